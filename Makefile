@@ -1,0 +1,37 @@
+# The two commands of the README: `make run` and `make test`.
+JOBS ?= $(shell nproc)
+GEN := -G Ninja
+RELEASE := build/release
+TEST := build/test
+FUZZ := build/fuzz
+
+.PHONY: run test deps build-release build-test build-fuzz bench clean
+
+deps:
+	@bash scripts/install-deps.sh
+
+build-release: deps
+	cmake -S . -B $(RELEASE) $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_TESTS=OFF
+	cmake --build $(RELEASE) -j $(JOBS)
+
+run: build-release
+	@bash scripts/start.sh $(RELEASE)
+
+build-fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ) $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_FUZZ=ON -DKV_TESTS=OFF
+	cmake --build $(FUZZ) -j $(JOBS) --target fuzzers
+
+build-test: deps build-fuzz
+	cmake -S . -B $(TEST) $(GEN) -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON -DKV_FUZZ_BUILD_DIR=$(abspath $(FUZZ))
+	cmake --build $(TEST) -j $(JOBS)
+
+test: build-test
+	cd $(TEST) && xvfb-run -a -s "-screen 0 1600x1200x24" ctest -j $(JOBS) --output-on-failure --timeout 900
+
+bench: deps
+	cmake -S . -B build/bench $(GEN) -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=OFF -DKV_BENCH=ON
+	cmake --build build/bench -j $(JOBS)
+	@echo "benchmarks built under build/bench/bench"
+
+clean:
+	rm -rf build

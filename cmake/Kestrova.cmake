@@ -1,0 +1,137 @@
+# Build helpers shared by every folder of the tree.
+include_guard(GLOBAL)
+
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+# Adds every folder under DIR (depth first, parents before children) that has a CMakeLists.txt,
+# so a new subsystem folder needs no edit outside itself.
+function(kv_add_subdirectories dir)
+  file(GLOB_RECURSE lists RELATIVE "${CMAKE_SOURCE_DIR}/${dir}" CONFIGURE_DEPENDS
+       "${CMAKE_SOURCE_DIR}/${dir}/*/CMakeLists.txt")
+  list(SORT lists)
+  foreach(l IN LISTS lists)
+    get_filename_component(sub "${l}" DIRECTORY)
+    add_subdirectory("${CMAKE_SOURCE_DIR}/${dir}/${sub}" "${CMAKE_BINARY_DIR}/${dir}/${sub}")
+  endforeach()
+endfunction()
+
+# kv_library(name HEADLESS|GUI SOURCES ... [LIBS ...] [PKG ...])
+# HEADLESS libraries get no wxWidgets include path and may not link a GUI library.
+function(kv_library name)
+  cmake_parse_arguments(A "HEADLESS;GUI" "" "SOURCES;LIBS;PKG" ${ARGN})
+  if(NOT A_HEADLESS AND NOT A_GUI)
+    message(FATAL_ERROR "kv_library(${name}): say HEADLESS or GUI")
+  endif()
+  add_library(${name} STATIC ${A_SOURCES})
+  target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
+  target_link_libraries(${name} PUBLIC ${A_LIBS})
+  foreach(p IN LISTS A_PKG)
+    kv_pkg(${p})
+    target_link_libraries(${name} PUBLIC kvpkg::${p})
+  endforeach()
+  if(A_GUI)
+    kv_wx()
+    target_link_libraries(${name} PUBLIC kvpkg::wx)
+    set_property(GLOBAL APPEND PROPERTY KV_GUI_LIBS ${name})
+  else()
+    set_property(GLOBAL APPEND PROPERTY KV_HEADLESS_LIBS ${name})
+  endif()
+endfunction()
+
+# Imported target kvpkg::<module> for a pkg-config module.
+function(kv_pkg module)
+  if(NOT TARGET kvpkg::${module})
+    pkg_check_modules(KVPKG_${module} REQUIRED IMPORTED_TARGET GLOBAL ${module})
+    add_library(kvpkg::${module} ALIAS PkgConfig::KVPKG_${module})
+  endif()
+endfunction()
+
+function(kv_wx)
+  if(NOT TARGET kvpkg::wx)
+    find_package(wxWidgets 3.2 REQUIRED COMPONENTS core base adv html aui richtext xml)
+    add_library(kv_wx INTERFACE)
+    target_include_directories(kv_wx SYSTEM INTERFACE ${wxWidgets_INCLUDE_DIRS})
+    target_compile_definitions(kv_wx INTERFACE ${wxWidgets_DEFINITIONS})
+    target_compile_options(kv_wx INTERFACE ${wxWidgets_CXX_FLAGS})
+    target_link_libraries(kv_wx INTERFACE ${wxWidgets_LIBRARIES})
+    add_library(kvpkg::wx ALIAS kv_wx)
+  endif()
+endfunction()
+
+# Fails the configure step when a headless library reaches a GUI library, directly or not.
+function(kv_check_headless_split)
+  get_property(headless GLOBAL PROPERTY KV_HEADLESS_LIBS)
+  get_property(gui GLOBAL PROPERTY KV_GUI_LIBS)
+  foreach(lib IN LISTS headless)
+    set(todo ${lib})
+    set(seen "")
+    while(todo)
+      list(POP_FRONT todo cur)
+      if(cur IN_LIST seen OR NOT TARGET ${cur})
+        continue()
+      endif()
+      list(APPEND seen ${cur})
+      if(cur IN_LIST gui OR cur STREQUAL "kv_wx" OR cur STREQUAL "kvpkg::wx")
+        message(FATAL_ERROR "headless library ${lib} links the GUI library ${cur}")
+      endif()
+      get_target_property(deps ${cur} INTERFACE_LINK_LIBRARIES)
+      if(deps)
+        list(APPEND todo ${deps})
+      endif()
+    endwhile()
+  endforeach()
+endfunction()
+
+# kv_test(name SOURCES ... LIBS ... [GUI]) : a GoogleTest executable; each test becomes a CTest test.
+# GUI tests carry the label "gui"; `make test` runs CTest under xvfb-run.
+function(kv_test name)
+  cmake_parse_arguments(A "GUI" "" "SOURCES;LIBS" ${ARGN})
+  if(KV_FUZZ OR NOT KV_TESTS)
+    return()
+  endif()
+  find_package(GTest REQUIRED)
+  add_executable(${name} ${A_SOURCES})
+  target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
+  target_link_libraries(${name} PRIVATE ${A_LIBS} kv_testsupport GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+    KV_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}/tests" KV_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
+  include(GoogleTest)
+  if(A_GUI)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+      TEST_PREFIX "${name}." PROPERTIES LABELS gui
+      WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
+  else()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+      TEST_PREFIX "${name}." WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
+  endif()
+endfunction()
+
+# kv_fuzz(name SOURCES ... LIBS ... [SEEDS dir]) : a libFuzzer target. Built in the fuzz build
+# (KV_FUZZ=ON); in the test build it becomes a CTest test that runs it for KV_FUZZ_SECONDS.
+function(kv_fuzz name)
+  cmake_parse_arguments(A "" "SEEDS" "SOURCES;LIBS" ${ARGN})
+  if(KV_FUZZ)
+    add_executable(${name} ${A_SOURCES})
+    target_link_libraries(${name} PRIVATE ${A_LIBS})
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    add_dependencies(fuzzers ${name})
+  elseif(KV_TESTS AND KV_FUZZ_BUILD_DIR)
+    set(seeds "")
+    if(A_SEEDS)
+      set(seeds "${A_SEEDS}")
+    endif()
+    add_test(NAME fuzz.${name}
+      COMMAND "${CMAKE_SOURCE_DIR}/scripts/run-fuzz.sh" "${KV_FUZZ_BUILD_DIR}" "${name}"
+              "${KV_FUZZ_SECONDS}" "${seeds}")
+    set_tests_properties(fuzz.${name} PROPERTIES LABELS fuzz TIMEOUT 600)
+  endif()
+endfunction()
+
+# kv_bench(name SOURCES ... LIBS ...) : a benchmark, built with -DKV_BENCH=ON, never run by CTest.
+function(kv_bench name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_LIBS})
+  target_compile_definitions(${name} PRIVATE KV_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
+endfunction()
