@@ -253,7 +253,9 @@ public:
         }
         case EM_LIMITTEXT:
             limit = static_cast<UINT>(wParam);
-            t->SetMaxLength(limit);
+            if (!Multiline(h)) {
+                t->SetMaxLength(limit);
+            }
             return true;
         case EM_GETLIMITTEXT:
             result = limit ? limit : 30000;

@@ -100,6 +100,8 @@ wxWindow* ChildParentOf(HWND h);
 // The child windows of h in window order (creation order).
 std::vector<HWND> ChildrenOf(HWND h);
 bool IsTopLevel(HWND h);
+// Keeps a top-level window without a sizing frame at its current size.
+void ApplyFixedSize(HWND h);
 // Where a window's client area starts on the screen (hidden windows included).
 wxPoint ClientOriginOnScreen(HWND h);
 HWND ParentOrOwner(HWND h);

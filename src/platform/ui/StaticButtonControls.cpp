@@ -293,12 +293,6 @@ public:
                 value = BST_CHECKED;
             }
             if (IsCheck(k) || IsRadio(k)) {
-                if (IsRadio(k)) {
-                    // A checked radio button is the group's tab stop, as on the platform.
-                    if (value == BST_CHECKED) {
-                        h->style |= WS_TABSTOP;
-                    }
-                }
                 if (check != value) {
                     check = value;
                     Redraw(h);

@@ -69,9 +69,9 @@ long TopLevelStyle(const CREATESTRUCT& cs, bool dialog) {
     if (s & WS_SYSMENU) {
         style |= wxSYSTEM_MENU | wxCLOSE_BOX;
     }
-    if (s & WS_THICKFRAME) {
-        style |= wxRESIZE_BORDER;
-    }
+    // Every top-level window is resizable for the toolkit (a fixed one would take the size its
+    // children ask for); windows without a sizing frame keep their size through size hints.
+    style |= wxRESIZE_BORDER;
     if (s & WS_MINIMIZEBOX) {
         style |= wxMINIMIZE_BOX;
     }

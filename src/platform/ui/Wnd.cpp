@@ -556,6 +556,9 @@ BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int c
     bool sized = cx != size.x || cy != size.y;
     wxSize clientBefore = w->GetClientSize();
     if (moved || sized) {
+        if (sized && w->IsTopLevel() && !(h->style & WS_THICKFRAME)) {
+            w->SetSizeHints(wxSize(cx, cy), wxSize(cx, cy));
+        }
         w->SetSize(x, y, cx, cy, wxSIZE_ALLOW_MINUS_ONE | wxSIZE_FORCE);
     }
     if (!(nFlags & SWP_NOZORDER) && pWndInsertAfter) {

@@ -675,6 +675,15 @@ BOOL CWnd::IsDialogMessage(LPMSG lpMsg) {
             control = control->GetParent();
         }
         CWnd* next = GetNextDlgTabItem(control == this ? nullptr : control, (GetKeyState(VK_SHIFT) & 0x8000) != 0);
+        if (next && (next->SendMessage(WM_GETDLGCODE) & DLGC_RADIOBUTTON) && !next->SendMessage(BM_GETCHECK)) {
+            // Tab enters a radio group at its checked button.
+            for (CWnd* item = GetNextDlgGroupItem(next); item && item != next; item = GetNextDlgGroupItem(item)) {
+                if ((item->SendMessage(WM_GETDLGCODE) & DLGC_RADIOBUTTON) && item->SendMessage(BM_GETCHECK)) {
+                    next = item;
+                    break;
+                }
+            }
+        }
         if (next) {
             next->SetFocus();
             if (next->SendMessage(WM_GETDLGCODE) & DLGC_HASSETSEL) {

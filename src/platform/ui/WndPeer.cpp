@@ -178,6 +178,7 @@ HWND CreateWindowFor(CWnd* obj, CREATESTRUCT& cs) {
         native->Enable(false);
     }
     BindStandardEvents(h);
+    ApplyFixedSize(h);
     std::uint64_t serial = h->serial;
     LRESULT created = Send(h, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs));
     if (!IsLive(h, serial)) {
@@ -413,6 +414,14 @@ LRESULT GenericDefProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 int LiveWindowCount() { return static_cast<int>(Live().size()); }
+
+void ApplyFixedSize(HWND h) {
+    if (!IsWindow(h) || !h->native || !h->native->IsTopLevel() || (h->style & WS_THICKFRAME)) {
+        return;
+    }
+    wxSize s = h->native->GetSize();
+    h->native->SetSizeHints(s, s);
+}
 } // namespace kv::ui
 
 BOOL IsWindow(HWND hWnd) { return hWnd && kv::ui::Live().count(hWnd) != 0; }
