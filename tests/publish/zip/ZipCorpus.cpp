@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <random>
+#include <type_traits>
 
 namespace kvtest {
 namespace {
@@ -22,21 +23,34 @@ std::string Sentence(std::mt19937& rng, int words) {
     return s + ".";
 }
 
+// Appends each piece in turn (numbers as decimal text).
+void Put(std::string&) {}
+template <class T, class... R> void Put(std::string& s, const T& first, const R&... rest) {
+    if constexpr (std::is_arithmetic_v<T>) {
+        s += std::to_string(first);
+    } else {
+        s += first;
+    }
+    Put(s, rest...);
+}
+
 std::string Page(std::mt19937& rng, int number) {
-    std::string s = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>Screen " +
-                    std::to_string(number) +
-                    "</title>\n<link rel=\"stylesheet\" href=\"../styles/course.css\">\n<script "
-                    "src=\"../scripts/ksv.js\"></script>\n</head>\n<body onload=\"ksv.updatePage('" +
-                    std::to_string(number) + "_1m')\">\n<div id=\"page\" class=\"screen\">\n";
+    std::string s;
+    Put(s, "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>Screen ", number,
+        "</title>\n<link rel=\"stylesheet\" href=\"../styles/course.css\">\n<script src=\"../scripts/ksv.js\"></script>\n"
+        "</head>\n<body onload=\"ksv.updatePage('",
+        number, "_1m')\">\n<div id=\"page\" class=\"screen\">\n");
     int objects = 8 + static_cast<int>(rng() % 12);
     for (int i = 0; i < objects; ++i) {
-        int left = static_cast<int>(rng() % 900);
-        int top = static_cast<int>(rng() % 600);
-        s += "  <div id=\"obj" + std::to_string(i) + "\" class=\"textbox\" style=\"position:absolute; left:" +
-             std::to_string(left) + "px; top:" + std::to_string(top) + "px; width:" + std::to_string(100 + rng() % 400) +
-             "px; height:" + std::to_string(20 + rng() % 200) + "px; z-index:" + std::to_string(i + 1) + ";\">\n";
-        s += "    <p style=\"font-family:Arial; font-size:14px; color:#" + std::to_string(100000 + rng() % 899999) +
-             ";\">" + Sentence(rng, 6 + static_cast<int>(rng() % 20)) + "</p>\n  </div>\n";
+        unsigned left = rng() % 900;
+        unsigned top = rng() % 600;
+        unsigned width = 100 + rng() % 400;
+        unsigned height = 20 + rng() % 200;
+        Put(s, "  <div id=\"obj", i, "\" class=\"textbox\" style=\"position:absolute; left:", left, "px; top:", top,
+            "px; width:", width, "px; height:", height, "px; z-index:", i + 1, ";\">\n");
+        unsigned color = 100000 + rng() % 899999;
+        Put(s, "    <p style=\"font-family:Arial; font-size:14px; color:#", color, ";\">",
+            Sentence(rng, 6 + static_cast<int>(rng() % 20)), "</p>\n  </div>\n");
     }
     s += "</div>\n</body>\n</html>\n";
     return s;
@@ -45,12 +59,14 @@ std::string Page(std::mt19937& rng, int number) {
 std::string Script(std::mt19937& rng) {
     std::string s = "// Course run-time\n\"use strict\";\nvar ksv = ksv || {};\n";
     for (int i = 0; i < 400; ++i) {
-        std::string name = std::string(kWords[rng() % 28]) + std::to_string(i);
-        s += "ksv." + name + " = function (page, state) {\n  if (!state || state.attempts > " + std::to_string(rng() % 5) +
-             ") {\n    return ksv.gotoNewPage(page + " + std::to_string(rng() % 50) +
-             ");\n  }\n  var el = document.getElementById(\"obj" + std::to_string(rng() % 30) +
-             "\");\n  el.style.display = \"block\";\n  ksv.score += " + std::to_string(rng() % 10) +
-             ";\n  return true;\n};\n";
+        const char* word = kWords[rng() % 28];
+        unsigned attempts = rng() % 5;
+        unsigned page = rng() % 50;
+        unsigned object = rng() % 30;
+        unsigned score = rng() % 10;
+        Put(s, "ksv.", word, i, " = function (page, state) {\n  if (!state || state.attempts > ", attempts,
+            ") {\n    return ksv.gotoNewPage(page + ", page, ");\n  }\n  var el = document.getElementById(\"obj", object,
+            "\");\n  el.style.display = \"block\";\n  ksv.score += ", score, ";\n  return true;\n};\n");
     }
     return s;
 }
@@ -58,10 +74,12 @@ std::string Script(std::mt19937& rng) {
 std::string StyleSheet(std::mt19937& rng) {
     std::string s;
     for (int i = 0; i < 300; ++i) {
-        s += "." + std::string(kWords[rng() % 28]) + "-" + std::to_string(i) + " {\n  margin: " +
-             std::to_string(rng() % 20) + "px;\n  padding: " + std::to_string(rng() % 10) +
-             "px 4px;\n  font-family: Arial, Helvetica, sans-serif;\n  color: #" + std::to_string(100000 + rng() % 899999) +
-             ";\n}\n";
+        const char* word = kWords[rng() % 28];
+        unsigned margin = rng() % 20;
+        unsigned padding = rng() % 10;
+        unsigned color = 100000 + rng() % 899999;
+        Put(s, ".", word, "-", i, " {\n  margin: ", margin, "px;\n  padding: ", padding,
+            "px 4px;\n  font-family: Arial, Helvetica, sans-serif;\n  color: #", color, ";\n}\n");
     }
     return s;
 }
@@ -81,10 +99,10 @@ std::string Be32(std::uint32_t v) {
 // Signature, IHDR and IDAT chunks around compressed-looking data.
 std::string PngLike(std::mt19937& rng, std::size_t n) {
     std::string s = "\x89PNG\r\n\x1a\n";
-    s += Be32(13) + "IHDR" + Be32(640) + Be32(480) + std::string("\x08\x06\x00\x00\x00", 5) + Be32(rng());
+    Put(s, Be32(13), "IHDR", Be32(640), Be32(480), std::string("\x08\x06\x00\x00\x00", 5), Be32(rng()));
     std::string data = RandomBytes(rng, n);
-    s += Be32(static_cast<std::uint32_t>(data.size())) + "IDAT" + data + Be32(rng());
-    s += Be32(0) + "IEND" + Be32(0xAE426082);
+    Put(s, Be32(static_cast<std::uint32_t>(data.size())), "IDAT", data, Be32(rng()));
+    Put(s, Be32(0), "IEND", Be32(0xAE426082));
     return s;
 }
 
