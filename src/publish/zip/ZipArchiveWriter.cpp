@@ -59,7 +59,6 @@ DWORD ZipArchiveWriter::OpenSource(const void* source, DWORD length, DWORD kind)
             return ZIP_ERR_ARGS;
         }
         rc = OpenZipFileSource(static_cast<const char16_t*>(source), m_src.source, info);
-        m_src.closeSource = true;
         break;
     case ZIP_KIND_HANDLE:
         if (source == nullptr) {
@@ -86,7 +85,6 @@ DWORD ZipArchiveWriter::OpenSource(const void* source, DWORD length, DWORD kind)
     }
     if (info.diskFile) {
         m_src.attributes = ZipDiskFileAttributes(info.dosAttributes, info.folder, info.windowsExecutable);
-        m_src.seekable = true;
         m_src.announcedSize = info.size;
         TakeTimes(info.modified, info.accessed, info.created);
     } else {
@@ -103,10 +101,7 @@ DWORD ZipArchiveWriter::OpenSource(const void* source, DWORD length, DWORD kind)
     return ZIP_OK;
 }
 
-void ZipArchiveWriter::CloseSource() {
-    m_src.source.reset();
-    m_src.closeSource = false;
-}
+void ZipArchiveWriter::CloseSource() { m_src.source.reset(); }
 
 int ZipArchiveWriter::ReadSource(BYTE* buf, unsigned size) {
     if (!m_src.source || m_src.readFailed) {

@@ -38,12 +38,10 @@ private:
         DWORD modified = 0;
         DWORD created = 0;
         DWORD dosDateTime = 0;
-        bool seekable = false;
         std::int64_t announcedSize = -1;
         std::uint64_t bytesRead = 0;
         std::uint32_t crc = 0;
-        std::unique_ptr<kv::ZipSource> source;
-        bool closeSource = false;
+        std::unique_ptr<kv::ZipSource> source; // closes the file when the writer opened it
         std::uint64_t compressedSize = 0;
         bool readFailed = false;
         DWORD writeFailure = 0;
