@@ -153,7 +153,9 @@ DWORD OpenZipFileOutput(const char16_t* fileName, std::unique_ptr<ZipOutput>& ou
     if (!file->Open(CString(fileName), CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive)) {
         return ZIP_ERR_FILE;
     }
-    out = std::make_unique<FileOutput>(file.release(), true, true);
+    std::uint64_t position = 0;
+    bool seekable = PositionOf(*file, position); // false for a named pipe
+    out = std::make_unique<FileOutput>(file.release(), true, seekable);
     return ZIP_OK;
 }
 

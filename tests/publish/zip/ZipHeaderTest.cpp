@@ -12,7 +12,10 @@
 
 #include <ctime>
 #include <functional>
+#include <fstream>
+#include <sstream>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -286,6 +289,30 @@ TEST(ZipHeaders, NonSeekableOutputGetsDataDescriptors) {
     std::string path = dir.Write("streamed.zip", a);
     kvtest::CommandResult r = kvtest::RunCommand("unzip -t " + kvtest::Quote(path));
     EXPECT_EQ(r.status, 0) << r.output;
+}
+
+// A file name that is a named pipe: the archive streams out with data descriptors.
+TEST(ZipHeaders, NamedPipeTargetStreams) {
+    kvtest::TempDir dir;
+    std::string fifo = dir / "out.fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::string received;
+    std::thread reader([&] {
+        std::ifstream in(fifo, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        received = ss.str();
+    });
+    ZipHandle* zip = CreateZipArchive(CString::FromUtf8(fifo).c_str(), 0, ZIP_KIND_FILENAME);
+    ASSERT_NE(zip, nullptr);
+    EXPECT_EQ(AddMemory(zip, u"page.html", std::string(20000, 'p')), ZIP_OK);
+    EXPECT_EQ(CloseZipArchive(zip), ZIP_OK);
+    reader.join();
+    kvtest::ParsedZip z = kvtest::ParseZip(received);
+    ASSERT_TRUE(z.ok) << z.error;
+    EXPECT_EQ(z.central.at(0).flags, 8);
+    bool ok = false;
+    EXPECT_EQ(kvtest::EntryData(received, z.central[0], &ok), std::string(20000, 'p'));
 }
 
 TEST(ZipHeaders, OpenFileTargetStartsAtItsPosition) {
