@@ -90,8 +90,8 @@ bool CreateKey(const std::string& path, Key& key) {
         return false;
     }
     randombytes_buf(key.data(), key.size());
-    bool ok = ::fchmod(fd, 0600) == 0 && ::write(fd, key.data(), key.size()) == static_cast<ssize_t>(key.size()) &&
-              ::fsync(fd) == 0;
+    bool ok = ::fchmod(fd, 0600) == 0 &&
+              ::write(fd, key.data(), key.size()) == static_cast<ssize_t>(key.size()) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     if (!ok) {
         SetLastErrorFromErrno(errno);
@@ -125,9 +125,13 @@ bool GetKey(bool create, Key& key) {
 }
 } // namespace
 
-CString GetDataProtectionKeyPath() { return PathJoin(GetPlatformConfigFolder(), CString(u"protection.key")); }
+CString GetDataProtectionKeyPath() {
+    return PathJoin(GetPlatformConfigFolder(), CString(u"protection.key"));
+}
 
-bool IsProtectedText(const CString& stored) { return stored.str().compare(0, kMarkerLength, kMarker) == 0; }
+bool IsProtectedText(const CString& stored) {
+    return stored.str().compare(0, kMarkerLength, kMarker) == 0;
+}
 
 BOOL ProtectText(const CString& clear, CString& protectedText) {
     if (clear.IsEmpty()) {
@@ -141,8 +145,9 @@ BOOL ProtectText(const CString& clear, CString& protectedText) {
     std::string message = clear.ToUtf8();
     std::vector<unsigned char> box(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + message.size());
     randombytes_buf(box.data(), crypto_secretbox_NONCEBYTES);
-    crypto_secretbox_easy(box.data() + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char*>(message.data()),
-                          message.size(), box.data(), holder.key.data());
+    crypto_secretbox_easy(box.data() + crypto_secretbox_NONCEBYTES,
+                          reinterpret_cast<const unsigned char*>(message.data()), message.size(), box.data(),
+                          holder.key.data());
     sodium_memzero(message.data(), message.size());
     std::string text(sodium_base64_encoded_len(box.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
     sodium_bin2base64(text.data(), text.size(), box.data(), box.size(), sodium_base64_VARIANT_ORIGINAL);
@@ -160,8 +165,9 @@ BOOL UnprotectText(const CString& stored, CString& clear) {
     const std::string text = stored.Mid(static_cast<int>(kMarkerLength)).ToUtf8();
     std::vector<unsigned char> box(text.size());
     size_t boxLength = 0;
-    if (!Init() || sodium_base642bin(box.data(), box.size(), text.data(), text.size(), nullptr, &boxLength, nullptr,
-                                     sodium_base64_VARIANT_ORIGINAL) != 0 ||
+    if (!Init() ||
+        sodium_base642bin(box.data(), box.size(), text.data(), text.size(), nullptr, &boxLength, nullptr,
+                          sodium_base64_VARIANT_ORIGINAL) != 0 ||
         boxLength < crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES) {
         SetLastSystemError(ERROR_INVALID_DATA);
         return FALSE;

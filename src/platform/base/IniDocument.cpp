@@ -6,7 +6,9 @@ namespace kv {
 namespace {
 constexpr char16_t kMarker[] = u"\\:";
 
-bool IsBlank(char16_t c) { return c == u' ' || c == u'\t'; }
+bool IsBlank(char16_t c) {
+    return c == u' ' || c == u'\t';
+}
 
 std::u16string_view Trim(std::u16string_view s) {
     while (!s.empty() && IsBlank(s.front())) {
@@ -43,9 +45,13 @@ bool Entry(const CString& line, std::u16string_view& key, std::u16string_view& v
     return !key.empty();
 }
 
-bool SameName(std::u16string_view a, const CString& b) { return CString(a).CompareNoCase(b) == 0; }
+bool SameName(std::u16string_view a, const CString& b) {
+    return CString(a).CompareNoCase(b) == 0;
+}
 
-bool ValidUtf8(std::string_view bytes) { return Utf16ToUtf8(Utf8ToUtf16(bytes)) == bytes; }
+bool ValidUtf8(std::string_view bytes) {
+    return Utf16ToUtf8(Utf8ToUtf16(bytes)) == bytes;
+}
 } // namespace
 
 CString EscapeIniValue(const CString& value) {
@@ -89,7 +95,7 @@ CString UnescapeIniValue(const CString& stored) {
     for (size_t i = 2; i < s.size(); ++i) {
         if (s[i] == u'\\' && i + 1 < s.size()) {
             const char16_t next = s[i + 1];
-            const char16_t* decoded = next == u'\\' ? u"\\"
+            const char16_t* decoded = next == u'\\'  ? u"\\"
                                       : next == u'r' ? u"\r"
                                       : next == u'n' ? u"\n"
                                       : next == u't' ? u"\t"

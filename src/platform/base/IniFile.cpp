@@ -10,7 +10,8 @@
 namespace {
 std::mutex g_writeMutex;
 
-bool Lookup(const kv::NullableText& section, const kv::NullableText& key, const CString& fileName, CString& value) {
+bool Lookup(const kv::NullableText& section, const kv::NullableText& key, const CString& fileName,
+            CString& value) {
     if (section.IsNull() || key.IsNull()) {
         return false;
     }
@@ -23,7 +24,8 @@ bool Lookup(const kv::NullableText& section, const kv::NullableText& key, const 
 } // namespace
 
 DWORD GetPrivateProfileString(const kv::NullableText& section, const kv::NullableText& key,
-                              const kv::NullableText& defaultValue, CString& result, const CString& fileName) {
+                              const kv::NullableText& defaultValue, CString& result,
+                              const CString& fileName) {
     if (!Lookup(section, key, fileName, result)) {
         result = defaultValue.Text();
         result.TrimRight(u" ");
@@ -60,7 +62,8 @@ BOOL WritePrivateProfileString(const kv::NullableText& section, const kv::Nullab
     std::lock_guard<std::mutex> guard(g_writeMutex);
     std::string bytes;
     if (!kv::ReadFileBytes(fileName, bytes)) {
-        if (kv::IsExistingFile(fileName) || kv::GetLastSystemError() != static_cast<DWORD>(ERROR_FILE_NOT_FOUND)) {
+        if (kv::IsExistingFile(fileName) ||
+            kv::GetLastSystemError() != static_cast<DWORD>(ERROR_FILE_NOT_FOUND)) {
             return FALSE;
         }
         bytes.clear();

@@ -1,5 +1,5 @@
-#include "platform/base/IniDocument.h"
 #include "platform/base/IniFile.h"
+#include "platform/base/IniDocument.h"
 
 #include "support/TempDir.h"
 
@@ -38,18 +38,20 @@ TEST(IniFile, ReplacesInPlaceIgnoringCase) {
     EXPECT_TRUE(WritePrivateProfileString("SETTINGS", "footertext", "new", file));
     EXPECT_TRUE(WritePrivateProfileString("Settings", "Added", "2", file));
     EXPECT_TRUE(WritePrivateProfileString("New", "k", "v", file));
-    EXPECT_EQ(ReadBytes(dir / "ksv.ini"),
-              "; defaults\r\n[Library]\r\nImage Root Path=C:\\Lib\\\r\n\r\n[settings]\r\n"
-              "Theme = Classic\r\nFooterText=new\r\nOther=1\r\nAdded=2\r\n\r\n[Last]\r\nx=1\r\n[New]\r\nk=v\r\n");
+    EXPECT_EQ(
+        ReadBytes(dir / "ksv.ini"),
+        "; defaults\r\n[Library]\r\nImage Root Path=C:\\Lib\\\r\n\r\n[settings]\r\n"
+        "Theme = Classic\r\nFooterText=new\r\nOther=1\r\nAdded=2\r\n\r\n[Last]\r\nx=1\r\n[New]\r\nk=v\r\n");
     EXPECT_EQ(Get(file, "Settings", "THEME"), "Classic");
 
     // Deleting: a null value removes the key, a null key the section; a missing one changes nothing.
     EXPECT_TRUE(WritePrivateProfileString("settings", "Other", nullptr, file));
     EXPECT_TRUE(WritePrivateProfileString("library", nullptr, nullptr, file));
     EXPECT_TRUE(WritePrivateProfileString("Nowhere", nullptr, nullptr, file));
-    EXPECT_EQ(ReadBytes(dir / "ksv.ini"),
-              "; defaults\r\n[settings]\r\nTheme = Classic\r\nFooterText=new\r\nAdded=2\r\n\r\n[Last]\r\nx=1\r\n"
-              "[New]\r\nk=v\r\n");
+    EXPECT_EQ(
+        ReadBytes(dir / "ksv.ini"),
+        "; defaults\r\n[settings]\r\nTheme = Classic\r\nFooterText=new\r\nAdded=2\r\n\r\n[Last]\r\nx=1\r\n"
+        "[New]\r\nk=v\r\n");
     EXPECT_TRUE(WritePrivateProfileString("S", "k", nullptr, CString::FromUtf8(dir / "other.ini")));
     EXPECT_FALSE(fs::exists(dir / "other.ini"));
 }
@@ -93,8 +95,9 @@ TEST(IniFile, LongAndMultiLineValuesSurviveARoundTrip) {
 TEST(IniFile, LegacyValuesReadAsTheyAre) {
     kvtest::TempDir dir;
     const CString file = CString::FromUtf8(dir.Write(
-        "old.ini", "[Library]\nImage Root Path=C:\\Program Files\\Kestrova\\Library\\\nNet=\\\\server\\new\\share\n"
-                   "Dir=C:\\new\\Temp\nQuoted=\"  padded  \"\nSpaced =   a b   \nTabbed=\tx\t\n"));
+        "old.ini",
+        "[Library]\nImage Root Path=C:\\Program Files\\Kestrova\\Library\\\nNet=\\\\server\\new\\share\n"
+        "Dir=C:\\new\\Temp\nQuoted=\"  padded  \"\nSpaced =   a b   \nTabbed=\tx\t\n"));
     EXPECT_EQ(Get(file, "Library", "Image Root Path"), "C:\\Program Files\\Kestrova\\Library\\");
     EXPECT_EQ(Get(file, "Library", "Net"), "\\\\server\\new\\share");
     EXPECT_EQ(Get(file, "Library", "Dir"), "C:\\new\\Temp");
@@ -133,7 +136,9 @@ TEST(IniFile, Encodings) {
     const CString wide = CString::FromUtf8(dir.Write("w.ini", utf16));
     EXPECT_EQ(Get(wide, "s", "K"), "\xC3\xA9");
     EXPECT_TRUE(WritePrivateProfileString("S", "n", "1", wide));
-    EXPECT_EQ(ReadBytes(dir / "w.ini"), utf16 + std::string("n\0=\0" "1\0\r\0\n\0", 10));
+    EXPECT_EQ(ReadBytes(dir / "w.ini"), utf16 + std::string("n\0=\0"
+                                                            "1\0\r\0\n\0",
+                                                            10));
     // Bytes that are not UTF-8 are the ANSI code page; the file is written back as UTF-8.
     const CString ansi = CString::FromUtf8(dir.Write("a.ini", "[S]\nk=caf\xE9 \x80\n"));
     EXPECT_EQ(Get(ansi, "S", "k"), "caf\xC3\xA9 \xE2\x82\xAC");

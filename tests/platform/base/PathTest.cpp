@@ -1,5 +1,5 @@
-#include "platform/base/FileBytes.h"
 #include "platform/base/Path.h"
+#include "platform/base/FileBytes.h"
 
 #include "support/TempDir.h"
 
@@ -62,7 +62,8 @@ TEST(Path, ResolvesEachComponentIgnoringCase) {
     EXPECT_EQ(ResolveExistingPath(root + "/Themes/./CLASSICAL"), root + "/Themes/./Classical");
     // An exact spelling is kept, and a missing component leaves the path unchanged.
     EXPECT_EQ(ResolveExistingPath(CString::FromUtf8(css)), CString::FromUtf8(css));
-    EXPECT_EQ(ResolveExistingPath(root + "/themes/missing/classical.css"), root + "/themes/missing/classical.css");
+    EXPECT_EQ(ResolveExistingPath(root + "/themes/missing/classical.css"),
+              root + "/themes/missing/classical.css");
 }
 
 TEST(Path, ExactNameFirstThenOtherCasingsInTurn) {
@@ -82,8 +83,11 @@ TEST(Path, NewNamesKeepTheirSpellingInsideExistingFolders) {
     kvtest::TempDir dir;
     dir.Write("Project/Images/Resized/a.jpg", "");
     const CString root = CString::FromUtf8(dir.path().string());
-    EXPECT_EQ(ResolveTargetPath(root + "/project/images/resized/New.jpg"), root + "/Project/Images/Resized/New.jpg");
-    EXPECT_EQ(ResolveTargetPath(root + "/project/images/resized/A.JPG"), root + "/Project/Images/Resized/a.jpg");
-    EXPECT_EQ(ResolveTargetPath(root + "/project/Audio/Questions/x.wav"), root + "/Project/Audio/Questions/x.wav");
+    EXPECT_EQ(ResolveTargetPath(root + "/project/images/resized/New.jpg"),
+              root + "/Project/Images/Resized/New.jpg");
+    EXPECT_EQ(ResolveTargetPath(root + "/project/images/resized/A.JPG"),
+              root + "/Project/Images/Resized/a.jpg");
+    EXPECT_EQ(ResolveTargetPath(root + "/project/Audio/Questions/x.wav"),
+              root + "/Project/Audio/Questions/x.wav");
     EXPECT_EQ(ResolveTargetPath("relative/none"), "relative/none");
 }

@@ -21,7 +21,8 @@ TEST(Process, ArgumentsReachTheChildUnchanged) {
     kvtest::TempDir dir;
     const std::string out = dir / "args";
     const std::vector<CString> tricky = {
-        "two words", "\"quoted\"", "it's", "$HOME", "a;rm -rf x", "`id`", "", "back\\slash", "%TEMP%", "caf\xC3\xA9",
+        "two words", "\"quoted\"", "it's",        "$HOME",  "a;rm -rf x",
+        "`id`",      "",           "back\\slash", "%TEMP%", "caf\xC3\xA9",
     };
     std::vector<CString> args = Recorder(out);
     args.insert(args.end(), tricky.begin(), tricky.end());

@@ -36,8 +36,9 @@ TEST_F(ProfileTest, ValuesSurviveARestartOfTheStore) {
     EXPECT_EQ(kv::GetProfileString("Nothing", "Here", "dflt"), "dflt");
 
     HKEY key = nullptr;
-    ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Dunmarle\\Kestrova 8\\splt\\init_v3", 0, KEY_READ, &key),
-              ERROR_SUCCESS);
+    ASSERT_EQ(
+        RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Dunmarle\\Kestrova 8\\splt\\init_v3", 0, KEY_READ, &key),
+        ERROR_SUCCESS);
     RegCloseKey(key);
 
     EXPECT_TRUE(kv::WriteProfileString(u"Settings", u"ApplicationLook", nullptr));
