@@ -63,7 +63,7 @@ TEST(ZipTimes, UnixAndDosTimesAtTheEdgesOfTheirRanges) {
 
 // The Unix time is the moment itself also while daylight saving time is in force.
 TEST(ZipTimes, UnixTimeIgnoresDaylightSaving) {
-    InZone berlin("Europe/Berlin");
+    InZone berlin("CET-1CEST,M3.5.0,M10.5.0/3"); // a rule, so no time-zone data is needed
     const std::int64_t summer = 1500000000; // 2017-07-14 04:40:00 in Berlin (CEST)
     EXPECT_EQ(kv::ZipUnixTime(summer), 1500000000u);
     EXPECT_EQ(kv::ZipDosDateTime(summer), (((2017u - 1980) << 9 | 7 << 5 | 14) << 16) | (4 << 11 | 40 << 5));
