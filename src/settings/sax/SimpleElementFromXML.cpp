@@ -1,0 +1,8 @@
+#include "settings/sax/SimpleElementFromXML.h"
+
+void SimpleElementFromXML::AppendText(const char16_t* text, int count) {
+    if (text != nullptr && count > 0) {
+        m_strText += CString(text, count);
+    }
+    m_strText.Replace("\\n", "\r\n");
+}
