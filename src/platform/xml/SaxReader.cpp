@@ -1,7 +1,7 @@
 #include "platform/xml/SaxReader.h"
 
 #include "platform/xml/XmlErrorCapture.h"
-#include "platform/xml/XmlFileBytes.h"
+#include "platform/base/FileBytes.h"
 
 #include <libxml/SAX2.h>
 #include <libxml/entities.h>
@@ -289,12 +289,12 @@ private:
 
 BOOL SaxReader::parseFile(const CString& path) {
     m_lastError = SaxError{};
-    Session session(*this);
-    if (!xmldetail::ReadFileInChunks(path, m_chunkSize, [&](std::string_view piece) { return session.Feed(piece); })) {
+    std::string bytes;
+    if (path.IsEmpty() || !ReadFileBytes(path, bytes)) {
         m_lastError.message = CString::Formatted("cannot read the file '%s'", path);
         return FALSE;
     }
-    return session.Finish();
+    return parseBytes(bytes);
 }
 
 BOOL SaxReader::parseBytes(std::string_view bytes) {

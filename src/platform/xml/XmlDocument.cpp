@@ -1,7 +1,7 @@
 #include "platform/xml/XmlDocument.h"
 
 #include "platform/xml/XmlErrorCapture.h"
-#include "platform/xml/XmlFileBytes.h"
+#include "platform/base/FileBytes.h"
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -171,7 +171,7 @@ void XmlDocument::Free() {
 
 BOOL XmlDocument::Load(const CString& path) {
     std::string bytes;
-    if (!xmldetail::ReadWholeFile(path, bytes)) {
+    if (path.IsEmpty() || !ReadFileBytes(path, bytes)) {
         Free();
         m_error = CString::Formatted("cannot read the file '%s'", path);
         return FALSE;
@@ -225,6 +225,6 @@ BOOL XmlDocument::Save(const CString& path) const {
     if (m_doc == nullptr) {
         return FALSE;
     }
-    return xmldetail::WriteWholeFile(path, ToBytes());
+    return WriteFileAtomic(path, ToBytes());
 }
 } // namespace kv

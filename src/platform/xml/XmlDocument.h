@@ -80,6 +80,7 @@ public:
 
     // UTF-8 text with the declaration <?xml version="1.0" encoding="UTF-8"?>, indented.
     std::string ToBytes() const;
+    // Replaces the file atomically; FALSE when it cannot be written.
     BOOL Save(const CString& path) const;
 
     const CString& GetLastError() const { return m_error; }

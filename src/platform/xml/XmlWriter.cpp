@@ -1,6 +1,6 @@
 #include "platform/xml/XmlWriter.h"
 
-#include "platform/xml/XmlFileBytes.h"
+#include "platform/base/FileBytes.h"
 
 namespace kv {
 namespace {
@@ -54,5 +54,5 @@ void XmlWriter::WriteLine(int tabs, const CString& text) {
 
 void XmlWriter::Write(const CString& text) { m_bytes += text.ToUtf8(); }
 
-BOOL XmlWriter::SaveToFile(const CString& path) const { return xmldetail::WriteWholeFile(path, m_bytes); }
+BOOL XmlWriter::SaveToFile(const CString& path) const { return WriteFileAtomic(path, m_bytes); }
 } // namespace kv

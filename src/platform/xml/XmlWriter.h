@@ -25,7 +25,7 @@ public:
     void Write(const CString& text);
 
     const std::string& GetBytes() const { return m_bytes; }
-    // Creates or truncates the file; FALSE when it cannot be written.
+    // Replaces the file atomically (a temporary file renamed over it); FALSE when it cannot be written.
     BOOL SaveToFile(const CString& path) const;
 
 private:

@@ -1,5 +1,7 @@
 #include "settings/sax/SimpleElementFromXML.h"
 
+IMPLEMENT_DYNAMIC(SimpleElementFromXML, CObject)
+
 void SimpleElementFromXML::AppendText(const char16_t* text, int count) {
     if (text != nullptr && count > 0) {
         m_strText += CString(text, count);

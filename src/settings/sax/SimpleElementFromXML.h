@@ -2,10 +2,14 @@
 #pragma once
 
 #include "platform/base/CString.h"
+#include "platform/base/Object.h"
 
-class SimpleElementFromXML {
+class SimpleElementFromXML : public CObject {
+    DECLARE_DYNAMIC(SimpleElementFromXML)
+
 public:
-    virtual ~SimpleElementFromXML() = default;
+    SimpleElementFromXML() = default;
+    ~SimpleElementFromXML() override = default;
 
     // Appends the first count characters, then turns every backslash-n pair of the whole
     // collected text into CR LF (so a pair split across two calls becomes a line break too).

@@ -1,5 +1,8 @@
 #include "settings/themes/ButtonsFromXML.h"
 
+IMPLEMENT_DYNAMIC(ButtonFromXML, CObject)
+IMPLEMENT_DYNAMIC(ButtonsFromXML, CObject)
+
 namespace {
 const char* const kKindNames[] = {"next", "back",   "quit", "menu", "glossary", "outline", "help",
                                   "shrink", "grow", "done", "play", "stop",     "print",   "search"};

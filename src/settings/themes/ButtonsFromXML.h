@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/base/CString.h"
+#include "platform/base/Object.h"
 
 #include <memory>
 #include <vector>
@@ -38,9 +39,12 @@ struct ButtonTextStyleFromXML {
     int m_nValue2 = 0;
 };
 
-class ButtonFromXML {
+class ButtonFromXML : public CObject {
+    DECLARE_DYNAMIC(ButtonFromXML)
+
 public:
-    virtual ~ButtonFromXML() = default;
+    ButtonFromXML() = default;
+    ~ButtonFromXML() override = default;
     // Stores the name as written and its kind (matched without regard to case).
     void SetType(const CString& name);
     // The kind of a type name: "next" 0 ... "search" 13, any other text 14.
@@ -56,12 +60,15 @@ public:
     ButtonTextStyleFromXML m_styles[3];
 };
 
-class ButtonsFromXML {
+class ButtonsFromXML : public CObject {
+    DECLARE_DYNAMIC(ButtonsFromXML)
+
 public:
     static constexpr int kNavFont = 0;
     static constexpr int kSundryFont = 1;
 
-    virtual ~ButtonsFromXML() = default;
+    ButtonsFromXML() = default;
+    ~ButtonsFromXML() override = default;
 
     // The first button of that kind, or null.
     ButtonFromXML* FindButton(int kind) const;

@@ -1,5 +1,8 @@
 #include "settings/themes/SundryControlsFromXML.h"
 
+IMPLEMENT_DYNAMIC(SundryControlFromXML, CObject)
+IMPLEMENT_DYNAMIC(SundryControlsFromXML, CObject)
+
 void SundryControlFromXML::SetType(const CString& name) {
     m_strType = name;
     const char* const names[] = {"progress bar", "timer", "nav bar", "top bar"};

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/base/CString.h"
+#include "platform/base/Object.h"
 
 #include <memory>
 #include <vector>
@@ -10,7 +11,9 @@
 enum SundryControlType { kControlProgressBar = 0, kControlTimer = 1, kControlNavBar = 2, kControlTopBar = 3 };
 enum SundryControlField { kFieldLeft = 0, kFieldTop, kFieldWidth, kFieldHeight, kFieldFontHeight };
 
-class SundryControlFromXML {
+class SundryControlFromXML : public CObject {
+    DECLARE_DYNAMIC(SundryControlFromXML)
+
 public:
     static constexpr int kSizes = 3;        // 0 small, 1 medium, 2 regular
     static constexpr int kOrientations = 2; // 0 horizontal, 1 vertical
@@ -19,7 +22,8 @@ public:
     static constexpr int kCount = kSizes * kOrientations * kFields * kLayouts;
     static constexpr int kNoType = -1;      // a type name that names none of the four
 
-    virtual ~SundryControlFromXML() = default;
+    SundryControlFromXML() = default;
+    ~SundryControlFromXML() override = default;
 
     // Stores the name as written and, for "progress bar", "timer", "nav bar" and "top bar"
     // (exact), the codes 0 to 3.
@@ -37,9 +41,12 @@ public:
     int m_nGeometry[kCount] = {};
 };
 
-class SundryControlsFromXML {
+class SundryControlsFromXML : public CObject {
+    DECLARE_DYNAMIC(SundryControlsFromXML)
+
 public:
-    virtual ~SundryControlsFromXML() = default;
+    SundryControlsFromXML() = default;
+    ~SundryControlsFromXML() override = default;
     // The first control of that type code, or null.
     SundryControlFromXML* FindControl(int type) const;
 

@@ -2,27 +2,22 @@
 
 #include "settings/themes/ThemeTextFile.h"
 
+#include "platform/base/FileFind.h"
+#include "platform/base/Path.h"
+
 #include <algorithm>
-#include <filesystem>
 
 namespace kv {
 namespace {
-CString Join(const CString& folder, const CString& name) {
-    if (folder.IsEmpty()) {
-        return name;
-    }
-    return folder[folder.GetLength() - 1] == u'/' ? folder + name : folder + "/" + name;
-}
-
-// The sub-folder names of a folder in listing order ("." and ".." never appear).
+// The sub-folder names of a folder in listing order, "." and ".." left out.
 std::vector<CString> ListSubFolders(const CString& folder) {
     std::vector<CString> out;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(std::filesystem::path(folder.ToUtf8()), ec), end; !ec && it != end;
-         it.increment(ec)) {
-        std::error_code typeError;
-        if (it->is_directory(typeError)) {
-            out.push_back(CString::FromUtf8(it->path().filename().string()));
+    CFileFind find;
+    BOOL more = find.FindFile(kv::PathJoin(folder, "*.*"));
+    while (more) {
+        more = find.FindNextFile();
+        if (find.IsDirectory() && !find.IsDots()) {
+            out.push_back(find.GetFileName());
         }
     }
     return out;
@@ -37,7 +32,7 @@ CString GetThemesFolder(const CString& programFolder) {
     return folder + "/Themes";
 }
 
-CString GetThemeFolder(const CString& themesFolder, const CString& theme) { return Join(themesFolder, theme); }
+CString GetThemeFolder(const CString& themesFolder, const CString& theme) { return kv::PathJoin(themesFolder, theme); }
 
 CString GetThemeStyleSheetPath(const CString& themesFolder, const CString& theme) {
     return GetThemeFolder(themesFolder, theme) + "/" + theme + ".css";
@@ -50,7 +45,7 @@ CString GetThemeButtonsPath(const CString& themesFolder, const CString& theme, i
     return GetThemeFolder(themesFolder, theme) + "/buttons/" + kButtonSizeNames[size] + "/buttons.xml";
 }
 
-CString GetSundryControlsPath(const CString& themesFolder) { return Join(themesFolder, "sundry_controls.xml"); }
+CString GetSundryControlsPath(const CString& themesFolder) { return kv::PathJoin(themesFolder, "sundry_controls.xml"); }
 
 std::vector<CString> EnumerateThemes(const CString& themesFolder) {
     std::vector<CString> themes;

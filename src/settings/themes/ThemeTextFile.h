@@ -6,10 +6,11 @@
 #include <vector>
 
 namespace kv {
-// FALSE when the file cannot be opened. UTF-16LE when it begins with its byte-order mark,
-// UTF-8 when it begins with the UTF-8 mark, otherwise Windows-1252. Lines end at LF; a CR
+// FALSE when the file cannot be opened (installed files are found in any letter case).
+// UTF-16LE when it begins with its byte-order mark, UTF-8 when it begins with the UTF-8 mark,
+// otherwise the ANSI code page. Lines end at LF; a CR
 // before it is removed.
 BOOL ReadThemeTextLines(const CString& path, std::vector<CString>& lines);
-// TRUE when the file can be opened for reading.
+// TRUE when the file (not a folder) can be opened for reading.
 BOOL CanOpenForReading(const CString& path);
 } // namespace kv

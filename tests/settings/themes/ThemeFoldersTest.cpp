@@ -144,3 +144,15 @@ TEST(ThemeFolders, SundryControlsLoadMissingAndDamaged) {
     EXPECT_EQ(message, "Kestrova 'Themes' folder is incomplete:\n   - file 'sundry_controls.xml' is missing."
                        "\n\nUnable to continue.");
 }
+
+TEST(ThemeFolders, InstalledFilesAreFoundInAnyLetterCase) {
+    kvtest::TempDir dir;
+    dir.Write("Themes/Sunny/sunny.CSS", ":::bodyfontsize default: 12px\n");
+    dir.Write("Themes/Sunny/Buttons/Regular/BUTTONS.xml", ButtonsXml("Sunny", "regular"));
+    CString themes = CString::FromUtf8(dir / "Themes");
+    EXPECT_EQ(kv::EnumerateThemes(themes), (std::vector<CString>{"Sunny"}));
+    kv::ThemeButtonSettings s;
+    kv::ThemeButtonSetsReport r = kv::LoadThemeButtonSets(themes, "Sunny", s);
+    EXPECT_FALSE(r.usedFallback);
+    EXPECT_EQ(NavFace(s), "Sunny regular");
+}
