@@ -95,7 +95,10 @@ public:
     }
 
 private:
-    static Session& Of(void* ctx) { return *static_cast<Session*>(static_cast<xmlParserCtxtPtr>(ctx)->_private); }
+    // Null while the parser context is being made (it may already complain then).
+    static Session* Of(void* ctx) {
+        return ctx ? static_cast<Session*>(static_cast<xmlParserCtxtPtr>(ctx)->_private) : nullptr;
+    }
     SaxContentHandler* Content() const { return m_reader.m_content; }
 
     bool Create() {
@@ -138,22 +141,26 @@ private:
 
     static void OnStartDocument(void* ctx) {
         xmlSAX2StartDocument(ctx); // keeps the internal subset's entity declarations
-        if (Session& s = Of(ctx); s.Content() != nullptr) {
-            s.Content()->startDocument();
+        if (Session* s = Of(ctx); s && s->Content() != nullptr) {
+            s->Content()->startDocument();
         }
     }
 
     static void OnEndDocument(void* ctx) {
         xmlSAX2EndDocument(ctx);
-        if (Session& s = Of(ctx); s.Content() != nullptr) {
-            s.Content()->endDocument();
+        if (Session* s = Of(ctx); s && s->Content() != nullptr) {
+            s->Content()->endDocument();
         }
     }
 
     static void OnStartElement(void* ctx, const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri,
                                int namespaceCount, const xmlChar** namespaces, int attributeCount, int /*defaulted*/,
                                const xmlChar** attributes) {
-        Session& s = Of(ctx);
+        Session* session = Of(ctx);
+        if (session == nullptr) {
+            return;
+        }
+        Session& s = *session;
         s.m_prefixCounts.push_back(namespaceCount);
         SaxContentHandler* h = s.Content();
         if (h == nullptr) {
@@ -173,7 +180,11 @@ private:
     }
 
     static void OnEndElement(void* ctx, const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri) {
-        Session& s = Of(ctx);
+        Session* session = Of(ctx);
+        if (session == nullptr) {
+            return;
+        }
+        Session& s = *session;
         int count = 0;
         if (!s.m_prefixCounts.empty()) {
             count = s.m_prefixCounts.back();
@@ -192,7 +203,11 @@ private:
     }
 
     static void OnCharacters(void* ctx, const xmlChar* text, int length) {
-        Session& s = Of(ctx);
+        Session* session = Of(ctx);
+        if (session == nullptr) {
+            return;
+        }
+        Session& s = *session;
         s.m_outputBytes += static_cast<size_t>(length);
         if (s.m_outputBytes > s.m_inputBytes * kExpansionFactor + kExpansionAllowance) {
             s.Stop("entity expansion exceeds the allowed size");
@@ -206,14 +221,14 @@ private:
     }
 
     static void OnProcessingInstruction(void* ctx, const xmlChar* target, const xmlChar* data) {
-        if (Session& s = Of(ctx); s.Content() != nullptr) {
-            s.Content()->processingInstruction(FromXml(target), FromXml(data));
+        if (Session* s = Of(ctx); s && s->Content() != nullptr) {
+            s->Content()->processingInstruction(FromXml(target), FromXml(data));
         }
     }
 
     static void OnReference(void* ctx, const xmlChar* name) {
-        if (Session& s = Of(ctx); s.Content() != nullptr) {
-            s.Content()->skippedEntity(FromXml(name));
+        if (Session* s = Of(ctx); s && s->Content() != nullptr) {
+            s->Content()->skippedEntity(FromXml(name));
         }
     }
 
@@ -238,10 +253,11 @@ private:
     static xmlParserInputPtr OnResolveEntity(void*, const xmlChar*, const xmlChar*) { return nullptr; }
 
     static void OnError(void* ctx, xmlErrorPtr e) {
-        if (ctx == nullptr || e == nullptr) {
+        Session* session = Of(ctx);
+        if (session == nullptr || e == nullptr) {
             return;
         }
-        Session& s = Of(ctx);
+        Session& s = *session;
         SaxError err{xmldetail::CleanMessage(e->message), e->line, e->int2};
         if (e->level >= XML_ERR_FATAL && s.m_reader.m_lastError.message.IsEmpty()) {
             s.m_reader.m_lastError = err;

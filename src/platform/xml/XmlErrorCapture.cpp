@@ -10,14 +10,20 @@ void OnStructuredError(void* self, xmlErrorPtr e) {
         static_cast<XmlErrorCapture*>(self)->Record(e->level, e->line, e->message);
     }
 }
+
+// Messages libxml2 sends past the structured hook ("encoder error" and the like).
+void OnGenericError(void*, const char*, ...) {}
 } // namespace
 
 XmlErrorCapture::XmlErrorCapture()
-    : m_savedHandler(reinterpret_cast<void*>(xmlStructuredError)), m_savedContext(xmlStructuredErrorContext) {
+    : m_savedHandler(reinterpret_cast<void*>(xmlStructuredError)), m_savedContext(xmlStructuredErrorContext),
+      m_savedGeneric(reinterpret_cast<void*>(xmlGenericError)), m_savedGenericContext(xmlGenericErrorContext) {
     xmlSetStructuredErrorFunc(this, &OnStructuredError);
+    xmlSetGenericErrorFunc(nullptr, &OnGenericError);
 }
 
 XmlErrorCapture::~XmlErrorCapture() {
+    xmlSetGenericErrorFunc(m_savedGenericContext, reinterpret_cast<xmlGenericErrorFunc>(m_savedGeneric));
     xmlSetStructuredErrorFunc(m_savedContext, reinterpret_cast<xmlStructuredErrorFunc>(m_savedHandler));
 }
 

@@ -22,6 +22,8 @@ private:
     CString m_first;
     void* m_savedHandler;
     void* m_savedContext;
+    void* m_savedGeneric;
+    void* m_savedGenericContext;
 };
 
 // libxml2's message text without the trailing line break.

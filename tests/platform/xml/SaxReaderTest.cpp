@@ -173,9 +173,13 @@ TEST(SaxReader, MissingFileAndBadDocumentsFail) {
     Parse p;
     EXPECT_FALSE(p.File(dir / "none.xml"));
     EXPECT_FALSE(p.reader.GetLastError().message.IsEmpty());
-    for (const char* bad : {"", "<a><b></a>", "<a>&undefined;</a>", "<a x='1' x='2'/>", "<a/><b/>", "text"}) {
-        Parse q;
-        EXPECT_FALSE(q.Bytes(bad)) << bad;
+    const std::string bad[] = {"", "<a><b></a>", "<a>&undefined;</a>", "<a x='1' x='2'/>", "<a/><b/>", "text",
+                               "\0\0<\0\0"s, "<?xml version='1.0' encoding='no-such-code-page'?><a/>"};
+    for (const std::string& b : bad) {
+        for (size_t chunk : {1, 1 << 16}) {
+            Parse q(chunk);
+            EXPECT_FALSE(q.Bytes(b)) << b;
+        }
     }
 }
 
