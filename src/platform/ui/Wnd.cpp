@@ -764,6 +764,7 @@ BOOL CWnd::SetForegroundWindow() {
 // Painting.
 void CWnd::Invalidate(BOOL bErase) {
     if (wxWindow* w = NativeOf(this)) {
+        m_hWnd->cls->Invalidated(m_hWnd);
         w->Refresh(bErase != FALSE);
     }
 }
@@ -773,6 +774,7 @@ void CWnd::InvalidateRect(LPCRECT lpRect, BOOL bErase) {
     if (!w) {
         return;
     }
+    m_hWnd->cls->Invalidated(m_hWnd);
     if (lpRect) {
         w->RefreshRect(kv::ui::ToWx(*lpRect), bErase != FALSE);
     } else {
@@ -794,6 +796,7 @@ BOOL CWnd::RedrawWindow(LPCRECT lpRectUpdate, void*, UINT flags) {
         return FALSE;
     }
     if (flags & (RDW_INVALIDATE | RDW_ERASE | RDW_FRAME)) {
+        m_hWnd->cls->Invalidated(m_hWnd);
         if (lpRectUpdate) {
             w->RefreshRect(kv::ui::ToWx(*lpRectUpdate), (flags & RDW_ERASE) != 0);
         } else {

@@ -224,7 +224,10 @@ void OnPaint(HWND h, std::uint64_t serial, wxPaintEvent& ev) {
     session.update = FromWx(h->native->GetUpdateRegion().GetBox());
     session.prev = g_paint;
     g_paint = &session;
-    Send(h, WM_ERASEBKGND, 0, 0);
+    {
+        DcOnWx erase(dc, h->native->GetClientSize());
+        Send(h, WM_ERASEBKGND, reinterpret_cast<WPARAM>(erase.get()), 0);
+    }
     if (IsLive(h, serial)) {
         Send(h, WM_PAINT, 0, 0);
     }
