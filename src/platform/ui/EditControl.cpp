@@ -130,11 +130,7 @@ public:
         COLORREF defaultBack = asStatic ? GetSysColor(COLOR_3DFACE) : GetSysColor(COLOR_WINDOW);
         COLORREF defaultText = GetSysColor(COLOR_WINDOWTEXT);
         ControlColours c = QueryControlColours(h, asStatic ? CTLCOLOR_STATIC : CTLCOLOR_EDIT, nullptr, defaultText, defaultBack);
-        if (c.background == defaultBack && c.text == defaultText) {
-            if (coloured) {
-                SetWidgetColours(t, wxNullColour, wxNullColour);
-                coloured = false;
-            }
+        if (c.background == defaultBack && c.text == defaultText && !coloured) {
             return;
         }
         SetWidgetColours(t, ToWxColour(c.background), ToWxColour(c.text));

@@ -189,6 +189,7 @@ void SetWidgetColours(wxWindow* w, const wxColour& background, const wxColour& t
                                        GTK_STYLE_PROVIDER_PRIORITY_APPLICATION + 1);
     }
     providers[widget] = provider;
+    gtk_widget_reset_style(widget);
     g_signal_connect(widget, "destroy", G_CALLBACK(+[](GtkWidget* wgt, gpointer) {
                          auto found = providers.find(wgt);
                          if (found != providers.end()) {
