@@ -625,6 +625,8 @@ void CFrameWndEx::ActivateFrame(int nCmdShow) {
     CFrameWnd::ActivateFrame(nCmdShow);
 }
 
+BOOL CFrameWndEx::OnShowPopupMenu(CMFCPopupMenu*) { return TRUE; }
+
 void CFrameWndEx::OnClose() {
     auto* app = dynamic_cast<CWinAppEx*>(AfxGetApp());
     if (app && app->m_pMainWnd == this && !IsIconic()) {
