@@ -35,4 +35,8 @@ bool PathIsAbsolute(const CString& path);
 // sorted order when several differ only in case). Returns the path unchanged when some component
 // has no match.
 CString ResolveExistingPath(const CString& path);
+// The spelling under which to create or replace a file or folder: the existing spelling when the
+// path exists in some casing; otherwise the longest existing leading folders resolved as above
+// and the rest kept as given.
+CString ResolveTargetPath(const CString& path);
 } // namespace kv
