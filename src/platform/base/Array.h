@@ -1,6 +1,7 @@
 // CArray: a growable array with the framework's operations, and the arrays built on it:
 // CPtrArray, CByteArray, CWordArray, CDWordArray, CUIntArray, CStringArray, CTypedPtrArray.
-// Indexes outside the array throw std::out_of_range instead of touching memory.
+// Indexes outside the array throw std::out_of_range instead of touching memory. Sizes are int,
+// so that a size written to an archive takes the 4 bytes the stored files hold.
 #pragma once
 
 #include "platform/base/CString.h"
@@ -19,10 +20,10 @@ public:
     CArray& operator=(const CArray&) = delete;
     virtual ~CArray() = default;
 
-    INT_PTR GetSize() const { return static_cast<INT_PTR>(m_data.size()); }
-    INT_PTR GetCount() const { return GetSize(); }
+    int GetSize() const { return static_cast<int>(m_data.size()); }
+    int GetCount() const { return GetSize(); }
     bool IsEmpty() const { return m_data.empty(); }
-    INT_PTR GetUpperBound() const { return GetSize() - 1; }
+    int GetUpperBound() const { return GetSize() - 1; }
 
     // New elements are value-initialised; growBy (when not -1) is kept as the growth step.
     void SetSize(INT_PTR newSize, INT_PTR growBy = -1) {
@@ -56,13 +57,13 @@ public:
         }
         m_data[k] = v;
     }
-    INT_PTR Add(ARG_TYPE v) {
+    int Add(ARG_TYPE v) {
         Reserve(m_data.size() + 1);
         m_data.push_back(v);
         return GetUpperBound();
     }
-    INT_PTR Append(const CArray& src) {
-        const INT_PTR first = GetSize();
+    int Append(const CArray& src) {
+        const int first = GetSize();
         if (&src == this) {
             const std::vector<TYPE> copy = m_data;
             m_data.insert(m_data.end(), copy.begin(), copy.end());
@@ -152,7 +153,7 @@ public:
     TYPE GetAt(INT_PTR i) const { return static_cast<TYPE>(Base::GetAt(i)); }
     void SetAt(INT_PTR i, TYPE v) { Base::SetAt(i, E(v)); }
     void SetAtGrow(INT_PTR i, TYPE v) { Base::SetAtGrow(i, E(v)); }
-    INT_PTR Add(TYPE v) { return Base::Add(E(v)); }
+    int Add(TYPE v) { return Base::Add(E(v)); }
     void InsertAt(INT_PTR i, TYPE v, INT_PTR count = 1) { Base::InsertAt(i, E(v), count); }
     TYPE operator[](INT_PTR i) const { return GetAt(i); }
     TYPE* GetData() { return reinterpret_cast<TYPE*>(Base::GetData()); }

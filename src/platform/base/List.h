@@ -1,5 +1,6 @@
 // CList: a doubly linked list addressed by POSITION values, with the framework's operations.
-// A POSITION stays valid until its element is removed.
+// A POSITION stays valid until its element is removed. Counts are int, so that a count written
+// to an archive takes the 4 bytes the stored files hold.
 #pragma once
 
 #include "platform/base/Types.h"
@@ -27,8 +28,8 @@ public:
     CList& operator=(const CList&) = delete;
     ~CList() { RemoveAll(); }
 
-    INT_PTR GetCount() const { return m_count; }
-    INT_PTR GetSize() const { return m_count; }
+    int GetCount() const { return m_count; }
+    int GetSize() const { return m_count; }
     bool IsEmpty() const { return m_count == 0; }
 
     TYPE& GetHead() { return Need(m_head)->data; }
@@ -186,5 +187,5 @@ private:
 
     Node* m_head = nullptr;
     Node* m_tail = nullptr;
-    INT_PTR m_count = 0;
+    int m_count = 0;
 };

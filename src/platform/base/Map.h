@@ -22,8 +22,8 @@ public:
     StringKeyMap(const StringKeyMap&) = delete;
     StringKeyMap& operator=(const StringKeyMap&) = delete;
 
-    INT_PTR GetCount() const { return static_cast<INT_PTR>(m_entries.size()); }
-    INT_PTR GetSize() const { return GetCount(); }
+    int GetCount() const { return static_cast<int>(m_entries.size()); }
+    int GetSize() const { return GetCount(); }
     bool IsEmpty() const { return m_entries.empty(); }
 
     BOOL Lookup(const CString& key, VALUE& value) const {

@@ -7,6 +7,11 @@
 #include <vector>
 
 namespace {
+// Counts written to an archive must stay 32-bit.
+static_assert(std::is_same_v<decltype(CPtrList().GetCount()), int>);
+static_assert(std::is_same_v<decltype(CStringArray().GetSize()), int>);
+static_assert(std::is_same_v<decltype(CMapStringToString().GetCount()), int>);
+
 class CItem : public CObject {
 public:
     explicit CItem(int v) : value(v) {}
