@@ -63,6 +63,17 @@ protected:
     ~DefaultFontRole() = default;
 };
 
+// Text boxes on the rich-text control (38), which also read the stored records of classic text
+// boxes (6) when the course does not prefer those.
+class TextboxRecordRole {
+public:
+    // The next SerializeComponent reads a record of code 6 in the classic text box's layout.
+    virtual void SetReadsClassicRecord(BOOL classic) = 0;
+
+protected:
+    ~TextboxRecordRole() = default;
+};
+
 // Link objects (15): the loader resolves a folder screen's links by the stored target name.
 class ScreenLinkRole {
 public:
@@ -74,7 +85,27 @@ protected:
     ~ScreenLinkRole() = default;
 };
 
-// Picture objects (7 and its subclasses).
+// Lines (11): the record holds two end points in place of a rectangle.
+class LineRole {
+public:
+    // Moves both end points and repaints.
+    virtual void OffsetLine(int dx, int dy) = 0;
+
+protected:
+    ~LineRole() = default;
+};
+
+// The questions whose words or answers composed pictures stand for in composition mode: the
+// complete-the-paragraph question (its words) and the dropdown question (its answers).
+class ComposeWordsRole {
+public:
+    virtual int CountComposeWords() = 0;
+
+protected:
+    ~ComposeWordsRole() = default;
+};
+
+// Picture objects (CComponentImage and its subclasses).
 class ImageRole {
 public:
     virtual const CString& GetImageFile() const = 0;

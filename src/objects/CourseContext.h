@@ -10,7 +10,7 @@ class ComponentScreen;
 class CourseContext {
 public:
     // The screen with that id in the main, popup and glossary lists or the background screen.
-    virtual ComponentScreen* FindScreenInAllLists(int id) = 0;
+    virtual ComponentScreen* FindCourseScreen(int id) = 0;
     // The course options that new questions play the correct-answer and wrong-answer sounds.
     virtual BOOL PlaysCorrectAnswerSound() const = 0;
     virtual BOOL PlaysWrongAnswerSound() const = 0;

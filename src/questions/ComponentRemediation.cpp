@@ -10,7 +10,7 @@ IMPLEMENT_SERIAL(CComponentRemediation, CComponentBase, 1)
 namespace {
 bool ScreenExists(int id) {
     kv::CourseContext* course = kv::GetCourseContext();
-    return course != nullptr && course->FindScreenInAllLists(id) != nullptr;
+    return course != nullptr && course->FindCourseScreen(id) != nullptr;
 }
 } // namespace
 
