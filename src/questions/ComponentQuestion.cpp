@@ -142,7 +142,8 @@ void CComponentQuestion::SetQuestionFont(const CString& face, int pointSize) {
 }
 
 void CComponentQuestion::StoreFeedbackSound(CArchive& ar, CString& soundPath) {
-    CString name = kv::FileNameOf(soundPath);
+    // "Browse/record..." is the panel's text, not a path: it is stored as it is.
+    CString name = soundPath == kv::kBrowseRecord ? soundPath : kv::FileNameOf(soundPath);
     if (!m_bKeepPaths) {
         kv::CopyQuestionAudioToProject(GetMediaRoot(ar), soundPath, name);
     }

@@ -10,7 +10,6 @@ namespace kv {
 void CopyQuestionAudioToProject(const CString& mediaRoot, CString& soundPath, CString& fileName) {
     if (soundPath.IsEmpty() || soundPath == kBrowseRecord) {
         soundPath.Empty();
-        fileName.Empty();
         return;
     }
     CString name = FileNameOf(soundPath);

@@ -5,7 +5,8 @@
 #include "platform/base/CString.h"
 
 namespace kv {
-// When soundPath is empty or "Browse/record..." it is emptied and nothing else happens.
+// When soundPath is empty or "Browse/record..." it is emptied and nothing else happens (fileName
+// keeps what the caller gave it).
 // Otherwise the target is mediaRoot + "/Questions/Audio/" + the stripped file name; unless the
 // sound path already names it (without regard to case) the file is copied there under its
 // lower-cased name, overwriting. A failed copy shows "Failed to copy file from %s\nto %s" and
