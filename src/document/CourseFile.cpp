@@ -11,6 +11,7 @@
 #include "objects/ComponentBase.h"
 #include "objects/ComponentRoles.h"
 #include "objects/ComponentTypes.h"
+#include "objects/CourseContext.h"
 #include "objects/MediaNames.h"
 #include "platform/base/Archive.h"
 #include "platform/base/FileBytes.h"
@@ -57,7 +58,22 @@ CString OpenFailureText(const CString& path, const CArchiveException* e) {
 }
 } // namespace
 
+namespace {
+// Objects that look up screens while they are stored or loaded find those of this course.
+class CourseInUse {
+public:
+    explicit CourseInUse(kv::CourseContext* course) : m_previous(kv::SetCourseContext(course)) {}
+    ~CourseInUse() { kv::SetCourseContext(m_previous); }
+    CourseInUse(const CourseInUse&) = delete;
+    CourseInUse& operator=(const CourseInUse&) = delete;
+
+private:
+    kv::CourseContext* m_previous;
+};
+} // namespace
+
 void CKestrovaDoc::Serialize(CArchive& ar) {
+    CourseInUse inUse(this);
     if (ar.IsStoring()) {
         StoreCourse(ar);
     } else {
@@ -188,13 +204,6 @@ BOOL CKestrovaDoc::OpenCourseFile(const CString& path) {
         return FALSE;
     }
 
-    kv::DocumentViews& views = kv::GetDocumentViews();
-    if (views.HasEditView()) {
-        views.ClearCanvasSelection();
-        views.SetCanvasPageSize(kv::GetCoursePageWidth(), kv::GetCoursePageHeight());
-        views.SetCurrentScreen(nullptr);
-    }
-
     std::string bytes;
     if (!kv::ReadFileBytes(path, bytes)) {
         CString text;
@@ -249,6 +258,13 @@ BOOL CKestrovaDoc::OpenCourseBytes(const std::string& bytes, const CString& path
         return FALSE;
     }
 
+    // The Edit view lets go of the screens of the course it showed before they are replaced.
+    kv::DocumentViews& views = kv::GetDocumentViews();
+    if (views.HasEditView()) {
+        views.ClearCanvasSelection();
+        views.SetCanvasPageSize(kv::GetCoursePageWidth(), kv::GetCoursePageHeight());
+        views.SetCurrentScreen(nullptr);
+    }
     AdoptCourse(*loaded);
     loaded.reset();
     SetPathName(path);

@@ -7,6 +7,7 @@
 #include "app/helpers/CoursePage.h"
 #include "document/KestrovaDoc.h"
 #include "platform/base/MessageBox.h"
+#include "questions/ComponentRemediation.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -237,6 +238,24 @@ TEST_F(CourseFileTest, LoadingTellsTheViewsAndReadsTheCourseProfile) {
     EXPECT_EQ(views.loadedProfile, CString(dir / "course/kv_profile.xml"));
     EXPECT_GE(views.updates, 1);
     EXPECT_EQ(views.progress[0], u"Loading screen 1/1: Screen");
+}
+
+TEST_F(CourseFileTest, ARemediationRecordFindsTheScreensOfTheCourseBeingSaved) {
+    CKestrovaDoc other; // the current course of the program is another one
+    CKestrovaDoc doc;
+    doc.AddScreen(kvtest::NewScreen(12, "After", "1"), nullptr, FALSE, FALSE);
+    CMetaMPage* review = kvtest::NewScreen(13, "Review", "2", 8);
+    auto* record = new CComponentRemediation;
+    record->m_nNextScreen = 12;
+    record->m_nPrevScreen = 99;
+    review->AddComponent(record);
+    doc.AddScreen(review, nullptr, FALSE, FALSE);
+    ASSERT_TRUE(doc.SaveCourseFile(CoursePath()));
+    ASSERT_TRUE(other.OpenCourseFile(CoursePath()));
+    auto* loaded = dynamic_cast<CComponentRemediation*>(other.Screens.GetTail()->Components.GetHead());
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->m_nNextScreen, 12);
+    EXPECT_EQ(loaded->m_nPrevScreen, -1);
 }
 
 TEST_F(CourseFileTest, AFailedSaveKeepsTheLastGoodFile) {
