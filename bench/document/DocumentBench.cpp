@@ -42,7 +42,9 @@ public:
     CString tooltip;
 };
 
-CComponentBase* MakeShape(CScrollViewEx*) { return new BenchShape; }
+CComponentBase* MakeShape(CScrollViewEx*) {
+    return new BenchShape;
+}
 
 double Seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();

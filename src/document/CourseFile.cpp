@@ -35,22 +35,26 @@ const char16_t* const kBackgroundMarker = u"<background>";
 
 // Versions that some writer produced: 1000001 to 1000009 and 10000010 to the current one.
 bool IsKnownVersion(int version) {
-    return (version >= 1000001 && version <= 1000009) || (version >= 10000010 && version <= kv::kCourseFileVersion);
+    return (version >= 1000001 && version <= 1000009) ||
+           (version >= 10000010 && version <= kv::kCourseFileVersion);
 }
 
 CString OpenFailureText(const CString& path, const CArchiveException* e) {
     CString text;
     const auto* course = dynamic_cast<const kv::CourseFileError*>(e);
     if (course != nullptr && course->GetReason() == kv::CourseFileError::NewerVersion) {
-        text.Format(u"The course file\n%s\nwas saved by a newer version of the program and cannot be opened.", path);
+        text.Format(u"The course file\n%s\nwas saved by a newer version of the program and cannot be opened.",
+                    path);
     } else if (course != nullptr && course->GetReason() == kv::CourseFileError::UnknownObject) {
-        text.Format(u"The course file\n%s\nis damaged and cannot be opened: it holds an object of an unknown kind "
-                    u"(type code %d).",
-                    path, course->GetValue());
+        text.Format(
+            u"The course file\n%s\nis damaged and cannot be opened: it holds an object of an unknown kind "
+            u"(type code %d).",
+            path, course->GetValue());
     } else if (course != nullptr && course->GetReason() == kv::CourseFileError::UnsupportedObject) {
-        text.Format(u"The course file\n%s\ncannot be opened: it holds an object of a kind that this version cannot "
-                    u"read (type code %d).",
-                    path, course->GetValue());
+        text.Format(
+            u"The course file\n%s\ncannot be opened: it holds an object of a kind that this version cannot "
+            u"read (type code %d).",
+            path, course->GetValue());
     } else {
         text.Format(u"The course file\n%s\nis damaged and cannot be opened.", path);
     }
@@ -318,9 +322,10 @@ void CKestrovaDoc::AfterCourseLoaded(const CString& path) {
             names += u"\n" + name;
         }
         CString text;
-        text.Format(u"The text of %d text box(es) was not found in the Rtfs folder of the course and has been left "
-                    u"empty:%s",
-                    static_cast<int>(m_missingRtfs.size()), names);
+        text.Format(
+            u"The text of %d text box(es) was not found in the Rtfs folder of the course and has been left "
+            u"empty:%s",
+            static_cast<int>(m_missingRtfs.size()), names);
         AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
         m_missingRtfs.clear();
     }

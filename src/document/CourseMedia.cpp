@@ -45,7 +45,9 @@ CString CopyPictureToProject(const CString& source, const CString& projectFolder
     const CString ext = LowerExtension(name);
     const int dot = name.ReverseFind(u'.');
     CString stem = dot >= 0 ? name.Left(dot + 1) : name + u".";
-    CString newExt = ext == u"gif" ? CString(u"gif") : (ext == u"jpg" || ext == u"jpeg") ? CString(u"jpg") : CString(u"png");
+    CString newExt = ext == u"gif"                       ? CString(u"gif")
+                     : (ext == u"jpg" || ext == u"jpeg") ? CString(u"jpg")
+                                                         : CString(u"png");
     // The picture keeps its bytes; a conversion between formats needs the image toolkit.
     if (newExt != ext && !(newExt == u"jpg" && ext == u"jpeg")) {
         return source;
@@ -127,10 +129,24 @@ void CopyFeedbackSound(const CString& writtenFile, CString& soundPath, CString& 
 
 void CreateProjectFolders(const CString& projectFolder) {
     static const char16_t* const kFolders[] = {
-        u"", u"Images", u"Images/KV", u"Images/M", u"Images/Resized", u"Images/Questions",
-        u"Images/Questions/Resized", u"Images/Activities", u"Images/Activities/Resized", u"Images/slideshow",
-        u"Images/magnifier", u"Images/slideshow_originals", u"Movies", u"HTML5Activities", u"Questions",
-        u"Questions/Audio", u"Sounds", u"Rtfs",
+        u"",
+        u"Images",
+        u"Images/KV",
+        u"Images/M",
+        u"Images/Resized",
+        u"Images/Questions",
+        u"Images/Questions/Resized",
+        u"Images/Activities",
+        u"Images/Activities/Resized",
+        u"Images/slideshow",
+        u"Images/magnifier",
+        u"Images/slideshow_originals",
+        u"Movies",
+        u"HTML5Activities",
+        u"Questions",
+        u"Questions/Audio",
+        u"Sounds",
+        u"Rtfs",
     };
     for (const char16_t* sub : kFolders) {
         const CString folder = *sub ? PathJoin(projectFolder, sub) : projectFolder;

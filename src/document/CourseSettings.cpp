@@ -26,8 +26,8 @@ bool SettingsStringList::operator==(const SettingsStringList& o) const {
 
 CString BuiltInButtonCaption(int index) {
     static const char16_t* const kCaptions[kNavButtonCount] = {
-        u"Next", u"Back", u"Quit", u"Menu", u"Glossary", u"Outline", u"Help",
-        u"Shrink", u"Grow", u"Done", u"Play", u"Stop", u"Print", u"Search",
+        u"Next",   u"Back", u"Quit", u"Menu", u"Glossary", u"Outline", u"Help",
+        u"Shrink", u"Grow", u"Done", u"Play", u"Stop",     u"Print",   u"Search",
     };
     return index >= 0 && index < kNavButtonCount ? CString(kCaptions[index]) : CString();
 }
@@ -47,7 +47,9 @@ CString DefaultSoundPath(const CString& name) {
     return PathJoin(PathJoin(GetProgramFolder(), u"Source/publish/content/media/default audio"), name);
 }
 
-CString DefaultProfileFilename() { return PathJoin(GetProgramFolder(), u"kv_profile.kvp"); }
+CString DefaultProfileFilename() {
+    return PathJoin(GetProgramFolder(), u"kv_profile.kvp");
+}
 
 CString BuiltInPurchaseEmail() {
     return u"Dear {name}\r\n\r\nThank you for your purchase of the {course name} course.  You may access the "
@@ -57,11 +59,26 @@ CString BuiltInPurchaseEmail() {
 
 const std::vector<CString>& BuiltInGraphicsCategories() {
     static const std::vector<CString> categories = {
-        u"Abstracts & Backgrounds", u"Agriculture & Industry", u"Architecture", u"Business, Commerce & Trade",
-        u"Education", u"Food & Beverages", u"Health & Safety", u"Holiday & Special Occasions", u"House & Home",
-        u"Lifestyles & Cultures", u"Nature", u"People", u"Religion, Myth & Fantasy", u"Science & Technology",
-        u"Signs & Symbols", u"Social Issues & Government", u"Sports & Leisure", u"Transportation",
-        u"Travel & Tourism", u"Wildlife & Animals",
+        u"Abstracts & Backgrounds",
+        u"Agriculture & Industry",
+        u"Architecture",
+        u"Business, Commerce & Trade",
+        u"Education",
+        u"Food & Beverages",
+        u"Health & Safety",
+        u"Holiday & Special Occasions",
+        u"House & Home",
+        u"Lifestyles & Cultures",
+        u"Nature",
+        u"People",
+        u"Religion, Myth & Fantasy",
+        u"Science & Technology",
+        u"Signs & Symbols",
+        u"Social Issues & Government",
+        u"Sports & Leisure",
+        u"Transportation",
+        u"Travel & Tourism",
+        u"Wildlife & Animals",
     };
     return categories;
 }
@@ -73,7 +90,9 @@ CourseSettings::CourseSettings() {
     }
 }
 
-void CourseSettings::ApplyBuiltInValues() { *this = CourseSettings(); }
+void CourseSettings::ApplyBuiltInValues() {
+    *this = CourseSettings();
+}
 
 void CourseSettings::ResetStoredMembers() {
     const CourseSettings keep = *this;

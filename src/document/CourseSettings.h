@@ -5,17 +5,17 @@
 #include "app/helpers/CoursePage.h"
 #include "objects/FileVersions.h"
 #include "platform/base/CString.h"
-#include "platform/base/PtrList.h"
 #include "platform/base/Geometry.h"
+#include "platform/base/PtrList.h"
 #include "platform/base/Time.h"
 
 #include <array>
 #include <vector>
 
 namespace kv {
-constexpr int kFontStyleCount = 6;   // 0 main body, 1 course name, 2 outline, 3 glossary, 4 banner, 5 footer
-constexpr int kNavButtonCount = 14;  // Next, Back, Quit, Menu, Glossary, Outline, Help, Shrink, Grow,
-                                     // Done, Play, Stop, Print, Search
+constexpr int kFontStyleCount = 6;  // 0 main body, 1 course name, 2 outline, 3 glossary, 4 banner, 5 footer
+constexpr int kNavButtonCount = 14; // Next, Back, Quit, Menu, Glossary, Outline, Help, Shrink, Grow,
+                                    // Done, Play, Stop, Print, Search
 inline constexpr const char16_t* kDefaultFontFamily = u"Arial, Helvetica, sans-serif";
 inline constexpr const char16_t* kUtf8Charset = u"Unicode (UTF-8) - [utf-8]";
 
@@ -42,12 +42,12 @@ struct NavButton {
     BOOL Use = TRUE;
     CString Label;
     BOOL UseThemeImage = TRUE;
-    CString Image;         // full path in memory; bare name of the project copy in the file
+    CString Image; // full path in memory; bare name of the project copy in the file
     CString ImageOver;
     CString ImageInactive;
     int ImageMode = 1;
     RECT Rect{};
-    int Option = 0;        // stored from 10000070
+    int Option = 0; // stored from 10000070
 
     bool operator==(const NavButton& o) const;
 };
@@ -181,8 +181,9 @@ public:
     int FontSize[kv::kFontStyleCount] = {3, 3, 3, 3, 3, 3};
     CString FontSizePoints[kv::kFontStyleCount] = {u"12", u"36", u"10", u"12", u"12", u"12"};
     COLORREF FontColor[kv::kFontStyleCount] = {0, 0, 0, 0, 0, 0};
-    CString FontFamily[kv::kFontStyleCount] = {kv::kDefaultFontFamily, kv::kDefaultFontFamily, kv::kDefaultFontFamily,
-                                          kv::kDefaultFontFamily, kv::kDefaultFontFamily, kv::kDefaultFontFamily};
+    CString FontFamily[kv::kFontStyleCount] = {kv::kDefaultFontFamily, kv::kDefaultFontFamily,
+                                               kv::kDefaultFontFamily, kv::kDefaultFontFamily,
+                                               kv::kDefaultFontFamily, kv::kDefaultFontFamily};
     CString FontWeight[kv::kFontStyleCount] = {u"normal", u"bold", u"bold", u"normal", u"normal", u"normal"};
     CString Charset = u"Unicode (UTF-8) - [utf-8]";
     BOOL RightToLeft = 0;
@@ -488,11 +489,11 @@ public:
     std::vector<CString> DatabaseBranches;    // stored from 10000084
 
     // Members that other subsystems keep in the document and that the course file does not store.
-    int HelpScreenId = 0;                   // the help screen's identifier, 0 none
-    BOOL HideGlossaryInAssessment = FALSE;  // Glossary button hidden during an assessment
-    BOOL HideHelpInAssessment = FALSE;      // Help button hidden during an assessment
-    BOOL NoThemeBackground = FALSE;         // the theme has no background picture (set by the Edit view)
+    int HelpScreenId = 0;                  // the help screen's identifier, 0 none
+    BOOL HideGlossaryInAssessment = FALSE; // Glossary button hidden during an assessment
+    BOOL HideHelpInAssessment = FALSE;     // Help button hidden during an assessment
+    BOOL NoThemeBackground = FALSE;        // the theme has no background picture (set by the Edit view)
     BYTE ThemeBackgroundRGB[3] = {0xFF, 0xFF, 0xFF}; // the theme colour beside it: red, green, blue
-    CRect QuestionTimerRect;                // written by the Edit view
-    int TopicPictureCounter = 0;            // set to 0 at every store and load; topic buttons count on it
+    CRect QuestionTimerRect;                         // written by the Edit view
+    int TopicPictureCounter = 0; // set to 0 at every store and load; topic buttons count on it
 };

@@ -28,7 +28,9 @@ CKestrovaDoc::CKestrovaDoc() : m_passwords(std::make_unique<kv::PasswordVault>()
     }
 }
 
-CKestrovaDoc::CKestrovaDoc(Staging) : m_passwords(std::make_unique<kv::PasswordVault>()) { RegisterKinds(); }
+CKestrovaDoc::CKestrovaDoc(Staging) : m_passwords(std::make_unique<kv::PasswordVault>()) {
+    RegisterKinds();
+}
 
 CKestrovaDoc::~CKestrovaDoc() {
     DeleteOwnedContents();
@@ -127,9 +129,13 @@ void CKestrovaDoc::ResetProfile() {
     InternationalProfileFilename = kv::DefaultProfileFilename();
 }
 
-void CKestrovaDoc::FreeProfileEntries() { ProfileEntries.reset(); }
+void CKestrovaDoc::FreeProfileEntries() {
+    ProfileEntries.reset();
+}
 
-void CKestrovaDoc::FreeThemeButtons() { NavButtonSet.reset(); }
+void CKestrovaDoc::FreeThemeButtons() {
+    NavButtonSet.reset();
+}
 
 void CKestrovaDoc::AddGlossaryScreenInEditView(const CString& term, const CString& text) {
     kv::DocumentViews& views = kv::GetDocumentViews();

@@ -148,8 +148,8 @@ public:
     CMetaMPage* GlossaryFolderScreen = nullptr;
     CMetaMPage* FinalPerformanceFolderScreen = nullptr;
     CMetaMPage* BackgroundScreen = nullptr; // owned
-    CStringList DocumentStrings;             // not stored
-    CString LastPublishFolder;               // not stored
+    CStringList DocumentStrings;            // not stored
+    CString LastPublishFolder;              // not stored
 
 private:
     struct Staging {};
@@ -160,7 +160,8 @@ private:
     void LoadCourse(CArchive& ar);
     void SerializeSettings(kv::FieldStream& f, const CString& projectFolder);
     void SerializeButtonTable(kv::FieldStream& f, const CString& projectFolder);
-    void SerializeFeedbackSounds(kv::FieldStream& f, const CString& archivePath, const CString& projectFolder);
+    void SerializeFeedbackSounds(kv::FieldStream& f, const CString& archivePath,
+                                 const CString& projectFolder);
     void ConvertOldButtonSettings();
     void ApplyCourseSize();
     void ReadScreenRun(CArchive& ar, CScreenList& list, int count, kv::ScreenRun run);
@@ -175,7 +176,7 @@ private:
     CString m_strPathName;
     BOOL m_bModified = FALSE;
     bool m_bCurrentCourse = false;
-    bool m_bBuildBackground = false;   // a file older than 10000062 wants its background built
+    bool m_bBuildBackground = false;    // a file older than 10000062 wants its background built
     std::vector<CString> m_missingRtfs; // Rtfs files of old text boxes that were not found
     std::unique_ptr<kv::PasswordVault> m_passwords;
 };

@@ -26,15 +26,15 @@ bool IsBackgroundPartBelow(CComponentBase* c) {
 
 // The order in which a question screen's kinds decide its validity.
 constexpr int kValidityOrder[] = {
-    kv::kLikert, kv::kCompleteParagraph, kv::kDropdown, kv::kFillBlanks, kv::kMultipleChoice,
-    kv::kMCBranching, kv::kTrueFalse, kv::kMatchPairs, kv::kPartIdentification, kv::kFlashQuestion,
-    kv::kFreeFormText, kv::kCrossword, kv::kWordsearch, kv::kTicTacKnow, kv::kJigsaw,
-    kv::kSlider, kv::kHangman, kv::kMemory,
+    kv::kLikert,       kv::kCompleteParagraph, kv::kDropdown,   kv::kFillBlanks,         kv::kMultipleChoice,
+    kv::kMCBranching,  kv::kTrueFalse,         kv::kMatchPairs, kv::kPartIdentification, kv::kFlashQuestion,
+    kv::kFreeFormText, kv::kCrossword,         kv::kWordsearch, kv::kTicTacKnow,         kv::kJigsaw,
+    kv::kSlider,       kv::kHangman,           kv::kMemory,
 };
 // The kinds that carry a branching mark, in the order they are looked for.
 constexpr int kBranchingOrder[] = {
-    kv::kLikert, kv::kCompleteParagraph, kv::kDropdown, kv::kFillBlanks, kv::kMultipleChoice,
-    kv::kTrueFalse, kv::kMatchPairs, kv::kPartIdentification, kv::kFlashQuestion, kv::kFreeFormText,
+    kv::kLikert,    kv::kCompleteParagraph, kv::kDropdown,           kv::kFillBlanks,    kv::kMultipleChoice,
+    kv::kTrueFalse, kv::kMatchPairs,        kv::kPartIdentification, kv::kFlashQuestion, kv::kFreeFormText,
 };
 } // namespace
 
@@ -106,13 +106,17 @@ void CMetaMPage::GetSearchWords(std::vector<CString>& out) const {
     out.insert(out.end(), SearchWords.begin(), SearchWords.end());
 }
 
-void CMetaMPage::SetSearchWords(const std::vector<CString>& words) { SearchWords = words; }
+void CMetaMPage::SetSearchWords(const std::vector<CString>& words) {
+    SearchWords = words;
+}
 
 void CMetaMPage::GetBranches(std::vector<BranchRecord>& out) const {
     out.insert(out.end(), Branches.begin(), Branches.end());
 }
 
-void CMetaMPage::SetBranches(const std::vector<BranchRecord>& branches) { Branches = branches; }
+void CMetaMPage::SetBranches(const std::vector<BranchRecord>& branches) {
+    Branches = branches;
+}
 
 BOOL CMetaMPage::AddComponent(CComponentBase* component) {
     if (component == nullptr) {
@@ -190,7 +194,9 @@ void CMetaMPage::BringForward(CComponentBase* component) {
     ShowComponents();
 }
 
-bool CMetaMPage::IsBottomBackgroundPart(CComponentBase* component) const { return IsBackgroundPartBelow(component); }
+bool CMetaMPage::IsBottomBackgroundPart(CComponentBase* component) const {
+    return IsBackgroundPartBelow(component);
+}
 
 void CMetaMPage::SendToBack(CComponentBase* component) {
     POSITION pos = component ? Components.Find(component) : nullptr;

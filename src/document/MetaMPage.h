@@ -14,9 +14,9 @@ class CRichEditCtrlEx;
 
 // One branching tree that includes a screen.
 struct BranchRecord {
-    int TreeIndex = 0;            // position of the tree in the branching dialog's list
-    CString TreeKey;              // outline key of the tree's screen
-    int TreeScreenId = -1;        // id of the tree's screen
+    int TreeIndex = 0;     // position of the tree in the branching dialog's list
+    CString TreeKey;       // outline key of the tree's screen
+    int TreeScreenId = -1; // id of the tree's screen
     std::vector<int> BranchNumbers;
 
     bool operator==(const BranchRecord&) const = default;

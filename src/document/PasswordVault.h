@@ -7,7 +7,13 @@
 #include "platform/base/CString.h"
 
 namespace kv {
-enum PasswordField : int { kLanDbPassword = 0, kWebAspDbPassword, kPayPalPassword, kWebPhpPassword, kPasswordFieldCount };
+enum PasswordField : int {
+    kLanDbPassword = 0,
+    kWebAspDbPassword,
+    kPayPalPassword,
+    kWebPhpPassword,
+    kPasswordFieldCount
+};
 
 class PasswordVault {
 public:

@@ -23,7 +23,9 @@ CMetaMPage* FindIn(const CScreenList& list, const auto& match) {
     return nullptr;
 }
 
-bool AnyScreen(const CScreenList& list, const auto& test) { return FindIn(list, test) != nullptr; }
+bool AnyScreen(const CScreenList& list, const auto& test) {
+    return FindIn(list, test) != nullptr;
+}
 
 bool RemoveFrom(CScreenList& list, CMetaMPage* screen, BOOL deleteIt) {
     POSITION pos = list.Find(screen);
@@ -88,9 +90,13 @@ void CKestrovaDoc::DeleteAllScreens() {
     HasScreens = FALSE;
 }
 
-void CKestrovaDoc::DeleteAllPopupScreens() { DeleteAll(PopupScreens); }
+void CKestrovaDoc::DeleteAllPopupScreens() {
+    DeleteAll(PopupScreens);
+}
 
-void CKestrovaDoc::DeleteAllGlossaryScreens() { DeleteAll(GlossaryScreens); }
+void CKestrovaDoc::DeleteAllGlossaryScreens() {
+    DeleteAll(GlossaryScreens);
+}
 
 CMetaMPage* CKestrovaDoc::FindScreen(int id) const {
     return FindIn(Screens, [id](CMetaMPage* s) { return s->GetId() == id; });
@@ -125,19 +131,26 @@ CMetaMPage* CKestrovaDoc::FindGlossaryScreenByPublishId(const CString& id) const
     return FindIn(GlossaryScreens, [&id](CMetaMPage* s) { return s->GetPublishId() == id; });
 }
 
-BOOL CKestrovaDoc::HasGlossaryPublishId(const CString& id) const { return FindGlossaryScreenByPublishId(id) != nullptr; }
+BOOL CKestrovaDoc::HasGlossaryPublishId(const CString& id) const {
+    return FindGlossaryScreenByPublishId(id) != nullptr;
+}
 
 BOOL CKestrovaDoc::IsScreenInList(CMetaMPage* screen, BOOL popupList) const {
     return (popupList ? PopupScreens : Screens).Find(screen) != nullptr;
 }
 
-BOOL CKestrovaDoc::IsPopupScreen(CMetaMPage* screen) const { return PopupScreens.Find(screen) != nullptr; }
+BOOL CKestrovaDoc::IsPopupScreen(CMetaMPage* screen) const {
+    return PopupScreens.Find(screen) != nullptr;
+}
 
-BOOL CKestrovaDoc::IsGlossaryScreen(CMetaMPage* screen) const { return GlossaryScreens.Find(screen) != nullptr; }
+BOOL CKestrovaDoc::IsGlossaryScreen(CMetaMPage* screen) const {
+    return GlossaryScreens.Find(screen) != nullptr;
+}
 
 BOOL CKestrovaDoc::HasQuestionScreens() const {
     auto question = [](CMetaMPage* s) { return kv::IsQuestionScreenType(s->GetType()); };
-    return AnyScreen(Screens, question) || AnyScreen(PopupScreens, question) || AnyScreen(GlossaryScreens, question);
+    return AnyScreen(Screens, question) || AnyScreen(PopupScreens, question) ||
+           AnyScreen(GlossaryScreens, question);
 }
 
 BOOL CKestrovaDoc::HasBranchingOrRemediation() const {
@@ -154,7 +167,8 @@ BOOL CKestrovaDoc::HasCompleteParagraphQuestion() const {
 
 BOOL CKestrovaDoc::HasFacebookComments() const {
     auto facebook = [](CMetaMPage* s) { return s->HasComponentOfType(kv::kFacebookComments) != FALSE; };
-    return AnyScreen(Screens, facebook) || AnyScreen(PopupScreens, facebook) || AnyScreen(GlossaryScreens, facebook);
+    return AnyScreen(Screens, facebook) || AnyScreen(PopupScreens, facebook) ||
+           AnyScreen(GlossaryScreens, facebook);
 }
 
 int CKestrovaDoc::CountBranchingScreens(BOOL withRemediation) const {
@@ -201,8 +215,8 @@ void CKestrovaDoc::UpdateMenuTextImage() {
     for (POSITION pos = menu->Components.GetHeadPosition(); pos != nullptr;) {
         auto* image = dynamic_cast<kv::ImageRole*>(menu->Components.GetNext(pos));
         if (image != nullptr && image->GetImageFile().Find(u"kv_text.png") >= 0) {
-            image->SetImageFile(kv::PathJoin(kv::PathJoin(kv::PathJoin(kv::GetProgramFolder(), u"Themes"), Theme),
-                                             u"kv_text.png"));
+            image->SetImageFile(kv::PathJoin(
+                kv::PathJoin(kv::PathJoin(kv::GetProgramFolder(), u"Themes"), Theme), u"kv_text.png"));
             return;
         }
     }
@@ -214,4 +228,6 @@ void CKestrovaDoc::DeleteImportTopics() {
     }
 }
 
-void CKestrovaDoc::ClearGlossaryDocuments() { GlossaryDocuments.RemoveAll(); }
+void CKestrovaDoc::ClearGlossaryDocuments() {
+    GlossaryDocuments.RemoveAll();
+}

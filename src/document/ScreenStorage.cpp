@@ -43,13 +43,17 @@ bool GetsPanels(int code) {
     }
 }
 
-bool GetsHeading(int code) { return code == kv::kCrossword || (code >= kv::kWordsearch && code <= kv::kMemory); }
+bool GetsHeading(int code) {
+    return code == kv::kCrossword || (code >= kv::kWordsearch && code <= kv::kMemory);
+}
 
 bool TakesDefaultFont(int code) {
     return code == kv::kTextbox || code == kv::kTextbox2 || code == kv::kTable || code == kv::kLink;
 }
 
-bool AddedBeforeReading(int code) { return code == kv::kSlideshow || code == kv::kHTML5 || code == kv::kMagnifier; }
+bool AddedBeforeReading(int code) {
+    return code == kv::kSlideshow || code == kv::kHTML5 || code == kv::kMagnifier;
+}
 
 int PointsOf(const CString& text) {
     int value = 0;
@@ -149,7 +153,8 @@ void CKestrovaDoc::LoadScreens(CScreenList& list, CArchive& ar, int count, kv::S
         if (type < kv::pt_folder || type > kv::pt_branching_question) {
             kv::ThrowCourseFileError(kv::CourseFileError::Damaged, type, ar.GetFilePath());
         }
-        auto page = std::make_unique<CMetaMPage>(id, name, bannerName, sourceDocument, assessable, outlineKey, type, -1);
+        auto page = std::make_unique<CMetaMPage>(id, name, bannerName, sourceDocument, assessable, outlineKey,
+                                                 type, -1);
         if (FileVersion >= 10000062 || (FileVersion >= 10000031 && run == kv::ScreenRun::Main)) {
             ar >> page->MainMenu;
         }
@@ -215,7 +220,8 @@ void CKestrovaDoc::LoadScreens(CScreenList& list, CArchive& ar, int count, kv::S
     }
 }
 
-CComponentBase* CKestrovaDoc::LoadComponent(CArchive& ar, CMetaMPage* page, int code, const CString& projectFolder) {
+CComponentBase* CKestrovaDoc::LoadComponent(CArchive& ar, CMetaMPage* page, int code,
+                                            const CString& projectFolder) {
     const CString file = ar.GetFilePath();
     if (code == kv::kMedia) {
         // The old media object: its record is known, so it is read and dropped.
@@ -360,7 +366,8 @@ void CKestrovaDoc::ReadOldImportTopics(CArchive& ar) {
 
 CMetaMPage* CKestrovaDoc::CreateDefaultBackgroundScreen() {
     delete BackgroundScreen;
-    BackgroundScreen = new CMetaMPage(0, u"Background", CString(), CString(), 0, u"B1", kv::pt_background, -1);
+    BackgroundScreen =
+        new CMetaMPage(0, u"Background", CString(), CString(), 0, u"B1", kv::pt_background, -1);
     return BackgroundScreen;
 }
 

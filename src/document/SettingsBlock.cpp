@@ -52,7 +52,9 @@ void Password(kv::FieldStream& f, CString& member, kv::PasswordVault& vault, kv:
     member = vault.FromStored(field, stored);
 }
 
-int SizeForWidth(int width, int regularFrom) { return width >= regularFrom ? 2 : (width >= 575 ? 1 : 0); }
+int SizeForWidth(int width, int regularFrom) {
+    return width >= regularFrom ? 2 : (width >= 575 ? 1 : 0);
+}
 
 CString MapDeviceName(const CString& name) {
     if (name == u"iPad" || name == u"iPad - landscape") {
@@ -134,11 +136,14 @@ void CKestrovaDoc::SerializeButtonTable(kv::FieldStream& f, const CString& proje
     }
 }
 
-void CKestrovaDoc::SerializeFeedbackSounds(kv::FieldStream& f, const CString& archivePath, const CString& projectFolder) {
-    CString* defaults[6] = {&DefaultAudioCorrect,           &DefaultAudioWrong,           &DefaultAudioTryAgain,
-                            &DefaultAssessmentAudioCorrect, &DefaultAssessmentAudioWrong, &DefaultAssessmentAudioTryAgain};
-    BOOL* useDefault[6] = {&AudioCorrectUseDefault,           &AudioWrongUseDefault,           &AudioTryAgainUseDefault,
-                           &AssessmentAudioCorrectUseDefault, &AssessmentAudioWrongUseDefault, &AssessmentAudioTryAgainUseDefault};
+void CKestrovaDoc::SerializeFeedbackSounds(kv::FieldStream& f, const CString& archivePath,
+                                           const CString& projectFolder) {
+    CString* defaults[6] = {&DefaultAudioCorrect,         &DefaultAudioWrong,
+                            &DefaultAudioTryAgain,        &DefaultAssessmentAudioCorrect,
+                            &DefaultAssessmentAudioWrong, &DefaultAssessmentAudioTryAgain};
+    BOOL* useDefault[6] = {&AudioCorrectUseDefault,         &AudioWrongUseDefault,
+                           &AudioTryAgainUseDefault,        &AssessmentAudioCorrectUseDefault,
+                           &AssessmentAudioWrongUseDefault, &AssessmentAudioTryAgainUseDefault};
     BOOL* on[6] = {&AudioCorrectOn,           &AudioWrongOn,           &AudioTryAgainOn,
                    &AssessmentAudioCorrectOn, &AssessmentAudioWrongOn, &AssessmentAudioTryAgainOn};
     CString* own[6] = {&AudioCorrectFile,           &AudioWrongFile,           &AudioTryAgainFile,
@@ -159,7 +164,8 @@ void CKestrovaDoc::SerializeFeedbackSounds(kv::FieldStream& f, const CString& ar
         }
         return;
     }
-    const CString builtInFolder = kv::PathJoin(kv::GetProgramFolder(), u"Source/publish/content/media/default audio");
+    const CString builtInFolder =
+        kv::PathJoin(kv::GetProgramFolder(), u"Source/publish/content/media/default audio");
     for (int i = 0; i < 6; ++i) {
         if (!f.Has(from[i])) {
             continue;

@@ -11,7 +11,9 @@ CComponentBase::CComponentBase(int typeCode) : m_nType(typeCode) {}
 
 CComponentBase::~CComponentBase() = default;
 
-void CComponentBase::SetPosition(const RECT& rect, BOOL /*repaint*/) { m_rect = rect; }
+void CComponentBase::SetPosition(const RECT& rect, BOOL /*repaint*/) {
+    m_rect = rect;
+}
 
 void CComponentBase::Draw(CDC* /*dc*/) {}
 

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "objects/FileVersions.h"
-#include "platform/base/Object.h"
 #include "platform/base/CString.h"
 #include "platform/base/Geometry.h"
+#include "platform/base/Object.h"
 
 class CArchive;
 class CDC;

@@ -38,5 +38,7 @@ CComponentBase* CreateComponent(int typeCode, CScrollViewEx* canvas) {
 ScopedComponentKind::ScopedComponentKind(int typeCode, ComponentMaker maker)
     : m_code(typeCode), m_previous(RegisterComponentKind(typeCode, maker)) {}
 
-ScopedComponentKind::~ScopedComponentKind() { RegisterComponentKind(m_code, m_previous); }
+ScopedComponentKind::~ScopedComponentKind() {
+    RegisterComponentKind(m_code, m_previous);
+}
 } // namespace kv

@@ -66,7 +66,9 @@ const char* ComponentClassName(int code) {
     return kClassNames[static_cast<std::size_t>(code)];
 }
 
-bool IsComponentType(int code) { return ComponentClassName(code) != nullptr; }
+bool IsComponentType(int code) {
+    return ComponentClassName(code) != nullptr;
+}
 
 bool IsQuestionOrActivityType(int code) {
     switch (code) {

@@ -5,7 +5,9 @@ namespace {
 CourseContext* g_course = nullptr;
 }
 
-CourseContext* GetCourseContext() { return g_course; }
+CourseContext* GetCourseContext() {
+    return g_course;
+}
 
 CourseContext* SetCourseContext(CourseContext* course) {
     CourseContext* previous = g_course;

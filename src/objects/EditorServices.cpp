@@ -5,7 +5,9 @@ namespace {
 EditorServices* g_editor = nullptr;
 }
 
-EditorServices* GetEditorServices() { return g_editor; }
+EditorServices* GetEditorServices() {
+    return g_editor;
+}
 
 EditorServices* SetEditorServices(EditorServices* services) {
     EditorServices* previous = g_editor;
@@ -13,5 +15,7 @@ EditorServices* SetEditorServices(EditorServices* services) {
     return previous;
 }
 
-CScrollViewEx* GetCanvasView() { return g_editor ? g_editor->GetCanvas() : nullptr; }
+CScrollViewEx* GetCanvasView() {
+    return g_editor ? g_editor->GetCanvas() : nullptr;
+}
 } // namespace kv

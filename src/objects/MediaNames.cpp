@@ -12,7 +12,9 @@ CString ProjectFolderOf(const CString& courseFile) {
     return dot > slash ? courseFile.Left(dot) : courseFile;
 }
 
-CString ArchiveFolderOf(const CString& filePath) { return PathFolder(filePath); }
+CString ArchiveFolderOf(const CString& filePath) {
+    return PathFolder(filePath);
+}
 
 CString FileNameOf(const CString& path) {
     int cut = -1;

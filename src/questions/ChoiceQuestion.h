@@ -8,7 +8,7 @@
 
 namespace kv {
 struct ChoiceQuestionValues {
-    CString questionText;  // becomes the true/false statement
+    CString questionText; // becomes the true/false statement
     CString instruction;
     CString correctFeedback;
     CString wrongFeedback;

@@ -1,8 +1,8 @@
 #include "questions/ComponentActivity.h"
 
+#include "app/helpers/CoursePage.h"
 #include "objects/ComponentScreen.h"
 #include "objects/ComponentTypes.h"
-#include "app/helpers/CoursePage.h"
 #include "objects/EditorServices.h"
 #include "objects/SnippetTemplate.h"
 #include "platform/base/Archive.h"
@@ -20,7 +20,9 @@ CString EncodeInstruction(const CString& text) {
     return out;
 }
 
-const char16_t* OnOff(BOOL flag) { return flag ? u"on" : u"off"; }
+const char16_t* OnOff(BOOL flag) {
+    return flag ? u"on" : u"off";
+}
 
 BOOL WriteActivityDataFile(const CString& path, const CString& text) {
     std::string bytes;
@@ -32,15 +34,24 @@ BOOL WriteActivityDataFile(const CString& path, const CString& text) {
 
 UINT ActivityPanelResource(int typeCode) {
     switch (typeCode) {
-    case kCrossword: return 435;
-    case kHangman: return 447;
-    case kWordsearch: return 442;
-    case kTicTacKnow: return 443;
-    case kMemory: return 458;
-    case kJigsaw: return 444;
-    case kSlider: return 445;
-    case kFlashQuestion: return 430;
-    default: return 0;
+    case kCrossword:
+        return 435;
+    case kHangman:
+        return 447;
+    case kWordsearch:
+        return 442;
+    case kTicTacKnow:
+        return 443;
+    case kMemory:
+        return 458;
+    case kJigsaw:
+        return 444;
+    case kSlider:
+        return 445;
+    case kFlashQuestion:
+        return 430;
+    default:
+        return 0;
     }
 }
 } // namespace kv
@@ -50,7 +61,8 @@ IMPLEMENT_DYNAMIC(CComponentActivity, CComponentBase)
 CComponentActivity::CComponentActivity(int typeCode, CScrollViewEx* parentView)
     : CComponentBase(typeCode), m_pParentView(parentView), m_pPanel(kv::MakeComponentPanel(typeCode, this)) {
     m_rect = PageRect();
-    if (parentView != nullptr && m_pPanel && !m_pPanel->CreatePanel(parentView, kv::ActivityPanelResource(typeCode))) {
+    if (parentView != nullptr && m_pPanel &&
+        !m_pPanel->CreatePanel(parentView, kv::ActivityPanelResource(typeCode))) {
         m_pPanel.reset();
     }
 }
@@ -83,11 +95,14 @@ void CComponentActivity::Hide() {
     }
 }
 
-CWnd* CComponentActivity::GetWnd() { return m_pPanel ? m_pPanel->GetPanelWindow() : nullptr; }
+CWnd* CComponentActivity::GetWnd() {
+    return m_pPanel ? m_pPanel->GetPanelWindow() : nullptr;
+}
 
 void CComponentActivity::Draw(CDC* dc) {
     if (m_pPanel) {
-            m_pPanel->DrawPlaceholder(dc, RECT{m_rect.left, m_rect.top, kv::GetCoursePageWidth(), kv::GetCoursePageHeight()});
+        m_pPanel->DrawPlaceholder(
+            dc, RECT{m_rect.left, m_rect.top, kv::GetCoursePageWidth(), kv::GetCoursePageHeight()});
     }
 }
 
@@ -107,7 +122,9 @@ void CComponentActivity::SetValid(BOOL valid, BOOL notify) {
     m_bValid = valid;
 }
 
-int CComponentActivity::GetHeadingStyle() const { return m_nType == kv::kMemory ? 29 : 28; }
+int CComponentActivity::GetHeadingStyle() const {
+    return m_nType == kv::kMemory ? 29 : 28;
+}
 
 void CComponentActivity::GenerateHTML(CString& out) {
     UpdateData(TRUE);
@@ -140,4 +157,6 @@ void CComponentActivity::LoadActivityFrame(CArchive& ar) {
     m_rect = PageRect();
 }
 
-void CComponentActivity::EndLoad() { UpdateData(FALSE); }
+void CComponentActivity::EndLoad() {
+    UpdateData(FALSE);
+}

@@ -14,7 +14,14 @@ class CScrollViewEx;
 class CWnd;
 
 namespace kv {
-enum class ParagraphCommand { AlignLeft, AlignCenter, AlignRight, AlignJustify, IncreaseIndent, DecreaseIndent };
+enum class ParagraphCommand {
+    AlignLeft,
+    AlignCenter,
+    AlignRight,
+    AlignJustify,
+    IncreaseIndent,
+    DecreaseIndent
+};
 
 class ComponentPanel {
 public:

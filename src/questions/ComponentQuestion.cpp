@@ -1,9 +1,9 @@
 #include "questions/ComponentQuestion.h"
 
+#include "app/helpers/CoursePage.h"
 #include "objects/ComponentScreen.h"
 #include "objects/ComponentTypes.h"
 #include "objects/CourseContext.h"
-#include "app/helpers/CoursePage.h"
 #include "objects/EditorServices.h"
 #include "objects/MediaNames.h"
 #include "platform/base/Archive.h"
@@ -17,17 +17,28 @@ bool IsRtfText(const CString& text) {
 
 UINT QuestionPanelResource(int typeCode) {
     switch (typeCode) {
-    case kCompleteParagraph: return 422;
-    case kFillBlanks: return 423;
-    case kMatchPairs: return 426;
-    case kMultipleChoice: return 424;
-    case kPartIdentification: return 428;
-    case kFreeFormText: return 433;
-    case kLikert: return 355;
-    case kTrueFalse: return 425;
-    case kDropdown: return 536;
-    case kMCBranching: return 591;
-    default: return 0;
+    case kCompleteParagraph:
+        return 422;
+    case kFillBlanks:
+        return 423;
+    case kMatchPairs:
+        return 426;
+    case kMultipleChoice:
+        return 424;
+    case kPartIdentification:
+        return 428;
+    case kFreeFormText:
+        return 433;
+    case kLikert:
+        return 355;
+    case kTrueFalse:
+        return 425;
+    case kDropdown:
+        return 536;
+    case kMCBranching:
+        return 591;
+    default:
+        return 0;
     }
 }
 } // namespace kv
@@ -76,7 +87,9 @@ void CComponentQuestion::Hide() {
     DestroyWnd();
 }
 
-CWnd* CComponentQuestion::GetWnd() { return m_pPanel ? m_pPanel->GetPanelWindow() : nullptr; }
+CWnd* CComponentQuestion::GetWnd() {
+    return m_pPanel ? m_pPanel->GetPanelWindow() : nullptr;
+}
 
 BOOL CComponentQuestion::CreateWnd() {
     if (m_pPanel) {
@@ -106,7 +119,8 @@ void CComponentQuestion::Draw(CDC* dc) {
     if (!CreateWnd()) {
         return;
     }
-    m_pPanel->DrawPlaceholder(dc, RECT{m_rect.left, m_rect.top, kv::GetCoursePageWidth(), kv::GetCoursePageHeight()});
+    m_pPanel->DrawPlaceholder(
+        dc, RECT{m_rect.left, m_rect.top, kv::GetCoursePageWidth(), kv::GetCoursePageHeight()});
     if (made) {
         DestroyWnd();
     }
@@ -117,7 +131,8 @@ void CComponentQuestion::DrawPreview(CDC* dc) {
     if (!CreateWnd()) {
         return;
     }
-    m_pPanel->RenderPreview(dc, RECT{m_rect.left, m_rect.top, kv::GetCoursePageWidth(), kv::GetCoursePageHeight()});
+    m_pPanel->RenderPreview(
+        dc, RECT{m_rect.left, m_rect.top, kv::GetCoursePageWidth(), kv::GetCoursePageHeight()});
     if (made) {
         DestroyWnd();
     }

@@ -20,7 +20,9 @@ void CComponentRemediation::SetPosition(const RECT&, BOOL) {}
 void CComponentRemediation::UpdateData(BOOL) {}
 void CComponentRemediation::Show() {}
 void CComponentRemediation::Hide() {}
-CWnd* CComponentRemediation::GetWnd() { return nullptr; }
+CWnd* CComponentRemediation::GetWnd() {
+    return nullptr;
+}
 void CComponentRemediation::Draw(CDC*) {}
 void CComponentRemediation::ShowProperties() {}
 

@@ -6,7 +6,9 @@
 
 namespace kv {
 namespace {
-CComponentBase* MakeRemediation(CScrollViewEx*) { return new CComponentRemediation; }
+CComponentBase* MakeRemediation(CScrollViewEx*) {
+    return new CComponentRemediation;
+}
 } // namespace
 
 void RegisterQuestionKinds() {

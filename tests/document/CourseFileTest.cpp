@@ -44,9 +44,9 @@ TEST_F(CourseFileTest, EverySettingAndEveryListSurvivesSaveAndLoad) {
     EXPECT_EQ(loaded.FileVersion, 10000086);
     // The built-in sounds are stored by name and read back from the program's folder.
     CourseSettings expected = saved;
-    for (CString* s : {&expected.DefaultAudioCorrect, &expected.DefaultAudioWrong, &expected.DefaultAudioTryAgain,
-                       &expected.DefaultAssessmentAudioCorrect, &expected.DefaultAssessmentAudioWrong,
-                       &expected.DefaultAssessmentAudioTryAgain}) {
+    for (CString* s : {&expected.DefaultAudioCorrect, &expected.DefaultAudioWrong,
+                       &expected.DefaultAudioTryAgain, &expected.DefaultAssessmentAudioCorrect,
+                       &expected.DefaultAssessmentAudioWrong, &expected.DefaultAssessmentAudioTryAgain}) {
         EXPECT_TRUE(s->Find(u"/course/Questions/Audio/") > 0) << s->ToUtf8();
     }
     expected.DefaultAudioCorrect = loaded.DefaultAudioCorrect;
@@ -75,7 +75,8 @@ TEST_F(CourseFileTest, StoringCopiesTheMediaIntoTheProjectFolder) {
     EXPECT_EQ(doc.BackgroundAudioFile, CString(project + "/Sounds/kv_bg_audio_music.mp3"));
     EXPECT_EQ(doc.AudioCorrectFile, CString(project + "/Questions/Audio/rightanswer.mp3"));
     EXPECT_EQ(doc.Buttons[kv::kBtnMenu].Image, CString(project + "/Images/menu.png"));
-    for (const char* sub : {"Images/KV", "Images/slideshow_originals", "HTML5Activities", "Questions/Audio", "Rtfs"}) {
+    for (const char* sub :
+         {"Images/KV", "Images/slideshow_originals", "HTML5Activities", "Questions/Audio", "Rtfs"}) {
         EXPECT_TRUE(std::filesystem::is_directory(project + "/" + sub)) << sub;
     }
     EXPECT_EQ(ReadBytes(project + "/Questions/Audio/ksv_caf.mp3"), "sound ksv_caf.mp3");

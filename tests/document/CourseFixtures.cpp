@@ -21,7 +21,8 @@ std::string MakeFile(const std::string& folder, const std::string& name, const s
 } // namespace
 
 void EnsureDefaultSounds() {
-    const std::string folder = kv::PathJoin(kv::GetProgramFolder(), u"Source/publish/content/media/default audio").ToUtf8();
+    const std::string folder =
+        kv::PathJoin(kv::GetProgramFolder(), u"Source/publish/content/media/default audio").ToUtf8();
     for (const char* name : {"ksv_caf.mp3", "ksv_waf.mp3", "ksv_again.mp3"}) {
         if (!std::filesystem::exists(folder + "/" + name)) {
             MakeFile(folder, name, std::string("sound ") + name);
@@ -403,7 +404,9 @@ void FillEveryStoredSetting(CKestrovaDoc& doc, const std::string& mediaFolder) {
     d.ImportAllowed = FALSE;
     d.SpellLanguage = 32958;
 
-    auto media = [&](const char* name) { return CString(MakeFile(mediaFolder, name, std::string("media ") + name)); };
+    auto media = [&](const char* name) {
+        return CString(MakeFile(mediaFolder, name, std::string("media ") + name));
+    };
     d.BgImage = media("Back Ground.png");
     d.LogoImage = media("logo.jpg");
     d.BackgroundAudioFile = media("music.mp3");
@@ -476,7 +479,8 @@ void AddScreensOfEveryList(CKestrovaDoc& doc) {
     const char* keys[3][3] = {{"1", "2", "2_1"}, {"P1", "P2", "P3"}, {"G1", "G2", "G3"}};
     for (int list = 0; list < 3; ++list) {
         for (int i = 0; i < 3; ++i) {
-            CMetaMPage* s = NewScreen(id, CString::Formatted(u"Screen %d", id).ToUtf8().c_str(), keys[list][i]);
+            CMetaMPage* s =
+                NewScreen(id, CString::Formatted(u"Screen %d", id).ToUtf8().c_str(), keys[list][i]);
             ++id;
             fill(s, 2 + i);
             doc.AddScreen(s, nullptr, list == 1, list == 2);
@@ -497,9 +501,9 @@ void AddScreensOfEveryList(CKestrovaDoc& doc) {
 
 std::string DiffSettings(const CourseSettings& a, const CourseSettings& b) {
     std::string out;
-#define KV_DIFF(member)                                                                                                \
-    if (!(a.member == b.member)) {                                                                                     \
-        out += #member " ";                                                                                            \
+#define KV_DIFF(member)                                                                                      \
+    if (!(a.member == b.member)) {                                                                           \
+        out += #member " ";                                                                                  \
     }
     KV_DIFF(CourseName);
     KV_DIFF(ShowCourseName);

@@ -7,8 +7,12 @@ Bytes& Bytes::u8(std::uint8_t v) {
     data.push_back(static_cast<char>(v));
     return *this;
 }
-Bytes& Bytes::u16(std::uint16_t v) { return u8(v & 0xFF).u8(v >> 8); }
-Bytes& Bytes::u32(std::uint32_t v) { return u16(v & 0xFFFF).u16(v >> 16); }
+Bytes& Bytes::u16(std::uint16_t v) {
+    return u8(v & 0xFF).u8(v >> 8);
+}
+Bytes& Bytes::u32(std::uint32_t v) {
+    return u16(v & 0xFFFF).u16(v >> 16);
+}
 Bytes& Bytes::i64(std::int64_t v) {
     const auto u = static_cast<std::uint64_t>(v);
     return u32(static_cast<std::uint32_t>(u)).u32(static_cast<std::uint32_t>(u >> 32));
@@ -29,7 +33,9 @@ Bytes& Bytes::str(const std::u16string& s) {
     return *this;
 }
 
-Bytes& Bytes::str(const char* utf8) { return str(CString(utf8).str()); }
+Bytes& Bytes::str(const char* utf8) {
+    return str(CString(utf8).str());
+}
 
 Bytes& Bytes::str8(const std::string& s) {
     u8(static_cast<std::uint8_t>(s.size()));
@@ -461,7 +467,8 @@ public:
                 for (const char* n : {"UseBtnNext", "UseBtnBack", "UseBtnMenu", "UseBtnQuit"}) {
                     m_out.u32(m_c.u.count(n) ? U(n) : 1);
                 }
-                for (const char* n : {"LblNext", "LblBack", "LblMenu", "LblQuit", "LblDone", "LblPlay", "LblStop"}) {
+                for (const char* n :
+                     {"LblNext", "LblBack", "LblMenu", "LblQuit", "LblDone", "LblPlay", "LblStop"}) {
                     m_out.str(S(n));
                 }
             }
@@ -541,7 +548,8 @@ private:
         for (std::uint32_t i = 0; i < records; ++i) {
             const std::string key = "Button" + std::to_string(i);
             m_out.u32(1).str(S(key + "Label")).u32(m_c.u.count(key + "Use") ? U(key + "Use") : 1);
-            m_out.str(u"").str(u"").str(u"").u32(1).rect(static_cast<int>(i), 0, static_cast<int>(i) + 10, 10);
+            m_out.str(u"").str(u"").str(u"").u32(1).rect(static_cast<int>(i), 0, static_cast<int>(i) + 10,
+                                                         10);
             if (m_c.version >= 10000070) {
                 m_out.u32(U(key + "Option"));
             }
@@ -549,7 +557,8 @@ private:
     }
     void WriteSounds() {
         const int from[6] = {10000071, 10000071, 10000080, 10000077, 10000077, 10000080};
-        const char* names[6] = {"ksv_caf.mp3", "ksv_waf.mp3", "ksv_again.mp3", "ksv_caf.mp3", "ksv_waf.mp3", "ksv_again.mp3"};
+        const char* names[6] = {"ksv_caf.mp3", "ksv_waf.mp3", "ksv_again.mp3",
+                                "ksv_caf.mp3", "ksv_waf.mp3", "ksv_again.mp3"};
         for (int i = 0; i < 6; ++i) {
             if (m_c.version >= from[i]) {
                 m_out.str(names[i]);
@@ -558,7 +567,9 @@ private:
         for (int i = 0; i < 6; ++i) {
             if (m_c.version >= from[i]) {
                 const std::string key = "Sound" + std::to_string(i);
-                m_out.u32(m_c.u.count(key + "UseDefault") ? U(key + "UseDefault") : 1).u32(U(key + "On")).str(S(key + "File"));
+                m_out.u32(m_c.u.count(key + "UseDefault") ? U(key + "UseDefault") : 1)
+                    .u32(U(key + "On"))
+                    .str(S(key + "File"));
             }
         }
     }

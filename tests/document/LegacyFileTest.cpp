@@ -293,7 +293,17 @@ TEST_F(LegacyFileTest, AButtonCountAbove14DropsTheSurplus) {
 TEST_F(LegacyFileTest, AMultipleChoiceRecordInItsTrueFalseFormBecomesATrueFalseQuestion) {
     LegacyCourse c;
     Bytes mc;
-    mc.u32(3).rect(5, 5, 50, 50).str("Is it?").str("Choose").str("Right").str("Wrong").u32(1).u32(1).str("").str("").u32(0);
+    mc.u32(3)
+        .rect(5, 5, 50, 50)
+        .str("Is it?")
+        .str("Choose")
+        .str("Right")
+        .str("Wrong")
+        .u32(1)
+        .u32(1)
+        .str("")
+        .str("")
+        .u32(0);
     LegacyScreen s = Screen(1, "Question", "1", 3);
     s.objects = {mc};
     c.mainScreens = {s};
@@ -335,7 +345,8 @@ TEST_F(LegacyFileTest, ClassicTextBoxesBecomeRichTextBoxesUnlessTheCourseKeepsTh
         EXPECT_EQ(text->fontSize, 16);
         EXPECT_EQ(text->fontColour, 0x123456u);
         // \up6 goes with its delimiter; the character after it, \upr and an escaped backslash stay.
-        EXPECT_EQ(text->rtf, keep ? CString(u"{\\rtf1 x\\up6 2 y\\upr{a}\\\\up z}") : CString(u"{\\rtf1 x2 y\\upr{a}\\\\up z}"));
+        EXPECT_EQ(text->rtf, keep ? CString(u"{\\rtf1 x\\up6 2 y\\upr{a}\\\\up z}")
+                                  : CString(u"{\\rtf1 x2 y\\upr{a}\\\\up z}"));
     }
 }
 

@@ -57,8 +57,8 @@ TEST(ScreenLists, FindByLinkTargetPicksTheListFromTheTarget) {
     struct Case {
         const char16_t* target;
         const char16_t* found;
-    } cases[] = {{u"P3", u"Popup"}, {u"9000", u"Glossary"}, {u"1000", u"Popup folder"}, {u"3_2", u"Main"},
-                 {u"G7", nullptr},  {u"4", nullptr}};
+    } cases[] = {{u"P3", u"Popup"}, {u"9000", u"Glossary"}, {u"1000", u"Popup folder"},
+                 {u"3_2", u"Main"}, {u"G7", nullptr},       {u"4", nullptr}};
     for (const Case& k : cases) {
         CMetaMPage* s = doc.FindScreenByLinkTarget(k.target);
         if (k.found == nullptr) {
@@ -162,7 +162,9 @@ TEST_F(ScreenTest, SendToBackOnTheBackgroundKeepsTheBarsAndPageBeneath) {
     background.SendToBack(moved);
     EXPECT_EQ(Order(background), (std::vector<std::string>{"part12", "part10", "logo", "part11", "moved"}));
     // Only the parts below the moved object count.
-    kvtest::TestShape* logo = dynamic_cast<kvtest::TestShape*>(background.Components.FindIndex(2) ? background.Components.GetAt(background.Components.FindIndex(2)) : nullptr);
+    kvtest::TestShape* logo = dynamic_cast<kvtest::TestShape*>(
+        background.Components.FindIndex(2) ? background.Components.GetAt(background.Components.FindIndex(2))
+                                           : nullptr);
     background.SendToBack(logo);
     EXPECT_EQ(Order(background), (std::vector<std::string>{"part12", "part10", "logo", "part11", "moved"}));
     background.SendBackward(logo);

@@ -165,24 +165,46 @@ void TestQuestion::TakeConversionValues(const kv::ChoiceQuestionValues& v) {
 }
 
 namespace {
-CComponentBase* MakeShape(CScrollViewEx*) { return new TestShape(10); }
-CComponentBase* MakeAudio(CScrollViewEx*) { return new TestAudio; }
-CComponentBase* MakeBackgroundPart(CScrollViewEx*) { return new TestPart(39); }
-CComponentBase* MakeCompose(CScrollViewEx*) { return new TestPart(43); }
-CComponentBase* MakeImage(CScrollViewEx*) { return new TestImage; }
-CComponentBase* MakeLink(CScrollViewEx*) { return new TestLink; }
-CComponentBase* MakeTextbox(CScrollViewEx*) { return new TestTextbox(6); }
-CComponentBase* MakeTextbox2(CScrollViewEx*) { return new TestTextbox(38); }
-CComponentBase* MakeTopicLabel(CScrollViewEx*) { return new TestTextbox(41); }
-CComponentBase* MakeChoice(CScrollViewEx* v) { return new TestQuestion(3, v); }
-CComponentBase* MakeTrueFalse(CScrollViewEx* v) { return new TestQuestion(30, v); }
+CComponentBase* MakeShape(CScrollViewEx*) {
+    return new TestShape(10);
+}
+CComponentBase* MakeAudio(CScrollViewEx*) {
+    return new TestAudio;
+}
+CComponentBase* MakeBackgroundPart(CScrollViewEx*) {
+    return new TestPart(39);
+}
+CComponentBase* MakeCompose(CScrollViewEx*) {
+    return new TestPart(43);
+}
+CComponentBase* MakeImage(CScrollViewEx*) {
+    return new TestImage;
+}
+CComponentBase* MakeLink(CScrollViewEx*) {
+    return new TestLink;
+}
+CComponentBase* MakeTextbox(CScrollViewEx*) {
+    return new TestTextbox(6);
+}
+CComponentBase* MakeTextbox2(CScrollViewEx*) {
+    return new TestTextbox(38);
+}
+CComponentBase* MakeTopicLabel(CScrollViewEx*) {
+    return new TestTextbox(41);
+}
+CComponentBase* MakeChoice(CScrollViewEx* v) {
+    return new TestQuestion(3, v);
+}
+CComponentBase* MakeTrueFalse(CScrollViewEx* v) {
+    return new TestQuestion(30, v);
+}
 } // namespace
 
 ScopedTestKinds::ScopedTestKinds() {
     const std::pair<int, kv::ComponentMaker> kinds[] = {
-        {10, &MakeShape},    {9, &MakeAudio},     {39, &MakeBackgroundPart}, {43, &MakeCompose},
-        {7, &MakeImage},     {15, &MakeLink},     {6, &MakeTextbox},         {38, &MakeTextbox2},
-        {41, &MakeTopicLabel}, {3, &MakeChoice},  {30, &MakeTrueFalse},
+        {10, &MakeShape},      {9, &MakeAudio},  {39, &MakeBackgroundPart}, {43, &MakeCompose},
+        {7, &MakeImage},       {15, &MakeLink},  {6, &MakeTextbox},         {38, &MakeTextbox2},
+        {41, &MakeTopicLabel}, {3, &MakeChoice}, {30, &MakeTrueFalse},
     };
     for (const auto& [code, maker] : kinds) {
         m_kinds.push_back(std::make_unique<kv::ScopedComponentKind>(code, maker));
@@ -213,9 +235,10 @@ std::string Describe(CComponentBase* c) {
         s << " rtf " << text->rtf.ToUtf8() << " file " << text->rtfFile.ToUtf8();
     }
     if (auto* q = dynamic_cast<TestQuestion*>(c)) {
-        s << " q " << q->questionText.ToUtf8() << "|" << q->instruction.ToUtf8() << "|" << q->correctFeedback.ToUtf8()
-          << "|" << q->wrongFeedback.ToUtf8() << "|" << q->trueFalse << q->singleAnswer << "|"
-          << q->m_strCorrectSound.ToUtf8() << "|" << q->m_strWrongSound.ToUtf8() << "|" << q->m_bNonAssessable;
+        s << " q " << q->questionText.ToUtf8() << "|" << q->instruction.ToUtf8() << "|"
+          << q->correctFeedback.ToUtf8() << "|" << q->wrongFeedback.ToUtf8() << "|" << q->trueFalse
+          << q->singleAnswer << "|" << q->m_strCorrectSound.ToUtf8() << "|" << q->m_strWrongSound.ToUtf8()
+          << "|" << q->m_bNonAssessable;
     }
     return s.str();
 }

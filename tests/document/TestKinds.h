@@ -72,7 +72,9 @@ public:
     CString GetTargetName() const override { return targetName; }
     void SetTargetScreen(kv::ComponentScreen* screen) override { target = screen; }
     kv::ComponentScreen* GetTargetScreen() const override { return target; }
-    void SetDefaultFont(const CString& face, int size, COLORREF) override { fontFace = face, fontSize = size; }
+    void SetDefaultFont(const CString& face, int size, COLORREF) override {
+        fontFace = face, fontSize = size;
+    }
     void SerializeComponent(CArchive& ar) override;
 
     CString targetName;
@@ -83,7 +85,10 @@ public:
 
 // Codes 6 and 41: frame, string RTF file name; the text follows the record.
 // Code 38: frame, string RTF file name, the text unless the record is a classic one.
-class TestTextbox : public TestShape, public kv::RichTextRole, public kv::DefaultFontRole, public kv::TextboxRecordRole {
+class TestTextbox : public TestShape,
+                    public kv::RichTextRole,
+                    public kv::DefaultFontRole,
+                    public kv::TextboxRecordRole {
 public:
     explicit TestTextbox(int code) : TestShape(code) {}
     CString GetRtf() override { return rtf; }

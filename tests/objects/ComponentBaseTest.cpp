@@ -1,7 +1,7 @@
 // The page-object base: type codes, the record frame, copies, writing one object to a file and
 // the frame of publish snippets.
-#include "app/helpers/CoursePage.h"
 #include "objects/ComponentBase.h"
+#include "app/helpers/CoursePage.h"
 #include "objects/ComponentFactory.h"
 #include "objects/ComponentTypes.h"
 #include "objects/MediaNames.h"
@@ -146,7 +146,8 @@ TEST(ComponentBase, MediaRootFollowsTheMediaBesideArchiveFlag) {
 TEST(ComponentFactory, ScopedKindsRestoreThePreviousMaker) {
     EXPECT_EQ(kv::CreateComponent(kv::kImage, nullptr), nullptr);
     {
-        kv::ScopedComponentKind kind(kv::kImage, [](CScrollViewEx*) -> CComponentBase* { return new FrameOnly; });
+        kv::ScopedComponentKind kind(kv::kImage,
+                                     [](CScrollViewEx*) -> CComponentBase* { return new FrameOnly; });
         std::unique_ptr<CComponentBase> made(kv::CreateComponent(kv::kImage, nullptr));
         ASSERT_NE(made, nullptr);
         EXPECT_EQ(made->GetType(), kv::kImage);
@@ -188,7 +189,8 @@ TEST(SnippetTemplate, AMissingTemplateShowsOneMessageAndLeavesTheOutput) {
 
 TEST(SnippetTemplate, TemplatesReadAsAnsiWithLineFeedsAndTakeTheRectangle) {
     kvtest::TempDir dir;
-    const std::string path = dir.Write("t.txt", "caf\xE9\r\n<~left~>,<~top~>,<~width~>,<~height~>\r\n<~left~>");
+    const std::string path =
+        dir.Write("t.txt", "caf\xE9\r\n<~left~>,<~top~>,<~width~>,<~height~>\r\n<~left~>");
     CString out;
     ASSERT_TRUE(kv::ReadSnippetTemplate(CString(path), "CComponentImage", out));
     kv::ReplaceRectPlaceholders(out, RECT{-218, 5, 1008, 680});

@@ -50,7 +50,9 @@ public:
     const CString& GetOutlineKey() const override { return name; }
     BOOL IsCompositionMode() const override { return composition; }
     std::vector<CComponentBase*> ComponentsOfType(int) const override { return {}; }
-    CComponentBase* FindComposeImage(int part) const override { return part == headingPart ? heading : nullptr; }
+    CComponentBase* FindComposeImage(int part) const override {
+        return part == headingPart ? heading : nullptr;
+    }
     void SetThumbDirty(BOOL) override {}
     CString name = u"1";
     BOOL composition = FALSE;
@@ -295,7 +297,8 @@ TEST(Activities, InstructionTextsAndDataFiles) {
     ASSERT_TRUE(kv::WriteActivityDataFile(CString(dir / "empty.txt"), CString()));
     EXPECT_EQ(kvtest::ReadBytes(dir / "empty.txt"), "");
     ASSERT_TRUE(kv::WriteActivityDataFile(CString(dir / "rows.txt"), u"a\u00e9\n"));
-    EXPECT_EQ(kvtest::ReadBytes(dir / "rows.txt"), "\xEF\xBB\xBF" "a\xC3\xA9\n");
+    EXPECT_EQ(kvtest::ReadBytes(dir / "rows.txt"), "\xEF\xBB\xBF"
+                                                   "a\xC3\xA9\n");
 }
 
 TEST(Remediation, TheRecordHasNoRectangle) {

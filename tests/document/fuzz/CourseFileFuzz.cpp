@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static kvtest::ScopedTestKinds kinds;
     (void)previous;
     CKestrovaDoc doc;
-    doc.OpenCourseBytes(std::string(reinterpret_cast<const char*>(data), size), u"/nonexistent/kv-fuzz/course.ksv");
+    doc.OpenCourseBytes(std::string(reinterpret_cast<const char*>(data), size),
+                        u"/nonexistent/kv-fuzz/course.ksv");
     kv::SetCoursePageSize(1008, 680);
     return 0;
 }
