@@ -44,13 +44,14 @@ CString CopyPictureToProject(const CString& source, const CString& projectFolder
     CString name = FileNameOf(source);
     const CString ext = LowerExtension(name);
     const int dot = name.ReverseFind(u'.');
-    CString stem = dot >= 0 ? name.Left(dot + 1) : name + u".";
+    const CString stem = dot >= 0 ? name.Left(dot + 1) : name + u".";
+    // GIF and JPEG keep their type, every other picture becomes a PNG. The bytes are copied as
+    // they are, so a picture whose type would change keeps its own extension.
     CString newExt = ext == u"gif"                       ? CString(u"gif")
                      : (ext == u"jpg" || ext == u"jpeg") ? CString(u"jpg")
                                                          : CString(u"png");
-    // The picture keeps its bytes; a conversion between formats needs the image toolkit.
     if (newExt != ext && !(newExt == u"jpg" && ext == u"jpeg")) {
-        return source;
+        newExt = ext;
     }
     name = stem + newExt;
     StripSpecialChars(name);

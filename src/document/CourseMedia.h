@@ -6,8 +6,9 @@
 #include "platform/base/CString.h"
 
 namespace kv {
-// project + "/Images/" + the source's name with the extension its picture type takes ("gif",
-// "jpg", "png"), stripped and lower-cased. "" for an empty source.
+// project + "/Images/" + the source's name, stripped and lower-cased, with "jpg" for a JPEG. The
+// file is copied as it is (a picture of another type than GIF, JPEG or PNG keeps its extension).
+// "" for an empty source.
 CString CopyPictureToProject(const CString& source, const CString& projectFolder);
 // project + "/Images/Resized/" + the stripped, lower-cased name; a PNG is also copied to
 // "/Images/Resized/png8/" and that path is returned. "" for an empty source.

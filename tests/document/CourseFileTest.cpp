@@ -82,6 +82,25 @@ TEST_F(CourseFileTest, StoringCopiesTheMediaIntoTheProjectFolder) {
     EXPECT_EQ(ReadBytes(project + "/Questions/Audio/ksv_caf.mp3"), "sound ksv_caf.mp3");
 }
 
+TEST_F(CourseFileTest, ButtonPicturesAreCopiedOnlyForUsedButtonsWithTheirOwnPictures) {
+    CKestrovaDoc doc;
+    NavButton& own = doc.Buttons[kv::kBtnNext];
+    own.UseThemeImage = FALSE;
+    own.Image = CString(dir.Write("art/Next Arrow.JPEG", "jpeg"));
+    own.ImageOver = CString(dir.Write("art/Over State.BMP", "bmp"));
+    NavButton& themed = doc.Buttons[kv::kBtnBack];
+    themed.Image = CString(dir.Write("art/back.png", "png"));
+    ASSERT_TRUE(doc.SaveCourseFile(CoursePath()));
+    EXPECT_EQ(own.Image, CString(dir / "course/Images/nextarrow.jpg"));
+    EXPECT_EQ(own.ImageOver, CString(dir / "course/Images/overstate.bmp"));
+    EXPECT_EQ(themed.Image, CString(dir / "art/back.png"));
+    CKestrovaDoc loaded;
+    ASSERT_TRUE(loaded.OpenCourseFile(CoursePath()));
+    EXPECT_EQ(loaded.Buttons[kv::kBtnNext].ImageOver, CString(dir / "course/Images/overstate.bmp"));
+    EXPECT_TRUE(loaded.Buttons[kv::kBtnBack].Image.IsEmpty());
+    EXPECT_EQ(ReadBytes(dir / "course/Images/nextarrow.jpg"), "jpeg");
+}
+
 TEST_F(CourseFileTest, PasswordsAreNeverStoredInTheClear) {
     CKestrovaDoc doc;
     doc.LANDbPassword = u"hunter2-lan";
