@@ -8,7 +8,11 @@
 #include "app/helpers/ProgramInfo.h"
 #include "platform/base/CString.h"
 
+#include <ostream>
 #include <string>
+
+// Test output shows CString values as UTF-8 text.
+inline void PrintTo(const CString& text, std::ostream* out) { *out << '"' << text.ToUtf8() << '"'; }
 
 namespace kvtest {
 inline CString Text(const std::string& utf8) { return CString::FromUtf8(utf8); }
