@@ -64,7 +64,8 @@ BOOL ReadFileBytes(const CString& path, std::string& bytes) {
 BOOL WriteFileAtomic(const CString& path, std::string_view bytes, unsigned newMode, bool sync) {
     const std::string target = ResolveTargetPath(path).ToUtf8();
     const size_t slash = target.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : target.substr(0, slash));
+    const std::string folder =
+        slash == std::string::npos ? "." : (slash == 0 ? "/" : target.substr(0, slash));
     const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
     if (name.empty()) {
         SetLastSystemError(ERROR_INVALID_NAME);
@@ -87,7 +88,8 @@ BOOL WriteFileAtomic(const CString& path, std::string_view bytes, unsigned newMo
     if (fd < 0) {
         return Fail(EEXIST);
     }
-    bool ok = WriteAll(fd, bytes) && (!replacing || ::fchmod(fd, st.st_mode & 07777) == 0) && (!sync || ::fsync(fd) == 0);
+    bool ok = WriteAll(fd, bytes) && (!replacing || ::fchmod(fd, st.st_mode & 07777) == 0) &&
+              (!sync || ::fsync(fd) == 0);
     int err = ok ? 0 : errno;
     if (::close(fd) != 0 && ok) {
         ok = false;

@@ -12,10 +12,14 @@
 #include <string>
 
 namespace {
-bool DotsName(const CString& name) { return name == u"." || name == u".."; }
+bool DotsName(const CString& name) {
+    return name == u"." || name == u"..";
+}
 
 // "*", "*.*" and "*." list the folder's own "." and ".." entries as the system's search does.
-bool ListsDots(const CString& pattern) { return pattern == u"*" || pattern == u"*.*" || pattern == u"*."; }
+bool ListsDots(const CString& pattern) {
+    return pattern == u"*" || pattern == u"*.*" || pattern == u"*.";
+}
 } // namespace
 
 BOOL CFileFind::FindFile(const char16_t* pattern, DWORD) {
@@ -108,18 +112,36 @@ const CFileFind::Entry* CFileFind::Current() const {
     return &m_entries[static_cast<size_t>(m_index)];
 }
 
-CString CFileFind::GetFileName() const { return Current() ? Current()->name : CString(); }
+CString CFileFind::GetFileName() const {
+    return Current() ? Current()->name : CString();
+}
 
-CString CFileFind::GetFilePath() const { return Current() ? m_root + Current()->name : CString(); }
+CString CFileFind::GetFilePath() const {
+    return Current() ? m_root + Current()->name : CString();
+}
 
-CString CFileFind::GetFileTitle() const { return kv::PathFileTitle(GetFileName()); }
+CString CFileFind::GetFileTitle() const {
+    return kv::PathFileTitle(GetFileName());
+}
 
-ULONGLONG CFileFind::GetLength() const { return Current() ? Current()->length : 0; }
+ULONGLONG CFileFind::GetLength() const {
+    return Current() ? Current()->length : 0;
+}
 
-BOOL CFileFind::IsDots() const { return Current() && DotsName(Current()->name); }
+BOOL CFileFind::IsDots() const {
+    return Current() && DotsName(Current()->name);
+}
 
-BOOL CFileFind::MatchesMask(DWORD mask) const { return Current() && (Current()->attributes & mask) == mask; }
+BOOL CFileFind::MatchesMask(DWORD mask) const {
+    return Current() && (Current()->attributes & mask) == mask;
+}
 
-std::int64_t CFileFind::GetLastWriteSeconds() const { return Current() ? Current()->modified : 0; }
-std::int64_t CFileFind::GetLastAccessSeconds() const { return Current() ? Current()->accessed : 0; }
-std::int64_t CFileFind::GetCreationSeconds() const { return Current() ? Current()->created : 0; }
+std::int64_t CFileFind::GetLastWriteSeconds() const {
+    return Current() ? Current()->modified : 0;
+}
+std::int64_t CFileFind::GetLastAccessSeconds() const {
+    return Current() ? Current()->accessed : 0;
+}
+std::int64_t CFileFind::GetCreationSeconds() const {
+    return Current() ? Current()->created : 0;
+}

@@ -14,9 +14,15 @@
 #include <vector>
 
 namespace {
-std::string Native(const CString& path) { return path.ToUtf8(); }
-std::string Existing(const CString& path) { return kv::ResolveExistingPath(path).ToUtf8(); }
-std::string Target(const CString& path) { return kv::ResolveTargetPath(path).ToUtf8(); }
+std::string Native(const CString& path) {
+    return path.ToUtf8();
+}
+std::string Existing(const CString& path) {
+    return kv::ResolveExistingPath(path).ToUtf8();
+}
+std::string Target(const CString& path) {
+    return kv::ResolveTargetPath(path).ToUtf8();
+}
 
 BOOL Fail(int err) {
     kv::SetLastErrorFromErrno(err);
@@ -28,9 +34,13 @@ BOOL FailWith(LONG code) {
     return FALSE;
 }
 
-bool IsReadOnlyMode(mode_t mode) { return (mode & 0222) == 0; }
+bool IsReadOnlyMode(mode_t mode) {
+    return (mode & 0222) == 0;
+}
 
-bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
 
 std::string FolderOf(const std::string& path) {
     const size_t slash = path.find_last_of('/');
@@ -237,8 +247,9 @@ BOOL MoveFileEx(const CString& existingPath, const CString& newPath, DWORD flags
         if (SameFile(sst, dst_st)) {
             // A change of case only: the target is the source under another spelling.
             const CString folder = kv::PathFolder(newPath);
-            dst = folder.IsEmpty() ? Native(newPath)
-                                   : kv::PathJoin(kv::ResolveTargetPath(folder), kv::PathFileName(newPath)).ToUtf8();
+            dst = folder.IsEmpty()
+                      ? Native(newPath)
+                      : kv::PathJoin(kv::ResolveTargetPath(folder), kv::PathFileName(newPath)).ToUtf8();
             if (dst == src) {
                 return TRUE;
             }

@@ -11,7 +11,9 @@ namespace kv {
 namespace {
 constexpr char16_t kSep = u'/';
 
-int FileNameStart(const CString& path) { return path.ReverseFind(kSep) + 1; }
+int FileNameStart(const CString& path) {
+    return path.ReverseFind(kSep) + 1;
+}
 
 bool Exists(const std::string& p) {
     struct stat st {};
@@ -19,7 +21,8 @@ bool Exists(const std::string& p) {
 }
 
 // Entries of folder dir whose names equal name ignoring case (the exact name excluded), sorted.
-std::vector<std::string> FindNoCase(const std::string& dir, const std::u16string& name, const std::string& exact) {
+std::vector<std::string> FindNoCase(const std::string& dir, const std::u16string& name,
+                                    const std::string& exact) {
     std::vector<std::string> hits;
     DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
     if (!d) {
@@ -96,7 +99,9 @@ CString PathJoin(const CString& a, const CString& b) {
     return left + kSep + b.Mid(skip);
 }
 
-CString PathFileName(const CString& path) { return path.Mid(FileNameStart(path)); }
+CString PathFileName(const CString& path) {
+    return path.Mid(FileNameStart(path));
+}
 
 CString PathFileTitle(const CString& path) {
     const CString name = PathFileName(path);
@@ -161,7 +166,9 @@ CString PathLowerFileName(const CString& path) {
     return path.Left(start) + name;
 }
 
-bool PathIsAbsolute(const CString& path) { return !path.IsEmpty() && path[0] == kSep; }
+bool PathIsAbsolute(const CString& path) {
+    return !path.IsEmpty() && path[0] == kSep;
+}
 
 CString ResolveExistingPath(const CString& path) {
     if (path.IsEmpty() || Exists(path.ToUtf8())) {

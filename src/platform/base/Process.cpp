@@ -115,5 +115,7 @@ BOOL OpenWithDefaultApplication(const CString& fileOrAddress) {
     return StartProcess({CString(u"xdg-open"), target}, ProcessWindow::Normal);
 }
 
-DWORD GetCurrentProcessId() { return static_cast<DWORD>(::getpid()); }
+DWORD GetCurrentProcessId() {
+    return static_cast<DWORD>(::getpid());
+}
 } // namespace kv

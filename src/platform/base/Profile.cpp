@@ -79,11 +79,8 @@ BOOL WriteProfileInt(const CString& section, const CString& entry, int value) {
     return rc == ERROR_SUCCESS;
 }
 
-BOOL WriteProfileString(const char16_t* section, const char16_t* entry, const char16_t* value) {
-    if (!section) {
-        return FALSE;
-    }
-    if (!entry) {
+BOOL WriteProfileString(const CString& section, const NullableText& entry, const NullableText& value) {
+    if (entry.IsNull()) {
         const CString path = SectionKey(section);
         if (path.IsEmpty()) {
             return FALSE;
@@ -91,7 +88,7 @@ BOOL WriteProfileString(const char16_t* section, const char16_t* entry, const ch
         const LONG rc = RegDeleteTree(HKEY_CURRENT_USER, path);
         return rc == ERROR_SUCCESS || rc == ERROR_FILE_NOT_FOUND;
     }
-    if (!value) {
+    if (value.IsNull()) {
         HKEY key = OpenSection(section);
         if (!key) {
             return TRUE;
@@ -101,7 +98,7 @@ BOOL WriteProfileString(const char16_t* section, const char16_t* entry, const ch
         if (!key) {
             return FALSE;
         }
-        const LONG rc = RegDeleteValue(key, entry);
+        const LONG rc = RegDeleteValue(key, entry.Text());
         RegCloseKey(key);
         return rc == ERROR_SUCCESS || rc == ERROR_FILE_NOT_FOUND;
     }
@@ -109,7 +106,7 @@ BOOL WriteProfileString(const char16_t* section, const char16_t* entry, const ch
     if (!key) {
         return FALSE;
     }
-    const LONG rc = RegSetStringValue(key, entry, value);
+    const LONG rc = RegSetStringValue(key, entry.Text(), value.Text());
     RegCloseKey(key);
     return rc == ERROR_SUCCESS;
 }

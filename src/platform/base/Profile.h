@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/base/CString.h"
+#include "platform/base/NullableText.h"
 
 namespace kv {
 // Sets the profile's key: "Software\" + company + "\" + application.
@@ -14,8 +15,9 @@ CString GetProfileRegistryKey();
 // The number stored under section/entry; defaultValue when there is none or it is not a number.
 UINT GetProfileInt(const CString& section, const CString& entry, int defaultValue);
 // The text stored under section/entry; defaultValue when there is none or it is not a text.
-CString GetProfileString(const CString& section, const CString& entry, const CString& defaultValue = CString());
+CString GetProfileString(const CString& section, const CString& entry,
+                         const CString& defaultValue = CString());
 BOOL WriteProfileInt(const CString& section, const CString& entry, int value);
 // Stores a text; a null value deletes the entry, a null entry deletes the whole section.
-BOOL WriteProfileString(const char16_t* section, const char16_t* entry, const char16_t* value);
+BOOL WriteProfileString(const CString& section, const NullableText& entry, const NullableText& value);
 } // namespace kv

@@ -67,7 +67,8 @@ void Refresh(int id) {
     const std::string path = StorePath(id);
     struct stat st {};
     const bool exists = ::stat(path.c_str(), &st) == 0;
-    if (h.loaded && h.loadedPath == path && h.existed == exists && (!exists || SameIdentity(h.identity, st))) {
+    if (h.loaded && h.loadedPath == path && h.existed == exists &&
+        (!exists || SameIdentity(h.identity, st))) {
         return;
     }
     std::string bytes;
@@ -144,7 +145,8 @@ LONG Mutate(int id, const std::function<LONG(kv::RegistryKey& root)>& change) {
         kv::CreateDirectoryPath(folder);
         ::chmod(folder.ToUtf8().c_str(), 0700);
     }
-    const int lock = ::open(folder.IsEmpty() ? "." : folder.ToUtf8().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int lock =
+        ::open(folder.IsEmpty() ? "." : folder.ToUtf8().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (lock < 0) {
         return static_cast<LONG>(kv::SetLastErrorFromErrno(errno));
     }
@@ -154,7 +156,8 @@ LONG Mutate(int id, const std::function<LONG(kv::RegistryKey& root)>& change) {
     Hive& h = S().hives[id];
     LONG rc = change(h.root);
     if (rc == ERROR_SUCCESS) {
-        if (!kv::WriteFileAtomic(CString::FromUtf8(path), kv::SerializeRegistry(h.root), id == kUser ? 0600 : 0644)) {
+        if (!kv::WriteFileAtomic(CString::FromUtf8(path), kv::SerializeRegistry(h.root),
+                                 id == kUser ? 0600 : 0644)) {
             rc = static_cast<LONG>(kv::GetLastSystemError());
             h.loaded = false; // drop the change that did not reach the store
         } else {
@@ -440,9 +443,13 @@ LONG RegDeleteValue(HKEY key, const CString& name) {
     });
 }
 
-LONG RegDeleteKey(HKEY key, const CString& subKey) { return DeleteKey(key, subKey, false); }
+LONG RegDeleteKey(HKEY key, const CString& subKey) {
+    return DeleteKey(key, subKey, false);
+}
 
-LONG RegDeleteTree(HKEY key, const CString& subKey) { return DeleteKey(key, subKey, true); }
+LONG RegDeleteTree(HKEY key, const CString& subKey) {
+    return DeleteKey(key, subKey, true);
+}
 
 LONG RegEnumKeyEx(HKEY key, DWORD index, CString& name) {
     std::lock_guard<std::mutex> guard(S().mutex);

@@ -37,7 +37,8 @@ constexpr DWORD REG_OPENED_EXISTING_KEY = 2;
 // fails with ERROR_ACCESS_DENIED.
 LONG RegOpenKeyEx(HKEY key, const CString& subKey, DWORD options, REGSAM access, HKEY* result);
 // Opens the key, creating it and its missing parents first; disposition tells which happened.
-LONG RegCreateKeyEx(HKEY key, const CString& subKey, REGSAM access, HKEY* result, DWORD* disposition = nullptr);
+LONG RegCreateKeyEx(HKEY key, const CString& subKey, REGSAM access, HKEY* result,
+                    DWORD* disposition = nullptr);
 LONG RegCloseKey(HKEY key);
 // ERROR_FILE_NOT_FOUND when the value is missing, ERROR_UNSUPPORTED_TYPE when it has the other type.
 LONG RegQueryStringValue(HKEY key, const CString& name, CString& value);

@@ -37,11 +37,17 @@ CString XdgFolder(const char* variable, const char* fallbackBelowHome) {
 }
 } // namespace
 
-CString GetUserDataFolder() { return XdgFolder("XDG_DATA_HOME", ".local/share"); }
+CString GetUserDataFolder() {
+    return XdgFolder("XDG_DATA_HOME", ".local/share");
+}
 
-CString GetUserConfigFolder() { return XdgFolder("XDG_CONFIG_HOME", ".config"); }
+CString GetUserConfigFolder() {
+    return XdgFolder("XDG_CONFIG_HOME", ".config");
+}
 
-CString GetPlatformConfigFolder() { return PathJoin(GetUserConfigFolder(), CString(u"kestrova")); }
+CString GetPlatformConfigFolder() {
+    return PathJoin(GetUserConfigFolder(), CString(u"kestrova"));
+}
 
 CString GetProgramFolder() {
     std::vector<char> buf(4096);
@@ -58,5 +64,7 @@ CString GetProgramFolder() {
     }
 }
 
-CString GetProgramVersionText() { return CString(KV_PROGRAM_VERSION); }
+CString GetProgramVersionText() {
+    return CString(KV_PROGRAM_VERSION);
+}
 } // namespace kv

@@ -27,10 +27,14 @@ bool Glob(std::u16string_view name, std::u16string_view pattern) {
     return p == pattern.size();
 }
 
-size_t Dots(std::u16string_view s) { return static_cast<size_t>(std::count(s.begin(), s.end(), u'.')); }
+size_t Dots(std::u16string_view s) {
+    return static_cast<size_t>(std::count(s.begin(), s.end(), u'.'));
+}
 } // namespace
 
-bool HasWildcards(const CString& text) { return text.FindOneOf(u"*?") >= 0; }
+bool HasWildcards(const CString& text) {
+    return text.FindOneOf(u"*?") >= 0;
+}
 
 bool MatchesWildcard(const CString& name, const CString& pattern) {
     std::u16string_view n = name.str();

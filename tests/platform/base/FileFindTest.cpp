@@ -27,12 +27,24 @@ TEST(Wildcard, SystemRules) {
         bool match;
     };
     const Case cases[] = {
-        {"a.txt", "*.*", true},      {"Library", "*.*", true},    {"Library", "*.", true},
-        {"a.txt", "*.", false},      {"a.TXT", "*.txt", true},    {"a.txt.bak", "*.txt", false},
-        {"ab.txt", "?.txt", false},  {"b.txt", "?.txt", true},    {"readme", "readme.*", true},
-        {"readme.md", "readme.*", true}, {"x", "*", true},        {"", "*", true},
-        {"abc", "a*c", true},        {"abcd", "a*c", false},      {"aXbXc", "a*b*c", true},
-        {"Style.CSS", "style.css", true}, {"a.b", "a.b.", true},  {"a.b.c", "a.b.", false},
+        {"a.txt", "*.*", true},
+        {"Library", "*.*", true},
+        {"Library", "*.", true},
+        {"a.txt", "*.", false},
+        {"a.TXT", "*.txt", true},
+        {"a.txt.bak", "*.txt", false},
+        {"ab.txt", "?.txt", false},
+        {"b.txt", "?.txt", true},
+        {"readme", "readme.*", true},
+        {"readme.md", "readme.*", true},
+        {"x", "*", true},
+        {"", "*", true},
+        {"abc", "a*c", true},
+        {"abcd", "a*c", false},
+        {"aXbXc", "a*b*c", true},
+        {"Style.CSS", "style.css", true},
+        {"a.b", "a.b.", true},
+        {"a.b.c", "a.b.", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " ~ " + c.pattern);

@@ -1,5 +1,5 @@
-#include "platform/base/FileBytes.h"
 #include "platform/base/FileOps.h"
+#include "platform/base/FileBytes.h"
 
 #include "support/TempDir.h"
 
@@ -13,7 +13,9 @@ namespace fs = std::filesystem;
 using kvtest::ReadBytes;
 
 namespace {
-CString P(const kvtest::TempDir& dir, const std::string& name) { return CString::FromUtf8(dir / name); }
+CString P(const kvtest::TempDir& dir, const std::string& name) {
+    return CString::FromUtf8(dir / name);
+}
 
 size_t CountEntries(const fs::path& folder) {
     size_t n = 0;
@@ -141,7 +143,8 @@ TEST(FileOps, AtomicWriteReplacesAndKeepsPermissions) {
     kvtest::TempDir dir;
     const CString path = P(dir, "store.ini");
     ASSERT_TRUE(kv::WriteFileAtomic(path, "one", 0600));
-    EXPECT_EQ(fs::status(dir / "store.ini").permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(dir / "store.ini").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
     ::chmod((dir / "store.ini").c_str(), 0640);
     ASSERT_TRUE(kv::WriteFileAtomic(path, "two"));
     EXPECT_EQ(fs::status(dir / "store.ini").permissions() & fs::perms::all,

@@ -12,7 +12,9 @@
 namespace fs = std::filesystem;
 
 namespace {
-CString P(const kvtest::TempDir& dir, const std::string& name) { return CString::FromUtf8(dir / name); }
+CString P(const kvtest::TempDir& dir, const std::string& name) {
+    return CString::FromUtf8(dir / name);
+}
 
 // Relative path -> content ("/" for a folder, "->" target for a link) of everything below root.
 std::map<std::string, std::string> Tree(const fs::path& root) {
@@ -46,8 +48,8 @@ TEST(FolderOps, StrippedCopyLeavesEverySourceInPlace) {
     EXPECT_TRUE(kv::CopyFolderFiles(P(dir, "export"), P(dir, "out"), how));
 
     EXPECT_EQ(Tree(dir / "export"), before);
-    EXPECT_EQ(Tree(dir / "out"), (std::map<std::string, std::string>{
-                                     {"photo.png", "2"}, {"sub", "/"}, {"sub/page.htm", "4"}}));
+    EXPECT_EQ(Tree(dir / "out"),
+              (std::map<std::string, std::string>{{"photo.png", "2"}, {"sub", "/"}, {"sub/page.htm", "4"}}));
 
     // Without recursion the sub-folders stay out.
     EXPECT_TRUE(kv::CopyFolderFiles(P(dir, "export"), P(dir, "flat"), {}));

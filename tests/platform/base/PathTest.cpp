@@ -1,4 +1,5 @@
 #include "platform/base/Path.h"
+#include "platform/base/FileBytes.h"
 
 #include "support/TempDir.h"
 
@@ -53,12 +54,16 @@ TEST(Path, ResolvesEachComponentIgnoringCase) {
     const CString found = ResolveExistingPath(asked);
     EXPECT_EQ(found, CString::FromUtf8(css));
     EXPECT_EQ(kvtest::ReadBytes(found.ToUtf8()), "body{}");
+    std::string bytes;
+    ASSERT_TRUE(kv::ReadFileBytes(asked, bytes));
+    EXPECT_EQ(bytes, "body{}");
 
     EXPECT_EQ(ResolveExistingPath(root + "/source/publishLMS/"), root + "/source/PublishLMS/");
     EXPECT_EQ(ResolveExistingPath(root + "/Themes/./CLASSICAL"), root + "/Themes/./Classical");
     // An exact spelling is kept, and a missing component leaves the path unchanged.
     EXPECT_EQ(ResolveExistingPath(CString::FromUtf8(css)), CString::FromUtf8(css));
-    EXPECT_EQ(ResolveExistingPath(root + "/themes/missing/classical.css"), root + "/themes/missing/classical.css");
+    EXPECT_EQ(ResolveExistingPath(root + "/themes/missing/classical.css"),
+              root + "/themes/missing/classical.css");
 }
 
 TEST(Path, ExactNameFirstThenOtherCasingsInTurn) {
@@ -72,4 +77,17 @@ TEST(Path, ExactNameFirstThenOtherCasingsInTurn) {
     EXPECT_EQ(ResolveExistingPath(root + "/data/C.TXT"), root + "/DATA/c.txt");
     // Several spellings of one folder: the first in sorted order that holds the rest.
     EXPECT_EQ(ResolveExistingPath(root + "/dAtA/b.txt"), root + "/Data/b.txt");
+}
+
+TEST(Path, NewNamesKeepTheirSpellingInsideExistingFolders) {
+    kvtest::TempDir dir;
+    dir.Write("Project/Images/Resized/a.jpg", "");
+    const CString root = CString::FromUtf8(dir.path().string());
+    EXPECT_EQ(ResolveTargetPath(root + "/project/images/resized/New.jpg"),
+              root + "/Project/Images/Resized/New.jpg");
+    EXPECT_EQ(ResolveTargetPath(root + "/project/images/resized/A.JPG"),
+              root + "/Project/Images/Resized/a.jpg");
+    EXPECT_EQ(ResolveTargetPath(root + "/project/Audio/Questions/x.wav"),
+              root + "/Project/Audio/Questions/x.wav");
+    EXPECT_EQ(ResolveTargetPath("relative/none"), "relative/none");
 }

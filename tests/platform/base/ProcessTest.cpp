@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -21,7 +22,8 @@ TEST(Process, ArgumentsReachTheChildUnchanged) {
     kvtest::TempDir dir;
     const std::string out = dir / "args";
     const std::vector<CString> tricky = {
-        "two words", "\"quoted\"", "it's", "$HOME", "a;rm -rf x", "`id`", "", "back\\slash", "%TEMP%", "caf\xC3\xA9",
+        "two words", "\"quoted\"", "it's",        "$HOME",  "a;rm -rf x",
+        "`id`",      "",           "back\\slash", "%TEMP%", "caf\xC3\xA9",
     };
     std::vector<CString> args = Recorder(out);
     args.insert(args.end(), tricky.begin(), tricky.end());
@@ -57,4 +59,23 @@ TEST(Process, DetachedStartReturnsAtOnce) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     EXPECT_EQ(kvtest::ReadBytes(out), "done\n");
+}
+
+TEST(Process, OpeningGoesThroughXdgOpen) {
+    kvtest::TempDir dir;
+    const std::string out = dir / "opened";
+    const std::string script =
+        dir.Write("bin/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" + out + "\"\n");
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    const std::string savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", ((dir.path() / "bin").string() + ":" + savedPath).c_str(), 1);
+    const bool opened = kv::OpenWithDefaultApplication("-n file;$x.htm");
+    setenv("PATH", savedPath.c_str(), 1);
+    ASSERT_TRUE(opened);
+    for (int i = 0; i < 200 && kvtest::ReadBytes(out).empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    // A leading '-' cannot pass for an option.
+    EXPECT_EQ(kvtest::ReadBytes(out), "./-n file;$x.htm\n");
+    EXPECT_FALSE(kv::OpenWithDefaultApplication(""));
 }

@@ -25,7 +25,7 @@ protected:
 TEST_F(ProfileTest, ValuesSurviveARestartOfTheStore) {
     EXPECT_EQ(kv::GetProfileRegistryKey(), "Software\\Dunmarle\\Kestrova 8");
     EXPECT_TRUE(kv::WriteProfileInt("splt\\init_v3", "VertSplitPos", -20));
-    EXPECT_TRUE(kv::WriteProfileString(u"Settings", u"ApplicationLook", u"Office 2007 (Blue)"));
+    EXPECT_TRUE(kv::WriteProfileString("Settings", "ApplicationLook", "Office 2007 (Blue)"));
     kv::ReloadRegistry();
 
     EXPECT_EQ(static_cast<int>(kv::GetProfileInt("SPLT\\init_v3", "vertsplitpos", 0)), -20);
@@ -36,13 +36,14 @@ TEST_F(ProfileTest, ValuesSurviveARestartOfTheStore) {
     EXPECT_EQ(kv::GetProfileString("Nothing", "Here", "dflt"), "dflt");
 
     HKEY key = nullptr;
-    ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Dunmarle\\Kestrova 8\\splt\\init_v3", 0, KEY_READ, &key),
-              ERROR_SUCCESS);
+    ASSERT_EQ(
+        RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Dunmarle\\Kestrova 8\\splt\\init_v3", 0, KEY_READ, &key),
+        ERROR_SUCCESS);
     RegCloseKey(key);
 
-    EXPECT_TRUE(kv::WriteProfileString(u"Settings", u"ApplicationLook", nullptr));
+    EXPECT_TRUE(kv::WriteProfileString("Settings", "ApplicationLook", nullptr));
     EXPECT_EQ(kv::GetProfileString("Settings", "ApplicationLook", "gone"), "gone");
-    EXPECT_TRUE(kv::WriteProfileString(u"splt", nullptr, nullptr));
+    EXPECT_TRUE(kv::WriteProfileString("splt", nullptr, nullptr));
     EXPECT_EQ(kv::GetProfileInt("splt\\init_v3", "VertSplitPos", 5), 5u);
 }
 

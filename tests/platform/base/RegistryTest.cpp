@@ -30,7 +30,8 @@ protected:
 TEST_F(RegistryTest, ValuesSurviveARestartOfTheStore) {
     HKEY key = nullptr;
     DWORD disposition = 0;
-    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\Dunmarle\\Kestrova 8", KEY_ALL_ACCESS, &key, &disposition),
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\Dunmarle\\Kestrova 8", KEY_ALL_ACCESS, &key,
+                             &disposition),
               ERROR_SUCCESS);
     EXPECT_EQ(disposition, REG_CREATED_NEW_KEY);
     const CString tricky = "C:\\Library\\\ttab\r\nline 100% ]";
@@ -45,7 +46,8 @@ TEST_F(RegistryTest, ValuesSurviveARestartOfTheStore) {
     EXPECT_TRUE(fs::exists(m_home.dir().path() / ".config/kestrova/registry.txt"));
     kv::ReloadRegistry();
 
-    ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "software\\DUNMARLE\\kestrova 8", 0, KEY_READ, &key), ERROR_SUCCESS);
+    ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "software\\DUNMARLE\\kestrova 8", 0, KEY_READ, &key),
+              ERROR_SUCCESS);
     CString text;
     DWORD number = 0;
     EXPECT_EQ(RegQueryStringValue(key, "image root path", text), ERROR_SUCCESS);
@@ -125,7 +127,8 @@ TEST_F(RegistryTest, ReadOnlyMachineStoreRefusesCreation) {
     EXPECT_EQ(RegCreateKeyEx(HKEY_LOCAL_MACHINE, "Software\\Dunmarle\\Kestrova 8", KEY_ALL_ACCESS, &key),
               ERROR_ACCESS_DENIED);
     EXPECT_EQ(key, nullptr);
-    EXPECT_EQ(RegOpenKeyEx(HKEY_LOCAL_MACHINE, "Software\\Dunmarle", 0, KEY_ALL_ACCESS, &key), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(RegOpenKeyEx(HKEY_LOCAL_MACHINE, "Software\\Dunmarle", 0, KEY_ALL_ACCESS, &key),
+              ERROR_ACCESS_DENIED);
     ASSERT_EQ(RegOpenKeyEx(HKEY_LOCAL_MACHINE, "Software\\Dunmarle", 0, KEY_READ, &key), ERROR_SUCCESS);
     CString text;
     EXPECT_EQ(RegQueryStringValue(key, "Installed", text), ERROR_SUCCESS);
