@@ -20,19 +20,26 @@ void GetThemeCssDefault(const CString& theme, const CString& key, CString& value
     if (!file.Open(GetAppFolder() + "themes/" + theme + u'/' + theme + ".css", CFile::modeRead | CFile::typeText)) {
         return;
     }
-    const CString marker(u":::");
-    const CString defaultMarker(u"default:");
-    CString line;
-    while (file.ReadString(line)) {
-        if (line.Left(3) != marker || line.Mid(3, key.GetLength()) != key) {
-            continue;
+    try {
+        CString line;
+        while (file.ReadString(line)) {
+            if (IsThemeCssDirective(line, key, value)) {
+                break;
+            }
         }
-        const int at = line.Find(defaultMarker);
-        if (at >= 0) {
-            value = line.Mid(at + defaultMarker.GetLength());
-            value.Trim();
-        }
-        break;
+    } catch (CException&) {
+        value.Empty();
     }
+}
+
+BOOL IsThemeCssDirective(const CString& line, const CString& key, CString& value) {
+    if (line.Left(3) != ":::" || line.Mid(3, key.GetLength()) != key) {
+        return FALSE;
+    }
+    const CString marker(u"default:");
+    const int at = line.Find(marker);
+    value = at < 0 ? CString() : line.Mid(at + marker.GetLength());
+    value.Trim();
+    return TRUE;
 }
 } // namespace kv

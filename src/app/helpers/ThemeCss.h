@@ -11,4 +11,6 @@ namespace kv {
 // no "default:", when no line matches, when the style sheet cannot be read, or when the theme
 // name is not a plain folder name.
 void GetThemeCssDefault(const CString& theme, const CString& key, CString& value);
+// TRUE when the line is the key's directive line as above; value gets its default ("" without).
+BOOL IsThemeCssDirective(const CString& line, const CString& key, CString& value);
 } // namespace kv
