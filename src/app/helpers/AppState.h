@@ -1,5 +1,6 @@
 // What the application object holds for every subsystem, kept without any window: the version
-// texts, the graphics-library root and the word and character tables read at start-up. The
+// texts, the graphics-library root, the page scale and the word and character tables read at
+// start-up. The
 // application object owns the one instance and reaches it through GetAppState().
 #pragma once
 
@@ -16,6 +17,9 @@ struct AppState {
     CString m_strMajorVersion;
     // The graphics-library root, ending with a separator once established; empty while none.
     CString m_strLibraryRoot;
+    // Scale of default object sizes: 1.0 until the document sets it to GetMaxScale() for a new,
+    // loaded or resized course (the page size itself is in CoursePage.h).
+    float m_fPageScale = 1.0f;
     // The lines of exclusionList.txt, lower-cased and trimmed (empty lines kept).
     CStringList m_listExclusions;
     // The pairs of specialChars.txt (text before the first tab -> text after it).

@@ -240,6 +240,14 @@ TEST(FileNames, StripSpecialCharsWithTheDefaultAndInstalledLists) {
     }
 }
 
+TEST(FileNames, InstalledStripList) {
+    kvtest::ScopedAppFolder app(KV_DATA_DIR);
+    EXPECT_EQ(kv::GetStripList(), " <>&#[]");
+    CString name("My <b>&File#1[2].png");
+    kv::StripSpecialChars(name);
+    EXPECT_EQ(name, "MybFile12.png");
+}
+
 TEST(FileNames, StripListIsReadOncePerRun) {
     kvtest::TempDir dir;
     dir.Write("stripchars.txt", "q\n");
