@@ -1,60 +1,66 @@
 #include "app/helpers/ImageFiles.h"
 
 #include "app/helpers/PathHelpers.h"
+#include "app/helpers/Scaling.h"
 #include "app/helpers/ThumbnailCache.h"
 #include "platform/base/Path.h"
+#include "platform/image/CxImage.h"
 
 #include <algorithm>
 
 namespace kv {
 namespace {
-ImageToolkitServices*& Registered() {
-    static ImageToolkitServices* services = nullptr;
-    return services;
+// The picture of a file fitted into width x height without enlarging it; nullptr when it does not load.
+HBITMAP FittedBitmap(const CString& path, DWORD format, int width, int height) {
+    CxImage image;
+    if (!image.Load(path, format)) {
+        return nullptr;
+    }
+    CSize fitted;
+    float scale = 1.0f;
+    const CSize size(static_cast<int>(image.GetWidth()), static_cast<int>(image.GetHeight()));
+    if (!ScaleSizeToFit(CSize(width, height), size, fitted, scale, FALSE)) {
+        return nullptr;
+    }
+    fitted = CSize(std::max(1, static_cast<int>(fitted.cx)), std::max(1, static_cast<int>(fitted.cy)));
+    if (!(fitted == size) && !image.Resample2(fitted.cx, fitted.cy, IM_BICUBIC, OM_REPEAT)) {
+        return nullptr;
+    }
+    return image.MakeBitmap();
 }
 } // namespace
 
-ImageToolkitServices* GetImageToolkitServices() { return Registered(); }
-
-ImageToolkitServices* SetImageToolkitServices(ImageToolkitServices* services) {
-    ImageToolkitServices* previous = Registered();
-    Registered() = services;
-    return previous;
-}
-
 int GetImageFileType(const CString& fileName) {
     if (fileName.IsEmpty()) {
-        return kImageFormatNone;
+        return CXIMAGE_FORMAT_UNKNOWN;
     }
     CString extension;
     GetFileExtension(fileName, extension);
     extension.MakeLower();
     if (extension == "bmp") {
-        return kImageFormatBmp;
+        return CXIMAGE_FORMAT_BMP;
     }
     if (extension == "gif") {
-        return kImageFormatGif;
+        return CXIMAGE_FORMAT_GIF;
     }
     if (extension == "jpg" || extension == "jpeg") {
-        return kImageFormatJpeg;
+        return CXIMAGE_FORMAT_JPG;
     }
     if (extension == "png") {
-        return kImageFormatPng;
+        return CXIMAGE_FORMAT_PNG;
     }
     if (extension == "wmf") {
-        return kImageFormatWmf;
+        return CXIMAGE_FORMAT_WMF;
     }
-    return kImageFormatNone;
+    return CXIMAGE_FORMAT_UNKNOWN;
 }
 
 CSize GetImageFileSize(const CString& fileName) {
-    CSize size(0, 0);
-    ImageToolkitServices* toolkit = GetImageToolkitServices();
-    if (fileName.IsEmpty() || !toolkit || !toolkit->GetImageSize(fileName, GetImageFileType(fileName), size) ||
-        size.cx <= 0 || size.cy <= 0) {
+    CxImage image;
+    if (fileName.IsEmpty() || !image.Load(fileName, static_cast<DWORD>(GetImageFileType(fileName)))) {
         return CSize(0, 0);
     }
-    return size;
+    return CSize(static_cast<int>(image.GetWidth()), static_cast<int>(image.GetHeight()));
 }
 
 HRESULT GetShellThumbnail(const CString& folder, const CString& fileName, int width, int height, HBITMAP* bitmap) {
@@ -70,22 +76,17 @@ HRESULT GetShellThumbnail(const CString& folder, const CString& fileName, int wi
         return E_FAIL;
     }
     try {
-        ImageToolkitServices* toolkit = GetImageToolkitServices();
-        if (!toolkit) {
-            return E_FAIL;
-        }
         const CString path = PathJoin(folder, fileName);
         const int format = GetImageFileType(fileName);
         CString source = path;
-        int sourceFormat = format;
-        if (format == kImageFormatNone) {
+        if (format == CXIMAGE_FORMAT_UNKNOWN) {
             source = FindCachedThumbnail(path, std::max(width, height));
-            sourceFormat = kImageFormatPng;
             if (source.IsEmpty()) {
                 return E_FAIL;
             }
         }
-        *bitmap = toolkit->MakeThumbnail(source, sourceFormat, width, height);
+        *bitmap = FittedBitmap(source, format == CXIMAGE_FORMAT_UNKNOWN ? CXIMAGE_FORMAT_PNG : static_cast<DWORD>(format),
+                               width, height);
         return *bitmap ? S_OK : E_FAIL;
     } catch (...) {
         *bitmap = nullptr;

@@ -1,10 +1,10 @@
 #include "app/helpers/Screenshot.h"
 
 #include "app/helpers/CoursePage.h"
-#include "app/helpers/ImageFiles.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/Path.h"
 #include "platform/gfx/Gdi.h"
+#include "platform/image/CxImage.h"
 
 namespace kv {
 namespace {
@@ -42,8 +42,7 @@ CString ScreenshotFileName(const CString& path, int n) {
 
 BOOL SavePageScreenshot(const CMetaMPage* screen, CString& path, int n) {
     ScreenRenderer* renderer = GetScreenRenderer();
-    ImageToolkitServices* toolkit = GetImageToolkitServices();
-    if (!screen || !renderer || !toolkit) {
+    if (!screen || !renderer) {
         return FALSE;
     }
     const CString file = ScreenshotFileName(path, n);
@@ -55,7 +54,8 @@ BOOL SavePageScreenshot(const CMetaMPage* screen, CString& path, int n) {
     if (!bitmap) {
         return FALSE;
     }
-    const bool saved = toolkit->SaveAsJpeg(bitmap, file);
+    CxImage image;
+    const bool saved = image.CreateFromHBITMAP(bitmap) && image.Save(file, CXIMAGE_FORMAT_JPG);
     DeleteObject(bitmap);
     if (!saved) {
         return FALSE;

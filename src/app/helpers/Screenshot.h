@@ -1,6 +1,6 @@
 // Pictures of whole screens saved as JPEG files. Rendering a screen is the screen editor's work,
-// reached through ScreenRenderer, which the editor registers; saving goes through the image
-// toolkit (ImageFiles.h).
+// reached through ScreenRenderer, which the editor registers; the image toolkit saves the JPEG
+// file with its default quality.
 #pragma once
 
 #include "platform/base/CString.h"
@@ -33,6 +33,6 @@ CSize ScreenshotSize(int screenType);
 CString ScreenshotFileName(const CString& path, int n);
 // Renders the screen and saves it as JPEG under ScreenshotFileName; on success the path names the
 // file written and the result is TRUE. A null screen, a path without an extension, a missing
-// renderer or toolkit, or a failed rendering or save leave the path unchanged: FALSE.
+// renderer, or a failed rendering or save leave the path unchanged: FALSE.
 BOOL SavePageScreenshot(const CMetaMPage* screen, CString& path, int n);
 } // namespace kv

@@ -5,6 +5,7 @@
 #include "platform/base/FileOps.h"
 #include "platform/base/Path.h"
 #include "platform/gfx/Gdi.h"
+#include "platform/image/CxImage.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -25,50 +26,20 @@ public:
 namespace {
 using kvtest::Text;
 
-// A toolkit that "loads" files whose first line is "WxH" and records what it is asked.
-class FakeToolkit : public kv::ImageToolkitServices {
-public:
-    FakeToolkit() { kv::SetImageToolkitServices(this); }
-    ~FakeToolkit() override { kv::SetImageToolkitServices(nullptr); }
-    bool GetImageSize(const CString& path, int format, CSize& size) override {
-        lastFormat = format;
-        const std::string bytes = kvtest::ReadBytes(path.ToUtf8());
-        int w = 0, h = 0;
-        if (std::sscanf(bytes.c_str(), "%dx%d", &w, &h) != 2) {
-            return false;
-        }
-        size = CSize(w, h);
-        return true;
-    }
-    HBITMAP MakeThumbnail(const CString& path, int format, int width, int height) override {
-        if (throwOnThumbnail) {
-            throw std::runtime_error("toolkit failure");
-        }
-        lastPath = path;
-        lastFormat = format;
-        CSize size;
-        const bool png = kvtest::ReadBytes(path.ToUtf8()).rfind("\x89PNG", 0) == 0;
-        if (!png && !GetImageSize(path, format, size)) {
-            return nullptr;
-        }
-        return CreateBitmap(width, height, 1, 32, nullptr);
-    }
-    bool SaveAsJpeg(HBITMAP bitmap, const CString& path) override {
-        kv::gfx::BitmapPixels pixels;
-        kv::gfx::ReadBitmapPixels(bitmap, pixels);
-        savedSize = CSize(pixels.width, pixels.height);
-        if (failSave || !kv::IsExistingFolder(kv::PathFolder(path))) {
-            return false;
-        }
-        std::ofstream(path.ToUtf8(), std::ios::binary) << "jpeg";
-        return true;
-    }
-    int lastFormat = -1;
-    CString lastPath;
-    CSize savedSize;
-    bool throwOnThumbnail = false;
-    bool failSave = false;
-};
+// A 24-bit picture of the size saved in the format; its path.
+std::string WritePicture(const kvtest::TempDir& dir, const std::string& name, int width, int height, DWORD format) {
+    CxImage image(width, height, 24);
+    image.Clear(200);
+    const std::string path = dir / name;
+    EXPECT_TRUE(image.Save(Text(path), format)) << name;
+    return path;
+}
+
+CSize BitmapSize(HBITMAP bitmap) {
+    kv::gfx::BitmapPixels pixels;
+    kv::gfx::ReadBitmapPixels(bitmap, pixels);
+    return CSize(pixels.width, pixels.height);
+}
 
 TEST(Pictures, ImageFileTypes) {
     const std::pair<const char*, int> cases[] = {
@@ -80,35 +51,39 @@ TEST(Pictures, ImageFileTypes) {
     }
 }
 
-TEST(Pictures, ImageFileSizeThroughTheToolkit) {
+TEST(Pictures, ImageFileSize) {
     kvtest::TempDir dir;
-    dir.Write("pic.PNG", "640x480");
+    WritePicture(dir, "pic.PNG", 64, 48, CXIMAGE_FORMAT_PNG);
+    WritePicture(dir, "photo.jpeg", 33, 17, CXIMAGE_FORMAT_JPG);
+    WritePicture(dir, "named.gif", 5, 7, CXIMAGE_FORMAT_PNG);
     dir.Write("broken.jpg", "garbage");
-    EXPECT_EQ(kv::GetImageFileSize(Text(dir / "pic.PNG")), CSize(0, 0));
-    FakeToolkit toolkit;
-    EXPECT_EQ(kv::GetImageFileSize(Text(dir / "pic.PNG")), CSize(640, 480));
-    EXPECT_EQ(toolkit.lastFormat, 4);
+    EXPECT_EQ(kv::GetImageFileSize(Text(dir / "pic.PNG")), CSize(64, 48));
+    EXPECT_EQ(kv::GetImageFileSize(Text(dir / "photo.jpeg")), CSize(33, 17));
+    // The toolkit reads a picture whose content is of another format than its name says.
+    EXPECT_EQ(kv::GetImageFileSize(Text(dir / "named.gif")), CSize(5, 7));
     EXPECT_EQ(kv::GetImageFileSize(Text(dir / "broken.jpg")), CSize(0, 0));
     EXPECT_EQ(kv::GetImageFileSize(Text(dir / "missing.gif")), CSize(0, 0));
     EXPECT_EQ(kv::GetImageFileSize(CString()), CSize(0, 0));
 }
 
+std::string PngTextChunk(const std::string& key, const std::string& value) {
+    const std::string data = key + std::string(1, '\0') + value;
+    const std::uint32_t n = static_cast<std::uint32_t>(data.size());
+    std::string chunk;
+    chunk += static_cast<char>(n >> 24);
+    chunk += static_cast<char>(n >> 16);
+    chunk += static_cast<char>(n >> 8);
+    chunk += static_cast<char>(n);
+    return chunk + "tEXt" + data + "CRC!";
+}
+
 std::string PngWithTexts(const std::vector<std::pair<std::string, std::string>>& texts) {
     std::string png("\x89PNG\r\n\x1a\n", 8);
-    auto chunk = [&png](const std::string& type, const std::string& data) {
-        const std::uint32_t n = static_cast<std::uint32_t>(data.size());
-        png += static_cast<char>(n >> 24);
-        png += static_cast<char>(n >> 16);
-        png += static_cast<char>(n >> 8);
-        png += static_cast<char>(n);
-        png += type + data + std::string("CRC!");
-    };
-    chunk("IHDR", std::string(13, '\0'));
+    png += std::string("\0\0\0\x0dIHDR", 8) + std::string(13, '\0') + "CRC!";
     for (const auto& [key, value] : texts) {
-        chunk("tEXt", key + std::string(1, '\0') + value);
+        png += PngTextChunk(key, value);
     }
-    chunk("IEND", "");
-    return png;
+    return png + std::string("\0\0\0\0IEND", 8) + "CRC!";
 }
 
 TEST(Pictures, PngTextChunks) {
@@ -126,9 +101,10 @@ TEST(Pictures, PngTextChunks) {
 TEST(Pictures, ShellThumbnails) {
     kvtest::ScopedHome home;
     kvtest::TempDir dir;
-    FakeToolkit toolkit;
-    dir.Write("pic.png", "40x30");
-    dir.Write("Clip.MOV", "16x16");
+    WritePicture(dir, "pic.png", 400, 100, CXIMAGE_FORMAT_PNG);
+    WritePicture(dir, "small.bmp", 20, 10, CXIMAGE_FORMAT_BMP);
+    dir.Write("Clip.MOV", "movie");
+    dir.Write("broken.png", "not a picture");
     dir.Write("report.pdf", "%PDF");
     const CString folder = Text(dir.path().string());
 
@@ -136,10 +112,15 @@ TEST(Pictures, ShellThumbnails) {
     EXPECT_EQ(kv::GetShellThumbnail(folder, CString("Clip.MOV"), 64, 64, &bitmap), E_NOINTERFACE);
     EXPECT_EQ(bitmap, nullptr);
 
+    // Proportions kept, never enlarged.
     ASSERT_EQ(kv::GetShellThumbnail(folder, CString("pic.png"), 64, 48, &bitmap), S_OK);
-    ASSERT_NE(bitmap, nullptr);
-    EXPECT_EQ(toolkit.lastPath, Text(dir / "pic.png"));
+    EXPECT_EQ(BitmapSize(bitmap), CSize(64, 16));
     DeleteObject(bitmap);
+    ASSERT_EQ(kv::GetShellThumbnail(folder, CString("small.bmp"), 64, 48, &bitmap), S_OK);
+    EXPECT_EQ(BitmapSize(bitmap), CSize(20, 10));
+    DeleteObject(bitmap);
+    EXPECT_EQ(kv::GetShellThumbnail(folder, CString("broken.png"), 64, 48, &bitmap), E_FAIL);
+    EXPECT_EQ(bitmap, nullptr);
 
     // Another kind of file: only a current cached thumbnail of the desktop serves.
     EXPECT_EQ(kv::GetShellThumbnail(folder, CString("report.pdf"), 64, 64, &bitmap), E_FAIL);
@@ -147,37 +128,38 @@ TEST(Pictures, ShellThumbnails) {
     const CString pdf = Text(dir / "report.pdf");
     kv::FileStatus status;
     ASSERT_TRUE(kv::GetFileStatus(pdf, status));
-    const CString name = kv::ThumbnailFileName(pdf);
+    const std::string name = kv::ThumbnailFileName(pdf).ToUtf8();
     const std::string cache = kv::GetThumbnailCacheFolder().ToUtf8();
     EXPECT_EQ(cache, (home.dir().path() / ".cache/thumbnails").string());
-    const std::string stale = PngWithTexts({{"Thumb::MTime", std::to_string(status.modified - 5)}});
-    home.dir().Write(".cache/thumbnails/normal/" + name.ToUtf8(), stale + "");
+    auto cached = [&](const std::string& size, int pixels, const std::string& mtime, const std::string& uri) {
+        CxImage image(pixels, pixels / 2, 24);
+        std::vector<BYTE> png;
+        ASSERT_TRUE(image.Encode(png, CXIMAGE_FORMAT_PNG));
+        // The text chunks go after the header chunk (8 signature bytes, 25 bytes of IHDR).
+        std::string bytes(png.begin(), png.end());
+        bytes.insert(33, PngTextChunk("Thumb::MTime", mtime) + (uri.empty() ? "" : PngTextChunk("Thumb::URI", uri)));
+        home.dir().Write(".cache/thumbnails/" + size + "/" + name, bytes);
+    };
+    const std::string modified = std::to_string(status.modified);
+    cached("normal", 128, std::to_string(status.modified - 5), "");
     EXPECT_EQ(kv::GetShellThumbnail(folder, CString("report.pdf"), 64, 64, &bitmap), E_FAIL);
 
-    const std::string current = PngWithTexts({{"Thumb::MTime", std::to_string(status.modified)}});
-    home.dir().Write(".cache/thumbnails/large/" + name.ToUtf8(), current);
-    home.dir().Write(".cache/thumbnails/x-large/" + name.ToUtf8(), current);
-    // The smallest current thumbnail at least as large as asked for.
-    ASSERT_EQ(kv::GetShellThumbnail(folder, CString("report.pdf"), 200, 100, &bitmap), S_OK);
-    EXPECT_EQ(toolkit.lastPath, Text(cache + "/large/") + name);
-    EXPECT_EQ(toolkit.lastFormat, 4);
+    cached("large", 256, modified, "");
+    cached("x-large", 512, modified, "");
+    // The smallest current thumbnail at least as large as asked for, fitted into the size.
+    ASSERT_EQ(kv::GetShellThumbnail(folder, CString("report.pdf"), 200, 200, &bitmap), S_OK);
+    EXPECT_EQ(BitmapSize(bitmap), CSize(200, 100));
     DeleteObject(bitmap);
-    // Larger than any: the largest there is.
+    // Larger than any: the largest there is, not enlarged.
     ASSERT_EQ(kv::GetShellThumbnail(folder, CString("report.pdf"), 900, 900, &bitmap), S_OK);
-    EXPECT_EQ(toolkit.lastPath, Text(cache + "/x-large/") + name);
+    EXPECT_EQ(BitmapSize(bitmap), CSize(512, 256));
     DeleteObject(bitmap);
-
     // A thumbnail that records another file's address is not this file's.
-    const std::string other = PngWithTexts({{"Thumb::URI", "file:///elsewhere.pdf"},
-                                            {"Thumb::MTime", std::to_string(status.modified)}});
-    home.dir().Write(".cache/thumbnails/large/" + name.ToUtf8(), other);
-    ASSERT_EQ(kv::GetShellThumbnail(folder, CString("report.pdf"), 200, 100, &bitmap), S_OK);
-    EXPECT_EQ(toolkit.lastPath, Text(cache + "/x-large/") + name);
+    cached("x-large", 512, modified, "file:///elsewhere.pdf");
+    ASSERT_EQ(kv::GetShellThumbnail(folder, CString("report.pdf"), 900, 900, &bitmap), S_OK);
+    EXPECT_EQ(BitmapSize(bitmap), CSize(256, 128));
     DeleteObject(bitmap);
-
-    toolkit.throwOnThumbnail = true;
-    EXPECT_EQ(kv::GetShellThumbnail(folder, CString("pic.png"), 64, 48, &bitmap), E_ABORT);
-    EXPECT_EQ(bitmap, nullptr);
+    EXPECT_EQ(kv::gfx::LiveObjectCount(), 0u);
 }
 
 TEST(Pictures, ThumbnailNamesFollowTheFileAddress) {
@@ -211,30 +193,32 @@ TEST(Pictures, SavePageScreenshot) {
     kvtest::ScopedPageSize page(800, 600);
     CMetaMPage screen;
     CString path = Text(dir / "shot.png");
-    // Without the renderer and the toolkit nothing is saved.
+    // Without the renderer nothing is saved.
     EXPECT_FALSE(kv::SavePageScreenshot(&screen, path, 1));
     EXPECT_EQ(path, Text(dir / "shot.png"));
 
-    FakeToolkit toolkit;
     FakeRenderer renderer;
     EXPECT_FALSE(kv::SavePageScreenshot(nullptr, path, 1));
     ASSERT_TRUE(kv::SavePageScreenshot(&screen, path, 1));
     EXPECT_EQ(path, Text(dir / "shot.jpg"));
-    EXPECT_TRUE(fs::exists(dir / "shot.jpg"));
-    EXPECT_EQ(toolkit.savedSize, CSize(800, 600));
+    CxImage saved;
+    ASSERT_TRUE(saved.Load(path, CXIMAGE_FORMAT_UNKNOWN));
+    EXPECT_EQ(saved.GetType(), CXIMAGE_FORMAT_JPG);
+    EXPECT_EQ(CSize(saved.GetWidth(), saved.GetHeight()), CSize(800, 600));
 
     // Question, activity and branching screens are pictured at the base page size.
     for (int type : {3, 10, 12}) {
         screen.type = type;
         path = Text(dir / "q.jpg");
         ASSERT_TRUE(kv::SavePageScreenshot(&screen, path, 1));
-        EXPECT_EQ(toolkit.savedSize, CSize(1008, 680)) << type;
+        EXPECT_EQ(kv::GetImageFileSize(path), CSize(1008, 680)) << type;
     }
 
     screen.type = 2;
     path.Empty();
     ASSERT_TRUE(kv::SavePageScreenshot(&screen, path, 7));
     EXPECT_EQ(path, kv::PathWithSeparator(kv::GetTempFolder()) + "SavedScreenshot7.jpg");
+    EXPECT_EQ(kv::GetImageFileSize(path), CSize(800, 600));
     DeleteFile(path);
 
     path = Text(dir / "noextension");
