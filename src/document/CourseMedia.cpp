@@ -1,5 +1,6 @@
 #include "document/CourseMedia.h"
 
+#include "app/helpers/FileNames.h"
 #include "objects/MediaNames.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/MessageBox.h"

@@ -54,35 +54,4 @@ CString AcceptStoredPath(const CString& path) {
     return p;
 }
 
-namespace {
-const CString& StripList() {
-    static const CString list = [] {
-        CString found;
-        CStdioFile file;
-        if (file.Open(PathJoin(GetProgramFolder(), u"stripchars.txt"), CFile::modeRead | CFile::typeText)) {
-            CString line;
-            while (file.ReadString(line)) {
-                if (!line.IsEmpty()) {
-                    found = line;
-                    break;
-                }
-            }
-        }
-        return found.IsEmpty() ? CString(u" <>&#[]") : found;
-    }();
-    return list;
-}
-} // namespace
-
-void StripSpecialChars(CString& name) {
-    const CString& list = StripList();
-    CString out;
-    for (int i = 0; i < name.GetLength(); ++i) {
-        const char16_t c = name[i];
-        if (c != u' ' && list.Find(c) < 0) {
-            out += c;
-        }
-    }
-    name = out;
-}
 } // namespace kv

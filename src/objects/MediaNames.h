@@ -20,8 +20,4 @@ CString JoinBareName(const CString& folder, const CString& sub, const CString& n
 CString AcceptStoredPath(const CString& path);
 // The file name of a path with either separator: the text after the last '/' or '\'.
 CString FileNameOf(const CString& path);
-
-// Removes every space and every character of the strip list from a file name. The list is the
-// first non-empty line of stripchars.txt in the program folder, " <>&#[]" when it gives none.
-void StripSpecialChars(CString& name);
 } // namespace kv

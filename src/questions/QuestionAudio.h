@@ -5,12 +5,7 @@
 #include "platform/base/CString.h"
 
 namespace kv {
-// When soundPath is empty or "Browse/record..." it is emptied and nothing else happens (fileName
-// keeps what the caller gave it).
-// Otherwise the target is mediaRoot + "/Questions/Audio/" + the stripped file name; unless the
-// sound path already names it (without regard to case) the file is copied there under its
-// lower-cased name, overwriting. A failed copy shows "Failed to copy file from %s\nto %s" and
-// keeps soundPath as it was; otherwise soundPath becomes the target. fileName receives the name
-// to store.
+// The shell helper's copy with the media root as the project folder (its Questions/Audio folder
+// is created first).
 void CopyQuestionAudioToProject(const CString& mediaRoot, CString& soundPath, CString& fileName);
 } // namespace kv

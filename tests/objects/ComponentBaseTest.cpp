@@ -172,9 +172,6 @@ TEST(MediaNames, BareNamesAndStoredPaths) {
     EXPECT_TRUE(kv::AcceptStoredPath(CString(dir.path().string())).IsEmpty()); // a folder
     EXPECT_EQ(kv::ProjectFolderOf(u"/c/Intro.ksv"), u"/c/Intro");
     EXPECT_EQ(kv::ProjectFolderOf(u"/c.d/Intro"), u"/c.d/Intro");
-    CString name = u"My <b>&File#1[2].png";
-    kv::StripSpecialChars(name);
-    EXPECT_EQ(name, u"MybFile12.png");
 }
 
 TEST(SnippetTemplate, AMissingTemplateShowsOneMessageAndLeavesTheOutput) {
