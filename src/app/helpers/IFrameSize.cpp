@@ -1,31 +1,9 @@
 #include "app/helpers/IFrameSize.h"
 
-#include <climits>
+#include "platform/base/TextNumbers.h"
 
 namespace kv {
 namespace {
-// The decimal number at the start of the text as the C library reads an int (0 without digits).
-int LeadingInt(const CString& text) {
-    int i = 0;
-    const int n = text.GetLength();
-    while (i < n && (text[i] == u' ' || (text[i] >= 9 && text[i] <= 13))) {
-        ++i;
-    }
-    bool negative = false;
-    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
-        ++i;
-    }
-    long long value = 0;
-    for (; i < n && text[i] >= u'0' && text[i] <= u'9'; ++i) {
-        value = value * 10 + (text[i] - u'0');
-        if (value > INT_MAX) {
-            value = INT_MAX;
-        }
-    }
-    return static_cast<int>(negative ? -value : value);
-}
-
 int AttributeValue(const CString& html, const char16_t* name) {
     if (html.Find(CString(u"<iframe")) < 0) {
         return -1;

@@ -2,11 +2,9 @@
 #pragma once
 
 #include "platform/base/CString.h"
+#include "platform/base/TextNumbers.h"
 
 namespace kv {
-// The value of a hexadecimal number: an optional "0x" or "0X", then digits 0-9, a-f, A-F up to
-// the first other character; wraps as an unsigned 32-bit number; 0 without digits.
-DWORD HexToInt(const CString& text);
 // The next name of a numbered series: "1" for an empty name; for a name with an underscore, the
 // name up to and including its last underscore followed by the number at the start of the text
 // after it plus 1 ("pic_3" -> "pic_4", "pic_007" -> "pic_8", "pic_" -> "pic_1"); for a name
