@@ -1,6 +1,11 @@
 // Registration of the list view, tree view and tab control classes.
+#include "platform/ui/ListViewClass.h"
 #include "platform/ui/NativePeer.h"
+#include "platform/ui/TreeViewClass.h"
 
 namespace kv::ui {
-void RegisterCommonControls() {}
+void RegisterCommonControls() {
+    RegisterListViewClass();
+    RegisterTreeViewClass();
+}
 } // namespace kv::ui

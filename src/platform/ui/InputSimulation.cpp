@@ -79,7 +79,7 @@ bool DeliverKey(wxWindow* w, wxEventType type, UINT vk, UINT modifiers, wxChar c
     ev.SetEventObject(w);
     ev.SetId(w->GetId());
     ev.m_keyCode = type == wxEVT_CHAR && ch ? static_cast<int>(ch) : ToWxKey(vk);
-    ev.m_uniChar = ch ? ch : WXK_NONE;
+    ev.m_uniChar = ch ? ch : static_cast<wxChar>(WXK_NONE);
     if (type != wxEVT_CHAR && ch && vk >= 'A' && vk <= 'Z') {
         ev.m_uniChar = static_cast<wxChar>(vk);
     }

@@ -158,6 +158,11 @@ void NoteMouse(const wxPoint& screen, bool left, bool right, bool middle);
 // Focus that the framework keeps, so that focus messages follow SetFocus at once.
 void FocusChanged(HWND newFocus, bool moveNative);
 void ForgetWindow(HWND h);
+// The window the pointer was last over, and the window with the mouse capture (or nullptr).
+HWND PointerWindow();
+HWND CaptureWindow();
+// Shows the cursor of the window's class (the arrow, or a toolkit control's own).
+void ApplyClassCursor(HWND h);
 
 // Conversions at the boundary.
 wxString ToWx(const CString& s);
@@ -235,6 +240,10 @@ std::vector<CString> InstalledFontFaces();
 // Fonts of the drawing layer (HFONT) and of the toolkit.
 wxFont FontFromHandle(void* hFont);
 void* HandleForFont(HWND h);
+// Draws picture `index` of an image list with its top-left corner at (x, y) in device units;
+// ILD_SELECTED / ILD_FOCUS blend it with the selection colour.
+void DrawListImage(HIMAGELIST list, int index, cairo_t* cr, int x, int y, UINT style);
+CSize ImageListSize(HIMAGELIST list);
 // Registers the list, tree and tab controls' classes.
 void RegisterCommonControls();
 

@@ -335,8 +335,10 @@ BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult) {
     HWND hWndCtrl = hdr->hwndFrom;
     UINT nID = IsWindow(hWndCtrl) ? static_cast<UINT>(hWndCtrl->id) : static_cast<UINT>(hdr->idFrom);
     int nCode = static_cast<int>(hdr->code);
+    // The control gets the notification back first (reflection); a window that notifies itself
+    // sees it in its own reflected entries.
     CWnd* child = FromHandlePermanent(hWndCtrl);
-    if (child && child != this && child->OnChildNotify(WM_NOTIFY, static_cast<WPARAM>(nID), lParam, pResult)) {
+    if (child && child->OnChildNotify(WM_NOTIFY, static_cast<WPARAM>(nID), lParam, pResult)) {
         return TRUE;
     }
     AFX_NOTIFY notify{pResult, hdr};

@@ -284,6 +284,8 @@ void PostQuitMessage(int nExitCode);
 BOOL GetCursorPos(LPPOINT lpPoint);
 SHORT GetKeyState(int nVirtKey);
 SHORT GetAsyncKeyState(int vKey);
+// The longest time between the clicks of a double click, in milliseconds.
+UINT GetDoubleClickTime();
 BOOL MessageBeep(UINT uType);
 DWORD GetTickCount();
 LONG GetWindowLong(HWND hWnd, int nIndex);

@@ -12,6 +12,7 @@ namespace kv::ui {
 namespace {
 HWND g_focus = nullptr;
 HWND g_capture = nullptr;
+HWND g_pointer = nullptr;  // the window the pointer was last seen over
 bool g_shift = false;
 bool g_control = false;
 bool g_alt = false;
@@ -56,6 +57,9 @@ void OnMouse(HWND h, std::uint64_t serial, wxMouseEvent& ev) {
     NoteModifiers(ev.ShiftDown(), ev.ControlDown(), ev.AltDown());
     NoteMouse(screen, ev.LeftIsDown(), ev.RightIsDown(), ev.MiddleIsDown());
     wxEventType t = ev.GetEventType();
+    if (t != wxEVT_LEAVE_WINDOW) {
+        g_pointer = h;
+    }
     UINT msg = 0;
     if (t == wxEVT_LEFT_DOWN) {
         msg = WM_LBUTTONDOWN;
@@ -412,7 +416,13 @@ void FocusChanged(HWND newFocus, bool moveNative) {
     }
 }
 
+HWND PointerWindow() { return IsWindow(g_pointer) ? g_pointer : nullptr; }
+HWND CaptureWindow() { return IsWindow(g_capture) ? g_capture : nullptr; }
+
 void ForgetWindow(HWND h) {
+    if (g_pointer == h) {
+        g_pointer = nullptr;
+    }
     if (g_focus == h) {
         g_focus = nullptr;
     }
@@ -582,6 +592,8 @@ BOOL GetCursorPos(LPPOINT lpPoint) {
     lpPoint->y = p.y;
     return TRUE;
 }
+
+UINT GetDoubleClickTime() { return 500; }
 
 SHORT GetKeyState(int nVirtKey) {
     bool down = false;

@@ -54,7 +54,14 @@ void ReleaseNative(HWND h) {
     if (w->HasCapture()) {
         w->ReleaseMouse();
     }
-    w->Destroy();
+    if (w->IsTopLevel()) {
+        w->Destroy();  // the toolkit deletes top-level windows when idle
+        return;
+    }
+    // A child may be destroyed from inside one of its own event handlers: hide it now and let
+    // the toolkit delete it when idle (or with its parent, whichever comes first).
+    w->Hide();
+    wxTheApp->ScheduleForDestruction(w);
 }
 } // namespace
 
@@ -360,12 +367,20 @@ LRESULT GenericDefProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_MOUSEWHEEL:
     case WM_CONTEXTMENU:
-    case WM_SETCURSOR:
         // Offered to the parent, as the platform does.
         if ((h->style & WS_CHILD) && h->parent) {
             return Send(h->parent, message, wParam, lParam);
         }
         return 0;
+    case WM_SETCURSOR:
+        // The parent may set the cursor; otherwise the window's class cursor shows.
+        if ((h->style & WS_CHILD) && h->parent && Send(h->parent, message, wParam, lParam)) {
+            return TRUE;
+        }
+        if (IsWindow(h) && reinterpret_cast<HWND>(wParam) == h) {
+            ApplyClassCursor(h);
+        }
+        return FALSE;
     case WM_MOUSEACTIVATE:
         if ((h->style & WS_CHILD) && h->parent) {
             LRESULT r = Send(h->parent, message, wParam, lParam);

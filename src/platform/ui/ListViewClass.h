@@ -1,0 +1,134 @@
+// Internal to platform/ui: the list view window class, drawn and driven by the layer.
+#pragma once
+
+#include "platform/ui/LabelEdit.h"
+#include "platform/ui/ListCtrl.h"
+#include "platform/ui/NativePeer.h"
+
+#include <memory>
+#include <vector>
+
+class wxTimer;
+
+namespace kv::ui {
+struct ListColumn {
+    CString text;
+    int fmt = LVCFMT_LEFT;
+    int cx = 60;
+    int subItem = 0;
+    int image = -1;
+};
+
+struct ListItem {
+    std::vector<CString> texts;  // by sub-item
+    int image = 0;
+    LPARAM data = 0;
+    UINT state = 0;
+    int indent = 0;
+    bool placed = false;  // icon view: the position was set
+    CPoint pos{0, 0};
+};
+
+class ListViewClass : public WindowClass {
+public:
+    ListViewClass();
+    ~ListViewClass() override;
+
+    std::vector<ListColumn> columns;
+    std::vector<ListItem> items;
+    HIMAGELIST images[3] = {nullptr, nullptr, nullptr};
+    DWORD exStyle = 0;
+    int hot = -1;
+    int mark = -1;
+    int selectedColumn = -1;
+    COLORREF bkColor = CLR_DEFAULT;
+    COLORREF textColor = CLR_DEFAULT;
+    COLORREF textBkColor = CLR_DEFAULT;
+    CSize spacing{0, 0};
+    int measuredRow = 0;  // owner-drawn rows: the height the owner gave
+    int topRow = 0;       // report and list views: the first row shown
+    int scrollX = 0;      // pixels
+    int scrollY = 0;      // icon view: pixels
+    LabelEdit edit;
+    int editItem = -1;
+
+    // Mouse tracking.
+    bool pressed = false;
+    bool rightPressed = false;
+    int pressItem = -1;
+    CPoint pressPoint{0, 0};
+    bool dragging = false;
+    bool editOnRelease = false;
+    int resizeColumn = -1;
+    int resizeStartX = 0;
+    int resizeStartWidth = 0;
+    std::unique_ptr<wxTimer> editTimer;
+    HWND self = nullptr;
+
+    // WindowClass.
+    CWnd* NewDefaultObject() override { return new CListCtrl; }
+    wxWindow* CreateNative(HWND h, wxWindow* parent, const CREATESTRUCT& cs) override;
+    bool DefProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    void StyleChanged(HWND h, DWORD oldStyle, DWORD oldExStyle) override;
+
+    // Geometry (client coordinates).
+    DWORD View(HWND h) const { return h->style & LVS_TYPEMASK; }
+    bool RowView(HWND h) const { return View(h) != LVS_ICON; }
+    int TextHeight(HWND h) const;
+    int TextWidth(HWND h, const CString& s) const;
+    int HeaderHeight(HWND h) const;
+    int RowHeight(HWND h) const;
+    int TotalWidth() const;
+    CSize Spacing(HWND h) const;
+    CSize SmallImage() const { return ImageListSize(images[LVSIL_SMALL]); }
+    CSize NormalImage() const { return ImageListSize(images[LVSIL_NORMAL]); }
+    CSize StateImage() const { return ImageListSize(images[LVSIL_STATE]); }
+    bool Checkboxes() const { return (exStyle & LVS_EX_CHECKBOXES) != 0; }
+    int CheckWidth() const { return Checkboxes() ? 18 : 0; }
+    CPoint IconPosition(HWND h, int i) const;  // view coordinates
+    CRect ItemRect(HWND h, int i, int code) const;
+    CRect SubItemRect(HWND h, int i, int sub, int code) const;
+    CRect ColumnHeaderRect(HWND h, int col) const;
+    int ColumnLeft(int col) const;
+    int HitTest(HWND h, CPoint pt, UINT* flags, int* subItem) const;
+    int RowsPerPage(HWND h) const;
+    CSize ContentSize(HWND h) const;
+    void UpdateScrollBars(HWND h);
+    void ScrollTo(HWND h, int row, int x, int y);
+    bool EnsureVisible(HWND h, int i);
+
+    // State changes with their notifications; FALSE when the parent refused.
+    bool SetState(HWND h, int i, UINT state, UINT mask);
+    void SelectOnly(HWND h, int i);
+    void Focus(HWND h, int i);
+    void SelectRange(HWND h, int from, int to);
+    int FocusedItem() const;
+    int GetSelectedCountOf() const;
+    void Redraw(HWND h);
+    CString Text(int i, int sub) const;
+    void SetText(int i, int sub, const CString& text);
+    int Insert(HWND h, const LVITEM& item);
+    bool Delete(HWND h, int i);
+    void DeleteAll(HWND h);
+
+    // Label editing.
+    CEdit* BeginEdit(HWND h, int i);
+    void EndEdit(HWND h, int i, const CString* text);
+    void CancelEdit();
+    CImageList* DragImage(HWND h, int i, LPPOINT topLeft);
+
+private:
+    void Paint(HWND h);
+    void PaintHeader(HWND h, wxDC& dc);
+    void PaintRow(HWND h, wxDC& dc, int i, bool focused);
+    void PaintIcon(HWND h, wxDC& dc, int i, bool focused);
+    bool OnMouse(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
+    bool OnKey(HWND h, UINT vk);
+    void OnScroll(HWND h, bool vertical, UINT code);
+    void Measure(HWND h);
+};
+
+// The class behind a list control's window, or nullptr.
+ListViewClass* ListViewOf(HWND h);
+void RegisterListViewClass();
+} // namespace kv::ui
