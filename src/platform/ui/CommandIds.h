@@ -7,6 +7,11 @@
 // Dialog results and standard control ids (IDOK to IDNO come with the message boxes).
 constexpr int IDCLOSE = 8;
 constexpr int IDHELP = 9;
+// The buttons of property sheets.
+constexpr int ID_APPLY_NOW = 0x3021;
+constexpr int ID_WIZBACK = 0x3023;
+constexpr int ID_WIZNEXT = 0x3024;
+constexpr int ID_WIZFINISH = 0x3025;
 constexpr int IDC_STATIC = -1;
 
 // Standard commands.

@@ -4,8 +4,11 @@
 #include "platform/ui/TreeViewClass.h"
 
 namespace kv::ui {
+void RegisterTabControlClass();
+
 void RegisterCommonControls() {
     RegisterListViewClass();
     RegisterTreeViewClass();
+    RegisterTabControlClass();
 }
 } // namespace kv::ui

@@ -260,6 +260,8 @@ constexpr DWORD TCS_TABS = 0x0000;
 constexpr DWORD TCS_BUTTONS = 0x0100;
 constexpr DWORD TCS_MULTILINE = 0x0200;
 constexpr DWORD TCS_FIXEDWIDTH = 0x0400;
+constexpr DWORD TCS_FOCUSONBUTTONDOWN = 0x1000;
+constexpr DWORD TCS_FOCUSNEVER = 0x8000;
 
 // Tooltip styles and tool flags.
 constexpr DWORD TTS_ALWAYSTIP = 0x01;

@@ -8,7 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+
+// Texts in test messages.
+inline void PrintTo(const CString& text, std::ostream* out) { *out << '"' << text.ToUtf8() << '"'; }
 
 namespace kvtest {
 class GuiTest : public ::testing::Test {
