@@ -5,10 +5,12 @@
 
 namespace kv::ui {
 void RegisterTabControlClass();
+void RegisterToolTipClass();
 
 void RegisterCommonControls() {
     RegisterListViewClass();
     RegisterTreeViewClass();
     RegisterTabControlClass();
+    RegisterToolTipClass();
 }
 } // namespace kv::ui

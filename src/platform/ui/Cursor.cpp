@@ -53,27 +53,10 @@ wxStockCursor StockShape(UINT id) {
     }
 }
 
-wxImage ImageOf(HBITMAP picture) {
-    kv::gfx::BitmapPixels px;
-    if (!picture || !kv::gfx::ReadBitmapPixels(picture, px) || px.width <= 0 || px.height <= 0) {
-        return wxImage();
-    }
-    wxImage img(px.width, px.height);
-    img.InitAlpha();
-    for (int y = 0; y < px.height; ++y) {
-        for (int x = 0; x < px.width; ++x) {
-            const std::uint8_t* p = &px.bgra[(static_cast<size_t>(y) * px.width + x) * 4];
-            img.SetRGB(x, y, p[2], p[1], p[0]);
-            img.SetAlpha(x, y, px.hasAlpha ? p[3] : 255);
-        }
-    }
-    return img;
-}
-
 const wxCursor& CursorOf(HCURSOR c) {
     if (!c->cursor.IsOk() && EnsureToolkit()) {
         if (c->picture) {
-            wxImage img = ImageOf(c->picture);
+            wxImage img = ImageFromBitmap(c->picture);
             if (img.IsOk()) {
                 img.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_X, c->hotX);
                 img.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_Y, c->hotY);

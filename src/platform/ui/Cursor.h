@@ -4,13 +4,12 @@
 
 #include "platform/base/Types.h"
 #include "platform/gfx/GdiTypes.h"
+#include "platform/ui/Handles.h"
 #include "platform/ui/WinStructs.h"
 
 struct HICON__;
 using HICON = HICON__*;
 using HCURSOR = HICON;
-struct HINSTANCE__;
-using HINSTANCE = HINSTANCE__*;
 
 #define MAKEINTRESOURCE(i) (reinterpret_cast<LPCTSTR>(static_cast<ULONG_PTR>(static_cast<WORD>(i))))
 #define IS_INTRESOURCE(p) ((reinterpret_cast<ULONG_PTR>(p) >> 16) == 0)

@@ -98,6 +98,28 @@ void SendDrawItem(HWND h, wxDC& dc, DRAWITEMSTRUCT& dis) {
     dis.pDC = nullptr;
 }
 
+wxImage ImageFromBitmap(HBITMAP bitmap) {
+    kv::gfx::BitmapPixels px;
+    if (!bitmap || !kv::gfx::ReadBitmapPixels(bitmap, px) || px.width <= 0 || px.height <= 0) {
+        return wxImage();
+    }
+    wxImage img(px.width, px.height);
+    img.InitAlpha();
+    for (int y = 0; y < px.height; ++y) {
+        for (int x = 0; x < px.width; ++x) {
+            const std::uint8_t* p = &px.bgra[(static_cast<size_t>(y) * px.width + x) * 4];
+            img.SetRGB(x, y, p[2], p[1], p[0]);
+            img.SetAlpha(x, y, px.hasAlpha ? p[3] : 255);
+        }
+    }
+    return img;
+}
+
+wxBitmap BitmapToWx(HBITMAP bitmap) {
+    wxImage img = ImageFromBitmap(bitmap);
+    return img.IsOk() ? wxBitmap(img) : wxNullBitmap;
+}
+
 wxFont FontFromHandle(void* hFont) {
     LOGFONT lf;
     if (!hFont || !GetObject(reinterpret_cast<HGDIOBJ>(hFont), sizeof(lf), &lf)) {

@@ -12,3 +12,5 @@ struct _TREEITEM;
 using HTREEITEM = _TREEITEM*;
 struct _IMAGELIST;
 using HIMAGELIST = _IMAGELIST*;
+struct HINSTANCE__;
+using HINSTANCE = HINSTANCE__*;

@@ -1,4 +1,5 @@
 #include "platform/ui/MenuData.h"
+#include "platform/gfx/CGdiObject.h"
 #include "platform/ui/Wnd.h"
 
 #include <map>
@@ -372,6 +373,17 @@ BOOL CMenu::SetDefaultItem(UINT uItem, BOOL fByPos) {
         it.flags &= ~MF_DEFAULT;
     }
     owner->items[pos].flags |= MF_DEFAULT;
+    return TRUE;
+}
+
+BOOL CMenu::SetMenuItemBitmaps(UINT nPosition, UINT nFlags, const CBitmap* pBmpUnchecked, const CBitmap*) {
+    HMENU owner = nullptr;
+    int pos = -1;
+    if (!Resolve(m_hMenu, nPosition, nFlags, owner, pos)) {
+        return FALSE;
+    }
+    owner->items[pos].picture = pBmpUnchecked ? static_cast<HBITMAP>(*pBmpUnchecked) : nullptr;
+    kv::ui::MenuStructureChanged(owner);
     return TRUE;
 }
 

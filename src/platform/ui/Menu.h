@@ -7,6 +7,8 @@
 
 #include <cstddef>
 
+class CBitmap;
+
 class CWnd;
 
 // Menu item flags.
@@ -79,6 +81,8 @@ public:
     UINT CheckMenuItem(UINT nIDCheckItem, UINT nCheck);
     BOOL CheckMenuRadioItem(UINT nIDFirst, UINT nIDLast, UINT nIDItem, UINT nFlags);
     BOOL SetDefaultItem(UINT uItem, BOOL fByPos = FALSE);
+    // A picture shown beside the item (the unchecked one); the caller keeps the bitmaps alive.
+    BOOL SetMenuItemBitmaps(UINT nPosition, UINT nFlags, const CBitmap* pBmpUnchecked, const CBitmap* pBmpChecked);
     UINT GetMenuState(UINT nID, UINT nFlags) const;
     int GetMenuItemCount() const;
     // The command id at a position: 0 for a separator, (UINT)-1 for a popup or a bad position.

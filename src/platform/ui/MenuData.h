@@ -1,6 +1,7 @@
 // Internal to platform/ui: the items of a menu and the widget it is shown with.
 #pragma once
 
+#include "platform/gfx/GdiTypes.h"
 #include "platform/ui/Menu.h"
 
 #include <memory>
@@ -15,6 +16,7 @@ struct MenuItemData {
     CString text;        // with "&" mnemonics and "\t" accelerator text
     HMENU sub = nullptr; // owned popup
     bool everChecked = false;
+    HBITMAP picture = nullptr;  // shown beside the text (SetMenuItemBitmaps); not owned
 };
 
 struct HMENU__ {

@@ -148,7 +148,14 @@ void AppendItem(wxMenu* menu, const MenuItemData& d) {
         return;
     }
     bool checkable = d.everChecked || (d.flags & MFT_RADIOCHECK);
-    wxMenuItem* item = menu->Append(ToWxId(d.id), label, wxEmptyString, checkable ? wxITEM_CHECK : wxITEM_NORMAL);
+    auto* item = new wxMenuItem(menu, ToWxId(d.id), label, wxEmptyString, checkable ? wxITEM_CHECK : wxITEM_NORMAL);
+    if (d.picture && !checkable) {
+        wxBitmap picture = BitmapToWx(d.picture);
+        if (picture.IsOk()) {
+            item->SetBitmap(picture);
+        }
+    }
+    menu->Append(item);
     if (checkable) {
         item->Check((d.flags & MF_CHECKED) != 0);
     }

@@ -161,6 +161,10 @@ void ForgetWindow(HWND h);
 // The window the pointer was last over, and the window with the mouse capture (or nullptr).
 HWND PointerWindow();
 HWND CaptureWindow();
+// Tooltips of the children of a window (CWnd::EnableToolTips): the pointer entering window h
+// asks the nearest such ancestor for the text (TTN_NEEDTEXT).
+void EnableWindowToolTips(HWND h, bool enable);
+void OfferToolTip(HWND h);
 // Shows the cursor of the window's class (the arrow, or a toolkit control's own).
 void ApplyClassCursor(HWND h);
 
@@ -237,6 +241,9 @@ ControlColours QueryControlColours(HWND h, UINT kind, wxDC* dc, COLORREF default
 void SetWidgetColours(wxWindow* w, const wxColour& background, const wxColour& text);
 // The face names of the installed fonts, sorted, each once.
 std::vector<CString> InstalledFontFaces();
+// A bitmap of the drawing layer as the toolkit's bitmap (with its transparency).
+wxBitmap BitmapToWx(HBITMAP bitmap);
+wxImage ImageFromBitmap(HBITMAP bitmap);
 // Fonts of the drawing layer (HFONT) and of the toolkit.
 wxFont FontFromHandle(void* hFont);
 void* HandleForFont(HWND h);

@@ -3,6 +3,7 @@
 #include "platform/base/StringTable.h"
 #include "platform/gfx/Gdi.h"
 #include "platform/ui/CmdUI.h"
+#include "platform/ui/ColourPalette.h"
 #include "platform/ui/CommonDialogs.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataExchange.h"
@@ -541,60 +542,25 @@ COLORREF CMFCColorMenuButton::GetColorByCmdID(UINT uiCmdID) {
 
 void CMFCColorMenuButton::SetColorByCmdID(UINT uiCmdID, COLORREF color) { CommandColors()[uiCmdID] = color; }
 
-const std::vector<COLORREF>& CMFCColorMenuButton::PaletteColors() {
-    static const std::vector<COLORREF> colors = {
-        RGB(0, 0, 0),       RGB(153, 51, 0),    RGB(51, 51, 0),     RGB(0, 51, 0),      RGB(0, 51, 102),
-        RGB(0, 0, 128),     RGB(51, 51, 153),   RGB(51, 51, 51),    RGB(128, 0, 0),     RGB(255, 102, 0),
-        RGB(128, 128, 0),   RGB(0, 128, 0),     RGB(0, 128, 128),   RGB(0, 0, 255),     RGB(102, 102, 153),
-        RGB(128, 128, 128), RGB(255, 0, 0),     RGB(255, 153, 0),   RGB(153, 204, 0),   RGB(51, 153, 102),
-        RGB(51, 204, 204),  RGB(51, 102, 255),  RGB(128, 0, 128),   RGB(153, 153, 153), RGB(255, 0, 255),
-        RGB(255, 204, 0),   RGB(255, 255, 0),   RGB(0, 255, 0),     RGB(0, 255, 255),   RGB(0, 204, 255),
-        RGB(153, 51, 102),  RGB(192, 192, 192), RGB(255, 153, 204), RGB(255, 204, 153), RGB(255, 255, 153),
-        RGB(204, 255, 204), RGB(204, 255, 255), RGB(153, 204, 255), RGB(204, 153, 255), RGB(255, 255, 255)};
-    return colors;
-}
+const std::vector<COLORREF>& CMFCColorMenuButton::PaletteColors() { return kv::ui::StandardPalette(); }
 
 BOOL CMFCColorMenuButton::OnClickArrow(CWnd* pOwner) {
-    // The palette: the automatic colour, the colours, and other colours (the colour dialog).
-    CMenu menu;
-    menu.CreatePopupMenu();
-    constexpr UINT kAutomatic = 0xE000;
-    constexpr UINT kOther = 0xE001;
-    constexpr UINT kFirstColor = 0xE100;
-    if (m_bAutomatic) {
-        menu.AppendMenu(MF_STRING, kAutomatic, m_strAutomatic);
-        menu.AppendMenu(MF_SEPARATOR);
-    }
-    const auto& colors = PaletteColors();
-    for (size_t i = 0; i < colors.size(); ++i) {
-        CString name;
-        name.Format("#%02X%02X%02X", GetRValue(colors[i]), GetGValue(colors[i]), GetBValue(colors[i]));
-        menu.AppendMenu(MF_STRING | ((i % static_cast<size_t>(std::max(m_nColumns, 1)) == 0 && i) ? MF_MENUBARBREAK : 0),
-                        kFirstColor + static_cast<UINT>(i), name);
-    }
-    if (m_bOther) {
-        menu.AppendMenu(MF_SEPARATOR);
-        menu.AppendMenu(MF_STRING, kOther, m_strOther);
-    }
+    kv::ui::PaletteOptions options;
+    options.automatic = m_bAutomatic != FALSE;
+    options.automaticLabel = m_strAutomatic;
+    options.automaticColor = m_colorAutomatic;
+    options.other = m_bOther != FALSE;
+    options.otherLabel = m_strOther;
+    options.columns = m_nColumns;
     CPoint pt(m_rect.left, m_rect.bottom);
     if (m_pParent) {
         m_pParent->ClientToScreen(&pt);
     }
-    UINT chosen = static_cast<UINT>(menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RETURNCMD, pt.x, pt.y, pOwner));
-    if (chosen == 0) {
+    kv::ui::PaletteChoice choice = kv::ui::ChooseFromPalette(pOwner, pt, m_color, options);
+    if (!choice.chosen) {
         return TRUE;
     }
-    if (chosen == kAutomatic) {
-        SetColor(m_colorAutomatic);
-    } else if (chosen == kOther) {
-        CColorDialog dlg(m_color, 0, pOwner);
-        if (dlg.DoModal() != IDOK) {
-            return TRUE;
-        }
-        SetColor(dlg.GetColor());
-    } else if (chosen >= kFirstColor && chosen < kFirstColor + colors.size()) {
-        SetColor(colors[chosen - kFirstColor]);
-    }
+    SetColor(choice.color);
     OnClick(pOwner);
     return TRUE;
 }

@@ -509,6 +509,8 @@ BOOL CWnd::ModifyStyleEx(DWORD dwRemove, DWORD dwAdd, UINT) {
 
 int CWnd::GetDlgCtrlID() const { return IsWindow(m_hWnd) ? m_hWnd->id : 0; }
 
+int GetDlgCtrlID(HWND hWnd) { return IsWindow(hWnd) ? hWnd->id : 0; }
+
 int CWnd::SetDlgCtrlID(int nID) {
     if (!IsWindow(m_hWnd)) {
         return 0;
@@ -1273,7 +1275,10 @@ BOOL CWnd::EnableScrollBarCtrl(int nBar, BOOL bEnable) {
 
 void CWnd::ScrollWindow(int, int, LPCRECT, LPCRECT) { Invalidate(FALSE); }
 
-BOOL CWnd::EnableToolTips(BOOL) { return TRUE; }
+BOOL CWnd::EnableToolTips(BOOL bEnable) {
+    kv::ui::EnableWindowToolTips(m_hWnd, bEnable != FALSE);
+    return TRUE;
+}
 
 void CWnd::OnUpdateCmdUI(CFrameWnd*, BOOL) {}
 

@@ -293,3 +293,5 @@ LONG SetWindowLong(HWND hWnd, int nIndex, LONG dwNewLong);
 HWND GetDesktopWindow();
 BOOL TrackMouseEvent(TRACKMOUSEEVENT* lpEventTrack);
 HWND GetFocusHandle();
+// The control id of a window (0 for none).
+int GetDlgCtrlID(HWND hWnd);

@@ -57,8 +57,12 @@ void OnMouse(HWND h, std::uint64_t serial, wxMouseEvent& ev) {
     NoteModifiers(ev.ShiftDown(), ev.ControlDown(), ev.AltDown());
     NoteMouse(screen, ev.LeftIsDown(), ev.RightIsDown(), ev.MiddleIsDown());
     wxEventType t = ev.GetEventType();
-    if (t != wxEVT_LEAVE_WINDOW) {
+    if (t != wxEVT_LEAVE_WINDOW && g_pointer != h) {
         g_pointer = h;
+        OfferToolTip(h);
+        if (!IsLive(h, serial)) {
+            return;
+        }
     }
     UINT msg = 0;
     if (t == wxEVT_LEFT_DOWN) {

@@ -188,6 +188,12 @@ HWND CreateWindowFor(CWnd* obj, CREATESTRUCT& cs) {
     BindStandardEvents(h);
     ApplyFixedSize(h);
     std::uint64_t serial = h->serial;
+    if (!h->autoObject) {
+        obj->PreSubclassWindow();  // as for windows that are subclassed later
+        if (!IsLive(h, serial)) {
+            return nullptr;
+        }
+    }
     LRESULT created = Send(h, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs));
     if (!IsLive(h, serial)) {
         return nullptr;

@@ -127,9 +127,9 @@ TEST_F(PaintTest, OwnerDrawnButtonsDrawThemselvesWhenTheParentReflectsDrawItem) 
     ASSERT_TRUE(MakeTop(top));
     SwatchButton button;
     ASSERT_TRUE(button.Create(u"", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(10, 10, 60, 40), &top, 21));
-    kvtest::Pump();
-    EXPECT_GT(button.draws, 0);
+    // Taking the pixel draws the window.
     EXPECT_EQ(kv::ui::GetWindowPixel(&button, CPoint(25, 15)), RGB(128, 0, 128));
+    EXPECT_GT(button.draws, 0);
     top.DestroyWindow();
 }
 

@@ -1,0 +1,223 @@
+// Tooltips (per control, per rectangle, asked from the owner, multi-line, wrapped to a width),
+// the tooltips of a window's children from the string table, bitmap buttons with their four
+// pictures, the feature pack's button colours and cursor, and the colour button's palette.
+#include "platform/gfx/Gdi.h"
+#include "platform/ui/FeatureButtons.h"
+#include "platform/ui/InputSimulation.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/ToolTip.h"
+#include "platform/ui/WindowCapture.h"
+#include "support/ui/GuiTest.h"
+
+#include <map>
+
+namespace {
+constexpr UINT IDC_FIRST = 22007;  // the string table's "Topic No."
+constexpr UINT IDC_SECOND = 301;
+constexpr UINT IDC_COLOUR = 302;
+
+HBITMAP Solid(COLORREF c, int w = 24, int h = 16) {
+    kv::gfx::BitmapPixels px;
+    px.width = w;
+    px.height = h;
+    px.bgra.resize(static_cast<size_t>(w) * h * 4);
+    for (size_t i = 0; i < px.bgra.size(); i += 4) {
+        px.bgra[i] = GetBValue(c);
+        px.bgra[i + 1] = GetGValue(c);
+        px.bgra[i + 2] = GetRValue(c);
+        px.bgra[i + 3] = 255;
+    }
+    return kv::gfx::CreateBitmapFromPixels(px);
+}
+
+class Host : public CWnd {
+public:
+    int asked = 0;
+    int colourClicks = 0;
+    COLORREF colourSeen = 0;
+    CMFCColorButton* colour = nullptr;
+
+protected:
+    // Tips of the children: the string-table text of the control's id; the tooltip control's
+    // tool 7 gets a text of its own.
+    afx_msg BOOL OnToolTipText(UINT, NMHDR* hdr, LRESULT* result) {
+        auto* tip = reinterpret_cast<NMTTDISPINFO*>(hdr);
+        ++asked;
+        *result = 0;
+        if (tip->uFlags & TTF_IDISHWND) {
+            auto child = reinterpret_cast<HWND>(hdr->idFrom);
+            if (::GetDlgCtrlID(child) == static_cast<int>(IDC_FIRST)) {
+                tip->lpszText = const_cast<LPTSTR>(MAKEINTRESOURCE(IDC_FIRST));
+                return TRUE;
+            }
+            return FALSE;
+        }
+        if (hdr->idFrom == 7) {
+            std::u16string text = u"Asked for";
+            std::copy(text.begin(), text.end(), tip->szText);
+            return TRUE;
+        }
+        return FALSE;
+    }
+    afx_msg void OnColour() {
+        ++colourClicks;
+        colourSeen = colour ? colour->GetColor() : 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(Host, CWnd)
+    ON_NOTIFY_EX(TTN_NEEDTEXTW, 0, &Host::OnToolTipText)
+    ON_BN_CLICKED(IDC_COLOUR, &Host::OnColour)
+END_MESSAGE_MAP()
+
+class ButtonsAndTipsTest : public kvtest::GuiTest {
+protected:
+    void SetUp() override {
+        kvtest::GuiTest::SetUp();
+        ASSERT_TRUE(host.CreateEx(0, nullptr, u"Buttons", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 200), nullptr, 0));
+        host.ShowWindow(SW_SHOW);
+    }
+    void TearDown() override {
+        if (host.m_hWnd) {
+            host.DestroyWindow();
+        }
+        kv::ui::SetPopupMenuDriver(nullptr, nullptr);
+        kv::gfx::SetBitmapResourceLoader(nullptr);
+        kvtest::GuiTest::TearDown();
+    }
+    Host host;
+};
+
+int Lines(const CString& s) {
+    int n = 1;
+    for (int i = 0; i < s.GetLength(); ++i) {
+        n += s[i] == u'\n' ? 1 : 0;
+    }
+    return n;
+}
+} // namespace
+
+TEST_F(ButtonsAndTipsTest, TooltipsShowPerControlAndRectangleAndWrapToTheirWidth) {
+    CButton first;
+    CButton second;
+    ASSERT_TRUE(first.Create(u"One", WS_CHILD | WS_VISIBLE, CRect(10, 10, 110, 40), &host, IDC_SECOND));
+    ASSERT_TRUE(second.Create(u"Two", WS_CHILD | WS_VISIBLE, CRect(120, 10, 220, 40), &host, IDC_SECOND + 1));
+    CToolTipCtrl tips;
+    ASSERT_TRUE(tips.Create(&host));
+    tips.AddTool(&first, u"Opens the course\nfrom a file");
+    EXPECT_EQ(kv::ui::ShownToolTip(&first), CString("Opens the course\nfrom a file"));
+
+    // A width limit wraps long lines at word ends; nothing is lost.
+    tips.SetMaxTipWidth(80);
+    tips.UpdateTipText(u"Publishes the whole course for the web and for phones", &first);
+    CString wrapped = kv::ui::ShownToolTip(&first);
+    EXPECT_GT(Lines(wrapped), 2);
+    CString joined = wrapped;
+    joined.Replace(CString("\n"), CString(" "));
+    EXPECT_EQ(joined, CString("Publishes the whole course for the web and for phones"));
+
+    // Two rectangles of one window, one of them asked from the owner.
+    CRect left(0, 0, 50, 30);
+    CRect right(50, 0, 100, 30);
+    tips.AddTool(&second, u"Left half", &left, 6);
+    tips.AddTool(&second, LPSTR_TEXTCALLBACK, &right, 7);
+    MSG move{};
+    move.hwnd = second.m_hWnd;
+    move.message = WM_MOUSEMOVE;
+    move.lParam = MAKELPARAM(10, 10);
+    tips.RelayEvent(&move);
+    EXPECT_EQ(kv::ui::ShownToolTip(&second), CString("Left half"));
+    move.lParam = MAKELPARAM(70, 10);
+    tips.RelayEvent(&move);
+    EXPECT_EQ(kv::ui::ShownToolTip(&second), CString("Asked for"));
+    EXPECT_EQ(tips.GetToolCount(), 3);
+
+    tips.Activate(FALSE);
+    EXPECT_EQ(kv::ui::ShownToolTip(&first), CString(""));
+    tips.Activate(TRUE);
+    EXPECT_FALSE(kv::ui::ShownToolTip(&first).IsEmpty());
+}
+
+TEST_F(ButtonsAndTipsTest, ChildrenOfAWindowWithTooltipsAskItForTheirText) {
+    CButton first;
+    CButton second;
+    ASSERT_TRUE(first.Create(u"One", WS_CHILD | WS_VISIBLE, CRect(10, 10, 110, 40), &host, IDC_FIRST));
+    ASSERT_TRUE(second.Create(u"Two", WS_CHILD | WS_VISIBLE, CRect(120, 10, 220, 40), &host, IDC_SECOND));
+    host.EnableToolTips(TRUE);
+    kv::ui::SimulateMouse(&first, WM_MOUSEMOVE, CPoint(5, 5));
+    EXPECT_EQ(kv::ui::ShownToolTip(&first), CString("Topic No."));
+    kv::ui::SimulateMouse(&second, WM_MOUSEMOVE, CPoint(5, 5));
+    EXPECT_EQ(kv::ui::ShownToolTip(&second), CString(""));
+    EXPECT_EQ(host.asked, 2);
+    host.EnableToolTips(FALSE);
+}
+
+TEST_F(ButtonsAndTipsTest, BitmapButtonsShowThePictureOfTheirState) {
+    std::map<UINT, COLORREF> pictures = {{501, RGB(0, 0, 200)}, {502, RGB(200, 0, 0)}, {503, RGB(0, 150, 0)}, {504, RGB(90, 90, 90)}};
+    static std::map<UINT, COLORREF>* s_pictures = nullptr;
+    s_pictures = &pictures;
+    kv::gfx::SetBitmapResourceLoader([](UINT id) -> HBITMAP {
+        auto it = s_pictures->find(id);
+        return it == s_pictures->end() ? nullptr : Solid(it->second);
+    });
+    CBitmapButton help;
+    ASSERT_TRUE(help.LoadBitmaps(501, 502, 503, 504));
+    ASSERT_TRUE(help.Create(u"?", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 10, 60, 60), &host, IDC_SECOND));
+    EXPECT_EQ(help.GetButtonStyle() & BS_TYPEMASK, static_cast<UINT>(BS_OWNERDRAW));
+    help.SizeToContent();
+    CRect rc;
+    help.GetWindowRect(&rc);
+    EXPECT_EQ(rc.Size(), CSize(24, 16));
+    EXPECT_EQ(kv::ui::GetWindowPixel(&help, CPoint(5, 5)), RGB(0, 0, 200));
+    help.SetFocus();
+    EXPECT_EQ(kv::ui::GetWindowPixel(&help, CPoint(5, 5)), RGB(0, 150, 0));
+    help.EnableWindow(FALSE);
+    EXPECT_EQ(kv::ui::GetWindowPixel(&help, CPoint(5, 5)), RGB(90, 90, 90));
+}
+
+TEST_F(ButtonsAndTipsTest, FeatureButtonsPaintTheirFaceAndTheColourButtonChoosesFromItsPalette) {
+    CMFCButton browse;
+    ASSERT_TRUE(browse.Create(u"Browse", WS_CHILD | WS_VISIBLE, CRect(10, 10, 110, 40), &host, IDC_SECOND));
+    browse.SetFaceColor(RGB(250, 220, 120));
+    browse.SetMouseCursorHand();
+    browse.SetTooltip(u"Choose a file");
+    EXPECT_EQ(kv::ui::GetWindowPixel(&browse, CPoint(6, 6)), RGB(250, 220, 120));
+    kv::ui::SimulateMouse(&browse, WM_MOUSEMOVE, CPoint(20, 10));
+    EXPECT_EQ(kv::ui::StandardCursorId(GetCursor()), 32649u);
+    EXPECT_EQ(kv::ui::ShownToolTip(&browse), CString("Choose a file"));
+
+    CMFCColorButton colour;
+    host.colour = &colour;
+    ASSERT_TRUE(colour.Create(u"", WS_CHILD | WS_VISIBLE, CRect(120, 10, 200, 40), &host, IDC_COLOUR));
+    colour.EnableOtherButton(u"More");
+    colour.SetColumnsNumber(10);
+    colour.SetColor(RGB(255, 255, 255));
+    EXPECT_EQ(kv::ui::GetWindowPixel(&colour, CPoint(20, 20)), RGB(255, 255, 255));
+    // The palette offers the standard colours and "More"; picking red tells the parent.
+    static CString s_lastItem;
+    kv::ui::SetPopupMenuDriver(
+        [](CMenu& menu, void*) -> UINT {
+            menu.GetMenuString(static_cast<UINT>(menu.GetMenuItemCount() - 1), s_lastItem, MF_BYPOSITION);
+            for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
+                CString text;
+                menu.GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
+                if (text == CString("#FF0000")) {
+                    return menu.GetMenuItemID(i);
+                }
+            }
+            return 0U;
+        },
+        nullptr);
+    kv::ui::SimulateClick(&colour, CPoint(30, 15));
+    EXPECT_EQ(s_lastItem, CString("More"));
+    EXPECT_EQ(host.colourClicks, 1);
+    EXPECT_EQ(host.colourSeen, RGB(255, 0, 0));
+    EXPECT_EQ(colour.GetColor(), RGB(255, 0, 0));
+    EXPECT_EQ(kv::ui::GetWindowPixel(&colour, CPoint(20, 20)), RGB(255, 0, 0));
+    // Closing the palette without a choice changes nothing and tells nobody.
+    kv::ui::SetPopupMenuDriver([](CMenu&, void*) -> UINT { return 0; }, nullptr);
+    kv::ui::SimulateClick(&colour, CPoint(30, 15));
+    EXPECT_EQ(host.colourClicks, 1);
+    EXPECT_FALSE(kvtest::Screenshot(&host, "feature_buttons").empty());
+}
