@@ -235,3 +235,11 @@ ShownMenuItem GetShownMenuItem(CWnd* frame, UINT commandId) {
     return shown;
 }
 } // namespace kv::ui
+
+namespace kv::ui {
+void RunSoon(std::function<void()> action) {
+    if (EnsureToolkit() && wxTheApp) {
+        wxTheApp->CallAfter([action = std::move(action)]() { action(); });
+    }
+}
+} // namespace kv::ui

@@ -1,0 +1,92 @@
+// The message box of the window system: its text, caption (the application's title), buttons and
+// default button; the recorder sees the same request without a window; the wait cursor.
+#include "platform/base/MessageBox.h"
+#include "platform/ui/CmdTarget.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/MessageBoxDialog.h"
+#include "platform/ui/ModalDriver.h"
+#include "platform/ui/WinApp.h"
+#include "support/ui/GuiTest.h"
+
+namespace {
+class TitledApp : public CWinApp {
+public:
+    TitledApp() : CWinApp(u"Course Editor") {}
+};
+
+class MessageBoxTest : public kvtest::GuiTest {
+protected:
+    void SetUp() override {
+        kvtest::GuiTest::SetUp();
+        m_previous = kv::SetMessageBoxService(&m_dialogs);
+    }
+    void TearDown() override {
+        kv::SetMessageBoxService(m_previous);
+        kvtest::GuiTest::TearDown();
+    }
+    kv::ui::MessageBoxDialogService m_dialogs;
+    kv::MessageBoxService* m_previous = nullptr;
+};
+} // namespace
+
+TEST_F(MessageBoxTest, TheBoxShowsTheTextTheTitleAndTheButtonsOfItsType) {
+    TitledApp app;
+    const CString text("The course \"Safety\" has changed.\nSave it before closing?");
+    CString caption;
+    CString shown;
+    bool hasYes = false;
+    bool hasNo = false;
+    bool hasCancel = false;
+    DWORD defId = 0;
+    kv::ui::QueueDialogHandler([&](CDialog& box) {
+        box.GetWindowText(caption);
+        box.GetDlgItemText(kv::ui::kMessageBoxTextId, shown);
+        hasYes = box.GetDlgItem(IDYES) != nullptr;
+        hasNo = box.GetDlgItem(IDNO) != nullptr;
+        hasCancel = box.GetDlgItem(IDCANCEL) != nullptr;
+        defId = box.GetDefID();
+        EXPECT_FALSE(kvtest::Screenshot(&box, "message_box").empty());
+        box.GetDlgItem(IDNO)->SendMessage(BM_CLICK);
+    });
+    EXPECT_EQ(AfxMessageBox(text, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2), IDNO);
+    EXPECT_EQ(caption, CString("Course Editor"));
+    EXPECT_EQ(shown, text);
+    EXPECT_TRUE(hasYes);
+    EXPECT_TRUE(hasNo);
+    EXPECT_FALSE(hasCancel);
+    EXPECT_EQ(LOWORD(defId), static_cast<WORD>(IDNO));
+
+    // Enter takes the default button; a caption given by the caller is kept.
+    kv::ui::QueueDialogHandler([&](CDialog& box) {
+        box.GetWindowText(caption);
+        box.SendMessage(WM_COMMAND, MAKEWPARAM(box.GetDefID(), BN_CLICKED), 0);
+    });
+    EXPECT_EQ(CWnd().MessageBox(CString("Replace the picture?"), CString("Pictures"), MB_OKCANCEL), IDOK);
+    EXPECT_EQ(caption, CString("Pictures"));
+}
+
+TEST_F(MessageBoxTest, TheRecorderSeesTheSameRequestWithoutAWindow) {
+    TitledApp app;
+    kv::MessageBoxRecorder recorder;
+    recorder.Answer(IDYES);
+    EXPECT_EQ(AfxMessageBox(CString("Delete the screen \"Intro\"?"), MB_YESNO), IDYES);
+    EXPECT_EQ(AfxMessageBox(CString("Done."), MB_OK | MB_ICONINFORMATION), IDOK);
+    ASSERT_EQ(recorder.Requests().size(), 2u);
+    EXPECT_EQ(recorder.Requests()[0].text, CString("Delete the screen \"Intro\"?"));
+    EXPECT_EQ(recorder.Requests()[0].type & MB_TYPEMASK, MB_YESNO);
+    EXPECT_TRUE(kv::ui::ShownDialogCaptions().empty());
+}
+
+TEST_F(MessageBoxTest, WaitCursorsNest) {
+    EXPECT_EQ(kv::ui::WaitCursorDepth(), 0);
+    {
+        CWaitCursor outer;
+        {
+            CWaitCursor inner;
+            EXPECT_EQ(kv::ui::WaitCursorDepth(), 2);
+        }
+        EXPECT_EQ(kv::ui::WaitCursorDepth(), 1);
+    }
+    EXPECT_EQ(kv::ui::WaitCursorDepth(), 0);
+}
