@@ -26,13 +26,15 @@ IconResourceLoader g_iconLoader = nullptr;
 HCURSOR g_current = nullptr;
 int g_showCount = 0;
 
+// The standard shapes live as long as the process (never destroyed, also not at exit, when the
+// toolkit is gone).
 std::map<UINT, HICON__*>& StockCursors() {
-    static std::map<UINT, HICON__*> m;
-    return m;
+    static auto* m = new std::map<UINT, HICON__*>;
+    return *m;
 }
 std::map<UINT, HICON__*>& StockIcons() {
-    static std::map<UINT, HICON__*> m;
-    return m;
+    static auto* m = new std::map<UINT, HICON__*>;
+    return *m;
 }
 
 wxStockCursor StockShape(UINT id) {
