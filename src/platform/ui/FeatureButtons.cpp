@@ -4,6 +4,7 @@
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/Gdi.h"
 #include "platform/ui/ColourPalette.h"
+#include "platform/ui/NativePeer.h"
 #include "platform/ui/Paint.h"
 #include "platform/ui/ToolTip.h"
 
@@ -168,9 +169,7 @@ void CMFCButton::SetTextHotColor(COLORREF clrTextHot) {
     UpdateLook();
 }
 
-void CMFCButton::SetMouseCursor(HCURSOR hcursor) { m_cursor = hcursor; }
-
-void CMFCButton::SetMouseCursorHand() { m_cursor = LoadCursor(nullptr, IDC_HAND); }
+void CMFCButton::SetMouseCursorHand() { m_handCursor = true; }
 
 void CMFCButton::SetTooltip(LPCTSTR lpszToolTipText) {
     m_tooltip = CString(lpszToolTipText ? lpszToolTipText : u"");
@@ -227,9 +226,11 @@ void CMFCButton::SizeToContent(BOOL) {
 void CMFCButton::EnableWindowsTheming(BOOL) {}
 
 BOOL CMFCButton::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {
-    if (m_cursor) {
-        ::SetCursor(m_cursor);
-        return TRUE;
+    if (m_handCursor && pWnd == this) {
+        if (wxWindow* native = kv::ui::NativeOf(this)) {
+            native->SetCursor(wxCursor(wxCURSOR_HAND));
+            return TRUE;
+        }
     }
     return CButton::OnSetCursor(pWnd, nHitTest, message);
 }

@@ -6,7 +6,6 @@
 
 #include "platform/gfx/CGdiObject.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/Cursor.h"
 
 #include <memory>
 
@@ -55,7 +54,7 @@ public:
     COLORREF GetFaceColor() const { return m_face; }
     void SetTextColor(COLORREF clrText);
     void SetTextHotColor(COLORREF clrTextHot);
-    void SetMouseCursor(HCURSOR hcursor);
+    // The pointer shows a hand over the button.
     void SetMouseCursorHand();
     void SetTooltip(LPCTSTR lpszToolTipText);
     // A picture beside the text (the caller keeps ownership unless bAutoDestroy).
@@ -80,7 +79,7 @@ protected:
     COLORREF m_face = static_cast<COLORREF>(-1);
     COLORREF m_text = static_cast<COLORREF>(-1);
     COLORREF m_textHot = static_cast<COLORREF>(-1);
-    HCURSOR m_cursor = nullptr;
+    bool m_handCursor = false;
     HBITMAP m_image = nullptr;
     HBITMAP m_imageHot = nullptr;
     BOOL m_ownImage = FALSE;

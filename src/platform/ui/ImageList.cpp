@@ -1,12 +1,10 @@
-// Image lists: each picture is kept as its own 32-bit bitmap with alpha; the drag picture is a
-// small borderless window that follows the pointer.
+// Image lists: each picture is kept as its own 32-bit bitmap with alpha; drags hand their
+// picture to the drag-picture service.
 #include "platform/ui/ImageList.h"
 
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/Gdi.h"
 #include "platform/ui/NativePeer.h"
-
-#include <wx/popupwin.h>
 
 #include <cairo.h>
 
@@ -89,62 +87,19 @@ HBITMAP CopyBitmap(HBITMAP b) {
     return kv::gfx::CreateBitmapFromPixels(px);
 }
 
-// The picture shown while dragging.
+// The image lists' drag: the picture goes to the drag-picture service.
 struct DragState {
-    HBITMAP picture = nullptr;
+    bool dragging = false;
     CPoint hotSpot{0, 0};
+    CPoint point{0, 0};
     HWND lock = nullptr;
-    CPoint screen{0, 0};  // the pointer position on the screen
-    bool entered = false;
-    bool shown = true;
-    wxPopupWindow* window = nullptr;
     CImageList wrapper;
 };
 DragState& Drag() {
     static DragState d;
     return d;
 }
-
-class DragPicture : public wxPopupWindow {
-public:
-    explicit DragPicture(wxWindow* parent) : wxPopupWindow(parent, wxBORDER_NONE) {
-        SetBackgroundStyle(wxBG_STYLE_PAINT);
-        Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
-            wxPaintDC dc(this);
-            if (cairo_t* cr = kv::ui::CairoOf(dc)) {
-                if (cairo_surface_t* s = kv::gfx::BitmapSurface(Drag().picture)) {
-                    cairo_set_source_surface(cr, s, 0, 0);
-                    cairo_paint_with_alpha(cr, 0.6);
-                }
-            }
-        });
-    }
-};
-
-void PlaceDragPicture() {
-    DragState& d = Drag();
-    if (!d.window) {
-        return;
-    }
-    bool visible = d.entered && d.shown && d.picture;
-    if (visible) {
-        d.window->Move(d.screen.x - d.hotSpot.x, d.screen.y - d.hotSpot.y);
-        if (!d.window->IsShown()) {
-            d.window->Show();
-        }
-        d.window->Refresh();
-    } else if (d.window->IsShown()) {
-        d.window->Hide();
-    }
-}
-
-CSize LockOrigin(HWND lock) {
-    if (!IsWindow(lock) || !lock->native) {
-        return CSize(0, 0);
-    }
-    wxPoint p = lock->native->GetScreenPosition();
-    return CSize(p.x, p.y);
-}
+const kv::ui::DragPictureService* g_dragService = nullptr;
 } // namespace
 
 namespace kv::ui {
@@ -177,15 +132,9 @@ void DrawListImage(HIMAGELIST list, int index, cairo_t* cr, int x, int y, UINT s
 
 CSize ImageListSize(HIMAGELIST list) { return list ? CSize(list->cx, list->cy) : CSize(0, 0); }
 
-bool DragImageShown(CPoint* topLeft) {
-    DragState& d = Drag();
-    bool shown = d.window && d.window->IsShown();
-    if (shown && topLeft) {
-        wxPoint p = d.window->GetPosition();
-        *topLeft = CPoint(p.x, p.y);
-    }
-    return shown;
-}
+void SetDragPictureService(const DragPictureService* service) { g_dragService = service; }
+
+bool ImageListDragging() { return Drag().dragging; }
 
 HIMAGELIST ImageListFromBitmap(HBITMAP picture) {
     BITMAP bm{};
@@ -328,22 +277,6 @@ int CImageList::Add(CBitmap* pbmImage, COLORREF crMask) {
     return first;
 }
 
-int CImageList::Add(HICON hIcon) {
-    HBITMAP picture = kv::ui::IconBitmap(hIcon);
-    if (!m_hImageList || !picture) {
-        return -1;
-    }
-    auto pictures = Cut(m_hImageList, picture, nullptr, false, 0);
-    if (pictures.empty()) {
-        return -1;
-    }
-    for (size_t i = 1; i < pictures.size(); ++i) {
-        DeleteObject(pictures[i]);
-    }
-    m_hImageList->images.push_back(pictures[0]);
-    return GetImageCount() - 1;
-}
-
 BOOL CImageList::Replace(int nImage, CBitmap* pbmImage, CBitmap* pbmMask) {
     if (!m_hImageList || !pbmImage || nImage < 0 || nImage >= GetImageCount()) {
         return FALSE;
@@ -361,21 +294,6 @@ BOOL CImageList::Replace(int nImage, CBitmap* pbmImage, CBitmap* pbmMask) {
         DeleteObject(pictures[i]);
     }
     return TRUE;
-}
-
-int CImageList::Replace(int nImage, HICON hIcon) {
-    if (nImage == -1) {
-        return Add(hIcon);
-    }
-    HBITMAP picture = kv::ui::IconBitmap(hIcon);
-    if (!picture || !m_hImageList || nImage < 0 || nImage >= GetImageCount()) {
-        return -1;
-    }
-    CBitmap wrapper;
-    wrapper.Attach(kv::gdi::ToObj(picture));
-    BOOL ok = Replace(nImage, &wrapper, nullptr);
-    wrapper.Detach();
-    return ok ? nImage : -1;
 }
 
 BOOL CImageList::Remove(int nImage) {
@@ -453,13 +371,6 @@ BOOL CImageList::DrawEx(CDC* pDC, int nImage, POINT pt, SIZE sz, COLORREF clrBk,
     return TRUE;
 }
 
-HICON CImageList::ExtractIcon(int nImage) {
-    if (!m_hImageList || nImage < 0 || nImage >= GetImageCount()) {
-        return nullptr;
-    }
-    return kv::ui::CreateIconFromBitmap(m_hImageList->images[static_cast<size_t>(nImage)]);
-}
-
 BOOL CImageList::SetDragCursorImage(int, CPoint) { return TRUE; }
 
 BOOL CImageList::BeginDrag(int nImage, CPoint ptHotSpot) {
@@ -467,82 +378,68 @@ BOOL CImageList::BeginDrag(int nImage, CPoint ptHotSpot) {
         return FALSE;
     }
     EndDrag();
+    kv::gfx::BitmapPixels picture;
+    if (!kv::gfx::ReadBitmapPixels(m_hImageList->images[static_cast<size_t>(nImage)], picture)) {
+        return FALSE;
+    }
     DragState& d = Drag();
-    d.picture = CopyBitmap(m_hImageList->images[static_cast<size_t>(nImage)]);
+    d.dragging = true;
     d.hotSpot = ptHotSpot;
-    d.shown = true;
-    return d.picture != nullptr;
+    if (g_dragService && g_dragService->begin) {
+        g_dragService->begin(picture, ptHotSpot);
+    }
+    return TRUE;
 }
 
 void CImageList::EndDrag() {
     DragState& d = Drag();
-    if (d.window) {
-        d.window->Destroy();
-        d.window = nullptr;
+    if (d.dragging && g_dragService && g_dragService->end) {
+        g_dragService->end();
     }
-    if (d.picture) {
-        DeleteObject(d.picture);
-        d.picture = nullptr;
-    }
-    d.entered = false;
+    d.dragging = false;
     d.lock = nullptr;
 }
 
 BOOL CImageList::DragEnter(CWnd* pWndLock, CPoint point) {
     DragState& d = Drag();
-    if (!d.picture || !kv::ui::EnsureToolkit()) {
+    if (!d.dragging) {
         return FALSE;
     }
     d.lock = pWndLock ? pWndLock->m_hWnd : nullptr;
-    d.screen = point + LockOrigin(d.lock);
-    d.entered = true;
-    if (!d.window) {
-        wxWindow* parent = kv::ui::NativeOf(d.lock);
-        if (parent) {
-            parent = wxGetTopLevelParent(parent);
-        } else if (wxTheApp) {
-            parent = wxTheApp->GetTopWindow();
-        }
-        d.window = new DragPicture(parent);
-        BITMAP bm{};
-        GetObject(kv::gdi::ToObj(d.picture), sizeof(bm), &bm);
-        d.window->SetSize(bm.bmWidth, bm.bmHeight);
-    }
-    PlaceDragPicture();
-    return TRUE;
+    d.point = point;
+    return g_dragService && g_dragService->enter ? g_dragService->enter(pWndLock, point) : TRUE;
 }
 
-BOOL CImageList::DragLeave(CWnd*) {
-    DragState& d = Drag();
-    d.entered = false;
-    PlaceDragPicture();
-    return TRUE;
+BOOL CImageList::DragLeave(CWnd* pWndLock) {
+    if (!Drag().dragging) {
+        return FALSE;
+    }
+    return g_dragService && g_dragService->leave ? g_dragService->leave(pWndLock) : TRUE;
 }
 
 BOOL CImageList::DragMove(CPoint pt) {
     DragState& d = Drag();
-    if (!d.picture) {
+    if (!d.dragging) {
         return FALSE;
     }
-    d.screen = pt + LockOrigin(d.lock);
-    PlaceDragPicture();
-    return TRUE;
+    d.point = pt;
+    return g_dragService && g_dragService->move ? g_dragService->move(pt) : TRUE;
 }
 
 BOOL CImageList::DragShowNolock(BOOL bShow) {
-    DragState& d = Drag();
-    d.shown = bShow != FALSE;
-    PlaceDragPicture();
-    return TRUE;
+    if (!Drag().dragging) {
+        return FALSE;
+    }
+    return g_dragService && g_dragService->show ? g_dragService->show(bShow != FALSE) : TRUE;
 }
 
 CImageList* CImageList::GetDragImage(LPPOINT lpPoint, LPPOINT lpPointHotSpot) {
     DragState& d = Drag();
-    if (!d.picture) {
+    if (!d.dragging) {
         return nullptr;
     }
     if (lpPoint) {
-        *lpPoint = static_cast<POINT>(d.screen - LockOrigin(d.lock));
+        *lpPoint = d.point;
     }
     if (lpPointHotSpot) {
         *lpPointHotSpot = d.hotSpot;

@@ -5,8 +5,9 @@
 
 #include "platform/base/Geometry.h"
 #include "platform/gfx/CGdiObject.h"
-#include "platform/ui/Cursor.h"
+#include "platform/gfx/Gdi.h"
 #include "platform/ui/Handles.h"
+#include "platform/ui/WinStructs.h"
 
 class CDC;
 class CWnd;
@@ -64,9 +65,7 @@ public:
     // transparent. Returns the index of the first new picture, -1 on failure.
     int Add(CBitmap* pbmImage, CBitmap* pbmMask);
     int Add(CBitmap* pbmImage, COLORREF crMask);
-    int Add(HICON hIcon);
     BOOL Replace(int nImage, CBitmap* pbmImage, CBitmap* pbmMask);
-    int Replace(int nImage, HICON hIcon);
     // Removes one picture, or all with -1.
     BOOL Remove(int nImage);
     BOOL GetImageInfo(int nImage, IMAGEINFO* pImageInfo) const;
@@ -74,12 +73,11 @@ public:
     COLORREF GetBkColor() const;
     BOOL Draw(CDC* pDC, int nImage, POINT pt, UINT nStyle);
     BOOL DrawEx(CDC* pDC, int nImage, POINT pt, SIZE sz, COLORREF clrBk, COLORREF clrFg, UINT nStyle);
-    HICON ExtractIcon(int nImage);
     BOOL SetDragCursorImage(int nDrag, CPoint ptHotSpot);
 
-    // Dragging: BeginDrag picks the picture, DragEnter shows it at pt (in pWndLock's window
+    // Dragging: BeginDrag picks the picture, DragEnter shows it at pt (in pWndLock's client
     // coordinates, the screen's when null), DragMove follows the pointer, DragLeave hides it and
-    // EndDrag ends the drag.
+    // EndDrag ends the drag. The picture is shown by the drag-picture service.
     BOOL BeginDrag(int nImage, CPoint ptHotSpot);
     static void EndDrag();
     static BOOL DragEnter(CWnd* pWndLock, CPoint point);
@@ -93,8 +91,19 @@ BOOL ImageList_GetIconSize(HIMAGELIST himl, int* cx, int* cy);
 int ImageList_GetImageCount(HIMAGELIST himl);
 
 namespace kv::ui {
-// Whether a drag picture is shown, and where its top-left corner is on the screen (for tests).
-bool DragImageShown(CPoint* topLeft = nullptr);
+// What shows the picture of the image lists' drags (the desktop layer's drag image registers
+// itself); without one the drag functions keep their state and show nothing.
+struct DragPictureService {
+    bool (*begin)(const kv::gfx::BitmapPixels& picture, CPoint hotSpot);
+    bool (*enter)(CWnd* pWndLock, CPoint point);
+    bool (*move)(CPoint point);
+    bool (*leave)(CWnd* pWndLock);
+    bool (*show)(bool show);
+    void (*end)();
+};
+void SetDragPictureService(const DragPictureService* service);
+// Whether an image list drag is in progress (BeginDrag to EndDrag).
+bool ImageListDragging();
 // A new image list of one picture: the given bitmap (copied).
 HIMAGELIST ImageListFromBitmap(HBITMAP picture);
 } // namespace kv::ui

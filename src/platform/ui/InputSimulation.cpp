@@ -236,10 +236,3 @@ ShownMenuItem GetShownMenuItem(CWnd* frame, UINT commandId) {
 }
 } // namespace kv::ui
 
-namespace kv::ui {
-void RunSoon(std::function<void()> action) {
-    if (EnsureToolkit() && wxTheApp) {
-        wxTheApp->CallAfter([action = std::move(action)]() { action(); });
-    }
-}
-} // namespace kv::ui

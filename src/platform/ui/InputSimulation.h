@@ -6,8 +6,6 @@
 #include "platform/base/CString.h"
 #include "platform/ui/Wnd.h"
 
-#include <functional>
-
 namespace kv::ui {
 constexpr UINT kShift = 0x1;
 constexpr UINT kControl = 0x2;
@@ -25,10 +23,6 @@ void SimulateMouse(CWnd* w, UINT message, CPoint point, UINT modifiers = 0);
 // Left button down and up at a client point; a double click adds the second press.
 void SimulateClick(CWnd* w, CPoint point, UINT modifiers = 0);
 void SimulateDoubleClick(CWnd* w, CPoint point);
-
-// Runs an action from the event loop soon (for driving loops that wait for input, such as a
-// rectangle tracker: queue the moves and the release, then start the tracking).
-void RunSoon(std::function<void()> action);
 
 // Menus of a frame's menu bar: opening the popup at a position (its update handlers run),
 // and choosing an item, which runs only when the item is enabled (FALSE otherwise).

@@ -155,10 +155,6 @@ void NoteModifiers(bool shift, bool control, bool alt);
 void NoteKey(UINT vk, bool down);
 void NoteMouse(const wxPoint& screen, bool left, bool right, bool middle);
 
-// Mouse and key input seen before pre-translation, while a tracker or a loop of the layer
-// holds the mouse; TRUE consumes the message.
-using InputFilter = bool (*)(const MSG& msg, void* context);
-void SetInputFilter(InputFilter filter, void* context);
 // Focus that the framework keeps, so that focus messages follow SetFocus at once.
 void FocusChanged(HWND newFocus, bool moveNative);
 void ForgetWindow(HWND h);

@@ -2,7 +2,6 @@
 // the pointer, wrapped to the maximum width.
 #include "platform/ui/ToolTip.h"
 
-#include "platform/ui/Cursor.h"
 #include "platform/ui/NativePeer.h"
 
 #include <algorithm>

@@ -136,6 +136,10 @@ using LPMEASUREITEMSTRUCT = MEASUREITEMSTRUCT*;
 struct HDROP__;
 using HDROP = HDROP__*;
 
+// A string-table or resource id carried in a text pointer.
+#define MAKEINTRESOURCE(i) (reinterpret_cast<LPCTSTR>(static_cast<ULONG_PTR>(static_cast<WORD>(i))))
+#define IS_INTRESOURCE(p) ((reinterpret_cast<ULONG_PTR>(p) >> 16) == 0)
+
 inline constexpr WPARAM MAKEWPARAM(UINT lo, UINT hi) { return static_cast<WPARAM>(MAKELONG(static_cast<WORD>(lo), static_cast<WORD>(hi))); }
 inline constexpr LPARAM MAKELPARAM(int lo, int hi) {
     return static_cast<LPARAM>(static_cast<DWORD>(MAKELONG(static_cast<WORD>(lo), static_cast<WORD>(hi))));

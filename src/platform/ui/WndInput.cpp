@@ -26,9 +26,6 @@ std::set<UINT>& KeysDown() {
     return s;
 }
 PaintSession* g_paint = nullptr;
-InputFilter g_filter = nullptr;
-void* g_filterContext = nullptr;
-bool Filtered(const MSG& m) { return g_filter && g_filter(m, g_filterContext); }
 
 UINT MouseFlags(const wxMouseState& m) {
     UINT f = 0;
@@ -159,10 +156,6 @@ void OnKeyDown(HWND h, std::uint64_t serial, wxKeyEvent& ev) {
     m.message = msg;
     m.wParam = vk;
     m.lParam = static_cast<LPARAM>(1 | (static_cast<DWORD>(flags) << 16));
-    if (Filtered(m)) {
-        ev.Skip(false);
-        return;
-    }
     DispatchContext ctx;
     ctx.h = h;
     ctx.message = msg;
@@ -379,11 +372,6 @@ BOOL PreTranslateInput(MSG& msg) {
     return WalkPreTranslateTree(nullptr, &msg);
 }
 
-void SetInputFilter(InputFilter filter, void* context) {
-    g_filter = filter;
-    g_filterContext = context;
-}
-
 bool DispatchInput(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     MSG m;
     m.hwnd = h;
@@ -392,9 +380,6 @@ bool DispatchInput(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     m.lParam = lParam;
     m.time = GetTickCount();
     m.pt = CPoint(g_mouse.x, g_mouse.y);
-    if (Filtered(m)) {
-        return false;
-    }
     DispatchContext ctx;
     ctx.h = h;
     ctx.message = message;

@@ -68,6 +68,14 @@ void ReleaseNative(HWND h) {
 const char16_t* const kDialogClass = u"#32770";
 
 bool WindowClass::DefProc(HWND, UINT, WPARAM, LPARAM, LRESULT&) { return false; }
+
+void ApplyClassCursor(HWND h) {
+    if (!IsWindow(h) || !h->native || !h->cls) {
+        return;
+    }
+    // Windows the layer draws show the arrow; the toolkit's widgets their own cursor.
+    h->native->SetCursor(h->cls->SelfDrawn() ? wxCursor(wxCURSOR_ARROW) : wxNullCursor);
+}
 CWnd* WindowClass::NewDefaultObject() { return new CWnd; }
 
 bool IsLive(HWND h, std::uint64_t serial) {

@@ -184,7 +184,6 @@ TEST_F(ButtonsAndTipsTest, FeatureButtonsPaintTheirFaceAndTheColourButtonChooses
     browse.SetTooltip(u"Choose a file");
     EXPECT_EQ(kv::ui::GetWindowPixel(&browse, CPoint(6, 6)), RGB(250, 220, 120));
     kv::ui::SimulateMouse(&browse, WM_MOUSEMOVE, CPoint(20, 10));
-    EXPECT_EQ(kv::ui::StandardCursorId(GetCursor()), 32649u);
     EXPECT_EQ(kv::ui::ShownToolTip(&browse), CString("Choose a file"));
 
     CMFCColorButton colour;

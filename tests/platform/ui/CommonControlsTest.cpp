@@ -313,11 +313,39 @@ TEST_F(CommonControlsTest, IconViewKeepsPositionsAndStartsDrags) {
     std::unique_ptr<CImageList> picture(list.CreateDragImage(2, &topLeft));
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->GetImageCount(), 1);
+    // The drag functions hand the picture and the moves to the drag-picture service.
+    static std::vector<CString> s_calls;
+    static int s_width = 0;
+    s_calls.clear();
+    static const kv::ui::DragPictureService service = {
+        [](const kv::gfx::BitmapPixels& p, CPoint hot) {
+            s_width = p.width;
+            s_calls.push_back(CString("begin ") + (hot == CPoint(-15, -15) ? "hot" : "?"));
+            return true;
+        },
+        [](CWnd*, CPoint pt) {
+            s_calls.push_back(pt == CPoint(50, 50) ? CString("enter") : CString("enter?"));
+            return true;
+        },
+        [](CPoint pt) {
+            s_calls.push_back(pt == CPoint(60, 70) ? CString("move") : CString("move?"));
+            return true;
+        },
+        [](CWnd*) {
+            s_calls.push_back(CString("leave"));
+            return true;
+        },
+        [](bool) { return true; },
+        [] { s_calls.push_back(CString("end")); }};
+    kv::ui::SetDragPictureService(&service);
     EXPECT_TRUE(picture->BeginDrag(0, CPoint(-15, -15)));
     EXPECT_TRUE(CImageList::DragEnter(&list, CPoint(50, 50)));
-    CPoint shownAt;
-    EXPECT_TRUE(kv::ui::DragImageShown(&shownAt));
-    CImageList::DragMove(CPoint(60, 70));
+    EXPECT_TRUE(CImageList::DragMove(CPoint(60, 70)));
+    EXPECT_TRUE(kv::ui::ImageListDragging());
+    CImageList::DragLeave(&list);
     CImageList::EndDrag();
-    EXPECT_FALSE(kv::ui::DragImageShown());
+    kv::ui::SetDragPictureService(nullptr);
+    EXPECT_FALSE(kv::ui::ImageListDragging());
+    EXPECT_GT(s_width, 16);  // the icon and its label
+    EXPECT_EQ(s_calls, (std::vector<CString>{CString("begin hot"), CString("enter"), CString("move"), CString("leave"), CString("end")}));
 }
