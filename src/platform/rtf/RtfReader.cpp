@@ -727,7 +727,12 @@ void Reader::EndParagraph(char16_t mark) {
 void Reader::EnsureRows(int depth) {
     depth = std::min(depth, kMaxTableDepth);
     if (m_openRows < depth && m_b.Length() > 0 && !IsParagraphEnd(m_b.Last())) {
-        EndParagraph(kParaMark);  // a table begins a paragraph
+        // a table begins a paragraph
+        ParaFormat pf = S().pf;
+        ApplyList(pf);
+        CharFormat cf = S().cf;
+        cf.hidden = cf.hidden && m_opt.keepHidden;
+        m_b.EndParagraph(kParaMark, cf, pf);
     }
     while (m_openRows < depth) {
         State& s = S();
