@@ -346,6 +346,10 @@ void RichEditModel::ReplaceSel(const CString& text, BOOL canUndo) {
 void RichEditModel::HideSelection(BOOL hide, BOOL) { m_hideSelection = hide != FALSE; }
 
 void RichEditModel::Edit(int a, int b, const Story& fragment, bool undoable) {
+    if (!undoable && (a != b || fragment.Length() > 0)) {
+        // later text no longer stands where the recorded steps expect it
+        EmptyUndoBuffer();
+    }
     if (undoable) {
         UndoStep st;
         st.start = a;
