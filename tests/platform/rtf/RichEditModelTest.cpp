@@ -96,7 +96,7 @@ TEST(RichEditModel, FindTextForwardBackwardCaseAndWholeWord) {
         FINDTEXTEX ft;
         CString w(c.what);
         ft.lpstrText = w;
-        ft.chrg = CHARRANGE{c.from, c.to};
+        ft.chrg = CHARRANGE{static_cast<LONG>(c.from), static_cast<LONG>(c.to)};
         EXPECT_EQ(m.FindText(c.flags, &ft), c.want) << c.what << " " << c.flags << " " << c.from;
         if (c.want >= 0) {
             EXPECT_EQ(ft.chrgText.cpMax, c.want + 3);

@@ -89,7 +89,9 @@ TEST(RtfReader, RichedFormatsAndParagraphs) {
         const ParaFormat& pf = s.ParaFormatOf(s.ParagraphOf(Find(s, c.text)));
         EXPECT_EQ(pf.align, c.align);
         EXPECT_EQ(pf.numbering, c.numbering);
-        if (c.numbering) EXPECT_EQ(pf.numberingStyle, c.style);
+        if (c.numbering) {
+            EXPECT_EQ(pf.numberingStyle, c.style);
+        }
         EXPECT_EQ(pf.startIndent, c.start);
         EXPECT_EQ(pf.offset, c.offset);
         EXPECT_EQ(pf.rightIndent, c.right);
