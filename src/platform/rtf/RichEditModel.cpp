@@ -363,7 +363,7 @@ void RichEditModel::Edit(int a, int b, const Story& fragment, bool undoable) {
 }
 
 void RichEditModel::ChangeFormats(int a, int b, const std::function<void(CharFormat&)>& change, bool undoable) {
-    if (a >= b) {
+    if (a >= b || m_readOnly) {
         return;
     }
     if (undoable) {
@@ -380,6 +380,9 @@ void RichEditModel::ChangeFormats(int a, int b, const std::function<void(CharFor
 }
 
 void RichEditModel::ChangeParagraphs(int p0, int p1, const std::function<void(ParaFormat&)>& change, bool undoable) {
+    if (m_readOnly) {
+        return;
+    }
     if (undoable) {
         UndoStep st;
         st.formatsOnly = true;
@@ -491,23 +494,27 @@ DWORD RichEditModel::GetDefaultCharFormat(CHARFORMAT2& cf) const {
 }
 
 BOOL RichEditModel::SetDefaultCharFormat(const CHARFORMAT2& cf) {
+    ChangeDefaultFormat([&](CharFormat& f) { ApplyCharFormat2(cf, f); });
+    return TRUE;
+}
+
+void RichEditModel::ChangeDefaultFormat(const std::function<void(CharFormat&)>& change) {
     // Text still in the old default format follows the new one.
     CharFormat old = m_story.DefaultCharFormat();
     CharFormat now = old;
-    ApplyCharFormat2(cf, now);
+    change(now);
     m_story.SetDefaultCharFormat(now);
     std::vector<std::pair<int, int>> ranges;
     m_story.ForEachRun(0, m_story.Length(), [&](int x, int y, const CharFormat& f) {
         if (f == old) ranges.emplace_back(x, y);
     });
     for (auto& r : ranges) {
-        m_story.ChangeCharFormat(r.first, r.second, [&](CharFormat& f) { ApplyCharFormat2(cf, f); });
+        m_story.ChangeCharFormat(r.first, r.second, change);
     }
     if (m_haveInsertFormat && m_insertFormat == old) {
         m_insertFormat = now;
     }
     Changed();
-    return TRUE;
 }
 
 BOOL RichEditModel::SetCharFormat(UINT which, const CHARFORMAT2& cf) {
@@ -641,7 +648,7 @@ long RichEditModel::StreamIn(UINT format, EDITSTREAM& es) {
     frag.SetDefaultCharFormat(InsertionFormat());
     const bool selection = format & SFF_SELECTION;
     const UINT kind = format & 0xFF;
-    bool isRtf = (kind == SF_RTF || kind == SF_RTFNOOBJS) && ReadRtf(bytes, frag, RtfReadOptions{});
+    bool isRtf = (kind == SF_RTF || kind == SF_RTFNOOBJS) && ReadRtf(bytes, frag, ReadOptions());
     if (!isRtf) {
         std::u16string text;
         if (format & SF_UNICODE) {
@@ -721,7 +728,7 @@ void RichEditModel::SetRTF(const CString& rtf) {
     }
     Story s;
     s.SetDefaultCharFormat(m_story.DefaultCharFormat());
-    if (!ReadRtf(std::u16string_view(rtf.str()), s, RtfReadOptions{})) {
+    if (!ReadRtf(std::u16string_view(rtf.str()), s, ReadOptions())) {
         s.Insert(0, CleanPlain(rtf.str()), m_story.DefaultCharFormat());
     }
     SetStory(s);
@@ -730,7 +737,7 @@ void RichEditModel::SetRTF(const CString& rtf) {
 void RichEditModel::ReplaceSelWithRTF(const CString& rtf, BOOL canUndo) {
     Story s;
     s.SetDefaultCharFormat(InsertionFormat());
-    if (!ReadRtf(std::u16string_view(rtf.str()), s, RtfReadOptions{})) {
+    if (!ReadRtf(std::u16string_view(rtf.str()), s, ReadOptions())) {
         s = PlainFragment(rtf, InsertionFormat());
     }
     int a = m_sel.cpMin;

@@ -8,6 +8,7 @@
 #include "platform/rtf/Layout.h"
 #include "platform/rtf/Measurer.h"
 #include "platform/rtf/RichEditTypes.h"
+#include "platform/rtf/RtfReader.h"
 #include "platform/rtf/Story.h"
 
 #include <memory>
@@ -139,19 +140,27 @@ public:
     CharFormat InsertionFormat() const;
 
 protected:
+    // How RTF is read into this model.
+    virtual RtfReadOptions ReadOptions() const { return RtfReadOptions{}; }
     // Replaces [a, b) by a fragment, recording undo when asked; notifies.
     void Edit(int a, int b, const Story& fragment, bool undoable);
     void ChangeFormats(int a, int b, const std::function<void(CharFormat&)>& change, bool undoable);
     void ChangeParagraphs(int firstPara, int lastPara, const std::function<void(ParaFormat&)>& change,
                           bool undoable);
     void SetSelection(int a, int b, bool keepInsertionFormat = false);
+    void SetInsertionFormat(const CharFormat& f) {
+        m_insertFormat = f;
+        m_haveInsertFormat = true;
+    }
+    // Changes the default format and the text that is still in the old default.
+    void ChangeDefaultFormat(const std::function<void(CharFormat&)>& change);
+    Story PlainFragment(const CString& text, const CharFormat& f) const;
     void Changed();
     void Invalidate() { m_layoutValid = false; }
     Story m_story;
 
 private:
     void PushUndo(UndoStep step);
-    Story PlainFragment(const CString& text, const CharFormat& f) const;
     int MaxFirstVisible() const;
 
     CHARRANGE m_sel;
