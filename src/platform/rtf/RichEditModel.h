@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+typedef struct _cairo cairo_t;
+
 namespace kv::rtf {
 
 constexpr int kTwipsPerPixel = 15;  // 96 dots per inch
@@ -138,6 +140,15 @@ public:
 
     // The format typing at the caret uses (inherited formats lose hidden and link).
     CharFormat InsertionFormat() const;
+
+    // Drawing (cairo device units). Draw paints the visible part of the view at (x, y), with
+    // the selection unless it is hidden. FormatRange lays the text out at the page's width,
+    // draws (when render is set) the lines from cpMin that fit the page and answers the first
+    // character that did not fit.
+    void Draw(cairo_t* cr, double x, double y) const;
+    long FormatRange(cairo_t* cr, const CRect& pageTwips, double devicePerTwip, long cpMin, long cpMax,
+                     bool render) const;
+    Measurer& GetMeasurer() const { return *m_measurer; }
 
 protected:
     // How RTF is read into this model.

@@ -157,6 +157,10 @@ public:
     long CellTextPosition(int tableId, int row, int column) const;
     long CellTextLength(int tableId, int row, int column) const;
 
+    // Draws the whole content with its top left at (x, y), the margins inside; content of
+    // another program's control shows the notice instead.
+    void Render(cairo_t* cr, double x, double y, double devicePerTwip) const;
+
 protected:
     RtfReadOptions ReadOptions() const override;
 
