@@ -3,13 +3,13 @@
 #pragma once
 
 #include "platform/base/Types.h"
+#include "platform/gfx/GdiTypes.h"
 
 #include <cstdint>
 
 using DWORD_PTR = std::uintptr_t;
 using LPBYTE = BYTE*;
 
-constexpr int LF_FACESIZE = 32;
 constexpr int MAX_TAB_STOPS = 32;
 
 // CHARFORMAT2 masks and effects

@@ -1,5 +1,8 @@
 #include "RtfTestSupport.h"
 
+#include "platform/gfx/GfxTestSupport.h"
+#include "platform/rtf/RichTextDC.h"
+
 #include "platform/rtf/Renderer.h"
 #include "platform/rtf/RichEditModel.h"
 #include "platform/rtf/RichTextControl.h"
@@ -154,4 +157,36 @@ TEST(Render, FormatRangeAnswersTheFirstCharacterThatDidNotFit) {
     cairo_surface_flush(img.s);
     const unsigned char* px = cairo_image_surface_get_data(img.s);
     EXPECT_EQ(px[2], 51);  // the selection's colour behind the first characters
+}
+
+TEST(Render, ThroughADeviceContextMatchesTheCairoRendering) {
+    kvtest::Canvas canvas(320, 240);
+    DrawRichText(canvas.dc, Sample(), CRect(4, 4, 320, 240));
+    Image want(std::string(KV_TEST_SOURCE_DIR) + "/platform/rtf/fixtures/render-reference.png");
+    ASSERT_TRUE(want.ok());
+    EXPECT_LE(Difference(kv::gfx::BitmapSurface(canvas.bitmap), want.s), 0.005);
+    // clipped to the rectangle: nothing right of x = 100
+    kvtest::Canvas narrow(320, 240);
+    DrawRichText(narrow.dc, Sample(), CRect(4, 4, 100, 240));
+    EXPECT_LE(narrow.Ink().right, 100);
+
+    // a PDF page through the printing context keeps the text
+    kvtest::TempDir dir;
+    CPdfDC pdf;
+    ASSERT_TRUE(pdf.Create(CString::FromUtf8(dir / "dc.pdf"), 320 * 0.75, 240 * 0.75, 96));
+    pdf.StartDoc(u"page");
+    pdf.StartPage();
+    DrawRichText(pdf, Sample(), CRect(4, 4, 320, 240));
+    pdf.EndPage();
+    ASSERT_GE(pdf.EndDoc(), 0);
+    FILE* f = popen(("pdftotext '" + (dir / "dc.pdf") + "' -").c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    std::string text;
+    char buf[512];
+    while (size_t n = fread(buf, 1, sizeof(buf), f)) {
+        text.append(buf, n);
+    }
+    pclose(f);
+    EXPECT_NE(text.find("Rendered heading"), std::string::npos) << text;
+    EXPECT_NE(text.find("Cell two"), std::string::npos) << text;
 }

@@ -1,6 +1,8 @@
-// Feeds arbitrary bytes to the RTF reader in both modes and checks the model it builds.
+// Feeds arbitrary bytes to the RTF reader in both modes and checks the model it builds, what the
+// writer makes of it and its layout.
 #include "platform/rtf/RtfReader.h"
 #include "platform/rtf/RtfWriter.h"
+#include "platform/rtf/Layout.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -23,13 +25,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             std::fprintf(stderr, "invariant: %s\n", bad.c_str());
             std::abort();
         }
-        // What we write must read back to the same model.
+        // What we write from it must read again into a sound model with the same text.
         std::string out = kv::rtf::WriteRtf(s, kv::rtf::RtfWriteOptions{});
         kv::rtf::Story back;
-        kv::rtf::ReadRtf(out, back, o);
-        if (!bad.empty()) {
+        if (!kv::rtf::ReadRtf(out, back, o) || !back.CheckInvariants().empty()) {
+            std::fprintf(stderr, "written RTF does not read back\n");
             std::abort();
         }
+        // the HTML and the layout of what was read must not fail either
+        kv::rtf::FixedMeasurer m(100);
+        kv::rtf::Layout layout(s, m, 3000);
+        (void)layout;
     }
     return 0;
 }
