@@ -1,5 +1,6 @@
 #include "platform/rtf/PangoMeasurer.h"
 
+#include "platform/gfx/FontMap.h"
 #include "platform/rtf/Measurer.h"
 
 #include <pango/pangocairo.h>
@@ -15,7 +16,7 @@ int DrawnSize(const CharFormat& f) { return f.script == Script::None ? f.size : 
 
 PangoFontDescription* NewFontDescription(const CharFormat& f) {
     PangoFontDescription* d = pango_font_description_new();
-    std::string face = f.face.IsEmpty() ? std::string("Sans") : f.face.ToUtf8();
+    std::string face = kv::gfx::MapFaceName(f.face.ToUtf8());
     pango_font_description_set_family(d, face.c_str());
     pango_font_description_set_size(d, DrawnSize(f) * PANGO_SCALE / 20);
     pango_font_description_set_weight(d, f.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);

@@ -399,7 +399,6 @@ void RichEditModel::ChangeParagraphs(int p0, int p1, const std::function<void(Pa
 void RichEditModel::Changed() {
     Invalidate();
     m_modified = TRUE;
-    m_firstVisible = std::min(m_firstVisible, std::max(0, GetLineCount() - 1));
     if (m_listener && (m_eventMask & ENM_CHANGE)) {
         m_listener->OnChange();
     }
@@ -608,20 +607,27 @@ int RichEditModel::MaxFirstVisible() const {
 }
 
 BOOL RichEditModel::LineScroll(int lines, int) {
-    m_firstVisible = std::clamp(m_firstVisible + lines, 0, MaxFirstVisible());
+    m_firstVisible = std::clamp(GetFirstVisibleLine() + lines, 0, MaxFirstVisible());
     return TRUE;
+}
+
+int RichEditModel::GetFirstVisibleLine() const {
+    // text may have shrunk since the view was scrolled
+    return std::clamp(m_firstVisible, 0, std::max(0, GetLayout().LineCount() - 1));
 }
 
 CPoint RichEditModel::PosFromChar(long pos) const {
     const Layout& l = GetLayout();
     CPoint p = l.CaretPoint(static_cast<int>(std::clamp(pos, 0L, GetTextLength())));
-    int scroll = l.LineCount() > m_firstVisible ? l.Lines()[static_cast<size_t>(m_firstVisible)].top : 0;
+    const int first = GetFirstVisibleLine();
+    int scroll = l.LineCount() > first ? l.Lines()[static_cast<size_t>(first)].top : 0;
     return CPoint(p.x / kTwipsPerPixel, (p.y - scroll) / kTwipsPerPixel);
 }
 
 int RichEditModel::CharFromPos(CPoint pt) const {
     const Layout& l = GetLayout();
-    int scroll = l.LineCount() > m_firstVisible ? l.Lines()[static_cast<size_t>(m_firstVisible)].top : 0;
+    const int first = GetFirstVisibleLine();
+    int scroll = l.LineCount() > first ? l.Lines()[static_cast<size_t>(first)].top : 0;
     return l.HitTest(CPoint(pt.x * kTwipsPerPixel, pt.y * kTwipsPerPixel + scroll));
 }
 

@@ -104,7 +104,7 @@ public:
     int LineFromChar(long pos = -1) const;
     int LineLength(int pos = -1) const;
     CString GetLine(int line) const;
-    int GetFirstVisibleLine() const { return m_firstVisible; }
+    int GetFirstVisibleLine() const;
     BOOL LineScroll(int lines, int chars = 0);
     // Pixel position of a character in the view (scrolling applied), and the reverse.
     CPoint PosFromChar(long pos) const;

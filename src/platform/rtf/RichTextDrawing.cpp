@@ -12,7 +12,8 @@ void RichEditModel::Draw(cairo_t* cr, double x, double y) const {
     RenderOptions o;
     o.originX = x;
     o.originY = y;
-    o.fromY = l.LineCount() > m_firstVisible ? l.Lines()[static_cast<size_t>(m_firstVisible)].top : 0;
+    const int first = GetFirstVisibleLine();
+    o.fromY = l.LineCount() > first ? l.Lines()[static_cast<size_t>(first)].top : 0;
     o.toY = m_viewHeight > 0 ? o.fromY + m_viewHeight * kTwipsPerPixel : (1 << 30);
     o.showSelection = !m_hideSelection;
     o.selStart = m_sel.cpMin;
