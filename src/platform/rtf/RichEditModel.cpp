@@ -322,6 +322,16 @@ CharFormat RichEditModel::InsertionFormat() const {
     return f;
 }
 
+CharFormat RichEditModel::CaretFormat() const {
+    if (m_haveInsertFormat) {
+        return m_insertFormat;
+    }
+    if (m_story.Length() == 0) {
+        return m_story.DefaultCharFormat();
+    }
+    return m_story.CharFormatAt(m_sel.cpMin > 0 ? m_sel.cpMin - 1 : 0);
+}
+
 Story RichEditModel::PlainFragment(const CString& text, const CharFormat& f) const {
     Story frag;
     std::u16string t = CleanPlain(text.str());
@@ -458,7 +468,7 @@ long RichEditModel::FindText(DWORD flags, FINDTEXTEX* ft) const {
 DWORD RichEditModel::GetSelectionCharFormat(CHARFORMAT2& cf) const {
     const int a = m_sel.cpMin, b = m_sel.cpMax;
     if (a == b || m_story.Length() == 0) {
-        ToCharFormat2(InsertionFormat(), cf);
+        ToCharFormat2(CaretFormat(), cf);
         return cf.dwMask;
     }
     const CharFormat first = m_story.CharFormatAt(a);

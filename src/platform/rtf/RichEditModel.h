@@ -140,6 +140,9 @@ public:
 
     // The format typing at the caret uses (inherited formats lose hidden and link).
     CharFormat InsertionFormat() const;
+    // The format reported at a caret: the one set there, else that of the character before it
+    // (of the first character at position 0).
+    CharFormat CaretFormat() const;
 
     // Drawing (cairo device units). Draw paints the visible part of the view at (x, y), with
     // the selection unless it is hidden. FormatRange lays the text out at the page's width,

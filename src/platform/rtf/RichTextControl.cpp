@@ -77,7 +77,7 @@ int RichTextControl::CharTriState(bool CharFormat::*member) const {
     }
     const CHARRANGE sel = GetSel();
     if (sel.cpMin == sel.cpMax) {
-        return InsertionFormat().*member ? 1 : 0;
+        return CaretFormat().*member ? 1 : 0;
     }
     bool any = false, all = true;
     m_story.ForEachRun(sel.cpMin, sel.cpMax, [&](int, int, const CharFormat& f) {
@@ -132,7 +132,7 @@ void RichTextControl::SetFontSize(int points) {
 
 COLORREF RichTextControl::GetTextColor() const {
     CharFormat f = m_formatSelection ? (GetSel().cpMin == GetSel().cpMax || m_story.Length() == 0
-                                            ? InsertionFormat()
+                                            ? CaretFormat()
                                             : m_story.CharFormatAt(GetSel().cpMin))
                                      : m_story.DefaultCharFormat();
     return f.autoColor ? RGB(0, 0, 0) : f.color;
@@ -146,7 +146,7 @@ void RichTextControl::SetTextColor(COLORREF c) {
 }
 
 COLORREF RichTextControl::GetTextBackColor() const {
-    CharFormat f = GetSel().cpMin == GetSel().cpMax || m_story.Length() == 0 ? InsertionFormat()
+    CharFormat f = GetSel().cpMin == GetSel().cpMax || m_story.Length() == 0 ? CaretFormat()
                                                                              : m_story.CharFormatAt(GetSel().cpMin);
     return f.autoBackColor ? m_backColor : f.backColor;
 }

@@ -282,3 +282,21 @@ TEST(RichEditModel, UndoGroupsAndFormatChanges) {
     EXPECT_FALSE(m.GetStory().CharFormatAt(1).bold);
     EXPECT_FALSE(m.CanUndo());
 }
+
+TEST(RichEditModel, TheCaretReportsTheFormatOfTheCharacterBeforeIt) {
+    // the publisher walks the text caret by caret and splits runs where these formats change
+    RichEditModel m;
+    m.SetRTF("{\\rtf1 a{\\v [0002#}{\\b b}{\\v #0002]}c}");
+    const struct {
+        long caret;
+        bool hidden, bold;
+    } cases[] = {{0, false, false}, {1, false, false}, {2, true, false}, {7, true, false},
+                 {8, false, true},  {9, true, false},  {14, true, false}, {15, false, false}};
+    for (const auto& c : cases) {
+        m.SetSel(c.caret, c.caret);
+        CHARFORMAT2 cf;
+        m.GetSelectionCharFormat(cf);
+        EXPECT_EQ((cf.dwEffects & CFE_HIDDEN) != 0, c.hidden) << c.caret;
+        EXPECT_EQ((cf.dwEffects & CFE_BOLD) != 0, c.bold) << c.caret;
+    }
+}
