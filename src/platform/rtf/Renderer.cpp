@@ -1,5 +1,6 @@
 #include "platform/rtf/Renderer.h"
 
+#include "platform/image/CxImage.h"
 #include "platform/rtf/PangoMeasurer.h"
 #include "platform/rtf/PictureFile.h"
 
@@ -73,6 +74,54 @@ void DrawFrame(cairo_t* cr, double x, double y, double w, double h) {
 }
 
 } // namespace
+
+bool DrawAnyPicture(cairo_t* cr, const Picture& p, double x, double y, double w, double h) {
+    if (DrawPngPicture(cr, p, x, y, w, h)) {
+        return true;
+    }
+    // other formats through the image toolkit
+    CxImage img;
+    bool ok = !p.data.empty() ? img.Decode(reinterpret_cast<const BYTE*>(p.data.data()), p.data.size())
+                              : (!p.fileName.IsEmpty() && img.Load(p.fileName));
+    if (!ok || !img.IsValid() || w <= 0 || h <= 0) {
+        return false;
+    }
+    const int iw = static_cast<int>(img.GetWidth()), ih = static_cast<int>(img.GetHeight());
+    if (iw <= 0 || ih <= 0 || static_cast<long long>(iw) * ih > 64LL * 1024 * 1024) {
+        return false;
+    }
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, iw, ih);
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        return false;
+    }
+    unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const bool alpha = img.AlphaIsValid();
+    const long trans = img.GetTransIndex();
+    for (int yy = 0; yy < ih; ++yy) {
+        auto* row = reinterpret_cast<uint32_t*>(data + yy * stride);
+        for (int xx = 0; xx < iw; ++xx) {
+            RGBQUAD q = img.GetPixelColor(xx, yy, false);
+            unsigned a = alpha ? img.AlphaGet(xx, yy) : 255;
+            if (!alpha && trans >= 0 && img.GetNumColors() > 0 && img.GetPixelIndex(xx, yy) == trans) {
+                a = 0;
+            }
+            // premultiplied ARGB
+            row[xx] = (a << 24) | ((q.rgbRed * a / 255) << 16) | ((q.rgbGreen * a / 255) << 8) | (q.rgbBlue * a / 255);
+        }
+    }
+    cairo_surface_mark_dirty(s);
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, w / iw, h / ih);
+    cairo_set_source_surface(cr, s, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(s);
+    return true;
+}
 
 bool DrawPngPicture(cairo_t* cr, const Picture& p, double x, double y, double w, double h) {
     cairo_surface_t* img = nullptr;
@@ -173,7 +222,7 @@ void RenderLayout(cairo_t* cr, const Story& s, const Layout& layout, const Rende
                 double w = p->ShownWidth() * k, h = p->ShownHeight() * k;
                 double x = X(seg.x + p->distance[0]);
                 double y = baseline - h;
-                bool drawn = o.pictures ? o.pictures(cr, *p, x, y, w, h) : DrawPngPicture(cr, *p, x, y, w, h);
+                bool drawn = o.pictures ? o.pictures(cr, *p, x, y, w, h) : DrawAnyPicture(cr, *p, x, y, w, h);
                 if (!drawn) DrawFrame(cr, x, y, w, h);
                 break;
             }

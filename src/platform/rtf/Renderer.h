@@ -28,7 +28,7 @@ struct RenderOptions {
     COLORREF selectionBack = RGB(51, 153, 255);
     COLORREF selectionText = RGB(255, 255, 255);
     COLORREF autoColor = RGB(0, 0, 0);
-    PictureDrawer pictures;       // empty: PNG pictures drawn by cairo, others as frames
+    PictureDrawer pictures;       // empty: DrawAnyPicture
 };
 
 // Draws the lines that lie within [fromY, toY) (whole lines only) and the cells around them.
@@ -36,5 +36,7 @@ void RenderLayout(cairo_t* cr, const Story& story, const Layout& layout, const R
 
 // Draws PNG data or a PNG file into the rectangle; false for anything else.
 bool DrawPngPicture(cairo_t* cr, const Picture& p, double x, double y, double w, double h);
+// Draws the picture's data or file in any format the image toolkit reads; false when it cannot.
+bool DrawAnyPicture(cairo_t* cr, const Picture& p, double x, double y, double w, double h);
 
 } // namespace kv::rtf

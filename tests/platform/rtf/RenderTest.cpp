@@ -3,6 +3,7 @@
 #include "platform/gfx/GfxTestSupport.h"
 #include "platform/rtf/RichTextDC.h"
 
+#include "platform/image/CxImage.h"
 #include "platform/rtf/Renderer.h"
 #include "platform/rtf/RichEditModel.h"
 #include "platform/rtf/RichTextControl.h"
@@ -189,4 +190,26 @@ TEST(Render, ThroughADeviceContextMatchesTheCairoRendering) {
     pclose(f);
     EXPECT_NE(text.find("Rendered heading"), std::string::npos) << text;
     EXPECT_NE(text.find("Cell two"), std::string::npos) << text;
+}
+
+TEST(Render, PicturesInOtherFormatsAreDrawn) {
+    kvtest::TempDir dir;
+    CxImage pic;
+    ASSERT_TRUE(pic.Create(20, 10, 24));
+    for (long y = 0; y < 10; ++y) {
+        for (long x = 0; x < 20; ++x) pic.SetPixelColor(x, y, RGB(0, 160, 0));
+    }
+    const std::string path = dir / "green.bmp";
+    ASSERT_TRUE(pic.Save(CString::FromUtf8(path), CXIMAGE_FORMAT_BMP));
+    RichTextControl c;
+    c.SetViewSize(200, 100);
+    ASSERT_GT(c.InsertPicture(CString::FromUtf8(path), -1, 1, 0, 0, 100, 100, 3, 0, 0, 0, 0), 0);
+    Image img(200, 100);
+    cairo_t* cr = cairo_create(img.s);
+    c.Render(cr, 0, 0, 1.0 / kTwipsPerPixel);
+    cairo_destroy(cr);
+    cairo_surface_flush(img.s);
+    const unsigned char* px = cairo_image_surface_get_data(img.s) + 5 * cairo_image_surface_get_stride(img.s) + 10 * 4;
+    EXPECT_EQ(px[1], 160);  // green
+    EXPECT_LT(px[2], 20);
 }
