@@ -50,6 +50,12 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"nested-table.rtf", false, "Before/A1/N1/N2/after nested/B1/B2/After"},
         TextCase{"fields-pictures.rtf", true, "Go to the site now. Page 3./*/*/ tail"},
         TextCase{"fields-pictures.rtf", false, "Go to the site now. Page 3./// tail"},
+        TextCase{"office-suite-style.rtf", false,
+                 "Exported heading/Body with bold, a red word and a link./Bulleted item/Numbered item/Left cell/"
+                 "Right \u20ac cell/After."},
+        TextCase{"office-suite-style.rtf", true,
+                 "Exported heading/Body with bold, a red word and a link./Bulleted item/Numbered item/[Left cell|"
+                 "Right \u20ac cell|]After."},
         TextCase{"truncated.rtf", false, "Truncated bold text with an open group"},
         TextCase{"unbalanced.rtf", false, "unbalanced"},
         TextCase{"bin-overrun.rtf", false, ""},
@@ -166,4 +172,26 @@ TEST(RtfReader, RejectsWhatIsNotRtfAndTakesUnicodeUnitsAsCharacters) {
     // a character above 255 held in a string is that character, not its low byte
     ASSERT_TRUE(ReadRtf(std::u16string_view(u"{\\rtf1 \u0416\u20ac caf\u00e9}"), s));
     EXPECT_EQ(s.Text(), u"\u0416\u20ac caf\u00e9");
+}
+
+TEST(RtfReader, OfficeSuiteStyleFile) {
+    Story s;
+    ASSERT_TRUE(ReadRtf(Fixture("office-suite-style.rtf"), s, rtftest::ControlOptions()));
+    EXPECT_EQ(s.CharFormatAt(Find(s, "Exported")).face, CString("Liberation Sans"));
+    EXPECT_EQ(s.CharFormatAt(Find(s, "Exported")).size, 280);
+    EXPECT_EQ(s.ParaFormatOf(0).spaceBefore, 240);
+    EXPECT_TRUE(s.CharFormatAt(Find(s, "bold")).bold);
+    EXPECT_EQ(s.CharFormatAt(Find(s, "red")).color, RGB(255, 0, 0));
+    EXPECT_EQ(s.ParaFormatOf(1).align, PFA_JUSTIFY);
+    ASSERT_EQ(s.Fields().size(), 1u);
+    EXPECT_EQ(s.Fields()[0].data[0], CString("https://example.org/page"));
+    const ParaFormat& bullet = s.ParaFormatOf(s.ParagraphOf(Find(s, "Bulleted")));
+    EXPECT_EQ(bullet.numbering, PFN_BULLET);
+    EXPECT_EQ(bullet.startIndent, 360);
+    EXPECT_EQ(s.ParaFormatOf(s.ParagraphOf(Find(s, "Numbered"))).numbering, PFN_ARABIC);
+    const Anchor* row = s.AnchorAt(Find(s, "Left") - 1);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(std::get<TableRow>(row->data).cells.size(), 2u);
+    EXPECT_EQ(std::get<TableRow>(row->data).cells[1].right, 9638);
+    EXPECT_EQ(std::get<TableRow>(row->data).cells[1].border[2], 10);
 }

@@ -211,7 +211,7 @@ TEST(RtfWriter, EmptyAndTrailingParagraphsSurvive) {
 
 TEST(RtfWriter, CorpusFilesSurviveAWriteAndRead) {
     for (const char* name : {"riched20.rtf", "word-like.rtf", "uc2.rtf", "cp1251.rtf", "nested-table.rtf",
-                             "fields-pictures.rtf", "truncated.rtf"}) {
+                             "fields-pictures.rtf", "truncated.rtf", "office-suite-style.rtf"}) {
         SCOPED_TRACE(name);
         for (bool control : {false, true}) {
             RtfReadOptions o = control ? rtftest::ControlOptions() : RtfReadOptions{};
