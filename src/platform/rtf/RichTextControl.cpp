@@ -391,7 +391,9 @@ Story RichTextControl::ReadContent(const std::string& bytes, int format, bool& o
         ok = ReadRtf(std::string_view(bytes).substr(prefix), s, ReadOptions());
         return s;
     }
-    if ((format == kFormatNative || format == kFormatRtf) && LooksLikeRtf(bytes)) {
+    const bool rtf = format == kFormatRtf ? LooksLikeRtf(bytes)
+                                          : IsRtfText(std::u16string(bytes.begin(), bytes.begin() + std::min<size_t>(bytes.size(), 6)));
+    if ((format == kFormatNative || format == kFormatRtf) && rtf) {
         ReadRtf(bytes, s, ReadOptions());
         return s;
     }
@@ -502,6 +504,35 @@ bool RichTextControl::LoadFile(const std::string& path, int format) {
     std::stringstream ss;
     ss << f.rdbuf();
     return Load(ss.str(), format, false);
+}
+
+bool RichTextControl::SetContent(const CString& content, bool selectionOnly) {
+    if (IsRtfText(content.str())) {
+        if (selectionOnly && IsReadOnly()) {
+            return false;
+        }
+        Story s;
+        s.SetDefaultCharFormat(InsertionFormat());
+        ReadRtf(std::u16string_view(content.str()), s, ReadOptions());
+        ReplaceContent(s, selectionOnly);
+        return true;
+    }
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(content.GetLength()));
+    for (char16_t c : content.str()) {
+        bytes += static_cast<char>(c & 0xFF);
+    }
+    return Load(bytes, kFormatNative, selectionOnly);
+}
+
+CString RichTextControl::GetContent(int format, bool selectionOnly) const {
+    std::string bytes = Save(format, selectionOnly);
+    std::u16string out;
+    out.reserve(bytes.size());
+    for (unsigned char b : bytes) {
+        out += static_cast<char16_t>(b);
+    }
+    return CString(out);
 }
 
 int RichTextControl::GetExportOption(int index) const {

@@ -100,6 +100,11 @@ public:
     bool Load(const std::string& bytes, int format, bool selectionOnly);
     std::string Save(int format, bool selectionOnly) const;
     bool LoadFile(const std::string& utf8Path, int format);
+    // Content held in a string as the course file keeps it: RTF when the string passes the "{\rtf"
+    // test (characters above 255 are taken as Unicode characters), else the native form, one
+    // character per byte.
+    bool SetContent(const CString& content, bool selectionOnly);
+    CString GetContent(int format, bool selectionOnly) const;
     bool IsForeignContent() const { return m_foreign; }
     // Export options: 18 = 2 writes pictures as "folder/name".
     void SetExportOption(int index, int value) { m_exportOptions[index] = value; }

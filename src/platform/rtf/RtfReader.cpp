@@ -1379,6 +1379,10 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
 
 } // namespace
 
+bool IsRtfText(std::u16string_view t) {
+    return t.size() > 5 && LooksLikeRtf(t) && t[0] == u'{';
+}
+
 bool LooksLikeRtf(std::u16string_view t) {
     size_t i = 0;
     while (i < t.size() && (t[i] == ' ' || t[i] == '\t' || t[i] == '\r' || t[i] == '\n')) {

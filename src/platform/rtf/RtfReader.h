@@ -14,6 +14,10 @@ struct RtfReadOptions {
     bool pictures = false;   // true: embedded pictures become pictures; false: skipped
 };
 
+// The program's test for stored formatted text: longer than five characters, the first five
+// being "{\rtf" in any letter case.
+bool IsRtfText(std::u16string_view text);
+
 // True when the text starts with "{\rtf" (case-insensitive), after optional white space.
 bool LooksLikeRtf(std::u16string_view text);
 bool LooksLikeRtf(std::string_view bytes);

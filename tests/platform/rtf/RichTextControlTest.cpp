@@ -329,3 +329,19 @@ TEST(RichTextControl, FieldsAndPictures) {
     CRect r = c.LineRect(0);
     EXPECT_GE(r.Height(), 150 + 40);
 }
+
+TEST(RichTextControl, ContentStringsAsTheCourseFileHoldsThem) {
+    RichTextControl c;
+    c.SetWholeText(u"caf\u00e9 \u0416");
+    CString stored = c.GetContent(RichTextControl::kFormatNative, false);
+    RichTextControl d;
+    ASSERT_TRUE(d.SetContent(stored, false));
+    EXPECT_EQ(d.GetWholeText(), c.GetWholeText());
+    // RTF in capitals with a character above 255 held as itself
+    ASSERT_TRUE(d.SetContent(CString(u"{\\RTF1 \u0416\u20ac}"), false));
+    EXPECT_EQ(d.GetWholeText(), CString(u"\u0416\u20ac"));
+    // five characters or fewer are never RTF
+    ASSERT_TRUE(d.SetContent(CString(u"{\\rtf"), false));
+    EXPECT_TRUE(d.IsForeignContent());
+    EXPECT_EQ(d.GetContent(RichTextControl::kFormatNative, false), CString(u"{\\rtf"));
+}

@@ -169,6 +169,9 @@ TEST(RtfReader, RejectsWhatIsNotRtfAndTakesUnicodeUnitsAsCharacters) {
     EXPECT_FALSE(ReadRtf(std::string("plain text"), s));
     EXPECT_EQ(s.Text(), u"keep");
     EXPECT_TRUE(LooksLikeRtf(std::u16string_view(u"{\\RTF1 x}")));
+    EXPECT_TRUE(IsRtfText(u"{\\rTf1"));
+    EXPECT_FALSE(IsRtfText(u"{\\rtf"));    // five characters are not enough
+    EXPECT_FALSE(IsRtfText(u" {\\rtf1 x}"));
     // a character above 255 held in a string is that character, not its low byte
     ASSERT_TRUE(ReadRtf(std::u16string_view(u"{\\rtf1 \u0416\u20ac caf\u00e9}"), s));
     EXPECT_EQ(s.Text(), u"\u0416\u20ac caf\u00e9");
