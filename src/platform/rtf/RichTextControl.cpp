@@ -326,7 +326,12 @@ void RichTextControl::SetSelectedText(const CString& text) {
         Edit(it->first, it->second, Story(), true);
     }
     SetSel(sel.cpMin, sel.cpMin);
-    ReplaceSel(text, TRUE);
+    CString t = text;
+    if (!t.IsEmpty() && sel.cpMin < GetTextLength() && m_story.CharAt(sel.cpMin) == kRowStart &&
+        t[t.GetLength() - 1] != u'\r' && t[t.GetLength() - 1] != u'\n') {
+        t += u'\r';  // a table begins a paragraph
+    }
+    ReplaceSel(t, TRUE);
     EndUndoGroup();
 }
 

@@ -288,7 +288,7 @@ TEST(RichTextControl, TablesAsTheImporterAndTheMenuUseThem) {
     c.SetSelStart(0);
     c.SetSelLength(-1);
     c.SetSelectedText("x");
-    EXPECT_EQ(Shown(c.GetStory()), "x[|||]");
+    EXPECT_EQ(Shown(c.GetStory()), "x/[|||]");
 }
 
 TEST(RichTextControl, FieldsAndPictures) {
