@@ -425,6 +425,13 @@ bool StoryBuilder::DropFinalMark() {
 
 void StoryBuilder::Finish(const ParaFormat& last) {
     m_s.m_paras.push_back(m_dropped ? m_droppedFormat : last);
+    // a field that ended with the dropped mark ends before it
+    auto& fields = m_s.m_fields;
+    for (Field& f : fields) {
+        f.end = std::min(f.end, m_s.Length());
+    }
+    fields.erase(std::remove_if(fields.begin(), fields.end(), [](const Field& f) { return f.end <= f.start; }),
+                 fields.end());
     std::stable_sort(m_s.m_fields.begin(), m_s.m_fields.end(),
                      [](const Field& x, const Field& y) { return x.start < y.start; });
     m_s.Normalize();

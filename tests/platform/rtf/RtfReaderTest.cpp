@@ -56,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"office-suite-style.rtf", true,
                  "Exported heading/Body with bold, a red word and a link./Bulleted item/Numbered item/[Left cell|"
                  "Right \u20ac cell|]After."},
+        TextCase{"field-at-end.rtf", true, "abc"},
         TextCase{"truncated.rtf", false, "Truncated bold text with an open group"},
         TextCase{"unbalanced.rtf", false, "unbalanced"},
         TextCase{"bin-overrun.rtf", false, ""},
