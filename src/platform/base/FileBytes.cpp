@@ -1,0 +1,108 @@
+#include "platform/base/FileBytes.h"
+
+#include "platform/base/Path.h"
+#include "platform/base/SystemError.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <random>
+#include <vector>
+
+namespace kv {
+namespace {
+BOOL Fail(int err) {
+    SetLastErrorFromErrno(err);
+    return FALSE;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (w < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        done += static_cast<size_t>(w);
+    }
+    return true;
+}
+} // namespace
+
+BOOL ReadFileBytes(const CString& path, std::string& bytes) {
+    const int fd = ::open(ResolveExistingPath(path).ToUtf8().c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return Fail(errno);
+    }
+    std::string out;
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n == 0) {
+            break;
+        }
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            const int err = errno;
+            ::close(fd);
+            return Fail(err);
+        }
+        out.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    bytes = std::move(out);
+    return TRUE;
+}
+
+BOOL WriteFileAtomic(const CString& path, std::string_view bytes, unsigned newMode, bool sync) {
+    const std::string target = ResolveTargetPath(path).ToUtf8();
+    const size_t slash = target.find_last_of('/');
+    const std::string folder =
+        slash == std::string::npos ? "." : (slash == 0 ? "/" : target.substr(0, slash));
+    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    if (name.empty()) {
+        SetLastSystemError(ERROR_INVALID_NAME);
+        return FALSE;
+    }
+    struct stat st {};
+    const bool replacing = ::stat(target.c_str(), &st) == 0;
+    // A fresh name beside the target, created with O_EXCL so the umask applies to newMode.
+    std::random_device rd;
+    std::string tmp;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        tmp = folder + "/.~" + name + "." + std::to_string(rd() % 1000000000u);
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                    replacing ? 0600 : static_cast<mode_t>(newMode));
+        if (fd < 0 && errno != EEXIST) {
+            return Fail(errno);
+        }
+    }
+    if (fd < 0) {
+        return Fail(EEXIST);
+    }
+    bool ok = WriteAll(fd, bytes) && (!replacing || ::fchmod(fd, st.st_mode & 07777) == 0) &&
+              (!sync || ::fsync(fd) == 0);
+    int err = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    if (ok && ::rename(tmp.c_str(), target.c_str()) != 0) {
+        ok = false;
+        err = errno;
+    }
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        return Fail(err);
+    }
+    return TRUE;
+}
+} // namespace kv

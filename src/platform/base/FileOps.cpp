@@ -1,0 +1,415 @@
+#include "platform/base/FileOps.h"
+
+#include "platform/base/Path.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+std::string Native(const CString& path) {
+    return path.ToUtf8();
+}
+std::string Existing(const CString& path) {
+    return kv::ResolveExistingPath(path).ToUtf8();
+}
+std::string Target(const CString& path) {
+    return kv::ResolveTargetPath(path).ToUtf8();
+}
+
+BOOL Fail(int err) {
+    kv::SetLastErrorFromErrno(err);
+    return FALSE;
+}
+
+BOOL FailWith(LONG code) {
+    kv::SetLastSystemError(static_cast<DWORD>(code));
+    return FALSE;
+}
+
+bool IsReadOnlyMode(mode_t mode) {
+    return (mode & 0222) == 0;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool CopyBytes(int from, int to) {
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(from, buf, sizeof buf);
+        if (n == 0) {
+            return true;
+        }
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t w = ::write(to, buf + done, static_cast<size_t>(n - done));
+            if (w < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                return false;
+            }
+            done += w;
+        }
+    }
+}
+
+// Renames tmp onto target; without replace an existing target fails with EEXIST.
+bool RenameInto(const std::string& tmp, const std::string& target, bool replace) {
+    if (replace) {
+        return ::rename(tmp.c_str(), target.c_str()) == 0;
+    }
+    if (::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return false;
+    }
+    // File systems without RENAME_NOREPLACE: a hard link also refuses an existing name.
+    if (::link(tmp.c_str(), target.c_str()) == 0) {
+        ::unlink(tmp.c_str());
+        return true;
+    }
+    return false;
+}
+
+BOOL CopyResolved(const std::string& src, const std::string& dst, bool failIfExists) {
+    const int in = ::open(src.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        return Fail(errno);
+    }
+    struct stat sst {};
+    if (::fstat(in, &sst) != 0 || !S_ISREG(sst.st_mode)) {
+        const int err = S_ISDIR(sst.st_mode) ? EISDIR : errno;
+        ::close(in);
+        return Fail(err);
+    }
+    struct stat dst_st {};
+    if (::stat(dst.c_str(), &dst_st) == 0) {
+        if (failIfExists) {
+            ::close(in);
+            return FailWith(ERROR_FILE_EXISTS);
+        }
+        if (SameFile(sst, dst_st)) {
+            ::close(in);
+            return TRUE;
+        }
+        if (S_ISDIR(dst_st.st_mode) || IsReadOnlyMode(dst_st.st_mode)) {
+            ::close(in);
+            return FailWith(ERROR_ACCESS_DENIED);
+        }
+    }
+    std::string tmp = FolderOf(dst) + "/.~" + NameOf(dst) + ".XXXXXX";
+    std::vector<char> buf(tmp.begin(), tmp.end());
+    buf.push_back('\0');
+    const int out = ::mkostemp(buf.data(), O_CLOEXEC);
+    if (out < 0) {
+        const int err = errno;
+        ::close(in);
+        return Fail(err);
+    }
+    tmp = buf.data();
+    bool ok = CopyBytes(in, out);
+    int err = ok ? 0 : errno;
+    if (ok && ::fchmod(out, sst.st_mode & 07777) != 0) {
+        ok = false;
+        err = errno;
+    }
+    const struct timespec times[2] = {sst.st_atim, sst.st_mtim};
+    ::futimens(out, times);
+    if (::close(out) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    ::close(in);
+    if (ok && !RenameInto(tmp, dst, !failIfExists)) {
+        ok = false;
+        err = errno;
+    }
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        if (err == EEXIST) {
+            return FailWith(ERROR_FILE_EXISTS);
+        }
+        return Fail(err);
+    }
+    return TRUE;
+}
+} // namespace
+
+DWORD GetFileAttributes(const CString& path) {
+    const std::string p = Existing(path);
+    struct stat st {};
+    if (::stat(p.c_str(), &st) != 0 && ::lstat(p.c_str(), &st) != 0) {
+        kv::SetLastErrorFromErrno(errno);
+        return INVALID_FILE_ATTRIBUTES;
+    }
+    DWORD a = 0;
+    if (S_ISDIR(st.st_mode)) {
+        a |= FILE_ATTRIBUTE_DIRECTORY;
+    } else {
+        a |= FILE_ATTRIBUTE_ARCHIVE;
+    }
+    if (IsReadOnlyMode(st.st_mode)) {
+        a |= FILE_ATTRIBUTE_READONLY;
+    }
+    const std::string name = NameOf(p);
+    if (name.size() > 1 && name[0] == '.' && name != "..") {
+        a |= FILE_ATTRIBUTE_HIDDEN;
+    }
+    return a;
+}
+
+BOOL SetFileAttributes(const CString& path, DWORD attributes) {
+    const std::string p = Existing(path);
+    struct stat st {};
+    if (::stat(p.c_str(), &st) != 0) {
+        return Fail(errno);
+    }
+    mode_t mode = st.st_mode & 07777;
+    if (attributes & FILE_ATTRIBUTE_READONLY) {
+        mode &= static_cast<mode_t>(~0222);
+    } else if (IsReadOnlyMode(mode)) {
+        mode |= S_IWUSR;
+    }
+    if (mode != (st.st_mode & 07777) && ::chmod(p.c_str(), mode) != 0) {
+        return Fail(errno);
+    }
+    return TRUE;
+}
+
+BOOL CopyFile(const CString& existingPath, const CString& newPath, BOOL failIfExists) {
+    if (existingPath.IsEmpty() || newPath.IsEmpty()) {
+        return FailWith(ERROR_INVALID_PARAMETER);
+    }
+    return CopyResolved(Existing(existingPath), Target(newPath), failIfExists != FALSE);
+}
+
+BOOL DeleteFile(const CString& path) {
+    const std::string p = Existing(path);
+    struct stat st {};
+    if (::lstat(p.c_str(), &st) != 0) {
+        return Fail(errno);
+    }
+    if (S_ISDIR(st.st_mode) || (!S_ISLNK(st.st_mode) && IsReadOnlyMode(st.st_mode))) {
+        return FailWith(ERROR_ACCESS_DENIED);
+    }
+    if (::unlink(p.c_str()) != 0) {
+        return Fail(errno);
+    }
+    return TRUE;
+}
+
+BOOL MoveFile(const CString& existingPath, const CString& newPath) {
+    return MoveFileEx(existingPath, newPath, MOVEFILE_COPY_ALLOWED);
+}
+
+BOOL MoveFileEx(const CString& existingPath, const CString& newPath, DWORD flags) {
+    if (existingPath.IsEmpty() || newPath.IsEmpty()) {
+        return FailWith(ERROR_INVALID_PARAMETER);
+    }
+    const std::string src = Existing(existingPath);
+    struct stat sst {};
+    if (::lstat(src.c_str(), &sst) != 0) {
+        return Fail(errno);
+    }
+    std::string dst = Target(newPath);
+    const bool replace = (flags & MOVEFILE_REPLACE_EXISTING) != 0;
+    struct stat dst_st {};
+    if (::lstat(dst.c_str(), &dst_st) == 0) {
+        if (SameFile(sst, dst_st)) {
+            // A change of case only: the target is the source under another spelling.
+            const CString folder = kv::PathFolder(newPath);
+            dst = folder.IsEmpty()
+                      ? Native(newPath)
+                      : kv::PathJoin(kv::ResolveTargetPath(folder), kv::PathFileName(newPath)).ToUtf8();
+            if (dst == src) {
+                return TRUE;
+            }
+        } else if (!replace) {
+            return FailWith(ERROR_ALREADY_EXISTS);
+        } else if (S_ISDIR(dst_st.st_mode)) {
+            return FailWith(ERROR_ACCESS_DENIED);
+        }
+    }
+    if (RenameInto(src, dst, replace)) {
+        return TRUE;
+    }
+    const int err = errno;
+    if (err == EXDEV && (flags & MOVEFILE_COPY_ALLOWED) && S_ISREG(sst.st_mode)) {
+        if (!CopyResolved(src, dst, !replace)) {
+            return FALSE;
+        }
+        if (::unlink(src.c_str()) != 0) {
+            return Fail(errno);
+        }
+        return TRUE;
+    }
+    if (err == EEXIST) {
+        return FailWith(ERROR_ALREADY_EXISTS);
+    }
+    return Fail(err);
+}
+
+BOOL CreateDirectory(const CString& path) {
+    if (path.IsEmpty()) {
+        return FailWith(ERROR_PATH_NOT_FOUND);
+    }
+    const std::string p = Target(path);
+    if (::mkdir(p.c_str(), 0777) != 0) {
+        return Fail(errno);
+    }
+    return TRUE;
+}
+
+BOOL RemoveDirectory(const CString& path) {
+    const std::string p = Existing(path);
+    if (::rmdir(p.c_str()) != 0) {
+        return Fail(errno);
+    }
+    return TRUE;
+}
+
+namespace kv {
+BOOL GetFileStatus(const CString& path, FileStatus& status) {
+    const std::string p = Existing(path);
+    struct statx sx {};
+    if (::statx(AT_FDCWD, p.c_str(), 0, STATX_BASIC_STATS | STATX_BTIME, &sx) != 0) {
+        return Fail(errno);
+    }
+    status.size = static_cast<std::int64_t>(sx.stx_size);
+    status.modified = sx.stx_mtime.tv_sec;
+    status.accessed = sx.stx_atime.tv_sec;
+    status.created = (sx.stx_mask & STATX_BTIME) ? sx.stx_btime.tv_sec : sx.stx_ctime.tv_sec;
+    status.attributes = GetFileAttributes(CString::FromUtf8(p));
+    status.fullPath = CString::FromUtf8(p);
+    return TRUE;
+}
+
+BOOL SetFileModifiedTime(const CString& path, std::int64_t seconds) {
+    const std::string p = Existing(path);
+    struct timespec times[2] = {};
+    times[0].tv_nsec = UTIME_OMIT;
+    times[1].tv_sec = static_cast<time_t>(seconds);
+    if (::utimensat(AT_FDCWD, p.c_str(), times, 0) != 0) {
+        return Fail(errno);
+    }
+    return TRUE;
+}
+
+bool IsExistingFile(const CString& path) {
+    struct stat st {};
+    return !path.IsEmpty() && ::stat(Existing(path).c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+bool IsExistingFolder(const CString& path) {
+    struct stat st {};
+    return !path.IsEmpty() && ::stat(Existing(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+BOOL CreateDirectoryPath(const CString& path) {
+    if (path.IsEmpty()) {
+        return FailWith(ERROR_PATH_NOT_FOUND);
+    }
+    const std::string p = Target(PathWithoutSeparator(path));
+    for (size_t pos = 1; pos <= p.size(); ++pos) {
+        if (pos != p.size() && p[pos] != '/') {
+            continue;
+        }
+        const std::string prefix = p.substr(0, pos);
+        struct stat st {};
+        if (::stat(prefix.c_str(), &st) == 0) {
+            if (!S_ISDIR(st.st_mode)) {
+                return FailWith(ERROR_DIRECTORY);
+            }
+            continue;
+        }
+        if (::mkdir(prefix.c_str(), 0777) != 0 && errno != EEXIST) {
+            return Fail(errno);
+        }
+    }
+    return IsExistingFolder(CString::FromUtf8(p)) ? TRUE : FailWith(ERROR_PATH_NOT_FOUND);
+}
+
+CString GetTempFolder() {
+    const char* env = std::getenv("TMPDIR");
+    std::string dir = env && env[0] == '/' ? env : "/tmp";
+    struct stat st {};
+    if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        dir = "/tmp";
+    }
+    return PathWithSeparator(CString::FromUtf8(dir));
+}
+
+CString CreateTempFile(const CString& folder, const CString& prefix, const CString& extension) {
+    std::string tmpl = Existing(PathWithoutSeparator(folder)) + "/" + prefix.ToUtf8() + "XXXXXX";
+    const std::string ext = extension.ToUtf8();
+    tmpl += ext;
+    std::vector<char> buf(tmpl.begin(), tmpl.end());
+    buf.push_back('\0');
+    const int fd = ::mkostemps(buf.data(), static_cast<int>(ext.size()), O_CLOEXEC);
+    if (fd < 0) {
+        Fail(errno);
+        return {};
+    }
+    ::close(fd);
+    return CString::FromUtf8(buf.data());
+}
+
+CString CreateTempFolder(const CString& folder, const CString& prefix) {
+    const std::string tmpl = Existing(PathWithoutSeparator(folder)) + "/" + prefix.ToUtf8() + "XXXXXX";
+    std::vector<char> buf(tmpl.begin(), tmpl.end());
+    buf.push_back('\0');
+    if (!::mkdtemp(buf.data())) {
+        Fail(errno);
+        return {};
+    }
+    return CString::FromUtf8(buf.data());
+}
+
+CString GetCurrentFolder() {
+    std::vector<char> buf(4096);
+    while (!::getcwd(buf.data(), buf.size())) {
+        if (errno != ERANGE) {
+            Fail(errno);
+            return {};
+        }
+        buf.resize(buf.size() * 2);
+    }
+    return CString::FromUtf8(buf.data());
+}
+
+BOOL SetCurrentFolder(const CString& path) {
+    if (::chdir(Existing(path).c_str()) != 0) {
+        return Fail(errno);
+    }
+    return TRUE;
+}
+} // namespace kv

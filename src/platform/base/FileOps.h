@@ -1,0 +1,78 @@
+// Single-file operations: status and attributes, copy, delete, rename, folders, temporary names.
+// Paths use '/'. Existing files are found through the case-insensitive fallback of
+// ResolveExistingPath; new names keep their spelling inside the existing folders they name.
+// Failures are reported by the result, with the reason in kv::GetLastSystemError().
+#pragma once
+
+#include "platform/base/CString.h"
+#include "platform/base/SystemError.h"
+
+#include <cstdint>
+
+constexpr DWORD FILE_ATTRIBUTE_READONLY = 0x01;
+constexpr DWORD FILE_ATTRIBUTE_HIDDEN = 0x02;
+constexpr DWORD FILE_ATTRIBUTE_DIRECTORY = 0x10;
+constexpr DWORD FILE_ATTRIBUTE_ARCHIVE = 0x20;
+constexpr DWORD FILE_ATTRIBUTE_NORMAL = 0x80;
+constexpr DWORD INVALID_FILE_ATTRIBUTES = 0xFFFFFFFF;
+
+constexpr DWORD MOVEFILE_REPLACE_EXISTING = 0x1;
+constexpr DWORD MOVEFILE_COPY_ALLOWED = 0x2;
+
+// Attributes of a file or folder (INVALID_FILE_ATTRIBUTES when it does not exist). A file
+// without any write permission is read-only; names starting with '.' are hidden; every other
+// file carries FILE_ATTRIBUTE_ARCHIVE.
+DWORD GetFileAttributes(const CString& path);
+// Sets or clears the read-only state (the write permissions); the other bits are ignored.
+BOOL SetFileAttributes(const CString& path, DWORD attributes);
+// Copies a file with its permissions and modification time. With failIfExists an existing
+// target fails (ERROR_FILE_EXISTS); a read-only target fails (ERROR_ACCESS_DENIED). The copy is
+// written beside the target and renamed over it, so a failed copy leaves the old target intact;
+// a copy of a file onto itself succeeds and leaves it as it was.
+BOOL CopyFile(const CString& existingPath, const CString& newPath, BOOL failIfExists);
+// Deletes a file (not a folder); a read-only file fails with ERROR_ACCESS_DENIED.
+BOOL DeleteFile(const CString& path);
+// Renames or moves a file or folder; fails when the target exists.
+BOOL MoveFile(const CString& existingPath, const CString& newPath);
+// MoveFile with MOVEFILE_REPLACE_EXISTING (replace a file target) and MOVEFILE_COPY_ALLOWED
+// (a file moves to another file system by copy and delete).
+BOOL MoveFileEx(const CString& existingPath, const CString& newPath, DWORD flags);
+// Creates one folder; an existing one fails with ERROR_ALREADY_EXISTS.
+BOOL CreateDirectory(const CString& path);
+// Removes an empty folder.
+BOOL RemoveDirectory(const CString& path);
+
+namespace kv {
+struct FileStatus {
+    std::int64_t size = 0;
+    // Seconds since 1970-01-01 UTC.
+    std::int64_t modified = 0;
+    std::int64_t accessed = 0;
+    std::int64_t created = 0;
+    DWORD attributes = 0;
+    // The spelling found on disk.
+    CString fullPath;
+};
+
+// Status of a file or folder; FALSE when it does not exist.
+BOOL GetFileStatus(const CString& path, FileStatus& status);
+// Sets the modification time (seconds since 1970 UTC).
+BOOL SetFileModifiedTime(const CString& path, std::int64_t seconds);
+// True for an existing file (not a folder), respectively an existing folder.
+bool IsExistingFile(const CString& path);
+bool IsExistingFolder(const CString& path);
+// Creates the folder and every missing folder above it; TRUE when it exists afterwards.
+BOOL CreateDirectoryPath(const CString& path);
+
+// The system's temporary folder ($TMPDIR, else /tmp), ending with a separator.
+CString GetTempFolder();
+// Creates a new empty file with a unique name "<prefix>XXXXXX<extension>" in the folder
+// and returns its path; "" on failure.
+CString CreateTempFile(const CString& folder, const CString& prefix, const CString& extension = CString());
+// Creates a new folder with a unique name "<prefix>XXXXXX" in the folder (mode 0700) and returns
+// its path without a final separator; "" on failure.
+CString CreateTempFolder(const CString& folder, const CString& prefix);
+
+CString GetCurrentFolder();
+BOOL SetCurrentFolder(const CString& path);
+} // namespace kv

@@ -1,0 +1,237 @@
+#include "platform/base/FolderOps.h"
+
+#include "platform/base/FileOps.h"
+#include "platform/base/Path.h"
+#include "platform/base/SystemError.h"
+#include "platform/base/Wildcard.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+namespace kv {
+namespace {
+BOOL Fail(int err) {
+    SetLastErrorFromErrno(err);
+    return FALSE;
+}
+
+// Entry names of an open folder, "." and ".." left out. Takes its own duplicate of fd.
+bool ListNames(int fd, std::vector<std::string>& names) {
+    const int dup = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (dup < 0) {
+        return false;
+    }
+    DIR* d = ::fdopendir(dup);
+    if (!d) {
+        ::close(dup);
+        return false;
+    }
+    ::rewinddir(d);
+    while (dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        if (name != "." && name != "..") {
+            names.push_back(name);
+        }
+    }
+    ::closedir(d);
+    return true;
+}
+
+// Makes a folder we are about to empty writable and searchable for its owner.
+void MakeUsable(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && (st.st_mode & 0300) != 0300) {
+        ::fchmod(fd, (st.st_mode & 07777) | 0700);
+    }
+}
+
+// Opens sub-folder name of dfd without following a link.
+int OpenSubFolder(int dfd, const std::string& name) {
+    int fd = ::openat(dfd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0 && errno == EACCES) {
+        struct stat st {};
+        if (::fstatat(dfd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode) &&
+            ::fchmodat(dfd, name.c_str(), (st.st_mode & 07777) | 0700, AT_SYMLINK_NOFOLLOW) == 0) {
+            fd = ::openat(dfd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        }
+    }
+    return fd;
+}
+
+bool DeleteContentsAt(int dfd, bool recursive) {
+    MakeUsable(dfd);
+    std::vector<std::string> names;
+    if (!ListNames(dfd, names)) {
+        return Fail(errno);
+    }
+    for (const std::string& name : names) {
+        struct stat st {};
+        if (::fstatat(dfd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno == ENOENT) {
+                continue;
+            }
+            return Fail(errno);
+        }
+        if (S_ISDIR(st.st_mode) && recursive) {
+            const int sub = OpenSubFolder(dfd, name);
+            if (sub < 0) {
+                return Fail(errno);
+            }
+            const bool ok = DeleteContentsAt(sub, true);
+            ::close(sub);
+            if (!ok) {
+                return false;
+            }
+            if (::unlinkat(dfd, name.c_str(), AT_REMOVEDIR) != 0) {
+                return Fail(errno);
+            }
+        } else if (::unlinkat(dfd, name.c_str(), 0) != 0) {
+            return Fail(errno == EISDIR ? EACCES : errno);
+        }
+    }
+    return true;
+}
+
+bool IsLink(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+// Copies the files (and with recursive the folders) of src into dst, which is created when missing.
+bool CopyFolder(const std::string& src, const std::string& dst, const FolderFileCopy& how) {
+    const int fd = ::open(src.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return Fail(errno);
+    }
+    std::vector<std::string> names;
+    const bool listed = ListNames(fd, names);
+    ::close(fd);
+    if (!listed) {
+        return Fail(errno);
+    }
+    if (!CreateDirectoryPath(CString::FromUtf8(dst))) {
+        return false;
+    }
+    bool ok = true;
+    for (const std::string& name : names) {
+        const std::string from = src + "/" + name;
+        struct stat lst {};
+        struct stat st {};
+        if (::lstat(from.c_str(), &lst) != 0 || ::stat(from.c_str(), &st) != 0) {
+            // A dangling link has nothing to copy.
+            continue;
+        }
+        if (S_ISDIR(st.st_mode)) {
+            if (how.recursive && !S_ISLNK(lst.st_mode)) {
+                ok = CopyFolder(from, dst + "/" + name, how) && ok;
+            }
+            continue;
+        }
+        CString targetName = CString::FromUtf8(name);
+        if (how.lowerCaseNames) {
+            targetName.MakeLower();
+        }
+        if (how.leaveOut && how.leaveOut(targetName)) {
+            continue;
+        }
+        const CString to = CString::FromUtf8(dst) + u'/' + targetName;
+        if (!CopyFile(CString::FromUtf8(from), to, FALSE)) {
+            ok = false;
+        }
+    }
+    return ok;
+}
+} // namespace
+
+BOOL CopyFolderFiles(const CString& source, const CString& target, const FolderFileCopy& how) {
+    const std::string src = ResolveExistingPath(PathWithoutSeparator(source)).ToUtf8();
+    const std::string dst = ResolveTargetPath(PathWithoutSeparator(target)).ToUtf8();
+    return CopyFolder(src, dst, how) ? TRUE : FALSE;
+}
+
+BOOL CopyFolderTree(const CString& source, const CString& target) {
+    FolderFileCopy how;
+    how.recursive = true;
+    const std::string src = ResolveExistingPath(PathWithoutSeparator(source)).ToUtf8();
+    const std::string dst = ResolveTargetPath(PathWithoutSeparator(target)).ToUtf8();
+    return CopyFolder(src, dst, how) ? TRUE : FALSE;
+}
+
+BOOL DeleteFolderContents(const CString& folder, BOOL recursive, BOOL removeFolder) {
+    if (folder.IsEmpty()) {
+        SetLastSystemError(ERROR_PATH_NOT_FOUND);
+        return FALSE;
+    }
+    const std::string path = ResolveExistingPath(PathWithoutSeparator(folder)).ToUtf8();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return Fail(errno);
+    }
+    const bool ok = DeleteContentsAt(fd, recursive != FALSE);
+    ::close(fd);
+    if (!ok) {
+        return FALSE;
+    }
+    if (removeFolder) {
+        const int rc = IsLink(path) ? ::unlink(path.c_str()) : ::rmdir(path.c_str());
+        if (rc != 0) {
+            return Fail(errno);
+        }
+    }
+    return TRUE;
+}
+
+BOOL RemoveFolderTree(const CString& folder) {
+    const std::string path = ResolveExistingPath(PathWithoutSeparator(folder)).ToUtf8();
+    if (IsLink(path)) {
+        return ::unlink(path.c_str()) == 0 ? TRUE : Fail(errno);
+    }
+    return DeleteFolderContents(folder, TRUE, TRUE);
+}
+
+BOOL DeleteMatchingFiles(const CString& pattern) {
+    CString folder = PathFolder(pattern);
+    CString namePattern = PathFileName(pattern);
+    if (!HasWildcards(namePattern) && IsExistingFolder(pattern)) {
+        folder = PathWithoutSeparator(pattern);
+        namePattern = u"*";
+    }
+    if (namePattern.IsEmpty()) {
+        SetLastSystemError(ERROR_FILE_NOT_FOUND);
+        return FALSE;
+    }
+    const std::string dir = folder.IsEmpty() ? std::string(".") : ResolveExistingPath(folder).ToUtf8();
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return Fail(errno);
+    }
+    std::vector<std::string> names;
+    if (!ListNames(fd, names)) {
+        const int err = errno;
+        ::close(fd);
+        return Fail(err);
+    }
+    bool ok = true;
+    for (const std::string& name : names) {
+        if (!MatchesWildcard(CString::FromUtf8(name), namePattern)) {
+            continue;
+        }
+        struct stat st {};
+        if (::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || S_ISDIR(st.st_mode)) {
+            continue;
+        }
+        if (::unlinkat(fd, name.c_str(), 0) != 0) {
+            SetLastErrorFromErrno(errno);
+            ok = false;
+        }
+    }
+    ::close(fd);
+    return ok ? TRUE : FALSE;
+}
+} // namespace kv

@@ -1,0 +1,42 @@
+// Path text: joining, splitting, and the case-insensitive lookup of existing files.
+// Paths inside the program use '/' as their separator.
+#pragma once
+
+#include "platform/base/CString.h"
+
+namespace kv {
+// a + '/' + b with exactly one separator between them; either side may be empty.
+// An absolute b ("/x") is still appended to a, never replacing it.
+CString PathJoin(const CString& a, const CString& b);
+// Text after the last separator: "a/b/c.txt" -> "c.txt", "a/b/" -> "".
+CString PathFileName(const CString& path);
+// File name without its extension: "a/b/c.tar.gz" -> "c.tar".
+CString PathFileTitle(const CString& path);
+// Extension of the file name with its dot ("a/b.CSS" -> ".CSS"), "" when the name has none.
+// A leading dot alone (".profile") is no extension.
+CString PathExtension(const CString& path);
+// The path with the file name's extension replaced (ext with or without its dot; "" removes it).
+CString PathReplaceExtension(const CString& path, const CString& ext);
+// Folder part without a trailing separator: "a/b/c.txt" -> "a/b", "/c.txt" -> "/", "c.txt" -> "".
+CString PathFolder(const CString& path);
+// The path ending with exactly one separator (an empty path stays empty).
+CString PathWithSeparator(const CString& path);
+// The path without trailing separators ("/" stays "/").
+CString PathWithoutSeparator(const CString& path);
+// Every '\' turned into '/' (for Windows path text read from stored files).
+CString PathToSlashes(const CString& path);
+// The path with only its file name lower-cased; the folders keep their spelling.
+CString PathLowerFileName(const CString& path);
+// True for "/..." paths.
+bool PathIsAbsolute(const CString& path);
+
+// The spelling of an existing file or folder: the path itself when it exists, otherwise each
+// component matched in its folder, first exactly, then case-insensitively (the first such name in
+// sorted order when several differ only in case). Returns the path unchanged when some component
+// has no match.
+CString ResolveExistingPath(const CString& path);
+// The spelling under which to create or replace a file or folder: the existing spelling when the
+// path exists in some casing; otherwise the longest existing leading folders resolved as above
+// and the rest kept as given.
+CString ResolveTargetPath(const CString& path);
+} // namespace kv

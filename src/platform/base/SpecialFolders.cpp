@@ -1,0 +1,70 @@
+#include "platform/base/SpecialFolders.h"
+
+#include "platform/base/FileOps.h"
+#include "platform/base/Path.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#ifndef KV_PROGRAM_VERSION
+#define KV_PROGRAM_VERSION "0.0"
+#endif
+
+namespace kv {
+namespace {
+CString Home() {
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/') {
+        return CString::FromUtf8(home);
+    }
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) {
+        return CString::FromUtf8(pw->pw_dir);
+    }
+    return CString(u"/tmp");
+}
+
+// An XDG variable counts only when it holds an absolute path.
+CString XdgFolder(const char* variable, const char* fallbackBelowHome) {
+    const char* value = std::getenv(variable);
+    if (value && value[0] == '/') {
+        return PathWithoutSeparator(CString::FromUtf8(value));
+    }
+    return PathJoin(Home(), CString(fallbackBelowHome));
+}
+} // namespace
+
+CString GetUserDataFolder() {
+    return XdgFolder("XDG_DATA_HOME", ".local/share");
+}
+
+CString GetUserConfigFolder() {
+    return XdgFolder("XDG_CONFIG_HOME", ".config");
+}
+
+CString GetPlatformConfigFolder() {
+    return PathJoin(GetUserConfigFolder(), CString(u"kestrova"));
+}
+
+CString GetProgramFolder() {
+    std::vector<char> buf(4096);
+    for (;;) {
+        const ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size());
+        if (n < 0) {
+            return PathWithSeparator(GetCurrentFolder());
+        }
+        if (static_cast<size_t>(n) < buf.size()) {
+            const CString exe = CString::FromUtf8(std::string(buf.data(), static_cast<size_t>(n)));
+            return PathWithSeparator(PathFolder(exe));
+        }
+        buf.resize(buf.size() * 2);
+    }
+}
+
+CString GetProgramVersionText() {
+    return CString(KV_PROGRAM_VERSION);
+}
+} // namespace kv

@@ -1,0 +1,20 @@
+// The folders the system gives the program: per-user data and configuration (XDG base
+// folders), the program's own folder, and the program's version text.
+#pragma once
+
+#include "platform/base/CString.h"
+
+namespace kv {
+// $XDG_DATA_HOME, else $HOME/.local/share (no final separator). Stands for the per-user
+// application-data folder.
+CString GetUserDataFolder();
+// $XDG_CONFIG_HOME, else $HOME/.config (no final separator).
+CString GetUserConfigFolder();
+// The folder under the configuration folder where the platform layer keeps its own per-user
+// files (the registry store, the data-protection key): GetUserConfigFolder() + "/kestrova".
+CString GetPlatformConfigFolder();
+// The folder of the running program (from /proc/self/exe), ending with a separator.
+CString GetProgramFolder();
+// The program's version text, set by the build (KV_PROGRAM_VERSION), for example "8.0.12".
+CString GetProgramVersionText();
+} // namespace kv
