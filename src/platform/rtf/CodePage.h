@@ -1,4 +1,4 @@
-// Windows code pages as RTF names them: font charsets, and decoding of \'hh bytes.
+// Code pages as RTF names them: font charsets, decoding of \'hh bytes (through the base layer).
 #pragma once
 
 #include <string>

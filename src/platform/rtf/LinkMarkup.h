@@ -7,6 +7,7 @@
 // the members GetPopupHeight() and GetPopupWidth().
 #pragma once
 
+#include "platform/base/MessageBox.h"
 #include "platform/rtf/RichEditModel.h"
 
 #include <functional>
@@ -34,6 +35,9 @@ void ReplaceRange(RichEditModel& m, int a, int b, const CString& text);
 // The number of a six-character marker of the given kind ('[' prefix, ']' suffix), or -1.
 int MarkerNumber(const CString& marker, char16_t kind);
 } // namespace links
+
+// The text shown when a text holds the largest number of links and one more is asked for.
+extern const char* const kNoFreeLinkNumberMessage;
 
 enum class LinkOwner {
     TableCell,  // deleting a link removes its record only when the record's text matches
@@ -77,11 +81,12 @@ public:
     }
 
     // Turns the text standing at `start` into a link with the values of `values` (its Text,
-    // Number and TextPosition are set here). False, changing nothing, when no number is free.
-    // Leaves the visible text selected.
+    // Number and TextPosition are set here). When no number is free, tells the author so and
+    // answers false, changing nothing. Leaves the visible text selected.
     bool InsertLink(const CString& text, int start, const Record& values) {
         const int n = NewNumber();
         if (n < 0) {
+            AfxMessageBox(CString(kNoFreeLinkNumberMessage), MB_OK | MB_ICONEXCLAMATION);
             return false;
         }
         auto rec = std::make_unique<Record>(values);
@@ -362,8 +367,5 @@ private:
     int& m_next;
     LinkOwner m_owner;
 };
-
-// The text shown when a text holds the largest number of links and one more is asked for.
-extern const char* const kNoFreeLinkNumberMessage;
 
 } // namespace kv::rtf

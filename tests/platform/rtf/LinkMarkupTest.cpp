@@ -123,8 +123,11 @@ TEST(LinkMarkup, Numbering) {
         full.links.push_back(std::move(l));
     }
     full.edit.SetWindowText("text");
+    kv::MessageBoxRecorder boxes;
     EXPECT_FALSE(full.markup.InsertLink("text", 0, Web("x")));
     EXPECT_EQ(full.edit.GetText(), CString("text"));
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(boxes.Texts()[0], CString(kNoFreeLinkNumberMessage));
 }
 
 TEST(LinkMarkup, DeletingEveryVisibleCharacterLeavesMarkersThatExportRemoves) {

@@ -43,6 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Tab\tstop and \u20ac euro."},
         TextCase{"uc2.rtf", false, "A\u65e5 B\u672cC\u20acD"},
         TextCase{"cp1251.rtf", false, "\u041f\u0440\u0438\u0432\u0435\u0442 caf\u00e9"},
+        TextCase{"cp932.rtf", false, "\u3042\u3044 x\u3000y"},
         TextCase{"ansicpg1251.rtf", false, "\u0414\u0430"},
         TextCase{"euro.rtf", false, "Price: 5\u20ac"},
         TextCase{"unknown-dest.rtf", false, "Visible text"},

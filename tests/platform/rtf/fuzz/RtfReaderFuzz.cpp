@@ -2,6 +2,7 @@
 // writer makes of it and its layout.
 #include "platform/rtf/RtfReader.h"
 #include "platform/rtf/RtfWriter.h"
+#include "platform/rtf/HtmlWriter.h"
 #include "platform/rtf/Layout.h"
 
 #include <cstdint>
@@ -35,7 +36,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // the HTML and the layout of what was read must not fail either
         kv::rtf::FixedMeasurer m(100);
         kv::rtf::Layout layout(s, m, 3000);
-        (void)layout;
+        std::string html = kv::rtf::WriteHtml(s);
+        for (unsigned char c : html) {
+            if (c >= 0x80) {
+                std::fprintf(stderr, "HTML is not 7-bit\n");
+                std::abort();
+            }
+        }
     }
     return 0;
 }
