@@ -1,6 +1,6 @@
 #include "platform/rtf/PictureFile.h"
 
-#include <fstream>
+#include "platform/base/FileBytes.h"
 
 namespace kv::rtf {
 
@@ -60,15 +60,12 @@ CSize PictureSizeOfBytes(const std::string& b) {
     return CSize(0, 0);
 }
 
-CSize PictureFileSize(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) {
+CSize PictureFileSize(const CString& path) {
+    std::string bytes;
+    if (!kv::ReadFileBytes(path, bytes)) {
         return CSize(0, 0);
     }
-    std::string head(65536, '\0');
-    f.read(head.data(), static_cast<std::streamsize>(head.size()));
-    head.resize(static_cast<size_t>(f.gcount()));
-    return PictureSizeOfBytes(head);
+    return PictureSizeOfBytes(bytes);
 }
 
 } // namespace kv::rtf

@@ -1,5 +1,6 @@
 #include "platform/rtf/Renderer.h"
 
+#include "platform/base/FileBytes.h"
 #include "platform/image/CxImage.h"
 #include "platform/rtf/PangoMeasurer.h"
 #include "platform/rtf/PictureFile.h"
@@ -125,11 +126,14 @@ bool DrawAnyPicture(cairo_t* cr, const Picture& p, double x, double y, double w,
 
 bool DrawPngPicture(cairo_t* cr, const Picture& p, double x, double y, double w, double h) {
     cairo_surface_t* img = nullptr;
-    if (!p.data.empty() && PictureKind(p.data) == "png") {
-        PngReader r{&p.data};
+    std::string fileBytes;
+    const std::string* bytes = &p.data;
+    if (p.data.empty() && !p.fileName.IsEmpty() && kv::ReadFileBytes(p.fileName, fileBytes)) {
+        bytes = &fileBytes;
+    }
+    if (PictureKind(*bytes) == "png") {
+        PngReader r{bytes};
         img = cairo_image_surface_create_from_png_stream(ReadPng, &r);
-    } else if (!p.fileName.IsEmpty()) {
-        img = cairo_image_surface_create_from_png(p.fileName.ToUtf8().c_str());
     }
     if (!img || cairo_surface_status(img) != CAIRO_STATUS_SUCCESS) {
         if (img) cairo_surface_destroy(img);

@@ -1,5 +1,6 @@
 #include "platform/rtf/RichTextControl.h"
 
+#include "platform/base/FileBytes.h"
 #include "platform/rtf/CodePage.h"
 #include "platform/rtf/HtmlWriter.h"
 #include "platform/rtf/PictureFile.h"
@@ -8,8 +9,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace kv::rtf {
 
@@ -501,14 +500,12 @@ std::string RichTextControl::Save(int format, bool selectionOnly) const {
     }
 }
 
-bool RichTextControl::LoadFile(const std::string& path, int format) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) {
+bool RichTextControl::LoadFile(const CString& path, int format) {
+    std::string bytes;
+    if (!kv::ReadFileBytes(path, bytes)) {
         return false;
     }
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return Load(ss.str(), format, false);
+    return Load(bytes, format, false);
 }
 
 bool RichTextControl::SetContent(const CString& content, bool selectionOnly) {
@@ -757,7 +754,7 @@ int RichTextControl::InsertPicture(const CString& fileName, long position, int p
     if (IsReadOnly()) {
         return 0;
     }
-    CSize px = PictureFileSize(fileName.ToUtf8());
+    CSize px = PictureFileSize(fileName);
     if (px.cx <= 0 || px.cy <= 0) {
         return 0;
     }

@@ -99,7 +99,7 @@ public:
     // Content
     bool Load(const std::string& bytes, int format, bool selectionOnly);
     std::string Save(int format, bool selectionOnly) const;
-    bool LoadFile(const std::string& utf8Path, int format);
+    bool LoadFile(const CString& path, int format);
     // Content held in a string as the course file keeps it: RTF when the string passes the "{\rtf"
     // test (characters above 255 are taken as Unicode characters), else the native form, one
     // character per byte.

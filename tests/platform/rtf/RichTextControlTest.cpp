@@ -345,3 +345,13 @@ TEST(RichTextControl, ContentStringsAsTheCourseFileHoldsThem) {
     EXPECT_TRUE(d.IsForeignContent());
     EXPECT_EQ(d.GetContent(RichTextControl::kFormatNative, false), CString(u"{\\rtf"));
 }
+
+TEST(RichTextControl, LoadsAnRtfFile) {
+    kvtest::TempDir dir;
+    std::string path = dir.Write("Rtfs/tb3.rtf", "{\\rtf1 from {\\b a file}\\par}");
+    RichTextControl c;
+    EXPECT_TRUE(c.LoadFile(CString::FromUtf8(path), RichTextControl::kFormatRtf));
+    EXPECT_EQ(c.GetWholeText(), CString("from a file"));
+    EXPECT_FALSE(c.LoadFile(CString::FromUtf8(dir / "missing.rtf"), RichTextControl::kFormatRtf));
+    EXPECT_EQ(c.GetWholeText(), CString("from a file"));
+}
