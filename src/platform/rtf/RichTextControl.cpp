@@ -409,11 +409,55 @@ Story RichTextControl::ReadContent(const std::string& bytes, int format, bool& o
     return s;
 }
 
+namespace {
+// Gives every table of the story that has no id of its own (or whose id is in `taken`) a new one.
+// Rows that follow a row end directly belong to the same table as that row.
+void AssignTableIds(Story& s, const std::vector<int>& taken, int next) {
+    std::vector<int> openIds;
+    int lastEnd = -2, lastEndId = 0;
+    for (int k = 0; k < s.Length(); ++k) {
+        const char16_t c = s.CharAt(k);
+        if (c == kRowStart) {
+            Anchor* a = s.AnchorAt(k);
+            TableRow* r = a ? std::get_if<TableRow>(&a->data) : nullptr;
+            if (!r) {
+                openIds.push_back(0);
+                continue;
+            }
+            const bool continues = lastEnd == k - 1;
+            const bool needs = r->tableId == 0 || std::find(taken.begin(), taken.end(), r->tableId) != taken.end();
+            if (continues && (needs || r->tableId == lastEndId)) {
+                r->tableId = lastEndId;
+            } else if (needs) {
+                r->tableId = next++;
+            }
+            openIds.push_back(r->tableId);
+        } else if (c == kRowEnd && !openIds.empty()) {
+            lastEnd = k;
+            lastEndId = openIds.back();
+            openIds.pop_back();
+        }
+    }
+}
+} // namespace
+
 void RichTextControl::Renumber(Story& s) const {
     int nextField = NextFieldId();
     for (Field& f : s.Fields()) {
         if (f.id <= 0 || FindField(f.id)) f.id = nextField++;
     }
+    std::vector<int> taken;
+    int nextTable = 1;
+    for (const Anchor& a : m_story.Anchors()) {
+        if (const TableRow* r = std::get_if<TableRow>(&a.data)) {
+            taken.push_back(r->tableId);
+            nextTable = std::max(nextTable, r->tableId + 1);
+        }
+    }
+    for (const Anchor& a : s.Anchors()) {
+        if (const TableRow* r = std::get_if<TableRow>(&a.data)) nextTable = std::max(nextTable, r->tableId + 1);
+    }
+    AssignTableIds(s, taken, std::max(nextTable, 10));
     int nextPic = NextPictureId();
     for (const Anchor& a : s.Anchors()) {
         if (std::holds_alternative<Picture>(a.data)) {
@@ -438,6 +482,11 @@ void RichTextControl::ReplaceContent(const Story& s, bool selectionOnly) {
     SetReadOnly(FALSE);
     Story whole = s;
     whole.SetDefaultCharFormat(m_story.DefaultCharFormat());
+    int nextTable = 10;
+    for (const Anchor& a : whole.Anchors()) {
+        if (const TableRow* r = std::get_if<TableRow>(&a.data)) nextTable = std::max(nextTable, r->tableId + 1);
+    }
+    AssignTableIds(whole, {}, nextTable);
     SetStory(whole);
 }
 

@@ -355,3 +355,26 @@ TEST(RichTextControl, LoadsAnRtfFile) {
     EXPECT_FALSE(c.LoadFile(CString::FromUtf8(dir / "missing.rtf"), RichTextControl::kFormatRtf));
     EXPECT_EQ(c.GetWholeText(), CString("from a file"));
 }
+
+TEST(RichTextControl, TablesFromElsewhereGetIdsOfTheirOwn) {
+    RichTextControl c;
+    // two tables and a nested one, none with an id
+    ASSERT_TRUE(c.Load(rtftest::Fixture("nested-table.rtf"), RichTextControl::kFormatRtf, false));
+    c.SetSelStart(c.GetWholeText().Find(CString("N1")));
+    const int inner = c.GetCurrentTableId();
+    c.SetSelStart(c.GetWholeText().Find(CString("A1")));
+    const int outer = c.GetCurrentTableId();
+    EXPECT_NE(inner, 0);
+    EXPECT_NE(outer, 0);
+    EXPECT_NE(inner, outer);
+    c.SetSelStart(c.GetWholeText().Find(CString("B1")));
+    EXPECT_EQ(c.GetCurrentTableId(), outer);  // the second row belongs to the same table
+    // pasting a copy of the table gives the copy another id
+    ASSERT_TRUE(c.SelectTable(outer));
+    std::string copy = c.Save(RichTextControl::kFormatRtf, true);
+    c.SetSelStart(-1);
+    ASSERT_TRUE(c.Load(copy, RichTextControl::kFormatRtf, true));
+    c.SetSelStart(c.GetTextLength() - 3);
+    EXPECT_NE(c.GetCurrentTableId(), outer);
+    EXPECT_EQ(c.GetStory().CheckInvariants(), "");
+}
