@@ -85,10 +85,12 @@ private:
 
 std::string Html::SpanStyle(const CharFormat& f) const {
     std::string s = "font-family:'";
-    std::string face = f.face.ToUtf8();
-    for (char c : face) {
-        if (c != '\'' && c != '"' && c != '<' && c != '>' && c != '&') s += c;
+    std::u16string face;
+    for (char16_t c : f.face.str()) {
+        if (c != u'\'' && c != u'"' && c != u'<' && c != u'>' && c != u'&' && c != u';') face += c;
     }
+    bool dummy = false;
+    Escape(s, face, true, dummy);
     s += "';font-size:" + Pt(DrawnSize(f)) + "pt;";
     s += "color:" + Hex(f.autoColor ? m_o.autoColor : f.color) + ";";
     if (!f.autoBackColor) s += "background-color:" + Hex(f.backColor) + ";";

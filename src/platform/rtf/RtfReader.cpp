@@ -1068,7 +1068,10 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
     switch (s.dest) {
     case Dest::FontEntry:
     case Dest::FontTable:
-        if (w == u"f") {
+        if (w == u"u") {
+            m_fontName += static_cast<char16_t>(v < 0 ? v + 65536 : v);
+            m_skipChars = s.uc;
+        } else if (w == u"f") {
             m_fontNumber = v;
             m_fontName.clear();
             m_fonts[v];

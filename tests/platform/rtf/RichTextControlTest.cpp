@@ -77,6 +77,9 @@ void BuildSample(RichTextControl& c, const std::string& png) {
     c.SetSelLength(5);
     c.SetBold(1);
     c.SetTextColor(RGB(255, 0, 0));
+    c.SetSelStart(1);
+    c.SetSelLength(2);
+    c.SetFontName(u"\u660e\u671d");
 }
 
 } // namespace
