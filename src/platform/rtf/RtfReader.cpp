@@ -222,6 +222,9 @@ CharFormat Reader::PlainFormat() const {
 
 int Reader::CodePage() const {
     int font = m_st.empty() ? -1 : m_st.back().font;
+    if (!m_st.empty() && (m_st.back().dest == Dest::FontEntry || m_st.back().dest == Dest::FontTable)) {
+        font = m_fontNumber;  // a font's name is in its own charset
+    }
     auto it = m_fonts.find(font);
     if (it != m_fonts.end() && it->second.charset >= 0) {
         int cp = CodePageOfCharset(it->second.charset);

@@ -129,6 +129,12 @@ TEST(RtfReader, WordListsAndFonts) {
     EXPECT_EQ(l.numberingStyle, PFNS_PAREN);
     EXPECT_EQ(s.ParaFormatOf(s.ParagraphOf(Find(s, "Tab"))).numbering, 0);
     EXPECT_TRUE(s.CharFormatAt(Find(s, "quoted")).italic);
+
+    // a font's name is read in its own charset
+    Story j;
+    ASSERT_TRUE(ReadRtf(Fixture("cp932.rtf"), j));
+    EXPECT_EQ(j.CharFormatAt(0).face, CString(u"\uff2d\uff33 Mincho"));
+    EXPECT_EQ(j.CharFormatAt(0).charset, 128);
 }
 
 TEST(RtfReader, TablesFieldsAndPicturesInTheControlModel) {
