@@ -13,9 +13,9 @@ packages=(
   # platform/xml
   libxml2-dev
   # platform/gfx and platform/image
-  libcairo2-dev libpango1.0-dev libfontconfig-dev fonts-liberation
-  libpng-dev libjpeg-dev libtiff-dev libopenjp2-7-dev libgif-dev zlib1g-dev
-  libmng-dev libwmf-dev librsvg2-bin poppler-utils
+  libcairo2-dev libpango1.0-dev libfontconfig-dev fonts-liberation fonts-liberation2
+  fonts-dejavu-core libpng-dev libjpeg-dev libtiff-dev libopenjp2-7-dev libgif-dev zlib1g-dev
+  libmng-dev libwmf-dev libemf2svg-dev librsvg2-dev librsvg2-bin poppler-utils imagemagick
   # platform/ui
   libwxgtk3.2-dev xvfb xauth
 )
