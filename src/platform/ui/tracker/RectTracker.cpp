@@ -311,29 +311,30 @@ void CRectTracker::AdjustRect(int nHandle, LPRECT lpRect) {
 
 void CRectTracker::OnChangedRect(const CRect&) {}
 
-void CRectTracker::DrawTrackerRect(LPCRECT lpRect, CWnd*, CDC*, CWnd*) {
-    CRect r = *lpRect;
+kv::ui::OverlayShape CRectTracker::OutlineShape(const CRect& rect) const {
+    CRect r = rect;
     r.NormalizeRect();
-    CSize border(0, 0);
-    if (!m_bFinalErase) {
-        if (m_nStyle & hatchedBorder) {
-            const int b = std::max(1, GetHandleSize(&r) - 1);
-            border = CSize(b, b);
-            r.InflateRect(b, b);
-        } else {
-            border = CSize(1, 1);
-        }
+    CSize border(1, 1);
+    if (m_nStyle & hatchedBorder) {
+        const int b = std::max(1, GetHandleSize(&r) - 1);
+        border = CSize(b, b);
+        r.InflateRect(b, b);
     }
+    return kv::ui::OverlayShape::Frame(r, border);
+}
+
+void CRectTracker::DrawTrackerRect(LPCRECT lpRect, CWnd*, CDC*, CWnd*) {
+    const kv::ui::OverlayShape outline = OutlineShape(*lpRect);
     // An erase is followed by a draw at the new place; only the draw changes the overlay.
     if ((m_bFinalErase || !m_bErase) && m_pSession) {
         std::vector<kv::ui::OverlayShape> shapes;
         if (!m_bFinalErase) {
-            shapes.push_back(kv::ui::OverlayShape::Frame(r, border));
+            shapes.push_back(outline);
         }
         m_pSession->SetOverlay(std::move(shapes));
     }
-    m_rectLast = r;
-    m_sizeLast = border;
+    m_rectLast = outline.rect;
+    m_sizeLast = m_bFinalErase ? CSize(0, 0) : outline.border;
 }
 
 void CRectTracker::BeginDrag(int nHandle, CPoint point) {

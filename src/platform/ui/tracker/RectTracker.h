@@ -8,16 +8,13 @@
 
 #include "platform/base/Geometry.h"
 #include "platform/base/Types.h"
+#include "platform/ui/tracker/TrackSession.h"
 
 class CDC;
 class CWnd;
 
 using LPRECT = RECT*;
 using LPCRECT = const RECT*;
-
-namespace kv::ui {
-class TrackSession;
-}
 
 class CRectTracker {
 public:
@@ -97,6 +94,8 @@ protected:
     // handle's current position on each axis.
     void GetModifyPointers(int nHandle, LONG** ppx, LONG** ppy, int* px, int* py);
     BOOL TrackHandle(int nHandle, CWnd* pWnd, CPoint point, CWnd* pWndClipTo);
+    // The moving outline of a rectangle, as DrawTrackerRect shows it.
+    kv::ui::OverlayShape OutlineShape(const CRect& rect) const;
 
     BOOL m_bAllowInvert = FALSE;
     CRect m_rectLast;
