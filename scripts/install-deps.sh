@@ -17,7 +17,7 @@ packages=(
   fonts-dejavu-core libpng-dev libjpeg-dev libtiff-dev libopenjp2-7-dev libgif-dev zlib1g-dev
   libmng-dev libwmf-dev libemf2svg-dev librsvg2-dev librsvg2-bin poppler-utils imagemagick
   # platform/ui
-  libwxgtk3.2-dev xvfb xauth
+  libwxgtk3.2-dev libgtk-3-dev xvfb xauth
 )
 
 missing=()
