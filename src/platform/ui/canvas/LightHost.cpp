@@ -3,6 +3,7 @@
 #include <wx/tooltip.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace kv::ui {
 
@@ -12,9 +13,14 @@ wxRect ToWxRect(const CRect& r) { return wxRect(r.left, r.top, r.Width(), r.Heig
 
 LightHost::LightHost(wxWindow* native, std::function<CPoint()> scroll) : m_native(native), m_scroll(std::move(scroll)) {}
 
+namespace {
+void Orphan(LightWidget* w, std::vector<LightWidget*>& seen);
+} // namespace
+
 LightHost::~LightHost() {
+    std::vector<LightWidget*> seen;
     for (LightWidget* w : m_widgets) {
-        w->m_host = nullptr;
+        Orphan(w, seen);
     }
 }
 
@@ -36,7 +42,13 @@ CRect LightHost::ClientRect(const LightWidget* w) const { return ToClient(m_laye
 LightWidget* LightHost::HitTest(CPoint client) const {
     const CPoint s = ScrollPosition();
     auto* key = m_layer.HitTest(CPoint(client.x + s.x, client.y + s.y));
-    return const_cast<LightWidget*>(static_cast<const LightWidget*>(key));
+    auto* top = const_cast<LightWidget*>(static_cast<const LightWidget*>(key));
+    if (!top) {
+        return nullptr;
+    }
+    const CRect r = top->ClientRect();
+    LightWidget* inner = top->ChildAt(CPoint(client.x - r.left, client.y - r.top));
+    return inner ? inner : top;
 }
 
 std::vector<LightWidget*> LightHost::BottomToTop() const {
@@ -59,12 +71,17 @@ void LightHost::Update() {
     }
 }
 
+LightWidget* LightHost::TakeFocusRequest() { return std::exchange(m_focusRequest, nullptr); }
+
 void LightHost::Attach(LightWidget* w, const CRect& client) {
     m_widgets.push_back(w);
     m_layer.Add(w, ToDocument(client));
 }
 
 void LightHost::Detach(LightWidget* w) {
+    if (m_focusRequest == w) {
+        m_focusRequest = nullptr;
+    }
     if (m_layer.IsVisible(w)) {
         Invalidate(ClientRect(w));
     }
@@ -84,33 +101,96 @@ void LightHost::Move(LightWidget* w, const CRect& client) {
     }
 }
 
+namespace {
+void Orphan(LightWidget* w, std::vector<LightWidget*>& seen) {
+    if (std::find(seen.begin(), seen.end(), w) != seen.end()) {
+        return;
+    }
+    seen.push_back(w);
+    for (LightWidget* c : w->LightChildren()) {
+        Orphan(c, seen);
+    }
+    w->Orphaned();
+}
+} // namespace
+
+void LightWidget::Orphaned() { m_host = nullptr; }
+
 LightWidget::LightWidget(LightHost& host, const CRect& client) : m_host(&host) {
     m_isShown = false;
     host.Attach(this, client);
 }
 
+LightWidget::LightWidget(LightWidget& parent, const CRect& client)
+    : m_host(parent.m_host), m_lightParent(&parent), m_rect(client) {
+    m_isShown = false;
+    parent.m_children.push_back(this);
+}
+
 LightWidget::~LightWidget() {
-    if (m_host) {
+    // Children normally go first (the framework destroys them with their parent).
+    for (LightWidget* c : m_children) {
+        c->m_lightParent = nullptr;
+        c->m_host = nullptr;
+    }
+    if (m_lightParent) {
+        Invalidate(ClientRect());
+        auto& siblings = m_lightParent->m_children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    } else if (m_host) {
         m_host->Detach(this);
     }
 }
 
-CRect LightWidget::ClientRect() const { return m_host ? m_host->ClientRect(this) : CRect(); }
+CRect LightWidget::ClientRect() const {
+    if (m_lightParent) {
+        CRect r = m_rect;
+        r.OffsetRect(m_lightParent->ClientRect().TopLeft());
+        return r;
+    }
+    return m_host ? m_host->ClientRect(this) : CRect();
+}
+
+bool LightWidget::IsShownOnCanvas() const {
+    for (const LightWidget* w = this; w; w = w->m_lightParent) {
+        if (!w->m_isShown) {
+            return false;
+        }
+    }
+    return m_host != nullptr;
+}
+
+LightWidget* LightWidget::ChildAt(CPoint client) const {
+    for (auto it = m_children.rbegin(); it != m_children.rend(); ++it) {
+        LightWidget* c = *it;
+        if (c->m_isShown && c->m_enabled && c->m_rect.PtInRect(client)) {
+            LightWidget* inner = c->ChildAt(CPoint(client.x - c->m_rect.left, client.y - c->m_rect.top));
+            return inner ? inner : c;
+        }
+    }
+    return nullptr;
+}
+
+void LightWidget::Invalidate(const CRect& client) {
+    if (m_host && !client.IsRectEmpty()) {
+        m_host->Invalidate(client);
+    }
+}
 
 bool LightWidget::Show(bool show) {
     if (show == m_isShown) {
         return false;
     }
     m_isShown = show;
-    if (m_host) {
+    if (m_host && !m_lightParent) {
         m_host->Layer().SetVisible(this, show);
-        m_host->Invalidate(ClientRect());
     }
+    Invalidate(ClientRect());
     return true;
 }
 
 void LightWidget::Refresh(bool, const wxRect* rect) {
-    if (!m_host || !m_isShown) {
+    if (!m_host || !IsShownOnCanvas()) {
         return;
     }
     CRect area = ClientRect();
@@ -119,7 +199,7 @@ void LightWidget::Refresh(bool, const wxRect* rect) {
                    area.top + rect->y + rect->height);
         area.IntersectRect(area, part);
     }
-    m_host->Invalidate(area);
+    Invalidate(area);
 }
 
 void LightWidget::Update() {
@@ -131,22 +211,40 @@ void LightWidget::Update() {
 void LightWidget::Raise() { PlaceBelow(nullptr); }
 
 void LightWidget::Lower() {
-    if (m_host) {
+    if (m_lightParent) {
+        auto& sib = m_lightParent->m_children;
+        sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+        sib.insert(sib.begin(), this);
+    } else if (m_host) {
         m_host->Layer().SendToBottom(this);
-        Refresh();
     }
+    Refresh();
 }
 
 void LightWidget::PlaceBelow(LightWidget* other) {
-    if (!m_host) {
-        return;
-    }
-    if (other) {
-        m_host->Layer().PlaceBelow(this, other);
-    } else {
-        m_host->Layer().BringToTop(this);
+    if (m_lightParent) {
+        auto& sib = m_lightParent->m_children;
+        auto at = std::find(sib.begin(), sib.end(), other);
+        if (other && at == sib.end()) {
+            return;
+        }
+        sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+        sib.insert(other ? std::find(sib.begin(), sib.end(), other) : sib.end(), this);
+    } else if (m_host) {
+        if (other) {
+            m_host->Layer().PlaceBelow(this, other);
+        } else {
+            m_host->Layer().BringToTop(this);
+        }
     }
     Refresh();
+}
+
+void LightWidget::SetFocus() {
+    if (m_host && m_host->Native() && !m_host->Native()->HasFocus()) {
+        m_host->m_focusRequest = this;
+        m_host->Native()->SetFocus();
+    }
 }
 
 bool LightWidget::Destroy() {
@@ -175,7 +273,8 @@ bool LightWidget::SetForegroundColour(const wxColour& colour) {
 }
 
 void LightWidget::DoEnable(bool enable) {
-    if (m_host) {
+    m_enabled = enable;
+    if (m_host && !m_lightParent) {
         m_host->Layer().SetEnabled(this, enable);
     }
 }
@@ -225,8 +324,19 @@ void LightWidget::DoSetClientSize(int width, int height) {
 }
 
 void LightWidget::DoMoveWindow(int x, int y, int width, int height) {
-    if (m_host) {
-        m_host->Move(this, CRect(x, y, x + std::max(width, 0), y + std::max(height, 0)));
+    const CRect r(x, y, x + std::max(width, 0), y + std::max(height, 0));
+    if (m_lightParent) {
+        if (r == m_rect) {
+            return;
+        }
+        const CRect old = ClientRect();
+        m_rect = r;
+        if (IsShownOnCanvas()) {
+            Invalidate(old);
+            Invalidate(ClientRect());
+        }
+    } else if (m_host) {
+        m_host->Move(this, r);
     }
 }
 

@@ -44,6 +44,10 @@ public:
     void Invalidate(const CRect& client);
     void Update();
 
+    // The light window that asked for the focus while the canvas widget had none; taken (and
+    // cleared) by the canvas when it gets the focus.
+    LightWidget* TakeFocusRequest();
+
     // Called by the widgets.
     void Attach(LightWidget* w, const CRect& client);
     void Detach(LightWidget* w);
@@ -57,13 +61,27 @@ private:
     std::function<CPoint()> m_scroll;
     LightLayer m_layer;
     std::vector<LightWidget*> m_widgets;
+    LightWidget* m_focusRequest = nullptr;
+    friend class LightWidget;
 };
 
 // The toolkit object of one light window.
 class LightWidget : public wxWindow {
 public:
+    // A window on the canvas (client coordinates of the canvas).
     LightWidget(LightHost& host, const CRect& client);
+    // A window inside another light window (client coordinates of that window).
+    LightWidget(LightWidget& parent, const CRect& client);
     ~LightWidget() override;
+
+    LightWidget* LightParent() const { return m_lightParent; }
+    // Children in z-order, bottom first.
+    const std::vector<LightWidget*>& LightChildren() const { return m_children; }
+    // Shown, and every light window around it too.
+    bool IsShownOnCanvas() const;
+    // The topmost shown and enabled child (at any depth) under a point of this window's client
+    // area, or null.
+    LightWidget* ChildAt(CPoint client) const;
 
     // Null once the canvas has gone.
     LightHost* Host() const { return m_host; }
@@ -75,7 +93,8 @@ public:
     void Update() override;
     void Raise() override;
     void Lower() override;
-    void SetFocus() override {}
+    // Keys reach light windows through the canvas: the canvas takes the toolkit's focus.
+    void SetFocus() override;
     bool AcceptsFocus() const override { return true; }
     bool IsTopLevel() const override { return false; }
     bool Destroy() override;
@@ -88,6 +107,8 @@ public:
     WXWidget GetHandle() const override { return nullptr; }
     const wxCursor& LightCursor() const { return m_cursor; }
 
+    // The canvas has gone: the window no longer shows anywhere.
+    void Orphaned();
     // Places the window just below other in the z-order (other null: at the top).
     void PlaceBelow(LightWidget* other);
 
@@ -110,7 +131,12 @@ protected:
 
 private:
     friend class LightHost;
+    void Invalidate(const CRect& client);
     LightHost* m_host;
+    LightWidget* m_lightParent = nullptr;
+    std::vector<LightWidget*> m_children;
+    CRect m_rect; // nested windows: in the parent's client coordinates
+    bool m_enabled = true;
     wxString m_label;
 };
 

@@ -14,6 +14,7 @@
 
 #include "platform/base/CString.h"
 #include "platform/gfx/Gdi.h"
+#include "platform/ui/Handles.h"
 
 #include <map>
 #include <memory>
@@ -21,8 +22,6 @@
 #include <string>
 #include <vector>
 
-struct HWND__;
-using HWND = HWND__*;
 
 constexpr UINT CF_TEXT = 1;
 constexpr UINT CF_BITMAP = 2;

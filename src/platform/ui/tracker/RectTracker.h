@@ -8,13 +8,11 @@
 
 #include "platform/base/Geometry.h"
 #include "platform/base/Types.h"
+#include "platform/ui/WinStructs.h"
 #include "platform/ui/tracker/TrackSession.h"
 
 class CDC;
 class CWnd;
-
-using LPRECT = RECT*;
-using LPCRECT = const RECT*;
 
 class CRectTracker {
 public:

@@ -1,6 +1,7 @@
 #include "platform/ui/tracker/TrackSession.h"
 
 #include "platform/gfx/CDC.h"
+#include "platform/ui/tracker/TrackLoop.h"
 
 #include <algorithm>
 #include <functional>
@@ -117,7 +118,7 @@ TrackSessionFactory SetTrackSessionFactory(TrackSessionFactory factory) {
 
 std::unique_ptr<TrackSession> BeginTrackSession(CWnd* wnd, CWnd* clipTo) {
     if (!Factory()) {
-        return nullptr;
+        return MakeLoopTrackSession(wnd, clipTo); // the window layer's own drag loop
     }
     return Factory()(wnd, clipTo);
 }

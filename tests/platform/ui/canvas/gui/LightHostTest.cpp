@@ -1,31 +1,17 @@
 #include "platform/ui/canvas/LightHost.h"
 
-#include <gtest/gtest.h>
-#include <wx/app.h>
+#include "support/ui/GuiTest.h"
+
 #include <wx/frame.h>
-#include <wx/init.h>
 
 namespace {
 
-bool StartWx() {
-    static bool started = [] {
-        if (wxTheApp) {
-            return true;
-        }
-        wxApp::SetInstance(new wxApp());
-        static int argc = 1;
-        static char name[] = "light-host-test";
-        static char* argv[] = {name, nullptr};
-        return wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
-    }();
-    return started;
-}
-
-class LightHostTest : public ::testing::Test {
+class LightHostTest : public kvtest::GuiTest {
 protected:
     void SetUp() override {
-        if (!StartWx()) {
-            GTEST_SKIP() << "no display";
+        kvtest::GuiTest::SetUp();
+        if (IsSkipped()) {
+            return;
         }
         frame = new wxFrame(nullptr, wxID_ANY, "host", wxPoint(0, 0), wxSize(400, 300));
         canvas = new wxWindow(frame, wxID_ANY, wxPoint(0, 0), wxSize(400, 300));
@@ -36,6 +22,7 @@ protected:
         if (frame) {
             frame->Destroy();
         }
+        kvtest::GuiTest::TearDown();
     }
     wxFrame* frame = nullptr;
     wxWindow* canvas = nullptr;

@@ -2,9 +2,7 @@
 
 #include "platform/ui/desktop/PdfProbe.h"
 #include "support/TempDir.h"
-
-#include <gtest/gtest.h>
-#include <gtk/gtk.h>
+#include "support/ui/GuiTest.h"
 
 #include <algorithm>
 
@@ -27,13 +25,8 @@ bool WriteTwoPages(const std::string& path) {
     return dc->EndDoc() > 0;
 }
 
-class DesktopPrinting : public ::testing::Test {
+class DesktopPrinting : public kvtest::GuiTest {
 protected:
-    void SetUp() override {
-        if (!gtk_init_check(nullptr, nullptr)) {
-            GTEST_SKIP() << "no display";
-        }
-    }
     kvtest::TempDir dir;
 };
 
