@@ -14,8 +14,10 @@ packages=(
   libxml2-dev
   # platform/gfx and platform/image
   libcairo2-dev libpango1.0-dev libfontconfig-dev fonts-liberation fonts-liberation2
-  fonts-dejavu-core libpng-dev libjpeg-dev libtiff-dev libopenjp2-7-dev libgif-dev zlib1g-dev
+  fonts-dejavu-core fonts-urw-base35 libpng-dev libjpeg-dev libtiff-dev libopenjp2-7-dev libgif-dev zlib1g-dev
   libmng-dev libwmf-dev libemf2svg-dev librsvg2-dev librsvg2-bin poppler-utils imagemagick
+  # theme artwork (scripts/make-theme-art.py: SVG through rsvg-convert, JPEG through cjpeg)
+  libjpeg-turbo-progs
   # platform/ui
   libwxgtk3.2-dev libgtk-3-dev xvfb xauth
 )

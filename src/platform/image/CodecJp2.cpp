@@ -1,0 +1,210 @@
+// JPEG-2000 through OpenJPEG: JP2 files and raw code streams; written as JP2.
+#include "platform/image/Raster.h"
+
+#include <openjpeg.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace kv::image {
+namespace {
+struct Mem {
+    const std::uint8_t* data = nullptr;
+    size_t size = 0;
+    size_t pos = 0;
+    std::vector<std::uint8_t>* out = nullptr;
+};
+OPJ_SIZE_T Read(void* buf, OPJ_SIZE_T n, void* user) {
+    auto* m = static_cast<Mem*>(user);
+    if (m->pos >= m->size) {
+        return static_cast<OPJ_SIZE_T>(-1);
+    }
+    size_t k = std::min(static_cast<size_t>(n), m->size - m->pos);
+    std::memcpy(buf, m->data + m->pos, k);
+    m->pos += k;
+    return k;
+}
+OPJ_SIZE_T Write(void* buf, OPJ_SIZE_T n, void* user) {
+    auto* m = static_cast<Mem*>(user);
+    if (m->pos + n > m->out->size()) {
+        m->out->resize(m->pos + n);
+    }
+    std::memcpy(m->out->data() + m->pos, buf, n);
+    m->pos += n;
+    return n;
+}
+OPJ_OFF_T Skip(OPJ_OFF_T n, void* user) {
+    auto* m = static_cast<Mem*>(user);
+    long long p = static_cast<long long>(m->pos) + n;
+    if (p < 0) {
+        return -1;
+    }
+    m->pos = static_cast<size_t>(p);
+    return n;
+}
+OPJ_BOOL Seek(OPJ_OFF_T n, void* user) {
+    auto* m = static_cast<Mem*>(user);
+    if (n < 0) {
+        return OPJ_FALSE;
+    }
+    m->pos = static_cast<size_t>(n);
+    return OPJ_TRUE;
+}
+void Quiet(const char*, void*) {}
+
+opj_stream_t* MakeStream(Mem& m, bool input) {
+    opj_stream_t* s = opj_stream_create(1 << 16, input ? OPJ_TRUE : OPJ_FALSE);
+    opj_stream_set_user_data(s, &m, nullptr);
+    opj_stream_set_user_data_length(s, m.size);
+    if (input) {
+        opj_stream_set_read_function(s, Read);
+    } else {
+        opj_stream_set_write_function(s, Write);
+    }
+    opj_stream_set_skip_function(s, Skip);
+    opj_stream_set_seek_function(s, Seek);
+    return s;
+}
+} // namespace
+
+bool DecodeJp2(const std::uint8_t* data, size_t size, Raster& out, std::string& err) {
+    bool codestream = size >= 4 && data[0] == 0xFF && data[1] == 0x4F;
+    opj_codec_t* codec = opj_create_decompress(codestream ? OPJ_CODEC_J2K : OPJ_CODEC_JP2);
+    opj_set_error_handler(codec, Quiet, nullptr);
+    opj_set_warning_handler(codec, Quiet, nullptr);
+    opj_set_info_handler(codec, Quiet, nullptr);
+    opj_dparameters_t params;
+    opj_set_default_decoder_parameters(&params);
+    Mem m{data, size, 0, nullptr};
+    opj_stream_t* stream = MakeStream(m, true);
+    opj_image_t* img = nullptr;
+    bool ok = opj_setup_decoder(codec, &params) && opj_read_header(stream, codec, &img) && img;
+    if (ok) {
+        long long w = static_cast<long long>(img->x1) - img->x0, h = static_cast<long long>(img->y1) - img->y0;
+        ok = SizeAllowed(w, h) && img->numcomps >= 1 && img->numcomps <= 4;
+        if (!ok) {
+            err = "JPEG-2000 size out of range";
+        }
+    }
+    ok = ok && opj_decode(codec, stream, img) && opj_end_decompress(codec, stream);
+    if (ok) {
+        int w = static_cast<int>(img->comps[0].w), h = static_cast<int>(img->comps[0].h);
+        int nc = static_cast<int>(img->numcomps);
+        for (int c = 0; c < nc; ++c) {
+            const opj_image_comp_t& comp = img->comps[c];
+            if (!comp.data || static_cast<int>(comp.w) != w || static_cast<int>(comp.h) != h || comp.prec < 1 || comp.prec > 31) {
+                ok = false;
+            }
+        }
+        ok = ok && SizeAllowed(w, h);
+        if (ok) {
+            Raster r;
+            r.Allocate(w, h, 24);
+            bool alpha = nc == 2 || nc == 4;
+            if (alpha) {
+                r.alpha.resize(static_cast<size_t>(w) * h);
+            }
+            auto sample = [&](int c, size_t i) {
+                const opj_image_comp_t& comp = img->comps[c];
+                long long v = comp.data[i] + (comp.sgnd ? (1LL << (comp.prec - 1)) : 0);
+                long long maxv = (1LL << comp.prec) - 1;
+                v = std::clamp<long long>(v, 0, maxv);
+                return static_cast<std::uint8_t>(v * 255 / maxv);
+            };
+            for (size_t i = 0; i < static_cast<size_t>(w) * h; ++i) {
+                std::uint8_t rr, g, b;
+                if (nc >= 3) {
+                    rr = sample(0, i);
+                    g = sample(1, i);
+                    b = sample(2, i);
+                } else {
+                    rr = g = b = sample(0, i);
+                }
+                r.pixels[i * 3] = b;
+                r.pixels[i * 3 + 1] = g;
+                r.pixels[i * 3 + 2] = rr;
+                if (alpha) {
+                    r.alpha[i] = sample(nc - 1, i);
+                }
+            }
+            out = std::move(r);
+        }
+    }
+    if (!ok && err.empty()) {
+        err = "damaged JPEG-2000 file";
+    }
+    if (img) {
+        opj_image_destroy(img);
+    }
+    opj_stream_destroy(stream);
+    opj_destroy_codec(codec);
+    return ok;
+}
+
+bool EncodeJp2(const Raster& in, std::vector<std::uint8_t>& out, std::string& err) {
+    if (!in.Valid()) {
+        err = "empty picture";
+        return false;
+    }
+    Raster r = in;
+    To24(r);
+    bool alpha = !r.alpha.empty();
+    int nc = alpha ? 4 : 3;
+    opj_image_cmptparm_t parms[4];
+    std::memset(parms, 0, sizeof(parms));
+    for (int c = 0; c < nc; ++c) {
+        parms[c].dx = parms[c].dy = 1;
+        parms[c].w = static_cast<OPJ_UINT32>(r.width);
+        parms[c].h = static_cast<OPJ_UINT32>(r.height);
+        parms[c].prec = 8;
+        parms[c].sgnd = 0;
+    }
+    opj_image_t* img = opj_image_create(static_cast<OPJ_UINT32>(nc), parms, OPJ_CLRSPC_SRGB);
+    if (!img) {
+        err = "JPEG-2000: out of memory";
+        return false;
+    }
+    img->x1 = static_cast<OPJ_UINT32>(r.width);
+    img->y1 = static_cast<OPJ_UINT32>(r.height);
+    if (alpha) {
+        img->comps[3].alpha = 1;
+    }
+    for (size_t i = 0; i < static_cast<size_t>(r.width) * r.height; ++i) {
+        img->comps[0].data[i] = r.pixels[i * 3 + 2];
+        img->comps[1].data[i] = r.pixels[i * 3 + 1];
+        img->comps[2].data[i] = r.pixels[i * 3];
+        if (alpha) {
+            img->comps[3].data[i] = r.alpha[i];
+        }
+    }
+    opj_cparameters_t params;
+    opj_set_default_encoder_parameters(&params);
+    params.tcp_numlayers = 1;
+    params.tcp_rates[0] = 0; // lossless
+    params.cp_disto_alloc = 1;
+    params.irreversible = 0;
+    int res = 0;
+    for (int s = std::min(r.width, r.height); s > 32 && res < 5; s /= 2) {
+        ++res;
+    }
+    params.numresolution = res + 1;
+    opj_codec_t* codec = opj_create_compress(OPJ_CODEC_JP2);
+    opj_set_error_handler(codec, Quiet, nullptr);
+    opj_set_warning_handler(codec, Quiet, nullptr);
+    opj_set_info_handler(codec, Quiet, nullptr);
+    out.clear();
+    Mem m;
+    m.out = &out;
+    opj_stream_t* stream = MakeStream(m, false);
+    bool ok = opj_setup_encoder(codec, &params, img) && opj_start_compress(codec, img, stream) &&
+              opj_encode(codec, stream) && opj_end_compress(codec, stream);
+    opj_stream_destroy(stream);
+    opj_destroy_codec(codec);
+    opj_image_destroy(img);
+    if (!ok) {
+        err = "JPEG-2000: write failed";
+    }
+    return ok;
+}
+
+} // namespace kv::image

@@ -1,0 +1,129 @@
+// JPEG through libjpeg(-turbo): grey pictures load as 8 bits with a grey palette, colour as 24 bits.
+#include "platform/image/Raster.h"
+
+#include <cstdio>
+#include <jpeglib.h>
+
+#include <csetjmp>
+
+namespace kv::image {
+namespace {
+struct ErrorMgr {
+    jpeg_error_mgr base;
+    jmp_buf jump;
+    std::string* err;
+};
+void OnError(j_common_ptr info) {
+    auto* e = reinterpret_cast<ErrorMgr*>(info->err);
+    char msg[JMSG_LENGTH_MAX];
+    (*info->err->format_message)(info, msg);
+    if (e->err) {
+        *e->err = std::string("JPEG: ") + msg;
+    }
+    longjmp(e->jump, 1);
+}
+void OnMessage(j_common_ptr, int) {}
+} // namespace
+
+bool DecodeJpeg(const std::uint8_t* data, size_t size, Raster& out, std::string& err) {
+    jpeg_decompress_struct cinfo{};
+    ErrorMgr em{};
+    cinfo.err = jpeg_std_error(&em.base);
+    em.base.error_exit = OnError;
+    em.base.emit_message = OnMessage;
+    em.err = &err;
+    Raster r;
+    std::vector<std::uint8_t> row;
+    if (setjmp(em.jump)) {
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
+    jpeg_read_header(&cinfo, TRUE);
+    if (!SizeAllowed(cinfo.image_width, cinfo.image_height)) {
+        jpeg_destroy_decompress(&cinfo);
+        err = "JPEG size out of range";
+        return false;
+    }
+    bool grey = cinfo.jpeg_color_space == JCS_GRAYSCALE;
+    cinfo.out_color_space = grey ? JCS_GRAYSCALE : JCS_EXT_BGR;
+    jpeg_start_decompress(&cinfo);
+    int w = static_cast<int>(cinfo.output_width), h = static_cast<int>(cinfo.output_height);
+    if (!r.Allocate(w, h, grey ? 8 : 24)) {
+        jpeg_destroy_decompress(&cinfo);
+        err = "JPEG size out of range";
+        return false;
+    }
+    while (cinfo.output_scanline < cinfo.output_height) {
+        JSAMPROW p = &r.pixels[static_cast<size_t>(cinfo.output_scanline) * r.Stride()];
+        jpeg_read_scanlines(&cinfo, &p, 1);
+    }
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    out = std::move(r);
+    return true;
+}
+
+bool EncodeJpeg(const Raster& in, int quality, std::vector<std::uint8_t>& out, std::string& err) {
+    if (!in.Valid()) {
+        err = "empty picture";
+        return false;
+    }
+    Raster r = in;
+    bool grey = false;
+    if (r.Indexed()) {
+        grey = true;
+        for (const RGBQUAD& q : r.palette) {
+            grey = grey && q.rgbRed == q.rgbGreen && q.rgbGreen == q.rgbBlue;
+        }
+        if (!grey) {
+            To24(r);
+        }
+    }
+    jpeg_compress_struct cinfo{};
+    ErrorMgr em{};
+    cinfo.err = jpeg_std_error(&em.base);
+    em.base.error_exit = OnError;
+    em.base.emit_message = OnMessage;
+    em.err = &err;
+    unsigned char* mem = nullptr;
+    unsigned long memSize = 0;
+    std::vector<std::uint8_t> row;
+    if (setjmp(em.jump)) {
+        jpeg_destroy_compress(&cinfo);
+        free(mem);
+        return false;
+    }
+    jpeg_create_compress(&cinfo);
+    jpeg_mem_dest(&cinfo, &mem, &memSize);
+    cinfo.image_width = static_cast<JDIMENSION>(r.width);
+    cinfo.image_height = static_cast<JDIMENSION>(r.height);
+    cinfo.input_components = grey ? 1 : 3;
+    cinfo.in_color_space = grey ? JCS_GRAYSCALE : JCS_EXT_BGR;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, quality, TRUE);
+    jpeg_start_compress(&cinfo, TRUE);
+    row.resize(static_cast<size_t>(r.width));
+    while (cinfo.next_scanline < cinfo.image_height) {
+        JSAMPROW p;
+        if (grey) {
+            // Grey indexes through the palette, which may not be in order.
+            const std::uint8_t* src = &r.pixels[static_cast<size_t>(cinfo.next_scanline) * r.width];
+            for (int x = 0; x < r.width; ++x) {
+                row[static_cast<size_t>(x)] = src[x] < r.palette.size() ? r.palette[src[x]].rgbRed : 0;
+            }
+            p = row.data();
+        } else {
+            p = &r.pixels[static_cast<size_t>(cinfo.next_scanline) * r.Stride()];
+        }
+        jpeg_write_scanlines(&cinfo, &p, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    out.assign(mem, mem + memSize);
+    free(mem);
+    return true;
+}
+
+} // namespace kv::image

@@ -1,0 +1,110 @@
+// Bit writer of the deflate coder: packs values least significant bit first into a 64-bit
+// accumulator and spills whole bytes into the caller's output buffer, which it hands to a flush
+// callback whenever fewer than eight bytes are free.
+#pragma once
+
+#include "platform/base/Types.h"
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+namespace kv {
+
+// Writes *count bytes of buf; sets *count to 0 when anything was written; returns the number written.
+using DeflateFlushFn = unsigned (*)(void* context, const BYTE* buf, unsigned* count);
+
+class DeflateBitWriter {
+public:
+    static_assert(std::endian::native == std::endian::little, "spills store the accumulator little-endian");
+
+    void Start(BYTE* buf, unsigned size, DeflateFlushFn flush, void* context) {
+        m_buf = buf;
+        m_size = size;
+        m_pos = 0;
+        m_flush = flush;
+        m_context = context;
+        m_acc = 0;
+        m_count = 0;
+        m_sent = 0;
+        m_failed = false;
+    }
+
+    // Adds the low `bits` bits of value; the accumulator must keep room (at most 56 bits after a Spill).
+    void Put(std::uint64_t value, unsigned bits) {
+        m_acc |= value << m_count;
+        m_count += bits;
+        m_sent += bits;
+    }
+
+    // Moves the whole bytes of the accumulator into the buffer.
+    void Spill() {
+        if (m_pos + 8 > m_size) {
+            FlushBuffer();
+        }
+        std::memcpy(m_buf + m_pos, &m_acc, 8);
+        m_pos += m_count >> 3;
+        m_acc = (m_count >= 64) ? 0 : m_acc >> (m_count & ~7u);
+        m_count &= 7;
+    }
+
+    // One value of 1 to 15 bits; false for any other length.
+    bool Send(unsigned value, unsigned bits) {
+        if (bits == 0 || bits > 15) {
+            return false;
+        }
+        Put(value, bits);
+        Spill();
+        return true;
+    }
+
+    // Pads to a byte boundary with zero bits.
+    void Align() {
+        unsigned pad = (8 - (m_count & 7)) & 7;
+        m_count += pad;
+        m_sent += pad;
+        Spill();
+    }
+
+    // Hands the filled part of the buffer to the flush callback.
+    void FlushBuffer() {
+        if (m_pos == 0) {
+            return;
+        }
+        unsigned n = m_pos;
+        unsigned written = m_failed ? 0 : m_flush(m_context, m_buf, &n);
+        if (written != m_pos) {
+            m_failed = true;
+        }
+        m_pos = 0;
+    }
+
+    // The bytes of a stored block: the buffer first, then the bytes straight from the caller.
+    void CopyStored(const BYTE* data, unsigned len) {
+        FlushBuffer();
+        if (len != 0) {
+            unsigned n = len;
+            unsigned written = m_failed ? 0 : m_flush(m_context, data, &n);
+            if (written != len) {
+                m_failed = true;
+            }
+        }
+        m_sent += std::uint64_t{len} * 8;
+    }
+
+    std::uint64_t BitsSent() const { return m_sent; }
+    bool Failed() const { return m_failed; }
+
+private:
+    BYTE* m_buf = nullptr;
+    unsigned m_size = 0;
+    unsigned m_pos = 0;
+    DeflateFlushFn m_flush = nullptr;
+    void* m_context = nullptr;
+    std::uint64_t m_acc = 0;
+    unsigned m_count = 0;
+    std::uint64_t m_sent = 0;
+    bool m_failed = false;
+};
+
+} // namespace kv

@@ -1,0 +1,314 @@
+// Match finder of the deflate engine: the sliding window, hash chains, the longest-match search
+// and the lazy (levels 4 to 8) and greedy (levels 1 to 3) compressors.
+#include "publish/zip/ZipCompressorState.h"
+
+#include <bit>
+#include <cstring>
+
+namespace kv {
+namespace {
+struct LevelConfig {
+    unsigned goodLength;
+    unsigned maxLazy;
+    unsigned niceLength;
+    unsigned maxChain;
+};
+
+constexpr LevelConfig kLevels[9] = {
+    {0, 0, 0, 0},         // unused
+    {4, 4, 8, 4},         // 1
+    {4, 5, 16, 8},        // 2
+    {4, 6, 32, 32},       // 3
+    {4, 4, 16, 16},       // 4
+    {8, 16, 32, 32},      // 5
+    {8, 16, 128, 128},    // 6
+    {8, 32, 128, 256},    // 7
+    {32, 128, 258, 1024}, // 8
+};
+
+constexpr WORD kFlagFast = 4; // general-purpose flag bits of levels 1 and 2
+constexpr WORD kFlagSlow = 2; // and of level 8
+
+inline std::uint16_t Load16(const BYTE* p) {
+    std::uint16_t v;
+    std::memcpy(&v, p, 2);
+    return v;
+}
+
+inline std::uint64_t Load64(const BYTE* p) {
+    std::uint64_t v;
+    std::memcpy(&v, p, 8);
+    return v;
+}
+
+// Number of equal leading bytes of a and b, at most 256, eight bytes per step.
+inline unsigned CommonPrefix256(const BYTE* a, const BYTE* b) {
+    static_assert(std::endian::native == std::endian::little, "the first differing byte is the lowest set byte");
+    unsigned n = 0;
+    do {
+        std::uint64_t x = Load64(a + n) ^ Load64(b + n);
+        if (x != 0) {
+            return n + (static_cast<unsigned>(std::countr_zero(x)) >> 3);
+        }
+        n += 8;
+    } while (n < 256);
+    return 256;
+}
+} // namespace
+
+ZipCompressorState::ZipCompressorState(int level, DeflateReadFn read, DeflateFlushFn flush, void* context)
+    : m_context(context), m_level(level), m_read(read), m_flush(flush) {
+    std::memset(m_window, 0, sizeof m_window);
+    std::memset(m_prev, 0, sizeof m_prev);
+    std::memset(m_head, 0, sizeof m_head);
+    std::memset(m_dynLTree, 0, sizeof m_dynLTree);
+    std::memset(m_dynDTree, 0, sizeof m_dynDTree);
+    std::memset(m_staticLTree, 0, sizeof m_staticLTree);
+    std::memset(m_staticDTree, 0, sizeof m_staticDTree);
+    std::memset(m_blTree, 0, sizeof m_blTree);
+    std::memset(m_depth, 0, sizeof m_depth);
+}
+
+void ZipCompressorState::StartBitWriter(BYTE* buffer, unsigned size) {
+    m_bits.Start(buffer, size, m_flush, m_context);
+}
+
+void ZipCompressorState::StartMatching(WORD* generalFlags) {
+    if (m_level < 1 || m_level > 8) {
+        Fail("bad pack level");
+        m_level = 8;
+    }
+    std::memset(m_head, 0, sizeof m_head);
+    const LevelConfig& cfg = kLevels[m_level];
+    m_maxLazyMatch = cfg.maxLazy;
+    m_goodMatch = cfg.goodLength;
+    m_niceMatch = cfg.niceLength;
+    m_maxChainLength = cfg.maxChain;
+    if (generalFlags != nullptr) {
+        if (m_level <= 2) {
+            *generalFlags |= kFlagFast;
+        } else if (m_level >= 8) {
+            *generalFlags |= kFlagSlow;
+        }
+    }
+    m_strStart = 0;
+    m_blockStart = 0;
+    m_matchStart = 0;
+    m_prevLength = kMinMatch - 1;
+    int n = ReadInput(m_window, kWindowSize);
+    if (n <= 0) {
+        m_eofile = true;
+        m_lookahead = 0;
+        return;
+    }
+    m_eofile = false;
+    m_lookahead = static_cast<unsigned>(n);
+    RefillIfShort();
+    m_insH = 0;
+    UpdateHash(m_window[0]);
+    UpdateHash(m_window[1]);
+}
+
+// Slides the window when the current position has reached its upper part, then reads more input.
+void ZipCompressorState::FillWindow() {
+    unsigned more = kWindowSize - m_lookahead - m_strStart;
+    if (m_strStart >= kWSize + kMaxDist) {
+        std::memcpy(m_window, m_window + kWSize, kWSize);
+        m_matchStart -= kWSize;
+        m_strStart -= kWSize;
+        m_blockStart -= static_cast<long>(kWSize);
+        for (unsigned n = 0; n < kHashSize; ++n) {
+            unsigned m = m_head[n];
+            m_head[n] = static_cast<std::uint16_t>(m >= kWSize ? m - kWSize : 0);
+        }
+        for (unsigned n = 0; n < kWSize; ++n) {
+            unsigned m = m_prev[n];
+            m_prev[n] = static_cast<std::uint16_t>(m >= kWSize ? m - kWSize : 0);
+        }
+        more += kWSize;
+    }
+    if (!m_eofile) {
+        if (more < 2) {
+            Fail("more < 2");
+        }
+        int n = ReadInput(m_window + m_strStart + m_lookahead, more);
+        if (n <= 0) {
+            m_eofile = true;
+        } else {
+            m_lookahead += static_cast<unsigned>(n);
+        }
+    }
+}
+
+void ZipCompressorState::RefillIfShort() {
+    while (m_lookahead < kMinLookahead && !m_eofile) {
+        FillWindow();
+    }
+}
+
+// Follows the hash chain from curMatch; returns the best length (at least the previous match
+// length) and sets m_matchStart when a longer match was found.
+unsigned ZipCompressorState::LongestMatch(unsigned curMatch) {
+    unsigned chainLength = m_maxChainLength;
+    const BYTE* const window = m_window;
+    const std::uint16_t* const prev = m_prev;
+    const unsigned strStart = m_strStart;
+    const BYTE* scan = window + strStart;
+    unsigned bestLen = m_prevLength;
+    const unsigned niceMatch = m_niceMatch;
+    const unsigned limit = strStart > kMaxDist ? strStart - kMaxDist : 0;
+    if (m_prevLength >= m_goodMatch) {
+        chainLength >>= 2;
+    }
+    if (strStart + kMaxMatch + 8 > kWindowSize + kWindowSlack) {
+        Fail("insufficient lookahead");
+        return bestLen;
+    }
+    const std::uint16_t scanStart = Load16(scan);
+    std::uint16_t scanEnd = Load16(scan + bestLen - 1);
+    unsigned matchStart = m_matchStart;
+    do {
+        if (curMatch >= strStart) {
+            Fail("no future");
+            break;
+        }
+        const BYTE* match = window + curMatch;
+        // Cheap test first: the two bytes that would make the match longer, then the first two.
+        if (Load16(match + bestLen - 1) != scanEnd || Load16(match) != scanStart) {
+            continue;
+        }
+        unsigned len = 2 + CommonPrefix256(scan + 2, match + 2);
+        if (len > bestLen) {
+            matchStart = curMatch;
+            bestLen = len;
+            if (len >= niceMatch) {
+                break;
+            }
+            scanEnd = Load16(scan + bestLen - 1);
+        }
+    } while ((curMatch = prev[curMatch & kWMask]) > limit && --chainLength != 0);
+    if (strStart + bestLen > kWindowSize + kWindowSlack) {
+        Fail("wild scan");
+    }
+    m_matchStart = matchStart;
+    return bestLen;
+}
+
+std::uint64_t ZipCompressorState::Compress() {
+    return m_level <= 3 ? CompressGreedy() : CompressLazy();
+}
+
+// A match is emitted only when the match at the next position is not longer.
+std::uint64_t ZipCompressorState::CompressLazy() {
+    unsigned hashHead = 0;
+    unsigned matchLength = kMinMatch - 1;
+    bool matchAvailable = false;
+    while (m_lookahead != 0) {
+        if (m_lookahead >= static_cast<unsigned>(kMinMatch)) {
+            hashHead = InsertString(m_strStart);
+        }
+        m_prevLength = matchLength;
+        unsigned prevMatch = m_matchStart;
+        matchLength = kMinMatch - 1;
+
+        if (hashHead != 0 && m_prevLength < m_maxLazyMatch && m_strStart - hashHead <= kMaxDist) {
+            if (m_niceMatch > m_lookahead) {
+                m_niceMatch = m_lookahead;
+            }
+            matchLength = LongestMatch(hashHead);
+            if (matchLength > m_lookahead) {
+                matchLength = m_lookahead;
+            }
+            // A three-byte match far back costs more than three literals.
+            if (matchLength == static_cast<unsigned>(kMinMatch) && m_strStart - m_matchStart > kTooFar) {
+                matchLength = kMinMatch - 1;
+            }
+        }
+
+        if (m_prevLength >= static_cast<unsigned>(kMinMatch) && matchLength <= m_prevLength) {
+            unsigned maxInsert = m_strStart + m_lookahead - kMinMatch;
+            bool flush = Tally(m_strStart - 1 - prevMatch, m_prevLength - kMinMatch);
+            m_lookahead -= m_prevLength - 1;
+            unsigned left = m_prevLength - 2;
+            do {
+                if (++m_strStart <= maxInsert) {
+                    hashHead = InsertString(m_strStart);
+                }
+            } while (--left != 0);
+            ++m_strStart;
+            matchAvailable = false;
+            matchLength = kMinMatch - 1;
+            if (flush) {
+                FlushBlockAtCurrent(false);
+                m_blockStart = static_cast<long>(m_strStart);
+            }
+        } else if (matchAvailable) {
+            if (Tally(0, m_window[m_strStart - 1])) {
+                FlushBlockAtCurrent(false);
+                m_blockStart = static_cast<long>(m_strStart);
+            }
+            ++m_strStart;
+            --m_lookahead;
+        } else {
+            matchAvailable = true;
+            ++m_strStart;
+            --m_lookahead;
+        }
+        RefillIfShort();
+    }
+    if (matchAvailable) {
+        Tally(0, m_window[m_strStart - 1]);
+    }
+    return FlushBlockAtCurrent(true);
+}
+
+// Every match of three or more bytes is emitted at once.
+std::uint64_t ZipCompressorState::CompressGreedy() {
+    unsigned hashHead = 0;
+    unsigned matchLength = 0;
+    m_prevLength = kMinMatch - 1;
+    while (m_lookahead != 0) {
+        if (m_lookahead >= static_cast<unsigned>(kMinMatch)) {
+            hashHead = InsertString(m_strStart);
+        }
+        if (hashHead != 0 && m_strStart - hashHead <= kMaxDist) {
+            if (m_niceMatch > m_lookahead) {
+                m_niceMatch = m_lookahead;
+            }
+            matchLength = LongestMatch(hashHead);
+            if (matchLength > m_lookahead) {
+                matchLength = m_lookahead;
+            }
+        }
+        bool flush;
+        if (matchLength >= static_cast<unsigned>(kMinMatch)) {
+            flush = Tally(m_strStart - m_matchStart, matchLength - kMinMatch);
+            m_lookahead -= matchLength;
+            if (matchLength <= m_maxLazyMatch && m_lookahead >= static_cast<unsigned>(kMinMatch)) {
+                --matchLength;
+                do {
+                    ++m_strStart;
+                    hashHead = InsertString(m_strStart);
+                } while (--matchLength != 0);
+                ++m_strStart;
+            } else {
+                m_strStart += matchLength;
+                matchLength = 0;
+                m_insH = m_window[m_strStart];
+                UpdateHash(m_window[m_strStart + 1]);
+            }
+        } else {
+            flush = Tally(0, m_window[m_strStart]);
+            --m_lookahead;
+            ++m_strStart;
+        }
+        if (flush) {
+            FlushBlockAtCurrent(false);
+            m_blockStart = static_cast<long>(m_strStart);
+        }
+        RefillIfShort();
+    }
+    return FlushBlockAtCurrent(true);
+}
+
+} // namespace kv

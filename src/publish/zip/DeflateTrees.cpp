@@ -1,0 +1,569 @@
+// Block coder of the deflate engine: symbol tallies, Huffman tree construction with length
+// limits, the tree description of dynamic blocks, and the choice among stored, fixed-code and
+// dynamic-code blocks.
+#include "publish/zip/ZipCompressorState.h"
+
+#include <cstring>
+
+namespace kv {
+namespace {
+constexpr int kExtraLBits[ZipCompressorState::kLengthCodes] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                                                2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+constexpr int kExtraDBits[ZipCompressorState::kDCodes] = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
+                                                          6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
+constexpr int kExtraBLBits[ZipCompressorState::kBLCodes] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                                            0, 0, 0, 0, 0, 0, 2, 3, 7};
+// Order in which the bit-length code lengths are sent.
+constexpr BYTE kBLOrder[ZipCompressorState::kBLCodes] = {16, 17, 18, 0, 8,  7, 9,  6, 10, 5,
+                                                         11, 4,  12, 3, 13, 2, 14, 1, 15};
+constexpr int kRep3To6 = 16;
+constexpr int kRepZ3To10 = 17;
+constexpr int kRepZ11To138 = 18;
+constexpr unsigned kStoredBlock = 0;
+constexpr unsigned kStaticTrees = 1;
+constexpr unsigned kDynTrees = 2;
+
+// The len low bits of code in reverse order.
+unsigned BitReverse(unsigned code, int len) {
+    unsigned res = 0;
+    do {
+        res |= code & 1;
+        code >>= 1;
+        res <<= 1;
+    } while (--len > 0);
+    return res >> 1;
+}
+} // namespace
+
+void ZipCompressorState::InitTrees(WORD* internalAttributes) {
+    m_fileType = internalAttributes;
+    m_lDesc = {m_dynLTree, m_staticLTree, kExtraLBits, kLiterals + 1, kLCodes, kMaxBits, 0};
+    m_dDesc = {m_dynDTree, m_staticDTree, kExtraDBits, 0, kDCodes, kMaxBits, 0};
+    m_blDesc = {m_blTree, nullptr, kExtraBLBits, 0, kBLCodes, kMaxBLBits, 0};
+    m_cmprBits = 0;
+    m_inputLen = 0;
+    if (m_staticBuilt) {
+        InitBlock();
+        return;
+    }
+    int length = 0;
+    int code = 0;
+    for (code = 0; code < kLengthCodes - 1; ++code) {
+        m_baseLength[code] = length;
+        for (int n = 0; n < (1 << kExtraLBits[code]); ++n) {
+            m_lengthCode[length++] = static_cast<BYTE>(code);
+        }
+    }
+    if (length != 256) {
+        Fail("ct_init: length != 256");
+    }
+    // Length 258 has a code of its own (285); it overwrites the last entry of code 284.
+    m_lengthCode[length - 1] = static_cast<BYTE>(code);
+    m_baseLength[kLengthCodes - 1] = kMaxMatch - kMinMatch;
+
+    int dist = 0;
+    for (code = 0; code < 16; ++code) {
+        m_baseDist[code] = dist;
+        for (int n = 0; n < (1 << kExtraDBits[code]); ++n) {
+            m_distCode[dist++] = static_cast<BYTE>(code);
+        }
+    }
+    if (dist != 256) {
+        Fail("ct_init: dist != 256");
+    }
+    dist >>= 7; // from now on, distances are divided by 128
+    for (; code < kDCodes; ++code) {
+        m_baseDist[code] = dist << 7;
+        for (int n = 0; n < (1 << (kExtraDBits[code] - 7)); ++n) {
+            m_distCode[256 + dist++] = static_cast<BYTE>(code);
+        }
+    }
+    if (dist != 256) {
+        Fail("ct_init: 256+dist != 512");
+    }
+
+    std::memset(m_blCount, 0, sizeof m_blCount);
+    int n = 0;
+    while (n <= 143) {
+        m_staticLTree[n++].dl = 8;
+        m_blCount[8]++;
+    }
+    while (n <= 255) {
+        m_staticLTree[n++].dl = 9;
+        m_blCount[9]++;
+    }
+    while (n <= 279) {
+        m_staticLTree[n++].dl = 7;
+        m_blCount[7]++;
+    }
+    while (n <= 287) {
+        m_staticLTree[n++].dl = 8;
+        m_blCount[8]++;
+    }
+    GenCodes(m_staticLTree, kLCodes + 1);
+    for (n = 0; n < kDCodes; ++n) {
+        m_staticDTree[n].dl = 5;
+        m_staticDTree[n].fc = static_cast<WORD>(BitReverse(static_cast<unsigned>(n), 5));
+    }
+    m_staticBuilt = true;
+    InitBlock();
+}
+
+void ZipCompressorState::InitBlock() {
+    for (int n = 0; n < kLCodes; ++n) {
+        m_dynLTree[n].fc = 0;
+    }
+    for (int n = 0; n < kDCodes; ++n) {
+        m_dynDTree[n].fc = 0;
+    }
+    for (int n = 0; n < kBLCodes; ++n) {
+        m_blTree[n].fc = 0;
+    }
+    m_dynLTree[kEndBlock].fc = 1;
+    m_optLen = 0;
+    m_staticLen = 0;
+    m_lastLit = 0;
+    m_lastDist = 0;
+    m_lastFlags = 0;
+    m_flags = 0;
+    m_flagBit = 1;
+}
+
+// Restores the heap property below node k: smaller frequency first, smaller depth on a tie.
+void ZipCompressorState::PqDownHeap(DeflateTreeNode* tree, int k) {
+    auto smaller = [&](int a, int b) {
+        return tree[a].fc < tree[b].fc || (tree[a].fc == tree[b].fc && m_depth[a] <= m_depth[b]);
+    };
+    int v = m_heap[k];
+    int j = k << 1;
+    while (j <= m_heapLen) {
+        if (j < m_heapLen && smaller(m_heap[j + 1], m_heap[j])) {
+            ++j;
+        }
+        if (smaller(v, m_heap[j])) {
+            break;
+        }
+        m_heap[k] = m_heap[j];
+        k = j;
+        j <<= 1;
+    }
+    m_heap[k] = v;
+}
+
+// Code lengths from the tree in the heap's sorted part, cut to the descriptor's longest length;
+// adds the block's dynamic and fixed bit lengths.
+void ZipCompressorState::GenBitLen(DeflateTreeDesc* desc) {
+    DeflateTreeNode* tree = desc->dynTree;
+    const int* extra = desc->extraBits;
+    int base = desc->extraBase;
+    int maxCode = desc->maxCode;
+    int maxLength = desc->maxLength;
+    const DeflateTreeNode* stree = desc->staticTree;
+    int overflow = 0;
+
+    for (int bits = 0; bits <= kMaxBits; ++bits) {
+        m_blCount[bits] = 0;
+    }
+    // The root gets length 0; each node one more than its parent.
+    tree[m_heap[m_heapMax]].dl = 0;
+    int h;
+    for (h = m_heapMax + 1; h < kHeapSize; ++h) {
+        int n = m_heap[h];
+        int bits = tree[tree[n].dl].dl + 1;
+        if (bits > maxLength) {
+            bits = maxLength;
+            ++overflow;
+        }
+        tree[n].dl = static_cast<WORD>(bits);
+        if (n > maxCode) {
+            continue; // not a leaf
+        }
+        m_blCount[bits]++;
+        int xbits = n >= base ? extra[n - base] : 0;
+        std::uint32_t f = tree[n].fc;
+        m_optLen += f * static_cast<std::uint32_t>(bits + xbits);
+        if (stree != nullptr) {
+            m_staticLen += f * static_cast<std::uint32_t>(stree[n].dl + xbits);
+        }
+    }
+    if (overflow == 0) {
+        return;
+    }
+    do {
+        int bits = maxLength - 1;
+        while (m_blCount[bits] == 0) {
+            --bits;
+        }
+        m_blCount[bits]--;        // a leaf moves one level down
+        m_blCount[bits + 1] += 2; // with an overflowing leaf as its sibling
+        m_blCount[maxLength]--;
+        overflow -= 2;
+    } while (overflow > 0);
+    // Deal the counts out again, longest first, to the leaves in frequency order.
+    h = kHeapSize;
+    for (int bits = maxLength; bits != 0; --bits) {
+        int n = m_blCount[bits];
+        while (n != 0) {
+            int m = m_heap[--h];
+            if (m > maxCode) {
+                continue;
+            }
+            if (tree[m].dl != bits) {
+                m_optLen += static_cast<std::uint32_t>((bits - static_cast<int>(tree[m].dl)) * static_cast<int>(tree[m].fc));
+                tree[m].dl = static_cast<WORD>(bits);
+            }
+            --n;
+        }
+    }
+}
+
+// Canonical codes from the lengths and m_blCount, stored bit-reversed.
+void ZipCompressorState::GenCodes(DeflateTreeNode* tree, int maxCode) {
+    WORD nextCode[kMaxBits + 1];
+    unsigned code = 0;
+    for (int bits = 1; bits <= kMaxBits; ++bits) {
+        code = (code + m_blCount[bits - 1]) << 1;
+        nextCode[bits] = static_cast<WORD>(code);
+    }
+    if (code + m_blCount[kMaxBits] - 1 != (1u << kMaxBits) - 1) {
+        Fail("inconsistent bit counts");
+    }
+    for (int n = 0; n <= maxCode; ++n) {
+        int len = tree[n].dl;
+        if (len == 0) {
+            continue;
+        }
+        tree[n].fc = static_cast<WORD>(BitReverse(nextCode[len]++, len));
+    }
+}
+
+void ZipCompressorState::BuildTree(DeflateTreeDesc* desc) {
+    DeflateTreeNode* tree = desc->dynTree;
+    const DeflateTreeNode* stree = desc->staticTree;
+    int elems = desc->elems;
+    int maxCode = -1;
+    int node = elems;
+
+    m_heapLen = 0;
+    m_heapMax = kHeapSize;
+    for (int n = 0; n < elems; ++n) {
+        if (tree[n].fc != 0) {
+            m_heap[++m_heapLen] = maxCode = n;
+            m_depth[n] = 0;
+        } else {
+            tree[n].dl = 0;
+        }
+    }
+    // The format needs at least one distance code, and two codes to make a tree.
+    while (m_heapLen < 2) {
+        int added = m_heap[++m_heapLen] = (maxCode < 2 ? ++maxCode : 0);
+        tree[added].fc = 1;
+        m_depth[added] = 0;
+        m_optLen--;
+        if (stree != nullptr) {
+            m_staticLen -= stree[added].dl;
+        }
+    }
+    desc->maxCode = maxCode;
+
+    for (int n = m_heapLen / 2; n >= 1; --n) {
+        PqDownHeap(tree, n);
+    }
+    do {
+        int n = m_heap[1];
+        m_heap[1] = m_heap[m_heapLen--];
+        PqDownHeap(tree, 1);
+        int m = m_heap[1];
+        m_heap[--m_heapMax] = n; // keep the nodes sorted by frequency
+        m_heap[--m_heapMax] = m;
+        tree[node].fc = static_cast<WORD>(tree[n].fc + tree[m].fc);
+        m_depth[node] = static_cast<BYTE>((m_depth[n] >= m_depth[m] ? m_depth[n] : m_depth[m]) + 1);
+        tree[n].dl = tree[m].dl = static_cast<WORD>(node);
+        m_heap[1] = node++;
+        PqDownHeap(tree, 1);
+    } while (m_heapLen >= 2);
+    m_heap[--m_heapMax] = m_heap[1];
+
+    GenBitLen(desc);
+    GenCodes(tree, maxCode);
+}
+
+// Counts the run-length codes of a tree's code lengths in the bit-length tree.
+void ZipCompressorState::ScanTree(DeflateTreeNode* tree, int maxCode) {
+    int prevLen = -1;
+    int nextLen = tree[0].dl;
+    int count = 0;
+    int maxCount = 7;
+    int minCount = 4;
+    if (nextLen == 0) {
+        maxCount = 138;
+        minCount = 3;
+    }
+    tree[maxCode + 1].dl = 0xFFFF; // guard
+    for (int n = 0; n <= maxCode; ++n) {
+        int curLen = nextLen;
+        nextLen = tree[n + 1].dl;
+        if (++count < maxCount && curLen == nextLen) {
+            continue;
+        }
+        if (count < minCount) {
+            m_blTree[curLen].fc = static_cast<WORD>(m_blTree[curLen].fc + count);
+        } else if (curLen != 0) {
+            if (curLen != prevLen) {
+                m_blTree[curLen].fc++;
+            }
+            m_blTree[kRep3To6].fc++;
+        } else if (count <= 10) {
+            m_blTree[kRepZ3To10].fc++;
+        } else {
+            m_blTree[kRepZ11To138].fc++;
+        }
+        count = 0;
+        prevLen = curLen;
+        if (nextLen == 0) {
+            maxCount = 138;
+            minCount = 3;
+        } else if (curLen == nextLen) {
+            maxCount = 6;
+            minCount = 3;
+        } else {
+            maxCount = 7;
+            minCount = 4;
+        }
+    }
+}
+
+void ZipCompressorState::SendCode(const DeflateTreeNode& node) {
+    if (!m_bits.Send(node.fc, node.dl)) {
+        Fail("invalid length");
+    }
+}
+
+// Sends a tree's code lengths with the run-length codes counted by ScanTree.
+void ZipCompressorState::SendTree(const DeflateTreeNode* tree, int maxCode) {
+    int prevLen = -1;
+    int nextLen = tree[0].dl;
+    int count = 0;
+    int maxCount = 7;
+    int minCount = 4;
+    if (nextLen == 0) {
+        maxCount = 138;
+        minCount = 3;
+    }
+    for (int n = 0; n <= maxCode; ++n) {
+        int curLen = nextLen;
+        nextLen = tree[n + 1].dl;
+        if (++count < maxCount && curLen == nextLen) {
+            continue;
+        }
+        if (count < minCount) {
+            do {
+                SendCode(m_blTree[curLen]);
+            } while (--count != 0);
+        } else if (curLen != 0) {
+            if (curLen != prevLen) {
+                SendCode(m_blTree[curLen]);
+                --count;
+            }
+            if (count < 3 || count > 6) {
+                Fail(" 3_6?");
+            }
+            SendCode(m_blTree[kRep3To6]);
+            m_bits.Send(static_cast<unsigned>(count - 3), 2);
+        } else if (count <= 10) {
+            SendCode(m_blTree[kRepZ3To10]);
+            m_bits.Send(static_cast<unsigned>(count - 3), 3);
+        } else {
+            SendCode(m_blTree[kRepZ11To138]);
+            m_bits.Send(static_cast<unsigned>(count - 11), 7);
+        }
+        count = 0;
+        prevLen = curLen;
+        if (nextLen == 0) {
+            maxCount = 138;
+            minCount = 3;
+        } else if (curLen == nextLen) {
+            maxCount = 6;
+            minCount = 3;
+        } else {
+            maxCount = 7;
+            minCount = 4;
+        }
+    }
+}
+
+// Builds the bit-length tree; returns the index in kBLOrder of the last code length to send.
+int ZipCompressorState::BuildBLTree() {
+    ScanTree(m_dynLTree, m_lDesc.maxCode);
+    ScanTree(m_dynDTree, m_dDesc.maxCode);
+    BuildTree(&m_blDesc);
+    int maxBLIndex;
+    for (maxBLIndex = kBLCodes - 1; maxBLIndex >= 3; --maxBLIndex) {
+        if (m_blTree[kBLOrder[maxBLIndex]].dl != 0) {
+            break;
+        }
+    }
+    // Three bits per bit-length code sent and the 5 + 5 + 4 bits of counts.
+    m_optLen += 3 * (static_cast<std::uint32_t>(maxBLIndex) + 1) + 5 + 5 + 4;
+    return maxBLIndex;
+}
+
+void ZipCompressorState::SendAllTrees(int lcodes, int dcodes, int blcodes) {
+    if (lcodes < 257 || dcodes < 1 || blcodes < 4) {
+        Fail("not enough codes");
+    }
+    if (lcodes > kLCodes || dcodes > kDCodes || blcodes > kBLCodes) {
+        Fail("too many codes");
+    }
+    m_bits.Send(static_cast<unsigned>(lcodes - 257), 5);
+    m_bits.Send(static_cast<unsigned>(dcodes - 1), 5);
+    m_bits.Send(static_cast<unsigned>(blcodes - 4), 4);
+    for (int rank = 0; rank < blcodes; ++rank) {
+        m_bits.Put(m_blTree[kBLOrder[rank]].dl, 3);
+        m_bits.Spill();
+    }
+    SendTree(m_dynLTree, lcodes - 1);
+    SendTree(m_dynDTree, dcodes - 1);
+}
+
+// The block's items in the given codes, then the end-of-block code.
+void ZipCompressorState::CompressBlock(const DeflateTreeNode* ltree, const DeflateTreeNode* dtree) {
+    unsigned lx = 0;
+    unsigned dx = 0;
+    unsigned fx = 0;
+    unsigned flag = 0;
+    bool badLength = false;
+    bool badDist = false;
+    DeflateBitWriter& out = m_bits;
+    while (lx < m_lastLit) {
+        if ((lx & 7) == 0) {
+            flag = m_flagBuf[fx++];
+        }
+        unsigned lc = m_lBuf[lx++];
+        if ((flag & 1) == 0) {
+            const DeflateTreeNode& lit = ltree[lc];
+            badLength |= lit.dl == 0;
+            out.Put(lit.fc, lit.dl);
+        } else {
+            // Length code, its extra bits, distance code and its extra bits: at most 48 bits.
+            unsigned code = m_lengthCode[lc];
+            const DeflateTreeNode& len = ltree[code + kLiterals + 1];
+            badLength |= len.dl == 0;
+            std::uint64_t bits = len.fc;
+            unsigned nbits = len.dl;
+            int extra = kExtraLBits[code];
+            bits |= std::uint64_t(lc - static_cast<unsigned>(m_baseLength[code])) << nbits;
+            nbits += static_cast<unsigned>(extra);
+            unsigned dist = m_dBuf[dx++];
+            code = DistCode(dist);
+            if (code >= static_cast<unsigned>(kDCodes)) {
+                badDist = true;
+                code = 0;
+            }
+            const DeflateTreeNode& d = dtree[code];
+            badLength |= d.dl == 0;
+            bits |= std::uint64_t(d.fc) << nbits;
+            nbits += d.dl;
+            bits |= std::uint64_t(dist - static_cast<unsigned>(m_baseDist[code])) << nbits;
+            nbits += static_cast<unsigned>(kExtraDBits[code]);
+            out.Put(bits, nbits);
+        }
+        out.Spill();
+        flag >>= 1;
+    }
+    if (badLength) {
+        Fail("invalid length");
+    }
+    if (badDist) {
+        Fail("bad d_code");
+    }
+    SendCode(ltree[kEndBlock]);
+}
+
+bool ZipCompressorState::Tally(unsigned dist, unsigned lc) {
+    m_lBuf[m_lastLit++] = static_cast<BYTE>(lc);
+    if (dist == 0) {
+        m_dynLTree[lc].fc++;
+    } else {
+        --dist;
+        unsigned dcode = DistCode(dist);
+        if (dist >= kMaxDist || lc > static_cast<unsigned>(kMaxMatch - kMinMatch) || dcode >= static_cast<unsigned>(kDCodes)) {
+            Fail("ct_tally: bad match");
+            dcode = 0;
+        }
+        m_dynLTree[m_lengthCode[lc] + kLiterals + 1].fc++;
+        m_dynDTree[dcode].fc++;
+        m_dBuf[m_lastDist++] = static_cast<std::uint16_t>(dist);
+        m_flags |= m_flagBit;
+    }
+    m_flagBit = static_cast<BYTE>(m_flagBit << 1);
+    if ((m_lastLit & 7) == 0) {
+        m_flagBuf[m_lastFlags++] = m_flags;
+        m_flags = 0;
+        m_flagBit = 1;
+    }
+    // Try to end the block early when its data compresses well but matches are scarce.
+    if (m_level > 2 && (m_lastLit & 0xFFF) == 0) {
+        std::uint64_t outLength = std::uint64_t{m_lastLit} * 8;
+        std::uint64_t inLength = static_cast<std::uint64_t>(static_cast<long>(m_strStart) - m_blockStart);
+        for (int dcode = 0; dcode < kDCodes; ++dcode) {
+            outLength += std::uint64_t{m_dynDTree[dcode].fc} * static_cast<std::uint64_t>(5 + kExtraDBits[dcode]);
+        }
+        outLength >>= 3;
+        if (m_lastDist < m_lastLit / 2 && outLength < inLength / 2) {
+            return true;
+        }
+    }
+    return m_lastLit == kLitBufSize - 1 || m_lastDist == kDistBufSize;
+}
+
+std::uint64_t ZipCompressorState::FlushBlock(const BYTE* buf, std::uint32_t storedLen, bool eof) {
+    m_flagBuf[m_lastFlags] = m_flags; // the flags of the last items
+    BuildTree(&m_lDesc);
+    BuildTree(&m_dDesc);
+    int maxBLIndex = BuildBLTree();
+
+    std::uint32_t optLenB = (m_optLen + 3 + 7) >> 3;
+    std::uint32_t staticLenB = (m_staticLen + 3 + 7) >> 3;
+    m_inputLen += storedLen;
+    if (staticLenB <= optLenB) {
+        optLenB = staticLenB;
+    }
+    unsigned last = eof ? 1 : 0;
+    if (std::uint64_t{storedLen} + 4 <= optLenB && buf != nullptr) {
+        m_bits.Send((kStoredBlock << 1) + last, 3);
+        m_cmprBits = ((m_cmprBits + 3 + 7) & ~std::uint64_t{7}) + (std::uint64_t{storedLen} + 4) * 8;
+        m_bits.Align();
+        m_bits.Put(storedLen & 0xFFFF, 16);
+        m_bits.Put(~storedLen & 0xFFFF, 16);
+        m_bits.Spill();
+        m_bits.CopyStored(buf, storedLen);
+    } else if (staticLenB == optLenB) {
+        m_bits.Send((kStaticTrees << 1) + last, 3);
+        CompressBlock(m_staticLTree, m_staticDTree);
+        m_cmprBits += 3 + m_staticLen;
+    } else {
+        m_bits.Send((kDynTrees << 1) + last, 3);
+        SendAllTrees(m_lDesc.maxCode + 1, m_dDesc.maxCode + 1, maxBLIndex + 1);
+        CompressBlock(m_dynLTree, m_dynDTree);
+        m_cmprBits += 3 + m_optLen;
+    }
+    InitBlock();
+    if (eof) {
+        m_bits.Align();
+        m_bits.FlushBuffer();
+        m_cmprBits = (m_cmprBits + 7) & ~std::uint64_t{7};
+    }
+    if (m_cmprBits != m_bits.BitsSent()) {
+        Fail("bad compressed size");
+    }
+    return m_cmprBits >> 3;
+}
+
+std::uint64_t ZipCompressorState::FlushBlockAtCurrent(bool eof) {
+    const BYTE* buf = m_blockStart >= 0 ? m_window + m_blockStart : nullptr;
+    auto len = static_cast<std::uint32_t>(static_cast<long>(m_strStart) - m_blockStart);
+    return FlushBlock(buf, len, eof);
+}
+
+} // namespace kv

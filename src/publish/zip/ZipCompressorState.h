@@ -1,0 +1,179 @@
+// The deflate coder (RFC 1951) of the ZIP writer: a hash-chain match finder with lazy evaluation,
+// a block splitter and a Huffman coder that picks stored, fixed-code or dynamic-code blocks.
+// It pulls input through a read callback and pushes output through a flush callback; it touches
+// no file itself.
+#pragma once
+
+#include "platform/base/Types.h"
+#include "publish/zip/DeflateBitWriter.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace kv {
+
+// Reads up to size bytes into buf; returns the count, 0 or -1 at the end of the input.
+using DeflateReadFn = int (*)(void* context, BYTE* buf, unsigned size);
+
+struct DeflateTreeNode {
+    WORD fc; // frequency, or the code once assigned
+    WORD dl; // parent while the tree is built, then the code length
+};
+
+struct DeflateTreeDesc {
+    DeflateTreeNode* dynTree;
+    const DeflateTreeNode* staticTree; // none for the bit-length tree
+    const int* extraBits;
+    int extraBase;
+    int elems;
+    int maxLength;
+    int maxCode;
+};
+
+class ZipCompressorState {
+public:
+    static constexpr int kMinMatch = 3;
+    static constexpr int kMaxMatch = 258;
+    static constexpr unsigned kWSize = 32768;
+    static constexpr unsigned kWMask = kWSize - 1;
+    static constexpr unsigned kMinLookahead = kMaxMatch + kMinMatch + 1;
+    static constexpr unsigned kMaxDist = kWSize - kMinLookahead;
+    static constexpr int kHashBits = 15;
+    static constexpr unsigned kHashSize = 1u << kHashBits;
+    static constexpr unsigned kHashMask = kHashSize - 1;
+    static constexpr int kHashShift = 5;
+    static constexpr unsigned kTooFar = 4096;
+    static constexpr unsigned kLitBufSize = 32768;
+    static constexpr unsigned kDistBufSize = 32768;
+    static constexpr unsigned kWindowSize = 2 * kWSize;
+    // Zeroed bytes behind the window: a match scan near the end of the input may read up to
+    // kMaxMatch bytes (in 8-byte steps) past the current position.
+    static constexpr unsigned kWindowSlack = kMaxMatch + 16;
+
+    static constexpr int kLengthCodes = 29;
+    static constexpr int kLiterals = 256;
+    static constexpr int kEndBlock = 256;
+    static constexpr int kLCodes = kLiterals + 1 + kLengthCodes;
+    static constexpr int kDCodes = 30;
+    static constexpr int kBLCodes = 19;
+    static constexpr int kHeapSize = 2 * kLCodes + 1;
+    static constexpr int kMaxBits = 15;
+    static constexpr int kMaxBLBits = 7;
+
+    // level 1 to 8; others record "bad pack level" when the match state starts.
+    ZipCompressorState(int level, DeflateReadFn read, DeflateFlushFn flush, void* context);
+    ZipCompressorState(const ZipCompressorState&) = delete;
+    ZipCompressorState& operator=(const ZipCompressorState&) = delete;
+
+    // The bit writer fills buffer (size bytes) and hands it to the flush callback when full.
+    void StartBitWriter(BYTE* buffer, unsigned size);
+    // Code tables and fixed trees; attributes is the entry's internal-attributes field, left as it is.
+    void InitTrees(WORD* internalAttributes);
+    // Level parameters, first window fill; sets the level's bits in the entry's flags.
+    void StartMatching(WORD* generalFlags);
+    // Compresses the whole input; returns the compressed size in bytes.
+    std::uint64_t Compress();
+
+    // Text of the last internal check that failed, or null.
+    const char* FailureReason() const { return m_failure; }
+    // The flush callback did not take all bytes at least once.
+    bool OutputFailed() const { return m_bits.Failed(); }
+
+private:
+    // ---- block coder ----
+    void InitBlock();
+    // Records a literal (dist 0, lc the byte) or a match (dist, lc = length - 3); true asks for a block end.
+    bool Tally(unsigned dist, unsigned lc);
+    unsigned DistCode(unsigned dist) const { return dist < 256 ? m_distCode[dist] : m_distCode[256 + (dist >> 7)]; }
+    void PqDownHeap(DeflateTreeNode* tree, int k);
+    void GenBitLen(DeflateTreeDesc* desc);
+    void GenCodes(DeflateTreeNode* tree, int maxCode);
+    void BuildTree(DeflateTreeDesc* desc);
+    void ScanTree(DeflateTreeNode* tree, int maxCode);
+    void SendTree(const DeflateTreeNode* tree, int maxCode);
+    int BuildBLTree();
+    void SendAllTrees(int lcodes, int dcodes, int blcodes);
+    void CompressBlock(const DeflateTreeNode* ltree, const DeflateTreeNode* dtree);
+    void SendCode(const DeflateTreeNode& node);
+    // Ends the current block (input buf of storedLen bytes, or null when it left the window).
+    std::uint64_t FlushBlock(const BYTE* buf, std::uint32_t storedLen, bool eof);
+    std::uint64_t FlushBlockAtCurrent(bool eof);
+
+    // ---- match finder ----
+    void FillWindow();
+    void RefillIfShort();
+    unsigned LongestMatch(unsigned curMatch);
+    std::uint64_t CompressLazy();
+    std::uint64_t CompressGreedy();
+    void UpdateHash(BYTE c) { m_insH = ((m_insH << kHashShift) ^ c) & kHashMask; }
+    unsigned InsertString(unsigned pos) {
+        UpdateHash(m_window[pos + kMinMatch - 1]);
+        unsigned head = m_head[m_insH];
+        m_prev[pos & kWMask] = static_cast<std::uint16_t>(head);
+        m_head[m_insH] = static_cast<std::uint16_t>(pos);
+        return head;
+    }
+    int ReadInput(BYTE* buf, unsigned size) { return m_read(m_context, buf, size); }
+    void Fail(const char* reason) { m_failure = reason; }
+
+    // callbacks and level
+    void* m_context;
+    int m_level;
+    DeflateReadFn m_read;
+    DeflateFlushFn m_flush;
+
+    // tree state
+    DeflateTreeNode m_dynLTree[kHeapSize];
+    DeflateTreeNode m_dynDTree[2 * kDCodes + 1];
+    DeflateTreeNode m_staticLTree[kLCodes + 2];
+    DeflateTreeNode m_staticDTree[kDCodes];
+    DeflateTreeNode m_blTree[2 * kBLCodes + 1];
+    DeflateTreeDesc m_lDesc;
+    DeflateTreeDesc m_dDesc;
+    DeflateTreeDesc m_blDesc;
+    WORD m_blCount[kMaxBits + 1];
+    int m_heap[2 * kLCodes + 1];
+    int m_heapLen = 0;
+    int m_heapMax = 0;
+    BYTE m_depth[2 * kLCodes + 1];
+    BYTE m_lengthCode[kMaxMatch - kMinMatch + 1];
+    BYTE m_distCode[512];
+    int m_baseLength[kLengthCodes];
+    int m_baseDist[kDCodes];
+    BYTE m_lBuf[kLitBufSize];
+    std::uint16_t m_dBuf[kDistBufSize];
+    BYTE m_flagBuf[kLitBufSize / 8];
+    unsigned m_lastLit = 0;
+    unsigned m_lastDist = 0;
+    unsigned m_lastFlags = 0;
+    BYTE m_flags = 0;
+    BYTE m_flagBit = 1;
+    std::uint32_t m_optLen = 0;    // bits of the current block with the dynamic trees
+    std::uint32_t m_staticLen = 0; // bits of the current block with the fixed trees
+    std::uint64_t m_cmprBits = 0;  // compressed length so far, in bits
+    std::uint64_t m_inputLen = 0;
+    WORD* m_fileType = nullptr;
+    bool m_staticBuilt = false;
+
+    DeflateBitWriter m_bits;
+
+    // match state
+    BYTE m_window[kWindowSize + kWindowSlack];
+    std::uint16_t m_prev[kWSize];
+    std::uint16_t m_head[kHashSize];
+    long m_blockStart = 0;
+    unsigned m_insH = 0;
+    unsigned m_prevLength = 0;
+    unsigned m_strStart = 0;
+    unsigned m_matchStart = 0;
+    bool m_eofile = false;
+    unsigned m_lookahead = 0;
+    unsigned m_maxChainLength = 0;
+    unsigned m_maxLazyMatch = 0;
+    unsigned m_goodMatch = 0;
+    unsigned m_niceMatch = 0;
+
+    const char* m_failure = nullptr;
+};
+
+} // namespace kv

@@ -1,0 +1,30 @@
+// Theme folders: a sub-folder N of the themes folder is the theme N exactly when N/N.css can
+// be opened for reading.
+#pragma once
+
+#include "platform/base/CString.h"
+
+#include <vector>
+
+namespace kv {
+// The theme that supplies a button set a theme lacks.
+inline constexpr const char* kFallbackTheme = "Classical";
+// Button size folders by index: 0 "small", 1 "medium", 2 "regular".
+inline constexpr const char* kButtonSizeNames[3] = {"small", "medium", "regular"};
+
+// programFolder + "/Themes" (a trailing slash of the program folder is dropped).
+CString GetThemesFolder(const CString& programFolder);
+// themesFolder/N
+CString GetThemeFolder(const CString& themesFolder, const CString& theme);
+// themesFolder/N/N.css
+CString GetThemeStyleSheetPath(const CString& themesFolder, const CString& theme);
+// themesFolder/N/buttons/<size>/buttons.xml; a size outside 0 to 2 counts as regular.
+CString GetThemeButtonsPath(const CString& themesFolder, const CString& theme, int size);
+// themesFolder/sundry_controls.xml
+CString GetSundryControlsPath(const CString& themesFolder);
+
+// The themes in the order of the folder listing (what the per-element lists show).
+std::vector<CString> EnumerateThemes(const CString& themesFolder);
+// The same names sorted as the theme list sorts them: without regard to case.
+std::vector<CString> SortThemeNames(std::vector<CString> names);
+} // namespace kv

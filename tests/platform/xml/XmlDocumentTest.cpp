@@ -1,0 +1,114 @@
+#include "platform/xml/XPathLiteral.h"
+#include "platform/xml/XmlDocument.h"
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+const char* kCatalogue = R"(<?xml version="1.0" encoding="utf-8"?>
+<images>
+  <image><file>a.jpg</file><name>O'Brien</name><keywords>[o'brien][irish]</keywords></image>
+  <image><file>b.jpg</file><name>OBrien</name><keywords>[obrien]</keywords></image>
+  <image><file>c.jpg</file><name>O'Brien's pub</name><keywords>[pub]</keywords></image>
+  <image><file>d.jpg</file><name>He said "O'Brien"</name><keywords>[quote]</keywords></image>
+  <image><file>e.jpg</file><name>O</name><keywords>[o]</keywords></image>
+</images>
+)";
+
+std::vector<std::string> Files(const kv::XmlNodeList& nodes) {
+    std::vector<std::string> out;
+    for (const kv::XmlNode& n : nodes) {
+        out.push_back(n.GetFirstChild("file").GetText().ToUtf8());
+    }
+    return out;
+}
+} // namespace
+
+TEST(XPathLiteral, QuotesEveryTextSoThatItReadsBackExactly) {
+    EXPECT_EQ(kv::XPathLiteral("red"), "'red'");
+    EXPECT_EQ(kv::XPathLiteral("O'Brien"), "\"O'Brien\"");
+    EXPECT_EQ(kv::XPathLiteral("a\"b'c"), "concat('a\"b', \"'\", 'c')");
+    EXPECT_EQ(kv::XPathLiteral("'\""), "concat(\"'\", '\"')");
+    EXPECT_EQ(kv::XPathLiteral(""), "''");
+}
+
+TEST(XmlDocument, XPathBuiltFromAKeywordWithAnApostropheSelectsOnlyItsRecords) {
+    kv::XmlDocument doc;
+    ASSERT_TRUE(doc.LoadXml(kCatalogue));
+    EXPECT_EQ(Files(doc.SelectNodes("//image[name=" + kv::XPathLiteral("O'Brien") + "]")),
+              (std::vector<std::string>{"a.jpg"}));
+    EXPECT_EQ(Files(doc.SelectNodes("//image[contains(name, " + kv::XPathLiteral("O'Brien") + ")]")),
+              (std::vector<std::string>{"a.jpg", "c.jpg", "d.jpg"}));
+    EXPECT_EQ(Files(doc.SelectNodes("//image[contains(keywords, " + kv::XPathLiteral("[o'brien]") + ")]")),
+              (std::vector<std::string>{"a.jpg"}));
+    EXPECT_EQ(Files(doc.SelectNodes("//image[name=" + kv::XPathLiteral("He said \"O'Brien\"") + "]")),
+              (std::vector<std::string>{"d.jpg"}));
+    // An injection attempt is only a text that no record holds.
+    EXPECT_TRUE(doc.SelectNodes("//image[name=" + kv::XPathLiteral("x' or '1'='1") + "]").empty());
+    // The same text pasted in without quoting breaks the query: it selects nothing at all.
+    EXPECT_TRUE(doc.SelectNodes("//image[name='O'Brien']").empty());
+}
+
+TEST(XmlDocument, ReadsNodesAttributesAndText) {
+    kv::XmlDocument doc;
+    ASSERT_TRUE(doc.LoadXml("<!DOCTYPE r [<!ENTITY co 'Dunmarle &#38;#38; Co'>]>"
+                            "<r v='1'><item id='x' Name='N'>&co; <![CDATA[<b>]]></item><item id='y'/></r>"));
+    kv::XmlNode root = doc.GetRoot();
+    EXPECT_EQ(root.GetName(), "r");
+    EXPECT_EQ(root.GetAttribute("v"), "1");
+    EXPECT_EQ(root.GetAttribute("missing", "dflt"), "dflt");
+    kv::XmlNodeList items = root.GetChildElements();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].GetText(), "Dunmarle & Co <b>");
+    EXPECT_TRUE(items[0].HasAttribute("Name"));
+    EXPECT_FALSE(items[0].HasAttribute("name"));
+    EXPECT_EQ(items[0].SelectSingleNode("../item[@id='y']"), items[1]);
+    EXPECT_EQ(items[1].GetParent(), root);
+    EXPECT_FALSE(doc.SelectSingleNode("//nothing"));
+    EXPECT_TRUE(doc.SelectNodes("//item[").empty()); // invalid expression
+}
+
+TEST(XmlDocument, CreatesChangesSavesAndLoadsAgain) {
+    kvtest::TempDir dir;
+    kv::XmlDocument doc;
+    doc.Create("library");
+    kv::XmlNode item = doc.GetRoot().AppendChild("item");
+    item.SetAttribute("name", "Tom & \"Jerry\" <3");
+    item.SetText("a < b & c ]]> d");
+    doc.GetRoot().AppendChild("gone").SetText("x");
+    kv::XmlNode gone = doc.SelectSingleNode("//gone");
+    gone.Remove();
+    EXPECT_FALSE(gone);
+    std::string path = dir / "saved file #1.xml";
+    ASSERT_TRUE(doc.Save(CString::FromUtf8(path)));
+    EXPECT_EQ(kvtest::ReadBytes(path).rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", 0), 0u);
+
+    kv::XmlDocument again;
+    ASSERT_TRUE(again.Load(CString::FromUtf8(path)));
+    kv::XmlNode back = again.SelectSingleNode("/library/item");
+    EXPECT_EQ(back.GetAttribute("name"), "Tom & \"Jerry\" <3");
+    EXPECT_EQ(back.GetText(), "a < b & c ]]> d");
+    EXPECT_FALSE(again.SelectSingleNode("//gone"));
+    back.RemoveAttribute("name");
+    EXPECT_FALSE(back.HasAttribute("name"));
+}
+
+TEST(XmlDocument, LoadFailsCleanlyAndNeverReadsExternalEntities) {
+    kvtest::TempDir dir;
+    kv::XmlDocument doc;
+    EXPECT_FALSE(doc.Load(CString::FromUtf8(dir / "missing.xml")));
+    EXPECT_FALSE(doc.GetLastError().IsEmpty());
+    EXPECT_FALSE(doc.LoadXml("<a><b></a>"));
+    EXPECT_FALSE(doc.IsLoaded());
+    EXPECT_TRUE(doc.SelectNodes("//a").empty());
+
+    std::string secret = dir.Write("secret.txt", "TOP-SECRET");
+    std::string text = "<!DOCTYPE r [<!ENTITY x SYSTEM \"file://" + secret + "\">]><r>[&x;]</r>";
+    if (doc.LoadXml(text)) {
+        EXPECT_EQ(doc.GetRoot().GetText().Find("SECRET"), -1);
+    }
+}
