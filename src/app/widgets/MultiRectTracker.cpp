@@ -1,5 +1,7 @@
 #include "app/widgets/MultiRectTracker.h"
 
+#include "platform/ui/Wnd.h"
+
 #include <vector>
 
 namespace {
@@ -185,6 +187,32 @@ BOOL CMultiRectTracker::DragGroup(CWnd* pWnd, CPoint point, CWnd* pWndClipTo) {
     FreeWorkingCopies();
     m_bErase = FALSE;
     m_bFinalErase = FALSE;
+    return moved;
+}
+
+BOOL CMultiRectTracker::SetCursor(CWnd* pWnd, UINT nHitTest) {
+    const CRect saved = m_rect;
+    BOOL set = FALSE;
+    for (int i = 0; i < GetCount() && !set; ++i) {
+        m_rect = m_arrObjects.GetAt(i)->m_rect;
+        set = CRectTracker::SetCursor(pWnd, nHitTest);
+    }
+    m_rect = saved;
+    return set;
+}
+
+BOOL CMultiRectTracker::Track(CWnd* pWnd, CPoint point, BOOL, CWnd* pWndClipTo) {
+    if (GetCount() == 0) {
+        return FALSE;
+    }
+    m_nScrollX = pWnd ? pWnd->GetScrollPos(SB_HORZ) : 0;
+    m_nScrollY = pWnd ? pWnd->GetScrollPos(SB_VERT) : 0;
+    if (HitTestHandles(point) == hitNothing) {
+        return FALSE;
+    }
+    m_bTracking = TRUE;
+    const BOOL moved = DragGroup(pWnd, point, pWndClipTo);
+    m_bTracking = FALSE;
     return moved;
 }
 

@@ -7,9 +7,9 @@
 #include "platform/ui/WindowCapture.h"
 #include "platform/ui/canvas/CanvasView.h"
 #include "platform/ui/tracker/WindowOverlay.h"
+#include "platform/ui/tracker/gui/TimedSteps.h"
 #include "support/ui/GuiTest.h"
 
-#include <wx/timer.h>
 
 #include <functional>
 
@@ -26,24 +26,7 @@ public:
     void PostNcDestroy() override {}
 };
 
-// Runs the steps one after the other from inside the drag's event loop, each after the drag
-// has taken what the step before it sent.
-class Script : public wxTimer {
-public:
-    explicit Script(std::vector<std::function<void()>> steps) : m_steps(std::move(steps)) { StartOnce(10); }
-    void Notify() override {
-        if (m_next < m_steps.size()) {
-            m_steps[m_next++]();
-        }
-        if (m_next < m_steps.size()) {
-            StartOnce(10);
-        }
-    }
-
-private:
-    std::vector<std::function<void()>> m_steps;
-    size_t m_next = 0;
-};
+using Script = kvtest::TimedSteps;
 
 class TrackLoopTest : public kvtest::GuiTest {
 protected:
