@@ -1,59 +1,30 @@
 #include "platform/gfx/GfxFile.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <random>
+#include "platform/base/FileBytes.h"
+#include "platform/base/FileOps.h"
 
 namespace kv::gfx {
 
 bool ReadWholeFile(const CString& path, std::vector<unsigned char>& out, size_t maxBytes) {
     out.clear();
-    std::string p = path.ToUtf8();
-    std::error_code ec;
-    if (p.empty() || !std::filesystem::is_regular_file(p, ec)) {
+    kv::FileStatus status;
+    if (path.IsEmpty() || !kv::GetFileStatus(path, status) || (status.attributes & FILE_ATTRIBUTE_DIRECTORY) ||
+        static_cast<unsigned long long>(status.size) > maxBytes) {
         return false;
     }
-    auto size = std::filesystem::file_size(p, ec);
-    if (ec || size > maxBytes) {
+    std::string bytes;
+    if (!kv::ReadFileBytes(path, bytes) || bytes.size() > maxBytes) {
         return false;
     }
-    std::ifstream in(p, std::ios::binary);
-    if (!in) {
-        return false;
-    }
-    out.resize(static_cast<size_t>(size));
-    in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(size));
-    return static_cast<size_t>(in.gcount()) == size;
+    out.assign(bytes.begin(), bytes.end());
+    return true;
 }
 
 bool WriteWholeFile(const CString& path, const void* data, size_t size) {
-    std::string p = path.ToUtf8();
-    if (p.empty()) {
+    if (path.IsEmpty()) {
         return false;
     }
-    std::random_device rd;
-    std::string tmp = p + ".tmp" + std::to_string(rd() % 100000);
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            return false;
-        }
-        out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
-        out.close();
-        if (!out) {
-            std::error_code ec;
-            std::filesystem::remove(tmp, ec);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, p, ec);
-    if (ec) {
-        std::filesystem::remove(tmp, ec);
-        return false;
-    }
-    return true;
+    return kv::WriteFileAtomic(path, std::string_view(static_cast<const char*>(data), size)) != FALSE;
 }
 
 } // namespace kv::gfx

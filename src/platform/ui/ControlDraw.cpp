@@ -159,15 +159,6 @@ void DrawControlText(wxDC& dc, const CString& text, const CRect& rect, UINT form
     dc.DestroyClippingRegion();
 }
 
-void PaintImageHandle(HWND, wxDC&, const CRect&, void*, bool) {}
-
-void SendDrawItem(HWND h, wxDC&, DRAWITEMSTRUCT& dis) {
-    HWND target = ParentOrOwner(h);
-    if (IsWindow(target)) {
-        Send(target, WM_DRAWITEM, static_cast<WPARAM>(dis.CtlID), reinterpret_cast<LPARAM>(&dis));
-    }
-}
-
 COLORREF ParentBackground(HWND h) {
     HWND p = IsWindow(h) ? ParentOrOwner(h) : nullptr;
     if (!IsWindow(p)) {

@@ -263,7 +263,9 @@ BOOL CDialog::CreateFromTemplate(const DlgTemplate& t, CWnd* pParentWnd, bool mo
     h->dlgUnitY = base.y;
     h->native->SetFont(font);
     if (!child) {
+        h->native->SetSizeHints(wxDefaultSize, wxDefaultSize);
         h->native->SetClientSize(cs.cx, cs.cy);
+        kv::ui::ApplyFixedSize(h);
     }
     PreInitDialog();
     HWND firstTab = nullptr;
@@ -403,6 +405,11 @@ INT_PTR CDialog::DoModal() {
             if (driven) {
                 wxTheApp->CallAfter([this, h, serial, handler]() {
                     if (!kv::ui::IsLive(h, serial) || !m_bContinueModal) {
+                        return;
+                    }
+                    // The loop's first pass runs before the user (here the handler) acts.
+                    SendMessage(WM_KICKIDLE, 0, 0);
+                    if (!kv::ui::IsLive(h, serial) || !ContinueModal()) {
                         return;
                     }
                     handler(*this);

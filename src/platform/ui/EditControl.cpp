@@ -1,5 +1,6 @@
 // The EDIT window class on the toolkit's text control. Positions and texts follow the platform:
 // UTF-16 units, and a multi-line edit's lines end with CR LF.
+#include "platform/gfx/Gdi.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/NativePeer.h"
 
@@ -117,6 +118,28 @@ public:
 
     static wxTextCtrl* Text(HWND h) { return dynamic_cast<wxTextCtrl*>(h->native); }
 
+    bool coloured = false;
+
+    // The parent's WM_CTLCOLOR answer (read-only and disabled edits ask as statics do).
+    void RefreshColours(HWND h) {
+        wxTextCtrl* t = Text(h);
+        if (!t || !h->parent) {
+            return;
+        }
+        bool asStatic = (h->style & (ES_READONLY | WS_DISABLED)) != 0;
+        COLORREF defaultBack = asStatic ? GetSysColor(COLOR_3DFACE) : GetSysColor(COLOR_WINDOW);
+        COLORREF defaultText = GetSysColor(COLOR_WINDOWTEXT);
+        ControlColours c = QueryControlColours(h, asStatic ? CTLCOLOR_STATIC : CTLCOLOR_EDIT, nullptr, defaultText, defaultBack);
+        if (c.background == defaultBack && c.text == defaultText && !coloured) {
+            return;
+        }
+        SetWidgetColours(t, ToWxColour(c.background), ToWxColour(c.text));
+        t->Refresh();
+        coloured = true;
+    }
+
+    void Invalidated(HWND h) override { RefreshColours(h); }
+
     bool SetText(HWND h, const CString& value) override {
         wxTextCtrl* t = Text(h);
         if (!t) {
@@ -124,6 +147,7 @@ public:
         }
         t->ChangeValue(ToWidgetText(value));
         t->SetInsertionPoint(0);
+        RefreshColours(h);
         if (!Multiline(h)) {
             // The platform notifies a single-line edit's change of text, also a programmatic one.
             std::uint64_t serial = h->serial;
@@ -159,6 +183,12 @@ public:
         }
         result = 0;
         switch (message) {
+        case WM_CREATE:
+            RefreshColours(h);
+            return false;
+        case WM_ENABLE:
+            RefreshColours(h);
+            return false;
         case WM_GETDLGCODE: {
             UINT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
             if (Multiline(h)) {
@@ -253,7 +283,9 @@ public:
         }
         case EM_LIMITTEXT:
             limit = static_cast<UINT>(wParam);
-            t->SetMaxLength(limit);
+            if (!Multiline(h)) {
+                t->SetMaxLength(limit);
+            }
             return true;
         case EM_GETLIMITTEXT:
             result = limit ? limit : 30000;
@@ -291,6 +323,7 @@ public:
                 h->style &= ~ES_READONLY;
             }
             t->SetEditable(wParam == 0);
+            RefreshColours(h);
             result = TRUE;
             return true;
         case EM_GETLINECOUNT:

@@ -2,6 +2,7 @@
 // Only the layer's own sources include this header; nothing outside sees wx.
 #pragma once
 
+#include "platform/gfx/CDC.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Wnd.h"
 
@@ -72,6 +73,8 @@ public:
     virtual wxWindow* ChildParent(HWND h) { return h->native; }
     // After the style bits of the window changed.
     virtual void StyleChanged(HWND, DWORD /*oldStyle*/, DWORD /*oldExStyle*/) {}
+    // The window is to be repainted (controls drawn by the toolkit refresh their colours here).
+    virtual void Invalidated(HWND) {}
     // A height the window keeps whatever it is moved to (combo boxes), or -1.
     virtual int FixedHeight(HWND) { return -1; }
     // Text shown by the widget (controls keep their text in the widget).
@@ -100,6 +103,8 @@ wxWindow* ChildParentOf(HWND h);
 // The child windows of h in window order (creation order).
 std::vector<HWND> ChildrenOf(HWND h);
 bool IsTopLevel(HWND h);
+// Keeps a top-level window without a sizing frame at its current size.
+void ApplyFixedSize(HWND h);
 // Where a window's client area starts on the screen (hidden windows included).
 wxPoint ClientOriginOnScreen(HWND h);
 HWND ParentOrOwner(HWND h);
@@ -203,6 +208,31 @@ void RegisterRangeControlClasses();
 // The date picker's value.
 DWORD DatePickerGet(HWND h, SYSTEMTIME* st);
 BOOL DatePickerSet(HWND h, const SYSTEMTIME* st);
+// The drawing layer over a wx DC: a CDC that draws with the DC's cairo context during a call.
+cairo_t* CairoOf(wxDC& dc);
+class DcOnWx {
+public:
+    DcOnWx(wxDC& dc, const wxSize& size);
+    ~DcOnWx();
+    DcOnWx(const DcOnWx&) = delete;
+    DcOnWx& operator=(const DcOnWx&) = delete;
+    CDC* get() { return &m_dc; }
+
+private:
+    CDC m_dc;
+    cairo_t* m_cr = nullptr;
+};
+// The colours a control is drawn with: its parent's WM_CTLCOLOR answer, or the defaults.
+struct ControlColours {
+    COLORREF text;
+    COLORREF background;
+};
+ControlColours QueryControlColours(HWND h, UINT kind, wxDC* dc, COLORREF defaultText, COLORREF defaultBack);
+// Colours of a widget drawn by the toolkit (text entries); wxNullColour restores its theme's.
+void SetWidgetColours(wxWindow* w, const wxColour& background, const wxColour& text);
+// Fonts of the drawing layer (HFONT) and of the toolkit.
+wxFont FontFromHandle(void* hFont);
+void* HandleForFont(HWND h);
 // Registers the list, tree and tab controls' classes.
 void RegisterCommonControls();
 

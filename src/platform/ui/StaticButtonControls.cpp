@@ -1,5 +1,6 @@
 // The STATIC and BUTTON window classes: drawn by the layer, with the toolkit's look for the
 // button faces, check boxes and radio buttons.
+#include "platform/gfx/Gdi.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/NativePeer.h"
 
@@ -7,16 +8,19 @@
 
 namespace kv::ui {
 namespace {
-wxColour TextColour(HWND h) {
-    return (h->style & WS_DISABLED) ? wxColour(128, 128, 128) : wxColour(0, 0, 0);
-}
+COLORREF DefaultText(HWND h) { return (h->style & WS_DISABLED) ? GetSysColor(COLOR_GRAYTEXT) : GetSysColor(COLOR_WINDOWTEXT); }
 
-void PrepareDc(HWND h, wxDC& dc) {
+// Fills the control's background and prepares the text colour from the parent's WM_CTLCOLOR.
+void PrepareDc(HWND h, wxDC& dc, UINT kind) {
+    COLORREF back = h->background != 0xFFFFFFFF ? h->background : ParentBackground(h);
+    ControlColours colours = QueryControlColours(h, kind, &dc, DefaultText(h), back);
+    dc.SetBackground(wxBrush(ToWxColour(colours.background)));
+    dc.Clear();
     wxFont font = h->native->GetFont();
     if (font.IsOk()) {
         dc.SetFont(font);
     }
-    dc.SetTextForeground(TextColour(h));
+    dc.SetTextForeground(ToWxColour((h->style & WS_DISABLED) ? GetSysColor(COLOR_GRAYTEXT) : colours.text));
     dc.SetBackgroundMode(wxTRANSPARENT);
 }
 
@@ -108,9 +112,7 @@ public:
         wxDC& dc = *paint->dc;
         wxSize size = h->native->GetClientSize();
         CRect rc(0, 0, size.x, size.y);
-        COLORREF back = h->background != 0xFFFFFFFF ? h->background : ParentBackground(h);
-        dc.SetBackground(wxBrush(ToWxColour(back)));
-        dc.Clear();
+        PrepareDc(h, dc, CTLCOLOR_STATIC);
         DWORD type = h->style & SS_TYPEMASK;
         switch (type) {
         case SS_BLACKRECT:
@@ -152,7 +154,6 @@ public:
         default:
             break;
         }
-        PrepareDc(h, dc);
         UINT format = tf::Left;
         if (type == SS_CENTER) {
             format = tf::Center | tf::WordBreak;
@@ -293,12 +294,6 @@ public:
                 value = BST_CHECKED;
             }
             if (IsCheck(k) || IsRadio(k)) {
-                if (IsRadio(k)) {
-                    // A checked radio button is the group's tab stop, as on the platform.
-                    if (value == BST_CHECKED) {
-                        h->style |= WS_TABSTOP;
-                    }
-                }
                 if (check != value) {
                     check = value;
                     Redraw(h);
@@ -462,15 +457,16 @@ public:
         wxWindow* w = h->native;
         wxSize size = w->GetClientSize();
         CRect rc(0, 0, size.x, size.y);
-        COLORREF back = h->background != 0xFFFFFFFF ? h->background : ParentBackground(h);
-        dc.SetBackground(wxBrush(ToWxColour(back)));
-        dc.Clear();
         UINT k = Kind(h);
         if (k == BS_OWNERDRAW) {
+            COLORREF ownerBack = h->background != 0xFFFFFFFF ? h->background : ParentBackground(h);
+            dc.SetBackground(wxBrush(ToWxColour(ownerBack)));
+            dc.Clear();
             PaintOwnerDrawn(h, dc, rc);
             return;
         }
-        PrepareDc(h, dc);
+        PrepareDc(h, dc, IsPush(k) ? CTLCOLOR_BTN : CTLCOLOR_STATIC);
+        COLORREF back = FromWxColour(dc.GetBackground().GetColour());
         int flags = 0;
         if (h->style & WS_DISABLED) {
             flags |= wxCONTROL_DISABLED;

@@ -8,7 +8,6 @@ class CDocTemplate;
 class CPaintDC;
 class CView;
 namespace kv::ui {
-// Prepares the paint device context and calls the view's OnDraw.
 void DrawView(CView* view, CPaintDC& dc);
 } // namespace kv::ui
 class CFrameWnd;

@@ -14,7 +14,8 @@ cairo_surface_t* Render(CWnd* w, wxPoint& clientOffset) {
     if (!native) {
         return nullptr;
     }
-    PumpEvents();
+    // Style changes and layout reach the widgets on the toolkit's next frames.
+    PumpUntil([](void*) { return false; }, nullptr, 60);
     GtkWidget* widget = native->GetHandle();
     if (!widget) {
         return nullptr;

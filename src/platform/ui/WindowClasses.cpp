@@ -1,6 +1,7 @@
 // The registry of window classes and the two plain kinds: ordinary windows and dialogs.
 #include "platform/ui/NativePeer.h"
 
+#include "platform/gfx/Gdi.h"
 #include "platform/ui/Controls.h"
 
 #include <map>
@@ -69,9 +70,9 @@ long TopLevelStyle(const CREATESTRUCT& cs, bool dialog) {
     if (s & WS_SYSMENU) {
         style |= wxSYSTEM_MENU | wxCLOSE_BOX;
     }
-    if (s & WS_THICKFRAME) {
-        style |= wxRESIZE_BORDER;
-    }
+    // Every top-level window is resizable for the toolkit (a fixed one would take the size its
+    // children ask for); windows without a sizing frame keep their size through size hints.
+    style |= wxRESIZE_BORDER;
     if (s & WS_MINIMIZEBOX) {
         style |= wxMINIMIZE_BOX;
     }
@@ -122,9 +123,22 @@ public:
                                  Extent(cs), TopLevelStyle(cs, true));
         return dlg;
     }
-    bool DefProc(HWND h, UINT message, WPARAM, LPARAM, LRESULT& result) override {
+    bool DefProc(HWND h, UINT message, WPARAM wParam, LPARAM, LRESULT& result) override {
         if (message == WM_GETDLGCODE) {
             result = 0;
+            return true;
+        }
+        if (message == WM_ERASEBKGND) {
+            auto* dc = reinterpret_cast<CDC*>(wParam);
+            COLORREF back = h->background != 0xFFFFFFFF ? h->background : DefaultBackground(h);
+            PaintSession* paint = CurrentPaint(h);
+            ControlColours colours = QueryControlColours(h, CTLCOLOR_DLG, paint ? paint->dc : nullptr, GetSysColor(COLOR_WINDOWTEXT), back);
+            if (dc && h->wnd) {
+                CRect rc;
+                h->wnd->GetClientRect(&rc);
+                dc->FillSolidRect(&rc, colours.background);
+            }
+            result = TRUE;
             return true;
         }
         if (message == WM_CLOSE) {

@@ -556,6 +556,9 @@ BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int c
     bool sized = cx != size.x || cy != size.y;
     wxSize clientBefore = w->GetClientSize();
     if (moved || sized) {
+        if (sized && w->IsTopLevel() && !(h->style & WS_THICKFRAME)) {
+            w->SetSizeHints(wxSize(cx, cy), wxSize(cx, cy));
+        }
         w->SetSize(x, y, cx, cy, wxSIZE_ALLOW_MINUS_ONE | wxSIZE_FORCE);
     }
     if (!(nFlags & SWP_NOZORDER) && pWndInsertAfter) {
@@ -761,6 +764,7 @@ BOOL CWnd::SetForegroundWindow() {
 // Painting.
 void CWnd::Invalidate(BOOL bErase) {
     if (wxWindow* w = NativeOf(this)) {
+        m_hWnd->cls->Invalidated(m_hWnd);
         w->Refresh(bErase != FALSE);
     }
 }
@@ -770,6 +774,7 @@ void CWnd::InvalidateRect(LPCRECT lpRect, BOOL bErase) {
     if (!w) {
         return;
     }
+    m_hWnd->cls->Invalidated(m_hWnd);
     if (lpRect) {
         w->RefreshRect(kv::ui::ToWx(*lpRect), bErase != FALSE);
     } else {
@@ -791,6 +796,7 @@ BOOL CWnd::RedrawWindow(LPCRECT lpRectUpdate, void*, UINT flags) {
         return FALSE;
     }
     if (flags & (RDW_INVALIDATE | RDW_ERASE | RDW_FRAME)) {
+        m_hWnd->cls->Invalidated(m_hWnd);
         if (lpRectUpdate) {
             w->RefreshRect(kv::ui::ToWx(*lpRectUpdate), (flags & RDW_ERASE) != 0);
         } else {

@@ -15,6 +15,7 @@ class CScrollBar;
 class CCreateContext;
 class CMenu;
 class CFrameWnd;
+class CFont;
 
 using TIMERPROC = void (*)(HWND, UINT, UINT_PTR, DWORD);
 
@@ -181,6 +182,10 @@ public:
     CMenu* GetMenu() const;
     BOOL SetMenu(CMenu* pMenu);
     void DrawMenuBar();
+
+    // The window's font (WM_SETFONT / WM_GETFONT); without one set, its dialog's font.
+    void SetFont(CFont* pFont, BOOL bRedraw = TRUE);
+    CFont* GetFont() const;
 
     // A message box owned by the window (the message-box service shows it).
     int MessageBox(const CString& text, const CString& caption = CString(), UINT nType = 0);

@@ -224,7 +224,10 @@ void OnPaint(HWND h, std::uint64_t serial, wxPaintEvent& ev) {
     session.update = FromWx(h->native->GetUpdateRegion().GetBox());
     session.prev = g_paint;
     g_paint = &session;
-    Send(h, WM_ERASEBKGND, 0, 0);
+    {
+        DcOnWx erase(dc, h->native->GetClientSize());
+        Send(h, WM_ERASEBKGND, reinterpret_cast<WPARAM>(erase.get()), 0);
+    }
     if (IsLive(h, serial)) {
         Send(h, WM_PAINT, 0, 0);
     }
@@ -691,6 +694,15 @@ BOOL CWnd::IsDialogMessage(LPMSG lpMsg) {
             control = control->GetParent();
         }
         CWnd* next = GetNextDlgTabItem(control == this ? nullptr : control, (GetKeyState(VK_SHIFT) & 0x8000) != 0);
+        if (next && (next->SendMessage(WM_GETDLGCODE) & DLGC_RADIOBUTTON) && !next->SendMessage(BM_GETCHECK)) {
+            // Tab enters a radio group at its checked button.
+            for (CWnd* item = GetNextDlgGroupItem(next); item && item != next; item = GetNextDlgGroupItem(item)) {
+                if ((item->SendMessage(WM_GETDLGCODE) & DLGC_RADIOBUTTON) && item->SendMessage(BM_GETCHECK)) {
+                    next = item;
+                    break;
+                }
+            }
+        }
         if (next) {
             next->SetFocus();
             if (next->SendMessage(WM_GETDLGCODE) & DLGC_HASSETSEL) {

@@ -190,6 +190,7 @@ HWND CreateWindowFor(CWnd* obj, CREATESTRUCT& cs) {
         native->Enable(false);
     }
     BindStandardEvents(h);
+    ApplyFixedSize(h);
     std::uint64_t serial = h->serial;
     LRESULT created = Send(h, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs));
     if (!IsLive(h, serial)) {
@@ -338,21 +339,31 @@ LRESULT GenericDefProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             h->wnd->DestroyWindow();
         }
         return 0;
-    case WM_SETFONT:
+    case WM_SETFONT: {
         h->font = reinterpret_cast<void*>(wParam);
+        wxFont font = FontFromHandle(h->font);
+        if (h->native && font.IsOk()) {
+            h->native->SetFont(font);
+        }
         if (LOWORD(static_cast<DWORD>(lParam)) && h->native) {
             h->native->Refresh();
         }
         return 0;
+    }
     case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(h->font);
-    case WM_ERASEBKGND:
-        if (PaintSession* paint = CurrentPaint(h)) {
-            COLORREF c = h->background != 0xFFFFFFFF ? h->background : DefaultBackground(h);
+        return reinterpret_cast<LRESULT>(HandleForFont(h));
+    case WM_ERASEBKGND: {
+        COLORREF c = h->background != 0xFFFFFFFF ? h->background : DefaultBackground(h);
+        if (auto* dc = reinterpret_cast<CDC*>(wParam)) {
+            CRect rc;
+            h->wnd->GetClientRect(&rc);
+            dc->FillSolidRect(&rc, c);
+        } else if (PaintSession* paint = CurrentPaint(h)) {
             paint->dc->SetBackground(wxBrush(ToWxColour(c)));
             paint->dc->Clear();
         }
         return TRUE;
+    }
     case WM_MOUSEWHEEL:
     case WM_CONTEXTMENU:
     case WM_SETCURSOR:
@@ -425,6 +436,14 @@ LRESULT GenericDefProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 int LiveWindowCount() { return static_cast<int>(Live().size()); }
+
+void ApplyFixedSize(HWND h) {
+    if (!IsWindow(h) || !h->native || !h->native->IsTopLevel() || (h->style & WS_THICKFRAME)) {
+        return;
+    }
+    wxSize s = h->native->GetSize();
+    h->native->SetSizeHints(s, s);
+}
 } // namespace kv::ui
 
 BOOL IsWindow(HWND hWnd) { return hWnd && kv::ui::Live().count(hWnd) != 0; }
