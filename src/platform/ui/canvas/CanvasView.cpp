@@ -172,14 +172,6 @@ void InstallLightRouting() {
     }
 }
 
-cairo_t* CairoOf(wxDC* dc) {
-    if (!dc) {
-        return nullptr;
-    }
-    wxGraphicsContext* gc = dc->GetGraphicsContext();
-    return gc ? static_cast<cairo_t*>(gc->GetNativeContext()) : nullptr;
-}
-
 // One light window and its children, in the canvas's client coordinates: translated and
 // clipped to the window, with nothing erased beneath.
 void PaintLight(LightWidget* w, cairo_t* cr, wxDC* dc, const CRect& update) {
@@ -214,18 +206,10 @@ void PaintLight(LightWidget* w, cairo_t* cr, wxDC* dc, const CRect& update) {
     }
 }
 
-void PaintCanvas(CCanvasView* view, cairo_t* cr, wxDC* dc, const CRect& update) {
+// The light windows and the tracker outlines over what the canvas drew.
+void PaintOver(CCanvasView* view, cairo_t* cr, wxDC* dc, const CRect& update) {
     CRect client;
     view->GetClientRect(&client);
-    {
-        CDC cdc;
-        cdc.AttachCairo(cr, client.Width(), client.Height());
-        view->OnPrepareDC(&cdc);
-        const CPoint scroll = view->GetDeviceScrollPosition();
-        cdc.SetViewportOrg(-scroll.x, -scroll.y);
-        view->OnDraw(&cdc);
-        cdc.DetachCairo();
-    }
     if (CanvasWidget* canvas = CanvasOf(NativeOf(view))) {
         for (LightWidget* w : canvas->Host().BottomToTop()) {
             PaintLight(w, cr, dc, update);
@@ -238,17 +222,6 @@ void PaintCanvas(CCanvasView* view, cairo_t* cr, wxDC* dc, const CRect& update) 
 }
 
 } // namespace
-
-BOOL AttachPaintDC(CWnd* pWnd, CDC& dc) {
-    PaintSession* s = pWnd ? CurrentPaint(pWnd->m_hWnd) : nullptr;
-    cairo_t* cr = s ? CairoOf(s->dc) : nullptr;
-    if (!cr) {
-        return FALSE;
-    }
-    CRect client;
-    pWnd->GetClientRect(&client);
-    return dc.AttachCairo(cr, client.Width(), client.Height());
-}
 
 } // namespace kv::ui
 
@@ -285,12 +258,11 @@ CWnd* CCanvasView::LightWindowFromPoint(CPoint client) const {
 
 void CCanvasView::OnPaint() {
     kv::ui::PaintSession* s = kv::ui::CurrentPaint(m_hWnd);
-    cairo_t* cr = s ? kv::ui::CairoOf(s->dc) : nullptr;
-    if (!cr) {
-        CScrollView::OnPaint();
-        return;
+    CScrollView::OnPaint(); // the canvas's own drawing (OnDraw)
+    cairo_t* cr = s && s->dc ? kv::ui::CairoOf(*s->dc) : nullptr;
+    if (cr) {
+        kv::ui::PaintOver(this, cr, s->dc, s->update);
     }
-    kv::ui::PaintCanvas(this, cr, s->dc, s->update);
 }
 
 void CCanvasView::RenderClient(CDC* pDC) {
@@ -305,8 +277,12 @@ void CCanvasView::RenderClient(CDC* pDC) {
     wxGCDC dc(gc);
     CRect client;
     GetClientRect(&client);
+    const int saved = pDC->SaveDC();
+    OnPrepareDC(pDC);
+    OnDraw(pDC);
+    pDC->RestoreDC(saved);
     cairo_save(cr);
-    kv::ui::PaintCanvas(this, cr, &dc, client);
+    kv::ui::PaintOver(this, cr, &dc, client);
     cairo_restore(cr);
 }
 

@@ -23,9 +23,6 @@ extern const char16_t* const kNativeChildClass;
 // The class the canvas's own window is made with.
 extern const char16_t* const kCanvasClass;
 
-// Attaches dc to the window's paint pass (inside its WM_PAINT), in the window's client
-// coordinates and clipped to what is being painted; FALSE outside a paint pass.
-BOOL AttachPaintDC(CWnd* pWnd, CDC& dc);
 } // namespace kv::ui
 
 class CCanvasView : public CScrollView {

@@ -6,6 +6,7 @@
 #include "platform/gfx/CDC.h"
 #include "platform/ui/InputSimulation.h"
 #include "platform/ui/MessageMap.h"
+#include "platform/ui/Paint.h"
 #include "platform/ui/WindowCapture.h"
 #include "support/ui/GuiTest.h"
 
@@ -58,13 +59,10 @@ public:
 
 protected:
     afx_msg void OnPaint() {
-        CDC dc;
-        if (kv::ui::AttachPaintDC(this, dc)) {
-            CRect r;
-            GetClientRect(&r);
-            DrawContent(dc, r);
-            dc.DetachCairo();
-        }
+        CPaintDC dc(this);
+        CRect r;
+        GetClientRect(&r);
+        DrawContent(dc, r);
     }
     afx_msg void OnLButtonDown(UINT, CPoint p) {
         lastClick = p;
