@@ -1,6 +1,7 @@
 #include "platform/ui/canvas/CanvasView.h"
 
 #include "platform/gfx/CDC.h"
+#include "platform/ui/Document.h"
 #include "platform/ui/MessageMap.h"
 #include "platform/ui/NativePeer.h"
 #include "platform/ui/canvas/LightHost.h"
@@ -17,6 +18,7 @@ IMPLEMENT_DYNAMIC(CCanvasView, CScrollView)
 BEGIN_MESSAGE_MAP(CCanvasView, CScrollView)
 ON_WM_PAINT()
 ON_WM_SETFOCUS()
+ON_COMMAND(ID_FILE_PRINT, &CCanvasView::OnFilePrint)
 END_MESSAGE_MAP()
 
 namespace kv::ui {
@@ -284,6 +286,25 @@ void CCanvasView::RenderClient(CDC* pDC) {
     cairo_save(cr);
     kv::ui::PaintOver(this, cr, &dc, client);
     cairo_restore(cr);
+}
+
+void CCanvasView::OnPrepareDC(CDC* pDC, void* pInfo) {
+    CScrollView::OnPrepareDC(pDC, pInfo);
+    if (pDC && pDC->IsPrinting()) {
+        pDC->SetViewportOrg(0, 0);
+    }
+}
+
+BOOL CCanvasView::OnPreparePrinting(CPrintInfo* pInfo) {
+    pInfo->SetMaxPage(1);
+    return kv::ui::DoPreparePrinting(pInfo);
+}
+
+void CCanvasView::OnPrint(CDC* pDC, CPrintInfo*) { OnDraw(pDC); }
+
+void CCanvasView::OnFilePrint() {
+    CDocument* doc = GetDocument();
+    kv::ui::PrintView(this, *this, doc ? doc->GetTitle() : CString());
 }
 
 void CCanvasView::OnSetFocus(CWnd* pOldWnd) {

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "platform/ui/View.h"
+#include "platform/ui/desktop/ViewPrinting.h"
 
 #include <vector>
 
@@ -25,7 +26,9 @@ extern const char16_t* const kCanvasClass;
 
 } // namespace kv::ui
 
-class CCanvasView : public CScrollView {
+// The canvas prints through the framework's print protocol (File > Print): by default the job
+// has one page, drawn by OnDraw.
+class CCanvasView : public CScrollView, public kv::ui::PrintProtocol {
     DECLARE_DYNAMIC(CCanvasView)
 
 public:
@@ -33,6 +36,12 @@ public:
     ~CCanvasView() override;
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    // Printed pages are not scrolled.
+    void OnPrepareDC(CDC* pDC, void* pInfo = nullptr) override;
+
+    // The print protocol.
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
 
     // TRUE for a light window (of any canvas).
     static BOOL IsLightWindow(const CWnd* pWnd);
@@ -48,5 +57,6 @@ public:
 protected:
     afx_msg void OnPaint();
     afx_msg void OnSetFocus(CWnd* pOldWnd);
+    afx_msg void OnFilePrint();
     DECLARE_MESSAGE_MAP()
 };
