@@ -2,6 +2,7 @@
 
 #include <climits>
 
+namespace kv {
 DWORD HexToInt(const CString& text) {
     int i = 0;
     const int n = text.GetLength();
@@ -26,7 +27,6 @@ DWORD HexToInt(const CString& text) {
     return value;
 }
 
-namespace kv {
 int LeadingInt(const CString& text) {
     int i = 0;
     const int n = text.GetLength();

@@ -221,15 +221,19 @@ BOOL CDialog::CreateIndirect(const DlgTemplate& dialogTemplate, CWnd* pParentWnd
     return CreateFromTemplate(dialogTemplate, m_pParentWnd, false);
 }
 
-BOOL CDialog::CreateFromTemplate(const DlgTemplate& t, CWnd* pParentWnd, bool modal) {
-    if (!kv::ui::EnsureToolkit() || m_hWnd) {
+namespace kv::ui {
+BOOL BuildDialogWindow(CWnd* obj, const DlgTemplate& t, CWnd* pParentWnd, const DialogBuild& build) {
+    if (!EnsureToolkit() || obj->m_hWnd) {
         return FALSE;
     }
     DWORD style = t.style;
-    bool child = (style & WS_CHILD) && !modal;
-    if (modal) {
+    bool child = build.child || ((style & WS_CHILD) && !build.modal);
+    if (build.modal) {
         style &= ~WS_CHILD;
         style |= WS_POPUP;
+    }
+    if (child) {
+        style = (style & ~WS_POPUP) | WS_CHILD | build.addStyle;
     }
     if (!child && !pParentWnd) {
         pParentWnd = AfxGetMainWnd();
@@ -237,13 +241,13 @@ BOOL CDialog::CreateFromTemplate(const DlgTemplate& t, CWnd* pParentWnd, bool mo
     if (child && !pParentWnd) {
         return FALSE;
     }
-    wxFont font = kv::ui::MakeDialogFont(t.fontFace, t.fontSize);
-    wxSize base = kv::ui::DialogBaseUnits(font);
+    wxFont font = MakeDialogFont(t.fontFace, t.fontSize);
+    wxSize base = DialogBaseUnits(font);
     auto dx = [&](int v) { return MulDiv(v, base.x, 4); };
     auto dy = [&](int v) { return MulDiv(v, base.y, 8); };
     CString caption(t.caption ? t.caption : "");
     CREATESTRUCT cs;
-    cs.lpszClass = kv::ui::kDialogClass;
+    cs.lpszClass = kDialogClass;
     cs.lpszName = caption.GetString();
     cs.style = static_cast<LONG>(style & ~WS_VISIBLE);
     cs.dwExStyle = t.exStyle;
@@ -251,12 +255,21 @@ BOOL CDialog::CreateFromTemplate(const DlgTemplate& t, CWnd* pParentWnd, bool mo
     cs.y = child ? dy(t.y) : 0;
     cs.cx = dx(t.cx);
     cs.cy = dy(t.cy);
+    if (build.rect) {
+        cs.x = build.rect->left;
+        cs.y = build.rect->top;
+        if (build.rect->right > build.rect->left) {
+            cs.cx = build.rect->right - build.rect->left;
+            cs.cy = build.rect->bottom - build.rect->top;
+        }
+    }
     cs.hwndParent = pParentWnd ? pParentWnd->m_hWnd : nullptr;
-    cs.hMenu = nullptr;
-    if (!kv::ui::CreateWindowFor(this, cs)) {
+    cs.hMenu = reinterpret_cast<HMENU>(static_cast<UINT_PTR>(build.id));
+    cs.lpCreateParams = build.createParams;
+    if (!CreateWindowFor(obj, cs)) {
         return FALSE;
     }
-    HWND h = m_hWnd;
+    HWND h = obj->m_hWnd;
     std::uint64_t serial = h->serial;
     h->dialogFont = font;
     h->dlgUnitX = base.x;
@@ -264,20 +277,22 @@ BOOL CDialog::CreateFromTemplate(const DlgTemplate& t, CWnd* pParentWnd, bool mo
     h->native->SetFont(font);
     if (!child) {
         h->native->SetSizeHints(wxDefaultSize, wxDefaultSize);
-        h->native->SetClientSize(cs.cx, cs.cy);
-        kv::ui::ApplyFixedSize(h);
+        h->native->SetClientSize(dx(t.cx), dy(t.cy));
+        ApplyFixedSize(h);
     }
-    PreInitDialog();
+    if (auto* dialog = dynamic_cast<CDialog*>(obj)) {
+        dialog->PreInitDialogHook();
+    }
     HWND firstTab = nullptr;
     bool defFound = false;
     for (size_t i = 0; i < t.count && IsWindow(h); ++i) {
         const DlgItem& item = t.items[i];
-        CString cls = kv::ui::DlgItemClass(item);
+        CString cls = DlgItemClass(item);
         CString text(item.text ? item.text : "");
         CREATESTRUCT ics;
         ics.lpszClass = cls.GetString();
         ics.lpszName = text.GetString();
-        ics.style = static_cast<LONG>(kv::ui::DlgItemStyle(item));
+        ics.style = static_cast<LONG>(DlgItemStyle(item));
         ics.dwExStyle = item.exStyle;
         ics.x = dx(item.x);
         ics.y = dy(item.y);
@@ -285,7 +300,7 @@ BOOL CDialog::CreateFromTemplate(const DlgTemplate& t, CWnd* pParentWnd, bool mo
         ics.cy = dy(item.cy);
         ics.hwndParent = h;
         ics.hMenu = reinterpret_cast<HMENU>(static_cast<UINT_PTR>(static_cast<UINT>(item.id) & 0xFFFF));
-        HWND c = kv::ui::CreateWindowFor(nullptr, ics);
+        HWND c = CreateWindowFor(nullptr, ics);
         if (!c) {
             continue;
         }
@@ -297,30 +312,41 @@ BOOL CDialog::CreateFromTemplate(const DlgTemplate& t, CWnd* pParentWnd, bool mo
             defFound = true;
         }
     }
-    if (!kv::ui::IsLive(h, serial)) {
+    if (!IsLive(h, serial)) {
         return FALSE;
     }
     if (!child) {
-        CWnd* owner = FromHandle(h->owner);
+        CWnd* owner = CWnd::FromHandle(h->owner);
         if ((t.style & DS_CENTER) || (t.x == 0 && t.y == 0) || !owner) {
-            CenterWindow(owner);
+            obj->CenterWindow(owner);
         } else {
             CPoint p(dx(t.x), dy(t.y));
             owner->ClientToScreen(&p);
-            SetWindowPos(nullptr, p.x, p.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+            obj->SetWindowPos(nullptr, p.x, p.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
         }
     }
-    LRESULT focusDefault = SendMessage(WM_INITDIALOG, reinterpret_cast<WPARAM>(firstTab), 0);
-    if (!kv::ui::IsLive(h, serial)) {
+    LRESULT focusDefault = obj->SendMessage(WM_INITDIALOG, reinterpret_cast<WPARAM>(firstTab), 0);
+    if (!IsLive(h, serial)) {
         return FALSE;
     }
-    if (focusDefault && IsWindow(firstTab)) {
-        GotoDlgCtrl(FromHandle(firstTab));
+    if (focusDefault && IsWindow(firstTab) && !build.noFocus) {
+        CWnd* first = CWnd::FromHandle(firstTab);
+        first->SetFocus();
+        if (first->SendMessage(WM_GETDLGCODE) & DLGC_HASSETSEL) {
+            first->SendMessage(EM_SETSEL, 0, -1);
+        }
     }
-    if ((t.style & WS_VISIBLE) && !modal) {
-        ShowWindow(SW_SHOW);
+    if (((t.style | build.addStyle) & WS_VISIBLE) && !build.modal) {
+        obj->ShowWindow(SW_SHOW);
     }
     return TRUE;
+}
+} // namespace kv::ui
+
+BOOL CDialog::CreateFromTemplate(const DlgTemplate& t, CWnd* pParentWnd, bool modal) {
+    kv::ui::DialogBuild build;
+    build.modal = modal;
+    return kv::ui::BuildDialogWindow(this, t, pParentWnd, build);
 }
 
 LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM) { return OnInitDialog(); }

@@ -5,6 +5,21 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Wnd.h"
 
+namespace kv::ui {
+// How a window is made from a dialog template: modal, as a child (form views, pages), where.
+struct DialogBuild {
+    bool modal = false;
+    bool child = false;
+    bool noFocus = false;
+    DWORD addStyle = 0;
+    const RECT* rect = nullptr;  // pixels; a zero size keeps the template's
+    UINT id = 0;
+    LPVOID createParams = nullptr;
+};
+// Makes obj's window and the controls of the template; sends WM_CREATE and WM_INITDIALOG.
+BOOL BuildDialogWindow(CWnd* obj, const DlgTemplate& t, CWnd* pParentWnd, const DialogBuild& build);
+} // namespace kv::ui
+
 class CDialog : public CWnd {
     DECLARE_DYNAMIC(CDialog)
 
@@ -53,6 +68,11 @@ protected:
     afx_msg LRESULT OnKickIdle(WPARAM wParam, LPARAM lParam);
     // Before the controls exist (the template's window has just been made).
     virtual void PreInitDialog() {}
+
+public:
+    void PreInitDialogHook() { PreInitDialog(); }
+
+protected:
 
     int m_nModalResult = -1;
     BOOL m_bInModal = FALSE;

@@ -97,15 +97,15 @@ BOOL CFrameWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwSt
     if (nIDMenu && kv::ui::HasMenu(nIDMenu) && !m_menuDefault.GetSafeHmenu()) {
         m_menuDefault.LoadMenu(nIDMenu);
     }
-    int x = rect.left;
-    int y = rect.top;
-    int cx = rect.right - rect.left;
-    int cy = rect.bottom - rect.top;
-    if (rect.left == CW_USEDEFAULT) {
-        x = CW_USEDEFAULT;
-        y = CW_USEDEFAULT;
-        cx = CW_USEDEFAULT;
-        cy = CW_USEDEFAULT;
+    int x = CW_USEDEFAULT;
+    int y = CW_USEDEFAULT;
+    int cx = CW_USEDEFAULT;
+    int cy = CW_USEDEFAULT;
+    if (rect.left != CW_USEDEFAULT) {
+        x = rect.left;
+        y = rect.top;
+        cx = rect.right - rect.left;
+        cy = rect.bottom - rect.top;
     }
     if (!CreateEx(dwExStyle, lpszClassName, m_strTitle.GetString(), dwStyle & ~FWS_ADDTOTITLE & ~FWS_PREFIXTITLE & ~FWS_SNAPTOBARS,
                   x, y, cx, cy, pParentWnd ? pParentWnd->m_hWnd : nullptr, 0, pContext)) {
@@ -624,6 +624,8 @@ void CFrameWndEx::ActivateFrame(int nCmdShow) {
     }
     CFrameWnd::ActivateFrame(nCmdShow);
 }
+
+BOOL CFrameWndEx::OnShowPopupMenu(CMFCPopupMenu*) { return TRUE; }
 
 void CFrameWndEx::OnClose() {
     auto* app = dynamic_cast<CWinAppEx*>(AfxGetApp());

@@ -13,6 +13,7 @@ class CDocument;
 class CView;
 class CCreateContext;
 class CDocTemplate;
+class CMFCPopupMenu;
 
 constexpr DWORD FWS_ADDTOTITLE = 0x00008000;
 constexpr DWORD FWS_PREFIXTITLE = 0x00040000;
@@ -118,6 +119,8 @@ public:
     BOOL EnableDocking(DWORD dwDockStyle);
     BOOL EnableAutoHidePanes(DWORD) { return TRUE; }
     void ActivateFrame(int nCmdShow = -1) override;
+    // Before a menu button's drop-down opens: FALSE keeps it closed; the frame may change its items.
+    virtual BOOL OnShowPopupMenu(CMFCPopupMenu* pMenuPopup);
 
 protected:
     afx_msg void OnClose();

@@ -6,6 +6,7 @@
 #include "platform/ui/Paint.h"
 #include "platform/ui/View.h"
 
+#include <wx/fontenum.h>
 #include <wx/graphics.h>
 
 #include <cairo.h>
@@ -158,46 +159,52 @@ void SetWidgetColours(wxWindow* w, const wxColour& background, const wxColour& t
     if (!widget) {
         return;
     }
-    static int counter = 0;
+    // One provider per widget, reloaded with each change (the toolkit restyles the widget when
+    // its provider's rules change).
     static std::map<GtkWidget*, GtkCssProvider*> providers;
-    GtkStyleContext* context = gtk_widget_get_style_context(widget);
-    auto it = providers.find(widget);
-    if (it != providers.end()) {
-        gtk_style_context_remove_provider(context, GTK_STYLE_PROVIDER(it->second));
-        g_object_unref(it->second);
-        providers.erase(it);
+    GtkCssProvider*& provider = providers[widget];
+    if (!provider) {
+        provider = gtk_css_provider_new();
+        gtk_style_context_add_provider(gtk_widget_get_style_context(widget), GTK_STYLE_PROVIDER(provider),
+                                       GTK_STYLE_PROVIDER_PRIORITY_APPLICATION + 1);
+        g_signal_connect(widget, "destroy", G_CALLBACK(+[](GtkWidget* wgt, gpointer) {
+                             auto found = providers.find(wgt);
+                             if (found != providers.end()) {
+                                 g_object_unref(found->second);
+                                 providers.erase(found);
+                             }
+                         }),
+                         nullptr);
     }
-    if (!background.IsOk() && !text.IsOk()) {
-        return;
-    }
-    (void)counter;
     // A provider on a widget's own style context reaches only that widget.
-    std::string css = "* { background-image: none; ";
+    std::string css = "* { ";
     if (background.IsOk()) {
-        css += "background-color: " + std::string(background.GetAsString(wxC2S_CSS_SYNTAX).utf8_string()) + "; ";
+        css += "background-image: none; background-color: " + std::string(background.GetAsString(wxC2S_CSS_SYNTAX).utf8_string()) + "; ";
     }
     if (text.IsOk()) {
         css += "color: " + std::string(text.GetAsString(wxC2S_CSS_SYNTAX).utf8_string()) + "; ";
     }
     css += "}";
-    GtkCssProvider* provider = gtk_css_provider_new();
     gtk_css_provider_load_from_data(provider, css.c_str(), -1, nullptr);
-    gtk_style_context_add_provider(context, GTK_STYLE_PROVIDER(provider), GTK_STYLE_PROVIDER_PRIORITY_APPLICATION + 1);
-    GtkWidget* child = GTK_IS_BIN(widget) ? gtk_bin_get_child(GTK_BIN(widget)) : nullptr;
-    if (child) {
-        gtk_style_context_add_provider(gtk_widget_get_style_context(child), GTK_STYLE_PROVIDER(provider),
-                                       GTK_STYLE_PROVIDER_PRIORITY_APPLICATION + 1);
+    gtk_widget_queue_draw(widget);
+}
+
+std::vector<CString> InstalledFontFaces() {
+    static std::vector<CString> faces;
+    if (faces.empty()) {
+        wxArrayString names = wxFontEnumerator::GetFacenames();
+        names.Sort([](const wxString& a, const wxString& b) { return a.CmpNoCase(b); });
+        for (const wxString& n : names) {
+            if (n.empty() || n[0] == '@') {
+                continue;
+            }
+            CString face = FromWx(n);
+            if (faces.empty() || faces.back().CompareNoCase(face) != 0) {
+                faces.push_back(face);
+            }
+        }
     }
-    providers[widget] = provider;
-    gtk_widget_reset_style(widget);
-    g_signal_connect(widget, "destroy", G_CALLBACK(+[](GtkWidget* wgt, gpointer) {
-                         auto found = providers.find(wgt);
-                         if (found != providers.end()) {
-                             g_object_unref(found->second);
-                             providers.erase(found);
-                         }
-                     }),
-                     nullptr);
+    return faces;
 }
 
 void SetViewportScroll(CDC* pDC, const CPoint& scroll) {

@@ -101,6 +101,19 @@ void RegisterMenu(UINT id, const MenuTableItem* items, std::size_t count) {
 
 bool HasMenu(UINT id) { return MenuTables().count(id) != 0; }
 
+HMENU CopyMenu(HMENU source) {
+    if (!IsMenu(source)) {
+        return nullptr;
+    }
+    HMENU copy = NewMenu(source->popup);
+    for (const MenuItemData& it : source->items) {
+        MenuItemData d = it;
+        d.sub = it.sub ? CopyMenu(it.sub) : nullptr;
+        copy->items.push_back(std::move(d));
+    }
+    return copy;
+}
+
 void SplitMenuText(const CString& text, CString& label, CString& accel) {
     int tab = text.Find(u'\t');
     if (tab < 0) {

@@ -107,6 +107,8 @@ struct MenuTableItem {
 void RegisterMenu(UINT id, const MenuTableItem* items, std::size_t count);
 template <std::size_t N> void RegisterMenu(UINT id, const MenuTableItem (&items)[N]) { RegisterMenu(id, items, N); }
 bool HasMenu(UINT id);
+// A new menu with copies of the items (and popups) of another; nullptr for a bad handle.
+HMENU CopyMenu(HMENU source);
 
 // A test answers popup menus: it gets the menu and returns the chosen command (0 for none).
 using PopupMenuDriver = UINT (*)(CMenu& menu, void* context);

@@ -36,10 +36,10 @@ wxMenuBar* RealizeMenuBar(HMENU h);
 void UnrealizeMenu(HMENU h);
 // The menu shown by a widget.
 HMENU MenuOfWidget(const wxMenu* m);
-// Command ids inside wx are offset so that they never meet wx's own ids.
-constexpr int kMenuIdBase = 0x20000;
-inline int ToWxId(UINT id) { return static_cast<int>(id) + kMenuIdBase; }
-inline UINT FromWxId(int id) { return id >= kMenuIdBase ? static_cast<UINT>(id - kMenuIdBase) : 0; }
+// Command ids inside wx: each command gets a toolkit id of its own (below 0x7FFF and away from the
+// toolkit's reserved ids); 0 for a toolkit id that is not a command's.
+int ToWxId(UINT id);
+UINT FromWxId(int id);
 // Splits "&Open\tCtrl+O" into the label and the accelerator text.
 void SplitMenuText(const CString& text, CString& label, CString& accel);
 } // namespace kv::ui

@@ -19,6 +19,15 @@ std::unordered_map<const wxMenu*, HMENU>& ByWidget() {
 }
 
 PopupMenuDriver g_popupDriver = nullptr;
+
+std::unordered_map<UINT, int>& ToolkitIds() {
+    static std::unordered_map<UINT, int> m;
+    return m;
+}
+std::unordered_map<int, UINT>& CommandIds() {
+    static std::unordered_map<int, UINT> m;
+    return m;
+}
 void* g_popupContext = nullptr;
 
 // "Ctrl+Alt+F1" as a key and modifiers for the accelerator text of a menu item.
@@ -168,6 +177,26 @@ void ClearPopup(wxMenu* menu) {
 
 void BindFrameMenus(HWND h);
 } // namespace
+
+int ToWxId(UINT id) {
+    auto it = ToolkitIds().find(id);
+    if (it != ToolkitIds().end()) {
+        return it->second;
+    }
+    // Toolkit ids from 6000 up, above the toolkit's own stock ids.
+    int next = 6000 + static_cast<int>(ToolkitIds().size());
+    if (next >= 0x7FFF) {
+        return wxID_NONE;
+    }
+    ToolkitIds()[id] = next;
+    CommandIds()[next] = id;
+    return next;
+}
+
+UINT FromWxId(int id) {
+    auto it = CommandIds().find(id);
+    return it == CommandIds().end() ? 0 : it->second;
+}
 
 wxMenu* RealizePopup(HMENU h) {
     auto* menu = new wxMenu;

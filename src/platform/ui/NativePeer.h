@@ -230,6 +230,8 @@ struct ControlColours {
 ControlColours QueryControlColours(HWND h, UINT kind, wxDC* dc, COLORREF defaultText, COLORREF defaultBack);
 // Colours of a widget drawn by the toolkit (text entries); wxNullColour restores its theme's.
 void SetWidgetColours(wxWindow* w, const wxColour& background, const wxColour& text);
+// The face names of the installed fonts, sorted, each once.
+std::vector<CString> InstalledFontFaces();
 // Fonts of the drawing layer (HFONT) and of the toolkit.
 wxFont FontFromHandle(void* hFont);
 void* HandleForFont(HWND h);

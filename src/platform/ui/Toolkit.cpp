@@ -34,6 +34,10 @@ menubar > menuitem { padding: 2px 6px; }
 )css";
 
 void InstallCompactStyle() {
+    // Colour changes take effect at once (the theme would fade them in over a fraction of a second).
+    if (GtkSettings* settings = gtk_settings_get_default()) {
+        g_object_set(settings, "gtk-enable-animations", FALSE, nullptr);
+    }
     GtkCssProvider* provider = gtk_css_provider_new();
     gtk_css_provider_load_from_data(provider, kCompactCss, -1, nullptr);
     GdkScreen* screen = gdk_screen_get_default();

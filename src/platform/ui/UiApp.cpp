@@ -9,6 +9,7 @@ namespace kv::ui {
 namespace {
 int g_exitCode = 0;
 LONG g_idleCount = 0;
+bool g_mainLoopRunning = false;
 
 class ToolkitApp : public wxApp {
 public:
@@ -48,18 +49,20 @@ void IdleUpdate() {
 
 int RunMainLoop() {
     g_exitCode = 0;
+    g_mainLoopRunning = true;
     wxTheApp->OnRun();
+    g_mainLoopRunning = false;
     return g_exitCode;
 }
 
 void QuitMainLoop(int exitCode) {
     g_exitCode = exitCode;
-    if (wxTheApp) {
+    // Only the program's own loop ends; without one (tests) there is nothing to leave.
+    if (wxTheApp && g_mainLoopRunning) {
         wxTheApp->CallAfter([] {
-            if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) {
-                loop->Exit(g_exitCode);
+            if (g_mainLoopRunning) {
+                wxTheApp->ExitMainLoop();
             }
-            wxTheApp->ExitMainLoop();
         });
     }
 }

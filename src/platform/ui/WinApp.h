@@ -73,10 +73,12 @@ public:
     // Message boxes: the application's title as the caption.
     virtual int DoMessageBox(const CString& prompt, UINT nType, UINT nIDPrompt);
 
-protected:
+    // The standard commands, for the application's table.
     afx_msg void OnFileNew();
     afx_msg void OnFileOpen();
     afx_msg void OnAppExit();
+
+protected:
     afx_msg BOOL OnOpenRecentFile(UINT nID);
     afx_msg void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
 

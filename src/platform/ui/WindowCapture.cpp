@@ -8,15 +8,41 @@
 
 namespace kv::ui {
 namespace {
+// Runs the toolkit until the window's frame clock has finished a frame (style, layout, paint),
+// so that every change made before reaches the picture.
+void WaitForFrame(GtkWidget* widget) {
+    GtkWidget* top = gtk_widget_get_toplevel(widget);
+    GdkFrameClock* clock = top ? gtk_widget_get_frame_clock(top) : nullptr;
+    if (!clock) {
+        PumpUntil([](void*) { return false; }, nullptr, 60);
+        return;
+    }
+    struct State {
+        bool done = false;
+    } state;
+    gulong handler = g_signal_connect(clock, "after-paint", G_CALLBACK(+[](GdkFrameClock*, gpointer data) {
+                                          static_cast<State*>(data)->done = true;
+                                      }),
+                                      &state);
+    gtk_widget_queue_draw(top);
+    gdk_frame_clock_request_phase(clock, GDK_FRAME_CLOCK_PHASE_UPDATE);
+    PumpUntil([](void* data) { return static_cast<State*>(data)->done; }, &state, 500);
+    g_signal_handler_disconnect(clock, handler);
+}
+
 // The window drawn into a new image surface (the caller destroys it); nullptr without a size.
 cairo_surface_t* Render(CWnd* w, wxPoint& clientOffset) {
     wxWindow* native = NativeOf(w);
     if (!native) {
         return nullptr;
     }
-    // Style changes and layout reach the widgets on the toolkit's next frames.
-    PumpUntil([](void*) { return false; }, nullptr, 60);
+    PumpEvents();
     GtkWidget* widget = native->GetHandle();
+    if (widget) {
+        // Two frames: the first applies what changed, the second anything that caused.
+        WaitForFrame(widget);
+        WaitForFrame(widget);
+    }
     if (!widget) {
         return nullptr;
     }

@@ -3,6 +3,7 @@
 
 #include "platform/ui/MenuData.h"
 #include "platform/ui/UiApp.h"
+#include "platform/ui/WinApp.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -242,6 +243,11 @@ void DestroyPeer(HWND h) {
     CWnd* obj = h->wnd;
     Send(h, WM_NCDESTROY);
     Live().erase(h);
+    // The end of the main window ends the program.
+    if (CWinApp* app = AfxGetApp(); app && obj && app->m_pMainWnd == obj) {
+        app->m_pMainWnd = nullptr;
+        PostQuitMessage(0);
+    }
     if (obj && obj->m_hWnd == h) {
         obj->m_hWnd = nullptr;
         if (h->autoObject) {

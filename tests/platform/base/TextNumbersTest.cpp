@@ -11,7 +11,7 @@ TEST(TextNumbers, HexToIntReadsAnOptionalPrefixAndStopsAtTheFirstOtherCharacter)
     } cases[] = {{"0xFF", 255}, {"ff", 255}, {"1G2", 1}, {"0x", 0}, {"", 0}, {"0X1a", 26},
                  {"zz", 0},     {"FFFFFFFF", 0xFFFFFFFFu}, {"100000000", 0}, {" 1", 0}};
     for (const Case& c : cases) {
-        EXPECT_EQ(HexToInt(c.text), c.value) << c.text;
+        EXPECT_EQ(kv::HexToInt(c.text), c.value) << c.text;
     }
 }
 

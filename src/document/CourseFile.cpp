@@ -1,0 +1,358 @@
+// The course file: its top-level layout, opening (into a staging document, so that a failed load
+// leaves the open course as it was) and saving (through a temporary file renamed over the old one).
+#include "app/helpers/CoursePage.h"
+#include "document/CourseFileError.h"
+#include "document/CourseMedia.h"
+#include "document/DocumentViews.h"
+#include "document/FieldStream.h"
+#include "document/KestrovaDoc.h"
+#include "document/PageTypes.h"
+#include "document/PasswordVault.h"
+#include "objects/ComponentBase.h"
+#include "objects/ComponentRoles.h"
+#include "objects/ComponentTypes.h"
+#include "objects/CourseContext.h"
+#include "objects/MediaNames.h"
+#include "platform/base/Archive.h"
+#include "platform/base/FileBytes.h"
+#include "platform/base/FileOps.h"
+#include "platform/base/MessageBox.h"
+#include "platform/base/Path.h"
+#include "platform/base/SystemError.h"
+
+#include <cstring>
+
+namespace kv {
+[[noreturn]] void ThrowCourseFileError(CourseFileError::Reason reason, int value, const CString& fileName) {
+    throw CourseFileError(reason, value, fileName);
+}
+} // namespace kv
+
+namespace {
+const char16_t* const kPopupsMarker = u"<popups>";
+const char16_t* const kGlossaryMarker = u"<glossary>";
+const char16_t* const kBackgroundMarker = u"<background>";
+
+// Versions that some writer produced: 1000001 to 1000009 and 10000010 to the current one.
+bool IsKnownVersion(int version) {
+    return (version >= 1000001 && version <= 1000009) ||
+           (version >= 10000010 && version <= kv::kCourseFileVersion);
+}
+
+CString OpenFailureText(const CString& path, const CArchiveException* e) {
+    CString text;
+    const auto* course = dynamic_cast<const kv::CourseFileError*>(e);
+    if (course != nullptr && course->GetReason() == kv::CourseFileError::NewerVersion) {
+        text.Format(u"The course file\n%s\nwas saved by a newer version of the program and cannot be opened.",
+                    path);
+    } else if (course != nullptr && course->GetReason() == kv::CourseFileError::UnknownObject) {
+        text.Format(
+            u"The course file\n%s\nis damaged and cannot be opened: it holds an object of an unknown kind "
+            u"(type code %d).",
+            path, course->GetValue());
+    } else if (course != nullptr && course->GetReason() == kv::CourseFileError::UnsupportedObject) {
+        text.Format(
+            u"The course file\n%s\ncannot be opened: it holds an object of a kind that this version cannot "
+            u"read (type code %d).",
+            path, course->GetValue());
+    } else {
+        text.Format(u"The course file\n%s\nis damaged and cannot be opened.", path);
+    }
+    return text;
+}
+} // namespace
+
+namespace {
+// Objects that look up screens while they are stored or loaded find those of this course.
+class CourseInUse {
+public:
+    explicit CourseInUse(kv::CourseContext* course) : m_previous(kv::SetCourseContext(course)) {}
+    ~CourseInUse() { kv::SetCourseContext(m_previous); }
+    CourseInUse(const CourseInUse&) = delete;
+    CourseInUse& operator=(const CourseInUse&) = delete;
+
+private:
+    kv::CourseContext* m_previous;
+};
+} // namespace
+
+void CKestrovaDoc::Serialize(CArchive& ar) {
+    CourseInUse inUse(this);
+    if (ar.IsStoring()) {
+        StoreCourse(ar);
+    } else {
+        LoadCourse(ar);
+    }
+}
+
+void CKestrovaDoc::StoreCourse(CArchive& ar) {
+    const CString projectFolder = kv::ProjectFolderOf(ar.GetFilePath());
+    kv::CreateProjectFolders(projectFolder);
+    TopicPictureCounter = 0;
+    FileVersion = kv::kCourseFileVersion;
+
+    ar << kv::kCourseFileVersion << NextScreenId << NextTextboxNumber << ImportAllowed << SpellLanguage;
+    kv::FieldStream f(ar, kv::kCourseFileVersion, false);
+    SerializeSettings(f, projectFolder);
+
+    ar << static_cast<unsigned int>(DatabaseBranches.size());
+    for (const CString& branch : DatabaseBranches) {
+        ar << branch;
+    }
+    ar << static_cast<unsigned int>(Screens.GetCount());
+    SaveScreenList(Screens, ar);
+    ar << CString(kPopupsMarker) << static_cast<unsigned int>(PopupScreens.GetCount());
+    SaveScreenList(PopupScreens, ar);
+    ar << CString(kGlossaryMarker) << static_cast<unsigned int>(GlossaryScreens.GetCount());
+    SaveScreenList(GlossaryScreens, ar);
+    ar << CString(kBackgroundMarker);
+    CScreenList background;
+    CMetaMPage fallback(0, u"Background", CString(), CString(), 0, u"B1", kv::pt_background, -1);
+    background.AddTail(BackgroundScreen != nullptr ? BackgroundScreen : &fallback);
+    SaveScreenList(background, ar);
+
+    if (ProfileEntries) {
+        kv::GetDocumentViews().WriteProfile(*this, kv::PathJoin(projectFolder, u"kv_profile.xml"));
+    }
+}
+
+void CKestrovaDoc::LoadCourse(CArchive& ar) {
+    const CString path = ar.GetFilePath();
+    DeleteContents();
+    ResetStoredMembers();
+    HasScreens = TRUE;
+    TopicPictureCounter = 0;
+    m_missingRtfs.clear();
+    m_bBuildBackground = false;
+
+    int first = 0;
+    ar >> first;
+    if (first <= kv::kUnversionedFile) {
+        FileVersion = kv::kUnversionedFile;
+        NextScreenId = first;
+    } else {
+        if (first > kv::kCourseFileVersion) {
+            kv::ThrowCourseFileError(kv::CourseFileError::NewerVersion, first, path);
+        }
+        if (!IsKnownVersion(first)) {
+            kv::ThrowCourseFileError(kv::CourseFileError::Damaged, first, path);
+        }
+        FileVersion = first;
+        ar >> NextScreenId;
+    }
+    ar >> NextTextboxNumber >> ImportAllowed;
+    if (FileVersion >= 1000007) {
+        ar >> SpellLanguage;
+    }
+    kv::FieldStream f(ar, FileVersion, LoadRetry != FALSE);
+    const CString projectFolder = kv::ProjectFolderOf(path);
+    SerializeSettings(f, projectFolder);
+
+    if (FileVersion >= 10000084) {
+        const unsigned int count = f.ReadBoundedCount(1);
+        for (unsigned int i = 0; i < count; ++i) {
+            CString branch;
+            ar >> branch;
+            DatabaseBranches.push_back(branch);
+        }
+    }
+    unsigned int count = f.ReadBoundedCount(4);
+    LoadScreens(Screens, ar, static_cast<int>(count), kv::ScreenRun::Main);
+    ResolveFolderLinks();
+    LoadRetry = FALSE;
+    if (FileVersion >= 10000025) {
+        CString marker;
+        ar >> marker;
+        count = f.ReadBoundedCount(4);
+        LoadScreens(PopupScreens, ar, static_cast<int>(count), kv::ScreenRun::Popups);
+    }
+    if (FileVersion >= 10000038) {
+        CString marker;
+        ar >> marker;
+        count = f.ReadBoundedCount(4);
+        LoadScreens(GlossaryScreens, ar, static_cast<int>(count), kv::ScreenRun::Glossary);
+    }
+    if (FileVersion >= 10000062) {
+        CString marker;
+        ar >> marker;
+        CScreenList background;
+        LoadScreens(background, ar, 1, kv::ScreenRun::Background);
+        delete BackgroundScreen;
+        BackgroundScreen = background.RemoveHead();
+    }
+}
+
+void CKestrovaDoc::ResolveFolderLinks() {
+    for (POSITION pos = Screens.GetHeadPosition(); pos != nullptr;) {
+        CMetaMPage* screen = Screens.GetNext(pos);
+        if (screen->GetType() != kv::pt_folder) {
+            continue;
+        }
+        for (CComponentBase* c : screen->ComponentsOfType(kv::kLink)) {
+            auto* link = dynamic_cast<kv::ScreenLinkRole*>(c);
+            if (link != nullptr && !link->GetTargetName().IsEmpty()) {
+                link->SetTargetScreen(FindScreenByOutlineKey(link->GetTargetName()));
+            }
+        }
+    }
+}
+
+BOOL CKestrovaDoc::OpenCourseFile(const CString& path) {
+    const int dot = path.ReverseFind(u'.');
+    const int slash = path.ReverseFind(u'/');
+    const CString extension = dot > slash ? path.Mid(dot + 1) : CString();
+    if (extension.CompareNoCase(u"ksv") != 0) {
+        CString text;
+        text.Format(u"%s\nis not a course file.", path);
+        AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+
+    std::string bytes;
+    if (!kv::ReadFileBytes(path, bytes)) {
+        CString text;
+        text.Format(u"The course file\n%s\ncannot be opened.", path);
+        AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    return OpenCourseBytes(bytes, path);
+}
+
+BOOL CKestrovaDoc::OpenCourseBytes(const std::string& bytes, const CString& path) {
+    const int pageWidth = kv::GetCoursePageWidth();
+    const int pageHeight = kv::GetCoursePageHeight();
+    auto attempt = [&](BOOL retry, std::unique_ptr<CKestrovaDoc>& out) -> bool {
+        auto staged = std::unique_ptr<CKestrovaDoc>(new CKestrovaDoc(Staging{}));
+        static_cast<CourseSettings&>(*staged) = static_cast<const CourseSettings&>(*this);
+        staged->LoadRetry = retry;
+        CMemFile file(bytes);
+        file.SetFilePath(path);
+        CArchive ar(&file, CArchive::load);
+        staged->Serialize(ar);
+        out = std::move(staged);
+        return true;
+    };
+
+    std::unique_ptr<CKestrovaDoc> loaded;
+    CString failure;
+    try {
+        attempt(FALSE, loaded);
+    } catch (CArchiveException& first) {
+        failure = OpenFailureText(path, &first);
+        // One more attempt for files without a version, which were written in two field layouts.
+        int firstValue = 0;
+        if (bytes.size() >= 4) {
+            std::memcpy(&firstValue, bytes.data(), 4);
+        }
+        if (bytes.size() >= 4 && firstValue <= kv::kUnversionedFile) {
+            try {
+                attempt(TRUE, loaded);
+                failure.Empty();
+            } catch (CArchiveException& second) {
+                failure = OpenFailureText(path, &second);
+            } catch (CException&) {
+            }
+        }
+    } catch (CException&) {
+        failure = OpenFailureText(path, nullptr);
+    }
+    if (!failure.IsEmpty() || !loaded) {
+        kv::SetCoursePageSize(pageWidth, pageHeight);
+        AfxMessageBox(failure, MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+
+    // The Edit view lets go of the screens of the course it showed before they are replaced.
+    kv::DocumentViews& views = kv::GetDocumentViews();
+    if (views.HasEditView()) {
+        views.ClearCanvasSelection();
+        views.SetCanvasPageSize(kv::GetCoursePageWidth(), kv::GetCoursePageHeight());
+        views.SetCurrentScreen(nullptr);
+    }
+    AdoptCourse(*loaded);
+    loaded.reset();
+    SetPathName(path);
+    AfterCourseLoaded(path);
+    SetModifiedFlag(TRUE);
+    return TRUE;
+}
+
+void CKestrovaDoc::AdoptCourse(CKestrovaDoc& loaded) {
+    DeleteContents();
+    static_cast<CourseSettings&>(*this) = static_cast<const CourseSettings&>(loaded);
+    FileVersion = loaded.FileVersion;
+    HasScreens = loaded.HasScreens;
+    LoadRetry = FALSE;
+    auto move = [](CScreenList& to, CScreenList& from) {
+        while (!from.IsEmpty()) {
+            to.AddTail(from.RemoveHead());
+        }
+    };
+    move(Screens, loaded.Screens);
+    move(PopupScreens, loaded.PopupScreens);
+    move(GlossaryScreens, loaded.GlossaryScreens);
+    while (!loaded.ImportTopics.IsEmpty()) {
+        ImportTopics.AddTail(loaded.ImportTopics.RemoveHead());
+    }
+    BackgroundScreen = loaded.BackgroundScreen;
+    loaded.BackgroundScreen = nullptr;
+    AssessmentFolderScreen = loaded.AssessmentFolderScreen;
+    PopupsFolderScreen = loaded.PopupsFolderScreen;
+    GlossaryFolderScreen = loaded.GlossaryFolderScreen;
+    loaded.AssessmentFolderScreen = loaded.PopupsFolderScreen = loaded.GlossaryFolderScreen = nullptr;
+    std::swap(m_passwords, loaded.m_passwords);
+    m_bBuildBackground = loaded.m_bBuildBackground;
+    m_missingRtfs = loaded.m_missingRtfs;
+}
+
+void CKestrovaDoc::AfterCourseLoaded(const CString& path) {
+    kv::DocumentViews& views = kv::GetDocumentViews();
+    views.RefreshThemes(FALSE);
+    if (m_bBuildBackground) {
+        views.BuildBackgroundScreen();
+        m_bBuildBackground = false;
+    }
+    const CString profile = kv::PathJoin(kv::ProjectFolderOf(path), u"kv_profile.xml");
+    if (kv::IsExistingFile(profile)) {
+        views.LoadProfile(*this, profile);
+    }
+    if (!m_missingRtfs.empty()) {
+        CString names;
+        for (const CString& name : m_missingRtfs) {
+            names += u"\n" + name;
+        }
+        CString text;
+        text.Format(
+            u"The text of %d text box(es) was not found in the Rtfs folder of the course and has been left "
+            u"empty:%s",
+            static_cast<int>(m_missingRtfs.size()), names);
+        AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+        m_missingRtfs.clear();
+    }
+    views.UpdateAllViews();
+}
+
+BOOL CKestrovaDoc::SaveCourseFile(const CString& path) {
+    CMemFile file;
+    file.SetFilePath(path);
+    try {
+        CArchive ar(&file, CArchive::store);
+        Serialize(ar);
+        ar.Close();
+    } catch (CException&) {
+        CString text;
+        text.Format(u"The course could not be saved to\n%s", path);
+        AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    if (!kv::WriteFileAtomic(path, file.Bytes())) {
+        CString text;
+        text.Format(u"The course could not be saved to\n%s\n%s", path,
+                    kv::GetSystemErrorText(kv::GetLastSystemError()));
+        AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    SetPathName(path);
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}

@@ -1,0 +1,61 @@
+// What the course document asks of the windows that show it: the Settings view, the Edit view
+// and its canvas, the internationalisation page and the progress dialog. The GUI registers an
+// implementation; every call does nothing without one, so the document works headless.
+#pragma once
+
+#include "platform/base/CString.h"
+
+#include <memory>
+
+class CKestrovaDoc;
+class CMetaMPage;
+
+namespace kv {
+// The progress dialog of long operations (saving and loading screens).
+class ProgressDialog {
+public:
+    virtual ~ProgressDialog() = default;
+    virtual void SetStatus(const CString& text) = 0;
+    virtual void StepIt() = 0;
+    virtual void Close() = 0;
+};
+
+class DocumentViews {
+public:
+    virtual ~DocumentViews() = default;
+
+    // Settings view: reloads its Themes page from the course when that page exists.
+    virtual void RefreshThemes(BOOL /*redraw*/) {}
+
+    // Edit view.
+    virtual bool HasEditView() { return false; }
+    virtual void SetCurrentScreen(CMetaMPage* /*screen*/) {}
+    virtual CMetaMPage* GetCurrentScreen() { return nullptr; }
+    // Clears the canvas selection and sets the canvas scroll sizes and the view's page size.
+    virtual void ClearCanvasSelection() {}
+    virtual void SetCanvasPageSize(int /*width*/, int /*height*/) {}
+    // Drops the canvas's cached background picture; builds the background screen from the theme;
+    // renders it into the cached picture.
+    virtual void FreeBackgroundBitmap() {}
+    virtual void BuildBackgroundScreen() {}
+    virtual void BuildBackgroundBitmap() {}
+    virtual void AddGlossaryScreen(const CString& /*term*/, const CString& /*text*/) {}
+    virtual void InsertTopicContent() {}
+
+    // The framework's update of all views of the document.
+    virtual void UpdateAllViews() {}
+
+    // The internationalisation page: loads the course's profile file into ProfileEntries; writes
+    // the course's profile (ProfileEntries) as XML.
+    virtual void LoadProfile(CKestrovaDoc& /*doc*/, const CString& /*path*/) {}
+    virtual void WriteProfile(CKestrovaDoc& /*doc*/, const CString& /*path*/) {}
+
+    // A progress dialog over count steps opened with the main window as parent; nullptr for none.
+    virtual std::unique_ptr<ProgressDialog> OpenProgress(int /*count*/) { return nullptr; }
+};
+
+// The registered views; a do-nothing instance when none is registered.
+DocumentViews& GetDocumentViews();
+// Registers views (nullptr removes them); returns the ones replaced (nullptr for the default).
+DocumentViews* SetDocumentViews(DocumentViews* views);
+} // namespace kv

@@ -1,0 +1,213 @@
+#include "document/KestrovaDoc.h"
+
+#include "app/helpers/CoursePage.h"
+#include "document/DocumentViews.h"
+#include "document/PasswordVault.h"
+#include "objects/CourseContext.h"
+#include "platform/base/FileOps.h"
+#include "platform/base/Time.h"
+#include "questions/QuestionKinds.h"
+
+#include <mutex>
+
+IMPLEMENT_DYNCREATE(CKestrovaDoc, CObject)
+
+namespace {
+void RegisterKinds() {
+    static std::once_flag once;
+    std::call_once(once, [] { kv::RegisterQuestionKinds(); });
+}
+} // namespace
+
+CKestrovaDoc::CKestrovaDoc() : m_passwords(std::make_unique<kv::PasswordVault>()) {
+    RegisterKinds();
+    TopPanelBorderWidth = 0;
+    if (kv::GetCourseContext() == nullptr) {
+        kv::SetCourseContext(this);
+        m_bCurrentCourse = true;
+    }
+}
+
+CKestrovaDoc::CKestrovaDoc(Staging) : m_passwords(std::make_unique<kv::PasswordVault>()) {
+    RegisterKinds();
+}
+
+CKestrovaDoc::~CKestrovaDoc() {
+    DeleteOwnedContents();
+    if (m_bCurrentCourse && kv::GetCourseContext() == this) {
+        kv::SetCourseContext(nullptr);
+    }
+}
+
+void CKestrovaDoc::DeleteOwnedContents() {
+    DeleteImportTopics();
+    GlossaryDocuments.RemoveAll();
+    DeleteAllScreens();
+    DeleteAllPopupScreens();
+    DeleteAllGlossaryScreens();
+    ProfileEntries.reset();
+    NavButtonSet.reset();
+    delete BackgroundScreen;
+    BackgroundScreen = nullptr;
+    AssessmentFolderScreen = nullptr;
+    PopupsFolderScreen = nullptr;
+    GlossaryFolderScreen = nullptr;
+    FinalPerformanceFolderScreen = nullptr;
+}
+
+void CKestrovaDoc::DeleteContents() {
+    DeleteAllScreens();
+    DeleteAllPopupScreens();
+    DeleteAllGlossaryScreens();
+    delete BackgroundScreen;
+    BackgroundScreen = nullptr;
+    AssessmentFolderScreen = nullptr;
+    PopupsFolderScreen = nullptr;
+    GlossaryFolderScreen = nullptr;
+    FinalPerformanceFolderScreen = nullptr;
+    DeleteImportTopics();
+    GlossaryDocuments.RemoveAll();
+}
+
+BOOL CKestrovaDoc::OnNewDocument() {
+    m_strPathName.Empty();
+    m_bModified = FALSE;
+
+    // Every member, those the defaults files leave alone included, takes its built-in value.
+    ApplyBuiltInValues();
+    FileVersion = kv::kCourseFileVersion;
+    HasScreens = FALSE;
+    AssessmentFolderScreen = nullptr;
+    GlossaryFolderScreen = nullptr;
+    FinalPerformanceFolderScreen = nullptr;
+    kv::SetCoursePageSize(CourseWidth, CourseHeight);
+    DatabaseBranches.clear();
+
+    PriorityGraphicsCategories.RemoveAll();
+    GraphicsCategories.RemoveAll();
+    for (const CString& c : kv::BuiltInGraphicsCategories()) {
+        GraphicsCategories.AddTail(c);
+    }
+    DeleteImportTopics();
+    GlossaryDocuments.RemoveAll();
+    DeleteAllScreens();
+    DeleteAllPopupScreens();
+    DeleteAllGlossaryScreens();
+    PopupsFolderScreen = nullptr;
+    delete BackgroundScreen;
+    BackgroundScreen = nullptr;
+    *m_passwords = kv::PasswordVault();
+
+    kv::DocumentViews& views = kv::GetDocumentViews();
+    if (views.HasEditView()) {
+        views.SetCurrentScreen(nullptr);
+    }
+    views.UpdateAllViews();
+    if (views.HasEditView()) {
+        views.FreeBackgroundBitmap();
+        views.SetCanvasPageSize(kv::GetCoursePageWidth(), kv::GetCoursePageHeight());
+        views.BuildBackgroundScreen();
+        views.BuildBackgroundBitmap();
+        if (views.GetCurrentScreen() != nullptr) {
+            views.SetCurrentScreen(nullptr);
+            views.ClearCanvasSelection();
+            views.FreeBackgroundBitmap();
+        }
+    }
+
+    if (FirstNewDocument) {
+        FirstNewDocument = FALSE;
+    } else {
+        SetModifiedFlag(TRUE);
+    }
+    LastPublishFolder.Empty();
+    return TRUE;
+}
+
+void CKestrovaDoc::ResetProfile() {
+    ProfileEntries.reset();
+    InternationalProfileFilename = kv::DefaultProfileFilename();
+}
+
+void CKestrovaDoc::FreeProfileEntries() {
+    ProfileEntries.reset();
+}
+
+void CKestrovaDoc::FreeThemeButtons() {
+    NavButtonSet.reset();
+}
+
+void CKestrovaDoc::AddGlossaryScreenInEditView(const CString& term, const CString& text) {
+    kv::DocumentViews& views = kv::GetDocumentViews();
+    if (views.HasEditView()) {
+        views.AddGlossaryScreen(term, text);
+    }
+}
+
+void CKestrovaDoc::FillEmptyTopics() {
+    kv::DocumentViews& views = kv::GetDocumentViews();
+    if (views.HasEditView()) {
+        views.InsertTopicContent();
+    }
+}
+
+void CKestrovaDoc::GetFeedbackAudioCorrect(CString& out) const {
+    out = AudioCorrectUseDefault ? DefaultAudioCorrect : AudioCorrectFile;
+}
+
+void CKestrovaDoc::GetFeedbackAudioWrong(CString& out) const {
+    out = AudioWrongUseDefault ? DefaultAudioWrong : AudioWrongFile;
+}
+
+void CKestrovaDoc::GetFeedbackAudioTryAgain(CString& out) const {
+    if (!AudioTryAgainOn) {
+        out.Empty();
+        return;
+    }
+    out = AudioTryAgainUseDefault ? DefaultAudioTryAgain : AudioTryAgainFile;
+}
+
+void CKestrovaDoc::GetAssessmentFeedbackAudioCorrect(CString& out) const {
+    if (!AssessmentAudioCorrectOn) {
+        out.Empty();
+        return;
+    }
+    out = AssessmentAudioCorrectUseDefault ? DefaultAssessmentAudioCorrect : AssessmentAudioCorrectFile;
+}
+
+void CKestrovaDoc::GetAssessmentFeedbackAudioWrong(CString& out) const {
+    if (!AssessmentAudioWrongOn) {
+        out.Empty();
+        return;
+    }
+    out = AssessmentAudioWrongUseDefault ? DefaultAssessmentAudioWrong : AssessmentAudioWrongFile;
+}
+
+void CKestrovaDoc::GetAssessmentFeedbackAudioTryAgain(CString& out) const {
+    if (!AssessmentAudioTryAgainOn) {
+        out.Empty();
+        return;
+    }
+    out = AssessmentAudioTryAgainUseDefault ? DefaultAssessmentAudioTryAgain : AssessmentAudioTryAgainFile;
+}
+
+BOOL CKestrovaDoc::MakeBackupTimeStamp(const CString& path, CString& out) {
+    kv::FileStatus status;
+    if (!kv::GetFileStatus(path, status)) {
+        return FALSE;
+    }
+    const CTime t(status.modified);
+    out.Format(u"%d%02d%02d-%02d%02d%02d", t.GetYear(), t.GetMonth(), t.GetDay(), t.GetHour(), t.GetMinute(),
+               t.GetSecond());
+    return TRUE;
+}
+
+kv::ComponentScreen* CKestrovaDoc::FindCourseScreen(int id) {
+    if (CMetaMPage* screen = FindScreenInAllLists(id)) {
+        return screen;
+    }
+    if (BackgroundScreen != nullptr && BackgroundScreen->GetId() == id) {
+        return BackgroundScreen;
+    }
+    return nullptr;
+}

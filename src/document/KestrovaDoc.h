@@ -1,0 +1,182 @@
+// CKestrovaDoc: the one course document. It holds every course-wide setting (CourseSettings),
+// the import topics, the three screen lists and the background screen, and stores and loads the
+// course file (extension "ksv") with its project folder beside it.
+#pragma once
+
+#include "document/CourseSettings.h"
+#include "document/MetaMPage.h"
+#include "document/Topic.h"
+#include "objects/CourseContext.h"
+#include "platform/base/Object.h"
+#include "platform/base/PtrList.h"
+
+#include <memory>
+#include <string>
+
+class CArchive;
+class CComponentBase;
+class CComponentQuestion;
+class ButtonsFromXML;
+class SundryControlsFromXML;
+class InternationalProfileFromXML;
+
+namespace kv {
+class FieldStream;
+class PasswordVault;
+enum class ScreenRun { Main, Popups, Glossary, Background };
+} // namespace kv
+
+using CScreenList = CTypedPtrList<CPtrList, CMetaMPage*>;
+
+class CKestrovaDoc : public CObject, public CourseSettings, public kv::CourseContext {
+    DECLARE_DYNCREATE(CKestrovaDoc)
+
+public:
+    CKestrovaDoc();
+    ~CKestrovaDoc() override;
+    CKestrovaDoc(const CKestrovaDoc&) = delete;
+    CKestrovaDoc& operator=(const CKestrovaDoc&) = delete;
+
+    // The framework document's state.
+    const CString& GetPathName() const { return m_strPathName; }
+    void SetPathName(const CString& path) { m_strPathName = path; }
+    BOOL IsModified() const { return m_bModified; }
+    void SetModifiedFlag(BOOL modified = TRUE) { m_bModified = modified; }
+
+    // The new-course reset: every setting takes its built-in value; topics, screens and the
+    // background screen go.
+    virtual BOOL OnNewDocument();
+    virtual BOOL OnOpenDocument(const CString& path) { return OpenCourseFile(path); }
+    virtual BOOL OnSaveDocument(const CString& path) { return SaveCourseFile(path); }
+    // Deletes the screens, the background screen, the import topics and the glossary documents.
+    virtual void DeleteContents();
+    // Stores or loads the whole course file.
+    void Serialize(CArchive& ar) override;
+
+    // Opens a course file. A file that is not a course file, cannot be read or is damaged shows a
+    // message naming it and leaves the document as it was. A course just opened counts as modified.
+    BOOL OpenCourseFile(const CString& path);
+    // Opens a course from the bytes of the file at path (the path names the project folder).
+    BOOL OpenCourseBytes(const std::string& bytes, const CString& path);
+    // Writes the course file to a temporary file beside it and renames it over the old one, so a
+    // failed save keeps the last good copy. Shows a message and returns FALSE on failure.
+    BOOL SaveCourseFile(const CString& path);
+
+    void ResetProfile();
+    void FreeProfileEntries();
+    void FreeThemeButtons();
+    void AddGlossaryScreenInEditView(const CString& term, const CString& text);
+    void FillEmptyTopics();
+    void GetFeedbackAudioCorrect(CString& out) const;
+    void GetFeedbackAudioWrong(CString& out) const;
+    void GetFeedbackAudioTryAgain(CString& out) const;
+    void GetAssessmentFeedbackAudioCorrect(CString& out) const;
+    void GetAssessmentFeedbackAudioWrong(CString& out) const;
+    void GetAssessmentFeedbackAudioTryAgain(CString& out) const;
+    // "%d%02d%02d-%02d%02d%02d" of the file's last modification in local time; FALSE when the file
+    // cannot be found.
+    static BOOL MakeBackupTimeStamp(const CString& path, CString& out);
+
+    // Screen lists.
+    void AddScreen(CMetaMPage* screen, CMetaMPage* after, BOOL toPopups, BOOL toGlossary);
+    void RemoveScreen(CMetaMPage* screen, BOOL deleteIt);
+    void RemovePopupScreen(CMetaMPage* screen, BOOL deleteIt);
+    void RemoveGlossaryScreen(CMetaMPage* screen, BOOL deleteIt);
+    void DeleteAllScreens();
+    void DeleteAllPopupScreens();
+    void DeleteAllGlossaryScreens();
+    CMetaMPage* FindScreen(int id) const;
+    // Main, popup and glossary screens; never the background screen.
+    CMetaMPage* FindScreenInAllLists(int id) const;
+    CMetaMPage* FindScreenByOutlineKey(const CString& key) const;
+    // Popup screens for "P..." and "1000", glossary screens for "G..." and "9000", else main.
+    CMetaMPage* FindScreenByLinkTarget(const CString& target) const;
+    CMetaMPage* FindGlossaryScreenByPublishId(const CString& id) const;
+    BOOL HasGlossaryPublishId(const CString& id) const;
+    BOOL IsScreenInList(CMetaMPage* screen, BOOL popupList) const;
+    BOOL IsPopupScreen(CMetaMPage* screen) const;
+    BOOL IsGlossaryScreen(CMetaMPage* screen) const;
+    BOOL IsInGlossaryList(CMetaMPage* screen) const { return IsGlossaryScreen(screen); }
+    BOOL HasQuestionScreens() const;
+    BOOL HasBranchingOrRemediation() const;
+    BOOL HasCompleteParagraphQuestion() const;
+    BOOL HasFacebookComments() const;
+    int CountBranchingScreens(BOOL withRemediation) const;
+    int CountRemediationScreens() const;
+    // Rank among the main screens of type 12 or 8, plus one when DatabaseBranches is not empty.
+    int GetBranchingScreenIndex(CMetaMPage* screen) const;
+    void UpdateMenuTextImage();
+    void DeleteImportTopics();
+    void ClearGlossaryDocuments();
+
+    // Screen-list storage.
+    void SaveScreenList(CScreenList& list, CArchive& ar);
+    void LoadScreenList(CScreenList& list, CArchive& ar, int count, BOOL mainList);
+    // A new true/false question made from a multiple-choice question in its true/false form.
+    CComponentQuestion* ConvertToTrueFalse(CComponentQuestion* multipleChoice);
+    void ReadOldImportTopics(CArchive& ar);
+    CMetaMPage* CreateDefaultBackgroundScreen();
+    // The question-panel placeholders of a question screen and the heading picture of an activity
+    // screen, added to screens of files older than 10000062.
+    void AddQuestionPanelPlaceholders(CMetaMPage* screen, int typeCode);
+    void AddActivityComposeImage(CMetaMPage* screen, int typeCode);
+
+    // kv::CourseContext
+    kv::ComponentScreen* FindCourseScreen(int id) override;
+    BOOL PlaysCorrectAnswerSound() const override { return AudioCorrectOn; }
+    BOOL PlaysWrongAnswerSound() const override { return AudioWrongOn; }
+
+    // Document state.
+    BOOL FirstNewDocument = TRUE;
+    BOOL HasScreens = FALSE;
+    int FileVersion = kv::kCourseFileVersion;
+    BOOL LoadRetry = FALSE;
+
+    // Owned records of the theme and the international profile (not stored).
+    std::shared_ptr<ButtonsFromXML> NavButtonSet;
+    std::shared_ptr<ButtonsFromXML> SundryButtonSet;
+    std::shared_ptr<ButtonsFromXML> TimerButtonSet;
+    std::shared_ptr<SundryControlsFromXML> SundryControls;
+    std::shared_ptr<InternationalProfileFromXML> ProfileEntries;
+
+    CTypedPtrList<CPtrList, CTopic*> ImportTopics;
+    CScreenList Screens;
+    CScreenList PopupScreens;
+    CScreenList GlossaryScreens;
+    CMetaMPage* AssessmentFolderScreen = nullptr;
+    CMetaMPage* PopupsFolderScreen = nullptr;
+    CMetaMPage* GlossaryFolderScreen = nullptr;
+    CMetaMPage* FinalPerformanceFolderScreen = nullptr;
+    CMetaMPage* BackgroundScreen = nullptr; // owned
+    CStringList DocumentStrings;            // not stored
+    CString LastPublishFolder;              // not stored
+
+private:
+    struct Staging {};
+    // A document that only receives a course being loaded: it does not become the current course.
+    explicit CKestrovaDoc(Staging);
+
+    void StoreCourse(CArchive& ar);
+    void LoadCourse(CArchive& ar);
+    void SerializeSettings(kv::FieldStream& f, const CString& projectFolder);
+    void SerializeButtonTable(kv::FieldStream& f, const CString& projectFolder);
+    void SerializeFeedbackSounds(kv::FieldStream& f, const CString& archivePath,
+                                 const CString& projectFolder);
+    void ConvertOldButtonSettings();
+    void ApplyCourseSize();
+    void ReadScreenRun(CArchive& ar, CScreenList& list, int count, kv::ScreenRun run);
+    void LoadScreens(CScreenList& list, CArchive& ar, int count, kv::ScreenRun run);
+    CComponentBase* LoadComponent(CArchive& ar, CMetaMPage* page, int typeCode, const CString& projectFolder);
+    void ResolveFolderLinks();
+    // Moves a loaded course from the staging document into this one.
+    void AdoptCourse(CKestrovaDoc& loaded);
+    void AfterCourseLoaded(const CString& path);
+    void DeleteOwnedContents();
+
+    CString m_strPathName;
+    BOOL m_bModified = FALSE;
+    bool m_bCurrentCourse = false;
+    bool m_bBuildBackground = false;    // a file older than 10000062 wants its background built
+    std::vector<CString> m_missingRtfs; // Rtfs files of old text boxes that were not found
+    std::unique_ptr<kv::PasswordVault> m_passwords;
+};

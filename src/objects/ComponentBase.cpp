@@ -1,0 +1,73 @@
+#include "objects/ComponentBase.h"
+
+#include "objects/InsertPoint.h"
+#include "objects/MediaNames.h"
+#include "platform/base/Archive.h"
+#include "platform/base/File.h"
+
+IMPLEMENT_DYNAMIC(CComponentBase, CObject)
+
+CComponentBase::CComponentBase(int typeCode) : m_nType(typeCode) {}
+
+CComponentBase::~CComponentBase() = default;
+
+void CComponentBase::SetPosition(const RECT& rect, BOOL /*repaint*/) {
+    m_rect = rect;
+}
+
+void CComponentBase::Draw(CDC* /*dc*/) {}
+
+void CComponentBase::ReservedHook() {}
+
+void CComponentBase::ShowProperties() {}
+
+void CComponentBase::SerializeComponent(CArchive& /*ar*/) {}
+
+BOOL CComponentBase::SaveToFile(const CString& path) {
+    CFile file;
+    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary)) {
+        return FALSE;
+    }
+    try {
+        CArchive ar(&file, CArchive::store, 4096);
+        SerializeComponent(ar);
+        ar.Close();
+        file.Close();
+    } catch (CException&) {
+        file.Abort();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+CString CComponentBase::GetMediaRoot(CArchive& ar) const {
+    const CString archivePath = ar.GetFilePath();
+    return m_bMediaBesideArchive ? kv::ArchiveFolderOf(archivePath) : kv::ProjectFolderOf(archivePath);
+}
+
+void CComponentBase::StoreFrame(CArchive& ar) const {
+    ar << static_cast<unsigned int>(m_nType);
+    ar << static_cast<const RECT&>(m_rect);
+}
+
+void CComponentBase::LoadRect(CArchive& ar, bool sixtyPixelRule) {
+    RECT r;
+    ar >> r;
+    if (sixtyPixelRule && m_nVersionRead < kv::kLayoutChangeVersion) {
+        r.top += 60;
+        r.bottom += 60;
+    }
+    m_rect = r;
+}
+
+void CComponentBase::PlaceCopy(CComponentBase* copy, BOOL samePosition) const {
+    if (copy == nullptr) {
+        return;
+    }
+    CRect r = m_rect;
+    if (!samePosition) {
+        const CPoint at = kv::DefaultInsertPoint();
+        r = CRect(at.x, at.y, at.x + m_rect.Width(), at.y + m_rect.Height());
+    }
+    copy->SetPosition(r, TRUE);
+}

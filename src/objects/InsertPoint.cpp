@@ -1,0 +1,7 @@
+#include "objects/InsertPoint.h"
+
+#include "app/helpers/Scaling.h"
+
+namespace kv {
+CPoint DefaultInsertPoint() { return CPoint(ScaleX36(), ScaleY60Plus32()); }
+} // namespace kv

@@ -1,0 +1,35 @@
+#include "objects/SnippetTemplate.h"
+
+#include "platform/base/CodePage.h"
+#include "platform/base/FileBytes.h"
+#include "platform/base/MessageBox.h"
+#include "platform/base/Path.h"
+#include "platform/base/SpecialFolders.h"
+
+namespace kv {
+CString SnippetTemplatePath(const CString& relativePath) {
+    return PathJoin(PathJoin(GetProgramFolder(), u"source/PlaceHolderText"), relativePath);
+}
+
+bool ReadSnippetTemplate(const CString& path, const char* className, CString& out) {
+    std::string bytes;
+    if (!ReadFileBytes(path, bytes)) {
+        CString message;
+        message.Format(u"FATAL Error: %s: Could not open file\n%s", className, path);
+        AfxMessageBox(message);
+        return false;
+    }
+    CString text = AnsiToString(bytes);
+    text.Replace(u"\r\n", u"\n");
+    out = text;
+    return true;
+}
+
+void ReplaceRectPlaceholders(CString& text, const RECT& rect) {
+    const CRect r(rect);
+    text.Replace(u"<~left~>", CString::Formatted(u"%d", r.left));
+    text.Replace(u"<~top~>", CString::Formatted(u"%d", r.top));
+    text.Replace(u"<~width~>", CString::Formatted(u"%d", r.Width()));
+    text.Replace(u"<~height~>", CString::Formatted(u"%d", r.Height()));
+}
+} // namespace kv

@@ -1,0 +1,162 @@
+#include "questions/ComponentActivity.h"
+
+#include "app/helpers/CoursePage.h"
+#include "objects/ComponentScreen.h"
+#include "objects/ComponentTypes.h"
+#include "objects/EditorServices.h"
+#include "objects/SnippetTemplate.h"
+#include "platform/base/Archive.h"
+#include "platform/base/FileBytes.h"
+
+namespace kv {
+CString EncodeInstruction(const CString& text) {
+    CString out = text;
+    if (!out.IsEmpty()) {
+        out.Replace(u"&", u"and");
+        out.Replace(u"'", u"&#39;");
+        out.Replace(u"\"", u"&#34;");
+        out.Replace(u" ", u"%20");
+    }
+    return out;
+}
+
+const char16_t* OnOff(BOOL flag) {
+    return flag ? u"on" : u"off";
+}
+
+BOOL WriteActivityDataFile(const CString& path, const CString& text) {
+    std::string bytes;
+    if (!text.IsEmpty()) {
+        bytes = "\xEF\xBB\xBF" + text.ToUtf8();
+    }
+    return WriteFileAtomic(path, bytes);
+}
+
+UINT ActivityPanelResource(int typeCode) {
+    switch (typeCode) {
+    case kCrossword:
+        return 435;
+    case kHangman:
+        return 447;
+    case kWordsearch:
+        return 442;
+    case kTicTacKnow:
+        return 443;
+    case kMemory:
+        return 458;
+    case kJigsaw:
+        return 444;
+    case kSlider:
+        return 445;
+    case kFlashQuestion:
+        return 430;
+    default:
+        return 0;
+    }
+}
+} // namespace kv
+
+IMPLEMENT_DYNAMIC(CComponentActivity, CComponentBase)
+
+CComponentActivity::CComponentActivity(int typeCode, CScrollViewEx* parentView)
+    : CComponentBase(typeCode), m_pParentView(parentView), m_pPanel(kv::MakeComponentPanel(typeCode, this)) {
+    m_rect = PageRect();
+    if (parentView != nullptr && m_pPanel &&
+        !m_pPanel->CreatePanel(parentView, kv::ActivityPanelResource(typeCode))) {
+        m_pPanel.reset();
+    }
+}
+
+CComponentActivity::~CComponentActivity() = default;
+
+CRect CComponentActivity::PageRect() {
+    return CRect(0, 0, kv::GetCoursePageWidth(), kv::GetCoursePageHeight());
+}
+
+void CComponentActivity::SetPosition(const RECT& rect, BOOL /*repaint*/) {
+    m_rect = rect;
+    if (m_pPanel) {
+        m_pPanel->MovePanel(m_rect);
+    }
+}
+
+void CComponentActivity::Show() {
+    if (m_pPage != nullptr && m_pPage->IsCompositionMode()) {
+        return;
+    }
+    if (m_pPanel) {
+        m_pPanel->ShowPanel(TRUE);
+    }
+}
+
+void CComponentActivity::Hide() {
+    if (m_pPanel) {
+        m_pPanel->ShowPanel(FALSE);
+    }
+}
+
+CWnd* CComponentActivity::GetWnd() {
+    return m_pPanel ? m_pPanel->GetPanelWindow() : nullptr;
+}
+
+void CComponentActivity::Draw(CDC* dc) {
+    if (m_pPanel) {
+        m_pPanel->DrawPlaceholder(
+            dc, RECT{m_rect.left, m_rect.top, kv::GetCoursePageWidth(), kv::GetCoursePageHeight()});
+    }
+}
+
+void CComponentActivity::DrawPreview(CDC* dc) {
+    if (m_pPanel) {
+        m_pPanel->RenderPreview(dc, m_rect);
+    }
+}
+
+void CComponentActivity::SetValid(BOOL valid, BOOL notify) {
+    if (notify) {
+        if (kv::EditorServices* editor = kv::GetEditorServices()) {
+            editor->UpdateScreenTreeItem(m_pPage, valid);
+            editor->UpdateThumb(m_pPage);
+        }
+    }
+    m_bValid = valid;
+}
+
+int CComponentActivity::GetHeadingStyle() const {
+    return m_nType == kv::kMemory ? 29 : 28;
+}
+
+void CComponentActivity::GenerateHTML(CString& out) {
+    UpdateData(TRUE);
+    const CString path = kv::SnippetTemplatePath(u"media/activities/" + GetTemplateName());
+    if (!kv::ReadSnippetTemplate(path, kv::ComponentClassName(m_nType), out)) {
+        return;
+    }
+    ReplacePlaceholders(out);
+}
+
+void CComponentActivity::ReplaceAreaPlaceholders(CString& text) const {
+    CRect area;
+    CComponentBase* heading = m_pPage ? m_pPage->FindComposeImage(GetHeadingStyle()) : nullptr;
+    if (heading != nullptr) {
+        area = heading->GetRect();
+    } else {
+        area = CRect(m_rect.left - 218, m_rect.top + 5, m_rect.left - 218 + m_rect.Width() + 218,
+                     m_rect.top + 5 + m_rect.Height() - 5);
+    }
+    kv::ReplaceRectPlaceholders(text, area);
+}
+
+void CComponentActivity::StoreActivityFrame(CArchive& ar) {
+    UpdateData(TRUE);
+    StoreFrame(ar);
+}
+
+void CComponentActivity::LoadActivityFrame(CArchive& ar) {
+    LoadRect(ar, false);
+    m_rect = PageRect();
+}
+
+void CComponentActivity::EndLoad() {
+    UpdateData(FALSE);
+}

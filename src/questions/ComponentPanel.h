@@ -1,0 +1,50 @@
+// The editor panel of a question or activity object, as the object sees it. The panels are
+// windows of the question editors; they register a maker per type code. Without a registered
+// maker (tests, headless tools) an object has no panel and works on its members alone.
+#pragma once
+
+#include "platform/base/CString.h"
+#include "platform/base/Geometry.h"
+
+#include <memory>
+
+class CComponentBase;
+class CDC;
+class CScrollViewEx;
+class CWnd;
+
+namespace kv {
+enum class ParagraphCommand {
+    AlignLeft,
+    AlignCenter,
+    AlignRight,
+    AlignJustify,
+    IncreaseIndent,
+    DecreaseIndent
+};
+
+class ComponentPanel {
+public:
+    virtual ~ComponentPanel() = default;
+    // Creates the panel's window, hidden, from its dialog resource as a child of the canvas.
+    virtual BOOL CreatePanel(CScrollViewEx* parent, UINT dialogResource) = 0;
+    virtual CWnd* GetPanelWindow() = 0;
+    // Moves the window to the rectangle with repainting and invalidates it whole (erasing).
+    virtual void MovePanel(const RECT& rect) = 0;
+    // Shows the window on top of the canvas's children, or hides it.
+    virtual void ShowPanel(BOOL show) = 0;
+    // Makes face and size the default character format of the panel's question rich edits.
+    virtual void SetQuestionFont(const CString& face, int pointSize) = 0;
+    // The thumbnail and print placeholder, and the full rendering of the question.
+    virtual void DrawPlaceholder(CDC* dc, const RECT& rect) = 0;
+    virtual void RenderPreview(CDC* dc, const RECT& rect) = 0;
+    virtual void FormatParagraph(ParagraphCommand command) = 0;
+};
+
+using PanelMaker = std::unique_ptr<ComponentPanel> (*)(CComponentBase* owner);
+
+// Registers the panel maker of a type code; returns the maker it replaces.
+PanelMaker RegisterComponentPanel(int typeCode, PanelMaker maker);
+// A new panel for the object's kind, or nullptr when none is registered.
+std::unique_ptr<ComponentPanel> MakeComponentPanel(int typeCode, CComponentBase* owner);
+} // namespace kv

@@ -1,0 +1,12 @@
+#include "questions/QuestionAudio.h"
+
+#include "app/helpers/FileNames.h"
+#include "platform/base/FileOps.h"
+#include "platform/base/Path.h"
+
+namespace kv {
+void CopyQuestionAudioToProject(const CString& mediaRoot, CString& soundPath, CString& fileName) {
+    CreateDirectoryPath(PathJoin(mediaRoot, u"Questions/Audio"));
+    CopyQuestionAudioToProject(PathWithSeparator(mediaRoot), soundPath, fileName, TRUE);
+}
+} // namespace kv

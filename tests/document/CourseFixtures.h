@@ -1,0 +1,22 @@
+// Courses for the tests: every stored setting changed from its built-in value, screens of the test
+// kinds in every list, and the files that storing copies into the project folder.
+#pragma once
+
+#include "document/KestrovaDoc.h"
+
+#include <string>
+
+namespace kvtest {
+// The built-in feedback sounds in the program folder, which every save copies.
+void EnsureDefaultSounds();
+// Sets every member that the course file stores to a value other than its built-in one; media
+// members name files made under mediaFolder.
+void FillEveryStoredSetting(CKestrovaDoc& doc, const std::string& mediaFolder);
+// Three screens with objects of the test kinds in each list, and a background screen.
+void AddScreensOfEveryList(CKestrovaDoc& doc);
+// The names of the members that differ ("" when none).
+std::string DiffSettings(const CourseSettings& a, const CourseSettings& b);
+// The differences between the screens of two courses ("" when none).
+std::string DiffScreens(const CKestrovaDoc& a, const CKestrovaDoc& b);
+CMetaMPage* NewScreen(int id, const char* name, const char* key, int type = 2);
+} // namespace kvtest
