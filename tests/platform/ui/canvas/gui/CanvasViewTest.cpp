@@ -180,6 +180,18 @@ TEST_F(CanvasViewTest, BringWindowToTopChangesThePictureAndTheHit) {
     EXPECT_EQ(g_clicks.size(), 1u); // disabled: the click went to the canvas
 }
 
+TEST_F(CanvasViewTest, NativeChildrenLieAboveTheLightOnes) {
+    CWnd native;
+    ASSERT_TRUE(native.CreateEx(0, kv::ui::kNativeChildClass, u"", WS_CHILD | WS_VISIBLE, CRect(60, 60, 100, 100), &canvas, 7));
+    kvtest::Pump();
+    EXPECT_FALSE(CCanvasView::IsLightWindow(&native));
+    EXPECT_EQ(canvas.GetLightWindows().size(), 3u);
+    // The native child's own (erased, white) area covers the opaque light window beneath it.
+    EXPECT_FALSE(IsBlue(Pixel(80, 80)));
+    EXPECT_TRUE(IsBlue(Pixel(55, 55)));
+    native.DestroyWindow();
+}
+
 TEST_F(CanvasViewTest, MemoryRenderingGivesTheScreenPixels) {
     CRect client;
     canvas.GetClientRect(&client);
