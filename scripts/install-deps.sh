@@ -8,6 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev python3 zip unzip
+  xclip
   # platform/base
   libicu-dev libsodium-dev
   # platform/xml
@@ -19,7 +20,7 @@ packages=(
   # theme artwork (scripts/make-theme-art.py: SVG through rsvg-convert, JPEG through cjpeg)
   libjpeg-turbo-progs
   # platform/ui
-  libwxgtk3.2-dev xvfb xauth
+  libwxgtk3.2-dev libgtk-3-dev xvfb xauth
 )
 
 missing=()

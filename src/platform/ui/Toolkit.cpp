@@ -1,0 +1,142 @@
+#include "platform/ui/Toolkit.h"
+
+#include "platform/ui/NativePeer.h"
+#include "platform/ui/UiApp.h"
+
+#include <wx/evtloop.h>
+#include <wx/image.h>
+
+#include <gtk/gtk.h>
+
+#include <chrono>
+#include <cstdlib>
+
+namespace kv::ui {
+namespace {
+bool g_started = false;
+bool g_failed = false;
+
+// Compact widget metrics, so that layouts given in dialog units fit their controls.
+const char* kCompactCss = R"css(
+button { padding: 0px 4px; min-height: 0px; min-width: 0px; }
+entry { min-height: 0px; padding-top: 0px; padding-bottom: 0px; padding-left: 2px; padding-right: 2px; }
+spinbutton entry { min-height: 0px; }
+spinbutton button { min-height: 0px; min-width: 12px; padding: 0px; }
+combobox button { min-height: 0px; padding-top: 0px; padding-bottom: 0px; }
+combobox entry { min-height: 0px; }
+checkbutton, radiobutton { min-height: 0px; padding: 0px; }
+check, radio { min-height: 12px; min-width: 12px; }
+notebook tab { padding: 1px 6px; min-height: 0px; }
+scale { min-height: 0px; padding: 0px; }
+scale slider { min-height: 12px; min-width: 12px; }
+progressbar trough, progressbar progress { min-height: 4px; }
+menubar > menuitem { padding: 2px 6px; }
+)css";
+
+void InstallCompactStyle() {
+    // Colour changes take effect at once (the theme would fade them in over a fraction of a second).
+    if (GtkSettings* settings = gtk_settings_get_default()) {
+        g_object_set(settings, "gtk-enable-animations", FALSE, nullptr);
+    }
+    GtkCssProvider* provider = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(provider, kCompactCss, -1, nullptr);
+    GdkScreen* screen = gdk_screen_get_default();
+    if (screen) {
+        gtk_style_context_add_provider_for_screen(screen, GTK_STYLE_PROVIDER(provider),
+                                                  GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    }
+    g_object_unref(provider);
+}
+
+void ProcessNativeEvents() {
+    while (gtk_events_pending()) {
+        gtk_main_iteration_do(FALSE);
+    }
+}
+} // namespace
+
+bool StartFramework() {
+    if (g_started) {
+        return true;
+    }
+    if (g_failed) {
+        return false;
+    }
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((!display || !*display) && (!wayland || !*wayland)) {
+        g_failed = true;
+        return false;
+    }
+    if (!wxApp::GetInstance()) {
+        wxApp::SetInstance(CreateToolkitApp());
+    }
+    static int argc = 1;
+    static char arg0[] = "kestrova";
+    static char* argv[] = {arg0, nullptr};
+    if (!wxEntryStart(argc, argv)) {
+        g_failed = true;
+        return false;
+    }
+    if (!wxTheApp->CallOnInit()) {
+        g_failed = true;
+        return false;
+    }
+    wxInitAllImageHandlers();
+    // The toolkit's own diagnostics would interleave with the program's output.
+    wxLog::SetLogLevel(wxLOG_Warning);
+    InstallCompactStyle();
+    g_started = true;
+    return true;
+}
+
+bool FrameworkStarted() { return g_started; }
+
+bool EnsureToolkit() { return StartFramework(); }
+
+void PumpEvents() {
+    if (!g_started) {
+        return;
+    }
+    wxEventLoopBase* active = wxEventLoopBase::GetActive();
+    std::unique_ptr<wxGUIEventLoop> temporary;
+    std::unique_ptr<wxEventLoopActivator> activator;
+    if (!active) {
+        temporary = std::make_unique<wxGUIEventLoop>();
+        activator = std::make_unique<wxEventLoopActivator>(temporary.get());
+    }
+    for (int round = 0; round < 50; ++round) {
+        ProcessNativeEvents();
+        bool had = wxTheApp->HasPendingEvents();
+        wxTheApp->ProcessPendingEvents();
+        ProcessNativeEvents();
+        if (!had && !wxTheApp->HasPendingEvents() && !gtk_events_pending()) {
+            break;
+        }
+    }
+}
+
+void RunIdle() {
+    if (!g_started) {
+        return;
+    }
+    PumpEvents();
+    IdleUpdate();
+    PumpEvents();
+}
+
+bool PumpUntil(bool (*predicate)(void*), void* context, int timeoutMs) {
+    auto start = std::chrono::steady_clock::now();
+    while (true) {
+        PumpEvents();
+        if (predicate(context)) {
+            return true;
+        }
+        auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+        if (elapsed.count() >= timeoutMs) {
+            return false;
+        }
+        wxMilliSleep(2);
+    }
+}
+} // namespace kv::ui

@@ -1,0 +1,523 @@
+// The life of a window: creation, messages, default processing, destruction.
+#include "platform/ui/NativePeer.h"
+
+#include "platform/ui/MenuData.h"
+#include "platform/ui/UiApp.h"
+#include "platform/ui/WinApp.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
+namespace kv::ui {
+namespace {
+std::unordered_map<HWND, std::uint64_t>& Live() {
+    static std::unordered_map<HWND, std::uint64_t> m;
+    return m;
+}
+std::unordered_map<const wxWindow*, HWND>& ByNative() {
+    static std::unordered_map<const wxWindow*, HWND> m;
+    return m;
+}
+std::uint64_t g_nextSerial = 1;
+
+// The messages being handled, innermost last (for Default and GetCurrentMessage).
+struct MessageFrame {
+    MSG msg;
+    MessageFrame* prev;
+};
+MessageFrame* g_messages = nullptr;
+
+struct MessageScope {
+    MessageFrame frame;
+    MessageScope(HWND h, UINT m, WPARAM w, LPARAM l) {
+        frame.msg.hwnd = h;
+        frame.msg.message = m;
+        frame.msg.wParam = w;
+        frame.msg.lParam = l;
+        frame.prev = g_messages;
+        g_messages = &frame;
+    }
+    ~MessageScope() { g_messages = frame.prev; }
+};
+
+DispatchContext* g_dispatch = nullptr;
+
+// Removes the widget without running any more of our handlers for it.
+void ReleaseNative(HWND h) {
+    wxWindow* w = h->native;
+    if (!w) {
+        return;
+    }
+    ByNative().erase(w);
+    h->native = nullptr;
+    if (w->HasCapture()) {
+        w->ReleaseMouse();
+    }
+    w->Destroy();
+}
+} // namespace
+
+const char16_t* const kDialogClass = u"#32770";
+
+namespace {
+HostedNativeFactory g_hostedNative = nullptr;
+wxWindow* HostedNative(HWND h, wxWindow* parent, const CREATESTRUCT& cs) {
+    return g_hostedNative && (cs.style & WS_CHILD) ? g_hostedNative(h, parent, cs) : nullptr;
+}
+} // namespace
+
+void SetHostedNativeFactory(HostedNativeFactory factory) { g_hostedNative = factory; }
+
+bool WindowClass::DefProc(HWND, UINT, WPARAM, LPARAM, LRESULT&) { return false; }
+CWnd* WindowClass::NewDefaultObject() { return new CWnd; }
+
+bool IsLive(HWND h, std::uint64_t serial) {
+    auto it = Live().find(h);
+    return it != Live().end() && it->second == serial;
+}
+
+HWND PeerOfNative(const wxWindow* w) {
+    auto it = ByNative().find(w);
+    return it == ByNative().end() ? nullptr : it->second;
+}
+
+HWND NearestPeer(const wxWindow* w) {
+    for (; w; w = w->GetParent()) {
+        if (HWND h = PeerOfNative(w)) {
+            return h;
+        }
+    }
+    return nullptr;
+}
+
+wxWindow* ChildParentOf(HWND h) { return h && h->cls ? h->cls->ChildParent(h) : NativeOf(h); }
+
+bool IsTopLevel(HWND h) { return h && !(h->style & WS_CHILD); }
+
+HWND ParentOrOwner(HWND h) {
+    if (!h) {
+        return nullptr;
+    }
+    return (h->style & WS_CHILD) ? h->parent : h->owner;
+}
+
+DispatchContext* CurrentDispatch() { return g_dispatch; }
+
+void PushDispatch(DispatchContext* ctx) {
+    ctx->prev = g_dispatch;
+    g_dispatch = ctx;
+}
+
+void PopDispatch(DispatchContext* ctx) { g_dispatch = ctx->prev; }
+
+void RequestNativeDefault(HWND h, UINT message) {
+    if (g_dispatch && g_dispatch->h == h && g_dispatch->message == message) {
+        g_dispatch->nativeDefault = true;
+    }
+}
+
+HWND CreateWindowFor(CWnd* obj, CREATESTRUCT& cs) {
+    if (!EnsureToolkit()) {
+        return nullptr;
+    }
+    std::unique_ptr<WindowClass> cls = MakeWindowClass(cs);
+    if (!cls) {
+        return nullptr;
+    }
+    HWND parent = cs.hwndParent;
+    if (parent && !IsWindow(parent)) {
+        return nullptr;
+    }
+    if ((cs.style & WS_CHILD) && !parent) {
+        return nullptr;
+    }
+    auto* h = new HWND__;
+    h->cls = std::move(cls);
+    h->style = static_cast<DWORD>(cs.style) & ~WS_VISIBLE;
+    h->exStyle = cs.dwExStyle;
+    h->serial = g_nextSerial++;
+    if (cs.style & WS_CHILD) {
+        h->parent = parent;
+        h->id = static_cast<int>(reinterpret_cast<UINT_PTR>(cs.hMenu));
+    } else {
+        // The owner of a top-level window is the top-level window of the given parent.
+        HWND owner = parent;
+        while (owner && (owner->style & WS_CHILD)) {
+            owner = owner->parent;
+        }
+        h->owner = owner;
+    }
+    h->text = CString(cs.lpszName ? cs.lpszName : u"");
+    if (!obj) {
+        obj = h->cls->NewDefaultObject();
+        h->autoObject = true;
+    }
+    h->wnd = obj;
+    obj->m_hWnd = h;
+    Live()[h] = h->serial;
+
+    wxWindow* parentNative = nullptr;
+    if (cs.style & WS_CHILD) {
+        parentNative = ChildParentOf(parent);
+    } else if (h->owner) {
+        parentNative = h->owner->native;
+    }
+    wxWindow* native = HostedNative(h, parentNative, cs);
+    if (!native) {
+        native = h->cls->CreateNative(h, parentNative, cs);
+    }
+    if (!native) {
+        Live().erase(h);
+        obj->m_hWnd = nullptr;
+        if (h->autoObject) {
+            delete obj;
+        }
+        delete h;
+        return nullptr;
+    }
+    h->native = native;
+    ByNative()[native] = h;
+    if (cs.style & WS_CHILD) {
+        wxFont font = InheritedDialogFont(parent);
+        if (font.IsOk()) {
+            native->SetFont(font);
+        }
+    }
+    if (native->IsShown() && !native->IsTopLevel()) {
+        native->Hide();
+    }
+    if (cs.style & WS_DISABLED) {
+        native->Enable(false);
+    }
+    BindStandardEvents(h);
+    ApplyFixedSize(h);
+    std::uint64_t serial = h->serial;
+    LRESULT created = Send(h, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs));
+    if (!IsLive(h, serial)) {
+        return nullptr;
+    }
+    if (created == -1) {
+        DestroyPeer(h);
+        return nullptr;
+    }
+    // Tell the new window its size, as the platform does after WM_CREATE.
+    wxSize client = native->GetClientSize();
+    h->lastClient = client;
+    Send(h, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.x, client.y));
+    if (!IsLive(h, serial)) {
+        return nullptr;
+    }
+    if (cs.style & WS_VISIBLE) {
+        if (h->wnd) {
+            h->wnd->ShowWindow(SW_SHOW);
+        }
+    }
+    return h;
+}
+
+void DestroyPeer(HWND h) {
+    if (!IsWindow(h) || h->destroying) {
+        return;
+    }
+    h->destroying = true;
+    std::uint64_t serial = h->serial;
+    Send(h, WM_DESTROY);
+    // Children (and owned top-level windows) go next, each with its own messages.
+    std::vector<HWND> dependents;
+    for (auto& [peer, s] : Live()) {
+        if (peer != h && (peer->parent == h || peer->owner == h)) {
+            dependents.push_back(peer);
+        }
+    }
+    std::sort(dependents.begin(), dependents.end(), [](HWND a, HWND b) { return a->serial < b->serial; });
+    for (HWND d : dependents) {
+        DestroyPeer(d);
+    }
+    if (!IsLive(h, serial)) {
+        return;
+    }
+    h->timers.clear();
+    ForgetWindow(h);
+    ReleaseNative(h);
+    CWnd* obj = h->wnd;
+    Send(h, WM_NCDESTROY);
+    Live().erase(h);
+    // The end of the main window ends the program.
+    if (CWinApp* app = AfxGetApp(); app && obj && app->m_pMainWnd == obj) {
+        app->m_pMainWnd = nullptr;
+        PostQuitMessage(0);
+    }
+    if (obj && obj->m_hWnd == h) {
+        obj->m_hWnd = nullptr;
+        if (h->autoObject) {
+            delete obj;
+        } else {
+            obj->PostNcDestroy();
+        }
+    } else if (obj && h->autoObject) {
+        delete obj;
+    }
+    delete h;
+}
+
+LRESULT Send(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!IsWindow(h) || !h->wnd) {
+        return 0;
+    }
+    MessageScope scope(h, message, wParam, lParam);
+    return h->wnd->WindowProc(message, wParam, lParam);
+}
+
+bool Post(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!IsWindow(h) || !wxTheApp) {
+        return false;
+    }
+    std::uint64_t serial = h->serial;
+    wxTheApp->CallAfter([h, serial, message, wParam, lParam]() {
+        if (IsLive(h, serial)) {
+            Send(h, message, wParam, lParam);
+        }
+    });
+    return true;
+}
+
+void NotifyParent(HWND h, int code) {
+    if (!IsWindow(h) || !h->parent) {
+        return;
+    }
+    Send(h->parent, WM_COMMAND, MAKEWPARAM(static_cast<UINT>(h->id), static_cast<UINT>(code)),
+         reinterpret_cast<LPARAM>(h));
+}
+
+LRESULT NotifyParent(HWND h, NMHDR& hdr, int code) {
+    if (!IsWindow(h)) {
+        return 0;
+    }
+    HWND target = ParentOrOwner(h);
+    if (!target) {
+        return 0;
+    }
+    if (!hdr.hwndFrom) {
+        hdr.hwndFrom = h;
+        hdr.idFrom = static_cast<UINT_PTR>(h->id);
+    }
+    hdr.code = static_cast<UINT>(code);
+    return Send(target, WM_NOTIFY, static_cast<WPARAM>(hdr.idFrom), reinterpret_cast<LPARAM>(&hdr));
+}
+
+LRESULT GenericDefProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_SETTEXT: {
+        CString text(reinterpret_cast<const char16_t*>(lParam));
+        if (!h->cls->SetText(h, text)) {
+            h->text = text;
+            if (h->native && h->native->IsTopLevel()) {
+                h->native->SetLabel(ToWx(text));
+            }
+        }
+        return TRUE;
+    }
+    case WM_GETTEXT: {
+        CString text;
+        if (!h->cls->GetText(h, text)) {
+            text = h->text;
+        }
+        auto* buffer = reinterpret_cast<char16_t*>(lParam);
+        int capacity = static_cast<int>(wParam);
+        if (!buffer || capacity <= 0) {
+            return 0;
+        }
+        int n = std::min(capacity - 1, text.GetLength());
+        std::copy_n(text.GetString(), n, buffer);
+        buffer[n] = 0;
+        return n;
+    }
+    case WM_GETTEXTLENGTH: {
+        CString text;
+        if (!h->cls->GetText(h, text)) {
+            text = h->text;
+        }
+        return text.GetLength();
+    }
+    case WM_CLOSE:
+        if (h->wnd) {
+            h->wnd->DestroyWindow();
+        }
+        return 0;
+    case WM_SETFONT: {
+        h->font = reinterpret_cast<void*>(wParam);
+        wxFont font = FontFromHandle(h->font);
+        if (h->native && font.IsOk()) {
+            h->native->SetFont(font);
+        }
+        if (LOWORD(static_cast<DWORD>(lParam)) && h->native) {
+            h->native->Refresh();
+        }
+        return 0;
+    }
+    case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(HandleForFont(h));
+    case WM_ERASEBKGND: {
+        COLORREF c = h->background != 0xFFFFFFFF ? h->background : DefaultBackground(h);
+        if (auto* dc = reinterpret_cast<CDC*>(wParam)) {
+            CRect rc;
+            h->wnd->GetClientRect(&rc);
+            dc->FillSolidRect(&rc, c);
+        } else if (PaintSession* paint = CurrentPaint(h)) {
+            paint->dc->SetBackground(wxBrush(ToWxColour(c)));
+            paint->dc->Clear();
+        }
+        return TRUE;
+    }
+    case WM_MOUSEWHEEL:
+    case WM_CONTEXTMENU:
+    case WM_SETCURSOR:
+        // Offered to the parent, as the platform does.
+        if ((h->style & WS_CHILD) && h->parent) {
+            return Send(h->parent, message, wParam, lParam);
+        }
+        return 0;
+    case WM_MOUSEACTIVATE:
+        if ((h->style & WS_CHILD) && h->parent) {
+            LRESULT r = Send(h->parent, message, wParam, lParam);
+            if (r) {
+                return r;
+            }
+        }
+        return MA_ACTIVATE;
+    case WM_SETREDRAW:
+        if (h->native) {
+            if (wParam) {
+                if (h->redrawOff > 0 && --h->redrawOff == 0) {
+                    h->native->Thaw();
+                }
+            } else if (h->redrawOff++ == 0) {
+                h->native->Freeze();
+            }
+        }
+        return 0;
+    case WM_NOTIFY:
+    case WM_COMMAND:
+    case WM_GETDLGCODE:
+    case WM_CREATE:
+    case WM_TIMER:
+        return 0;
+    case WM_CTLCOLOR:
+        return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+    case WM_MBUTTONDBLCLK:
+    case WM_MOUSEMOVE:
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_CHAR:
+    case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP:
+    case WM_SYSCHAR:
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+    case WM_PAINT:
+    case WM_SIZE:
+        RequestNativeDefault(h, message);
+        if (message == WM_RBUTTONUP) {
+            // The platform turns a right click into WM_CONTEXTMENU.
+            CPoint pt = kv::ui::PointFromLParam(lParam);
+            if (h->native) {
+                wxPoint s = h->native->ClientToScreen(wxPoint(pt.x, pt.y));
+                pt = CPoint(s.x, s.y);
+            }
+            Send(h, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(h), MAKELPARAM(pt.x, pt.y));
+        }
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+int LiveWindowCount() { return static_cast<int>(Live().size()); }
+
+void ApplyFixedSize(HWND h) {
+    if (!IsWindow(h) || !h->native || !h->native->IsTopLevel() || (h->style & WS_THICKFRAME)) {
+        return;
+    }
+    wxSize s = h->native->GetSize();
+    h->native->SetSizeHints(s, s);
+}
+} // namespace kv::ui
+
+BOOL IsWindow(HWND hWnd) { return hWnd && kv::ui::Live().count(hWnd) != 0; }
+
+namespace {
+std::unordered_map<std::u16string, UINT>& RegisteredMessages() {
+    static std::unordered_map<std::u16string, UINT> m;
+    return m;
+}
+} // namespace
+
+UINT RegisterWindowMessage(LPCTSTR lpString) {
+    if (!lpString || !*lpString) {
+        return 0;
+    }
+    CString key(lpString);
+    key.MakeLower();
+    auto& m = RegisteredMessages();
+    auto it = m.find(key.str());
+    if (it != m.end()) {
+        return it->second;
+    }
+    UINT id = WM_REGISTERED_FIRST + static_cast<UINT>(m.size());
+    m[key.str()] = id;
+    return id;
+}
+
+LONG GetWindowLong(HWND hWnd, int nIndex) {
+    if (!IsWindow(hWnd)) {
+        return 0;
+    }
+    switch (nIndex) {
+    case GWL_ID:
+        return hWnd->id;
+    case GWL_STYLE:
+        return static_cast<LONG>(hWnd->style);
+    case GWL_EXSTYLE:
+        return static_cast<LONG>(hWnd->exStyle);
+    default:
+        return 0;
+    }
+}
+
+LONG SetWindowLong(HWND hWnd, int nIndex, LONG dwNewLong) {
+    if (!IsWindow(hWnd)) {
+        return 0;
+    }
+    LONG old = GetWindowLong(hWnd, nIndex);
+    switch (nIndex) {
+    case GWL_ID:
+        hWnd->id = dwNewLong;
+        break;
+    case GWL_STYLE: {
+        DWORD oldStyle = hWnd->style;
+        hWnd->style = static_cast<DWORD>(dwNewLong);
+        hWnd->cls->StyleChanged(hWnd, oldStyle, hWnd->exStyle);
+        break;
+    }
+    case GWL_EXSTYLE: {
+        DWORD oldEx = hWnd->exStyle;
+        hWnd->exStyle = static_cast<DWORD>(dwNewLong);
+        hWnd->cls->StyleChanged(hWnd, hWnd->style, oldEx);
+        break;
+    }
+    default:
+        return 0;
+    }
+    return old;
+}
+
+const MSG* CWnd::GetCurrentMessage() { return kv::ui::g_messages ? &kv::ui::g_messages->msg : nullptr; }
