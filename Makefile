@@ -26,7 +26,7 @@ build-test: deps build-fuzz
 	cmake --build $(TEST) -j $(JOBS)
 
 test: build-test
-	cd $(TEST) && xvfb-run -a -s "-screen 0 1600x1200x24" ctest -j $(JOBS) --output-on-failure --timeout 900
+	cd $(TEST) && ctest -j $(JOBS) --output-on-failure --timeout 900
 
 bench: deps
 	cmake -S . -B build/bench $(GEN) -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=OFF -DKV_BENCH=ON

@@ -84,7 +84,8 @@ function(kv_check_headless_split)
 endfunction()
 
 # kv_test(name SOURCES ... LIBS ... [GUI]) : a GoogleTest executable; each test becomes a CTest test.
-# GUI tests carry the label "gui"; `make test` runs CTest under xvfb-run.
+# A GUI test executable is one CTest test labelled "gui", run against a private Xvfb display
+# (scripts/with-xvfb.sh).
 function(kv_test name)
   cmake_parse_arguments(A "GUI" "" "SOURCES;LIBS" ${ARGN})
   if(KV_FUZZ OR NOT KV_TESTS)
@@ -98,9 +99,12 @@ function(kv_test name)
     KV_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}/tests" KV_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
   include(GoogleTest)
   if(A_GUI)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-      TEST_PREFIX "${name}." PROPERTIES LABELS gui
+    # One CTest test per GUI executable, run against a display of its own: its cases run one after
+    # another on that display, and executables run side by side never share a screen or clipboard.
+    add_test(NAME ${name}
+      COMMAND "${CMAKE_SOURCE_DIR}/scripts/with-xvfb.sh" $<TARGET_FILE:${name}>
       WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
+    set_tests_properties(${name} PROPERTIES LABELS gui TIMEOUT 900)
   else()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
       TEST_PREFIX "${name}." WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")

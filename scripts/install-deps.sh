@@ -8,6 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev python3 zip unzip
+  xclip
   # platform/base
   libicu-dev libsodium-dev
   # platform/xml

@@ -256,4 +256,17 @@ void RegisterCommonControls();
 
 // Starts wx on first use; FALSE when no display can be opened.
 bool EnsureToolkit();
+
+// Hooks of light windows and drag loops (platform/ui/canvas, platform/ui/tracker); unset, the
+// layer behaves as without them.
+// A widget for a new child window, made by the host of its parent; null: the class makes it.
+using HostedNativeFactory = wxWindow* (*)(HWND h, wxWindow* parent, const CREATESTRUCT& cs);
+void SetHostedNativeFactory(HostedNativeFactory factory);
+// Sees every input message before pre-translation; may retarget it (msg.hwnd and the point in
+// lParam); TRUE consumes it.
+using InputHook = bool (*)(MSG& msg);
+void SetInputHook(InputHook hook);
+// Paint passes of windows the toolkit does not paint itself (light windows).
+void PushPaint(PaintSession* session);
+void PopPaint(PaintSession* session);
 } // namespace kv::ui

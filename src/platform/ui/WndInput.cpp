@@ -365,7 +365,23 @@ BOOL WalkPreTranslateTree(HWND hWndStop, MSG* pMsg) {
     return FALSE;
 }
 
+namespace {
+InputHook g_inputHook = nullptr;
+} // namespace
+
+void SetInputHook(InputHook hook) { g_inputHook = hook; }
+
+void PushPaint(PaintSession* session) {
+    session->prev = g_paint;
+    g_paint = session;
+}
+
+void PopPaint(PaintSession* session) { g_paint = session->prev; }
+
 BOOL PreTranslateInput(MSG& msg) {
+    if (g_inputHook && g_inputHook(msg)) {
+        return TRUE;
+    }
     if (CWinApp* app = AfxGetApp()) {
         return app->PreTranslateMessage(&msg);
     }

@@ -67,6 +67,15 @@ void ReleaseNative(HWND h) {
 
 const char16_t* const kDialogClass = u"#32770";
 
+namespace {
+HostedNativeFactory g_hostedNative = nullptr;
+wxWindow* HostedNative(HWND h, wxWindow* parent, const CREATESTRUCT& cs) {
+    return g_hostedNative && (cs.style & WS_CHILD) ? g_hostedNative(h, parent, cs) : nullptr;
+}
+} // namespace
+
+void SetHostedNativeFactory(HostedNativeFactory factory) { g_hostedNative = factory; }
+
 bool WindowClass::DefProc(HWND, UINT, WPARAM, LPARAM, LRESULT&) { return false; }
 
 void ApplyClassCursor(HWND h) {
@@ -169,7 +178,10 @@ HWND CreateWindowFor(CWnd* obj, CREATESTRUCT& cs) {
     } else if (h->owner) {
         parentNative = h->owner->native;
     }
-    wxWindow* native = h->cls->CreateNative(h, parentNative, cs);
+    wxWindow* native = HostedNative(h, parentNative, cs);
+    if (!native) {
+        native = h->cls->CreateNative(h, parentNative, cs);
+    }
     if (!native) {
         Live().erase(h);
         obj->m_hWnd = nullptr;

@@ -1,0 +1,115 @@
+// Reads, lays out and writes a 50-page rich text document and prints the times.
+#include "platform/rtf/HtmlWriter.h"
+#include "platform/rtf/Layout.h"
+#include "platform/rtf/RichEditModel.h"
+#include "platform/rtf/RichTextControl.h"
+#include "platform/rtf/RtfReader.h"
+#include "platform/rtf/RtfWriter.h"
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+using namespace kv::rtf;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+double Ms(Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+// About 50 pages of letter size: 46 lines of 90 characters a page, with headings, runs in
+// several formats, lists, hidden link markup and a small table every few pages.
+std::string Document() {
+    const char* words[] = {"course", "learning", "screen", "question", "answer", "module", "lesson", "review",
+                           "practice", "summary", "author", "publish", "topic", "glossary", "feedback", "score"};
+    std::string r = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\froman Times New Roman;}"
+                    "{\\f2\\fnil\\fcharset2 Symbol;}}{\\colortbl;\\red200\\green0\\blue0;\\red0\\green0\\blue160;}\r\n";
+    unsigned seed = 7;
+    auto next = [&] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0x7FFF;
+    };
+    for (int page = 0; page < 50; ++page) {
+        r += "\\pard\\sb240\\sa120\\b\\fs32 Chapter " + std::to_string(page + 1) + "\\b0\\fs24\\par\r\n";
+        for (int para = 0; para < 7; ++para) {
+            r += para % 3 == 2 ? "\\pard\\qj " : "\\pard ";
+            for (int w = 0; w < 62; ++w) {
+                int k = next() % 16;
+                if (k == 3) {
+                    r += std::string("{\\b ") + words[next() % 16] + "}";
+                } else if (k == 5) {
+                    r += std::string("{\\i\\cf1 ") + words[next() % 16] + "}";
+                } else if (k == 7 && w % 20 == 0) {
+                    r += std::string("{\\v [0002#}{\\ul\\cf2 ") + words[next() % 16] + "}{\\v #0002]}";
+                } else {
+                    r += words[k];
+                }
+                r += ' ';
+            }
+            r += "caf\\'e9 \\u8364?.\\par\r\n";
+        }
+        for (int item = 0; item < 4; ++item) {
+            r += "\\pard{\\pntext\\f2\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf2\\pnindent0{\\pntxtb\\'b7}}\\fi-360\\li360 ";
+            r += std::string("Point ") + std::to_string(item + 1) + " about the " + words[next() % 16] + " and the " +
+                 words[next() % 16] + "\\par\r\n";
+        }
+        if (page % 5 == 4) {
+            for (int row = 0; row < 3; ++row) {
+                r += "\\trowd\\trgaph108\\cellx3000\\cellx6000\\cellx9000\\pard\\intbl ";
+                for (int c = 0; c < 3; ++c) {
+                    r += std::string(words[next() % 16]) + " " + words[next() % 16] + "\\cell ";
+                }
+                r += "\\row\r\n";
+            }
+        }
+    }
+    r += "}";
+    return r;
+}
+
+} // namespace
+
+int main() {
+    const std::string rtf = Document();
+    const int rounds = 5;
+    double read = 0, layout = 0, write = 0, html = 0, control = 0;
+    int lines = 0, chars = 0, pages = 0;
+    for (int i = 0; i < rounds; ++i) {
+        Story s;
+        auto t0 = Clock::now();
+        ReadRtf(rtf, s, RtfReadOptions{});
+        auto t1 = Clock::now();
+        Layout l(s, PangoTextMeasurer(), 9360);  // 6.5 inches
+        auto t2 = Clock::now();
+        std::string out = WriteRtf(s);
+        auto t3 = Clock::now();
+        std::string h = WriteHtml(s);
+        auto t4 = Clock::now();
+        RichTextControl c;
+        c.SetViewSize(624, 900);
+        c.Load(rtf, RichTextControl::kFormatRtf, false);
+        int n = c.GetLineCount();
+        auto t5 = Clock::now();
+        read += Ms(t0, t1);
+        layout += Ms(t1, t2);
+        write += Ms(t2, t3);
+        html += Ms(t3, t4);
+        control += Ms(t4, t5);
+        lines = l.LineCount();
+        chars = s.Length();
+        pages = l.Height() / (9 * 1440);
+        (void)n;
+        (void)out;
+        (void)h;
+    }
+    std::printf("document: %zu bytes of RTF, %d characters, %d lines, %d pages of 9 inches\n", rtf.size(), chars,
+                lines, pages);
+    std::printf("read   %8.1f ms\n", read / rounds);
+    std::printf("layout %8.1f ms (pango at 6.5 inches)\n", layout / rounds);
+    std::printf("write  %8.1f ms\n", write / rounds);
+    std::printf("html   %8.1f ms\n", html / rounds);
+    std::printf("control load and lines %8.1f ms\n", control / rounds);
+    return 0;
+}

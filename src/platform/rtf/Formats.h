@@ -1,0 +1,61 @@
+// Character and paragraph formats of the rich text model. Lengths are twips.
+#pragma once
+
+#include "platform/base/CString.h"
+#include "platform/rtf/RichEditTypes.h"
+
+#include <vector>
+
+namespace kv::rtf {
+
+enum class Script : BYTE { None, Super, Sub };
+
+struct CharFormat {
+    CString face = "Arial";
+    BYTE charset = 0;          // font charset (0 ANSI, 1 default, 2 symbol, 204 Cyrillic ...)
+    BYTE pitchAndFamily = 0;
+    int size = 240;            // twips
+    int offset = 0;            // baseline offset, twips, positive raises
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strike = false;
+    bool hidden = false;
+    bool link = false;
+    bool protect = false;
+    Script script = Script::None;
+    bool autoColor = true;
+    COLORREF color = 0;
+    bool autoBackColor = true;
+    COLORREF backColor = RGB(255, 255, 255);
+
+    bool operator==(const CharFormat&) const = default;
+};
+
+struct ParaFormat {
+    WORD align = PFA_LEFT;
+    int startIndent = 0;   // first line
+    int offset = 0;        // later lines relative to the first (positive hangs)
+    int rightIndent = 0;
+    int spaceBefore = 0;
+    int spaceAfter = 0;
+    int lineSpacing = 0;   // 0 single; > 0 at least, < 0 exactly (\sl)
+    bool lineSpacingMultiple = false;
+    WORD numbering = 0;    // 0 none or PFN_*
+    WORD numberingStart = 1;
+    WORD numberingStyle = PFNS_PERIOD;
+    WORD numberingTab = 0;
+    bool numberingRestart = false;
+    int listFlags = 0;     // kept for the rich-text control's list attributes
+    CString bulletText = u"\u2022";
+    bool rtl = false;
+    std::vector<int> tabs; // positions in twips, ascending
+
+    bool operator==(const ParaFormat&) const = default;
+    bool IsList() const { return numbering != 0; }
+    // Where the text of the first line starts, relative to the left margin.
+    int FirstLineIndent() const { return startIndent; }
+    int OtherLinesIndent() const { return startIndent + offset; }
+};
+
+} // namespace kv::rtf

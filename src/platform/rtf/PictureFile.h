@@ -1,0 +1,17 @@
+// The pixel size of a picture file, read from its header (PNG, JPEG, GIF, BMP).
+#pragma once
+
+#include "platform/base/CString.h"
+#include "platform/base/Geometry.h"
+
+#include <string>
+
+namespace kv::rtf {
+
+// (0, 0) when the file cannot be read or is of another kind.
+CSize PictureSizeOfBytes(const std::string& bytes);
+CSize PictureFileSize(const CString& path);
+// "png", "jpeg", "gif", "bmp" or empty.
+std::string PictureKind(const std::string& bytes);
+
+} // namespace kv::rtf

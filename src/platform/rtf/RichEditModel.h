@@ -1,0 +1,203 @@
+// The rich edit control without a window: content, selection, character and paragraph formats,
+// search, visual lines and scrolling, RTF and text streaming, undo. The edit control of the user
+// interface and every caller that has no window (publishing, importing, tests) use this.
+#pragma once
+
+#include "platform/base/CString.h"
+#include "platform/base/Geometry.h"
+#include "platform/rtf/Layout.h"
+#include "platform/rtf/Measurer.h"
+#include "platform/rtf/RichEditTypes.h"
+#include "platform/rtf/RtfReader.h"
+#include "platform/rtf/Story.h"
+
+#include <memory>
+#include <vector>
+
+typedef struct _cairo cairo_t;
+
+namespace kv::rtf {
+
+constexpr int kTwipsPerPixel = 15;  // 96 dots per inch
+
+// Notifications a window (or a test) receives while the event mask allows them.
+class RichEditListener {
+public:
+    virtual ~RichEditListener() = default;
+    virtual void OnSelectionChange(const CHARRANGE&) {}
+    virtual void OnChange() {}
+};
+
+// One step of the undo history: [start, start + insertedLength) replaced what `removed` holds,
+// or the paragraph formats in `paragraphs` changed.
+struct UndoStep {
+    int group = 0;
+    int start = 0;
+    int insertedLength = 0;
+    Story removed;
+    std::vector<std::pair<int, ParaFormat>> paragraphs;
+    bool formatsOnly = false;
+    CHARRANGE selection;
+};
+
+// CHARFORMAT2 and PARAFORMAT2 to and from the model's formats.
+void ToCharFormat2(const CharFormat& f, CHARFORMAT2& cf);
+void ApplyCharFormat2(const CHARFORMAT2& cf, CharFormat& f);
+void ToParaFormat2(const ParaFormat& f, PARAFORMAT2& pf);
+void ApplyParaFormat2(const PARAFORMAT2& pf, ParaFormat& f);
+
+class RichEditModel {
+public:
+    RichEditModel();
+    virtual ~RichEditModel() = default;
+
+    // View: layout width and visible height, in pixels; 0 width lays out without wrapping.
+    void SetViewSize(int widthPixels, int heightPixels);
+    CSize GetViewSize() const { return CSize(m_viewWidth, m_viewHeight); }
+    void SetMeasurer(Measurer* m);
+    void SetListener(RichEditListener* l) { m_listener = l; }
+
+    // Content
+    long GetTextLength() const { return m_story.Length(); }
+    CString GetText() const { return CString(m_story.Text()); }      // paragraph marks as CR
+    CString GetTextRange(long first, long last) const;
+    void SetWindowText(const CString& text);                           // plain text; clears undo
+    const Story& GetStory() const { return m_story; }
+    void SetStory(const Story& s);                                     // replaces all; clears undo
+
+    // Selection: (0, -1) selects everything, a start of -1 puts the caret at the end.
+    void SetSel(long start, long end);
+    void SetSel(const CHARRANGE& cr) { SetSel(cr.cpMin, cr.cpMax); }
+    void GetSel(long& start, long& end) const;
+    CHARRANGE GetSel() const { return m_sel; }
+    CString GetSelText() const;
+    // Replaces the selection with plain text (CR LF and LF become paragraph marks) and puts the
+    // caret after it; only an undoable replacement enters the undo history.
+    void ReplaceSel(const CString& text, BOOL canUndo = FALSE);
+    void Clear(BOOL canUndo = TRUE) { ReplaceSel(CString(), canUndo); }
+    void HideSelection(BOOL hide, BOOL permanent = FALSE);
+    bool IsSelectionHidden() const { return m_hideSelection; }
+
+    // Search: FR_DOWN forward from cpMin to cpMax (-1 the end), otherwise backward from cpMin
+    // down to cpMax; FR_MATCHCASE, FR_WHOLEWORD. The start of the match, or -1.
+    long FindText(DWORD flags, FINDTEXTEX* find) const;
+
+    // Character formats: the values of the first character and the mask of what is uniform;
+    // at a caret, the format that typing would use.
+    DWORD GetSelectionCharFormat(CHARFORMAT2& cf) const;
+    BOOL SetSelectionCharFormat(const CHARFORMAT2& cf);
+    BOOL SetWordCharFormat(const CHARFORMAT2& cf) { return SetSelectionCharFormat(cf); }
+    DWORD GetDefaultCharFormat(CHARFORMAT2& cf) const;
+    BOOL SetDefaultCharFormat(const CHARFORMAT2& cf);
+    BOOL SetCharFormat(UINT which, const CHARFORMAT2& cf);
+    DWORD GetParaFormat(PARAFORMAT2& pf) const;
+    BOOL SetParaFormat(const PARAFORMAT2& pf);
+    // Model-level formatting of a range (not undoable, no selection change).
+    void SetRangeCharFormat(long first, long last, const CHARFORMAT2& cf);
+
+    DWORD GetEventMask() const { return m_eventMask; }
+    DWORD SetEventMask(DWORD mask);
+
+    // Visual lines at the view's width
+    int GetLineCount() const;
+    int LineIndex(int line = -1) const;
+    int LineFromChar(long pos = -1) const;
+    int LineLength(int pos = -1) const;
+    CString GetLine(int line) const;
+    int GetFirstVisibleLine() const;
+    BOOL LineScroll(int lines, int chars = 0);
+    // Pixel position of a character in the view (scrolling applied), and the reverse.
+    CPoint PosFromChar(long pos) const;
+    int CharFromPos(CPoint pt) const;
+    const Layout& GetLayout() const;
+
+    // Streaming: SF_RTF or SF_TEXT (with SF_UNICODE), SFF_SELECTION for the selection only.
+    long StreamIn(UINT format, EDITSTREAM& es);
+    long StreamOut(UINT format, EDITSTREAM& es) const;
+    CString GetRTF() const;
+    CString GetSelectionRTF() const;
+    // Replaces the content with RTF held in a string; an empty string changes nothing. A text
+    // that is not RTF is taken as plain text. Characters above 127 are Unicode characters.
+    void SetRTF(const CString& rtf);
+    void ReplaceSelWithRTF(const CString& rtf, BOOL canUndo = TRUE);
+
+    // Undo
+    BOOL CanUndo() const { return !m_undo.empty(); }
+    BOOL CanRedo() const { return !m_redo.empty(); }
+    BOOL Undo();
+    BOOL Redo();
+    void EmptyUndoBuffer();
+    int UndoStepCount() const;
+    // Edits between these calls undo as one step.
+    void BeginUndoGroup();
+    void EndUndoGroup();
+
+    BOOL GetModify() const { return m_modified; }
+    void SetModify(BOOL modified = TRUE) { m_modified = modified; }
+    void LimitText(long) {}  // there is no limit
+    void SetReadOnly(BOOL ro) { m_readOnly = ro; }
+    BOOL IsReadOnly() const { return m_readOnly; }
+
+    // The format typing at the caret uses (inherited formats lose hidden and link).
+    CharFormat InsertionFormat() const;
+    // The format reported at a caret: the one set there, else that of the character before it
+    // (of the first character at position 0).
+    CharFormat CaretFormat() const;
+
+    // Drawing (cairo device units). Draw paints the visible part of the view at (x, y), with
+    // the selection unless it is hidden. FormatRange lays the text out at the page's width,
+    // draws (when render is set) the lines from cpMin that fit the page and answers the first
+    // character that did not fit.
+    void Draw(cairo_t* cr, double x, double y) const;
+    long FormatRange(cairo_t* cr, const CRect& pageTwips, double devicePerTwip, long cpMin, long cpMax,
+                     bool render) const;
+    Measurer& GetMeasurer() const { return *m_measurer; }
+
+protected:
+    // How RTF is read into this model.
+    virtual RtfReadOptions ReadOptions() const { return RtfReadOptions{}; }
+    // Replaces [a, b) by a fragment, recording undo when asked; notifies.
+    void Edit(int a, int b, const Story& fragment, bool undoable);
+    void ChangeFormats(int a, int b, const std::function<void(CharFormat&)>& change, bool undoable);
+    void ChangeParagraphs(int firstPara, int lastPara, const std::function<void(ParaFormat&)>& change,
+                          bool undoable);
+    void SetSelection(int a, int b, bool keepInsertionFormat = false);
+    void SetInsertionFormat(const CharFormat& f) {
+        m_insertFormat = f;
+        m_haveInsertFormat = true;
+    }
+    // Changes the default format and the text that is still in the old default.
+    void ChangeDefaultFormat(const std::function<void(CharFormat&)>& change);
+    Story PlainFragment(const CString& text, const CharFormat& f) const;
+    void Changed();
+    void Invalidate() { m_layoutValid = false; }
+    Story m_story;
+
+private:
+    void PushUndo(UndoStep step);
+    int MaxFirstVisible() const;
+
+    CHARRANGE m_sel;
+    bool m_haveInsertFormat = false;
+    CharFormat m_insertFormat;
+    bool m_hideSelection = false;
+    DWORD m_eventMask = 0;
+    RichEditListener* m_listener = nullptr;
+    Measurer* m_measurer = nullptr;
+    int m_viewWidth = 0;
+    int m_viewHeight = 0;
+    int m_firstVisible = 0;
+    mutable Layout m_layout;
+    mutable bool m_layoutValid = false;
+    std::vector<UndoStep> m_undo, m_redo;
+    int m_group = 0;
+    int m_groupDepth = 0;
+    int m_nextGroup = 1;
+    BOOL m_modified = FALSE;
+    BOOL m_readOnly = FALSE;
+};
+
+// Plain text of a range: paragraph marks as CR LF, or as CR when crOnly.
+CString PlainText(const Story& s, int a, int b, bool crOnly);
+
+} // namespace kv::rtf

@@ -1,0 +1,1450 @@
+#include "platform/rtf/RtfReader.h"
+
+#include "platform/rtf/CodePage.h"
+
+#include <algorithm>
+#include <climits>
+#include <map>
+#include <optional>
+
+namespace kv::rtf {
+
+namespace {
+
+constexpr int kMaxDepth = 4096;
+constexpr int kMaxTableDepth = 16;
+
+enum class Dest {
+    Text,
+    Skip,
+    FontTable,
+    FontEntry,
+    ColorTable,
+    Pn,
+    PnTextBefore,
+    PnTextAfter,
+    ListTable,
+    List,
+    ListLevel,
+    LevelText,
+    ListOverrideTable,
+    ListOverride,
+    FieldGroup,
+    FieldInst,
+    FieldResult,
+    FieldData0,
+    FieldData1,
+    Pict,
+    PictFile,
+    Object,
+    NestTableProps,
+};
+
+struct ListLevel {
+    int nfc = 0;
+    int start = 1;
+    int fi = 0;
+    int li = 0;
+    std::u16string text;  // level text: length unit, then characters; placeholders below 10
+};
+
+struct ListDef {
+    int id = 0;
+    std::vector<ListLevel> levels;
+};
+
+struct PnState {
+    WORD numbering = 0;
+    WORD style = PFNS_PLAIN;
+    int start = 1;
+    int indent = 0;
+    bool cont = false;
+    int font = -1;
+    std::u16string before, after;
+};
+
+struct FieldContext {
+    std::u16string instruction;
+    int resultStart = -1;
+    int kind = -1;  // our own fields carry their kind and id
+    int id = 0;
+    std::u16string data[2];
+};
+
+struct State {
+    Dest dest = Dest::Text;
+    CharFormat cf;
+    ParaFormat pf;
+    int uc = 1;
+    int font = -1;
+    bool inTable = false;
+    int itap = 0;
+    int listOverride = 0;
+    int listLevel = 0;
+    bool starNext = false;
+};
+
+struct CellDef {
+    TableCell cell;
+    int side = -1;  // the border being described: 0 left, 1 top, 2 right, 3 bottom
+};
+
+class Reader {
+public:
+    Reader(std::u16string_view in, bool bytes, Story& out, const RtfReadOptions& o)
+        : m_in(in), m_bytes(bytes), m_out(out), m_b(out), m_opt(o) {}
+
+    void Run();
+
+private:
+    // Input
+    bool AtEnd() const { return m_pos >= m_in.size(); }
+    char16_t Peek() const { return m_in[m_pos]; }
+    char16_t Get() { return m_in[m_pos++]; }
+
+    void ControlWord(std::u16string_view word, bool hasParam, int param);
+    void ControlSymbol(char16_t c);
+    void Text(char16_t c);
+    void Byte(unsigned char b);
+    void FlushBytes();
+    void Emit(std::u16string_view text);
+    void EmitChar(char16_t c) { Emit(std::u16string_view(&c, 1)); }
+    void OpenGroup();
+    void CloseGroup();
+    void SetDest(Dest d) { m_st.back().dest = d; }
+    State& S() { return m_st.back(); }
+
+    // Paragraphs and tables
+    void EndParagraph(char16_t mark);
+    void EnsureRows(int depth);
+    void EndCell(int depth);
+    void EndRow(int depth);
+    void CloseAllRows();
+    void ApplyList(ParaFormat& pf);
+    void PnFinished(const PnState& pn, State& target);
+    CharFormat PlainFormat() const;
+    int CodePage() const;
+    void FieldFinished(FieldContext& fc);
+    void PictFinished();
+    void SetFont(int n);
+    std::optional<COLORREF> Color(int i) const {
+        if (i < 0 || i >= static_cast<int>(m_colors.size())) {
+            return std::nullopt;
+        }
+        return m_colors[static_cast<size_t>(i)];
+    }
+
+    std::u16string_view m_in;
+    size_t m_pos = 0;
+    bool m_bytes;
+    Story& m_out;
+    StoryBuilder m_b;
+    RtfReadOptions m_opt;
+
+    std::vector<State> m_st;
+    int m_overflowDepth = 0;
+    int m_skipChars = 0;  // \uN fallback still to skip
+
+    int m_docCodePage = 1252;
+    int m_defaultFont = 0;
+    struct FontEntry {
+        CString name;
+        int charset = -1;
+        BYTE family = 0;
+    };
+    std::map<int, FontEntry> m_fonts;
+    int m_fontNumber = -1;
+    std::u16string m_fontName;
+    std::vector<std::optional<COLORREF>> m_colors;
+    int m_red = 0, m_green = 0, m_blue = 0;
+    bool m_colorSet = false;
+
+    std::string m_pending;
+    int m_pendingCp = 0;
+
+    // Lists
+    std::map<int, ListDef> m_lists;
+    std::map<int, int> m_overrides;  // \ls -> list id
+    ListDef m_list;
+    ListLevel m_level;
+    int m_overrideList = 0, m_overrideLs = 0;
+    PnState m_pn;
+
+    // Tables
+    int m_openRows = 0;
+    std::vector<int> m_rowStarts;         // positions of the open rows' starts
+    std::vector<TableRow> m_rowDefs;      // row definitions by depth (index depth - 1)
+    std::vector<CellDef> m_cellDefs;      // pending cell properties by depth
+    int m_defDepth = 1;
+    bool m_paraHasText = false;
+    int m_borderTarget = -1;  // -1 none, 0..3 the cell border being defined, 4 row border
+
+    // Fields
+    std::vector<FieldContext> m_fields;
+
+    // Pictures
+    Picture m_pict;
+    std::string m_pictHex;
+    bool m_pictIsBinary = false;
+    int m_picwGoal = 0, m_pichGoal = 0, m_picw = 0, m_pich = 0;
+
+    bool m_lastWasPar = false;
+    ParaFormat m_finalPf;
+};
+
+int Hex(char16_t c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+bool IsLetter(char16_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+CharFormat Reader::PlainFormat() const {
+    CharFormat f;
+    auto it = m_fonts.find(m_defaultFont);
+    if (it != m_fonts.end() && !it->second.name.IsEmpty()) {
+        f.face = it->second.name;
+        f.charset = static_cast<BYTE>(std::max(0, it->second.charset));
+        f.pitchAndFamily = it->second.family;
+    } else {
+        f.face = m_out.DefaultCharFormat().face;
+    }
+    return f;
+}
+
+int Reader::CodePage() const {
+    int font = m_st.empty() ? -1 : m_st.back().font;
+    if (!m_st.empty() && (m_st.back().dest == Dest::FontEntry || m_st.back().dest == Dest::FontTable)) {
+        font = m_fontNumber;  // a font's name is in its own charset
+    }
+    auto it = m_fonts.find(font);
+    if (it != m_fonts.end() && it->second.charset >= 0) {
+        int cp = CodePageOfCharset(it->second.charset);
+        if (cp != 0) {
+            return cp;
+        }
+    }
+    return m_docCodePage;
+}
+
+void Reader::SetFont(int n) {
+    State& s = S();
+    s.font = n;
+    auto it = m_fonts.find(n);
+    if (it != m_fonts.end()) {
+        if (!it->second.name.IsEmpty()) {
+            s.cf.face = it->second.name;
+        }
+        s.cf.charset = static_cast<BYTE>(std::max(0, it->second.charset));
+        s.cf.pitchAndFamily = it->second.family;
+    }
+}
+
+void Reader::Run() {
+    m_st.push_back(State{});
+    m_st.back().dest = Dest::Skip;  // until the first group opens
+    S().cf = CharFormat{};
+    S().cf.face = m_out.DefaultCharFormat().face;
+    m_rowDefs.resize(kMaxTableDepth);
+    m_cellDefs.resize(kMaxTableDepth);
+    while (!AtEnd()) {
+        char16_t c = Get();
+        if (c == '{') {
+            FlushBytes();
+            OpenGroup();
+        } else if (c == '}') {
+            FlushBytes();
+            CloseGroup();
+            if (m_st.size() == 1 && m_overflowDepth == 0) {
+                break;  // the document's group is closed
+            }
+        } else if (c == '\\') {
+            if (AtEnd()) {
+                break;
+            }
+            char16_t d = Peek();
+            if (IsLetter(d)) {
+                size_t start = m_pos;
+                while (!AtEnd() && IsLetter(Peek())) {
+                    ++m_pos;
+                }
+                std::u16string_view word = m_in.substr(start, std::min<size_t>(m_pos - start, 32));
+                bool neg = false, has = false;
+                long long v = 0;
+                if (!AtEnd() && Peek() == '-' && m_pos + 1 < m_in.size() && m_in[m_pos + 1] >= '0' &&
+                    m_in[m_pos + 1] <= '9') {
+                    neg = true;
+                    ++m_pos;
+                }
+                int digits = 0;
+                while (!AtEnd() && Peek() >= '0' && Peek() <= '9') {
+                    if (digits < 10) {
+                        v = v * 10 + (Peek() - '0');
+                    }
+                    ++digits;
+                    ++m_pos;
+                    has = true;
+                }
+                if (!AtEnd() && Peek() == ' ') {
+                    ++m_pos;
+                }
+                v = std::clamp(neg ? -v : v, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX));
+                if (word == u"bin") {
+                    FlushBytes();
+                    // raw bytes follow; they are skipped (or taken as picture data)
+                    long long n = has ? v : 0;
+                    if (n < 0) {
+                        n = 0;
+                    }
+                    size_t take = std::min<size_t>(static_cast<size_t>(n), m_in.size() - m_pos);
+                    if (S().dest == Dest::Pict) {
+                        for (size_t i = 0; i < take; ++i) {
+                            m_pict.data += static_cast<char>(m_in[m_pos + i] & 0xFF);
+                        }
+                        m_pictIsBinary = true;
+                    }
+                    m_pos += take;
+                    continue;
+                }
+                if (word != u"u" && !(word.size() == 1 && word[0] == 'u')) {
+                    if (m_skipChars > 0) {
+                        --m_skipChars;
+                        continue;
+                    }
+                }
+                ControlWord(word, has, static_cast<int>(v));
+            } else {
+                ++m_pos;
+                if (d == '\'') {
+                    int h1 = AtEnd() ? -1 : Hex(Peek());
+                    if (h1 >= 0) {
+                        ++m_pos;
+                    }
+                    int h2 = (h1 < 0 || AtEnd()) ? -1 : Hex(Peek());
+                    if (h2 >= 0) {
+                        ++m_pos;
+                    }
+                    if (m_skipChars > 0) {
+                        --m_skipChars;
+                        continue;
+                    }
+                    if (h1 >= 0 && h2 >= 0) {
+                        Byte(static_cast<unsigned char>(h1 * 16 + h2));
+                    }
+                } else {
+                    if (m_skipChars > 0 && d != '{' && d != '}' && d != '\\') {
+                        --m_skipChars;
+                        continue;
+                    }
+                    m_skipChars = 0;
+                    ControlSymbol(d);
+                }
+            }
+        } else if (c == '\r' || c == '\n') {
+            // line ends in the source carry no text
+        } else {
+            if (m_skipChars > 0) {
+                --m_skipChars;
+                continue;
+            }
+            Text(c);
+        }
+    }
+    FlushBytes();
+    // Truncated input: close what is open.
+    while (m_st.size() > 1) {
+        CloseGroup();
+    }
+    CloseAllRows();
+    m_b.DropFinalMark();
+    m_b.Finish(m_finalPf);
+}
+
+Dest ChildDest(Dest p) {
+    switch (p) {
+    case Dest::Text:
+    case Dest::FieldInst:
+    case Dest::FieldData0:
+    case Dest::FieldData1:
+    case Dest::Pn:
+    case Dest::PnTextBefore:
+    case Dest::PnTextAfter:
+    case Dest::LevelText:
+    case Dest::PictFile:
+    case Dest::NestTableProps: return p;
+    case Dest::FontTable: return Dest::FontEntry;
+    default: return Dest::Skip;
+    }
+}
+
+void Reader::OpenGroup() {
+    m_skipChars = 0;
+    if (m_overflowDepth > 0 || m_st.size() >= kMaxDepth) {
+        ++m_overflowDepth;
+        return;
+    }
+    State s = m_st.back();
+    s.starNext = false;
+    s.dest = m_st.size() == 1 ? Dest::Text : ChildDest(s.dest);
+    m_st.push_back(std::move(s));
+}
+
+void Reader::CloseGroup() {
+    m_skipChars = 0;
+    if (m_overflowDepth > 0) {
+        --m_overflowDepth;
+        return;
+    }
+    if (m_st.size() <= 1) {
+        return;
+    }
+    State closing = std::move(m_st.back());
+    if (m_st.size() == 2) {
+        // the document's group: its paragraph format is that of the last paragraph
+        m_finalPf = closing.pf;
+        ApplyList(m_finalPf);
+    }
+    m_st.pop_back();
+    Dest parent = m_st.back().dest;
+    switch (closing.dest) {
+    case Dest::FontTable:
+        if (m_st.back().font < 0) {
+            SetFont(m_defaultFont);
+        }
+        break;
+    case Dest::FontEntry:
+        if (m_fontNumber >= 0 && !m_fontName.empty()) {
+            // the name ends at its semicolon, handled in Text; an entry without one ends here
+            FontEntry& e = m_fonts[m_fontNumber];
+            if (e.name.IsEmpty()) {
+                std::u16string n = m_fontName;
+                while (!n.empty() && (n.back() == ' ' || n.back() == ';')) {
+                    n.pop_back();
+                }
+                e.name = CString(n);
+            }
+        }
+        m_fontName.clear();
+        break;
+    case Dest::Pn:
+        if (parent != Dest::Pn) {
+            PnFinished(m_pn, m_st.back());
+        }
+        break;
+    case Dest::ListLevel:
+        if (parent == Dest::List) {
+            m_list.levels.push_back(m_level);
+        }
+        break;
+    case Dest::List:
+        if (parent == Dest::ListTable) {
+            m_lists[m_list.id] = m_list;
+        }
+        break;
+    case Dest::ListOverride:
+        if (m_overrideLs != 0) {
+            m_overrides[m_overrideLs] = m_overrideList;
+        }
+        break;
+    case Dest::FieldGroup:
+        if (!m_fields.empty()) {
+            FieldFinished(m_fields.back());
+            m_fields.pop_back();
+        }
+        break;
+    case Dest::Pict:
+        if (parent != Dest::Pict) {
+            PictFinished();
+        }
+        break;
+    default: break;
+    }
+    // Paragraph properties set inside a \pn group belong to the paragraph outside it.
+}
+
+void Reader::PnFinished(const PnState& pn, State& target) {
+    ParaFormat& pf = target.pf;
+    if (pn.numbering == 0 && !pn.cont) {
+        return;
+    }
+    if (pn.cont) {
+        pf.numberingStyle = PFNS_NONUMBER;
+        pf.numbering = pn.numbering ? pn.numbering : (pf.numbering ? pf.numbering : PFN_BULLET);
+        pf.numberingStart = static_cast<WORD>(std::clamp(pn.start, 0, 65535));
+        pf.numberingTab = static_cast<WORD>(std::clamp(pn.indent, 0, 32767));
+        return;
+    }
+    pf.numbering = pn.numbering;
+    pf.numberingStart = static_cast<WORD>(std::clamp(pn.start, 0, 65535));
+    pf.numberingTab = static_cast<WORD>(std::clamp(pn.indent, 0, 32767));
+    if (pn.numbering == PFN_BULLET) {
+        std::u16string b = pn.before;
+        if (!b.empty()) {
+            for (auto& ch : b) {
+                if (ch == 0xF0B7 || ch == 0xB7) {
+                    ch = 0x2022;
+                } else if (ch == 0xF0A7) {
+                    ch = 0x25AA;
+                }
+            }
+            pf.bulletText = CString(b);
+        }
+        pf.numberingStyle = PFNS_PLAIN;
+    } else {
+        if (pn.before == u"(" && pn.after == u")") {
+            pf.numberingStyle = PFNS_PARENS;
+        } else if (pn.after == u")") {
+            pf.numberingStyle = PFNS_PAREN;
+        } else if (pn.after == u".") {
+            pf.numberingStyle = PFNS_PERIOD;
+        } else {
+            pf.numberingStyle = PFNS_PLAIN;
+        }
+    }
+}
+
+void Reader::ApplyList(ParaFormat& pf) {
+    // Word lists (\ls) win over nothing; \pn already filled pf when present.
+    State& s = S();
+    if (s.listOverride == 0) {
+        return;
+    }
+    auto o = m_overrides.find(s.listOverride);
+    int listId = o != m_overrides.end() ? o->second : 0;
+    auto l = m_lists.find(listId);
+    if (l == m_lists.end() || l->second.levels.empty()) {
+        if (pf.numbering == 0) {
+            pf.numbering = PFN_BULLET;
+        }
+        return;
+    }
+    const ListLevel& lv = l->second.levels[static_cast<size_t>(std::clamp(s.listLevel, 0, static_cast<int>(l->second.levels.size()) - 1))];
+    switch (lv.nfc) {
+    case 23: pf.numbering = PFN_BULLET; break;
+    case 255: pf.numbering = 0; return;
+    case 1: pf.numbering = PFN_UCROMAN; break;
+    case 2: pf.numbering = PFN_LCROMAN; break;
+    case 3: pf.numbering = PFN_UCLETTER; break;
+    case 4: pf.numbering = PFN_LCLETTER; break;
+    default: pf.numbering = PFN_ARABIC; break;
+    }
+    pf.numberingStart = static_cast<WORD>(std::clamp(lv.start, 0, 65535));
+    // level text: first unit is the length, placeholders are units below 10
+    std::u16string t = lv.text.empty() ? u"" : lv.text.substr(1);
+    if (pf.numbering == PFN_BULLET) {
+        std::u16string b;
+        for (char16_t ch : t) {
+            if (ch >= 10 && ch != ';') {
+                b += (ch == 0xF0B7 || ch == 0xB7) ? char16_t(0x2022) : ch;
+            }
+        }
+        if (!b.empty()) {
+            pf.bulletText = CString(b);
+        }
+        pf.numberingStyle = PFNS_PLAIN;
+    } else {
+        size_t ph = t.find_first_of(u"\x00\x01\x02\x03\x04\x05\x06\x07\x08", 0, 9);
+        std::u16string before = ph == std::u16string::npos ? u"" : t.substr(0, ph);
+        std::u16string after = ph == std::u16string::npos ? u"" : t.substr(ph + 1);
+        while (!after.empty() && after.back() == ';') {
+            after.pop_back();
+        }
+        if (before == u"(" && !after.empty() && after[0] == ')') {
+            pf.numberingStyle = PFNS_PARENS;
+        } else if (!after.empty() && after[0] == ')') {
+            pf.numberingStyle = PFNS_PAREN;
+        } else if (!after.empty() && after[0] == '.') {
+            pf.numberingStyle = PFNS_PERIOD;
+        } else {
+            pf.numberingStyle = PFNS_PLAIN;
+        }
+    }
+}
+
+void Reader::Byte(unsigned char b) {
+    State& s = S();
+    if (s.dest == Dest::Pict) {
+        return;
+    }
+    int cp = CodePage();
+    if (!m_pending.empty() && m_pendingCp != cp) {
+        FlushBytes();
+    }
+    m_pendingCp = cp;
+    m_pending += static_cast<char>(b);
+}
+
+void Reader::FlushBytes() {
+    if (m_pending.empty()) {
+        return;
+    }
+    std::string bytes;
+    bytes.swap(m_pending);
+    Emit(DecodeCodePage(m_pendingCp, bytes));
+}
+
+void Reader::Text(char16_t c) {
+    State& s = S();
+    if (s.dest == Dest::Pict) {
+        if (Hex(c) >= 0) {
+            m_pictHex += static_cast<char>(c);
+        }
+        return;
+    }
+    if (c >= 0x80 && m_bytes) {
+        Byte(static_cast<unsigned char>(c));
+        return;
+    }
+    // a trail byte of a double-byte character may be a plain ASCII character
+    if (!m_pending.empty() && c < 0x80) {
+        int cp = m_pendingCp;
+        size_t i = 0;
+        bool needTrail = false;
+        while (i < m_pending.size()) {
+            if (IsLeadByte(cp, static_cast<unsigned char>(m_pending[i]))) {
+                if (i + 1 >= m_pending.size()) {
+                    needTrail = true;
+                    break;
+                }
+                i += 2;
+            } else {
+                ++i;
+            }
+        }
+        if (needTrail) {
+            m_pending += static_cast<char>(c);
+            return;
+        }
+    }
+    FlushBytes();
+    if (s.dest == Dest::FontEntry || s.dest == Dest::FontTable) {
+        if (c == ';') {
+            if (m_fontNumber >= 0) {
+                std::u16string n = m_fontName;
+                while (!n.empty() && n.back() == ' ') {
+                    n.pop_back();
+                }
+                while (!n.empty() && n.front() == ' ') {
+                    n.erase(n.begin());
+                }
+                m_fonts[m_fontNumber].name = CString(n);
+            }
+            m_fontName.clear();
+        } else {
+            m_fontName += c;
+        }
+        return;
+    }
+    if (s.dest == Dest::ColorTable) {
+        if (c == ';') {
+            if (m_colorSet) {
+                m_colors.push_back(RGB(m_red, m_green, m_blue));
+            } else {
+                m_colors.push_back(std::nullopt);
+            }
+            m_red = m_green = m_blue = 0;
+            m_colorSet = false;
+        }
+        return;
+    }
+    EmitChar(c);
+}
+
+void Reader::Emit(std::u16string_view text) {
+    if (text.empty()) {
+        return;
+    }
+    State& s = S();
+    switch (s.dest) {
+    case Dest::Text: break;
+    case Dest::FontTable:
+    case Dest::FontEntry:
+        for (char16_t c : text) {
+            if (c == ';') {
+                Text(c);
+            } else {
+                m_fontName += c;
+            }
+        }
+        return;
+    case Dest::FieldInst:
+        if (!m_fields.empty()) {
+            m_fields.back().instruction.append(text);
+        }
+        return;
+    case Dest::FieldData0:
+    case Dest::FieldData1:
+        if (!m_fields.empty()) {
+            m_fields.back().data[s.dest == Dest::FieldData0 ? 0 : 1].append(text);
+        }
+        return;
+    case Dest::PnTextBefore: m_pn.before.append(text); return;
+    case Dest::PnTextAfter: m_pn.after.append(text); return;
+    case Dest::LevelText: m_level.text.append(text); return;
+    case Dest::PictFile: m_pict.fileName += CString(std::u16string(text)); return;
+    default: return;
+    }
+    if (s.cf.hidden && !m_opt.keepHidden) {
+        return;
+    }
+    // text inside a table paragraph opens the rows it belongs to
+    if (m_opt.tables && s.inTable) {
+        EnsureRows(std::max(1, s.itap));
+    }
+    m_lastWasPar = false;
+    m_paraHasText = true;
+    std::u16string clean;
+    clean.reserve(text.size());
+    for (char16_t c : text) {
+        if (c == 0 || IsParagraphEnd(c) || c == kObjectChar) {
+            continue;  // marks only come from control words
+        }
+        clean += c;
+    }
+    m_b.Append(clean, s.cf);
+}
+
+void Reader::EndParagraph(char16_t mark) {
+    FlushBytes();
+    State& s = S();
+    ParaFormat pf = s.pf;
+    ApplyList(pf);
+    if (m_opt.tables && s.inTable && mark == kParaMark) {
+        EnsureRows(std::max(1, s.itap));
+    }
+    CharFormat cf = s.cf;
+    cf.hidden = cf.hidden && m_opt.keepHidden;
+    m_b.EndParagraph(mark, cf, pf);
+    m_paraHasText = false;
+    m_lastWasPar = mark == kParaMark;
+}
+
+void Reader::EnsureRows(int depth) {
+    depth = std::min(depth, kMaxTableDepth);
+    if (m_openRows < depth && m_b.Length() > 0 && !IsParagraphEnd(m_b.Last())) {
+        // a table begins a paragraph
+        ParaFormat pf = S().pf;
+        ApplyList(pf);
+        CharFormat cf = S().cf;
+        cf.hidden = cf.hidden && m_opt.keepHidden;
+        m_b.EndParagraph(kParaMark, cf, pf);
+    }
+    while (m_openRows < depth) {
+        State& s = S();
+        CharFormat cf = s.cf;
+        cf.hidden = false;
+        ParaFormat pf = s.pf;
+        int pos = m_b.Length();
+        m_b.EndParagraph(kRowStart, cf, pf);
+        TableRow row = m_rowDefs[static_cast<size_t>(m_openRows)];
+        m_b.AddAnchor(pos, row);
+        m_rowStarts.push_back(pos);
+        ++m_openRows;
+    }
+}
+
+void Reader::EndCell(int depth) {
+    depth = std::clamp(depth, 1, kMaxTableDepth);
+    if (!m_opt.tables) {
+        EndParagraph(kParaMark);
+        return;
+    }
+    while (m_openRows > depth) {
+        EndRow(m_openRows);
+    }
+    EnsureRows(depth);
+    EndParagraph(kCellMark);
+}
+
+void Reader::EndRow(int depth) {
+    depth = std::clamp(depth, 1, kMaxTableDepth);
+    if (!m_opt.tables || m_openRows < depth) {
+        return;
+    }
+    while (m_openRows > depth) {
+        EndRow(m_openRows);
+    }
+    State& s = S();
+    CharFormat cf = s.cf;
+    cf.hidden = false;
+    int start = m_rowStarts.back();
+    // the definition in force at the row's end (Word repeats it there) describes the row
+    if (Anchor* a = m_b.FindAnchor(start)) {
+        TableRow def = m_rowDefs[static_cast<size_t>(depth - 1)];
+        if (!def.cells.empty() || std::get<TableRow>(a->data).cells.empty()) {
+            a->data = def;
+        }
+    }
+    m_b.EndParagraph(kRowEnd, cf, s.pf);
+    m_rowStarts.pop_back();
+    --m_openRows;
+    m_paraHasText = false;
+}
+
+void Reader::CloseAllRows() {
+    while (m_openRows > 0) {
+        // a truncated row: close its last cell when it has content after the last cell mark
+        if (m_b.Last() != kCellMark) {
+            EndParagraph(kCellMark);
+        }
+        EndRow(m_openRows);
+    }
+}
+
+void Reader::FieldFinished(FieldContext& fc) {
+    if (!m_opt.fields || fc.resultStart < 0) {
+        return;
+    }
+    int end = m_b.Length();
+    if (end <= fc.resultStart) {
+        return;
+    }
+    Field f;
+    f.start = fc.resultStart;
+    f.end = end;
+    std::u16string inst = fc.instruction;
+    size_t i = inst.find_first_not_of(u" \t");
+    inst = i == std::u16string::npos ? u"" : inst.substr(i);
+    if (fc.kind >= 0) {
+        f.kind = fc.kind;
+        f.id = fc.id;
+        f.data[0] = CString(fc.data[0]);
+        f.data[1] = CString(fc.data[1]);
+    } else if (inst.size() >= 9 && CString(inst.substr(0, 9)).CompareNoCaseAscii(CString("HYPERLINK")) == 0) {
+        // HYPERLINK "address" [\l "bookmark"] [\o "tip"] ...
+        std::u16string rest = inst.substr(9);
+        std::u16string url, bookmark;
+        size_t k = 0;
+        auto readArg = [&](std::u16string& out) {
+            while (k < rest.size() && rest[k] == ' ') {
+                ++k;
+            }
+            if (k < rest.size() && rest[k] == '"') {
+                ++k;
+                while (k < rest.size() && rest[k] != '"') {
+                    out += rest[k++];
+                }
+                ++k;
+            } else {
+                while (k < rest.size() && rest[k] != ' ') {
+                    out += rest[k++];
+                }
+            }
+        };
+        while (k < rest.size()) {
+            while (k < rest.size() && rest[k] == ' ') {
+                ++k;
+            }
+            if (k >= rest.size()) {
+                break;
+            }
+            if (rest[k] == '\\' && k + 1 < rest.size()) {
+                char16_t sw = rest[k + 1];
+                k += 2;
+                std::u16string arg;
+                if (sw == 'l') {
+                    readArg(bookmark);
+                } else if (sw == 'o' || sw == 't' || sw == 'm') {
+                    readArg(arg);
+                }
+            } else {
+                std::u16string arg;
+                readArg(arg);
+                if (url.empty()) {
+                    url = arg;
+                }
+            }
+        }
+        if (!bookmark.empty()) {
+            url += u"#" + bookmark;
+        }
+        f.kind = 1;
+        f.data[0] = CString(url);
+        f.data[1] = CString(url);
+    } else {
+        return;  // other fields keep their result text only
+    }
+    m_b.AddField(std::move(f));
+}
+
+void Reader::PictFinished() {
+    if (!m_opt.pictures) {
+        return;
+    }
+    if (!m_pictIsBinary) {
+        m_pict.data.clear();
+        for (size_t i = 0; i + 1 < m_pictHex.size(); i += 2) {
+            m_pict.data += static_cast<char>(Hex(m_pictHex[i]) * 16 + Hex(m_pictHex[i + 1]));
+        }
+    }
+    m_pict.width = m_picwGoal > 0 ? m_picwGoal : m_picw * 15;
+    m_pict.height = m_pichGoal > 0 ? m_pichGoal : m_pich * 15;
+    if (m_pict.data.empty() && m_pict.fileName.IsEmpty()) {
+        return;
+    }
+    State& s = S();
+    if (s.dest != Dest::Text || (s.cf.hidden && !m_opt.keepHidden)) {
+        return;
+    }
+    if (m_opt.tables && s.inTable) {
+        EnsureRows(std::max(1, s.itap));
+    }
+    int pos = m_b.Length();
+    char16_t oc = kObjectChar;
+    m_b.Append(std::u16string_view(&oc, 1), s.cf);
+    m_b.AddAnchor(pos, m_pict);
+    m_paraHasText = true;
+}
+
+void Reader::ControlSymbol(char16_t c) {
+    FlushBytes();
+    switch (c) {
+    case '*': S().starNext = true; return;
+    case '\\':
+    case '{':
+    case '}': Text(c); return;
+    case '~': EmitChar(0x00A0); return;
+    case '-': EmitChar(0x00AD); return;
+    case '_': EmitChar(0x2011); return;
+    case '\r':
+    case '\n':
+        if (S().dest == Dest::Text) {
+            EndParagraph(kParaMark);
+        }
+        return;
+    case '\t': Text(u'\t'); return;
+    default: return;
+    }
+}
+
+void Reader::ControlWord(std::u16string_view w, bool has, int v) {
+    FlushBytes();
+    State& s = S();
+    const bool star = s.starNext;
+    s.starNext = false;
+    const int p1 = has ? v : 1;  // toggles: no parameter or non-zero means on
+    const bool on = p1 != 0;
+
+    // Destinations first
+    auto dest = [&](Dest d) { s.dest = d; };
+    if (w == u"fonttbl") { dest(Dest::FontTable); return; }
+    if (w == u"colortbl") { dest(Dest::ColorTable); m_colors.clear(); return; }
+    if (w == u"listtable") { dest(Dest::ListTable); return; }
+    if (w == u"listoverridetable") { dest(Dest::ListOverrideTable); return; }
+    if (w == u"list" && s.dest == Dest::Skip && m_st.size() >= 2 && m_st[m_st.size() - 2].dest == Dest::ListTable) {
+        dest(Dest::List);
+        m_list = ListDef{};
+        return;
+    }
+    if (w == u"listlevel" && m_st.size() >= 2 && m_st[m_st.size() - 2].dest == Dest::List) {
+        dest(Dest::ListLevel);
+        m_level = ListLevel{};
+        return;
+    }
+    if (w == u"leveltext" && m_st.size() >= 2 && m_st[m_st.size() - 2].dest == Dest::ListLevel) {
+        dest(Dest::LevelText);
+        m_level.text.clear();
+        return;
+    }
+    if (w == u"listoverride" && m_st.size() >= 2 && m_st[m_st.size() - 2].dest == Dest::ListOverrideTable) {
+        dest(Dest::ListOverride);
+        m_overrideList = m_overrideLs = 0;
+        return;
+    }
+    if (w == u"pn" && (s.dest == Dest::Text || s.dest == Dest::Skip)) {
+        dest(Dest::Pn);
+        m_pn = PnState{};
+        return;
+    }
+    if (s.dest == Dest::Pn) {
+        if (w == u"pntxtb") { dest(Dest::PnTextBefore); return; }
+        if (w == u"pntxta") { dest(Dest::PnTextAfter); return; }
+    }
+    if (w == u"field") {
+        if (s.dest == Dest::Text) {
+            dest(Dest::FieldGroup);
+            m_fields.emplace_back();
+        } else {
+            dest(Dest::Skip);
+        }
+        return;
+    }
+    if (w == u"fldinst") {
+        dest(m_st.size() >= 2 && m_st[m_st.size() - 2].dest == Dest::FieldGroup ? Dest::FieldInst : Dest::Skip);
+        return;
+    }
+    if (w == u"fldrslt") {
+        if (m_st.size() >= 2 && m_st[m_st.size() - 2].dest == Dest::FieldGroup && !m_fields.empty()) {
+            dest(Dest::Text);
+            m_fields.back().resultStart = m_b.Length();
+        } else {
+            dest(Dest::Skip);
+        }
+        return;
+    }
+    if (w == u"kvfield" && s.dest == Dest::FieldInst) {
+        if (!m_fields.empty()) {
+            m_fields.back().kind = 0;
+        }
+        return;
+    }
+    if (w == u"kvkind" && s.dest == Dest::FieldInst) {
+        if (!m_fields.empty()) {
+            m_fields.back().kind = std::max(0, v);
+        }
+        return;
+    }
+    if (w == u"kvfid" && s.dest == Dest::FieldInst) {
+        if (!m_fields.empty()) {
+            m_fields.back().id = v;
+        }
+        return;
+    }
+    if (w == u"kvdataa" && s.dest == Dest::FieldInst) { dest(Dest::FieldData0); return; }
+    if (w == u"kvdatab" && s.dest == Dest::FieldInst) { dest(Dest::FieldData1); return; }
+    if (w == u"pict") {
+        if (s.dest == Dest::Text) {
+            dest(Dest::Pict);
+            m_pict = Picture{};
+            m_pictHex.clear();
+            m_pictIsBinary = false;
+            m_picw = m_pich = m_picwGoal = m_pichGoal = 0;
+        } else {
+            dest(Dest::Skip);
+        }
+        return;
+    }
+    if (w == u"kvpicfile" && s.dest == Dest::Skip && m_st.size() >= 2 && m_st[m_st.size() - 2].dest == Dest::Pict) {
+        dest(Dest::PictFile);
+        return;
+    }
+    if (w == u"shppict") {
+        return;  // holds the picture proper; its \pict is read
+    }
+    if (w == u"object") {
+        dest(s.dest == Dest::Text ? Dest::Object : Dest::Skip);
+        return;
+    }
+    if (w == u"result" && m_st.size() >= 2 && m_st[m_st.size() - 2].dest == Dest::Object) {
+        dest(Dest::Text);
+        return;
+    }
+    if (w == u"nesttableprops") {
+        dest(s.dest == Dest::Text ? Dest::NestTableProps : Dest::Skip);
+        return;
+    }
+    static const char16_t* const kSkipped[] = {
+        u"stylesheet", u"info", u"pntext", u"listtext", u"header", u"headerl", u"headerr", u"headerf",
+        u"footer", u"footerl", u"footerr", u"footerf", u"footnote", u"annotation", u"nonshppict",
+        u"nonesttables", u"xe", u"tc", u"txe", u"rxe", u"bkmkstart", u"bkmkend", u"revtbl", u"atnid",
+        u"atnauthor", u"atrfstart", u"atrfend", u"comment", u"author", u"operator", u"title", u"subject",
+        u"keywords", u"doccomm", u"userprops", u"template", u"docvar", u"generator", u"themedata",
+        u"colorschememapping", u"latentstyles", u"datastore", u"rsidtbl", u"xmlnstbl", u"mmathPr",
+        u"pgdsctbl", u"listname", u"levelnumbers", u"filetbl", u"fchars", u"lchars", u"ftnsep",
+        u"ftnsepc", u"ftncn", u"aftnsep", u"aftnsepc", u"aftncn", u"panose", u"falt", u"fname",
+        u"blipuid", u"picprop", u"shpinst", u"sp", u"sn", u"sv", u"objdata", u"objclass", u"objname",
+        u"datafield", u"formfield", u"wgrffmtfilter", u"passwordhash", u"protusertbl", u"fontemb",
+        u"fontfile", u"buptim", u"creatim", u"revtim", u"printim"};
+    for (const char16_t* k : kSkipped) {
+        if (w == k) {
+            dest(Dest::Skip);
+            return;
+        }
+    }
+    if (star) {
+        // an unknown destination marked as ignorable
+        static const char16_t* const kKnownStarred[] = {u"kvtblid", u"kvdistl"};
+        (void)kKnownStarred;
+        dest(Dest::Skip);
+        return;
+    }
+
+    // Destination-specific words
+    switch (s.dest) {
+    case Dest::FontEntry:
+    case Dest::FontTable:
+        if (w == u"u") {
+            m_fontName += static_cast<char16_t>(v < 0 ? v + 65536 : v);
+            m_skipChars = s.uc;
+        } else if (w == u"f") {
+            m_fontNumber = v;
+            m_fontName.clear();
+            m_fonts[v];
+        } else if (w == u"fcharset") {
+            m_fonts[m_fontNumber].charset = v;
+        } else if (w == u"fprq") {
+            FontEntry& e = m_fonts[m_fontNumber];
+            e.family = static_cast<BYTE>((e.family & 0xF0) | (v & 0x0F));
+        } else if (w == u"fnil" || w == u"froman" || w == u"fswiss" || w == u"fmodern" || w == u"fscript" ||
+                   w == u"fdecor" || w == u"ftech" || w == u"fbidi") {
+            static const std::pair<const char16_t*, BYTE> fam[] = {{u"froman", 0x10}, {u"fswiss", 0x20},
+                                                                   {u"fmodern", 0x30}, {u"fscript", 0x40},
+                                                                   {u"fdecor", 0x50}};
+            for (auto& f : fam) {
+                if (w == f.first) {
+                    FontEntry& e = m_fonts[m_fontNumber];
+                    e.family = static_cast<BYTE>((e.family & 0x0F) | f.second);
+                }
+            }
+        }
+        return;
+    case Dest::ColorTable:
+        if (w == u"red") { m_red = std::clamp(v, 0, 255); m_colorSet = true; }
+        else if (w == u"green") { m_green = std::clamp(v, 0, 255); m_colorSet = true; }
+        else if (w == u"blue") { m_blue = std::clamp(v, 0, 255); m_colorSet = true; }
+        return;
+    case Dest::Pn:
+    case Dest::PnTextBefore:
+    case Dest::PnTextAfter:
+        if (w == u"pnlvlblt") { m_pn.numbering = PFN_BULLET; }
+        else if (w == u"pnlvlbody" || w == u"pnlvl") { if (m_pn.numbering == 0 || m_pn.numbering == PFN_BULLET) m_pn.numbering = PFN_ARABIC; }
+        else if (w == u"pnlvlcont") { m_pn.cont = true; }
+        else if (w == u"pndec") { m_pn.numbering = PFN_ARABIC; }
+        else if (w == u"pnucltr") { m_pn.numbering = PFN_UCLETTER; }
+        else if (w == u"pnlcltr") { m_pn.numbering = PFN_LCLETTER; }
+        else if (w == u"pnucrm") { m_pn.numbering = PFN_UCROMAN; }
+        else if (w == u"pnlcrm") { m_pn.numbering = PFN_LCROMAN; }
+        else if (w == u"pnstart") { m_pn.start = v; }
+        else if (w == u"pnindent") { m_pn.indent = v; }
+        else if (w == u"pnf") { m_pn.font = v; SetFont(v); }
+        return;
+    case Dest::ListLevel:
+    case Dest::LevelText:
+        if (w == u"levelnfc" || w == u"levelnfcn") { m_level.nfc = v; }
+        else if (w == u"levelstartat") { m_level.start = v; }
+        else if (w == u"fi") { m_level.fi = v; }
+        else if (w == u"li") { m_level.li = v; }
+        else if (w == u"u" && s.dest == Dest::LevelText) {
+            m_level.text += static_cast<char16_t>(v < 0 ? v + 65536 : v);
+            m_skipChars = s.uc;
+        }
+        return;
+    case Dest::List:
+        if (w == u"listid") { m_list.id = v; }
+        return;
+    case Dest::ListOverride:
+        if (w == u"listid") { m_overrideList = v; }
+        else if (w == u"ls") { m_overrideLs = v; }
+        return;
+    case Dest::Pict:
+        if (w == u"picw") { m_picw = std::max(0, v); }
+        else if (w == u"pich") { m_pich = std::max(0, v); }
+        else if (w == u"picwgoal") { m_picwGoal = std::max(0, v); }
+        else if (w == u"pichgoal") { m_pichGoal = std::max(0, v); }
+        else if (w == u"picscalex") { m_pict.scaleX = std::clamp(v, 1, 10000); }
+        else if (w == u"picscaley") { m_pict.scaleY = std::clamp(v, 1, 10000); }
+        else if (w == u"pngblip") { m_pict.dataType = "png"; }
+        else if (w == u"jpegblip") { m_pict.dataType = "jpeg"; }
+        else if (w == u"emfblip") { m_pict.dataType = "emf"; }
+        else if (w == u"wmetafile") { m_pict.dataType = "wmf"; }
+        else if (w == u"dibitmap") { m_pict.dataType = "dib"; }
+        else if (w == u"wbitmap") { m_pict.dataType = "bmp"; }
+        else if (w == u"kvpicid") { m_pict.id = v; }
+        else if (w == u"kvdistl") { m_pict.distance[0] = v; }
+        else if (w == u"kvdistt") { m_pict.distance[1] = v; }
+        else if (w == u"kvdistr") { m_pict.distance[2] = v; }
+        else if (w == u"kvdistb") { m_pict.distance[3] = v; }
+        else if (w == u"kvplacea") { m_pict.placement[0] = v; }
+        else if (w == u"kvplaceb") { m_pict.placement[1] = v; }
+        else if (w == u"kvplacec") { m_pict.placement[2] = v; }
+        else if (w == u"kvplaced") { m_pict.placement[3] = v; }
+        return;
+    case Dest::Text:
+    case Dest::NestTableProps:
+    case Dest::FieldInst:
+    case Dest::FieldData0:
+    case Dest::FieldData1:
+    case Dest::PictFile: break;
+    default: return;
+    }
+
+    // Document
+    if (w == u"rtf" || w == u"ansi") { if (w == u"ansi") m_docCodePage = 1252; return; }
+    if (w == u"ansicpg") { if (v > 0) m_docCodePage = v; return; }
+    if (w == u"mac") { m_docCodePage = 10000; return; }
+    if (w == u"pc") { m_docCodePage = 437; return; }
+    if (w == u"pca") { m_docCodePage = 850; return; }
+    if (w == u"deff") { m_defaultFont = v; return; }
+    if (w == u"uc") { s.uc = std::clamp(v, 0, 10); return; }
+
+    // Characters
+    auto text = [&](char16_t c) {
+        if (c < 0x80) {
+            Text(c);
+        } else {
+            EmitChar(c);
+        }
+    };
+    if (w == u"u") {
+        if (s.dest == Dest::NestTableProps) {
+            return;
+        }
+        EmitChar(static_cast<char16_t>(v < 0 ? v + 65536 : v));
+        m_skipChars = s.uc;
+        return;
+    }
+    if (s.dest == Dest::NestTableProps) {
+        // only the row definition and the row end are read here
+    } else {
+        if (w == u"par") {
+            if (s.dest == Dest::Text) {
+                EndParagraph(kParaMark);
+            }
+            return;
+        }
+        if (w == u"tab") { text(u'\t'); return; }
+        if (w == u"line") { EmitChar(kLineBreak); return; }
+        if (w == u"emdash") { text(0x2014); return; }
+        if (w == u"endash") { text(0x2013); return; }
+        if (w == u"bullet") { text(0x2022); return; }
+        if (w == u"lquote") { text(0x2018); return; }
+        if (w == u"rquote") { text(0x2019); return; }
+        if (w == u"ldblquote") { text(0x201C); return; }
+        if (w == u"rdblquote") { text(0x201D); return; }
+        if (w == u"emspace") { text(0x2003); return; }
+        if (w == u"enspace") { text(0x2002); return; }
+        if (w == u"qmspace") { text(0x2005); return; }
+        if (w == u"zwj") { text(0x200D); return; }
+        if (w == u"zwnj") { text(0x200C); return; }
+        if (w == u"ltrmark") { text(0x200E); return; }
+        if (w == u"rtlmark") { text(0x200F); return; }
+        if (w == u"cell") { if (s.dest == Dest::Text) EndCell(1); return; }
+        if (w == u"nestcell") { if (s.dest == Dest::Text) EndCell(std::max(2, s.itap)); return; }
+    }
+    if (w == u"row") { if (s.dest == Dest::Text || s.dest == Dest::NestTableProps) EndRow(1); return; }
+    if (w == u"nestrow") { EndRow(std::max(2, s.itap)); return; }
+
+    // Table definitions
+    TableRow& row = m_rowDefs[static_cast<size_t>(std::clamp(m_defDepth, 1, kMaxTableDepth) - 1)];
+    CellDef& cell = m_cellDefs[static_cast<size_t>(std::clamp(m_defDepth, 1, kMaxTableDepth) - 1)];
+    if (w == u"trowd") {
+        m_defDepth = std::clamp(std::max(1, s.inTable ? s.itap : 1), 1, kMaxTableDepth);
+        if (s.dest == Dest::NestTableProps) {
+            m_defDepth = std::clamp(std::max(2, s.itap), 1, kMaxTableDepth);
+        }
+        TableRow& r = m_rowDefs[static_cast<size_t>(m_defDepth - 1)];
+        r = TableRow{};
+        m_cellDefs[static_cast<size_t>(m_defDepth - 1)] = CellDef{};
+        m_borderTarget = -1;
+        return;
+    }
+    if (w == u"trgaph") { row.gap = v; return; }
+    if (w == u"trleft") { row.left = v; return; }
+    if (w == u"trrh") { row.height = v; return; }
+    if (w == u"trhdr") { row.header = true; return; }
+    if (w == u"kvtblid") { row.tableId = v; return; }
+    if (w == u"kvtblflags") { row.flags = v; return; }
+    if (w == u"cellx") {
+        cell.cell.right = v - row.left;
+        if (row.cells.size() < 256) {
+            row.cells.push_back(cell.cell);
+        }
+        cell = CellDef{};
+        m_borderTarget = -1;
+        return;
+    }
+    if (w == u"clcbpat") {
+        if (auto c = Color(v)) {
+            cell.cell.autoBack = false;
+            cell.cell.back = *c;
+        }
+        return;
+    }
+    if (w == u"clvertalc") { cell.cell.vAlign = 1; return; }
+    if (w == u"clvertalb") { cell.cell.vAlign = 2; return; }
+    if (w == u"clbrdrl") { m_borderTarget = 0; cell.cell.border[0] = 15; return; }
+    if (w == u"clbrdrt") { m_borderTarget = 1; cell.cell.border[1] = 15; return; }
+    if (w == u"clbrdrr") { m_borderTarget = 2; cell.cell.border[2] = 15; return; }
+    if (w == u"clbrdrb") { m_borderTarget = 3; cell.cell.border[3] = 15; return; }
+    if (w == u"trbrdrl" || w == u"trbrdrt" || w == u"trbrdrr" || w == u"trbrdrb" || w == u"trbrdrh" ||
+        w == u"trbrdrv" || w == u"brdrt" || w == u"brdrb" || w == u"brdrl" || w == u"brdrr" || w == u"box") {
+        m_borderTarget = 4;
+        return;
+    }
+    if (w == u"brdrw") {
+        if (m_borderTarget >= 0 && m_borderTarget < 4) {
+            cell.cell.border[m_borderTarget] = std::clamp(v, 0, 1500);
+        }
+        return;
+    }
+    if (w == u"brdrnone" || w == u"brdrnil") {
+        if (m_borderTarget >= 0 && m_borderTarget < 4) {
+            cell.cell.border[m_borderTarget] = 0;
+        }
+        return;
+    }
+    if (w == u"brdrcf") {
+        if (m_borderTarget >= 0 && m_borderTarget < 4) {
+            if (auto c = Color(v)) {
+                cell.cell.borderColor = *c;
+            }
+        }
+        return;
+    }
+    if (s.dest == Dest::NestTableProps) {
+        return;
+    }
+
+    // Paragraph formats
+    ParaFormat& pf = s.pf;
+    if (w == u"pard") {
+        pf = ParaFormat{};
+        s.inTable = false;
+        s.itap = 0;
+        s.listOverride = 0;
+        s.listLevel = 0;
+        return;
+    }
+    if (w == u"ql") { pf.align = PFA_LEFT; return; }
+    if (w == u"qr") { pf.align = PFA_RIGHT; return; }
+    if (w == u"qc") { pf.align = PFA_CENTER; return; }
+    if (w == u"qj" || w == u"qd") { pf.align = PFA_JUSTIFY; return; }
+    if (w == u"li") {
+        int fi = -pf.offset;
+        pf.startIndent = v + fi;
+        return;
+    }
+    if (w == u"fi") {
+        int li = pf.startIndent + pf.offset;
+        pf.offset = -v;
+        pf.startIndent = li + v;
+        return;
+    }
+    if (w == u"ri") { pf.rightIndent = v; return; }
+    if (w == u"sb") { pf.spaceBefore = v; return; }
+    if (w == u"sa") { pf.spaceAfter = v; return; }
+    if (w == u"sl") { pf.lineSpacing = v; return; }
+    if (w == u"slmult") { pf.lineSpacingMultiple = v != 0; return; }
+    if (w == u"tx" || w == u"tb") {
+        if (pf.tabs.size() < MAX_TAB_STOPS && v > 0) {
+            pf.tabs.insert(std::upper_bound(pf.tabs.begin(), pf.tabs.end(), v), v);
+        }
+        return;
+    }
+    if (w == u"rtlpar") { pf.rtl = true; return; }
+    if (w == u"ltrpar") { pf.rtl = false; return; }
+    if (w == u"intbl") { s.inTable = true; if (s.itap == 0) s.itap = 1; return; }
+    if (w == u"itap") { s.itap = std::clamp(v, 0, kMaxTableDepth); s.inTable = s.itap > 0; return; }
+    if (w == u"ls") { s.listOverride = v; return; }
+    if (w == u"ilvl") { s.listLevel = std::clamp(v, 0, 8); return; }
+    if (w == u"kvlistflags") { pf.listFlags = v; return; }
+    if (w == u"kvlistrestart") { pf.numberingRestart = v != 0; return; }
+    if (w == u"kvnumstyle") { pf.numberingStyle = static_cast<WORD>(v); return; }
+
+    // Character formats
+    CharFormat& cf = s.cf;
+    if (w == u"plain") {
+        CharFormat p = PlainFormat();
+        cf = p;
+        s.font = m_defaultFont;
+        return;
+    }
+    if (w == u"b") { cf.bold = on; return; }
+    if (w == u"i") { cf.italic = on; return; }
+    if (w == u"ul" || w == u"uld" || w == u"uldash" || w == u"uldashd" || w == u"uldashdd" || w == u"uldb" ||
+        w == u"ulth" || w == u"ulw" || w == u"ulwave") {
+        cf.underline = on;
+        return;
+    }
+    if (w == u"ulnone") { cf.underline = false; return; }
+    if (w == u"strike" || w == u"striked") { cf.strike = on; return; }
+    if (w == u"v") { cf.hidden = on; return; }
+    if (w == u"protect") { cf.protect = on; return; }
+    if (w == u"f") { SetFont(v); return; }
+    if (w == u"fs") { cf.size = std::clamp(has ? v : 24, 2, 3276) * 10; return; }
+    if (w == u"kvfstw") { cf.size = std::clamp(v, 1, 32760); return; }
+    if (w == u"kvuptw") { cf.offset = std::clamp(v, -32760, 32760); return; }
+    if (w == u"fprq") { cf.pitchAndFamily = static_cast<BYTE>((cf.pitchAndFamily & 0xF0) | (v & 0x0F)); return; }
+    if (w == u"up") { cf.offset = (has ? v : 6) * 10; return; }
+    if (w == u"dn") { cf.offset = -(has ? v : 6) * 10; return; }
+    if (w == u"super") { cf.script = Script::Super; return; }
+    if (w == u"sub") { cf.script = Script::Sub; return; }
+    if (w == u"nosupersub") { cf.script = Script::None; return; }
+    if (w == u"cf") {
+        auto c = Color(v);
+        cf.autoColor = !c.has_value();
+        cf.color = c.value_or(0);
+        return;
+    }
+    if (w == u"cb" || w == u"highlight" || w == u"chcbpat") {
+        auto c = Color(v);
+        cf.autoBackColor = !c.has_value();
+        cf.backColor = c.value_or(RGB(255, 255, 255));
+        return;
+    }
+    if (w == u"kvlink") { cf.link = on; return; }
+}
+
+} // namespace
+
+bool IsRtfText(std::u16string_view t) {
+    return t.size() > 5 && LooksLikeRtf(t) && t[0] == u'{';
+}
+
+bool LooksLikeRtf(std::u16string_view t) {
+    size_t i = 0;
+    while (i < t.size() && (t[i] == ' ' || t[i] == '\t' || t[i] == '\r' || t[i] == '\n')) {
+        ++i;
+    }
+    static const char kHead[] = "{\\rtf";
+    for (int k = 0; k < 5; ++k) {
+        if (i + k >= t.size()) {
+            return false;
+        }
+        char16_t c = t[i + k];
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char16_t>(c - 'A' + 'a');
+        }
+        if (c != static_cast<char16_t>(kHead[k])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool LooksLikeRtf(std::string_view b) {
+    std::u16string u;
+    for (size_t i = 0; i < b.size() && i < 64; ++i) {
+        u += static_cast<char16_t>(static_cast<unsigned char>(b[i]));
+    }
+    return LooksLikeRtf(std::u16string_view(u));
+}
+
+bool ReadRtf(std::string_view bytes, Story& out, const RtfReadOptions& options) {
+    if (!LooksLikeRtf(bytes)) {
+        return false;
+    }
+    std::u16string units;
+    units.reserve(bytes.size());
+    for (unsigned char c : bytes) {
+        units += static_cast<char16_t>(c);
+    }
+    Story s;
+    s.SetDefaultCharFormat(out.DefaultCharFormat());
+    Reader r(units, true, s, options);
+    r.Run();
+    out = std::move(s);
+    return true;
+}
+
+bool ReadRtf(std::u16string_view units, Story& out, const RtfReadOptions& options) {
+    if (!LooksLikeRtf(units)) {
+        return false;
+    }
+    Story s;
+    s.SetDefaultCharFormat(out.DefaultCharFormat());
+    Reader r(units, false, s, options);
+    r.Run();
+    out = std::move(s);
+    return true;
+}
+
+} // namespace kv::rtf

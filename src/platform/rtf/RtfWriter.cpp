@@ -1,0 +1,522 @@
+#include "platform/rtf/RtfWriter.h"
+
+#include "platform/rtf/CodePage.h"
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+namespace kv::rtf {
+
+namespace {
+
+struct FontKey {
+    CString face;
+    int charset;
+    int family;
+    bool operator<(const FontKey& o) const {
+        return std::tie(face, charset, family) < std::tie(o.face, o.charset, o.family);
+    }
+};
+
+class Writer {
+public:
+    Writer(const Story& s, int from, int to) : m_s(s), m_from(from), m_to(to) {}
+    std::string Run();
+
+private:
+    int Font(const CharFormat& f) const { return m_fonts.at(FontKey{f.face, f.charset, f.pitchAndFamily}); }
+    int Color(COLORREF c) const { return m_colors.at(c); }
+    void CollectTables();
+    void Word(const char* w) { m_o += w; m_needSpace = true; }
+    void Word(const char* w, long long n) {
+        m_o += w;
+        m_o += std::to_string(n);
+        m_needSpace = true;
+    }
+    void Sep() {
+        if (m_needSpace) {
+            m_o += ' ';
+            m_needSpace = false;
+        }
+    }
+    void Raw(const std::string& s) {
+        m_o += s;
+        m_needSpace = false;
+    }
+    void Text(std::u16string_view t, int charset);
+    void CharProps(const CharFormat& f);
+    void ParaProps(const ParaFormat& pf, int depth);
+    void RowDef(const TableRow& row);
+    void Picture(const kv::rtf::Picture& p);
+    void Escaped(const CString& s) { Text(std::u16string_view(s.str()), 0); }
+
+    const Story& m_s;
+    int m_from, m_to;
+    std::string m_o;
+    bool m_needSpace = false;
+    std::map<FontKey, int> m_fonts;
+    std::map<COLORREF, int> m_colors;
+    std::vector<COLORREF> m_colorList;
+    std::vector<FontKey> m_fontList;
+    int m_symbolFont = -1;
+};
+
+void Writer::Text(std::u16string_view t, int charset) {
+    for (char16_t c : t) {
+        if (c == '\\' || c == '{' || c == '}') {
+            Raw(std::string("\\") + static_cast<char>(c));
+        } else if (c == u'\t') {
+            Word("\\tab");
+        } else if (c == kLineBreak) {
+            Word("\\line");
+        } else if (c == 0x00A0) {
+            Raw("\\~");
+        } else if (c == 0x00AD) {
+            Raw("\\-");
+        } else if (c == 0x2011) {
+            Raw("\\_");
+        } else if (c >= 0x20 && c < 0x7F) {
+            Sep();
+            m_o += static_cast<char>(c);
+        } else {
+            int b = (charset == 0 && c >= 0x80) ? EncodeWindows1252(c) : -1;
+            if (b >= 0x80) {
+                static const char* hex = "0123456789abcdef";
+                m_o += "\\'";
+                m_o += hex[b >> 4];
+                m_o += hex[b & 15];
+                m_needSpace = false;
+            } else {
+                int n = c > 32767 ? static_cast<int>(c) - 65536 : static_cast<int>(c);
+                Word("\\u", n);
+                Raw("?");
+            }
+        }
+    }
+}
+
+void Writer::CharProps(const CharFormat& f) {
+    Word("\\plain");
+    Word("\\f", Font(f));
+    Word("\\fs", f.size / 10);
+    if (f.size % 10 != 0) {
+        Word("\\kvfstw", f.size);
+    }
+    if (f.bold) Word("\\b");
+    if (f.italic) Word("\\i");
+    if (f.underline) Word("\\ul");
+    if (f.strike) Word("\\strike");
+    if (f.hidden) Word("\\v");
+    if (f.protect) Word("\\protect");
+    if (f.script == Script::Super) Word("\\super");
+    if (f.script == Script::Sub) Word("\\sub");
+    if (f.offset != 0) {
+        Word(f.offset > 0 ? "\\up" : "\\dn", std::abs(f.offset) / 10);
+        if (f.offset % 10 != 0) {
+            Word("\\kvuptw", f.offset);
+        }
+    }
+    if (!f.autoColor) Word("\\cf", Color(f.color));
+    if (!f.autoBackColor) Word("\\highlight", Color(f.backColor));
+}
+
+void Writer::ParaProps(const ParaFormat& pf, int depth) {
+    Word("\\pard");
+    if (depth > 0) {
+        Word("\\intbl");
+        if (depth > 1) {
+            Word("\\itap", depth);
+        }
+    }
+    switch (pf.align) {
+    case PFA_RIGHT: Word("\\qr"); break;
+    case PFA_CENTER: Word("\\qc"); break;
+    case PFA_JUSTIFY: Word("\\qj"); break;
+    default: break;
+    }
+    if (pf.rtl) Word("\\rtlpar");
+    int li = pf.startIndent + pf.offset;
+    int fi = -pf.offset;
+    if (fi != 0) Word("\\fi", fi);
+    if (li != 0) Word("\\li", li);
+    if (pf.rightIndent != 0) Word("\\ri", pf.rightIndent);
+    if (pf.spaceBefore != 0) Word("\\sb", pf.spaceBefore);
+    if (pf.spaceAfter != 0) Word("\\sa", pf.spaceAfter);
+    if (pf.lineSpacing != 0) {
+        Word("\\sl", pf.lineSpacing);
+        Word("\\slmult", pf.lineSpacingMultiple ? 1 : 0);
+    }
+    for (int t : pf.tabs) {
+        Word("\\tx", t);
+    }
+    if (pf.numbering != 0) {
+        const bool bullet = pf.numbering == PFN_BULLET;
+        const bool cont = (pf.numberingStyle & 0x0F00) == PFNS_NONUMBER;
+        Raw("{\\*\\pn");
+        if (bullet) {
+            Word("\\pnlvlblt");
+        } else {
+            Word("\\pnlvlbody");
+            static const char* kinds[] = {"", "", "\\pndec", "\\pnlcltr", "\\pnucltr", "\\pnlcrm", "\\pnucrm"};
+            Word(pf.numbering <= PFN_UCROMAN ? kinds[pf.numbering] : "\\pndec");
+        }
+        if (cont) {
+            Word("\\pnlvlcont");
+        }
+        if (bullet && pf.bulletText == CString(u"\u2022") && m_symbolFont >= 0) {
+            Word("\\pnf", m_symbolFont);
+        }
+        Word("\\pnindent", pf.numberingTab);
+        Word("\\pnstart", pf.numberingStart);
+        if (bullet) {
+            Raw("{\\pntxtb");
+            if (pf.bulletText == CString(u"\u2022") && m_symbolFont >= 0) {
+                Raw("\\'b7");
+            } else {
+                Sep();
+                Text(std::u16string_view(pf.bulletText.str()), -1);
+            }
+            Raw("}");
+        } else {
+            WORD st = pf.numberingStyle & 0x0F00;
+            if (st == PFNS_PARENS) Raw("{\\pntxtb (}");
+            if (st == PFNS_PARENS || st == PFNS_PAREN) Raw("{\\pntxta )}");
+            if (st == PFNS_PERIOD) Raw("{\\pntxta .}");
+        }
+        Raw("}");
+        Word("\\kvnumstyle", pf.numberingStyle);
+        if (pf.numberingRestart) Word("\\kvlistrestart", 1);
+        if (pf.listFlags != 0) Word("\\kvlistflags", pf.listFlags);
+        if (!bullet || pf.bulletText != CString(u"\u2022")) {
+            // exact bullet text for our reader after the \pn group
+        }
+    }
+    Sep();
+}
+
+void Writer::RowDef(const TableRow& row) {
+    Word("\\trowd");
+    Word("\\trgaph", row.gap);
+    Word("\\trleft", row.left);
+    if (row.height != 0) Word("\\trrh", row.height);
+    if (row.header) Word("\\trhdr");
+    Word("\\kvtblid", row.tableId);
+    if (row.flags != 0) Word("\\kvtblflags", row.flags);
+    static const char* sides[] = {"\\clbrdrl", "\\clbrdrt", "\\clbrdrr", "\\clbrdrb"};
+    for (const TableCell& c : row.cells) {
+        if (c.vAlign == 1) Word("\\clvertalc");
+        if (c.vAlign == 2) Word("\\clvertalb");
+        bool any = false;
+        for (int k = 0; k < 4; ++k) {
+            if (c.border[k] > 0) {
+                Word(sides[k]);
+                Word("\\brdrs");
+                Word("\\brdrw", c.border[k]);
+                Word("\\brdrcf", Color(c.borderColor));
+                any = true;
+            }
+        }
+        if (!any && c.borderColor != 0) {
+            Word("\\clbrdrl");
+            Word("\\brdrnone");
+            Word("\\brdrcf", Color(c.borderColor));
+        }
+        if (!c.autoBack) Word("\\clcbpat", Color(c.back));
+        Word("\\cellx", c.right + row.left);
+    }
+    Sep();
+}
+
+void Writer::Picture(const kv::rtf::Picture& p) {
+    Raw("{\\pict");
+    Word("\\kvpicid", p.id);
+    if (!p.fileName.IsEmpty()) {
+        Raw("{\\*\\kvpicfile ");
+        Escaped(p.fileName);
+        Raw("}");
+    }
+    Word("\\picscalex", p.scaleX);
+    Word("\\picscaley", p.scaleY);
+    Word("\\picw", (p.width + 14) / 15);
+    Word("\\pich", (p.height + 14) / 15);
+    Word("\\picwgoal", p.width);
+    Word("\\pichgoal", p.height);
+    static const char* dist[] = {"\\kvdistl", "\\kvdistt", "\\kvdistr", "\\kvdistb"};
+    static const char* place[] = {"\\kvplacea", "\\kvplaceb", "\\kvplacec", "\\kvplaced"};
+    for (int k = 0; k < 4; ++k) {
+        if (p.distance[k] != 0) Word(dist[k], p.distance[k]);
+        if (p.placement[k] != 0) Word(place[k], p.placement[k]);
+    }
+    if (p.dataType == "png") Word("\\pngblip");
+    else if (p.dataType == "jpeg") Word("\\jpegblip");
+    else if (p.dataType == "emf") Word("\\emfblip");
+    else if (p.dataType == "wmf") Word("\\wmetafile", 8);
+    else if (p.dataType == "dib") Word("\\dibitmap", 0);
+    else if (p.dataType == "bmp") Word("\\wbitmap", 0);
+    Raw("\r\n");
+    static const char* hex = "0123456789abcdef";
+    for (size_t i = 0; i < p.data.size(); ++i) {
+        unsigned char b = static_cast<unsigned char>(p.data[i]);
+        m_o += hex[b >> 4];
+        m_o += hex[b & 15];
+        if (i % 64 == 63) {
+            m_o += "\r\n";
+        }
+    }
+    Raw("}");
+}
+
+std::string Writer::Run() {
+    const int a = m_from, b = m_to;
+    // Fonts and colours in use
+    auto addFont = [&](const CharFormat& f) {
+        FontKey k{f.face, f.charset, f.pitchAndFamily};
+        if (!m_fonts.count(k)) {
+            m_fonts[k] = static_cast<int>(m_fontList.size());
+            m_fontList.push_back(k);
+        }
+    };
+    auto addColor = [&](COLORREF c) {
+        if (!m_colors.count(c)) {
+            m_colors[c] = static_cast<int>(m_colorList.size()) + 1;
+            m_colorList.push_back(c);
+        }
+    };
+    addFont(m_s.CharFormatAt(a));
+    m_s.ForEachRun(a, b, [&](int, int, const CharFormat& f) {
+        addFont(f);
+        if (!f.autoColor) addColor(f.color);
+        if (!f.autoBackColor) addColor(f.backColor);
+    });
+    bool bullets = false;
+    for (int i = m_s.ParagraphOf(a); i <= m_s.ParagraphOf(b); ++i) {
+        if (m_s.ParaFormatOf(i).numbering == PFN_BULLET) {
+            bullets = true;
+        }
+    }
+    for (const Anchor& an : m_s.Anchors()) {
+        if (an.pos < a || an.pos >= b) continue;
+        if (const TableRow* r = std::get_if<TableRow>(&an.data)) {
+            for (const TableCell& c : r->cells) {
+                addColor(c.borderColor);
+                if (!c.autoBack) addColor(c.back);
+            }
+        }
+    }
+    if (bullets) {
+        CharFormat sym;
+        sym.face = "Symbol";
+        sym.charset = 2;
+        sym.pitchAndFamily = 0;
+        addFont(sym);
+        m_symbolFont = m_fonts[FontKey{sym.face, 2, 0}];
+    }
+
+    Raw("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1");
+    Raw("{\\fonttbl");
+    for (size_t i = 0; i < m_fontList.size(); ++i) {
+        const FontKey& k = m_fontList[i];
+        Raw("{");
+        Word("\\f", static_cast<long long>(i));
+        static const char* fam[] = {"\\fnil", "\\froman", "\\fswiss", "\\fmodern", "\\fscript", "\\fdecor"};
+        int fi = (k.family >> 4) & 0x0F;
+        Word(fi <= 5 ? fam[fi] : "\\fnil");
+        if (k.family & 0x0F) Word("\\fprq", k.family & 0x0F);
+        Word("\\fcharset", k.charset);
+        Sep();
+        Text(std::u16string_view(k.face.str()), -1);
+        Raw(";}");
+    }
+    Raw("}");
+    Raw("{\\colortbl ;");
+    for (COLORREF c : m_colorList) {
+        Word("\\red", GetRValue(c));
+        Word("\\green", GetGValue(c));
+        Word("\\blue", GetBValue(c));
+        Raw(";");
+    }
+    Raw("}\r\n");
+
+    // Table depth at a
+    int depth = 0;
+    std::vector<const TableRow*> rows;
+    for (int i = 0; i < a; ++i) {
+        char16_t c = m_s.CharAt(i);
+        if (c == kRowStart) ++depth;
+        else if (c == kRowEnd && depth > 0) --depth;
+    }
+    // Fields that can be written as groups: wholly inside [a, b), no paragraph end inside
+    std::map<int, const Field*> fieldAt;
+    for (const Field& f : m_s.Fields()) {
+        if (f.start < a || f.end > b) continue;
+        bool ok = true;
+        for (int i = f.start; i < f.end && ok; ++i) {
+            ok = !IsParagraphEnd(m_s.CharAt(i));
+        }
+        if (ok && !fieldAt.count(f.start)) fieldAt[f.start] = &f;
+    }
+
+    bool atParaStart = true;
+    const CharFormat* current = nullptr;
+    CharFormat saved;
+    const Field* openField = nullptr;
+    std::vector<TableRow> rowStack;
+    int pos = a;
+    while (pos < b) {
+        char16_t c = m_s.CharAt(pos);
+        if (atParaStart && c != kRowStart && c != kRowEnd) {
+            ParaProps(m_s.ParaFormatOf(m_s.ParagraphOf(pos)), depth);
+            current = nullptr;
+            atParaStart = false;
+        }
+        if (openField && pos == openField->end) {
+            Raw("}}");
+            openField = nullptr;
+            current = nullptr;
+        }
+        if (!openField) {
+            auto it = fieldAt.find(pos);
+            if (it != fieldAt.end()) {
+                const Field& f = *it->second;
+                Raw("{\\field{\\*\\fldinst {\\*\\kvfield");
+                Word("\\kvkind", f.kind);
+                Word("\\kvfid", f.id);
+                Raw("{\\*\\kvdataa ");
+                Escaped(f.data[0]);
+                Raw("}{\\*\\kvdatab ");
+                Escaped(f.data[1]);
+                Raw("}}");
+                CString target = f.data[0];
+                if (f.kind == 2 && target.Left(2) == CString("^U")) {
+                    int t = target.Find(CString("^T"));
+                    target = t < 0 ? target.Mid(2) : target.Mid(2, t - 2);
+                }
+                if (f.kind == 1 || f.kind == 2) {
+                    Raw(" HYPERLINK \"");
+                    CString q = target;
+                    q.Replace(CString("\""), CString("'"));
+                    Escaped(q);
+                    Raw("\"");
+                } else if (!f.instruction.IsEmpty()) {
+                    Raw(" ");
+                    Escaped(f.instruction);
+                }
+                Raw("}{\\fldrslt ");
+                openField = &f;
+                current = nullptr;
+            }
+        }
+        if (c == kRowStart) {
+            ++depth;
+            const Anchor* an = m_s.AnchorAt(pos);
+            TableRow row = an ? std::get<TableRow>(an->data) : TableRow{};
+            rowStack.push_back(row);
+            if (depth == 1) {
+                Raw("\r\n");
+                Word("\\pard");
+                RowDef(row);
+            }
+            atParaStart = true;
+            ++pos;
+            continue;
+        }
+        if (c == kRowEnd) {
+            TableRow row = rowStack.empty() ? TableRow{} : rowStack.back();
+            if (!rowStack.empty()) rowStack.pop_back();
+            if (depth <= 1) {
+                Word("\\row");
+            } else {
+                Raw("{\\*\\nesttableprops");
+                RowDef(row);
+                Word("\\nestrow");
+                Raw("}{\\nonesttables\\par}");
+            }
+            Raw("\r\n");
+            if (depth > 0) --depth;
+            atParaStart = true;
+            current = nullptr;
+            ++pos;
+            continue;
+        }
+        if (c == kParaMark || c == kCellMark) {
+            const CharFormat& f = m_s.CharFormatAt(pos);
+            if (!current || !(*current == f)) {
+                CharProps(f);
+                current = &f;
+            }
+            if (c == kParaMark) {
+                Word("\\par");
+            } else {
+                Word(depth > 1 ? "\\nestcell" : "\\cell");
+            }
+            Raw("\r\n");
+            atParaStart = true;
+            ++pos;
+            continue;
+        }
+        if (c == kObjectChar) {
+            const CharFormat& f = m_s.CharFormatAt(pos);
+            if (!current || !(*current == f)) {
+                CharProps(f);
+                current = &f;
+            }
+            if (const Anchor* an = m_s.AnchorAt(pos)) {
+                if (const kv::rtf::Picture* p = std::get_if<kv::rtf::Picture>(&an->data)) {
+                    Picture(*p);
+                }
+            }
+            ++pos;
+            continue;
+        }
+        // a run of text up to the next special character, run end or field boundary
+        int end = std::min(b, m_s.RunEnd(pos));
+        if (openField) end = std::min(end, openField->end);
+        auto nf = fieldAt.upper_bound(pos);
+        if (nf != fieldAt.end() && !openField) end = std::min(end, nf->first);
+        int k = pos;
+        while (k < end) {
+            char16_t d = m_s.CharAt(k);
+            if (IsParagraphEnd(d) || d == kObjectChar) break;
+            ++k;
+        }
+        end = std::max(k, pos + 1);
+        const CharFormat& f = m_s.CharFormatAt(pos);
+        if (!current || !(*current == f)) {
+            CharProps(f);
+            current = &f;
+        }
+        Text(m_s.Slice(pos, end), f.charset);
+        pos = end;
+    }
+    if (openField) {
+        Raw("}}");
+        current = nullptr;
+    }
+    // the last paragraph ends with \par as well; readers take a final \par as the last mark
+    if (atParaStart) {
+        ParaProps(m_s.ParaFormatOf(m_s.ParagraphOf(b)), depth);
+    }
+    while (depth > 0) {
+        // an unterminated row in the range: close it so that other readers see a table
+        Word("\\cell");
+        Word("\\row");
+        --depth;
+    }
+    CharProps(m_s.CharFormatAt(std::max(a, b - 1)));
+    Word("\\par");
+    Raw("\r\n}");
+    (void)saved;
+    return m_o;
+}
+
+} // namespace
+
+std::string WriteRtf(const Story& story, const RtfWriteOptions& options) {
+    int a = std::clamp(options.from, 0, story.Length());
+    int b = options.to < 0 ? story.Length() : std::clamp(options.to, a, story.Length());
+    Writer w(story, a, b);
+    return w.Run();
+}
+
+} // namespace kv::rtf

@@ -1,0 +1,145 @@
+#include "platform/ui/desktop/DragImage.h"
+
+#include "platform/ui/NativePeer.h"
+
+#include <wx/dcclient.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/weakref.h>
+
+namespace kv::ui {
+
+namespace {
+
+// A borderless window above the others that shows the picture.
+class ImageWindow : public wxFrame {
+public:
+    explicit ImageWindow(const wxBitmap& bmp)
+        : wxFrame(nullptr, wxID_ANY, wxString(), wxDefaultPosition, bmp.GetSize(),
+                  wxFRAME_TOOL_WINDOW | wxFRAME_NO_TASKBAR | wxSTAY_ON_TOP | wxBORDER_NONE),
+          m_bmp(bmp) {
+        SetBackgroundStyle(wxBG_STYLE_PAINT);
+        Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
+            wxPaintDC dc(this);
+            dc.DrawBitmap(m_bmp, 0, 0, true);
+        });
+    }
+
+private:
+    wxBitmap m_bmp;
+};
+
+struct State {
+    bool dragging = false;
+    wxBitmap bitmap;
+    CPoint hotSpot;
+    HWND lock = nullptr;
+    wxWeakRef<wxFrame> window;
+    CPoint screen;
+    bool shown = false;
+};
+
+State& Drag() {
+    static State s;
+    return s;
+}
+
+CPoint ToScreen(HWND lock, CPoint p) {
+    if (IsWindow(lock) && lock->wnd) {
+        lock->wnd->ClientToScreen(&p);
+    }
+    return p;
+}
+
+void Place() {
+    State& s = Drag();
+    if (!s.window) {
+        return;
+    }
+    s.window->Move(s.screen.x, s.screen.y);
+    s.window->Show(s.shown);
+    if (s.shown) {
+        s.window->Raise();
+        s.window->Update();
+    }
+}
+
+} // namespace
+
+bool DragImage::Begin(const kv::gfx::BitmapPixels& p, CPoint hotSpot) {
+    End();
+    if (p.width <= 0 || p.height <= 0 || !EnsureToolkit()) {
+        return false;
+    }
+    wxImage image(p.width, p.height, false);
+    image.InitAlpha();
+    for (int i = 0; i < p.width * p.height; ++i) {
+        image.GetData()[i * 3] = p.bgra[i * 4 + 2];
+        image.GetData()[i * 3 + 1] = p.bgra[i * 4 + 1];
+        image.GetData()[i * 3 + 2] = p.bgra[i * 4];
+        // Half transparent, as a dragged picture shows.
+        image.GetAlpha()[i] = static_cast<unsigned char>((p.hasAlpha ? p.bgra[i * 4 + 3] : 255) / 2);
+    }
+    State& s = Drag();
+    s.dragging = true;
+    s.bitmap = wxBitmap(image);
+    s.hotSpot = hotSpot;
+    return true;
+}
+
+bool DragImage::Enter(CWnd* pWndLock, CPoint point) {
+    State& s = Drag();
+    if (!s.dragging) {
+        return false;
+    }
+    s.lock = pWndLock ? pWndLock->m_hWnd : nullptr;
+    if (!s.window) {
+        s.window = new ImageWindow(s.bitmap);
+    }
+    const CPoint screen = ToScreen(s.lock, point);
+    s.screen = CPoint(screen.x - s.hotSpot.x, screen.y - s.hotSpot.y);
+    s.shown = true;
+    Place();
+    return true;
+}
+
+bool DragImage::Move(CPoint point) {
+    State& s = Drag();
+    if (!s.dragging) {
+        return false;
+    }
+    const CPoint screen = ToScreen(s.lock, point);
+    s.screen = CPoint(screen.x - s.hotSpot.x, screen.y - s.hotSpot.y);
+    Place();
+    return true;
+}
+
+bool DragImage::Leave(CWnd*) { return Show(false); }
+
+bool DragImage::Show(bool show) {
+    State& s = Drag();
+    if (!s.dragging) {
+        return false;
+    }
+    s.shown = show;
+    Place();
+    return true;
+}
+
+void DragImage::End() {
+    State& s = Drag();
+    if (s.window) {
+        s.window->Destroy();
+    }
+    s.window = nullptr;
+    s.dragging = false;
+    s.shown = false;
+    s.lock = nullptr;
+    s.bitmap = wxBitmap();
+}
+
+bool DragImage::IsDragging() { return Drag().dragging; }
+bool DragImage::IsShown() { return Drag().dragging && Drag().shown; }
+CPoint DragImage::ScreenPosition() { return Drag().screen; }
+
+} // namespace kv::ui

@@ -1,0 +1,269 @@
+#include "RtfTestSupport.h"
+
+#include "platform/rtf/RtfReader.h"
+#include "platform/rtf/RtfWriter.h"
+#include "support/TempDir.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+using namespace kv::rtf;
+using rtftest::Fixture;
+using rtftest::Shown;
+
+namespace {
+
+// A story that uses every attribute the model holds.
+Story RichStory() {
+    Story s;
+    CharFormat plain;
+    s.Insert(0, u"Plain caf\u00e9 \u0416 \U0001F600 {braces} back\\slash\ttab", plain);
+    CharFormat f = plain;
+    f.bold = f.italic = f.underline = f.strike = true;
+    f.autoColor = false;
+    f.color = RGB(10, 20, 30);
+    f.autoBackColor = false;
+    f.backColor = RGB(200, 210, 220);
+    f.face = "Courier New";
+    f.size = 315;
+    f.offset = -45;
+    f.pitchAndFamily = 0x31;
+    s.Insert(s.Length(), u" formatted", f);
+    CharFormat hidden = plain;
+    hidden.hidden = true;
+    s.Insert(s.Length(), u"[0002#", hidden);
+    s.Insert(s.Length(), u"visible", plain);
+    s.Insert(s.Length(), u"#0002]", hidden);
+    CharFormat cyr = plain;
+    cyr.face = "Times New Roman";
+    cyr.charset = 204;
+    s.Insert(s.Length(), u" \u041f\u0440\u0438", cyr);
+    CharFormat sup = plain;
+    sup.script = Script::Super;
+    sup.protect = true;
+    s.Insert(s.Length(), u"2", sup);
+    s.Insert(s.Length(), std::u16string(1, kLineBreak) + u"after break\r", plain);
+    ParaFormat pf;
+    pf.align = PFA_JUSTIFY;
+    pf.startIndent = 720;
+    pf.offset = -360;
+    pf.rightIndent = 100;
+    pf.spaceBefore = 60;
+    pf.spaceAfter = 120;
+    pf.lineSpacing = 360;
+    pf.lineSpacingMultiple = true;
+    pf.tabs = {1440, 2880};
+    pf.rtl = true;
+    s.SetParaFormat(0, pf);
+    // lists
+    const struct {
+        const char16_t* text;
+        WORD numbering, style, start;
+    } items[] = {{u"bullet\r", PFN_BULLET, PFNS_PLAIN, 1},
+                 {u"arabic\r", PFN_ARABIC, PFNS_PERIOD, 4},
+                 {u"continued\r", PFN_ARABIC, PFNS_NONUMBER, 1},
+                 {u"lower letter\r", PFN_LCLETTER, PFNS_PAREN, 1},
+                 {u"upper roman\r", PFN_UCROMAN, PFNS_PARENS, 2},
+                 {u"lower roman\r", PFN_LCROMAN, PFNS_PLAIN, 1},
+                 {u"upper letter\r", PFN_UCLETTER, PFNS_PERIOD | PFNS_NEWNUMBER, 1}};
+    for (const auto& it : items) {
+        int at = s.Length();
+        s.Insert(at, it.text, plain);
+        ParaFormat lp;
+        lp.numbering = it.numbering;
+        lp.numberingStyle = it.style;
+        lp.numberingStart = it.start;
+        lp.numberingTab = 250;
+        lp.startIndent = 360;
+        lp.offset = 360;
+        lp.listFlags = 32;
+        lp.numberingRestart = it.start == 4;
+        s.SetParaFormat(s.ParagraphOf(at), lp);
+    }
+    ParaFormat dash;
+    dash.numbering = PFN_BULLET;
+    dash.numberingStyle = PFNS_PLAIN;
+    dash.bulletText = "-";
+    int at = s.Length();
+    s.Insert(at, u"dash bullet\r", plain);
+    s.SetParaFormat(s.ParagraphOf(at), dash);
+    return s;
+}
+
+// A 2 x 2 table whose first cell holds a 1 x 2 table, a field and a picture.
+Story TableStory() {
+    Story s;
+    CharFormat f;
+    std::u16string t = u"Before\r";
+    int outer = static_cast<int>(t.size());
+    t += kRowStart;
+    t += u"A1\r";
+    int inner = static_cast<int>(t.size());
+    t += kRowStart;
+    t += u"N1";
+    t += kCellMark;
+    t += u"N2";
+    t += kCellMark;
+    t += kRowEnd;
+    t += u"x";
+    t += kCellMark;
+    t += u"A2 ";
+    int pic = static_cast<int>(t.size());
+    t += kObjectChar;
+    t += kCellMark;
+    t += kRowEnd;
+    t += u"See the site now";
+    s.Insert(0, t, f);
+    TableRow row;
+    row.tableId = 10;
+    row.left = 50;
+    row.gap = 100;
+    row.height = -400;
+    row.flags = 3;
+    TableCell a;
+    a.right = 3000;
+    a.autoBack = false;
+    a.back = RGB(255, 0, 0);
+    a.border[0] = 20;
+    a.border[3] = 40;
+    a.borderColor = RGB(0, 0, 255);
+    a.vAlign = 1;
+    TableCell b;
+    b.right = 6000;
+    b.borderColor = RGB(1, 2, 3);
+    row.cells = {a, b};
+    s.SetAnchor(outer, row);
+    TableRow nested;
+    nested.tableId = 11;
+    TableCell n1, n2;
+    n1.right = 1000;
+    n2.right = 2000;
+    n2.border[2] = 15;
+    nested.cells = {n1, n2};
+    s.SetAnchor(inner, nested);
+    Picture p;
+    p.id = 7;
+    p.fileName = "C:\\pics\\photo \u00e9.png";
+    p.width = 1500;
+    p.height = 750;
+    p.scaleX = 50;
+    p.scaleY = 60;
+    p.distance[0] = p.distance[1] = p.distance[2] = p.distance[3] = 40;
+    p.placement[0] = 3;
+    p.placement[1] = 2;
+    p.placement[3] = 2;
+    p.data = std::string("\x89PNG\r\n\x1a\n\0\1", 10);
+    p.dataType = "png";
+    s.SetAnchor(pic, p);
+    Field fld;
+    fld.id = 5;
+    fld.kind = 2;
+    int fs = static_cast<int>(s.Text().find(u"site"));
+    fld.start = fs;
+    fld.end = fs + 4;
+    fld.data[0] = fld.data[1] = "^Uhttp://x.org/?a=1&b=\"2\"^Ttitle";
+    s.Fields().push_back(fld);
+    ParaFormat cellPf;
+    cellPf.align = PFA_CENTER;
+    s.SetParaFormat(s.ParagraphOf(outer + 1), cellPf);
+    return s;
+}
+
+} // namespace
+
+TEST(RtfWriter, OutputIsSevenBitAndStartsWithTheRtfHeader) {
+    std::string out = WriteRtf(RichStory());
+    EXPECT_EQ(out.rfind("{\\rtf1", 0), 0u);
+    for (unsigned char c : out) {
+        ASSERT_LT(c, 0x80);
+    }
+    EXPECT_NE(out.find("caf\\'e9"), std::string::npos);
+    EXPECT_NE(out.find("\\u1046?"), std::string::npos);
+    EXPECT_NE(out.find("\\v"), std::string::npos);
+}
+
+TEST(RtfWriter, WriteThenReadGivesAnEqualModel) {
+    const Story rich = RichStory();
+    Story back;
+    ASSERT_TRUE(ReadRtf(WriteRtf(rich), back));
+    EXPECT_EQ(Shown(back), Shown(rich));
+    EXPECT_EQ(back.Runs(), rich.Runs());
+    EXPECT_EQ(back.ParaFormats(), rich.ParaFormats());
+    EXPECT_EQ(back, rich);
+
+    const Story table = TableStory();
+    Story back2;
+    ASSERT_TRUE(ReadRtf(WriteRtf(table), back2, rtftest::ControlOptions()));
+    EXPECT_EQ(Shown(back2), Shown(table));
+    EXPECT_EQ(back2.Anchors(), table.Anchors());
+    EXPECT_EQ(back2.Fields(), table.Fields());
+    EXPECT_EQ(back2, table);
+}
+
+TEST(RtfWriter, EmptyAndTrailingParagraphsSurvive) {
+    for (const char16_t* t : {u"", u"a", u"a\r", u"\r\r", u"a\rb"}) {
+        Story s;
+        s.Insert(0, t, CharFormat{});
+        Story back;
+        ASSERT_TRUE(ReadRtf(WriteRtf(s), back));
+        EXPECT_EQ(back.Text(), s.Text());
+        EXPECT_EQ(back.ParagraphCount(), s.ParagraphCount());
+    }
+}
+
+TEST(RtfWriter, CorpusFilesSurviveAWriteAndRead) {
+    for (const char* name : {"riched20.rtf", "word-like.rtf", "uc2.rtf", "cp1251.rtf", "nested-table.rtf",
+                             "fields-pictures.rtf", "truncated.rtf", "office-suite-style.rtf"}) {
+        SCOPED_TRACE(name);
+        for (bool control : {false, true}) {
+            RtfReadOptions o = control ? rtftest::ControlOptions() : RtfReadOptions{};
+            Story first, second;
+            ASSERT_TRUE(ReadRtf(Fixture(name), first, o));
+            ASSERT_TRUE(ReadRtf(WriteRtf(first), second, o));
+            EXPECT_EQ(second, first) << Shown(first);
+        }
+    }
+}
+
+TEST(RtfWriter, WritesARange) {
+    Story s;
+    s.Insert(0, u"one two\rthree", CharFormat{});
+    Story part;
+    RtfWriteOptions o;
+    o.from = 4;
+    o.to = 10;
+    ASSERT_TRUE(ReadRtf(WriteRtf(s, o), part));
+    EXPECT_EQ(Shown(part), "two/th");
+}
+
+// What we write, converted to text by the office suite, gives our text. Runs only where the
+// suite's converter is installed.
+TEST(RtfWriter, TheOfficeSuiteReadsWhatWeWrite) {
+    if (std::system("command -v soffice > /dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "soffice is not installed";
+    }
+    kvtest::TempDir dir;
+    Story s = RichStory();
+    std::string rtfPath = dir.Write("ours.rtf", WriteRtf(s));
+    std::string cmd = "cd '" + dir.path().string() + "' && HOME='" + dir.path().string() +
+                      "' soffice --headless --convert-to 'txt:Text (encoded):UTF8' ours.rtf > /dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    std::string text = kvtest::ReadBytes(dir / "ours.txt");
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0) {
+        text.erase(0, 3);
+    }
+    // every paragraph's visible text is there (list labels and hidden text are the suite's to show)
+    std::u16string para;
+    for (int i = 0; i <= s.Length(); ++i) {
+        char16_t c = i < s.Length() ? s.CharAt(i) : kParaMark;
+        if (c == kParaMark || c == kLineBreak) {
+            std::string want = kv::Utf16ToUtf8(para);
+            EXPECT_NE(text.find(want), std::string::npos) << want << "\n" << text;
+            para.clear();
+        } else if (!s.CharFormatAt(i).hidden) {
+            para += c;
+        }
+    }
+}

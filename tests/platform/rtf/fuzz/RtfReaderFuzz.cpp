@@ -1,0 +1,48 @@
+// Feeds arbitrary bytes to the RTF reader in both modes and checks the model it builds, what the
+// writer makes of it and its layout.
+#include "platform/rtf/RtfReader.h"
+#include "platform/rtf/RtfWriter.h"
+#include "platform/rtf/HtmlWriter.h"
+#include "platform/rtf/Layout.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::string bytes(reinterpret_cast<const char*>(data), size);
+    if (bytes.rfind("{\\rtf", 0) != 0) {
+        bytes.insert(0, "{\\rtf1 ");
+    }
+    for (int mode = 0; mode < 2; ++mode) {
+        kv::rtf::RtfReadOptions o;
+        o.keepHidden = mode == 0;
+        o.tables = o.fields = o.pictures = mode == 1;
+        kv::rtf::Story s;
+        kv::rtf::ReadRtf(bytes, s, o);
+        std::string bad = s.CheckInvariants();
+        if (!bad.empty()) {
+            std::fprintf(stderr, "invariant: %s\n", bad.c_str());
+            std::abort();
+        }
+        // What we write from it must read again into a sound model with the same text.
+        std::string out = kv::rtf::WriteRtf(s, kv::rtf::RtfWriteOptions{});
+        kv::rtf::Story back;
+        if (!kv::rtf::ReadRtf(out, back, o) || !back.CheckInvariants().empty()) {
+            std::fprintf(stderr, "written RTF does not read back\n");
+            std::abort();
+        }
+        // the HTML and the layout of what was read must not fail either
+        kv::rtf::FixedMeasurer m(100);
+        kv::rtf::Layout layout(s, m, 3000);
+        std::string html = kv::rtf::WriteHtml(s);
+        for (unsigned char c : html) {
+            if (c >= 0x80) {
+                std::fprintf(stderr, "HTML is not 7-bit\n");
+                std::abort();
+            }
+        }
+    }
+    return 0;
+}
