@@ -131,7 +131,8 @@ bool DecodeTga(const std::uint8_t* d, size_t n, Raster& out, std::string& err) {
     bool rle = type >= 9;
     int base = rle ? type - 8 : type;
     if ((base != 1 && base != 2 && base != 3) || cmapType > 1 || !SizeAllowed(w, h) ||
-        (bpp != 8 && bpp != 15 && bpp != 16 && bpp != 24 && bpp != 32) || (base == 1 && bpp != 8)) {
+        (bpp != 8 && bpp != 15 && bpp != 16 && bpp != 24 && bpp != 32) || (base == 1 && bpp != 8) ||
+        (base == 2 && bpp == 8)) {
         err = "not a TGA file";
         return false;
     }

@@ -182,3 +182,18 @@ TEST(Formats, ContentWinsOverAWrongFormatCode) {
     std::vector<unsigned char> b = Bytes(Fixture("sample.gif"));
     EXPECT_EQ(CxImage::DetectType(b.data(), b.size()), CXIMAGE_FORMAT_GIF);
 }
+
+TEST(Formats, TrueColourTgaWithOneBytePixelsIsRefused) {
+    // 2×1 uncompressed true-colour picture that claims 8 bits a pixel: each pixel would be read
+    // as three bytes from a one-byte slot.
+    std::vector<unsigned char> tga(18, 0);
+    tga[2] = 2;
+    tga[12] = 2;
+    tga[14] = 1;
+    tga[16] = 8;
+    tga.push_back(1);
+    tga.push_back(2);
+    CxImage img;
+    EXPECT_FALSE(img.Decode(tga.data(), tga.size(), CXIMAGE_FORMAT_TGA));
+    EXPECT_FALSE(img.IsValid());
+}
