@@ -1307,18 +1307,22 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
     if (w == u"qr") { pf.align = PFA_RIGHT; return; }
     if (w == u"qc") { pf.align = PFA_CENTER; return; }
     if (w == u"qj" || w == u"qd") { pf.align = PFA_JUSTIFY; return; }
+    // Indents are held to +-10 million twips (about 7 km), so their sums cannot overflow.
+    static constexpr long long kMaxIndent = 10'000'000;
+    auto indent = [](long long t) { return static_cast<int>(std::clamp(t, -kMaxIndent, kMaxIndent)); };
     if (w == u"li") {
-        int fi = -pf.offset;
-        pf.startIndent = v + fi;
+        const long long fi = -static_cast<long long>(pf.offset);
+        pf.startIndent = indent(static_cast<long long>(v) + fi);
         return;
     }
     if (w == u"fi") {
-        int li = pf.startIndent + pf.offset;
-        pf.offset = -v;
-        pf.startIndent = li + v;
+        const long long li = static_cast<long long>(pf.startIndent) + pf.offset;
+        const int first = indent(v);
+        pf.offset = -first;
+        pf.startIndent = indent(li + first);
         return;
     }
-    if (w == u"ri") { pf.rightIndent = v; return; }
+    if (w == u"ri") { pf.rightIndent = indent(v); return; }
     if (w == u"sb") { pf.spaceBefore = v; return; }
     if (w == u"sa") { pf.spaceAfter = v; return; }
     if (w == u"sl") { pf.lineSpacing = v; return; }

@@ -206,3 +206,13 @@ TEST(RtfReader, OfficeSuiteStyleFile) {
     EXPECT_EQ(std::get<TableRow>(row->data).cells[1].right, 9638);
     EXPECT_EQ(std::get<TableRow>(row->data).cells[1].border[2], 10);
 }
+
+TEST(RtfReader, ExtremeIndentsAreHeldInRange) {
+    Story s;
+    ASSERT_TRUE(ReadRtf(std::string("{\\rtf1 \\fi-2147483648\\li2147483647\\ri-2147483648 x\\par}"), s));
+    const ParaFormat& pf = s.ParaFormatOf(0);
+    EXPECT_EQ(pf.offset, 10000000);
+    EXPECT_LE(pf.startIndent, 10000000);
+    EXPECT_GE(pf.startIndent, -10000000);
+    EXPECT_EQ(pf.rightIndent, -10000000);
+}
