@@ -314,14 +314,14 @@ BOOL CPropertySheet::OnInitDialog() {
             const char* text;
             DWORD style;
         };
-        std::vector<Spec> specs = {{IDOK, "OK", BS_DEFPUSHBUTTON}, {IDCANCEL, "Cancel", BS_PUSHBUTTON}};
+        std::vector<Spec> buttonSpecs = {{IDOK, "OK", BS_DEFPUSHBUTTON}, {IDCANCEL, "Cancel", BS_PUSHBUTTON}};
         if (!(m_psh.dwFlags & PSH_NOAPPLYNOW)) {
-            specs.push_back({ID_APPLY_NOW, "&Apply", BS_PUSHBUTTON | WS_DISABLED});
+            buttonSpecs.push_back({ID_APPLY_NOW, "&Apply", BS_PUSHBUTTON | WS_DISABLED});
         }
         if (m_psh.dwFlags & PSH_HASHELP) {
-            specs.push_back({IDHELP, "Help", BS_PUSHBUTTON});
+            buttonSpecs.push_back({IDHELP, "Help", BS_PUSHBUTTON});
         }
-        for (const Spec& s : specs) {
+        for (const Spec& s : buttonSpecs) {
             auto button = std::make_unique<CButton>();
             button->Create(CString(s.text), WS_CHILD | WS_VISIBLE | WS_TABSTOP | s.style, CRect(0, 0, kButtonWidth, kButtonHeight),
                            this, static_cast<UINT>(s.id));

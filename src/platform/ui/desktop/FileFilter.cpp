@@ -25,9 +25,9 @@ CString BaseName(const CString& path) {
 }
 } // namespace
 
-std::vector<FileFilter> ParseFileFilter(const CString& spec) {
+std::vector<FileFilter> ParseFileFilter(const CString& filterText) {
     std::vector<FileFilter> filters;
-    const std::vector<CString> parts = Split(spec, u'|');
+    const std::vector<CString> parts = Split(filterText, u'|');
     for (size_t i = 0; i + 1 < parts.size(); i += 2) {
         if (parts[i].IsEmpty()) {
             break; // "||" closes the list

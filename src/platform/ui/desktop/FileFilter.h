@@ -16,7 +16,7 @@ struct FileFilter {
 
 // The filters of a filter text; a name without patterns ends the list, and "||" (or the end of
 // the text) closes it.
-std::vector<FileFilter> ParseFileFilter(const CString& spec);
+std::vector<FileFilter> ParseFileFilter(const CString& filterText);
 // True when the file name (without folders) matches one of the filter's patterns.
 bool MatchesFileFilter(const FileFilter& filter, const CString& fileName);
 // A glob that matches the pattern whatever the case of its letters ("*.png" -> "*.[pP][nN][gG]"),
