@@ -1,7 +1,7 @@
 #include "document/CourseSettings.h"
 
 #include "platform/base/Path.h"
-#include "platform/base/SpecialFolders.h"
+#include "platform/base/UserFolders.h"
 
 bool NavButton::operator==(const NavButton& o) const {
     return Use == o.Use && Label == o.Label && UseThemeImage == o.UseThemeImage && Image == o.Image &&

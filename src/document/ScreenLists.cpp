@@ -4,7 +4,7 @@
 #include "objects/ComponentRoles.h"
 #include "objects/ComponentTypes.h"
 #include "platform/base/Path.h"
-#include "platform/base/SpecialFolders.h"
+#include "platform/base/UserFolders.h"
 
 namespace {
 void DeleteAll(CScreenList& list) {

@@ -9,7 +9,7 @@
 #include "objects/MediaNames.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Path.h"
-#include "platform/base/SpecialFolders.h"
+#include "platform/base/UserFolders.h"
 
 namespace {
 // A picture name of the block: a bare name lives in the project's Images/Resized folder; a value

@@ -2,7 +2,7 @@
 
 #include "platform/base/FileOps.h"
 #include "platform/base/Path.h"
-#include "platform/base/SpecialFolders.h"
+#include "platform/base/UserFolders.h"
 #include "platform/base/StdioFile.h"
 
 namespace kv {

@@ -4,7 +4,7 @@
 #include "platform/base/FileBytes.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"
-#include "platform/base/SpecialFolders.h"
+#include "platform/base/UserFolders.h"
 
 namespace kv {
 CString SnippetTemplatePath(const CString& relativePath) {

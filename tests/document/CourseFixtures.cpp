@@ -3,7 +3,7 @@
 #include "TestKinds.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/Path.h"
-#include "platform/base/SpecialFolders.h"
+#include "platform/base/UserFolders.h"
 #include "support/TempDir.h"
 
 #include <filesystem>

@@ -8,7 +8,7 @@
 #include "platform/base/IniFile.h"
 #include "platform/base/Path.h"
 #include "platform/base/Registry.h"
-#include "platform/base/SpecialFolders.h"
+#include "platform/base/UserFolders.h"
 
 namespace kv {
 namespace {

@@ -1,7 +1,7 @@
 #include "app/helpers/ProgramInfo.h"
 
 #include "platform/base/Path.h"
-#include "platform/base/SpecialFolders.h"
+#include "platform/base/UserFolders.h"
 #include "platform/base/SystemError.h"
 
 #include <vector>

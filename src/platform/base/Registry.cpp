@@ -3,7 +3,7 @@
 #include "platform/base/FileBytes.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/Path.h"
-#include "platform/base/SpecialFolders.h"
+#include "platform/base/UserFolders.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

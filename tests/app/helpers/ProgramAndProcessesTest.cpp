@@ -3,7 +3,7 @@
 #include "app/helpers/Processes.h"
 #include "app/helpers/ProgramInfo.h"
 #include "ShellFixtures.h"
-#include "platform/base/SpecialFolders.h"
+#include "platform/base/UserFolders.h"
 #include "platform/base/SystemError.h"
 #include "support/TempDir.h"
 

@@ -1,7 +1,7 @@
 #include "platform/base/Profile.h"
 #include "platform/base/RecentFileList.h"
 #include "platform/base/Registry.h"
-#include "platform/base/SpecialFolders.h"
+#include "platform/base/UserFolders.h"
 
 #include "support/TempDir.h"
 
@@ -70,7 +70,7 @@ TEST_F(ProfileTest, RecentFileListKeepsTheNewestFirst) {
     EXPECT_EQ(kv::GetProfileString("Recent File List", "File4", "unused"), "unused");
 }
 
-TEST(SpecialFolders, FollowTheXdgFolders) {
+TEST(UserFolders, FollowTheXdgFolders) {
     kvtest::ScopedHome home;
     const std::string root = home.dir().path().string();
     EXPECT_EQ(kv::GetUserDataFolder(), CString::FromUtf8(root + "/.local/share"));

@@ -1,4 +1,4 @@
-#include "platform/base/SpecialFolders.h"
+#include "platform/base/UserFolders.h"
 
 #include "platform/base/FileOps.h"
 #include "platform/base/Path.h"
