@@ -4,23 +4,14 @@
 #include "document/DocumentViews.h"
 #include "document/PasswordVault.h"
 #include "objects/CourseContext.h"
+#include "objects/kinds/AllKinds.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/Time.h"
-#include "questions/QuestionKinds.h"
-
-#include <mutex>
 
 IMPLEMENT_DYNCREATE(CKestrovaDoc, CObject)
 
-namespace {
-void RegisterKinds() {
-    static std::once_flag once;
-    std::call_once(once, [] { kv::RegisterQuestionKinds(); });
-}
-} // namespace
-
 CKestrovaDoc::CKestrovaDoc() : m_passwords(std::make_unique<kv::PasswordVault>()) {
-    RegisterKinds();
+    kv::RegisterAllKinds();
     TopPanelBorderWidth = 0;
     if (kv::GetCourseContext() == nullptr) {
         kv::SetCourseContext(this);
@@ -29,7 +20,7 @@ CKestrovaDoc::CKestrovaDoc() : m_passwords(std::make_unique<kv::PasswordVault>()
 }
 
 CKestrovaDoc::CKestrovaDoc(Staging) : m_passwords(std::make_unique<kv::PasswordVault>()) {
-    RegisterKinds();
+    kv::RegisterAllKinds();
 }
 
 CKestrovaDoc::~CKestrovaDoc() {

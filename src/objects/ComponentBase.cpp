@@ -23,6 +23,8 @@ void CComponentBase::ShowProperties() {}
 
 void CComponentBase::SerializeComponent(CArchive& /*ar*/) {}
 
+void CComponentBase::DumpFields(kv::FieldDump& /*out*/) {}
+
 BOOL CComponentBase::SaveToFile(const CString& path) {
     CFile file;
     if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary)) {

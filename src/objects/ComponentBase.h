@@ -13,6 +13,7 @@ class CScrollViewEx;
 
 namespace kv {
 class ComponentScreen;
+class FieldDump;
 } // namespace kv
 
 class CComponentBase : public CObject {
@@ -36,6 +37,9 @@ public:
     virtual void ReservedHook();
     virtual void ShowProperties();
     virtual void SerializeComponent(CArchive& ar);
+
+    // Writes the kind's stored fields, in stored order, after the frame (tools/kvcourse).
+    virtual void DumpFields(kv::FieldDump& out);
 
     // Writes this object alone into a new file (an existing one is truncated); FALSE, with nothing
     // written, when the file cannot be created.

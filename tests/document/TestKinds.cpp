@@ -3,6 +3,7 @@
 #include "document/MetaMPage.h"
 #include "objects/ComponentScreen.h"
 #include "objects/ComponentTypes.h"
+#include "objects/kinds/AllKinds.h"
 #include "objects/MediaNames.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Path.h"
@@ -201,6 +202,7 @@ CComponentBase* MakeTrueFalse(CScrollViewEx* v) {
 } // namespace
 
 ScopedTestKinds::ScopedTestKinds() {
+    kv::RegisterAllKinds(); // real kinds first: the stand-ins replace them and restore them after
     const std::pair<int, kv::ComponentMaker> kinds[] = {
         {10, &MakeShape},      {9, &MakeAudio},  {39, &MakeBackgroundPart}, {43, &MakeCompose},
         {7, &MakeImage},       {15, &MakeLink},  {6, &MakeTextbox},         {38, &MakeTextbox2},

@@ -1,0 +1,7 @@
+#include "objects/media/MediaObjectKinds.h"
+
+#include "objects/ComponentFactory.h"
+
+namespace kv {
+void RegisterMediaObjectKinds() {}
+} // namespace kv

@@ -1,0 +1,7 @@
+#include "objects/simple/SimpleObjectKinds.h"
+
+#include "objects/ComponentFactory.h"
+
+namespace kv {
+void RegisterSimpleObjectKinds() {}
+} // namespace kv

@@ -1,0 +1,7 @@
+#include "objects/text/TextObjectKinds.h"
+
+#include "objects/ComponentFactory.h"
+
+namespace kv {
+void RegisterTextObjectKinds() {}
+} // namespace kv

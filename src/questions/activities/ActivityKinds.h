@@ -1,0 +1,6 @@
+// Registers the activity kinds (crossword to Flash question) with the component factory.
+#pragma once
+
+namespace kv {
+void RegisterActivityKinds();
+} // namespace kv
