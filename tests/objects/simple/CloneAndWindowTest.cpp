@@ -204,6 +204,59 @@ TEST_F(CaptionWindowTest, ALinkFitsItsRectangleToTheCaption) {
     EXPECT_EQ(log.calls.front(), u"create 0,0 plain");
 }
 
+class FakeShapeWindow : public kv::ShapeWindow {
+public:
+    BOOL CreateObjectWindow(CScrollViewEx*, const RECT&, bool topmost) override {
+        g_log->calls.push_back(topmost ? u"create topmost" : u"create plain");
+        return TRUE;
+    }
+    CWnd* GetWindow() override { return reinterpret_cast<CWnd*>(this); }
+    void MoveObjectWindow(const RECT& r) override {
+        g_log->calls.push_back(CString::Formatted(u"move %d,%d,%d,%d", r.left, r.top, r.right, r.bottom));
+    }
+    void ShowObjectWindow(BOOL) override {}
+    void InvalidateObjectWindow() override {}
+    void ExchangeData() override { g_log->calls.push_back(u"exchange"); }
+    void ShowWindowProperties() override { g_log->calls.push_back(u"properties"); }
+    void SetShapeStyle(const kv::ShapeStyle& s) override {
+        g_log->calls.push_back(CString::Formatted(u"style %d %06x %d %06x %d", s.filled, s.fillColour, s.outlined,
+                                                  s.outlineColour, s.lineWidth));
+    }
+};
+
+std::unique_ptr<kv::ObjectWindow> MakeFakeShapeWindow(CComponentBase*) {
+    return std::make_unique<FakeShapeWindow>();
+}
+
+TEST(ShapeWindows, TheWindowFollowsTheShapeWhateverRepaintSays) {
+    WindowLog log;
+    g_log = &log;
+    const kv::ObjectWindowMaker previous = kv::RegisterObjectWindow(12, &MakeFakeShapeWindow);
+    {
+        CComponentEllipse ellipse(FakeCanvas());
+        ellipse.SetPosition(CRect(1, 2, 3, 4), FALSE);
+        ellipse.SetFilled(TRUE);
+        ellipse.SetFillColour(RGB(0x11, 0x22, 0x33));
+        ellipse.ShowProperties(); // the shapes have no properties dialog
+        std::unique_ptr<CComponentBase> copy(ellipse.Clone(FALSE));
+        const std::vector<CString> expected = {
+            u"create plain",
+            u"move 1,2,3,4",
+            u"style 1 ffffff 1 000000 1",
+            u"move 1,2,3,4",
+            u"style 1 332211 1 000000 1",
+            u"move 1,2,3,4",
+            u"create plain", // the copy
+            u"move 36,92,38,94",
+            u"style 1 332211 1 000000 1",
+            u"move 36,92,38,94",
+        };
+        EXPECT_EQ(log.calls, expected);
+    }
+    kv::RegisterObjectWindow(12, previous);
+    g_log = nullptr;
+}
+
 TEST(SimpleWindows, WithoutARegisteredWindowTheObjectsWorkOnTheirMembers) {
     CComponentLink link(FakeCanvas());
     EXPECT_EQ(link.GetWnd(), nullptr);

@@ -1,5 +1,8 @@
 // The simple kinds drawn into a memory bitmap, checked pixel by pixel.
 #include "objects/simple/ComponentButton.h"
+#include "objects/simple/ComponentFacebookComments.h"
+#include "objects/simple/ComponentLink.h"
+#include "objects/simple/ComponentMedia.h"
 #include "objects/simple/ComponentLine.h"
 #include "objects/simple/ComponentShape.h"
 #include "objects/simple/ComponentYouTube.h"
@@ -9,6 +12,8 @@
 #include "platform/gfx/SysColors.h"
 
 #include <gtest/gtest.h>
+
+#include <initializer_list>
 
 namespace {
 constexpr COLORREF kWhite = RGB(255, 255, 255);
@@ -127,15 +132,25 @@ TEST(SimpleDrawing, TheButtonsCaptionIsDrawnCentredInItsFont) {
     EXPECT_GT(inks[1].Height(), inks[0].Height() * 3 / 2);
 }
 
-TEST(SimpleDrawing, APlaceholderFillsTheObjectsRectangle) {
-    kvtest::Canvas canvas(100, 100);
+TEST(SimpleDrawing, PlaceholdersFillTheObjectsRectangleAndALinkDrawsNothing) {
     CComponentYouTube video;
-    video.SetPosition(CRect(20, 30, 80, 70), FALSE);
-    video.Draw(&canvas.dc);
-    EXPECT_EQ(canvas.Px(25, 60), ::GetSysColor(COLOR_3DFACE));
-    EXPECT_NE(canvas.Px(20, 30), kWhite);
-    for (CPoint outside : {CPoint(19, 50), CPoint(80, 50), CPoint(50, 29), CPoint(50, 70)}) {
-        EXPECT_EQ(canvas.Px(outside.x, outside.y), kWhite) << outside.x << "," << outside.y;
+    CComponentFacebookComments comments;
+    CComponentMedia media;
+    for (CComponentBase* object : std::initializer_list<CComponentBase*>{&video, &comments, &media}) {
+        kvtest::Canvas canvas(100, 100);
+        object->SetPosition(CRect(20, 30, 80, 70), FALSE);
+        object->Draw(&canvas.dc);
+        EXPECT_EQ(canvas.Px(22, 66), ::GetSysColor(COLOR_3DFACE)) << object->GetType();
+        EXPECT_NE(canvas.Px(20, 30), kWhite) << object->GetType();
+        for (CPoint outside : {CPoint(19, 50), CPoint(80, 50), CPoint(50, 29), CPoint(50, 70)}) {
+            EXPECT_EQ(canvas.Px(outside.x, outside.y), kWhite) << object->GetType() << " " << outside.x << "," << outside.y;
+        }
     }
+    kvtest::Canvas canvas(100, 100);
+    CComponentLink link;
+    link.SetPosition(CRect(10, 10, 90, 30), FALSE);
+    link.SetText(u"Link: Topic");
+    link.Draw(&canvas.dc);
+    EXPECT_EQ(canvas.Ink(), CRect());
 }
 } // namespace
