@@ -12,13 +12,10 @@
 namespace kv {
 class SettingsCapture::Observer : public FieldStreamObserver {
 public:
-    void StreamStarted() override {
-        values.clear();
-    }
+    void StreamStarted() override { values.clear(); }
     void FieldValue(const CString& text) override { values.push_back(text); }
 
     std::vector<CString> values;
-    mutable std::string text;
 };
 
 SettingsCapture::SettingsCapture() : m_observer(new Observer), m_previous(SetFieldStreamObserver(m_observer)) {}
@@ -28,14 +25,13 @@ SettingsCapture::~SettingsCapture() {
     delete m_observer;
 }
 
-const std::string& SettingsCapture::Text() const {
+std::string SettingsCapture::Text() const {
     TextFieldDump out;
     int n = 0;
     for (const CString& value : m_observer->values) {
-        out.Field(CString::Formatted(u"setting %d", ++n).ToUtf8().c_str(), value);
+        out.Field(("setting " + std::to_string(++n)).c_str(), value);
     }
-    m_observer->text = out.Text();
-    return m_observer->text;
+    return out.Text();
 }
 
 namespace {

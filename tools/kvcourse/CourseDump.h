@@ -16,7 +16,8 @@ public:
     ~SettingsCapture();
     SettingsCapture(const SettingsCapture&) = delete;
     SettingsCapture& operator=(const SettingsCapture&) = delete;
-    const std::string& Text() const;
+    // One line a value: "  setting N: value".
+    std::string Text() const;
 
 private:
     class Observer;
