@@ -1,5 +1,6 @@
 // The line's bounding box, hit test and moves.
 #include "app/helpers/CoursePage.h"
+#include "document/Fakes.h"
 #include "objects/simple/ComponentLine.h"
 
 #include <gtest/gtest.h>
@@ -93,5 +94,21 @@ TEST(LineGeometry, MovingTheRectangleMovesBothPointsAndCopiesLieOnTheLine) {
         EXPECT_EQ(copied->GetLineWidth(), 2);
         EXPECT_TRUE(copied->IsShown());
     }
+}
+// Changes to a shown line repaint the canvas, which draws the shown lines among the objects.
+TEST(LineGeometry, AShownLineOnTheCanvasRepaintsWhenItChanges) {
+    kvtest::FakeEditor editor;
+    static int canvas;
+    CComponentLine line(reinterpret_cast<CScrollViewEx*>(&canvas));
+    line.SetPoints(CPoint(0, 0), CPoint(10, 10), TRUE);
+    line.SetLineColour(RGB(1, 2, 3));
+    EXPECT_EQ(editor.invalidations, 0); // hidden
+    line.Show();
+    line.SetLineWidth(3);
+    line.SetPosition(CRect(5, 5, 20, 20), TRUE);
+    EXPECT_EQ(editor.invalidations, 3);
+    line.Hide();
+    line.SetLineWidth(4);
+    EXPECT_EQ(editor.invalidations, 3);
 }
 } // namespace
