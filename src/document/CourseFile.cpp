@@ -123,6 +123,7 @@ void CKestrovaDoc::LoadCourse(CArchive& ar) {
     HasScreens = TRUE;
     TopicPictureCounter = 0;
     m_missingRtfs.clear();
+    m_droppedMediaScreens.clear();
     m_bBuildBackground = false;
 
     int first = 0;
@@ -303,6 +304,7 @@ void CKestrovaDoc::AdoptCourse(CKestrovaDoc& loaded) {
     std::swap(m_passwords, loaded.m_passwords);
     m_bBuildBackground = loaded.m_bBuildBackground;
     m_missingRtfs = loaded.m_missingRtfs;
+    m_droppedMediaScreens = loaded.m_droppedMediaScreens;
 }
 
 void CKestrovaDoc::AfterCourseLoaded(const CString& path) {
@@ -328,6 +330,18 @@ void CKestrovaDoc::AfterCourseLoaded(const CString& path) {
             static_cast<int>(m_missingRtfs.size()), names);
         AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
         m_missingRtfs.clear();
+    }
+    if (!m_droppedMediaScreens.empty()) {
+        CString names;
+        for (const auto& [screen, name] : m_droppedMediaScreens) {
+            names += u"\n" + name;
+        }
+        CString text;
+        text.Format(u"The course holds old media objects (type code 17) that this version cannot show; they "
+                    u"were left out, and saving the course removes them. Screens:%s",
+                    names);
+        AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+        m_droppedMediaScreens.clear();
     }
     views.UpdateAllViews();
 }

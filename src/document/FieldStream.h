@@ -7,9 +7,23 @@
 #include "platform/base/PtrList.h"
 
 namespace kv {
+// Sees every value the field streams write or read, in order (the course dump tool). A stream
+// tells it when it passes its first value, so the values of an earlier attempt can be dropped.
+class FieldStreamObserver {
+public:
+    virtual void StreamStarted() = 0;
+    virtual void FieldValue(const CString& text) = 0;
+
+protected:
+    ~FieldStreamObserver() = default;
+};
+
+// Installs the observer of the streams made from now on (nullptr: none); returns the previous one.
+FieldStreamObserver* SetFieldStreamObserver(FieldStreamObserver* observer);
+
 class FieldStream {
 public:
-    FieldStream(CArchive& ar, int version, bool retry) : m_ar(ar), m_version(version), m_retry(retry) {}
+    FieldStream(CArchive& ar, int version, bool retry);
 
     CArchive& Archive() { return m_ar; }
     bool Storing() const { return m_ar.IsStoring() != 0; }
@@ -28,6 +42,11 @@ public:
             m_ar << v;
         } else if (present) {
             m_ar >> v;
+        } else {
+            return;
+        }
+        if (m_observer) {
+            SeenInt(v);
         }
     }
     void Colour(COLORREF& v, bool present = true) {
@@ -37,6 +56,11 @@ public:
             unsigned int u = 0;
             m_ar >> u;
             v = u;
+        } else {
+            return;
+        }
+        if (m_observer) {
+            SeenColour(v);
         }
     }
     void Str(CString& v, bool present = true) {
@@ -44,6 +68,11 @@ public:
             m_ar << v;
         } else if (present) {
             m_ar >> v;
+        } else {
+            return;
+        }
+        if (m_observer) {
+            Seen(v);
         }
     }
     void Rect(RECT& v, bool present = true) {
@@ -51,6 +80,11 @@ public:
             m_ar << v;
         } else if (present) {
             m_ar >> v;
+        } else {
+            return;
+        }
+        if (m_observer) {
+            SeenRect(v);
         }
     }
     void Time(CTime& v, bool present = true) {
@@ -58,6 +92,11 @@ public:
             m_ar << v;
         } else if (present) {
             m_ar >> v;
+        } else {
+            return;
+        }
+        if (m_observer) {
+            SeenTime(v);
         }
     }
     // The framework's list form: a count, then each string head to tail. Loading empties the
@@ -70,8 +109,16 @@ public:
     void CheckCount(std::uint64_t count, unsigned int minBytesPerItem);
 
 private:
+    void Seen(const CString& text);
+    void SeenInt(int v);
+    void SeenColour(COLORREF v);
+    void SeenRect(const RECT& v);
+    void SeenTime(const CTime& v);
+
     CArchive& m_ar;
     int m_version;
     bool m_retry;
+    FieldStreamObserver* m_observer;
+    bool m_observed = false;
 };
 } // namespace kv

@@ -12,6 +12,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class CArchive;
 class CComponentBase;
@@ -178,5 +180,7 @@ private:
     bool m_bCurrentCourse = false;
     bool m_bBuildBackground = false;    // a file older than 10000062 wants its background built
     std::vector<CString> m_missingRtfs; // Rtfs files of old text boxes that were not found
+    // Screens whose old media objects (type 17) were dropped while loading, each once.
+    std::vector<std::pair<const CMetaMPage*, CString>> m_droppedMediaScreens;
     std::unique_ptr<kv::PasswordVault> m_passwords;
 };

@@ -224,11 +224,16 @@ CComponentBase* CKestrovaDoc::LoadComponent(CArchive& ar, CMetaMPage* page, int 
                                             const CString& projectFolder) {
     const CString file = ar.GetFilePath();
     if (code == kv::kMedia) {
-        // The old media object: its record is known, so it is read and dropped.
+        // The old media object: its record is known, so it is read and dropped; the author is told
+        // once, after loading, on which screens.
         RECT rect;
         unsigned int options[3];
         CString media;
         ar >> rect >> options[0] >> options[1] >> options[2] >> media;
+        const CString screen = page->Name.IsEmpty() ? CString(u"(no name)") : page->Name;
+        if (m_droppedMediaScreens.empty() || m_droppedMediaScreens.back().first != page) {
+            m_droppedMediaScreens.emplace_back(page, screen);
+        }
         return nullptr;
     }
     if (!kv::IsComponentType(code) || (code == kv::kTextbox2 && FileVersion < 10000057)) {

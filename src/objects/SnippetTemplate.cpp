@@ -1,14 +1,15 @@
 #include "objects/SnippetTemplate.h"
 
+#include "app/helpers/ProgramInfo.h"
+
 #include "platform/base/CodePage.h"
 #include "platform/base/FileBytes.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"
-#include "platform/base/UserFolders.h"
 
 namespace kv {
 CString SnippetTemplatePath(const CString& relativePath) {
-    return PathJoin(PathJoin(GetProgramFolder(), u"source/PlaceHolderText"), relativePath);
+    return PathJoin(PathJoin(GetAppFolder(), u"source/PlaceHolderText"), relativePath);
 }
 
 bool ReadSnippetTemplate(const CString& path, const char* className, CString& out) {

@@ -5,7 +5,7 @@
 #include "platform/base/Geometry.h"
 
 namespace kv {
-// Program folder + "source/PlaceHolderText/" + relative path.
+// Application folder (GetAppFolder) + "source/PlaceHolderText/" + relative path.
 CString SnippetTemplatePath(const CString& relativePath);
 
 // Reads the template whole as ANSI text with CR LF turned into LF into out. When it cannot be

@@ -1,0 +1,60 @@
+#include "objects/simple/WindowedComponent.h"
+
+IMPLEMENT_DYNAMIC(CComponentWindowed, CComponentBase)
+
+CComponentWindowed::CComponentWindowed(int typeCode, CScrollViewEx* parentView)
+    : CComponentBase(typeCode), m_pParentView(parentView) {}
+
+CComponentWindowed::~CComponentWindowed() = default;
+
+void CComponentWindowed::MakeEditWindow(bool topmost) {
+    m_pWindow = kv::MakeObjectWindow(GetType(), this);
+    if (m_pWindow && m_pParentView != nullptr) {
+        m_pWindow->CreateObjectWindow(m_pParentView, m_rect, topmost);
+    }
+}
+
+bool CComponentWindowed::HasSystemWindow() const {
+    return m_pWindow && m_pWindow->GetWindow() != nullptr;
+}
+
+void CComponentWindowed::MoveWindowToRect() {
+    if (HasSystemWindow()) {
+        m_pWindow->MoveObjectWindow(m_rect);
+    }
+}
+
+void CComponentWindowed::SetPosition(const RECT& rect, BOOL repaint) {
+    m_rect = rect;
+    if (repaint) {
+        MoveWindowToRect();
+    }
+}
+
+void CComponentWindowed::Show() {
+    if (HasSystemWindow()) {
+        m_pWindow->ShowObjectWindow(TRUE);
+    }
+}
+
+void CComponentWindowed::Hide() {
+    if (HasSystemWindow()) {
+        m_pWindow->ShowObjectWindow(FALSE);
+    }
+}
+
+CWnd* CComponentWindowed::GetWnd() {
+    return m_pWindow ? m_pWindow->GetWindow() : nullptr;
+}
+
+void CComponentWindowed::RunWindowProperties() {
+    if (HasSystemWindow()) {
+        m_pWindow->ShowWindowProperties();
+    }
+}
+
+void CComponentWindowed::ExchangeWindowData() {
+    if (HasSystemWindow()) {
+        m_pWindow->ExchangeData();
+    }
+}

@@ -1,0 +1,207 @@
+// The publish snippets of the simple kinds, filled from the installed templates.
+#include "app/helpers/ProgramInfo.h"
+#include "objects/simple/ComponentButton.h"
+#include "objects/simple/ComponentFacebookComments.h"
+#include "objects/simple/ComponentLink.h"
+#include "objects/simple/ComponentYouTube.h"
+#include "objects/simple/SnippetText.h"
+#include "objects/SnippetTemplate.h"
+#include "platform/base/MessageBox.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <libxml/HTMLparser.h>
+#include <libxml/tree.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+class SnippetTest : public ::testing::Test {
+protected:
+    void SetUp() override { kv::SetAppFolder(CString(KV_DATA_DIR)); }
+    void TearDown() override { kv::SetAppFolder(CString()); }
+    kv::MessageBoxRecorder boxes;
+};
+
+// An author's text that would break out of every context it lands in.
+const char16_t* kHostile = u"a<b>&\"c'</script><script>alert(1)</script>";
+
+// A parsed snippet: the elements by name, with their text and attributes. Parse errors count.
+class ParsedHtml {
+public:
+    explicit ParsedHtml(const CString& html) {
+        const std::string bytes = html.ToUtf8();
+        m_ctxt = htmlNewParserCtxt();
+        m_doc = htmlCtxtReadMemory(m_ctxt, bytes.data(), static_cast<int>(bytes.size()), nullptr, "UTF-8",
+                                   HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING);
+    }
+    ~ParsedHtml() {
+        xmlFreeDoc(m_doc);
+        htmlFreeParserCtxt(m_ctxt);
+    }
+    bool WellFormed() const { return m_doc != nullptr && m_ctxt->wellFormed && m_ctxt->errNo == 0; }
+    std::vector<xmlNodePtr> Elements(const char* name) const {
+        std::vector<xmlNodePtr> out;
+        Collect(xmlDocGetRootElement(m_doc), name, out);
+        return out;
+    }
+    static std::string Text(xmlNodePtr node) { return Owned(xmlNodeGetContent(node)); }
+    static std::string Attr(xmlNodePtr node, const char* name) {
+        return Owned(xmlGetProp(node, reinterpret_cast<const xmlChar*>(name)));
+    }
+
+private:
+    static std::string Owned(xmlChar* s) {
+        std::string out = s ? reinterpret_cast<const char*>(s) : "";
+        xmlFree(s);
+        return out;
+    }
+    static void Collect(xmlNodePtr node, const char* name, std::vector<xmlNodePtr>& out) {
+        for (; node != nullptr; node = node->next) {
+            if (node->type == XML_ELEMENT_NODE && xmlStrcmp(node->name, reinterpret_cast<const xmlChar*>(name)) == 0) {
+                out.push_back(node);
+            }
+            Collect(node->children, name, out);
+        }
+    }
+    htmlParserCtxtPtr m_ctxt;
+    xmlDocPtr m_doc;
+};
+
+TEST_F(SnippetTest, GoldenSnippets) {
+    CComponentButton button;
+    button.SetPosition(CRect(900, 600, 980, 630), FALSE);
+    CString out;
+    button.GenerateHTML(out, {u"Print", u"kvPrint()", 0, 0});
+    EXPECT_EQ(out, u"<div class=\"kv-print-button\" style=\"position:absolute; left:900px; top:600px; width:80px; "
+                   u"height:30px;\"><a href=\"#\" class=\"kv-button\" title=\"Print\" onclick=\"kvPrint(); return "
+                   u"false;\"><span>Print</span></a></div>\n");
+    button.GenerateHTML(out, {u"Print", u"kvPrint()", 100, 40}); // the theme's picture gives the size
+    EXPECT_NE(out.Find(u"left:900px; top:600px; width:100px; height:40px;"), -1);
+
+    CComponentLink link;
+    link.SetPosition(CRect(40, 200, 140, 220), FALSE);
+    link.SetText(u"Link: Topic");
+    link.SetLinkTarget(u"page2.htm");
+    link.GenerateHTML(out, CString());
+    EXPECT_EQ(out, u"<a class=\"kv-link\" href=\"#\" style=\"position:absolute; left:40px; top:200px; width:100px; "
+                   u"height:20px;\" onclick=\"kvGoToPage('page2.htm'); return false;\">Link: Topic</a>\n");
+    link.SetTargetName(u"3_1");
+    link.GenerateHTML(out, u"p_3_1.htm");
+    EXPECT_NE(out.Find(u"kvGoToPage('p_3_1.htm')"), -1);
+    link.GenerateHTML(out, CString()); // the target screen is gone: the link's own target
+    EXPECT_NE(out.Find(u"kvGoToPage('page2.htm')"), -1);
+
+    CComponentYouTube video;
+    video.SetPosition(CRect(10, 70, 570, 385), FALSE);
+    video.m_strEmbedCode = u"<iframe width=\"560\" height=\"315\" src=\"https://www.youtube.com/embed/x\"></iframe>";
+    video.GenerateHTML(out);
+    EXPECT_EQ(out, u"<div class=\"kv-embed\" style=\"position:absolute; left:10px; top:70px; width:560px; "
+                   u"height:315px;\"><iframe width=\"560\" height=\"315\" "
+                   u"src=\"https://www.youtube.com/embed/x\"></iframe></div>\n");
+
+    CComponentFacebookComments comments;
+    comments.m_strURL = u"https://example.org/course?a=1&b=2";
+    comments.m_strAppId = u"12345";
+    comments.m_crBackground = RGB(0xF0, 0xE0, 0x0D);
+    comments.m_nPosts = 25;
+    comments.GenerateHTML(out);
+    EXPECT_EQ(out, u"<div class=\"kv-comments\" style=\"position:absolute; left:10px; top:70px; width:300px; "
+                   u"height:400px; background-color:#F0E00D;\"><div class=\"fb-comments\" "
+                   u"data-href=\"https://example.org/course?a=1&amp;b=2\" data-numposts=\"25\" "
+                   u"data-width=\"300\"></div><script>kvCommentsAppId('12345');</script></div>\n");
+    EXPECT_TRUE(boxes.Texts().empty());
+}
+
+TEST_F(SnippetTest, AuthorTextStaysInsideItsContext) {
+    CString out;
+    CComponentLink link;
+    link.SetText(kHostile);
+    link.SetLinkTarget(kHostile);
+    link.GenerateHTML(out, CString());
+    {
+        ParsedHtml html(out);
+        EXPECT_TRUE(html.WellFormed()) << out.ToUtf8();
+        EXPECT_TRUE(html.Elements("script").empty()) << out.ToUtf8();
+        const auto anchors = html.Elements("a");
+        ASSERT_EQ(anchors.size(), 1u);
+        EXPECT_EQ(ParsedHtml::Text(anchors[0]), CString(kHostile).ToUtf8());
+        EXPECT_EQ(ParsedHtml::Attr(anchors[0], "onclick"),
+                  "kvGoToPage('a\\x3Cb\\x3E\\x26\\x22c\\x27\\x3C/script\\x3E\\x3Cscript\\x3Ealert(1)\\x3C/script\\x3E'); "
+                  "return false;");
+    }
+
+    CComponentButton button;
+    button.GenerateHTML(out, {kHostile, u"kvPrint()", 0, 0});
+    {
+        ParsedHtml html(out);
+        EXPECT_TRUE(html.WellFormed()) << out.ToUtf8();
+        EXPECT_TRUE(html.Elements("script").empty());
+        const auto anchors = html.Elements("a");
+        ASSERT_EQ(anchors.size(), 1u);
+        EXPECT_EQ(ParsedHtml::Attr(anchors[0], "title"), CString(kHostile).ToUtf8());
+        EXPECT_EQ(ParsedHtml::Text(anchors[0]), CString(kHostile).ToUtf8());
+    }
+
+    CComponentFacebookComments comments;
+    comments.m_strURL = u"https://example.org/a b\"><script>x</script>";
+    comments.m_strAppId = kHostile;
+    comments.GenerateHTML(out);
+    {
+        ParsedHtml html(out);
+        EXPECT_TRUE(html.WellFormed()) << out.ToUtf8();
+        const auto scripts = html.Elements("script");
+        ASSERT_EQ(scripts.size(), 1u) << out.ToUtf8();
+        EXPECT_EQ(ParsedHtml::Text(scripts[0]),
+                  "kvCommentsAppId('a\\x3Cb\\x3E\\x26\\x22c\\x27\\x3C/script\\x3E\\x3Cscript\\x3Ealert(1)\\x3C/"
+                  "script\\x3E');");
+        std::vector<xmlNodePtr> boxesFound;
+        for (xmlNodePtr div : html.Elements("div")) {
+            if (ParsedHtml::Attr(div, "class") == "fb-comments") {
+                boxesFound.push_back(div);
+            }
+        }
+        ASSERT_EQ(boxesFound.size(), 1u);
+        EXPECT_EQ(ParsedHtml::Attr(boxesFound[0], "data-href"),
+                  "https://example.org/a%20b%22%3E%3Cscript%3Ex%3C/script%3E");
+    }
+}
+
+TEST(SnippetEscaping, EachContext) {
+    EXPECT_EQ(kv::EscapeHtmlText(u"<a> & \"b\" 'c'"), u"&lt;a&gt; &amp; &quot;b&quot; &#39;c&#39;");
+    EXPECT_EQ(kv::EscapeJsString(u"a\\b\n\r\t\u2028\x01`"), u"a\\\\b\\n\\r\\t\\u2028\\u0001\\x60");
+    EXPECT_EQ(kv::EscapeUrlAttribute(u"http://x.org/p?q=1&r=\u00e9 `"), u"http://x.org/p?q=1&amp;r=%C3%A9%20%60");
+    EXPECT_EQ(kv::SnippetColour(RGB(1, 0xAB, 0xFF)), u"01ABFF");
+}
+
+struct MissingCase {
+    const char* className;
+    const char16_t* templateName;
+    std::function<void(CString&)> generate;
+};
+
+TEST(SnippetTemplates, AMissingTemplateGivesOneReportAndAnEmptySnippet) {
+    kvtest::TempDir empty;
+    kv::SetAppFolder(CString(empty.path().string()));
+    const MissingCase cases[] = {
+        {"CComponentButton", u"print_button.txt", [](CString& out) { CComponentButton().GenerateHTML(out, {}); }},
+        {"CComponentLink", u"link.txt", [](CString& out) { CComponentLink().GenerateHTML(out, CString()); }},
+        {"CComponentYouTube", u"youtube.txt", [](CString& out) { CComponentYouTube().GenerateHTML(out); }},
+        {"CComponentFacebookComments", u"fb_comments.txt",
+         [](CString& out) { CComponentFacebookComments().GenerateHTML(out); }},
+    };
+    for (const MissingCase& c : cases) {
+        kv::MessageBoxRecorder boxes;
+        CString out;
+        c.generate(out);
+        EXPECT_TRUE(out.IsEmpty()) << c.className;
+        ASSERT_EQ(boxes.Texts().size(), 1u) << c.className;
+        EXPECT_EQ(boxes.Texts()[0], CString(u"FATAL Error: ") + CString(c.className) + u": Could not open file\n" +
+                                        kv::SnippetTemplatePath(c.templateName));
+    }
+    kv::SetAppFolder(CString());
+}
+} // namespace

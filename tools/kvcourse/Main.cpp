@@ -1,0 +1,51 @@
+// kvcourse: a developer tool that shows what a course file holds, for tests and reviews.
+//
+// Usage:
+//   kvcourse dump COURSE.ksv
+//
+// Prints the settings block (each stored value in stored order, numbered), the button table, every
+// screen of the main, popup and glossary lists and the background screen (id, name, type) and
+// every object on it (its kind, rectangle and stored fields), one line a field, on standard output.
+// Messages the course shows while it opens go to standard error. On a file that cannot be opened
+// it prints the open message and exits with 1; on bad usage with 2.
+#include "CourseDump.h"
+
+#include "app/helpers/ProgramInfo.h"
+#include "document/KestrovaDoc.h"
+#include "platform/base/MessageBox.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+// Writes each message to standard error and answers the default button.
+class StderrMessages : public kv::MessageBoxService {
+public:
+    StderrMessages() : m_previous(kv::SetMessageBoxService(this)) {}
+    ~StderrMessages() override { kv::SetMessageBoxService(m_previous); }
+    int Show(const kv::MessageBoxRequest& request) override {
+        std::fprintf(stderr, "message: %s\n", request.text.ToUtf8().c_str());
+        return kv::MessageBoxDefaultButton(request.type);
+    }
+
+private:
+    kv::MessageBoxService* m_previous;
+};
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3 || std::strcmp(argv[1], "dump") != 0) {
+        std::fprintf(stderr, "usage: kvcourse dump COURSE.ksv\n");
+        return 2;
+    }
+    StderrMessages messages;
+    CKestrovaDoc doc;
+    kv::SettingsCapture settings;
+    if (!doc.OpenCourseFile(CString::FromUtf8(argv[2]))) {
+        return 1;
+    }
+    const std::string text = kv::DumpCourse(doc, settings.Text());
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return 0;
+}

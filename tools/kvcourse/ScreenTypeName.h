@@ -1,0 +1,8 @@
+// The identifier of a screen type ("pt_document").
+#pragma once
+
+#include "platform/base/CString.h"
+
+namespace kv {
+CString ScreenTypeName(int screenType);
+} // namespace kv
