@@ -62,6 +62,14 @@ public:
     // failed save keeps the last good copy. Shows a message and returns FALSE on failure.
     BOOL SaveCourseFile(const CString& path);
 
+    // The defaults for new courses in setting.bin. Saving writes a temporary file renamed over
+    // the old one and FALSE means it could not be written; loading is FALSE (nothing changed)
+    // when the file cannot be read, and a damaged file takes the failure defaults.
+    BOOL SaveSettingsFile(const CString& path);
+    BOOL LoadSettingsFile(const CString& path);
+    void StoreDefaults(CArchive& ar);
+    void LoadDefaults(CArchive& ar);
+
     void ResetProfile();
     void FreeProfileEntries();
     void FreeThemeButtons();
@@ -156,6 +164,8 @@ private:
     // A document that only receives a course being loaded: it does not become the current course.
     explicit CKestrovaDoc(Staging);
 
+    // The author's defaults over the built-in values while ksv.ini switches them on.
+    void ReadNewCourseDefaults();
     void StoreCourse(CArchive& ar);
     void LoadCourse(CArchive& ar);
     void SerializeSettings(kv::FieldStream& f, const CString& projectFolder);
