@@ -71,6 +71,10 @@ public:
     void LoadDefaults(CArchive& ar);
 
     void ResetProfile();
+    // Loads the installed default profile (program folder's kv_profile.kvp) into the course and
+    // makes it the course's profile file; the course keeps its profile when that file cannot be
+    // read. extensionFailed tells that the extension profile could not be merged.
+    BOOL ResetInternationalProfile(bool* extensionFailed = nullptr);
     void FreeProfileEntries();
     void FreeThemeButtons();
     void AddGlossaryScreenInEditView(const CString& term, const CString& text);

@@ -31,7 +31,6 @@ public:
     void BuildBackgroundScreen() override { ++buildBackground; }
     void UpdateAllViews() override { ++updates; }
     void LoadProfile(CKestrovaDoc&, const CString& path) override { loadedProfile = path; }
-    void WriteProfile(CKestrovaDoc&, const CString& path) override { writtenProfile = path; }
     std::unique_ptr<kv::ProgressDialog> OpenProgress(int count) override {
         progressCounts.push_back(count);
         return std::make_unique<FakeProgress>(&progress);
@@ -43,7 +42,6 @@ public:
     int buildBackground = 0;
     int updates = 0;
     CString loadedProfile;
-    CString writtenProfile;
     std::vector<int> progressCounts;
     std::vector<CString> progress;
 
