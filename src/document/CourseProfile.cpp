@@ -23,7 +23,8 @@ BOOL LoadCourseProfile(CKestrovaDoc& doc, const CString& path, bool* extensionFa
         *extensionFailed = false;
     }
     std::unique_ptr<InternationalProfileFromXML> profile;
-    const ProfileLoadResult result = LoadProfileFile(path, GetProgramVersion(), GetProfileExtensionPath(), profile);
+    const ProfileLoadResult result =
+        LoadProfileFile(path, GetProgramVersion(), GetProfileExtensionPath(), profile);
     if (result == ProfileLoadResult::Unreadable) {
         ShowUnreadableProfile();
         return FALSE;
@@ -89,8 +90,8 @@ void CourseProfilePage::FillList() {
     m_doc.ProfileEntries->RemoveDuplicateItems();
     int number = 0;
     for (const auto& item : m_doc.ProfileEntries->Items()) {
-        m_rows.push_back(Row{CString::Formatted(u"%d", ++number), item->GetDescription(), item->GetTextForScript(),
-                             item->IsMultiline() != FALSE});
+        m_rows.push_back(Row{CString::Formatted(u"%d", ++number), item->GetDescription(),
+                             item->GetTextForScript(), item->IsMultiline() != FALSE});
     }
 }
 

@@ -31,9 +31,9 @@ bool GetCourseProfileItems(const CKestrovaDoc& doc, std::vector<ProfileItemText>
 class CourseProfilePage {
 public:
     struct Row {
-        CString number;      // 1-based, decimal
+        CString number; // 1-based, decimal
         CString description;
-        CString text;        // the item's text for script
+        CString text; // the item's text for script
         bool multiline = false;
     };
 

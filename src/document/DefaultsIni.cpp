@@ -7,14 +7,13 @@ namespace kv {
 namespace {
 enum class TextRule {
     Plain,
-    Secret,         // protected in the file
-    KeepWhenEmpty,  // a missing or empty value leaves the member as it was
-    PurchaseEmail,  // a missing or empty value gives the built-in purchase e-mail text
+    Secret,        // protected in the file
+    KeepWhenEmpty, // a missing or empty value leaves the member as it was
+    PurchaseEmail, // a missing or empty value gives the built-in purchase e-mail text
 };
 
 // One pass over the keys, in the order in which they are written.
-template <class Visitor>
-void VisitDefaultsKeys(Visitor& v, CourseSettings& s) {
+template <class Visitor> void VisitDefaultsKeys(Visitor& v, CourseSettings& s) {
     v.Text(u"CourseName", s.CourseName);
     v.Bool(u"ShowCourseName", s.ShowCourseName);
     v.Text(u"CourseCode", s.CourseCode);

@@ -457,8 +457,8 @@ void DefaultsFields::Buttons(kv::FieldStream& f) {
     if (f.Storing()) {
         ar << static_cast<unsigned int>(kv::kNavButtonCount);
         for (NavButton& b : d.Buttons) {
-            ar << b.UseThemeImage << b.Label << b.Use << b.ImageInactive << b.ImageOver << b.Image << b.ImageMode
-               << b.Rect << b.Option;
+            ar << b.UseThemeImage << b.Label << b.Use << b.ImageInactive << b.ImageOver << b.Image
+               << b.ImageMode << b.Rect << b.Option;
         }
         return;
     }
@@ -466,8 +466,8 @@ void DefaultsFields::Buttons(kv::FieldStream& f) {
     const unsigned int count = f.ReadBoundedCount(kMinButtonRecordBytes);
     for (unsigned int i = 0; i < count; ++i) {
         NavButton b;
-        ar >> b.UseThemeImage >> b.Label >> b.Use >> b.ImageInactive >> b.ImageOver >> b.Image >> b.ImageMode >>
-            b.Rect >> b.Option;
+        ar >> b.UseThemeImage >> b.Label >> b.Use >> b.ImageInactive >> b.ImageOver >> b.Image >>
+            b.ImageMode >> b.Rect >> b.Option;
         if (i < static_cast<unsigned int>(kv::kNavButtonCount)) {
             d.Buttons[i] = b;
         }

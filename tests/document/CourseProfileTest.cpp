@@ -18,8 +18,8 @@
 
 namespace {
 std::string ProfileXml(const std::string& version, const std::string& items) {
-    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<internationalisation kvver=\"" + version + "\">" + items +
-           "</internationalisation>\n";
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<internationalisation kvver=\"" + version + "\">" +
+           items + "</internationalisation>\n";
 }
 
 std::string ItemXml(const char* variable, const char* text, bool cannotBeNull = false) {
@@ -40,7 +40,8 @@ std::string Texts(const CKestrovaDoc& doc) {
 // The Edit view's answer for its course, as the application gives it.
 class CourseEditView : public kv::EditViewServices {
 public:
-    explicit CourseEditView(const CKestrovaDoc& doc) : m_doc(doc), m_previous(kv::SetEditViewServices(this)) {}
+    explicit CourseEditView(const CKestrovaDoc& doc)
+        : m_doc(doc), m_previous(kv::SetEditViewServices(this)) {}
     ~CourseEditView() override { kv::SetEditViewServices(m_previous); }
     bool GetCourseBarSpace(kv::CourseBarSpace&) override { return true; }
     bool GetProfileItems(std::vector<kv::ProfileItemText>& items) override {
@@ -109,7 +110,8 @@ TEST_F(CourseProfileTest, AnOlderCourseProfileIsMergedWithTheExtensionWhenOpened
 }
 
 TEST_F(CourseProfileTest, ImportOfAFileThatIsNotAProfileKeepsProfilePathAndRows) {
-    const std::string good = dir.Write("good.kvp", ProfileXml(Current(), ItemXml("a", "A") + ItemXml("b", "B")));
+    const std::string good =
+        dir.Write("good.kvp", ProfileXml(Current(), ItemXml("a", "A") + ItemXml("b", "B")));
     const std::string bad = dir.Write("bad.kvp", "<?xml version=\"1.0\"?><notaprofile/>");
     CKestrovaDoc doc;
     ASSERT_TRUE(doc.OnNewDocument());
@@ -172,7 +174,8 @@ TEST_F(CourseProfileTest, ExportWritesTheProfileOrSaysThereIsNothingToExport) {
     std::filesystem::create_directories(dir / "taken.kvp/inside");
     EXPECT_FALSE(page.Export(CString(dir / "taken.kvp")));
     ASSERT_EQ(boxes.Texts().size(), 1u);
-    EXPECT_EQ(boxes.Texts()[0], u"Unable to write International Profile sundry text to\n" + CString(dir / "taken.kvp"));
+    EXPECT_EQ(boxes.Texts()[0],
+              u"Unable to write International Profile sundry text to\n" + CString(dir / "taken.kvp"));
     EXPECT_TRUE(std::filesystem::exists(dir / "taken.kvp/inside"));
     EXPECT_EQ(page.GetProfilePath(), CString(dir / "out.kvp"));
 }
@@ -198,8 +201,9 @@ TEST_F(CourseProfileTest, ResetLoadsTheInstalledProfile) {
 }
 
 TEST_F(CourseProfileTest, AnEmptiedTextThatCannotBeNullIsPutBack) {
-    const std::string source = dir.Write(
-        "p.kvp", ProfileXml(Current(), ItemXml("a", "Keep", true) + ItemXml("b", "Free") + ItemXml("a", "Twice", true)));
+    const std::string source =
+        dir.Write("p.kvp", ProfileXml(Current(), ItemXml("a", "Keep", true) + ItemXml("b", "Free") +
+                                                     ItemXml("a", "Twice", true)));
     CKestrovaDoc doc;
     kv::CourseProfilePage page(doc);
     ASSERT_TRUE(page.LoadProfile(CString(source)));

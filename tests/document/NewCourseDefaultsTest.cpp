@@ -88,8 +88,11 @@ TEST(NewCourseDefaults, OnlyUseCustomisedTrueSwitchesTheDefaultsOn) {
         const char* line;
         bool counts;
     } cases[] = {
-        {"UseCustomised=TRUE", true}, {"UseCustomised=true", true}, {"UseCustomised=1", false},
-        {"UseCustomised=yes", false}, {"", false},
+        {"UseCustomised=TRUE", true},
+        {"UseCustomised=true", true},
+        {"UseCustomised=1", false},
+        {"UseCustomised=yes", false},
+        {"", false},
     };
     for (const auto& c : cases) {
         kvtest::ScopedHome home;
@@ -133,26 +136,25 @@ TEST(NewCourseDefaults, AHandWrittenLegacyIniReadsAsItsKeysSay) {
     kvtest::ScopedHome home;
     // An earlier writer: CRLF lines, raw backslash paths, a clear password, Encoded set, the
     // three table-name keys apart, numbers with trailing text.
-    WriteIni(home,
-             "[Library]\r\nImage Root Path=C:\\Library\\\r\n"
-             "[Settings]\r\n"
-             "UseCustomised=True\r\n"
-             "CourseName=Safety at work\r\n"
-             "ShowCourseName=1\r\n"
-             "ShowCourseCode=TRUE\r\n"
-             "Theme=Harbour\r\n"
-             "BgImage=C:\\new\\Temp\\bg.jpg\r\n"
-             "BgColor=255abc\r\n"
-             "TemplateType=-3\r\n"
-             "LANDbPassword=clear legacy\r\n"
-             "Encoded=TRUE\r\n"
-             "WebASPDbTableName=First\r\n"
-             "WebASPDbTableName3=Second\r\n"
-             "WebASPDbTableName4=Third\r\n"
-             "PayPalDefaultEmail=\r\n"
-             "InternationalProfileFilename=\r\n"
-             "LastLibraryFilename=\\\\server\\share\\lib.ksvl\r\n"
-             "ShowStartPage=TRUE\r\n");
+    WriteIni(home, "[Library]\r\nImage Root Path=C:\\Library\\\r\n"
+                   "[Settings]\r\n"
+                   "UseCustomised=True\r\n"
+                   "CourseName=Safety at work\r\n"
+                   "ShowCourseName=1\r\n"
+                   "ShowCourseCode=TRUE\r\n"
+                   "Theme=Harbour\r\n"
+                   "BgImage=C:\\new\\Temp\\bg.jpg\r\n"
+                   "BgColor=255abc\r\n"
+                   "TemplateType=-3\r\n"
+                   "LANDbPassword=clear legacy\r\n"
+                   "Encoded=TRUE\r\n"
+                   "WebASPDbTableName=First\r\n"
+                   "WebASPDbTableName3=Second\r\n"
+                   "WebASPDbTableName4=Third\r\n"
+                   "PayPalDefaultEmail=\r\n"
+                   "InternationalProfileFilename=\r\n"
+                   "LastLibraryFilename=\\\\server\\share\\lib.ksvl\r\n"
+                   "ShowStartPage=TRUE\r\n");
     CKestrovaDoc doc;
     ASSERT_TRUE(doc.OnNewDocument());
     const CourseSettings builtIn;
@@ -182,7 +184,7 @@ TEST(NewCourseDefaults, EveryIniMemberRoundTripsWhateverItsText) {
     for (int i = 0; i < 40; ++i) {
         longText += u"line\\of text ";
     }
-    doc.CourseName = longText;                          // longer than 259 characters
+    doc.CourseName = longText;                            // longer than 259 characters
     doc.FeedBackCorrect = u"Two\r\nlines\\n not escaped"; // line break and backslashes
     doc.LblNext = u"  edge blanks  ";
     doc.LANDbSundry = u"Pwd=sundry secret";
@@ -212,11 +214,13 @@ TEST(NewCourseDefaults, EveryIniMemberRoundTripsWhateverItsText) {
     kv::ReadDefaultsIni(expected, kv::GetDefaultsIniPath());
     const std::string text = kvtest::ReadBytes(IniPath());
     size_t lines = 0;
-    for (size_t at = text.find("\nCourseName="); at != std::string::npos; at = text.find("\nCourseName=", at + 1)) {
+    for (size_t at = text.find("\nCourseName="); at != std::string::npos;
+         at = text.find("\nCourseName=", at + 1)) {
         ++lines;
     }
     EXPECT_EQ(lines, 1u);
-    for (const char* clear : {"lan secret", "asp secret", "mail secret", "php secret", "sundry secret", "conn secret"}) {
+    for (const char* clear :
+         {"lan secret", "asp secret", "mail secret", "php secret", "sundry secret", "conn secret"}) {
         EXPECT_FALSE(HoldsText(text, clear)) << clear;
     }
     EXPECT_EQ(read.LANDbPassword, u"lan secret");
@@ -275,13 +279,13 @@ TEST(NewCourseDefaults, SavingTheDefaultsAndANewCourseRoundTripEveryMember) {
     expected.GraphicsCategories = builtIn.GraphicsCategories;
     expected.PriorityGraphicsCategories = builtIn.PriorityGraphicsCategories;
     // Neither file holds these: they keep their built-in values.
-    for (auto member : {&CourseSettings::NextScreenId, &CourseSettings::NextTextboxNumber,
-                        &CourseSettings::ImportAllowed, &CourseSettings::TopBarHeight, &CourseSettings::QBarHeight,
-                        &CourseSettings::NavBarOffset, &CourseSettings::NavButtonSizeAuto,
-                        &CourseSettings::SundryButtonSizeAuto, &CourseSettings::MainMenuOnlyList,
-                        &CourseSettings::HideMainMenuImages, &CourseSettings::EmulationMode,
-                        &CourseSettings::BarsMoved, &CourseSettings::UseHelp, &CourseSettings::LegacyHelpButton,
-                        &CourseSettings::HelpScreenId}) {
+    for (auto member :
+         {&CourseSettings::NextScreenId, &CourseSettings::NextTextboxNumber, &CourseSettings::ImportAllowed,
+          &CourseSettings::TopBarHeight, &CourseSettings::QBarHeight, &CourseSettings::NavBarOffset,
+          &CourseSettings::NavButtonSizeAuto, &CourseSettings::SundryButtonSizeAuto,
+          &CourseSettings::MainMenuOnlyList, &CourseSettings::HideMainMenuImages,
+          &CourseSettings::EmulationMode, &CourseSettings::BarsMoved, &CourseSettings::UseHelp,
+          &CourseSettings::LegacyHelpButton, &CourseSettings::HelpScreenId}) {
         expected.*member = builtIn.*member;
     }
     expected.PopupBgColor = builtIn.PopupBgColor;
@@ -356,10 +360,11 @@ TEST(NewCourseDefaults, AFailedWriteIsReportedAndLeavesTheDefaultsOff) {
         EXPECT_FALSE(kv::SaveCurrentSettingsAsDefaults(&doc));
         ASSERT_EQ(boxes.Texts().size(), 1u);
         const CString expected =
-            iniFails ? CString::Formatted(u"ERROR:\nFail to write file %s\nTo save current setting as a default",
-                                          kv::GetDefaultsIniPath())
-                     : CString::Formatted(u"ERROR:\nFail to open file %s\nTo save current setting as a default",
-                                          kv::GetSettingsBinPath());
+            iniFails
+                ? CString::Formatted(u"ERROR:\nFail to write file %s\nTo save current setting as a default",
+                                     kv::GetDefaultsIniPath())
+                : CString::Formatted(u"ERROR:\nFail to open file %s\nTo save current setting as a default",
+                                     kv::GetSettingsBinPath());
         EXPECT_EQ(boxes.Texts()[0], expected);
         EXPECT_FALSE(kv::ReadUseCustomised(kv::GetDefaultsIniPath()));
     }

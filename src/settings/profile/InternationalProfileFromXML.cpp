@@ -6,8 +6,8 @@
 
 IMPLEMENT_DYNAMIC(InternationalProfileFromXML, CObject)
 
-InternationalProfileItemFromXML* InternationalProfileFromXML::AddItem(
-    std::unique_ptr<InternationalProfileItemFromXML> item) {
+InternationalProfileItemFromXML*
+InternationalProfileFromXML::AddItem(std::unique_ptr<InternationalProfileItemFromXML> item) {
     m_items.push_back(std::move(item));
     return m_items.back().get();
 }
@@ -53,7 +53,8 @@ void InternationalProfileFromXML::RemoveDuplicateItems() {
 namespace {
 void WriteProfile(const InternationalProfileFromXML& profile, kv::XmlWriter& out) {
     out.WriteDeclaration();
-    out.WriteLine(0, u"<internationalisation kvver=\"" + kv::XmlEscapeAttribute(profile.GetVersion()) + u"\">");
+    out.WriteLine(0,
+                  u"<internationalisation kvver=\"" + kv::XmlEscapeAttribute(profile.GetVersion()) + u"\">");
     out.WriteLine(1, u"<basevariable>" + kv::XmlEscapeText(profile.GetBaseVariable()) + u"</basevariable>");
     for (const auto& item : profile.Items()) {
         item->WriteXml(out);

@@ -8,8 +8,8 @@ CString InternationalProfileItemFromXML::GetTextForScript() const {
     return text;
 }
 
-InternationalItemFileFromXML* InternationalProfileItemFromXML::AddFile(
-    std::unique_ptr<InternationalItemFileFromXML> file) {
+InternationalItemFileFromXML*
+InternationalProfileItemFromXML::AddFile(std::unique_ptr<InternationalItemFileFromXML> file) {
     m_files.push_back(std::move(file));
     return m_files.back().get();
 }
@@ -29,8 +29,8 @@ void InternationalProfileItemFromXML::WriteXml(kv::XmlWriter& out) const {
     if (!m_strBaseVariable.IsEmpty()) {
         open += u" basevariable=\"" + kv::XmlEscapeAttribute(m_strBaseVariable) + u"\" ";
     }
-    open += CString::Formatted(u"multiline=\"%s\" limit=\"%d\" cannotbenull=\"%s\">", m_bMultiline ? u"1" : u"0",
-                               m_nLimit, m_bCannotBeNull ? u"1" : u"0");
+    open += CString::Formatted(u"multiline=\"%s\" limit=\"%d\" cannotbenull=\"%s\">",
+                               m_bMultiline ? u"1" : u"0", m_nLimit, m_bCannotBeNull ? u"1" : u"0");
     out.WriteLine(1, open);
     out.WriteLine(2, u"<variable>" + kv::XmlEscapeText(m_strVariable) + u"</variable>");
     out.WriteLine(2, u"<description>" + kv::XmlEscapeText(m_strDescription) + u"</description>");
@@ -46,9 +46,10 @@ void InternationalProfileItemFromXML::WriteXml(kv::XmlWriter& out) const {
 }
 
 bool InternationalProfileItemFromXML::SameContent(const InternationalProfileItemFromXML& o) const {
-    if (m_strBaseVariable != o.m_strBaseVariable || m_bMultiline != o.m_bMultiline || m_nLimit != o.m_nLimit ||
-        m_bCannotBeNull != o.m_bCannotBeNull || m_strVariable != o.m_strVariable ||
-        m_strDescription != o.m_strDescription || m_strText != o.m_strText || m_files.size() != o.m_files.size()) {
+    if (m_strBaseVariable != o.m_strBaseVariable || m_bMultiline != o.m_bMultiline ||
+        m_nLimit != o.m_nLimit || m_bCannotBeNull != o.m_bCannotBeNull || m_strVariable != o.m_strVariable ||
+        m_strDescription != o.m_strDescription || m_strText != o.m_strText ||
+        m_files.size() != o.m_files.size()) {
         return false;
     }
     for (size_t i = 0; i < m_files.size(); ++i) {

@@ -12,7 +12,8 @@ class InternationalProfileItemFromXML {
 public:
     InternationalProfileItemFromXML() = default;
     InternationalProfileItemFromXML(const CString& baseVariable, BOOL multiline, int limit, BOOL cannotBeNull)
-        : m_strBaseVariable(baseVariable), m_bMultiline(multiline), m_nLimit(limit), m_bCannotBeNull(cannotBeNull) {}
+        : m_strBaseVariable(baseVariable), m_bMultiline(multiline), m_nLimit(limit),
+          m_bCannotBeNull(cannotBeNull) {}
 
     const CString& GetBaseVariable() const { return m_strBaseVariable; }
     const CString& GetVariable() const { return m_strVariable; }

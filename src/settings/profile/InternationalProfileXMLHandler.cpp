@@ -18,8 +18,9 @@ enum Code {
 };
 
 int CodeOf(const CString& localName) {
-    const char* const names[] = {"internationalisation", "item",     "variable",   "description", "text",
-                                 "files",                "file",     "publishtype", "replacestr",  "filename"};
+    const char* const names[] = {
+        "internationalisation", "item",       "variable", "description", "text", "files", "file",
+        "publishtype",          "replacestr", "filename"};
     for (int i = 0; i < kOther; ++i) {
         if (localName.CompareNoCase(names[i]) == 0) {
             return i;
@@ -48,9 +49,14 @@ void InternationalProfileXMLHandler::startElement(const CString&, const CString&
         m_pProfile->SetVersion(GetSAXAttributeValue(attributes, u"kvver", u"0.000"));
         m_strDefaultBaseVariable = u"ksvPrefs.str";
         break;
-    case kItem: StartItem(attributes); break;
-    case kFile: StartFile(); break;
-    default: break;
+    case kItem:
+        StartItem(attributes);
+        break;
+    case kFile:
+        StartFile();
+        break;
+    default:
+        break;
     }
 }
 
@@ -65,9 +71,9 @@ void InternationalProfileXMLHandler::StartItem(const kv::SaxAttributes& attribut
     if (baseVariable.IsEmpty()) {
         baseVariable = m_strDefaultBaseVariable;
     }
-    auto item = std::make_unique<InternationalProfileItemFromXML>(baseVariable, multiline == u"1" ? TRUE : FALSE,
-                                                                  kv::LeadingInt(limit),
-                                                                  cannotBeNull == u"1" ? TRUE : FALSE);
+    auto item = std::make_unique<InternationalProfileItemFromXML>(
+        baseVariable, multiline == u"1" ? TRUE : FALSE, kv::LeadingInt(limit),
+        cannotBeNull == u"1" ? TRUE : FALSE);
     m_pFile = nullptr;
     if (m_pProfile) {
         m_pItem = m_pProfile->AddItem(std::move(item));
@@ -128,7 +134,8 @@ void InternationalProfileXMLHandler::endElement(const CString&, const CString&, 
             m_pFile->SetFilename(text);
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

@@ -11,7 +11,8 @@ class InternationalProfileXMLHandler : public SAXContentHandlerImpl {
 public:
     void startElement(const CString& namespaceUri, const CString& localName, const CString& qualifiedName,
                       const kv::SaxAttributes& attributes) override;
-    void endElement(const CString& namespaceUri, const CString& localName, const CString& qualifiedName) override;
+    void endElement(const CString& namespaceUri, const CString& localName,
+                    const CString& qualifiedName) override;
     void characters(const char16_t* text, int count) override;
 
     // The profile built so far; null when no internationalisation element was read.
@@ -23,8 +24,8 @@ private:
     void StartFile();
 
     std::unique_ptr<InternationalProfileFromXML> m_pProfile;
-    InternationalProfileItemFromXML* m_pItem = nullptr;   // owned by the profile or m_pLooseItem
-    InternationalItemFileFromXML* m_pFile = nullptr;      // owned by the item or m_pLooseFile
+    InternationalProfileItemFromXML* m_pItem = nullptr;            // owned by the profile or m_pLooseItem
+    InternationalItemFileFromXML* m_pFile = nullptr;               // owned by the item or m_pLooseFile
     std::unique_ptr<InternationalProfileItemFromXML> m_pLooseItem; // an item outside any profile
     std::unique_ptr<InternationalItemFileFromXML> m_pLooseFile;    // a file before any item
     CString m_strDefaultBaseVariable;

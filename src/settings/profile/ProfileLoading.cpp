@@ -15,8 +15,8 @@ void MergeProfileExtension(InternationalProfileFromXML& profile, InternationalPr
         if (profile.FindItem(item->GetBaseVariable(), item->GetVariable()) != nullptr) {
             continue;
         }
-        auto copy = std::make_unique<InternationalProfileItemFromXML>(item->GetBaseVariable(), item->IsMultiline(),
-                                                                      item->GetLimit(), item->CannotBeNull());
+        auto copy = std::make_unique<InternationalProfileItemFromXML>(
+            item->GetBaseVariable(), item->IsMultiline(), item->GetLimit(), item->CannotBeNull());
         copy->SetVariable(item->GetVariable());
         copy->SetDescription(item->GetDescription());
         copy->SetText(item->GetText());
@@ -28,7 +28,8 @@ void MergeProfileExtension(InternationalProfileFromXML& profile, InternationalPr
     profile.SetVersion(extension.GetVersion());
 }
 
-ProfileLoadResult LoadProfileFile(const CString& path, const CString& programVersion, const CString& extensionPath,
+ProfileLoadResult LoadProfileFile(const CString& path, const CString& programVersion,
+                                  const CString& extensionPath,
                                   std::unique_ptr<InternationalProfileFromXML>& out) {
     std::unique_ptr<InternationalProfileFromXML> profile;
     if (!ReadInternationalProfileXML(path, profile)) {

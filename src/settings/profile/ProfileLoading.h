@@ -22,7 +22,8 @@ bool IsProfileVersionCurrent(const CString& profileVersion, const CString& progr
 void MergeProfileExtension(InternationalProfileFromXML& profile, InternationalProfileFromXML& extension);
 // Reads path; when its version is not current and extensionPath names a readable file, merges
 // that file. out is set for Loaded and ExtensionUnreadable and left alone for Unreadable.
-ProfileLoadResult LoadProfileFile(const CString& path, const CString& programVersion, const CString& extensionPath,
+ProfileLoadResult LoadProfileFile(const CString& path, const CString& programVersion,
+                                  const CString& extensionPath,
                                   std::unique_ptr<InternationalProfileFromXML>& out);
 
 // The rules of a text the author edits: FALSE (nothing stored) for an empty text of an item that

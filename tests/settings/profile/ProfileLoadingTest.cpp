@@ -29,8 +29,8 @@ TEST(ProfileLoading, OnlyAVersionThatBeginsWithTheProgramsIsCurrent) {
         const char16_t* version;
         bool current;
     } cases[] = {
-        {u"8.012", true}, {u"8.0123", true}, {u"8.01", false}, {u"8", false},
-        {u"0.000", false}, {u"", false}, {u"8.013", false},
+        {u"8.012", true},  {u"8.0123", true}, {u"8.01", false},  {u"8", false},
+        {u"0.000", false}, {u"", false},      {u"8.013", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(kv::IsProfileVersionCurrent(c.version, u"8.012"), c.current) << CString(c.version).ToUtf8();
@@ -39,9 +39,9 @@ TEST(ProfileLoading, OnlyAVersionThatBeginsWithTheProgramsIsCurrent) {
 
 TEST(ProfileLoading, AnOlderProfileGainsTheMissingExtensionItemsAndKeepsItsOwnTexts) {
     kvtest::TempDir dir;
-    const std::string ext =
-        dir.Write("ext.kvp", ProfileXml("8.012", ItemXml("playbtntitle", "Play") + ItemXml("stopbtntitle", "Stop") +
-                                                     ItemXml("newtext", "New")));
+    const std::string ext = dir.Write("ext.kvp", ProfileXml("8.012", ItemXml("playbtntitle", "Play") +
+                                                                         ItemXml("stopbtntitle", "Stop") +
+                                                                         ItemXml("newtext", "New")));
     const struct {
         const char* version;
         bool merged;
@@ -50,12 +50,14 @@ TEST(ProfileLoading, AnOlderProfileGainsTheMissingExtensionItemsAndKeepsItsOwnTe
         const std::string course = dir.Write(
             "course.xml", ProfileXml(c.version, ItemXml("playbtntitle", "Lecture") + ItemXml("own", "Mine")));
         std::unique_ptr<InternationalProfileFromXML> p;
-        ASSERT_EQ(kv::LoadProfileFile(CString(course), u"8.012", CString(ext), p), kv::ProfileLoadResult::Loaded);
+        ASSERT_EQ(kv::LoadProfileFile(CString(course), u"8.012", CString(ext), p),
+                  kv::ProfileLoadResult::Loaded);
         ASSERT_TRUE(p);
         EXPECT_EQ(Texts(*p), c.merged ? "playbtntitle=Lecture own=Mine stopbtntitle=Stop newtext=New "
                                       : "playbtntitle=Lecture own=Mine ")
             << (c.version ? c.version : "none");
-        EXPECT_EQ(p->GetVersion(), c.merged ? u"8.012" : CString(c.version)) << (c.version ? c.version : "none");
+        EXPECT_EQ(p->GetVersion(), c.merged ? u"8.012" : CString(c.version))
+            << (c.version ? c.version : "none");
     }
 }
 
@@ -69,7 +71,8 @@ TEST(ProfileLoading, UnreadableFilesAndExtensions) {
     std::unique_ptr<InternationalProfileFromXML> kept = std::make_unique<InternationalProfileFromXML>();
     InternationalProfileFromXML* before = kept.get();
     for (const std::string& bad : {notProfile, broken, dir / "missing.xml"}) {
-        EXPECT_EQ(kv::LoadProfileFile(CString(bad), u"8.012", CString(good), kept), kv::ProfileLoadResult::Unreadable);
+        EXPECT_EQ(kv::LoadProfileFile(CString(bad), u"8.012", CString(good), kept),
+                  kv::ProfileLoadResult::Unreadable);
         EXPECT_EQ(kept.get(), before);
     }
 

@@ -95,7 +95,8 @@ TEST(ProfileXML, TheReaderAppliesItsAttributeAndElementRules) {
         "<basevariable>ignored</basevariable>\n"
         "<item multiline=\"true\" limit=\"12abc\" cannotbenull=\"1\"><variable>a</variable>"
         "<text><![CDATA[  kept \\n as is  ]]></text></item>\n"
-        "<ITEM basevariable=\"other.str\" multiline=\"1\" Limit=\"7\" cannotbenull=\"yes\"><VARIABLE>b</VARIABLE>"
+        "<ITEM basevariable=\"other.str\" multiline=\"1\" Limit=\"7\" "
+        "cannotbenull=\"yes\"><VARIABLE>b</VARIABLE>"
         "<Text> plain &amp; entity </Text><FILES><File><PublishType>t</PublishType>"
         "<REPLACESTR>&lt;~x~&gt;</REPLACESTR><FileName>f.txt</FileName></File></FILES></ITEM>\n"
         "<item basevariable=\"\"><variable>c</variable></item>\n"
@@ -130,7 +131,8 @@ TEST(ProfileXML, TheReaderAppliesItsAttributeAndElementRules) {
     // Written back: the default base variable and version explicitly, no files element where none.
     const std::string written = p->ToXmlBytes();
     EXPECT_NE(written.find("<internationalisation kvver=\"0.000\">"), std::string::npos);
-    EXPECT_NE(written.find("\t<item  basevariable=\"ksvPrefs.str\" multiline=\"0\" limit=\"12\" cannotbenull=\"1\">"),
+    EXPECT_NE(written.find(
+                  "\t<item  basevariable=\"ksvPrefs.str\" multiline=\"0\" limit=\"12\" cannotbenull=\"1\">"),
               std::string::npos);
     EXPECT_EQ(written.find("<files>"), written.rfind("<files>"));
 }
