@@ -1,6 +1,7 @@
 #include "settings/profile/InternationalProfileFromXML.h"
 
 #include "platform/xml/XmlWriter.h"
+#include "settings/profile/ProfileXmlEscapes.h"
 
 #include <algorithm>
 
@@ -54,8 +55,8 @@ namespace {
 void WriteProfile(const InternationalProfileFromXML& profile, kv::XmlWriter& out) {
     out.WriteDeclaration();
     out.WriteLine(0,
-                  u"<internationalisation kvver=\"" + kv::XmlEscapeAttribute(profile.GetVersion()) + u"\">");
-    out.WriteLine(1, u"<basevariable>" + kv::XmlEscapeText(profile.GetBaseVariable()) + u"</basevariable>");
+                  u"<internationalisation kvver=\"" + kv::ProfileXmlAttribute(profile.GetVersion()) + u"\">");
+    out.WriteLine(1, u"<basevariable>" + kv::ProfileXmlText(profile.GetBaseVariable()) + u"</basevariable>");
     for (const auto& item : profile.Items()) {
         item->WriteXml(out);
     }

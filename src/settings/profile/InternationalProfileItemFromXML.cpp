@@ -1,6 +1,7 @@
 #include "settings/profile/InternationalProfileItemFromXML.h"
 
 #include "platform/xml/XmlWriter.h"
+#include "settings/profile/ProfileXmlEscapes.h"
 
 CString InternationalProfileItemFromXML::GetTextForScript() const {
     CString text = m_strText;
@@ -27,14 +28,14 @@ InternationalItemFileFromXML* InternationalProfileItemFromXML::GetNextFile(BOOL 
 void InternationalProfileItemFromXML::WriteXml(kv::XmlWriter& out) const {
     CString open = u"<item ";
     if (!m_strBaseVariable.IsEmpty()) {
-        open += u" basevariable=\"" + kv::XmlEscapeAttribute(m_strBaseVariable) + u"\" ";
+        open += u" basevariable=\"" + kv::ProfileXmlAttribute(m_strBaseVariable) + u"\" ";
     }
     open += CString::Formatted(u"multiline=\"%s\" limit=\"%d\" cannotbenull=\"%s\">",
                                m_bMultiline ? u"1" : u"0", m_nLimit, m_bCannotBeNull ? u"1" : u"0");
     out.WriteLine(1, open);
-    out.WriteLine(2, u"<variable>" + kv::XmlEscapeText(m_strVariable) + u"</variable>");
-    out.WriteLine(2, u"<description>" + kv::XmlEscapeText(m_strDescription) + u"</description>");
-    out.WriteLine(2, u"<text>" + kv::XmlCData(GetTextForScript()) + u"</text>");
+    out.WriteLine(2, u"<variable>" + kv::ProfileXmlText(m_strVariable) + u"</variable>");
+    out.WriteLine(2, u"<description>" + kv::ProfileXmlText(m_strDescription) + u"</description>");
+    out.WriteLine(2, u"<text>" + kv::ProfileXmlCData(GetTextForScript()) + u"</text>");
     if (!m_files.empty()) {
         out.WriteLine(2, u"<files>");
         for (const auto& file : m_files) {

@@ -88,6 +88,19 @@ TEST(ProfileXML, TheWriterLaysOutTheGoldenFileAndItReadsBackEqual) {
     EXPECT_EQ(again->ToXmlBytes(), read->ToXmlBytes());
 }
 
+TEST(ProfileXML, ValuesAReaderWouldNormaliseReadBackExactly) {
+    InternationalProfileFromXML p;
+    p.SetVersion(u"8\t0\n1");
+    auto item = std::make_unique<InternationalProfileItemFromXML>(u"base\tvariable", FALSE, 0, FALSE);
+    item->SetVariable(u"a\rb");
+    item->SetDescription(u"one\r\ntwo");
+    item->SetText(u"lone\rreturn ]]> and\ttab");
+    p.AddItem(std::move(item));
+    std::unique_ptr<InternationalProfileFromXML> read = ReadText(p.ToXmlBytes());
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(read->SameContent(p)) << read->ToXmlBytes();
+}
+
 TEST(ProfileXML, TheReaderAppliesItsAttributeAndElementRules) {
     const std::string xml =
         "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
