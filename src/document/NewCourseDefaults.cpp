@@ -2,6 +2,7 @@
 
 #include "app/helpers/LibraryLocation.h"
 #include "document/DefaultsIni.h"
+#include "document/DocumentViews.h"
 #include "document/KestrovaDoc.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/MessageBox.h"
@@ -56,6 +57,10 @@ void CKestrovaDoc::ReadNewCourseDefaults() {
     if (!kv::ReadUseCustomised(iniPath)) {
         return;
     }
+    const CString profileBefore = InternationalProfileFilename;
     kv::ReadDefaultsIni(*this, iniPath);
+    if (InternationalProfileFilename != profileBefore) {
+        kv::GetDocumentViews().ShowProfileFilename(InternationalProfileFilename);
+    }
     LoadSettingsFile(kv::GetSettingsBinPath());
 }

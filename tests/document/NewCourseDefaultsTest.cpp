@@ -1,5 +1,6 @@
 // The defaults for new courses: ksv.ini, setting.bin and their layering over the built-in values.
 #include "CourseFixtures.h"
+#include "Fakes.h"
 #include "TestKinds.h"
 
 #include "app/helpers/CoursePage.h"
@@ -156,7 +157,9 @@ TEST(NewCourseDefaults, AHandWrittenLegacyIniReadsAsItsKeysSay) {
                    "LastLibraryFilename=\\\\server\\share\\lib.ksvl\r\n"
                    "ShowStartPage=TRUE\r\n");
     CKestrovaDoc doc;
+    kvtest::FakeViews views;
     ASSERT_TRUE(doc.OnNewDocument());
+    EXPECT_EQ(views.shownProfile, u""); // an empty value changes nothing
     const CourseSettings builtIn;
     EXPECT_EQ(doc.CourseName, u"Safety at work");
     EXPECT_FALSE(doc.ShowCourseName);
@@ -263,7 +266,11 @@ TEST(NewCourseDefaults, SavingTheDefaultsAndANewCourseRoundTripEveryMember) {
     EXPECT_TRUE(std::filesystem::exists(doc.AudioCorrectFile.ToUtf8()));
 
     CKestrovaDoc fresh;
-    ASSERT_TRUE(fresh.OnNewDocument());
+    {
+        kvtest::FakeViews views;
+        ASSERT_TRUE(fresh.OnNewDocument());
+        EXPECT_EQ(views.shownProfile, u"/profiles/de.kvp");
+    }
     CourseSettings expected = doc;
     expected.Encoded = FALSE;
     expected.DeviceName = u"iPad/tablet - landscape";
