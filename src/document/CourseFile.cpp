@@ -3,6 +3,7 @@
 #include "app/helpers/CoursePage.h"
 #include "document/CourseFileError.h"
 #include "document/CourseMedia.h"
+#include "document/CourseProfile.h"
 #include "document/DocumentViews.h"
 #include "document/FieldStream.h"
 #include "document/KestrovaDoc.h"
@@ -112,7 +113,7 @@ void CKestrovaDoc::StoreCourse(CArchive& ar) {
     SaveScreenList(background, ar);
 
     if (ProfileEntries) {
-        kv::GetDocumentViews().WriteProfile(*this, kv::PathJoin(projectFolder, u"kv_profile.xml"));
+        kv::WriteCourseProfile(*this, kv::PathJoin(projectFolder, u"kv_profile.xml"));
     }
 }
 

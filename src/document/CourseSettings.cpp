@@ -1,5 +1,6 @@
 #include "document/CourseSettings.h"
 
+#include "app/helpers/ProgramInfo.h"
 #include "platform/base/Path.h"
 #include "platform/base/UserFolders.h"
 
@@ -48,7 +49,7 @@ CString DefaultSoundPath(const CString& name) {
 }
 
 CString DefaultProfileFilename() {
-    return PathJoin(GetProgramFolder(), u"kv_profile.kvp");
+    return PathJoin(GetAppFolder(), u"kv_profile.kvp");
 }
 
 CString BuiltInPurchaseEmail() {

@@ -1,8 +1,14 @@
 #include "document/DocumentViews.h"
 
+#include "document/CourseProfile.h"
+
 namespace kv {
 namespace {
 DocumentViews* g_views = nullptr;
+}
+
+void DocumentViews::LoadProfile(CKestrovaDoc& doc, const CString& path) {
+    LoadCourseProfile(doc, path);
 }
 
 DocumentViews& GetDocumentViews() {

@@ -45,10 +45,11 @@ public:
     // The framework's update of all views of the document.
     virtual void UpdateAllViews() {}
 
-    // The internationalisation page: loads the course's profile file into ProfileEntries; writes
-    // the course's profile (ProfileEntries) as XML.
-    virtual void LoadProfile(CKestrovaDoc& /*doc*/, const CString& /*path*/) {}
-    virtual void WriteProfile(CKestrovaDoc& /*doc*/, const CString& /*path*/) {}
+    // The internationalisation page: loads the course's profile file into ProfileEntries. Without
+    // a page the profile is loaded all the same (kv::LoadCourseProfile).
+    virtual void LoadProfile(CKestrovaDoc& doc, const CString& path);
+    // The internationalisation page, when it exists, takes path as the profile file it shows.
+    virtual void ShowProfileFilename(const CString& /*path*/) {}
 
     // A progress dialog over count steps opened with the main window as parent; nullptr for none.
     virtual std::unique_ptr<ProgressDialog> OpenProgress(int /*count*/) { return nullptr; }

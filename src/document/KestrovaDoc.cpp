@@ -1,6 +1,8 @@
 #include "document/KestrovaDoc.h"
 
+#include "app/helpers/AppState.h"
 #include "app/helpers/CoursePage.h"
+#include "app/helpers/Scaling.h"
 #include "document/DocumentViews.h"
 #include "document/PasswordVault.h"
 #include "objects/CourseContext.h"
@@ -72,7 +74,9 @@ BOOL CKestrovaDoc::OnNewDocument() {
     GlossaryFolderScreen = nullptr;
     FinalPerformanceFolderScreen = nullptr;
     kv::SetCoursePageSize(CourseWidth, CourseHeight);
+    kv::GetAppState().m_fPageScale = kv::GetMaxScale();
     DatabaseBranches.clear();
+    ReadNewCourseDefaults();
 
     PriorityGraphicsCategories.RemoveAll();
     GraphicsCategories.RemoveAll();

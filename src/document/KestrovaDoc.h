@@ -64,7 +64,19 @@ public:
     // failed save keeps the last good copy. Shows a message and returns FALSE on failure.
     BOOL SaveCourseFile(const CString& path);
 
+    // The defaults for new courses in setting.bin. Saving writes a temporary file renamed over
+    // the old one and FALSE means it could not be written; loading is FALSE (nothing changed)
+    // when the file cannot be read, and a damaged file takes the failure defaults.
+    BOOL SaveSettingsFile(const CString& path);
+    BOOL LoadSettingsFile(const CString& path);
+    void StoreDefaults(CArchive& ar);
+    void LoadDefaults(CArchive& ar);
+
     void ResetProfile();
+    // Loads the installed default profile (program folder's kv_profile.kvp) into the course and
+    // makes it the course's profile file; the course keeps its profile when that file cannot be
+    // read. extensionFailed tells that the extension profile could not be merged.
+    BOOL ResetInternationalProfile(bool* extensionFailed = nullptr);
     void FreeProfileEntries();
     void FreeThemeButtons();
     void AddGlossaryScreenInEditView(const CString& term, const CString& text);
@@ -158,6 +170,8 @@ private:
     // A document that only receives a course being loaded: it does not become the current course.
     explicit CKestrovaDoc(Staging);
 
+    // The author's defaults over the built-in values while ksv.ini switches them on.
+    void ReadNewCourseDefaults();
     void StoreCourse(CArchive& ar);
     void LoadCourse(CArchive& ar);
     void SerializeSettings(kv::FieldStream& f, const CString& projectFolder);

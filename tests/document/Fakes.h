@@ -31,7 +31,7 @@ public:
     void BuildBackgroundScreen() override { ++buildBackground; }
     void UpdateAllViews() override { ++updates; }
     void LoadProfile(CKestrovaDoc&, const CString& path) override { loadedProfile = path; }
-    void WriteProfile(CKestrovaDoc&, const CString& path) override { writtenProfile = path; }
+    void ShowProfileFilename(const CString& path) override { shownProfile = path; }
     std::unique_ptr<kv::ProgressDialog> OpenProgress(int count) override {
         progressCounts.push_back(count);
         return std::make_unique<FakeProgress>(&progress);
@@ -43,7 +43,7 @@ public:
     int buildBackground = 0;
     int updates = 0;
     CString loadedProfile;
-    CString writtenProfile;
+    CString shownProfile;
     std::vector<int> progressCounts;
     std::vector<CString> progress;
 

@@ -1,0 +1,66 @@
+#include "document/NewCourseDefaults.h"
+
+#include "app/helpers/LibraryLocation.h"
+#include "document/DefaultsIni.h"
+#include "document/DocumentViews.h"
+#include "document/KestrovaDoc.h"
+#include "platform/base/FileOps.h"
+#include "platform/base/MessageBox.h"
+#include "platform/base/Path.h"
+
+namespace kv {
+namespace {
+void ShowDefaultsFailure(const char16_t* format, const CString& path) {
+    CString message;
+    message.Format(format, path);
+    AfxMessageBox(message, MB_OK);
+}
+} // namespace
+
+CString GetDefaultsIniPath() {
+    return GetUserIniPath();
+}
+
+CString GetSettingsBinPath() {
+    return PathJoin(GetUserProgramFolder(), u"setting.bin");
+}
+
+BOOL SaveCurrentSettingsAsDefaults(CKestrovaDoc* doc) {
+    if (doc == nullptr) {
+        return FALSE;
+    }
+    const CString iniPath = GetDefaultsIniPath();
+    CreateDirectoryPath(PathFolder(iniPath));
+    if (!WriteDefaultsIni(*doc, iniPath)) {
+        ShowDefaultsFailure(u"ERROR:\nFail to write file %s\nTo save current setting as a default", iniPath);
+        return FALSE;
+    }
+    const CString binPath = GetSettingsBinPath();
+    if (!doc->SaveSettingsFile(binPath)) {
+        ShowDefaultsFailure(u"ERROR:\nFail to open file %s\nTo save current setting as a default", binPath);
+        return FALSE;
+    }
+    if (!WriteUseCustomised(iniPath, true)) {
+        ShowDefaultsFailure(u"ERROR:\nFail to write file %s\nTo save current setting as a default", iniPath);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void ResetDefaultSettings() {
+    WriteUseCustomised(GetDefaultsIniPath(), false);
+}
+} // namespace kv
+
+void CKestrovaDoc::ReadNewCourseDefaults() {
+    const CString iniPath = kv::GetDefaultsIniPath();
+    if (!kv::ReadUseCustomised(iniPath)) {
+        return;
+    }
+    const CString profileBefore = InternationalProfileFilename;
+    kv::ReadDefaultsIni(*this, iniPath);
+    if (InternationalProfileFilename != profileBefore) {
+        kv::GetDocumentViews().ShowProfileFilename(InternationalProfileFilename);
+    }
+    LoadSettingsFile(kv::GetSettingsBinPath());
+}
