@@ -62,6 +62,9 @@ public:
 
     // level 1 to 8; others record "bad pack level" when the match state starts.
     ZipCompressorState(int level, DeflateReadFn read, DeflateFlushFn flush, void* context);
+    // Makes the state as a new one would be, for the next input: one state serves every entry of
+    // an archive, and only what the last input dirtied is cleared.
+    void Reset(int level, DeflateReadFn read, DeflateFlushFn flush, void* context);
     ZipCompressorState(const ZipCompressorState&) = delete;
     ZipCompressorState& operator=(const ZipCompressorState&) = delete;
 
@@ -100,7 +103,11 @@ private:
     std::uint64_t FlushBlockAtCurrent(bool eof);
 
     // ---- match finder ----
+    void ClearForInput();
+    void ClearHashHeads();
     void FillWindow();
+    // Reads into the window at offset and keeps the high-water mark of what was written there.
+    int ReadIntoWindow(unsigned offset, unsigned size);
     void RefillIfShort();
     unsigned LongestMatch(unsigned curMatch);
     std::uint64_t CompressLazy();
@@ -109,7 +116,9 @@ private:
     unsigned InsertString(unsigned pos) {
         UpdateHash(m_window[pos + kMinMatch - 1]);
         unsigned head = m_head[m_insH];
+        const std::uint16_t headPrev = m_prev[head & kWMask];
         m_prev[pos & kWMask] = static_cast<std::uint16_t>(head);
+        m_prevPrev[pos & kWMask] = headPrev;
         m_head[m_insH] = static_cast<std::uint16_t>(pos);
         return head;
     }
@@ -159,7 +168,13 @@ private:
 
     // match state
     BYTE m_window[kWindowSize + kWindowSlack];
+    unsigned m_windowUsed = 0; // bytes of m_window written since it was last zeroed
+    bool m_windowSlid = false;
     std::uint16_t m_prev[kWSize];
+    // The link after the link: m_prevPrev[p] is m_prev[m_prev[p]] as it stood when p was inserted,
+    // which is what the chain holds whenever the match finder can reach it. Walking two links a
+    // step halves the chain walk's chain of dependent loads.
+    std::uint16_t m_prevPrev[kWSize];
     std::uint16_t m_head[kHashSize];
     long m_blockStart = 0;
     unsigned m_insH = 0;
