@@ -21,8 +21,8 @@ unsigned FlushToOutput(void* context, const BYTE* buf, unsigned* count) {
 DWORD DeflateEntry(ZipArchiveWriter& writer, ZipEntryRecord& record, std::uint64_t& compressedSize) {
     kv::ZipCompressorState* state = writer.Compressor();
     if (state == nullptr) {
-        state = writer.SetCompressor(
-            std::make_unique<kv::ZipCompressorState>(kZipDeflateLevel, ReadFromSource, FlushToOutput, &writer));
+        state = writer.SetCompressor(std::make_unique<kv::ZipCompressorState>(
+            kZipDeflateLevel, ReadFromSource, FlushToOutput, &writer));
     } else {
         state->Reset(kZipDeflateLevel, ReadFromSource, FlushToOutput, &writer);
     }

@@ -50,7 +50,8 @@ inline std::uint64_t Load64(const BYTE* p) {
 
 // Number of equal leading bytes of a and b, at most 256, eight bytes per step.
 inline unsigned CommonPrefix256(const BYTE* a, const BYTE* b) {
-    static_assert(std::endian::native == std::endian::little, "the first differing byte is the lowest set byte");
+    static_assert(std::endian::native == std::endian::little,
+                  "the first differing byte is the lowest set byte");
     unsigned n = 0;
     do {
         std::uint64_t x = Load64(a + n) ^ Load64(b + n);
@@ -69,7 +70,8 @@ ZipCompressorState::ZipCompressorState(int level, DeflateReadFn read, DeflateFlu
     // The chain links are read only for positions inserted since the last reset, so they need
     // zeroing once, not for every input.
     std::memset(m_prev, 0, sizeof m_prev);
-    std::memset(m_prevPrev, 0, sizeof m_prevPrev);
+    std::memset(m_prev2, 0, sizeof m_prev2);
+    std::memset(m_prev3, 0, sizeof m_prev3);
     std::memset(m_staticLTree, 0, sizeof m_staticLTree);
     std::memset(m_staticDTree, 0, sizeof m_staticDTree);
     ClearForInput();
@@ -132,7 +134,8 @@ void ZipCompressorState::ClearHashHeads() {
     }
     const BYTE* w = m_window;
     for (unsigned p = 0; p + 2 < m_windowUsed; ++p) {
-        m_head[((unsigned{w[p]} << (2 * kHashShift)) ^ (unsigned{w[p + 1]} << kHashShift) ^ w[p + 2]) & kHashMask] = 0;
+        m_head[((unsigned{w[p]} << (2 * kHashShift)) ^ (unsigned{w[p + 1]} << kHashShift) ^ w[p + 2]) &
+               kHashMask] = 0;
     }
 }
 
@@ -199,8 +202,10 @@ void ZipCompressorState::FillWindow() {
         for (unsigned n = 0; n < kWSize; ++n) {
             unsigned m = m_prev[n];
             m_prev[n] = static_cast<std::uint16_t>(m >= kWSize ? m - kWSize : 0);
-            m = m_prevPrev[n];
-            m_prevPrev[n] = static_cast<std::uint16_t>(m >= kWSize ? m - kWSize : 0);
+            m = m_prev2[n];
+            m_prev2[n] = static_cast<std::uint16_t>(m >= kWSize ? m - kWSize : 0);
+            m = m_prev3[n];
+            m_prev3[n] = static_cast<std::uint16_t>(m >= kWSize ? m - kWSize : 0);
         }
         more += kWSize;
     }
@@ -250,7 +255,7 @@ unsigned ZipCompressorState::LongestMatch(unsigned curMatch) {
     }
     unsigned matchStart = m_matchStart;
     const std::uint64_t scanStart = Load64(scan);
-    const std::uint16_t* const prevPrev = m_prevPrev;
+    const std::uint16_t* const prev2 = m_prev2;
     bool more = true;
     // Short best: measures one candidate outright; true ends the search.
     auto measure = [&](unsigned candidate) {
@@ -260,8 +265,9 @@ unsigned ZipCompressorState::LongestMatch(unsigned curMatch) {
         }
         const BYTE* match = window + candidate;
         const std::uint64_t x = Load64(match) ^ scanStart;
-        const unsigned len = x != 0 ? static_cast<unsigned>(std::countr_zero(x)) >> 3
-                                    : std::min(8 + CommonPrefix256(scan + 8, match + 8), static_cast<unsigned>(kMaxMatch));
+        const unsigned len =
+            x != 0 ? static_cast<unsigned>(std::countr_zero(x)) >> 3
+                   : std::min(8 + CommonPrefix256(scan + 8, match + 8), static_cast<unsigned>(kMaxMatch));
         const bool better = len > bestLen;
         matchStart = better ? candidate : matchStart;
         bestLen = better ? len : bestLen;
@@ -269,7 +275,7 @@ unsigned ZipCompressorState::LongestMatch(unsigned curMatch) {
     };
     while (bestLen < 8) {
         const unsigned next = prev[curMatch & kWMask];
-        const unsigned after = prevPrev[curMatch & kWMask];
+        const unsigned after = prev2[curMatch & kWMask];
         if (measure(curMatch) || next <= limit || --chainLength == 0) {
             more = false;
             break;
@@ -296,7 +302,8 @@ unsigned ZipCompressorState::LongestMatch(unsigned curMatch) {
             if (Load64(match + bestLen - 7) != scanEnd || Load64(match) != scanStart) {
                 return false;
             }
-            const unsigned len = std::min(8 + CommonPrefix256(scan + 8, match + 8), static_cast<unsigned>(kMaxMatch));
+            const unsigned len =
+                std::min(8 + CommonPrefix256(scan + 8, match + 8), static_cast<unsigned>(kMaxMatch));
             if (len > bestLen) {
                 matchStart = candidate;
                 bestLen = len;
@@ -307,16 +314,21 @@ unsigned ZipCompressorState::LongestMatch(unsigned curMatch) {
             }
             return false;
         };
+        const std::uint16_t* const prev3 = m_prev3;
         for (;;) {
             const unsigned next = prev[curMatch & kWMask];
-            const unsigned after = prevPrev[curMatch & kWMask];
+            const unsigned after = prev2[curMatch & kWMask];
+            const unsigned third = prev3[curMatch & kWMask];
             if (examine(curMatch) || next <= limit || --chainLength == 0) {
                 break;
             }
             if (examine(next) || after <= limit || --chainLength == 0) {
                 break;
             }
-            curMatch = after;
+            if (examine(after) || third <= limit || --chainLength == 0) {
+                break;
+            }
+            curMatch = third;
         }
     }
     if (strStart + bestLen > kWindowSize + kWindowSlack) {

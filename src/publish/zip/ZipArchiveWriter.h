@@ -22,7 +22,8 @@ public:
 
     // Opens the target of the given kind.
     ~ZipArchiveWriter();
-    static DWORD Create(const void* target, DWORD size, DWORD kind, std::unique_ptr<ZipArchiveWriter>& writer);
+    static DWORD Create(const void* target, DWORD size, DWORD kind,
+                        std::unique_ptr<ZipArchiveWriter>& writer);
 
     // Writes one entry: local header, data, completed header. name holds the bytes to write.
     DWORD AddEntry(std::string name, bool utf8Name, const void* source, DWORD length, DWORD kind);

@@ -38,7 +38,8 @@ std::vector<std::string> Inputs() {
         c = static_cast<char>(rng());
     }
     in.push_back(random);
-    static const char* words[] = {"alpha ", "beta ", "gamma\n", "<td>", "</td>", "delta ", "epsilon ", "{}", "0123"};
+    static const char* words[] = {"alpha ", "beta ",    "gamma\n", "<td>", "</td>",
+                                  "delta ", "epsilon ", "{}",      "0123"};
     std::string text;
     while (text.size() < 700000) {
         text += words[rng() % 9];
@@ -65,7 +66,8 @@ TEST(DeflateOutput, EveryLevelGivesTheFrozenBytes) {
     for (int level = 1; level <= 8; ++level) {
         std::uint64_t h = 1469598103934665603ull;
         for (const auto& s : inputs) {
-            kv::DeflateOutput out = kv::DeflateBuffer(reinterpret_cast<const BYTE*>(s.data()), s.size(), level);
+            kv::DeflateOutput out =
+                kv::DeflateBuffer(reinterpret_cast<const BYTE*>(s.data()), s.size(), level);
             ASSERT_EQ(out.failure, nullptr);
             h = Fnv1a(out.data.data(), out.data.size(), h);
         }
@@ -86,7 +88,8 @@ TEST(DeflateOutput, ArchiveEntriesEqualTheOneShotCoder) {
     // Large entries between small ones: each entry must start from a clean coder.
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         CString name = CString::FromUtf8("e" + std::to_string(i) + ".txt");
-        ASSERT_EQ(ZipAddFile(zip, name.c_str(), inputs[i].data(), static_cast<DWORD>(inputs[i].size()), ZIP_KIND_MEMORY),
+        ASSERT_EQ(ZipAddFile(zip, name.c_str(), inputs[i].data(), static_cast<DWORD>(inputs[i].size()),
+                             ZIP_KIND_MEMORY),
                   ZIP_OK);
     }
     ASSERT_EQ(CloseZipArchive(zip), ZIP_OK);
