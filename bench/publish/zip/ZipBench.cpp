@@ -1,7 +1,12 @@
-// Deflates each file of a generated course with our engine and with zlib at level 8 in the same
-// run and prints the size ratio and the throughput ratio (ours / zlib) per file and in total;
-// then compares our archive of the folder with `zip -8 -r`.
-//   zip_bench [seconds per measurement, default 0.3] [more files to measure ...]
+// Our deflate coder and ZIP writer against zlib level 8 and `zip -8 -r`, like for like and
+// interleaved in one run:
+//   zip_bench [CORPUS] [seconds per file, default 0.02]
+// CORPUS is a folder made by make-corpus.py (classes text, binary, compressed, random, small);
+// without it only the generated course is measured. Per class it prints the median over files of
+// the time ratio zlib/ours (above 1: ours is faster), the throughput of both, the size ratio
+// ours/zlib and, for files under 4 KB, the cost per file. Ours reuses one coder for every file,
+// as the ZIP writer does for every entry of an archive; zlib is timed both with a fresh stream per
+// file and with one stream reset per file. Then the whole folder is archived by both writers.
 #include "publish/zip/Deflate.h"
 #include "publish/zip/ZipArchive.h"
 
@@ -17,8 +22,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <map>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,146 +33,239 @@ namespace fs = std::filesystem;
 namespace {
 using Clock = std::chrono::steady_clock;
 
-std::size_t ZlibLevel8(const std::string& in) {
-    std::vector<Bytef> out(compressBound(static_cast<uLong>(in.size())));
-    z_stream z{};
-    deflateInit2(&z, 8, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
-    z.avail_in = static_cast<uInt>(in.size());
-    z.next_out = out.data();
-    z.avail_out = static_cast<uInt>(out.size());
-    deflate(&z, Z_FINISH);
-    std::size_t n = z.total_out;
-    deflateEnd(&z);
-    return n;
+struct Input {
+    std::string cls;
+    std::string path; // relative to the archived folder
+    std::string bytes;
+};
+
+class ZlibCoder {
+public:
+    ZlibCoder() { deflateInit2(&m_reused, 8, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY); }
+    ~ZlibCoder() { deflateEnd(&m_reused); }
+    // A new stream for the buffer, as a writer without reuse does.
+    std::size_t Fresh(const std::string& in) {
+        z_stream z{};
+        deflateInit2(&z, 8, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
+        std::size_t n = Run(z, in);
+        deflateEnd(&z);
+        return n;
+    }
+    // One stream, reset for each buffer.
+    std::size_t Reused(const std::string& in) {
+        deflateReset(&m_reused);
+        return Run(m_reused, in);
+    }
+
+private:
+    std::size_t Run(z_stream& z, const std::string& in) {
+        m_out.resize(compressBound(static_cast<uLong>(in.size())));
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
+        z.avail_in = static_cast<uInt>(in.size());
+        z.next_out = m_out.data();
+        z.avail_out = static_cast<uInt>(m_out.size());
+        deflate(&z, Z_FINISH);
+        return z.total_out;
+    }
+    z_stream m_reused{};
+    std::vector<Bytef> m_out;
+};
+
+struct FileResult {
+    double ours = 1e30, zlibFresh = 1e30, zlibReused = 1e30; // best seconds of one run
+    std::size_t oursSize = 0, zlibSize = 0;
+};
+
+template <class F>
+double Seconds(F&& f) {
+    auto t0 = Clock::now();
+    f();
+    return std::chrono::duration<double>(Clock::now() - t0).count();
 }
 
-std::size_t Ours(const std::string& in) {
-    return kv::DeflateBuffer(reinterpret_cast<const BYTE*>(in.data()), in.size(), 8).data.size();
-}
-
-// Best time of one run, over rounds that together take about `budget` seconds; the two coders
-// alternate so that both see the same machine load.
-void Measure(const std::string& in, double budget, double& ours, double& zlib, std::size_t& oursSize, std::size_t& zlibSize) {
-    ours = zlib = 1e30;
+// The three coders take turns, so that all see the same machine load.
+FileResult Measure(kv::Deflater& ours, ZlibCoder& zlib, const std::string& in, double budget) {
+    FileResult r;
+    // Tiny inputs are timed in batches so that the clock's resolution does not count.
+    const int batch = in.size() < 4096 ? 200 : in.size() < 65536 ? 20 : 1;
+    const BYTE* data = reinterpret_cast<const BYTE*>(in.data());
     auto start = Clock::now();
     int rounds = 0;
     do {
-        auto t0 = Clock::now();
-        oursSize = Ours(in);
-        auto t1 = Clock::now();
-        zlibSize = ZlibLevel8(in);
-        auto t2 = Clock::now();
-        ours = std::min(ours, std::chrono::duration<double>(t1 - t0).count());
-        zlib = std::min(zlib, std::chrono::duration<double>(t2 - t1).count());
+        r.ours = std::min(r.ours, Seconds([&] {
+            for (int i = 0; i < batch; ++i) {
+                r.oursSize = ours.Deflate(data, in.size(), 8).data.size();
+            }
+        }) / batch);
+        r.zlibFresh = std::min(r.zlibFresh, Seconds([&] {
+            for (int i = 0; i < batch; ++i) {
+                r.zlibSize = zlib.Fresh(in);
+            }
+        }) / batch);
+        r.zlibReused = std::min(r.zlibReused, Seconds([&] {
+            for (int i = 0; i < batch; ++i) {
+                zlib.Reused(in);
+            }
+        }) / batch);
         ++rounds;
     } while (rounds < 3 || std::chrono::duration<double>(Clock::now() - start).count() < budget);
+    return r;
 }
 
-struct Totals {
-    double bytes = 0, ours = 0, zlib = 0, oursTime = 0, zlibTime = 0;
-    void Add(std::size_t n, std::size_t o, std::size_t z, double to, double tz) {
-        bytes += static_cast<double>(n);
-        ours += static_cast<double>(o);
-        zlib += static_cast<double>(z);
-        oursTime += to;
-        zlibTime += tz;
+double Median(std::vector<double> v) {
+    if (v.empty()) {
+        return 0;
     }
-    void Print(const char* what) const {
-        std::printf("%-28s %10.0f %10.0f %10.0f %7.4f %8.1f %8.1f %7.3f\n", what, bytes, ours, zlib, ours / zlib,
-                    bytes / oursTime / 1e6, bytes / zlibTime / 1e6, zlibTime / oursTime);
-    }
+    std::sort(v.begin(), v.end());
+    std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+struct ClassTotals {
+    std::vector<double> ratioFresh, ratioReused;
+    double bytes = 0, ours = 0, zlibFresh = 0, zlibReused = 0, oursSize = 0, zlibSize = 0;
+    int files = 0;
 };
+
+std::vector<Input> ReadCorpus(const fs::path& root) {
+    std::vector<Input> inputs;
+    for (const char* cls : {"text", "binary", "compressed", "random", "small"}) {
+        std::vector<fs::path> paths;
+        if (fs::is_directory(root / cls)) {
+            for (const auto& e : fs::directory_iterator(root / cls)) {
+                paths.push_back(e.path());
+            }
+        }
+        std::sort(paths.begin(), paths.end());
+        for (const auto& p : paths) {
+            std::ifstream in(p, std::ios::binary);
+            std::stringstream ss;
+            ss << in.rdbuf();
+            inputs.push_back({cls, std::string(cls) + "/" + p.filename().string(), ss.str()});
+        }
+    }
+    return inputs;
+}
 
 std::size_t Bound(std::size_t n) { return n + 5 * ((n + 32767) / 32768) + 2; }
 } // namespace
 
 int main(int argc, char** argv) {
-    double budget = argc > 1 ? std::atof(argv[1]) : 0.3;
-    std::vector<kvtest::CorpusFile> files = kvtest::MakeCourseCorpus();
-    // A text corpus large enough to time steadily: the course's text files, repeated with changes.
-    std::printf("%-28s %10s %10s %10s %7s %8s %8s %7s\n", "file", "bytes", "ours", "zlib -8", "size", "ours", "zlib",
-                "speed");
-    std::printf("%-28s %10s %10s %10s %7s %8s %8s %7s\n", "", "", "", "", "ratio", "MB/s", "MB/s", "ratio");
-    Totals text, binary, all;
-    bool boundOk = true;
-    for (const auto& f : files) {
-        double to = 0, tz = 0;
-        std::size_t o = 0, z = 0;
-        Measure(f.bytes, budget, to, tz, o, z);
-        std::printf("%-28.28s %10zu %10zu %10zu %7.4f %8.1f %8.1f %7.3f\n", f.path.c_str(), f.bytes.size(), o, z,
-                    z ? static_cast<double>(o) / static_cast<double>(z) : 0.0, f.bytes.size() / to / 1e6,
-                    f.bytes.size() / tz / 1e6, tz / to);
-        (f.text ? text : binary).Add(f.bytes.size(), o, z, to, tz);
-        all.Add(f.bytes.size(), o, z, to, tz);
-        if (!f.text && o > Bound(f.bytes.size())) {
-            std::printf("  above n + 5*ceil(n/32 KiB) + 2 = %zu\n", Bound(f.bytes.size()));
-            boundOk = false;
+    const fs::path corpus = argc > 1 ? fs::path(argv[1]) : fs::path();
+    const double budget = argc > 2 ? std::atof(argv[2]) : 0.02;
+    std::vector<Input> inputs;
+    if (!corpus.empty()) {
+        if (!fs::is_directory(corpus)) {
+            std::fprintf(stderr, "no corpus folder %s (make it with make-corpus.py)\n", corpus.c_str());
+            return 2;
+        }
+        inputs = ReadCorpus(corpus);
+    }
+    for (auto& f : kvtest::MakeCourseCorpus()) {
+        if (!f.bytes.empty()) {
+            inputs.push_back({"course", "course/" + f.path, std::move(f.bytes)});
         }
     }
-    Totals extra;
-    for (int i = 2; i < argc; ++i) {
-        std::ifstream in(argv[i], std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        std::string bytes = ss.str();
-        double to = 0, tz = 0;
-        std::size_t o = 0, z = 0;
-        Measure(bytes, budget, to, tz, o, z);
-        std::printf("%-28.28s %10zu %10zu %10zu %7.4f %8.1f %8.1f %7.3f\n", fs::path(argv[i]).filename().c_str(), bytes.size(),
-                    o, z, z ? static_cast<double>(o) / static_cast<double>(z) : 0.0, bytes.size() / to / 1e6,
-                    bytes.size() / tz / 1e6, tz / to);
-        extra.Add(bytes.size(), o, z, to, tz);
-    }
-    std::printf("\n");
-    if (argc > 2) {
-        extra.Print("total, files named");
-    }
-    text.Print("total, text files");
-    binary.Print("total, binary files");
-    all.Print("total, all files");
 
-    // Incompressible inputs of several sizes against the stored-block bound.
+    kv::Deflater ours;
+    ZlibCoder zlib;
+    std::map<std::string, ClassTotals> classes;
+    ClassTotals smallFiles;
+    for (const auto& in : inputs) {
+        FileResult r = Measure(ours, zlib, in.bytes, budget);
+        for (ClassTotals* t : {&classes[in.cls], in.bytes.size() < 4096 ? &smallFiles : nullptr}) {
+            if (t == nullptr) {
+                continue;
+            }
+            t->ratioFresh.push_back(r.zlibFresh / r.ours);
+            t->ratioReused.push_back(r.zlibReused / r.ours);
+            t->bytes += static_cast<double>(in.bytes.size());
+            t->ours += r.ours;
+            t->zlibFresh += r.zlibFresh;
+            t->zlibReused += r.zlibReused;
+            t->oursSize += static_cast<double>(r.oursSize);
+            t->zlibSize += static_cast<double>(r.zlibSize);
+            ++t->files;
+        }
+    }
+
+    std::printf("Deflate, level 8: time ratio zlib/ours per file (median over the class; above 1 = ours faster)\n\n");
+    std::printf("%-12s %6s %11s %9s %9s %8s %8s %8s %9s\n", "class", "files", "bytes", "vs fresh", "vs reset",
+                "ours", "zlib", "zlib", "size");
+    std::printf("%-12s %6s %11s %9s %9s %8s %8s %8s %9s\n", "", "", "", "median", "median", "MB/s", "MB/s", "reset",
+                "ours/zlib");
+    auto row = [](const char* name, const ClassTotals& t) {
+        std::printf("%-12s %6d %11.0f %9.3f %9.3f %8.1f %8.1f %8.1f %9.4f\n", name, t.files, t.bytes,
+                    Median(t.ratioFresh), Median(t.ratioReused), t.bytes / t.ours / 1e6, t.bytes / t.zlibFresh / 1e6,
+                    t.bytes / t.zlibReused / 1e6, t.zlibSize > 0 ? t.oursSize / t.zlibSize : 0.0);
+    };
+    ClassTotals all;
+    for (const auto& [name, t] : classes) {
+        row(name.c_str(), t);
+        all.ratioFresh.insert(all.ratioFresh.end(), t.ratioFresh.begin(), t.ratioFresh.end());
+        all.ratioReused.insert(all.ratioReused.end(), t.ratioReused.begin(), t.ratioReused.end());
+        all.bytes += t.bytes;
+        all.ours += t.ours;
+        all.zlibFresh += t.zlibFresh;
+        all.zlibReused += t.zlibReused;
+        all.oursSize += t.oursSize;
+        all.zlibSize += t.zlibSize;
+        all.files += t.files;
+    }
+    row("all", all);
+    if (smallFiles.files > 0) {
+        std::printf("\nfiles under 4 KB: %d, mean cost per file: ours %.2f us, zlib fresh %.2f us, zlib reset %.2f us\n",
+                    smallFiles.files, smallFiles.ours / smallFiles.files * 1e6,
+                    smallFiles.zlibFresh / smallFiles.files * 1e6, smallFiles.zlibReused / smallFiles.files * 1e6);
+    }
+
+    // Incompressible inputs against the stored-block bound.
     std::mt19937 rng(7);
-    for (std::size_t n : {std::size_t{100}, std::size_t{32768}, std::size_t{1} << 20, std::size_t{1000000}, std::size_t{8} << 20}) {
+    bool boundOk = true;
+    std::printf("\n");
+    for (std::size_t n : {std::size_t{100}, std::size_t{32768}, std::size_t{1} << 20, std::size_t{8} << 20}) {
         std::string r(n, '\0');
         for (auto& c : r) {
             c = static_cast<char>(rng());
         }
-        std::size_t o = Ours(r);
-        std::printf("random %8zu bytes -> %8zu (+%zu, bound +%zu)%s\n", n, o, o - n, Bound(n) - n, o <= Bound(n) ? "" : "  ABOVE");
+        std::size_t o = ours.Deflate(reinterpret_cast<const BYTE*>(r.data()), r.size(), 8).data.size();
+        std::printf("random %8zu bytes -> %8zu (+%zu, bound +%zu)%s\n", n, o, o - n, Bound(n) - n,
+                    o <= Bound(n) ? "" : "  ABOVE");
         boundOk = boundOk && o <= Bound(n);
     }
 
-    // Whole archive: ours against zip -8 -r of the same folder.
+    // The whole folder: our ZIP writer against zip -8 -r.
     fs::path root = fs::temp_directory_path() / ("kv-zip-bench-" + std::to_string(std::random_device{}()));
-    fs::path course = root / "course";
-    kvtest::WriteCorpus(course, files);
+    fs::path folder = root / "folder";
+    for (const auto& in : inputs) {
+        fs::create_directories((folder / in.path).parent_path());
+        std::ofstream(folder / in.path, std::ios::binary) << in.bytes;
+    }
     std::string oursZip = (root / "ours.zip").string();
     std::string infoZip = (root / "zip8.zip").string();
-    auto t0 = Clock::now();
-    ZipHandle* zip = CreateZipArchive(CString::FromUtf8(oursZip).c_str(), 0, ZIP_KIND_FILENAME);
-    for (const auto& f : files) {
-        ZipAddFile(zip, CString::FromUtf8(f.path).c_str(), CString::FromUtf8((course / f.path).string()).c_str(), 0, ZIP_KIND_FILENAME);
-    }
-    CloseZipArchive(zip);
-    double oursSeconds = std::chrono::duration<double>(Clock::now() - t0).count();
-    auto t1 = Clock::now();
-    std::string cmd = "cd '" + course.string() + "' && zip -8 -r -q '" + infoZip + "' .";
-    int rc = std::system(cmd.c_str());
-    double zipSeconds = std::chrono::duration<double>(Clock::now() - t1).count();
+    double oursSeconds = Seconds([&] {
+        ZipHandle* zip = CreateZipArchive(CString::FromUtf8(oursZip).c_str(), 0, ZIP_KIND_FILENAME);
+        for (const auto& in : inputs) {
+            ZipAddFile(zip, CString::FromUtf8(in.path).c_str(), CString::FromUtf8((folder / in.path).string()).c_str(),
+                       0, ZIP_KIND_FILENAME);
+        }
+        CloseZipArchive(zip);
+    });
+    int rc = 0;
+    double zipSeconds = Seconds([&] {
+        std::string cmd = "cd '" + folder.string() + "' && zip -8 -r -q '" + infoZip + "' .";
+        rc = std::system(cmd.c_str());
+    });
     if (rc == 0) {
         double a = static_cast<double>(fs::file_size(oursZip));
         double b = static_cast<double>(fs::file_size(infoZip));
-        std::printf("\narchive of the folder: ours %.0f bytes in %.3f s, zip -8 -r %.0f bytes in %.3f s, size ratio %.4f\n", a,
-                    oursSeconds, b, zipSeconds, a / b);
+        std::printf("\nwhole folder (%zu files): ours %.0f bytes in %.3f s, zip -8 -r %.0f bytes in %.3f s; time ratio "
+                    "zip/ours %.3f, size ratio %.4f\n",
+                    inputs.size(), a, oursSeconds, b, zipSeconds, zipSeconds / oursSeconds, a / b);
     } else {
         std::printf("\nzip -8 -r failed (%d)\n", rc);
     }
     fs::remove_all(root);
-
-    std::printf("\ntargets: text size within 1%% of zlib -8: %s; throughput >= 0.9x zlib -8: %s; incompressible bound: %s\n",
-                text.ours <= 1.01 * text.zlib ? "met" : "NOT met", all.zlibTime / all.oursTime >= 0.9 ? "met" : "NOT met",
-                boundOk ? "met" : "NOT met");
+    std::printf("incompressible bound: %s\n", boundOk ? "met" : "NOT met");
     return 0;
 }

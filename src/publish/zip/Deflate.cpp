@@ -35,19 +35,30 @@ unsigned FlushMemory(void* context, const BYTE* buf, unsigned* count) {
 }
 } // namespace
 
-DeflateOutput DeflateBuffer(const BYTE* data, std::size_t len, int level) {
+Deflater::Deflater() = default;
+Deflater::~Deflater() = default;
+
+DeflateOutput Deflater::Deflate(const BYTE* data, std::size_t len, int level) {
     DeflateOutput result;
     MemoryIo io{data, data != nullptr ? len : 0, &result.data};
-    auto state = std::make_unique<ZipCompressorState>(level, ReadMemory, FlushMemory, &io);
+    if (!m_state) {
+        m_state = std::make_unique<ZipCompressorState>(level, ReadMemory, FlushMemory, &io);
+    } else {
+        m_state->Reset(level, ReadMemory, FlushMemory, &io);
+    }
     BYTE buffer[16384];
     WORD attributes = 0;
     WORD flags = 0;
-    state->StartBitWriter(buffer, sizeof buffer);
-    state->InitTrees(&attributes);
-    state->StartMatching(&flags);
-    state->Compress();
-    result.failure = state->FailureReason();
+    m_state->StartBitWriter(buffer, sizeof buffer);
+    m_state->InitTrees(&attributes);
+    m_state->StartMatching(&flags);
+    m_state->Compress();
+    result.failure = m_state->FailureReason();
     return result;
+}
+
+DeflateOutput DeflateBuffer(const BYTE* data, std::size_t len, int level) {
+    return Deflater().Deflate(data, len, level);
 }
 
 } // namespace kv

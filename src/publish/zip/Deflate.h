@@ -4,6 +4,7 @@
 #include "platform/base/Types.h"
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 namespace kv {
@@ -13,7 +14,25 @@ struct DeflateOutput {
     const char* failure = nullptr; // text of an internal check that failed, or null
 };
 
-// Compresses len bytes at level 1 to 8 (the ZIP writer uses 8).
+class ZipCompressorState;
+
+// Compresses buffers one after another with one working state, which costs far less per buffer
+// than a new state each time.
+class Deflater {
+public:
+    Deflater();
+    ~Deflater();
+    Deflater(const Deflater&) = delete;
+    Deflater& operator=(const Deflater&) = delete;
+
+    // Compresses len bytes at level 1 to 8 (the ZIP writer uses 8).
+    DeflateOutput Deflate(const BYTE* data, std::size_t len, int level);
+
+private:
+    std::unique_ptr<ZipCompressorState> m_state;
+};
+
+// Compresses len bytes at level 1 to 8 with a state of its own.
 DeflateOutput DeflateBuffer(const BYTE* data, std::size_t len, int level);
 
 } // namespace kv

@@ -4,6 +4,7 @@
 #include "publish/zip/ZipCompressorState.h"
 
 #include <memory>
+#include <utility>
 
 namespace {
 constexpr int kZipDeflateLevel = 8;
@@ -18,7 +19,13 @@ unsigned FlushToOutput(void* context, const BYTE* buf, unsigned* count) {
 } // namespace
 
 DWORD DeflateEntry(ZipArchiveWriter& writer, ZipEntryRecord& record, std::uint64_t& compressedSize) {
-    auto state = std::make_unique<kv::ZipCompressorState>(kZipDeflateLevel, ReadFromSource, FlushToOutput, &writer);
+    kv::ZipCompressorState* state = writer.Compressor();
+    if (state == nullptr) {
+        state = writer.SetCompressor(std::make_unique<kv::ZipCompressorState>(
+            kZipDeflateLevel, ReadFromSource, FlushToOutput, &writer));
+    } else {
+        state->Reset(kZipDeflateLevel, ReadFromSource, FlushToOutput, &writer);
+    }
     state->StartBitWriter(writer.Buffer(), ZipArchiveWriter::kBufferSize);
     state->InitTrees(&record.internalAttributes);
     state->StartMatching(&record.flags);

@@ -2,6 +2,7 @@
 // and the lazy (levels 4 to 8) and greedy (levels 1 to 3) compressors.
 #include "publish/zip/ZipCompressorState.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -35,6 +36,12 @@ inline std::uint16_t Load16(const BYTE* p) {
     return v;
 }
 
+inline std::uint32_t Load32(const BYTE* p) {
+    std::uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+
 inline std::uint64_t Load64(const BYTE* p) {
     std::uint64_t v;
     std::memcpy(&v, p, 8);
@@ -43,7 +50,8 @@ inline std::uint64_t Load64(const BYTE* p) {
 
 // Number of equal leading bytes of a and b, at most 256, eight bytes per step.
 inline unsigned CommonPrefix256(const BYTE* a, const BYTE* b) {
-    static_assert(std::endian::native == std::endian::little, "the first differing byte is the lowest set byte");
+    static_assert(std::endian::native == std::endian::little,
+                  "the first differing byte is the lowest set byte");
     unsigned n = 0;
     do {
         std::uint64_t x = Load64(a + n) ^ Load64(b + n);
@@ -58,15 +66,85 @@ inline unsigned CommonPrefix256(const BYTE* a, const BYTE* b) {
 
 ZipCompressorState::ZipCompressorState(int level, DeflateReadFn read, DeflateFlushFn flush, void* context)
     : m_context(context), m_level(level), m_read(read), m_flush(flush) {
-    std::memset(m_window, 0, sizeof m_window);
+    m_windowUsed = sizeof m_window;
+    // The chain links are read only for positions inserted since the last reset, so they need
+    // zeroing once, not for every input.
     std::memset(m_prev, 0, sizeof m_prev);
-    std::memset(m_head, 0, sizeof m_head);
-    std::memset(m_dynLTree, 0, sizeof m_dynLTree);
-    std::memset(m_dynDTree, 0, sizeof m_dynDTree);
+    std::memset(m_prev2, 0, sizeof m_prev2);
+    std::memset(m_prev3, 0, sizeof m_prev3);
     std::memset(m_staticLTree, 0, sizeof m_staticLTree);
     std::memset(m_staticDTree, 0, sizeof m_staticDTree);
+    ClearForInput();
+}
+
+void ZipCompressorState::Reset(int level, DeflateReadFn read, DeflateFlushFn flush, void* context) {
+    m_context = context;
+    m_level = level;
+    m_read = read;
+    m_flush = flush;
+    ClearForInput();
+}
+
+// Everything an input reads before writing, as a new state holds it. The fixed trees and code
+// tables stay: they depend on nothing.
+void ZipCompressorState::ClearForInput() {
+    ClearHashHeads();
+    std::memset(m_window, 0, m_windowUsed);
+    m_windowUsed = 0;
+    m_windowSlid = false;
+    std::memset(m_dynLTree, 0, sizeof m_dynLTree);
+    std::memset(m_dynDTree, 0, sizeof m_dynDTree);
     std::memset(m_blTree, 0, sizeof m_blTree);
     std::memset(m_depth, 0, sizeof m_depth);
+    m_heapLen = 0;
+    m_heapMax = 0;
+    m_lastLit = 0;
+    m_lastDist = 0;
+    m_lastFlags = 0;
+    m_flags = 0;
+    m_flagBit = 1;
+    m_optLen = 0;
+    m_staticLen = 0;
+    m_cmprBits = 0;
+    m_inputLen = 0;
+    m_fileType = nullptr;
+    m_blockStart = 0;
+    m_insH = 0;
+    m_prevLength = 0;
+    m_strStart = 0;
+    m_matchStart = 0;
+    m_eofile = false;
+    m_lookahead = 0;
+    m_maxChainLength = 0;
+    m_maxLazyMatch = 0;
+    m_goodMatch = 0;
+    m_niceMatch = 0;
+    m_failure = nullptr;
+}
+
+// A head is set only at an inserted position p, and its index is then the hash of the three bytes
+// at p (three updates of the rolling hash leave nothing of what came before). After a short input
+// that never slid the window, rehashing every position it could have inserted clears exactly the
+// heads it set; otherwise the whole table is cleared.
+void ZipCompressorState::ClearHashHeads() {
+    constexpr unsigned kRehashBelow = 4096;
+    if (m_windowSlid || m_windowUsed >= kRehashBelow) {
+        std::memset(m_head, 0, sizeof m_head);
+        return;
+    }
+    const BYTE* w = m_window;
+    for (unsigned p = 0; p + 2 < m_windowUsed; ++p) {
+        m_head[((unsigned{w[p]} << (2 * kHashShift)) ^ (unsigned{w[p + 1]} << kHashShift) ^ w[p + 2]) &
+               kHashMask] = 0;
+    }
+}
+
+int ZipCompressorState::ReadIntoWindow(unsigned offset, unsigned size) {
+    int n = ReadInput(m_window + offset, size);
+    if (n > 0 && offset + static_cast<unsigned>(n) > m_windowUsed) {
+        m_windowUsed = offset + static_cast<unsigned>(n);
+    }
+    return n;
 }
 
 void ZipCompressorState::StartBitWriter(BYTE* buffer, unsigned size) {
@@ -78,7 +156,6 @@ void ZipCompressorState::StartMatching(WORD* generalFlags) {
         Fail("bad pack level");
         m_level = 8;
     }
-    std::memset(m_head, 0, sizeof m_head);
     const LevelConfig& cfg = kLevels[m_level];
     m_maxLazyMatch = cfg.maxLazy;
     m_goodMatch = cfg.goodLength;
@@ -95,7 +172,7 @@ void ZipCompressorState::StartMatching(WORD* generalFlags) {
     m_blockStart = 0;
     m_matchStart = 0;
     m_prevLength = kMinMatch - 1;
-    int n = ReadInput(m_window, kWindowSize);
+    int n = ReadIntoWindow(0, kWindowSize);
     if (n <= 0) {
         m_eofile = true;
         m_lookahead = 0;
@@ -114,6 +191,7 @@ void ZipCompressorState::FillWindow() {
     unsigned more = kWindowSize - m_lookahead - m_strStart;
     if (m_strStart >= kWSize + kMaxDist) {
         std::memcpy(m_window, m_window + kWSize, kWSize);
+        m_windowSlid = true;
         m_matchStart -= kWSize;
         m_strStart -= kWSize;
         m_blockStart -= static_cast<long>(kWSize);
@@ -124,6 +202,10 @@ void ZipCompressorState::FillWindow() {
         for (unsigned n = 0; n < kWSize; ++n) {
             unsigned m = m_prev[n];
             m_prev[n] = static_cast<std::uint16_t>(m >= kWSize ? m - kWSize : 0);
+            m = m_prev2[n];
+            m_prev2[n] = static_cast<std::uint16_t>(m >= kWSize ? m - kWSize : 0);
+            m = m_prev3[n];
+            m_prev3[n] = static_cast<std::uint16_t>(m >= kWSize ? m - kWSize : 0);
         }
         more += kWSize;
     }
@@ -131,7 +213,7 @@ void ZipCompressorState::FillWindow() {
         if (more < 2) {
             Fail("more < 2");
         }
-        int n = ReadInput(m_window + m_strStart + m_lookahead, more);
+        int n = ReadIntoWindow(m_strStart + m_lookahead, more);
         if (n <= 0) {
             m_eofile = true;
         } else {
@@ -147,7 +229,14 @@ void ZipCompressorState::RefillIfShort() {
 }
 
 // Follows the hash chain from curMatch; returns the best length (at least the previous match
-// length) and sets m_matchStart when a longer match was found.
+// length) and sets m_matchStart when a longer match was found: the first candidate on the chain
+// whose common prefix with the scan (at most kMaxMatch bytes) is the longest and longer than the
+// previous match.
+//
+// While the best is shorter than eight bytes each candidate's prefix is measured outright from one
+// eight-byte comparison and the best kept without a branch. From eight bytes on, a candidate can
+// only win when its first bestLen + 1 bytes equal the scan's, so its first eight bytes and the
+// eight that end there are compared first and most losers are dropped after two loads.
 unsigned ZipCompressorState::LongestMatch(unsigned curMatch) {
     unsigned chainLength = m_maxChainLength;
     const BYTE* const window = m_window;
@@ -164,29 +253,84 @@ unsigned ZipCompressorState::LongestMatch(unsigned curMatch) {
         Fail("insufficient lookahead");
         return bestLen;
     }
-    const std::uint16_t scanStart = Load16(scan);
-    std::uint16_t scanEnd = Load16(scan + bestLen - 1);
     unsigned matchStart = m_matchStart;
-    do {
-        if (curMatch >= strStart) {
+    const std::uint64_t scanStart = Load64(scan);
+    const std::uint16_t* const prev2 = m_prev2;
+    bool more = true;
+    // Short best: measures one candidate outright; true ends the search.
+    auto measure = [&](unsigned candidate) {
+        if (candidate >= strStart) {
             Fail("no future");
+            return true;
+        }
+        const BYTE* match = window + candidate;
+        const std::uint64_t x = Load64(match) ^ scanStart;
+        const unsigned len =
+            x != 0 ? static_cast<unsigned>(std::countr_zero(x)) >> 3
+                   : std::min(8 + CommonPrefix256(scan + 8, match + 8), static_cast<unsigned>(kMaxMatch));
+        const bool better = len > bestLen;
+        matchStart = better ? candidate : matchStart;
+        bestLen = better ? len : bestLen;
+        return better && len >= niceMatch;
+    };
+    while (bestLen < 8) {
+        const unsigned next = prev[curMatch & kWMask];
+        const unsigned after = prev2[curMatch & kWMask];
+        if (measure(curMatch) || next <= limit || --chainLength == 0) {
+            more = false;
             break;
         }
-        const BYTE* match = window + curMatch;
-        // Cheap test first: the two bytes that would make the match longer, then the first two.
-        if (Load16(match + bestLen - 1) != scanEnd || Load16(match) != scanStart) {
-            continue;
+        if (bestLen >= 8) {
+            curMatch = next;
+            break;
         }
-        unsigned len = 2 + CommonPrefix256(scan + 2, match + 2);
-        if (len > bestLen) {
-            matchStart = curMatch;
-            bestLen = len;
-            if (len >= niceMatch) {
+        if (measure(next) || after <= limit || --chainLength == 0) {
+            more = false;
+            break;
+        }
+        curMatch = after;
+    }
+    if (more) {
+        std::uint64_t scanEnd = Load64(scan + bestLen - 7);
+        // Examines one candidate; true ends the search.
+        auto examine = [&](unsigned candidate) {
+            if (candidate >= strStart) {
+                Fail("no future");
+                return true;
+            }
+            const BYTE* match = window + candidate;
+            if (Load64(match + bestLen - 7) != scanEnd || Load64(match) != scanStart) {
+                return false;
+            }
+            const unsigned len =
+                std::min(8 + CommonPrefix256(scan + 8, match + 8), static_cast<unsigned>(kMaxMatch));
+            if (len > bestLen) {
+                matchStart = candidate;
+                bestLen = len;
+                if (len >= niceMatch) {
+                    return true;
+                }
+                scanEnd = Load64(scan + bestLen - 7);
+            }
+            return false;
+        };
+        const std::uint16_t* const prev3 = m_prev3;
+        for (;;) {
+            const unsigned next = prev[curMatch & kWMask];
+            const unsigned after = prev2[curMatch & kWMask];
+            const unsigned third = prev3[curMatch & kWMask];
+            if (examine(curMatch) || next <= limit || --chainLength == 0) {
                 break;
             }
-            scanEnd = Load16(scan + bestLen - 1);
+            if (examine(next) || after <= limit || --chainLength == 0) {
+                break;
+            }
+            if (examine(after) || third <= limit || --chainLength == 0) {
+                break;
+            }
+            curMatch = third;
         }
-    } while ((curMatch = prev[curMatch & kWMask]) > limit && --chainLength != 0);
+    }
     if (strStart + bestLen > kWindowSize + kWindowSlack) {
         Fail("wild scan");
     }

@@ -1,4 +1,5 @@
 #include "publish/zip/ZipArchiveWriter.h"
+#include "publish/zip/ZipCompressorState.h"
 
 #include "publish/zip/Crc32.h"
 #include "publish/zip/ZipArchive.h"
@@ -47,6 +48,13 @@ void ZipArchiveWriter::TakeTimes(std::int64_t modified, std::int64_t accessed, s
     m_src.modified = ZipUnixTime(modified);
     m_src.accessed = ZipUnixTime(accessed);
     m_src.created = ZipUnixTime(created);
+}
+
+ZipArchiveWriter::~ZipArchiveWriter() = default;
+
+kv::ZipCompressorState* ZipArchiveWriter::SetCompressor(std::unique_ptr<kv::ZipCompressorState> state) {
+    m_compressor = std::move(state);
+    return m_compressor.get();
 }
 
 DWORD ZipArchiveWriter::OpenSource(const void* source, DWORD length, DWORD kind) {

@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace kv {
+class ZipCompressorState;
+} // namespace kv
+
 class ZipArchiveWriter {
 public:
     static constexpr unsigned kBufferSize = 16384;
@@ -17,7 +21,9 @@ public:
     static constexpr std::uint64_t kMaxOffset = 0xFFFFFFFEu; // 0xFFFFFFFF would announce ZIP64 records
 
     // Opens the target of the given kind.
-    static DWORD Create(const void* target, DWORD size, DWORD kind, std::unique_ptr<ZipArchiveWriter>& writer);
+    ~ZipArchiveWriter();
+    static DWORD Create(const void* target, DWORD size, DWORD kind,
+                        std::unique_ptr<ZipArchiveWriter>& writer);
 
     // Writes one entry: local header, data, completed header. name holds the bytes to write.
     DWORD AddEntry(std::string name, bool utf8Name, const void* source, DWORD length, DWORD kind);
@@ -29,6 +35,9 @@ public:
     int ReadSource(BYTE* buf, unsigned size);
     unsigned FlushOutput(const BYTE* buf, unsigned* count);
     BYTE* Buffer() { return m_buffer; }
+    // The deflate state that every entry of the archive reuses, or null before the first.
+    kv::ZipCompressorState* Compressor() { return m_compressor.get(); }
+    kv::ZipCompressorState* SetCompressor(std::unique_ptr<kv::ZipCompressorState> state);
 
 private:
     // The entry in progress, reset for every add.
@@ -67,6 +76,7 @@ private:
     bool m_directoryWritten = false;
     std::vector<ZipEntryRecord> m_entries;
     CurrentSource m_src;
+    std::unique_ptr<kv::ZipCompressorState> m_compressor;
     BYTE m_buffer[kBufferSize];
 };
 

@@ -62,6 +62,9 @@ public:
 
     // level 1 to 8; others record "bad pack level" when the match state starts.
     ZipCompressorState(int level, DeflateReadFn read, DeflateFlushFn flush, void* context);
+    // Makes the state as a new one would be, for the next input: one state serves every entry of
+    // an archive, and only what the last input dirtied is cleared.
+    void Reset(int level, DeflateReadFn read, DeflateFlushFn flush, void* context);
     ZipCompressorState(const ZipCompressorState&) = delete;
     ZipCompressorState& operator=(const ZipCompressorState&) = delete;
 
@@ -84,7 +87,9 @@ private:
     void InitBlock();
     // Records a literal (dist 0, lc the byte) or a match (dist, lc = length - 3); true asks for a block end.
     bool Tally(unsigned dist, unsigned lc);
-    unsigned DistCode(unsigned dist) const { return dist < 256 ? m_distCode[dist] : m_distCode[256 + (dist >> 7)]; }
+    unsigned DistCode(unsigned dist) const {
+        return dist < 256 ? m_distCode[dist] : m_distCode[256 + (dist >> 7)];
+    }
     void PqDownHeap(DeflateTreeNode* tree, int k);
     void GenBitLen(DeflateTreeDesc* desc);
     void GenCodes(DeflateTreeNode* tree, int maxCode);
@@ -100,7 +105,11 @@ private:
     std::uint64_t FlushBlockAtCurrent(bool eof);
 
     // ---- match finder ----
+    void ClearForInput();
+    void ClearHashHeads();
     void FillWindow();
+    // Reads into the window at offset and keeps the high-water mark of what was written there.
+    int ReadIntoWindow(unsigned offset, unsigned size);
     void RefillIfShort();
     unsigned LongestMatch(unsigned curMatch);
     std::uint64_t CompressLazy();
@@ -109,7 +118,11 @@ private:
     unsigned InsertString(unsigned pos) {
         UpdateHash(m_window[pos + kMinMatch - 1]);
         unsigned head = m_head[m_insH];
+        const std::uint16_t headPrev = m_prev[head & kWMask];
+        const std::uint16_t headPrev2 = m_prev2[head & kWMask];
         m_prev[pos & kWMask] = static_cast<std::uint16_t>(head);
+        m_prev2[pos & kWMask] = headPrev;
+        m_prev3[pos & kWMask] = headPrev2;
         m_head[m_insH] = static_cast<std::uint16_t>(pos);
         return head;
     }
@@ -159,7 +172,15 @@ private:
 
     // match state
     BYTE m_window[kWindowSize + kWindowSlack];
+    unsigned m_windowUsed = 0; // bytes of m_window written since it was last zeroed
+    bool m_windowSlid = false;
     std::uint16_t m_prev[kWSize];
+    // The links two and three steps on: m_prev2[p] is m_prev[m_prev[p]] and m_prev3[p] the link
+    // after that, as they stood when p was inserted, which is what the chain holds whenever the
+    // match finder can reach them. Walking three links a step cuts the walk's chain of dependent
+    // loads to a third.
+    std::uint16_t m_prev2[kWSize];
+    std::uint16_t m_prev3[kWSize];
     std::uint16_t m_head[kHashSize];
     long m_blockStart = 0;
     unsigned m_insH = 0;

@@ -1,4 +1,5 @@
 // Deflates arbitrary input with our engine and inflates it with zlib; the bytes must come back.
+// A reused coder, last run on the previous input, must give the same bytes as a new one.
 #include "publish/zip/Deflate.h"
 
 #include <zlib.h>
@@ -32,6 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* raw, std::size_t rawSi
     }
     kv::DeflateOutput out = kv::DeflateBuffer(data, size, level);
     if (out.failure != nullptr) {
+        std::abort();
+    }
+    static kv::Deflater reused;
+    if (reused.Deflate(data, size, level).data != out.data) {
         std::abort();
     }
     std::vector<std::uint8_t> back(size + 1);
