@@ -4,6 +4,7 @@
 #include "app/helpers/ImageFiles.h"
 #include "app/helpers/LibraryPaths.h"
 #include "app/helpers/ProfileText.h"
+#include "app/helpers/ProgramInfo.h"
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
 #include "objects/MediaNames.h"
@@ -19,6 +20,11 @@ namespace {
 constexpr int kTileSizeVersion = 10000045;
 constexpr int kFixedTileWidth = 200;
 constexpr int kFixedTileHeight = 145;
+
+// Main-menu snippet templates live under the application folder.
+CString MenuSnippetPath(const char16_t* name) {
+    return kv::PathJoin(kv::PathJoin(kv::GetAppFolder(), u"source/PlaceHolderText"), name);
+}
 
 BOOL ReadBool(CArchive& ar) {
     int v = 0;
@@ -165,7 +171,7 @@ CComponentBase* CComponentTopicImage::Clone(BOOL samePosition) {
 
 void CComponentTopicImage::GenerateHTML(CString& out) {
     UpdateData(TRUE);
-    const CString path = kv::SnippetTemplatePath(u"mainmenu_image.txt");
+    const CString path = MenuSnippetPath(u"mainmenu_image.txt");
     if (!kv::ReadSnippetTemplate(path, "CComponentTopicImage", out)) {
         return;
     }
@@ -250,7 +256,7 @@ HBITMAP CComponentTopicTCImage::MakeStatusBitmap() {
 
 void CComponentTopicTCImage::GenerateHTML(CString& out) {
     UpdateData(TRUE);
-    const CString path = kv::SnippetTemplatePath(u"mainmenu_status.txt");
+    const CString path = MenuSnippetPath(u"mainmenu_status.txt");
     if (!kv::ReadSnippetTemplate(path, "CComponentTopicTCImage", out)) {
         return;
     }
