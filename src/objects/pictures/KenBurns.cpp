@@ -15,6 +15,23 @@ KenBurnsEffect::KenBurnsEffect() {
     }
 }
 
+namespace {
+bool SameRect(const RECT& a, const RECT& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+} // namespace
+
+bool KenBurnsEffect::operator==(const KenBurnsEffect& o) const {
+    for (int k = 0; k < kKenBurnsMarkers; ++k) {
+        if (!SameRect(Markers[k], o.Markers[k])) {
+            return false;
+        }
+    }
+    return Effect == o.Effect && Acceleration == o.Acceleration && SameRect(Frame, o.Frame) && PanKind == o.PanKind &&
+           Scale == o.Scale && Duration == o.Duration && Delay == o.Delay && MarkerCount == o.MarkerCount &&
+           MarkerWait == o.MarkerWait && MarkerTime == o.MarkerTime && Random == o.Random;
+}
+
 void KenBurnsEffect::Store(CArchive& ar) const {
     ar << Effect << Acceleration << Duration << Delay << MarkerCount << MarkerWait << Frame << PanKind;
     for (int k = 0; k < MarkerCount; ++k) {

@@ -43,7 +43,7 @@ struct KenBurnsEffect {
     float MarkerTime = 2.0f;
     int Random = 0;
 
-    bool operator==(const KenBurnsEffect&) const = default;
+    bool operator==(const KenBurnsEffect& o) const;
 
     // The stored record (effect first, random flag last).
     void Store(CArchive& ar) const;
