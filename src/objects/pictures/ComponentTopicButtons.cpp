@@ -64,7 +64,7 @@ void CComponentTopicButton::SerializeComponent(CArchive& ar) {
                 kv::ReportFailedCopy(m_strImageFile, tilePath);
             }
         } else {
-            StorePictureCopy(media, u"Images");
+            StorePictureCopy(media, u"Images", tilePath);
             m_strTilePath = tilePath;
             if (!SaveTile(tilePath, GetDrawnSize())) {
                 kv::ReportFailedCopy(m_strImageFile, tilePath);

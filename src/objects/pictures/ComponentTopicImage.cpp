@@ -110,6 +110,11 @@ CSize CComponentTopicImage::TileSize(const CSize& picture, const CSize& rect) {
 }
 
 bool CComponentTopicImage::SaveTile(const CString& path, const CSize& size) {
+    const bool sameSize = m_bTileSize || (static_cast<int>(m_picture.GetWidth()) == size.cx &&
+                                          static_cast<int>(m_picture.GetHeight()) == size.cy);
+    if (sameSize && !m_bPhotoObject && kv::IsSameFile(m_strImageFile, path)) {
+        return true; // the picture is this tile, read back from the last store
+    }
     CxImage tile(m_picture, true, true, true);
     if (!m_bTileSize && size.cx > 0 && size.cy > 0 &&
         (static_cast<int>(tile.GetWidth()) != size.cx || static_cast<int>(tile.GetHeight()) != size.cy)) {
@@ -119,8 +124,9 @@ bool CComponentTopicImage::SaveTile(const CString& path, const CSize& size) {
     return tile.Save(path, CXIMAGE_FORMAT_PNG);
 }
 
-void CComponentTopicImage::StorePictureCopy(const CString& media, const CString& sub) {
-    if (m_nThumbnailIndex != -1 || m_strImageFile.IsEmpty()) {
+void CComponentTopicImage::StorePictureCopy(const CString& media, const CString& sub, const CString& tilePath) {
+    // A picture read back from its tile needs no copy: the tile is the project's copy.
+    if (m_nThumbnailIndex != -1 || m_strImageFile.IsEmpty() || kv::IsSameFile(m_strImageFile, tilePath)) {
         return;
     }
     CString name = kv::FileNameOf(m_strImageFile);
@@ -190,7 +196,7 @@ void CComponentTopicImage::SerializeComponent(CArchive& ar) {
                 kv::ReportFailedCopy(m_strImageFile, tilePath);
             }
         } else {
-            StorePictureCopy(media, u"Images");
+            StorePictureCopy(media, u"Images", tilePath);
             m_strTilePath = tilePath;
             const CSize size =
                 TileSize(CSize(m_picture.GetWidth(), m_picture.GetHeight()), CSize(m_rect.Width(), m_rect.Height()));

@@ -59,7 +59,7 @@ protected:
     bool LoadTopicPicture(bool fixedTileForWmf);
     // Writes the tile of the picture to path, resampled to size unless the tile size is fixed.
     bool SaveTile(const CString& path, const CSize& size);
-    void StorePictureCopy(const CString& mediaFolder, const CString& sub);
+    void StorePictureCopy(const CString& mediaFolder, const CString& sub, const CString& tilePath);
     void ShowPicture();
 
     BOOL m_bPhotoObject = FALSE;
