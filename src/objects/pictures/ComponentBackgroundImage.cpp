@@ -10,6 +10,7 @@
 #include "objects/MediaNames.h"
 #include "objects/pictures/ButtonCaption.h"
 #include "objects/pictures/PictureCopies.h"
+#include "objects/pictures/PictureGeometry.h"
 #include "objects/pictures/PictureCourse.h"
 #include "platform/base/Archive.h"
 #include "platform/base/FileOps.h"
@@ -77,7 +78,7 @@ HBITMAP CComponentBackgroundImage::BuildBitmap(CxImage& picture) {
         const int h = static_cast<int>(picture.GetHeight());
         const int left = std::max(0, std::min<int>(m_rect.left, kv::GetCoursePageWidth() - w));
         const int top = std::max(0, std::min<int>(m_rect.top, kv::GetCoursePageHeight() - h));
-        SetPosition(CRect(left, top, left + w, top + h), TRUE);
+        SetPosition(CRect(left, top, kv::AddClamped(left, w), kv::AddClamped(top, h)), TRUE);
     }
     return picture.MakeBitmap();
 }
@@ -121,14 +122,16 @@ void CComponentBackgroundImage::FitLogo() {
         }
     }
     if (fitted.cx > 0 && fitted.cy > 0) {
-        SetPosition(CRect(m_rect.left, m_rect.top, m_rect.left + fitted.cx, m_rect.top + fitted.cy), TRUE);
+        SetPosition(CRect(m_rect.left, m_rect.top, kv::AddClamped(m_rect.left, fitted.cx),
+                          kv::AddClamped(m_rect.top, fitted.cy)),
+                    TRUE);
     }
 }
 
 void CComponentBackgroundImage::CreateFilledImage(COLORREF fill, BOOL frame, const CString& text,
                                                   BOOL rightAligned) {
-    const int w = m_rect.Width();
-    const int h = m_rect.Height();
+    const int w = kv::RectWidth(m_rect);
+    const int h = kv::RectHeight(m_rect);
     if (!kv::MakeFilledPicture(m_picture, w, h, fill, frame != FALSE, 0)) {
         return;
     }
@@ -179,18 +182,18 @@ void CComponentBackgroundImage::Refresh() {
 void CComponentBackgroundImage::SetPosition(const RECT& rect, BOOL /*repaint*/) {
     CRect r = rect;
     if (m_bKeepAspect && m_fAspectRatio > 0) {
-        r.right = r.left + static_cast<int>(r.Height() * m_fAspectRatio);
+        r.right = kv::AddClamped(r.left, kv::ClampToInt(static_cast<double>(kv::RectHeight(r)) * m_fAspectRatio));
     }
     if (m_rect.IsRectEmpty()) {
         m_rect = r;
         return;
     }
     if (m_nPart == kTopBar || m_nPart == kNavigationBar) {
-        const int height = r.Height();
+        const int height = kv::RectHeight(r);
         if (m_rect.top == 0) {
             m_rect.bottom = height;
         } else {
-            m_rect.top = m_rect.bottom - height;
+            m_rect.top = kv::AddClamped(m_rect.bottom, -static_cast<long long>(height));
         }
         if (m_nPart == kTopBar) {
             kv::StoreTopBarHeight(height);
@@ -204,8 +207,8 @@ void CComponentBackgroundImage::SetPosition(const RECT& rect, BOOL /*repaint*/) 
             }
         }
     } else if (m_nPart == kBanner) {
-        const int height = m_rect.Height();
-        m_rect = CRect(r.left, r.top, r.right, r.top + height);
+        const int height = kv::RectHeight(m_rect);
+        m_rect = CRect(r.left, r.top, r.right, kv::AddClamped(r.top, height));
         CreateFilledImage(RGB(255, 255, 255), FALSE, u"Banner name", TRUE);
     } else {
         m_rect = r;
@@ -259,7 +262,7 @@ void CComponentBackgroundImage::SerializeComponent(CArchive& ar) {
                     }
                     const CString resized = kv::PathJoin(kv::PathJoin(media, u"Images/Resized"), storedName);
                     const kv::PictureCourseOptions course = kv::CurrentPictureOptions();
-                    if (!kv::SaveResizedCopy(picture, m_rect.Width(), m_rect.Height(),
+                    if (!kv::SaveResizedCopy(picture, kv::RectWidth(m_rect), kv::RectHeight(m_rect),
                                              kv::CopyInterpolation(course.PublishImagesAtStandardResolution), resized,
                                              format, ownCopy, source)) {
                         kv::ReportFailedCopy(source, resized);

@@ -7,6 +7,7 @@
 #include "objects/FieldDump.h"
 #include "objects/pictures/ButtonCaption.h"
 #include "objects/pictures/PictureCopies.h"
+#include "objects/pictures/PictureGeometry.h"
 #include "objects/pictures/PictureCourse.h"
 #include "platform/base/Archive.h"
 #include "platform/gfx/Gdi.h"
@@ -54,8 +55,8 @@ int CComponentComposeImage::PlaceholderPoints(float scale) {
 }
 
 void CComponentComposeImage::RenderComposite(COLORREF fill, BOOL frame, const CString& text) {
-    const int w = m_rect.Width();
-    const int h = m_rect.Height();
+    const int w = kv::RectWidth(m_rect);
+    const int h = kv::RectHeight(m_rect);
     CxImage picture;
     if (!kv::MakeFilledPicture(picture, w, h, fill, frame != FALSE, 0)) {
         return;
@@ -105,8 +106,8 @@ HBITMAP CComponentComposeImage::BuildBitmap(CxImage& picture) {
         return nullptr;
     }
     const kv::PictureCourseOptions course = kv::CurrentPictureOptions();
-    const int w = m_rect.Width();
-    const int h = m_rect.Height();
+    const int w = kv::RectWidth(m_rect);
+    const int h = kv::RectHeight(m_rect);
     if (m_nStyle == kDoneButton || m_nStyle == kPrintButton) {
         const int k = m_nStyle == kDoneButton ? 9 : 12;
         const kv::PictureButton& button = course.Buttons[k];
@@ -118,7 +119,7 @@ HBITMAP CComponentComposeImage::BuildBitmap(CxImage& picture) {
             const int ph = static_cast<int>(picture.GetHeight());
             const int left = std::max(0, std::min<int>(m_rect.left, kv::GetCoursePageWidth() - pw));
             const int top = std::max(0, std::min<int>(m_rect.top, kv::GetCoursePageHeight() - ph));
-            SetPosition(CRect(left, top, left + pw, top + ph), TRUE);
+            SetPosition(CRect(left, top, kv::AddClamped(left, pw), kv::AddClamped(top, ph)), TRUE);
         }
         return picture.MakeBitmap();
     }
@@ -157,16 +158,17 @@ void CComponentComposeImage::SetPosition(const RECT& rect, BOOL /*repaint*/) {
     CRect r = rect;
     if (m_bKeepAspect && m_fAspectRatio > 0) {
         if (kv::GetCoursePageWidth() < kv::GetCoursePageHeight()) {
-            r.bottom = r.top + static_cast<int>(r.Width() / m_fAspectRatio);
+            r.bottom = kv::AddClamped(r.top, kv::ClampToInt(static_cast<double>(kv::RectWidth(r)) / m_fAspectRatio));
         } else {
-            r.right = r.left + static_cast<int>(r.Height() * m_fAspectRatio);
+            r.right = kv::AddClamped(r.left, kv::ClampToInt(static_cast<double>(kv::RectHeight(r)) * m_fAspectRatio));
         }
     }
     m_rect = r;
     if ((m_nStyle == kTopPanel || m_nStyle == kTopPanel2) && m_pPage != nullptr) {
         if (auto* bar = dynamic_cast<CComponentComposeImage*>(m_pPage->FindComposeImage(kQBar))) {
-            const int height = bar->m_rect.Height();
-            bar->SetPosition(CRect(r.left, r.top - 1 - height, r.right, r.top - 1), TRUE);
+            const int height = kv::RectHeight(bar->m_rect);
+            const int bottom = kv::AddClamped(r.top, -1);
+            bar->SetPosition(CRect(r.left, kv::AddClamped(bottom, -static_cast<long long>(height)), r.right, bottom), TRUE);
             kv::StoreQBarHeight(height);
         }
     }

@@ -9,6 +9,7 @@
 #include "objects/MediaNames.h"
 #include "objects/pictures/PictureBorder.h"
 #include "objects/pictures/PictureCopies.h"
+#include "objects/pictures/PictureGeometry.h"
 #include "objects/pictures/PictureCourse.h"
 #include "platform/base/Archive.h"
 #include "platform/base/FileOps.h"
@@ -98,7 +99,7 @@ BOOL CComponentImage::AnyKenBurns() const {
 
 void CComponentImage::SetRandomKenBurns() {
     kv::KenBurnsEffect record = m_kenBurns[0];
-    if (kv::MakeRandomKenBurns(record, m_rect.Width(), m_rect.Height(), kv::CurrentPictureOptions(), m_bPhotoObject)) {
+    if (kv::MakeRandomKenBurns(record, kv::RectWidth(m_rect), kv::RectHeight(m_rect), kv::CurrentPictureOptions(), m_bPhotoObject)) {
         m_kenBurns[0] = record;
         m_bStartOnClick = FALSE;
         SetKenBurnsEnabled(0, record.Effect);
@@ -164,8 +165,8 @@ HBITMAP CComponentImage::MakeDisplayBitmap() {
     if (!IsPlaceholderName(m_strImageFile)) {
         return picture.MakeBitmap();
     }
-    const int w = m_rect.Width();
-    const int h = m_rect.Height();
+    const int w = kv::RectWidth(m_rect);
+    const int h = kv::RectHeight(m_rect);
     if (w > 0 && h > 0 && (static_cast<int>(picture.GetWidth()) != w || static_cast<int>(picture.GetHeight()) != h)) {
         picture.Resample2(w, h, IM_NEAREST_NEIGHBOUR, OM_REPEAT);
     }
@@ -316,7 +317,7 @@ void CComponentImage::StorePictureCopies(const CString& media, const CString& na
     }
     const bool resample = !m_bVectorPicture && !zoomOrPan;
     const kv::PictureCourseOptions course = kv::CurrentPictureOptions();
-    if (!kv::SaveResizedCopy(picture, resample ? m_rect.Width() : 0, resample ? m_rect.Height() : 0,
+    if (!kv::SaveResizedCopy(picture, resample ? kv::RectWidth(m_rect) : 0, resample ? kv::RectHeight(m_rect) : 0,
                              kv::CopyInterpolation(course.PublishImagesAtStandardResolution), resizedTarget, format,
                              fromOwnCopy, source)) {
         kv::ReportFailedCopy(m_strImageFile, resizedTarget);

@@ -8,6 +8,7 @@
 #include "objects/MediaNames.h"
 #include "objects/pictures/ComponentImage.h"
 #include "objects/pictures/PictureCourse.h"
+#include "objects/pictures/PictureGeometry.h"
 #include "platform/base/Archive.h"
 
 #include <cstdint>
@@ -20,8 +21,8 @@ CComponentMagnifier::CComponentMagnifier(CScrollViewEx* canvas)
 CComponentMagnifier::~CComponentMagnifier() = default;
 
 void CComponentMagnifier::UpdateImage(COLORREF colour, BOOL frame) {
-    const int w = m_rect.Width();
-    const int h = m_rect.Height();
+    const int w = kv::RectWidth(m_rect);
+    const int h = kv::RectHeight(m_rect);
     m_display.Reset();
     if (!kv::MakeFilledPicture(m_lens, w, h, RGB(255, 255, 255), frame != FALSE, colour)) {
         return;

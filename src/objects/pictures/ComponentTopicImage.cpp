@@ -10,6 +10,7 @@
 #include "objects/MediaNames.h"
 #include "objects/SnippetTemplate.h"
 #include "objects/pictures/PictureCopies.h"
+#include "objects/pictures/PictureGeometry.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Path.h"
 
@@ -34,8 +35,11 @@ BOOL ReadBool(CArchive& ar) {
 } // namespace
 
 namespace kv {
-void ReplaceTopicPlaceholders(CString& text, const RECT& rect, int topicNumber) {
-    ReplaceRectPlaceholders(text, rect);
+void ReplaceTopicPlaceholders(CString& text, int left, int top, int width, int height, int topicNumber) {
+    text.Replace(u"<~left~>", CString::Formatted(u"%d", left));
+    text.Replace(u"<~top~>", CString::Formatted(u"%d", top));
+    text.Replace(u"<~width~>", CString::Formatted(u"%d", width));
+    text.Replace(u"<~height~>", CString::Formatted(u"%d", height));
     text.Replace(u"<~num~>", CString::Formatted(u"%d", topicNumber));
     text.Replace(u"<~topiclabel~>", GetProfileText(u"ksvprefs.str", u"topiclabel"));
     text.Replace(u"<~counter~>", CString::Formatted(u"%d", topicNumber + 1));
@@ -181,7 +185,8 @@ void CComponentTopicImage::GenerateHTML(CString& out) {
     if (!kv::ReadSnippetTemplate(path, "CComponentTopicImage", out)) {
         return;
     }
-    kv::ReplaceTopicPlaceholders(out, m_rect, m_nTopicNumber);
+    kv::ReplaceTopicPlaceholders(out, m_rect.left, m_rect.top, kv::RectWidth(m_rect), kv::RectHeight(m_rect),
+                                 m_nTopicNumber);
 }
 
 void CComponentTopicImage::SerializeComponent(CArchive& ar) {
@@ -199,7 +204,7 @@ void CComponentTopicImage::SerializeComponent(CArchive& ar) {
             StorePictureCopy(media, u"Images", tilePath);
             m_strTilePath = tilePath;
             const CSize size =
-                TileSize(CSize(m_picture.GetWidth(), m_picture.GetHeight()), CSize(m_rect.Width(), m_rect.Height()));
+                TileSize(CSize(m_picture.GetWidth(), m_picture.GetHeight()), CSize(kv::RectWidth(m_rect), kv::RectHeight(m_rect)));
             if (!SaveTile(tilePath, size)) {
                 kv::ReportFailedCopy(m_strImageFile, tilePath);
             }
@@ -267,12 +272,9 @@ void CComponentTopicTCImage::GenerateHTML(CString& out) {
         return;
     }
     const float s = kv::GetAppState().m_fPageScale;
-    CRect at = m_rect;
-    at.left = static_cast<int>(static_cast<float>(m_rect.left) - 5 * s);
-    at.top = static_cast<int>(static_cast<float>(m_rect.top) - 11 * s);
-    at.right = at.left + m_rect.Width();
-    at.bottom = at.top + m_rect.Height();
-    kv::ReplaceTopicPlaceholders(out, at, m_nTopicNumber);
+    const int left = kv::ClampToInt(static_cast<double>(static_cast<float>(m_rect.left) - 5 * s));
+    const int top = kv::ClampToInt(static_cast<double>(static_cast<float>(m_rect.top) - 11 * s));
+    kv::ReplaceTopicPlaceholders(out, left, top, kv::RectWidth(m_rect), kv::RectHeight(m_rect), m_nTopicNumber);
 }
 
 void CComponentTopicTCImage::SetPosition(const RECT& rect, BOOL /*repaint*/) {

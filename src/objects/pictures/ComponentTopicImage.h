@@ -122,6 +122,6 @@ private:
 };
 
 namespace kv {
-// Fills the main-menu snippet placeholders num, topiclabel and counter, then the rectangle's.
-void ReplaceTopicPlaceholders(CString& text, const RECT& rect, int topicNumber);
+// Fills the main-menu snippet placeholders: the rectangle's, num, topiclabel and counter.
+void ReplaceTopicPlaceholders(CString& text, int left, int top, int width, int height, int topicNumber);
 } // namespace kv

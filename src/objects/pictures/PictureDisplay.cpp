@@ -1,9 +1,12 @@
 #include "objects/pictures/PictureDisplay.h"
 
+#include "objects/pictures/PictureGeometry.h"
 #include "platform/base/Profile.h"
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/CGdiObject.h"
 #include "platform/gfx/Gdi.h"
+
+#include <algorithm>
 
 namespace kv {
 void DisplayBitmap::Reset(HBITMAP bitmap) {
@@ -35,7 +38,7 @@ void PaintBitmap(CDC* dc, HBITMAP bitmap, const RECT& at) {
     }
     HGDIOBJ old = memory.SelectObject(kv::gdi::ToObj(bitmap));
     dc->SetStretchBltMode(HALFTONE);
-    dc->StretchBlt(at.left, at.top, at.right - at.left, at.bottom - at.top, &memory, 0, 0, bm.bmWidth, bm.bmHeight,
+    dc->StretchBlt(at.left, at.top, RectWidth(at), RectHeight(at), &memory, 0, 0, bm.bmWidth, bm.bmHeight,
                    SRCCOPY);
     memory.SelectObject(old);
 }
