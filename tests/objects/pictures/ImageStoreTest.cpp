@@ -2,6 +2,7 @@
 // store, load and store again leaves behind.
 #include "PictureFixtures.h"
 
+#include "app/helpers/AppState.h"
 #include "objects/FieldDump.h"
 #include "objects/pictures/ComponentImage.h"
 #include "objects/pictures/PictureBorder.h"
@@ -258,5 +259,30 @@ TEST(ImageDump, FieldsComeInStoredOrder) {
     EXPECT_EQ(text.rfind("  file: pic.png\n  altText: Two\\nlines\n  reserved: \n", 0), 0u) << text;
     EXPECT_LT(text.find("kenburns3.random"), text.find("playInSequence"));
     EXPECT_NE(text.find("  magnifierKey: \n"), std::string::npos);
+}
+} // namespace
+
+namespace {
+TEST(ImageStore, PhotoObjectsTakeTheirMaskAndAreStoredAsPngWithoutABorder) {
+    TempDir dir;
+    kv::GetAppState().m_strLibraryRoot = CString((dir / "Library/").c_str());
+    const std::string photo = kvtest::WritePicture(dir / "Library/Photo_Objects/image_JPG/Apple.jpg", 40, 40,
+                                                   CXIMAGE_FORMAT_JPG, [](int, int) { return RGB(200, 30, 30); });
+    kvtest::WritePicture(dir / "Library/Photo_Objects/mask/Apple.png", 40, 40, CXIMAGE_FORMAT_PNG,
+                         [](int x, int) { return x < 20 ? RGB(0, 0, 0) : RGB(255, 255, 255); });
+    std::unique_ptr<CComponentImage> picture(NewPicture(photo, CRect(0, 0, 40, 40)));
+    picture->SetBorder(TRUE);
+    ASSERT_TRUE(picture->IsPhotoObject());
+    const std::string course = dir / "c/course.ksv";
+    kvtest::StoreRecord(*picture, course);
+    EXPECT_EQ(kvtest::FilesBelow(dir / "c/course"),
+              (std::set<std::string>{"Images/apple.png", "Images/Resized/apple.png"}));
+    CxImage stored;
+    ASSERT_TRUE(stored.Load(CString((dir / "c/course/Images/apple.png").c_str()), CXIMAGE_FORMAT_PNG));
+    ASSERT_TRUE(stored.AlphaIsValid());
+    EXPECT_EQ(stored.AlphaGet(5, 20), 0);
+    EXPECT_EQ(stored.AlphaGet(35, 20), 255);
+    EXPECT_GT(stored.GetPixelColor(35, 0, false).rgbRed, 150); // no black border band
+    kv::GetAppState().m_strLibraryRoot.Empty();
 }
 } // namespace

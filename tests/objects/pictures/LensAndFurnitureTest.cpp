@@ -285,3 +285,42 @@ TEST(ComposeImage, FilesBefore10000069HaveNoThemeFields) {
     EXPECT_EQ(current.m_strThemeFile, u"btn_done.png");
 }
 } // namespace
+
+namespace {
+TEST(ButtonPictures, PictureButtonsTakeThePictureSizeWithinThePage) {
+    kvtest::FakePictureCourse course;
+    TempDir dir;
+    const std::string file = kvtest::WriteGradient(dir / "btn_done.png", 75, 53, CXIMAGE_FORMAT_PNG);
+    CComponentComposeImage done;
+    done.SetStyle(CComponentComposeImage::kDoneButton);
+    done.SetPosition(CRect(980, 660, 1000, 670), TRUE);
+    done.SetImageFile(CString(file.c_str()));
+    EXPECT_EQ(done.GetRect(), CRect(933, 627, 1008, 680));
+
+    CComponentBackgroundImage next;
+    next.SetPart(CComponentBackgroundImage::kNext);
+    next.SetPosition(CRect(10, 600, 20, 610), TRUE);
+    next.SetImageFile(CString(file.c_str()));
+    EXPECT_EQ(next.GetRect(), CRect(10, 600, 85, 653));
+}
+
+TEST(ButtonPictures, TextButtonsShowTheTopThirdWithTheirCaption) {
+    kvtest::FakePictureCourse course;
+    course.options.Buttons[0] = kv::PictureButton{u"Next", TRUE};
+    TempDir dir;
+    const std::string file = kvtest::WritePicture(dir / "nav_next.png", 90, 156, CXIMAGE_FORMAT_PNG,
+                                                  [](int, int) { return RGB(240, 240, 240); });
+    CComponentBackgroundImage next;
+    next.SetPart(CComponentBackgroundImage::kNext);
+    next.SetPosition(CRect(10, 600, 100, 652), TRUE);
+    next.SetImageFile(CString(file.c_str()));
+    const CxImage& p = next.GetPicture();
+    ASSERT_EQ(CSize(p.GetWidth(), p.GetHeight()), CSize(90, 52));
+    EXPECT_EQ(next.GetRect(), CRect(10, 600, 100, 652));
+    // The built-in caption: 8 pixels high, centred, its baseline 46 + 8 pixels down (clipped at 52).
+    const Ink ink = InkIn(p, CRect(0, 0, 90, 52));
+    EXPECT_GE(ink.top, 44);
+    EXPECT_GT(ink.left, 20);
+    EXPECT_LT(ink.right, 70);
+}
+} // namespace
