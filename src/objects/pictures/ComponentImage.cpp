@@ -49,10 +49,12 @@ CComponentImage::~CComponentImage() = default;
 
 void CComponentImage::SetImageFile(const CString& path) {
     m_bVectorPicture = FALSE;
+    // A file the author picks carries no border of ours; the same file keeps what it carries.
+    if (path != m_strImageFile && !kv::IsSameFile(path, m_strImageFile)) {
+        m_nBorderInFile = -1;
+        m_strUnborderedFile.Empty();
+    }
     m_strImageFile = path;
-    // A file the author picks carries no border of ours.
-    m_nBorderInFile = -1;
-    m_strUnborderedFile.Empty();
     if (path.IsEmpty()) {
         return;
     }

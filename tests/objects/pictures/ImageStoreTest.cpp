@@ -202,6 +202,11 @@ TEST(ImageBorder, ABorderIsDrawnOnceOverSaveAndLoadCycles) {
 
         std::string record = kvtest::StoreRecord(*picture, course.file);
         const std::string copy = course.project + "/Images/flat.jpg";
+        // Taking its own copy again (as the editor's replace command may) adds no border either.
+        picture->SetImageFile(CString(copy.c_str()));
+        CxImage again;
+        ASSERT_TRUE(picture->LoadPicture(again));
+        EXPECT_NEAR(At(again, 50, 0).rgbRed, At(once, 50, 0).rgbRed, 6);
         const std::string firstCopy = kvtest::ReadBytes(copy);
         for (int cycle = 0; cycle < 2; ++cycle) {
             CComponentImage loaded;
