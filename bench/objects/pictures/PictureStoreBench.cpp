@@ -60,8 +60,8 @@ int main(int argc, char** argv) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("stored %d pictures of 4000x3000 in %.2f s (%.1f ms each); peak memory %.1f MiB\n", count, seconds,
-                1000.0 * seconds / count, usage.ru_maxrss / 1024.0);
+    std::printf("stored %d pictures of 4000x3000 in %.2f s (%.1f ms each); peak memory %.1f MiB\n", count,
+                seconds, 1000.0 * seconds / count, usage.ru_maxrss / 1024.0);
     std::filesystem::remove_all(root);
     return 0;
 }

@@ -21,7 +21,9 @@ void DrawButtonCaption(CxImage& picture, const CString& caption, const ButtonsFr
     if (set != nullptr) {
         if (set->FindButton(buttonKind) != nullptr) {
             const CString a = set->GetTextAlign(fontIndex);
-            align = a.CompareNoCase(u"left") == 0 ? DT_LEFT : a.CompareNoCase(u"right") == 0 ? DT_RIGHT : DT_CENTER;
+            align = a.CompareNoCase(u"left") == 0    ? DT_LEFT
+                    : a.CompareNoCase(u"right") == 0 ? DT_RIGHT
+                                                     : DT_CENTER;
             if (const ButtonFontFromXML* font = set->GetFont(fontIndex)) {
                 indent = font->m_nXOffset;
                 top = font->m_nYOffset;
@@ -50,6 +52,7 @@ void DrawButtonCaption(CxImage& picture, const CString& caption, const ButtonsFr
     if (styled) {
         y += size - normalSize;
     }
-    picture.DrawStringEx(x, y, CaptionText(caption, face, height, weight, CaptionCharset(1), align, smooth, colour));
+    picture.DrawStringEx(
+        x, y, CaptionText(caption, face, height, weight, CaptionCharset(1), align, smooth, colour));
 }
 } // namespace kv

@@ -10,8 +10,8 @@
 #include "objects/MediaNames.h"
 #include "objects/pictures/ButtonCaption.h"
 #include "objects/pictures/PictureCopies.h"
-#include "objects/pictures/PictureGeometry.h"
 #include "objects/pictures/PictureCourse.h"
+#include "objects/pictures/PictureGeometry.h"
 #include "platform/base/Archive.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/Path.h"
@@ -61,7 +61,8 @@ HBITMAP CComponentBackgroundImage::BuildBitmap(CxImage& picture) {
     }
     const int k = ButtonIndexOf(m_nPart);
     const kv::PictureCourseOptions course = kv::CurrentPictureOptions();
-    const kv::PictureButton button = k >= 0 && k < kv::kPictureButtonCount ? course.Buttons[k] : kv::PictureButton{};
+    const kv::PictureButton button =
+        k >= 0 && k < kv::kPictureButtonCount ? course.Buttons[k] : kv::PictureButton{};
     if (button.TextButton) {
         const long w = static_cast<long>(picture.GetWidth());
         const long third = static_cast<long>(picture.GetHeight()) / 3;
@@ -138,8 +139,9 @@ void CComponentBackgroundImage::CreateFilledImage(COLORREF fill, BOOL frame, con
     if (!text.IsEmpty()) {
         const kv::PictureCourseOptions course = kv::CurrentPictureOptions();
         m_picture.DrawStringEx(rightAligned ? w - 5 : 0, h - 2,
-                               kv::CaptionText(text, course.FontName, kv::FontHeightForPoints(course.FontSizePoints),
-                                               400, kv::CaptionCharset(238), rightAligned ? DT_RIGHT : DT_LEFT));
+                               kv::CaptionText(text, course.FontName,
+                                               kv::FontHeightForPoints(course.FontSizePoints), 400,
+                                               kv::CaptionCharset(238), rightAligned ? DT_RIGHT : DT_LEFT));
     }
     m_display.Reset(m_picture.MakeBitmap());
     m_strImageFile.Empty();
@@ -157,11 +159,16 @@ CString CComponentBackgroundImage::ThemeFileOfPart() const {
                                         kv::GetNavButtonName(ButtonIndexOf(m_nPart)) + u".png");
     }
     switch (m_nPart) {
-    case kTopBar: return kv::PathJoin(folder, u"top.png");
-    case kNavigationBar: return kv::PathJoin(folder, u"nav.png");
-    case kBackground: return kv::PathJoin(folder, u"bg.jpg");
-    case kTimer: return kv::PathJoin(folder, u"timer.png");
-    default: return CString();
+    case kTopBar:
+        return kv::PathJoin(folder, u"top.png");
+    case kNavigationBar:
+        return kv::PathJoin(folder, u"nav.png");
+    case kBackground:
+        return kv::PathJoin(folder, u"bg.jpg");
+    case kTimer:
+        return kv::PathJoin(folder, u"timer.png");
+    default:
+        return CString();
     }
 }
 
@@ -182,7 +189,8 @@ void CComponentBackgroundImage::Refresh() {
 void CComponentBackgroundImage::SetPosition(const RECT& rect, BOOL /*repaint*/) {
     CRect r = rect;
     if (m_bKeepAspect && m_fAspectRatio > 0) {
-        r.right = kv::AddClamped(r.left, kv::ClampToInt(static_cast<double>(kv::RectHeight(r)) * m_fAspectRatio));
+        r.right =
+            kv::AddClamped(r.left, kv::ClampToInt(static_cast<double>(kv::RectHeight(r)) * m_fAspectRatio));
     }
     if (m_rect.IsRectEmpty()) {
         m_rect = r;
@@ -200,7 +208,8 @@ void CComponentBackgroundImage::SetPosition(const RECT& rect, BOOL /*repaint*/) 
             if (m_pPage != nullptr) {
                 for (CComponentBase* c : m_pPage->ComponentsOfType(kv::kBackgroundImage)) {
                     auto* logo = dynamic_cast<CComponentBackgroundImage*>(c);
-                    if (logo != nullptr && logo != this && logo->m_nPart == kLogo && !logo->m_strImageFile.IsEmpty()) {
+                    if (logo != nullptr && logo != this && logo->m_nPart == kLogo &&
+                        !logo->m_strImageFile.IsEmpty()) {
                         logo->SetImageFile(logo->m_strImageFile);
                     }
                 }
@@ -263,8 +272,8 @@ void CComponentBackgroundImage::SerializeComponent(CArchive& ar) {
                     const CString resized = kv::PathJoin(kv::PathJoin(media, u"Images/Resized"), storedName);
                     const kv::PictureCourseOptions course = kv::CurrentPictureOptions();
                     if (!kv::SaveResizedCopy(picture, kv::RectWidth(m_rect), kv::RectHeight(m_rect),
-                                             kv::CopyInterpolation(course.PublishImagesAtStandardResolution), resized,
-                                             format, ownCopy, source)) {
+                                             kv::CopyInterpolation(course.PublishImagesAtStandardResolution),
+                                             resized, format, ownCopy, source)) {
                         kv::ReportFailedCopy(source, resized);
                     }
                 }

@@ -14,9 +14,24 @@ class CComponentBackgroundImage : public CComponentBase, public kv::NumberedPart
 
 public:
     enum Part : int {
-        kNext = 0, kBack, kQuit, kHelp, kMenu, kGlossary, kOutline, kShrink, kGrow,
-        kTopBar = 10, kNavigationBar = 11, kBackground = 12, kProgressBar = 13, kTimer = 14, kLogo = 15,
-        kCourseName = 16, kBanner = 17, kSearch = 32,
+        kNext = 0,
+        kBack,
+        kQuit,
+        kHelp,
+        kMenu,
+        kGlossary,
+        kOutline,
+        kShrink,
+        kGrow,
+        kTopBar = 10,
+        kNavigationBar = 11,
+        kBackground = 12,
+        kProgressBar = 13,
+        kTimer = 14,
+        kLogo = 15,
+        kCourseName = 16,
+        kBanner = 17,
+        kSearch = 32,
     };
 
     explicit CComponentBackgroundImage(CScrollViewEx* canvas = nullptr);

@@ -7,8 +7,8 @@
 #include "objects/FieldDump.h"
 #include "objects/pictures/ButtonCaption.h"
 #include "objects/pictures/PictureCopies.h"
-#include "objects/pictures/PictureGeometry.h"
 #include "objects/pictures/PictureCourse.h"
+#include "objects/pictures/PictureGeometry.h"
 #include "platform/base/Archive.h"
 #include "platform/gfx/Gdi.h"
 
@@ -45,8 +45,10 @@ BOOL CComponentComposeImage::IsResizable() const {
     case kTopPanel2:
     case kBottomPanel:
     case kPanelBox:
-    case kHeading: return TRUE;
-    default: return FALSE;
+    case kHeading:
+        return TRUE;
+    default:
+        return FALSE;
     }
 }
 
@@ -65,8 +67,8 @@ void CComponentComposeImage::RenderComposite(COLORREF fill, BOOL frame, const CS
         const float s = kv::GetMaxScale();
         const long at = static_cast<long>(25 * s);
         picture.DrawStringEx(at, at,
-                             kv::CaptionText(text, u"Arial", kv::FontHeightForPoints(PlaceholderPoints(s)), 400,
-                                             kv::CaptionCharset(238), DT_LEFT));
+                             kv::CaptionText(text, u"Arial", kv::FontHeightForPoints(PlaceholderPoints(s)),
+                                             400, kv::CaptionCharset(238), DT_LEFT));
     }
     m_picture = picture;
     m_display.Reset(m_picture.MakeBitmap());
@@ -112,7 +114,8 @@ HBITMAP CComponentComposeImage::BuildBitmap(CxImage& picture) {
         const int k = m_nStyle == kDoneButton ? 9 : 12;
         const kv::PictureButton& button = course.Buttons[k];
         if (button.TextButton) {
-            picture.Crop(0, 0, static_cast<long>(picture.GetWidth()), static_cast<long>(picture.GetHeight()) / 3);
+            picture.Crop(0, 0, static_cast<long>(picture.GetWidth()),
+                         static_cast<long>(picture.GetHeight()) / 3);
             kv::DrawButtonCaption(picture, button.Caption, kv::CurrentButtonSet(1), 1, k);
         } else {
             const int pw = static_cast<int>(picture.GetWidth());
@@ -158,9 +161,11 @@ void CComponentComposeImage::SetPosition(const RECT& rect, BOOL /*repaint*/) {
     CRect r = rect;
     if (m_bKeepAspect && m_fAspectRatio > 0) {
         if (kv::GetCoursePageWidth() < kv::GetCoursePageHeight()) {
-            r.bottom = kv::AddClamped(r.top, kv::ClampToInt(static_cast<double>(kv::RectWidth(r)) / m_fAspectRatio));
+            r.bottom =
+                kv::AddClamped(r.top, kv::ClampToInt(static_cast<double>(kv::RectWidth(r)) / m_fAspectRatio));
         } else {
-            r.right = kv::AddClamped(r.left, kv::ClampToInt(static_cast<double>(kv::RectHeight(r)) * m_fAspectRatio));
+            r.right = kv::AddClamped(r.left,
+                                     kv::ClampToInt(static_cast<double>(kv::RectHeight(r)) * m_fAspectRatio));
         }
     }
     m_rect = r;
@@ -168,7 +173,9 @@ void CComponentComposeImage::SetPosition(const RECT& rect, BOOL /*repaint*/) {
         if (auto* bar = dynamic_cast<CComponentComposeImage*>(m_pPage->FindComposeImage(kQBar))) {
             const int height = kv::RectHeight(bar->m_rect);
             const int bottom = kv::AddClamped(r.top, -1);
-            bar->SetPosition(CRect(r.left, kv::AddClamped(bottom, -static_cast<long long>(height)), r.right, bottom), TRUE);
+            bar->SetPosition(
+                CRect(r.left, kv::AddClamped(bottom, -static_cast<long long>(height)), r.right, bottom),
+                TRUE);
             kv::StoreQBarHeight(height);
         }
     }

@@ -13,8 +13,17 @@ class CComponentComposeImage : public CComponentBase, public kv::NumberedPartRol
 
 public:
     enum Style : int {
-        kQBar = 20, kTopPanel = 21, kTopPanel2 = 22, kBottomPanel = 23, kDoneButton = 24, kPrintBox1 = 25,
-        kPrintBox2 = 26, kPanelBox = 27, kHeading = 28, kHeadingFixed = 29, kPrintButton = 30,
+        kQBar = 20,
+        kTopPanel = 21,
+        kTopPanel2 = 22,
+        kBottomPanel = 23,
+        kDoneButton = 24,
+        kPrintBox1 = 25,
+        kPrintBox2 = 26,
+        kPanelBox = 27,
+        kHeading = 28,
+        kHeadingFixed = 29,
+        kPrintButton = 30,
     };
 
     explicit CComponentComposeImage(CScrollViewEx* canvas = nullptr);

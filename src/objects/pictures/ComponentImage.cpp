@@ -9,8 +9,8 @@
 #include "objects/MediaNames.h"
 #include "objects/pictures/PictureBorder.h"
 #include "objects/pictures/PictureCopies.h"
-#include "objects/pictures/PictureGeometry.h"
 #include "objects/pictures/PictureCourse.h"
+#include "objects/pictures/PictureGeometry.h"
 #include "platform/base/Archive.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/Path.h"
@@ -101,7 +101,8 @@ BOOL CComponentImage::AnyKenBurns() const {
 
 void CComponentImage::SetRandomKenBurns() {
     kv::KenBurnsEffect record = m_kenBurns[0];
-    if (kv::MakeRandomKenBurns(record, kv::RectWidth(m_rect), kv::RectHeight(m_rect), kv::CurrentPictureOptions(), m_bPhotoObject)) {
+    if (kv::MakeRandomKenBurns(record, kv::RectWidth(m_rect), kv::RectHeight(m_rect),
+                               kv::CurrentPictureOptions(), m_bPhotoObject)) {
         m_kenBurns[0] = record;
         m_bStartOnClick = FALSE;
         SetKenBurnsEnabled(0, record.Effect);
@@ -158,8 +159,8 @@ HBITMAP CComponentImage::MakeDisplayBitmap() {
     kv::ScaleSizeToFit(box, CSize(m_nPictureWidth, m_nPictureHeight), fitted, fitScale, FALSE);
     const kv::PictureCourseOptions course = kv::CurrentPictureOptions();
     if (m_bVectorPicture && fitted.cx > 0 && fitted.cy > 0) {
-        picture.Resample2(fitted.cx, fitted.cy, kv::CopyInterpolation(course.PublishImagesAtStandardResolution),
-                          OM_REPEAT);
+        picture.Resample2(fitted.cx, fitted.cy,
+                          kv::CopyInterpolation(course.PublishImagesAtStandardResolution), OM_REPEAT);
     }
     if (kv::GetImageFileType(m_strImageFile) == 10) {
         kv::MakeWhiteTransparent(picture);
@@ -169,7 +170,8 @@ HBITMAP CComponentImage::MakeDisplayBitmap() {
     }
     const int w = kv::RectWidth(m_rect);
     const int h = kv::RectHeight(m_rect);
-    if (w > 0 && h > 0 && (static_cast<int>(picture.GetWidth()) != w || static_cast<int>(picture.GetHeight()) != h)) {
+    if (w > 0 && h > 0 &&
+        (static_cast<int>(picture.GetWidth()) != w || static_cast<int>(picture.GetHeight()) != h)) {
         picture.Resample2(w, h, IM_NEAREST_NEIGHBOUR, OM_REPEAT);
     }
     const long middleX = static_cast<long>(picture.GetWidth()) / 2;
@@ -283,8 +285,8 @@ void CComponentImage::StorePictureCopies(const CString& media, const CString& na
     const int w = static_cast<int>(picture.GetWidth());
     const int h = static_cast<int>(picture.GetHeight());
     // A picture read from one of its own project copies, unprocessed, is what those copies hold.
-    const bool fromOwnCopy =
-        !m_bProcessed && (kv::IsSameFile(source, target) || (m_bMagnifier && kv::IsSameFile(source, magnifierTarget)));
+    const bool fromOwnCopy = !m_bProcessed && (kv::IsSameFile(source, target) ||
+                                               (m_bMagnifier && kv::IsSameFile(source, magnifierTarget)));
     auto writeCopy = [&](const CString& to) {
         if (fromOwnCopy && (kv::IsSameFile(source, to) || kv::GetImageFileSize(to) == CSize(w, h))) {
             return true;
@@ -304,7 +306,8 @@ void CComponentImage::StorePictureCopies(const CString& media, const CString& na
         last = magnifierTarget;
     }
     if (!m_bKeepPaths) {
-        const bool overwroteSource = kv::IsSameFile(source, target) || kv::IsSameFile(source, magnifierTarget);
+        const bool overwroteSource =
+            kv::IsSameFile(source, target) || kv::IsSameFile(source, magnifierTarget);
         if (borderInSource < 0 && NeedsBorder() && !overwroteSource) {
             m_strUnborderedFile = source;
         } else if (overwroteSource && m_bProcessed) {
@@ -315,13 +318,15 @@ void CComponentImage::StorePictureCopies(const CString& media, const CString& na
     }
     bool zoomOrPan = false;
     for (const auto& r : m_kenBurns) {
-        zoomOrPan = zoomOrPan || r.Effect == kv::kKbZoomIn || r.Effect == kv::kKbZoomOut || r.Effect == kv::kKbPan;
+        zoomOrPan =
+            zoomOrPan || r.Effect == kv::kKbZoomIn || r.Effect == kv::kKbZoomOut || r.Effect == kv::kKbPan;
     }
     const bool resample = !m_bVectorPicture && !zoomOrPan;
     const kv::PictureCourseOptions course = kv::CurrentPictureOptions();
-    if (!kv::SaveResizedCopy(picture, resample ? kv::RectWidth(m_rect) : 0, resample ? kv::RectHeight(m_rect) : 0,
-                             kv::CopyInterpolation(course.PublishImagesAtStandardResolution), resizedTarget, format,
-                             fromOwnCopy, source)) {
+    if (!kv::SaveResizedCopy(picture, resample ? kv::RectWidth(m_rect) : 0,
+                             resample ? kv::RectHeight(m_rect) : 0,
+                             kv::CopyInterpolation(course.PublishImagesAtStandardResolution), resizedTarget,
+                             format, fromOwnCopy, source)) {
         kv::ReportFailedCopy(m_strImageFile, resizedTarget);
     }
 }

@@ -54,7 +54,8 @@ CString CComponentMagnifier::MakeKey(const CString& pictureFile, const kv::Compo
             }
         }
         for (CComponentBase* c : screen->ComponentsOfType(kv::kImage)) {
-            if (auto* picture = dynamic_cast<CComponentImage*>(c); picture && picture->GetMagnifierKey() == key) {
+            if (auto* picture = dynamic_cast<CComponentImage*>(c);
+                picture && picture->GetMagnifierKey() == key) {
                 return true;
             }
         }

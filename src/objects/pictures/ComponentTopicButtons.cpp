@@ -19,7 +19,8 @@ namespace {
 constexpr int kTileSizeVersion = 10000045;
 }
 
-CComponentTopicButton::CComponentTopicButton(int typeCode, CScrollViewEx* canvas) : CComponentTopicImage(canvas) {
+CComponentTopicButton::CComponentTopicButton(int typeCode, CScrollViewEx* canvas)
+    : CComponentTopicImage(canvas) {
     SetTypeCode(typeCode);
 }
 
@@ -57,8 +58,9 @@ void CComponentTopicButton::SerializeComponent(CArchive& ar) {
         StoreFrame(ar);
         const CString tileName = TileName(kv::TakeTopicPictureNumber());
         const CString tilePath = kv::PathJoin(kv::PathJoin(media, TileFolder()), tileName);
-        const bool loaded = !m_strImageFile.IsEmpty() &&
-                            (m_picture.IsValid() || (IsLarge() ? LoadTopicPicture(true) : LoadTopicPicture(false)));
+        const bool loaded =
+            !m_strImageFile.IsEmpty() &&
+            (m_picture.IsValid() || (IsLarge() ? LoadTopicPicture(true) : LoadTopicPicture(false)));
         if (!loaded) {
             if (!m_strImageFile.IsEmpty()) {
                 kv::ReportFailedCopy(m_strImageFile, tilePath);
@@ -94,7 +96,8 @@ void CComponentTopicButton::SerializeComponent(CArchive& ar) {
     m_strImageFile = kv::JoinBareName(media, TileFolder(), tileName);
     m_display.Reset();
     m_picture.Destroy();
-    if (m_nThumbnailIndex == -1 && !m_strImageFile.IsEmpty() && kv::LoadPictureFile(m_picture, m_strImageFile)) {
+    if (m_nThumbnailIndex == -1 && !m_strImageFile.IsEmpty() &&
+        kv::LoadPictureFile(m_picture, m_strImageFile)) {
         m_display.Reset(m_picture.MakeBitmap());
     }
     UpdateData(FALSE);
@@ -108,9 +111,11 @@ void CComponentTopicButton::DumpFields(kv::FieldDump& out) {
     out.Flag("tileSize", m_bTileSize);
 }
 
-CComponentLargeTopic::CComponentLargeTopic(CScrollViewEx* canvas) : CComponentTopicButton(kv::kLargeTopic, canvas) {}
+CComponentLargeTopic::CComponentLargeTopic(CScrollViewEx* canvas)
+    : CComponentTopicButton(kv::kLargeTopic, canvas) {}
 
-CComponentSmallTopic::CComponentSmallTopic(CScrollViewEx* canvas) : CComponentTopicButton(kv::kSmallTopic, canvas) {}
+CComponentSmallTopic::CComponentSmallTopic(CScrollViewEx* canvas)
+    : CComponentTopicButton(kv::kSmallTopic, canvas) {}
 
 void CComponentSmallTopic::SetImageFile(const CString& path) {
     CxImage picture;

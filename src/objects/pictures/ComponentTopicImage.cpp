@@ -128,7 +128,8 @@ bool CComponentTopicImage::SaveTile(const CString& path, const CSize& size) {
     return tile.Save(path, CXIMAGE_FORMAT_PNG);
 }
 
-void CComponentTopicImage::StorePictureCopy(const CString& media, const CString& sub, const CString& tilePath) {
+void CComponentTopicImage::StorePictureCopy(const CString& media, const CString& sub,
+                                            const CString& tilePath) {
     // A picture read back from its tile needs no copy: the tile is the project's copy.
     if (m_nThumbnailIndex != -1 || m_strImageFile.IsEmpty() || kv::IsSameFile(m_strImageFile, tilePath)) {
         return;
@@ -203,14 +204,14 @@ void CComponentTopicImage::SerializeComponent(CArchive& ar) {
         } else {
             StorePictureCopy(media, u"Images", tilePath);
             m_strTilePath = tilePath;
-            const CSize size =
-                TileSize(CSize(m_picture.GetWidth(), m_picture.GetHeight()), CSize(kv::RectWidth(m_rect), kv::RectHeight(m_rect)));
+            const CSize size = TileSize(CSize(m_picture.GetWidth(), m_picture.GetHeight()),
+                                        CSize(kv::RectWidth(m_rect), kv::RectHeight(m_rect)));
             if (!SaveTile(tilePath, size)) {
                 kv::ReportFailedCopy(m_strImageFile, tilePath);
             }
         }
-        ar << m_strTopicName << m_nThumbnailIndex << tileName << m_bPhotoObject << m_bTileSize << m_nTargetScreen
-           << m_nTopicNumber;
+        ar << m_strTopicName << m_nThumbnailIndex << tileName << m_bPhotoObject << m_bTileSize
+           << m_nTargetScreen << m_nTopicNumber;
         return;
     }
     LoadRect(ar, true);
@@ -224,7 +225,8 @@ void CComponentTopicImage::SerializeComponent(CArchive& ar) {
     m_strImageFile = kv::JoinBareName(media, u"Images/KV", tileName);
     m_display.Reset();
     m_picture.Destroy();
-    if (m_nThumbnailIndex == -1 && !m_strImageFile.IsEmpty() && kv::LoadPictureFile(m_picture, m_strImageFile)) {
+    if (m_nThumbnailIndex == -1 && !m_strImageFile.IsEmpty() &&
+        kv::LoadPictureFile(m_picture, m_strImageFile)) {
         m_display.Reset(m_picture.MakeBitmap());
     }
     UpdateData(FALSE);
@@ -274,7 +276,8 @@ void CComponentTopicTCImage::GenerateHTML(CString& out) {
     const float s = kv::GetAppState().m_fPageScale;
     const int left = kv::ClampToInt(static_cast<double>(static_cast<float>(m_rect.left) - 5 * s));
     const int top = kv::ClampToInt(static_cast<double>(static_cast<float>(m_rect.top) - 11 * s));
-    kv::ReplaceTopicPlaceholders(out, left, top, kv::RectWidth(m_rect), kv::RectHeight(m_rect), m_nTopicNumber);
+    kv::ReplaceTopicPlaceholders(out, left, top, kv::RectWidth(m_rect), kv::RectHeight(m_rect),
+                                 m_nTopicNumber);
 }
 
 void CComponentTopicTCImage::SetPosition(const RECT& rect, BOOL /*repaint*/) {

@@ -27,9 +27,10 @@ bool KenBurnsEffect::operator==(const KenBurnsEffect& o) const {
             return false;
         }
     }
-    return Effect == o.Effect && Acceleration == o.Acceleration && SameRect(Frame, o.Frame) && PanKind == o.PanKind &&
-           Scale == o.Scale && Duration == o.Duration && Delay == o.Delay && MarkerCount == o.MarkerCount &&
-           MarkerWait == o.MarkerWait && MarkerTime == o.MarkerTime && Random == o.Random;
+    return Effect == o.Effect && Acceleration == o.Acceleration && SameRect(Frame, o.Frame) &&
+           PanKind == o.PanKind && Scale == o.Scale && Duration == o.Duration && Delay == o.Delay &&
+           MarkerCount == o.MarkerCount && MarkerWait == o.MarkerWait && MarkerTime == o.MarkerTime &&
+           Random == o.Random;
 }
 
 void KenBurnsEffect::Store(CArchive& ar) const {
@@ -93,10 +94,14 @@ RECT FrameAt(int left, int top, int w, int h) {
 
 bool Includes(const PictureCourseOptions& c, int kind) {
     switch (kind) {
-    case 0: return c.KenBurnsZoomIn != FALSE;
-    case 1: return c.KenBurnsZoomOut != FALSE;
-    case 2: return c.KenBurnsPan != FALSE;
-    default: return c.KenBurnsFadeIn != FALSE;
+    case 0:
+        return c.KenBurnsZoomIn != FALSE;
+    case 1:
+        return c.KenBurnsZoomOut != FALSE;
+    case 2:
+        return c.KenBurnsPan != FALSE;
+    default:
+        return c.KenBurnsFadeIn != FALSE;
     }
 }
 
@@ -153,19 +158,34 @@ void SetZoom(KenBurnsEffect& r, int effect, int W, int H, int w, int h) {
     int left = 0;
     int top = 0;
     switch (Rand() % 7) {
-    case 0: left = 0, top = H / 2 - h / 2; break;
-    case 1: left = W / 2 - w / 2, top = H / 2 - h / 2; break;
-    case 2: left = W - w, top = H / 2 - h / 2; break;
-    case 3: left = 0, top = 0; break;
-    case 4: left = 0, top = H - h; break;
-    case 5: left = W - w, top = 0; break;
-    default: left = W - w, top = H - h; break;
+    case 0:
+        left = 0, top = H / 2 - h / 2;
+        break;
+    case 1:
+        left = W / 2 - w / 2, top = H / 2 - h / 2;
+        break;
+    case 2:
+        left = W - w, top = H / 2 - h / 2;
+        break;
+    case 3:
+        left = 0, top = 0;
+        break;
+    case 4:
+        left = 0, top = H - h;
+        break;
+    case 5:
+        left = W - w, top = 0;
+        break;
+    default:
+        left = W - w, top = H - h;
+        break;
     }
     r.Frame = FrameAt(left, top, w, h);
 }
 } // namespace
 
-bool MakeRandomKenBurns(KenBurnsEffect& r, int W, int H, const PictureCourseOptions& course, BOOL photoObject) {
+bool MakeRandomKenBurns(KenBurnsEffect& r, int W, int H, const PictureCourseOptions& course,
+                        BOOL photoObject) {
     SRand(static_cast<unsigned>(CurrentMillisecondField()));
     int kind = Rand() % 4;
     if (!course.KenBurnsZoomIn && !course.KenBurnsZoomOut && !course.KenBurnsPan && !course.KenBurnsFadeIn) {
@@ -187,10 +207,18 @@ bool MakeRandomKenBurns(KenBurnsEffect& r, int W, int H, const PictureCourseOpti
         kind = Rand() % 4;
     }
     switch (kind) {
-    case 0: SetZoom(r, kKbZoomIn, W, H, w, h); break;
-    case 1: SetZoom(r, kKbZoomOut, W, H, w, h); break;
-    case 2: SetPan(r, W, H, w, h); break;
-    default: r.Effect = kKbFadeIn; break;
+    case 0:
+        SetZoom(r, kKbZoomIn, W, H, w, h);
+        break;
+    case 1:
+        SetZoom(r, kKbZoomOut, W, H, w, h);
+        break;
+    case 2:
+        SetPan(r, W, H, w, h);
+        break;
+    default:
+        r.Effect = kKbFadeIn;
+        break;
     }
     return true;
 }

@@ -15,9 +15,12 @@ DWORD StoredPictureFormat(const CString& file, BOOL photoObject) {
         return CXIMAGE_FORMAT_PNG;
     }
     switch (GetImageFileType(file)) {
-    case 2: return CXIMAGE_FORMAT_GIF;
-    case 3: return CXIMAGE_FORMAT_JPG;
-    default: return CXIMAGE_FORMAT_PNG;
+    case 2:
+        return CXIMAGE_FORMAT_GIF;
+    case 3:
+        return CXIMAGE_FORMAT_JPG;
+    default:
+        return CXIMAGE_FORMAT_PNG;
     }
 }
 
@@ -28,7 +31,9 @@ CString StoredPictureName(const CString& file, DWORD storedFormat) {
     CString name = FileNameOf(file);
     const int dot = name.ReverseFind(u'.');
     name = dot >= 0 ? name.Left(dot + 1) : name + u".";
-    name += storedFormat == CXIMAGE_FORMAT_GIF ? u"gif" : storedFormat == CXIMAGE_FORMAT_JPG ? u"jpg" : u"png";
+    name += storedFormat == CXIMAGE_FORMAT_GIF   ? u"gif"
+            : storedFormat == CXIMAGE_FORMAT_JPG ? u"jpg"
+                                                 : u"png";
     StripSpecialChars(name);
     name.MakeLower();
     return name;
@@ -47,8 +52,8 @@ bool LoadPictureFile(CxImage& picture, const CString& file) {
 }
 
 bool ApplyPhotoMask(CxImage& picture, const CString& file) {
-    const CString mask =
-        GetAppState().m_strLibraryRoot + u"Photo_Objects/mask/" + PathFileTitle(PathToSlashes(file)) + u".png";
+    const CString mask = GetAppState().m_strLibraryRoot + u"Photo_Objects/mask/" +
+                         PathFileTitle(PathToSlashes(file)) + u".png";
     CxImage grey;
     if (!grey.Load(mask, CXIMAGE_FORMAT_PNG)) {
         return false;

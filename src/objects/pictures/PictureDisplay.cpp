@@ -51,8 +51,8 @@ BYTE CaptionCharset(int defaultValue) {
     return static_cast<BYTE>(GetProfileInt(u"TextTool", u"lfCharSet", defaultValue));
 }
 
-CXTEXTINFO CaptionText(const CString& text, const CString& face, int height, int weight, BYTE charset, long align,
-                       bool smooth, COLORREF colour) {
+CXTEXTINFO CaptionText(const CString& text, const CString& face, int height, int weight, BYTE charset,
+                       long align, bool smooth, COLORREF colour) {
     CXTEXTINFO info;
     CxImage::InitTextInfo(&info);
     info.lfont.lfHeight = height;
@@ -71,7 +71,8 @@ CXTEXTINFO CaptionText(const CString& text, const CString& face, int height, int
     return info;
 }
 
-bool MakeFilledPicture(CxImage& picture, int width, int height, COLORREF fill, bool frame, COLORREF frameColour) {
+bool MakeFilledPicture(CxImage& picture, int width, int height, COLORREF fill, bool frame,
+                       COLORREF frameColour) {
     if (width <= 0 || height <= 0 || !picture.Create(width, height, 24, CXIMAGE_FORMAT_BMP)) {
         picture.Destroy();
         return false;

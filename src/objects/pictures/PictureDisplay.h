@@ -44,5 +44,6 @@ CXTEXTINFO CaptionText(const CString& text, const CString& face, int height, int
 
 // A white picture of width x height (filled from the top left corner), framed in the colour
 // with a one-pixel line along each edge when frame is true.
-bool MakeFilledPicture(CxImage& picture, int width, int height, COLORREF fill, bool frame, COLORREF frameColour = 0);
+bool MakeFilledPicture(CxImage& picture, int width, int height, COLORREF fill, bool frame,
+                       COLORREF frameColour = 0);
 } // namespace kv

@@ -12,7 +12,9 @@ inline int ClampToInt(double v) {
     if (std::isnan(v)) {
         return 0;
     }
-    return v >= static_cast<double>(INT_MAX) ? INT_MAX : v <= static_cast<double>(INT_MIN) ? INT_MIN : static_cast<int>(v);
+    return v >= static_cast<double>(INT_MAX)   ? INT_MAX
+           : v <= static_cast<double>(INT_MIN) ? INT_MIN
+                                               : static_cast<int>(v);
 }
 
 inline int ClampToInt(long long v) {

@@ -40,8 +40,8 @@ struct Page {
 
 TEST(Drawing, AHiddenPicturePaintsItselfAndKeepsNothingLoaded) {
     kvtest::TempDir dir;
-    const std::string file =
-        kvtest::WritePicture(dir / "red.png", 40, 20, CXIMAGE_FORMAT_PNG, [](int, int) { return RGB(200, 0, 0); });
+    const std::string file = kvtest::WritePicture(dir / "red.png", 40, 20, CXIMAGE_FORMAT_PNG,
+                                                  [](int, int) { return RGB(200, 0, 0); });
     CComponentImage picture;
     picture.SetPosition(CRect(10, 10, 50, 30), TRUE);
     picture.SetImageFile(CString(file.c_str()));
@@ -58,8 +58,8 @@ TEST(Drawing, AHiddenPicturePaintsItselfAndKeepsNothingLoaded) {
 
 TEST(Drawing, APlaceholderPictureShowsItsCaptionsAtTheObjectSize) {
     kvtest::TempDir dir;
-    const std::string file =
-        kvtest::WritePicture(dir / "TMP_Medium.png", 40, 30, CXIMAGE_FORMAT_PNG, [](int, int) { return RGB(230, 230, 230); });
+    const std::string file = kvtest::WritePicture(dir / "TMP_Medium.png", 40, 30, CXIMAGE_FORMAT_PNG,
+                                                  [](int, int) { return RGB(230, 230, 230); });
     CComponentImage picture;
     picture.SetPosition(CRect(0, 0, 300, 200), TRUE);
     picture.SetImageFile(CString(file.c_str()));
@@ -123,14 +123,18 @@ TEST(Dump, EachKindWritesItsStoredFieldsInOrder) {
     auto status = std::make_unique<CComponentTopicTCImage>();
     status->SetTopicName(u"Intro");
     std::vector<Case> cases;
-    cases.push_back({std::move(background), "  part: 15\n  keepAspect: 0\n  aspectRatio: 1\n  fromTheme: 0\n  file: \n"});
-    cases.push_back({std::move(compose),
-                     "  style: 24\n  keepAspect: 0\n  aspectRatio: 1\n  fromTheme: 1\n  themeFile: btn_done.png\n"});
+    cases.push_back(
+        {std::move(background), "  part: 15\n  keepAspect: 0\n  aspectRatio: 1\n  fromTheme: 0\n  file: \n"});
+    cases.push_back(
+        {std::move(compose),
+         "  style: 24\n  keepAspect: 0\n  aspectRatio: 1\n  fromTheme: 1\n  themeFile: btn_done.png\n"});
     cases.push_back({std::move(lens), "  borderColour: #dd0000\n  magnifierKey: a.jpg_1\n"});
-    cases.push_back({std::move(topic), "  topicName: Intro\n  thumbnailIndex: -1\n  tile: kv3.png\n  photoObject: 0\n"
-                                       "  tileSize: 0\n  targetScreen: 0\n  topicNumber: 3\n"});
-    cases.push_back({std::move(status),
-                     "  topicName: Intro\n  spare: 0\n  statusFile: \n  targetScreen: 0\n  topicNumber: 0\n"});
+    cases.push_back({std::move(topic),
+                     "  topicName: Intro\n  thumbnailIndex: -1\n  tile: kv3.png\n  photoObject: 0\n"
+                     "  tileSize: 0\n  targetScreen: 0\n  topicNumber: 3\n"});
+    cases.push_back(
+        {std::move(status),
+         "  topicName: Intro\n  spare: 0\n  statusFile: \n  targetScreen: 0\n  topicNumber: 0\n"});
     for (Case& c : cases) {
         kv::TextFieldDump dump;
         c.object->DumpFields(dump);

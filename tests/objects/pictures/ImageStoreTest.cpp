@@ -40,17 +40,46 @@ struct CopyCase {
 
 TEST(ImageStore, StoringWritesExactlyTheCopiesThePictureNeeds) {
     const std::vector<CopyCase> cases = {
-        {"jpeg", "My Photo.JPEG", CXIMAGE_FORMAT_JPG, false, 0,
-         {"Images/myphoto.jpg", "Images/Resized/myphoto.jpg"}, "Images/myphoto.jpg", CSize(150, 80)},
-        {"bmp as png", "Chart.bmp", CXIMAGE_FORMAT_BMP, false, 0,
-         {"Images/chart.png", "Images/Resized/chart.png"}, "Images/chart.png", CSize(150, 80)},
-        {"magnifier", "lens.png", CXIMAGE_FORMAT_PNG, true, 0,
-         {"Images/lens.png", "Images/magnifier/lens.png", "Images/Resized/lens.png"}, "Images/magnifier/lens.png",
+        {"jpeg",
+         "My Photo.JPEG",
+         CXIMAGE_FORMAT_JPG,
+         false,
+         0,
+         {"Images/myphoto.jpg", "Images/Resized/myphoto.jpg"},
+         "Images/myphoto.jpg",
          CSize(150, 80)},
-        {"zoom keeps its size", "zoom.gif", CXIMAGE_FORMAT_GIF, false, kv::kKbZoomIn,
-         {"Images/zoom.gif", "Images/Resized/zoom.gif"}, "Images/zoom.gif", CSize(120, 90)},
-        {"fade is resized", "fade.jpg", CXIMAGE_FORMAT_JPG, false, kv::kKbFadeIn,
-         {"Images/fade.jpg", "Images/Resized/fade.jpg"}, "Images/fade.jpg", CSize(150, 80)},
+        {"bmp as png",
+         "Chart.bmp",
+         CXIMAGE_FORMAT_BMP,
+         false,
+         0,
+         {"Images/chart.png", "Images/Resized/chart.png"},
+         "Images/chart.png",
+         CSize(150, 80)},
+        {"magnifier",
+         "lens.png",
+         CXIMAGE_FORMAT_PNG,
+         true,
+         0,
+         {"Images/lens.png", "Images/magnifier/lens.png", "Images/Resized/lens.png"},
+         "Images/magnifier/lens.png",
+         CSize(150, 80)},
+        {"zoom keeps its size",
+         "zoom.gif",
+         CXIMAGE_FORMAT_GIF,
+         false,
+         kv::kKbZoomIn,
+         {"Images/zoom.gif", "Images/Resized/zoom.gif"},
+         "Images/zoom.gif",
+         CSize(120, 90)},
+        {"fade is resized",
+         "fade.jpg",
+         CXIMAGE_FORMAT_JPG,
+         false,
+         kv::kKbFadeIn,
+         {"Images/fade.jpg", "Images/Resized/fade.jpg"},
+         "Images/fade.jpg",
+         CSize(150, 80)},
     };
     for (const CopyCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -75,7 +104,8 @@ TEST(ImageStore, StoringWritesExactlyTheCopiesThePictureNeeds) {
 
 TEST(ImageStore, StoreLoadStoreWritesTheSameRecordAndFiles) {
     Course course;
-    const std::string source = kvtest::WriteGradient(course.Source("Photo One.jpg"), 100, 50, CXIMAGE_FORMAT_JPG);
+    const std::string source =
+        kvtest::WriteGradient(course.Source("Photo One.jpg"), 100, 50, CXIMAGE_FORMAT_JPG);
     std::unique_ptr<CComponentImage> picture(NewPicture(source, CRect(0, 0, 60, 30)));
     picture->SetBorder(TRUE);
     picture->SetBorderStyle(kv::kBorderBevel);
@@ -111,8 +141,8 @@ TEST(ImageStore, APictureThatDoesNotLoadWritesNothingAndKeepsItsFile) {
     EXPECT_EQ(picture->GetImageFile(), CString(broken.c_str()));
     ASSERT_EQ(boxes.Texts().size(), 1u);
     EXPECT_EQ(boxes.Texts()[0], CString((std::string("Failed to copy file from ") + broken + "\nto " +
-                                          course.project + "/Images/broken.jpg")
-                                             .c_str()));
+                                         course.project + "/Images/broken.jpg")
+                                            .c_str()));
     // The record still names the copy the next successful store writes.
     CComponentImage loaded;
     kvtest::LoadRecord(loaded, record, course.file);
@@ -121,7 +151,8 @@ TEST(ImageStore, APictureThatDoesNotLoadWritesNothingAndKeepsItsFile) {
 
 TEST(ImageStore, StoredNamesLowerOnlyTheFileName) {
     TempDir dir;
-    const std::string source = kvtest::WriteGradient(dir / "Src Folder/Big Bold.PNG", 20, 20, CXIMAGE_FORMAT_PNG);
+    const std::string source =
+        kvtest::WriteGradient(dir / "Src Folder/Big Bold.PNG", 20, 20, CXIMAGE_FORMAT_PNG);
     std::unique_ptr<CComponentImage> picture(NewPicture(source, CRect(0, 0, 20, 20)));
     kvtest::StoreRecord(*picture, dir / "My Courses/Safety.ksv");
     EXPECT_EQ(kvtest::FilesBelow(dir / "My Courses/Safety"),
@@ -155,7 +186,8 @@ TEST(ImageBorder, BlackAndBevelledBordersHaveTheirPixelValues) {
     CxImage black;
     ASSERT_TRUE(picture->LoadPicture(black));
     // The band is 2 * 100 / 100 = 2 pixels wide on every side.
-    for (const POINT p : {POINT{0, 25}, POINT{1, 25}, POINT{50, 0}, POINT{50, 1}, POINT{98, 25}, POINT{50, 48}}) {
+    for (const POINT p :
+         {POINT{0, 25}, POINT{1, 25}, POINT{50, 0}, POINT{50, 1}, POINT{98, 25}, POINT{50, 48}}) {
         const RGBQUAD q = At(black, p.x, p.y);
         EXPECT_EQ(q.rgbRed + q.rgbGreen + q.rgbBlue, 0) << p.x << "," << p.y;
     }
@@ -169,9 +201,9 @@ TEST(ImageBorder, BlackAndBevelledBordersHaveTheirPixelValues) {
         std::vector<int> percents; // applied in order: bottom, top, left, right
     };
     const std::vector<Expect> expected = {
-        {{50, 0}, {30}},       {{50, 1}, {30}},       {{50, 49}, {-30}},     {{0, 25}, {40}},
-        {{99, 25}, {-40}},     {{0, 0}, {30, 40}},    {{1, 0}, {30}},        {{99, 49}, {-30, -40}},
-        {{0, 49}, {-30, 40}},  {{1, 1}, {30, 40}},    {{2, 2}, {}},
+        {{50, 0}, {30}},      {{50, 1}, {30}},    {{50, 49}, {-30}}, {{0, 25}, {40}},
+        {{99, 25}, {-40}},    {{0, 0}, {30, 40}}, {{1, 0}, {30}},    {{99, 49}, {-30, -40}},
+        {{0, 49}, {-30, 40}}, {{1, 1}, {30, 40}}, {{2, 2}, {}},
     };
     for (const Expect& e : expected) {
         RGBQUAD want = At(plain, e.at.x, e.at.y);
@@ -192,8 +224,9 @@ TEST(ImageBorder, ABorderIsDrawnOnceOverSaveAndLoadCycles) {
     for (int style : {kv::kBorderBlack, kv::kBorderBevel}) {
         SCOPED_TRACE(style);
         Course course;
-        const std::string source = kvtest::WritePicture(course.Source("flat.jpg"), 100, 50, CXIMAGE_FORMAT_JPG,
-                                                        [](int, int) { return RGB(100, 150, 200); });
+        const std::string source =
+            kvtest::WritePicture(course.Source("flat.jpg"), 100, 50, CXIMAGE_FORMAT_JPG,
+                                 [](int, int) { return RGB(100, 150, 200); });
         std::unique_ptr<CComponentImage> picture(NewPicture(source, CRect(0, 0, 100, 50)));
         picture->SetBorder(TRUE);
         picture->SetBorderStyle(style);
@@ -271,8 +304,9 @@ namespace {
 TEST(ImageStore, PhotoObjectsTakeTheirMaskAndAreStoredAsPngWithoutABorder) {
     TempDir dir;
     kv::GetAppState().m_strLibraryRoot = CString((dir / "Library/").c_str());
-    const std::string photo = kvtest::WritePicture(dir / "Library/Photo_Objects/image_JPG/Apple.jpg", 40, 40,
-                                                   CXIMAGE_FORMAT_JPG, [](int, int) { return RGB(200, 30, 30); });
+    const std::string photo =
+        kvtest::WritePicture(dir / "Library/Photo_Objects/image_JPG/Apple.jpg", 40, 40, CXIMAGE_FORMAT_JPG,
+                             [](int, int) { return RGB(200, 30, 30); });
     kvtest::WritePicture(dir / "Library/Photo_Objects/mask/Apple.png", 40, 40, CXIMAGE_FORMAT_PNG,
                          [](int x, int) { return x < 20 ? RGB(0, 0, 0) : RGB(255, 255, 255); });
     std::unique_ptr<CComponentImage> picture(NewPicture(photo, CRect(0, 0, 40, 40)));

@@ -33,7 +33,8 @@ bool SameRect(const RECT& a, const RECT& b) {
 }
 
 TEST(RandomKenBurns, ZoomFramesTakeTheSevenPositions) {
-    const std::vector<POINT> corners = {{0, 75}, {150, 75}, {300, 75}, {0, 0}, {0, 150}, {300, 0}, {300, 150}};
+    const std::vector<POINT> corners = {{0, 75},  {150, 75}, {300, 75}, {0, 0},
+                                        {0, 150}, {300, 0},  {300, 150}};
     for (int effect : {kv::kKbZoomIn, kv::kKbZoomOut}) {
         for (int position = 0; position < 7; ++position) {
             SCOPED_TRACE(effect * 10 + position);
@@ -75,7 +76,8 @@ TEST(RandomKenBurns, PanVariantsHaveTheirFramesAndMarkers) {
         EXPECT_EQ(r.PanKind, 2);
         EXPECT_FLOAT_EQ(r.MarkerWait, 0.0f);
         EXPECT_FLOAT_EQ(r.MarkerTime, want.time);
-        EXPECT_TRUE(SameRect(r.Frame, RECT{want.frame.x, want.frame.y, want.frame.x + 200, want.frame.y + 100}));
+        EXPECT_TRUE(
+            SameRect(r.Frame, RECT{want.frame.x, want.frame.y, want.frame.x + 200, want.frame.y + 100}));
         ASSERT_EQ(r.MarkerCount, static_cast<int>(want.points.size()));
         for (size_t k = 0; k < want.points.size(); ++k) {
             const POINT p = want.points[k];
@@ -115,7 +117,8 @@ TEST(RandomKenBurns, PhotoObjectsGrowFromTheBottomMiddle) {
 std::string OldRecord(int version, bool fourRecords) {
     CMemFile file;
     CArchive ar(&file, CArchive::store);
-    ar << 7u << RECT{10, 20, 110, 70} << CString(u"p.jpg") << CString(u"alt") << CString() << CString() << 0 << 0;
+    ar << 7u << RECT{10, 20, 110, 70} << CString(u"p.jpg") << CString(u"alt") << CString() << CString() << 0
+       << 0;
     if (version >= 10000037) {
         ar << -1;
     }
@@ -129,8 +132,8 @@ std::string OldRecord(int version, bool fourRecords) {
     if (fourRecords) {
         ar << CString(u"Title");
         for (int i = 0; i < 4; ++i) {
-            ar << (i + 1) << 0 << 6.0f << 1.0f << 1 << 0.0f << RECT{1, 2, 3, 4} << 2 << RECT{5, 6, 7, 8} << 1.0f
-               << 2.0f << 0;
+            ar << (i + 1) << 0 << 6.0f << 1.0f << 1 << 0.0f << RECT{1, 2, 3, 4} << 2 << RECT{5, 6, 7, 8}
+               << 1.0f << 2.0f << 0;
         }
         ar << 0 << 1 << 0;
     } else if (version >= 10000043) {

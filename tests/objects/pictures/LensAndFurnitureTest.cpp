@@ -128,7 +128,8 @@ TEST(BackgroundImage, BarsFollowOnlyInHeightAndTheTopBarRefitsTheLogo) {
     Background b;
     const std::string file = kvtest::WriteGradient(b.dir / "logo.png", 600, 100, CXIMAGE_FORMAT_PNG);
     CComponentBackgroundImage* top = b.Add(CComponentBackgroundImage::kTopBar, CRect(0, 0, 1008, 60));
-    CComponentBackgroundImage* nav = b.Add(CComponentBackgroundImage::kNavigationBar, CRect(0, 640, 1008, 680));
+    CComponentBackgroundImage* nav =
+        b.Add(CComponentBackgroundImage::kNavigationBar, CRect(0, 640, 1008, 680));
     CComponentBackgroundImage* logo = b.Add(CComponentBackgroundImage::kLogo, CRect(10, 5, 20, 15));
     logo->SetImageFile(CString(file.c_str()));
     top->SetPosition(CRect(30, 10, 500, 90), TRUE);
@@ -146,9 +147,10 @@ TEST(BackgroundImage, ElementsMoveOnlyWhereRelocationIsEnabled) {
         int part;
         BOOL movable, resizable;
     };
-    const std::vector<Case> cases = {{0, TRUE, FALSE},  {8, TRUE, FALSE},  {32, TRUE, FALSE}, {10, FALSE, TRUE},
-                                     {11, FALSE, TRUE}, {12, FALSE, FALSE}, {13, TRUE, TRUE},  {14, TRUE, FALSE},
-                                     {15, TRUE, FALSE}, {16, TRUE, FALSE}, {17, TRUE, TRUE},  {9, FALSE, FALSE}};
+    const std::vector<Case> cases = {{0, TRUE, FALSE},  {8, TRUE, FALSE},  {32, TRUE, FALSE},
+                                     {10, FALSE, TRUE}, {11, FALSE, TRUE}, {12, FALSE, FALSE},
+                                     {13, TRUE, TRUE},  {14, TRUE, FALSE}, {15, TRUE, FALSE},
+                                     {16, TRUE, FALSE}, {17, TRUE, TRUE},  {9, FALSE, FALSE}};
     for (const Case& c : cases) {
         CComponentBackgroundImage* e = b.Add(c.part, CRect(0, 0, 10, 10));
         b.course.options.EnableRelocation = FALSE;
@@ -197,8 +199,10 @@ TEST(BackgroundImage, ThemeElementsStoreNoPictureAndShowTheCurrentTheme) {
 
 TEST(BackgroundImage, OwnPicturesAreCopiedWithAResizedCopy) {
     Background b;
-    const std::string file = kvtest::WriteGradient(b.dir / "src/Bar Picture.BMP", 300, 40, CXIMAGE_FORMAT_BMP);
-    CComponentBackgroundImage* bar = b.Add(CComponentBackgroundImage::kNavigationBar, CRect(0, 600, 1008, 680));
+    const std::string file =
+        kvtest::WriteGradient(b.dir / "src/Bar Picture.BMP", 300, 40, CXIMAGE_FORMAT_BMP);
+    CComponentBackgroundImage* bar =
+        b.Add(CComponentBackgroundImage::kNavigationBar, CRect(0, 600, 1008, 680));
     bar->SetImageFile(CString(file.c_str()));
     const std::string course = b.dir / "c/course.ksv";
     const std::string record = kvtest::StoreRecord(*bar, course);
@@ -247,7 +251,8 @@ TEST(ComposeImage, TiledPanelsCoverTheWholeRectangle) {
     const CxImage& p = panel.GetPicture();
     ASSERT_EQ(CSize(p.GetWidth(), p.GetHeight()), CSize(250, 70));
     for (const POINT at : {POINT{5, 5}, POINT{105, 35}, POINT{249, 69}, POINT{200, 60}}) {
-        EXPECT_EQ(CxImage::ToColor(p.GetPixelColor(at.x, at.y, false)), RGB((at.x % 100) * 2, (at.y % 30) * 8, 77))
+        EXPECT_EQ(CxImage::ToColor(p.GetPixelColor(at.x, at.y, false)),
+                  RGB((at.x % 100) * 2, (at.y % 30) * 8, 77))
             << at.x << "," << at.y;
     }
 }

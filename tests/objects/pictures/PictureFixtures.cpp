@@ -40,7 +40,8 @@ std::string StoreRecord(CComponentBase& object, const std::string& coursePath) {
     return file.Bytes();
 }
 
-void LoadRecord(CComponentBase& object, const std::string& record, const std::string& coursePath, int version) {
+void LoadRecord(CComponentBase& object, const std::string& record, const std::string& coursePath,
+                int version) {
     CMemFile file(record);
     file.SetFilePath(CString(coursePath.c_str()));
     CArchive ar(&file, CArchive::load);

@@ -26,7 +26,8 @@ TEST(TopicImage, TilesAreFittedIntoTheRectangleAndNeverEnlarged) {
         {{200, 200}, {200, 200}, {200, 200}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(CComponentTopicImage::TileSize(c.picture, c.rect), c.tile) << c.picture.cx << "x" << c.picture.cy;
+        EXPECT_EQ(CComponentTopicImage::TileSize(c.picture, c.rect), c.tile)
+            << c.picture.cx << "x" << c.picture.cy;
     }
 }
 
@@ -38,14 +39,16 @@ struct TopicCourse {
 
 TEST(TopicImage, StoringWritesThePictureAndTheTileNamedByTheTopicNumber) {
     TopicCourse course;
-    const std::string source = kvtest::WriteGradient(course.dir / "src/Menu Pic.jpg", 400, 300, CXIMAGE_FORMAT_JPG);
+    const std::string source =
+        kvtest::WriteGradient(course.dir / "src/Menu Pic.jpg", 400, 300, CXIMAGE_FORMAT_JPG);
     CComponentTopicImage topic;
     topic.SetPosition(CRect(0, 0, 200, 200), TRUE);
     topic.SetTopicNumber(2);
     topic.SetTargetScreen(17);
     topic.SetTopicNameAndLabel(u"Safety", CString(source.c_str()));
     const std::string record = kvtest::StoreRecord(topic, course.file);
-    EXPECT_EQ(kvtest::FilesBelow(course.project), (std::set<std::string>{"Images/Menu Pic.png", "Images/KV/kv2.png"}));
+    EXPECT_EQ(kvtest::FilesBelow(course.project),
+              (std::set<std::string>{"Images/Menu Pic.png", "Images/KV/kv2.png"}));
     EXPECT_EQ(kvtest::PictureSize(course.project + "/Images/KV/kv2.png"), CSize(200, 150));
     EXPECT_EQ(topic.GetImageFile(), CString((course.project + "/Images/Menu Pic.png").c_str()));
 
@@ -60,7 +63,8 @@ TEST(TopicImage, StoringWritesThePictureAndTheTileNamedByTheTopicNumber) {
 
 TEST(TopicImage, AFixedTileSizeKeepsTheTileAt200By145) {
     TopicCourse course;
-    const std::string source = kvtest::WriteGradient(course.dir / "src/wide.png", 400, 100, CXIMAGE_FORMAT_PNG);
+    const std::string source =
+        kvtest::WriteGradient(course.dir / "src/wide.png", 400, 100, CXIMAGE_FORMAT_PNG);
     CComponentTopicImage topic;
     topic.SetPosition(CRect(0, 0, 100, 100), TRUE);
     topic.SetTileSize(TRUE);
@@ -186,7 +190,8 @@ TEST(TopicStatusImage, TheRecordKeepsThePathAsHeld) {
 TEST(TopicButtons, TilesAreNumberedByTheCourseCounterOnEveryStore) {
     TopicCourse course;
     kvtest::FakePictureCourse counter;
-    const std::string source = kvtest::WriteGradient(course.dir / "src/wide.png", 400, 200, CXIMAGE_FORMAT_PNG);
+    const std::string source =
+        kvtest::WriteGradient(course.dir / "src/wide.png", 400, 200, CXIMAGE_FORMAT_PNG);
     std::vector<std::unique_ptr<CComponentLargeTopic>> buttons;
     for (int i = 0; i < 3; ++i) {
         buttons.push_back(std::make_unique<CComponentLargeTopic>());
@@ -197,8 +202,9 @@ TEST(TopicButtons, TilesAreNumberedByTheCourseCounterOnEveryStore) {
         for (auto& b : buttons) {
             kvtest::StoreRecord(*b, course.file);
         }
-        EXPECT_EQ(kvtest::FilesBelow(course.project), (std::set<std::string>{"Images/wide.png", "Images/KV/kv0.png",
-                                                                              "Images/KV/kv1.png", "Images/KV/kv2.png"}));
+        EXPECT_EQ(kvtest::FilesBelow(course.project),
+                  (std::set<std::string>{"Images/wide.png", "Images/KV/kv0.png", "Images/KV/kv1.png",
+                                         "Images/KV/kv2.png"}));
     }
     // The button showed the 400 x 200 picture as 200 x 100.
     EXPECT_EQ(kvtest::PictureSize(course.project + "/Images/KV/kv1.png"), CSize(200, 100));
