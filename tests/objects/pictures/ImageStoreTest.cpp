@@ -325,3 +325,36 @@ TEST(ImageStore, PhotoObjectsTakeTheirMaskAndAreStoredAsPngWithoutABorder) {
     kv::GetAppState().m_strLibraryRoot.Empty();
 }
 } // namespace
+
+namespace {
+TEST(ImageClone, ACopyKeepsThePictureAndEffectsButNotLinkAltTextOrLens) {
+    CComponentImage source;
+    source.SetPosition(CRect(100, 100, 300, 250), TRUE);
+    source.SetImageFile(u"/nowhere/pic.jpg");
+    source.SetAltText(u"alt");
+    source.SetKeywords(u"kw");
+    source.SetLink(1, 4, CString(), FALSE, FALSE, TRUE, 0, 0, u"Go");
+    source.SetMagnifier(TRUE);
+    source.SetMagnifierKey(u"pic.jpg_1");
+    source.SetKenBurnsEnabled(2, kv::kKbFadeOut);
+    source.SetFlipCard(TRUE);
+    source.SetFlipcardString6(u"Back");
+    source.SetBorder(TRUE);
+    source.SetBorderStyle(kv::kBorderBevel);
+    std::unique_ptr<CComponentBase> copy(source.Clone(TRUE));
+    auto* picture = dynamic_cast<CComponentImage*>(copy.get());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->GetRect(), source.GetRect());
+    EXPECT_EQ(picture->GetImageFile(), u"/nowhere/pic.jpg");
+    EXPECT_EQ(picture->GetKenBurns(2).Effect, kv::kKbFadeOut);
+    EXPECT_TRUE(picture->GetFlipCard());
+    EXPECT_EQ(picture->GetFlipcardString6(), u"Back");
+    EXPECT_TRUE(picture->GetBorder());
+    EXPECT_EQ(picture->GetBorderStyle(), kv::kBorderBevel);
+    EXPECT_FALSE(picture->HasLink());
+    EXPECT_TRUE(picture->GetAltText().IsEmpty());
+    EXPECT_TRUE(picture->GetKeywords().IsEmpty());
+    EXPECT_FALSE(picture->GetMagnifier());
+    EXPECT_TRUE(picture->GetMagnifierKey().IsEmpty());
+}
+} // namespace
