@@ -1,4 +1,5 @@
-// Registers the picture kinds (image, background, composed image, topic buttons and pictures, magnifier) with the component factory.
+// Registers the picture kinds (image, background, composed image, topic buttons and pictures, magnifier) with
+// the component factory.
 #pragma once
 
 namespace kv {

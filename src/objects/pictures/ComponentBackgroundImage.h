@@ -1,0 +1,87 @@
+// CComponentBackgroundImage (39): one element of the background screen (navigation buttons, top
+// and navigation bars, background picture, progress bar, timer, logo, course name, banner). An
+// element from the theme re-reads the theme's picture for its part whenever it is refreshed; an
+// element with a picture of its own copies it into the project like a picture object.
+#pragma once
+
+#include "objects/ComponentBase.h"
+#include "objects/ComponentRoles.h"
+#include "objects/pictures/PictureDisplay.h"
+#include "platform/image/CxImage.h"
+
+class CComponentBackgroundImage : public CComponentBase, public kv::NumberedPartRole {
+    DECLARE_DYNAMIC(CComponentBackgroundImage)
+
+public:
+    enum Part : int {
+        kNext = 0,
+        kBack,
+        kQuit,
+        kHelp,
+        kMenu,
+        kGlossary,
+        kOutline,
+        kShrink,
+        kGrow,
+        kTopBar = 10,
+        kNavigationBar = 11,
+        kBackground = 12,
+        kProgressBar = 13,
+        kTimer = 14,
+        kLogo = 15,
+        kCourseName = 16,
+        kBanner = 17,
+        kSearch = 32,
+    };
+
+    explicit CComponentBackgroundImage(CScrollViewEx* canvas = nullptr);
+    ~CComponentBackgroundImage() override;
+
+    int GetPartNumber() const override { return m_nPart; }
+    void SetPart(int part) { m_nPart = part; }
+    static bool IsNavigationButton(int part);
+    // The course's button index of a navigation part (14 for other parts).
+    static int ButtonIndexOf(int part);
+
+    BOOL IsMovable() const;
+    BOOL IsResizable() const;
+    const CString& GetImageFile() const { return m_strImageFile; }
+    // Takes the picture (and for the logo its fitted size); a file that does not load leaves
+    // the previous picture and file.
+    void SetImageFile(const CString& path);
+    void CreateFilledImage(COLORREF fill, BOOL frame, const CString& text, BOOL rightAligned);
+    // Loads the picture file into picture and, for a text navigation button, draws its caption;
+    // the bitmap (nullptr when the file does not load).
+    HBITMAP BuildBitmap(CxImage& picture);
+    bool LoadPicture(CxImage& picture) const;
+    BOOL SavePictureAs(const CString& path, DWORD format);
+    // The theme file of the part in the course's current theme ("" for parts without one).
+    CString ThemeFileOfPart() const;
+
+    BOOL m_bKeepAspect = FALSE;
+    float m_fAspectRatio = 1.0f;
+    BOOL m_bFromTheme = FALSE;
+    CString m_strThemeFile;
+    const CxImage& GetPicture() const { return m_picture; }
+    HBITMAP GetDisplayBitmap() const { return m_display.Get(); }
+
+    void SetPosition(const RECT& rect, BOOL repaint) override;
+    void UpdateData(BOOL fromWindow) override;
+    void Show() override {}
+    void Hide() override {}
+    CWnd* GetWnd() override { return nullptr; }
+    void Draw(CDC* dc) override;
+    CComponentBase* Clone(BOOL) override { return nullptr; }
+    void SerializeComponent(CArchive& ar) override;
+    void DumpFields(kv::FieldDump& out) override;
+
+private:
+    void FitLogo();
+    void Refresh();
+
+    CxImage m_picture;
+    CString m_strImageFile;
+    kv::DisplayBitmap m_display;
+    CScrollViewEx* m_pParentView = nullptr;
+    int m_nPart = 0;
+};

@@ -1,0 +1,237 @@
+#include "objects/pictures/ComponentComposeImage.h"
+
+#include "app/helpers/CoursePage.h"
+#include "app/helpers/Scaling.h"
+#include "objects/ComponentScreen.h"
+#include "objects/ComponentTypes.h"
+#include "objects/FieldDump.h"
+#include "objects/pictures/ButtonCaption.h"
+#include "objects/pictures/PictureCopies.h"
+#include "objects/pictures/PictureCourse.h"
+#include "objects/pictures/PictureGeometry.h"
+#include "platform/base/Archive.h"
+#include "platform/gfx/Gdi.h"
+
+#include <algorithm>
+#include <cmath>
+
+IMPLEMENT_DYNAMIC(CComponentComposeImage, CComponentBase)
+
+namespace {
+constexpr int kFromThemeVersion = 10000069;
+kv::ComposePartRenderer g_renderer = nullptr;
+} // namespace
+
+namespace kv {
+ComposePartRenderer SetComposePartRenderer(ComposePartRenderer renderer) {
+    ComposePartRenderer previous = g_renderer;
+    g_renderer = renderer;
+    return previous;
+}
+} // namespace kv
+
+CComponentComposeImage::CComponentComposeImage(CScrollViewEx* canvas)
+    : CComponentBase(kv::kComposeImage), m_pParentView(canvas) {}
+
+CComponentComposeImage::~CComponentComposeImage() = default;
+
+BOOL CComponentComposeImage::IsMovable() const {
+    return m_nStyle >= kTopPanel && m_nStyle <= kPrintButton;
+}
+
+BOOL CComponentComposeImage::IsResizable() const {
+    switch (m_nStyle) {
+    case kTopPanel:
+    case kTopPanel2:
+    case kBottomPanel:
+    case kPanelBox:
+    case kHeading:
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+int CComponentComposeImage::PlaceholderPoints(float scale) {
+    return scale == 1.0f ? 12 : static_cast<int>(std::ceil(12 * scale) + 1);
+}
+
+void CComponentComposeImage::RenderComposite(COLORREF fill, BOOL frame, const CString& text) {
+    const int w = kv::RectWidth(m_rect);
+    const int h = kv::RectHeight(m_rect);
+    CxImage picture;
+    if (!kv::MakeFilledPicture(picture, w, h, fill, frame != FALSE, 0)) {
+        return;
+    }
+    if (!text.IsEmpty()) {
+        const float s = kv::GetMaxScale();
+        const long at = static_cast<long>(25 * s);
+        picture.DrawStringEx(at, at,
+                             kv::CaptionText(text, u"Arial", kv::FontHeightForPoints(PlaceholderPoints(s)),
+                                             400, kv::CaptionCharset(238), DT_LEFT));
+    }
+    m_picture = picture;
+    m_display.Reset(m_picture.MakeBitmap());
+    m_strImageFile.Empty();
+}
+
+void CComponentComposeImage::SetDisplayBitmap(HBITMAP bitmap) {
+    m_display.Reset(bitmap);
+    m_strImageFile.Empty();
+}
+
+bool CComponentComposeImage::TilePicture(CxImage& picture, int w, int h) const {
+    const int tw = static_cast<int>(picture.GetWidth());
+    const int th = static_cast<int>(picture.GetHeight());
+    if (tw <= 0 || th <= 0 || w <= 0 || h <= 0) {
+        return false;
+    }
+    const int tall = (h + th - 1) / th * th;
+    CxImage canvas;
+    if (!kv::MakeFilledPicture(canvas, w, tall, RGB(255, 255, 255), false)) {
+        return false;
+    }
+    for (int y = 0; y < tall; y += th) {
+        for (int x = 0; x < w; x += tw) {
+            // Mix counts rows from the bottom: the tile's top-left corner goes to (x, y).
+            canvas.Mix(picture, OpSrcBlend, -x, th - tall + y);
+        }
+    }
+    // The whole rectangle: w x h.
+    canvas.Crop(0, 0, w, h);
+    picture = canvas;
+    return true;
+}
+
+HBITMAP CComponentComposeImage::BuildBitmap(CxImage& picture) {
+    if (!kv::LoadPictureFile(picture, m_strImageFile)) {
+        return nullptr;
+    }
+    const kv::PictureCourseOptions course = kv::CurrentPictureOptions();
+    const int w = kv::RectWidth(m_rect);
+    const int h = kv::RectHeight(m_rect);
+    if (m_nStyle == kDoneButton || m_nStyle == kPrintButton) {
+        const int k = m_nStyle == kDoneButton ? 9 : 12;
+        const kv::PictureButton& button = course.Buttons[k];
+        if (button.TextButton) {
+            picture.Crop(0, 0, static_cast<long>(picture.GetWidth()),
+                         static_cast<long>(picture.GetHeight()) / 3);
+            kv::DrawButtonCaption(picture, button.Caption, kv::CurrentButtonSet(1), 1, k);
+        } else {
+            const int pw = static_cast<int>(picture.GetWidth());
+            const int ph = static_cast<int>(picture.GetHeight());
+            const int left = std::max(0, std::min<int>(m_rect.left, kv::GetCoursePageWidth() - pw));
+            const int top = std::max(0, std::min<int>(m_rect.top, kv::GetCoursePageHeight() - ph));
+            SetPosition(CRect(left, top, kv::AddClamped(left, pw), kv::AddClamped(top, ph)), TRUE);
+        }
+        return picture.MakeBitmap();
+    }
+    const bool top = m_nStyle == kTopPanel || m_nStyle == kTopPanel2;
+    const bool bottom = m_nStyle == kBottomPanel;
+    if ((top && course.TopPanelUseImage) || (bottom && course.BottomPanelUseImage)) {
+        if ((top && course.TopPanelTile) || (bottom && course.BottomPanelTile)) {
+            TilePicture(picture, w, h);
+        } else if (w > 0 && h > 0) {
+            picture.Resample2(w, h, IM_BILINEAR, OM_REPEAT);
+        }
+    } else if (m_nStyle == kQBar && course.QBarUseImage && w > 0 && h > 0) {
+        picture.Resample2(w, h, IM_BILINEAR, OM_REPEAT);
+    }
+    return picture.MakeBitmap();
+}
+
+void CComponentComposeImage::SetImageFile(const CString& path) {
+    if (path.IsEmpty()) {
+        m_strImageFile = path;
+        return;
+    }
+    const CString previous = m_strImageFile;
+    m_strImageFile = path;
+    CxImage picture;
+    HBITMAP bitmap = BuildBitmap(picture);
+    if (bitmap == nullptr) {
+        m_strImageFile = previous;
+        return;
+    }
+    m_picture = picture;
+    m_display.Reset(bitmap);
+}
+
+void CComponentComposeImage::SetPosition(const RECT& rect, BOOL /*repaint*/) {
+    CRect r = rect;
+    if (m_bKeepAspect && m_fAspectRatio > 0) {
+        if (kv::GetCoursePageWidth() < kv::GetCoursePageHeight()) {
+            r.bottom =
+                kv::AddClamped(r.top, kv::ClampToInt(static_cast<double>(kv::RectWidth(r)) / m_fAspectRatio));
+        } else {
+            r.right = kv::AddClamped(r.left,
+                                     kv::ClampToInt(static_cast<double>(kv::RectHeight(r)) * m_fAspectRatio));
+        }
+    }
+    m_rect = r;
+    if ((m_nStyle == kTopPanel || m_nStyle == kTopPanel2) && m_pPage != nullptr) {
+        if (auto* bar = dynamic_cast<CComponentComposeImage*>(m_pPage->FindComposeImage(kQBar))) {
+            const int height = kv::RectHeight(bar->m_rect);
+            const int bottom = kv::AddClamped(r.top, -1);
+            bar->SetPosition(
+                CRect(r.left, kv::AddClamped(bottom, -static_cast<long long>(height)), r.right, bottom),
+                TRUE);
+            kv::StoreQBarHeight(height);
+        }
+    }
+}
+
+void CComponentComposeImage::UpdateData(BOOL fromWindow) {
+    if (!fromWindow && g_renderer != nullptr) {
+        g_renderer(*this);
+    }
+}
+
+void CComponentComposeImage::Draw(CDC* dc) {
+    kv::PaintBitmap(dc, m_display.Get(), m_rect);
+}
+
+CComponentBase* CComponentComposeImage::Clone(BOOL samePosition) {
+    auto* copy = new CComponentComposeImage(m_pParentView);
+    copy->m_nStyle = m_nStyle;
+    copy->m_bKeepAspect = m_bKeepAspect;
+    copy->m_fAspectRatio = m_fAspectRatio;
+    PlaceCopy(copy, samePosition);
+    copy->SetImageFile(m_strImageFile);
+    if (m_picture.IsValid()) {
+        copy->m_picture = m_picture;
+        copy->SetDisplayBitmap(m_picture.MakeBitmap());
+    }
+    return copy;
+}
+
+void CComponentComposeImage::SerializeComponent(CArchive& ar) {
+    if (ar.IsStoring()) {
+        UpdateData(TRUE);
+        StoreFrame(ar);
+        ar << m_nStyle << m_bKeepAspect << m_fAspectRatio << m_bFromTheme;
+        if (m_bFromTheme) {
+            ar << m_strThemeFile;
+        }
+        return;
+    }
+    LoadRect(ar, true);
+    ar >> m_nStyle >> m_bKeepAspect >> m_fAspectRatio;
+    if (m_nVersionRead >= kFromThemeVersion) {
+        ar >> m_bFromTheme;
+        if (m_bFromTheme) {
+            ar >> m_strThemeFile;
+        }
+    }
+    UpdateData(FALSE);
+}
+
+void CComponentComposeImage::DumpFields(kv::FieldDump& out) {
+    out.Field("style", m_nStyle);
+    out.Flag("keepAspect", m_bKeepAspect);
+    out.Field("aspectRatio", static_cast<double>(m_fAspectRatio));
+    out.Flag("fromTheme", m_bFromTheme);
+    if (m_bFromTheme) {
+        out.Field("themeFile", m_strThemeFile);
+    }
+}

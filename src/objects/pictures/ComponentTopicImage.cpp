@@ -1,0 +1,328 @@
+#include "objects/pictures/ComponentTopicImage.h"
+
+#include "app/helpers/AppState.h"
+#include "app/helpers/ImageFiles.h"
+#include "app/helpers/LibraryPaths.h"
+#include "app/helpers/ProfileText.h"
+#include "app/helpers/ProgramInfo.h"
+#include "objects/ComponentTypes.h"
+#include "objects/FieldDump.h"
+#include "objects/MediaNames.h"
+#include "objects/SnippetTemplate.h"
+#include "objects/pictures/PictureCopies.h"
+#include "objects/pictures/PictureGeometry.h"
+#include "platform/base/Archive.h"
+#include "platform/base/Path.h"
+
+IMPLEMENT_DYNAMIC(CComponentTopicImage, CComponentBase)
+IMPLEMENT_DYNAMIC(CComponentTopicTCImage, CComponentBase)
+
+namespace {
+constexpr int kTileSizeVersion = 10000045;
+constexpr int kFixedTileWidth = 200;
+constexpr int kFixedTileHeight = 145;
+
+// Main-menu snippet templates live under the application folder.
+CString MenuSnippetPath(const char16_t* name) {
+    return kv::PathJoin(kv::PathJoin(kv::GetAppFolder(), u"source/PlaceHolderText"), name);
+}
+
+BOOL ReadBool(CArchive& ar) {
+    int v = 0;
+    ar >> v;
+    return v;
+}
+} // namespace
+
+namespace kv {
+void ReplaceTopicPlaceholders(CString& text, int left, int top, int width, int height, int topicNumber) {
+    text.Replace(u"<~left~>", CString::Formatted(u"%d", left));
+    text.Replace(u"<~top~>", CString::Formatted(u"%d", top));
+    text.Replace(u"<~width~>", CString::Formatted(u"%d", width));
+    text.Replace(u"<~height~>", CString::Formatted(u"%d", height));
+    text.Replace(u"<~num~>", CString::Formatted(u"%d", topicNumber));
+    text.Replace(u"<~topiclabel~>", GetProfileText(u"ksvprefs.str", u"topiclabel"));
+    text.Replace(u"<~counter~>", CString::Formatted(u"%d", topicNumber + 1));
+}
+} // namespace kv
+
+CComponentTopicImage::CComponentTopicImage(CScrollViewEx* canvas)
+    : CComponentBase(kv::kTopicImage), m_pParentView(canvas) {}
+
+CComponentTopicImage::~CComponentTopicImage() = default;
+
+void CComponentTopicImage::SetImageFile(const CString& path) {
+    const CString previousFile = m_strImageFile;
+    const BOOL previousPhoto = m_bPhotoObject;
+    const BOOL previousTileSize = m_bTileSize;
+    CxImage previous(m_picture, true, true, true);
+    m_bPhotoObject = kv::IsLibraryPhotoPath(path) > 0;
+    m_strImageFile = path;
+    HBITMAP bitmap = MakeTopicBitmap();
+    if (bitmap == nullptr) {
+        m_strImageFile = previousFile;
+        m_bPhotoObject = previousPhoto;
+        m_bTileSize = previousTileSize;
+        m_picture = previous;
+        return;
+    }
+    m_display.Reset(bitmap);
+}
+
+void CComponentTopicImage::SetTopicNameAndLabel(const CString& name, const CString& picturePath) {
+    SetTopicName(name);
+    if (m_nThumbnailIndex == -1 && !picturePath.IsEmpty()) {
+        SetImageFile(picturePath);
+    }
+}
+
+bool CComponentTopicImage::LoadTopicPicture(bool fixedTileForWmf) {
+    const int format = kv::GetImageFileType(m_strImageFile);
+    if (!kv::LoadPictureFile(m_picture, m_strImageFile)) {
+        return false;
+    }
+    if (m_bPhotoObject) {
+        kv::ApplyPhotoMask(m_picture, m_strImageFile);
+    }
+    if (format == 10 && fixedTileForWmf) {
+        m_bTileSize = TRUE;
+    }
+    if (m_bTileSize && fixedTileForWmf) {
+        m_picture.Resample2(kFixedTileWidth, kFixedTileHeight, IM_LANCZOS, OM_REPEAT);
+    }
+    if (format == 10) {
+        kv::MakeWhiteTransparent(m_picture);
+    }
+    return true;
+}
+
+HBITMAP CComponentTopicImage::MakeTopicBitmap() {
+    if (!LoadTopicPicture(true)) {
+        return nullptr;
+    }
+    return m_picture.MakeBitmap();
+}
+
+CSize CComponentTopicImage::TileSize(const CSize& picture, const CSize& rect) {
+    if ((picture.cx > rect.cx || picture.cy > rect.cy) && picture.cx > 0 && picture.cy > 0) {
+        const float kx = static_cast<float>(rect.cx) / static_cast<float>(picture.cx);
+        const float ky = static_cast<float>(rect.cy) / static_cast<float>(picture.cy);
+        const float k = kx < ky ? kx : ky;
+        return CSize(static_cast<int>(picture.cx * k), static_cast<int>(picture.cy * k));
+    }
+    return picture;
+}
+
+bool CComponentTopicImage::SaveTile(const CString& path, const CSize& size) {
+    const bool sameSize = m_bTileSize || (static_cast<int>(m_picture.GetWidth()) == size.cx &&
+                                          static_cast<int>(m_picture.GetHeight()) == size.cy);
+    if (sameSize && !m_bPhotoObject && kv::IsSameFile(m_strImageFile, path)) {
+        return true; // the picture is this tile, read back from the last store
+    }
+    CxImage tile(m_picture, true, true, true);
+    if (!m_bTileSize && size.cx > 0 && size.cy > 0 &&
+        (static_cast<int>(tile.GetWidth()) != size.cx || static_cast<int>(tile.GetHeight()) != size.cy)) {
+        tile.Resample2(size.cx, size.cy, IM_LANCZOS, OM_REPEAT);
+    }
+    kv::EnsureFolderOf(path);
+    return tile.Save(path, CXIMAGE_FORMAT_PNG);
+}
+
+void CComponentTopicImage::StorePictureCopy(const CString& media, const CString& sub,
+                                            const CString& tilePath) {
+    // A picture read back from its tile needs no copy: the tile is the project's copy.
+    if (m_nThumbnailIndex != -1 || m_strImageFile.IsEmpty() || kv::IsSameFile(m_strImageFile, tilePath)) {
+        return;
+    }
+    CString name = kv::FileNameOf(m_strImageFile);
+    const int dot = name.ReverseFind(u'.');
+    name = (dot >= 0 ? name.Left(dot + 1) : name + u".") + u"png";
+    const CString target = kv::PathJoin(kv::PathJoin(media, sub), name);
+    if (!kv::SavePictureCopy(m_picture, m_strImageFile, !m_bPhotoObject && !m_bTileSize, target,
+                             CXIMAGE_FORMAT_PNG)) {
+        kv::ReportFailedCopy(m_strImageFile, target);
+        return;
+    }
+    if (!m_bKeepPaths) {
+        m_strImageFile = target;
+    }
+}
+
+void CComponentTopicImage::SetPosition(const RECT& rect, BOOL /*repaint*/) {
+    m_rect = rect;
+}
+
+void CComponentTopicImage::ShowPicture() {
+    if (m_nThumbnailIndex == -1 && !m_strImageFile.IsEmpty() && !m_display) {
+        m_display.Reset(MakeTopicBitmap());
+    }
+}
+
+void CComponentTopicImage::Show() {
+    ShowPicture();
+}
+
+void CComponentTopicImage::Draw(CDC* dc) {
+    if (m_bShowMenuImage) {
+        ShowPicture();
+        kv::PaintBitmap(dc, m_display.Get(), m_rect);
+    }
+}
+
+CComponentBase* CComponentTopicImage::Clone(BOOL samePosition) {
+    auto* copy = new CComponentTopicImage(m_pParentView);
+    copy->m_strTopicName = m_strTopicName;
+    copy->m_strImageFile = m_strImageFile;
+    copy->m_nThumbnailIndex = m_nThumbnailIndex;
+    copy->m_nTargetScreen = m_nTargetScreen;
+    copy->m_bTileSize = m_bTileSize;
+    PlaceCopy(copy, samePosition);
+    return copy;
+}
+
+void CComponentTopicImage::GenerateHTML(CString& out) {
+    UpdateData(TRUE);
+    const CString path = MenuSnippetPath(u"mainmenu_image.txt");
+    if (!kv::ReadSnippetTemplate(path, "CComponentTopicImage", out)) {
+        return;
+    }
+    kv::ReplaceTopicPlaceholders(out, m_rect.left, m_rect.top, kv::RectWidth(m_rect), kv::RectHeight(m_rect),
+                                 m_nTopicNumber);
+}
+
+void CComponentTopicImage::SerializeComponent(CArchive& ar) {
+    const CString media = GetMediaRoot(ar);
+    if (ar.IsStoring()) {
+        StoreFrame(ar);
+        const CString tileName = CString::Formatted(u"kv%d.png", m_nTopicNumber);
+        const CString tilePath = kv::PathJoin(kv::PathJoin(media, u"Images/KV"), tileName);
+        // A picture that does not load writes neither copy nor tile.
+        if (m_strImageFile.IsEmpty() || (!m_picture.IsValid() && !LoadTopicPicture(true))) {
+            if (!m_strImageFile.IsEmpty()) {
+                kv::ReportFailedCopy(m_strImageFile, tilePath);
+            }
+        } else {
+            StorePictureCopy(media, u"Images", tilePath);
+            m_strTilePath = tilePath;
+            const CSize size = TileSize(CSize(m_picture.GetWidth(), m_picture.GetHeight()),
+                                        CSize(kv::RectWidth(m_rect), kv::RectHeight(m_rect)));
+            if (!SaveTile(tilePath, size)) {
+                kv::ReportFailedCopy(m_strImageFile, tilePath);
+            }
+        }
+        ar << m_strTopicName << m_nThumbnailIndex << tileName << m_bPhotoObject << m_bTileSize
+           << m_nTargetScreen << m_nTopicNumber;
+        return;
+    }
+    LoadRect(ar, true);
+    CString tileName;
+    ar >> m_strTopicName >> m_nThumbnailIndex >> tileName;
+    m_bPhotoObject = ReadBool(ar);
+    if (m_nVersionRead >= kTileSizeVersion) {
+        m_bTileSize = ReadBool(ar);
+    }
+    ar >> m_nTargetScreen >> m_nTopicNumber;
+    m_strImageFile = kv::JoinBareName(media, u"Images/KV", tileName);
+    m_display.Reset();
+    m_picture.Destroy();
+    if (m_nThumbnailIndex == -1 && !m_strImageFile.IsEmpty() &&
+        kv::LoadPictureFile(m_picture, m_strImageFile)) {
+        m_display.Reset(m_picture.MakeBitmap());
+    }
+    UpdateData(FALSE);
+}
+
+void CComponentTopicImage::DumpFields(kv::FieldDump& out) {
+    out.Field("topicName", m_strTopicName);
+    out.Field("thumbnailIndex", m_nThumbnailIndex);
+    out.Field("tile", CString::Formatted(u"kv%d.png", m_nTopicNumber));
+    out.Flag("photoObject", m_bPhotoObject);
+    out.Flag("tileSize", m_bTileSize);
+    out.Field("targetScreen", m_nTargetScreen);
+    out.Field("topicNumber", m_nTopicNumber);
+}
+
+CComponentTopicTCImage::CComponentTopicTCImage(CScrollViewEx* canvas)
+    : CComponentBase(kv::kTopicTCImage), m_pParentView(canvas) {}
+
+CComponentTopicTCImage::~CComponentTopicTCImage() = default;
+
+void CComponentTopicTCImage::SetStatusImage(const CString& path) {
+    m_strStatusFile = path;
+    m_display.Reset(MakeStatusBitmap());
+}
+
+void CComponentTopicTCImage::SetTopicNameAndStatusImage(const CString& name, const CString& path) {
+    SetTopicName(name);
+    SetStatusImage(path);
+}
+
+HBITMAP CComponentTopicTCImage::MakeStatusBitmap() {
+    if (!kv::LoadPictureFile(m_picture, kv::AcceptStoredPath(m_strStatusFile))) {
+        return nullptr;
+    }
+    if (kv::GetImageFileType(m_strStatusFile) == 10) {
+        kv::MakeWhiteTransparent(m_picture);
+    }
+    return m_picture.MakeBitmap();
+}
+
+void CComponentTopicTCImage::GenerateHTML(CString& out) {
+    UpdateData(TRUE);
+    const CString path = MenuSnippetPath(u"mainmenu_status.txt");
+    if (!kv::ReadSnippetTemplate(path, "CComponentTopicTCImage", out)) {
+        return;
+    }
+    const float s = kv::GetAppState().m_fPageScale;
+    const int left = kv::ClampToInt(static_cast<double>(static_cast<float>(m_rect.left) - 5 * s));
+    const int top = kv::ClampToInt(static_cast<double>(static_cast<float>(m_rect.top) - 11 * s));
+    kv::ReplaceTopicPlaceholders(out, left, top, kv::RectWidth(m_rect), kv::RectHeight(m_rect),
+                                 m_nTopicNumber);
+}
+
+void CComponentTopicTCImage::SetPosition(const RECT& rect, BOOL /*repaint*/) {
+    m_rect = rect;
+}
+
+void CComponentTopicTCImage::Show() {
+    if (!m_display && !m_strStatusFile.IsEmpty()) {
+        m_display.Reset(MakeStatusBitmap());
+    }
+}
+
+void CComponentTopicTCImage::Draw(CDC* dc) {
+    Show();
+    kv::PaintBitmap(dc, m_display.Get(), m_rect);
+}
+
+CComponentBase* CComponentTopicTCImage::Clone(BOOL samePosition) {
+    auto* copy = new CComponentTopicTCImage(m_pParentView);
+    copy->m_strTopicName = m_strTopicName;
+    copy->m_strStatusFile = m_strStatusFile;
+    copy->m_nTargetScreen = m_nTargetScreen;
+    PlaceCopy(copy, samePosition);
+    return copy;
+}
+
+void CComponentTopicTCImage::SerializeComponent(CArchive& ar) {
+    if (ar.IsStoring()) {
+        StoreFrame(ar);
+        ar << m_strTopicName << m_nSpare << m_strStatusFile << m_nTargetScreen << m_nTopicNumber;
+        return;
+    }
+    LoadRect(ar, true);
+    ar >> m_strTopicName >> m_nSpare >> m_strStatusFile >> m_nTargetScreen >> m_nTopicNumber;
+    m_display.Reset();
+    if (!m_strStatusFile.IsEmpty()) {
+        m_display.Reset(MakeStatusBitmap());
+    }
+    UpdateData(FALSE);
+}
+
+void CComponentTopicTCImage::DumpFields(kv::FieldDump& out) {
+    out.Field("topicName", m_strTopicName);
+    out.Field("spare", m_nSpare);
+    out.Field("statusFile", m_strStatusFile);
+    out.Field("targetScreen", m_nTargetScreen);
+    out.Field("topicNumber", m_nTopicNumber);
+}

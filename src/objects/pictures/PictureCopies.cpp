@@ -1,0 +1,149 @@
+#include "objects/pictures/PictureCopies.h"
+
+#include "app/helpers/AppState.h"
+#include "app/helpers/FileNames.h"
+#include "app/helpers/ImageFiles.h"
+#include "objects/MediaNames.h"
+#include "platform/base/FileOps.h"
+#include "platform/base/MessageBox.h"
+#include "platform/base/Path.h"
+#include "platform/image/CxImage.h"
+
+namespace kv {
+DWORD StoredPictureFormat(const CString& file, BOOL photoObject) {
+    if (photoObject) {
+        return CXIMAGE_FORMAT_PNG;
+    }
+    switch (GetImageFileType(file)) {
+    case 2:
+        return CXIMAGE_FORMAT_GIF;
+    case 3:
+        return CXIMAGE_FORMAT_JPG;
+    default:
+        return CXIMAGE_FORMAT_PNG;
+    }
+}
+
+CString StoredPictureName(const CString& file, DWORD storedFormat) {
+    if (file.IsEmpty()) {
+        return CString();
+    }
+    CString name = FileNameOf(file);
+    const int dot = name.ReverseFind(u'.');
+    name = dot >= 0 ? name.Left(dot + 1) : name + u".";
+    name += storedFormat == CXIMAGE_FORMAT_GIF   ? u"gif"
+            : storedFormat == CXIMAGE_FORMAT_JPG ? u"jpg"
+                                                 : u"png";
+    StripSpecialChars(name);
+    name.MakeLower();
+    return name;
+}
+
+int CopyInterpolation(BOOL standardResolution) {
+    return standardResolution ? IM_BICUBIC : IM_LANCZOS;
+}
+
+bool LoadPictureFile(CxImage& picture, const CString& file) {
+    if (file.IsEmpty() || !picture.Load(file, static_cast<DWORD>(GetImageFileType(file)))) {
+        picture.Destroy();
+        return false;
+    }
+    return true;
+}
+
+bool ApplyPhotoMask(CxImage& picture, const CString& file) {
+    const CString mask = GetAppState().m_strLibraryRoot + u"Photo_Objects/mask/" +
+                         PathFileTitle(PathToSlashes(file)) + u".png";
+    CxImage grey;
+    if (!grey.Load(mask, CXIMAGE_FORMAT_PNG)) {
+        return false;
+    }
+    if (!grey.IsGrayScale()) {
+        grey.GrayScale();
+    }
+    return picture.AlphaSet(grey);
+}
+
+void MakeWhiteTransparent(CxImage& picture) {
+    if (picture.IsValid() && !picture.IsTransparent()) {
+        picture.SetTransIndex(0);
+        picture.SetTransColor(RGBQUAD{255, 255, 255, 0});
+    }
+}
+
+bool IsSameFile(const CString& a, const CString& b) {
+    if (a.IsEmpty() || b.IsEmpty()) {
+        return false;
+    }
+    const CString ra = ResolveExistingPath(PathToSlashes(a));
+    const CString rb = ResolveExistingPath(PathToSlashes(b));
+    return !ra.IsEmpty() && ra == rb && IsExistingFile(ra);
+}
+
+void EnsureFolderOf(const CString& path) {
+    const CString folder = PathFolder(PathToSlashes(path));
+    if (!folder.IsEmpty()) {
+        CreateDirectoryPath(folder);
+    }
+}
+
+void ReportFailedCopy(const CString& from, const CString& to) {
+    CString message;
+    message.Format(u"Failed to copy file from %s\nto %s", from, to);
+    AfxMessageBox(message);
+}
+
+bool SavePictureCopy(const CxImage& picture, const CString& source, bool unchanged, const CString& target,
+                     DWORD format) {
+    if (!picture.IsValid()) {
+        return false;
+    }
+    if (unchanged && IsSameFile(source, target)) {
+        return true;
+    }
+    EnsureFolderOf(target);
+    return picture.Save(target, format);
+}
+
+namespace {
+bool IsCurrentCopy(const CString& target, int width, int height, const CString& from) {
+    FileStatus copy;
+    FileStatus origin;
+    if (!GetFileStatus(target, copy) || !GetFileStatus(from, origin) || copy.modified < origin.modified) {
+        return false;
+    }
+    const CSize size = GetImageFileSize(target);
+    return size.cx == width && size.cy == height;
+}
+} // namespace
+
+bool SaveResizedCopy(const CxImage& picture, int width, int height, int interpolation, const CString& target,
+                     DWORD format, bool reuse, const CString& from) {
+    if (!picture.IsValid()) {
+        return false;
+    }
+    const int w = width > 0 ? width : static_cast<int>(picture.GetWidth());
+    const int h = width > 0 ? height : static_cast<int>(picture.GetHeight());
+    if (reuse && IsCurrentCopy(target, w, h, from)) {
+        return true;
+    }
+    CxImage copy(picture, true, true, true);
+    if (width > 0 && height > 0 &&
+        (static_cast<int>(copy.GetWidth()) != width || static_cast<int>(copy.GetHeight()) != height)) {
+        if (!copy.Resample2(width, height, interpolation, OM_REPEAT)) {
+            return false;
+        }
+    }
+    EnsureFolderOf(target);
+    return copy.Save(target, format);
+}
+
+CString CopyFileIntoFolder(const CString& source, const CString& folder) {
+    const CString target = PathJoin(folder, FileNameOf(source));
+    if (IsSameFile(source, target)) {
+        return target;
+    }
+    CreateDirectoryPath(folder);
+    return ::CopyFile(PathToSlashes(source), target, FALSE) ? target : CString();
+}
+} // namespace kv
