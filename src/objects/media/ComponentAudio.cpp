@@ -155,7 +155,7 @@ void CComponentAudio::GenerateHTML(int number, CString& out) {
     const CString type = (ext == u"ra" || ext == u"rm") ? CString(u"audio/x-pn-realaudio-plugin")
                                                         : u"audio/" + AudioSubtype(ext);
     CString text;
-    if (!kv::media::ReadMediaTemplate(kv::SnippetTemplatePath(CString(u"Media/") + templateFile),
+    if (!kv::media::ReadMediaTemplate(kv::media::MediaTemplatePath(CString(u"Media/") + templateFile),
                                       u"FATAL Error:\nCould not open file\n%s", text)) {
         return;
     }

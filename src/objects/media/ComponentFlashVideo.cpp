@@ -126,7 +126,7 @@ void CComponentFlashVideo::DumpFields(kv::FieldDump& out) {
 
 void CComponentFlashVideo::GenerateHTML(CString& out) {
     CString text;
-    if (!kv::ReadSnippetTemplate(kv::SnippetTemplatePath(u"Media/flv.txt"), "CComponentFlashVideo", text)) {
+    if (!kv::ReadSnippetTemplate(kv::media::MediaTemplatePath(u"Media/flv.txt"), "CComponentFlashVideo", text)) {
         return;
     }
     const CString image = m_strPoster.IsEmpty() ? CString(u"x.gif") : FileNameOf(m_strPoster);

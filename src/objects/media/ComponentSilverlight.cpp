@@ -76,7 +76,7 @@ void CComponentSilverlight::DumpFields(kv::FieldDump& out) {
 
 void CComponentSilverlight::GenerateHTML(CString& out) {
     CString text;
-    if (!kv::ReadSnippetTemplate(kv::SnippetTemplatePath(u"Media/silverlight.txt"), "CComponentSilverlight", text)) {
+    if (!kv::ReadSnippetTemplate(kv::media::MediaTemplatePath(u"Media/silverlight.txt"), "CComponentSilverlight", text)) {
         return;
     }
     CString params = m_strInitParams;

@@ -203,7 +203,7 @@ void CComponentSlideshow::DumpFields(kv::FieldDump& out) {
 void CComponentSlideshow::GenerateHTML(CString& out) {
     UpdateData(TRUE);
     CString text;
-    if (!kv::ReadSnippetTemplate(kv::SnippetTemplatePath(u"media/slideshow.txt"), "CComponentSlideshow", text)) {
+    if (!kv::ReadSnippetTemplate(kv::media::MediaTemplatePath(u"media/slideshow.txt"), "CComponentSlideshow", text)) {
         return;
     }
     kv::ReplaceRectPlaceholders(text, m_rect);

@@ -195,7 +195,7 @@ void CComponentVideo::GenerateHTML(CString& out) {
         return;
     }
     CString text;
-    if (!kv::media::ReadMediaTemplate(kv::SnippetTemplatePath(CString(u"Media/") + templateFile),
+    if (!kv::media::ReadMediaTemplate(kv::media::MediaTemplatePath(CString(u"Media/") + templateFile),
                                       u"FATAL Error:\nCComponentMedia: Could not open file\n%s", text)) {
         return;
     }

@@ -1,6 +1,8 @@
 #include "objects/media/SnippetText.h"
 
+#include "app/helpers/ProgramInfo.h"
 #include "app/helpers/TextFiles.h"
+#include "platform/base/Path.h"
 #include "platform/base/MessageBox.h"
 #include "platform/xml/XmlWriter.h"
 
@@ -52,6 +54,10 @@ CString QueryValue(const CString& text) {
         }
     }
     return out;
+}
+
+CString MediaTemplatePath(const CString& relativePath) {
+    return PathJoin(PathJoin(GetAppFolder(), u"source/PlaceHolderText"), relativePath);
 }
 
 bool ReadMediaTemplate(const CString& path, const CString& message, CString& text) {

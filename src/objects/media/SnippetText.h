@@ -19,6 +19,8 @@ CString JsonText(const CString& text);
 // A value of an "&key=value&" list (Flash variables): UTF-8 with every byte other than letters,
 // digits and - _ . ~ written as %XX, so the value cannot end its pair or its attribute.
 CString QueryValue(const CString& text);
+// The application folder (GetAppFolder) + "source/PlaceHolderText/" + relative path.
+CString MediaTemplatePath(const CString& relativePath);
 // Reads the template at path into text; when it cannot be read shows message (its %s is the path)
 // and returns false with text unchanged.
 bool ReadMediaTemplate(const CString& path, const CString& message, CString& text);
