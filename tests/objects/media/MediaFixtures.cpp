@@ -6,6 +6,7 @@
 #include "objects/media/MediaObjectKinds.h"
 #include "platform/base/Archive.h"
 #include "platform/base/File.h"
+#include "objects/FieldDump.h"
 #include "platform/image/CxImage.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +80,35 @@ std::string StoredFields(CComponentBase& object) {
         ar.Close();
     }
     return file.Bytes().substr(20);
+}
+
+RecordBytes& RecordBytes::U32(unsigned v) {
+    for (int i = 0; i < 4; ++i) {
+        m_bytes += static_cast<char>((v >> (8 * i)) & 0xFF);
+    }
+    return *this;
+}
+
+RecordBytes& RecordBytes::U8(unsigned char v) {
+    m_bytes += static_cast<char>(v);
+    return *this;
+}
+
+RecordBytes& RecordBytes::Str(const CString& s) {
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        ar << s;
+        ar.Close();
+    }
+    m_bytes += file.Bytes();
+    return *this;
+}
+
+std::string Dump(CComponentBase& object) {
+    kv::TextFieldDump dump("");
+    object.DumpFields(dump);
+    return dump.Text();
 }
 
 std::map<std::string, FileState> Snapshot(const std::string& folder) {

@@ -48,6 +48,22 @@ std::unique_ptr<CComponentBase> LoadRecord(const std::string& bytes, int version
 // Stores one object into a memory archive; the bytes after the type code and rectangle.
 std::string StoredFields(CComponentBase& object);
 
+// Record bytes written value by value, as a course file holds them.
+class RecordBytes {
+public:
+    RecordBytes& U32(unsigned v);
+    RecordBytes& Str(const CString& s);
+    RecordBytes& U8(unsigned char v);
+    RecordBytes& Rect(int l, int t, int r, int b) { return U32(l).U32(t).U32(r).U32(b); }
+    const std::string& Bytes() const { return m_bytes; }
+
+private:
+    std::string m_bytes;
+};
+
+// The object's fields as its field dump writes them, one "name: value" a line.
+std::string Dump(CComponentBase& object);
+
 struct FileState {
     std::uintmax_t size = 0;
     long long modified = 0;
