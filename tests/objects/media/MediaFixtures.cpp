@@ -8,6 +8,7 @@
 #include "platform/base/File.h"
 #include "objects/FieldDump.h"
 #include "platform/image/CxImage.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -58,8 +59,17 @@ void LoadObjects(const std::string& courseFile, FakeScreen& screen, int version)
     }
 }
 
+namespace {
+// The course file of records kept in memory: its project folder lies in a folder of its own.
+CString MemoryCourseFile() {
+    static const TempDir folder;
+    return CString(folder / "memory.ksv");
+}
+} // namespace
+
 std::unique_ptr<CComponentBase> LoadRecord(const std::string& bytes, int version, FakeScreen* screen) {
     CMemFile file(bytes);
+    file.SetFilePath(MemoryCourseFile());
     CArchive ar(&file, CArchive::load);
     unsigned code = 0;
     ar >> code;
@@ -74,6 +84,7 @@ std::unique_ptr<CComponentBase> LoadRecord(const std::string& bytes, int version
 
 std::string StoredFields(CComponentBase& object) {
     CMemFile file;
+    file.SetFilePath(MemoryCourseFile());
     {
         CArchive ar(&file, CArchive::store);
         object.SerializeComponent(ar);
