@@ -24,6 +24,20 @@ bool CopyWhenChanged(const CString& file, const CString& target) {
     return CopyFile(file, target, FALSE) != FALSE;
 }
 
+// True when the folder is the package or holds it: copying it would copy the package into itself.
+bool HoldsPackage(const fs::path& folder, const fs::path& package) {
+    std::error_code ec;
+    for (fs::path p = package; !p.empty(); p = p.parent_path()) {
+        if (fs::equivalent(folder, p, ec)) {
+            return true;
+        }
+        if (p == p.parent_path()) {
+            break;
+        }
+    }
+    return false;
+}
+
 bool CopyTree(const fs::path& source, const fs::path& target, const fs::path& excluded) {
     bool ok = true;
     std::error_code ec;
@@ -38,7 +52,7 @@ bool CopyTree(const fs::path& source, const fs::path& target, const fs::path& ex
         }
         const fs::path to = target / entry.path().filename();
         if (fs::is_directory(status)) {
-            if (fs::equivalent(entry.path(), excluded, ec)) {
+            if (HoldsPackage(entry.path(), excluded)) {
                 continue;
             }
             fs::create_directories(to, ec);

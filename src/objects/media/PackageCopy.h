@@ -9,8 +9,8 @@ namespace kv::media {
 bool CopyFileWhenChanged(const CString& file, const CString& folder);
 
 // Copies every file of source and of its sub-folders into target, keeping names, copying only
-// files that changed. Links are left out, and so is the target itself when it lies inside the
-// source (a package folder never copies itself into itself). Nothing happens when source is
-// target. False when a copy failed.
+// files that changed. Links are left out, and so is every sub-folder that is the target or holds
+// it (a package never copies itself, or the project it lies in, into itself). Nothing happens
+// when source is target. False when a copy failed.
 bool CopyTreeWhenChanged(const CString& source, const CString& target);
 } // namespace kv::media
