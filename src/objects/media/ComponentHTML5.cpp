@@ -9,6 +9,7 @@
 #include "objects/media/PackageCopy.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Clock.h"
+#include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"
 
 using kv::FileNameOf;
@@ -74,9 +75,12 @@ void CComponentHTML5::SerializeComponent(CArchive& ar) {
         const CString name = FileNameOf(m_strActivityFile);
         const CString sourceFolder = PathFolder(m_strActivityFile);
         if (!m_strActivityFile.IsEmpty()) {
-            kv::media::CopyFileWhenChanged(m_strActivityFile, package);
-            if (!m_bKeepPaths) {
-                m_strActivityFile = PathJoin(package, name);
+            const CString target = PathJoin(package, name);
+            if (!kv::media::CopyFileWhenChanged(m_strActivityFile, package)) {
+                // The object keeps the author's page, so the next store tries again.
+                AfxMessageBox(CString::Formatted(u"Failed to copy file from %s\nto %s", m_strActivityFile, target));
+            } else if (!m_bKeepPaths) {
+                m_strActivityFile = target;
             }
         }
         ar << m_strFolder << name << static_cast<unsigned>(m_nWidth) << static_cast<unsigned>(m_nHeight)

@@ -15,6 +15,7 @@
 #include "objects/media/SnippetText.h"
 #include "platform/base/Archive.h"
 #include "platform/base/FileOps.h"
+#include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"
 #include "platform/image/CxImage.h"
 
@@ -116,7 +117,9 @@ int CComponentSlideshow::StoreSlideImage(CString& path, const CString& folder, b
         // encoding); a copy onto itself does nothing.
         if (!kv::media::IsSameFile(path, target)) {
             kv::CreateDirectoryPath(folder);
-            CopyFile(path, target, FALSE);
+            if (!CopyFile(path, target, FALSE)) {
+                AfxMessageBox(CString::Formatted(u"Failed to copy file from %s\nto %s", path, target));
+            }
         }
     } else {
         kv::media::SaveImageIfChanged(picture, target, format);

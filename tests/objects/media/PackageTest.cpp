@@ -113,3 +113,15 @@ TEST_F(Html5, StartPageAboveTheProjectNeverCopiesThePackageIntoItself) {
     EXPECT_EQ(kvtest::Snapshot(dir / "course"), tree);
 }
 } // namespace
+
+namespace {
+TEST_F(Html5, FailedStartPageCopyKeepsTheAuthorsPageAndIsReported) {
+    const std::string missing = dir / "src/gone.html";
+    auto* activity = Add(missing, false);
+    kvtest::StoreObjects(dir / "c.ksv", screen.objects);
+    EXPECT_EQ(activity->GetSourceFile(), CString(missing));
+    ASSERT_EQ(env.messages.Texts().size(), 1u);
+    EXPECT_EQ(env.messages.Texts()[0], u"Failed to copy file from " + CString(missing) + u"\nto " +
+                                           CString(dir / "c/HTML5Activities/gone_345_12/gone.html"));
+}
+} // namespace

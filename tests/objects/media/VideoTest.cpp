@@ -315,3 +315,17 @@ TEST(FlashVideoSnippet, PlayerOptionsAndPosterFallback) {
     EXPECT_EQ(html.ToUtf8(), expected);
 }
 } // namespace
+
+namespace {
+TEST(PdfObject, KeepsItsViewerOptionsWithoutAViewer) {
+    CComponentPDF pdf(nullptr);
+    EXPECT_EQ(pdf.GetRect(), CRect(10, 10, 400, 400));
+    pdf.SetToolbar(TRUE);
+    pdf.SetScrollbar(TRUE);
+    pdf.SetNavPanes(FALSE);
+    pdf.SetDocumentFile(u"/p/guide.pdf");
+    EXPECT_EQ(kvtest::Dump(pdf), "autostart: 0\ncontroller: 0\nloop: 0\nwindowMode: window\nflashVars: \n"
+                                 "background: #ffffff\nflashVersion: 8\ntoolbar: 1\nscrollbar: 1\nnavPanes: 0\n"
+                                 "title: \nfile: guide.pdf\n");
+}
+} // namespace
