@@ -127,11 +127,11 @@ void CComponentAudio::SerializeComponent(CArchive& ar) {
 }
 
 void CComponentAudio::DumpFields(kv::FieldDump& out) {
-    out.Field("playButton", m_nPlayButton);
+    out.Field("play button", m_nPlayButton);
     out.Flag("autostart", m_bAutostart);
     out.Flag("controller", m_bController);
     out.Flag("loop", m_bLoop);
-    out.Field("file", FileNameOf(m_strSoundFile));
+    out.Field("sound file", FileNameOf(m_strSoundFile));
 }
 
 void CComponentAudio::GenerateHTML(int number, CString& out) {

@@ -109,19 +109,19 @@ void CComponentFlashVideo::SerializeComponent(CArchive& ar) {
 
 void CComponentFlashVideo::DumpFields(kv::FieldDump& out) {
     out.Flag("autostart", m_bAutostart);
-    out.Field("file", FileNameOf(m_strFileName));
-    out.Field("poster", FileNameOf(m_strPoster));
+    out.Field("media file", FileNameOf(m_strFileName));
+    out.Field("poster picture", FileNameOf(m_strPoster));
     out.Field("volume", m_nVolume);
-    out.Flag("soundEffects", m_bSoundEffects);
-    out.Flag("middleButton", m_bMiddleButton);
-    out.Flag("autoHide", m_bAutoHide);
-    out.Field("flashVersion", m_nFlashVersion);
-    out.Colour("background", m_bgColour);
-    out.Colour("progressBar", m_barColour);
-    out.Colour("progressBarShadow", m_barShadowColour);
-    out.Colour("volumeBar", m_volumeBarColour);
-    out.Flag("allowFullScreen", m_bAllowFullScreen);
-    out.Flag("useDefaultColours", m_bUseDefaultColours);
+    out.Flag("sound effects", m_bSoundEffects);
+    out.Flag("middle button", m_bMiddleButton);
+    out.Flag("auto-hide navigation", m_bAutoHide);
+    out.Field("flash version", m_nFlashVersion);
+    out.Colour("background colour", m_bgColour);
+    out.Colour("progress bar colour", m_barColour);
+    out.Colour("progress bar shadow colour", m_barShadowColour);
+    out.Colour("volume bar colour", m_volumeBarColour);
+    out.Flag("allow full screen", m_bAllowFullScreen);
+    out.Flag("use default colours", m_bUseDefaultColours);
 }
 
 void CComponentFlashVideo::GenerateHTML(CString& out) {

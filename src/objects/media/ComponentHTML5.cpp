@@ -106,9 +106,9 @@ void CComponentHTML5::SerializeComponent(CArchive& ar) {
 }
 
 void CComponentHTML5::DumpFields(kv::FieldDump& out) {
-    out.Field("folder", m_strFolder);
-    out.Field("file", FileNameOf(m_strActivityFile));
+    out.Field("package folder", m_strFolder);
+    out.Field("activity file", FileNameOf(m_strActivityFile));
     out.Field("width", m_nWidth);
     out.Field("height", m_nHeight);
-    out.Flag("importFolder", m_bImportFolder);
+    out.Flag("import folder", m_bImportFolder);
 }

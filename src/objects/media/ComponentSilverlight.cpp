@@ -66,9 +66,9 @@ void CComponentSilverlight::SerializeComponent(CArchive& ar) {
 }
 
 void CComponentSilverlight::DumpFields(kv::FieldDump& out) {
-    out.Flag("enableAccess", m_bEnableAccess);
-    out.Flag("allowPopup", m_bAllowPopup);
-    out.Field("initParams", m_strInitParams);
+    out.Flag("enable access", m_bEnableAccess);
+    out.Flag("allow popup", m_bAllowPopup);
+    out.Field("initialisation parameters", m_strInitParams);
     out.Field("version", m_strVersion);
     out.Colour("background", m_background);
     out.Field("source", FileNameOf(m_strSource));

@@ -188,19 +188,19 @@ void CComponentSlideshow::SerializeComponent(CArchive& ar) {
 }
 
 void CComponentSlideshow::DumpFields(kv::FieldDump& out) {
-    out.Field("slides", static_cast<int>(m_slides.size()));
+    out.Field("slide count", static_cast<int>(m_slides.size()));
     for (const SlideRecord& s : m_slides) {
-        out.Field("slide.image", FileNameOf(s.image));
-        out.Field("slide.title", s.title);
-        out.Field("slide.information", s.information);
-        out.Field("slide.thumbWidth", s.thumbWidth);
+        out.Field("slide picture", FileNameOf(s.image));
+        out.Field("slide title", s.title);
+        out.Field("slide information", s.information);
+        out.Field("slide thumbnail width", s.thumbWidth);
     }
     out.Field("heading", m_strHeading);
     out.Field("duration", m_nDuration);
     out.Flag("autostart", m_bAutostart);
-    out.Flag("showTopBar", m_bShowTopBar);
-    out.Flag("showThumbnails", m_bShowThumbnails);
-    out.Flag("showInfoBar", m_bShowInfoBar);
+    out.Flag("show top bar", m_bShowTopBar);
+    out.Flag("show thumbnails", m_bShowThumbnails);
+    out.Flag("show information bar", m_bShowInfoBar);
 }
 
 void CComponentSlideshow::GenerateHTML(CString& out) {

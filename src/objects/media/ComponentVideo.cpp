@@ -170,15 +170,15 @@ void CComponentVideo::DumpFields(kv::FieldDump& out) {
     out.Flag("autostart", m_bAutostart);
     out.Flag("controller", m_bController);
     out.Flag("loop", m_bLoop);
-    out.Field("windowMode", m_strWindowMode);
-    out.Field("flashVars", m_strFlashVars);
-    out.Colour("background", m_bgColour);
-    out.Field("flashVersion", m_nFlashVersion);
+    out.Field("window mode", m_strWindowMode);
+    out.Field("flash variables", m_strFlashVars);
+    out.Colour("background colour", m_bgColour);
+    out.Field("flash version", m_nFlashVersion);
     out.Flag("toolbar", m_bToolbar);
-    out.Flag("scrollbar", m_bScrollbar);
-    out.Flag("navPanes", m_bNavPanes);
+    out.Flag("scroll bar", m_bScrollbar);
+    out.Flag("navigation panes", m_bNavPanes);
     out.Field("title", m_strTitle);
-    out.Field("file", FileNameOf(m_strFileName));
+    out.Field("media file", FileNameOf(m_strFileName));
 }
 
 void CComponentVideo::GenerateHTML(CString& out) {

@@ -40,7 +40,7 @@ TEST(Audio, OldRecordsKeepTheConstructorsOptions) {
     auto audio = kvtest::LoadRecord(record, 1000005);
     ASSERT_NE(audio, nullptr);
     EXPECT_EQ(audio->GetRect(), CRect(10, 80, 84, 151));
-    EXPECT_EQ(kvtest::Dump(*audio), "playButton: 1\nautostart: 1\ncontroller: 1\nloop: 0\nfile: bell.wav\n");
+    EXPECT_EQ(kvtest::Dump(*audio), "play button: 1\nautostart: 1\ncontroller: 1\nloop: 0\nsound file: bell.wav\n");
 }
 
 TEST(Audio, StopButtonCopiesNothingAndNamesThePlayButtonsCopy) {

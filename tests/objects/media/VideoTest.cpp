@@ -53,8 +53,8 @@ TEST(VideoRecord, FieldsAreReadAsFarAsTheVersionAllows) {
     ASSERT_NE(video, nullptr);
     EXPECT_EQ(video->GetRect(), CRect(10, 80, 110, 180));
     EXPECT_EQ(kvtest::Dump(*video),
-              "autostart: 0\ncontroller: 0\nloop: 0\nwindowMode: window\nflashVars: \nbackground: #ffffff\n"
-              "flashVersion: 8\ntoolbar: 0\nscrollbar: 0\nnavPanes: 0\ntitle: \nfile: clip.avi\n");
+              "autostart: 0\ncontroller: 0\nloop: 0\nwindow mode: window\nflash variables: \nbackground colour: #ffffff\n"
+              "flash version: 8\ntoolbar: 0\nscroll bar: 0\nnavigation panes: 0\ntitle: \nmedia file: clip.avi\n");
 
     const std::string middle = RecordBytes()
                                    .U32(8)
@@ -68,8 +68,8 @@ TEST(VideoRecord, FieldsAreReadAsFarAsTheVersionAllows) {
                                    .Bytes();
     video = kvtest::LoadRecord(middle, 10000020);
     EXPECT_EQ(kvtest::Dump(*video),
-              "autostart: 1\ncontroller: 1\nloop: 0\nwindowMode: transparent\nflashVars: a=1\nbackground: #112233\n"
-              "flashVersion: 9\ntoolbar: 0\nscrollbar: 0\nnavPanes: 0\ntitle: \nfile: movie.swf\n");
+              "autostart: 1\ncontroller: 1\nloop: 0\nwindow mode: transparent\nflash variables: a=1\nbackground colour: #112233\n"
+              "flash version: 9\ntoolbar: 0\nscroll bar: 0\nnavigation panes: 0\ntitle: \nmedia file: movie.swf\n");
     // Stored again, the record holds all twelve fields.
     const std::string fields = kvtest::StoredFields(*video);
     const std::string expected = RecordBytes()
@@ -324,8 +324,8 @@ TEST(PdfObject, KeepsItsViewerOptionsWithoutAViewer) {
     pdf.SetScrollbar(TRUE);
     pdf.SetNavPanes(FALSE);
     pdf.SetDocumentFile(u"/p/guide.pdf");
-    EXPECT_EQ(kvtest::Dump(pdf), "autostart: 0\ncontroller: 0\nloop: 0\nwindowMode: window\nflashVars: \n"
-                                 "background: #ffffff\nflashVersion: 8\ntoolbar: 1\nscrollbar: 1\nnavPanes: 0\n"
-                                 "title: \nfile: guide.pdf\n");
+    EXPECT_EQ(kvtest::Dump(pdf), "autostart: 0\ncontroller: 0\nloop: 0\nwindow mode: window\nflash variables: \n"
+                                 "background colour: #ffffff\nflash version: 8\ntoolbar: 1\nscroll bar: 1\nnavigation panes: 0\n"
+                                 "title: \nmedia file: guide.pdf\n");
 }
 } // namespace
