@@ -1,8 +1,8 @@
 #include "objects/media/ComponentAudio.h"
 
+#include "app/helpers/FileNames.h"
 #include "app/helpers/Scaling.h"
 #include "objects/ComponentScreen.h"
-#include "app/helpers/FileNames.h"
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
 #include "objects/MediaNames.h"
@@ -28,8 +28,8 @@ struct Subtype {
     const char16_t* subtype;
 };
 constexpr Subtype kSubtypes[] = {
-    {u"au", u"basic"}, {u"aif", u"x-aiff"}, {u"mid", u"mid"},       {u"mp3", u"mpeg"},
-    {u"wav", u"x-wav"}, {u"wax", u"x-ms-wax"},
+    {u"au", u"basic"}, {u"aif", u"x-aiff"}, {u"mid", u"mid"},
+    {u"mp3", u"mpeg"}, {u"wav", u"x-wav"},  {u"wax", u"x-ms-wax"},
 };
 
 CString AudioSubtype(const CString& extension) {
@@ -49,7 +49,9 @@ CComponentAudio::CComponentAudio() : CComponentBase(kv::kAudio) {
     m_rect = CRect(x, y, static_cast<int>(x + 74 * scale), static_cast<int>(y + 71 * scale));
 }
 
-CComponentAudio::CComponentAudio(CScrollViewEx* view) : CComponentAudio() { m_pParentView = view; }
+CComponentAudio::CComponentAudio(CScrollViewEx* view) : CComponentAudio() {
+    m_pParentView = view;
+}
 
 CComponentBase* CComponentAudio::FindPartnerButton() const {
     if (!m_bController || GetPage() == nullptr) {
@@ -100,7 +102,8 @@ void CComponentAudio::SerializeComponent(CArchive& ar) {
                 copied = copy.copied;
                 const CString copyName = FileNameOf(target);
                 if (kv::media::LowerExtension(copyName) == u"wma") {
-                    kv::media::WriteMediaPlaylist(sounds, kv::media::PlaylistName(copyName, u"wax"), copyName);
+                    kv::media::WriteMediaPlaylist(sounds, kv::media::PlaylistName(copyName, u"wax"),
+                                                  copyName);
                 }
             }
             name = FileNameOf(target);

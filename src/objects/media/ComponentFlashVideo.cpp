@@ -21,7 +21,6 @@ using kv::PathJoin;
 using kv::PathLowerFileName;
 using kv::StripSpecialChars;
 
-
 CComponentFlashVideo::CComponentFlashVideo() : CComponentFlashVideo(nullptr) {}
 
 CComponentFlashVideo::CComponentFlashVideo(CScrollViewEx* view) : CComponentVideo(view, kv::kFlashVideo) {}
@@ -50,7 +49,8 @@ CString CComponentFlashVideo::StorePosterImage(CArchive& ar) {
     bool saved = false;
     if (loaded) {
         // The poster already in Images is not encoded again: a re-store leaves it as it is.
-        saved = kv::media::IsSameFile(m_strPoster, target) || kv::media::SaveImageIfChanged(poster, target, format);
+        saved = kv::media::IsSameFile(m_strPoster, target) ||
+                kv::media::SaveImageIfChanged(poster, target, format);
     }
     if (!saved) {
         AfxMessageBox(CString::Formatted(u"Failed to copy file from %s\nto %s", m_strPoster, target));
@@ -126,7 +126,8 @@ void CComponentFlashVideo::DumpFields(kv::FieldDump& out) {
 
 void CComponentFlashVideo::GenerateHTML(CString& out) {
     CString text;
-    if (!kv::ReadSnippetTemplate(kv::media::MediaTemplatePath(u"Media/flv.txt"), "CComponentFlashVideo", text)) {
+    if (!kv::ReadSnippetTemplate(kv::media::MediaTemplatePath(u"Media/flv.txt"), "CComponentFlashVideo",
+                                 text)) {
         return;
     }
     const CString image = m_strPoster.IsEmpty() ? CString(u"x.gif") : FileNameOf(m_strPoster);

@@ -1,8 +1,8 @@
 #include "objects/media/ComponentHTML5.h"
 
+#include "app/helpers/FileNames.h"
 #include "app/helpers/FolderHelpers.h"
 #include "objects/ComponentScreen.h"
-#include "app/helpers/FileNames.h"
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
 #include "objects/MediaNames.h"
@@ -22,9 +22,13 @@ using kv::StripSpecialChars;
 
 IMPLEMENT_DYNAMIC(CComponentHTML5, CComponentBase)
 
-CComponentHTML5::CComponentHTML5() : CComponentBase(kv::kHTML5) { m_rect = CRect(10, 70, 410, 470); }
+CComponentHTML5::CComponentHTML5() : CComponentBase(kv::kHTML5) {
+    m_rect = CRect(10, 70, 410, 470);
+}
 
-CComponentHTML5::CComponentHTML5(CScrollViewEx* view) : CComponentHTML5() { m_pParentView = view; }
+CComponentHTML5::CComponentHTML5(CScrollViewEx* view) : CComponentHTML5() {
+    m_pParentView = view;
+}
 
 void CComponentHTML5::SetPosition(const RECT& rect, BOOL /*repaint*/) {
     m_rect = rect;
@@ -78,7 +82,8 @@ void CComponentHTML5::SerializeComponent(CArchive& ar) {
             const CString target = PathJoin(package, name);
             if (!kv::media::CopyFileWhenChanged(m_strActivityFile, package)) {
                 // The object keeps the author's page, so the next store tries again.
-                AfxMessageBox(CString::Formatted(u"Failed to copy file from %s\nto %s", m_strActivityFile, target));
+                AfxMessageBox(
+                    CString::Formatted(u"Failed to copy file from %s\nto %s", m_strActivityFile, target));
             } else if (!m_bKeepPaths) {
                 m_strActivityFile = target;
             }

@@ -3,7 +3,6 @@
 #include "app/helpers/FileNames.h"
 #include "objects/ComponentTypes.h"
 
-
 CComponentPDF::CComponentPDF() : CComponentPDF(nullptr) {}
 
 CComponentPDF::CComponentPDF(CScrollViewEx* view) : CComponentVideo(view, kv::kPDF) {
@@ -14,7 +13,9 @@ CComponentPDF::CComponentPDF(CScrollViewEx* view) : CComponentVideo(view, kv::kP
     m_nFlashVersion = 8;
 }
 
-void CComponentPDF::SetDocumentFile(const CString& path) { m_strFileName = path; }
+void CComponentPDF::SetDocumentFile(const CString& path) {
+    m_strFileName = path;
+}
 
 CComponentBase* CComponentPDF::Clone(BOOL samePosition) {
     auto* copy = new CComponentPDF(m_pParentView);

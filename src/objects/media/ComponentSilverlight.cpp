@@ -20,9 +20,13 @@ using kv::StripSpecialChars;
 
 IMPLEMENT_DYNAMIC(CComponentSilverlight, CComponentBase)
 
-CComponentSilverlight::CComponentSilverlight() : CComponentBase(kv::kSilverlight) { m_rect = CRect(10, 10, 400, 400); }
+CComponentSilverlight::CComponentSilverlight() : CComponentBase(kv::kSilverlight) {
+    m_rect = CRect(10, 10, 400, 400);
+}
 
-CComponentSilverlight::CComponentSilverlight(CScrollViewEx* view) : CComponentSilverlight() { m_pParentView = view; }
+CComponentSilverlight::CComponentSilverlight(CScrollViewEx* view) : CComponentSilverlight() {
+    m_pParentView = view;
+}
 
 void CComponentSilverlight::UpdateData(BOOL /*fromWindow*/) {}
 
@@ -76,7 +80,8 @@ void CComponentSilverlight::DumpFields(kv::FieldDump& out) {
 
 void CComponentSilverlight::GenerateHTML(CString& out) {
     CString text;
-    if (!kv::ReadSnippetTemplate(kv::media::MediaTemplatePath(u"Media/silverlight.txt"), "CComponentSilverlight", text)) {
+    if (!kv::ReadSnippetTemplate(kv::media::MediaTemplatePath(u"Media/silverlight.txt"),
+                                 "CComponentSilverlight", text)) {
         return;
     }
     CString params = m_strInitParams;

@@ -48,7 +48,9 @@ CComponentSlideshow::CComponentSlideshow() : CComponentBase(kv::kSlideshow) {
     m_rect = CRect(x, y, static_cast<int>(x + 600 * scale), static_cast<int>(y + 408 * scale));
 }
 
-CComponentSlideshow::CComponentSlideshow(CScrollViewEx* view) : CComponentSlideshow() { m_pParentView = view; }
+CComponentSlideshow::CComponentSlideshow(CScrollViewEx* view) : CComponentSlideshow() {
+    m_pParentView = view;
+}
 
 void CComponentSlideshow::UpdateData(BOOL /*fromWindow*/) {}
 
@@ -77,7 +79,8 @@ CComponentBase* CComponentSlideshow::Clone(BOOL /*samePosition*/) {
     return copy;
 }
 
-int CComponentSlideshow::StoreSlideImage(CString& path, const CString& folder, bool thumbnail, bool fit) const {
+int CComponentSlideshow::StoreSlideImage(CString& path, const CString& folder, bool thumbnail,
+                                         bool fit) const {
     const int type = kv::GetImageFileType(path);
     const DWORD format = type == 2 ? CXIMAGE_FORMAT_GIF : CXIMAGE_FORMAT_JPG;
     CxImage picture;
@@ -159,7 +162,8 @@ void CComponentSlideshow::SerializeComponent(CArchive& ar) {
             ar << static_cast<unsigned>(slide.thumbWidth);
         }
         ar << m_strHeading << static_cast<unsigned>(m_nDuration);
-        ar << static_cast<unsigned char>(m_bAutostart ? 1 : 0) << static_cast<unsigned char>(m_bShowTopBar ? 1 : 0)
+        ar << static_cast<unsigned char>(m_bAutostart ? 1 : 0)
+           << static_cast<unsigned char>(m_bShowTopBar ? 1 : 0)
            << static_cast<unsigned char>(m_bShowThumbnails ? 1 : 0)
            << static_cast<unsigned char>(m_bShowInfoBar ? 1 : 0);
         UpdateData(FALSE);
@@ -206,7 +210,8 @@ void CComponentSlideshow::DumpFields(kv::FieldDump& out) {
 void CComponentSlideshow::GenerateHTML(CString& out) {
     UpdateData(TRUE);
     CString text;
-    if (!kv::ReadSnippetTemplate(kv::media::MediaTemplatePath(u"media/slideshow.txt"), "CComponentSlideshow", text)) {
+    if (!kv::ReadSnippetTemplate(kv::media::MediaTemplatePath(u"media/slideshow.txt"), "CComponentSlideshow",
+                                 text)) {
         return;
     }
     kv::ReplaceRectPlaceholders(text, m_rect);
@@ -221,8 +226,8 @@ void CComponentSlideshow::WriteSlideshowsJson(CString& out) {
     text += u"\"config\":[\n";
     for (size_t i = 0; i < m_slides.size(); ++i) {
         const SlideRecord& s = m_slides[i];
-        text.AppendFormat(u"[\"%s\",\"%s\",\"%s\",%d]", JsonText(FileNameOf(s.image)), JsonText(s.information),
-                          JsonText(s.title), s.thumbWidth);
+        text.AppendFormat(u"[\"%s\",\"%s\",\"%s\",%d]", JsonText(FileNameOf(s.image)),
+                          JsonText(s.information), JsonText(s.title), s.thumbWidth);
         if (i + 1 < m_slides.size()) {
             text += u",";
         }

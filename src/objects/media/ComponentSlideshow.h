@@ -36,7 +36,8 @@ public:
     void SetHeading(const CString& heading) { m_strHeading = heading; }
     void SetDuration(int seconds) { m_nDuration = seconds; }
     void SetOptions(bool autostart, bool topBar, bool thumbnails, bool infoBar) {
-        m_bAutostart = autostart, m_bShowTopBar = topBar, m_bShowThumbnails = thumbnails, m_bShowInfoBar = infoBar;
+        m_bAutostart = autostart, m_bShowTopBar = topBar, m_bShowThumbnails = thumbnails,
+        m_bShowInfoBar = infoBar;
     }
     void SetRect(const CRect& rect) { m_rect = rect; }
 

@@ -1,5 +1,6 @@
 #include "objects/media/ComponentVideo.h"
 
+#include "app/helpers/FileNames.h"
 #include "dialogs/flash/FlashHeaderReader.h"
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
@@ -8,7 +9,6 @@
 #include "objects/media/MediaFiles.h"
 #include "objects/media/PreviewThumbnail.h"
 #include "objects/media/SnippetText.h"
-#include "app/helpers/FileNames.h"
 #include "platform/base/Archive.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"
@@ -34,14 +34,16 @@ struct TemplateByExtension {
     const char16_t* file;
 };
 constexpr TemplateByExtension kTemplates[] = {
-    {u"avi", u"video_avi.txt"},  {u"mpeg", u"video_mpeg.txt"}, {u"mpg", u"video_mpeg.txt"},
-    {u"mov", u"video_mov.txt"},  {u"mp4", u"video_mp4.txt"},   {u"wmv", u"video_wvx.txt"},
+    {u"avi", u"video_avi.txt"},       {u"mpeg", u"video_mpeg.txt"},     {u"mpg", u"video_mpeg.txt"},
+    {u"mov", u"video_mov.txt"},       {u"mp4", u"video_mp4.txt"},       {u"wmv", u"video_wvx.txt"},
     {u"rv", u"video_realplayer.txt"}, {u"rm", u"video_realplayer.txt"}, {u"pdf", u"pdf.txt"},
-    {u"gif", u"animgif.txt"},    {u"swf", u"flash.txt"},       {u"webm", u"video_webm.txt"},
+    {u"gif", u"animgif.txt"},         {u"swf", u"flash.txt"},           {u"webm", u"video_webm.txt"},
 };
 } // namespace
 
-CComponentVideo::CComponentVideo() : CComponentBase(kv::kVideo) { m_rect = CRect(10, 70, 400, 400); }
+CComponentVideo::CComponentVideo() : CComponentBase(kv::kVideo) {
+    m_rect = CRect(10, 70, 400, 400);
+}
 
 CComponentVideo::CComponentVideo(CScrollViewEx* view) : CComponentVideo() {
     m_pParentView = view;
@@ -190,8 +192,8 @@ void CComponentVideo::GenerateHTML(CString& out) {
         }
     }
     if (templateFile == nullptr) {
-        AfxMessageBox(CString::Formatted(u"FATAL Error:\nCComponentMedia don't know how to generate file type\n%s",
-                                         m_strFileName));
+        AfxMessageBox(CString::Formatted(
+            u"FATAL Error:\nCComponentMedia don't know how to generate file type\n%s", m_strFileName));
         return;
     }
     CString text;

@@ -12,8 +12,7 @@
 
 namespace kv {
 namespace {
-template <class Kind>
-CComponentBase* Make(CScrollViewEx* canvas) {
+template <class Kind> CComponentBase* Make(CScrollViewEx* canvas) {
     return new Kind(canvas);
 }
 } // namespace

@@ -37,7 +37,7 @@ bool MakePreviewThumbnail(const CString& path, int width, int height, CSize& siz
     }
     float scale = 1.0f;
     return ScaleSizeToFit(CSize(width, height),
-                          CSize(static_cast<int>(picture.GetWidth()), static_cast<int>(picture.GetHeight())), size,
-                          scale, FALSE) != FALSE;
+                          CSize(static_cast<int>(picture.GetWidth()), static_cast<int>(picture.GetHeight())),
+                          size, scale, FALSE) != FALSE;
 }
 } // namespace kv::media

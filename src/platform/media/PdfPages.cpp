@@ -30,7 +30,8 @@ bool RenderFirstPdfPage(const CString& path, int maxWidth, int maxHeight, CxImag
         return false;
     }
     bool ok = false;
-    PopplerPage* first = poppler_document_get_n_pages(document) > 0 ? poppler_document_get_page(document, 0) : nullptr;
+    PopplerPage* first =
+        poppler_document_get_n_pages(document) > 0 ? poppler_document_get_page(document, 0) : nullptr;
     if (first != nullptr) {
         double w = 0;
         double h = 0;
@@ -52,7 +53,8 @@ bool RenderFirstPdfPage(const CString& path, int maxWidth, int maxHeight, CxImag
                 const unsigned char* data = cairo_image_surface_get_data(surface);
                 const int stride = cairo_image_surface_get_stride(surface);
                 for (int y = 0; y < ph; ++y) {
-                    const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+                    const auto* row =
+                        reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
                     for (int x = 0; x < pw; ++x) {
                         const uint32_t p = row[x];
                         page.SetPixelColor(x, y, RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF));

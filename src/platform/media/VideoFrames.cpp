@@ -65,8 +65,8 @@ CxImage FrameFromSample(GstSample* sample) {
 } // namespace
 
 bool IsVideoFileExtension(const CString& extension) {
-    for (const char16_t* ext : {u"avi", u"mpeg", u"mpg", u"mov", u"mp4", u"m4v", u"wmv", u"webm", u"ogv", u"mkv",
-                                u"flv", u"rv", u"rm"}) {
+    for (const char16_t* ext : {u"avi", u"mpeg", u"mpg", u"mov", u"mp4", u"m4v", u"wmv", u"webm", u"ogv",
+                                u"mkv", u"flv", u"rv", u"rm"}) {
         if (extension == ext) {
             return true;
         }
@@ -80,7 +80,8 @@ bool ProbeVideo(const CString& path, VideoProbe& probe, unsigned timeoutMillisec
         return false;
     }
     GError* error = nullptr;
-    GstDiscoverer* discoverer = gst_discoverer_new(static_cast<GstClockTime>(timeoutMilliseconds) * GST_MSECOND, &error);
+    GstDiscoverer* discoverer =
+        gst_discoverer_new(static_cast<GstClockTime>(timeoutMilliseconds) * GST_MSECOND, &error);
     if (discoverer == nullptr) {
         g_clear_error(&error);
         return false;

@@ -46,14 +46,16 @@ std::string Compressed(const std::string& header) {
     const std::string body = header.substr(8);
     uLongf size = compressBound(body.size());
     std::string out(size, '\0');
-    compress(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(body.data()), body.size());
+    compress(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(body.data()),
+             body.size());
     out.resize(size);
     return "CWS" + header.substr(3, 5) + out;
 }
 
 TEST(FlashHeaderReader, FixtureMoviesGiveTheirFrameSize) {
     kvtest::TempDir dir;
-    KV_MAKE_FIXTURES(std::string(KV_TEST_SOURCE_DIR) + "/dialogs/flash/make-swf-fixtures.py", dir.path().string());
+    KV_MAKE_FIXTURES(std::string(KV_TEST_SOURCE_DIR) + "/dialogs/flash/make-swf-fixtures.py",
+                     dir.path().string());
     for (const char* name : {"movie-fws.swf", "movie-cws.swf"}) {
         const FlashHeaderReader reader(CString(dir / name));
         EXPECT_EQ(reader.Width, 550) << name;

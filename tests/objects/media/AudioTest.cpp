@@ -40,7 +40,8 @@ TEST(Audio, OldRecordsKeepTheConstructorsOptions) {
     auto audio = kvtest::LoadRecord(record, 1000005);
     ASSERT_NE(audio, nullptr);
     EXPECT_EQ(audio->GetRect(), CRect(10, 80, 84, 151));
-    EXPECT_EQ(kvtest::Dump(*audio), "play button: 1\nautostart: 1\ncontroller: 1\nloop: 0\nsound file: bell.wav\n");
+    EXPECT_EQ(kvtest::Dump(*audio),
+              "play button: 1\nautostart: 1\ncontroller: 1\nloop: 0\nsound file: bell.wav\n");
 }
 
 TEST(Audio, StopButtonCopiesNothingAndNamesThePlayButtonsCopy) {
@@ -59,8 +60,9 @@ TEST(Audio, StopButtonCopiesNothingAndNamesThePlayButtonsCopy) {
 
     kvtest::StoreObjects(dir / "c.ksv", screen.objects);
     EXPECT_EQ(kvtest::ReadFile(dir / "c/Sounds/songone.wma"), "song");
-    EXPECT_EQ(kvtest::ReadFile(dir / "c/Sounds/songone.wax"),
-              "<ASX version = \"3.0\">\n    <Entry>\n   <Ref href = \"songone.wma\" />\n    </Entry>\n</ASX>\n");
+    EXPECT_EQ(
+        kvtest::ReadFile(dir / "c/Sounds/songone.wax"),
+        "<ASX version = \"3.0\">\n    <Entry>\n   <Ref href = \"songone.wma\" />\n    </Entry>\n</ASX>\n");
     EXPECT_TRUE(env.messages.Texts().empty());
 }
 
@@ -82,7 +84,8 @@ TEST(AudioSnippet, TemplateAndTypeByExtension) {
          "<param name=\"src\" value=\"bell.WAV\">\n<param name=\"autostart\" value=\"0\">\n"
          "<param name=\"loop\" value=\"1\">\n</object>\n"},
         {u"/p/Sounds/voice.ra", true, true,
-         "<object id=\"sound3\" type=\"audio/x-pn-realaudio-plugin\" data=\"voice.ra\" width=\"0\" height=\"0\">\n"
+         "<object id=\"sound3\" type=\"audio/x-pn-realaudio-plugin\" data=\"voice.ra\" width=\"0\" "
+         "height=\"0\">\n"
          "<param name=\"src\" value=\"voice.ra\">\n<param name=\"autostart\" value=\"true\">\n"
          "<param name=\"loop\" value=\"true\">\n</object>\n"},
         {u"/p/Sounds/tune.ogg", false, false,

@@ -88,10 +88,13 @@ TEST_F(CourseStore, OneStoreWritesTheProjectTree) {
     EXPECT_EQ(files, expected);
 
     EXPECT_EQ(kvtest::ReadFile(project + "/Movies/myclip.wmv"), "clip bytes");
-    EXPECT_EQ(kvtest::ReadFile(project + "/Movies/myclip.wvx"),
-              "<ASX version = \"3.0\">\n    <Entry>\n   <Ref href = \"myclip.wmv\" />\n    </Entry>\n</ASX>\n");
-    EXPECT_NE(kvtest::ReadFile(project + "/Movies/intro.part.wvx").find("href = \"intro.part.wmv\""), std::string::npos);
-    EXPECT_NE(kvtest::ReadFile(project + "/Sounds/songone.wax").find("href = \"songone.wma\""), std::string::npos);
+    EXPECT_EQ(
+        kvtest::ReadFile(project + "/Movies/myclip.wvx"),
+        "<ASX version = \"3.0\">\n    <Entry>\n   <Ref href = \"myclip.wmv\" />\n    </Entry>\n</ASX>\n");
+    EXPECT_NE(kvtest::ReadFile(project + "/Movies/intro.part.wvx").find("href = \"intro.part.wmv\""),
+              std::string::npos);
+    EXPECT_NE(kvtest::ReadFile(project + "/Sounds/songone.wax").find("href = \"songone.wma\""),
+              std::string::npos);
     EXPECT_EQ(kvtest::ReadFile(project + "/myapp.xap"), "package bytes");
     EXPECT_EQ(kvtest::ReadFile(project + "/HTML5Activities/quiz_345_12/assets/a.js"), "var a = 1;");
 

@@ -3,10 +3,10 @@
 #include "app/helpers/FileNames.h"
 #include "app/helpers/ProgramInfo.h"
 #include "objects/ComponentFactory.h"
+#include "objects/FieldDump.h"
 #include "objects/media/MediaObjectKinds.h"
 #include "platform/base/Archive.h"
 #include "platform/base/File.h"
-#include "objects/FieldDump.h"
 #include "platform/image/CxImage.h"
 #include "support/TempDir.h"
 
@@ -30,7 +30,8 @@ std::vector<CComponentBase*> FakeScreen::ComponentsOfType(int typeCode) const {
     return out;
 }
 
-std::string StoreObjects(const std::string& courseFile, const std::vector<std::unique_ptr<CComponentBase>>& objects) {
+std::string StoreObjects(const std::string& courseFile,
+                         const std::vector<std::unique_ptr<CComponentBase>>& objects) {
     {
         CFile file;
         EXPECT_TRUE(file.Open(CString(courseFile), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary));

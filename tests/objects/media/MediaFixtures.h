@@ -40,11 +40,13 @@ public:
 
 // Writes the screen's objects, in order, into the file (the course file whose project folder
 // the media go to); returns the bytes written.
-std::string StoreObjects(const std::string& courseFile, const std::vector<std::unique_ptr<CComponentBase>>& objects);
+std::string StoreObjects(const std::string& courseFile,
+                         const std::vector<std::unique_ptr<CComponentBase>>& objects);
 // Reads objects stored by StoreObjects onto the screen through the component factory.
 void LoadObjects(const std::string& courseFile, FakeScreen& screen, int version = kv::kCourseFileVersion);
 // Loads one object's record (type code first) from bytes.
-std::unique_ptr<CComponentBase> LoadRecord(const std::string& bytes, int version, FakeScreen* screen = nullptr);
+std::unique_ptr<CComponentBase> LoadRecord(const std::string& bytes, int version,
+                                           FakeScreen* screen = nullptr);
 // Stores one object into a memory archive; the bytes after the type code and rectangle.
 std::string StoredFields(CComponentBase& object);
 

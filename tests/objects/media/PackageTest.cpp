@@ -22,7 +22,8 @@ TEST(Silverlight, PackageGoesIntoTheProjectFolderItself) {
     const std::string bytes = kvtest::StoreObjects(dir / "courses/intro.ksv", screen.objects);
     EXPECT_EQ(kvtest::ReadFile(dir / "courses/intro/myapp.xap"), "xap");
     EXPECT_EQ(app->GetSource(), CString(dir / "courses/intro/myapp.xap"));
-    EXPECT_EQ(bytes.substr(20), RecordBytes().U32(0).U32(0).Str(u"").Str(u"2.0").U32(0xFFFFFF).Str(u"myapp.xap").Bytes());
+    EXPECT_EQ(bytes.substr(20),
+              RecordBytes().U32(0).U32(0).Str(u"").Str(u"2.0").U32(0xFFFFFF).Str(u"myapp.xap").Bytes());
 }
 
 TEST(Silverlight, SnippetDefaultsAndQuotedInitParams) {
@@ -33,14 +34,16 @@ TEST(Silverlight, SnippetDefaultsAndQuotedInitParams) {
     app.SetEnableAccess(TRUE);
     CString html;
     app.GenerateHTML(html);
-    EXPECT_EQ(html.ToUtf8(),
-              "<div class=\"kvmedia\" style=\"position:absolute; left:10px; top:10px; width:390px; height:390px;\">\n"
-              "<object type=\"application/x-silverlight-2\" data=\"data:application/x-silverlight-2,\" "
-              "width=\"390\" height=\"390\">\n"
-              "<param name=\"source\" value=\"myapp.xap\">\n<param name=\"background\" value=\"#FFFFFF\">\n"
-              "<param name=\"minRuntimeVersion\" value=\"2.0\">\n<param name=\"enableHtmlAccess\" value=\"true\">\n"
-              "<param name=\"allowHtmlPopupWindow\" value=\"false\">\n"
-              "<param name=\"initParams\" value=\"a='1',b='2'&amp;c&lt;3\">\n</object>\n</div>\n");
+    EXPECT_EQ(
+        html.ToUtf8(),
+        "<div class=\"kvmedia\" style=\"position:absolute; left:10px; top:10px; width:390px; "
+        "height:390px;\">\n"
+        "<object type=\"application/x-silverlight-2\" data=\"data:application/x-silverlight-2,\" "
+        "width=\"390\" height=\"390\">\n"
+        "<param name=\"source\" value=\"myapp.xap\">\n<param name=\"background\" value=\"#FFFFFF\">\n"
+        "<param name=\"minRuntimeVersion\" value=\"2.0\">\n<param name=\"enableHtmlAccess\" value=\"true\">\n"
+        "<param name=\"allowHtmlPopupWindow\" value=\"false\">\n"
+        "<param name=\"initParams\" value=\"a='1',b='2'&amp;c&lt;3\">\n</object>\n</div>\n");
 }
 
 class Html5 : public ::testing::Test {
@@ -63,7 +66,8 @@ TEST_F(Html5, FirstStoreNamesThePackageAndLaterStoresReuseIt) {
     activity->SetPosition(CRect(10, 20, 310, 220), TRUE);
     const std::string bytes = kvtest::StoreObjects(dir / "c.ksv", screen.objects);
     EXPECT_EQ(activity->GetFolder(), u"quiz_345_12");
-    EXPECT_EQ(bytes.substr(20), RecordBytes().Str(u"quiz_345_12").Str(u"quiz.html").U32(300).U32(200).U8(0).Bytes());
+    EXPECT_EQ(bytes.substr(20),
+              RecordBytes().Str(u"quiz_345_12").Str(u"quiz.html").U32(300).U32(200).U8(0).Bytes());
     EXPECT_EQ(kvtest::ReadFile(dir / "c/HTML5Activities/quiz_345_12/quiz.html"), "quiz");
     EXPECT_FALSE(std::filesystem::exists(dir / "c/HTML5Activities/quiz_345_12/other.html"));
 
@@ -87,8 +91,15 @@ TEST_F(Html5, StoredFolderNamesMustBeOnePlainName) {
         EXPECT_TRUE(activity.GetFolder().IsEmpty()) << CString(bad).ToUtf8();
         EXPECT_TRUE(activity.GetSourceFile().IsEmpty()) << CString(bad).ToUtf8();
     }
-    const std::string good =
-        RecordBytes().U32(47).Rect(0, 0, 10, 10).Str(u"quiz_1_2").Str(u"../quiz.html").U32(10).U32(10).U8(0).Bytes();
+    const std::string good = RecordBytes()
+                                 .U32(47)
+                                 .Rect(0, 0, 10, 10)
+                                 .Str(u"quiz_1_2")
+                                 .Str(u"../quiz.html")
+                                 .U32(10)
+                                 .U32(10)
+                                 .U8(0)
+                                 .Bytes();
     auto object = kvtest::LoadRecord(good, kv::kCourseFileVersion, &screen);
     EXPECT_TRUE(dynamic_cast<CComponentHTML5&>(*object).GetSourceFile().IsEmpty());
 }

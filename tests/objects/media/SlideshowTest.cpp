@@ -35,13 +35,15 @@ TEST_F(Slideshow, EmptyShowWritesCountZeroAndAnEmptyConfigList) {
     EXPECT_EQ(bytes, RecordBytes().U32(0).Str(u"Trip").U32(5).U8(1).U8(0).U8(1).U8(0).Bytes());
     CString json;
     show->WriteSlideshowsJson(json);
-    EXPECT_EQ(json.ToUtf8(), "\"slideshows\": [\n{\n\"con\":\"ss7\",\n\"config\":[\n\n],\n\"heading\":\"Trip\",\n"
-                             "\"autoStart\":true,\n\"duration\":5,\n\"showTopBar\":false,\n\"showThumbnails\":true,\n"
-                             "\"showInfo\":false,\n\"conWidth\":600,\n\"conHeight\":408\n}],\n");
+    EXPECT_EQ(json.ToUtf8(),
+              "\"slideshows\": [\n{\n\"con\":\"ss7\",\n\"config\":[\n\n],\n\"heading\":\"Trip\",\n"
+              "\"autoStart\":true,\n\"duration\":5,\n\"showTopBar\":false,\n\"showThumbnails\":true,\n"
+              "\"showInfo\":false,\n\"conWidth\":600,\n\"conHeight\":408\n}],\n");
     CString html;
     show->GenerateHTML(html);
-    EXPECT_EQ(html.ToUtf8(), "<div class=\"kvslideshow\" id=\"ss7\" style=\"position:absolute; left:36px; top:92px; "
-                             "width:600px; height:408px;\"></div>\n");
+    EXPECT_EQ(html.ToUtf8(),
+              "<div class=\"kvslideshow\" id=\"ss7\" style=\"position:absolute; left:36px; top:92px; "
+              "width:600px; height:408px;\"></div>\n");
 }
 
 TEST_F(Slideshow, ConfigurationTextsAreEscapedForTheScript) {
@@ -49,7 +51,9 @@ TEST_F(Slideshow, ConfigurationTextsAreEscapedForTheScript) {
     show->SetHeading(u"Line\nbreak");
     CString json;
     show->WriteSlideshowsJson(json);
-    EXPECT_NE(json.Find(u"[\"a.jpg\",\"<\\/script><b>\\\\\",\"Say \\\"hi\\\"\",126],\n[\"b.jpg\",\"\",\"B\",90]\n"), -1)
+    EXPECT_NE(
+        json.Find(u"[\"a.jpg\",\"<\\/script><b>\\\\\",\"Say \\\"hi\\\"\",126],\n[\"b.jpg\",\"\",\"B\",90]\n"),
+        -1)
         << json.ToUtf8();
     EXPECT_NE(json.Find(u"\"heading\":\"Line\\nbreak\","), -1);
 }
@@ -58,8 +62,9 @@ TEST_F(Slideshow, PicturesAreStoredUnderTheirStrippedNames) {
     kvtest::WriteJpeg(dir / "in/my photo.jpeg", 300, 200);
     auto* show = Add({{CString(dir / "in/my photo.jpeg"), u"T", u"I", 0}});
     kvtest::StoreObjects(dir / "c.ksv", screen.objects);
-    for (const char* path : {"c/Images/slideshow/ss7/myphoto.jpg", "c/Images/slideshow/ss7/thumbs/myphoto.jpg",
-                             "c/Images/slideshow_originals/ss7/myphoto.jpg"}) {
+    for (const char* path :
+         {"c/Images/slideshow/ss7/myphoto.jpg", "c/Images/slideshow/ss7/thumbs/myphoto.jpg",
+          "c/Images/slideshow_originals/ss7/myphoto.jpg"}) {
         EXPECT_TRUE(std::filesystem::exists(dir / path)) << path;
     }
     // A picture smaller than the object is not enlarged; its thumbnail is fitted into 125 x 75
@@ -76,7 +81,8 @@ TEST_F(Slideshow, PictureThatDoesNotLoadIsWrittenWithItsNameAndWidth125) {
     auto* show = Add({{CString(dir / "in/broken.jpg"), u"T", u"I", 0}});
     const std::string bytes = kvtest::StoredFields(*show);
     EXPECT_EQ(bytes.substr(0, 4), RecordBytes().U32(1).Bytes());
-    EXPECT_NE(bytes.find(RecordBytes().Str(u"broken.jpg").Str(u"T").Str(u"I").U32(125).Bytes()), std::string::npos);
+    EXPECT_NE(bytes.find(RecordBytes().Str(u"broken.jpg").Str(u"T").Str(u"I").U32(125).Bytes()),
+              std::string::npos);
 }
 
 TEST_F(Slideshow, ReloadedSlidesPointAtTheirFullSizeOriginals) {
@@ -121,7 +127,8 @@ TEST_F(Slideshow, SavingTheScreenToALibraryKeepsTheCoursesSlides) {
         ar >> code;
         item->SetMediaBesideArchive(TRUE);
         item->SerializeComponent(ar);
-        EXPECT_TRUE(std::filesystem::exists(item->GetSlides()[0].image.ToUtf8())) << item->GetSlides()[0].image.ToUtf8();
+        EXPECT_TRUE(std::filesystem::exists(item->GetSlides()[0].image.ToUtf8()))
+            << item->GetSlides()[0].image.ToUtf8();
     }
 }
 

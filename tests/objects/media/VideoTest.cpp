@@ -30,9 +30,12 @@ TEST(MediaKinds, EachCodeMakesItsKind) {
         const std::type_info& type;
     };
     const Case cases[] = {
-        {kv::kVideo, typeid(CComponentVideo)},         {kv::kFlashVideo, typeid(CComponentFlashVideo)},
-        {kv::kPDF, typeid(CComponentPDF)},             {kv::kAudio, typeid(CComponentAudio)},
-        {kv::kSlideshow, typeid(CComponentSlideshow)}, {kv::kSilverlight, typeid(CComponentSilverlight)},
+        {kv::kVideo, typeid(CComponentVideo)},
+        {kv::kFlashVideo, typeid(CComponentFlashVideo)},
+        {kv::kPDF, typeid(CComponentPDF)},
+        {kv::kAudio, typeid(CComponentAudio)},
+        {kv::kSlideshow, typeid(CComponentSlideshow)},
+        {kv::kSilverlight, typeid(CComponentSilverlight)},
         {kv::kHTML5, typeid(CComponentHTML5)},
     };
     for (const Case& c : cases) {
@@ -52,14 +55,18 @@ TEST(VideoRecord, FieldsAreReadAsFarAsTheVersionAllows) {
     auto video = kvtest::LoadRecord(old, 1000005);
     ASSERT_NE(video, nullptr);
     EXPECT_EQ(video->GetRect(), CRect(10, 80, 110, 180));
-    EXPECT_EQ(kvtest::Dump(*video),
-              "autostart: 0\ncontroller: 0\nloop: 0\nwindow mode: window\nflash variables: \nbackground colour: #ffffff\n"
-              "flash version: 8\ntoolbar: 0\nscroll bar: 0\nnavigation panes: 0\ntitle: \nmedia file: clip.avi\n");
+    EXPECT_EQ(
+        kvtest::Dump(*video),
+        "autostart: 0\ncontroller: 0\nloop: 0\nwindow mode: window\nflash variables: \nbackground colour: "
+        "#ffffff\n"
+        "flash version: 8\ntoolbar: 0\nscroll bar: 0\nnavigation panes: 0\ntitle: \nmedia file: clip.avi\n");
 
     const std::string middle = RecordBytes()
                                    .U32(8)
                                    .Rect(10, 20, 110, 120)
-                                   .U32(1).U32(1).U32(0)
+                                   .U32(1)
+                                   .U32(1)
+                                   .U32(0)
                                    .Str(u"transparent")
                                    .Str(u"a=1")
                                    .U32(0x00332211)
@@ -67,25 +74,32 @@ TEST(VideoRecord, FieldsAreReadAsFarAsTheVersionAllows) {
                                    .Str(u"movie.swf")
                                    .Bytes();
     video = kvtest::LoadRecord(middle, 10000020);
-    EXPECT_EQ(kvtest::Dump(*video),
-              "autostart: 1\ncontroller: 1\nloop: 0\nwindow mode: transparent\nflash variables: a=1\nbackground colour: #112233\n"
-              "flash version: 9\ntoolbar: 0\nscroll bar: 0\nnavigation panes: 0\ntitle: \nmedia file: movie.swf\n");
+    EXPECT_EQ(
+        kvtest::Dump(*video),
+        "autostart: 1\ncontroller: 1\nloop: 0\nwindow mode: transparent\nflash variables: a=1\nbackground "
+        "colour: #112233\n"
+        "flash version: 9\ntoolbar: 0\nscroll bar: 0\nnavigation panes: 0\ntitle: \nmedia file: movie.swf\n");
     // Stored again, the record holds all twelve fields.
     const std::string fields = kvtest::StoredFields(*video);
     const std::string expected = RecordBytes()
-                                     .U32(1).U32(1).U32(0)
+                                     .U32(1)
+                                     .U32(1)
+                                     .U32(0)
                                      .Str(u"transparent")
                                      .Str(u"a=1")
                                      .U32(0x00332211)
                                      .U32(9)
-                                     .U32(0).U32(0).U32(0)
+                                     .U32(0)
+                                     .U32(0)
+                                     .U32(0)
                                      .Str(u"")
                                      .Str(u"movie.swf")
                                      .Bytes();
     EXPECT_EQ(fields, expected);
 
     // A stored name that is not a plain file name names no file.
-    video = kvtest::LoadRecord(RecordBytes().U32(8).Rect(0, 0, 1, 1).Str(u"../../etc/passwd").Bytes(), 1000005);
+    video =
+        kvtest::LoadRecord(RecordBytes().U32(8).Rect(0, 0, 1, 1).Str(u"../../etc/passwd").Bytes(), 1000005);
     EXPECT_TRUE(dynamic_cast<CComponentVideo&>(*video).GetFileName().IsEmpty());
 }
 
@@ -142,7 +156,8 @@ TEST_F(VideoStore, FlashVideoPosterCopies) {
         const char* stored;
         bool kv;
     };
-    for (const Case& c : {Case{"cover photo.jpeg", "coverphoto.jpg", false}, Case{"frame.bmp", "frame.png", true}}) {
+    for (const Case& c :
+         {Case{"cover photo.jpeg", "coverphoto.jpg", false}, Case{"frame.bmp", "frame.png", true}}) {
         kvtest::FakeScreen screen;
         auto* flv = screen.Add(new CComponentFlashVideo(nullptr));
         flv->SetRect(CRect(0, 0, 30, 15));
@@ -164,8 +179,10 @@ TEST_F(VideoStore, FlashVideoPosterCopies) {
 class VideoPreview : public ::testing::Test {
 protected:
     void SetUp() override {
-        KV_MAKE_FIXTURES(std::string(KV_TEST_SOURCE_DIR) + "/platform/media/make-media-fixtures.py", dir.path().string());
-        KV_MAKE_FIXTURES(std::string(KV_TEST_SOURCE_DIR) + "/dialogs/flash/make-swf-fixtures.py", dir.path().string());
+        KV_MAKE_FIXTURES(std::string(KV_TEST_SOURCE_DIR) + "/platform/media/make-media-fixtures.py",
+                         dir.path().string());
+        KV_MAKE_FIXTURES(std::string(KV_TEST_SOURCE_DIR) + "/dialogs/flash/make-swf-fixtures.py",
+                         dir.path().string());
     }
     kvtest::MediaTestEnvironment env;
     kvtest::TempDir dir;
@@ -202,45 +219,58 @@ TEST(VideoSnippet, EachExtensionFillsItsTemplate) {
     };
     const std::string div = std::string("<div class=\"kvmedia\" ") + box + ">\n";
     const Case cases[] = {
-        {"clip.avi", div + "<object type=\"video/x-msvideo\" data=\"clip.avi\" width=\"390\" height=\"330\">\n"
-                           "<param name=\"src\" value=\"clip.avi\">\n<param name=\"autostart\" value=\"true\">\n"
-                           "<param name=\"controller\" value=\"false\">\n<param name=\"loop\" value=\"true\">\n"
-                           "</object>\n</div>\n"},
-        {"clip.MPG", div + "<object type=\"video/mpeg\" data=\"clip.MPG\" width=\"390\" height=\"330\">\n"
-                           "<param name=\"src\" value=\"clip.MPG\">\n<param name=\"autostart\" value=\"true\">\n"
-                           "<param name=\"controller\" value=\"false\">\n<param name=\"loop\" value=\"true\">\n"
-                           "</object>\n</div>\n"},
-        {"clip.mpeg", div + "<object type=\"video/mpeg\" data=\"clip.mpeg\" width=\"390\" height=\"330\">\n"
-                            "<param name=\"src\" value=\"clip.mpeg\">\n<param name=\"autostart\" value=\"true\">\n"
-                            "<param name=\"controller\" value=\"false\">\n<param name=\"loop\" value=\"true\">\n"
-                            "</object>\n</div>\n"},
-        {"clip.mov", div + "<object type=\"video/quicktime\" data=\"clip.mov\" width=\"390\" height=\"330\">\n"
-                           "<param name=\"src\" value=\"clip.mov\">\n<param name=\"autoplay\" value=\"true\">\n"
-                           "<param name=\"controller\" value=\"false\">\n<param name=\"loop\" value=\"true\">\n"
-                           "</object>\n</div>\n"},
-        {"clip.mp4", div + "<video src=\"clip.mp4\" width=\"390\" height=\"330\" autoplay loop ></video>\n</div>\n"},
-        {"clip.webm", div + "<video src=\"clip.webm\" width=\"390\" height=\"330\" autoplay loop ></video>\n</div>\n"},
-        {"intro.part.wmv", div + "<object type=\"video/x-ms-asf\" data=\"intro.part.wvx\" width=\"390\" height=\"330\">\n"
-                                 "<param name=\"url\" value=\"intro.part.wvx\">\n<param name=\"autoStart\" value=\"true\">\n"
-                                 "<param name=\"uiMode\" value=\"none\">\n<param name=\"playCount\" value=\"10000\">\n"
-                                 "</object>\n</div>\n"},
-        {"clip.rm", div + "<object type=\"audio/x-pn-realaudio-plugin\" data=\"clip.rm\" width=\"390\" height=\"330\">\n"
-                          "<param name=\"src\" value=\"clip.rm\">\n<param name=\"controls\" value=\"imageWindow\">\n"
-                          "<param name=\"autostart\" value=\"true\">\n<param name=\"loop\" value=\"true\">\n"
-                          "</object>\n</div>\n"},
-        {"clip.rv", div + "<object type=\"audio/x-pn-realaudio-plugin\" data=\"clip.rv\" width=\"390\" height=\"330\">\n"
-                          "<param name=\"src\" value=\"clip.rv\">\n<param name=\"controls\" value=\"imageWindow\">\n"
-                          "<param name=\"autostart\" value=\"true\">\n<param name=\"loop\" value=\"true\">\n"
-                          "</object>\n</div>\n"},
-        {"doc.pdf", div + "<object type=\"application/pdf\" data=\"doc.pdf#toolbar=1&amp;scrollbar=0&amp;navpanes=1\" "
-                          "title=\"Q&amp;A &quot;1&quot;\" width=\"390\" height=\"330\"></object>\n</div>\n"},
-        {"spin.gif", div + "<img src=\"spin.gif\" alt=\"Q&amp;A &quot;1&quot;\" width=\"390\" height=\"330\">\n</div>\n"},
-        {"movie.swf", div + "<object type=\"application/x-shockwave-flash\" data=\"movie.swf\" width=\"390\" height=\"330\">\n"
-                            "<param name=\"movie\" value=\"movie.swf\">\n<param name=\"play\" value=\"true\">\n"
-                            "<param name=\"loop\" value=\"true\">\n<param name=\"wmode\" value=\"opaque\">\n"
-                            "<param name=\"bgcolor\" value=\"#102030\">\n"
-                            "<param name=\"flashvars\" value=\"a=1&amp;b=&quot;x&quot;\">\n"
-                            "<param name=\"version\" value=\"10\">\n</object>\n</div>\n"},
+        {"clip.avi",
+         div + "<object type=\"video/x-msvideo\" data=\"clip.avi\" width=\"390\" height=\"330\">\n"
+               "<param name=\"src\" value=\"clip.avi\">\n<param name=\"autostart\" value=\"true\">\n"
+               "<param name=\"controller\" value=\"false\">\n<param name=\"loop\" value=\"true\">\n"
+               "</object>\n</div>\n"},
+        {"clip.MPG",
+         div + "<object type=\"video/mpeg\" data=\"clip.MPG\" width=\"390\" height=\"330\">\n"
+               "<param name=\"src\" value=\"clip.MPG\">\n<param name=\"autostart\" value=\"true\">\n"
+               "<param name=\"controller\" value=\"false\">\n<param name=\"loop\" value=\"true\">\n"
+               "</object>\n</div>\n"},
+        {"clip.mpeg",
+         div + "<object type=\"video/mpeg\" data=\"clip.mpeg\" width=\"390\" height=\"330\">\n"
+               "<param name=\"src\" value=\"clip.mpeg\">\n<param name=\"autostart\" value=\"true\">\n"
+               "<param name=\"controller\" value=\"false\">\n<param name=\"loop\" value=\"true\">\n"
+               "</object>\n</div>\n"},
+        {"clip.mov", div +
+                         "<object type=\"video/quicktime\" data=\"clip.mov\" width=\"390\" height=\"330\">\n"
+                         "<param name=\"src\" value=\"clip.mov\">\n<param name=\"autoplay\" value=\"true\">\n"
+                         "<param name=\"controller\" value=\"false\">\n<param name=\"loop\" value=\"true\">\n"
+                         "</object>\n</div>\n"},
+        {"clip.mp4",
+         div + "<video src=\"clip.mp4\" width=\"390\" height=\"330\" autoplay loop ></video>\n</div>\n"},
+        {"clip.webm",
+         div + "<video src=\"clip.webm\" width=\"390\" height=\"330\" autoplay loop ></video>\n</div>\n"},
+        {"intro.part.wmv",
+         div + "<object type=\"video/x-ms-asf\" data=\"intro.part.wvx\" width=\"390\" height=\"330\">\n"
+               "<param name=\"url\" value=\"intro.part.wvx\">\n<param name=\"autoStart\" value=\"true\">\n"
+               "<param name=\"uiMode\" value=\"none\">\n<param name=\"playCount\" value=\"10000\">\n"
+               "</object>\n</div>\n"},
+        {"clip.rm",
+         div + "<object type=\"audio/x-pn-realaudio-plugin\" data=\"clip.rm\" width=\"390\" height=\"330\">\n"
+               "<param name=\"src\" value=\"clip.rm\">\n<param name=\"controls\" value=\"imageWindow\">\n"
+               "<param name=\"autostart\" value=\"true\">\n<param name=\"loop\" value=\"true\">\n"
+               "</object>\n</div>\n"},
+        {"clip.rv",
+         div + "<object type=\"audio/x-pn-realaudio-plugin\" data=\"clip.rv\" width=\"390\" height=\"330\">\n"
+               "<param name=\"src\" value=\"clip.rv\">\n<param name=\"controls\" value=\"imageWindow\">\n"
+               "<param name=\"autostart\" value=\"true\">\n<param name=\"loop\" value=\"true\">\n"
+               "</object>\n</div>\n"},
+        {"doc.pdf",
+         div + "<object type=\"application/pdf\" data=\"doc.pdf#toolbar=1&amp;scrollbar=0&amp;navpanes=1\" "
+               "title=\"Q&amp;A &quot;1&quot;\" width=\"390\" height=\"330\"></object>\n</div>\n"},
+        {"spin.gif",
+         div + "<img src=\"spin.gif\" alt=\"Q&amp;A &quot;1&quot;\" width=\"390\" height=\"330\">\n</div>\n"},
+        {"movie.swf", div +
+                          "<object type=\"application/x-shockwave-flash\" data=\"movie.swf\" width=\"390\" "
+                          "height=\"330\">\n"
+                          "<param name=\"movie\" value=\"movie.swf\">\n<param name=\"play\" value=\"true\">\n"
+                          "<param name=\"loop\" value=\"true\">\n<param name=\"wmode\" value=\"opaque\">\n"
+                          "<param name=\"bgcolor\" value=\"#102030\">\n"
+                          "<param name=\"flashvars\" value=\"a=1&amp;b=&quot;x&quot;\">\n"
+                          "<param name=\"version\" value=\"10\">\n</object>\n</div>\n"},
     };
     for (const Case& c : cases) {
         CComponentVideo video(nullptr);
@@ -279,7 +309,8 @@ TEST(VideoSnippet, UnknownExtensionsAndMissingTemplatesGiveNoSnippet) {
     flv.GenerateHTML(html);
     EXPECT_EQ(html, u"before");
     ASSERT_EQ(env.messages.Texts().size(), 1u);
-    EXPECT_EQ(env.messages.Texts()[0], u"FATAL Error:\nCComponentMedia don't know how to generate file type\n/x/talk.flv");
+    EXPECT_EQ(env.messages.Texts()[0],
+              u"FATAL Error:\nCComponentMedia don't know how to generate file type\n/x/talk.flv");
 
     kvtest::TempDir empty;
     kv::SetAppFolder(CString(empty.path().string()));
@@ -303,12 +334,15 @@ TEST(FlashVideoSnippet, PlayerOptionsAndPosterFallback) {
     CString html;
     flv.GenerateHTML(html);
     const std::string expected =
-        "<div class=\"kvmedia\" id=\"flv3276900\" style=\"position:absolute; left:100px; top:50px; width:320px; "
+        "<div class=\"kvmedia\" id=\"flv3276900\" style=\"position:absolute; left:100px; top:50px; "
+        "width:320px; "
         "height:240px;\">\n"
-        "<object type=\"application/x-shockwave-flash\" data=\"flvplayer.swf\" width=\"320\" height=\"240\">\n"
+        "<object type=\"application/x-shockwave-flash\" data=\"flvplayer.swf\" width=\"320\" "
+        "height=\"240\">\n"
         "<param name=\"movie\" value=\"flvplayer.swf\">\n<param name=\"bgcolor\" value=\"#FFFFFF\">\n"
         "<param name=\"version\" value=\"8\">\n<param name=\"allowFullScreen\" value=\"false\">\n"
-        "<param name=\"flashvars\" value=\"flv=my%20talk.flv&amp;image=x.gif&amp;volume=70&amp;autoStart=true&amp;"
+        "<param name=\"flashvars\" "
+        "value=\"flv=my%20talk.flv&amp;image=x.gif&amp;volume=70&amp;autoStart=true&amp;"
         "playSounds=false&amp;autoHide=false&amp;disableMiddleButton=false&amp;barColor=FF0000&amp;"
         "barShadowColor=00FF00&amp;soundBarColor=0000FF\">\n"
         "</object>\n</div>\n";
@@ -324,8 +358,9 @@ TEST(PdfObject, KeepsItsViewerOptionsWithoutAViewer) {
     pdf.SetScrollbar(TRUE);
     pdf.SetNavPanes(FALSE);
     pdf.SetDocumentFile(u"/p/guide.pdf");
-    EXPECT_EQ(kvtest::Dump(pdf), "autostart: 0\ncontroller: 0\nloop: 0\nwindow mode: window\nflash variables: \n"
-                                 "background colour: #ffffff\nflash version: 8\ntoolbar: 1\nscroll bar: 1\nnavigation panes: 0\n"
-                                 "title: \nmedia file: guide.pdf\n");
+    EXPECT_EQ(kvtest::Dump(pdf),
+              "autostart: 0\ncontroller: 0\nloop: 0\nwindow mode: window\nflash variables: \n"
+              "background colour: #ffffff\nflash version: 8\ntoolbar: 1\nscroll bar: 1\nnavigation panes: 0\n"
+              "title: \nmedia file: guide.pdf\n");
 }
 } // namespace

@@ -24,12 +24,12 @@ inline bool InCi() {
 } // namespace kvtest
 
 // Makes the fixtures or ends the test: a failure in CI, a skip elsewhere.
-#define KV_MAKE_FIXTURES(script, folder)                                                             \
-    do {                                                                                             \
-        if (!kvtest::RunFixtureScript(script, folder)) {                                             \
-            if (kvtest::InCi()) {                                                                    \
-                FAIL() << "fixture script failed: " << (script);                                     \
-            }                                                                                        \
-            GTEST_SKIP() << "fixture script failed (python3 or GStreamer missing): " << (script);    \
-        }                                                                                            \
+#define KV_MAKE_FIXTURES(script, folder)                                                                     \
+    do {                                                                                                     \
+        if (!kvtest::RunFixtureScript(script, folder)) {                                                     \
+            if (kvtest::InCi()) {                                                                            \
+                FAIL() << "fixture script failed: " << (script);                                             \
+            }                                                                                                \
+            GTEST_SKIP() << "fixture script failed (python3 or GStreamer missing): " << (script);            \
+        }                                                                                                    \
     } while (0)

@@ -11,7 +11,8 @@ namespace {
 class MediaFrames : public ::testing::Test {
 protected:
     void SetUp() override {
-        KV_MAKE_FIXTURES(std::string(KV_TEST_SOURCE_DIR) + "/platform/media/make-media-fixtures.py", dir.path().string());
+        KV_MAKE_FIXTURES(std::string(KV_TEST_SOURCE_DIR) + "/platform/media/make-media-fixtures.py",
+                         dir.path().string());
     }
     CString Fixture(const std::string& name) const { return CString(dir / name); }
 
