@@ -97,6 +97,12 @@ TEST(VideoRecord, FieldsAreReadAsFarAsTheVersionAllows) {
                                      .Bytes();
     EXPECT_EQ(fields, expected);
 
+    // The 60-pixel move of old files saturates on a damaged rectangle.
+    video = kvtest::LoadRecord(RecordBytes().U32(8).Rect(0, 0x7FFFFFF0, 1, 0x7FFFFFFF).Str(u"a.avi").Bytes(),
+                               1000005);
+    EXPECT_EQ(video->GetRect().top, 0x7FFFFFFF);
+    EXPECT_EQ(video->GetRect().bottom, 0x7FFFFFFF);
+
     // A stored name that is not a plain file name names no file.
     video =
         kvtest::LoadRecord(RecordBytes().U32(8).Rect(0, 0, 1, 1).Str(u"../../etc/passwd").Bytes(), 1000005);
