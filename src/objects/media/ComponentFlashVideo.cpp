@@ -14,11 +14,8 @@
 #include "platform/base/Path.h"
 #include "platform/image/CxImage.h"
 using kv::FileNameOf;
-using kv::PathExtension;
 using kv::PathFileTitle;
-using kv::PathFolder;
 using kv::PathJoin;
-using kv::PathLowerFileName;
 using kv::StripSpecialChars;
 
 CComponentFlashVideo::CComponentFlashVideo() : CComponentFlashVideo(nullptr) {}

@@ -13,12 +13,9 @@
 #include "platform/base/Path.h"
 
 using kv::FileNameOf;
-using kv::PathExtension;
 using kv::PathFileTitle;
 using kv::PathFolder;
 using kv::PathJoin;
-using kv::PathLowerFileName;
-using kv::StripSpecialChars;
 
 IMPLEMENT_DYNAMIC(CComponentHTML5, CComponentBase)
 

@@ -11,12 +11,6 @@
 #include "platform/base/Path.h"
 
 using kv::FileNameOf;
-using kv::PathExtension;
-using kv::PathFileTitle;
-using kv::PathFolder;
-using kv::PathJoin;
-using kv::PathLowerFileName;
-using kv::StripSpecialChars;
 
 IMPLEMENT_DYNAMIC(CComponentSilverlight, CComponentBase)
 

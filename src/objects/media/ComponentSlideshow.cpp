@@ -20,11 +20,8 @@
 #include "platform/image/CxImage.h"
 
 using kv::FileNameOf;
-using kv::PathExtension;
 using kv::PathFileTitle;
-using kv::PathFolder;
 using kv::PathJoin;
-using kv::PathLowerFileName;
 using kv::StripSpecialChars;
 
 IMPLEMENT_DYNAMIC(CComponentSlideshow, CComponentBase)

@@ -17,10 +17,7 @@
 
 using kv::FileNameOf;
 using kv::PathExtension;
-using kv::PathFileTitle;
-using kv::PathFolder;
 using kv::PathJoin;
-using kv::PathLowerFileName;
 using kv::StripSpecialChars;
 
 IMPLEMENT_DYNAMIC(CComponentVideo, CComponentBase)
@@ -62,7 +59,6 @@ void CComponentVideo::UpdatePreview(const CString& path, BOOL resize) {
     if (GetWnd() != nullptr || !resize) {
         return;
     }
-    const CString ext = kv::media::LowerExtension(path);
     const CString exactExt = PathExtension(path);
     if (exactExt == u".pdf" && m_rect.Width() == m_rect.Height()) {
         m_rect.right = m_rect.left + 280;
