@@ -19,6 +19,9 @@ packages=(
   libmng-dev libwmf-dev libemf2svg-dev librsvg2-dev librsvg2-bin poppler-utils imagemagick
   # theme artwork (scripts/make-theme-art.py: SVG through rsvg-convert, JPEG through cjpeg)
   libjpeg-turbo-progs
+  # platform/media (video frames through GStreamer, PDF pages through poppler; gst-launch-1.0 makes test videos)
+  libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  gstreamer1.0-tools libpoppler-glib-dev
   # platform/ui
   libwxgtk3.2-dev libgtk-3-dev xvfb xauth
 )

@@ -5,6 +5,9 @@
 #include "platform/base/Archive.h"
 #include "platform/base/File.h"
 
+#include <algorithm>
+#include <climits>
+
 IMPLEMENT_DYNAMIC(CComponentBase, CObject)
 
 CComponentBase::CComponentBase(int typeCode) : m_nType(typeCode) {}
@@ -56,8 +59,9 @@ void CComponentBase::LoadRect(CArchive& ar, bool sixtyPixelRule) {
     RECT r;
     ar >> r;
     if (sixtyPixelRule && m_nVersionRead < kv::kLayoutChangeVersion) {
-        r.top += 60;
-        r.bottom += 60;
+        // Saturating, so a damaged rectangle cannot overflow.
+        r.top = static_cast<LONG>(std::min<long long>(r.top + 60LL, INT_MAX));
+        r.bottom = static_cast<LONG>(std::min<long long>(r.bottom + 60LL, INT_MAX));
     }
     m_rect = r;
 }

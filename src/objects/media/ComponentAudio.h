@@ -1,0 +1,46 @@
+// CComponentAudio (type 9): a sound clip kept in the project's Sounds folder, played by itself or
+// by a play/stop pair of buttons (two objects with the same sound file).
+#pragma once
+
+#include "objects/ComponentBase.h"
+#include "objects/ComponentRoles.h"
+
+class CComponentAudio : public CComponentBase, public kv::AudioRole {
+    DECLARE_DYNAMIC(CComponentAudio)
+
+public:
+    CComponentAudio();
+    explicit CComponentAudio(CScrollViewEx* view);
+
+    // kv::AudioRole
+    const CString& GetAudioFile() const override { return m_strSoundFile; }
+    int IsPlayButton() const override { return m_nPlayButton; }
+    CComponentBase* FindPartnerButton() const override;
+
+    void SetPlayButton(int play) { m_nPlayButton = play; }
+    void SetSoundFile(const CString& path) { m_strSoundFile = path; }
+    void SetAutostart(BOOL on) { m_bAutostart = on; }
+    void SetController(BOOL on) { m_bController = on; }
+    void SetLoop(BOOL on) { m_bLoop = on; }
+
+    // Moves the object; its size never changes.
+    void SetPosition(const RECT& rect, BOOL repaint) override;
+    void UpdateData(BOOL fromWindow) override;
+    void Show() override {}
+    void Hide() override {}
+    CWnd* GetWnd() override { return nullptr; }
+    CComponentBase* Clone(BOOL samePosition) override;
+    void SerializeComponent(CArchive& ar) override;
+    void DumpFields(kv::FieldDump& out) override;
+
+    // The sound snippet with the page's running media number; nothing without a sound file.
+    void GenerateHTML(int number, CString& out);
+
+private:
+    CString m_strSoundFile;
+    CScrollViewEx* m_pParentView = nullptr;
+    int m_nPlayButton = 0;
+    BOOL m_bAutostart = TRUE;
+    BOOL m_bController = TRUE;
+    BOOL m_bLoop = FALSE;
+};

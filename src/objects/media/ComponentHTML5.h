@@ -1,0 +1,39 @@
+// CComponentHTML5 (type 47): an HTML5 activity, a start page with its own files, copied into a
+// package folder of its own under the project's HTML5Activities folder.
+#pragma once
+
+#include "objects/ComponentBase.h"
+
+class CComponentHTML5 : public CComponentBase {
+    DECLARE_DYNAMIC(CComponentHTML5)
+
+public:
+    CComponentHTML5();
+    explicit CComponentHTML5(CScrollViewEx* view);
+
+    void SetActivityFile(const CString& path) { m_strActivityFile = path; }
+    const CString& GetSourceFile() const { return m_strActivityFile; }
+    void SetFolder(const CString& folder) { m_strFolder = folder; }
+    const CString& GetFolder() const { return m_strFolder; }
+    void SetImportFolder(bool on) { m_bImportFolder = on; }
+
+    void SetPosition(const RECT& rect, BOOL repaint) override;
+    void UpdateData(BOOL fromWindow) override;
+    void Show() override {}
+    void Hide() override {}
+    CWnd* GetWnd() override { return nullptr; }
+    CComponentBase* Clone(BOOL samePosition) override;
+    void SerializeComponent(CArchive& ar) override;
+    void DumpFields(kv::FieldDump& out) override;
+
+private:
+    // "<start page's title>_<milliseconds>_<screen's outline key>", made a single safe name.
+    CString NewPackageName() const;
+
+    CScrollViewEx* m_pParentView = nullptr;
+    CString m_strActivityFile;
+    int m_nWidth = 400;
+    int m_nHeight = 400;
+    bool m_bImportFolder = false;
+    CString m_strFolder;
+};

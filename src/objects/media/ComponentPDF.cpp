@@ -1,0 +1,26 @@
+#include "objects/media/ComponentPDF.h"
+
+#include "app/helpers/FileNames.h"
+#include "objects/ComponentTypes.h"
+
+CComponentPDF::CComponentPDF() : CComponentPDF(nullptr) {}
+
+CComponentPDF::CComponentPDF(CScrollViewEx* view) : CComponentVideo(view, kv::kPDF) {
+    m_rect = CRect(10, 10, 400, 400);
+    m_strWindowMode = u"window";
+    m_strFlashVars.Empty();
+    m_bgColour = RGB(255, 255, 255);
+    m_nFlashVersion = 8;
+}
+
+void CComponentPDF::SetDocumentFile(const CString& path) {
+    m_strFileName = path;
+}
+
+CComponentBase* CComponentPDF::Clone(BOOL samePosition) {
+    auto* copy = new CComponentPDF(m_pParentView);
+    PlaceCopy(copy, samePosition);
+    CopyVideoFields(copy);
+    copy->UpdateData(FALSE);
+    return copy;
+}

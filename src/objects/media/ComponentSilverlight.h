@@ -1,0 +1,40 @@
+// CComponentSilverlight (type 37): an application package (.xap) kept in the project folder
+// itself, with its host options.
+#pragma once
+
+#include "objects/ComponentBase.h"
+
+class CComponentSilverlight : public CComponentBase {
+    DECLARE_DYNAMIC(CComponentSilverlight)
+
+public:
+    CComponentSilverlight();
+    explicit CComponentSilverlight(CScrollViewEx* view);
+
+    void SetSource(const CString& path) { m_strSource = path; }
+    const CString& GetSource() const { return m_strSource; }
+    void SetInitParams(const CString& params) { m_strInitParams = params; }
+    void SetVersion(const CString& version) { m_strVersion = version; }
+    void SetEnableAccess(BOOL on) { m_bEnableAccess = on; }
+    void SetAllowPopup(BOOL on) { m_bAllowPopup = on; }
+    void SetBackground(COLORREF colour) { m_background = colour; }
+
+    void UpdateData(BOOL fromWindow) override;
+    void Show() override {}
+    void Hide() override {}
+    CWnd* GetWnd() override { return nullptr; }
+    CComponentBase* Clone(BOOL samePosition) override;
+    void SerializeComponent(CArchive& ar) override;
+    void DumpFields(kv::FieldDump& out) override;
+
+    void GenerateHTML(CString& out);
+
+private:
+    CScrollViewEx* m_pParentView = nullptr;
+    CString m_strSource;
+    BOOL m_bEnableAccess = FALSE;
+    BOOL m_bAllowPopup = FALSE;
+    CString m_strInitParams;
+    CString m_strVersion = u"2.0";
+    COLORREF m_background = RGB(255, 255, 255);
+};

@@ -1,0 +1,12 @@
+// The size of a medium's preview on the canvas: the first video frame, the first PDF page, or
+// the desktop's thumbnail of any other file, fitted into a box.
+#pragma once
+
+#include "platform/base/CString.h"
+#include "platform/base/Geometry.h"
+
+namespace kv::media {
+// True with the preview's size (at most width x height, proportions kept, never enlarged) when
+// the file gives a preview.
+bool MakePreviewThumbnail(const CString& path, int width, int height, CSize& size);
+} // namespace kv::media

@@ -1,0 +1,158 @@
+#include "platform/media/MediaFrames.h"
+
+#include "platform/base/Path.h"
+
+#include <gst/app/gstappsink.h>
+#include <gst/gst.h>
+#include <gst/pbutils/pbutils.h>
+#include <gst/video/video.h>
+
+#include <mutex>
+
+namespace kv::media {
+namespace {
+bool InitGStreamer() {
+    static bool ok = false;
+    static std::once_flag once;
+    std::call_once(once, [] { ok = gst_init_check(nullptr, nullptr, nullptr) != FALSE; });
+    return ok;
+}
+
+// A file: URI of the path; "" when the path does not name an existing file.
+std::string FileUri(const CString& path) {
+    const std::string resolved = ResolveExistingPath(path).ToUtf8();
+    gchar* uri = g_filename_to_uri(resolved.c_str(), nullptr, nullptr);
+    if (uri == nullptr || !g_file_test(resolved.c_str(), G_FILE_TEST_IS_REGULAR)) {
+        g_free(uri);
+        return {};
+    }
+    std::string out(uri);
+    g_free(uri);
+    return out;
+}
+
+struct GstUnref {
+    void operator()(gpointer p) const { gst_object_unref(p); }
+};
+
+CxImage FrameFromSample(GstSample* sample) {
+    CxImage image;
+    GstVideoInfo info;
+    GstCaps* caps = gst_sample_get_caps(sample);
+    GstBuffer* buffer = gst_sample_get_buffer(sample);
+    if (caps == nullptr || buffer == nullptr || !gst_video_info_from_caps(&info, caps)) {
+        return image;
+    }
+    GstVideoFrame frame;
+    if (!gst_video_frame_map(&frame, &info, buffer, GST_MAP_READ)) {
+        return image;
+    }
+    const int width = GST_VIDEO_FRAME_WIDTH(&frame);
+    const int height = GST_VIDEO_FRAME_HEIGHT(&frame);
+    const auto* pixels = static_cast<const guint8*>(GST_VIDEO_FRAME_PLANE_DATA(&frame, 0));
+    const int stride = GST_VIDEO_FRAME_PLANE_STRIDE(&frame, 0);
+    if (width > 0 && height > 0 && image.Create(static_cast<DWORD>(width), static_cast<DWORD>(height), 24)) {
+        for (int y = 0; y < height; ++y) {
+            const guint8* row = pixels + static_cast<ptrdiff_t>(y) * stride;
+            for (int x = 0; x < width; ++x) {
+                image.SetPixelColor(x, y, RGB(row[3 * x], row[3 * x + 1], row[3 * x + 2]));
+            }
+        }
+    }
+    gst_video_frame_unmap(&frame);
+    return image;
+}
+} // namespace
+
+bool IsVideoFileExtension(const CString& extension) {
+    for (const char16_t* ext : {u"avi", u"mpeg", u"mpg", u"mov", u"mp4", u"m4v", u"wmv", u"webm", u"ogv",
+                                u"mkv", u"flv", u"rv", u"rm"}) {
+        if (extension == ext) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ProbeVideo(const CString& path, VideoProbe& probe, unsigned timeoutMilliseconds) {
+    const std::string uri = FileUri(path);
+    if (uri.empty() || !InitGStreamer()) {
+        return false;
+    }
+    GError* error = nullptr;
+    GstDiscoverer* discoverer =
+        gst_discoverer_new(static_cast<GstClockTime>(timeoutMilliseconds) * GST_MSECOND, &error);
+    if (discoverer == nullptr) {
+        g_clear_error(&error);
+        return false;
+    }
+    GstDiscovererInfo* info = gst_discoverer_discover_uri(discoverer, uri.c_str(), &error);
+    g_clear_error(&error);
+    bool found = false;
+    if (info != nullptr && gst_discoverer_info_get_result(info) == GST_DISCOVERER_OK) {
+        GList* streams = gst_discoverer_info_get_video_streams(info);
+        if (streams != nullptr) {
+            auto* video = GST_DISCOVERER_VIDEO_INFO(streams->data);
+            probe.width = static_cast<int>(gst_discoverer_video_info_get_width(video));
+            probe.height = static_cast<int>(gst_discoverer_video_info_get_height(video));
+            const GstClockTime duration = gst_discoverer_info_get_duration(info);
+            probe.duration = GST_CLOCK_TIME_IS_VALID(duration) ? static_cast<long long>(duration) : -1;
+            found = probe.width > 0 && probe.height > 0;
+        }
+        gst_discoverer_stream_info_list_free(streams);
+    }
+    if (info != nullptr) {
+        g_object_unref(info);
+    }
+    g_object_unref(discoverer);
+    return found;
+}
+
+bool ReadFirstVideoFrame(const CString& path, CxImage& frame, unsigned timeoutMilliseconds) {
+    frame.Destroy();
+    const std::string uri = FileUri(path);
+    if (uri.empty() || !InitGStreamer()) {
+        return false;
+    }
+    // playbin decodes whatever the installed plug-ins can read; the frame comes out of an appsink
+    // in RGB, the sound goes nowhere.
+    GstElement* pipeline = gst_element_factory_make("playbin", nullptr);
+    GstElement* sink = gst_element_factory_make("appsink", nullptr);
+    GstElement* silence = gst_element_factory_make("fakesink", nullptr);
+    if (pipeline == nullptr || sink == nullptr || silence == nullptr) {
+        for (GstElement* e : {pipeline, sink, silence}) {
+            if (e != nullptr) {
+                gst_object_unref(e);
+            }
+        }
+        return false;
+    }
+    GstCaps* caps = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "RGB", nullptr);
+    g_object_set(sink, "caps", caps, "sync", FALSE, nullptr);
+    gst_caps_unref(caps);
+    g_object_set(pipeline, "uri", uri.c_str(), "video-sink", sink, "audio-sink", silence, nullptr);
+
+    bool ok = false;
+    if (gst_element_set_state(pipeline, GST_STATE_PAUSED) != GST_STATE_CHANGE_FAILURE) {
+        GstBus* bus = gst_element_get_bus(pipeline);
+        GstMessage* message = gst_bus_timed_pop_filtered(
+            bus, static_cast<GstClockTime>(timeoutMilliseconds) * GST_MSECOND,
+            static_cast<GstMessageType>(GST_MESSAGE_ASYNC_DONE | GST_MESSAGE_ERROR));
+        if (message != nullptr && GST_MESSAGE_TYPE(message) == GST_MESSAGE_ASYNC_DONE) {
+            GstSample* sample = gst_app_sink_try_pull_preroll(GST_APP_SINK(sink), 0);
+            if (sample != nullptr) {
+                frame = FrameFromSample(sample);
+                ok = frame.IsValid();
+                gst_sample_unref(sample);
+            }
+        }
+        if (message != nullptr) {
+            gst_message_unref(message);
+        }
+        gst_object_unref(bus);
+    }
+    gst_element_set_state(pipeline, GST_STATE_NULL);
+    gst_object_unref(pipeline);
+    return ok;
+}
+} // namespace kv::media
