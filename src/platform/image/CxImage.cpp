@@ -9,6 +9,8 @@
 #include <cstring>
 #include <deque>
 #include <map>
+#include <new>
+#include <stdexcept>
 
 using kv::image::Raster;
 
@@ -186,7 +188,7 @@ bool CxImage::Decode(const BYTE* data, size_t size, DWORD type) {
         m_error = "empty file";
         return false;
     }
-    auto run = [&](DWORD t, Raster& r, std::string& err) -> bool {
+    auto decode = [&](DWORD t, Raster& r, std::string& err) -> bool {
         using namespace kv::image;
         switch (t) {
         case CXIMAGE_FORMAT_BMP: return DecodeBmp(data, size, r, err);
@@ -206,6 +208,19 @@ bool CxImage::Decode(const BYTE* data, size_t size, DWORD type) {
             return DecodeWmf(data, size, r, err);
         default: err = "unknown picture format"; return false;
         }
+    };
+    // A picture too large for the memory left fails its load instead of ending the program.
+    auto run = [&](DWORD t, Raster& r, std::string& err) -> bool {
+        try {
+            return decode(t, r, err);
+        } catch (const std::bad_alloc&) {
+            r = Raster{};
+            err = "not enough memory for the picture";
+        } catch (const std::length_error&) {
+            r = Raster{};
+            err = "not enough memory for the picture";
+        }
+        return false;
     };
     DWORD detected = DetectType(data, size);
     std::string err;
