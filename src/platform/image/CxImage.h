@@ -138,8 +138,9 @@ public:
 
     // Colour depth.
     bool IncreaseBpp(DWORD bpp);
-    // To 8 bits (or 4, 1) with a palette: the picture's own colours when few enough, else a fixed
-    // 3-3-2 palette. Transparent pixels keep a transparent index.
+    // To 8 bits (or 4, 1) with a palette: the picture's own colours when few enough, else a palette
+    // chosen for the picture (median cut), with Floyd-Steinberg error diffusion when asked.
+    // Transparent pixels keep a transparent index.
     bool DecreaseBpp(DWORD bpp, bool errorDiffusion = false);
     bool GrayScale();
     bool IsGrayScale() const;
