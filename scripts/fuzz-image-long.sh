@@ -5,7 +5,7 @@
 # Fails on any crash, out-of-memory report or timeout.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-dir=${1:-$root/build/fuzz}
+dir=$(cd "${1:-$root/build/fuzz}" && pwd)
 secs=${2:-600}
 exe=$(find "$dir" -type f -name fuzz_image_load -perm -u+x | head -n 1)
 if [ -z "$exe" ]; then echo "fuzz_image_load not built in $dir" >&2; exit 1; fi
