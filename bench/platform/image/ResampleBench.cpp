@@ -54,7 +54,7 @@ double Median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-void Run(const char* what, const CxImage& src, long w, long h, const Filter* filters, size_t count) {
+void Run(const char* what, CxImage& src, long w, long h, const Filter* filters, size_t count) {
     Image* im = ToMagick(src);
     std::printf("\n%s: %u x %u to %ld x %ld\n", what, src.GetWidth(), src.GetHeight(), w, h);
     std::printf("%-26s %-22s %10s %10s %7s %9s\n", "ours", "ImageMagick", "ours ms", "IM ms", "ratio", "max diff");

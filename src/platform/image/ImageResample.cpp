@@ -120,8 +120,7 @@ Spans ToSpans(const Taps& taps) {
 
 std::uint8_t Clamp8(float v) { return static_cast<std::uint8_t>(v <= 0 ? 0 : v >= 255 ? 255 : static_cast<int>(v + 0.5f)); }
 
-// Horizontal pass of one row of CH interleaved channels (colours premultiplied by alpha when there is
-// alpha) into floats.
+// Horizontal pass of one row of CH interleaved float channels.
 template <int CH>
 void FilterRow(const float* src, const Spans& sx, float* out) {
     for (size_t x = 0; x < sx.spans.size(); ++x) {
@@ -140,47 +139,41 @@ void FilterRow(const float* src, const Spans& sx, float* out) {
     }
 }
 
-// Separable resampling: each source row is widened to floats (premultiplied when weighted), filtered
-// horizontally once, and each output row sums its source rows.
+// Separable resampling, vertical pass first: each output row sums its source rows into one float row
+// (colours weighted by alpha when premultiplying), which the horizontal pass then narrows or widens.
+// Only two rows of floats are held, whatever the picture's size.
 template <int CH>
 void ResampleChannels(const kv::image::Raster& s, const Spans& sx, const Spans& sy, bool premultiply,
                       kv::image::Raster& r) {
-    int sw = s.width, sh = s.height, dw = r.width, dh = r.height;
-    std::vector<float> mid(static_cast<size_t>(dw) * sh * CH);
-    std::vector<float> row(static_cast<size_t>(sw) * CH);
-    for (int y = 0; y < sh; ++y) {
-        const std::uint8_t* px = &s.pixels[static_cast<size_t>(y) * sw * 3];
-        for (int x = 0; x < sw; ++x) {
-            float a = 1.0f;
-            if constexpr (CH == 4) {
-                a = s.alpha[static_cast<size_t>(y) * sw + x];
-                row[static_cast<size_t>(x) * 4 + 3] = a;
-                if (!premultiply) {
-                    a = 1.0f;
-                }
-            }
-            for (int c = 0; c < 3; ++c) {
-                row[static_cast<size_t>(x) * CH + c] = px[x * 3 + c] * a;
-            }
-        }
-        FilterRow<CH>(row.data(), sx, &mid[static_cast<size_t>(y) * dw * CH]);
-    }
-    std::vector<float> acc(static_cast<size_t>(dw) * CH);
-    size_t n = acc.size();
+    int sw = s.width, dw = r.width, dh = r.height;
+    std::vector<float> column(static_cast<size_t>(sw) * CH), row(static_cast<size_t>(dw) * CH);
     for (int y = 0; y < dh; ++y) {
         const Span& sp = sy.spans[static_cast<size_t>(y)];
         const float* w = &sy.weights[sp.offset];
-        std::fill(acc.begin(), acc.end(), 0.0f);
+        std::fill(column.begin(), column.end(), 0.0f);
+        float* col = column.data();
         for (int k = 0; k < sp.count; ++k) {
-            const float* m = &mid[static_cast<size_t>(sp.first + k) * dw * CH];
-            float wk = w[k];
-            for (size_t i = 0; i < n; ++i) {
-                acc[i] += m[i] * wk;
+            const std::uint8_t* px = &s.pixels[static_cast<size_t>(sp.first + k) * sw * 3];
+            const float wk = w[k];
+            if constexpr (CH == 3) {
+                for (size_t i = 0, n = static_cast<size_t>(sw) * 3; i < n; ++i) {
+                    col[i] += px[i] * wk;
+                }
+            } else {
+                const std::uint8_t* al = &s.alpha[static_cast<size_t>(sp.first + k) * sw];
+                for (int x = 0; x < sw; ++x) {
+                    float aw = al[x] * wk, cw = premultiply ? aw : wk;
+                    col[x * 4] += px[x * 3] * cw;
+                    col[x * 4 + 1] += px[x * 3 + 1] * cw;
+                    col[x * 4 + 2] += px[x * 3 + 2] * cw;
+                    col[x * 4 + 3] += aw;
+                }
             }
         }
+        FilterRow<CH>(col, sx, row.data());
         std::uint8_t* out = &r.pixels[static_cast<size_t>(y) * dw * 3];
         for (int x = 0; x < dw; ++x) {
-            const float* p = &acc[static_cast<size_t>(x) * CH];
+            const float* p = &row[static_cast<size_t>(x) * CH];
             if constexpr (CH == 4) {
                 float a = p[3];
                 r.alpha[static_cast<size_t>(y) * dw + x] = Clamp8(a);
@@ -197,6 +190,26 @@ void ResampleChannels(const kv::image::Raster& s, const Spans& sx, const Spans& 
         }
     }
 }
+
+// Nearest neighbour: each new pixel is a copy of one source pixel.
+void ResampleNearest(const kv::image::Raster& s, const Taps& tx, const Taps& ty, kv::image::Raster& r) {
+    int sw = s.width, dw = r.width;
+    bool alpha = !s.alpha.empty();
+    for (int y = 0; y < r.height; ++y) {
+        int sy = ty[static_cast<size_t>(y)].front().index;
+        const std::uint8_t* src = &s.pixels[static_cast<size_t>(sy) * sw * 3];
+        std::uint8_t* out = &r.pixels[static_cast<size_t>(y) * dw * 3];
+        for (int x = 0; x < dw; ++x) {
+            int sx = tx[static_cast<size_t>(x)].front().index;
+            out[x * 3] = src[sx * 3];
+            out[x * 3 + 1] = src[sx * 3 + 1];
+            out[x * 3 + 2] = src[sx * 3 + 2];
+            if (alpha) {
+                r.alpha[static_cast<size_t>(y) * dw + x] = s.alpha[static_cast<size_t>(sy) * sw + sx];
+            }
+        }
+    }
+}
 } // namespace
 
 bool CxImage::Resample2(long newx, long newy, int inMethod, int, CxImage* dst, bool disableAveraging) {
@@ -209,30 +222,39 @@ bool CxImage::Resample2(long newx, long newy, int inMethod, int, CxImage* dst, b
         }
         return true;
     }
-    CxImage src(*this);
-    kv::image::To24(src.m_r);
-    const kv::image::Raster& s = src.m_r;
+    // Indexed pictures are expanded first; 24-bit ones are read in place.
+    kv::image::Raster expanded;
+    if (m_r.Indexed()) {
+        expanded = m_r;
+        kv::image::To24(expanded);
+    }
+    const kv::image::Raster& s = m_r.Indexed() ? expanded : m_r;
     bool alpha = !s.alpha.empty();
     int dw = static_cast<int>(newx), dh = static_cast<int>(newy);
-    Spans sx = ToSpans(MakeTaps(s.width, dw, inMethod, !disableAveraging));
-    Spans sy = ToSpans(MakeTaps(s.height, dh, inMethod, !disableAveraging));
+    Taps tx = MakeTaps(s.width, dw, inMethod, !disableAveraging);
+    Taps ty = MakeTaps(s.height, dh, inMethod, !disableAveraging);
     kv::image::Raster r;
     r.Allocate(dw, dh, 24);
     r.transIndex = s.transIndex;
     r.transColor = s.transColor;
     if (alpha) {
         r.alpha.assign(static_cast<size_t>(dw) * dh, 255);
+    }
+    if (inMethod == IM_NEAREST_NEIGHBOUR) {
+        ResampleNearest(s, tx, ty, r);
+    } else if (alpha) {
         // Colours are weighted by their alpha, so that transparent pixels lend no colour to their
-        // neighbours; nearest neighbour mixes nothing and keeps the colours as they are.
-        ResampleChannels<4>(s, sx, sy, inMethod != IM_NEAREST_NEIGHBOUR, r);
+        // neighbours.
+        ResampleChannels<4>(s, ToSpans(tx), ToSpans(ty), true, r);
     } else {
-        ResampleChannels<3>(s, sx, sy, false, r);
+        ResampleChannels<3>(s, ToSpans(tx), ToSpans(ty), false, r);
     }
-    CxImage& target = dst ? *dst : *this;
-    if (dst) {
-        *dst = *this;
+    if (dst && dst != this) {
+        dst->m_type = m_type;
+        dst->m_jpegQuality = m_jpegQuality;
+        dst->m_error = m_error;
     }
-    target.m_r = std::move(r);
+    (dst ? *dst : *this).m_r = std::move(r);
     return true;
 }
 
