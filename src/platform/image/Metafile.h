@@ -29,7 +29,7 @@ using RenderFn = bool (*)(const std::uint8_t* data, size_t size, std::vector<std
 
 // Limits of the child process.
 struct ChildLimits {
-    unsigned long long addressSpace = 512ull << 20; // bytes; not applied under the address sanitizer
+    unsigned long long addressSpace = 512ull << 20; // bytes beyond the parent's; none under the address sanitizer
     int cpuSeconds = 5;
     int wallMilliseconds = 10000; // the parent kills the child past this
 };

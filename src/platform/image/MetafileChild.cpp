@@ -39,9 +39,18 @@ void ApplyLimits(const ChildLimits& limits) {
     rlimit cpu{static_cast<rlim_t>(limits.cpuSeconds), static_cast<rlim_t>(limits.cpuSeconds + 1)};
     setrlimit(RLIMIT_CPU, &cpu);
 #ifndef KV_ASAN
-    // The address sanitizer reserves terabytes of shadow address space, so the limit would stop
-    // everything; sanitized builds rely on the header checks and the libraries' allocation budget.
-    rlimit as{static_cast<rlim_t>(limits.addressSpace), static_cast<rlim_t>(limits.addressSpace)};
+    // The child starts with the parent's whole address space (copied on write): the limit is what
+    // it may add to that. The address sanitizer reserves terabytes of shadow address space, so under
+    // it there is no such limit; sanitized builds rely on the header checks and libwmf's budget.
+    unsigned long long pages = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%llu", &pages) != 1) {
+            pages = 0;
+        }
+        std::fclose(f);
+    }
+    rlim_t cap = static_cast<rlim_t>(pages * static_cast<unsigned long long>(sysconf(_SC_PAGESIZE)) + limits.addressSpace);
+    rlimit as{cap, cap};
     setrlimit(RLIMIT_AS, &as);
 #endif
 }

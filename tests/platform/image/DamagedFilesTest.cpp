@@ -128,6 +128,33 @@ TEST(MetafileChild, PixelsComeBackAndLimitsFailTheLoad) {
     EXPECT_EQ(err, "damaged metafile");
 }
 
+#if !defined(__SANITIZE_ADDRESS__)
+// The address-space limit (sanitized builds have none: their shadow memory needs terabytes).
+namespace {
+// Asks for 640 MB, more than the child may add: without the limit it would render.
+bool HungryRender(const std::uint8_t* d, size_t n, std::vector<std::uint8_t>& px, int& w, int& h) {
+    auto* big = static_cast<volatile char*>(std::malloc(size_t(640) << 20));
+    if (!big) {
+        return false;
+    }
+    big[0] = 1;
+    std::free(const_cast<char*>(big));
+    return SolidRender(d, n, px, w, h);
+}
+} // namespace
+
+TEST(MetafileChild, MemoryBeyondTheLimitFailsTheLoad) {
+    using namespace kv::image::metafile;
+    const std::uint8_t none[1] = {0};
+    kv::image::Raster r;
+    std::string err;
+    EXPECT_FALSE(RenderInChild(HungryRender, none, 1, ChildLimits{}, r, err));
+    ChildLimits roomy;
+    roomy.addressSpace = 2ull << 30;
+    EXPECT_TRUE(RenderInChild(HungryRender, none, 1, roomy, r, err)) << err;
+}
+#endif
+
 TEST(MetafileChild, ACrashFailsTheLoadOrEndsTheProgramWhenFatal) {
     using namespace kv::image::metafile;
     const std::uint8_t none[1] = {0};
