@@ -84,101 +84,96 @@ Taps MakeTaps(int n, int m, int method, bool averaging) {
     return taps;
 }
 
-// The taps of one output position as a run of consecutive source positions (edge positions repeated
-// beyond the picture are merged into the edge's weight).
-struct Span {
-    int first = 0;
-    int count = 0;
-    size_t offset = 0; // into Spans::weights
-};
-struct Spans {
-    std::vector<Span> spans;
-    std::vector<float> weights;
-};
+std::uint8_t Clamp8(double v) { return static_cast<std::uint8_t>(std::clamp<long>(std::lround(v), 0, 255)); }
 
-Spans ToSpans(const Taps& taps) {
-    Spans out;
-    out.spans.resize(taps.size());
-    for (size_t x = 0; x < taps.size(); ++x) {
-        const auto& t = taps[x];
-        int lo = t.front().index, hi = t.front().index;
-        for (const Tap& tap : t) {
-            lo = std::min(lo, tap.index);
-            hi = std::max(hi, tap.index);
-        }
-        std::vector<double> w(static_cast<size_t>(hi - lo + 1), 0.0);
-        for (const Tap& tap : t) {
-            w[static_cast<size_t>(tap.index - lo)] += tap.weight;
-        }
-        out.spans[x] = {lo, hi - lo + 1, out.weights.size()};
-        for (double v : w) {
-            out.weights.push_back(static_cast<float>(v));
-        }
-    }
-    return out;
-}
-
-std::uint8_t Clamp8(float v) { return static_cast<std::uint8_t>(v <= 0 ? 0 : v >= 255 ? 255 : static_cast<int>(v + 0.5f)); }
-
-// Horizontal pass of one row of CH interleaved float channels.
+// Source rows filtered horizontally (into floats), each computed once: a ring of the rows that the
+// output rows in progress need. Output rows use source rows in increasing order, so a row that
+// leaves the ring is not needed again.
 template <int CH>
-void FilterRow(const float* src, const Spans& sx, float* out) {
-    for (size_t x = 0; x < sx.spans.size(); ++x) {
-        const Span& s = sx.spans[x];
-        const float* w = &sx.weights[s.offset];
-        const float* p = src + static_cast<size_t>(s.first) * CH;
-        float acc[CH] = {};
-        for (int k = 0; k < s.count; ++k, p += CH) {
+class FilteredRows {
+public:
+    FilteredRows(const kv::image::Raster& s, const Taps& tx, const Taps& ty, bool premultiply)
+        : m_s(s), m_tx(tx), m_premultiply(premultiply), m_width(tx.size()) {
+        size_t window = 1;
+        for (const auto& t : ty) {
+            auto [lo, hi] = std::minmax_element(t.begin(), t.end(), [](const Tap& a, const Tap& b) { return a.index < b.index; });
+            window = std::max(window, static_cast<size_t>(hi->index - lo->index + 1));
+        }
+        m_rows.assign(window * m_width * CH, 0.0f);
+        m_tags.assign(window, -1);
+    }
+
+    const float* Row(int y) {
+        size_t slot = static_cast<size_t>(y) % m_tags.size();
+        float* out = &m_rows[slot * m_width * CH];
+        if (m_tags[slot] != y) {
+            m_tags[slot] = y;
+            Filter(y, out);
+        }
+        return out;
+    }
+
+private:
+    void Filter(int y, float* out) const {
+        const std::uint8_t* row = &m_s.pixels[static_cast<size_t>(y) * m_s.width * 3];
+        const std::uint8_t* arow = CH == 4 ? &m_s.alpha[static_cast<size_t>(y) * m_s.width] : nullptr;
+        for (size_t x = 0; x < m_width; ++x) {
+            double acc[CH] = {};
+            for (const Tap& t : m_tx[x]) {
+                const std::uint8_t* p = row + static_cast<size_t>(t.index) * 3;
+                if constexpr (CH == 4) {
+                    double a = arow[t.index] * t.weight;
+                    double cw = m_premultiply ? a : t.weight;
+                    acc[0] += p[0] * cw;
+                    acc[1] += p[1] * cw;
+                    acc[2] += p[2] * cw;
+                    acc[3] += a;
+                } else {
+                    acc[0] += p[0] * t.weight;
+                    acc[1] += p[1] * t.weight;
+                    acc[2] += p[2] * t.weight;
+                }
+            }
             for (int c = 0; c < CH; ++c) {
-                acc[c] += p[c] * w[k];
+                out[x * CH + c] = static_cast<float>(acc[c]);
             }
-        }
-        for (int c = 0; c < CH; ++c) {
-            out[x * CH + c] = acc[c];
         }
     }
-}
 
-// Separable resampling, vertical pass first: each output row sums its source rows into one float row
-// (colours weighted by alpha when premultiplying), which the horizontal pass then narrows or widens.
-// Only two rows of floats are held, whatever the picture's size.
+    const kv::image::Raster& m_s;
+    const Taps& m_tx;
+    bool m_premultiply;
+    size_t m_width;
+    std::vector<float> m_rows;
+    std::vector<int> m_tags;
+};
+
+// Separable resampling, horizontal pass first (each source row once), then each output row sums its
+// filtered source rows; colours weighted by alpha when premultiplying (and divided back at the end).
 template <int CH>
-void ResampleChannels(const kv::image::Raster& s, const Spans& sx, const Spans& sy, bool premultiply,
+void ResampleChannels(const kv::image::Raster& s, const Taps& tx, const Taps& ty, bool premultiply,
                       kv::image::Raster& r) {
-    int sw = s.width, dw = r.width, dh = r.height;
-    std::vector<float> column(static_cast<size_t>(sw) * CH), row(static_cast<size_t>(dw) * CH);
+    int dw = r.width, dh = r.height;
+    FilteredRows<CH> rows(s, tx, ty, premultiply);
+    std::vector<double> acc(static_cast<size_t>(dw) * CH);
+    const size_t n = acc.size();
     for (int y = 0; y < dh; ++y) {
-        const Span& sp = sy.spans[static_cast<size_t>(y)];
-        const float* w = &sy.weights[sp.offset];
-        std::fill(column.begin(), column.end(), 0.0f);
-        float* col = column.data();
-        for (int k = 0; k < sp.count; ++k) {
-            const std::uint8_t* px = &s.pixels[static_cast<size_t>(sp.first + k) * sw * 3];
-            const float wk = w[k];
-            if constexpr (CH == 3) {
-                for (size_t i = 0, n = static_cast<size_t>(sw) * 3; i < n; ++i) {
-                    col[i] += px[i] * wk;
-                }
-            } else {
-                const std::uint8_t* al = &s.alpha[static_cast<size_t>(sp.first + k) * sw];
-                for (int x = 0; x < sw; ++x) {
-                    float aw = al[x] * wk, cw = premultiply ? aw : wk;
-                    col[x * 4] += px[x * 3] * cw;
-                    col[x * 4 + 1] += px[x * 3 + 1] * cw;
-                    col[x * 4 + 2] += px[x * 3 + 2] * cw;
-                    col[x * 4 + 3] += aw;
-                }
+        std::fill(acc.begin(), acc.end(), 0.0);
+        for (const Tap& t : ty[static_cast<size_t>(y)]) {
+            const float* m = rows.Row(t.index);
+            const double w = t.weight;
+            for (size_t i = 0; i < n; ++i) {
+                acc[i] += m[i] * w;
             }
         }
-        FilterRow<CH>(col, sx, row.data());
         std::uint8_t* out = &r.pixels[static_cast<size_t>(y) * dw * 3];
         for (int x = 0; x < dw; ++x) {
-            const float* p = &row[static_cast<size_t>(x) * CH];
+            const double* p = &acc[static_cast<size_t>(x) * CH];
             if constexpr (CH == 4) {
-                float a = p[3];
+                double a = p[3];
                 r.alpha[static_cast<size_t>(y) * dw + x] = Clamp8(a);
                 // Back from premultiplied colours; a pixel with no weight left has no colour.
-                float k = !premultiply ? 1.0f : a > 1e-3f ? 1.0f / a : 0.0f;
+                double k = !premultiply ? 1.0 : a > 1e-3 ? 1.0 / a : 0.0;
                 for (int c = 0; c < 3; ++c) {
                     out[x * 3 + c] = Clamp8(p[c] * k);
                 }
@@ -245,9 +240,9 @@ bool CxImage::Resample2(long newx, long newy, int inMethod, int, CxImage* dst, b
     } else if (alpha) {
         // Colours are weighted by their alpha, so that transparent pixels lend no colour to their
         // neighbours.
-        ResampleChannels<4>(s, ToSpans(tx), ToSpans(ty), true, r);
+        ResampleChannels<4>(s, tx, ty, true, r);
     } else {
-        ResampleChannels<3>(s, ToSpans(tx), ToSpans(ty), false, r);
+        ResampleChannels<3>(s, tx, ty, false, r);
     }
     if (dst && dst != this) {
         dst->m_type = m_type;
