@@ -15,6 +15,27 @@ constexpr size_t kPlaceableSize = 22;
 constexpr size_t kWmfHeaderSize = 18;
 constexpr size_t kWmfMinRecord = 6;  // size (4 bytes) and function (2 bytes)
 constexpr size_t kEmfMinHeader = 88;
+
+// Records that make an object (it takes the lowest free slot of the object table), and those that
+// name one by its slot.
+bool CreatesObject(std::uint16_t function) {
+    switch (function) {
+    case 0x00F7: // CreatePalette
+    case 0x00F8: // CreateBrush
+    case 0x0142: // DibCreatePatternBrush
+    case 0x01F9: // CreatePatternBrush
+    case 0x02FA: // CreatePenIndirect
+    case 0x02FB: // CreateFontIndirect
+    case 0x02FC: // CreateBrushIndirect
+    case 0x02FD: // CreateBitmapIndirect
+    case 0x06FE: // CreateBitmap
+    case 0x06FF: // CreateRegion
+        return true;
+    default:
+        return false;
+    }
+}
+constexpr std::uint16_t kSelectObject = 0x012D, kSelectPalette = 0x0234, kDeleteObject = 0x01F0;
 constexpr std::uint32_t kEmfEof = 14;
 constexpr std::uint32_t kEmfSignature = 0x464D4520; // " EMF"
 } // namespace
@@ -39,18 +60,43 @@ bool CheckWmf(const std::uint8_t* d, size_t n, std::string& err) {
         err = "damaged metafile";
         return false;
     }
+    // The object table as the records fill it: selecting a slot that holds nothing cannot be right
+    // (and makes libwmf divide by zero).
+    std::vector<bool> used(objects, false);
     for (size_t pos = off + kWmfHeaderSize; pos < n;) {
         if (n - pos < kWmfMinRecord) {
             break; // padding after the last record
         }
         std::uint64_t bytes = static_cast<std::uint64_t>(U32(d + pos)) * 2;
         std::uint16_t function = U16(d + pos + 4);
-        if (bytes < kWmfMinRecord || bytes > n - pos || bytes > maxRecord) {
+        if (bytes < kWmfMinRecord || bytes > n - pos || bytes > maxRecord || (function == 0 && bytes != kWmfMinRecord)) {
             err = "damaged metafile";
             return false;
         }
         if (function == 0) {
             break; // end of file
+        }
+        if (CreatesObject(function)) {
+            size_t slot = 0;
+            while (slot < used.size() && used[slot]) {
+                ++slot;
+            }
+            if (slot == used.size()) {
+                err = "damaged metafile";
+                return false;
+            }
+            used[slot] = true;
+        } else if (function == kSelectObject || function == kSelectPalette || function == kDeleteObject) {
+            size_t slot = bytes >= 8 ? U16(d + pos + 6) : used.size();
+            bool stock = function == kSelectObject && (slot & 0x8000); // stock objects, as some writers use
+            if (!stock && (slot >= used.size() || !used[slot])) {
+                if (function != kDeleteObject) {
+                    err = "damaged metafile";
+                    return false;
+                }
+            } else if (function == kDeleteObject) {
+                used[slot] = false;
+            }
         }
         pos += static_cast<size_t>(bytes);
     }

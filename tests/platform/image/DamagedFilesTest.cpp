@@ -65,6 +65,8 @@ TEST(DamagedFiles, HeadersAskingForTooMuchFailCleanly) {
         {"wmf-huge-record-placeable.wmf", "damaged metafile"},
         {"wmf-many-objects.wmf", "damaged metafile"},
         {"wmf-record-past-end.wmf", "damaged metafile"},
+        {"wmf-select-deleted.wmf", "damaged metafile"},
+        {"wmf-long-end-record.wmf", "damaged metafile"},
         {"emf-many-records.emf", "damaged metafile"},
         {"emf-many-handles.emf", "damaged metafile"},
     };
