@@ -2,7 +2,7 @@
 # fuzz-image-long.sh [FUZZ_BUILD_DIR] [SECONDS]: the long run of fuzz_image_load, on demand (CI keeps
 # its bounded run). First every fixture of the image tests runs once through the target, with the
 # format byte its extension names; then the target runs SECONDS (600) seeded with those fixtures.
-# Fails on any crash, out-of-memory report or timeout.
+# Fails on any crash, out-of-memory report or timeout, and keeps the input that caused it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=$(cd "${1:-$root/build/fuzz}" && pwd)
@@ -19,11 +19,18 @@ for f in "$fixtures"/*; do
   esac
   { printf "\\x$(printf %02x "$code")"; cat "$f"; } > "$seeds/$(basename "$f")"
 done
-log=$seeds/one-by-one.log
+# Findings (crash-*, oom-*, timeout-* inputs) and the one-by-one log are kept in fuzz-findings/.
+findings=$dir/fuzz-findings
+mkdir -p "$findings"
+log=$findings/one-by-one.log
 if ! "$exe" -rss_limit_mb=2048 -timeout=25 "$seeds"/*.* > "$log" 2>&1 || grep -q 'out-of-memory' "$log"; then
   cat "$log" >&2
   echo "fuzz-image-long: a fixture failed when run on its own" >&2
   exit 1
 fi
 echo "fuzz-image-long: $(ls "$seeds" | wc -l) fixtures ran one by one, clean"
-"$root/scripts/run-fuzz.sh" "$dir" fuzz_image_load "$secs" "$seeds"
+corpus=$(mktemp -d)
+trap 'rm -rf "$seeds" "$corpus"' EXIT
+cd "$corpus"
+"$exe" -max_total_time="$secs" -rss_limit_mb=2048 -timeout=25 -print_final_stats=1 \
+  -artifact_prefix="$findings/" "$corpus" "$seeds"

@@ -15,7 +15,13 @@
 
 namespace kv::image {
 namespace {
+// Largest picture a metafile renders to: a few bytes of vector records can name any size, and
+// 16 million pixels (an A0 poster at 96 pixels an inch) is more than a page ever shows.
 constexpr int kMaxMetafileSide = 8192;
+constexpr long long kMaxMetafilePixels = 16LL << 20;
+bool RenderSizeAllowed(long long w, long long h) {
+    return w >= 1 && h >= 1 && w <= kMaxMetafileSide && h <= kMaxMetafileSide && w * h <= kMaxMetafilePixels;
+}
 
 // libwmf allocates through these: a budget for all its live blocks, so that a header asking for
 // gigabytes fails the render instead of reaching the allocator.
@@ -91,7 +97,7 @@ bool RenderWmf(const std::uint8_t* data, size_t size, std::vector<std::uint8_t>&
         wmfD_Rect bbox;
         unsigned int dw = 0, dh = 0;
         if (wmf_scan(api, 0, &bbox) == wmf_E_None && wmf_display_size(api, &dw, &dh, 96, 96) == wmf_E_None && dw > 0 &&
-            dh > 0 && dw <= static_cast<unsigned>(kMaxMetafileSide) && dh <= static_cast<unsigned>(kMaxMetafileSide)) {
+            RenderSizeAllowed(dw, dh)) {
             wmf_gd_t* dd = WMF_GD_GetData(api);
             dd->type = wmf_gd_image;
             dd->bbox = bbox;
@@ -158,7 +164,7 @@ bool RenderEmf(const std::uint8_t* data, size_t size, std::vector<std::uint8_t>&
             h = static_cast<int>(fh + 0.5);
         }
     }
-    if (w >= 1 && h >= 1 && w <= kMaxMetafileSide && h <= kMaxMetafileSide) {
+    if (RenderSizeAllowed(w, h)) {
         cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
         cairo_t* cr = cairo_create(s);
         cairo_set_source_rgb(cr, 1, 1, 1);

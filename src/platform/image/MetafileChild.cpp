@@ -157,7 +157,16 @@ bool RenderInChild(RenderFn render, const std::uint8_t* data, size_t size, const
         if (k <= 0) {
             break;
         }
+        bool hadHeader = buf.size() >= 2 * sizeof(int);
         buf.insert(buf.end(), chunk, chunk + k);
+        if (!hadHeader && buf.size() >= 2 * sizeof(int)) {
+            // The size is known: room for all the pixels at once.
+            int size[2];
+            std::memcpy(size, buf.data(), sizeof(size));
+            if (SizeAllowed(size[0], size[1])) {
+                buf.reserve(sizeof(size) + static_cast<size_t>(size[0]) * size[1] * 4);
+            }
+        }
     }
     close(fds[0]);
     int status = 0;

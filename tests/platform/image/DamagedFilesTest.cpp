@@ -69,6 +69,7 @@ TEST(DamagedFiles, HeadersAskingForTooMuchFailCleanly) {
         {"wmf-long-end-record.wmf", "damaged metafile"},
         {"emf-many-records.emf", "damaged metafile"},
         {"emf-many-handles.emf", "damaged metafile"},
+        {"emf-huge-frame.emf", "damaged metafile"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
