@@ -84,7 +84,17 @@ Taps MakeTaps(int n, int m, int method, bool averaging) {
     return taps;
 }
 
-std::uint8_t Clamp8(double v) { return static_cast<std::uint8_t>(std::clamp<long>(std::lround(v), 0, 255)); }
+// Rounds half away from zero (as lround) into 0 ... 255, without the library call.
+inline std::uint8_t Clamp8(double v) {
+    if (!(v > 0)) {
+        return 0;
+    }
+    if (v >= 255) {
+        return 255;
+    }
+    int r = static_cast<int>(v);
+    return static_cast<std::uint8_t>(v - r >= 0.5 ? r + 1 : r);
+}
 
 // Source rows filtered horizontally (into floats), each computed once: a ring of the rows that the
 // output rows in progress need. Output rows use source rows in increasing order, so a row that
