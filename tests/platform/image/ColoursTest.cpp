@@ -116,3 +116,32 @@ TEST(Colours, ErrorDiffusionKeepsTheAverageColourOfAreas) {
     double plain = blockError(false), diffused = blockError(true);
     EXPECT_LT(diffused, plain * 0.6) << "plain " << plain << ", diffused " << diffused;
 }
+
+TEST(Colours, GifOfAPhotoWithAlphaKeepsItsClearPixelsClear) {
+    CxImage photo = Load("photo.png", CXIMAGE_FORMAT_PNG);
+    photo.AlphaCreate();
+    for (long y = 0; y < 120; ++y) {
+        for (long x = 0; x < 40; ++x) {
+            photo.AlphaSet(x, y, 0);
+        }
+    }
+    std::vector<BYTE> gif;
+    ASSERT_TRUE(photo.Encode(gif, CXIMAGE_FORMAT_GIF));
+    CxImage ours;
+    ASSERT_TRUE(ours.Decode(gif.data(), gif.size(), CXIMAGE_FORMAT_GIF));
+    ASSERT_TRUE(ours.IsTransparent());
+    int clear = 0, clearOnTheRight = 0;
+    for (long y = 0; y < 120; ++y) {
+        for (long x = 0; x < 160; ++x) {
+            bool isClear = ours.GetPixelIndex(x, y) == ours.GetTransIndex();
+            (x < 40 ? clear : clearOnTheRight) += isClear ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(clear, 40 * 120);
+    EXPECT_EQ(clearOnTheRight, 0);
+    // The opaque part still has the colours of a photo, not of a few levels.
+    CxImage right, rightOurs;
+    ASSERT_TRUE(photo.Crop(40, 0, 160, 120, &right));
+    ASSERT_TRUE(ours.Crop(40, 0, 160, 120, &rightOurs));
+    EXPECT_GT(Psnr(right, rightOurs), 30.0);
+}
