@@ -8,6 +8,8 @@ packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev python3 zip unzip
+  # bench/platform/image compares with ImageMagick through its library (benchmark only)
+  libmagickcore-dev
   xclip
   # platform/base
   libicu-dev libsodium-dev

@@ -87,7 +87,7 @@ bool DecodeBmp(const std::uint8_t* d, size_t n, Raster& out, std::string& err) {
         masks[0] = U32(d + mo);
         masks[1] = U32(d + mo + 4);
         masks[2] = U32(d + mo + 8);
-        if (hdr >= 56 && mo + 16 <= n) {
+        if ((hdr >= 56 || comp == 6) && mo + 16 <= n) {
             masks[3] = U32(d + mo + 12);
         }
     } else if (comp != 0 && comp != 1 && comp != 2) {
@@ -96,6 +96,20 @@ bool DecodeBmp(const std::uint8_t* d, size_t n, Raster& out, std::string& err) {
     }
     if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) {
         err = "unsupported BMP depth";
+        return false;
+    }
+    if (offBits >= n) {
+        err = "BMP without pixels";
+        return false;
+    }
+    const std::uint8_t* bits = d + offBits;
+    size_t avail = n - offBits;
+    bool rle = comp == 1 || comp == 2;
+    size_t stride = ((static_cast<size_t>(w) * bpp + 31) / 32) * 4;
+    // Uncompressed rows must all be there; a run-length picture cannot cover more than a bounded
+    // number of pixels per byte (delta and end-of-line escapes skip at most a few rows each).
+    if (rle ? static_cast<unsigned long long>(w) * h > avail * 1024ull : stride * static_cast<size_t>(h) > avail) {
+        err = "BMP pixels cut short";
         return false;
     }
     int outBpp = bpp <= 8 ? 8 : 24;
@@ -120,14 +134,8 @@ bool DecodeBmp(const std::uint8_t* d, size_t n, Raster& out, std::string& err) {
             out.palette[i] = {p[0], p[1], p[2], 0};
         }
     }
-    if (offBits >= n) {
-        err = "BMP without pixels";
-        return false;
-    }
-    const std::uint8_t* bits = d + offBits;
-    size_t avail = n - offBits;
     auto rowOf = [&](long long y) { return topDown ? y : h - 1 - y; };
-    if (comp == 1 || comp == 2) {
+    if (rle) {
         // RLE8 / RLE4: rows bottom first.
         long long x = 0, y = 0;
         size_t i = 0;
@@ -166,14 +174,9 @@ bool DecodeBmp(const std::uint8_t* d, size_t n, Raster& out, std::string& err) {
         }
         return true;
     }
-    size_t stride = ((static_cast<size_t>(w) * bpp + 31) / 32) * 4;
-    if (stride * static_cast<size_t>(h) > avail) {
-        err = "BMP pixels cut short";
-        return false;
-    }
     bool alphaSeen = false;
     std::vector<std::uint8_t> alpha;
-    if (bpp == 32) {
+    if (bpp == 32 || (bpp == 16 && masks[3])) {
         alpha.assign(static_cast<size_t>(w) * h, 255);
     }
     for (long long y = 0; y < h; ++y) {
@@ -212,7 +215,7 @@ bool DecodeBmp(const std::uint8_t* d, size_t n, Raster& out, std::string& err) {
             }
         }
     }
-    if (bpp == 32 && alphaSeen) {
+    if (!alpha.empty() && alphaSeen) {
         out.alpha = std::move(alpha);
     }
     return true;
@@ -223,11 +226,23 @@ bool EncodeBmp(const Raster& in, std::vector<std::uint8_t>& out, std::string& er
         err = "empty picture";
         return false;
     }
-    int bpp = in.Indexed() ? 8 : 24;
-    size_t stride = ((static_cast<size_t>(in.width) * bpp + 31) / 32) * 4;
-    size_t palBytes = in.Indexed() ? 256 * 4 : 0;
-    size_t off = 14 + 40 + palBytes;
-    size_t total = off + stride * in.height;
+    // A picture with alpha is written as 32 bits with bit-field masks (alpha included) in a
+    // version 4 header, which readers of alpha bitmaps expect.
+    Raster expanded;
+    const Raster* src = &in;
+    bool alpha = !in.alpha.empty();
+    if (alpha && in.Indexed()) {
+        expanded = in;
+        To24(expanded);
+        src = &expanded;
+    }
+    const Raster& r = *src;
+    int bpp = alpha ? 32 : r.Indexed() ? 8 : 24;
+    size_t stride = ((static_cast<size_t>(r.width) * bpp + 31) / 32) * 4;
+    size_t palBytes = r.Indexed() ? 256 * 4 : 0;
+    std::uint32_t hdr = alpha ? 108 : 40;
+    size_t off = 14 + hdr + palBytes;
+    size_t total = off + stride * r.height;
     out.clear();
     out.reserve(total);
     out.push_back('B');
@@ -235,29 +250,45 @@ bool EncodeBmp(const Raster& in, std::vector<std::uint8_t>& out, std::string& er
     Put32(out, static_cast<std::uint32_t>(total));
     Put32(out, 0);
     Put32(out, static_cast<std::uint32_t>(off));
-    Put32(out, 40);
-    Put32(out, static_cast<std::uint32_t>(in.width));
-    Put32(out, static_cast<std::uint32_t>(in.height));
+    Put32(out, hdr);
+    Put32(out, static_cast<std::uint32_t>(r.width));
+    Put32(out, static_cast<std::uint32_t>(r.height));
     Put16(out, 1);
     Put16(out, static_cast<std::uint16_t>(bpp));
-    Put32(out, 0);
-    Put32(out, static_cast<std::uint32_t>(stride * in.height));
+    Put32(out, alpha ? 3 : 0); // bit fields, or none
+    Put32(out, static_cast<std::uint32_t>(stride * r.height));
     Put32(out, 3780);
     Put32(out, 3780);
-    Put32(out, in.Indexed() ? 256 : 0);
+    Put32(out, r.Indexed() ? 256 : 0);
     Put32(out, 0);
-    if (in.Indexed()) {
+    if (alpha) {
+        Put32(out, 0x00FF0000);
+        Put32(out, 0x0000FF00);
+        Put32(out, 0x000000FF);
+        Put32(out, 0xFF000000);
+        Put32(out, 0x73524742); // colour space "sRGB"
+        out.insert(out.end(), 36 + 12, 0); // end points and gamma, unused for sRGB
+    }
+    if (r.Indexed()) {
         for (size_t i = 0; i < 256; ++i) {
-            RGBQUAD q = i < in.palette.size() ? in.palette[i] : RGBQUAD{};
+            RGBQUAD q = i < r.palette.size() ? r.palette[i] : RGBQUAD{};
             out.push_back(q.rgbBlue);
             out.push_back(q.rgbGreen);
             out.push_back(q.rgbRed);
             out.push_back(0);
         }
     }
-    for (int y = in.height - 1; y >= 0; --y) {
-        const std::uint8_t* row = &in.pixels[static_cast<size_t>(y) * in.Stride()];
-        size_t bytes = static_cast<size_t>(in.Stride());
+    for (int y = r.height - 1; y >= 0; --y) {
+        const std::uint8_t* row = &r.pixels[static_cast<size_t>(y) * r.Stride()];
+        if (alpha) {
+            const std::uint8_t* a = &r.alpha[static_cast<size_t>(y) * r.width];
+            for (int x = 0; x < r.width; ++x) {
+                out.insert(out.end(), row + x * 3, row + x * 3 + 3);
+                out.push_back(a[x]);
+            }
+            continue;
+        }
+        size_t bytes = static_cast<size_t>(r.Stride());
         out.insert(out.end(), row, row + bytes);
         out.insert(out.end(), stride - bytes, 0);
     }

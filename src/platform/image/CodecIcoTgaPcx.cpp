@@ -158,6 +158,11 @@ bool DecodeTga(const std::uint8_t* d, size_t n, Raster& out, std::string& err) {
     }
     int pb = (bpp + 7) / 8;
     size_t count = static_cast<size_t>(w) * h;
+    // A run packet of 1 + pb bytes covers at most 128 pixels: no file holds more than that.
+    if (pos > n || (rle ? count > (n - pos) * 64 : count * pb > n - pos)) {
+        err = "TGA pixels cut short";
+        return false;
+    }
     std::vector<std::uint8_t> raw(count * pb);
     if (!rle) {
         if (pos + raw.size() > n) {
@@ -268,15 +273,52 @@ bool DecodePcx(const std::uint8_t* d, size_t n, Raster& out, std::string& err) {
     int bits = d[3], planes = d[65];
     int w = U16(d + 8) - U16(d + 4) + 1, h = U16(d + 10) - U16(d + 6) + 1;
     int bpl = U16(d + 66);
-    if (!SizeAllowed(w, h) || !((bits == 8 && (planes == 1 || planes == 3)) || (bits == 1 && planes == 1)) ||
-        bpl < (w * bits + 7) / 8) {
+    bool rgb = bits == 8 && planes == 3, indexed8 = bits == 8 && planes == 1;
+    bool mono = bits == 1 && planes == 1;
+    bool planar16 = bits == 1 && planes == 4, packed16 = bits == 4 && planes == 1;
+    if (!SizeAllowed(w, h) || !(rgb || indexed8 || mono || planar16 || packed16) || bpl < (w * bits + 7) / 8) {
         err = "unsupported PCX picture";
         return false;
     }
+    // Each scan line holds bpl bytes for each plane; a run of two bytes gives at most 63 bytes, so a
+    // file can hold no more than 32 times its size in pixel data.
     size_t line = static_cast<size_t>(bpl) * planes;
-    std::vector<std::uint8_t> raw(line * h);
+    if (static_cast<unsigned long long>(line) * h > (n - 128) * 32ull) {
+        err = "PCX pixels cut short";
+        return false;
+    }
+    Raster r;
+    r.Allocate(w, h, rgb ? 24 : bits * planes);
+    if (planar16 || packed16) {
+        for (int k = 0; k < 16; ++k) {
+            const std::uint8_t* p = d + 16 + k * 3;
+            r.palette[static_cast<size_t>(k)] = {p[2], p[1], p[0], 0};
+        }
+    }
+    std::vector<std::uint8_t> raw(line);
+    auto store = [&](int y) {
+        std::uint8_t* px = &r.pixels[static_cast<size_t>(y) * r.Stride()];
+        for (int x = 0; x < w; ++x) {
+            if (rgb) {
+                px[x * 3 + 2] = raw[static_cast<size_t>(x)];
+                px[x * 3 + 1] = raw[static_cast<size_t>(bpl) + x];
+                px[x * 3] = raw[2 * static_cast<size_t>(bpl) + x];
+            } else if (indexed8) {
+                px[x] = raw[static_cast<size_t>(x)];
+            } else if (packed16) {
+                px[x] = static_cast<std::uint8_t>((raw[static_cast<size_t>(x) / 2] >> (x % 2 ? 0 : 4)) & 15);
+            } else {
+                int v = 0;
+                for (int p = 0; p < planes; ++p) {
+                    v |= ((raw[static_cast<size_t>(p) * bpl + x / 8] >> (7 - x % 8)) & 1) << p;
+                }
+                px[x] = static_cast<std::uint8_t>(v);
+            }
+        }
+    };
+    // Runs may continue from one scan line into the next, as some writers make them.
     size_t pos = 128, i = 0;
-    while (i < raw.size()) {
+    for (int y = 0; y < h;) {
         if (pos >= n) {
             err = "PCX pixels cut short";
             return false;
@@ -291,39 +333,18 @@ bool DecodePcx(const std::uint8_t* d, size_t n, Raster& out, std::string& err) {
             }
             b = d[pos++];
         }
-        for (size_t k = 0; k < run && i < raw.size(); ++k) {
+        for (size_t k = 0; k < run && y < h; ++k) {
             raw[i++] = b;
+            if (i == line) {
+                store(y++);
+                i = 0;
+            }
         }
     }
-    Raster r;
-    if (planes == 3) {
-        r.Allocate(w, h, 24);
-        for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) {
-                size_t o = static_cast<size_t>(y) * line;
-                size_t p = (static_cast<size_t>(y) * w + x) * 3;
-                r.pixels[p + 2] = raw[o + x];
-                r.pixels[p + 1] = raw[o + bpl + x];
-                r.pixels[p] = raw[o + 2 * static_cast<size_t>(bpl) + x];
-            }
-        }
-    } else if (bits == 8) {
-        r.Allocate(w, h, 8);
-        for (int y = 0; y < h; ++y) {
-            std::memcpy(&r.pixels[static_cast<size_t>(y) * w], &raw[static_cast<size_t>(y) * line], static_cast<size_t>(w));
-        }
-        if (n >= 769 && d[n - 769] == 0x0C) {
-            const std::uint8_t* p = d + n - 768;
-            for (int k = 0; k < 256; ++k) {
-                r.palette[static_cast<size_t>(k)] = {p[k * 3 + 2], p[k * 3 + 1], p[k * 3], 0};
-            }
-        }
-    } else {
-        r.Allocate(w, h, 1);
-        for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) {
-                r.pixels[static_cast<size_t>(y) * w + x] = (raw[static_cast<size_t>(y) * line + x / 8] >> (7 - x % 8)) & 1;
-            }
+    if (indexed8 && n >= 769 && d[n - 769] == 0x0C) {
+        const std::uint8_t* p = d + n - 768;
+        for (int k = 0; k < 256; ++k) {
+            r.palette[static_cast<size_t>(k)] = {p[k * 3 + 2], p[k * 3 + 1], p[k * 3], 0};
         }
     }
     out = std::move(r);

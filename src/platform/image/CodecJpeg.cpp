@@ -23,6 +23,36 @@ void OnError(j_common_ptr info) {
     longjmp(e->jump, 1);
 }
 void OnMessage(j_common_ptr, int) {}
+
+// Progressive files may hold any number of scans, each of which costs a pass over the whole picture:
+// past this many the file is refused (real pictures have a dozen or so).
+constexpr int kMaxScans = 100;
+void OnProgress(j_common_ptr info) {
+    auto* d = reinterpret_cast<j_decompress_ptr>(info);
+    if (d->is_decompressor && d->input_scan_number > kMaxScans) {
+        auto* e = reinterpret_cast<ErrorMgr*>(info->err);
+        if (e->err) {
+            *e->err = "JPEG: too many scans";
+        }
+        longjmp(e->jump, 1);
+    }
+}
+
+// CMYK samples to B, G, R. Adobe's writers store the inks inverted (0 is full ink).
+void CmykToBgr(const std::uint8_t* cmyk, std::uint8_t* bgr, int width, bool inverted) {
+    for (int x = 0; x < width; ++x, cmyk += 4, bgr += 3) {
+        int c = cmyk[0], m = cmyk[1], y = cmyk[2], k = cmyk[3];
+        if (!inverted) {
+            c = 255 - c;
+            m = 255 - m;
+            y = 255 - y;
+            k = 255 - k;
+        }
+        bgr[0] = static_cast<std::uint8_t>((y * k + 127) / 255);
+        bgr[1] = static_cast<std::uint8_t>((m * k + 127) / 255);
+        bgr[2] = static_cast<std::uint8_t>((c * k + 127) / 255);
+    }
+}
 } // namespace
 
 bool DecodeJpeg(const std::uint8_t* data, size_t size, Raster& out, std::string& err) {
@@ -32,6 +62,8 @@ bool DecodeJpeg(const std::uint8_t* data, size_t size, Raster& out, std::string&
     em.base.error_exit = OnError;
     em.base.emit_message = OnMessage;
     em.err = &err;
+    jpeg_progress_mgr progress{};
+    progress.progress_monitor = OnProgress;
     Raster r;
     std::vector<std::uint8_t> row;
     if (setjmp(em.jump)) {
@@ -39,6 +71,7 @@ bool DecodeJpeg(const std::uint8_t* data, size_t size, Raster& out, std::string&
         return false;
     }
     jpeg_create_decompress(&cinfo);
+    cinfo.progress = &progress;
     jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
     jpeg_read_header(&cinfo, TRUE);
     if (!SizeAllowed(cinfo.image_width, cinfo.image_height)) {
@@ -47,7 +80,10 @@ bool DecodeJpeg(const std::uint8_t* data, size_t size, Raster& out, std::string&
         return false;
     }
     bool grey = cinfo.jpeg_color_space == JCS_GRAYSCALE;
-    cinfo.out_color_space = grey ? JCS_GRAYSCALE : JCS_EXT_BGR;
+    // CMYK and YCCK pictures come out as CMYK and are converted here.
+    bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
+    bool inverted = cmyk && cinfo.saw_Adobe_marker;
+    cinfo.out_color_space = grey ? JCS_GRAYSCALE : cmyk ? JCS_CMYK : JCS_EXT_BGR;
     jpeg_start_decompress(&cinfo);
     int w = static_cast<int>(cinfo.output_width), h = static_cast<int>(cinfo.output_height);
     if (!r.Allocate(w, h, grey ? 8 : 24)) {
@@ -55,9 +91,18 @@ bool DecodeJpeg(const std::uint8_t* data, size_t size, Raster& out, std::string&
         err = "JPEG size out of range";
         return false;
     }
+    if (cmyk) {
+        row.resize(static_cast<size_t>(w) * 4);
+    }
     while (cinfo.output_scanline < cinfo.output_height) {
-        JSAMPROW p = &r.pixels[static_cast<size_t>(cinfo.output_scanline) * r.Stride()];
-        jpeg_read_scanlines(&cinfo, &p, 1);
+        std::uint8_t* dst = &r.pixels[static_cast<size_t>(cinfo.output_scanline) * r.Stride()];
+        JSAMPROW p = cmyk ? row.data() : dst;
+        if (jpeg_read_scanlines(&cinfo, &p, 1) != 1) {
+            break; // cut short: the rest stays black, as the library warns
+        }
+        if (cmyk) {
+            CmykToBgr(row.data(), dst, w, inverted);
+        }
     }
     jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
@@ -103,6 +148,13 @@ bool EncodeJpeg(const Raster& in, int quality, std::vector<std::uint8_t>& out, s
     cinfo.in_color_space = grey ? JCS_GRAYSCALE : JCS_EXT_BGR;
     jpeg_set_defaults(&cinfo);
     jpeg_set_quality(&cinfo, quality, TRUE);
+    if (!grey && quality >= 90) {
+        // Full-resolution chroma for high qualities, where 4:2:0 would blur coloured edges.
+        for (int c = 0; c < cinfo.num_components; ++c) {
+            cinfo.comp_info[c].h_samp_factor = 1;
+            cinfo.comp_info[c].v_samp_factor = 1;
+        }
+    }
     jpeg_start_compress(&cinfo, TRUE);
     row.resize(static_cast<size_t>(r.width));
     while (cinfo.next_scanline < cinfo.image_height) {

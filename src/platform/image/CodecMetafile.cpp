@@ -1,7 +1,6 @@
 // Windows metafiles rendered to pixels: WMF through libwmf's raster device, EMF through libemf2svg and
-// librsvg. Both libraries are old C code that sees outside files, so each picture is rendered in a
-// child process: a damaged file that crashes the library fails the load instead of the program.
-#include "platform/image/Raster.h"
+// librsvg, each checked first and rendered in a child process (Metafile.h).
+#include "platform/image/Metafile.h"
 
 #include <cairo.h>
 #include <emf2svg.h>
@@ -9,88 +8,71 @@
 #include <libwmf/api.h>
 #include <libwmf/gd.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace kv::image {
 namespace {
+// Largest picture a metafile renders to: a few bytes of vector records can name any size, and
+// 16 million pixels (an A0 poster at 96 pixels an inch) is more than a page ever shows.
 constexpr int kMaxMetafileSide = 8192;
+constexpr long long kMaxMetafilePixels = 16LL << 20;
+bool RenderSizeAllowed(long long w, long long h) {
+    return w >= 1 && h >= 1 && w <= kMaxMetafileSide && h <= kMaxMetafileSide && w * h <= kMaxMetafilePixels;
+}
 
-// Renders in a child process; the child writes width, height and BGRA pixels to a pipe.
-bool RenderIsolated(bool (*render)(const std::uint8_t*, size_t, std::vector<std::uint8_t>&, int&, int&),
-                    const std::uint8_t* data, size_t size, Raster& out, std::string& err) {
-    int fds[2];
-    if (pipe(fds) != 0) {
-        err = "cannot render the metafile";
-        return false;
+// libwmf allocates through these: a budget for all its live blocks, so that a header asking for
+// gigabytes fails the render instead of reaching the allocator.
+constexpr size_t kWmfBudget = 256u << 20;
+struct Budget {
+    size_t live = 0;
+    bool exceeded = false;
+};
+struct alignas(std::max_align_t) Block {
+    size_t size;
+};
+void* BudgetMalloc(void* context, size_t size) {
+    auto* b = static_cast<Budget*>(context);
+    if (size > kWmfBudget - b->live) {
+        b->exceeded = true;
+        return nullptr;
     }
-    pid_t pid = fork();
-    if (pid < 0) {
-        close(fds[0]);
-        close(fds[1]);
-        err = "cannot render the metafile";
-        return false;
+    auto* block = static_cast<Block*>(std::malloc(sizeof(Block) + size));
+    if (!block) {
+        return nullptr;
     }
-    if (pid == 0) {
-        close(fds[0]);
-        std::vector<std::uint8_t> px;
-        int w = 0, h = 0;
-        bool ok = render(data, size, px, w, h);
-        int header[2] = {ok ? w : 0, ok ? h : 0};
-        auto writeAll = [&](const void* p, size_t n) {
-            const auto* c = static_cast<const char*>(p);
-            while (n > 0) {
-                ssize_t k = write(fds[1], c, n);
-                if (k <= 0) {
-                    _exit(2);
-                }
-                c += k;
-                n -= static_cast<size_t>(k);
-            }
-        };
-        writeAll(header, sizeof(header));
-        if (ok) {
-            writeAll(px.data(), px.size());
-        }
-        close(fds[1]);
-        _exit(0);
+    block->size = size;
+    b->live += size;
+    return block + 1;
+}
+void BudgetFree(void* context, void* mem) {
+    if (!mem) {
+        return;
     }
-    close(fds[1]);
-    std::vector<std::uint8_t> buf;
-    char chunk[65536];
-    for (;;) {
-        ssize_t k = read(fds[0], chunk, sizeof(chunk));
-        if (k <= 0) {
-            break;
-        }
-        buf.insert(buf.end(), chunk, chunk + k);
+    Block* block = static_cast<Block*>(mem) - 1;
+    static_cast<Budget*>(context)->live -= block->size;
+    std::free(block);
+}
+void* BudgetRealloc(void* context, void* mem, size_t size) {
+    if (!mem) {
+        return BudgetMalloc(context, size);
     }
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    int header[2] = {0, 0};
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || buf.size() < sizeof(header)) {
-        err = "damaged metafile";
-        return false;
+    auto* b = static_cast<Budget*>(context);
+    Block* block = static_cast<Block*>(mem) - 1;
+    size_t old = block->size;
+    if (size > old && size - old > kWmfBudget - b->live) {
+        b->exceeded = true;
+        return nullptr;
     }
-    std::memcpy(header, buf.data(), sizeof(header));
-    int w = header[0], h = header[1];
-    if (!SizeAllowed(w, h) || buf.size() != sizeof(header) + static_cast<size_t>(w) * h * 4) {
-        err = "damaged metafile";
-        return false;
+    auto* grown = static_cast<Block*>(std::realloc(block, sizeof(Block) + size));
+    if (!grown) {
+        return nullptr;
     }
-    Raster r;
-    r.Allocate(w, h, 24);
-    const std::uint8_t* p = buf.data() + sizeof(header);
-    for (size_t i = 0; i < static_cast<size_t>(w) * h; ++i) {
-        r.pixels[i * 3] = p[i * 4];
-        r.pixels[i * 3 + 1] = p[i * 4 + 1];
-        r.pixels[i * 3 + 2] = p[i * 4 + 2];
-    }
-    out = std::move(r);
-    return true;
+    grown->size = size;
+    b->live = b->live - old + size;
+    return grown + 1;
 }
 
 bool RenderWmf(const std::uint8_t* data, size_t size, std::vector<std::uint8_t>& px, int& w, int& h) {
@@ -98,8 +80,16 @@ bool RenderWmf(const std::uint8_t* data, size_t size, std::vector<std::uint8_t>&
     wmfAPI_Options opts;
     std::memset(&opts, 0, sizeof(opts));
     opts.function = wmf_gd_function;
-    unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL;
+    Budget budget;
+    opts.context = &budget;
+    opts.malloc = BudgetMalloc;
+    opts.realloc = BudgetRealloc;
+    opts.free = BudgetFree;
+    unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_ALLOC;
     if (wmf_api_create(&api, flags, &opts) != wmf_E_None) {
+        if (budget.exceeded) {
+            _exit(metafile::kChildOutOfMemory);
+        }
         return false;
     }
     bool ok = false;
@@ -107,7 +97,7 @@ bool RenderWmf(const std::uint8_t* data, size_t size, std::vector<std::uint8_t>&
         wmfD_Rect bbox;
         unsigned int dw = 0, dh = 0;
         if (wmf_scan(api, 0, &bbox) == wmf_E_None && wmf_display_size(api, &dw, &dh, 96, 96) == wmf_E_None && dw > 0 &&
-            dh > 0 && dw <= static_cast<unsigned>(kMaxMetafileSide) && dh <= static_cast<unsigned>(kMaxMetafileSide)) {
+            RenderSizeAllowed(dw, dh)) {
             wmf_gd_t* dd = WMF_GD_GetData(api);
             dd->type = wmf_gd_image;
             dd->bbox = bbox;
@@ -137,6 +127,9 @@ bool RenderWmf(const std::uint8_t* data, size_t size, std::vector<std::uint8_t>&
         wmf_mem_close(api);
     }
     wmf_api_destroy(api);
+    if (!ok && budget.exceeded) {
+        _exit(metafile::kChildOutOfMemory);
+    }
     return ok;
 }
 
@@ -161,17 +154,23 @@ bool RenderEmf(const std::uint8_t* data, size_t size, std::vector<std::uint8_t>&
         }
         return false;
     }
+    // The drawing comes in the file's logical units (the size of its bounds); the picture takes the
+    // size of the header frame at 96 pixels an inch, and the drawing is scaled onto it.
     gdouble fw = 0, fh = 0;
     bool ok = false;
-    if (rsvg_handle_get_intrinsic_size_in_pixels(handle, &fw, &fh) && fw >= 1 && fh >= 1 && fw <= kMaxMetafileSide &&
-        fh <= kMaxMetafileSide) {
-        w = static_cast<int>(fw + 0.5);
-        h = static_cast<int>(fh + 0.5);
+    if (rsvg_handle_get_intrinsic_size_in_pixels(handle, &fw, &fh) && fw >= 1 && fh >= 1) {
+        if (!metafile::EmfFrameSize(data, size, w, h)) {
+            w = static_cast<int>(fw + 0.5);
+            h = static_cast<int>(fh + 0.5);
+        }
+    }
+    if (RenderSizeAllowed(w, h)) {
         cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
         cairo_t* cr = cairo_create(s);
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_paint(cr);
-        RsvgRectangle vp{0, 0, static_cast<double>(w), static_cast<double>(h)};
+        cairo_scale(cr, w / fw, h / fh);
+        RsvgRectangle vp{0, 0, fw, fh};
         if (rsvg_handle_render_document(handle, cr, &vp, nullptr)) {
             cairo_surface_flush(s);
             px.resize(static_cast<size_t>(w) * h * 4);
@@ -191,19 +190,17 @@ bool RenderEmf(const std::uint8_t* data, size_t size, std::vector<std::uint8_t>&
 } // namespace
 
 bool DecodeWmf(const std::uint8_t* data, size_t size, Raster& out, std::string& err) {
-    if (size < 18) {
-        err = "not a metafile";
+    if (!metafile::CheckWmf(data, size, err)) {
         return false;
     }
-    return RenderIsolated(RenderWmf, data, size, out, err);
+    return metafile::RenderInChild(RenderWmf, data, size, metafile::ChildLimits{}, out, err);
 }
 
 bool DecodeEmf(const std::uint8_t* data, size_t size, Raster& out, std::string& err) {
-    if (size < 88) {
-        err = "not a metafile";
+    if (!metafile::CheckEmf(data, size, err)) {
         return false;
     }
-    return RenderIsolated(RenderEmf, data, size, out, err);
+    return metafile::RenderInChild(RenderEmf, data, size, metafile::ChildLimits{}, out, err);
 }
 
 } // namespace kv::image

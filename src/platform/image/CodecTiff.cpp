@@ -52,6 +52,39 @@ toff_t SizeProc(thandle_t h) { return static_cast<toff_t>(static_cast<Mem*>(h)->
 int MapProc(thandle_t, tdata_t*, toff_t*) { return 0; }
 void UnmapProc(thandle_t, tdata_t, toff_t) {}
 void Quiet(const char*, const char*, va_list) {}
+
+// Straight (unassociated) 8-bit RGBA in strips, read as stored: the library's RGBA reader would
+// premultiply the colours and lose their precision where alpha is small.
+bool ReadUnassociated(TIFF* tif, uint32_t w, uint32_t h, Raster& out) {
+    uint16_t bits = 0, samples = 0, photometric = 0, planar = PLANARCONFIG_CONTIG, orientation = ORIENTATION_TOPLEFT;
+    TIFFGetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &bits);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    TIFFGetField(tif, TIFFTAG_PHOTOMETRIC, &photometric);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_PLANARCONFIG, &planar);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_ORIENTATION, &orientation);
+    if (bits != 8 || samples != 4 || photometric != PHOTOMETRIC_RGB || planar != PLANARCONFIG_CONTIG ||
+        orientation != ORIENTATION_TOPLEFT || TIFFIsTiled(tif) || TIFFScanlineSize(tif) < static_cast<tmsize_t>(w) * 4) {
+        return false;
+    }
+    std::vector<std::uint8_t> line(static_cast<size_t>(TIFFScanlineSize(tif)));
+    Raster r;
+    r.Allocate(static_cast<int>(w), static_cast<int>(h), 24);
+    r.alpha.resize(static_cast<size_t>(w) * h);
+    for (uint32_t y = 0; y < h; ++y) {
+        if (TIFFReadScanline(tif, line.data(), y, 0) < 0) {
+            return false;
+        }
+        for (uint32_t x = 0; x < w; ++x) {
+            size_t i = static_cast<size_t>(y) * w + x;
+            r.pixels[i * 3] = line[x * 4 + 2];
+            r.pixels[i * 3 + 1] = line[x * 4 + 1];
+            r.pixels[i * 3 + 2] = line[x * 4];
+            r.alpha[i] = line[x * 4 + 3];
+        }
+    }
+    out = std::move(r);
+    return true;
+}
 } // namespace
 
 bool DecodeTiff(const std::uint8_t* data, size_t size, Raster& out, std::string& err) {
@@ -74,6 +107,10 @@ bool DecodeTiff(const std::uint8_t* data, size_t size, Raster& out, std::string&
         TIFFClose(tif);
         err = "TIFF size out of range";
         return false;
+    }
+    if (hasAlpha && extraTypes && extraTypes[0] == EXTRASAMPLE_UNASSALPHA && ReadUnassociated(tif, w, h, out)) {
+        TIFFClose(tif);
+        return true;
     }
     std::vector<uint32_t> rgba(static_cast<size_t>(w) * h);
     if (!TIFFReadRGBAImageOriented(tif, w, h, rgba.data(), ORIENTATION_TOPLEFT, 0)) {

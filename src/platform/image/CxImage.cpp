@@ -3,12 +3,15 @@
 
 #include "platform/gfx/Gdi.h"
 #include "platform/gfx/GfxFile.h"
+#include "platform/image/Quantise.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <deque>
 #include <map>
+#include <new>
+#include <stdexcept>
 
 using kv::image::Raster;
 
@@ -186,7 +189,7 @@ bool CxImage::Decode(const BYTE* data, size_t size, DWORD type) {
         m_error = "empty file";
         return false;
     }
-    auto run = [&](DWORD t, Raster& r, std::string& err) -> bool {
+    auto decode = [&](DWORD t, Raster& r, std::string& err) -> bool {
         using namespace kv::image;
         switch (t) {
         case CXIMAGE_FORMAT_BMP: return DecodeBmp(data, size, r, err);
@@ -206,6 +209,19 @@ bool CxImage::Decode(const BYTE* data, size_t size, DWORD type) {
             return DecodeWmf(data, size, r, err);
         default: err = "unknown picture format"; return false;
         }
+    };
+    // A picture too large for the memory left fails its load instead of ending the program.
+    auto run = [&](DWORD t, Raster& r, std::string& err) -> bool {
+        try {
+            return decode(t, r, err);
+        } catch (const std::bad_alloc&) {
+            r = Raster{};
+            err = "not enough memory for the picture";
+        } catch (const std::length_error&) {
+            r = Raster{};
+            err = "not enough memory for the picture";
+        }
+        return false;
     };
     DWORD detected = DetectType(data, size);
     std::string err;
@@ -581,7 +597,7 @@ bool CxImage::IncreaseBpp(DWORD bpp) {
     return false;
 }
 
-bool CxImage::DecreaseBpp(DWORD bpp, bool) {
+bool CxImage::DecreaseBpp(DWORD bpp, bool errorDiffusion) {
     if (!IsValid() || (bpp != 1 && bpp != 4 && bpp != 8) || bpp > static_cast<DWORD>(m_r.bpp)) {
         return false;
     }
@@ -590,7 +606,8 @@ bool CxImage::DecreaseBpp(DWORD bpp, bool) {
     kv::image::To24(src.m_r);
     const Raster& s = src.m_r;
     bool keyed = s.transIndex >= 0;
-    // The picture's own colours when they fit (one entry kept for transparency), else 3-3-2 levels.
+    // The picture's own colours when they fit (one entry kept for transparency), else a palette made
+    // for the picture by median cut.
     std::map<std::uint32_t, BYTE> index;
     std::vector<RGBQUAD> palette;
     size_t room = keyed ? maxColors - 1 : maxColors;
@@ -623,43 +640,34 @@ bool CxImage::DecreaseBpp(DWORD bpp, bool) {
     out.transColor = s.transColor;
     if (exact) {
         out.palette.insert(out.palette.end(), palette.begin(), palette.end());
-    } else if (bpp == 8) {
-        for (int i = 0; out.palette.size() < 256; ++i) {
-            int r = (i >> 5) & 7, g = (i >> 2) & 7, b = i & 3;
-            out.palette.push_back({static_cast<BYTE>(b * 255 / 3), static_cast<BYTE>(g * 255 / 7), static_cast<BYTE>(r * 255 / 7), 0});
+    }
+    std::vector<bool> skip;
+    if (!exact && keyed) {
+        skip.resize(static_cast<size_t>(s.width) * s.height);
+        for (int y = 0; y < s.height; ++y) {
+            for (int x = 0; x < s.width; ++x) {
+                skip[static_cast<size_t>(y) * s.width + x] = SameRgb(s.Color(x, y), s.transColor);
+            }
+        }
+    }
+    if (!exact) {
+        std::vector<RGBQUAD> adaptive = kv::image::MedianCutPalette(s, room, skip);
+        out.palette.insert(out.palette.end(), adaptive.begin(), adaptive.end());
+    }
+    if (exact) {
+        for (int y = 0; y < s.height; ++y) {
+            for (int x = 0; x < s.width; ++x) {
+                RGBQUAD q = s.Color(x, y);
+                bool clear = keyed && SameRgb(q, s.transColor);
+                out.pixels[static_cast<size_t>(y) * s.width + x] =
+                    clear ? 0 : index[(q.rgbRed << 16) | (q.rgbGreen << 8) | q.rgbBlue];
+            }
         }
     } else {
-        int n = static_cast<int>(room);
-        for (int i = 0; i < n; ++i) {
-            BYTE v = static_cast<BYTE>(n > 1 ? i * 255 / (n - 1) : 0);
-            out.palette.push_back({v, v, v, 0});
-        }
+        // Transparent pixels stay on index 0 (the pixels start at 0).
+        kv::image::MapToPalette(s, out.palette, keyed ? 1 : 0, errorDiffusion, skip, out.pixels);
     }
     out.palette.resize(maxColors, RGBQUAD{});
-    for (int y = 0; y < s.height; ++y) {
-        for (int x = 0; x < s.width; ++x) {
-            RGBQUAD q = s.Color(x, y);
-            BYTE idx = 0;
-            if (keyed && SameRgb(q, s.transColor)) {
-                idx = 0;
-            } else if (exact) {
-                idx = index[(q.rgbRed << 16) | (q.rgbGreen << 8) | q.rgbBlue];
-            } else {
-                int best = keyed ? 1 : 0, bestD = 1 << 30;
-                for (size_t k = keyed ? 1 : 0; k < out.palette.size(); ++k) {
-                    const RGBQUAD& p = out.palette[k];
-                    int d = (p.rgbRed - q.rgbRed) * (p.rgbRed - q.rgbRed) + (p.rgbGreen - q.rgbGreen) * (p.rgbGreen - q.rgbGreen) +
-                            (p.rgbBlue - q.rgbBlue) * (p.rgbBlue - q.rgbBlue);
-                    if (d < bestD) {
-                        bestD = d;
-                        best = static_cast<int>(k);
-                    }
-                }
-                idx = static_cast<BYTE>(best);
-            }
-            out.pixels[static_cast<size_t>(y) * s.width + x] = idx;
-        }
-    }
     out.alpha = s.alpha;
     m_r = std::move(out);
     return true;

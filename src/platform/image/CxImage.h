@@ -73,7 +73,8 @@ public:
     void Clear(BYTE value = 0);
 
     // Files. Format 0 detects it from the content. A picture whose content is of another format than
-    // the one asked for is still loaded. A failed load leaves the picture empty and answers false.
+    // the one asked for is still loaded. A failed load (a damaged file, or one too large for the
+    // memory left) leaves the picture empty and answers false.
     bool Load(const CString& file, DWORD type = CXIMAGE_FORMAT_UNKNOWN);
     bool Decode(const BYTE* data, size_t size, DWORD type = CXIMAGE_FORMAT_UNKNOWN);
     // Formats written: BMP, GIF, JPEG, PNG, TIFF, TGA, JPEG-2000.
@@ -130,6 +131,7 @@ public:
     // Resampling to newx x newy with an interpolation method (IM_*). Enlarging interpolates (Lanczos
     // with a window radius of 6); reducing averages the source area each new pixel covers unless
     // averaging is disabled; the same size leaves the picture unchanged. Indexed pictures become 24-bit.
+    // With an alpha channel, colours are weighted by their alpha (transparent pixels lend no colour).
     bool Resample(long newx, long newy, int mode = IM_BILINEAR, CxImage* dst = nullptr);
     bool Resample2(long newx, long newy, int inMethod = IM_BICUBIC, int ofMethod = OM_REPEAT, CxImage* dst = nullptr,
                    bool disableAveraging = false);
@@ -138,8 +140,9 @@ public:
 
     // Colour depth.
     bool IncreaseBpp(DWORD bpp);
-    // To 8 bits (or 4, 1) with a palette: the picture's own colours when few enough, else a fixed
-    // 3-3-2 palette. Transparent pixels keep a transparent index.
+    // To 8 bits (or 4, 1) with a palette: the picture's own colours when few enough, else a palette
+    // chosen for the picture (median cut), with Floyd-Steinberg error diffusion when asked.
+    // Transparent pixels keep a transparent index.
     bool DecreaseBpp(DWORD bpp, bool errorDiffusion = false);
     bool GrayScale();
     bool IsGrayScale() const;

@@ -1,5 +1,6 @@
 // Resampling: separable filters with edge pixels repeated beyond the picture. Enlarging interpolates;
-// reducing averages the source area that each new pixel covers (unless averaging is disabled).
+// reducing averages the source area that each new pixel covers (unless averaging is disabled). With an
+// alpha channel the colours are weighted by alpha.
 #include "platform/image/CxImage.h"
 
 #include <algorithm>
@@ -83,7 +84,137 @@ Taps MakeTaps(int n, int m, int method, bool averaging) {
     return taps;
 }
 
-std::uint8_t Clamp8(double v) { return static_cast<std::uint8_t>(std::clamp<long>(std::lround(v), 0, 255)); }
+// Rounds half away from zero (as lround) into 0 ... 255, without the library call.
+inline std::uint8_t Clamp8(double v) {
+    if (!(v > 0)) {
+        return 0;
+    }
+    if (v >= 255) {
+        return 255;
+    }
+    int r = static_cast<int>(v);
+    return static_cast<std::uint8_t>(v - r >= 0.5 ? r + 1 : r);
+}
+
+// Source rows filtered horizontally (into floats), each computed once: a ring of the rows that the
+// output rows in progress need. Output rows use source rows in increasing order, so a row that
+// leaves the ring is not needed again.
+template <int CH>
+class FilteredRows {
+public:
+    FilteredRows(const kv::image::Raster& s, const Taps& tx, const Taps& ty, bool premultiply)
+        : m_s(s), m_tx(tx), m_premultiply(premultiply), m_width(tx.size()) {
+        size_t window = 1;
+        for (const auto& t : ty) {
+            auto [lo, hi] = std::minmax_element(t.begin(), t.end(), [](const Tap& a, const Tap& b) { return a.index < b.index; });
+            window = std::max(window, static_cast<size_t>(hi->index - lo->index + 1));
+        }
+        m_rows.assign(window * m_width * CH, 0.0f);
+        m_tags.assign(window, -1);
+    }
+
+    const float* Row(int y) {
+        size_t slot = static_cast<size_t>(y) % m_tags.size();
+        float* out = &m_rows[slot * m_width * CH];
+        if (m_tags[slot] != y) {
+            m_tags[slot] = y;
+            Filter(y, out);
+        }
+        return out;
+    }
+
+private:
+    void Filter(int y, float* out) const {
+        const std::uint8_t* row = &m_s.pixels[static_cast<size_t>(y) * m_s.width * 3];
+        const std::uint8_t* arow = CH == 4 ? &m_s.alpha[static_cast<size_t>(y) * m_s.width] : nullptr;
+        for (size_t x = 0; x < m_width; ++x) {
+            double acc[CH] = {};
+            for (const Tap& t : m_tx[x]) {
+                const std::uint8_t* p = row + static_cast<size_t>(t.index) * 3;
+                if constexpr (CH == 4) {
+                    double a = arow[t.index] * t.weight;
+                    double cw = m_premultiply ? a : t.weight;
+                    acc[0] += p[0] * cw;
+                    acc[1] += p[1] * cw;
+                    acc[2] += p[2] * cw;
+                    acc[3] += a;
+                } else {
+                    acc[0] += p[0] * t.weight;
+                    acc[1] += p[1] * t.weight;
+                    acc[2] += p[2] * t.weight;
+                }
+            }
+            for (int c = 0; c < CH; ++c) {
+                out[x * CH + c] = static_cast<float>(acc[c]);
+            }
+        }
+    }
+
+    const kv::image::Raster& m_s;
+    const Taps& m_tx;
+    bool m_premultiply;
+    size_t m_width;
+    std::vector<float> m_rows;
+    std::vector<int> m_tags;
+};
+
+// Separable resampling, horizontal pass first (each source row once), then each output row sums its
+// filtered source rows; colours weighted by alpha when premultiplying (and divided back at the end).
+template <int CH>
+void ResampleChannels(const kv::image::Raster& s, const Taps& tx, const Taps& ty, bool premultiply,
+                      kv::image::Raster& r) {
+    int dw = r.width, dh = r.height;
+    FilteredRows<CH> rows(s, tx, ty, premultiply);
+    std::vector<double> acc(static_cast<size_t>(dw) * CH);
+    const size_t n = acc.size();
+    for (int y = 0; y < dh; ++y) {
+        std::fill(acc.begin(), acc.end(), 0.0);
+        for (const Tap& t : ty[static_cast<size_t>(y)]) {
+            const float* m = rows.Row(t.index);
+            const double w = t.weight;
+            for (size_t i = 0; i < n; ++i) {
+                acc[i] += m[i] * w;
+            }
+        }
+        std::uint8_t* out = &r.pixels[static_cast<size_t>(y) * dw * 3];
+        for (int x = 0; x < dw; ++x) {
+            const double* p = &acc[static_cast<size_t>(x) * CH];
+            if constexpr (CH == 4) {
+                double a = p[3];
+                r.alpha[static_cast<size_t>(y) * dw + x] = Clamp8(a);
+                // Back from premultiplied colours; a pixel with no weight left has no colour.
+                double k = !premultiply ? 1.0 : a > 1e-3 ? 1.0 / a : 0.0;
+                for (int c = 0; c < 3; ++c) {
+                    out[x * 3 + c] = Clamp8(p[c] * k);
+                }
+            } else {
+                for (int c = 0; c < 3; ++c) {
+                    out[x * 3 + c] = Clamp8(p[c]);
+                }
+            }
+        }
+    }
+}
+
+// Nearest neighbour: each new pixel is a copy of one source pixel.
+void ResampleNearest(const kv::image::Raster& s, const Taps& tx, const Taps& ty, kv::image::Raster& r) {
+    int sw = s.width, dw = r.width;
+    bool alpha = !s.alpha.empty();
+    for (int y = 0; y < r.height; ++y) {
+        int sy = ty[static_cast<size_t>(y)].front().index;
+        const std::uint8_t* src = &s.pixels[static_cast<size_t>(sy) * sw * 3];
+        std::uint8_t* out = &r.pixels[static_cast<size_t>(y) * dw * 3];
+        for (int x = 0; x < dw; ++x) {
+            int sx = tx[static_cast<size_t>(x)].front().index;
+            out[x * 3] = src[sx * 3];
+            out[x * 3 + 1] = src[sx * 3 + 1];
+            out[x * 3 + 2] = src[sx * 3 + 2];
+            if (alpha) {
+                r.alpha[static_cast<size_t>(y) * dw + x] = s.alpha[static_cast<size_t>(sy) * sw + sx];
+            }
+        }
+    }
+}
 } // namespace
 
 bool CxImage::Resample2(long newx, long newy, int inMethod, int, CxImage* dst, bool disableAveraging) {
@@ -96,36 +227,17 @@ bool CxImage::Resample2(long newx, long newy, int inMethod, int, CxImage* dst, b
         }
         return true;
     }
-    CxImage src(*this);
-    kv::image::To24(src.m_r);
-    const kv::image::Raster& s = src.m_r;
-    bool alpha = !s.alpha.empty();
-    int ch = alpha ? 4 : 3;
-    int sw = s.width, sh = s.height, dw = static_cast<int>(newx), dh = static_cast<int>(newy);
-    Taps tx = MakeTaps(sw, dw, inMethod, !disableAveraging);
-    Taps ty = MakeTaps(sh, dh, inMethod, !disableAveraging);
-    // Horizontal pass into floats (dw x sh), then vertical pass into the new picture.
-    std::vector<float> mid(static_cast<size_t>(dw) * sh * ch);
-    for (int y = 0; y < sh; ++y) {
-        const std::uint8_t* row = &s.pixels[static_cast<size_t>(y) * sw * 3];
-        const std::uint8_t* arow = alpha ? &s.alpha[static_cast<size_t>(y) * sw] : nullptr;
-        float* out = &mid[static_cast<size_t>(y) * dw * ch];
-        for (int x = 0; x < dw; ++x) {
-            double acc[4] = {0, 0, 0, 0};
-            for (const Tap& t : tx[static_cast<size_t>(x)]) {
-                const std::uint8_t* p = row + static_cast<size_t>(t.index) * 3;
-                acc[0] += p[0] * t.weight;
-                acc[1] += p[1] * t.weight;
-                acc[2] += p[2] * t.weight;
-                if (alpha) {
-                    acc[3] += arow[t.index] * t.weight;
-                }
-            }
-            for (int c = 0; c < ch; ++c) {
-                out[x * ch + c] = static_cast<float>(acc[c]);
-            }
-        }
+    // Indexed pictures are expanded first; 24-bit ones are read in place.
+    kv::image::Raster expanded;
+    if (m_r.Indexed()) {
+        expanded = m_r;
+        kv::image::To24(expanded);
     }
+    const kv::image::Raster& s = m_r.Indexed() ? expanded : m_r;
+    bool alpha = !s.alpha.empty();
+    int dw = static_cast<int>(newx), dh = static_cast<int>(newy);
+    Taps tx = MakeTaps(s.width, dw, inMethod, !disableAveraging);
+    Taps ty = MakeTaps(s.height, dh, inMethod, !disableAveraging);
     kv::image::Raster r;
     r.Allocate(dw, dh, 24);
     r.transIndex = s.transIndex;
@@ -133,29 +245,21 @@ bool CxImage::Resample2(long newx, long newy, int inMethod, int, CxImage* dst, b
     if (alpha) {
         r.alpha.assign(static_cast<size_t>(dw) * dh, 255);
     }
-    for (int y = 0; y < dh; ++y) {
-        std::uint8_t* row = &r.pixels[static_cast<size_t>(y) * dw * 3];
-        for (int x = 0; x < dw; ++x) {
-            double acc[4] = {0, 0, 0, 0};
-            for (const Tap& t : ty[static_cast<size_t>(y)]) {
-                const float* p = &mid[(static_cast<size_t>(t.index) * dw + x) * ch];
-                for (int c = 0; c < ch; ++c) {
-                    acc[c] += p[c] * t.weight;
-                }
-            }
-            row[x * 3] = Clamp8(acc[0]);
-            row[x * 3 + 1] = Clamp8(acc[1]);
-            row[x * 3 + 2] = Clamp8(acc[2]);
-            if (alpha) {
-                r.alpha[static_cast<size_t>(y) * dw + x] = Clamp8(acc[3]);
-            }
-        }
+    if (inMethod == IM_NEAREST_NEIGHBOUR) {
+        ResampleNearest(s, tx, ty, r);
+    } else if (alpha) {
+        // Colours are weighted by their alpha, so that transparent pixels lend no colour to their
+        // neighbours.
+        ResampleChannels<4>(s, tx, ty, true, r);
+    } else {
+        ResampleChannels<3>(s, tx, ty, false, r);
     }
-    CxImage& target = dst ? *dst : *this;
-    if (dst) {
-        *dst = *this;
+    if (dst && dst != this) {
+        dst->m_type = m_type;
+        dst->m_jpegQuality = m_jpegQuality;
+        dst->m_error = m_error;
     }
-    target.m_r = std::move(r);
+    (dst ? *dst : *this).m_r = std::move(r);
     return true;
 }
 

@@ -63,6 +63,9 @@ bool DecodeMng(const std::uint8_t* data, size_t size, Raster& out, std::string& 
 // Windows metafiles (WMF through libwmf, EMF through libemf2svg), rendered at their own size.
 bool DecodeWmf(const std::uint8_t* data, size_t size, Raster& out, std::string& error);
 bool DecodeEmf(const std::uint8_t* data, size_t size, Raster& out, std::string& error);
+// A metafile render child that dies of anything but its own limits fails the load; with fatal set
+// (the fuzz target does), it also ends this program, after the child's own report on stderr.
+void SetMetafileChildFailuresFatal(bool fatal);
 
 // Converts any raster to 24 bits (palette colours expanded; transparency and alpha kept).
 void To24(Raster& r);

@@ -1,22 +1,14 @@
-#include "platform/gfx/GfxFile.h"
 #include "platform/image/CxImage.h"
 
+#include "platform/image/ImageFixtures.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-std::string Fixture(const char* name) { return std::string(KV_TEST_SOURCE_DIR) + "/platform/image/fixtures/" + name; }
-
-std::vector<unsigned char> Bytes(const std::string& path) {
-    std::vector<unsigned char> b;
-    kv::gfx::ReadWholeFile(CString(path), b);
-    return b;
-}
-
-bool Near(RGBQUAD q, int r, int g, int b, int tol) {
-    return std::abs(q.rgbRed - r) <= tol && std::abs(q.rgbGreen - g) <= tol && std::abs(q.rgbBlue - b) <= tol;
-}
+using kv::image::test::Bytes;
+using kv::image::test::Fixture;
+using kv::image::test::Near;
 
 struct FormatCase {
     const char* file;

@@ -1,8 +1,16 @@
-// libFuzzer target: every picture reader of the image toolkit, on any bytes.
+// libFuzzer target: every picture reader of the image toolkit, on any bytes. The first byte chooses
+// the format code: 0 detect, then BMP, GIF, JPEG, PNG, ICO, TIFF, TGA, PCX, WMF, JPEG-2000, MNG.
 #include "platform/image/CxImage.h"
 
 #include <cstddef>
 #include <cstdint>
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // Metafiles render in a child, as in the program; a child that dies of anything but its own
+    // limits ends the run, so that its report (on the shared stderr) is a finding, not a failed load.
+    kv::image::SetMetafileChildFailuresFatal(true);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The first byte chooses the format code to ask for (0 detects it); the rest is the file.
