@@ -45,7 +45,8 @@ BOOL GraphicsLibrary::Load(const CString& path, const CStringList& exclusions, C
         return FALSE;
     }
     const XmlNodeList records = m_catalogue.SelectNodes(u"//image");
-    if (static_cast<int>(records.size()) < kPoolCatalogueLimit && m_catalogue.GetRoot().GetName() == u"images") {
+    if (static_cast<int>(records.size()) < kPoolCatalogueLimit &&
+        m_catalogue.GetRoot().GetName() == u"images") {
         for (std::size_t i = 0; i < records.size() && i < static_cast<std::size_t>(kPoolSize); ++i) {
             const CString file = FileOf(records[i]);
             if (!file.IsEmpty()) {
@@ -79,7 +80,8 @@ CString GraphicsLibrary::TypeClause() const {
     return clause;
 }
 
-CString GraphicsLibrary::BuildImageXPath(const CStringList& words, int first, int count, const CString* category) const {
+CString GraphicsLibrary::BuildImageXPath(const CStringList& words, int first, int count,
+                                         const CString* category) const {
     CString query = u"//image[((";
     const std::vector<CString> all = ToVector(words);
     for (int i = first; i < first + count && i < static_cast<int>(all.size()); ++i) {
@@ -119,7 +121,8 @@ void GraphicsLibrary::TakeImage(const CString& file) {
     }
 }
 
-int GraphicsLibrary::SearchKeywords(const CStringList& words, const CString* category, CString& file, CString& match) {
+int GraphicsLibrary::SearchKeywords(const CStringList& words, const CString* category, CString& file,
+                                    CString& match) {
     const std::vector<CString> all = ToVector(words);
     const int total = static_cast<int>(all.size());
     CStringList fresh;
@@ -188,8 +191,8 @@ int GraphicsLibrary::FindImage(const CString& text, CString& file, CString& matc
             return 1;
         }
     }
-    const bool found = (m_prioritiseCategories && PickFromSelectedCategories(file)) || PickFromEnabledTypes(file) ||
-                       PickAnyImage(file);
+    const bool found = (m_prioritiseCategories && PickFromSelectedCategories(file)) ||
+                       PickFromEnabledTypes(file) || PickAnyImage(file);
     if (!found) {
         return 0;
     }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -55,8 +56,8 @@ TEST(SearchWords, CutFoldAndAddAmericanSpellings) {
 
 // A catalogue of 50 records: ten subjects in five types and categories.
 std::string Catalogue(int records = 50) {
-    static const char* subjects[] = {"tree", "river", "mountain", "city", "school", "teacher", "colour", "computer",
-                                     "ocean", "bridge"};
+    static const char* subjects[] = {"tree",    "river",  "mountain", "city",  "school",
+                                     "teacher", "colour", "computer", "ocean", "bridge"};
     static const char* types[] = {"Stock Photo - color", "Stock Photo - b&amp;w", "Vector", "Photo Object"};
     static const char* categories[] = {"Nature", "People", "Business", "Education", "O'Brien's \"Best\""};
     std::string xml = "<?xml version=\"1.0\"?>\n<images>\n";
@@ -96,11 +97,13 @@ TEST_F(GraphicsLibraryTest, QueriesQuoteTheirTextsAndAdmitTheSetTypes) {
     const CString category(u"O'Brien's \"Best\"");
     lib.SetUseVectors(TRUE);
     lib.SetUseMonoPhotos(TRUE);
-    EXPECT_EQ(lib.BuildImageXPath(words, 0, 2, nullptr).ToUtf8(),
-              "//image[((contains(keywords, '[tree]') and contains(keywords, '[blue]'))) and (0 or contains(type, "
-              "'Stock Photo - b&w') or contains(type, 'Vector'))]");
+    EXPECT_EQ(
+        lib.BuildImageXPath(words, 0, 2, nullptr).ToUtf8(),
+        "//image[((contains(keywords, '[tree]') and contains(keywords, '[blue]'))) and (0 or contains(type, "
+        "'Stock Photo - b&w') or contains(type, 'Vector'))]");
     const std::string withCategory = lib.BuildImageXPath(words, 1, 2, &category).ToUtf8();
-    EXPECT_NE(withCategory.find("contains(keywords, '[blue]'))) and contains(category, concat("), std::string::npos)
+    EXPECT_NE(withCategory.find("contains(keywords, '[blue]'))) and contains(category, concat("),
+              std::string::npos)
         << withCategory;
     // The quoted category selects exactly its records.
     LoadAll(lib);
@@ -124,7 +127,8 @@ TEST_F(GraphicsLibraryTest, SearchesReturnFreshPicturesUntilTheMatchesRunOut) {
         got.push_back(file.ToUtf8());
         EXPECT_EQ(match.ToUtf8(), "tree,");
     }
-    EXPECT_EQ(got, (std::vector<std::string>{"pic0.jpg", "pic10.jpg", "pic20.jpg", "pic30.jpg", "pic40.jpg"}));
+    EXPECT_EQ(got,
+              (std::vector<std::string>{"pic0.jpg", "pic10.jpg", "pic20.jpg", "pic30.jpg", "pic40.jpg"}));
     // Every match used: a fallback picks a fresh picture of another subject.
     ASSERT_EQ(lib.FindImage(u"tree", file, match), 1);
     EXPECT_EQ(match.ToUtf8(), "Random");
@@ -214,7 +218,8 @@ TEST_F(GraphicsLibraryTest, TheFallbackPoolTakesSmallCataloguesOnly) {
         kvtest::TempDir dir;
         kv::GraphicsLibrary lib;
         CStringList used;
-        ASSERT_TRUE(lib.Load(CString::FromUtf8(dir.Write("images.xml", Catalogue(records))), m_exclusions, &used));
+        ASSERT_TRUE(
+            lib.Load(CString::FromUtf8(dir.Write("images.xml", Catalogue(records))), m_exclusions, &used));
         EXPECT_EQ(lib.FallbackPool().GetCount(), pool) << records;
     }
 }
@@ -231,4 +236,60 @@ TEST_F(GraphicsLibraryTest, AMissingCatalogueSaysSoAndStaysUnloaded) {
     EXPECT_EQ(lib.FindImage(u"tree", file, match), -1);
 }
 
+} // namespace
+
+namespace {
+// The installed library: every category offers pictures of the admitted types, and every file
+// the catalogue names lies in its type's folder.
+TEST(ShippedGraphicsLibrary, EveryCategoryFindsPicturesThatExist) {
+    const std::string root = std::string(KV_DATA_DIR) + "/Library/";
+    kv::GraphicsLibrary lib;
+    CStringList exclusions, used;
+    ASSERT_TRUE(lib.Load(CString::FromUtf8(root + "images.xml"), exclusions, &used));
+    lib.SetUseColourPhotos(TRUE);
+    lib.SetUseMonoPhotos(TRUE);
+    lib.SetUsePhotoObjects(TRUE);
+    lib.SetUseVectors(TRUE);
+    kv::XmlDocument doc;
+    ASSERT_TRUE(doc.Load(CString::FromUtf8(root + "images.xml")));
+    const std::pair<const char*, const char*> folders[] = {{"Stock Photo - color", "Stock Photo - color/"},
+                                                           {"Stock Photo - b&w", "Stock Photo - b&w/"},
+                                                           {"Vector", "Vector/"},
+                                                           {"Photo Object", "Photo_Objects/image_JPG/"}};
+    std::set<std::string> categories;
+    for (const kv::XmlNode& record : doc.SelectNodes(u"//image")) {
+        const std::string file = record.GetFirstChild(u"file").GetText().ToUtf8();
+        const std::string type = record.GetFirstChild(u"type").GetText().ToUtf8();
+        categories.insert(record.GetFirstChild(u"category").GetText().ToUtf8());
+        bool found = false;
+        for (const auto& [name, folder] : folders) {
+            if (type == name) {
+                found = std::filesystem::is_regular_file(root + folder + file);
+                if (type == "Photo Object") {
+                    std::string mask = file.substr(0, file.rfind('.')) + ".png";
+                    EXPECT_TRUE(std::filesystem::is_regular_file(root + "Photo_Objects/mask/" + mask))
+                        << mask;
+                }
+            }
+        }
+        EXPECT_TRUE(found) << type << " " << file;
+    }
+    EXPECT_EQ(categories.size(), 20u);
+    lib.SetPrioritiseCategories(TRUE);
+    for (const std::string& category : categories) {
+        CStringList selected;
+        selected.AddTail(CString::FromUtf8(category));
+        lib.SetCategoryLists(&selected, nullptr);
+        CString file;
+        EXPECT_TRUE(lib.PickFromSelectedCategories(file)) << category;
+    }
+    // Words an importer meets find pictures by their keywords.
+    lib.SetPrioritiseCategories(FALSE);
+    for (const char* text :
+         {"Our school teacher", "The colour of the ocean", "A business meeting", "Safety at work"}) {
+        CString file, match;
+        ASSERT_EQ(lib.FindImage(CString(text), file, match), 1) << text;
+        EXPECT_NE(match, CString(u"Random")) << text;
+    }
+}
 } // namespace
