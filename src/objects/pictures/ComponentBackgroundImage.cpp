@@ -140,7 +140,7 @@ void CComponentBackgroundImage::CreateFilledImage(COLORREF fill, BOOL frame, con
         const kv::PictureCourseOptions course = kv::CurrentPictureOptions();
         m_picture.DrawStringEx(rightAligned ? w - 5 : 0, h - 2,
                                kv::CaptionText(text, course.FontName,
-                                               kv::FontHeightForPoints(course.FontSizePoints), 400,
+                                               kv::CaptionFontHeight(course.FontSizePoints), 400,
                                                kv::CaptionCharset(238), rightAligned ? DT_RIGHT : DT_LEFT));
     }
     m_display.Reset(m_picture.MakeBitmap());

@@ -67,7 +67,7 @@ void CComponentComposeImage::RenderComposite(COLORREF fill, BOOL frame, const CS
         const float s = kv::GetMaxScale();
         const long at = static_cast<long>(25 * s);
         picture.DrawStringEx(at, at,
-                             kv::CaptionText(text, u"Arial", kv::FontHeightForPoints(PlaceholderPoints(s)),
+                             kv::CaptionText(text, u"Arial", kv::CaptionFontHeight(PlaceholderPoints(s)),
                                              400, kv::CaptionCharset(238), DT_LEFT));
     }
     m_picture = picture;

@@ -177,7 +177,7 @@ HBITMAP CComponentImage::MakeDisplayBitmap() {
     const long middleX = static_cast<long>(picture.GetWidth()) / 2;
     const long middleY = static_cast<long>(picture.GetHeight()) / 2;
     const BYTE charset = kv::CaptionCharset(238);
-    const int height = kv::FontHeightForPoints(16);
+    const int height = kv::CaptionFontHeight(16);
     picture.DrawStringEx(middleX, middleY - 40,
                          kv::CaptionText(u"Image Placeholder", u"Arial", height, 400, charset, DT_CENTER));
     picture.DrawStringEx(middleX, middleY,

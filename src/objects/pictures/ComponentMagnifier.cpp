@@ -30,7 +30,7 @@ void CComponentMagnifier::UpdateImage(COLORREF colour, BOOL frame) {
     const float s = kv::GetHeightScale();
     const kv::PictureCourseOptions course = kv::CurrentPictureOptions();
     const int points = static_cast<int>(14 * kv::GetMaxScale());
-    const int height = kv::FontHeightForPoints(points);
+    const int height = kv::CaptionFontHeight(points);
     const BYTE charset = kv::CaptionCharset(238);
     const long x = w / 2;
     const long y = h / 2;

@@ -43,7 +43,7 @@ void PaintBitmap(CDC* dc, HBITMAP bitmap, const RECT& at) {
     memory.SelectObject(old);
 }
 
-int FontHeightForPoints(int points) {
+int CaptionFontHeight(int points) {
     return -(points * kScreenPixelsPerInch / 72);
 }
 

@@ -34,7 +34,7 @@ void PaintBitmap(CDC* dc, HBITMAP bitmap, const RECT& at);
 // Pixels per inch of the screen that captions are measured for.
 constexpr int kScreenPixelsPerInch = 96;
 // The font height of a size in points at the screen's resolution: -(points x 96 / 72).
-int FontHeightForPoints(int points);
+int CaptionFontHeight(int points);
 // The character set of caption fonts: the profile value lfCharSet of section TextTool.
 BYTE CaptionCharset(int defaultValue);
 
