@@ -73,8 +73,17 @@ BOOL CComponentTextbox::InsertLink(const CString& text, int position, int kind, 
     if (text.IsEmpty() || position < 0 || position + text.GetLength() > m_edit.GetTextLength()) {
         return FALSE;
     }
-    const CURLLink values(text, -1, position, kind, targetScreenId, address, popup, isScript, useDefaultSize,
-                          popupHeight, popupWidth, title);
+    // Field by field: the record's constructors live with the document.
+    CURLLink values;
+    values.Kind = kind;
+    values.TargetScreenId = targetScreenId;
+    values.Address = address;
+    values.Popup = popup;
+    values.IsScript = isScript;
+    values.UseDefaultSize = useDefaultSize;
+    values.PopupHeight = popupHeight;
+    values.PopupWidth = popupWidth;
+    values.Title = title;
     return Markup().InsertLink(text, position, values) ? TRUE : FALSE;
 }
 
