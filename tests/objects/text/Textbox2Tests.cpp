@@ -1,0 +1,241 @@
+// The text box on the rich-text control: its record's versions, its content forms, its links
+// made from stored records, and classic text boxes turned into it on loading.
+#include "RecordBytes.h"
+
+#include "document/KestrovaDoc.h"
+#include "document/MetaMPage.h"
+#include "objects/ComponentTypes.h"
+#include "objects/text/ComponentTable.h"
+#include "objects/text/ComponentTextbox.h"
+#include "objects/text/ComponentTextbox2.h"
+#include "objects/text/TextFormatting.h"
+#include "platform/base/ArchiveException.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+using Control = kv::rtf::RichTextControl;
+
+TEST(Textbox2, RecordFieldsFollowTheVersionRead) {
+    struct Case {
+        int version;
+        bool bubble;
+        bool singleEffect;
+        bool corners;
+    } cases[] = {{10000071, false, false, false}, {10000073, true, false, false}, {10000076, true, true, true}};
+    for (const Case& c : cases) {
+        const std::string bytes = kvtest::Bytes([&c](CArchive& ar) {
+            ar << 38u << RECT{0, 100, 300, 200} << CString(u"tb2.rtf") << CString(u"{\\rtf1 Hello}") << 0u << 0u;
+            for (int i = 0; i < 10; ++i) {
+                ar << static_cast<unsigned int>(i + 1);
+            }
+            ar << CString(u"dotted") << 1u << 30u;
+            if (c.bubble) {
+                ar << 1u << 5u;
+                for (unsigned int s : {10u, 11u, 14u, 15u, 12u, 13u, 16u, 17u}) {  // b0 b1 b4 b5 b2 b3 b6 b7
+                    ar << s;
+                }
+            }
+            if (c.singleEffect) {
+                ar << 4.0f << 2.0f << 1u << 7u << 99u << 99u << 99u << 3u;
+            }
+            if (c.corners) {
+                ar << static_cast<unsigned char>(1) << 6u << 7u << 8u << 9u << 10u;
+            }
+        });
+        auto box = kvtest::Load<CComponentTextbox2>(bytes, c.version);
+        SCOPED_TRACE(c.version);
+        EXPECT_EQ(kv::VisibleText(box->GetControl()), CString(u"Hello"));
+        EXPECT_EQ(box->Frame().borderStyle, CString(u"dotted"));
+        EXPECT_EQ(box->Frame().transparency, 30);
+        EXPECT_EQ(box->GetSpeechBubble() != 0, c.bubble);
+        EXPECT_EQ(box->GetBubbleShape(), c.bubble ? 5 : 0);
+        EXPECT_EQ(box->GetBubbleSizes()[4], c.bubble ? 14 : 0);
+        EXPECT_EQ(box->GetBubbleSizes()[2], c.bubble ? 12 : 0);
+        const kv::TextEffect expected = c.singleEffect ? kv::TextEffect{7, 3, 4.0f, 2.0f} : kv::TextEffect{};
+        EXPECT_EQ(box->Effects().records[0], expected);
+        EXPECT_EQ(box->Effects().clickStarts != 0, c.singleEffect);
+        EXPECT_EQ(box->Corners().rounded != 0, c.corners);
+        EXPECT_EQ(box->GetRect(), CRect(0, 100, 300, 200));
+    }
+}
+
+TEST(Textbox2, StoredTextIsRtfOnlyWhenItBeginsWithTheRtfWord) {
+    CComponentTextbox2 box(nullptr);
+    box.SetContent(u"{\\RTF1\\ansi Capital}");
+    EXPECT_FALSE(box.GetControl().IsForeignContent());
+    EXPECT_EQ(kv::VisibleText(box.GetControl()), CString(u"Capital"));
+
+    // Content in a form that is not ours is kept byte for byte and written back unchanged.
+    const CString foreign(u"\x01\x02TX-other\xFF\x80 body");
+    CComponentTextbox2 other(nullptr);
+    other.SetContent(foreign);
+    EXPECT_TRUE(other.GetControl().IsForeignContent());
+    EXPECT_EQ(other.GetContent(), foreign);
+    const std::string bytes = kvtest::Store(other);
+    auto loaded = kvtest::Load<CComponentTextbox2>(bytes, kv::kCourseFileVersion);
+    EXPECT_EQ(loaded->GetContent(), foreign);
+    EXPECT_EQ(kvtest::Store(*loaded), bytes);
+}
+
+TEST(Textbox2, CurrentRecordRoundTripsByteForByte) {
+    CComponentTextbox2 box(nullptr);
+    box.SetDefaultFont(u"Arial", 12, 0);
+    box.SetRtfFile(u"tb4.rtf");
+    box.SetContent(u"{\\rtf1\\ansi {\\b Bold} and plain\\par second}");
+    box.SetSpeechBubble(TRUE, 6);
+    const int sizes[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    box.SetBubbleSizes(sizes);
+    box.Effects().records[3] = {6, 2, 1.5f, 0.5f};
+    box.Corners() = {TRUE, {1, 2, 3, 4, 5}};
+    box.Frame().backgroundOn = TRUE;
+    box.SetPosition(CRect(5, 6, 300, 400), TRUE);
+    const std::string bytes = kvtest::Store(box);
+    auto loaded = kvtest::Load<CComponentTextbox2>(bytes, kv::kCourseFileVersion);
+    EXPECT_EQ(kv::VisibleText(loaded->GetControl()), CString(u"Bold and plain\r\nsecond"));
+    EXPECT_EQ(loaded->GetBubbleShape(), 6);
+    EXPECT_EQ(loaded->GetBubbleSizes()[7], 8);
+    EXPECT_EQ(loaded->Effects(), box.Effects());
+    EXPECT_EQ(loaded->Corners(), box.Corners());
+    EXPECT_EQ(loaded->Frame(), box.Frame());
+    EXPECT_EQ(kvtest::Store(*loaded), bytes);
+}
+
+TEST(Textbox2, ImportedFontSizeIsSevenTenthsTruncated) {
+    struct Case {
+        int size;
+        int applied;
+    } cases[] = {{14, 9}, {15, 10}, {10, 7}};
+    for (const Case& c : cases) {
+        CComponentTextbox2 box(nullptr);
+        box.SetDefaultFontImported(u"Arial", c.size, 0);
+        EXPECT_EQ(box.GetControl().GetStory().DefaultCharFormat().size, c.applied * 20) << c.size;
+    }
+}
+
+TEST(Textbox2, RenumberLinksWithoutLinksChangesNothing) {
+    CComponentTextbox2 box(nullptr);
+    box.SetContent(u"{\\rtf1 Text}");
+    box.RenumberLinks(FALSE);
+    EXPECT_EQ(box.GetNextLinkNumber(), 0);
+    EXPECT_TRUE(box.GetControl().GetStory().Fields().empty());
+}
+
+CMetaMPage* NewScreen() {
+    return new CMetaMPage(1, u"Screen", CString(), CString(), 0, u"1", 2, -1);
+}
+
+void DeleteScreens(CScreenList& list) {
+    while (!list.IsEmpty()) {
+        delete list.RemoveHead();
+    }
+}
+
+std::vector<CComponentBase*> ObjectsOf(CMetaMPage* screen) {
+    std::vector<CComponentBase*> out;
+    for (POSITION p = screen->Components.GetHeadPosition(); p != nullptr;) {
+        out.push_back(screen->Components.GetNext(p));
+    }
+    return out;
+}
+
+// A classic text box with a bold word, a link, effects, corners and a frame, then a table.
+std::string LegacyScreenBytes() {
+    CKestrovaDoc doc;
+    doc.KeepClassicTextboxes = TRUE;
+    CScreenList list;
+    CMetaMPage* screen = NewScreen();
+    list.AddTail(screen);
+    auto* box = new CComponentTextbox(nullptr);
+    box->SetDefaultFont(u"Arial", 12, 0);
+    box->SetRtfFile(u"tb1.rtf");
+    box->GetEdit().SetWindowText(u"Visit our site today");
+    CHARFORMAT2 bold;
+    bold.dwMask = CFM_BOLD;
+    bold.dwEffects = CFE_BOLD;
+    box->GetEdit().SetSel(0, 5);
+    box->GetEdit().SetSelectionCharFormat(bold);
+    EXPECT_TRUE(box->InsertLink(u"site", 10, 0, -1, u"http://example.org", FALSE, FALSE, FALSE, 100, 250, u"Our site"));
+    box->Frame().borderStyle = u"solid";
+    box->Frame().border[2] = 4;
+    box->Effects().records[0] = {6, 1, 2.0f, 0.5f};
+    box->Effects().records[1] = {7, 0, 1.0f, 3.0f};
+    box->Corners() = {TRUE, {8, 1, 2, 3, 4}};
+    box->SetPosition(CRect(10, 70, 400, 200), TRUE);
+    EXPECT_TRUE(screen->AddComponent(box));
+    auto* table = new CComponentTable(nullptr, 1, 2, 1, 1, 1, RGB(255, 255, 255), u"Sum", 0, FALSE,
+                                      RGB(255, 255, 255), FALSE, 0, 0);
+    table->SetCellText(u"after", 0, 1);
+    EXPECT_TRUE(screen->AddComponent(table));
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        doc.SaveScreenList(list, ar);
+    }
+    DeleteScreens(list);
+    return file.Bytes();
+}
+
+TEST(Textbox2, ClassicRecordLoadsIntoTheControlWhenLegacyBoxesAreNotPreferred) {
+    const std::string bytes = LegacyScreenBytes();
+    CKestrovaDoc doc;
+    doc.KeepClassicTextboxes = FALSE;
+    CScreenList list;
+    CMemFile file(bytes);
+    {
+        CArchive ar(&file, CArchive::load);
+        doc.LoadScreenList(list, ar, 1, TRUE);
+    }
+    ASSERT_EQ(list.GetCount(), 1);
+    const std::vector<CComponentBase*> objects = ObjectsOf(list.GetHead());
+    ASSERT_EQ(objects.size(), 2u);
+
+    auto* box = dynamic_cast<CComponentTextbox2*>(objects[0]);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->GetType(), kv::kTextbox2);
+    const Control& control = box->GetControl();
+    EXPECT_EQ(kv::VisibleText(control), CString(u"Visit our site today"));
+    EXPECT_TRUE(control.GetStory().CharFormatAt(0).bold);
+    EXPECT_FALSE(control.GetStory().CharFormatAt(6).bold);
+    ASSERT_EQ(box->GetLinks().size(), 1u);
+    EXPECT_EQ(box->GetLinks()[0]->Text, CString(u"site"));
+    ASSERT_EQ(control.GetStory().Fields().size(), 1u);
+    const kv::rtf::Field& field = control.GetStory().Fields()[0];
+    EXPECT_EQ(control.GetTextRange(field.start, field.end), CString(u"site"));
+    EXPECT_EQ(field.kind, 2);
+    EXPECT_EQ(field.data[0], CString(u"^Uhttp://example.org^TOur site"));
+    EXPECT_TRUE(control.GetStory().CharFormatAt(field.start).underline);
+    EXPECT_EQ(box->Frame().borderStyle, CString(u"solid"));
+    EXPECT_EQ(box->Frame().border[2], 4);
+    EXPECT_EQ(box->Effects().records[1], (kv::TextEffect{7, 0, 1.0f, 3.0f}));
+    EXPECT_EQ(box->Corners().radii[0], 8);
+    EXPECT_EQ(box->GetRect(), CRect(10, 70, 400, 200));
+
+    auto* table = dynamic_cast<CComponentTable*>(objects[1]);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(kv::VisibleText(table->GetCell(0, 1)->Edit()), CString(u"after"));
+    EXPECT_EQ(table->GetSummary(), CString(u"Sum"));
+    DeleteScreens(list);
+}
+
+TEST(Textbox2, ClassicRecordStaysClassicWhenLegacyBoxesArePreferred) {
+    const std::string bytes = LegacyScreenBytes();
+    CKestrovaDoc doc;
+    doc.KeepClassicTextboxes = TRUE;
+    CScreenList list;
+    CMemFile file(bytes);
+    {
+        CArchive ar(&file, CArchive::load);
+        doc.LoadScreenList(list, ar, 1, TRUE);
+    }
+    ASSERT_EQ(list.GetCount(), 1);
+    const std::vector<CComponentBase*> objects = ObjectsOf(list.GetHead());
+    ASSERT_EQ(objects.size(), 2u);
+    auto* box = dynamic_cast<CComponentTextbox*>(objects[0]);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(kv::VisibleText(box->GetEdit()), CString(u"Visit our site today"));
+    ASSERT_NE(box->FindLink(2), nullptr);
+    EXPECT_EQ(box->FindLink(2)->TextPosition, 16);
+    DeleteScreens(list);
+}
+} // namespace
