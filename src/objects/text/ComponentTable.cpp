@@ -180,7 +180,8 @@ void CComponentTable::SerializeComponent(CArchive& ar) {
     }
 
     const int v = m_nVersionRead;
-    LoadRect(ar, kv::MovesDownInOldFiles(kv::kTable));
+    // Tables of files older than the layout change move down with the text boxes around them.
+    LoadRect(ar, true);
     ar >> m_cellFileBase;
     const unsigned int rows = kv::ReadBoundedCount(ar, 1, kMaxCells);
     const unsigned int columns = kv::ReadBoundedCount(ar, 1, kMaxCells);
