@@ -6,8 +6,14 @@
 #include "platform/base/File.h"
 
 #include <functional>
+#include <ostream>
 #include <memory>
 #include <string>
+
+// Test failures show strings as text.
+inline void PrintTo(const CString& s, std::ostream* os) {
+    *os << '"' << s.ToUtf8() << '"';
+}
 
 namespace kvtest {
 inline std::string Store(CComponentBase& c) {
