@@ -170,7 +170,7 @@ void CComponentTable::SerializeComponent(CArchive& ar) {
             ar << p;
         }
         for (auto& cell : m_cells) {
-            ar << cell->Edit().GetRTF();
+            ar << kv::RtfOf(cell->Edit());
         }
         for (auto& cell : m_cells) {
             cell->Markup().ExportLinks();

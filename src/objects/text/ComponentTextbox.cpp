@@ -48,7 +48,7 @@ void CComponentTextbox::SetAlignmentByName(const CString& name) {
 }
 
 CString CComponentTextbox::GetRtf() {
-    return m_edit.GetRTF();
+    return kv::RtfOf(m_edit);
 }
 
 void CComponentTextbox::SetRtf(const CString& rtf) {

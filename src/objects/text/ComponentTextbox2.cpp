@@ -73,7 +73,7 @@ void CComponentTextbox2::DecreaseIndent() {
 }
 
 CString CComponentTextbox2::GetContent() const {
-    return m_control.GetContent(kv::rtf::RichTextControl::kFormatNative, false);
+    return kv::NativeContentOf(m_control);
 }
 
 void CComponentTextbox2::SetContent(const CString& content) {
@@ -82,7 +82,7 @@ void CComponentTextbox2::SetContent(const CString& content) {
 }
 
 CString CComponentTextbox2::GetRtf() {
-    return m_control.GetContent(kv::rtf::RichTextControl::kFormatRtf, false);
+    return kv::RtfOf(m_control);
 }
 
 BOOL CComponentTextbox2::IsTextEmpty() {

@@ -1,5 +1,7 @@
 #include "objects/text/TextFormatting.h"
 
+#include "platform/rtf/RtfWriter.h"
+
 #include <algorithm>
 
 namespace kv {
@@ -25,6 +27,44 @@ void ApplyAlignment(rtf::RichEditModel& edit, int alignment) {
     pf.dwMask = PFM_ALIGNMENT;
     pf.wAlignment = static_cast<WORD>(alignment);
     edit.SetParaFormat(pf);
+}
+
+namespace {
+bool NeedsAutomaticColours(const rtf::Story& story) {
+    const rtf::CharFormat& f = story.DefaultCharFormat();
+    return story.Length() == 0 && (!f.autoColor || !f.autoBackColor);
+}
+
+std::string WritableRtf(const rtf::Story& story) {
+    if (!NeedsAutomaticColours(story)) {
+        return rtf::WriteRtf(story);
+    }
+    rtf::Story copy = story;
+    rtf::CharFormat f = copy.DefaultCharFormat();
+    f.autoColor = true;
+    f.autoBackColor = true;
+    copy.SetDefaultCharFormat(f);
+    return rtf::WriteRtf(copy);
+}
+} // namespace
+
+CString RtfOf(const rtf::RichEditModel& edit) {
+    if (!NeedsAutomaticColours(edit.GetStory())) {
+        return edit.GetRTF();
+    }
+    return CString::FromUtf8(WritableRtf(edit.GetStory()));
+}
+
+CString NativeContentOf(const rtf::RichTextControl& control) {
+    if (control.IsForeignContent() || !NeedsAutomaticColours(control.GetStory())) {
+        return control.GetContent(rtf::RichTextControl::kFormatNative, false);
+    }
+    const std::string bytes = rtf::RichTextControl::kNativePrefix + WritableRtf(control.GetStory());
+    std::u16string out;
+    for (unsigned char b : bytes) {
+        out += static_cast<char16_t>(b);
+    }
+    return CString(out);
 }
 
 CString VisibleText(const rtf::RichEditModel& edit) {
