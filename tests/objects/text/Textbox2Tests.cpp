@@ -10,6 +10,7 @@
 #include "objects/text/ComponentTextbox2.h"
 #include "objects/text/TextFormatting.h"
 #include "platform/base/ArchiveException.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,41 @@ TEST(Textbox2, RenumberLinksWithoutLinksChangesNothing) {
     box.RenumberLinks(FALSE);
     EXPECT_EQ(box.GetNextLinkNumber(), 0);
     EXPECT_TRUE(box.GetControl().GetStory().Fields().empty());
+}
+
+TEST(Textbox2, StoringCopiesPicturesIntoTheCourseImagesFolder) {
+    kvtest::TempDir dir;
+    const std::string picture = kvtest::ReadBytes(KV_TEST_SOURCE_DIR "/platform/image/fixtures/sample.png");
+    ASSERT_FALSE(picture.empty());
+    const std::string source = dir.Write("outside/Photo.PNG", picture);
+    CMetaMPage screen(4, u"Screen", CString(), CString(), 0, u"3_2", 2, -1);
+    auto* box = new CComponentTextbox2(nullptr);
+    screen.AddComponent(box);
+    box->SetContent(u"{\\rtf1 Picture: }");
+    const int id = box->GetControl().InsertPicture(CString(source), 9, 1, 0, 0, 100, 100, 3, 40, 40, 40, 40);
+    ASSERT_NE(id, 0);
+
+    CMemFile file;
+    file.SetFilePath(CString(dir / "course.ksv"));
+    {
+        CArchive ar(&file, CArchive::store);
+        box->SerializeComponent(ar);
+    }
+    const std::string target = dir / CString::Formatted(u"course/images/3_2_%d.PNG", id).ToUtf8();
+    EXPECT_EQ(kvtest::ReadBytes(target), picture);
+    box->GetControl().SetCurrentObjectId(id);
+    EXPECT_EQ(box->GetControl().GetObjectFileName(), CString(target));
+    EXPECT_EQ(box->GetControl().GetObjectPlacement(3), 2);
+    // The stored content refers to the copy.
+    CMemFile in(file.Bytes());
+    CArchive ar(&in, CArchive::load);
+    unsigned int code = 0;
+    ar >> code;
+    CComponentTextbox2 loaded(nullptr);
+    loaded.SerializeComponent(ar);
+    const int loadedId = loaded.GetControl().NextObject(Control::kPictureKind, 0);
+    loaded.GetControl().SetCurrentObjectId(loadedId);
+    EXPECT_EQ(loaded.GetControl().GetObjectFileName(), CString(target));
 }
 
 CMetaMPage* NewScreen() {
