@@ -5,6 +5,9 @@
 #include "platform/base/Archive.h"
 #include "platform/base/File.h"
 
+#include <algorithm>
+#include <limits>
+
 IMPLEMENT_DYNAMIC(CComponentBase, CObject)
 
 CComponentBase::CComponentBase(int typeCode) : m_nType(typeCode) {}
@@ -56,8 +59,10 @@ void CComponentBase::LoadRect(CArchive& ar, bool sixtyPixelRule) {
     RECT r;
     ar >> r;
     if (sixtyPixelRule && m_nVersionRead < kv::kLayoutChangeVersion) {
-        r.top += 60;
-        r.bottom += 60;
+        // A damaged rectangle near the largest coordinate stays there instead of overflowing.
+        auto down = [](LONG v) { return static_cast<LONG>(std::min<long long>(v + 60LL, std::numeric_limits<LONG>::max())); };
+        r.top = down(r.top);
+        r.bottom = down(r.bottom);
     }
     m_rect = r;
 }

@@ -202,3 +202,15 @@ TEST(Table, CloneCopiesLayoutAndTextsButNotLinksOrSplitters) {
     EXPECT_TRUE(copy->GetSplitterPositions().empty());
 }
 } // namespace
+
+namespace {
+TEST(Table, ARectangleAtTheLargestCoordinateOfAnOldFileStaysInRange) {
+    const std::string bytes = kvtest::Bytes([](CArchive& ar) {
+        ar << 16u << RECT{0, 0x7FFFFFF0, 10, 0x7FFFFFFF} << CString(u"t1") << 0u << 0u << 1u;
+        ar.WriteCount(0);
+    });
+    auto table = kvtest::Load<CComponentTable>(bytes, 10000038);
+    EXPECT_EQ(table->GetRect().top, 0x7FFFFFFF);
+    EXPECT_EQ(table->GetRect().bottom, 0x7FFFFFFF);
+}
+} // namespace
