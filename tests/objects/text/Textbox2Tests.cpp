@@ -157,6 +157,82 @@ TEST(Textbox2, StoringCopiesPicturesIntoTheCourseImagesFolder) {
     EXPECT_EQ(loaded.GetControl().GetObjectFileName(), CString(target));
 }
 
+TEST(Textbox2, LinksOfAnOldClassicRecordAreFoundAlthoughItsTextHadNoMarkers) {
+    // Version 10000036: links without numbers, positions counted in a text without markers.
+    const std::string bytes = kvtest::Bytes([](CArchive& ar) {
+        ar << 6u << RECT{10, 20, 200, 100} << CString(u"tb3.rtf") << 2u;
+        for (auto [text, position] : {std::pair{u"here", 3u}, std::pair{u"there", 12u}}) {
+            ar << CString(text) << position << 0u << 0xFFFFFFFFu << CString(u"http://x.org") << 0u << 1u << 100u
+               << 250u;
+        }
+        ar << 0u;
+    });
+    CMemFile file(bytes);
+    CArchive ar(&file, CArchive::load);
+    unsigned int code = 0;
+    ar >> code;
+    CComponentTextbox2 box(nullptr);
+    box.SetVersionRead(10000036);
+    box.SetReadsClassicRecord(TRUE);
+    box.SerializeComponent(ar);
+    box.SetRtf(u"{\\rtf1 Go here and there}");
+    box.RenumberLinks(FALSE);
+
+    ASSERT_EQ(box.GetLinks().size(), 2u);
+    EXPECT_EQ(box.GetLinks()[0]->Number, 0);
+    EXPECT_EQ(box.GetLinks()[1]->Number, 1);
+    EXPECT_EQ(box.GetNextLinkNumber(), 3);
+    const std::vector<kv::rtf::Field>& fields = box.GetControl().GetStory().Fields();
+    ASSERT_EQ(fields.size(), 2u);
+    EXPECT_EQ(box.GetControl().GetTextRange(fields[0].start, fields[0].end), CString(u"here"));
+    EXPECT_EQ(box.GetControl().GetTextRange(fields[1].start, fields[1].end), CString(u"there"));
+    EXPECT_EQ(fields[1].data[0], CString(u"^Uhttp://x.org^T"));
+}
+
+struct OldCourseCase {
+    BOOL keepClassic;
+    int expectedType;
+};
+
+// A screen of version 1000003 with a classic text box whose text is in the project's Rtfs folder.
+TEST(Textbox2, CoursesOlderThanInlineTextsReadTheTextBoxFile) {
+    for (const OldCourseCase& c : {OldCourseCase{TRUE, kv::kTextbox}, OldCourseCase{FALSE, kv::kTextbox2}}) {
+        kvtest::TempDir dir;
+        dir.Write("course/Rtfs/tb5.rtf", "{\\rtf1\\ansi Old {\\b text}}");
+        const std::string bytes = kvtest::Bytes([](CArchive& ar) {
+            ar << 1 << CString(u"Old screen") << CString() << CString() << 0 << CString(u"1") << 2;
+            ar << 1u << 6u << RECT{0, 0, 100, 50} << CString(u"tb5.rtf") << 0u;
+        });
+        CKestrovaDoc doc;
+        doc.KeepClassicTextboxes = c.keepClassic;
+        doc.FileVersion = 1000003;
+        CScreenList list;
+        CMemFile file(bytes);
+        file.SetFilePath(CString(dir / "course.ksv"));
+        {
+            CArchive ar(&file, CArchive::load);
+            doc.LoadScreenList(list, ar, 1, TRUE);
+        }
+        ASSERT_EQ(list.GetCount(), 1);
+        ASSERT_EQ(list.GetHead()->Components.GetCount(), 1);
+        CComponentBase* object = list.GetHead()->Components.GetHead();
+        EXPECT_EQ(object->GetType(), c.expectedType);
+        EXPECT_EQ(object->GetRect(), CRect(0, 60, 100, 110));
+        const kv::rtf::RichEditModel* edit = nullptr;
+        if (auto* box = dynamic_cast<CComponentTextbox*>(object)) {
+            edit = &box->GetEdit();
+        } else if (auto* box2 = dynamic_cast<CComponentTextbox2*>(object)) {
+            edit = &box2->GetControl();
+        }
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(kv::VisibleText(*edit), CString(u"Old text"));
+        EXPECT_TRUE(edit->GetStory().CharFormatAt(4).bold);
+        while (!list.IsEmpty()) {
+            delete list.RemoveHead();
+        }
+    }
+}
+
 CMetaMPage* NewScreen() {
     return new CMetaMPage(1, u"Screen", CString(), CString(), 0, u"1", 2, -1);
 }
