@@ -23,24 +23,16 @@ CComponentTable::CComponentTable(CScrollViewEx* canvas) : CComponentBase(kv::kTa
     BuildCells();
 }
 
-CComponentTable::CComponentTable(CScrollViewEx* canvas, int rows, int columns, int tableBorder, int cellBorder,
-                                 int cellPadding, COLORREF tableBackground, const CString& summary, int headerCells,
-                                 BOOL coloursOn, COLORREF headerBackground, BOOL borderAttribute,
-                                 COLORREF tableBorderColour, COLORREF cellBorderColour)
-    : CComponentBase(kv::kTable),
-      m_rows(std::max(0, rows)),
-      m_columns(std::max(0, columns)),
-      m_tableBorder(tableBorder),
-      m_cellPadding(cellPadding),
-      m_cellBorder(cellBorder),
-      m_tableBackground(tableBackground),
-      m_headerBackground(headerBackground),
-      m_tableBorderColour(tableBorderColour),
-      m_cellBorderColour(cellBorderColour),
-      m_coloursOn(coloursOn),
-      m_borderAttribute(borderAttribute),
-      m_headerCells(headerCells),
-      m_summary(summary),
+CComponentTable::CComponentTable(CScrollViewEx* canvas, int rows, int columns, int tableBorder,
+                                 int cellBorder, int cellPadding, COLORREF tableBackground,
+                                 const CString& summary, int headerCells, BOOL coloursOn,
+                                 COLORREF headerBackground, BOOL borderAttribute, COLORREF tableBorderColour,
+                                 COLORREF cellBorderColour)
+    : CComponentBase(kv::kTable), m_rows(std::max(0, rows)), m_columns(std::max(0, columns)),
+      m_tableBorder(tableBorder), m_cellPadding(cellPadding), m_cellBorder(cellBorder),
+      m_tableBackground(tableBackground), m_headerBackground(headerBackground),
+      m_tableBorderColour(tableBorderColour), m_cellBorderColour(cellBorderColour), m_coloursOn(coloursOn),
+      m_borderAttribute(borderAttribute), m_headerCells(headerCells), m_summary(summary),
       m_parentView(canvas) {
     if (static_cast<long long>(m_rows) * m_columns > kMaxCells) {
         m_rows = m_columns = 0;
@@ -110,7 +102,8 @@ void CComponentTable::SetCellText(const CString& text, int row, int column) {
     }
 }
 
-BOOL CComponentTable::InsertLink(int row, int column, const CString& text, int position, const CURLLink& values) {
+BOOL CComponentTable::InsertLink(int row, int column, const CString& text, int position,
+                                 const CURLLink& values) {
     CTableCell* cell = GetCell(row, column);
     if (cell == nullptr || text.IsEmpty() || position < 0 ||
         position + text.GetLength() > cell->Edit().GetTextLength()) {
@@ -124,9 +117,10 @@ void CComponentTable::UpdateData(BOOL /*fromWindow*/) {
 }
 
 CComponentBase* CComponentTable::Clone(BOOL samePosition) {
-    auto* copy = new CComponentTable(m_parentView, m_rows, m_columns, m_tableBorder, m_cellBorder, m_cellPadding,
-                                     m_tableBackground, m_summary, m_headerCells, m_coloursOn, m_headerBackground,
-                                     m_borderAttribute, m_tableBorderColour, m_cellBorderColour);
+    auto* copy =
+        new CComponentTable(m_parentView, m_rows, m_columns, m_tableBorder, m_cellBorder, m_cellPadding,
+                            m_tableBackground, m_summary, m_headerCells, m_coloursOn, m_headerBackground,
+                            m_borderAttribute, m_tableBorderColour, m_cellBorderColour);
     copy->SetDefaultFont(m_fontFace, m_fontSize, m_fontColour);
     copy->m_cellFileBase = m_cellFileBase;
     PlaceCopy(copy, samePosition);
@@ -161,8 +155,8 @@ void CComponentTable::SerializeComponent(CArchive& ar) {
         StoreFrame(ar);
         ar << m_cellFileBase << static_cast<unsigned int>(m_rows) << static_cast<unsigned int>(m_columns)
            << static_cast<unsigned int>(m_tableBorder) << static_cast<unsigned int>(m_cellBorder)
-           << static_cast<unsigned int>(m_cellPadding) << static_cast<unsigned int>(m_tableBackground) << m_summary
-           << static_cast<unsigned int>(m_headerCells) << static_cast<unsigned int>(m_coloursOn)
+           << static_cast<unsigned int>(m_cellPadding) << static_cast<unsigned int>(m_tableBackground)
+           << m_summary << static_cast<unsigned int>(m_headerCells) << static_cast<unsigned int>(m_coloursOn)
            << static_cast<unsigned int>(m_headerBackground) << static_cast<unsigned int>(m_borderAttribute)
            << static_cast<unsigned int>(m_tableBorderColour) << static_cast<unsigned int>(m_cellBorderColour);
         ar.WriteCount(m_splitterPositions.size());

@@ -21,7 +21,8 @@ public:
     const kv::LinkList& Links() const { return m_links; }
     int GetNextLinkNumber() const { return m_nextLinkNumber; }
     kv::rtf::LinkMarkup<CURLLink> Markup() {
-        return kv::rtf::LinkMarkup<CURLLink>(m_edit, m_links, m_nextLinkNumber, kv::rtf::LinkOwner::TableCell);
+        return kv::rtf::LinkMarkup<CURLLink>(m_edit, m_links, m_nextLinkNumber,
+                                             kv::rtf::LinkOwner::TableCell);
     }
 
 private:
@@ -40,10 +41,10 @@ public:
     // The view constructor: an empty grid, table border 1, cell border 1, padding 1.
     explicit CComponentTable(CScrollViewEx* canvas);
     // The layout constructor of the builders and Clone.
-    CComponentTable(CScrollViewEx* canvas, int rows, int columns, int tableBorder, int cellBorder, int cellPadding,
-                    COLORREF tableBackground, const CString& summary, int headerCells, BOOL coloursOn,
-                    COLORREF headerBackground, BOOL borderAttribute, COLORREF tableBorderColour,
-                    COLORREF cellBorderColour);
+    CComponentTable(CScrollViewEx* canvas, int rows, int columns, int tableBorder, int cellBorder,
+                    int cellPadding, COLORREF tableBackground, const CString& summary, int headerCells,
+                    BOOL coloursOn, COLORREF headerBackground, BOOL borderAttribute,
+                    COLORREF tableBorderColour, COLORREF cellBorderColour);
     ~CComponentTable() override;
 
     void UpdateData(BOOL fromWindow) override;

@@ -7,7 +7,8 @@
 
 IMPLEMENT_DYNAMIC(CComponentTextbox, CComponentBase)
 
-CComponentTextbox::CComponentTextbox(CScrollViewEx* canvas) : CComponentBase(kv::kTextbox), m_parentView(canvas) {}
+CComponentTextbox::CComponentTextbox(CScrollViewEx* canvas)
+    : CComponentBase(kv::kTextbox), m_parentView(canvas) {}
 
 CComponentTextbox::~CComponentTextbox() = default;
 

@@ -6,8 +6,8 @@
 #include "objects/ComponentScreen.h"
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
-#include "objects/text/TextboxLinkCodes.h"
 #include "objects/text/TextFormatting.h"
+#include "objects/text/TextboxLinkCodes.h"
 #include "platform/base/Archive.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/Path.h"
@@ -23,7 +23,8 @@ constexpr COLORREF kLinkColour = RGB(0, 38, 255);
 constexpr int kIndentStep = 360;
 } // namespace
 
-CComponentTextbox2::CComponentTextbox2(CScrollViewEx* canvas) : CComponentBase(kv::kTextbox2), m_parentView(canvas) {
+CComponentTextbox2::CComponentTextbox2(CScrollViewEx* canvas)
+    : CComponentBase(kv::kTextbox2), m_parentView(canvas) {
     m_rect = CRect(0, 0, kv::GetCoursePageWidth(), kv::GetCoursePageHeight());
 }
 
@@ -125,7 +126,7 @@ int CComponentTextbox2::LoadLink(CURLLink& link, BOOL renumbered) {
     int id = 1;
     for (const kv::rtf::Field& f : story.Fields()) {
         if (f.start < at + length && at < f.end) {
-            return -1;  // the text already belongs to a link
+            return -1; // the text already belongs to a link
         }
         id = std::max(id, f.id + 1);
     }
@@ -246,7 +247,7 @@ void CComponentTextbox2::SerializeClassicRecord(CArchive& ar) {
     ar >> m_rtfFile;
     kv::LoadLinks(ar, m_links, v, v);
     if (v >= 10000032) {
-        unsigned int rightToLeft = 0;  // this kind has no reading direction of its own
+        unsigned int rightToLeft = 0; // this kind has no reading direction of its own
         ar >> rightToLeft;
     }
     kv::SerializeFrame(ar, m_frame, v);
@@ -322,8 +323,9 @@ void CComponentTextbox2::DumpFields(kv::FieldDump& out) {
     kv::DumpFrame(out, m_frame);
     out.Flag("speech bubble", m_speechBubble != 0);
     out.Field("bubble shape", m_bubbleShape);
-    static const char* const names[8] = {"bubble size b0", "bubble size b1", "bubble size b2", "bubble size b3",
-                                         "bubble size b4", "bubble size b5", "bubble size b6", "bubble size b7"};
+    static const char* const names[8] = {"bubble size b0", "bubble size b1", "bubble size b2",
+                                         "bubble size b3", "bubble size b4", "bubble size b5",
+                                         "bubble size b6", "bubble size b7"};
     for (int i : kStoredBubbleOrder) {
         out.Field(names[i], m_bubbleSizes[i]);
     }

@@ -12,13 +12,13 @@ class FieldDump;
 
 // Borders, margins, colours and background of a text box's frame.
 struct TextboxFrame {
-    int border[4] = {};  // left, right, top, bottom (pixels)
-    int margin[4] = {};  // left, right, top, bottom (pixels)
+    int border[4] = {}; // left, right, top, bottom (pixels)
+    int margin[4] = {}; // left, right, top, bottom (pixels)
     COLORREF borderColour = RGB(0, 0, 0);
     COLORREF backColour = RGB(255, 255, 255);
-    CString borderStyle = u"none";  // "none", "solid", "dotted" or "dashed"
+    CString borderStyle = u"none"; // "none", "solid", "dotted" or "dashed"
     BOOL backgroundOn = FALSE;
-    int transparency = 0;           // percent
+    int transparency = 0; // percent
     bool operator==(const TextboxFrame&) const = default;
 };
 

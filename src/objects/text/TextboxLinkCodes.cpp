@@ -17,7 +17,8 @@ CString MakeLinkCode(const CURLLink& l) {
     if (l.Kind != 0 && l.TargetScreenId != -1) {
         const int width = l.UseDefaultSize ? GetCoursePageWidth() : l.PopupWidth;
         const int height = l.UseDefaultSize ? GetCoursePageHeight() : l.PopupHeight;
-        return CString::Formatted(u"^X%d;%d;%d;%d;%s", l.Popup ? 1 : 0, width, height, l.TargetScreenId, l.Title);
+        return CString::Formatted(u"^X%d;%d;%d;%d;%s", l.Popup ? 1 : 0, width, height, l.TargetScreenId,
+                                  l.Title);
     }
     const CString script = EscapeLinkScript(l.Address);
     if (l.IsScript && !script.IsEmpty()) {

@@ -9,7 +9,8 @@
 namespace {
 TEST(StreamOnCString, WriteTakesUtf16WithoutItsMarkAndNarrowTextFromTheAnsiPage) {
     CStreamOnCString stream;
-    const unsigned char wide[18] = {0xFF, 0xFE, '<', 0, 'p', 0, '>', 0, 0xE9, 0, 0x3A, 0x04, '<', 0, '/', 0, 'p', 0};
+    const unsigned char wide[18] = {0xFF, 0xFE, '<',  0,   'p', 0,   '>', 0,   0xE9,
+                                    0,    0x3A, 0x04, '<', 0,   '/', 0,   'p', 0};
     ULONG written = 0;
     EXPECT_EQ(stream.Write(wide, sizeof(wide), &written), S_OK);
     EXPECT_EQ(written, 16u);

@@ -6,8 +6,8 @@
 #include "platform/base/File.h"
 
 #include <functional>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <string>
 
 // Test failures show strings as text.

@@ -94,7 +94,8 @@ TEST(TextKindsOnAScreen, StoreLoadStoreIsByteIdentical) {
     for (POSITION p = loaded.GetHead()->Components.GetHeadPosition(); p != nullptr;) {
         codes.push_back(loaded.GetHead()->Components.GetNext(p)->GetType());
     }
-    EXPECT_EQ(codes, (std::vector<int>{kv::kTextbox, kv::kTextbox2, kv::kTable, kv::kTopicLabel, kv::kHTMLEditor}));
+    EXPECT_EQ(codes,
+              (std::vector<int>{kv::kTextbox, kv::kTextbox2, kv::kTable, kv::kTopicLabel, kv::kHTMLEditor}));
     EXPECT_EQ(SaveScreen(doc, loaded), first);
     DeleteScreens(list);
     DeleteScreens(loaded);
@@ -144,7 +145,7 @@ TEST(TextKindsOnAScreen, CopiesLeaveTheClipboardAlone) {
         std::unique_ptr<CComponentBase> copy(screen.Components.GetNext(p)->Clone(FALSE));
         copies += copy != nullptr;
     }
-    EXPECT_EQ(copies, 4);  // the HTML text object cannot be copied
+    EXPECT_EQ(copies, 4); // the HTML text object cannot be copied
     EXPECT_EQ(clipboard->writes, writes);
     CString text;
     ASSERT_TRUE(kv::ui::GetClipboardText(text));

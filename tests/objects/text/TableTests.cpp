@@ -77,7 +77,7 @@ TEST(Table, RecordHoldsTheCellTextsRowByRowThenTheLinkCounts) {
     CString text;
     ar >> code >> rect >> text;
     for (int i = 0; i < 3; ++i) {
-        ar >> value;  // rows, columns, table border
+        ar >> value; // rows, columns, table border
     }
     ar >> value >> value >> value >> text >> value >> value >> value >> value >> value >> value;
     EXPECT_EQ(ar.ReadCount(), 3u);
@@ -95,9 +95,9 @@ TEST(Table, RecordHoldsTheCellTextsRowByRowThenTheLinkCounts) {
         EXPECT_EQ(value, expected);
         for (unsigned int l = 0; l < value; ++l) {
             CURLLink skipped;
-            ar >> value;  // number
-            ar >> skipped.Text >> value >> value >> value >> skipped.Address >> value >> value >> value >> value >>
-                value >> skipped.Title;
+            ar >> value; // number
+            ar >> skipped.Text >> value >> value >> value >> skipped.Address >> value >> value >> value >>
+                value >> value >> skipped.Title;
             value = expected;
         }
     }
@@ -169,7 +169,8 @@ TEST(Table, DamagedCountsAreRefused) {
             ar.WriteCount(c.splitters);
             ar << CString(u"{\\rtf1 x}") << c.links;
         });
-        EXPECT_THROW(kvtest::Load<CComponentTable>(bytes, kv::kCourseFileVersion), CArchiveException) << c.what;
+        EXPECT_THROW(kvtest::Load<CComponentTable>(bytes, kv::kCourseFileVersion), CArchiveException)
+            << c.what;
     }
 }
 
@@ -196,7 +197,8 @@ TEST(Table, CloneCopiesLayoutAndTextsButNotLinksOrSplitters) {
     EXPECT_TRUE(copy->GetBorderAttribute());
     EXPECT_EQ(copy->GetSummary(), CString(u"Prices"));
     for (int k = 0; k < 6; ++k) {
-        EXPECT_EQ(kv::VisibleText(copy->GetCells()[k]->Edit()), kv::VisibleText(table->GetCells()[k]->Edit()));
+        EXPECT_EQ(kv::VisibleText(copy->GetCells()[k]->Edit()),
+                  kv::VisibleText(table->GetCells()[k]->Edit()));
         EXPECT_TRUE(copy->GetCells()[k]->Links().empty());
     }
     EXPECT_TRUE(copy->GetSplitterPositions().empty());

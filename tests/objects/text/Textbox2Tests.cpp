@@ -23,17 +23,19 @@ TEST(Textbox2, RecordFieldsFollowTheVersionRead) {
         bool bubble;
         bool singleEffect;
         bool corners;
-    } cases[] = {{10000071, false, false, false}, {10000073, true, false, false}, {10000076, true, true, true}};
+    } cases[] = {
+        {10000071, false, false, false}, {10000073, true, false, false}, {10000076, true, true, true}};
     for (const Case& c : cases) {
         const std::string bytes = kvtest::Bytes([&c](CArchive& ar) {
-            ar << 38u << RECT{0, 100, 300, 200} << CString(u"tb2.rtf") << CString(u"{\\rtf1 Hello}") << 0u << 0u;
+            ar << 38u << RECT{0, 100, 300, 200} << CString(u"tb2.rtf") << CString(u"{\\rtf1 Hello}") << 0u
+               << 0u;
             for (int i = 0; i < 10; ++i) {
                 ar << static_cast<unsigned int>(i + 1);
             }
             ar << CString(u"dotted") << 1u << 30u;
             if (c.bubble) {
                 ar << 1u << 5u;
-                for (unsigned int s : {10u, 11u, 14u, 15u, 12u, 13u, 16u, 17u}) {  // b0 b1 b4 b5 b2 b3 b6 b7
+                for (unsigned int s : {10u, 11u, 14u, 15u, 12u, 13u, 16u, 17u}) { // b0 b1 b4 b5 b2 b3 b6 b7
                     ar << s;
                 }
             }
@@ -162,8 +164,8 @@ TEST(Textbox2, LinksOfAnOldClassicRecordAreFoundAlthoughItsTextHadNoMarkers) {
     const std::string bytes = kvtest::Bytes([](CArchive& ar) {
         ar << 6u << RECT{10, 20, 200, 100} << CString(u"tb3.rtf") << 2u;
         for (auto [text, position] : {std::pair{u"here", 3u}, std::pair{u"there", 12u}}) {
-            ar << CString(text) << position << 0u << 0xFFFFFFFFu << CString(u"http://x.org") << 0u << 1u << 100u
-               << 250u;
+            ar << CString(text) << position << 0u << 0xFFFFFFFFu << CString(u"http://x.org") << 0u << 1u
+               << 100u << 250u;
         }
         ar << 0u;
     });
@@ -267,7 +269,8 @@ std::string LegacyScreenBytes() {
     bold.dwEffects = CFE_BOLD;
     box->GetEdit().SetSel(0, 5);
     box->GetEdit().SetSelectionCharFormat(bold);
-    EXPECT_TRUE(box->InsertLink(u"site", 10, 0, -1, u"http://example.org", FALSE, FALSE, FALSE, 100, 250, u"Our site"));
+    EXPECT_TRUE(box->InsertLink(u"site", 10, 0, -1, u"http://example.org", FALSE, FALSE, FALSE, 100, 250,
+                                u"Our site"));
     box->Frame().borderStyle = u"solid";
     box->Frame().border[2] = 4;
     box->Effects().records[0] = {6, 1, 2.0f, 0.5f};

@@ -36,7 +36,8 @@ TEST(Textbox, InsertLinkNumbersAfterTheCountAndTheHighestNumber) {
             link->Number = n;
             box.m_links.push_back(std::move(link));
         }
-        ASSERT_TRUE(box.InsertLink(u"this", 5, 0, -1, u"http://example.org", FALSE, FALSE, FALSE, 300, 400, u"T"));
+        ASSERT_TRUE(
+            box.InsertLink(u"this", 5, 0, -1, u"http://example.org", FALSE, FALSE, FALSE, 300, 400, u"T"));
         const int n = c.expected;
         const CURLLink* link = box.FindLink(n);
         ASSERT_NE(link, nullptr) << n;
@@ -71,10 +72,11 @@ std::string OldRecordWithTwoLinks() {
             unsigned int position;
         } ls[] = {{u"here", 3}, {u"there", 12}};
         for (const L& l : ls) {
-            ar << CString(l.text) << l.position << 0u << 0xFFFFFFFFu << CString(u"http://x.org") << 0u;  // popup
-            ar << 1u << 100u << 250u;  // default size, height, width
+            ar << CString(l.text) << l.position << 0u << 0xFFFFFFFFu << CString(u"http://x.org")
+               << 0u;                 // popup
+            ar << 1u << 100u << 250u; // default size, height, width
         }
-        ar << 1u;  // right to left
+        ar << 1u; // right to left
     });
 }
 
@@ -124,7 +126,8 @@ TEST(Textbox, StoringDropsALinkWhoseTextWasDeletedAndKeepsItsNeighbour) {
     EXPECT_TRUE(box.IsLinkToScreen(3));
     EXPECT_EQ(box.GetLinkValue6(3), 1);
     EXPECT_EQ(box.GetLinkTooltip(3), CString(u"Second"));
-    EXPECT_EQ(box.GetLinkTarget(3, [](int id) { return CString::Formatted(u"page%d", id); }), CString(u"page7"));
+    EXPECT_EQ(box.GetLinkTarget(3, [](int id) { return CString::Formatted(u"page%d", id); }),
+              CString(u"page7"));
 }
 
 TEST(Textbox, OneEffectOfVersion10000076BecomesTheFirstRecord) {
@@ -134,8 +137,8 @@ TEST(Textbox, OneEffectOfVersion10000076BecomesTheFirstRecord) {
             ar << v;
         }
         ar << CString(u"dashed") << 1u << 40u;
-        ar << 2.5f << 0.5f << 1u << 6u << 2u;  // seconds, delay, click starts, kind, acceleration
-        ar << static_cast<unsigned char>(2);   // any non-zero byte is TRUE
+        ar << 2.5f << 0.5f << 1u << 6u << 2u; // seconds, delay, click starts, kind, acceleration
+        ar << static_cast<unsigned char>(2);  // any non-zero byte is TRUE
         for (unsigned int r : {9u, 1u, 2u, 3u, 4u}) {
             ar << r;
         }
@@ -192,7 +195,8 @@ TEST(Textbox, AlignmentByName) {
     struct Case {
         const char16_t* name;
         WORD expected;
-    } cases[] = {{u"aligncenter", PFA_CENTER}, {u"AlignRight", PFA_RIGHT}, {u"Justify", PFA_LEFT}, {u"", PFA_LEFT}};
+    } cases[] = {
+        {u"aligncenter", PFA_CENTER}, {u"AlignRight", PFA_RIGHT}, {u"Justify", PFA_LEFT}, {u"", PFA_LEFT}};
     for (const Case& c : cases) {
         CComponentTextbox box(nullptr);
         box.GetEdit().SetWindowText(u"Text");

@@ -1,11 +1,13 @@
 // The topic label: its short record, its publish snippet and copies.
 #include "RecordBytes.h"
 
+#include "app/helpers/ProgramInfo.h"
+#include "objects/SnippetTemplate.h"
 #include "objects/text/ComponentTopicLabel.h"
 #include "objects/text/RichTextHtml.h"
 #include "objects/text/TextFormatting.h"
 #include "platform/base/MessageBox.h"
-#include "platform/base/UserFolders.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -13,18 +15,27 @@
 #include <fstream>
 
 namespace {
-std::filesystem::path TemplatePath() {
-    return std::filesystem::path(kv::GetProgramFolder().ToUtf8()) / "source/PlaceHolderText/mainmenu_label.txt";
-}
-
-// Puts a template under the program folder for the life of the object.
-class ScopedTemplate {
+// Points the application folder at a temporary folder and puts a template where the topic label
+// looks for it, for the life of the object.
+class ScopedTemplateFolder {
 public:
-    explicit ScopedTemplate(const std::string& text) {
-        std::filesystem::create_directories(TemplatePath().parent_path());
-        std::ofstream(TemplatePath(), std::ios::binary) << text;
+    ScopedTemplateFolder() { kv::SetAppFolder(CString(m_dir.path().string() + "/")); }
+    ~ScopedTemplateFolder() {
+        if (!m_written.empty()) {
+            std::filesystem::remove(m_written);
+        }
+        kv::SetAppFolder(CString());
     }
-    ~ScopedTemplate() { std::filesystem::remove(TemplatePath()); }
+    std::filesystem::path Path() const { return kv::SnippetTemplatePath(u"mainmenu_label.txt").ToUtf8(); }
+    void Write(const std::string& text) {
+        m_written = Path();
+        std::filesystem::create_directories(m_written.parent_path());
+        std::ofstream(m_written, std::ios::binary) << text;
+    }
+
+private:
+    kvtest::TempDir m_dir;
+    std::filesystem::path m_written;
 };
 
 TEST(TopicLabel, SnippetFillsTheTemplateOrReportsItMissing) {
@@ -34,25 +45,27 @@ TEST(TopicLabel, SnippetFillsTheTemplateOrReportsItMissing) {
     label.SetTopicNumber(3);
     label.GetEdit().SetWindowText(u"Safety & you");
 
+    ScopedTemplateFolder folder;
     kv::MessageBoxRecorder boxes;
     CString output = u"unchanged";
     label.GenerateHTML(output);
     EXPECT_EQ(output, CString(u"unchanged"));
     ASSERT_EQ(boxes.Texts().size(), 1u);
     EXPECT_EQ(boxes.Texts()[0], CString(u"FATAL Error: CComponentTopicLabel: Could not open file\n") +
-                                    CString(TemplatePath().string()));
+                                    CString(folder.Path().string()));
 
-    const ScopedTemplate fixture("<p id=\"t<~num~>\" data-next=\"<~counter~>\" style=\"left:<~left~>px;top:<~top~>px;"
-                                 "width:<~width~>px;height:<~height~>px\" title=\"<~topiclabel~>\">\r\n"
-                                 "<~label~></p><~num~>\r\n");
+    folder.Write("<p id=\"t<~num~>\" data-next=\"<~counter~>\" style=\"left:<~left~>px;top:<~top~>px;"
+                 "width:<~width~>px;height:<~height~>px\" title=\"<~topiclabel~>\">\r\n"
+                 "<~label~></p><~num~>\r\n");
     label.GenerateHTML(output);
     // The label's text comes as the body of the rich-text engine's HTML export.
     const CString labelHtml = kv::RichTextBodyHtml(label.GetEdit().GetStory());
     EXPECT_NE(labelHtml.Find(u">Safety &amp; you</span></p>"), -1) << labelHtml.ToUtf8();
     EXPECT_EQ(labelHtml.Find(u"body"), -1);
-    EXPECT_EQ(output, CString(u"<p id=\"t3\" data-next=\"4\" style=\"left:100px;top:200px;width:240px;height:30px\" "
-                              u"title=\"\">\n") +
-                          labelHtml + CString(u"</p>3\n"));
+    EXPECT_EQ(output,
+              CString(u"<p id=\"t3\" data-next=\"4\" style=\"left:100px;top:200px;width:240px;height:30px\" "
+                      u"title=\"\">\n") +
+                  labelHtml + CString(u"</p>3\n"));
 }
 
 TEST(TopicLabel, OldRecordHoldsOnlyTheFileTargetAndNumber) {

@@ -26,18 +26,24 @@ public:
 };
 
 // The versions at which the records of these kinds change.
-constexpr int kVersions[] = {1000001,  1000002,  1000004,  10000019, 10000025, 10000032, 10000036,
-                             10000037, 10000039, 10000041, 10000057, 10000058, 10000060, 10000062,
-                             10000071, 10000072, 10000074, 10000076, 10000078, kv::kCourseFileVersion};
+constexpr int kVersions[] = {1000001,  1000002,  1000004,  10000019, 10000025,
+                             10000032, 10000036, 10000037, 10000039, 10000041,
+                             10000057, 10000058, 10000060, 10000062, 10000071,
+                             10000072, 10000074, 10000076, 10000078, kv::kCourseFileVersion};
 
 std::unique_ptr<CComponentBase> Make(int kind) {
     switch (kind % 6) {
-    case 0: return std::make_unique<CComponentTextbox>(nullptr);
+    case 0:
+        return std::make_unique<CComponentTextbox>(nullptr);
     case 1:
-    case 2: return std::make_unique<CComponentTextbox2>(nullptr);
-    case 3: return std::make_unique<CComponentTable>(nullptr);
-    case 4: return std::make_unique<CComponentTopicLabel>(nullptr);
-    default: return std::make_unique<CComponentHTMLEditor>(nullptr);
+    case 2:
+        return std::make_unique<CComponentTextbox2>(nullptr);
+    case 3:
+        return std::make_unique<CComponentTable>(nullptr);
+    case 4:
+        return std::make_unique<CComponentTopicLabel>(nullptr);
+    default:
+        return std::make_unique<CComponentHTMLEditor>(nullptr);
     }
 }
 } // namespace
