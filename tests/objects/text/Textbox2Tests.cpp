@@ -5,6 +5,7 @@
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "objects/ComponentTypes.h"
+#include "objects/FieldDump.h"
 #include "objects/text/ComponentTable.h"
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/ComponentTextbox2.h"
@@ -79,6 +80,10 @@ TEST(Textbox2, StoredTextIsRtfOnlyWhenItBeginsWithTheRtfWord) {
     auto loaded = kvtest::Load<CComponentTextbox2>(bytes, kv::kCourseFileVersion);
     EXPECT_EQ(loaded->GetContent(), foreign);
     EXPECT_EQ(kvtest::Store(*loaded), bytes);
+    // What a reader of the course sees in its place.
+    kv::TextFieldDump dump;
+    loaded->DumpFields(dump);
+    EXPECT_NE(dump.Text().find("text: (kept content of another text control)\n"), std::string::npos) << dump.Text();
 }
 
 TEST(Textbox2, CurrentRecordRoundTripsByteForByte) {
