@@ -151,6 +151,24 @@ TEST(Table, CourseOlderThanInlineTextsReadsCellFiles) {
     EXPECT_EQ(table.GetProjectFolder(), CString(dir / "course"));
 }
 
+TEST(Table, CellFileBaseCannotLeaveTheRtfsFolder) {
+    kvtest::TempDir dir;
+    dir.Write("course/outside_0.rtf", "{\\rtf1 not a cell}");
+    const std::string bytes = kvtest::Bytes([](CArchive& ar) {
+        ar << 16u << RECT{0, 0, 100, 100} << CString(u"../outside") << 1u << 1u << 1u;
+        ar.WriteCount(0);
+    });
+    CMemFile file(bytes);
+    file.SetFilePath(CString(dir / "course.ksv"));
+    CArchive ar(&file, CArchive::load);
+    unsigned int code = 0;
+    ar >> code;
+    CComponentTable table(nullptr);
+    table.SetVersionRead(1000003);
+    table.SerializeComponent(ar);
+    EXPECT_TRUE(CellText(table, 0, 0).IsEmpty());
+}
+
 TEST(Table, DamagedCountsAreRefused) {
     struct Case {
         const char* what;
