@@ -6,7 +6,7 @@
 #include "platform/base/File.h"
 
 #include <algorithm>
-#include <limits>
+#include <climits>
 
 IMPLEMENT_DYNAMIC(CComponentBase, CObject)
 
@@ -59,10 +59,9 @@ void CComponentBase::LoadRect(CArchive& ar, bool sixtyPixelRule) {
     RECT r;
     ar >> r;
     if (sixtyPixelRule && m_nVersionRead < kv::kLayoutChangeVersion) {
-        // A damaged rectangle near the largest coordinate stays there instead of overflowing.
-        auto down = [](LONG v) { return static_cast<LONG>(std::min<long long>(v + 60LL, std::numeric_limits<LONG>::max())); };
-        r.top = down(r.top);
-        r.bottom = down(r.bottom);
+        // Saturating, so a damaged rectangle cannot overflow.
+        r.top = static_cast<LONG>(std::min<long long>(r.top + 60LL, INT_MAX));
+        r.bottom = static_cast<LONG>(std::min<long long>(r.bottom + 60LL, INT_MAX));
     }
     m_rect = r;
 }
