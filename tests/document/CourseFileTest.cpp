@@ -6,6 +6,7 @@
 
 #include "app/helpers/CoursePage.h"
 #include "document/KestrovaDoc.h"
+#include "objects/ComponentFactory.h"
 #include "platform/base/MessageBox.h"
 #include "questions/ComponentRemediation.h"
 #include "support/TempDir.h"
@@ -207,7 +208,8 @@ TEST_F(OpenFailureTest, AnUnknownTypeCodeFailsInsteadOfReadingOnOutOfStep) {
 
 TEST_F(OpenFailureTest, AKindThisBuildCannotReadFails) {
     kvtest::LegacyCourse c = CourseWithOneShape();
-    kvtest::Bytes table; // code 16 has no kind in this build
+    const kv::ScopedComponentKind noTable(16, nullptr); // code 16 has no kind in this run
+    kvtest::Bytes table;
     table.u32(16).rect(0, 0, 10, 10);
     c.mainScreens[0].objects.push_back(table);
     const std::string text = Fails(kvtest::WriteLegacyCourse(c));

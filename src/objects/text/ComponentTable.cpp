@@ -1,0 +1,256 @@
+#include "objects/text/ComponentTable.h"
+
+#include "objects/ComponentTypes.h"
+#include "objects/FieldDump.h"
+#include "objects/MediaNames.h"
+#include "objects/text/TextFormatting.h"
+#include "platform/base/Archive.h"
+#include "platform/base/CodePage.h"
+#include "platform/base/FileBytes.h"
+
+#include <algorithm>
+#include <type_traits>
+
+IMPLEMENT_DYNAMIC(CComponentTable, CComponentBase)
+
+namespace {
+constexpr int kTableLayoutVersion = 10000039;
+constexpr int kInlineTextVersion = 1000004;
+} // namespace
+
+CComponentTable::CComponentTable(CScrollViewEx* canvas) : CComponentBase(kv::kTable), m_parentView(canvas) {
+    m_rect = CRect(0, 0, 484, 300);
+    BuildCells();
+}
+
+CComponentTable::CComponentTable(CScrollViewEx* canvas, int rows, int columns, int tableBorder,
+                                 int cellBorder, int cellPadding, COLORREF tableBackground,
+                                 const CString& summary, int headerCells, BOOL coloursOn,
+                                 COLORREF headerBackground, BOOL borderAttribute, COLORREF tableBorderColour,
+                                 COLORREF cellBorderColour)
+    : CComponentBase(kv::kTable), m_rows(std::max(0, rows)), m_columns(std::max(0, columns)),
+      m_tableBorder(tableBorder), m_cellPadding(cellPadding), m_cellBorder(cellBorder),
+      m_tableBackground(tableBackground), m_headerBackground(headerBackground),
+      m_tableBorderColour(tableBorderColour), m_cellBorderColour(cellBorderColour), m_coloursOn(coloursOn),
+      m_borderAttribute(borderAttribute), m_headerCells(headerCells), m_summary(summary),
+      m_parentView(canvas) {
+    if (static_cast<long long>(m_rows) * m_columns > kMaxCells) {
+        m_rows = m_columns = 0;
+    }
+    m_rect = CRect(0, 0, 484, 300);
+    BuildCells();
+}
+
+CComponentTable::~CComponentTable() = default;
+
+void CComponentTable::BuildCells() {
+    m_cells.clear();
+    const int count = m_rows * m_columns;
+    for (int i = 0; i < count; ++i) {
+        auto cell = std::make_unique<CTableCell>();
+        ApplyDefaultFont(*cell);
+        m_cells.push_back(std::move(cell));
+    }
+}
+
+void CComponentTable::ApplyDefaultFont(CTableCell& cell) const {
+    if (!m_fontFace.IsEmpty() || m_fontSize != 0) {
+        kv::ApplyDefaultCharFormat(cell.Edit(), m_fontFace, m_fontSize * 20, m_fontColour, true);
+    }
+}
+
+void CComponentTable::SetDefaultFont(const CString& face, int pointSize, COLORREF colour) {
+    m_fontFace = face;
+    m_fontSize = pointSize;
+    m_fontColour = colour;
+    for (auto& cell : m_cells) {
+        ApplyDefaultFont(*cell);
+    }
+}
+
+void CComponentTable::SetColumns(int columns) {
+    if (columns < 0 || columns == m_columns || static_cast<long long>(m_rows) * columns > kMaxCells) {
+        return;
+    }
+    std::vector<std::unique_ptr<CTableCell>> cells;
+    for (int r = 0; r < m_rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            if (c < m_columns) {
+                cells.push_back(std::move(m_cells[static_cast<size_t>(r * m_columns + c)]));
+            } else {
+                auto cell = std::make_unique<CTableCell>();
+                ApplyDefaultFont(*cell);
+                cells.push_back(std::move(cell));
+            }
+        }
+    }
+    m_columns = columns;
+    m_cells = std::move(cells);
+}
+
+CTableCell* CComponentTable::GetCell(int row, int column) const {
+    if (row < 0 || column < 0 || row >= m_rows || column >= m_columns) {
+        return nullptr;
+    }
+    return m_cells[static_cast<size_t>(row * m_columns + column)].get();
+}
+
+void CComponentTable::SetCellText(const CString& text, int row, int column) {
+    if (CTableCell* cell = GetCell(row, column)) {
+        cell->Edit().SetSel(0, -1);
+        cell->Edit().ReplaceSel(text);
+    }
+}
+
+BOOL CComponentTable::InsertLink(int row, int column, const CString& text, int position,
+                                 const CURLLink& values) {
+    CTableCell* cell = GetCell(row, column);
+    if (cell == nullptr || text.IsEmpty() || position < 0 ||
+        position + text.GetLength() > cell->Edit().GetTextLength()) {
+        return FALSE;
+    }
+    return cell->Markup().InsertLink(text, position, values) ? TRUE : FALSE;
+}
+
+void CComponentTable::UpdateData(BOOL /*fromWindow*/) {
+    // The cells hold their own text; without a window there is nothing to rebuild.
+}
+
+CComponentBase* CComponentTable::Clone(BOOL samePosition) {
+    auto* copy =
+        new CComponentTable(m_parentView, m_rows, m_columns, m_tableBorder, m_cellBorder, m_cellPadding,
+                            m_tableBackground, m_summary, m_headerCells, m_coloursOn, m_headerBackground,
+                            m_borderAttribute, m_tableBorderColour, m_cellBorderColour);
+    copy->SetDefaultFont(m_fontFace, m_fontSize, m_fontColour);
+    copy->m_cellFileBase = m_cellFileBase;
+    PlaceCopy(copy, samePosition);
+    // Rich content is copied in memory; the system clipboard is left alone.
+    for (size_t i = 0; i < m_cells.size() && i < copy->m_cells.size(); ++i) {
+        copy->m_cells[i]->Edit().SetStory(m_cells[i]->Edit().GetStory());
+    }
+    return copy;
+}
+
+void CComponentTable::LoadCellTexts(CArchive& ar) {
+    for (auto& cell : m_cells) {
+        CString rtf;
+        ar >> rtf;
+        cell->Edit().SetRTF(rtf);
+    }
+}
+
+void CComponentTable::LoadOldCellFiles() {
+    for (size_t k = 0; k < m_cells.size(); ++k) {
+        const CString name = CString::Formatted(u"%s_%d.rtf", m_cellFileBase, static_cast<int>(k));
+        const CString path = kv::JoinBareName(m_projectFolder, u"rtfs", name);
+        std::string bytes;
+        if (!path.IsEmpty() && kv::ReadFileBytes(path, bytes)) {
+            m_cells[k]->Edit().SetRTF(kv::AnsiToString(bytes));
+        }
+    }
+}
+
+void CComponentTable::SerializeComponent(CArchive& ar) {
+    if (ar.IsStoring()) {
+        StoreFrame(ar);
+        ar << m_cellFileBase << static_cast<unsigned int>(m_rows) << static_cast<unsigned int>(m_columns)
+           << static_cast<unsigned int>(m_tableBorder) << static_cast<unsigned int>(m_cellBorder)
+           << static_cast<unsigned int>(m_cellPadding) << static_cast<unsigned int>(m_tableBackground)
+           << m_summary << static_cast<unsigned int>(m_headerCells) << static_cast<unsigned int>(m_coloursOn)
+           << static_cast<unsigned int>(m_headerBackground) << static_cast<unsigned int>(m_borderAttribute)
+           << static_cast<unsigned int>(m_tableBorderColour) << static_cast<unsigned int>(m_cellBorderColour);
+        ar.WriteCount(m_splitterPositions.size());
+        for (int p : m_splitterPositions) {
+            ar << p;
+        }
+        for (auto& cell : m_cells) {
+            ar << kv::RtfOf(cell->Edit());
+        }
+        for (auto& cell : m_cells) {
+            cell->Markup().ExportLinks();
+            kv::StoreLinks(ar, cell->Links());
+        }
+        return;
+    }
+
+    const int v = m_nVersionRead;
+    // Tables of files older than the layout change move down with the text boxes around them.
+    LoadRect(ar, true);
+    ar >> m_cellFileBase;
+    const unsigned int rows = kv::ReadBoundedCount(ar, 1, kMaxCells);
+    const unsigned int columns = kv::ReadBoundedCount(ar, 1, kMaxCells);
+    // Each cell holds at least an empty string from the inline-text version on, and a link count
+    // from the table-layout version on.
+    const unsigned int perCell = v >= kTableLayoutVersion ? 5 : (v >= kInlineTextVersion ? 1 : 0);
+    const unsigned long long cells = static_cast<unsigned long long>(rows) * columns;
+    kv::CheckBoundedCount(ar, cells, perCell, kMaxCells);
+    auto u32 = [&ar](auto& value) {
+        unsigned int u = 0;
+        ar >> u;
+        value = static_cast<std::remove_reference_t<decltype(value)>>(u);
+    };
+    u32(m_tableBorder);
+    if (v >= kTableLayoutVersion) {
+        u32(m_cellBorder);
+        u32(m_cellPadding);
+        u32(m_tableBackground);
+        ar >> m_summary;
+        u32(m_headerCells);
+        u32(m_coloursOn);
+        u32(m_headerBackground);
+        u32(m_borderAttribute);
+        u32(m_tableBorderColour);
+        u32(m_cellBorderColour);
+    }
+    const unsigned long long splitters = ar.ReadCount();
+    kv::CheckBoundedCount(ar, splitters, 4);
+    m_splitterPositions.clear();
+    for (unsigned long long i = 0; i < splitters; ++i) {
+        int p = 0;
+        ar >> p;
+        m_splitterPositions.push_back(p);
+    }
+    m_projectFolder = kv::ProjectFolderOf(ar.GetFilePath());
+    m_rows = static_cast<int>(rows);
+    m_columns = static_cast<int>(columns);
+    BuildCells();
+    if (v >= kInlineTextVersion) {
+        LoadCellTexts(ar);
+    } else {
+        LoadOldCellFiles();
+    }
+    if (v >= kTableLayoutVersion) {
+        for (auto& cell : m_cells) {
+            kv::LoadLinks(ar, cell->Links(), v, v);
+            cell->Markup().ImportLinks(false);
+        }
+    }
+    UpdateData(FALSE);
+}
+
+void CComponentTable::DumpFields(kv::FieldDump& out) {
+    out.Field("cell file base", m_cellFileBase);
+    out.Field("rows", m_rows);
+    out.Field("columns", m_columns);
+    out.Field("table border", m_tableBorder);
+    out.Field("cell border", m_cellBorder);
+    out.Field("cell padding", m_cellPadding);
+    out.Colour("table background", m_tableBackground);
+    out.Field("summary", m_summary);
+    out.Field("header cells", m_headerCells);
+    out.Flag("colours on", m_coloursOn != 0);
+    out.Colour("header background", m_headerBackground);
+    out.Flag("border attribute", m_borderAttribute != 0);
+    out.Colour("table border colour", m_tableBorderColour);
+    out.Colour("cell border colour", m_cellBorderColour);
+    out.Field("splitters", static_cast<int>(m_splitterPositions.size()));
+    for (int p : m_splitterPositions) {
+        out.Field("splitter position", p);
+    }
+    for (size_t k = 0; k < m_cells.size(); ++k) {
+        out.Field("cell text", kv::VisibleText(m_cells[k]->Edit()));
+    }
+    for (auto& cell : m_cells) {
+        kv::DumpLinks(out, cell->Links());
+    }
+}

@@ -1,0 +1,120 @@
+// CComponentTable (type 16): a grid of rich-text cells, each with its own link records, with the
+// table's borders, padding, colours, header cells, summary and splitter positions. The cells
+// exist from construction on, so the record is the same whether or not a window shows them.
+#pragma once
+
+#include "objects/ComponentBase.h"
+#include "objects/ComponentRoles.h"
+#include "objects/text/LinkRecords.h"
+#include "platform/rtf/LinkMarkup.h"
+#include "platform/rtf/RichEditModel.h"
+
+#include <memory>
+#include <vector>
+
+// One cell: its rich text and the links marked in it.
+class CTableCell {
+public:
+    kv::rtf::RichEditModel& Edit() { return m_edit; }
+    const kv::rtf::RichEditModel& Edit() const { return m_edit; }
+    kv::LinkList& Links() { return m_links; }
+    const kv::LinkList& Links() const { return m_links; }
+    int GetNextLinkNumber() const { return m_nextLinkNumber; }
+    kv::rtf::LinkMarkup<CURLLink> Markup() {
+        return kv::rtf::LinkMarkup<CURLLink>(m_edit, m_links, m_nextLinkNumber,
+                                             kv::rtf::LinkOwner::TableCell);
+    }
+
+private:
+    kv::rtf::RichEditModel m_edit;
+    kv::LinkList m_links;
+    int m_nextLinkNumber = 0;
+};
+
+class CComponentTable : public CComponentBase, public kv::DefaultFontRole {
+    DECLARE_DYNAMIC(CComponentTable)
+
+public:
+    // Grids larger than this are taken as damaged files.
+    static constexpr int kMaxCells = 10000;
+
+    // The view constructor: an empty grid, table border 1, cell border 1, padding 1.
+    explicit CComponentTable(CScrollViewEx* canvas);
+    // The layout constructor of the builders and Clone.
+    CComponentTable(CScrollViewEx* canvas, int rows, int columns, int tableBorder, int cellBorder,
+                    int cellPadding, COLORREF tableBackground, const CString& summary, int headerCells,
+                    BOOL coloursOn, COLORREF headerBackground, BOOL borderAttribute,
+                    COLORREF tableBorderColour, COLORREF cellBorderColour);
+    ~CComponentTable() override;
+
+    void UpdateData(BOOL fromWindow) override;
+    void Show() override {}
+    void Hide() override {}
+    CWnd* GetWnd() override { return nullptr; }
+    CComponentBase* Clone(BOOL samePosition) override;
+    void SerializeComponent(CArchive& ar) override;
+    void DumpFields(kv::FieldDump& out) override;
+
+    // Face, height size x 20 twips, colour, bold, italic and underline off, in every cell.
+    void SetDefaultFont(const CString& face, int pointSize, COLORREF colour) override;
+
+    void SetCellFileBase(const CString& base) { m_cellFileBase = base; }
+    const CString& GetCellFileBase() const { return m_cellFileBase; }
+    int GetRows() const { return m_rows; }
+    int GetColumns() const { return m_columns; }
+    // A new column count regrids the cells, keeping the text of the cells that stay.
+    void SetColumns(int columns);
+    int GetTableBorder() const { return m_tableBorder; }
+    void SetTableBorder(int width) { m_tableBorder = width; }
+    int GetCellBorder() const { return m_cellBorder; }
+    int GetCellPadding() const { return m_cellPadding; }
+    COLORREF GetTableBackground() const { return m_tableBackground; }
+    COLORREF GetHeaderBackground() const { return m_headerBackground; }
+    COLORREF GetTableBorderColour() const { return m_tableBorderColour; }
+    COLORREF GetCellBorderColour() const { return m_cellBorderColour; }
+    BOOL GetColoursOn() const { return m_coloursOn; }
+    BOOL GetBorderAttribute() const { return m_borderAttribute; }
+    // 0 none, 1 first column, 2 first row, 3 both.
+    int GetHeaderCells() const { return m_headerCells; }
+    const CString& GetSummary() const { return m_summary; }
+    const CString& GetProjectFolder() const { return m_projectFolder; }
+    const std::vector<int>& GetSplitterPositions() const { return m_splitterPositions; }
+    void SetSplitterPositions(const std::vector<int>& positions) { m_splitterPositions = positions; }
+
+    // Cells in row-major order: index = row x columns + column.
+    const std::vector<std::unique_ptr<CTableCell>>& GetCells() const { return m_cells; }
+    CTableCell* GetCell(int row, int column) const;
+    // Replaces the text of a cell inside the grid by plain text; outside it nothing happens.
+    void SetCellText(const CString& text, int row, int column);
+    // Inserts a link over the text at position of the cell; FALSE when the cell or the text is
+    // not there or no link number is free.
+    BOOL InsertLink(int row, int column, const CString& text, int position, const CURLLink& values);
+
+private:
+    void BuildCells();
+    void ApplyDefaultFont(CTableCell& cell) const;
+    void LoadCellTexts(CArchive& ar);
+    void LoadOldCellFiles();
+
+    CString m_projectFolder;
+    std::vector<int> m_splitterPositions;
+    int m_rows = 0;
+    int m_columns = 0;
+    int m_tableBorder = 1;
+    int m_cellPadding = 1;
+    int m_cellBorder = 1;
+    COLORREF m_tableBackground = RGB(255, 255, 255);
+    COLORREF m_headerBackground = RGB(255, 255, 255);
+    COLORREF m_tableBorderColour = RGB(0, 0, 0);
+    COLORREF m_cellBorderColour = RGB(0, 0, 0);
+    BOOL m_coloursOn = FALSE;
+    BOOL m_borderAttribute = FALSE;
+    int m_headerCells = 0;
+    CString m_summary;
+    CString m_fontFace;
+    int m_fontSize = 0;
+    COLORREF m_fontColour = 0;
+    CString m_cellFileBase;
+    CScrollViewEx* m_parentView;
+    std::vector<std::unique_ptr<CTableCell>> m_cells;
+};

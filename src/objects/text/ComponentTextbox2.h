@@ -1,0 +1,113 @@
+// CComponentTextbox2 (type 38): a text box whose text lives in the rich-text control, with its own
+// pictures, tables and links (fields of the control), and an optional speech-bubble frame. It
+// also reads the stored records of classic text boxes (type 6) when the course does not prefer
+// those, turning their link markers into the control's links.
+#pragma once
+
+#include "objects/ComponentBase.h"
+#include "objects/ComponentRoles.h"
+#include "objects/text/LinkRecords.h"
+#include "objects/text/TextboxFormat.h"
+#include "platform/rtf/RichTextControl.h"
+
+class CComponentTextbox2 : public CComponentBase,
+                           public kv::RichTextRole,
+                           public kv::DefaultFontRole,
+                           public kv::TextboxRecordRole {
+    DECLARE_DYNAMIC(CComponentTextbox2)
+
+public:
+    static constexpr int kBubbleShapes = 8;
+
+    explicit CComponentTextbox2(CScrollViewEx* canvas);
+    ~CComponentTextbox2() override;
+
+    void UpdateData(BOOL fromWindow) override;
+    void Show() override {}
+    void Hide() override {}
+    CWnd* GetWnd() override { return nullptr; }
+    CComponentBase* Clone(BOOL samePosition) override;
+    void SerializeComponent(CArchive& ar) override;
+    void DumpFields(kv::FieldDump& out) override;
+
+    // TextboxRecordRole
+    void SetReadsClassicRecord(BOOL classic) override { m_readsClassicRecord = classic; }
+
+    // RichTextRole: the text that follows a classic record, RTF or the control's own form.
+    CString GetRtf() override;
+    void SetRtf(const CString& rtf) override { SetContent(rtf); }
+    CString GetRtfFile() const override { return m_rtfFile; }
+    BOOL IsTextEmpty() override;
+    // Turns stored link records into the control's links (see the .cpp); nothing without links.
+    void RenumberLinks(BOOL dropLinksWithoutAddress) override;
+
+    // DefaultFontRole: face and size (points) and the text colour of the default format.
+    void SetDefaultFont(const CString& face, int pointSize, COLORREF colour) override;
+    // The same with the size x 0.7, truncated.
+    void SetDefaultFontImported(const CString& face, int pointSize, COLORREF colour);
+
+    void SetRtfFile(const CString& name) { m_rtfFile = name; }
+    // 0 left, 1 right, 2 centre, 3 justify.
+    void SetAlignment(int alignment);
+    // "alignleft", "alignright", "aligncenter", "justify" without regard to case.
+    void SetAlignmentByName(const CString& name);
+    void AlignLeft() { SetAlignment(0); }
+    void AlignRight() { SetAlignment(1); }
+    void AlignCenter() { SetAlignment(2); }
+    void Justify() { SetAlignment(3); }
+    // The left indent in steps of 360 twips (never below 0).
+    void IncreaseIndent();
+    void DecreaseIndent();
+
+    // The whole content in the control's own form, one character per byte.
+    CString GetContent() const;
+    // RTF when the text begins with "{\rtf" (any case), else the control's own form.
+    void SetContent(const CString& content);
+
+    // Writes the pictures of the text into the images folder of mediaRoot, named after the outline
+    // key of the object's screen and each picture's id, and makes the text refer to the copies.
+    void ExportImages(const CString& mediaRoot);
+
+    BOOL GetSpeechBubble() const { return m_speechBubble; }
+    void SetSpeechBubble(BOOL on, int shape);
+    int GetBubbleShape() const { return m_bubbleShape; }
+    const int* GetBubbleSizes() const { return m_bubbleSizes; }
+    void SetBubbleSizes(const int sizes[8]);
+
+    const kv::LinkList& GetLinks() const { return m_links; }
+    int GetNextLinkNumber() const { return m_nextLinkNumber; }
+    const CString& GetFontFace() const { return m_fontFace; }
+    int GetFontSize() const { return m_fontSize; }
+
+    kv::rtf::RichTextControl& GetControl() { return m_control; }
+    const kv::rtf::RichTextControl& GetControl() const { return m_control; }
+    kv::TextboxFrame& Frame() { return m_frame; }
+    const kv::TextboxFrame& Frame() const { return m_frame; }
+    kv::TextEffects& Effects() { return m_effects; }
+    const kv::TextEffects& Effects() const { return m_effects; }
+    kv::TextCorners& Corners() { return m_corners; }
+    const kv::TextCorners& Corners() const { return m_corners; }
+
+    // Makes the control's link for one record: 0 when made, -2 when made for a record numbered
+    // on loading (its text had no markers), -1 when its text is not in the control.
+    int LoadLink(CURLLink& link, BOOL renumbered);
+
+private:
+    void SerializeClassicRecord(CArchive& ar);
+
+    kv::LinkList m_links;
+    CString m_fontFace;
+    int m_fontSize = 0;
+    COLORREF m_fontColour = 0;
+    int m_nextLinkNumber = 0;
+    CScrollViewEx* m_parentView;
+    CString m_rtfFile;
+    kv::TextEffects m_effects;
+    kv::TextboxFrame m_frame;
+    BOOL m_speechBubble = FALSE;
+    int m_bubbleShape = 0;
+    int m_bubbleSizes[8] = {};
+    kv::TextCorners m_corners;
+    BOOL m_readsClassicRecord = FALSE;
+    kv::rtf::RichTextControl m_control;
+};
