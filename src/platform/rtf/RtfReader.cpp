@@ -1,11 +1,13 @@
 #include "platform/rtf/RtfReader.h"
 
 #include "platform/rtf/CodePage.h"
+#include "platform/rtf/SymbolFonts.h"
 
 #include <algorithm>
 #include <climits>
 #include <map>
 #include <optional>
+#include <unordered_set>
 
 namespace kv::rtf {
 
@@ -38,10 +40,34 @@ enum class Dest {
     PictFile,
     Object,
     NestTableProps,
+    Stylesheet,
+    StyleEntry,
+    DefChp,  // the document's default character and paragraph formats
+    DefPap,
+};
+
+// Bounds of numeric parameters, so that no sum or product made of them can overflow.
+constexpr int kMaxTwips = 31680;          // 22 inches: spacing, line spacing, row heights, pictures
+constexpr int kMaxPosition = 10'000'000;  // indents, tab stops, cell edges
+constexpr int kMaxCount = 32767;          // list starts, numbering tabs
+
+int Clamp(int v, int lo, int hi) { return std::clamp(v, lo, hi); }
+
+// A control word kept to be applied later (a style's or the defaults' formats).
+struct KeptWord {
+    std::u16string word;
+    bool has = false;
+    int param = 0;
+};
+
+struct StyleDef {
+    int base = -1;
+    std::vector<KeptWord> words;
 };
 
 struct ListLevel {
     int nfc = 0;
+    int font = -1;
     int start = 1;
     int fi = 0;
     int li = 0;
@@ -59,6 +85,7 @@ struct PnState {
     int start = 1;
     int indent = 0;
     bool cont = false;
+    int level = -1;  // \pnlvlN, 0-based
     int font = -1;
     std::u16string before, after;
 };
@@ -81,6 +108,8 @@ struct State {
     int itap = 0;
     int listOverride = 0;
     int listLevel = 0;
+    int ownListId = -1;  // our own list id (\kvlistid), when written by us
+    TabAlign nextTab = TabAlign::Left;
     bool starNext = false;
 };
 
@@ -127,6 +156,9 @@ private:
     void FieldFinished(FieldContext& fc);
     void PictFinished();
     void SetFont(int n);
+    void ApplyWords(const std::vector<KeptWord>& words);
+    void ApplyStyle(int n, int depth);
+    void BreakParagraph();
     std::optional<COLORREF> Color(int i) const {
         if (i < 0 || i >= static_cast<int>(m_colors.size())) {
             return std::nullopt;
@@ -190,6 +222,15 @@ private:
 
     bool m_lastWasPar = false;
     ParaFormat m_finalPf;
+
+    // Styles and the document's defaults
+    std::map<int, StyleDef> m_styles;
+    StyleDef m_style;
+    int m_styleNumber = 0;
+    std::vector<KeptWord> m_defChp, m_defPap;
+    int m_replaying = 0;
+
+    int m_footnotes = 0;
 };
 
 int Hex(char16_t c) {
@@ -381,6 +422,7 @@ Dest ChildDest(Dest p) {
     case Dest::PictFile:
     case Dest::NestTableProps: return p;
     case Dest::FontTable: return Dest::FontEntry;
+    case Dest::Stylesheet: return Dest::StyleEntry;
     default: return Dest::Skip;
     }
 }
@@ -394,6 +436,10 @@ void Reader::OpenGroup() {
     State s = m_st.back();
     s.starNext = false;
     s.dest = m_st.size() == 1 ? Dest::Text : ChildDest(s.dest);
+    if (s.dest == Dest::StyleEntry) {
+        m_style = StyleDef{};
+        m_styleNumber = 0;
+    }
     m_st.push_back(std::move(s));
 }
 
@@ -454,6 +500,12 @@ void Reader::CloseGroup() {
             m_overrides[m_overrideLs] = m_overrideList;
         }
         break;
+    case Dest::StyleEntry:
+        if (parent == Dest::Stylesheet && m_styles.size() < 4096) {
+            m_styles[m_styleNumber] = std::move(m_style);
+        }
+        m_style = StyleDef{};
+        break;
     case Dest::FieldGroup:
         if (!m_fields.empty()) {
             FieldFinished(m_fields.back());
@@ -485,15 +537,16 @@ void Reader::PnFinished(const PnState& pn, State& target) {
     pf.numbering = pn.numbering;
     pf.numberingStart = static_cast<WORD>(std::clamp(pn.start, 0, 65535));
     pf.numberingTab = static_cast<WORD>(std::clamp(pn.indent, 0, 32767));
+    if (pn.level >= 0) {
+        pf.listLevel = pn.level;
+    }
     if (pn.numbering == PFN_BULLET) {
         std::u16string b = pn.before;
         if (!b.empty()) {
+            auto f = m_fonts.find(pn.font);
+            const std::u16string face = f != m_fonts.end() ? std::u16string(f->second.name.str()) : u"";
             for (auto& ch : b) {
-                if (ch == 0xF0B7 || ch == 0xB7) {
-                    ch = 0x2022;
-                } else if (ch == 0xF0A7) {
-                    ch = 0x25AA;
-                }
+                ch = ch == 0xB7 ? char16_t(0x2022) : SymbolToUnicode(face, ch);
             }
             pf.bulletText = CString(b);
         }
@@ -514,9 +567,17 @@ void Reader::PnFinished(const PnState& pn, State& target) {
 void Reader::ApplyList(ParaFormat& pf) {
     // Word lists (\ls) win over nothing; \pn already filled pf when present.
     State& s = S();
+    if (s.ownListId >= 0) {
+        // our own lists: the \pn group holds the exact format
+        pf.listId = s.ownListId;
+        pf.listLevel = s.listLevel;
+        return;
+    }
     if (s.listOverride == 0) {
         return;
     }
+    pf.listId = s.listOverride;
+    pf.listLevel = s.listLevel;
     auto o = m_overrides.find(s.listOverride);
     int listId = o != m_overrides.end() ? o->second : 0;
     auto l = m_lists.find(listId);
@@ -529,7 +590,11 @@ void Reader::ApplyList(ParaFormat& pf) {
     const ListLevel& lv = l->second.levels[static_cast<size_t>(std::clamp(s.listLevel, 0, static_cast<int>(l->second.levels.size()) - 1))];
     switch (lv.nfc) {
     case 23: pf.numbering = PFN_BULLET; break;
-    case 255: pf.numbering = 0; return;
+    case 255:
+        pf.numbering = 0;
+        pf.listId = 0;
+        pf.listLevel = 0;
+        return;
     case 1: pf.numbering = PFN_UCROMAN; break;
     case 2: pf.numbering = PFN_LCROMAN; break;
     case 3: pf.numbering = PFN_UCLETTER; break;
@@ -540,10 +605,17 @@ void Reader::ApplyList(ParaFormat& pf) {
     // level text: first unit is the length, placeholders are units below 10
     std::u16string t = lv.text.empty() ? u"" : lv.text.substr(1);
     if (pf.numbering == PFN_BULLET) {
+        auto f = m_fonts.find(lv.font);
+        const std::u16string face = f != m_fonts.end() ? std::u16string(f->second.name.str()) : u"";
+        const bool symbol = IsSymbolFont(face) || (f != m_fonts.end() && f->second.charset == 2);
         std::u16string b;
         for (char16_t ch : t) {
             if (ch >= 10 && ch != ';') {
-                b += (ch == 0xF0B7 || ch == 0xB7) ? char16_t(0x2022) : ch;
+                if (symbol && ch >= 0x80 && ch < 0xF000) {
+                    const int byte = EncodeWindows1252(ch);  // a byte read through the document's code page
+                    ch = byte >= 0 ? static_cast<char16_t>(byte) : ch;
+                }
+                b += ch == 0xB7 ? char16_t(0x2022) : SymbolToUnicode(face, ch);
             }
         }
         if (!b.empty()) {
@@ -904,6 +976,39 @@ void Reader::PictFinished() {
     m_paraHasText = true;
 }
 
+void Reader::ApplyWords(const std::vector<KeptWord>& words) {
+    if (m_replaying > 0 || words.empty()) {
+        return;
+    }
+    ++m_replaying;
+    for (const KeptWord& k : words) {
+        if (k.word != u"plain" && k.word != u"pard") {
+            ControlWord(k.word, k.has, k.param);
+        }
+    }
+    --m_replaying;
+}
+
+void Reader::ApplyStyle(int n, int depth) {
+    auto it = m_styles.find(n);
+    if (it == m_styles.end() || depth > 8 || m_replaying > 0) {
+        return;
+    }
+    const int base = it->second.base;
+    if (base >= 0 && base != n) {
+        ApplyStyle(n >= 100000 ? base + (n / 100000) * 100000 : base, depth + 1);
+    }
+    ApplyWords(it->second.words);
+}
+
+void Reader::BreakParagraph() {
+    // a break between words ends the paragraph; one right after a paragraph end adds none
+    FlushBytes();
+    if (m_b.Length() > 0 && !IsParagraphEnd(m_b.Last())) {
+        EndParagraph(kParaMark);
+    }
+}
+
 void Reader::ControlSymbol(char16_t c) {
     FlushBytes();
     switch (c) {
@@ -933,9 +1038,30 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
     const int p1 = has ? v : 1;  // toggles: no parameter or non-zero means on
     const bool on = p1 != 0;
 
+    // Style definitions and the defaults keep their words to apply them where they are used.
+    if (s.dest == Dest::StyleEntry || s.dest == Dest::DefChp || s.dest == Dest::DefPap) {
+        if (s.dest == Dest::StyleEntry && (w == u"s" || w == u"cs" || w == u"ds" || w == u"ts")) {
+            m_styleNumber = w == u"s" ? v : v + (w == u"cs" ? 100000 : 200000);
+        } else if (s.dest == Dest::StyleEntry && w == u"sbasedon") {
+            m_style.base = v;
+        } else if (star) {
+            s.dest = Dest::Skip;  // an ignorable destination inside the definition
+        } else {
+            std::vector<KeptWord>& words =
+                s.dest == Dest::StyleEntry ? m_style.words : s.dest == Dest::DefChp ? m_defChp : m_defPap;
+            if (words.size() < 256) {
+                words.push_back(KeptWord{std::u16string(w), has, v});
+            }
+        }
+        return;
+    }
+
     // Destinations first
     auto dest = [&](Dest d) { s.dest = d; };
     if (w == u"fonttbl") { dest(Dest::FontTable); return; }
+    if (w == u"stylesheet") { dest(Dest::Stylesheet); return; }
+    if (w == u"defchp") { dest(Dest::DefChp); m_defChp.clear(); return; }
+    if (w == u"defpap") { dest(Dest::DefPap); m_defPap.clear(); return; }
     if (w == u"colortbl") { dest(Dest::ColorTable); m_colors.clear(); return; }
     if (w == u"listtable") { dest(Dest::ListTable); return; }
     if (w == u"listoverridetable") { dest(Dest::ListOverrideTable); return; }
@@ -1042,7 +1168,7 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
         return;
     }
     static const char16_t* const kSkipped[] = {
-        u"stylesheet", u"info", u"pntext", u"listtext", u"header", u"headerl", u"headerr", u"headerf",
+        u"info", u"pntext", u"listtext", u"header", u"headerl", u"headerr", u"headerf",
         u"footer", u"footerl", u"footerr", u"footerf", u"footnote", u"annotation", u"nonshppict",
         u"nonesttables", u"xe", u"tc", u"txe", u"rxe", u"bkmkstart", u"bkmkend", u"revtbl", u"atnid",
         u"atnauthor", u"atrfstart", u"atrfend", u"comment", u"author", u"operator", u"title", u"subject",
@@ -1053,11 +1179,11 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
         u"blipuid", u"picprop", u"shpinst", u"sp", u"sn", u"sv", u"objdata", u"objclass", u"objname",
         u"datafield", u"formfield", u"wgrffmtfilter", u"passwordhash", u"protusertbl", u"fontemb",
         u"fontfile", u"buptim", u"creatim", u"revtim", u"printim"};
-    for (const char16_t* k : kSkipped) {
-        if (w == k) {
-            dest(Dest::Skip);
-            return;
-        }
+    // looked up in a set made once: comparing the word with every entry costs half the reading
+    static const std::unordered_set<std::u16string_view> kSkippedSet(std::begin(kSkipped), std::end(kSkipped));
+    if (kSkippedSet.count(w) != 0) {
+        dest(Dest::Skip);
+        return;
     }
     if (star) {
         // an unknown destination marked as ignorable
@@ -1072,8 +1198,10 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
     case Dest::FontEntry:
     case Dest::FontTable:
         if (w == u"u") {
-            m_fontName += static_cast<char16_t>(v < 0 ? v + 65536 : v);
-            m_skipChars = s.uc;
+            if (v >= -32768 && v <= 65535) {
+                m_fontName += static_cast<char16_t>(v < 0 ? v + 65536 : v);
+                m_skipChars = s.uc;
+            }
         } else if (w == u"f") {
             m_fontNumber = v;
             m_fontName.clear();
@@ -1105,26 +1233,38 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
     case Dest::PnTextBefore:
     case Dest::PnTextAfter:
         if (w == u"pnlvlblt") { m_pn.numbering = PFN_BULLET; }
-        else if (w == u"pnlvlbody" || w == u"pnlvl") { if (m_pn.numbering == 0 || m_pn.numbering == PFN_BULLET) m_pn.numbering = PFN_ARABIC; }
+        else if (w == u"pnlvlbody" || w == u"pnlvl") {
+            if (m_pn.numbering == 0 || m_pn.numbering == PFN_BULLET) m_pn.numbering = PFN_ARABIC;
+            if (w == u"pnlvl" && has) m_pn.level = Clamp(v, 1, 9) - 1;
+        }
+        else if (w == u"u" && (s.dest == Dest::PnTextBefore || s.dest == Dest::PnTextAfter)) {
+            if (v >= -32768 && v <= 65535) {
+                (s.dest == Dest::PnTextBefore ? m_pn.before : m_pn.after) += static_cast<char16_t>(v < 0 ? v + 65536 : v);
+                m_skipChars = s.uc;
+            }
+        }
         else if (w == u"pnlvlcont") { m_pn.cont = true; }
         else if (w == u"pndec") { m_pn.numbering = PFN_ARABIC; }
         else if (w == u"pnucltr") { m_pn.numbering = PFN_UCLETTER; }
         else if (w == u"pnlcltr") { m_pn.numbering = PFN_LCLETTER; }
         else if (w == u"pnucrm") { m_pn.numbering = PFN_UCROMAN; }
         else if (w == u"pnlcrm") { m_pn.numbering = PFN_LCROMAN; }
-        else if (w == u"pnstart") { m_pn.start = v; }
-        else if (w == u"pnindent") { m_pn.indent = v; }
+        else if (w == u"pnstart") { m_pn.start = Clamp(v, 0, kMaxCount); }
+        else if (w == u"pnindent") { m_pn.indent = Clamp(v, 0, kMaxCount); }
         else if (w == u"pnf") { m_pn.font = v; SetFont(v); }
         return;
     case Dest::ListLevel:
     case Dest::LevelText:
         if (w == u"levelnfc" || w == u"levelnfcn") { m_level.nfc = v; }
-        else if (w == u"levelstartat") { m_level.start = v; }
-        else if (w == u"fi") { m_level.fi = v; }
-        else if (w == u"li") { m_level.li = v; }
+        else if (w == u"levelstartat") { m_level.start = Clamp(v, 0, kMaxCount); }
+        else if (w == u"fi") { m_level.fi = Clamp(v, -kMaxPosition, kMaxPosition); }
+        else if (w == u"li") { m_level.li = Clamp(v, -kMaxPosition, kMaxPosition); }
+        else if (w == u"f") { m_level.font = v; SetFont(v); }
         else if (w == u"u" && s.dest == Dest::LevelText) {
-            m_level.text += static_cast<char16_t>(v < 0 ? v + 65536 : v);
-            m_skipChars = s.uc;
+            if (v >= -32768 && v <= 65535) {
+                m_level.text += static_cast<char16_t>(v < 0 ? v + 65536 : v);
+                m_skipChars = s.uc;
+            }
         }
         return;
     case Dest::List:
@@ -1135,12 +1275,12 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
         else if (w == u"ls") { m_overrideLs = v; }
         return;
     case Dest::Pict:
-        if (w == u"picw") { m_picw = std::max(0, v); }
-        else if (w == u"pich") { m_pich = std::max(0, v); }
-        else if (w == u"picwgoal") { m_picwGoal = std::max(0, v); }
-        else if (w == u"pichgoal") { m_pichGoal = std::max(0, v); }
-        else if (w == u"picscalex") { m_pict.scaleX = std::clamp(v, 1, 10000); }
-        else if (w == u"picscaley") { m_pict.scaleY = std::clamp(v, 1, 10000); }
+        if (w == u"picw") { m_picw = Clamp(v, 0, kMaxTwips); }
+        else if (w == u"pich") { m_pich = Clamp(v, 0, kMaxTwips); }
+        else if (w == u"picwgoal") { m_picwGoal = Clamp(v, 0, kMaxTwips); }
+        else if (w == u"pichgoal") { m_pichGoal = Clamp(v, 0, kMaxTwips); }
+        else if (w == u"picscalex") { m_pict.scaleX = Clamp(v, 1, 1000); }
+        else if (w == u"picscaley") { m_pict.scaleY = Clamp(v, 1, 1000); }
         else if (w == u"pngblip") { m_pict.dataType = "png"; }
         else if (w == u"jpegblip") { m_pict.dataType = "jpeg"; }
         else if (w == u"emfblip") { m_pict.dataType = "emf"; }
@@ -1148,10 +1288,10 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
         else if (w == u"dibitmap") { m_pict.dataType = "dib"; }
         else if (w == u"wbitmap") { m_pict.dataType = "bmp"; }
         else if (w == u"kvpicid") { m_pict.id = v; }
-        else if (w == u"kvdistl") { m_pict.distance[0] = v; }
-        else if (w == u"kvdistt") { m_pict.distance[1] = v; }
-        else if (w == u"kvdistr") { m_pict.distance[2] = v; }
-        else if (w == u"kvdistb") { m_pict.distance[3] = v; }
+        else if (w == u"kvdistl") { m_pict.distance[0] = Clamp(v, 0, kMaxTwips); }
+        else if (w == u"kvdistt") { m_pict.distance[1] = Clamp(v, 0, kMaxTwips); }
+        else if (w == u"kvdistr") { m_pict.distance[2] = Clamp(v, 0, kMaxTwips); }
+        else if (w == u"kvdistb") { m_pict.distance[3] = Clamp(v, 0, kMaxTwips); }
         else if (w == u"kvplacea") { m_pict.placement[0] = v; }
         else if (w == u"kvplaceb") { m_pict.placement[1] = v; }
         else if (w == u"kvplacec") { m_pict.placement[2] = v; }
@@ -1187,6 +1327,9 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
         if (s.dest == Dest::NestTableProps) {
             return;
         }
+        if (v < -32768 || v > 65535) {
+            return;  // no such character: its fallback stands for it
+        }
         EmitChar(static_cast<char16_t>(v < 0 ? v + 65536 : v));
         m_skipChars = s.uc;
         return;
@@ -1197,6 +1340,19 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
         if (w == u"par") {
             if (s.dest == Dest::Text) {
                 EndParagraph(kParaMark);
+            }
+            return;
+        }
+        if (w == u"page" || w == u"sect" || w == u"column") {
+            if (s.dest == Dest::Text) {
+                BreakParagraph();
+            }
+            return;
+        }
+        if (w == u"chftn") {
+            if (s.dest == Dest::Text) {
+                const std::string n = std::to_string(++m_footnotes);
+                Emit(std::u16string(n.begin(), n.end()));
             }
             return;
         }
@@ -1236,14 +1392,14 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
         m_borderTarget = -1;
         return;
     }
-    if (w == u"trgaph") { row.gap = v; return; }
-    if (w == u"trleft") { row.left = v; return; }
-    if (w == u"trrh") { row.height = v; return; }
+    if (w == u"trgaph") { row.gap = Clamp(v, 0, kMaxTwips); return; }
+    if (w == u"trleft") { row.left = Clamp(v, -kMaxPosition, kMaxPosition); return; }
+    if (w == u"trrh") { row.height = Clamp(v, -kMaxTwips, kMaxTwips); return; }
     if (w == u"trhdr") { row.header = true; return; }
     if (w == u"kvtblid") { row.tableId = v; return; }
     if (w == u"kvtblflags") { row.flags = v; return; }
     if (w == u"cellx") {
-        cell.cell.right = v - row.left;
+        cell.cell.right = Clamp(v, -kMaxPosition, kMaxPosition) - row.left;
         if (row.cells.size() < 256) {
             row.cells.push_back(cell.cell);
         }
@@ -1258,6 +1414,10 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
         }
         return;
     }
+    if (w == u"clmgf") { cell.cell.hMerge = TableCell::Merge::Start; return; }
+    if (w == u"clmrg") { cell.cell.hMerge = TableCell::Merge::Continue; return; }
+    if (w == u"clvmgf") { cell.cell.vMerge = TableCell::Merge::Start; return; }
+    if (w == u"clvmrg") { cell.cell.vMerge = TableCell::Merge::Continue; return; }
     if (w == u"clvertalc") { cell.cell.vAlign = 1; return; }
     if (w == u"clvertalb") { cell.cell.vAlign = 2; return; }
     if (w == u"clbrdrl") { m_borderTarget = 0; cell.cell.border[0] = 15; return; }
@@ -1301,8 +1461,12 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
         s.itap = 0;
         s.listOverride = 0;
         s.listLevel = 0;
+        s.ownListId = -1;
+        s.nextTab = TabAlign::Left;
+        ApplyWords(m_defPap);
         return;
     }
+    if (w == u"s") { ApplyStyle(v, 0); return; }
     if (w == u"ql") { pf.align = PFA_LEFT; return; }
     if (w == u"qr") { pf.align = PFA_RIGHT; return; }
     if (w == u"qc") { pf.align = PFA_CENTER; return; }
@@ -1323,14 +1487,19 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
         return;
     }
     if (w == u"ri") { pf.rightIndent = indent(v); return; }
-    if (w == u"sb") { pf.spaceBefore = v; return; }
-    if (w == u"sa") { pf.spaceAfter = v; return; }
-    if (w == u"sl") { pf.lineSpacing = v; return; }
+    if (w == u"sb") { pf.spaceBefore = Clamp(v, 0, kMaxTwips); return; }
+    if (w == u"sa") { pf.spaceAfter = Clamp(v, 0, kMaxTwips); return; }
+    if (w == u"sl") { pf.lineSpacing = Clamp(v, -kMaxTwips, kMaxTwips); return; }
     if (w == u"slmult") { pf.lineSpacingMultiple = v != 0; return; }
+    if (w == u"tqr") { s.nextTab = TabAlign::Right; return; }
+    if (w == u"tqc") { s.nextTab = TabAlign::Center; return; }
+    if (w == u"tqdec") { s.nextTab = TabAlign::Decimal; return; }
     if (w == u"tx" || w == u"tb") {
-        if (pf.tabs.size() < MAX_TAB_STOPS && v > 0) {
-            pf.tabs.insert(std::upper_bound(pf.tabs.begin(), pf.tabs.end(), v), v);
+        const int at = Clamp(v, 0, kMaxPosition);
+        if (pf.tabs.size() < MAX_TAB_STOPS && at > 0) {
+            pf.AddTab(at, w == u"tx" ? s.nextTab : TabAlign::Left);
         }
+        s.nextTab = TabAlign::Left;
         return;
     }
     if (w == u"rtlpar") { pf.rtl = true; return; }
@@ -1338,6 +1507,8 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
     if (w == u"intbl") { s.inTable = true; if (s.itap == 0) s.itap = 1; return; }
     if (w == u"itap") { s.itap = std::clamp(v, 0, kMaxTableDepth); s.inTable = s.itap > 0; return; }
     if (w == u"ls") { s.listOverride = v; return; }
+    if (w == u"kvlistid") { s.ownListId = std::max(0, v); return; }
+    if (w == u"kvlistlvl") { s.listLevel = Clamp(v, 0, 8); return; }
     if (w == u"ilvl") { s.listLevel = std::clamp(v, 0, 8); return; }
     if (w == u"kvlistflags") { pf.listFlags = v; return; }
     if (w == u"kvlistrestart") { pf.numberingRestart = v != 0; return; }
@@ -1349,8 +1520,10 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
         CharFormat p = PlainFormat();
         cf = p;
         s.font = m_defaultFont;
+        ApplyWords(m_defChp);
         return;
     }
+    if (w == u"cs") { ApplyStyle(v + 100000, 0); return; }
     if (w == u"b") { cf.bold = on; return; }
     if (w == u"i") { cf.italic = on; return; }
     if (w == u"ul" || w == u"uld" || w == u"uldash" || w == u"uldashd" || w == u"uldashdd" || w == u"uldb" ||
@@ -1367,8 +1540,8 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
     if (w == u"kvfstw") { cf.size = std::clamp(v, 1, 32760); return; }
     if (w == u"kvuptw") { cf.offset = std::clamp(v, -32760, 32760); return; }
     if (w == u"fprq") { cf.pitchAndFamily = static_cast<BYTE>((cf.pitchAndFamily & 0xF0) | (v & 0x0F)); return; }
-    if (w == u"up") { cf.offset = (has ? v : 6) * 10; return; }
-    if (w == u"dn") { cf.offset = -(has ? v : 6) * 10; return; }
+    if (w == u"up") { cf.offset = Clamp(has ? v : 6, -3276, 3276) * 10; return; }
+    if (w == u"dn") { cf.offset = -Clamp(has ? v : 6, -3276, 3276) * 10; return; }
     if (w == u"super") { cf.script = Script::Super; return; }
     if (w == u"sub") { cf.script = Script::Sub; return; }
     if (w == u"nosupersub") { cf.script = Script::None; return; }

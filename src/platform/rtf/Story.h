@@ -51,6 +51,11 @@ struct TableCell {
     int border[4] = {};            // widths in twips: left, top, right, bottom
     COLORREF borderColor = 0;
     int vAlign = 0;                // 0 top, 1 centre, 2 bottom
+    // Merges: Start opens a merged cell, Continue is covered by the cell before it (horizontal)
+    // or by the one above it (vertical).
+    enum class Merge : BYTE { None, Start, Continue };
+    Merge hMerge = Merge::None;
+    Merge vMerge = Merge::None;
     bool operator==(const TableCell&) const = default;
 };
 

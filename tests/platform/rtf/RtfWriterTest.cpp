@@ -222,7 +222,7 @@ TEST(RtfWriter, CorpusFilesSurviveAWriteAndRead) {
             Story first, second;
             ASSERT_TRUE(ReadRtf(Fixture(name), first, o));
             ASSERT_TRUE(ReadRtf(WriteRtf(first), second, o));
-            EXPECT_EQ(second, first) << Shown(first);
+            EXPECT_EQ(rtftest::Difference(second, first), "");
         }
     }
 }
