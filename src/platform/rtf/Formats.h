@@ -33,7 +33,14 @@ struct CharFormat {
     bool autoBackColor = true;
     COLORREF backColor = RGB(255, 255, 255);
 
-    bool operator==(const CharFormat&) const = default;
+    // the face last: readers compare formats for every piece of text they add
+    bool operator==(const CharFormat& o) const {
+        return size == o.size && bold == o.bold && italic == o.italic && underline == o.underline &&
+               strike == o.strike && hidden == o.hidden && link == o.link && protect == o.protect &&
+               script == o.script && offset == o.offset && autoColor == o.autoColor && color == o.color &&
+               autoBackColor == o.autoBackColor && backColor == o.backColor && charset == o.charset &&
+               pitchAndFamily == o.pitchAndFamily && face == o.face;
+    }
 };
 
 struct ParaFormat {
