@@ -208,7 +208,8 @@ void Writer::ParaProps(const ParaFormat& pf, int depth, int para) {
         Word("\\pnindent", pf.numberingTab);
         Word("\\pnstart", pf.numberingStart);
         if (bullet) {
-            Raw("{\\pntxtb");
+            Raw("{");
+            Word("\\pntxtb");
             if (pf.bulletText == CString(u"\u2022") && m_symbolFont >= 0) {
                 Raw("\\'b7");
             } else {

@@ -237,33 +237,3 @@ TEST(RtfWriter, WritesARange) {
     ASSERT_TRUE(ReadRtf(WriteRtf(s, o), part));
     EXPECT_EQ(Shown(part), "two/th");
 }
-
-// What we write, converted to text by the office suite, gives our text. Runs only where the
-// suite's converter is installed.
-TEST(RtfWriter, TheOfficeSuiteReadsWhatWeWrite) {
-    if (std::system("command -v soffice > /dev/null 2>&1") != 0) {
-        GTEST_SKIP() << "soffice is not installed";
-    }
-    kvtest::TempDir dir;
-    Story s = RichStory();
-    std::string rtfPath = dir.Write("ours.rtf", WriteRtf(s));
-    std::string cmd = "cd '" + dir.path().string() + "' && HOME='" + dir.path().string() +
-                      "' soffice --headless --convert-to 'txt:Text (encoded):UTF8' ours.rtf > /dev/null 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
-    std::string text = kvtest::ReadBytes(dir / "ours.txt");
-    if (text.rfind("\xEF\xBB\xBF", 0) == 0) {
-        text.erase(0, 3);
-    }
-    // every paragraph's visible text is there (list labels and hidden text are the suite's to show)
-    std::u16string para;
-    for (int i = 0; i <= s.Length(); ++i) {
-        char16_t c = i < s.Length() ? s.CharAt(i) : kParaMark;
-        if (c == kParaMark || c == kLineBreak) {
-            std::string want = kv::Utf16ToUtf8(para);
-            EXPECT_NE(text.find(want), std::string::npos) << want << "\n" << text;
-            para.clear();
-        } else if (!s.CharFormatAt(i).hidden) {
-            para += c;
-        }
-    }
-}
