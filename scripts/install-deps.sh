@@ -9,6 +9,8 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev python3 zip unzip
   xclip
+  # the rich-text engine's check against the office suite (soffice), and its corpus script
+  libreoffice-writer-nogui python3-docx
   # platform/base
   libicu-dev libsodium-dev
   # platform/xml

@@ -282,34 +282,22 @@ const SuiteRun& Suite() {
 
 } // namespace
 
-// (a) What we read from each document is the suite's text of it, list labels included.
-TEST(RtfReader, ReadsWhatTheOfficeSuiteShows) {
-    REQUIRE_SUITE();
-    for (const Document& d : Suite().documents) {
-        SCOPED_TRACE(d.name);
-        EXPECT_EQ(Joined(OurLines(d.read)), Joined(d.suiteText));
-    }
-}
-
-// (b) The suite reads what we write with the same text, list labels, formats and table shape.
+// One test, so that the suite's conversions (some seconds each) run once:
+// (a) what we read from each document is the suite's text of it, list labels included;
+// (b) the suite reads what we write with the same text, list labels, formats and table shape;
+// (c) each document, as we read it, survives our own write and read unchanged.
 TEST(RtfWriter, TheOfficeSuiteReadsWhatWeWrite) {
     REQUIRE_SUITE();
     for (const Document& d : Suite().documents) {
         SCOPED_TRACE(d.name);
-        EXPECT_EQ(Joined(d.suiteTextOfOurs), Joined(OurLines(d.read)));
-        EXPECT_EQ(Joined(OurLines(d.readBack)), Joined(OurLines(d.read)));
-        EXPECT_EQ(Formats(d.readBack), Formats(d.read));
-        EXPECT_EQ(TableShape(d.readBack), TableShape(d.read));
-    }
-}
-
-// Each document, as we read it, survives our own write and read unchanged.
-TEST(RtfWriter, OfficeDocumentsSurviveOurWriteAndRead) {
-    REQUIRE_SUITE();
-    for (const Document& d : Suite().documents) {
-        SCOPED_TRACE(d.name);
+        const std::string ours = Joined(OurLines(d.read));
+        EXPECT_EQ(ours, Joined(d.suiteText)) << "(a) our reading against the suite's text";
+        EXPECT_EQ(Joined(d.suiteTextOfOurs), ours) << "(b) the suite's text of what we wrote";
+        EXPECT_EQ(Joined(OurLines(d.readBack)), ours) << "(b) the suite's RTF of what we wrote";
+        EXPECT_EQ(Formats(d.readBack), Formats(d.read)) << "(b) bold, italic and sizes";
+        EXPECT_EQ(TableShape(d.readBack), TableShape(d.read)) << "(b) table shape";
         Story back;
         ASSERT_TRUE(ReadRtf(d.ours, back, rtftest::ControlOptions()));
-        EXPECT_EQ(rtftest::Difference(back, d.read), "");
+        EXPECT_EQ(rtftest::Difference(back, d.read), "") << "(c) our own write and read";
     }
 }
