@@ -2,7 +2,9 @@
 
 #include "platform/rtf/ListNumbering.h"
 
+#include <unicode/ubidi.h>
 #include <unicode/ubrk.h>
+#include <unicode/uchar.h>
 
 #include <algorithm>
 #include <climits>
@@ -77,6 +79,72 @@ CString NumberText(const ParaFormat& pf, int number) {
     default: return n;
     }
 }
+
+namespace {
+
+// Puts the segments of a line in visual order: text is split where its bidirectional level
+// changes, the pieces are ordered by ICU and laid out from the line's left edge; right-to-left
+// pieces place their carets from the right. Bullets keep their place.
+template <class WidthOf>
+void Reorder(LayoutLine& line, const std::vector<UBiDiLevel>& levels, int ps, const WidthOf& widthOf) {
+    auto levelAt = [&](int pos) { return levels[static_cast<size_t>(std::clamp(pos - ps, 0, static_cast<int>(levels.size()) - 1))]; };
+    std::vector<LineSegment> fixed, pieces;
+    for (const LineSegment& seg : line.segments) {
+        if (seg.kind == LineSegment::Kind::Bullet) {
+            fixed.push_back(seg);
+            continue;
+        }
+        if (seg.kind != LineSegment::Kind::Text) {
+            pieces.push_back(seg);
+            continue;
+        }
+        LineSegment piece = seg;
+        piece.width = 0;
+        for (int k = seg.start; k < seg.end; ++k) {
+            if (k > piece.start && levelAt(k) != levelAt(k - 1)) {
+                piece.end = k;
+                pieces.push_back(piece);
+                piece.start = k;
+                piece.width = 0;
+            }
+            piece.width += widthOf(k);
+        }
+        piece.end = seg.end;
+        pieces.push_back(piece);
+    }
+    if (pieces.empty()) {
+        return;
+    }
+    int x = pieces.front().x;
+    for (const LineSegment& p : pieces) {
+        x = std::min(x, p.x);
+    }
+    std::vector<UBiDiLevel> pieceLevels;
+    for (const LineSegment& p : pieces) {
+        pieceLevels.push_back(levelAt(p.start));
+    }
+    std::vector<int32_t> order(pieces.size());
+    ubidi_reorderVisual(pieceLevels.data(), static_cast<int32_t>(pieces.size()), order.data());
+    std::vector<LineSegment> out = fixed;
+    for (int32_t logical : order) {
+        LineSegment p = pieces[static_cast<size_t>(logical)];
+        p.x = x;
+        const bool rtl = pieceLevels[static_cast<size_t>(logical)] & 1;
+        int cum = 0;
+        for (int k = p.start; k < p.end; ++k) {
+            const size_t c = static_cast<size_t>(k - line.start);
+            if (c < line.caretX.size()) {
+                line.caretX[c] = rtl ? p.x + p.width - cum : p.x + cum;
+            }
+            cum += widthOf(k);
+        }
+        x += p.width;
+        out.push_back(p);
+    }
+    line.segments = std::move(out);
+}
+
+} // namespace
 
 int LayoutLine::CaretX(int pos) const {
     if (caretX.empty()) {
@@ -353,6 +421,33 @@ int Layout::Paragraph(Ctx& c, int para, int left, int width, int y, int depth) {
             k = e;
         }
     });
+
+    // Bidirectional levels of the characters, when the paragraph holds right-to-left text
+    std::vector<UBiDiLevel> levels;
+    {
+        bool rtlText = false;
+        for (int k = ps; k < pe && !rtlText; ++k) {
+            const UCharDirection d = u_charDirection(s.CharAt(k));
+            rtlText = d == U_RIGHT_TO_LEFT || d == U_RIGHT_TO_LEFT_ARABIC || d == U_RIGHT_TO_LEFT_EMBEDDING ||
+                      d == U_RIGHT_TO_LEFT_OVERRIDE || d == U_RIGHT_TO_LEFT_ISOLATE;
+        }
+        UErrorCode err = U_ZERO_ERROR;
+        UBiDi* bidi = rtlText ? ubidi_openSized(n, 0, &err) : nullptr;
+        if (bidi && U_SUCCESS(err)) {
+            const std::u16string_view text = s.Slice(ps, pe);
+            ubidi_setPara(bidi, reinterpret_cast<const UChar*>(text.data()), n,
+                          pf.rtl ? UBiDiLevel{1} : UBiDiLevel{UBIDI_DEFAULT_LTR}, nullptr, &err);
+            if (U_SUCCESS(err)) {
+                levels.resize(static_cast<size_t>(n));
+                for (int k = 0; k < n; ++k) {
+                    levels[static_cast<size_t>(k)] = ubidi_getLevelAt(bidi, k);
+                }
+            }
+        }
+        if (bidi) {
+            ubidi_close(bidi);
+        }
+    }
 
     // Break opportunities: after item i when the next visible character may start a line
     std::vector<char> breakAfter(static_cast<size_t>(n), 0);
@@ -658,6 +753,17 @@ int Layout::Paragraph(Ctx& c, int para, int left, int width, int y, int depth) {
             }
         }
         flush();
+        if (!levels.empty()) {
+            Reorder(line, levels, ps, [&](int pos) {
+                const int k = pos - ps;
+                const size_t i = static_cast<size_t>(k);
+                if (k < a || k >= b || kind[i] == 1 || kind[i] == 3) {
+                    return 0;
+                }
+                const bool space = kind[i] == 0 && IsSpaceChar(s.CharAt(pos));
+                return widths[static_cast<size_t>(k - a)] + (space && k < contentEnd ? extra : 0);
+            });
+        }
         // positions after the last character of the line (the mark included)
         while (static_cast<int>(line.caretX.size()) < line.end - line.start + 1) {
             line.caretX.push_back(cx);
