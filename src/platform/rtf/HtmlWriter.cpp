@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace kv::rtf {
 
@@ -79,6 +80,7 @@ private:
     HtmlOptions m_o;
     std::string m_out;
     int m_listKind = 0;  // 0 none, 1 bullets, else the numbering of the open list
+    std::pair<int, int> m_listOf{0, 0};  // list id and level of the open list
     Layout m_numbers;
     std::vector<int> m_numberOf;
 };
@@ -362,8 +364,9 @@ void Html::Blocks(int& pos) {
         const ParaFormat& pf = m_s.ParaFormatOf(para);
         char16_t mark = end < len ? m_s.CharAt(end) : 0;
         const int kind = pf.numbering == 0 ? 0 : pf.numbering == PFN_BULLET ? 1 : pf.numbering;
-        if (kind != m_listKind || (kind > 1 && m_numberOf[static_cast<size_t>(para)] == pf.numberingStart &&
-                                   pf.numberingRestart)) {
+        const std::pair<int, int> listOf{pf.listId, pf.listLevel};
+        if (kind != m_listKind || (kind != 0 && listOf != m_listOf) ||
+            (kind > 1 && m_numberOf[static_cast<size_t>(para)] == pf.numberingStart && pf.numberingRestart)) {
             CloseList();
             if (kind == 1) {
                 m_out += "<ul style=\"margin-top:0pt;margin-bottom:0pt;padding:0pt;list-style-type:disc;\">\r\n";
@@ -374,6 +377,7 @@ void Html::Blocks(int& pos) {
                          std::to_string(std::max(1, m_numberOf[static_cast<size_t>(para)])) + "\">\r\n";
             }
             m_listKind = kind;
+            m_listOf = listOf;
         }
         if (!(pos == len && mark == 0 && pos > 0 && IsTableMark(m_s.CharAt(pos - 1)))) {
             Paragraph(pos, end, pf, kind != 0);

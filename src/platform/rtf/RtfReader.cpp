@@ -1519,6 +1519,7 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
     if (w == u"kvlistflags"sv) { pf.listFlags = v; return; }
     if (w == u"kvlistrestart"sv) { pf.numberingRestart = v != 0; return; }
     if (w == u"kvnumstyle"sv) { pf.numberingStyle = static_cast<WORD>(v); return; }
+    if (w == u"kvnumkind"sv) { pf.numbering = static_cast<WORD>(Clamp(v, 0, PFN_UCROMAN)); return; }
 
     // Character formats
     CharFormat& cf = s.cf;

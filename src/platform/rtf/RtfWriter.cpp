@@ -188,7 +188,9 @@ void Writer::ParaProps(const ParaFormat& pf, int depth, int para) {
         const bool bullet = pf.numbering == PFN_BULLET;
         const bool cont = (pf.numberingStyle & 0x0F00) == PFNS_NONUMBER;
         Raw("{\\*\\pn");
-        if (bullet) {
+        if (cont) {
+            // a paragraph of the item before it: other readers number any \pn with a kind
+        } else if (bullet) {
             Word("\\pnlvlblt");
         } else if (pf.listLevel > 0) {
             Word("\\pnlvl", std::clamp(pf.listLevel, 0, 8) + 1);
@@ -207,7 +209,8 @@ void Writer::ParaProps(const ParaFormat& pf, int depth, int para) {
         }
         Word("\\pnindent", pf.numberingTab);
         Word("\\pnstart", pf.numberingStart);
-        if (bullet) {
+        if (cont) {
+        } else if (bullet) {
             Raw("{");
             Word("\\pntxtb");
             if (pf.bulletText == CString(u"\u2022") && m_symbolFont >= 0) {
@@ -225,6 +228,7 @@ void Writer::ParaProps(const ParaFormat& pf, int depth, int para) {
         }
         Raw("}");
         Word("\\kvnumstyle", pf.numberingStyle);
+        if (cont) Word("\\kvnumkind", pf.numbering);
         if (pf.numberingRestart) Word("\\kvlistrestart", 1);
         if (pf.listFlags != 0) Word("\\kvlistflags", pf.listFlags);
         const int seq = m_numbers.sequence[static_cast<size_t>(para)];

@@ -190,8 +190,56 @@ bool Convert(const fs::path& profile, const fs::path& dir, const std::string& fi
     return std::system(cmd.c_str()) == 0;
 }
 
+// What the program's own editor makes: lists of neighbours (list id 0) of every kind, a numbered
+// list that goes on after a paragraph without a number, scripts and a right tab.
+Story EditorStory() {
+    Story s;
+    CharFormat plain;
+    s.Insert(0, u"Typed by an author: E = mc", plain);
+    CharFormat sup = plain;
+    sup.script = Script::Super;
+    s.Insert(s.Length(), u"2", sup);
+    CharFormat bold = plain;
+    bold.bold = true;
+    s.Insert(s.Length(), u" and ", plain);
+    s.Insert(s.Length(), u"bold", bold);
+    s.Insert(s.Length(), u" words.\r", plain);
+    const struct {
+        const char16_t* text;
+        WORD numbering, style, start;
+        const char16_t* bullet;
+    } items[] = {{u"dot", PFN_BULLET, PFNS_PLAIN, 1, u"\u2022"},
+                 {u"dash", PFN_BULLET, PFNS_PLAIN, 1, u"-"},
+                 {u"from four", PFN_ARABIC, PFNS_PERIOD, 4, u""},
+                 {u"five", PFN_ARABIC, PFNS_PERIOD, 4, u""},
+                 {u"a paragraph of item five", PFN_ARABIC, PFNS_NONUMBER, 4, u""},
+                 {u"six", PFN_ARABIC, PFNS_PERIOD, 4, u""},
+                 {u"letter", PFN_LCLETTER, PFNS_PAREN, 1, u""},
+                 {u"next letter", PFN_LCLETTER, PFNS_PAREN, 1, u""},
+                 {u"roman from two", PFN_UCROMAN, PFNS_PARENS, 2, u""}};
+    for (const auto& it : items) {
+        const int at = s.Length();
+        s.Insert(at, std::u16string(it.text) + u"\r", plain);
+        ParaFormat pf;
+        pf.numbering = it.numbering;
+        pf.numberingStyle = it.style;
+        pf.numberingStart = it.start;
+        if (*it.bullet) pf.bulletText = it.bullet;
+        pf.startIndent = 360;
+        pf.offset = 360;
+        s.SetParaFormat(s.ParagraphOf(at), pf);
+    }
+    const int at = s.Length();
+    s.Insert(at, u"Name\t12.50", plain);
+    ParaFormat tabs;
+    tabs.AddTab(4000, TabAlign::Right);
+    s.SetParaFormat(s.ParagraphOf(at), tabs);
+    return s;
+}
+
 struct Document {
     std::string name;
+    bool original = true;                      // false: made here, the suite has no text of it
     std::vector<std::string> suiteText;        // the suite's text of the original
     Story read;                                // our reading of the suite's (or the hand-written) RTF
     std::string ours;                          // what we write from it
@@ -248,6 +296,16 @@ const SuiteRun& Suite() {
             ours.push_back("ours/" + Stem(name) + ".ours.rtf");
             r.documents.push_back(std::move(d));
         }
+        {
+            Document d;
+            d.name = "editor.rtf";
+            d.original = false;
+            d.read = EditorStory();
+            d.ours = WriteRtf(d.read);
+            dir.Write("ours/editor.ours.rtf", d.ours);
+            ours.push_back("ours/editor.ours.rtf");
+            r.documents.push_back(std::move(d));
+        }
         // 3. the suite's text of the originals and of ours; 4. its RTF of ours
         std::vector<std::string> toText = all;
         toText.insert(toText.end(), ours.begin(), ours.end());
@@ -291,7 +349,9 @@ TEST(RtfWriter, TheOfficeSuiteReadsWhatWeWrite) {
     for (const Document& d : Suite().documents) {
         SCOPED_TRACE(d.name);
         const std::string ours = Joined(OurLines(d.read));
-        EXPECT_EQ(ours, Joined(d.suiteText)) << "(a) our reading against the suite's text";
+        if (d.original) {
+            EXPECT_EQ(ours, Joined(d.suiteText)) << "(a) our reading against the suite's text";
+        }
         EXPECT_EQ(Joined(d.suiteTextOfOurs), ours) << "(b) the suite's text of what we wrote";
         EXPECT_EQ(Joined(OurLines(d.readBack)), ours) << "(b) the suite's RTF of what we wrote";
         EXPECT_EQ(Formats(d.readBack), Formats(d.read)) << "(b) bold, italic and sizes";

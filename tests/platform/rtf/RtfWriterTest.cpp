@@ -341,3 +341,21 @@ TEST(HtmlWriter, MergedCellsSpanColumnsAndRows) {
     for (size_t p = html.find("<td"); p != std::string::npos; p = html.find("<td", p + 1)) ++cells;
     EXPECT_EQ(cells, 7u);
 }
+
+TEST(HtmlWriter, ListsOpenAgainForEachLevelWithTheirNumbers) {
+    Story s;
+    s.Insert(0, u"one\rsub\rtwo", CharFormat{});
+    for (int i = 0; i < 3; ++i) {
+        ParaFormat pf;
+        pf.numbering = PFN_ARABIC;
+        pf.listId = 1;
+        pf.listLevel = i == 1 ? 1 : 0;
+        s.SetParaFormat(i, pf);
+    }
+    const std::string html = WriteHtml(s);
+    std::vector<std::string> starts;
+    for (size_t p = html.find("start=\""); p != std::string::npos; p = html.find("start=\"", p + 1)) {
+        starts.push_back(html.substr(p + 7, html.find('"', p + 7) - p - 7));
+    }
+    EXPECT_EQ(starts, (std::vector<std::string>{"1", "1", "2"})) << html;
+}
