@@ -292,6 +292,8 @@ void Reader::SetFont(int n) {
 }
 
 void Reader::Run() {
+    // the text is shorter than its RTF: room for it once saves growing it step by step
+    m_b.Reserve(m_in.size());
     m_st.push_back(State{});
     m_st.back().dest = Dest::Skip;  // until the first group opens
     S().cf = CharFormat{};
@@ -1606,11 +1608,9 @@ bool ReadRtf(std::string_view bytes, Story& out, const RtfReadOptions& options) 
     if (!LooksLikeRtf(bytes)) {
         return false;
     }
-    std::u16string units;
-    units.reserve(bytes.size());
-    for (unsigned char c : bytes) {
-        units += static_cast<char16_t>(c);
-    }
+    std::u16string units(bytes.size(), u'\0');
+    std::transform(bytes.begin(), bytes.end(), units.begin(),
+                   [](char c) { return static_cast<char16_t>(static_cast<unsigned char>(c)); });
     Story s;
     s.SetDefaultCharFormat(out.DefaultCharFormat());
     Reader r(units, true, s, options);

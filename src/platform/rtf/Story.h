@@ -168,6 +168,8 @@ class StoryBuilder {
 public:
     explicit StoryBuilder(Story& target) : m_s(target) { m_s.Clear(); m_s.m_paras.clear(); }
     int Length() const { return m_s.Length(); }
+    // Makes room for about this many characters of text.
+    void Reserve(size_t units) { m_s.m_text.reserve(units); m_s.m_runs.reserve(units / 32); }
     char16_t Last() const { return m_s.m_text.empty() ? 0 : m_s.m_text.back(); }
     // Appends text (no paragraph ends) in one format.
     void Append(std::u16string_view text, const CharFormat& f);
