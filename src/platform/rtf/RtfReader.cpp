@@ -1287,8 +1287,8 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
         else if (w == u"pich"sv) { m_pich = Clamp(v, 0, kMaxTwips); }
         else if (w == u"picwgoal"sv) { m_picwGoal = Clamp(v, 0, kMaxTwips); }
         else if (w == u"pichgoal"sv) { m_pichGoal = Clamp(v, 0, kMaxTwips); }
-        else if (w == u"picscalex"sv) { m_pict.scaleX = Clamp(v, 1, 1000); }
-        else if (w == u"picscaley"sv) { m_pict.scaleY = Clamp(v, 1, 1000); }
+        else if (w == u"picscalex"sv) { m_pict.scaleX = Clamp(v, 1, 10000); }
+        else if (w == u"picscaley"sv) { m_pict.scaleY = Clamp(v, 1, 10000); }
         else if (w == u"pngblip"sv) { m_pict.dataType = "png"; }
         else if (w == u"jpegblip"sv) { m_pict.dataType = "jpeg"; }
         else if (w == u"emfblip"sv) { m_pict.dataType = "emf"; }

@@ -363,7 +363,7 @@ TEST(RtfReader, HugeNumbersAreHeldInRange) {
         EXPECT_NE(s.Text().find(u"XY"), std::u16string::npos);
         for (const Anchor& an : s.Anchors()) {
             if (const Picture* p = std::get_if<Picture>(&an.data)) {
-                EXPECT_LE(p->ShownHeight(), 31680 * 10);
+                EXPECT_LE(p->ShownHeight(), 31680 * 100);
             }
         }
         Story back;
