@@ -965,8 +965,8 @@ void Reader::PictFinished() {
             m_pict.data += static_cast<char>(Hex(m_pictHex[i]) * 16 + Hex(m_pictHex[i + 1]));
         }
     }
-    m_pict.width = m_picwGoal > 0 ? m_picwGoal : m_picw * 15;
-    m_pict.height = m_pichGoal > 0 ? m_pichGoal : m_pich * 15;
+    m_pict.width = m_picwGoal > 0 ? m_picwGoal : std::min(m_picw * 15, kMaxTwips);
+    m_pict.height = m_pichGoal > 0 ? m_pichGoal : std::min(m_pich * 15, kMaxTwips);
     if (m_pict.data.empty() && m_pict.fileName.IsEmpty()) {
         return;
     }

@@ -417,8 +417,8 @@ void Writer::Picture(const kv::rtf::Picture& p) {
     }
     Word("\\picscalex", p.scaleX);
     Word("\\picscaley", p.scaleY);
-    Word("\\picw", (p.width + 14) / 15);
-    Word("\\pich", (p.height + 14) / 15);
+    Word("\\picw", (static_cast<long long>(p.width) + 14) / 15);
+    Word("\\pich", (static_cast<long long>(p.height) + 14) / 15);
     Word("\\picwgoal", p.width);
     Word("\\pichgoal", p.height);
     static const char* dist[] = {"\\kvdistl", "\\kvdistt", "\\kvdistr", "\\kvdistb"};

@@ -39,8 +39,8 @@ struct Picture {
     std::string data;        // picture bytes when the picture came embedded
     CString dataType;        // "png", "jpeg", "emf", "wmf", "dib" ...
 
-    int ShownWidth() const { return width * scaleX / 100; }
-    int ShownHeight() const { return height * scaleY / 100; }
+    int ShownWidth() const { return static_cast<int>(static_cast<long long>(width) * scaleX / 100); }
+    int ShownHeight() const { return static_cast<int>(static_cast<long long>(height) * scaleY / 100); }
     bool operator==(const Picture&) const = default;
 };
 
