@@ -11,6 +11,8 @@ packages=(
   # bench/platform/image compares with ImageMagick through its library (benchmark only)
   libmagickcore-dev
   xclip
+  # the rich-text engine's check against the office suite (soffice), and its corpus script
+  libreoffice-writer-nogui python3-docx
   # platform/base
   libicu-dev libsodium-dev
   # platform/xml

@@ -1,4 +1,4 @@
-// Reads, lays out and writes a 50-page rich text document and prints the times.
+// Reads, lays out and writes a 100-page rich text document and prints the times.
 #include "platform/rtf/HtmlWriter.h"
 #include "platform/rtf/Layout.h"
 #include "platform/rtf/RichEditModel.h"
@@ -19,7 +19,7 @@ double Ms(Clock::time_point a, Clock::time_point b) {
     return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
-// About 50 pages of letter size: 46 lines of 90 characters a page, with headings, runs in
+// About 100 pages of letter size: 46 lines of 90 characters a page, with headings, runs in
 // several formats, lists, hidden link markup and a small table every few pages.
 std::string Document() {
     const char* words[] = {"course", "learning", "screen", "question", "answer", "module", "lesson", "review",
@@ -31,7 +31,7 @@ std::string Document() {
         seed = seed * 1103515245u + 12345u;
         return (seed >> 16) & 0x7FFF;
     };
-    for (int page = 0; page < 50; ++page) {
+    for (int page = 0; page < 100; ++page) {
         r += "\\pard\\sb240\\sa120\\b\\fs32 Chapter " + std::to_string(page + 1) + "\\b0\\fs24\\par\r\n";
         for (int para = 0; para < 7; ++para) {
             r += para % 3 == 2 ? "\\pard\\qj " : "\\pard ";

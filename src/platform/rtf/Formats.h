@@ -4,11 +4,15 @@
 #include "platform/base/CString.h"
 #include "platform/rtf/RichEditTypes.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace kv::rtf {
 
 enum class Script : BYTE { None, Super, Sub };
+
+// How text lines up at a tab stop.
+enum class TabAlign : BYTE { Left, Center, Right, Decimal };
 
 struct CharFormat {
     CString face = "Arial";
@@ -29,7 +33,14 @@ struct CharFormat {
     bool autoBackColor = true;
     COLORREF backColor = RGB(255, 255, 255);
 
-    bool operator==(const CharFormat&) const = default;
+    // the face last: readers compare formats for every piece of text they add
+    bool operator==(const CharFormat& o) const {
+        return size == o.size && bold == o.bold && italic == o.italic && underline == o.underline &&
+               strike == o.strike && hidden == o.hidden && link == o.link && protect == o.protect &&
+               script == o.script && offset == o.offset && autoColor == o.autoColor && color == o.color &&
+               autoBackColor == o.autoBackColor && backColor == o.backColor && charset == o.charset &&
+               pitchAndFamily == o.pitchAndFamily && face == o.face;
+    }
 };
 
 struct ParaFormat {
@@ -50,12 +61,37 @@ struct ParaFormat {
     CString bulletText = u"\u2022";
     bool rtl = false;
     std::vector<int> tabs; // positions in twips, ascending
+    std::vector<TabAlign> tabAligns;  // of tabs[i]; missing entries are left tabs
+    int listId = 0;        // paragraphs of one list share an id (0: numbered by their neighbours)
+    int listLevel = 0;     // 0 outermost .. 8
 
     bool operator==(const ParaFormat&) const = default;
     bool IsList() const { return numbering != 0; }
     // Where the text of the first line starts, relative to the left margin.
     int FirstLineIndent() const { return startIndent; }
     int OtherLinesIndent() const { return startIndent + offset; }
+    TabAlign TabAlignOf(size_t i) const { return i < tabAligns.size() ? tabAligns[i] : TabAlign::Left; }
+    // Adds a tab stop in order (a stop at the same position takes the new kind).
+    void AddTab(int pos, TabAlign align);
 };
+
+inline void ParaFormat::AddTab(int pos, TabAlign align) {
+    std::vector<TabAlign> kinds(tabs.size());
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        kinds[i] = TabAlignOf(i);
+    }
+    auto it = std::lower_bound(tabs.begin(), tabs.end(), pos);
+    const size_t at = static_cast<size_t>(it - tabs.begin());
+    if (it != tabs.end() && *it == pos) {
+        kinds[at] = align;
+    } else {
+        tabs.insert(it, pos);
+        kinds.insert(kinds.begin() + static_cast<std::ptrdiff_t>(at), align);
+    }
+    while (!kinds.empty() && kinds.back() == TabAlign::Left) {
+        kinds.pop_back();
+    }
+    tabAligns = std::move(kinds);
+}
 
 } // namespace kv::rtf

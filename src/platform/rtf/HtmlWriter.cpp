@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace kv::rtf {
 
@@ -79,6 +80,7 @@ private:
     HtmlOptions m_o;
     std::string m_out;
     int m_listKind = 0;  // 0 none, 1 bullets, else the numbering of the open list
+    std::pair<int, int> m_listOf{0, 0};  // list id and level of the open list
     Layout m_numbers;
     std::vector<int> m_numberOf;
 };
@@ -229,16 +231,51 @@ void Html::Paragraph(int a, int b, const ParaFormat& pf, bool inList) {
     m_out += "</p>\r\n";
 }
 
+TableRow RowAt(const Story& s, int pos) {
+    if (const Anchor* an = s.AnchorAt(pos)) {
+        if (const TableRow* r = std::get_if<TableRow>(&an->data)) return *r;
+    }
+    return TableRow{};
+}
+
+// The position of the end of the row that starts at start (nested rows skipped).
+int RowEndOf(const Story& s, int start) {
+    int depth = 0;
+    for (int k = start + 1; k < s.Length(); ++k) {
+        const char16_t c = s.CharAt(k);
+        if (c == kRowStart) {
+            ++depth;
+        } else if (c == kRowEnd) {
+            if (depth == 0) return k;
+            --depth;
+        }
+    }
+    return s.Length();
+}
+
 void Html::Table(int& pos) {
     CloseList();
     m_out += "<table style=\"border-collapse:collapse;\" cellspacing=\"0\" cellpadding=\"0\">\r\n";
     const int len = m_s.Length();
-    int tableId = -1;
-    while (pos < len && m_s.CharAt(pos) == kRowStart) {
-        TableRow row;
-        if (const Anchor* an = m_s.AnchorAt(pos)) {
-            if (const TableRow* r = std::get_if<TableRow>(&an->data)) row = *r;
+    // the rows of this table, for the cells that merge downwards
+    std::vector<TableRow> rows;
+    for (int p = pos; p < len && m_s.CharAt(p) == kRowStart;) {
+        TableRow r = RowAt(m_s, p);
+        if (!rows.empty() && r.tableId != rows.front().tableId) break;
+        rows.push_back(std::move(r));
+        p = RowEndOf(m_s, p) + 1;
+    }
+    using Merge = TableCell::Merge;
+    auto continues = [&](size_t r, int right) {
+        for (const TableCell& c : rows[r].cells) {
+            if (c.right == right) return c.vMerge == Merge::Continue;
         }
+        return false;
+    };
+    int tableId = -1;
+    size_t rowIndex = 0;
+    while (pos < len && m_s.CharAt(pos) == kRowStart) {
+        TableRow row = RowAt(m_s, pos);
         if (tableId >= 0 && row.tableId != tableId) {
             break;
         }
@@ -249,6 +286,32 @@ void Html::Table(int& pos) {
         while (pos < len && m_s.CharAt(pos) != kRowEnd) {
             TableCell c;
             if (cell < static_cast<int>(row.cells.size())) c = row.cells[static_cast<size_t>(cell)];
+            if (c.hMerge == Merge::Continue || c.vMerge == Merge::Continue) {
+                // covered by a merged cell: its content (normally none) is not shown
+                std::string kept;
+                kept.swap(m_out);
+                Blocks(pos);
+                CloseList();
+                m_out.swap(kept);
+                if (pos < len && m_s.CharAt(pos) == kCellMark) ++pos;
+                prevRight = c.right;
+                ++cell;
+                continue;
+            }
+            int colspan = 1;
+            if (c.hMerge == Merge::Start) {
+                while (cell + colspan < static_cast<int>(row.cells.size()) &&
+                       row.cells[static_cast<size_t>(cell + colspan)].hMerge == Merge::Continue) {
+                    c.right = row.cells[static_cast<size_t>(cell + colspan)].right;
+                    ++colspan;
+                }
+            }
+            int rowspan = 1;
+            if (c.vMerge == Merge::Start) {
+                while (rowIndex + rowspan < rows.size() && continues(rowIndex + rowspan, c.right)) {
+                    ++rowspan;
+                }
+            }
             int width = std::max(0, c.right - prevRight);
             prevRight = c.right;
             std::string style = "width:" + Pt(width) + "pt;vertical-align:" +
@@ -261,7 +324,10 @@ void Html::Table(int& pos) {
             }
             if (!c.autoBack) style += "background-color:" + Hex(c.back) + ";";
             style += "padding:0pt " + Pt(row.gap) + "pt;";
-            m_out += "<td style=\"" + style + "\">";
+            std::string spans;
+            if (colspan > 1) spans += " colspan=\"" + std::to_string(colspan) + "\"";
+            if (rowspan > 1) spans += " rowspan=\"" + std::to_string(rowspan) + "\"";
+            m_out += "<td" + spans + " style=\"" + style + "\">";
             Blocks(pos);
             CloseList();
             m_out += "</td>\r\n";
@@ -270,6 +336,7 @@ void Html::Table(int& pos) {
         }
         if (pos < len && m_s.CharAt(pos) == kRowEnd) ++pos;
         m_out += "</tr>\r\n";
+        ++rowIndex;
     }
     m_out += "</table>\r\n";
 }
@@ -297,8 +364,9 @@ void Html::Blocks(int& pos) {
         const ParaFormat& pf = m_s.ParaFormatOf(para);
         char16_t mark = end < len ? m_s.CharAt(end) : 0;
         const int kind = pf.numbering == 0 ? 0 : pf.numbering == PFN_BULLET ? 1 : pf.numbering;
-        if (kind != m_listKind || (kind > 1 && m_numberOf[static_cast<size_t>(para)] == pf.numberingStart &&
-                                   pf.numberingRestart)) {
+        const std::pair<int, int> listOf{pf.listId, pf.listLevel};
+        if (kind != m_listKind || (kind != 0 && listOf != m_listOf) ||
+            (kind > 1 && m_numberOf[static_cast<size_t>(para)] == pf.numberingStart && pf.numberingRestart)) {
             CloseList();
             if (kind == 1) {
                 m_out += "<ul style=\"margin-top:0pt;margin-bottom:0pt;padding:0pt;list-style-type:disc;\">\r\n";
@@ -309,6 +377,7 @@ void Html::Blocks(int& pos) {
                          std::to_string(std::max(1, m_numberOf[static_cast<size_t>(para)])) + "\">\r\n";
             }
             m_listKind = kind;
+            m_listOf = listOf;
         }
         if (!(pos == len && mark == 0 && pos > 0 && IsTableMark(m_s.CharAt(pos - 1)))) {
             Paragraph(pos, end, pf, kind != 0);

@@ -1,6 +1,10 @@
 #include "platform/rtf/Layout.h"
 
+#include "platform/rtf/ListNumbering.h"
+
+#include <unicode/ubidi.h>
 #include <unicode/ubrk.h>
+#include <unicode/uchar.h>
 
 #include <algorithm>
 #include <climits>
@@ -11,6 +15,10 @@ namespace kv::rtf {
 namespace {
 
 constexpr int kDefaultTab = 720;
+// Heights and widths are held below this, so that a document of many huge lines cannot overflow.
+constexpr long long kMaxExtent = 1'000'000'000;
+
+int Saturate(long long v) { return static_cast<int>(std::clamp(v, -kMaxExtent, kMaxExtent)); }
 
 bool IsSpaceChar(char16_t c) { return c == u' ' || c == 0x3000; }
 
@@ -72,6 +80,72 @@ CString NumberText(const ParaFormat& pf, int number) {
     }
 }
 
+namespace {
+
+// Puts the segments of a line in visual order: text is split where its bidirectional level
+// changes, the pieces are ordered by ICU and laid out from the line's left edge; right-to-left
+// pieces place their carets from the right. Bullets keep their place.
+template <class WidthOf>
+void Reorder(LayoutLine& line, const std::vector<UBiDiLevel>& levels, int ps, const WidthOf& widthOf) {
+    auto levelAt = [&](int pos) { return levels[static_cast<size_t>(std::clamp(pos - ps, 0, static_cast<int>(levels.size()) - 1))]; };
+    std::vector<LineSegment> fixed, pieces;
+    for (const LineSegment& seg : line.segments) {
+        if (seg.kind == LineSegment::Kind::Bullet) {
+            fixed.push_back(seg);
+            continue;
+        }
+        if (seg.kind != LineSegment::Kind::Text) {
+            pieces.push_back(seg);
+            continue;
+        }
+        LineSegment piece = seg;
+        piece.width = 0;
+        for (int k = seg.start; k < seg.end; ++k) {
+            if (k > piece.start && levelAt(k) != levelAt(k - 1)) {
+                piece.end = k;
+                pieces.push_back(piece);
+                piece.start = k;
+                piece.width = 0;
+            }
+            piece.width += widthOf(k);
+        }
+        piece.end = seg.end;
+        pieces.push_back(piece);
+    }
+    if (pieces.empty()) {
+        return;
+    }
+    int x = pieces.front().x;
+    for (const LineSegment& p : pieces) {
+        x = std::min(x, p.x);
+    }
+    std::vector<UBiDiLevel> pieceLevels;
+    for (const LineSegment& p : pieces) {
+        pieceLevels.push_back(levelAt(p.start));
+    }
+    std::vector<int32_t> order(pieces.size());
+    ubidi_reorderVisual(pieceLevels.data(), static_cast<int32_t>(pieces.size()), order.data());
+    std::vector<LineSegment> out = fixed;
+    for (int32_t logical : order) {
+        LineSegment p = pieces[static_cast<size_t>(logical)];
+        p.x = x;
+        const bool rtl = pieceLevels[static_cast<size_t>(logical)] & 1;
+        int cum = 0;
+        for (int k = p.start; k < p.end; ++k) {
+            const size_t c = static_cast<size_t>(k - line.start);
+            if (c < line.caretX.size()) {
+                line.caretX[c] = rtl ? p.x + p.width - cum : p.x + cum;
+            }
+            cum += widthOf(k);
+        }
+        x += p.width;
+        out.push_back(p);
+    }
+    line.segments = std::move(out);
+}
+
+} // namespace
+
 int LayoutLine::CaretX(int pos) const {
     if (caretX.empty()) {
         return areaLeft;
@@ -90,29 +164,8 @@ void Layout::Build(const Story& story, Measurer& measurer, int width) {
     m_width = std::max(width, 1);
     m_lines.clear();
     m_cells.clear();
-    // numbers of numbered paragraphs, in text order
-    m_numbers.assign(static_cast<size_t>(story.ParagraphCount()), 0);
-    int prevKind = 0, prevNumber = 0;
-    for (int i = 0; i < story.ParagraphCount(); ++i) {
-        const ParaFormat& pf = story.ParaFormatOf(i);
-        if (pf.numbering == 0 || pf.numbering == PFN_BULLET) {
-            if (pf.numbering == 0) {
-                prevKind = 0;
-            }
-            continue;
-        }
-        if ((pf.numberingStyle & 0x0F00) == PFNS_NONUMBER) {
-            m_numbers[static_cast<size_t>(i)] = prevNumber;
-            continue;
-        }
-        int start = pf.numberingStart > 0 ? pf.numberingStart : 1;
-        int n = (prevKind == pf.numbering && !pf.numberingRestart && !(pf.numberingStyle & PFNS_NEWNUMBER))
-                    ? prevNumber + 1
-                    : start;
-        m_numbers[static_cast<size_t>(i)] = n;
-        prevKind = pf.numbering;
-        prevNumber = n;
-    }
+    m_openMerges.clear();
+    m_numbers = NumberLists(story).number;
     Ctx c{story, measurer, {}};
     int pos = 0;
     m_height = Flow(c, pos, 0, m_width, 0, 0);
@@ -197,15 +250,29 @@ int Layout::Row(Ctx& c, int& pos, int left, int width, int y, int depth) {
     int bottom = top;
     int cell = 0;
     int prevRight = row.left;
+    using Merge = TableCell::Merge;
+    auto cellAt = [&](int k) -> const TableCell* {
+        return k < static_cast<int>(row.cells.size()) ? &row.cells[static_cast<size_t>(k)] : nullptr;
+    };
     while (pos < len && s.CharAt(pos) != kRowEnd) {
         int x0 = prevRight, x1;
-        if (cell < static_cast<int>(row.cells.size())) {
-            x1 = row.left + row.cells[static_cast<size_t>(cell)].right;
+        const TableCell* def = cellAt(cell);
+        if (def && def->hMerge == Merge::Continue && cell > 0) {
+            x1 = x0;  // covered by the merged cell before it
+        } else if (def) {
+            int last = cell;
+            if (def->hMerge == Merge::Start) {
+                while (cellAt(last + 1) && cellAt(last + 1)->hMerge == Merge::Continue) {
+                    ++last;
+                }
+            }
+            x1 = row.left + row.cells[static_cast<size_t>(last)].right;
         } else {
             int remaining = cellCount - cell;
             x1 = x0 + std::max(1, (width - x0) / std::max(1, remaining));
         }
-        if (x1 <= x0) {
+        const bool covered = def && def->hMerge == Merge::Continue && cell > 0;
+        if (x1 <= x0 && !covered) {
             x1 = x0 + 1;
         }
         prevRight = x1;
@@ -222,6 +289,9 @@ int Layout::Row(Ctx& c, int& pos, int left, int width, int y, int depth) {
         int cellTop = top + box.cell.border[1];
         int h = Flow(c, pos, innerLeft, innerWidth, cellTop, depth) + box.cell.border[3];
         box.lineCount = static_cast<int>(m_lines.size()) - box.firstLine;
+        if (covered) {
+            box.rect.right = box.rect.left;  // nothing of its own to draw
+        }
         bottom = std::max(bottom, h);
         boxes.push_back(m_cells.size());
         m_cells.push_back(box);
@@ -253,8 +323,21 @@ int Layout::Row(Ctx& c, int& pos, int left, int width, int y, int depth) {
             }
         }
         box.rect.bottom = top + height;
+        // vertical merges: the first cell reaches down over the cells that continue it
+        const auto key = std::make_tuple(depth, row.tableId, box.rect.right);
+        if (box.cell.vMerge == Merge::Start) {
+            m_openMerges[key] = b;
+        } else if (box.cell.vMerge == Merge::Continue) {
+            auto it = m_openMerges.find(key);
+            if (it != m_openMerges.end()) {
+                m_cells[it->second].rect.bottom = top + height;
+                box.rect.bottom = box.rect.top;
+            }
+        } else {
+            m_openMerges.erase(key);
+        }
     }
-    return top + height;
+    return Saturate(static_cast<long long>(top) + height);
 }
 
 int Layout::Paragraph(Ctx& c, int para, int left, int width, int y, int depth) {
@@ -264,7 +347,7 @@ int Layout::Paragraph(Ctx& c, int para, int left, int width, int y, int depth) {
     const int pe = s.ParagraphEnd(para);
     const bool ownsMark = pe < len && (s.CharAt(pe) == kParaMark || s.CharAt(pe) == kCellMark);
     const ParaFormat& pf = s.ParaFormatOf(para);
-    y += std::max(0, pf.spaceBefore);
+    y = Saturate(static_cast<long long>(y) + std::max(0, pf.spaceBefore));
 
     // Bullet or number
     CString bulletText = NumberText(pf, NumberOf(para));
@@ -339,6 +422,33 @@ int Layout::Paragraph(Ctx& c, int para, int left, int width, int y, int depth) {
         }
     });
 
+    // Bidirectional levels of the characters, when the paragraph holds right-to-left text
+    std::vector<UBiDiLevel> levels;
+    {
+        bool rtlText = false;
+        for (int k = ps; k < pe && !rtlText; ++k) {
+            const UCharDirection d = u_charDirection(s.CharAt(k));
+            rtlText = d == U_RIGHT_TO_LEFT || d == U_RIGHT_TO_LEFT_ARABIC || d == U_RIGHT_TO_LEFT_EMBEDDING ||
+                      d == U_RIGHT_TO_LEFT_OVERRIDE || d == U_RIGHT_TO_LEFT_ISOLATE;
+        }
+        UErrorCode err = U_ZERO_ERROR;
+        UBiDi* bidi = rtlText ? ubidi_openSized(n, 0, &err) : nullptr;
+        if (bidi && U_SUCCESS(err)) {
+            const std::u16string_view text = s.Slice(ps, pe);
+            ubidi_setPara(bidi, reinterpret_cast<const UChar*>(text.data()), n,
+                          pf.rtl ? UBiDiLevel{1} : UBiDiLevel{UBIDI_DEFAULT_LTR}, nullptr, &err);
+            if (U_SUCCESS(err)) {
+                levels.resize(static_cast<size_t>(n));
+                for (int k = 0; k < n; ++k) {
+                    levels[static_cast<size_t>(k)] = ubidi_getLevelAt(bidi, k);
+                }
+            }
+        }
+        if (bidi) {
+            ubidi_close(bidi);
+        }
+    }
+
     // Break opportunities: after item i when the next visible character may start a line
     std::vector<char> breakAfter(static_cast<size_t>(n), 0);
     {
@@ -388,18 +498,41 @@ int Layout::Paragraph(Ctx& c, int para, int left, int width, int y, int depth) {
         if (f.script == Script::Sub) r -= f.size / 5;
         return r;
     };
-    auto tabStop = [&](int x) {
-        for (int t : pf.tabs) {
-            if (t > x) {
-                return t;
+    // The width of the tab at item i that starts at x: left stops take the text after them; right,
+    // centre and decimal stops end, centre or put the decimal point of the text after them there.
+    auto tabWidth = [&](int item, int x) {
+        for (size_t t = 0; t < pf.tabs.size(); ++t) {
+            const int stop = pf.tabs[t];
+            if (stop <= x) {
+                continue;
             }
+            const TabAlign align = pf.TabAlignOf(t);
+            if (align == TabAlign::Left) {
+                return stop - x;
+            }
+            long long after = 0;
+            for (int j = item + 1; j < n; ++j) {
+                const char k = kind[static_cast<size_t>(j)];
+                if (k == 2 || k == 3) {
+                    break;
+                }
+                if (k == 1) {
+                    continue;
+                }
+                if (align == TabAlign::Decimal && k == 0 && s.CharAt(ps + j) == u'.') {
+                    break;
+                }
+                after += w[static_cast<size_t>(j)];
+            }
+            const long long shift = align == TabAlign::Center ? after / 2 : after;
+            return static_cast<int>(std::max(0LL, stop - x - shift));
         }
         int last = pf.tabs.empty() ? 0 : pf.tabs.back();
         int base = std::max(last, 0);
         if (x < base) {
-            return base;
+            return base - x;
         }
-        return base + ((x - base) / kDefaultTab + 1) * kDefaultTab;
+        return base + ((x - base) / kDefaultTab + 1) * kDefaultTab - x;
     };
 
     bool first = true;
@@ -420,7 +553,7 @@ int Layout::Paragraph(Ctx& c, int para, int left, int width, int y, int depth) {
                 forced = true;
                 break;
             }
-            int wi = kind[i] == 2 ? tabStop(indent + x) - (indent + x) : w[i];
+            int wi = kind[i] == 2 ? tabWidth(b, indent + x) : w[i];
             char16_t ch = s.CharAt(ps + b);
             bool space = kind[i] == 0 && IsSpaceChar(ch);
             if (hasContent && !space && kind[i] != 1 && x + wi > avail) {
@@ -473,7 +606,7 @@ int Layout::Paragraph(Ctx& c, int para, int left, int width, int y, int depth) {
             int xx = 0;
             for (int k = a; k < b; ++k) {
                 size_t i = static_cast<size_t>(k);
-                int wi = kind[i] == 1 || kind[i] == 3 ? 0 : kind[i] == 2 ? tabStop(indent + xx) - (indent + xx) : w[i];
+                int wi = kind[i] == 1 || kind[i] == 3 ? 0 : kind[i] == 2 ? tabWidth(k, indent + xx) : w[i];
                 widths[static_cast<size_t>(k - a)] = wi;
                 xx += wi;
                 if (k < contentEnd) {
@@ -554,7 +687,7 @@ int Layout::Paragraph(Ctx& c, int para, int left, int width, int y, int depth) {
         int height = ascent + descent;
         if (pf.lineSpacing != 0) {
             if (pf.lineSpacingMultiple) {
-                height = height * std::abs(pf.lineSpacing) / 240;
+                height = Saturate(static_cast<long long>(height) * std::abs(pf.lineSpacing) / 240);
             } else if (pf.lineSpacing > 0) {
                 height = std::max(height, pf.lineSpacing);
             } else {
@@ -620,12 +753,23 @@ int Layout::Paragraph(Ctx& c, int para, int left, int width, int y, int depth) {
             }
         }
         flush();
+        if (!levels.empty()) {
+            Reorder(line, levels, ps, [&](int pos) {
+                const int k = pos - ps;
+                const size_t i = static_cast<size_t>(k);
+                if (k < a || k >= b || kind[i] == 1 || kind[i] == 3) {
+                    return 0;
+                }
+                const bool space = kind[i] == 0 && IsSpaceChar(s.CharAt(pos));
+                return widths[static_cast<size_t>(k - a)] + (space && k < contentEnd ? extra : 0);
+            });
+        }
         // positions after the last character of the line (the mark included)
         while (static_cast<int>(line.caretX.size()) < line.end - line.start + 1) {
             line.caretX.push_back(cx);
         }
         m_lines.push_back(std::move(line));
-        y += height;
+        y = Saturate(static_cast<long long>(y) + height);
         a = b;
         first = false;
     } while (a < n);
@@ -633,7 +777,7 @@ int Layout::Paragraph(Ctx& c, int para, int left, int width, int y, int depth) {
     if (n == 0) {
         // an empty paragraph still has a line; nothing else was added above
     }
-    return y + std::max(0, pf.spaceAfter);
+    return Saturate(static_cast<long long>(y) + std::max(0, pf.spaceAfter));
 }
 
 int Layout::LineOf(int pos) const {

@@ -8,6 +8,8 @@
 #include "platform/rtf/Measurer.h"
 #include "platform/rtf/Story.h"
 
+#include <map>
+#include <tuple>
 #include <vector>
 
 namespace kv::rtf {
@@ -81,6 +83,7 @@ private:
     std::vector<LayoutLine> m_lines;
     std::vector<CellBox> m_cells;
     std::vector<int> m_numbers;
+    std::map<std::tuple<int, int, int>, size_t> m_openMerges;  // (depth, table, right edge) -> cell
 };
 
 // The text of a paragraph's bullet or number: "1.", "b)", "(iv)" ... (empty without one).

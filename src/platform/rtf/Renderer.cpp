@@ -163,7 +163,7 @@ void RenderLayout(cairo_t* cr, const Story& s, const Layout& layout, const Rende
 
     // Cells: backgrounds first, borders after the text
     for (const CellBox& c : layout.Cells()) {
-        if (c.rect.bottom <= o.fromY || c.rect.top >= o.toY || c.cell.autoBack) continue;
+        if (c.rect.bottom <= o.fromY || c.rect.top >= o.toY || c.cell.autoBack || c.rect.IsRectEmpty()) continue;
         SetColor(cr, c.cell.back);
         cairo_rectangle(cr, X(c.rect.left), Y(c.rect.top), c.rect.Width() * k, c.rect.Height() * k);
         cairo_fill(cr);
@@ -236,7 +236,7 @@ void RenderLayout(cairo_t* cr, const Story& s, const Layout& layout, const Rende
     }
 
     for (const CellBox& c : layout.Cells()) {
-        if (c.rect.bottom <= o.fromY || c.rect.top >= o.toY) continue;
+        if (c.rect.bottom <= o.fromY || c.rect.top >= o.toY || c.rect.IsRectEmpty()) continue;
         SetColor(cr, c.cell.borderColor);
         const double l = X(c.rect.left), t = Y(c.rect.top), r = X(c.rect.right), b = Y(c.rect.bottom);
         const double w[4] = {c.cell.border[0] * k, c.cell.border[1] * k, c.cell.border[2] * k, c.cell.border[3] * k};

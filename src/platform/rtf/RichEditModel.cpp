@@ -90,7 +90,9 @@ void ToParaFormat2(const ParaFormat& f, PARAFORMAT2& pf) {
     pf.wAlignment = f.align;
     pf.cTabCount = static_cast<short>(std::min<size_t>(f.tabs.size(), MAX_TAB_STOPS));
     for (int i = 0; i < pf.cTabCount; ++i) {
-        pf.rgxTabs[i] = f.tabs[static_cast<size_t>(i)];
+        // the high byte carries the alignment: 0 left, 1 centre, 2 right, 3 decimal
+        pf.rgxTabs[i] = f.tabs[static_cast<size_t>(i)] |
+                        (static_cast<LONG>(f.TabAlignOf(static_cast<size_t>(i))) << 24);
     }
     pf.dySpaceBefore = f.spaceBefore;
     pf.dySpaceAfter = f.spaceAfter;
@@ -140,10 +142,11 @@ void ApplyParaFormat2(const PARAFORMAT2& pf, ParaFormat& f) {
     }
     if (m & PFM_TABSTOPS) {
         f.tabs.clear();
+        f.tabAligns.clear();
         for (int i = 0; i < std::clamp<int>(pf.cTabCount, 0, MAX_TAB_STOPS); ++i) {
-            f.tabs.push_back(pf.rgxTabs[i] & 0x00FFFFFF);
+            const int align = (pf.rgxTabs[i] >> 24) & 0x0F;
+            f.AddTab(pf.rgxTabs[i] & 0x00FFFFFF, align <= 3 ? static_cast<TabAlign>(align) : TabAlign::Left);
         }
-        std::sort(f.tabs.begin(), f.tabs.end());
     }
     if (m & PFM_RTLPARA) f.rtl = (pf.wEffects & PFE_RTLPARA) != 0;
 }
@@ -176,7 +179,7 @@ DWORD SameParaMask(const ParaFormat& a, const ParaFormat& b) {
     if (a.rightIndent != b.rightIndent) m &= ~PFM_RIGHTINDENT;
     if (a.offset != b.offset) m &= ~PFM_OFFSET;
     if (a.align != b.align) m &= ~PFM_ALIGNMENT;
-    if (a.tabs != b.tabs) m &= ~PFM_TABSTOPS;
+    if (a.tabs != b.tabs || a.tabAligns != b.tabAligns) m &= ~PFM_TABSTOPS;
     if (a.numbering != b.numbering) m &= ~PFM_NUMBERING;
     if (a.spaceBefore != b.spaceBefore) m &= ~PFM_SPACEBEFORE;
     if (a.spaceAfter != b.spaceAfter) m &= ~PFM_SPACEAFTER;

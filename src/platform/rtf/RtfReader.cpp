@@ -1,15 +1,19 @@
 #include "platform/rtf/RtfReader.h"
 
 #include "platform/rtf/CodePage.h"
+#include "platform/rtf/SymbolFonts.h"
 
 #include <algorithm>
 #include <climits>
 #include <map>
 #include <optional>
+#include <unordered_set>
 
 namespace kv::rtf {
 
 namespace {
+
+using namespace std::string_view_literals;
 
 constexpr int kMaxDepth = 4096;
 constexpr int kMaxTableDepth = 16;
@@ -38,10 +42,34 @@ enum class Dest {
     PictFile,
     Object,
     NestTableProps,
+    Stylesheet,
+    StyleEntry,
+    DefChp,  // the document's default character and paragraph formats
+    DefPap,
+};
+
+// Bounds of numeric parameters, so that no sum or product made of them can overflow.
+constexpr int kMaxTwips = 31680;          // 22 inches: spacing, line spacing, row heights, pictures
+constexpr int kMaxPosition = 10'000'000;  // indents, tab stops, cell edges
+constexpr int kMaxCount = 32767;          // list starts, numbering tabs
+
+int Clamp(int v, int lo, int hi) { return std::clamp(v, lo, hi); }
+
+// A control word kept to be applied later (a style's or the defaults' formats).
+struct KeptWord {
+    std::u16string word;
+    bool has = false;
+    int param = 0;
+};
+
+struct StyleDef {
+    int base = -1;
+    std::vector<KeptWord> words;
 };
 
 struct ListLevel {
     int nfc = 0;
+    int font = -1;
     int start = 1;
     int fi = 0;
     int li = 0;
@@ -59,6 +87,7 @@ struct PnState {
     int start = 1;
     int indent = 0;
     bool cont = false;
+    int level = -1;  // \pnlvlN, 0-based
     int font = -1;
     std::u16string before, after;
 };
@@ -81,6 +110,8 @@ struct State {
     int itap = 0;
     int listOverride = 0;
     int listLevel = 0;
+    int ownListId = -1;  // our own list id (\kvlistid), when written by us
+    TabAlign nextTab = TabAlign::Left;
     bool starNext = false;
 };
 
@@ -127,6 +158,9 @@ private:
     void FieldFinished(FieldContext& fc);
     void PictFinished();
     void SetFont(int n);
+    void ApplyWords(const std::vector<KeptWord>& words);
+    void ApplyStyle(int n, int depth);
+    void BreakParagraph();
     std::optional<COLORREF> Color(int i) const {
         if (i < 0 || i >= static_cast<int>(m_colors.size())) {
             return std::nullopt;
@@ -190,6 +224,15 @@ private:
 
     bool m_lastWasPar = false;
     ParaFormat m_finalPf;
+
+    // Styles and the document's defaults
+    std::map<int, StyleDef> m_styles;
+    StyleDef m_style;
+    int m_styleNumber = 0;
+    std::vector<KeptWord> m_defChp, m_defPap;
+    int m_replaying = 0;
+
+    int m_footnotes = 0;
 };
 
 int Hex(char16_t c) {
@@ -249,6 +292,8 @@ void Reader::SetFont(int n) {
 }
 
 void Reader::Run() {
+    // the text is shorter than its RTF: room for it once saves growing it step by step
+    m_b.Reserve(m_in.size());
     m_st.push_back(State{});
     m_st.back().dest = Dest::Skip;  // until the first group opens
     S().cf = CharFormat{};
@@ -297,7 +342,7 @@ void Reader::Run() {
                     ++m_pos;
                 }
                 v = std::clamp(neg ? -v : v, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX));
-                if (word == u"bin") {
+                if (word == u"bin"sv) {
                     FlushBytes();
                     // raw bytes follow; they are skipped (or taken as picture data)
                     long long n = has ? v : 0;
@@ -381,6 +426,7 @@ Dest ChildDest(Dest p) {
     case Dest::PictFile:
     case Dest::NestTableProps: return p;
     case Dest::FontTable: return Dest::FontEntry;
+    case Dest::Stylesheet: return Dest::StyleEntry;
     default: return Dest::Skip;
     }
 }
@@ -394,6 +440,10 @@ void Reader::OpenGroup() {
     State s = m_st.back();
     s.starNext = false;
     s.dest = m_st.size() == 1 ? Dest::Text : ChildDest(s.dest);
+    if (s.dest == Dest::StyleEntry) {
+        m_style = StyleDef{};
+        m_styleNumber = 0;
+    }
     m_st.push_back(std::move(s));
 }
 
@@ -454,6 +504,12 @@ void Reader::CloseGroup() {
             m_overrides[m_overrideLs] = m_overrideList;
         }
         break;
+    case Dest::StyleEntry:
+        if (parent == Dest::Stylesheet && m_styles.size() < 4096) {
+            m_styles[m_styleNumber] = std::move(m_style);
+        }
+        m_style = StyleDef{};
+        break;
     case Dest::FieldGroup:
         if (!m_fields.empty()) {
             FieldFinished(m_fields.back());
@@ -485,15 +541,16 @@ void Reader::PnFinished(const PnState& pn, State& target) {
     pf.numbering = pn.numbering;
     pf.numberingStart = static_cast<WORD>(std::clamp(pn.start, 0, 65535));
     pf.numberingTab = static_cast<WORD>(std::clamp(pn.indent, 0, 32767));
+    if (pn.level >= 0) {
+        pf.listLevel = pn.level;
+    }
     if (pn.numbering == PFN_BULLET) {
         std::u16string b = pn.before;
         if (!b.empty()) {
+            auto f = m_fonts.find(pn.font);
+            const std::u16string face = f != m_fonts.end() ? std::u16string(f->second.name.str()) : u"";
             for (auto& ch : b) {
-                if (ch == 0xF0B7 || ch == 0xB7) {
-                    ch = 0x2022;
-                } else if (ch == 0xF0A7) {
-                    ch = 0x25AA;
-                }
+                ch = ch == 0xB7 ? char16_t(0x2022) : SymbolToUnicode(face, ch);
             }
             pf.bulletText = CString(b);
         }
@@ -514,9 +571,17 @@ void Reader::PnFinished(const PnState& pn, State& target) {
 void Reader::ApplyList(ParaFormat& pf) {
     // Word lists (\ls) win over nothing; \pn already filled pf when present.
     State& s = S();
+    if (s.ownListId >= 0) {
+        // our own lists: the \pn group holds the exact format
+        pf.listId = s.ownListId;
+        pf.listLevel = s.listLevel;
+        return;
+    }
     if (s.listOverride == 0) {
         return;
     }
+    pf.listId = s.listOverride;
+    pf.listLevel = s.listLevel;
     auto o = m_overrides.find(s.listOverride);
     int listId = o != m_overrides.end() ? o->second : 0;
     auto l = m_lists.find(listId);
@@ -529,7 +594,11 @@ void Reader::ApplyList(ParaFormat& pf) {
     const ListLevel& lv = l->second.levels[static_cast<size_t>(std::clamp(s.listLevel, 0, static_cast<int>(l->second.levels.size()) - 1))];
     switch (lv.nfc) {
     case 23: pf.numbering = PFN_BULLET; break;
-    case 255: pf.numbering = 0; return;
+    case 255:
+        pf.numbering = 0;
+        pf.listId = 0;
+        pf.listLevel = 0;
+        return;
     case 1: pf.numbering = PFN_UCROMAN; break;
     case 2: pf.numbering = PFN_LCROMAN; break;
     case 3: pf.numbering = PFN_UCLETTER; break;
@@ -540,10 +609,17 @@ void Reader::ApplyList(ParaFormat& pf) {
     // level text: first unit is the length, placeholders are units below 10
     std::u16string t = lv.text.empty() ? u"" : lv.text.substr(1);
     if (pf.numbering == PFN_BULLET) {
+        auto f = m_fonts.find(lv.font);
+        const std::u16string face = f != m_fonts.end() ? std::u16string(f->second.name.str()) : u"";
+        const bool symbol = IsSymbolFont(face) || (f != m_fonts.end() && f->second.charset == 2);
         std::u16string b;
         for (char16_t ch : t) {
             if (ch >= 10 && ch != ';') {
-                b += (ch == 0xF0B7 || ch == 0xB7) ? char16_t(0x2022) : ch;
+                if (symbol && ch >= 0x80 && ch < 0xF000) {
+                    const int byte = EncodeWindows1252(ch);  // a byte read through the document's code page
+                    ch = byte >= 0 ? static_cast<char16_t>(byte) : ch;
+                }
+                b += ch == 0xB7 ? char16_t(0x2022) : SymbolToUnicode(face, ch);
             }
         }
         if (!b.empty()) {
@@ -701,13 +777,17 @@ void Reader::Emit(std::u16string_view text) {
     }
     m_lastWasPar = false;
     m_paraHasText = true;
+    auto isMark = [](char16_t c) { return c == 0 || IsParagraphEnd(c) || c == kObjectChar; };
+    if (std::none_of(text.begin(), text.end(), isMark)) {
+        m_b.Append(text, s.cf);
+        return;
+    }
     std::u16string clean;
     clean.reserve(text.size());
     for (char16_t c : text) {
-        if (c == 0 || IsParagraphEnd(c) || c == kObjectChar) {
-            continue;  // marks only come from control words
+        if (!isMark(c)) {
+            clean += c;  // marks only come from control words
         }
-        clean += c;
     }
     m_b.Append(clean, s.cf);
 }
@@ -885,8 +965,8 @@ void Reader::PictFinished() {
             m_pict.data += static_cast<char>(Hex(m_pictHex[i]) * 16 + Hex(m_pictHex[i + 1]));
         }
     }
-    m_pict.width = m_picwGoal > 0 ? m_picwGoal : m_picw * 15;
-    m_pict.height = m_pichGoal > 0 ? m_pichGoal : m_pich * 15;
+    m_pict.width = m_picwGoal > 0 ? m_picwGoal : std::min(m_picw * 15, kMaxTwips);
+    m_pict.height = m_pichGoal > 0 ? m_pichGoal : std::min(m_pich * 15, kMaxTwips);
     if (m_pict.data.empty() && m_pict.fileName.IsEmpty()) {
         return;
     }
@@ -902,6 +982,39 @@ void Reader::PictFinished() {
     m_b.Append(std::u16string_view(&oc, 1), s.cf);
     m_b.AddAnchor(pos, m_pict);
     m_paraHasText = true;
+}
+
+void Reader::ApplyWords(const std::vector<KeptWord>& words) {
+    if (m_replaying > 0 || words.empty()) {
+        return;
+    }
+    ++m_replaying;
+    for (const KeptWord& k : words) {
+        if (k.word != u"plain" && k.word != u"pard") {
+            ControlWord(k.word, k.has, k.param);
+        }
+    }
+    --m_replaying;
+}
+
+void Reader::ApplyStyle(int n, int depth) {
+    auto it = m_styles.find(n);
+    if (it == m_styles.end() || depth > 8 || m_replaying > 0) {
+        return;
+    }
+    const int base = it->second.base;
+    if (base >= 0 && base != n) {
+        ApplyStyle(n >= 100000 ? base + (n / 100000) * 100000 : base, depth + 1);
+    }
+    ApplyWords(it->second.words);
+}
+
+void Reader::BreakParagraph() {
+    // a break between words ends the paragraph; one right after a paragraph end adds none
+    FlushBytes();
+    if (m_b.Length() > 0 && !IsParagraphEnd(m_b.Last())) {
+        EndParagraph(kParaMark);
+    }
 }
 
 void Reader::ControlSymbol(char16_t c) {
@@ -933,42 +1046,63 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
     const int p1 = has ? v : 1;  // toggles: no parameter or non-zero means on
     const bool on = p1 != 0;
 
+    // Style definitions and the defaults keep their words to apply them where they are used.
+    if (s.dest == Dest::StyleEntry || s.dest == Dest::DefChp || s.dest == Dest::DefPap) {
+        if (s.dest == Dest::StyleEntry && (w == u"s"sv || w == u"cs"sv || w == u"ds"sv || w == u"ts"sv)) {
+            m_styleNumber = w == u"s"sv ? v : v + (w == u"cs"sv ? 100000 : 200000);
+        } else if (s.dest == Dest::StyleEntry && w == u"sbasedon"sv) {
+            m_style.base = v;
+        } else if (star) {
+            s.dest = Dest::Skip;  // an ignorable destination inside the definition
+        } else {
+            std::vector<KeptWord>& words =
+                s.dest == Dest::StyleEntry ? m_style.words : s.dest == Dest::DefChp ? m_defChp : m_defPap;
+            if (words.size() < 256) {
+                words.push_back(KeptWord{std::u16string(w), has, v});
+            }
+        }
+        return;
+    }
+
     // Destinations first
     auto dest = [&](Dest d) { s.dest = d; };
-    if (w == u"fonttbl") { dest(Dest::FontTable); return; }
-    if (w == u"colortbl") { dest(Dest::ColorTable); m_colors.clear(); return; }
-    if (w == u"listtable") { dest(Dest::ListTable); return; }
-    if (w == u"listoverridetable") { dest(Dest::ListOverrideTable); return; }
-    if (w == u"list" && s.dest == Dest::Skip && m_st.size() >= 2 && m_st[m_st.size() - 2].dest == Dest::ListTable) {
+    if (w == u"fonttbl"sv) { dest(Dest::FontTable); return; }
+    if (w == u"stylesheet"sv) { dest(Dest::Stylesheet); return; }
+    if (w == u"defchp"sv) { dest(Dest::DefChp); m_defChp.clear(); return; }
+    if (w == u"defpap"sv) { dest(Dest::DefPap); m_defPap.clear(); return; }
+    if (w == u"colortbl"sv) { dest(Dest::ColorTable); m_colors.clear(); return; }
+    if (w == u"listtable"sv) { dest(Dest::ListTable); return; }
+    if (w == u"listoverridetable"sv) { dest(Dest::ListOverrideTable); return; }
+    if (w == u"list"sv && s.dest == Dest::Skip && m_st.size() >= 2 && m_st[m_st.size() - 2].dest == Dest::ListTable) {
         dest(Dest::List);
         m_list = ListDef{};
         return;
     }
-    if (w == u"listlevel" && m_st.size() >= 2 && m_st[m_st.size() - 2].dest == Dest::List) {
+    if (w == u"listlevel"sv && m_st.size() >= 2 && m_st[m_st.size() - 2].dest == Dest::List) {
         dest(Dest::ListLevel);
         m_level = ListLevel{};
         return;
     }
-    if (w == u"leveltext" && m_st.size() >= 2 && m_st[m_st.size() - 2].dest == Dest::ListLevel) {
+    if (w == u"leveltext"sv && m_st.size() >= 2 && m_st[m_st.size() - 2].dest == Dest::ListLevel) {
         dest(Dest::LevelText);
         m_level.text.clear();
         return;
     }
-    if (w == u"listoverride" && m_st.size() >= 2 && m_st[m_st.size() - 2].dest == Dest::ListOverrideTable) {
+    if (w == u"listoverride"sv && m_st.size() >= 2 && m_st[m_st.size() - 2].dest == Dest::ListOverrideTable) {
         dest(Dest::ListOverride);
         m_overrideList = m_overrideLs = 0;
         return;
     }
-    if (w == u"pn" && (s.dest == Dest::Text || s.dest == Dest::Skip)) {
+    if (w == u"pn"sv && (s.dest == Dest::Text || s.dest == Dest::Skip)) {
         dest(Dest::Pn);
         m_pn = PnState{};
         return;
     }
     if (s.dest == Dest::Pn) {
-        if (w == u"pntxtb") { dest(Dest::PnTextBefore); return; }
-        if (w == u"pntxta") { dest(Dest::PnTextAfter); return; }
+        if (w == u"pntxtb"sv) { dest(Dest::PnTextBefore); return; }
+        if (w == u"pntxta"sv) { dest(Dest::PnTextAfter); return; }
     }
-    if (w == u"field") {
+    if (w == u"field"sv) {
         if (s.dest == Dest::Text) {
             dest(Dest::FieldGroup);
             m_fields.emplace_back();
@@ -977,11 +1111,11 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
         }
         return;
     }
-    if (w == u"fldinst") {
+    if (w == u"fldinst"sv) {
         dest(m_st.size() >= 2 && m_st[m_st.size() - 2].dest == Dest::FieldGroup ? Dest::FieldInst : Dest::Skip);
         return;
     }
-    if (w == u"fldrslt") {
+    if (w == u"fldrslt"sv) {
         if (m_st.size() >= 2 && m_st[m_st.size() - 2].dest == Dest::FieldGroup && !m_fields.empty()) {
             dest(Dest::Text);
             m_fields.back().resultStart = m_b.Length();
@@ -990,27 +1124,27 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
         }
         return;
     }
-    if (w == u"kvfield" && s.dest == Dest::FieldInst) {
+    if (w == u"kvfield"sv && s.dest == Dest::FieldInst) {
         if (!m_fields.empty()) {
             m_fields.back().kind = 0;
         }
         return;
     }
-    if (w == u"kvkind" && s.dest == Dest::FieldInst) {
+    if (w == u"kvkind"sv && s.dest == Dest::FieldInst) {
         if (!m_fields.empty()) {
             m_fields.back().kind = std::max(0, v);
         }
         return;
     }
-    if (w == u"kvfid" && s.dest == Dest::FieldInst) {
+    if (w == u"kvfid"sv && s.dest == Dest::FieldInst) {
         if (!m_fields.empty()) {
             m_fields.back().id = v;
         }
         return;
     }
-    if (w == u"kvdataa" && s.dest == Dest::FieldInst) { dest(Dest::FieldData0); return; }
-    if (w == u"kvdatab" && s.dest == Dest::FieldInst) { dest(Dest::FieldData1); return; }
-    if (w == u"pict") {
+    if (w == u"kvdataa"sv && s.dest == Dest::FieldInst) { dest(Dest::FieldData0); return; }
+    if (w == u"kvdatab"sv && s.dest == Dest::FieldInst) { dest(Dest::FieldData1); return; }
+    if (w == u"pict"sv) {
         if (s.dest == Dest::Text) {
             dest(Dest::Pict);
             m_pict = Picture{};
@@ -1022,27 +1156,27 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
         }
         return;
     }
-    if (w == u"kvpicfile" && s.dest == Dest::Skip && m_st.size() >= 2 && m_st[m_st.size() - 2].dest == Dest::Pict) {
+    if (w == u"kvpicfile"sv && s.dest == Dest::Skip && m_st.size() >= 2 && m_st[m_st.size() - 2].dest == Dest::Pict) {
         dest(Dest::PictFile);
         return;
     }
-    if (w == u"shppict") {
+    if (w == u"shppict"sv) {
         return;  // holds the picture proper; its \pict is read
     }
-    if (w == u"object") {
+    if (w == u"object"sv) {
         dest(s.dest == Dest::Text ? Dest::Object : Dest::Skip);
         return;
     }
-    if (w == u"result" && m_st.size() >= 2 && m_st[m_st.size() - 2].dest == Dest::Object) {
+    if (w == u"result"sv && m_st.size() >= 2 && m_st[m_st.size() - 2].dest == Dest::Object) {
         dest(Dest::Text);
         return;
     }
-    if (w == u"nesttableprops") {
+    if (w == u"nesttableprops"sv) {
         dest(s.dest == Dest::Text ? Dest::NestTableProps : Dest::Skip);
         return;
     }
     static const char16_t* const kSkipped[] = {
-        u"stylesheet", u"info", u"pntext", u"listtext", u"header", u"headerl", u"headerr", u"headerf",
+        u"info", u"pntext", u"listtext", u"header", u"headerl", u"headerr", u"headerf",
         u"footer", u"footerl", u"footerr", u"footerf", u"footnote", u"annotation", u"nonshppict",
         u"nonesttables", u"xe", u"tc", u"txe", u"rxe", u"bkmkstart", u"bkmkend", u"revtbl", u"atnid",
         u"atnauthor", u"atrfstart", u"atrfend", u"comment", u"author", u"operator", u"title", u"subject",
@@ -1053,11 +1187,11 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
         u"blipuid", u"picprop", u"shpinst", u"sp", u"sn", u"sv", u"objdata", u"objclass", u"objname",
         u"datafield", u"formfield", u"wgrffmtfilter", u"passwordhash", u"protusertbl", u"fontemb",
         u"fontfile", u"buptim", u"creatim", u"revtim", u"printim"};
-    for (const char16_t* k : kSkipped) {
-        if (w == k) {
-            dest(Dest::Skip);
-            return;
-        }
+    // looked up in a set made once: comparing the word with every entry costs half the reading
+    static const std::unordered_set<std::u16string_view> kSkippedSet(std::begin(kSkipped), std::end(kSkipped));
+    if (kSkippedSet.count(w) != 0) {
+        dest(Dest::Skip);
+        return;
     }
     if (star) {
         // an unknown destination marked as ignorable
@@ -1071,20 +1205,22 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
     switch (s.dest) {
     case Dest::FontEntry:
     case Dest::FontTable:
-        if (w == u"u") {
-            m_fontName += static_cast<char16_t>(v < 0 ? v + 65536 : v);
-            m_skipChars = s.uc;
-        } else if (w == u"f") {
+        if (w == u"u"sv) {
+            if (v >= -32768 && v <= 65535) {
+                m_fontName += static_cast<char16_t>(v < 0 ? v + 65536 : v);
+                m_skipChars = s.uc;
+            }
+        } else if (w == u"f"sv) {
             m_fontNumber = v;
             m_fontName.clear();
             m_fonts[v];
-        } else if (w == u"fcharset") {
+        } else if (w == u"fcharset"sv) {
             m_fonts[m_fontNumber].charset = v;
-        } else if (w == u"fprq") {
+        } else if (w == u"fprq"sv) {
             FontEntry& e = m_fonts[m_fontNumber];
             e.family = static_cast<BYTE>((e.family & 0xF0) | (v & 0x0F));
-        } else if (w == u"fnil" || w == u"froman" || w == u"fswiss" || w == u"fmodern" || w == u"fscript" ||
-                   w == u"fdecor" || w == u"ftech" || w == u"fbidi") {
+        } else if (w == u"fnil"sv || w == u"froman"sv || w == u"fswiss"sv || w == u"fmodern"sv || w == u"fscript"sv ||
+                   w == u"fdecor"sv || w == u"ftech"sv || w == u"fbidi"sv) {
             static const std::pair<const char16_t*, BYTE> fam[] = {{u"froman", 0x10}, {u"fswiss", 0x20},
                                                                    {u"fmodern", 0x30}, {u"fscript", 0x40},
                                                                    {u"fdecor", 0x50}};
@@ -1097,65 +1233,77 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
         }
         return;
     case Dest::ColorTable:
-        if (w == u"red") { m_red = std::clamp(v, 0, 255); m_colorSet = true; }
-        else if (w == u"green") { m_green = std::clamp(v, 0, 255); m_colorSet = true; }
-        else if (w == u"blue") { m_blue = std::clamp(v, 0, 255); m_colorSet = true; }
+        if (w == u"red"sv) { m_red = std::clamp(v, 0, 255); m_colorSet = true; }
+        else if (w == u"green"sv) { m_green = std::clamp(v, 0, 255); m_colorSet = true; }
+        else if (w == u"blue"sv) { m_blue = std::clamp(v, 0, 255); m_colorSet = true; }
         return;
     case Dest::Pn:
     case Dest::PnTextBefore:
     case Dest::PnTextAfter:
-        if (w == u"pnlvlblt") { m_pn.numbering = PFN_BULLET; }
-        else if (w == u"pnlvlbody" || w == u"pnlvl") { if (m_pn.numbering == 0 || m_pn.numbering == PFN_BULLET) m_pn.numbering = PFN_ARABIC; }
-        else if (w == u"pnlvlcont") { m_pn.cont = true; }
-        else if (w == u"pndec") { m_pn.numbering = PFN_ARABIC; }
-        else if (w == u"pnucltr") { m_pn.numbering = PFN_UCLETTER; }
-        else if (w == u"pnlcltr") { m_pn.numbering = PFN_LCLETTER; }
-        else if (w == u"pnucrm") { m_pn.numbering = PFN_UCROMAN; }
-        else if (w == u"pnlcrm") { m_pn.numbering = PFN_LCROMAN; }
-        else if (w == u"pnstart") { m_pn.start = v; }
-        else if (w == u"pnindent") { m_pn.indent = v; }
-        else if (w == u"pnf") { m_pn.font = v; SetFont(v); }
+        if (w == u"pnlvlblt"sv) { m_pn.numbering = PFN_BULLET; }
+        else if (w == u"pnlvlbody"sv || w == u"pnlvl"sv) {
+            if (m_pn.numbering == 0 || m_pn.numbering == PFN_BULLET) m_pn.numbering = PFN_ARABIC;
+            if (w == u"pnlvl"sv && has) m_pn.level = Clamp(v, 1, 9) - 1;
+        }
+        else if (w == u"u"sv && (s.dest == Dest::PnTextBefore || s.dest == Dest::PnTextAfter)) {
+            if (v >= -32768 && v <= 65535) {
+                (s.dest == Dest::PnTextBefore ? m_pn.before : m_pn.after) += static_cast<char16_t>(v < 0 ? v + 65536 : v);
+                m_skipChars = s.uc;
+            }
+        }
+        else if (w == u"pnlvlcont"sv) { m_pn.cont = true; }
+        else if (w == u"pndec"sv) { m_pn.numbering = PFN_ARABIC; }
+        else if (w == u"pnucltr"sv) { m_pn.numbering = PFN_UCLETTER; }
+        else if (w == u"pnlcltr"sv) { m_pn.numbering = PFN_LCLETTER; }
+        else if (w == u"pnucrm"sv) { m_pn.numbering = PFN_UCROMAN; }
+        else if (w == u"pnlcrm"sv) { m_pn.numbering = PFN_LCROMAN; }
+        else if (w == u"pnstart"sv) { m_pn.start = Clamp(v, 0, kMaxCount); }
+        else if (w == u"pnindent"sv) { m_pn.indent = Clamp(v, 0, kMaxCount); }
+        else if (w == u"pnf"sv) { m_pn.font = v; SetFont(v); }
         return;
     case Dest::ListLevel:
     case Dest::LevelText:
-        if (w == u"levelnfc" || w == u"levelnfcn") { m_level.nfc = v; }
-        else if (w == u"levelstartat") { m_level.start = v; }
-        else if (w == u"fi") { m_level.fi = v; }
-        else if (w == u"li") { m_level.li = v; }
-        else if (w == u"u" && s.dest == Dest::LevelText) {
-            m_level.text += static_cast<char16_t>(v < 0 ? v + 65536 : v);
-            m_skipChars = s.uc;
+        if (w == u"levelnfc"sv || w == u"levelnfcn"sv) { m_level.nfc = v; }
+        else if (w == u"levelstartat"sv) { m_level.start = Clamp(v, 0, kMaxCount); }
+        else if (w == u"fi"sv) { m_level.fi = Clamp(v, -kMaxPosition, kMaxPosition); }
+        else if (w == u"li"sv) { m_level.li = Clamp(v, -kMaxPosition, kMaxPosition); }
+        else if (w == u"f"sv) { m_level.font = v; SetFont(v); }
+        else if (w == u"u"sv && s.dest == Dest::LevelText) {
+            if (v >= -32768 && v <= 65535) {
+                m_level.text += static_cast<char16_t>(v < 0 ? v + 65536 : v);
+                m_skipChars = s.uc;
+            }
         }
         return;
     case Dest::List:
-        if (w == u"listid") { m_list.id = v; }
+        if (w == u"listid"sv) { m_list.id = v; }
         return;
     case Dest::ListOverride:
-        if (w == u"listid") { m_overrideList = v; }
-        else if (w == u"ls") { m_overrideLs = v; }
+        if (w == u"listid"sv) { m_overrideList = v; }
+        else if (w == u"ls"sv) { m_overrideLs = v; }
         return;
     case Dest::Pict:
-        if (w == u"picw") { m_picw = std::max(0, v); }
-        else if (w == u"pich") { m_pich = std::max(0, v); }
-        else if (w == u"picwgoal") { m_picwGoal = std::max(0, v); }
-        else if (w == u"pichgoal") { m_pichGoal = std::max(0, v); }
-        else if (w == u"picscalex") { m_pict.scaleX = std::clamp(v, 1, 10000); }
-        else if (w == u"picscaley") { m_pict.scaleY = std::clamp(v, 1, 10000); }
-        else if (w == u"pngblip") { m_pict.dataType = "png"; }
-        else if (w == u"jpegblip") { m_pict.dataType = "jpeg"; }
-        else if (w == u"emfblip") { m_pict.dataType = "emf"; }
-        else if (w == u"wmetafile") { m_pict.dataType = "wmf"; }
-        else if (w == u"dibitmap") { m_pict.dataType = "dib"; }
-        else if (w == u"wbitmap") { m_pict.dataType = "bmp"; }
-        else if (w == u"kvpicid") { m_pict.id = v; }
-        else if (w == u"kvdistl") { m_pict.distance[0] = v; }
-        else if (w == u"kvdistt") { m_pict.distance[1] = v; }
-        else if (w == u"kvdistr") { m_pict.distance[2] = v; }
-        else if (w == u"kvdistb") { m_pict.distance[3] = v; }
-        else if (w == u"kvplacea") { m_pict.placement[0] = v; }
-        else if (w == u"kvplaceb") { m_pict.placement[1] = v; }
-        else if (w == u"kvplacec") { m_pict.placement[2] = v; }
-        else if (w == u"kvplaced") { m_pict.placement[3] = v; }
+        if (w == u"picw"sv) { m_picw = Clamp(v, 0, kMaxTwips); }
+        else if (w == u"pich"sv) { m_pich = Clamp(v, 0, kMaxTwips); }
+        else if (w == u"picwgoal"sv) { m_picwGoal = Clamp(v, 0, kMaxTwips); }
+        else if (w == u"pichgoal"sv) { m_pichGoal = Clamp(v, 0, kMaxTwips); }
+        else if (w == u"picscalex"sv) { m_pict.scaleX = Clamp(v, 1, 10000); }
+        else if (w == u"picscaley"sv) { m_pict.scaleY = Clamp(v, 1, 10000); }
+        else if (w == u"pngblip"sv) { m_pict.dataType = "png"; }
+        else if (w == u"jpegblip"sv) { m_pict.dataType = "jpeg"; }
+        else if (w == u"emfblip"sv) { m_pict.dataType = "emf"; }
+        else if (w == u"wmetafile"sv) { m_pict.dataType = "wmf"; }
+        else if (w == u"dibitmap"sv) { m_pict.dataType = "dib"; }
+        else if (w == u"wbitmap"sv) { m_pict.dataType = "bmp"; }
+        else if (w == u"kvpicid"sv) { m_pict.id = v; }
+        else if (w == u"kvdistl"sv) { m_pict.distance[0] = Clamp(v, 0, kMaxTwips); }
+        else if (w == u"kvdistt"sv) { m_pict.distance[1] = Clamp(v, 0, kMaxTwips); }
+        else if (w == u"kvdistr"sv) { m_pict.distance[2] = Clamp(v, 0, kMaxTwips); }
+        else if (w == u"kvdistb"sv) { m_pict.distance[3] = Clamp(v, 0, kMaxTwips); }
+        else if (w == u"kvplacea"sv) { m_pict.placement[0] = v; }
+        else if (w == u"kvplaceb"sv) { m_pict.placement[1] = v; }
+        else if (w == u"kvplacec"sv) { m_pict.placement[2] = v; }
+        else if (w == u"kvplaced"sv) { m_pict.placement[3] = v; }
         return;
     case Dest::Text:
     case Dest::NestTableProps:
@@ -1167,13 +1315,13 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
     }
 
     // Document
-    if (w == u"rtf" || w == u"ansi") { if (w == u"ansi") m_docCodePage = 1252; return; }
-    if (w == u"ansicpg") { if (v > 0) m_docCodePage = v; return; }
-    if (w == u"mac") { m_docCodePage = 10000; return; }
-    if (w == u"pc") { m_docCodePage = 437; return; }
-    if (w == u"pca") { m_docCodePage = 850; return; }
-    if (w == u"deff") { m_defaultFont = v; return; }
-    if (w == u"uc") { s.uc = std::clamp(v, 0, 10); return; }
+    if (w == u"rtf"sv || w == u"ansi"sv) { if (w == u"ansi"sv) m_docCodePage = 1252; return; }
+    if (w == u"ansicpg"sv) { if (v > 0) m_docCodePage = v; return; }
+    if (w == u"mac"sv) { m_docCodePage = 10000; return; }
+    if (w == u"pc"sv) { m_docCodePage = 437; return; }
+    if (w == u"pca"sv) { m_docCodePage = 850; return; }
+    if (w == u"deff"sv) { m_defaultFont = v; return; }
+    if (w == u"uc"sv) { s.uc = std::clamp(v, 0, 10); return; }
 
     // Characters
     auto text = [&](char16_t c) {
@@ -1183,9 +1331,12 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
             EmitChar(c);
         }
     };
-    if (w == u"u") {
+    if (w == u"u"sv) {
         if (s.dest == Dest::NestTableProps) {
             return;
+        }
+        if (v < -32768 || v > 65535) {
+            return;  // no such character: its fallback stands for it
         }
         EmitChar(static_cast<char16_t>(v < 0 ? v + 65536 : v));
         m_skipChars = s.uc;
@@ -1194,38 +1345,51 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
     if (s.dest == Dest::NestTableProps) {
         // only the row definition and the row end are read here
     } else {
-        if (w == u"par") {
+        if (w == u"par"sv) {
             if (s.dest == Dest::Text) {
                 EndParagraph(kParaMark);
             }
             return;
         }
-        if (w == u"tab") { text(u'\t'); return; }
-        if (w == u"line") { EmitChar(kLineBreak); return; }
-        if (w == u"emdash") { text(0x2014); return; }
-        if (w == u"endash") { text(0x2013); return; }
-        if (w == u"bullet") { text(0x2022); return; }
-        if (w == u"lquote") { text(0x2018); return; }
-        if (w == u"rquote") { text(0x2019); return; }
-        if (w == u"ldblquote") { text(0x201C); return; }
-        if (w == u"rdblquote") { text(0x201D); return; }
-        if (w == u"emspace") { text(0x2003); return; }
-        if (w == u"enspace") { text(0x2002); return; }
-        if (w == u"qmspace") { text(0x2005); return; }
-        if (w == u"zwj") { text(0x200D); return; }
-        if (w == u"zwnj") { text(0x200C); return; }
-        if (w == u"ltrmark") { text(0x200E); return; }
-        if (w == u"rtlmark") { text(0x200F); return; }
-        if (w == u"cell") { if (s.dest == Dest::Text) EndCell(1); return; }
-        if (w == u"nestcell") { if (s.dest == Dest::Text) EndCell(std::max(2, s.itap)); return; }
+        if (w == u"page"sv || w == u"sect"sv || w == u"column"sv) {
+            if (s.dest == Dest::Text) {
+                BreakParagraph();
+            }
+            return;
+        }
+        if (w == u"chftn"sv) {
+            if (s.dest == Dest::Text) {
+                const std::string n = std::to_string(++m_footnotes);
+                Emit(std::u16string(n.begin(), n.end()));
+            }
+            return;
+        }
+        if (w == u"tab"sv) { text(u'\t'); return; }
+        if (w == u"line"sv) { EmitChar(kLineBreak); return; }
+        if (w == u"emdash"sv) { text(0x2014); return; }
+        if (w == u"endash"sv) { text(0x2013); return; }
+        if (w == u"bullet"sv) { text(0x2022); return; }
+        if (w == u"lquote"sv) { text(0x2018); return; }
+        if (w == u"rquote"sv) { text(0x2019); return; }
+        if (w == u"ldblquote"sv) { text(0x201C); return; }
+        if (w == u"rdblquote"sv) { text(0x201D); return; }
+        if (w == u"emspace"sv) { text(0x2003); return; }
+        if (w == u"enspace"sv) { text(0x2002); return; }
+        if (w == u"qmspace"sv) { text(0x2005); return; }
+        if (w == u"zwj"sv) { text(0x200D); return; }
+        if (w == u"zwnj"sv) { text(0x200C); return; }
+        if (w == u"ltrmark"sv) { text(0x200E); return; }
+        if (w == u"rtlmark"sv) { text(0x200F); return; }
+        if (w == u"cell"sv) { if (s.dest == Dest::Text) EndCell(1); return; }
+        if (w == u"nestcell"sv) { if (s.dest == Dest::Text) EndCell(std::max(2, s.itap)); return; }
     }
-    if (w == u"row") { if (s.dest == Dest::Text || s.dest == Dest::NestTableProps) EndRow(1); return; }
-    if (w == u"nestrow") { EndRow(std::max(2, s.itap)); return; }
+    if (w == u"row"sv) { if (s.dest == Dest::Text || s.dest == Dest::NestTableProps) EndRow(1); return; }
+    if (w == u"nestrow"sv) { EndRow(std::max(2, s.itap)); return; }
 
     // Table definitions
     TableRow& row = m_rowDefs[static_cast<size_t>(std::clamp(m_defDepth, 1, kMaxTableDepth) - 1)];
     CellDef& cell = m_cellDefs[static_cast<size_t>(std::clamp(m_defDepth, 1, kMaxTableDepth) - 1)];
-    if (w == u"trowd") {
+    if (w == u"trowd"sv) {
         m_defDepth = std::clamp(std::max(1, s.inTable ? s.itap : 1), 1, kMaxTableDepth);
         if (s.dest == Dest::NestTableProps) {
             m_defDepth = std::clamp(std::max(2, s.itap), 1, kMaxTableDepth);
@@ -1236,14 +1400,14 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
         m_borderTarget = -1;
         return;
     }
-    if (w == u"trgaph") { row.gap = v; return; }
-    if (w == u"trleft") { row.left = v; return; }
-    if (w == u"trrh") { row.height = v; return; }
-    if (w == u"trhdr") { row.header = true; return; }
-    if (w == u"kvtblid") { row.tableId = v; return; }
-    if (w == u"kvtblflags") { row.flags = v; return; }
-    if (w == u"cellx") {
-        cell.cell.right = v - row.left;
+    if (w == u"trgaph"sv) { row.gap = Clamp(v, 0, kMaxTwips); return; }
+    if (w == u"trleft"sv) { row.left = Clamp(v, -kMaxPosition, kMaxPosition); return; }
+    if (w == u"trrh"sv) { row.height = Clamp(v, -kMaxTwips, kMaxTwips); return; }
+    if (w == u"trhdr"sv) { row.header = true; return; }
+    if (w == u"kvtblid"sv) { row.tableId = v; return; }
+    if (w == u"kvtblflags"sv) { row.flags = v; return; }
+    if (w == u"cellx"sv) {
+        cell.cell.right = Clamp(v, -kMaxPosition, kMaxPosition) - row.left;
         if (row.cells.size() < 256) {
             row.cells.push_back(cell.cell);
         }
@@ -1251,37 +1415,41 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
         m_borderTarget = -1;
         return;
     }
-    if (w == u"clcbpat") {
+    if (w == u"clcbpat"sv) {
         if (auto c = Color(v)) {
             cell.cell.autoBack = false;
             cell.cell.back = *c;
         }
         return;
     }
-    if (w == u"clvertalc") { cell.cell.vAlign = 1; return; }
-    if (w == u"clvertalb") { cell.cell.vAlign = 2; return; }
-    if (w == u"clbrdrl") { m_borderTarget = 0; cell.cell.border[0] = 15; return; }
-    if (w == u"clbrdrt") { m_borderTarget = 1; cell.cell.border[1] = 15; return; }
-    if (w == u"clbrdrr") { m_borderTarget = 2; cell.cell.border[2] = 15; return; }
-    if (w == u"clbrdrb") { m_borderTarget = 3; cell.cell.border[3] = 15; return; }
-    if (w == u"trbrdrl" || w == u"trbrdrt" || w == u"trbrdrr" || w == u"trbrdrb" || w == u"trbrdrh" ||
-        w == u"trbrdrv" || w == u"brdrt" || w == u"brdrb" || w == u"brdrl" || w == u"brdrr" || w == u"box") {
+    if (w == u"clmgf"sv) { cell.cell.hMerge = TableCell::Merge::Start; return; }
+    if (w == u"clmrg"sv) { cell.cell.hMerge = TableCell::Merge::Continue; return; }
+    if (w == u"clvmgf"sv) { cell.cell.vMerge = TableCell::Merge::Start; return; }
+    if (w == u"clvmrg"sv) { cell.cell.vMerge = TableCell::Merge::Continue; return; }
+    if (w == u"clvertalc"sv) { cell.cell.vAlign = 1; return; }
+    if (w == u"clvertalb"sv) { cell.cell.vAlign = 2; return; }
+    if (w == u"clbrdrl"sv) { m_borderTarget = 0; cell.cell.border[0] = 15; return; }
+    if (w == u"clbrdrt"sv) { m_borderTarget = 1; cell.cell.border[1] = 15; return; }
+    if (w == u"clbrdrr"sv) { m_borderTarget = 2; cell.cell.border[2] = 15; return; }
+    if (w == u"clbrdrb"sv) { m_borderTarget = 3; cell.cell.border[3] = 15; return; }
+    if (w == u"trbrdrl"sv || w == u"trbrdrt"sv || w == u"trbrdrr"sv || w == u"trbrdrb"sv || w == u"trbrdrh"sv ||
+        w == u"trbrdrv"sv || w == u"brdrt"sv || w == u"brdrb"sv || w == u"brdrl"sv || w == u"brdrr"sv || w == u"box"sv) {
         m_borderTarget = 4;
         return;
     }
-    if (w == u"brdrw") {
+    if (w == u"brdrw"sv) {
         if (m_borderTarget >= 0 && m_borderTarget < 4) {
             cell.cell.border[m_borderTarget] = std::clamp(v, 0, 1500);
         }
         return;
     }
-    if (w == u"brdrnone" || w == u"brdrnil") {
+    if (w == u"brdrnone"sv || w == u"brdrnil"sv) {
         if (m_borderTarget >= 0 && m_borderTarget < 4) {
             cell.cell.border[m_borderTarget] = 0;
         }
         return;
     }
-    if (w == u"brdrcf") {
+    if (w == u"brdrcf"sv) {
         if (m_borderTarget >= 0 && m_borderTarget < 4) {
             if (auto c = Color(v)) {
                 cell.cell.borderColor = *c;
@@ -1295,96 +1463,110 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
 
     // Paragraph formats
     ParaFormat& pf = s.pf;
-    if (w == u"pard") {
+    if (w == u"pard"sv) {
         pf = ParaFormat{};
         s.inTable = false;
         s.itap = 0;
         s.listOverride = 0;
         s.listLevel = 0;
+        s.ownListId = -1;
+        s.nextTab = TabAlign::Left;
+        ApplyWords(m_defPap);
         return;
     }
-    if (w == u"ql") { pf.align = PFA_LEFT; return; }
-    if (w == u"qr") { pf.align = PFA_RIGHT; return; }
-    if (w == u"qc") { pf.align = PFA_CENTER; return; }
-    if (w == u"qj" || w == u"qd") { pf.align = PFA_JUSTIFY; return; }
+    if (w == u"s"sv) { ApplyStyle(v, 0); return; }
+    if (w == u"ql"sv) { pf.align = PFA_LEFT; return; }
+    if (w == u"qr"sv) { pf.align = PFA_RIGHT; return; }
+    if (w == u"qc"sv) { pf.align = PFA_CENTER; return; }
+    if (w == u"qj"sv || w == u"qd"sv) { pf.align = PFA_JUSTIFY; return; }
     // Indents are held to +-10 million twips (about 7 km), so their sums cannot overflow.
     static constexpr long long kMaxIndent = 10'000'000;
     auto indent = [](long long t) { return static_cast<int>(std::clamp(t, -kMaxIndent, kMaxIndent)); };
-    if (w == u"li") {
+    if (w == u"li"sv) {
         const long long fi = -static_cast<long long>(pf.offset);
         pf.startIndent = indent(static_cast<long long>(v) + fi);
         return;
     }
-    if (w == u"fi") {
+    if (w == u"fi"sv) {
         const long long li = static_cast<long long>(pf.startIndent) + pf.offset;
         const int first = indent(v);
         pf.offset = -first;
         pf.startIndent = indent(li + first);
         return;
     }
-    if (w == u"ri") { pf.rightIndent = indent(v); return; }
-    if (w == u"sb") { pf.spaceBefore = v; return; }
-    if (w == u"sa") { pf.spaceAfter = v; return; }
-    if (w == u"sl") { pf.lineSpacing = v; return; }
-    if (w == u"slmult") { pf.lineSpacingMultiple = v != 0; return; }
-    if (w == u"tx" || w == u"tb") {
-        if (pf.tabs.size() < MAX_TAB_STOPS && v > 0) {
-            pf.tabs.insert(std::upper_bound(pf.tabs.begin(), pf.tabs.end(), v), v);
+    if (w == u"ri"sv) { pf.rightIndent = indent(v); return; }
+    if (w == u"sb"sv) { pf.spaceBefore = Clamp(v, 0, kMaxTwips); return; }
+    if (w == u"sa"sv) { pf.spaceAfter = Clamp(v, 0, kMaxTwips); return; }
+    if (w == u"sl"sv) { pf.lineSpacing = Clamp(v, -kMaxTwips, kMaxTwips); return; }
+    if (w == u"slmult"sv) { pf.lineSpacingMultiple = v != 0; return; }
+    if (w == u"tqr"sv) { s.nextTab = TabAlign::Right; return; }
+    if (w == u"tqc"sv) { s.nextTab = TabAlign::Center; return; }
+    if (w == u"tqdec"sv) { s.nextTab = TabAlign::Decimal; return; }
+    if (w == u"tx"sv || w == u"tb"sv) {
+        const int at = Clamp(v, 0, kMaxPosition);
+        if (pf.tabs.size() < MAX_TAB_STOPS && at > 0) {
+            pf.AddTab(at, w == u"tx"sv ? s.nextTab : TabAlign::Left);
         }
+        s.nextTab = TabAlign::Left;
         return;
     }
-    if (w == u"rtlpar") { pf.rtl = true; return; }
-    if (w == u"ltrpar") { pf.rtl = false; return; }
-    if (w == u"intbl") { s.inTable = true; if (s.itap == 0) s.itap = 1; return; }
-    if (w == u"itap") { s.itap = std::clamp(v, 0, kMaxTableDepth); s.inTable = s.itap > 0; return; }
-    if (w == u"ls") { s.listOverride = v; return; }
-    if (w == u"ilvl") { s.listLevel = std::clamp(v, 0, 8); return; }
-    if (w == u"kvlistflags") { pf.listFlags = v; return; }
-    if (w == u"kvlistrestart") { pf.numberingRestart = v != 0; return; }
-    if (w == u"kvnumstyle") { pf.numberingStyle = static_cast<WORD>(v); return; }
+    if (w == u"rtlpar"sv) { pf.rtl = true; return; }
+    if (w == u"ltrpar"sv) { pf.rtl = false; return; }
+    if (w == u"intbl"sv) { s.inTable = true; if (s.itap == 0) s.itap = 1; return; }
+    if (w == u"itap"sv) { s.itap = std::clamp(v, 0, kMaxTableDepth); s.inTable = s.itap > 0; return; }
+    if (w == u"ls"sv) { s.listOverride = v; return; }
+    if (w == u"kvlistid"sv) { s.ownListId = std::max(0, v); return; }
+    if (w == u"kvlistlvl"sv) { s.listLevel = Clamp(v, 0, 8); return; }
+    if (w == u"ilvl"sv) { s.listLevel = std::clamp(v, 0, 8); return; }
+    if (w == u"kvlistflags"sv) { pf.listFlags = v; return; }
+    if (w == u"kvlistrestart"sv) { pf.numberingRestart = v != 0; return; }
+    if (w == u"kvnumstyle"sv) { pf.numberingStyle = static_cast<WORD>(v); return; }
+    if (w == u"kvnumkind"sv) { pf.numbering = static_cast<WORD>(Clamp(v, 0, PFN_UCROMAN)); return; }
 
     // Character formats
     CharFormat& cf = s.cf;
-    if (w == u"plain") {
+    if (w == u"plain"sv) {
         CharFormat p = PlainFormat();
         cf = p;
         s.font = m_defaultFont;
+        ApplyWords(m_defChp);
         return;
     }
-    if (w == u"b") { cf.bold = on; return; }
-    if (w == u"i") { cf.italic = on; return; }
-    if (w == u"ul" || w == u"uld" || w == u"uldash" || w == u"uldashd" || w == u"uldashdd" || w == u"uldb" ||
-        w == u"ulth" || w == u"ulw" || w == u"ulwave") {
+    if (w == u"cs"sv) { ApplyStyle(v + 100000, 0); return; }
+    if (w == u"b"sv) { cf.bold = on; return; }
+    if (w == u"i"sv) { cf.italic = on; return; }
+    if (w == u"ul"sv || w == u"uld"sv || w == u"uldash"sv || w == u"uldashd"sv || w == u"uldashdd"sv || w == u"uldb"sv ||
+        w == u"ulth"sv || w == u"ulw"sv || w == u"ulwave"sv) {
         cf.underline = on;
         return;
     }
-    if (w == u"ulnone") { cf.underline = false; return; }
-    if (w == u"strike" || w == u"striked") { cf.strike = on; return; }
-    if (w == u"v") { cf.hidden = on; return; }
-    if (w == u"protect") { cf.protect = on; return; }
-    if (w == u"f") { SetFont(v); return; }
-    if (w == u"fs") { cf.size = std::clamp(has ? v : 24, 2, 3276) * 10; return; }
-    if (w == u"kvfstw") { cf.size = std::clamp(v, 1, 32760); return; }
-    if (w == u"kvuptw") { cf.offset = std::clamp(v, -32760, 32760); return; }
-    if (w == u"fprq") { cf.pitchAndFamily = static_cast<BYTE>((cf.pitchAndFamily & 0xF0) | (v & 0x0F)); return; }
-    if (w == u"up") { cf.offset = (has ? v : 6) * 10; return; }
-    if (w == u"dn") { cf.offset = -(has ? v : 6) * 10; return; }
-    if (w == u"super") { cf.script = Script::Super; return; }
-    if (w == u"sub") { cf.script = Script::Sub; return; }
-    if (w == u"nosupersub") { cf.script = Script::None; return; }
-    if (w == u"cf") {
+    if (w == u"ulnone"sv) { cf.underline = false; return; }
+    if (w == u"strike"sv || w == u"striked"sv) { cf.strike = on; return; }
+    if (w == u"v"sv) { cf.hidden = on; return; }
+    if (w == u"protect"sv) { cf.protect = on; return; }
+    if (w == u"f"sv) { SetFont(v); return; }
+    if (w == u"fs"sv) { cf.size = std::clamp(has ? v : 24, 2, 3276) * 10; return; }
+    if (w == u"kvfstw"sv) { cf.size = std::clamp(v, 1, 32760); return; }
+    if (w == u"kvuptw"sv) { cf.offset = std::clamp(v, -32760, 32760); return; }
+    if (w == u"fprq"sv) { cf.pitchAndFamily = static_cast<BYTE>((cf.pitchAndFamily & 0xF0) | (v & 0x0F)); return; }
+    if (w == u"up"sv) { cf.offset = Clamp(has ? v : 6, -3276, 3276) * 10; return; }
+    if (w == u"dn"sv) { cf.offset = -Clamp(has ? v : 6, -3276, 3276) * 10; return; }
+    if (w == u"super"sv) { cf.script = Script::Super; return; }
+    if (w == u"sub"sv) { cf.script = Script::Sub; return; }
+    if (w == u"nosupersub"sv) { cf.script = Script::None; return; }
+    if (w == u"cf"sv) {
         auto c = Color(v);
         cf.autoColor = !c.has_value();
         cf.color = c.value_or(0);
         return;
     }
-    if (w == u"cb" || w == u"highlight" || w == u"chcbpat") {
+    if (w == u"cb"sv || w == u"highlight"sv || w == u"chcbpat"sv) {
         auto c = Color(v);
         cf.autoBackColor = !c.has_value();
         cf.backColor = c.value_or(RGB(255, 255, 255));
         return;
     }
-    if (w == u"kvlink") { cf.link = on; return; }
+    if (w == u"kvlink"sv) { cf.link = on; return; }
 }
 
 } // namespace
@@ -1426,11 +1608,9 @@ bool ReadRtf(std::string_view bytes, Story& out, const RtfReadOptions& options) 
     if (!LooksLikeRtf(bytes)) {
         return false;
     }
-    std::u16string units;
-    units.reserve(bytes.size());
-    for (unsigned char c : bytes) {
-        units += static_cast<char16_t>(c);
-    }
+    std::u16string units(bytes.size(), u'\0');
+    std::transform(bytes.begin(), bytes.end(), units.begin(),
+                   [](char c) { return static_cast<char16_t>(static_cast<unsigned char>(c)); });
     Story s;
     s.SetDefaultCharFormat(out.DefaultCharFormat());
     Reader r(units, true, s, options);

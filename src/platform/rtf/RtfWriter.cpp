@@ -1,6 +1,7 @@
 #include "platform/rtf/RtfWriter.h"
 
 #include "platform/rtf/CodePage.h"
+#include "platform/rtf/ListNumbering.h"
 
 #include <algorithm>
 #include <map>
@@ -45,8 +46,18 @@ private:
         m_needSpace = false;
     }
     void Text(std::u16string_view t, int charset);
+    // Opens a group for a run in format f (closing the one open): each run is a group of its own,
+    // so that no reader carries one run's format into the next.
     void CharProps(const CharFormat& f);
-    void ParaProps(const ParaFormat& pf, int depth);
+    void CloseRun() {
+        if (m_runOpen) {
+            Raw("}");
+            m_runOpen = false;
+        }
+    }
+    void ParaProps(const ParaFormat& pf, int depth, int para);
+    void CollectLists(int firstPara, int lastPara);
+    void ListTables();
     void RowDef(const TableRow& row);
     void Picture(const kv::rtf::Picture& p);
     void Escaped(const CString& s) { Text(std::u16string_view(s.str()), 0); }
@@ -60,6 +71,20 @@ private:
     std::vector<COLORREF> m_colorList;
     std::vector<FontKey> m_fontList;
     int m_symbolFont = -1;
+    bool m_runOpen = false;
+
+    // Lists as word processors read them: one list (and one override, \lsN) per sequence.
+    struct ListLevelDef {
+        bool used = false;
+        ParaFormat format;
+    };
+    struct ListDef {
+        int sequence = 0;
+        ListLevelDef levels[9];
+    };
+    ListNumbers m_numbers;
+    std::vector<ListDef> m_lists;
+    std::map<int, int> m_lsOfSequence;  // sequence -> \ls number
 };
 
 void Writer::Text(std::u16string_view t, int charset) {
@@ -97,7 +122,9 @@ void Writer::Text(std::u16string_view t, int charset) {
 }
 
 void Writer::CharProps(const CharFormat& f) {
-    Word("\\plain");
+    CloseRun();
+    Raw("{");
+    m_runOpen = true;
     Word("\\f", Font(f));
     Word("\\fs", f.size / 10);
     if (f.size % 10 != 0) {
@@ -121,7 +148,8 @@ void Writer::CharProps(const CharFormat& f) {
     if (!f.autoBackColor) Word("\\highlight", Color(f.backColor));
 }
 
-void Writer::ParaProps(const ParaFormat& pf, int depth) {
+void Writer::ParaProps(const ParaFormat& pf, int depth, int para) {
+    CloseRun();
     Word("\\pard");
     if (depth > 0) {
         Word("\\intbl");
@@ -147,15 +175,27 @@ void Writer::ParaProps(const ParaFormat& pf, int depth) {
         Word("\\sl", pf.lineSpacing);
         Word("\\slmult", pf.lineSpacingMultiple ? 1 : 0);
     }
-    for (int t : pf.tabs) {
-        Word("\\tx", t);
+    for (size_t t = 0; t < pf.tabs.size(); ++t) {
+        switch (pf.TabAlignOf(t)) {
+        case TabAlign::Center: Word("\\tqc"); break;
+        case TabAlign::Right: Word("\\tqr"); break;
+        case TabAlign::Decimal: Word("\\tqdec"); break;
+        case TabAlign::Left: break;
+        }
+        Word("\\tx", pf.tabs[t]);
     }
     if (pf.numbering != 0) {
         const bool bullet = pf.numbering == PFN_BULLET;
         const bool cont = (pf.numberingStyle & 0x0F00) == PFNS_NONUMBER;
         Raw("{\\*\\pn");
-        if (bullet) {
+        if (cont) {
+            // a paragraph of the item before it: other readers number any \pn with a kind
+        } else if (bullet) {
             Word("\\pnlvlblt");
+        } else if (pf.listLevel > 0) {
+            Word("\\pnlvl", std::clamp(pf.listLevel, 0, 8) + 1);
+            static const char* kinds[] = {"", "", "\\pndec", "\\pnlcltr", "\\pnucltr", "\\pnlcrm", "\\pnucrm"};
+            Word(pf.numbering <= PFN_UCROMAN ? kinds[pf.numbering] : "\\pndec");
         } else {
             Word("\\pnlvlbody");
             static const char* kinds[] = {"", "", "\\pndec", "\\pnlcltr", "\\pnucltr", "\\pnlcrm", "\\pnucrm"};
@@ -169,8 +209,10 @@ void Writer::ParaProps(const ParaFormat& pf, int depth) {
         }
         Word("\\pnindent", pf.numberingTab);
         Word("\\pnstart", pf.numberingStart);
-        if (bullet) {
-            Raw("{\\pntxtb");
+        if (cont) {
+        } else if (bullet) {
+            Raw("{");
+            Word("\\pntxtb");
             if (pf.bulletText == CString(u"\u2022") && m_symbolFont >= 0) {
                 Raw("\\'b7");
             } else {
@@ -186,13 +228,145 @@ void Writer::ParaProps(const ParaFormat& pf, int depth) {
         }
         Raw("}");
         Word("\\kvnumstyle", pf.numberingStyle);
+        if (cont) Word("\\kvnumkind", pf.numbering);
         if (pf.numberingRestart) Word("\\kvlistrestart", 1);
         if (pf.listFlags != 0) Word("\\kvlistflags", pf.listFlags);
-        if (!bullet || pf.bulletText != CString(u"\u2022")) {
-            // exact bullet text for our reader after the \pn group
+        const int seq = m_numbers.sequence[static_cast<size_t>(para)];
+        auto ls = m_lsOfSequence.find(seq);
+        if (ls != m_lsOfSequence.end() && !cont) {
+            Word("\\ls", ls->second);
+            Word("\\ilvl", std::clamp(pf.listLevel, 0, 8));
         }
     }
+    if (pf.numbering != 0 || pf.listId != 0 || pf.listLevel != 0) {
+        Word("\\kvlistid", pf.listId);
+        Word("\\kvlistlvl", pf.listLevel);
+    }
     Sep();
+}
+
+void Writer::CollectLists(int firstPara, int lastPara) {
+    m_numbers = NumberLists(m_s);
+    std::map<int, size_t> bySequence;
+    for (int i = firstPara; i <= lastPara; ++i) {
+        const ParaFormat& pf = m_s.ParaFormatOf(i);
+        const int seq = m_numbers.sequence[static_cast<size_t>(i)];
+        if (pf.numbering == 0 || seq == 0 || (pf.numberingStyle & 0x0F00) == PFNS_NONUMBER) {
+            continue;
+        }
+        auto it = bySequence.find(seq);
+        if (it == bySequence.end()) {
+            it = bySequence.emplace(seq, m_lists.size()).first;
+            m_lists.push_back(ListDef{});
+            m_lists.back().sequence = seq;
+            m_lsOfSequence[seq] = static_cast<int>(m_lists.size());
+        }
+        ListLevelDef& lv = m_lists[it->second].levels[std::clamp(pf.listLevel, 0, 8)];
+        if (!lv.used) {
+            // the first item of a level gives its format and where it starts
+            lv.used = true;
+            lv.format = pf;
+            const int n = m_numbers.number[static_cast<size_t>(i)];
+            lv.format.numberingStart = static_cast<WORD>(std::max(pf.numbering == PFN_BULLET ? 1 : n, 0));
+        }
+    }
+}
+
+// \listtable and \listoverridetable, for readers that know lists only in this form.
+void Writer::ListTables() {
+    if (m_lists.empty()) {
+        return;
+    }
+    Raw("{\\*\\listtable");
+    for (size_t k = 0; k < m_lists.size(); ++k) {
+        const ListDef& list = m_lists[k];
+        Raw("\r\n{\\list");
+        Word("\\listtemplateid", static_cast<long long>(k + 1));
+        for (int level = 0; level < 9; ++level) {
+            ParaFormat pf;
+            if (list.levels[level].used) {
+                pf = list.levels[level].format;
+            } else {
+                pf.numbering = PFN_ARABIC;
+                pf.numberingStyle = PFNS_PERIOD;
+                pf.numberingStart = 1;
+                pf.startIndent = 720 * (level + 1) - 360;
+                pf.offset = 360;
+            }
+            int nfc = 0;
+            switch (pf.numbering) {
+            case PFN_BULLET: nfc = 23; break;
+            case PFN_UCROMAN: nfc = 1; break;
+            case PFN_LCROMAN: nfc = 2; break;
+            case PFN_UCLETTER: nfc = 3; break;
+            case PFN_LCLETTER: nfc = 4; break;
+            default: nfc = 0; break;
+            }
+            Raw("{\\listlevel");
+            Word("\\levelnfc", nfc);
+            Word("\\levelnfcn", nfc);
+            Word("\\leveljc", 0);
+            Word("\\levelfollow", 0);
+            Word("\\levelstartat", std::max<int>(pf.numberingStart, 0));
+            static const char* hex = "0123456789abcdef";
+            auto count = [&](size_t n) {
+                std::string b = "\\'";
+                b += hex[(n >> 4) & 15];
+                b += hex[n & 15];
+                Raw(b);
+            };
+            Raw("{\\leveltext");
+            std::string numbers;
+            if (pf.numbering == PFN_BULLET) {
+                std::u16string bullet(pf.bulletText.str());
+                if (bullet.empty()) {
+                    bullet = u"\u2022";
+                }
+                count(bullet.size());
+                for (char16_t c : bullet) {
+                    if (c >= 0x20 && c < 0x7F && c != '\\' && c != '{' && c != '}' && c != ';') {
+                        Sep();
+                        m_o += static_cast<char>(c);
+                    } else {
+                        Word("\\u", c > 32767 ? static_cast<int>(c) - 65536 : static_cast<int>(c));
+                        Raw("?");
+                    }
+                }
+            } else {
+                const WORD st = pf.numberingStyle & 0x0F00;
+                std::string placeholder = "\\'0";
+                placeholder += hex[level];
+                if (st == PFNS_PARENS) {
+                    count(3);
+                    Raw("(" + placeholder + ")");
+                    numbers = "\\'02";
+                } else if (st == PFNS_PAREN || st == PFNS_PERIOD) {
+                    count(2);
+                    Raw(placeholder + (st == PFNS_PAREN ? ")" : "."));
+                    numbers = "\\'01";
+                } else {
+                    count(1);
+                    Raw(placeholder);
+                    numbers = "\\'01";
+                }
+            }
+            Raw(";}{\\levelnumbers" + numbers + ";}");
+            Word("\\fi", -pf.offset);
+            Word("\\li", pf.startIndent + pf.offset);
+            Raw("}");
+        }
+        Word("\\listid", static_cast<long long>(k + 1));
+        Raw("}");
+    }
+    Raw("}\r\n{\\*\\listoverridetable");
+    for (size_t k = 0; k < m_lists.size(); ++k) {
+        Raw("{\\listoverride");
+        Word("\\listid", static_cast<long long>(k + 1));
+        Word("\\listoverridecount", 0);
+        Word("\\ls", static_cast<long long>(k + 1));
+        Raw("}");
+    }
+    Raw("}\r\n");
 }
 
 void Writer::RowDef(const TableRow& row) {
@@ -223,6 +397,11 @@ void Writer::RowDef(const TableRow& row) {
             Word("\\brdrcf", Color(c.borderColor));
         }
         if (!c.autoBack) Word("\\clcbpat", Color(c.back));
+        using Merge = TableCell::Merge;
+        if (c.hMerge == Merge::Start) Word("\\clmgf");
+        if (c.hMerge == Merge::Continue) Word("\\clmrg");
+        if (c.vMerge == Merge::Start) Word("\\clvmgf");
+        if (c.vMerge == Merge::Continue) Word("\\clvmrg");
         Word("\\cellx", c.right + row.left);
     }
     Sep();
@@ -238,8 +417,8 @@ void Writer::Picture(const kv::rtf::Picture& p) {
     }
     Word("\\picscalex", p.scaleX);
     Word("\\picscaley", p.scaleY);
-    Word("\\picw", (p.width + 14) / 15);
-    Word("\\pich", (p.height + 14) / 15);
+    Word("\\picw", (static_cast<long long>(p.width) + 14) / 15);
+    Word("\\pich", (static_cast<long long>(p.height) + 14) / 15);
     Word("\\picwgoal", p.width);
     Word("\\pichgoal", p.height);
     static const char* dist[] = {"\\kvdistl", "\\kvdistt", "\\kvdistr", "\\kvdistb"};
@@ -337,6 +516,8 @@ std::string Writer::Run() {
         Raw(";");
     }
     Raw("}\r\n");
+    CollectLists(m_s.ParagraphOf(a), m_s.ParagraphOf(b));
+    ListTables();
 
     // Table depth at a
     int depth = 0;
@@ -366,11 +547,12 @@ std::string Writer::Run() {
     while (pos < b) {
         char16_t c = m_s.CharAt(pos);
         if (atParaStart && c != kRowStart && c != kRowEnd) {
-            ParaProps(m_s.ParaFormatOf(m_s.ParagraphOf(pos)), depth);
+            ParaProps(m_s.ParaFormatOf(m_s.ParagraphOf(pos)), depth, m_s.ParagraphOf(pos));
             current = nullptr;
             atParaStart = false;
         }
         if (openField && pos == openField->end) {
+            CloseRun();
             Raw("}}");
             openField = nullptr;
             current = nullptr;
@@ -379,6 +561,7 @@ std::string Writer::Run() {
             auto it = fieldAt.find(pos);
             if (it != fieldAt.end()) {
                 const Field& f = *it->second;
+                CloseRun();
                 Raw("{\\field{\\*\\fldinst {\\*\\kvfield");
                 Word("\\kvkind", f.kind);
                 Word("\\kvfid", f.id);
@@ -412,6 +595,8 @@ std::string Writer::Run() {
             const Anchor* an = m_s.AnchorAt(pos);
             TableRow row = an ? std::get<TableRow>(an->data) : TableRow{};
             rowStack.push_back(row);
+            CloseRun();
+            current = nullptr;
             if (depth == 1) {
                 Raw("\r\n");
                 Word("\\pard");
@@ -424,6 +609,8 @@ std::string Writer::Run() {
         if (c == kRowEnd) {
             TableRow row = rowStack.empty() ? TableRow{} : rowStack.back();
             if (!rowStack.empty()) rowStack.pop_back();
+            // the row end is in a group of its own format, as every run
+            CharProps(m_s.CharFormatAt(pos));
             if (depth <= 1) {
                 Word("\\row");
             } else {
@@ -432,6 +619,7 @@ std::string Writer::Run() {
                 Word("\\nestrow");
                 Raw("}{\\nonesttables\\par}");
             }
+            CloseRun();
             Raw("\r\n");
             if (depth > 0) --depth;
             atParaStart = true;
@@ -450,6 +638,8 @@ std::string Writer::Run() {
             } else {
                 Word(depth > 1 ? "\\nestcell" : "\\cell");
             }
+            CloseRun();
+            current = nullptr;
             Raw("\r\n");
             atParaStart = true;
             ++pos;
@@ -490,13 +680,15 @@ std::string Writer::Run() {
         pos = end;
     }
     if (openField) {
+        CloseRun();
         Raw("}}");
         current = nullptr;
     }
     // the last paragraph ends with \par as well; readers take a final \par as the last mark
     if (atParaStart) {
-        ParaProps(m_s.ParaFormatOf(m_s.ParagraphOf(b)), depth);
+        ParaProps(m_s.ParaFormatOf(m_s.ParagraphOf(b)), depth, m_s.ParagraphOf(b));
     }
+    CloseRun();
     while (depth > 0) {
         // an unterminated row in the range: close it so that other readers see a table
         Word("\\cell");
@@ -505,6 +697,7 @@ std::string Writer::Run() {
     }
     CharProps(m_s.CharFormatAt(std::max(a, b - 1)));
     Word("\\par");
+    CloseRun();
     Raw("\r\n}");
     (void)saved;
     return m_o;

@@ -424,6 +424,13 @@ bool StoryBuilder::DropFinalMark() {
 }
 
 void StoryBuilder::Finish(const ParaFormat& last) {
+    // room reserved for much more than came (pictures are not text) is given back
+    if (m_s.m_text.capacity() > 2 * m_s.m_text.size() + 4096) {
+        m_s.m_text.shrink_to_fit();
+    }
+    if (m_s.m_runs.capacity() > 2 * m_s.m_runs.size() + 256) {
+        m_s.m_runs.shrink_to_fit();
+    }
     m_s.m_paras.push_back(m_dropped ? m_droppedFormat : last);
     // a field that ended with the dropped mark ends before it
     auto& fields = m_s.m_fields;

@@ -39,8 +39,8 @@ struct Picture {
     std::string data;        // picture bytes when the picture came embedded
     CString dataType;        // "png", "jpeg", "emf", "wmf", "dib" ...
 
-    int ShownWidth() const { return width * scaleX / 100; }
-    int ShownHeight() const { return height * scaleY / 100; }
+    int ShownWidth() const { return static_cast<int>(static_cast<long long>(width) * scaleX / 100); }
+    int ShownHeight() const { return static_cast<int>(static_cast<long long>(height) * scaleY / 100); }
     bool operator==(const Picture&) const = default;
 };
 
@@ -51,6 +51,11 @@ struct TableCell {
     int border[4] = {};            // widths in twips: left, top, right, bottom
     COLORREF borderColor = 0;
     int vAlign = 0;                // 0 top, 1 centre, 2 bottom
+    // Merges: Start opens a merged cell, Continue is covered by the cell before it (horizontal)
+    // or by the one above it (vertical).
+    enum class Merge : BYTE { None, Start, Continue };
+    Merge hMerge = Merge::None;
+    Merge vMerge = Merge::None;
     bool operator==(const TableCell&) const = default;
 };
 
@@ -163,6 +168,8 @@ class StoryBuilder {
 public:
     explicit StoryBuilder(Story& target) : m_s(target) { m_s.Clear(); m_s.m_paras.clear(); }
     int Length() const { return m_s.Length(); }
+    // Makes room for about this many characters of text.
+    void Reserve(size_t units) { m_s.m_text.reserve(units); m_s.m_runs.reserve(units / 32); }
     char16_t Last() const { return m_s.m_text.empty() ? 0 : m_s.m_text.back(); }
     // Appends text (no paragraph ends) in one format.
     void Append(std::u16string_view text, const CharFormat& f);

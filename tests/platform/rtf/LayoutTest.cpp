@@ -155,3 +155,127 @@ TEST(Layout, TableCellsSideBySide) {
     EXPECT_EQ(l.Lines().back().top, 740);
     EXPECT_EQ(l.HitTest(CPoint(1150, 270)), 7);
 }
+
+namespace {
+// A story of one paragraph per item, each with the given list format.
+struct Item {
+    int listId, level;
+    WORD numbering;
+    WORD start = 1;
+};
+Story ListStory(const std::vector<Item>& items) {
+    Story s;
+    std::u16string t;
+    for (size_t i = 0; i < items.size(); ++i) {
+        t += u"x";
+        if (i + 1 < items.size()) t += u"\r";
+    }
+    s.Insert(0, t, CharFormat{});
+    for (size_t i = 0; i < items.size(); ++i) {
+        ParaFormat pf;
+        pf.listId = items[i].listId;
+        pf.listLevel = items[i].level;
+        pf.numbering = items[i].numbering;
+        pf.numberingStart = items[i].start;
+        s.SetParaFormat(static_cast<int>(i), pf);
+    }
+    return s;
+}
+std::vector<std::string> Labels(const Story& s) {
+    FixedMeasurer m(100);
+    Layout l(s, m, 10000);
+    std::vector<std::string> out;
+    for (int i = 0; i < s.ParagraphCount(); ++i) {
+        out.push_back(NumberText(s.ParaFormatOf(i), l.NumberOf(i)).ToUtf8());
+    }
+    return out;
+}
+} // namespace
+
+TEST(Layout, NumbersPerListAndLevel) {
+    // sub-items a) b) then the outer list goes on at 2
+    EXPECT_EQ(Labels(ListStory({{1, 0, PFN_ARABIC}, {1, 1, PFN_LCLETTER}, {1, 1, PFN_LCLETTER},
+                                {1, 2, PFN_LCROMAN}, {1, 0, PFN_ARABIC}, {1, 1, PFN_LCLETTER}})),
+              (std::vector<std::string>{"1.", "a.", "b.", "i.", "2.", "a."}));
+    // two lists interleaved count on their own; a plain paragraph does not end a list
+    EXPECT_EQ(Labels(ListStory({{4, 0, PFN_ARABIC}, {5, 0, PFN_UCLETTER}, {4, 0, PFN_ARABIC}, {0, 0, 0},
+                                {5, 0, PFN_UCLETTER}, {4, 0, PFN_ARABIC}})),
+              (std::vector<std::string>{"1.", "A.", "2.", "", "B.", "3."}));
+    // a start value, and lists of neighbours (id 0): a plain paragraph or another kind starts again
+    EXPECT_EQ(Labels(ListStory({{3, 0, PFN_UCROMAN, 5}, {3, 0, PFN_UCROMAN, 5}, {0, 0, PFN_ARABIC},
+                                {0, 0, PFN_ARABIC}, {0, 0, 0}, {0, 0, PFN_ARABIC}, {0, 0, PFN_LCLETTER}})),
+              (std::vector<std::string>{"V.", "VI.", "1.", "2.", "", "1.", "a."}));
+}
+
+TEST(Layout, RightCentreAndDecimalTabs) {
+    FixedMeasurer m(100);
+    const struct {
+        TabAlign align;
+        int textX;  // where "12.5" starts after the tab
+    } cases[] = {{TabAlign::Left, 3000}, {TabAlign::Right, 2600}, {TabAlign::Center, 2800},
+                 {TabAlign::Decimal, 2800}};
+    for (const auto& c : cases) {
+        Story s = Text(u"a\t12.5");
+        ParaFormat pf;
+        pf.AddTab(3000, c.align);
+        s.SetParaFormat(0, pf);
+        Layout l(s, m, 10000);
+        EXPECT_EQ(l.Lines()[0].CaretX(2), c.textX) << static_cast<int>(c.align);
+    }
+}
+
+TEST(Layout, MergedCellsSpanTheirNeighbours) {
+    FixedMeasurer m(100);
+    std::u16string t;
+    for (const char16_t* cells : {u"wide\a\ax\a", u"tall\ay\az\a", u"\aw\av\a"}) {
+        t += kRowStart;
+        t += cells;
+        t += kRowEnd;
+    }
+    Story s = Text(t);
+    using Merge = TableCell::Merge;
+    auto row = [](Merge h0, Merge h1, Merge v0) {
+        TableRow r;
+        r.gap = 0;
+        TableCell a, b, c;
+        a.right = 1000;
+        b.right = 2000;
+        c.right = 3000;
+        a.hMerge = h0;
+        b.hMerge = h1;
+        a.vMerge = v0;
+        r.cells = {a, b, c};
+        return r;
+    };
+    s.SetAnchor(0, row(Merge::Start, Merge::Continue, Merge::None));
+    const int second = static_cast<int>(s.Text().find(u"tall")) - 1;
+    s.SetAnchor(second, row(Merge::None, Merge::None, Merge::Start));
+    s.SetAnchor(static_cast<int>(s.Text().rfind(kRowStart)), row(Merge::None, Merge::None, Merge::Continue));
+    Layout l(s, m, 5000);
+    ASSERT_EQ(l.Cells().size(), 9u);
+    EXPECT_EQ(l.Cells()[0].rect.right, 2000);  // "wide" covers the second cell
+    EXPECT_TRUE(l.Cells()[1].rect.IsRectEmpty());
+    EXPECT_EQ(l.Cells()[3].rect.bottom, l.Cells()[6].rect.top + 240);  // "tall" reaches down a row
+    EXPECT_TRUE(l.Cells()[6].rect.IsRectEmpty());
+    // "wide" is laid out over both cells: it fits on one line
+    EXPECT_EQ(l.Lines()[0].length, 4);
+}
+
+TEST(Layout, MixedRightToLeftTextInVisualOrder) {
+    FixedMeasurer m(100);
+    // logical: two Arabic letters, a space, "ab"; in a right-to-left paragraph "ab" stands left
+    Story s = Text(u"\u0645\u0631 ab");
+    ParaFormat pf;
+    pf.rtl = true;
+    s.SetParaFormat(0, pf);
+    Layout l(s, m, 1000);
+    const LayoutLine& line = l.Lines()[0];
+    EXPECT_EQ(line.CaretX(3), 500);   // before "a": the line is right-aligned, "ab" leftmost
+    EXPECT_EQ(line.CaretX(0), 1000);  // the first Arabic letter starts at the right edge
+    EXPECT_EQ(line.CaretX(1), 900);
+    int textStart = 10000;
+    for (const LineSegment& seg : line.segments) {
+        if (seg.kind == LineSegment::Kind::Text && seg.start == 3) textStart = seg.x;
+    }
+    EXPECT_EQ(textStart, 500);
+}

@@ -1,6 +1,10 @@
 #include "RtfTestSupport.h"
 
+#include "platform/rtf/HtmlWriter.h"
+#include "platform/rtf/Layout.h"
 #include "platform/rtf/RtfReader.h"
+#include "platform/rtf/RtfWriter.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -215,4 +219,159 @@ TEST(RtfReader, ExtremeIndentsAreHeldInRange) {
     EXPECT_LE(pf.startIndent, 10000000);
     EXPECT_GE(pf.startIndent, -10000000);
     EXPECT_EQ(pf.rightIndent, -10000000);
+}
+
+TEST(RtfReader, PageSectionAndColumnBreaksEndParagraphs) {
+    const struct {
+        const char* rtf;
+        const char* shown;
+    } cases[] = {
+        {"{\\rtf1 one\\page two}", "one/two"},
+        {"{\\rtf1 one\\sect\\sectd two}", "one/two"},
+        {"{\\rtf1 one\\column two}", "one/two"},
+        {"{\\rtf1 one\\par\\page two}", "one/two"},  // a break before a paragraph adds none
+        {"{\\rtf1 \\page one}", "one"},
+    };
+    for (const auto& c : cases) {
+        Story s;
+        ASSERT_TRUE(ReadRtf(std::string(c.rtf), s));
+        EXPECT_EQ(Shown(s), c.shown) << c.rtf;
+    }
+}
+
+TEST(RtfReader, CharactersWithoutACodeTakeTheirFallback) {
+    const struct {
+        const char* rtf;
+        std::u16string text;
+    } cases[] = {
+        {"{\\rtf1 a\\u70000 X b}", u"aX b"},
+        {"{\\rtf1 a\\u-40000 Y}", u"aY"},
+        {"{\\rtf1 \\u-3913 ?}", u"\uF0B7"},
+        {"{\\rtf1 \\uc2 \\u1046 ab.}", u"\u0416."},
+        {"{\\rtf1 Note{\\super\\chftn}{\\*\\footnote\\pard{\\super\\chftn} The note.} and{\\super\\chftn}.}",
+         u"Note1 and2."},
+    };
+    for (const auto& c : cases) {
+        Story s;
+        ASSERT_TRUE(ReadRtf(std::string(c.rtf), s));
+        EXPECT_EQ(s.Text(), c.text) << c.rtf;
+    }
+}
+
+TEST(RtfReader, ListsKeepTheirIdentityLevelAndBullets) {
+    Story s;
+    ASSERT_TRUE(ReadRtf(kvtest::ReadBytes(std::string(KV_TEST_SOURCE_DIR) + "/platform/rtf/office/list-forms.rtf"), s));
+    const struct {
+        const char* text;
+        int listId, level;
+        WORD numbering, start;
+        std::u16string bullet;
+    } cases[] = {
+        {"Outer one", 1, 0, PFN_ARABIC, 1, u""},       {"Inner a", 1, 1, PFN_LCLETTER, 1, u""},
+        {"Deep i", 1, 2, PFN_LCROMAN, 1, u""},         {"Symbol dot", 2, 0, PFN_BULLET, 1, u"\u2022"},
+        {"Courier circle", 2, 1, PFN_BULLET, 1, u"o"}, {"Wingdings square", 2, 2, PFN_BULLET, 1, u"\u25AA"},
+        {"Wingdings arrow", 2, 3, PFN_BULLET, 1, u"\u27A2"}, {"Check mark", 2, 4, PFN_BULLET, 1, u"\u2713"},
+        {"Fifth", 3, 0, PFN_UCROMAN, 5, u""},          {"Letter B", 5, 0, PFN_UCLETTER, 1, u""},
+    };
+    for (const auto& c : cases) {
+        const ParaFormat& pf = s.ParaFormatOf(s.ParagraphOf(Find(s, c.text)));
+        EXPECT_EQ(pf.listId, c.listId) << c.text;
+        EXPECT_EQ(pf.listLevel, c.level) << c.text;
+        EXPECT_EQ(pf.numbering, c.numbering) << c.text;
+        if (c.numbering == PFN_BULLET) {
+            EXPECT_EQ(pf.bulletText.str(), c.bullet) << c.text;
+        } else {
+            EXPECT_EQ(pf.numberingStart, c.start) << c.text;
+        }
+    }
+    // the old form: a Unicode bullet and a Wingdings byte
+    Story old;
+    ASSERT_TRUE(ReadRtf(std::string("{\\rtf1{\\fonttbl{\\f2\\fcharset2 Wingdings;}}"
+                                    "{\\*\\pn\\pnlvlblt{\\pntxtb\\u10003 ?}}a\\par"
+                                    "\\pard{\\*\\pn\\pnlvlblt\\pnf2{\\pntxtb\\'a7}}b\\par"
+                                    "\\pard{\\*\\pn\\pnlvl3\\pnlcltr{\\pntxta )}}c}"),
+                        old));
+    EXPECT_EQ(old.ParaFormatOf(0).bulletText.str(), u"\u2713");
+    EXPECT_EQ(old.ParaFormatOf(1).bulletText.str(), u"\u25AA");
+    EXPECT_EQ(old.ParaFormatOf(2).listLevel, 2);
+}
+
+TEST(RtfReader, StylesAndDefaultsApply) {
+    Story s;
+    ASSERT_TRUE(ReadRtf(std::string("{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1 Courier New;}}"
+                                    "{\\*\\defchp\\fs22}{\\*\\defpap\\sa160}"
+                                    "{\\stylesheet{\\s0\\snext0\\fs22 Normal;}{\\s1\\sbasedon0\\b\\qc\\sb240 Heading;}"
+                                    "{\\*\\cs10\\i\\f1 Code;}}"
+                                    "\\pard\\plain\\s1 Title\\par"
+                                    "\\pard\\plain\\s0 Body {\\cs10 code} end\\par"
+                                    "\\pard\\plain plain}"),
+                        s));
+    const CharFormat& title = s.CharFormatAt(Find(s, "Title"));
+    EXPECT_TRUE(title.bold);
+    EXPECT_EQ(title.size, 220);
+    EXPECT_EQ(s.ParaFormatOf(0).align, PFA_CENTER);
+    EXPECT_EQ(s.ParaFormatOf(0).spaceBefore, 240);
+    EXPECT_EQ(s.ParaFormatOf(0).spaceAfter, 160);
+    const CharFormat& code = s.CharFormatAt(Find(s, "code"));
+    EXPECT_TRUE(code.italic);
+    EXPECT_EQ(code.face, CString("Courier New"));
+    EXPECT_FALSE(s.CharFormatAt(Find(s, "end")).italic);
+    EXPECT_FALSE(s.CharFormatAt(Find(s, "Body")).bold);
+    EXPECT_EQ(s.CharFormatAt(Find(s, "plain")).size, 220);  // \plain gives the document's default
+}
+
+TEST(RtfReader, TabKindsAndMergedCells) {
+    Story s;
+    ASSERT_TRUE(ReadRtf(Fixture("../office/misc.rtf"), s, rtftest::ControlOptions()));
+    const ParaFormat& tabs = s.ParaFormatOf(s.ParagraphOf(Find(s, "Name")));
+    ASSERT_EQ(tabs.tabs, (std::vector<int>{4000, 6000, 8000}));
+    EXPECT_EQ(tabs.TabAlignOf(0), TabAlign::Right);
+    EXPECT_EQ(tabs.TabAlignOf(1), TabAlign::Center);
+    EXPECT_EQ(tabs.TabAlignOf(2), TabAlign::Decimal);
+    using Merge = TableCell::Merge;
+    std::vector<std::vector<std::pair<Merge, Merge>>> merges;
+    for (const Anchor& an : s.Anchors()) {
+        if (const TableRow* row = std::get_if<TableRow>(&an.data)) {
+            merges.emplace_back();
+            for (const TableCell& c : row->cells) {
+                merges.back().emplace_back(c.hMerge, c.vMerge);
+            }
+        }
+    }
+    const std::vector<std::vector<std::pair<Merge, Merge>>> want = {
+        {{Merge::Start, Merge::None}, {Merge::Continue, Merge::None}, {Merge::None, Merge::None}},
+        {{Merge::None, Merge::Start}, {Merge::None, Merge::None}, {Merge::None, Merge::None}},
+        {{Merge::None, Merge::Continue}, {Merge::None, Merge::None}, {Merge::None, Merge::None}},
+    };
+    EXPECT_EQ(merges, want);
+}
+
+// Every numeric parameter at the ends of its range: the reader bounds them, so that nothing made
+// of them overflows in the reader, the writer, the layout or the HTML (the sanitizers watch).
+TEST(RtfReader, HugeNumbersAreHeldInRange) {
+    for (bool control : {false, true}) {
+        RtfReadOptions o = control ? rtftest::ControlOptions() : RtfReadOptions{};
+        Story s;
+        ASSERT_TRUE(ReadRtf(Fixture("huge-numbers.rtf"), s, o));
+        EXPECT_EQ(s.CheckInvariants(), "");
+        const ParaFormat& pf = s.ParaFormatOf(0);
+        EXPECT_EQ(pf.spaceBefore, 31680);
+        EXPECT_EQ(pf.lineSpacing, -31680);
+        EXPECT_EQ(pf.tabs, std::vector<int>{10000000});
+        EXPECT_EQ(s.CharFormatAt(0).size, 32760);
+        EXPECT_EQ(s.CharFormatAt(0).offset, 32760);
+        EXPECT_NE(s.Text().find(u"XY"), std::u16string::npos);
+        for (const Anchor& an : s.Anchors()) {
+            if (const Picture* p = std::get_if<Picture>(&an.data)) {
+                EXPECT_LE(p->ShownHeight(), 31680 * 100);
+            }
+        }
+        Story back;
+        ASSERT_TRUE(ReadRtf(WriteRtf(s), back, o));
+        EXPECT_EQ(rtftest::Difference(back, s), "");
+        FixedMeasurer m(100);
+        Layout layout(s, m, 5000);
+        EXPECT_GT(layout.Height(), 0);
+        EXPECT_FALSE(WriteHtml(s).empty());
+    }
 }

@@ -1,5 +1,6 @@
 #include "RtfTestSupport.h"
 
+#include "platform/rtf/HtmlWriter.h"
 #include "platform/rtf/RtfReader.h"
 #include "platform/rtf/RtfWriter.h"
 #include "support/TempDir.h"
@@ -222,7 +223,7 @@ TEST(RtfWriter, CorpusFilesSurviveAWriteAndRead) {
             Story first, second;
             ASSERT_TRUE(ReadRtf(Fixture(name), first, o));
             ASSERT_TRUE(ReadRtf(WriteRtf(first), second, o));
-            EXPECT_EQ(second, first) << Shown(first);
+            EXPECT_EQ(rtftest::Difference(second, first), "");
         }
     }
 }
@@ -238,32 +239,123 @@ TEST(RtfWriter, WritesARange) {
     EXPECT_EQ(Shown(part), "two/th");
 }
 
-// What we write, converted to text by the office suite, gives our text. Runs only where the
-// suite's converter is installed.
-TEST(RtfWriter, TheOfficeSuiteReadsWhatWeWrite) {
-    if (std::system("command -v soffice > /dev/null 2>&1") != 0) {
-        GTEST_SKIP() << "soffice is not installed";
+// Each run is a group of its own: no reader carries a run's format (a superscript, say) into the
+// text after it, and no \plain stands between runs.
+TEST(RtfWriter, RunsAreGroups) {
+    Story s;
+    CharFormat plain;
+    s.Insert(0, u"x", plain);
+    CharFormat sup = plain;
+    sup.script = Script::Super;
+    s.Insert(1, u"2", sup);
+    s.Insert(2, u" after", plain);
+    const std::string out = WriteRtf(s);
+    EXPECT_EQ(out.find("\\plain"), std::string::npos);
+    EXPECT_NE(out.find("{\\f0\\fs24\\super 2}{\\f0\\fs24  after"), std::string::npos) << out;
+}
+
+TEST(RtfWriter, BulletsNumbersAndListsSurvive) {
+    Story s;
+    const struct {
+        const char16_t* bullet;
+        WORD numbering, style, start;
+        int listId, level;
+    } items[] = {{u"\u2022", PFN_BULLET, PFNS_PLAIN, 1, 0, 0},    {u"o", PFN_BULLET, PFNS_PLAIN, 1, 0, 1},
+                 {u"\u25AA", PFN_BULLET, PFNS_PLAIN, 1, 0, 2},    {u"\u2713", PFN_BULLET, PFNS_PLAIN, 1, 7, 0},
+                 {u"\u27A2", PFN_BULLET, PFNS_PLAIN, 1, 7, 1},    {u"", PFN_LCLETTER, PFNS_PAREN, 3, 9, 1},
+                 {u"", PFN_UCROMAN, PFNS_PARENS, 4, 9, 0},        {u"", PFN_ARABIC, PFNS_NONUMBER, 1, 9, 0}};
+    for (const auto& it : items) {
+        const int at = s.Length();
+        s.Insert(at, u"item\r", CharFormat{});
+        ParaFormat pf;
+        pf.numbering = it.numbering;
+        pf.numberingStyle = it.style;
+        pf.numberingStart = it.start;
+        pf.listId = it.listId;
+        pf.listLevel = it.level;
+        if (*it.bullet) pf.bulletText = it.bullet;
+        pf.startIndent = 360 * (it.level + 1);
+        pf.offset = 360;
+        s.SetParaFormat(s.ParagraphOf(at), pf);
     }
-    kvtest::TempDir dir;
-    Story s = RichStory();
-    std::string rtfPath = dir.Write("ours.rtf", WriteRtf(s));
-    std::string cmd = "cd '" + dir.path().string() + "' && HOME='" + dir.path().string() +
-                      "' soffice --headless --convert-to 'txt:Text (encoded):UTF8' ours.rtf > /dev/null 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
-    std::string text = kvtest::ReadBytes(dir / "ours.txt");
-    if (text.rfind("\xEF\xBB\xBF", 0) == 0) {
-        text.erase(0, 3);
-    }
-    // every paragraph's visible text is there (list labels and hidden text are the suite's to show)
-    std::u16string para;
-    for (int i = 0; i <= s.Length(); ++i) {
-        char16_t c = i < s.Length() ? s.CharAt(i) : kParaMark;
-        if (c == kParaMark || c == kLineBreak) {
-            std::string want = kv::Utf16ToUtf8(para);
-            EXPECT_NE(text.find(want), std::string::npos) << want << "\n" << text;
-            para.clear();
-        } else if (!s.CharFormatAt(i).hidden) {
-            para += c;
+    const std::string out = WriteRtf(s);
+    Story back;
+    ASSERT_TRUE(ReadRtf(out, back));
+    EXPECT_EQ(rtftest::Difference(back, s), "");
+    // other readers get the list table: letters from 3 and roman numerals from 4 in parentheses
+    EXPECT_NE(out.find("{\\*\\listtable"), std::string::npos);
+    EXPECT_NE(out.find("\\levelnfc4\\levelnfcn4\\leveljc0\\levelfollow0\\levelstartat3{\\leveltext\\'02\\'01);}"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("\\levelnfc1\\levelnfcn1\\leveljc0\\levelfollow0\\levelstartat4{\\leveltext\\'03(\\'00);}"),
+              std::string::npos);
+    EXPECT_NE(out.find("{\\leveltext\\'01\\u10003?;}"), std::string::npos);
+    // read without our own words, as another reader would, the lists keep their form
+    std::string foreign = out;
+    for (const char* own : {"\\kvlistid", "\\kvlistlvl", "\\kvnumstyle"}) {
+        for (size_t p = foreign.find(own); p != std::string::npos; p = foreign.find(own)) {
+            size_t e = p + std::string(own).size();
+            while (e < foreign.size() && (isdigit(static_cast<unsigned char>(foreign[e])) || foreign[e] == '-')) ++e;
+            foreign.erase(p, e - p);
         }
     }
+    Story other;
+    ASSERT_TRUE(ReadRtf(foreign, other));
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(other.ParaFormatOf(i).numbering, s.ParaFormatOf(i).numbering) << i;
+        EXPECT_EQ(other.ParaFormatOf(i).bulletText, s.ParaFormatOf(i).bulletText) << i;
+        EXPECT_EQ(other.ParaFormatOf(i).listLevel, s.ParaFormatOf(i).listLevel) << i;
+    }
+    EXPECT_EQ(other.ParaFormatOf(5).numberingStart, 3);
+}
+
+TEST(RtfWriter, TabKindsAndMergedCellsSurvive) {
+    Story s = TableStory();
+    ParaFormat pf;
+    pf.AddTab(1000, TabAlign::Right);
+    pf.AddTab(2000, TabAlign::Center);
+    pf.AddTab(3000, TabAlign::Decimal);
+    pf.AddTab(4000, TabAlign::Left);
+    s.SetParaFormat(0, pf);
+    Anchor* an = s.AnchorAt(static_cast<int>(s.Text().find(kRowStart)));
+    ASSERT_NE(an, nullptr);
+    TableRow& row = std::get<TableRow>(an->data);
+    row.cells[0].hMerge = TableCell::Merge::Start;
+    row.cells[1].hMerge = TableCell::Merge::Continue;
+    row.cells[1].vMerge = TableCell::Merge::Start;
+    Story back;
+    ASSERT_TRUE(ReadRtf(WriteRtf(s), back, rtftest::ControlOptions()));
+    EXPECT_EQ(rtftest::Difference(back, s), "");
+    EXPECT_EQ(back.ParaFormatOf(0).tabAligns,
+              (std::vector<TabAlign>{TabAlign::Right, TabAlign::Center, TabAlign::Decimal}));
+}
+
+TEST(HtmlWriter, MergedCellsSpanColumnsAndRows) {
+    Story s;
+    ASSERT_TRUE(ReadRtf(Fixture("../office/misc.rtf"), s, rtftest::ControlOptions()));
+    const std::string html = WriteHtml(s);
+    EXPECT_NE(html.find("<td colspan=\"2\""), std::string::npos) << html;
+    EXPECT_NE(html.find("<td rowspan=\"2\""), std::string::npos) << html;
+    // covered cells are not written: 2 + 3 + 2 cells
+    size_t cells = 0;
+    for (size_t p = html.find("<td"); p != std::string::npos; p = html.find("<td", p + 1)) ++cells;
+    EXPECT_EQ(cells, 7u);
+}
+
+TEST(HtmlWriter, ListsOpenAgainForEachLevelWithTheirNumbers) {
+    Story s;
+    s.Insert(0, u"one\rsub\rtwo", CharFormat{});
+    for (int i = 0; i < 3; ++i) {
+        ParaFormat pf;
+        pf.numbering = PFN_ARABIC;
+        pf.listId = 1;
+        pf.listLevel = i == 1 ? 1 : 0;
+        s.SetParaFormat(i, pf);
+    }
+    const std::string html = WriteHtml(s);
+    std::vector<std::string> starts;
+    for (size_t p = html.find("start=\""); p != std::string::npos; p = html.find("start=\"", p + 1)) {
+        starts.push_back(html.substr(p + 7, html.find('"', p + 7) - p - 7));
+    }
+    EXPECT_EQ(starts, (std::vector<std::string>{"1", "1", "2"})) << html;
 }
