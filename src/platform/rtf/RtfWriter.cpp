@@ -462,7 +462,11 @@ std::string Writer::Run() {
             m_colorList.push_back(c);
         }
     };
-    addFont(m_s.CharFormatAt(a));
+    // The format at the start is written even for an empty range.
+    const CharFormat& first = m_s.CharFormatAt(a);
+    addFont(first);
+    if (!first.autoColor) addColor(first.color);
+    if (!first.autoBackColor) addColor(first.backColor);
     m_s.ForEachRun(a, b, [&](int, int, const CharFormat& f) {
         addFont(f);
         if (!f.autoColor) addColor(f.color);

@@ -214,6 +214,17 @@ TEST(RtfWriter, EmptyAndTrailingParagraphsSurvive) {
     }
 }
 
+TEST(RtfWriter, AnEmptyTextInAColouredFormatIsWritten) {
+    Story s;
+    CharFormat red;
+    red.autoColor = false;
+    red.color = 0x0000FF;
+    s.SetDefaultCharFormat(red);
+    std::string rtf;
+    ASSERT_NO_THROW(rtf = WriteRtf(s));
+    EXPECT_NE(rtf.find("\\red255\\green0\\blue0"), std::string::npos) << rtf;
+}
+
 TEST(RtfWriter, CorpusFilesSurviveAWriteAndRead) {
     for (const char* name : {"riched20.rtf", "word-like.rtf", "uc2.rtf", "cp1251.rtf", "nested-table.rtf",
                              "fields-pictures.rtf", "truncated.rtf", "office-suite-style.rtf"}) {
