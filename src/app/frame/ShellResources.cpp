@@ -260,7 +260,8 @@ const std::vector<Bar>& Bars() {
 const std::map<UINT, const char*>& ToolTips() {
     static const std::map<UINT, const char*> tips = {
         {ID_STEP_SETTINGS, "Settings"}, {ID_STEP_IMPORT, "Import"}, {ID_STEP_EDIT, "Edit"},
-        {ID_STEP_PUBLISH, "Publish"}, {ID_COMPOSITION_SWITCH, "Question/Activity composition view"},
+        {ID_STEP_PUBLISH, "Publish"}, {ID_COMPOSITION_INDICATOR, "Composition mode"},
+        {ID_COMPOSITION_SWITCH, "Question/Activity composition view"},
         {ID_FILE_NEW, "New"}, {ID_FILE_OPEN, "Open"}, {ID_FILE_SAVE, "Save"}, {ID_EDIT_CUT, "Cut"},
         {ID_EDIT_COPY, "Copy"}, {ID_EDIT_PASTE, "Paste"}, {32948, "Spell check this screen"},
         {32947, "Spell check this project"}, {32784, "Insert textbox"}, {33335, "Insert speech bubble"},

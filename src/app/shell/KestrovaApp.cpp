@@ -260,7 +260,7 @@ void CKestrovaApp::CheckRegistryKey() {
         RegCloseKey(key);
         return;
     }
-    if (RegCreateKeyEx(HKEY_CURRENT_USER, productKey, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS) {
+    if (RegOpenKeyEx(HKEY_CURRENT_USER, productKey, 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS) {
         AfxMessageBox(CString(kRegistryMessage), MB_OK);
         return;
     }
