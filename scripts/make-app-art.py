@@ -130,7 +130,7 @@ def align(kind):
     return body + f'<path d="{guides}" stroke="{ACCENT}" stroke-dasharray="2 1"/>'
 
 
-# ---- 32 by 32 Edit toolbar --------------------------------------------------------------
+# ---- 128 by 32 Edit toolbar: a 32 by 32 picture and its label -----------------------------
 
 def large(kind):
     frame = f'<rect x="3" y="5" width="26" height="22" rx="2" fill="{PAPER}" stroke="{INK}" stroke-width="1.5"/>'
@@ -213,7 +213,14 @@ SMALL = {
                       "rect", "circle", "fill", "linecolour", "linestyle", "mic"],
 }
 ALIGN = ["lefts", "rights", "tops", "bottoms", "centers", "middles", "vcentre", "hcentre", "both"]
-LARGE = ["screen", "question", "activity", "table", "media", "graphic", "link", "preview"]
+LARGE = [("screen", "Add screen"), ("question", "Add question"), ("activity", "Add activity"),
+         ("table", "Add table"), ("media", "Add media"), ("graphic", "Edit graphic"), ("link", "Add link"),
+         ("preview", "Preview")]
+
+
+def labelled(kind, label):
+    return (large(kind) + f'<text x="36" y="21" font-family="Liberation Sans" font-size="12" '
+            f'fill="{INK}">{label}</text>')
 
 
 def main():
@@ -224,7 +231,8 @@ def main():
         render_png(strip([small(k) for k in kinds], 16, 15), os.path.join(art, name), 16 * len(kinds), 15)
     render_png(strip([align(k) for k in ALIGN], 16, 15), os.path.join(art, "alignbar.png"), 16 * len(ALIGN), 15)
     for grey, name in ((False, "editbar.png"), (True, "editbar_disabled.png")):
-        render_png(strip([large(k) for k in LARGE], 32, 32, grey), os.path.join(art, name), 32 * len(LARGE), 32)
+        render_png(strip([labelled(k, t) for k, t in LARGE], 128, 32, grey), os.path.join(art, name),
+                   128 * len(LARGE), 32)
     cells = steps_cells()
     for grey, name in ((False, "stepsbar.png"), (True, "stepsbar_disabled.png")):
         render_png(strip(cells, 128, 32, grey), os.path.join(art, name), 128 * len(cells), 32)

@@ -121,8 +121,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpcs) {
         return -1;
     }
     m_wndStatusBar.SetIndicators(kIndicators, 3);
-    m_wndStatusBar.SetPaneText(1, CString("0, 0"));
-    m_wndStatusBar.SetPaneText(2, CString("0, 0"));
+    ShowPositionInStatusBar(0, 0);
+    ShowSizeInStatusBar(0, 0);
 
     DockPane(&m_wndMenuBar);
     DockPane(&m_wndStepsBar);
