@@ -1,6 +1,7 @@
 #include "app/dialogs/AboutDlg.h"
 
 #include "app/frame/ShellIds.h"
+#include "app/frame/WindowHelpers.h"
 #include "app/helpers/AppState.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataExchange.h"
@@ -20,6 +21,10 @@ const kv::ui::DlgItem kAboutItems[] = {
 
 KV_DIALOG_TEMPLATE(IDD_ABOUTBOX, "About Kestrova", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 200,
                    198, "MS Sans Serif", 8, kAboutItems);
+
+BEGIN_MESSAGE_MAP(CAboutDlg, CDialog)
+    ON_WM_CTLCOLOR()
+END_MESSAGE_MAP()
 
 CString CAboutDlg::FormatVersionText(const CString& version, const char* buildTime) {
     CString time(buildTime);
@@ -47,4 +52,8 @@ BOOL CAboutDlg::OnInitDialog() {
 void CAboutDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_ABOUT_VERSION, m_strVersion);
+}
+
+HBRUSH CAboutDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
+    return OnCtlColorCommon(pDC, pWnd, nCtlColor);  // null without a main frame: the default colours
 }

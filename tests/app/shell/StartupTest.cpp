@@ -7,6 +7,7 @@
 #include "app/frame/MainFrame.h"
 #include "app/helpers/AppState.h"
 #include "app/helpers/LibraryLocation.h"
+#include "app/shell/LibraryCatalogue.h"
 #include "app/views/EditFrmVw.h"
 #include "app/views/ImportFrmVw.h"
 #include "app/views/KestrovaDocument.h"
@@ -142,4 +143,29 @@ TEST_F(ShellTest, TheEmbeddingAndAutomationSwitchesEndQuietlyWithoutAWindow) {
         EXPECT_TRUE(m_messages->Texts().empty()) << flag;
         Stop();
     }
+}
+
+TEST_F(ShellTest, TheSplashIsUpWhileTheCatalogueLoadsAndGoneOnceItIsLoaded) {
+    bool splashDuringLoad = false;
+    CString loadedPath;
+    kv::app::SetCatalogueLoader([&](const CString& path, const CStringList&, CStringList&) {
+        splashDuringLoad = CSplashWnd::Current() != nullptr;
+        loadedPath = path;
+        return TRUE;
+    });
+    bool started = Start();
+    kv::app::SetCatalogueLoader(nullptr);
+    ASSERT_TRUE(started);
+    EXPECT_TRUE(splashDuringLoad);
+    EXPECT_EQ(CSplashWnd::Current(), nullptr);
+    EXPECT_EQ(loadedPath, CString((*m_program / "Library/images.xml").c_str()));
+}
+
+TEST_F(ShellTest, ACatalogueTheLoaderRefusesEndsStartUpWithTheMessage) {
+    kv::app::SetCatalogueLoader([](const CString&, const CStringList&, CStringList&) { return FALSE; });
+    bool started = Start();
+    kv::app::SetCatalogueLoader(nullptr);
+    EXPECT_FALSE(started);
+    ASSERT_EQ(m_messages->Texts().size(), 1u);
+    EXPECT_NE(m_messages->Texts()[0].Find(CString("Library/images.xml")), -1);
 }
