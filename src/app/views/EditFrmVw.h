@@ -2,6 +2,7 @@
 // instance, whichever step view is shown.
 #pragma once
 
+#include "platform/gfx/GdiTypes.h"
 #include "platform/ui/FormView.h"
 
 class CMetaMPage;
@@ -31,4 +32,9 @@ public:
 
 private:
     CMetaMPage* m_pCurrentScreen = nullptr;
+
+protected:
+    // The form paints in the main window's look colours.
+    afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    DECLARE_MESSAGE_MAP()
 };

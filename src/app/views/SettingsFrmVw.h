@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/views/StepForms.h"
+#include "platform/gfx/GdiTypes.h"
 #include "platform/ui/FormView.h"
 
 class CKestrovaDocument;
@@ -18,4 +19,9 @@ public:
     void RefreshManagement() {}
     void RefreshButtons() {}
     void RefreshInteractivity() {}
+
+protected:
+    // The form paints in the main window's look colours.
+    afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    DECLARE_MESSAGE_MAP()
 };

@@ -4,6 +4,9 @@
 #include "app/views/PublishFrmVw.h"
 #include "app/views/SettingsFrmVw.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/MessageMap.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/WinApp.h"
 #include "platform/ui/WindowStyles.h"
 
 using namespace kv::app;
@@ -33,6 +36,38 @@ KV_DIALOG_TEMPLATE(IDD_SETTINGS_FORM, nullptr, kFormStyle, 0, 0, 400, 290, "MS S
 KV_DIALOG_TEMPLATE(IDD_IMPORT_FORM, nullptr, kFormStyle, 0, 0, 400, 290, "MS Sans Serif", 8, kImportItems);
 KV_DIALOG_TEMPLATE(IDD_EDIT_FORM, nullptr, kFormStyle, 0, 0, 400, 290, "MS Sans Serif", 8, kEditItems);
 KV_DIALOG_TEMPLATE(IDD_PUBLISH_FORM, nullptr, kFormStyle, 0, 0, 400, 290, "MS Sans Serif", 8, kPublishItems);
+
+namespace {
+// The main frame answers control-colour requests in its look; null (the defaults) without it.
+HBRUSH FrameColours(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
+    CWnd* frame = AfxGetMainWnd();
+    if (!frame || !frame->m_hWnd) {
+        return nullptr;
+    }
+    kv::ui::CtlColorArgs args{pDC, pWnd, nCtlColor};
+    return reinterpret_cast<HBRUSH>(frame->SendMessage(WM_CTLCOLOR, 0, reinterpret_cast<LPARAM>(&args)));
+}
+} // namespace
+
+BEGIN_MESSAGE_MAP(CSettingsFrmVw, CFormView)
+    ON_WM_CTLCOLOR()
+END_MESSAGE_MAP()
+HBRUSH CSettingsFrmVw::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) { return FrameColours(pDC, pWnd, nCtlColor); }
+
+BEGIN_MESSAGE_MAP(CImportFrmVw, CFormView)
+    ON_WM_CTLCOLOR()
+END_MESSAGE_MAP()
+HBRUSH CImportFrmVw::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) { return FrameColours(pDC, pWnd, nCtlColor); }
+
+BEGIN_MESSAGE_MAP(CPublishFrmVw, CFormView)
+    ON_WM_CTLCOLOR()
+END_MESSAGE_MAP()
+HBRUSH CPublishFrmVw::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) { return FrameColours(pDC, pWnd, nCtlColor); }
+
+BEGIN_MESSAGE_MAP(CEditFrmVw, CFormView)
+    ON_WM_CTLCOLOR()
+END_MESSAGE_MAP()
+HBRUSH CEditFrmVw::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) { return FrameColours(pDC, pWnd, nCtlColor); }
 
 IMPLEMENT_DYNCREATE(CSettingsFrmVw, CFormView)
 IMPLEMENT_DYNCREATE(CImportFrmVw, CFormView)

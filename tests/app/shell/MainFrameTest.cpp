@@ -15,6 +15,7 @@
 #include "platform/gfx/SysColors.h"
 #include "platform/gfx/Gdi.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/MessageMap.h"
 #include "platform/ui/Paint.h"
 #include "platform/ui/WindowStyles.h"
 
@@ -164,6 +165,10 @@ TEST_F(ShellTest, DialogsPaintInTheLookColourAndEditsAndListsInWhite) {
         EXPECT_EQ(lb.lbColor, RGB(255, 255, 255));
         EXPECT_EQ(dc.GetBkColor(), RGB(255, 255, 255));
     }
+    // The step views' forms paint in the look too.
+    kv::ui::CtlColorArgs args{&dc, m_app->m_pSettingsView, CTLCOLOR_DLG};
+    EXPECT_EQ(reinterpret_cast<HBRUSH>(m_app->m_pSettingsView->SendMessage(WM_CTLCOLOR, 0, reinterpret_cast<LPARAM>(&args))),
+              look);
     // A look change drops the brush; the next request makes it in the new colour.
     frame->OnApplicationLook(ID_LOOK_AQUA);
     HBRUSH aqua = OnCtlColorCommon(&dc, frame, CTLCOLOR_STATIC);
