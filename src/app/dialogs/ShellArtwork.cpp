@@ -1,0 +1,67 @@
+#include "app/dialogs/ShellArtwork.h"
+
+#include "app/frame/ShellIds.h"
+#include "platform/gfx/Gdi.h"
+
+#include <cairo.h>
+
+#include <map>
+
+namespace kv::app {
+CString ArtworkFileName(UINT bitmapId) {
+    static const std::map<UINT, const char*> files = {
+        {IDR_MAINFRAME, "standard.png"},         {IDR_EDITBAR, "editbar.png"},
+        {IDB_EDITBAR_HOT, "editbar.png"},        {IDB_EDITBAR_DISABLED, "editbar_disabled.png"},
+        {IDR_FORMATBAR, "formatbar.png"},        {IDR_STEPSBAR, "stepsbar.png"},
+        {IDB_STEPSBAR_HOT, "stepsbar.png"},      {IDB_STEPSBAR_DISABLED, "stepsbar_disabled.png"},
+        {IDR_ALIGNBAR, "alignbar.png"},          {IDB_ABOUT, "about.png"},
+        {IDB_SPLASH, "splash.png"},
+    };
+    auto it = files.find(bitmapId);
+    return it == files.end() ? CString() : CString(it->second);
+}
+
+HBITMAP LoadPngBitmap(const CString& path) {
+    cairo_surface_t* surface = cairo_image_surface_create_from_png(path.ToUtf8().c_str());
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    cairo_surface_flush(surface);
+    kv::gfx::BitmapPixels px;
+    px.width = cairo_image_surface_get_width(surface);
+    px.height = cairo_image_surface_get_height(surface);
+    px.hasAlpha = cairo_image_surface_get_format(surface) == CAIRO_FORMAT_ARGB32;
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    px.bgra.resize(static_cast<size_t>(px.width) * px.height * 4);
+    for (int y = 0; y < px.height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+        for (int x = 0; x < px.width; ++x) {
+            uint32_t argb = row[x];
+            unsigned a = px.hasAlpha ? (argb >> 24) & 0xFF : 255;
+            unsigned r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
+            if (a != 0 && a != 255) {  // cairo keeps premultiplied colours
+                r = r * 255 / a;
+                g = g * 255 / a;
+                b = b * 255 / a;
+            }
+            size_t o = (static_cast<size_t>(y) * px.width + x) * 4;
+            px.bgra[o] = static_cast<uint8_t>(b);
+            px.bgra[o + 1] = static_cast<uint8_t>(g);
+            px.bgra[o + 2] = static_cast<uint8_t>(r);
+            px.bgra[o + 3] = static_cast<uint8_t>(a);
+        }
+    }
+    cairo_surface_destroy(surface);
+    return kv::gfx::CreateBitmapFromPixels(px);
+}
+
+void InstallArtworkLoader(const CString& dataFolder) {
+    CString folder = dataFolder + CString("art/");
+    kv::gfx::SetBitmapResourceLoader([folder](UINT id) -> HBITMAP {
+        CString name = ArtworkFileName(id);
+        return name.IsEmpty() ? nullptr : LoadPngBitmap(folder + name);
+    });
+}
+} // namespace kv::app

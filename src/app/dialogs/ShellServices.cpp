@@ -1,0 +1,31 @@
+#include "app/dialogs/ShellServices.h"
+
+#include "app/helpers/FolderPicker.h"
+#include "platform/ui/CommonDialogs.h"
+#include "platform/ui/WinApp.h"
+
+namespace kv::app {
+namespace {
+class FolderDialogPicker : public kv::FolderPickerService {
+public:
+    bool PickFolder(const kv::FolderPickerRequest& request, CString& folder) override {
+        CWnd* owner = request.ownedByMainWindow ? AfxGetMainWnd() : nullptr;
+        return kv::ui::BrowseForFolder(owner, request.instruction, request.initialFolder, folder) && !folder.IsEmpty();
+    }
+};
+
+FolderDialogPicker& Picker() {
+    static FolderDialogPicker picker;
+    return picker;
+}
+} // namespace
+
+void InstallShellServices() { kv::SetFolderPickerService(&Picker()); }
+
+void RemoveShellServices() {
+    kv::FolderPickerService* previous = kv::SetFolderPickerService(nullptr);
+    if (previous != &Picker()) {
+        kv::SetFolderPickerService(previous);  // another service was installed over ours: keep it
+    }
+}
+} // namespace kv::app

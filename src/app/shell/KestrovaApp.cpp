@@ -1,0 +1,357 @@
+#include "app/shell/KestrovaApp.h"
+
+#include "app/dialogs/AboutDlg.h"
+#include "app/dialogs/ShellArtwork.h"
+#include "app/dialogs/ShellServices.h"
+#include "app/dialogs/SplashWnd.h"
+#include "app/frame/MainFrame.h"
+#include "app/frame/ShellIds.h"
+#include "app/frame/ShellResources.h"
+#include "app/helpers/AppState.h"
+#include "app/helpers/EditViewServices.h"
+#include "app/helpers/FolderHelpers.h"
+#include "app/helpers/LibraryLocation.h"
+#include "app/helpers/ProgramInfo.h"
+#include "app/helpers/Processes.h"
+#include "app/shell/LibraryCatalogue.h"
+#include "app/views/EditFrmVw.h"
+#include "app/views/ImportFrmVw.h"
+#include "app/views/KestrovaDocument.h"
+#include "app/views/PublishFrmVw.h"
+#include "app/views/SettingsFrmVw.h"
+#include "platform/base/FileException.h"
+#include "platform/base/FolderOps.h"
+#include "platform/base/MessageBox.h"
+#include "platform/base/Process.h"
+#include "platform/base/Registry.h"
+#include "platform/ui/CmdUI.h"
+#include "platform/ui/CommandLineInfo.h"
+#include "platform/ui/DocTemplate.h"
+
+using namespace kv::app;
+
+namespace {
+constexpr UINT kSplashTimeoutMs = 120000;
+const char16_t kRegistryMessage[] =
+    u"Kestrova is unable to read the registry key.\nEither Kestrova has not been installed or installation was "
+    u"unable to create the registry key.";
+const char16_t kMakerKey[] = u"Software\\Dunmarle";
+const char16_t kProductKeyName[] = u"Kestrova 8";
+const char16_t kImageRootValue[] = u"Image Root Path";
+} // namespace
+
+BEGIN_MESSAGE_MAP(CKestrovaApp, CWinAppEx)
+    ON_COMMAND(ID_APP_ABOUT, &CKestrovaApp::OnHelpAbout)
+    ON_COMMAND(ID_STEP_SETTINGS, &CKestrovaApp::OnWindowsSettings)
+    ON_UPDATE_COMMAND_UI(ID_STEP_SETTINGS, &CKestrovaApp::OnUpdateWindowsSettings)
+    ON_COMMAND(ID_STEP_IMPORT, &CKestrovaApp::OnWindowsImport)
+    ON_UPDATE_COMMAND_UI(ID_STEP_IMPORT, &CKestrovaApp::OnUpdateWindowsImport)
+    ON_COMMAND(ID_STEP_EDIT, &CKestrovaApp::OnWindowsEdit)
+    ON_UPDATE_COMMAND_UI(ID_STEP_EDIT, &CKestrovaApp::OnUpdateWindowsEdit)
+    ON_COMMAND(ID_STEP_PUBLISH, &CKestrovaApp::OnWindowsPublish)
+    ON_UPDATE_COMMAND_UI(ID_STEP_PUBLISH, &CKestrovaApp::OnUpdateWindowsPublish)
+    ON_COMMAND(ID_WINDOWS_SETTINGS, &CKestrovaApp::OnWindowsSettings)
+    ON_UPDATE_COMMAND_UI(ID_WINDOWS_SETTINGS, &CKestrovaApp::OnUpdateWindowsSettings)
+    ON_COMMAND(ID_WINDOWS_IMPORT, &CKestrovaApp::OnWindowsImport)
+    ON_UPDATE_COMMAND_UI(ID_WINDOWS_IMPORT, &CKestrovaApp::OnUpdateWindowsImport)
+    ON_COMMAND(ID_WINDOWS_EDIT, &CKestrovaApp::OnWindowsEdit)
+    ON_UPDATE_COMMAND_UI(ID_WINDOWS_EDIT, &CKestrovaApp::OnUpdateWindowsEdit)
+    ON_COMMAND(ID_WINDOWS_PUBLISH, &CKestrovaApp::OnWindowsPublish)
+    ON_UPDATE_COMMAND_UI(ID_WINDOWS_PUBLISH, &CKestrovaApp::OnUpdateWindowsPublish)
+    ON_COMMAND(ID_FILE_NEW, &CKestrovaApp::OnFileNewCourse)
+    ON_COMMAND(ID_FILE_OPEN, &CWinApp::OnFileOpen)
+    ON_COMMAND_EX_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE1 + 3, &CKestrovaApp::OnOpenRecentCourse)
+    ON_COMMAND(ID_CHECK_FOR_UPDATES, &CKestrovaApp::OnCheckForUpdates)
+    ON_COMMAND(ID_APP_EXIT, &CWinApp::OnAppExit)
+END_MESSAGE_MAP()
+
+CKestrovaApp::CKestrovaApp() : CWinAppEx(TRUE) {
+    m_strAppName = CString(kProductKeyName);
+    kv::GetAppState().InitVersionTexts();
+}
+
+CKestrovaApp::~CKestrovaApp() = default;
+
+CMainFrame* CKestrovaApp::GetMainFrame() const { return dynamic_cast<CMainFrame*>(m_pMainWnd); }
+
+CKestrovaDocument* CKestrovaApp::GetCourseDocument() const {
+    auto* frame = GetMainFrame();
+    return frame ? dynamic_cast<CKestrovaDocument*>(frame->GetActiveDocument()) : nullptr;
+}
+
+CString CKestrovaApp::GetProcessTempFolder() const {
+    CString folder;
+    folder.Format("%s/temp%d", kv::GetUserProgramFolder(), static_cast<int>(kv::GetCurrentProcessId()));
+    return folder;
+}
+
+BOOL CKestrovaApp::InitInstance() {
+    CWinAppEx::InitInstance();
+    SetRegistryKey(CString(u"Dunmarle"));
+    LoadStdProfileSettings(4);
+    InitContextMenuManager();
+    InitShellManager();
+    InitKeyboardManager();
+    InitTooltipManager();
+    // m_strMajorVersion was set with the version texts when the object was made.
+
+    RegisterShellResources();
+    InstallArtworkLoader(kv::GetAppFolder());
+    InstallShellServices();
+
+    auto* docTemplate = new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CKestrovaDocument),
+                                               RUNTIME_CLASS(CMainFrame), RUNTIME_CLASS(CSettingsFrmVw));
+    docTemplate->SetDocStrings(
+        CString("Kestrova\nUntitled\nKestrova\nKestrova File (*.ksv)\n.ksv\nKestrova.Document\nKestrova Course"));
+    AddDocTemplate(docTemplate);
+
+    CCommandLineInfo cmdInfo;
+    ParseCommandLine(cmdInfo);
+    if (cmdInfo.m_bRunEmbedded || cmdInfo.m_bRunAutomated) {
+        return FALSE;  // there is no automation server: nothing to register, no window
+    }
+
+    CCommandLineInfo fresh;
+    if (!ProcessShellCommand(fresh)) {
+        return FALSE;
+    }
+    m_pMainWnd->ShowWindow(SW_SHOW);
+    m_pMainWnd->UpdateWindow();
+    m_pMainWnd->CenterWindow();
+
+    CSplashWnd::EnableSplashScreen(TRUE);
+    CSplashWnd::ShowSplashScreen(kSplashTimeoutMs, IDB_SPLASH, m_pMainWnd);
+
+    CheckRegistryKey();
+    kv::CreateFolderPath(kv::GetUserProgramFolder());
+    kv::CheckLibraryLocation();
+
+    kv::AppState& state = kv::GetAppState();
+    CFileException error;
+    if (!state.LoadExclusionList(&error)) {
+        CSplashWnd::HideSplashScreen();
+        error.ReportError();
+        return FALSE;
+    }
+    CKestrovaDocument* document = GetCourseDocument();
+    BOOL catalogued = LoadGraphicsLibraryCatalogue(state.m_strLibraryRoot, state.m_listExclusions,
+                                                   document->Course().DocumentStrings);
+    CSplashWnd::HideSplashScreen();
+    if (!catalogued) {
+        return FALSE;
+    }
+    state.LoadSpecialCharacters();
+
+    CMainFrame* frame = GetMainFrame();
+    m_nCurrentView = 0;
+    m_pCurrentView = frame->GetActiveView();
+    m_pStepViews[0] = m_pCurrentView;
+    m_pSettingsView = dynamic_cast<CSettingsFrmVw*>(m_pCurrentView);
+    if (!CreateHiddenViews()) {
+        return FALSE;
+    }
+
+    frame->ShowEditToolbarForView();
+    frame->ShowFormatToolbarForView();
+    frame->ShowAlignToolbarForView();
+    frame->UpdateToolbarsForView(TRUE);
+    frame->SetFontToolbarValues(CString("Arial"), 12);
+
+    if (cmdInfo.m_nShellCommand == CCommandLineInfo::FileOpen) {
+        if (!ProcessShellCommand(cmdInfo)) {
+            return FALSE;
+        }
+    } else {
+        if (!ProcessShellCommand(fresh)) {
+            return FALSE;
+        }
+        // The course made at start-up is the author's blank page, not a change to save.
+        GetCourseDocument()->SetModifiedFlag(FALSE);
+    }
+
+    if (m_pSettingsView) {
+        if (CWnd* tree = m_pSettingsView->GetCategoryTree()) {
+            tree->SetFocus();
+        }
+    }
+    return TRUE;
+}
+
+template <class View> View* CKestrovaApp::CreateStepView(UINT id, int index) {
+    CMainFrame* frame = GetMainFrame();
+    auto* view = new View;
+    m_pStepViews[static_cast<size_t>(index)] = view;
+    CCreateContext context;
+    context.m_pCurrentDoc = GetCourseDocument();
+    context.m_pCurrentFrame = frame;
+    if (!view->Create(nullptr, nullptr, WS_CHILD | WS_BORDER, CRect(0, 0, 0, 0), frame, id, &context)) {
+        m_pStepViews[static_cast<size_t>(index)] = nullptr;
+        return nullptr;  // a view whose window failed deletes itself
+    }
+    return view;
+}
+
+BOOL CKestrovaApp::CreateHiddenViews() {
+    auto* import = CreateStepView<CImportFrmVw>(IDW_IMPORT_VIEW, 1);
+    if (!import) {
+        return FALSE;
+    }
+    import->OnInitialUpdate();
+    m_pImportView = import;
+
+    auto* edit = CreateStepView<CEditFrmVw>(IDW_EDIT_VIEW, 2);
+    if (!edit) {
+        return FALSE;
+    }
+    m_pEditView = edit;
+    edit->OnInitialUpdate();
+
+    auto* publish = CreateStepView<CPublishFrmVw>(IDW_PUBLISH_VIEW, 3);
+    if (!publish) {
+        return FALSE;
+    }
+    publish->OnInitialUpdate();
+    m_pPublishView = publish;
+    return TRUE;
+}
+
+int CKestrovaApp::ExitInstance() {
+    kv::DeleteFolderContents(GetProcessTempFolder(), TRUE, TRUE);
+    RemoveShellServices();
+    return CWinAppEx::ExitInstance();
+}
+
+BOOL CKestrovaApp::CreateProductRegistryKey(HKEY parent, HKEY* key) {
+    return RegCreateKeyEx(parent, CString(kProductKeyName), KEY_ALL_ACCESS, key) == ERROR_SUCCESS;
+}
+
+void CKestrovaApp::CheckRegistryKey() {
+    const CString productKey = CString(kMakerKey) + CString(u"\\") + CString(kProductKeyName);
+    const CString defaultRoot = kv::GetAppFolder() + CString("Library/");
+    HKEY key = nullptr;
+    if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, productKey, 0, KEY_READ, &key) == ERROR_SUCCESS) {
+        RegCloseKey(key);
+        return;
+    }
+    HKEY maker = nullptr;
+    if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, CString(kMakerKey), 0, KEY_ALL_ACCESS, &maker) == ERROR_SUCCESS) {
+        BOOL created = CreateProductRegistryKey(maker, &key);
+        RegCloseKey(maker);
+        if (created) {
+            RegCloseKey(key);
+            return;
+        }
+        if (RegOpenKeyEx(HKEY_CURRENT_USER, productKey, 0, KEY_READ, &key) == ERROR_SUCCESS) {
+            RegCloseKey(key);
+            return;
+        }
+        if (RegCreateKeyEx(HKEY_CURRENT_USER, CString(kMakerKey), KEY_ALL_ACCESS, &maker) != ERROR_SUCCESS) {
+            AfxMessageBox(CString(kRegistryMessage), MB_OK);
+            return;
+        }
+        created = CreateProductRegistryKey(maker, &key);
+        RegCloseKey(maker);
+        if (!created) {
+            AfxMessageBox(CString(kRegistryMessage), MB_OK);
+            return;
+        }
+        kv::GetAppState().m_strLibraryRoot = defaultRoot;
+        RegSetStringValue(key, CString(kImageRootValue), defaultRoot);
+        RegCloseKey(key);
+        return;
+    }
+    if (RegOpenKeyEx(HKEY_CURRENT_USER, productKey, 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS) {
+        AfxMessageBox(CString(kRegistryMessage), MB_OK);
+        return;
+    }
+    CString root;
+    if (RegQueryStringValue(key, CString(kImageRootValue), root) != ERROR_SUCCESS || root.IsEmpty()) {
+        kv::GetAppState().m_strLibraryRoot = defaultRoot;
+        RegSetStringValue(key, CString(kImageRootValue), defaultRoot);
+    }
+    RegCloseKey(key);
+}
+
+CView* CKestrovaApp::SwitchView(int index) {
+    if (!m_pCurrentView) {
+        return nullptr;
+    }
+    CView* newView = m_pStepViews[static_cast<size_t>(index)];
+    CView* oldView = m_pCurrentView;
+    if (newView == oldView) {
+        return oldView;
+    }
+    m_nCurrentView = index;
+    int oldId = oldView->GetDlgCtrlID();
+    oldView->SetDlgCtrlID(newView->GetDlgCtrlID());
+    newView->SetDlgCtrlID(oldId);
+    if (oldView == m_pSettingsView) {
+        if (CWnd* tree = m_pSettingsView->GetCategoryTree()) {
+            tree->SetFocus();
+        }
+    }
+    oldView->ShowWindow(SW_HIDE);
+    if (oldView == m_pEditView) {
+        m_pEditView->ClearCanvasSelection();
+    }
+    if (newView == m_pSettingsView) {
+        m_pSettingsView->RefreshManagement();
+        m_pSettingsView->RefreshButtons();
+        m_pSettingsView->RefreshInteractivity();
+    } else if (newView == m_pImportView) {
+        m_pImportView->UpdateFromDocument();
+    } else if (newView == m_pEditView) {
+        m_pEditView->RebuildMainMenu();
+        m_pEditView->BuildBackgroundScreen();
+    } else if (newView == m_pPublishView) {
+        m_pPublishView->UpdateServerLabels();
+        if (m_pEditView) {
+            m_pEditView->ClearCanvasSelection();
+            m_pEditView->RebuildMainMenu();
+            m_pEditView->BuildBackgroundScreen();
+        }
+    }
+    CMainFrame* frame = GetMainFrame();
+    frame->SetActiveView(newView, TRUE);
+    frame->RecalcLayout(TRUE);
+    newView->ShowWindow(SW_SHOW);
+    newView->Invalidate(TRUE);
+    m_pCurrentView = frame->GetActiveView();
+    return oldView;
+}
+
+void CKestrovaApp::SwitchAndUpdateBars(int index) {
+    SwitchView(index);
+    if (CMainFrame* frame = GetMainFrame()) {
+        frame->ShowEditToolbarForView();
+        frame->ShowFormatToolbarForView();
+        frame->ShowAlignToolbarForView();
+        frame->UpdateToolbarsForView(TRUE);
+    }
+}
+
+void CKestrovaApp::OnWindowsSettings() { SwitchAndUpdateBars(0); }
+void CKestrovaApp::OnWindowsImport() { SwitchAndUpdateBars(1); }
+void CKestrovaApp::OnWindowsEdit() { SwitchAndUpdateBars(2); }
+void CKestrovaApp::OnWindowsPublish() { SwitchAndUpdateBars(3); }
+void CKestrovaApp::OnUpdateWindowsSettings(CCmdUI* pCmdUI) { pCmdUI->Enable(m_nCurrentView != 0); }
+void CKestrovaApp::OnUpdateWindowsImport(CCmdUI* pCmdUI) { pCmdUI->Enable(m_nCurrentView != 1); }
+void CKestrovaApp::OnUpdateWindowsEdit(CCmdUI* pCmdUI) { pCmdUI->Enable(m_nCurrentView != 2); }
+void CKestrovaApp::OnUpdateWindowsPublish(CCmdUI* pCmdUI) { pCmdUI->Enable(m_nCurrentView != 3); }
+
+void CKestrovaApp::OnHelpAbout() {
+    CAboutDlg about;
+    about.DoModal();
+}
+
+void CKestrovaApp::OnFileNewCourse() {
+    kv::ExitCompositionBeforeFileCommand();
+    CWinApp::OnFileNew();
+}
+
+BOOL CKestrovaApp::OnOpenRecentCourse(UINT nID) {
+    kv::ExitCompositionBeforeFileCommand();
+    return CWinApp::OnOpenRecentFile(nID);
+}
+
+void CKestrovaApp::OnCheckForUpdates() { kv::CheckForUpdates(kv::GetAppState().m_strVersion); }

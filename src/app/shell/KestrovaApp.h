@@ -1,0 +1,68 @@
+// The application object: starts the program in its fixed order, switches among the four step
+// views, carries out the application's commands and removes the process's temporary folder at
+// exit.
+#pragma once
+
+#include "platform/base/Registry.h"
+#include "platform/ui/WinApp.h"
+
+#include <array>
+
+class CView;
+class CCmdUI;
+class CEditFrmVw;
+class CImportFrmVw;
+class CPublishFrmVw;
+class CSettingsFrmVw;
+class CMainFrame;
+class CKestrovaDocument;
+
+class CKestrovaApp : public CWinAppEx {
+public:
+    CKestrovaApp();
+    ~CKestrovaApp() override;
+
+    std::array<CView*, 4> m_pStepViews{};
+    CView* m_pCurrentView = nullptr;
+    int m_nCurrentView = 0;
+    CEditFrmVw* m_pEditView = nullptr;
+    CImportFrmVw* m_pImportView = nullptr;
+    CPublishFrmVw* m_pPublishView = nullptr;
+    CSettingsFrmVw* m_pSettingsView = nullptr;
+    CString m_strLastPublishFolder;
+
+    BOOL InitInstance() override;
+    int ExitInstance() override;
+
+    // Shows step view index (0 Settings, 1 Import, 2 Edit, 3 Publish); returns the view shown
+    // before, null while no view is recorded.
+    CView* SwitchView(int index);
+    CMainFrame* GetMainFrame() const;
+    CKestrovaDocument* GetCourseDocument() const;
+    // The per-process temporary folder under the per-user folder.
+    CString GetProcessTempFolder() const;
+    // Step 12 of start-up: makes sure the program's registry key exists.
+    void CheckRegistryKey();
+    static BOOL CreateProductRegistryKey(HKEY parent, HKEY* key);
+
+    afx_msg void OnHelpAbout();
+    afx_msg void OnWindowsSettings();
+    afx_msg void OnWindowsImport();
+    afx_msg void OnWindowsEdit();
+    afx_msg void OnWindowsPublish();
+    afx_msg void OnUpdateWindowsSettings(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateWindowsImport(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateWindowsEdit(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateWindowsPublish(CCmdUI* pCmdUI);
+    afx_msg void OnFileNewCourse();
+    afx_msg BOOL OnOpenRecentCourse(UINT nID);
+    afx_msg void OnCheckForUpdates();
+
+protected:
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void SwitchAndUpdateBars(int index);
+    BOOL CreateHiddenViews();
+    template <class View> View* CreateStepView(UINT id, int index);
+};

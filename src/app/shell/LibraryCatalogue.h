@@ -1,0 +1,25 @@
+// Loading the graphics-library catalogue ("images.xml") at start-up. The catalogue reader
+// registers itself as the loader; until one is registered a readable file counts as loaded.
+#pragma once
+
+#include "platform/base/CString.h"
+#include "platform/base/PtrList.h"
+
+#include <functional>
+
+namespace kv::app {
+constexpr const char* kCatalogueFileName = "images.xml";
+
+// Loads the catalogue file at path with the exclusion words and the course's document strings.
+using CatalogueLoader = std::function<BOOL(const CString& path, const CStringList& exclusions, CStringList& documentStrings)>;
+void SetCatalogueLoader(CatalogueLoader loader);
+
+// Where the catalogue is looked for, in order: the library root, the program folder, the
+// current folder; the first that exists, "" when none does.
+CString FindCatalogueFile(const CString& libraryRoot);
+
+// Finds and loads the catalogue; on failure shows "Unable to read Library catalogue" naming the
+// file and returns FALSE.
+BOOL LoadGraphicsLibraryCatalogue(const CString& libraryRoot, const CStringList& exclusions,
+                                  CStringList& documentStrings);
+} // namespace kv::app

@@ -1,0 +1,82 @@
+#include "ShellFixture.h"
+
+#include "app/frame/MainFrame.h"
+#include "app/helpers/AppState.h"
+#include "app/helpers/ProgramInfo.h"
+#include "platform/ui/Document.h"
+#include "platform/base/Registry.h"
+#include "platform/ui/InputSimulation.h"
+#include "platform/ui/ModalDriver.h"
+
+#include <filesystem>
+
+namespace kvtest {
+void ShellTest::SetUp() {
+    GuiTest::SetUp();
+    m_home = std::make_unique<ScopedHome>();
+    m_program = std::make_unique<TempDir>();
+    m_program->Write("exclusionList.txt", "  The \nAND\n\nof\n");
+    m_program->Write("specialChars.txt", "a\tb\tc\n\xe9\t&eacute;\n");
+    m_program->Write("Library/Photo_Objects/image_JPG/sample.jpg", "jpeg");
+    m_program->Write("Library/images.xml", "<library/>");
+    std::filesystem::copy(std::filesystem::path(KV_DATA_DIR) / "art", m_program->path() / "art");
+    kv::SetAppFolder(CString(m_program->path().string().c_str()));
+    kv::SetMachineRegistryPath(CString((*m_program / "machine-registry.txt").c_str()));
+    kv::ReloadRegistry();
+    m_messages = std::make_unique<kv::MessageBoxRecorder>();
+    kv::AppState& state = kv::GetAppState();
+    state.m_strLibraryRoot.Empty();
+    state.m_listExclusions.RemoveAll();
+    state.m_mapSpecialChars.RemoveAll();
+}
+
+void ShellTest::TearDown() {
+    Stop();
+    m_messages.reset();
+    kv::SetMachineRegistryPath(CString());
+    kv::SetAppFolder(CString());
+    kv::ReloadRegistry();
+    m_program.reset();
+    m_home.reset();
+    GuiTest::TearDown();
+}
+
+bool ShellTest::Start(const std::vector<std::string>& args) {
+    m_app = std::make_unique<CKestrovaApp>();
+    std::vector<std::string> words = {"kestrova"};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& w : words) {
+        argv.push_back(w.data());
+    }
+    m_app->SetCommandLine(static_cast<int>(argv.size()), argv.data());
+    m_app->InitApplication();
+    m_started = m_app->InitInstance();
+    Pump();
+    return m_started;
+}
+
+void ShellTest::Stop() {
+    if (!m_app) {
+        return;
+    }
+    if (m_app->m_pMainWnd && IsWindow(m_app->m_pMainWnd->m_hWnd)) {
+        if (CDocument* doc = Frame() ? Frame()->GetActiveDocument() : nullptr) {
+            doc->SetModifiedFlag(FALSE);
+        }
+        m_app->m_pMainWnd->DestroyWindow();
+    }
+    m_app->ExitInstance();
+    m_app.reset();
+    kv::ui::ClearDialogHandlers();
+    Pump();
+}
+
+CMainFrame* ShellTest::Frame() const { return m_app ? m_app->GetMainFrame() : nullptr; }
+
+void ShellTest::PressCtrl(char key) {
+    CWnd* target = CWnd::GetFocus();
+    kv::ui::SimulateKey(target ? target : Frame(), static_cast<UINT>(key), kv::ui::kControl);
+    Pump();
+}
+} // namespace kvtest
