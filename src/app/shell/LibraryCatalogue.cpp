@@ -1,13 +1,18 @@
 #include "app/shell/LibraryCatalogue.h"
 
 #include "app/helpers/ProgramInfo.h"
+#include "dialogs/library/GraphicsLibrary.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/MessageBox.h"
 
 namespace kv::app {
 namespace {
+BOOL LoadIntoTheGraphicsLibrary(const CString& path, const CStringList& exclusions, CStringList& used) {
+    return kv::TheGraphicsLibrary().Load(path, exclusions, &used);
+}
+
 CatalogueLoader& Loader() {
-    static CatalogueLoader loader;
+    static CatalogueLoader loader = LoadIntoTheGraphicsLibrary;
     return loader;
 }
 
@@ -17,7 +22,9 @@ bool IsReadableFile(const CString& path) {
 }
 } // namespace
 
-void SetCatalogueLoader(CatalogueLoader loader) { Loader() = std::move(loader); }
+void SetCatalogueLoader(CatalogueLoader loader) {
+    Loader() = loader ? std::move(loader) : CatalogueLoader(LoadIntoTheGraphicsLibrary);
+}
 
 CString FindCatalogueFile(const CString& libraryRoot) {
     const CString name(kCatalogueFileName);
@@ -36,7 +43,7 @@ BOOL LoadGraphicsLibraryCatalogue(const CString& libraryRoot, const CStringList&
     CString path = FindCatalogueFile(libraryRoot);
     BOOL loaded = FALSE;
     if (!path.IsEmpty()) {
-        loaded = Loader() ? Loader()(path, exclusions, documentStrings) : TRUE;
+        loaded = Loader()(path, exclusions, documentStrings);
     }
     if (!loaded) {
         AfxMessageBox(CString("Unable to read Library catalogue\n") + (path.IsEmpty() ? CString(kCatalogueFileName) : path),

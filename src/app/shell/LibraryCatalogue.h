@@ -1,5 +1,5 @@
-// Loading the graphics-library catalogue ("images.xml") at start-up. The catalogue reader
-// registers itself as the loader; until one is registered a readable file counts as loaded.
+// Loading the graphics-library catalogue ("images.xml") at start-up into the program's graphics
+// library (kv::TheGraphicsLibrary); tests may register another loader.
 #pragma once
 
 #include "platform/base/CString.h"
@@ -10,8 +10,9 @@
 namespace kv::app {
 constexpr const char* kCatalogueFileName = "images.xml";
 
-// Loads the catalogue file at path with the exclusion words and the course's document strings.
+// Loads the catalogue file at path with the exclusion words and the course's used-pictures list.
 using CatalogueLoader = std::function<BOOL(const CString& path, const CStringList& exclusions, CStringList& documentStrings)>;
+// nullptr puts back the program's own loader.
 void SetCatalogueLoader(CatalogueLoader loader);
 
 // Where the catalogue is looked for, in order: the library root, the program folder, the

@@ -263,4 +263,9 @@ BOOL GraphicsLibrary::PickAnyImage(CString& file) {
     }
     return PickRandomString(freshPool.IsEmpty() ? fresh : freshPool, file);
 }
+
+GraphicsLibrary& TheGraphicsLibrary() {
+    static GraphicsLibrary library;
+    return library;
+}
 } // namespace kv

@@ -74,4 +74,7 @@ private:
     const CStringList* m_availableCategories = nullptr;
     XmlDocument m_catalogue;
 };
+
+// The program's one graphics library, loaded at start-up.
+GraphicsLibrary& TheGraphicsLibrary();
 } // namespace kv
