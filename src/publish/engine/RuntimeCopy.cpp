@@ -141,9 +141,11 @@ BOOL CPublish::CopySourceFiles2Target(BOOL lessonExport) {
     // 10.
     copy.File(u"source/publish/x.gif", content + u"/scripts/pics/x.gif");
     copy.File(u"source/publish/ksv.ico", content + u"/scripts/pics/ksv.ico");
-    // 11. The logo, under the name the pages use for it.
+    // 11. The logo, under the name the pages use for it; the pages load it from content/images.
     if (!d.LogoImage.IsEmpty() && kv::IsExistingFile(d.LogoImage)) {
-        ::CopyFile(d.LogoImage, content + u"/scripts/pics/" + kv::PublishedName(d.LogoImage), FALSE);
+        const CString name = kv::PublishedName(d.LogoImage);
+        ::CopyFile(d.LogoImage, content + u"/scripts/pics/" + name, FALSE);
+        ::CopyFile(d.LogoImage, content + u"/images/" + name, FALSE);
     }
     // 12, 13. The project's media.
     const CString project = kv::PathReplaceExtension(d.GetPathName(), CString());

@@ -23,16 +23,6 @@ CComponentBase* FindBackgroundPart(const CKestrovaDoc& doc, int part) {
     return nullptr;
 }
 
-CString FileNameOf(const CString& path) {
-    int cut = -1;
-    for (int i = 0; i < path.GetLength(); ++i) {
-        if (path[i] == u'/' || path[i] == u'\\') {
-            cut = i;
-        }
-    }
-    return path.Mid(cut + 1);
-}
-
 CString CharsetName(const CString& setting) {
     const int open = setting.Find(u'[');
     const int close = setting.Find(u']');

@@ -4,6 +4,7 @@
 #include "platform/base/CString.h"
 #include "platform/base/Geometry.h"
 #include "platform/base/Types.h"
+#include "objects/MediaNames.h"
 
 class CKestrovaDoc;
 class CComponentBase;
@@ -30,8 +31,6 @@ enum BackgroundPart : int {
 CString HexColour(COLORREF colour);
 // The background-part object (type 39) of the background screen with that part code, or null.
 CComponentBase* FindBackgroundPart(const CKestrovaDoc& doc, int part);
-// The file name of a path with its extension ('/' or '\' separated).
-CString FileNameOf(const CString& path);
 // The charset name between the first "[" and the first "]" of the setting, "utf-8" otherwise.
 CString CharsetName(const CString& setting);
 // The value of a theme colour: the default when the chosen theme is empty, "default" (any case)
