@@ -75,6 +75,8 @@ public:
     // Template processing.
     void ProcessTemplateFile(const CString& templatePath, const CString& outputPath);
     void ProcessTemplate(const CString& templatePath, kv::TextOutput& out);
+    // The same for a template's text already read.
+    void ProcessTemplateText(const CString& text, kv::TextOutput& out);
     void ExpandTokens(CString& line) const;
     void BuildProfileReplacements(const kv::PublishProfile& profile);
     BOOL CreateIndexWebPage();

@@ -73,7 +73,11 @@ void CPublish::ExpandTokens(CString& line) const {
 }
 
 void CPublish::ProcessTemplate(const CString& templatePath, kv::TextOutput& out) {
-    std::vector<CString> lines = SplitLines(kv::ReadUtf8File(templatePath));
+    ProcessTemplateText(kv::ReadUtf8File(templatePath), out);
+}
+
+void CPublish::ProcessTemplateText(const CString& text, kv::TextOutput& out) {
+    std::vector<CString> lines = SplitLines(text);
     DropBom(lines);
     for (CString& line : lines) {
         if (line.Left(3) == ":::") {
