@@ -66,15 +66,4 @@ CString HtmlEscapeAttribute(const CString& text) {
     return out;
 }
 
-CString XmlEscapeText(const CString& text) {
-    CString out = HtmlEscapeText(text);
-    out.Replace(u"\r", u"&#13;");
-    return out;
-}
-
-CString CDataSection(const CString& text) {
-    CString body = text;
-    body.Replace(u"]]>", u"]]]]><![CDATA[>");
-    return u"<![CDATA[" + body + u"]]>";
-}
 } // namespace kv

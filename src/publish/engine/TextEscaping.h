@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/base/CString.h"
+#include "platform/xml/XmlWriter.h"
 
 namespace kv {
 // For a double-quoted script string in the preferences script: LF as \n, CR dropped, backslash
@@ -16,8 +17,5 @@ CString JsStringEscape(const CString& text);
 CString HtmlEscapeText(const CString& text);
 // Attribute values in either quote: as text, and both quotes.
 CString HtmlEscapeAttribute(const CString& text);
-// XML character data: &, <, > (and CR as &#13; so it survives a read).
-CString XmlEscapeText(const CString& text);
-// A CDATA section; a "]]>" inside is split over two sections.
-CString CDataSection(const CString& text);
+// XML text and CDATA sections (a "]]>" split over two) are XmlEscapeText and XmlCData.
 } // namespace kv

@@ -26,8 +26,6 @@ TEST(Escaping, SharedEscapers) {
     EXPECT_EQ(kv::JsStringEscape(u"a/b"), CString(u"a/b"));
     EXPECT_EQ(kv::HtmlEscapeText(u"<b>&amp;</b>"), CString(u"&lt;b&gt;&amp;amp;&lt;/b&gt;"));
     EXPECT_EQ(kv::HtmlEscapeAttribute(u"a\"b'c&"), CString(u"a&quot;b&#39;c&amp;"));
-    EXPECT_EQ(kv::XmlEscapeText(u"x<y&z\r"), CString(u"x&lt;y&amp;z&#13;"));
-    EXPECT_EQ(kv::CDataSection(u"a]]>b"), CString(u"<![CDATA[a]]]]><![CDATA[>b]]>"));
 }
 
 TEST(Escaping, Utf8FileWithAndWithoutBomHasLfOnly) {
