@@ -28,7 +28,23 @@ packages=(
   gstreamer1.0-tools libpoppler-glib-dev
   # platform/ui
   libwxgtk3.2-dev libgtk-3-dev xvfb xauth
+  # published-course tests (tests/runtime: playwright-core drives Debian's Chromium)
+  chromium nodejs
 )
+# Debian's npm, unless the installed nodejs brings its own (a nodejs of another origin
+# conflicts with Debian's npm package).
+if ! command -v npm >/dev/null 2>&1; then
+  packages+=(npm)
+fi
+
+# The npm packages of tests/runtime, from its lock file.
+install_runtime_test_packages() {
+  local here
+  here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+  if [ ! -d "$here/tests/runtime/node_modules" ]; then
+    npm ci --prefix "$here/tests/runtime" --no-audit --no-fund
+  fi
+}
 
 missing=()
 for p in "${packages[@]}"; do
@@ -39,6 +55,7 @@ done
 
 if [ ${#missing[@]} -eq 0 ]; then
   echo "install-deps: all packages present"
+  install_runtime_test_packages
   exit 0
 fi
 
@@ -48,3 +65,4 @@ echo "install-deps: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -q
 $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+install_runtime_test_packages

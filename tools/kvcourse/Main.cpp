@@ -2,13 +2,18 @@
 //
 // Usage:
 //   kvcourse dump COURSE.ksv
+//   kvcourse publish COURSE.ksv MODE FOLDER [--replace]
 //
 // Prints the settings block (each stored value in stored order, numbered), the button table, every
 // screen of the main, popup and glossary lists and the background screen (id, name, type) and
 // every object on it (its kind, rectangle and stored fields), one line a field, on standard output.
 // Messages the course shows while it opens go to standard error. On a file that cannot be opened
 // it prints the open message and exits with 1; on bad usage with 2.
+// publish runs the publisher for MODE (standalone, lan, web, lms, app, remote or 1 to 6) into
+// FOLDER and prints its messages; it empties a FOLDER that holds files only with --replace.
+// Installed templates are read from KV_PROGRAM_FOLDER when set.
 #include "CourseDump.h"
+#include "CoursePublish.h"
 
 #include "app/helpers/ProgramInfo.h"
 #include "document/KestrovaDoc.h"
@@ -35,8 +40,14 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 5 && std::strcmp(argv[1], "publish") == 0) {
+        const bool replace = argc == 6 && std::strcmp(argv[5], "--replace") == 0;
+        if (argc == 5 || replace) {
+            return kv::PublishCourseCommand(argv[2], argv[3], argv[4], replace);
+        }
+    }
     if (argc != 3 || std::strcmp(argv[1], "dump") != 0) {
-        std::fprintf(stderr, "usage: kvcourse dump COURSE.ksv\n");
+        std::fprintf(stderr, "usage: kvcourse dump COURSE.ksv\n       kvcourse publish COURSE.ksv MODE FOLDER [--replace]\n");
         return 2;
     }
     StderrMessages messages;

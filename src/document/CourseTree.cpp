@@ -1,0 +1,199 @@
+#include "document/CourseTree.h"
+
+#include "document/KestrovaDoc.h"
+#include "document/PageTypes.h"
+#include "questions/ComponentQuestion.h"
+
+namespace kv {
+namespace {
+bool IsProperPrefixNoCase(const CString& prefix, const CString& id) {
+    if (prefix.GetLength() >= id.GetLength()) {
+        return false;
+    }
+    return id.Left(prefix.GetLength()).CompareNoCase(prefix) == 0;
+}
+
+void InsertList(CourseTree& tree, const CScreenList& list) {
+    CourseTree::Item* last = nullptr;
+    for (POSITION pos = list.GetHeadPosition(); pos != nullptr;) {
+        CMetaMPage* screen = list.GetNext(pos);
+        CourseTree::Item* parent = last;
+        while (parent != nullptr && !IsProperPrefixNoCase(parent->screen->GetOutlineKey(), screen->GetOutlineKey())) {
+            parent = parent->parent;
+        }
+        last = tree.Append(screen, parent);
+    }
+}
+
+void CollectItems(const CourseTree::Items& items, std::vector<CourseTree::Item*>& out) {
+    for (const auto& item : items) {
+        out.push_back(item.get());
+        CollectItems(item->children, out);
+    }
+}
+
+void NumberSiblings(const CourseTree::Items& siblings, CString number, const CKestrovaDoc& doc) {
+    for (const auto& item : siblings) {
+        CMetaMPage* screen = item->screen;
+        if (doc.IsPopupScreen(screen)) {
+            if (number.Left(1) != "P") {
+                number.Insert(0, u'P');
+            }
+        } else if (doc.IsGlossaryScreen(screen) && number.Left(1) != "G") {
+            number.Insert(0, u'G');
+        }
+        screen->SetOutlineKey(number);
+        if (!item->children.empty()) {
+            NumberSiblings(item->children, number + "_1", doc);
+        }
+        number = NextOutlineId(number);
+    }
+}
+
+bool IsFolderKind(const CMetaMPage* screen) {
+    const int t = screen->GetType();
+    return t == pt_container || t == pt_popups_only || t == pt_glossary;
+}
+
+void AssignSiblings(const CourseTree::Items& siblings, const CKestrovaDoc& doc, int& topic, int& screenNo,
+                    BOOL noMenu) {
+    int saved = topic;
+    for (size_t i = 0; i < siblings.size(); ++i) {
+        CourseTree::Item* item = siblings[i].get();
+        CMetaMPage* screen = item->screen;
+        CString id;
+        if (doc.IsPopupScreen(screen)) {
+            id.Format(u"1000_%d", screenNo);
+        } else if (doc.IsGlossaryScreen(screen)) {
+            id.Format(u"9000_%d", screenNo);
+        } else {
+            id.Format(u"%d_%d", topic, screenNo);
+            const int t = screen->GetType();
+            if (t == pt_folder && IsMainMenuScreen(screen)) {
+                id += u"m";
+            } else if (t == pt_question && IsAssessableQuestionScreen(screen)) {
+                id += u"q";
+            } else if (t == pt_asmt_folder) {
+                id += u"f";
+            } else if (t == pt_activity) {
+                id += u"a";
+            }
+        }
+        screen->SetPublishId(id);
+        if (!item->children.empty()) {
+            if (!noMenu && item->parent == nullptr && IsMainMenuScreen(screen)) {
+                CMetaMPage* first = item->children.front()->screen;
+                if (IsFolderKind(first) && !item->children.front()->children.empty()) {
+                    ++topic;
+                    saved = topic;
+                }
+            }
+            ++screenNo;
+            AssignSiblings(item->children, doc, topic, screenNo, FALSE);
+        }
+        if (i + 1 == siblings.size()) {
+            break;
+        }
+        CourseTree::Item* next = siblings[i + 1].get();
+        if (next->parent != nullptr) {
+            topic = saved;
+        } else {
+            saved = topic;
+            topic = 0;
+        }
+        if (!noMenu && IsFolderKind(screen) && next->parent != nullptr && IsMainMenuScreen(next->parent->screen)) {
+            ++topic;
+            saved = topic;
+            screenNo = 0;
+        } else {
+            ++screenNo;
+        }
+    }
+}
+} // namespace
+
+void CourseTree::Fill(const CKestrovaDoc& doc) {
+    m_roots.clear();
+    InsertList(*this, doc.Screens);
+    InsertList(*this, doc.PopupScreens);
+    InsertList(*this, doc.GlossaryScreens);
+}
+
+CourseTree::Item* CourseTree::Append(CMetaMPage* screen, Item* parent) {
+    auto item = std::make_unique<Item>();
+    item->screen = screen;
+    item->parent = parent;
+    Item* raw = item.get();
+    (parent != nullptr ? parent->children : m_roots).push_back(std::move(item));
+    return raw;
+}
+
+int CourseTree::GetCount() const {
+    return static_cast<int>(AllItems().size());
+}
+
+std::vector<CourseTree::Item*> CourseTree::AllItems() const {
+    std::vector<Item*> out;
+    CollectItems(m_roots, out);
+    return out;
+}
+
+BOOL IsMainMenuScreen(CMetaMPage* screen) {
+    return screen != nullptr && screen->IsMainMenu();
+}
+
+BOOL IsAssessableQuestionScreen(const CMetaMPage* screen) {
+    if (screen == nullptr || screen->GetType() != pt_question) {
+        return TRUE;
+    }
+    for (POSITION pos = screen->Components.GetHeadPosition(); pos != nullptr;) {
+        if (auto* q = dynamic_cast<CComponentQuestion*>(screen->Components.GetNext(pos))) {
+            return !q->m_bNonAssessable;
+        }
+    }
+    return TRUE;
+}
+
+CString NextOutlineId(const CString& number) {
+    if (number.IsEmpty()) {
+        return u"1";
+    }
+    auto leadingValue = [](const CString& text) {
+        long long v = 0;
+        for (int i = 0; i < text.GetLength() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
+            v = v * 10 + (text[i] - u'0');
+            if (v > 1000000000) {
+                break;
+            }
+        }
+        return static_cast<int>(v);
+    };
+    CString next;
+    const int underscore = number.ReverseFind(u'_');
+    if (underscore >= 0) {
+        next.Format(u"%s%d", number.Left(underscore + 1), leadingValue(number.Mid(underscore + 1)) + 1);
+    } else {
+        next.Format(u"%d", leadingValue(number) + 1);
+    }
+    return next;
+}
+
+void NumberScreens(const CourseTree& tree, const CKestrovaDoc& doc) {
+    NumberSiblings(tree.Roots(), u"1", doc);
+}
+
+void AssignScreenIds(const CourseTree& tree, const CKestrovaDoc& doc, BOOL noMenu) {
+    int topic = 0;
+    int screen = 0;
+    AssignSiblings(tree.Roots(), doc, topic, screen, noMenu);
+}
+
+BOOL TreeHasMainMenu(const CourseTree& tree) {
+    for (CourseTree::Item* item : tree.AllItems()) {
+        if (IsMainMenuScreen(item->screen)) {
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+} // namespace kv

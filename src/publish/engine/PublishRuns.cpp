@@ -1,0 +1,368 @@
+// The five runs: the order of their steps, the status rule that links them, the progress window
+// and the final message.
+#include "document/CourseTree.h"
+#include "document/KestrovaDoc.h"
+#include "platform/base/MessageBox.h"
+#include "publish/engine/Publish.h"
+#include "publish/engine/PublishFile.h"
+#include "publish/engine/PublishTexts.h"
+
+#include <memory>
+
+// One run's status, progress window and step calls.
+class CPublish::Run {
+public:
+    Run(CPublish& engine, Names names) : m_engine(engine), m_names(names) {}
+    ~Run() { CloseProgress(); }
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+
+    void OpenProgress(int upper) {
+        m_progress.reset(kv::MakePublishProgress());
+        m_progress->SetRange(0, upper);
+        m_progress->Open();
+    }
+    void CloseProgress() {
+        if (m_progress) {
+            m_progress->Close();
+            m_progress.reset();
+        }
+    }
+    void ShowName(const CString& name) {
+        if (m_progress) {
+            m_progress->SetStatusText(name);
+        }
+    }
+    void StepBar() {
+        if (m_progress) {
+            m_progress->StepIt();
+        }
+    }
+
+    // The folder tree; FALSE when the author declined and the run ends silently.
+    bool FolderTree(bool reportFailure) {
+        if (m_names != Names::None) {
+            ShowName(u"BuildTargetDirectoryAndSubDirectories");
+        }
+        const int r = m_engine.BuildTargetDirectoryAndSubDirectories(m_engine.m_strTargetFolder, TRUE);
+        if (r == -1) {
+            return false;
+        }
+        status = r == 1;
+        if (!status && reportFailure) {
+            ReportFailure(u"BuildTargetDirectoryAndSubDirectories");
+        }
+        return true;
+    }
+
+    template <class F> void Status(const CString& name, F step, bool showName = true) {
+        if (m_names == Names::BeforeTest && showName) {
+            ShowName(name);
+        }
+        if (status) {
+            if (m_names == Names::WhenRun && showName) {
+                ShowName(name);
+            }
+            status = Call(name, step);
+            if (!status) {
+                ReportFailure(name);
+            }
+        }
+        StepBar();
+    }
+    template <class F> void Always(const CString& name, F step, bool showName = true) {
+        if (m_names != Names::None && showName) {
+            ShowName(name);
+        }
+        if (!CallCatching(name, step)) {
+            status = FALSE;
+            ReportFailure(name);
+        }
+        StepBar();
+    }
+    // Runs while the status holds; its result is ignored unless failureShown, which reports a
+    // FALSE result and leaves the status.
+    template <class F> void Guarded(const CString& name, F step, bool showName = true, bool failureShown = false) {
+        if (m_names == Names::BeforeTest && showName) {
+            ShowName(name);
+        }
+        if (status) {
+            if (m_names == Names::WhenRun && showName) {
+                ShowName(name);
+            }
+            bool thrown = false;
+            const BOOL ok = Call(name, step, &thrown);
+            if (thrown) {
+                status = FALSE;
+                ReportFailure(name);
+            } else if (!ok && failureShown) {
+                ReportFailure(name);
+            }
+        }
+        StepBar();
+    }
+    // A step whose result becomes the status whatever the status was (the PayPal block).
+    template <class F> void Forced(const CString& name, F step) {
+        if (m_names != Names::None) {
+            ShowName(name);
+        }
+        status = Call(name, step);
+        if (!status) {
+            ReportFailure(name);
+        }
+        StepBar();
+    }
+
+    void ReportFailure(const CString& name) {
+        AfxMessageBox(CString::Formatted(kv::publish_text::kStepFailed, name), MB_OK);
+    }
+
+    BOOL status = FALSE;
+
+private:
+    template <class F> BOOL Call(const CString& name, F& step, bool* thrown = nullptr) {
+        if (m_engine.StepOverride) {
+            const int forced = m_engine.StepOverride(name);
+            if (forced >= 0) {
+                m_engine.StepsRun.push_back(name);
+                if (forced == 0 && m_engine.StepError.IsEmpty()) {
+                    m_engine.StepError = name + u" failed.";
+                }
+                return forced == 1;
+            }
+        }
+        m_engine.StepsRun.push_back(name);
+        try {
+            return step() ? TRUE : FALSE;
+        } catch (const kv::PublishFileError& e) {
+            m_engine.StepError = e.Text();
+            if (thrown != nullptr) {
+                *thrown = true;
+            }
+            return FALSE;
+        }
+    }
+    // For always steps: FALSE only when the step raised a file error.
+    template <class F> bool CallCatching(const CString& name, F& step) {
+        bool thrown = false;
+        auto wrapped = [&] {
+            step();
+            return TRUE;
+        };
+        const BOOL ok = Call(name, wrapped, &thrown);
+        return !thrown && ok;
+    }
+
+    CPublish& m_engine;
+    Names m_names;
+    std::unique_ptr<kv::PublishProgress> m_progress;
+};
+
+namespace {
+bool NumberScreens(CPublish& engine, kv::CourseTree* tree, CKestrovaDoc& doc) {
+    const BOOL hasMenu = engine.WalkCourseTree();
+    kv::AssignScreenIds(*tree, doc, !hasMenu);
+    return true;
+}
+
+CString PicsFolder(const CPublish& engine) { return engine.GetTargetFolder() + u"/content/scripts/pics/"; }
+} // namespace
+
+void CPublish::PublishStandalone() {
+    if (IsTreeEmpty()) {
+        AfxMessageBox(kv::publish_text::kNoScreen, MB_OK);
+        return;
+    }
+    m_nPublishMode = kv::kModeStandalone;
+    kv::PublishWaitCursor cursor;
+    NumberScreens(*this, m_pTree, *m_pDoc);
+    Run run(*this, Names::BeforeTest);
+    run.OpenProgress(13);
+    if (!run.FolderTree(false)) {
+        return;
+    }
+    const CString pics = PicsFolder(*this);
+    run.Status(u"CopySourceFiles2Target", [&] { return CopySourceFiles2Target(FALSE); });
+    run.Guarded(u"SaveButtonsForPublish", [&] { return SaveButtonsForPublish(pics); });
+    run.Guarded(u"SaveQuestionComposeComponentsForPublish", [&] { return SaveQuestionComposeComponentsForPublish(pics); });
+    run.Guarded(u"SaveBackgroundForPublish", [&] { return SaveBackgroundForPublish(pics); });
+    run.Status(u"CreateIndexWebPage", [&] { return CreateIndexWebPage(); });
+    run.Always(u"ProcessSourceFiles", [&] { ProcessSourceFiles(); });
+    run.Status(u"CreateKsvCss", [&] { return CreateKsvCss(); });
+    run.Status(u"BuildPagesJS", [&] { return BuildPagesJS(); });
+    run.Status(u"CreatePrefsJS", [&] { return CreatePrefsJS(FALSE); });
+    run.Status(u"CreateKeysJS", [&] { return CreateKeysJS(); });
+    run.Status(u"WriteInternationalisationVariables", [&] { return WriteInternationalisationVariables(); });
+    run.Status(u"WriteGlossaryItems", [&] { return WriteGlossaryItems(); });
+    run.Status(u"BuildContents", [&] { return BuildContents(); });
+    run.Always(u"CreateOutline", [&] { CreateOutline(); }, false);
+    run.Always(u"CreateSearchHtml", [&] { CreateSearchHtml(); }, false);
+    run.CloseProgress();
+    AfxMessageBox(FinalMessage(run.status), MB_OK);
+}
+
+void CPublish::PublishLanDatabase() {
+    if (IsTreeEmpty()) {
+        AfxMessageBox(kv::publish_text::kNoScreen, MB_OK);
+        return;
+    }
+    m_nPublishMode = kv::kModeLanDatabase;
+    kv::PublishWaitCursor cursor;
+    NumberScreens(*this, m_pTree, *m_pDoc);
+    Run run(*this, Names::None);
+    if (!run.FolderTree(true)) {
+        return;
+    }
+    run.OpenProgress(12);
+    const CString pics = PicsFolder(*this);
+    run.Status(u"CopySourceFiles2Target", [&] { return CopySourceFiles2Target(FALSE); });
+    run.Guarded(u"SaveButtonsForPublish", [&] { return SaveButtonsForPublish(pics); });
+    run.Guarded(u"SaveQuestionComposeComponentsForPublish", [&] { return SaveQuestionComposeComponentsForPublish(pics); });
+    run.Guarded(u"SaveBackgroundForPublish", [&] { return SaveBackgroundForPublish(pics); });
+    run.Status(u"CreateIndexWebPage", [&] { return CreateIndexWebPage(); });
+    run.Always(u"ProcessSourceFiles", [&] { ProcessSourceFiles(); });
+    run.Status(u"CreateKsvCss", [&] { return CreateKsvCss(); });
+    run.Status(u"BuildPagesJS", [&] { return BuildPagesJS(); });
+    run.Status(u"CreatePrefsJS", [&] { return CreatePrefsJS(FALSE); });
+    run.Status(u"CreateKeysJS", [&] { return CreateKeysJS(); });
+    run.Status(u"WriteInternationalisationVariables", [&] { return WriteInternationalisationVariables(); });
+    run.Status(u"WriteGlossaryItems", [&] { return WriteGlossaryItems(); });
+    run.Status(u"BuildContents", [&] { return BuildContents(); });
+    run.Always(u"CreateOutline", [&] { CreateOutline(); });
+    run.Always(u"CreateSearchHtml", [&] { CreateSearchHtml(); });
+    run.CloseProgress();
+    AfxMessageBox(FinalMessage(run.status), MB_OK);
+}
+
+void CPublish::PublishWebDatabase() {
+    if (IsTreeEmpty()) {
+        AfxMessageBox(kv::publish_text::kNoScreen, MB_OK);
+        return;
+    }
+    m_nPublishMode = kv::kModeWebDatabase;
+    kv::PublishWaitCursor cursor;
+    Run run(*this, Names::WhenRun);
+    run.OpenProgress(13);
+    NumberScreens(*this, m_pTree, *m_pDoc);
+    if (!run.FolderTree(false)) {
+        return;
+    }
+    const CString pics = PicsFolder(*this);
+    run.Status(u"CopySourceFiles2Target", [&] { return CopySourceFiles2Target(FALSE); });
+    run.Guarded(u"SaveButtonsForPublish", [&] { return SaveButtonsForPublish(pics); });
+    run.Guarded(u"SaveQuestionComponentsForPublish", [&] { return SaveQuestionComposeComponentsForPublish(pics); });
+    run.Guarded(u"SaveBackgroundForPublish", [&] { return SaveBackgroundForPublish(pics); });
+    run.Status(u"CreateKvConfigFile", [&] { return CreateKvConfigFile(); });
+    run.Status(u"CreateIndexWebPage", [&] { return CreateIndexWebPage(); });
+    run.Always(u"ProcessSourceFiles", [&] { ProcessSourceFiles(); }, false);
+    run.Status(u"CreateKsvCss", [&] { return CreateKsvCss(); });
+    run.Status(u"BuildPagesJS", [&] { return BuildPagesJS(); });
+    run.Status(u"CreatePrefsJS", [&] { return CreatePrefsJS(FALSE); });
+    run.Status(u"CreateKeysJS", [&] { return CreateKeysJS(); });
+    run.Status(u"WriteInternationalisationVariables", [&] { return WriteInternationalisationVariables(); });
+    run.Status(u"WriteGlossaryItems", [&] { return WriteGlossaryItems(); });
+    run.Status(u"BuildContents", [&] { return BuildContents(); });
+    run.Always(u"CreateOutline", [&] { CreateOutline(); });
+    run.Always(u"CreateSearchHtml", [&] { CreateSearchHtml(); });
+    run.CloseProgress();
+    AfxMessageBox(FinalMessage(run.status), MB_OK);
+}
+
+CString CPublish::PublishApp(BOOL lessonExport, BOOL app, BOOL remote) {
+    if (IsTreeEmpty()) {
+        AfxMessageBox(kv::publish_text::kNoScreen, MB_OK);
+        return CString();
+    }
+    m_nPublishMode = app ? kv::kModeApp : (remote ? kv::kModeWebRemote : kv::kModeWebDatabase);
+    const bool appMode = m_nPublishMode == kv::kModeApp;
+    const bool mdbShown = appMode || m_nPublishMode == kv::kModeWebRemote;
+    kv::PublishWaitCursor cursor;
+    Run run(*this, Names::WhenRun);
+    run.OpenProgress(18);
+    NumberScreens(*this, m_pTree, *m_pDoc);
+    if (!run.FolderTree(true)) {
+        return CString();
+    }
+    const CString pics = PicsFolder(*this);
+    run.Status(u"CopySourceFiles2Target", [&] { return CopySourceFiles2Target(lessonExport); });
+    run.Guarded(u"SaveButtonsForPublish", [&] { return SaveButtonsForPublish(pics); });
+    run.Guarded(u"SaveQuestionComposeComponentsForPublish", [&] { return SaveQuestionComposeComponentsForPublish(pics); });
+    run.Guarded(u"SaveBackgroundForPublish", [&] { return SaveBackgroundForPublish(pics); });
+    run.Status(u"CreateIndexWebPage", [&] { return CreateIndexWebPage(); });
+    run.Status(u"CreateAppInfoTxt", [&] { return CreateAppInfoText(); }, appMode);
+    run.Status(u"CreateIconSplash", [&] { return CreateIconSplash(); }, appMode);
+    run.Always(u"ProcessSourceFiles", [&] { ProcessSourceFiles(); }, false);
+    run.Status(u"CreateKsvCss", [&] { return CreateKsvCss(); });
+    run.Status(u"BuildPagesJS", [&] { return BuildPagesJS(); });
+    run.Status(u"CreatePrefsJS", [&] { return CreatePrefsJS(lessonExport); });
+    run.Status(u"CreateKeysJS", [&] { return CreateKeysJS(); });
+    run.Status(u"WriteInternationalisationVariables", [&] { return WriteInternationalisationVariables(); });
+    run.Status(u"WriteGlossaryItems", [&] { return WriteGlossaryItems(); });
+    run.Status(u"BuildContents", [&] { return BuildContents(); });
+    const BOOL beforeConfig = run.status;
+    run.Status(u"CreateConfigAsp", [&] { return CreateConfigAsp(); });
+    if (beforeConfig && m_pDoc->PayPalIntegration) {
+        run.Forced(u"CreatePayPalConfigAsp", [&] { return CreatePayPalConfigAsp(); });
+    } else {
+        run.StepBar();
+    }
+    run.Always(u"CreateOutline", [&] { CreateOutline(); });
+    run.Always(u"CreateSearchHtml", [&] { CreateSearchHtml(); });
+    run.Status(u"CreateAppZipFile", [&] { return CreateAppZipFile(); }, appMode);
+    run.Guarded(u"UpdateMDB", [&] { return UpdateMDB(); }, mdbShown, true);
+    run.CloseProgress();
+    return FinalMessage(run.status);
+}
+
+void CPublish::PublishLms() {
+    if (IsTreeEmpty()) {
+        AfxMessageBox(kv::publish_text::kNoScreen, MB_OK);
+        return;
+    }
+    m_nPublishMode = kv::kModeLms;
+    const bool autoOpen = m_pDoc->LmsOpensNewWindow != FALSE;
+    kv::PublishWaitCursor cursor;
+    Run run(*this, Names::WhenRun);
+    run.OpenProgress(14);
+    NumberScreens(*this, m_pTree, *m_pDoc);
+    if (!run.FolderTree(true)) {
+        return;
+    }
+    const CString pics = PicsFolder(*this);
+    run.Status(u"CopySourceFiles2Target", [&] { return CopySourceFiles2Target(FALSE); });
+    run.Guarded(u"SaveButtonsForPublish", [&] { return SaveButtonsForPublish(pics); });
+    run.Guarded(u"SaveQuestionComposeComponentsForPublish", [&] { return SaveQuestionComposeComponentsForPublish(pics); });
+    run.Guarded(u"SaveBackgroundForPublish", [&] { return SaveBackgroundForPublish(pics); });
+    if (!autoOpen) {
+        run.Status(u"CreateIndexWebPage", [&] { return CreateIndexWebPage(); });
+    } else {
+        run.StepBar();
+    }
+    run.Always(u"ProcessSourceFiles", [&] { ProcessSourceFiles(); }, false);
+    run.Status(u"CreateKsvCss", [&] { return CreateKsvCss(); });
+    run.Status(u"BuildPagesJS", [&] { return BuildPagesJS(); });
+    run.Status(u"CreatePrefsJS", [&] { return CreatePrefsJS(FALSE); });
+    run.Status(u"CreateKeysJS", [&] { return CreateKeysJS(); });
+    run.Status(u"WriteInternationalisationVariables", [&] { return WriteInternationalisationVariables(); });
+    run.Status(u"WriteGlossaryItems", [&] { return WriteGlossaryItems(); });
+    run.Status(u"BuildContents", [&] { return BuildContents(); });
+    run.Always(u"CreateOutline", [&] { CreateOutline(); });
+    run.Always(u"CreateSearchHtml", [&] { CreateSearchHtml(); });
+    run.Status(u"CreateManifestXML", [&] { return CreateManifestXML(); });
+    run.Status(u"CreateMetadataManifestXML", [&] { return CreateMetadataManifestXML(); });
+    if (autoOpen) {
+        run.Always(u"CleanUpAutoOpenPackage", [&] { CleanUpAutoOpenPackage(); });
+    } else {
+        run.StepBar();
+    }
+    if (run.status) {
+        run.ShowName(u"CreateZipPackage");
+    }
+    if (m_pDoc->CreateZip) {
+        run.Guarded(u"CreateZipPackage", [&] { return CreateZipPackage(); }, false);
+    } else {
+        run.StepBar();
+    }
+    run.CloseProgress();
+    AfxMessageBox(FinalMessage(run.status), MB_OK);
+}

@@ -1,0 +1,42 @@
+// What the token writers share: colours, background parts, file names and the theme colour rule.
+#pragma once
+
+#include "platform/base/CString.h"
+#include "platform/base/Geometry.h"
+#include "platform/base/Types.h"
+#include "objects/MediaNames.h"
+
+class CKestrovaDoc;
+class CComponentBase;
+
+namespace kv {
+// Background part codes of the background screen.
+enum BackgroundPart : int {
+    kPartNext = 0,
+    kPartBack = 1,
+    kPartQuit = 2,
+    kPartHelp = 3,
+    kPartMenu = 4,
+    kPartGlossary = 5,
+    kPartOutline = 6,
+    kPartShrink = 7,
+    kPartGrow = 8,
+    kPartProgressBar = 13,
+    kPartTimer = 14,
+    kPartBanner = 17,
+    kPartSearch = 32,
+};
+
+// "#RRGGBB" of a colour value (red in the low byte).
+CString HexColour(COLORREF colour);
+// The background-part object (type 39) of the background screen with that part code, or null.
+CComponentBase* FindBackgroundPart(const CKestrovaDoc& doc, int part);
+// The charset name between the first "[" and the first "]" of the setting, "utf-8" otherwise.
+CString CharsetName(const CString& setting);
+// The value of a theme colour: the default when the chosen theme is empty, "default" (any case)
+// or the course's own theme; otherwise the other theme's default for the same token.
+CString ThemeColourValue(const CKestrovaDoc& doc, const CString& chosenTheme, const char* token,
+                         const CString& defaultValue);
+// A decimal integer at the start of the text (after blanks); 0 when there is none.
+int LeadingInt(const CString& text);
+} // namespace kv

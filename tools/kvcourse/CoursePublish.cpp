@@ -1,0 +1,84 @@
+#include "CoursePublish.h"
+
+#include "app/helpers/ProgramInfo.h"
+#include "document/CourseTree.h"
+#include "document/KestrovaDoc.h"
+#include "platform/base/MessageBox.h"
+#include "publish/engine/Publish.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace kv {
+namespace {
+// Prints every message; answers Yes to the question about an existing folder only with replace.
+class PublishMessages : public MessageBoxService {
+public:
+    explicit PublishMessages(bool replace) : m_replace(replace), m_previous(SetMessageBoxService(this)) {}
+    ~PublishMessages() override { SetMessageBoxService(m_previous); }
+    int Show(const MessageBoxRequest& request) override {
+        std::printf("%s\n", request.text.ToUtf8().c_str());
+        last = request.text;
+        if ((request.type & MB_TYPEMASK) == MB_YESNO) {
+            return m_replace ? IDYES : IDNO;
+        }
+        return MessageBoxDefaultButton(request.type);
+    }
+    CString last;
+
+private:
+    bool m_replace;
+    MessageBoxService* m_previous;
+};
+
+int ModeOf(const char* text) {
+    const char* names[] = {"", "lan", "web", "lms", "standalone", "app", "remote"};
+    for (int i = 1; i <= 6; ++i) {
+        if (std::strcmp(text, names[i]) == 0 || (text[0] == '0' + i && text[1] == 0)) {
+            return i;
+        }
+    }
+    return -1;
+}
+} // namespace
+
+int PublishCourseCommand(const char* course, const char* modeText, const char* folder, bool replace) {
+    const int mode = ModeOf(modeText);
+    if (mode < 0) {
+        std::fprintf(stderr, "kvcourse: unknown publish mode %s\n", modeText);
+        return 2;
+    }
+    // Installed templates and themes: beside the program, or where KV_PROGRAM_FOLDER points.
+    if (const char* programFolder = std::getenv("KV_PROGRAM_FOLDER")) {
+        SetAppFolder(CString::FromUtf8(programFolder));
+    }
+    PublishMessages messages(replace);
+    CKestrovaDoc doc;
+    if (!doc.OpenCourseFile(CString::FromUtf8(course))) {
+        return 1;
+    }
+    CourseTree tree;
+    tree.Fill(doc);
+    CString prefix = CString::FromUtf8(course);
+    const int slash = prefix.ReverseFind(u'/');
+    prefix = prefix.Mid(slash + 1);
+    if (const int dot = prefix.ReverseFind(u'.'); dot > 0) {
+        prefix = prefix.Left(dot);
+    }
+    CPublish engine(&doc, CString::FromUtf8(folder), prefix, &tree);
+    switch (mode) {
+    case kModeLanDatabase: engine.PublishLanDatabase(); break;
+    case kModeWebDatabase: engine.PublishWebDatabase(); break;
+    case kModeLms: engine.PublishLms(); break;
+    case kModeStandalone: engine.PublishStandalone(); break;
+    default: {
+        const CString text = engine.PublishApp(FALSE, mode == kModeApp, mode == kModeWebRemote);
+        std::printf("%s\n", text.ToUtf8().c_str());
+        messages.last = text;
+        break;
+    }
+    }
+    return messages.last.Find(u"Publish has completed successfully") == 0 ? 0 : 1;
+}
+} // namespace kv
