@@ -22,8 +22,6 @@ packages=(
   # platform/media (video frames through GStreamer, PDF pages through poppler; gst-launch-1.0 makes test videos)
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   gstreamer1.0-tools libpoppler-glib-dev
-  # platform/media sound playback: WMA through the libav plugin
-  gstreamer1.0-libav
   # platform/ui
   libwxgtk3.2-dev libgtk-3-dev xvfb xauth
 )
