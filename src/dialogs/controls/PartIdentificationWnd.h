@@ -60,6 +60,7 @@ protected:
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     DECLARE_MESSAGE_MAP()
 
+protected:
     CSize BitmapSize() const;
     void RenewTracker(int i);
     void UpdateScrollBars();
