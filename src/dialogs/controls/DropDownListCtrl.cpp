@@ -250,15 +250,14 @@ void CDropDownListCtrl::DeleteAndRenumber() {
     if (row < 0) {
         return;
     }
+    // Multi-line marks follow their rows up; the deleted row's mark goes with it.
     int count = GetItemCount();
+    SetMultiLineRow(row, FALSE);
     for (int r = row + 1; r < count; ++r) {
         if (IsMultiLineRow(r)) {
             SetMultiLineRow(r, FALSE);
             SetMultiLineRow(r - 1, TRUE);
         }
-    }
-    if (IsMultiLineRow(count - 1) && row == count - 1) {
-        SetMultiLineRow(row, FALSE);
     }
     DeleteItem(row);
     InsertItem(GetItemCount(), u"");

@@ -213,9 +213,19 @@ TEST_F(DropDownListTest, DeleteRemovesTheFocusedRowAppendsOneAndRenumbers) {
         n.Format(u"%d", r + 1);
         EXPECT_EQ(list->GetItemText(r, 0), n);
     }
-    EXPECT_TRUE(list->IsMultiLineRow(1));  // the mark followed its row up
+    EXPECT_FALSE(list->IsMultiLineRow(0));
+    EXPECT_TRUE(list->IsMultiLineRow(1));  // row 2's mark followed it up
     EXPECT_FALSE(list->IsMultiLineRow(2));
     EXPECT_EQ(host.heard, (std::vector<std::string>{"changed"}));
+
+    // Deleting a multi-line row takes its mark along; no other row inherits it.
+    Click(1, 0);
+    kv::ui::SimulateKey(list.get(), VK_DELETE);
+    kvtest::Pump();
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_FALSE(list->IsMultiLineRow(r)) << r;
+    }
+    EXPECT_EQ(list->GetItemText(1, 1), CString(u""));
 }
 
 TEST_F(DropDownListTest, DestroyingOneListLeavesAnotherListsEditorOpen) {
