@@ -79,7 +79,7 @@ TEST(KenBurnsEffectRecord, OpeningRules) {
 
     struct Format { const char16_t* path; int code; } formats[] = {
         {u"a/b.JPEG", 3}, {u"photo.jpg", 3}, {u"scan.tif", 6}, {u"scan.TIFF", 6}, {u"x.png", 4},
-        {u"png.folder/picture", 0},  // the Part's search anywhere in the path would have said PNG
+        {u"png.folder/picture", 0},  // only the extension counts, not a ".png" elsewhere in the path
     };
     for (const auto& f : formats) {
         EXPECT_EQ(PreviewPictureFormat(f.path), f.code) << CString(f.path).ToUtf8();
