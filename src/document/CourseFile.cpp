@@ -20,6 +20,7 @@
 #include "platform/base/Path.h"
 #include "platform/base/SystemError.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace kv {
@@ -125,19 +126,21 @@ void CKestrovaDoc::LoadCourse(CArchive& ar) {
     m_missingRtfs.clear();
     m_bBuildBackground = false;
 
-    int first = 0;
+    // The version is unsigned: a first value of 0x80000000 or more is a (newer) version, not a
+    // negative screen id.
+    unsigned int first = 0;
     ar >> first;
-    if (first <= kv::kUnversionedFile) {
+    if (first <= static_cast<unsigned int>(kv::kUnversionedFile)) {
         FileVersion = kv::kUnversionedFile;
-        NextScreenId = first;
+        NextScreenId = static_cast<int>(first);
     } else {
-        if (first > kv::kCourseFileVersion) {
-            kv::ThrowCourseFileError(kv::CourseFileError::NewerVersion, first, path);
+        if (first > static_cast<unsigned int>(kv::kCourseFileVersion)) {
+            kv::ThrowCourseFileError(kv::CourseFileError::NewerVersion, static_cast<int>(first), path);
         }
-        if (!IsKnownVersion(first)) {
-            kv::ThrowCourseFileError(kv::CourseFileError::Damaged, first, path);
+        if (!IsKnownVersion(static_cast<int>(first))) {
+            kv::ThrowCourseFileError(kv::CourseFileError::Damaged, static_cast<int>(first), path);
         }
-        FileVersion = first;
+        FileVersion = static_cast<int>(first);
         ar >> NextScreenId;
     }
     ar >> NextTextboxNumber >> ImportAllowed;
@@ -240,11 +243,11 @@ BOOL CKestrovaDoc::OpenCourseBytes(const std::string& bytes, const CString& path
     } catch (CArchiveException& first) {
         failure = OpenFailureText(path, &first);
         // One more attempt for files without a version, which were written in two field layouts.
-        int firstValue = 0;
+        std::uint32_t firstValue = 0;
         if (bytes.size() >= 4) {
             std::memcpy(&firstValue, bytes.data(), 4);
         }
-        if (bytes.size() >= 4 && firstValue <= kv::kUnversionedFile) {
+        if (bytes.size() >= 4 && firstValue <= static_cast<std::uint32_t>(kv::kUnversionedFile)) {
             try {
                 attempt(TRUE, loaded);
                 failure.Empty();

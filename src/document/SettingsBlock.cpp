@@ -649,6 +649,9 @@ void CKestrovaDoc::SerializeSettings(kv::FieldStream& f, const CString& projectF
         }
     } else {
         ReadOldImportTopics(ar);
+        if (ImportTopics.GetCount() > 1) {
+            MultipleTopicCourse = TRUE;
+        }
     }
     f.Int(AutoProgressOnDone, f.Has(10000033));
     f.Int(AutoProgressOnDoneTest, f.Has(10000033));

@@ -223,10 +223,23 @@ TEST_F(OpenFailureTest, CountsBeyondWhatTheFileHoldsAreADamagedFile) {
 }
 
 TEST_F(OpenFailureTest, ANewerOrUnknownVersionFails) {
-    for (int version : {10000087, 5000000}) {
+    struct Case {
+        std::uint32_t version;
+        bool newer;
+    };
+    // The first value is unsigned: 0x80000000 and above are versions, not negative screen ids.
+    for (const Case& k : {Case{10000087u, true}, Case{0x80000000u, true}, Case{0xFFFFFFFFu, true},
+                          Case{5000000u, false}}) {
         kvtest::LegacyCourse c = CourseWithOneShape();
-        c.version = version;
-        Fails(kvtest::WriteLegacyCourse(c));
+        if (k.version > 0x7FFFFFFFu) {
+            // Written as the first value of a file without a version, so nothing else tells it apart.
+            c.version = 1000000;
+            c.nextScreenId = static_cast<int>(k.version);
+        } else {
+            c.version = static_cast<int>(k.version);
+        }
+        const std::string text = Fails(kvtest::WriteLegacyCourse(c));
+        EXPECT_EQ(text.find("newer version") != std::string::npos, k.newer) << k.version << ": " << text;
         ExpectUnchanged();
     }
 }

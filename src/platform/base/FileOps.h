@@ -1,6 +1,5 @@
 // Single-file operations: status and attributes, copy, delete, rename, folders, temporary names.
-// Paths use '/'. Existing files are found through the case-insensitive fallback of
-// ResolveExistingPath; new names keep their spelling inside the existing folders they name.
+// Paths use '/' and are taken as spelled (kv::ResolveExistingPath is the caller's to ask for).
 // Failures are reported by the result, with the reason in kv::GetLastSystemError().
 #pragma once
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -73,4 +74,36 @@ TEST(RunSAXRead, ReadsAFileAndFailsOnAMissingOrBrokenOne) {
     EXPECT_FALSE(RunSAXRead(CString::FromUtf8(dir.Write("cut.xml", "<r><t>y</t><t>")), h));
     ASSERT_EQ(h.texts.size(), 2u); // the text read before the failure stays with the handler
     EXPECT_EQ(h.texts[1], "y");
+}
+
+TEST(SAXContentHandlerImpl, TextInManySmallPiecesIsCollectedInLinearTime) {
+    // Every character reference reaches characters() on its own: 200,000 pieces, every other
+    // one ending a backslash-n pair with the piece before it.
+    std::string refs;
+    for (int i = 0; i < 100000; ++i) {
+        refs += "&#92;n";
+    }
+    std::string expanded;
+    for (int i = 0; i < 100000; ++i) {
+        expanded += "\r\n";
+    }
+    kvtest::TempDir dir;
+    const CString path = CString::FromUtf8(dir.Write("refs.xml", "<r><t>" + refs + "</t></r>"));
+    // The same text arrives in pieces again through an entity used many times.
+    std::string entityDoc = "<!DOCTYPE r [<!ENTITY p \"&#92;n\">]><r><t>";
+    for (int i = 0; i < 100000; ++i) {
+        entityDoc += "&p;";
+    }
+    const CString entityPath = CString::FromUtf8(dir.Write("entity.xml", entityDoc + "</t></r>"));
+
+    for (const CString& file : {path, entityPath}) {
+        TextHandler h;
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_TRUE(RunSAXRead(file, h));
+        const auto took = std::chrono::steady_clock::now() - start;
+        ASSERT_EQ(h.texts.size(), 1u);
+        EXPECT_EQ(h.texts[0].ToUtf8(), expanded);
+        // Rescanning the collected text for each piece takes minutes here; one pass, well under that.
+        EXPECT_LT(took, std::chrono::seconds(3));
+    }
 }
