@@ -14,6 +14,7 @@
 #include "objects/CourseContext.h"
 #include "objects/MediaNames.h"
 #include "platform/base/Archive.h"
+#include "platform/base/DataProtection.h"
 #include "platform/base/FileBytes.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/MessageBox.h"
@@ -24,6 +25,10 @@
 #include <cstring>
 
 namespace kv {
+[[noreturn]] void ThrowPasswordProtectionError(int field) {
+    throw CourseFileError(CourseFileError::PasswordNotProtected, field, CString());
+}
+
 [[noreturn]] void ThrowCourseFileError(CourseFileError::Reason reason, int value, const CString& fileName) {
     throw CourseFileError(reason, value, fileName);
 }
@@ -211,8 +216,10 @@ BOOL CKestrovaDoc::OpenCourseFile(const CString& path) {
         return FALSE;
     }
 
+    // The largest course file read: far beyond any course, short of exhausting memory.
+    constexpr std::uint64_t kCourseFileReadLimit = std::uint64_t{1} << 30;
     std::string bytes;
-    if (!kv::ReadFileBytes(path, bytes)) {
+    if (!kv::ReadFileBytes(path, bytes, kCourseFileReadLimit)) {
         CString text;
         text.Format(u"The course file\n%s\ncannot be opened.", path);
         AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
@@ -315,9 +322,22 @@ void CKestrovaDoc::AfterCourseLoaded(const CString& path) {
         views.BuildBackgroundScreen();
         m_bBuildBackground = false;
     }
-    const CString profile = kv::PathJoin(kv::ProjectFolderOf(path), u"kv_profile.xml");
+    const CString profile = kv::ResolveExistingPath(kv::PathJoin(kv::ProjectFolderOf(path), u"kv_profile.xml"));
     if (kv::IsExistingFile(profile)) {
         views.LoadProfile(*this, profile);
+    }
+    const std::vector<kv::PasswordField> toEnter = m_passwords->FieldsToEnterAgain();
+    if (!toEnter.empty()) {
+        CString names;
+        for (kv::PasswordField field : toEnter) {
+            names += u"\n" + kv::DescribePasswordField(field);
+        }
+        CString text;
+        text.Format(u"The course file\n%s\nwas saved on another machine or by another user. These passwords cannot be "
+                    u"read here and must be entered again on this machine:%s\nUntil then they are saved as they were "
+                    u"stored.",
+                    path, names);
+        AfxMessageBox(text, MB_OK | MB_ICONINFORMATION);
     }
     if (!m_missingRtfs.empty()) {
         CString names;
@@ -342,6 +362,18 @@ BOOL CKestrovaDoc::SaveCourseFile(const CString& path) {
         CArchive ar(&file, CArchive::store);
         Serialize(ar);
         ar.Close();
+    } catch (kv::CourseFileError& e) {
+        CString text;
+        if (e.GetReason() == kv::CourseFileError::PasswordNotProtected) {
+            text.Format(u"The course was not saved to\n%s\n%s cannot be protected on this machine: the key file\n%s\n"
+                        u"cannot be made. The course and its passwords are kept as they are; the file is unchanged.",
+                        path, kv::DescribePasswordField(static_cast<kv::PasswordField>(e.GetValue())),
+                        kv::GetDataProtectionKeyPath());
+        } else {
+            text.Format(u"The course could not be saved to\n%s", path);
+        }
+        AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
     } catch (CException&) {
         CString text;
         text.Format(u"The course could not be saved to\n%s", path);

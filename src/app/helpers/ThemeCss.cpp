@@ -1,4 +1,5 @@
 #include "app/helpers/ThemeCss.h"
+#include "platform/base/Path.h"
 
 #include "app/helpers/ProgramInfo.h"
 #include "platform/base/StdioFile.h"
@@ -17,7 +18,8 @@ void GetThemeCssDefault(const CString& theme, const CString& key, CString& value
         return;
     }
     CStdioFile file;
-    if (!file.Open(GetAppFolder() + "themes/" + theme + u'/' + theme + ".css", CFile::modeRead | CFile::typeText)) {
+    if (!file.Open(ResolveExistingPath(GetAppFolder() + "themes/" + theme + u'/' + theme + ".css"),
+                   CFile::modeRead | CFile::typeText)) {
         return;
     }
     try {
