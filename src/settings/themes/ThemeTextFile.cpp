@@ -6,6 +6,8 @@
 #include "platform/base/FileOps.h"
 #include "platform/base/Path.h"
 
+#include <sys/stat.h>
+
 #include <string>
 
 namespace kv {
@@ -54,7 +56,9 @@ BOOL ReadThemeTextLines(const CString& path, std::vector<CString>& lines) {
 
 BOOL CanOpenForReading(const CString& asked) {
     const CString path = asked.IsEmpty() ? CString() : ResolveExistingPath(asked);
-    if (path.IsEmpty() || IsExistingFolder(path)) {
+    // Only a regular file: opening a FIFO would wait for a writer.
+    struct stat st {};
+    if (path.IsEmpty() || ::stat(path.ToUtf8().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
         return FALSE;
     }
     CFile file;
