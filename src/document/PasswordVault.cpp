@@ -53,11 +53,16 @@ std::vector<PasswordField> PasswordVault::FieldsToEnterAgain() const {
 
 CString DescribePasswordField(PasswordField field) {
     switch (field) {
-    case kLanDbPassword: return u"the LAN database password";
-    case kWebAspDbPassword: return u"the web database password (ASP)";
-    case kPayPalPassword: return u"the password of the mail server for purchase notices";
-    case kWebPhpPassword: return u"the web database password (PHP)";
-    default: return CString();
+    case kLanDbPassword:
+        return u"the LAN database password";
+    case kWebAspDbPassword:
+        return u"the web database password (ASP)";
+    case kPayPalPassword:
+        return u"the password of the mail server for purchase notices";
+    case kWebPhpPassword:
+        return u"the web database password (PHP)";
+    default:
+        return CString();
     }
 }
 } // namespace kv

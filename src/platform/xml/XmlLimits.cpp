@@ -11,7 +11,8 @@ CString FileReadFailureText(const CString& path, std::uint64_t maxBytes) {
     case ERROR_BAD_FILE_TYPE:
     case ERROR_ACCESS_DENIED:
         return CString::Formatted("'%s' is not a file that can be read", path);
-    default: return CString::Formatted("cannot read the file '%s'", path);
+    default:
+        return CString::Formatted("cannot read the file '%s'", path);
     }
 }
 } // namespace kv::xmldetail

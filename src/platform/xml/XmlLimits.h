@@ -13,7 +13,9 @@ constexpr size_t kExpansionFactor = 64;
 constexpr size_t kExpansionAllowance = size_t{16} << 20;
 
 // The most text a document of inputBytes may expand to.
-constexpr size_t MaxExpandedText(size_t inputBytes) { return inputBytes * kExpansionFactor + kExpansionAllowance; }
+constexpr size_t MaxExpandedText(size_t inputBytes) {
+    return inputBytes * kExpansionFactor + kExpansionAllowance;
+}
 
 // Why ReadFileBytes refused or failed on path, after it returned FALSE.
 CString FileReadFailureText(const CString& path, std::uint64_t maxBytes);

@@ -32,9 +32,10 @@ TEST(ReadFileBytes, ReadsOnlyRegularFilesUpToTheLimit) {
         DWORD error;
     };
     const auto start = std::chrono::steady_clock::now();
-    for (const Case& c : {Case{"a.xml", 4, ERROR_FILE_TOO_LARGE}, Case{"zero.xml", 1 << 20, ERROR_BAD_FILE_TYPE},
-                          Case{"fifo.xml", 1 << 20, ERROR_BAD_FILE_TYPE}, Case{"folder.xml", 1 << 20, ERROR_ACCESS_DENIED},
-                          Case{"A.xml", 1 << 20, ERROR_FILE_NOT_FOUND}}) {
+    for (const Case& c :
+         {Case{"a.xml", 4, ERROR_FILE_TOO_LARGE}, Case{"zero.xml", 1 << 20, ERROR_BAD_FILE_TYPE},
+          Case{"fifo.xml", 1 << 20, ERROR_BAD_FILE_TYPE}, Case{"folder.xml", 1 << 20, ERROR_ACCESS_DENIED},
+          Case{"A.xml", 1 << 20, ERROR_FILE_NOT_FOUND}}) {
         bytes = "kept";
         EXPECT_FALSE(kv::ReadFileBytes(CString::FromUtf8(dir / c.name), bytes, c.limit)) << c.name;
         EXPECT_EQ(kv::GetLastSystemError(), c.error) << c.name;
