@@ -328,6 +328,11 @@ bool IsExistingFile(const CString& path) {
     return !path.IsEmpty() && ::stat(Existing(path).c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
+bool IsRegularFile(const CString& path) {
+    struct stat st {};
+    return !path.IsEmpty() && ::stat(Existing(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 bool IsExistingFolder(const CString& path) {
     struct stat st {};
     return !path.IsEmpty() && ::stat(Existing(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);

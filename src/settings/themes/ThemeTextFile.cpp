@@ -6,8 +6,6 @@
 #include "platform/base/FileOps.h"
 #include "platform/base/Path.h"
 
-#include <sys/stat.h>
-
 #include <string>
 
 namespace kv {
@@ -57,8 +55,7 @@ BOOL ReadThemeTextLines(const CString& path, std::vector<CString>& lines) {
 BOOL CanOpenForReading(const CString& asked) {
     const CString path = asked.IsEmpty() ? CString() : ResolveExistingPath(asked);
     // Only a regular file: opening a FIFO would wait for a writer.
-    struct stat st {};
-    if (path.IsEmpty() || ::stat(path.ToUtf8().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (path.IsEmpty() || !IsRegularFile(path)) {
         return FALSE;
     }
     CFile file;
