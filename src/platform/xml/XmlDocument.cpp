@@ -242,13 +242,17 @@ XmlNode XmlNode::SelectSingleNode(const CString& xpath) const {
 
 XmlDocument::~XmlDocument() { Free(); }
 
-XmlDocument::XmlDocument(XmlDocument&& o) noexcept : m_doc(o.m_doc), m_error(std::move(o.m_error)) { o.m_doc = nullptr; }
+XmlDocument::XmlDocument(XmlDocument&& o) noexcept
+    : m_doc(o.m_doc), m_error(std::move(o.m_error)), m_maxFileBytes(o.m_maxFileBytes) {
+    o.m_doc = nullptr;
+}
 
 XmlDocument& XmlDocument::operator=(XmlDocument&& o) noexcept {
     if (this != &o) {
         Free();
         m_doc = o.m_doc;
         m_error = std::move(o.m_error);
+        m_maxFileBytes = o.m_maxFileBytes;
         o.m_doc = nullptr;
     }
     return *this;
