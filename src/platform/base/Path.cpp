@@ -197,4 +197,17 @@ CString ResolveExistingPath(const CString& path) {
     }
     return CString::FromUtf8(resolved);
 }
+CString ResolveTargetPath(const CString& path) {
+    const CString trimmed = PathWithoutSeparator(path);
+    const int slash = trimmed.ReverseFind(kSep);
+    if (slash <= 0) {
+        return path;
+    }
+    const CString folder = trimmed.Left(slash);
+    CString resolved = ResolveExistingPath(folder);
+    if (resolved == folder && !Exists(folder.ToUtf8())) {
+        resolved = ResolveTargetPath(folder);
+    }
+    return resolved + path.Mid(slash);
+}
 } // namespace kv

@@ -38,4 +38,8 @@ bool PathIsAbsolute(const CString& path);
 // Every file operation of platform/base takes its path as spelled; none calls this itself, and
 // nothing that writes, creates or deletes uses it.
 CString ResolveExistingPath(const CString& path);
+// Where to create a file whose folders may be spelled otherwise on disk (folders the program
+// installs or a course names): the existing folders are found as above, the file's own name is
+// kept as given, so a write never lands on a file of another spelling.
+CString ResolveTargetPath(const CString& path);
 } // namespace kv

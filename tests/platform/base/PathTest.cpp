@@ -81,3 +81,14 @@ TEST(Path, ExactNameFirstThenOtherCasingsInTurn) {
     EXPECT_EQ(ResolveExistingPath(root + "/dAtA/b.txt"), root + "/Data/b.txt");
 }
 
+
+TEST(Path, ATargetKeepsItsNameInsideFoldersOfAnotherSpelling) {
+    kvtest::TempDir dir;
+    dir.Write("Project/Images/Resized/a.jpg", "");
+    const CString root = CString::FromUtf8(dir.path().string());
+    EXPECT_EQ(ResolveTargetPath(root + "/project/images/resized/New.jpg"), root + "/Project/Images/Resized/New.jpg");
+    // An existing file of another spelling is never the target.
+    EXPECT_EQ(ResolveTargetPath(root + "/project/images/resized/A.JPG"), root + "/Project/Images/Resized/A.JPG");
+    EXPECT_EQ(ResolveTargetPath(root + "/project/Audio/Questions/x.wav"), root + "/Project/Audio/Questions/x.wav");
+    EXPECT_EQ(ResolveTargetPath("relative/none"), "relative/none");
+}
