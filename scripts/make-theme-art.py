@@ -338,8 +338,8 @@ def buttons_xml(p, size):
                 f'\t\t<colours>\n\t\t\t<normal>{normal}</normal>\n\t\t\t<over>{over}</over>\n'
                 f'\t\t\t<inactive>{off}</inactive>\n\t\t</colours>\n\t</font>\n')
     out = '<?xml version="1.0" encoding="utf-8"?>\n<buttons>\n'
-    out += font("nav", p.label, p.label_over, p.label_off, s["text_top"], "centre")
-    out += font("sundry", p.label, p.label_over, p.label_off, (s["sundry_h"] - s["font"]) // 2 - 1, "centre")
+    out += font("nav", p.label, p.label_over, p.label_off, s["text_top"], "center")
+    out += font("sundry", p.label, p.label_over, p.label_off, (s["sundry_h"] - s["font"]) // 2 - 1, "center")
     layout = dict(nav_layout(size))
     layout.update(sundry_layout(size))
     for name in NAV_BUTTONS[:9] + SUNDRY_BUTTONS + ["search"]:

@@ -15,15 +15,21 @@
 #include "objects/CourseContext.h"
 #include "objects/MediaNames.h"
 #include "platform/base/Archive.h"
+#include "platform/base/DataProtection.h"
 #include "platform/base/FileBytes.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"
 #include "platform/base/SystemError.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace kv {
+[[noreturn]] void ThrowPasswordProtectionError(int field) {
+    throw CourseFileError(CourseFileError::PasswordNotProtected, field, CString());
+}
+
 [[noreturn]] void ThrowCourseFileError(CourseFileError::Reason reason, int value, const CString& fileName) {
     throw CourseFileError(reason, value, fileName);
 }
@@ -127,19 +133,21 @@ void CKestrovaDoc::LoadCourse(CArchive& ar) {
     m_droppedMediaScreens.clear();
     m_bBuildBackground = false;
 
-    int first = 0;
+    // The version is unsigned: a first value of 0x80000000 or more is a (newer) version, not a
+    // negative screen id.
+    unsigned int first = 0;
     ar >> first;
-    if (first <= kv::kUnversionedFile) {
+    if (first <= static_cast<unsigned int>(kv::kUnversionedFile)) {
         FileVersion = kv::kUnversionedFile;
-        NextScreenId = first;
+        NextScreenId = static_cast<int>(first);
     } else {
-        if (first > kv::kCourseFileVersion) {
-            kv::ThrowCourseFileError(kv::CourseFileError::NewerVersion, first, path);
+        if (first > static_cast<unsigned int>(kv::kCourseFileVersion)) {
+            kv::ThrowCourseFileError(kv::CourseFileError::NewerVersion, static_cast<int>(first), path);
         }
-        if (!IsKnownVersion(first)) {
-            kv::ThrowCourseFileError(kv::CourseFileError::Damaged, first, path);
+        if (!IsKnownVersion(static_cast<int>(first))) {
+            kv::ThrowCourseFileError(kv::CourseFileError::Damaged, static_cast<int>(first), path);
         }
-        FileVersion = first;
+        FileVersion = static_cast<int>(first);
         ar >> NextScreenId;
     }
     ar >> NextTextboxNumber >> ImportAllowed;
@@ -210,8 +218,10 @@ BOOL CKestrovaDoc::OpenCourseFile(const CString& path) {
         return FALSE;
     }
 
+    // The largest course file read: far beyond any course, short of exhausting memory.
+    constexpr std::uint64_t kCourseFileReadLimit = std::uint64_t{1} << 30;
     std::string bytes;
-    if (!kv::ReadFileBytes(path, bytes)) {
+    if (!kv::ReadFileBytes(path, bytes, kCourseFileReadLimit)) {
         CString text;
         text.Format(u"The course file\n%s\ncannot be opened.", path);
         AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
@@ -242,11 +252,11 @@ BOOL CKestrovaDoc::OpenCourseBytes(const std::string& bytes, const CString& path
     } catch (CArchiveException& first) {
         failure = OpenFailureText(path, &first);
         // One more attempt for files without a version, which were written in two field layouts.
-        int firstValue = 0;
+        std::uint32_t firstValue = 0;
         if (bytes.size() >= 4) {
             std::memcpy(&firstValue, bytes.data(), 4);
         }
-        if (bytes.size() >= 4 && firstValue <= kv::kUnversionedFile) {
+        if (bytes.size() >= 4 && firstValue <= static_cast<std::uint32_t>(kv::kUnversionedFile)) {
             try {
                 attempt(TRUE, loaded);
                 failure.Empty();
@@ -315,9 +325,22 @@ void CKestrovaDoc::AfterCourseLoaded(const CString& path) {
         views.BuildBackgroundScreen();
         m_bBuildBackground = false;
     }
-    const CString profile = kv::PathJoin(kv::ProjectFolderOf(path), u"kv_profile.xml");
+    const CString profile = kv::ResolveExistingPath(kv::PathJoin(kv::ProjectFolderOf(path), u"kv_profile.xml"));
     if (kv::IsExistingFile(profile)) {
         views.LoadProfile(*this, profile);
+    }
+    const std::vector<kv::PasswordField> toEnter = m_passwords->FieldsToEnterAgain();
+    if (!toEnter.empty()) {
+        CString names;
+        for (kv::PasswordField field : toEnter) {
+            names += u"\n" + kv::DescribePasswordField(field);
+        }
+        CString text;
+        text.Format(u"The course file\n%s\nwas saved on another machine or by another user. These passwords cannot be "
+                    u"read here and must be entered again on this machine:%s\nUntil then they are saved as they were "
+                    u"stored.",
+                    path, names);
+        AfxMessageBox(text, MB_OK | MB_ICONINFORMATION);
     }
     if (!m_missingRtfs.empty()) {
         CString names;
@@ -354,6 +377,18 @@ BOOL CKestrovaDoc::SaveCourseFile(const CString& path) {
         CArchive ar(&file, CArchive::store);
         Serialize(ar);
         ar.Close();
+    } catch (kv::CourseFileError& e) {
+        CString text;
+        if (e.GetReason() == kv::CourseFileError::PasswordNotProtected) {
+            text.Format(u"The course was not saved to\n%s\n%s cannot be protected on this machine: the key file\n%s\n"
+                        u"cannot be made. The course and its passwords are kept as they are; the file is unchanged.",
+                        path, kv::DescribePasswordField(static_cast<kv::PasswordField>(e.GetValue())),
+                        kv::GetDataProtectionKeyPath());
+        } else {
+            text.Format(u"The course could not be saved to\n%s", path);
+        }
+        AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
     } catch (CException&) {
         CString text;
         text.Format(u"The course could not be saved to\n%s", path);

@@ -15,7 +15,8 @@ bool CopyInto(const CString& source, const CString& target) {
         return true;
     }
     CreateDirectoryPath(PathFolder(target));
-    return ::CopyFile(source, target, FALSE) != FALSE;
+    // The source is a name stored in the course: found in any case.
+    return ::CopyFile(ResolveExistingPath(source), target, FALSE) != FALSE;
 }
 
 void ShowCopyFailure(const CString& source, const CString& target) {

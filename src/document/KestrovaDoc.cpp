@@ -186,6 +186,15 @@ void CKestrovaDoc::GetAssessmentFeedbackAudioTryAgain(CString& out) const {
     out = AssessmentAudioTryAgainUseDefault ? DefaultAssessmentAudioTryAgain : AssessmentAudioTryAgainFile;
 }
 
+bool CKestrovaDoc::PasswordMustBeEnteredAgain(int field) const {
+    const CString* members[kv::kPasswordFieldCount] = {&LANDbPassword, &WebASPDbPassword, &PayPalPassword,
+                                                       &WebPHPPassword};
+    if (field < 0 || field >= kv::kPasswordFieldCount) {
+        return false;
+    }
+    return m_passwords->MustBeEnteredAgain(static_cast<kv::PasswordField>(field)) && members[field]->IsEmpty();
+}
+
 BOOL CKestrovaDoc::MakeBackupTimeStamp(const CString& path, CString& out) {
     kv::FileStatus status;
     if (!kv::GetFileStatus(path, status)) {

@@ -90,6 +90,9 @@ public:
     // "%d%02d%02d-%02d%02d%02d" of the file's last modification in local time; FALSE when the file
     // cannot be found.
     static BOOL MakeBackupTimeStamp(const CString& path, CString& out);
+    // True when the field (a kv::PasswordField) holds a password stored on another machine or by
+    // another user that has not been entered again here: a publish that needs it asks for it.
+    bool PasswordMustBeEnteredAgain(int field) const;
 
     // Screen lists.
     void AddScreen(CMetaMPage* screen, CMetaMPage* after, BOOL toPopups, BOOL toGlossary);

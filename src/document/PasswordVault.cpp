@@ -3,23 +3,26 @@
 #include "platform/base/DataProtection.h"
 
 namespace kv {
-CString PasswordVault::ToStored(PasswordField field, const CString& clear) {
+BOOL PasswordVault::ToStored(PasswordField field, const CString& clear, CString& stored) {
     Entry& e = m_entries[field];
+    stored.Empty();
     if (clear.IsEmpty()) {
-        return CString();
+        if (e.locked) {
+            stored = e.stored;
+        }
+        return TRUE;
     }
     if (e.set && e.clear == clear) {
-        return e.stored;
+        stored = e.stored;
+        return TRUE;
     }
-    CString stored;
-    if (!ProtectText(clear, stored)) {
-        // Without protection on this machine the password is not written at all.
-        return CString();
+    CString fresh;
+    if (!ProtectText(clear, fresh)) {
+        return FALSE;
     }
-    e.clear = clear;
-    e.stored = stored;
-    e.set = true;
-    return stored;
+    e = Entry{clear, fresh, true, false};
+    stored = fresh;
+    return TRUE;
 }
 
 CString PasswordVault::FromStored(PasswordField field, const CString& stored) {
@@ -30,11 +33,36 @@ CString PasswordVault::FromStored(PasswordField field, const CString& stored) {
     }
     CString clear;
     if (!UnprotectText(stored, clear)) {
+        e.stored = stored;
+        e.locked = true;
         return CString();
     }
-    e.clear = clear;
-    e.stored = stored;
-    e.set = true;
+    e = Entry{clear, stored, true, false};
     return clear;
+}
+
+std::vector<PasswordField> PasswordVault::FieldsToEnterAgain() const {
+    std::vector<PasswordField> fields;
+    for (int i = 0; i < kPasswordFieldCount; ++i) {
+        if (m_entries[i].locked) {
+            fields.push_back(static_cast<PasswordField>(i));
+        }
+    }
+    return fields;
+}
+
+CString DescribePasswordField(PasswordField field) {
+    switch (field) {
+    case kLanDbPassword:
+        return u"the LAN database password";
+    case kWebAspDbPassword:
+        return u"the web database password (ASP)";
+    case kPayPalPassword:
+        return u"the password of the mail server for purchase notices";
+    case kWebPhpPassword:
+        return u"the web database password (PHP)";
+    default:
+        return CString();
+    }
 }
 } // namespace kv

@@ -16,6 +16,7 @@
 #include "platform/base/Archive.h"
 #include "platform/base/CodePage.h"
 #include "platform/base/FileBytes.h"
+#include "platform/base/Path.h"
 #include "questions/ChoiceQuestion.h"
 #include "questions/ComponentQuestion.h"
 
@@ -353,7 +354,7 @@ CComponentBase* CKestrovaDoc::LoadComponent(CArchive& ar, CMetaMPage* page, int 
             const CString name = text->GetRtfFile();
             const CString path = kv::JoinBareName(projectFolder, u"Rtfs", name);
             std::string bytes;
-            if (!path.IsEmpty() && kv::ReadFileBytes(path, bytes)) {
+            if (!path.IsEmpty() && kv::ReadFileBytes(kv::ResolveExistingPath(path), bytes)) {
                 text->SetRtf(kv::AnsiToString(bytes));
             } else {
                 m_missingRtfs.push_back(name.IsEmpty() ? CString(u"(no name)") : name);

@@ -5,6 +5,7 @@
 #include "document/DocumentViews.h"
 #include "document/FieldStream.h"
 #include "document/KestrovaDoc.h"
+#include "document/CourseFileError.h"
 #include "document/PasswordVault.h"
 #include "objects/MediaNames.h"
 #include "platform/base/Archive.h"
@@ -43,7 +44,11 @@ void FullPath(kv::FieldStream& f, CString& member, bool present, const CString& 
 
 void Password(kv::FieldStream& f, CString& member, kv::PasswordVault& vault, kv::PasswordField field) {
     if (f.Storing()) {
-        CString stored = vault.ToStored(field, member);
+        CString stored;
+        if (!vault.ToStored(field, member, stored)) {
+            // Never written empty as if saved: the save stops with the reason.
+            kv::ThrowPasswordProtectionError(field);
+        }
         f.Str(stored);
         return;
     }
@@ -649,6 +654,9 @@ void CKestrovaDoc::SerializeSettings(kv::FieldStream& f, const CString& projectF
         }
     } else {
         ReadOldImportTopics(ar);
+        if (ImportTopics.GetCount() > 1) {
+            MultipleTopicCourse = TRUE;
+        }
     }
     f.Int(AutoProgressOnDone, f.Has(10000033));
     f.Int(AutoProgressOnDoneTest, f.Has(10000033));

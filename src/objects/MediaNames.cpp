@@ -48,6 +48,9 @@ CString JoinBareName(const CString& folder, const CString& sub, const CString& n
 
 CString AcceptStoredPath(const CString& path) {
     CString p = PathToSlashes(path);
+    if (!p.IsEmpty()) {
+        p = ResolveExistingPath(p);
+    }
     if (p.IsEmpty() || !IsExistingFile(p)) {
         return CString();
     }

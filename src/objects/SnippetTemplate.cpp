@@ -14,7 +14,7 @@ CString SnippetTemplatePath(const CString& relativePath) {
 
 bool ReadSnippetTemplate(const CString& path, const char* className, CString& out) {
     std::string bytes;
-    if (!ReadFileBytes(path, bytes)) {
+    if (!ReadFileBytes(ResolveExistingPath(path), bytes)) {
         CString message;
         message.Format(u"FATAL Error: %s: Could not open file\n%s", className, path);
         AfxMessageBox(message);

@@ -6,6 +6,7 @@
 
 #include "app/helpers/CoursePage.h"
 #include "document/KestrovaDoc.h"
+#include "document/PasswordVault.h"
 #include "objects/ComponentFactory.h"
 #include "platform/base/MessageBox.h"
 #include "questions/ComponentRemediation.h"
@@ -122,6 +123,64 @@ TEST_F(CourseFileTest, PasswordsAreNeverStoredInTheClear) {
     EXPECT_EQ(loaded.WebPHPPassword, u"hunter2-php");
 }
 
+TEST_F(CourseFileTest, PasswordsFromAnotherKeyAreKeptAsStoredAndTheAuthorIsToldOnce) {
+    CKestrovaDoc doc;
+    doc.LANDbPassword = u"lan-secret";
+    doc.WebASPDbPassword = u"asp-secret";
+    doc.WebPHPPassword = u"php-secret";
+    ASSERT_TRUE(doc.SaveCourseFile(CoursePath()));
+    const std::string first = ReadBytes(dir / "course.ksv");
+
+    kvtest::ScopedHome otherUser; // another key
+    boxes.Clear();
+    CKestrovaDoc opened;
+    ASSERT_TRUE(opened.OpenCourseFile(CoursePath()));
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    const std::string told = boxes.Texts()[0].ToUtf8();
+    EXPECT_NE(told.find("entered again on this machine"), std::string::npos) << told;
+    EXPECT_NE(told.find("LAN database"), std::string::npos) << told;
+    EXPECT_EQ(told.find("purchase notices"), std::string::npos) << told; // that one was empty
+    EXPECT_TRUE(opened.LANDbPassword.IsEmpty());
+    EXPECT_TRUE(opened.PasswordMustBeEnteredAgain(kv::kLanDbPassword));
+    EXPECT_FALSE(opened.PasswordMustBeEnteredAgain(kv::kPayPalPassword));
+
+    // Saved here, the stored passwords come back byte for byte.
+    boxes.Clear();
+    ASSERT_TRUE(opened.SaveCourseFile(CoursePath("again.ksv")));
+    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_EQ(ReadBytes(dir / "again.ksv"), first);
+
+    // A password entered again here is stored with this key; the others stay as they were.
+    opened.WebPHPPassword = u"new-php";
+    EXPECT_FALSE(opened.PasswordMustBeEnteredAgain(kv::kWebPhpPassword));
+    ASSERT_TRUE(opened.SaveCourseFile(CoursePath("third.ksv")));
+    CKestrovaDoc here;
+    boxes.Clear();
+    ASSERT_TRUE(here.OpenCourseFile(CoursePath("third.ksv")));
+    EXPECT_EQ(here.WebPHPPassword, u"new-php");
+    EXPECT_TRUE(here.PasswordMustBeEnteredAgain(kv::kWebAspDbPassword));
+    EXPECT_EQ(boxes.Texts().size(), 1u);
+}
+
+TEST_F(CourseFileTest, ASaveThatCannotProtectAPasswordFailsAndKeepsEverything) {
+    CKestrovaDoc doc;
+    doc.CourseName = u"First";
+    ASSERT_TRUE(doc.SaveCourseFile(CoursePath()));
+    const std::string before = ReadBytes(dir / "course.ksv");
+
+    kvtest::ScopedHome blocked;
+    // The key folder cannot be made: a file stands where it would go.
+    blocked.dir().Write(".config/kestrova", "not a folder");
+    doc.CourseName = u"Second";
+    doc.LANDbPassword = u"lan-secret";
+    boxes.Clear();
+    EXPECT_FALSE(doc.SaveCourseFile(CoursePath()));
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_NE(boxes.Texts()[0].Find(u"cannot be protected"), -1) << boxes.Texts()[0].ToUtf8();
+    EXPECT_EQ(ReadBytes(dir / "course.ksv"), before);
+    EXPECT_EQ(doc.LANDbPassword, u"lan-secret");
+}
+
 TEST_F(CourseFileTest, EncodedIsAlwaysFalseAfterSaveAndReload) {
     CKestrovaDoc doc;
     doc.Encoded = TRUE;
@@ -225,10 +284,23 @@ TEST_F(OpenFailureTest, CountsBeyondWhatTheFileHoldsAreADamagedFile) {
 }
 
 TEST_F(OpenFailureTest, ANewerOrUnknownVersionFails) {
-    for (int version : {10000087, 5000000}) {
+    struct Case {
+        std::uint32_t version;
+        bool newer;
+    };
+    // The first value is unsigned: 0x80000000 and above are versions, not negative screen ids.
+    for (const Case& k : {Case{10000087u, true}, Case{0x80000000u, true}, Case{0xFFFFFFFFu, true},
+                          Case{5000000u, false}}) {
         kvtest::LegacyCourse c = CourseWithOneShape();
-        c.version = version;
-        Fails(kvtest::WriteLegacyCourse(c));
+        if (k.version > 0x7FFFFFFFu) {
+            // Written as the first value of a file without a version, so nothing else tells it apart.
+            c.version = 1000000;
+            c.nextScreenId = static_cast<int>(k.version);
+        } else {
+            c.version = static_cast<int>(k.version);
+        }
+        const std::string text = Fails(kvtest::WriteLegacyCourse(c));
+        EXPECT_EQ(text.find("newer version") != std::string::npos, k.newer) << k.version << ": " << text;
         ExpectUnchanged();
     }
 }

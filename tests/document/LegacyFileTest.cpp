@@ -257,6 +257,15 @@ TEST_F(LegacyFileTest, OldImportTopicsAreCountedInOneByte) {
     ASSERT_EQ(doc.ImportTopics.GetCount(), 1);
     EXPECT_EQ(doc.ImportTopics.GetHead()->SourceDocument, u"one.doc");
     EXPECT_FALSE(doc.MultipleTopicCourse);
+
+    // Two topics make a menu-based course, in the one-byte form as in the later one.
+    for (int version : {10000016, 10000017}) {
+        c.version = version;
+        c.topics = {{"1", "One", "B1", "one.doc", "TRUE"}, {"2", "Two", "B2", "two.doc", "TRUE"}};
+        ASSERT_TRUE(Open(c)) << version;
+        EXPECT_EQ(doc.ImportTopics.GetCount(), 2) << version;
+        EXPECT_TRUE(doc.MultipleTopicCourse) << version;
+    }
 }
 
 TEST_F(LegacyFileTest, SoundKindsAbsentFromOlderFilesTakeTheBuiltInSounds) {

@@ -216,10 +216,11 @@ TEST(QuestionPanels, SetValidNotifiesOnlyWhenAsked) {
 
 TEST(QuestionPanels, CopiesLieWhereTheSourceLies) {
     SoundQuestion q;
-    q.Place(CRect(0, 0, 1008, 680));
+    // Not the rectangle a new question starts with, so a copy left where it was made fails.
+    q.Place(CRect(17, 23, 611, 409));
     for (BOOL same : {FALSE, TRUE}) {
         std::unique_ptr<CComponentBase> copy(q.Clone(same));
-        EXPECT_EQ(copy->GetRect(), CRect(0, 0, 1008, 680));
+        EXPECT_EQ(copy->GetRect(), CRect(17, 23, 611, 409)) << same;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "app/helpers/AppState.h"
+#include "platform/base/Path.h"
 
 #include "app/helpers/ProgramInfo.h"
 #include "platform/base/StdioFile.h"
@@ -16,7 +17,7 @@ void AppState::InitVersionTexts() {
 
 BOOL AppState::LoadExclusionList(CFileException* error) {
     CStdioFile file;
-    if (!file.Open(GetAppFolder() + "exclusionList.txt", CFile::modeRead | CFile::typeText, error)) {
+    if (!file.Open(ResolveExistingPath(GetAppFolder() + "exclusionList.txt"), CFile::modeRead | CFile::typeText, error)) {
         return FALSE;
     }
     CString line;
@@ -31,7 +32,7 @@ BOOL AppState::LoadExclusionList(CFileException* error) {
 void AppState::LoadSpecialCharacters() {
     m_mapSpecialChars.RemoveAll();
     CStdioFile file;
-    if (!file.Open(GetAppFolder() + "specialChars.txt", CFile::modeRead | CFile::typeText)) {
+    if (!file.Open(ResolveExistingPath(GetAppFolder() + "specialChars.txt"), CFile::modeRead | CFile::typeText)) {
         return;
     }
     CString line;

@@ -19,7 +19,7 @@ std::optional<CString>& StripListCache() {
 
 CString ReadStripList() {
     std::string bytes;
-    if (!ReadFileBytes(GetAppFolder() + "stripchars.txt", bytes)) {
+    if (!ReadFileBytes(ResolveExistingPath(GetAppFolder() + "stripchars.txt"), bytes)) {
         return CString();
     }
     size_t start = 0;
@@ -81,7 +81,7 @@ void CopyQuestionAudioToProject(const CString& coursePath, CString& soundPath, C
     CString target = PathJoin(ProjectFolder(coursePath, pathIsFolder), CString(u"Questions/Audio/") + name);
     if (soundPath.CompareNoCase(target) != 0) {
         target = PathLowerFileName(target);
-        if (!CopyFile(soundPath, target, FALSE)) {
+        if (!CopyFile(ResolveExistingPath(soundPath), target, FALSE)) {
             CString message;
             message.Format("Failed to copy file from %s\nto %s", soundPath, target);
             AfxMessageBox(message);

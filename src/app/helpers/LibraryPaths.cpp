@@ -60,9 +60,9 @@ BOOL FindLibraryImage(CString& fileName) {
                       fileName != "." && fileName != "..";
     if (!root.IsEmpty() && bare) {
         for (const char16_t* folder : kPictureFolders) {
-            const CString candidate = root + folder + fileName;
+            const CString candidate = ResolveExistingPath(root + folder + fileName);
             if (IsExistingFile(candidate)) {
-                fileName = ResolveExistingPath(candidate);
+                fileName = candidate;
                 return TRUE;
             }
         }
@@ -91,8 +91,9 @@ CString FindGraphicsCatalogue() {
     const CString candidates[] = {GetAppState().m_strLibraryRoot, GetAppFolder(),
                                   PathWithSeparator(GetCurrentFolder())};
     for (const CString& folder : candidates) {
-        if (!folder.IsEmpty() && IsExistingFile(folder + kCatalogueName)) {
-            return ResolveExistingPath(folder + kCatalogueName);
+        const CString catalogue = folder.IsEmpty() ? CString() : ResolveExistingPath(folder + kCatalogueName);
+        if (!catalogue.IsEmpty() && IsExistingFile(catalogue)) {
+            return catalogue;
         }
     }
     return CString(kCatalogueName);

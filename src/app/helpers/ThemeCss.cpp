@@ -1,6 +1,8 @@
 #include "app/helpers/ThemeCss.h"
+#include "platform/base/Path.h"
 
 #include "app/helpers/ProgramInfo.h"
+#include "platform/base/FileOps.h"
 #include "platform/base/StdioFile.h"
 
 namespace kv {
@@ -16,8 +18,10 @@ void GetThemeCssDefault(const CString& theme, const CString& key, CString& value
     if (!IsPlainName(theme)) {
         return;
     }
+    // Installed data, found in any case; only a regular file is opened (a FIFO would wait).
+    const CString path = ResolveExistingPath(GetAppFolder() + "themes/" + theme + u'/' + theme + ".css");
     CStdioFile file;
-    if (!file.Open(GetAppFolder() + "themes/" + theme + u'/' + theme + ".css", CFile::modeRead | CFile::typeText)) {
+    if (!IsRegularFile(path) || !file.Open(path, CFile::modeRead | CFile::typeText)) {
         return;
     }
     try {

@@ -30,22 +30,6 @@ CFile::~CFile() {
     }
 }
 
-CString CFile::PathForOpen(const CString& fileName, UINT openFlags) {
-    if (fileName.IsEmpty() || Exists(fileName)) {
-        return fileName;
-    }
-    const CString resolved = kv::ResolveExistingPath(fileName);
-    if (resolved != fileName || !(openFlags & modeCreate)) {
-        return resolved;
-    }
-    // A new file: keep its name, take the folder as spelled on disk.
-    const CString folder = kv::PathFolder(fileName);
-    if (folder.IsEmpty() || folder == "/") {
-        return fileName;
-    }
-    return kv::PathJoin(kv::ResolveExistingPath(folder), kv::PathFileName(fileName));
-}
-
 int CFile::OpenDescriptor(const CString& path, UINT openFlags) {
     int flags = O_CLOEXEC;
     switch (openFlags & 3) {
@@ -82,7 +66,7 @@ BOOL CFile::Open(const CString& fileName, UINT openFlags, CFileException* error)
         }
         return FALSE;
     }
-    const CString path = PathForOpen(fileName, openFlags);
+    const CString& path = fileName;
     const int fd = OpenDescriptor(path, openFlags);
     if (fd < 0) {
         const int err = errno;
@@ -210,14 +194,14 @@ CString CFile::GetFileName() const { return kv::PathFileName(m_strFileName); }
 CString CFile::GetFileTitle() const { return kv::PathFileTitle(m_strFileName); }
 
 void CFile::Remove(const CString& fileName) {
-    const CString path = PathForOpen(fileName, 0);
+    const CString& path = fileName;
     if (::unlink(path.ToUtf8().c_str()) != 0) {
         CFileException::ThrowOsError(errno, fileName);
     }
 }
 
 void CFile::Rename(const CString& oldName, const CString& newName) {
-    const CString from = PathForOpen(oldName, 0);
+    const CString& from = oldName;
     if (::rename(from.ToUtf8().c_str(), newName.ToUtf8().c_str()) != 0) {
         CFileException::ThrowOsError(errno, oldName);
     }

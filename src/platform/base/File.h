@@ -1,6 +1,7 @@
-// CFile: an unbuffered binary file with the framework's open modes and share flags. Opening an
-// existing file falls back to a case-insensitive match of the path's components. Errors raise
-// CFileException, except Open, which reports FALSE and fills the caller's exception record.
+// CFile: an unbuffered binary file with the framework's open modes and share flags. The path is
+// opened as spelled (a caller that reads installed data or a name stored in a course resolves
+// it with kv::ResolveExistingPath first). Errors raise CFileException, except Open, which
+// reports FALSE and fills the caller's exception record.
 #pragma once
 
 #include "platform/base/CString.h"
@@ -49,7 +50,7 @@ public:
     virtual void Abort();
     virtual bool IsOpen() const { return m_fd >= 0; }
 
-    // The path as opened (after the case-insensitive fallback).
+    // The path as opened.
     virtual CString GetFilePath() const { return m_strFileName; }
     virtual void SetFilePath(const CString& path) { m_strFileName = path; }
     CString GetFileName() const;
@@ -61,9 +62,6 @@ public:
     int GetHandle() const { return m_fd; }
 
 protected:
-    // The path to open: the spelling on disk for an existing file, or, for a new file, its
-    // folder's spelling on disk with the given name.
-    static CString PathForOpen(const CString& fileName, UINT openFlags);
     // Opens the descriptor the flags ask for; -1 with errno set on failure.
     static int OpenDescriptor(const CString& path, UINT openFlags);
     void ThrowLast(int osError) const;

@@ -34,12 +34,29 @@ bool WriteAll(int fd, std::string_view bytes) {
 }
 } // namespace
 
-BOOL ReadFileBytes(const CString& path, std::string& bytes) {
-    const int fd = ::open(ResolveExistingPath(path).ToUtf8().c_str(), O_RDONLY | O_CLOEXEC);
+BOOL ReadFileBytes(const CString& path, std::string& bytes, std::uint64_t maxBytes) {
+    // O_NONBLOCK so that opening a FIFO does not wait for a writer; it is refused below.
+    const int fd = ::open(path.ToUtf8().c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         return Fail(errno);
     }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int err = errno;
+        ::close(fd);
+        return Fail(err);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return Fail(S_ISDIR(st.st_mode) ? EISDIR : ENODEV);
+    }
+    if (static_cast<std::uint64_t>(st.st_size) > maxBytes) {
+        ::close(fd);
+        return Fail(EFBIG);
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     std::string out;
+    out.reserve(static_cast<size_t>(st.st_size));
     char buf[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
@@ -54,6 +71,11 @@ BOOL ReadFileBytes(const CString& path, std::string& bytes) {
             ::close(fd);
             return Fail(err);
         }
+        // A file that grows while it is read still stops at the limit.
+        if (out.size() + static_cast<size_t>(n) > maxBytes) {
+            ::close(fd);
+            return Fail(EFBIG);
+        }
         out.append(buf, static_cast<size_t>(n));
     }
     ::close(fd);
@@ -62,7 +84,7 @@ BOOL ReadFileBytes(const CString& path, std::string& bytes) {
 }
 
 BOOL WriteFileAtomic(const CString& path, std::string_view bytes, unsigned newMode, bool sync) {
-    const std::string target = ResolveTargetPath(path).ToUtf8();
+    const std::string target = path.ToUtf8();
     const size_t slash = target.find_last_of('/');
     const std::string folder =
         slash == std::string::npos ? "." : (slash == 0 ? "/" : target.substr(0, slash));

@@ -3,12 +3,18 @@
 
 #include "platform/base/CString.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace kv {
-// Reads the whole file (found through the case-insensitive fallback); FALSE when it cannot be read.
-BOOL ReadFileBytes(const CString& path, std::string& bytes);
+// What a reader of outside files takes at most unless its kind of file sets its own limit.
+constexpr std::uint64_t kDefaultFileReadLimit = std::uint64_t{256} << 20;
+
+// Reads the whole file at exactly that path. Only a regular file is read (a link is followed to
+// one): a folder, device or FIFO fails at once with ERROR_BAD_FILE_TYPE, and a file of more than
+// maxBytes with ERROR_FILE_TOO_LARGE. FALSE when it cannot be read (kv::GetLastSystemError() says why).
+BOOL ReadFileBytes(const CString& path, std::string& bytes, std::uint64_t maxBytes = kDefaultFileReadLimit);
 // Writes bytes to a temporary file beside the target and renames it over the target, so readers
 // see the old or the new content, never a part. An existing target keeps its permissions; a new
 // one gets `newMode` (less the umask). With sync the data reaches the disk before the rename.

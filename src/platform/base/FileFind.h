@@ -1,6 +1,7 @@
 // CFileFind: the entries of a folder that match a name pattern ('*', '?', "*." for names
-// without a dot, "*.*" for every name). The folder part is found through the case-insensitive
-// fallback; names match without regard to case. Entries come in name order.
+// without a dot, "*.*" for every name). The folder part is found through the
+// case-insensitive fallback and names match without regard to case, as a finder of the
+// system's does; every entry reports the spelling on disk. Entries come in name order.
 //
 //     CFileFind ff;
 //     BOOL more = ff.FindFile(folder + "/*.*");

@@ -17,11 +17,13 @@ namespace {
 std::string Native(const CString& path) {
     return path.ToUtf8();
 }
+// Every operation takes the path as spelled: a caller that wants another spelling found
+// resolves the path first (kv::ResolveExistingPath).
 std::string Existing(const CString& path) {
-    return kv::ResolveExistingPath(path).ToUtf8();
+    return path.ToUtf8();
 }
 std::string Target(const CString& path) {
-    return kv::ResolveTargetPath(path).ToUtf8();
+    return path.ToUtf8();
 }
 
 BOOL Fail(int err) {
@@ -245,11 +247,8 @@ BOOL MoveFileEx(const CString& existingPath, const CString& newPath, DWORD flags
     struct stat dst_st {};
     if (::lstat(dst.c_str(), &dst_st) == 0) {
         if (SameFile(sst, dst_st)) {
-            // A change of case only: the target is the source under another spelling.
-            const CString folder = kv::PathFolder(newPath);
-            dst = folder.IsEmpty()
-                      ? Native(newPath)
-                      : kv::PathJoin(kv::ResolveTargetPath(folder), kv::PathFileName(newPath)).ToUtf8();
+            // The same file under the same name, or another name (a case-insensitive folder, a
+            // hard link): a rename onto the same name changes nothing.
             if (dst == src) {
                 return TRUE;
             }
@@ -327,6 +326,11 @@ BOOL SetFileModifiedTime(const CString& path, std::int64_t seconds) {
 bool IsExistingFile(const CString& path) {
     struct stat st {};
     return !path.IsEmpty() && ::stat(Existing(path).c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+bool IsRegularFile(const CString& path) {
+    struct stat st {};
+    return !path.IsEmpty() && ::stat(Existing(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool IsExistingFolder(const CString& path) {

@@ -1,6 +1,5 @@
 // Single-file operations: status and attributes, copy, delete, rename, folders, temporary names.
-// Paths use '/'. Existing files are found through the case-insensitive fallback of
-// ResolveExistingPath; new names keep their spelling inside the existing folders they name.
+// Paths use '/' and are taken as spelled (kv::ResolveExistingPath is the caller's to ask for).
 // Failures are reported by the result, with the reason in kv::GetLastSystemError().
 #pragma once
 
@@ -61,6 +60,9 @@ BOOL SetFileModifiedTime(const CString& path, std::int64_t seconds);
 // True for an existing file (not a folder), respectively an existing folder.
 bool IsExistingFile(const CString& path);
 bool IsExistingFolder(const CString& path);
+// True for a regular file (a link is followed): not a folder, device, FIFO or socket, so that
+// opening it for reading neither waits nor reads without end.
+bool IsRegularFile(const CString& path);
 // Creates the folder and every missing folder above it; TRUE when it exists afterwards.
 BOOL CreateDirectoryPath(const CString& path);
 

@@ -150,16 +150,16 @@ bool CopyFolder(const std::string& src, const std::string& dst, const FolderFile
 } // namespace
 
 BOOL CopyFolderFiles(const CString& source, const CString& target, const FolderFileCopy& how) {
-    const std::string src = ResolveExistingPath(PathWithoutSeparator(source)).ToUtf8();
-    const std::string dst = ResolveTargetPath(PathWithoutSeparator(target)).ToUtf8();
+    const std::string src = PathWithoutSeparator(source).ToUtf8();
+    const std::string dst = PathWithoutSeparator(target).ToUtf8();
     return CopyFolder(src, dst, how) ? TRUE : FALSE;
 }
 
 BOOL CopyFolderTree(const CString& source, const CString& target) {
     FolderFileCopy how;
     how.recursive = true;
-    const std::string src = ResolveExistingPath(PathWithoutSeparator(source)).ToUtf8();
-    const std::string dst = ResolveTargetPath(PathWithoutSeparator(target)).ToUtf8();
+    const std::string src = PathWithoutSeparator(source).ToUtf8();
+    const std::string dst = PathWithoutSeparator(target).ToUtf8();
     return CopyFolder(src, dst, how) ? TRUE : FALSE;
 }
 
@@ -168,32 +168,31 @@ BOOL DeleteFolderContents(const CString& folder, BOOL recursive, BOOL removeFold
         SetLastSystemError(ERROR_PATH_NOT_FOUND);
         return FALSE;
     }
-    const std::string path = ResolveExistingPath(PathWithoutSeparator(folder)).ToUtf8();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const std::string path = PathWithoutSeparator(folder).ToUtf8();
+    // A link given as the folder is never followed: its target keeps everything. With removeFolder
+    // the link itself goes; without, there is nothing of its own to empty.
+    if (IsLink(path)) {
+        if (!removeFolder) {
+            return Fail(ENOTDIR);
+        }
+        return ::unlink(path.c_str()) == 0 ? TRUE : Fail(errno);
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
-        return Fail(errno);
+        return Fail(errno == ELOOP ? ENOTDIR : errno);
     }
     const bool ok = DeleteContentsAt(fd, recursive != FALSE);
     ::close(fd);
     if (!ok) {
         return FALSE;
     }
-    if (removeFolder) {
-        const int rc = IsLink(path) ? ::unlink(path.c_str()) : ::rmdir(path.c_str());
-        if (rc != 0) {
-            return Fail(errno);
-        }
+    if (removeFolder && ::rmdir(path.c_str()) != 0) {
+        return Fail(errno);
     }
     return TRUE;
 }
 
-BOOL RemoveFolderTree(const CString& folder) {
-    const std::string path = ResolveExistingPath(PathWithoutSeparator(folder)).ToUtf8();
-    if (IsLink(path)) {
-        return ::unlink(path.c_str()) == 0 ? TRUE : Fail(errno);
-    }
-    return DeleteFolderContents(folder, TRUE, TRUE);
-}
+BOOL RemoveFolderTree(const CString& folder) { return DeleteFolderContents(folder, TRUE, TRUE); }
 
 BOOL DeleteMatchingFiles(const CString& pattern) {
     CString folder = PathFolder(pattern);
@@ -206,7 +205,7 @@ BOOL DeleteMatchingFiles(const CString& pattern) {
         SetLastSystemError(ERROR_FILE_NOT_FOUND);
         return FALSE;
     }
-    const std::string dir = folder.IsEmpty() ? std::string(".") : ResolveExistingPath(folder).ToUtf8();
+    const std::string dir = folder.IsEmpty() ? std::string(".") : folder.ToUtf8();
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         return Fail(errno);

@@ -198,15 +198,16 @@ CString ResolveExistingPath(const CString& path) {
     return CString::FromUtf8(resolved);
 }
 CString ResolveTargetPath(const CString& path) {
-    const CString resolved = ResolveExistingPath(path);
-    if (resolved != path || Exists(path.ToUtf8())) {
-        return resolved;
-    }
     const CString trimmed = PathWithoutSeparator(path);
     const int slash = trimmed.ReverseFind(kSep);
     if (slash <= 0) {
         return path;
     }
-    return ResolveTargetPath(trimmed.Left(slash)) + path.Mid(slash);
+    const CString folder = trimmed.Left(slash);
+    CString resolved = ResolveExistingPath(folder);
+    if (resolved == folder && !Exists(folder.ToUtf8())) {
+        resolved = ResolveTargetPath(folder);
+    }
+    return resolved + path.Mid(slash);
 }
 } // namespace kv

@@ -30,13 +30,16 @@ CString PathLowerFileName(const CString& path);
 // True for "/..." paths.
 bool PathIsAbsolute(const CString& path);
 
-// The spelling of an existing file or folder: the path itself when it exists, otherwise each
-// component matched in its folder, first exactly, then case-insensitively (the first such name in
-// sorted order when several differ only in case). Returns the path unchanged when some component
-// has no match.
+// The case-insensitive fallback, for the callers that ask for it: installed data and names
+// stored in a course, which were written on a system that ignores case. Gives the spelling of an
+// existing file or folder: the path itself when it exists, otherwise each component matched in
+// its folder, first exactly, then case-insensitively (the first such name in sorted order when
+// several differ only in case). Returns the path unchanged when some component has no match.
+// Every file operation of platform/base takes its path as spelled; none calls this itself, and
+// nothing that writes, creates or deletes uses it.
 CString ResolveExistingPath(const CString& path);
-// The spelling under which to create or replace a file or folder: the existing spelling when the
-// path exists in some casing; otherwise the longest existing leading folders resolved as above
-// and the rest kept as given.
+// Where to create a file whose folders may be spelled otherwise on disk (folders the program
+// installs or a course names): the existing folders are found as above, the file's own name is
+// kept as given, so a write never lands on a file of another spelling.
 CString ResolveTargetPath(const CString& path);
 } // namespace kv

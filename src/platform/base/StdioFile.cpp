@@ -29,7 +29,7 @@ BOOL CStdioFile::Open(const CString& fileName, UINT openFlags, CFileException* e
         }
         return FALSE;
     }
-    const CString path = PathForOpen(fileName, openFlags);
+    const CString& path = fileName;
     const int fd = OpenDescriptor(path, openFlags);
     const char* mode = (openFlags & 3) == modeWrite ? "wb" : (openFlags & 3) == modeReadWrite ? "r+b" : "rb";
     FILE* stream = fd >= 0 ? ::fdopen(fd, mode) : nullptr;

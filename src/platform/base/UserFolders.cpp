@@ -4,6 +4,7 @@
 #include "platform/base/Path.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -49,6 +50,18 @@ CString GetPlatformConfigFolder() {
     return PathJoin(GetUserConfigFolder(), CString(u"kestrova"));
 }
 
+CString ProgramFolderFor(const CString& exeFolder) {
+    const CString folder = PathWithoutSeparator(exeFolder);
+    if (PathFileName(folder) == u"bin") {
+        const CString installed = PathJoin(PathFolder(folder), u"share/kestrova");
+        struct stat st {};
+        if (::stat(installed.ToUtf8().c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+            return PathWithSeparator(installed);
+        }
+    }
+    return PathWithSeparator(folder);
+}
+
 CString GetProgramFolder() {
     std::vector<char> buf(4096);
     for (;;) {
@@ -58,7 +71,7 @@ CString GetProgramFolder() {
         }
         if (static_cast<size_t>(n) < buf.size()) {
             const CString exe = CString::FromUtf8(std::string(buf.data(), static_cast<size_t>(n)));
-            return PathWithSeparator(PathFolder(exe));
+            return ProgramFolderFor(PathFolder(exe));
         }
         buf.resize(buf.size() * 2);
     }

@@ -13,8 +13,13 @@ CString GetUserConfigFolder();
 // The folder under the configuration folder where the platform layer keeps its own per-user
 // files (the registry store, the data-protection key): GetUserConfigFolder() + "/kestrova".
 CString GetPlatformConfigFolder();
-// The folder of the running program (from /proc/self/exe), ending with a separator.
+// The program's folder, which holds its installed data (themes, templates, stripchars.txt ...),
+// ending with a separator: ProgramFolderFor the folder of the running executable.
 CString GetProgramFolder();
+// Where the program whose executable lies in exeFolder finds its files: for an installed
+// program (<prefix>/bin) the folder <prefix>/share/kestrova when it exists, otherwise the
+// executable's own folder (a build tree lays the data out beside the executable).
+CString ProgramFolderFor(const CString& exeFolder);
 // The program's version text, set by the build (KV_PROGRAM_VERSION), for example "8.0.12".
 CString GetProgramVersionText();
 } // namespace kv

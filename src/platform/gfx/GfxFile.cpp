@@ -1,19 +1,20 @@
 #include "platform/gfx/GfxFile.h"
+#include "platform/base/Path.h"
 
 #include "platform/base/FileBytes.h"
 #include "platform/base/FileOps.h"
 
 namespace kv::gfx {
 
-bool ReadWholeFile(const CString& path, std::vector<unsigned char>& out, size_t maxBytes) {
+// Pictures are installed data or named in a course: found in any case.
+bool ReadWholeFile(const CString& asked, std::vector<unsigned char>& out, size_t maxBytes) {
     out.clear();
-    kv::FileStatus status;
-    if (path.IsEmpty() || !kv::GetFileStatus(path, status) || (status.attributes & FILE_ATTRIBUTE_DIRECTORY) ||
-        static_cast<unsigned long long>(status.size) > maxBytes) {
+    if (asked.IsEmpty()) {
         return false;
     }
+    const CString path = kv::ResolveExistingPath(asked);
     std::string bytes;
-    if (!kv::ReadFileBytes(path, bytes) || bytes.size() > maxBytes) {
+    if (!kv::ReadFileBytes(path, bytes, maxBytes)) {
         return false;
     }
     out.assign(bytes.begin(), bytes.end());

@@ -214,7 +214,7 @@ BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName) {
 }
 
 BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName) {
-    CString target = kv::ResolveTargetPath(CString(lpszPathName));
+    CString target = CString(lpszPathName);
     CString folder = kv::PathFolder(target);
     CString temp = kv::CreateTempFile(folder.IsEmpty() ? CString(".") : folder, CString(".") + kv::PathFileName(target) + ".",
                                       CString(".tmp"));

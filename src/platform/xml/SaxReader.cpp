@@ -1,6 +1,7 @@
 #include "platform/xml/SaxReader.h"
 
 #include "platform/xml/XmlErrorCapture.h"
+#include "platform/xml/XmlLimits.h"
 #include "platform/base/FileBytes.h"
 
 #include <libxml/SAX2.h>
@@ -32,9 +33,6 @@ BOOL SaxAttributes::find(const CString& name, CString& value) const {
 
 namespace {
 constexpr int kParseOptions = XML_PARSE_NOENT | XML_PARSE_NONET | XML_PARSE_NOXINCNODE;
-// Text delivered may exceed the input by entity expansion, but only this much.
-constexpr size_t kExpansionFactor = 64;
-constexpr size_t kExpansionAllowance = size_t{16} << 20;
 
 CString FromXml(const xmlChar* s) { return s ? CString::FromUtf8(reinterpret_cast<const char*>(s)) : CString(); }
 CString FromXml(const xmlChar* s, const xmlChar* end) {
@@ -209,7 +207,7 @@ private:
         }
         Session& s = *session;
         s.m_outputBytes += static_cast<size_t>(length);
-        if (s.m_outputBytes > s.m_inputBytes * kExpansionFactor + kExpansionAllowance) {
+        if (s.m_outputBytes > xmldetail::MaxExpandedText(s.m_inputBytes)) {
             s.Stop("entity expansion exceeds the allowed size");
             return;
         }
@@ -306,8 +304,8 @@ private:
 BOOL SaxReader::parseFile(const CString& path) {
     m_lastError = SaxError{};
     std::string bytes;
-    if (path.IsEmpty() || !ReadFileBytes(path, bytes)) {
-        m_lastError.message = CString::Formatted("cannot read the file '%s'", path);
+    if (path.IsEmpty() || !ReadFileBytes(path, bytes, m_maxFileBytes)) {
+        m_lastError.message = xmldetail::FileReadFailureText(path, m_maxFileBytes);
         return FALSE;
     }
     return parseBytes(bytes);

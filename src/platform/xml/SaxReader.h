@@ -7,6 +7,9 @@
 #pragma once
 
 #include "platform/base/CString.h"
+#include "platform/xml/XmlLimits.h"
+
+#include <cstdint>
 
 #include <cstddef>
 #include <string_view>
@@ -79,6 +82,8 @@ public:
 
     // Size of the pieces in which a file is fed to the parser (at least 1).
     void SetChunkSize(size_t bytes) { m_chunkSize = bytes ? bytes : 1; }
+    // The largest file parseFile reads; a larger one (or what is not a regular file) fails at once.
+    void SetMaxFileSize(std::uint64_t bytes) { m_maxFileBytes = bytes; }
 
     // TRUE when the file was read and is well formed. Callbacks made before a failure stand.
     BOOL parseFile(const CString& path);
@@ -95,6 +100,7 @@ private:
     SaxContentHandler* m_content = nullptr;
     SaxErrorHandler* m_errors = nullptr;
     size_t m_chunkSize = 1 << 16;
+    std::uint64_t m_maxFileBytes = xmldetail::kXmlFileReadLimit;
     SaxError m_lastError;
 };
 } // namespace kv

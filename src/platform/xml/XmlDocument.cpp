@@ -1,12 +1,17 @@
 #include "platform/xml/XmlDocument.h"
 
 #include "platform/xml/XmlErrorCapture.h"
+#include "platform/xml/XmlLimits.h"
 #include "platform/base/FileBytes.h"
 
+#include <libxml/entities.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xpath.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <map>
 #include <memory>
 
 namespace kv {
@@ -45,6 +50,93 @@ XmlNodeList Select(xmlDocPtr doc, xmlNodePtr context, const CString& xpath) {
     xmlXPathFreeContext(ctx);
     return out;
 }
+// The size of the text a document gives once its entity references are expanded, counted
+// without expanding them: each entity's size is worked out once from its replacement text.
+// Counting stops as soon as the total passes limit.
+class ExpandedTextMeter {
+public:
+    ExpandedTextMeter(xmlDocPtr doc, size_t limit) : m_doc(doc), m_limit(limit) {}
+
+    bool Exceeds() {
+        Add(CountNodes(reinterpret_cast<xmlNodePtr>(m_doc)->children));
+        return m_over;
+    }
+
+private:
+    void Add(size_t n) {
+        m_total = n > m_limit - std::min(m_total, m_limit) ? m_limit + 1 : m_total + n;
+        if (m_total > m_limit) {
+            m_over = true;
+        }
+    }
+    static size_t Sum(size_t a, size_t b) { return a > SIZE_MAX - b ? SIZE_MAX : a + b; }
+    static size_t Times(size_t a, size_t b) { return b != 0 && a > SIZE_MAX / b ? SIZE_MAX : a * b; }
+
+    size_t CountNodes(xmlNodePtr node) {
+        size_t n = 0;
+        for (; node != nullptr && n <= m_limit; node = node->next) {
+            n = Sum(n, CountNode(node));
+        }
+        return n;
+    }
+
+    size_t CountNode(xmlNodePtr node) {
+        switch (node->type) {
+        case XML_TEXT_NODE:
+        case XML_CDATA_SECTION_NODE:
+        case XML_COMMENT_NODE:
+        case XML_PI_NODE: return node->content ? static_cast<size_t>(xmlStrlen(node->content)) : 0;
+        case XML_ENTITY_REF_NODE: return CountEntity(xmlGetDocEntity(m_doc, node->name));
+        case XML_ELEMENT_NODE: {
+            size_t n = 0;
+            for (xmlAttrPtr a = node->properties; a != nullptr; a = a->next) {
+                n = Sum(n, CountNodes(a->children));
+            }
+            return Sum(n, CountNodes(node->children));
+        }
+        default: return 0;
+        }
+    }
+
+    // An entity's replacement text still holds its references to other entities as "&name;".
+    size_t CountEntity(xmlEntityPtr entity) {
+        if (entity == nullptr || entity->content == nullptr) {
+            return 0;
+        }
+        auto found = m_entities.find(entity);
+        if (found != m_entities.end()) {
+            return found->second;
+        }
+        m_entities[entity] = 0; // a loop counts as nothing (the parser refuses loops anyway)
+        if (entity->etype == XML_INTERNAL_PREDEFINED_ENTITY) {
+            return m_entities[entity] = static_cast<size_t>(xmlStrlen(entity->content));
+        }
+        std::map<std::string, size_t> references;
+        size_t n = 0;
+        const std::string text(reinterpret_cast<const char*>(entity->content));
+        for (size_t i = 0; i < text.size();) {
+            const size_t semicolon = text[i] == '&' ? text.find(';', i + 1) : std::string::npos;
+            if (semicolon == std::string::npos || text[i + 1] == '#') {
+                ++n;
+                ++i;
+                continue;
+            }
+            ++references[text.substr(i + 1, semicolon - i - 1)];
+            i = semicolon + 1;
+        }
+        for (const auto& [name, count] : references) {
+            const std::string key = name;
+            n = Sum(n, Times(CountEntity(xmlGetDocEntity(m_doc, reinterpret_cast<const xmlChar*>(key.c_str()))), count));
+        }
+        return m_entities[entity] = n;
+    }
+
+    xmlDocPtr m_doc;
+    size_t m_limit;
+    size_t m_total = 0;
+    bool m_over = false;
+    std::map<xmlEntityPtr, size_t> m_entities;
+};
 } // namespace
 
 CString XmlNode::GetName() const { return m_node ? FromXml(m_node->name) : CString(); }
@@ -150,13 +242,17 @@ XmlNode XmlNode::SelectSingleNode(const CString& xpath) const {
 
 XmlDocument::~XmlDocument() { Free(); }
 
-XmlDocument::XmlDocument(XmlDocument&& o) noexcept : m_doc(o.m_doc), m_error(std::move(o.m_error)) { o.m_doc = nullptr; }
+XmlDocument::XmlDocument(XmlDocument&& o) noexcept
+    : m_doc(o.m_doc), m_error(std::move(o.m_error)), m_maxFileBytes(o.m_maxFileBytes) {
+    o.m_doc = nullptr;
+}
 
 XmlDocument& XmlDocument::operator=(XmlDocument&& o) noexcept {
     if (this != &o) {
         Free();
         m_doc = o.m_doc;
         m_error = std::move(o.m_error);
+        m_maxFileBytes = o.m_maxFileBytes;
         o.m_doc = nullptr;
     }
     return *this;
@@ -171,9 +267,9 @@ void XmlDocument::Free() {
 
 BOOL XmlDocument::Load(const CString& path) {
     std::string bytes;
-    if (path.IsEmpty() || !ReadFileBytes(path, bytes)) {
+    if (path.IsEmpty() || !ReadFileBytes(path, bytes, m_maxFileBytes)) {
         Free();
-        m_error = CString::Formatted("cannot read the file '%s'", path);
+        m_error = xmldetail::FileReadFailureText(path, m_maxFileBytes);
         return FALSE;
     }
     return LoadXml(bytes);
@@ -187,6 +283,11 @@ BOOL XmlDocument::LoadXml(std::string_view bytes) {
     if (m_doc == nullptr || xmlDocGetRootElement(m_doc) == nullptr) {
         Free();
         m_error = capture.FirstError().IsEmpty() ? CString("the document is not well formed") : capture.FirstError();
+        return FALSE;
+    }
+    if (ExpandedTextMeter(m_doc, xmldetail::MaxExpandedText(bytes.size())).Exceeds()) {
+        Free();
+        m_error = "entity expansion exceeds the allowed size";
         return FALSE;
     }
     return TRUE;

@@ -5,6 +5,9 @@
 #pragma once
 
 #include "platform/base/CString.h"
+#include "platform/xml/XmlLimits.h"
+
+#include <cstdint>
 
 #include <string>
 #include <string_view>
@@ -68,8 +71,11 @@ public:
 
     // Reads a local file (the path as it is, never a URL). FALSE when it is missing or not
     // well formed; the document is then empty and GetLastError says why.
+    // Only a regular file of at most SetMaxFileSize bytes is read; a document whose text would
+    // expand beyond the bounds of XmlLimits.h is refused.
     BOOL Load(const CString& path);
     BOOL LoadXml(std::string_view bytes);
+    void SetMaxFileSize(std::uint64_t bytes) { m_maxFileBytes = bytes; }
     // Starts a new document holding only its root element.
     void Create(const CString& rootName);
     BOOL IsLoaded() const { return m_doc != nullptr; }
@@ -89,5 +95,6 @@ private:
     void Free();
     _xmlDoc* m_doc = nullptr;
     CString m_error;
+    std::uint64_t m_maxFileBytes = xmldetail::kXmlFileReadLimit;
 };
 } // namespace kv

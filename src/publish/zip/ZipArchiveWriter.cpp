@@ -94,6 +94,7 @@ DWORD ZipArchiveWriter::OpenSource(const void* source, DWORD length, DWORD kind)
     if (info.diskFile) {
         m_src.attributes = ZipDiskFileAttributes(info.dosAttributes, info.folder, info.windowsExecutable);
         m_src.announcedSize = info.size;
+        m_src.sizeFromFile = !info.folder;
         TakeTimes(info.modified, info.accessed, info.created);
     } else {
         std::int64_t now = ZipCurrentTime();
@@ -112,7 +113,8 @@ DWORD ZipArchiveWriter::OpenSource(const void* source, DWORD length, DWORD kind)
 void ZipArchiveWriter::CloseSource() { m_src.source.reset(); }
 
 int ZipArchiveWriter::ReadSource(BYTE* buf, unsigned size) {
-    if (!m_src.source || m_src.readFailed) {
+    // Once the output has failed there is nothing more to compress: the input ends here.
+    if (!m_src.source || m_src.readFailed || m_src.writeFailure != 0 || m_failure != 0) {
         return 0;
     }
     std::ptrdiff_t n = m_src.source->Read(buf, std::min<unsigned>(size, INT_MAX));
@@ -180,7 +182,13 @@ DWORD ZipArchiveWriter::CopyStored() {
 }
 
 DWORD ZipArchiveWriter::DropEntry(std::uint64_t entryStart, DWORD code) {
-    if (m_seekable && m_failure == 0) {
+    if (!m_seekable) {
+        if (m_failure == 0) {
+            m_failure = code;
+        }
+        return code;
+    }
+    if (m_failure == 0) {
         if (m_output->Seek(m_baseOffset + entryStart) == ZIP_OK) {
             m_bytesWritten = entryStart;
         } else {
@@ -278,7 +286,9 @@ DWORD ZipArchiveWriter::AddEntry(std::string name, bool utf8Name, const void* so
     if (dataRc != ZIP_OK) {
         return DropEntry(entryStart, dataRc);
     }
-    if (m_src.readFailed) {
+    // A file that shrank (or grew) while it was read is not the file whose size was taken.
+    if (m_src.readFailed ||
+        (m_src.sizeFromFile && m_src.bytesRead != static_cast<std::uint64_t>(m_src.announcedSize))) {
         return DropEntry(entryStart, ZIP_ERR_READ);
     }
     const std::uint64_t descriptor = m_seekable ? 0 : kZipDataDescriptorSize;
@@ -311,7 +321,7 @@ DWORD ZipArchiveWriter::AddEntry(std::string name, bool utf8Name, const void* so
         }
     } else {
         if (method == kZipMethodStored && firstCompressedSize != rec.compressedSize) {
-            return ZIP_ERR_CHANGED;
+            return DropEntry(entryStart, ZIP_ERR_CHANGED);
         }
         if (Append(ZipDataDescriptor(rec)) != ZIP_OK) {
             return ZIP_ERR_WRITE;

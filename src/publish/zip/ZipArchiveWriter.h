@@ -54,6 +54,7 @@ private:
         std::uint64_t compressedSize = 0;
         bool readFailed = false;
         DWORD writeFailure = 0;
+        bool sizeFromFile = false; // announcedSize is the file's size when it was opened
     };
 
     DWORD OpenSource(const void* source, DWORD length, DWORD kind);
@@ -64,7 +65,8 @@ private:
     DWORD Append(const std::vector<BYTE>& bytes);
     DWORD CopyStored();
     // A failed entry: on output that can seek, the output goes back to where the entry began,
-    // so nothing of it stays in the archive; returns code.
+    // so nothing of it stays in the archive; on output that can't, its bytes are already out
+    // where a streaming reader meets them, so the archive fails. Returns code.
     DWORD DropEntry(std::uint64_t entryStart, DWORD code);
 
     std::unique_ptr<kv::ZipOutput> m_output;

@@ -1,4 +1,5 @@
 #include "settings/sax/SAXContentHandlerImpl.h"
+#include "platform/base/Path.h"
 
 CString GetSAXAttributeValue(const kv::SaxAttributes& attributes, const CString& name, const CString& defaultValue) {
     for (int i = 0; i < attributes.getLength(); ++i) {
@@ -40,5 +41,6 @@ BOOL RunSAXRead(const CString& path, SAXContentHandlerImpl& handler) {
     kv::SaxReader reader;
     reader.putContentHandler(&handler);
     reader.putErrorHandler(&errors);
-    return reader.parseFile(path);
+    // Installed data and names stored in a course: found in any case.
+    return reader.parseFile(kv::ResolveExistingPath(path));
 }

@@ -10,6 +10,9 @@
 
 namespace kv {
 namespace {
+// Style sheets, descriptions and the other text files of a theme.
+constexpr std::uint64_t kThemeTextFileLimit = std::uint64_t{16} << 20;
+
 std::u16string Decode(const std::string& b) {
     if (b.size() >= 2 && static_cast<unsigned char>(b[0]) == 0xFF && static_cast<unsigned char>(b[1]) == 0xFE) {
         std::u16string out;
@@ -28,7 +31,7 @@ std::u16string Decode(const std::string& b) {
 BOOL ReadThemeTextLines(const CString& path, std::vector<CString>& lines) {
     lines.clear();
     std::string bytes;
-    if (path.IsEmpty() || !ReadFileBytes(path, bytes)) {
+    if (path.IsEmpty() || !ReadFileBytes(ResolveExistingPath(path), bytes, kThemeTextFileLimit)) {
         return FALSE;
     }
     std::u16string text = Decode(bytes);
@@ -49,8 +52,10 @@ BOOL ReadThemeTextLines(const CString& path, std::vector<CString>& lines) {
     return TRUE;
 }
 
-BOOL CanOpenForReading(const CString& path) {
-    if (path.IsEmpty() || IsExistingFolder(ResolveExistingPath(path))) {
+BOOL CanOpenForReading(const CString& asked) {
+    const CString path = asked.IsEmpty() ? CString() : ResolveExistingPath(asked);
+    // Only a regular file: opening a FIFO would wait for a writer.
+    if (path.IsEmpty() || !IsRegularFile(path)) {
         return FALSE;
     }
     CFile file;

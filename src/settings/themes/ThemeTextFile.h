@@ -11,6 +11,6 @@ namespace kv {
 // otherwise the ANSI code page. Lines end at LF; a CR
 // before it is removed.
 BOOL ReadThemeTextLines(const CString& path, std::vector<CString>& lines);
-// TRUE when the file (not a folder) can be opened for reading.
+// TRUE when the path names a regular file (not a folder, device or FIFO) that opens for reading.
 BOOL CanOpenForReading(const CString& path);
 } // namespace kv

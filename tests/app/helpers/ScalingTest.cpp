@@ -19,6 +19,10 @@ TEST(Scaling, ConstantsAtTheBaseAndAtOtherPageSizes) {
         // 0.7936508 and 0.88235295: each product is truncated on its own.
         {800, 600, 28, 31, 52, 28, 80, 87, {238, 176}, {317, 234}, {396, 293}},
         {1024, 768, 36, 40, 67, 36, 103, 112, {304, 225}, {406, 300}, {507, 376}},
+        // Where single precision decides: 714/680 is 1.05 exactly, its float a little less, so
+        // 60 and 200 scale to 62 and 209 (exact arithmetic gives 63 and 210); 700/1008 times 36
+        // rounds back up to 25.
+        {700, 714, 25, 27, 62, 33, 95, 104, {208, 209}, {277, 279}, {347, 349}},
     };
     for (const ScaledConstants& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);

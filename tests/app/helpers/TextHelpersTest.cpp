@@ -9,7 +9,11 @@
 #include "ShellFixtures.h"
 #include "support/TempDir.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <vector>
 
@@ -203,6 +207,20 @@ TEST(ThemeCss, MissingStyleSheetOrUnsafeThemeNameGivesEmpty) {
         kv::GetThemeCssDefault(CString(theme), CString(" qbg"), value);
         EXPECT_EQ(value, "") << theme;
     }
+}
+
+TEST(ThemeCss, InstalledStyleSheetsAreFoundInAnyCaseAndOnlyWhenTheyAreFiles) {
+    kvtest::TempDir dir;
+    dir.Write("Themes/Ocean/Ocean.css", "::: qbg default: red\n");
+    std::filesystem::create_directories(dir.path() / "themes/Pipe");
+    ASSERT_EQ(::mkfifo((dir.path() / "themes/Pipe/Pipe.css").c_str(), 0600), 0);
+    kvtest::ScopedAppFolder app(dir.path().string());
+    CString value;
+    kv::GetThemeCssDefault(CString("Ocean"), CString(" qbg"), value);
+    EXPECT_EQ(value, "red");
+    value = "stale";
+    kv::GetThemeCssDefault(CString("Pipe"), CString(" qbg"), value); // returns at once
+    EXPECT_EQ(value, "");
 }
 
 class ProfileView : public kv::EditViewServices {

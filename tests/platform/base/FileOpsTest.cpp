@@ -47,8 +47,8 @@ TEST(FileOps, CopyOntoItselfLeavesTheFileIntact) {
     kvtest::TempDir dir;
     dir.Write("Media/Clip.wav", "RIFF data");
     EXPECT_TRUE(CopyFile(P(dir, "Media/Clip.wav"), P(dir, "Media/Clip.wav"), FALSE));
-    // Another spelling of the same file, and a hard link to it.
-    EXPECT_TRUE(CopyFile(P(dir, "media/clip.WAV"), P(dir, "Media/Clip.wav"), FALSE));
+    // Another spelling is another (missing) file; a hard link is the same file.
+    EXPECT_FALSE(CopyFile(P(dir, "Media/clip.WAV"), P(dir, "Media/Clip.wav"), FALSE));
     fs::create_hard_link(dir / "Media/Clip.wav", dir / "Media/link.wav");
     EXPECT_TRUE(CopyFile(P(dir, "Media/link.wav"), P(dir, "Media/Clip.wav"), FALSE));
     EXPECT_EQ(ReadBytes(dir / "Media/Clip.wav"), "RIFF data");
@@ -82,11 +82,15 @@ TEST(FileOps, AttributesOfFilesAndFolders) {
     dir.Write("plain.txt", "x");
     EXPECT_EQ(GetFileAttributes(P(dir, "sub")), FILE_ATTRIBUTE_DIRECTORY);
     EXPECT_EQ(GetFileAttributes(P(dir, "plain.txt")), FILE_ATTRIBUTE_ARCHIVE);
-    EXPECT_TRUE(GetFileAttributes(P(dir, "SUB/.hidden")) & FILE_ATTRIBUTE_HIDDEN);
+    EXPECT_TRUE(GetFileAttributes(P(dir, "sub/.hidden")) & FILE_ATTRIBUTE_HIDDEN);
     EXPECT_EQ(GetFileAttributes(P(dir, "none")), INVALID_FILE_ATTRIBUTES);
-    EXPECT_TRUE(kv::IsExistingFolder(P(dir, "Sub")));
-    EXPECT_FALSE(kv::IsExistingFile(P(dir, "Sub")));
-    EXPECT_TRUE(kv::IsExistingFile(P(dir, "PLAIN.txt")));
+    EXPECT_TRUE(kv::IsExistingFolder(P(dir, "sub")));
+    EXPECT_FALSE(kv::IsExistingFile(P(dir, "sub")));
+    EXPECT_TRUE(kv::IsExistingFile(P(dir, "plain.txt")));
+    // Names are taken as spelled.
+    EXPECT_FALSE(kv::IsExistingFolder(P(dir, "Sub")));
+    EXPECT_FALSE(kv::IsExistingFile(P(dir, "PLAIN.txt")));
+    EXPECT_EQ(GetFileAttributes(P(dir, "SUB/.hidden")), INVALID_FILE_ATTRIBUTES);
     EXPECT_FALSE(kv::IsExistingFile(P(dir, "plain.txt2")));
 }
 
@@ -101,7 +105,9 @@ TEST(FileOps, MoveRefusesAnExistingTargetUnlessReplacing) {
     EXPECT_FALSE(fs::exists(dir / "a"));
     // A change of case only renames the file.
     dir.Write("Folder/Name.TXT", "n");
-    EXPECT_TRUE(MoveFile(P(dir, "Folder/Name.TXT"), P(dir, "folder/name.txt")));
+    EXPECT_TRUE(MoveFile(P(dir, "Folder/Name.TXT"), P(dir, "Folder/name.txt")));
+    // A move into another spelling of the folder goes nowhere.
+    EXPECT_FALSE(MoveFile(P(dir, "Folder/name.txt"), P(dir, "folder/x.txt")));
     EXPECT_TRUE(fs::exists(dir / "Folder/name.txt"));
     EXPECT_FALSE(fs::exists(dir / "Folder/Name.TXT"));
     EXPECT_TRUE(MoveFile(P(dir, "Folder"), P(dir, "Moved")));
@@ -111,12 +117,14 @@ TEST(FileOps, MoveRefusesAnExistingTargetUnlessReplacing) {
 TEST(FileOps, FoldersOneOrAWholePath) {
     kvtest::TempDir dir;
     EXPECT_TRUE(CreateDirectory(P(dir, "Project")));
-    EXPECT_FALSE(CreateDirectory(P(dir, "project")));
+    EXPECT_FALSE(CreateDirectory(P(dir, "Project")));
     EXPECT_EQ(kv::GetLastSystemError(), static_cast<DWORD>(ERROR_ALREADY_EXISTS));
-    // Existing folders keep their spelling; the new ones take the given one.
-    EXPECT_TRUE(kv::CreateDirectoryPath(P(dir, "project/Images/Resized/")));
+    EXPECT_TRUE(kv::CreateDirectoryPath(P(dir, "Project/Images/Resized/")));
     EXPECT_TRUE(fs::is_directory(dir / "Project/Images/Resized"));
     EXPECT_TRUE(kv::CreateDirectoryPath(P(dir, "Project/Images")));
+    // Another spelling is made as a folder of its own.
+    EXPECT_TRUE(kv::CreateDirectoryPath(P(dir, "project/images")));
+    EXPECT_TRUE(fs::is_directory(dir / "project/images"));
     dir.Write("file", "");
     EXPECT_FALSE(kv::CreateDirectoryPath(P(dir, "file/sub")));
     EXPECT_FALSE(RemoveDirectory(P(dir, "Project")));
@@ -150,8 +158,13 @@ TEST(FileOps, AtomicWriteReplacesAndKeepsPermissions) {
     EXPECT_EQ(fs::status(dir / "store.ini").permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     std::string bytes;
-    ASSERT_TRUE(kv::ReadFileBytes(P(dir, "STORE.ini"), bytes));
+    ASSERT_TRUE(kv::ReadFileBytes(P(dir, "store.ini"), bytes));
     EXPECT_EQ(bytes, "two");
     EXPECT_EQ(CountEntries(dir.path()), 1u);
+    // Another spelling is another file: writing it leaves store.ini as it was.
+    ASSERT_TRUE(kv::WriteFileAtomic(P(dir, "STORE.ini"), "three"));
+    ASSERT_TRUE(kv::ReadFileBytes(P(dir, "store.ini"), bytes));
+    EXPECT_EQ(bytes, "two");
+    EXPECT_EQ(CountEntries(dir.path()), 2u);
     EXPECT_FALSE(kv::WriteFileAtomic(P(dir, "no/such/folder.ini"), "x"));
 }

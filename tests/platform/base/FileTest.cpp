@@ -1,4 +1,5 @@
 #include "platform/base/File.h"
+#include "platform/base/Path.h"
 
 #include "support/TempDir.h"
 
@@ -69,19 +70,24 @@ TEST(File, OpenFailuresFillTheRecordAndTheConstructorThrows) {
     }
 }
 
-TEST(File, ExistingFilesOpenWhateverTheCaseOfTheirPath) {
+TEST(File, OpensExactlyTheNameItIsGiven) {
     kvtest::TempDir dir;
-    dir.Write("Themes/Classical/Classical.css", "body{}");
+    dir.Write("A.txt", "upper");
+    dir.Write("Course.zip", "old archive");
     CFile f;
-    ASSERT_TRUE(f.Open(CString(dir / "themes/classical/classical.css"), CFile::modeRead));
-    EXPECT_EQ(f.GetFilePath(), CString(dir / "Themes/Classical/Classical.css"));
+    // a.txt is not there: reading it fails rather than reading A.txt.
+    EXPECT_FALSE(f.Open(CString(dir / "a.txt"), CFile::modeRead));
+    // Creating course.zip makes a new file beside Course.zip, which keeps its bytes.
+    ASSERT_TRUE(f.Open(CString(dir / "course.zip"), CFile::modeCreate | CFile::modeWrite));
+    EXPECT_EQ(f.GetFilePath(), CString(dir / "course.zip"));
+    f.Write("new", 3);
+    f.Close();
+    EXPECT_EQ(kvtest::ReadBytes(dir / "Course.zip"), "old archive");
+    EXPECT_EQ(kvtest::ReadBytes(dir / "course.zip"), "new");
+    // With the fallback asked for, another spelling reads the file that is there.
+    ASSERT_TRUE(f.Open(kv::ResolveExistingPath(CString(dir / "a.TXT")), CFile::modeRead));
     char buf[8] = {};
-    EXPECT_EQ(f.Read(buf, 8), 6u);
-    f.Close();
-    // A new file goes into the folder as spelled on disk.
-    ASSERT_TRUE(f.Open(CString(dir / "THEMES/classical/new.css"), CFile::modeCreate | CFile::modeWrite));
-    f.Close();
-    EXPECT_TRUE(std::filesystem::exists(dir.path() / "Themes/Classical/new.css"));
+    EXPECT_EQ(f.Read(buf, 8), 5u);
 }
 
 TEST(File, MemoryFile) {

@@ -89,7 +89,11 @@ TEST(FolderOps, DeletingContentsTakesReadOnlyFilesAndStaysInside) {
     EXPECT_FALSE(kv::DeleteFolderContents(P(dir, "project"), FALSE, FALSE));
     EXPECT_TRUE(fs::exists(dir / "project/sub"));
 
-    EXPECT_TRUE(kv::DeleteFolderContents(P(dir, "Project"), TRUE, FALSE));
+    // Deletions take names as spelled: another spelling is another folder.
+    EXPECT_FALSE(kv::DeleteFolderContents(P(dir, "Project"), TRUE, FALSE));
+    EXPECT_TRUE(fs::exists(dir / "project/sub/ro2.txt"));
+
+    EXPECT_TRUE(kv::DeleteFolderContents(P(dir, "project"), TRUE, FALSE));
     EXPECT_TRUE(fs::is_directory(dir / "project"));
     EXPECT_TRUE(fs::is_empty(dir / "project"));
     EXPECT_EQ(Tree(dir / "outside"), outside);
@@ -97,6 +101,30 @@ TEST(FolderOps, DeletingContentsTakesReadOnlyFilesAndStaysInside) {
     EXPECT_TRUE(kv::DeleteFolderContents(P(dir, "project"), TRUE, TRUE));
     EXPECT_FALSE(fs::exists(dir / "project"));
     EXPECT_FALSE(kv::DeleteFolderContents(P(dir, "project"), TRUE, TRUE));
+}
+
+TEST(FolderOps, ALinkGivenAsTheFolderIsNeverFollowed) {
+    kvtest::TempDir dir;
+    dir.Write("real/a.txt", "a");
+    dir.Write("real/sub/b.txt", "b");
+    ::chmod((dir / "real").c_str(), 0555);
+    fs::create_directory_symlink(dir / "real", dir / "alias");
+    fs::create_directory_symlink(dir / "real", dir / "alias2");
+    const auto before = Tree(dir / "real");
+
+    // Emptying through the link is refused; removing the folder removes the link alone.
+    for (BOOL recursive : {FALSE, TRUE}) {
+        EXPECT_FALSE(kv::DeleteFolderContents(P(dir, "alias"), recursive, FALSE));
+        EXPECT_FALSE(kv::DeleteFolderContents(P(dir, "alias/"), recursive, FALSE));
+    }
+    EXPECT_TRUE(kv::DeleteFolderContents(P(dir, "alias/"), TRUE, TRUE));
+    EXPECT_TRUE(kv::RemoveFolderTree(P(dir, "alias2")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "alias")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "alias2")));
+    EXPECT_EQ(Tree(dir / "real"), before);
+    EXPECT_EQ(fs::status(dir / "real").permissions() & fs::perms::owner_write, fs::perms::none)
+        << "the linked folder's permissions changed";
+    ::chmod((dir / "real").c_str(), 0755);
 }
 
 TEST(FolderOps, RemovingALinkedTreeRemovesOnlyTheLink) {

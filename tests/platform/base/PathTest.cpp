@@ -55,8 +55,10 @@ TEST(Path, ResolvesEachComponentIgnoringCase) {
     EXPECT_EQ(found, CString::FromUtf8(css));
     EXPECT_EQ(kvtest::ReadBytes(found.ToUtf8()), "body{}");
     std::string bytes;
-    ASSERT_TRUE(kv::ReadFileBytes(asked, bytes));
+    ASSERT_TRUE(kv::ReadFileBytes(found, bytes));
     EXPECT_EQ(bytes, "body{}");
+    // Without the fallback a read takes the path as spelled.
+    EXPECT_FALSE(kv::ReadFileBytes(asked, bytes));
 
     EXPECT_EQ(ResolveExistingPath(root + "/source/publishLMS/"), root + "/source/PublishLMS/");
     EXPECT_EQ(ResolveExistingPath(root + "/Themes/./CLASSICAL"), root + "/Themes/./Classical");
@@ -79,15 +81,14 @@ TEST(Path, ExactNameFirstThenOtherCasingsInTurn) {
     EXPECT_EQ(ResolveExistingPath(root + "/dAtA/b.txt"), root + "/Data/b.txt");
 }
 
-TEST(Path, NewNamesKeepTheirSpellingInsideExistingFolders) {
+
+TEST(Path, ATargetKeepsItsNameInsideFoldersOfAnotherSpelling) {
     kvtest::TempDir dir;
     dir.Write("Project/Images/Resized/a.jpg", "");
     const CString root = CString::FromUtf8(dir.path().string());
-    EXPECT_EQ(ResolveTargetPath(root + "/project/images/resized/New.jpg"),
-              root + "/Project/Images/Resized/New.jpg");
-    EXPECT_EQ(ResolveTargetPath(root + "/project/images/resized/A.JPG"),
-              root + "/Project/Images/Resized/a.jpg");
-    EXPECT_EQ(ResolveTargetPath(root + "/project/Audio/Questions/x.wav"),
-              root + "/Project/Audio/Questions/x.wav");
+    EXPECT_EQ(ResolveTargetPath(root + "/project/images/resized/New.jpg"), root + "/Project/Images/Resized/New.jpg");
+    // An existing file of another spelling is never the target.
+    EXPECT_EQ(ResolveTargetPath(root + "/project/images/resized/A.JPG"), root + "/Project/Images/Resized/A.JPG");
+    EXPECT_EQ(ResolveTargetPath(root + "/project/Audio/Questions/x.wav"), root + "/Project/Audio/Questions/x.wav");
     EXPECT_EQ(ResolveTargetPath("relative/none"), "relative/none");
 }

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -155,6 +158,40 @@ TEST(SaxReader, EntityExpansionIsBounded) {
     EXPECT_FALSE(p.Bytes(doc));
     EXPECT_LT(p.rec.all.size(), size_t{64} << 20);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
+
+    // One big entity used many times grows only linearly, which the parser's own checks let
+    // through: the reader's own bound refuses it.
+    std::string wide = "<!DOCTYPE r [<!ENTITY big \"" + std::string(60000, 'y') + "\">]><r>";
+    for (int i = 0; i < 2000; ++i) {
+        wide += "&big;";
+    }
+    wide += "</r>";
+    Parse q;
+    EXPECT_FALSE(q.Bytes(wide));
+    EXPECT_NE(q.reader.GetLastError().message.Find("entity expansion"), -1)
+        << q.reader.GetLastError().message.ToUtf8();
+    EXPECT_LT(q.rec.all.size(), size_t{64} << 20);
+    // The same growth within the bound reads whole.
+    Parse r;
+    EXPECT_TRUE(r.Bytes("<!DOCTYPE r [<!ENTITY big \"" + std::string(60000, 'y') + "\">]><r>&big;&big;&big;</r>"));
+    EXPECT_EQ(r.rec.all.size(), 180000u);
+}
+
+TEST(SaxReader, OnlyRegularFilesWithinTheLimitAreRead) {
+    kvtest::TempDir dir;
+    std::filesystem::create_symlink("/dev/zero", dir / "zero.xml");
+    ASSERT_EQ(::mkfifo((dir / "fifo.xml").c_str(), 0600), 0);
+    for (const char* name : {"zero.xml", "fifo.xml"}) {
+        Parse p;
+        EXPECT_FALSE(p.File(dir / name)) << name;
+        EXPECT_NE(p.reader.GetLastError().message.Find("not a file"), -1) << p.reader.GetLastError().message.ToUtf8();
+    }
+    Parse p;
+    p.reader.SetMaxFileSize(8);
+    EXPECT_FALSE(p.File(dir.Write("nine.xml", "<r>12</r>")));
+    EXPECT_NE(p.reader.GetLastError().message.Find("larger than 8 bytes"), -1);
+    p.reader.SetMaxFileSize(9);
+    EXPECT_TRUE(p.File(dir / "nine.xml"));
 }
 
 TEST(SaxReader, TruncatedFileFailsAfterEarlierCallbacksAndCallsTheErrorHandler) {

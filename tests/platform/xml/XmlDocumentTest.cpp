@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -111,4 +112,54 @@ TEST(XmlDocument, LoadFailsCleanlyAndNeverReadsExternalEntities) {
     if (doc.LoadXml(text)) {
         EXPECT_EQ(doc.GetRoot().GetText().Find("SECRET"), -1);
     }
+}
+
+TEST(XmlDocument, RefusesDocumentsThatExpandBeyondTheBoundsAndReadsOnlyFiles) {
+    // 110 KB of declarations whose text expands to about 1 GB.
+    std::string bomb = "<!DOCTYPE r [<!ENTITY e0 \"" + std::string(100000, 'x') + "\">";
+    for (int i = 1; i <= 4; ++i) {
+        bomb += "<!ENTITY e" + std::to_string(i) + " \"";
+        for (int k = 0; k < 10; ++k) {
+            bomb += "&e" + std::to_string(i - 1) + ";";
+        }
+        bomb += "\">";
+    }
+    // Linear growth that the parser's own checks let through: one big entity used many times.
+    std::string wide = "<!DOCTYPE r [<!ENTITY big \"" + std::string(60000, 'y') + "\">]><r>";
+    for (int i = 0; i < 2000; ++i) {
+        wide += "&big;";
+    }
+    wide += "</r>";
+    {
+        // Only the reader's own bound refuses this one.
+        kv::XmlDocument doc;
+        EXPECT_FALSE(doc.LoadXml(wide));
+        EXPECT_EQ(doc.GetLastError(), "entity expansion exceeds the allowed size");
+    }
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    for (const Case& c : {Case{"text", bomb + "]><r>&e4;</r>"}, Case{"attribute", bomb + "]><r a='&e4;'/>"},
+                          Case{"linear", wide}}) {
+        SCOPED_TRACE(c.what);
+        kv::XmlDocument doc;
+        EXPECT_FALSE(doc.LoadXml(c.text)) << c.what;
+        EXPECT_FALSE(doc.IsLoaded()) << c.what;
+        EXPECT_FALSE(doc.GetLastError().IsEmpty()) << c.what;
+    }
+    // Entities within the bounds still read.
+    kv::XmlDocument small;
+    ASSERT_TRUE(small.LoadXml("<!DOCTYPE r [<!ENTITY a \"ab\"><!ENTITY b \"&a;&a;&amp;\">]><r x='&b;'>&b;&b;</r>"));
+    EXPECT_EQ(small.GetRoot().GetText(), "abab&abab&");
+    EXPECT_EQ(small.GetRoot().GetAttribute("x"), "abab&");
+
+    kvtest::TempDir dir;
+    std::filesystem::create_symlink("/dev/zero", dir / "zero.xml");
+    kv::XmlDocument file;
+    EXPECT_FALSE(file.Load(CString::FromUtf8(dir / "zero.xml")));
+    EXPECT_NE(file.GetLastError().Find("not a file"), -1) << file.GetLastError().ToUtf8();
+    file.SetMaxFileSize(10);
+    EXPECT_FALSE(file.Load(CString::FromUtf8(dir.Write("long.xml", "<r>0123456789</r>"))));
+    EXPECT_NE(file.GetLastError().Find("larger than 10 bytes"), -1) << file.GetLastError().ToUtf8();
 }

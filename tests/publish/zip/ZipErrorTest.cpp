@@ -5,10 +5,13 @@
 #include "support/TempDir.h"
 
 #include "platform/base/CString.h"
+#include "platform/base/File.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
+
+#include <unistd.h>
 
 namespace {
 
@@ -175,6 +178,84 @@ TEST(ZipErrors, UnreadableSourceFailsItsEntry) {
         EXPECT_EQ(out.size(), reference.size());
         EXPECT_EQ(CheckedNames({out.begin(), out.end()}), "before.txt after.txt\n");
     }
+}
+
+// A disk file that loses all but its first 4 KiB once its first 4 KiB have been read.
+class ShrinkingFile : public CFile {
+public:
+    UINT Read(void* buffer, UINT count) override {
+        if (!m_shrunk && GetPosition() >= 4096) {
+            m_shrunk = true;
+            EXPECT_EQ(::truncate(GetFilePath().ToUtf8().c_str(), 4096), 0);
+        }
+        return CFile::Read(buffer, count);
+    }
+
+private:
+    bool m_shrunk = false;
+};
+
+// The size in the headers is the one taken when the file was opened: a file that shrinks while
+// it is read fails its entry instead of becoming a truncated one.
+TEST(ZipErrors, ASourceThatShrinksWhileReadFailsItsEntry) {
+    for (const char16_t* name : {u"shrinks.html", u"shrinks.gz"}) {
+        SCOPED_TRACE(CString(name).ToUtf8());
+        kvtest::TempDir dir;
+        const std::string path = dir.Write("source.html", Noise(100000));
+
+        // Output that can seek: the entry is taken back and the archive goes on.
+        {
+            ShrinkingFile source;
+            ASSERT_TRUE(source.Open(CString::FromUtf8(path), CFile::modeRead));
+            std::vector<BYTE> out;
+            ZipHandle* zip = CreateZipArchive(&out, 64, ZIP_KIND_MEMORY);
+            EXPECT_EQ(AddMemory(zip, u"before.txt", "before"), ZIP_OK);
+            EXPECT_EQ(ZipAddFile(zip, name, &source, 0, ZIP_KIND_HANDLE), ZIP_ERR_READ);
+            EXPECT_EQ(AddMemory(zip, u"after.txt", "after"), ZIP_OK);
+            EXPECT_EQ(CloseZipArchive(zip), ZIP_OK);
+            EXPECT_EQ(CheckedNames({out.begin(), out.end()}), "before.txt after.txt\n");
+        }
+        // Output that can't seek: the entry's bytes are out already, so the archive fails.
+        dir.Write("source.html", Noise(100000));
+        {
+            ShrinkingFile source;
+            ASSERT_TRUE(source.Open(CString::FromUtf8(path), CFile::modeRead));
+            kvtest::ScriptedFile pipe(false);
+            ZipHandle* zip = CreateZipArchive(&pipe, 0, ZIP_KIND_HANDLE);
+            EXPECT_EQ(AddMemory(zip, u"before.txt", "before"), ZIP_OK);
+            EXPECT_EQ(ZipAddFile(zip, name, &source, 0, ZIP_KIND_HANDLE), ZIP_ERR_READ);
+            EXPECT_EQ(AddMemory(zip, u"after.txt", "after"), ZIP_ERR_FAILED);
+            CloseZipArchive(zip);
+        }
+    }
+}
+
+// Once the output has failed the source is read no further.
+TEST(ZipErrors, CompressionStopsWhenTheOutputFails) {
+    const std::string body = Noise(4 << 20);
+    kvtest::ScriptedFile source(true, body);
+    kvtest::ScriptedFile pipe(false);
+    ZipHandle* zip = CreateZipArchive(&pipe, 0, ZIP_KIND_HANDLE);
+    ASSERT_NE(zip, nullptr);
+    pipe.failWritesAt = 10000;
+    EXPECT_EQ(ZipAddFile(zip, u"big.html", &source, static_cast<DWORD>(body.size()), ZIP_KIND_HANDLE), ZIP_ERR_WRITE);
+    EXPECT_LT(source.GetPosition(), body.size() / 4);
+    CloseZipArchive(zip);
+}
+
+// Sources and targets are opened by their exact names: another spelling is another file.
+TEST(ZipErrors, NamesAreNeverMatchedInAnotherCase) {
+    kvtest::TempDir dir;
+    dir.Write("A.txt", "upper-case file");
+    dir.Write("Course.zip", "an older archive");
+    const CString target = CString::FromUtf8(dir / "course.zip");
+    ZipHandle* zip = CreateZipArchive(target.c_str(), 0, ZIP_KIND_FILENAME);
+    ASSERT_NE(zip, nullptr);
+    EXPECT_EQ(ZipAddFile(zip, u"a.txt", CString::FromUtf8(dir / "a.txt").c_str(), 0, ZIP_KIND_FILENAME), ZIP_ERR_FILE);
+    EXPECT_EQ(ZipAddFile(zip, u"A.txt", CString::FromUtf8(dir / "A.txt").c_str(), 0, ZIP_KIND_FILENAME), ZIP_OK);
+    EXPECT_EQ(CloseZipArchive(zip), ZIP_OK);
+    EXPECT_EQ(kvtest::ReadBytes(dir / "Course.zip"), "an older archive");
+    EXPECT_EQ(CheckedNames(kvtest::ReadBytes(dir / "course.zip")), "A.txt\n");
 }
 
 TEST(ZipErrors, MoreThan65535EntriesAreRefused) {

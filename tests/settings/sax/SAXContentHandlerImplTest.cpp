@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -73,4 +74,38 @@ TEST(RunSAXRead, ReadsAFileAndFailsOnAMissingOrBrokenOne) {
     EXPECT_FALSE(RunSAXRead(CString::FromUtf8(dir.Write("cut.xml", "<r><t>y</t><t>")), h));
     ASSERT_EQ(h.texts.size(), 2u); // the text read before the failure stays with the handler
     EXPECT_EQ(h.texts[1], "y");
+}
+
+TEST(SAXContentHandlerImpl, TextInManySmallPiecesIsCollectedInLinearTime) {
+    // Every character reference reaches characters() on its own: 200,000 pieces, every other
+    // one ending a backslash-n pair with the piece before it.
+    auto repeat = [](const std::string& piece, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i) {
+            out += piece;
+        }
+        return out;
+    };
+    kvtest::TempDir dir;
+    {
+        const CString path = CString::FromUtf8(dir.Write("refs.xml", "<r><t>" + repeat("&#92;n", 100000) + "</t></r>"));
+        TextHandler h;
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_TRUE(RunSAXRead(path, h));
+        const auto took = std::chrono::steady_clock::now() - start;
+        ASSERT_EQ(h.texts.size(), 1u);
+        EXPECT_TRUE(h.texts[0].ToUtf8() == repeat("\r\n", 100000)); // too long to print
+        // Rescanning the collected text for each piece takes minutes here; one pass, well under that.
+        EXPECT_LT(took, std::chrono::seconds(5));
+    }
+    {
+        // The same pieces through an entity used many times (the parser's own cost per reference
+        // is what takes the time here, so this one is not timed).
+        const CString path = CString::FromUtf8(dir.Write(
+            "entity.xml", "<!DOCTYPE r [<!ENTITY p \"&#92;n\">]><r><t>a\\" + repeat("&p;", 20000) + "</t></r>"));
+        TextHandler h;
+        ASSERT_TRUE(RunSAXRead(path, h));
+        ASSERT_EQ(h.texts.size(), 1u);
+        EXPECT_TRUE(h.texts[0].ToUtf8() == "a\\" + repeat("\r\n", 20000)); // too long to print
+    }
 }

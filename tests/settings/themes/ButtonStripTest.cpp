@@ -5,11 +5,13 @@
 #include "settings/themes/ThemeButtonSets.h"
 #include "settings/themes/ThemeFolders.h"
 #include "platform/base/TextNumbers.h"
+#include "platform/image/CxImage.h"
 
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -55,6 +57,27 @@ std::string Hex(COLORREF c) {
     return buf;
 }
 
+// How many pixels of two pictures of one size differ by more than tolerance in some channel.
+int DifferingPixels(const std::string& aPath, const std::string& bPath, int tolerance) {
+    CxImage a(CString::FromUtf8(aPath), CXIMAGE_FORMAT_PNG);
+    CxImage b(CString::FromUtf8(bPath), CXIMAGE_FORMAT_PNG);
+    if (!a.IsValid() || !b.IsValid() || a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight()) {
+        return -1;
+    }
+    int differing = 0;
+    for (long y = 0; y < static_cast<long>(a.GetHeight()); ++y) {
+        for (long x = 0; x < static_cast<long>(a.GetWidth()); ++x) {
+            const RGBQUAD p = a.GetPixelColor(x, y, false);
+            const RGBQUAD q = b.GetPixelColor(x, y, false);
+            if (std::abs(p.rgbRed - q.rgbRed) > tolerance || std::abs(p.rgbGreen - q.rgbGreen) > tolerance ||
+                std::abs(p.rgbBlue - q.rgbBlue) > tolerance) {
+                ++differing;
+            }
+        }
+    }
+    return differing;
+}
+
 std::string Escape(const CString& s) {
     std::string out;
     for (char c : s.ToUtf8()) {
@@ -86,6 +109,9 @@ std::string Caption(const ButtonFontFromXML& f, const CString& label, int x, int
 
 TEST(ButtonStrip, EachThemeDrawsItsRegularStripFromTheLoadedRecords) {
     if (std::system("rsvg-convert --version > /dev/null 2>&1") != 0) {
+        // scripts/install-deps.sh installs it: in CI its absence is a failure, not a skip.
+        const char* ci = std::getenv("CI");
+        ASSERT_FALSE(ci && std::string(ci) == "true") << "rsvg-convert is not installed";
         GTEST_SKIP() << "rsvg-convert is not installed";
     }
     std::unique_ptr<SundryControlsFromXML> controls;
@@ -137,7 +163,7 @@ TEST(ButtonStrip, EachThemeDrawsItsRegularStripFromTheLoadedRecords) {
 
         const std::string name = theme.ToUtf8() + "-buttons";
         std::string svgPath = dir.Write(name + ".svg", svg.str());
-        std::string pngPath = (std::filesystem::current_path() / (name + ".png")).string();
+        std::string pngPath = dir / (name + ".png");
         ASSERT_EQ(std::system(("rsvg-convert -o '" + pngPath + "' '" + svgPath + "'").c_str()), 0);
         std::string drawn = kvtest::ReadBytes(pngPath);
         EXPECT_EQ(PngSize(drawn), std::make_pair(unsigned(width), unsigned(height))) << name;
@@ -148,5 +174,10 @@ TEST(ButtonStrip, EachThemeDrawsItsRegularStripFromTheLoadedRecords) {
             std::ofstream(reference, std::ios::binary) << drawn;
         }
         EXPECT_EQ(PngSize(kvtest::ReadBytes(reference)), PngSize(drawn)) << reference;
+        // Text rendering may move an edge pixel between versions of the drawing tools; anything
+        // more (a wrong picture, caption, colour or place) changes far more pixels than this.
+        const int differing = DifferingPixels(reference, pngPath, 48);
+        EXPECT_GE(differing, 0) << reference;
+        EXPECT_LE(differing, width * height / 500) << name << ": " << differing << " pixels differ from " << reference;
     }
 }

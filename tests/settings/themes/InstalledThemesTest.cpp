@@ -32,6 +32,12 @@ TEST(InstalledThemes, EveryThemeLoadsAtEverySizeWithAllFourteenButtons) {
             }
             EXPECT_FALSE(s.NavButtonSet->GetFontFamily(0).IsEmpty());
             EXPECT_FALSE(s.NavButtonSet->GetFontFamily(1).IsEmpty());
+            // The alignment goes into the published style sheet as it is: it must be CSS.
+            for (int font : {ButtonsFromXML::kNavFont, ButtonsFromXML::kSundryFont}) {
+                const CString align = s.NavButtonSet->GetTextAlign(font);
+                EXPECT_TRUE(align == "left" || align == "right" || align == "center" || align == "justify")
+                    << theme.ToUtf8() << " size " << size << ": " << align.ToUtf8();
+            }
         }
         kv::ThemeFontSettings fonts;
         ASSERT_TRUE(kv::ApplyThemeDefaults(kv::GetThemeStyleSheetPath(Installed(), theme), 1.0, fonts));

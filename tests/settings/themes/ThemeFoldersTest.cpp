@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 
 namespace {
 std::string ButtonsXml(const std::string& theme, const std::string& size) {
@@ -122,6 +126,31 @@ TEST(ThemeFolders, UnreadableSetsAreReportedAndKeepTheSundrySet) {
     r = kv::LoadThemeButtonSets(tree.Themes(), "", none);
     EXPECT_TRUE(r.messages.empty());
     EXPECT_EQ(none.ButtonsTheme, "kept");
+}
+
+// A buttons.xml or style sheet that is no regular file is refused at once, never read whole or
+// waited on.
+TEST(ThemeFolders, FilesThatAreNoRegularFilesAreRefusedAtOnce) {
+    ThemesTree tree;
+    const std::filesystem::path classical = tree.dir.path() / "Themes/Classical";
+    std::filesystem::remove(classical / "buttons/regular/buttons.xml");
+    std::filesystem::create_symlink("/dev/zero", classical / "buttons/regular/buttons.xml");
+    std::filesystem::remove(classical / "buttons/small/buttons.xml");
+    ASSERT_EQ(::mkfifo((classical / "buttons/small/buttons.xml").c_str(), 0600), 0);
+    std::filesystem::remove(classical / "Classical.css");
+    ASSERT_EQ(::mkfifo((classical / "Classical.css").c_str(), 0600), 0);
+
+    const auto start = std::chrono::steady_clock::now();
+    kv::ThemeButtonSettings s;
+    s.NavButtonSize = 2;
+    s.SundryButtonSize = 0;
+    kv::ThemeButtonSetsReport r = kv::LoadThemeButtonSets(tree.Themes(), "Classical", s);
+    EXPECT_EQ(r.messages.size(), 2u);
+    EXPECT_EQ(NavFace(s), "none");
+    // A theme whose style sheet cannot be read is not offered.
+    const std::vector<CString> themes = kv::EnumerateThemes(tree.Themes());
+    EXPECT_EQ(std::find(themes.begin(), themes.end(), CString("Classical")), themes.end());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 
 TEST(ThemeFolders, SundryControlsLoadMissingAndDamaged) {
