@@ -5,25 +5,10 @@
 #include "objects/MediaNames.h"
 #include "questions/quiz/QuestionText.h"
 
-namespace kv {
-void StoreFlag(CArchive& ar, BOOL flag) {
-    ar << static_cast<unsigned>(flag);
-}
-
-BOOL LoadFlag(CArchive& ar) {
-    unsigned v = 0;
-    ar >> v;
-    return static_cast<BOOL>(v);
-}
-} // namespace kv
-
-IMPLEMENT_DYNAMIC(CComponentChoiceQuestion, CComponentQuestion)
+IMPLEMENT_DYNAMIC(CComponentChoiceQuestion, CComponentQuizQuestion)
 
 CComponentChoiceQuestion::CComponentChoiceQuestion(int typeCode, CScrollViewEx* parentView)
-    : CComponentQuestion(typeCode, parentView) {}
-
-// The panels exchange their values through their own windows; without one the members are the data.
-void CComponentChoiceQuestion::UpdateData(BOOL /*fromPanel*/) {}
+    : CComponentQuizQuestion(typeCode, parentView) {}
 
 void CComponentChoiceQuestion::GetChoices(CString** texts, BOOL** correct, BOOL rtf) {
     UpdateData(TRUE);
@@ -61,7 +46,7 @@ CString CComponentChoiceQuestion::GetAnswerCodes() {
     return codes;
 }
 
-int CComponentChoiceQuestion::CountCorrectOptions(int options, bool& correctWithoutText) const {
+int CComponentChoiceQuestion::CountCorrectOptions(int options, bool& correctWithoutText) {
     int counted = 0;
     correctWithoutText = false;
     for (int i = 0; i < options; ++i) {
@@ -90,12 +75,7 @@ void CComponentChoiceQuestion::StoreChoiceFields(CArchive& ar) {
     kv::StoreFlag(ar, m_bTrueFalse);
     ar << m_strInstruction;
     kv::StoreFlag(ar, m_bNonAssessable);
-    kv::StoreFlag(ar, m_bCorrectUseDefault);
-    kv::StoreFlag(ar, m_bCorrectSoundOn);
-    StoreFeedbackSound(ar, m_strCorrectSound);
-    kv::StoreFlag(ar, m_bWrongUseDefault);
-    kv::StoreFlag(ar, m_bWrongSoundOn);
-    StoreFeedbackSound(ar, m_strWrongSound);
+    StoreSoundSettings(ar);
 }
 
 void CComponentChoiceQuestion::LoadChoiceFields(CArchive& ar) {
@@ -119,12 +99,7 @@ void CComponentChoiceQuestion::LoadChoiceFields(CArchive& ar) {
         m_bNonAssessable = kv::LoadFlag(ar);
     }
     if (version >= kv::kQuestionSoundsVersion) {
-        m_bCorrectUseDefault = kv::LoadFlag(ar);
-        m_bCorrectSoundOn = kv::LoadFlag(ar);
-        LoadFeedbackSound(ar, m_strCorrectSound);
-        m_bWrongUseDefault = kv::LoadFlag(ar);
-        m_bWrongSoundOn = kv::LoadFlag(ar);
-        LoadFeedbackSound(ar, m_strWrongSound);
+        LoadSoundSettings(ar);
     }
 }
 
@@ -145,12 +120,7 @@ void CComponentChoiceQuestion::DumpChoiceFields(kv::FieldDump& out, const char* 
     out.Flag("true/false form", m_bTrueFalse != 0);
     out.Field("instruction", m_strInstruction);
     out.Flag("non-assessable", m_bNonAssessable != 0);
-    out.Flag("correct sound uses default", m_bCorrectUseDefault != 0);
-    out.Flag("correct sound on", m_bCorrectSoundOn != 0);
-    out.Field("correct sound", kv::FileNameOf(m_strCorrectSound));
-    out.Flag("wrong sound uses default", m_bWrongUseDefault != 0);
-    out.Flag("wrong sound on", m_bWrongSoundOn != 0);
-    out.Field("wrong sound", kv::FileNameOf(m_strWrongSound));
+    DumpSoundSettings(out);
 }
 
 void CComponentChoiceQuestion::CopyChoiceFieldsTo(CComponentChoiceQuestion* copy) const {

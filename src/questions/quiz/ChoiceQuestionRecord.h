@@ -3,26 +3,16 @@
 // and true/false flags, the instruction, non-assessable and the two feedback sounds, in that order.
 #pragma once
 
-#include "questions/ComponentQuestion.h"
+#include "questions/quiz/QuizQuestion.h"
 
 namespace kv {
 constexpr int kChoiceOptions = 5;
-// Course-file versions that added fields to the choice records.
-constexpr int kOneAnswerVersion = 10000022;
-constexpr int kTrueFalseFormVersion = 10000023;
-constexpr int kNonAssessableVersion = 10000048;
-constexpr int kQuestionSoundsVersion = 10000071;
-
-void StoreFlag(CArchive& ar, BOOL flag);
-BOOL LoadFlag(CArchive& ar);
 } // namespace kv
 
-class CComponentChoiceQuestion : public CComponentQuestion {
+class CComponentChoiceQuestion : public CComponentQuizQuestion {
     DECLARE_DYNAMIC(CComponentChoiceQuestion)
 
 public:
-    void UpdateData(BOOL fromPanel) override;
-
     // Out pointers to the five option texts and the five correct flags, as stored (RTF or plain).
     virtual void GetChoices(CString** texts, BOOL** correct, BOOL rtf);
     void SetChoices(const CString* texts, const BOOL* correct);
@@ -42,8 +32,6 @@ public:
     int GetPublishedOptionCount();
     // "01" for a correct option, "00" for another, for each published option.
     CString GetAnswerCodes();
-    // The validity rule of the kind's panel: TRUE for "Valid", FALSE for "Incomplete".
-    virtual BOOL CheckComplete() const = 0;
 
 protected:
     CComponentChoiceQuestion(int typeCode, CScrollViewEx* parentView);
@@ -54,7 +42,7 @@ protected:
     void DumpChoiceFields(kv::FieldDump& out, const char* questionName);
     void CopyChoiceFieldsTo(CComponentChoiceQuestion* copy) const;
     // Whether a correct option lacks text, and how many correct options have text.
-    int CountCorrectOptions(int options, bool& correctWithoutText) const;
+    int CountCorrectOptions(int options, bool& correctWithoutText);
 
     CString m_strQuestion;
     CString m_strInstruction;

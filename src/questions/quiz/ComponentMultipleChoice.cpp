@@ -18,7 +18,7 @@ void CComponentMultipleChoice::SetOptionSound(int option, BOOL on, const CString
     m_strOptionSound[option] = path;
 }
 
-BOOL CComponentMultipleChoice::CheckComplete() const {
+BOOL CComponentMultipleChoice::CheckComplete() {
     if (kv::IsEmptyQuestionText(m_strQuestion)) {
         return FALSE;
     }

@@ -23,7 +23,7 @@ public:
     BOOL GetOptionSoundOn(int option) const { return m_bOptionSoundOn[option]; }
     const CString& GetOptionSound(int option) const { return m_strOptionSound[option]; }
 
-    BOOL CheckComplete() const override;
+    BOOL CheckComplete() override;
 
     // kv::MultipleChoiceRole
     BOOL IsTrueFalseForm() const override { return m_bTrueFalse; }

@@ -26,7 +26,7 @@ void CComponentTrueFalse::GetChoices(CString** texts, BOOL** correct, BOOL rtf) 
     }
 }
 
-BOOL CComponentTrueFalse::CheckComplete() const {
+BOOL CComponentTrueFalse::CheckComplete() {
     if (kv::IsEmptyQuestionText(m_strQuestion)) {
         return FALSE;
     }

@@ -17,7 +17,7 @@ public:
     const CString& GetStatement() const { return m_strQuestion; }
 
     void GetChoices(CString** texts, BOOL** correct, BOOL rtf) override;
-    BOOL CheckComplete() const override;
+    BOOL CheckComplete() override;
 
     // kv::TrueFalseRole
     void TakeConversionValues(const kv::ChoiceQuestionValues& values) override;

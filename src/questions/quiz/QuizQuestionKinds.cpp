@@ -2,6 +2,9 @@
 
 #include "objects/ComponentFactory.h"
 #include "objects/ComponentTypes.h"
+#include "questions/quiz/ComponentCompleteParagraph.h"
+#include "questions/quiz/ComponentDropdown.h"
+#include "questions/quiz/ComponentFillBlanks.h"
 #include "questions/quiz/ComponentMultipleChoice.h"
 #include "questions/quiz/ComponentTrueFalse.h"
 
@@ -21,5 +24,8 @@ void Register(int code, ComponentMaker maker) {
 void RegisterQuizQuestionKinds() {
     Register(kMultipleChoice, &Make<CComponentMultipleChoice>);
     Register(kTrueFalse, &Make<CComponentTrueFalse>);
+    Register(kFillBlanks, &Make<CComponentFillBlanks>);
+    Register(kCompleteParagraph, &Make<CComponentCompleteParagraph>);
+    Register(kDropdown, &Make<CComponentDropdown>);
 }
 } // namespace kv
