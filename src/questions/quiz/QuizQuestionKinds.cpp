@@ -5,7 +5,9 @@
 #include "questions/quiz/ComponentCompleteParagraph.h"
 #include "questions/quiz/ComponentDropdown.h"
 #include "questions/quiz/ComponentFillBlanks.h"
+#include "questions/quiz/ComponentMatchPairs.h"
 #include "questions/quiz/ComponentMultipleChoice.h"
+#include "questions/quiz/ComponentPartIdentification.h"
 #include "questions/quiz/ComponentTrueFalse.h"
 
 namespace kv {
@@ -27,5 +29,7 @@ void RegisterQuizQuestionKinds() {
     Register(kFillBlanks, &Make<CComponentFillBlanks>);
     Register(kCompleteParagraph, &Make<CComponentCompleteParagraph>);
     Register(kDropdown, &Make<CComponentDropdown>);
+    Register(kMatchPairs, &Make<CComponentMatchPairs>);
+    Register(kPartIdentification, &Make<CComponentPartIdentification>);
 }
 } // namespace kv
