@@ -5,6 +5,7 @@
 #include "questions/quiz/ComponentCompleteParagraph.h"
 #include "questions/quiz/ComponentDropdown.h"
 #include "questions/quiz/ComponentFillBlanks.h"
+#include "questions/quiz/ComponentLikert.h"
 #include "questions/quiz/ComponentMatchPairs.h"
 #include "questions/quiz/ComponentMultipleChoice.h"
 #include "questions/quiz/ComponentPartIdentification.h"
@@ -31,5 +32,6 @@ void RegisterQuizQuestionKinds() {
     Register(kDropdown, &Make<CComponentDropdown>);
     Register(kMatchPairs, &Make<CComponentMatchPairs>);
     Register(kPartIdentification, &Make<CComponentPartIdentification>);
+    Register(kLikert, &Make<CComponentLikert>);
 }
 } // namespace kv
