@@ -5,6 +5,7 @@
 #include "questions/quiz/ComponentCompleteParagraph.h"
 #include "questions/quiz/ComponentDropdown.h"
 #include "questions/quiz/ComponentFillBlanks.h"
+#include "questions/quiz/ComponentFreeFormText.h"
 #include "questions/quiz/ComponentLikert.h"
 #include "questions/quiz/ComponentMatchPairs.h"
 #include "questions/quiz/ComponentMultipleChoice.h"
@@ -33,5 +34,6 @@ void RegisterQuizQuestionKinds() {
     Register(kMatchPairs, &Make<CComponentMatchPairs>);
     Register(kPartIdentification, &Make<CComponentPartIdentification>);
     Register(kLikert, &Make<CComponentLikert>);
+    Register(kFreeFormText, &Make<CComponentFreeFormText>);
 }
 } // namespace kv
