@@ -7,6 +7,7 @@
 #include "questions/quiz/ComponentFillBlanks.h"
 #include "questions/quiz/ComponentFreeFormText.h"
 #include "questions/quiz/ComponentLikert.h"
+#include "questions/quiz/ComponentMCBranching.h"
 #include "questions/quiz/ComponentMatchPairs.h"
 #include "questions/quiz/ComponentMultipleChoice.h"
 #include "questions/quiz/ComponentPartIdentification.h"
@@ -35,5 +36,6 @@ void RegisterQuizQuestionKinds() {
     Register(kPartIdentification, &Make<CComponentPartIdentification>);
     Register(kLikert, &Make<CComponentLikert>);
     Register(kFreeFormText, &Make<CComponentFreeFormText>);
+    Register(kMCBranching, &Make<CComponentMCBranching>);
 }
 } // namespace kv
