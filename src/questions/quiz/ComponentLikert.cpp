@@ -6,6 +6,7 @@
 #include "platform/base/Archive.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -57,7 +58,9 @@ CString CComponentLikert::GetPublishedAnswer() {
         std::snprintf(buffer, sizeof buffer, "%.*f", decimals, static_cast<double>(m_fCorrectValue));
         return CString(buffer);
     }
-    int position = static_cast<int>(m_fCorrectValue + 0.5F);
+    // A damaged record may hold any float: positions outside the int range are clamped.
+    const double rounded = std::isfinite(m_fCorrectValue) ? static_cast<double>(m_fCorrectValue) + 0.5 : 0.0;
+    int position = static_cast<int>(std::clamp(rounded, -2147483648.0, 2147483647.0));
     if (position > 0) {
         --position;
     }

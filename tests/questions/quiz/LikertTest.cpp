@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 using kvtest::RecordBytes;
 
@@ -130,5 +132,12 @@ TEST_F(Likert, ThePublishedAnswer) {
     q.SetSnapToWhole(FALSE);
     EXPECT_EQ(q.GetPublishedAnswer(), CString(u"2.75"));
     EXPECT_EQ(q.FormatValue(0.5F), CString(u"0.50"));
+
+    // Whatever a damaged record holds, the word position stays in range.
+    q.SetUseNumbers(FALSE);
+    q.SetCorrectValue(3e38F);
+    EXPECT_EQ(q.GetPublishedAnswer(), CString(u"2147483646"));
+    q.SetCorrectValue(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(q.GetPublishedAnswer(), CString(u"0"));
 }
 } // namespace
