@@ -10,6 +10,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev python3 zip unzip
   # bench/platform/image compares with ImageMagick through its library (benchmark only)
   libmagickcore-dev
+  # question tests check generated scripts with node --check
+  nodejs
   xclip
   # the rich-text engine's check against the office suite (soffice), and its corpus script
   libreoffice-writer-nogui python3-docx

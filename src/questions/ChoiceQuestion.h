@@ -15,6 +15,14 @@ struct ChoiceQuestionValues {
     std::vector<CString> choices; // as RTF
     std::vector<BOOL> correct;
     BOOL singleAnswer = TRUE;
+    // Scoring and the feedback sounds go over unchanged.
+    BOOL nonAssessable = FALSE;
+    BOOL correctUseDefault = TRUE;
+    BOOL correctSoundOn = FALSE;
+    CString correctSound;
+    BOOL wrongUseDefault = TRUE;
+    BOOL wrongSoundOn = FALSE;
+    CString wrongSound;
 };
 
 // The multiple-choice question (3).

@@ -1,0 +1,194 @@
+#include "questions/quiz/ComponentPartIdentification.h"
+
+#include "app/helpers/FileNames.h"
+#include "app/helpers/ImageFiles.h"
+#include "objects/ComponentTypes.h"
+#include "objects/FieldDump.h"
+#include "objects/MediaNames.h"
+#include "objects/pictures/PictureCopies.h"
+#include "platform/base/Archive.h"
+#include "platform/base/Path.h"
+#include "platform/image/CxImage.h"
+
+namespace {
+constexpr int kTargetsVersion = 10000026;
+constexpr int kHighlightVersion = 10000028;
+constexpr int kBareNameVersion = 10000063;
+} // namespace
+
+IMPLEMENT_DYNAMIC(CComponentPartIdentification, CComponentQuizQuestion)
+
+CComponentPartIdentification::CComponentPartIdentification() : CComponentPartIdentification(nullptr) {}
+
+CComponentPartIdentification::CComponentPartIdentification(CScrollViewEx* parentView)
+    : CComponentQuizQuestion(kv::kPartIdentification, parentView) {}
+
+void CComponentPartIdentification::SetTargetRect(int left, int top, int right, int bottom, int index) {
+    if (index >= 0 && index < kv::kMaxTargets) {
+        m_targets[index] = RECT{left, top, right, bottom};
+    }
+}
+
+void CComponentPartIdentification::GetTargetRect(RECT& out, int index) const {
+    if (index >= 0 && index < kv::kMaxTargets) {
+        out = m_targets[index];
+    }
+}
+
+BOOL CComponentPartIdentification::CheckComplete() {
+    UpdateData(TRUE);
+    CString file = m_strImageFile;
+    return file.TrimRight(u' ').IsEmpty() ? FALSE : TRUE;
+}
+
+void CComponentPartIdentification::Validate() {
+    SetValid(CheckComplete(), TRUE);
+}
+
+CString CComponentPartIdentification::StorePicture(CArchive& ar, bool& copied) {
+    copied = false;
+    m_fWidthRatio = 1.0F;
+    if (m_strImageFile.IsEmpty()) {
+        return CString();
+    }
+    CString name = kv::FileNameOf(m_strImageFile);
+    CxImage picture;
+    if (!kv::LoadPictureFile(picture, m_strImageFile)) {
+        return name;
+    }
+    DWORD format = static_cast<DWORD>(kv::GetImageFileType(name));
+    if (format == CXIMAGE_FORMAT_BMP) {
+        name = name.Left(name.GetLength() - 3) + u"png";
+        format = CXIMAGE_FORMAT_PNG;
+    }
+    kv::StripSpecialChars(name);
+    const CString root = GetMediaRoot(ar);
+    const CString target = kv::PathJoin(root, u"Images/Questions/" + name);
+    kv::EnsureFolderOf(target);
+    // A format the toolkit cannot write leaves the author's picture in place.
+    if (format == 0 || !kv::SavePictureCopy(picture, m_strImageFile, true, target, format)) {
+        return name;
+    }
+    m_strStoredCopy = target;
+    if (m_bReduceToFit) {
+        // Without a panel the picture is shown at its own width.
+        const CString resized = kv::PathJoin(root, u"Images/Questions/Resized/" + name);
+        kv::EnsureFolderOf(resized);
+        if (kv::SavePictureCopy(picture, m_strImageFile, true, resized, format)) {
+            m_strStoredCopy = resized;
+        }
+    }
+    copied = true;
+    return name;
+}
+
+void CComponentPartIdentification::LoadPicture(CArchive& ar) {
+    CString name;
+    ar >> name;
+    if (m_nVersionRead < kBareNameVersion) {
+        m_strImageFile = name;
+    } else if (!name.IsEmpty()) {
+        m_strImageFile = kv::JoinBareName(GetMediaRoot(ar), u"Images/Questions", name);
+    } else {
+        m_strImageFile.Empty();
+    }
+}
+
+CComponentBase* CComponentPartIdentification::Clone(BOOL /*samePosition*/) {
+    UpdateData(TRUE);
+    auto* copy = new CComponentPartIdentification(m_pParentView);
+    CopyBaseTo(copy);
+    copy->m_nTargetCount = m_nTargetCount;
+    copy->m_nTargetsToMatch = m_nTargetsToMatch;
+    copy->m_bReduceToFit = m_bReduceToFit;
+    copy->m_crHighlight = m_crHighlight;
+    copy->m_strImageFile = m_strImageFile;
+    copy->m_strQuestion = m_strQuestion;
+    std::copy(std::begin(m_targets), std::end(m_targets), copy->m_targets);
+    copy->m_strCorrectFeedback = m_strCorrectFeedback;
+    copy->m_strWrongFeedback = m_strWrongFeedback;
+    copy->m_fWidthRatio = m_fWidthRatio;
+    return FinishClone(copy);
+}
+
+void CComponentPartIdentification::SerializeComponent(CArchive& ar) {
+    if (ar.IsStoring()) {
+        UpdateData(TRUE);
+        bool copied = false;
+        const CString name = StorePicture(ar, copied);
+        StoreFrame(ar);
+        ar << m_strQuestion << name;
+        if (copied && !m_bKeepPaths) {
+            m_strImageFile = m_strStoredCopy;
+        }
+        ar << m_fWidthRatio;
+        for (const RECT& target : m_targets) {
+            ar << target;
+        }
+        ar << static_cast<unsigned>(m_nTargetCount) << static_cast<unsigned>(m_nTargetsToMatch);
+        kv::StoreFlag(ar, m_bReduceToFit);
+        ar << m_strCorrectFeedback << m_strWrongFeedback;
+        ar << static_cast<unsigned>(m_crHighlight);
+        kv::StoreFlag(ar, m_bNonAssessable);
+        StoreSoundSettings(ar);
+        EndStore();
+        return;
+    }
+    LoadRect(ar, false);
+    ar >> m_strQuestion;
+    LoadPicture(ar);
+    m_strStoredCopy.Empty();
+    if (m_nVersionRead >= kTargetsVersion) {
+        ar >> m_fWidthRatio;
+        for (RECT& target : m_targets) {
+            ar >> target;
+        }
+        unsigned count = 0, match = 0;
+        ar >> count >> match;
+        SetTargetCount(static_cast<int>(count));
+        m_nTargetsToMatch = static_cast<int>(match);
+        m_bReduceToFit = kv::LoadFlag(ar);
+        if (m_nVersionRead < kBareNameVersion) {
+            m_bReduceToFit = FALSE;
+        }
+    } else {
+        ar >> m_targets[0];
+        for (int i = 1; i < kv::kMaxTargets; ++i) {
+            m_targets[i] = RECT{0, 0, 0, 0};
+        }
+        SetTargetCount(1);
+        m_nTargetsToMatch = 1;
+        m_bReduceToFit = FALSE;
+    }
+    ar >> m_strCorrectFeedback >> m_strWrongFeedback;
+    if (m_nVersionRead >= kHighlightVersion) {
+        unsigned colour = 0;
+        ar >> colour;
+        m_crHighlight = colour;
+    }
+    if (m_nVersionRead >= kv::kNonAssessableVersion) {
+        m_bNonAssessable = kv::LoadFlag(ar);
+    }
+    if (m_nVersionRead >= kv::kQuestionSoundsVersion) {
+        LoadSoundSettings(ar);
+    }
+    EndLoad();
+}
+
+void CComponentPartIdentification::DumpFields(kv::FieldDump& out) {
+    out.Field("question text", m_strQuestion);
+    out.Field("picture", kv::FileNameOf(m_strImageFile));
+    out.Field("width ratio", static_cast<double>(m_fWidthRatio));
+    for (int i = 0; i < kv::kMaxTargets; ++i) {
+        const std::string name = "target " + std::to_string(i + 1);
+        out.Field(name.c_str(), m_targets[i]);
+    }
+    out.Field("target count", m_nTargetCount);
+    out.Field("targets to match", m_nTargetsToMatch);
+    out.Flag("reduce to fit", m_bReduceToFit != 0);
+    out.Field("correct feedback", m_strCorrectFeedback);
+    out.Field("wrong feedback", m_strWrongFeedback);
+    out.Colour("highlight colour", m_crHighlight);
+    out.Flag("non-assessable", m_bNonAssessable != 0);
+    DumpSoundSettings(out);
+}
