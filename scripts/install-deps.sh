@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev python3 zip unzip
   # bench/platform/image compares with ImageMagick through its library (benchmark only)
   libmagickcore-dev
-  # question tests check generated scripts with node --check
+  # node: question tests check generated scripts (node --check); published-course tests run on it
   nodejs
   xclip
   # the rich-text engine's check against the office suite (soffice), and its corpus script
@@ -31,7 +31,7 @@ packages=(
   # platform/ui
   libwxgtk3.2-dev libgtk-3-dev xvfb xauth
   # published-course tests (tests/runtime: playwright-core drives Debian's Chromium)
-  chromium nodejs
+  chromium
 )
 # Debian's npm, unless the installed nodejs brings its own (a nodejs of another origin
 # conflicts with Debian's npm package).
