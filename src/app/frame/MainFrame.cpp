@@ -18,24 +18,6 @@ using namespace kv::app;
 
 IMPLEMENT_DYNCREATE(CMainFrame, CFrameWndEx)
 
-BEGIN_MESSAGE_MAP(CMainFrame, CFrameWndEx)
-    ON_WM_CREATE()
-    ON_WM_CTLCOLOR()
-    ON_COMMAND_RANGE(ID_LOOK_FIRST, ID_LOOK_LAST, &CMainFrame::OnApplicationLook)
-    ON_UPDATE_COMMAND_UI_RANGE(ID_LOOK_FIRST, ID_LOOK_LAST, &CMainFrame::OnUpdateApplicationLook)
-    ON_REGISTERED_MESSAGE(AFX_WM_RESETTOOLBAR, &CMainFrame::OnToolbarReset)
-    ON_COMMAND(ID_SET_LIBRARY_LOCATION, &CMainFrame::OnSetGraphicsLibraryLocation)
-    ON_COMMAND(32890, &CMainFrame::OnViewEditToolbar)
-    ON_UPDATE_COMMAND_UI(32890, &CMainFrame::OnUpdateViewToolbar)
-    ON_COMMAND(32889, &CMainFrame::OnViewFormatToolbar)
-    ON_UPDATE_COMMAND_UI(32889, &CMainFrame::OnUpdateViewToolbar)
-    ON_COMMAND(33261, &CMainFrame::OnViewAlignToolbar)
-    ON_UPDATE_COMMAND_UI(33261, &CMainFrame::OnUpdateViewToolbar)
-    ON_COMMAND(32888, &CMainFrame::OnViewStandardToolbar)
-    ON_UPDATE_COMMAND_UI(32888, &CMainFrame::OnUpdateViewToolbar)
-    ON_COMMAND(ID_DRAW_LINE, &CMainFrame::OnDrawLine)
-    ON_UPDATE_COMMAND_UI(ID_DRAW_LINE, &CMainFrame::OnUpdateDrawLine)
-END_MESSAGE_MAP()
 
 namespace {
 constexpr UINT kDefaultLook = ID_LOOK_BLUE;
@@ -286,38 +268,6 @@ void CMainFrame::UpdateToolbarsForView(BOOL recalc) {
 HBRUSH CMainFrame::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) { return OnCtlColorCommon(pDC, pWnd, nCtlColor); }
 
 void CMainFrame::OnSetGraphicsLibraryLocation() { kv::ChooseGraphicsLibraryLocation(); }
-
-void CMainFrame::OnViewEditToolbar() {
-    m_bShowEditBar = !m_bShowEditBar;
-    ShowEditToolbarForView();
-}
-void CMainFrame::OnViewFormatToolbar() {
-    m_bShowFormatBar = !m_bShowFormatBar;
-    ShowFormatToolbarForView();
-}
-void CMainFrame::OnViewAlignToolbar() {
-    m_bShowAlignBar = !m_bShowAlignBar;
-    ShowAlignToolbarForView();
-}
-void CMainFrame::OnViewStandardToolbar() {
-    ShowPane(&m_wndStandardBar, !m_wndStandardBar.IsWindowVisible(), FALSE, TRUE);
-    RecalcLayout();
-}
-
-void CMainFrame::OnUpdateViewToolbar(CCmdUI* pCmdUI) {
-    switch (pCmdUI->m_nID) {
-    case 32890: pCmdUI->SetCheck(m_bShowEditBar); pCmdUI->Enable(EditViewIsCurrent()); break;
-    case 32889: pCmdUI->SetCheck(m_bShowFormatBar); pCmdUI->Enable(EditViewIsCurrent()); break;
-    case 33261: pCmdUI->SetCheck(m_bShowAlignBar); pCmdUI->Enable(EditViewIsCurrent()); break;
-    default: pCmdUI->SetCheck(m_wndStandardBar.IsWindowVisible()); break;
-    }
-}
-
-void CMainFrame::OnDrawLine() { m_bLineTool = !m_bLineTool; }
-void CMainFrame::OnUpdateDrawLine(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(EditViewIsCurrent() && CEditFrmVw::Instance() && CEditFrmVw::Instance()->GetCurrentScreen());
-    pCmdUI->SetCheck(m_bLineTool);
-}
 
 namespace kv::app {
 HBRUSH OnCtlColorCommon(CDC* pDC, CWnd*, UINT nCtlColor) {

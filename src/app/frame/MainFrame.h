@@ -2,6 +2,7 @@
 // toolbars and the status bar around the shown step view; it owns the application look.
 #pragma once
 
+#include "app/commands/UpdateState.h"
 #include "app/frame/AppLooks.h"
 #include "app/frame/EditToolBar.h"
 #include "app/frame/MFCToolBarEx.h"
@@ -49,6 +50,12 @@ public:
     void ShowFormatToolbarForView();
     void ShowAlignToolbarForView();
     void UpdateToolbarsForView(BOOL recalc);
+    // Leaves composition mode of the Edit view's current screen; called before file commands.
+    void ExitCompositionView();
+    // The second entry of Help, for the Edit view's F1.
+    void ShowHelp();
+    // What the update rules read, taken from the Edit view, its document and this frame now.
+    kv::commands::UpdateState TakeUpdateState();
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpcs);
@@ -56,13 +63,56 @@ protected:
     afx_msg LRESULT OnToolbarReset(WPARAM toolbarId, LPARAM);
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     afx_msg void OnSetGraphicsLibraryLocation();
-    afx_msg void OnViewEditToolbar();
-    afx_msg void OnViewFormatToolbar();
-    afx_msg void OnViewAlignToolbar();
+    afx_msg void OnClose();
+    afx_msg void OnNothing() {}
+    afx_msg void OnUpdateByRule(CCmdUI* pCmdUI);
+
+    // File.
+    afx_msg void OnFileSave();
+    afx_msg void OnFilePublishStandalone();
+    afx_msg void OnFilePublishLan();
+    afx_msg void OnFilePublishWeb();
+    afx_msg void OnFilePublishLms();
+    afx_msg void OnFilePreferencesPublishSettings();
+    afx_msg void OnSetCurrentSettingsAsDefault();
+    afx_msg void OnResetSettings();
+    afx_msg void OnPreviewUsingHtm();
+    afx_msg void OnPublishImagesStandardResolution();
+    afx_msg void OnPreferLegacyTextboxes();
+    // Edit.
+    afx_msg void OnEditUndo();
+    afx_msg void OnEditCut();
+    afx_msg void OnEditCopy();
+    afx_msg void OnEditPaste();
+    afx_msg void OnEditPastePicture();
+    // Format.
+    afx_msg void OnFormatTextbox();
+    afx_msg void OnFormatCompose();
+    afx_msg void OnFormatTable();
+    afx_msg void OnFormatFont();
+    afx_msg void OnFormatKenBurns();
+    afx_msg void OnFormatObjectProperties();
+    // View.
     afx_msg void OnViewStandardToolbar();
-    afx_msg void OnUpdateViewToolbar(CCmdUI* pCmdUI);
+    afx_msg void OnViewFormatToolbar();
+    afx_msg void OnViewEditToolbar();
+    afx_msg void OnViewAlignToolbar();
+    afx_msg void OnViewSorter();
+    afx_msg void OnViewBackground();
+    afx_msg void OnViewGrid();
+    afx_msg void OnViewCompositionView();
+    // Tools and Help.
+    afx_msg void OnRecordScreenMovie();
+    afx_msg void OnHelp();
+    // Formatting and drawing toolbar.
     afx_msg void OnDrawLine();
-    afx_msg void OnUpdateDrawLine(CCmdUI* pCmdUI);
+    afx_msg void OnDrawRectangle();
+    afx_msg void OnDrawCircle();
+    afx_msg void OnTextColour();
+    afx_msg void OnFontName();
+    afx_msg void OnFontSize();
+    // Steps bar.
+    afx_msg void OnToggleComposition();
     afx_msg void OnCompositionIndicator() {}
 
     DECLARE_MESSAGE_MAP()
@@ -72,6 +122,9 @@ private:
     void ShowBarForView(CMFCToolBar& bar, BOOL wanted);
     void ShowInPane(UINT paneId, int a, int b);
     void NameButtons(CMFCToolBar& bar);
+    void SwitchComposition(bool leaveOnly);
+    void PublishFor(UINT publishButton);
+    void ToggleCourseSetting(BOOL& setting);
 
     kv::app::LookScheme m_scheme;
 };

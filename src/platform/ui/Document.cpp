@@ -287,11 +287,16 @@ void CDocument::ReportSaveLoadException(LPCTSTR lpszPathName, CException* e, BOO
 void CDocument::OnCloseDocument() {
     BOOL autoDelete = m_bAutoDelete;
     m_bAutoDelete = FALSE;
-    std::vector<CView*> views = m_views;
-    for (CView* v : views) {
-        if (CFrameWnd* frame = v->GetParentFrame()) {
+    // Destroying one frame destroys every view it holds, so take the list afresh each time.
+    while (!m_views.empty()) {
+        CView* v = m_views.front();
+        CFrameWnd* frame = v->GetParentFrame();
+        if (frame) {
             PreCloseFrame(frame);
             frame->DestroyWindow();
+        }
+        if (!m_views.empty() && m_views.front() == v) {
+            RemoveView(v);
         }
     }
     m_bAutoDelete = autoDelete;

@@ -1,0 +1,323 @@
+// The main frame's own commands: closing and composition mode, publishing and saving from the
+// frame, help, the screen recorder, the bar and display toggles, the course-setting toggles, the
+// drawing tools and text-format controls, and the page-object clipboard.
+#include "app/commands/UpdateRules.h"
+#include "app/frame/HelpFile.h"
+#include "app/frame/MainFrame.h"
+#include "app/frame/ScreenRecorder.h"
+#include "app/frame/ShellIds.h"
+#include "app/views/EditFrmVw.h"
+#include "app/views/KestrovaDocument.h"
+#include "document/MetaMPage.h"
+#include "document/PageTypes.h"
+#include "objects/ComponentBase.h"
+#include "platform/base/MessageBox.h"
+#include "platform/base/Process.h"
+#include "platform/ui/WinApp.h"
+#include "platform/ui/desktop/Clipboard.h"
+
+using namespace kv::app;
+
+namespace {
+// The Publish view's Publish now buttons.
+constexpr UINT kPublishStandalone = 1160;
+constexpr UINT kPublishLan = 1386;
+constexpr UINT kPublishWeb = 1161;
+constexpr UINT kPublishLms = 1162;
+
+CKestrovaDocument* DocumentOf(CEditFrmVw* ev) {
+    return ev ? dynamic_cast<CKestrovaDocument*>(ev->GetDocument()) : nullptr;
+}
+
+void SwitchScreenMode(CMetaMPage* screen, BOOL composition) {
+    screen->HideComponents();
+    screen->CompositionMode = composition;
+    screen->ShowComponents();
+}
+} // namespace
+
+// Composition mode.
+
+void CMainFrame::OnClose() {
+    CEditFrmVw* ev = CEditFrmVw::Instance();
+    CMetaMPage* screen = ev ? ev->GetCurrentScreen() : nullptr;
+    if (screen && kv::IsQuestionScreenType(screen->Type) && screen->CompositionMode) {
+        SwitchScreenMode(screen, FALSE);
+    }
+    CFrameWndEx::OnClose();
+}
+
+void CMainFrame::ExitCompositionView() {
+    CEditFrmVw* ev = CEditFrmVw::Instance();
+    CMetaMPage* screen = ev ? ev->GetCurrentScreen() : nullptr;
+    if (screen && screen->CompositionMode) {
+        SwitchScreenMode(screen, FALSE);
+    }
+}
+
+void CMainFrame::OnToggleComposition() {
+    CEditFrmVw* ev = CEditFrmVw::Instance();
+    CMetaMPage* screen = ev ? ev->GetCurrentScreen() : nullptr;
+    if (screen && kv::IsQuestionScreenType(screen->Type)) {
+        SwitchScreenMode(screen, !screen->CompositionMode);
+    }
+}
+
+void CMainFrame::OnViewCompositionView() {
+    OnToggleComposition();
+    UpdateToolbarsForView(TRUE);
+}
+
+void CMainFrame::OnFormatCompose() {
+    OnToggleComposition();
+    UpdateToolbarsForView(TRUE);
+}
+
+// File.
+
+void CMainFrame::PublishFor(UINT publishButton) {
+    if (CWinApp* app = AfxGetApp()) {
+        app->OnCmdMsg(ID_WINDOWS_PUBLISH, CN_COMMAND, nullptr, nullptr);
+    }
+    SendMessage(WM_COMMAND, MAKEWPARAM(publishButton, 0), 0);
+}
+
+void CMainFrame::OnFilePublishStandalone() { PublishFor(kPublishStandalone); }
+void CMainFrame::OnFilePublishLan() { PublishFor(kPublishLan); }
+void CMainFrame::OnFilePublishWeb() { PublishFor(kPublishWeb); }
+void CMainFrame::OnFilePublishLms() { PublishFor(kPublishLms); }
+
+void CMainFrame::OnFileSave() {
+    CEditFrmVw* ev = CEditFrmVw::Instance();
+    if (!ev) {
+        return;
+    }
+    ExitCompositionView();
+    SetActiveView(ev, TRUE);
+    if (CDocument* doc = ev->GetDocument()) {
+        doc->OnCmdMsg(ID_FILE_SAVE, CN_COMMAND, nullptr, nullptr);
+    }
+}
+
+// The publish-settings dialog and the settings defaults belong to the dialogs that edit them.
+void CMainFrame::OnFilePreferencesPublishSettings() {}
+void CMainFrame::OnSetCurrentSettingsAsDefault() {}
+void CMainFrame::OnResetSettings() {}
+
+void CMainFrame::ToggleCourseSetting(BOOL& setting) {
+    setting = setting == 0 ? 1 : 0;
+    if (CKestrovaDocument* doc = DocumentOf(CEditFrmVw::Instance())) {
+        doc->SetModifiedFlag(TRUE);
+    }
+}
+
+void CMainFrame::OnPreviewUsingHtm() {
+    if (CKestrovaDocument* doc = DocumentOf(CEditFrmVw::Instance())) {
+        ToggleCourseSetting(doc->Course().PreviewUsingHTM);
+    }
+}
+void CMainFrame::OnPublishImagesStandardResolution() {
+    if (CKestrovaDocument* doc = DocumentOf(CEditFrmVw::Instance())) {
+        ToggleCourseSetting(doc->Course().PublishImagesAtStandardResolution);
+    }
+}
+void CMainFrame::OnPreferLegacyTextboxes() {
+    if (CKestrovaDocument* doc = DocumentOf(CEditFrmVw::Instance())) {
+        ToggleCourseSetting(doc->Course().KeepClassicTextboxes);
+    }
+}
+
+// Edit.
+
+void CMainFrame::OnEditUndo() {
+    // Undo belongs to the text boxes' editing windows; other kinds have nothing to undo.
+}
+
+void CMainFrame::OnEditCut() {
+    CEditFrmVw* ev = CEditFrmVw::Instance();
+    if (!ev || !ev->GetCurrentScreen()) {
+        return;
+    }
+    kv::commands::UpdateState s = TakeUpdateState();
+    if (ev->m_pSelected) {
+        if (kv::commands::SelectionIsCutKind(s)) {
+            ev->OnCutObjects();
+        }
+    } else if (!ev->m_multiSelection.empty()) {
+        ev->OnCutObjects();
+    }
+}
+
+void CMainFrame::OnEditCopy() {
+    CEditFrmVw* ev = CEditFrmVw::Instance();
+    if (!ev || !ev->GetCurrentScreen()) {
+        return;
+    }
+    kv::commands::UpdateState s = TakeUpdateState();
+    if (ev->m_pSelected) {
+        if (kv::commands::SelectionIsCutKind(s)) {
+            ev->CopyComponent(ev->m_pSelected, TRUE);
+        }
+    } else if (!ev->m_multiSelection.empty()) {
+        ev->OnCopyObjects();
+    }
+}
+
+void CMainFrame::OnEditPaste() {
+    CEditFrmVw* ev = CEditFrmVw::Instance();
+    if (!ev || !ev->GetCurrentScreen()) {
+        return;
+    }
+    // Text pastes into text boxes come with their editing windows; page objects paste here.
+    if (!ev->m_clipboard.empty()) {
+        ev->OnPasteObjects();
+    }
+}
+
+void CMainFrame::OnEditPastePicture() {
+    CEditFrmVw* ev = CEditFrmVw::Instance();
+    if (!ev || !ev->GetCurrentScreen() || !OpenClipboard(GetSafeHwnd())) {
+        return;
+    }
+    bool picture = IsClipboardFormatAvailable(CF_HDROP) || IsClipboardFormatAvailable(CF_ENHMETAFILE) ||
+                   IsClipboardFormatAvailable(CF_DIB);
+    CloseClipboard();
+    if (picture) {
+        ev->OnPaste();
+    }
+}
+
+// Format: the dialogs of the selected page object.
+
+void CMainFrame::OnFormatTextbox() {}
+void CMainFrame::OnFormatTable() {}
+void CMainFrame::OnFormatFont() {}
+void CMainFrame::OnFormatKenBurns() {}
+
+void CMainFrame::OnFormatObjectProperties() {
+    CEditFrmVw* ev = CEditFrmVw::Instance();
+    if (ev && ev->GetCurrentScreen() && ev->m_pSelected) {
+        ev->m_pSelected->ShowProperties();
+    }
+}
+
+// View.
+
+void CMainFrame::OnViewStandardToolbar() {
+    ShowPane(&m_wndStandardBar, !m_wndStandardBar.IsWindowVisible(), FALSE, TRUE);
+    RecalcLayout();
+}
+void CMainFrame::OnViewEditToolbar() {
+    m_bShowEditBar = !m_bShowEditBar;
+    ShowEditToolbarForView();
+}
+void CMainFrame::OnViewFormatToolbar() {
+    m_bShowFormatBar = !m_bShowFormatBar;
+    ShowFormatToolbarForView();
+}
+void CMainFrame::OnViewAlignToolbar() {
+    m_bShowAlignBar = !m_bShowAlignBar;
+    ShowAlignToolbarForView();
+}
+
+void CMainFrame::OnViewSorter() {
+    m_bShowSorter = !m_bShowSorter;
+    if (CEditFrmVw* ev = CEditFrmVw::Instance()) {
+        ev->SetPaneVisible(m_bShowSorter);
+    }
+}
+void CMainFrame::OnViewBackground() {
+    m_bShowBackground = !m_bShowBackground;
+    if (CEditFrmVw* ev = CEditFrmVw::Instance()) {
+        ev->m_bShowBackground = m_bShowBackground;
+        ev->RepaintCanvas();
+    }
+}
+void CMainFrame::OnViewGrid() {
+    m_bShowGrid = !m_bShowGrid;
+    if (CEditFrmVw* ev = CEditFrmVw::Instance()) {
+        ev->m_bShowGrid = m_bShowGrid;
+        ev->RepaintCanvas();
+    }
+}
+
+// Tools and Help.
+
+void CMainFrame::OnRecordScreenMovie() {
+    if (!StartScreenRecorder()) {
+        AfxMessageBox(CString(kRecorderNotInstalled), MB_OK | MB_ICONINFORMATION);
+    }
+}
+
+void CMainFrame::OnHelp() { ShowHelp(); }
+void CMainFrame::ShowHelp() { kv::OpenWithDefaultApplication(HelpFilePath()); }
+
+// Formatting and drawing toolbar.
+
+void CMainFrame::OnDrawRectangle() {
+    m_bRectangleTool = TRUE;
+    if (CEditFrmVw* ev = CEditFrmVw::Instance()) {
+        ev->OnRectangle();
+    }
+}
+void CMainFrame::OnDrawLine() {
+    m_bLineTool = TRUE;
+    if (CEditFrmVw* ev = CEditFrmVw::Instance()) {
+        ev->OnLine();
+    }
+}
+void CMainFrame::OnDrawCircle() {
+    m_bCircleTool = TRUE;
+    if (CEditFrmVw* ev = CEditFrmVw::Instance()) {
+        ev->OnCircle();
+    }
+}
+
+void CMainFrame::OnTextColour() {
+    CEditFrmVw* ev = CEditFrmVw::Instance();
+    if (ev) {
+        ev->ApplyTextColour(CMFCColorMenuButton::GetColorByCmdID(ID_TEXT_COLOR));
+    }
+}
+
+void CMainFrame::OnFontName() {
+    UpdateData(TRUE);
+    CEditFrmVw* ev = CEditFrmVw::Instance();
+    CObList buttons;
+    CMFCToolBar::GetCommandButtons(ID_FONT_NAME, buttons);
+    CMFCToolBarFontComboBox* focused = nullptr;
+    for (POSITION pos = buttons.GetHeadPosition(); pos;) {
+        auto* box = dynamic_cast<CMFCToolBarFontComboBox*>(buttons.GetNext(pos));
+        if (box && box->HasFocus()) {
+            focused = box;
+        }
+    }
+    if (!focused) {
+        return;
+    }
+    const CMFCFontInfo* font = focused->GetFontDesc();
+    if (!font) {
+        return;
+    }
+    CString face = font->m_strName;
+    focused->SetFont(face, DEFAULT_CHARSET, FALSE);
+    if (ev) {
+        ev->SetFontName(face);
+    }
+    auto* size = dynamic_cast<CMFCToolBarFontSizeComboBox*>(CMFCToolBarComboBoxButton::GetByCmd(ID_FONT_SIZE));
+    if (size) {
+        int twips = size->GetTwipSize();
+        size->RebuildFontSizes(face);
+        size->SetTwipSize(twips);
+    }
+}
+
+void CMainFrame::OnFontSize() {
+    UpdateData(TRUE);
+    auto* size = dynamic_cast<CMFCToolBarFontSizeComboBox*>(CMFCToolBarComboBoxButton::GetByCmd(ID_FONT_SIZE));
+    if (size) {
+        if (CEditFrmVw* ev = CEditFrmVw::Instance()) {
+            ev->SetFontSize(size->GetTwipSize() / 20);
+        }
+    }
+}
