@@ -9,6 +9,7 @@
 #include "app/views/EditFrmVw.h"
 #include "app/views/KestrovaDocument.h"
 #include "document/MetaMPage.h"
+#include "document/NewCourseDefaults.h"
 #include "document/PageTypes.h"
 #include "objects/ComponentBase.h"
 #include "platform/base/MessageBox.h"
@@ -99,10 +100,17 @@ void CMainFrame::OnFileSave() {
     }
 }
 
-// The publish-settings dialog and the settings defaults belong to the dialogs that edit them.
+// The publish-settings dialog belongs to the dialogs that edit those settings.
 void CMainFrame::OnFilePreferencesPublishSettings() {}
-void CMainFrame::OnSetCurrentSettingsAsDefault() {}
-void CMainFrame::OnResetSettings() {}
+
+void CMainFrame::OnSetCurrentSettingsAsDefault() {
+    CKestrovaDocument* doc = DocumentOf(CEditFrmVw::Instance());
+    kv::SaveCurrentSettingsAsDefaults(doc != nullptr ? &doc->Course() : nullptr);
+}
+
+void CMainFrame::OnResetSettings() {
+    kv::ResetDefaultSettings();
+}
 
 void CMainFrame::ToggleCourseSetting(BOOL& setting) {
     setting = setting == 0 ? 1 : 0;
