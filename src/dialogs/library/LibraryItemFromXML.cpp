@@ -32,15 +32,12 @@ std::string LibraryCData(const CString& text) {
 
 void LibraryItemFromXML::SetPageType(const CString& identifier) {
     m_nPageType = kv::ParsePageTypeName(identifier);
-    if (m_nPageType > kPtActivity) {
-        m_nPageType = kPtDocument;
-    }
     m_bContainer = !(m_nPageType == kPtDocument || m_nPageType == kPtQuestion || m_nPageType == kPtAsmtDocument ||
                      m_nPageType == kPtBranchingQuestion);
 }
 
 void LibraryItemFromXML::SetScreenTypes(int screenType, int mainMenu) {
-    SetPageType(CataloguePageTypeName(screenType));
+    SetPageType(kv::GetPageTypeName(screenType));
     SetAuxiliaryPageType(kv::GetAuxiliaryPageTypeName(mainMenu));
 }
 
