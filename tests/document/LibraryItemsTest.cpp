@@ -188,3 +188,29 @@ TEST(LibraryItems, SavingAgainReplacesTheItemAndKeepsOtherFiles) {
     EXPECT_FALSE(doc.SaveScreenAsLibraryItem(Str(dir / "i/folder.kvl"), full));
 }
 } // namespace
+
+namespace {
+TEST(LibraryItems, ClassicTextFromAnItemKeepsItsRaisedText) {
+    kvtest::ScopedTestKinds kinds;
+    kvtest::TempDir dir;
+    kv::MessageBoxRecorder boxes;
+    CKestrovaDoc doc;
+    CMetaMPage* screen = NewScreen(1, "S", "1");
+    auto* text = new kvtest::TestTextbox(6);
+    text->rtf = u"{\\rtf1 x{\\up6 2}}";
+    screen->AddComponent(text);
+    doc.AddScreen(screen, nullptr, FALSE, FALSE);
+    const std::string item = dir / "u/u.kvl";
+    ASSERT_TRUE(doc.SaveScreenAsLibraryItem(Str(item), screen));
+
+    CKestrovaDoc other;
+    other.KeepClassicTextboxes = FALSE;
+    other.UseSourceDocumentFonts = FALSE;
+    CMetaMPage* inserted = other.InsertLibraryItem(Str(item), nullptr);
+    ASSERT_NE(inserted, nullptr);
+    auto* turned = dynamic_cast<kvtest::TestTextbox*>(inserted->Components.GetHead());
+    ASSERT_NE(turned, nullptr);
+    EXPECT_EQ(turned->GetType(), 38);
+    EXPECT_EQ(turned->rtf, CString(u"{\\rtf1 x{\\up6 2}}"));
+}
+} // namespace

@@ -30,6 +30,22 @@ std::string LibraryCData(const CString& text) {
     return out;
 }
 
+namespace {
+// Depths are numbers; any other text read from a catalogue is escaped so the line stays well formed.
+std::string AttributeText(const CString& text) {
+    std::string out;
+    for (char c : text.ToUtf8()) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c; break;
+        }
+    }
+    return out;
+}
+} // namespace
+
 void LibraryItemFromXML::SetPageType(const CString& identifier) {
     m_nPageType = kv::ParsePageTypeName(identifier);
     m_bContainer = !(m_nPageType == kPtDocument || m_nPageType == kPtQuestion || m_nPageType == kPtAsmtDocument ||
@@ -50,7 +66,7 @@ void LibraryItemFromXML::SetAuxiliaryPageType(const CString& identifier) {
 CString LibraryItemFromXML::GetAuxiliaryPageType() const { return kv::GetAuxiliaryPageTypeName(m_nAuxiliaryPageType); }
 
 void LibraryItemFromXML::WriteItem(std::string& out) const {
-    out += "\t<libraryitem depth=\"" + m_strDepth.ToUtf8() + "\">\n";
+    out += "\t<libraryitem depth=\"" + AttributeText(m_strDepth) + "\">\n";
     out += "\t\t<name><![CDATA[" + LibraryCData(m_strName) + "]]></name>\n";
     out += "\t\t<pagetype>" + GetPageType().ToUtf8() + "</pagetype>\n";
     out += "\t\t<auxiliarypagetype>" + GetAuxiliaryPageType().ToUtf8() + "</auxiliarypagetype>\n";
