@@ -96,6 +96,14 @@ public:
 
     // Screen lists.
     void AddScreen(CMetaMPage* screen, CMetaMPage* after, BOOL toPopups, BOOL toGlossary);
+
+    // Library items (.kvl): one screen with its page objects, its media in the item's folder.
+    // Inserts the item's screen after the given one (null: at the end of the main screens); null,
+    // with the insert-failure message, when the file cannot be opened or read.
+    CMetaMPage* InsertLibraryItem(const CString& path, CMetaMPage* after);
+    // Writes the screen as an item file with its media sub-folders beside it; FALSE when the file
+    // cannot be written.
+    BOOL SaveScreenAsLibraryItem(const CString& path, CMetaMPage* screen);
     void RemoveScreen(CMetaMPage* screen, BOOL deleteIt);
     void RemovePopupScreen(CMetaMPage* screen, BOOL deleteIt);
     void RemoveGlossaryScreen(CMetaMPage* screen, BOOL deleteIt);
@@ -186,6 +194,10 @@ private:
     void ReadScreenRun(CArchive& ar, CScreenList& list, int count, kv::ScreenRun run);
     void LoadScreens(CScreenList& list, CArchive& ar, int count, kv::ScreenRun run);
     CComponentBase* LoadComponent(CArchive& ar, CMetaMPage* page, int typeCode, const CString& projectFolder);
+    // Writes the screen's component count and its stored page objects as the screen record does.
+    void SaveComponents(CMetaMPage& screen, CArchive& ar, BOOL mediaBesideArchive);
+    // Reads count page objects of a library item onto the screen, their media beside the item.
+    void LoadLibraryItemComponents(CArchive& ar, CMetaMPage* page, unsigned int count);
     void ResolveFolderLinks();
     // Moves a loaded course from the staging document into this one.
     void AdoptCourse(CKestrovaDoc& loaded);
@@ -195,6 +207,7 @@ private:
     CString m_strPathName;
     BOOL m_bModified = FALSE;
     bool m_bCurrentCourse = false;
+    bool m_bLoadingLibraryItem = false; // objects being read take their media beside the item file
     bool m_bBuildBackground = false;    // a file older than 10000062 wants its background built
     std::vector<CString> m_missingRtfs; // Rtfs files of old text boxes that were not found
     // Screens whose old media objects (type 17) were dropped while loading, each once.

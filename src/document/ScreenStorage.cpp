@@ -142,22 +142,7 @@ void CKestrovaDoc::SaveScreenList(CScreenList& list, CArchive& ar) {
         ar << screen->Id << screen->Name << screen->BannerName << screen->SourceDocument
            << screen->AssessableQuestions << screen->OutlineKey << screen->Type << screen->MainMenu
            << screen->MenuBuilt;
-        std::vector<CComponentBase*> written;
-        for (POSITION c = screen->Components.GetHeadPosition(); c != nullptr;) {
-            CComponentBase* component = screen->Components.GetNext(c);
-            if (IsWritten(component)) {
-                written.push_back(component);
-            }
-        }
-        ar << static_cast<unsigned int>(written.size());
-        for (CComponentBase* component : written) {
-            component->SetMediaBesideArchive(FALSE);
-            component->SerializeComponent(ar);
-            if (component->GetType() == kv::kTextbox || component->GetType() == kv::kTopicLabel) {
-                auto* text = dynamic_cast<kv::RichTextRole*>(component);
-                ar << (text ? text->GetRtf() : CString());
-            }
-        }
+        SaveComponents(*screen, ar, FALSE);
         ar << static_cast<unsigned int>(screen->SearchWords.size());
         for (const CString& word : screen->SearchWords) {
             ar << word;
@@ -177,6 +162,46 @@ void CKestrovaDoc::SaveScreenList(CScreenList& list, CArchive& ar) {
     if (progress) {
         progress->Close();
     }
+}
+
+void CKestrovaDoc::SaveComponents(CMetaMPage& screen, CArchive& ar, BOOL mediaBesideArchive) {
+    CoursePictures pictures(*this);
+    std::vector<CComponentBase*> written;
+    for (POSITION c = screen.Components.GetHeadPosition(); c != nullptr;) {
+        CComponentBase* component = screen.Components.GetNext(c);
+        if (IsWritten(component)) {
+            written.push_back(component);
+        }
+    }
+    ar << static_cast<unsigned int>(written.size());
+    for (CComponentBase* component : written) {
+        component->SetMediaBesideArchive(mediaBesideArchive);
+        component->SerializeComponent(ar);
+        if (component->GetType() == kv::kTextbox || component->GetType() == kv::kTopicLabel) {
+            auto* text = dynamic_cast<kv::RichTextRole*>(component);
+            ar << (text ? text->GetRtf() : CString());
+        }
+    }
+}
+
+void CKestrovaDoc::LoadLibraryItemComponents(CArchive& ar, CMetaMPage* page, unsigned int count) {
+    CoursePictures pictures(*this);
+    const CString projectFolder = kv::ProjectFolderOf(ar.GetFilePath());
+    m_bLoadingLibraryItem = true;
+    try {
+        for (unsigned int c = 0; c < count; ++c) {
+            unsigned int code = 0;
+            ar >> code;
+            if (kv::EditorServices* editor = kv::GetEditorServices()) {
+                editor->ScrollCanvasToOrigin();
+            }
+            LoadComponent(ar, page, static_cast<int>(code), projectFolder);
+        }
+    } catch (...) {
+        m_bLoadingLibraryItem = false;
+        throw;
+    }
+    m_bLoadingLibraryItem = false;
 }
 
 void CKestrovaDoc::LoadScreenList(CScreenList& list, CArchive& ar, int count, BOOL mainList) {
@@ -309,6 +334,7 @@ CComponentBase* CKestrovaDoc::LoadComponent(CArchive& ar, CMetaMPage* page, int 
         kv::ThrowCourseFileError(kv::CourseFileError::UnsupportedObject, code, file);
     }
     object->SetVersionRead(FileVersion);
+    object->SetMediaBesideArchive(m_bLoadingLibraryItem);
 
     const CString face = FontName[0];
     const int points = PointsOf(FontSizePoints[0]);
@@ -344,7 +370,7 @@ CComponentBase* CKestrovaDoc::LoadComponent(CArchive& ar, CMetaMPage* page, int 
         if (code == kv::kTopicLabel || FileVersion >= 1000004) {
             CString rtf;
             ar >> rtf;
-            if (classicAsTextbox2 && !UseSourceDocumentFonts) {
+            if (classicAsTextbox2 && !UseSourceDocumentFonts && !m_bLoadingLibraryItem) {
                 rtf = kv::RemoveUpControlWords(rtf);
             }
             if (text != nullptr) {
