@@ -32,6 +32,11 @@ packages=(
   libwxgtk3.2-dev libgtk-3-dev xvfb xauth
   # published-course tests (tests/runtime: playwright-core drives Debian's Chromium)
   chromium
+  # server run-time tests: PHP 8 scripts against a private MariaDB server
+  php-cli php-mysql php-sqlite3 mariadb-server
+  # platform/net (FTP over TLS) and platform/db (ODBC; the SQLite driver in tests);
+  # the upload tests run a TLS FTP server on 127.0.0.1
+  libcurl4-openssl-dev unixodbc-dev libsqliteodbc python3-pyftpdlib python3-openssl
 )
 # Debian's npm, unless the installed nodejs brings its own (a nodejs of another origin
 # conflicts with Debian's npm package).
