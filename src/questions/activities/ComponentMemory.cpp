@@ -248,10 +248,12 @@ void CComponentMemory::CopyCardFront(const CString& root) const {
     if (!kv::LoadPictureFile(picture, source)) {
         return;
     }
-    const int longer = static_cast<int>(std::max(picture.GetWidth(), picture.GetHeight()));
-    const float scale = static_cast<float>(m_nCardSize) / static_cast<float>(longer);
-    const int width = std::max(1, static_cast<int>(picture.GetWidth() * static_cast<double>(scale)));
-    const int height = std::max(1, static_cast<int>(picture.GetHeight() * static_cast<double>(scale)));
+    // The longer side becomes the card size exactly; the other keeps the proportions.
+    const long long w = picture.GetWidth();
+    const long long h = picture.GetHeight();
+    const long long longer = std::max(w, h);
+    const int width = std::max(1, static_cast<int>(w * m_nCardSize / longer));
+    const int height = std::max(1, static_cast<int>(h * m_nCardSize / longer));
     kv::WriteActivityCopy(picture, width, height, source, kv::ResizedActivitiesFolder(root), name);
 }
 
