@@ -176,7 +176,7 @@ void CComponentMemory::Load(CArchive& ar) {
     CString name;
     ar >> name;
     m_strBackground = kv::LoadedPicturePath(root, name);
-    kv::CheckBoundedCount(ar, count, 1);
+    kv::CheckRowCount(ar, count, 1);
     m_pictures.clear();
     m_publishedCards.clear();
     for (unsigned int i = 0; i < count; ++i) {
