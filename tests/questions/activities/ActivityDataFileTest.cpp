@@ -60,15 +60,15 @@ TEST(ActivityDataFiles, CrosswordRecordsKeepTheListNumbersAndTheirGaps) {
     kvtest::TempDir dir;
     CComponentCrossword crossword(nullptr);
     crossword.SetListRows({{u"12", u"A tree", u"Maple"}, {u"2", u"Salt & pepper = 100%", u"seasoning"},
-                           {u"3", u"", u""}, {u"4", u"Two\nlines", u"Owl"}});
+                           {u"3", u"", u""}, {u"4", u"Two \"lines\"\n<b>", u"Owl"}});
     EXPECT_EQ(WriteAndRead(crossword, dir),
               kBom + "&word11=MAPLE&\n&clue11=A tree&\n"
                      "&word1=SEASONING&\n&clue1=Salt %26 pepper %3D 100%25&\n"
-                     "&word3=OWL&\n&clue3=Two%0Alines&\n");
+                     "&word3=OWL&\n&clue3=Two \"lines\"%0A<b>&\n");
     const auto records = ParseRecords(WriteAndRead(crossword, dir));
     EXPECT_EQ(records.size(), 6u);
     EXPECT_EQ(records.at("clue1"), "Salt & pepper = 100%");
-    EXPECT_EQ(records.at("clue3"), "Two\nlines");
+    EXPECT_EQ(records.at("clue3"), "Two \"lines\"\n<b>");
     EXPECT_EQ(records.at("word11"), "MAPLE");
 }
 
