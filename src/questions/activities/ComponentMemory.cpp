@@ -202,7 +202,7 @@ CString CComponentMemory::CopyBackgroundPicture(const CString& root) {
         return CString();
     }
     const CString outline = m_pPage != nullptr ? m_pPage->GetOutlineKey() : CString();
-    const CString name = kv::ActivityCopyName(m_strBackground, kv::ActivitiesFolder(root), kv::kMemoryWord, outline, 0);
+    const CString name = kv::ActivityCopyName(m_strBackground, kv::kMemoryWord, outline, 0);
     if (!kv::WriteActivityCopy(picture, 0, 0, m_strBackground, kv::ActivitiesFolder(root), name)) {
         return CString();
     }
@@ -227,7 +227,7 @@ std::vector<CString> CComponentMemory::CopyCardPictures(const CString& root, boo
         if (!loaded[i]) {
             continue;
         }
-        const CString name = kv::ActivityCopyName(m_pictures[i], folder, kv::kMemoryWord, outline, static_cast<int>(i + 1));
+        const CString name = kv::ActivityCopyName(m_pictures[i], kv::kMemoryWord, outline, static_cast<int>(i + 1));
         if (!kv::WriteActivityCopy(pictures[i], 0, 0, m_pictures[i], folder, name)) {
             continue;
         }

@@ -182,6 +182,19 @@ TEST_F(PictureCourse, RepeatedStoresKeepTheCopyNamesAndRewriteNothing) {
     EXPECT_EQ(ProjectFiles(), first);
 }
 
+TEST_F(PictureCourse, ACourseSavedUnderAnotherNameKeepsItsCopyNames) {
+    kvtest::ActivityScreen screen(u"2");
+    CComponentSlider slider(nullptr);
+    slider.SetPage(&screen);
+    slider.SetInstructionShown(FALSE);
+    slider.SetPicture(Picture("Sunset Beach.JPG", 300, 200));
+    kvtest::Store(slider, Course());
+    const std::string record = kvtest::Store(slider, CString::FromUtf8(m_dir / "Copy.ksv"));
+    EXPECT_NE(record.find(RecordBytes().Str(u"SunsetBeach_Sliding_2.jpg").Bytes()), std::string::npos);
+    EXPECT_EQ(slider.GetPicture(), CString::FromUtf8(m_dir / "Copy/Images/Activities/SunsetBeach_Sliding_2.jpg"));
+    EXPECT_EQ(SizeOf(m_dir / "Copy/Images/Activities/Resized/SunsetBeach_Sliding_2.jpg"), CSize(300, 200));
+}
+
 TEST_F(PictureCourse, MemoryCardsBecomeSquaresOnBlackAndTheBackTakesTheCardSize) {
     kvtest::ActivityScreen screen(u"3_1");
     CComponentMemory memory(nullptr);
