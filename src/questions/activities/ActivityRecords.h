@@ -44,6 +44,19 @@ template <class Row> void LoadRows(CArchive& ar, unsigned int count, std::vector
     }
 }
 
+// The list rows a word game keeps, each passed through finish (an upper- or lower-case word).
+template <class Row, class Finish>
+std::vector<Row> KeptRows(const std::vector<Row>& rows, bool (*accepts)(const Row&), Finish finish) {
+    std::vector<Row> kept;
+    for (const Row& row : rows) {
+        if (accepts(row)) {
+            kept.push_back(row);
+            finish(kept.back());
+        }
+    }
+    return kept;
+}
+
 template <class Row> void DumpRows(FieldDump& out, std::vector<Row>& rows, const std::vector<const char*>& names) {
     int index = 1;
     for (Row& row : rows) {

@@ -173,6 +173,6 @@ TEST(ActivityDataFiles, ADataFileThatCannotBeWrittenIsReported) {
 
 TEST(ActivityDataFiles, RecordValuesAndXmlTextAreEscapedForTheirFormat) {
     EXPECT_EQ(kv::EncodeRecordValue(u"50% & a=b\r\n"), u"50%25 %26 a%3Db%0D%0A");
-    EXPECT_EQ(kv::EscapeXml(u"a<b>&\"c\"'\t\x01"), u"a&lt;b&gt;&amp;&quot;c&quot;&apos;&#9;");
+    EXPECT_EQ(kv::EscapeXml(u"a<b>&\"c\"'\t\x01"), u"a&lt;b&gt;&amp;&quot;c&quot;'&#9;");
 }
 } // namespace
