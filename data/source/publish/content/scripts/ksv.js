@@ -142,8 +142,13 @@
 
   function showInMain(o) {
     var main = document.getElementById('main');
-    K.closeDialogs && K.closeDialogs(true);
+    // A popup gives way to the screen it links to; the outline and search stay open.
+    if (K.dialogOpen && K.dialogOpen() && !K.dialogOpen().frame) {
+      K.closeDialogs(true);
+    }
     K.stopMedia && K.stopMedia(main);
+    K.stopEffects && K.stopEffects();
+    K.clearTableRules && K.clearTableRules(false);
     K.current = o;
     K.visited[o.currentpage] = true;
     main.innerHTML = o.contents || '';
@@ -263,9 +268,17 @@
   K.start = function () {
     K.buildOrder();
     K.loadScript(K.pageFile('bg'), null, null);
-    var first = K.neighbour(-1, 1);
+    if (!window.FB) {
+      window.FB = { XFBML: { parse: function () {} } };   // no social SDK on the page
+    }
+    var first = K.startAt || K.neighbour(-1, 1);
     fire('ready');
-    if (first !== null) {
+    if (first === null) {
+      return;
+    }
+    if (K.askResume && !K.startAt) {
+      K.askResume(first, function (id) { K.show(id, 1); });
+    } else {
       K.show(first, 1);
     }
   };
