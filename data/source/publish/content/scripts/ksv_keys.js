@@ -49,6 +49,15 @@
   });
 
   K.on('ready', function () {
+    var main = document.getElementById('main');
+    if (main && !main.getAttribute('role')) {
+      main.setAttribute('role', 'main');
+    }
+    var title = document.getElementById('coursetitle');
+    if (title && !title.getAttribute('role')) {
+      title.setAttribute('role', 'heading');
+      title.setAttribute('aria-level', '1');
+    }
     var top = document.getElementById('top');
     if (top && !top.textContent) {
       top.textContent = top.title || K.text('skiptitle', 'Skip navigation');
