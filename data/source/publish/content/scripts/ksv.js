@@ -265,6 +265,16 @@
     return false;
   };
 
+  // Links of the screens call parent.ksv...: inline handlers look names up on the document before
+  // the window, so this keeps them on the player when the course runs inside another frame.
+  if (window.parent !== window) {
+    try {
+      document.parent = window;
+    } catch (e) {
+      // read-only in this browser: the course then needs to be the top window
+    }
+  }
+
   K.start = function () {
     K.buildOrder();
     K.loadScript(K.pageFile('bg'), null, null);
