@@ -299,3 +299,18 @@ test('the Next delay holds Next with a countdown; testing-mode edge clicks act a
     await shown(page, '1_1');
   });
 });
+
+test('links through parent reach the player also when the course runs inside another page', async () => {
+  await inEachMode(browser, courses.linear, 'content/frame.htm', async ({ page }) => {
+    const frame = await (await page.waitForSelector('#host')).contentFrame();
+    await shown(frame, '1_1');
+    for (const id of ['1_2', '1_3', '1_4']) {
+      await frame.click('#navnext');
+      await shown(frame, id);
+    }
+    await frame.click('#kb1img');
+    await frame.waitForSelector('#ksvDialog .ksvDialogBody[data-page="1000_1"]');
+    await frame.press('body', 'Escape');
+    await frame.waitForSelector('#ksvDialog', { state: 'detached' });
+  });
+});
