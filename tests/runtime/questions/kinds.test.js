@@ -25,6 +25,7 @@ after(async () => {
 });
 
 async function open(page, id) {
+  if (process.env.KV_DEBUG) console.log("open", id);
   await page.waitForFunction(() => window.ksv && ksv.current);
   await page.evaluate((want) => ksv.gotoNewPage(want), id);
   await page.waitForFunction((want) => document.getElementById('main').getAttribute('data-page') === want, id);
@@ -85,7 +86,7 @@ const CASES = [
     shown: async (p) => (await p.inputValue('#ddSelect0')) === 'France' },
   { id: '1_6q', right: async (p) => { await drag(p, '#cpDrag0', '#cpDrop0'); await drag(p, '#cpDrag1', '#cpDrop1'); },
     wrong: async (p) => { await drag(p, '#cpDrag0', '#cpDrop1'); await drag(p, '#cpDrag1', '#cpDrop0'); },
-    shown: (p) => p.evaluate(() => document.querySelector('#cpDrop0 .kv-chip').textContent === 'meow') },
+    shown: (p) => p.evaluate(() => document.getElementById('cpDrop0').textContent === 'meow') },
   { id: '1_7q', right: async (p) => { for (const n of [0, 1, 2]) await drag(p, '#mpOption' + n, target(n)); },
     wrong: async (p) => { await drag(p, '#mpOption0', target(1)); await drag(p, '#mpOption1', target(0)); },
     shown: (p) => p.evaluate(() => /matched with Stop/.test(document.getElementById('mpOption0').getAttribute('aria-label'))) },

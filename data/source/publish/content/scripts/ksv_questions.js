@@ -320,8 +320,13 @@
   }
   function focusQuestion(q) {
     var done = doneButton();
+    var next = document.getElementById('navnext');
     if (done && !done.hidden && !done.disabled) {
       done.focus();
+      return;
+    }
+    if (q.finished && next && next.getAttribute('aria-disabled') !== 'true' && !next.hidden) {
+      next.focus();
       return;
     }
     var first = q.root && q.root.querySelector('input:not([disabled]),select:not([disabled]),textarea:not([disabled]),button:not([disabled]),[tabindex="0"]');
@@ -724,7 +729,7 @@
 
   // Pick and drop, for the drag kinds: Enter or Space (or a click) picks a source, Tab or the
   // arrow keys move among the places, Enter or Space (or a click) drops; the mouse may drag.
-  function pickAndDrop(sources, places, drop) {
+  function pickAndDrop(sources, places, drop, emptied) {
     var picked = null;
     function pick(el) {
       sources.forEach(function (s) { s.setAttribute('aria-pressed', s === el ? 'true' : 'false'); });
@@ -752,11 +757,16 @@
     });
     places.forEach(function (p, i) {
       p.addEventListener('click', function () {
-        if (picked && p.getAttribute('aria-disabled') !== 'true') {
+        if (p.getAttribute('aria-disabled') === 'true') {
+          return;
+        }
+        if (picked) {
           var s = picked;
           pick(null);
           drop(s, p);
-          s.focus();
+          (s.hidden ? p : s).focus();
+        } else if (emptied) {
+          emptied(p);
         }
       });
       p.addEventListener('keydown', function (e) {
@@ -774,6 +784,7 @@
     var dragging = null;
     var moved = false;
     sources.forEach(function (s) {
+      s.addEventListener('dragstart', function (e) { e.preventDefault(); });
       s.addEventListener('pointerdown', function (e) {
         if (s.getAttribute('aria-disabled') !== 'true') {
           dragging = { el: s, x: e.clientX, y: e.clientY };
@@ -816,36 +827,51 @@
     });
     var places = all('.kv-drop', root);
     var words = chips.map(function (c) { return c.textContent; });
-    var home = {};
-    chips.forEach(function (c) { home[c.id] = { parent: c.parentNode, next: c.nextSibling, style: c.getAttribute('style') }; });
+    function name(p, i) {
+      p.setAttribute('aria-label', text('blanklabel', 'Blank') + ' ' + (i + 1) + (p.textContent ? ': ' + p.textContent : ''));
+    }
     places.forEach(function (p, i) {
       p.setAttribute('role', 'button');
       p.setAttribute('tabindex', '0');
-      p.setAttribute('aria-label', text('blanklabel', 'Blank') + ' ' + (i + 1));
+      name(p, i);
     });
-    function put(chip, place) {
-      var held = place.querySelector('.kv-chip');
-      if (held && held !== chip) {
-        var h = home[held.id];
-        h.parent.insertBefore(held, h.next);
-        held.setAttribute('style', h.style);
+    // A placed word shows as the place's text; its chip hides until the place is emptied.
+    function empty(place) {
+      var c = byId(place.getAttribute('data-chip') || '');
+      if (c) {
+        c.hidden = false;
       }
-      chip.style.position = 'static';
-      place.appendChild(chip);
-      places.forEach(function (p, i) {
-        var c = p.querySelector('.kv-chip');
-        p.setAttribute('aria-label', text('blanklabel', 'Blank') + ' ' + (i + 1) + (c ? ': ' + c.textContent : ''));
+      place.removeAttribute('data-chip');
+      place.textContent = '';
+      name(place, places.indexOf(place));
+      return c;
+    }
+    function put(chip, place) {
+      empty(place);
+      places.forEach(function (p) {
+        if (p.getAttribute('data-chip') === chip.id) {
+          empty(p);
+        }
       });
+      place.setAttribute('data-chip', chip.id);
+      place.textContent = chip.textContent;
+      chip.hidden = true;
+      name(place, places.indexOf(place));
     }
     var q = Q.begin({ kind: 'cp', root: root });
     pickAndDrop(chips, places, function (chip, place) {
       put(chip, place);
       Q.touch(q);
+    }, function (place) {
+      var c = empty(place);
+      if (c) {
+        c.focus();
+      }
     });
     q.evaluate = function () {
       var any = false;
       var right = places.every(function (p, i) {
-        var c = p.querySelector('.kv-chip');
+        var c = byId(p.getAttribute('data-chip') || '');
         any = any || !!c;
         return i >= words.length || (c && c.textContent === words[i]);
       });
@@ -1243,6 +1269,7 @@
     '.kv-toggle input:focus+label{outline:3px solid #f90}',
     '.kv-toggle-2 label{border-radius:16px}.kv-toggle-3 label{border-style:dashed}.kv-toggle-4 label{border-width:4px}',
     '.kv-drop{display:inline-block;min-width:80px;min-height:1.4em;border-bottom:2px solid #333;vertical-align:bottom;margin:0 2px}',
+    '.kv-chip,.kv-mp-item,.kv-drop{user-select:none;-webkit-user-select:none;touch-action:none}',
     '.kv-chip{z-index:5;padding:2px 6px;border:1px solid #555;background:#eef;color:#000;cursor:grab}',
     '.kv-chip[aria-pressed=true],.kv-mp-item[aria-pressed=true]{outline:3px solid #f90}',
     '.kv-mp-options,.kv-mp-targets{position:absolute;top:8px;width:38%;margin:0;padding:0}',
