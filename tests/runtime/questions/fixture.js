@@ -100,7 +100,7 @@ const kinds = {
     };
   },
   cp(q) {
-    let text = q.text;
+    let text = html(q.text);
     for (let i = 0; text.includes('****'); i++) {
       text = text.replace('****', fill(noLf(template('questions/question_cp_droppable.txt')), { num: i }));
     }
@@ -175,6 +175,17 @@ const kinds = {
       keywords: q.keywords,
     };
   },
+  // An activity: its template filled, its data file and the data file's script beside it.
+  activity(q) {
+    const data = PREFIX + q.id + '_' + q.player;
+    const file = { TicTacKnow: 'TicTacKnow.txt', tictacknow: 'TicTacKnow.txt' }[q.player] || q.player + '.txt';
+    return {
+      contents: fill(template('Media/activities/' + file), { left: 20, top: 60, width: 900, height: 500, data, ...q.options }),
+      scripts: [],
+      texts: { ['media/activities/' + data + '.txt']: '\uFEFF' + q.data,
+        ['media/activities/' + data + '.js']: 'ksv.activityData[' + JSON.stringify(data) + '] = ' + JSON.stringify('\uFEFF' + q.data) + ';\n' },
+    };
+  },
   flash(q) {
     return {
       contents: fill(template('questions/question_flash.txt'),
@@ -196,7 +207,7 @@ function keywordLine(id, keywords) {
 }
 
 // screens: [{ id, name, kind, ...question } | { id, name, html, fps }]; paths as the pages script.
-function writeQuestionCourse(out, { screens, paths, prefs = {}, branches, remediation = [], files = {} }) {
+function writeQuestionCourse(out, { screens, paths, prefs = {}, branches, remediation = [], files = {}, texts = {} }) {
   const built = screens.map((sc) => {
     if (!sc.kind) {
       return { ...sc, contents: JSON.stringify(textbox(1, 40, 90, 800, sc.html || '<p>' + sc.name + '</p>')) };
@@ -214,6 +225,7 @@ function writeQuestionCourse(out, { screens, paths, prefs = {}, branches, remedi
     paths, answers, branches,
     prefs: { 'ksvPrefs.fps': built.filter((s) => s.fps).map((s) => s.id), ...prefs },
     files,
+    texts: Object.assign({}, texts, ...built.map((sc) => sc.texts || {})),
   });
   writeCourse(out, course);
   const content = path.join(out, 'content');

@@ -1244,15 +1244,74 @@
       var data = box.getAttribute('data-data');
       load('media/activities/' + data + '.js', function () {
         load('media/activities/' + player + '.js', function () {
-          if (box.isConnected && K.activities[player] && !box.getAttribute('data-started')) {
-            box.setAttribute('data-started', 'true');
-            K.activities[player](box, K.activityData[data] || '', box.dataset);
+          // A player may name another player's script that plays it.
+          var same = K.activities[player];
+          var run = function () {
+            var fn = typeof same === 'string' ? K.activities[same] : same;
+            if (box.isConnected && typeof fn === 'function' && !box.getAttribute('data-started')) {
+              box.setAttribute('data-started', 'true');
+              fn(box, K.activityData[data] || '', box.dataset);
+            }
+          };
+          if (typeof same === 'string') {
+            load('media/activities/' + same + '.js', run);
+          } else {
+            run();
           }
         });
       });
     });
   }
   Q.startActivities = activities;
+
+  // Helpers of the activity players: `&key=value&` records with percent-encoded values, XML data,
+  // a live status line and the end of the activity.
+  K.activityRecords = function (text) {
+    var out = {};
+    String(text).replace(/^\uFEFF/, '').split('&').forEach(function (part) {
+      var eq = part.indexOf('=');
+      if (eq > 0) {
+        var key = part.slice(0, eq).trim();
+        try {
+          out[key] = decodeURIComponent(part.slice(eq + 1));
+        } catch (e) {
+          out[key] = part.slice(eq + 1);
+        }
+      }
+    });
+    return out;
+  };
+  K.activityXml = function (text) {
+    return new DOMParser().parseFromString(String(text).replace(/^\uFEFF/, ''), 'application/xml');
+  };
+  K.activityFrame = function (box, title) {
+    box.innerHTML = '';
+    box.setAttribute('role', 'region');
+    box.setAttribute('aria-label', title || text('activitytitle', 'Activity'));
+    var status = document.createElement('p');
+    status.className = 'kv-activity-status';
+    status.setAttribute('role', 'status');
+    var area = document.createElement('div');
+    area.className = 'kv-activity-area';
+    box.appendChild(area);
+    box.appendChild(status);
+    return {
+      area: area,
+      say: function (t) { status.textContent = t; },
+      button: function (label, act, parent) {
+        var b = document.createElement('button');
+        b.type = 'button';
+        b.textContent = label;
+        b.onclick = act;
+        (parent || area).appendChild(b);
+        return b;
+      },
+      complete: function (t) {
+        box.setAttribute('data-complete', 'true');
+        status.textContent = t || text('activitydone', 'Well done, the activity is complete.');
+      }
+    };
+  };
 
   // ---- Styles of the questions, written once.
   var css = [
@@ -1282,7 +1341,10 @@
     '.kv-slider input{width:80%}.kv-slider-v input{writing-mode:vertical-lr;direction:rtl;width:auto;height:200px}',
     '.kv-slider-ends{display:flex;justify-content:space-between;width:80%}',
     '.kv-slider-markers{display:flex;justify-content:space-between;width:80%}.kv-slider-markers span{width:1px;height:8px;background:#333}',
-    '.kv-activity{overflow:hidden}'
+    '.kv-activity{overflow:auto;background:#fff;color:#000}',
+    '.kv-activity button{margin:2px;min-width:32px;min-height:32px}',
+    '.kv-grid{display:grid;gap:4px}.kv-grid button{min-height:64px}',
+    '.kv-card img{max-width:100%;max-height:100%}'
   ].join('\n');
   function addStyle() {
     if (document.getElementById('ksvQuestionStyle')) {
