@@ -26,6 +26,10 @@ const SCREENS = [
   { id: '1_4a', name: 'Memory 2', kind: 'activity', player: 'memory2', options: { sfx: 'off', inst: '' }, data: null },
 ];
 SCREENS[3].data = SCREENS[2].data;
+for (const [n, player] of [[5, 'jigsaw'], [6, 'jigsaw2'], [7, 'sliding'], [8, 'sliding2']]) {
+  SCREENS.push({ id: '1_' + n + 'a', name: player, kind: 'activity', player, picture: 'puzzlepic',
+    options: { sfx: 'off', clue: 'off', prev: 'on', vres: 2, hres: 2, inst: '', num: /2$/.test(player) ? 2 : '' } });
+}
 
 let browser;
 let course;
@@ -34,7 +38,8 @@ before(async () => {
   course = writeQuestionCourse(path.join(workFolder('questions'), 'activities'), {
     screens: [{ id: '1_0', name: 'Start', html: '<h1>Activities</h1>' }, ...SCREENS],
     paths: [[['1_0', ...SCREENS.map((s) => s.id)]]],
-    files: { 'media/activities/card1.png': PICTURE, 'media/activities/card2.png': PICTURE, 'media/activities/front_blue.jpg': BACK },
+    files: { 'media/activities/card1.png': PICTURE, 'media/activities/card2.png': PICTURE, 'media/activities/front_blue.jpg': BACK,
+      'media/activities/puzzlepic.jpg': BACK },
   });
 });
 after(async () => {
@@ -74,6 +79,44 @@ async function memoryPairs(page, keyboard) {
   }
 }
 
+async function jigsaw(page, keyboard) {
+  for (let n = 1; n <= 4; n++) {
+    await press(page, 'Piece ' + n, keyboard);
+    await press(page, 'Place ' + n, keyboard);
+  }
+}
+// Solves the 2 x 2 sliding puzzle by a breadth-first search over its states.
+async function sliding(page, keyboard) {
+  const start = (await page.$$eval('.kv-sliding-tile', (b) => b.map((x) => x.getAttribute('data-tile')))).join('');
+  const near = (a, b) => Math.abs(a - b) === 2 || (Math.abs(a - b) === 1 && Math.floor(a / 2) === Math.floor(b / 2));
+  const seen = new Map([[start, []]]);
+  const queue = [start];
+  while (queue.length && !seen.has('0123')) {
+    const s = queue.shift();
+    const gap = s.indexOf('3');
+    for (let k = 0; k < 4; k++) {
+      if (near(k, gap)) {
+        const t = s.split('');
+        [t[gap], t[k]] = [t[k], t[gap]];
+        const n = t.join('');
+        if (!seen.has(n)) {
+          seen.set(n, [...seen.get(s), k]);
+          queue.push(n);
+        }
+      }
+    }
+  }
+  for (const k of seen.get('0123')) {
+    const b = page.locator('.kv-sliding-tile').nth(k);
+    if (keyboard) {
+      await b.focus();
+      await page.keyboard.press('Enter');
+    } else {
+      await b.click();
+    }
+  }
+}
+
 const PLAYS = {
   '1_1a': async (p, kb) => {
     await press(p, 'Q', kb);      // a miss first
@@ -91,6 +134,10 @@ const PLAYS = {
   },
   '1_3a': memoryPairs,
   '1_4a': memoryPairs,
+  '1_5a': jigsaw,
+  '1_6a': jigsaw,
+  '1_7a': sliding,
+  '1_8a': sliding,
 };
 
 test('each activity reads its data and is completed with the mouse and with the keyboard', async () => {

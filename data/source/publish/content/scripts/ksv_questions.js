@@ -1238,27 +1238,32 @@
       }
     });
   }
+  // The player first (a name of another player's script is followed), then, unless the player
+  // plays a picture, the data file's script.
   function activities() {
     all('.kv-activity[data-player]').forEach(function (box) {
       var player = box.getAttribute('data-player');
       var data = box.getAttribute('data-data');
-      load('media/activities/' + data + '.js', function () {
-        load('media/activities/' + player + '.js', function () {
-          // A player may name another player's script that plays it.
-          var same = K.activities[player];
-          var run = function () {
-            var fn = typeof same === 'string' ? K.activities[same] : same;
-            if (box.isConnected && typeof fn === 'function' && !box.getAttribute('data-started')) {
-              box.setAttribute('data-started', 'true');
-              fn(box, K.activityData[data] || '', box.dataset);
-            }
-          };
-          if (typeof same === 'string') {
-            load('media/activities/' + same + '.js', run);
-          } else {
-            run();
-          }
-        });
+      var start = function (fn) {
+        if (box.isConnected && typeof fn === 'function' && !box.getAttribute('data-started')) {
+          box.setAttribute('data-started', 'true');
+          fn(box, K.activityData[data] || '', box.dataset);
+        }
+      };
+      var withData = function (fn) {
+        if (fn && fn.picture) {
+          start(fn);
+        } else {
+          load('media/activities/' + data + '.js', function () { start(fn); });
+        }
+      };
+      load('media/activities/' + player + '.js', function () {
+        var same = K.activities[player];
+        if (typeof same === 'string') {
+          load('media/activities/' + same + '.js', function () { withData(K.activities[same]); });
+        } else {
+          withData(same);
+        }
       });
     });
   }
