@@ -26,6 +26,8 @@ const SCREENS = [
   { id: '1_4a', name: 'Memory 2', kind: 'activity', player: 'memory2', options: { sfx: 'off', inst: '' }, data: null },
 ];
 SCREENS[3].data = SCREENS[2].data;
+SCREENS.push({ id: '1_9a', name: 'Word search', kind: 'activity', player: 'wordsearch',
+  options: { sfx: 'off', res: 'on', timer: 'off', mins: 0, score: 'off' }, data: '&words=CAT|DOG|BIRD&\n' });
 for (const [n, player] of [[5, 'jigsaw'], [6, 'jigsaw2'], [7, 'sliding'], [8, 'sliding2']]) {
   SCREENS.push({ id: '1_' + n + 'a', name: player, kind: 'activity', player, picture: 'puzzlepic',
     options: { sfx: 'off', clue: 'off', prev: 'on', vres: 2, hres: 2, inst: '', num: /2$/.test(player) ? 2 : '' } });
@@ -117,6 +119,45 @@ async function sliding(page, keyboard) {
   }
 }
 
+// Finds each word across or down and presses its first and last letter; by keyboard the arrows
+// walk the grid from the focused letter.
+async function wordsearch(page, keyboard) {
+  const letters = await page.$$eval('.kv-activity .kv-grid button', (b) => b.map((x) => x.textContent));
+  const size = Math.round(Math.sqrt(letters.length));
+  let at = 0;
+  const go = async (to) => {
+    if (!keyboard) {
+      await page.locator('.kv-activity .kv-grid button').nth(to).click();
+      return;
+    }
+    await page.locator('.kv-activity .kv-grid button[tabindex="0"]').focus();
+    const moves = [];
+    const dr = Math.floor(to / size) - Math.floor(at / size);
+    const dc = (to % size) - (at % size);
+    for (let i = 0; i < Math.abs(dr); i++) moves.push(dr > 0 ? 'ArrowDown' : 'ArrowUp');
+    for (let i = 0; i < Math.abs(dc); i++) moves.push(dc > 0 ? 'ArrowRight' : 'ArrowLeft');
+    for (const m of moves) await page.keyboard.press(m);
+    await page.keyboard.press('Enter');
+    at = to;
+  };
+  for (const word of ['CAT', 'DOG', 'BIRD']) {
+    let span = null;
+    for (let i = 0; i < letters.length && !span; i++) {
+      for (const step of [1, size]) {
+        const cells = Array.from({ length: word.length }, (_, k) => i + k * step);
+        if (step === 1 && Math.floor(i / size) !== Math.floor(cells[cells.length - 1] / size)) continue;
+        if (cells.every((c, k) => letters[c] === word[k])) {
+          span = [i, cells[cells.length - 1]];
+          break;
+        }
+      }
+    }
+    assert.ok(span, word + ' is in the grid');
+    await go(span[0]);
+    await go(span[1]);
+  }
+}
+
 const PLAYS = {
   '1_1a': async (p, kb) => {
     await press(p, 'Q', kb);      // a miss first
@@ -138,6 +179,7 @@ const PLAYS = {
   '1_6a': jigsaw,
   '1_7a': sliding,
   '1_8a': sliding,
+  '1_9a': wordsearch,
 };
 
 test('each activity reads its data and is completed with the mouse and with the keyboard', async () => {

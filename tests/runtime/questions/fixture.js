@@ -178,7 +178,7 @@ const kinds = {
   // An activity: its template filled, its data file and the data file's script beside it.
   activity(q) {
     const data = q.picture || PREFIX + q.id + '_' + q.player;
-    const file = { TicTacKnow: 'TicTacKnow.txt', tictacknow: 'TicTacKnow.txt' }[q.player] || q.player + '.txt';
+    const file = { tictacknow: 'TicTacKnow.txt', wordsearch: 'Wordsearch.txt' }[q.player] || q.player + '.txt';
     return {
       contents: fill(template('Media/activities/' + file), { left: 20, top: 60, width: 900, height: 500, data, ...q.options }),
       scripts: [],
