@@ -309,7 +309,7 @@ var ksvScorm = (function () {
     }
   }
 
-  if (typeof document !== 'undefined' && prefs().LMS) {
+  if (typeof document !== 'undefined' && prefs().LMS && typeof ksvScormManual === 'undefined') {
     if (document.readyState === 'loading') {
       document.addEventListener('DOMContentLoaded', init);
     } else {
