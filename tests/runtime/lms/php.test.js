@@ -124,7 +124,7 @@ async function main() {
                                          !document.getElementById('ksvSubmit').disabled);
         assert.strictEqual(await page.textContent('#ksvMessage'), 'The sign-in details are not correct.');
         assert.match(page.url(), /signin\.htm$/);
-        const reply = await page.evaluate(() => ksvAjax.recordData({ score: 0, status: 'failed', bookmark: 'x' }));
+        const reply = await page.evaluate(() => ksvCredentials.recordData({ score: 0, status: 'failed', bookmark: 'x' }));
         assert.deepStrictEqual(reply, { ok: false, message: 'Please sign in first.' });
       }
       await context.close();

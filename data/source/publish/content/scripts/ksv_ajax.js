@@ -1,6 +1,7 @@
-// Sends sign-in, registration and tracking data to the course's server scripts and reads their
-// JSON replies: include/<script><suffix> on the course's own server (web database), or
-// ksvPrefs.appURL + <script>.asp on the tracking server of an app or remote course.
+// The transport of sign-in, registration and tracking (ksvCredentials calls ksvAjax.post): posts
+// to the course's server scripts and reads their JSON replies, include/<script><suffix> on the
+// course's own server (web database), or ksvPrefs.appURL + <script>.asp on the tracking server of
+// an app or remote course.
 var ksvAjax = (function () {
   'use strict';
 
@@ -56,37 +57,8 @@ var ksvAjax = (function () {
     });
   }
 
-  function dataFields(data) {
-    var time = data.time;
-    if (time === undefined && typeof ksvCredentials !== 'undefined') {
-      time = ksvCredentials.sessionSeconds();
-    }
-    return { score: data.score === undefined ? '' : data.score, status: data.status || '',
-             time: Math.max(0, Math.round(Number(time) || 0)), bookmark: data.bookmark || '' };
-  }
-
   return {
     address: address,
-    post: post,
-    signIn: function (name, id, pwd) {
-      return post('checksignin', { name: name, id: id, pwd: pwd });
-    },
-    register: function (name, id, pwd, pwd2) {
-      return post('checkregister', { name: name, id: id, pwd: pwd, pwd2: pwd2 });
-    },
-    // data: { score (0 to 100), status, time (seconds of this session), bookmark (screen id) }
-    recordData: function (data) {
-      if (!prefs().record) {
-        return Promise.resolve({ ok: true, skipped: true });
-      }
-      return post('writedata', dataFields(data));
-    },
-    recordText: function (questionId, question, answer) {
-      if (!prefs().record) {
-        return Promise.resolve({ ok: true, skipped: true });
-      }
-      return post('recordtext', { qid: questionId, question: question, answer: answer });
-    },
-    dataFields: dataFields
+    post: post
   };
 })();

@@ -1,5 +1,6 @@
-// The signed-in learner of this browser session, and the sign-in and registration forms built
-// from the ksvPrefs labels. The password is never kept: only name, identifier and, for the
+// The learner: sign-in state of this browser session, sign-in and registration (forms built from
+// the ksvPrefs labels) and the learner's records, sent through ksvAjax.post (ksv_ajax.js, or
+// ksv_loc.js in a LAN course). The password is never kept: only name, identifier and, for the
 // tracking server of an app, the session token it handed out.
 var ksvCredentials = (function () {
   'use strict';
@@ -152,8 +153,8 @@ var ksvCredentials = (function () {
         return;
       }
       button.disabled = true;
-      var send = register ? ksvAjax.register(value('name'), value('id'), value('pwd'), value('pwd2'))
-                          : ksvAjax.signIn(value('name'), value('id'), value('pwd'));
+      var send = register ? ksvCredentials.register(value('name'), value('id'), value('pwd'), value('pwd2'))
+                          : ksvCredentials.signIn(value('name'), value('id'), value('pwd'));
       send.then(function (reply) {
         button.disabled = false;
         if (!reply.ok) {
@@ -166,8 +167,44 @@ var ksvCredentials = (function () {
     });
   }
 
+  // What a record of results sends: score (0 to 100), status, seconds of this session, bookmark.
+  function dataFields(data) {
+    var time = data.time;
+    if (time === undefined) {
+      time = sessionSeconds();
+    }
+    return { score: data.score === undefined ? '' : data.score, status: data.status || '',
+             time: Math.max(0, Math.round(Number(time) || 0)), bookmark: data.bookmark || '' };
+  }
+
+  function signIn(name, id, pwd) {
+    return ksvAjax.post('checksignin', { name: name, id: id, pwd: pwd });
+  }
+
+  function register(name, id, pwd, pwd2) {
+    return ksvAjax.post('checkregister', { name: name, id: id, pwd: pwd, pwd2: pwd2 });
+  }
+
+  function recordData(data) {
+    if (!prefs().record) {
+      return Promise.resolve({ ok: true, skipped: true });
+    }
+    return ksvAjax.post('writedata', dataFields(data || {}));
+  }
+
+  function recordText(questionId, question, answer) {
+    if (!prefs().record) {
+      return Promise.resolve({ ok: true, skipped: true });
+    }
+    return ksvAjax.post('recordtext', { qid: questionId, question: question, answer: answer });
+  }
+
   return {
     coursePrefix: coursePrefix,
+    signIn: signIn,
+    register: register,
+    recordData: recordData,
+    recordText: recordText,
     save: save,
     load: load,
     clear: clear,
