@@ -2,7 +2,8 @@
 -- the course settings ("Table names" 1 to 4); rename them here when the course uses others.
 -- Names and identifiers compare exactly (binary collation).
 
--- Learners: sign-in, registration and the recorded results of each course.
+-- Learners: sign-in, registration and the recorded results of each course. SessionToken holds
+-- the SHA-256 of the token the ASP scripts hand out at sign-in.
 CREATE TABLE IF NOT EXISTS Table1 (
   RecordID INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   CourseCode VARCHAR(100) NOT NULL,
@@ -14,6 +15,7 @@ CREATE TABLE IF NOT EXISTS Table1 (
   Status VARCHAR(20) NOT NULL DEFAULT '',
   TimeSpent INT NOT NULL DEFAULT 0,
   Bookmark VARCHAR(255) NOT NULL DEFAULT '',
+  SessionToken VARCHAR(64) NOT NULL DEFAULT '',
   Registered DATETIME NULL,
   LastAccess DATETIME NULL,
   UNIQUE KEY Learner (CourseCode, LearnerName, LearnerID)

@@ -1,7 +1,8 @@
 -- Tracking tables of ksv.mdb (an SQLite 3 database) and of SQLite servers: the same tables as
 -- tables-mariadb.sql.
 
--- Learners: sign-in, registration and the recorded results of each course.
+-- Learners: sign-in, registration and the recorded results of each course. SessionToken holds
+-- the SHA-256 of the token the ASP scripts hand out at sign-in.
 CREATE TABLE IF NOT EXISTS Table1 (
   RecordID INTEGER PRIMARY KEY AUTOINCREMENT,
   CourseCode TEXT NOT NULL,
@@ -13,6 +14,7 @@ CREATE TABLE IF NOT EXISTS Table1 (
   Status TEXT NOT NULL DEFAULT '',
   TimeSpent INTEGER NOT NULL DEFAULT 0,
   Bookmark TEXT NOT NULL DEFAULT '',
+  SessionToken TEXT NOT NULL DEFAULT '',
   Registered TEXT,
   LastAccess TEXT,
   UNIQUE (CourseCode, LearnerName, LearnerID)
