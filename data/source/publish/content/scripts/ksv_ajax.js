@@ -37,7 +37,7 @@ var ksvAjax = (function () {
     Object.keys(fields).forEach(function (k) {
       body.append(k, fields[k] === undefined || fields[k] === null ? '' : String(fields[k]));
     });
-    if (remote() && learner && learner.token) {
+    if (learner && learner.token) {
       body.append('token', learner.token);
     }
     return fetch(address(script), {
