@@ -4,7 +4,7 @@
 const assert = require('assert');
 const fs = require('fs');
 const path = require('path');
-const { DATA, runCases } = require('./support');
+const { DATA, runCases, main } = require('./support');
 const { lintFile } = require('./asp-lint');
 
 const ASP = path.join(DATA, 'publishAsp');
@@ -20,7 +20,7 @@ function folders() {
           ['ksv_ipn', path.join(ASP, 'ksv_ipn')]];
 }
 
-async function main() {
+main(async () => {
   await runCases([{ name: 'every ASP script and template passes the lint' }], async () => {
     const problems = [];
     let pages = 0;
@@ -85,9 +85,4 @@ async function main() {
       assert.match(text, new RegExp('= <~' + n + '~>\\n'), n + ' stands as an expression');
     }
   });
-}
-
-main().catch((e) => {
-  process.stderr.write(String(e && e.stack || e) + '\n');
-  process.exit(1);
 });

@@ -6,10 +6,21 @@ const fs = require('fs');
 const path = require('path');
 const { chromium } = require('playwright-core');
 const { requireTools, CHROMIUM } = require('../lib/requirements');
-const { tempDir, watch, runCases } = require('./support');
+const { tempDir, runCases, main } = require('./support');
 const { layOutCourse } = require('./course');
 
 requireTools();
+
+function watch(page) {
+  page.errors = [];
+  page.on('pageerror', (e) => page.errors.push(String(e)));
+  page.on('console', (m) => {
+    if (m.type() === 'error') {
+      page.errors.push(m.text());
+    }
+  });
+  return page;
+}
 
 const PREFS = {
   signin: true, selfRegister: true, reqUsername: true, labelName: 'Name', reqID: true, labelID: 'ID', reqPwd: true,
@@ -40,7 +51,7 @@ async function fill(page, values) {
 const state = (page, start) => page.waitForFunction((s) => document.getElementById('state').textContent.startsWith(s),
                                                     start);
 
-async function main() {
+main(async () => {
   const dir = tempDir('lan');
   const root = path.join(dir, 'course');
   layOutCourse(root, 'lan', PREFS);
@@ -94,9 +105,4 @@ async function main() {
   } finally {
     fs.rmSync(dir, { recursive: true, force: true });
   }
-}
-
-main().catch((e) => {
-  process.stderr.write(String(e && e.stack || e) + '\n');
-  process.exit(1);
 });

@@ -5,17 +5,12 @@ const assert = require('assert');
 const fs = require('fs');
 const path = require('path');
 const { execFileSync } = require('child_process');
-const { requireTools } = require('../lib/requirements');
-const { tempDir, launch, newPage, runCases } = require('./support');
+const { launchBrowser, openCourse } = require('../lib/harness');
+const { tempDir, requireMore, runCases, main } = require('./support');
 const { startMariaDb, startPhp, missingServerTools, which } = require('./servers');
 const { layOutCourse } = require('./course');
 
-requireTools();
-const missing = missingServerTools();
-if (missing.length) {
-  process.stderr.write((process.env.CI === 'true' ? 'FAIL' : 'SKIP') + ' missing: ' + missing.join(', ') + '\n');
-  process.exit(process.env.CI === 'true' ? 1 : 77);
-}
+requireMore(missingServerTools());
 
 const PREFS = {
   signin: true, selfRegister: true, reqUsername: true, labelName: 'Your name', reqID: true, labelID: 'Staff number',
@@ -41,7 +36,7 @@ async function sessionCookie(context) {
   return c ? c.value : null;
 }
 
-async function main() {
+main(async () => {
   const dir = tempDir('php');
   const db = await startMariaDb(path.join(dir, 'db'));
   let php = null;
@@ -58,14 +53,14 @@ async function main() {
       DBERRORREGISTER: 'No database for registration',
     });
     php = await startPhp(root);
-    browser = await launch();
+    browser = await launchBrowser();
     const base = php.origin + '/content/';
+    const open = (page) => openCourse(browser, { mode: 'http', server: { base }, page });
     const rows = (sql) => db.sql(sql, 'kvtest').split('\n').filter((l) => l !== '').map((l) => l.split('\t'));
 
     await runCases([{ name: 'register, record and free text reach their tables' }], async () => {
-      const context = await browser.newContext();
-      const page = await newPage(context);
-      await page.goto(base + 'ind.htm');
+      const s = await open('ind.htm');
+      const page = s.page;
       await page.waitForURL(/signin\.htm$/);
       assert.strictEqual(await page.textContent('label[for=name]'), 'Your name', 'labels come from ksvPrefs');
       assert.strictEqual(await page.textContent('label[for=id]'), 'Staff number');
@@ -83,8 +78,8 @@ async function main() {
       await page.click('#text');
       await page.waitForFunction(() => document.getElementById('state').textContent.startsWith('answer'));
       assert.strictEqual(await page.textContent('#state'), 'answer ok');
-      assert.deepStrictEqual(page.errors, []);
-      await context.close();
+      s.check('registration');
+      await s.close();
 
       const [learner] = rows("SELECT CourseCode, LearnerName, LearnerID, PasswordHash, Score, Status, TimeSpent, " +
                              "Bookmark FROM Table1 WHERE LearnerName = 'O\\'Brien'");
@@ -105,9 +100,8 @@ async function main() {
       { name: "O'Brien with a wrong identifier", who: { name: "O'Brien", id: '8', pwd: 'tr0ub4dor' }, ok: false },
       { name: "O'Brien with his password", who: { name: "O'Brien", id: '7', pwd: 'tr0ub4dor' }, ok: true },
     ], async (c) => {
-      const context = await browser.newContext();
-      const page = await newPage(context);
-      await page.goto(base + 'signin.htm');
+      const s = await open('signin.htm');
+      const { page, context } = s;
       await fill(page, { name: 'nobody', id: '0', pwd: 'x' });
       await page.waitForFunction(() => document.getElementById('ksvMessage').textContent !== '');
       const before = await sessionCookie(context);
@@ -126,21 +120,24 @@ async function main() {
         assert.match(page.url(), /signin\.htm$/);
         const reply = await page.evaluate(() => ksvCredentials.recordData({ score: 0, status: 'failed', bookmark: 'x' }));
         assert.deepStrictEqual(reply, { ok: false, message: 'Please sign in first.' });
+        // The refusal is a 403 reply, which the browser reports on its console too.
+        s.errors.splice(0, s.errors.length, ...s.errors.filter((e) => !/\b403\b.*writedata\.php/.test(e)));
       }
-      await context.close();
+      s.check(c.name);
+      await s.close();
     });
 
     await runCases([{ name: "the name ' OR '1'='1 is stored verbatim" }], async () => {
-      const context = await browser.newContext();
-      const page = await newPage(context);
-      await page.goto(base + 'register.htm');
+      const s = await open('register.htm');
+      const page = s.page;
       await fill(page, { name: "' OR '1'='1", id: '9', pwd: 'second', pwd2: 'second' });
       await page.waitForURL(/ind\.htm$/);
       await page.goto(base + 'register.htm');
       await fill(page, { name: "' OR '1'='1", id: '9', pwd: 'other', pwd2: 'other' });
       await page.waitForFunction(() => document.getElementById('ksvMessage').textContent !== '');
       assert.strictEqual(await page.textContent('#ksvMessage'), 'These details are registered already: please sign in.');
-      await context.close();
+      s.check('second registration');
+      await s.close();
       assert.deepStrictEqual(rows('SELECT LearnerName, LearnerID FROM Table1 ORDER BY RecordID'),
                              [["O'Brien", '7'], ["' OR '1'='1", '9']]);
     });
@@ -170,9 +167,4 @@ async function main() {
     await db.close();
     fs.rmSync(dir, { recursive: true, force: true });
   }
-}
-
-main().catch((e) => {
-  process.stderr.write(String(e && e.stack || e) + '\n');
-  process.exit(1);
 });

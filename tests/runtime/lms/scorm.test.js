@@ -4,11 +4,8 @@
 const assert = require('assert');
 const fs = require('fs');
 const path = require('path');
-const { requireTools } = require('../lib/requirements');
-const { startServer } = require('../lib/server');
-const { DATA, tempDir, launch, newPage, watch, runCases } = require('./support');
-
-requireTools();
+const { launchBrowser, openCourse, inEachMode, startServer } = require('../lib/harness');
+const { DATA, tempDir, runCases, main } = require('./support');
 
 const NAMES = {
   12: { init: 'LMSInitialize', get: 'LMSGetValue', set: 'LMSSetValue', commit: 'LMSCommit', end: 'LMSFinish' },
@@ -34,25 +31,26 @@ function layOut() {
 
 // Opens the test LMS, launches the SCO, runs `steps` on the SCO's page and returns the recorded
 // calls, the LMS's data model and what the SCO showed.
-async function session(browser, server, c, initial, steps) {
-  const context = await browser.newContext();
+async function session(browser, server, root, c, initial, steps) {
+  const s = await openCourse(browser, { root, mode: 'http', server, page: 'lms.htm' });
   try {
-    const lms = await newPage(context);
-    await lms.goto(server.base + 'lms.htm');
+    const lms = s.page;
     const query = new URLSearchParams({ v: String(c.v), ...(c.query || {}) });
     if (c.how === 'window') {
       query.set('win', '1');
     }
-    const popup = c.how === 'window' ? context.waitForEvent('page') : null;
+    const popup = c.how === 'window' ? s.context.waitForEvent('page') : null;
     await lms.evaluate(([v, how, init, q]) => startLms(v, how, init, q), [c.v, c.how, initial || null, query.toString()]);
     let sco;
     if (popup) {
-      sco = watch(await popup);
+      sco = await popup;
     } else {
-      await lms.waitForSelector('#sco');
-      sco = (await lms.$('#sco')).contentFrame ? await (await lms.$('#sco')).contentFrame() : null;
+      sco = await (await lms.waitForSelector('#sco')).contentFrame();
     }
-    await sco.waitForFunction(() => document.getElementById('state').textContent.startsWith('running'));
+    await sco.waitForFunction(() => {
+      const state = document.getElementById('state');
+      return state !== null && state.textContent.startsWith('running');
+    });
     const shown = { state: await sco.textContent('#state'), resumed: await sco.textContent('#resumed') };
     await steps(sco);
     if (c.how === 'window') {
@@ -60,10 +58,10 @@ async function session(browser, server, c, initial, steps) {
     }
     const calls = await lms.evaluate(() => window.calls);
     const cmi = await lms.evaluate(() => cmiJson());
-    const errors = lms.errors.concat(popup ? sco.errors : []);
-    return { calls, cmi, shown, errors };
+    s.check(c.name);
+    return { calls, cmi, shown };
   } finally {
-    await context.close();
+    await s.close();
   }
 }
 
@@ -104,10 +102,10 @@ function location(cmi, v) {
   return v === 12 ? cmi.core.lesson_location : cmi.location;
 }
 
-async function main() {
+main(async () => {
   const root = layOut();
-  const server = await startServer(root, 'lms');
-  const browser = await launch();
+  const server = await startServer(root);
+  const browser = await launchBrowser();
   try {
     // A passed assessment, in a frame and in a window, with the default and another exit value.
     await runCases([
@@ -116,7 +114,7 @@ async function main() {
       { name: '2004 in a frame', v: 2004, how: 'frame', exit: 'suspend' },
       { name: '2004 in a window, exit normal', v: 2004, how: 'window', exit: 'normal', query: { exit: 'normal' } },
     ], async (c) => {
-      const r = await session(browser, server, c, null, passAndQuit);
+      const r = await session(browser, server, root, c, null, passAndQuit);
       assert.strictEqual(r.shown.state, 'running with LMS');
       assertOrder(r.calls, c.v);
       const s = sets(r.calls, c.v);
@@ -136,7 +134,6 @@ async function main() {
       }
       assert.strictEqual(location(r.cmi, c.v), '3_1q');
       assert.strictEqual(r.cmi.suspend_data, 'answers=80');
-      assert.deepStrictEqual(r.errors, []);
     });
 
     // A relaunch after a suspended session: the LMS hands back location and suspend data.
@@ -147,12 +144,12 @@ async function main() {
       { name: '2004 relaunch in a window with resume', v: 2004, how: 'window', resume: true },
     ], async (c) => {
       const q = { resume: c.resume ? '1' : '0' };
-      const first = await session(browser, server, { ...c, query: q }, null, passAndQuit);
+      const first = await session(browser, server, root, { ...c, query: q }, null, passAndQuit);
       const initial = c.v === 12
         ? { 'cmi.core.entry': 'resume', 'cmi.core.lesson_location': first.cmi.core.lesson_location,
             'cmi.suspend_data': first.cmi.suspend_data, 'cmi.core.lesson_status': first.cmi.core.lesson_status }
         : { 'cmi.entry': 'resume', 'cmi.location': first.cmi.location, 'cmi.suspend_data': first.cmi.suspend_data };
-      const second = await session(browser, server, { ...c, query: q }, initial, async (sco) => sco.click('#quit'));
+      const second = await session(browser, server, root, { ...c, query: q }, initial, async (sco) => sco.click('#quit'));
       assert.strictEqual(second.shown.resumed, c.resume ? '3_1q|answers=80' : '');
       assertOrder(second.calls, c.v);
     });
@@ -171,14 +168,14 @@ async function main() {
       let initial = null;
       let steps = async (sco) => { await sco.click('#pass'); await sco.click('#fail'); await sco.click('#quit'); };
       if (c.relaunch) {
-        const first = await session(browser, server, cc, null, passAndQuit);
+        const first = await session(browser, server, root, cc, null, passAndQuit);
         initial = c.v === 12
           ? { 'cmi.core.lesson_status': first.cmi.core.lesson_status, 'cmi.core.score.raw': first.cmi.core.score.raw }
           : { 'cmi.success_status': first.cmi.success_status, 'cmi.completion_status': first.cmi.completion_status,
               'cmi.score.scaled': first.cmi.score.scaled, 'cmi.score.raw': first.cmi.score.raw };
         steps = async (sco) => { await sco.click('#fail'); await sco.click('#quit'); };
       }
-      const r = await session(browser, server, cc, initial, steps);
+      const r = await session(browser, server, root, cc, initial, steps);
       const status = c.v === 12 ? r.cmi.core.lesson_status : r.cmi.success_status;
       assert.strictEqual(status, c.want);
       const raw = c.v === 12 ? r.cmi.core.score.raw : r.cmi.score.raw;
@@ -186,36 +183,25 @@ async function main() {
       assertOrder(r.calls, c.v);
     });
 
-    // Without an API the course runs and says so once; over http and from file://.
-    await runCases([
-      { name: 'no LMS over http (1.2)', url: () => server.base + 'sco/index.htm?v=12' },
-      { name: 'no LMS over http (2004)', url: () => server.base + 'sco/index.htm?v=2004' },
-      { name: 'no LMS from file://', url: () => 'file://' + path.join(root, 'sco', 'index.htm') + '?v=12' },
-    ], async (c) => {
-      const context = await browser.newContext();
-      try {
-        const page = await newPage(context);
-        await page.goto(c.url());
-        await page.waitForFunction(() => document.getElementById('state').textContent === 'running');
+    // Without an API the course runs and says so once; from file:// and over http.
+    await runCases([{ v: 12, name: 'no LMS (1.2)' }, { v: 2004, name: 'no LMS (2004)' }], async (c) => {
+      await inEachMode(browser, root, 'sco/index.htm?v=' + c.v, async (s) => {
+        const page = s.page;
+        await page.waitForFunction(() => {
+          const state = document.getElementById('state');
+          return state !== null && state.textContent === 'running';
+        });
         await page.click('#pass');
         await page.click('#fail');
         await page.click('#quit');
         assert.strictEqual(await page.textContent('#state'), 'quit', 'the course kept running');
         assert.strictEqual(await page.locator('#ksvLmsNotice').count(), 1, 'one notice');
         assert.match(await page.textContent('#ksvLmsNotice'), /No learning management system was found/);
-        assert.deepStrictEqual(page.errors, []);
-      } finally {
-        await context.close();
-      }
+      });
     });
   } finally {
     await browser.close();
     await server.close();
     fs.rmSync(root, { recursive: true, force: true });
   }
-}
-
-main().catch((e) => {
-  process.stderr.write(String(e && e.stack || e) + '\n');
-  process.exit(1);
 });

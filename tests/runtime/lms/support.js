@@ -1,10 +1,9 @@
-// What the LMS and server tests share: a private Chromium, a temporary folder, case tables.
+// What the LMS and server tests share beyond tests/runtime/lib: paths, a temporary folder and
+// tables of named cases.
 'use strict';
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { chromium } = require('playwright-core');
-const { CHROMIUM } = require('../lib/requirements');
 
 const REPO = path.resolve(__dirname, '..', '..', '..');
 const DATA = path.join(REPO, 'data', 'source');
@@ -13,31 +12,15 @@ function tempDir(tag) {
   return fs.mkdtempSync(path.join(os.tmpdir(), 'kv-' + tag + '-'));
 }
 
-async function launch() {
-  return chromium.launch({
-    executablePath: CHROMIUM,
-    headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', '--allow-file-access-from-files'],
-  });
-}
-
-// A page whose script errors and console errors are collected in page.errors.
-async function newPage(context) {
-  const page = await context.newPage();
-  watch(page);
-  return page;
-}
-
-function watch(page) {
-  page.errors = [];
-  page.on('pageerror', (e) => page.errors.push(String(e)));
-  page.on('console', (m) => {
-    if (m.type() === 'error') {
-      page.errors.push(m.text());
-    }
-  });
-  return page;
+// Ends the process when one of `missing` (texts) is not empty: a skip locally, a failure with CI=true.
+function requireMore(missing) {
+  if (missing.length === 0) {
+    return;
+  }
+  const ci = process.env.CI === 'true';
+  process.stderr.write((ci ? 'FAIL' : 'SKIP') + ' missing: ' + missing.join(', ') +
+                       ' (scripts/install-deps.sh installs them)\n');
+  process.exit(ci ? 1 : 77);
 }
 
 // Runs the named cases one after another; prints each result and sets the exit code.
@@ -57,4 +40,11 @@ async function runCases(cases, body) {
   }
 }
 
-module.exports = { REPO, DATA, tempDir, launch, newPage, watch, runCases };
+function main(body) {
+  body().catch((e) => {
+    process.stderr.write(String(e && e.stack || e) + '\n');
+    process.exit(1);
+  });
+}
+
+module.exports = { REPO, DATA, tempDir, requireMore, runCases, main };
