@@ -31,7 +31,7 @@ function expand(template, mode) {
       throw new Error('no writer for the token ' + m[1]);
     }
     return tokens[m[1]];
-  }).join('\n').replace('</head>', '<link rel="icon" href="data:,">\n</head>');
+  }).join('\n');
 }
 
 // A single-quoted PHP literal, or NULL.
@@ -75,6 +75,7 @@ function layOutCourse(root, mode, prefs, config) {
   const pub = path.join(DATA, 'publish', 'content');
   const fixture = path.join(__dirname, 'fixture', 'course');
   fs.mkdirSync(path.join(content, 'scripts'), { recursive: true });
+  copy(path.join(DATA, 'publish', 'ksv.ico'), path.join(content, 'scripts', 'pics', 'ksv.ico'));
   fs.writeFileSync(path.join(content, 'scripts', PREFIX + '_prefs.js'), prefsScript(mode, prefs));
   for (const f of ['ksv_ajax.js', 'ksv_credentials.js']) {
     copy(path.join(pub, 'scripts', f), path.join(content, 'scripts', f));

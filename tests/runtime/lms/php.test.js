@@ -31,6 +31,13 @@ async function fill(page, values) {
   await page.click('#ksvSubmit');
 }
 
+// Rules of axe-core that the page breaks, by rule id.
+async function accessibilityViolations(page) {
+  await page.addScriptTag({ path: require.resolve('axe-core/axe.min.js') });
+  const result = await page.evaluate(() => axe.run(document, { resultTypes: ['violations'] }));
+  return result.violations.map((v) => v.id + ': ' + v.nodes.map((n) => n.target.join(' ')).join(', '));
+}
+
 async function sessionCookie(context) {
   const c = (await context.cookies()).find((x) => x.name === 'KVSESSID');
   return c ? c.value : null;
@@ -64,8 +71,11 @@ main(async () => {
       await page.waitForURL(/signin\.htm$/);
       assert.strictEqual(await page.textContent('label[for=name]'), 'Your name', 'labels come from ksvPrefs');
       assert.strictEqual(await page.textContent('label[for=id]'), 'Staff number');
+      assert.deepStrictEqual(await accessibilityViolations(page), [], 'the sign-in page');
       await page.click('#ksvOtherLink a');
       await page.waitForURL(/register\.htm$/);
+      await page.waitForSelector('#pwd2');
+      assert.deepStrictEqual(await accessibilityViolations(page), [], 'the registration page');
       await fill(page, { name: "O'Brien", id: '7', pwd: 'tr0ub4dor', pwd2: 'tr0ub4dor' });
       await page.waitForURL(/ind\.htm$/);
       await page.waitForFunction(() => document.getElementById('state').textContent.startsWith('signed in'));

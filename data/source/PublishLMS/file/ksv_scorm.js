@@ -1,6 +1,8 @@
 // Talks to the LMS of a SCORM 1.2 or 2004 package: finds the API, starts the session once, reports
 // status, score, session time, location and suspend data, and ends the session on quit and on
 // page hide. Reads ksvPrefs.LMSversion, cmiExit, LMSProtectPassedStatus, allowResume, opensNew.
+// It starts by itself when ksvPrefs.LMS is set, unless the page set ksvScormManual (the sign-in
+// pages, which must not open a session of their own).
 var ksvScorm = (function () {
   'use strict';
 
