@@ -5,25 +5,16 @@ renders them with rsvg-convert into data/source/publishAsp/content/IconSplash/.
     python3 scripts/make-app-package-art.py [DATA_FOLDER]      (default: data)
 """
 
+import importlib.util
 import os
-import subprocess
 import sys
-import tempfile
 
-INK = "#1f3f6e"
-ACCENT = "#e07b22"
-PAPER = "#ffffff"
-
-
-def render_png(svg, path, width, height):
-    with tempfile.NamedTemporaryFile("w", suffix=".svg", delete=False) as f:
-        f.write(svg)
-        name = f.name
-    try:
-        subprocess.run(["rsvg-convert", "-f", "png", "-w", str(width), "-h", str(height), "-o", path, name],
-                       check=True)
-    finally:
-        os.unlink(name)
+# The colours and the SVG renderer of the program's other pictures.
+_spec = importlib.util.spec_from_file_location("app_art", os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                                                       "make-app-art.py"))
+_art = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(_art)
+INK, ACCENT, PAPER, render_png = _art.INK, _art.ACCENT, _art.PAPER, _art.render_png
 
 
 def open_book(cx, cy, size):

@@ -9,6 +9,7 @@ var ksvCredentials = (function () {
     return (typeof ksvPrefs !== 'undefined' && ksvPrefs) ? ksvPrefs : {};
   }
 
+  // A text of the course's profile (ksvPrefs.str), or the English default.
   function text(key, fallback) {
     var str = prefs().str;
     return (str && typeof str[key] === 'string' && str[key] !== '') ? str[key] : fallback;
@@ -200,6 +201,7 @@ var ksvCredentials = (function () {
   }
 
   return {
+    text: text,
     coursePrefix: coursePrefix,
     signIn: signIn,
     register: register,

@@ -11,12 +11,11 @@ var ksvAjax = (function () {
   }
 
   function text(key, fallback) {
-    var str = prefs().str;
-    return (str && typeof str[key] === 'string' && str[key] !== '') ? str[key] : fallback;
+    return ksvCredentials.text(key, fallback);
   }
 
   function prefix() {
-    return typeof ksvCredentials !== 'undefined' ? ksvCredentials.coursePrefix() : 'course';
+    return ksvCredentials.coursePrefix();
   }
 
   function request(r) {
@@ -160,7 +159,7 @@ var ksvAjax = (function () {
   }
 
   function signedIn() {
-    var l = typeof ksvCredentials !== 'undefined' ? ksvCredentials.load() : null;
+    var l = ksvCredentials.load();
     return l ? JSON.stringify([l.name, l.id]) : null;
   }
 
@@ -186,7 +185,7 @@ var ksvAjax = (function () {
   }
 
   function recordText(fields) {
-    var l = typeof ksvCredentials !== 'undefined' ? ksvCredentials.load() : null;
+    var l = ksvCredentials.load();
     if (!l) {
       return Promise.resolve(fail('notsignedin', 'Please sign in first.'));
     }
