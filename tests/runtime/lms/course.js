@@ -63,13 +63,20 @@ function copyFolder(from, to) {
   }
 }
 
+const PROJECT = {
+  lan: { projectSuf: '.htm', projectType: 'lan' },
+  php: { projectSuf: '.php', projectType: 'webdb' },
+  app: { projectSuf: '.asp', projectType: 'app' },
+};
+
 function prefsScript(mode, prefs) {
-  const obj = mode === 'lan' ? { projectSuf: '.htm', projectType: 'lan' } : { projectSuf: '.php', projectType: 'webdb' };
+  const obj = PROJECT[mode];
   return 'var ksv = {};\nvar ksvObj = ' + JSON.stringify({ ...obj, ksvname: '', ksvID: '', ksvpwd: '' }) +
     ';\nvar ksvPrefs = ' + JSON.stringify(prefs) + ';\n';
 }
 
-// mode 'php' or 'lan'; config: the kvconfig.php values (php only).
+// mode 'php', 'lan' or 'app' (pages only: the tracking server is elsewhere); config: the
+// kvconfig.php values (php only).
 function layOutCourse(root, mode, prefs, config) {
   const content = path.join(root, 'content');
   const pub = path.join(DATA, 'publish', 'content');
