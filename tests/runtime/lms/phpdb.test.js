@@ -18,9 +18,18 @@ function php(dir, code) {
   return execFileSync(which('php'), [main]).toString();
 }
 
+// The driver identifiers of the "DB type" list of the web-database settings.
+const TYPES = ['ado', 'db2', 'firebird', 'fbsql', 'ado_access', 'access', 'ado_mysql', 'odbc_mssql', 'mssql', 'mssqlpo',
+  'vfp', 'informix72', 'informix', 'ibase', 'mysql', 'mysqlt', 'odbc', 'odbtp', 'odbtp_unicode', 'oracle', 'oci805',
+  'oci8', 'oci8po', 'odbc_oracle', 'postgre', 'postgre64', 'postgre7', 'postgre8', 'sqlanywhere', 'sybase'];
+
 main(async () => {
   const dir = tempDir('phpdb');
   try {
+    await runCases([{ name: 'every database type of the settings has a row in the map' }], async () => {
+      const keys = JSON.parse(php(dir, 'echo json_encode(array_keys(kv_pdo_driver_map()));'));
+      assert.deepStrictEqual([...keys].sort(), [...TYPES].sort());
+    });
     await runCases([
       { name: 'mysql with a port', type: 'mysql', host: '127.0.0.1:3307', db: 'kv', want: 'mysql:host=127.0.0.1;port=3307;dbname=kv;charset=utf8mb4' },
       { name: 'mysql through a socket', type: 'mysqlt', host: 'localhost:/run/mysqld/mysqld.sock', db: 'kv', want: 'mysql:unix_socket=/run/mysqld/mysqld.sock;dbname=kv;charset=utf8mb4' },
