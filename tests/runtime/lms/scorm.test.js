@@ -40,7 +40,8 @@ async function session(browser, server, root, c, initial, steps) {
       query.set('win', '1');
     }
     const popup = c.how === 'window' ? s.context.waitForEvent('page') : null;
-    await lms.evaluate(([v, how, init, q]) => startLms(v, how, init, q), [c.v, c.how, initial || null, query.toString()]);
+    await lms.evaluate(([v, how, init, q, refuse]) => startLms(v, how, init, q, refuse),
+                       [c.v, c.how, initial || null, query.toString(), Boolean(c.refuse)]);
     let sco;
     if (popup) {
       sco = await popup;
@@ -181,6 +182,20 @@ main(async () => {
       const raw = c.v === 12 ? r.cmi.core.score.raw : r.cmi.score.raw;
       assert.strictEqual(String(raw), c.want === 'passed' ? '80' : '20', 'the score follows the status');
       assertOrder(r.calls, c.v);
+    });
+
+    // An LMS that refuses the session: the course runs with the notice and calls nothing more.
+    await runCases([
+      { name: '1.2 LMS refuses to initialise', v: 12, how: 'frame', refuse: true },
+      { name: '2004 LMS refuses to initialise', v: 2004, how: 'window', refuse: true },
+    ], async (c) => {
+      const r = await session(browser, server, root, c, null, async (sco) => {
+        await sco.click('#pass');
+        assert.strictEqual(await sco.locator('#ksvLmsNotice').count(), 1, 'one notice');
+        await sco.click('#quit');
+      });
+      assert.strictEqual(r.shown.state, 'running');
+      assert.deepStrictEqual(r.calls.map((x) => x[0]), [NAMES[c.v].init]);
     });
 
     // Without an API the course runs and says so once; from file:// and over http.
