@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 
 namespace kv::ui {
 namespace {
@@ -114,6 +115,31 @@ void PumpEvents() {
             break;
         }
     }
+}
+
+void PaintPendingWindows() {
+    if (!g_started) {
+        return;
+    }
+    wxEventLoopBase* active = wxEventLoopBase::GetActive();
+    std::unique_ptr<wxGUIEventLoop> temporary;
+    std::unique_ptr<wxEventLoopActivator> activator;
+    if (!active) {
+        temporary = std::make_unique<wxGUIEventLoop>();
+        activator = std::make_unique<wxEventLoopActivator>(temporary.get());
+        active = temporary.get();
+    }
+    // A window just shown is mapped by the display server first: the round trip brings its
+    // expose events, which the yield for the UI category paints (input is kept for later).
+    // Messages posted to windows wait too: they are the loop's, not the painter's.
+    wxTheApp->SuspendProcessingOfPendingEvents();
+    for (int round = 0; round < 2; ++round) {
+        if (GdkDisplay* display = gdk_display_get_default()) {
+            gdk_display_sync(display);
+        }
+        active->YieldFor(wxEVT_CATEGORY_UI);
+    }
+    wxTheApp->ResumeProcessingOfPendingEvents();
 }
 
 void RunIdle() {
