@@ -38,7 +38,7 @@ int NarrationRecorder::PressRecord() {
     if (m_state == Paused && !m_pausedPlayback) {
         m_recorder.Resume();
         m_state = Recording;
-        m_buttons.record = false;
+        m_buttons.record = true;
         m_buttons.recordPause = m_buttons.recordStop = true;
         return 0;
     }
@@ -62,7 +62,8 @@ int NarrationRecorder::PressRecord() {
     m_recordingFile = file;
     m_nothingRecorded = true;
     m_state = Recording;
-    m_buttons.record = false;
+    // The record button stays: pressed again it stops, as the dialog's instructions say.
+    m_buttons.record = true;
     m_buttons.recordPause = m_buttons.recordStop = true;
     m_buttons.play = m_buttons.playPause = m_buttons.playStop = false;
     m_buttons.others = false;
