@@ -4,7 +4,9 @@
 #include "dialogs/options/SmallDialogs.h"
 #include "dialogs/options/OptionTestSupport.h"
 
+#include "app/dialogs/ShellArtwork.h"
 #include "app/helpers/ProgramInfo.h"
+#include "platform/gfx/Gdi.h"
 #include "document/CourseSettings.h"
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
@@ -21,7 +23,17 @@ using kvtest::Click;
 using kvtest::Enabled;
 
 namespace {
-class SmallDialogsTest : public kvtest::GuiTest {};
+class SmallDialogsTest : public kvtest::GuiTest {
+protected:
+    void SetUp() override {
+        kvtest::GuiTest::SetUp();
+        kv::app::InstallArtworkLoader(CString(KV_DATA_DIR "/"));
+    }
+    void TearDown() override {
+        kv::gfx::SetBitmapResourceLoader(nullptr);
+        kvtest::GuiTest::TearDown();
+    }
+};
 
 std::vector<CString> Items(CListBox* box) {
     std::vector<CString> out;
@@ -61,6 +73,10 @@ TEST_F(SmallDialogsTest, AddScreenReturnsTheLayoutOfTheChosenTemplate) {
                 kvtest::ChooseListItem(d, IDC_ADD_SCREEN_LIST, c.item);
             }
             EXPECT_EQ(dlg.m_nPreviewBitmap, c.preview) << c.item;
+            EXPECT_NE(static_cast<CStatic*>(d.GetDlgItem(IDC_ADD_SCREEN_PREVIEW))->GetBitmap(), nullptr) << c.item;
+            if (c.item == 4) {
+                EXPECT_FALSE(kvtest::Screenshot(&d, "add-screen").empty());
+            }
             Click(d, IDOK);
         });
         ASSERT_EQ(dlg.DoModal(), IDOK);

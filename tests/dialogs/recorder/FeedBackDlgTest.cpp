@@ -3,7 +3,9 @@
 #include "dialogs/recorder/DlgFeedBack.h"
 #include "dialogs/recorder/RecorderIds.h"
 
+#include "app/dialogs/ShellArtwork.h"
 #include "document/KestrovaDoc.h"
+#include "platform/gfx/Gdi.h"
 #include "platform/media/SoundRecorder.h"
 #include "platform/media/WavFixture.h"
 #include "platform/ui/ModalDriver.h"
@@ -26,6 +28,15 @@ constexpr Ids kIds[3] = {
 
 class FeedBackDlgTest : public kvtest::GuiTest {
 protected:
+    void SetUp() override {
+        kvtest::GuiTest::SetUp();
+        kv::app::InstallArtworkLoader(CString(KV_DATA_DIR "/"));
+    }
+    void TearDown() override {
+        kv::gfx::SetBitmapResourceLoader(nullptr);
+        kvtest::GuiTest::TearDown();
+    }
+
     kvtest::TempDir dir;
     CKestrovaDoc doc;
 

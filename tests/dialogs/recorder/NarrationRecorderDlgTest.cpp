@@ -3,7 +3,9 @@
 #include "dialogs/recorder/DlgNarrationRecorder.h"
 #include "dialogs/recorder/RecorderIds.h"
 
+#include "app/dialogs/ShellArtwork.h"
 #include "platform/base/MessageBox.h"
+#include "platform/gfx/Gdi.h"
 #include "platform/media/Mp3Probe.h"
 #include "platform/ui/ModalDriver.h"
 #include "support/TempDir.h"
@@ -37,6 +39,15 @@ private:
 
 class NarrationRecorderDlgTest : public kvtest::GuiTest {
 protected:
+    void SetUp() override {
+        kvtest::GuiTest::SetUp();
+        kv::app::InstallArtworkLoader(CString(KV_DATA_DIR "/"));
+    }
+    void TearDown() override {
+        kv::gfx::SetBitmapResourceLoader(nullptr);
+        kvtest::GuiTest::TearDown();
+    }
+
     kvtest::TempDir dir;
     ScopedSource source{{"audiotestsrc", {{"volume", "0.5"}}}};
 
@@ -85,6 +96,12 @@ TEST_F(NarrationRecorderDlgTest, OpeningShowsMediumAndTheOptionsAsAskedAndAddAtO
                 EXPECT_EQ(Visible(d, id), showOptions == 1) << id;
             }
             EXPECT_EQ(Layout(d), "1000001");
+            for (int id : {IDC_REC_RECORD, IDC_REC_RECORD_PAUSE, IDC_REC_RECORD_STOP, IDC_REC_PLAY, IDC_REC_PLAY_PAUSE,
+                           IDC_REC_PLAY_STOP}) {
+                auto* button = static_cast<CBitmapButton*>(d.GetDlgItem(id));
+                EXPECT_NE(button->m_bitmap.GetSafeHandle(), nullptr) << id;
+                EXPECT_NE(button->m_bitmapDisabled.GetSafeHandle(), nullptr) << id;
+            }
             if (showOptions) {
                 EXPECT_FALSE(kvtest::Screenshot(&d, "narration-recorder").empty());
                 Click(d, IDC_REC_LOOP);
