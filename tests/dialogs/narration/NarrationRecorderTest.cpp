@@ -4,43 +4,23 @@
 
 #include "platform/base/Path.h"
 #include "platform/media/Mp3Probe.h"
+#include "platform/media/RecordingTestSupport.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <thread>
 
 namespace {
 using kv::NarrationRecorder;
 using kv::RecorderButtons;
 
-class ScopedSource {
-public:
-    explicit ScopedSource(kv::media::RecordingSource source) : m_previous(kv::media::SetRecordingSource(std::move(source))) {}
-    ~ScopedSource() { kv::media::SetRecordingSource(m_previous); }
-
-private:
-    kv::media::RecordingSource m_previous;
-};
-
-kv::media::RecordingSource Tone() { return {"audiotestsrc", {{"volume", "0.5"}}}; }
-
-void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
-template <class P> bool RunLoopUntil(P predicate, int ms) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!predicate() && std::chrono::steady_clock::now() < end) {
-        while (g_main_context_iteration(nullptr, FALSE)) {
-        }
-        Sleep(10);
-    }
-    return predicate();
-}
+using kvtest::ScopedRecordingSource;
+using kvtest::SleepMs;
+using kvtest::TestTone;
 
 // record, pause, stop | play, pause, stop | the others.
 RecorderButtons B(const char* record, const char* play, bool others) {
@@ -63,7 +43,7 @@ std::string Describe(const RecorderButtons& b) {
 } // namespace
 
 TEST(NarrationRecorder, ButtonsFollowTheStateTable) {
-    ScopedSource source(Tone());
+    ScopedRecordingSource source(TestTone());
     kvtest::TempDir dir;
     NarrationRecorder recorder(CString(dir.path().string().c_str()), "fakesink");
     int changes = 0;
@@ -105,7 +85,7 @@ TEST(NarrationRecorder, ButtonsFollowTheStateTable) {
         }
         EXPECT_EQ(recorder.GetState(), s.state) << s.what;
         EXPECT_EQ(Describe(recorder.Buttons()), Describe(s.buttons)) << s.what;
-        Sleep(s.waitMs);
+        SleepMs(s.waitMs);
     }
     EXPECT_FALSE(recorder.NothingRecorded());
     EXPECT_TRUE(std::filesystem::exists(recorder.RecordingFile().ToUtf8()));
@@ -114,23 +94,23 @@ TEST(NarrationRecorder, ButtonsFollowTheStateTable) {
     recorder.PressPlay();
     ASSERT_EQ(recorder.GetState(), NarrationRecorder::Playing);
     EXPECT_EQ(changes, 0);
-    ASSERT_TRUE(RunLoopUntil([&] { return recorder.GetState() == NarrationRecorder::Idle; }, 5000));
+    ASSERT_TRUE(kvtest::RunMainLoopUntil([&] { return recorder.GetState() == NarrationRecorder::Idle; }, 5000));
     EXPECT_EQ(Describe(recorder.Buttons()), Describe(B("100", "100", true)));
     EXPECT_EQ(changes, 1);
 }
 
 TEST(NarrationRecorder, EachRecordingHasItsOwnFileAndTheQualityAppliesFromTheNext) {
-    ScopedSource source(Tone());
+    ScopedRecordingSource source(TestTone());
     kvtest::TempDir dir;
     NarrationRecorder recorder(CString(dir.path().string().c_str()), "fakesink");
     EXPECT_EQ(recorder.BitRate(), 144);
     ASSERT_EQ(recorder.PressRecord(), 0);
     const CString first = recorder.RecordingFile();
     recorder.SetQuality(0);  // "Fast", while the first recording runs
-    Sleep(600);
+    SleepMs(600);
     recorder.PressRecordStop();
     ASSERT_EQ(recorder.PressRecord(), 0);
-    Sleep(600);
+    SleepMs(600);
     recorder.PressRecordStop();
     const CString second = recorder.RecordingFile();
 
@@ -153,13 +133,13 @@ TEST(NarrationRecorder, AStartThatFailsKeepsTheLastRecordingAndAnIdleLayout) {
     NarrationRecorder recorder(CString(dir.path().string().c_str()), "fakesink");
     CString kept;
     {
-        ScopedSource source(Tone());
+        ScopedRecordingSource source(TestTone());
         ASSERT_EQ(recorder.PressRecord(), 0);
-        Sleep(300);
+        SleepMs(300);
         recorder.PressRecordStop();
         kept = recorder.RecordingFile();
     }
-    ScopedSource none({"nosuchaudiosrc", {}});
+    ScopedRecordingSource none({"nosuchaudiosrc", {}});
     EXPECT_EQ(recorder.PressRecord(), kv::media::kRecordNoInputDevice);
     EXPECT_EQ(recorder.GetState(), NarrationRecorder::Idle);
     EXPECT_EQ(Describe(recorder.Buttons()), Describe(B("100", "100", true)));

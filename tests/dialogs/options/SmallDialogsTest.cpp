@@ -4,9 +4,7 @@
 #include "dialogs/options/SmallDialogs.h"
 #include "dialogs/options/OptionTestSupport.h"
 
-#include "app/dialogs/ShellArtwork.h"
 #include "app/helpers/ProgramInfo.h"
-#include "platform/gfx/Gdi.h"
 #include "document/CourseSettings.h"
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
@@ -14,7 +12,7 @@
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/WindowStyles.h"
 #include "support/TempDir.h"
-#include "support/ui/GuiTest.h"
+#include "dialogs/DialogArtwork.h"
 
 #include <filesystem>
 
@@ -23,17 +21,7 @@ using kvtest::Click;
 using kvtest::Enabled;
 
 namespace {
-class SmallDialogsTest : public kvtest::GuiTest {
-protected:
-    void SetUp() override {
-        kvtest::GuiTest::SetUp();
-        kv::app::InstallArtworkLoader(CString(KV_DATA_DIR "/"));
-    }
-    void TearDown() override {
-        kv::gfx::SetBitmapResourceLoader(nullptr);
-        kvtest::GuiTest::TearDown();
-    }
-};
+class SmallDialogsTest : public kvtest::ArtworkGuiTest {};
 
 std::vector<CString> Items(CListBox* box) {
     std::vector<CString> out;

@@ -3,17 +3,12 @@
 #include "dialogs/recorder/DlgFeedBack.h"
 #include "dialogs/recorder/RecorderIds.h"
 
-#include "app/dialogs/ShellArtwork.h"
 #include "document/KestrovaDoc.h"
-#include "platform/gfx/Gdi.h"
-#include "platform/media/SoundRecorder.h"
+#include "platform/media/RecordingTestSupport.h"
 #include "platform/media/WavFixture.h"
 #include "platform/ui/ModalDriver.h"
 #include "support/TempDir.h"
-#include "support/ui/GuiTest.h"
-
-#include <chrono>
-#include <thread>
+#include "dialogs/DialogArtwork.h"
 
 namespace {
 // Control ids of the three feedbacks: audio box, "Default", own file, file edit, "...", record, play.
@@ -26,16 +21,8 @@ constexpr Ids kIds[3] = {
     {1679, 1742, 2059, 2055, 2056, 2057, 2058},
 };
 
-class FeedBackDlgTest : public kvtest::GuiTest {
+class FeedBackDlgTest : public kvtest::ArtworkGuiTest {
 protected:
-    void SetUp() override {
-        kvtest::GuiTest::SetUp();
-        kv::app::InstallArtworkLoader(CString(KV_DATA_DIR "/"));
-    }
-    void TearDown() override {
-        kv::gfx::SetBitmapResourceLoader(nullptr);
-        kvtest::GuiTest::TearDown();
-    }
 
     kvtest::TempDir dir;
     CKestrovaDoc doc;
@@ -199,8 +186,7 @@ TEST_F(FeedBackDlgTest, ABrowsedFileReachesTheDocumentOnlyOnOk) {
 }
 
 TEST_F(FeedBackDlgTest, RecordOpensTheRecorderWithoutOptionsAndTakesItsFile) {
-    const kv::media::RecordingSource previous =
-        kv::media::SetRecordingSource({"audiotestsrc", {{"volume", "0.5"}}});
+    kvtest::ScopedRecordingSource source(kvtest::TestTone());
     CDlgFeedBack dlg;
     Prepare(dlg);
     dlg.m_sound[CDlgFeedBack::Wrong] = {1, CString(), 0};
@@ -209,7 +195,7 @@ TEST_F(FeedBackDlgTest, RecordOpensTheRecorderWithoutOptionsAndTakesItsFile) {
         kv::ui::QueueDialogHandler([&](CDialog& r) {
             EXPECT_FALSE(r.GetDlgItem(IDC_REC_LOOP)->IsWindowVisible());
             Click(r, IDC_REC_RECORD);
-            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            kvtest::SleepMs(400);
             Click(r, IDC_REC_RECORD_STOP);
             Click(r, IDC_REC_ADD);
         });
@@ -218,7 +204,6 @@ TEST_F(FeedBackDlgTest, RecordOpensTheRecorderWithoutOptionsAndTakesItsFile) {
         Click(d, IDOK);
     });
     ASSERT_EQ(dlg.DoModal(), IDOK);
-    kv::media::SetRecordingSource(previous);
     EXPECT_EQ(kv::ui::UnansweredDialogCount(), 0);
     EXPECT_TRUE(recorded.Find(CString(dir.path().string().c_str())) == 0) << recorded.ToUtf8();
     EXPECT_EQ(dlg.m_sound[CDlgFeedBack::Wrong].file, recorded);

@@ -3,29 +3,18 @@
 #include "dialogs/recorder/DlgNarrationRecorder.h"
 #include "dialogs/recorder/RecorderIds.h"
 
-#include "app/dialogs/ShellArtwork.h"
 #include "platform/base/MessageBox.h"
-#include "platform/gfx/Gdi.h"
 #include "platform/media/Mp3Probe.h"
+#include "platform/media/RecordingTestSupport.h"
 #include "platform/ui/ModalDriver.h"
 #include "support/TempDir.h"
-#include "support/ui/GuiTest.h"
+#include "dialogs/DialogArtwork.h"
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <thread>
 
 namespace {
-class ScopedSource {
-public:
-    explicit ScopedSource(kv::media::RecordingSource source) : m_previous(kv::media::SetRecordingSource(std::move(source))) {}
-    ~ScopedSource() { kv::media::SetRecordingSource(m_previous); }
-
-private:
-    kv::media::RecordingSource m_previous;
-};
-
 class ScopedPath {
 public:
     explicit ScopedPath(const std::string& path) : m_saved(std::getenv("PATH") ? std::getenv("PATH") : "") {
@@ -37,19 +26,11 @@ private:
     std::string m_saved;
 };
 
-class NarrationRecorderDlgTest : public kvtest::GuiTest {
+class NarrationRecorderDlgTest : public kvtest::ArtworkGuiTest {
 protected:
-    void SetUp() override {
-        kvtest::GuiTest::SetUp();
-        kv::app::InstallArtworkLoader(CString(KV_DATA_DIR "/"));
-    }
-    void TearDown() override {
-        kv::gfx::SetBitmapResourceLoader(nullptr);
-        kvtest::GuiTest::TearDown();
-    }
 
     kvtest::TempDir dir;
-    ScopedSource source{{"audiotestsrc", {{"volume", "0.5"}}}};
+    kvtest::ScopedRecordingSource source{kvtest::TestTone()};
 
     void Prepare(CDlgNarrationRecorder& dlg) {
         dlg.m_strRecordingFolder = CString(dir.path().string().c_str());
@@ -60,7 +41,6 @@ protected:
 void Click(CDialog& d, int id) { d.GetDlgItem(id)->SendMessage(BM_CLICK); }
 bool Enabled(CDialog& d, int id) { return d.GetDlgItem(id)->IsWindowEnabled() != FALSE; }
 bool Visible(CDialog& d, int id) { return d.GetDlgItem(id)->IsWindowVisible() != FALSE; }
-void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 // Enabled state of record, record-pause, record-stop, play, play-pause, play-stop, Add.
 std::string Layout(CDialog& d) {
@@ -157,7 +137,7 @@ TEST_F(NarrationRecorderDlgTest, TwoRecordingsGiveTwoFilesAndAddNamesTheLatest) 
         CString caption;
         d.GetWindowText(caption);
         EXPECT_EQ(caption, CString(u"Narration recorder - ") + self->Recorder()->RecordingName());
-        Sleep(700);
+        kvtest::SleepMs(700);
         Click(d, IDC_REC_RECORD_STOP);
         EXPECT_EQ(Layout(d), "1001001");
 
@@ -168,7 +148,7 @@ TEST_F(NarrationRecorderDlgTest, TwoRecordingsGiveTwoFilesAndAddNamesTheLatest) 
         EXPECT_EQ(Layout(d), "1001001");
 
         Click(d, IDC_REC_RECORD);
-        Sleep(700);
+        kvtest::SleepMs(700);
         Click(d, IDC_REC_RECORD);  // the record button stops too
         EXPECT_EQ(Layout(d), "1001001");
         Click(d, IDC_REC_ADD);
@@ -186,7 +166,7 @@ TEST_F(NarrationRecorderDlgTest, TwoRecordingsGiveTwoFilesAndAddNamesTheLatest) 
 }
 
 TEST_F(NarrationRecorderDlgTest, ARecordingThatCannotStartShowsTheErrorAndLeavesTheIdleLayout) {
-    ScopedSource none({"nosuchaudiosrc", {}});
+    kvtest::ScopedRecordingSource none({"nosuchaudiosrc", {}});
     kv::MessageBoxRecorder boxes;
     CDlgNarrationRecorder dlg;
     Prepare(dlg);

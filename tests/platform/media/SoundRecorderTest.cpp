@@ -4,6 +4,7 @@
 #include "platform/media/SoundRecorder.h"
 
 #include "platform/media/Mp3Probe.h"
+#include "platform/media/RecordingTestSupport.h"
 #include "platform/media/WavFixture.h"
 #include "support/TempDir.h"
 
@@ -11,37 +12,16 @@
 
 #include <chrono>
 #include <filesystem>
-#include <thread>
 
 namespace {
 using kv::media::RecordingSettings;
 using kv::media::RecordingSource;
 using kv::media::SoundRecorder;
 
-// The test tone as the input for the life of the object.
-class ScopedSource {
-public:
-    explicit ScopedSource(RecordingSource source) : m_previous(kv::media::SetRecordingSource(std::move(source))) {}
-    ~ScopedSource() { kv::media::SetRecordingSource(m_previous); }
+using ScopedSource = kvtest::ScopedRecordingSource;
+using kvtest::SleepMs;
 
-private:
-    RecordingSource m_previous;
-};
-
-RecordingSource Tone(const char* wave = "sine") { return {"audiotestsrc", {{"wave", wave}, {"volume", "0.5"}}}; }
-
-void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
-// Runs the thread's main loop (where the player's end event arrives) until the predicate holds.
-template <class P> bool RunLoopUntil(P predicate, int ms) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!predicate() && std::chrono::steady_clock::now() < end) {
-        while (g_main_context_iteration(nullptr, FALSE)) {
-        }
-        Sleep(10);
-    }
-    return predicate();
-}
+RecordingSource Tone(const char* wave = "sine") { return kvtest::TestTone(wave); }
 } // namespace
 
 TEST(SoundRecorder, StopLeavesAnMp3OfTheRecordedLengthAtTheQualitysBitRate) {
@@ -58,7 +38,7 @@ TEST(SoundRecorder, StopLeavesAnMp3OfTheRecordedLengthAtTheQualitysBitRate) {
         settings.bitRate = c.bitRate;
         ASSERT_EQ(recorder.Start(CString(file.c_str()), settings), kv::media::kRecordStarted) << c.bitRate;
         EXPECT_TRUE(recorder.IsRecording());
-        Sleep(1200);
+        SleepMs(1200);
         ASSERT_TRUE(recorder.Stop());
         EXPECT_FALSE(recorder.IsRecording());
         kvtest::Mp3Report report = kvtest::DiscoverAudio(file);
@@ -91,14 +71,14 @@ TEST(SoundRecorder, PausedTimeAndSilenceBeforeTheFirstNoiseAreLeftOut) {
         settings.startOnNoise = c.startOnNoise;
         ASSERT_EQ(recorder.Start(CString(file.c_str()), settings), 0) << c.name;
         if (c.pause) {
-            Sleep(600);
+            SleepMs(600);
             recorder.Pause();
             EXPECT_TRUE(recorder.IsPaused());
-            Sleep(1000);
+            SleepMs(1000);
             recorder.Resume();
-            Sleep(600);
+            SleepMs(600);
         } else {
-            Sleep(1200);
+            SleepMs(1200);
         }
         ASSERT_TRUE(recorder.Stop()) << c.name;
         ASSERT_TRUE(std::filesystem::exists(file)) << c.name;
@@ -145,22 +125,22 @@ TEST(SoundPlayer, PauseHoldsPlaybackAndTheEndEventComesOnceAtTheEnd) {
     player.SetEndHandler([&] { ++ends; });
     const auto started = std::chrono::steady_clock::now();
     ASSERT_TRUE(player.Play(CString(wav.c_str())));
-    Sleep(200);
+    SleepMs(200);
     player.Pause();
     EXPECT_TRUE(player.IsPaused());
-    EXPECT_FALSE(RunLoopUntil([&] { return ends > 0; }, 1200)) << "no end while paused";
+    EXPECT_FALSE(kvtest::RunMainLoopUntil([&] { return ends > 0; }, 1200)) << "no end while paused";
     EXPECT_TRUE(player.IsPlaying());
     player.Resume();
     EXPECT_FALSE(player.IsPaused());
-    ASSERT_TRUE(RunLoopUntil([&] { return ends > 0; }, 5000));
+    ASSERT_TRUE(kvtest::RunMainLoopUntil([&] { return ends > 0; }, 5000));
     EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(1800));
     EXPECT_FALSE(player.IsPlaying());
-    RunLoopUntil([] { return false; }, 200);
+    kvtest::RunMainLoopUntil([] { return false; }, 200);
     EXPECT_EQ(ends, 1);
 
     // Stopping is no end of the file.
     ASSERT_TRUE(player.Play(CString(wav.c_str())));
     player.Stop();
-    RunLoopUntil([] { return false; }, 1200);
+    kvtest::RunMainLoopUntil([] { return false; }, 1200);
     EXPECT_EQ(ends, 1);
 }
