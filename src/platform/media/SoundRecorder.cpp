@@ -17,6 +17,9 @@ RecordingSource& Source() {
     return source;
 }
 
+// Blocks that peak below this percentage of full scale count as silence.
+constexpr int kSilenceLevel = 1;
+
 // Peak of a block of interleaved signed 16-bit samples, in percent of full scale.
 int PeakPercent(GstBuffer* buffer) {
     GstMapInfo map;
@@ -61,6 +64,10 @@ struct SoundRecorder::Impl {
     std::atomic<bool> paused{false};
     std::atomic<bool> waitingForNoise{false};
     int noiseLevel = 10;
+    // Silence cut: the longest silence kept (0: no cut) and the silence running now.
+    guint64 silenceKept = 0;
+    guint64 silenceRun = 0;
+    int bytesPerSecond = 44100 * 4;
 
     void Release() {
         if (pipeline) {
@@ -72,18 +79,30 @@ struct SoundRecorder::Impl {
         waitingForNoise = false;
     }
 
-    // Blocks are thrown away while paused and, with start-on-noise, until the first loud one.
+    // Blocks are thrown away while paused, with start-on-noise until the first loud one, and with
+    // the silence cut once a silence has lasted longer than it may.
     static GstPadProbeReturn OnBuffer(GstPad*, GstPadProbeInfo* info, gpointer data) {
         auto* self = static_cast<Impl*>(data);
-        if (self->paused) {
+        GstBuffer* buffer = GST_PAD_PROBE_INFO_BUFFER(info);
+        if (self->paused || !buffer) {
             return GST_PAD_PROBE_DROP;
         }
+        const int peak = PeakPercent(buffer);
         if (self->waitingForNoise) {
-            GstBuffer* buffer = GST_PAD_PROBE_INFO_BUFFER(info);
-            if (!buffer || PeakPercent(buffer) < self->noiseLevel) {
+            if (peak < self->noiseLevel) {
                 return GST_PAD_PROBE_DROP;
             }
             self->waitingForNoise = false;
+        }
+        if (self->silenceKept > 0) {
+            if (peak >= kSilenceLevel) {
+                self->silenceRun = 0;
+            } else {
+                self->silenceRun += gst_buffer_get_size(buffer) * GST_SECOND / self->bytesPerSecond;
+                if (self->silenceRun > self->silenceKept) {
+                    return GST_PAD_PROBE_DROP;
+                }
+            }
         }
         return GST_PAD_PROBE_OK;
     }
@@ -140,7 +159,6 @@ int SoundRecorder::Start(const CString& path, const RecordingSettings& settings)
     GstElement* resample = gst_element_factory_make("audioresample", nullptr);
     GstElement* format = gst_element_factory_make("capsfilter", nullptr);
     GstElement* sink = gst_element_factory_make("filesink", nullptr);
-    GstElement* cutter = settings.cutSilence ? gst_element_factory_make("cutter", nullptr) : nullptr;
     GstCaps* caps = gst_caps_new_simple("audio/x-raw", "format", G_TYPE_STRING, "S16LE", "layout", G_TYPE_STRING,
                                         "interleaved", "rate", G_TYPE_INT, settings.sampleRate, "channels", G_TYPE_INT,
                                         settings.channels, nullptr);
@@ -149,16 +167,7 @@ int SoundRecorder::Start(const CString& path, const RecordingSettings& settings)
     g_object_set(encoder, "target", 1, "bitrate", settings.bitRate, "cbr", TRUE, nullptr);
     g_object_set(sink, "location", path.ToUtf8().c_str(), nullptr);
     gst_bin_add_many(GST_BIN(pipeline), src, convert, resample, format, encoder, sink, nullptr);
-    bool linked = false;
-    if (cutter) {
-        // Silence below 1 % of full scale for longer than the given time is left out.
-        g_object_set(cutter, "threshold", 0.01, "run-length",
-                     static_cast<guint64>(std::max(settings.cutSilenceSeconds, 1)) * GST_SECOND, nullptr);
-        gst_bin_add(GST_BIN(pipeline), cutter);
-        linked = gst_element_link_many(src, convert, resample, format, cutter, encoder, sink, nullptr);
-    } else {
-        linked = gst_element_link_many(src, convert, resample, format, encoder, sink, nullptr);
-    }
+    const bool linked = gst_element_link_many(src, convert, resample, format, encoder, sink, nullptr);
     m_impl->pipeline = pipeline;
     if (!linked) {
         m_impl->Release();
@@ -166,6 +175,10 @@ int SoundRecorder::Start(const CString& path, const RecordingSettings& settings)
     }
     m_impl->noiseLevel = std::clamp(settings.noiseLevel, 0, 100);
     m_impl->waitingForNoise = settings.startOnNoise;
+    m_impl->silenceKept =
+        settings.cutSilence ? static_cast<guint64>(std::max(settings.cutSilenceSeconds, 1)) * GST_SECOND : 0;
+    m_impl->silenceRun = 0;
+    m_impl->bytesPerSecond = std::max(settings.sampleRate * settings.channels * 2, 1);
     GstPad* pad = gst_element_get_static_pad(format, "src");
     gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BUFFER, &Impl::OnBuffer, m_impl.get(), nullptr);
     gst_object_unref(pad);

@@ -30,7 +30,8 @@ struct RecordingSettings {
     // Nothing is written until a block of samples peaks above noiseLevel percent of full scale.
     bool startOnNoise = false;
     int noiseLevel = 10;
-    // Stretches of silence longer than cutSilenceSeconds are left out (so is a silent end).
+    // Silence (blocks below 1 % of full scale) beyond cutSilenceSeconds in a row is left out, so a
+    // long pause or a silent end keeps only that much.
     bool cutSilence = false;
     int cutSilenceSeconds = 2;
 };

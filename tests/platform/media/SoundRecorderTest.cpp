@@ -1,5 +1,5 @@
 // Recording from a live test tone into MP3 files: the length and bit rate of what was kept,
-// pauses, start-on-noise, failures to start; playback's pause, resume and end event.
+// pauses, start-on-noise, the silence cut, failures to start; playback's pause, resume and end event.
 #include "platform/media/SoundPlayer.h"
 #include "platform/media/SoundRecorder.h"
 
@@ -49,19 +49,22 @@ TEST(SoundRecorder, StopLeavesAnMp3OfTheRecordedLengthAtTheQualitysBitRate) {
     }
 }
 
-TEST(SoundRecorder, PausedTimeAndSilenceBeforeTheFirstNoiseAreLeftOut) {
+TEST(SoundRecorder, PausedTimeSilenceBeforeTheFirstNoiseAndLongSilenceAreLeftOut) {
     kvtest::TempDir dir;
     struct Case {
         const char* name;
         const char* wave;
         bool startOnNoise;
+        bool cutSilence;
         bool pause;
         double seconds;  // -1: nothing kept
     } cases[] = {
-        {"paused", "sine", false, true, 1.2},
-        {"tone on noise", "sine", true, false, 1.2},
-        {"silence on noise", "silence", true, false, -1},
-        {"silence kept", "silence", false, false, 1.2},
+        {"paused", "sine", false, false, true, 1.2},
+        {"tone on noise", "sine", true, false, false, 1.2},
+        {"silence on noise", "silence", true, false, false, -1},
+        {"silence kept", "silence", false, false, false, 1.2},
+        {"silence cut after a second", "silence", false, true, false, 1.0},
+        {"tone not cut", "sine", false, true, false, 2.0},
     };
     for (const Case& c : cases) {
         ScopedSource source(Tone(c.wave));
@@ -69,6 +72,8 @@ TEST(SoundRecorder, PausedTimeAndSilenceBeforeTheFirstNoiseAreLeftOut) {
         SoundRecorder recorder;
         RecordingSettings settings;
         settings.startOnNoise = c.startOnNoise;
+        settings.cutSilence = c.cutSilence;
+        settings.cutSilenceSeconds = 1;
         ASSERT_EQ(recorder.Start(CString(file.c_str()), settings), 0) << c.name;
         if (c.pause) {
             SleepMs(600);
@@ -78,7 +83,7 @@ TEST(SoundRecorder, PausedTimeAndSilenceBeforeTheFirstNoiseAreLeftOut) {
             recorder.Resume();
             SleepMs(600);
         } else {
-            SleepMs(1200);
+            SleepMs(c.cutSilence ? 2000 : 1200);
         }
         ASSERT_TRUE(recorder.Stop()) << c.name;
         ASSERT_TRUE(std::filesystem::exists(file)) << c.name;
