@@ -6,6 +6,7 @@
 #include "dialogs/options/OptionIds.h"
 #include "dialogs/options/OptionTestSupport.h"
 
+#include "app/dialogs/ShellServices.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/ModalDriver.h"
 #include "support/TempDir.h"
@@ -85,6 +86,29 @@ TEST_F(FolderAndSizeDialogsTest, TheFolderPickerTellsCancelAPathlessItemAndARefu
         }
         EXPECT_FALSE(kv::ui::HasQueuedDialogHandler());
     }
+}
+
+TEST_F(FolderAndSizeDialogsTest, TheShellsFolderPickerServiceRunsThePicker) {
+    kvtest::TempDir dir;
+    const std::string library = dir / "Library";
+    std::filesystem::create_directories(library);
+    const std::string missing = dir / "no such folder";
+    kv::app::InstallShellServices();
+    AnswerFolder(missing.c_str());
+    kv::ui::CommonDialogRequest seen;
+    AnswerFolder(library.c_str(), &seen);
+    kv::FolderPickerRequest request;
+    request.instruction = u"\nPlease select the location of the graphics library:";
+    request.initialFolder = u"/old/library";
+    request.flags = BIF_RETURNONLYFSDIRS | BIF_EDITBOX | BIF_NEWDIALOGSTYLE;
+    CString chosen;
+    EXPECT_TRUE(kv::PickFolder(request, chosen));
+    EXPECT_EQ(chosen, CString(library.c_str()));
+    EXPECT_EQ(seen.title, request.instruction);
+    EXPECT_EQ(seen.initialPath, CString(u"/old/library"));
+    AnswerFolder(nullptr);
+    EXPECT_FALSE(kv::PickFolder(request, chosen));
+    kv::app::RemoveShellServices();
 }
 
 TEST_F(FolderAndSizeDialogsTest, PublishSettingsBrowseFromTheLastChosenFolderAndNeedAFolderForOwnTargets) {
