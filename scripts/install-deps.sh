@@ -28,6 +28,8 @@ packages=(
   # platform/media (video frames through GStreamer, PDF pages through poppler; gst-launch-1.0 makes test videos)
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   gstreamer1.0-tools libpoppler-glib-dev
+  # narration recorder tests (gst-discoverer-1.0 checks the recorded MP3 files)
+  gstreamer1.0-plugins-base-apps
   # platform/ui
   libwxgtk3.2-dev libgtk-3-dev xvfb xauth
   # published-course tests (tests/runtime: playwright-core drives Debian's Chromium)
