@@ -47,7 +47,6 @@ std::vector<CString> FilesOf(const CString& folder, bool pagesOnly) {
 }
 
 void Line(CString& out, int spaces, const CString& text) { out += CString(u' ', spaces) + text + u"\n"; }
-void TabLine(CString& out, int tabs, const CString& text) { out += CString(u'\t', tabs) + text + u"\n"; }
 
 void SumTotalBlock(CString& out, bool tabs) {
     static const char16_t* const lines[] = {
@@ -72,11 +71,7 @@ void SumTotalBlock(CString& out, bool tabs) {
         u"</c2lcp:ItemDataExtra>",
     };
     for (const char16_t* l : lines) {
-        if (tabs) {
-            TabLine(out, 1, l);
-        } else {
-            Line(out, 2, l);
-        }
+        out += (tabs ? CString(u'\t') : CString(u"  ")) + l + u"\n";
     }
 }
 } // namespace
@@ -139,19 +134,6 @@ CString BuildManifestText(const ManifestInput& in) {
             out += CString(kFiveTabs) + ns + u" c2l_cp_rootv1p1.xsd\n";
         }
         out += CString(kFiveTabs) + kAdl12 + u" adlcp_rootv1p2.xsd\">\n";
-        Line(out, 2, u"<metadata>");
-        Line(out, 4, u"<schema>ADL SCORM</schema>");
-        Line(out, 4, u"<schemaversion>1.2</schemaversion>");
-        Line(out, 4, u"<adlcp:location>kv_metadata.xml</adlcp:location>");
-        Line(out, 2, u"</metadata>");
-        Line(out, 2, u"<organizations default=\"organization01\">");
-        Line(out, 4, u"<organization identifier=\"organization01\">");
-        Line(out, 6, u"<title>" + Title(in.organisationTitle, u"title") + u"</title>");
-        Line(out, 6, u"<item identifier=\"item01\" isvisible=\"true\" identifierref=\"resource01\">");
-        Line(out, 8, u"<title>" + Title(in.itemTitle, u"Item title") + u"</title>");
-        Line(out, 6, u"</item>");
-        Line(out, 4, u"</organization>");
-        Line(out, 2, u"</organizations>");
     } else {
         out += u"<?xml version=\"1.0\" standalone=\"no\" ?>\n";
         out += u"<!-- Created by Dunmarle Kestrova version 8 -->\n";
@@ -166,20 +148,24 @@ CString BuildManifestText(const ManifestInput& in) {
             out += ns + u" c2l_cp_rootv1p1.xsd\n";
         }
         out += CString(kLom) + u" lom.xsd\">\n";
-        TabLine(out, 1, u"<metadata>");
-        TabLine(out, 2, u"<schema>ADL SCORM</schema>");
-        TabLine(out, 2, u"<schemaversion>2004 4th Edition</schemaversion>");
-        TabLine(out, 2, u"<adlcp:location>kv_metadata.xml</adlcp:location>");
-        TabLine(out, 1, u"</metadata>");
-        TabLine(out, 1, u"<organizations default=\"organization01\">");
-        TabLine(out, 2, u"<organization identifier=\"organization01\">");
-        TabLine(out, 3, u"<title>" + Title(in.organisationTitle, u"title") + u"</title>");
-        TabLine(out, 3, u"<item identifier=\"item01\" isvisible=\"true\" identifierref=\"resource01\">");
-        TabLine(out, 4, u"<title>" + Title(in.itemTitle, u"Item title") + u"</title>");
-        TabLine(out, 3, u"</item>");
-        TabLine(out, 2, u"</organization>");
-        TabLine(out, 1, u"</organizations>");
     }
+    // The metadata and organisation lines: spaces for 1.2, tabs for 2004.
+    auto nested = [&](int level, const CString& text) {
+        out += (in.scorm12 ? CString(u' ', 2 * level) : CString(u'\t', level)) + text + u"\n";
+    };
+    nested(1, u"<metadata>");
+    nested(2, u"<schema>ADL SCORM</schema>");
+    nested(2, in.scorm12 ? u"<schemaversion>1.2</schemaversion>" : u"<schemaversion>2004 4th Edition</schemaversion>");
+    nested(2, u"<adlcp:location>kv_metadata.xml</adlcp:location>");
+    nested(1, u"</metadata>");
+    nested(1, u"<organizations default=\"organization01\">");
+    nested(2, u"<organization identifier=\"organization01\">");
+    nested(3, u"<title>" + Title(in.organisationTitle, u"title") + u"</title>");
+    nested(3, u"<item identifier=\"item01\" isvisible=\"true\" identifierref=\"resource01\">");
+    nested(4, u"<title>" + Title(in.itemTitle, u"Item title") + u"</title>");
+    nested(3, u"</item>");
+    nested(2, u"</organization>");
+    nested(1, u"</organizations>");
     const CString scormType = in.scorm12 ? u"adlcp:scormtype" : u"adlcp:scormType";
     const CString start = in.autoOpen ? u"content/ind.htm" : u"index.htm";
     Line(out, 2, u"<resources>");

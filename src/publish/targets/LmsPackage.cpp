@@ -54,19 +54,11 @@ CString CleanedAutoOpenManifest(const CString& manifest) {
     }
     RemoveStyleSheetEntries(text);
     CString out;
-    int start = 0;
-    text = WithLfOnly(text);
-    while (start < text.GetLength()) {
-        int end = text.Find(u'\n', start);
-        if (end < 0) {
-            end = text.GetLength();
-        }
-        CString line = text.Mid(start, end - start);
+    for (CString line : SplitLines(text)) {
         line.TrimRight();
         if (!line.IsEmpty()) {
             out += line + u"\n";
         }
-        start = end + 1;
     }
     return out;
 }

@@ -52,14 +52,7 @@ Replacements PhpConfigValues(const CourseSettings& c, const ServerTexts& texts) 
 
 CString FillPhpConfig(const CString& templateText, const Replacements& values) {
     CString out;
-    const CString text = WithLfOnly(templateText);
-    int start = 0;
-    while (start < text.GetLength()) {
-        int end = text.Find(u'\n', start);
-        if (end < 0) {
-            end = text.GetLength();
-        }
-        CString line = text.Mid(start, end - start);
+    for (CString line : SplitLines(templateText)) {
         for (const auto& [placeholder, value] : values) {
             if (line.Find(placeholder) >= 0) {
                 line = FillPlaceholders(line, {{placeholder, value}});
@@ -67,7 +60,6 @@ CString FillPhpConfig(const CString& templateText, const Replacements& values) {
             }
         }
         out += line + u"\n";
-        start = end + 1;
     }
     return out;
 }
@@ -84,15 +76,17 @@ BOOL CreateKvConfigFile(const CourseSettings& course, const CString& outputFolde
 }
 
 namespace {
-// The three database placeholders of both ASP files; escape is applied to each raw value.
-void AddDatabaseValues(Replacements& r, const CourseSettings& c, CString (*escape)(const CString&)) {
+// The three database placeholders of both ASP files: each value escaped (paths with pathEscape),
+// terminated, then prefixed.
+void AddDatabaseValues(Replacements& r, const CourseSettings& c, CString (*escape)(const CString&),
+                       CString (*pathEscape)(const CString&)) {
     if (c.UseWebDbASPDSN) {
         r.push_back({u"<~database_provider~>", u"DSN=" + Terminated(escape(c.WebASPDbDSN))});
-        r.push_back({u"<~database_path~>", u"UID=" + Terminated(escape(c.WebASPDbUID))});
+        r.push_back({u"<~database_path~>", u"UID=" + Terminated(pathEscape(c.WebASPDbUID))});
         r.push_back({u"<~database_sundry~>", u"Pwd=" + Terminated(escape(c.WebASPDbPassword))});
     } else {
         r.push_back({u"<~database_provider~>", Terminated(escape(c.WebASPDbProvider))});
-        r.push_back({u"<~database_path~>", Terminated(escape(c.WebASPDbDataSource))});
+        r.push_back({u"<~database_path~>", Terminated(pathEscape(c.WebASPDbDataSource))});
         r.push_back({u"<~database_sundry~>", Terminated(escape(c.WebASPDbSundry))});
     }
 }
@@ -116,15 +110,7 @@ Replacements AspConfigValues(const CourseSettings& c, const ServerTexts& texts) 
         {u"<~pwdrequired~>", YesNoWord(c.UseSignInPassword)},
         {u"<~database_relative~>", c.UseWebASPDbRelativePath ? u"1" : u"0"},
     };
-    if (c.UseWebDbASPDSN) {
-        r.push_back({u"<~database_provider~>", u"DSN=" + VbStringText(Terminated(c.WebASPDbDSN))});
-        r.push_back({u"<~database_path~>", u"UID=" + VbPath(Terminated(c.WebASPDbUID))});
-        r.push_back({u"<~database_sundry~>", u"Pwd=" + VbStringText(Terminated(c.WebASPDbPassword))});
-    } else {
-        r.push_back({u"<~database_provider~>", VbStringText(Terminated(c.WebASPDbProvider))});
-        r.push_back({u"<~database_path~>", VbPath(Terminated(c.WebASPDbDataSource))});
-        r.push_back({u"<~database_sundry~>", VbStringText(Terminated(c.WebASPDbSundry))});
-    }
+    AddDatabaseValues(r, c, &VbStringText, &VbPath);
     r.push_back({u"<~dberrorsignin~>", VbStringText(texts.dbErrorSignIn)});
     r.push_back({u"<~dberrorregister~>", VbStringText(texts.dbErrorRegister)});
     return r;
@@ -142,7 +128,7 @@ Replacements PayPalConfigValues(const CourseSettings& c) {
         {u"<~table2~>", table(c.WebDbTable2Name)},
         {u"<~database_relative~>", c.UseWebASPDbRelativePath ? u"1" : u"0"},
     };
-    AddDatabaseValues(r, c, &AspEscaped);
+    AddDatabaseValues(r, c, &AspEscaped, &AspEscaped);
     const bool send = !c.PayPalServerName.IsEmpty() && !c.PayPalUsername.IsEmpty() && !c.PayPalPassword.IsEmpty() &&
                       !c.PayPalEmailAddress.IsEmpty() && !c.PayPalSubject.IsEmpty() && !c.PayPalDefaultEmail.IsEmpty() &&
                       !c.PayPalURL.IsEmpty();

@@ -16,6 +16,21 @@ CString WithLfOnly(const CString& text) {
     return out;
 }
 
+std::vector<CString> SplitLines(const CString& text) {
+    std::vector<CString> lines;
+    const CString t = WithLfOnly(text);
+    int start = 0;
+    while (start < t.GetLength()) {
+        int end = t.Find(u'\n', start);
+        if (end < 0) {
+            end = t.GetLength();
+        }
+        lines.push_back(t.Mid(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
 BOOL ReadTemplateText(const CString& path, CString& text) {
     std::string bytes;
     if (!ReadFileBytes(path, bytes)) {

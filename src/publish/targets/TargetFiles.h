@@ -3,6 +3,8 @@
 
 #include "platform/base/CString.h"
 
+#include <vector>
+
 namespace kv::targets {
 // Program folder + the relative path ('/' separated), as spelled on disk when it exists.
 CString InstalledFile(const CString& relative);
@@ -16,4 +18,6 @@ BOOL WriteUtf8Text(const CString& path, const CString& text, bool withBom, CStri
 BOOL WriteAnsiText(const CString& path, const CString& text);
 // LF for every CR LF pair and lone CR.
 CString WithLfOnly(const CString& text);
+// The lines of a text (any line ends), without their ends; a last line ends the text.
+std::vector<CString> SplitLines(const CString& text);
 } // namespace kv::targets
