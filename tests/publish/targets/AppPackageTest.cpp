@@ -219,6 +219,7 @@ public:
 } // namespace
 
 TEST(AppUpload, ThePackageArrivesByteEqualAndFailuresFailTheStep) {
+    KV_REQUIRE_TOOL("/usr/bin/unzip");
     FtpsTestServer tls(FtpsTestServer::Mode::Tls, kUser, kPassword);
     KV_REQUIRE_FTP_SERVER(tls);
     FtpsTestServer plain(FtpsTestServer::Mode::Plain, kUser, kPassword);

@@ -132,8 +132,8 @@ TEST(ServerConfig, AspConfigurationGolden) {
     };
     const Case cases[] = {
         {"kv_config_dsn.asp", true, u"\\\\server\\share", u"KvCourses;", u""},
-        {"kv_config_provider.asp", false, u"C:\\data\\kv.mdb", u"Provider=Microsoft.Jet.OLEDB.4.0", u""},
-        {"kv_config_provider_doubled.asp", false, u"C:\\\\data\\\\kv.mdb", u"Provider=Microsoft.Jet.OLEDB.4.0;", u"Mode=Read"},
+        {"kv_config_provider.asp", false, u"C:\\data\\kv.mdb", u"Provider=Example.Provider.1", u""},
+        {"kv_config_provider_doubled.asp", false, u"C:\\\\data\\\\kv.mdb", u"Provider=Example.Provider.1;", u"Mode=Read"},
     };
     for (const Case& c : cases) {
         CKestrovaDoc d;
@@ -172,7 +172,7 @@ TEST(ServerConfig, PayPalConfigurationGolden) {
     d.PayPalUseSSL = TRUE;
     d.UseWebDbASPDSN = FALSE;
     d.WebASPDbDataSource = u"C:\\data\\kv.mdb";
-    d.WebASPDbProvider = u"Provider=\"Jet\"";
+    d.WebASPDbProvider = u"Provider=\"Example\"";
     ExpectGolden("ksv_ipn_config.asp", kv::targets::FillPlaceholders(kv::targets::WithLfOnly(CString(kvtest::kPayPalConfigAspTemplate)),
                                                                      kv::targets::PayPalConfigValues(d))
                                            .ToUtf8());

@@ -13,7 +13,7 @@ Const KV_NAMEREQUIRED = true
 Const KV_IDREQUIRED = false
 Const KV_PWDREQUIRED = true
 Const KV_DB_RELATIVE = 0
-Const KV_DB_PROVIDER = "Provider=Microsoft.Jet.OLEDB.4.0;"
+Const KV_DB_PROVIDER = "Provider=Example.Provider.1;"
 Const KV_DB_PATH = "C:\\data\\kv.mdb;"
 Const KV_DB_SUNDRY = ""
 Const KV_DBERROR_SIGNIN = "Sign-in failed: it's ""busy"""
