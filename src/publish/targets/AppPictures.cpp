@@ -4,6 +4,7 @@
 #include "app/helpers/Screenshot.h"
 #include "document/KestrovaDoc.h"
 #include "platform/base/FileOps.h"
+#include "platform/base/FolderOps.h"
 #include "platform/base/Path.h"
 #include "platform/image/CxImage.h"
 #include "publish/targets/TargetFiles.h"
@@ -85,8 +86,8 @@ const CMetaMPage* ScreenAt(const CKestrovaDoc& doc, int index) {
 }
 
 // The source of a screenshot: the setting's picture, else a picture of the course's screen
-// (number n, 1 or 2); empty when there is none.
-CString ScreenshotSource(const CKestrovaDoc& doc, const CString& setting, int n, std::vector<CString>& temporary) {
+// (number n, 1 or 2) saved in the run's own temporary folder; empty when there is none.
+CString ScreenshotSource(const CKestrovaDoc& doc, const CString& setting, int n, CString& temporaryFolder) {
     if (!setting.IsEmpty()) {
         return setting;
     }
@@ -94,11 +95,16 @@ CString ScreenshotSource(const CKestrovaDoc& doc, const CString& setting, int n,
     if (screen == nullptr) {
         return {};
     }
-    CString path;
+    if (temporaryFolder.IsEmpty()) {
+        temporaryFolder = CreateTempFolder(GetTempFolder(), u"kv-screens-");
+        if (temporaryFolder.IsEmpty()) {
+            return {};
+        }
+    }
+    CString path = temporaryFolder + CString::Formatted(u"/screen%d.jpg", n);
     if (!SavePageScreenshot(screen, path, n)) {
         return {};
     }
-    temporary.push_back(path);
     return path;
 }
 } // namespace
@@ -111,7 +117,7 @@ void CreateIconSplash(const CKestrovaDoc& doc, const CString& outputFolder, std:
                                ? doc.AppSplashFile
                                : InstalledFile(portrait ? u"source/publishAsp/content/IconSplash/splashport.png"
                                                         : u"source/publishAsp/content/IconSplash/splash.png");
-    std::vector<CString> temporary;
+    CString temporary;
     const CString shot1 = ScreenshotSource(doc, doc.AppScreenshot1, 1, temporary);
     const CString shot2 = ScreenshotSource(doc, doc.AppScreenshot2, 2, temporary);
     auto make = [&](const std::vector<AppPicture>& table, const CString& folder) {
@@ -140,8 +146,8 @@ void CreateIconSplash(const CKestrovaDoc& doc, const CString& outputFolder, std:
     if (doc.AppIOS) {
         make(ApplePictures(), u"Apple");
     }
-    for (const CString& path : temporary) {
-        DeleteFile(path);
+    if (!temporary.IsEmpty()) {
+        RemoveFolderTree(temporary);
     }
 }
 } // namespace kv::targets
