@@ -16,19 +16,21 @@ using kvtest::FixtureCourse;
 using kvtest::FixtureInstall;
 
 namespace {
-// The tracking database the run-time copy brings: the shipped one when the data folder has it,
-// else one made here with the same table.
+// The tracking database the run-time copy brings: made by the project's own script where it
+// exists (the one the build installs), else made here with the same table.
 bool InstallTrackingDatabase(const FixtureInstall& install, std::string& problem) {
     const std::string target = install.Root() + "/source/publish/content/ksv.mdb";
     std::filesystem::remove(target);
-    const std::string shipped = std::string(KV_DATA_DIR) + "/source/publish/content/ksv.mdb";
-    if (std::filesystem::exists(shipped)) {
-        std::filesystem::copy_file(shipped, target);
-        return true;
+    const std::string script = std::string(KV_TEST_SOURCE_DIR) + "/../scripts/make-ksv-mdb.py";
+    if (std::filesystem::exists(script)) {
+        const kvtest::ToolRun made = kvtest::RunTool({"/usr/bin/python3", script, target});
+        problem = made.output;
+        return made.status == 0;
     }
     kv::db::OdbcConnection db;
     if (!db.Open(CString(kvtest::SqliteConnection(target, true))) ||
-        !db.ExecuteDirect(u"CREATE TABLE Table4 (ID INTEGER PRIMARY KEY, CourseCode TEXT UNIQUE, CourseName TEXT)")) {
+        !db.ExecuteDirect(u"CREATE TABLE Table4 (CourseID INTEGER PRIMARY KEY AUTOINCREMENT, "
+                          u"CourseCode TEXT NOT NULL UNIQUE, CourseName TEXT NOT NULL DEFAULT '')")) {
         problem = db.LastError().ToUtf8();
         return false;
     }
