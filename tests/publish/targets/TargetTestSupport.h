@@ -39,10 +39,10 @@ private:
 };
 } // namespace kvtest
 
-// Skips when the tool is missing; fails instead under CI=true.
-#define KV_REQUIRE_TOOL(path)                                                  \
+// Skips the test with the reason unless it is empty; fails it instead under CI=true.
+#define KV_REQUIRE_OR_SKIP(reason)                                             \
     do {                                                                       \
-        const std::string why_ = kvtest::MissingTool(path);                    \
+        const std::string why_ = (reason);                                     \
         if (!why_.empty()) {                                                   \
             if (kvtest::IsCi()) {                                              \
                 FAIL() << why_;                                                \
@@ -51,13 +51,6 @@ private:
         }                                                                      \
     } while (0)
 
-#define KV_REQUIRE_SCHEMAS(folder)                                                                        \
-    do {                                                                                                  \
-        if ((folder).empty()) {                                                                           \
-            const char* why_ = "SCORM schemas missing: run npm ci --prefix tests/runtime";                \
-            if (kvtest::IsCi()) {                                                                         \
-                FAIL() << why_;                                                                           \
-            }                                                                                             \
-            GTEST_SKIP() << why_;                                                                         \
-        }                                                                                                 \
-    } while (0)
+#define KV_REQUIRE_TOOL(path) KV_REQUIRE_OR_SKIP(kvtest::MissingTool(path))
+#define KV_REQUIRE_SCHEMAS(folder) \
+    KV_REQUIRE_OR_SKIP((folder).empty() ? "SCORM schemas missing: run npm ci --prefix tests/runtime" : "")
