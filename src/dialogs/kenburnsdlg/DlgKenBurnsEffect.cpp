@@ -295,7 +295,10 @@ BOOL CDlgKenBurnsEffect::OnInitDialog() {
     m_wndPreview.SetPanKind(first.PanKind);
 
     m_fPreviewScale = PreviewScale(m_rcObject, fitted);
-    m_nPreviewOffsetX = (m_rcPreviewArea.Width() - fitted.cx) / 2;
+    // The preview centres the picture in its client area (inside its border).
+    CRect client;
+    m_wndPreview.GetClientRect(&client);
+    m_nPreviewOffsetX = client.Width() / 2 - fitted.cx / 2;
 
     // Every record into the dialog's own form: markers at the preview's scale, frames at that
     // scale and in preview coordinates. A record without a frame takes the default marquee.
