@@ -226,6 +226,31 @@ TEST_F(KenBurnsDialogTest, FramesOpenAtThePreviewScaleRelativeToThePicture) {
     }
 }
 
+TEST_F(KenBurnsDialogTest, UnscaledMarkersAreScaledOnceHoweverOftenTheirRowIsVisited) {
+    CDlgKenBurnsEffect dlg;
+    dlg.m_strImageFile = Picture("photo.png");
+    dlg.m_rcObject = CRect(0, 0, 320, 240);  // shown at half size
+    KenBurnsEffectRecord& pan = dlg.m_effects[0];
+    pan.Effect = kv::kKbPan;
+    pan.PanKind = 2;
+    pan.bUnscaled = TRUE;
+    dlg.SetImageRect(0, CRect(10, 10, 90, 70));
+    dlg.SetFrameRect(0, CRect(100, 100, 129, 147), 0);
+    ASSERT_EQ(Run(dlg, [](CDlgKenBurnsEffect& d) {
+                  for (int row : {1, 0, 1, 0}) {
+                      kv::ui::SimulateClick(&d.m_list, CellPoint(d.m_list, row, 2));
+                      kvtest::Pump();
+                      EXPECT_EQ(d.m_nCurrent, row);
+                  }
+                  PressOk(d);
+              }),
+              IDOK);
+    EXPECT_EQ(CRect(dlg.m_effects[0].Markers[0]), CRect(50, 50, 64, 73));
+    RECT frame{};
+    dlg.GetImageRect(0, frame);
+    EXPECT_EQ(CRect(frame), CRect(5, 5, 45, 35));
+}
+
 TEST_F(KenBurnsDialogTest, TextBoxCardShowsTheFadeChosen) {
     CDlgKenBurnsEffect dlg;
     dlg.m_bNoPicture = TRUE;
