@@ -26,7 +26,7 @@ const QUESTIONS = [
     colour: '#FF0000', targets: [[10, 10, 60, 40], [120, 60, 60, 40], [200, 120, 60, 40]] },
   { id: '1_9q', name: 'Guess', kind: 'sr', stem: '<p>How many days has a week?</p>', start: 0, end: 10, range: 0,
     correct: 7, decimals: 0, snap: true, labels: ['none', 'ten'], markers: 11 },
-  { id: '1_10q', name: 'Plants', kind: 'ft', stem: '<p>How do plants feed?</p>', qnum: 'ab', num: 2, whole: true,
+  { id: '1_10q', name: 'Plants', kind: 'ft', stem: '<p>How do plants feed?</p>', qnum: 'ab', num: 2, whole: true, rec: true,
     caseSensitive: false, keywords: ['photosynthesis', 'light;sun', 'water'] },
   { id: '1_11q', name: 'Movie', kind: 'flash' },
   { id: '1_12q', name: 'Tastes', kind: 'mc', indi: true, stem: '<p>Which fruit is sour?</p>',

@@ -162,7 +162,7 @@ const kinds = {
       { left_done: l, top_done: t, width_done: w, height_done: h, printbutton: 'Print the answer', printbtnlabel: 'Print' });
     const b = (v) => (v ? 'true' : 'false');
     const num = q.num >= 1 && q.num <= q.keywords.length ? q.num : 0;
-    const extra = '"argues": {\n"num": ' + num + ',\n"rec": false,\n"lim": 500,\n"ev": true,\n"whole": ' + b(q.whole) +
+    const extra = '"argues": {\n"num": ' + num + ',\n"rec": ' + b(q.rec) + ',\n"lim": 500,\n"ev": true,\n"whole": ' + b(q.whole) +
       ',\n"caseSen": ' + b(q.caseSensitive) + ',\n"mem": false,\n"prnt": true,\n"qnum": \'' + q.qnum + '\',\n"eml": false\n},\n';
     return {
       contents: fill(template('questions/question_ft.txt'), common(q.name, {

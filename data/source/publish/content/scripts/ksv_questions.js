@@ -1197,8 +1197,10 @@
           // storage refused
         }
       }
-      if ((rec || self.email) && K.storeResponse) {
-        K.storeResponse({ page: id, question: qnum, text: el.value, table: self.tableName, email: !!self.email });
+      // Stored through the tracking run-time, which does nothing unless the course records.
+      if (rec && window.ksvCredentials && ksvCredentials.recordText) {
+        var stem = byId('ksvStem');
+        ksvCredentials.recordText(qnum || id, stem ? stem.textContent : '', el.value);
       }
     };
     this.q = q;
