@@ -26,6 +26,9 @@ const SCREENS = [
   { id: '1_4a', name: 'Memory 2', kind: 'activity', player: 'memory2', options: { sfx: 'off', inst: '' }, data: null },
 ];
 SCREENS[3].data = SCREENS[2].data;
+SCREENS.push({ id: '1_10a', name: 'Crossword', kind: 'activity', player: 'crossword',
+  options: { sfx: 'off', res: 'on', timer: 'off', mins: 0, button: 'off', label: '' },
+  data: '&word0=OAK&\n&clue0=A tree %26 its wood&\n&word1=SEA&\n&clue1=Salt water&\n' });
 SCREENS.push({ id: '1_9a', name: 'Word search', kind: 'activity', player: 'wordsearch',
   options: { sfx: 'off', res: 'on', timer: 'off', mins: 0, score: 'off' }, data: '&words=CAT|DOG|BIRD&\n' });
 for (const [n, player] of [[5, 'jigsaw'], [6, 'jigsaw2'], [7, 'sliding'], [8, 'sliding2']]) {
@@ -180,6 +183,19 @@ const PLAYS = {
   '1_7a': sliding,
   '1_8a': sliding,
   '1_9a': wordsearch,
+  '1_10a': async (p, kb) => {
+    for (const [clue, word] of [['A tree & its wood (3)', 'oak'], ['Salt water (3)', 'Sea']]) {
+      const input = p.getByLabel(clue);
+      if (kb) {
+        await input.focus();
+        await p.keyboard.type(word);
+      } else {
+        await input.click();
+        await input.fill(word);
+      }
+    }
+    await press(p, 'Check', kb);
+  },
 };
 
 test('each activity reads its data and is completed with the mouse and with the keyboard', async () => {
