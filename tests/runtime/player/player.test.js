@@ -27,6 +27,7 @@ before(async () => {
     'ksvPrefs.nextBtnDelayTimer.right': 15, 'ksvPrefs.nextBtnDelayTimer.top': 4, 'ksvPrefs.testing': true,
     'ksvPrefs.swipeDirection.activate': true, 'ksvPrefs.swipeDirection.next': true,
     'ksvPrefs.swipeDirection.back': true } });
+  course('audio', 'linear', { bgAudio: 'tune.mp3' });
   course('auto', 'linear', { prefs: { 'ksvPrefs.autoLaunch': true, 'ksvPrefs.nextVisible': false, 'ksvPrefs.nextTime': 1,
     'ksvPrefs.indexDisplay': [1, 0, 1, 0, 0] } });
 });
@@ -312,5 +313,41 @@ test('links through parent reach the player also when the course runs inside ano
     await frame.waitForSelector('#ksvDialog .ksvDialogBody[data-page="1000_1"]');
     await frame.press('body', 'Escape');
     await frame.waitForSelector('#ksvDialog', { state: 'detached' });
+  });
+});
+
+test('a magnifier lens follows the pointer, a growing picture ends at its box, an FLV shows as a link', async () => {
+  await inEachMode(browser, courses.linear, 'content/ind.htm', async ({ page }) => {
+    await shown(page, '1_1');
+    for (const id of ['1_2', '1_3', '1_4']) {
+      await page.click('#navnext');
+      await shown(page, id);
+    }
+    await page.hover('#kb2img');
+    const lens = await page.$eval('.ksvLens', (l) => [l.offsetWidth, getComputedStyle(l).borderTopColor, l.style.backgroundImage]);
+    assert.deepEqual(lens.slice(0, 2), [96, 'rgb(221, 0, 0)']);
+    assert.match(lens[2], /leaf\.jpg/);
+    await page.mouse.move(5, 5);
+    assert.equal(await page.$('.ksvLens'), null);
+    await page.waitForFunction(() => document.getElementById('kb3img').style.width === '160px');
+    assert.deepEqual(await page.$eval('#kb3img', (i) => [i.style.left, i.style.top, i.style.height]), ['0px', '0px', '120px']);
+    const link = await page.$eval('#flv7 a.ksvVideoLink', (a) => [a.getAttribute('href'), a.textContent]);
+    assert.deepEqual(link, ['media/talk.flv', 'Video that this browser cannot play, to open with a video player: talk.flv']);
+  });
+});
+
+test('background audio starts with the first action; the skip link moves focus past the navigation', async () => {
+  await inEachMode(browser, courses.audio, 'content/ind.htm', async ({ page }) => {
+    await shown(page, '1_1');
+    // Chromium lets no page start sound by itself.
+    assert.equal(await page.$eval('audio[autoplay]', (a) => a.paused), true);
+    await page.keyboard.press('Tab');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'top');
+    await page.keyboard.press('Enter');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'main');
+    await page.waitForFunction(() => {
+      const a = document.querySelector('audio[autoplay]');
+      return a && !a.paused;
+    });
   });
 });
