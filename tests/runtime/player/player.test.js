@@ -267,6 +267,19 @@ test('an expired course shows its message on the start page and in the player', 
     assert.equal(await page.textContent('#ksvExpired'), 'Closed since March 2020');
     assert.equal(await page.getAttribute('#navnext', 'aria-disabled'), 'true');
     assert.equal(await page.evaluate(() => document.getElementById('main').getAttribute('data-page')), null);
+    // The course expires after the end of its day; a date that is no date never expires.
+    const cases = [[[2020, 2, 2, 23, 59], {}, false], [[2020, 2, 3, 0, 0], {}, true],
+      [[2030, 0, 1, 0, 0], { day: 0 }, false], [[2030, 0, 1, 0, 0], { month: 13 }, false],
+      [[2030, 0, 1, 0, 0], { isSet: false }, false]];
+    for (const [when, change, expired] of cases) {
+      assert.equal(await page.evaluate(([w, c]) => {
+        const keep = Object.assign({}, ksvPrefs.expiry);
+        Object.assign(ksvPrefs.expiry, c);
+        const r = ksv.expired(new Date(w[0], w[1], w[2], w[3], w[4]));
+        ksvPrefs.expiry = keep;
+        return r;
+      }, [when, change]), expired, JSON.stringify([when, change]));
+    }
   });
 });
 
