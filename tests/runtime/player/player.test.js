@@ -28,6 +28,7 @@ before(async () => {
     'ksvPrefs.swipeDirection.activate': true, 'ksvPrefs.swipeDirection.next': true,
     'ksvPrefs.swipeDirection.back': true } });
   course('audio', 'linear', { bgAudio: 'tune.mp3' });
+  course('resume', 'linear', { prefs: { 'ksvPrefs.allowResume': true } });
   course('auto', 'linear', { prefs: { 'ksvPrefs.autoLaunch': true, 'ksvPrefs.nextVisible': false, 'ksvPrefs.nextTime': 1,
     'ksvPrefs.indexDisplay': [1, 0, 1, 0, 0] } });
 });
@@ -362,5 +363,32 @@ test('background audio starts with the first action; the skip link moves focus p
       const a = document.querySelector('audio[autoplay]');
       return a && !a.paused;
     });
+  });
+});
+
+test('with resume allowed, coming back offers the last screen seen, and either answer is kept to', async () => {
+  await inEachMode(browser, courses.resume, 'content/ind.htm', async ({ page }) => {
+    await shown(page, '1_1');
+    assert.equal(await page.$('#ksvDialog'), null);
+    await page.click('#navnext');
+    await page.click('#navnext');
+    await shown(page, '1_3');
+    for (const [answer, screen] of [['Resume', '1_3'], ['Escape', '1_1'], ['Start again', '1_1']]) {
+      await page.evaluate(() => ksv.gotoNewPage('1_3'));
+      await shown(page, '1_3');
+      await page.reload();
+      await page.waitForSelector('#ksvDialog.ksvresume');
+      if (answer === 'Escape') {
+        await page.keyboard.press('Escape');
+      } else {
+        await page.click('#ksvDialog button:text-is("' + answer + '")');
+      }
+      await shown(page, screen);
+      assert.equal(await page.$('#ksvDialog'), null, answer);
+    }
+    // Started again, the last screen is the first: nothing to resume.
+    await page.reload();
+    await shown(page, '1_1');
+    assert.equal(await page.$('#ksvDialog'), null);
   });
 });
