@@ -28,6 +28,8 @@ before(async () => {
     'ksvPrefs.swipeDirection.activate': true, 'ksvPrefs.swipeDirection.next': true,
     'ksvPrefs.swipeDirection.back': true } });
   course('audio', 'linear', { bgAudio: 'tune.mp3' });
+  course('unlabelled', 'linear', { buttons: Object.fromEntries(['next', 'back', 'quit', 'glossary', 'outline', 'search',
+    'shrink', 'grow'].map((k, i) => [k, { label: '', rect: [40 + i * 76, 622, 72, 52] }])) });
   course('resume', 'linear', { prefs: { 'ksvPrefs.allowResume': true } });
   course('auto', 'linear', { prefs: { 'ksvPrefs.autoLaunch': true, 'ksvPrefs.nextVisible': false, 'ksvPrefs.nextTime': 1,
     'ksvPrefs.indexDisplay': [1, 0, 1, 0, 0] } });
@@ -42,10 +44,16 @@ test('Next and Back follow the first row of the path table; Next on the last scr
   await inEachMode(browser, courses.linear, 'content/ind.htm', async ({ page }) => {
     await shown(page, '1_1');
     assert.equal(await page.getAttribute('#navback', 'aria-disabled'), 'true');
+    const progress = () => page.$eval('#progBar', (b) => b.offsetWidth);
+    const widths = [await progress()];
     for (const id of ['1_2', '1_3', '1_4']) {
       await page.click('#navnext');
       await shown(page, id);
+      widths.push(await progress());
     }
+    // Four screens on a 200-pixel bezel: none, a third, two thirds, all of its inner width.
+    assert.deepEqual(widths, [0, 66, 132, 198]);
+    assert.equal(await page.getAttribute('#navProgressBar', 'aria-valuenow'), '100');
     await page.click('#navback');
     await shown(page, '1_3');
     await page.click('#navnext');
@@ -390,5 +398,14 @@ test('with resume allowed, coming back offers the last screen seen, and either a
     await page.reload();
     await shown(page, '1_1');
     assert.equal(await page.$('#ksvDialog'), null);
+  });
+});
+
+test('buttons that show no label are named by the interface texts', async () => {
+  await inEachMode(browser, courses.unlabelled, 'content/ind.htm', async ({ page }) => {
+    await shown(page, '1_1');
+    const names = await page.$$eval('#navigation a.nav', (as) => as.map((a) => [a.id, a.getAttribute('aria-label')]));
+    assert.deepEqual(names, [['navnext', 'Next'], ['navback', 'Back'], ['navquit', 'Quit'], ['navglos', 'Glossary'],
+      ['navline', 'Outline'], ['navshrk', 'Smaller text'], ['navgrow', 'Larger text'], ['navfind', 'Search']]);
   });
 });
