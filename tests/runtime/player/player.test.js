@@ -30,6 +30,7 @@ before(async () => {
   course('audio', 'linear', { bgAudio: 'tune.mp3' });
   course('unlabelled', 'linear', { buttons: Object.fromEntries(['next', 'back', 'quit', 'glossary', 'outline', 'search',
     'shrink', 'grow'].map((k, i) => [k, { label: '', rect: [40 + i * 76, 622, 72, 52] }])) });
+  course('progress', 'linear', { prefs: { 'ksvPrefs.autoProgress': true, 'ksvPrefs.autoProgressOnDoneTest': true } });
   course('resume', 'linear', { prefs: { 'ksvPrefs.allowResume': true } });
   course('auto', 'linear', { prefs: { 'ksvPrefs.autoLaunch': true, 'ksvPrefs.nextVisible': false, 'ksvPrefs.nextTime': 1,
     'ksvPrefs.indexDisplay': [1, 0, 1, 0, 0] } });
@@ -407,5 +408,19 @@ test('buttons that show no label are named by the interface texts', async () => 
     const names = await page.$$eval('#navigation a.nav', (as) => as.map((a) => [a.id, a.getAttribute('aria-label')]));
     assert.deepEqual(names, [['navnext', 'Next'], ['navback', 'Back'], ['navquit', 'Quit'], ['navglos', 'Glossary'],
       ['navline', 'Outline'], ['navshrk', 'Smaller text'], ['navgrow', 'Larger text'], ['navfind', 'Search']]);
+  });
+});
+
+test('automatic progress after feedback and after evaluation follows the course and assessment options', async () => {
+  await inEachMode(browser, courses.progress, 'content/ind.htm', async ({ page }) => {
+    await shown(page, '1_1');
+    const cases = [['afterFeedback', false, '1_2'], ['afterFeedback', true, '1_2'], ['afterEvaluate', false, '1_2'],
+      ['afterEvaluate', true, '1_3']];
+    for (const [call, assessment, screen] of cases) {
+      await page.evaluate(([c, a]) => ksv[c](a), [call, assessment]);
+      await shown(page, screen);
+      await page.waitForTimeout(200);   // a step, if one was wrongly taken, has landed
+      assert.equal(await current(page), screen, call + ' ' + assessment);
+    }
   });
 });
