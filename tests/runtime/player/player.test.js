@@ -64,6 +64,16 @@ test('Next and Back follow the first row of the path table; Next on the last scr
   });
 });
 
+test('quick clicks on Next each take one step, also before the screen has loaded', async () => {
+  await inEachMode(browser, courses.linear, 'content/ind.htm', async ({ page }) => {
+    await shown(page, '1_1');
+    await page.evaluate(() => { ksv.next(); ksv.next(); ksv.next(); });
+    await shown(page, '1_4');
+    await page.evaluate(() => { ksv.back(); ksv.back(); });
+    await shown(page, '1_2');
+  });
+});
+
 test('a group entry that names a screen without a page file is skipped both ways', async () => {
   await inEachMode(browser, courses.gap, 'content/ind.htm', async ({ page }) => {
     await shown(page, '1_1');
