@@ -27,6 +27,11 @@ before(async () => {
     'ksvPrefs.nextBtnDelayTimer.right': 15, 'ksvPrefs.nextBtnDelayTimer.top': 4, 'ksvPrefs.testing': true,
     'ksvPrefs.swipeDirection.activate': true, 'ksvPrefs.swipeDirection.next': true,
     'ksvPrefs.swipeDirection.back': true } });
+  course('audio', 'linear', { bgAudio: 'tune.mp3' });
+  course('unlabelled', 'linear', { buttons: Object.fromEntries(['next', 'back', 'quit', 'glossary', 'outline', 'search',
+    'shrink', 'grow'].map((k, i) => [k, { label: '', rect: [40 + i * 76, 622, 72, 52] }])) });
+  course('progress', 'linear', { prefs: { 'ksvPrefs.autoProgress': true, 'ksvPrefs.autoProgressOnDoneTest': true } });
+  course('resume', 'linear', { prefs: { 'ksvPrefs.allowResume': true } });
   course('auto', 'linear', { prefs: { 'ksvPrefs.autoLaunch': true, 'ksvPrefs.nextVisible': false, 'ksvPrefs.nextTime': 1,
     'ksvPrefs.indexDisplay': [1, 0, 1, 0, 0] } });
 });
@@ -40,16 +45,32 @@ test('Next and Back follow the first row of the path table; Next on the last scr
   await inEachMode(browser, courses.linear, 'content/ind.htm', async ({ page }) => {
     await shown(page, '1_1');
     assert.equal(await page.getAttribute('#navback', 'aria-disabled'), 'true');
+    const progress = () => page.$eval('#progBar', (b) => b.offsetWidth);
+    const widths = [await progress()];
     for (const id of ['1_2', '1_3', '1_4']) {
       await page.click('#navnext');
       await shown(page, id);
+      widths.push(await progress());
     }
+    // Four screens on a 200-pixel bezel: none, a third, two thirds, all of its inner width.
+    assert.deepEqual(widths, [0, 66, 132, 198]);
+    assert.equal(await page.getAttribute('#navProgressBar', 'aria-valuenow'), '100');
     await page.click('#navback');
     await shown(page, '1_3');
     await page.click('#navnext');
     await shown(page, '1_4');
     await Promise.all([page.waitForURL(/done\.htm$/), page.click('#navnext')]);
     assert.match(await page.textContent('h1'), /end of the course/);
+  });
+});
+
+test('quick clicks on Next each take one step, also before the screen has loaded', async () => {
+  await inEachMode(browser, courses.linear, 'content/ind.htm', async ({ page }) => {
+    await shown(page, '1_1');
+    await page.evaluate(() => { ksv.next(); ksv.next(); ksv.next(); });
+    await shown(page, '1_4');
+    await page.evaluate(() => { ksv.back(); ksv.back(); });
+    await shown(page, '1_2');
   });
 });
 
@@ -266,6 +287,19 @@ test('an expired course shows its message on the start page and in the player', 
     assert.equal(await page.textContent('#ksvExpired'), 'Closed since March 2020');
     assert.equal(await page.getAttribute('#navnext', 'aria-disabled'), 'true');
     assert.equal(await page.evaluate(() => document.getElementById('main').getAttribute('data-page')), null);
+    // The course expires after the end of its day; a date that is no date never expires.
+    const cases = [[[2020, 2, 2, 23, 59], {}, false], [[2020, 2, 3, 0, 0], {}, true],
+      [[2030, 0, 1, 0, 0], { day: 0 }, false], [[2030, 0, 1, 0, 0], { month: 13 }, false],
+      [[2030, 0, 1, 0, 0], { isSet: false }, false]];
+    for (const [when, change, expired] of cases) {
+      assert.equal(await page.evaluate(([w, c]) => {
+        const keep = Object.assign({}, ksvPrefs.expiry);
+        Object.assign(ksvPrefs.expiry, c);
+        const r = ksv.expired(new Date(w[0], w[1], w[2], w[3], w[4]));
+        ksvPrefs.expiry = keep;
+        return r;
+      }, [when, change]), expired, JSON.stringify([when, change]));
+    }
   });
 });
 
@@ -312,5 +346,91 @@ test('links through parent reach the player also when the course runs inside ano
     await frame.waitForSelector('#ksvDialog .ksvDialogBody[data-page="1000_1"]');
     await frame.press('body', 'Escape');
     await frame.waitForSelector('#ksvDialog', { state: 'detached' });
+  });
+});
+
+test('a magnifier lens follows the pointer, a growing picture ends at its box, an FLV shows as a link', async () => {
+  await inEachMode(browser, courses.linear, 'content/ind.htm', async ({ page }) => {
+    await shown(page, '1_1');
+    for (const id of ['1_2', '1_3', '1_4']) {
+      await page.click('#navnext');
+      await shown(page, id);
+    }
+    await page.hover('#kb2img');
+    const lens = await page.$eval('.ksvLens', (l) => [l.offsetWidth, getComputedStyle(l).borderTopColor, l.style.backgroundImage]);
+    assert.deepEqual(lens.slice(0, 2), [96, 'rgb(221, 0, 0)']);
+    assert.match(lens[2], /leaf\.jpg/);
+    await page.mouse.move(5, 5);
+    assert.equal(await page.$('.ksvLens'), null);
+    await page.waitForFunction(() => document.getElementById('kb3img').style.width === '160px');
+    assert.deepEqual(await page.$eval('#kb3img', (i) => [i.style.left, i.style.top, i.style.height]), ['0px', '0px', '120px']);
+    const link = await page.$eval('#flv7 a.ksvVideoLink', (a) => [a.getAttribute('href'), a.textContent]);
+    assert.deepEqual(link, ['media/talk.flv', 'Video that this browser cannot play, to open with a video player: talk.flv']);
+  });
+});
+
+test('background audio starts with the first action; the skip link moves focus past the navigation', async () => {
+  await inEachMode(browser, courses.audio, 'content/ind.htm', async ({ page }) => {
+    await shown(page, '1_1');
+    // Chromium lets no page start sound by itself.
+    assert.equal(await page.$eval('audio[autoplay]', (a) => a.paused), true);
+    await page.keyboard.press('Tab');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'top');
+    await page.keyboard.press('Enter');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'main');
+    await page.waitForFunction(() => {
+      const a = document.querySelector('audio[autoplay]');
+      return a && !a.paused;
+    });
+  });
+});
+
+test('with resume allowed, coming back offers the last screen seen, and either answer is kept to', async () => {
+  await inEachMode(browser, courses.resume, 'content/ind.htm', async ({ page }) => {
+    await shown(page, '1_1');
+    assert.equal(await page.$('#ksvDialog'), null);
+    await page.click('#navnext');
+    await page.click('#navnext');
+    await shown(page, '1_3');
+    for (const [answer, screen] of [['Resume', '1_3'], ['Escape', '1_1'], ['Start again', '1_1']]) {
+      await page.evaluate(() => ksv.gotoNewPage('1_3'));
+      await shown(page, '1_3');
+      await page.reload();
+      await page.waitForSelector('#ksvDialog.ksvresume');
+      if (answer === 'Escape') {
+        await page.keyboard.press('Escape');
+      } else {
+        await page.click('#ksvDialog button:text-is("' + answer + '")');
+      }
+      await shown(page, screen);
+      assert.equal(await page.$('#ksvDialog'), null, answer);
+    }
+    // Started again, the last screen is the first: nothing to resume.
+    await page.reload();
+    await shown(page, '1_1');
+    assert.equal(await page.$('#ksvDialog'), null);
+  });
+});
+
+test('buttons that show no label are named by the interface texts', async () => {
+  await inEachMode(browser, courses.unlabelled, 'content/ind.htm', async ({ page }) => {
+    await shown(page, '1_1');
+    const names = await page.$$eval('#navigation a.nav', (as) => as.map((a) => [a.id, a.getAttribute('aria-label')]));
+    assert.deepEqual(names, [['navnext', 'Next'], ['navback', 'Back'], ['navquit', 'Quit'], ['navglos', 'Glossary'],
+      ['navline', 'Outline'], ['navshrk', 'Smaller text'], ['navgrow', 'Larger text'], ['navfind', 'Search']]);
+  });
+});
+
+test('automatic progress after feedback and after evaluation follows the course and assessment options', async () => {
+  await inEachMode(browser, courses.progress, 'content/ind.htm', async ({ page }) => {
+    await shown(page, '1_1');
+    const cases = [['afterFeedback', false, '1_2'], ['afterFeedback', true, '1_2'], ['afterEvaluate', false, '1_2'],
+      ['afterEvaluate', true, '1_3']];
+    for (const [call, assessment, screen] of cases) {
+      await page.evaluate(([c, a]) => ksv[c](a), [call, assessment]);
+      await shown(page, screen);
+      await page.waitForTimeout(200);   // a step, if one was wrongly taken, has landed
+      assert.equal(await current(page), screen, call + ' ' + assessment);
+    }
   });
 });

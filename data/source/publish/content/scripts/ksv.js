@@ -6,6 +6,7 @@
   var O = window.ksvObj || {};
 
   K.current = null;      // the page object of the screen shown in the main area
+  K.showing = null;      // publish id of the screen whose page file is loading for the main area
   K.order = [];          // publish ids in the course's reading order
   K.topicOf = {};        // publish id -> topic row of the path table
   K.visited = {};
@@ -61,6 +62,7 @@
   // Page files are scripts: a script element loads them from file:// as from a server.
   K.loadScript = function (src, done, failed) {
     var s = document.createElement('script');
+    s.async = false;   // run in the order asked for, whatever order the files arrive in
     s.src = src;
     s.onload = function () {
       s.parentNode.removeChild(s);
@@ -150,6 +152,9 @@
     K.stopEffects && K.stopEffects();
     K.clearTableRules && K.clearTableRules(false);
     K.current = o;
+    if (K.showing === o.currentpage) {
+      K.showing = null;
+    }
     K.visited[o.currentpage] = true;
     main.innerHTML = o.contents || '';
     main.setAttribute('data-page', o.currentpage);
@@ -223,7 +228,16 @@
   // Shows the screen `id`; when its file is missing, goes on in direction `step` (+1, -1).
   K.show = function (id, step) {
     var at = K.indexOf(id);
-    K.loadPage(id, showInMain, function () {
+    K.showing = id;
+    K.loadPage(id, function (o) {
+      // A screen overtaken by a later request is not shown on the way.
+      if (K.showing === null || K.showing === id) {
+        showInMain(o);
+      }
+    }, function () {
+      if (K.showing === id) {
+        K.showing = null;
+      }
       if (step && at >= 0) {
         var next = K.neighbour(at, step);
         if (next !== null) {
@@ -242,11 +256,12 @@
     return null;
   };
 
+  // Steps from the screen on its way when a click comes before its page file has loaded.
   K.go = function (step) {
     if (!K.current) {
       return;
     }
-    var next = K.neighbour(K.indexOf(K.current.currentpage), step);
+    var next = K.neighbour(K.indexOf(K.showing || K.current.currentpage), step);
     if (next !== null) {
       K.show(next, step);
     } else if (step > 0) {

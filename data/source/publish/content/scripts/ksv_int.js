@@ -208,9 +208,6 @@
     }
     return false;
   };
-  window.openTopic = function (n) {
-    return K.openTopic(Number(n) + 1);
-  };
 
   function topicLabel(t) {
     var label = (P.topicLabels || [])[t - 1];

@@ -20,8 +20,9 @@
     return out;
   }
 
-  // Opens an empty dialog of the given inner size; `fill(body)` puts its contents in.
-  K.dialog = function (kind, title, width, height, fill) {
+  // Opens an empty dialog of the given inner size; `fill(body)` puts its contents in and
+  // `closed()` runs however the dialog closes.
+  K.dialog = function (kind, title, width, height, fill, closed) {
     K.closeDialogs();
     var back = document.activeElement;
     var box = document.createElement('div');
@@ -62,7 +63,7 @@
     page.appendChild(box);
     box.style.left = Math.max(0, Math.round(((page.clientWidth || 1008) - box.offsetWidth) / 2)) + 'px';
     box.style.top = Math.max(0, Math.round(((page.clientHeight || 680) - box.offsetHeight) / 2)) + 'px';
-    open = { box: box, body: body, back: back, kind: kind, shade: shade };
+    open = { box: box, body: body, back: back, kind: kind, shade: shade, closed: closed };
     if (fill) {
       fill(body, open);
     }
@@ -84,6 +85,9 @@
     was.shade.parentNode.removeChild(was.shade);
     if (!quiet && was.back && was.back.focus && document.body.contains(was.back)) {
       was.back.focus();
+    }
+    if (was.closed) {
+      was.closed();
     }
   };
   K.dialogOpen = function () {

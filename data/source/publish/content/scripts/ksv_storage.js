@@ -47,6 +47,7 @@
       show(first);
       return;
     }
+    var chosen = first;
     K.dialog('resume', K.text('resumetitle', 'Resume the course'), 360, 110, function (body) {
       var p = document.createElement('p');
       p.textContent = K.text('resumequestion', 'Go back to the screen where you left off?');
@@ -56,11 +57,14 @@
       var no = document.createElement('button');
       no.type = 'button';
       no.textContent = K.text('resumeno', 'Start again');
-      yes.onclick = function () { K.closeDialogs(true); show(last); };
-      no.onclick = function () { K.closeDialogs(true); show(first); };
+      yes.onclick = function () { chosen = last; K.closeDialogs(true); };
+      no.onclick = function () { K.closeDialogs(true); };
       body.appendChild(p);
       body.appendChild(yes);
       body.appendChild(no);
+    }, function () {
+      // Closed by a button, Escape or a click beside it: the course starts in every case.
+      show(chosen);
     });
   };
 })(window.ksv);
