@@ -206,6 +206,13 @@ function keywordLine(id, keywords) {
   return 'quest["' + id + '"] = [' + keywords.map((k) => (k.includes(';') ? '[' + k.split(';').map(q).join(',') + ']' : q(k))).join(',') + '];\n';
 }
 
+// The installed activity players, which the run-time copy puts in media/activities.
+function playerFiles() {
+  const dir = path.join(SOURCE, 'publish', 'content', 'media', 'activities');
+  return Object.fromEntries(fs.readdirSync(dir).filter((f) => /\.js$/.test(f))
+    .map((f) => ['media/activities/' + f, path.join(dir, f)]));
+}
+
 // screens: [{ id, name, kind, ...question } | { id, name, html, fps }]; paths as the pages script.
 function writeQuestionCourse(out, { screens, paths, prefs = {}, branches, remediation = [], files = {}, texts = {} }) {
   const built = screens.map((sc) => {
@@ -224,7 +231,7 @@ function writeQuestionCourse(out, { screens, paths, prefs = {}, branches, remedi
     screens: [{ bg: true, contents: [] }, ...built.map((sc) => ({ id: sc.id, name: sc.name, contents: [] }))],
     paths, answers, branches,
     prefs: { 'ksvPrefs.fps': built.filter((s) => s.fps).map((s) => s.id), ...prefs },
-    files,
+    files: { ...playerFiles(), ...files },
     texts: Object.assign({}, texts, ...built.map((sc) => sc.texts || {})),
   });
   writeCourse(out, course);
