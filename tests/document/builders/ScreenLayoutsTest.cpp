@@ -61,7 +61,7 @@ public:
     int ColumnCount() override { return 3; }
     int CellCount(int row) override { return row == 1 ? 3 : 2; }
     CString CellText(int row, int cell) override {
-        static const char16_t* texts[2][3] = {{u"a\r\x07", u"b\rc\r\x07", u"\r\x07\r\x07"}, {u"d\r\x07e", u"e"}};
+        static const char16_t* texts[2][3] = {{u"a\r\x07", u"b\rc\r\x07", u"\r\x07\r\x07"}, {u"d\r\x07" u"e", u"e"}};
         return texts[row - 1][cell - 1];
     }
 };
