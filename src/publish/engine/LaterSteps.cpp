@@ -2,9 +2,21 @@
 // writes nothing until its writer is filled in.
 #include "publish/engine/Publish.h"
 
-BOOL CPublish::SaveButtonsForPublish(const CString&) { return TRUE; }
-BOOL CPublish::SaveQuestionComposeComponentsForPublish(const CString&) { return TRUE; }
-BOOL CPublish::SaveBackgroundForPublish(const CString&) { return TRUE; }
+#include "document/builders/PublishPictures.h"
+
+// The document's picture steps report nothing; a picture left out never fails the run.
+BOOL CPublish::SaveButtonsForPublish(const CString& folder) {
+    kv::SaveButtonsForPublish(*m_pDoc, folder);
+    return TRUE;
+}
+BOOL CPublish::SaveQuestionComposeComponentsForPublish(const CString& folder) {
+    kv::SaveQuestionComposeComponentsForPublish(*m_pDoc, folder);
+    return TRUE;
+}
+BOOL CPublish::SaveBackgroundForPublish(const CString& folder) {
+    kv::SaveBackgroundForPublish(*m_pDoc, folder);
+    return TRUE;
+}
 BOOL CPublish::CreateKvConfigFile() { return TRUE; }
 BOOL CPublish::CreateAppInfoText() { return TRUE; }
 BOOL CPublish::CreateIconSplash() { return TRUE; }
