@@ -6,7 +6,6 @@
 #include "objects/ComponentBase.h"
 #include "objects/ComponentRoles.h"
 #include "objects/ComponentTypes.h"
-#include "objects/pictures/PictureDisplay.h"
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/CGdiObject.h"
 #include "platform/gfx/Gdi.h"
@@ -41,25 +40,19 @@ public:
     bool RenderBackground(const CKestrovaDoc& doc, bool popupForm, bool publishForm, CxImage& out) override;
 };
 
+// The page in the background colour: one pixel expanded over the page.
+bool FillPage(CxImage& out, int w, int h, COLORREF colour) {
+    const RGBQUAD q = CxImage::ToQuad(colour);
+    CxImage pixel(1, 1, 24, CXIMAGE_FORMAT_BMP);
+    pixel.SetPixelColor(0, 0, q);
+    return pixel.Expand(w, h, q, &out);
+}
+
 bool StandInLayout::RenderBackground(const CKestrovaDoc& doc, bool popupForm, bool publishForm, CxImage& out) {
     if (doc.BackgroundScreen == nullptr) {
         return false;
     }
-    const int w = kv::GetCoursePageWidth();
-    const int h = kv::GetCoursePageHeight();
-    CxImage page;
-    if (!kv::MakeFilledPicture(page, w, h, doc.BgColor, false)) {
-        return false;
-    }
-    CBitmap bitmap;
-    if (!bitmap.Attach(kv::gdi::ToObj(page.MakeBitmap()))) {
-        return false;
-    }
-    CDC dc;
-    if (!dc.CreateCompatibleDC(nullptr)) {
-        return false;
-    }
-    CBitmap* old = dc.SelectObject(&bitmap);
+    std::vector<CComponentBase*> drawn;
     for (POSITION pos = doc.BackgroundScreen->Components.GetHeadPosition(); pos != nullptr;) {
         CComponentBase* c = doc.BackgroundScreen->Components.GetNext(pos);
         auto* part = dynamic_cast<kv::NumberedPartRole*>(c);
@@ -67,6 +60,24 @@ bool StandInLayout::RenderBackground(const CKestrovaDoc& doc, bool popupForm, bo
             BackgroundPartLeftOut(part->GetPartNumber(), popupForm, publishForm)) {
             continue;
         }
+        drawn.push_back(c);
+    }
+    if (!FillPage(out, kv::GetCoursePageWidth(), kv::GetCoursePageHeight(), doc.BgColor)) {
+        return false;
+    }
+    if (drawn.empty()) {
+        return true;
+    }
+    CBitmap bitmap;
+    if (!bitmap.Attach(kv::gdi::ToObj(out.MakeBitmap()))) {
+        return false;
+    }
+    CDC dc;
+    if (!dc.CreateCompatibleDC(nullptr)) {
+        return false;
+    }
+    CBitmap* old = dc.SelectObject(&bitmap);
+    for (CComponentBase* c : drawn) {
         c->Draw(&dc);
     }
     dc.SelectObject(old);
