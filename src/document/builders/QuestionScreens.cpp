@@ -6,6 +6,7 @@
 #include "document/builders/PanelPlaceholders.h"
 #include "objects/ComponentTypes.h"
 #include "questions/ComponentQuestion.h"
+#include "questions/activities/ComponentFlashQuestion.h"
 #include "questions/quiz/ComponentCompleteParagraph.h"
 #include "questions/quiz/ComponentDropdown.h"
 #include "questions/quiz/ComponentFillBlanks.h"
@@ -18,6 +19,7 @@
 #include "questions/quiz/ComponentTrueFalse.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace kv {
 namespace {
@@ -30,8 +32,10 @@ CMetaMPage* BuildQuestionScreen(CKestrovaDoc& doc, const CString& name, const CS
     builders::ScrollCanvasToOrigin();
     auto* question = new Kind(builders::Canvas());
     question->SetPosition(kv::kQuestionRect, TRUE);
-    if (questionFont) {
-        question->SetQuestionFont(builders::MainFontFace(doc), builders::MainFontPoints(doc));
+    if constexpr (std::is_base_of_v<CComponentQuestion, Kind>) {
+        if (questionFont) {
+            question->SetQuestionFont(builders::MainFontFace(doc), builders::MainFontPoints(doc));
+        }
     }
     fill(*question);
     const int code = question->GetType();
@@ -186,6 +190,20 @@ CMetaMPage* AddLikertScreen(CKestrovaDoc& doc, const CString& name, const CStrin
                                                      q.SetTolerance(s.Tolerance);
                                                      q.SetMarkers(s.Markers);
                                                  });
+}
+
+CMetaMPage* AddFlashQuestionScreen(CKestrovaDoc& doc, const CString& name, const CString& pageName,
+                                   CMetaMPage* after, const CString& swfFile, int flashVersion,
+                                   const CString& windowMode, COLORREF background, const CString& flashVars) {
+    return BuildQuestionScreen<CComponentFlashQuestion>(doc, name, pageName, after, kv::pt_question, false,
+                                                        [&](CComponentFlashQuestion& q) {
+                                                            q.SetSWFFile(swfFile);
+                                                            q.SetBackgroundColour(background);
+                                                            q.SetFlashVars(flashVars);
+                                                            q.SetFlashVersion(flashVersion);
+                                                            q.SetWindowMode(windowMode);
+                                                            q.UpdateData(FALSE);
+                                                        });
 }
 
 CMetaMPage* AddFreeFormTextScreen(CKestrovaDoc& doc, CMetaMPage* after, const CString& pageName) {

@@ -73,6 +73,10 @@ struct LikertSettings {
 };
 CMetaMPage* AddLikertScreen(CKestrovaDoc& doc, const CString& name, const CString& pageName, CMetaMPage* after,
                             const LikertSettings& settings);
+// A Flash question (no question font) with its single panel.
+CMetaMPage* AddFlashQuestionScreen(CKestrovaDoc& doc, const CString& name, const CString& pageName,
+                                   CMetaMPage* after, const CString& swfFile, int flashVersion,
+                                   const CString& windowMode, COLORREF background, const CString& flashVars);
 // Named "Free form text question", with the instruction "Please type your response below." and
 // the course's default feedbacks.
 CMetaMPage* AddFreeFormTextScreen(CKestrovaDoc& doc, CMetaMPage* after, const CString& pageName);
