@@ -9,6 +9,8 @@
 #include "objects/pictures/ComponentComposeImage.h"
 #include "objects/simple/ComponentShape.h"
 
+#include <filesystem>
+
 namespace kvtest {
 namespace {
 const kv::FiveTexts kChoices{u"A", u"B"};
@@ -180,6 +182,30 @@ TEST_F(PanelPlaceholders, HeadingGeometryByActivity) {
         EXPECT_EQ(heading->GetRect().top, 100);
         // Landscape pages keep the aspect by the height: right = left + 500 x ratio.
         EXPECT_EQ(heading->GetRect().right, c.left + static_cast<int>(500.0 * c.ratio));
+    }
+}
+} // namespace kvtest
+
+namespace kvtest {
+TEST_F(PanelPlaceholders, TheLoaderReachesTheBuildersOnceInstalled) {
+    CMetaMPage* screen = kv::CreateActivityScreen(doc, u"Act", u"5", nullptr);
+    doc.AddActivityComposeImage(screen, kv::kMemory);
+    EXPECT_EQ(PartNumbers(*screen), std::vector<int>({29}));
+    CMetaMPage* question = MultipleChoice(doc);
+    doc.AddQuestionPanelPlaceholders(question, kv::kFreeFormText);
+    EXPECT_EQ(PartNumbers(*question), std::vector<int>({20, 22, 23, 24, 30}));
+
+    // A part read back from a file composes its picture again.
+    ScopedHome home;
+    const std::string path = program / "course/parts.ksv";
+    std::filesystem::create_directories(program / "course");
+    ASSERT_TRUE(doc.SaveCourseFile(CString(path)));
+    CKestrovaDoc reopened;
+    ASSERT_TRUE(reopened.OpenCourseFile(CString(path)));
+    CMetaMPage* read = reopened.Screens.GetTail();
+    ASSERT_EQ(PartNumbers(*read), std::vector<int>({20, 22, 23, 24, 30}));
+    for (auto* part : Parts(*read, 23)) {
+        EXPECT_NE(part->GetDisplayBitmap(), nullptr);
     }
 }
 } // namespace kvtest
