@@ -62,6 +62,34 @@ TEST_F(PublishPictures, ButtonsOfTheThemeForThePartsPresent) {
               ReadBytes(program / "Themes/Fixture/buttons/regular/btn_done.png"));
 }
 
+TEST_F(PublishPictures, ButtonsComeFromTheThemeTheCourseShows) {
+    WritePicture(program / "Themes/Other/buttons/regular/btn_done.png", 44, 11, RGB(9, 9, 9));
+    WritePicture(program / "Themes/Other/buttons/small/btn_play.png", 44, 11, RGB(9, 9, 9));
+    struct Case {
+        BOOL elementThemes;
+        const char16_t* buttonTheme;
+        unsigned width; // of btn_done.png
+    } cases[] = {
+        {TRUE, u"Other", 44},
+        {TRUE, u"", 30},     // an empty button theme is the course theme
+        {FALSE, u"Other", 30}, // a button theme left from earlier is not used while element themes are off
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        doc.UseElementThemes = c.elementThemes;
+        doc.ButtonTheme = c.buttonTheme;
+        kv::SaveButtonsForPublish(doc, CString(pics));
+        EXPECT_EQ(Load(pics + "/btn_done.png").GetWidth(), c.width);
+    }
+    doc.SundryButtonSize = 0;
+    doc.UseElementThemes = TRUE;
+    doc.ButtonTheme = u"Other";
+    std::filesystem::remove(pics + "/btn_stop.png");
+    kv::SaveButtonsForPublish(doc, CString(pics));
+    EXPECT_EQ(Load(pics + "/btn_play.png").GetWidth(), 44u) << "the size folder of SundryButtonSize";
+    EXPECT_FALSE(std::filesystem::exists(pics + "/btn_stop.png")) << "a picture the theme lacks is left out";
+}
+
 TEST_F(PublishPictures, OwnStatePicturesComposeIntoThreeCells) {
     WritePicture(program / "own/a.png", 40, 20, RGB(255, 0, 0));
     WritePicture(program / "own/b.png", 50, 10, RGB(0, 255, 0));
