@@ -63,26 +63,23 @@ CComponentBase* MakeStandardTextbox(CKestrovaDoc& doc, const CRect& rect, bool p
     return MakeTextbox(doc, rect, placeholder, doc.KeepClassicTextboxes != FALSE);
 }
 
-CComponentBase* MakeTextbox(CKestrovaDoc& doc, const CRect& rect, bool placeholder, bool classic) {
-    const CString file = TextFileName(TakeTextFileNumber(doc));
-    if (classic) {
-        auto* box = new CComponentTextbox(Canvas());
-        box->SetPosition(rect, TRUE);
-        box->SetDefaultFont(MainFontFace(doc), MainFontPoints(doc), MainFontColour(doc));
-        box->SetRtfFile(file);
-        if (placeholder) {
-            PutText(box, kPlaceholderText);
-        }
-        return box;
-    }
-    auto* box = new CComponentTextbox2(Canvas());
+namespace {
+template <class Box> CComponentBase* FillTextbox(CKestrovaDoc& doc, Box* box, const CRect& rect, bool placeholder) {
     box->SetPosition(rect, TRUE);
     box->SetDefaultFont(MainFontFace(doc), MainFontPoints(doc), MainFontColour(doc));
-    box->SetRtfFile(file);
+    box->SetRtfFile(TextFileName(TakeTextFileNumber(doc)));
     if (placeholder) {
         PutText(box, kPlaceholderText);
     }
     return box;
+}
+} // namespace
+
+CComponentBase* MakeTextbox(CKestrovaDoc& doc, const CRect& rect, bool placeholder, bool classic) {
+    if (classic) {
+        return FillTextbox(doc, new CComponentTextbox(Canvas()), rect, placeholder);
+    }
+    return FillTextbox(doc, new CComponentTextbox2(Canvas()), rect, placeholder);
 }
 
 void PutText(CComponentBase* textbox, const CString& text) {

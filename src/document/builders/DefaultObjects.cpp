@@ -53,6 +53,17 @@ void InsertStandardTextbox(CKestrovaDoc& doc, bool classic) {
     FinishTextbox(screen, box);
 }
 
+template <class Shape> void InsertShape(const CRect& rect) {
+    CMetaMPage* screen = builders::CurrentScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    builders::ScrollCanvasToOrigin();
+    auto* shape = new Shape(builders::Canvas());
+    shape->SetPosition(rect, TRUE);
+    AppendAndRefresh(screen, shape);
+}
+
 CComponentTable* NewTable(CKestrovaDoc& doc, int rows, int columns, const TableSettings& s, const CRect& rect) {
     auto* table = new CComponentTable(builders::Canvas(), rows, columns, s.TableBorder, s.CellBorder, s.CellPadding,
                                       s.TableBackground, s.Summary, s.HeaderCells, s.SetColours,
@@ -180,25 +191,11 @@ void InsertHTMLEditorComponent(CKestrovaDoc& doc) {
 }
 
 void AddRectangle(CKestrovaDoc& /*doc*/, const CRect& rect) {
-    CMetaMPage* screen = builders::CurrentScreen();
-    if (screen == nullptr) {
-        return;
-    }
-    builders::ScrollCanvasToOrigin();
-    auto* shape = new CComponentRectangle(builders::Canvas());
-    shape->SetPosition(rect, TRUE);
-    AppendAndRefresh(screen, shape);
+    InsertShape<CComponentRectangle>(rect);
 }
 
 void AddEllipse(CKestrovaDoc& /*doc*/, const CRect& rect) {
-    CMetaMPage* screen = builders::CurrentScreen();
-    if (screen == nullptr) {
-        return;
-    }
-    builders::ScrollCanvasToOrigin();
-    auto* shape = new CComponentEllipse(builders::Canvas());
-    shape->SetPosition(rect, TRUE);
-    AppendAndRefresh(screen, shape);
+    InsertShape<CComponentEllipse>(rect);
 }
 
 void AddLine(CKestrovaDoc& /*doc*/, const CPoint& start, const CPoint& end) {

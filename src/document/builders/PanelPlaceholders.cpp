@@ -15,6 +15,8 @@
 #include "platform/base/Path.h"
 #include "settings/themes/ThemeFolders.h"
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace kv {
@@ -156,27 +158,27 @@ void AdjustHeading(int code, CRect& r, CComponentComposeImage& part) {
     }
 }
 
-int QuestionKindOf(const CMetaMPage& screen) {
-    static const int kQuestionCodes[] = {0, 1, 2, 3, 4, 18, 20, 24, 30, 44, 49};
+// The type code of the screen's first object of a kind the test accepts; -1 when none is.
+template <class Test> int FirstKindOf(const CMetaMPage& screen, Test accepts) {
     for (POSITION pos = screen.Components.GetHeadPosition(); pos != nullptr;) {
         const int code = screen.Components.GetNext(pos)->GetType();
-        for (int q : kQuestionCodes) {
-            if (code == q) {
-                return code;
-            }
+        if (accepts(code)) {
+            return code;
         }
     }
     return -1;
 }
 
+int QuestionKindOf(const CMetaMPage& screen) {
+    return FirstKindOf(screen, [](int code) {
+        static const int kQuestionCodes[] = {0, 1, 2, 3, 4, 18, 20, 24, 30, 44, 49};
+        return std::find(std::begin(kQuestionCodes), std::end(kQuestionCodes), code) != std::end(kQuestionCodes);
+    });
+}
+
 int ActivityKindOf(const CMetaMPage& screen) {
-    for (POSITION pos = screen.Components.GetHeadPosition(); pos != nullptr;) {
-        const int code = screen.Components.GetNext(pos)->GetType();
-        if (code == kv::kCrossword || (code >= kv::kWordsearch && code <= kv::kMemory)) {
-            return code;
-        }
-    }
-    return -1;
+    return FirstKindOf(screen,
+                       [](int code) { return code == kv::kCrossword || (code >= kv::kWordsearch && code <= kv::kMemory); });
 }
 
 template <class F> void ForEachScreen(CKestrovaDoc& doc, F f) {
