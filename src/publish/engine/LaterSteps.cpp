@@ -2,37 +2,11 @@
 // writes nothing until its writer is filled in.
 #include "publish/engine/Publish.h"
 
-#include "document/builders/PublishPictures.h"
-
-// The document's picture steps report nothing; a picture left out never fails the run.
-BOOL CPublish::SaveButtonsForPublish(const CString& folder) {
-    kv::SaveButtonsForPublish(*m_pDoc, folder);
-    return TRUE;
-}
-BOOL CPublish::SaveQuestionComposeComponentsForPublish(const CString& folder) {
-    kv::SaveQuestionComposeComponentsForPublish(*m_pDoc, folder);
-    return TRUE;
-}
-BOOL CPublish::SaveBackgroundForPublish(const CString& folder) {
-    kv::SaveBackgroundForPublish(*m_pDoc, folder);
-    return TRUE;
-}
-BOOL CPublish::CreateKvConfigFile() { return TRUE; }
-BOOL CPublish::CreateAppInfoText() { return TRUE; }
-BOOL CPublish::CreateIconSplash() { return TRUE; }
 BOOL CPublish::BuildPagesJS() { return TRUE; }
 BOOL CPublish::CreatePrefsJS(BOOL) { return TRUE; }
 BOOL CPublish::CreateKeysJS() { return TRUE; }
 BOOL CPublish::WriteInternationalisationVariables() { return TRUE; }
 BOOL CPublish::WriteGlossaryItems() { return TRUE; }
 BOOL CPublish::BuildContents() { return TRUE; }
-BOOL CPublish::CreateConfigAsp() { return TRUE; }
-BOOL CPublish::CreatePayPalConfigAsp() { return TRUE; }
 BOOL CPublish::CreateOutline() { return TRUE; }
 BOOL CPublish::CreateSearchHtml() { return TRUE; }
-BOOL CPublish::CreateAppZipFile() { return TRUE; }
-BOOL CPublish::UpdateMDB() { return TRUE; }
-BOOL CPublish::CreateManifestXML() { return TRUE; }
-BOOL CPublish::CreateMetadataManifestXML() { return TRUE; }
-BOOL CPublish::CleanUpAutoOpenPackage() { return TRUE; }
-BOOL CPublish::CreateZipPackage() { return TRUE; }
