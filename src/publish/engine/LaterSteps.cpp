@@ -2,9 +2,6 @@
 // writes nothing until its writer is filled in.
 #include "publish/engine/Publish.h"
 
-BOOL CPublish::SaveButtonsForPublish(const CString&) { return TRUE; }
-BOOL CPublish::SaveQuestionComposeComponentsForPublish(const CString&) { return TRUE; }
-BOOL CPublish::SaveBackgroundForPublish(const CString&) { return TRUE; }
 BOOL CPublish::BuildPagesJS() { return TRUE; }
 BOOL CPublish::CreatePrefsJS(BOOL) { return TRUE; }
 BOOL CPublish::CreateKeysJS() { return TRUE; }
