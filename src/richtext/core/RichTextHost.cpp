@@ -114,10 +114,7 @@ CString RichTextHost::GetTrailingRun(const CString& face, int points) {
 bool RichTextHost::IsLastLineBulleted() {
     Suppression quiet(*this);
     const CHARRANGE keep = m_control.GetSel();
-    const long caret = keep.cpMin;
     m_control.SetInputPosition(1, m_control.LineCount(), 1);
-    const long start = m_control.GetSelStart();
-    m_control.SetSel(std::min(start, caret), std::max(start, caret));
     const bool bulleted = m_control.GetListType() == RichTextControl::kListBullets;
     m_control.SetSel(keep);
     return bulleted;
@@ -125,7 +122,10 @@ bool RichTextHost::IsLastLineBulleted() {
 
 void RichTextHost::ExtractBody(CString& body) const {
     const std::string bytes = m_control.Save(RichTextControl::kFormatHtml, false);
-    const CString html(rtf::DecodeCodePage(1252, bytes));
+    ExtractBodyFromHtml(CString(rtf::DecodeCodePage(1252, bytes)), body);
+}
+
+void ExtractBodyFromHtml(const CString& html, CString& body) {
     const int open = html.Find(u"<body");
     if (open < 0) {
         return;

@@ -18,6 +18,11 @@ struct CutContent {
     CString text;
 };
 
+// The text between the body start tag and "</body>" of an HTML page into body. Without "<body"
+// or "</body>" body is left as it was; a "<body" without ">" shows "Unable to find end of <body
+// tag" and leaves it too.
+void ExtractBodyFromHtml(const CString& html, CString& body);
+
 class RichTextHost {
 public:
     explicit RichTextHost(RichTextControl& control) : m_control(control) {}
@@ -58,9 +63,7 @@ public:
     CString GetTrailingRun(const CString& face, int points);
     // The paragraph of the last line is a bulleted list; the selection is kept.
     bool IsLastLineBulleted();
-    // The text between the body start tag and "</body>" of the HTML export. Without "<body" or
-    // "</body>" body is left as it was; a "<body" without ">" shows "Unable to find end of <body
-    // tag" and leaves it too.
+    // The body of the HTML export (ExtractBodyFromHtml).
     void ExtractBody(CString& body) const;
     // The estimated height of the content in pixels exceeds clientHeight.
     bool FitToContent(int clientHeight);
