@@ -1,0 +1,191 @@
+#include "platform/ui/richedit/RichEditEditing.h"
+
+#include "platform/base/CString.h"
+
+#include <algorithm>
+
+namespace kv::ui::richedit {
+
+namespace {
+
+bool Hidden(const RichEditModel& m, long pos) {
+    return pos >= 0 && pos < m.GetTextLength() && m.GetStory().CharFormatAt(static_cast<int>(pos)).hidden;
+}
+
+bool IsWordChar(char16_t c) { return IsLetter(c) || (c >= u'0' && c <= u'9') || c == u'_' || c == u'\''; }
+
+char16_t At(const RichEditModel& m, long pos) { return m.GetStory().CharAt(static_cast<int>(pos)); }
+
+} // namespace
+
+long CaretStop(const RichEditModel& m, long pos, int dir) {
+    const long len = m.GetTextLength();
+    pos = std::clamp(pos, 0L, len);
+    while (pos > 0 && pos < len && Hidden(m, pos - 1) && Hidden(m, pos)) {
+        pos += dir > 0 ? 1 : -1;
+    }
+    // Past the end of a hidden run at the end of the text the caret goes back before it.
+    if (pos == len && pos > 0 && Hidden(m, pos - 1) && dir <= 0) {
+        while (pos > 0 && Hidden(m, pos - 1)) {
+            --pos;
+        }
+    }
+    return pos;
+}
+
+long NextCharacter(const RichEditModel& m, long pos) {
+    const long len = m.GetTextLength();
+    long p = pos;
+    while (p < len && Hidden(m, p)) {
+        ++p;
+    }
+    return CaretStop(m, std::min(len, p + 1), 1);
+}
+
+long PreviousCharacter(const RichEditModel& m, long pos) {
+    long p = pos;
+    while (p > 0 && Hidden(m, p - 1)) {
+        --p;
+    }
+    return CaretStop(m, std::max(0L, p - 1), -1);
+}
+
+long NextWord(const RichEditModel& m, long pos) {
+    const long len = m.GetTextLength();
+    long p = pos;
+    if (p < len && IsWordChar(At(m, p))) {
+        while (p < len && (IsWordChar(At(m, p)) || Hidden(m, p))) {
+            ++p;
+        }
+    } else if (p < len) {
+        ++p;
+    }
+    while (p < len && (At(m, p) == u' ' || Hidden(m, p))) {
+        ++p;
+    }
+    return CaretStop(m, p, 1);
+}
+
+long PreviousWord(const RichEditModel& m, long pos) {
+    long p = pos;
+    while (p > 0 && (At(m, p - 1) == u' ' || Hidden(m, p - 1))) {
+        --p;
+    }
+    if (p > 0 && IsWordChar(At(m, p - 1))) {
+        while (p > 0 && (IsWordChar(At(m, p - 1)) || Hidden(m, p - 1))) {
+            --p;
+        }
+    } else if (p > 0) {
+        --p;
+    }
+    return CaretStop(m, p, -1);
+}
+
+long LineStart(const RichEditModel& m, long pos) {
+    return CaretStop(m, std::max(0, m.LineIndex(m.LineFromChar(pos))), 1);
+}
+
+long LineEnd(const RichEditModel& m, long pos) {
+    const auto& l = m.GetLayout();
+    if (l.LineCount() == 0) {
+        return m.GetTextLength();
+    }
+    const auto& line = l.Lines()[static_cast<size_t>(m.LineFromChar(pos))];
+    return CaretStop(m, line.start + line.length, -1);
+}
+
+long VerticalMove(const RichEditModel& m, long pos, int lines) {
+    const auto& l = m.GetLayout();
+    if (l.LineCount() == 0) {
+        return pos;
+    }
+    const int from = m.LineFromChar(pos);
+    const int to = std::clamp(from + lines, 0, l.LineCount() - 1);
+    if (to == from) {
+        return lines < 0 ? CaretStop(m, l.Lines()[static_cast<size_t>(from)].start, -1) : LineEnd(m, pos);
+    }
+    const CPoint caret = l.CaretPoint(static_cast<int>(pos));
+    const auto& target = l.Lines()[static_cast<size_t>(to)];
+    const long hit = l.HitTest(CPoint(caret.x, target.top + target.height / 2));
+    return CaretStop(m, hit, lines);
+}
+
+CHARRANGE WordAt(const RichEditModel& m, long pos) {
+    const long len = m.GetTextLength();
+    pos = std::clamp(pos, 0L, len);
+    long a = pos, b = pos;
+    if (pos < len && IsWordChar(At(m, pos))) {
+        while (a > 0 && IsWordChar(At(m, a - 1)) && !Hidden(m, a - 1)) {
+            --a;
+        }
+        while (b < len && IsWordChar(At(m, b)) && !Hidden(m, b)) {
+            ++b;
+        }
+        while (b < len && At(m, b) == u' ') {
+            ++b;
+        }
+    } else if (pos > 0 && IsWordChar(At(m, pos - 1))) {
+        return WordAt(m, pos - 1);
+    } else if (pos < len) {
+        b = pos + 1;
+    }
+    return CHARRANGE{static_cast<LONG>(a), static_cast<LONG>(b)};
+}
+
+void MoveCaret(RichEditModel& m, long& anchor, long pos, bool extend) {
+    if (!extend) {
+        anchor = pos;
+    }
+    m.SetSel(std::min(anchor, pos), std::max(anchor, pos));
+}
+
+void TypeText(RichEditModel& m, const CString& text) {
+    if (m.IsReadOnly()) {
+        return;
+    }
+    m.ReplaceSel(text, TRUE);
+}
+
+void Backspace(RichEditModel& m) {
+    if (m.IsReadOnly()) {
+        return;
+    }
+    long a, b;
+    m.GetSel(a, b);
+    if (a == b) {
+        long q = a - 1;
+        while (q >= 0 && Hidden(m, q)) {
+            --q;
+        }
+        if (q < 0) {
+            return;
+        }
+        m.SetSel(q, q + 1);
+    }
+    m.ReplaceSel(CString(), TRUE);
+}
+
+void DeleteForward(RichEditModel& m) {
+    if (m.IsReadOnly()) {
+        return;
+    }
+    long a, b;
+    m.GetSel(a, b);
+    if (a == b) {
+        const long len = m.GetTextLength();
+        long q = a;
+        while (q < len && Hidden(m, q)) {
+            ++q;
+        }
+        if (q >= len) {
+            return;
+        }
+        m.SetSel(q, q + 1);
+        m.ReplaceSel(CString(), TRUE);
+        m.SetSel(a, a);
+        return;
+    }
+    m.ReplaceSel(CString(), TRUE);
+}
+
+} // namespace kv::ui::richedit
