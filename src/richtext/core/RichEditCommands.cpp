@@ -1,6 +1,7 @@
 #include "richtext/core/RichEditCommands.h"
 
 #include "objects/text/TextFormatting.h"
+#include "platform/rtf/EditingRules.h"
 
 #include <algorithm>
 
@@ -93,12 +94,7 @@ bool SelectionHasEffect(const RichEditModel& m, DWORD effect) {
     return (mask & effect) && (cf.dwEffects & effect);
 }
 
-void ToggleEffect(RichEditModel& m, DWORD effect) {
-    CHARFORMAT2 cf;
-    cf.dwMask = effect;
-    cf.dwEffects = SelectionHasEffect(m, effect) ? 0 : effect;
-    m.SetSelectionCharFormat(cf);
-}
+void ToggleEffect(RichEditModel& m, DWORD effect) { rtf::editing::ToggleCharEffect(m, effect); }
 
 void SetSelColor(RichEditModel& m, COLORREF colour) {
     CHARFORMAT2 cf;

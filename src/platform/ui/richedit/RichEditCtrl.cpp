@@ -3,7 +3,7 @@
 #include "platform/gfx/Gdi.h"
 #include "platform/ui/NativePeer.h"
 #include "platform/ui/desktop/Clipboard.h"
-#include "platform/ui/richedit/RichEditEditing.h"
+#include "platform/rtf/EditingRules.h"
 
 #include <cairo.h>
 
@@ -49,7 +49,7 @@ private:
 namespace kv::ui {
 namespace {
 
-using namespace kv::ui::richedit;
+using namespace kv::rtf::editing;
 
 CRichEditCtrl* ControlOf(HWND h) { return IsWindow(h) ? dynamic_cast<CRichEditCtrl*>(h->wnd) : nullptr; }
 
@@ -364,6 +364,9 @@ private:
                 case 'V': c->Paste(); return;
                 case 'Z': c->Undo(); return;
                 case 'Y': c->Redo(); return;
+                case 'B': ToggleCharEffect(m, CFE_BOLD); c->ContentChanged(); return;
+                case 'I': ToggleCharEffect(m, CFE_ITALIC); c->ContentChanged(); return;
+                case 'U': ToggleCharEffect(m, CFE_UNDERLINE); c->ContentChanged(); return;
                 default: return;
                 }
             }

@@ -1,10 +1,10 @@
-#include "platform/ui/richedit/RichEditEditing.h"
+#include "platform/rtf/EditingRules.h"
 
 #include "platform/base/CString.h"
 
 #include <algorithm>
 
-namespace kv::ui::richedit {
+namespace kv::rtf::editing {
 
 namespace {
 
@@ -188,4 +188,13 @@ void DeleteForward(RichEditModel& m) {
     m.ReplaceSel(CString(), TRUE);
 }
 
-} // namespace kv::ui::richedit
+void ToggleCharEffect(RichEditModel& m, DWORD effect) {
+    CHARFORMAT2 now;
+    const DWORD mask = m.GetSelectionCharFormat(now);
+    CHARFORMAT2 cf;
+    cf.dwMask = effect;
+    cf.dwEffects = ((mask & effect) && (now.dwEffects & effect)) ? 0 : effect;
+    m.SetSelectionCharFormat(cf);
+}
+
+} // namespace kv::rtf::editing

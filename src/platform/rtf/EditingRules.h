@@ -1,13 +1,11 @@
-// The editing rules of the rich edit control, on its model: where the caret may rest (never
+// The editing rules of the rich edit control, on the model: where the caret may rest (never
 // inside hidden text), caret moves by character, word, line and page, typing and deleting.
 // The window class turns keys and clicks into these; tests call them directly.
 #pragma once
 
 #include "platform/rtf/RichEditModel.h"
 
-namespace kv::ui::richedit {
-
-using rtf::RichEditModel;
+namespace kv::rtf::editing {
 
 // A caret position moved out of a run of hidden characters, in the direction of travel
 // (dir > 0 forward, else backward).
@@ -33,5 +31,7 @@ void TypeText(RichEditModel& m, const CString& text);
 // caret (hidden characters are stepped over and kept).
 void Backspace(RichEditModel& m);
 void DeleteForward(RichEditModel& m);
+// Ctrl+B, Ctrl+I, Ctrl+U: the effect off when the whole selection has it, else on (undoable).
+void ToggleCharEffect(RichEditModel& m, DWORD effect);
 
-} // namespace kv::ui::richedit
+} // namespace kv::rtf::editing
