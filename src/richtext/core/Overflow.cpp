@@ -59,6 +59,9 @@ CString GetOverflowText(RichEditModel& m) {
 }
 
 bool SelectOverflowToCut(RichEditModel& m) {
+    if (CountOverflowLines(m) < 1) {
+        return false;
+    }
     long a = OverflowSplitPoint(m);
     const long end = m.GetTextLength();
     const auto& text = m.GetStory().Text();
