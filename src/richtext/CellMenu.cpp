@@ -19,7 +19,7 @@ void RegisterCellMenu() {
             KV_MENU_SEPARATOR(),
             KV_MENU_ITEM(ID_CELL_BOLD, "&Bold"),
             KV_MENU_ITEM(ID_CELL_ITALIC, "&Italic"),
-            KV_MENU_ITEM(ID_CELL_UNDERLINE, "&Underline"),
+            KV_MENU_ITEM(kCellUnderlineResourceId, "&Underline"),
             KV_MENU_ITEM(ID_CELL_STRIKEOUT, "&Strikeout"),
             KV_MENU_ITEM(ID_CELL_BULLET, "Bu&llet"),
             KV_MENU_ITEM(ID_CELL_ALIGN_LEFT, "Left justify"),
@@ -40,6 +40,16 @@ void RegisterCellMenu() {
         return true;
     }();
     (void)done;
+}
+
+void MapCellMenuCommands(CMenu& popup) {
+    for (int i = 0; i < popup.GetMenuItemCount(); ++i) {
+        if (popup.GetMenuItemID(i) == kCellUnderlineResourceId) {
+            CString text;
+            popup.GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
+            popup.ModifyMenu(static_cast<UINT>(i), MF_BYPOSITION | MF_STRING, ID_CELL_UNDERLINE, text);
+        }
+    }
 }
 
 } // namespace kv::richtext

@@ -323,6 +323,7 @@ void CRichEditCtrlEx::OnRButtonDown(UINT, CPoint point) {
         CMenu menu;
         if (menu.LoadMenu(rt::kCellMenuId)) {
             if (CMenu* popup = menu.GetSubMenu(0)) {
+                rt::MapCellMenuCommands(*popup);
                 SetCursor(kv::ui::LoadStandardCursor(IDC_ARROW));
                 CRect wr;
                 GetWindowRect(&wr);

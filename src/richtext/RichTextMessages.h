@@ -4,6 +4,8 @@
 
 #include "platform/base/Types.h"
 
+class CMenu;
+
 namespace kv::richtext {
 
 constexpr UINT kSelectObjectMessage = 0x13A2;  // wParam 0, lParam 0
@@ -25,8 +27,8 @@ constexpr UINT ID_CELL_PASTE_TEXT = 32939;
 constexpr UINT ID_CELL_FONT = 32920;
 constexpr UINT ID_CELL_BOLD = 32921;
 constexpr UINT ID_CELL_ITALIC = 32922;
-// The resource gives the underline item the id 65535, which routes nowhere; the menu as loaded
-// carries this id instead.
+// The resource gives the underline item the id 65535, which routes nowhere; MapCellMenuCommands
+// gives the loaded menu this id instead.
 constexpr UINT kCellUnderlineResourceId = 65535;
 constexpr UINT ID_CELL_UNDERLINE = 33076;
 constexpr UINT ID_CELL_STRIKEOUT = 33075;
@@ -43,5 +45,7 @@ constexpr UINT ID_CELL_SEND_BACKWARD = 33263;
 
 // Registers menu 289 (once).
 void RegisterCellMenu();
+// Gives the items of the loaded cell menu the command ids the control handles.
+void MapCellMenuCommands(CMenu& popup);
 
 } // namespace kv::richtext
