@@ -15,6 +15,7 @@
 #include "support/TempDir.h"
 #include "support/ui/GuiTest.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -307,6 +308,69 @@ TEST_F(RichEditWindow, RightClicksByOwner) {
     EXPECT_EQ(panel.messages, (std::vector<UINT>{rt::kSelectObjectMessage, WM_RBUTTONDOWN}));
     EXPECT_EQ(panel.lastPoint, CPoint(30, 112));
     kv::ui::SetPopupMenuDriver(nullptr, nullptr);
+}
+
+// A parent that notes the control's notifications.
+class NotifiedParent : public CWnd {
+public:
+    std::vector<int> codes;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+        if (LOWORD(static_cast<DWORD>(wParam)) == 100) {
+            codes.push_back(HIWORD(static_cast<DWORD>(wParam)));
+            return TRUE;
+        }
+        return CWnd::OnCommand(wParam, lParam);
+    }
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override {
+        const auto* hdr = reinterpret_cast<const NMHDR*>(lParam);
+        if (hdr && hdr->idFrom == 100) {
+            codes.push_back(static_cast<int>(hdr->code));
+            return TRUE;
+        }
+        return CWnd::OnNotify(wParam, lParam, pResult);
+    }
+};
+
+TEST_F(RichEditWindow, NotificationsFollowTheEventMask) {
+    NotifiedParent parent;
+    ASSERT_TRUE(parent.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 480, 380), &frame, 9));
+    CRichEditCtrlEx edit;
+    Make(edit, parent, &box);
+    EXPECT_EQ(parent.codes, std::vector<int>{EN_SETFOCUS}) << "focus is told whatever the mask";
+    parent.codes.clear();
+    kv::ui::SimulateChars(&edit, "a");
+    EXPECT_TRUE(parent.codes.empty()) << "no change notice without the mask";
+    edit.SetEventMask(ENM_CHANGE | ENM_SELCHANGE);
+    kv::ui::SimulateChars(&edit, "b");
+    EXPECT_NE(std::find(parent.codes.begin(), parent.codes.end(), EN_CHANGE), parent.codes.end());
+    EXPECT_NE(std::find(parent.codes.begin(), parent.codes.end(), EN_SELCHANGE), parent.codes.end());
+    parent.codes.clear();
+    frame.SetFocus();
+    EXPECT_EQ(parent.codes, std::vector<int>{EN_KILLFOCUS});
+}
+
+TEST_F(RichEditWindow, TheViewFollowsTheCaret) {
+    CRichEditCtrlEx edit;
+    Make(edit, frame, &box, CRect(10, 10, 310, 70));
+    for (int i = 0; i < 12; ++i) {
+        kv::ui::SimulateChars(&edit, "line");
+        kv::ui::SimulateKey(&edit, VK_RETURN);
+    }
+    EXPECT_GT(edit.GetFirstVisibleLine(), 6) << "typing at the end scrolls down";
+    kv::ui::SimulateKey(&edit, VK_HOME, kControl);
+    EXPECT_EQ(edit.GetFirstVisibleLine(), 0);
+    kv::ui::SimulateKey(&edit, VK_NEXT);
+    long a = 0, b = 0;
+    edit.GetSel(a, b);
+    EXPECT_GT(edit.LineFromChar(a), 1) << "Page Down moves the caret by the visible lines";
+    kvtest::Pump();
+    kvtest::Screenshot(&edit, "richedit-scrolled");
+
+    edit.SetReadOnly(TRUE);
+    const CString before = edit.Model().GetText();
+    kv::ui::SimulateChars(&edit, "zz");
+    kv::ui::SimulateKey(&edit, VK_BACK);
+    EXPECT_EQ(edit.Model().GetText(), before) << "a read-only control does not change";
 }
 
 // On the canvas the control is a light window: painted by the canvas in z-order, and while it
