@@ -2,6 +2,7 @@
 
 #include "platform/ui/desktop/Clipboard.h"
 #include "platform/ui/desktop/FontDialog.h"
+#include "richtext/HostDialogs.h"
 #include "richtext/RichTextMessages.h"
 
 IMPLEMENT_DYNAMIC(TXWrapper, CWnd)
@@ -174,6 +175,32 @@ void TXWrapper::FontDialog() {
     m_control.SetStrikeout(dlg.IsStrikeOut() ? 1 : 0);
     m_control.SetTextColor(dlg.GetColor());
     m_text.ContentChanged();
+}
+
+BOOL TXWrapper::ListAttributesDialog() {
+    CDlgListAttributes dlg(kv::richtext::ReadListAttributes(m_control), this);
+    if (dlg.DoModal() != IDOK) {
+        return FALSE;
+    }
+    kv::richtext::ApplyListAttributes(m_control, dlg.Result());
+    m_text.ContentChanged();
+    return TRUE;
+}
+
+BOOL TXWrapper::TablePropertiesDialog() {
+    kv::richtext::TableProperties p;
+    if (!kv::richtext::ReadTableProperties(m_control, p)) {
+        return FALSE;
+    }
+    CDlgTableProperties dlg(p, this);
+    if (dlg.DoModal() != IDOK) {
+        return FALSE;
+    }
+    p.borderWidth = dlg.m_border;
+    p.background = dlg.m_background;
+    kv::richtext::ApplyTableProperties(m_control, p);
+    m_text.ContentChanged();
+    return TRUE;
 }
 
 BOOL TXWrapper::OnCommand(WPARAM wParam, LPARAM lParam) {

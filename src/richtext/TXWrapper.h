@@ -44,8 +44,11 @@ public:
     void Clipboard(int action);
     void Undo();
     int UndoCount() const { return m_control.UndoStepCount(); }
-    // The control's own font dialog on the selection.
+    // The control's own dialogs: the font, the list attributes of the selected paragraphs and
+    // the properties of the table at the caret (nothing outside a table). TRUE when applied.
     void FontDialog();
+    BOOL ListAttributesDialog();
+    BOOL TablePropertiesDialog();
 
     // Events of the text window (button 1 left, 2 right; x, y in the wrapper's client area).
     virtual void OnTxChange() {}

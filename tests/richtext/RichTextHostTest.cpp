@@ -185,3 +185,45 @@ TEST(RichTextHost, TrailingRunAndLastLineBullet) {
 }
 
 } // namespace
+
+#include "richtext/core/HostFormats.h"
+
+namespace {
+
+TEST(HostFormats, ListAttributesRoundTrip) {
+    RichTextControl c;
+    c.SetWholeText("one\rtwo");
+    c.SetSel(0, -1);
+    ListAttributes a;
+    a.listType = RichTextControl::kListNumbers;
+    a.numberFormat = 6;
+    a.start = 4;
+    a.textPosition = 720;
+    ApplyListAttributes(c, a);
+    const ListAttributes back = ReadListAttributes(c);
+    EXPECT_EQ(back.listType, RichTextControl::kListNumbers);
+    EXPECT_EQ(back.numberFormat, 6);
+    EXPECT_EQ(back.start, 4);
+    EXPECT_EQ(back.textPosition, 720);
+    a.listType = RichTextControl::kListNone;
+    ApplyListAttributes(c, a);
+    EXPECT_EQ(ReadListAttributes(c).listType, RichTextControl::kListNone);
+}
+
+TEST(HostFormats, TablePropertiesReachEveryCell) {
+    RichTextControl c;
+    c.SetWholeText("before");
+    TableProperties p;
+    EXPECT_FALSE(ReadTableProperties(c, p)) << "the caret is not in a table";
+    EXPECT_EQ(ApplyTableProperties(c, p), 0);
+    ASSERT_TRUE(c.InsertTable(2, 3, -1, 11));
+    c.SetSel(c.CellTextPosition(11, 2, 2), c.CellTextPosition(11, 2, 2));
+    ASSERT_TRUE(ReadTableProperties(c, p));
+    p.background = RGB(10, 20, 30);
+    p.borderWidth = 3;
+    EXPECT_EQ(ApplyTableProperties(c, p), 6);
+    EXPECT_EQ(static_cast<COLORREF>(c.GetCellAttribute(11, 2, 3, 4)), RGB(10, 20, 30));
+    EXPECT_EQ(c.GetCellAttribute(11, 1, 1, 8), 3);
+}
+
+} // namespace

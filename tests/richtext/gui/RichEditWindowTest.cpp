@@ -8,6 +8,7 @@
 #include "objects/text/ComponentTextbox.h"
 #include "platform/ui/InputSimulation.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/ModalDriver.h"
 #include "platform/ui/WindowCapture.h"
 #include "platform/ui/canvas/CanvasView.h"
 #include "platform/ui/desktop/Clipboard.h"
@@ -308,6 +309,26 @@ TEST_F(RichEditWindow, RightClicksByOwner) {
     EXPECT_EQ(panel.messages, (std::vector<UINT>{rt::kSelectObjectMessage, WM_RBUTTONDOWN}));
     EXPECT_EQ(panel.lastPoint, CPoint(30, 112));
     kv::ui::SetPopupMenuDriver(nullptr, nullptr);
+}
+
+TEST_F(RichEditWindow, TheFontDialogSetsFaceSizeAndColour) {
+    CRichEditCtrlEx edit;
+    Make(edit, frame, &box);
+    edit.SetAllText("styled words");
+    edit.SetSel(0, 6);
+    kv::ui::QueueCommonDialogHandler([](kv::ui::CommonDialogRequest& r) {
+        EXPECT_EQ(r.fontPoints, 12) << "the dialog opens on the selection's size";
+        r.fontFace = "DejaVu Serif";
+        r.fontPoints = 20;
+        r.color = RGB(200, 0, 0);
+        return true;
+    });
+    edit.OnFont();
+    const auto& f = edit.Model().GetStory().CharFormatAt(2);
+    EXPECT_EQ(f.face.ToUtf8(), "DejaVu Serif");
+    EXPECT_EQ(f.size, 400);
+    EXPECT_EQ(f.color, RGB(200, 0, 0));
+    EXPECT_EQ(edit.Model().GetStory().CharFormatAt(8).size, 240) << "outside the selection nothing changes";
 }
 
 // A parent that notes the control's notifications.

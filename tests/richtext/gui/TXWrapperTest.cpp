@@ -3,7 +3,11 @@
 #include "richtext/RichTextMessages.h"
 #include "richtext/TXWrapper.h"
 
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/InputSimulation.h"
+#include "platform/ui/ModalDriver.h"
+#include "richtext/HostDialogs.h"
 #include "platform/ui/desktop/Clipboard.h"
 #include "support/ui/GuiTest.h"
 
@@ -111,6 +115,35 @@ TEST_F(HostWindow, FitAndMoveOverflowOnABoxOfKnownHeight) {
     ASSERT_TRUE(memory->content.rtf.has_value());
     EXPECT_EQ(memory->content.rtf->rfind("{\\rtf", 0), 0u);
     host.Control().SetMeasurer(nullptr);
+}
+
+TEST_F(HostWindow, ListAndTableDialogsApplyToTheControl) {
+    host.SetText("one\rtwo");
+    host.Control().SetSel(0, -1);
+    kv::ui::QueueDialogHandler([](CDialog& d) {
+        static_cast<CComboBox*>(d.GetDlgItem(IDC_TX_LIST_TYPE))->SetCurSel(2);
+        static_cast<CComboBox*>(d.GetDlgItem(IDC_TX_NUMBER_FORMAT))->SetCurSel(3);
+        d.SetDlgItemText(IDC_TX_START, CString("5"));
+        d.SetDlgItemText(IDC_TX_POSITION, CString("36"));
+        d.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+    });
+    EXPECT_TRUE(host.ListAttributesDialog());
+    const auto list = kv::richtext::ReadListAttributes(host.Control());
+    EXPECT_EQ(list.listType, kv::rtf::RichTextControl::kListNumbers);
+    EXPECT_EQ(list.numberFormat, 6) << "upper-case roman";
+    EXPECT_EQ(list.start, 5);
+    EXPECT_EQ(list.textPosition, 720);
+
+    EXPECT_FALSE(host.TablePropertiesDialog()) << "no table at the caret: no dialog";
+    ASSERT_TRUE(host.Control().InsertTable(2, 2, -1, 4));
+    const long cell = host.Control().CellTextPosition(4, 1, 2);
+    host.Control().SetSel(cell, cell);
+    kv::ui::QueueDialogHandler([](CDialog& d) {
+        d.SetDlgItemText(IDC_TX_BORDER, CString("2"));
+        d.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+    });
+    EXPECT_TRUE(host.TablePropertiesDialog());
+    EXPECT_EQ(host.Control().GetCellAttribute(4, 2, 1, 6), 2);
 }
 
 } // namespace
