@@ -306,6 +306,8 @@ void CRichEditCtrlEx::OnLButtonDown(UINT nFlags, CPoint point) {
 }
 
 void CRichEditCtrlEx::OnRButtonDown(UINT, CPoint point) {
+    // The selection shows while the menu is up, and is as it was afterwards.
+    const bool wasHidden = Model().IsSelectionHidden();
     HideSelection(FALSE, TRUE);
     const rt::RightClickRoute route = rt::RouteRightClick(rt::KindOfOwner(m_owner));
     const MSG* msg = GetCurrentMessage();
@@ -334,7 +336,7 @@ void CRichEditCtrlEx::OnRButtonDown(UINT, CPoint point) {
     if (route.defaultProcessing) {
         Default();
     }
-    HideSelection(TRUE, TRUE);
+    HideSelection(wasHidden ? TRUE : FALSE, TRUE);
 }
 
 void CRichEditCtrlEx::OnMouseMove(UINT, CPoint point) {

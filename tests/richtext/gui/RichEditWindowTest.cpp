@@ -308,6 +308,7 @@ TEST_F(RichEditWindow, RightClicksByOwner) {
     kv::ui::SimulateMouse(&text, WM_RBUTTONDOWN, CPoint(10, 12));
     EXPECT_EQ(panel.messages, (std::vector<UINT>{rt::kSelectObjectMessage, WM_RBUTTONDOWN}));
     EXPECT_EQ(panel.lastPoint, CPoint(30, 112));
+    EXPECT_FALSE(text.Model().IsSelectionHidden()) << "the selection shows again after the right click";
     kv::ui::SetPopupMenuDriver(nullptr, nullptr);
 }
 
