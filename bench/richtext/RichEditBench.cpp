@@ -44,11 +44,12 @@ int main() {
     m.LineScroll(m.GetLineCount());
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 600, 400);
     cairo_t* cr = cairo_create(surface);
-    std::vector<double> times;
+    std::vector<double> times, layouts;
     for (int i = 0; i < 50; ++i) {
         const auto a = Clock::now();
         editing::TypeText(m, CString(u"x"));
-        m.LineScroll(m.GetLineCount());  // keep the caret in view
+        m.LineScroll(m.GetLineCount());  // keep the caret in view: lays the text out again
+        layouts.push_back(Ms(a, Clock::now()));
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_paint(cr);
         m.Draw(cr, 0, 0);
@@ -56,12 +57,15 @@ int main() {
         times.push_back(Ms(a, Clock::now()));
     }
     std::sort(times.begin(), times.end());
-    std::printf("keystroke to repaint at the end of 50 pages (%d characters): median %.2f ms, worst %.2f ms\n",
-                static_cast<int>(m.GetTextLength()), times[times.size() / 2], times.back());
+    std::sort(layouts.begin(), layouts.end());
+    std::printf("keystroke to repaint at the end of 50 pages (%d characters): median %.2f ms, worst %.2f ms"
+                " (of which layout: median %.2f ms)\n",
+                static_cast<int>(m.GetTextLength()), times[times.size() / 2], times.back(),
+                layouts[layouts.size() / 2]);
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
 
-    std::string rtf = Pages(12);
+    std::string rtf = Pages(30);
     rtf.resize(std::min<size_t>(rtf.size(), 100 * 1024 - 1));
     rtf += "}";
     RichEditModel target;

@@ -63,9 +63,10 @@ public:
     }
     bool SetText(HWND h, const CString& text) override {
         if (CRichEditCtrl* c = ControlOf(h)) {
-            c->Model().SetRTF(text.IsEmpty() ? CString() : text);
             if (text.IsEmpty()) {
                 c->Model().SetWindowText(CString());
+            } else {
+                c->Model().SetRTF(text);  // RTF, or else plain text
             }
             c->ContentChanged();
             return true;
@@ -410,6 +411,9 @@ struct Registrar {
 };
 
 void EnsureRichEditClass() { static Registrar registrar; }
+
+// Dialog templates may name the class before any control object exists.
+[[maybe_unused]] const bool g_registered = (EnsureRichEditClass(), true);
 
 } // namespace
 } // namespace kv::ui

@@ -50,6 +50,7 @@ public:
     BOOL CreateEx(DWORD dwExStyle, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
 
     // The model edited: the control's own unless one is attached (null goes back to the own).
+    // An attached model must outlive the control, or be detached before it goes.
     kv::rtf::RichEditModel& Model() { return *m_model; }
     const kv::rtf::RichEditModel& Model() const { return *m_model; }
     void AttachModel(kv::rtf::RichEditModel* model);
