@@ -6,6 +6,8 @@
 
 #include "objects/text/ComponentTable.h"
 #include "objects/text/ComponentTextbox.h"
+#include "platform/gfx/CDC.h"
+#include "platform/gfx/Gdi.h"
 #include "platform/ui/InputSimulation.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/ModalDriver.h"
@@ -330,6 +332,48 @@ TEST_F(RichEditWindow, TheFontDialogSetsFaceSizeAndColour) {
     EXPECT_EQ(f.size, 400);
     EXPECT_EQ(f.color, RGB(200, 0, 0));
     EXPECT_EQ(edit.Model().GetStory().CharFormatAt(8).size, 240) << "outside the selection nothing changes";
+}
+
+TEST_F(RichEditWindow, DirectionFromTheCourseAndPlainDrawing) {
+    rt::SetCourseRightToLeftQuery([] { return true; });
+    CRichEditCtrlEx edit;
+    Make(edit, frame, &box);
+    rt::SetCourseRightToLeftQuery(nullptr);
+    EXPECT_TRUE(edit.GetRightToLeftFlag());
+    edit.SetAllText("one\rtwo");
+    EXPECT_EQ(edit.Model().GetStory().ParaFormatOf(0).align, PFA_LEFT) << "creation leaves the text alone";
+    edit.SetRightToLeft(TRUE);
+    EXPECT_TRUE(edit.GetExStyle() & WS_EX_RIGHT);
+    EXPECT_EQ(edit.Model().GetStory().ParaFormatOf(1).align, PFA_RIGHT);
+    edit.SetRightToLeft(FALSE);
+    EXPECT_FALSE(edit.GetRightToLeftFlag());
+    EXPECT_EQ(edit.Model().GetStory().ParaFormatOf(0).align, PFA_LEFT);
+
+    // The plain text of the lines into a device context, top left in the rectangle.
+    CDC mem;
+    ASSERT_TRUE(mem.CreateCompatibleDC(nullptr));
+    CBitmap bmp;
+    ASSERT_TRUE(bmp.CreateCompatibleBitmap(&mem, 100, 60));
+    CBitmap* old = mem.SelectObject(&bmp);
+    CRect all(0, 0, 100, 60);
+    mem.FillSolidRect(&all, RGB(255, 255, 255));
+    edit.DrawPlainText(&mem, CRect(0, 0, 100, 60));
+    mem.SelectObject(old);
+    kv::gfx::BitmapPixels px;
+    ASSERT_TRUE(kv::gfx::ReadBitmapPixels(bmp, px));
+    auto inkIn = [&](int top, int bottom) {
+        for (int y = top; y < bottom; ++y) {
+            for (int x = 0; x < 40; ++x) {
+                if (px.bgra[static_cast<size_t>((y * px.width + x) * 4 + 2)] < 128) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(inkIn(0, 14)) << "the first line";
+    EXPECT_TRUE(inkIn(14, 30)) << "the second line below it";
+    EXPECT_FALSE(inkIn(40, 60));
 }
 
 // A parent that notes the control's notifications.
