@@ -87,6 +87,31 @@ TEST(TableRichEditCtrl, DeletingAndRepairingLinks) {
     emptied.ExportLinks();
     EXPECT_EQ(Text(emptied), "ab");
     EXPECT_EQ(emptied.GetLinkCount(), 0);
+
+    CTableRichEditCtrl shown;  // the same with markers that were never hidden
+    shown.SetAllText("a[0005##0005]b");
+    AddRecord(shown, 5, "gone");
+    shown.ExportLinks();
+    EXPECT_EQ(Text(shown), "ab");
+}
+
+TEST(TableRichEditCtrl, NumbersStayWithinFourDigits) {
+    CTableRichEditCtrl cell;
+    cell.SetAllText("word");
+    AddRecord(cell, 9999);
+    AddRecord(cell, 3);
+    Insert(cell, "word", 0);
+    EXPECT_EQ(Text(cell).substr(0, 6), "[0000#") << "past 9999 the lowest free number";
+
+    CTableRichEditCtrl full;
+    full.SetAllText("word");
+    for (int n = 0; n <= 9999; ++n) {
+        AddRecord(full, n);
+    }
+    kv::MessageBoxRecorder boxes;
+    EXPECT_FALSE(full.InsertLink("word", 0, 0, -1, "http://a", FALSE, FALSE, FALSE, 100, 250, ""));
+    EXPECT_EQ(boxes.Texts().size(), 1u) << "the author is told";
+    EXPECT_EQ(Text(full), "word") << "nothing changes";
 }
 
 TEST(TableRichEditCtrl, ImportingRecords) {
