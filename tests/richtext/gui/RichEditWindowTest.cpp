@@ -9,6 +9,8 @@
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/Gdi.h"
 #include "platform/ui/InputSimulation.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/WindowCapture.h"
@@ -374,6 +376,38 @@ TEST_F(RichEditWindow, DirectionFromTheCourseAndPlainDrawing) {
     EXPECT_TRUE(inkIn(0, 14)) << "the first line";
     EXPECT_TRUE(inkIn(14, 30)) << "the second line below it";
     EXPECT_FALSE(inkIn(40, 60));
+}
+
+// A question panel's field: a "RichEdit20W" item of a dialog template, a native control that a
+// CRichEditCtrlEx takes over.
+TEST_F(RichEditWindow, DialogTemplatesMakeTheControl) {
+    static const kv::ui::DlgItem items[] = {
+        {kv::ui::DlgItemKind::Control, 1201, "", 7, 7, 150, 40, ES_MULTILINE | ES_WANTRETURN | WS_VSCROLL, 0,
+         "RichEdit20W"},
+        {kv::ui::DlgItemKind::DefPushButton, IDOK, "OK", 107, 52, 50, 14},
+    };
+    const kv::ui::DlgTemplate t{"Panel", DS_MODALFRAME | WS_POPUP | WS_CAPTION, 0, 0, 0, 164, 72, "MS Sans Serif", 8,
+                                items, 2};
+    CDialog dlg;
+    ASSERT_TRUE(dlg.InitModalIndirect(t, &frame));
+    CString typed;
+    bool light = true;
+    kv::ui::QueueDialogHandler([&](CDialog& d) {
+        CRichEditCtrlEx field;
+        ASSERT_TRUE(field.SubclassDlgItem(1201, &d));
+        light = CCanvasView::IsLightWindow(&field) != FALSE;
+        field.SetFocus();
+        kv::ui::SimulateChars(&field, "Option one");
+        field.SetSel(0, 6);
+        field.OnBold();
+        typed = field.GetRTF();
+        field.UnsubclassWindow();
+        d.EndDialog(IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_FALSE(light) << "native in a dialog";
+    EXPECT_TRUE(BoldAt(typed, 2));
+    EXPECT_FALSE(BoldAt(typed, 8));
 }
 
 // A parent that notes the control's notifications.
