@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace kv::rtf;
 using namespace kv::rtf::editing;
 
@@ -100,6 +102,61 @@ TEST(EditingRules, WordsAndLines) {
     MoveCaret(m, anchor, 1, true);
     EXPECT_EQ(m.GetSel().cpMin, 1);
     EXPECT_EQ(m.GetSel().cpMax, 3);
+}
+
+} // namespace
+
+#include "platform/rtf/RichTextControl.h"
+
+namespace {
+
+// A 2 x 2 table with "x" and "y" in its first row: [x|y|][||] then "ab".
+struct Table {
+    RichTextControl c;
+    long cell2 = 0;
+    Table() {
+        c.SetWholeText("ab");
+        c.InsertTable(2, 2, -1, 5);
+        c.SetCellText(5, 1, 1, "x");
+        c.SetCellText(5, 1, 2, "y");
+        cell2 = c.CellTextPosition(5, 1, 2);
+    }
+    std::u16string Marks() const {
+        std::u16string out;
+        for (char16_t ch : c.GetStory().Text()) {
+            if (IsTableMark(ch)) {
+                out += ch;
+            }
+        }
+        return out;
+    }
+};
+
+TEST(EditingRules, TablesKeepTheirShape) {
+    struct Case {
+        const char* name;
+        std::function<void(Table&)> edit;
+        const char* text;  // the cells' texts afterwards
+    };
+    const Case cases[] = {
+        {"backspace at the start of a cell", [](Table& t) { t.c.SetSel(t.cell2, t.cell2); Backspace(t.c); }, "xy"},
+        {"delete at the end of a cell", [](Table& t) { t.c.SetSel(t.cell2 - 1, t.cell2 - 1); DeleteForward(t.c); }, "xy"},
+        {"a selection over two cells empties them", [](Table& t) { t.c.SetSel(t.cell2 - 2, t.cell2 + 1); Backspace(t.c); }, ""},
+        {"typing over two cells", [](Table& t) { t.c.SetSel(t.cell2 - 2, t.cell2 + 1); TypeText(t.c, "z"); }, "z"},
+    };
+    for (const Case& c : cases) {
+        Table t;
+        const std::u16string marks = t.Marks();
+        c.edit(t);
+        EXPECT_EQ(t.Marks(), marks) << c.name;
+        EXPECT_EQ((t.c.GetCellText(5, 1, 1) + t.c.GetCellText(5, 1, 2)).ToUtf8(), c.text) << c.name;
+        EXPECT_TRUE(t.c.GetStory().CheckInvariants().empty()) << c.name;
+    }
+    Table t;
+    const long endOfRow = t.cell2 + 1;  // after "y", before its cell mark
+    const long next = NextCharacter(t.c, endOfRow);
+    EXPECT_EQ(next, t.c.CellTextPosition(5, 2, 1)) << "from the last cell to the next row's first";
+    EXPECT_EQ(PreviousCharacter(t.c, next), endOfRow);
 }
 
 } // namespace

@@ -16,12 +16,52 @@ bool IsWordChar(char16_t c) { return IsLetter(c) || (c >= u'0' && c <= u'9') || 
 
 char16_t At(const RichEditModel& m, long pos) { return m.GetStory().CharAt(static_cast<int>(pos)); }
 
+// Between a row's last cell and its end, or between two rows: no place for the caret.
+bool BetweenRowMarks(const RichEditModel& m, long pos) {
+    const long len = m.GetTextLength();
+    if (pos >= len) {
+        return false;
+    }
+    return At(m, pos) == kRowEnd || (pos > 0 && At(m, pos - 1) == kRowEnd && At(m, pos) == kRowStart);
+}
+
+// Deletes [a, b) but the table marks in it, so that rows and cells keep their shape.
+void DeleteKeepingTableMarks(RichEditModel& m, long a, long b) {
+    m.BeginUndoGroup();
+    long end = b;
+    while (end > a) {
+        while (end > a && IsTableMark(At(m, end - 1))) {
+            --end;
+        }
+        long start = end;
+        while (start > a && !IsTableMark(At(m, start - 1))) {
+            --start;
+        }
+        if (start < end) {
+            m.SetSel(start, end);
+            m.ReplaceSel(CString(), TRUE);
+        }
+        end = start;
+    }
+    m.EndUndoGroup();
+    m.SetSel(a, a);
+}
+
+bool HasTableMark(const RichEditModel& m, long a, long b) {
+    for (long p = a; p < b; ++p) {
+        if (IsTableMark(At(m, p))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 long CaretStop(const RichEditModel& m, long pos, int dir) {
     const long len = m.GetTextLength();
     pos = std::clamp(pos, 0L, len);
-    while (pos > 0 && pos < len && Hidden(m, pos - 1) && Hidden(m, pos)) {
+    while (pos > 0 && pos < len && ((Hidden(m, pos - 1) && Hidden(m, pos)) || BetweenRowMarks(m, pos))) {
         pos += dir > 0 ? 1 : -1;
     }
     // Past the end of a hidden run at the end of the text the caret goes back before it.
@@ -143,6 +183,11 @@ void TypeText(RichEditModel& m, const CString& text) {
     if (m.IsReadOnly()) {
         return;
     }
+    long a, b;
+    m.GetSel(a, b);
+    if (HasTableMark(m, a, b)) {
+        DeleteKeepingTableMarks(m, a, b);
+    }
     m.ReplaceSel(text, TRUE);
 }
 
@@ -157,10 +202,13 @@ void Backspace(RichEditModel& m) {
         while (q >= 0 && Hidden(m, q)) {
             --q;
         }
-        if (q < 0) {
-            return;
+        if (q < 0 || IsTableMark(At(m, q))) {
+            return;  // at the start of a cell: nothing to join
         }
         m.SetSel(q, q + 1);
+    } else if (HasTableMark(m, a, b)) {
+        DeleteKeepingTableMarks(m, a, b);
+        return;
     }
     m.ReplaceSel(CString(), TRUE);
 }
@@ -177,12 +225,16 @@ void DeleteForward(RichEditModel& m) {
         while (q < len && Hidden(m, q)) {
             ++q;
         }
-        if (q >= len) {
-            return;
+        if (q >= len || IsTableMark(At(m, q))) {
+            return;  // at the end of a cell
         }
         m.SetSel(q, q + 1);
         m.ReplaceSel(CString(), TRUE);
         m.SetSel(a, a);
+        return;
+    }
+    if (HasTableMark(m, a, b)) {
+        DeleteKeepingTableMarks(m, a, b);
         return;
     }
     m.ReplaceSel(CString(), TRUE);

@@ -7,8 +7,8 @@
 
 namespace kv::rtf::editing {
 
-// A caret position moved out of a run of hidden characters, in the direction of travel
-// (dir > 0 forward, else backward).
+// A caret position moved out of a run of hidden characters (and from between the marks that end
+// a table row), in the direction of travel (dir > 0 forward, else backward).
 long CaretStop(const RichEditModel& m, long pos, int dir);
 long NextCharacter(const RichEditModel& m, long pos);
 long PreviousCharacter(const RichEditModel& m, long pos);
@@ -25,10 +25,10 @@ CHARRANGE WordAt(const RichEditModel& m, long pos);
 void MoveCaret(RichEditModel& m, long& anchor, long pos, bool extend);
 
 // Typing replaces the selection (undoable); text typed after hidden or linked text does not
-// carry those effects.
+// carry those effects. Table marks in a selection stay: only the text of the cells goes.
 void TypeText(RichEditModel& m, const CString& text);
 // Backspace and Delete: the selection, else the nearest visible character before or after the
-// caret (hidden characters are stepped over and kept).
+// caret (hidden characters are stepped over and kept); at a cell's edge nothing is joined.
 void Backspace(RichEditModel& m);
 void DeleteForward(RichEditModel& m);
 // Ctrl+B, Ctrl+I, Ctrl+U: the effect off when the whole selection has it, else on (undoable).

@@ -669,7 +669,7 @@ void CRichEditCtrl::Cut() {
         return;
     }
     Copy();
-    m_model->ReplaceSel(CString(), TRUE);
+    kv::rtf::editing::Backspace(*m_model);  // the selection, table marks kept
     m_anchor = m_model->GetSel().cpMin;
     ContentChanged();
 }
@@ -681,13 +681,19 @@ void CRichEditCtrl::Paste() {
     const UINT rtfFormat = RegisterClipboardFormat(kv::ui::kRichTextFormatName);
     std::string bytes;
     CString text;
-    if (kv::ui::GetClipboardBytes(rtfFormat, bytes) && !bytes.empty()) {
+    const bool rich = kv::ui::GetClipboardBytes(rtfFormat, bytes) && !bytes.empty();
+    if (!rich && !kv::ui::GetClipboardText(text)) {
+        return;
+    }
+    const CHARRANGE sel = m_model->GetSel();
+    if (sel.cpMax > sel.cpMin) {
+        kv::rtf::editing::Backspace(*m_model);  // the selection goes first, table marks kept
+    }
+    if (rich) {
         // Outside RTF goes through the tolerant reader; what it cannot read is left out.
         m_model->ReplaceSelWithRTF(CString::FromUtf8(bytes), TRUE);
-    } else if (kv::ui::GetClipboardText(text)) {
-        m_model->ReplaceSel(text, TRUE);
     } else {
-        return;
+        m_model->ReplaceSel(text, TRUE);
     }
     m_anchor = m_model->GetSel().cpMin;
     ContentChanged();
@@ -697,7 +703,10 @@ void CRichEditCtrl::Clear() {
     if (m_model->IsReadOnly()) {
         return;
     }
-    m_model->Clear(TRUE);
+    const CHARRANGE sel = m_model->GetSel();
+    if (sel.cpMax > sel.cpMin) {
+        kv::rtf::editing::Backspace(*m_model);
+    }
     m_anchor = m_model->GetSel().cpMin;
     ContentChanged();
 }
