@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/ui/richedit/RichEditCtrl.h"
+#include "richtext/TextRuler.h"
 #include "richtext/core/RichTextHost.h"
 
 #include <functional>
@@ -30,7 +31,7 @@ public:
 
     kv::rtf::RichTextControl& Control() { return m_control; }
     CRichEditCtrl& TextWindow() { return m_text; }
-    CWnd& Ruler() { return m_ruler; }
+    CTextRuler& Ruler() { return m_ruler; }
     bool HasRuler() const { return m_hasRuler; }
     kv::richtext::RichTextHost& Host() { return m_host; }
 
@@ -75,10 +76,8 @@ private:
     kv::richtext::RichTextHost m_host{m_control};
     std::unique_ptr<CRichEditCtrl> m_textOwner;
     CRichEditCtrl& m_text;
-    CWnd m_ruler;
-    bool m_hasButtonBar = false;
-    bool m_hasStatusBar = false;
-    bool m_hasRuler = false;
+    CTextRuler m_ruler;
+    bool m_hasRuler = false;  // the system makes no button bar or status bar
     CRect m_rulerRect;
     DWORD m_rulerStyle = 0;
     CRect m_textRect;

@@ -5,7 +5,10 @@
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
+#include "platform/gfx/Gdi.h"
+#include "platform/gfx/SysColors.h"
 #include "platform/ui/InputSimulation.h"
+#include "platform/ui/WindowCapture.h"
 #include "platform/ui/ModalDriver.h"
 #include "richtext/HostDialogs.h"
 #include "platform/ui/desktop/Clipboard.h"
@@ -72,6 +75,10 @@ TEST_F(HostWindow, WindowsAndEvents) {
     EXPECT_EQ(ruler.Height(), 21);
     EXPECT_FALSE(host.Ruler().IsWindowEnabled());
     EXPECT_TRUE(host.HasRuler());
+    kvtest::Pump();
+    kvtest::Screenshot(&host, "richtext-host");
+    EXPECT_NE(kv::ui::GetWindowPixel(&host.Ruler(), CPoint(48, 17)), GetSysColor(COLOR_3DFACE))
+        << "the ruler's half-inch mark";
 
     host.TextWindow().EnableWindow(TRUE);
     kv::ui::SimulateChars(&host.TextWindow(), "ab");
