@@ -410,6 +410,70 @@ TEST_F(RichEditWindow, DialogTemplatesMakeTheControl) {
     EXPECT_FALSE(BoldAt(typed, 8));
 }
 
+TEST_F(RichEditWindow, MessagesTheProgramSends) {
+    CRichEditCtrlEx edit;
+    Make(edit, frame, &box);
+    edit.SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(u"plain words"));
+    CString text;
+    edit.GetWindowText(text);
+    EXPECT_EQ(text.ToUtf8(), "plain words");
+
+    CHARRANGE cr{6, 11};
+    edit.SendMessage(EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&cr));
+    TCHAR buffer[32] = {};
+    EXPECT_EQ(edit.SendMessage(EM_GETSELTEXT, 0, reinterpret_cast<LPARAM>(buffer)), 5);
+    EXPECT_EQ(CString(buffer).ToUtf8(), "words");
+
+    CHARFORMAT2 cf;
+    cf.dwMask = CFM_ITALIC;
+    cf.dwEffects = CFE_ITALIC;
+    edit.SendMessage(EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&cf));
+    CHARFORMAT2 got;
+    edit.SendMessage(EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&got));
+    EXPECT_TRUE(got.dwEffects & CFE_ITALIC);
+
+    // Streaming out and in through callbacks, as the program's RTF helpers do.
+    struct Buffer {
+        std::string bytes;
+        size_t read = 0;
+    } out;
+    EDITSTREAM es;
+    es.dwCookie = reinterpret_cast<DWORD_PTR>(&out);
+    es.pfnCallback = [](DWORD_PTR cookie, LPBYTE buf, LONG cb, LONG* pcb) -> DWORD {
+        reinterpret_cast<Buffer*>(cookie)->bytes.append(reinterpret_cast<const char*>(buf), static_cast<size_t>(cb));
+        *pcb = cb;
+        return 0;
+    };
+    edit.SendMessage(EM_STREAMOUT, SF_RTF, reinterpret_cast<LPARAM>(&es));
+    ASSERT_EQ(out.bytes.rfind("{\\rtf", 0), 0u);
+    CRichEditCtrlEx copy;
+    Make(copy, frame, &box, CRect(10, 200, 310, 350));
+    es.pfnCallback = [](DWORD_PTR cookie, LPBYTE buf, LONG cb, LONG* pcb) -> DWORD {
+        auto* b = reinterpret_cast<Buffer*>(cookie);
+        const size_t n = std::min(static_cast<size_t>(cb), b->bytes.size() - b->read);
+        std::copy_n(b->bytes.data() + b->read, n, reinterpret_cast<char*>(buf));
+        b->read += n;
+        *pcb = static_cast<LONG>(n);
+        return 0;
+    };
+    copy.SendMessage(EM_STREAMIN, SF_RTF, reinterpret_cast<LPARAM>(&es));
+    EXPECT_EQ(copy.Model().GetText().ToUtf8(), "plain words");
+    EXPECT_TRUE(copy.Model().GetStory().CharFormatAt(7).italic);
+
+    FINDTEXTEX find;
+    find.chrg = CHARRANGE{0, -1};
+    find.lpstrText = u"WORDS";
+    EXPECT_EQ(copy.SendMessage(EM_FINDTEXTEX, FR_DOWN, reinterpret_cast<LPARAM>(&find)), 6);
+    EXPECT_EQ(copy.SendMessage(EM_GETLINECOUNT), 1);
+
+    copy.SendMessage(EM_SETBKGNDCOLOR, 0, RGB(0, 0, 200));
+    kvtest::Pump();
+    EXPECT_EQ(kv::ui::GetWindowPixel(&copy, CPoint(200, 100)), RGB(0, 0, 200)) << "the background colour";
+    copy.SendMessage(EM_SETREADONLY, TRUE);
+    kv::ui::SimulateChars(&copy, "x");
+    EXPECT_EQ(copy.Model().GetText().ToUtf8(), "plain words");
+}
+
 // A parent that notes the control's notifications.
 class NotifiedParent : public CWnd {
 public:

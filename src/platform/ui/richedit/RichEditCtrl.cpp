@@ -199,9 +199,17 @@ public:
         case EM_REPLACESEL:
             c->ReplaceSel(lParam ? CString(reinterpret_cast<LPCTSTR>(lParam)) : CString(), wParam != 0);
             return true;
-        case EM_GETSELTEXT:
-            result = m.GetSel().cpMax - m.GetSel().cpMin;
+        case EM_GETSELTEXT: {
+            // lParam: a buffer large enough for the selection and its terminator
+            const CString text = m.GetSelText();
+            if (lParam) {
+                auto* out = reinterpret_cast<TCHAR*>(lParam);
+                std::copy(text.str().begin(), text.str().end(), out);
+                out[text.GetLength()] = 0;
+            }
+            result = text.GetLength();
             return true;
+        }
         case EM_HIDESELECTION:
             c->HideSelection(wParam != 0, lParam != 0);
             return true;
