@@ -13,7 +13,6 @@ BOOL CPublish::CreatePrefsJS(BOOL) { return TRUE; }
 BOOL CPublish::CreateKeysJS() { return TRUE; }
 BOOL CPublish::WriteInternationalisationVariables() { return TRUE; }
 BOOL CPublish::WriteGlossaryItems() { return TRUE; }
-BOOL CPublish::BuildContents() { return TRUE; }
 BOOL CPublish::CreateConfigAsp() { return TRUE; }
 BOOL CPublish::CreatePayPalConfigAsp() { return TRUE; }
 BOOL CPublish::CreateOutline() { return TRUE; }
@@ -24,3 +23,8 @@ BOOL CPublish::CreateManifestXML() { return TRUE; }
 BOOL CPublish::CreateMetadataManifestXML() { return TRUE; }
 BOOL CPublish::CleanUpAutoOpenPackage() { return TRUE; }
 BOOL CPublish::CreateZipPackage() { return TRUE; }
+
+BOOL CPublish::BuildContents() {
+    const kv::PageFilesStep step = kv::GetPageFilesStep();
+    return step != nullptr ? step(*this) : TRUE;
+}
