@@ -1,0 +1,272 @@
+/* Player core: loads the page files of a published course, shows its screens and follows its
+   path table. The preferences script declares ksv, ksvObj and ksvPrefs; this file adds members. */
+(function (K) {
+  'use strict';
+  var P = window.ksvPrefs || {};
+  var O = window.ksvObj || {};
+
+  K.current = null;      // the page object of the screen shown in the main area
+  K.order = [];          // publish ids in the course's reading order
+  K.topicOf = {};        // publish id -> topic row of the path table
+  K.visited = {};
+  K.hooks = { page: [], ready: [] };
+  K.pending = {};        // publish id -> function(o) waiting for that page file
+  K.scope = null;        // element searched first by K.byId (an open popup)
+
+  K.byId = function (id) {
+    if (K.scope) {
+      var inScope = K.scope.querySelector('[id="' + String(id).replace(/"/g, '\\"') + '"]');
+      if (inScope) {
+        return inScope;
+      }
+    }
+    return document.getElementById(id);
+  };
+
+  K.text = function (key, fallback) {
+    var s = P.str && P.str[key];
+    return (s === undefined || s === null || s === '') ? (fallback || '') : String(s).replace(/\\n/g, '\n');
+  };
+
+  K.on = function (what, fn) {
+    K.hooks[what].push(fn);
+  };
+  function fire(what, arg) {
+    for (var i = 0; i < K.hooks[what].length; i++) {
+      K.hooks[what][i](arg);
+    }
+  }
+
+  // Answers are stored as "n-n-n-": each number is a character code plus that of the key
+  // character at the same place (key repeated), the key being the screen's publish id.
+  K.decode = function (text, key) {
+    if (!text || !key) {
+      return '';
+    }
+    var parts = String(text).split('-');
+    var out = '';
+    for (var i = 0; i < parts.length; i++) {
+      if (parts[i] === '') {
+        continue;
+      }
+      out += String.fromCharCode(parseInt(parts[i], 10) - key.charCodeAt(out.length % key.length));
+    }
+    return out;
+  };
+  K.answer = function (id) {
+    var q = window.quest && window.quest[id];
+    return typeof q === 'string' ? K.decode(q, id) : q;
+  };
+
+  // Page files are scripts: a script element loads them from file:// as from a server.
+  K.loadScript = function (src, done, failed) {
+    var s = document.createElement('script');
+    s.src = src;
+    s.onload = function () {
+      s.parentNode.removeChild(s);
+      if (done) {
+        done();
+      }
+    };
+    s.onerror = function () {
+      s.parentNode.removeChild(s);
+      if (failed) {
+        failed();
+      }
+    };
+    document.getElementsByTagName('head')[0].appendChild(s);
+  };
+  K.pageFile = function (id) {
+    return (O.projectPrefix || 'course') + '_' + id + '.js';
+  };
+  // Loads the page file of a screen and hands its page object to `show`; `missing` runs when
+  // the file cannot be loaded.
+  K.loadPage = function (id, show, missing) {
+    K.pending[id] = show;
+    K.loadScript(K.pageFile(id), function () {
+      if (K.pending[id] === show) {
+        delete K.pending[id];
+        if (missing) {
+          missing();
+        }
+      }
+    }, function () {
+      delete K.pending[id];
+      if (missing) {
+        missing();
+      }
+    });
+  };
+
+  function runScripts(o) {
+    var list = o.scriptstorun || [];
+    for (var i = 0; i < list.length; i++) {
+      var code = String(list[i] || '');
+      if (!/\S/.test(code)) {
+        continue;
+      }
+      try {
+        (new Function('o', code + '\n;'))(o);
+      } catch (e) {
+        if (window.console) {
+          console.error('Screen ' + o.currentpage + ', script ' + (i + 1) + ': ' + e.message);
+        }
+      }
+    }
+  }
+  K.runScripts = runScripts;
+
+  // Called by every page file.
+  K.updatePage = function (o) {
+    if (!o) {
+      return;
+    }
+    var id = o.currentpage;
+    if (o.bg) {
+      var bg = document.getElementById('bg_content');
+      if (bg) {
+        bg.innerHTML = o.contents || '';
+      }
+      O.ksvBgLoaded = true;
+      runScripts(o);
+      return;
+    }
+    var handler = K.pending[id];
+    if (handler) {
+      delete K.pending[id];
+      handler(o);
+      return;
+    }
+    showInMain(o);
+  };
+
+  function showInMain(o) {
+    var main = document.getElementById('main');
+    K.closeDialogs && K.closeDialogs(true);
+    K.stopMedia && K.stopMedia(main);
+    K.current = o;
+    K.visited[o.currentpage] = true;
+    main.innerHTML = o.contents || '';
+    main.setAttribute('data-page', o.currentpage);
+    var banner = document.getElementById('banner');
+    if (banner && P.bannerNames) {
+      var t = K.topicOf[o.currentpage];
+      banner.textContent = (t && P.bannerNames[t - 1]) || '\u00a0';
+    }
+    runScripts(o);
+    fire('page', o);
+  }
+  K.showInMain = showInMain;
+
+  // Reading order: row 0's first entry, each screen followed by the screens grouped under it
+  // (every entry of the table whose first id is that screen).
+  K.buildOrder = function () {
+    var p = window.p || [];
+    var children = {};
+    var i, j;
+    for (i = 0; i < p.length; i++) {
+      if (!p[i]) {
+        continue;
+      }
+      for (j = 0; j < p[i].length; j++) {
+        var e = p[i][j];
+        if (!e || !e.length || (i === 0 && j === 0)) {
+          continue;
+        }
+        (children[e[0]] = children[e[0]] || []).push({ row: i, ids: e.slice(1) });
+      }
+    }
+    var order = [];
+    var seen = {};
+    function add(id, row) {
+      if (seen[id]) {
+        return;
+      }
+      seen[id] = true;
+      order.push(id);
+      if (row) {
+        K.topicOf[id] = row;
+      }
+      var groups = children[id] || [];
+      for (var g = 0; g < groups.length; g++) {
+        for (var k = 0; k < groups[g].ids.length; k++) {
+          add(groups[g].ids[k], groups[g].row || row);
+        }
+      }
+    }
+    var top = (p[0] && p[0][0]) || [];
+    for (i = 0; i < top.length; i++) {
+      add(top[i], 0);
+    }
+    K.order = order;
+    return order;
+  };
+
+  K.indexOf = function (id) {
+    for (var i = 0; i < K.order.length; i++) {
+      if (K.order[i] === id) {
+        return i;
+      }
+    }
+    return -1;
+  };
+
+  function allowed(id) {
+    return typeof P.checkBranching !== 'function' || P.checkBranching(id) !== false;
+  }
+
+  // Shows the screen `id`; when its file is missing, goes on in direction `step` (+1, -1).
+  K.show = function (id, step) {
+    var at = K.indexOf(id);
+    K.loadPage(id, showInMain, function () {
+      if (step && at >= 0) {
+        var next = K.neighbour(at, step);
+        if (next !== null) {
+          K.show(next, step);
+        }
+      }
+    });
+  };
+
+  K.neighbour = function (at, step) {
+    for (var i = at + step; i >= 0 && i < K.order.length; i += step) {
+      if (allowed(K.order[i])) {
+        return K.order[i];
+      }
+    }
+    return null;
+  };
+
+  K.go = function (step) {
+    if (!K.current) {
+      return;
+    }
+    var next = K.neighbour(K.indexOf(K.current.currentpage), step);
+    if (next !== null) {
+      K.show(next, step);
+    } else if (step > 0) {
+      K.end && K.end();
+    }
+  };
+  K.next = function () { K.go(1); };
+  K.back = function () { K.go(-1); };
+
+  // Links and buttons of the screens: a publish id, shown in the main area.
+  K.gotoNewPage = function (id) {
+    if (id === undefined || id === null || id === '') {
+      return false;
+    }
+    K.show(String(id), 0);
+    return false;
+  };
+
+  K.start = function () {
+    K.buildOrder();
+    K.loadScript(K.pageFile('bg'), null, null);
+    var first = K.neighbour(-1, 1);
+    fire('ready');
+    if (first !== null) {
+      K.show(first, 1);
+    }
+  };
+})(window.ksv);

@@ -1,0 +1,111 @@
+// Debian's Chromium through playwright-core, with a guard on every request and the console's
+// errors collected: a course page may reach nothing outside its own folder and log no error.
+'use strict';
+const path = require('path');
+const { pathToFileURL } = require('url');
+const { chromium } = require('playwright-core');
+const { CHROMIUM } = require('./requirements');
+
+const ARGS = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-sync',
+  '--disable-background-networking', '--disable-component-update', '--disable-default-apps',
+  '--use-fake-device-for-media-stream', '--mute-audio'];
+
+function launchBrowser(options = {}) {
+  return chromium.launch({ executablePath: CHROMIUM, headless: true, args: ARGS.concat(options.args || []) });
+}
+
+// The address prefix a course may load from in one mode: 'file' or 'http' (with a server of
+// ./server.js that serves the course folder).
+function courseBase(root, mode, server) {
+  if (mode === 'http') {
+    if (!server) {
+      throw new Error('http mode needs a server');
+    }
+    return server.base;
+  }
+  let base = pathToFileURL(path.resolve(root)).href;
+  return base.endsWith('/') ? base : base + '/';
+}
+
+function isInside(url, base) {
+  if (/^(data|blob|about):/i.test(url)) {
+    return true;
+  }
+  return url.startsWith(base) && !/\/\.\.(\/|$)/.test(url.slice(base.length));
+}
+
+// Opens a page of a course. Resolves to a session:
+//   page       the playwright page
+//   base       the course folder's address in this mode
+//   errors     console errors, uncaught exceptions and failed loads, as texts
+//   outside    requests outside the course folder (aborted)
+//   url(rel)   the address of a course file
+//   goto(rel)  loads a course file in the page
+//   check()    throws when errors or outside requests were seen
+//   close()
+async function openCourse(browser, { root, mode = 'file', server = null, page = 'index.htm', viewport, allowErrors } = {}) {
+  const base = courseBase(root, mode, server);
+  const context = await browser.newContext({ viewport: viewport || { width: 1100, height: 800 } });
+  const errors = [];
+  const outside = [];
+  await context.route('**/*', (route) => {
+    const url = route.request().url();
+    if (isInside(url, base)) {
+      route.continue();
+    } else {
+      outside.push(url);
+      route.abort('blockedbyclient');
+    }
+  });
+  const watch = (p) => {
+    p.on('console', (m) => {
+      if (m.type() === 'error' && !(allowErrors && allowErrors.test(m.text()))) {
+        errors.push('console: ' + m.text() + ' (' + (m.location().url || p.url()) + ')');
+      }
+    });
+    p.on('pageerror', (e) => errors.push('exception: ' + (e && e.stack || e)));
+    p.on('requestfailed', (r) => {
+      const failure = r.failure() ? r.failure().errorText : '';
+      // Aborted outside requests are reported under outside; media range aborts are not faults.
+      if (!/blockedbyclient|ERR_ABORTED/i.test(failure)) {
+        errors.push('request failed: ' + r.url() + ' ' + failure);
+      }
+    });
+    p.on('response', (r) => {
+      if (r.status() >= 400) {
+        errors.push('HTTP ' + r.status() + ': ' + r.url());
+      }
+    });
+  };
+  context.on('page', watch);
+  const tab = await context.newPage();
+  const session = {
+    page: tab,
+    context,
+    base,
+    mode,
+    errors,
+    outside,
+    url: (rel) => base + rel,
+    goto: (rel, opts) => tab.goto(base + rel, opts),
+    check(what = '') {
+      const faults = [];
+      if (errors.length) {
+        faults.push('errors:\n  ' + errors.join('\n  '));
+      }
+      if (outside.length) {
+        faults.push('requests outside the course folder:\n  ' + outside.join('\n  '));
+      }
+      if (faults.length) {
+        throw new Error((what ? what + ' (' + mode + '): ' : '(' + mode + '): ') + faults.join('\n'));
+      }
+    },
+    close: () => context.close(),
+  };
+  if (page) {
+    await session.goto(page);
+  }
+  return session;
+}
+
+module.exports = { launchBrowser, openCourse, courseBase, isInside };
