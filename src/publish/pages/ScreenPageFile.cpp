@@ -19,9 +19,11 @@
 #include "objects/text/ComponentTable.h"
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/ComponentTextbox2.h"
+#include "questions/ComponentActivity.h"
 #include "publish/engine/Publish.h"
 #include "publish/engine/PublishServices.h"
 #include "publish/engine/TextEscaping.h"
+#include "publish/pages/ActivityWriters.h"
 #include "publish/pages/ImageWriter.h"
 #include "publish/pages/ObjectWriters.h"
 #include "publish/pages/PageObjectWriters.h"
@@ -175,6 +177,18 @@ void WriteFragment(TextOutput& out, CComponentBase& object, PageState& page, int
     case kTopicImage:
     case kTopicLabel:
     case kTopicTCImage: WriteSnippetHtml(out, object, page); return;
+    case kCrossword:
+    case kWordsearch:
+    case kTicTacKnow:
+    case kJigsaw:
+    case kSlider:
+    case kHangman:
+    case kMemory:
+    case kFlashQuestion:
+        if (auto* activity = dynamic_cast<CComponentActivity*>(&object)) {
+            WriteActivityHtml(out, *activity, page);
+        }
+        return;
     default:
         if (const PageObjectWriter* writer = FindPageObjectWriter(object.GetType()); writer != nullptr && writer->contents) {
             writer->contents(out, object, page);
