@@ -159,7 +159,7 @@ void WriteAudioHtml(TextOutput& out, CComponentAudio& audio, PageState& page) {
     const CRect box = ButtonBox(audio.GetRect(), record, true);
     const CString suffix = play ? u"" : u"2";
     CString buttonHtml;
-    const bool filled = FillTemplate(play ? u"media/audio_button_play.txt" : u"media/audio_button_stop.txt", "CComponentButton",
+    const bool filled = FillTemplate(play ? u"Media/audio_button_play.txt" : u"Media/audio_button_stop.txt", "CComponentButton",
                                      {{u"<~num~>", Num(page.audioNumber)},
                                       {u"<~left" + suffix + u"~>", Num(box.left)},
                                       {u"<~top" + suffix + u"~>", Num(box.top)},

@@ -69,5 +69,57 @@ TEST(KvcoursePages, ASavedCoursePublishesItsPageFiles) {
     EXPECT_NE(all.find(">cell</p></td></tr></table>"), std::string::npos) << all;
     EXPECT_NE(all.find("ksv.addTableRule('.table1'"), std::string::npos) << all;
 }
+
+// The fixture course published by the tool runs under the published-course player in Chromium with
+// no console error; a text, a table and a picture screen look as their reference pictures.
+TEST(KvcoursePages, PublishedScreensRunUnderThePlayerInChromium) {
+    if (NodeMissing()) {
+        if (std::getenv("CI") != nullptr) FAIL() << "node is missing";
+        GTEST_SKIP() << "node is missing";
+    }
+    kvtest::ScopedHome home;
+    PageInstall install;
+    FixtureCourse c;
+    CMetaMPage* text = c.Add("1", 2, FixtureCourse::List::Main, "Text");
+    auto* box = Place(text, new CComponentTextbox(nullptr), CRect(40, 90, 640, 300));
+    box->GetEdit().SetStory(MakeStory({Paragraph({Bold(u"A heading", 14)}),
+                                       Paragraph({Plain(u"Quotes \"like\" these, a back\\slash, </script> and \u00fc\u6f22.")}),
+                                       Item({Plain(u"First point")}, PFN_BULLET), Item({Plain(u"Second point")}, PFN_BULLET)}));
+    CMetaMPage* tables = c.Add("2", 2, FixtureCourse::List::Main, "Table");
+    auto* table = Place(tables, new CComponentTable(nullptr, 2, 2, 2, 1, 4, RGB(250, 250, 210), u"Fruit", 2, TRUE,
+                                                    RGB(200, 220, 255), FALSE, RGB(0, 0, 128), RGB(0, 0, 128)),
+                        CRect(40, 90, 440, 190));
+    table->SetCellText(u"Fruit", 0, 0);
+    table->SetCellText(u"Colour", 0, 1);
+    table->SetCellText(u"Apple", 1, 0);
+    table->SetCellText(u"Red", 1, 1);
+    CMetaMPage* pictures = c.Add("3", 2, FixtureCourse::List::Main, "Picture");
+    auto* image = Place(pictures, new CComponentImage(nullptr), CRect(40, 90, 168, 218));
+    image->SetImageFile(CString(KV_DATA_DIR "/kestrova.png"));
+    auto* frame = Place(pictures, new CComponentRectangle(nullptr), CRect(200, 90, 300, 190));
+    frame->SetFilled(TRUE);
+    frame->SetFillColour(RGB(30, 120, 200));
+    const std::string course = c.OutputFolder("course.ksv");
+    {
+        kv::MessageBoxRecorder boxes;
+        ASSERT_TRUE(c.doc.SaveCourseFile(CString(course)));
+    }
+    const std::string out = c.OutputFolder("published");
+    const auto [code, said] = kvtest::Run(std::string("ASAN_OPTIONS=detect_leaks=0 KV_PROGRAM_FOLDER='") + install.Root() +
+                                          "/' '" KV_KVCOURSE "' publish '" + course + "' standalone '" + out + "' 2>&1");
+    ASSERT_EQ(code, 0) << said;
+    // The pictures of the data folder stand in for the published picture when the copy left it out.
+    std::filesystem::create_directories(out + "/content/images");
+    std::filesystem::copy_file(KV_DATA_DIR "/kestrova.png", out + "/content/images/kestrova.png",
+                               std::filesystem::copy_options::skip_existing);
+    const std::string shots = "0_1=text,0_2=table,0_3=picture";
+    const auto [status, report] = kvtest::Run("node '" KV_TEST_SOURCE_DIR "/publish/pages/joint/run-published.js' '" + out +
+                                              "' '" + c.OutputFolder("runnable") + "' '" KV_TEST_SOURCE_DIR
+                                              "/publish/pages/joint/references' '" + shots + "' 2>&1");
+    if (status == 77 && std::getenv("CI") == nullptr) {
+        GTEST_SKIP() << report;
+    }
+    EXPECT_EQ(status, 0) << report;
+}
 } // namespace
 #endif

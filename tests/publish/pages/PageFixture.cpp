@@ -46,10 +46,10 @@ PageInstall::PageInstall() {
     std::filesystem::create_directories(to);
     std::filesystem::copy(from, to, std::filesystem::copy_options::recursive |
                                         std::filesystem::copy_options::overwrite_existing);
-    Write("source/PlaceHolderText/media/audio_button_play.txt",
+    Write("source/PlaceHolderText/Media/audio_button_play.txt",
           "<a id=\"play<~num~>\" href=\"#\" title=\"<~title~>\" style=\"position:absolute; left:<~left~>px; "
           "top:<~top~>px; width:<~width~>px; height:<~height~>px;\"><~playbtnlabel~></a>\n");
-    Write("source/PlaceHolderText/media/audio_button_stop.txt",
+    Write("source/PlaceHolderText/Media/audio_button_stop.txt",
           "\"<a id='stop<~num~>' href='#' title='<~title~>' style='position:absolute; left:<~left2~>px; top:<~top2~>px; "
           "width:<~width2~>px; height:<~height2~>px;'><~stopbtnlabel~></a>\"\n");
     Write("source/PlaceHolderText/Media/html5activity.txt",
