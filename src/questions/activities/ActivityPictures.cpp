@@ -34,11 +34,11 @@ CString ResizedActivitiesFolder(const CString& mediaRoot) {
     return PathJoin(mediaRoot, u"Images/Activities/Resized");
 }
 
-CString ActivityCopyName(const CString& picture, const CString& activitiesFolder, const CString& word,
-                         const CString& outline, int number) {
+CString ActivityCopyName(const CString& picture, const CString& word, const CString& outline, int number) {
+    static const CString kCopyFolder = u"/Images/Activities";
     const CString path = PathToSlashes(picture);
     CString title = PathFileTitle(FileNameOf(path));
-    if (PathFolder(path) == activitiesFolder) {
+    if (PathFolder(path).Right(kCopyFolder.GetLength()).CompareNoCase(kCopyFolder) == 0) {
         const int at = title.Find(word);
         if (at > 0) {
             int last = at;

@@ -25,10 +25,10 @@ CString ResizedActivitiesFolder(const CString& mediaRoot);
 
 // The copy's name: the picture's file title with special characters stripped, word ("_Jigsaw_",
 // "_Sliding_", "_Memory_"), the screen's outline id, "_" and number when number > 0, ".jpg".
-// A picture that is already a copy in activitiesFolder keeps the title it was copied from, so a
-// second store gives the same name instead of appending the word again.
-CString ActivityCopyName(const CString& picture, const CString& activitiesFolder, const CString& word,
-                         const CString& outline, int number);
+// A picture that is already a copy in a project's Images/Activities folder (this course's, or
+// the one it was saved from) keeps the title it was copied from, so a second store gives the same
+// name instead of appending the word again.
+CString ActivityCopyName(const CString& picture, const CString& word, const CString& outline, int number);
 
 // Loads a named picture by its extension (the case-insensitive fallback applies); a picture that
 // does not load is reported ("Unable to read picture file:\n<path>") and false is returned.

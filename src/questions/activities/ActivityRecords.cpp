@@ -1,9 +1,14 @@
 #include "questions/activities/ActivityRecords.h"
 
 #include "objects/MediaNames.h"
+#include "objects/text/LinkRecords.h"
 #include "platform/base/Path.h"
 
 namespace kv {
+void CheckRowCount(CArchive& ar, unsigned int count, unsigned int cellsPerRow) {
+    CheckBoundedCount(ar, count, cellsPerRow); // a stored string takes at least one byte
+}
+
 CString LoadedPicturePath(const CString& root, const CString& storedName) {
     if (IsBareFileName(storedName)) {
         return JoinBareName(root, u"Images/Activities", storedName);

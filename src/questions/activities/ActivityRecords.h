@@ -4,7 +4,6 @@
 #pragma once
 
 #include "objects/FieldDump.h"
-#include "objects/text/LinkRecords.h"
 #include "platform/base/Archive.h"
 
 #include <string>
@@ -22,6 +21,10 @@ inline int LoadNumber(CArchive& ar) {
     return static_cast<int>(value);
 }
 
+// Marks the file as damaged (the archive's badIndex error) when it cannot hold count rows of
+// that many strings.
+void CheckRowCount(CArchive& ar, unsigned int count, unsigned int cellsPerRow);
+
 // Rows: Row::Cells() ties the row's strings in stored order.
 template <class Row> void StoreRows(CArchive& ar, std::vector<Row>& rows) {
     for (Row& row : rows) {
@@ -32,13 +35,26 @@ template <class Row> void StoreRows(CArchive& ar, std::vector<Row>& rows) {
 // Reads count rows; a count that the file cannot hold marks it as damaged.
 template <class Row> void LoadRows(CArchive& ar, unsigned int count, std::vector<Row>& rows) {
     constexpr unsigned int kCells = std::tuple_size_v<decltype(std::declval<Row&>().Cells())>;
-    CheckBoundedCount(ar, count, kCells);
+    CheckRowCount(ar, count, kCells);
     rows.clear();
     for (unsigned int i = 0; i < count; ++i) {
         Row row;
         std::apply([&ar](auto&... cell) { ((ar >> cell), ...); }, row.Cells());
         rows.push_back(row);
     }
+}
+
+// The list rows a word game keeps, each passed through finish (an upper- or lower-case word).
+template <class Row, class Finish>
+std::vector<Row> KeptRows(const std::vector<Row>& rows, bool (*accepts)(const Row&), Finish finish) {
+    std::vector<Row> kept;
+    for (const Row& row : rows) {
+        if (accepts(row)) {
+            kept.push_back(row);
+            finish(kept.back());
+        }
+    }
+    return kept;
 }
 
 template <class Row> void DumpRows(FieldDump& out, std::vector<Row>& rows, const std::vector<const char*>& names) {

@@ -8,12 +8,10 @@ namespace kv {
 // "%3D", "%0D", "%0A"), so that a value can neither end its record nor start another; the players
 // decode the values.
 CString EncodeRecordValue(const CString& text);
-// Text or a double-quoted attribute value of XML: & < > " ' as references, tab, CR and LF as
-// character references, and the control characters that XML cannot hold dropped.
+// Text or a double-quoted attribute value of XML: & < > " as references, tab, CR and LF as
+// character references (so an attribute keeps its line breaks), and the control characters that
+// XML cannot hold dropped.
 CString EscapeXml(const CString& text);
-// The leading decimal number of a text, as the C library's wide atoi reads it: white space, an
-// optional sign, digits; 0 when there are none. Clamped to the int range.
-int LeadingInteger(const CString& text);
 // The file name of a path without its folder and extension ("" for "").
 CString FileTitleOf(const CString& path);
 } // namespace kv

@@ -3,6 +3,7 @@
 #include "app/helpers/CharacterTests.h"
 #include "objects/ComponentTypes.h"
 #include "objects/simple/SnippetText.h"
+#include "platform/base/TextNumbers.h"
 #include "questions/activities/ActivityRecords.h"
 #include "questions/activities/ActivityText.h"
 
@@ -47,14 +48,7 @@ BOOL CComponentCrossword::CheckRows(const std::vector<kv::CrosswordRow>& rows, C
 }
 
 void CComponentCrossword::SetListRows(const std::vector<kv::CrosswordRow>& rows) {
-    m_rows.clear();
-    for (const kv::CrosswordRow& row : rows) {
-        if (AcceptsRow(row)) {
-            kv::CrosswordRow record = row;
-            record.answer.MakeUpper();
-            m_rows.push_back(record);
-        }
-    }
+    m_rows = kv::KeptRows(rows, &AcceptsRow, [](kv::CrosswordRow& row) { row.answer.MakeUpper(); });
     SetValid(CheckRows(rows), TRUE);
 }
 
@@ -127,7 +121,7 @@ void CComponentCrossword::ReplacePlaceholders(CString& text) {
 CString CComponentCrossword::GetDataFileText() {
     CString text;
     for (const kv::CrosswordRow& row : m_rows) {
-        const long long index = static_cast<long long>(kv::LeadingInteger(row.number)) - 1;
+        const long long index = static_cast<long long>(kv::LeadingInt(row.number)) - 1;
         CString answer = row.answer;
         answer.MakeUpper();
         text += CString::Formatted(u"&word%lld=%s&\n", index, kv::EncodeRecordValue(answer));

@@ -34,14 +34,7 @@ BOOL CComponentHangman::CheckRows(const std::vector<kv::HangmanRow>& rows, BOOL 
 }
 
 void CComponentHangman::SetListRows(const std::vector<kv::HangmanRow>& rows) {
-    m_rows.clear();
-    for (const kv::HangmanRow& row : rows) {
-        if (AcceptsRow(row)) {
-            kv::HangmanRow record = row;
-            record.word.MakeLower();
-            m_rows.push_back(record);
-        }
-    }
+    m_rows = kv::KeptRows(rows, &AcceptsRow, [](kv::HangmanRow& row) { row.word.MakeLower(); });
     SetValid(CheckRows(rows, m_bClueButton), TRUE);
 }
 

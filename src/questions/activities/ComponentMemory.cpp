@@ -176,7 +176,7 @@ void CComponentMemory::Load(CArchive& ar) {
     CString name;
     ar >> name;
     m_strBackground = kv::LoadedPicturePath(root, name);
-    kv::CheckBoundedCount(ar, count, 1);
+    kv::CheckRowCount(ar, count, 1);
     m_pictures.clear();
     m_publishedCards.clear();
     for (unsigned int i = 0; i < count; ++i) {
@@ -202,7 +202,7 @@ CString CComponentMemory::CopyBackgroundPicture(const CString& root) {
         return CString();
     }
     const CString outline = m_pPage != nullptr ? m_pPage->GetOutlineKey() : CString();
-    const CString name = kv::ActivityCopyName(m_strBackground, kv::ActivitiesFolder(root), kv::kMemoryWord, outline, 0);
+    const CString name = kv::ActivityCopyName(m_strBackground, kv::kMemoryWord, outline, 0);
     if (!kv::WriteActivityCopy(picture, 0, 0, m_strBackground, kv::ActivitiesFolder(root), name)) {
         return CString();
     }
@@ -227,7 +227,7 @@ std::vector<CString> CComponentMemory::CopyCardPictures(const CString& root, boo
         if (!loaded[i]) {
             continue;
         }
-        const CString name = kv::ActivityCopyName(m_pictures[i], folder, kv::kMemoryWord, outline, static_cast<int>(i + 1));
+        const CString name = kv::ActivityCopyName(m_pictures[i], kv::kMemoryWord, outline, static_cast<int>(i + 1));
         if (!kv::WriteActivityCopy(pictures[i], 0, 0, m_pictures[i], folder, name)) {
             continue;
         }
@@ -248,10 +248,12 @@ void CComponentMemory::CopyCardFront(const CString& root) const {
     if (!kv::LoadPictureFile(picture, source)) {
         return;
     }
-    const int longer = static_cast<int>(std::max(picture.GetWidth(), picture.GetHeight()));
-    const float scale = static_cast<float>(m_nCardSize) / static_cast<float>(longer);
-    const int width = std::max(1, static_cast<int>(picture.GetWidth() * static_cast<double>(scale)));
-    const int height = std::max(1, static_cast<int>(picture.GetHeight() * static_cast<double>(scale)));
+    // The longer side becomes the card size exactly; the other keeps the proportions.
+    const long long w = picture.GetWidth();
+    const long long h = picture.GetHeight();
+    const long long longer = std::max(w, h);
+    const int width = std::max(1, static_cast<int>(w * m_nCardSize / longer));
+    const int height = std::max(1, static_cast<int>(h * m_nCardSize / longer));
     kv::WriteActivityCopy(picture, width, height, source, kv::ResizedActivitiesFolder(root), name);
 }
 

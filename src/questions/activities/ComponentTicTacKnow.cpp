@@ -73,12 +73,7 @@ CString CComponentTicTacKnow::NormaliseAnswerCell(const CString& typed) {
 }
 
 void CComponentTicTacKnow::SetListRows(const std::vector<kv::TicTacKnowRow>& rows) {
-    m_rows.clear();
-    for (const kv::TicTacKnowRow& row : rows) {
-        if (AcceptsRow(row)) {
-            m_rows.push_back(row);
-        }
-    }
+    m_rows = kv::KeptRows(rows, &AcceptsRow, [](kv::TicTacKnowRow&) {});
     SetValid(CheckRows(rows), TRUE);
 }
 

@@ -31,14 +31,7 @@ BOOL CComponentWordsearch::CheckRows(const std::vector<kv::WordsearchRow>& rows)
 }
 
 void CComponentWordsearch::SetListRows(const std::vector<kv::WordsearchRow>& rows) {
-    m_rows.clear();
-    for (const kv::WordsearchRow& row : rows) {
-        if (AcceptsRow(row)) {
-            kv::WordsearchRow record = row;
-            record.word.MakeUpper();
-            m_rows.push_back(record);
-        }
-    }
+    m_rows = kv::KeptRows(rows, &AcceptsRow, [](kv::WordsearchRow& row) { row.word.MakeUpper(); });
     SetValid(CheckRows(rows), TRUE);
 }
 

@@ -56,7 +56,7 @@ CString CComponentPicturePuzzle::CopyPicture(const CString& mediaRoot, BOOL also
     }
     const CString folder = kv::ActivitiesFolder(mediaRoot);
     const CString outline = m_pPage != nullptr ? m_pPage->GetOutlineKey() : CString();
-    const CString name = kv::ActivityCopyName(m_strPicture, folder, CopyWord(), outline, 0);
+    const CString name = kv::ActivityCopyName(m_strPicture, CopyWord(), outline, 0);
     const CSize fitted = kv::FitActivityPicture(static_cast<int>(picture.GetWidth()),
                                                 static_cast<int>(picture.GetHeight()),
                                                 kv::ActivityAvailableHeight(UsesSecondLayout() != 0));

@@ -9,6 +9,8 @@
 #include "objects/ComponentScreen.h"
 
 #include <map>
+#include <string>
+#include <vector>
 
 namespace kvtest {
 class ActivityScreen : public kv::ComponentScreen {
@@ -32,6 +34,14 @@ private:
     CString m_outline;
     std::map<int, std::unique_ptr<CComponentBase>> m_headings;
 };
+
+// A stored record of each kind with the fields it loads as.
+struct RecordCase {
+    const char* name;
+    std::string record; // as stored, from the type code on
+    std::string dump;   // the fields it loads as
+};
+std::vector<RecordCase> RecordCases();
 
 // Registers the activity kinds once.
 void UseActivityKinds();
