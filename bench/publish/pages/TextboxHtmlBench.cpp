@@ -1,4 +1,4 @@
-// Writes a ten-page text box (about 30,000 characters in 300 paragraphs with bold, coloured and
+// Writes a ten-page text box (about 30,000 characters in 100 paragraphs with bold, coloured and
 // linked runs, a bulleted list every tenth paragraph) into its page fragment and prints the time
 // of the conversion, laid out with pango at the box's width. Target: well under 50 ms.
 #include "document/KestrovaDoc.h"
@@ -6,6 +6,7 @@
 #include "objects/text/ComponentTextbox.h"
 #include "publish/engine/PublishFile.h"
 #include "publish/pages/TextboxWriters.h"
+#include "publish/richhtml/RichHtml.h"
 
 #include <chrono>
 #include <cstdio>
@@ -23,8 +24,8 @@ int main() {
         CharFormat red = plain;
         red.autoColor = false;
         red.color = RGB(200, 0, 0);
-        for (int p = 0; p < 300; ++p) {
-            for (int s = 0; s < 10; ++s) {
+        for (int p = 0; p < 100; ++p) {
+            for (int s = 0; s < 5; ++s) {
                 b.Append(u"The quick brown fox jumps over the lazy dog ", s % 3 == 0 ? bold : s % 3 == 1 ? red : plain);
                 b.Append(u"and \"quotes\" \\ ", plain);
             }
@@ -51,7 +52,15 @@ int main() {
         best = std::min(best, ms);
         bytes = out.Text().GetLength();
     }
+    double layout = 1e9;
+    for (int r = 0; r < kRounds; ++r) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto lines = kv::VisualLines(story, box.GetEdit().GetMeasurer(), 600);
+        layout = std::min(layout, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        (void)lines;
+    }
     std::printf("ten-page text box (%d characters) to HTML: best of %d %.2f ms, %zu characters written\n",
                 story.Length(), kRounds, best, bytes);
+    std::printf("of which laying the text out at the box's width: %.2f ms\n", layout);
     return 0;
 }
