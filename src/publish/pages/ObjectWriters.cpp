@@ -249,7 +249,10 @@ void AddCommentsScript(PageState& page, CComponentFacebookComments* box) {
 
 void WriteHtml5ActivityHtml(TextOutput& out, CComponentHTML5& activity) {
     const CRect& r = activity.GetRect();
-    CString src = PublishedName(activity.GetFolder()) + u"/" + PublishedName(activity.GetSourceFile());
+    // The package folder is copied with its own spelling.
+    CString file = activity.GetSourceFile();
+    file.Replace(u'\\', u'/');
+    CString src = activity.GetFolder() + u"/" + file.Mid(file.ReverseFind(u'/') + 1);
     src.Replace(u'\\', u'/');
     CString html;
     if (FillTemplate(u"Media/html5activity.txt", "CComponentHTML5",

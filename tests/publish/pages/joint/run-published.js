@@ -3,7 +3,7 @@
 //   PUBLISHED  the folder kvcourse published into (course prefix "course")
 //   WORK       where the runnable course is assembled
 //   REFERENCES reference pictures, one PNG per shot; a missing one is written (and reported)
-//   SHOTS      comma-separated screen=name pairs: the screens to photograph
+//   SHOTS      comma-separated "screen name=picture name" pairs: the screens to photograph
 // The course scripts the engine does not write yet (preferences, pages, keys, interface texts)
 // come from the hand-made fixture course, with a path through the published screens; the page
 // files, pictures and media are the published ones. Every screen is shown from file:// and from
@@ -17,7 +17,15 @@ const { launchBrowser, inEachMode } = require(path.join(RUNTIME, 'lib', 'harness
 const { describe, writeCourse } = require(path.join(RUNTIME, 'fixture', 'course'));
 
 const [published, work, references, shotList] = process.argv.slice(2);
-const shots = Object.fromEntries((shotList || '').split(',').filter(Boolean).map((s) => s.split('=')));
+const shotsByName = Object.fromEntries((shotList || '').split(',').filter(Boolean).map((s) => s.split('=')));
+const vm = require('vm');
+
+// The screen name a page file gives.
+function pageName(file) {
+  let name = null;
+  vm.runInNewContext(fs.readFileSync(file, 'utf8'), { ksv: { updatePage(o) { name = o.pagename; } } });
+  return name;
+}
 
 function copyTree(from, to) {
   if (!fs.existsSync(from)) {
@@ -72,6 +80,16 @@ async function main() {
   const content = path.join(published, 'content');
   const pages = fs.readdirSync(content).filter((f) => /^course_.*\.js$/.test(f));
   const ids = pages.map((f) => f.slice(7, -3)).filter((id) => id !== 'bg').sort();
+  const shots = {};
+  for (const id of ids) {
+    const name = shotsByName[pageName(path.join(content, 'course_' + id + '.js'))];
+    if (name) {
+      shots[id] = name;
+    }
+  }
+  if (Object.keys(shots).length !== Object.keys(shotsByName).length) {
+    throw new Error('screens to photograph not found: ' + shotList);
+  }
   const course = describe('linear', {
     screens: [{ bg: true, contents: [] }].concat(ids.map((id) => ({ id, name: id, contents: [] }))),
     paths: [[ids]],
