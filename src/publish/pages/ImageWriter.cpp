@@ -75,7 +75,6 @@ CComponentMagnifier* MatchingMagnifier(const CComponentImage& image) {
     return nullptr;
 }
 
-CString Hex(COLORREF c) { return HtmlColour(c); }
 } // namespace
 
 void WriteImageHtml(TextOutput& out, CComponentImage& image, int n, PageContext& context) {
@@ -92,7 +91,7 @@ void WriteImageHtml(TextOutput& out, CComponentImage& image, int n, PageContext&
         joined(CString::Formatted(u"<div id='kb%d' style='overflow:hidden; position:absolute; left:%dpx; top:%dpx; "
                                   u"width:%dpx; height:%dpx;'>",
                                   n, rect.left, rect.top, W, H));
-        const CString back = Hex(image.m_crFlipBackground);
+        const CString back = HtmlColour(image.m_crFlipBackground);
         if (image.m_bFlipTextFirst) {
             joined(CString::Formatted(u"<img id='kb%dimg' src='%s' alt='%s' title='%s' style='position:absolute; "
                                       u"left:0%%; top:0px; width:%dpx; height:%dpx; visibility:hidden;'>",
@@ -110,7 +109,7 @@ void WriteImageHtml(TextOutput& out, CComponentImage& image, int n, PageContext&
         }
         const int b = LeadingInt(image.GetFlipcardString1());
         if (image.m_bFlipBorder) {
-            const CString colour = Hex(image.m_crFlipBorder);
+            const CString colour = HtmlColour(image.m_crFlipBorder);
             joined(CString::Formatted(u"<div style='position:absolute; left:0px; top:0px; width:100%%; height:%dpx; "
                                       u"background:%s; overflow:hidden;'></div>", b, colour));
             joined(CString::Formatted(u"<div style='position:absolute; right:0px; top:0px; width:%dpx; height:100%%; "
@@ -128,7 +127,7 @@ void WriteImageHtml(TextOutput& out, CComponentImage& image, int n, PageContext&
         joined(CString::Formatted(u"<td style='padding:%dpx; font-family:%s; font-size:%spt; color:%s; text-align:%s; "
                                   u"vertical-align:%s; overflow:hidden;'>%s</td>",
                                   b + 8, attr(image.GetFlipcardString4()), attr(image.GetFlipcardString5()),
-                                  Hex(image.m_crFlipText), attr(image.GetFlipcardString2()),
+                                  HtmlColour(image.m_crFlipText), attr(image.GetFlipcardString2()),
                                   attr(image.GetFlipcardString3()), JsStringEscape(text)));
         joined(u"</tr></table>");
         out.WriteString(quoted(u"</div></div>"));

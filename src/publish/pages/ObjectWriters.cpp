@@ -47,8 +47,6 @@ bool FillTemplate(const CString& name, const char* className, const std::vector<
     return true;
 }
 
-CString Colour(COLORREF c) { return HtmlColour(c); }
-
 void CopyMedia(const CString& file, const PageContext& c) {
     if (file.IsEmpty()) {
         return;
@@ -96,10 +94,10 @@ void WriteLinkHtml(TextOutput& out, CComponentLink& link) {
 
 void WriteRectangleHtml(TextOutput& out, CComponentRectangle& shape) {
     const CRect& r = shape.GetRect();
-    const CString a = shape.IsFilled() ? u"; background-color:" + Colour(shape.GetFillColour()) : CString();
+    const CString a = shape.IsFilled() ? u"; background-color:" + HtmlColour(shape.GetFillColour()) : CString();
     CString b, c;
     if (shape.IsOutlined() && shape.GetLineWidth() != 0) {
-        b = u"; border:solid " + Colour(shape.GetLineColour());
+        b = u"; border:solid " + HtmlColour(shape.GetLineColour());
         c = CString::Formatted(u"; border-width:%dpx", shape.GetLineWidth());
     }
     const CString box = CString::Formatted(u"<div style='position:absolute; left:%dpx; top:%dpx; width:%dpx; height:%dpx; "

@@ -17,8 +17,6 @@
 
 namespace kv {
 namespace {
-CString Colour(COLORREF c) { return HtmlColour(c); }
-
 // The style pieces and geometry both kinds share.
 struct Frame {
     CString fadeClass, radius, border, widths[4], background, opacity, padding, shadow;
@@ -39,7 +37,7 @@ Frame MakeFrame(const CRect& rect, const TextboxFrame& f, const TextCorners& cor
     CString style = f.borderStyle;
     style.MakeLower();
     if (style != u"none") {
-        fr.border = CString::Formatted(u"; border:%s %s;", AttributeInLiteral(style), Colour(f.borderColour));
+        fr.border = CString::Formatted(u"; border:%s %s;", AttributeInLiteral(style), HtmlColour(f.borderColour));
         const char16_t* names[4] = {u"left", u"right", u"top", u"bottom"};
         for (int k = 0; k < 4; ++k) {
             if (f.border[k] != 0) {
@@ -48,7 +46,7 @@ Frame MakeFrame(const CRect& rect, const TextboxFrame& f, const TextCorners& cor
         }
     }
     if (f.backgroundOn) {
-        fr.background = u"; background-color:" + Colour(f.backColour);
+        fr.background = u"; background-color:" + HtmlColour(f.backColour);
         if (f.transparency > 0) {
             const int o = 100 - f.transparency;
             fr.opacity = CString::Formatted(u"; opacity:%0.2f;filter:alpha(opacity=%d)", o / 100.0, o);
@@ -284,16 +282,6 @@ void ExportPictures(rtf::Story& story, const CString& stem, const PageContext& c
 // The object keeps no size of its own for the tail; the edit window draws it this long.
 constexpr int kBubbleTailSize = 20;
 
-CString GetListStyle(int numbering) {
-    switch (numbering) {
-    case 2: return u"list-style-type:decimal;";
-    case 3: return u"list-style-type:lower-alpha;";
-    case 4: return u"list-style-type:upper-alpha;";
-    case 5: return u"list-style-type:lower-roman;";
-    case 6: return u"list-style-type:upper-roman;";
-    default: return CString();
-    }
-}
 
 void WriteTextboxHtml(TextOutput& out, CComponentTextbox& box, int number, PageContext& context) {
     box.UpdateData(TRUE);

@@ -13,8 +13,6 @@ struct TextEffects;
 void WriteTextboxHtml(TextOutput& out, CComponentTextbox& box, int number, PageContext& context);
 void WriteTextbox2Html(TextOutput& out, CComponentTextbox2& box, int number, PageContext& context);
 void AppendTextboxFadeScript(CString& list, const TextEffects& effects, int number);
-// The list style of a numbering kind ("list-style-type:lower-roman;" ...), empty for others.
-CString GetListStyle(int numbering);
 // The bubble's entry of the page's "speechbubbles" list.
 CString GetSpeechBubbleDescription(CComponentTextbox2& box, int number);
 // The Textbox2 body markup with its link codes, lists and lines made ready for the page.

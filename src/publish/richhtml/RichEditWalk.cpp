@@ -29,16 +29,6 @@ const char16_t* AlignWord(WORD align, const char16_t* kept) {
     }
 }
 
-const char16_t* ListStyle(int kind) {
-    switch (kind) {
-    case 2: return u"list-style-type:decimal;";
-    case 3: return u"list-style-type:lower-alpha;";
-    case 4: return u"list-style-type:upper-alpha;";
-    case 5: return u"list-style-type:lower-roman;";
-    case 6: return u"list-style-type:upper-roman;";
-    default: return u"";
-    }
-}
 
 bool NoNumber(const rtf::ParaFormat& pf) { return (pf.numberingStyle & 0x0F00) == PFNS_NONUMBER; }
 
@@ -83,7 +73,7 @@ private:
             return u"<ul>";
         }
         if (m_form == RichHtmlForm::TextBox) {
-            return CString::Formatted(u"<ol style='%s'>", ListStyle(kind));
+            return CString::Formatted(u"<ol style='%s'>", GetListStyle(kind));
         }
         return u"<ol>";
     }
@@ -334,6 +324,17 @@ CString Walk::Run() {
     return m_out;
 }
 } // namespace
+
+CString GetListStyle(int numbering) {
+    switch (numbering) {
+    case 2: return u"list-style-type:decimal;";
+    case 3: return u"list-style-type:lower-alpha;";
+    case 4: return u"list-style-type:upper-alpha;";
+    case 5: return u"list-style-type:lower-roman;";
+    case 6: return u"list-style-type:upper-roman;";
+    default: return CString();
+    }
+}
 
 std::vector<VisualLine> VisualLines(const rtf::Layout& layout) {
     std::vector<VisualLine> lines;

@@ -87,6 +87,9 @@ void AppendRunHtml(CString* out, CString* text, const rtf::CharFormat& format, c
 void WriteRunHtml(const std::function<void(const CString&)>& write, CString* text, const rtf::CharFormat& format,
                   const LinkParameters& link, const RichHtmlSettings& settings);
 
+// The list style of a numbering kind ("list-style-type:lower-roman;" ...), empty for others.
+CString GetListStyle(int numbering);
+
 // "#RRGGBB" of a colour.
 CString HtmlColour(COLORREF colour);
 // A text's colour as written: black for the automatic colour.
