@@ -1,6 +1,7 @@
 #include "app/dialogs/ShellArtwork.h"
 
 #include "app/frame/ShellIds.h"
+#include "platform/base/FileOps.h"
 #include "platform/gfx/Gdi.h"
 
 #include <cairo.h>
@@ -59,9 +60,16 @@ HBITMAP LoadPngBitmap(const CString& path) {
 
 void InstallArtworkLoader(const CString& dataFolder) {
     CString folder = dataFolder + CString("art/");
-    kv::gfx::SetBitmapResourceLoader([folder](UINT id) -> HBITMAP {
+    CString bitmaps = dataFolder + CString("bitmaps/");
+    kv::gfx::SetBitmapResourceLoader([folder, bitmaps](UINT id) -> HBITMAP {
         CString name = ArtworkFileName(id);
-        return name.IsEmpty() ? nullptr : LoadPngBitmap(folder + name);
+        if (!name.IsEmpty()) {
+            return LoadPngBitmap(folder + name);
+        }
+        // The pictures of the controls and dialogs: bitmaps/<id>.png.
+        CString file;
+        file.Format("%u.png", id);
+        return kv::IsRegularFile(bitmaps + file) ? LoadPngBitmap(bitmaps + file) : nullptr;
     });
 }
 } // namespace kv::app

@@ -10,6 +10,7 @@ namespace kv::app {
 CString ArtworkFileName(UINT bitmapId);
 // Reads a PNG file into a new 32-bit bitmap; null when it cannot be read.
 HBITMAP LoadPngBitmap(const CString& path);
-// Makes CBitmap::LoadBitmap find the pictures under <folder>art/.
+// Makes CBitmap::LoadBitmap find the pictures under <folder>art/, and those of the controls and
+// dialogs as <folder>bitmaps/<id>.png.
 void InstallArtworkLoader(const CString& dataFolder);
 } // namespace kv::app

@@ -1,7 +1,7 @@
 #include "app/dialogs/ShellServices.h"
 
 #include "app/helpers/FolderPicker.h"
-#include "platform/ui/CommonDialogs.h"
+#include "dialogs/options/FolderDialog.h"
 #include "platform/ui/WinApp.h"
 
 namespace kv::app {
@@ -9,8 +9,13 @@ namespace {
 class FolderDialogPicker : public kv::FolderPickerService {
 public:
     bool PickFolder(const kv::FolderPickerRequest& request, CString& folder) override {
-        CWnd* owner = request.ownedByMainWindow ? AfxGetMainWnd() : nullptr;
-        return kv::ui::BrowseForFolder(owner, request.instruction, request.initialFolder, folder) && !folder.IsEmpty();
+        CFolderDialog dlg(request.instruction, request.initialFolder, request.ownedByMainWindow ? AfxGetMainWnd() : nullptr,
+                          request.flags);
+        if (dlg.DoModal() != IDOK) {
+            return false;
+        }
+        folder = dlg.GetFolderPath();
+        return !folder.IsEmpty();
     }
 };
 

@@ -11,6 +11,7 @@
 #include "app/helpers/EditViewServices.h"
 #include "app/helpers/FolderHelpers.h"
 #include "app/helpers/LibraryLocation.h"
+#include "app/helpers/ProcessTempFolder.h"
 #include "app/helpers/ProgramInfo.h"
 #include "app/helpers/Processes.h"
 #include "app/shell/LibraryCatalogue.h"
@@ -79,11 +80,7 @@ CKestrovaDocument* CKestrovaApp::GetCourseDocument() const {
     return frame ? dynamic_cast<CKestrovaDocument*>(frame->GetActiveDocument()) : nullptr;
 }
 
-CString CKestrovaApp::GetProcessTempFolder() const {
-    CString folder;
-    folder.Format("%s/temp%d", kv::GetUserProgramFolder(), static_cast<int>(kv::GetCurrentProcessId()));
-    return folder;
-}
+CString CKestrovaApp::GetProcessTempFolder() const { return kv::GetProcessTempFolder(); }
 
 BOOL CKestrovaApp::InitInstance() {
     CWinAppEx::InitInstance();

@@ -1,33 +1,55 @@
 #include "platform/media/SoundPlayer.h"
 
+#include "platform/media/GstInit.h"
+
 #include <gst/gst.h>
 
 #include <filesystem>
-#include <mutex>
 #include <string>
 
 namespace kv::media {
-namespace {
-bool InitSound() {
-    static bool ok = false;
-    static std::once_flag once;
-    std::call_once(once, [] { ok = gst_init_check(nullptr, nullptr, nullptr) != FALSE; });
-    return ok;
-}
-} // namespace
-
 struct SoundPlayer::Impl {
     std::string sink;
     GstElement* pipeline = nullptr;
+    guint watch = 0;
     bool playing = false;
+    bool paused = false;
+    std::function<void()> onEnd;
 
     void Release() {
+        if (watch != 0) {
+            g_source_remove(watch);
+            watch = 0;
+        }
         if (pipeline) {
             gst_element_set_state(pipeline, GST_STATE_NULL);
             gst_object_unref(pipeline);
             pipeline = nullptr;
         }
         playing = false;
+        paused = false;
+    }
+
+    // The end of the file or a failure: the pipeline goes, then the end handler runs once.
+    void Ended() {
+        if (!playing) {
+            return;
+        }
+        Release();
+        if (onEnd) {
+            std::function<void()> handler = onEnd;  // the handler may replace itself
+            handler();
+        }
+    }
+
+    static gboolean OnBusMessage(GstBus*, GstMessage* msg, gpointer data) {
+        auto* self = static_cast<Impl*>(data);
+        if (GST_MESSAGE_TYPE(msg) == GST_MESSAGE_EOS || GST_MESSAGE_TYPE(msg) == GST_MESSAGE_ERROR) {
+            self->watch = 0;  // this source ends with the FALSE returned below
+            self->Ended();
+            return FALSE;
+        }
+        return TRUE;
     }
 };
 
@@ -41,7 +63,7 @@ bool SoundPlayer::Play(const CString& path) {
     m_impl->Release();
     std::error_code ec;
     const std::filesystem::path file(path.ToUtf8());
-    if (!InitSound() || path.IsEmpty() || !std::filesystem::is_regular_file(file, ec)) {
+    if (!InitGStreamer() || path.IsEmpty() || !std::filesystem::is_regular_file(file, ec)) {
         return false;
     }
     gchar* uri = gst_filename_to_uri(std::filesystem::absolute(file, ec).string().c_str(), nullptr);
@@ -71,25 +93,45 @@ bool SoundPlayer::Play(const CString& path) {
         return false;
     }
     m_impl->playing = true;
+    if (m_impl->onEnd) {
+        GstBus* bus = gst_element_get_bus(playbin);
+        m_impl->watch = gst_bus_add_watch(bus, &Impl::OnBusMessage, m_impl.get());
+        gst_object_unref(bus);
+    }
     return true;
 }
 
 void SoundPlayer::Stop() { m_impl->Release(); }
+
+void SoundPlayer::Pause() {
+    if (m_impl->pipeline && m_impl->playing && !m_impl->paused) {
+        gst_element_set_state(m_impl->pipeline, GST_STATE_PAUSED);
+        m_impl->paused = true;
+    }
+}
+
+void SoundPlayer::Resume() {
+    if (m_impl->pipeline && m_impl->playing && m_impl->paused) {
+        gst_element_set_state(m_impl->pipeline, GST_STATE_PLAYING);
+        m_impl->paused = false;
+    }
+}
+
+bool SoundPlayer::IsPaused() const { return m_impl->playing && m_impl->paused; }
 
 bool SoundPlayer::IsPlaying() {
     if (!m_impl->pipeline || !m_impl->playing) {
         return false;
     }
     GstBus* bus = gst_element_get_bus(m_impl->pipeline);
-    while (GstMessage* msg = gst_bus_pop_filtered(
-               bus, static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR))) {
-        m_impl->playing = false;
-        gst_message_unref(msg);
-    }
+    GstMessage* msg = gst_bus_pop_filtered(bus, static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
     gst_object_unref(bus);
-    if (!m_impl->playing) {
-        m_impl->Release();
+    if (msg) {
+        gst_message_unref(msg);
+        m_impl->Ended();
     }
     return m_impl->playing;
 }
+
+void SoundPlayer::SetEndHandler(std::function<void()> handler) { m_impl->onEnd = std::move(handler); }
 } // namespace kv::media

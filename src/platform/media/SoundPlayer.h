@@ -4,6 +4,7 @@
 
 #include "platform/base/CString.h"
 
+#include <functional>
 #include <memory>
 
 namespace kv::media {
@@ -20,8 +21,15 @@ public:
     bool Play(const CString& path);
     // Ends playback at once.
     void Stop();
-    // True while a file plays (false once it reached its end or failed).
+    // Holds playback where it is, and goes on from there.
+    void Pause();
+    void Resume();
+    // True while a file plays or is paused (false once it reached its end or failed).
     bool IsPlaying();
+    bool IsPaused() const;
+    // Called once when a file that was started reaches its end or fails (not after Stop), from
+    // the thread's main loop (the toolkit's loop in the program); the handler may play again.
+    void SetEndHandler(std::function<void()> handler);
 
 private:
     struct Impl;

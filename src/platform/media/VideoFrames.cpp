@@ -1,23 +1,16 @@
 #include "platform/media/MediaFrames.h"
 
 #include "platform/base/Path.h"
+#include "platform/media/GstInit.h"
 
 #include <gst/app/gstappsink.h>
 #include <gst/gst.h>
 #include <gst/pbutils/pbutils.h>
 #include <gst/video/video.h>
 
-#include <mutex>
 
 namespace kv::media {
 namespace {
-bool InitGStreamer() {
-    static bool ok = false;
-    static std::once_flag once;
-    std::call_once(once, [] { ok = gst_init_check(nullptr, nullptr, nullptr) != FALSE; });
-    return ok;
-}
-
 // A file: URI of the path; "" when the path does not name an existing file.
 std::string FileUri(const CString& path) {
     const std::string resolved = ResolveExistingPath(path).ToUtf8();

@@ -171,28 +171,37 @@ INT_PTR CColorDialog::DoModal() {
 
 namespace kv::ui {
 BOOL BrowseForFolder(CWnd* pOwner, const CString& instruction, const CString& initialFolder, CString& chosen) {
+    return BrowseForFolderItem(pOwner, instruction, initialFolder, chosen) == IDOK ? TRUE : FALSE;
+}
+
+INT_PTR BrowseForFolderItem(CWnd* pOwner, const CString& instruction, const CString& initialFolder, CString& chosen) {
     chosen.Empty();
     CommonDialogRequest request;
     request.kind = CommonDialogRequest::Folder;
     request.title = instruction;
     request.initialPath = initialFolder;
+    CString item;
     CommonDialogHandler handler;
     if (TakeCommonDialogHandler(handler)) {
-        if (!handler(request) || request.path.IsEmpty()) {
-            return FALSE;
+        if (!handler(request)) {
+            return IDCANCEL;
         }
-        chosen = request.path;
-        return TRUE;
-    }
-    if (IsUnattended() || !EnsureToolkit()) {
+        item = request.path;
+    } else if (IsUnattended() || !EnsureToolkit()) {
         NoteUnansweredDialog();
-        return FALSE;
+        return IDCANCEL;
+    } else {
+        wxDirDialog dlg(OwnerWidget(pOwner), ToWx(instruction), ToWx(initialFolder), wxDD_DEFAULT_STYLE);
+        if (dlg.ShowModal() != wxID_OK) {
+            return IDCANCEL;
+        }
+        item = FromWx(dlg.GetPath());
     }
-    wxDirDialog dlg(OwnerWidget(pOwner), ToWx(instruction), ToWx(initialFolder), wxDD_DEFAULT_STYLE);
-    if (dlg.ShowModal() != wxID_OK) {
-        return FALSE;
+    // A path is absolute; anything else ("", "smb://host/", "recent:///") has none.
+    if (item.IsEmpty() || item[0] != u'/') {
+        return -1;
     }
-    chosen = FromWx(dlg.GetPath());
-    return TRUE;
+    chosen = item;
+    return IDOK;
 }
 } // namespace kv::ui

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 
 namespace kv::ui {
 namespace {
@@ -94,17 +95,31 @@ bool FrameworkStarted() { return g_started; }
 
 bool EnsureToolkit() { return StartFramework(); }
 
+namespace {
+// The running event loop, or a loop of its own while none runs (tests, start-up).
+class LoopInUse {
+public:
+    LoopInUse() : m_loop(wxEventLoopBase::GetActive()) {
+        if (!m_loop) {
+            m_temporary = std::make_unique<wxGUIEventLoop>();
+            m_activator = std::make_unique<wxEventLoopActivator>(m_temporary.get());
+            m_loop = m_temporary.get();
+        }
+    }
+    wxEventLoopBase* operator->() const { return m_loop; }
+
+private:
+    wxEventLoopBase* m_loop;
+    std::unique_ptr<wxGUIEventLoop> m_temporary;
+    std::unique_ptr<wxEventLoopActivator> m_activator;
+};
+} // namespace
+
 void PumpEvents() {
     if (!g_started) {
         return;
     }
-    wxEventLoopBase* active = wxEventLoopBase::GetActive();
-    std::unique_ptr<wxGUIEventLoop> temporary;
-    std::unique_ptr<wxEventLoopActivator> activator;
-    if (!active) {
-        temporary = std::make_unique<wxGUIEventLoop>();
-        activator = std::make_unique<wxEventLoopActivator>(temporary.get());
-    }
+    LoopInUse loop;
     for (int round = 0; round < 50; ++round) {
         ProcessNativeEvents();
         bool had = wxTheApp->HasPendingEvents();
@@ -114,6 +129,24 @@ void PumpEvents() {
             break;
         }
     }
+}
+
+void PaintPendingWindows() {
+    if (!g_started) {
+        return;
+    }
+    LoopInUse loop;
+    // A window just shown is mapped by the display server first: the round trip brings its
+    // expose events, which the yield for the UI category paints (input is kept for later).
+    // Messages posted to windows wait too: they are the loop's, not the painter's.
+    wxTheApp->SuspendProcessingOfPendingEvents();
+    for (int round = 0; round < 2; ++round) {
+        if (GdkDisplay* display = gdk_display_get_default()) {
+            gdk_display_sync(display);
+        }
+        loop->YieldFor(wxEVT_CATEGORY_UI);
+    }
+    wxTheApp->ResumeProcessingOfPendingEvents();
 }
 
 void RunIdle() {

@@ -106,6 +106,9 @@ public:
     BOOL CreateMetadataManifestXML();
     BOOL CleanUpAutoOpenPackage();
     BOOL CreateZipPackage();
+    // The lesson export of the Vorlani LMS, on an engine made for the LMS output folder: copies
+    // the content folder of the web publish just made into the lesson folder beside it.
+    void ExportVorlaniLesson(const CString& webOutputFolder);
 
     // Read by the steps and by tests.
     CKestrovaDoc* GetDocument() const { return m_pDoc; }

@@ -6,6 +6,7 @@
 #include "publish/engine/Publish.h"
 #include "publish/engine/PublishFile.h"
 #include "publish/engine/PublishTexts.h"
+#include "publish/targets/ServerConfig.h"
 
 #include <memory>
 
@@ -207,6 +208,9 @@ void CPublish::PublishLanDatabase() {
         return;
     }
     m_nPublishMode = kv::kModeLanDatabase;
+    for (const CString& w : kv::targets::LanDatabaseWarnings(*m_pDoc)) {
+        Warnings.push_back(w);
+    }
     kv::PublishWaitCursor cursor;
     NumberScreens(*this, m_pTree, *m_pDoc);
     Run run(*this, Names::None);

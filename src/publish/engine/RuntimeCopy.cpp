@@ -125,7 +125,8 @@ BOOL CPublish::CopySourceFiles2Target(BOOL lessonExport) {
     } else if (mode == kv::kModeWebDatabase) {
         copy.File(u"source/publish/content/done.htm", content + u"/done.htm");
         const CString inc = u"source/publishPhp/content/include";
-        copy.Files(inc, content + u"/include", {u"kvdb.php", u"kvinc.php", u"common.php"});
+        // The server's deny rules for the folder travel with the scripts.
+        copy.Files(inc, content + u"/include", {u"kvdb.php", u"kvinc.php", u"common.php", u".htaccess"});
         copy.File(inc + u"/writeData.php", content + u"/include/writedata.php");
         copy.File(inc + u"/recordText.php", content + u"/include/recordtext.php");
         if (d.SignIn) {

@@ -34,16 +34,9 @@ TEST(Silverlight, SnippetDefaultsAndQuotedInitParams) {
     app.SetEnableAccess(TRUE);
     CString html;
     app.GenerateHTML(html);
-    EXPECT_EQ(
-        html.ToUtf8(),
-        "<div class=\"kvmedia\" style=\"position:absolute; left:10px; top:10px; width:390px; "
-        "height:390px;\">\n"
-        "<object type=\"application/x-silverlight-2\" data=\"data:application/x-silverlight-2,\" "
-        "width=\"390\" height=\"390\">\n"
-        "<param name=\"source\" value=\"myapp.xap\">\n<param name=\"background\" value=\"#FFFFFF\">\n"
-        "<param name=\"minRuntimeVersion\" value=\"2.0\">\n<param name=\"enableHtmlAccess\" value=\"true\">\n"
-        "<param name=\"allowHtmlPopupWindow\" value=\"false\">\n"
-        "<param name=\"initParams\" value=\"a='1',b='2'&amp;c&lt;3\">\n</object>\n</div>\n");
+    // A script literal: the page files add it to the screen's contents.
+    EXPECT_EQ(html.ToUtf8(),
+              "\"<div class=\\\"kvmedia ksvPlugin\\\" data-ksv-text=\\\"nosilverlight\\\" data-source=\\\"myapp.xap\\\" data-version=\\\"2.0\\\" data-access=\\\"true\\\" data-popup=\\\"false\\\" data-params=\\\"a='1',b='2'&amp;c&lt;3\\\" style=\\\"position:absolute; left:10px; top:10px; width:390px; height:390px; background-color:#FFFFFF;\\\"></div>\"\n");
 }
 
 class Html5 : public ::testing::Test {

@@ -42,8 +42,7 @@ TEST_F(Slideshow, EmptyShowWritesCountZeroAndAnEmptyConfigList) {
     CString html;
     show->GenerateHTML(html);
     EXPECT_EQ(html.ToUtf8(),
-              "<div class=\"kvslideshow\" id=\"ss7\" style=\"position:absolute; left:36px; top:92px; "
-              "width:600px; height:408px;\"></div>\n");
+              "\"<div class=\\\"kvslideshow\\\" id=\\\"ss7\\\" style=\\\"position:absolute; left:36px; top:92px; width:600px; height:408px;\\\"></div>\"\n");
 }
 
 TEST_F(Slideshow, ConfigurationTextsAreEscapedForTheScript) {

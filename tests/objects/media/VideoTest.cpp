@@ -218,65 +218,36 @@ TEST_F(VideoPreview, ResizeTakesTheMediumsProportionsAndPreviewSize) {
 
 TEST(VideoSnippet, EachExtensionFillsItsTemplate) {
     kvtest::MediaTestEnvironment env;
-    const char* box = "style=\"position:absolute; left:10px; top:70px; width:390px; height:330px;\"";
     struct Case {
         const char* file;
         std::string html;
     };
-    const std::string div = std::string("<div class=\"kvmedia\" ") + box + ">\n";
+    // Script literals, attributes quoted with \", for the page files' contents expression.
     const Case cases[] = {
         {"clip.avi",
-         div + "<object type=\"video/x-msvideo\" data=\"clip.avi\" width=\"390\" height=\"330\">\n"
-               "<param name=\"src\" value=\"clip.avi\">\n<param name=\"autostart\" value=\"true\">\n"
-               "<param name=\"controller\" value=\"false\">\n<param name=\"loop\" value=\"true\">\n"
-               "</object>\n</div>\n"},
+         "\"<div class=\\\"kvmedia\\\" data-ksv-video=\\\"media/clip.avi\\\" data-autostart=\\\"true\\\" data-loop=\\\"true\\\" data-controls=\\\"false\\\" data-title=\\\"Q&amp;A &quot;1&quot;\\\" style=\\\"position:absolute; left:10px; top:70px; width:390px; height:330px;\\\"></div>\"\n"},
         {"clip.MPG",
-         div + "<object type=\"video/mpeg\" data=\"clip.MPG\" width=\"390\" height=\"330\">\n"
-               "<param name=\"src\" value=\"clip.MPG\">\n<param name=\"autostart\" value=\"true\">\n"
-               "<param name=\"controller\" value=\"false\">\n<param name=\"loop\" value=\"true\">\n"
-               "</object>\n</div>\n"},
+         "\"<div class=\\\"kvmedia\\\" data-ksv-video=\\\"media/clip.MPG\\\" data-autostart=\\\"true\\\" data-loop=\\\"true\\\" data-controls=\\\"false\\\" data-title=\\\"Q&amp;A &quot;1&quot;\\\" style=\\\"position:absolute; left:10px; top:70px; width:390px; height:330px;\\\"></div>\"\n"},
         {"clip.mpeg",
-         div + "<object type=\"video/mpeg\" data=\"clip.mpeg\" width=\"390\" height=\"330\">\n"
-               "<param name=\"src\" value=\"clip.mpeg\">\n<param name=\"autostart\" value=\"true\">\n"
-               "<param name=\"controller\" value=\"false\">\n<param name=\"loop\" value=\"true\">\n"
-               "</object>\n</div>\n"},
-        {"clip.mov", div +
-                         "<object type=\"video/quicktime\" data=\"clip.mov\" width=\"390\" height=\"330\">\n"
-                         "<param name=\"src\" value=\"clip.mov\">\n<param name=\"autoplay\" value=\"true\">\n"
-                         "<param name=\"controller\" value=\"false\">\n<param name=\"loop\" value=\"true\">\n"
-                         "</object>\n</div>\n"},
+         "\"<div class=\\\"kvmedia\\\" data-ksv-video=\\\"media/clip.mpeg\\\" data-autostart=\\\"true\\\" data-loop=\\\"true\\\" data-controls=\\\"false\\\" data-title=\\\"Q&amp;A &quot;1&quot;\\\" style=\\\"position:absolute; left:10px; top:70px; width:390px; height:330px;\\\"></div>\"\n"},
+        {"clip.mov",
+         "\"<div class=\\\"kvmedia\\\" data-ksv-video=\\\"media/clip.mov\\\" data-autostart=\\\"true\\\" data-loop=\\\"true\\\" data-controls=\\\"false\\\" data-title=\\\"Q&amp;A &quot;1&quot;\\\" style=\\\"position:absolute; left:10px; top:70px; width:390px; height:330px;\\\"></div>\"\n"},
         {"clip.mp4",
-         div + "<video src=\"clip.mp4\" width=\"390\" height=\"330\" autoplay loop ></video>\n</div>\n"},
+         "\"<div class=\\\"kvmedia\\\" style=\\\"position:absolute; left:10px; top:70px; width:390px; height:330px;\\\">\" + \n\"<video src=\\\"media/clip.mp4\\\" width=\\\"390\\\" height=\\\"330\\\" title=\\\"Q&amp;A &quot;1&quot;\\\" preload=\\\"metadata\\\" autoplay loop ></video></div>\"\n"},
         {"clip.webm",
-         div + "<video src=\"clip.webm\" width=\"390\" height=\"330\" autoplay loop ></video>\n</div>\n"},
+         "\"<div class=\\\"kvmedia\\\" style=\\\"position:absolute; left:10px; top:70px; width:390px; height:330px;\\\">\" + \n\"<video src=\\\"media/clip.webm\\\" width=\\\"390\\\" height=\\\"330\\\" title=\\\"Q&amp;A &quot;1&quot;\\\" preload=\\\"metadata\\\" autoplay loop ></video></div>\"\n"},
         {"intro.part.wmv",
-         div + "<object type=\"video/x-ms-asf\" data=\"intro.part.wvx\" width=\"390\" height=\"330\">\n"
-               "<param name=\"url\" value=\"intro.part.wvx\">\n<param name=\"autoStart\" value=\"true\">\n"
-               "<param name=\"uiMode\" value=\"none\">\n<param name=\"playCount\" value=\"10000\">\n"
-               "</object>\n</div>\n"},
+         "\"<div class=\\\"kvmedia\\\" data-ksv-video=\\\"media/intro.part.wvx\\\" data-autostart=\\\"true\\\" data-loop=\\\"10000\\\" data-controls=\\\"false\\\" data-uimode=\\\"none\\\" data-title=\\\"Q&amp;A &quot;1&quot;\\\" style=\\\"position:absolute; left:10px; top:70px; width:390px; height:330px;\\\"></div>\"\n"},
         {"clip.rm",
-         div + "<object type=\"audio/x-pn-realaudio-plugin\" data=\"clip.rm\" width=\"390\" height=\"330\">\n"
-               "<param name=\"src\" value=\"clip.rm\">\n<param name=\"controls\" value=\"imageWindow\">\n"
-               "<param name=\"autostart\" value=\"true\">\n<param name=\"loop\" value=\"true\">\n"
-               "</object>\n</div>\n"},
+         "\"<div class=\\\"kvmedia\\\" data-ksv-video=\\\"media/clip.rm\\\" data-autostart=\\\"true\\\" data-loop=\\\"true\\\" data-controls=\\\"imageWindow\\\" data-title=\\\"Q&amp;A &quot;1&quot;\\\" style=\\\"position:absolute; left:10px; top:70px; width:390px; height:330px;\\\"></div>\"\n"},
         {"clip.rv",
-         div + "<object type=\"audio/x-pn-realaudio-plugin\" data=\"clip.rv\" width=\"390\" height=\"330\">\n"
-               "<param name=\"src\" value=\"clip.rv\">\n<param name=\"controls\" value=\"imageWindow\">\n"
-               "<param name=\"autostart\" value=\"true\">\n<param name=\"loop\" value=\"true\">\n"
-               "</object>\n</div>\n"},
+         "\"<div class=\\\"kvmedia\\\" data-ksv-video=\\\"media/clip.rv\\\" data-autostart=\\\"true\\\" data-loop=\\\"true\\\" data-controls=\\\"imageWindow\\\" data-title=\\\"Q&amp;A &quot;1&quot;\\\" style=\\\"position:absolute; left:10px; top:70px; width:390px; height:330px;\\\"></div>\"\n"},
         {"doc.pdf",
-         div + "<object type=\"application/pdf\" data=\"doc.pdf#toolbar=1&amp;scrollbar=0&amp;navpanes=1\" "
-               "title=\"Q&amp;A &quot;1&quot;\" width=\"390\" height=\"330\"></object>\n</div>\n"},
+         "\"<div class=\\\"kvmedia ksvPdf\\\" style=\\\"position:absolute; left:10px; top:70px; width:390px; height:330px;\\\">\" + \n\"<iframe src=\\\"media/doc.pdf#toolbar=1&amp;scrollbar=0&amp;navpanes=1\\\" title=\\\"Q&amp;A &quot;1&quot;\\\" width=\\\"390\\\" height=\\\"330\\\" style=\\\"border:0;\\\"></iframe></div>\"\n"},
         {"spin.gif",
-         div + "<img src=\"spin.gif\" alt=\"Q&amp;A &quot;1&quot;\" width=\"390\" height=\"330\">\n</div>\n"},
-        {"movie.swf", div +
-                          "<object type=\"application/x-shockwave-flash\" data=\"movie.swf\" width=\"390\" "
-                          "height=\"330\">\n"
-                          "<param name=\"movie\" value=\"movie.swf\">\n<param name=\"play\" value=\"true\">\n"
-                          "<param name=\"loop\" value=\"true\">\n<param name=\"wmode\" value=\"opaque\">\n"
-                          "<param name=\"bgcolor\" value=\"#102030\">\n"
-                          "<param name=\"flashvars\" value=\"a=1&amp;b=&quot;x&quot;\">\n"
-                          "<param name=\"version\" value=\"10\">\n</object>\n</div>\n"},
+         "\"<div class=\\\"kvmedia\\\" style=\\\"position:absolute; left:10px; top:70px; width:390px; height:330px;\\\">\" + \n\"<img src=\\\"media/spin.gif\\\" alt=\\\"Q&amp;A &quot;1&quot;\\\" width=\\\"390\\\" height=\\\"330\\\"></div>\"\n"},
+        {"movie.swf",
+         "\"<div class=\\\"kvmedia ksvPlugin\\\" data-ksv-text=\\\"noflash\\\" data-src=\\\"movie.swf\\\" data-play=\\\"true\\\" data-loop=\\\"true\\\" data-wmode=\\\"opaque\\\" data-vars=\\\"a=1&amp;b=&quot;x&quot;\\\" data-version=\\\"10\\\" style=\\\"position:absolute; left:10px; top:70px; width:390px; height:330px; background-color:#102030;\\\"></div>\"\n"},
     };
     for (const Case& c : cases) {
         CComponentVideo video(nullptr);
@@ -302,9 +273,9 @@ TEST(VideoSnippet, EachExtensionFillsItsTemplate) {
     wmv.SetController(TRUE);
     CString html;
     wmv.GenerateHTML(html);
-    EXPECT_NE(html.Find(u"value=\"MyClip.wvx\""), -1);
-    EXPECT_NE(html.Find(u"\"uiMode\" value=\"full\""), -1);
-    EXPECT_NE(html.Find(u"\"playCount\" value=\"1\""), -1);
+    EXPECT_NE(html.Find(u"data-ksv-video=\\\"media/MyClip.wvx\\\""), -1);
+    EXPECT_NE(html.Find(u"data-uimode=\\\"full\\\""), -1);
+    EXPECT_NE(html.Find(u"data-loop=\\\"1\\\""), -1);
 }
 
 TEST(VideoSnippet, UnknownExtensionsAndMissingTemplatesGiveNoSnippet) {
@@ -339,19 +310,7 @@ TEST(FlashVideoSnippet, PlayerOptionsAndPosterFallback) {
     flv.SetBarColours(RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255));
     CString html;
     flv.GenerateHTML(html);
-    const std::string expected =
-        "<div class=\"kvmedia\" id=\"flv3276900\" style=\"position:absolute; left:100px; top:50px; "
-        "width:320px; "
-        "height:240px;\">\n"
-        "<object type=\"application/x-shockwave-flash\" data=\"flvplayer.swf\" width=\"320\" "
-        "height=\"240\">\n"
-        "<param name=\"movie\" value=\"flvplayer.swf\">\n<param name=\"bgcolor\" value=\"#FFFFFF\">\n"
-        "<param name=\"version\" value=\"8\">\n<param name=\"allowFullScreen\" value=\"false\">\n"
-        "<param name=\"flashvars\" "
-        "value=\"flv=my%20talk.flv&amp;image=x.gif&amp;volume=70&amp;autoStart=true&amp;"
-        "playSounds=false&amp;autoHide=false&amp;disableMiddleButton=false&amp;barColor=FF0000&amp;"
-        "barShadowColor=00FF00&amp;soundBarColor=0000FF\">\n"
-        "</object>\n</div>\n";
+    const std::string expected = "\"<div class=\\\"kvmedia\\\" id=\\\"flv3276900\\\" data-ksv-video=\\\"media/my%20talk.flv\\\" data-image=\\\"media/x.gif\\\" data-autostart=\\\"true\\\" data-volume=\\\"70\\\" data-sounds=\\\"false\\\" data-autohide=\\\"false\\\" data-fullscreen=\\\"false\\\" data-middle=\\\"false\\\" data-version=\\\"8\\\" data-bar=\\\"#FF0000\\\" data-bar-shadow=\\\"#00FF00\\\" data-sound-bar=\\\"#0000FF\\\" style=\\\"position:absolute; left:100px; top:50px; width:320px; height:240px; background-color:#FFFFFF;\\\"></div>\"\n";
     EXPECT_EQ(html.ToUtf8(), expected);
 }
 } // namespace

@@ -277,6 +277,8 @@ TEST(PublishRun, AppNamesItsAppStepsInModeFive) {
     ProgressRecorder progress;
     kv::MessageBoxRecorder boxes;
     CPublish engine(&c.doc, CString(c.OutputFolder("App Source/project")), u"course", &c.tree);
+    // The package and its upload are the app package tests' (tests/publish/targets).
+    engine.StepOverride = [](const CString& name) { return name == "CreateAppZipFile" ? 1 : -1; };
     engine.PublishApp(FALSE, TRUE, FALSE);
     const auto& names = ProgressRecorder::Windows().at(0).names;
     for (const char16_t* n : {u"CreateAppInfoTxt", u"CreateIconSplash", u"CreateAppZipFile", u"UpdateMDB"}) {
@@ -321,6 +323,7 @@ TEST(PublishRun, FinalMessageListsIncompleteScreensAndTheVideoNote) {
     CPublish engine(&c.doc, CString(c.OutputFolder()), u"course", &c.tree);
     engine.IncompleteScreens = {u"1.2", u"3.1"};
     engine.BackgroundVideoSkipped = TRUE;
+    engine.StepOverride = [](const CString& name) { return name == "CreateAppZipFile" ? 1 : -1; };
     const CString text = engine.PublishApp(FALSE, TRUE, FALSE);
     EXPECT_EQ(text, CString(u"Publish has completed successfully to:\n\n" + CString(c.OutputFolder()) +
                             u"\n\nOur team is currently processing your app.  We will notify you by email once the app "
@@ -332,6 +335,7 @@ TEST(PublishRun, FinalMessageListsIncompleteScreensAndTheVideoNote) {
     OneScreen(c2);
     c2.doc.AppNoProcessing = TRUE;
     CPublish engine2(&c2.doc, CString(c2.OutputFolder()), u"course", &c2.tree);
+    engine2.StepOverride = [](const CString& name) { return name == "CreateAppZipFile" ? 1 : -1; };
     EXPECT_EQ(engine2.PublishApp(FALSE, TRUE, FALSE), CString(u"Publish has completed successfully to:\n\n" + CString(c2.OutputFolder())));
 }
 

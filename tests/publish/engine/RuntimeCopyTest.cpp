@@ -89,7 +89,7 @@ TEST(RuntimeCopy, CopiedSetPerMode) {
          [](CKestrovaDoc& d) { d.UseASP = FALSE; d.SignIn = TRUE; d.MaySelfRegister = TRUE; },
          With(common, {"content/done.htm", "content/signin.js", "content/register.js", "content/include/kvdb.php",
                        "content/include/kvinc.php", "content/include/writedata.php", "content/include/recordtext.php",
-                       "content/include/common.php", "content/include/checksignin.php",
+                       "content/include/common.php", "content/include/.htaccess", "content/include/checksignin.php",
                        "content/include/checkregister.php", "content/adodb/adodb.inc.php",
                        "content/adodb/drivers/adodb-mysql.inc.php", "content/adodb/lang/adodb-en.inc.php"})},
         {"self-registration alone", 4, [](CKestrovaDoc& d) { d.MaySelfRegister = TRUE; },

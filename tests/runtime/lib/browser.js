@@ -37,7 +37,8 @@ function isInside(url, base) {
 // Opens a page of a course. Resolves to a session:
 //   page       the playwright page
 //   base       the course folder's address in this mode
-//   errors     console errors, uncaught exceptions and failed loads, as texts
+//   errors     console errors, uncaught exceptions and failed loads, as texts (those matching
+//              the option allowErrors, a regular expression, are left out)
 //   outside    requests outside the course folder (aborted)
 //   url(rel)   the address of a course file
 //   goto(rel)  loads a course file in the page
@@ -57,23 +58,28 @@ async function openCourse(browser, { root, mode = 'file', server = null, page = 
       route.abort('blockedbyclient');
     }
   });
+  const fault = (text) => {
+    if (!(allowErrors && allowErrors.test(text))) {
+      errors.push(text);
+    }
+  };
   const watch = (p) => {
     p.on('console', (m) => {
-      if (m.type() === 'error' && !(allowErrors && allowErrors.test(m.text()))) {
-        errors.push('console: ' + m.text() + ' (' + (m.location().url || p.url()) + ')');
+      if (m.type() === 'error') {
+        fault('console: ' + m.text() + ' (' + (m.location().url || p.url()) + ')');
       }
     });
-    p.on('pageerror', (e) => errors.push('exception: ' + (e && e.stack || e)));
+    p.on('pageerror', (e) => fault('exception: ' + (e && e.stack || e)));
     p.on('requestfailed', (r) => {
       const failure = r.failure() ? r.failure().errorText : '';
       // Aborted outside requests are reported under outside; media range aborts are not faults.
       if (!/blockedbyclient|ERR_ABORTED/i.test(failure)) {
-        errors.push('request failed: ' + r.url() + ' ' + failure);
+        fault('request failed: ' + r.url() + ' ' + failure);
       }
     });
     p.on('response', (r) => {
       if (r.status() >= 400) {
-        errors.push('HTTP ' + r.status() + ': ' + r.url());
+        fault('HTTP ' + r.status() + ': ' + r.url());
       }
     });
   };

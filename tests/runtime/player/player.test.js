@@ -1,18 +1,34 @@
-// The published-course player in Chromium, from file:// and from a server on 127.0.0.1.
+// The published-course player in Chromium, from file:// and from a server on 127.0.0.1: every
+// case runs in both and fails on a console error or a request outside the course folder.
 'use strict';
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const path = require('path');
 const { launchBrowser, inEachMode, workFolder } = require('../lib/harness');
+const { shown, current, dialogFrame } = require('../lib/course-page');
 const { describe, writeCourse } = require('../fixture/course');
 
 let browser;
+const root = workFolder('player');
 const courses = {};
+function course(name, variant, overrides) {
+  courses[name] = writeCourse(path.join(root, name), describe(variant, overrides));
+}
+
 before(async () => {
   browser = await launchBrowser();
-  for (const variant of ['linear', 'menu']) {
-    courses[variant] = writeCourse(path.join(workFolder('player'), variant), describe(variant));
-  }
+  course('linear', 'linear');
+  course('menu', 'menu');
+  course('gap', 'gap');
+  course('list', 'menu', { prefs: { 'ksvPrefs.mainMenuOnlyListMenu': true, 'ksvPrefs.completeTopicsInOrder': true } });
+  course('expired', 'linear', { prefs: { 'ksvPrefs.expiry.isSet': true, 'ksvPrefs.expiry.day': 2,
+    'ksvPrefs.expiry.month': 3, 'ksvPrefs.expiry.year': 2020, 'ksvPrefs.expiry.msg': 'Closed since March 2020' } });
+  course('timed', 'linear', { prefs: { 'ksvPrefs.nextBtnDelay': 1, 'ksvPrefs.nextBtnDelayTimer.active': true,
+    'ksvPrefs.nextBtnDelayTimer.right': 15, 'ksvPrefs.nextBtnDelayTimer.top': 4, 'ksvPrefs.testing': true,
+    'ksvPrefs.swipeDirection.activate': true, 'ksvPrefs.swipeDirection.next': true,
+    'ksvPrefs.swipeDirection.back': true } });
+  course('auto', 'linear', { prefs: { 'ksvPrefs.autoLaunch': true, 'ksvPrefs.nextVisible': false, 'ksvPrefs.nextTime': 1,
+    'ksvPrefs.indexDisplay': [1, 0, 1, 0, 0] } });
 });
 after(async () => {
   if (browser) {
@@ -20,24 +36,281 @@ after(async () => {
   }
 });
 
-async function shown(page, id) {
-  await page.waitForFunction((want) => {
-    const main = document.getElementById('main');
-    return main && main.getAttribute('data-page') === want;
-  }, id, { timeout: 5000 });
-}
-
-test('Next and Back follow the first row of the path table', async () => {
-  await inEachMode(browser, courses.linear, 'content/ind.htm', async (s) => {
-    const page = s.page;
+test('Next and Back follow the first row of the path table; Next on the last screen ends the course', async () => {
+  await inEachMode(browser, courses.linear, 'content/ind.htm', async ({ page }) => {
     await shown(page, '1_1');
     assert.equal(await page.getAttribute('#navback', 'aria-disabled'), 'true');
-    for (const id of ['1_2', '1_3']) {
+    for (const id of ['1_2', '1_3', '1_4']) {
       await page.click('#navnext');
       await shown(page, id);
     }
-    assert.match(await page.textContent('#main'), /Last screen/);
+    await page.click('#navback');
+    await shown(page, '1_3');
+    await page.click('#navnext');
+    await shown(page, '1_4');
+    await Promise.all([page.waitForURL(/done\.htm$/), page.click('#navnext')]);
+    assert.match(await page.textContent('h1'), /end of the course/);
+  });
+});
+
+test('a group entry that names a screen without a page file is skipped both ways', async () => {
+  await inEachMode(browser, courses.gap, 'content/ind.htm', async ({ page }) => {
+    await shown(page, '1_1');
+    await page.click('#navnext');
+    await shown(page, '1_2');
+    await page.click('#navback');
+    await shown(page, '1_1');
+  }, { allowErrors: /course_1_9\.js/ });
+});
+
+test('a menu topic opens its row, Next runs through the topics and Menu returns', async () => {
+  await inEachMode(browser, courses.menu, 'content/ind.htm', async ({ page }) => {
+    await shown(page, '1_0m');
+    await page.click('#topiclink0');
+    await shown(page, '1_1');
+    await page.click('#navnext');
+    await shown(page, '1_2');
+    await page.click('#navmenu');
+    await shown(page, '1_0m');
+    // Both screens of topic one were seen: its status picture shows.
+    const status = () => page.$$eval('.topicstatus', (s) => s.map((e) => getComputedStyle(e).visibility));
+    assert.deepEqual(await status(), ['visible', 'hidden']);
+    await page.click('#topiclink1');
+    await shown(page, '2_1');
+    assert.equal(await page.textContent('#banner'), 'Banner two');
+    await page.click('#navnext');
+    await shown(page, '2_2');
+    await page.click('#navback');
     await page.click('#navback');
     await shown(page, '1_2');
+    await page.click('#navmenu');
+    await shown(page, '1_0m');
+    assert.deepEqual(await status(), ['visible', 'visible']);
+  });
+});
+
+test('the list form of the menu names the topics and keeps them in order', async () => {
+  await inEachMode(browser, courses.list, 'content/ind.htm', async ({ page }) => {
+    await shown(page, '1_0m');
+    const items = await page.$$eval('#ksvMenuList a', (as) => as.map((a) => [a.textContent, a.getAttribute('aria-disabled')]));
+    assert.deepEqual(items, [['Topic one', 'false'], ['Topic two', 'true']]);
+    await page.$eval('#ksvMenuList li:nth-child(2) a', (a) => a.click());
+    assert.equal(await current(page), '1_0m');
+    await page.click('#ksvMenuList a >> nth=0');
+    await shown(page, '1_1');
+    await page.click('#navnext');
+    await shown(page, '1_2');
+    await page.click('#navmenu');
+    await shown(page, '1_0m');
+    await page.click('#ksvMenuList a >> nth=1');
+    await shown(page, '2_1');
+  });
+});
+
+test('a popup opens at its width and height, its table rule stays inside, Escape closes it and focus returns', async () => {
+  await inEachMode(browser, courses.linear, 'content/ind.htm', async ({ page }) => {
+    await shown(page, '1_1');
+    await page.focus('#popupLink');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('#ksvDialog .ksvDialogBody[data-page="1000_1"]');
+    const size = await page.$eval('#ksvDialog .ksvDialogBody', (b) => [b.offsetWidth, b.offsetHeight]);
+    assert.deepEqual(size, [420, 240]);
+    assert.equal(await page.textContent('#ksvDialogTitle'), 'About photosynthesis');
+    assert.equal(await page.$eval('#ptable1', (t) => getComputedStyle(t).borderTopWidth), '3px');
+    assert.equal(await page.$eval('#table1', (t) => getComputedStyle(t).borderTopWidth), '2px');
+    assert.ok(await page.evaluate(() => document.getElementById('ksvDialog').contains(document.activeElement)));
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('#ksvDialog', { state: 'detached' });
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'popupLink');
+  });
+});
+
+test('a glossary link shows its term; the glossary button lists every term', async () => {
+  await inEachMode(browser, courses.linear, 'content/ind.htm', async ({ page }) => {
+    await shown(page, '1_1');
+    await page.click('a.glossaryLink');
+    await page.waitForSelector('#ksvDialog');
+    assert.equal(await page.textContent('#ksvDialogTitle'), 'Photosynthesis');
+    assert.equal(await page.textContent('.ksvGlossaryText'), 'How plants make food from light.');
+    await page.keyboard.press('Escape');
+    await page.click('#navglos');
+    const terms = await page.$$eval('.ksvGlossaryList button', (bs) => bs.map((b) => b.textContent));
+    assert.deepEqual(terms, ['Photosynthesis', 'Chlorophyll']);
+    await page.click('.ksvGlossaryList button >> nth=1');
+    assert.equal(await page.textContent('.ksvGlossaryShown .ksvGlossaryText'), 'The green colour of leaves.');
+  });
+});
+
+test('the outline jumps to a screen and search lists the keyword hits', async () => {
+  await inEachMode(browser, courses.linear, 'content/ind.htm', async ({ page }) => {
+    await shown(page, '1_1');
+    await page.click('#navline');
+    let frame = await dialogFrame(page);
+    await frame.click('text=Media');
+    await shown(page, '1_3');
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('#ksvDialog', { state: 'detached' });
+    await page.click('#navfind');
+    frame = await dialogFrame(page);
+    const cases = [['slide', ['Media']], ['END start', ['Welcome', 'Last screen']], ['nothing', []]];
+    for (const [words, names] of cases) {
+      await frame.fill('#ksvSearchWords', words);
+      await frame.press('#ksvSearchWords', 'Enter');
+      const found = await frame.$$eval('#ksvSearchResults li', (lis) => lis.map((l) => l.textContent));
+      assert.deepEqual(found, names, words);
+      assert.equal(await frame.$eval('#ksvSearchNone', (p) => p.hidden), names.length > 0, words);
+    }
+    await frame.fill('#ksvSearchWords', 'shapes');
+    await frame.press('#ksvSearchWords', 'Enter');
+    await frame.click('#ksvSearchResults a');
+    await shown(page, '1_4');
+    await frame.press('#ksvSearchWords', 'Escape');
+    await page.waitForSelector('#ksvDialog', { state: 'detached' });
+  });
+});
+
+test('shapes become SVG elements and table rules reach the computed style', async () => {
+  await inEachMode(browser, courses.linear, 'content/ind.htm', async ({ page }) => {
+    await shown(page, '1_1');
+    const shapes = await page.$$eval('#main svg.ksvShapes > *', (els) => els.map((e) =>
+      [e.tagName, e.getAttribute('fill'), e.getAttribute('stroke'), e.getAttribute('cx') || e.getAttribute('x1')]));
+    assert.deepEqual(shapes, [['ellipse', '#336699', 'none', '680'], ['ellipse', 'none', '#993333', '680'],
+      ['line', null, '#000000', '620']]);
+    const cell = await page.$eval('#table1 td', (td) => [getComputedStyle(td).paddingTop, getComputedStyle(td).borderTopStyle]);
+    assert.deepEqual(cell, ['7px', 'solid']);
+    assert.equal(await page.$eval('#table1', (t) => getComputedStyle(t).borderCollapse), 'collapse');
+  });
+});
+
+test('a fade ends at opacity 1 and a flip card shows its other side', async () => {
+  await inEachMode(browser, courses.linear, 'content/ind.htm', async ({ page }) => {
+    await shown(page, '1_1');
+    await page.click('#navnext');
+    await shown(page, '1_2');
+    await page.waitForFunction(() => document.getElementById('kb1img').style.opacity === '1', null, { timeout: 3000 });
+    assert.equal(await page.$eval('#kb1img', (i) => getComputedStyle(i).opacity), '1');
+    const sides = () => page.evaluate(() => ['kb2img', 'kb2txt'].map((id) => getComputedStyle(document.getElementById(id)).visibility));
+    assert.deepEqual(await sides(), ['visible', 'hidden']);
+    await page.click('#kb2');
+    await page.waitForFunction(() => getComputedStyle(document.getElementById('kb2txt')).visibility === 'visible');
+    assert.deepEqual(await sides(), ['hidden', 'visible']);
+    await page.focus('#kb2');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => getComputedStyle(document.getElementById('kb2img')).visibility === 'visible');
+  });
+});
+
+test('a slideshow advances, a sound plays and stops, a speech bubble gets its tail', async () => {
+  await inEachMode(browser, courses.linear, 'content/ind.htm', async ({ page }) => {
+    await shown(page, '1_1');
+    await page.click('#navnext');
+    await page.click('#navnext');
+    await shown(page, '1_3');
+    const slide = () => page.$eval('#ss3', (s) => [s.getAttribute('data-slide'), s.querySelector('.ksvSlideInfo').textContent,
+      s.querySelector('.ksvSlidePicture').getAttribute('src')]);
+    assert.deepEqual(await slide(), ['0', 'First slide', 'images/slideshow/slide1.jpg']);
+    await page.click('#ss3 .ksvSlideNext');
+    assert.deepEqual(await slide(), ['1', 'Second slide', 'images/slideshow/slide2.jpg']);
+    await page.click('#ss3 .ksvSlidePlay');
+    await page.waitForFunction(() => document.getElementById('ss3').getAttribute('data-slide') === '0', null, { timeout: 3000 });
+    assert.ok(await page.$eval('#ss3 .ksvSlidePicture', (i) => i.complete && i.naturalWidth > 0));
+
+    await page.click('#playbtn0');
+    await page.waitForFunction(() => !document.getElementById('sound0').paused && document.getElementById('sound0').currentTime > 0);
+    await page.click('#stopbtn0');
+    assert.deepEqual(await page.$eval('#sound0', (a) => [a.paused, a.currentTime]), [true, 0]);
+    await page.click('#navnext');
+    await shown(page, '1_4');
+
+    await page.click('#navback');
+    await shown(page, '1_3');
+    assert.equal(await page.$eval('#textbox02', (t) => t.getAttribute('data-tail')), 'bottom');
+    assert.ok(await page.$('#main svg.ksvBubbleTail polygon'));
+  });
+});
+
+test('Shrink and Grow change the text size in steps and stop at their limits', async () => {
+  await inEachMode(browser, courses.linear, 'content/ind.htm', async ({ page }) => {
+    await shown(page, '1_1');
+    await page.click('#navnext');
+    await page.click('#navnext');
+    await page.click('#navnext');
+    await shown(page, '1_4');
+    const sizes = () => page.evaluate(() => [getComputedStyle(document.querySelector('#textbox01 p')).fontSize,
+      getComputedStyle(document.querySelector('#textbox01 span')).fontSize].map(parseFloat));
+    const [plain, sized] = await sizes();
+    await page.click('#navgrow');
+    await page.click('#navgrow');
+    const [plain2, sized2] = await sizes();
+    assert.ok(Math.abs(plain2 - plain * 1.2) < 0.6, plain + ' -> ' + plain2);
+    assert.ok(Math.abs(sized2 - sized * 1.2) < 0.6, sized + ' -> ' + sized2);
+    for (let i = 0; i < 7; i++) {
+      await page.click('#navshrk');
+    }
+    assert.equal(await page.getAttribute('#navshrk', 'aria-disabled'), 'true');
+    const [plain3] = await sizes();
+    assert.ok(Math.abs(plain3 - plain * 0.5) < 0.6, plain + ' -> ' + plain3);
+    await page.click('#navback');
+    await shown(page, '1_3');
+    // The next screen keeps the size chosen.
+    assert.equal(await page.$eval('#main', (m) => m.style.fontSize), '50%');
+  });
+});
+
+test('an expired course shows its message on the start page and in the player', async () => {
+  await inEachMode(browser, courses.expired, 'index.htm', async ({ page, goto }) => {
+    assert.equal(await page.textContent('#ksvStartExpired'), 'Closed since March 2020');
+    assert.equal(await page.isVisible('#ksvStartButton'), false);
+    await goto('content/ind.htm');
+    await page.waitForSelector('#ksvExpired');
+    assert.equal(await page.textContent('#ksvExpired'), 'Closed since March 2020');
+    assert.equal(await page.getAttribute('#navnext', 'aria-disabled'), 'true');
+    assert.equal(await page.evaluate(() => document.getElementById('main').getAttribute('data-page')), null);
+  });
+});
+
+test('the start page shows what the course chooses and starts it; auto launch skips it', async () => {
+  await inEachMode(browser, courses.linear, 'index.htm', async ({ page }) => {
+    assert.equal(await page.textContent('#ksvStartName'), 'Fixture Course');
+    assert.deepEqual(await page.$$eval('#ksvStartDetails dd', (d) => d.map((x) => x.textContent)),
+      ['FX-1', 'Test Author', '2026-12-17']);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'ksvStartButton');
+    await page.click('#ksvStartButton');
+    await shown(page, '1_1');
+  });
+  await inEachMode(browser, courses.auto, 'index.htm', async ({ page }) => {
+    await shown(page, '1_1');
+    // No Next button shown: the course moves on by itself after nextTime seconds.
+    await shown(page, '1_2', 4000);
+  });
+});
+
+test('the Next delay holds Next with a countdown; testing-mode edge clicks act as swipes', async () => {
+  await inEachMode(browser, courses.timed, 'content/ind.htm', async ({ page }) => {
+    await shown(page, '1_1');
+    assert.equal(await page.getAttribute('#navnext', 'aria-disabled'), 'true');
+    assert.equal(await page.textContent('#ksvCountdown'), '1');
+    await page.waitForFunction(() => document.getElementById('navnext').getAttribute('aria-disabled') === 'false',
+      null, { timeout: 3000 });
+    const box = await page.$eval('#player', (p) => p.getBoundingClientRect().toJSON());
+    await page.mouse.click(box.right - 10, box.top + 300);
+    await shown(page, '1_2');
+    await page.mouse.click(box.left + 10, box.top + 300);
+    await shown(page, '1_1');
+  });
+});
+
+test('links through parent reach the player also when the course runs inside another page', async () => {
+  await inEachMode(browser, courses.linear, 'content/frame.htm', async ({ page }) => {
+    const frame = await (await page.waitForSelector('#host')).contentFrame();
+    await shown(frame, '1_1');
+    for (const id of ['1_2', '1_3', '1_4']) {
+      await frame.click('#navnext');
+      await shown(frame, id);
+    }
+    await frame.click('#kb1img');
+    await frame.waitForSelector('#ksvDialog .ksvDialogBody[data-page="1000_1"]');
+    await frame.press('body', 'Escape');
+    await frame.waitForSelector('#ksvDialog', { state: 'detached' });
   });
 });

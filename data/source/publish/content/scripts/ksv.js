@@ -142,8 +142,13 @@
 
   function showInMain(o) {
     var main = document.getElementById('main');
-    K.closeDialogs && K.closeDialogs(true);
+    // A popup gives way to the screen it links to; the outline and search stay open.
+    if (K.dialogOpen && K.dialogOpen() && !K.dialogOpen().frame) {
+      K.closeDialogs(true);
+    }
     K.stopMedia && K.stopMedia(main);
+    K.stopEffects && K.stopEffects();
+    K.clearTableRules && K.clearTableRules(false);
     K.current = o;
     K.visited[o.currentpage] = true;
     main.innerHTML = o.contents || '';
@@ -260,12 +265,30 @@
     return false;
   };
 
+  // Links of the screens call parent.ksv...: inline handlers look names up on the document before
+  // the window, so this keeps them on the player when the course runs inside another frame.
+  if (window.parent !== window) {
+    try {
+      document.parent = window;
+    } catch (e) {
+      // read-only in this browser: the course then needs to be the top window
+    }
+  }
+
   K.start = function () {
     K.buildOrder();
     K.loadScript(K.pageFile('bg'), null, null);
-    var first = K.neighbour(-1, 1);
+    if (!window.FB) {
+      window.FB = { XFBML: { parse: function () {} } };   // no social SDK on the page
+    }
+    var first = K.startAt || K.neighbour(-1, 1);
     fire('ready');
-    if (first !== null) {
+    if (first === null) {
+      return;
+    }
+    if (K.askResume && !K.startAt) {
+      K.askResume(first, function (id) { K.show(id, 1); });
+    } else {
       K.show(first, 1);
     }
   };

@@ -35,7 +35,31 @@
     return !!a && a.getAttribute('aria-disabled') !== 'true';
   };
 
+  // Button label colours of the theme's button set, as the course's options give them.
+  function buttonColours() {
+    var c = /^#[0-9A-Fa-f]{6}$/;
+    var rules = [];
+    function rule(sel, v) {
+      if (c.test(v || '')) {
+        rules.push(sel + ' { color: ' + v + '; }');
+      }
+    }
+    rule('a.nav span', P.navbuttonDefaultColor);
+    rule('a.nav:hover span, a.nav:focus span', P.navbuttonHoverColor);
+    rule('a.nav.inactive span, a.nav.inactive:hover span', P.navbuttonInactiveColor);
+    rule('a.sundry span', P.sunbuttonDefaultColor);
+    rule('a.sundry:hover span, a.sundry:focus span', P.sunbuttonHoverColor);
+    rule('a.sundry.inactive span', P.sunbuttonInactiveColor);
+    if (rules.length) {
+      var style = document.createElement('style');
+      style.id = 'ksvButtonColours';
+      style.appendChild(document.createTextNode(rules.join('\n')));
+      document.getElementsByTagName('head')[0].appendChild(style);
+    }
+  }
+
   function wireButtons() {
+    buttonColours();
     for (var id in K.buttons) {
       var a = document.getElementById(id);
       if (!a) {
@@ -89,6 +113,17 @@
     K.setActive('navback', back);
     K.setActive('navmenu', !(inAssessment && P.assessMenuEnabled === false) && K.menuId() !== null &&
       K.menuId() !== o.currentpage);
+    K.setShown('navglos', P.hasGlossary !== false && !(inAssessment && P.assessGlossaryVisible === false));
+    K.setShown('navhelp', !!P.hasHelp && !(inAssessment && P.assessHelpVisible === false));
+    K.setShown('navline', !(P.outline && P.outline.activate === false) &&
+      !(inAssessment && P.outline && P.outline.assessVisible === false));
+  };
+
+  K.setShown = function (id, shown) {
+    var a = document.getElementById(id);
+    if (a) {
+      a.classList.toggle('ksvHidden', !shown);
+    }
   };
 
   K.updateProgress = function (o) {
@@ -139,12 +174,219 @@
     }
   };
 
-  K.quit = function () {
-    K.end ? K.end(true) : window.close();
+  // Topics of a menu course: row t of the path table (t from 1) lists the menu and the topic's
+  // screens; topic labels and banner names are indexed from 0.
+  K.topicScreens = function (t) {
+    return K.order.filter(function (id) { return K.topicOf[id] === t; });
   };
+  K.topicCount = function () {
+    var n = 0;
+    for (var id in K.topicOf) {
+      n = Math.max(n, K.topicOf[id]);
+    }
+    return Math.max(n, (P.topicLabels || []).length);
+  };
+  K.topicDone = function (t) {
+    var ids = K.topicScreens(t);
+    return ids.length > 0 && ids.every(function (id) { return K.visited[id]; });
+  };
+  K.topicOpen = function (t) {
+    if (!P.completeTopicsInOrder) {
+      return true;
+    }
+    for (var i = 1; i < t; i++) {
+      if (K.topicScreens(i).length && !K.topicDone(i)) {
+        return false;
+      }
+    }
+    return true;
+  };
+  K.openTopic = function (t) {
+    var ids = K.topicScreens(t);
+    if (ids.length && K.topicOpen(t)) {
+      K.show(ids[0], 1);
+    }
+    return false;
+  };
+  window.openTopic = function (n) {
+    return K.openTopic(Number(n) + 1);
+  };
+
+  function topicLabel(t) {
+    var label = (P.topicLabels || [])[t - 1];
+    return label || (K.text('topiclabel', 'Topic') + ' ' + t);
+  }
+
+  // Wires the topic objects of the menu screen, or writes a list of the topics when the course
+  // asks for one or the screen holds none.
+  K.createMenu = function () {
+    var main = document.getElementById('main');
+    var count = K.topicCount();
+    var t;
+    var links = main.querySelectorAll('a[data-topic]');
+    if (P.mainMenuDontAllowImages) {
+      var pics = main.querySelectorAll('.topicimage');
+      for (var i = 0; i < pics.length; i++) {
+        pics[i].style.display = 'none';
+      }
+    }
+    if (P.mainMenuOnlyListMenu || !links.length) {
+      var list = document.createElement('ul');
+      list.id = 'ksvMenuList';
+      list.setAttribute('aria-label', K.text('menutitle', 'Topics'));
+      for (t = 1; t <= count; t++) {
+        if (!K.topicScreens(t).length) {
+          continue;
+        }
+        var li = document.createElement('li');
+        var a = document.createElement('a');
+        a.href = '#';
+        a.setAttribute('data-topic', String(t - 1));
+        a.textContent = topicLabel(t);
+        li.appendChild(a);
+        list.appendChild(li);
+      }
+      main.appendChild(list);
+      links = main.querySelectorAll('a[data-topic]');
+    }
+    for (var k = 0; k < links.length; k++) {
+      (function (a) {
+        var topic = Number(a.getAttribute('data-topic')) + 1;
+        var openNow = K.topicOpen(topic);
+        if (!a.textContent.replace(/\s/g, '') && !a.querySelector('img')) {
+          a.textContent = topicLabel(topic);
+        }
+        a.setAttribute('aria-disabled', openNow ? 'false' : 'true');
+        a.className = (a.className.replace(/\s*\b(inactive|done)\b/g, '') + (openNow ? '' : ' inactive') +
+          (K.topicDone(topic) ? ' done' : '')).replace(/^\s+/, '');
+        a.onclick = function (e) {
+          if (e) {
+            e.preventDefault();
+          }
+          K.openTopic(topic);
+          return false;
+        };
+      })(links[k]);
+    }
+    var marks = main.querySelectorAll('.topicstatus[data-topic]');
+    for (var m = 0; m < marks.length; m++) {
+      marks[m].style.visibility = K.topicDone(Number(marks[m].getAttribute('data-topic')) + 1) ? 'visible' : 'hidden';
+    }
+  };
+
+  // Text size: Shrink and Grow scale the screen's text in steps of a tenth.
+  K.fontScale = 1;
+  function scaleText(root) {
+    if (!root) {
+      return;
+    }
+    root.style.fontSize = Math.round(K.fontScale * 100) + '%';
+    var list = root.querySelectorAll('[style*="font-size"]');
+    for (var i = 0; i < list.length; i++) {
+      var el = list[i];
+      var base = el.getAttribute('data-ksv-size');
+      if (base === null) {
+        base = el.style.fontSize;
+        el.setAttribute('data-ksv-size', base);
+      }
+      var m = /^([\d.]+)(pt|px|em|%)$/.exec(base);
+      if (m && m[2] !== 'em' && m[2] !== '%') {
+        el.style.fontSize = (parseFloat(m[1]) * K.fontScale).toFixed(2) + m[2];
+      }
+    }
+  }
+  K.textSize = function (step) {
+    K.fontScale = Math.max(0.5, Math.min(2, Math.round((K.fontScale + step * 0.1) * 10) / 10));
+    scaleText(document.getElementById('main'));
+    K.setActive('navshrk', K.fontScale > 0.5);
+    K.setActive('navgrow', K.fontScale < 2);
+  };
+  K.on('page', function () {
+    if (K.fontScale !== 1) {
+      scaleText(document.getElementById('main'));
+    }
+  });
+
+  // The end of the course: the done page after the last screen, the end page on Quit.
+  K.end = function (quit) {
+    if (K.beforeEnd && K.beforeEnd(quit) === false) {
+      return;
+    }
+    if (quit && P.LMS && P.opensNew) {
+      window.close();
+      return;
+    }
+    window.location.href = quit ? 'end.htm' : 'done.htm';
+  };
+  K.quit = function () {
+    K.end(true);
+  };
+
+  // Printing the screen; the certificate is the printable result of the course.
+  K.print = function () {
+    window.print();
+    return false;
+  };
+  K.certificate = function () {
+    document.documentElement.className += ' ksvCertificate';
+    window.print();
+    document.documentElement.className = document.documentElement.className.replace(/\s*ksvCertificate/g, '');
+    return false;
+  };
+
+  // Automatic progress: after feedback or evaluation when the course asks for it, and on a
+  // timer when the course has no Next button.
+  K.afterFeedback = function (assessment) {
+    if (assessment ? P.autoProgressTest : P.autoProgress) {
+      K.next();
+    }
+  };
+  K.afterEvaluate = function (assessment) {
+    if (assessment ? P.autoProgressOnDoneTest : P.autoProgressOnDone) {
+      K.next();
+    }
+  };
+  var autoTimer = null;
+  K.on('page', function (o) {
+    clearTimeout(autoTimer);
+    var seconds = Number(P.nextTime);
+    if (!P.nextVisible && seconds > 0 && K.neighbour(K.indexOf(o.currentpage), 1) !== null) {
+      autoTimer = setTimeout(function () {
+        if (K.current === o && !(K.dialogOpen && K.dialogOpen())) {
+          K.next();
+        }
+      }, seconds * 1000);
+    }
+  });
+
+  // Expiry: the course shows its message instead of its screens after the expiry day.
+  K.expired = function (now) {
+    var e = P.expiry;
+    if (!e || !e.isSet || !(e.year > 0 && e.month >= 1 && e.month <= 12 && e.day >= 1 && e.day <= 31)) {
+      return false;
+    }
+    return (now || new Date()) > new Date(e.year, e.month - 1, e.day, 23, 59, 59, 999);
+  };
+
+  function showExpired() {
+    var main = document.getElementById('main');
+    var msg = document.createElement('p');
+    msg.id = 'ksvExpired';
+    msg.setAttribute('role', 'alert');
+    msg.textContent = (P.expiry && P.expiry.msg) || K.text('expired', 'This course has now expired');
+    main.innerHTML = '';
+    main.appendChild(msg);
+    for (var id in K.buttons) {
+      K.setActive(id, false);
+    }
+  }
 
   function startWhenLoaded() {
     wireButtons();
+    if (K.expired()) {
+      showExpired();
+      return;
+    }
     K.start();
   }
   if (document.readyState === 'loading') {

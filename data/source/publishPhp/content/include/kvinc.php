@@ -1,0 +1,14 @@
+<?php
+// Start of every endpoint: configuration, messages, helpers, database, session, POST only.
+if (count(get_included_files()) === 1) {
+    http_response_code(403);
+    exit;
+}
+require_once __DIR__ . '/kvconfig.php';
+if (is_file(__DIR__ . '/msg.php')) {
+    require_once __DIR__ . '/msg.php';
+}
+require_once __DIR__ . '/common.php';
+require_once __DIR__ . '/kvdb.php';
+kv_require_post();
+kv_start_session();

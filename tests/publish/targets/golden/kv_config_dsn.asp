@@ -1,0 +1,21 @@
+<%
+Const KV_NAME_REQUIRED = "~required~"
+Const KV_ID_REQUIRED = ""
+Const KV_PWD_REQUIRED = "~required~"
+Const KV_COURSE = "OBriens Q&A <1>  été"
+Const KV_CODE = "C""1'\nx"
+Const KV_TABLE1 = "Table1"
+Const KV_TABLE2 = "Table2"
+Const KV_TABLE3 = "Table3"
+Const KV_TABLE4 = "Table4"
+Const KV_SIGNIN = true
+Const KV_NAMEREQUIRED = true
+Const KV_IDREQUIRED = false
+Const KV_PWDREQUIRED = true
+Const KV_DB_RELATIVE = 0
+Const KV_DB_PROVIDER = "DSN=KvCourses;"
+Const KV_DB_PATH = "UID=\\server\\share;"
+Const KV_DB_SUNDRY = "Pwd=p'a""ss\w0rd'); system('x;"
+Const KV_DBERROR_SIGNIN = "Sign-in failed: it's ""busy"""
+Const KV_DBERROR_REGISTER = "Can't register \ now"
+%>

@@ -1,0 +1,106 @@
+// Real peers for the server tests, started by the test on 127.0.0.1: a private MariaDB server
+// (data folder and socket in a temporary folder) and PHP's built-in web server.
+'use strict';
+const fs = require('fs');
+const net = require('net');
+const path = require('path');
+const crypto = require('crypto');
+const { spawn, execFileSync } = require('child_process');
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const s = net.createServer();
+    s.once('error', reject);
+    s.listen(0, '127.0.0.1', () => {
+      const port = s.address().port;
+      s.close(() => resolve(port));
+    });
+  });
+}
+
+function which(tool) {
+  for (const dir of (process.env.PATH || '').split(':').concat(['/usr/sbin', '/usr/bin'])) {
+    const p = path.join(dir, tool);
+    if (dir && fs.existsSync(p)) {
+      return p;
+    }
+  }
+  return null;
+}
+
+async function waitFor(check, what, ms = 30000) {
+  const end = Date.now() + ms;
+  let last;
+  while (Date.now() < end) {
+    try {
+      if (await check()) {
+        return;
+      }
+    } catch (e) {
+      last = e;
+    }
+    await new Promise((r) => setTimeout(r, 200));
+  }
+  throw new Error(what + ' did not start' + (last ? ': ' + last.message : ''));
+}
+
+function stop(child) {
+  return new Promise((resolve) => {
+    if (!child || child.exitCode !== null) {
+      resolve();
+      return;
+    }
+    child.once('exit', () => resolve());
+    child.kill('SIGTERM');
+    setTimeout(() => child.kill('SIGKILL'), 10000).unref();
+  });
+}
+
+// A MariaDB server with one database and one user of its own (random password).
+async function startMariaDb(dir) {
+  const data = path.join(dir, 'data');
+  const socket = path.join(dir, 'mysqld.sock');
+  fs.mkdirSync(data, { recursive: true });
+  execFileSync(which('mariadb-install-db'), ['--no-defaults', '--user=' + require('os').userInfo().username,
+    '--datadir=' + data, '--auth-root-authentication-method=socket', '--skip-test-db'], { stdio: 'pipe' });
+  const port = await freePort();
+  const log = path.join(dir, 'mariadb.log');
+  const child = spawn(which('mariadbd'), ['--no-defaults', '--user=' + require('os').userInfo().username,
+    '--datadir=' + data, '--socket=' + socket, '--port=' + port, '--bind-address=127.0.0.1',
+    '--pid-file=' + path.join(dir, 'mariadb.pid'), '--log-error=' + log, '--skip-name-resolve'],
+  { stdio: 'ignore' });
+  const client = which('mariadb');
+  const sql = (statement, database) => execFileSync(client, ['--no-defaults', '--socket=' + socket, '-uroot',
+    '--batch', '--raw', '--skip-column-names'].concat(database ? [database] : []), { input: statement }).toString();
+  try {
+    await waitFor(() => fs.existsSync(socket) && sql('SELECT 1') !== '', 'MariaDB');
+  } catch (e) {
+    await stop(child);
+    throw new Error(e.message + '\n' + (fs.existsSync(log) ? fs.readFileSync(log, 'utf8') : ''));
+  }
+  const password = crypto.randomBytes(12).toString('hex') + "'\"\\";
+  const quoted = password.replace(/\\/g, '\\\\').replace(/'/g, "\\'");
+  sql("CREATE DATABASE kvtest CHARACTER SET utf8mb4; CREATE USER 'kvcourse'@'127.0.0.1' IDENTIFIED BY '" + quoted +
+      "'; GRANT SELECT, INSERT, UPDATE ON kvtest.* TO 'kvcourse'@'127.0.0.1';");
+  return { port, socket, user: 'kvcourse', password, database: 'kvtest', sql, close: () => stop(child) };
+}
+
+// php -S on 127.0.0.1 over a folder.
+async function startPhp(root) {
+  const port = await freePort();
+  const child = spawn(which('php'), ['-S', '127.0.0.1:' + port, '-t', root], { stdio: ['ignore', 'ignore', 'pipe'] });
+  let log = '';
+  child.stderr.on('data', (d) => { log += d; });
+  await waitFor(() => new Promise((resolve) => {
+    const s = net.connect(port, '127.0.0.1', () => { s.end(); resolve(true); });
+    s.on('error', () => resolve(false));
+  }), 'php -S');
+  return { origin: 'http://127.0.0.1:' + port, log: () => log, close: () => stop(child) };
+}
+
+function missingServerTools() {
+  return ['mariadb-install-db', 'mariadbd', 'mariadb', 'php'].filter((t) => !which(t))
+    .map((t) => t + ' (Debian packages mariadb-server, php-cli, php-mysql)');
+}
+
+module.exports = { freePort, which, startMariaDb, startPhp, missingServerTools };

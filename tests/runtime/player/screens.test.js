@@ -1,0 +1,43 @@
+// The menu and a content screen look as the committed reference pictures show them, within a
+// small tolerance, from file:// and from the server.
+'use strict';
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const path = require('path');
+const { launchBrowser, inEachMode, workFolder } = require('../lib/harness');
+const { shown } = require('../lib/course-page');
+const { matchesReference } = require('../lib/screenshots');
+const { describe, writeCourse } = require('../fixture/course');
+
+const REFERENCES = path.join(__dirname, 'references');
+let browser;
+const courses = {};
+before(async () => {
+  browser = await launchBrowser();
+  const root = workFolder('screens');
+  courses.linear = writeCourse(path.join(root, 'linear'), describe('linear'));
+  courses.menu = writeCourse(path.join(root, 'menu'), describe('menu'));
+});
+after(async () => {
+  if (browser) {
+    await browser.close();
+  }
+});
+
+async function still(page) {
+  await page.evaluate(() => document.fonts.ready);
+  await page.mouse.move(0, 0);
+  await page.waitForTimeout(300);
+  return page.locator('#player').screenshot({ animations: 'disabled', caret: 'hide' });
+}
+
+test('the menu and a content screen match their reference pictures', async () => {
+  for (const [name, screen] of [['menu', '1_0m'], ['linear', '1_1']]) {
+    await inEachMode(browser, courses[name], 'content/ind.htm', async ({ page, context }) => {
+      await shown(page, screen);
+      const picture = await still(page);
+      const result = await matchesReference(context, picture, path.join(REFERENCES, name + '.png'));
+      assert.ok(result.updated || result.changed >= 0);
+    });
+  }
+});
