@@ -77,16 +77,6 @@ TEST(KvcoursePages, PublishedScreensRunUnderThePlayerInChromium) {
         if (std::getenv("CI") != nullptr) FAIL() << "node is missing";
         GTEST_SKIP() << "node is missing";
     }
-    // The player that runs the pages is installed data; until it defines the calls the page files
-    // make, there is nothing to run them in.
-    bool defined = false;
-    for (const auto& f : std::filesystem::directory_iterator(KV_DATA_DIR "/source/publish/content/scripts")) {
-        defined = defined || (f.path().extension() == ".js" &&
-                              kvtest::ReadFile(f.path().string()).find("addTableRule = function") != std::string::npos);
-    }
-    if (!defined) {
-        GTEST_SKIP() << "the installed player does not define ksv.addTableRule yet";
-    }
     kvtest::ScopedHome home;
     PageInstall install;
     FixtureCourse c;
