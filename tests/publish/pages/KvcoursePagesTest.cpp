@@ -113,9 +113,11 @@ TEST(KvcoursePages, PublishedScreensRunUnderThePlayerInChromium) {
     std::filesystem::copy_file(KV_DATA_DIR "/kestrova.png", out + "/content/images/kestrova.png",
                                std::filesystem::copy_options::skip_existing);
     const std::string shots = "Text=text,Table=table,Picture=picture";
+    // The text as the author typed it, quotes, backslash, markup and all.
+    const std::string texts = R"({"Text": "Quotes \"like\" these, a back\\slash, </script> and \u00fc\u6f22."})";
     const auto [status, report] = kvtest::Run("node '" KV_TEST_SOURCE_DIR "/publish/pages/joint/run-published.js' '" + out +
                                               "' '" + c.OutputFolder("runnable") + "' '" KV_TEST_SOURCE_DIR
-                                              "/publish/pages/joint/references' '" + shots + "' 2>&1");
+                                              "/publish/pages/joint/references' '" + shots + "' '" + texts + "' 2>&1");
     if (status == 77 && std::getenv("CI") == nullptr) {
         GTEST_SKIP() << report;
     }

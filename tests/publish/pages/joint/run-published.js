@@ -1,9 +1,10 @@
 // Runs page files that kvcourse published under the published-course player in Chromium.
-// Usage: node run-published.js PUBLISHED WORK REFERENCES SHOTS
+// Usage: node run-published.js PUBLISHED WORK REFERENCES SHOTS [TEXTS]
 //   PUBLISHED  the folder kvcourse published into (course prefix "course")
 //   WORK       where the runnable course is assembled
 //   REFERENCES reference pictures, one PNG per shot; a missing one is written (and reported)
 //   SHOTS      comma-separated "screen name=picture name" pairs: the screens to photograph
+//   TEXTS      JSON object: screen name -> a text its screen must show exactly (textContent)
 // The course scripts the engine does not write yet (preferences, pages, keys, interface texts)
 // come from the hand-made fixture course, with a path through the published screens; the page
 // files, pictures and media are the published ones. Every screen is shown from file:// and from
@@ -16,7 +17,8 @@ const RUNTIME = path.join(__dirname, '..', '..', '..', 'runtime');
 const { launchBrowser, inEachMode } = require(path.join(RUNTIME, 'lib', 'harness'));
 const { describe, writeCourse } = require(path.join(RUNTIME, 'fixture', 'course'));
 
-const [published, work, references, shotList] = process.argv.slice(2);
+const [published, work, references, shotList, textList] = process.argv.slice(2);
+const textsByName = JSON.parse(textList || '{}');
 const shotsByName = Object.fromEntries((shotList || '').split(',').filter(Boolean).map((s) => s.split('=')));
 const vm = require('vm');
 
@@ -81,10 +83,14 @@ async function main() {
   const pages = fs.readdirSync(content).filter((f) => /^course_.*\.js$/.test(f));
   const ids = pages.map((f) => f.slice(7, -3)).filter((id) => id !== 'bg').sort();
   const shots = {};
+  const texts = {};
   for (const id of ids) {
-    const name = shotsByName[pageName(path.join(content, 'course_' + id + '.js'))];
-    if (name) {
-      shots[id] = name;
+    const screen = pageName(path.join(content, 'course_' + id + '.js'));
+    if (shotsByName[screen]) {
+      shots[id] = shotsByName[screen];
+    }
+    if (textsByName[screen]) {
+      texts[id] = textsByName[screen];
     }
   }
   if (Object.keys(shots).length !== Object.keys(shotsByName).length) {
@@ -111,6 +117,12 @@ async function main() {
         await s.page.evaluate((want) => ksv.gotoNewPage(want), id);
         await s.page.waitForFunction((want) => document.getElementById('main').getAttribute('data-page') === want,
           id, { timeout: 10000 });
+        if (texts[id]) {
+          const shown = await s.page.textContent('#main');
+          if (!shown.includes(texts[id])) {
+            failures.push(id + ' shows ' + JSON.stringify(shown) + ', not ' + JSON.stringify(texts[id]));
+          }
+        }
         // Effects and fades settle before a picture is taken.
         await s.page.waitForTimeout(shots[id] ? 1500 : 100);
         if (!shots[id] || !s.base.startsWith('file:')) {
