@@ -18,10 +18,7 @@ namespace {
 using namespace kvtest;
 
 TEST(KvcoursePages, ASavedCoursePublishesItsPageFiles) {
-    if (NodeMissing()) {
-        if (std::getenv("CI") != nullptr) FAIL() << "node is missing";
-        GTEST_SKIP() << "node is missing";
-    }
+    KV_REQUIRE_NODE();
     kvtest::ScopedHome home;
     PageInstall install;
     FixtureCourse c;
@@ -73,10 +70,7 @@ TEST(KvcoursePages, ASavedCoursePublishesItsPageFiles) {
 // The fixture course published by the tool runs under the published-course player in Chromium with
 // no console error; a text, a table and a picture screen look as their reference pictures.
 TEST(KvcoursePages, PublishedScreensRunUnderThePlayerInChromium) {
-    if (NodeMissing()) {
-        if (std::getenv("CI") != nullptr) FAIL() << "node is missing";
-        GTEST_SKIP() << "node is missing";
-    }
+    KV_REQUIRE_NODE();
     kvtest::ScopedHome home;
     PageInstall install;
     FixtureCourse c;

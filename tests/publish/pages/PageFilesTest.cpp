@@ -33,12 +33,6 @@
 namespace {
 using namespace kvtest;
 
-#define REQUIRE_NODE()                                                                                                 \
-    if (NodeMissing()) {                                                                                               \
-        if (std::getenv("CI") != nullptr) FAIL() << "node is missing";                                                 \
-        GTEST_SKIP() << "node is missing";                                                                             \
-    }
-
 CComponentTextbox* AddTextbox(CMetaMPage* s, const CRect& r, std::vector<Para> paras) {
     auto* box = Place(s, new CComponentTextbox(nullptr), r);
     box->GetEdit().SetStory(MakeStory(paras));
@@ -177,7 +171,7 @@ struct PublishedCourse {
 const char* const kOrdinary = "nonordinary,currentpage,pagename,scriptstorun,contents";
 
 TEST(PageFiles, ACourseWithEveryKindPublishesPageFilesThatParse) {
-    REQUIRE_NODE();
+    KV_REQUIRE_NODE();
     PublishedCourse p;
     const struct {
         CMetaMPage* screen;
@@ -226,7 +220,7 @@ TEST(PageFiles, ACourseWithEveryKindPublishesPageFilesThatParse) {
 }
 
 TEST(PageFiles, HeadersFollowTheirScreens) {
-    REQUIRE_NODE();
+    KV_REQUIRE_NODE();
     PublishedCourse p;
     const PageRead menu = ReadPage(p.PageOf(p.menu));
     EXPECT_EQ(menu.scripts, "ksv.createMenu()");

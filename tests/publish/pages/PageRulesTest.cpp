@@ -23,12 +23,6 @@
 namespace {
 using namespace kvtest;
 
-#define REQUIRE_NODE()                                                                                                 \
-    if (NodeMissing()) {                                                                                               \
-        if (std::getenv("CI") != nullptr) FAIL() << "node is missing";                                                 \
-        GTEST_SKIP() << "node is missing";                                                                             \
-    }
-
 struct PageRules : ::testing::Test {
     PageInstall install;
     FixtureCourse course;
@@ -83,7 +77,7 @@ TEST_F(PageRules, APageFileThatCannotBeWrittenFailsTheStepNamingItsScreen) {
 }
 
 TEST_F(PageRules, AuthorTextInEveryWriterKeepsThePageParsingAndTheTextUnchanged) {
-    REQUIRE_NODE();
+    KV_REQUIRE_NODE();
     const std::u16string stress = u"q\"u'o \\ </script> \u2028 \u00fc\u6f22\U0001F600 & <b>";
     screen->SetName(CString(stress) + u"\\n");
     auto* box = Place(screen, new CComponentTextbox(nullptr), CRect(0, 0, 300, 100));
@@ -130,7 +124,7 @@ TEST_F(PageRules, AuthorTextInEveryWriterKeepsThePageParsingAndTheTextUnchanged)
 }
 
 TEST_F(PageRules, ActivityDataFilesAndTheirCompanionsHoldTheSameText) {
-    REQUIRE_NODE();
+    KV_REQUIRE_NODE();
     CMetaMPage* activity = course.Add("2", 10, FixtureCourse::List::Main, "Crossword");
     activity->SetPublishId(u"3_2a");
     auto* crossword = Place(activity, new CComponentCrossword(nullptr), CRect(0, 0, 1008, 680));

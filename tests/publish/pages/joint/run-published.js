@@ -2,7 +2,7 @@
 // Usage: node run-published.js PUBLISHED WORK REFERENCES SHOTS [TEXTS]
 //   PUBLISHED  the folder kvcourse published into (course prefix "course")
 //   WORK       where the runnable course is assembled
-//   REFERENCES reference pictures, one PNG per shot; a missing one is written (and reported)
+//   REFERENCES reference pictures, one PNG per shot (KV_UPDATE_REFERENCES=1 writes them)
 //   SHOTS      comma-separated "screen name=picture name" pairs: the screens to photograph
 //   TEXTS      JSON object: screen name -> a text its screen must show exactly (textContent)
 // The course scripts the engine does not write yet (preferences, pages, keys, interface texts)
@@ -16,6 +16,7 @@ const path = require('path');
 const RUNTIME = path.join(__dirname, '..', '..', '..', 'runtime');
 const { launchBrowser, inEachMode } = require(path.join(RUNTIME, 'lib', 'harness'));
 const { describe, writeCourse } = require(path.join(RUNTIME, 'fixture', 'course'));
+const { matchesReference } = require(path.join(RUNTIME, 'lib', 'screenshots'));
 
 const [published, work, references, shotList, textList] = process.argv.slice(2);
 const textsByName = JSON.parse(textList || '{}');
@@ -27,55 +28,6 @@ function pageName(file) {
   let name = null;
   vm.runInNewContext(fs.readFileSync(file, 'utf8'), { ksv: { updatePage(o) { name = o.pagename; } } });
   return name;
-}
-
-function copyTree(from, to) {
-  if (!fs.existsSync(from)) {
-    return;
-  }
-  for (const entry of fs.readdirSync(from, { withFileTypes: true })) {
-    const a = path.join(from, entry.name);
-    const b = path.join(to, entry.name);
-    if (entry.isDirectory()) {
-      copyTree(a, b);
-    } else {
-      fs.mkdirSync(to, { recursive: true });
-      fs.copyFileSync(a, b);
-    }
-  }
-}
-
-// Share of pixels that differ by more than 48 in a channel, compared in the page.
-async function difference(page, a, b) {
-  return page.evaluate(async ([x, y]) => {
-    const load = (data) => new Promise((resolve, reject) => {
-      const img = new Image();
-      img.onload = () => resolve(img);
-      img.onerror = reject;
-      img.src = 'data:image/png;base64,' + data;
-    });
-    const [p, q] = await Promise.all([load(x), load(y)]);
-    if (p.width !== q.width || p.height !== q.height) {
-      return 1;
-    }
-    const pixels = (img) => {
-      const c = document.createElement('canvas');
-      c.width = img.width;
-      c.height = img.height;
-      const g = c.getContext('2d');
-      g.drawImage(img, 0, 0);
-      return g.getImageData(0, 0, img.width, img.height).data;
-    };
-    const u = pixels(p);
-    const v = pixels(q);
-    let off = 0;
-    for (let i = 0; i < u.length; i += 4) {
-      if (Math.abs(u[i] - v[i]) > 48 || Math.abs(u[i + 1] - v[i + 1]) > 48 || Math.abs(u[i + 2] - v[i + 2]) > 48) {
-        off++;
-      }
-    }
-    return off / (u.length / 4);
-  }, [a.toString('base64'), b.toString('base64')]);
 }
 
 async function main() {
@@ -104,8 +56,11 @@ async function main() {
   for (const f of pages) {
     fs.copyFileSync(path.join(content, f), path.join(work, 'content', f));
   }
-  copyTree(path.join(content, 'images'), path.join(work, 'content', 'images'));
-  copyTree(path.join(content, 'media'), path.join(work, 'content', 'media'));
+  for (const folder of ['images', 'media']) {
+    if (fs.existsSync(path.join(content, folder))) {
+      fs.cpSync(path.join(content, folder), path.join(work, 'content', folder), { recursive: true });
+    }
+  }
 
   const browser = await launchBrowser();
   const failures = [];
@@ -129,17 +84,11 @@ async function main() {
           continue;
         }
         const picture = await s.page.locator('#main').screenshot({ animations: 'disabled' });
-        const reference = path.join(references, shots[id] + '.png');
-        if (!fs.existsSync(reference)) {
-          fs.mkdirSync(references, { recursive: true });
-          fs.writeFileSync(reference, picture);
-          process.stdout.write('wrote the reference ' + reference + '\n');
-          continue;
-        }
-        const off = await difference(s.page, picture, fs.readFileSync(reference));
-        if (off > 0.02) {
+        try {
+          await matchesReference(s.page.context(), picture, path.join(references, shots[id] + '.png'), 0.02);
+        } catch (e) {
           fs.writeFileSync(path.join(work, shots[id] + '.actual.png'), picture);
-          failures.push(shots[id] + ': ' + (off * 100).toFixed(2) + '% of the pixels differ');
+          failures.push(String(e.message || e));
         }
       }
     });
