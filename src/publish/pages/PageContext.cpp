@@ -87,13 +87,78 @@ void PageState::AddScript(const CString& quotedEntry) {
 
 CString Literal(const CString& text) { return u"\"" + JsStringEscape(text) + u"\""; }
 
-CString SnippetLiterals(const CString& snippet) {
-    CString trimmed = snippet;
-    trimmed.Trim();
-    if (trimmed.GetLength() >= 2 && trimmed[0] == u'"' && trimmed[trimmed.GetLength() - 1] == u'"') {
-        return snippet;
+namespace {
+// Reads a sum of string literals back into its text. The literals are taken as the templates write
+// them, one a line: a quote ends a literal only where a "+" and the next literal, or the end of the
+// text, follow it; any other quote, and a line end inside a literal, belong to the text (values
+// filled into a literal template unescaped). False when the text is not a literal.
+bool ReadLiterals(const CString& text, CString& out) {
+    const int n = text.GetLength();
+    const auto space = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; };
+    int i = 0;
+    while (i < n && space(text[i])) {
+        ++i;
     }
-    CString text = snippet;
+    if (i >= n || text[i] != u'"') {
+        return false;
+    }
+    out.Empty();
+    ++i;
+    while (i < n) {
+        const char16_t c = text[i];
+        if (c == u'\\' && i + 1 < n) {
+            const char16_t e = text[i + 1];
+            i += 2;
+            switch (e) {
+            case u'n': out += u'\n'; break;
+            case u'r': out += u'\r'; break;
+            case u't': out += u'\t'; break;
+            case u'u':
+                if (i + 4 <= n) {
+                    char16_t unit = 0;
+                    for (int k = 0; k < 4; ++k) {
+                        const char16_t h = text[i + k];
+                        unit = static_cast<char16_t>(unit * 16 + (h <= u'9' ? h - u'0' : (h | 0x20) - u'a' + 10));
+                    }
+                    out += unit;
+                    i += 4;
+                }
+                break;
+            default: out += e; break;
+            }
+            continue;
+        }
+        if (c == u'"') {
+            int j = i + 1;
+            while (j < n && space(text[j])) {
+                ++j;
+            }
+            if (j >= n) {
+                return true;
+            }
+            if (text[j] == u'+') {
+                int k = j + 1;
+                while (k < n && space(text[k])) {
+                    ++k;
+                }
+                if (k < n && text[k] == u'"') {
+                    i = k + 1;
+                    continue;
+                }
+            }
+        }
+        out += c;
+        ++i;
+    }
+    return true;
+}
+} // namespace
+
+CString SnippetLiterals(const CString& snippet) {
+    CString text;
+    if (!ReadLiterals(snippet, text)) {
+        text = snippet;
+    }
     text.Replace(u"\r\n", u"\n");
     while (!text.IsEmpty() && text.Right(1) == u"\n") {
         text = text.Left(text.GetLength() - 1);

@@ -59,8 +59,9 @@ struct PageState {
 
 // A script string literal holding text: "..." with the text escaped.
 CString Literal(const CString& text);
-// Markup text that a writer puts into a snippet: one literal per line of plain HTML, or the text
-// as it is when it already is a sum of string literals (it begins and ends with a double quote).
+// A filled snippet as literals of the contents, one a line of its HTML. The snippet is plain HTML,
+// or a sum of literals (it begins with a double quote), which is read back first, so that values
+// the filler put in unescaped cannot end a literal.
 CString SnippetLiterals(const CString& snippet);
 // A value put into an attribute of markup inside a literal.
 CString AttributeInLiteral(const CString& value);

@@ -20,6 +20,7 @@
 #include "objects/text/ComponentTable.h"
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/ComponentTextbox2.h"
+#include "objects/text/ComponentTopicLabel.h"
 #include "platform/base/MessageBox.h"
 #include "publish/engine/Publish.h"
 #include "questions/quiz/ComponentMultipleChoice.h"
@@ -79,6 +80,8 @@ struct PublishedCourse {
         menu = course.Add("1", 0, FixtureCourse::List::Main, "Menu");
         menu->MainMenu = 1;
         AddTextbox(menu, CRect(10, 10, 200, 60), {Paragraph({Plain(u"Topics")})});
+        auto* label = Place(menu, new CComponentTopicLabel(nullptr), CRect(10, 100, 200, 130));
+        label->GetEdit().SetStory(MakeStory({Paragraph({Plain(u"The \"first\" topic")})}));
         text = course.Add("2", 2, FixtureCourse::List::Main, "Text \"screen\" \\ one");
         tables = course.Add("3", 2, FixtureCourse::List::Main, "Tables");
         pictures = course.Add("4", 2, FixtureCourse::List::Main, "Pictures");
@@ -225,6 +228,7 @@ TEST(PageFiles, HeadersFollowTheirScreens) {
     const PageRead menu = ReadPage(p.PageOf(p.menu));
     EXPECT_EQ(menu.scripts, "ksv.createMenu()");
     EXPECT_NE(menu.contents.find("id='textbox01'"), std::string::npos);
+    EXPECT_NE(menu.contents.find("The &quot;first&quot; topic</span></p>"), std::string::npos) << menu.contents;
     const PageRead shapes = ReadPage(p.PageOf(p.shapes));
     EXPECT_EQ(shapes.contents, "");
     EXPECT_EQ(shapes.scripts, "ksv.drawShapes([['ellipse','#000000',1,10,10,40,40], ['line','#000000',1,0,0,0,0]])");

@@ -263,8 +263,25 @@ TEST_F(Writers, OtherObjects) {
     EXPECT_TRUE(Has(pair, "id=\\\"play0\\\"")) << pair;
     EXPECT_TRUE(Has(pair, "id=\\\"sound0\\\"")) << pair;
     const std::string stopped = Html([&](kv::TextOutput& o) { kv::WriteAudioHtml(o, *stop, page); });
-    EXPECT_EQ(stopped.substr(0, 19), "\"<a id='stop0' href");
+    EXPECT_EQ(stopped.substr(0, 19), "\"<a id=\\'stop0\\' hr");
     EXPECT_EQ(page.audioNumber, 1);
+}
+
+TEST(SnippetLiterals, PlainHtmlAndLiteralTemplatesBothBecomeSoundLiterals) {
+    const struct {
+        const char16_t* snippet;
+        const char16_t* literals;
+    } cases[] = {
+        {u"<a href=\"#\">it's</a>\n<b>\\</b>\n", u"\"<a href=\\\"#\\\">it\\'s<\\/a>\" + \n\"<b>\\\\<\\/b>\""},
+        {u"\"<a title=\\\"x\\\">\" + \n\"<i>y</i>\"", u"\"<a title=\\\"x\\\"><i>y<\\/i>\""},
+        // A value filled into a literal template without escaping: its quotes and line ends stay text.
+        {u"\"<div>\" + \n\"<p style=\"a\">q\"u\r\nb</p></div>\"",
+         u"\"<div><p style=\\\"a\\\">q\\\"u\" + \n\"b<\\/p><\\/div>\""},
+        {u"", u"\"\""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(kv::SnippetLiterals(c.snippet).ToUtf8(), CString(c.literals).ToUtf8()) << CString(c.snippet).ToUtf8();
+    }
 }
 
 TEST_F(Writers, AssessmentScreenIds) {
