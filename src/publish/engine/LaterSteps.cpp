@@ -7,6 +7,10 @@ BOOL CPublish::CreatePrefsJS(BOOL) { return TRUE; }
 BOOL CPublish::CreateKeysJS() { return TRUE; }
 BOOL CPublish::WriteInternationalisationVariables() { return TRUE; }
 BOOL CPublish::WriteGlossaryItems() { return TRUE; }
-BOOL CPublish::BuildContents() { return TRUE; }
 BOOL CPublish::CreateOutline() { return TRUE; }
 BOOL CPublish::CreateSearchHtml() { return TRUE; }
+
+BOOL CPublish::BuildContents() {
+    const kv::PageFilesStep step = kv::GetPageFilesStep();
+    return step != nullptr ? step(*this) : TRUE;
+}

@@ -117,6 +117,7 @@ public:
     int GetPublishMode() const { return m_nPublishMode; }
     void SetPublishMode(int mode) { m_nPublishMode = mode; }
     BOOL IsPreview() const { return m_bPreview; }
+    kv::CourseTree* GetCourseTree() const { return m_pTree; }
     const std::map<CString, CString>& GetReplacements() const { return m_replacements; }
     const std::map<CString, std::unique_ptr<GenerateTriggerBase>>& GetTokenWriters() const { return m_tokenWriters; }
     // The theme this run publishes: the document's, or "Classical" when that one is not installed
