@@ -8,7 +8,8 @@
 
 #include "platform/base/Geometry.h"
 #include "platform/gfx/CDC.h"
-#include "platform/gfx/GdiObjects.h"
+#include "platform/gfx/CDC.h"
+#include "platform/gfx/CGdiObject.h"
 
 #include <string>
 #include <vector>
