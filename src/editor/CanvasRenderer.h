@@ -93,7 +93,6 @@ private:
     CSize PageSize() const;
     COLORREF BackgroundPageColour() const;
     std::string BackgroundSignature() const;
-    BOOL RenderPageInto(CMetaMPage* screen, CBitmap& full);
     BOOL RenderWhole(CMetaMPage* screen, CBitmap& full);
 
     CKestrovaDoc* m_doc = nullptr;
