@@ -6,10 +6,7 @@ BOOL CPublish::SaveButtonsForPublish(const CString&) { return TRUE; }
 BOOL CPublish::SaveQuestionComposeComponentsForPublish(const CString&) { return TRUE; }
 BOOL CPublish::SaveBackgroundForPublish(const CString&) { return TRUE; }
 BOOL CPublish::BuildPagesJS() { return TRUE; }
-BOOL CPublish::CreatePrefsJS(BOOL) { return TRUE; }
 BOOL CPublish::CreateKeysJS() { return TRUE; }
-BOOL CPublish::WriteInternationalisationVariables() { return TRUE; }
-BOOL CPublish::WriteGlossaryItems() { return TRUE; }
 BOOL CPublish::BuildContents() { return TRUE; }
 BOOL CPublish::CreateOutline() { return TRUE; }
 BOOL CPublish::CreateSearchHtml() { return TRUE; }
