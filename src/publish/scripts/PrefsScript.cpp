@@ -22,6 +22,14 @@ namespace {
 
 CString Bool(bool value) { return value ? CString(u"true") : CString(u"false"); }
 CString Js(const CString& text) { return JsStringEscape(text); }
+// The trimmed form the run-time reads for titles, descriptions and messages; the two line
+// separators that older script engines take as line ends are escaped as well.
+CString Trimmed(const CString& text) {
+    CString out = EscapedScriptText(text);
+    out.Replace(u"\u2028", u"\\u2028");
+    out.Replace(u"\u2029", u"\\u2029");
+    return out;
+}
 CString Int(int value) { return CString::Formatted(u"%d", value); }
 
 CString FileName(const CString& path) {
@@ -327,17 +335,17 @@ void WritePrefsScript(const CKestrovaDoc& doc, const PrefsRun& run, TextOutput& 
     } else if (mode == 4) {
         line(u"ksvObj.background = \"\";\n\n");
     }
-    line(u"ksvPrefs.title = \"" + EscapedScriptText(Removed(doc.CourseName, {u"\\", u"\"", u"'"})) + u"\";\n");
+    line(u"ksvPrefs.title = \"" + Trimmed(Removed(doc.CourseName, {u"\\", u"\"", u"'"})) + u"\";\n");
     CString labels;
     CString banners;
     TopicLists(doc, labels, banners);
     line(u"ksvPrefs.topicLabels = " + labels + u"\n");
     line(u"ksvPrefs.bannerNames = " + banners + u"\n\n");
     line(u"ksvPrefs.navTitles = [\"\", \"\", \"\", \"\"];\n");
-    line(u"ksvPrefs.intDefaultFdbck = [\"" + EscapedScriptText(doc.FeedBackWrong) + u"\", \"" +
-         EscapedScriptText(doc.FeedBackCorrect) + u"\", \"" + EscapedScriptText(doc.FeedBackTryAgain) + u"\"];\n");
-    line(u"ksvPrefs.assDefaultFdbck = [\"" + EscapedScriptText(doc.AssmntFeedBackWrong) + u"\", \"" +
-         EscapedScriptText(doc.AssmntFeedBackCorrect) + u"\", \"" + EscapedScriptText(doc.AssmntFeedBackTryAgain) +
+    line(u"ksvPrefs.intDefaultFdbck = [\"" + Trimmed(doc.FeedBackWrong) + u"\", \"" +
+         Trimmed(doc.FeedBackCorrect) + u"\", \"" + Trimmed(doc.FeedBackTryAgain) + u"\"];\n");
+    line(u"ksvPrefs.assDefaultFdbck = [\"" + Trimmed(doc.AssmntFeedBackWrong) + u"\", \"" +
+         Trimmed(doc.AssmntFeedBackCorrect) + u"\", \"" + Trimmed(doc.AssmntFeedBackTryAgain) +
          u"\"];\n");
     CString again;
     CString assessAgain;
@@ -368,7 +376,7 @@ void WritePrefsScript(const CKestrovaDoc& doc, const PrefsRun& run, TextOutput& 
     line(u"/* General */\n");
     line(u"ksvPrefs.courseName = \"" + Js(Removed(doc.CourseName, {u"\\\\", u"\\\""})) + u"\";\n");
     line(u"ksvPrefs.courseCode = \"" + Js(doc.CourseCode) + u"\";\n");
-    line(u"ksvPrefs.courseDesc = \"" + EscapedScriptText(doc.CourseDescription) + u"\";\n");
+    line(u"ksvPrefs.courseDesc = \"" + Trimmed(doc.CourseDescription) + u"\";\n");
     line(u"ksvPrefs.courseKeywords = \"\";\n");
     line(u"ksvPrefs.courseAuthor = \"" + Js(doc.CourseAuthor) + u"\";\n");
     line(u"ksvPrefs.courseDate = \"" + Js(doc.CourseDate) + u"\";\n");
@@ -531,7 +539,7 @@ void WritePrefsScript(const CKestrovaDoc& doc, const PrefsRun& run, TextOutput& 
     line(u"ksvPrefs.expiry.day   = " + Int(dateOk ? day : 0) + u";\n");
     line(u"ksvPrefs.expiry.month = " + Int(dateOk ? month : 0) + u";\n");
     line(u"ksvPrefs.expiry.year  = " + Int(dateOk ? year : 0) + u";\n");
-    line(u"ksvPrefs.expiry.msg   = \"" + EscapedScriptText(doc.ExpiryMessage) + u"\";\n");
+    line(u"ksvPrefs.expiry.msg   = \"" + Trimmed(doc.ExpiryMessage) + u"\";\n");
     if (mode == 1) {
         line(u"ksvPrefs.table2 = \"" + Js(doc.LANDbTable2Name) + u"\";\n");
     } else if (mode == 2 || mode == 5 || mode == 6) {

@@ -263,13 +263,15 @@ TEST(PrefsScript, HostileSettingsParseAndReadBackEqual) {
         text, {"ksvPrefs.courseCode", "ksvPrefs.courseAuthor", "ksvPrefs.labelName", "ksvPrefs.accessible.title",
                "ksvPrefs.outline.label", "ksvPrefs.outline.font", "ksvPrefs.outline.weight", "ksvPrefs.search.label",
                "ksvObj.lineColour", "ksvPrefs.table2", "ksvPrefs.glossaryLabel", "ksvPrefs.branching.allkeys[0][0]",
-               "ksvPrefs.branching.key.length", "ksvPrefs.checkBranching('x')"});
-    ASSERT_EQ(values.size(), 14u) << (values.empty() ? "" : values[0]);
+               "ksvPrefs.branching.key.length", "ksvPrefs.checkBranching('x')", "ksvPrefs.courseDesc"});
+    ASSERT_EQ(values.size(), 15u) << (values.empty() ? "" : values[0]);
     for (size_t i = 0; i < 12; ++i) {
         EXPECT_EQ(values[i], hostile.ToUtf8()) << i;
     }
     EXPECT_EQ(values[12], "1");
     EXPECT_EQ(values[13], "true");
+    // The trimmed values keep every character but the tab, which becomes a blank, and the ends.
+    EXPECT_EQ(values[14], hostile.ToUtf8());
 }
 
 TEST(PrefsScript, PushesMatchTheTreesOfTheKeysScript) {
