@@ -4,10 +4,9 @@
 #include "app/helpers/PathHelpers.h"
 #include "document/CourseTree.h"
 #include "document/KestrovaDoc.h"
-#include "document/PageTypes.h"
 #include "objects/pictures/ComponentTopicImage.h"
-#include "platform/base/TextNumbers.h"
 #include "objects/text/ComponentTopicLabel.h"
+#include "platform/base/TextNumbers.h"
 #include "publish/engine/PublishFile.h"
 #include "publish/engine/SettingsMap.h"
 #include "publish/engine/TextEscaping.h"
@@ -15,6 +14,7 @@
 #include "publish/scripts/BranchingTrees.h"
 #include "settings/themes/ButtonsFromXML.h"
 
+#include <algorithm>
 #include <map>
 
 namespace kv::scripts {
@@ -553,8 +553,9 @@ void WritePrefsScript(const CKestrovaDoc& doc, const PrefsRun& run, TextOutput& 
     line(u"ksvPrefs.cmiExit = " + exitValue + u";\n");
     const int glossaryCount = doc.GlossaryScreens.GetCount();
     line(u"ksvPrefs.hasGlossary\t\t\t\t\t= " + Bool(glossaryCount > 1 && buttons[kBtnGlossary].Use != 0) + u";\n");
-    if (glossaryCount > 1 && !doc.GlossaryScreens.GetHead()->GetName().IsEmpty()) {
-        line(u"ksvPrefs.glossaryLabel = \"" + Js(doc.GlossaryScreens.GetHead()->GetName()) + u"\";\n");
+    if (const CMetaMPage* first = glossaryCount > 1 ? doc.GlossaryScreens.GetHead() : nullptr;
+        first != nullptr && !first->GetName().IsEmpty()) {
+        line(u"ksvPrefs.glossaryLabel = \"" + Js(first->GetName()) + u"\";\n");
     }
     line(u"ksvPrefs.assessGlossaryVisible\t\t\t\t= " + Bool(doc.HideGlossaryInAssessment == 0) + u";\n");
     line(u"ksvPrefs.hasHelp\t\t\t\t\t\t= " + Bool(doc.HelpScreenId != 0) + u";\n");
