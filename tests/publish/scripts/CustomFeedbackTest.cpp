@@ -75,6 +75,21 @@ TEST(CustomFeedback, APreviewWritesOneScreenOnly) {
     EXPECT_EQ(Feedback(course.doc, true, nullptr), u"/* custom feedback for specific questions */\n");
 }
 
+TEST(CustomFeedback, TwoQuestionsOnAScreenShareTheKeyAndOtherScreensAddNothing) {
+    kvtest::FixtureCourse course;
+    course.Add("1", 2, kvtest::FixtureCourse::List::Main, "Content");
+    EXPECT_EQ(Feedback(course.doc), u"/* custom feedback for specific questions */\n");
+    auto* first = new CComponentTrueFalse();
+    first->SetWrongFeedback(u"first");
+    auto* second = new CComponentTrueFalse();
+    second->SetWrongFeedback(u"second");
+    QuestionScreen(course, "2", "2_1q", first)->Components.AddTail(second);
+    const CString text = Feedback(course.doc);
+    const int at = text.Find(u"ksvFdbck[\"2_1q\"] = [\"first\"");
+    EXPECT_GE(at, 0);
+    EXPECT_GT(text.Find(u"ksvFdbck[\"2_1q\"] = [\"second\""), at);
+}
+
 TEST(CustomFeedback, UnreadableFeedbackStillClosesItsEntry) {
     kvtest::FixtureCourse course;
     auto* q = new CComponentTrueFalse();
