@@ -56,8 +56,12 @@ BOOL CPublish::CreatePrefsJS(BOOL lessonExport) {
         run.pageHeight = kv::GetCoursePageHeight();
         GetThemeLineColours(run.lineColour, run.shadowColour);
         run.assessmentIds = AssessmentScreenIds(doc);
-        CMetaMPage* previewScreen = m_bPreview ? (m_pPreviewScreen != nullptr ? m_pPreviewScreen : doc.Screens.IsEmpty() ? nullptr : doc.Screens.GetHead()) : nullptr;
+        // A preview writes the feedback of its screen only: the first main screen when it has none.
         const bool preview = m_bPreview != FALSE;
+        CMetaMPage* previewScreen = m_pPreviewScreen;
+        if (preview && previewScreen == nullptr && !doc.Screens.IsEmpty()) {
+            previewScreen = doc.Screens.GetHead();
+        }
         run.customFeedback = [&doc, previewScreen, preview](kv::TextOutput& to) {
             kv::scripts::WriteCustomFeedback(doc, preview, previewScreen, to);
         };
