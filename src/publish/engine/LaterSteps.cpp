@@ -3,10 +3,7 @@
 #include "publish/engine/Publish.h"
 
 BOOL CPublish::BuildPagesJS() { return TRUE; }
-BOOL CPublish::CreatePrefsJS(BOOL) { return TRUE; }
 BOOL CPublish::CreateKeysJS() { return TRUE; }
-BOOL CPublish::WriteInternationalisationVariables() { return TRUE; }
-BOOL CPublish::WriteGlossaryItems() { return TRUE; }
 BOOL CPublish::CreateOutline() { return TRUE; }
 BOOL CPublish::CreateSearchHtml() { return TRUE; }
 
