@@ -3,6 +3,8 @@
 #pragma once
 
 #include "app/helpers/CoursePage.h"
+#include "app/helpers/Vocabularies.h" // kNavButtonCount: Next, Back, Quit, Menu, Glossary, Outline, Help,
+                                      // Shrink, Grow, Done, Play, Stop, Print, Search
 #include "objects/FileVersions.h"
 #include "platform/base/CString.h"
 #include "platform/base/Geometry.h"
@@ -14,8 +16,6 @@
 
 namespace kv {
 constexpr int kFontStyleCount = 6;  // 0 main body, 1 course name, 2 outline, 3 glossary, 4 banner, 5 footer
-constexpr int kNavButtonCount = 14; // Next, Back, Quit, Menu, Glossary, Outline, Help, Shrink, Grow,
-                                    // Done, Play, Stop, Print, Search
 inline constexpr const char16_t* kDefaultFontFamily = u"Arial, Helvetica, sans-serif";
 inline constexpr const char16_t* kUtf8Charset = u"Unicode (UTF-8) - [utf-8]";
 

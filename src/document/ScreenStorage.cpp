@@ -6,6 +6,7 @@
 #include "document/KestrovaDoc.h"
 #include "document/PageTypes.h"
 #include "document/RtfFixups.h"
+#include "document/ScreenFurniture.h"
 #include "objects/ComponentBase.h"
 #include "objects/ComponentFactory.h"
 #include "objects/ComponentRoles.h"
@@ -461,8 +462,28 @@ CMetaMPage* CKestrovaDoc::CreateDefaultBackgroundScreen() {
     return BackgroundScreen;
 }
 
-// The placeholder pictures of question screens and the heading pictures of activity screens are
-// composed pictures (type 43); without that kind there is nothing to add.
-void CKestrovaDoc::AddQuestionPanelPlaceholders(CMetaMPage* /*screen*/, int /*typeCode*/) {}
+namespace kv {
+namespace {
+ScreenFurnitureMakers g_furniture;
+} // namespace
 
-void CKestrovaDoc::AddActivityComposeImage(CMetaMPage* /*screen*/, int /*typeCode*/) {}
+const ScreenFurnitureMakers& GetScreenFurnitureMakers() {
+    return g_furniture;
+}
+
+void SetScreenFurnitureMakers(const ScreenFurnitureMakers& makers) {
+    g_furniture = makers;
+}
+} // namespace kv
+
+void CKestrovaDoc::AddQuestionPanelPlaceholders(CMetaMPage* screen, int typeCode) {
+    if (auto make = kv::GetScreenFurnitureMakers().QuestionPanels) {
+        make(*this, screen, typeCode);
+    }
+}
+
+void CKestrovaDoc::AddActivityComposeImage(CMetaMPage* screen, int typeCode) {
+    if (auto make = kv::GetScreenFurnitureMakers().ActivityHeading) {
+        make(*this, screen, typeCode);
+    }
+}

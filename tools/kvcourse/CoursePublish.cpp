@@ -5,6 +5,7 @@
 #include "document/KestrovaDoc.h"
 #include "platform/base/MessageBox.h"
 #include "publish/engine/Publish.h"
+#include "publish/pages/ScreenPageFile.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -66,6 +67,7 @@ int PublishCourseCommand(const char* course, const char* modeText, const char* f
     if (const int dot = prefix.ReverseFind(u'.'); dot > 0) {
         prefix = prefix.Left(dot);
     }
+    InstallPageFileWriters();
     CPublish engine(&doc, CString::FromUtf8(folder), prefix, &tree);
     switch (mode) {
     case kModeLanDatabase: engine.PublishLanDatabase(); break;

@@ -16,6 +16,9 @@
 #include "app/helpers/Processes.h"
 #include "app/shell/LibraryCatalogue.h"
 #include "app/views/EditFrmVw.h"
+#include "document/builders/DocumentBuilders.h"
+#include "publish/pages/ScreenPageFile.h"
+#include "richtext/RichEditCtrlEx.h"
 #include "app/views/ImportFrmVw.h"
 #include "app/views/KestrovaDocument.h"
 #include "app/views/PublishFrmVw.h"
@@ -82,6 +85,16 @@ CKestrovaDocument* CKestrovaApp::GetCourseDocument() const {
 
 CString CKestrovaApp::GetProcessTempFolder() const { return kv::GetProcessTempFolder(); }
 
+// The services the document, the publisher and the rich edits take from the program.
+void CKestrovaApp::InstallCourseServices() {
+    kv::InstallDocumentBuilders();
+    kv::InstallPageFileWriters();
+    kv::richtext::SetCourseRightToLeftQuery([this] {
+        CKestrovaDocument* document = GetCourseDocument();
+        return document != nullptr && document->Course().RightToLeft == 1;
+    });
+}
+
 BOOL CKestrovaApp::InitInstance() {
     CWinAppEx::InitInstance();
     SetRegistryKey(CString(u"Dunmarle"));
@@ -95,6 +108,7 @@ BOOL CKestrovaApp::InitInstance() {
     RegisterShellResources();
     InstallArtworkLoader(kv::GetAppFolder());
     InstallShellServices();
+    InstallCourseServices();
 
     auto* docTemplate = new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CKestrovaDocument),
                                                RUNTIME_CLASS(CMainFrame), RUNTIME_CLASS(CSettingsFrmVw));

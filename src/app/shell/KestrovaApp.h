@@ -62,6 +62,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    void InstallCourseServices();
     void SwitchAndUpdateBars(int index);
     BOOL CreateHiddenViews();
     template <class View> View* CreateStepView(UINT id, int index);

@@ -16,6 +16,9 @@ public:
     void SetFolder(const CString& folder) { m_strFolder = folder; }
     const CString& GetFolder() const { return m_strFolder; }
     void SetImportFolder(bool on) { m_bImportFolder = on; }
+    // The activity's own size (400 x 400 for a new object), not its box on the screen.
+    int GetWidth() const { return m_nWidth; }
+    int GetHeight() const { return m_nHeight; }
 
     void SetPosition(const RECT& rect, BOOL repaint) override;
     void UpdateData(BOOL fromWindow) override;

@@ -73,11 +73,14 @@ CXTEXTINFO CaptionText(const CString& text, const CString& face, int height, int
 
 bool MakeFilledPicture(CxImage& picture, int width, int height, COLORREF fill, bool frame,
                        COLORREF frameColour) {
-    if (width <= 0 || height <= 0 || !picture.Create(width, height, 24, CXIMAGE_FORMAT_BMP)) {
+    // Placeholders stand for objects on a page; a damaged record's giant rectangle gets none.
+    constexpr int kMaxSide = 4096;
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide ||
+        !picture.Create(width, height, 24, CXIMAGE_FORMAT_BMP)) {
         picture.Destroy();
         return false;
     }
-    picture.FloodFill(0, 0, CxImage::ToQuad(fill), 0);
+    picture.Fill(CxImage::ToQuad(fill));
     if (frame) {
         const long r = width - 1;
         const long b = height - 1;

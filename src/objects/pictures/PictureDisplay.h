@@ -42,8 +42,8 @@ BYTE CaptionCharset(int defaultValue);
 CXTEXTINFO CaptionText(const CString& text, const CString& face, int height, int weight, BYTE charset,
                        long align, bool smooth = true, COLORREF colour = 0);
 
-// A white picture of width x height (filled from the top left corner), framed in the colour
-// with a one-pixel line along each edge when frame is true.
+// A picture of width x height filled with fill, framed in the colour with a one-pixel line along
+// each edge when frame is true. False, and no picture, for a side of 0 or above 4096 pixels.
 bool MakeFilledPicture(CxImage& picture, int width, int height, COLORREF fill, bool frame,
                        COLORREF frameColour = 0);
 } // namespace kv

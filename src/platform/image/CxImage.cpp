@@ -128,6 +128,22 @@ void CxImage::Destroy() {
 
 void CxImage::Clear(BYTE value) { std::fill(m_r.pixels.begin(), m_r.pixels.end(), value); }
 
+void CxImage::Fill(RGBQUAD c) {
+    if (m_r.Indexed()) {
+        for (long y = 0; y < m_r.height; ++y) {
+            for (long x = 0; x < m_r.width; ++x) {
+                SetPixelColor(x, y, c);
+            }
+        }
+        return;
+    }
+    for (size_t i = 0; i + 2 < m_r.pixels.size(); i += 3) {
+        m_r.pixels[i] = c.rgbBlue;
+        m_r.pixels[i + 1] = c.rgbGreen;
+        m_r.pixels[i + 2] = c.rgbRed;
+    }
+}
+
 bool CxImage::Adopt(Raster&& r, DWORD type) {
     if (!r.Valid() || (!r.alpha.empty() && r.alpha.size() != static_cast<size_t>(r.width) * r.height)) {
         Destroy();

@@ -71,6 +71,8 @@ public:
     const char* GetLastError() const { return m_error.c_str(); }
     // Every byte of the pixels set to value (24 bits: each channel; indexed: the index).
     void Clear(BYTE value = 0);
+    // Every pixel set to c, at once (a flood fill of a uniform picture walks every pixel).
+    void Fill(RGBQUAD c);
 
     // Files. Format 0 detects it from the content. A picture whose content is of another format than
     // the one asked for is still loaded. A failed load (a damaged file, or one too large for the

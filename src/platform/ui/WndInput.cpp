@@ -572,7 +572,9 @@ CWnd* CWnd::SetCapture() {
     if (IsWindow(old) && old->native && old->native->HasCapture()) {
         old->native->ReleaseMouse();
     }
-    if (!h->native->HasCapture()) {
+    // A widget without a toolkit window of its own (a light window) keeps the capture in the
+    // layer only: the toolkit's capture stack would keep it after the widget is gone.
+    if (!h->native->HasCapture() && h->native->GetHandle()) {
         h->native->CaptureMouse();
     }
     if (IsWindow(old)) {

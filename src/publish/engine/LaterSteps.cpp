@@ -2,14 +2,12 @@
 // writes nothing until its writer is filled in.
 #include "publish/engine/Publish.h"
 
-BOOL CPublish::SaveButtonsForPublish(const CString&) { return TRUE; }
-BOOL CPublish::SaveQuestionComposeComponentsForPublish(const CString&) { return TRUE; }
-BOOL CPublish::SaveBackgroundForPublish(const CString&) { return TRUE; }
 BOOL CPublish::BuildPagesJS() { return TRUE; }
-BOOL CPublish::CreatePrefsJS(BOOL) { return TRUE; }
 BOOL CPublish::CreateKeysJS() { return TRUE; }
-BOOL CPublish::WriteInternationalisationVariables() { return TRUE; }
-BOOL CPublish::WriteGlossaryItems() { return TRUE; }
-BOOL CPublish::BuildContents() { return TRUE; }
 BOOL CPublish::CreateOutline() { return TRUE; }
 BOOL CPublish::CreateSearchHtml() { return TRUE; }
+
+BOOL CPublish::BuildContents() {
+    const kv::PageFilesStep step = kv::GetPageFilesStep();
+    return step != nullptr ? step(*this) : TRUE;
+}

@@ -35,8 +35,11 @@ CPublish::CPublish(CKestrovaDoc* document, const CString& targetFolder, const CS
     m_tokenWriters = kv::MakeTokenWriters(document);
     if (profile != nullptr) {
         BuildProfileReplacements(*profile);
+        m_profileItems = profile->Items();
     } else if (document != nullptr) {
-        BuildProfileReplacements(*kv::g_profileProvider(*document));
+        const std::unique_ptr<kv::PublishProfile> provided = kv::g_profileProvider(*document);
+        BuildProfileReplacements(*provided);
+        m_profileItems = provided->Items();
     }
 }
 

@@ -117,7 +117,10 @@ public:
     int GetPublishMode() const { return m_nPublishMode; }
     void SetPublishMode(int mode) { m_nPublishMode = mode; }
     BOOL IsPreview() const { return m_bPreview; }
+    kv::CourseTree* GetCourseTree() const { return m_pTree; }
     const std::map<CString, CString>& GetReplacements() const { return m_replacements; }
+    // The items of the profile the engine was made with, in profile order.
+    const std::vector<kv::ProfileItem>& GetProfileItems() const { return m_profileItems; }
     const std::map<CString, std::unique_ptr<GenerateTriggerBase>>& GetTokenWriters() const { return m_tokenWriters; }
     // The theme this run publishes: the document's, or "Classical" when that one is not installed
     // (the document keeps its own name).
@@ -158,4 +161,5 @@ private:
     std::map<CString, std::unique_ptr<GenerateTriggerBase>> m_tokenWriters;
     CString m_strRemediationText;
     std::map<CString, CString> m_replacements;
+    std::vector<kv::ProfileItem> m_profileItems;
 };

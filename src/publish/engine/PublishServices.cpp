@@ -36,6 +36,14 @@ void SetWaitCursorService(WaitCursorService* service) {
 
 WaitCursorService& GetWaitCursorService() { return *g_cursor; }
 
+namespace {
+PageFilesStep g_pageFiles = nullptr;
+} // namespace
+
+void SetPageFilesStep(PageFilesStep step) { g_pageFiles = step; }
+
+PageFilesStep GetPageFilesStep() { return g_pageFiles; }
+
 PublishHosts& GetPublishHosts() {
     static PublishHosts hosts;
     return hosts;

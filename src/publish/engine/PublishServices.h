@@ -7,6 +7,8 @@
 
 #include <vector>
 
+class CPublish;
+
 namespace kv {
 // The modeless progress window of a run.
 class PublishProgress {
@@ -56,6 +58,12 @@ struct PublishHosts {
     CString socialScriptHost; // e.g. "https://connect.example"
     CString appWrapperHost;   // e.g. "http://localhost:58888"
 };
+
+// The writer of the screens' page files, which the page-file library installs; without one the
+// step writes nothing and succeeds.
+using PageFilesStep = BOOL (*)(CPublish& engine);
+void SetPageFilesStep(PageFilesStep step);
+PageFilesStep GetPageFilesStep();
 
 // Installed services; a null argument restores the default (no window, no cursor, no profile).
 void SetPublishProgressFactory(PublishProgress* (*factory)());

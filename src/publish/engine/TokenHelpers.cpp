@@ -41,23 +41,4 @@ CString ThemeColourValue(const CKestrovaDoc& doc, const CString& chosenTheme, co
     GetThemeCssDefault(chosenTheme, CString(token), value);
     return value;
 }
-
-int LeadingInt(const CString& text) {
-    CString t = text;
-    t.TrimLeft();
-    int i = 0;
-    bool negative = false;
-    if (i < t.GetLength() && (t[i] == u'-' || t[i] == u'+')) {
-        negative = t[i] == u'-';
-        ++i;
-    }
-    long long v = 0;
-    for (; i < t.GetLength() && t[i] >= u'0' && t[i] <= u'9'; ++i) {
-        v = v * 10 + (t[i] - u'0');
-        if (v > 100000000) {
-            break;
-        }
-    }
-    return static_cast<int>(negative ? -v : v);
-}
 } // namespace kv

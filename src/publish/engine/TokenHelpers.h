@@ -1,6 +1,8 @@
 // What the token writers share: colours, background parts, file names and the theme colour rule.
 #pragma once
 
+#include "platform/base/TextNumbers.h" // LeadingInt, used with these helpers
+
 #include "platform/base/CString.h"
 #include "platform/base/Geometry.h"
 #include "platform/base/Types.h"
@@ -37,6 +39,4 @@ CString CharsetName(const CString& setting);
 // or the course's own theme; otherwise the other theme's default for the same token.
 CString ThemeColourValue(const CKestrovaDoc& doc, const CString& chosenTheme, const char* token,
                          const CString& defaultValue);
-// A decimal integer at the start of the text (after blanks); 0 when there is none.
-int LeadingInt(const CString& text);
 } // namespace kv

@@ -56,6 +56,19 @@ TEST(Magnifier, ANewLensIsRedFramedWhiteWithItsThreeLines) {
     EXPECT_NE(lens.GetDisplayBitmap(), nullptr);
 }
 
+// A damaged record's giant rectangle (4854 x 9984 from a fuzzed file) gets no lens picture at
+// once, instead of a minute spent filling one.
+TEST(Magnifier, AGiantRectangleGetsNoLensPicture) {
+    CComponentMagnifier lens;
+    lens.SetPosition(CRect(0, 0, 4854, 9984), TRUE);
+    lens.UpdateData(FALSE);
+    EXPECT_EQ(lens.GetLensPicture().GetWidth(), 0u);
+    lens.SetPosition(CRect(0, 0, 4096, 20), TRUE);
+    lens.UpdateData(FALSE);
+    EXPECT_EQ(lens.GetLensPicture().GetWidth(), 4096u);
+    EXPECT_EQ(CxImage::ToColor(lens.GetLensPicture().GetPixelColor(4000, 10, false)), RGB(255, 255, 255));
+}
+
 TEST(Magnifier, TheRecordKeepsItsRectangleWhateverTheVersion) {
     CComponentMagnifier lens;
     lens.SetPosition(CRect(5, 6, 105, 86), TRUE);

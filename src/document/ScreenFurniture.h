@@ -1,0 +1,17 @@
+// The makers of the composed pictures around questions and activities (the question-panel
+// placeholders and the activity heading), which the course loader adds to question and activity
+// screens of older files. The document's builders register them; without them none are added.
+#pragma once
+
+class CKestrovaDoc;
+class CMetaMPage;
+
+namespace kv {
+struct ScreenFurnitureMakers {
+    void (*QuestionPanels)(CKestrovaDoc& doc, CMetaMPage* screen, int typeCode) = nullptr;
+    void (*ActivityHeading)(CKestrovaDoc& doc, CMetaMPage* screen, int typeCode) = nullptr;
+};
+
+const ScreenFurnitureMakers& GetScreenFurnitureMakers();
+void SetScreenFurnitureMakers(const ScreenFurnitureMakers& makers);
+} // namespace kv

@@ -1,0 +1,203 @@
+#include "document/builders/PublishPictures.h"
+
+#include "app/helpers/ProgramInfo.h"
+#include "app/helpers/Scaling.h"
+#include "app/helpers/Vocabularies.h"
+#include "objects/ComponentBase.h"
+#include "document/KestrovaDoc.h"
+#include "document/builders/PanelPlaceholders.h"
+#include "document/builders/ScreenLayoutService.h"
+#include "objects/ComponentRoles.h"
+#include "objects/ComponentTypes.h"
+#include "platform/base/FileOps.h"
+#include "platform/base/Path.h"
+#include "platform/image/CxImage.h"
+#include "settings/themes/ThemeFolders.h"
+
+#include <algorithm>
+
+namespace kv {
+namespace {
+CString PicturesFolder(const CString& folder) {
+    return kv::PathWithSeparator(folder);
+}
+
+CString ThemeFolder(const CString& theme) {
+    return kv::GetThemeFolder(kv::GetThemesFolder(kv::GetAppFolder()), theme);
+}
+
+CString SizeFolder(int size) {
+    return CString(kv::kButtonSizeNames[size >= 0 && size <= 2 ? size : 2]);
+}
+
+bool LoadPicture(CxImage& picture, const CString& path, DWORD format) {
+    return !path.IsEmpty() && picture.Load(kv::ResolveExistingPath(path), format);
+}
+
+// The button rule: the theme's picture copied, or the author's state pictures composed.
+void WriteButtonPicture(const CKestrovaDoc& doc, const NavButton& record, const CString& prefix, int sizeIndex,
+                        int buttonIndex, int mixOperation, const CString& target) {
+    const CString file = prefix + kv::GetNavButtonName(buttonIndex) + u".png";
+    if (record.UseThemeImage) {
+        const CString source = kv::ResolveExistingPath(kv::PathJoin(
+            kv::PathJoin(kv::PathJoin(ThemeFolder(ButtonThemeOf(doc)), u"buttons"), SizeFolder(sizeIndex)), file));
+        if (::GetFileAttributes(source) != INVALID_FILE_ATTRIBUTES) {
+            ::CopyFile(source, target, FALSE);
+        }
+        return;
+    }
+    CxImage picture;
+    if (ComposeThreeStatePicture(record.Image, record.ImageOver, record.ImageInactive, mixOperation, picture)) {
+        picture.Save(target, CXIMAGE_FORMAT_PNG);
+    }
+}
+
+struct PanelLine {
+    BOOL only;
+    BOOL themePicture;
+    const CString* style;
+    BOOL ownPicture;
+    const CString* ownFile;
+    const char16_t* name;
+    bool resample;
+};
+
+void WritePanelLine(const CKestrovaDoc& doc, const PanelLine& line, const CString& folder) {
+    if (!line.only) {
+        return;
+    }
+    const CString target = folder + line.name;
+    if (line.themePicture) {
+        const CString theme =
+            line.style->IsEmpty() || line.style->CompareNoCase(u"default") == 0 ? doc.Theme : *line.style;
+        const CString source = kv::ResolveExistingPath(kv::PathJoin(ThemeFolder(theme), line.name));
+        if (::GetFileAttributes(source) == INVALID_FILE_ATTRIBUTES) {
+            ::DeleteFile(target);
+            return;
+        }
+        CxImage picture;
+        if (!picture.Load(source, CXIMAGE_FORMAT_PNG)) {
+            return;
+        }
+        if (line.resample) {
+            const float k = kv::GetMaxScale();
+            picture.Resample2(static_cast<long>(picture.GetWidth() * k), static_cast<long>(picture.GetHeight() * k),
+                              IM_LANCZOS, OM_REPEAT);
+        }
+        picture.Save(target, CXIMAGE_FORMAT_PNG);
+        return;
+    }
+    if (line.ownPicture) {
+        CxImage picture;
+        if (LoadPicture(picture, *line.ownFile, CXIMAGE_FORMAT_PNG)) {
+            picture.Save(target, CXIMAGE_FORMAT_PNG);
+        }
+    }
+}
+} // namespace
+
+bool ComposeThreeStatePicture(const CString& normal, const CString& over, const CString& inactive, int mixOperation,
+                              CxImage& out) {
+    out.Destroy();
+    CxImage a;
+    if (!LoadPicture(a, normal, CXIMAGE_FORMAT_UNKNOWN)) {
+        return false;
+    }
+    CxImage b;
+    if (!LoadPicture(b, over, CXIMAGE_FORMAT_UNKNOWN)) {
+        b = a;
+    }
+    CxImage c;
+    if (!LoadPicture(c, inactive, CXIMAGE_FORMAT_UNKNOWN)) {
+        c = a;
+    }
+    for (CxImage* p : {&a, &b, &c}) {
+        if (p->GetBpp() == 8) {
+            p->IncreaseBpp(24);
+        }
+    }
+    const long wd = static_cast<long>(std::max({a.GetWidth(), b.GetWidth(), c.GetWidth()}));
+    const long ht = static_cast<long>(std::max({a.GetHeight(), b.GetHeight(), c.GetHeight()}));
+    const RGBQUAD key = a.GetTransColor();
+    for (CxImage* p : {&a, &b, &c}) {
+        p->AlphaStrip();
+    }
+    CxImage n;
+    if (!n.Create(static_cast<DWORD>(wd), static_cast<DWORD>(3 * ht), 24, CXIMAGE_FORMAT_PNG)) {
+        return false;
+    }
+    for (long y = 0; y < 3 * ht; ++y) {
+        for (long x = 0; x < wd; ++x) {
+            n.SetPixelColor(x, y, key);
+        }
+    }
+    n.SetTransColor(key);
+    n.SetTransIndex(0);
+    const auto op = mixOperation == OpSrcBlend ? OpSrcBlend : OpSrcCopy;
+    // Mix counts rows from the bottom: C in the bottom cell, B in the middle one, A on top.
+    const CxImage* cells[3] = {&c, &b, &a};
+    for (int i = 0; i < 3; ++i) {
+        const CxImage& p = *cells[i];
+        const long left = (wd - static_cast<long>(p.GetWidth())) / 2;
+        const long bottom = (ht - static_cast<long>(p.GetHeight())) / 2;
+        n.Mix(p, op, -left, -(bottom + i * ht));
+    }
+    out = n;
+    return true;
+}
+
+void SaveButtonsForPublish(const CKestrovaDoc& doc, const CString& folder) {
+    const CString pics = PicturesFolder(folder);
+    if (doc.BackgroundScreen != nullptr) {
+        for (POSITION pos = doc.BackgroundScreen->Components.GetHeadPosition(); pos != nullptr;) {
+            CComponentBase* c = doc.BackgroundScreen->Components.GetNext(pos);
+            auto* part = dynamic_cast<kv::NumberedPartRole*>(c);
+            if (c->GetType() != kv::kBackgroundImage || part == nullptr) {
+                continue;
+            }
+            const int code = part->GetPartNumber();
+            if (!((code >= 0 && code <= 8) || code == 32)) {
+                continue;
+            }
+            const int i = kv::GetNavButtonIndex(code);
+            if (i < 0 || i > kv::kBtnSearch) {
+                continue;
+            }
+            WriteButtonPicture(doc, doc.Buttons[static_cast<size_t>(i)], u"nav_", doc.NavButtonSize, i, OpSrcCopy,
+                               pics + u"nav_" + kv::GetNavButtonName(i) + u".png");
+        }
+    }
+    for (int i = kv::kBtnDone; i <= kv::kBtnPrint; ++i) {
+        WriteButtonPicture(doc, doc.Buttons[static_cast<size_t>(i)], u"btn_", doc.SundryButtonSize, i, OpSrcBlend,
+                           pics + u"btn_" + kv::GetNavButtonName(i) + u".png");
+    }
+}
+
+void SaveQuestionComposeComponentsForPublish(const CKestrovaDoc& doc, const CString& folder) {
+    const CString pics = PicturesFolder(folder);
+    const PanelLine lines[] = {
+        {doc.ShowQBar, doc.QBarUseBgColor, &doc.QBarStyle, doc.QBarUseBgImage, &doc.QBarBgImage, u"qpan_line1.png",
+         true},
+        {TRUE, doc.TopPanelUseBgColor, &doc.TopPanelText1, doc.TopPanelUseBgImage, &doc.TopPanelBgImage,
+         u"qpan_line2.png", false},
+        {TRUE, doc.BottomPanelUseBgColor, &doc.BottomPanelText1, doc.BottomPanelUseBgImage, &doc.BottomPanelBgImage,
+         u"qpan_line3.png", false},
+    };
+    for (const PanelLine& line : lines) {
+        WritePanelLine(doc, line, pics);
+    }
+}
+
+void SaveBackgroundForPublish(const CKestrovaDoc& doc, const CString& folder) {
+    const CString pics = PicturesFolder(folder);
+    ScreenLayoutService& layout = GetScreenLayoutService();
+    CxImage page;
+    if (layout.RenderBackground(doc, false, true, page)) {
+        page.Save(pics + u"bg.jpg", CXIMAGE_FORMAT_JPG);
+    }
+    CxImage popup;
+    if (layout.RenderBackground(doc, true, true, popup)) {
+        popup.Save(pics + u"bg_pop.jpg", CXIMAGE_FORMAT_JPG);
+    }
+}
+} // namespace kv

@@ -1,0 +1,29 @@
+// The three picture steps of every publish run: the button pictures, the question-panel line
+// pictures and the background pictures, written into the published course's pictures folder.
+// They report nothing: a picture that cannot be found, loaded or written is left out.
+#pragma once
+
+#include "platform/base/CString.h"
+
+class CKestrovaDoc;
+class CxImage;
+
+namespace kv {
+// nav_<name>.png for each navigation button on the background screen (none for the search part
+// code 30), then btn_done, btn_play, btn_stop and btn_print.png in every case: the theme's picture
+// copied, or the author's three state pictures composed into one.
+void SaveButtonsForPublish(const CKestrovaDoc& doc, const CString& folder);
+// qpan_line1.png (only with the question bar), qpan_line2.png and qpan_line3.png from the theme
+// named by each panel's style or from the author's own pictures. A theme without the picture
+// deletes an earlier run's copy.
+void SaveQuestionComposeComponentsForPublish(const CKestrovaDoc& doc, const CString& folder);
+// bg.jpg and bg_pop.jpg: the background screen as the published page and the popup page show it.
+void SaveBackgroundForPublish(const CKestrovaDoc& doc, const CString& folder);
+
+// The three-state picture of a button: normal on top, over in the middle, inactive at the bottom,
+// each centred in a cell of the largest width and height, the rest in A's transparent colour.
+// An over or inactive picture that is empty or does not load is the normal one. FALSE, out
+// empty, when the normal picture does not load.
+bool ComposeThreeStatePicture(const CString& normal, const CString& over, const CString& inactive, int mixOperation,
+                              CxImage& out);
+} // namespace kv

@@ -1,0 +1,102 @@
+#include "document/builders/ResultScreens.h"
+
+#include "app/helpers/CoursePage.h"
+#include "app/helpers/ImageFiles.h"
+#include "app/helpers/LibraryPaths.h"
+#include "app/helpers/Scaling.h"
+#include "document/KestrovaDoc.h"
+#include "document/PageTypes.h"
+#include "document/builders/BuilderSupport.h"
+#include "document/builders/ScreenLayoutService.h"
+#include "objects/pictures/ComponentImage.h"
+#include "objects/simple/ComponentButton.h"
+
+namespace kv {
+namespace {
+struct ResultScreen {
+    const char16_t* text;
+    const char16_t* pictures[4]; // photo objects, colour photo, black-and-white photo, clip art
+    const char16_t* altText;
+};
+
+constexpr ResultScreen kResults{
+    u"Assessment Results\n\n{date} {name}\n\nIn {coursename}, you attempted {judgedquestions} of {totalquestions} "
+    u"questions.  You answered {totalcorrect} correctly.  Your final result is {totalscore}%.",
+    {u"000215_3769_1025_oslp.jpg", u"000801_0257_0009_tsls.jpg", u"011204_1196_0004_lsls.jpg",
+     u"000803_1063_4359_vuvv.wmf"},
+    nullptr};
+constexpr ResultScreen kPass{
+    u"Assessment Results\n\n{date}  {name}\n\nWell done, you have passed this course. In {coursename}, you "
+    u"attempted {judgedquestions} of {totalquestions} questions.  You answered {totalcorrect} correctly.  Your "
+    u"final result is {totalscore}%.  ",
+    {u"970801_2653_1005_oslp.jpg", u"030419_1883_5046_xsls.jpg", u"000801_0247_0066_tslsw.jpg",
+     u"000803_1063_2402_vuvv.wmf"},
+    u"Pass"};
+constexpr ResultScreen kFail{
+    u"Assessment Results\n\n{date} {name}\n\nIn {coursename}, you attempted {judgedquestions} of {totalquestions} "
+    u"questions.  You answered {totalcorrect} correctly.  Your final result is {totalscore}%.  As you haven't "
+    u"reached the minimum required passmark of {passmark}%, you should repeat the course, reattempting all "
+    u"questions.",
+    {u"970801_4855_1063_oslp.jpg", u"010509_0747_0058_lsls.jpg", u"021106_1757_0046_lslsw.jpg",
+     u"000803_1063_2275_vuvv.wmf"},
+    u"Fail"};
+
+CMetaMPage* BuildResultScreen(CKestrovaDoc& doc, const ResultScreen& kind, const CString& name,
+                              const CString& outlineKey, CMetaMPage* after) {
+    builders::ScrollCanvasToOrigin();
+    CMetaMPage* screen = builders::NewScreen(doc, name, CString(), CString(), 0, outlineKey, kv::pt_asmt_document);
+    const int PW = kv::GetCoursePageWidth();
+    const int PH = kv::GetCoursePageHeight();
+    const int m = kv::ScaleX36();
+    const int t = kv::ScaleY60Plus32();
+    const int v = kv::ScaleY32();
+    const int b = kv::ScaleY60Plus40();
+    const int W1 = kv::GetScaledDefaultWidth(1);
+    const int H1 = kv::GetScaledDefaultHeight(1);
+
+    CComponentBase* text = builders::MakeStandardTextbox(doc, CRect(m, t, PW - m, PH - b - v - H1), false);
+    builders::PutText(text, kind.text);
+    builders::MakeFirstLineBold(text);
+    builders::AddToScreen(screen, text);
+
+    auto* picture = new CComponentImage(builders::Canvas());
+    const int choice = doc.UsePhotoObjects ? 0 : doc.UseColorPhotos ? 1 : doc.UseBWPhotos ? 2 : 3;
+    CString file = kind.pictures[choice];
+    if (kv::FindLibraryImage(file)) {
+        picture->SetImageFile(file);
+    }
+    if (kind.altText != nullptr) {
+        picture->SetAltText(kind.altText);
+    }
+    const CRect box((PW - W1) / 2, PH - b - H1, (PW - W1) / 2 + W1, PH - b);
+    CSize fitted;
+    float scale = 1.0f;
+    kv::ScaleSizeToFit(CSize(W1, H1), file.IsEmpty() ? CSize(0, 0) : kv::GetImageFileSize(file), fitted, scale, FALSE);
+    const int cx = (box.left + box.right) / 2;
+    const int cy = (box.top + box.bottom) / 2;
+    picture->SetPosition(CRect(cx - fitted.cx / 2, cy - fitted.cy / 2, cx + fitted.cx / 2, cy + fitted.cy / 2), TRUE);
+    builders::AddToScreen(screen, picture);
+
+    GetScreenLayoutService().LayOutBanner();
+    auto* print = new CComponentButton(builders::Canvas());
+    print->SetPosition(doc.Buttons[kv::kBtnPrint].Rect, TRUE);
+    print->SetCaption(u"Print");
+    builders::AddToScreen(screen, print);
+
+    doc.AddScreen(screen, after, FALSE, FALSE);
+    return screen;
+}
+} // namespace
+
+CMetaMPage* AddResultsScreen(CKestrovaDoc& doc, const CString& name, const CString& outlineKey, CMetaMPage* after) {
+    return BuildResultScreen(doc, kResults, name, outlineKey, after);
+}
+
+CMetaMPage* AddPassScreen(CKestrovaDoc& doc, const CString& name, const CString& outlineKey, CMetaMPage* after) {
+    return BuildResultScreen(doc, kPass, name, outlineKey, after);
+}
+
+CMetaMPage* AddFailScreen(CKestrovaDoc& doc, const CString& name, const CString& outlineKey, CMetaMPage* after) {
+    return BuildResultScreen(doc, kFail, name, outlineKey, after);
+}
+} // namespace kv

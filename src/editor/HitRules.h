@@ -1,0 +1,31 @@
+// Which page object a press on the canvas takes, and which kinds the plain click of the group
+// selection passes over.
+#pragma once
+
+#include "platform/base/Geometry.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class CComponentBase;
+class CMetaMPage;
+
+namespace kv::editor {
+// True when a question, branching-question or activity screen in composition mode lets presses
+// through the object (its question or activity object, hidden while the author composes).
+bool PassedOverInComposition(const CMetaMPage* screen, int type);
+
+// The rectangle of an object's edit window in the coordinates of the press, or none for an
+// object without a window.
+using WindowRectOf = std::function<std::optional<CRect>(CComponentBase&)>;
+
+// The object a press at point takes: the shown objects from the top of the z-order down; an object
+// with a window when the point lies in its window (unless passed over in composition mode), a line
+// when its own hit test accepts the point (lines are tested in page coordinates: point + scroll).
+CComponentBase* HitTestShown(const std::vector<CComponentBase*>& shown, const CMetaMPage* screen,
+                             const POINT& point, const POINT& scroll, const WindowRectOf& windowRect);
+
+// The kinds a plain click of the group selection never takes (questions and activities).
+bool SkippedByGroupClick(int type);
+} // namespace kv::editor

@@ -1,0 +1,28 @@
+// Runs generated scripts in node: a syntax check, and values read back after the script ran.
+#pragma once
+
+#include "platform/base/CString.h"
+
+#include <string>
+#include <vector>
+
+namespace kvtest {
+// True when node is on PATH; with CI=true a missing node fails the calling test.
+bool HaveNode();
+// node --check on the text; the error output when it fails, else empty.
+std::string NodeCheckError(const CString& script);
+// Runs the script after a `var document;` line, then reads each expression; their UTF-8 values
+// (empty with an error text when the run failed).
+std::vector<std::string> NodeValues(const CString& script, const std::vector<std::string>& expressions);
+} // namespace kvtest
+
+#define KV_REQUIRE_NODE()                                                                                          \
+    do {                                                                                                           \
+        if (!kvtest::HaveNode()) {                                                                                 \
+            const char* ci = std::getenv("CI");                                                                    \
+            if (ci != nullptr && std::string(ci) == "true") {                                                      \
+                FAIL() << "node is not installed (scripts/install-deps.sh installs it)";                           \
+            }                                                                                                      \
+            GTEST_SKIP() << "node is not installed";                                                               \
+        }                                                                                                          \
+    } while (0)

@@ -1,0 +1,290 @@
+// Options used by the course
+var ksv = {};
+var ksvAssessScore = {};
+var ksvFdbck = {};
+var ksvMem = {};
+var ksvObj = {};
+var ksvPrefs = {};
+var ksvRandom = {};
+ksvFdbck.audio = {};
+var ksvMain;
+ksvObj.ksvBgLoaded = false;
+ksvObj.version = 3.0;
+ksvObj.ksvname = "";
+ksvObj.ksvID = "";
+ksvObj.ksvpwd = "";
+ksvObj.progBarVertical = true;
+ksvPrefs.progBarMoveType = true;
+ksvPrefs.nextBtnDelayTimer 			= {};
+// The colour of the line in Match the Pairs questions
+ksvObj.lineColour = "#0000ff";
+// The colour of the shadow line in Match the Pairs questions
+ksvObj.lineShadow = "#808080";
+ksvPrefs.autoLaunch = false;
+ksvPrefs.winSize = [1008, 680];
+ksvPrefs.mainMenuOnlyListMenu = true;
+ksvPrefs.mainMenuDontAllowImages = false;
+ksvPrefs.logoImage = "logo.png";
+ksvPrefs.nextBtnDelayTimer.active = true;
+ksvPrefs.nextBtnDelayTimer.right = 15;
+ksvPrefs.nextBtnDelayTimer.top = 4;
+ksvPrefs.accessible = {};
+ksvPrefs.accessible.active = true;
+ksvPrefs.accessible.keyboard = false;
+ksvPrefs.accessible.colour = "#FFFF00";
+ksvPrefs.accessible.thickness = 4;
+ksvPrefs.accessible.title = "Course";
+ksvPrefs.orientation = "landscape";
+ksvObj.background = "177-204-110-160-170-202-187-183-162-174-221-141-204-221-176-194-202-169-170-";
+
+ksvPrefs.title = "Safety first course";
+ksvPrefs.topicLabels = ["Intro", "Practice"];
+ksvPrefs.bannerNames = ["Intro banner", "Practice banner"];
+
+ksvPrefs.navTitles = ["", "", "", ""];
+ksvPrefs.intDefaultFdbck = ["No, the correct answer is now shown.", "Yes, that is the correct answer.", "No, try again"];
+ksvPrefs.assDefaultFdbck = ["No, that is not correct.", "Yes, that is the correct answer.", "No, try again"];
+ksvFdbck.audio["again"] = ["",""];
+ksvPrefs.fps = ["2_1a"];
+/* custom feedback for specific questions */
+
+ksvObj.projectPrefix = "my course";
+ksvObj.projectSuf = ".htm";
+
+ksvObj.projectType = "lan";
+// image type (generally)
+ksvObj.imgExt = ".png";
+
+ksvPrefs.popup = {};
+ksvPrefs.popup.hasbg = true;
+ksvPrefs.popup.bgcolor = "#FFFFFF";
+//
+/* General */
+ksvPrefs.courseName = "Safety first course";
+ksvPrefs.courseCode = "S-1";
+ksvPrefs.courseDesc = "Two\nlines";
+ksvPrefs.courseKeywords = "";
+ksvPrefs.courseAuthor = "";
+ksvPrefs.courseDate = "";
+ksvPrefs.indexDisplay = [1,1,1,1,1];
+ksvPrefs.courseObjectives = "";
+ksvPrefs.courseAudience = "";
+// Is it a single topic course: [true, false]
+ksvPrefs.singleTopic = false;
+ksvPrefs.mainFontSize = 63;
+ksvPrefs.fontSizeBtnsVisible = false;
+//
+// Buttons
+ksvPrefs.navbuttonDefaultColor = "#FFFFFF";
+ksvPrefs.navbuttonHoverColor = "#FFCC00";
+ksvPrefs.navbuttonInactiveColor = "#808080";
+ksvPrefs.sunbuttonDefaultColor = "#FFFFFF";
+ksvPrefs.sunbuttonHoverColor = "#FFCC00";
+ksvPrefs.sunbuttonInactiveColor = "#808080";
+ksvPrefs.nextVisible = false;
+ksvPrefs.nextTime = 9;
+ksvPrefs.backVisible = true;
+ksvPrefs.menuVisible = true;
+ksvPrefs.quitVisible = true;
+ksvPrefs.progressVisible = true;
+
+ksvPrefs.disableDoneUntilUserAttempt = false;
+ksvPrefs.disableDoneUntilUserAttemptTest = false;
+//
+// Interactivity
+ksvPrefs.showCorrect = true;
+ksvPrefs.allowQuestTries = 1;
+ksvPrefs.showFeedback = true;
+ksvPrefs.nextEnabled = false;
+// Is the done button visible during a question [true, false] default true
+ksvPrefs.doneVisible = true;
+
+ksvPrefs.useMCToggleBtn = 3;
+
+// which topics have assessable questions
+// [topic zero, one, two, three,...]
+ksvPrefs.assessable = [0,1,0];
+
+// Assessment
+// Is the last topic an assessment
+ksvPrefs.assessment = true;
+//
+ksvPrefs.assessAllowQuestTries  = 1;
+ksvPrefs.assessShowCorrect = false;
+ksvPrefs.assessFeedback = false;
+ksvPrefs.assessTimeLimit = true;
+ksvPrefs.assessTimeEach = null;
+ksvPrefs.assessTimeAll = 600;
+ksvPrefs.showTimeRemaining = true;
+ksvPrefs.assessNumQuestions = 80;
+ksvPrefs.assessPassMark = 0;
+ksvPrefs.assessRandom = false;
+ksvPrefs.assessOptionsRandom = true;
+// limit the number of assessment attempts (0 is no limit)
+ksvPrefs.assessTryLimit = 0;
+//
+// can a user go backwards from a question to a non-question
+// by default, no (false)
+ksvPrefs.assessPrevToNonQuestion = false;
+ksvPrefs.assessNextEnabled = true;
+ksvPrefs.assessBackEnabled = false;
+ksvPrefs.assessMenuEnabled = true;
+ksvPrefs.assessDoneVisible = true;
+
+// Can the state of questions be remembered
+// They will only be remembered if: it's an assessment; it's not timed per question;
+// the correct answer is not shown; feedback is not given; and, the Done button is visible
+ksvPrefs.assessMemory = false;
+if (ksvPrefs.assessment && 
+   !ksvPrefs.assessTimeEach && 
+   !ksvPrefs.assessShowCorrect && 
+   !ksvPrefs.assessFeedback && 
+   ksvPrefs.assessDoneVisible) {
+	   ksvPrefs.assessMemory = true;
+}
+// Management
+ksvPrefs.signin = true;
+ksvPrefs.selfRegister = false;
+ksvPrefs.reqUsername = true;
+ksvPrefs.labelName = "Name";
+ksvPrefs.reqID = true;
+ksvPrefs.labelID = "ID";
+ksvPrefs.reqPwd = true;
+ksvPrefs.labelPwd = "Password";
+ksvPrefs.labelPwd2 = "Re-enter Password";
+// do you want data recorded
+ksvPrefs.record = false;
+// email
+ksvPrefs.sendEmail = false;
+ksvPrefs.email = "its me@example.org";
+// local db
+ksvPrefs.localDB = true;
+ksvPrefs.table = "Table1";
+// web db
+ksvPrefs.webDB = false;
+// Connected to SCORM LMS
+ksvPrefs.LMS = false;
+ksvPrefs.LMSversion = 12;
+ksvPrefs.opensNew = true;
+// Once a SCO is passed and the score
+//cannot be changed by the SCO
+ksvPrefs.LMSProtectPassedStatus = false;
+// resume
+ksvPrefs.allowResume = false;
+
+/////////////
+//Outline
+//////////////////
+ksvPrefs.search						= {};
+ksvPrefs.search.win 					= null;
+ksvPrefs.search.label				= "Search";
+ksvPrefs.search.closeOnSelect 		= false;
+ksvPrefs.outline 				    = {};
+ksvPrefs.outline.activate 			    = true;
+ksvPrefs.outline.win 				= null;
+ksvPrefs.outline.label 					= "OUTLINE";
+ksvPrefs.outline.closeOnSelect 			= false;
+ksvPrefs.outline.width                    = 300;
+ksvPrefs.outline.height                   = 680;
+ksvPrefs.outline.left 					= "12px";
+ksvPrefs.outline.top 					    = "4px";
+ksvPrefs.outline.font 					= "Arial";
+ksvPrefs.outline.fontSize 			    = "10px";
+ksvPrefs.outline.weight					= "bold";
+ksvPrefs.outline.color 					= "#000000";
+ksvPrefs.outline.button					= true;
+ksvPrefs.outline.assessVisible					= true;
+ksvPrefs.nextBtnDelay                     = 12;
+ksvPrefs.completeTopicsInOrder            = false;
+ksvPrefs.autoProgress                     = false;
+ksvPrefs.autoProgressTest = false;
+ksvPrefs.autoProgressOnDone = false;
+ksvPrefs.autoProgressOnDoneTest = false;
+ksvPrefs.expiry = {};
+ksvPrefs.expiry.isSet   = true;
+ksvPrefs.expiry.day   = 17;
+ksvPrefs.expiry.month = 5;
+ksvPrefs.expiry.year  = 2031;
+ksvPrefs.expiry.msg   = "This course has now expired";
+ksvPrefs.table2 = "Table2";
+ksvPrefs.noNextAtTopicEnd = false;
+ksvPrefs.cmiExit = "suspend";
+ksvPrefs.hasGlossary					= true;
+ksvPrefs.glossaryLabel = "Glossary";
+ksvPrefs.assessGlossaryVisible				= true;
+ksvPrefs.hasHelp						= false;
+ksvPrefs.assessHelpVisible					= true;
+ksvPrefs.rtl = false;
+ksvPrefs.Vorlani = (ksvObj.projectType == "vorlani");
+ksvPrefs.hasTouch = (function() {
+if (document && document.createEvent) {
+try {
+document.createEvent('TouchEvent');
+return true;
+} catch (e) {
+return false;
+}
+}
+return false;
+})();
+
+ksvPrefs.hasGesture = (function() {
+if (document && document.createEvent) {
+try {
+document.createEvent('GestureEvent');
+return true;
+} catch (e) {
+return false;
+}
+}
+return false;
+})();
+
+// if testing then click on the edges mimics a swipe
+ksvPrefs.testing = false;
+
+ksvPrefs.swipeDirection = {};
+// set to true if any of the nav directions is true
+// currently only 3 directions: menu, back, and next
+// or it is published as an App
+ksvPrefs.swipeDirection.activate = true;
+// menu can only be true of it is a multi-topic course
+ksvPrefs.swipeDirection.menu = true;
+ksvPrefs.swipeDirection.back = false;
+ksvPrefs.swipeDirection.next = true;
+ksvPrefs.orientation = "landscape";
+ksvPrefs.branching = {};
+ksvPrefs.branching.activate = true;
+ksvPrefs.branching.allkeys    = [];
+ksvPrefs.branching.allkeys.push(["red","blue"]);
+ksvPrefs.branching.key = [-1];
+ksvPrefs.checkBranching = function(lc) {
+	// returning FALSE means no branch found
+	// No associated branches
+if (!ksv.branches || !ksv.branches[lc] ||
+	!ksvPrefs.branching.activate) {
+	return true;
+}
+	var i, j, count, current = ksv.branches[lc];
+	if (!ksvPrefs.branching.activate || !current || !current.length) {
+		return true;
+	}
+	for (i = 0; i < ksvPrefs.branching.allkeys.length; i++) {
+		// Has a key been assigned for the tree
+		if (!current[i] || !current[i].length) {
+			continue;
+		}
+		count = 0;
+		// For the tree, does a branch match at least one screen branch
+		for (j = 0; j < current[i].length; j++) {
+			if (current[i][j] == ksvPrefs.branching.key[i]) {
+				count = 1;
+				break;
+			}
+		}
+		if (!count) {
+			return false;
+		}
+	}
+	return true;
+};
