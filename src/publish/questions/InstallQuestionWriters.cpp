@@ -65,34 +65,41 @@ void WriteFreeTextHtml(TextOutput& out, CComponentFreeFormText& question, PageSt
 }
 
 void InstallQuestionWriters() {
-    SetPageObjectWriter(kCompleteParagraph, KindWriter<CComponentCompleteParagraph>(
-                                                &WriteCompleteParagraphHtml,
-                                                [](PageState& page, CComponentCompleteParagraph&) {
-                                                    AddCompleteParagraphScript(page);
-                                                }));
-    SetPageObjectWriter(kFillBlanks, KindWriter<CComponentFillBlanks>(&WriteFillBlanksHtml, &AddFillBlanksScript));
+    SetPageObjectWriter(kCompleteParagraph,
+                        KindWriter<CComponentCompleteParagraph>(
+                            &WriteCompleteParagraphHtml, [](PageState& page, CComponentCompleteParagraph&) {
+                                AddCompleteParagraphScript(page);
+                            }));
+    SetPageObjectWriter(kFillBlanks,
+                        KindWriter<CComponentFillBlanks>(&WriteFillBlanksHtml, &AddFillBlanksScript));
     SetPageObjectWriter(kMatchPairs, KindWriter<CComponentMatchPairs>(
-                                         &WriteMatchPairsHtml,
-                                         [](PageState& page, CComponentMatchPairs&) { AddMatchPairsScript(page); }));
-    SetPageObjectWriter(kMultipleChoice,
-                        KindWriter<CComponentMultipleChoice>(&WriteMultipleChoiceHtml, &AddMultipleChoiceScript));
-    SetPageObjectWriter(kPartIdentification, KindWriter<CComponentPartIdentification>(&WritePartIdentificationHtml,
-                                                                                    &AddPartIdentificationScript));
-    SetPageObjectWriter(kFreeFormText, KindWriter<CComponentFreeFormText>(&WriteFreeTextHtml, &AddFreeTextScript));
+                                         &WriteMatchPairsHtml, [](PageState& page, CComponentMatchPairs&) {
+                                             AddMatchPairsScript(page);
+                                         }));
+    SetPageObjectWriter(kMultipleChoice, KindWriter<CComponentMultipleChoice>(&WriteMultipleChoiceHtml,
+                                                                              &AddMultipleChoiceScript));
+    SetPageObjectWriter(kPartIdentification, KindWriter<CComponentPartIdentification>(
+                                                 &WritePartIdentificationHtml, &AddPartIdentificationScript));
+    SetPageObjectWriter(kFreeFormText,
+                        KindWriter<CComponentFreeFormText>(&WriteFreeTextHtml, &AddFreeTextScript));
     // The Flash question's fragment is the activity snippet the page files write themselves.
-    SetPageObjectWriter(kFlashQuestion,
-                        KindWriter<CComponentFlashQuestion>(nullptr, [](PageState& page, CComponentFlashQuestion&) {
-                            AddFlashQuestionScript(page);
-                        }));
+    SetPageObjectWriter(kFlashQuestion, KindWriter<CComponentFlashQuestion>(
+                                            nullptr, [](PageState& page, CComponentFlashQuestion&) {
+                                                AddFlashQuestionScript(page);
+                                            }));
     SetPageObjectWriter(kLikert, KindWriter<CComponentLikert>(&WriteLikertHtml, &AddLikertScript));
     SetPageObjectWriter(kTrueFalse, KindWriter<CComponentTrueFalse>(
-                                        &WriteTrueFalseHtml,
-                                        [](PageState& page, CComponentTrueFalse&) { AddTrueFalseScript(page); }));
-    SetPageObjectWriter(kDropdown, KindWriter<CComponentDropdown>(
-                                       &WriteDropdownHtml, [](PageState& page, CComponentDropdown&) { AddDropdownScript(page); }));
-    SetPageObjectWriter(kMCBranching, KindWriter<CComponentMCBranching>(
-                                          &WriteBranchingHtml, [](PageState& page, CComponentMCBranching&) {
-                                              AddBranchingScript(page, BranchingNumber(page.context, page.screen));
-                                          }));
+                                        &WriteTrueFalseHtml, [](PageState& page, CComponentTrueFalse&) {
+                                            AddTrueFalseScript(page);
+                                        }));
+    SetPageObjectWriter(kDropdown, KindWriter<CComponentDropdown>(&WriteDropdownHtml,
+                                                                  [](PageState& page, CComponentDropdown&) {
+                                                                      AddDropdownScript(page);
+                                                                  }));
+    SetPageObjectWriter(
+        kMCBranching,
+        KindWriter<CComponentMCBranching>(&WriteBranchingHtml, [](PageState& page, CComponentMCBranching&) {
+            AddBranchingScript(page, BranchingNumber(page.context, page.screen));
+        }));
 }
 } // namespace kv

@@ -5,7 +5,7 @@
 #include "objects/SnippetTemplate.h"
 #include "publish/engine/TextEscaping.h"
 #include "questions/ComponentQuestion.h"
-#include "questions/quiz/BlankMarkers.h"
+#include "richtext/core/RichEditCommands.h"
 
 namespace kv::questions {
 PanelRoundTrip::PanelRoundTrip(CComponentQuestion& question) : m_question(question) {
@@ -55,11 +55,13 @@ CString QuestionTextHtml(const CString& stored, const RichHtmlSettings& settings
 CString BlankParagraphHtml(const CString& stored, const RichHtmlSettings& settings) {
     rtf::RichEditModel model;
     model.SetRTF(stored);
-    HighlightBlanks(model);
+    richtext::HighlightBlanks(model);
     return ModelHtml(model, settings);
 }
 
-CString Number(int value) { return CString::Formatted(u"%d", value); }
+CString Number(int value) {
+    return CString::Formatted(u"%d", value);
+}
 
 const CComponentBase* LayoutPicture(const PageState& page, int part) {
     return page.screen != nullptr ? page.screen->FindComposeImage(part) : nullptr;
