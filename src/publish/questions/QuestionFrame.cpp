@@ -59,6 +59,14 @@ CString BlankParagraphHtml(const CString& stored, const RichHtmlSettings& settin
     return ModelHtml(model, settings);
 }
 
+CString ButtonCaption(const CKestrovaDoc* doc, int button) {
+    if (doc == nullptr) {
+        return CString();
+    }
+    const NavButton& b = doc->Buttons[static_cast<size_t>(button)];
+    return b.Use ? b.Label : CString();
+}
+
 CString Number(int value) {
     return CString::Formatted(u"%d", value);
 }
@@ -91,11 +99,7 @@ QuestionFrame::QuestionFrame(PageState& page, const char* className) : m_page(pa
     m_doneButton = Piece(u"done_btn.txt", LineFeeds::Remove);
     if (const CComponentBase* done = LayoutPicture(page, kDonePart)) {
         ReplaceBox(m_doneButton, u"done", done->GetRect());
-        CString label;
-        if (doc != nullptr && doc->Buttons[static_cast<size_t>(kBtnDone)].Use) {
-            label = doc->Buttons[static_cast<size_t>(kBtnDone)].Label;
-        }
-        m_doneButton.Replace(u"<~donebtnlabel~>", TextInLiteral(label, Rich()));
+        m_doneButton.Replace(u"<~donebtnlabel~>", TextInLiteral(ButtonCaption(doc, kBtnDone), Rich()));
     }
 }
 

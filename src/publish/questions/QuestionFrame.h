@@ -10,6 +10,7 @@
 #include <vector>
 
 class CComponentBase;
+class CKestrovaDoc;
 class CComponentQuestion;
 
 namespace kv::questions {
@@ -52,6 +53,9 @@ CString TextInLiteral(const CString& text, const RichHtmlSettings& settings);
 CString QuestionTextHtml(const CString& stored, const RichHtmlSettings& settings);
 // The same for a paragraph with blank markers: each "****" is made one run before conversion.
 CString BlankParagraphHtml(const CString& stored, const RichHtmlSettings& settings);
+
+// The caption of a navigation button record (kBtnDone, kBtnPrint ...) when it is shown, else empty.
+CString ButtonCaption(const CKestrovaDoc* doc, int button);
 
 // "%d" of a number.
 CString Number(int value);
