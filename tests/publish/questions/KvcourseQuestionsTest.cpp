@@ -9,8 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #ifdef KV_KVCOURSE
 namespace {
 using namespace kvtest;
@@ -56,14 +54,15 @@ TEST(KvcourseQuestions, ASavedCoursePublishesItsQuestionScreens) {
         kvtest::Run(std::string("ASAN_OPTIONS=detect_leaks=0 KV_PROGRAM_FOLDER='") + install.Root() +
                     "/' '" KV_KVCOURSE "' publish '" + course + "' standalone '" + out + "' 2>&1");
     ASSERT_EQ(code, 0) << said;
+    // The page files are the scripts directly in content, named after the course prefix.
     std::vector<std::string> pages;
-    for (const auto& entry : std::filesystem::directory_iterator(out + "/content")) {
-        if (entry.path().extension() == ".js") {
-            pages.push_back(entry.path().filename().string());
+    for (const std::string& file : FilesBelow(out + "/content")) {
+        if (file.rfind("quiz course_", 0) == 0) {
+            pages.push_back(file);
         }
     }
-    std::sort(pages.begin(), pages.end());
     ASSERT_EQ(pages.size(), 3u) << said; // two question screens and the background
+    EXPECT_EQ(pages.back(), "quiz course_bg.js");
     const PageRead first = ReadPage(out + "/content/" + pages[0]);
     EXPECT_EQ(first.check, 0);
     EXPECT_TRUE(Has(first.contents, "id=\"mcOption1\"")) << first.contents;
