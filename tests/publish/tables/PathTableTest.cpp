@@ -157,6 +157,16 @@ const WalkCase kWalkCases[] = {
      "p[0] = [];\np[0][0] = [\"Q\"];\np[0][1] = [\"Q\",\"V1\"];\np[0][2] = [\"Q\",\"W1\"];\n",
      "ksv.remediation.push({ \"num\": 0, \"tree\": 1, \"questions\": [\"Q\"], \"passmark\": 80, \"trigger\": \"Q\", "
      "\"start\": \"W1\", \"topic\": p[0][2], \"prev\": \"\", \"next\": \"Q\" });\n"},
+    {"with database branching a review's tree is its slot after the database tree",
+     [](FixtureCourse& c) {
+         c.doc.DatabaseBranches = {u"gold"};
+         CMetaMPage* q = FreeTextQuestion(c, "1", "Q");
+         Review(AddScreen(c, "2", pt_remediation, "R"), {q});
+         AddScreen(c, "2_1", pt_document, "V1");
+     },
+     "p[0] = [];\np[0][0] = [\"Q\"];\np[0][1] = [\"Q\",\"V1\"];\n",
+     "ksv.remediation.push({ \"num\": 0, \"tree\": 1, \"questions\": [\"Q\"], \"passmark\": 80, \"trigger\": \"Q\", "
+     "\"start\": \"V1\", \"topic\": p[0][1], \"prev\": \"\", \"next\": \"\" });\n"},
     {"an incomplete question is left out of row 0 and out of a group",
      [](FixtureCourse& c) {
          AddScreen(c, "1", pt_document, "A");
