@@ -5,7 +5,6 @@
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
 #include "publish/engine/PublishFile.h"
-#include "publish/engine/TextEscaping.h"
 #include "publish/tables/RemediationBlocks.h"
 #include "questions/ComponentRemediation.h"
 
