@@ -6,12 +6,12 @@
 #include "document/PageTypes.h"
 #include "publish/engine/PublishFile.h"
 #include "publish/engine/TextEscaping.h"
+#include "questions/quiz/ChoiceQuestionRecord.h"
 #include "questions/quiz/ComponentDropdown.h"
 #include "questions/quiz/ComponentFillBlanks.h"
 #include "questions/quiz/ComponentFreeFormText.h"
 #include "questions/quiz/ComponentLikert.h"
 #include "questions/quiz/ComponentMCBranching.h"
-#include "questions/quiz/ChoiceQuestionRecord.h"
 
 namespace kv::tables {
 namespace {
@@ -95,8 +95,8 @@ void WriteAnswerLines(const CKestrovaDoc& doc, TextOutput& out) {
             }
             WithPanelValues(*question, [&] {
                 if (const std::optional<CString> text = AnswerText(*question)) {
-                    out.WriteString(u"quest[\"" + JsStringEscape(id) + u"\"] = \"" + EncodeWithKeyForScript(*text, id) +
-                                    u"\";\n");
+                    out.WriteString(u"quest[\"" + JsStringEscape(id) + u"\"] = \"" +
+                                    EncodeWithKeyForScript(*text, id) + u"\";\n");
                 }
             });
         }

@@ -16,8 +16,12 @@ using Item = CourseTree::Item;
 using Items = CourseTree::Items;
 using Screens = std::vector<CMetaMPage*>;
 
-bool IsPopupId(const CMetaMPage* screen) { return screen->GetPublishId().Left(4) == u"1000"; }
-bool IsGlossaryId(const CMetaMPage* screen) { return screen->GetPublishId().Left(4) == u"9000"; }
+bool IsPopupId(const CMetaMPage* screen) {
+    return screen->GetPublishId().Left(4) == u"1000";
+}
+bool IsGlossaryId(const CMetaMPage* screen) {
+    return screen->GetPublishId().Left(4) == u"9000";
+}
 
 bool IsContentScreen(const CMetaMPage* screen) {
     switch (screen->GetType()) {
@@ -25,8 +29,10 @@ bool IsContentScreen(const CMetaMPage* screen) {
     case pt_asmt_folder:
     case pt_asmt_container:
     case pt_asmt_document:
-    case pt_remediation: return false;
-    default: return true;
+    case pt_remediation:
+        return false;
+    default:
+        return true;
     }
 }
 
@@ -50,7 +56,8 @@ public:
     PathWalk(const CKestrovaDoc& doc, const CourseTree& tree, bool menu, TextOutput& out)
         : m_doc(doc), m_tree(tree), m_menu(menu), m_out(out) {
         const Items& roots = tree.Roots();
-        m_first = !roots.empty() && roots.front()->screen != nullptr && roots.front()->screen->GetType() == pt_background
+        m_first = !roots.empty() && roots.front()->screen != nullptr &&
+                          roots.front()->screen->GetType() == pt_background
                       ? 1
                       : 0;
     }
@@ -64,7 +71,8 @@ public:
                 continue;
             }
             const int type = screen->GetType();
-            if (type == pt_background || type == pt_popups_only || type == pt_remediation || IsPopupId(screen)) {
+            if (type == pt_background || type == pt_popups_only || type == pt_remediation ||
+                IsPopupId(screen)) {
                 continue;
             }
             top.push_back(screen);

@@ -20,7 +20,9 @@ void WriteInstalledBlock(const char16_t* relative, TextOutput& out) {
 }
 } // namespace
 
-CString QuotedPublishId(const CMetaMPage* screen) { return u"\"" + JsStringEscape(screen->GetPublishId()) + u"\""; }
+CString QuotedPublishId(const CMetaMPage* screen) {
+    return u"\"" + JsStringEscape(screen->GetPublishId()) + u"\"";
+}
 
 CString PublishIdList(const std::vector<CMetaMPage*>& screens) {
     CString text = u"[";
@@ -60,8 +62,8 @@ void BuildRemediationInstance(const CKestrovaDoc& doc, CComponentRemediation& re
     text.Replace(u"<~questions~>", PublishIdList(questions));
     text.Replace(u"<~num~>", CString::Formatted(u"%d", counter));
     text.Replace(u"<~tree~>", CString::Formatted(u"%d", doc.GetBranchingScreenIndex(place.remediation)));
-    text.Replace(u"<~topic~>",
-                 start != nullptr ? CString::Formatted(u"p[%d][%d]", place.row, place.entry) : CString(u"\"\""));
+    text.Replace(u"<~topic~>", start != nullptr ? CString::Formatted(u"p[%d][%d]", place.row, place.entry)
+                                                : CString(u"\"\""));
     text.Replace(u"<~passmark~>", CString::Formatted(u"%d", record.m_nPassMark));
     text.Replace(u"<~trigger~>", QuotedPublishId(place.trigger));
     text.Replace(u"<~start~>", start != nullptr ? QuotedPublishId(start) : CString(u"\"\""));

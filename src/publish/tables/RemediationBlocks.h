@@ -16,9 +16,9 @@ class TextOutput;
 namespace tables {
 // Where the walk stands when it fills an instance.
 struct ReviewPlace {
-    const CMetaMPage* trigger = nullptr;     // the content screen before the remediation screen
-    CMetaMPage* remediation = nullptr;       // the remediation screen
-    int row = 0;                             // the entry p[row][entry] the review group gets
+    const CMetaMPage* trigger = nullptr; // the content screen before the remediation screen
+    CMetaMPage* remediation = nullptr;   // the remediation screen
+    int row = 0;                         // the entry p[row][entry] the review group gets
     int entry = 0;
 };
 

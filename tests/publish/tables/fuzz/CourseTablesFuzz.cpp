@@ -37,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static kv::MessageBoxService* previous = kv::SetMessageBoxService(&silent);
     (void)previous;
     CKestrovaDoc doc;
-    if (!doc.OpenCourseBytes(std::string(reinterpret_cast<const char*>(data), size), u"/nonexistent/kv-fuzz/course.ksv")) {
+    if (!doc.OpenCourseBytes(std::string(reinterpret_cast<const char*>(data), size),
+                             u"/nonexistent/kv-fuzz/course.ksv")) {
         return 0;
     }
     MarkQuestionsComplete(doc);
