@@ -7,6 +7,7 @@
 #include "publish/engine/TextEscaping.h"
 #include "publish/scripts/ScriptNode.h"
 #include "publish/tables/AnswerTable.h"
+#include "questions/quiz/ComponentCompleteParagraph.h"
 #include "questions/quiz/ComponentDropdown.h"
 #include "questions/quiz/ComponentFillBlanks.h"
 #include "questions/quiz/ComponentFreeFormText.h"
@@ -176,8 +177,8 @@ TEST(AnswerTable, FreeTextKeywordsDecodeToTheWordsAndTheirAlternatives) {
     EXPECT_EQ(read[0], "[[\"cat\"],[\"dog\",\"\\\"hound\\\"\"],[\"\u00fcber\"]]");
 }
 
-// Screens without an answer line: popups, incomplete questions, questions on content screens and
-// main screens sharing a glossary term's id.
+// Screens without an answer line: popups, incomplete questions, questions on content screens,
+// main screens sharing a glossary term's id, and kinds that carry their answer in the page.
 TEST(AnswerTable, OnlyCompleteQuestionScreensOfTheMainListGetALine) {
     TablesInstall install;
     FixtureCourse c;
@@ -189,6 +190,7 @@ TEST(AnswerTable, OnlyCompleteQuestionScreensOfTheMainListGetALine) {
     AddComplete(popup, Blanks({u"x"}));
     c.Add("G1", kv::pt_document, FixtureCourse::List::Glossary)->SetPublishId(u"9000_1");
     AddComplete(AddScreen(c, "4", kv::pt_question, "9000_1"), Blanks({u"x"}));
-    EXPECT_EQ(PagesScriptOf(c), u"var p = [];\np[0] = [];\np[0][0] = [\"A\",\"B\"];\nvar quest = {};\n");
+    AddComplete(AddScreen(c, "5", kv::pt_question, "5_1q"), new CComponentCompleteParagraph());
+    EXPECT_EQ(PagesScriptOf(c), u"var p = [];\np[0] = [];\np[0][0] = [\"A\",\"B\",\"5_1q\"];\nvar quest = {};\n");
 }
 } // namespace
