@@ -4,8 +4,6 @@
 
 BOOL CPublish::BuildPagesJS() { return TRUE; }
 BOOL CPublish::CreateKeysJS() { return TRUE; }
-BOOL CPublish::CreateOutline() { return TRUE; }
-BOOL CPublish::CreateSearchHtml() { return TRUE; }
 
 BOOL CPublish::BuildContents() {
     const kv::PageFilesStep step = kv::GetPageFilesStep();
