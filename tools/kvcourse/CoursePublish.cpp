@@ -4,6 +4,7 @@
 #include "document/CourseTree.h"
 #include "document/KestrovaDoc.h"
 #include "platform/base/MessageBox.h"
+#include "publish/engine/CourseProfileProvider.h"
 #include "publish/engine/Publish.h"
 #include "publish/pages/ScreenPageFile.h"
 
@@ -68,6 +69,7 @@ int PublishCourseCommand(const char* course, const char* modeText, const char* f
         prefix = prefix.Left(dot);
     }
     InstallPageFileWriters();
+    InstallCourseProfileProvider();
     CPublish engine(&doc, CString::FromUtf8(folder), prefix, &tree);
     switch (mode) {
     case kModeLanDatabase: engine.PublishLanDatabase(); break;
