@@ -6,13 +6,10 @@
 #include "publish/engine/CourseProfileProvider.h"
 #include "publish/engine/Publish.h"
 #include "publish/fixture/FixtureCourse.h"
+#include "publish/scripts/ScriptNode.h"
 #include "settings/profile/InternationalProfileFromXML.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/wait.h>
-
-#include <cstdio>
 
 namespace {
 struct Entry {
@@ -84,21 +81,6 @@ TEST(CourseProfile, AnEngineTakesTheCoursesOwnProfile) {
 }
 
 #ifdef KV_KVCOURSE
-std::pair<int, std::string> RunTool(const std::string& command) {
-    std::string out;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return {-1, out};
-    }
-    char buf[4096];
-    size_t n = 0;
-    while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) {
-        out.append(buf, n);
-    }
-    const int status = ::pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
-
 TEST(CourseProfile, KvcoursePublishesTheSavedCoursesProfile) {
     kvtest::ScopedHome home;
     kvtest::FixtureInstall install;
@@ -117,7 +99,7 @@ TEST(CourseProfile, KvcoursePublishesTheSavedCoursesProfile) {
         ASSERT_TRUE(c.doc.SaveCourseFile(CString(course)));
     }
     const std::string out = c.OutputFolder("published");
-    const auto [code, said] = RunTool("ASAN_OPTIONS=detect_leaks=0 KV_PROGRAM_FOLDER='" + install.Root() + "/' '" KV_KVCOURSE
+    const auto [code, said] = kvtest::RunCommand("ASAN_OPTIONS=detect_leaks=0 KV_PROGRAM_FOLDER='" + install.Root() + "/' '" KV_KVCOURSE
                                       "' publish '" + course + "' standalone '" + out + "' 2>&1");
     ASSERT_EQ(code, 0) << said;
     EXPECT_NE(kvtest::ReadFile(out + "/content/scripts/internationalisation.js").find("ksvPrefs.msg.cut = \"abcdefghij\";"),

@@ -16,8 +16,6 @@
 #include <fstream>
 #include <sstream>
 
-#include <sys/wait.h>
-
 namespace {
 using kv::scripts::OutlinePageBuilder;
 using kv::scripts::SearchPageBuilder;
@@ -316,21 +314,6 @@ TEST(TreePages, InstalledPagesParseWithHostileTexts) {
 } // namespace
 
 namespace {
-std::pair<int, std::string> RunCommand(const std::string& command) {
-    std::string out;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return {-1, out};
-    }
-    char buffer[4096];
-    size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-        out.append(buffer, n);
-    }
-    const int status = ::pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
-
 std::string Json(const CString& text) {
     std::string out = "\"";
     for (const char c : text.ToUtf8()) {
@@ -387,7 +370,7 @@ TEST(TreePages, PublishedPagesRunUnderThePlayerInChromium) {
         quoted += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
     }
     const auto [status, report] =
-        RunCommand("node '" KV_TEST_SOURCE_DIR "/publish/scripts/joint/run-tree-pages.js' '" + out + "' '" +
+        kvtest::RunCommand("node '" KV_TEST_SOURCE_DIR "/publish/scripts/joint/run-tree-pages.js' '" + out + "' '" +
                    c.course.OutputFolder("runnable") + "' '" + quoted + "' 2>&1");
     if (status == 77 && std::getenv("CI") == nullptr) {
         GTEST_SKIP() << report;
