@@ -1,9 +1,6 @@
-// Steps whose writers come with later work: each is a row of the run tables already, succeeds and
-// writes nothing until its writer is filled in.
+// The contents step runs the page-file writers that the program installs; without them it writes
+// nothing and succeeds.
 #include "publish/engine/Publish.h"
-
-BOOL CPublish::CreateOutline() { return TRUE; }
-BOOL CPublish::CreateSearchHtml() { return TRUE; }
 
 BOOL CPublish::BuildContents() {
     const kv::PageFilesStep step = kv::GetPageFilesStep();
