@@ -95,8 +95,6 @@ void ZipCompressorState::ClearForInput() {
     std::memset(m_dynLTree, 0, sizeof m_dynLTree);
     std::memset(m_dynDTree, 0, sizeof m_dynDTree);
     std::memset(m_blTree, 0, sizeof m_blTree);
-    std::memset(m_depth, 0, sizeof m_depth);
-    m_heapLen = 0;
     m_heapMax = 0;
     m_lastLit = 0;
     m_lastDist = 0;

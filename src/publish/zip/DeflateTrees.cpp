@@ -3,6 +3,7 @@
 // dynamic-code blocks.
 #include "publish/zip/ZipCompressorState.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace kv {
@@ -129,25 +130,26 @@ void ZipCompressorState::InitBlock() {
     m_flagBit = 1;
 }
 
-// Restores the heap property below node k: smaller frequency first, smaller depth on a tie.
-void ZipCompressorState::PqDownHeap(DeflateTreeNode* tree, int k) {
-    auto smaller = [&](int a, int b) {
-        return tree[a].fc < tree[b].fc || (tree[a].fc == tree[b].fc && m_depth[a] <= m_depth[b]);
-    };
-    int v = m_heap[k];
-    int j = k << 1;
-    while (j <= m_heapLen) {
-        if (j < m_heapLen && smaller(m_heap[j + 1], m_heap[j])) {
-            ++j;
-        }
-        if (smaller(v, m_heap[j])) {
-            break;
-        }
-        m_heap[k] = m_heap[j];
+// Restores the heap property below slot k. An entry carries its ordering key above its node:
+// smaller frequency first, smaller depth on a tie. The slot after the last holds kHeapEnd.
+//
+// The entry is placed where a plain sift-down would put it (on the path of smaller children,
+// above the first child whose key is not below its own; on equal children the later one), but
+// found from below: the path is walked to its end without comparing, and the entry climbs back
+// while its key is not above its parent's. Keys grow along the path, so both stop at one place.
+void ZipCompressorState::PqDownHeap(std::uint64_t* heap, int len, int k) {
+    const std::uint64_t v = heap[k];
+    const int top = k;
+    for (int j = k << 1; j <= len; j = k << 1) {
+        j += HeapKey(heap[j + 1]) <= HeapKey(heap[j]) ? 1 : 0;
+        heap[k] = heap[j];
         k = j;
-        j <<= 1;
     }
-    m_heap[k] = v;
+    while (k > top && HeapKey(v) <= HeapKey(heap[k >> 1])) {
+        heap[k] = heap[k >> 1];
+        k >>= 1;
+    }
+    heap[k] = v;
 }
 
 // Code lengths from the tree in the heap's sorted part, cut to the descriptor's longest length;
@@ -243,46 +245,52 @@ void ZipCompressorState::BuildTree(DeflateTreeDesc* desc) {
     int elems = desc->elems;
     int maxCode = -1;
     int node = elems;
+    std::uint64_t heap[kLCodes + 2];
+    int heapLen = 0;
 
-    m_heapLen = 0;
     m_heapMax = kHeapSize;
     for (int n = 0; n < elems; ++n) {
         if (tree[n].fc != 0) {
-            m_heap[++m_heapLen] = maxCode = n;
-            m_depth[n] = 0;
+            heap[++heapLen] = HeapEntry(tree[n].fc, 0, n);
+            maxCode = n;
         } else {
             tree[n].dl = 0;
         }
     }
     // The format needs at least one distance code, and two codes to make a tree.
-    while (m_heapLen < 2) {
-        int added = m_heap[++m_heapLen] = (maxCode < 2 ? ++maxCode : 0);
+    while (heapLen < 2) {
+        int added = maxCode < 2 ? ++maxCode : 0;
         tree[added].fc = 1;
-        m_depth[added] = 0;
+        heap[++heapLen] = HeapEntry(1, 0, added);
         m_optLen--;
         if (stree != nullptr) {
             m_staticLen -= stree[added].dl;
         }
     }
     desc->maxCode = maxCode;
+    heap[heapLen + 1] = kHeapEnd;
 
-    for (int n = m_heapLen / 2; n >= 1; --n) {
-        PqDownHeap(tree, n);
+    for (int n = heapLen / 2; n >= 1; --n) {
+        PqDownHeap(heap, heapLen, n);
     }
     do {
-        int n = m_heap[1];
-        m_heap[1] = m_heap[m_heapLen--];
-        PqDownHeap(tree, 1);
-        int m = m_heap[1];
+        const std::uint64_t a = heap[1];
+        heap[1] = heap[heapLen];
+        heap[heapLen--] = kHeapEnd;
+        PqDownHeap(heap, heapLen, 1);
+        const std::uint64_t b = heap[1];
+        const int n = HeapNode(a);
+        const int m = HeapNode(b);
         m_heap[--m_heapMax] = n; // keep the nodes sorted by frequency
         m_heap[--m_heapMax] = m;
+        const BYTE depth = static_cast<BYTE>(std::max(HeapDepth(a), HeapDepth(b)) + 1);
         tree[node].fc = static_cast<WORD>(tree[n].fc + tree[m].fc);
-        m_depth[node] = static_cast<BYTE>((m_depth[n] >= m_depth[m] ? m_depth[n] : m_depth[m]) + 1);
         tree[n].dl = tree[m].dl = static_cast<WORD>(node);
-        m_heap[1] = node++;
-        PqDownHeap(tree, 1);
-    } while (m_heapLen >= 2);
-    m_heap[--m_heapMax] = m_heap[1];
+        heap[1] = HeapEntry(tree[node].fc, depth, node);
+        ++node;
+        PqDownHeap(heap, heapLen, 1);
+    } while (heapLen >= 2);
+    m_heap[--m_heapMax] = HeapNode(heap[1]);
 
     GenBitLen(desc);
     GenCodes(tree, maxCode);

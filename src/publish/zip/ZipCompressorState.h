@@ -90,7 +90,15 @@ private:
     unsigned DistCode(unsigned dist) const {
         return dist < 256 ? m_distCode[dist] : m_distCode[256 + (dist >> 7)];
     }
-    void PqDownHeap(DeflateTreeNode* tree, int k);
+    // Heap entries of BuildTree: frequency, depth and node in one integer, ordered by the first two.
+    static std::uint64_t HeapEntry(unsigned freq, unsigned depth, int node) {
+        return (std::uint64_t{freq} << 32) | (std::uint64_t{depth} << 16) | static_cast<unsigned>(node);
+    }
+    static std::uint64_t HeapKey(std::uint64_t entry) { return entry >> 16; }
+    static constexpr std::uint64_t kHeapEnd = ~std::uint64_t{0}; // above every key
+    static unsigned HeapDepth(std::uint64_t entry) { return static_cast<unsigned>(entry >> 16) & 0xFFFF; }
+    static int HeapNode(std::uint64_t entry) { return static_cast<int>(entry & 0xFFFF); }
+    static void PqDownHeap(std::uint64_t* heap, int len, int k);
     void GenBitLen(DeflateTreeDesc* desc);
     void GenCodes(DeflateTreeNode* tree, int maxCode);
     void BuildTree(DeflateTreeDesc* desc);
@@ -145,10 +153,8 @@ private:
     DeflateTreeDesc m_dDesc;
     DeflateTreeDesc m_blDesc;
     WORD m_blCount[kMaxBits + 1];
-    int m_heap[2 * kLCodes + 1];
-    int m_heapLen = 0;
+    int m_heap[2 * kLCodes + 1]; // from m_heapMax on: the nodes of the last tree built, by frequency
     int m_heapMax = 0;
-    BYTE m_depth[2 * kLCodes + 1];
     BYTE m_lengthCode[kMaxMatch - kMinMatch + 1];
     BYTE m_distCode[512];
     int m_baseLength[kLengthCodes];
