@@ -119,20 +119,36 @@ private:
     // Reads into the window at offset and keeps the high-water mark of what was written there.
     int ReadIntoWindow(unsigned offset, unsigned size);
     void RefillIfShort();
-    unsigned LongestMatch(unsigned curMatch);
+    unsigned LongestMatch(std::uint64_t chain);
+    unsigned Finish(unsigned matchStart, unsigned bestLen);
     std::uint64_t CompressLazy();
     std::uint64_t CompressGreedy();
     void UpdateHash(BYTE c) { m_insH = ((m_insH << kHashShift) ^ c) & kHashMask; }
-    unsigned InsertString(unsigned pos) {
+    // Inserts pos into its hash chain; returns the chain as it was (its first four positions).
+    std::uint64_t InsertString(unsigned pos) {
+        // The entry an insert a few positions on will read: on input that matches little, the
+        // inserts' loads from the table would otherwise wait one after another.
+        constexpr unsigned kAhead = 8;
+        const BYTE* ahead = m_window + pos + kAhead;
+        __builtin_prefetch(&m_head[((unsigned{ahead[0]} << (2 * kHashShift)) ^ (unsigned{ahead[1]} << kHashShift) ^ ahead[2]) & kHashMask]);
         UpdateHash(m_window[pos + kMinMatch - 1]);
-        unsigned head = m_head[m_insH];
-        const std::uint16_t headPrev = m_prev[head & kWMask];
-        const std::uint16_t headPrev2 = m_prev2[head & kWMask];
-        m_prev[pos & kWMask] = static_cast<std::uint16_t>(head);
-        m_prev2[pos & kWMask] = headPrev;
-        m_prev3[pos & kWMask] = headPrev2;
-        m_head[m_insH] = static_cast<std::uint16_t>(pos);
-        return head;
+        const std::uint64_t chain = m_head[m_insH];
+        m_links[pos & kWMask] = chain;
+        m_head[m_insH] = (chain << 16) | pos;
+        return chain;
+    }
+    static unsigned Link1(std::uint64_t links) { return static_cast<unsigned>(links) & 0xFFFF; }
+    static unsigned Link2(std::uint64_t links) { return static_cast<unsigned>(links >> 16) & 0xFFFF; }
+    static unsigned Link3(std::uint64_t links) { return static_cast<unsigned>(links >> 32) & 0xFFFF; }
+    static unsigned Link4(std::uint64_t links) { return static_cast<unsigned>(links >> 48); }
+    // After the window slid by kWSize: each 16-bit link m becomes m - kWSize when m >= kWSize
+    // and 0 otherwise, that is m's low 15 bits where its top bit is set.
+    template <std::size_t N>
+    static void SlideLinks(std::uint64_t (&table)[N]) {
+        constexpr std::uint64_t kTopBits = 0x8000800080008000ull;
+        for (std::uint64_t& links : table) {
+            links &= ((links & kTopBits) >> 15) * 0x7FFF;
+        }
     }
     int ReadInput(BYTE* buf, unsigned size) { return m_read(m_context, buf, size); }
     void Fail(const char* reason) { m_failure = reason; }
@@ -180,14 +196,14 @@ private:
     BYTE m_window[kWindowSize + kWindowSlack];
     unsigned m_windowUsed = 0; // bytes of m_window written since it was last zeroed
     bool m_windowSlid = false;
-    std::uint16_t m_prev[kWSize];
-    // The links two and three steps on: m_prev2[p] is m_prev[m_prev[p]] and m_prev3[p] the link
-    // after that, as they stood when p was inserted, which is what the chain holds whenever the
-    // match finder can reach them. Walking three links a step cuts the walk's chain of dependent
-    // loads to a third.
-    std::uint16_t m_prev2[kWSize];
-    std::uint16_t m_prev3[kWSize];
-    std::uint16_t m_head[kHashSize];
+    // The hash chains, four links to an entry: m_links[p modulo kWSize] holds in bits 0-15 the
+    // previous position with the hash of p, and the ones two, three and four steps on above it;
+    // m_head[h] holds the last position with hash h and the three before it. Entries are written
+    // when their position is inserted and are what the chain holds whenever the match finder can
+    // reach them. An insert reads one entry and writes two; the walk loads one entry for four
+    // candidates. Lanes past a link of 0 are never read.
+    std::uint64_t m_links[kWSize];
+    std::uint64_t m_head[kHashSize];
     long m_blockStart = 0;
     unsigned m_insH = 0;
     unsigned m_prevLength = 0;
