@@ -374,7 +374,7 @@ std::uint64_t ZipCompressorState::CompressLazy() {
 
         if (m_prevLength >= static_cast<unsigned>(kMinMatch) && matchLength <= m_prevLength) {
             unsigned maxInsert = m_strStart + m_lookahead - kMinMatch;
-            bool flush = Tally(m_strStart - 1 - prevMatch, m_prevLength - kMinMatch);
+            bool flush = TallyMatch(m_strStart - 1 - prevMatch, m_prevLength - kMinMatch);
             m_lookahead -= m_prevLength - 1;
             unsigned left = m_prevLength - 2;
             do {
@@ -390,7 +390,7 @@ std::uint64_t ZipCompressorState::CompressLazy() {
                 m_blockStart = static_cast<long>(m_strStart);
             }
         } else if (matchAvailable) {
-            if (Tally(0, m_window[m_strStart - 1])) {
+            if (TallyLiteral(m_window[m_strStart - 1])) {
                 FlushBlockAtCurrent(false);
                 m_blockStart = static_cast<long>(m_strStart);
             }
@@ -404,7 +404,7 @@ std::uint64_t ZipCompressorState::CompressLazy() {
         RefillIfShort();
     }
     if (matchAvailable) {
-        Tally(0, m_window[m_strStart - 1]);
+        TallyLiteral(m_window[m_strStart - 1]);
     }
     return FlushBlockAtCurrent(true);
 }
@@ -430,7 +430,7 @@ std::uint64_t ZipCompressorState::CompressGreedy() {
         }
         bool flush;
         if (matchLength >= static_cast<unsigned>(kMinMatch)) {
-            flush = Tally(m_strStart - m_matchStart, matchLength - kMinMatch);
+            flush = TallyMatch(m_strStart - m_matchStart, matchLength - kMinMatch);
             m_lookahead -= matchLength;
             if (matchLength <= m_maxLazyMatch && m_lookahead >= static_cast<unsigned>(kMinMatch)) {
                 --matchLength;
@@ -446,7 +446,7 @@ std::uint64_t ZipCompressorState::CompressGreedy() {
                 UpdateHash(m_window[m_strStart + 1]);
             }
         } else {
-            flush = Tally(0, m_window[m_strStart]);
+            flush = TallyLiteral(m_window[m_strStart]);
             --m_lookahead;
             ++m_strStart;
         }

@@ -488,41 +488,19 @@ void ZipCompressorState::CompressBlock(const DeflateTreeNode* ltree, const Defla
     SendCode(ltree[kEndBlock]);
 }
 
-bool ZipCompressorState::Tally(unsigned dist, unsigned lc) {
-    m_lBuf[m_lastLit++] = static_cast<BYTE>(lc);
-    if (dist == 0) {
-        m_dynLTree[lc].fc++;
-    } else {
-        --dist;
-        unsigned dcode = DistCode(dist);
-        if (dist >= kMaxDist || lc > static_cast<unsigned>(kMaxMatch - kMinMatch) || dcode >= static_cast<unsigned>(kDCodes)) {
-            Fail("ct_tally: bad match");
-            dcode = 0;
-        }
-        m_dynLTree[m_lengthCode[lc] + kLiterals + 1].fc++;
-        m_dynDTree[dcode].fc++;
-        m_dBuf[m_lastDist++] = static_cast<std::uint16_t>(dist);
-        m_flags |= m_flagBit;
+void ZipCompressorState::BadMatch() {
+    Fail("ct_tally: bad match");
+}
+
+// Try to end the block early when its data compresses well but matches are scarce.
+bool ZipCompressorState::EndsBlockEarly() const {
+    std::uint64_t outLength = std::uint64_t{m_lastLit} * 8;
+    std::uint64_t inLength = static_cast<std::uint64_t>(static_cast<long>(m_strStart) - m_blockStart);
+    for (int dcode = 0; dcode < kDCodes; ++dcode) {
+        outLength += std::uint64_t{m_dynDTree[dcode].fc} * static_cast<std::uint64_t>(5 + kExtraDBits[dcode]);
     }
-    m_flagBit = static_cast<BYTE>(m_flagBit << 1);
-    if ((m_lastLit & 7) == 0) {
-        m_flagBuf[m_lastFlags++] = m_flags;
-        m_flags = 0;
-        m_flagBit = 1;
-    }
-    // Try to end the block early when its data compresses well but matches are scarce.
-    if (m_level > 2 && (m_lastLit & 0xFFF) == 0) {
-        std::uint64_t outLength = std::uint64_t{m_lastLit} * 8;
-        std::uint64_t inLength = static_cast<std::uint64_t>(static_cast<long>(m_strStart) - m_blockStart);
-        for (int dcode = 0; dcode < kDCodes; ++dcode) {
-            outLength += std::uint64_t{m_dynDTree[dcode].fc} * static_cast<std::uint64_t>(5 + kExtraDBits[dcode]);
-        }
-        outLength >>= 3;
-        if (m_lastDist < m_lastLit / 2 && outLength < inLength / 2) {
-            return true;
-        }
-    }
-    return m_lastLit == kLitBufSize - 1 || m_lastDist == kDistBufSize;
+    outLength >>= 3;
+    return m_lastDist < m_lastLit / 2 && outLength < inLength / 2;
 }
 
 std::uint64_t ZipCompressorState::FlushBlock(const BYTE* buf, std::uint32_t storedLen, bool eof) {

@@ -85,8 +85,40 @@ public:
 private:
     // ---- block coder ----
     void InitBlock();
-    // Records a literal (dist 0, lc the byte) or a match (dist, lc = length - 3); true asks for a block end.
-    bool Tally(unsigned dist, unsigned lc);
+    // Record a literal, or a match (dist >= 1, lc = length - 3); true asks for a block end.
+    bool TallyLiteral(unsigned c) {
+        m_lBuf[m_lastLit++] = static_cast<BYTE>(c);
+        m_dynLTree[c].fc++;
+        return TallyEnd();
+    }
+    bool TallyMatch(unsigned dist, unsigned lc) {
+        m_lBuf[m_lastLit++] = static_cast<BYTE>(lc);
+        --dist;
+        unsigned dcode = DistCode(dist);
+        if (dist >= kMaxDist || lc > static_cast<unsigned>(kMaxMatch - kMinMatch) || dcode >= static_cast<unsigned>(kDCodes)) {
+            BadMatch();
+            dcode = 0;
+        }
+        m_dynLTree[m_lengthCode[lc] + kLiterals + 1].fc++;
+        m_dynDTree[dcode].fc++;
+        m_dBuf[m_lastDist++] = static_cast<std::uint16_t>(dist);
+        m_flags |= m_flagBit;
+        return TallyEnd();
+    }
+    bool TallyEnd() {
+        m_flagBit = static_cast<BYTE>(m_flagBit << 1);
+        if ((m_lastLit & 7) == 0) {
+            m_flagBuf[m_lastFlags++] = m_flags;
+            m_flags = 0;
+            m_flagBit = 1;
+        }
+        if (m_level > 2 && (m_lastLit & 0xFFF) == 0 && EndsBlockEarly()) {
+            return true;
+        }
+        return m_lastLit == kLitBufSize - 1 || m_lastDist == kDistBufSize;
+    }
+    bool EndsBlockEarly() const;
+    void BadMatch();
     unsigned DistCode(unsigned dist) const {
         return dist < 256 ? m_distCode[dist] : m_distCode[256 + (dist >> 7)];
     }
