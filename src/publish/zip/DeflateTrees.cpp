@@ -4,6 +4,7 @@
 #include "publish/zip/ZipCompressorState.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace kv {
@@ -24,15 +25,24 @@ constexpr unsigned kStoredBlock = 0;
 constexpr unsigned kStaticTrees = 1;
 constexpr unsigned kDynTrees = 2;
 
-// The len low bits of code in reverse order.
+constexpr std::array<BYTE, 256> MakeByteReversal() {
+    std::array<BYTE, 256> r{};
+    for (unsigned n = 0; n < 256; ++n) {
+        unsigned v = 0;
+        for (int b = 0; b < 8; ++b) {
+            v |= ((n >> b) & 1u) << (7 - b);
+        }
+        r[n] = static_cast<BYTE>(v);
+    }
+    return r;
+}
+
+constexpr std::array<BYTE, 256> kByteReversal = MakeByteReversal();
+
+// The len (1 to 16) low bits of code in reverse order.
 unsigned BitReverse(unsigned code, int len) {
-    unsigned res = 0;
-    do {
-        res |= code & 1;
-        code >>= 1;
-        res <<= 1;
-    } while (--len > 0);
-    return res >> 1;
+    const unsigned r16 = (unsigned{kByteReversal[code & 0xFF]} << 8) | kByteReversal[(code >> 8) & 0xFF];
+    return r16 >> (16 - len);
 }
 } // namespace
 
