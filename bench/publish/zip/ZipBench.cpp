@@ -89,12 +89,14 @@ FileResult Measure(kv::Deflater& ours, ZlibCoder& zlib, const std::string& in, d
     // Tiny inputs are timed in batches so that the clock's resolution does not count.
     const int batch = in.size() < 4096 ? 200 : in.size() < 65536 ? 20 : 1;
     const BYTE* data = reinterpret_cast<const BYTE*>(in.data());
+    kv::DeflateOutput out; // reused, as zlib's output buffer is
     auto start = Clock::now();
     int rounds = 0;
     do {
         r.ours = std::min(r.ours, Seconds([&] {
             for (int i = 0; i < batch; ++i) {
-                r.oursSize = ours.Deflate(data, in.size(), 8).data.size();
+                ours.Deflate(data, in.size(), 8, out);
+                r.oursSize = out.data.size();
             }
         }) / batch);
         r.zlibFresh = std::min(r.zlibFresh, Seconds([&] {
