@@ -352,6 +352,7 @@ std::uint64_t ZipCompressorState::CompressLazy() {
     while (m_lookahead != 0) {
         if (m_lookahead >= static_cast<unsigned>(kMinMatch)) {
             hashChain = InsertString(m_strStart);
+            PrefetchNextCandidate(m_strStart + 1);
         }
         const unsigned hashHead = Link1(hashChain);
         m_prevLength = matchLength;

@@ -169,6 +169,12 @@ private:
         m_head[m_insH] = (chain << 16) | pos;
         return chain;
     }
+    // The window bytes of the first candidate of the search at pos, as far as the chain is known.
+    void PrefetchNextCandidate(unsigned pos) const {
+        const BYTE* w = m_window + pos;
+        const unsigned h = ((unsigned{w[0]} << (2 * kHashShift)) ^ (unsigned{w[1]} << kHashShift) ^ w[2]) & kHashMask;
+        __builtin_prefetch(m_window + Link1(m_head[h]));
+    }
     static unsigned Link1(std::uint64_t links) { return static_cast<unsigned>(links) & 0xFFFF; }
     static unsigned Link2(std::uint64_t links) { return static_cast<unsigned>(links >> 16) & 0xFFFF; }
     static unsigned Link3(std::uint64_t links) { return static_cast<unsigned>(links >> 32) & 0xFFFF; }
