@@ -141,23 +141,21 @@ void ZipCompressorState::InitBlock() {
 }
 
 // Restores the heap property below slot k. An entry carries its ordering key above its node:
-// smaller frequency first, smaller depth on a tie. The slot after the last holds kHeapEnd.
-//
-// The entry is placed where a plain sift-down would put it (on the path of smaller children,
-// above the first child whose key is not below its own; on equal children the later one), but
-// found from below: the path is walked to its end without comparing, and the entry climbs back
-// while its key is not above its parent's. Keys grow along the path, so both stop at one place.
+// smaller frequency first, smaller depth on a tie; of equal children the later one is taken, and
+// the entry stops above the first child whose key is not below its own. The slot after the last
+// holds kHeapEnd.
 void ZipCompressorState::PqDownHeap(std::uint64_t* heap, int len, int k) {
     const std::uint64_t v = heap[k];
-    const int top = k;
+    const std::uint64_t key = HeapKey(v);
     for (int j = k << 1; j <= len; j = k << 1) {
-        j += HeapKey(heap[j + 1]) <= HeapKey(heap[j]) ? 1 : 0;
+        if (HeapKey(heap[j + 1]) <= HeapKey(heap[j])) {
+            ++j;
+        }
+        if (key <= HeapKey(heap[j])) {
+            break;
+        }
         heap[k] = heap[j];
         k = j;
-    }
-    while (k > top && HeapKey(v) <= HeapKey(heap[k >> 1])) {
-        heap[k] = heap[k >> 1];
-        k >>= 1;
     }
     heap[k] = v;
 }
