@@ -110,6 +110,7 @@ void ZipCompressorState::ClearForInput() {
     m_strStart = 0;
     m_matchStart = 0;
     m_eofile = false;
+    m_prefetch = false;
     m_lookahead = 0;
     m_maxChainLength = 0;
     m_maxLazyMatch = 0;
@@ -130,8 +131,7 @@ void ZipCompressorState::ClearHashHeads() {
     }
     const BYTE* w = m_window;
     for (unsigned p = 0; p + 2 < m_windowUsed; ++p) {
-        m_head[((unsigned{w[p]} << (2 * kHashShift)) ^ (unsigned{w[p + 1]} << kHashShift) ^ w[p + 2]) &
-               kHashMask] = 0;
+        m_head[HashAt(w + p)] = 0;
     }
 }
 
@@ -177,6 +177,7 @@ void ZipCompressorState::StartMatching(WORD* generalFlags) {
     m_eofile = false;
     m_lookahead = static_cast<unsigned>(n);
     RefillIfShort();
+    m_prefetch = m_lookahead >= kPrefetchFrom;
     m_insH = 0;
     UpdateHash(m_window[0]);
     UpdateHash(m_window[1]);

@@ -156,13 +156,18 @@ private:
     std::uint64_t CompressLazy();
     std::uint64_t CompressGreedy();
     void UpdateHash(BYTE c) { m_insH = ((m_insH << kHashShift) ^ c) & kHashMask; }
+    // The hash of the three bytes at p, as three updates of the rolling hash leave it.
+    static unsigned HashAt(const BYTE* p) {
+        return ((unsigned{p[0]} << (2 * kHashShift)) ^ (unsigned{p[1]} << kHashShift) ^ p[2]) & kHashMask;
+    }
     // Inserts pos into its hash chain; returns the chain as it was (its first four positions).
     std::uint64_t InsertString(unsigned pos) {
         // The entry an insert a few positions on will read: on input that matches little, the
         // inserts' loads from the table would otherwise wait one after another.
         constexpr unsigned kAhead = 8;
-        const BYTE* ahead = m_window + pos + kAhead;
-        __builtin_prefetch(&m_head[((unsigned{ahead[0]} << (2 * kHashShift)) ^ (unsigned{ahead[1]} << kHashShift) ^ ahead[2]) & kHashMask]);
+        if (m_prefetch) {
+            __builtin_prefetch(&m_head[HashAt(m_window + pos + kAhead)]);
+        }
         UpdateHash(m_window[pos + kMinMatch - 1]);
         const std::uint64_t chain = m_head[m_insH];
         m_links[pos & kWMask] = chain;
@@ -171,9 +176,9 @@ private:
     }
     // The window bytes of the first candidate of the search at pos, as far as the chain is known.
     void PrefetchNextCandidate(unsigned pos) const {
-        const BYTE* w = m_window + pos;
-        const unsigned h = ((unsigned{w[0]} << (2 * kHashShift)) ^ (unsigned{w[1]} << kHashShift) ^ w[2]) & kHashMask;
-        __builtin_prefetch(m_window + Link1(m_head[h]));
+        if (m_prefetch) {
+            __builtin_prefetch(m_window + Link1(m_head[HashAt(m_window + pos)]));
+        }
     }
     static unsigned Link1(std::uint64_t links) { return static_cast<unsigned>(links) & 0xFFFF; }
     static unsigned Link2(std::uint64_t links) { return static_cast<unsigned>(links >> 16) & 0xFFFF; }
@@ -242,6 +247,9 @@ private:
     // candidates. Lanes past a link of 0 are never read.
     std::uint64_t m_links[kWSize];
     std::uint64_t m_head[kHashSize];
+    // Prefetches pay only on long inputs: the tables a short one touches stay in the nearest cache.
+    static constexpr unsigned kPrefetchFrom = 16384;
+    bool m_prefetch = false;
     long m_blockStart = 0;
     unsigned m_insH = 0;
     unsigned m_prevLength = 0;
