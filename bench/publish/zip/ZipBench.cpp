@@ -6,11 +6,13 @@
 // the time ratio zlib/ours (above 1: ours is faster), the throughput of both, the size ratio
 // ours/zlib and, for files under 4 KB, the cost per file. Ours reuses one coder for every file,
 // as the ZIP writer does for every entry of an archive; zlib is timed both with a fresh stream per
-// file and with one stream reset per file. Then the whole folder is archived by both writers.
+// file and with one stream reset per file. Then the whole folder is archived by both writers and
+// every entry both deflated is compared byte for byte.
 #include "publish/zip/Deflate.h"
 #include "publish/zip/ZipArchive.h"
 
 #include "ZipCorpus.h"
+#include "ZipTestSupport.h"
 
 #include "platform/base/CString.h"
 
@@ -149,6 +151,48 @@ std::vector<Input> ReadCorpus(const fs::path& root) {
     return inputs;
 }
 
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// Our deflated entries against zip's of the same name, byte for byte.
+void CompareEntries(const std::string& oursZip, const std::string& infoZip) {
+    const std::string a = ReadAll(oursZip);
+    const std::string b = ReadAll(infoZip);
+    kvtest::ParsedZip pa = kvtest::ParseZip(a);
+    kvtest::ParsedZip pb = kvtest::ParseZip(b);
+    if (!pa.ok || !pb.ok) {
+        std::printf("\nentries not compared: %s\n", (pa.ok ? pb.error : pa.error).c_str());
+        return;
+    }
+    std::map<std::string, const kvtest::ZipCentralHeader*> theirs;
+    for (const auto& e : pb.central) {
+        theirs[e.name] = &e;
+    }
+    int same = 0, different = 0, otherMethod = 0, missing = 0;
+    for (const auto& e : pa.central) {
+        auto it = theirs.find(e.name);
+        if (it == theirs.end()) {
+            ++missing;
+        } else if (e.method != 8 || it->second->method != 8) {
+            otherMethod += e.method != it->second->method ? 1 : 0;
+        } else if (a.compare(e.local.dataOffset, e.compressedSize, b, it->second->local.dataOffset,
+                             it->second->compressedSize) == 0) {
+            ++same;
+        } else {
+            ++different;
+            if (different <= 5) {
+                std::printf("deflated data differs from zip's: %s\n", e.name.c_str());
+            }
+        }
+    }
+    std::printf("\ndeflated entries against zip -8: %d identical, %d different; %d with another method, %d missing\n",
+                same, different, otherMethod, missing);
+}
+
 std::size_t Bound(std::size_t n) { return n + 5 * ((n + 32767) / 32768) + 2; }
 } // namespace
 
@@ -259,6 +303,7 @@ int main(int argc, char** argv) {
         rc = std::system(cmd.c_str());
     });
     if (rc == 0) {
+        CompareEntries(oursZip, infoZip);
         double a = static_cast<double>(fs::file_size(oursZip));
         double b = static_cast<double>(fs::file_size(infoZip));
         std::printf("\nwhole folder (%zu files): ours %.0f bytes in %.3f s, zip -8 -r %.0f bytes in %.3f s; time ratio "
