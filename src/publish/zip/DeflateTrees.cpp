@@ -450,8 +450,10 @@ void ZipCompressorState::CompressBlock(const DeflateTreeNode* ltree, const Defla
     unsigned flag = 0;
     bool badLength = false;
     bool badDist = false;
-    DeflateBitWriter& out = m_bits;
-    while (lx < m_lastLit) {
+    // A local copy: stores of output bytes cannot touch it, so its fields stay in registers.
+    DeflateBitWriter out = m_bits;
+    const unsigned lastLit = m_lastLit;
+    while (lx < lastLit) {
         if ((lx & 7) == 0) {
             flag = m_flagBuf[fx++];
         }
@@ -487,6 +489,7 @@ void ZipCompressorState::CompressBlock(const DeflateTreeNode* ltree, const Defla
         out.Spill();
         flag >>= 1;
     }
+    m_bits = out;
     if (badLength) {
         Fail("invalid length");
     }
