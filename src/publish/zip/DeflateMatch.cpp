@@ -271,28 +271,28 @@ unsigned ZipCompressorState::LongestMatch(std::uint64_t chain) {
         const unsigned c3 = Link4(chain);
         const std::uint64_t following = links[c3 & kWMask];
         if (measure(c0) || ends(c1)) {
-            return Finish(matchStart, bestLen);
+            return EndSearch(matchStart, bestLen);
         }
         if (bestLen >= 8) {
             chain = links[c0 & kWMask];
             break;
         }
         if (measure(c1) || ends(c2)) {
-            return Finish(matchStart, bestLen);
+            return EndSearch(matchStart, bestLen);
         }
         if (bestLen >= 8) {
             chain = links[c1 & kWMask];
             break;
         }
         if (measure(c2) || ends(c3)) {
-            return Finish(matchStart, bestLen);
+            return EndSearch(matchStart, bestLen);
         }
         if (bestLen >= 8) {
             chain = links[c2 & kWMask];
             break;
         }
         if (measure(c3) || ends(Link1(following))) {
-            return Finish(matchStart, bestLen);
+            return EndSearch(matchStart, bestLen);
         }
         chain = following;
         longBest = bestLen >= 8;
@@ -327,13 +327,13 @@ unsigned ZipCompressorState::LongestMatch(std::uint64_t chain) {
         const std::uint64_t following = links[c3 & kWMask];
         if (examine(c0) || ends(c1) || examine(c1) || ends(c2) || examine(c2) || ends(c3) || examine(c3) ||
             ends(Link1(following))) {
-            return Finish(matchStart, bestLen);
+            return EndSearch(matchStart, bestLen);
         }
         chain = following;
     }
 }
 
-unsigned ZipCompressorState::Finish(unsigned matchStart, unsigned bestLen) {
+unsigned ZipCompressorState::EndSearch(unsigned matchStart, unsigned bestLen) {
     if (m_strStart + bestLen > kWindowSize + kWindowSlack) {
         Fail("wild scan");
     }

@@ -152,7 +152,8 @@ private:
     int ReadIntoWindow(unsigned offset, unsigned size);
     void RefillIfShort();
     unsigned LongestMatch(std::uint64_t chain);
-    unsigned Finish(unsigned matchStart, unsigned bestLen);
+    // Keeps the search's best start and returns its length.
+    unsigned EndSearch(unsigned matchStart, unsigned bestLen);
     std::uint64_t CompressLazy();
     std::uint64_t CompressGreedy();
     void UpdateHash(BYTE c) { m_insH = ((m_insH << kHashShift) ^ c) & kHashMask; }
