@@ -158,15 +158,15 @@ std::string ReadAll(const std::string& path) {
     return ss.str();
 }
 
-// Our deflated entries against zip's of the same name, byte for byte.
-void CompareEntries(const std::string& oursZip, const std::string& infoZip) {
+// Our deflated entries against zip's of the same name, byte for byte; false when any differs.
+bool CompareEntries(const std::string& oursZip, const std::string& infoZip) {
     const std::string a = ReadAll(oursZip);
     const std::string b = ReadAll(infoZip);
     kvtest::ParsedZip pa = kvtest::ParseZip(a);
     kvtest::ParsedZip pb = kvtest::ParseZip(b);
     if (!pa.ok || !pb.ok) {
         std::printf("\nentries not compared: %s\n", (pa.ok ? pb.error : pa.error).c_str());
-        return;
+        return false;
     }
     std::map<std::string, const kvtest::ZipCentralHeader*> theirs;
     for (const auto& e : pb.central) {
@@ -191,6 +191,7 @@ void CompareEntries(const std::string& oursZip, const std::string& infoZip) {
     }
     std::printf("\ndeflated entries against zip -8: %d identical, %d different; %d with another method, %d missing\n",
                 same, different, otherMethod, missing);
+    return different == 0;
 }
 
 std::size_t Bound(std::size_t n) { return n + 5 * ((n + 32767) / 32768) + 2; }
@@ -298,12 +299,13 @@ int main(int argc, char** argv) {
         CloseZipArchive(zip);
     });
     int rc = 0;
+    bool entriesOk = false;
     double zipSeconds = Seconds([&] {
         std::string cmd = "cd '" + folder.string() + "' && zip -8 -r -q '" + infoZip + "' .";
         rc = std::system(cmd.c_str());
     });
     if (rc == 0) {
-        CompareEntries(oursZip, infoZip);
+        entriesOk = CompareEntries(oursZip, infoZip);
         double a = static_cast<double>(fs::file_size(oursZip));
         double b = static_cast<double>(fs::file_size(infoZip));
         std::printf("\nwhole folder (%zu files): ours %.0f bytes in %.3f s, zip -8 -r %.0f bytes in %.3f s; time ratio "
@@ -314,5 +316,5 @@ int main(int argc, char** argv) {
     }
     fs::remove_all(root);
     std::printf("incompressible bound: %s\n", boundOk ? "met" : "NOT met");
-    return 0;
+    return entriesOk ? 0 : 1; // the timings are for reading; a deflated entry unlike zip's fails the run
 }
