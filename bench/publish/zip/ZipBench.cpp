@@ -6,11 +6,13 @@
 // the time ratio zlib/ours (above 1: ours is faster), the throughput of both, the size ratio
 // ours/zlib and, for files under 4 KB, the cost per file. Ours reuses one coder for every file,
 // as the ZIP writer does for every entry of an archive; zlib is timed both with a fresh stream per
-// file and with one stream reset per file. Then the whole folder is archived by both writers.
+// file and with one stream reset per file. Then the whole folder is archived by both writers and
+// every entry both deflated is compared byte for byte.
 #include "publish/zip/Deflate.h"
 #include "publish/zip/ZipArchive.h"
 
 #include "ZipCorpus.h"
+#include "ZipTestSupport.h"
 
 #include "platform/base/CString.h"
 
@@ -89,12 +91,14 @@ FileResult Measure(kv::Deflater& ours, ZlibCoder& zlib, const std::string& in, d
     // Tiny inputs are timed in batches so that the clock's resolution does not count.
     const int batch = in.size() < 4096 ? 200 : in.size() < 65536 ? 20 : 1;
     const BYTE* data = reinterpret_cast<const BYTE*>(in.data());
+    kv::DeflateOutput out; // reused, as zlib's output buffer is
     auto start = Clock::now();
     int rounds = 0;
     do {
         r.ours = std::min(r.ours, Seconds([&] {
             for (int i = 0; i < batch; ++i) {
-                r.oursSize = ours.Deflate(data, in.size(), 8).data.size();
+                ours.Deflate(data, in.size(), 8, out);
+                r.oursSize = out.data.size();
             }
         }) / batch);
         r.zlibFresh = std::min(r.zlibFresh, Seconds([&] {
@@ -145,6 +149,49 @@ std::vector<Input> ReadCorpus(const fs::path& root) {
         }
     }
     return inputs;
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// Our deflated entries against zip's of the same name, byte for byte; false when any differs.
+bool CompareEntries(const std::string& oursZip, const std::string& infoZip) {
+    const std::string a = ReadAll(oursZip);
+    const std::string b = ReadAll(infoZip);
+    kvtest::ParsedZip pa = kvtest::ParseZip(a);
+    kvtest::ParsedZip pb = kvtest::ParseZip(b);
+    if (!pa.ok || !pb.ok) {
+        std::printf("\nentries not compared: %s\n", (pa.ok ? pb.error : pa.error).c_str());
+        return false;
+    }
+    std::map<std::string, const kvtest::ZipCentralHeader*> theirs;
+    for (const auto& e : pb.central) {
+        theirs[e.name] = &e;
+    }
+    int same = 0, different = 0, otherMethod = 0, missing = 0;
+    for (const auto& e : pa.central) {
+        auto it = theirs.find(e.name);
+        if (it == theirs.end()) {
+            ++missing;
+        } else if (e.method != 8 || it->second->method != 8) {
+            otherMethod += e.method != it->second->method ? 1 : 0;
+        } else if (a.compare(e.local.dataOffset, e.compressedSize, b, it->second->local.dataOffset,
+                             it->second->compressedSize) == 0) {
+            ++same;
+        } else {
+            ++different;
+            if (different <= 5) {
+                std::printf("deflated data differs from zip's: %s\n", e.name.c_str());
+            }
+        }
+    }
+    std::printf("\ndeflated entries against zip -8: %d identical, %d different; %d with another method, %d missing\n",
+                same, different, otherMethod, missing);
+    return different == 0;
 }
 
 std::size_t Bound(std::size_t n) { return n + 5 * ((n + 32767) / 32768) + 2; }
@@ -252,11 +299,13 @@ int main(int argc, char** argv) {
         CloseZipArchive(zip);
     });
     int rc = 0;
+    bool entriesOk = false;
     double zipSeconds = Seconds([&] {
         std::string cmd = "cd '" + folder.string() + "' && zip -8 -r -q '" + infoZip + "' .";
         rc = std::system(cmd.c_str());
     });
     if (rc == 0) {
+        entriesOk = CompareEntries(oursZip, infoZip);
         double a = static_cast<double>(fs::file_size(oursZip));
         double b = static_cast<double>(fs::file_size(infoZip));
         std::printf("\nwhole folder (%zu files): ours %.0f bytes in %.3f s, zip -8 -r %.0f bytes in %.3f s; time ratio "
@@ -267,5 +316,5 @@ int main(int argc, char** argv) {
     }
     fs::remove_all(root);
     std::printf("incompressible bound: %s\n", boundOk ? "met" : "NOT met");
-    return 0;
+    return entriesOk ? 0 : 1; // the timings are for reading; a deflated entry unlike zip's fails the run
 }

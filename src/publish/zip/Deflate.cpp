@@ -40,6 +40,12 @@ Deflater::~Deflater() = default;
 
 DeflateOutput Deflater::Deflate(const BYTE* data, std::size_t len, int level) {
     DeflateOutput result;
+    Deflate(data, len, level, result);
+    return result;
+}
+
+void Deflater::Deflate(const BYTE* data, std::size_t len, int level, DeflateOutput& result) {
+    result.data.clear();
     MemoryIo io{data, data != nullptr ? len : 0, &result.data};
     if (!m_state) {
         m_state = std::make_unique<ZipCompressorState>(level, ReadMemory, FlushMemory, &io);
@@ -54,7 +60,6 @@ DeflateOutput Deflater::Deflate(const BYTE* data, std::size_t len, int level) {
     m_state->StartMatching(&flags);
     m_state->Compress();
     result.failure = m_state->FailureReason();
-    return result;
 }
 
 DeflateOutput DeflateBuffer(const BYTE* data, std::size_t len, int level) {

@@ -27,6 +27,9 @@ public:
 
     // Compresses len bytes at level 1 to 8 (the ZIP writer uses 8).
     DeflateOutput Deflate(const BYTE* data, std::size_t len, int level);
+    // The same into out, whose buffer is kept: a caller that passes the same out each time
+    // allocates only when an output is longer than every one before.
+    void Deflate(const BYTE* data, std::size_t len, int level, DeflateOutput& out);
 
 private:
     std::unique_ptr<ZipCompressorState> m_state;

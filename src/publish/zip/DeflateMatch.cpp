@@ -69,9 +69,7 @@ ZipCompressorState::ZipCompressorState(int level, DeflateReadFn read, DeflateFlu
     m_windowUsed = sizeof m_window;
     // The chain links are read only for positions inserted since the last reset, so they need
     // zeroing once, not for every input.
-    std::memset(m_prev, 0, sizeof m_prev);
-    std::memset(m_prev2, 0, sizeof m_prev2);
-    std::memset(m_prev3, 0, sizeof m_prev3);
+    std::memset(m_links, 0, sizeof m_links);
     std::memset(m_staticLTree, 0, sizeof m_staticLTree);
     std::memset(m_staticDTree, 0, sizeof m_staticDTree);
     ClearForInput();
@@ -95,8 +93,6 @@ void ZipCompressorState::ClearForInput() {
     std::memset(m_dynLTree, 0, sizeof m_dynLTree);
     std::memset(m_dynDTree, 0, sizeof m_dynDTree);
     std::memset(m_blTree, 0, sizeof m_blTree);
-    std::memset(m_depth, 0, sizeof m_depth);
-    m_heapLen = 0;
     m_heapMax = 0;
     m_lastLit = 0;
     m_lastDist = 0;
@@ -114,6 +110,7 @@ void ZipCompressorState::ClearForInput() {
     m_strStart = 0;
     m_matchStart = 0;
     m_eofile = false;
+    m_prefetch = false;
     m_lookahead = 0;
     m_maxChainLength = 0;
     m_maxLazyMatch = 0;
@@ -134,8 +131,7 @@ void ZipCompressorState::ClearHashHeads() {
     }
     const BYTE* w = m_window;
     for (unsigned p = 0; p + 2 < m_windowUsed; ++p) {
-        m_head[((unsigned{w[p]} << (2 * kHashShift)) ^ (unsigned{w[p + 1]} << kHashShift) ^ w[p + 2]) &
-               kHashMask] = 0;
+        m_head[HashAt(w + p)] = 0;
     }
 }
 
@@ -181,6 +177,7 @@ void ZipCompressorState::StartMatching(WORD* generalFlags) {
     m_eofile = false;
     m_lookahead = static_cast<unsigned>(n);
     RefillIfShort();
+    m_prefetch = m_lookahead >= kPrefetchFrom;
     m_insH = 0;
     UpdateHash(m_window[0]);
     UpdateHash(m_window[1]);
@@ -195,18 +192,8 @@ void ZipCompressorState::FillWindow() {
         m_matchStart -= kWSize;
         m_strStart -= kWSize;
         m_blockStart -= static_cast<long>(kWSize);
-        for (unsigned n = 0; n < kHashSize; ++n) {
-            unsigned m = m_head[n];
-            m_head[n] = static_cast<std::uint16_t>(m >= kWSize ? m - kWSize : 0);
-        }
-        for (unsigned n = 0; n < kWSize; ++n) {
-            unsigned m = m_prev[n];
-            m_prev[n] = static_cast<std::uint16_t>(m >= kWSize ? m - kWSize : 0);
-            m = m_prev2[n];
-            m_prev2[n] = static_cast<std::uint16_t>(m >= kWSize ? m - kWSize : 0);
-            m = m_prev3[n];
-            m_prev3[n] = static_cast<std::uint16_t>(m >= kWSize ? m - kWSize : 0);
-        }
+        SlideLinks(m_head);
+        SlideLinks(m_links);
         more += kWSize;
     }
     if (!m_eofile) {
@@ -228,19 +215,22 @@ void ZipCompressorState::RefillIfShort() {
     }
 }
 
-// Follows the hash chain from curMatch; returns the best length (at least the previous match
-// length) and sets m_matchStart when a longer match was found: the first candidate on the chain
-// whose common prefix with the scan (at most kMaxMatch bytes) is the longest and longer than the
-// previous match.
+// Follows the hash chain whose first four positions are the lanes of chain; returns the best
+// length (at least the previous match length) and sets m_matchStart when a longer match was found:
+// the first candidate on the chain whose common prefix with the scan (at most kMaxMatch bytes) is
+// the longest and longer than the previous match.
+//
+// The walk takes four candidates a step: the entry of the last one gives the next four, and it is
+// loaded before the four are examined. A lane past one at or below the limit is never examined.
 //
 // While the best is shorter than eight bytes each candidate's prefix is measured outright from one
 // eight-byte comparison and the best kept without a branch. From eight bytes on, a candidate can
 // only win when its first bestLen + 1 bytes equal the scan's, so its first eight bytes and the
 // eight that end there are compared first and most losers are dropped after two loads.
-unsigned ZipCompressorState::LongestMatch(unsigned curMatch) {
+unsigned ZipCompressorState::LongestMatch(std::uint64_t chain) {
     unsigned chainLength = m_maxChainLength;
     const BYTE* const window = m_window;
-    const std::uint16_t* const prev = m_prev;
+    const std::uint64_t* const links = m_links;
     const unsigned strStart = m_strStart;
     const BYTE* scan = window + strStart;
     unsigned bestLen = m_prevLength;
@@ -255,8 +245,6 @@ unsigned ZipCompressorState::LongestMatch(unsigned curMatch) {
     }
     unsigned matchStart = m_matchStart;
     const std::uint64_t scanStart = Load64(scan);
-    const std::uint16_t* const prev2 = m_prev2;
-    bool more = true;
     // Short best: measures one candidate outright; true ends the search.
     auto measure = [&](unsigned candidate) {
         if (candidate >= strStart) {
@@ -273,65 +261,80 @@ unsigned ZipCompressorState::LongestMatch(unsigned curMatch) {
         bestLen = better ? len : bestLen;
         return better && len >= niceMatch;
     };
-    while (bestLen < 8) {
-        const unsigned next = prev[curMatch & kWMask];
-        const unsigned after = prev2[curMatch & kWMask];
-        if (measure(curMatch) || next <= limit || --chainLength == 0) {
-            more = false;
-            break;
+    // True when the walk ends after the candidate whose successor is next.
+    auto ends = [&](unsigned next) { return next <= limit || --chainLength == 0; };
+    bool longBest = bestLen >= 8;
+    while (!longBest) {
+        const unsigned c0 = Link1(chain);
+        const unsigned c1 = Link2(chain);
+        const unsigned c2 = Link3(chain);
+        const unsigned c3 = Link4(chain);
+        const std::uint64_t following = links[c3 & kWMask];
+        if (measure(c0) || ends(c1)) {
+            return EndSearch(matchStart, bestLen);
         }
         if (bestLen >= 8) {
-            curMatch = next;
+            chain = links[c0 & kWMask];
             break;
         }
-        if (measure(next) || after <= limit || --chainLength == 0) {
-            more = false;
+        if (measure(c1) || ends(c2)) {
+            return EndSearch(matchStart, bestLen);
+        }
+        if (bestLen >= 8) {
+            chain = links[c1 & kWMask];
             break;
         }
-        curMatch = after;
+        if (measure(c2) || ends(c3)) {
+            return EndSearch(matchStart, bestLen);
+        }
+        if (bestLen >= 8) {
+            chain = links[c2 & kWMask];
+            break;
+        }
+        if (measure(c3) || ends(Link1(following))) {
+            return EndSearch(matchStart, bestLen);
+        }
+        chain = following;
+        longBest = bestLen >= 8;
     }
-    if (more) {
-        std::uint64_t scanEnd = Load64(scan + bestLen - 7);
-        // Examines one candidate; true ends the search.
-        auto examine = [&](unsigned candidate) {
-            if (candidate >= strStart) {
-                Fail("no future");
+    std::uint64_t scanEnd = Load64(scan + bestLen - 7);
+    // Examines one candidate; true ends the search.
+    auto examine = [&](unsigned candidate) {
+        if (candidate >= strStart) {
+            Fail("no future");
+            return true;
+        }
+        const BYTE* match = window + candidate;
+        if (Load64(match + bestLen - 7) != scanEnd || Load64(match) != scanStart) {
+            return false;
+        }
+        const unsigned len = std::min(8 + CommonPrefix256(scan + 8, match + 8), static_cast<unsigned>(kMaxMatch));
+        if (len > bestLen) {
+            matchStart = candidate;
+            bestLen = len;
+            if (len >= niceMatch) {
                 return true;
             }
-            const BYTE* match = window + candidate;
-            if (Load64(match + bestLen - 7) != scanEnd || Load64(match) != scanStart) {
-                return false;
-            }
-            const unsigned len =
-                std::min(8 + CommonPrefix256(scan + 8, match + 8), static_cast<unsigned>(kMaxMatch));
-            if (len > bestLen) {
-                matchStart = candidate;
-                bestLen = len;
-                if (len >= niceMatch) {
-                    return true;
-                }
-                scanEnd = Load64(scan + bestLen - 7);
-            }
-            return false;
-        };
-        const std::uint16_t* const prev3 = m_prev3;
-        for (;;) {
-            const unsigned next = prev[curMatch & kWMask];
-            const unsigned after = prev2[curMatch & kWMask];
-            const unsigned third = prev3[curMatch & kWMask];
-            if (examine(curMatch) || next <= limit || --chainLength == 0) {
-                break;
-            }
-            if (examine(next) || after <= limit || --chainLength == 0) {
-                break;
-            }
-            if (examine(after) || third <= limit || --chainLength == 0) {
-                break;
-            }
-            curMatch = third;
+            scanEnd = Load64(scan + bestLen - 7);
         }
+        return false;
+    };
+    for (;;) {
+        const unsigned c0 = Link1(chain);
+        const unsigned c1 = Link2(chain);
+        const unsigned c2 = Link3(chain);
+        const unsigned c3 = Link4(chain);
+        const std::uint64_t following = links[c3 & kWMask];
+        if (examine(c0) || ends(c1) || examine(c1) || ends(c2) || examine(c2) || ends(c3) || examine(c3) ||
+            ends(Link1(following))) {
+            return EndSearch(matchStart, bestLen);
+        }
+        chain = following;
     }
-    if (strStart + bestLen > kWindowSize + kWindowSlack) {
+}
+
+unsigned ZipCompressorState::EndSearch(unsigned matchStart, unsigned bestLen) {
+    if (m_strStart + bestLen > kWindowSize + kWindowSlack) {
         Fail("wild scan");
     }
     m_matchStart = matchStart;
@@ -344,13 +347,15 @@ std::uint64_t ZipCompressorState::Compress() {
 
 // A match is emitted only when the match at the next position is not longer.
 std::uint64_t ZipCompressorState::CompressLazy() {
-    unsigned hashHead = 0;
+    std::uint64_t hashChain = 0;
     unsigned matchLength = kMinMatch - 1;
     bool matchAvailable = false;
     while (m_lookahead != 0) {
         if (m_lookahead >= static_cast<unsigned>(kMinMatch)) {
-            hashHead = InsertString(m_strStart);
+            hashChain = InsertString(m_strStart);
+            PrefetchNextCandidate(m_strStart + 1);
         }
+        const unsigned hashHead = Link1(hashChain);
         m_prevLength = matchLength;
         unsigned prevMatch = m_matchStart;
         matchLength = kMinMatch - 1;
@@ -359,7 +364,7 @@ std::uint64_t ZipCompressorState::CompressLazy() {
             if (m_niceMatch > m_lookahead) {
                 m_niceMatch = m_lookahead;
             }
-            matchLength = LongestMatch(hashHead);
+            matchLength = LongestMatch(hashChain);
             if (matchLength > m_lookahead) {
                 matchLength = m_lookahead;
             }
@@ -371,12 +376,12 @@ std::uint64_t ZipCompressorState::CompressLazy() {
 
         if (m_prevLength >= static_cast<unsigned>(kMinMatch) && matchLength <= m_prevLength) {
             unsigned maxInsert = m_strStart + m_lookahead - kMinMatch;
-            bool flush = Tally(m_strStart - 1 - prevMatch, m_prevLength - kMinMatch);
+            bool flush = TallyMatch(m_strStart - 1 - prevMatch, m_prevLength - kMinMatch);
             m_lookahead -= m_prevLength - 1;
             unsigned left = m_prevLength - 2;
             do {
                 if (++m_strStart <= maxInsert) {
-                    hashHead = InsertString(m_strStart);
+                    hashChain = InsertString(m_strStart);
                 }
             } while (--left != 0);
             ++m_strStart;
@@ -387,7 +392,7 @@ std::uint64_t ZipCompressorState::CompressLazy() {
                 m_blockStart = static_cast<long>(m_strStart);
             }
         } else if (matchAvailable) {
-            if (Tally(0, m_window[m_strStart - 1])) {
+            if (TallyLiteral(m_window[m_strStart - 1])) {
                 FlushBlockAtCurrent(false);
                 m_blockStart = static_cast<long>(m_strStart);
             }
@@ -401,38 +406,39 @@ std::uint64_t ZipCompressorState::CompressLazy() {
         RefillIfShort();
     }
     if (matchAvailable) {
-        Tally(0, m_window[m_strStart - 1]);
+        TallyLiteral(m_window[m_strStart - 1]);
     }
     return FlushBlockAtCurrent(true);
 }
 
 // Every match of three or more bytes is emitted at once.
 std::uint64_t ZipCompressorState::CompressGreedy() {
-    unsigned hashHead = 0;
+    std::uint64_t hashChain = 0;
     unsigned matchLength = 0;
     m_prevLength = kMinMatch - 1;
     while (m_lookahead != 0) {
         if (m_lookahead >= static_cast<unsigned>(kMinMatch)) {
-            hashHead = InsertString(m_strStart);
+            hashChain = InsertString(m_strStart);
         }
+        const unsigned hashHead = Link1(hashChain);
         if (hashHead != 0 && m_strStart - hashHead <= kMaxDist) {
             if (m_niceMatch > m_lookahead) {
                 m_niceMatch = m_lookahead;
             }
-            matchLength = LongestMatch(hashHead);
+            matchLength = LongestMatch(hashChain);
             if (matchLength > m_lookahead) {
                 matchLength = m_lookahead;
             }
         }
         bool flush;
         if (matchLength >= static_cast<unsigned>(kMinMatch)) {
-            flush = Tally(m_strStart - m_matchStart, matchLength - kMinMatch);
+            flush = TallyMatch(m_strStart - m_matchStart, matchLength - kMinMatch);
             m_lookahead -= matchLength;
             if (matchLength <= m_maxLazyMatch && m_lookahead >= static_cast<unsigned>(kMinMatch)) {
                 --matchLength;
                 do {
                     ++m_strStart;
-                    hashHead = InsertString(m_strStart);
+                    hashChain = InsertString(m_strStart);
                 } while (--matchLength != 0);
                 ++m_strStart;
             } else {
@@ -442,7 +448,7 @@ std::uint64_t ZipCompressorState::CompressGreedy() {
                 UpdateHash(m_window[m_strStart + 1]);
             }
         } else {
-            flush = Tally(0, m_window[m_strStart]);
+            flush = TallyLiteral(m_window[m_strStart]);
             --m_lookahead;
             ++m_strStart;
         }

@@ -3,6 +3,8 @@
 // dynamic-code blocks.
 #include "publish/zip/ZipCompressorState.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace kv {
@@ -23,15 +25,24 @@ constexpr unsigned kStoredBlock = 0;
 constexpr unsigned kStaticTrees = 1;
 constexpr unsigned kDynTrees = 2;
 
-// The len low bits of code in reverse order.
+constexpr std::array<BYTE, 256> MakeByteReversal() {
+    std::array<BYTE, 256> r{};
+    for (unsigned n = 0; n < 256; ++n) {
+        unsigned v = 0;
+        for (int b = 0; b < 8; ++b) {
+            v |= ((n >> b) & 1u) << (7 - b);
+        }
+        r[n] = static_cast<BYTE>(v);
+    }
+    return r;
+}
+
+constexpr std::array<BYTE, 256> kByteReversal = MakeByteReversal();
+
+// The len (1 to 16) low bits of code in reverse order.
 unsigned BitReverse(unsigned code, int len) {
-    unsigned res = 0;
-    do {
-        res |= code & 1;
-        code >>= 1;
-        res <<= 1;
-    } while (--len > 0);
-    return res >> 1;
+    const unsigned r16 = (unsigned{kByteReversal[code & 0xFF]} << 8) | kByteReversal[(code >> 8) & 0xFF];
+    return r16 >> (16 - len);
 }
 } // namespace
 
@@ -129,25 +140,24 @@ void ZipCompressorState::InitBlock() {
     m_flagBit = 1;
 }
 
-// Restores the heap property below node k: smaller frequency first, smaller depth on a tie.
-void ZipCompressorState::PqDownHeap(DeflateTreeNode* tree, int k) {
-    auto smaller = [&](int a, int b) {
-        return tree[a].fc < tree[b].fc || (tree[a].fc == tree[b].fc && m_depth[a] <= m_depth[b]);
-    };
-    int v = m_heap[k];
-    int j = k << 1;
-    while (j <= m_heapLen) {
-        if (j < m_heapLen && smaller(m_heap[j + 1], m_heap[j])) {
+// Restores the heap property below slot k. An entry carries its ordering key above its node:
+// smaller frequency first, smaller depth on a tie; of equal children the later one is taken, and
+// the entry stops above the first child whose key is not below its own. The slot after the last
+// holds kHeapEnd.
+void ZipCompressorState::PqDownHeap(std::uint64_t* heap, int len, int k) {
+    const std::uint64_t v = heap[k];
+    const std::uint64_t key = HeapKey(v);
+    for (int j = k << 1; j <= len; j = k << 1) {
+        if (HeapKey(heap[j + 1]) <= HeapKey(heap[j])) {
             ++j;
         }
-        if (smaller(v, m_heap[j])) {
+        if (key <= HeapKey(heap[j])) {
             break;
         }
-        m_heap[k] = m_heap[j];
+        heap[k] = heap[j];
         k = j;
-        j <<= 1;
     }
-    m_heap[k] = v;
+    heap[k] = v;
 }
 
 // Code lengths from the tree in the heap's sorted part, cut to the descriptor's longest length;
@@ -243,46 +253,52 @@ void ZipCompressorState::BuildTree(DeflateTreeDesc* desc) {
     int elems = desc->elems;
     int maxCode = -1;
     int node = elems;
+    std::uint64_t heap[kLCodes + 2];
+    int heapLen = 0;
 
-    m_heapLen = 0;
     m_heapMax = kHeapSize;
     for (int n = 0; n < elems; ++n) {
         if (tree[n].fc != 0) {
-            m_heap[++m_heapLen] = maxCode = n;
-            m_depth[n] = 0;
+            heap[++heapLen] = HeapEntry(tree[n].fc, 0, n);
+            maxCode = n;
         } else {
             tree[n].dl = 0;
         }
     }
     // The format needs at least one distance code, and two codes to make a tree.
-    while (m_heapLen < 2) {
-        int added = m_heap[++m_heapLen] = (maxCode < 2 ? ++maxCode : 0);
+    while (heapLen < 2) {
+        int added = maxCode < 2 ? ++maxCode : 0;
         tree[added].fc = 1;
-        m_depth[added] = 0;
+        heap[++heapLen] = HeapEntry(1, 0, added);
         m_optLen--;
         if (stree != nullptr) {
             m_staticLen -= stree[added].dl;
         }
     }
     desc->maxCode = maxCode;
+    heap[heapLen + 1] = kHeapEnd;
 
-    for (int n = m_heapLen / 2; n >= 1; --n) {
-        PqDownHeap(tree, n);
+    for (int n = heapLen / 2; n >= 1; --n) {
+        PqDownHeap(heap, heapLen, n);
     }
     do {
-        int n = m_heap[1];
-        m_heap[1] = m_heap[m_heapLen--];
-        PqDownHeap(tree, 1);
-        int m = m_heap[1];
+        const std::uint64_t a = heap[1];
+        heap[1] = heap[heapLen];
+        heap[heapLen--] = kHeapEnd;
+        PqDownHeap(heap, heapLen, 1);
+        const std::uint64_t b = heap[1];
+        const int n = HeapNode(a);
+        const int m = HeapNode(b);
         m_heap[--m_heapMax] = n; // keep the nodes sorted by frequency
         m_heap[--m_heapMax] = m;
+        const BYTE depth = static_cast<BYTE>(std::max(HeapDepth(a), HeapDepth(b)) + 1);
         tree[node].fc = static_cast<WORD>(tree[n].fc + tree[m].fc);
-        m_depth[node] = static_cast<BYTE>((m_depth[n] >= m_depth[m] ? m_depth[n] : m_depth[m]) + 1);
         tree[n].dl = tree[m].dl = static_cast<WORD>(node);
-        m_heap[1] = node++;
-        PqDownHeap(tree, 1);
-    } while (m_heapLen >= 2);
-    m_heap[--m_heapMax] = m_heap[1];
+        heap[1] = HeapEntry(tree[node].fc, depth, node);
+        ++node;
+        PqDownHeap(heap, heapLen, 1);
+    } while (heapLen >= 2);
+    m_heap[--m_heapMax] = HeapNode(heap[1]);
 
     GenBitLen(desc);
     GenCodes(tree, maxCode);
@@ -434,8 +450,10 @@ void ZipCompressorState::CompressBlock(const DeflateTreeNode* ltree, const Defla
     unsigned flag = 0;
     bool badLength = false;
     bool badDist = false;
-    DeflateBitWriter& out = m_bits;
-    while (lx < m_lastLit) {
+    // A local copy: stores of output bytes cannot touch it, so its fields stay in registers.
+    DeflateBitWriter out = m_bits;
+    const unsigned lastLit = m_lastLit;
+    while (lx < lastLit) {
         if ((lx & 7) == 0) {
             flag = m_flagBuf[fx++];
         }
@@ -471,6 +489,7 @@ void ZipCompressorState::CompressBlock(const DeflateTreeNode* ltree, const Defla
         out.Spill();
         flag >>= 1;
     }
+    m_bits = out;
     if (badLength) {
         Fail("invalid length");
     }
@@ -480,41 +499,19 @@ void ZipCompressorState::CompressBlock(const DeflateTreeNode* ltree, const Defla
     SendCode(ltree[kEndBlock]);
 }
 
-bool ZipCompressorState::Tally(unsigned dist, unsigned lc) {
-    m_lBuf[m_lastLit++] = static_cast<BYTE>(lc);
-    if (dist == 0) {
-        m_dynLTree[lc].fc++;
-    } else {
-        --dist;
-        unsigned dcode = DistCode(dist);
-        if (dist >= kMaxDist || lc > static_cast<unsigned>(kMaxMatch - kMinMatch) || dcode >= static_cast<unsigned>(kDCodes)) {
-            Fail("ct_tally: bad match");
-            dcode = 0;
-        }
-        m_dynLTree[m_lengthCode[lc] + kLiterals + 1].fc++;
-        m_dynDTree[dcode].fc++;
-        m_dBuf[m_lastDist++] = static_cast<std::uint16_t>(dist);
-        m_flags |= m_flagBit;
+void ZipCompressorState::BadMatch() {
+    Fail("ct_tally: bad match");
+}
+
+// Try to end the block early when its data compresses well but matches are scarce.
+bool ZipCompressorState::EndsBlockEarly() const {
+    std::uint64_t outLength = std::uint64_t{m_lastLit} * 8;
+    std::uint64_t inLength = static_cast<std::uint64_t>(static_cast<long>(m_strStart) - m_blockStart);
+    for (int dcode = 0; dcode < kDCodes; ++dcode) {
+        outLength += std::uint64_t{m_dynDTree[dcode].fc} * static_cast<std::uint64_t>(5 + kExtraDBits[dcode]);
     }
-    m_flagBit = static_cast<BYTE>(m_flagBit << 1);
-    if ((m_lastLit & 7) == 0) {
-        m_flagBuf[m_lastFlags++] = m_flags;
-        m_flags = 0;
-        m_flagBit = 1;
-    }
-    // Try to end the block early when its data compresses well but matches are scarce.
-    if (m_level > 2 && (m_lastLit & 0xFFF) == 0) {
-        std::uint64_t outLength = std::uint64_t{m_lastLit} * 8;
-        std::uint64_t inLength = static_cast<std::uint64_t>(static_cast<long>(m_strStart) - m_blockStart);
-        for (int dcode = 0; dcode < kDCodes; ++dcode) {
-            outLength += std::uint64_t{m_dynDTree[dcode].fc} * static_cast<std::uint64_t>(5 + kExtraDBits[dcode]);
-        }
-        outLength >>= 3;
-        if (m_lastDist < m_lastLit / 2 && outLength < inLength / 2) {
-            return true;
-        }
-    }
-    return m_lastLit == kLitBufSize - 1 || m_lastDist == kDistBufSize;
+    outLength >>= 3;
+    return m_lastDist < m_lastLit / 2 && outLength < inLength / 2;
 }
 
 std::uint64_t ZipCompressorState::FlushBlock(const BYTE* buf, std::uint32_t storedLen, bool eof) {

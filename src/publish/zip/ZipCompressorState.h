@@ -85,12 +85,52 @@ public:
 private:
     // ---- block coder ----
     void InitBlock();
-    // Records a literal (dist 0, lc the byte) or a match (dist, lc = length - 3); true asks for a block end.
-    bool Tally(unsigned dist, unsigned lc);
+    // Record a literal, or a match (dist >= 1, lc = length - 3); true asks for a block end.
+    bool TallyLiteral(unsigned c) {
+        m_lBuf[m_lastLit++] = static_cast<BYTE>(c);
+        m_dynLTree[c].fc++;
+        return TallyEnd();
+    }
+    bool TallyMatch(unsigned dist, unsigned lc) {
+        m_lBuf[m_lastLit++] = static_cast<BYTE>(lc);
+        --dist;
+        unsigned dcode = DistCode(dist);
+        if (dist >= kMaxDist || lc > static_cast<unsigned>(kMaxMatch - kMinMatch) || dcode >= static_cast<unsigned>(kDCodes)) {
+            BadMatch();
+            dcode = 0;
+        }
+        m_dynLTree[m_lengthCode[lc] + kLiterals + 1].fc++;
+        m_dynDTree[dcode].fc++;
+        m_dBuf[m_lastDist++] = static_cast<std::uint16_t>(dist);
+        m_flags |= m_flagBit;
+        return TallyEnd();
+    }
+    bool TallyEnd() {
+        m_flagBit = static_cast<BYTE>(m_flagBit << 1);
+        if ((m_lastLit & 7) == 0) {
+            m_flagBuf[m_lastFlags++] = m_flags;
+            m_flags = 0;
+            m_flagBit = 1;
+        }
+        if (m_level > 2 && (m_lastLit & 0xFFF) == 0 && EndsBlockEarly()) {
+            return true;
+        }
+        return m_lastLit == kLitBufSize - 1 || m_lastDist == kDistBufSize;
+    }
+    bool EndsBlockEarly() const;
+    void BadMatch();
     unsigned DistCode(unsigned dist) const {
         return dist < 256 ? m_distCode[dist] : m_distCode[256 + (dist >> 7)];
     }
-    void PqDownHeap(DeflateTreeNode* tree, int k);
+    // Heap entries of BuildTree: frequency, depth and node in one integer, ordered by the first two.
+    static std::uint64_t HeapEntry(unsigned freq, unsigned depth, int node) {
+        return (std::uint64_t{freq} << 32) | (std::uint64_t{depth} << 16) | static_cast<unsigned>(node);
+    }
+    static std::uint64_t HeapKey(std::uint64_t entry) { return entry >> 16; }
+    static constexpr std::uint64_t kHeapEnd = ~std::uint64_t{0}; // above every key
+    static unsigned HeapDepth(std::uint64_t entry) { return static_cast<unsigned>(entry >> 16) & 0xFFFF; }
+    static int HeapNode(std::uint64_t entry) { return static_cast<int>(entry & 0xFFFF); }
+    static void PqDownHeap(std::uint64_t* heap, int len, int k);
     void GenBitLen(DeflateTreeDesc* desc);
     void GenCodes(DeflateTreeNode* tree, int maxCode);
     void BuildTree(DeflateTreeDesc* desc);
@@ -111,20 +151,48 @@ private:
     // Reads into the window at offset and keeps the high-water mark of what was written there.
     int ReadIntoWindow(unsigned offset, unsigned size);
     void RefillIfShort();
-    unsigned LongestMatch(unsigned curMatch);
+    unsigned LongestMatch(std::uint64_t chain);
+    // Keeps the search's best start and returns its length.
+    unsigned EndSearch(unsigned matchStart, unsigned bestLen);
     std::uint64_t CompressLazy();
     std::uint64_t CompressGreedy();
     void UpdateHash(BYTE c) { m_insH = ((m_insH << kHashShift) ^ c) & kHashMask; }
-    unsigned InsertString(unsigned pos) {
+    // The hash of the three bytes at p, as three updates of the rolling hash leave it.
+    static unsigned HashAt(const BYTE* p) {
+        return ((unsigned{p[0]} << (2 * kHashShift)) ^ (unsigned{p[1]} << kHashShift) ^ p[2]) & kHashMask;
+    }
+    // Inserts pos into its hash chain; returns the chain as it was (its first four positions).
+    std::uint64_t InsertString(unsigned pos) {
+        // The entry an insert a few positions on will read: on input that matches little, the
+        // inserts' loads from the table would otherwise wait one after another.
+        constexpr unsigned kAhead = 8;
+        if (m_prefetch) {
+            __builtin_prefetch(&m_head[HashAt(m_window + pos + kAhead)]);
+        }
         UpdateHash(m_window[pos + kMinMatch - 1]);
-        unsigned head = m_head[m_insH];
-        const std::uint16_t headPrev = m_prev[head & kWMask];
-        const std::uint16_t headPrev2 = m_prev2[head & kWMask];
-        m_prev[pos & kWMask] = static_cast<std::uint16_t>(head);
-        m_prev2[pos & kWMask] = headPrev;
-        m_prev3[pos & kWMask] = headPrev2;
-        m_head[m_insH] = static_cast<std::uint16_t>(pos);
-        return head;
+        const std::uint64_t chain = m_head[m_insH];
+        m_links[pos & kWMask] = chain;
+        m_head[m_insH] = (chain << 16) | pos;
+        return chain;
+    }
+    // The window bytes of the first candidate of the search at pos, as far as the chain is known.
+    void PrefetchNextCandidate(unsigned pos) const {
+        if (m_prefetch) {
+            __builtin_prefetch(m_window + Link1(m_head[HashAt(m_window + pos)]));
+        }
+    }
+    static unsigned Link1(std::uint64_t links) { return static_cast<unsigned>(links) & 0xFFFF; }
+    static unsigned Link2(std::uint64_t links) { return static_cast<unsigned>(links >> 16) & 0xFFFF; }
+    static unsigned Link3(std::uint64_t links) { return static_cast<unsigned>(links >> 32) & 0xFFFF; }
+    static unsigned Link4(std::uint64_t links) { return static_cast<unsigned>(links >> 48); }
+    // After the window slid by kWSize: each 16-bit link m becomes m - kWSize when m >= kWSize
+    // and 0 otherwise, that is m's low 15 bits where its top bit is set.
+    template <std::size_t N>
+    static void SlideLinks(std::uint64_t (&table)[N]) {
+        constexpr std::uint64_t kTopBits = 0x8000800080008000ull;
+        for (std::uint64_t& links : table) {
+            links &= ((links & kTopBits) >> 15) * 0x7FFF;
+        }
     }
     int ReadInput(BYTE* buf, unsigned size) { return m_read(m_context, buf, size); }
     void Fail(const char* reason) { m_failure = reason; }
@@ -145,10 +213,8 @@ private:
     DeflateTreeDesc m_dDesc;
     DeflateTreeDesc m_blDesc;
     WORD m_blCount[kMaxBits + 1];
-    int m_heap[2 * kLCodes + 1];
-    int m_heapLen = 0;
+    int m_heap[2 * kLCodes + 1]; // from m_heapMax on: the nodes of the last tree built, by frequency
     int m_heapMax = 0;
-    BYTE m_depth[2 * kLCodes + 1];
     BYTE m_lengthCode[kMaxMatch - kMinMatch + 1];
     BYTE m_distCode[512];
     int m_baseLength[kLengthCodes];
@@ -174,14 +240,17 @@ private:
     BYTE m_window[kWindowSize + kWindowSlack];
     unsigned m_windowUsed = 0; // bytes of m_window written since it was last zeroed
     bool m_windowSlid = false;
-    std::uint16_t m_prev[kWSize];
-    // The links two and three steps on: m_prev2[p] is m_prev[m_prev[p]] and m_prev3[p] the link
-    // after that, as they stood when p was inserted, which is what the chain holds whenever the
-    // match finder can reach them. Walking three links a step cuts the walk's chain of dependent
-    // loads to a third.
-    std::uint16_t m_prev2[kWSize];
-    std::uint16_t m_prev3[kWSize];
-    std::uint16_t m_head[kHashSize];
+    // The hash chains, four links to an entry: m_links[p modulo kWSize] holds in bits 0-15 the
+    // previous position with the hash of p, and the ones two, three and four steps on above it;
+    // m_head[h] holds the last position with hash h and the three before it. Entries are written
+    // when their position is inserted and are what the chain holds whenever the match finder can
+    // reach them. An insert reads one entry and writes two; the walk loads one entry for four
+    // candidates. Lanes past a link of 0 are never read.
+    std::uint64_t m_links[kWSize];
+    std::uint64_t m_head[kHashSize];
+    // Prefetches pay only on long inputs: the tables a short one touches stay in the nearest cache.
+    static constexpr unsigned kPrefetchFrom = 16384;
+    bool m_prefetch = false;
     long m_blockStart = 0;
     unsigned m_insH = 0;
     unsigned m_prevLength = 0;

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -72,6 +73,20 @@ TEST(DeflateOutput, EveryLevelGivesTheFrozenBytes) {
             h = Fnv1a(out.data.data(), out.data.size(), h);
         }
         EXPECT_EQ(h, expected[level - 1]) << "level " << level;
+    }
+}
+
+TEST(DeflateOutput, ReusedOutputHoldsOnlyTheLastResult) {
+    std::vector<std::string> inputs = Inputs();
+    // Longest first, so that every later output lands in a buffer holding more bytes than it.
+    std::sort(inputs.begin(), inputs.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    kv::Deflater coder;
+    kv::DeflateOutput out;
+    for (const auto& s : inputs) {
+        coder.Deflate(reinterpret_cast<const BYTE*>(s.data()), s.size(), 8, out);
+        kv::DeflateOutput one = kv::DeflateBuffer(reinterpret_cast<const BYTE*>(s.data()), s.size(), 8);
+        ASSERT_EQ(out.failure, nullptr);
+        ASSERT_EQ(out.data, one.data) << s.size() << " bytes";
     }
 }
 
