@@ -130,7 +130,7 @@ void CopyFeedbackSound(const CString& writtenFile, CString& soundPath, CString& 
     fileName = FileNameOf(target);
 }
 
-void CreateProjectFolders(const CString& projectFolder) {
+bool CreateProjectFolders(const CString& projectFolder) {
     static const char16_t* const kFolders[] = {
         u"",
         u"Images",
@@ -157,7 +157,9 @@ void CreateProjectFolders(const CString& projectFolder) {
             CString message;
             message.Format(u"%s\n%s", GetSystemErrorText(GetLastSystemError()), folder);
             AfxMessageBox(message);
+            return false;
         }
     }
+    return true;
 }
 } // namespace kv
