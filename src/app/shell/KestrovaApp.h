@@ -57,6 +57,8 @@ public:
     afx_msg void OnFileNewCourse();
     afx_msg BOOL OnOpenRecentCourse(UINT nID);
     afx_msg void OnCheckForUpdates();
+    // File, Preferences, "Auto-backup settings...": the course's three backup settings.
+    afx_msg void OnAutoBackupSettings();
 
 protected:
     DECLARE_MESSAGE_MAP()
