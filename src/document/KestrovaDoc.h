@@ -107,6 +107,10 @@ public:
     // another user that has not been entered again here: a publish that needs it asks for it.
     bool PasswordMustBeEnteredAgain(int field) const;
 
+    // Deletes, without asking, the links to screens that are no longer main screens: on the screen,
+    // or with none on every main screen.
+    void RemoveBrokenLinks(CMetaMPage* screen = nullptr);
+
     // Screen lists.
     void AddScreen(CMetaMPage* screen, CMetaMPage* after, BOOL toPopups, BOOL toGlossary);
 
