@@ -15,6 +15,8 @@
 #include "app/helpers/ProgramInfo.h"
 #include "app/helpers/Processes.h"
 #include "app/shell/LibraryCatalogue.h"
+#include "app/shell/ShellDocumentViews.h"
+#include "app/dialogs/SpellCheckDlg.h"
 #include "app/views/EditFrmVw.h"
 #include "document/builders/DocumentBuilders.h"
 #include "publish/pages/ScreenPageFile.h"
@@ -91,6 +93,7 @@ CString CKestrovaApp::GetProcessTempFolder() const { return kv::GetProcessTempFo
 void CKestrovaApp::InstallCourseServices() {
     kv::InstallDocumentBuilders();
     kv::InstallPageFileWriters();
+    InstallSpellCheckWindow();
     kv::richtext::SetCourseRightToLeftQuery([this] {
         CKestrovaDocument* document = GetCourseDocument();
         return document != nullptr && document->Course().RightToLeft == 1;
@@ -217,6 +220,7 @@ BOOL CKestrovaApp::CreateHiddenViews() {
         return FALSE;
     }
     m_pEditView = edit;
+    m_documentViews = std::make_unique<CShellDocumentViews>();
     edit->OnInitialUpdate();
 
     auto* publish = CreateStepView<CPublishFrmVw>(IDW_PUBLISH_VIEW, 3);
@@ -229,6 +233,7 @@ BOOL CKestrovaApp::CreateHiddenViews() {
 }
 
 int CKestrovaApp::ExitInstance() {
+    m_documentViews.reset();
     kv::DeleteFolderContents(GetProcessTempFolder(), TRUE, TRUE);
     RemoveShellServices();
     return CWinAppEx::ExitInstance();

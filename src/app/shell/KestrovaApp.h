@@ -7,6 +7,7 @@
 #include "platform/ui/WinApp.h"
 
 #include <array>
+#include <memory>
 
 class CView;
 class CCmdUI;
@@ -16,6 +17,7 @@ class CPublishFrmVw;
 class CSettingsFrmVw;
 class CMainFrame;
 class CKestrovaDocument;
+class CShellDocumentViews;
 
 class CKestrovaApp : public CWinAppEx {
 public:
@@ -68,4 +70,6 @@ private:
     void SwitchAndUpdateBars(int index);
     BOOL CreateHiddenViews();
     template <class View> View* CreateStepView(UINT id, int index);
+
+    std::unique_ptr<CShellDocumentViews> m_documentViews;
 };

@@ -1,6 +1,8 @@
 #include "app/views/KestrovaDocument.h"
 
 #include "app/helpers/EditViewServices.h"
+#include "document/checks/AccessibilityReport.h"
+#include "document/checks/SpellCheck.h"
 #include "platform/ui/CommandIds.h"
 #include "platform/ui/CommonDialogs.h"
 #include "platform/ui/WinApp.h"
@@ -114,3 +116,15 @@ bool CKestrovaDocument::AskSavePath(const CString& name, CString& chosen) {
 }
 
 void CKestrovaDocument::PathTaken(const CString& path) { SetPathName(path, TRUE); }
+
+void CKestrovaDocument::OnToolsSpellCheckProject() {
+    kv::checks::SpellCheckProject(*m_course);
+    CDocument::SetModifiedFlag(m_course->IsModified());
+}
+
+void CKestrovaDocument::OnToolsSpellCheckThisPage() {
+    kv::checks::SpellCheckThisPage(*m_course);
+    CDocument::SetModifiedFlag(m_course->IsModified());
+}
+
+void CKestrovaDocument::OnToolsAccessibilityReport() { kv::checks::ShowAccessibilityReport(*m_course); }

@@ -32,6 +32,11 @@ public:
     afx_msg void OnFileOpen();
     afx_msg void OnFileSave();
     afx_msg void OnFileSaveAs();
+    // Tools: Spelling, "Entire project" and "Current screen"; "Check accessibility" (the Edit
+    // view forwards the commands here).
+    void OnToolsSpellCheckProject();
+    void OnToolsSpellCheckThisPage();
+    void OnToolsAccessibilityReport();
 
     // kv::CourseFileHost
     bool AskSavePath(const CString& name, CString& chosen) override;
