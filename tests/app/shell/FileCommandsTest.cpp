@@ -11,6 +11,7 @@
 #include "platform/ui/CommonDialogs.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/CommandIds.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/WinApp.h"
 
@@ -71,6 +72,27 @@ TEST_F(ShellTest, SaveAsCleansTheNameAndTheCourseTakesIt) {
     Command(Frame(), ID_FILE_SAVE);
     EXPECT_TRUE(fs::is_directory(dir.path() / "reportfinal Backups"));
     EXPECT_EQ(kv::ui::UnansweredDialogCount(), 0);
+
+    // The File menu lists both courses, newest first, where its "Recent files" item was; the
+    // second entry opens that course.
+    CMenu* file = Frame()->GetMenu()->GetSubMenu(0);
+    ASSERT_NE(file, nullptr);
+    Frame()->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(file), MAKELPARAM(0, FALSE));
+    CString first, second;
+    file->GetMenuString(ID_FILE_MRU_FILE1, first, MF_BYCOMMAND);
+    file->GetMenuString(ID_FILE_MRU_FILE1 + 1, second, MF_BYCOMMAND);
+    EXPECT_EQ(first, u"&1 " + CString(dir / "reportfinal.ksv"));
+    EXPECT_EQ(second, u"&2 " + saved);
+    Frame()->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(file), MAKELPARAM(0, FALSE)); // opened again: still one item per file
+    int entries = 0;
+    for (int i = 0; i < file->GetMenuItemCount(); ++i) {
+        const UINT id = file->GetMenuItemID(i);
+        entries += id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_FILE16 ? 1 : 0;
+    }
+    EXPECT_EQ(entries, 2);
+    m_messages->Answer(IDNO);
+    Command(Frame(), ID_FILE_MRU_FILE1 + 1);
+    EXPECT_EQ(doc->GetPathName(), saved);
 }
 
 TEST_F(ShellTest, TheSavePromptOfNewSavesThroughTheCoursesSave) {
