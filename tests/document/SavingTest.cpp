@@ -125,6 +125,14 @@ TEST(CourseSaving, CancelledDialogChangesNothing) {
     EXPECT_TRUE(doc.GetPathName().IsEmpty());
     EXPECT_TRUE(doc.IsModified());
     EXPECT_TRUE(fs::is_empty(dir.path()));
+
+    // A name with nothing left once cleaned is refused with a message.
+    kv::MessageBoxRecorder messages;
+    host.answers.push_back(CString(dir / "#%;"));
+    EXPECT_FALSE(doc.SaveDocumentAs(CString(), TRUE));
+    EXPECT_EQ(messages.Texts(), std::vector<CString>{u"The course was not saved: the name of\n" + CString(dir / "#%;") +
+                                                    u"\nholds no letter, digit, blank or underscore."});
+    EXPECT_TRUE(fs::is_empty(dir.path()));
 }
 
 TEST(CourseSaving, AReadOnlyOrMissingCourseFileOpensSaveAs) {
@@ -427,5 +435,15 @@ TEST(CourseSaving, AProjectFolderThatCannotBeMadeStopsTheSave) {
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_NE(texts[0].Find(CString(dir / "Media/Images")), -1);
     EXPECT_EQ(texts[1], u"The course could not be saved to\n" + course);
+
+    // Save As onto another course whose save fails: that course's file is kept, not deleted.
+    FakeHost host;
+    const std::string other = dir.Write("Other.ksv", "another course");
+    dir.Write("Other", "a file where the project folder goes");
+    host.answers.push_back(CString::FromUtf8(other));
+    EXPECT_FALSE(doc.SaveDocumentAs(CString(), TRUE));
+    EXPECT_EQ(kvtest::ReadBytes(other), "another course");
+    EXPECT_EQ(doc.GetPathName(), course);
+    EXPECT_TRUE(host.taken.empty());
 }
 } // namespace
