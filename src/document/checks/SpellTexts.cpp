@@ -116,6 +116,8 @@ void AddQuestionTexts(Texts& out, CComponentBase* c) {
         AddField(out, l->GetQuestionText(), [l](const CString& t) { l->SetQuestionText(t); });
         AddField(out, l->GetCorrectFeedback(), [l](const CString& t) { l->SetCorrectFeedback(t); });
         AddField(out, l->GetWrongFeedback(), [l](const CString& t) { l->SetWrongFeedback(t); });
+        AddField(out, l->GetStartLabel(), [l](const CString& t) { l->SetStartLabel(t); });
+        AddField(out, l->GetEndLabel(), [l](const CString& t) { l->SetEndLabel(t); });
     } else if (auto* m = dynamic_cast<CComponentMatchPairs*>(c)) {
         AddField(out, m->GetQuestionText(), [m](const CString& t) { m->SetQuestionText(t); });
         AddField(out, m->GetCorrectFeedback(), [m](const CString& t) { m->SetCorrectFeedback(t); });

@@ -15,6 +15,7 @@
 #include "questions/quiz/ComponentCompleteParagraph.h"
 #include "questions/quiz/ComponentDropdown.h"
 #include "questions/quiz/ComponentFillBlanks.h"
+#include "questions/quiz/ComponentLikert.h"
 #include "questions/quiz/ComponentMultipleChoice.h"
 #include "questions/quiz/ComponentPartIdentification.h"
 #include "questions/quiz/QuestionText.h"
@@ -178,12 +179,17 @@ TEST_F(SpellCheckTest, QuestionTextsAreCheckedAndWrittenBackInTheirOwnForm) {
     q->SetChoices(options, correct);
     q->SetCorrectFeedback(u"Wel done");
     s->AddComponent(q);
+    auto* likert = new CComponentLikert(nullptr);
+    likert->SetStartLabel(u"Disagre");
+    s->AddComponent(likert);
     views.current = s;
+    script.answers["Disagre"] = Change(u"Disagree");
     script.answers["rigth"] = Change(u"right");
     script.answers["Optoin"] = Change(u"Option");
     script.answers["Wel"] = Change(u"Well");
     kv::checks::SpellCheckThisPage(doc);
-    EXPECT_EQ(script.asked, (std::vector<std::string>{"rigth", "Optoin", "Wel"}));
+    EXPECT_EQ(script.asked, (std::vector<std::string>{"rigth", "Optoin", "Wel", "Disagre"}));
+    EXPECT_EQ(likert->GetStartLabel(), u"Disagree");
     EXPECT_EQ(q->GetQuestionText(), u"Which is right?");
     CString* texts = nullptr;
     BOOL* flags = nullptr;
