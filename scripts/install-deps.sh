@@ -30,6 +30,8 @@ packages=(
   gstreamer1.0-tools libpoppler-glib-dev
   # narration recorder tests (gst-discoverer-1.0 checks the recorded MP3 files)
   gstreamer1.0-plugins-base-apps
+  # platform/spell (spell check of course texts: hunspell and the three English dictionaries)
+  libhunspell-dev hunspell-en-us hunspell-en-gb hunspell-en-ca
   # platform/ui
   libwxgtk3.2-dev libgtk-3-dev xvfb xauth
   # published-course tests (tests/runtime: playwright-core drives Debian's Chromium)

@@ -94,7 +94,10 @@ void CKestrovaDoc::Serialize(CArchive& ar) {
 
 void CKestrovaDoc::StoreCourse(CArchive& ar) {
     const CString projectFolder = kv::ProjectFolderOf(ar.GetFilePath());
-    kv::CreateProjectFolders(projectFolder);
+    // A course whose media folders cannot be made is not saved: its copies would be lost.
+    if (!kv::CreateProjectFolders(projectFolder)) {
+        AfxThrowArchiveException(CArchiveException::genericException, ar.GetFilePath());
+    }
     TopicPictureCounter = 0;
     FileVersion = kv::kCourseFileVersion;
 
@@ -395,7 +398,9 @@ BOOL CKestrovaDoc::SaveCourseFile(const CString& path) {
         AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
-    if (!kv::WriteFileAtomic(path, file.Bytes())) {
+    // A new course file is its owner's only (it can hold passwords); it reaches the disk before it
+    // takes the old file's name.
+    if (!kv::WriteFileAtomic(path, file.Bytes(), 0600, true)) {
         CString text;
         text.Format(u"The course could not be saved to\n%s\n%s", path,
                     kv::GetSystemErrorText(kv::GetLastSystemError()));

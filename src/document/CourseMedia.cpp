@@ -1,11 +1,14 @@
 #include "document/CourseMedia.h"
 
 #include "app/helpers/FileNames.h"
+#include "app/helpers/ImageFiles.h"
+#include "app/helpers/Scaling.h"
 #include "objects/MediaNames.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"
 #include "platform/base/SystemError.h"
+#include "platform/image/CxImage.h"
 
 namespace kv {
 namespace {
@@ -44,32 +47,72 @@ CString CopyPictureToProject(const CString& source, const CString& projectFolder
         return CString();
     }
     CString name = FileNameOf(source);
-    const CString ext = LowerExtension(name);
     const int dot = name.ReverseFind(u'.');
     const CString stem = dot >= 0 ? name.Left(dot + 1) : name + u".";
-    // GIF and JPEG keep their type, every other picture becomes a PNG. The bytes are copied as
-    // they are, so a picture whose type would change keeps its own extension.
-    CString newExt = ext == u"gif"                       ? CString(u"gif")
-                     : (ext == u"jpg" || ext == u"jpeg") ? CString(u"jpg")
-                                                         : CString(u"png");
-    if (newExt != ext && !(newExt == u"jpg" && ext == u"jpeg")) {
-        newExt = ext;
-    }
+    const int type = GetImageFileType(name);
+    // GIF and JPEG keep their type, every other picture becomes a PNG.
+    const CString newExt = type == CXIMAGE_FORMAT_GIF   ? CString(u"gif")
+                           : type == CXIMAGE_FORMAT_JPG ? CString(u"jpg")
+                                                        : CString(u"png");
     name = stem + newExt;
     StripSpecialChars(name);
     name.MakeLower();
     const CString target = PathJoin(PathJoin(projectFolder, u"Images"), name);
-    return CopyInto(source, target) ? target : source;
+    if (type == CXIMAGE_FORMAT_GIF || type == CXIMAGE_FORMAT_JPG || type == CXIMAGE_FORMAT_PNG) {
+        return CopyInto(source, target) ? target : source;
+    }
+    if (source.CompareNoCase(target) == 0) {
+        return target;
+    }
+    CxImage picture;
+    if (picture.Load(ResolveExistingPath(source))) {
+        return CreateDirectoryPath(PathFolder(target)) && picture.Save(target, CXIMAGE_FORMAT_PNG) ? target : source;
+    }
+    // A file the toolkit cannot read is kept as the author gave it, under its own extension.
+    CString own = FileNameOf(source);
+    StripSpecialChars(own);
+    own.MakeLower();
+    const CString asIs = PathJoin(PathJoin(projectFolder, u"Images"), own);
+    return CopyInto(source, asIs) ? asIs : source;
 }
+
+namespace {
+// The logo in folder/name: taller than 50 pixels, it is scaled to fit 400 by 50 (bicubic, edges
+// repeated) and saved in its own format; otherwise (or when it does not load) copied as it is.
+// False when nothing was written.
+bool WriteLogo(const CString& source, const CString& target) {
+    if (source.CompareNoCase(target) == 0) {
+        return true;
+    }
+    CxImage picture;
+    // A file the toolkit cannot read is copied as it is.
+    if (!picture.Load(ResolveExistingPath(source)) || picture.GetHeight() <= 50) {
+        return CopyInto(source, target);
+    }
+    CSize fitted;
+    float scale = 1.0f;
+    ScaleSizeToFit(CSize(400, 50),
+                   CSize(static_cast<int>(picture.GetWidth()), static_cast<int>(picture.GetHeight())), fitted, scale,
+                   FALSE);
+    const int type = GetImageFileType(target);
+    return picture.Resample2(fitted.cx, fitted.cy, IM_BICUBIC, OM_REPEAT) && CreateDirectoryPath(PathFolder(target)) &&
+           picture.Save(target, type != 0 ? static_cast<DWORD>(type) : CXIMAGE_FORMAT_PNG);
+}
+
+CString LowerStrippedName(const CString& source) {
+    CString name = StrippedName(source);
+    name.MakeLower();
+    return name;
+}
+} // namespace
 
 CString CopyLogoToProject(const CString& projectFolder, const CString& source) {
     if (source.IsEmpty()) {
         return CString();
     }
-    CString name = StrippedName(source);
-    name.MakeLower();
+    const CString name = LowerStrippedName(source);
     const CString target = PathJoin(PathJoin(projectFolder, u"Images/Resized"), name);
-    if (!CopyInto(source, target)) {
+    if (!WriteLogo(source, target)) {
         return source;
     }
     if (LowerExtension(name) == u"png") {
@@ -81,10 +124,21 @@ CString CopyLogoToProject(const CString& projectFolder, const CString& source) {
     return target;
 }
 
+void CopyLogoForPreview(const CString& folder, const CString& source) {
+    if (source.IsEmpty()) {
+        return;
+    }
+    WriteLogo(source, PathJoin(PathJoin(folder, u"images"), LowerStrippedName(source)));
+}
+
 CString CopyToResized(const CString& projectFolder, const CString& source) {
     if (source.IsEmpty()) {
         return CString();
     }
+    return CopyToResizedUnchecked(projectFolder, source);
+}
+
+CString CopyToResizedUnchecked(const CString& projectFolder, const CString& source) {
     const CString target = PathJoin(PathJoin(projectFolder, u"Images/Resized"), StrippedName(source));
     return CopyInto(source, target) ? target : source;
 }
@@ -130,7 +184,7 @@ void CopyFeedbackSound(const CString& writtenFile, CString& soundPath, CString& 
     fileName = FileNameOf(target);
 }
 
-void CreateProjectFolders(const CString& projectFolder) {
+bool CreateProjectFolders(const CString& projectFolder) {
     static const char16_t* const kFolders[] = {
         u"",
         u"Images",
@@ -157,7 +211,9 @@ void CreateProjectFolders(const CString& projectFolder) {
             CString message;
             message.Format(u"%s\n%s", GetSystemErrorText(GetLastSystemError()), folder);
             AfxMessageBox(message);
+            return false;
         }
     }
+    return true;
 }
 } // namespace kv

@@ -6,16 +6,23 @@
 #include "platform/base/CString.h"
 
 namespace kv {
-// project + "/Images/" + the source's name, stripped and lower-cased, with "jpg" for a JPEG. The
-// file is copied as it is (a picture of another type than GIF, JPEG or PNG keeps its extension).
-// "" for an empty source.
+// project + "/Images/" + the source's name up to its last full stop with "gif" for a GIF, "jpg"
+// for a JPEG and "png" for any other picture, stripped and lower-cased. GIF, JPEG and PNG files
+// are copied as they are; other pictures are loaded and saved as PNG (a file that does not load
+// is copied under its own extension). "" for an empty source.
 CString CopyPictureToProject(const CString& source, const CString& projectFolder);
-// project + "/Images/Resized/" + the stripped, lower-cased name; a PNG is also copied to
+// project + "/Images/Resized/" + the stripped, lower-cased name; a logo taller than 50 pixels is
+// scaled to fit 400 by 50 keeping its proportions, in its own format. A PNG is also copied to
 // "/Images/Resized/png8/" and that path is returned. "" for an empty source.
 CString CopyLogoToProject(const CString& projectFolder, const CString& source);
+// The logo for a preview: folder + "/images/" + the stripped, lower-cased name, scaled as above.
+// Nothing for an empty source or a picture that does not load.
+void CopyLogoForPreview(const CString& folder, const CString& source);
 // project + "/Images/Resized/" + the stripped name (case kept), copied unchanged, overwriting.
 // "" for an empty source.
 CString CopyToResized(const CString& projectFolder, const CString& source);
+// CopyToResized for a source the caller has checked is not empty.
+CString CopyToResizedUnchecked(const CString& projectFolder, const CString& source);
 // The background sound: project + "/Sounds/" + the stripped name, prefixed by "kv_bg_audio_"
 // unless it holds it; lower-cased when it differs from the source. A failed copy shows
 // "Failed to copy file from %s\nto %s".
@@ -28,6 +35,6 @@ CString CopyBackgroundAudio(const CString& projectFolder, const CString& source)
 void CopyFeedbackSound(const CString& writtenFile, CString& soundPath, CString& fileName);
 
 // The project folder and its sub-folders, created with every missing parent. A folder that cannot
-// be made shows the system's error text and the folder; the others are still made.
-void CreateProjectFolders(const CString& projectFolder);
+// be made shows the system's error text and the folder, and false is returned at once.
+bool CreateProjectFolders(const CString& projectFolder);
 } // namespace kv

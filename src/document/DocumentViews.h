@@ -39,6 +39,8 @@ public:
     virtual void FreeBackgroundBitmap() {}
     virtual void BuildBackgroundScreen() {}
     virtual void BuildBackgroundBitmap() {}
+    // The screen's position in the Edit view's thumbnail list; -1 for a screen without a thumbnail.
+    virtual int GetThumbnailIndex(const CMetaMPage* /*screen*/) { return -1; }
     virtual void AddGlossaryScreen(const CString& /*term*/, const CString& /*text*/) {}
     virtual void InsertTopicContent() {}
 

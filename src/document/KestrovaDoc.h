@@ -87,12 +87,29 @@ public:
     void GetAssessmentFeedbackAudioCorrect(CString& out) const;
     void GetAssessmentFeedbackAudioWrong(CString& out) const;
     void GetAssessmentFeedbackAudioTryAgain(CString& out) const;
+    // File Save: Save As when the course has no path, its file is gone or is read-only; otherwise
+    // a save to its path. TRUE when the course was saved.
+    BOOL SaveCourse();
+    // Saves to path, or with no path to the one chosen in the save dialog (cleaned, ".ksv"
+    // added). A save to a given path first backs the course up while EnableAutoBackup is 1. With
+    // replace the course takes the path (title, recent files). FALSE when cancelled or failed.
+    BOOL SaveDocumentAs(const CString& path, BOOL replace);
+    // Copies the course file and its project folder into a new backup folder, after pruning;
+    // a failure is reported in a message box and gives FALSE.
+    BOOL BackupProject(const CString& path);
+    // While LimitBackups is 1, removes the oldest backups of the course in the folder so that
+    // BackupLimit - 1 remain; nothing but backup folders of this course is ever touched.
+    void PruneBackups(const CString& backupsFolder, const CString& courseName);
     // "%d%02d%02d-%02d%02d%02d" of the file's last modification in local time; FALSE when the file
     // cannot be found.
     static BOOL MakeBackupTimeStamp(const CString& path, CString& out);
     // True when the field (a kv::PasswordField) holds a password stored on another machine or by
     // another user that has not been entered again here: a publish that needs it asks for it.
     bool PasswordMustBeEnteredAgain(int field) const;
+
+    // Deletes, without asking, the links to screens that are no longer main screens: on the screen,
+    // or with none on every main screen.
+    void RemoveBrokenLinks(CMetaMPage* screen = nullptr);
 
     // Screen lists.
     void AddScreen(CMetaMPage* screen, CMetaMPage* after, BOOL toPopups, BOOL toGlossary);

@@ -231,3 +231,13 @@ void CKestrovaDoc::DeleteImportTopics() {
 void CKestrovaDoc::ClearGlossaryDocuments() {
     GlossaryDocuments.RemoveAll();
 }
+
+void CKestrovaDoc::RemoveBrokenLinks(CMetaMPage* screen) {
+    if (screen != nullptr) {
+        screen->RemoveLinksToMissingScreens(this, FALSE);
+        return;
+    }
+    for (POSITION pos = Screens.GetHeadPosition(); pos != nullptr;) {
+        Screens.GetNext(pos)->RemoveLinksToMissingScreens(this, FALSE);
+    }
+}

@@ -262,7 +262,7 @@ void CKestrovaDoc::SerializeSettings(kv::FieldStream& f, const CString& projectF
     if (f.Storing()) {
         CString name;
         if (UseCustomBackground && !BgImage.IsEmpty()) {
-            BgImage = kv::CopyToResized(projectFolder, BgImage);
+            BgImage = kv::CopyToResizedUnchecked(projectFolder, BgImage);
             name = kv::FileNameOf(BgImage);
         }
         ar << name;

@@ -47,6 +47,7 @@ constexpr UINT ID_WINDOWS_PREVIEW = 32915;
 
 // Application commands.
 constexpr UINT ID_CHECK_FOR_UPDATES = 33154;
+constexpr UINT ID_AUTO_BACKUP_SETTINGS = 32943;
 constexpr UINT ID_SET_LIBRARY_LOCATION = 32929;
 
 // Application looks: the command range and the five the menu offers.

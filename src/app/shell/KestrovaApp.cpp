@@ -15,6 +15,8 @@
 #include "app/helpers/ProgramInfo.h"
 #include "app/helpers/Processes.h"
 #include "app/shell/LibraryCatalogue.h"
+#include "app/shell/ShellDocumentViews.h"
+#include "app/dialogs/SpellCheckDlg.h"
 #include "app/views/EditFrmVw.h"
 #include "document/builders/DocumentBuilders.h"
 #include "publish/engine/CourseProfileProvider.h"
@@ -24,6 +26,7 @@
 #include "app/views/KestrovaDocument.h"
 #include "app/views/PublishFrmVw.h"
 #include "app/views/SettingsFrmVw.h"
+#include "dialogs/options/SmallDialogs.h"
 #include "platform/base/FileException.h"
 #include "platform/base/FolderOps.h"
 #include "platform/base/MessageBox.h"
@@ -67,6 +70,7 @@ BEGIN_MESSAGE_MAP(CKestrovaApp, CWinAppEx)
     ON_COMMAND(ID_FILE_OPEN, &CWinApp::OnFileOpen)
     ON_COMMAND_EX_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE1 + 3, &CKestrovaApp::OnOpenRecentCourse)
     ON_COMMAND(ID_CHECK_FOR_UPDATES, &CKestrovaApp::OnCheckForUpdates)
+    ON_COMMAND(ID_AUTO_BACKUP_SETTINGS, &CKestrovaApp::OnAutoBackupSettings)
     ON_COMMAND(ID_APP_EXIT, &CWinApp::OnAppExit)
 END_MESSAGE_MAP()
 
@@ -91,6 +95,8 @@ void CKestrovaApp::InstallCourseServices() {
     kv::InstallDocumentBuilders();
     kv::InstallPageFileWriters();
     kv::InstallCourseProfileProvider();
+
+    InstallSpellCheckWindow();
     kv::richtext::SetCourseRightToLeftQuery([this] {
         CKestrovaDocument* document = GetCourseDocument();
         return document != nullptr && document->Course().RightToLeft == 1;
@@ -217,6 +223,7 @@ BOOL CKestrovaApp::CreateHiddenViews() {
         return FALSE;
     }
     m_pEditView = edit;
+    m_documentViews = std::make_unique<CShellDocumentViews>();
     edit->OnInitialUpdate();
 
     auto* publish = CreateStepView<CPublishFrmVw>(IDW_PUBLISH_VIEW, 3);
@@ -229,6 +236,7 @@ BOOL CKestrovaApp::CreateHiddenViews() {
 }
 
 int CKestrovaApp::ExitInstance() {
+    m_documentViews.reset();
     kv::DeleteFolderContents(GetProcessTempFolder(), TRUE, TRUE);
     RemoveShellServices();
     return CWinAppEx::ExitInstance();
@@ -365,6 +373,30 @@ void CKestrovaApp::OnFileNewCourse() {
 BOOL CKestrovaApp::OnOpenRecentCourse(UINT nID) {
     kv::ExitCompositionBeforeFileCommand();
     return CWinApp::OnOpenRecentFile(nID);
+}
+
+void CKestrovaApp::OnAutoBackupSettings() {
+    CKestrovaDocument* document = GetCourseDocument();
+    if (document == nullptr) {
+        return;
+    }
+    CKestrovaDoc& course = document->Course();
+    CDlgAutoBackupSetting dialog(m_pMainWnd);
+    dialog.m_bEnable = course.EnableAutoBackup;
+    dialog.m_nLimit = course.BackupLimit > 0 ? static_cast<UINT>(course.BackupLimit) : 0;
+    dialog.m_bLimit = course.LimitBackups;
+    if (dialog.DoModal() != IDOK) {
+        return;
+    }
+    const int limit = static_cast<int>(dialog.m_nLimit);
+    // The settings are stored in the course file: a change must reach the next save.
+    if (course.EnableAutoBackup != dialog.m_bEnable || course.BackupLimit != limit ||
+        course.LimitBackups != dialog.m_bLimit) {
+        course.EnableAutoBackup = dialog.m_bEnable;
+        course.BackupLimit = limit;
+        course.LimitBackups = dialog.m_bLimit;
+        document->SetModifiedFlag(TRUE);
+    }
 }
 
 void CKestrovaApp::OnCheckForUpdates() { kv::CheckForUpdates(kv::GetAppState().m_strVersion); }

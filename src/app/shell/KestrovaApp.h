@@ -7,6 +7,7 @@
 #include "platform/ui/WinApp.h"
 
 #include <array>
+#include <memory>
 
 class CView;
 class CCmdUI;
@@ -16,6 +17,7 @@ class CPublishFrmVw;
 class CSettingsFrmVw;
 class CMainFrame;
 class CKestrovaDocument;
+class CShellDocumentViews;
 
 class CKestrovaApp : public CWinAppEx {
 public:
@@ -57,6 +59,8 @@ public:
     afx_msg void OnFileNewCourse();
     afx_msg BOOL OnOpenRecentCourse(UINT nID);
     afx_msg void OnCheckForUpdates();
+    // File, Preferences, "Auto-backup settings...": the course's three backup settings.
+    afx_msg void OnAutoBackupSettings();
 
 protected:
     DECLARE_MESSAGE_MAP()
@@ -66,4 +70,6 @@ private:
     void SwitchAndUpdateBars(int index);
     BOOL CreateHiddenViews();
     template <class View> View* CreateStepView(UINT id, int index);
+
+    std::unique_ptr<CShellDocumentViews> m_documentViews;
 };

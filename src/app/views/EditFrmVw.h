@@ -110,11 +110,12 @@ public:
     void AddPopupsOnlyFolder() { Record("AddPopupsOnlyFolder"); }
     void AddGlossaryFolder() { Record("AddGlossaryFolder"); }
     void SaveToLibrary() { Record("SaveToLibrary"); }
-    void OnToolsSpellCheckProject() { Record("OnToolsSpellCheckProject"); }
-    void OnToolsSpellCheckThisPage() { Record("OnToolsSpellCheckThisPage"); }
+    // The document's spell checks and accessibility report.
+    void OnToolsSpellCheckProject();
+    void OnToolsSpellCheckThisPage();
     void SetDocOption(UINT kind) { Record("SetDocOption", kind); }
     void EditRemediation() { Record("EditRemediation"); }
-    void OnToolsCheckAccessibility() { Record("OnToolsCheckAccessibility"); }
+    void OnToolsCheckAccessibility();
     void OnShowAllSearchWords() { Record("OnShowAllSearchWords"); }
     void DatabaseBranching2() { Record("DatabaseBranching2"); }
     void DatabaseBranching() { Record("DatabaseBranching"); }

@@ -1,10 +1,31 @@
 #include "app/views/KestrovaDocument.h"
 
+#include "app/helpers/EditViewServices.h"
+#include "document/checks/AccessibilityReport.h"
+#include "document/checks/SpellCheck.h"
+#include "platform/ui/CommandIds.h"
+#include "platform/ui/CommonDialogs.h"
+#include "platform/ui/WinApp.h"
+
+const char16_t* const kCourseFileFilter = u"Kestrova File (*.ksv)|*.ksv||";
+
 IMPLEMENT_DYNCREATE(CKestrovaDocument, CDocument)
 
-CKestrovaDocument::CKestrovaDocument() : m_course(std::make_unique<CKestrovaDoc>()) {}
+BEGIN_MESSAGE_MAP(CKestrovaDocument, CDocument)
+    ON_COMMAND(ID_FILE_OPEN, &CKestrovaDocument::OnFileOpen)
+    ON_COMMAND(ID_FILE_SAVE, &CKestrovaDocument::OnFileSave)
+    ON_COMMAND(ID_FILE_SAVE_AS, &CKestrovaDocument::OnFileSaveAs)
+END_MESSAGE_MAP()
 
-CKestrovaDocument::~CKestrovaDocument() = default;
+CKestrovaDocument::CKestrovaDocument() : m_course(std::make_unique<CKestrovaDoc>()) {
+    m_previousHost = kv::SetCourseFileHost(this);
+}
+
+CKestrovaDocument::~CKestrovaDocument() {
+    if (kv::GetCourseFileHost() == this) {
+        kv::SetCourseFileHost(m_previousHost);
+    }
+}
 
 BOOL CKestrovaDocument::OnNewDocument() {
     if (!CDocument::OnNewDocument()) {
@@ -48,3 +69,62 @@ void CKestrovaDocument::SetModifiedFlag(BOOL bModified) {
     CDocument::SetModifiedFlag(bModified);
     m_course->SetModifiedFlag(bModified);
 }
+
+BOOL CKestrovaDocument::AfterCourseSave(BOOL saved) {
+    if (saved) {
+        CDocument::SetModifiedFlag(m_course->IsModified());
+    }
+    return saved;
+}
+
+BOOL CKestrovaDocument::DoFileSave() {
+    kv::ExitCompositionBeforeFileCommand();
+    return AfterCourseSave(m_course->SaveCourse());
+}
+
+void CKestrovaDocument::OnFileOpen() {
+    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST,
+                       kCourseFileFilter, nullptr);
+    kv::ExitCompositionBeforeFileCommand();
+    if (dialog.DoModal() != IDOK) {
+        return;
+    }
+    // The template asks to save a modified course first; this document stays the one document.
+    if (CWinApp* app = AfxGetApp()) {
+        app->OpenDocumentFile(dialog.GetPathName());
+    }
+}
+
+void CKestrovaDocument::OnFileSave() {
+    kv::ExitCompositionBeforeFileCommand();
+    AfterCourseSave(m_course->SaveCourse());
+}
+
+void CKestrovaDocument::OnFileSaveAs() {
+    kv::ExitCompositionBeforeFileCommand();
+    AfterCourseSave(m_course->SaveDocumentAs(CString(), TRUE));
+}
+
+bool CKestrovaDocument::AskSavePath(const CString& name, CString& chosen) {
+    CFileDialog dialog(FALSE, nullptr, name.IsEmpty() ? nullptr : name.GetString(),
+                       OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST, kCourseFileFilter, nullptr);
+    if (dialog.DoModal() != IDOK) {
+        return false;
+    }
+    chosen = dialog.GetPathName();
+    return !chosen.IsEmpty();
+}
+
+void CKestrovaDocument::PathTaken(const CString& path) { SetPathName(path, TRUE); }
+
+void CKestrovaDocument::OnToolsSpellCheckProject() {
+    kv::checks::SpellCheckProject(*m_course);
+    CDocument::SetModifiedFlag(m_course->IsModified());
+}
+
+void CKestrovaDocument::OnToolsSpellCheckThisPage() {
+    kv::checks::SpellCheckThisPage(*m_course);
+    CDocument::SetModifiedFlag(m_course->IsModified());
+}
+
+void CKestrovaDocument::OnToolsAccessibilityReport() { kv::checks::ShowAccessibilityReport(*m_course); }

@@ -8,12 +8,14 @@
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/CommandLineInfo.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/MessageBoxDialog.h"
 #include "platform/ui/NativePeer.h"
 #include "platform/ui/Toolkit.h"
 #include "platform/ui/UiApp.h"
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 CWinApp* g_app = nullptr;
@@ -222,13 +224,35 @@ BOOL CWinApp::OnOpenRecentFile(UINT nID) {
 }
 
 void CWinApp::OnUpdateRecentFileMenu(CCmdUI* pCmdUI) {
-    bool any = false;
+    std::vector<CString> files;
     if (m_pRecentFileList) {
         for (int i = 0; i < m_pRecentFileList->GetSize(); ++i) {
-            any = any || !(*m_pRecentFileList)[i].IsEmpty();
+            if (!(*m_pRecentFileList)[i].IsEmpty()) {
+                files.push_back((*m_pRecentFileList)[i]);
+            }
         }
     }
-    pCmdUI->Enable(any);
+    CMenu* menu = pCmdUI->m_pMenu;
+    if (menu == nullptr || files.empty()) {
+        pCmdUI->Enable(!files.empty());
+        return;
+    }
+    // In a menu the one placeholder item becomes one item per file, "&1 path" first.
+    const UINT first = m_pRecentFileList->GetStartId();
+    for (int i = 0; i < m_pRecentFileList->GetSize(); ++i) {
+        menu->DeleteMenu(first + static_cast<UINT>(i), MF_BYCOMMAND);
+    }
+    for (size_t i = 0; i < files.size(); ++i) {
+        CString path = files[i];
+        path.Replace(CString(u"&"), CString(u"&&")); // an ampersand of the path is no mnemonic
+        CString text;
+        text.Format(u"&%d %s", static_cast<int>(i + 1), path);
+        menu->InsertMenu(pCmdUI->m_nIndex + static_cast<UINT>(i), MF_STRING | MF_BYPOSITION,
+                         first + static_cast<UINT>(i), text);
+    }
+    pCmdUI->m_nIndex += static_cast<UINT>(files.size()) - 1;
+    pCmdUI->m_nIndexMax = static_cast<UINT>(menu->GetMenuItemCount());
+    pCmdUI->m_bEnableChanged = TRUE;
 }
 
 void CWinApp::SetCommandLine(int argc, char** argv) {

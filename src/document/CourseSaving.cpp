@@ -1,0 +1,95 @@
+// The Save and Save As commands of the course: the choice of the path, its cleaning, the backup
+// of the previous save and the save itself.
+#include "document/CourseSaving.h"
+
+#include "document/KestrovaDoc.h"
+#include "platform/base/FileOps.h"
+#include "platform/base/MessageBox.h"
+
+namespace kv {
+namespace {
+CourseFileHost* g_host = nullptr;
+const CString kExtension(u".ksv");
+} // namespace
+
+CourseFileHost* GetCourseFileHost() { return g_host; }
+
+CourseFileHost* SetCourseFileHost(CourseFileHost* host) {
+    CourseFileHost* previous = g_host;
+    g_host = host;
+    return previous;
+}
+
+CString UntitledCourseFileName(const CString& title) {
+    const int cut = title.FindOneOf(CString(u" #%;/\\"));
+    return (cut >= 0 ? title.Left(cut) : title) + kExtension;
+}
+
+CString CleanCourseSavePath(const CString& chosen) {
+    CString path = chosen;
+    if (path.Right(4).CompareNoCase(kExtension) != 0) {
+        path += kExtension;
+    }
+    const int nameStart = path.ReverseFind(u'/') + 1;
+    const int nameEnd = path.GetLength() - 4;
+    CString name;
+    for (int i = nameStart; i < nameEnd; ++i) {
+        const char16_t c = path[i];
+        if (IsAlnum(c) || c == u' ' || c == u'_') {
+            name += CString(c);
+        }
+    }
+    if (name.IsEmpty()) {
+        return CString();
+    }
+    return path.Left(nameStart) + name + path.Mid(nameEnd);
+}
+} // namespace kv
+
+BOOL CKestrovaDoc::SaveCourse() {
+    const CString path = GetPathName();
+    const DWORD attributes = path.IsEmpty() ? INVALID_FILE_ATTRIBUTES : ::GetFileAttributes(path);
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        return SaveDocumentAs(CString(), TRUE);
+    }
+    return SaveDocumentAs(path, TRUE);
+}
+
+BOOL CKestrovaDoc::SaveDocumentAs(const CString& givenPath, BOOL replace) {
+    kv::CourseFileHost* host = kv::GetCourseFileHost();
+    CString path = givenPath;
+    if (path.IsEmpty()) {
+        CString name = GetPathName();
+        if (name.IsEmpty() && replace) {
+            name = kv::UntitledCourseFileName(host != nullptr ? host->CourseTitle() : CString(u"Untitled"));
+        }
+        CString chosen;
+        if (host == nullptr || !host->AskSavePath(name, chosen)) {
+            return FALSE;
+        }
+        path = kv::CleanCourseSavePath(chosen);
+        if (path.IsEmpty()) {
+            CString text;
+            text.Format(u"The course was not saved: the name of\n%s\nholds no letter, digit, blank or underscore.",
+                        chosen);
+            AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+            return FALSE;
+        }
+    } else if (EnableAutoBackup == 1) {
+        BackupProject(givenPath);
+    }
+    const CString previousPath = GetPathName();
+    // The save writes beside the target and renames, so a failed save leaves any file that was
+    // at the path as it was: there is nothing half-written to remove.
+    if (!SaveCourseFile(path)) {
+        return FALSE;
+    }
+    if (replace) {
+        if (host != nullptr) {
+            host->PathTaken(path);
+        }
+    } else {
+        SetPathName(previousPath);
+    }
+    return TRUE;
+}

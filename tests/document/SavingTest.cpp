@@ -1,0 +1,426 @@
+// Save and Save As: the names they give a course, when they ask for one, the backup of the last
+// save, and what a save that fails leaves behind.
+#include "CourseFixtures.h"
+
+#include "document/AutoBackup.h"
+#include "document/CourseSaving.h"
+#include "document/KestrovaDoc.h"
+#include "platform/base/FileOps.h"
+#include "platform/base/MessageBox.h"
+#include "platform/base/Time.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+// Answers the save dialog with the given paths in turn and records what it was offered.
+class FakeHost : public kv::CourseFileHost {
+public:
+    FakeHost() : m_previous(kv::SetCourseFileHost(this)) {}
+    ~FakeHost() override { kv::SetCourseFileHost(m_previous); }
+
+    bool AskSavePath(const CString& name, CString& chosen) override {
+        offered.push_back(name);
+        if (answers.empty()) {
+            return false;
+        }
+        chosen = answers.front();
+        answers.erase(answers.begin());
+        return true;
+    }
+    CString CourseTitle() override { return title; }
+    void PathTaken(const CString& path) override { taken.push_back(path); }
+
+    std::vector<CString> answers;
+    std::vector<CString> offered;
+    std::vector<CString> taken;
+    CString title = u"Untitled";
+
+private:
+    kv::CourseFileHost* m_previous;
+};
+
+TEST(CourseSaving, TheNamesSaveAsGives) {
+    struct Case {
+        const char16_t* chosen;
+        const char16_t* saved;
+    };
+    const Case cases[] = {
+        {u"/c/My Course #2.ksv", u"/c/My Course 2.ksv"},
+        {u"/c/My Course #2", u"/c/My Course 2.ksv"},
+        {u"/c/report.final", u"/c/reportfinal.ksv"},
+        {u"/x/y", u"/x/y.ksv"},
+        {u"/x/Y.KSV", u"/x/Y.KSV"},
+        {u"/a.b/c_d e.ksv", u"/a.b/c_d e.ksv"},   // the folders are never cleaned
+        {u"/c/#first.ksv", u"/c/first.ksv"},      // the first character is cleaned too
+        {u"/c/Caf\u00e9-\u00fcber.ksv", u"/c/Caf\u00e9\u00fcber.ksv"}, // letters of any script stay
+        {u"/c/#%;.ksv", u""},                     // nothing left of the name
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(kv::CleanCourseSavePath(CString(c.chosen)), CString(c.saved)) << CString(c.chosen).ToUtf8();
+    }
+}
+
+TEST(CourseSaving, TheNameOfferedForAnUntitledCourse) {
+    EXPECT_EQ(kv::UntitledCourseFileName(u"Untitled"), u"Untitled.ksv");
+    EXPECT_EQ(kv::UntitledCourseFileName(u"Fire safety"), u"Fire.ksv");
+    EXPECT_EQ(kv::UntitledCourseFileName(u"a#b"), u"a.ksv");
+    EXPECT_EQ(kv::UntitledCourseFileName(u"100%;x"), u"100.ksv");
+    EXPECT_EQ(kv::UntitledCourseFileName(u"dir/x\\y"), u"dir.ksv");
+}
+
+TEST(CourseSaving, SaveOfAnUntitledCourseAsksAndCleansTheName) {
+    kvtest::EnsureDefaultSounds();
+    kvtest::TempDir dir;
+    FakeHost host;
+    host.title = u"Fire safety";
+    CKestrovaDoc doc;
+    doc.OnNewDocument();
+    host.answers.push_back(CString(dir / "My Course #2"));
+    ASSERT_TRUE(doc.SaveCourse());
+    ASSERT_EQ(host.offered.size(), 1u);
+    EXPECT_EQ(host.offered[0], u"Fire.ksv");
+    const CString saved(dir / "My Course 2.ksv");
+    EXPECT_TRUE(kv::IsExistingFile(saved));
+    EXPECT_TRUE(kv::IsExistingFolder(CString(dir / "My Course 2")));
+    EXPECT_EQ(doc.GetPathName(), saved);
+    EXPECT_EQ(host.taken, std::vector<CString>{saved});
+    EXPECT_FALSE(doc.IsModified());
+    // A new course file is its owner's only.
+    struct stat st {};
+    ASSERT_EQ(::stat(saved.ToUtf8().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    // No backup on the first save.
+    EXPECT_FALSE(fs::exists(dir.path() / "My Course 2 Backups"));
+}
+
+TEST(CourseSaving, CancelledDialogChangesNothing) {
+    kvtest::EnsureDefaultSounds();
+    kvtest::TempDir dir;
+    FakeHost host;
+    CKestrovaDoc doc;
+    doc.OnNewDocument();
+    doc.SetModifiedFlag(TRUE);
+    EXPECT_FALSE(doc.SaveDocumentAs(CString(), TRUE));
+    EXPECT_TRUE(doc.GetPathName().IsEmpty());
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(fs::is_empty(dir.path()));
+
+    // A name with nothing left once cleaned is refused with a message.
+    kv::MessageBoxRecorder messages;
+    host.answers.push_back(CString(dir / "#%;"));
+    EXPECT_FALSE(doc.SaveDocumentAs(CString(), TRUE));
+    EXPECT_EQ(messages.Texts(), std::vector<CString>{u"The course was not saved: the name of\n" + CString(dir / "#%;") +
+                                                    u"\nholds no letter, digit, blank or underscore."});
+    EXPECT_TRUE(fs::is_empty(dir.path()));
+}
+
+TEST(CourseSaving, AReadOnlyOrMissingCourseFileOpensSaveAs) {
+    kvtest::EnsureDefaultSounds();
+    kvtest::TempDir dir;
+    FakeHost host;
+    CKestrovaDoc doc;
+    doc.OnNewDocument();
+    const CString first(dir / "first.ksv");
+    ASSERT_TRUE(doc.SaveCourseFile(first));
+    const std::string before = kvtest::ReadBytes(first.ToUtf8());
+    ASSERT_TRUE(::SetFileAttributes(first, FILE_ATTRIBUTE_READONLY));
+
+    host.answers.push_back(CString(dir / "second.ksv"));
+    doc.NextScreenId = 77;
+    ASSERT_TRUE(doc.SaveCourse());
+    ASSERT_EQ(host.offered.size(), 1u);
+    EXPECT_EQ(host.offered[0], first); // the dialog opens on the course's own path
+    EXPECT_EQ(kvtest::ReadBytes(first.ToUtf8()), before);
+    EXPECT_EQ(doc.GetPathName(), CString(dir / "second.ksv"));
+    EXPECT_FALSE(fs::exists(dir.path() / "first Backups")); // Save As makes no backup
+
+    // The file was removed behind the course's back: Save As again, nothing is made.
+    fs::remove(dir.path() / "second.ksv");
+    EXPECT_FALSE(doc.SaveCourse());
+    EXPECT_EQ(host.offered.size(), 2u);
+    EXPECT_FALSE(fs::exists(dir.path() / "second.ksv"));
+}
+
+// Seven backups of the course, a folder of notes, a backup of another course and a link.
+struct BackupFixture {
+    kvtest::TempDir dir;
+    CString course;
+    fs::path backups;
+    fs::path outside;
+
+    BackupFixture() {
+        course = CString(dir / "Safety.ksv");
+        backups = dir.path() / "Safety Backups";
+        outside = dir.path() / "outside";
+        fs::create_directories(outside);
+        dir.Write("outside/keep.txt", "outside");
+        for (int day = 1; day <= 7; ++day) {
+            const std::string name = "Safety 2013100" + std::to_string(day) + "-101502";
+            dir.Write("Safety Backups/" + name + "/Safety.ksv", "old");
+        }
+        dir.Write("Safety Backups/Safety notes/read me.txt", "notes");
+        dir.Write("Safety Backups/Other 20000101-000000/Other.ksv", "other");
+        dir.Write("Safety Backups/Safety 2013-10-01/x", "not a stamp");
+        // A link named like the oldest backup of all: never followed, never removed.
+        fs::create_directory_symlink(outside, backups / "Safety 20000101-000000");
+    }
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(backups)) {
+            names.push_back(e.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+TEST(AutoBackup, APlainSaveBacksUpTheLastSaveAndKeepsTheLimit) {
+    kvtest::EnsureDefaultSounds();
+    BackupFixture f;
+    FakeHost host;
+    kv::MessageBoxRecorder messages;
+    CKestrovaDoc doc;
+    doc.OnNewDocument();
+    ASSERT_TRUE(doc.SaveCourseFile(f.course));
+    f.dir.Write("Safety/Images/pic.png", "picture");
+    fs::create_directories(f.dir.path() / "Safety/Movies/empty");
+    ASSERT_TRUE(kv::SetFileModifiedTime(f.course, CTime(2013, 10, 9, 10, 15, 2).GetTime()));
+    const std::string lastSave = kvtest::ReadBytes(f.course.ToUtf8());
+    ASSERT_EQ(doc.EnableAutoBackup, 1);
+    ASSERT_EQ(doc.BackupLimit, 5);
+
+    doc.NextScreenId = 99;
+    ASSERT_TRUE(doc.SaveCourse());
+    EXPECT_TRUE(messages.Texts().empty());
+    EXPECT_TRUE(host.offered.empty());
+    const std::vector<std::string> expected = {
+        "Other 20000101-000000", "Safety 20000101-000000", "Safety 2013-10-01",     "Safety 20131004-101502",
+        "Safety 20131005-101502", "Safety 20131006-101502", "Safety 20131007-101502", "Safety 20131009-101502",
+        "Safety notes"};
+    EXPECT_EQ(f.Names(), expected);
+    const fs::path made = f.backups / "Safety 20131009-101502";
+    EXPECT_EQ(kvtest::ReadBytes((made / "Safety.ksv").string()), lastSave);
+    EXPECT_EQ(kvtest::ReadBytes((made / "Safety/Images/pic.png").string()), "picture");
+    EXPECT_TRUE(fs::is_directory(made / "Safety/Movies/empty"));
+    EXPECT_EQ(kvtest::ReadBytes(f.dir / "Safety Backups/Safety notes/read me.txt"), "notes");
+    EXPECT_EQ(kvtest::ReadBytes(f.dir / "outside/keep.txt"), "outside");
+    EXPECT_TRUE(fs::is_symlink(f.backups / "Safety 20000101-000000"));
+    EXPECT_NE(kvtest::ReadBytes(f.course.ToUtf8()), lastSave);
+}
+
+TEST(AutoBackup, SettingsThatTurnItOffOrLiftTheLimit) {
+    kvtest::EnsureDefaultSounds();
+    {
+        BackupFixture f;
+        CKestrovaDoc doc;
+        doc.OnNewDocument();
+        ASSERT_TRUE(doc.SaveCourseFile(f.course));
+        doc.LimitBackups = 0;
+        ASSERT_TRUE(doc.SaveCourse());
+        EXPECT_EQ(kv::ListBackups(CString(f.backups.string()), u"Safety").size(), 8u); // the link is no backup
+    }
+    {
+        BackupFixture f;
+        CKestrovaDoc doc;
+        doc.OnNewDocument();
+        ASSERT_TRUE(doc.SaveCourseFile(f.course));
+        doc.EnableAutoBackup = 2; // only 1 counts as on
+        ASSERT_TRUE(doc.SaveCourse());
+        EXPECT_EQ(f.Names().size(), 11u);
+    }
+    {
+        kvtest::TempDir dir;
+        CKestrovaDoc doc;
+        doc.OnNewDocument();
+        const CString course(dir / "Fresh.ksv");
+        ASSERT_TRUE(doc.SaveCourseFile(course));
+        doc.EnableAutoBackup = 0;
+        ASSERT_TRUE(doc.SaveCourse());
+        EXPECT_FALSE(fs::exists(dir.path() / "Fresh Backups"));
+    }
+}
+
+TEST(AutoBackup, PercentSignsAndBlanksInNamesAreTakenLiterally) {
+    kvtest::EnsureDefaultSounds();
+    kvtest::TempDir dir;
+    fs::create_directories(dir.path() / "100% Safety");
+    CKestrovaDoc doc;
+    doc.OnNewDocument();
+    doc.BackupLimit = 2;
+    const CString course(dir / "100% Safety/%PATH% x.ksv");
+    ASSERT_TRUE(doc.SaveCourseFile(course));
+    for (int second = 1; second <= 3; ++second) {
+        ASSERT_TRUE(kv::SetFileModifiedTime(course, CTime(2020, 1, 1, 0, 0, second).GetTime()));
+        ASSERT_TRUE(doc.SaveCourse());
+    }
+    EXPECT_EQ(kv::ListBackups(CString((dir.path() / "100% Safety/%PATH% x Backups").string()), u"%PATH% x"),
+              (std::vector<CString>{u"%PATH% x 20200101-000002", u"%PATH% x 20200101-000003"}));
+}
+
+TEST(AutoBackup, AFailedBackupIsReportedAndTheSaveGoesOn) {
+    kvtest::EnsureDefaultSounds();
+    kvtest::TempDir dir;
+    kv::MessageBoxRecorder messages;
+    CKestrovaDoc doc;
+    doc.OnNewDocument();
+    const CString course(dir / "Blocked.ksv");
+    ASSERT_TRUE(doc.SaveCourseFile(course));
+    dir.Write("Blocked Backups", "a file where the backups folder goes");
+    doc.NextScreenId = 5;
+    ASSERT_TRUE(doc.SaveCourse());
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(messages.Texts()[0].Find(u"The backup of the course\n" + course + u"\ncould not be made in\n"), 0);
+    EXPECT_NE(messages.Texts()[0].Find(u"The course is saved all the same."), -1);
+    CKestrovaDoc reopened;
+    ASSERT_TRUE(reopened.OpenCourseFile(course));
+    EXPECT_EQ(reopened.NextScreenId, 5);
+}
+
+// Runs body in a child process; the child's exit status is the test's result.
+int InChild(const std::function<int()>& body) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::_exit(body());
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (WIFSIGNALED(status)) {
+        return 1000 + WTERMSIG(status);
+    }
+    return WEXITSTATUS(status);
+}
+
+TEST(CourseSaving, AFailedWriteLeavesThePreviousFile) {
+    kvtest::EnsureDefaultSounds();
+    kvtest::TempDir dir;
+    const int result = InChild([&]() -> int {
+        kv::MessageBoxRecorder messages;
+        CKestrovaDoc doc;
+        doc.OnNewDocument();
+        doc.EnableAutoBackup = 0;
+        const CString course(dir / "Full.ksv");
+        if (!doc.SaveCourseFile(course)) {
+            return 2;
+        }
+        const std::string before = kvtest::ReadBytes(course.ToUtf8());
+        // No file of this process may grow past the saved course: the larger save's writes fail
+        // as they would on a full disk.
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{static_cast<rlim_t>(before.size()), static_cast<rlim_t>(before.size())};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+            return 7;
+        }
+        for (int i = 0; i < 200; ++i) {
+            doc.Screens.AddTail(kvtest::NewScreen(100 + i, "A screen with a long name to fill the file", "K"));
+        }
+        if (doc.SaveCourse()) {
+            return 3;
+        }
+        if (kvtest::ReadBytes(course.ToUtf8()) != before) {
+            return 4;
+        }
+        const std::vector<CString> texts = messages.Texts();
+        if (texts.empty() || texts.back().Find(u"The course could not be saved to") != 0) {
+            return 5;
+        }
+        for (const auto& e : fs::directory_iterator(dir.path())) {
+            const std::string name = e.path().filename().string();
+            if (name != "Full.ksv" && name != "Full") {
+                return 6; // a temporary file was left behind
+            }
+        }
+        return 0;
+    });
+    EXPECT_EQ(result, 0);
+}
+
+TEST(CourseSaving, ASaveKilledBeforeItsRenameLeavesThePreviousFile) {
+    kvtest::EnsureDefaultSounds();
+    kvtest::TempDir dir;
+    const CString course(dir / "Killed.ksv");
+    {
+        CKestrovaDoc doc;
+        doc.OnNewDocument();
+        ASSERT_TRUE(doc.SaveCourseFile(course));
+    }
+    const std::string before = kvtest::ReadBytes(course.ToUtf8());
+    const int result = InChild([&]() -> int {
+        CKestrovaDoc doc;
+        doc.OnNewDocument();
+        doc.NextScreenId = 1234;
+        doc.EnableAutoBackup = 0;
+        // The process is ended by the kernel at its first rename, after the data is written.
+        sock_filter filter[] = {
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_rename, 3, 0),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_renameat, 2, 0),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_renameat2, 1, 0),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS),
+        };
+        sock_fprog program{static_cast<unsigned short>(sizeof filter / sizeof filter[0]), filter};
+        if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
+            return 77;
+        }
+        doc.SaveCourseFile(course);
+        return 0; // not reached
+    });
+    EXPECT_EQ(result, 1000 + SIGSYS);
+    EXPECT_EQ(kvtest::ReadBytes(course.ToUtf8()), before);
+    CKestrovaDoc reopened;
+    ASSERT_TRUE(reopened.OpenCourseFile(course));
+    EXPECT_NE(reopened.NextScreenId, 1234);
+}
+
+TEST(CourseSaving, AProjectFolderThatCannotBeMadeStopsTheSave) {
+    kvtest::EnsureDefaultSounds();
+    kvtest::TempDir dir;
+    kv::MessageBoxRecorder messages;
+    CKestrovaDoc doc;
+    doc.OnNewDocument();
+    const CString course(dir / "Media.ksv");
+    ASSERT_TRUE(doc.SaveCourseFile(course));
+    const std::string before = kvtest::ReadBytes(course.ToUtf8());
+    fs::remove_all(dir.path() / "Media/Images");
+    dir.Write("Media/Images", "a file in the way");
+    doc.NextScreenId = 42;
+    doc.EnableAutoBackup = 0;
+    EXPECT_FALSE(doc.SaveCourse());
+    EXPECT_EQ(kvtest::ReadBytes(course.ToUtf8()), before);
+    const std::vector<CString> texts = messages.Texts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_NE(texts[0].Find(CString(dir / "Media/Images")), -1);
+    EXPECT_EQ(texts[1], u"The course could not be saved to\n" + course);
+
+    // Save As onto another course whose save fails: that course's file is kept, not deleted.
+    FakeHost host;
+    const std::string other = dir.Write("Other.ksv", "another course");
+    dir.Write("Other", "a file where the project folder goes");
+    host.answers.push_back(CString::FromUtf8(other));
+    EXPECT_FALSE(doc.SaveDocumentAs(CString(), TRUE));
+    EXPECT_EQ(kvtest::ReadBytes(other), "another course");
+    EXPECT_EQ(doc.GetPathName(), course);
+    EXPECT_TRUE(host.taken.empty());
+}
+} // namespace
