@@ -7,6 +7,7 @@
 #include "document/PageTypes.h"
 #include "document/builders/DuplicateScreen.h"
 #include "editor/view/EditorForms.h"
+#include "editor/view/EditorLinks.h"
 #include "editor/view/ScrollViewEx.h"
 #include "objects/ComponentBase.h"
 #include "platform/base/InvalidArgException.h"
@@ -43,12 +44,17 @@ CEditFrmVw::CEditFrmVw()
     : CFormView(IDD_EDIT_VIEW_FORM), m_nBackgroundLayoutWidth(kv::GetCoursePageWidth()),
       m_nBackgroundLayoutHeight(kv::GetCoursePageHeight()), m_pLeftPane(std::make_unique<CLeftPane>()) {
     TheEditView() = this;
+    InstallEditorLinks(this);
 }
 
 CEditFrmVw::~CEditFrmVw() {
+    if (m_pCanvas) {
+        m_pCanvas->SetEditView(nullptr);
+    }
     ClearClipboard();
     m_pCopiedScreen = nullptr;
     m_pLeftPane.reset();
+    RemoveEditorLinks(this);
     if (TheEditView() == this) {
         TheEditView() = nullptr;
     }

@@ -46,6 +46,12 @@ public:
     // before the first initial update).
     kv::editor::CLeftPane* GetLeftPane() const { return m_pLeftPane.get(); }
     CScrollViewEx* GetCanvas() const { return m_pCanvas; }
+    // The canvas tells the view when it goes with its window.
+    void CanvasDestroyed(CScrollViewEx* canvas) {
+        if (m_pCanvas == canvas) {
+            m_pCanvas = nullptr;
+        }
+    }
     CSSplitter& GetSplitter() { return m_wndSplitter; }
     // Puts the left pane's page at index (kv::editor::kThumbnailPage or kCourseTreePage) in place
     // of the one there, whether the pane exists yet or not (the page is kept for it until then).
@@ -151,6 +157,8 @@ public:
     void UpdateThumb(CMetaMPage* screen);
     void BuildThumbnails();
     void FillCourseTree();
+    void UpdateScreenTreeItem(CMetaMPage* screen, BOOL valid);
+    void InsertTopicContent();
     void RebuildMainMenu();
     void RebuildMainMenu(BOOL full, BOOL silent);
     void BuildBackgroundScreen();

@@ -117,6 +117,8 @@ void CEditFrmVw::UpdateCurrentThumb() {}
 void CEditFrmVw::UpdateThumb(CMetaMPage*) {}
 void CEditFrmVw::BuildThumbnails() {}
 void CEditFrmVw::FillCourseTree() {}
+void CEditFrmVw::UpdateScreenTreeItem(CMetaMPage*, BOOL) {}
+void CEditFrmVw::InsertTopicContent() {}
 bool CEditFrmVw::CanInsertScreen() const { return false; }
 bool CEditFrmVw::FindAssessmentItem() const { return false; }
 bool CEditFrmVw::FindPopupsOnlyItem() const { return false; }

@@ -60,8 +60,8 @@ CScrollViewEx::~CScrollViewEx() {
     m_pTracker.reset();
     m_pLineTracker.reset();
     m_multiTracker.RemoveAll();
-    if (m_pEditView && m_pEditView->GetCanvas() == this) {
-        m_pEditView = nullptr;
+    if (m_pEditView) {
+        m_pEditView->CanvasDestroyed(this);
     }
 }
 

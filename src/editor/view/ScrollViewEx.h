@@ -150,4 +150,7 @@ private:
     CPoint m_ptLastMouse;
     int m_nPageHeight = 0;
     CWnd* m_pMainFrame = nullptr;
+    BOOL m_bTracking = FALSE;
+    // The objects a group Delete has still to free.
+    std::vector<CComponentBase*> m_pendingDeletes;
 };
