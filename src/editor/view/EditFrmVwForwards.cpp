@@ -5,12 +5,12 @@
 #include "editor/view/EditFrmVw.h"
 #include "editor/view/ScrollViewEx.h"
 #include "objects/ComponentBase.h"
+#include "platform/base/TextNumbers.h"
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/CGdiObject.h"
 #include "platform/ui/CommonDialogs.h"
 #include "platform/ui/Paint.h"
 
-#include <cwchar>
 
 // The document's search and replace, spell checks, accessibility report and search-word list
 // come with the dialogs that show them; until then the commands reach here and stop.
@@ -64,8 +64,7 @@ void CEditFrmVw::MeasureTextInCourseFont(const CString& text, CRect& rect, int f
     if (course == nullptr || fontStyle < 0 || fontStyle >= kv::kFontStyleCount) {
         return;
     }
-    const int points = std::wcstol(reinterpret_cast<const wchar_t*>(course->FontSizePoints[fontStyle].GetString()),
-                                   nullptr, 10);
+    const int points = kv::LeadingInt(course->FontSizePoints[fontStyle]);
     CWnd* reference = m_pCanvas ? static_cast<CWnd*>(m_pCanvas) : static_cast<CWnd*>(this);
     CClientDC client(reference);
     CDC dc;

@@ -1,0 +1,109 @@
+// Times the repaint of the canvas window of an Edit view showing a screen with 50 and with 200
+// page objects over the cached background, painted by the window system and rendered as the
+// screen shows it. Needs a display (DISPLAY, or run it under scripts/with-xvfb.sh).
+#include "app/helpers/CoursePage.h"
+#include "app/views/KestrovaDocument.h"
+#include "document/MetaMPage.h"
+#include "editor/view/EditFrmVw.h"
+#include "editor/view/ScrollViewEx.h"
+#include "objects/pictures/ComponentBackgroundImage.h"
+#include "objects/simple/ComponentLine.h"
+#include "objects/simple/ComponentShape.h"
+#include "platform/gfx/CDC.h"
+#include "platform/ui/Toolkit.h"
+#include "platform/ui/View.h"
+#include "platform/ui/WindowStyles.h"
+
+#include <chrono>
+#include <cstdio>
+
+namespace {
+constexpr int kRepaints = 50;
+
+double Seconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+void FillScreen(CMetaMPage& screen, int objects) {
+    for (int i = 0; i < objects; ++i) {
+        const int x = (i * 37) % 900;
+        const int y = (i * 53) % 600;
+        if (i % 3 == 2) {
+            auto* line = new CComponentLine();
+            line->SetPoints(CPoint(x, y), CPoint(x + 100, y + 60), TRUE);
+            screen.Components.AddTail(line);
+            continue;
+        }
+        CComponentShape* shape = i % 3 == 0 ? static_cast<CComponentShape*>(new CComponentRectangle())
+                                            : static_cast<CComponentShape*>(new CComponentEllipse());
+        shape->SetPosition(CRect(x, y, x + 100, y + 70), FALSE);
+        shape->SetFilled(TRUE);
+        shape->SetFillColour(RGB(i * 5 % 256, 120, 200));
+        screen.Components.AddTail(shape);
+    }
+}
+
+void Bench(int objects) {
+    CWnd frame;
+    frame.CreateEx(0, nullptr, u"Bench", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1300, 800), nullptr, 0);
+    auto* document = new CKestrovaDocument;
+    CKestrovaDoc& course = document->Course();
+    course.BackgroundScreen = new CMetaMPage(900, u"Background", u"", u"", 0, u"B1", 11, -1);
+    auto* picture = new CComponentBackgroundImage();
+    picture->SetPart(CComponentBackgroundImage::kBackground);
+    picture->SetPosition(CRect(0, 0, 1008, 680), FALSE);
+    picture->CreateFilledImage(RGB(240, 220, 160), FALSE, CString(), FALSE);
+    course.BackgroundScreen->Components.AddTail(picture);
+    auto* screen = new CMetaMPage(1, u"Screen", u"", u"", 0, u"1", 2, -1);
+    course.AddScreen(screen, nullptr, FALSE, FALSE);
+    FillScreen(*screen, objects);
+
+    auto* view = new CEditFrmVw;
+    CCreateContext context;
+    context.m_pCurrentDoc = document;
+    view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 1290, 780), &frame, 131, &context);
+    view->OnInitialUpdate();
+    frame.ShowWindow(SW_SHOW);
+    kv::ui::PumpEvents();
+    view->SetCurrentPage(screen);
+    screen->ShowComponents();
+    CScrollViewEx* canvas = view->GetCanvas();
+    canvas->BuildBackgroundBitmap();
+
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kRepaints; ++i) {
+        canvas->Invalidate(TRUE);
+        canvas->UpdateWindow();
+    }
+    const double painted = Seconds(start) / kRepaints;
+
+    CRect client;
+    canvas->GetClientRect(&client);
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&dc, client.Width(), client.Height());
+    CBitmap* old = dc.SelectObject(&bitmap);
+    start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kRepaints; ++i) {
+        canvas->RenderClient(&dc);
+    }
+    const double rendered = Seconds(start) / kRepaints;
+    dc.SelectObject(old);
+    std::printf("canvas window, %3d objects: repaint %.2f ms, rendered as shown %.2f ms\n", objects, painted * 1000,
+                rendered * 1000);
+    screen->HideComponents();
+    frame.DestroyWindow(); // the document goes with its last view
+}
+} // namespace
+
+int main() {
+    if (!kv::ui::StartFramework()) {
+        std::fprintf(stderr, "editor_view_bench needs a display\n");
+        return 1;
+    }
+    kv::SetCoursePageSize(1008, 680);
+    Bench(50);
+    Bench(200);
+    return 0;
+}
