@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <thread>
 
 namespace {
 constexpr int kRepaints = 50;
@@ -64,7 +65,11 @@ void Bench(int objects) {
     view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 1290, 780), &frame, 131, &context);
     view->OnInitialUpdate();
     frame.ShowWindow(SW_SHOW);
-    kv::ui::PumpEvents();
+    // Until the window is on the screen, a repaint has nothing to paint.
+    for (int i = 0; i < 50; ++i) {
+        kv::ui::PumpEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     view->SetCurrentPage(screen);
     screen->ShowComponents();
     CScrollViewEx* canvas = view->GetCanvas();
