@@ -6,9 +6,7 @@
 #include "document/MetaMPage.h"
 #include "editor/view/EditFrmVw.h"
 #include "editor/view/ScrollViewEx.h"
-#include "objects/pictures/ComponentBackgroundImage.h"
-#include "objects/simple/ComponentLine.h"
-#include "objects/simple/ComponentShape.h"
+#include "editor/BenchScreens.h"
 #include "platform/gfx/CDC.h"
 #include "platform/ui/Toolkit.h"
 #include "platform/ui/View.h"
@@ -25,39 +23,15 @@ double Seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
-void FillScreen(CMetaMPage& screen, int objects) {
-    for (int i = 0; i < objects; ++i) {
-        const int x = (i * 37) % 900;
-        const int y = (i * 53) % 600;
-        if (i % 3 == 2) {
-            auto* line = new CComponentLine();
-            line->SetPoints(CPoint(x, y), CPoint(x + 100, y + 60), TRUE);
-            screen.Components.AddTail(line);
-            continue;
-        }
-        CComponentShape* shape = i % 3 == 0 ? static_cast<CComponentShape*>(new CComponentRectangle())
-                                            : static_cast<CComponentShape*>(new CComponentEllipse());
-        shape->SetPosition(CRect(x, y, x + 100, y + 70), FALSE);
-        shape->SetFilled(TRUE);
-        shape->SetFillColour(RGB(i * 5 % 256, 120, 200));
-        screen.Components.AddTail(shape);
-    }
-}
-
 void Bench(int objects) {
     CWnd frame;
     frame.CreateEx(0, nullptr, u"Bench", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1300, 800), nullptr, 0);
     auto* document = new CKestrovaDocument;
     CKestrovaDoc& course = document->Course();
-    course.BackgroundScreen = new CMetaMPage(900, u"Background", u"", u"", 0, u"B1", 11, -1);
-    auto* picture = new CComponentBackgroundImage();
-    picture->SetPart(CComponentBackgroundImage::kBackground);
-    picture->SetPosition(CRect(0, 0, 1008, 680), FALSE);
-    picture->CreateFilledImage(RGB(240, 220, 160), FALSE, CString(), FALSE);
-    course.BackgroundScreen->Components.AddTail(picture);
+    kvbench::AddBackground(course);
     auto* screen = new CMetaMPage(1, u"Screen", u"", u"", 0, u"1", 2, -1);
     course.AddScreen(screen, nullptr, FALSE, FALSE);
-    FillScreen(*screen, objects);
+    kvbench::FillScreen(*screen, objects);
 
     auto* view = new CEditFrmVw;
     CCreateContext context;

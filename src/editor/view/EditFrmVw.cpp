@@ -8,6 +8,7 @@
 #include "document/builders/DuplicateScreen.h"
 #include "editor/view/EditorForms.h"
 #include "editor/view/EditorLinks.h"
+#include "editor/view/ScrollSteps.h"
 #include "editor/view/ScrollViewEx.h"
 #include "objects/ComponentBase.h"
 #include "platform/base/InvalidArgException.h"
@@ -182,38 +183,10 @@ void CEditFrmVw::OnPaint() {
 }
 
 void CEditFrmVw::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
-    const int limit = GetScrollLimit(SB_VERT) - 1;
     const int now = GetScrollPos(SB_VERT);
     CRect client;
     GetClientRect(&client);
-    int next = now;
-    switch (nSBCode) {
-    case SB_LINEUP:
-        next = std::max(now - 6, 0);
-        break;
-    case SB_LINEDOWN:
-        next = now + 6 < limit ? now + 6 : limit;
-        break;
-    case SB_PAGEUP:
-        next = std::max(now - client.Height(), 0);
-        break;
-    case SB_PAGEDOWN:
-        next = now + client.Height() < limit ? now + client.Height() : limit;
-        break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK:
-        next = static_cast<int>(nPos);
-        break;
-    case SB_TOP:
-        next = 0;
-        break;
-    case SB_BOTTOM:
-        next = limit;
-        break;
-    default:
-        break;
-    }
-    next = std::max(next, 0);
+    const int next = ScrollBarTarget(nSBCode, now, GetScrollLimit(SB_VERT), client.Height(), static_cast<int>(nPos));
     if (next != now) {
         SetScrollPos(SB_VERT, next, TRUE);
         ScrollWindow(0, now - next);
@@ -338,14 +311,20 @@ void CEditFrmVw::OnPasteScreen() {
         return;
     }
     LeaveCurrentScreen(false);
-    AddScreenToPanes(copy);
+    ShowAddedScreen(copy);
+    UpdateThumb(copy);
+}
+
+void CEditFrmVw::ShowAddedScreen(CMetaMPage* screen) {
+    AddScreenToPanes(screen);
     LabelThumbs();
-    copy->ShowComponents();
-    copy->SetThumbDirty(TRUE);
-    course->SetModifiedFlag(TRUE);
+    screen->ShowComponents();
+    screen->SetThumbDirty(TRUE);
+    if (CKestrovaDoc* course = GetCourse()) {
+        course->SetModifiedFlag(TRUE);
+    }
     NumberScreens();
     RebuildPageLists();
-    UpdateThumb(copy);
 }
 
 // Leaving the current screen: its thumbnail is drawn again when it changed (and the background

@@ -295,6 +295,9 @@ private:
     void AddLayoutScreen(UINT key);
     // Ctrl+Alt+F1 .. F10: the question kinds.
     bool InsertQuestionForKey(UINT key);
+    // A screen just made: into the panes and onto the canvas, the course modified, the tree
+    // renumbered and the screen lists rebuilt.
+    void ShowAddedScreen(CMetaMPage* screen);
     // The copied screen when it is still a screen of the open course, else null.
     CMetaMPage* CopiedScreenInCourse() const;
 

@@ -68,12 +68,6 @@ void CEditFrmVw::AddLayoutScreen(UINT key) {
         return;
     }
     LeaveCurrentScreen(true);
-    AddScreenToPanes(screen);
-    LabelThumbs();
-    screen->ShowComponents();
-    screen->SetThumbDirty(TRUE);
-    course->SetModifiedFlag(TRUE);
-    NumberScreens();
-    RebuildPageLists();
+    ShowAddedScreen(screen);
     UpdateMenuLinks();
 }

@@ -7,6 +7,7 @@
 #include "document/MetaMPage.h"
 #include "editor/view/EditFrmVw.h"
 #include "editor/view/EditorForms.h"
+#include "editor/view/ScrollSteps.h"
 #include "objects/ComponentBase.h"
 #include "platform/ui/MessageMap.h"
 #include "platform/ui/Messages.h"
@@ -185,39 +186,10 @@ BOOL CScrollViewEx::RenderThumbnail2(CMetaMPage* screen, CBitmap& out) {
 // Scrolling: 6-pixel lines, pages of the client size; the group's rectangles follow.
 
 int CScrollViewEx::ScrollBarStep(int nBar, UINT nSBCode, UINT nPos) {
-    const int now = GetScrollPos(nBar);
-    const int limit = GetScrollLimit(nBar) - 1;
     CRect client;
     GetClientRect(&client);
-    const int page = nBar == SB_HORZ ? client.Width() : client.Height();
-    int next = now;
-    switch (nSBCode) {
-    case SB_LINEUP:
-        next = std::max(now - 6, 0);
-        break;
-    case SB_LINEDOWN:
-        next = now + 6 < limit ? now + 6 : limit;
-        break;
-    case SB_PAGEUP:
-        next = std::max(now - page, 0);
-        break;
-    case SB_PAGEDOWN:
-        next = now + page < limit ? now + page : limit;
-        break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK:
-        next = static_cast<int>(nPos);
-        break;
-    case SB_TOP:
-        next = 0;
-        break;
-    case SB_BOTTOM:
-        next = limit;
-        break;
-    default:
-        break;
-    }
-    return std::max(next, 0);
+    return kv::editor::ScrollBarTarget(nSBCode, GetScrollPos(nBar), GetScrollLimit(nBar),
+                                       nBar == SB_HORZ ? client.Width() : client.Height(), static_cast<int>(nPos));
 }
 
 void CScrollViewEx::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {

@@ -20,6 +20,15 @@ int Count(const std::vector<std::string>& log, const std::string& name) {
     return static_cast<int>(std::count(log.begin(), log.end(), name));
 }
 
+// A screen of the course made the Edit view's current screen, in a linear or a menu course.
+CMetaMPage* MakeCurrent(CEditFrmVw* ev, CKestrovaDoc& course, int type, BOOL menuCourse) {
+    course.MultipleTopicCourse = menuCourse;
+    auto* screen = new CMetaMPage(course.NextScreenId++, u"Screen", u"", u"", 0, u"1", type, -1);
+    course.AddScreen(screen, nullptr, FALSE, FALSE);
+    ev->SetCurrentScreen(screen);
+    return screen;
+}
+
 TEST_F(ShellTest, CtrlAltFunctionKeysInsertOneQuestionEachFromTheCanvas) {
     ASSERT_TRUE(Start());
     CEditFrmVw* ev = m_app->m_pEditView;
@@ -45,10 +54,7 @@ TEST_F(ShellTest, CtrlF10ReachesTheEditViewAndAddsAGraphicRightScreen) {
     m_app->SwitchView(2);
     Pump();
     CKestrovaDoc& course = m_app->GetCourseDocument()->Course();
-    course.MultipleTopicCourse = 0;
-    auto* current = new CMetaMPage(course.NextScreenId++, u"Screen", u"", u"", 0, u"1", kv::pt_document, -1);
-    course.AddScreen(current, nullptr, FALSE, FALSE);
-    ev->SetCurrentScreen(current);
+    CMetaMPage* current = MakeCurrent(ev, course, kv::pt_document, FALSE);
     const auto before = course.Screens.GetCount();
     course.SetModifiedFlag(FALSE);
     kv::ui::SimulateKey(ev->GetCanvas(), VK_F10, kv::ui::kControl);
@@ -70,10 +76,7 @@ TEST_F(ShellTest, ALayoutKeyWhereAMenuCourseTakesNoScreenSaysSo) {
     m_app->SwitchView(2);
     Pump();
     CKestrovaDoc& course = m_app->GetCourseDocument()->Course();
-    course.MultipleTopicCourse = 1;
-    auto* menu = new CMetaMPage(course.NextScreenId++, u"Main menu", u"", u"", 0, u"0", kv::pt_folder, -1);
-    course.AddScreen(menu, nullptr, FALSE, FALSE);
-    ev->SetCurrentScreen(menu);
+    MakeCurrent(ev, course, kv::pt_folder, TRUE); // the main menu
     const auto before = course.Screens.GetCount();
     kv::ui::SimulateKey(ev->GetCanvas(), VK_F1, kv::ui::kControl);
     Pump();

@@ -5,9 +5,13 @@
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
 #include "editor/view/EditorForms.h"
+#include "editor/view/ScrollSteps.h"
+#include "platform/ui/Messages.h"
 #include "objects/pictures/ComponentImage.h"
 #include "objects/text/ComponentTextbox.h"
 #include "platform/ui/CmdUI.h"
+#include "platform/ui/ModalDriver.h"
+#include "support/TempDir.h"
 #include "objects/simple/ComponentShape.h"
 #include "platform/base/InvalidArgException.h"
 #include "platform/gfx/CDC.h"
@@ -15,6 +19,7 @@
 #include "platform/ui/InputSimulation.h"
 #include "platform/ui/Paint.h"
 
+#include <filesystem>
 #include <functional>
 
 namespace kvtest {
@@ -41,6 +46,26 @@ TEST(StartsWithNoCase, OnlyAStrictlyShorterPrefixInAnyCase) {
     for (const Case& c : cases) {
         EXPECT_EQ(CEditFrmVw::StartsWithNoCase(CString(c.text), CString(c.prefix)), c.expected)
             << CString(c.text).ToUtf8() << " / " << CString(c.prefix).ToUtf8();
+    }
+}
+
+TEST(ScrollBarTarget, LinesOfSixPagesOfTheClientAndTheEndsOfTheBar) {
+    struct Case {
+        UINT code;
+        int now;
+        int thumb;
+        int expected;
+    };
+    // A bar with limit 300 (positions up to 299) and a client of 100.
+    const Case cases[] = {
+        {SB_LINEUP, 4, 0, 0},        {SB_LINEUP, 50, 0, 44},        {SB_LINEDOWN, 50, 0, 56},
+        {SB_LINEDOWN, 296, 0, 299},  {SB_PAGEUP, 50, 0, 0},         {SB_PAGEUP, 150, 0, 50},
+        {SB_PAGEDOWN, 150, 0, 250},  {SB_PAGEDOWN, 250, 0, 299},    {SB_THUMBTRACK, 10, 120, 120},
+        {SB_THUMBPOSITION, 10, 77, 77}, {SB_TOP, 120, 0, 0},        {SB_BOTTOM, 0, 0, 299},
+        {SB_ENDSCROLL, 42, 0, 42},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(kv::editor::ScrollBarTarget(c.code, c.now, 300, 100, c.thumb), c.expected) << c.code << " " << c.now;
     }
 }
 
@@ -174,6 +199,29 @@ TEST_F(EditViewTest, ReplacingAPictureIsOfferedOnlyWithAPictureSelected) {
         }
     }
     view->SelectComponent(nullptr);
+}
+
+TEST_F(EditViewTest, SavingTheScreenToTheLibraryAsksForAnItemFileOnlyWithACurrentScreen) {
+    ScopedHome home;
+    TempDir dir;
+    const std::string item = dir / "screen.kvl";
+    CString filter;
+    int asked = 0;
+    kv::ui::QueueCommonDialogHandler([&](kv::ui::CommonDialogRequest& request) {
+        ++asked;
+        filter = request.filter;
+        request.path = CString(item);
+        return true;
+    });
+    view->SetCurrentPage(nullptr);
+    view->OnSaveScreenToLibrary();
+    EXPECT_EQ(asked, 0);
+    view->SetCurrentPage(screen);
+    view->OnSaveScreenToLibrary();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(filter, CString(u"Library Files (*.kvl) |*.kvl||"));
+    EXPECT_TRUE(std::filesystem::exists(item));
+    kv::ui::ClearDialogHandlers();
 }
 
 TEST_F(EditViewTest, TheSpellingLanguageIsKeptInTheCourse) {
