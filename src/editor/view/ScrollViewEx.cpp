@@ -133,11 +133,6 @@ void CScrollViewEx::AddShownComponent(CComponentBase* object) {
 
 const std::vector<CComponentBase*>& CScrollViewEx::GetShownComponents() { return m_painter->Shown(); }
 
-bool CScrollViewEx::IsShown(const CComponentBase* object) const {
-    const auto& shown = m_painter->Shown();
-    return std::find(shown.begin(), shown.end(), object) != shown.end();
-}
-
 BOOL CScrollViewEx::RemoveComponentWindow(CComponentBase* object, BOOL bDelete) {
     auto& shown = m_painter->Shown();
     auto it = std::find(shown.begin(), shown.end(), object);
@@ -145,14 +140,30 @@ BOOL CScrollViewEx::RemoveComponentWindow(CComponentBase* object, BOOL bDelete) 
         return FALSE;
     }
     shown.erase(it);
-    if (m_pSelected == object) {
-        m_pSelected = nullptr;
-    }
     object->Hide();
     if (bDelete) {
+        ForgetObject(object);
         delete object;
     }
     return TRUE;
+}
+
+void CScrollViewEx::ForgetObject(CComponentBase* object) {
+    if (m_pSelected == object) {
+        m_pSelected = nullptr;
+        m_pTracker.reset();
+        m_pLineTracker.reset();
+    }
+    for (INT_PTR i = m_multiTracker.m_arrObjects.GetSize() - 1; i >= 0; --i) {
+        CMRTObject* entry = m_multiTracker.m_arrObjects.GetAt(i);
+        if (entry->m_pObject == object) {
+            if (m_multiTracker.m_pCurrent == entry) {
+                m_multiTracker.m_pCurrent = nullptr;
+            }
+            m_multiTracker.m_arrObjects.RemoveAt(i);
+            delete entry;
+        }
+    }
 }
 
 // The screen renderers.

@@ -132,7 +132,8 @@ private:
     void DeleteOne(CComponentBase* object, bool pairing);
     int ScrollBarStep(int nBar, UINT nSBCode, UINT nPos);
     CRect ClientRectOf(CComponentBase& object) const;
-    bool IsShown(const CComponentBase* object) const;
+    // An object about to be freed leaves the selection and the group.
+    void ForgetObject(CComponentBase* object);
 
     std::unique_ptr<Painter> m_painter;
     std::unique_ptr<CAspectKeeperRectTracker> m_pTracker;

@@ -110,9 +110,6 @@ void CScrollViewEx::MarkChanged(CMetaMPage* screen) {
     if (CKestrovaDoc* course = Course()) {
         course->SetModifiedFlag(TRUE);
     }
-    if (m_pEditView && m_pEditView->GetDocument()) {
-        m_pEditView->GetDocument()->SetModifiedFlag(TRUE);
-    }
 }
 
 void CScrollViewEx::ShowInStatusBar(const CRect& pageRect) {
@@ -700,10 +697,8 @@ void CScrollViewEx::DeleteOne(CComponentBase* object, bool pairing) {
         MarkChanged(screen);
     }
     object->Hide();
-    if (m_pSelected == object) {
-        m_pSelected = nullptr;
-    }
     if (!RemoveComponentWindow(object, TRUE) && owned) {
+        ForgetObject(object);
         delete object; // on the screen but not shown: freed all the same
     }
 }

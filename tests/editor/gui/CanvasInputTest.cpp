@@ -195,6 +195,24 @@ TEST_F(EditViewTest, CtrlClickTwiceGroupsTheObjectOnceAndDeleteFreesItOnce) {
     EXPECT_EQ(Canvas()->GetMultiTracker().GetCount(), 0);
 }
 
+TEST_F(EditViewTest, AnObjectDeletedByItsOwnCommandLeavesTheGroupAndTheSelection) {
+    ScriptedDrags drags;
+    drags.Add({CPoint(300, 300), CPoint(950, 500)});
+    SimulateMouse(Canvas(), WM_LBUTTONDOWN, CPoint(50, 50));
+    SimulateMouse(Canvas(), WM_LBUTTONUP, CPoint(950, 500));
+    ASSERT_EQ(Canvas()->GetMultiTracker().GetCount(), 2);
+    Canvas()->DeleteComponent(rectangle);
+    ASSERT_EQ(Canvas()->GetMultiTracker().GetCount(), 1);
+    EXPECT_EQ(Canvas()->GetMultiTracker().GetAt(0)->m_pObject, line);
+    SimulateKey(Canvas(), VK_RIGHT); // moves what is left, and nothing freed
+    EXPECT_EQ(PointsOf(line), std::make_pair(CPoint(101, 400), CPoint(901, 450)));
+    view->SelectComponent(line);
+    Canvas()->DeleteComponent(line);
+    EXPECT_EQ(Canvas()->GetSelectedComponent(), nullptr);
+    EXPECT_EQ(Canvas()->GetLineTracker(), nullptr);
+    Canvas()->UpdateWindow(); // a paint with nothing selected
+}
+
 // A picture that shares "lens.png" with its magnifier.
 struct MagnifierPair {
     CComponentImage* image = nullptr;
