@@ -19,6 +19,7 @@
 #include "platform/ui/InputSimulation.h"
 #include "platform/ui/Paint.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -222,6 +223,39 @@ TEST_F(EditViewTest, SavingTheScreenToTheLibraryAsksForAnItemFileOnlyWithACurren
     EXPECT_EQ(filter, CString(u"Library Files (*.kvl) |*.kvl||"));
     EXPECT_TRUE(std::filesystem::exists(item));
     kv::ui::ClearDialogHandlers();
+}
+
+TEST_F(EditViewTest, KeysOfTheViewWithoutCtrlOpenHelpAndImportOnlyWhenAllowed) {
+    struct Case {
+        UINT key;
+        UINT modifiers;
+        BOOL importAllowed;
+        int helps;
+        bool imported;
+    };
+    const Case cases[] = {
+        {VK_F1, 0, TRUE, 1, false},
+        {VK_F1, kv::ui::kShift, TRUE, 0, false}, // Shift: only the default processing
+        {VK_F6, 0, FALSE, 0, true},
+        {VK_F6, 0, TRUE, 0, false},              // the Import view may still build the course
+    };
+    for (const Case& c : cases) {
+        status.helps = 0;
+        view->m_commandLog.clear();
+        Course().ImportAllowed = c.importAllowed;
+        kv::ui::SimulateKey(view, c.key, c.modifiers);
+        EXPECT_EQ(status.helps, c.helps) << c.key;
+        const bool imported = std::find(view->m_commandLog.begin(), view->m_commandLog.end(), "OnImportNewDocument") !=
+                              view->m_commandLog.end();
+        EXPECT_EQ(imported, c.imported) << c.key;
+    }
+}
+
+TEST_F(EditViewTest, CtrlCOnTheViewCopiesTheCurrentScreen) {
+    view->CopyComponent(rectangle, TRUE);
+    kv::ui::SimulateKey(view, 'C', kv::ui::kControl);
+    EXPECT_EQ(view->GetCopiedScreen(), screen);
+    EXPECT_EQ(view->GetClipboardCount(), 0); // the object copies go
 }
 
 TEST_F(EditViewTest, TheSpellingLanguageIsKeptInTheCourse) {
