@@ -236,6 +236,10 @@ LRESULT CScrollViewEx::OnSelectComponent(WPARAM, LPARAM lParam) {
     }
     if (m_hWnd) {
         ScrollToPosition(scroll);
+        // The tracker follows the object to where the canvas is scrolled back to.
+        if (m_pTracker && object != nullptr) {
+            BuildTracker(*object, ClientRectOf(*object), false);
+        }
         Invalidate(TRUE);
     }
     return 0;

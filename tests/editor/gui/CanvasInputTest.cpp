@@ -82,6 +82,28 @@ TEST_F(EditViewTest, TheRectangleToolAddsTheDragClampedToThePage) {
 #endif
 }
 
+TEST_F(EditViewTest, OnAScrolledCanvasToolsAndMovesWorkInPagePixels) {
+    view->MoveWindow(0, 0, 800, 500, TRUE);
+    Pump();
+    Canvas()->ScrollToPosition(CPoint(300, 150));
+    const CPoint scroll = Canvas()->GetScrollPosition();
+    ASSERT_EQ(scroll, CPoint(300, 150));
+    view->OnRectangle();
+    SimulateMouse(Canvas(), WM_LBUTTONDOWN, CPoint(100, 100));
+    SimulateMouse(Canvas(), WM_MOUSEMOVE, CPoint(200, 150));
+    SimulateMouse(Canvas(), WM_LBUTTONUP, CPoint(200, 150));
+    EXPECT_EQ(LastObject(screen)->GetRect(), CRect(400, 250, 500, 300));
+    EXPECT_EQ(Canvas()->GetScrollPosition(), scroll);
+
+    view->SelectComponent(rectangle); // (100, 100, 400, 300): client (-200, -50, 100, 150)
+    ScriptedDrags drags;
+    drags.Add({CPoint(60, 60), CPoint(90, 80)});
+    SimulateMouse(Canvas(), WM_LBUTTONDOWN, CPoint(50, 50));
+    SimulateMouse(Canvas(), WM_LBUTTONUP, CPoint(90, 80));
+    EXPECT_EQ(rectangle->GetRect(), CRect(140, 130, 440, 330));
+    EXPECT_EQ(Canvas()->GetScrollPosition(), scroll);
+}
+
 TEST_F(EditViewTest, ShiftSquaresTheEllipseToolAndSnapsTheLineTool) {
     view->OnCircle();
     SimulateMouse(Canvas(), WM_LBUTTONDOWN, CPoint(100, 500));
