@@ -142,7 +142,7 @@ public:
     bool SelectionTakesNumbering() const { return false; }
 
     // Operations of the left pane, the background and main-menu screens, insertions, media,
-    // pictures and the preview. Until their issues fill them they change nothing.
+    // pictures and the preview. Until those are built they change nothing.
     CTreeCtrl* GetCourseTree();
     CListCtrl* GetThumbList();
     void RefreshThumbList();
