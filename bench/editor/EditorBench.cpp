@@ -4,9 +4,7 @@
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "editor/CanvasRenderer.h"
-#include "objects/pictures/ComponentBackgroundImage.h"
-#include "objects/simple/ComponentLine.h"
-#include "objects/simple/ComponentShape.h"
+#include "editor/BenchScreens.h"
 
 #include <chrono>
 #include <cstdio>
@@ -21,39 +19,9 @@ double Seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
-// Rectangles, ellipses and lines spread over the page, in turn.
-void FillScreen(CMetaMPage& screen, int objects) {
-    for (int i = 0; i < objects; ++i) {
-        const int x = (i * 37) % 900;
-        const int y = (i * 53) % 600;
-        if (i % 3 == 2) {
-            auto* line = new CComponentLine();
-            line->SetPoints(CPoint(x, y), CPoint(x + 100, y + 60), TRUE);
-            line->Show();
-            screen.Components.AddTail(line);
-            continue;
-        }
-        CComponentShape* shape = i % 3 == 0 ? static_cast<CComponentShape*>(new CComponentRectangle())
-                                            : static_cast<CComponentShape*>(new CComponentEllipse());
-        shape->SetPosition(CRect(x, y, x + 100, y + 70), FALSE);
-        shape->SetFilled(TRUE);
-        shape->SetFillColour(RGB(i * 5 % 256, 120, 200));
-        screen.Components.AddTail(shape);
-    }
-}
-
-void AddBackground(CKestrovaDoc& doc) {
-    doc.BackgroundScreen = new CMetaMPage(900, u"Background", u"", u"", 0, u"B1", 11, -1);
-    auto* picture = new CComponentBackgroundImage();
-    picture->SetPart(CComponentBackgroundImage::kBackground);
-    picture->SetPosition(CRect(0, 0, 1008, 680), FALSE);
-    picture->CreateFilledImage(RGB(240, 220, 160), FALSE, CString(), FALSE);
-    doc.BackgroundScreen->Components.AddTail(picture);
-}
-
 double RepaintSeconds(CKestrovaDoc& doc, int objects) {
     CMetaMPage screen(1, u"Screen", u"", u"", 0, u"1", 2, -1);
-    FillScreen(screen, objects);
+    kvbench::FillScreen(screen, objects);
     kv::editor::CanvasRenderer renderer;
     renderer.SetDocument(&doc);
     renderer.SetCurrentScreen(&screen);
@@ -79,14 +47,14 @@ double RepaintSeconds(CKestrovaDoc& doc, int objects) {
 int main() {
     kv::SetCoursePageSize(kv::kBasePageWidth, kv::kBasePageHeight);
     CKestrovaDoc doc;
-    AddBackground(doc);
+    kvbench::AddBackground(doc);
     std::printf("canvas repaint, 50 objects: %.2f ms\n", RepaintSeconds(doc, 50) * 1000);
     std::printf("canvas repaint, 200 objects: %.2f ms\n", RepaintSeconds(doc, 200) * 1000);
 
     std::vector<std::unique_ptr<CMetaMPage>> screens;
     for (int i = 0; i < kThumbnailScreens; ++i) {
         screens.push_back(std::make_unique<CMetaMPage>(i + 1, u"Screen", u"", u"", 0, u"1", 2, -1));
-        FillScreen(*screens.back(), 20);
+        kvbench::FillScreen(*screens.back(), 20);
     }
     kv::editor::CanvasRenderer renderer;
     renderer.SetDocument(&doc);

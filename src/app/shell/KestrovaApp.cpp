@@ -14,10 +14,10 @@
 #include "app/helpers/ProcessTempFolder.h"
 #include "app/helpers/ProgramInfo.h"
 #include "app/helpers/Processes.h"
+#include "app/shell/EditorFrameLink.h"
 #include "app/shell/LibraryCatalogue.h"
-#include "app/shell/ShellDocumentViews.h"
 #include "app/dialogs/SpellCheckDlg.h"
-#include "app/views/EditFrmVw.h"
+#include "editor/view/EditFrmVw.h"
 #include "document/builders/DocumentBuilders.h"
 #include "publish/engine/CourseProfileProvider.h"
 #include "publish/pages/ScreenPageFile.h"
@@ -218,12 +218,12 @@ BOOL CKestrovaApp::CreateHiddenViews() {
     import->OnInitialUpdate();
     m_pImportView = import;
 
+    kv::app::InstallEditorFrameLink(GetMainFrame());
     auto* edit = CreateStepView<CEditFrmVw>(IDW_EDIT_VIEW, 2);
     if (!edit) {
         return FALSE;
     }
     m_pEditView = edit;
-    m_documentViews = std::make_unique<CShellDocumentViews>();
     edit->OnInitialUpdate();
 
     auto* publish = CreateStepView<CPublishFrmVw>(IDW_PUBLISH_VIEW, 3);
@@ -236,9 +236,9 @@ BOOL CKestrovaApp::CreateHiddenViews() {
 }
 
 int CKestrovaApp::ExitInstance() {
-    m_documentViews.reset();
     kv::DeleteFolderContents(GetProcessTempFolder(), TRUE, TRUE);
     RemoveShellServices();
+    kv::app::RemoveEditorFrameLink();
     return CWinAppEx::ExitInstance();
 }
 

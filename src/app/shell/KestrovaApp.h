@@ -17,7 +17,6 @@ class CPublishFrmVw;
 class CSettingsFrmVw;
 class CMainFrame;
 class CKestrovaDocument;
-class CShellDocumentViews;
 
 class CKestrovaApp : public CWinAppEx {
 public:
@@ -71,5 +70,4 @@ private:
     BOOL CreateHiddenViews();
     template <class View> View* CreateStepView(UINT id, int index);
 
-    std::unique_ptr<CShellDocumentViews> m_documentViews;
 };

@@ -150,6 +150,8 @@ BOOL PreTranslateInput(MSG& msg);
 // Dispatches a translated input message: pre-translation, then the window. Returns TRUE when
 // the widget should also handle the event itself.
 bool DispatchInput(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
+// The key symbol of the keyboard map's first console switch (Ctrl+Alt+F1); F2..F12 follow it.
+constexpr UINT kSwitchConsole1 = 0x1008FE01;
 UINT KeyToVirtualKey(const wxKeyEvent& ev);
 void NoteModifiers(bool shift, bool control, bool alt);
 void NoteKey(UINT vk, bool down);

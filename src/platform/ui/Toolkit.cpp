@@ -38,6 +38,8 @@ void InstallCompactStyle() {
     // Colour changes take effect at once (the theme would fade them in over a fraction of a second).
     if (GtkSettings* settings = gtk_settings_get_default()) {
         g_object_set(settings, "gtk-enable-animations", FALSE, nullptr);
+        // F10 is a key of the program's windows (WM_SYSKEYDOWN), not the toolkit's menu bar key.
+        g_object_set(settings, "gtk-menu-bar-accel", "", nullptr);
     }
     GtkCssProvider* provider = gtk_css_provider_new();
     gtk_css_provider_load_from_data(provider, kCompactCss, -1, nullptr);

@@ -272,6 +272,14 @@ UINT KeyToVirtualKey(const wxKeyEvent& ev) {
     if (k >= WXK_F1 && k <= WXK_F24) {
         return VK_F1 + static_cast<UINT>(k - WXK_F1);
     }
+    // With Ctrl+Alt the keyboard map gives F1..F12 the console-switch symbols; a display server
+    // that has no consoles to switch to hands them to the program, which takes them as F1..F12.
+    if (k == WXK_NONE) {
+        const UINT raw = ev.GetRawKeyCode();
+        if (raw >= kSwitchConsole1 && raw < kSwitchConsole1 + 12) {
+            return VK_F1 + (raw - kSwitchConsole1);
+        }
+    }
     if (k >= WXK_NUMPAD0 && k <= WXK_NUMPAD9) {
         return VK_NUMPAD0 + static_cast<UINT>(k - WXK_NUMPAD0);
     }

@@ -4,7 +4,7 @@
 
 #include "app/dialogs/SpellCheckDlg.h"
 #include "app/frame/MainFrame.h"
-#include "app/views/EditFrmVw.h"
+#include "editor/view/EditFrmVw.h"
 #include "app/views/KestrovaDocument.h"
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"

@@ -1,0 +1,164 @@
+#include "editor/view/EditorLinks.h"
+
+#include "app/helpers/CoursePage.h"
+#include "document/DocumentViews.h"
+#include "document/MetaMPage.h"
+#include "editor/view/EditFrmVw.h"
+#include "editor/view/ScrollViewEx.h"
+#include "objects/ComponentScreen.h"
+#include "objects/EditorServices.h"
+#include "platform/ui/Document.h"
+
+namespace kv::editor {
+namespace {
+class EditViewLinks : public kv::DocumentViews, public kv::EditorServices {
+public:
+    CEditFrmVw* view = nullptr;
+    kv::DocumentViews* previousViews = nullptr;
+    kv::EditorServices* previousEditor = nullptr;
+
+    CScrollViewEx* Canvas() const { return view ? view->GetCanvas() : nullptr; }
+
+    // kv::DocumentViews: the Edit view's part.
+    bool HasEditView() override { return view != nullptr; }
+    void SetCurrentScreen(CMetaMPage* screen) override {
+        if (view) {
+            view->SetCurrentPage(screen);
+        }
+    }
+    CMetaMPage* GetCurrentScreen() override { return view ? view->GetCurrentPage() : nullptr; }
+    void ClearCanvasSelection() override {
+        if (view) {
+            view->ClearCanvasSelection();
+        }
+    }
+    void SetCanvasPageSize(int width, int height) override {
+        if (CScrollViewEx* canvas = Canvas()) {
+            canvas->SetScrollSizes(MM_TEXT, CSize(width, height));
+        }
+        if (view) {
+            view->m_nBackgroundLayoutWidth = width;
+            view->m_nBackgroundLayoutHeight = height;
+        }
+    }
+    void FreeBackgroundBitmap() override {
+        if (CScrollViewEx* canvas = Canvas()) {
+            canvas->FreeBackgroundBitmap();
+        }
+    }
+    void BuildBackgroundScreen() override {
+        if (view) {
+            view->BuildBackgroundScreen();
+        }
+    }
+    void BuildBackgroundBitmap() override {
+        if (CScrollViewEx* canvas = Canvas()) {
+            canvas->BuildBackgroundBitmap();
+        }
+    }
+    // The other views are not the Edit view's.
+    void RefreshThemes(BOOL redraw) override {
+        if (previousViews) {
+            previousViews->RefreshThemes(redraw);
+        }
+    }
+    void AddGlossaryScreen(const CString& term, const CString& text) override {
+        if (previousViews) {
+            previousViews->AddGlossaryScreen(term, text);
+        }
+    }
+    void InsertTopicContent() override {
+        if (view) {
+            view->InsertTopicContent();
+        }
+    }
+    void UpdateAllViews() override {
+        if (previousViews) {
+            previousViews->UpdateAllViews();
+        } else if (view && view->GetDocument()) {
+            view->GetDocument()->UpdateAllViews(nullptr);
+        }
+    }
+    void LoadProfile(CKestrovaDoc& doc, const CString& path) override {
+        if (previousViews) {
+            previousViews->LoadProfile(doc, path);
+        } else {
+            kv::DocumentViews::LoadProfile(doc, path);
+        }
+    }
+    void ShowProfileFilename(const CString& path) override {
+        if (previousViews) {
+            previousViews->ShowProfileFilename(path);
+        }
+    }
+    std::unique_ptr<kv::ProgressDialog> OpenProgress(int count) override {
+        return previousViews ? previousViews->OpenProgress(count) : nullptr;
+    }
+
+    // kv::EditorServices.
+    CScrollViewEx* GetCanvas() override { return Canvas(); }
+    void ResetShownComponents() override {
+        if (CScrollViewEx* canvas = Canvas()) {
+            canvas->ResetShownComponents();
+        }
+    }
+    void AddShownComponent(CComponentBase* component) override {
+        if (CScrollViewEx* canvas = Canvas()) {
+            canvas->AddShownComponent(component);
+        }
+    }
+    void InvalidateCanvas() override {
+        if (CScrollViewEx* canvas = Canvas(); canvas && canvas->m_hWnd) {
+            canvas->Invalidate(TRUE);
+        }
+    }
+    void ScrollCanvasToOrigin() override {
+        if (CScrollViewEx* canvas = Canvas(); canvas && canvas->m_hWnd) {
+            canvas->ScrollToPosition(CPoint(0, 0));
+        }
+    }
+    void UpdateScreenTreeItem(kv::ComponentScreen* screen, BOOL valid) override {
+        if (view) {
+            view->UpdateScreenTreeItem(dynamic_cast<CMetaMPage*>(screen), valid);
+        }
+    }
+    void UpdateThumb(kv::ComponentScreen* screen) override {
+        if (view) {
+            view->UpdateThumb(dynamic_cast<CMetaMPage*>(screen));
+        }
+    }
+};
+
+EditViewLinks& Links() {
+    static EditViewLinks links;
+    return links;
+}
+} // namespace
+
+void InstallEditorLinks(CEditFrmVw* view) {
+    EditViewLinks& links = Links();
+    if (links.view != nullptr) {
+        links.view = view;
+        return;
+    }
+    links.view = view;
+    links.previousViews = kv::SetDocumentViews(&links);
+    links.previousEditor = kv::SetEditorServices(&links);
+}
+
+void RemoveEditorLinks(CEditFrmVw* view) {
+    EditViewLinks& links = Links();
+    if (links.view != view) {
+        return;
+    }
+    links.view = nullptr;
+    if (&kv::GetDocumentViews() == &links) {
+        kv::SetDocumentViews(links.previousViews);
+    }
+    if (kv::GetEditorServices() == &links) {
+        kv::SetEditorServices(links.previousEditor);
+    }
+    links.previousViews = nullptr;
+    links.previousEditor = nullptr;
+}
+} // namespace kv::editor

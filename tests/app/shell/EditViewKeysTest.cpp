@@ -1,0 +1,103 @@
+// The Edit view's keys in the running program: Ctrl+Alt+F1..F10 insert one question each, Ctrl+F10
+// reaches the view (a layout screen) instead of the menu bar, and the spelling language chosen
+// shows its check mark.
+#include "ShellFixture.h"
+
+#include "app/frame/MainFrame.h"
+#include "app/views/KestrovaDocument.h"
+#include "document/MetaMPage.h"
+#include "document/PageTypes.h"
+#include "editor/view/EditFrmVw.h"
+#include "editor/view/ScrollViewEx.h"
+#include "platform/ui/CmdUI.h"
+#include "platform/ui/InputSimulation.h"
+
+#include <algorithm>
+
+namespace kvtest {
+namespace {
+int Count(const std::vector<std::string>& log, const std::string& name) {
+    return static_cast<int>(std::count(log.begin(), log.end(), name));
+}
+
+// A screen of the course made the Edit view's current screen, in a linear or a menu course.
+CMetaMPage* MakeCurrent(CEditFrmVw* ev, CKestrovaDoc& course, int type, BOOL menuCourse) {
+    course.MultipleTopicCourse = menuCourse;
+    auto* screen = new CMetaMPage(course.NextScreenId++, u"Screen", u"", u"", 0, u"1", type, -1);
+    course.AddScreen(screen, nullptr, FALSE, FALSE);
+    ev->SetCurrentScreen(screen);
+    return screen;
+}
+
+TEST_F(ShellTest, CtrlAltFunctionKeysInsertOneQuestionEachFromTheCanvas) {
+    ASSERT_TRUE(Start());
+    CEditFrmVw* ev = m_app->m_pEditView;
+    m_app->SwitchView(2);
+    Pump();
+    ASSERT_NE(ev->GetCanvas(), nullptr);
+    const char* inserts[] = {"OnInsertCompleteParagraph", "OnFillInTheBlanks",       "OnMatchThePairs",
+                             "OnMultipleChoice",          "OnInsertTrueFalse",       "OnInsertPartsIdentification",
+                             "OnInsertFreeFormText",      "OnInsertFlashQuestion",   "OnInsertLikertQuestion",
+                             "AddDropdownQuestion"};
+    for (UINT i = 0; i < 10; ++i) {
+        ev->m_commandLog.clear();
+        kv::ui::SimulateKey(ev->GetCanvas(), VK_F1 + i, kv::ui::kControl | kv::ui::kAlt);
+        Pump();
+        EXPECT_EQ(Count(ev->m_commandLog, inserts[i]), 1) << i;
+        EXPECT_EQ(ev->m_commandLog.size(), 1u) << i;
+    }
+}
+
+TEST_F(ShellTest, CtrlF10ReachesTheEditViewAndAddsAGraphicRightScreen) {
+    ASSERT_TRUE(Start());
+    CEditFrmVw* ev = m_app->m_pEditView;
+    m_app->SwitchView(2);
+    Pump();
+    CKestrovaDoc& course = m_app->GetCourseDocument()->Course();
+    CMetaMPage* current = MakeCurrent(ev, course, kv::pt_document, FALSE);
+    const auto before = course.Screens.GetCount();
+    course.SetModifiedFlag(FALSE);
+    kv::ui::SimulateKey(ev->GetCanvas(), VK_F10, kv::ui::kControl);
+    Pump();
+    ASSERT_EQ(course.Screens.GetCount(), before + 1);
+    EXPECT_TRUE(course.IsModified());
+    // The new screen follows the current one.
+    POSITION pos = course.Screens.Find(current);
+    ASSERT_NE(pos, nullptr);
+    course.Screens.GetNext(pos);
+    ASSERT_NE(pos, nullptr);
+    EXPECT_EQ(course.Screens.GetAt(pos)->GetName(), CString(u"Click to change the label"));
+    ev->SetCurrentScreen(nullptr);
+}
+
+TEST_F(ShellTest, ALayoutKeyWhereAMenuCourseTakesNoScreenSaysSo) {
+    ASSERT_TRUE(Start());
+    CEditFrmVw* ev = m_app->m_pEditView;
+    m_app->SwitchView(2);
+    Pump();
+    CKestrovaDoc& course = m_app->GetCourseDocument()->Course();
+    MakeCurrent(ev, course, kv::pt_folder, TRUE); // the main menu
+    const auto before = course.Screens.GetCount();
+    kv::ui::SimulateKey(ev->GetCanvas(), VK_F1, kv::ui::kControl);
+    Pump();
+    EXPECT_EQ(course.Screens.GetCount(), before);
+    ASSERT_FALSE(m_messages->Texts().empty());
+    EXPECT_EQ(m_messages->Texts().back(), CString(u"You may not add new screen at current location"));
+    ev->SetCurrentScreen(nullptr);
+    course.MultipleTopicCourse = 0;
+}
+
+TEST_F(ShellTest, TheChosenSpellingLanguageShowsItsCheckMark) {
+    ASSERT_TRUE(Start());
+    for (UINT chosen : {32958u, 32960u}) {
+        Frame()->OnCmdMsg(chosen, CN_COMMAND, nullptr, nullptr);
+        for (UINT id : {32958u, 32959u, 32960u}) {
+            kv::ui::StateCmdUI ui;
+            ui.m_nID = id;
+            Frame()->OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui, nullptr);
+            EXPECT_EQ(ui.m_nCheck, id == chosen ? 1 : 0) << chosen << " " << id;
+        }
+    }
+}
+} // namespace
+} // namespace kvtest

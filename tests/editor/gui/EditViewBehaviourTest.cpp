@@ -1,0 +1,288 @@
+// The Edit view itself: its panes made once, the internal clipboard, copy and paste of a screen,
+// the prefix test, the text measure and the forwards that keep state.
+#include "editor/gui/EditViewFixture.h"
+
+#include "document/MetaMPage.h"
+#include "document/PageTypes.h"
+#include "editor/view/EditorForms.h"
+#include "editor/view/ScrollSteps.h"
+#include "platform/ui/Messages.h"
+#include "objects/pictures/ComponentImage.h"
+#include "objects/text/ComponentTextbox.h"
+#include "platform/ui/CmdUI.h"
+#include "platform/ui/ModalDriver.h"
+#include "support/TempDir.h"
+#include "objects/simple/ComponentShape.h"
+#include "platform/base/InvalidArgException.h"
+#include "platform/gfx/CDC.h"
+#include "platform/gfx/CGdiObject.h"
+#include "platform/ui/InputSimulation.h"
+#include "platform/ui/Paint.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+
+namespace kvtest {
+namespace {
+int ChildCount(CWnd* w) {
+    int n = 0;
+    for (CWnd* c = w->GetWindow(GW_CHILD); c != nullptr; c = c->GetWindow(GW_HWNDNEXT)) {
+        ++n;
+    }
+    return n;
+}
+
+TEST(StartsWithNoCase, OnlyAStrictlyShorterPrefixInAnyCase) {
+    struct Case {
+        const char16_t* text;
+        const char16_t* prefix;
+        BOOL expected;
+    };
+    const Case cases[] = {
+        {u"Background", u"BACK", TRUE}, {u"Background", u"background", FALSE}, {u"Background", u"Background", FALSE},
+        {u"Back", u"Background", FALSE}, {u"Background", u"ground", FALSE},     {u"x", u"", TRUE},
+        {u"", u"", FALSE},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CEditFrmVw::StartsWithNoCase(CString(c.text), CString(c.prefix)), c.expected)
+            << CString(c.text).ToUtf8() << " / " << CString(c.prefix).ToUtf8();
+    }
+}
+
+TEST(ScrollBarTarget, LinesOfSixPagesOfTheClientAndTheEndsOfTheBar) {
+    struct Case {
+        UINT code;
+        int now;
+        int thumb;
+        int expected;
+    };
+    // A bar with limit 300 (positions up to 299) and a client of 100.
+    const Case cases[] = {
+        {SB_LINEUP, 4, 0, 0},        {SB_LINEUP, 50, 0, 44},        {SB_LINEDOWN, 50, 0, 56},
+        {SB_LINEDOWN, 296, 0, 299},  {SB_PAGEUP, 50, 0, 0},         {SB_PAGEUP, 150, 0, 50},
+        {SB_PAGEDOWN, 150, 0, 250},  {SB_PAGEDOWN, 250, 0, 299},    {SB_THUMBTRACK, 10, 120, 120},
+        {SB_THUMBPOSITION, 10, 77, 77}, {SB_TOP, 120, 0, 0},        {SB_BOTTOM, 0, 0, 299},
+        {SB_ENDSCROLL, 42, 0, 42},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(kv::editor::ScrollBarTarget(c.code, c.now, 300, 100, c.thumb), c.expected) << c.code << " " << c.now;
+    }
+}
+
+TEST_F(EditViewTest, TheLeftPaneAndTheCanvasStandInTheSplitter) {
+    ASSERT_NE(view->GetLeftPane()->m_hWnd, nullptr);
+    EXPECT_EQ(view->GetSplitter().GetDlgCtrlID(), 70001);
+    EXPECT_EQ(view->GetSplitter().GetSplitterPos(), 200);
+    EXPECT_EQ(view->GetLeftPane()->GetPageCount(), 2);
+    EXPECT_EQ(Canvas()->GetDlgCtrlID(), 1);
+    CString text;
+    Canvas()->GetWindowText(text);
+    EXPECT_EQ(text, CString(u"ScrollView"));
+    Screenshot(&frame, "edit-view");
+}
+
+TEST_F(EditViewTest, ASecondCourseGetsNoSecondPaneOrCanvas) {
+    CScrollViewEx* canvas = Canvas();
+    HWND pane = view->GetLeftPane()->m_hWnd;
+    const int children = ChildCount(view);
+    view->OnPasteScreen();
+    view->OnCopyScreen();
+    ASSERT_EQ(view->GetCopiedScreen(), screen);
+    view->OnInitialUpdate();
+    EXPECT_EQ(Canvas(), canvas);
+    EXPECT_EQ(view->GetLeftPane()->m_hWnd, pane);
+    EXPECT_EQ(ChildCount(view), children);
+    EXPECT_EQ(view->GetCurrentPage(), nullptr);
+    EXPECT_EQ(view->GetCopiedScreen(), nullptr); // it belonged to the course before
+}
+
+TEST_F(EditViewTest, LeftPanePagesAreReplacedInPlace) {
+    auto page = std::make_unique<CPropertyPage>(kv::editor::IDD_LEFT_PANE_TREE);
+    page->m_strCaption = CString(u"Tree");
+    CPropertyPage* given = page.get();
+    ASSERT_TRUE(view->SetLeftPanePage(kv::editor::kCourseTreePage, std::move(page)));
+    EXPECT_EQ(view->GetLeftPanePage(kv::editor::kCourseTreePage), given);
+    EXPECT_EQ(view->GetLeftPane()->GetPage(1), given);
+    EXPECT_EQ(view->GetLeftPane()->GetPageCount(), 2);
+    EXPECT_FALSE(view->SetLeftPanePage(2, std::make_unique<CPropertyPage>(kv::editor::IDD_LEFT_PANE_TREE)));
+}
+
+TEST_F(EditViewTest, TheClipboardHoldsCopiesAndRefusesANegativeIndex) {
+    view->CopyComponent(rectangle, TRUE);
+    view->CopyComponent(line, FALSE);
+    ASSERT_EQ(view->GetClipboardCount(), 2);
+    EXPECT_NE(view->GetClipboardItem(0), rectangle);
+    EXPECT_EQ(view->GetClipboardItem(0)->GetRect(), rectangle->GetRect()); // same position
+    EXPECT_EQ(view->GetClipboardItem(1)->GetType(), line->GetType());
+    EXPECT_EQ(view->GetClipboardItem(2), nullptr);
+    EXPECT_THROW(view->GetClipboardItem(-1), CInvalidArgException);
+    view->CopyComponent(rectangle, TRUE);
+    EXPECT_EQ(view->GetClipboardCount(), 1);
+    view->ClearClipboard();
+    EXPECT_EQ(view->GetClipboardCount(), 0);
+}
+
+TEST_F(EditViewTest, OnlyCopyableScreensAreCopiedAndAnObjectCopyForgetsTheScreen) {
+    struct Case {
+        int type;
+        bool copied;
+    };
+    const Case cases[] = {{kv::pt_document, true},      {kv::pt_container, true},      {kv::pt_question, true},
+                          {kv::pt_glossary, false},     {kv::pt_popups_only, false},   {kv::pt_asmt_folder, false},
+                          {kv::pt_asmt_container, false}, {kv::pt_asmt_document, false}};
+    for (const Case& c : cases) {
+        screen->SetType(c.type);
+        view->OnCopyScreen();
+        EXPECT_EQ(view->GetCopiedScreen() == screen, c.copied) << c.type;
+    }
+    screen->SetType(kv::pt_document);
+    view->OnCopyScreen();
+    view->CopyComponent(rectangle, TRUE);
+    EXPECT_EQ(view->GetCopiedScreen(), nullptr);
+    const auto screens = Course().Screens.GetCount();
+    view->OnPasteScreen();
+    EXPECT_EQ(Course().Screens.GetCount(), screens);
+}
+
+TEST_F(EditViewTest, APasteNeverUsesACopiedScreenThatLeftTheCourse) {
+    auto* other = new CMetaMPage(2, u"Other", u"", u"", 0, u"2", kv::pt_document, -1);
+    Course().AddScreen(other, screen, FALSE, FALSE);
+    view->SetCurrentPage(other);
+    view->OnCopyScreen();
+    ASSERT_EQ(view->GetCopiedScreen(), other);
+    view->SetCurrentPage(screen);
+    Course().RemoveScreen(other, TRUE);
+    const auto screens = Course().Screens.GetCount();
+    view->OnPasteScreen();
+    EXPECT_EQ(Course().Screens.GetCount(), screens);
+    EXPECT_EQ(view->GetCopiedScreen(), nullptr);
+}
+
+TEST_F(EditViewTest, MeasuringNothingGivesTheExtentOfOneBlank) {
+    CRect empty(0, 0, 0, 0);
+    view->MeasureTextInCourseFont(CString(), empty, 0);
+    CRect blank(0, 0, 0, 0);
+    {
+        CClientDC client(Canvas());
+        CDC dc;
+        dc.CreateCompatibleDC(&client);
+        CFont font;
+        font.CreateFont(-MulDiv(12 + 2, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH,
+                        CString(u"Arial"));
+        CFont* old = dc.SelectObject(&font);
+        dc.DrawText(CString(u" "), &blank, DT_CALCRECT | DT_SINGLELINE);
+        dc.SelectObject(old);
+    }
+    EXPECT_GT(empty.Width(), 0);
+    EXPECT_GT(empty.Height(), 0);
+    EXPECT_EQ(empty, blank);
+    CRect word(0, 0, 0, 0);
+    view->MeasureTextInCourseFont(CString(u"Menu"), word, 0);
+    EXPECT_GT(word.Width(), empty.Width());
+}
+
+TEST_F(EditViewTest, ReplacingAPictureIsOfferedOnlyWithAPictureSelected) {
+    CComponentImage picture;
+    CComponentTextbox text(nullptr);
+    struct Case {
+        CComponentBase* selected;
+        BOOL enabled;
+    };
+    for (const Case& c : {Case{nullptr, FALSE}, Case{&text, FALSE}, Case{&picture, TRUE}}) {
+        view->SelectComponent(c.selected);
+        for (UINT id : {32843u, 32797u}) {
+            kv::ui::StateCmdUI ui;
+            ui.m_nID = id;
+            EXPECT_TRUE(view->OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui, nullptr));
+            EXPECT_EQ(ui.m_bEnabled, c.enabled) << id;
+        }
+    }
+    view->SelectComponent(nullptr);
+}
+
+TEST_F(EditViewTest, SavingTheScreenToTheLibraryAsksForAnItemFileOnlyWithACurrentScreen) {
+    ScopedHome home;
+    TempDir dir;
+    const std::string item = dir / "screen.kvl";
+    CString filter;
+    int asked = 0;
+    kv::ui::QueueCommonDialogHandler([&](kv::ui::CommonDialogRequest& request) {
+        ++asked;
+        filter = request.filter;
+        request.path = CString(item);
+        return true;
+    });
+    view->SetCurrentPage(nullptr);
+    view->OnSaveScreenToLibrary();
+    EXPECT_EQ(asked, 0);
+    view->SetCurrentPage(screen);
+    view->OnSaveScreenToLibrary();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(filter, CString(u"Library Files (*.kvl) |*.kvl||"));
+    EXPECT_TRUE(std::filesystem::exists(item));
+    kv::ui::ClearDialogHandlers();
+}
+
+TEST_F(EditViewTest, KeysOfTheViewWithoutCtrlOpenHelpAndImportOnlyWhenAllowed) {
+    struct Case {
+        UINT key;
+        UINT modifiers;
+        BOOL importAllowed;
+        int helps;
+        bool imported;
+    };
+    const Case cases[] = {
+        {VK_F1, 0, TRUE, 1, false},
+        {VK_F1, kv::ui::kShift, TRUE, 0, false}, // Shift: only the default processing
+        {VK_F6, 0, FALSE, 0, true},
+        {VK_F6, 0, TRUE, 0, false},              // the Import view may still build the course
+    };
+    for (const Case& c : cases) {
+        status.helps = 0;
+        view->m_commandLog.clear();
+        Course().ImportAllowed = c.importAllowed;
+        kv::ui::SimulateKey(view, c.key, c.modifiers);
+        EXPECT_EQ(status.helps, c.helps) << c.key;
+        const bool imported = std::find(view->m_commandLog.begin(), view->m_commandLog.end(), "OnImportNewDocument") !=
+                              view->m_commandLog.end();
+        EXPECT_EQ(imported, c.imported) << c.key;
+    }
+}
+
+TEST_F(EditViewTest, CtrlCOnTheViewCopiesTheCurrentScreen) {
+    view->CopyComponent(rectangle, TRUE);
+    kv::ui::SimulateKey(view, 'C', kv::ui::kControl);
+    EXPECT_EQ(view->GetCopiedScreen(), screen);
+    EXPECT_EQ(view->GetClipboardCount(), 0); // the object copies go
+}
+
+TEST_F(EditViewTest, TheSpellingLanguageIsKeptInTheCourse) {
+    for (UINT id : {32958u, 32959u, 32960u}) {
+        view->SetSpellingLanguage(id);
+        EXPECT_EQ(view->GetSpellingLanguage(), id);
+        EXPECT_EQ(Course().SpellLanguage, static_cast<int>(id));
+    }
+}
+
+TEST_F(EditViewTest, TheDrawingToolsArmTheCanvasAndTheSelectionForwardsReachIt) {
+    struct Tool {
+        std::function<void()> command;
+        int kind;
+    };
+    const Tool tools[] = {{[this] { view->OnLine(); }, kv::editor::kLineTool},
+                          {[this] { view->OnRectangle(); }, kv::editor::kRectangleTool},
+                          {[this] { view->OnCircle(); }, kv::editor::kEllipseTool}};
+    for (const Tool& t : tools) {
+        t.command();
+        EXPECT_TRUE(Canvas()->IsToolArmed());
+        EXPECT_EQ(Canvas()->GetToolKind(), t.kind);
+    }
+    view->SelectComponent(rectangle);
+    EXPECT_EQ(view->GetSelectedComponent(), rectangle);
+    EXPECT_EQ(view->ClearCanvasSelection(), Canvas());
+    EXPECT_EQ(view->GetSelectedComponent(), nullptr);
+}
+} // namespace
+} // namespace kvtest
