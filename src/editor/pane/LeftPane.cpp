@@ -75,10 +75,10 @@ BOOL LeftPane::Create(CWnd* parent, const CRect& rect, UINT id) {
         return FALSE;
     }
     sheet->SetDlgCtrlID(static_cast<int>(id));
-    sheet->MoveWindow(rect.left, rect.top, rect.Width(), rect.Height());
     // Both pages exist from the start: the thumbnails are built while the tree page shows.
     sheet->SetActivePage(1);
     sheet->SetActivePage(0);
+    sheet->MoveWindow(rect.left, rect.top, rect.Width(), rect.Height());
     m_sheet = std::move(sheet);
     TreeCtrl()->m_pThumbList = ThumbList();
     return TRUE;

@@ -9,7 +9,25 @@
 
 BEGIN_MESSAGE_MAP(CLeftPaneSheet, CPropertySheet)
     ON_WM_KEYDOWN()
+    ON_WM_SIZE()
 END_MESSAGE_MAP()
+
+void CLeftPaneSheet::OnSize(UINT nType, int cx, int cy) {
+    CPropertySheet::OnSize(nType, cx, cy);
+    CTabCtrl* tabs = GetTabControl();
+    if (tabs == nullptr || tabs->m_hWnd == nullptr || cx <= 0 || cy <= 0) {
+        return;
+    }
+    CRect outer(0, 0, cx, cy);
+    tabs->MoveWindow(&outer, TRUE);
+    CRect inner = outer;
+    tabs->AdjustRect(FALSE, &inner);
+    for (int i = 0; i < GetPageCount(); ++i) {
+        if (CPropertyPage* page = GetPage(i); page != nullptr && page->m_hWnd != nullptr) {
+            page->MoveWindow(&inner, TRUE);
+        }
+    }
+}
 
 void CLeftPaneSheet::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     ForwardEditorKey(this, nChar, nRepCnt, nFlags, TRUE);

@@ -10,6 +10,8 @@ public:
 
 protected:
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    // The tabs and the pages fill the sheet, whatever size the Edit view gives the pane.
+    afx_msg void OnSize(UINT nType, int cx, int cy);
     DECLARE_MESSAGE_MAP()
 };
 

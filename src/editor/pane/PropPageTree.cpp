@@ -119,6 +119,7 @@ BOOL CPropPageTree::OnInitDialog() {
     m_toolTip.AddTool(&m_containerIcon, CString(kContainerIconTip));
     m_toolTip.AddTool(&m_remediationIcon, CString(kRemediationIconTip));
     m_toolTip.Activate(TRUE);
+    Layout();
     m_bInitialised = TRUE;
     return TRUE;
 }
@@ -132,6 +133,10 @@ BOOL CPropPageTree::PreTranslateMessage(MSG* pMsg) {
 
 void CPropPageTree::OnSize(UINT nType, int cx, int cy) {
     CMFCPropertyPage::OnSize(nType, cx, cy);
+    Layout();
+}
+
+void CPropPageTree::Layout() {
     if (m_tree.m_hWnd == nullptr) {
         return;
     }

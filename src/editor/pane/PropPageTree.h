@@ -75,6 +75,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    void Layout();
     void RenameTopic(HTREEITEM item, const CString& name);
 
     kv::editor::LeftPane* m_pane = nullptr;
