@@ -4,7 +4,7 @@
 #include "app/frame/MainFrame.h"
 
 #include "app/frame/ShellIds.h"
-#include "app/views/EditFrmVw.h"
+#include "editor/view/EditFrmVw.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/MessageMap.h"
 #include "platform/ui/WinApp.h"

@@ -6,7 +6,7 @@
 #include "app/frame/MainFrame.h"
 #include "app/frame/ScreenRecorder.h"
 #include "app/frame/ShellIds.h"
-#include "app/views/EditFrmVw.h"
+#include "editor/view/EditFrmVw.h"
 #include "app/views/KestrovaDocument.h"
 #include "document/MetaMPage.h"
 #include "document/NewCourseDefaults.h"
@@ -147,11 +147,11 @@ void CMainFrame::OnEditCut() {
         return;
     }
     kv::commands::UpdateState s = TakeUpdateState();
-    if (ev->m_pSelected) {
+    if (ev->GetSelectedComponent()) {
         if (kv::commands::SelectionIsCutKind(s)) {
             ev->OnCutObjects();
         }
-    } else if (!ev->m_multiSelection.empty()) {
+    } else if (ev->GetMultiSelectionCount() > 0) {
         ev->OnCutObjects();
     }
 }
@@ -162,11 +162,11 @@ void CMainFrame::OnEditCopy() {
         return;
     }
     kv::commands::UpdateState s = TakeUpdateState();
-    if (ev->m_pSelected) {
+    if (ev->GetSelectedComponent()) {
         if (kv::commands::SelectionIsCutKind(s)) {
-            ev->CopyComponent(ev->m_pSelected, TRUE);
+            ev->CopyComponent(ev->GetSelectedComponent(), TRUE);
         }
-    } else if (!ev->m_multiSelection.empty()) {
+    } else if (ev->GetMultiSelectionCount() > 0) {
         ev->OnCopyObjects();
     }
 }
@@ -177,7 +177,7 @@ void CMainFrame::OnEditPaste() {
         return;
     }
     // Text pastes into text boxes come with their editing windows; page objects paste here.
-    if (!ev->m_clipboard.empty()) {
+    if (ev->GetClipboardCount() > 0) {
         ev->OnPasteObjects();
     }
 }
@@ -204,8 +204,8 @@ void CMainFrame::OnFormatKenBurns() {}
 
 void CMainFrame::OnFormatObjectProperties() {
     CEditFrmVw* ev = CEditFrmVw::Instance();
-    if (ev && ev->GetCurrentScreen() && ev->m_pSelected) {
-        ev->m_pSelected->ShowProperties();
+    if (ev && ev->GetCurrentScreen() && ev->GetSelectedComponent()) {
+        ev->GetSelectedComponent()->ShowProperties();
     }
 }
 

@@ -5,7 +5,7 @@
 #include "app/frame/MainFrame.h"
 #include "app/frame/ScreenRecorder.h"
 #include "app/frame/ShellIds.h"
-#include "app/views/EditFrmVw.h"
+#include "editor/view/EditFrmVw.h"
 #include "app/views/ImportFrmVw.h"
 #include "app/views/KestrovaDocument.h"
 #include "app/views/PublishFrmVw.h"
@@ -68,9 +68,9 @@ UpdateState CMainFrame::TakeUpdateState() {
             s.screenType = screen->Type;
             s.compositionMode = screen->CompositionMode != FALSE;
         }
-        DescribeSelection(ev->m_pSelected, s);
-        s.multiSelectionCount = static_cast<int>(ev->m_multiSelection.size());
-        s.internalClipboardCount = static_cast<int>(ev->m_clipboard.size());
+        DescribeSelection(ev->GetSelectedComponent(), s);
+        s.multiSelectionCount = ev->GetMultiSelectionCount();
+        s.internalClipboardCount = ev->GetClipboardCount();
         s.canInsertScreen = ev->CanInsertScreen();
         s.hasAssessmentFolder = ev->FindAssessmentItem();
         s.hasPopupsOnlyFolder = ev->FindPopupsOnlyItem();

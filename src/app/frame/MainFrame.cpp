@@ -4,7 +4,7 @@
 #include "app/frame/ShellResources.h"
 #include "app/frame/WindowHelpers.h"
 #include "app/helpers/LibraryLocation.h"
-#include "app/views/EditFrmVw.h"
+#include "editor/view/EditFrmVw.h"
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
 #include "platform/gfx/CDC.h"

@@ -9,13 +9,14 @@
 #include "app/frame/ShellResources.h"
 #include "app/helpers/AppState.h"
 #include "app/helpers/EditViewServices.h"
+#include "app/shell/EditorFrameLink.h"
 #include "app/helpers/FolderHelpers.h"
 #include "app/helpers/LibraryLocation.h"
 #include "app/helpers/ProcessTempFolder.h"
 #include "app/helpers/ProgramInfo.h"
 #include "app/helpers/Processes.h"
 #include "app/shell/LibraryCatalogue.h"
-#include "app/views/EditFrmVw.h"
+#include "editor/view/EditFrmVw.h"
 #include "document/builders/DocumentBuilders.h"
 #include "publish/pages/ScreenPageFile.h"
 #include "richtext/RichEditCtrlEx.h"
@@ -210,6 +211,7 @@ BOOL CKestrovaApp::CreateHiddenViews() {
     import->OnInitialUpdate();
     m_pImportView = import;
 
+    kv::app::InstallEditorFrameLink(GetMainFrame());
     auto* edit = CreateStepView<CEditFrmVw>(IDW_EDIT_VIEW, 2);
     if (!edit) {
         return FALSE;
@@ -229,6 +231,7 @@ BOOL CKestrovaApp::CreateHiddenViews() {
 int CKestrovaApp::ExitInstance() {
     kv::DeleteFolderContents(GetProcessTempFolder(), TRUE, TRUE);
     RemoveShellServices();
+    kv::app::RemoveEditorFrameLink();
     return CWinAppEx::ExitInstance();
 }
 

@@ -1,4 +1,3 @@
-#include "app/views/EditFrmVw.h"
 #include "app/views/ImportFrmVw.h"
 #include "app/views/KestrovaDocument.h"
 #include "app/views/PublishFrmVw.h"
@@ -24,9 +23,6 @@ const kv::ui::DlgItem kSettingsItems[] = {
 const kv::ui::DlgItem kImportItems[] = {
     {kv::ui::DlgItemKind::LText, IDC_STATIC, "Import", 7, 7, 120, 8},
 };
-const kv::ui::DlgItem kEditItems[] = {
-    {kv::ui::DlgItemKind::LText, IDC_STATIC, "Edit", 7, 7, 120, 8},
-};
 const kv::ui::DlgItem kPublishItems[] = {
     {kv::ui::DlgItemKind::LText, IDC_STATIC, "Publish", 7, 7, 120, 8},
 };
@@ -34,7 +30,6 @@ const kv::ui::DlgItem kPublishItems[] = {
 
 KV_DIALOG_TEMPLATE(IDD_SETTINGS_FORM, nullptr, kFormStyle, 0, 0, 400, 290, "MS Sans Serif", 8, kSettingsItems);
 KV_DIALOG_TEMPLATE(IDD_IMPORT_FORM, nullptr, kFormStyle, 0, 0, 400, 290, "MS Sans Serif", 8, kImportItems);
-KV_DIALOG_TEMPLATE(IDD_EDIT_FORM, nullptr, kFormStyle, 0, 0, 400, 290, "MS Sans Serif", 8, kEditItems);
 KV_DIALOG_TEMPLATE(IDD_PUBLISH_FORM, nullptr, kFormStyle, 0, 0, 400, 290, "MS Sans Serif", 8, kPublishItems);
 
 namespace {
@@ -64,14 +59,8 @@ BEGIN_MESSAGE_MAP(CPublishFrmVw, CFormView)
 END_MESSAGE_MAP()
 HBRUSH CPublishFrmVw::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) { return FrameColours(pDC, pWnd, nCtlColor); }
 
-BEGIN_MESSAGE_MAP(CEditFrmVw, CFormView)
-    ON_WM_CTLCOLOR()
-END_MESSAGE_MAP()
-HBRUSH CEditFrmVw::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) { return FrameColours(pDC, pWnd, nCtlColor); }
-
 IMPLEMENT_DYNCREATE(CSettingsFrmVw, CFormView)
 IMPLEMENT_DYNCREATE(CImportFrmVw, CFormView)
-IMPLEMENT_DYNCREATE(CEditFrmVw, CFormView)
 IMPLEMENT_DYNCREATE(CPublishFrmVw, CFormView)
 
 CSettingsFrmVw::CSettingsFrmVw() : CFormView(IDD_SETTINGS_FORM) {}
@@ -82,17 +71,3 @@ CKestrovaDocument* CSettingsFrmVw::GetDocument() const {
 CImportFrmVw::CImportFrmVw() : CFormView(IDD_IMPORT_FORM) {}
 CPublishFrmVw::CPublishFrmVw() : CFormView(IDD_PUBLISH_FORM) {}
 
-namespace {
-CEditFrmVw*& TheEditView() {
-    static CEditFrmVw* view = nullptr;
-    return view;
-}
-} // namespace
-
-CEditFrmVw::CEditFrmVw() : CFormView(IDD_EDIT_FORM) { TheEditView() = this; }
-CEditFrmVw::~CEditFrmVw() {
-    if (TheEditView() == this) {
-        TheEditView() = nullptr;
-    }
-}
-CEditFrmVw* CEditFrmVw::Instance() { return TheEditView(); }

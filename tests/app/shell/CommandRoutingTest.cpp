@@ -8,7 +8,7 @@
 #include "app/frame/MainFrame.h"
 #include "app/frame/ScreenRecorder.h"
 #include "app/frame/ShellIds.h"
-#include "app/views/EditFrmVw.h"
+#include "editor/view/EditFrmVw.h"
 #include "app/views/KestrovaDocument.h"
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
@@ -114,15 +114,19 @@ TEST_F(ShellTest, CtrlCWithTheSettingsViewCurrentCopiesTheEditViewSelection) {
     auto screen = MakeScreen(kv::pt_document);
     CComponentLine line;
     ev->SetCurrentScreen(screen.get());
-    ev->m_pSelected = &line;
+    ev->SelectComponent(&line);
     m_app->SwitchView(0);
     Pump();
     ASSERT_FALSE(Frame()->GetActiveView()->IsKindOf(RUNTIME_CLASS(CEditFrmVw)));
     PressCtrl('C');
-    ASSERT_EQ(ev->m_clipboard.size(), 1u);
-    EXPECT_EQ(ev->m_clipboard[0], &line);
+    // The clipboard holds a copy of the selected object, not the object itself.
+    ASSERT_EQ(ev->GetClipboardCount(), 1);
+    ASSERT_NE(ev->GetClipboardItem(0), nullptr);
+    EXPECT_NE(ev->GetClipboardItem(0), &line);
+    EXPECT_EQ(ev->GetClipboardItem(0)->GetType(), line.GetType());
     EXPECT_EQ(LastCommand(ev), "CopyComponent");
-    ev->m_pSelected = nullptr;
+    ev->SelectComponent(nullptr);
+    ev->ClearClipboard();
     ev->SetCurrentScreen(nullptr);
 }
 

@@ -8,7 +8,7 @@
 #include "app/helpers/AppState.h"
 #include "app/helpers/LibraryLocation.h"
 #include "app/shell/LibraryCatalogue.h"
-#include "app/views/EditFrmVw.h"
+#include "editor/view/EditFrmVw.h"
 #include "app/views/ImportFrmVw.h"
 #include "app/views/KestrovaDocument.h"
 #include "app/views/PublishFrmVw.h"

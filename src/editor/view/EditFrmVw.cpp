@@ -1,0 +1,452 @@
+#include "editor/view/EditFrmVw.h"
+
+#include "app/helpers/CoursePage.h"
+#include "app/views/KestrovaDocument.h"
+#include "document/KestrovaDoc.h"
+#include "document/MetaMPage.h"
+#include "document/PageTypes.h"
+#include "document/builders/DuplicateScreen.h"
+#include "editor/view/EditorForms.h"
+#include "editor/view/ScrollViewEx.h"
+#include "objects/ComponentBase.h"
+#include "platform/base/InvalidArgException.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/MessageMap.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Paint.h"
+#include "platform/ui/WinApp.h"
+#include "platform/ui/WindowStyles.h"
+
+#include <algorithm>
+
+using namespace kv::editor;
+
+namespace {
+constexpr DWORD kFormStyle = WS_CHILD | DS_SETFONT;
+const kv::ui::DlgItem kNoItems[] = {
+    {kv::ui::DlgItemKind::LText, IDC_STATIC, "", 0, 0, 1, 1, 0, 0, nullptr, WS_VISIBLE},
+};
+
+CEditFrmVw*& TheEditView() {
+    static CEditFrmVw* view = nullptr;
+    return view;
+}
+
+bool KeyHeld(int key) { return (GetKeyState(key) & 0x8000) != 0; }
+} // namespace
+
+KV_DIALOG_TEMPLATE(IDD_EDIT_VIEW_FORM, nullptr, kFormStyle, 0, 0, 400, 290, "MS Sans Serif", 8, kNoItems);
+
+IMPLEMENT_DYNCREATE(CEditFrmVw, CFormView)
+
+CEditFrmVw::CEditFrmVw()
+    : CFormView(IDD_EDIT_VIEW_FORM), m_nBackgroundLayoutWidth(kv::GetCoursePageWidth()),
+      m_nBackgroundLayoutHeight(kv::GetCoursePageHeight()), m_pLeftPane(std::make_unique<CLeftPane>()) {
+    TheEditView() = this;
+}
+
+CEditFrmVw::~CEditFrmVw() {
+    ClearClipboard();
+    m_pCopiedScreen = nullptr;
+    m_pLeftPane.reset();
+    if (TheEditView() == this) {
+        TheEditView() = nullptr;
+    }
+}
+
+CEditFrmVw* CEditFrmVw::Instance() { return TheEditView(); }
+
+CKestrovaDoc* CEditFrmVw::GetCourse() const {
+    auto* doc = dynamic_cast<CKestrovaDocument*>(GetDocument());
+    return doc ? &doc->Course() : nullptr;
+}
+
+void CEditFrmVw::SetCurrentPage(CMetaMPage* screen) { m_pCurrentPage = screen; }
+
+BOOL CEditFrmVw::SetLeftPanePage(int index, std::unique_ptr<CPropertyPage> page) {
+    return m_pLeftPane->ReplacePage(index, std::move(page));
+}
+
+CPropertyPage* CEditFrmVw::GetLeftPanePage(int index) const { return m_pLeftPane->PageAt(index); }
+
+CComponentBase* CEditFrmVw::GetSelectedComponent() const {
+    return m_pCanvas ? m_pCanvas->GetSelectedComponent() : nullptr;
+}
+
+int CEditFrmVw::GetMultiSelectionCount() const { return m_pCanvas ? m_pCanvas->GetMultiTracker().GetCount() : 0; }
+
+void CEditFrmVw::SelectComponent(CComponentBase* object) {
+    if (m_pCanvas) {
+        m_pCanvas->OnSelectComponent(0, reinterpret_cast<LPARAM>(object));
+    }
+}
+
+// Life cycle.
+
+void CEditFrmVw::OnInitialUpdate() {
+    CFormView::OnInitialUpdate();
+    m_pCurrentPage = nullptr;
+    m_hCurrentTreeItem = nullptr;
+    m_nCurrentThumb = -1;
+    ClearClipboard();
+    // A copied screen belongs to the course it was copied from.
+    m_pCopiedScreen = nullptr;
+    if (m_bFirstTime) {
+        CreatePanes();
+        m_bFirstTime = FALSE;
+        EnableScrollBarCtrl(SB_BOTH, FALSE);
+        m_bResetBackgroundLayout = TRUE;
+    }
+    if (m_pCanvas) {
+        m_pCanvas->OnInitialUpdate();
+    }
+    ResetView();
+}
+
+void CEditFrmVw::CreatePanes() {
+    if (m_pLeftPane->Create(this, WS_CHILD | WS_VISIBLE, 0)) {
+        m_pLeftPane->SetWindowPos(nullptr, 0, 0, kLeftPaneWidth, 10, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+        m_pLeftPane->ModifyStyle(WS_BORDER, 0);
+        m_pLeftPane->ModifyStyleEx(0, WS_EX_STATICEDGE);
+    }
+    auto* canvas = new CScrollViewEx;
+    canvas->SetEditView(this);
+    CCreateContext context;
+    context.m_pCurrentDoc = GetDocument();
+    if (!canvas->Create(nullptr, u"ScrollView", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), this, IDC_CANVAS, &context)) {
+        delete canvas;
+        canvas = nullptr;
+    }
+    m_pCanvas = canvas;
+    CRect client;
+    GetClientRect(&client);
+    if (m_pCanvas && m_pLeftPane->m_hWnd &&
+        m_wndSplitter.Create(WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | CSSplitter::splitVertical, this,
+                             m_pLeftPane.get(), m_pCanvas, IDC_EDIT_SPLITTER, client, 0, 110)) {
+        m_wndSplitter.ModifyStyle(WS_BORDER, 0);
+        if (m_wndSplitter.m_hWnd) {
+            m_wndSplitter.SetSplitterPos(kSplitterBarX);
+        }
+    }
+}
+
+void CEditFrmVw::OnUpdate(CView*, LPARAM, CObject*) {
+    if (m_pLeftPane->m_hWnd) {
+        BuildBackgroundScreen();
+        if (GetThumbList()) {
+            BuildThumbnails();
+        }
+        if (GetCourseTree()) {
+            FillCourseTree();
+        }
+        CKestrovaDoc* course = GetCourse();
+        if (course && course->MultipleTopicCourse == 1) {
+            if (course->FileVersion <= 10000062) {
+                RebuildMainMenu(TRUE, TRUE);
+            } else {
+                RebuildMainMenu(FALSE, FALSE);
+            }
+        }
+    }
+    ClearCanvasSelection();
+}
+
+// Size, paint and the view's own scrolling.
+
+void CEditFrmVw::OnSize(UINT nType, int cx, int cy) {
+    CFormView::OnSize(nType, cx, cy);
+    if (m_wndSplitter.m_hWnd) {
+        CRect client;
+        GetClientRect(&client);
+        m_wndSplitter.MoveWindow(&client, TRUE);
+    }
+}
+
+void CEditFrmVw::OnPaint() {
+    {
+        CPaintDC dc(this); // validates the view; the panes paint themselves
+    }
+    if (m_pLeftPane->m_hWnd) {
+        m_pLeftPane->Invalidate(TRUE);
+    }
+    if (m_pCanvas) {
+        // Rebuilt only when the background screen changed since the last build.
+        m_pCanvas->RefreshBackgroundBitmap();
+    }
+}
+
+void CEditFrmVw::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
+    const int limit = GetScrollLimit(SB_VERT) - 1;
+    const int now = GetScrollPos(SB_VERT);
+    CRect client;
+    GetClientRect(&client);
+    int next = now;
+    switch (nSBCode) {
+    case SB_LINEUP:
+        next = std::max(now - 6, 0);
+        break;
+    case SB_LINEDOWN:
+        next = now + 6 < limit ? now + 6 : limit;
+        break;
+    case SB_PAGEUP:
+        next = std::max(now - client.Height(), 0);
+        break;
+    case SB_PAGEDOWN:
+        next = now + client.Height() < limit ? now + client.Height() : limit;
+        break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK:
+        next = static_cast<int>(nPos);
+        break;
+    case SB_TOP:
+        next = 0;
+        break;
+    case SB_BOTTOM:
+        next = limit;
+        break;
+    default:
+        break;
+    }
+    next = std::max(next, 0);
+    if (next != now) {
+        SetScrollPos(SB_VERT, next, TRUE);
+        ScrollWindow(0, now - next);
+    }
+    CWnd::OnVScroll(nSBCode, nPos, pScrollBar);
+}
+
+void CEditFrmVw::RepaintCanvas() {
+    if (m_pCanvas && m_pCanvas->m_hWnd) {
+        m_pCanvas->Invalidate(TRUE);
+    }
+}
+
+void CEditFrmVw::SetPaneVisible(BOOL visible) {
+    m_bSorterVisible = visible;
+    if (!m_wndSplitter.m_hWnd) {
+        return;
+    }
+    if (visible == 1) {
+        m_wndSplitter.RestoreFirstPane();
+    } else {
+        m_wndSplitter.HideFirstPane();
+    }
+}
+
+// The internal clipboard.
+
+void CEditFrmVw::CopyComponent(CComponentBase* object, BOOL clearFirst) {
+    Record("CopyComponent");
+    if (clearFirst) {
+        ClearClipboard();
+    }
+    m_pCopiedScreen = nullptr;
+    if (object == nullptr) {
+        return;
+    }
+    if (CComponentBase* copy = object->Clone(TRUE)) {
+        m_clipboard.Add(copy);
+    }
+}
+
+void CEditFrmVw::ClearClipboard() {
+    for (INT_PTR i = 0; i < m_clipboard.GetSize(); ++i) {
+        delete m_clipboard.GetAt(i);
+    }
+    m_clipboard.RemoveAll();
+}
+
+CComponentBase* CEditFrmVw::GetClipboardItem(int index) const {
+    if (index < 0) {
+        AfxThrowInvalidArgException();
+    }
+    return index < m_clipboard.GetSize() ? m_clipboard.GetAt(index) : nullptr;
+}
+
+BOOL CEditFrmVw::StartsWithNoCase(const CString& text, const CString& prefix) {
+    if (prefix.GetLength() >= text.GetLength()) {
+        return FALSE;
+    }
+    CString head = text.Left(prefix.GetLength());
+    return head.CompareNoCase(prefix) == 0;
+}
+
+// Copy and paste of a screen.
+
+void CEditFrmVw::OnCopyScreen() {
+    ClearClipboard();
+    CMetaMPage* screen = m_pCurrentPage;
+    if (screen == nullptr) {
+        m_pCopiedScreen = nullptr;
+        return;
+    }
+    switch (screen->GetType()) {
+    case kv::pt_asmt_folder:
+    case kv::pt_asmt_container:
+    case kv::pt_asmt_document:
+    case kv::pt_popups_only:
+    case kv::pt_glossary:
+        m_pCopiedScreen = nullptr;
+        break;
+    default:
+        m_pCopiedScreen = screen;
+        break;
+    }
+}
+
+CMetaMPage* CEditFrmVw::CopiedScreenInCourse() const {
+    CKestrovaDoc* course = GetCourse();
+    if (m_pCopiedScreen == nullptr || course == nullptr) {
+        return nullptr;
+    }
+    for (CScreenList* list : {&course->Screens, &course->PopupScreens, &course->GlossaryScreens}) {
+        if (list->Find(m_pCopiedScreen) != nullptr) {
+            return m_pCopiedScreen;
+        }
+    }
+    return nullptr;
+}
+
+void CEditFrmVw::ForgetScreen(CMetaMPage* screen) {
+    if (screen != nullptr && screen == m_pCopiedScreen) {
+        m_pCopiedScreen = nullptr;
+    }
+    if (screen != nullptr && screen == m_pCurrentPage) {
+        m_pCurrentPage = nullptr;
+    }
+}
+
+void CEditFrmVw::OnPasteScreen() {
+    CMetaMPage* source = CopiedScreenInCourse();
+    CKestrovaDoc* course = GetCourse();
+    if (source == nullptr || course == nullptr) {
+        m_pCopiedScreen = nullptr;
+        return;
+    }
+    CString newId;
+    if (!GetNewScreenId(m_pCurrentPage ? m_pCurrentPage->OutlineKey : CString(), newId)) {
+        return;
+    }
+    CMetaMPage* copy = kv::DuplicateScreen(*course, source, newId, m_pCurrentPage);
+    if (copy == nullptr) {
+        return;
+    }
+    LeaveCurrentScreen(false);
+    AddScreenToPanes(copy);
+    LabelThumbs();
+    copy->ShowComponents();
+    copy->SetThumbDirty(TRUE);
+    course->SetModifiedFlag(TRUE);
+    NumberScreens();
+    RebuildPageLists();
+    UpdateThumb(copy);
+}
+
+// Leaving the current screen: its thumbnail is drawn again when it changed (and the background
+// screen is rebuilt when asked and it is the one left), its objects go from the canvas.
+void CEditFrmVw::LeaveCurrentScreen(bool rebuildBackground) {
+    CMetaMPage* screen = m_pCurrentPage;
+    if (screen == nullptr) {
+        return;
+    }
+    if (screen->IsThumbDirty()) {
+        UpdateCurrentThumb();
+        if (rebuildBackground && screen->GetType() == kv::pt_background) {
+            BuildBackgroundScreen();
+            if (m_pCanvas) {
+                m_pCanvas->BuildBackgroundBitmap();
+            }
+        }
+    }
+    screen->SetThumbDirty(FALSE);
+    screen->HideComponents();
+    ClearCanvasSelection();
+}
+
+// Keys.
+
+bool CEditFrmVw::InsertQuestionForKey(UINT key) {
+    switch (key) {
+    case VK_F1: OnInsertCompleteParagraph(); break;
+    case VK_F2: OnFillInTheBlanks(); break;
+    case VK_F3: OnMatchThePairs(); break;
+    case VK_F4: OnMultipleChoice(); break;
+    case VK_F5: OnInsertTrueFalse(); break;
+    case VK_F6: OnInsertPartsIdentification(); break;
+    case VK_F7: OnInsertFreeFormText(); break;
+    case VK_F8: OnInsertFlashQuestion(); break;
+    case VK_F9: OnInsertLikertQuestion(); break;
+    case VK_F10: AddDropdownQuestion(); break;
+    default: return false;
+    }
+    return true;
+}
+
+BOOL CEditFrmVw::PreTranslateMessage(MSG* pMsg) {
+    const bool keyDown = pMsg->message == WM_KEYDOWN || pMsg->message == WM_SYSKEYDOWN;
+    const UINT key = static_cast<UINT>(pMsg->wParam);
+    if (keyDown && KeyHeld(VK_CONTROL) && KeyHeld(VK_MENU) && key >= VK_F1 && key <= VK_F10) {
+        InsertQuestionForKey(key);
+        return TRUE;
+    }
+    if (pMsg->message == WM_SYSKEYDOWN && key == VK_F10 && KeyHeld(VK_CONTROL)) {
+        SendMessage(WM_KEYDOWN, VK_F10, 1);
+        return TRUE;
+    }
+    return CFormView::PreTranslateMessage(pMsg);
+}
+
+void CEditFrmVw::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+    if (KeyHeld(VK_MENU) || KeyHeld(VK_SHIFT)) {
+        CFormView::OnKeyDown(nChar, nRepCnt, nFlags);
+        return;
+    }
+    if (KeyHeld(VK_CONTROL)) {
+        if (nChar == 'C') {
+            OnCopyScreen();
+            return;
+        }
+        if (nChar == 'V') {
+            OnPasteScreen();
+            return;
+        }
+        if (nChar == 'F') {
+            OnSearchAndReplace();
+            return;
+        }
+        if (nChar >= VK_F1 && nChar <= VK_F12) {
+            AddLayoutScreen(nChar);
+            if (nChar == VK_F10) {
+                return;
+            }
+        }
+        CFormView::OnKeyDown(nChar, nRepCnt, nFlags);
+        return;
+    }
+    if (nChar == VK_F1) {
+        if (EditorFrame* frame = GetEditorFrame()) {
+            frame->ShowHelp();
+        }
+    } else if (nChar == VK_F5) {
+        if (CanAddScreenAtSelection()) {
+            OnNewScreen();
+        }
+    } else if (nChar == VK_F6) {
+        CKestrovaDoc* course = GetCourse();
+        if (course && !course->ImportAllowed) {
+            OnImportNewDocument();
+        }
+    }
+    CFormView::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+void CEditFrmVw::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) { CFormView::OnKeyUp(nChar, nRepCnt, nFlags); }
+
+HBRUSH CEditFrmVw::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
+    CWnd* frame = AfxGetMainWnd();
+    if (!frame || !frame->m_hWnd) {
+        return nullptr;
+    }
+    kv::ui::CtlColorArgs args{pDC, pWnd, nCtlColor};
+    return reinterpret_cast<HBRUSH>(frame->SendMessage(WM_CTLCOLOR, 0, reinterpret_cast<LPARAM>(&args)));
+}

@@ -1,0 +1,300 @@
+// CEditFrmVw: the Edit step of the main window. A form view that holds, in a splitter, the left
+// pane (thumbnails and course tree) and the editing canvas. It owns the current screen, the
+// internal clipboard of page objects and of one copied screen, the editor's keys and the message
+// map through which the main frame, the toolbars and the button bar reach the editor's commands.
+#pragma once
+
+#include "app/widgets/SSplitter.h"
+#include "editor/view/LeftPane.h"
+#include "platform/base/Array.h"
+#include "platform/gfx/GdiTypes.h"
+#include "platform/ui/FormView.h"
+#include "platform/ui/TreeCtrl.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CComponentBase;
+class CKestrovaDoc;
+class CMetaMPage;
+class CPrintInfo;
+class CScrollViewEx;
+class CTreeCtrl;
+class CListCtrl;
+
+class CEditFrmVw : public CFormView {
+    DECLARE_DYNCREATE(CEditFrmVw)
+
+public:
+    CEditFrmVw();
+    ~CEditFrmVw() override;
+    // The Edit view of the program, null while none exists.
+    static CEditFrmVw* Instance();
+
+    // The course the view shows (null before the frame gives it a document).
+    CKestrovaDoc* GetCourse() const;
+
+    // The current screen (not owned; null allowed).
+    void SetCurrentPage(CMetaMPage* screen);
+    CMetaMPage* GetCurrentPage() const { return m_pCurrentPage; }
+    // The same, by the names the shell uses.
+    void SetCurrentScreen(CMetaMPage* screen) { SetCurrentPage(screen); }
+    CMetaMPage* GetCurrentScreen() const { return m_pCurrentPage; }
+
+    // The left pane (its window exists from the first initial update) and the canvas (null
+    // before the first initial update).
+    kv::editor::CLeftPane* GetLeftPane() const { return m_pLeftPane.get(); }
+    CScrollViewEx* GetCanvas() const { return m_pCanvas; }
+    CSSplitter& GetSplitter() { return m_wndSplitter; }
+    // Puts the left pane's page at index (kv::editor::kThumbnailPage or kCourseTreePage) in place
+    // of the one there, whether the pane exists yet or not (the page is kept for it until then).
+    BOOL SetLeftPanePage(int index, std::unique_ptr<CPropertyPage> page);
+    CPropertyPage* GetLeftPanePage(int index) const;
+
+    // The canvas's selection and the internal clipboard, as the frame's commands read them.
+    CComponentBase* GetSelectedComponent() const;
+    int GetMultiSelectionCount() const;
+    int GetClipboardCount() const { return static_cast<int>(m_clipboard.GetSize()); }
+    // Selects an object on the canvas as its edit window would (message 0x13A2); null clears.
+    void SelectComponent(CComponentBase* object);
+
+    // The internal page-object clipboard.
+    void CopyComponent(CComponentBase* object, BOOL clearFirst);
+    void ClearClipboard();
+    // The clone at index, null at or past the end; a negative index throws CInvalidArgException.
+    CComponentBase* GetClipboardItem(int index) const;
+    CMetaMPage* GetCopiedScreen() const { return m_pCopiedScreen; }
+    // Copy and paste of a screen (command 32935 and Ctrl+C, 32936 and Ctrl+V).
+    void OnCopyScreen();
+    void OnPasteScreen();
+    // The copied screen is forgotten (its screen is being deleted).
+    void ForgetScreen(CMetaMPage* screen);
+
+    // TRUE when prefix is strictly shorter than text and text begins with it, ignoring case.
+    static BOOL StartsWithNoCase(const CString& text, const CString& prefix);
+
+    void OnInitialUpdate() override;
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    // Display options of the canvas (View > Background, View > Grid).
+    BOOL m_bShowBackground = TRUE;
+    BOOL m_bShowGrid = FALSE;
+    void RepaintCanvas();
+    void SetPaneVisible(BOOL visible);
+    BOOL m_bSorterVisible = TRUE;
+
+    // The page size the background screen's parts were last laid out for, and whether the next
+    // build puts every part at its theme default.
+    int m_nBackgroundLayoutWidth = 0;
+    int m_nBackgroundLayoutHeight = 0;
+    BOOL m_bResetBackgroundLayout = TRUE;
+    // Index of the current screen's thumbnail, -1 for none; the selected course-tree item.
+    int m_nCurrentThumb = -1;
+    HTREEITEM m_hCurrentTreeItem = nullptr;
+
+    // Forwards of the Edit view (to the document, the canvas and the left pane).
+    void OnSearchAndReplace();
+    void OnToolsSpellCheckThisPage();
+    void OnToolsSpellCheckProject();
+    void SetSpellingLanguage(UINT commandId);
+    UINT GetSpellingLanguage() const;
+    void SetDocOption(UINT commandId) { SetSpellingLanguage(commandId); }
+    void EditRemediation();
+    void OnToolsCheckAccessibility();
+    void OnShowAllSearchWords();
+    void OnSaveScreenToLibrary();
+    void OnSaveLibraryItem() {
+        Record("OnSaveLibraryItem");
+        OnSaveScreenToLibrary();
+    }
+    void SaveToLibrary() {
+        Record("SaveToLibrary");
+        OnSaveScreenToLibrary();
+    }
+    void RemoveCanvasTracker();
+    CScrollViewEx* ClearCanvasSelection();
+    // Widens and heightens rect to the single-line extent of text plus one blank in the course's
+    // font style (0 main body ... 5 footer); nothing is drawn.
+    void MeasureTextInCourseFont(const CString& text, CRect& rect, int fontStyle);
+
+    // Canvas commands reached through the view.
+    void OnRectangle();
+    void OnLine();
+    void OnCircle();
+    void OnCutObjects();
+    void OnCopyObjects();
+    void OnPasteObjects();
+
+    // Questions of the update rules about the left pane (filled with the course tree).
+    bool CanInsertScreen() const;
+    bool FindAssessmentItem() const;
+    bool FindPopupsOnlyItem() const;
+    bool FindGlossaryItem() const;
+    // Whether the selected page object takes the numbering styles of the Numbering button.
+    bool SelectionTakesNumbering() const { return false; }
+
+    // Operations of the left pane, the background and main-menu screens, insertions, media,
+    // pictures and the preview. Until their issues fill them they change nothing.
+    CTreeCtrl* GetCourseTree();
+    CListCtrl* GetThumbList();
+    void RefreshThumbList();
+    void LabelThumbs();
+    void ResetView();
+    void LeaveCurrentScreen(bool rebuildBackground);
+    void AddScreenToPanes(CMetaMPage* screen);
+    void NumberScreens();
+    void RebuildPageLists();
+    void UpdateMenuLinks();
+    void UpdateCurrentThumb();
+    void UpdateThumb(CMetaMPage* screen);
+    void BuildThumbnails();
+    void FillCourseTree();
+    void RebuildMainMenu();
+    void RebuildMainMenu(BOOL full, BOOL silent);
+    void BuildBackgroundScreen();
+    CString NextOutlineId(const CString& id) const;
+    CString NextChildId() const;
+    BOOL CanAddScreenAtSelection() const;
+    BOOL GetNewScreenId(const CString& currentId, CString& newId);
+    BOOL SaveClipboardImage(const CString& file, int a, int b);
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo);
+    BOOL OnPreparePrinting(CPrintInfo* pInfo);
+
+    void OnNewScreen();
+    void OnImportNewDocument();
+    void OnInsertCompleteParagraph();
+    void OnFillInTheBlanks();
+    void OnMatchThePairs();
+    void OnMultipleChoice();
+    void OnInsertTrueFalse();
+    void OnInsertPartsIdentification();
+    void OnInsertFreeFormText();
+    void OnInsertFlashQuestion();
+    void OnInsertLikertQuestion();
+    void AddDropdownQuestion();
+    void OnAddBranchingQuestion();
+    void OnImportCsvQuestions();
+    void AddCrossword();
+    void AddWordsearch();
+    void AddTicTacKnow();
+    void AddJigsaw();
+    void AddSlider();
+    void AddHangman();
+    void AddMemory();
+    void AddSlideshow();
+    void InsertFromLibrary();
+    void OnAddTableButton();
+    void AddMedia(UINT kind);
+    void OnAddHTML5Activity();
+    void OnAddExcelChart();
+    void OnAddLinkButton();
+    void OnAddGraphicFromFile();
+    void OnAddGraphicFromLibrary();
+    void OnReplaceGraphicFromFile();
+    void OnReplaceGraphicFromLibrary();
+    void OnReplaceAltTitleText();
+    void OnKenBurnsEffect();
+    void OnFlipcard();
+    void OnMagnifier();
+    void OnSearchWords();
+    void AddFinalPerformanceScreens();
+    void AddPopupsOnlyFolder();
+    void AddGlossaryFolder();
+    void DatabaseBranching();
+    void DatabaseBranching2();
+    void OnAddRemediation();
+    void OnPreview();
+    void OnAddScreens();
+    void OnAddQuestion();
+    void OnAddActivity();
+    void OnAddText();
+    void OnInsertHtmlTextbox();
+    void OnAddMediaButton();
+    void OnEditGraphic();
+    void OnKeywords();
+    void OnBold();
+    void OnItalic();
+    void OnUnderline();
+    void OnStrikeout();
+    void OnBulleting();
+    void OnNumbering();
+    void OnNumberingArabic();
+    void OnNumberingLowerRoman();
+    void OnNumberingUpperRoman();
+    void OnNumberingLowerLetter();
+    void OnNumberingUpperLetter();
+    void OnAlignLeft();
+    void OnCentre();
+    void OnAlignRight();
+    void OnJustify();
+    void OnIncreaseIndent();
+    void OnDecreaseIndent();
+    void OnFillColor();
+    void OnLineColor();
+    void OnLineStyle();
+    void OnTableAddToTextbox();
+    void OnTableProperties();
+    void OnTableDelete();
+    void OnTableAddToScreen();
+    void OnLinkInsert();
+    void OnLinkEdit();
+    void OnLinkDelete();
+    void OnPaste();
+    void PrintToWord();
+    void ApplyTextColour(COLORREF colour);
+    void SetFontName(const CString& face);
+    void SetFontSize(int points);
+    void OnCaptureScreenshot();
+    void OnAlignLefts();
+    void OnAlignRights();
+    void OnAlignTops();
+    void OnAlignBottoms();
+    void OnAlignCenters();
+    void OnAlignMiddles();
+    void OnCenterVertical();
+    void OnCenterHorizontal();
+    void OnCenterBoth();
+    void OnAddSpeechBubble();
+    LRESULT OnColourChosen(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLineStyleChosen(WPARAM wParam, LPARAM lParam);
+
+    // The commands that reached the view, newest last, with their arguments (a trace the shell's
+    // routing tests read).
+    std::vector<std::string> m_commandLog;
+    int m_nMainMenuRefreshes = 0;
+    int m_nBackgroundBuilds = 0;
+
+protected:
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnPaint();
+    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    afx_msg void OnUpdateNeedsPicture(CCmdUI* pCmdUI);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void Record(const char* name) { m_commandLog.emplace_back(name); }
+    void Record(const char* name, UINT argument) {
+        m_commandLog.push_back(std::string(name) + " " + std::to_string(argument));
+    }
+    void CreatePanes();
+    // Ctrl+F1 .. Ctrl+F12: a layout screen after the current one.
+    void AddLayoutScreen(UINT key);
+    // Ctrl+Alt+F1 .. F10: the question kinds.
+    bool InsertQuestionForKey(UINT key);
+    // The copied screen when it is still a screen of the open course, else null.
+    CMetaMPage* CopiedScreenInCourse() const;
+
+    BOOL m_bFirstTime = TRUE;
+    CTypedPtrArray<CPtrArray, CComponentBase*> m_clipboard;
+    CMetaMPage* m_pCopiedScreen = nullptr;
+    std::unique_ptr<kv::editor::CLeftPane> m_pLeftPane;
+    CScrollViewEx* m_pCanvas = nullptr;
+    CMetaMPage* m_pCurrentPage = nullptr;
+    CSSplitter m_wndSplitter;
+};

@@ -1,0 +1,124 @@
+// Commands of the Edit view that hand the work to the document, the canvas or the left pane, and
+// the text measure the main-menu and banner layouts share.
+#include "document/KestrovaDoc.h"
+#include "document/MetaMPage.h"
+#include "editor/view/EditFrmVw.h"
+#include "editor/view/ScrollViewEx.h"
+#include "objects/ComponentBase.h"
+#include "platform/gfx/CDC.h"
+#include "platform/gfx/CGdiObject.h"
+#include "platform/ui/CommonDialogs.h"
+#include "platform/ui/Paint.h"
+
+#include <cwchar>
+
+// The document's search and replace, spell checks, accessibility report and search-word list
+// come with the dialogs that show them; until then the commands reach here and stop.
+void CEditFrmVw::OnSearchAndReplace() { Record("OnSearchAndReplace"); }
+void CEditFrmVw::OnToolsSpellCheckThisPage() { Record("OnToolsSpellCheckThisPage"); }
+void CEditFrmVw::OnToolsSpellCheckProject() { Record("OnToolsSpellCheckProject"); }
+void CEditFrmVw::OnToolsCheckAccessibility() { Record("OnToolsCheckAccessibility"); }
+void CEditFrmVw::OnShowAllSearchWords() { Record("OnShowAllSearchWords"); }
+void CEditFrmVw::EditRemediation() { Record("EditRemediation"); }
+
+void CEditFrmVw::SetSpellingLanguage(UINT commandId) {
+    Record("SetDocOption", commandId);
+    if (CKestrovaDoc* course = GetCourse()) {
+        course->SpellLanguage = static_cast<int>(commandId);
+    }
+}
+
+UINT CEditFrmVw::GetSpellingLanguage() const {
+    CKestrovaDoc* course = GetCourse();
+    return course ? static_cast<UINT>(course->SpellLanguage) : 0;
+}
+
+void CEditFrmVw::OnSaveScreenToLibrary() {
+    CKestrovaDoc* course = GetCourse();
+    if (m_pCurrentPage == nullptr || course == nullptr) {
+        return;
+    }
+    CFileDialog dialog(FALSE, u"kvl", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, u"Library Files (*.kvl) |*.kvl||",
+                       this);
+    if (dialog.DoModal() != IDOK) {
+        return;
+    }
+    course->SaveScreenAsLibraryItem(dialog.GetPathName(), m_pCurrentPage);
+}
+
+void CEditFrmVw::RemoveCanvasTracker() {
+    if (m_pCanvas) {
+        m_pCanvas->RemoveTracker(TRUE);
+    }
+}
+
+CScrollViewEx* CEditFrmVw::ClearCanvasSelection() {
+    if (m_pCanvas) {
+        m_pCanvas->ClearSelection();
+    }
+    return m_pCanvas;
+}
+
+void CEditFrmVw::MeasureTextInCourseFont(const CString& text, CRect& rect, int fontStyle) {
+    CKestrovaDoc* course = GetCourse();
+    if (course == nullptr || fontStyle < 0 || fontStyle >= kv::kFontStyleCount) {
+        return;
+    }
+    const int points = std::wcstol(reinterpret_cast<const wchar_t*>(course->FontSizePoints[fontStyle].GetString()),
+                                   nullptr, 10);
+    CWnd* reference = m_pCanvas ? static_cast<CWnd*>(m_pCanvas) : static_cast<CWnd*>(this);
+    CClientDC client(reference);
+    CDC dc;
+    dc.CreateCompatibleDC(&client);
+    CFont font;
+    font.CreateFont(-MulDiv(points + 2, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                    DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH,
+                    course->FontName[fontStyle]);
+    CFont* old = dc.SelectObject(&font);
+    CString measured = text + CString(u" ");
+    dc.DrawText(measured, &rect, DT_CALCRECT | DT_SINGLELINE);
+    dc.SelectObject(old);
+}
+
+// The drawing tools arm the canvas.
+void CEditFrmVw::OnRectangle() {
+    Record("OnRectangle");
+    if (m_pCanvas) {
+        m_pCanvas->SetRectangleTool();
+    }
+}
+void CEditFrmVw::OnLine() {
+    Record("OnLine");
+    if (m_pCanvas) {
+        m_pCanvas->SetLineTool();
+    }
+}
+void CEditFrmVw::OnCircle() {
+    Record("OnCircle");
+    if (m_pCanvas) {
+        m_pCanvas->SetEllipseTool();
+    }
+}
+
+// Copy of a multiple selection: the clipboard is emptied once, then takes every member.
+void CEditFrmVw::OnCopyObjects() {
+    Record("OnCopyObjects");
+    if (!m_pCanvas) {
+        return;
+    }
+    if (CComponentBase* selected = m_pCanvas->GetSelectedComponent()) {
+        CopyComponent(selected, TRUE);
+        return;
+    }
+    CMultiRectTracker& group = m_pCanvas->GetMultiTracker();
+    if (group.GetCount() == 0) {
+        return;
+    }
+    ClearClipboard();
+    for (int i = 0; i < group.GetCount(); ++i) {
+        CopyComponent(group.GetAt(i)->m_pObject, FALSE);
+    }
+}
+// Cut and paste of page objects come with the canvas's arrangement and paste commands.
+void CEditFrmVw::OnCutObjects() { Record("OnCutObjects"); }
+void CEditFrmVw::OnPasteObjects() { Record("OnPasteObjects"); }

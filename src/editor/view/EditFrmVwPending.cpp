@@ -1,0 +1,139 @@
+// Members of the Edit view that the left pane, the background and main-menu screens, the
+// insertions, media, pictures, formats, arrangement, printing and the preview fill. Until then
+// each only notes that the command reached the view (the shell's routing tests read the trace).
+#include "editor/view/EditFrmVw.h"
+
+#include "platform/ui/ListCtrl.h"
+#include "platform/ui/TreeCtrl.h"
+
+void CEditFrmVw::OnNewScreen() { Record("OnNewScreen"); }
+void CEditFrmVw::OnImportNewDocument() { Record("OnImportNewDocument"); }
+void CEditFrmVw::OnInsertCompleteParagraph() { Record("OnInsertCompleteParagraph"); }
+void CEditFrmVw::OnFillInTheBlanks() { Record("OnFillInTheBlanks"); }
+void CEditFrmVw::OnMatchThePairs() { Record("OnMatchThePairs"); }
+void CEditFrmVw::OnMultipleChoice() { Record("OnMultipleChoice"); }
+void CEditFrmVw::OnInsertTrueFalse() { Record("OnInsertTrueFalse"); }
+void CEditFrmVw::OnInsertPartsIdentification() { Record("OnInsertPartsIdentification"); }
+void CEditFrmVw::OnInsertFreeFormText() { Record("OnInsertFreeFormText"); }
+void CEditFrmVw::OnInsertFlashQuestion() { Record("OnInsertFlashQuestion"); }
+void CEditFrmVw::OnInsertLikertQuestion() { Record("OnInsertLikertQuestion"); }
+void CEditFrmVw::AddDropdownQuestion() { Record("AddDropdownQuestion"); }
+void CEditFrmVw::OnAddBranchingQuestion() { Record("OnAddBranchingQuestion"); }
+void CEditFrmVw::OnImportCsvQuestions() { Record("OnImportCsvQuestions"); }
+void CEditFrmVw::AddCrossword() { Record("AddCrossword"); }
+void CEditFrmVw::AddWordsearch() { Record("AddWordsearch"); }
+void CEditFrmVw::AddTicTacKnow() { Record("AddTicTacKnow"); }
+void CEditFrmVw::AddJigsaw() { Record("AddJigsaw"); }
+void CEditFrmVw::AddSlider() { Record("AddSlider"); }
+void CEditFrmVw::AddHangman() { Record("AddHangman"); }
+void CEditFrmVw::AddMemory() { Record("AddMemory"); }
+void CEditFrmVw::AddSlideshow() { Record("AddSlideshow"); }
+void CEditFrmVw::InsertFromLibrary() { Record("InsertFromLibrary"); }
+void CEditFrmVw::OnAddTableButton() { Record("OnAddTableButton"); }
+void CEditFrmVw::OnAddHTML5Activity() { Record("OnAddHTML5Activity"); }
+void CEditFrmVw::OnAddExcelChart() { Record("OnAddExcelChart"); }
+void CEditFrmVw::OnAddLinkButton() { Record("OnAddLinkButton"); }
+void CEditFrmVw::OnAddGraphicFromFile() { Record("OnAddGraphicFromFile"); }
+void CEditFrmVw::OnAddGraphicFromLibrary() { Record("OnAddGraphicFromLibrary"); }
+void CEditFrmVw::OnReplaceGraphicFromFile() { Record("OnReplaceGraphicFromFile"); }
+void CEditFrmVw::OnReplaceGraphicFromLibrary() { Record("OnReplaceGraphicFromLibrary"); }
+void CEditFrmVw::OnReplaceAltTitleText() { Record("OnReplaceAltTitleText"); }
+void CEditFrmVw::OnKenBurnsEffect() { Record("OnKenBurnsEffect"); }
+void CEditFrmVw::OnFlipcard() { Record("OnFlipcard"); }
+void CEditFrmVw::OnMagnifier() { Record("OnMagnifier"); }
+void CEditFrmVw::OnSearchWords() { Record("OnSearchWords"); }
+void CEditFrmVw::AddFinalPerformanceScreens() { Record("AddFinalPerformanceScreens"); }
+void CEditFrmVw::AddPopupsOnlyFolder() { Record("AddPopupsOnlyFolder"); }
+void CEditFrmVw::AddGlossaryFolder() { Record("AddGlossaryFolder"); }
+void CEditFrmVw::DatabaseBranching() { Record("DatabaseBranching"); }
+void CEditFrmVw::DatabaseBranching2() { Record("DatabaseBranching2"); }
+void CEditFrmVw::OnAddRemediation() { Record("OnAddRemediation"); }
+void CEditFrmVw::OnPreview() { Record("OnPreview"); }
+void CEditFrmVw::OnAddScreens() { Record("OnAddScreens"); }
+void CEditFrmVw::OnAddQuestion() { Record("OnAddQuestion"); }
+void CEditFrmVw::OnAddActivity() { Record("OnAddActivity"); }
+void CEditFrmVw::OnAddText() { Record("OnAddText"); }
+void CEditFrmVw::OnInsertHtmlTextbox() { Record("OnInsertHtmlTextbox"); }
+void CEditFrmVw::OnAddMediaButton() { Record("OnAddMediaButton"); }
+void CEditFrmVw::OnEditGraphic() { Record("OnEditGraphic"); }
+void CEditFrmVw::OnKeywords() { Record("OnKeywords"); }
+void CEditFrmVw::OnBold() { Record("OnBold"); }
+void CEditFrmVw::OnItalic() { Record("OnItalic"); }
+void CEditFrmVw::OnUnderline() { Record("OnUnderline"); }
+void CEditFrmVw::OnStrikeout() { Record("OnStrikeout"); }
+void CEditFrmVw::OnBulleting() { Record("OnBulleting"); }
+void CEditFrmVw::OnNumbering() { Record("OnNumbering"); }
+void CEditFrmVw::OnNumberingArabic() { Record("OnNumberingArabic"); }
+void CEditFrmVw::OnNumberingLowerRoman() { Record("OnNumberingLowerRoman"); }
+void CEditFrmVw::OnNumberingUpperRoman() { Record("OnNumberingUpperRoman"); }
+void CEditFrmVw::OnNumberingLowerLetter() { Record("OnNumberingLowerLetter"); }
+void CEditFrmVw::OnNumberingUpperLetter() { Record("OnNumberingUpperLetter"); }
+void CEditFrmVw::OnAlignLeft() { Record("OnAlignLeft"); }
+void CEditFrmVw::OnCentre() { Record("OnCentre"); }
+void CEditFrmVw::OnAlignRight() { Record("OnAlignRight"); }
+void CEditFrmVw::OnJustify() { Record("OnJustify"); }
+void CEditFrmVw::OnIncreaseIndent() { Record("OnIncreaseIndent"); }
+void CEditFrmVw::OnDecreaseIndent() { Record("OnDecreaseIndent"); }
+void CEditFrmVw::OnFillColor() { Record("OnFillColor"); }
+void CEditFrmVw::OnLineColor() { Record("OnLineColor"); }
+void CEditFrmVw::OnLineStyle() { Record("OnLineStyle"); }
+void CEditFrmVw::OnTableAddToTextbox() { Record("OnTableAddToTextbox"); }
+void CEditFrmVw::OnTableProperties() { Record("OnTableProperties"); }
+void CEditFrmVw::OnTableDelete() { Record("OnTableDelete"); }
+void CEditFrmVw::OnTableAddToScreen() { Record("OnTableAddToScreen"); }
+void CEditFrmVw::OnLinkInsert() { Record("OnLinkInsert"); }
+void CEditFrmVw::OnLinkEdit() { Record("OnLinkEdit"); }
+void CEditFrmVw::OnLinkDelete() { Record("OnLinkDelete"); }
+void CEditFrmVw::OnPaste() { Record("OnPaste"); }
+void CEditFrmVw::PrintToWord() { Record("PrintToWord"); }
+void CEditFrmVw::OnCaptureScreenshot() { Record("OnCaptureScreenshot"); }
+void CEditFrmVw::OnAlignLefts() { Record("OnAlignLefts"); }
+void CEditFrmVw::OnAlignRights() { Record("OnAlignRights"); }
+void CEditFrmVw::OnAlignTops() { Record("OnAlignTops"); }
+void CEditFrmVw::OnAlignBottoms() { Record("OnAlignBottoms"); }
+void CEditFrmVw::OnAlignCenters() { Record("OnAlignCenters"); }
+void CEditFrmVw::OnAlignMiddles() { Record("OnAlignMiddles"); }
+void CEditFrmVw::OnCenterVertical() { Record("OnCenterVertical"); }
+void CEditFrmVw::OnCenterHorizontal() { Record("OnCenterHorizontal"); }
+void CEditFrmVw::OnCenterBoth() { Record("OnCenterBoth"); }
+void CEditFrmVw::OnAddSpeechBubble() { Record("OnAddSpeechBubble"); }
+void CEditFrmVw::AddMedia(UINT kind) { Record("AddMedia", kind); }
+void CEditFrmVw::ApplyTextColour(COLORREF colour) { Record("ApplyTextColour", colour); }
+void CEditFrmVw::SetFontName(const CString&) { Record("SetFontName"); }
+void CEditFrmVw::SetFontSize(int points) { Record("SetFontSize", static_cast<UINT>(points)); }
+LRESULT CEditFrmVw::OnColourChosen(WPARAM, LPARAM) { return 0; }
+LRESULT CEditFrmVw::OnLineStyleChosen(WPARAM, LPARAM) { return 0; }
+
+// The left pane.
+CTreeCtrl* CEditFrmVw::GetCourseTree() { return nullptr; }
+CListCtrl* CEditFrmVw::GetThumbList() { return nullptr; }
+void CEditFrmVw::RefreshThumbList() {}
+void CEditFrmVw::LabelThumbs() {}
+void CEditFrmVw::ResetView() {}
+void CEditFrmVw::AddScreenToPanes(CMetaMPage*) {}
+void CEditFrmVw::NumberScreens() {}
+void CEditFrmVw::RebuildPageLists() {}
+void CEditFrmVw::UpdateCurrentThumb() {}
+void CEditFrmVw::UpdateThumb(CMetaMPage*) {}
+void CEditFrmVw::BuildThumbnails() {}
+void CEditFrmVw::FillCourseTree() {}
+bool CEditFrmVw::CanInsertScreen() const { return false; }
+bool CEditFrmVw::FindAssessmentItem() const { return false; }
+bool CEditFrmVw::FindPopupsOnlyItem() const { return false; }
+bool CEditFrmVw::FindGlossaryItem() const { return false; }
+CString CEditFrmVw::NextOutlineId(const CString&) const { return CString(); }
+CString CEditFrmVw::NextChildId() const { return CString(); }
+BOOL CEditFrmVw::CanAddScreenAtSelection() const { return FALSE; }
+BOOL CEditFrmVw::GetNewScreenId(const CString&, CString&) { return FALSE; }
+
+// The background and main-menu screens.
+void CEditFrmVw::UpdateMenuLinks() {}
+void CEditFrmVw::RebuildMainMenu() { RebuildMainMenu(FALSE, FALSE); }
+void CEditFrmVw::RebuildMainMenu(BOOL, BOOL) { ++m_nMainMenuRefreshes; }
+void CEditFrmVw::BuildBackgroundScreen() { ++m_nBackgroundBuilds; }
+
+// Pictures and printing.
+BOOL CEditFrmVw::SaveClipboardImage(const CString&, int, int) { return FALSE; }
+void CEditFrmVw::OnBeginPrinting(CDC*, CPrintInfo*) {}
+void CEditFrmVw::OnPrint(CDC*, CPrintInfo*) {}
+BOOL CEditFrmVw::OnPreparePrinting(CPrintInfo*) { return FALSE; }

@@ -1,0 +1,153 @@
+// CScrollViewEx: the editing canvas. It shows the Edit view's current screen at full course-page
+// size (painted by the editor's CanvasRenderer), keeps the selection with its trackers, moves and
+// resizes page objects with the mouse and the arrow keys, draws lines, rectangles and ellipses
+// with the drawing tools, and renders screens into bitmaps for thumbnails, printing and pictures.
+#pragma once
+
+#include "app/widgets/MultiRectTracker.h"
+#include "dialogs/controls/AspectKeeperRectTracker.h"
+#include "dialogs/controls/LineTracker.h"
+#include "editor/CanvasRenderer.h"
+#include "editor/view/EditorFrame.h"
+#include "platform/ui/canvas/CanvasView.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class CComponentBase;
+class CEditFrmVw;
+class CKestrovaDoc;
+class CMetaMPage;
+
+class CScrollViewEx : public CCanvasView {
+    DECLARE_DYNCREATE(CScrollViewEx)
+
+public:
+    CScrollViewEx();
+    ~CScrollViewEx() override;
+
+    // The Edit view around the canvas (the parent's parent chain is not walked: the view says so).
+    void SetEditView(CEditFrmVw* view) { m_pEditView = view; }
+    CEditFrmVw* GetEditView() const { return m_pEditView; }
+
+    void OnInitialUpdate() override;
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+    void OnDraw(CDC* pDC) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    // The canvas lives as long as its window.
+    void PostNcDestroy() override;
+
+    // The shown objects, bottom first (not owned: the current screen owns them).
+    void SetShownComponents(const std::vector<CComponentBase*>& objects);
+    void ResetShownComponents();
+    void AddShownComponent(CComponentBase* object);
+    const std::vector<CComponentBase*>& GetShownComponents();
+    // Hides the object and forgets it (deleting it too with bDelete); FALSE when it is not shown.
+    BOOL RemoveComponentWindow(CComponentBase* object, BOOL bDelete);
+
+    // The screen renderers.
+    BOOL BuildBackgroundBitmap();
+    BOOL RefreshBackgroundBitmap();
+    void FreeBackgroundBitmap();
+    void RenderPage(CMetaMPage* screen, CDC* dc);
+    void RenderBackgroundPage(CMetaMPage* screen, CDC* dc, int withoutButtons, int withoutBars);
+    void DrawComponents(CDC* dc);
+    void DrawPageComponents(CMetaMPage* screen, CDC* dc, int withoutButtons, int withoutBars);
+    void DrawPageForPrint(CMetaMPage* screen, CDC* dc);
+    void RenderScreen(CMetaMPage* screen, CDC* dc, int left, int top, int right, int bottom);
+    BOOL RenderScreenBitmap(CMetaMPage* screen, CBitmap& out, int left, int top, int right, int bottom);
+    BOOL RenderBackgroundToBitmap(CBitmap& out, int withoutBars, int withoutButtons);
+    BOOL RenderThumbnail(CMetaMPage* screen, CBitmap& out);
+    BOOL RenderThumbnail2(CMetaMPage* screen, CBitmap& out);
+    kv::editor::CanvasRenderer& Renderer();
+
+    // Selection.
+    CComponentBase* GetSelectedComponent() const { return m_pSelected; }
+    // The selected object becomes null without a repaint.
+    void ClearSelection() { m_pSelected = nullptr; }
+    // Message 0x13A2: lParam the object to select, or 0.
+    LRESULT OnSelectComponent(WPARAM wParam, LPARAM lParam);
+    // Deletes both trackers, with clearMulti the multi-selection too, and repaints.
+    void RemoveTracker(BOOL clearMulti);
+    void DeleteComponent(CComponentBase* object);
+    CMultiRectTracker& GetMultiTracker() { return m_multiTracker; }
+    // Adds an object to the multi-selection unless it is there already; FALSE then.
+    BOOL AddToMultiSelection(CComponentBase* object, const CRect& clientRect);
+    void OffsetMultiSelection(int dx, int dy);
+    CAspectKeeperRectTracker* GetTracker() const { return m_pTracker.get(); }
+    CLineTracker* GetLineTracker() const { return m_pLineTracker.get(); }
+
+    // Drawing tools.
+    void SetLineTool() { ArmTool(kv::editor::kLineTool); }
+    void SetRectangleTool() { ArmTool(kv::editor::kRectangleTool); }
+    void SetEllipseTool() { ArmTool(kv::editor::kEllipseTool); }
+    BOOL IsToolArmed() const { return m_bToolArmed; }
+    int GetToolKind() const { return m_nToolKind; }
+    CPoint GetLastMousePosition() const { return m_ptLastMouse; }
+
+    BOOL SaveClipboardImage(const CString& file, int a, int b);
+
+    // The printing protocol goes through the Edit view.
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+
+    // Keys of the canvas (also called by the Edit view's forwards).
+    void MoveSelectionByKey(UINT nChar, UINT nRepCnt);
+    void DeleteSelection();
+
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg LRESULT OnSelectComponentMessage(WPARAM wParam, LPARAM lParam);
+
+protected:
+    DECLARE_MESSAGE_MAP()
+
+private:
+    class Painter;
+    friend class Painter;
+
+    CKestrovaDoc* Course() const;
+    CMetaMPage* CurrentScreen() const;
+    CSize PageSize() const;
+    // Brings the renderer up to the Edit view's document, screen and options.
+    void SyncRenderer();
+    void ArmTool(int kind);
+    void DrawOverlays(CDC* dc);
+    void ScrollAround(const std::function<void()>& change);
+    // The tracker of the rule around the rectangle (client coordinates); FALSE when none.
+    BOOL BuildTracker(CComponentBase& object, const CRect& rect, bool withExclusion);
+    void DrawTrackersNow();
+    void ShowInStatusBar(const CRect& pageRect);
+    void ResetStatusBar();
+    void MarkChanged(CMetaMPage* screen);
+    BOOL TrackMultiSelection(UINT nFlags, CPoint point);
+    void MoveMultiSelectionTo(const std::vector<CRect>& clientRects);
+    void DeleteOne(CComponentBase* object, bool pairing);
+    int ScrollBarStep(int nBar, UINT nSBCode, UINT nPos);
+    CRect ClientRectOf(CComponentBase& object) const;
+    bool IsShown(const CComponentBase* object) const;
+
+    std::unique_ptr<Painter> m_painter;
+    std::unique_ptr<CAspectKeeperRectTracker> m_pTracker;
+    std::unique_ptr<CLineTracker> m_pLineTracker;
+    CMultiRectTracker m_multiTracker;
+    CEditFrmVw* m_pEditView = nullptr;
+    CComponentBase* m_pSelected = nullptr;
+    // Drawing-tool state (client coordinates).
+    BOOL m_bToolArmed = FALSE;
+    int m_nToolKind = kv::editor::kLineTool;
+    BOOL m_bDragging = FALSE;
+    CPoint m_ptStart;
+    CPoint m_ptEnd;
+    CRect m_rcFeedback;
+    CPoint m_ptLastMouse;
+    int m_nPageHeight = 0;
+    CWnd* m_pMainFrame = nullptr;
+};
