@@ -310,7 +310,7 @@ void CDragDropTreeCtrl::OnLButtonUp(UINT nFlags, CPoint point) {
     }
     m_pane->Host().RebuildMainMenu(FALSE, FALSE);
     m_pane->Host().UpdateMenuLinks();
-    m_pane->m_nThumbIndex = m_pane->FindThumbIndex(screen);
+    m_pane->SetThumbIndex(m_pane->FindThumbIndex(screen));
     m_hDragged = nullptr;
 }
 

@@ -54,7 +54,11 @@ bool IsQuestionKind(int t) {
 } // namespace
 
 LeftPane::LeftPane(LeftPaneHost& host)
-    : m_host(host), m_treePage(std::make_unique<CPropPageTree>()), m_thumbsPage(std::make_unique<CPropPageThumbs>()) {
+    : m_host(host),
+      m_ownedTreePage(std::make_unique<CPropPageTree>()),
+      m_ownedThumbsPage(std::make_unique<CPropPageThumbs>()),
+      m_treePage(m_ownedTreePage.get()),
+      m_thumbsPage(m_ownedThumbsPage.get()) {
     RegisterPaneResources();
     m_treePage->SetPane(this);
     m_thumbsPage->SetPane(this);
@@ -69,8 +73,8 @@ LeftPane::~LeftPane() {
 
 BOOL LeftPane::Create(CWnd* parent, const CRect& rect, UINT id) {
     auto sheet = std::make_unique<CLeftPaneSheet>();
-    sheet->AddPage(m_treePage.get());
-    sheet->AddPage(m_thumbsPage.get());
+    sheet->AddPage(m_treePage);
+    sheet->AddPage(m_thumbsPage);
     if (!sheet->Create(parent, WS_CHILD | WS_VISIBLE, 0)) {
         return FALSE;
     }
@@ -94,6 +98,31 @@ CDragDropListCtrl* LeftPane::ThumbList() {
 
 void LeftPane::SetCurrentItem(CourseTree::Item* item) {
     m_pCurrentItem = item;
+    PublishPlace();
+}
+
+void LeftPane::SetThumbIndex(int index) {
+    m_nThumbIndex = index;
+    PublishPlace();
+}
+
+void LeftPane::TakePlace(HTREEITEM item, int thumbIndex) {
+    CDragDropTreeCtrl* tree = TreeCtrl();
+    m_pCurrentItem = tree != nullptr ? tree->ModelOf(item) : nullptr;
+    m_nThumbIndex = thumbIndex;
+}
+
+void LeftPane::PublishPlace() {
+    CDragDropTreeCtrl* tree = TreeCtrl();
+    m_host.PlaceChanged(tree != nullptr ? tree->ItemOf(m_pCurrentItem) : nullptr, m_nThumbIndex);
+}
+
+std::unique_ptr<CPropPageTree> LeftPane::ReleaseTreePage() {
+    return std::move(m_ownedTreePage);
+}
+
+std::unique_ptr<CPropPageThumbs> LeftPane::ReleaseThumbsPage() {
+    return std::move(m_ownedThumbsPage);
 }
 
 void LeftPane::SyncTree() {
@@ -102,13 +131,14 @@ void LeftPane::SyncTree() {
         tree->Rebuild();
         m_treePage->m_bDeleting = FALSE;
     }
+    PublishPlace();
 }
 
 // ---- Filling and insertion ----
 
 void LeftPane::ClearCourseTree() {
     m_treePage->m_bDeleting = TRUE;
-    m_pCurrentItem = nullptr;
+    SetCurrentItem(nullptr);
     m_tree.Clear();
     if (CDragDropTreeCtrl* tree = TreeCtrl()) {
         tree->Rebuild();
@@ -134,7 +164,7 @@ void LeftPane::AddScreenToPanes(CMetaMPage* screen) {
         return;
     }
     CourseTree::Item* item = PlaceNewScreen(m_tree, m_pCurrentItem, screen);
-    m_pCurrentItem = item;
+    SetCurrentItem(item);
     SyncTree();
     if (!IsFolderLikeType(screen->GetType()) && ThumbList() != nullptr) {
         CDragDropListCtrl& list = *ThumbList();
@@ -167,7 +197,7 @@ void LeftPane::AddScreenToPanes(CMetaMPage* screen) {
         m_treePage->m_bDeleting = TRUE;
         list.SetItemState(inserted, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
         m_treePage->m_bDeleting = FALSE;
-        m_nThumbIndex = inserted;
+        SetThumbIndex(inserted);
         if (list.GetItemCount() > 1) {
             CPoint position;
             list.GetItemPosition(inserted, &position);
@@ -255,8 +285,8 @@ void LeftPane::AddTopLevelFolder(CMetaMPage* folder) {
     if (folder == nullptr) {
         return;
     }
-    m_pCurrentItem = nullptr;
-    m_nThumbIndex = -1;
+    SetCurrentItem(nullptr);
+    SetThumbIndex(-1);
     AddScreenToPanes(folder);
     Document()->SetModifiedFlag(TRUE);
     TreeChanged();
@@ -271,7 +301,7 @@ void LeftPane::AddPopupsOnlyFolder() {
         m_host.HideScreen(current);
         m_host.ClearCanvasSelection();
     }
-    m_pCurrentItem = nullptr;
+    SetCurrentItem(nullptr);
     CMetaMPage* folder = CreatePopupsOnlyFolder(*doc, u"Popups Only", u"1000", nullptr);
     doc->PopupsFolderScreen = folder;
     AddTopLevelFolder(folder);
@@ -283,7 +313,7 @@ void LeftPane::AddGlossaryFolder() {
         return;
     }
     LeaveCurrentScreen(TRUE);
-    m_pCurrentItem = nullptr;
+    SetCurrentItem(nullptr);
     CMetaMPage* folder = CreateGlossaryFolder(*doc, u"Glossary", u"9000", nullptr);
     doc->GlossaryFolderScreen = folder;
     AddTopLevelFolder(folder);
@@ -298,8 +328,8 @@ void LeftPane::AddFinalPerformanceScreens() {
         m_host.HideScreen(current);
         m_host.ClearCanvasSelection();
     }
-    m_pCurrentItem = nullptr;
-    m_nThumbIndex = -1;
+    SetCurrentItem(nullptr);
+    SetThumbIndex(-1);
     CString id(u"1");
     CMetaMPage* after = nullptr;
     if (HasMainMenuScreen(m_tree)) {
@@ -308,7 +338,7 @@ void LeftPane::AddFinalPerformanceScreens() {
             menu = m_tree.First();
         }
         if (menu != nullptr && !menu->children.empty()) {
-            m_pCurrentItem = menu->children.back().get();
+            SetCurrentItem(menu->children.back().get());
             id = m_pCurrentItem->screen->GetOutlineKey() + u"_1";
             after = m_pCurrentItem->screen;
         } else if (menu != nullptr) {
@@ -341,7 +371,7 @@ void LeftPane::AddFinalPerformanceScreens() {
             m_host.HideScreen(passMessage);
             m_host.ClearCanvasSelection();
         }
-        m_pCurrentItem = m_tree.Find(pass);
+        SetCurrentItem(m_tree.Find(pass));
         CMetaMPage* fail = CreateAssessmentContainer(*doc, u"Fail", NextOutlineId(id + u"_1"), pass);
         AddScreenToPanes(fail);
         if (fail != nullptr) {
@@ -385,8 +415,8 @@ BOOL LeftPane::InsertTopicContent() {
         if (screen == nullptr) {
             continue;
         }
-        m_pCurrentItem = topic;
-        m_nThumbIndex = -1;
+        SetCurrentItem(topic);
+        SetThumbIndex(-1);
         AddScreenToPanes(screen);
         LabelThumbs();
         m_thumbsPage->RefreshList();
@@ -426,7 +456,7 @@ CourseTree::Item* LeftPane::GetTreeItemOfScreen(CMetaMPage* screen) {
 CourseTree::Item* LeftPane::SelectScreenByName(const CString& name) {
     CourseTree::Item* item = FindItemByText(m_tree, name);
     if (item != nullptr) {
-        m_pCurrentItem = item;
+        SetCurrentItem(item);
         m_host.SetCurrentScreen(item->screen);
         SyncTree();
     }
@@ -459,7 +489,7 @@ BOOL LeftPane::MoveTreeItem(CMetaMPage* moved, CMetaMPage* target) {
         kv::editor::MoveScreenItem(m_tree, *doc, item, onto, FALSE, this);
         break;
     }
-    m_pCurrentItem = m_tree.Find(moved);
+    SetCurrentItem(m_tree.Find(moved));
     RelistThumbs();
     SyncTree();
     return TRUE;
@@ -500,7 +530,7 @@ CourseTree::Item* LeftPane::InsertScreenAtTreeTop(CMetaMPage* screen) {
     if (first->screen->GetType() != pt_background) {
         first = m_tree.Insert(screen, nullptr, 0);
     }
-    m_pCurrentItem = first;
+    SetCurrentItem(first);
     SyncTree();
     return first;
 }
@@ -519,9 +549,9 @@ void LeftPane::ResetView() {
             list->SetItemState(i, 0, LVIS_SELECTED | LVIS_FOCUSED | LVIS_DROPHILITED);
         }
     }
-    m_pCurrentItem = m_tree.First();
+    SetCurrentItem(m_tree.First());
     m_host.SetCurrentScreen(m_pCurrentItem->screen);
-    m_nThumbIndex = FindThumbIndex(m_pCurrentItem->screen);
+    SetThumbIndex(FindThumbIndex(m_pCurrentItem->screen));
     m_host.ShowScreen(m_pCurrentItem->screen);
     SyncTree();
 }
@@ -554,11 +584,11 @@ void LeftPane::DropCurrentScreen() {
 }
 
 void LeftPane::ScreenDeleted(CourseTree::Item* select, int thumbIndex) {
-    m_pCurrentItem = select;
+    SetCurrentItem(select);
     CMetaMPage* next = select != nullptr ? select->screen : nullptr;
     DeleteThumbItem(thumbIndex);
     m_host.SetCurrentScreen(next);
-    m_nThumbIndex = FindThumbIndex(next);
+    SetThumbIndex(FindThumbIndex(next));
     if (next != nullptr) {
         m_host.ShowScreen(next);
     }
@@ -648,7 +678,7 @@ void LeftPane::RelistThumbs() {
                          screen->GetIndex(), reinterpret_cast<LPARAM>(screen));
     }
     LabelThumbs();
-    m_nThumbIndex = FindThumbIndex(m_host.CurrentScreen());
+    SetThumbIndex(FindThumbIndex(m_host.CurrentScreen()));
 }
 
 void LeftPane::DeleteThumbItem(int position) {
@@ -689,12 +719,12 @@ int LeftPane::SelectThumbByCaption(const CString& text) {
     find.psz = text.c_str();
     const int found = list->FindItem(&find, -1);
     if (found < 0) {
-        m_nThumbIndex = -1;
+        SetThumbIndex(-1);
         return -1;
     }
     list->SetItemState(found, LVIS_SELECTED, LVIS_SELECTED);
     m_host.SetCurrentScreen(list->ScreenAt(found));
-    m_nThumbIndex = found;
+    SetThumbIndex(found);
     return found;
 }
 

@@ -39,10 +39,16 @@ public:
     LeftPaneHost& Host() { return m_host; }
     CKestrovaDoc* Document() { return m_host.Document(); }
 
-    // The view's place in the panes.
+    // The view's place in the panes; every change is told to the host.
     CourseTree::Item* m_pCurrentItem = nullptr;
     int m_nThumbIndex = -1;
     void SetCurrentItem(CourseTree::Item* item);
+    void SetThumbIndex(int index);
+    // Takes the view's place (its tree item and thumbnail position) before an operation.
+    void TakePlace(HTREEITEM item, int thumbIndex);
+    // Gives the pages to a sheet the view owns (the view keeps them from then on).
+    std::unique_ptr<CPropPageTree> ReleaseTreePage();
+    std::unique_ptr<CPropPageThumbs> ReleaseThumbsPage();
     // Shows the tree model in the tree control (after every change of the model).
     void SyncTree();
 
@@ -98,6 +104,7 @@ public:
     // TreeEditHost
     int ThumbIndexOf(CMetaMPage* screen) override { return FindThumbIndex(screen); }
     void LeaveComposition(CMetaMPage* screen) override { m_host.LeaveComposition(screen); }
+    void ScreenDeleting(CMetaMPage* screen) override { m_host.ScreenDeleting(screen); }
     void DropCurrentScreen() override;
     void ScreenDeleted(CourseTree::Item* select, int thumbIndex) override;
     void RelabelThumbs() override { LabelThumbs(); }
@@ -114,8 +121,12 @@ private:
 
     LeftPaneHost& m_host;
     CourseTree m_tree;
+    void PublishPlace();
+
     std::unique_ptr<CPropertySheet> m_sheet;
-    std::unique_ptr<CPropPageTree> m_treePage;
-    std::unique_ptr<CPropPageThumbs> m_thumbsPage;
+    std::unique_ptr<CPropPageTree> m_ownedTreePage;
+    std::unique_ptr<CPropPageThumbs> m_ownedThumbsPage;
+    CPropPageTree* m_treePage;
+    CPropPageThumbs* m_thumbsPage;
 };
 } // namespace kv::editor

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/base/Types.h"
+#include "platform/ui/Handles.h"
 
 class CBitmap;
 class CKestrovaDoc;
@@ -52,6 +53,10 @@ public:
     virtual void UpdateToolbars() {}
     // The import topics changed (the Import view shows them).
     virtual void TopicsChanged() {}
+    // A screen is about to be deleted.
+    virtual void ScreenDeleting(CMetaMPage* /*screen*/) {}
+    // The current course-tree item and thumbnail position changed (the view keeps them too).
+    virtual void PlaceChanged(HTREEITEM /*item*/, int /*thumbIndex*/) {}
     // A question or activity screen in composition mode leaves it.
     virtual void LeaveComposition(CMetaMPage* /*screen*/) {}
 };

@@ -174,7 +174,7 @@ void CPropPageThumbs::OnThumbChanged(NMHDR* pNMHDR, LRESULT* pResult) {
         }
     }
     host.RemoveCanvasTracker();
-    m_pane->m_nThumbIndex = nm->iItem;
+    m_pane->SetThumbIndex(nm->iItem);
     if (next != current) {
         host.SetCurrentScreen(next);
         if (next != nullptr) {

@@ -230,8 +230,8 @@ void CPropPageTree::OnSelChanged(NMHDR* pNMHDR, LRESULT* pResult) {
     }
     host.RemoveCanvasTracker();
     host.SetCurrentScreen(next);
-    m_pane->m_pCurrentItem = m_tree.ModelOf(nm->itemNew.hItem);
-    m_pane->m_nThumbIndex = m_pane->FindThumbIndex(next);
+    m_pane->SetCurrentItem(m_tree.ModelOf(nm->itemNew.hItem));
+    m_pane->SetThumbIndex(m_pane->FindThumbIndex(next));
     if (next != nullptr) {
         host.ShowScreen(next);
     }

@@ -195,6 +195,7 @@ BOOL DeleteScreenItem(CourseTree& tree, CKestrovaDoc& doc, CourseTree::Item* ite
     std::unique_ptr<Item> gone = tree.Detach(item);
     if (gone != nullptr) {
         gone.reset();
+        host.ScreenDeleting(screen);
         RemoveFromItsList(doc, screen);
         delete screen;
         host.ScreenDeleted(next, thumbIndex);

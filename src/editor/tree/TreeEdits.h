@@ -17,6 +17,8 @@ public:
     virtual int ThumbIndexOf(CMetaMPage* /*screen*/) { return -1; }
     // A question screen in composition mode leaves it before it is deleted.
     virtual void LeaveComposition(CMetaMPage* /*screen*/) {}
+    // A screen is about to be deleted (its item has left the tree).
+    virtual void ScreenDeleting(CMetaMPage* /*screen*/) {}
     // The view lets go of its current screen, canvas tracker and selection.
     virtual void DropCurrentScreen() {}
     // After a deletion: the item now selected (null: none) and the thumbnail to remove.

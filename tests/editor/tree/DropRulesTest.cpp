@@ -1,5 +1,6 @@
 #include "document/PageTypes.h"
 #include "editor/tree/DropRules.h"
+#include "editor/tree/MenuPlacement.h"
 #include "editor/tree/TreeFixture.h"
 
 #include <gtest/gtest.h>
@@ -169,4 +170,28 @@ TEST(TreeDropRules, DescribedTargetsAndTheThumbnailDropTest) {
     EXPECT_FALSE(ThumbDropAllowed(c.tree, c.Item("e")->screen, c.Item("e")->screen));
     EXPECT_FALSE(ThumbDropAllowed(c.tree, c.Item("e")->screen, nullptr));
     EXPECT_TRUE(ThumbDropAllowed(c.tree, c.Item("e")->screen, c.Item("d")->screen));
+}
+
+TEST(EditToolbarMenus, OpenUnderTheButtonOrAboveABottomToolbar) {
+    const CRect toolbar(100, 600, 700, 630);
+    struct Case {
+        UINT menu;
+        bool bottom;
+        int items;
+        CPoint origin;
+    };
+    const Case cases[] = {
+        {190, false, 2, CPoint(100 + 1 * 24 + 5, 630)},
+        {190, true, 2, CPoint(129, 600 - 2 * 19)},
+        {195, true, 11, CPoint(129, 600 - 11 * 19 + 5)},
+        {439, true, 7, CPoint(100 + 2 * 24 + 5, 600 - 7 * 19 + 5)},
+        {308, false, 13, CPoint(100 + 4 * 24 + 5, 630)},
+        {477, true, 3, CPoint(100 + 6 * 24 + 5, 600 - 3 * 19)},
+    };
+    for (const Case& k : cases) {
+        const DropDownMenu* menu = FindDropDownMenu(k.menu);
+        ASSERT_NE(menu, nullptr) << k.menu;
+        EXPECT_EQ(DropDownMenuOrigin(*menu, toolbar, 24, k.bottom, k.items, 19), k.origin) << k.menu;
+    }
+    EXPECT_EQ(FindDropDownMenu(191), nullptr);
 }
