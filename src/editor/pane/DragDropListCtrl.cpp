@@ -173,7 +173,7 @@ void CDragDropListCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
         }
         return;
     }
-    ForwardEditorKey(this, nChar, nRepCnt, nFlags, TRUE);
+    ForwardEditorKey(GetParent(), nChar, nRepCnt, nFlags, TRUE);
     CListCtrl::OnKeyDown(nChar, nRepCnt, nFlags);
 }
 

@@ -28,8 +28,8 @@ BEGIN_MESSAGE_MAP(CDragDropTreeCtrl, CTreeCtrl)
     ON_COMMAND(ID_EDIT_REMEDIATION, &CDragDropTreeCtrl::OnEdit)
 END_MESSAGE_MAP()
 
-BOOL ForwardEditorKey(CWnd* from, UINT nChar, UINT nRepCnt, UINT nFlags, BOOL withCopyPaste) {
-    CWnd* parent = from != nullptr ? from->GetParent() : nullptr;
+BOOL ForwardEditorKey(CWnd* to, UINT nChar, UINT nRepCnt, UINT nFlags, BOOL withCopyPaste) {
+    CWnd* parent = to;
     if (parent == nullptr) {
         return FALSE;
     }
@@ -356,7 +356,7 @@ void CDragDropTreeCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
         DeleteScreenItem(GetSelectedItem(), TRUE);
         return;
     }
-    ForwardEditorKey(this, nChar, nRepCnt, nFlags, FALSE);
+    ForwardEditorKey(GetParent(), nChar, nRepCnt, nFlags, FALSE);
     CTreeCtrl::OnKeyDown(nChar, nRepCnt, nFlags);
 }
 

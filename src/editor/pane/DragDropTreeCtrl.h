@@ -85,6 +85,7 @@ private:
     std::map<const kv::CourseTree::Item*, HTREEITEM> m_items;
 };
 
-// Sends the editor's keys on to a window's parent, as both left-pane controls and pages do:
-// F1, F5, F6, and with Ctrl F1 to F12 (withCopyPaste: also Ctrl+C and Ctrl+V). TRUE when sent.
-BOOL ForwardEditorKey(CWnd* from, UINT nChar, UINT nRepCnt, UINT nFlags, BOOL withCopyPaste);
+// Sends the editor's keys on to a window (the controls' page, the pages' Edit view), as both
+// left-pane controls and pages do: F1, F5, F6, and with Ctrl F1 to F12 (withCopyPaste: also
+// Ctrl+C and Ctrl+V). TRUE when sent.
+BOOL ForwardEditorKey(CWnd* to, UINT nChar, UINT nRepCnt, UINT nFlags, BOOL withCopyPaste);

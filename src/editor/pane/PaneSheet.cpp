@@ -30,7 +30,7 @@ void CLeftPaneSheet::OnSize(UINT nType, int cx, int cy) {
 }
 
 void CLeftPaneSheet::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
-    ForwardEditorKey(this, nChar, nRepCnt, nFlags, TRUE);
+    ForwardEditorKey(GetParent(), nChar, nRepCnt, nFlags, TRUE);
     if (nChar == VK_F10 && (GetKeyState(VK_CONTROL) & 0x8000)) {
         return;
     }

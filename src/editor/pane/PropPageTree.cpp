@@ -470,7 +470,8 @@ void CPropPageTree::OnLButtonUp(UINT nFlags, CPoint point) {
 }
 
 void CPropPageTree::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
-    ForwardEditorKey(this, nChar, nRepCnt, nFlags, TRUE);
+    CWnd* view = m_pane != nullptr ? m_pane->Host().KeyWindow() : nullptr;
+    ForwardEditorKey(view != nullptr ? view : GetParent(), nChar, nRepCnt, nFlags, TRUE);
     if (nChar == VK_F10 && (GetKeyState(VK_CONTROL) & 0x8000)) {
         return;
     }
