@@ -23,10 +23,7 @@ BEGIN_MESSAGE_MAP(CDragDropListCtrl, CListCtrl)
 END_MESSAGE_MAP()
 
 CDragDropListCtrl::CDragDropListCtrl() {
-    m_hArrow = kv::ui::LoadStandardCursor(IDC_ARROW);
-    m_hNoDrop = kv::ui::LoadStandardCursor(IDC_NO);
-    m_hDropInto = kv::ui::LoadCursorResource(IDC_DROP_INTO);
-    m_hDropAfter = kv::ui::LoadCursorResource(IDC_DROP_AFTER);
+    LoadDropCursors(m_hArrow, m_hNoDrop, m_hDropInto, m_hDropAfter);
 }
 
 CDragDropListCtrl::~CDragDropListCtrl() {
@@ -178,21 +175,15 @@ void CDragDropListCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
 }
 
 void CDragDropListCtrl::OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
-    if (nChar == VK_F10 && (GetKeyState(VK_CONTROL) & 0x8000)) {
-        SendMessage(WM_KEYDOWN, VK_F10, MAKELPARAM(nRepCnt, nFlags));
-        return;
+    if (!CtrlF10AsKeyDown(this, nChar, nRepCnt, nFlags)) {
+        CListCtrl::OnSysKeyDown(nChar, nRepCnt, nFlags);
     }
-    CListCtrl::OnSysKeyDown(nChar, nRepCnt, nFlags);
 }
 
 void CDragDropListCtrl::OnCopy() {
-    if (m_pane != nullptr) {
-        m_pane->Host().CopyScreen();
-    }
+    CopyScreenOfPane(m_pane);
 }
 
 void CDragDropListCtrl::OnPaste() {
-    if (m_pane != nullptr) {
-        m_pane->Host().PasteScreen();
-    }
+    PasteScreenOfPane(m_pane);
 }

@@ -46,17 +46,41 @@ BOOL ForwardEditorKey(CWnd* to, UINT nChar, UINT nRepCnt, UINT nFlags, BOOL with
     return send ? TRUE : FALSE;
 }
 
+void LoadDropCursors(HCURSOR& arrow, HCURSOR& noDrop, HCURSOR& into, HCURSOR& after) {
+    arrow = kv::ui::LoadStandardCursor(IDC_ARROW);
+    noDrop = kv::ui::LoadStandardCursor(IDC_NO);
+    into = kv::ui::LoadCursorResource(IDC_DROP_INTO);
+    after = kv::ui::LoadCursorResource(IDC_DROP_AFTER);
+    if (into == nullptr) {
+        into = kv::ui::DropIntoCursor();
+    }
+    if (after == nullptr) {
+        after = kv::ui::DropAfterCursor();
+    }
+}
+
+BOOL CtrlF10AsKeyDown(CWnd* wnd, UINT nChar, UINT nRepCnt, UINT nFlags) {
+    if (nChar != VK_F10 || !(GetKeyState(VK_CONTROL) & 0x8000)) {
+        return FALSE;
+    }
+    wnd->SendMessage(WM_KEYDOWN, VK_F10, MAKELPARAM(nRepCnt, nFlags));
+    return TRUE;
+}
+
+void CopyScreenOfPane(LeftPane* pane) {
+    if (pane != nullptr) {
+        pane->Host().CopyScreen();
+    }
+}
+
+void PasteScreenOfPane(LeftPane* pane) {
+    if (pane != nullptr) {
+        pane->Host().PasteScreen();
+    }
+}
+
 CDragDropTreeCtrl::CDragDropTreeCtrl() {
-    m_hArrow = kv::ui::LoadStandardCursor(IDC_ARROW);
-    m_hNoDrop = kv::ui::LoadStandardCursor(IDC_NO);
-    m_hDropInto = kv::ui::LoadCursorResource(IDC_DROP_INTO);
-    m_hDropAfter = kv::ui::LoadCursorResource(IDC_DROP_AFTER);
-    if (m_hDropInto == nullptr) {
-        m_hDropInto = kv::ui::DropIntoCursor();
-    }
-    if (m_hDropAfter == nullptr) {
-        m_hDropAfter = kv::ui::DropAfterCursor();
-    }
+    LoadDropCursors(m_hArrow, m_hNoDrop, m_hDropInto, m_hDropAfter);
 }
 
 CDragDropTreeCtrl::~CDragDropTreeCtrl() {
@@ -155,6 +179,15 @@ void CDragDropTreeCtrl::FixEmptyFolders(HTREEITEM /*first*/) {
     Rebuild();
 }
 
+bool CDragDropTreeCtrl::InIntoZone(HTREEITEM item, CPoint point) const {
+    CRect label;
+    GetItemRect(item, &label, TRUE);
+    CRect client;
+    GetClientRect(&client);
+    return point.x >= (label.left + label.right) / 2 && point.x <= client.right && point.y >= label.top &&
+           point.y < label.bottom;
+}
+
 DropFeedback CDragDropTreeCtrl::FeedbackAt(CPoint point, HTREEITEM* under) {
     UINT flags = 0;
     HTREEITEM hit = HitTest(point, &flags);
@@ -169,13 +202,7 @@ DropFeedback CDragDropTreeCtrl::FeedbackAt(CPoint point, HTREEITEM* under) {
     if (target == nullptr) {
         return TreeDropFeedback(dragged->screen->GetType(), nullptr);
     }
-    CRect label;
-    GetItemRect(hit, &label, TRUE);
-    CRect client;
-    GetClientRect(&client);
-    const bool inZone = point.x >= (label.left + label.right) / 2 && point.x <= client.right &&
-                        point.y >= label.top && point.y < label.bottom;
-    const DropTargetInfo info = DescribeTarget(m_pane->Tree(), dragged, target, inZone);
+    const DropTargetInfo info = DescribeTarget(m_pane->Tree(), dragged, target, InIntoZone(hit, point));
     return TreeDropFeedback(dragged->screen->GetType(), &info);
 }
 
@@ -274,13 +301,7 @@ void CDragDropTreeCtrl::OnLButtonUp(UINT nFlags, CPoint point) {
         return;
     }
     // The drop is judged again at the release point.
-    CRect label;
-    GetItemRect(under, &label, TRUE);
-    CRect client;
-    GetClientRect(&client);
-    const bool inZone = point.x >= (label.left + label.right) / 2 && point.x <= client.right &&
-                        point.y >= label.top && point.y < label.bottom;
-    const DropTargetInfo info = DescribeTarget(m_pane->Tree(), dragged, target, inZone);
+    const DropTargetInfo info = DescribeTarget(m_pane->Tree(), dragged, target, InIntoZone(under, point));
     const DropDecision d = JudgeTreeDrop(dragged->screen->GetType(), &info);
     if (d.move == DropMove::None) {
         return;
@@ -361,23 +382,17 @@ void CDragDropTreeCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
 }
 
 void CDragDropTreeCtrl::OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
-    if (nChar == VK_F10 && (GetKeyState(VK_CONTROL) & 0x8000)) {
-        SendMessage(WM_KEYDOWN, VK_F10, MAKELPARAM(nRepCnt, nFlags));
-        return;
+    if (!CtrlF10AsKeyDown(this, nChar, nRepCnt, nFlags)) {
+        CTreeCtrl::OnSysKeyDown(nChar, nRepCnt, nFlags);
     }
-    CTreeCtrl::OnSysKeyDown(nChar, nRepCnt, nFlags);
 }
 
 void CDragDropTreeCtrl::OnCopy() {
-    if (m_pane != nullptr) {
-        m_pane->Host().CopyScreen();
-    }
+    CopyScreenOfPane(m_pane);
 }
 
 void CDragDropTreeCtrl::OnPaste() {
-    if (m_pane != nullptr) {
-        m_pane->Host().PasteScreen();
-    }
+    PasteScreenOfPane(m_pane);
 }
 
 void CDragDropTreeCtrl::OnEdit() {

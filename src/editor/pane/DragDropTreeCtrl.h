@@ -70,6 +70,8 @@ protected:
 
 private:
     void ShowCursor(HCURSOR cursor);
+    // From the middle of the item's label to the row's right end, between its top and bottom.
+    bool InIntoZone(HTREEITEM item, CPoint point) const;
     void EndDrag();
     void AfterMove(HTREEITEM draggedScreenItem);
     void InsertBranch(const kv::CourseTree::Item& item, HTREEITEM parent);
@@ -84,6 +86,14 @@ private:
     std::map<HTREEITEM, kv::CourseTree::Item*> m_model;
     std::map<const kv::CourseTree::Item*, HTREEITEM> m_items;
 };
+
+// The four cursors of the pane's drags: arrow, no-drop, drop-into (236), drop-after (237).
+void LoadDropCursors(HCURSOR& arrow, HCURSOR& noDrop, HCURSOR& into, HCURSOR& after);
+// Ctrl+F10, which comes as a system key, as a plain key-down of F10 to the window; TRUE when it was.
+BOOL CtrlF10AsKeyDown(CWnd* wnd, UINT nChar, UINT nRepCnt, UINT nFlags);
+// The shortcut menu's Copy and Paste: the Edit view copies or pastes the current screen.
+void CopyScreenOfPane(kv::editor::LeftPane* pane);
+void PasteScreenOfPane(kv::editor::LeftPane* pane);
 
 // Sends the editor's keys on to a window (the controls' page, the pages' Edit view), as both
 // left-pane controls and pages do: F1, F5, F6, and with Ctrl F1 to F12 (withCopyPaste: also
