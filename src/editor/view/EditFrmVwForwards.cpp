@@ -2,6 +2,9 @@
 // the text measure the main-menu and banner layouts share.
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
+#include "document/PageTypes.h"
+#include "editor/pane/LeftPane.h"
+#include "editor/pane/PropPageTree.h"
 #include "editor/view/EditFrmVw.h"
 #include "editor/view/ScrollViewEx.h"
 #include "objects/ComponentBase.h"
@@ -19,7 +22,12 @@ void CEditFrmVw::OnToolsSpellCheckThisPage() { Record("OnToolsSpellCheckThisPage
 void CEditFrmVw::OnToolsSpellCheckProject() { Record("OnToolsSpellCheckProject"); }
 void CEditFrmVw::OnToolsCheckAccessibility() { Record("OnToolsCheckAccessibility"); }
 void CEditFrmVw::OnShowAllSearchWords() { Record("OnShowAllSearchWords"); }
-void CEditFrmVw::EditRemediation() { Record("EditRemediation"); }
+void CEditFrmVw::EditRemediation() {
+    Record("EditRemediation");
+    if (m_pCurrentPage != nullptr && m_pCurrentPage->GetType() == kv::pt_remediation) {
+        PaneOps()->TreePage().EditRemediation(m_pCurrentPage);
+    }
+}
 
 void CEditFrmVw::SetSpellingLanguage(UINT commandId) {
     Record("SetDocOption", commandId);

@@ -4,11 +4,13 @@
 
 #include "dialogs/options/OptionIds.h"
 #include "dialogs/options/SmallDialogs.h"
+#include "dialogs/remediation/DlgRemediation.h"
 #include "document/PageTypes.h"
 #include "document/Topic.h"
 #include "editor/pane/DragDropListCtrl.h"
 #include "editor/pane/DragDropTreeCtrl.h"
 #include "editor/pane/PropPageThumbs.h"
+#include "editor/pane/PropPageTree.h"
 #include "editor/tree/TreeMessages.h"
 #include "editor/tree/TreeQueries.h"
 #include "platform/ui/Controls.h"
@@ -17,6 +19,7 @@
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/desktop/DragImage.h"
 #include "objects/simple/ComponentShape.h"
+#include "questions/ComponentRemediation.h"
 #include "questions/quiz/ComponentTrueFalse.h"
 
 using kvtest::PaneTest;
@@ -303,4 +306,34 @@ TEST_F(PaneTest, SpecialFoldersAreAddedOnce) {
     EXPECT_EQ(pane->Tree().Roots()[1]->screen->GetOutlineKey(), u"P2");
     EXPECT_EQ(pane->Tree().Roots()[2]->screen->GetOutlineKey(), u"G1");
     EXPECT_EQ(Captions(), (std::vector<std::string>{"1"}));
+}
+
+TEST_F(PaneTest, TheRemediationEditorStoresTheDialogsAnswerInTheRecord) {
+    CMetaMPage* q1 = Add("1", pt_question, List::Main, "q1");
+    CMetaMPage* q2 = Add("2", pt_question, List::Main, "q2");
+    CMetaMPage* remediation = Add("3", pt_remediation, List::Main, "rem");
+    auto* record = new CComponentRemediation();
+    record->m_QuestionScreens.AddTail(q1->GetId());
+    record->m_QuestionScreens.AddTail(4711); // a screen that is gone
+    record->m_nPassMark = 70;
+    remediation->Components.AddTail(record);
+    OpenCourse();
+    kv::ui::QueueDialogHandler([](CDialog& d) {
+        d.GetDlgItem(IDC_REMEDIATION_ADD)->SendMessage(BM_CLICK); // q2, the one candidate
+        d.GetDlgItem(IDC_REMEDIATION_PASSMARK)->SetWindowText(u"101");
+        d.SendMessage(WM_COMMAND, IDOK);
+    });
+    pane->TreePage().EditRemediation(remediation);
+    CList<int, int> counted;
+    record->GetQuestionScreens(counted);
+    ASSERT_EQ(counted.GetCount(), 2);
+    EXPECT_EQ(counted.GetHead(), q1->GetId());
+    EXPECT_EQ(counted.GetTail(), q2->GetId());
+    EXPECT_EQ(record->m_nPassMark, 80);
+    EXPECT_TRUE(doc.IsModified());
+    // Cancel stores nothing.
+    kv::ui::QueueDialogHandler([](CDialog& d) { d.EndDialog(IDCANCEL); });
+    record->m_nPassMark = 55;
+    pane->TreePage().EditRemediation(remediation);
+    EXPECT_EQ(record->m_nPassMark, 55);
 }
