@@ -213,7 +213,12 @@ std::vector<CourseTree::Item*> CourseTree::AllItems() const {
 
 BOOL IsOutlineDescendant(const CString& parent, const CString& id) {
     const int n = parent.GetLength();
-    return n > 0 && id.GetLength() > n + 1 && id[n] == u'_' && id.Left(n).CompareNoCase(parent) == 0;
+    if (n == 0 || id.GetLength() <= n || id.Left(n).CompareNoCase(parent) != 0) {
+        return FALSE;
+    }
+    // A prefix that ends inside a number ("1" of "10") is not an ancestor.
+    auto digit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+    return digit(parent[n - 1]) && digit(id[n]) ? FALSE : TRUE;
 }
 
 BOOL IsMainMenuScreen(CMetaMPage* screen) {

@@ -62,8 +62,9 @@ private:
     Items m_roots;
 };
 
-// TRUE when id is a descendant outline id of parent: parent followed by "_" and more, compared
-// without regard to case ("2_3" and "2_3_1" under "2"; "20" is not).
+// TRUE when id is a descendant outline id of parent: parent is a proper prefix of it, compared
+// without regard to case, that does not end inside a number ("2_3", "2_3_1" under "2", "P1" under
+// "P"; "20" is not under "2").
 BOOL IsOutlineDescendant(const CString& parent, const CString& id);
 // A folder screen (type 0) flagged as the menu or holding topic pictures or text boxes.
 BOOL IsMainMenuScreen(CMetaMPage* screen);

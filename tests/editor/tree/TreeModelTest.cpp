@@ -40,7 +40,7 @@ TEST(CourseTreeModel, AnIdIsNestedOnlyUnderAnOutlineAncestorNotUnderATextPrefix)
     EXPECT_EQ(c.Shape(), "a:1 b:10[c:10_1] d:P1[e:p1_1]");
     const std::tuple<const char*, const char*, bool> cases[] = {
         {"2", "2_3", true}, {"2", "2_3_1", true}, {"2", "20", false}, {"2", "2", false},
-        {"2", "2_", false}, {"p4", "P4_1", true}, {"", "_1", false},
+        {"1_1", "1_10", false}, {"p4", "P4_1", true}, {"P", "P1", true}, {"", "_1", false},
     };
     for (const auto& [parent, id, expected] : cases) {
         EXPECT_EQ(IsOutlineDescendant(parent, id) != FALSE, expected) << parent << " / " << id;
