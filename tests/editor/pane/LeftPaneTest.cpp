@@ -337,3 +337,26 @@ TEST_F(PaneTest, TheRemediationEditorStoresTheDialogsAnswerInTheRecord) {
     pane->TreePage().EditRemediation(remediation);
     EXPECT_EQ(record->m_nPassMark, 55);
 }
+
+TEST_F(PaneTest, FinalPerformanceScreensAndTopicContentGoUnderTheMainMenu) {
+    CMetaMPage* menu = Add("1", pt_folder, List::Main, "Main Menu");
+    menu->MainMenu = 1;
+    Add("1_1", pt_container, List::Main, "Empty topic");
+    Add("1_2", pt_container, List::Main, "Full topic");
+    Add("1_2_1", pt_document, List::Main, "page");
+    OpenCourse();
+    doc.SetPercentagePassMark = TRUE;
+    kv::MessageBoxRecorder boxes;
+    pane->AddFinalPerformanceScreens();
+    EXPECT_EQ(TreeShape(), "Main Menu[Empty topic Full topic[page Final Performance Screens[Pass[Message] "
+                           "Fail[Message]]]]");
+    ASSERT_NE(host.current, nullptr);
+    EXPECT_EQ(host.current, pane->Tree().Find(host.current)->screen);
+    EXPECT_EQ(pane->Tree().Find(host.current)->parent->screen->GetName(), u"Fail");
+    EXPECT_EQ(doc.AssessmentFolderScreen->GetName(), u"Final Performance Screens");
+
+    EXPECT_TRUE(pane->InsertTopicContent());
+    EXPECT_EQ(TreeShape(), "Main Menu[Empty topic[Topic content undefined] Full topic[page Final Performance "
+                           "Screens[Pass[Message] Fail[Message]]]]");
+    EXPECT_EQ(pane->Tree().Find(doc.Screens.GetAt(doc.Screens.FindIndex(2)))->screen->GetOutlineKey(), u"1_1_1");
+}
