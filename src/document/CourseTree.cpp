@@ -6,19 +6,12 @@
 
 namespace kv {
 namespace {
-bool IsProperPrefixNoCase(const CString& prefix, const CString& id) {
-    if (prefix.GetLength() >= id.GetLength()) {
-        return false;
-    }
-    return id.Left(prefix.GetLength()).CompareNoCase(prefix) == 0;
-}
-
 void InsertList(CourseTree& tree, const CScreenList& list) {
     CourseTree::Item* last = nullptr;
     for (POSITION pos = list.GetHeadPosition(); pos != nullptr;) {
         CMetaMPage* screen = list.GetNext(pos);
         CourseTree::Item* parent = last;
-        while (parent != nullptr && !IsProperPrefixNoCase(parent->screen->GetOutlineKey(), screen->GetOutlineKey())) {
+        while (parent != nullptr && !IsOutlineDescendant(parent->screen->GetOutlineKey(), screen->GetOutlineKey())) {
             parent = parent->parent;
         }
         last = tree.Append(screen, parent);
@@ -128,6 +121,86 @@ CourseTree::Item* CourseTree::Append(CMetaMPage* screen, Item* parent) {
     return raw;
 }
 
+CourseTree::Item* CourseTree::Insert(CMetaMPage* screen, Item* parent, int index) {
+    auto item = std::make_unique<Item>();
+    item->screen = screen;
+    return Attach(std::move(item), parent, index);
+}
+
+CourseTree::Item* CourseTree::Attach(std::unique_ptr<Item> item, Item* parent, int index) {
+    Items& list = parent != nullptr ? parent->children : m_roots;
+    item->parent = parent;
+    Item* raw = item.get();
+    if (index < 0 || index >= static_cast<int>(list.size())) {
+        list.push_back(std::move(item));
+    } else {
+        list.insert(list.begin() + index, std::move(item));
+    }
+    return raw;
+}
+
+std::unique_ptr<CourseTree::Item> CourseTree::Detach(Item* item) {
+    Items& list = SiblingsOf(item);
+    const int index = IndexOf(item);
+    if (index < 0) {
+        return nullptr;
+    }
+    std::unique_ptr<Item> out = std::move(list[static_cast<size_t>(index)]);
+    list.erase(list.begin() + index);
+    out->parent = nullptr;
+    return out;
+}
+
+CourseTree::Item* CourseTree::Find(const CMetaMPage* screen) const {
+    if (screen == nullptr) {
+        return nullptr;
+    }
+    for (Item* item : AllItems()) {
+        if (item->screen == screen) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+CourseTree::Items& CourseTree::SiblingsOf(const Item* item) {
+    return item != nullptr && item->parent != nullptr ? item->parent->children : m_roots;
+}
+
+const CourseTree::Items& CourseTree::SiblingsOf(const Item* item) const {
+    return item != nullptr && item->parent != nullptr ? item->parent->children : m_roots;
+}
+
+int CourseTree::IndexOf(const Item* item) const {
+    const Items& list = SiblingsOf(item);
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i].get() == item) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+CourseTree::Item* CourseTree::NextSibling(const Item* item) const {
+    const int i = IndexOf(item);
+    const Items& list = SiblingsOf(item);
+    return i >= 0 && i + 1 < static_cast<int>(list.size()) ? list[static_cast<size_t>(i) + 1].get() : nullptr;
+}
+
+CourseTree::Item* CourseTree::PrevSibling(const Item* item) const {
+    const int i = IndexOf(item);
+    return i > 0 ? SiblingsOf(item)[static_cast<size_t>(i) - 1].get() : nullptr;
+}
+
+BOOL CourseTree::IsInBranch(const Item* item, const Item* top) {
+    for (; item != nullptr; item = item->parent) {
+        if (item == top) {
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
 int CourseTree::GetCount() const {
     return static_cast<int>(AllItems().size());
 }
@@ -136,6 +209,16 @@ std::vector<CourseTree::Item*> CourseTree::AllItems() const {
     std::vector<Item*> out;
     CollectItems(m_roots, out);
     return out;
+}
+
+BOOL IsOutlineDescendant(const CString& parent, const CString& id) {
+    const int n = parent.GetLength();
+    if (n == 0 || id.GetLength() <= n || id.Left(n).CompareNoCase(parent) != 0) {
+        return FALSE;
+    }
+    // A prefix that ends inside a number ("1" of "10") is not an ancestor.
+    auto digit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+    return digit(parent[n - 1]) && digit(id[n]) ? FALSE : TRUE;
 }
 
 BOOL IsMainMenuScreen(CMetaMPage* screen) {

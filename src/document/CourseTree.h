@@ -33,6 +33,23 @@ public:
     void Clear() { m_roots.clear(); }
     // Appends a screen as the last child of parent (null: the last top-level item).
     Item* Append(CMetaMPage* screen, Item* parent);
+    // Inserts a screen under parent (null: the top level) at index; -1 or past the end: last.
+    Item* Insert(CMetaMPage* screen, Item* parent, int index);
+    // Puts a detached item with its branch under parent at index (-1: last).
+    Item* Attach(std::unique_ptr<Item> item, Item* parent, int index);
+    // Takes an item with its branch out of the tree.
+    std::unique_ptr<Item> Detach(Item* item);
+    // The item whose screen this is (null when none).
+    Item* Find(const CMetaMPage* screen) const;
+    // The siblings of an item (its parent's children, or the top level), and its place among them.
+    Items& SiblingsOf(const Item* item);
+    const Items& SiblingsOf(const Item* item) const;
+    int IndexOf(const Item* item) const;
+    Item* NextSibling(const Item* item) const;
+    Item* PrevSibling(const Item* item) const;
+    Item* First() const { return m_roots.empty() ? nullptr : m_roots.front().get(); }
+    // TRUE when item lies in the branch of top (top itself included).
+    static BOOL IsInBranch(const Item* item, const Item* top);
 
     int GetCount() const;
     BOOL IsEmpty() const { return m_roots.empty(); }
@@ -45,6 +62,10 @@ private:
     Items m_roots;
 };
 
+// TRUE when id is a descendant outline id of parent: parent is a proper prefix of it, compared
+// without regard to case, that does not end inside a number ("2_3", "2_3_1" under "2", "P1" under
+// "P"; "20" is not under "2").
+BOOL IsOutlineDescendant(const CString& parent, const CString& id);
 // A folder screen (type 0) flagged as the menu or holding topic pictures or text boxes.
 BOOL IsMainMenuScreen(CMetaMPage* screen);
 // Any screen but a question screen; a question screen whose question is not marked as left out of

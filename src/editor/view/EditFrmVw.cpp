@@ -6,6 +6,7 @@
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
 #include "document/builders/DuplicateScreen.h"
+#include "editor/pane/LeftPane.h"
 #include "editor/view/EditorForms.h"
 #include "editor/view/EditorLinks.h"
 #include "editor/view/ScrollSteps.h"

@@ -22,6 +22,10 @@ class CPrintInfo;
 class CScrollViewEx;
 class CTreeCtrl;
 class CListCtrl;
+namespace kv::editor {
+class LeftPane;
+class LeftPaneHost;
+} // namespace kv::editor
 
 class CEditFrmVw : public CFormView {
     DECLARE_DYNCREATE(CEditFrmVw)
@@ -140,6 +144,9 @@ public:
     bool FindGlossaryItem() const;
     // Whether the selected page object takes the numbering styles of the Numbering button.
     bool SelectionTakesNumbering() const { return false; }
+
+    // The left pane's pages and the operations on them (src/editor/pane); made on first use.
+    kv::editor::LeftPane* PaneOps();
 
     // Operations of the left pane, the background and main-menu screens, insertions, media,
     // pictures and the preview. Until those are built they change nothing.
@@ -304,6 +311,9 @@ private:
     BOOL m_bFirstTime = TRUE;
     CTypedPtrArray<CPtrArray, CComponentBase*> m_clipboard;
     CMetaMPage* m_pCopiedScreen = nullptr;
+    // Destroyed after the pane's sheet and pages, which call into them.
+    std::unique_ptr<kv::editor::LeftPaneHost> m_pPaneHost;
+    std::unique_ptr<kv::editor::LeftPane> m_pPaneOps;
     std::unique_ptr<kv::editor::CLeftPane> m_pLeftPane;
     CScrollViewEx* m_pCanvas = nullptr;
     CMetaMPage* m_pCurrentPage = nullptr;

@@ -2,6 +2,9 @@
 // the text measure the main-menu and banner layouts share.
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
+#include "document/PageTypes.h"
+#include "editor/pane/LeftPane.h"
+#include "editor/pane/PropPageTree.h"
 #include "editor/view/EditFrmVw.h"
 #include "editor/view/ScrollViewEx.h"
 #include "app/views/KestrovaDocument.h"
@@ -43,7 +46,12 @@ void CEditFrmVw::OnToolsCheckAccessibility() {
 // the commands reach here and stop.
 void CEditFrmVw::OnSearchAndReplace() { Record("OnSearchAndReplace"); }
 void CEditFrmVw::OnShowAllSearchWords() { Record("OnShowAllSearchWords"); }
-void CEditFrmVw::EditRemediation() { Record("EditRemediation"); }
+void CEditFrmVw::EditRemediation() {
+    Record("EditRemediation");
+    if (m_pCurrentPage != nullptr && m_pCurrentPage->GetType() == kv::pt_remediation) {
+        PaneOps()->TreePage().EditRemediation(m_pCurrentPage);
+    }
+}
 
 void CEditFrmVw::SetSpellingLanguage(UINT commandId) {
     Record("SetDocOption", commandId);

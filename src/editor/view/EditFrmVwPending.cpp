@@ -3,10 +3,7 @@
 // each only notes that the command reached the view (the shell's routing tests read the trace).
 #include "editor/view/EditFrmVw.h"
 
-#include "platform/ui/ListCtrl.h"
-#include "platform/ui/TreeCtrl.h"
 
-void CEditFrmVw::OnNewScreen() { Record("OnNewScreen"); }
 void CEditFrmVw::OnImportNewDocument() { Record("OnImportNewDocument"); }
 void CEditFrmVw::OnInsertCompleteParagraph() { Record("OnInsertCompleteParagraph"); }
 void CEditFrmVw::OnFillInTheBlanks() { Record("OnFillInTheBlanks"); }
@@ -42,18 +39,12 @@ void CEditFrmVw::OnKenBurnsEffect() { Record("OnKenBurnsEffect"); }
 void CEditFrmVw::OnFlipcard() { Record("OnFlipcard"); }
 void CEditFrmVw::OnMagnifier() { Record("OnMagnifier"); }
 void CEditFrmVw::OnSearchWords() { Record("OnSearchWords"); }
-void CEditFrmVw::AddFinalPerformanceScreens() { Record("AddFinalPerformanceScreens"); }
-void CEditFrmVw::AddPopupsOnlyFolder() { Record("AddPopupsOnlyFolder"); }
-void CEditFrmVw::AddGlossaryFolder() { Record("AddGlossaryFolder"); }
 void CEditFrmVw::DatabaseBranching() { Record("DatabaseBranching"); }
 void CEditFrmVw::DatabaseBranching2() { Record("DatabaseBranching2"); }
 void CEditFrmVw::OnAddRemediation() { Record("OnAddRemediation"); }
 void CEditFrmVw::OnPreview() { Record("OnPreview"); }
-void CEditFrmVw::OnAddScreens() { Record("OnAddScreens"); }
 void CEditFrmVw::OnAddQuestion() { Record("OnAddQuestion"); }
 void CEditFrmVw::OnAddActivity() { Record("OnAddActivity"); }
-void CEditFrmVw::OnAddText() { Record("OnAddText"); }
-void CEditFrmVw::OnInsertHtmlTextbox() { Record("OnInsertHtmlTextbox"); }
 void CEditFrmVw::OnAddMediaButton() { Record("OnAddMediaButton"); }
 void CEditFrmVw::OnEditGraphic() { Record("OnEditGraphic"); }
 void CEditFrmVw::OnKeywords() { Record("OnKeywords"); }
@@ -103,30 +94,6 @@ void CEditFrmVw::SetFontName(const CString&) { Record("SetFontName"); }
 void CEditFrmVw::SetFontSize(int points) { Record("SetFontSize", static_cast<UINT>(points)); }
 LRESULT CEditFrmVw::OnColourChosen(WPARAM, LPARAM) { return 0; }
 LRESULT CEditFrmVw::OnLineStyleChosen(WPARAM, LPARAM) { return 0; }
-
-// The left pane.
-CTreeCtrl* CEditFrmVw::GetCourseTree() { return nullptr; }
-CListCtrl* CEditFrmVw::GetThumbList() { return nullptr; }
-void CEditFrmVw::RefreshThumbList() {}
-void CEditFrmVw::LabelThumbs() {}
-void CEditFrmVw::ResetView() {}
-void CEditFrmVw::AddScreenToPanes(CMetaMPage*) {}
-void CEditFrmVw::NumberScreens() {}
-void CEditFrmVw::RebuildPageLists() {}
-void CEditFrmVw::UpdateCurrentThumb() {}
-void CEditFrmVw::UpdateThumb(CMetaMPage*) {}
-void CEditFrmVw::BuildThumbnails() {}
-void CEditFrmVw::FillCourseTree() {}
-void CEditFrmVw::UpdateScreenTreeItem(CMetaMPage*, BOOL) {}
-void CEditFrmVw::InsertTopicContent() {}
-bool CEditFrmVw::CanInsertScreen() const { return false; }
-bool CEditFrmVw::FindAssessmentItem() const { return false; }
-bool CEditFrmVw::FindPopupsOnlyItem() const { return false; }
-bool CEditFrmVw::FindGlossaryItem() const { return false; }
-CString CEditFrmVw::NextOutlineId(const CString&) const { return CString(); }
-CString CEditFrmVw::NextChildId() const { return CString(); }
-BOOL CEditFrmVw::CanAddScreenAtSelection() const { return FALSE; }
-BOOL CEditFrmVw::GetNewScreenId(const CString&, CString&) { return FALSE; }
 
 // The background and main-menu screens.
 void CEditFrmVw::UpdateMenuLinks() {}

@@ -1,5 +1,6 @@
 #include "platform/ui/desktop/DragImage.h"
 
+#include "platform/ui/ImageList.h"
 #include "platform/ui/NativePeer.h"
 
 #include <wx/dcclient.h>
@@ -141,5 +142,17 @@ void DragImage::End() {
 bool DragImage::IsDragging() { return Drag().dragging; }
 bool DragImage::IsShown() { return Drag().dragging && Drag().shown; }
 CPoint DragImage::ScreenPosition() { return Drag().screen; }
+
+void InstallDragPictureService() {
+    static const DragPictureService service{
+        [](const kv::gfx::BitmapPixels& picture, CPoint hotSpot) { return DragImage::Begin(picture, hotSpot); },
+        [](CWnd* lock, CPoint point) { return DragImage::Enter(lock, point); },
+        [](CPoint point) { return DragImage::Move(point); },
+        [](CWnd* lock) { return DragImage::Leave(lock); },
+        [](bool show) { return DragImage::Show(show); },
+        [] { DragImage::End(); },
+    };
+    SetDragPictureService(&service);
+}
 
 } // namespace kv::ui

@@ -30,4 +30,8 @@ public:
     static CPoint ScreenPosition();
 };
 
+// Makes this drag image the picture of the image lists' drags (CImageList::BeginDrag and the
+// others); done once by the program and by the windows that drag image-list pictures.
+void InstallDragPictureService();
+
 } // namespace kv::ui

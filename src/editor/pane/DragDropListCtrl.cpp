@@ -1,0 +1,189 @@
+#include "editor/pane/DragDropListCtrl.h"
+
+#include "document/MetaMPage.h"
+#include "editor/pane/DragDropTreeCtrl.h"
+#include "editor/pane/LeftPane.h"
+#include "editor/pane/PaneIds.h"
+#include "editor/tree/DropRules.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/Messages.h"
+
+using namespace kv::editor;
+
+BEGIN_MESSAGE_MAP(CDragDropListCtrl, CListCtrl)
+    ON_NOTIFY_REFLECT(LVN_BEGINDRAG, &CDragDropListCtrl::OnBeginDrag)
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONUP()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_RBUTTONDOWN()
+    ON_WM_KEYDOWN()
+    ON_WM_SYSKEYDOWN()
+    ON_COMMAND(ID_COPY_SCREEN, &CDragDropListCtrl::OnCopy)
+    ON_COMMAND(ID_PASTE_SCREEN, &CDragDropListCtrl::OnPaste)
+END_MESSAGE_MAP()
+
+CDragDropListCtrl::CDragDropListCtrl() {
+    LoadDropCursors(m_hArrow, m_hNoDrop, m_hDropInto, m_hDropAfter);
+}
+
+CDragDropListCtrl::~CDragDropListCtrl() {
+    if (m_bDragging) {
+        CImageList::EndDrag();
+    }
+}
+
+CMetaMPage* CDragDropListCtrl::ScreenAt(int index) const {
+    if (index < 0 || index >= GetItemCount()) {
+        return nullptr;
+    }
+    return reinterpret_cast<CMetaMPage*>(GetItemData(index));
+}
+
+void CDragDropListCtrl::ShowCursor(HCURSOR cursor) {
+    m_hShownCursor = cursor;
+    ::SetCursor(cursor);
+}
+
+void CDragDropListCtrl::BeginItemDrag(int index, CPoint point) {
+    if (ScreenAt(index) == nullptr) {
+        return;
+    }
+    m_nSource = index;
+    m_nTarget = -1;
+    CPoint hot;
+    m_dragImage.reset(CreateDragImage(index, &hot));
+    if (m_dragImage != nullptr) {
+        m_dragImage->BeginDrag(0, CPoint(-15, -15));
+        CPoint screen = point;
+        ClientToScreen(&screen);
+        CImageList::DragEnter(nullptr, screen);
+    }
+    m_bDragging = TRUE;
+    SetCapture();
+    ShowCursor(m_hNoDrop);
+}
+
+void CDragDropListCtrl::OnBeginDrag(NMHDR* pNMHDR, LRESULT* pResult) {
+    auto* nm = reinterpret_cast<NMLISTVIEW*>(pNMHDR);
+    BeginItemDrag(nm->iItem, CPoint(nm->ptAction));
+    *pResult = 0;
+}
+
+void CDragDropListCtrl::ClearDropHighlights() {
+    for (int i = 0; i < GetItemCount(); ++i) {
+        if (GetItemState(i, LVIS_DROPHILITED)) {
+            SetItemState(i, 0, LVIS_DROPHILITED);
+        }
+    }
+}
+
+void CDragDropListCtrl::OnMouseMove(UINT nFlags, CPoint point) {
+    if (m_bDragging) {
+        CPoint screen = point;
+        ClientToScreen(&screen);
+        CImageList::DragMove(screen);
+        m_pDropWnd = this;
+        const int hit = HitTest(point);
+        CImageList::DragShowNolock(FALSE);
+        if (hit != m_nTarget) {
+            ClearDropHighlights();
+            if (hit >= 0) {
+                SetItemState(hit, LVIS_DROPHILITED, LVIS_DROPHILITED);
+            }
+        }
+        CImageList::DragShowNolock(TRUE);
+        m_nTarget = hit;
+        const bool allowed = m_pane != nullptr && hit >= 0 && hit != m_nSource &&
+                             ThumbDropAllowed(m_pane->Tree(), ScreenAt(m_nSource), ScreenAt(hit));
+        ShowCursor(allowed ? m_hArrow : m_hNoDrop);
+    }
+    CListCtrl::OnMouseMove(nFlags, point);
+}
+
+void CDragDropListCtrl::OnLButtonUp(UINT nFlags, CPoint point) {
+    CListCtrl::OnLButtonUp(nFlags, point);
+    if (!m_bDragging) {
+        ClearDropHighlights();
+        return;
+    }
+    m_bDragging = FALSE;
+    CImageList::DragLeave(nullptr);
+    CImageList::EndDrag();
+    ReleaseCapture();
+    m_dragImage.reset();
+    // Judged by the item under the release point.
+    const int target = HitTest(point);
+    CMetaMPage* source = ScreenAt(m_nSource);
+    CMetaMPage* onto = ScreenAt(target);
+    if (m_pane != nullptr && target != m_nSource && ThumbDropAllowed(m_pane->Tree(), source, onto)) {
+        const int scroll = GetScrollPos(SB_VERT);
+        SetRedraw(FALSE);
+        m_pane->MoveTreeItem(source, onto);
+        const int moved = m_pane->FindThumbIndex(source);
+        if (moved >= 0) {
+            SetItemState(moved, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        }
+        const int now = GetScrollPos(SB_VERT);
+        if (now != scroll) {
+            Scroll(CSize(0, scroll - now));
+        }
+        SetRedraw(TRUE);
+        Invalidate();
+        m_pane->Host().UpdateMenuLinks();
+    }
+    ClearDropHighlights();
+    ShowCursor(m_hArrow);
+    m_nSource = -1;
+    m_nTarget = -1;
+}
+
+void CDragDropListCtrl::OnLButtonDown(UINT nFlags, CPoint point) {
+    ClearDropHighlights();
+    CListCtrl::OnLButtonDown(nFlags, point);
+}
+
+void CDragDropListCtrl::OnRButtonDown(UINT nFlags, CPoint point) {
+    CListCtrl::OnRButtonDown(nFlags, point);
+    if (GetSelectionMark() < 0) {
+        return;
+    }
+    CMenu menu;
+    if (!menu.LoadMenu(IDR_POPUP_THUMB_AND_TREE)) {
+        return;
+    }
+    CMenu* popup = menu.GetSubMenu(0);
+    if (popup == nullptr) {
+        return;
+    }
+    popup->EnableMenuItem(ID_EDIT_REMEDIATION, MF_BYCOMMAND | MF_GRAYED);
+    CPoint screenPoint = point;
+    ClientToScreen(&screenPoint);
+    popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screenPoint.x, screenPoint.y, this);
+}
+
+void CDragDropListCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+    if (nChar == VK_DELETE) {
+        POSITION pos = GetFirstSelectedItemPosition();
+        const int first = pos != nullptr ? GetNextSelectedItem(pos) : -1;
+        if (CMetaMPage* screen = ScreenAt(first); screen != nullptr && m_pane != nullptr) {
+            m_pane->DeleteScreenTreeItem(screen);
+        }
+        return;
+    }
+    ForwardEditorKey(GetParent(), nChar, nRepCnt, nFlags, TRUE);
+    CListCtrl::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+void CDragDropListCtrl::OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+    if (!CtrlF10AsKeyDown(this, nChar, nRepCnt, nFlags)) {
+        CListCtrl::OnSysKeyDown(nChar, nRepCnt, nFlags);
+    }
+}
+
+void CDragDropListCtrl::OnCopy() {
+    CopyScreenOfPane(m_pane);
+}
+
+void CDragDropListCtrl::OnPaste() {
+    PasteScreenOfPane(m_pane);
+}

@@ -1,0 +1,60 @@
+// The thumbnail list control: one item per screen (item data the screen), dragged onto another
+// thumbnail to move the screen in the course tree, with the shortcut menu of the tree (Edit
+// disabled), the Delete key and the editor's keys passed on.
+#pragma once
+
+#include "platform/ui/ListCtrl.h"
+#include "platform/ui/desktop/Cursors.h"
+
+#include <memory>
+
+class CMetaMPage;
+
+namespace kv::editor {
+class LeftPane;
+}
+
+class CDragDropListCtrl : public CListCtrl {
+public:
+    CDragDropListCtrl();
+    ~CDragDropListCtrl() override;
+
+    void SetPane(kv::editor::LeftPane* pane) { m_pane = pane; }
+    CMetaMPage* ScreenAt(int index) const;
+
+    BOOL IsDragging() const { return m_bDragging; }
+    int SourceIndex() const { return m_nSource; }
+    int TargetIndex() const { return m_nTarget; }
+    HCURSOR ShownCursor() const { return m_hShownCursor; }
+    // Starts a drag of an item as the begin-drag notification does.
+    void BeginItemDrag(int index, CPoint point);
+
+    CWnd* m_pDropWnd = nullptr;
+    HCURSOR m_hArrow = nullptr;
+    HCURSOR m_hNoDrop = nullptr;
+    HCURSOR m_hDropInto = nullptr;
+    HCURSOR m_hDropAfter = nullptr;
+
+protected:
+    afx_msg void OnBeginDrag(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnCopy();
+    afx_msg void OnPaste();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void ClearDropHighlights();
+    void ShowCursor(HCURSOR cursor);
+
+    kv::editor::LeftPane* m_pane = nullptr;
+    std::unique_ptr<CImageList> m_dragImage;
+    BOOL m_bDragging = FALSE;
+    int m_nSource = -1;
+    int m_nTarget = -1;
+    HCURSOR m_hShownCursor = nullptr;
+};

@@ -1,0 +1,403 @@
+#include "editor/pane/DragDropTreeCtrl.h"
+
+#include "document/KestrovaDoc.h"
+#include "document/MetaMPage.h"
+#include "document/PageTypes.h"
+#include "editor/pane/LeftPane.h"
+#include "editor/pane/PaneIds.h"
+#include "editor/pane/PropPageTree.h"
+#include "editor/tree/TreeEdits.h"
+#include "editor/tree/TreeQueries.h"
+#include "platform/ui/Messages.h"
+
+#include <set>
+
+using kv::CourseTree;
+using namespace kv::editor;
+
+BEGIN_MESSAGE_MAP(CDragDropTreeCtrl, CTreeCtrl)
+    ON_NOTIFY_REFLECT(TVN_BEGINDRAG, &CDragDropTreeCtrl::OnBeginDrag)
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONUP()
+    ON_WM_RBUTTONDOWN()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_KEYDOWN()
+    ON_WM_SYSKEYDOWN()
+    ON_COMMAND(ID_COPY_SCREEN, &CDragDropTreeCtrl::OnCopy)
+    ON_COMMAND(ID_PASTE_SCREEN, &CDragDropTreeCtrl::OnPaste)
+    ON_COMMAND(ID_EDIT_REMEDIATION, &CDragDropTreeCtrl::OnEdit)
+END_MESSAGE_MAP()
+
+BOOL ForwardEditorKey(CWnd* to, UINT nChar, UINT nRepCnt, UINT nFlags, BOOL withCopyPaste) {
+    CWnd* parent = to;
+    if (parent == nullptr) {
+        return FALSE;
+    }
+    const bool ctrl = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
+    bool send = false;
+    if (ctrl) {
+        send = (nChar >= VK_F1 && nChar <= VK_F12) || (withCopyPaste && (nChar == 'C' || nChar == 'V'));
+    } else {
+        send = nChar == VK_F1 || nChar == VK_F5 || nChar == VK_F6;
+    }
+    if (send) {
+        parent->SendMessage(WM_KEYDOWN, nChar, MAKELPARAM(nRepCnt, nFlags));
+    }
+    return send ? TRUE : FALSE;
+}
+
+void LoadDropCursors(HCURSOR& arrow, HCURSOR& noDrop, HCURSOR& into, HCURSOR& after) {
+    arrow = kv::ui::LoadStandardCursor(IDC_ARROW);
+    noDrop = kv::ui::LoadStandardCursor(IDC_NO);
+    into = kv::ui::LoadCursorResource(IDC_DROP_INTO);
+    after = kv::ui::LoadCursorResource(IDC_DROP_AFTER);
+    if (into == nullptr) {
+        into = kv::ui::DropIntoCursor();
+    }
+    if (after == nullptr) {
+        after = kv::ui::DropAfterCursor();
+    }
+}
+
+BOOL CtrlF10AsKeyDown(CWnd* wnd, UINT nChar, UINT nRepCnt, UINT nFlags) {
+    if (nChar != VK_F10 || !(GetKeyState(VK_CONTROL) & 0x8000)) {
+        return FALSE;
+    }
+    wnd->SendMessage(WM_KEYDOWN, VK_F10, MAKELPARAM(nRepCnt, nFlags));
+    return TRUE;
+}
+
+void CopyScreenOfPane(LeftPane* pane) {
+    if (pane != nullptr) {
+        pane->Host().CopyScreen();
+    }
+}
+
+void PasteScreenOfPane(LeftPane* pane) {
+    if (pane != nullptr) {
+        pane->Host().PasteScreen();
+    }
+}
+
+CDragDropTreeCtrl::CDragDropTreeCtrl() {
+    LoadDropCursors(m_hArrow, m_hNoDrop, m_hDropInto, m_hDropAfter);
+}
+
+CDragDropTreeCtrl::~CDragDropTreeCtrl() {
+    if (m_bDragging) {
+        CImageList::EndDrag();
+    }
+}
+
+void CDragDropTreeCtrl::InsertBranch(const CourseTree::Item& item, HTREEITEM parent) {
+    const int icon = ScreenTreeIcon(item.screen);
+    HTREEITEM h = InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, item.screen->GetName(), icon,
+                             icon, 0, 0, reinterpret_cast<LPARAM>(item.screen), parent, TVI_LAST);
+    m_model[h] = const_cast<CourseTree::Item*>(&item);
+    m_items[&item] = h;
+    for (const auto& child : item.children) {
+        InsertBranch(*child, h);
+    }
+}
+
+void CDragDropTreeCtrl::Rebuild() {
+    if (m_pane == nullptr || m_hWnd == nullptr) {
+        return;
+    }
+    std::set<const CMetaMPage*> collapsed;
+    for (const auto& [h, item] : m_model) {
+        if (ItemHasChildren(h) && !(GetItemState(h, TVIS_EXPANDED) & TVIS_EXPANDED)) {
+            collapsed.insert(item->screen);
+        }
+    }
+    m_bRebuilding = TRUE;
+    SetRedraw(FALSE);
+    DeleteAllItems();
+    m_model.clear();
+    m_items.clear();
+    for (const auto& root : m_pane->Tree().Roots()) {
+        InsertBranch(*root, TVI_ROOT);
+    }
+    for (const auto& [item, h] : m_items) {
+        if (!item->children.empty() && collapsed.count(item->screen) == 0) {
+            Expand(h, TVE_EXPAND);
+        }
+    }
+    if (HTREEITEM current = ItemOf(m_pane->m_pCurrentItem)) {
+        SelectItem(current);
+    }
+    SetRedraw(TRUE);
+    m_bRebuilding = FALSE;
+    Invalidate();
+}
+
+HTREEITEM CDragDropTreeCtrl::ItemOf(const CourseTree::Item* item) const {
+    auto it = m_items.find(item);
+    return it != m_items.end() ? it->second : nullptr;
+}
+
+CourseTree::Item* CDragDropTreeCtrl::ModelOf(HTREEITEM item) const {
+    auto it = m_model.find(item);
+    return it != m_model.end() ? it->second : nullptr;
+}
+
+CMetaMPage* CDragDropTreeCtrl::ScreenOf(HTREEITEM item) const {
+    CourseTree::Item* m = ModelOf(item);
+    return m != nullptr ? m->screen : nullptr;
+}
+
+BOOL CDragDropTreeCtrl::MoveBranch(HTREEITEM item, HTREEITEM target, BOOL into, BOOL /*childList*/) {
+    kv::editor::MoveBranch(m_pane->Tree(), ModelOf(item), ModelOf(target), into);
+    return TRUE;
+}
+
+BOOL CDragDropTreeCtrl::MoveBranchToFolder(HTREEITEM item, HTREEITEM target, BOOL into, BOOL /*childList*/) {
+    kv::editor::MoveBranchToFolder(m_pane->Tree(), ModelOf(item), ModelOf(target), into);
+    return TRUE;
+}
+
+HTREEITEM CDragDropTreeCtrl::MoveScreenItem(HTREEITEM item, HTREEITEM target, BOOL into) {
+    CourseTree::Item* moved = kv::editor::MoveScreenItem(m_pane->Tree(), *m_pane->Document(), ModelOf(item),
+                                                         ModelOf(target), into, m_pane);
+    m_pane->SetCurrentItem(moved);
+    Rebuild();
+    return ItemOf(moved);
+}
+
+BOOL CDragDropTreeCtrl::DeleteScreenItem(HTREEITEM item, BOOL ask) {
+    if (m_pane == nullptr) {
+        return TRUE;
+    }
+    const BOOL result =
+        kv::editor::DeleteScreenItem(m_pane->Tree(), *m_pane->Document(), ModelOf(item), ask, *m_pane);
+    Rebuild();
+    return result;
+}
+
+void CDragDropTreeCtrl::FixEmptyFolders(HTREEITEM /*first*/) {
+    kv::editor::FixEmptyFolders(m_pane->Tree());
+    Rebuild();
+}
+
+bool CDragDropTreeCtrl::InIntoZone(HTREEITEM item, CPoint point) const {
+    CRect label;
+    GetItemRect(item, &label, TRUE);
+    CRect client;
+    GetClientRect(&client);
+    return point.x >= (label.left + label.right) / 2 && point.x <= client.right && point.y >= label.top &&
+           point.y < label.bottom;
+}
+
+DropFeedback CDragDropTreeCtrl::FeedbackAt(CPoint point, HTREEITEM* under) {
+    UINT flags = 0;
+    HTREEITEM hit = HitTest(point, &flags);
+    if (under != nullptr) {
+        *under = hit;
+    }
+    CourseTree::Item* dragged = ModelOf(m_hDragged);
+    CourseTree::Item* target = ModelOf(hit);
+    if (dragged == nullptr) {
+        return {};
+    }
+    if (target == nullptr) {
+        return TreeDropFeedback(dragged->screen->GetType(), nullptr);
+    }
+    const DropTargetInfo info = DescribeTarget(m_pane->Tree(), dragged, target, InIntoZone(hit, point));
+    return TreeDropFeedback(dragged->screen->GetType(), &info);
+}
+
+void CDragDropTreeCtrl::ShowCursor(HCURSOR cursor) {
+    m_hShownCursor = cursor;
+    ::SetCursor(cursor);
+}
+
+void CDragDropTreeCtrl::BeginItemDrag(HTREEITEM item, CPoint point) {
+    if (item == nullptr || ModelOf(item) == nullptr) {
+        return;
+    }
+    m_hDragged = item;
+    m_hHover = nullptr;
+    SelectItem(item);
+    SelectDropTarget(item);
+    m_dragImage.reset(CreateDragImage(item));
+    if (m_dragImage != nullptr) {
+        m_dragImage->BeginDrag(0, CPoint(-15, -15));
+        CPoint screen = point;
+        ClientToScreen(&screen);
+        CImageList::DragEnter(nullptr, screen);
+    }
+    m_bDragging = TRUE;
+    SetCapture();
+    ShowCursor(m_hArrow);
+}
+
+void CDragDropTreeCtrl::OnBeginDrag(NMHDR* pNMHDR, LRESULT* pResult) {
+    auto* nm = reinterpret_cast<NMTREEVIEW*>(pNMHDR);
+    BeginItemDrag(nm->itemNew.hItem, CPoint(nm->ptDrag));
+    *pResult = 0;
+}
+
+void CDragDropTreeCtrl::OnMouseMove(UINT nFlags, CPoint point) {
+    if (m_bDragging) {
+        CPoint screen = point;
+        ClientToScreen(&screen);
+        CImageList::DragMove(screen);
+        HTREEITEM under = nullptr;
+        const DropFeedback f = FeedbackAt(point, &under);
+        CImageList::DragShowNolock(FALSE);
+        switch (f.highlight) {
+        case DropHighlight::Set:
+            SelectDropTarget(under);
+            break;
+        case DropHighlight::Clear:
+            SelectDropTarget(nullptr);
+            break;
+        case DropHighlight::Keep:
+            break;
+        }
+        CImageList::DragShowNolock(f.hideImage ? FALSE : TRUE);
+        switch (f.cursor) {
+        case DropCursor::NoDrop:
+            ShowCursor(m_hNoDrop);
+            break;
+        case DropCursor::Into:
+            ShowCursor(m_hDropInto);
+            break;
+        case DropCursor::After:
+            ShowCursor(m_hDropAfter);
+            break;
+        case DropCursor::Unchanged:
+            break;
+        }
+        if (under != nullptr) {
+            m_hHover = under;
+        }
+    }
+    CTreeCtrl::OnMouseMove(nFlags, point);
+}
+
+void CDragDropTreeCtrl::EndDrag() {
+    m_bDragging = FALSE;
+    CImageList::DragLeave(nullptr);
+    CImageList::EndDrag();
+    ReleaseCapture();
+    m_dragImage.reset();
+    SelectDropTarget(nullptr);
+}
+
+void CDragDropTreeCtrl::OnLButtonUp(UINT nFlags, CPoint point) {
+    CTreeCtrl::OnLButtonUp(nFlags, point);
+    if (!m_bDragging) {
+        return;
+    }
+    EndDrag();
+    ShowCursor(m_hArrow);
+    HTREEITEM under = nullptr;
+    UINT flags = 0;
+    under = HitTest(point, &flags);
+    CourseTree::Item* dragged = ModelOf(m_hDragged);
+    CourseTree::Item* target = ModelOf(under);
+    if (dragged == nullptr || target == nullptr || m_pane == nullptr) {
+        return;
+    }
+    // The drop is judged again at the release point.
+    const DropTargetInfo info = DescribeTarget(m_pane->Tree(), dragged, target, InIntoZone(under, point));
+    const DropDecision d = JudgeTreeDrop(dragged->screen->GetType(), &info);
+    if (d.move == DropMove::None) {
+        return;
+    }
+    CMetaMPage* screen = dragged->screen;
+    switch (d.move) {
+    case DropMove::Branch:
+        MoveBranch(m_hDragged, under, d.into, FALSE);
+        m_pane->TreeChanged();
+        break;
+    case DropMove::BranchToFolder:
+        MoveBranchToFolder(m_hDragged, under, d.into, TRUE);
+        m_pane->TreeChanged();
+        break;
+    case DropMove::Screen:
+        kv::editor::MoveScreenItem(m_pane->Tree(), *m_pane->Document(), dragged, target, d.into, m_pane);
+        break;
+    case DropMove::None:
+        break;
+    }
+    kv::editor::FixEmptyFolders(m_pane->Tree());
+    m_pane->SetCurrentItem(m_pane->Tree().Find(screen));
+    m_pane->RelistThumbs();
+    Rebuild();
+    if (target != nullptr && d.into) {
+        Expand(ItemOf(target), TVE_EXPAND);
+    }
+    m_pane->Host().RebuildMainMenu(FALSE, FALSE);
+    m_pane->Host().UpdateMenuLinks();
+    m_pane->SetThumbIndex(m_pane->FindThumbIndex(screen));
+    m_hDragged = nullptr;
+}
+
+void CDragDropTreeCtrl::OnRButtonDown(UINT nFlags, CPoint point) {
+    HTREEITEM hit = HitTest(point);
+    if (hit == nullptr) {
+        return;
+    }
+    SelectItem(hit);
+    m_hHover = hit;
+    CTreeCtrl::OnRButtonDown(nFlags, point);
+    CMenu menu;
+    if (!menu.LoadMenu(IDR_POPUP_THUMB_AND_TREE)) {
+        return;
+    }
+    CMenu* popup = menu.GetSubMenu(0);
+    if (popup == nullptr) {
+        return;
+    }
+    CMetaMPage* screen = ScreenOf(hit);
+    const bool remediation = screen != nullptr && screen->GetType() == kv::pt_remediation;
+    popup->EnableMenuItem(ID_EDIT_REMEDIATION, MF_BYCOMMAND | (remediation ? MF_ENABLED : MF_GRAYED));
+    CPoint screenPoint = point;
+    ClientToScreen(&screenPoint);
+    popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screenPoint.x, screenPoint.y, this);
+}
+
+void CDragDropTreeCtrl::OnLButtonDblClk(UINT nFlags, CPoint point) {
+    UINT flags = 0;
+    HTREEITEM hit = HitTest(point, &flags);
+    if (hit != nullptr && (flags & TVHT_ONITEMLABEL)) {
+        CMetaMPage* screen = ScreenOf(hit);
+        if (screen != nullptr && screen->GetType() == kv::pt_remediation && m_pane != nullptr) {
+            m_pane->TreePage().EditRemediation(screen);
+        }
+        return;
+    }
+    CTreeCtrl::OnLButtonDblClk(nFlags, point);
+}
+
+void CDragDropTreeCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+    if (nChar == VK_DELETE) {
+        DeleteScreenItem(GetSelectedItem(), TRUE);
+        return;
+    }
+    ForwardEditorKey(GetParent(), nChar, nRepCnt, nFlags, FALSE);
+    CTreeCtrl::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+void CDragDropTreeCtrl::OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+    if (!CtrlF10AsKeyDown(this, nChar, nRepCnt, nFlags)) {
+        CTreeCtrl::OnSysKeyDown(nChar, nRepCnt, nFlags);
+    }
+}
+
+void CDragDropTreeCtrl::OnCopy() {
+    CopyScreenOfPane(m_pane);
+}
+
+void CDragDropTreeCtrl::OnPaste() {
+    PasteScreenOfPane(m_pane);
+}
+
+void CDragDropTreeCtrl::OnEdit() {
+    CMetaMPage* screen = ScreenOf(m_hHover);
+    if (screen != nullptr && screen->GetType() == kv::pt_remediation && m_pane != nullptr) {
+        m_pane->TreePage().EditRemediation(screen);
+    }
+}

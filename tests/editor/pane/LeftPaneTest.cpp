@@ -1,0 +1,362 @@
+// The left pane under a display: the tree and the thumbnails of a course, new screens, drags in
+// the tree and the thumbnail list, deletion with its questions, and the keys passed on.
+#include "editor/pane/PaneFixture.h"
+
+#include "dialogs/options/OptionIds.h"
+#include "dialogs/options/SmallDialogs.h"
+#include "dialogs/remediation/DlgRemediation.h"
+#include "document/PageTypes.h"
+#include "document/Topic.h"
+#include "editor/pane/DragDropListCtrl.h"
+#include "editor/pane/DragDropTreeCtrl.h"
+#include "editor/pane/PropPageThumbs.h"
+#include "editor/pane/PropPageTree.h"
+#include "editor/tree/TreeMessages.h"
+#include "editor/tree/TreeQueries.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/InputSimulation.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/ModalDriver.h"
+#include "platform/ui/desktop/DragImage.h"
+#include "objects/simple/ComponentShape.h"
+#include "questions/ComponentRemediation.h"
+#include "questions/quiz/ComponentTrueFalse.h"
+
+using kvtest::PaneTest;
+using namespace kv;
+
+namespace {
+// Answers "New screen..." with the layout at the given row of the dialog's list.
+void ChooseLayout(int row) {
+    kv::ui::QueueDialogHandler([row](CDialog& d) {
+        auto* list = static_cast<CListBox*>(d.GetDlgItem(IDC_ADD_SCREEN_LIST));
+        list->SetCurSel(row);
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<UINT>(IDC_ADD_SCREEN_LIST), LBN_SELCHANGE),
+                      reinterpret_cast<LPARAM>(list->m_hWnd));
+        d.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+    });
+}
+constexpr int kBlankRow = 11;
+} // namespace
+
+TEST_F(PaneTest, ACourseFillsTheTreeByOutlineIdAndCaptionsTheThumbnailsByPosition) {
+    AddFixtureCourse();
+    auto* shape = new CComponentRectangle();
+    shape->SetPosition(CRect(100, 100, 700, 500), FALSE);
+    shape->SetFilled(TRUE);
+    shape->SetFillColour(RGB(220, 30, 30));
+    doc.Screens.GetHead()->Components.AddTail(shape);
+    OpenCourse();
+    EXPECT_EQ(TreeShape(), "1[1_1 1_2] 2 3_1 Popups Only[popup] Glossary[term]");
+    EXPECT_EQ(Captions(), (std::vector<std::string>{"1", "2", "3", "4", "5", "P6", "G7"}));
+    CImageList* small = pane->GetThumbImageList(LVSIL_NORMAL);
+    ASSERT_NE(small, nullptr);
+    int cx = 0;
+    int cy = 0;
+    ImageList_GetIconSize(small->GetSafeHandle(), &cx, &cy);
+    EXPECT_EQ(cx, 100);
+    EXPECT_EQ(cy, 67);
+    ImageList_GetIconSize(pane->LargeImageList()->GetSafeHandle(), &cx, &cy);
+    EXPECT_EQ(cx, 190);
+    EXPECT_EQ(cy, 140);
+    EXPECT_EQ(small->GetImageCount(), 7);
+    kvtest::Pump();
+    EXPECT_FALSE(kvtest::Screenshot(&window, "left-pane-tree").empty());
+    pane->Sheet()->SetActivePage(1);
+    kvtest::Pump();
+    EXPECT_FALSE(kvtest::Screenshot(&window, "left-pane-thumbs").empty());
+}
+
+TEST_F(PaneTest, ThumbnailsAreBuiltWithProgressAndAPageHigherThanWideGetsTallPictures) {
+    kv::SetCoursePageSize(680, 1008);
+    Add("1");
+    Add("2", pt_container);
+    Add("2_1");
+    OpenCourse();
+    EXPECT_EQ(Captions(), (std::vector<std::string>{"1", "2"}));
+    int cx = 0;
+    int cy = 0;
+    ImageList_GetIconSize(pane->GetThumbImageList(LVSIL_NORMAL)->GetSafeHandle(), &cx, &cy);
+    EXPECT_EQ(CSize(cx, cy), CSize(100, 148));
+    ImageList_GetIconSize(pane->LargeImageList()->GetSafeHandle(), &cx, &cy);
+    EXPECT_EQ(CSize(cx, cy), CSize(140, 190));
+    kv::SetCoursePageSize(kv::kBasePageWidth, kv::kBasePageHeight);
+
+    // An empty course builds nothing.
+    doc.DeleteContents();
+    OpenCourse();
+    EXPECT_TRUE(Captions().empty());
+}
+
+TEST_F(PaneTest, IncompleteQuestionsShowTheirIconAndCompletingThemRestoresIt) {
+    CMetaMPage* question = Add("1", pt_question, List::Main, "Question");
+    auto* q = new CComponentTrueFalse();
+    question->Components.AddTail(q);
+    ASSERT_FALSE(question->IsQuestionValid());
+    OpenCourse();
+    int image = 0;
+    int selected = 0;
+    pane->TreeCtrl()->GetItemImage(ItemNamed("Question"), image, selected);
+    EXPECT_EQ(image, editor::kIconIncompleteQuestion);
+    q->SetValid(TRUE, FALSE);
+    pane->UpdateScreenTreeItem(question, TRUE);
+    pane->TreeCtrl()->GetItemImage(ItemNamed("Question"), image, selected);
+    EXPECT_EQ(image, 3);
+    EXPECT_FALSE(kvtest::Screenshot(&window, "left-pane-question-icon").empty());
+}
+
+TEST_F(PaneTest, NewScreensFollowTheCurrentScreenOrEndTheCurrentContainer) {
+    Add("1", pt_document, List::Main, "a");
+    Add("2", pt_container, List::Main, "topic");
+    Add("2_1", pt_document, List::Main, "b");
+    Add("3", pt_document, List::Main, "c");
+    OpenCourse();
+    // A content screen current: the new one follows it at its level.
+    pane->TreeCtrl()->SelectItem(ItemNamed("a"));
+    pane->m_pCurrentItem = pane->TreeCtrl()->ModelOf(ItemNamed("a"));
+    host.current = pane->m_pCurrentItem->screen;
+    pane->m_nThumbIndex = 0;
+    doc.SetModifiedFlag(FALSE);
+    ChooseLayout(kBlankRow);
+    pane->OnNewScreen();
+    EXPECT_EQ(TreeShape(), "a Click to change the label topic[b] c");
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(host.current->GetOutlineKey(), u"2");
+    EXPECT_EQ(Captions(), (std::vector<std::string>{"1", "2", "3", "4"}));
+    EXPECT_EQ(pane->ThumbList()->ScreenAt(1), host.current);
+
+    // A container current: the new screen is its last child.
+    pane->m_pCurrentItem = pane->TreeCtrl()->ModelOf(ItemNamed("topic"));
+    host.current = pane->m_pCurrentItem->screen;
+    pane->m_nThumbIndex = -1;
+    ChooseLayout(kBlankRow);
+    pane->OnNewScreen();
+    EXPECT_EQ(TreeShape(), "a Click to change the label topic[b Click to change the label] c");
+    EXPECT_EQ(host.current->GetOutlineKey(), u"3_2");
+
+    // Cancel adds nothing.
+    kv::ui::QueueDialogHandler([](CDialog& d) { d.EndDialog(IDCANCEL); });
+    pane->OnNewScreen();
+    EXPECT_EQ(pane->Tree().GetCount(), 6);
+}
+
+TEST_F(PaneTest, DraggingAScreenIntoThePopupsFolderMakesItAPopup) {
+    AddFixtureCourse();
+    OpenCourse();
+    CMetaMPage* two = pane->TreeCtrl()->ScreenOf(ItemNamed("2"));
+    Drag(ItemNamed("2"), IntoZone(ItemNamed("Popups Only")));
+    EXPECT_EQ(TreeShape(), "1[1_1 1_2] 3_1 Popups Only[popup 2] Glossary[term]");
+    EXPECT_TRUE(doc.IsPopupScreen(two));
+    EXPECT_EQ(two->GetOutlineKey().Left(1), u"P");
+    EXPECT_EQ(Captions(), (std::vector<std::string>{"1", "2", "3", "4", "P5", "P6", "G7"}));
+    EXPECT_EQ(pane->ThumbList()->ScreenAt(5), two);
+}
+
+TEST_F(PaneTest, DroppingIntoADocumentMakesAFolderAndAFolderLosingItsLastChildIsADocumentAgain) {
+    Add("1", pt_document, List::Main, "a");
+    Add("2", pt_document, List::Main, "b");
+    Add("3", pt_document, List::Main, "c");
+    OpenCourse();
+    CMetaMPage* a = pane->TreeCtrl()->ScreenOf(ItemNamed("a"));
+    Drag(ItemNamed("c"), IntoZone(ItemNamed("a")));
+    EXPECT_EQ(TreeShape(), "a[c] b");
+    EXPECT_EQ(a->GetType(), pt_folder);
+    Drag(ItemNamed("c"), AfterZone(ItemNamed("b")));
+    EXPECT_EQ(TreeShape(), "a b c");
+    EXPECT_EQ(a->GetType(), pt_document);
+}
+
+TEST_F(PaneTest, AFolderDraggedOntoItsOwnChildStaysWhereItIs) {
+    Add("1", pt_folder, List::Main, "f");
+    Add("1_1", pt_document, List::Main, "child");
+    Add("2", pt_document, List::Main, "other");
+    OpenCourse();
+    Drag(ItemNamed("f"), AfterZone(ItemNamed("child")));
+    EXPECT_EQ(TreeShape(), "f[child] other");
+    EXPECT_EQ(pane->TreeCtrl()->ShownCursor(), pane->TreeCtrl()->m_hArrow);
+}
+
+TEST_F(PaneTest, TheDropIsJudgedWhereTheButtonIsReleased) {
+    Add("1", pt_document, List::Main, "doc");
+    Add("2", pt_question, List::Main, "question");
+    Add("3", pt_document, List::Main, "moved");
+    OpenCourse();
+    CDragDropTreeCtrl* tree = pane->TreeCtrl();
+    tree->BeginItemDrag(ItemNamed("moved"), AfterZone(ItemNamed("moved")));
+    kv::ui::SimulateMouse(tree, WM_MOUSEMOVE, IntoZone(ItemNamed("doc")));
+    EXPECT_EQ(tree->ShownCursor(), tree->m_hDropInto);
+    EXPECT_TRUE(kv::ui::DragImage::IsShown()); // the picture follows the pointer
+    EXPECT_FALSE(kvtest::Screenshot(&window, "left-pane-drag").empty());
+    // Released over the question's into zone without a move in between: refused there.
+    kv::ui::SimulateMouse(tree, WM_LBUTTONUP, IntoZone(ItemNamed("question")));
+    EXPECT_EQ(TreeShape(), "doc question moved");
+    EXPECT_FALSE(kv::ui::DragImage::IsDragging());
+}
+
+TEST_F(PaneTest, DeleteAsksAndRefusesFoldersWithContent) {
+    Add("1", pt_folder, List::Main, "folder");
+    Add("1_1", pt_document, List::Main, "child");
+    Add("2", pt_document, List::Main, "other");
+    OpenCourse();
+    kv::MessageBoxRecorder boxes;
+    CDragDropTreeCtrl* tree = pane->TreeCtrl();
+    tree->SelectItem(ItemNamed("folder"));
+    kv::ui::SimulateKey(tree, VK_DELETE);
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(boxes.Texts()[0], CString(editor::kFolderHasContentMessage));
+    EXPECT_EQ(TreeShape(), "folder[child] other");
+
+    boxes.Answer(IDYES);
+    tree->SelectItem(ItemNamed("child"));
+    kv::ui::SimulateKey(tree, VK_DELETE);
+    EXPECT_EQ(boxes.Texts().back(), CString(editor::kDeleteScreenQuestion));
+    EXPECT_EQ(TreeShape(), "folder other");
+    EXPECT_EQ(Captions(), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(doc.Screens.GetCount(), 2);
+}
+
+TEST_F(PaneTest, DeletingTheMainMenuMakesALinearCourseWithoutTopics) {
+    CMetaMPage* menu = Add("1", pt_folder, List::Main, "Main Menu");
+    menu->MainMenu = 1;
+    doc.MultipleTopicCourse = TRUE;
+    doc.ImportTopics.AddTail(new CTopic(u"1", u"Alpha", u"", u"", u"FALSE"));
+    Add("2", pt_document, List::Main, "end");
+    OpenCourse();
+    kv::MessageBoxRecorder boxes;
+    boxes.Answer(IDYES);
+    pane->TreeCtrl()->SelectItem(ItemNamed("Main Menu"));
+    kv::ui::SimulateKey(pane->TreeCtrl(), VK_DELETE);
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(boxes.Texts()[0], CString(editor::kDeleteMainMenuQuestion));
+    EXPECT_EQ(TreeShape(), "end");
+    EXPECT_EQ(doc.ImportTopics.GetCount(), 0);
+    EXPECT_FALSE(doc.MultipleTopicCourse);
+}
+
+TEST_F(PaneTest, ThumbnailDragsMoveTheScreenInTheTree) {
+    Add("1", pt_document, List::Main, "a");
+    Add("2", pt_document, List::Main, "b");
+    Add("3", pt_document, List::Main, "c");
+    OpenCourse();
+    pane->Sheet()->SetActivePage(1);
+    CDragDropListCtrl* list = pane->ThumbList();
+    CRect third;
+    list->GetItemRect(2, &third, LVIR_BOUNDS);
+    CRect first;
+    list->GetItemRect(0, &first, LVIR_BOUNDS);
+    list->BeginItemDrag(2, third.CenterPoint());
+    kv::ui::SimulateMouse(list, WM_MOUSEMOVE, first.CenterPoint());
+    EXPECT_EQ(list->ShownCursor(), list->m_hArrow);
+    kv::ui::SimulateMouse(list, WM_LBUTTONUP, first.CenterPoint());
+    EXPECT_EQ(TreeShape(), "a c b");
+    EXPECT_EQ(list->ScreenAt(1)->GetName(), u"c");
+    EXPECT_EQ(host.log.back(), "links");
+}
+
+TEST_F(PaneTest, TheEditorsKeysReachTheViewFromBothPages) {
+    Add("1");
+    OpenCourse();
+    CDragDropTreeCtrl* tree = pane->TreeCtrl();
+    tree->SetFocus();
+    for (UINT key : {VK_F5, VK_F1, VK_F6}) {
+        kv::ui::SimulateKey(tree, key);
+    }
+    kv::ui::SimulateKey(tree, VK_F2, kv::ui::kControl);
+    kv::ui::SimulateKey(tree, 'A'); // not an editor key
+    EXPECT_EQ(window.keys, (std::vector<UINT>{VK_F5, VK_F1, VK_F6, VK_F2}));
+    window.keys.clear();
+    pane->Sheet()->SetActivePage(1);
+    kv::ui::SimulateKey(pane->ThumbList(), 'C', kv::ui::kControl);
+    kv::ui::SimulateKey(pane->ThumbList(), VK_F5);
+    EXPECT_EQ(window.keys, (std::vector<UINT>{'C', VK_F5}));
+}
+
+TEST_F(PaneTest, ChoosingAThumbnailMakesItsScreenCurrentAndSelectsItsTreeItem) {
+    Add("1", pt_document, List::Main, "a");
+    Add("2", pt_container, List::Main, "topic");
+    Add("2_1", pt_document, List::Main, "b");
+    OpenCourse();
+    pane->Sheet()->SetActivePage(1);
+    CDragDropListCtrl* list = pane->ThumbList();
+    CRect second;
+    list->GetItemRect(1, &second, LVIR_BOUNDS);
+    kv::ui::SimulateClick(list, second.CenterPoint());
+    ASSERT_NE(host.current, nullptr);
+    EXPECT_EQ(host.current->GetName(), u"b");
+    EXPECT_EQ(pane->m_nThumbIndex, 1);
+    EXPECT_EQ(pane->TreeCtrl()->GetItemText(pane->TreeCtrl()->GetSelectedItem()), u"b");
+    // The tree page: the user's choice shows the screen.
+    pane->Sheet()->SetActivePage(0);
+    CRect label;
+    pane->TreeCtrl()->GetItemRect(ItemNamed("a"), &label, TRUE);
+    kv::ui::SimulateClick(pane->TreeCtrl(), label.CenterPoint());
+    EXPECT_EQ(host.current->GetName(), u"a");
+    EXPECT_EQ(pane->m_nThumbIndex, 0);
+    EXPECT_EQ(host.log.back(), "show a");
+}
+
+TEST_F(PaneTest, SpecialFoldersAreAddedOnce) {
+    Add("1");
+    OpenCourse();
+    pane->AddPopupsOnlyFolder();
+    pane->AddPopupsOnlyFolder();
+    pane->AddGlossaryFolder();
+    EXPECT_EQ(TreeShape(), "1 Popups Only Glossary");
+    EXPECT_TRUE(editor::HasPopupsOnlyFolder(pane->Tree()));
+    EXPECT_EQ(pane->Tree().Roots()[1]->screen->GetOutlineKey(), u"P2");
+    EXPECT_EQ(pane->Tree().Roots()[2]->screen->GetOutlineKey(), u"G1");
+    EXPECT_EQ(Captions(), (std::vector<std::string>{"1"}));
+}
+
+TEST_F(PaneTest, TheRemediationEditorStoresTheDialogsAnswerInTheRecord) {
+    CMetaMPage* q1 = Add("1", pt_question, List::Main, "q1");
+    CMetaMPage* q2 = Add("2", pt_question, List::Main, "q2");
+    CMetaMPage* remediation = Add("3", pt_remediation, List::Main, "rem");
+    auto* record = new CComponentRemediation();
+    record->m_QuestionScreens.AddTail(q1->GetId());
+    record->m_QuestionScreens.AddTail(4711); // a screen that is gone
+    record->m_nPassMark = 70;
+    remediation->Components.AddTail(record);
+    OpenCourse();
+    kv::ui::QueueDialogHandler([](CDialog& d) {
+        d.GetDlgItem(IDC_REMEDIATION_ADD)->SendMessage(BM_CLICK); // q2, the one candidate
+        d.GetDlgItem(IDC_REMEDIATION_PASSMARK)->SetWindowText(u"101");
+        d.SendMessage(WM_COMMAND, IDOK);
+    });
+    pane->TreePage().EditRemediation(remediation);
+    CList<int, int> counted;
+    record->GetQuestionScreens(counted);
+    ASSERT_EQ(counted.GetCount(), 2);
+    EXPECT_EQ(counted.GetHead(), q1->GetId());
+    EXPECT_EQ(counted.GetTail(), q2->GetId());
+    EXPECT_EQ(record->m_nPassMark, 80);
+    EXPECT_TRUE(doc.IsModified());
+    // Cancel stores nothing.
+    kv::ui::QueueDialogHandler([](CDialog& d) { d.EndDialog(IDCANCEL); });
+    record->m_nPassMark = 55;
+    pane->TreePage().EditRemediation(remediation);
+    EXPECT_EQ(record->m_nPassMark, 55);
+}
+
+TEST_F(PaneTest, FinalPerformanceScreensAndTopicContentGoUnderTheMainMenu) {
+    CMetaMPage* menu = Add("1", pt_folder, List::Main, "Main Menu");
+    menu->MainMenu = 1;
+    Add("1_1", pt_container, List::Main, "Empty topic");
+    Add("1_2", pt_container, List::Main, "Full topic");
+    Add("1_2_1", pt_document, List::Main, "page");
+    OpenCourse();
+    doc.SetPercentagePassMark = TRUE;
+    kv::MessageBoxRecorder boxes;
+    pane->AddFinalPerformanceScreens();
+    EXPECT_EQ(TreeShape(), "Main Menu[Empty topic Full topic[page Final Performance Screens[Pass[Message] "
+                           "Fail[Message]]]]");
+    ASSERT_NE(host.current, nullptr);
+    EXPECT_EQ(host.current, pane->Tree().Find(host.current)->screen);
+    EXPECT_EQ(pane->Tree().Find(host.current)->parent->screen->GetName(), u"Fail");
+    EXPECT_EQ(doc.AssessmentFolderScreen->GetName(), u"Final Performance Screens");
+
+    EXPECT_TRUE(pane->InsertTopicContent());
+    EXPECT_EQ(TreeShape(), "Main Menu[Empty topic[Topic content undefined] Full topic[page Final Performance "
+                           "Screens[Pass[Message] Fail[Message]]]]");
+    EXPECT_EQ(pane->Tree().Find(doc.Screens.GetAt(doc.Screens.FindIndex(2)))->screen->GetOutlineKey(), u"1_1_1");
+}
