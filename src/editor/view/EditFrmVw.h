@@ -166,6 +166,8 @@ public:
     void FillCourseTree();
     void UpdateScreenTreeItem(CMetaMPage* screen, BOOL valid);
     void InsertTopicContent();
+    // The screen's position in the thumbnail list; -1 for none.
+    int GetThumbnailIndex(CMetaMPage* screen);
     void RebuildMainMenu();
     void RebuildMainMenu(BOOL full, BOOL silent);
     void BuildBackgroundScreen();

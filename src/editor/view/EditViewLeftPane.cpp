@@ -90,6 +90,9 @@ void CEditFrmVw::UpdateCurrentThumb() { PaneOps()->UpdateCurrentThumb(); }
 void CEditFrmVw::UpdateThumb(CMetaMPage* screen) { PaneOps()->UpdateThumb(screen); }
 void CEditFrmVw::BuildThumbnails() { PaneOps()->BuildThumbnails(); }
 void CEditFrmVw::FillCourseTree() { PaneOps()->FillCourseTree(); }
+void CEditFrmVw::UpdateScreenTreeItem(CMetaMPage* screen, BOOL valid) { PaneOps()->UpdateScreenTreeItem(screen, valid); }
+void CEditFrmVw::InsertTopicContent() { PaneOps()->InsertTopicContent(); }
+int CEditFrmVw::GetThumbnailIndex(CMetaMPage* screen) { return PaneOps()->FindThumbIndex(screen); }
 
 bool CEditFrmVw::CanInsertScreen() const {
     return const_cast<CEditFrmVw*>(this)->PaneOps()->CanAddScreenAtSelection() != FALSE;

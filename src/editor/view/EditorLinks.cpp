@@ -67,6 +67,9 @@ public:
             previousViews->AddGlossaryScreen(term, text);
         }
     }
+    int GetThumbnailIndex(const CMetaMPage* screen) override {
+        return view ? view->GetThumbnailIndex(const_cast<CMetaMPage*>(screen)) : -1;
+    }
     void InsertTopicContent() override {
         if (view) {
             view->InsertTopicContent();
