@@ -25,6 +25,7 @@ CMetaMPage* MakeCurrent(CEditFrmVw* ev, CKestrovaDoc& course, int type, BOOL men
     course.MultipleTopicCourse = menuCourse;
     auto* screen = new CMetaMPage(course.NextScreenId++, u"Screen", u"", u"", 0, u"1", type, -1);
     course.AddScreen(screen, nullptr, FALSE, FALSE);
+    ev->FillCourseTree();
     ev->SetCurrentScreen(screen);
     return screen;
 }

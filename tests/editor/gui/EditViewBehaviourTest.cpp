@@ -93,7 +93,7 @@ TEST_F(EditViewTest, ASecondCourseGetsNoSecondPaneOrCanvas) {
     EXPECT_EQ(Canvas(), canvas);
     EXPECT_EQ(view->GetLeftPane()->m_hWnd, pane);
     EXPECT_EQ(ChildCount(view), children);
-    EXPECT_EQ(view->GetCurrentPage(), nullptr);
+    EXPECT_EQ(view->GetCurrentPage(), screen); // the left pane shows the course's first screen again
     EXPECT_EQ(view->GetCopiedScreen(), nullptr); // it belonged to the course before
 }
 

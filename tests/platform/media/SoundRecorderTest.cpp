@@ -57,14 +57,14 @@ TEST(SoundRecorder, PausedTimeSilenceBeforeTheFirstNoiseAndLongSilenceAreLeftOut
         bool startOnNoise;
         bool cutSilence;
         bool pause;
-        double seconds;  // -1: nothing kept
+        double seconds;  // -1: nothing kept; 0: the time recorded outside pauses
     } cases[] = {
-        {"paused", "sine", false, false, true, 1.2},
-        {"tone on noise", "sine", true, false, false, 1.2},
+        {"paused", "sine", false, false, true, 0},
+        {"tone on noise", "sine", true, false, false, 0},
         {"silence on noise", "silence", true, false, false, -1},
-        {"silence kept", "silence", false, false, false, 1.2},
+        {"silence kept", "silence", false, false, false, 0},
         {"silence cut after a second", "silence", false, true, false, 1.0},
-        {"tone not cut", "sine", false, true, false, 2.0},
+        {"tone not cut", "sine", false, true, false, 0},
     };
     for (const Case& c : cases) {
         ScopedSource source(Tone(c.wave));
@@ -74,18 +74,25 @@ TEST(SoundRecorder, PausedTimeSilenceBeforeTheFirstNoiseAndLongSilenceAreLeftOut
         settings.startOnNoise = c.startOnNoise;
         settings.cutSilence = c.cutSilence;
         settings.cutSilenceSeconds = 1;
+        // The live source follows the clock, so a loaded machine records what really passed.
+        using Clock = std::chrono::steady_clock;
+        const Clock::time_point started = Clock::now();
+        Clock::duration paused{};
         ASSERT_EQ(recorder.Start(CString(file.c_str()), settings), 0) << c.name;
         if (c.pause) {
             SleepMs(600);
+            const Clock::time_point pausedAt = Clock::now();
             recorder.Pause();
             EXPECT_TRUE(recorder.IsPaused());
             SleepMs(1000);
             recorder.Resume();
+            paused = Clock::now() - pausedAt;
             SleepMs(600);
         } else {
             SleepMs(c.cutSilence ? 2000 : 1200);
         }
         ASSERT_TRUE(recorder.Stop()) << c.name;
+        const double recorded = std::chrono::duration<double>(Clock::now() - started - paused).count();
         ASSERT_TRUE(std::filesystem::exists(file)) << c.name;
         if (c.seconds < 0) {
             EXPECT_EQ(std::filesystem::file_size(file), 0u) << c.name;
@@ -93,7 +100,7 @@ TEST(SoundRecorder, PausedTimeSilenceBeforeTheFirstNoiseAndLongSilenceAreLeftOut
         }
         kvtest::Mp3Report report = kvtest::DiscoverAudio(file);
         KV_REQUIRE_DISCOVERER(report);
-        EXPECT_NEAR(report.seconds, c.seconds, 0.35) << c.name;
+        EXPECT_NEAR(report.seconds, c.seconds > 0 ? c.seconds : recorded, 0.35) << c.name;
     }
 }
 
