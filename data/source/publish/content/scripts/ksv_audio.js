@@ -99,7 +99,7 @@
     }
     var prints = root.querySelectorAll('.kv-print-button a:not([title])');
     for (var j = 0; j < prints.length; j++) {
-      prints[j].title = K.text('printbtntitle', 'Print');
+      prints[j].title = K.text('printbutton', 'Print');
       if (!prints[j].textContent) {
         prints[j].setAttribute('aria-label', prints[j].title);
       }
