@@ -205,7 +205,8 @@
         return;
       }
       var right = qs.filter(function (id) { return Q.results[id].correct; }).length;
-      branching().key[r.tree] = right * 100 / qs.length >= (Number(r.passmark) || 0) ? 'passed' : 'failed';
+      // The verdict's branch number, as ksv.branches records them: 0 "passed", 1 "failed".
+      branching().key[r.tree] = right * 100 / qs.length >= (Number(r.passmark) || 0) ? 0 : 1;
     });
   }
   var ownCheck = P.checkBranching;
@@ -215,7 +216,7 @@
     }
     var r = reviewOf(id);
     if (r) {
-      return branching().key[r.tree] === 'failed';
+      return branching().key[r.tree] === 1;
     }
     return typeof ownCheck === 'function' ? ownCheck(id) !== false : true;
   };
