@@ -29,6 +29,7 @@
 #include "publish/pages/PageObjectWriters.h"
 #include "publish/pages/TableWriter.h"
 #include "publish/pages/TextboxWriters.h"
+#include "publish/questions/QuestionWriters.h"
 
 namespace kv {
 namespace {
@@ -342,5 +343,8 @@ BOOL BuildContents(CPublish& engine) {
     return TRUE;
 }
 
-void InstallPageFileWriters() { SetPageFilesStep(&BuildContents); }
+void InstallPageFileWriters() {
+    SetPageFilesStep(&BuildContents);
+    InstallQuestionWriters();
+}
 } // namespace kv

@@ -10,7 +10,7 @@ namespace kv {
 // The run step: the background screen's page file, then those of the course tree. A page file
 // that cannot be written fails the step (PublishFileError naming the screens).
 BOOL BuildContents(CPublish& engine);
-// Makes BuildContents the engine's page-file step.
+// Makes BuildContents the engine's page-file step, with the question kinds' writers.
 void InstallPageFileWriters();
 
 // Writes one screen's page file; nothing for a null screen. An incomplete question or activity

@@ -28,6 +28,18 @@ CString QuotedKeyword(const CString& keyword, const CString& key) {
     return u"\"" + kv::EscapeJsString(kv::EncodeWithKey(keyword, key)) + u"\"";
 }
 
+// Text in the markup of a template's string literal: escaped for HTML (quotes included), then the
+// backslashes and line ends that would still end or change the string.
+CString TextInLiteral(const CString& text) {
+    CString html = kv::EscapeHtmlAttribute(text);
+    html.Replace(u"\\", u"\\\\");
+    html.Replace(u"\n", u"\\n");
+    html.Replace(u"\r", u"\\r");
+    html.Replace(CString(u"\u2028"), CString(u"\\u2028"));
+    html.Replace(CString(u"\u2029"), CString(u"\\u2029"));
+    return html;
+}
+
 CString Number(int value) {
     return CString::Formatted(u"%d", value);
 }
@@ -139,20 +151,20 @@ void CComponentFreeFormText::GenerateHTML(const kv::FreeFormPage& page, CString&
             questionBar.Replace(u"<~left_qb~>", Number(r.left));
             questionBar.Replace(u"<~top_qb~>", Number(r.bottom - page.questionBarHeight));
             questionBar.Replace(u"<~width_qb~>", Number(r.Width()));
-            questionBar.Replace(u"<~questionlogotitle~>", kv::EscapeHtmlText(page.screenName));
+            questionBar.Replace(u"<~questionlogotitle~>", TextInLiteral(page.screenName));
         }
     }
 
     CString done = ReadPieceTemplate(u"done_btn.txt");
     if (const CComponentBase* button = part(kDoneButtonStyle)) {
         ReplaceBox(done, u"done", button->GetRect());
-        done.Replace(u"<~donebtnlabel~>", kv::EscapeHtmlText(page.doneButtonLabel));
+        done.Replace(u"<~donebtnlabel~>", TextInLiteral(page.doneButtonLabel));
     }
 
     CString print = ReadPieceTemplate(u"question_ft_print.txt");
     if (const CComponentBase* button = part(kPrintButtonStyle)) {
-        print.Replace(u"<~printbutton~>", kv::EscapeHtmlAttribute(kv::GetProfileText(u"ksvPrefs.str", u"printbutton")));
-        print.Replace(u"<~printbtnlabel~>", kv::EscapeHtmlText(page.printButtonLabel));
+        print.Replace(u"<~printbutton~>", TextInLiteral(kv::GetProfileText(u"ksvPrefs.str", u"printbutton")));
+        print.Replace(u"<~printbtnlabel~>", TextInLiteral(page.printButtonLabel));
         ReplaceBox(print, u"done", button->GetRect());
     }
 

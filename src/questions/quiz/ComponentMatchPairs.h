@@ -28,6 +28,9 @@ public:
     const CString& GetWrongFeedback() const { return m_strWrongFeedback; }
     void SetLeftTexts(const CString* texts);
     void SetRightTexts(const CString* texts);
+    // The five texts of a side as stored (RTF or plain).
+    const CString* GetLeftTexts() const { return m_strLeftTexts; }
+    const CString* GetRightTexts() const { return m_strRightTexts; }
     // The plain text of an item (an index outside 0 to 4 counts as 0).
     void GetLeftText(CString& out, int index);
     void GetRightText(CString& out, int index);
