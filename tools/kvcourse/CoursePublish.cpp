@@ -3,9 +3,11 @@
 #include "app/helpers/ProgramInfo.h"
 #include "document/CourseTree.h"
 #include "document/KestrovaDoc.h"
+#include "document/MetaMPage.h"
 #include "platform/base/MessageBox.h"
 #include "publish/engine/Publish.h"
 #include "publish/pages/ScreenPageFile.h"
+#include "questions/quiz/QuizQuestion.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +35,21 @@ private:
     MessageBoxService* m_previous;
 };
 
+// The tool shows no editor panels, which judge a question when its screen is shown: the panels'
+// rule judges every question of the loaded course instead.
+void JudgeQuestions(CKestrovaDoc& doc) {
+    for (CScreenList* list : {&doc.Screens, &doc.PopupScreens, &doc.GlossaryScreens}) {
+        for (POSITION pos = list->GetHeadPosition(); pos != nullptr;) {
+            CMetaMPage* screen = list->GetNext(pos);
+            for (POSITION at = screen->Components.GetHeadPosition(); at != nullptr;) {
+                if (auto* question = dynamic_cast<CComponentQuizQuestion*>(screen->Components.GetNext(at))) {
+                    question->SetValid(question->CheckComplete(), FALSE);
+                }
+            }
+        }
+    }
+}
+
 int ModeOf(const char* text) {
     const char* names[] = {"", "lan", "web", "lms", "standalone", "app", "remote"};
     for (int i = 1; i <= 6; ++i) {
@@ -59,6 +76,7 @@ int PublishCourseCommand(const char* course, const char* modeText, const char* f
     if (!doc.OpenCourseFile(CString::FromUtf8(course))) {
         return 1;
     }
+    JudgeQuestions(doc);
     CourseTree tree;
     tree.Fill(doc);
     CString prefix = CString::FromUtf8(course);

@@ -15,6 +15,7 @@ std::vector<BranchingTree> BranchingTrees(const CKestrovaDoc& doc) {
         const CMetaMPage* screen = doc.Screens.GetNext(pos);
         if (screen->GetType() == pt_branching_question) {
             BranchingTree tree;
+            tree.screenId = screen->GetId();
             for (CComponentBase* c : screen->ComponentsOfType(kMCBranching)) {
                 if (auto* question = dynamic_cast<CComponentMCBranching*>(c); question != nullptr) {
                     CString* keys = nullptr;
@@ -28,7 +29,7 @@ std::vector<BranchingTree> BranchingTrees(const CKestrovaDoc& doc) {
             }
             trees.push_back(std::move(tree));
         } else if (screen->GetType() == pt_remediation) {
-            trees.push_back({{CString(u"passed"), CString(u"failed")}});
+            trees.push_back({{CString(u"passed"), CString(u"failed")}, screen->GetId()});
         }
     }
     return trees;

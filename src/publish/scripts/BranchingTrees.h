@@ -14,6 +14,8 @@ namespace kv::scripts {
 struct BranchingTree {
     // Position i holds key i as typed (trimmed for screen trees); empty keys stay empty.
     std::vector<CString> keys;
+    // The id of the tree's screen, the one branch records name; -1 for the keyword tree.
+    int screenId = -1;
 };
 
 std::vector<BranchingTree> BranchingTrees(const CKestrovaDoc& doc);
