@@ -5,6 +5,7 @@
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "platform/base/MessageBox.h"
+#include "publish/engine/CourseProfileProvider.h"
 #include "publish/engine/Publish.h"
 #include "publish/pages/ScreenPageFile.h"
 #include "questions/quiz/QuizQuestion.h"
@@ -86,6 +87,7 @@ int PublishCourseCommand(const char* course, const char* modeText, const char* f
         prefix = prefix.Left(dot);
     }
     InstallPageFileWriters();
+    InstallCourseProfileProvider();
     CPublish engine(&doc, CString::FromUtf8(folder), prefix, &tree);
     switch (mode) {
     case kModeLanDatabase: engine.PublishLanDatabase(); break;

@@ -17,6 +17,7 @@
 #include "app/shell/LibraryCatalogue.h"
 #include "app/views/EditFrmVw.h"
 #include "document/builders/DocumentBuilders.h"
+#include "publish/engine/CourseProfileProvider.h"
 #include "publish/pages/ScreenPageFile.h"
 #include "richtext/RichEditCtrlEx.h"
 #include "app/views/ImportFrmVw.h"
@@ -89,6 +90,7 @@ CString CKestrovaApp::GetProcessTempFolder() const { return kv::GetProcessTempFo
 void CKestrovaApp::InstallCourseServices() {
     kv::InstallDocumentBuilders();
     kv::InstallPageFileWriters();
+    kv::InstallCourseProfileProvider();
     kv::richtext::SetCourseRightToLeftQuery([this] {
         CKestrovaDocument* document = GetCourseDocument();
         return document != nullptr && document->Course().RightToLeft == 1;

@@ -2,8 +2,6 @@
 // writes nothing until its writer is filled in.
 #include "publish/engine/Publish.h"
 
-BOOL CPublish::CreateOutline() { return TRUE; }
-BOOL CPublish::CreateSearchHtml() { return TRUE; }
 
 BOOL CPublish::BuildContents() {
     const kv::PageFilesStep step = kv::GetPageFilesStep();
