@@ -2,7 +2,6 @@
 // writes nothing until its writer is filled in.
 #include "publish/engine/Publish.h"
 
-
 BOOL CPublish::BuildContents() {
     const kv::PageFilesStep step = kv::GetPageFilesStep();
     return step != nullptr ? step(*this) : TRUE;
