@@ -51,6 +51,19 @@ CMetaMPage* QuestionScreen(FixtureCourse& c, const char* name, CComponentQuestio
     return screen;
 }
 
+CMetaMPage* Add(FixtureCourse& c, const char* key, int type, const char* name) {
+    return c.Add(key, type, FixtureCourse::List::Main, name);
+}
+
+void Questions(CMetaMPage* screen, CComponentQuestion* q, int topPart) {
+    Part(screen, 20, kBarBox);
+    Part(screen, topPart, kTopBox);
+    Part(screen, 23, kBottomBox);
+    Part(screen, 24, kDoneBox);
+    PlaceObject(screen, q, CRect(0, 0, 1008, 680));
+    q->SetValid(TRUE, FALSE);
+}
+
 void Text(FixtureCourse& c, const char* name, const char16_t* text) {
     CMetaMPage* screen = Screen(c, kv::pt_document, name);
     auto* box = Place(screen, new CComponentTextbox(nullptr), CRect(40, 90, 640, 200));
@@ -202,6 +215,40 @@ void BuildEveryKindCourse(FixtureCourse& c) {
     Text(c, "long path", u"The long path.");
     InBranch(c.doc.Screens.GetTail(), branch, 1);
     Text(c, "the end", u"The end of the course.");
+}
+
+void BuildAssessmentCourse(FixtureCourse& c) {
+    AddNavigationButtons(c);
+    c.doc.ShowQBar = TRUE;
+    c.doc.QBarHeight = 30;
+    c.doc.Buttons[kv::kBtnDone].Use = TRUE;
+    c.doc.Buttons[kv::kBtnDone].Label = u"Done";
+    c.doc.SetPercentagePassMark = TRUE;
+    c.doc.PercentagePassMark = 50;
+    Add(c, "1", kv::pt_document, "welcome");
+    Add(c, "2", kv::pt_asmt_folder, "final test");
+    Add(c, "2_1", kv::pt_asmt_container, "questions");
+    {
+        auto* q = new CComponentMultipleChoice();
+        q->SetQuestionText(StoredRtf({Paragraph({Plain(u"Which is a colour?")})}));
+        const CString options[5] = {u"Table", u"Blue", u"Chair", u"", u""};
+        const BOOL correct[5] = {FALSE, TRUE, FALSE, FALSE, FALSE};
+        q->SetChoices(options, correct);
+        Questions(Add(c, "2_1_1", kv::pt_question, "q1"), q, 22);
+    }
+    {
+        auto* q = new CComponentTrueFalse();
+        q->SetInstruction(u"Decide whether the statement is true.");
+        q->SetStatement(u"Ice is hot.");
+        const CString options[5] = {u"True", u"False", u"", u"", u""};
+        const BOOL correct[5] = {FALSE, TRUE, FALSE, FALSE, FALSE};
+        q->SetChoices(options, correct);
+        Questions(Add(c, "2_1_2", kv::pt_question, "q2"), q, 22);
+    }
+    Add(c, "2_1_3", kv::pt_asmt_document, "result");
+    Add(c, "2_1_4", kv::pt_asmt_document, "pass");
+    Add(c, "2_1_5", kv::pt_asmt_document, "fail");
+    Add(c, "3", kv::pt_document, "the end");
 }
 
 std::string SaveAndPublish(FixtureCourse& c, const std::string& name, const std::string& mode, std::string& said) {

@@ -13,6 +13,10 @@ void AddNavigationButtons(FixtureCourse& course);
 // "branch", "short path", ...).
 void BuildEveryKindCourse(FixtureCourse& course);
 
+// A welcome screen, an assessment of two questions ("q1" choose Blue, "q2" False) with its
+// result, pass and fail screens, pass mark 50, and a closing screen.
+void BuildAssessmentCourse(FixtureCourse& course);
+
 // Saves the course under name in its folder and publishes it with kvcourse from the installed data
 // folder in the mode; the published folder, or "" with the tool's output in said.
 std::string SaveAndPublish(FixtureCourse& course, const std::string& name, const std::string& mode, std::string& said);

@@ -143,6 +143,11 @@
         S.questions[id] = Q.results[id].correct;
       }
     });
+    // Once every question is judged the result goes to the LMS or the course's server.
+    if (s.total && s.judged === s.total && g.reported !== s.score + ':' + S.passed && K.reportAssessment) {
+      g.reported = s.score + ':' + S.passed;
+      K.reportAssessment(s.score, S.passed);
+    }
   }
   // Result screens after the questions: result, pass, fail. With a pass mark only the pass or
   // the fail screen is shown, without one only the result screen.
