@@ -9,8 +9,6 @@
 #include "publish/engine/Publish.h"
 #include "publish/pages/ScreenPageFile.h"
 #include "questions/quiz/QuizQuestion.h"
-#include "settings/themes/ThemeButtonSets.h"
-#include "settings/themes/ThemeFolders.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -53,19 +51,6 @@ void JudgeQuestions(CKestrovaDoc& doc) {
     }
 }
 
-// The theme's button sets, which give the published buttons their pictures and sizes (the
-// program loads them with the theme; the course file does not hold them).
-void LoadButtonSets(CKestrovaDoc& doc) {
-    ThemeButtonSettings sets;
-    sets.NavButtonSize = doc.NavButtonSize;
-    sets.SundryButtonSize = doc.SundryButtonSize;
-    for (const CString& message : LoadThemeButtonSets(GetThemesFolder(GetAppFolder()), doc.Theme, sets).messages) {
-        std::printf("%s\n", message.ToUtf8().c_str());
-    }
-    doc.NavButtonSet = std::move(sets.NavButtonSet);
-    doc.SundryButtonSet = std::move(sets.SundryButtonSet);
-}
-
 int ModeOf(const char* text) {
     const char* names[] = {"", "lan", "web", "lms", "standalone", "app", "remote"};
     for (int i = 1; i <= 6; ++i) {
@@ -93,7 +78,6 @@ int PublishCourseCommand(const char* course, const char* modeText, const char* f
         return 1;
     }
     JudgeQuestions(doc);
-    LoadButtonSets(doc);
     CourseTree tree;
     tree.Fill(doc);
     CString prefix = CString::FromUtf8(course);
