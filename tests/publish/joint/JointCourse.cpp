@@ -38,23 +38,11 @@ void Part(CMetaMPage* screen, int part, const CRect& rect) {
     PlaceObject(screen, picture, rect);
 }
 
-// A question screen laid out as the question screens of a theme: bar, panels, Done button.
-CMetaMPage* QuestionScreen(FixtureCourse& c, const char* name, CComponentQuestion* q, int topPart = 22,
-                           int type = kv::pt_question) {
-    CMetaMPage* screen = Screen(c, type, name);
-    Part(screen, 20, kBarBox);
-    Part(screen, topPart, kTopBox);
-    Part(screen, 23, kBottomBox);
-    Part(screen, 24, kDoneBox);
-    PlaceObject(screen, q, CRect(0, 0, 1008, 680));
-    q->SetValid(TRUE, FALSE);
-    return screen;
-}
-
 CMetaMPage* Add(FixtureCourse& c, const char* key, int type, const char* name) {
     return c.Add(key, type, FixtureCourse::List::Main, name);
 }
 
+// The question over a screen laid out as the question screens of a theme: bar, panels, Done.
 void Questions(CMetaMPage* screen, CComponentQuestion* q, int topPart) {
     Part(screen, 20, kBarBox);
     Part(screen, topPart, kTopBox);
@@ -62,6 +50,41 @@ void Questions(CMetaMPage* screen, CComponentQuestion* q, int topPart) {
     Part(screen, 24, kDoneBox);
     PlaceObject(screen, q, CRect(0, 0, 1008, 680));
     q->SetValid(TRUE, FALSE);
+}
+
+CMetaMPage* QuestionScreen(FixtureCourse& c, const char* name, CComponentQuestion* q, int topPart = 22,
+                           int type = kv::pt_question) {
+    CMetaMPage* screen = Screen(c, type, name);
+    Questions(screen, q, topPart);
+    return screen;
+}
+
+// Right: Blue (option B).
+CComponentMultipleChoice* ColourChoice() {
+    auto* q = new CComponentMultipleChoice();
+    q->SetQuestionText(StoredRtf({Paragraph({Plain(u"Which is a colour?")})}));
+    const CString options[5] = {u"Table", u"Blue", u"Chair", u"", u""};
+    const BOOL correct[5] = {FALSE, TRUE, FALSE, FALSE, FALSE};
+    q->SetChoices(options, correct);
+    return q;
+}
+
+// Right: False (option B).
+CComponentTrueFalse* FalseStatement(const char16_t* statement) {
+    auto* q = new CComponentTrueFalse();
+    q->SetInstruction(u"Decide whether the statement is true.");
+    q->SetStatement(statement);
+    const CString options[5] = {u"True", u"False", u"", u"", u""};
+    const BOOL correct[5] = {FALSE, TRUE, FALSE, FALSE, FALSE};
+    q->SetChoices(options, correct);
+    return q;
+}
+
+void QuestionSettings(FixtureCourse& c) {
+    c.doc.ShowQBar = TRUE;
+    c.doc.QBarHeight = 30;
+    c.doc.Buttons[kv::kBtnDone].Use = TRUE;
+    c.doc.Buttons[kv::kBtnDone].Label = u"Done";
 }
 
 void Text(FixtureCourse& c, const char* name, const char16_t* text) {
@@ -99,19 +122,9 @@ void AddNavigationButtons(FixtureCourse& c) {
 void BuildEveryKindCourse(FixtureCourse& c) {
     g_key = 0;
     AddNavigationButtons(c);
-    c.doc.ShowQBar = TRUE;
-    c.doc.QBarHeight = 30;
-    c.doc.Buttons[kv::kBtnDone].Use = TRUE;
-    c.doc.Buttons[kv::kBtnDone].Label = u"Done";
+    QuestionSettings(c);
     Text(c, "welcome", u"Welcome to the course.");
-    {
-        auto* q = new CComponentMultipleChoice();
-        q->SetQuestionText(StoredRtf({Paragraph({Plain(u"Which is a colour?")})}));
-        const CString options[5] = {u"Table", u"Blue", u"Chair", u"", u""};
-        const BOOL correct[5] = {FALSE, TRUE, FALSE, FALSE, FALSE};
-        q->SetChoices(options, correct);
-        QuestionScreen(c, "mc", q);
-    }
+    QuestionScreen(c, "mc", ColourChoice());
     {
         auto* q = new CComponentMultipleChoice();
         q->SetQuestionText(StoredRtf({Paragraph({Plain(u"Which numbers are prime?")})}));
@@ -120,15 +133,7 @@ void BuildEveryKindCourse(FixtureCourse& c) {
         q->SetChoices(options, correct);
         QuestionScreen(c, "mcm", q);
     }
-    {
-        auto* q = new CComponentTrueFalse();
-        q->SetInstruction(u"Decide whether the statement is true.");
-        q->SetStatement(u"The sky is \"green\" at noon.");
-        const CString options[5] = {u"True", u"False", u"", u"", u""};
-        const BOOL correct[5] = {FALSE, TRUE, FALSE, FALSE, FALSE};
-        q->SetChoices(options, correct);
-        QuestionScreen(c, "tf", q);
-    }
+    QuestionScreen(c, "tf", FalseStatement(u"The sky is \"green\" at noon."));
     {
         auto* q = new CComponentFillBlanks();
         q->SetInstruction(u"Fill in the blanks.");
@@ -219,32 +224,14 @@ void BuildEveryKindCourse(FixtureCourse& c) {
 
 void BuildAssessmentCourse(FixtureCourse& c) {
     AddNavigationButtons(c);
-    c.doc.ShowQBar = TRUE;
-    c.doc.QBarHeight = 30;
-    c.doc.Buttons[kv::kBtnDone].Use = TRUE;
-    c.doc.Buttons[kv::kBtnDone].Label = u"Done";
+    QuestionSettings(c);
     c.doc.SetPercentagePassMark = TRUE;
     c.doc.PercentagePassMark = 50;
     Add(c, "1", kv::pt_document, "welcome");
     Add(c, "2", kv::pt_asmt_folder, "final test");
     Add(c, "2_1", kv::pt_asmt_container, "questions");
-    {
-        auto* q = new CComponentMultipleChoice();
-        q->SetQuestionText(StoredRtf({Paragraph({Plain(u"Which is a colour?")})}));
-        const CString options[5] = {u"Table", u"Blue", u"Chair", u"", u""};
-        const BOOL correct[5] = {FALSE, TRUE, FALSE, FALSE, FALSE};
-        q->SetChoices(options, correct);
-        Questions(Add(c, "2_1_1", kv::pt_question, "q1"), q, 22);
-    }
-    {
-        auto* q = new CComponentTrueFalse();
-        q->SetInstruction(u"Decide whether the statement is true.");
-        q->SetStatement(u"Ice is hot.");
-        const CString options[5] = {u"True", u"False", u"", u"", u""};
-        const BOOL correct[5] = {FALSE, TRUE, FALSE, FALSE, FALSE};
-        q->SetChoices(options, correct);
-        Questions(Add(c, "2_1_2", kv::pt_question, "q2"), q, 22);
-    }
+    Questions(Add(c, "2_1_1", kv::pt_question, "q1"), ColourChoice(), 22);
+    Questions(Add(c, "2_1_2", kv::pt_question, "q2"), FalseStatement(u"Ice is hot."), 22);
     Add(c, "2_1_3", kv::pt_asmt_document, "result");
     Add(c, "2_1_4", kv::pt_asmt_document, "pass");
     Add(c, "2_1_5", kv::pt_asmt_document, "fail");

@@ -6,7 +6,7 @@
 const fs = require('fs');
 const path = require('path');
 const { launchBrowser, openCourse, startServer } = require('../lib/harness');
-const { screensByName, check } = require('./support');
+const { screensByName, answer, check } = require('./support');
 
 const [published, work, version] = process.argv.slice(2);
 const v = Number(version);
@@ -22,18 +22,6 @@ function layOut() {
     path.join(root, 'scorm-again.js'));
   fs.cpSync(published, path.join(root, 'sco'), { recursive: true });
   return root;
-}
-
-async function answer(sco, id, option) {
-  await sco.evaluate((want) => ksv.gotoNewPage(want), id);
-  await sco.waitForFunction((want) => document.getElementById('main').getAttribute('data-page') === want, id);
-  await sco.check(option);
-  await sco.click('#ksvDone');
-  // Assessment feedback is off unless the course asks for it.
-  await sco.waitForFunction((q) => ksv.quiz.results[q], id);
-  if (await sco.isVisible('#ksvFeedback')) {
-    await sco.click('#ksvFeedbackOk');
-  }
 }
 
 async function main() {

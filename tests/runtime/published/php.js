@@ -9,22 +9,11 @@ const path = require('path');
 const { launchBrowser, openCourse } = require('../lib/harness');
 const { requireMore } = require('../lms/support');
 const { startMariaDb, startPhp, missingServerTools } = require('../lms/servers');
-const { screensByName, runnable, check } = require('./support');
+const { screensByName, runnable, answer, check } = require('./support');
 
 requireMore(missingServerTools());
 
 const [published, work, port, password] = process.argv.slice(2);
-
-async function answer(page, id, option) {
-  await page.evaluate((want) => ksv.gotoNewPage(want), id);
-  await page.waitForFunction((want) => document.getElementById('main').getAttribute('data-page') === want, id);
-  await page.check(option);
-  await page.click('#ksvDone');
-  await page.waitForFunction((q) => ksv.quiz.results[q], id);
-  if (await page.isVisible('#ksvFeedback')) {
-    await page.click('#ksvFeedbackOk');
-  }
-}
 
 async function main() {
   const ids = screensByName(published);

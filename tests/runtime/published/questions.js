@@ -3,20 +3,12 @@
 // quote shows it without a backslash, and the branching choice leads along its branch only.
 // Usage: node questions.js PUBLISHED WORK   (exit 0 passed, 1 failed, 77 a tool is missing)
 'use strict';
-const path = require('path');
 const { launchBrowser, inEachMode } = require('../lib/harness');
+const { drag } = require('../lib/course-page');
 const { screensByName, runnable, check } = require('./support');
 
 const [published, work] = process.argv.slice(2);
 
-async function drag(page, from, to) {
-  const a = await page.locator(from).boundingBox();
-  const b = await page.locator(to).boundingBox();
-  await page.mouse.move(a.x + a.width / 2, a.y + a.height / 2);
-  await page.mouse.down();
-  await page.mouse.move(b.x + b.width / 2, b.y + b.height / 2, { steps: 5 });
-  await page.mouse.up();
-}
 
 // Screen name (as the test course names it) and how a learner answers it right.
 const RIGHT = {

@@ -26,10 +26,20 @@ function runnable(published, work) {
   fs.rmSync(root, { recursive: true, force: true });
   fs.mkdirSync(work, { recursive: true });
   fs.cpSync(published, root, { recursive: true });
-  if (process.env.KV_KEEP_PUBLISHED) {
-    fs.cpSync(published, process.env.KV_KEEP_PUBLISHED, { recursive: true });
-  }
   return root;
+}
+
+// Shows the question screen in the page or frame, picks the option, Done; the feedback, when the
+// course shows one (assessments show none unless asked), is closed.
+async function answer(page, id, option) {
+  await page.evaluate((want) => ksv.gotoNewPage(want), id);
+  await page.waitForFunction((want) => document.getElementById('main').getAttribute('data-page') === want, id);
+  await page.check(option);
+  await page.click('#ksvDone');
+  await page.waitForFunction((q) => ksv.quiz.results[q], id);
+  if (await page.isVisible('#ksvFeedback')) {
+    await page.click('#ksvFeedbackOk');
+  }
 }
 
 function check(failures, what) {
@@ -40,4 +50,4 @@ function check(failures, what) {
   process.stdout.write(what + '\n');
 }
 
-module.exports = { screensByName, runnable, check };
+module.exports = { screensByName, runnable, answer, check };
