@@ -20,14 +20,6 @@
 
 namespace kv {
 namespace {
-CString ButtonCaption(const CKestrovaDoc* doc, int button) {
-    if (doc == nullptr) {
-        return CString();
-    }
-    const NavButton& b = doc->Buttons[static_cast<size_t>(button)];
-    return b.Use ? b.Label : CString();
-}
-
 // A writer pair for a kind: the object is cast to its class; other objects get nothing.
 template <class T>
 PageObjectWriter KindWriter(void (*contents)(TextOutput&, T&, PageState&), void (*scripts)(PageState&, T&)) {
@@ -55,8 +47,8 @@ void WriteFreeTextHtml(TextOutput& out, CComponentFreeFormText& question, PageSt
     snippet.showQuestionBar = doc != nullptr ? doc->ShowQBar : FALSE;
     snippet.questionBarHeight = doc != nullptr ? doc->QBarHeight : 0;
     snippet.screenName = page.screen != nullptr ? page.screen->GetName() : CString();
-    snippet.doneButtonLabel = ButtonCaption(doc, kBtnDone);
-    snippet.printButtonLabel = ButtonCaption(doc, kBtnPrint);
+    snippet.doneButtonLabel = questions::ButtonCaption(doc, kBtnDone);
+    snippet.printButtonLabel = questions::ButtonCaption(doc, kBtnPrint);
     snippet.stemHtml = questions::QuestionTextHtml(question.GetInstruction(), page.context.rich);
     CString html;
     question.GenerateHTML(snippet, html);
@@ -65,34 +57,41 @@ void WriteFreeTextHtml(TextOutput& out, CComponentFreeFormText& question, PageSt
 }
 
 void InstallQuestionWriters() {
-    SetPageObjectWriter(kCompleteParagraph, KindWriter<CComponentCompleteParagraph>(
-                                                &WriteCompleteParagraphHtml,
-                                                [](PageState& page, CComponentCompleteParagraph&) {
-                                                    AddCompleteParagraphScript(page);
-                                                }));
-    SetPageObjectWriter(kFillBlanks, KindWriter<CComponentFillBlanks>(&WriteFillBlanksHtml, &AddFillBlanksScript));
+    SetPageObjectWriter(kCompleteParagraph,
+                        KindWriter<CComponentCompleteParagraph>(
+                            &WriteCompleteParagraphHtml, [](PageState& page, CComponentCompleteParagraph&) {
+                                AddCompleteParagraphScript(page);
+                            }));
+    SetPageObjectWriter(kFillBlanks,
+                        KindWriter<CComponentFillBlanks>(&WriteFillBlanksHtml, &AddFillBlanksScript));
     SetPageObjectWriter(kMatchPairs, KindWriter<CComponentMatchPairs>(
-                                         &WriteMatchPairsHtml,
-                                         [](PageState& page, CComponentMatchPairs&) { AddMatchPairsScript(page); }));
-    SetPageObjectWriter(kMultipleChoice,
-                        KindWriter<CComponentMultipleChoice>(&WriteMultipleChoiceHtml, &AddMultipleChoiceScript));
-    SetPageObjectWriter(kPartIdentification, KindWriter<CComponentPartIdentification>(&WritePartIdentificationHtml,
-                                                                                    &AddPartIdentificationScript));
-    SetPageObjectWriter(kFreeFormText, KindWriter<CComponentFreeFormText>(&WriteFreeTextHtml, &AddFreeTextScript));
+                                         &WriteMatchPairsHtml, [](PageState& page, CComponentMatchPairs&) {
+                                             AddMatchPairsScript(page);
+                                         }));
+    SetPageObjectWriter(kMultipleChoice, KindWriter<CComponentMultipleChoice>(&WriteMultipleChoiceHtml,
+                                                                              &AddMultipleChoiceScript));
+    SetPageObjectWriter(kPartIdentification, KindWriter<CComponentPartIdentification>(
+                                                 &WritePartIdentificationHtml, &AddPartIdentificationScript));
+    SetPageObjectWriter(kFreeFormText,
+                        KindWriter<CComponentFreeFormText>(&WriteFreeTextHtml, &AddFreeTextScript));
     // The Flash question's fragment is the activity snippet the page files write themselves.
-    SetPageObjectWriter(kFlashQuestion,
-                        KindWriter<CComponentFlashQuestion>(nullptr, [](PageState& page, CComponentFlashQuestion&) {
-                            AddFlashQuestionScript(page);
-                        }));
+    SetPageObjectWriter(kFlashQuestion, KindWriter<CComponentFlashQuestion>(
+                                            nullptr, [](PageState& page, CComponentFlashQuestion&) {
+                                                AddFlashQuestionScript(page);
+                                            }));
     SetPageObjectWriter(kLikert, KindWriter<CComponentLikert>(&WriteLikertHtml, &AddLikertScript));
     SetPageObjectWriter(kTrueFalse, KindWriter<CComponentTrueFalse>(
-                                        &WriteTrueFalseHtml,
-                                        [](PageState& page, CComponentTrueFalse&) { AddTrueFalseScript(page); }));
-    SetPageObjectWriter(kDropdown, KindWriter<CComponentDropdown>(
-                                       &WriteDropdownHtml, [](PageState& page, CComponentDropdown&) { AddDropdownScript(page); }));
-    SetPageObjectWriter(kMCBranching, KindWriter<CComponentMCBranching>(
-                                          &WriteBranchingHtml, [](PageState& page, CComponentMCBranching&) {
-                                              AddBranchingScript(page, BranchingNumber(page.context, page.screen));
-                                          }));
+                                        &WriteTrueFalseHtml, [](PageState& page, CComponentTrueFalse&) {
+                                            AddTrueFalseScript(page);
+                                        }));
+    SetPageObjectWriter(kDropdown, KindWriter<CComponentDropdown>(&WriteDropdownHtml,
+                                                                  [](PageState& page, CComponentDropdown&) {
+                                                                      AddDropdownScript(page);
+                                                                  }));
+    SetPageObjectWriter(
+        kMCBranching,
+        KindWriter<CComponentMCBranching>(&WriteBranchingHtml, [](PageState& page, CComponentMCBranching&) {
+            AddBranchingScript(page, BranchingNumber(page.context, page.screen));
+        }));
 }
 } // namespace kv

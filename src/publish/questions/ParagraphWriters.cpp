@@ -33,16 +33,17 @@ CString FillMarkers(const CString& text, const std::vector<CString>& pieces) {
     return out;
 }
 
-// Line ends of the paragraph as breaks.
-void LineEndsAsBreaks(CString& text) {
+// The question's paragraph with the pieces in place of its markers: line ends as breaks (before
+// the pieces go in, which may hold line feeds of their own) and no empty line between two breaks.
+CString FilledParagraph(const CComponentParagraphQuestion& question, const QuestionFrame& frame,
+                        const std::vector<CString>& pieces) {
+    CString text = BlankParagraphHtml(question.GetQuestionText(), frame.Rich());
     text.Replace(u"\r", u"<br>");
     text.Remove(u'\n');
-}
-
-// No empty line between two breaks.
-void CollapseBreaks(CString& text) {
+    text = FillMarkers(text, pieces);
     while (text.Replace(u"<br><br>", u"<br>") > 0) {
     }
+    return text;
 }
 
 // Ten copies of a piece with <~num~> = 0 to 9.
@@ -78,12 +79,11 @@ CString OptionLines(CComponentDropdown& question, int blank, const RichHtmlSetti
 void WriteFillBlanksHtml(TextOutput& out, CComponentFillBlanks& question, PageState& page) {
     const PanelRoundTrip panel(question);
     const QuestionFrame frame(page, "CComponentFillBlanks");
-    const std::vector<CString> blanks = NumberedPieces(frame.Piece(u"question_fb_option.txt", LineFeeds::Remove));
-    CString paragraph = FillMarkers(BlankParagraphHtml(question.GetQuestionText(), frame.Rich()), blanks);
-    LineEndsAsBreaks(paragraph);
-    CollapseBreaks(paragraph);
+    const std::vector<CString> blanks =
+        NumberedPieces(frame.Piece(u"question_fb_option.txt", LineFeeds::Remove));
     frame.Write(out, u"question_fb.txt", kTopPart,
-                {{u"<~options~>", paragraph}, {u"<~stem~>", QuestionTextHtml(question.GetInstruction(), frame.Rich())}});
+                {{u"<~options~>", FilledParagraph(question, frame, blanks)},
+                 {u"<~stem~>", QuestionTextHtml(question.GetInstruction(), frame.Rich())}});
 }
 
 void WriteDropdownHtml(TextOutput& out, CComponentDropdown& question, PageState& page) {
@@ -102,20 +102,19 @@ void WriteDropdownHtml(TextOutput& out, CComponentDropdown& question, PageState&
         // The select is an expression between the literal before the marker and the one after it.
         places.push_back(u"\" + \n" + copy + u"\n\"");
     }
-    CString paragraph = BlankParagraphHtml(question.GetQuestionText(), frame.Rich());
-    LineEndsAsBreaks(paragraph);
-    paragraph = FillMarkers(paragraph, places);
-    CollapseBreaks(paragraph);
     frame.Write(out, u"question_dd.txt", kParagraphTopPart,
-                {{u"<~selects~>", paragraph}, {u"<~stem~>", QuestionTextHtml(question.GetInstruction(), frame.Rich())}});
+                {{u"<~selects~>", FilledParagraph(question, frame, places)},
+                 {u"<~stem~>", QuestionTextHtml(question.GetInstruction(), frame.Rich())}});
 }
 
 void WriteCompleteParagraphHtml(TextOutput& out, CComponentCompleteParagraph& question, PageState& page) {
     const PanelRoundTrip panel(question);
     const QuestionFrame frame(page, "CComponentCompleteParagraph");
     const CString chip = frame.Piece(u"question_cp_draggable.txt", LineFeeds::Keep);
-    const std::vector<CString> drops = NumberedPieces(frame.Piece(u"question_cp_droppable.txt", LineFeeds::Remove));
-    const CString droppables = FillMarkers(BlankParagraphHtml(question.GetQuestionText(), frame.Rich()), drops);
+    const std::vector<CString> drops =
+        NumberedPieces(frame.Piece(u"question_cp_droppable.txt", LineFeeds::Remove));
+    const CString droppables =
+        FillMarkers(BlankParagraphHtml(question.GetQuestionText(), frame.Rich()), drops);
 
     const CString* words = question.GetWords();
     std::vector<CString> order;
@@ -136,8 +135,9 @@ void WriteCompleteParagraphHtml(TextOutput& out, CComponentCompleteParagraph& qu
             copy.Replace(u"<~num~>", Number(static_cast<int>(k)));
             copy.Replace(u"<~left~>", Number(r.left));
             copy.Replace(u"<~top~>", Number(r.top));
-            copy.Replace(u"<~text~>",
-                         word >= 0 && word < kParagraphSlots ? TextInLiteral(words[word], frame.Rich()) : CString());
+            copy.Replace(u"<~text~>", word >= 0 && word < kParagraphSlots
+                                          ? TextInLiteral(words[word], frame.Rich())
+                                          : CString());
         }
         draggables += copy;
     }

@@ -32,7 +32,8 @@ int ZoomEdge(int centre, int pageSize) {
 
 // The picture names of one side: the screen's outline key, the side's letter and the pair,
 // lower-cased, for each pair with a picture.
-std::vector<CString> ItemPictureNames(const CString& outline, const CString* pictures, const char16_t* letter) {
+std::vector<CString> ItemPictureNames(const CString& outline, const CString* pictures,
+                                      const char16_t* letter) {
     std::vector<CString> names;
     for (int i = 0; i < kPairCount; ++i) {
         CString name;

@@ -5,7 +5,7 @@
 #include "objects/SnippetTemplate.h"
 #include "publish/engine/TextEscaping.h"
 #include "questions/ComponentQuestion.h"
-#include "questions/quiz/BlankMarkers.h"
+#include "richtext/core/RichEditCommands.h"
 
 namespace kv::questions {
 PanelRoundTrip::PanelRoundTrip(CComponentQuestion& question) : m_question(question) {
@@ -55,11 +55,21 @@ CString QuestionTextHtml(const CString& stored, const RichHtmlSettings& settings
 CString BlankParagraphHtml(const CString& stored, const RichHtmlSettings& settings) {
     rtf::RichEditModel model;
     model.SetRTF(stored);
-    HighlightBlanks(model);
+    richtext::HighlightBlanks(model);
     return ModelHtml(model, settings);
 }
 
-CString Number(int value) { return CString::Formatted(u"%d", value); }
+CString ButtonCaption(const CKestrovaDoc* doc, int button) {
+    if (doc == nullptr) {
+        return CString();
+    }
+    const NavButton& b = doc->Buttons[static_cast<size_t>(button)];
+    return b.Use ? b.Label : CString();
+}
+
+CString Number(int value) {
+    return CString::Formatted(u"%d", value);
+}
 
 const CComponentBase* LayoutPicture(const PageState& page, int part) {
     return page.screen != nullptr ? page.screen->FindComposeImage(part) : nullptr;
@@ -89,11 +99,7 @@ QuestionFrame::QuestionFrame(PageState& page, const char* className) : m_page(pa
     m_doneButton = Piece(u"done_btn.txt", LineFeeds::Remove);
     if (const CComponentBase* done = LayoutPicture(page, kDonePart)) {
         ReplaceBox(m_doneButton, u"done", done->GetRect());
-        CString label;
-        if (doc != nullptr && doc->Buttons[static_cast<size_t>(kBtnDone)].Use) {
-            label = doc->Buttons[static_cast<size_t>(kBtnDone)].Label;
-        }
-        m_doneButton.Replace(u"<~donebtnlabel~>", TextInLiteral(label, Rich()));
+        m_doneButton.Replace(u"<~donebtnlabel~>", TextInLiteral(ButtonCaption(doc, kBtnDone), Rich()));
     }
 }
 

@@ -3,25 +3,25 @@
 // layout pictures, and the question texts as markup inside a script string literal.
 #pragma once
 
+#include "objects/pictures/ComponentComposeImage.h"
 #include "publish/pages/PageContext.h"
 
 #include <utility>
 #include <vector>
 
 class CComponentBase;
+class CKestrovaDoc;
 class CComponentQuestion;
 
 namespace kv::questions {
-// Layout parts of a question screen (the part numbers of its composed pictures).
-enum LayoutPart : int {
-    kQuestionBarPart = 20,
-    kParagraphTopPart = 21,
-    kTopPart = 22,
-    kBottomPart = 23,
-    kDonePart = 24,
-    kFirstWordPlacePart = 25,
-    kSecondWordPlacePart = 26,
-};
+// Layout parts of a question screen: the part numbers (styles) of its composed pictures.
+constexpr int kQuestionBarPart = CComponentComposeImage::kQBar;
+constexpr int kParagraphTopPart = CComponentComposeImage::kTopPanel;
+constexpr int kTopPart = CComponentComposeImage::kTopPanel2;
+constexpr int kBottomPart = CComponentComposeImage::kBottomPanel;
+constexpr int kDonePart = CComponentComposeImage::kDoneButton;
+constexpr int kFirstWordPlacePart = CComponentComposeImage::kPrintBox1;
+constexpr int kSecondWordPlacePart = CComponentComposeImage::kPrintBox2;
 
 // While it lives, the question has its editor panel: one is made when there is none (nothing
 // without a registered panel) and the panel's values are pulled into the object; a panel made
@@ -53,6 +53,9 @@ CString TextInLiteral(const CString& text, const RichHtmlSettings& settings);
 CString QuestionTextHtml(const CString& stored, const RichHtmlSettings& settings);
 // The same for a paragraph with blank markers: each "****" is made one run before conversion.
 CString BlankParagraphHtml(const CString& stored, const RichHtmlSettings& settings);
+
+// The caption of a navigation button record (kBtnDone, kBtnPrint ...) when it is shown, else empty.
+CString ButtonCaption(const CKestrovaDoc* doc, int button);
 
 // "%d" of a number.
 CString Number(int value);

@@ -17,12 +17,15 @@
 
 namespace kv {
 namespace {
-const char16_t* Flag(BOOL on) { return on ? u"true" : u"false"; }
+const char16_t* Flag(BOOL on) {
+    return on ? u"true" : u"false";
+}
 
 // "%.*f" of a value; a value that is not a number (a damaged record) is written as 0.
 CString Fixed(float value, int precision) {
     char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.*f", precision, std::isfinite(value) ? static_cast<double>(value) : 0.0);
+    std::snprintf(buffer, sizeof buffer, "%.*f", precision,
+                  std::isfinite(value) ? static_cast<double>(value) : 0.0);
     return CString(buffer);
 }
 
@@ -36,15 +39,25 @@ CString Entries(std::initializer_list<const char16_t*> entries) {
 }
 } // namespace
 
-void AddCompleteParagraphScript(PageState& page) { page.AddScript(u"\"ksvObj.cpQ = new cpObj()\""); }
+void AddCompleteParagraphScript(PageState& page) {
+    page.AddScript(u"\"ksvObj.cpQ = new cpObj()\"");
+}
 
-void AddDropdownScript(PageState& page) { page.AddScript(u"\"ksvObj.ddQ = new DDobj()\""); }
+void AddDropdownScript(PageState& page) {
+    page.AddScript(u"\"ksvObj.ddQ = new DDobj()\"");
+}
 
-void AddFlashQuestionScript(PageState& page) { page.AddScript(u"\"ksvObj.swfQ = new CustomObj('swf')\""); }
+void AddFlashQuestionScript(PageState& page) {
+    page.AddScript(u"\"ksvObj.swfQ = new CustomObj('swf')\"");
+}
 
-void AddMatchPairsScript(PageState& page) { page.AddScript(u"\"mpObj.question(true)\""); }
+void AddMatchPairsScript(PageState& page) {
+    page.AddScript(u"\"mpObj.question(true)\"");
+}
 
-void AddTrueFalseScript(PageState& page) { page.AddScript(u"\"mcObj.question({'radio':true, 'tf':true})\""); }
+void AddTrueFalseScript(PageState& page) {
+    page.AddScript(u"\"mcObj.question({'radio':true, 'tf':true})\"");
+}
 
 void AddFillBlanksScript(PageState& page, CComponentFillBlanks& question) {
     page.AddScript(CString(u"\"fbObj.question([") + Flag(question.GetCaseSensitive()) + u"])\"");
@@ -93,13 +106,15 @@ void AddLikertScript(PageState& page, CComponentLikert& question) {
                      JsStringEscape(question.GetEndLabel()) + u"\"]");
     argues.push_back(u"\t\"words\" : " + words);
     argues.push_back(CString::Formatted(u"\t\"numMarkers\" : %d", question.GetMarkers()));
-    page.AddScript(CString::Formatted(u"\"ksvObj.sliderQ = new srObj(%s,%s,%s,%s,%s,%d)\",", Flag(question.GetEvaluate()),
-                                      Flag(question.GetHorizontal()), Flag(question.GetShowValue()),
-                                      Flag(question.GetShowFill()), Flag(numbers && snap), question.GetDecimals()) +
-                   Entries({u"ksvObj.sliderQ.start = o.argues.start", u"ksvObj.sliderQ.end = o.argues.end",
-                            u"ksvObj.sliderQ.range = o.argues.range", u"ksvObj.sliderQ.labels = o.argues.labels",
-                            u"ksvObj.sliderQ.words = o.argues.words",
-                            u"ksvObj.sliderQ.numMarkers = o.argues.numMarkers", u"ksvObj.sliderQ.init()"}));
+    page.AddScript(
+        CString::Formatted(u"\"ksvObj.sliderQ = new srObj(%s,%s,%s,%s,%s,%d)\",",
+                           Flag(question.GetEvaluate()), Flag(question.GetHorizontal()),
+                           Flag(question.GetShowValue()), Flag(question.GetShowFill()), Flag(numbers && snap),
+                           question.GetDecimals()) +
+        Entries({u"ksvObj.sliderQ.start = o.argues.start", u"ksvObj.sliderQ.end = o.argues.end",
+                 u"ksvObj.sliderQ.range = o.argues.range", u"ksvObj.sliderQ.labels = o.argues.labels",
+                 u"ksvObj.sliderQ.words = o.argues.words", u"ksvObj.sliderQ.numMarkers = o.argues.numMarkers",
+                 u"ksvObj.sliderQ.init()"}));
 }
 
 void AddFreeTextScript(PageState& page, CComponentFreeFormText& question) {
@@ -117,10 +132,11 @@ void AddFreeTextScript(PageState& page, CComponentFreeFormText& question) {
     argues.push_back(CString(u"\"prnt\": ") + Flag(question.m_bShowPrintButton));
     argues.push_back(u"\"qnum\": '" + JsStringEscape(question.GetQuestionId()) + u"'");
     argues.push_back(CString(u"\"eml\": ") + Flag(question.m_bEmailResponse));
-    page.AddScript(Entries({u"o.argues.obj = document.getElementById('optionFT')",
-                            u"ksvObj.ftQ = new ftObj(o.argues.obj,o.argues.num,o.argues.rec,o.argues.lim,o.argues.ev,"
-                            u"o.argues.whole,o.argues.caseSen,o.argues.mem,o.argues.prnt,o.argues.qnum);",
-                            u"ksvObj.ftQ.email = o.argues.eml || false",
-                            u"ksvObj.ftQ.tableName = ksvPrefs.table2 || 'Table2'"}));
+    page.AddScript(
+        Entries({u"o.argues.obj = document.getElementById('optionFT')",
+                 u"ksvObj.ftQ = new ftObj(o.argues.obj,o.argues.num,o.argues.rec,o.argues.lim,o.argues.ev,"
+                 u"o.argues.whole,o.argues.caseSen,o.argues.mem,o.argues.prnt,o.argues.qnum);",
+                 u"ksvObj.ftQ.email = o.argues.eml || false",
+                 u"ksvObj.ftQ.tableName = ksvPrefs.table2 || 'Table2'"}));
 }
 } // namespace kv

@@ -21,7 +21,11 @@ IMPLEMENT_DYNAMIC(CComponentQuizQuestion, CComponentQuestion)
 CComponentQuizQuestion::CComponentQuizQuestion(int typeCode, CScrollViewEx* parentView)
     : CComponentQuestion(typeCode, parentView) {}
 
-void CComponentQuizQuestion::UpdateData(BOOL /*fromPanel*/) {}
+void CComponentQuizQuestion::UpdateData(BOOL fromPanel) {
+    if (!fromPanel && m_pPanel == nullptr) {
+        SetValid(CheckComplete(), FALSE);
+    }
+}
 
 void CComponentQuizQuestion::StoreSoundSettings(CArchive& ar) {
     kv::StoreFlag(ar, m_bCorrectUseDefault);

@@ -2,6 +2,7 @@
 
 #include "objects/text/TextFormatting.h"
 #include "platform/rtf/EditingRules.h"
+#include "questions/quiz/ParagraphQuestion.h"
 
 #include <algorithm>
 
@@ -128,6 +129,18 @@ void ResetSelFormat(RichEditModel& m) {
     const std::u16string f = u"Arial";
     std::copy(f.begin(), f.end(), cf.szFaceName);
     m.SetSelectionCharFormat(cf);
+}
+
+void HighlightBlanks(RichEditModel& m) {
+    FINDTEXTEX find;
+    find.lpstrText = kBlankMarker;
+    find.chrg.cpMin = 0;
+    find.chrg.cpMax = -1;
+    for (long hit = m.FindText(FR_DOWN, &find); hit >= 0; hit = m.FindText(FR_DOWN, &find)) {
+        m.SetSel(hit, hit + 4);
+        ResetSelFormat(m);
+        find.chrg.cpMin = hit + 4;
+    }
 }
 
 void HideRange(RichEditModel& m, long start, long end) {

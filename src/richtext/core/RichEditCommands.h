@@ -34,6 +34,10 @@ void SetSelFontName(RichEditModel& m, const CString& face);
 void SetSelFontSize(RichEditModel& m, int points);
 // "Arial", 12 points, black, no bold, italic, underline or strikeout.
 void ResetSelFormat(RichEditModel& m);
+// The blank markers of a paragraph question's text before it is converted for publishing: every
+// "****", searched forward, gets the ResetSelFormat format, so no format change splits a marker;
+// the search goes on after the marker's four characters and the selection stays on the last one.
+void HighlightBlanks(RichEditModel& m);
 // Select the range and set the hidden effect, or clear the link effect.
 void HideRange(RichEditModel& m, long start, long end);
 void UnlinkRange(RichEditModel& m, long start, long end);

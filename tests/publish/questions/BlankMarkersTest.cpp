@@ -2,7 +2,7 @@
 #include "publish/pages/StoryMaker.h"
 
 #include "platform/rtf/RichEditModel.h"
-#include "questions/quiz/BlankMarkers.h"
+#include "richtext/core/RichEditCommands.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ bool IsPlain(const CharFormat& f) {
 TEST(BlankMarkers, MarkersDoNotOverlapAndTheRestIsLeftAlone) {
     kv::rtf::RichEditModel model;
     model.SetStory(MakeStory({Paragraph({Bold(u"a **********", 16), Plain(u" b")})}));
-    kv::HighlightBlanks(model);
+    kv::richtext::HighlightBlanks(model);
     const kv::rtf::Story& s = model.GetStory();
     for (int i = 2; i < 10; ++i) {
         EXPECT_TRUE(IsPlain(s.CharFormatAt(i))) << i;
@@ -37,7 +37,7 @@ TEST(BlankMarkers, AMarkerInBoldItalicTextBecomesPlain) {
     emphasis.face = u"Georgia";
     kv::rtf::RichEditModel model;
     model.SetStory(MakeStory({Paragraph({Plain(u"x **** y "), Piece{u"z****w", emphasis}})}));
-    kv::HighlightBlanks(model);
+    kv::richtext::HighlightBlanks(model);
     const kv::rtf::Story& s = model.GetStory();
     for (int i : {2, 3, 4, 5, 10, 11, 12, 13}) {
         EXPECT_TRUE(IsPlain(s.CharFormatAt(i))) << i;

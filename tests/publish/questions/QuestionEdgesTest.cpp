@@ -51,8 +51,9 @@ TEST_F(Edges, OptionsAreCountedUpToTheLastOneWithText) {
     EXPECT_TRUE(Has(html, "id=\\\"mcOption3\\\"")) << html;
     EXPECT_FALSE(Has(html, "id=\\\"mcOption4\\\"")) << html;
     // The empty option keeps its place with an empty text.
-    EXPECT_TRUE(Has(html, "value=\\\"2\\\"><label for=\\\"mcOption2\\\"><span class=\\\"kv-option-letter\\\"></span>"
-                          "<span class=\\\"kv-option-text\\\"></span>"))
+    EXPECT_TRUE(
+        Has(html, "value=\\\"2\\\"><label for=\\\"mcOption2\\\"><span class=\\\"kv-option-letter\\\"></span>"
+                  "<span class=\\\"kv-option-text\\\"></span>"))
         << html;
 
     QuestionPage none;
@@ -200,7 +201,8 @@ TEST_F(Edges, WordsArePlacedAtTheWordPlacesInOrder) {
     q->SetWords(words);
     const std::string html = p.Fragment(*q);
     EXPECT_EQ(Count(html, "class=\\\"kv-chip\\\""), 4) << html;
-    EXPECT_TRUE(Has(html, "id=\\\"cpDrag0\\\" data-num=\\\"0\\\" style=\\\"position:absolute; left:100px; top:400px;\\\">one<"));
+    EXPECT_TRUE(Has(html, "id=\\\"cpDrag0\\\" data-num=\\\"0\\\" style=\\\"position:absolute; left:100px; "
+                          "top:400px;\\\">one<"));
     EXPECT_TRUE(Has(html, "left:300px; top:400px;\\\">\\\"three\\\"</button>")) << html;
     EXPECT_TRUE(Has(html, "left:400px; top:400px;\\\">&lt;four&gt;</button>")) << html;
     EXPECT_FALSE(Has(html, "left:500px")) << html;
@@ -232,7 +234,10 @@ TEST_F(Edges, PairPicturesAndTheZoomBox) {
     q->SetLeftImages(pictures);
     const std::string html = p.Fragment(*q);
     // Pairs 0, 2 and 3 have a left item: they fill places 0 to 2, none is lost to the gap.
-    EXPECT_TRUE(Has(html, "id=\\\"mpOption2\\\" data-num=\\\"2\\\"><img class=\\\"kv-mp-image\\\" data-name=\\\"p2_bl3\\\"")) << html;
+    EXPECT_TRUE(Has(
+        html,
+        "id=\\\"mpOption2\\\" data-num=\\\"2\\\"><img class=\\\"kv-mp-image\\\" data-name=\\\"p2_bl3\\\""))
+        << html;
     EXPECT_TRUE(Has(html, "id=\\\"mpTarget2\\\" data-num=\\\"2\\\"><span class=\\\"kv-mp-text\\\">")) << html;
     EXPECT_TRUE(Has(html, ">4</span>")) << html;
     EXPECT_FALSE(Has(html, "mpOption3")) << html;
@@ -276,10 +281,12 @@ const std::vector<KindCase>& AllKinds() {
         {"CComponentTrueFalse", "question_tf.txt", 22, [] { return new CComponentTrueFalse(); }},
         {"CComponentFillBlanks", "question_fb.txt", 22, [] { return new CComponentFillBlanks(); }},
         {"CComponentDropdown", "question_dd.txt", 21, [] { return new CComponentDropdown(); }},
-        {"CComponentCompleteParagraph", "question_cp.txt", 21, [] { return new CComponentCompleteParagraph(); }},
+        {"CComponentCompleteParagraph", "question_cp.txt", 21,
+         [] { return new CComponentCompleteParagraph(); }},
         {"CComponentMatchPairs", "question_mp.txt", 22, [] { return new CComponentMatchPairs(); }},
         {"CComponentLikert", "question_sr.txt", 22, [] { return new CComponentLikert(); }},
-        {"CComponentPartIdentification", "question_pi.txt", 22, [] { return new CComponentPartIdentification(); }},
+        {"CComponentPartIdentification", "question_pi.txt", 22,
+         [] { return new CComponentPartIdentification(); }},
     };
     return kinds;
 }
@@ -296,8 +303,10 @@ TEST(QuestionFailures, AMissingTemplateNamesTheClassAndThePath) {
         const std::vector<CString> texts = p.boxes.Texts();
         ASSERT_EQ(texts.size(), 2u);
         const std::string prefix = std::string("FATAL Error: ") + kind.className + ": Could not open file\n";
-        EXPECT_EQ(texts[0].ToUtf8(), prefix + p.install.Root() + "/source/PlaceHolderText/questions/done_btn.txt");
-        EXPECT_EQ(texts[1].ToUtf8(), prefix + p.install.Root() + "/source/PlaceHolderText/questions/" + kind.mainTemplate);
+        EXPECT_EQ(texts[0].ToUtf8(),
+                  prefix + p.install.Root() + "/source/PlaceHolderText/questions/done_btn.txt");
+        EXPECT_EQ(texts[1].ToUtf8(),
+                  prefix + p.install.Root() + "/source/PlaceHolderText/questions/" + kind.mainTemplate);
     }
 }
 

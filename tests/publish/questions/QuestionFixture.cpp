@@ -57,7 +57,8 @@ void QuestionPage::AddQuestion(CComponentQuestion* question) {
 std::string QuestionPage::Fragment(CComponentBase& object) {
     kv::StringOutput out;
     kv::PageState page(context, screen);
-    if (const kv::PageObjectWriter* writer = kv::FindPageObjectWriter(object.GetType()); writer && writer->contents) {
+    if (const kv::PageObjectWriter* writer = kv::FindPageObjectWriter(object.GetType());
+        writer && writer->contents) {
         writer->contents(out, object, page);
     }
     return out.Text().ToUtf8();
@@ -65,13 +66,16 @@ std::string QuestionPage::Fragment(CComponentBase& object) {
 
 std::string QuestionPage::Scripts(CComponentBase& object) {
     kv::PageState page(context, screen);
-    if (const kv::PageObjectWriter* writer = kv::FindPageObjectWriter(object.GetType()); writer && writer->scripts) {
+    if (const kv::PageObjectWriter* writer = kv::FindPageObjectWriter(object.GetType());
+        writer && writer->scripts) {
         writer->scripts(object, page);
     }
     return (page.extra.Text() + page.scripts).ToUtf8();
 }
 
-std::string QuestionPage::PagePath() const { return kv::PageFilePath(context, *screen).ToUtf8(); }
+std::string QuestionPage::PagePath() const {
+    return kv::PageFilePath(context, *screen).ToUtf8();
+}
 
 std::string QuestionPage::PageFile() {
     kv::WriteScreenPageFile(context, screen);
@@ -83,7 +87,8 @@ std::string QuestionPage::PageFile() {
 
 void ExpectGolden(const std::string& text, const std::string& name) {
     const std::string path = std::string(KV_TEST_SOURCE_DIR) + "/publish/questions/golden/" + name;
-    if (const char* update = std::getenv("KV_UPDATE_GOLDEN"); update != nullptr && std::string(update) == "1") {
+    if (const char* update = std::getenv("KV_UPDATE_GOLDEN");
+        update != nullptr && std::string(update) == "1") {
         std::ofstream(path, std::ios::binary) << text;
     }
     std::ifstream in(path, std::ios::binary);
@@ -92,7 +97,9 @@ void ExpectGolden(const std::string& text, const std::string& name) {
     EXPECT_EQ(text, golden.str()) << name;
 }
 
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool Has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
 
 int Count(const std::string& text, const std::string& part) {
     int n = 0;

@@ -137,15 +137,27 @@ void FreeText(QuestionPage& p) {
 
 const std::vector<Kind>& Kinds() {
     static const std::vector<Kind> kinds = {
-        {"mc.js", 22, MultipleChoice, {"id=\"mcOption0\"", "id=\"mcOption3\"", "id=\"ksvStem\"", "id=\"ksvDone\""}},
+        {"mc.js",
+         22,
+         MultipleChoice,
+         {"id=\"mcOption0\"", "id=\"mcOption3\"", "id=\"ksvStem\"", "id=\"ksvDone\""}},
         {"branching.js", 22, Branching, {"id=\"mcOption2\"", "id=\"ksvStem\""}},
         {"tf.js", 22, TrueFalse, {"id=\"mcOption1\"", "id=\"ksvStatement\""}},
         {"fb.js", 22, FillBlanks, {"id='fbBlank0'", "id='fbBlank1'"}},
         {"dd.js", 21, Dropdown, {"id=\"ddSelect0\"", "id=\"ddSelect1\"", "<option value='dry'>dry</option>"}},
-        {"cp.js", 21, CompleteParagraph, {"id=\"cpDrag0\"", "id=\"cpDrag1\"", "id=\"cpDrop1\"", ">mat</button>"}},
-        {"mp.js", 22, MatchPairs, {"id=\"mpOption2\"", "id=\"mpTarget2\"", "id=\"mpZoom\"", "data-name=\"3l1\""}},
+        {"cp.js",
+         21,
+         CompleteParagraph,
+         {"id=\"cpDrag0\"", "id=\"cpDrag1\"", "id=\"cpDrop1\"", ">mat</button>"}},
+        {"mp.js",
+         22,
+         MatchPairs,
+         {"id=\"mpOption2\"", "id=\"mpTarget2\"", "id=\"mpZoom\"", "data-name=\"3l1\""}},
         {"sr.js", 22, Likert, {"id=\"srSlider\""}},
-        {"pi.js", 22, PartIdentification, {"id=\"piTarget1\"", "id=\"piPicture\"", "images/questions/house.png"}},
+        {"pi.js",
+         22,
+         PartIdentification,
+         {"id=\"piTarget1\"", "id=\"piPicture\"", "images/questions/house.png"}},
         {"ft.js", 22, FreeText, {"id=\"optionFT\"", "id=\"ksvPrint\""}},
     };
     return kinds;

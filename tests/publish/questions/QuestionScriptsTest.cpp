@@ -39,9 +39,11 @@ TEST(QuestionScripts, EachKindCreatesItsRunTimeObject) {
         std::string scripts;
     };
     const std::vector<Case> cases = {
-        {"complete the paragraph", [] { return new CComponentCompleteParagraph(); }, "\"ksvObj.cpQ = new cpObj()\""},
+        {"complete the paragraph", [] { return new CComponentCompleteParagraph(); },
+         "\"ksvObj.cpQ = new cpObj()\""},
         {"dropdown", [] { return new CComponentDropdown(); }, "\"ksvObj.ddQ = new DDobj()\""},
-        {"flash question", [] { return new CComponentFlashQuestion(); }, "\"ksvObj.swfQ = new CustomObj('swf')\""},
+        {"flash question", [] { return new CComponentFlashQuestion(); },
+         "\"ksvObj.swfQ = new CustomObj('swf')\""},
         {"fill in the blanks",
          [] {
              auto* q = new CComponentFillBlanks();
@@ -49,14 +51,17 @@ TEST(QuestionScripts, EachKindCreatesItsRunTimeObject) {
              return q;
          },
          "\"fbObj.question([true])\""},
-        {"fill in the blanks, any case", [] { return new CComponentFillBlanks(); }, "\"fbObj.question([false])\""},
+        {"fill in the blanks, any case", [] { return new CComponentFillBlanks(); },
+         "\"fbObj.question([false])\""},
         {"match the pairs", [] { return new CComponentMatchPairs(); }, "\"mpObj.question(true)\""},
-        {"true/false", [] { return new CComponentTrueFalse(); }, "\"mcObj.question({'radio':true, 'tf':true})\""},
+        {"true/false", [] { return new CComponentTrueFalse(); },
+         "\"mcObj.question({'radio':true, 'tf':true})\""},
         {"multiple choice as true/false and radio: the true/false form wins",
          [] { return Choice(TRUE, TRUE, TRUE); }, "\"mcObj.question({'radio':true, 'tf':true})\""},
         {"multiple choice, radio with feedback per option", [] { return Choice(FALSE, TRUE, TRUE); },
          "\"mcObj.question({'radio':true, 'tf':false, 'indi':true})\""},
-        {"multiple choice, radio", [] { return Choice(FALSE, TRUE, FALSE); }, "\"mcObj.question({'radio':true})\""},
+        {"multiple choice, radio", [] { return Choice(FALSE, TRUE, FALSE); },
+         "\"mcObj.question({'radio':true})\""},
         {"multiple choice, check boxes", [] { return Choice(FALSE, FALSE, TRUE); },
          "\"mcObj.question({'radio':false})\""},
         {"part identification",
@@ -138,11 +143,12 @@ TEST(QuestionScripts, SliderArguesInWordsAndNumbersModes) {
     q->SetStart(1.5F);
     q->SetEnd(7.25F);
     q->SetTolerance(0.5F);
-    EXPECT_EQ(p.Scripts(*q), std::string("\"argues\": {\n\t\"start\": 1.50,\n\t\"end\" : 7.25,\n\t\"range\" : 0.50,\n"
-                                         "\t\"labels\" : [\"Say \\\"no\\\"\", \"Yes\"],\n\t\"words\" : [],\n"
-                                         "\t\"numMarkers\" : 3\n},\n"
-                                         "\"ksvObj.sliderQ = new srObj(true,true,true,false,false,2)\",") +
-                                 kSliderScripts);
+    EXPECT_EQ(p.Scripts(*q),
+              std::string("\"argues\": {\n\t\"start\": 1.50,\n\t\"end\" : 7.25,\n\t\"range\" : 0.50,\n"
+                          "\t\"labels\" : [\"Say \\\"no\\\"\", \"Yes\"],\n\t\"words\" : [],\n"
+                          "\t\"numMarkers\" : 3\n},\n"
+                          "\"ksvObj.sliderQ = new srObj(true,true,true,false,false,2)\",") +
+                  kSliderScripts);
 
     // Whole numbers: no decimals in the values, and the snap flag.
     q->SetSnapToWhole(TRUE);
@@ -171,12 +177,17 @@ TEST(QuestionScripts, FreeTextArguesAndNumberToMatch) {
         q->m_bEmailResponse = TRUE;
         const std::string expected =
             "\"argues\": {\n\"num\": " + std::to_string(c.num) +
-            ",\n\"rec\": true,\n\"lim\": 400,\n\"ev\": true,\n\"whole\": true,\n\"caseSen\": true,\n\"mem\": false,\n"
-            "\"prnt\": false,\n\"qnum\": '" + q->GetQuestionId().ToUtf8() + "',\n\"eml\": true\n},\n"
+            ",\n\"rec\": true,\n\"lim\": 400,\n\"ev\": true,\n\"whole\": true,\n\"caseSen\": true,\n\"mem\": "
+            "false,\n"
+            "\"prnt\": false,\n\"qnum\": '" +
+            q->GetQuestionId().ToUtf8() +
+            "',\n\"eml\": true\n},\n"
             "\"o.argues.obj = document.getElementById('optionFT')\","
-            "\"ksvObj.ftQ = new ftObj(o.argues.obj,o.argues.num,o.argues.rec,o.argues.lim,o.argues.ev,o.argues.whole,"
+            "\"ksvObj.ftQ = new "
+            "ftObj(o.argues.obj,o.argues.num,o.argues.rec,o.argues.lim,o.argues.ev,o.argues.whole,"
             "o.argues.caseSen,o.argues.mem,o.argues.prnt,o.argues.qnum);\","
-            "\"ksvObj.ftQ.email = o.argues.eml || false\",\"ksvObj.ftQ.tableName = ksvPrefs.table2 || 'Table2'\"";
+            "\"ksvObj.ftQ.email = o.argues.eml || false\",\"ksvObj.ftQ.tableName = ksvPrefs.table2 || "
+            "'Table2'\"";
         EXPECT_EQ(p.Scripts(*q), expected);
     }
 }
