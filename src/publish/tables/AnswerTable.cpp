@@ -4,14 +4,15 @@
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
+#include "objects/ComponentTypes.h"
 #include "publish/engine/PublishFile.h"
 #include "publish/engine/TextEscaping.h"
+#include "questions/quiz/ChoiceQuestionRecord.h"
 #include "questions/quiz/ComponentDropdown.h"
 #include "questions/quiz/ComponentFillBlanks.h"
 #include "questions/quiz/ComponentFreeFormText.h"
 #include "questions/quiz/ComponentLikert.h"
 #include "questions/quiz/ComponentMCBranching.h"
-#include "questions/quiz/ChoiceQuestionRecord.h"
 
 namespace kv::tables {
 namespace {
@@ -35,6 +36,22 @@ CString JoinFilled(const CString* words, int count) {
         first = false;
     }
     return out;
+}
+
+// The kinds with a line in the table.
+bool HasAnswerLine(const CComponentBase& object) {
+    switch (object.GetType()) {
+    case kMultipleChoice:
+    case kTrueFalse:
+    case kMCBranching:
+    case kFillBlanks:
+    case kDropdown:
+    case kLikert:
+    case kFreeFormText:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // Runs the writing with the question's values taken from its panel: a panel made for the call
@@ -82,7 +99,7 @@ void WriteAnswerLines(const CKestrovaDoc& doc, TextOutput& out) {
         }
         for (POSITION at = screen->Components.GetHeadPosition(); at != nullptr;) {
             auto* question = dynamic_cast<CComponentQuestion*>(screen->Components.GetNext(at));
-            if (question == nullptr) {
+            if (question == nullptr || !HasAnswerLine(*question)) {
                 continue;
             }
             if (auto* freeText = dynamic_cast<CComponentFreeFormText*>(question)) {
@@ -95,8 +112,8 @@ void WriteAnswerLines(const CKestrovaDoc& doc, TextOutput& out) {
             }
             WithPanelValues(*question, [&] {
                 if (const std::optional<CString> text = AnswerText(*question)) {
-                    out.WriteString(u"quest[\"" + JsStringEscape(id) + u"\"] = \"" + EncodeWithKeyForScript(*text, id) +
-                                    u"\";\n");
+                    out.WriteString(u"quest[\"" + JsStringEscape(id) + u"\"] = \"" +
+                                    EncodeWithKeyForScript(*text, id) + u"\";\n");
                 }
             });
         }

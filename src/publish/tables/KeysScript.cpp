@@ -20,8 +20,10 @@ bool HasBranchesLine(const CMetaMPage* screen) {
     case pt_container:
     case pt_asmt_folder:
     case pt_popups_only:
-    case pt_glossary: return false;
-    default: return true;
+    case pt_glossary:
+        return false;
+    default:
+        return true;
     }
 }
 
@@ -74,8 +76,8 @@ void WriteKeysScript(const CKestrovaDoc& doc, TextOutput& out) {
         if (screen->GetType() == pt_question || screen->GetType() == pt_branching_question) {
             continue;
         }
-        out.WriteString(u"ksv.searching[\"" + JsStringEscape(screen->GetPublishId()) + u"\"] = " + SearchWords(screen) +
-                        u";\n");
+        out.WriteString(u"ksv.searching[\"" + JsStringEscape(screen->GetPublishId()) + u"\"] = " +
+                        SearchWords(screen) + u";\n");
     }
 }
 } // namespace kv::tables

@@ -4,6 +4,7 @@
 #include "publish/engine/PublishFile.h"
 #include "publish/tables/AnswerTable.h"
 #include "publish/tables/PathTable.h"
+#include "publish/tables/RemediationBlocks.h"
 
 namespace kv::tables {
 void WritePagesScript(const CKestrovaDoc& doc, const CourseTree* tree, TextOutput& out) {

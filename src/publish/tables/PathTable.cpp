@@ -1,14 +1,11 @@
 #include "publish/tables/PathTable.h"
 
-#include "app/helpers/TextFiles.h"
 #include "document/CourseTree.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
-#include "objects/ComponentTypes.h"
-#include "publish/engine/InstalledFiles.h"
 #include "publish/engine/PublishFile.h"
-#include "publish/engine/TextEscaping.h"
+#include "publish/tables/RemediationBlocks.h"
 #include "questions/ComponentRemediation.h"
 
 #include <vector>
@@ -19,10 +16,12 @@ using Item = CourseTree::Item;
 using Items = CourseTree::Items;
 using Screens = std::vector<CMetaMPage*>;
 
-constexpr const char16_t* kInstanceTemplate = u"source/PlaceHolderText/remediation/rem_instance.txt";
-
-bool IsPopupId(const CMetaMPage* screen) { return screen->GetPublishId().Left(4) == u"1000"; }
-bool IsGlossaryId(const CMetaMPage* screen) { return screen->GetPublishId().Left(4) == u"9000"; }
+bool IsPopupId(const CMetaMPage* screen) {
+    return screen->GetPublishId().Left(4) == u"1000";
+}
+bool IsGlossaryId(const CMetaMPage* screen) {
+    return screen->GetPublishId().Left(4) == u"9000";
+}
 
 bool IsContentScreen(const CMetaMPage* screen) {
     switch (screen->GetType()) {
@@ -30,19 +29,11 @@ bool IsContentScreen(const CMetaMPage* screen) {
     case pt_asmt_folder:
     case pt_asmt_container:
     case pt_asmt_document:
-    case pt_remediation: return false;
-    default: return true;
+    case pt_remediation:
+        return false;
+    default:
+        return true;
     }
-}
-
-CString QuotedId(const CMetaMPage* screen) { return u"\"" + JsStringEscape(screen->GetPublishId()) + u"\""; }
-
-CString ListText(const Screens& list) {
-    CString text = u"[";
-    for (size_t k = 0; k < list.size(); ++k) {
-        text += (k > 0 ? CString(u",") : CString()) + QuotedId(list[k]);
-    }
-    return text + u"]";
 }
 
 // The siblings an item stands among.
@@ -65,7 +56,8 @@ public:
     PathWalk(const CKestrovaDoc& doc, const CourseTree& tree, bool menu, TextOutput& out)
         : m_doc(doc), m_tree(tree), m_menu(menu), m_out(out) {
         const Items& roots = tree.Roots();
-        m_first = !roots.empty() && roots.front()->screen != nullptr && roots.front()->screen->GetType() == pt_background
+        m_first = !roots.empty() && roots.front()->screen != nullptr &&
+                          roots.front()->screen->GetType() == pt_background
                       ? 1
                       : 0;
     }
@@ -79,7 +71,8 @@ public:
                 continue;
             }
             const int type = screen->GetType();
-            if (type == pt_background || type == pt_popups_only || type == pt_remediation || IsPopupId(screen)) {
+            if (type == pt_background || type == pt_popups_only || type == pt_remediation ||
+                IsPopupId(screen)) {
                 continue;
             }
             top.push_back(screen);
@@ -122,7 +115,7 @@ private:
         if (m_entry == 0) {
             m_out.WriteString(CString::Formatted(group ? u"\np[%d] = [];\n" : u"p[%d] = [];\n", m_row));
         }
-        m_out.WriteString(CString::Formatted(u"p[%d][%d] = %s;\n", m_row, m_entry, ListText(list)));
+        m_out.WriteString(CString::Formatted(u"p[%d][%d] = %s;\n", m_row, m_entry, PublishIdList(list)));
         ++m_entry;
     }
 
@@ -273,47 +266,10 @@ private:
     void FillInstances(CMetaMPage* screen, CMetaMPage* start, CString& instance) {
         for (POSITION pos = screen->Components.GetHeadPosition(); pos != nullptr;) {
             if (auto* record = dynamic_cast<CComponentRemediation*>(screen->Components.GetNext(pos))) {
-                BuildRemediationInstance(*record, start, instance);
+                const ReviewPlace place{m_trigger, m_remediation, m_row, m_entry};
+                BuildRemediationInstance(m_doc, *record, start, place, m_instances, instance);
             }
         }
-    }
-
-    void BuildRemediationInstance(CComponentRemediation& record, CMetaMPage* start, CString& out) {
-        if (m_trigger == nullptr) {
-            out.Empty();
-            return;
-        }
-        CString text;
-        if (!ReadTextFile(InstalledPath(kInstanceTemplate), text)) {
-            ++m_instances;
-            return;
-        }
-        CList<int, int> ids;
-        record.GetQuestionScreens(ids);
-        Screens questions;
-        for (POSITION pos = ids.GetHeadPosition(); pos != nullptr;) {
-            if (CMetaMPage* question = m_doc.FindScreen(ids.GetNext(pos))) {
-                questions.push_back(question);
-            }
-        }
-        if (questions.empty()) {
-            return;
-        }
-        auto idOf = [this](int id) {
-            const CMetaMPage* s = id >= 0 ? m_doc.FindScreen(id) : nullptr;
-            return s != nullptr ? JsStringEscape(s->GetPublishId()) : CString();
-        };
-        text.Replace(u"<~questions~>", ListText(questions));
-        text.Replace(u"<~num~>", CString::Formatted(u"%d", m_instances));
-        text.Replace(u"<~tree~>", CString::Formatted(u"%d", m_doc.GetBranchingScreenIndex(m_remediation)));
-        text.Replace(u"<~topic~>", start != nullptr ? CString::Formatted(u"p[%d][%d]", m_row, m_entry) : CString(u"\"\""));
-        text.Replace(u"<~passmark~>", CString::Formatted(u"%d", record.m_nPassMark));
-        text.Replace(u"<~trigger~>", QuotedId(m_trigger));
-        text.Replace(u"<~start~>", start != nullptr ? QuotedId(start) : CString(u"\"\""));
-        text.Replace(u"<~prev~>", idOf(record.GetPrevScreen()));
-        text.Replace(u"<~next~>", idOf(record.GetNextScreen()));
-        out = text;
-        ++m_instances;
     }
 
     const CKestrovaDoc& m_doc;
@@ -329,23 +285,10 @@ private:
     CString m_text;
 };
 
-void WriteInstalledBlock(const char16_t* relative, TextOutput& out) {
-    CString text;
-    if (ReadTextFile(InstalledPath(relative), text)) {
-        out.WriteString(text);
-    }
-}
 } // namespace
 
 CString WritePathTable(const CKestrovaDoc& doc, const CourseTree& tree, bool menu, TextOutput& out) {
     return PathWalk(doc, tree, menu, out).Write();
 }
 
-void WriteRemediationUtility(TextOutput& out) {
-    WriteInstalledBlock(u"source/PlaceHolderText/remediation/rem_utility.txt", out);
-}
-
-void WriteRemediationCleanup(TextOutput& out) {
-    WriteInstalledBlock(u"source/PlaceHolderText/remediation/rem_cleanup.txt", out);
-}
 } // namespace kv::tables

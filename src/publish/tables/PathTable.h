@@ -17,9 +17,5 @@ namespace tables {
 // the remediation text collected on the way, in walk order. A first top-level item holding the
 // background screen is passed over; the tree is not changed.
 CString WritePathTable(const CKestrovaDoc& doc, const CourseTree& tree, bool menu, TextOutput& out);
-
-// The installed review blocks written around the remediation text: nothing when unreadable.
-void WriteRemediationUtility(TextOutput& out);
-void WriteRemediationCleanup(TextOutput& out);
 } // namespace tables
 } // namespace kv

@@ -24,8 +24,9 @@ BOOL CPublish::BuildPagesJS() {
     if (m_pDoc == nullptr) {
         return FALSE;
     }
-    return WriteCourseTable(*this, u"_pages.js",
-                            [&](kv::TextOutput& out) { kv::tables::WritePagesScript(*m_pDoc, m_pTree, out); });
+    return WriteCourseTable(*this, u"_pages.js", [&](kv::TextOutput& out) {
+        kv::tables::WritePagesScript(*m_pDoc, m_pTree, out);
+    });
 }
 
 BOOL CPublish::CreateKeysJS() {

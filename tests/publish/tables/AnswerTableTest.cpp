@@ -7,6 +7,7 @@
 #include "publish/engine/TextEscaping.h"
 #include "publish/scripts/ScriptNode.h"
 #include "publish/tables/AnswerTable.h"
+#include "questions/quiz/ComponentCompleteParagraph.h"
 #include "questions/quiz/ComponentDropdown.h"
 #include "questions/quiz/ComponentFillBlanks.h"
 #include "questions/quiz/ComponentFreeFormText.h"
@@ -22,7 +23,8 @@
 namespace {
 using namespace kvtest;
 
-CComponentBase* Choice(CComponentChoiceQuestion* q, std::vector<const char16_t*> texts, std::vector<BOOL> correct) {
+CComponentBase* Choice(CComponentChoiceQuestion* q, std::vector<const char16_t*> texts,
+                       std::vector<BOOL> correct) {
     CString t[5];
     BOOL c[5] = {};
     for (size_t i = 0; i < texts.size(); ++i) {
@@ -63,15 +65,21 @@ struct AnswerCase {
 const std::vector<AnswerCase>& Cases() {
     static const std::vector<AnswerCase> cases = {
         {"multiple choice A to C with B correct", kv::pt_question,
-         [] { return Choice(new CComponentMultipleChoice(), {u"Red", u"Green", u"Blue"}, {FALSE, TRUE, FALSE}); },
+         [] {
+             return Choice(new CComponentMultipleChoice(), {u"Red", u"Green", u"Blue"}, {FALSE, TRUE, FALSE});
+         },
          u"00,01,00"},
         {"multiple choice with D empty keeps D, options after E dropped", kv::pt_question,
          [] {
-             return Choice(new CComponentMultipleChoice(), {u"a", u"b", u"c", u"", u"e"}, {TRUE, FALSE, TRUE, FALSE, FALSE});
+             return Choice(new CComponentMultipleChoice(), {u"a", u"b", u"c", u"", u"e"},
+                           {TRUE, FALSE, TRUE, FALSE, FALSE});
          },
          u"01,00,01,00,00"},
         {"true/false with A correct", kv::pt_question,
-         [] { return Choice(new CComponentTrueFalse(), {u"True", u"False"}, {TRUE, FALSE}); }, u"01,00"},
+         [] {
+             return Choice(new CComponentTrueFalse(), {u"True", u"False"}, {TRUE, FALSE});
+         },
+         u"01,00"},
         {"branching with three targets", kv::pt_branching_question,
          [] {
              auto* q = new CComponentMCBranching();
@@ -84,12 +92,17 @@ const std::vector<AnswerCase>& Cases() {
          u"01,00,00"},
         {"slider words mode, correct value 3", kv::pt_question, [] { return Slider(false, 3.0F); }, u"2"},
         {"slider words mode, correct value 0.4", kv::pt_question, [] { return Slider(false, 0.4F); }, u"0"},
-        {"slider numbers mode, two decimals, no snapping", kv::pt_question, [] { return Slider(true, 7.25F, 2, false); },
-         u"7.25"},
+        {"slider numbers mode, two decimals, no snapping", kv::pt_question,
+         [] { return Slider(true, 7.25F, 2, false); }, u"7.25"},
         {"fill in the blanks with words 1, 2 and 4", kv::pt_question,
-         [] { return Blanks({u"one", u"two;deux", u"", u"four"}); }, u"one,two;deux,four"},
+         [] {
+             return Blanks({u"one", u"two;deux", u"", u"four"});
+         },
+         u"one,two;deux,four"},
         {"characters above 255 and quotes", kv::pt_question,
-         [] { return Blanks({u"\u6f22\u5b57", u"\U0001F600", u"say \"hi\" \\ </script>"}); },
+         [] {
+             return Blanks({u"\u6f22\u5b57", u"\U0001F600", u"say \"hi\" \\ </script>"});
+         },
          u"\u6f22\u5b57,\U0001F600,say \"hi\" \\ </script>"},
         {"dropdown: the first option of each answer list", kv::pt_question,
          [] {
@@ -157,14 +170,15 @@ TEST(AnswerTable, FreeTextKeywordsDecodeToTheWordsAndTheirAlternatives) {
     const CString script = PagesScriptOf(c);
     EXPECT_NE(script.Find(u"quest[\"2_1q\"] = [];\n"), -1) << script.ToUtf8();
     const auto read = UnderPlayer(
-        {script}, {"ksv.answer('1_1q').map(function (k) { return (Array.isArray(k) ? k : [k]).map(function (x) "
-                   "{ return ksv.decode(x, '1_1q'); }); })"});
+        {script},
+        {"ksv.answer('1_1q').map(function (k) { return (Array.isArray(k) ? k : [k]).map(function (x) "
+         "{ return ksv.decode(x, '1_1q'); }); })"});
     ASSERT_EQ(read.size(), 1u);
     EXPECT_EQ(read[0], "[[\"cat\"],[\"dog\",\"\\\"hound\\\"\"],[\"\u00fcber\"]]");
 }
 
-// Screens without an answer line: popups, incomplete questions, questions on content screens and
-// main screens sharing a glossary term's id.
+// Screens without an answer line: popups, incomplete questions, questions on content screens,
+// main screens sharing a glossary term's id, and kinds that carry their answer in the page.
 TEST(AnswerTable, OnlyCompleteQuestionScreensOfTheMainListGetALine) {
     TablesInstall install;
     FixtureCourse c;
@@ -176,6 +190,7 @@ TEST(AnswerTable, OnlyCompleteQuestionScreensOfTheMainListGetALine) {
     AddComplete(popup, Blanks({u"x"}));
     c.Add("G1", kv::pt_document, FixtureCourse::List::Glossary)->SetPublishId(u"9000_1");
     AddComplete(AddScreen(c, "4", kv::pt_question, "9000_1"), Blanks({u"x"}));
-    EXPECT_EQ(PagesScriptOf(c), u"var p = [];\np[0] = [];\np[0][0] = [\"A\",\"B\"];\nvar quest = {};\n");
+    AddComplete(AddScreen(c, "5", kv::pt_question, "5_1q"), new CComponentCompleteParagraph());
+    EXPECT_EQ(PagesScriptOf(c), u"var p = [];\np[0] = [];\np[0][0] = [\"A\",\"B\",\"5_1q\"];\nvar quest = {};\n");
 }
 } // namespace

@@ -15,7 +15,8 @@
 namespace {
 using namespace kvtest;
 
-CMetaMPage* BranchingScreen(FixtureCourse& c, const char* key, const char* id, std::vector<const char16_t*> keys) {
+CMetaMPage* BranchingScreen(FixtureCourse& c, const char* key, const char* id,
+                            std::vector<const char16_t*> keys) {
     CMetaMPage* screen = AddScreen(c, key, kv::pt_branching_question, id);
     auto* q = new CComponentMCBranching();
     CString options[5];

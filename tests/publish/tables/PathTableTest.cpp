@@ -58,7 +58,8 @@ CMetaMPage* IncompleteQuestion(FixtureCourse& c, const char* key, const char* id
     return q;
 }
 
-CComponentRemediation* Review(CMetaMPage* screen, std::initializer_list<const CMetaMPage*> questions, int passMark = 80) {
+CComponentRemediation* Review(CMetaMPage* screen, std::initializer_list<const CMetaMPage*> questions,
+                              int passMark = 80) {
     auto* record = new CComponentRemediation();
     CList<int, int> ids;
     for (const CMetaMPage* q : questions) {
@@ -90,7 +91,8 @@ TEST(PathTable, TheWorkedLinearCourse) {
                             "p[0][2] = [\"B\",\"B2\"];\n"
                             "p[0][3] = [\"Q\",\"V1\",\"V2\"];\n");
     EXPECT_EQ(Instances(script),
-              "ksv.remediation.push({ \"num\": 0, \"tree\": 0, \"questions\": [\"Q\"], \"passmark\": 80, \"trigger\": \"Q\", "
+              "ksv.remediation.push({ \"num\": 0, \"tree\": 0, \"questions\": [\"Q\"], \"passmark\": 80, "
+              "\"trigger\": \"Q\", "
               "\"start\": \"V1\", \"topic\": p[0][3], \"prev\": \"\", \"next\": \"\" });\n");
     ASSERT_EQ(NodeCheckError(script), "");
     const auto read = UnderPlayer({script}, {"ksv.buildOrder()", "ksv.remediation"});
@@ -137,7 +139,8 @@ const WalkCase kWalkCases[] = {
          Review(AddScreen(c, "2", pt_remediation, "R"), {q}, 50);
      },
      "p[0] = [];\np[0][0] = [\"Q\"];\n",
-     "ksv.remediation.push({ \"num\": 0, \"tree\": 0, \"questions\": [\"Q\"], \"passmark\": 50, \"trigger\": \"Q\", "
+     "ksv.remediation.push({ \"num\": 0, \"tree\": 0, \"questions\": [\"Q\"], \"passmark\": 50, \"trigger\": "
+     "\"Q\", "
      "\"start\": \"\", \"topic\": \"\", \"prev\": \"\", \"next\": \"\" });\n"},
     {"a record whose questions were deleted leaves the counter where it was",
      [](FixtureCourse& c) {
@@ -155,8 +158,20 @@ const WalkCase kWalkCases[] = {
          record->m_nPrevScreen = 12345; // no such screen
      },
      "p[0] = [];\np[0][0] = [\"Q\"];\np[0][1] = [\"Q\",\"V1\"];\np[0][2] = [\"Q\",\"W1\"];\n",
-     "ksv.remediation.push({ \"num\": 0, \"tree\": 1, \"questions\": [\"Q\"], \"passmark\": 80, \"trigger\": \"Q\", "
+     "ksv.remediation.push({ \"num\": 0, \"tree\": 1, \"questions\": [\"Q\"], \"passmark\": 80, \"trigger\": "
+     "\"Q\", "
      "\"start\": \"W1\", \"topic\": p[0][2], \"prev\": \"\", \"next\": \"Q\" });\n"},
+    {"with database branching a review's tree is its slot after the database tree",
+     [](FixtureCourse& c) {
+         c.doc.DatabaseBranches = {u"gold"};
+         CMetaMPage* q = FreeTextQuestion(c, "1", "Q");
+         Review(AddScreen(c, "2", pt_remediation, "R"), {q});
+         AddScreen(c, "2_1", pt_document, "V1");
+     },
+     "p[0] = [];\np[0][0] = [\"Q\"];\np[0][1] = [\"Q\",\"V1\"];\n",
+     "ksv.remediation.push({ \"num\": 0, \"tree\": 1, \"questions\": [\"Q\"], \"passmark\": 80, \"trigger\": "
+     "\"Q\", "
+     "\"start\": \"V1\", \"topic\": p[0][1], \"prev\": \"\", \"next\": \"\" });\n"},
     {"an incomplete question is left out of row 0 and out of a group",
      [](FixtureCourse& c) {
          AddScreen(c, "1", pt_document, "A");
@@ -273,7 +288,8 @@ TEST(PathTable, AMenuCourseGivesEveryTopicARow) {
                             "p[2][1] = [\"2_2q\",\"2_3\"];\n");
     EXPECT_EQ(Instances(script),
               "ksv.remediation.push({ \"num\": 0, \"tree\": 0, \"questions\": [\"2_2q\"], \"passmark\": 80, "
-              "\"trigger\": \"2_2q\", \"start\": \"2_3\", \"topic\": p[2][1], \"prev\": \"\", \"next\": \"\" });\n");
+              "\"trigger\": \"2_2q\", \"start\": \"2_3\", \"topic\": p[2][1], \"prev\": \"\", \"next\": \"\" "
+              "});\n");
     const auto read = UnderPlayer({script}, {"ksv.buildOrder()", "ksv.topicOf"});
     ASSERT_EQ(read.size(), 2u) << read[0];
     EXPECT_EQ(read[0], R"(["0_0m","1_1","1_2","2_1","2_2q","2_3"])");

@@ -103,8 +103,9 @@ TEST(TableSteps, KvcoursePublishesTablesThePlayerReads) {
         ASSERT_TRUE(c.doc.SaveCourseFile(CString(course)));
     }
     const std::string out = c.OutputFolder("published");
-    const auto [code, said] = RunTool("ASAN_OPTIONS=detect_leaks=0 KV_PROGRAM_FOLDER='" + install.Root() + "/' '" KV_KVCOURSE
-                                      "' publish '" + course + "' standalone '" + out + "' 2>&1");
+    const auto [code, said] =
+        RunTool("ASAN_OPTIONS=detect_leaks=0 KV_PROGRAM_FOLDER='" + install.Root() +
+                "/' '" KV_KVCOURSE "' publish '" + course + "' standalone '" + out + "' 2>&1");
     ASSERT_EQ(code, 0) << said;
     const CString pages = CString::FromUtf8(ReadFile(out + "/content/scripts/tables_pages.js").substr(3));
     const CString keys = CString::FromUtf8(ReadFile(out + "/content/scripts/tables_keys.js").substr(3));

@@ -13,10 +13,13 @@
 
 namespace kvtest {
 TablesInstall::TablesInstall() {
-    const std::filesystem::path from = std::filesystem::path(KV_DATA_DIR) / "source/PlaceHolderText/remediation";
+    const std::filesystem::path from =
+        std::filesystem::path(KV_DATA_DIR) / "source/PlaceHolderText/remediation";
     const std::filesystem::path to = std::filesystem::path(Root()) / "source/PlaceHolderText/remediation";
     std::filesystem::create_directories(to);
-    std::filesystem::copy(from, to, std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy(from, to,
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
 }
 
 CComponentBase* AddComplete(CMetaMPage* screen, CComponentBase* question) {
@@ -48,11 +51,14 @@ CString KeysScriptOf(const CKestrovaDoc& doc) {
     return out.Text();
 }
 
-std::vector<std::string> UnderPlayer(const std::vector<CString>& scripts, const std::vector<std::string>& expressions) {
+std::vector<std::string> UnderPlayer(const std::vector<CString>& scripts,
+                                     const std::vector<std::string>& expressions) {
     const std::string player = ReadBytes(KV_DATA_DIR "/source/publish/content/scripts/ksv.js");
     CString driver = u"const vm = require('vm');\nglobalThis.window = globalThis;\nwindow.parent = window;\n"
                      u"vm.runInThisContext('var ksv = {}, ksvObj = {}, ksvPrefs = {};');\n";
-    auto run = [&driver](const CString& text) { driver += u"vm.runInThisContext(\"" + kv::JsStringEscape(text) + u"\");\n"; };
+    auto run = [&driver](const CString& text) {
+        driver += u"vm.runInThisContext(\"" + kv::JsStringEscape(text) + u"\");\n";
+    };
     run(CString::FromUtf8(player));
     for (const CString& script : scripts) {
         run(script);

@@ -21,7 +21,8 @@ public:
 // Adds the question to the screen and marks it complete.
 CComponentBase* AddComplete(CMetaMPage* screen, CComponentBase* question);
 // A screen with the given publish id (ids are set by hand so the expected texts read plainly).
-CMetaMPage* AddScreen(FixtureCourse& course, const char* key, int type, const char* id, const char* name = "Screen");
+CMetaMPage* AddScreen(FixtureCourse& course, const char* key, int type, const char* id,
+                      const char* name = "Screen");
 
 // The pages script of the course as its tree stands (filled from the document when empty).
 CString PagesScriptOf(FixtureCourse& course);
@@ -30,5 +31,6 @@ CString KeysScriptOf(const CKestrovaDoc& doc);
 // Runs ksv.js of the data folder after the declarations the preferences script makes, then the
 // scripts in order, all in one global scope; the JSON of each expression, or one "node failed"
 // text.
-std::vector<std::string> UnderPlayer(const std::vector<CString>& scripts, const std::vector<std::string>& expressions);
+std::vector<std::string> UnderPlayer(const std::vector<CString>& scripts,
+                                     const std::vector<std::string>& expressions);
 } // namespace kvtest
