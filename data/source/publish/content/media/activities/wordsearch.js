@@ -2,7 +2,7 @@
    first and the last letter of a word (mouse, or arrows and Enter/Space); found words stay marked. */
 (function (K) {
   'use strict';
-  K.activities.wordsearch = function (box, data, opts) {
+  K.activities.wordsearch = function (box, data) {
     var words = String(K.activityRecords(data).words || '').split('|').map(function (w) {
       try {
         return decodeURIComponent(w).toUpperCase().replace(/\s+/g, '');
