@@ -9,8 +9,9 @@ namespace kv {
 inline bool NavAlwaysOnTop(const CKestrovaDoc& doc) { return doc.BarOption1 != FALSE; }
 // The progress bar has a shadow.
 inline bool ProgressBarShadow(const CKestrovaDoc& doc) { return doc.BarOption2 != FALSE; }
-// "Horizontal progress bar".
-inline bool ProgressBarHorizontal(const CKestrovaDoc& doc) { return doc.ProgressBarVertical == FALSE; }
+// "Horizontal progress bar": the stored ProgressBarVertical holds this option (on in a new course),
+// whatever its name says.
+inline bool ProgressBarHorizontal(const CKestrovaDoc& doc) { return doc.ProgressBarVertical != FALSE; }
 // The button's label is shown on it.
 inline bool ButtonLabelShown(const NavButton& button) { return button.UseThemeImage != FALSE; }
 

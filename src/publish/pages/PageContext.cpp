@@ -22,7 +22,7 @@ CString PageContext::ContentPath(const CString& relative) const {
     return PathJoin(PathJoin(targetFolder, u"content"), relative);
 }
 
-RichHtmlSettings CourseRichSettings(CKestrovaDoc* doc) {
+RichHtmlSettings CourseRichSettings(const CKestrovaDoc* doc) {
     RichHtmlSettings s;
     s.specialChars = ApplicationSpecialChars();
     s.pageWidth = GetCoursePageWidth();

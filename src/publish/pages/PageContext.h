@@ -34,7 +34,7 @@ struct PageContext {
 PageContext MakePageContext(CPublish& engine);
 // The text settings of a course (body font, list alignment, the application's table, page size,
 // glossary names).
-RichHtmlSettings CourseRichSettings(CKestrovaDoc* doc);
+RichHtmlSettings CourseRichSettings(const CKestrovaDoc* doc);
 
 // Extra header blocks of one page: each kind's entries are merged into one block.
 struct ExtraHeader {

@@ -3,10 +3,12 @@
 #include "app/helpers/PathHelpers.h"
 #include "document/KestrovaDoc.h"
 #include "document/PageTypes.h"
-#include "objects/text/RichTextHtml.h"
+#include "platform/rtf/RichEditModel.h"
 #include "platform/rtf/RtfReader.h"
 #include "publish/engine/PublishFile.h"
 #include "publish/engine/TextEscaping.h"
+#include "publish/pages/PageContext.h"
+#include "publish/richhtml/RichHtml.h"
 #include "questions/quiz/ComponentCompleteParagraph.h"
 #include "questions/quiz/ComponentDropdown.h"
 #include "questions/quiz/ComponentFillBlanks.h"
@@ -20,20 +22,26 @@
 
 namespace kv::scripts {
 namespace {
-// The HTML of a stored feedback text (RTF or plain); empty when the RTF cannot be read.
-CString FeedbackHtml(const CString& stored) {
+// The HTML of a stored feedback text, ready for a double-quoted script string: RTF through the
+// rich-text converter, plain text escaped with its line breaks as <br>; empty when the RTF cannot
+// be read.
+CString FeedbackHtml(const CKestrovaDoc& doc, const CString& stored) {
     if (IsRtfText(stored)) {
         rtf::Story story;
         if (!rtf::ReadRtf(std::u16string_view(stored.GetString(), static_cast<size_t>(stored.GetLength())), story)) {
             return CString();
         }
-        return RichTextBodyHtml(story);
+        rtf::RichEditModel control;
+        control.SetStory(story);
+        CString html;
+        WriteRichEditHtml([&html](const CString& text) { html += text; }, control, CourseRichSettings(&doc));
+        return html;
     }
     CString html = HtmlEscapeText(stored);
     html.Replace(u"\r\n", u"<br>");
     html.Replace(u"\r", u"<br>");
     html.Replace(u"\n", u"<br>");
-    return html;
+    return JsStringEscape(html);
 }
 
 CString LastPart(const CString& path) {
@@ -61,17 +69,25 @@ void WrongCorrect(const CKestrovaDoc& doc, const CComponentQuestion& q, const CS
     CString defaultCorrect;
     doc.GetFeedbackAudioWrong(defaultWrong);
     doc.GetFeedbackAudioCorrect(defaultCorrect);
-    entry.texts = {FeedbackHtml(wrong), FeedbackHtml(correct)};
+    entry.texts = {FeedbackHtml(doc, wrong), FeedbackHtml(doc, correct)};
     entry.sounds = {SoundItem(q.m_bWrongSoundOn, q.m_bWrongUseDefault != FALSE, defaultWrong, q.m_strWrongSound),
                     SoundItem(q.m_bCorrectSoundOn, q.m_bCorrectUseDefault != FALSE, defaultCorrect, q.m_strCorrectSound)};
 }
 
+// Items already escaped for the script string, between double quotes.
 CString Items(const std::vector<CString>& items) {
     CString text;
     for (size_t i = 0; i < items.size(); ++i) {
-        text += (i > 0 ? CString(u"\", \"") : CString()) + JsStringEscape(items[i]);
+        text += (i > 0 ? CString(u"\", \"") : CString()) + items[i];
     }
     return text;
+}
+
+std::vector<CString> Escaped(std::vector<CString> items) {
+    for (CString& item : items) {
+        item = JsStringEscape(item);
+    }
+    return items;
 }
 
 void WriteEntry(const CString& id, const FeedbackEntry& entry, TextOutput& out) {
@@ -80,7 +96,7 @@ void WriteEntry(const CString& id, const FeedbackEntry& entry, TextOutput& out) 
     if (entry.fixedEmptySounds) {
         out.WriteString(u"ksvFdbck.audio[\"" + key + u"\"] = [\"\",\"\"];\n");
     } else {
-        out.WriteString(u"ksvFdbck.audio[\"" + key + u"\"] = [\"" + Items(entry.sounds) + u"\"];\n");
+        out.WriteString(u"ksvFdbck.audio[\"" + key + u"\"] = [\"" + Items(Escaped(entry.sounds)) + u"\"];\n");
     }
 }
 
@@ -119,10 +135,10 @@ bool QuestionFeedback(const CKestrovaDoc& doc, CComponentBase& object, FeedbackE
     } else if (auto* q = dynamic_cast<CComponentMultipleChoice*>(question); q != nullptr) {
         if (q->GetFeedbackPerOption()) {
             for (int i = 0; i < kChoiceOptions; ++i) {
-                entry.texts.push_back(FeedbackHtml(q->GetOptionFeedback(i)));
+                entry.texts.push_back(FeedbackHtml(doc, q->GetOptionFeedback(i)));
                 entry.sounds.push_back(SoundItem(q->GetOptionSoundOn(i), false, CString(), q->GetOptionSound(i)));
             }
-            entry.texts.push_back(FeedbackHtml(q->GetWrongFeedback()));
+            entry.texts.push_back(FeedbackHtml(doc, q->GetWrongFeedback()));
         } else {
             WrongCorrect(doc, *q, q->GetWrongFeedback(), q->GetCorrectFeedback(), entry);
         }
@@ -133,7 +149,7 @@ bool QuestionFeedback(const CKestrovaDoc& doc, CComponentBase& object, FeedbackE
     } else if (auto* q = dynamic_cast<CComponentFreeFormText*>(question); q != nullptr) {
         WrongCorrect(doc, *q, q->GetWrongFeedback(), q->GetCorrectFeedback(), entry);
     } else if (auto* q = dynamic_cast<CComponentMCBranching*>(question); q != nullptr) {
-        const CString html = FeedbackHtml(q->GetFeedback());
+        const CString html = FeedbackHtml(doc, q->GetFeedback());
         entry.texts = {html, html};
         entry.fixedEmptySounds = true;
     } else {

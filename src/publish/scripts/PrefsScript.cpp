@@ -526,7 +526,7 @@ void WritePrefsScript(const CKestrovaDoc& doc, const PrefsRun& run, TextOutput& 
     line(Padded(u"ksvPrefs.nextBtnDelay") + (doc.DelayNextButton == 1 ? DelaySeconds(doc.NextButtonDelay) : CString(u"0")) +
          u";\n");
     line(Padded(u"ksvPrefs.completeTopicsInOrder") + Bool(doc.CompleteTopicsInOrder == 1) + u";\n");
-    line(Padded(u"ksvPrefs.autoProgress") + Bool(false) + u";\n");
+    line(Padded(u"ksvPrefs.autoProgress") + Bool(doc.AutoProgressAfterFeedback == 1) + u";\n");
     line(u"ksvPrefs.autoProgressTest = " + Bool(doc.AutoProgressTest != 0) + u";\n");
     line(u"ksvPrefs.autoProgressOnDone = " + Bool(doc.AutoProgressOnDone != 0) + u";\n");
     line(u"ksvPrefs.autoProgressOnDoneTest = " + Bool(doc.AutoProgressOnDoneTest != 0) + u";\n");

@@ -3,9 +3,9 @@
 #include "app/helpers/CoursePage.h"
 #include "app/helpers/ProgramInfo.h"
 #include "document/KestrovaDoc.h"
-#include "document/PageTypes.h"
 #include "publish/engine/Publish.h"
 #include "publish/engine/PublishFile.h"
+#include "publish/pages/ObjectWriters.h"
 #include "publish/scripts/CustomFeedback.h"
 #include "publish/scripts/GlossaryScript.h"
 #include "publish/scripts/PrefsScript.h"
@@ -15,17 +15,6 @@ namespace {
 constexpr const char16_t* kPasswordWarning =
     u"The database password is written into the published course in an obfuscated form only: anyone who has "
     u"the course files can recover it.";
-
-CString AssessmentScreenIds(const CKestrovaDoc& doc) {
-    CString ids;
-    for (POSITION pos = doc.Screens.GetHeadPosition(); pos != nullptr;) {
-        const CMetaMPage* screen = doc.Screens.GetNext(pos);
-        if (screen->GetType() == kv::pt_asmt_document) {
-            ids += (ids.IsEmpty() ? CString() : CString(u",")) + u"\"" + screen->GetPublishId() + u"\"";
-        }
-    }
-    return ids;
-}
 
 // Writes one script file; a file error ends the step with its text.
 template <class Write> BOOL WriteScript(CPublish& engine, const CString& relative, Write write) {
@@ -55,7 +44,7 @@ BOOL CPublish::CreatePrefsJS(BOOL lessonExport) {
         run.pageWidth = kv::GetCoursePageWidth();
         run.pageHeight = kv::GetCoursePageHeight();
         GetThemeLineColours(run.lineColour, run.shadowColour);
-        run.assessmentIds = AssessmentScreenIds(doc);
+        run.assessmentIds = kv::GetAssessmentScreenIds(doc);
         // A preview writes the feedback of its screen only: the first main screen when it has none.
         const bool preview = m_bPreview != FALSE;
         CMetaMPage* previewScreen = m_pPreviewScreen;

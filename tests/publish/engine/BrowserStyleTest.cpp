@@ -68,7 +68,7 @@ TEST(BrowserStyle, ClassicalAndHarbourStyleSheetsApplyTheSettings) {
         d.TopPanelValue3 = 0;
         d.TopPanelValue4 = RGB(0x44, 0x55, 0x66);
         d.BottomPanelBorder = FALSE;
-        d.ProgressBarVertical = FALSE;
+        d.ProgressBarVertical = TRUE;
         c.AddBackgroundPart(13, CRect(10, 10, 210, 22));
         const std::string out = c.OutputFolder();
         CPublish engine(&d, CString(out), u"course", &c.tree);

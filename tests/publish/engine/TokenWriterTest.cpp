@@ -80,7 +80,7 @@ void GoldenSettings(FixtureCourse& c) {
     d.TopPanelValue4 = RGB(0xAA, 0xBB, 0xCC);
     d.BottomPanelBorder = FALSE;
     d.QBarHeight = 31;
-    d.ProgressBarVertical = FALSE;
+    d.ProgressBarVertical = TRUE;
     d.Buttons[kv::kBtnNext].Label = u"Go <on>";
     d.Buttons[kv::kBtnBack].UseThemeImage = FALSE;
     d.Buttons[kv::kBtnOutline].Use = TRUE;
@@ -238,7 +238,7 @@ TEST(TokenWriters, BodyEdgeCases) {
     EXPECT_EQ(Gen(d, "timer"), "");
     c.AddBackgroundPart(13, CRect(10, 20, 110, 30));
     c.AddBackgroundPart(14, CRect(5, 6, 50, 26));
-    d.ProgressBarVertical = TRUE;
+    d.ProgressBarVertical = FALSE;
     d.BarOption2 = FALSE;
     EXPECT_EQ(Gen(d, "progress"),
               "<div id=\"navProgressBar\" style=\"left:10px; top:20px;\">\n<div id=\"progBezel\" style=\"width:100px; "
@@ -316,11 +316,11 @@ TEST(TokenWriters, StyleEdgeCases) {
     const char* tokens[] = {"progbartop", "progbarwidth", "progbarbottom", "progbarheight", "progbarbordertop",
                             "progbarborderbottom", "progbarborderleft", "progbarborderright", "progbarshadowleft",
                             "progbarshadowtop"};
-    d.ProgressBarVertical = TRUE;
+    d.ProgressBarVertical = FALSE;
     for (const char* t : tokens) {
         vertical += Gen(d, t);
     }
-    d.ProgressBarVertical = FALSE;
+    d.ProgressBarVertical = TRUE;
     for (const char* t : tokens) {
         horizontal += Gen(d, t);
     }

@@ -113,3 +113,24 @@ TEST(CustomFeedback, HostileFeedbackParses) {
     EXPECT_EQ(values[0], CString(u"a\"b\\c\u2028&lt;/script&gt;").ToUtf8());
 }
 } // namespace
+
+namespace {
+// Stored RTF feedback goes through the rich-text converter: its paragraphs and runs as the page
+// files write them, a quote or a closing script tag in the text harmless in the script.
+TEST(CustomFeedback, RichTextFeedbackGoesThroughTheConverter) {
+    KV_REQUIRE_NODE();
+    kvtest::FixtureCourse course;
+    auto* q = new CComponentTrueFalse();
+    q->SetWrongFeedback(u"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 Say {\\b \"no\"}\\par </script>\\par}");
+    q->SetCorrectFeedback(u"plain <i>");
+    QuestionScreen(course, "1", "1_1q", q);
+    const CString script = u"var ksvFdbck = {}; ksvFdbck.audio = {};\n" + Feedback(course.doc);
+    ASSERT_EQ(kvtest::NodeCheckError(script), "") << script.ToUtf8();
+    const auto values = kvtest::NodeValues(script, {"ksvFdbck['1_1q'][0]", "ksvFdbck['1_1q'][1]"});
+    ASSERT_EQ(values.size(), 2u) << (values.empty() ? "" : values[0]);
+    EXPECT_EQ(values[0], "<span style='text-align:left; margin-left:0px;'>Say <span style='font-size: 12pt; "
+                         "font-family:Arial; color: #000000; font-weight:bold; '>\"no\"<br></span>&lt;/script&gt;</span>")
+        << values[0];
+    EXPECT_EQ(values[1], "plain &lt;i&gt;");
+}
+} // namespace

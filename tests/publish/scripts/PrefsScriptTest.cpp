@@ -85,7 +85,8 @@ TEST(PrefsScript, EveryOptionChangedByteForByte) {
     doc.CourseCode = u"S-1";
     doc.CourseDescription = u"  Two\r\nlines\t ";
     doc.MultipleTopicCourse = TRUE;
-    doc.ProgressBarVertical = TRUE;
+    doc.ProgressBarVertical = FALSE; // a vertical bar
+    doc.AutoProgressAfterFeedback = TRUE;
     doc.ProgressBarMoveType = TRUE;
     doc.ShowStartPage = 1;
     doc.MainMenuOnlyList = TRUE;

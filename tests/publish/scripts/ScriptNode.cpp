@@ -6,20 +6,11 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <sys/wait.h>
+
 namespace kvtest {
 namespace {
-std::string Run(const std::string& command) {
-    std::string output;
-    if (FILE* pipe = ::popen(command.c_str(), "r"); pipe != nullptr) {
-        char buffer[4096];
-        size_t n = 0;
-        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-            output.append(buffer, n);
-        }
-        ::pclose(pipe);
-    }
-    return output;
-}
+std::string Run(const std::string& command) { return RunCommand(command).second; }
 
 std::string Unhex(const std::string& hex) {
     std::string out;
@@ -29,6 +20,21 @@ std::string Unhex(const std::string& hex) {
     return out;
 }
 } // namespace
+
+std::pair<int, std::string> RunCommand(const std::string& command) {
+    std::string output;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return {-1, output};
+    }
+    char buffer[4096];
+    size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
+        output.append(buffer, n);
+    }
+    const int status = ::pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
 
 bool HaveNode() { return std::system("node --version >/dev/null 2>&1") == 0; }
 

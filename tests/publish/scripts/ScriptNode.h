@@ -4,6 +4,7 @@
 #include "platform/base/CString.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kvtest {
@@ -14,6 +15,8 @@ std::string NodeCheckError(const CString& script);
 // Runs the script after a `var document;` line, then reads each expression; their UTF-8 values
 // (empty with an error text when the run failed).
 std::vector<std::string> NodeValues(const CString& script, const std::vector<std::string>& expressions);
+// Runs a shell command line: its exit status (-1 when it did not exit) and its standard output.
+std::pair<int, std::string> RunCommand(const std::string& command);
 } // namespace kvtest
 
 #define KV_REQUIRE_NODE()                                                                                          \

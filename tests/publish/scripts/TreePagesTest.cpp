@@ -312,3 +312,69 @@ TEST(TreePages, InstalledPagesParseWithHostileTexts) {
     }
 }
 } // namespace
+
+namespace {
+std::string Json(const CString& text) {
+    std::string out = "\"";
+    for (const char c : text.ToUtf8()) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+        }
+        out += c;
+    }
+    return out + "\"";
+}
+
+// The pages the steps write, from the installed templates, under the player: a click on an
+// outline node and on a search hit shows that screen.
+TEST(TreePages, PublishedPagesRunUnderThePlayerInChromium) {
+    KV_REQUIRE_NODE();
+    Course c;
+    for (const char* name : {"outline.htm.txt", "search.htm.txt"}) {
+        std::ifstream in(std::string(KV_DATA_DIR) + "/source/PlaceHolderText/" + name, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        c.install.Write(std::string("source/PlaceHolderText/") + name, s.str());
+    }
+    for (const char* picture : {"question.gif", "remediation.gif", "remediationopen.gif"}) {
+        std::filesystem::create_directories(c.install.Root() + "/source/tree");
+        std::filesystem::copy_file(std::string(KV_DATA_DIR) + "/source/tree/" + picture,
+                                   c.install.Root() + "/source/tree/" + picture);
+    }
+    c.course.Add("1", 1, FixtureCourse::List::Main, "Basics");
+    CMetaMPage* alpha = c.course.Add("1_1", 2, FixtureCourse::List::Main, "Alpha");
+    CMetaMPage* beta = c.course.Add("1_2", 2, FixtureCourse::List::Main, "Beta \"quoted\" & <b>");
+    CMetaMPage* quiz = c.Question("1_3", "Quiz", "", true);
+    CMetaMPage* gamma = c.course.Add("2", 2, FixtureCourse::List::Main, "Gamma");
+    c.course.FillTree();
+    kv::NumberScreens(c.course.tree, c.course.doc);
+    kv::AssignScreenIds(c.course.tree, c.course.doc, TRUE);
+    const std::string out = c.course.OutputFolder();
+    CPublish engine(&c.course.doc, CString(out), u"course", &c.course.tree);
+    ASSERT_EQ(engine.BuildTargetDirectoryAndSubDirectories(CString(out), FALSE), 1);
+    ASSERT_TRUE(engine.CreateOutline());
+    ASSERT_TRUE(engine.CreateSearchHtml());
+
+    std::string screens;
+    for (CMetaMPage* s : {alpha, beta, quiz, gamma}) {
+        screens += std::string(screens.empty() ? "" : ",") + "{\"id\":" + Json(s->GetPublishId()) +
+                   ",\"name\":" + Json(s->GetName()) + ",\"words\":[" + (s == gamma ? "\"gamma\"" : "") + "]}";
+    }
+    const std::string checks = "{\"screens\":[" + screens + "],\"nodes\":[\"Basics\",\"Alpha\"," + Json(beta->GetName()) +
+                               ",\"Quiz\",\"Gamma\"],\"outline\":{\"name\":" + Json(beta->GetName()) +
+                               ",\"id\":" + Json(beta->GetPublishId()) +
+                               "},\"search\":{\"words\":\"gam\",\"names\":[\"Gamma\"],\"id\":" +
+                               Json(gamma->GetPublishId()) + "}}";
+    std::string quoted;
+    for (const char ch : checks) {
+        quoted += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
+    }
+    const auto [status, report] =
+        kvtest::RunCommand("node '" KV_TEST_SOURCE_DIR "/publish/scripts/joint/run-tree-pages.js' '" + out + "' '" +
+                   c.course.OutputFolder("runnable") + "' '" + quoted + "' 2>&1");
+    if (status == 77 && std::getenv("CI") == nullptr) {
+        GTEST_SKIP() << report;
+    }
+    EXPECT_EQ(status, 0) << report << checks << "\n" << kvtest::ReadFile(out + "/content/outline.htm");
+}
+} // namespace

@@ -13,7 +13,7 @@ ksvObj.version = 3.0;
 ksvObj.ksvname = "";
 ksvObj.ksvID = "";
 ksvObj.ksvpwd = "";
-ksvObj.progBarVertical = true;
+ksvObj.progBarVertical = false;
 ksvPrefs.progBarMoveType = false;
 ksvPrefs.nextBtnDelayTimer 			= {};
 // The colour of the line in Match the Pairs questions
