@@ -3,7 +3,6 @@
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
 #include "objects/simple/SimplePainting.h"
-#include "objects/simple/SnippetText.h"
 #include "platform/base/Archive.h"
 
 IMPLEMENT_SERIAL(CComponentButton, CComponentWindowed, 1)
@@ -72,16 +71,4 @@ void CComponentButton::SerializeComponent(CArchive& ar) {
 
 void CComponentButton::DumpFields(kv::FieldDump& out) {
     out.Field("caption", m_strCaption);
-}
-
-void CComponentButton::GenerateHTML(CString& out, const kv::PrintButtonSettings& course) {
-    CRect box = m_rect;
-    if (course.width > 0 && course.height > 0) {
-        box.right = box.left + course.width;
-        box.bottom = box.top + course.height;
-    }
-    kv::FillSnippet(u"print_button.txt", "CComponentButton", box,
-                    {{u"<~label~>", kv::EscapeHtmlText(course.label)},
-                     {u"<~action~>", kv::EscapeHtmlAttribute(course.action)}},
-                    out);
 }

@@ -3,7 +3,6 @@
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
 #include "objects/simple/SimplePainting.h"
-#include "objects/simple/SnippetText.h"
 #include "platform/base/Archive.h"
 
 IMPLEMENT_SERIAL(CComponentFacebookComments, CComponentWindowed, 1)
@@ -66,13 +65,4 @@ void CComponentFacebookComments::DumpFields(kv::FieldDump& out) {
     out.Field("application id", m_strAppId);
     out.Colour("background", m_crBackground);
     out.Field("number of posts", m_nPosts);
-}
-
-void CComponentFacebookComments::GenerateHTML(CString& out) {
-    kv::FillSnippet(u"fb_comments.txt", "CComponentFacebookComments", m_rect,
-                    {{u"<~url~>", kv::EscapeUrlAttribute(m_strURL)},
-                     {u"<~appid~>", kv::EscapeJsString(m_strAppId)},
-                     {u"<~numposts~>", CString::Formatted(u"%d", m_nPosts)},
-                     {u"<~background~>", kv::SnippetColour(m_crBackground)}},
-                    out);
 }

@@ -1,5 +1,5 @@
 // CComponentFacebookComments (type 46): a social comments box for an address, shown in the
-// published course.
+// published course; the page-file writers fill fb_comments.txt from its values.
 #pragma once
 
 #include "objects/simple/WindowedComponent.h"
@@ -18,10 +18,6 @@ public:
     // No 60-pixel rule: the rectangle is read as stored from every version.
     void SerializeComponent(CArchive& ar) override;
     void DumpFields(kv::FieldDump& out) override;
-
-    // The box from fb_comments.txt: the rectangle's placeholders, <~url~> (an address in an
-    // attribute), <~appid~> (a JavaScript string), <~numposts~> and <~background~> ("%02X%02X%02X").
-    void GenerateHTML(CString& out);
 
     // Read and written directly by the insertion command and the publisher.
     COLORREF m_crBackground = RGB(255, 255, 255);

@@ -56,7 +56,7 @@ BOOL CPublish::CopySourceFiles2Target(BOOL lessonExport) {
                {u"ksv.js", u"ksv_accessible.js", u"ksv_ajax.js", u"ksv_audio.js", u"ksv_credentials.js", u"ksv_int.js",
                 u"ksv_popup.js", u"ksv_tree.js", u"ksv_keys.js", u"ksv_storage.js", u"wz_jsgraphics.js",
                 u"swfobject.js", u"ksv_kb_effect.js", u"ksv_swipe.js", u"ksv_magnifier.js", u"ksv_slideshow.js",
-                u"ksv_slideshow.css", u"ksv_questions.js"},
+                u"ksv_slideshow.css", u"ksv_questions.js", u"ksv_tracking.js"},
                true);
     // 2.
     copy.Folder(u"source/publish/content/scripts/slideshow", content + u"/scripts/pics/slideshow", FALSE, TRUE);

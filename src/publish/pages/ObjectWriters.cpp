@@ -16,6 +16,7 @@
 #include "objects/simple/ComponentFacebookComments.h"
 #include "objects/simple/ComponentLink.h"
 #include "objects/simple/ComponentShape.h"
+#include "objects/simple/SnippetText.h"
 #include "objects/simple/ComponentYouTube.h"
 #include "objects/text/ComponentTopicLabel.h"
 #include "platform/base/FileOps.h"
@@ -118,23 +119,19 @@ void WritePrintButtonHtml(TextOutput& out, CComponentButton& button, PageState& 
     if (c.doc != nullptr && c.doc->SundryButtonSet) {
         box = ButtonBox(box, c.doc->SundryButtonSet->FindButton(kButtonPrint), false);
     }
-    PrintButtonSettings settings;
-    settings.label = Caption(c.doc, kBtnPrint);
-    settings.action = c.doc != nullptr && c.doc->PrinterFriendly ? u"ksv.certificate()" : u"window.print()";
-    settings.width = box.Width();
-    settings.height = box.Height();
+    const CString label = Caption(c.doc, kBtnPrint);
+    const CString action = c.doc != nullptr && c.doc->PrinterFriendly ? u"ksv.certificate()" : u"window.print()";
     CString html;
-    button.GenerateHTML(html, settings);
-    if (html.IsEmpty()) {
-        return;
+    if (FillTemplate(u"print_button.txt", "CComponentButton",
+                     {{u"<~jscode~>", action},
+                      {u"<~left_done~>", Num(box.left)},
+                      {u"<~top_done~>", Num(box.top)},
+                      {u"<~width_done~>", Num(box.Width())},
+                      {u"<~height_done~>", Num(box.Height())},
+                      {u"<~printbtnlabel~>", HtmlEscapeText(label)}},
+                     html)) {
+        out.WriteString(html);
     }
-    html.Replace(u"<~jscode~>", settings.action);
-    html.Replace(u"<~left_done~>", Num(box.left));
-    html.Replace(u"<~top_done~>", Num(box.top));
-    html.Replace(u"<~width_done~>", Num(box.Width()));
-    html.Replace(u"<~height_done~>", Num(box.Height()));
-    html.Replace(u"<~printbtnlabel~>", HtmlEscapeText(settings.label));
-    out.WriteString(SnippetLiterals(html));
 }
 
 void WriteAudioHtml(TextOutput& out, CComponentAudio& audio, PageState& page) {
@@ -229,14 +226,20 @@ void WriteYouTubeHtml(TextOutput& out, CComponentYouTube& player) {
 }
 
 void WriteCommentsHtml(TextOutput& out, CComponentFacebookComments& box) {
-    CString html;
-    box.GenerateHTML(html);
-    if (html.IsEmpty()) {
-        return;
-    }
     const CRect& r = box.GetRect();
-    html.Replace(u"<~widthminustwenty~>", Num(r.Width() - 20));
-    out.WriteString(SnippetLiterals(html));
+    CString html;
+    if (FillTemplate(u"fb_comments.txt", "CComponentFacebookComments",
+                     {{u"<~bgcolour~>", SnippetColour(box.m_crBackground)},
+                      {u"<~left~>", Num(r.left)},
+                      {u"<~top~>", Num(r.top)},
+                      {u"<~width~>", Num(r.Width())},
+                      {u"<~height~>", Num(r.Height())},
+                      {u"<~href~>", EscapeUrlAttribute(box.m_strURL)},
+                      {u"<~num~>", Num(box.m_nPosts)},
+                      {u"<~widthminustwenty~>", Num(r.Width() - 20)}},
+                     html)) {
+        out.WriteString(html);
+    }
 }
 
 void AddCommentsScript(PageState& page, CComponentFacebookComments* box) {

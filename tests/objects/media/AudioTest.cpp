@@ -76,25 +76,21 @@ TEST(AudioSnippet, TemplateAndTypeByExtension) {
     };
     const Case cases[] = {
         {u"/p/Sounds/songone.wma", true, false,
-         "<object id=\"sound3\" type=\"audio/x-ms-wax\" data=\"songone.wax\" width=\"0\" height=\"0\">\n"
-         "<param name=\"src\" value=\"songone.wax\">\n<param name=\"autostart\" value=\"1\">\n"
-         "<param name=\"loop\" value=\"0\">\n</object>\n"},
+         "\"<audio id=\\\"sound3\\\" src=\\\"media/songone.wax\\\" data-type=\\\"audio/x-ms-wax\\\" "
+         "data-autostart=\\\"1\\\" data-loop=\\\"0\\\" preload=\\\"none\\\"></audio>\"\n"},
         {u"/p/Sounds/bell.WAV", false, true,
-         "<object id=\"sound3\" type=\"audio/x-wav\" data=\"bell.WAV\" width=\"0\" height=\"0\">\n"
-         "<param name=\"src\" value=\"bell.WAV\">\n<param name=\"autostart\" value=\"0\">\n"
-         "<param name=\"loop\" value=\"1\">\n</object>\n"},
+         "\"<audio id=\\\"sound3\\\" src=\\\"media/bell.WAV\\\" data-type=\\\"audio/x-wav\\\" "
+         "data-autostart=\\\"0\\\" data-loop=\\\"1\\\" preload=\\\"none\\\"></audio>\"\n"},
         {u"/p/Sounds/voice.ra", true, true,
-         "<object id=\"sound3\" type=\"audio/x-pn-realaudio-plugin\" data=\"voice.ra\" width=\"0\" "
-         "height=\"0\">\n"
-         "<param name=\"src\" value=\"voice.ra\">\n<param name=\"autostart\" value=\"true\">\n"
-         "<param name=\"loop\" value=\"true\">\n</object>\n"},
+         "\"<audio id=\\\"sound3\\\" src=\\\"media/voice.ra\\\" data-type=\\\"audio/x-pn-realaudio-plugin\\\" "
+         "data-autostart=\\\"true\\\" data-loop=\\\"true\\\" preload=\\\"none\\\"></audio>\"\n"},
         {u"/p/Sounds/tune.ogg", false, false,
-         "<audio id=\"sound3\" src=\"tune.ogg\" data-type=\"audio/basic\" data-autostart=\"false\" "
-         "data-loop=\"false\"></audio>\n"},
+         "\"<audio id=\\\"sound3\\\" src=\\\"media/tune.ogg\\\" data-type=\\\"audio/basic\\\" "
+         "data-autostart=\\\"false\\\" data-loop=\\\"false\\\"></audio>\"\n"},
         {u"/p/Sounds/tune.mp3", true, true,
-         "<audio id=\"sound3\" src=\"tune.mp3\" data-type=\"audio/mpeg\" autoplay loop></audio>\n"},
+         "\"<audio id=\\\"sound3\\\" src=\\\"media/tune.mp3\\\" data-type=\\\"audio/mpeg\\\" autoplay loop></audio>\"\n"},
         {u"/p/Sounds/tune.mp3", false, false,
-         "<audio id=\"sound3\" src=\"tune.mp3\" data-type=\"audio/mpeg\"  ></audio>\n"},
+         "\"<audio id=\\\"sound3\\\" src=\\\"media/tune.mp3\\\" data-type=\\\"audio/mpeg\\\"  ></audio>\"\n"},
     };
     for (const Case& c : cases) {
         CComponentAudio audio(nullptr);

@@ -1,7 +1,5 @@
 // The publish snippets of the simple kinds, filled from the installed templates.
 #include "app/helpers/ProgramInfo.h"
-#include "objects/simple/ComponentButton.h"
-#include "objects/simple/ComponentFacebookComments.h"
 #include "objects/simple/ComponentLink.h"
 #include "objects/simple/ComponentYouTube.h"
 #include "objects/simple/SnippetText.h"
@@ -72,16 +70,7 @@ private:
 };
 
 TEST_F(SnippetTest, GoldenSnippets) {
-    CComponentButton button;
-    button.SetPosition(CRect(900, 600, 980, 630), FALSE);
     CString out;
-    button.GenerateHTML(out, {u"Print", u"kvPrint()", 0, 0});
-    EXPECT_EQ(out, u"<div class=\"kv-print-button\" style=\"position:absolute; left:900px; top:600px; width:80px; "
-                   u"height:30px;\"><a href=\"#\" class=\"kv-button\" title=\"Print\" onclick=\"kvPrint(); return "
-                   u"false;\"><span>Print</span></a></div>\n");
-    button.GenerateHTML(out, {u"Print", u"kvPrint()", 100, 40}); // the theme's picture gives the size
-    EXPECT_NE(out.Find(u"left:900px; top:600px; width:100px; height:40px;"), -1);
-
     CComponentLink link;
     link.SetPosition(CRect(40, 200, 140, 220), FALSE);
     link.SetText(u"Link: Topic");
@@ -103,16 +92,6 @@ TEST_F(SnippetTest, GoldenSnippets) {
                    u"height:315px;\"><iframe width=\"560\" height=\"315\" "
                    u"src=\"https://www.youtube.com/embed/x\"></iframe></div>\n");
 
-    CComponentFacebookComments comments;
-    comments.m_strURL = u"https://example.org/course?a=1&b=2";
-    comments.m_strAppId = u"12345";
-    comments.m_crBackground = RGB(0xF0, 0xE0, 0x0D);
-    comments.m_nPosts = 25;
-    comments.GenerateHTML(out);
-    EXPECT_EQ(out, u"<div class=\"kv-comments\" style=\"position:absolute; left:10px; top:70px; width:300px; "
-                   u"height:400px; background-color:#F0E00D;\"><div class=\"fb-comments\" "
-                   u"data-href=\"https://example.org/course?a=1&amp;b=2\" data-numposts=\"25\" "
-                   u"data-width=\"300\"></div><script>kvCommentsAppId('12345');</script></div>\n");
     EXPECT_TRUE(boxes.Texts().empty());
 }
 
@@ -134,40 +113,6 @@ TEST_F(SnippetTest, AuthorTextStaysInsideItsContext) {
                   "return false;");
     }
 
-    CComponentButton button;
-    button.GenerateHTML(out, {kHostile, u"kvPrint()", 0, 0});
-    {
-        ParsedHtml html(out);
-        EXPECT_TRUE(html.WellFormed()) << out.ToUtf8();
-        EXPECT_TRUE(html.Elements("script").empty());
-        const auto anchors = html.Elements("a");
-        ASSERT_EQ(anchors.size(), 1u);
-        EXPECT_EQ(ParsedHtml::Attr(anchors[0], "title"), CString(kHostile).ToUtf8());
-        EXPECT_EQ(ParsedHtml::Text(anchors[0]), CString(kHostile).ToUtf8());
-    }
-
-    CComponentFacebookComments comments;
-    comments.m_strURL = u"https://example.org/a b\"><script>x</script>";
-    comments.m_strAppId = kHostile;
-    comments.GenerateHTML(out);
-    {
-        ParsedHtml html(out);
-        EXPECT_TRUE(html.WellFormed()) << out.ToUtf8();
-        const auto scripts = html.Elements("script");
-        ASSERT_EQ(scripts.size(), 1u) << out.ToUtf8();
-        EXPECT_EQ(ParsedHtml::Text(scripts[0]),
-                  "kvCommentsAppId('a\\x3Cb\\x3E\\x26\\x22c\\x27\\x3C/script\\x3E\\x3Cscript\\x3Ealert(1)\\x3C/"
-                  "script\\x3E');");
-        std::vector<xmlNodePtr> boxesFound;
-        for (xmlNodePtr div : html.Elements("div")) {
-            if (ParsedHtml::Attr(div, "class") == "fb-comments") {
-                boxesFound.push_back(div);
-            }
-        }
-        ASSERT_EQ(boxesFound.size(), 1u);
-        EXPECT_EQ(ParsedHtml::Attr(boxesFound[0], "data-href"),
-                  "https://example.org/a%20b%22%3E%3Cscript%3Ex%3C/script%3E");
-    }
 }
 
 TEST(SnippetEscaping, EachContext) {
@@ -187,11 +132,8 @@ TEST(SnippetTemplates, AMissingTemplateGivesOneReportAndAnEmptySnippet) {
     kvtest::TempDir empty;
     kv::SetAppFolder(CString(empty.path().string()));
     const MissingCase cases[] = {
-        {"CComponentButton", u"print_button.txt", [](CString& out) { CComponentButton().GenerateHTML(out, {}); }},
         {"CComponentLink", u"link.txt", [](CString& out) { CComponentLink().GenerateHTML(out, CString()); }},
         {"CComponentYouTube", u"youtube.txt", [](CString& out) { CComponentYouTube().GenerateHTML(out); }},
-        {"CComponentFacebookComments", u"fb_comments.txt",
-         [](CString& out) { CComponentFacebookComments().GenerateHTML(out); }},
     };
     for (const MissingCase& c : cases) {
         kv::MessageBoxRecorder boxes;

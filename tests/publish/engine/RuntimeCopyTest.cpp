@@ -14,7 +14,7 @@ Files CommonFiles() {
     for (const char* s : {"ksv.js", "ksv_accessible.js", "ksv_ajax.js", "ksv_audio.js", "ksv_credentials.js",
                           "ksv_int.js", "ksv_popup.js", "ksv_tree.js", "ksv_keys.js", "ksv_storage.js",
                           "wz_jsgraphics.js", "swfobject.js", "ksv_kb_effect.js", "ksv_swipe.js", "ksv_magnifier.js",
-                          "ksv_slideshow.js", "ksv_slideshow.css", "ksv_questions.js", "ksv_tree.css", "ksv.css"}) {
+                          "ksv_slideshow.js", "ksv_slideshow.css", "ksv_questions.js", "ksv_tracking.js", "ksv_tree.css", "ksv.css"}) {
         f.insert(std::string("content/scripts/") + s);
     }
     for (const char* s : {

@@ -10,12 +10,16 @@
 #include "objects/media/ComponentAudio.h"
 #include "objects/media/ComponentHTML5.h"
 #include "objects/pictures/ComponentImage.h"
+#include "objects/simple/ComponentButton.h"
+#include "objects/simple/ComponentFacebookComments.h"
 #include "objects/simple/ComponentShape.h"
 #include "objects/simple/ComponentYouTube.h"
 #include "objects/text/ComponentTable.h"
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/ComponentTextbox2.h"
+#include "objects/SnippetTemplate.h"
 #include "platform/base/MessageBox.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -265,6 +269,84 @@ TEST_F(Writers, OtherObjects) {
     const std::string stopped = Html([&](kv::TextOutput& o) { kv::WriteAudioHtml(o, *stop, page); });
     EXPECT_EQ(stopped.substr(0, 19), "\"<a id=\\'stop0\\' hr");
     EXPECT_EQ(page.audioNumber, 1);
+}
+
+// What a contents piece gives once node evaluates it.
+std::string Evaluated(const std::string& piece) {
+    kvtest::TempDir dir;
+    dir.Write("piece.js", "process.stdout.write(" + piece + ");\n");
+    return Run("node '" + (dir.path() / "piece.js").string() + "' 2>&1").second;
+}
+
+const char16_t* kHostile = u"a<b>&\"c'</script><script>alert(1)</script>";
+
+TEST_F(Writers, PrintButtonFromTheCourseSettings) {
+    KV_REQUIRE_NODE();
+    auto* button = Place(screen, new CComponentButton(nullptr), CRect(500, 500, 560, 530));
+    const struct {
+        BOOL printerFriendly;
+        BOOL captionOn;
+        const char16_t* caption;
+        const char* html;
+    } cases[] = {
+        {FALSE, TRUE, u"Print",
+         "<div class=\"kv-print-button\" style=\"position:absolute; left:500px; top:500px; width:60px; height:30px;\">"
+         "<a href=\"#\" class=\"sundry ksvPrintBtn\" role=\"button\" onclick=\"window.print();return false;\">"
+         "<span>Print</span></a></div>"},
+        {TRUE, FALSE, u"Print",
+         "<div class=\"kv-print-button\" style=\"position:absolute; left:500px; top:500px; width:60px; height:30px;\">"
+         "<a href=\"#\" class=\"sundry ksvPrintBtn\" role=\"button\" onclick=\"ksv.certificate();return false;\">"
+         "<span></span></a></div>"},
+        {FALSE, TRUE, kHostile,
+         "<div class=\"kv-print-button\" style=\"position:absolute; left:500px; top:500px; width:60px; height:30px;\">"
+         "<a href=\"#\" class=\"sundry ksvPrintBtn\" role=\"button\" onclick=\"window.print();return false;\">"
+         "<span>a&lt;b&gt;&amp;\"c'&lt;/script&gt;&lt;script&gt;alert(1)&lt;/script&gt;</span></a></div>"},
+    };
+    for (const auto& c : cases) {
+        course.doc.PrinterFriendly = c.printerFriendly;
+        course.doc.Buttons[kv::kBtnPrint].Use = c.captionOn;
+        course.doc.Buttons[kv::kBtnPrint].Label = c.caption;
+        const std::string piece = Html([&](kv::TextOutput& o) { kv::WritePrintButtonHtml(o, *button, page); });
+        EXPECT_EQ(Evaluated(piece), c.html) << piece;
+    }
+    EXPECT_TRUE(boxes.Texts().empty());
+}
+
+TEST_F(Writers, CommentsBoxFromItsValues) {
+    KV_REQUIRE_NODE();
+    auto* box = Place(screen, new CComponentFacebookComments(nullptr), CRect(10, 70, 310, 470));
+    box->m_strURL = u"https://example.org/a b?x=1&y=\"><script>x</script>";
+    box->m_crBackground = RGB(0xF0, 0xE0, 0x0D);
+    box->m_nPosts = 25;
+    const std::string piece = Html([&](kv::TextOutput& o) { kv::WriteCommentsHtml(o, *box); });
+    EXPECT_EQ(Evaluated(piece),
+              "<div class=\"kv-comments\" style=\"position:absolute; left:10px; top:70px; width:300px; height:400px; "
+              "background-color:#F0E00D;\"><div class=\"fb-comments\" "
+              "data-href=\"https://example.org/a%20b?x=1&amp;y=%22%3E%3Cscript%3Ex%3C/script%3E\" data-numposts=\"25\" "
+              "data-width=\"280\"></div></div>")
+        << piece;
+    EXPECT_TRUE(boxes.Texts().empty());
+}
+
+TEST_F(Writers, AMissingButtonOrCommentsTemplateIsReportedAndWritesNothing) {
+    auto* button = Place(screen, new CComponentButton(nullptr), CRect(0, 0, 60, 30));
+    auto* box = Place(screen, new CComponentFacebookComments(nullptr), CRect(0, 0, 300, 300));
+    const struct {
+        const char* file;
+        const char* className;
+        std::function<void(kv::TextOutput&)> write;
+    } cases[] = {
+        {"print_button.txt", "CComponentButton", [&](kv::TextOutput& o) { kv::WritePrintButtonHtml(o, *button, page); }},
+        {"fb_comments.txt", "CComponentFacebookComments", [&](kv::TextOutput& o) { kv::WriteCommentsHtml(o, *box); }},
+    };
+    for (const auto& c : cases) {
+        install.Remove(std::string("source/PlaceHolderText/") + c.file);
+        kv::MessageBoxRecorder reports;
+        EXPECT_EQ(Html(c.write), "") << c.file;
+        ASSERT_EQ(reports.Texts().size(), 1u) << c.file;
+        EXPECT_EQ(reports.Texts()[0], CString(u"FATAL Error: ") + CString(c.className) + u": Could not open file\n" +
+                                          kv::SnippetTemplatePath(CString(c.file)));
+    }
 }
 
 TEST(SnippetLiterals, PlainHtmlAndLiteralTemplatesBothBecomeSoundLiterals) {

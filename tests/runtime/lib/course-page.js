@@ -21,4 +21,14 @@ async function dialogFrame(page) {
   return frame;
 }
 
-module.exports = { shown, current, dialogFrame };
+// A mouse drag from the middle of one element to the middle of another.
+async function drag(page, from, to) {
+  const a = await page.locator(from).boundingBox();
+  const b = await page.locator(to).boundingBox();
+  await page.mouse.move(a.x + a.width / 2, a.y + a.height / 2);
+  await page.mouse.down();
+  await page.mouse.move(b.x + b.width / 2, b.y + b.height / 2, { steps: 5 });
+  await page.mouse.up();
+}
+
+module.exports = { shown, current, dialogFrame, drag };

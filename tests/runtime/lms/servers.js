@@ -56,14 +56,15 @@ function stop(child) {
   });
 }
 
-// A MariaDB server with one database and one user of its own (random password).
-async function startMariaDb(dir) {
+// A MariaDB server with one database and one user of its own (random password, or the given port
+// and password when a course was published for them).
+async function startMariaDb(dir, given = {}) {
   const data = path.join(dir, 'data');
   const socket = path.join(dir, 'mysqld.sock');
   fs.mkdirSync(data, { recursive: true });
   execFileSync(which('mariadb-install-db'), ['--no-defaults', '--user=' + require('os').userInfo().username,
     '--datadir=' + data, '--auth-root-authentication-method=socket', '--skip-test-db'], { stdio: 'pipe' });
-  const port = await freePort();
+  const port = given.port || await freePort();
   const log = path.join(dir, 'mariadb.log');
   const child = spawn(which('mariadbd'), ['--no-defaults', '--user=' + require('os').userInfo().username,
     '--datadir=' + data, '--socket=' + socket, '--port=' + port, '--bind-address=127.0.0.1',
@@ -78,7 +79,7 @@ async function startMariaDb(dir) {
     await stop(child);
     throw new Error(e.message + '\n' + (fs.existsSync(log) ? fs.readFileSync(log, 'utf8') : ''));
   }
-  const password = crypto.randomBytes(12).toString('hex') + "'\"\\";
+  const password = given.password || crypto.randomBytes(12).toString('hex') + "'\"\\";
   const quoted = password.replace(/\\/g, '\\\\').replace(/'/g, "\\'");
   sql("CREATE DATABASE kvtest CHARACTER SET utf8mb4; CREATE USER 'kvcourse'@'127.0.0.1' IDENTIFIED BY '" + quoted +
       "'; GRANT SELECT, INSERT, UPDATE ON kvtest.* TO 'kvcourse'@'127.0.0.1';");

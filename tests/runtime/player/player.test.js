@@ -240,6 +240,10 @@ test('a slideshow advances, a sound plays and stops, a speech bubble gets its ta
     await page.waitForFunction(() => !document.getElementById('sound0').paused && document.getElementById('sound0').currentTime > 0);
     await page.click('#stopbtn0');
     assert.deepEqual(await page.$eval('#sound0', (a) => [a.paused, a.currentTime]), [true, 0]);
+    // A sound whose template gives start and repeat as data, and the print button without caption.
+    assert.deepEqual(await page.$eval('#sound1', (a) => [a.loop, a.paused]), [true, true]);
+    assert.deepEqual(await page.$eval('.kv-print-button a', (a) => [a.getAttribute('role'), a.title,
+      a.getAttribute('aria-label'), a.getAttribute('onclick')]), ['button', 'Print', 'Print', 'window.print();return false;']);
     await page.click('#navnext');
     await shown(page, '1_4');
 

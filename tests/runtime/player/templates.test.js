@@ -12,7 +12,8 @@ const TEMPLATES = ['mainmenu_image.txt', 'mainmenu_label.txt', 'mainmenu_status.
   'Media/video_mp4.txt', 'Media/video_webm.txt', 'Media/video_avi.txt', 'Media/video_mov.txt', 'Media/video_mpeg.txt',
   'Media/video_realplayer.txt', 'Media/video_wvx.txt', 'Media/animgif.txt', 'Media/pdf.txt', 'Media/flash.txt',
   'Media/flv.txt', 'Media/silverlight.txt', 'Media/html5activity.txt', 'Media/audio_button_play.txt',
-  'Media/audio_button_stop.txt'];
+  'Media/audio_button_stop.txt', 'Media/audio.txt', 'Media/audio_mp3.txt', 'Media/audio_ogg.txt',
+  'Media/audio_realplayer.txt', 'print_button.txt', 'fb_comments.txt'];
 // Values as the fillers escape them for an attribute: double quote and ampersand as entities.
 const VALUES = ["O'Brien &amp; &quot;Sons&quot;", 'plain', '12', 'a<b'.replace('<', '&lt;')];
 
@@ -27,9 +28,9 @@ test('every filled snippet template is a script expression of string literals gi
       assert.match(filled.trim(), /^"(?:[^"\\\n]|\\.)*"(?:\s*\+\s*\n"(?:[^"\\\n]|\\.)*")*$/, name);
       const html = (new Function('return ' + filled))();
       assert.equal(typeof html, 'string', name);
-      assert.match(html, /^<(div|a)[\s>]/, name);
-      const opened = (html.match(/<(div|a)[\s>]/g) || []).length;
-      const closed = (html.match(/<\/(div|a)>/g) || []).length;
+      assert.match(html, /^<(div|a|audio)[\s>]/, name);
+      const opened = (html.match(/<(div|a|audio|span)[\s>]/g) || []).length;
+      const closed = (html.match(/<\/(div|a|audio|span)>/g) || []).length;
       assert.equal(opened, closed, name + ': ' + html);
       assert.ok(html.includes(value) || !names.length, name);
     }

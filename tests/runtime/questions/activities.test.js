@@ -31,6 +31,21 @@ SCREENS.push({ id: '1_10a', name: 'Crossword', kind: 'activity', player: 'crossw
   data: '&word0=OAK&\n&clue0=A tree %26 its wood&\n&word1=SEA&\n&clue1=Salt water&\n' });
 SCREENS.push({ id: '1_9a', name: 'Word search', kind: 'activity', player: 'wordsearch',
   options: { sfx: 'off', res: 'on', timer: 'off', mins: 0, score: 'off' }, data: '&words=CAT|DOG|BIRD&\n' });
+// The options of the templates: Solve with its label, Restart, sounds, a timer, the score, the
+// Next button of the hangman and a shown instruction.
+SCREENS.push({ id: '1_11a', name: 'Crossword options', kind: 'activity', player: 'crossword',
+  options: { sfx: 'on', res: 'on', timer: 'off', mins: 360, button: 'on', label: 'Show answers' },
+  data: '&word0=OAK&\n&clue0=A tree&\n&word1=SEA&\n&clue1=Salt water&\n&word3=BUZZ&\n&clue3=A bee%27s sound&\n' });
+SCREENS.push({ id: '1_12a', name: 'Crossword timer', kind: 'activity', player: 'crossword',
+  options: { sfx: 'off', res: 'off', timer: 'on', mins: 0.02, button: 'off', label: '' }, data: '&word0=OAK&\n&clue0=A tree&\n' });
+SCREENS.push({ id: '1_13a', name: 'Word search score', kind: 'activity', player: 'wordsearch',
+  options: { sfx: 'on', res: 'off', timer: 'off', mins: 5, score: 'on' }, data: '&words=CAT|DOG|BIRD&\n' });
+SCREENS.push({ id: '1_14a', name: 'Hangman without Next', kind: 'activity', player: 'hangman',
+  options: { sfx: 'off', res: 'off', clue: 'off' },
+  data: '<ex exTitle="Two words">\n<item tries="11" word="fig" hint=""/>\n<item tries="11" word="kiwi" hint=""/>\n</ex>' });
+SCREENS.push({ id: '1_15a', name: 'Memory instruction', kind: 'activity', player: 'memory',
+  options: { sfx: 'off', inst: 'Tom&#39;s%20big%20day%20and%20&#34;night&#34;' }, data: null });
+SCREENS.find((x) => x.id === '1_15a').data = SCREENS[2].data;
 for (const [n, player] of [[5, 'jigsaw'], [6, 'jigsaw2'], [7, 'sliding'], [8, 'sliding2']]) {
   SCREENS.push({ id: '1_' + n + 'a', name: player, kind: 'activity', player, picture: 'puzzlepic',
     options: { sfx: 'off', clue: 'off', prev: 'on', vres: 2, hres: 2, inst: '', num: /2$/.test(player) ? 2 : '' } });
@@ -161,6 +176,20 @@ async function wordsearch(page, keyboard) {
   }
 }
 
+// Puts the cursor on each clue's word (its button, by mouse or Enter) and types the word.
+async function crossword(page, words, keyboard) {
+  for (const [clue, word] of words) {
+    const b = page.getByRole('button', { name: new RegExp('^\\d+\\. ' + clue.replace(/[()&]/g, '\\$&') + '$') });
+    if (keyboard) {
+      await b.focus();
+      await page.keyboard.press('Enter');
+    } else {
+      await b.click();
+    }
+    await page.keyboard.type(word);
+  }
+}
+
 const PLAYS = {
   '1_1a': async (p, kb) => {
     await press(p, 'Q', kb);      // a miss first
@@ -184,16 +213,7 @@ const PLAYS = {
   '1_8a': sliding,
   '1_9a': wordsearch,
   '1_10a': async (p, kb) => {
-    for (const [clue, word] of [['A tree & its wood (3)', 'oak'], ['Salt water (3)', 'Sea']]) {
-      const input = p.getByLabel(clue);
-      if (kb) {
-        await input.focus();
-        await p.keyboard.type(word);
-      } else {
-        await input.click();
-        await input.fill(word);
-      }
-    }
+    await crossword(p, [['A tree & its wood (3)', 'oak'], ['Salt water (3)', 'Sea']], kb);
     await press(p, 'Check', kb);
   },
 };
@@ -226,5 +246,72 @@ test('the records decode percent-encoded values and the region is named by the d
     assert.equal(await p.getAttribute('.kv-activity', 'aria-label'), 'Fruit & more');
     await press(p, 'Clue', false);
     assert.equal(await p.textContent('.kv-activity-status'), 'A small fruit');
+  });
+});
+
+test('the crossword lays its words out crossing, numbered in reading order, and Check marks wrong letters', async () => {
+  await inEachMode(browser, course, 'content/ind.htm', async (s) => {
+    const p = s.page;
+    await open(p, '1_11a');
+    // OAK across, SEA down through its A, BUZZ crossing neither in a part of its own.
+    assert.equal(await p.locator('.kv-crossword-cell input').count(), 3 + 3 - 1 + 4);
+    const shared = await p.$$eval('.kv-crossword-cell input', (l) => l.map((i) => i.getAttribute('aria-label')).filter((t) => t.includes(';')));
+    assert.equal(shared.length, 1, shared.join('|'));
+    assert.match(shared[0], /^\d Down, letter 3; \d Across, letter 2$|^\d Across, letter 2; \d Down, letter 3$/);
+    const clues = await p.$$eval('.kv-crossword-clues button', (b) => b.map((x) => x.textContent));
+    // Across first, then Down; BUZZ, longest, stands at the top.
+    assert.deepEqual(clues, ['1. A bee\'s sound (4)', '3. A tree (3)', '2. Salt water (3)']);
+    await crossword(p, [['A tree (3)', 'oxk']], false);
+    await press(p, 'Check', false);
+    assert.deepEqual(await p.$$eval('.kv-crossword-cell input[aria-invalid="true"]', (l) => l.map((i) => i.value)), ['X']);
+    assert.equal(await p.textContent('.kv-activity-status'), '0 / 3 answers right');
+    assert.equal(await p.evaluate(() => ksv.quiz.lastSound), 'ksv_waf.mp3');
+    // Restart empties the grid; Solve (labelled by the template) fills it in without completing.
+    await press(p, 'Restart', true);
+    assert.deepEqual(await p.$$eval('.kv-crossword-cell input', (l) => l.filter((i) => i.value).length), 0);
+    await press(p, 'Show answers', false);
+    assert.equal((await p.$$eval('.kv-crossword-cell input', (l) => l.map((i) => i.value).join(''))).length, 9);
+    assert.equal(await p.getAttribute('.kv-activity', 'data-complete'), null);
+    assert.equal(await p.textContent('.kv-activity-status'), 'The answers are shown.');
+    assert.deepEqual(await violations(p), []);
+  });
+});
+
+test('timer, score, sounds, the hangman\'s Next option and the instruction follow the templates', async () => {
+  await inEachMode(browser, course, 'content/ind.htm', async (s) => {
+    const p = s.page;
+    await open(p, '1_12a');
+    assert.equal(await p.getAttribute('.kv-activity-timer', 'role'), 'timer');
+    await p.waitForFunction(() => document.querySelector('.kv-activity-status').textContent === 'Time is up.', null, { timeout: 5000 });
+    assert.equal(await p.$eval('.kv-crossword-cell input', (i) => i.readOnly), true);
+    assert.equal(await p.$eval('.kv-activity-area button', (b) => b.disabled), true);
+
+    await open(p, '1_13a');
+    assert.equal(await p.textContent('.kv-activity-score'), 'Score: 0 / 3');
+    assert.equal(await p.locator('.kv-activity-bar button').count(), 0, 'no Restart when the template says off');
+    await p.evaluate(() => { ksv.quiz.lastSound = ''; });
+    const letters = await p.$$eval('.kv-activity .kv-grid button', (b) => b.map((x) => x.textContent));
+    const size = Math.round(Math.sqrt(letters.length));
+    let span = null;
+    for (let i = 0; i < letters.length && !span; i++) {
+      for (const step of [1, size]) {
+        const cells = [0, 1, 2].map((k) => i + k * step);
+        if (step === 1 && Math.floor(i / size) !== Math.floor(cells[2] / size)) continue;
+        if (cells.every((c, k) => letters[c] === 'CAT'[k])) span = [i, cells[2]];
+      }
+    }
+    for (const k of span) await p.locator('.kv-activity .kv-grid button').nth(k).click();
+    assert.equal(await p.textContent('.kv-activity-score'), 'Score: 1 / 3');
+    assert.equal(await p.evaluate(() => ksv.quiz.lastSound), 'ksv_caf.mp3');
+
+    await open(p, '1_14a');
+    for (const c of 'FIG') await press(p, c, false);
+    assert.equal(await p.locator('.kv-hangman-word').textContent(), '_ _ _ _');
+    assert.equal(await p.getByRole('button', { name: 'Next word' }).count(), 0);
+    assert.equal(await p.textContent('.kv-activity-status'), 'Right: fig');
+
+    await open(p, '1_15a');
+    assert.equal(await p.textContent('.kv-activity-inst'), 'Tom\'s big day and "night"');
+    assert.deepEqual(await violations(p), []);
   });
 });

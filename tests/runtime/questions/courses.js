@@ -94,20 +94,23 @@ function branchingCourse() {
   };
 }
 
-// One question; a review of it (screens 1_3, 1_4) that a fail leads to, pass mark 100.
+// One question; a review of it (screens 1_3, 1_4) that a fail leads to, pass mark 100; a content
+// screen (1_6) that the author put in the review tree's "failed" branch.
 function remediationCourse() {
   const screens = [
     { id: '1_1q', name: 'Check', kind: 'mc', radio: true, stem: '<p>Choose B.</p>', options: ['<p>A</p>', '<p>B</p>'], correct: [1] },
     { id: '1_3', name: 'Review one', html: '<h2>Review one</h2>' },
     { id: '1_4', name: 'Review two', html: '<h2>Review two</h2>' },
+    { id: '1_6', name: 'After a fail', html: '<h2>After a fail</h2>' },
     { id: '1_5', name: 'Onwards', html: '<h2>Onwards</h2>' },
   ];
   return {
     screens,
-    paths: [[['1_1q', '1_5']], [['1_1q', '1_3', '1_4']]],
+    paths: [[['1_1q', '1_6', '1_5']], [['1_1q', '1_3', '1_4']]],
+    branches: { '1_6': [[1]], '1_5': [[]] },
     prefs: { 'ksvPrefs.branching.activate': true, 'ksvPrefs.branching.allkeys': [['passed', 'failed']],
       'ksvPrefs.branching.key': [-1] },
-    remediation: [{ questions: ['1_1q'], tree: 0, topic: [1, 0], passmark: 100, trigger: '1_1q', start: '1_3', next: '1_5' }],
+    remediation: [{ questions: ['1_1q'], tree: 0, topic: [1, 0], passmark: 100, trigger: '1_1q', start: '1_3', next: '1_6' }],
   };
 }
 

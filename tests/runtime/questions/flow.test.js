@@ -128,11 +128,11 @@ test('a branching choice opens its branch and passes over the other', async () =
   });
 });
 
-test('a failed review leads through the review screens, a passed one past them', async () => {
+test('a failed review leads through the review screens and its failed branch, a passed one past them', async () => {
   const course = build('review', remediationCourse());
   const table = [
-    { pick: '#mcOption0', verdict: 'failed', path: ['1_3', '1_4', '1_5'] },
-    { pick: '#mcOption1', verdict: 'passed', path: ['1_5'] },
+    { pick: '#mcOption0', verdict: 'failed', key: 1, path: ['1_3', '1_4', '1_6', '1_5'] },
+    { pick: '#mcOption1', verdict: 'passed', key: 0, path: ['1_5'] },
   ];
   await inEachMode(browser, course, 'content/ind.htm', async (s) => {
     const p = s.page;
@@ -142,7 +142,8 @@ test('a failed review leads through the review screens, a passed one past them',
       await p.check(c.pick);
       await p.click('#ksvDone');
       await p.click('#ksvFeedbackOk');
-      assert.equal(await p.evaluate(() => ksvPrefs.branching.key[0]), c.verdict);
+      // The verdict's branch number, which ksv.branches lines record for the tree.
+      assert.equal(await p.evaluate(() => ksvPrefs.branching.key[0]), c.key, c.verdict);
       const walked = [];
       for (let i = 0; i < c.path.length; i++) {
         walked.push(await next(p));

@@ -5,6 +5,7 @@ const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const path = require('path');
 const { launchBrowser, inEachMode, workFolder } = require('../lib/harness');
+const { drag } = require('../lib/course-page');
 const { violations } = require('../lib/axe');
 const { writeQuestionCourse } = require('./fixture');
 const { kindsCourse } = require('./courses');
@@ -43,14 +44,6 @@ async function feedback(page) {
 async function closeFeedback(page) {
   await page.click('#ksvFeedbackOk');
   await page.waitForSelector('#ksvFeedback', { state: 'hidden' });
-}
-async function drag(page, from, to) {
-  const a = await page.locator(from).boundingBox();
-  const b = await page.locator(to).boundingBox();
-  await page.mouse.move(a.x + a.width / 2, a.y + a.height / 2);
-  await page.mouse.down();
-  await page.mouse.move(b.x + b.width / 2, b.y + b.height / 2, { steps: 5 });
-  await page.mouse.up();
 }
 // A range control takes its value as a learner's move would give it.
 function range(p, v) {

@@ -74,3 +74,27 @@ test('the scripts and styles a course ships stay under 250 KB together', () => {
   walk(content);
   assert.ok(total < 250 * 1024, total + ' bytes');
 });
+
+test('every interface text the question and activity players show is in the international profile', () => {
+  const profile = fs.readFileSync(path.join(SOURCE, '..', 'kv_profile.kvp'), 'utf8');
+  const listed = {};
+  const item = /<item\s+basevariable="ksvPrefs\.str"[^>]*>\s*<variable>([^<]*)<\/variable>[\s\S]*?<text><!\[CDATA\[([\s\S]*?)\]\]><\/text>/g;
+  for (let m; (m = item.exec(profile));) {
+    listed[m[1]] = m[2];
+  }
+  const content = path.join(SOURCE, 'publish', 'content');
+  const files = [path.join(content, 'scripts', 'ksv_questions.js'), path.join(content, 'scripts', 'ksv_audio.js'),
+    ...fs.readdirSync(path.join(content, 'media', 'activities')).filter((f) => f.endsWith('.js'))
+      .map((f) => path.join(content, 'media', 'activities', f))];
+  const call = /\btext\('([a-z0-9_]+)',\s*'((?:[^'\\]|\\.)*)'\)/g;
+  let seen = 0;
+  for (const file of files) {
+    for (let m; (m = call.exec(fs.readFileSync(file, 'utf8')));) {
+      seen++;
+      const fallback = m[2].replace(/\\'/g, "'");
+      assert.ok(m[1] in listed, m[1] + ' of ' + path.basename(file) + ' is not in the profile');
+      assert.equal(listed[m[1]], fallback, m[1] + ': the profile text and the fallback of ' + path.basename(file));
+    }
+  }
+  assert.ok(seen > 0);
+});

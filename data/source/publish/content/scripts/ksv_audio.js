@@ -84,8 +84,30 @@
       el.appendChild(p);
     }
   };
+  function flag(v) {
+    return v === 'true' || v === '1';
+  }
+  // A screen's sounds whose templates give start and repeat as data attributes; the print button,
+  // whose caption may be off, keeps a name.
+  K.screenSounds = function (root) {
+    var list = root.querySelectorAll('audio[data-autostart], audio[data-loop]');
+    for (var i = 0; i < list.length; i++) {
+      list[i].loop = flag(list[i].getAttribute('data-loop'));
+      if (flag(list[i].getAttribute('data-autostart'))) {
+        K.playSound(list[i].id.slice(5));
+      }
+    }
+    var prints = root.querySelectorAll('.kv-print-button a:not([title])');
+    for (var j = 0; j < prints.length; j++) {
+      prints[j].title = K.text('printbutton', 'Print');
+      if (!prints[j].textContent) {
+        prints[j].setAttribute('aria-label', prints[j].title);
+      }
+    }
+  };
   K.on('page', function () {
     var main = document.getElementById('main');
+    K.screenSounds(main);
     K.labelPlugins(main);
     var frames = main.querySelectorAll('iframe:not([title])');
     for (var i = 0; i < frames.length; i++) {

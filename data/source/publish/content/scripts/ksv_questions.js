@@ -143,6 +143,11 @@
         S.questions[id] = Q.results[id].correct;
       }
     });
+    // Once every question is judged the result goes to the LMS or the course's server.
+    if (s.total && s.judged === s.total && g.reported !== s.score + ':' + S.passed && K.reportAssessment) {
+      g.reported = s.score + ':' + S.passed;
+      K.reportAssessment(s.score, S.passed);
+    }
   }
   // Result screens after the questions: result, pass, fail. With a pass mark only the pass or
   // the fail screen is shown, without one only the result screen.
@@ -205,7 +210,8 @@
         return;
       }
       var right = qs.filter(function (id) { return Q.results[id].correct; }).length;
-      branching().key[r.tree] = right * 100 / qs.length >= (Number(r.passmark) || 0) ? 'passed' : 'failed';
+      // The verdict's branch number, as ksv.branches records them: 0 "passed", 1 "failed".
+      branching().key[r.tree] = right * 100 / qs.length >= (Number(r.passmark) || 0) ? 0 : 1;
     });
   }
   var ownCheck = P.checkBranching;
@@ -215,7 +221,7 @@
     }
     var r = reviewOf(id);
     if (r) {
-      return branching().key[r.tree] === 'failed';
+      return branching().key[r.tree] === 1;
     }
     return typeof ownCheck === 'function' ? ownCheck(id) !== false : true;
   };
@@ -1210,7 +1216,7 @@
   window.CustomObj = function (kind) {
     all('.kv-question-flash').forEach(function (box) {
       box.setAttribute('role', 'img');
-      box.setAttribute('aria-label', text('noflash', 'This question needs Flash, which no browser runs.'));
+      box.setAttribute('aria-label', text('noflash', 'This Flash item cannot be shown: browsers no longer run Flash.'));
       box.textContent = box.getAttribute('aria-label');
     });
     this.kind = kind;
@@ -1249,7 +1255,11 @@
       var start = function (fn) {
         if (box.isConnected && typeof fn === 'function' && !box.getAttribute('data-started')) {
           box.setAttribute('data-started', 'true');
-          fn(box, K.activityData[data] || '', box.dataset);
+          box.kvRestart = function () {
+            box.removeAttribute('data-complete');
+            fn(box, K.activityData[data] || '', box.dataset);
+          };
+          box.kvRestart();
         }
       };
       var withData = function (fn) {
@@ -1291,18 +1301,39 @@
   K.activityXml = function (text) {
     return new DOMParser().parseFromString(String(text).replace(/^\uFEFF/, ''), 'application/xml');
   };
+  // The frame of a player: the region, its instruction, a live status line, the timer, score,
+  // sounds and Restart button that the template's options ask for, and the end of the activity.
+  function flag(v) {
+    return v === 'on';
+  }
+  function instruction(t) {
+    return String(t || '').replace(/%20/g, ' ').replace(/&#39;/g, "'").replace(/&#34;/g, '"').trim();
+  }
   K.activityFrame = function (box, title) {
+    var o = box.dataset || {};
+    clearInterval(box.kvTimer);
     box.innerHTML = '';
     box.setAttribute('role', 'region');
     box.setAttribute('aria-label', title || text('activitytitle', 'Activity'));
+    var inst = instruction(o.inst);
+    if (inst) {
+      var p = document.createElement('p');
+      p.className = 'kv-activity-inst';
+      p.textContent = inst;
+      box.appendChild(p);
+    }
+    var area = document.createElement('div');
+    area.className = 'kv-activity-area';
+    var bar = document.createElement('div');
+    bar.className = 'kv-activity-bar';
     var status = document.createElement('p');
     status.className = 'kv-activity-status';
     status.setAttribute('role', 'status');
-    var area = document.createElement('div');
-    area.className = 'kv-activity-area';
     box.appendChild(area);
+    box.appendChild(bar);
     box.appendChild(status);
-    return {
+    var ended = false;
+    var f = {
       area: area,
       say: function (t) { status.textContent = t; },
       button: function (label, act, parent) {
@@ -1313,11 +1344,82 @@
         (parent || area).appendChild(b);
         return b;
       },
+      // 'right', 'wrong' or 'done', heard when the template switches sound effects on.
+      sound: function (kind) {
+        if (flag(o.sfx)) {
+          Q.play(kind === 'wrong' ? 'ksv_waf.mp3' : 'ksv_caf.mp3');
+        }
+      },
+      score: function (n, of) {
+        if (!flag(o.score)) {
+          return;
+        }
+        var s = box.querySelector('.kv-activity-score');
+        if (!s) {
+          s = document.createElement('p');
+          s.className = 'kv-activity-score';
+          box.insertBefore(s, bar);
+        }
+        s.textContent = text('activityscore', 'Score') + ': ' + n + ' / ' + of;
+      },
+      // The Restart button of the template's option: the player starts again from its data.
+      restartable: function () {
+        if (flag(o.res) && box.kvRestart) {
+          f.button(text('restart', 'Restart'), function () {
+            box.kvRestart();
+            var first = box.querySelector('.kv-activity-area button, .kv-activity-area input');
+            if (first) {
+              first.focus();
+            }
+          }, bar);
+        }
+      },
+      // Stops the timer and the controls of the area.
+      stop: function () {
+        ended = true;
+        clearInterval(box.kvTimer);
+        Array.prototype.forEach.call(area.querySelectorAll('button, input'), function (c) {
+          if (c.tagName === 'INPUT') {
+            c.readOnly = true;
+          } else {
+            c.disabled = true;
+          }
+        });
+      },
+      ended: function () { return ended; },
       complete: function (t) {
+        clearInterval(box.kvTimer);
+        ended = true;
         box.setAttribute('data-complete', 'true');
+        f.sound('done');
         status.textContent = t || text('activitydone', 'Well done, the activity is complete.');
       }
     };
+    var mins = Number(o.mins);
+    if (flag(o.timer) && mins > 0) {
+      var clock = document.createElement('p');
+      clock.className = 'kv-activity-timer';
+      clock.setAttribute('role', 'timer');
+      clock.setAttribute('aria-label', text('timeremaining', 'Time remaining'));
+      box.insertBefore(clock, bar);
+      var end = Date.now() + mins * 60000;
+      var tick = function () {
+        if (!box.isConnected) {
+          clearInterval(box.kvTimer);
+          return;
+        }
+        var left = Math.max(0, Math.ceil((end - Date.now()) / 1000));
+        clock.textContent = Math.floor(left / 60) + ':' + ('0' + left % 60).slice(-2);
+        if (!left) {
+          f.stop();
+          f.sound('wrong');
+          f.say(text('timeup', 'Time is up.'));
+        }
+      };
+      tick();
+      box.kvTimer = setInterval(tick, 250);
+    }
+    return f;
   };
 
   // ---- Styles of the questions, written once.
@@ -1351,7 +1453,13 @@
     '.kv-activity{overflow:auto;background:#fff;color:#000}',
     '.kv-activity button{margin:2px;min-width:32px;min-height:32px}',
     '.kv-grid{display:grid;gap:4px}.kv-grid button{min-height:64px}',
-    '.kv-card img{max-width:100%;max-height:100%}'
+    '.kv-card img{max-width:100%;max-height:100%}',
+    '.kv-crossword-grid{margin:4px 0 8px}.kv-crossword-cell{border:1px solid #333;background:#fff}.kv-crossword-block{background:transparent}',
+    '.kv-crossword-cell input{width:100%;height:100%;box-sizing:border-box;border:0;padding:8px 0 0;text-align:center;text-transform:uppercase;font:bold 14px sans-serif;background:transparent;color:#000}',
+    '.kv-crossword-cell input[aria-invalid=true]{background:#fdd}',
+    '.kv-crossword-number{position:absolute;left:1px;top:0;font:9px sans-serif;pointer-events:none}',
+    '.kv-crossword-head{font-weight:bold;margin:4px 0}.kv-crossword-clues ul{list-style:none;margin:0;padding:0}',
+    '.kv-activity-timer,.kv-activity-score{font-weight:bold;margin:4px 0}'
   ].join('\n');
   function addStyle() {
     if (document.getElementById('ksvQuestionStyle')) {

@@ -33,13 +33,20 @@
         if (won && n === items.length - 1) {
           f.complete();
         } else {
-          f.say(won ? K.text('hangmanright', 'Right: ') + item.word : K.text('hangmanlost', 'No tries left. The word was ') + item.word);
-          if (n < items.length - 1 || !won) {
-            f.button(won ? K.text('nextword', 'Next word') : K.text('tryagain', 'Try again'), function () {
-              n = won ? n + 1 : n;
-              play();
-              f.area.querySelector('button').focus();
-            });
+          f.sound(won ? 'right' : 'wrong');
+          var said = won ? K.text('hangmanright', 'Right:') + ' ' + item.word : K.text('hangmanlost', 'No tries left. The word was') + ' ' + item.word;
+          var next = function () {
+            n = won ? n + 1 : n;
+            play();
+            f.area.querySelector('button').focus();
+            f.say(won ? said : '');
+          };
+          f.say(said);
+          // The Next button of the template's option; without it the next word follows at once.
+          if (won && opts.res !== 'on') {
+            next();
+          } else {
+            f.button(won ? K.text('nextword', 'Next word') : K.text('tryagain', 'Try again'), next);
           }
         }
       }
@@ -52,12 +59,14 @@
               end(true);
               return;
             }
-            f.say(K.text('hangmanfound', 'Found: ') + c.toUpperCase());
+            f.sound('right');
+            f.say(K.text('hangmanfound', 'Found:') + ' ' + c.toUpperCase());
           } else if (--left <= 0) {
             end(false);
             return;
           } else {
-            f.say(c.toUpperCase() + ': ' + K.text('hangmanmiss', 'not in the word. Tries left: ') + left);
+            f.sound('wrong');
+            f.say(c.toUpperCase() + ': ' + K.text('hangmanmiss', 'not in the word. Tries left:') + ' ' + left);
           }
         }, letters);
       });

@@ -70,6 +70,8 @@
       if (places.every(function (q) { return held(q) === q.getAttribute('data-num'); })) {
         places.concat(pieces).forEach(function (el) { el.setAttribute('aria-disabled', 'true'); });
         f.complete();
+      } else {
+        f.sound(held(place) === place.getAttribute('data-num') ? 'right' : 'wrong');
       }
     });
     if (opts.prev === 'on') {

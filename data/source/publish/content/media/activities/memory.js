@@ -54,6 +54,7 @@
         buttons[a].disabled = buttons[b].disabled = true;
         open = [];
         matched++;
+        f.sound('right');
         f.say(K.text('memorypair', 'A pair.'));
         if (matched === cards.length) {
           f.complete();
@@ -64,6 +65,7 @@
           }
         }
       } else {
+        f.sound('wrong');
         f.say(K.text('memorynopair', 'Not a pair.'));
         setTimeout(function () {
           face(a, false);

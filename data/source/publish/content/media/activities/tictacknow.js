@@ -60,6 +60,7 @@
         q.choices.forEach(function (ch) {
           f.button(ch.text, function () {
             owner[k] = ch.n === q.answer ? 'X' : 'O';
+            f.sound(owner[k] === 'X' ? 'right' : 'wrong');
             ask.innerHTML = '';
             name(k);
             f.say(owner[k] === 'X' ? K.text('tttright', 'Right, the square is yours.') : K.text('tttwrong', 'Wrong, the square is lost.'));

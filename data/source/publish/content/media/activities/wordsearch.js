@@ -100,7 +100,11 @@
       if (n < 0) {
         n = words.indexOf(text.split('').reverse().join(''));
       }
+      if (f.ended()) {
+        return;
+      }
       if (n < 0 || found[n]) {
+        f.sound('wrong');
         f.say(K.text('wordsearchnone', 'Not a word of the list.'));
         return;
       }
@@ -111,11 +115,15 @@
       }
       items[n].style.textDecoration = 'line-through';
       items[n].textContent = words[n] + ' (' + K.text('wordsearchfound', 'found') + ')';
+      f.score(Object.keys(found).length, words.length);
       if (Object.keys(found).length === words.length) {
         f.complete();
       } else {
+        f.sound('right');
         f.say(K.text('wordsearchfound', 'found') + ': ' + words[n]);
       }
     }
+    f.score(0, words.length);
+    f.restartable();
   };
 })(window.ksv);

@@ -1,0 +1,95 @@
+// Courses saved as an author saves them, published by kvcourse from the installed data folder, and
+// run in Chromium under the published run-time.
+#include "publish/joint/JointCourse.h"
+
+#include "publish/pages/PageFixture.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <random>
+#include <regex>
+
+namespace {
+using namespace kvtest;
+
+// A port of 127.0.0.1 free at the time of asking.
+int FreePort() {
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t n = sizeof a;
+    int port = 0;
+    if (::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+        ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n) == 0) {
+        port = ntohs(a.sin_port);
+    }
+    ::close(s);
+    return port;
+}
+
+// Every question kind answered right is judged right; a fill-in-the-blanks text holding a double
+// quote shows it without a backslash; the branching choice leads along its branch only.
+TEST(PublishedCourse, EveryQuestionKindIsJudgedAndTheBranchingChoiceIsFollowed) {
+    KV_REQUIRE_NODE();
+    ScopedHome home;
+    FixtureCourse c;
+    BuildEveryKindCourse(c);
+    std::string said;
+    const std::string out = SaveAndPublish(c, "kinds", "standalone", said);
+    ASSERT_FALSE(out.empty()) << said;
+    KV_BROWSER_CHECK("questions.js", "'" + out + "' '" + c.OutputFolder("browser") + "'");
+}
+
+// The LMS-published course under the test LMS of npm scorm-again (SCORM 1.2 and 2004): the
+// assessment answered right reports passed with its score.
+TEST(PublishedCourse, TheLmsCourseReportsPassedWithItsScore) {
+    KV_REQUIRE_NODE();
+    ScopedHome home;
+    for (const BOOL scorm12 : {TRUE, FALSE}) {
+        SCOPED_TRACE(scorm12 ? "SCORM 1.2" : "SCORM 2004");
+        FixtureCourse c;
+        BuildAssessmentCourse(c);
+        c.doc.SCORM12 = scorm12;
+        std::string said;
+        const std::string out = SaveAndPublish(c, "assess", "lms", said);
+        ASSERT_FALSE(out.empty()) << said;
+        KV_BROWSER_CHECK("lms.js", "'" + out + "' '" + c.OutputFolder("browser") + "' " + (scorm12 ? "12" : "2004"));
+    }
+}
+
+// The PHP-published course (web database, sign-in with self-registration, records kept) served by
+// php -S against a private MariaDB server made for the settings the course was published with: a
+// learner registers through the course's pages and is recorded, with the course's result.
+TEST(PublishedCourse, ThePhpCourseRecordsALearnerInMariaDb) {
+    KV_REQUIRE_NODE();
+    ScopedHome home;
+    FixtureCourse c;
+    BuildAssessmentCourse(c);
+    const int port = FreePort();
+    ASSERT_GT(port, 0);
+    // A password holding each quote and a backslash, as the server configuration must carry it.
+    const std::string password = "kv" + std::to_string(std::random_device{}()) + "'\"\\";
+    c.doc.CourseCode = u"FS-101";
+    c.doc.UseASP = FALSE;
+    c.doc.SignIn = TRUE;
+    c.doc.MaySelfRegister = TRUE;
+    c.doc.RecordData = TRUE;
+    c.doc.UseWebPHPStandardParameters = TRUE;
+    c.doc.WebPHPDbType4Publish = u"mysql";
+    c.doc.WebPHPServer = CString::Formatted(u"127.0.0.1:%d", port);
+    c.doc.WebPHPDatabase = u"kvtest";
+    c.doc.WebPHPUserID = u"kvcourse";
+    c.doc.WebPHPPassword = CString::FromUtf8(password);
+    std::string said;
+    const std::string out = SaveAndPublish(c, "tracked", "web", said);
+    ASSERT_FALSE(out.empty()) << said;
+    const std::string quoted = "'" + std::regex_replace(password, std::regex("'"), "'\\''") + "'";
+    KV_BROWSER_CHECK("php.js", "'" + out + "' '" + c.OutputFolder("browser") + "' " + std::to_string(port) + " " + quoted);
+}
+} // namespace
