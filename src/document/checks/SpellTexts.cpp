@@ -64,8 +64,7 @@ void AddField(Texts& out, const CString& value, std::function<void(const CString
 
 // Each text of a fixed list that its object stores as a whole: a change writes the list back with
 // that one entry replaced.
-template <int N, class Get, class Set>
-void AddListFields(Texts& out, Get get, Set set) {
+template <int N, class Get, class Set> void AddListFields(Texts& out, Get get, Set set) {
     for (int i = 0; i < N; ++i) {
         AddField(out, get()[i], [get, set, i](const CString& t) {
             CString copy[N];
