@@ -3,6 +3,7 @@
 // removed so that the set number is kept.
 #include "document/AutoBackup.h"
 
+#include "document/DocumentViews.h"
 #include "document/KestrovaDoc.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/FolderOps.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 namespace kv {
@@ -92,13 +94,28 @@ BOOL CKestrovaDoc::BackupProject(const CString& path) {
     } else {
         target.Format(u"%s/%s %s", place.backupsFolder, place.courseName, stamp);
         PruneBackups(place.backupsFolder, place.courseName);
+        const bool hasFolder = kv::IsExistingFolder(place.projectFolder) != FALSE;
+        // One step per folder of the project and one for the course file.
+        std::unique_ptr<kv::ProgressDialog> progress =
+            kv::GetDocumentViews().OpenProgress((hasFolder ? kv::CountFolderTree(place.projectFolder) : 0) + 1);
+        auto step = [&progress](const CString& what) {
+            if (progress) {
+                progress->SetStatus(CString::Formatted(u"Backing up: %s", what));
+                progress->StepIt();
+            }
+        };
         if (!kv::CreateDirectoryPath(target)) {
             failure = kv::GetSystemErrorText(kv::GetLastSystemError());
-        } else if (kv::IsExistingFolder(place.projectFolder) &&
-                   !kv::CopyFolderTree(place.projectFolder, target + u"/" + place.courseName)) {
+        } else if (hasFolder && !kv::CopyFolderTree(place.projectFolder, target + u"/" + place.courseName, step)) {
             failure = kv::GetSystemErrorText(kv::GetLastSystemError());
-        } else if (!::CopyFile(path, target + u"/" + place.fileName, FALSE)) {
-            failure = kv::GetSystemErrorText(kv::GetLastSystemError());
+        } else {
+            step(path);
+            if (!::CopyFile(path, target + u"/" + place.fileName, FALSE)) {
+                failure = kv::GetSystemErrorText(kv::GetLastSystemError());
+            }
+        }
+        if (progress) {
+            progress->Close();
         }
     }
     if (failure.IsEmpty()) {

@@ -9,13 +9,14 @@
 namespace kvtest {
 class FakeProgress : public kv::ProgressDialog {
 public:
-    explicit FakeProgress(std::vector<CString>* log) : m_log(log) {}
+    FakeProgress(std::vector<CString>* log, int* steps) : m_log(log), m_steps(steps) {}
     void SetStatus(const CString& text) override { m_log->push_back(text); }
-    void StepIt() override {}
+    void StepIt() override { ++*m_steps; }
     void Close() override { m_log->push_back(u"closed"); }
 
 private:
     std::vector<CString>* m_log;
+    int* m_steps;
 };
 
 // Records what the document asks of its views; installs itself for its lifetime.
@@ -34,7 +35,7 @@ public:
     void ShowProfileFilename(const CString& path) override { shownProfile = path; }
     std::unique_ptr<kv::ProgressDialog> OpenProgress(int count) override {
         progressCounts.push_back(count);
-        return std::make_unique<FakeProgress>(&progress);
+        return std::make_unique<FakeProgress>(&progress, &progressSteps);
     }
 
     bool editView = false;
@@ -46,6 +47,7 @@ public:
     CString shownProfile;
     std::vector<int> progressCounts;
     std::vector<CString> progress;
+    int progressSteps = 0;
 
 private:
     kv::DocumentViews* m_previous;

@@ -1,6 +1,7 @@
 // Save and Save As: the names they give a course, when they ask for one, the backup of the last
 // save, and what a save that fails leaves behind.
 #include "CourseFixtures.h"
+#include "Fakes.h"
 
 #include "document/AutoBackup.h"
 #include "document/CourseSaving.h"
@@ -23,6 +24,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <filesystem>
@@ -295,6 +297,57 @@ TEST(AutoBackup, AFailedBackupIsReportedAndTheSaveGoesOn) {
     CKestrovaDoc reopened;
     ASSERT_TRUE(reopened.OpenCourseFile(course));
     EXPECT_EQ(reopened.NextScreenId, 5);
+}
+
+// The backup copy steps its progress once per folder of the project (a linked folder is not
+// copied and takes no step) and once for the course file, then closes it.
+TEST(AutoBackup, TheCopyStepsItsProgressPerFolderAndForTheCourseFile) {
+    kvtest::EnsureDefaultSounds();
+    const struct {
+        const char* name;
+        bool projectFolder;
+        std::vector<std::string> folders; // under the project folder
+    } cases[] = {
+        {"a project tree", true, {"Images", "Movies", "Movies/empty"}},
+        {"an empty project folder", true, {}},
+        {"no project folder", false, {}},
+    };
+    for (const auto& c : cases) {
+        kvtest::TempDir dir;
+        CKestrovaDoc doc;
+        doc.OnNewDocument();
+        const CString course(dir / "Safety.ksv");
+        ASSERT_TRUE(doc.SaveCourseFile(course)) << c.name;
+        const fs::path project = dir.path() / "Safety";
+        fs::remove_all(project);
+        std::vector<CString> expected;
+        if (c.projectFolder) {
+            fs::create_directories(project);
+            fs::create_directories(dir.path() / "outside/deep");
+            fs::create_directory_symlink(dir.path() / "outside", project / "linked");
+            expected.push_back(CString(project.string()));
+            for (const std::string& folder : c.folders) {
+                fs::create_directories(project / folder);
+                dir.Write("Safety/" + folder + "/file.txt", "x");
+                expected.push_back(CString((project / folder).string()));
+            }
+        }
+        expected.push_back(course);
+        for (CString& e : expected) {
+            e = u"Backing up: " + e;
+        }
+        std::sort(expected.begin(), expected.end() - 1);
+        expected.push_back(u"closed");
+
+        kvtest::FakeViews views;
+        ASSERT_TRUE(doc.BackupProject(course)) << c.name;
+        EXPECT_EQ(views.progressCounts, std::vector<int>{static_cast<int>(expected.size()) - 1}) << c.name;
+        EXPECT_EQ(views.progressSteps, static_cast<int>(expected.size()) - 1) << c.name;
+        std::vector<CString> seen = views.progress;
+        ASSERT_GE(seen.size(), 2u) << c.name;
+        std::sort(seen.begin(), seen.end() - 2); // folders in listing order, then the file
+        EXPECT_EQ(seen, expected) << c.name;
+    }
 }
 
 // Runs body in a child process; the child's exit status is the test's result.

@@ -15,6 +15,8 @@
 #include "questions/quiz/ComponentTrueFalse.h"
 #include "questions/quiz/ParagraphQuestion.h"
 
+#include <algorithm>
+
 namespace kv::checks {
 SpellText::SpellText(const CString& stored, std::function<void(const CString&)> store)
     : m_own(std::make_unique<rtf::RichEditModel>()), m_stored(stored), m_store(std::move(store)) {
@@ -60,6 +62,19 @@ void AddField(Texts& out, const CString& value, std::function<void(const CString
     out.push_back(std::make_unique<SpellText>(value, std::move(store)));
 }
 
+// Each text of a fixed list that its object stores as a whole: a change writes the list back with
+// that one entry replaced.
+template <int N, class Get, class Set> void AddListFields(Texts& out, Get get, Set set) {
+    for (int i = 0; i < N; ++i) {
+        AddField(out, get()[i], [get, set, i](const CString& t) {
+            CString copy[N];
+            std::copy(get(), get() + N, copy);
+            copy[i] = t;
+            set(copy);
+        });
+    }
+}
+
 void AddQuestionTexts(Texts& out, CComponentBase* c) {
     if (auto* q = dynamic_cast<CComponentChoiceQuestion*>(c)) {
         if (auto* mc = dynamic_cast<CComponentMultipleChoice*>(c)) {
@@ -93,24 +108,20 @@ void AddQuestionTexts(Texts& out, CComponentBase* c) {
     } else if (auto* p = dynamic_cast<CComponentParagraphQuestion*>(c)) {
         AddField(out, p->GetInstruction(), [p](const CString& t) { p->SetInstruction(t); });
         AddField(out, p->GetQuestionText(), [p](const CString& t) { p->SetQuestionText(t); });
+        AddListFields<kv::kParagraphSlots>(
+            out, [p] { return p->GetSlots(); }, [p](const CString* slots) { p->SetSlots(slots); });
         AddField(out, p->GetCorrectFeedback(), [p](const CString& t) { p->SetCorrectFeedback(t); });
         AddField(out, p->GetWrongFeedback(), [p](const CString& t) { p->SetWrongFeedback(t); });
     } else if (auto* b = dynamic_cast<CComponentMCBranching*>(c)) {
         AddField(out, b->GetQuestionText(), [b](const CString& t) { b->SetQuestionText(t); });
-        CString* options = nullptr;
-        b->GetOptionTexts(&options, TRUE);
-        for (int i = 0; i < kv::kBranchOptions; ++i) {
-            AddField(out, options[i], [b, i](const CString& t) {
+        AddListFields<kv::kBranchOptions>(
+            out,
+            [b] {
                 CString* texts = nullptr;
                 b->GetOptionTexts(&texts, TRUE);
-                CString copy[kv::kBranchOptions];
-                for (int k = 0; k < kv::kBranchOptions; ++k) {
-                    copy[k] = texts[k];
-                }
-                copy[i] = t;
-                b->SetOptionTexts(copy);
-            });
-        }
+                return static_cast<const CString*>(texts);
+            },
+            [b](const CString* texts) { b->SetOptionTexts(texts); });
         AddField(out, b->GetFeedback(), [b](const CString& t) { b->SetFeedback(t); });
     } else if (auto* l = dynamic_cast<CComponentLikert*>(c)) {
         AddField(out, l->GetQuestionText(), [l](const CString& t) { l->SetQuestionText(t); });
@@ -118,8 +129,13 @@ void AddQuestionTexts(Texts& out, CComponentBase* c) {
         AddField(out, l->GetWrongFeedback(), [l](const CString& t) { l->SetWrongFeedback(t); });
         AddField(out, l->GetStartLabel(), [l](const CString& t) { l->SetStartLabel(t); });
         AddField(out, l->GetEndLabel(), [l](const CString& t) { l->SetEndLabel(t); });
+        AddField(out, l->GetWordValues(), [l](const CString& t) { l->SetWordValues(t); });
     } else if (auto* m = dynamic_cast<CComponentMatchPairs*>(c)) {
         AddField(out, m->GetQuestionText(), [m](const CString& t) { m->SetQuestionText(t); });
+        AddListFields<kv::kPairCount>(
+            out, [m] { return m->GetLeftTexts(); }, [m](const CString* texts) { m->SetLeftTexts(texts); });
+        AddListFields<kv::kPairCount>(
+            out, [m] { return m->GetRightTexts(); }, [m](const CString* texts) { m->SetRightTexts(texts); });
         AddField(out, m->GetCorrectFeedback(), [m](const CString& t) { m->SetCorrectFeedback(t); });
         AddField(out, m->GetWrongFeedback(), [m](const CString& t) { m->SetWrongFeedback(t); });
     } else if (auto* pi = dynamic_cast<CComponentPartIdentification*>(c)) {

@@ -1,6 +1,7 @@
 // The texts of a screen that the spell check reads, in page-object order (bottom to top): the
 // text of each text box and topic label, every cell of each table, and the texts of each question
-// (its question or statement, instruction, options and feedbacks). Texts that a kind keeps as
+// (its question or statement, instruction, options, the words or answer lists of its blanks, its
+// pair items, its Likert word values and feedbacks). Texts that a kind keeps as
 // strings (RTF or plain) are read into a model of their own and written back when they changed.
 #pragma once
 

@@ -115,6 +115,9 @@ bool CopyFolder(const std::string& src, const std::string& dst, const FolderFile
     if (!listed) {
         return Fail(errno);
     }
+    if (how.folderBegins) {
+        how.folderBegins(CString::FromUtf8(src));
+    }
     if (!CreateDirectoryPath(CString::FromUtf8(dst))) {
         return false;
     }
@@ -147,6 +150,32 @@ bool CopyFolder(const std::string& src, const std::string& dst, const FolderFile
     }
     return ok;
 }
+
+// Whether the entry is a folder that a tree copy goes into (a link to a folder is not).
+bool IsRealFolder(const std::string& path) {
+    struct stat lst {};
+    return ::lstat(path.c_str(), &lst) == 0 && S_ISDIR(lst.st_mode);
+}
+
+int CountFolders(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return 0;
+    }
+    std::vector<std::string> names;
+    const bool listed = ListNames(fd, names);
+    ::close(fd);
+    if (!listed) {
+        return 0;
+    }
+    int count = 1;
+    for (const std::string& name : names) {
+        if (IsRealFolder(folder + "/" + name)) {
+            count += CountFolders(folder + "/" + name);
+        }
+    }
+    return count;
+}
 } // namespace
 
 BOOL CopyFolderFiles(const CString& source, const CString& target, const FolderFileCopy& how) {
@@ -155,13 +184,17 @@ BOOL CopyFolderFiles(const CString& source, const CString& target, const FolderF
     return CopyFolder(src, dst, how) ? TRUE : FALSE;
 }
 
-BOOL CopyFolderTree(const CString& source, const CString& target) {
+BOOL CopyFolderTree(const CString& source, const CString& target,
+                    const std::function<void(const CString& folder)>& folderBegins) {
     FolderFileCopy how;
     how.recursive = true;
+    how.folderBegins = folderBegins;
     const std::string src = PathWithoutSeparator(source).ToUtf8();
     const std::string dst = PathWithoutSeparator(target).ToUtf8();
     return CopyFolder(src, dst, how) ? TRUE : FALSE;
 }
+
+int CountFolderTree(const CString& folder) { return CountFolders(PathWithoutSeparator(folder).ToUtf8()); }
 
 BOOL DeleteFolderContents(const CString& folder, BOOL recursive, BOOL removeFolder) {
     if (folder.IsEmpty()) {

@@ -17,6 +17,8 @@ struct FolderFileCopy {
     bool lowerCaseNames = false;
     // A file whose target name this accepts is left out of the copy; its source stays in place.
     std::function<bool(const CString& name)> leaveOut;
+    // Told each source folder as its copy begins, the top folder first.
+    std::function<void(const CString& folder)> folderBegins;
 };
 
 // Copies the files of source into target (created when missing), overwriting existing files.
@@ -24,7 +26,11 @@ struct FolderFileCopy {
 BOOL CopyFolderFiles(const CString& source, const CString& target, const FolderFileCopy& how = {});
 // Copies the whole tree, empty folders included, into target (created when missing),
 // overwriting existing files and going on after errors; TRUE when nothing failed.
-BOOL CopyFolderTree(const CString& source, const CString& target);
+BOOL CopyFolderTree(const CString& source, const CString& target,
+                    const std::function<void(const CString& folder)>& folderBegins = {});
+// The folders a tree copy goes through: the folder itself and every sub-folder, linked ones left
+// out; 0 when the folder cannot be read.
+int CountFolderTree(const CString& folder);
 // Deletes the folder's files, read-only ones included; with recursive also its sub-folders
 // and everything in them (otherwise a sub-folder is a failure); then with removeFolder the folder
 // itself. Stops at the first entry that cannot be deleted: FALSE.

@@ -25,6 +25,9 @@ public:
     const CString& GetQuestionText() const { return m_strQuestion; }
     const CString& GetCorrectFeedback() const { return m_strCorrectFeedback; }
     const CString& GetWrongFeedback() const { return m_strWrongFeedback; }
+    // The ten slots as stored (what each kind calls its words or answer lists).
+    const CString* GetSlots() const { return m_strSlots; }
+    void SetSlots(const CString* slots);
 
     // Reports the validity as a panel does.
     void Validate();
@@ -43,7 +46,6 @@ protected:
     virtual void DumpExtraFields(kv::FieldDump& out);
     virtual void CopyExtraFieldsTo(CComponentParagraphQuestion* copy) const;
 
-    void SetSlots(const CString* slots);
     // The markers in the paragraph's plain text.
     int CountMarkers() const;
     // Slots 1..markers all filled and none after them: what the kinds' panels accept as complete.

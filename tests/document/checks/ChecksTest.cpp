@@ -16,12 +16,14 @@
 #include "questions/quiz/ComponentDropdown.h"
 #include "questions/quiz/ComponentFillBlanks.h"
 #include "questions/quiz/ComponentLikert.h"
+#include "questions/quiz/ComponentMatchPairs.h"
 #include "questions/quiz/ComponentMultipleChoice.h"
 #include "questions/quiz/ComponentPartIdentification.h"
 #include "questions/quiz/QuestionText.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <ostream>
 #include <string>
@@ -199,6 +201,89 @@ TEST_F(SpellCheckTest, QuestionTextsAreCheckedAndWrittenBackInTheirOwnForm) {
     EXPECT_EQ(texts[1], u"Two");
     EXPECT_TRUE(flags[0]);
     EXPECT_EQ(q->GetCorrectFeedback(), u"Well done");
+}
+
+// The first three entries of a list of texts, joined with "|".
+CString FirstThree(const CString* texts) { return texts[0] + u"|" + texts[1] + u"|" + texts[2]; }
+
+// The texts a kind keeps in lists or as one ";"-separated string: a change writes back only its
+// own entry, leaving the others and the separators as they were.
+TEST_F(SpellCheckTest, BlankWordsPairItemsAndLikertWordsAreCheckedAndWrittenBack) {
+    const struct {
+        const char* name;
+        std::function<CComponentBase*()> make;
+        std::function<CString(CComponentBase*)> read;
+        std::string wrong;
+        const char16_t* right;
+        const char16_t* expected;
+    } cases[] = {
+        {"fill in the blanks words",
+         [] {
+             auto* q = new CComponentFillBlanks(nullptr);
+             CString words[kv::kParagraphSlots] = {u"clowd;sky", u"rain"};
+             q->SetWords(words);
+             return q;
+         },
+         [](CComponentBase* c) { return FirstThree(static_cast<CComponentFillBlanks*>(c)->GetWords()); },
+         "clowd", u"cloud", u"cloud;sky|rain|"},
+        {"dropdown answer lists",
+         [] {
+             auto* q = new CComponentDropdown(nullptr);
+             CString answers[kv::kParagraphSlots] = {u"odd;plain", u"wierd;odd"};
+             q->SetAnswers(answers);
+             return q;
+         },
+         [](CComponentBase* c) { return FirstThree(static_cast<CComponentDropdown*>(c)->GetAnswers()); },
+         "wierd", u"weird", u"odd;plain|weird;odd|"},
+        {"complete the paragraph words",
+         [] {
+             auto* q = new CComponentCompleteParagraph(nullptr);
+             CString words[kv::kParagraphSlots] = {u"house", u"", u"freind"};
+             q->SetWords(words);
+             return q;
+         },
+         [](CComponentBase* c) { return FirstThree(static_cast<CComponentCompleteParagraph*>(c)->GetWords()); },
+         "freind", u"friend", u"house||friend"},
+        {"match the pairs left items",
+         [] {
+             auto* q = new CComponentMatchPairs(nullptr);
+             CString left[kv::kPairCount] = {u"Apple", u"Tomatoe"};
+             q->SetLeftTexts(left);
+             return q;
+         },
+         [](CComponentBase* c) { return FirstThree(static_cast<CComponentMatchPairs*>(c)->GetLeftTexts()); },
+         "Tomatoe", u"Tomato", u"Apple|Tomato|"},
+        {"match the pairs right items",
+         [] {
+             auto* q = new CComponentMatchPairs(nullptr);
+             CString right[kv::kPairCount] = {u"Frut", u"Vegetable"};
+             q->SetRightTexts(right);
+             return q;
+         },
+         [](CComponentBase* c) { return FirstThree(static_cast<CComponentMatchPairs*>(c)->GetRightTexts()); },
+         "Frut", u"Fruit", u"Fruit|Vegetable|"},
+        {"Likert word values",
+         [] {
+             auto* q = new CComponentLikert(nullptr);
+             q->SetWordValues(u"Agre;Neutral;Disagree");
+             return q;
+         },
+         [](CComponentBase* c) { return static_cast<CComponentLikert*>(c)->GetWordValues(); },
+         "Agre", u"Agree", u"Agree;Neutral;Disagree"},
+    };
+    for (const auto& c : cases) {
+        CMetaMPage* s = AddScreen(1, kv::pt_question);
+        CComponentBase* q = c.make();
+        s->AddComponent(q);
+        views.current = s;
+        script.asked.clear();
+        script.answers = {{c.wrong, Change(c.right)}};
+        doc.SetModifiedFlag(FALSE);
+        kv::checks::SpellCheckThisPage(doc);
+        EXPECT_EQ(script.asked, std::vector<std::string>{c.wrong}) << c.name;
+        EXPECT_EQ(c.read(q), c.expected) << c.name;
+        EXPECT_TRUE(doc.IsModified()) << c.name;
+    }
 }
 
 TEST_F(SpellCheckTest, TheWholeCourseShowsEachScreenWithTextsAndStopsWhereCancelled) {
