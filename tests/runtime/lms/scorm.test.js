@@ -66,9 +66,18 @@ async function session(browser, server, root, c, initial, steps) {
   }
 }
 
+// Quit closes a course that runs in its own window, which can happen before the click returns.
+async function quit(sco) {
+  await sco.click('#quit', { noWaitAfter: true }).catch((e) => {
+    if (!/has been closed/.test(String(e))) {
+      throw e;
+    }
+  });
+}
+
 async function passAndQuit(sco) {
   await sco.click('#pass');
-  await sco.click('#quit');
+  await quit(sco);
 }
 
 function sets(calls, v) {
@@ -150,7 +159,7 @@ main(async () => {
         ? { 'cmi.core.entry': 'resume', 'cmi.core.lesson_location': first.cmi.core.lesson_location,
             'cmi.suspend_data': first.cmi.suspend_data, 'cmi.core.lesson_status': first.cmi.core.lesson_status }
         : { 'cmi.entry': 'resume', 'cmi.location': first.cmi.location, 'cmi.suspend_data': first.cmi.suspend_data };
-      const second = await session(browser, server, root, { ...c, query: q }, initial, async (sco) => sco.click('#quit'));
+      const second = await session(browser, server, root, { ...c, query: q }, initial, async (sco) => quit(sco));
       assert.strictEqual(second.shown.resumed, c.resume ? '3_1q|answers=80' : '');
       assertOrder(second.calls, c.v);
     });
@@ -167,14 +176,14 @@ main(async () => {
     ], async (c) => {
       const cc = { ...c, how: 'frame', query: { protect: c.protect ? '1' : '0' } };
       let initial = null;
-      let steps = async (sco) => { await sco.click('#pass'); await sco.click('#fail'); await sco.click('#quit'); };
+      let steps = async (sco) => { await sco.click('#pass'); await sco.click('#fail'); await quit(sco); };
       if (c.relaunch) {
         const first = await session(browser, server, root, cc, null, passAndQuit);
         initial = c.v === 12
           ? { 'cmi.core.lesson_status': first.cmi.core.lesson_status, 'cmi.core.score.raw': first.cmi.core.score.raw }
           : { 'cmi.success_status': first.cmi.success_status, 'cmi.completion_status': first.cmi.completion_status,
               'cmi.score.scaled': first.cmi.score.scaled, 'cmi.score.raw': first.cmi.score.raw };
-        steps = async (sco) => { await sco.click('#fail'); await sco.click('#quit'); };
+        steps = async (sco) => { await sco.click('#fail'); await quit(sco); };
       }
       const r = await session(browser, server, root, cc, initial, steps);
       const status = c.v === 12 ? r.cmi.core.lesson_status : r.cmi.success_status;
@@ -192,7 +201,7 @@ main(async () => {
       const r = await session(browser, server, root, c, null, async (sco) => {
         await sco.click('#pass');
         assert.strictEqual(await sco.locator('#ksvLmsNotice').count(), 1, 'one notice');
-        await sco.click('#quit');
+        await quit(sco);
       });
       assert.strictEqual(r.shown.state, 'running');
       assert.deepStrictEqual(r.calls.map((x) => x[0]), [NAMES[c.v].init]);
