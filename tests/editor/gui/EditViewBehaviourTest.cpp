@@ -307,25 +307,25 @@ TEST_F(EditViewTest, AToolbarMenuSendsTheChosenItemToTheView) {
     auto* picture = new CComponentImage(Canvas());
     screen->Components.AddTail(picture);
     const struct {
-        void (CEditFrmVw::*open)();
+        std::function<void(CEditFrmVw&)> open;
         CComponentBase* selected;
         UINT command;
         const char* first;
         const char* handled;
     } cases[] = {
-        {&CEditFrmVw::OnAddQuestion, nullptr, 32790, "Complete the paragraph", "OnInsertCompleteParagraph"},
-        {&CEditFrmVw::OnAddActivity, nullptr, 33114, "Crossword puzzle", "AddCrossword"},
-        {&CEditFrmVw::OnAddTableButton, nullptr, 33227, "Add to textbox", "OnTableAddToScreen"},
-        {&CEditFrmVw::OnAddMediaButton, nullptr, 32949, "Audio", "AddMedia 32949"},
-        {&CEditFrmVw::OnEditGraphic, nullptr, 32796, "Add graphic from file...", "OnAddGraphicFromFile"},
-        {&CEditFrmVw::OnAddLinkButton, picture, 33231, "Insert", "OnLinkInsert"},
+        {[](CEditFrmVw& v) { v.OnAddQuestion(); }, nullptr, 32790, "Complete the paragraph", "OnInsertCompleteParagraph"},
+        {[](CEditFrmVw& v) { v.OnAddActivity(); }, nullptr, 33114, "Crossword puzzle", "AddCrossword"},
+        {[](CEditFrmVw& v) { v.OnAddTableButton(); }, nullptr, 33227, "Add to textbox", "OnTableAddToScreen"},
+        {[](CEditFrmVw& v) { v.OnAddMediaButton(); }, nullptr, 32949, "Audio", "AddMedia 32949"},
+        {[](CEditFrmVw& v) { v.OnEditGraphic(); }, nullptr, 32796, "Add graphic from file...", "OnAddGraphicFromFile"},
+        {[](CEditFrmVw& v) { v.OnAddLinkButton(); }, picture, 33231, "Insert", "OnLinkInsert"},
     };
     for (const auto& c : cases) {
         MenuAnswer answer{c.command, {}};
         kv::ui::SetPopupMenuDriver(&AnswerMenu, &answer);
         view->SelectComponent(c.selected);
         view->m_commandLog.clear();
-        (view->*c.open)();
+        c.open(*view);
         Pump();
         kv::ui::SetPopupMenuDriver(nullptr, nullptr);
         EXPECT_EQ(answer.firstItems, std::vector<std::string>{c.first}) << c.handled;
