@@ -275,6 +275,8 @@ public:
     void OnCenterHorizontal();
     void OnCenterBoth();
     void OnAddSpeechBubble();
+    // A speech bubble text box of the shape on the current screen; nothing without one.
+    void AddSpeechBubble(int shape);
     LRESULT OnColourChosen(WPARAM wParam, LPARAM lParam);
     LRESULT OnLineStyleChosen(WPARAM wParam, LPARAM lParam);
 

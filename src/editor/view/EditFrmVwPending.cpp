@@ -26,10 +26,8 @@ void CEditFrmVw::AddHangman() { Record("AddHangman"); }
 void CEditFrmVw::AddMemory() { Record("AddMemory"); }
 void CEditFrmVw::AddSlideshow() { Record("AddSlideshow"); }
 void CEditFrmVw::InsertFromLibrary() { Record("InsertFromLibrary"); }
-void CEditFrmVw::OnAddTableButton() { Record("OnAddTableButton"); }
 void CEditFrmVw::OnAddHTML5Activity() { Record("OnAddHTML5Activity"); }
 void CEditFrmVw::OnAddExcelChart() { Record("OnAddExcelChart"); }
-void CEditFrmVw::OnAddLinkButton() { Record("OnAddLinkButton"); }
 void CEditFrmVw::OnAddGraphicFromFile() { Record("OnAddGraphicFromFile"); }
 void CEditFrmVw::OnAddGraphicFromLibrary() { Record("OnAddGraphicFromLibrary"); }
 void CEditFrmVw::OnReplaceGraphicFromFile() { Record("OnReplaceGraphicFromFile"); }
@@ -43,10 +41,6 @@ void CEditFrmVw::DatabaseBranching() { Record("DatabaseBranching"); }
 void CEditFrmVw::DatabaseBranching2() { Record("DatabaseBranching2"); }
 void CEditFrmVw::OnAddRemediation() { Record("OnAddRemediation"); }
 void CEditFrmVw::OnPreview() { Record("OnPreview"); }
-void CEditFrmVw::OnAddQuestion() { Record("OnAddQuestion"); }
-void CEditFrmVw::OnAddActivity() { Record("OnAddActivity"); }
-void CEditFrmVw::OnAddMediaButton() { Record("OnAddMediaButton"); }
-void CEditFrmVw::OnEditGraphic() { Record("OnEditGraphic"); }
 void CEditFrmVw::OnKeywords() { Record("OnKeywords"); }
 void CEditFrmVw::OnBold() { Record("OnBold"); }
 void CEditFrmVw::OnItalic() { Record("OnItalic"); }

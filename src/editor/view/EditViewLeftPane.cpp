@@ -8,7 +8,6 @@
 #include "document/builders/DefaultObjects.h"
 #include "editor/pane/DragDropListCtrl.h"
 #include "editor/pane/DragDropTreeCtrl.h"
-#include "editor/pane/EditMenus.h"
 #include "editor/pane/LeftPane.h"
 #include "editor/pane/PropPageThumbs.h"
 #include "editor/pane/PropPageTree.h"
@@ -134,12 +133,6 @@ void CEditFrmVw::AddGlossaryFolder() {
 void CEditFrmVw::AddFinalPerformanceScreens() {
     Record("AddFinalPerformanceScreens");
     PaneOps()->AddFinalPerformanceScreens();
-}
-
-void CEditFrmVw::OnAddScreens() {
-    Record("OnAddScreens");
-    CKestrovaDoc* course = GetCourse();
-    kv::editor::ShowAddScreensMenu(this, course != nullptr && course->ImportAllowed, CanAddScreenAtSelection());
 }
 
 void CEditFrmVw::OnAddText() {

@@ -9,6 +9,7 @@
 #include "platform/ui/Messages.h"
 #include "objects/pictures/ComponentImage.h"
 #include "objects/text/ComponentTextbox.h"
+#include "objects/text/ComponentTextbox2.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/ModalDriver.h"
 #include "support/TempDir.h"
@@ -17,6 +18,7 @@
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/CGdiObject.h"
 #include "platform/ui/InputSimulation.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/Paint.h"
 
 #include <algorithm>
@@ -285,4 +287,78 @@ TEST_F(EditViewTest, TheDrawingToolsArmTheCanvasAndTheSelectionForwardsReachIt) 
     EXPECT_EQ(view->GetSelectedComponent(), nullptr);
 }
 } // namespace
+
+namespace {
+// Answers the next popup menus with one command and keeps the first item of each.
+struct MenuAnswer {
+    UINT command = 0;
+    std::vector<std::string> firstItems;
+};
+UINT AnswerMenu(CMenu& menu, void* context) {
+    auto* answer = static_cast<MenuAnswer*>(context);
+    CString first;
+    menu.GetMenuString(0, first, MF_BYPOSITION);
+    answer->firstItems.push_back(first.ToUtf8());
+    return answer->command;
+}
+} // namespace
+
+TEST_F(EditViewTest, AToolbarMenuSendsTheChosenItemToTheView) {
+    auto* picture = new CComponentImage(Canvas());
+    screen->Components.AddTail(picture);
+    const struct {
+        std::function<void(CEditFrmVw&)> open;
+        CComponentBase* selected;
+        UINT command;
+        const char* first;
+        const char* handled;
+    } cases[] = {
+        {[](CEditFrmVw& v) { v.OnAddQuestion(); }, nullptr, 32790, "Complete the paragraph", "OnInsertCompleteParagraph"},
+        {[](CEditFrmVw& v) { v.OnAddActivity(); }, nullptr, 33114, "Crossword puzzle", "AddCrossword"},
+        {[](CEditFrmVw& v) { v.OnAddTableButton(); }, nullptr, 33227, "Add to textbox", "OnTableAddToScreen"},
+        {[](CEditFrmVw& v) { v.OnAddMediaButton(); }, nullptr, 32949, "Audio", "AddMedia 32949"},
+        {[](CEditFrmVw& v) { v.OnEditGraphic(); }, nullptr, 32796, "Add graphic from file...", "OnAddGraphicFromFile"},
+        {[](CEditFrmVw& v) { v.OnAddLinkButton(); }, picture, 33231, "Insert", "OnLinkInsert"},
+    };
+    for (const auto& c : cases) {
+        MenuAnswer answer{c.command, {}};
+        kv::ui::SetPopupMenuDriver(&AnswerMenu, &answer);
+        view->SelectComponent(c.selected);
+        view->m_commandLog.clear();
+        c.open(*view);
+        Pump();
+        kv::ui::SetPopupMenuDriver(nullptr, nullptr);
+        EXPECT_EQ(answer.firstItems, std::vector<std::string>{c.first}) << c.handled;
+        EXPECT_NE(std::find(view->m_commandLog.begin(), view->m_commandLog.end(), c.handled), view->m_commandLog.end())
+            << c.handled;
+    }
+    view->SelectComponent(nullptr);
+}
+
+TEST_F(EditViewTest, MenusThatNeedAScreenOrATargetStayClosed) {
+    MenuAnswer answer;
+    kv::ui::SetPopupMenuDriver(&AnswerMenu, &answer);
+    view->SelectComponent(rectangle); // a shape takes no link
+    view->OnAddLinkButton();
+    view->SelectComponent(nullptr);
+    view->OnAddLinkButton();
+    view->SetCurrentPage(nullptr);
+    view->OnAddMediaButton();
+    view->OnAddTableButton();
+    const int objects = ScreenObjectCount();
+    view->AddSpeechBubble(2);
+    kv::ui::SetPopupMenuDriver(nullptr, nullptr);
+    EXPECT_TRUE(answer.firstItems.empty());
+    EXPECT_EQ(ScreenObjectCount(), objects);
+}
+
+TEST_F(EditViewTest, ASpeechBubbleOfTheShapeGoesOnTheCurrentScreen) {
+    const int objects = ScreenObjectCount();
+    view->AddSpeechBubble(3);
+    ASSERT_EQ(ScreenObjectCount(), objects + 1);
+    auto* bubble = dynamic_cast<CComponentTextbox2*>(screen->Components.GetTail());
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_TRUE(bubble->GetSpeechBubble());
+    EXPECT_EQ(bubble->GetBubbleShape(), 3);
+}
 } // namespace kvtest

@@ -1,0 +1,69 @@
+// The Edit view's drop-down menus under the Edit toolbar, and the speech bubble insertion.
+#include "editor/view/EditFrmVw.h"
+
+#include "document/KestrovaDoc.h"
+#include "document/builders/DefaultObjects.h"
+#include "editor/pane/EditMenus.h"
+
+namespace {
+kv::editor::EditMenuContext MenuContext(const CEditFrmVw& view, const CKestrovaDoc* course) {
+    kv::editor::EditMenuContext context;
+    if (course != nullptr) {
+        context.importPending = course->ImportAllowed;
+        context.deviceCourse = CEditFrmVw::StartsWithNoCase(course->DeviceName, u"ipad") ||
+                               CEditFrmVw::StartsWithNoCase(course->DeviceName, u"iphone");
+    }
+    context.selection = kv::editor::DescribeSelection(view.GetSelectedComponent());
+    return context;
+}
+} // namespace
+
+void CEditFrmVw::OnAddScreens() {
+    Record("OnAddScreens");
+    kv::editor::EditMenuContext context = MenuContext(*this, GetCourse());
+    context.canAddScreen = CanAddScreenAtSelection();
+    kv::editor::ShowEditMenu(this, kv::editor::IDR_ADD_SCREENS_MENU, context);
+}
+
+void CEditFrmVw::OnAddQuestion() {
+    Record("OnAddQuestion");
+    kv::editor::ShowEditMenu(this, kv::editor::IDR_QUESTIONS_MENU, MenuContext(*this, GetCourse()));
+}
+
+void CEditFrmVw::OnAddActivity() {
+    Record("OnAddActivity");
+    kv::editor::ShowEditMenu(this, kv::editor::IDR_ACTIVITIES_MENU, MenuContext(*this, GetCourse()));
+}
+
+void CEditFrmVw::OnAddTableButton() {
+    Record("OnAddTableButton");
+    if (m_pCurrentPage == nullptr) {
+        return;
+    }
+    kv::editor::ShowEditMenu(this, kv::editor::IDR_TABLE_MENU, MenuContext(*this, GetCourse()));
+}
+
+void CEditFrmVw::OnAddMediaButton() {
+    Record("OnAddMediaButton");
+    if (m_pCurrentPage == nullptr) {
+        return;
+    }
+    kv::editor::ShowEditMenu(this, kv::editor::IDR_MEDIA_MENU, MenuContext(*this, GetCourse()));
+}
+
+void CEditFrmVw::OnEditGraphic() {
+    Record("OnEditGraphic");
+    kv::editor::ShowEditMenu(this, kv::editor::IDR_GRAPHIC_MENU, MenuContext(*this, GetCourse()));
+}
+
+void CEditFrmVw::OnAddLinkButton() {
+    Record("OnAddLinkButton");
+    kv::editor::ShowEditMenu(this, kv::editor::IDR_LINKS_MENU, MenuContext(*this, GetCourse()));
+}
+
+void CEditFrmVw::AddSpeechBubble(int shape) {
+    Record("AddSpeechBubble", static_cast<UINT>(shape));
+    if (CKestrovaDoc* course = GetCourse(); course != nullptr && m_pCurrentPage != nullptr) {
+        kv::InsertSpeechBubble(*course, shape);
+    }
+}
