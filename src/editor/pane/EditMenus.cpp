@@ -107,6 +107,13 @@ void Gray(CMenu& popup, std::initializer_list<UINT> ids) {
 
 using Kind = MenuSelection::Kind;
 
+long SelectedChars(const kv::rtf::RichEditModel& edit) {
+    long start = 0;
+    long end = 0;
+    edit.GetSel(start, end);
+    return end > start ? end - start : 0;
+}
+
 void AdjustTable(CMenu& popup, const MenuSelection& s) {
     if (s.kind == Kind::ControlTextbox) {
         if (!s.caretInTable) {
@@ -170,14 +177,18 @@ MenuSelection DescribeSelection(const CComponentBase* selected) {
         s.kenBurns = picture->AnyKenBurns() != FALSE;
     } else if (const auto* legacy = dynamic_cast<const CComponentTextbox*>(selected)) {
         s.kind = Kind::LegacyTextbox;
-        long start = 0;
-        long end = 0;
-        legacy->GetEdit().GetSel(start, end);
-        s.selectedChars = end > start ? end - start : 0;
-    } else if (dynamic_cast<const CComponentTextbox2*>(selected) != nullptr) {
+        s.selectedChars = SelectedChars(legacy->GetEdit());
+    } else if (const auto* control = dynamic_cast<const CComponentTextbox2*>(selected)) {
         s.kind = Kind::ControlTextbox;
-    } else if (dynamic_cast<const CComponentTable*>(selected) != nullptr) {
+        const kv::rtf::RichTextControl& text = control->GetControl();
+        s.caretInTable = text.IsInTable();
+        s.linkAtSelection = text.FieldAtCaret() != 0; // the control's links are its fields
+        s.selectedChars = SelectedChars(text);
+    } else if (const auto* table = dynamic_cast<const CComponentTable*>(selected)) {
         s.kind = Kind::Table;
+        if (const CTableCell* cell = table->GetCurrentCell()) {
+            s.selectedChars = SelectedChars(cell->Edit());
+        }
     } else {
         s.kind = Kind::Other;
     }

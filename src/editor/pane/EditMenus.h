@@ -49,8 +49,8 @@ struct MenuSelection {
     bool magnifier = false;
     bool kenBurns = false; // any Ken Burns record enabled
 };
-// The selection as the menus see it. What only the text control itself knows (its caret in a
-// table, a link at its selection, its selected text, the table's current cell) reads as none.
+// The selection as the menus see it, read from the object's text: the edit of a legacy text box,
+// the rich-text control of the other kind, the current cell of a table (none: nothing selected).
 MenuSelection DescribeSelection(const CComponentBase* selected);
 
 // Everything the seven menus' adjustments depend on. Menu 190 grays "Import new document..."
