@@ -1,5 +1,7 @@
 #include "editor/pane/EditMenus.h"
 
+#include "editor/pane/EditToolbarPlace.h"
+
 #include "objects/pictures/ComponentImage.h"
 #include "objects/text/ComponentTable.h"
 #include "objects/text/ComponentTextbox.h"
@@ -248,11 +250,12 @@ void ShowEditMenu(CWnd* owner, UINT menuId, const EditMenuContext& context) {
     if (popup == nullptr) {
         return;
     }
-    // Opened at the pointer: the Edit toolbar's place is the frame's (DropDownMenuOrigin).
     CPoint at;
-    GetCursorPos(&at);
+    if (std::optional<CPoint> origin = EditMenuOrigin(menuId, popup->GetMenuItemCount())) {
+        at = *origin;
+    } else {
+        GetCursorPos(&at);
+    }
     popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x, at.y, owner);
 }
-
-
 } // namespace kv::editor

@@ -65,7 +65,7 @@ struct EditMenuContext {
 // Loads menu `menuId` into `menu` and returns its first sub-menu with the items grayed or
 // deleted as the context asks; null for another id, or when the link menu has nothing to act on.
 CMenu* PrepareEditMenu(CMenu& menu, UINT menuId, const EditMenuContext& context);
-// Prepares the menu and tracks it at the pointer, owned by `owner` so that the chosen item
-// arrives as the owner's command.
+// Prepares the menu and tracks it under the Edit toolbar (EditMenuOrigin), at the pointer when no
+// toolbar is there, owned by `owner` so that the chosen item arrives as the owner's command.
 void ShowEditMenu(CWnd* owner, UINT menuId, const EditMenuContext& context);
 } // namespace kv::editor
