@@ -235,50 +235,36 @@ TEST_F(EditMenusTest, TheTableAndLinkMenusReadTheTextOfTheSelectedObject) {
         EXPECT_EQ(TableAndLinkMenus(box), c.menus) << c.what;
     }
 
+    // Text is selected in cell (0, 1); the current cell is set (unless row is -1), then the grid
+    // may change.
     const struct {
         const char* what;
-        std::function<void(CComponentTable&)> select;
+        int row;
+        int column;
+        long selStart;
+        long selEnd;
+        bool regrid;
         std::string menus;
     } tableCases[] = {
-        {"no current cell", [](CComponentTable& t) { t.GetCell(0, 1)->Edit().SetSel(0, 4); },
-         tableItself + " / -Insert|-Edit|Delete"},
-        {"a place outside the grid",
-         [](CComponentTable& t) {
-             t.GetCell(0, 1)->Edit().SetSel(0, 4);
-             t.SetCurrentCell(2, 0);
-         },
-         tableItself + " / -Insert|-Edit|Delete"},
-        {"the current cell's caret",
-         [](CComponentTable& t) {
-             t.SetCurrentCell(0, 1);
-             t.GetCell(0, 1)->Edit().SetSel(2, 2);
-         },
-         tableItself + " / -Insert|-Edit|Delete"},
-        {"text selected in the current cell",
-         [](CComponentTable& t) {
-             t.SetCurrentCell(0, 1);
-             t.GetCell(0, 1)->Edit().SetSel(0, 4);
-         },
-         tableItself + " / Insert|-Edit|Delete"},
-        {"text selected in another cell",
-         [](CComponentTable& t) {
-             t.SetCurrentCell(0, 0);
-             t.GetCell(0, 1)->Edit().SetSel(0, 4);
-         },
-         tableItself + " / -Insert|-Edit|Delete"},
-        {"the grid changed after the cell was current",
-         [](CComponentTable& t) {
-             t.SetCurrentCell(0, 1);
-             t.GetCell(0, 1)->Edit().SetSel(0, 4);
-             t.SetColumns(3);
-         },
+        {"no current cell", -1, -1, 0, 4, false, tableItself + " / -Insert|-Edit|Delete"},
+        {"a place outside the grid", 2, 0, 0, 4, false, tableItself + " / -Insert|-Edit|Delete"},
+        {"the current cell's caret", 0, 1, 2, 2, false, tableItself + " / -Insert|-Edit|Delete"},
+        {"text selected in the current cell", 0, 1, 0, 4, false, tableItself + " / Insert|-Edit|Delete"},
+        {"text selected in another cell", 0, 0, 0, 4, false, tableItself + " / -Insert|-Edit|Delete"},
+        {"the grid changed after the cell was current", 0, 1, 0, 4, true,
          tableItself + " / -Insert|-Edit|Delete"},
     };
     for (const auto& c : tableCases) {
         CComponentTable table(nullptr, 2, 2, 1, 1, 1, RGB(255, 255, 255), CString(), 0, FALSE, RGB(255, 255, 255),
                               FALSE, RGB(0, 0, 0), RGB(0, 0, 0));
         table.SetCellText(u"cell", 0, 1);
-        c.select(table);
+        table.GetCell(0, 1)->Edit().SetSel(c.selStart, c.selEnd);
+        if (c.row >= 0) {
+            table.SetCurrentCell(c.row, c.column);
+        }
+        if (c.regrid) {
+            table.SetColumns(3);
+        }
         EXPECT_EQ(TableAndLinkMenus(table), c.menus) << c.what;
     }
 }
