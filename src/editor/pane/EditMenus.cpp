@@ -1,7 +1,6 @@
 #include "editor/pane/EditMenus.h"
 
 #include "editor/pane/EditToolbarPlace.h"
-
 #include "objects/pictures/ComponentImage.h"
 #include "objects/text/ComponentTable.h"
 #include "objects/text/ComponentTextbox.h"
