@@ -39,6 +39,40 @@ constexpr std::array<BYTE, 256> MakeByteReversal() {
 
 constexpr std::array<BYTE, 256> kByteReversal = MakeByteReversal();
 
+// Per match length - 3: its length code in bits 0-7, the count of extra bits in bits 8-15 and
+// their value above.
+constexpr std::array<std::uint32_t, 256> MakeLengthInfo() {
+    std::array<std::uint32_t, 256> info{};
+    unsigned lc = 0;
+    for (unsigned code = 0; code < ZipCompressorState::kLengthCodes - 1; ++code) {
+        const auto extraBits = static_cast<unsigned>(kExtraLBits[code]);
+        for (unsigned n = 0; n < (1u << extraBits); ++n) {
+            info[lc++] = code | (extraBits << 8) | (n << 16);
+        }
+    }
+    // Length 258 has a code of its own, without extra bits, in place of the last one of 284.
+    info[255] = ZipCompressorState::kLengthCodes - 1;
+    return info;
+}
+
+// Per distance - 1 below 256, then per (distance - 1) / 128 from 256 on: its distance code in
+// bits 0-7, the count of extra bits in bits 8-15 and the code's first distance - 1 above.
+constexpr std::array<std::uint32_t, 512> MakeDistInfo() {
+    std::array<std::uint32_t, 512> info{};
+    unsigned dist = 0;
+    for (unsigned code = 0; code < ZipCompressorState::kDCodes; ++code) {
+        const auto extraBits = static_cast<unsigned>(kExtraDBits[code]);
+        const unsigned entry = code | (extraBits << 8) | (dist << 16);
+        for (unsigned n = 0; n < (1u << extraBits); ++n, ++dist) {
+            info[dist < 256 ? dist : 256 + (dist >> 7)] = entry;
+        }
+    }
+    return info;
+}
+
+constexpr std::array<std::uint32_t, 256> kLengthInfo = MakeLengthInfo();
+constexpr std::array<std::uint32_t, 512> kDistInfo = MakeDistInfo();
+
 // The len (1 to 16) low bits of code in reverse order.
 unsigned BitReverse(unsigned code, int len) {
     const unsigned r16 = (unsigned{kByteReversal[code & 0xFF]} << 8) | kByteReversal[(code >> 8) & 0xFF];
@@ -60,7 +94,6 @@ void ZipCompressorState::InitTrees(WORD* internalAttributes) {
     int length = 0;
     int code = 0;
     for (code = 0; code < kLengthCodes - 1; ++code) {
-        m_baseLength[code] = length;
         for (int n = 0; n < (1 << kExtraLBits[code]); ++n) {
             m_lengthCode[length++] = static_cast<BYTE>(code);
         }
@@ -70,11 +103,9 @@ void ZipCompressorState::InitTrees(WORD* internalAttributes) {
     }
     // Length 258 has a code of its own (285); it overwrites the last entry of code 284.
     m_lengthCode[length - 1] = static_cast<BYTE>(code);
-    m_baseLength[kLengthCodes - 1] = kMaxMatch - kMinMatch;
 
     int dist = 0;
     for (code = 0; code < 16; ++code) {
-        m_baseDist[code] = dist;
         for (int n = 0; n < (1 << kExtraDBits[code]); ++n) {
             m_distCode[dist++] = static_cast<BYTE>(code);
         }
@@ -84,7 +115,6 @@ void ZipCompressorState::InitTrees(WORD* internalAttributes) {
     }
     dist >>= 7; // from now on, distances are divided by 128
     for (; code < kDCodes; ++code) {
-        m_baseDist[code] = dist << 7;
         for (int n = 0; n < (1 << (kExtraDBits[code] - 7)); ++n) {
             m_distCode[256 + dist++] = static_cast<BYTE>(code);
         }
@@ -121,15 +151,10 @@ void ZipCompressorState::InitTrees(WORD* internalAttributes) {
 }
 
 void ZipCompressorState::InitBlock() {
-    for (int n = 0; n < kLCodes; ++n) {
-        m_dynLTree[n].fc = 0;
-    }
-    for (int n = 0; n < kDCodes; ++n) {
-        m_dynDTree[n].fc = 0;
-    }
-    for (int n = 0; n < kBLCodes; ++n) {
-        m_blTree[n].fc = 0;
-    }
+    // Code lengths too: BuildTree writes every leaf's before anything reads it.
+    std::memset(m_dynLTree, 0, kLCodes * sizeof m_dynLTree[0]);
+    std::memset(m_dynDTree, 0, kDCodes * sizeof m_dynDTree[0]);
+    std::memset(m_blTree, 0, kBLCodes * sizeof m_blTree[0]);
     m_dynLTree[kEndBlock].fc = 1;
     m_optLen = 0;
     m_staticLen = 0;
@@ -257,13 +282,14 @@ void ZipCompressorState::BuildTree(DeflateTreeDesc* desc) {
     int heapLen = 0;
 
     m_heapMax = kHeapSize;
+    // Every leaf's entry is written and kept when its frequency is not 0; the lengths of the
+    // others are 0, and those of the rest are written again as the tree is built.
     for (int n = 0; n < elems; ++n) {
-        if (tree[n].fc != 0) {
-            heap[++heapLen] = HeapEntry(tree[n].fc, 0, n);
-            maxCode = n;
-        } else {
-            tree[n].dl = 0;
-        }
+        const unsigned freq = tree[n].fc;
+        heap[heapLen + 1] = HeapEntry(freq, 0, n);
+        tree[n].dl = 0;
+        heapLen += freq != 0 ? 1 : 0;
+        maxCode = freq != 0 ? n : maxCode;
     }
     // The format needs at least one distance code, and two codes to make a tree.
     while (heapLen < 2) {
@@ -349,14 +375,16 @@ void ZipCompressorState::ScanTree(DeflateTreeNode* tree, int maxCode) {
     }
 }
 
-void ZipCompressorState::SendCode(const DeflateTreeNode& node) {
-    if (!m_bits.Send(node.fc, node.dl)) {
-        Fail("invalid length");
-    }
-}
-
 // Sends a tree's code lengths with the run-length codes counted by ScanTree.
 void ZipCompressorState::SendTree(const DeflateTreeNode* tree, int maxCode) {
+    const DeflateTreeNode* const bl = m_blTree;
+    DeflateBitWriter out = m_bits; // a local copy, as in CompressBlock
+    bool badLength = false;
+    // At most three codes of at most kMaxBLBits bits and seven extra bits go between spills.
+    auto put = [&](const DeflateTreeNode& node) {
+        badLength |= node.dl == 0;
+        out.Put(node.fc, node.dl);
+    };
     int prevLen = -1;
     int nextLen = tree[0].dl;
     int count = 0;
@@ -374,25 +402,26 @@ void ZipCompressorState::SendTree(const DeflateTreeNode* tree, int maxCode) {
         }
         if (count < minCount) {
             do {
-                SendCode(m_blTree[curLen]);
+                put(bl[curLen]);
             } while (--count != 0);
         } else if (curLen != 0) {
             if (curLen != prevLen) {
-                SendCode(m_blTree[curLen]);
+                put(bl[curLen]);
                 --count;
             }
             if (count < 3 || count > 6) {
                 Fail(" 3_6?");
             }
-            SendCode(m_blTree[kRep3To6]);
-            m_bits.Send(static_cast<unsigned>(count - 3), 2);
+            put(bl[kRep3To6]);
+            out.Put(static_cast<unsigned>(count - 3), 2);
         } else if (count <= 10) {
-            SendCode(m_blTree[kRepZ3To10]);
-            m_bits.Send(static_cast<unsigned>(count - 3), 3);
+            put(bl[kRepZ3To10]);
+            out.Put(static_cast<unsigned>(count - 3), 3);
         } else {
-            SendCode(m_blTree[kRepZ11To138]);
-            m_bits.Send(static_cast<unsigned>(count - 11), 7);
+            put(bl[kRepZ11To138]);
+            out.Put(static_cast<unsigned>(count - 11), 7);
         }
+        out.Spill();
         count = 0;
         prevLen = curLen;
         if (nextLen == 0) {
@@ -405,6 +434,10 @@ void ZipCompressorState::SendTree(const DeflateTreeNode* tree, int maxCode) {
             maxCount = 7;
             minCount = 4;
         }
+    }
+    m_bits = out;
+    if (badLength) {
+        Fail("invalid length");
     }
 }
 
@@ -431,64 +464,87 @@ void ZipCompressorState::SendAllTrees(int lcodes, int dcodes, int blcodes) {
     if (lcodes > kLCodes || dcodes > kDCodes || blcodes > kBLCodes) {
         Fail("too many codes");
     }
-    m_bits.Send(static_cast<unsigned>(lcodes - 257), 5);
-    m_bits.Send(static_cast<unsigned>(dcodes - 1), 5);
-    m_bits.Send(static_cast<unsigned>(blcodes - 4), 4);
+    m_bits.Put(static_cast<unsigned>(lcodes - 257), 5);
+    m_bits.Put(static_cast<unsigned>(dcodes - 1), 5);
+    m_bits.Put(static_cast<unsigned>(blcodes - 4), 4);
+    m_bits.Spill();
+    // Three bits each, at most 57 bits in all, in two spills.
     for (int rank = 0; rank < blcodes; ++rank) {
         m_bits.Put(m_blTree[kBLOrder[rank]].dl, 3);
-        m_bits.Spill();
+        if (rank == 9) {
+            m_bits.Spill();
+        }
     }
+    m_bits.Spill();
     SendTree(m_dynLTree, lcodes - 1);
     SendTree(m_dynDTree, dcodes - 1);
 }
 
 // The block's items in the given codes, then the end-of-block code.
 void ZipCompressorState::CompressBlock(const DeflateTreeNode* ltree, const DeflateTreeNode* dtree) {
+    const BYTE* const lBuf = m_lBuf;
+    const std::uint16_t* const dBuf = m_dBuf;
+    const BYTE* const flagBuf = m_flagBuf;
     unsigned lx = 0;
     unsigned dx = 0;
     unsigned fx = 0;
-    unsigned flag = 0;
     bool badLength = false;
     bool badDist = false;
     // A local copy: stores of output bytes cannot touch it, so its fields stay in registers.
     DeflateBitWriter out = m_bits;
+    auto literal = [&](unsigned lc) {
+        const DeflateTreeNode& lit = ltree[lc];
+        badLength |= lit.dl == 0;
+        out.Put(lit.fc, lit.dl);
+    };
     const unsigned lastLit = m_lastLit;
     while (lx < lastLit) {
-        if ((lx & 7) == 0) {
-            flag = m_flagBuf[fx++];
+        unsigned flag = flagBuf[fx++];
+        if (flag == 0 && lx + 8 <= lastLit) {
+            // Eight literals of at most 15 bits: three, three and two to a spill.
+            const BYTE* l = lBuf + lx;
+            literal(l[0]);
+            literal(l[1]);
+            literal(l[2]);
+            out.Spill();
+            literal(l[3]);
+            literal(l[4]);
+            literal(l[5]);
+            out.Spill();
+            literal(l[6]);
+            literal(l[7]);
+            out.Spill();
+            lx += 8;
+            continue;
         }
-        unsigned lc = m_lBuf[lx++];
-        if ((flag & 1) == 0) {
-            const DeflateTreeNode& lit = ltree[lc];
-            badLength |= lit.dl == 0;
-            out.Put(lit.fc, lit.dl);
-        } else {
-            // Length code, its extra bits, distance code and its extra bits: at most 48 bits.
-            unsigned code = m_lengthCode[lc];
-            const DeflateTreeNode& len = ltree[code + kLiterals + 1];
-            badLength |= len.dl == 0;
-            std::uint64_t bits = len.fc;
-            unsigned nbits = len.dl;
-            int extra = kExtraLBits[code];
-            bits |= std::uint64_t(lc - static_cast<unsigned>(m_baseLength[code])) << nbits;
-            nbits += static_cast<unsigned>(extra);
-            unsigned dist = m_dBuf[dx++];
-            code = DistCode(dist);
-            if (code >= static_cast<unsigned>(kDCodes)) {
-                badDist = true;
-                code = 0;
+        const unsigned end = std::min(lx + 8, lastLit);
+        for (; lx < end; ++lx, flag >>= 1) {
+            const unsigned lc = lBuf[lx];
+            if ((flag & 1) == 0) {
+                literal(lc);
+            } else {
+                // Length code, its extra bits, distance code and its extra bits: at most 48 bits.
+                const std::uint32_t li = kLengthInfo[lc];
+                const DeflateTreeNode& len = ltree[(li & 0xFF) + kLiterals + 1];
+                badLength |= len.dl == 0;
+                std::uint64_t bits = len.fc | (std::uint64_t{li >> 16} << len.dl);
+                unsigned nbits = len.dl + ((li >> 8) & 0xFF);
+                const unsigned dist = dBuf[dx++];
+                badDist |= dist >= kWSize;
+                const std::uint32_t di = kDistInfo[dist < 256 ? dist : 256 + ((dist >> 7) & 0xFF)];
+                const DeflateTreeNode& d = dtree[di & 0xFF];
+                badLength |= d.dl == 0;
+                bits |= std::uint64_t(d.fc) << nbits;
+                nbits += d.dl;
+                bits |= std::uint64_t(dist - (di >> 16)) << nbits;
+                nbits += (di >> 8) & 0xFF;
+                out.Put(bits, nbits);
             }
-            const DeflateTreeNode& d = dtree[code];
-            badLength |= d.dl == 0;
-            bits |= std::uint64_t(d.fc) << nbits;
-            nbits += d.dl;
-            bits |= std::uint64_t(dist - static_cast<unsigned>(m_baseDist[code])) << nbits;
-            nbits += static_cast<unsigned>(kExtraDBits[code]);
-            out.Put(bits, nbits);
+            out.Spill();
         }
-        out.Spill();
-        flag >>= 1;
     }
+    literal(kEndBlock);
+    out.Spill();
     m_bits = out;
     if (badLength) {
         Fail("invalid length");
@@ -496,7 +552,6 @@ void ZipCompressorState::CompressBlock(const DeflateTreeNode* ltree, const Defla
     if (badDist) {
         Fail("bad d_code");
     }
-    SendCode(ltree[kEndBlock]);
 }
 
 void ZipCompressorState::BadMatch() {

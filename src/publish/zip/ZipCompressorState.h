@@ -139,7 +139,6 @@ private:
     int BuildBLTree();
     void SendAllTrees(int lcodes, int dcodes, int blcodes);
     void CompressBlock(const DeflateTreeNode* ltree, const DeflateTreeNode* dtree);
-    void SendCode(const DeflateTreeNode& node);
     // Ends the current block (input buf of storedLen bytes, or null when it left the window).
     std::uint64_t FlushBlock(const BYTE* buf, std::uint32_t storedLen, bool eof);
     std::uint64_t FlushBlockAtCurrent(bool eof);
@@ -217,8 +216,6 @@ private:
     int m_heapMax = 0;
     BYTE m_lengthCode[kMaxMatch - kMinMatch + 1];
     BYTE m_distCode[512];
-    int m_baseLength[kLengthCodes];
-    int m_baseDist[kDCodes];
     BYTE m_lBuf[kLitBufSize];
     std::uint16_t m_dBuf[kDistBufSize];
     BYTE m_flagBuf[kLitBufSize / 8];
