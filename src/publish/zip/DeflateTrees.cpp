@@ -167,16 +167,17 @@ void ZipCompressorState::InitBlock() {
 
 // Restores the heap property below slot k. An entry carries its ordering key above its node:
 // smaller frequency first, smaller depth on a tie; of equal children the later one is taken, and
-// the entry stops above the first child whose key is not below its own. The slot after the last
-// holds kHeapEnd.
-void ZipCompressorState::PqDownHeap(std::uint64_t* heap, int len, int k) {
+// the entry stops above the first child whose key is not below its own. Every slot after the last
+// entry, up to twice the heap's length and one, holds kHeapEnd, which stops the entry without a
+// test of the length. (a <= (b | 0xFFFF) is HeapKey(a) <= HeapKey(b).)
+void ZipCompressorState::PqDownHeap(std::uint64_t* heap, int k) {
     const std::uint64_t v = heap[k];
-    const std::uint64_t key = HeapKey(v);
-    for (int j = k << 1; j <= len; j = k << 1) {
-        if (HeapKey(heap[j + 1]) <= HeapKey(heap[j])) {
+    for (;;) {
+        int j = k << 1;
+        if (heap[j + 1] <= (heap[j] | 0xFFFF)) {
             ++j;
         }
-        if (key <= HeapKey(heap[j])) {
+        if (v <= (heap[j] | 0xFFFF)) {
             break;
         }
         heap[k] = heap[j];
@@ -272,24 +273,25 @@ void ZipCompressorState::GenCodes(DeflateTreeNode* tree, int maxCode) {
     }
 }
 
+// The leaves' code lengths must be 0 on entry (InitBlock clears them); those of the leaves with a
+// frequency are written again here.
 void ZipCompressorState::BuildTree(DeflateTreeDesc* desc) {
     DeflateTreeNode* tree = desc->dynTree;
     const DeflateTreeNode* stree = desc->staticTree;
     int elems = desc->elems;
     int maxCode = -1;
     int node = elems;
-    std::uint64_t heap[kLCodes + 2];
+    std::uint64_t heap[2 * kLCodes + 2];
     int heapLen = 0;
 
     m_heapMax = kHeapSize;
-    // Every leaf's entry is written and kept when its frequency is not 0; the lengths of the
-    // others are 0, and those of the rest are written again as the tree is built.
+    // Every leaf's entry is written and kept when its frequency is not 0, without a branch.
     for (int n = 0; n < elems; ++n) {
         const unsigned freq = tree[n].fc;
         heap[heapLen + 1] = HeapEntry(freq, 0, n);
-        tree[n].dl = 0;
-        heapLen += freq != 0 ? 1 : 0;
-        maxCode = freq != 0 ? n : maxCode;
+        const int used = freq != 0 ? 1 : 0;
+        heapLen += used;
+        maxCode = (n & -used) | (maxCode & (used - 1));
     }
     // The format needs at least one distance code, and two codes to make a tree.
     while (heapLen < 2) {
@@ -302,27 +304,28 @@ void ZipCompressorState::BuildTree(DeflateTreeDesc* desc) {
         }
     }
     desc->maxCode = maxCode;
-    heap[heapLen + 1] = kHeapEnd;
+    std::fill(heap + heapLen + 1, heap + 2 * heapLen + 2, kHeapEnd);
 
     for (int n = heapLen / 2; n >= 1; --n) {
-        PqDownHeap(heap, heapLen, n);
+        PqDownHeap(heap, n);
     }
     do {
         const std::uint64_t a = heap[1];
         heap[1] = heap[heapLen];
         heap[heapLen--] = kHeapEnd;
-        PqDownHeap(heap, heapLen, 1);
+        PqDownHeap(heap, 1);
         const std::uint64_t b = heap[1];
         const int n = HeapNode(a);
         const int m = HeapNode(b);
         m_heap[--m_heapMax] = n; // keep the nodes sorted by frequency
         m_heap[--m_heapMax] = m;
         const BYTE depth = static_cast<BYTE>(std::max(HeapDepth(a), HeapDepth(b)) + 1);
-        tree[node].fc = static_cast<WORD>(tree[n].fc + tree[m].fc);
+        const auto freq = static_cast<WORD>((a >> 32) + (b >> 32));
+        tree[node].fc = freq;
         tree[n].dl = tree[m].dl = static_cast<WORD>(node);
-        heap[1] = HeapEntry(tree[node].fc, depth, node);
+        heap[1] = HeapEntry(freq, depth, node);
         ++node;
-        PqDownHeap(heap, heapLen, 1);
+        PqDownHeap(heap, 1);
     } while (heapLen >= 2);
     m_heap[--m_heapMax] = HeapNode(heap[1]);
 

@@ -130,7 +130,7 @@ private:
     static constexpr std::uint64_t kHeapEnd = ~std::uint64_t{0}; // above every key
     static unsigned HeapDepth(std::uint64_t entry) { return static_cast<unsigned>(entry >> 16) & 0xFFFF; }
     static int HeapNode(std::uint64_t entry) { return static_cast<int>(entry & 0xFFFF); }
-    static void PqDownHeap(std::uint64_t* heap, int len, int k);
+    static void PqDownHeap(std::uint64_t* heap, int k);
     void GenBitLen(DeflateTreeDesc* desc);
     void GenCodes(DeflateTreeNode* tree, int maxCode);
     void BuildTree(DeflateTreeDesc* desc);
