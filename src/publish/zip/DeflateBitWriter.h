@@ -6,6 +6,7 @@
 #include "platform/base/Types.h"
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -45,6 +46,22 @@ public:
         std::memcpy(m_next, &m_acc, 8);
         m_next += m_count >> 3;
         m_acc = (m_count >= 64) ? 0 : m_acc >> (m_count & ~7u);
+        m_count &= 7;
+    }
+
+    // Flushes the buffer unless it has room for `bytes` (at most its size less 8) and the
+    // overhang of an eight-byte store; SpillReserved may then move up to `bytes` bytes.
+    void Reserve(unsigned bytes) {
+        if (m_limit - m_next < static_cast<std::ptrdiff_t>(bytes)) {
+            FlushBuffer();
+        }
+    }
+
+    // Spill after a Reserve that leaves room for it, with fewer than 64 bits in the accumulator.
+    void SpillReserved() {
+        std::memcpy(m_next, &m_acc, 8);
+        m_next += m_count >> 3;
+        m_acc >>= m_count & ~7u;
         m_count &= 7;
     }
 

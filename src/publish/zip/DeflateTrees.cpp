@@ -502,6 +502,8 @@ void ZipCompressorState::CompressBlock(const DeflateTreeNode* ltree, const Defla
     };
     const unsigned lastLit = m_lastLit;
     while (lx < lastLit) {
+        // Eight items of at most 48 bits each.
+        out.Reserve(48);
         unsigned flag = flagBuf[fx++];
         if (flag == 0 && lx + 8 <= lastLit) {
             // Eight literals of at most 15 bits: three, three and two to a spill.
@@ -509,14 +511,14 @@ void ZipCompressorState::CompressBlock(const DeflateTreeNode* ltree, const Defla
             literal(l[0]);
             literal(l[1]);
             literal(l[2]);
-            out.Spill();
+            out.SpillReserved();
             literal(l[3]);
             literal(l[4]);
             literal(l[5]);
-            out.Spill();
+            out.SpillReserved();
             literal(l[6]);
             literal(l[7]);
-            out.Spill();
+            out.SpillReserved();
             lx += 8;
             continue;
         }
@@ -543,7 +545,7 @@ void ZipCompressorState::CompressBlock(const DeflateTreeNode* ltree, const Defla
                 nbits += (di >> 8) & 0xFF;
                 out.Put(bits, nbits);
             }
-            out.Spill();
+            out.SpillReserved();
         }
     }
     literal(kEndBlock);
