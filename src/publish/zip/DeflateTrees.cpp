@@ -333,8 +333,11 @@ void ZipCompressorState::BuildTree(DeflateTreeDesc* desc) {
     GenCodes(tree, maxCode);
 }
 
-// Counts the run-length codes of a tree's code lengths in the bit-length tree.
+// Counts the run-length codes of a tree's code lengths in the bit-length tree and appends them,
+// each with its extra bits' value in bits 8 to 15, to m_treeItems.
 void ZipCompressorState::ScanTree(DeflateTreeNode* tree, int maxCode) {
+    DeflateTreeNode* const bl = m_blTree;
+    std::uint16_t* items = m_treeItems + m_treeItemCount;
     int prevLen = -1;
     int nextLen = tree[0].dl;
     int count = 0;
@@ -352,79 +355,28 @@ void ZipCompressorState::ScanTree(DeflateTreeNode* tree, int maxCode) {
             continue;
         }
         if (count < minCount) {
-            m_blTree[curLen].fc = static_cast<WORD>(m_blTree[curLen].fc + count);
-        } else if (curLen != 0) {
-            if (curLen != prevLen) {
-                m_blTree[curLen].fc++;
-            }
-            m_blTree[kRep3To6].fc++;
-        } else if (count <= 10) {
-            m_blTree[kRepZ3To10].fc++;
-        } else {
-            m_blTree[kRepZ11To138].fc++;
-        }
-        count = 0;
-        prevLen = curLen;
-        if (nextLen == 0) {
-            maxCount = 138;
-            minCount = 3;
-        } else if (curLen == nextLen) {
-            maxCount = 6;
-            minCount = 3;
-        } else {
-            maxCount = 7;
-            minCount = 4;
-        }
-    }
-}
-
-// Sends a tree's code lengths with the run-length codes counted by ScanTree.
-void ZipCompressorState::SendTree(const DeflateTreeNode* tree, int maxCode) {
-    const DeflateTreeNode* const bl = m_blTree;
-    DeflateBitWriter out = m_bits; // a local copy, as in CompressBlock
-    bool badLength = false;
-    // At most three codes of at most kMaxBLBits bits and seven extra bits go between spills.
-    auto put = [&](const DeflateTreeNode& node) {
-        badLength |= node.dl == 0;
-        out.Put(node.fc, node.dl);
-    };
-    int prevLen = -1;
-    int nextLen = tree[0].dl;
-    int count = 0;
-    int maxCount = 7;
-    int minCount = 4;
-    if (nextLen == 0) {
-        maxCount = 138;
-        minCount = 3;
-    }
-    for (int n = 0; n <= maxCode; ++n) {
-        int curLen = nextLen;
-        nextLen = tree[n + 1].dl;
-        if (++count < maxCount && curLen == nextLen) {
-            continue;
-        }
-        if (count < minCount) {
+            bl[curLen].fc = static_cast<WORD>(bl[curLen].fc + count);
             do {
-                put(bl[curLen]);
+                *items++ = static_cast<std::uint16_t>(curLen);
             } while (--count != 0);
         } else if (curLen != 0) {
             if (curLen != prevLen) {
-                put(bl[curLen]);
+                bl[curLen].fc++;
+                *items++ = static_cast<std::uint16_t>(curLen);
                 --count;
             }
             if (count < 3 || count > 6) {
                 Fail(" 3_6?");
             }
-            put(bl[kRep3To6]);
-            out.Put(static_cast<unsigned>(count - 3), 2);
+            bl[kRep3To6].fc++;
+            *items++ = static_cast<std::uint16_t>(kRep3To6 | ((count - 3) << 8));
         } else if (count <= 10) {
-            put(bl[kRepZ3To10]);
-            out.Put(static_cast<unsigned>(count - 3), 3);
+            bl[kRepZ3To10].fc++;
+            *items++ = static_cast<std::uint16_t>(kRepZ3To10 | ((count - 3) << 8));
         } else {
-            put(bl[kRepZ11To138]);
-            out.Put(static_cast<unsigned>(count - 11), 7);
+            bl[kRepZ11To138].fc++;
+            *items++ = static_cast<std::uint16_t>(kRepZ11To138 | ((count - 11) << 8));
         }
-        out.Spill();
         count = 0;
         prevLen = curLen;
         if (nextLen == 0) {
@@ -438,14 +390,12 @@ void ZipCompressorState::SendTree(const DeflateTreeNode* tree, int maxCode) {
             minCount = 4;
         }
     }
-    m_bits = out;
-    if (badLength) {
-        Fail("invalid length");
-    }
+    m_treeItemCount = static_cast<unsigned>(items - m_treeItems);
 }
 
 // Builds the bit-length tree; returns the index in kBLOrder of the last code length to send.
 int ZipCompressorState::BuildBLTree() {
+    m_treeItemCount = 0;
     ScanTree(m_dynLTree, m_lDesc.maxCode);
     ScanTree(m_dynDTree, m_dDesc.maxCode);
     BuildTree(&m_blDesc);
@@ -479,8 +429,29 @@ void ZipCompressorState::SendAllTrees(int lcodes, int dcodes, int blcodes) {
         }
     }
     m_bits.Spill();
-    SendTree(m_dynLTree, lcodes - 1);
-    SendTree(m_dynDTree, dcodes - 1);
+    // The code lengths of both trees as ScanTree coded them (it scanned the same codes): four
+    // items of at most 14 bits to a spill.
+    const DeflateTreeNode* const bl = m_blTree;
+    DeflateBitWriter out = m_bits; // a local copy, as in CompressBlock
+    bool badLength = false;
+    const unsigned count = m_treeItemCount;
+    for (unsigned i = 0; i < count; ++i) {
+        if ((i & 3) == 0) {
+            out.Reserve(8);
+        }
+        const unsigned item = m_treeItems[i];
+        const DeflateTreeNode& code = bl[item & 0xFF];
+        badLength |= code.dl == 0;
+        out.Put(code.fc | ((item >> 8) << code.dl), code.dl + static_cast<unsigned>(kExtraBLBits[item & 0xFF]));
+        if ((i & 3) == 3) {
+            out.SpillReserved();
+        }
+    }
+    out.Spill();
+    m_bits = out;
+    if (badLength) {
+        Fail("invalid length");
+    }
 }
 
 // The block's items in the given codes, then the end-of-block code.

@@ -135,7 +135,6 @@ private:
     void GenCodes(DeflateTreeNode* tree, int maxCode);
     void BuildTree(DeflateTreeDesc* desc);
     void ScanTree(DeflateTreeNode* tree, int maxCode);
-    void SendTree(const DeflateTreeNode* tree, int maxCode);
     int BuildBLTree();
     void SendAllTrees(int lcodes, int dcodes, int blcodes);
     void CompressBlock(const DeflateTreeNode* ltree, const DeflateTreeNode* dtree);
@@ -212,6 +211,9 @@ private:
     DeflateTreeDesc m_dDesc;
     DeflateTreeDesc m_blDesc;
     WORD m_blCount[kMaxBits + 1];
+    // The run-length coded code lengths of the literal and distance trees, as ScanTree found them.
+    std::uint16_t m_treeItems[kLCodes + kDCodes];
+    unsigned m_treeItemCount = 0;
     int m_heap[2 * kLCodes + 1]; // from m_heapMax on: the nodes of the last tree built, by frequency
     int m_heapMax = 0;
     BYTE m_lengthCode[kMaxMatch - kMinMatch + 1];
