@@ -285,13 +285,32 @@ void ZipCompressorState::BuildTree(DeflateTreeDesc* desc) {
     int heapLen = 0;
 
     m_heapMax = kHeapSize;
-    // Every leaf's entry is written and kept when its frequency is not 0, without a branch.
-    for (int n = 0; n < elems; ++n) {
+    // Every leaf's entry is written and kept when its frequency is not 0, without a branch; four
+    // leaves without one are passed over at once.
+    auto add = [&](int n) {
         const unsigned freq = tree[n].fc;
         heap[heapLen + 1] = HeapEntry(freq, 0, n);
-        const int used = freq != 0 ? 1 : 0;
-        heapLen += used;
-        maxCode = (n & -used) | (maxCode & (used - 1));
+        heapLen += freq != 0 ? 1 : 0;
+    };
+    static_assert(sizeof(DeflateTreeNode) == 4, "four leaves in two 64-bit words, frequencies low");
+    int leaf = 0;
+    for (; leaf + 4 <= elems; leaf += 4) {
+        std::uint64_t four[2];
+        std::memcpy(four, tree + leaf, sizeof four);
+        constexpr std::uint64_t kFreqs = 0x0000FFFF0000FFFFull;
+        if (((four[0] | four[1]) & kFreqs) == 0) {
+            continue;
+        }
+        add(leaf);
+        add(leaf + 1);
+        add(leaf + 2);
+        add(leaf + 3);
+    }
+    for (; leaf < elems; ++leaf) {
+        add(leaf);
+    }
+    if (heapLen != 0) {
+        maxCode = HeapNode(heap[heapLen]); // leaves were taken in order
     }
     // The format needs at least one distance code, and two codes to make a tree.
     while (heapLen < 2) {
