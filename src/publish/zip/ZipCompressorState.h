@@ -87,12 +87,15 @@ private:
     void InitBlock();
     // Record a literal, or a match (dist >= 1, lc = length - 3); true asks for a block end.
     bool TallyLiteral(unsigned c) {
-        m_lBuf[m_lastLit++] = static_cast<BYTE>(c);
+        const unsigned n = m_lastLit;
+        m_lBuf[n] = static_cast<BYTE>(c);
         m_dynLTree[c].fc++;
-        return TallyEnd();
+        m_lastLit = n + 1;
+        return TallyEnd(n + 1);
     }
     bool TallyMatch(unsigned dist, unsigned lc) {
-        m_lBuf[m_lastLit++] = static_cast<BYTE>(lc);
+        const unsigned n = m_lastLit;
+        m_lBuf[n] = static_cast<BYTE>(lc);
         --dist;
         unsigned dcode = DistCode(dist);
         if (dist >= kMaxDist || lc > static_cast<unsigned>(kMaxMatch - kMinMatch) || dcode >= static_cast<unsigned>(kDCodes)) {
@@ -103,19 +106,26 @@ private:
         m_dynDTree[dcode].fc++;
         m_dBuf[m_lastDist++] = static_cast<std::uint16_t>(dist);
         m_flags |= m_flagBit;
-        return TallyEnd();
+        m_lastLit = n + 1;
+        return TallyEnd(n + 1);
     }
-    bool TallyEnd() {
+    // count: the items of the block, the last one included.
+    bool TallyEnd(unsigned count) {
         m_flagBit = static_cast<BYTE>(m_flagBit << 1);
-        if ((m_lastLit & 7) == 0) {
+        // Only a count that completes a group of eight or fills the buffer (one below a multiple
+        // of eight) can end the block.
+        return ((count + 1) & 7) <= 1 && TallyGroupEnd(count);
+    }
+    bool TallyGroupEnd(unsigned count) {
+        if ((count & 7) == 0) {
             m_flagBuf[m_lastFlags++] = m_flags;
             m_flags = 0;
             m_flagBit = 1;
+            return (count & 0xFFF) == 0 && m_level > 2 && EndsBlockEarly();
         }
-        if (m_level > 2 && (m_lastLit & 0xFFF) == 0 && EndsBlockEarly()) {
-            return true;
-        }
-        return m_lastLit == kLitBufSize - 1 || m_lastDist == kDistBufSize;
+        // The distance buffer, which takes no more items than the literal one, is never full first.
+        static_assert(kDistBufSize >= kLitBufSize - 1 && kLitBufSize % 8 == 0);
+        return count == kLitBufSize - 1;
     }
     bool EndsBlockEarly() const;
     void BadMatch();
