@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 namespace kv {
@@ -21,6 +22,9 @@ constexpr BYTE kBLOrder[ZipCompressorState::kBLCodes] = {16, 17, 18, 0, 8,  7, 9
 constexpr int kRep3To6 = 16;
 constexpr int kRepZ3To10 = 17;
 constexpr int kRepZ11To138 = 18;
+// Four nodes are read as two 64-bit words: frequency or code in the low half of each 32 bits.
+static_assert(sizeof(DeflateTreeNode) == 4 && std::endian::native == std::endian::little);
+
 constexpr unsigned kStoredBlock = 0;
 constexpr unsigned kStaticTrees = 1;
 constexpr unsigned kDynTrees = 2;
@@ -264,12 +268,28 @@ void ZipCompressorState::GenCodes(DeflateTreeNode* tree, int maxCode) {
     if (code + m_blCount[kMaxBits] - 1 != (1u << kMaxBits) - 1) {
         Fail("inconsistent bit counts");
     }
-    for (int n = 0; n <= maxCode; ++n) {
-        int len = tree[n].dl;
-        if (len == 0) {
+    auto assign = [&](int n) {
+        const int len = tree[n].dl;
+        if (len != 0) {
+            tree[n].fc = static_cast<WORD>(BitReverse(nextCode[len]++, len));
+        }
+    };
+    // Four codes without a length are passed over at once.
+    int n = 0;
+    for (; n + 4 <= maxCode + 1; n += 4) {
+        std::uint64_t four[2];
+        std::memcpy(four, tree + n, sizeof four);
+        constexpr std::uint64_t kLengths = 0xFFFF0000FFFF0000ull;
+        if (((four[0] | four[1]) & kLengths) == 0) {
             continue;
         }
-        tree[n].fc = static_cast<WORD>(BitReverse(nextCode[len]++, len));
+        assign(n);
+        assign(n + 1);
+        assign(n + 2);
+        assign(n + 3);
+    }
+    for (; n <= maxCode; ++n) {
+        assign(n);
     }
 }
 
@@ -292,7 +312,6 @@ void ZipCompressorState::BuildTree(DeflateTreeDesc* desc) {
         heap[heapLen + 1] = HeapEntry(freq, 0, n);
         heapLen += freq != 0 ? 1 : 0;
     };
-    static_assert(sizeof(DeflateTreeNode) == 4, "four leaves in two 64-bit words, frequencies low");
     int leaf = 0;
     for (; leaf + 4 <= elems; leaf += 4) {
         std::uint64_t four[2];
