@@ -19,7 +19,7 @@ class DeflateBitWriter {
 public:
     static_assert(std::endian::native == std::endian::little, "spills store the accumulator little-endian");
 
-    // size must be at least 8.
+    // size must be at least 64 (the block coder reserves 48 bytes at a time).
     void Start(BYTE* buf, unsigned size, DeflateFlushFn flush, void* context) {
         m_buf = buf;
         m_next = buf;

@@ -24,6 +24,29 @@ constexpr int kRepZ3To10 = 17;
 constexpr int kRepZ11To138 = 18;
 // Four nodes are read as two 64-bit words: frequency or code in the low half of each 32 bits.
 static_assert(sizeof(DeflateTreeNode) == 4 && std::endian::native == std::endian::little);
+constexpr std::uint64_t kFreqBits = 0x0000FFFF0000FFFFull;
+constexpr std::uint64_t kLengthBits = 0xFFFF0000FFFF0000ull;
+
+// Calls visit(n) for each node n below count, passing over four at once where none has a bit of
+// mask (two nodes' worth) set.
+template <class Visit>
+void VisitNodes(const DeflateTreeNode* tree, int count, std::uint64_t mask, Visit&& visit) {
+    int n = 0;
+    for (; n + 4 <= count; n += 4) {
+        std::uint64_t four[2];
+        std::memcpy(four, tree + n, sizeof four);
+        if (((four[0] | four[1]) & mask) == 0) {
+            continue;
+        }
+        visit(n);
+        visit(n + 1);
+        visit(n + 2);
+        visit(n + 3);
+    }
+    for (; n < count; ++n) {
+        visit(n);
+    }
+}
 
 constexpr unsigned kStoredBlock = 0;
 constexpr unsigned kStaticTrees = 1;
@@ -274,23 +297,7 @@ void ZipCompressorState::GenCodes(DeflateTreeNode* tree, int maxCode) {
             tree[n].fc = static_cast<WORD>(BitReverse(nextCode[len]++, len));
         }
     };
-    // Four codes without a length are passed over at once.
-    int n = 0;
-    for (; n + 4 <= maxCode + 1; n += 4) {
-        std::uint64_t four[2];
-        std::memcpy(four, tree + n, sizeof four);
-        constexpr std::uint64_t kLengths = 0xFFFF0000FFFF0000ull;
-        if (((four[0] | four[1]) & kLengths) == 0) {
-            continue;
-        }
-        assign(n);
-        assign(n + 1);
-        assign(n + 2);
-        assign(n + 3);
-    }
-    for (; n <= maxCode; ++n) {
-        assign(n);
-    }
+    VisitNodes(tree, maxCode + 1, kLengthBits, assign);
 }
 
 // The leaves' code lengths must be 0 on entry (InitBlock clears them); those of the leaves with a
@@ -305,29 +312,13 @@ void ZipCompressorState::BuildTree(DeflateTreeDesc* desc) {
     int heapLen = 0;
 
     m_heapMax = kHeapSize;
-    // Every leaf's entry is written and kept when its frequency is not 0, without a branch; four
-    // leaves without one are passed over at once.
+    // Every leaf's entry is written and kept when its frequency is not 0, without a branch.
     auto add = [&](int n) {
         const unsigned freq = tree[n].fc;
         heap[heapLen + 1] = HeapEntry(freq, 0, n);
         heapLen += freq != 0 ? 1 : 0;
     };
-    int leaf = 0;
-    for (; leaf + 4 <= elems; leaf += 4) {
-        std::uint64_t four[2];
-        std::memcpy(four, tree + leaf, sizeof four);
-        constexpr std::uint64_t kFreqs = 0x0000FFFF0000FFFFull;
-        if (((four[0] | four[1]) & kFreqs) == 0) {
-            continue;
-        }
-        add(leaf);
-        add(leaf + 1);
-        add(leaf + 2);
-        add(leaf + 3);
-    }
-    for (; leaf < elems; ++leaf) {
-        add(leaf);
-    }
+    VisitNodes(tree, elems, kFreqBits, add);
     if (heapLen != 0) {
         maxCode = HeapNode(heap[heapLen]); // leaves were taken in order
     }

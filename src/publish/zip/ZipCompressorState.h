@@ -68,7 +68,7 @@ public:
     ZipCompressorState(const ZipCompressorState&) = delete;
     ZipCompressorState& operator=(const ZipCompressorState&) = delete;
 
-    // The bit writer fills buffer (size bytes) and hands it to the flush callback when full.
+    // The bit writer fills buffer (size bytes, at least 64) and hands it to the flush callback when full.
     void StartBitWriter(BYTE* buffer, unsigned size);
     // Code tables and fixed trees; attributes is the entry's internal-attributes field, left as it is.
     void InitTrees(WORD* internalAttributes);
