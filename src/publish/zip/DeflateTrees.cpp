@@ -500,6 +500,24 @@ void ZipCompressorState::CompressBlock(const DeflateTreeNode* ltree, const Defla
         badLength |= lit.dl == 0;
         out.Put(lit.fc, lit.dl);
     };
+    // Length code, its extra bits, distance code and its extra bits: at most 48 bits.
+    auto match = [&](unsigned lc) {
+        const std::uint32_t li = kLengthInfo[lc];
+        const DeflateTreeNode& len = ltree[(li & 0xFF) + kLiterals + 1];
+        badLength |= len.dl == 0;
+        std::uint64_t bits = len.fc | (std::uint64_t{li >> 16} << len.dl);
+        unsigned nbits = len.dl + ((li >> 8) & 0xFF);
+        const unsigned dist = dBuf[dx++];
+        badDist |= dist >= kWSize;
+        const std::uint32_t di = kDistInfo[dist < 256 ? dist : 256 + ((dist >> 7) & 0xFF)];
+        const DeflateTreeNode& d = dtree[di & 0xFF];
+        badLength |= d.dl == 0;
+        bits |= std::uint64_t(d.fc) << nbits;
+        nbits += d.dl;
+        bits |= std::uint64_t(dist - (di >> 16)) << nbits;
+        nbits += (di >> 8) & 0xFF;
+        out.Put(bits, nbits);
+    };
     const unsigned lastLit = m_lastLit;
     while (lx < lastLit) {
         // Eight items of at most 48 bits each.
@@ -522,31 +540,30 @@ void ZipCompressorState::CompressBlock(const DeflateTreeNode* ltree, const Defla
             lx += 8;
             continue;
         }
+        // Items in pairs: the first of a pair, when a literal, leaves its bits for the second; the
+        // second, when a match, spills them first. No more than 7 + 48 bits are ever held.
         const unsigned end = std::min(lx + 8, lastLit);
-        for (; lx < end; ++lx, flag >>= 1) {
-            const unsigned lc = lBuf[lx];
+        while (lx < end) {
             if ((flag & 1) == 0) {
-                literal(lc);
+                literal(lBuf[lx]);
             } else {
-                // Length code, its extra bits, distance code and its extra bits: at most 48 bits.
-                const std::uint32_t li = kLengthInfo[lc];
-                const DeflateTreeNode& len = ltree[(li & 0xFF) + kLiterals + 1];
-                badLength |= len.dl == 0;
-                std::uint64_t bits = len.fc | (std::uint64_t{li >> 16} << len.dl);
-                unsigned nbits = len.dl + ((li >> 8) & 0xFF);
-                const unsigned dist = dBuf[dx++];
-                badDist |= dist >= kWSize;
-                const std::uint32_t di = kDistInfo[dist < 256 ? dist : 256 + ((dist >> 7) & 0xFF)];
-                const DeflateTreeNode& d = dtree[di & 0xFF];
-                badLength |= d.dl == 0;
-                bits |= std::uint64_t(d.fc) << nbits;
-                nbits += d.dl;
-                bits |= std::uint64_t(dist - (di >> 16)) << nbits;
-                nbits += (di >> 8) & 0xFF;
-                out.Put(bits, nbits);
+                match(lBuf[lx]);
+                out.SpillReserved();
+            }
+            if (++lx == end) {
+                break;
+            }
+            if ((flag & 2) == 0) {
+                literal(lBuf[lx]);
+            } else {
+                out.SpillReserved();
+                match(lBuf[lx]);
             }
             out.SpillReserved();
+            ++lx;
+            flag >>= 2;
         }
+        out.SpillReserved();
     }
     literal(kEndBlock);
     out.Spill();
