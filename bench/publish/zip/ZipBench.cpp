@@ -4,9 +4,9 @@
 // CORPUS is a folder made by make-corpus.py (classes text, binary, compressed, random, small);
 // without it only the generated course is measured. Per class it prints the median over files of
 // the time ratio zlib/ours (above 1: ours is faster), the throughput of both, the size ratio
-// ours/zlib and, for files under 4 KB, the cost per file. Ours reuses one coder for every file,
-// as the ZIP writer does for every entry of an archive; zlib is timed both with a fresh stream per
-// file and with one stream reset per file. Then the whole folder is archived by both writers and
+// ours/zlib and, for files under 4 KB, the cost per file; then, over all files, the total time of
+// zlib over ours. Ours reuses one coder for every file, as the ZIP writer does for every entry of
+// an archive; zlib is timed both with a fresh stream per file and with one stream reset per file. Then the whole folder is archived by both writers and
 // every entry both deflated is compared byte for byte.
 #include "publish/zip/Deflate.h"
 #include "publish/zip/ZipArchive.h"
@@ -260,6 +260,10 @@ int main(int argc, char** argv) {
         all.files += t.files;
     }
     row("all", all);
+    if (all.ours > 0) {
+        std::printf("\nwhole corpus (%d files): total time zlib/ours %.3f vs fresh, %.3f vs reset\n", all.files,
+                    all.zlibFresh / all.ours, all.zlibReused / all.ours);
+    }
     if (smallFiles.files > 0) {
         std::printf("\nfiles under 4 KB: %d, mean cost per file: ours %.2f us, zlib fresh %.2f us, zlib reset %.2f us\n",
                     smallFiles.files, smallFiles.ours / smallFiles.files * 1e6,

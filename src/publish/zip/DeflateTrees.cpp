@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 namespace kv {
@@ -21,6 +22,32 @@ constexpr BYTE kBLOrder[ZipCompressorState::kBLCodes] = {16, 17, 18, 0, 8,  7, 9
 constexpr int kRep3To6 = 16;
 constexpr int kRepZ3To10 = 17;
 constexpr int kRepZ11To138 = 18;
+// Four nodes are read as two 64-bit words: frequency or code in the low half of each 32 bits.
+static_assert(sizeof(DeflateTreeNode) == 4 && std::endian::native == std::endian::little);
+constexpr std::uint64_t kFreqBits = 0x0000FFFF0000FFFFull;
+constexpr std::uint64_t kLengthBits = 0xFFFF0000FFFF0000ull;
+
+// Calls visit(n) for each node n below count, passing over four at once where none has a bit of
+// mask (two nodes' worth) set.
+template <class Visit>
+void VisitNodes(const DeflateTreeNode* tree, int count, std::uint64_t mask, Visit&& visit) {
+    int n = 0;
+    for (; n + 4 <= count; n += 4) {
+        std::uint64_t four[2];
+        std::memcpy(four, tree + n, sizeof four);
+        if (((four[0] | four[1]) & mask) == 0) {
+            continue;
+        }
+        visit(n);
+        visit(n + 1);
+        visit(n + 2);
+        visit(n + 3);
+    }
+    for (; n < count; ++n) {
+        visit(n);
+    }
+}
+
 constexpr unsigned kStoredBlock = 0;
 constexpr unsigned kStaticTrees = 1;
 constexpr unsigned kDynTrees = 2;
@@ -38,6 +65,40 @@ constexpr std::array<BYTE, 256> MakeByteReversal() {
 }
 
 constexpr std::array<BYTE, 256> kByteReversal = MakeByteReversal();
+
+// Per match length - 3: its length code in bits 0-7, the count of extra bits in bits 8-15 and
+// their value above.
+constexpr std::array<std::uint32_t, 256> MakeLengthInfo() {
+    std::array<std::uint32_t, 256> info{};
+    unsigned lc = 0;
+    for (unsigned code = 0; code < ZipCompressorState::kLengthCodes - 1; ++code) {
+        const auto extraBits = static_cast<unsigned>(kExtraLBits[code]);
+        for (unsigned n = 0; n < (1u << extraBits); ++n) {
+            info[lc++] = code | (extraBits << 8) | (n << 16);
+        }
+    }
+    // Length 258 has a code of its own, without extra bits, in place of the last one of 284.
+    info[255] = ZipCompressorState::kLengthCodes - 1;
+    return info;
+}
+
+// Per distance - 1 below 256, then per (distance - 1) / 128 from 256 on: its distance code in
+// bits 0-7, the count of extra bits in bits 8-15 and the code's first distance - 1 above.
+constexpr std::array<std::uint32_t, 512> MakeDistInfo() {
+    std::array<std::uint32_t, 512> info{};
+    unsigned dist = 0;
+    for (unsigned code = 0; code < ZipCompressorState::kDCodes; ++code) {
+        const auto extraBits = static_cast<unsigned>(kExtraDBits[code]);
+        const unsigned entry = code | (extraBits << 8) | (dist << 16);
+        for (unsigned n = 0; n < (1u << extraBits); ++n, ++dist) {
+            info[dist < 256 ? dist : 256 + (dist >> 7)] = entry;
+        }
+    }
+    return info;
+}
+
+constexpr std::array<std::uint32_t, 256> kLengthInfo = MakeLengthInfo();
+constexpr std::array<std::uint32_t, 512> kDistInfo = MakeDistInfo();
 
 // The len (1 to 16) low bits of code in reverse order.
 unsigned BitReverse(unsigned code, int len) {
@@ -60,7 +121,6 @@ void ZipCompressorState::InitTrees(WORD* internalAttributes) {
     int length = 0;
     int code = 0;
     for (code = 0; code < kLengthCodes - 1; ++code) {
-        m_baseLength[code] = length;
         for (int n = 0; n < (1 << kExtraLBits[code]); ++n) {
             m_lengthCode[length++] = static_cast<BYTE>(code);
         }
@@ -70,11 +130,9 @@ void ZipCompressorState::InitTrees(WORD* internalAttributes) {
     }
     // Length 258 has a code of its own (285); it overwrites the last entry of code 284.
     m_lengthCode[length - 1] = static_cast<BYTE>(code);
-    m_baseLength[kLengthCodes - 1] = kMaxMatch - kMinMatch;
 
     int dist = 0;
     for (code = 0; code < 16; ++code) {
-        m_baseDist[code] = dist;
         for (int n = 0; n < (1 << kExtraDBits[code]); ++n) {
             m_distCode[dist++] = static_cast<BYTE>(code);
         }
@@ -84,7 +142,6 @@ void ZipCompressorState::InitTrees(WORD* internalAttributes) {
     }
     dist >>= 7; // from now on, distances are divided by 128
     for (; code < kDCodes; ++code) {
-        m_baseDist[code] = dist << 7;
         for (int n = 0; n < (1 << (kExtraDBits[code] - 7)); ++n) {
             m_distCode[256 + dist++] = static_cast<BYTE>(code);
         }
@@ -121,15 +178,10 @@ void ZipCompressorState::InitTrees(WORD* internalAttributes) {
 }
 
 void ZipCompressorState::InitBlock() {
-    for (int n = 0; n < kLCodes; ++n) {
-        m_dynLTree[n].fc = 0;
-    }
-    for (int n = 0; n < kDCodes; ++n) {
-        m_dynDTree[n].fc = 0;
-    }
-    for (int n = 0; n < kBLCodes; ++n) {
-        m_blTree[n].fc = 0;
-    }
+    // Code lengths too: BuildTree writes every leaf's before anything reads it.
+    std::memset(m_dynLTree, 0, kLCodes * sizeof m_dynLTree[0]);
+    std::memset(m_dynDTree, 0, kDCodes * sizeof m_dynDTree[0]);
+    std::memset(m_blTree, 0, kBLCodes * sizeof m_blTree[0]);
     m_dynLTree[kEndBlock].fc = 1;
     m_optLen = 0;
     m_staticLen = 0;
@@ -142,16 +194,17 @@ void ZipCompressorState::InitBlock() {
 
 // Restores the heap property below slot k. An entry carries its ordering key above its node:
 // smaller frequency first, smaller depth on a tie; of equal children the later one is taken, and
-// the entry stops above the first child whose key is not below its own. The slot after the last
-// holds kHeapEnd.
-void ZipCompressorState::PqDownHeap(std::uint64_t* heap, int len, int k) {
+// the entry stops above the first child whose key is not below its own. Every slot after the last
+// entry, up to twice the heap's length and one, holds kHeapEnd, which stops the entry without a
+// test of the length. (a <= (b | 0xFFFF) is HeapKey(a) <= HeapKey(b).)
+void ZipCompressorState::PqDownHeap(std::uint64_t* heap, int k) {
     const std::uint64_t v = heap[k];
-    const std::uint64_t key = HeapKey(v);
-    for (int j = k << 1; j <= len; j = k << 1) {
-        if (HeapKey(heap[j + 1]) <= HeapKey(heap[j])) {
+    for (;;) {
+        int j = k << 1;
+        if (heap[j + 1] <= (heap[j] | 0xFFFF)) {
             ++j;
         }
-        if (key <= HeapKey(heap[j])) {
+        if (v <= (heap[j] | 0xFFFF)) {
             break;
         }
         heap[k] = heap[j];
@@ -238,32 +291,36 @@ void ZipCompressorState::GenCodes(DeflateTreeNode* tree, int maxCode) {
     if (code + m_blCount[kMaxBits] - 1 != (1u << kMaxBits) - 1) {
         Fail("inconsistent bit counts");
     }
-    for (int n = 0; n <= maxCode; ++n) {
-        int len = tree[n].dl;
-        if (len == 0) {
-            continue;
+    auto assign = [&](int n) {
+        const int len = tree[n].dl;
+        if (len != 0) {
+            tree[n].fc = static_cast<WORD>(BitReverse(nextCode[len]++, len));
         }
-        tree[n].fc = static_cast<WORD>(BitReverse(nextCode[len]++, len));
-    }
+    };
+    VisitNodes(tree, maxCode + 1, kLengthBits, assign);
 }
 
+// The leaves' code lengths must be 0 on entry (InitBlock clears them); those of the leaves with a
+// frequency are written again here.
 void ZipCompressorState::BuildTree(DeflateTreeDesc* desc) {
     DeflateTreeNode* tree = desc->dynTree;
     const DeflateTreeNode* stree = desc->staticTree;
     int elems = desc->elems;
     int maxCode = -1;
     int node = elems;
-    std::uint64_t heap[kLCodes + 2];
+    std::uint64_t heap[2 * kLCodes + 2];
     int heapLen = 0;
 
     m_heapMax = kHeapSize;
-    for (int n = 0; n < elems; ++n) {
-        if (tree[n].fc != 0) {
-            heap[++heapLen] = HeapEntry(tree[n].fc, 0, n);
-            maxCode = n;
-        } else {
-            tree[n].dl = 0;
-        }
+    // Every leaf's entry is written and kept when its frequency is not 0, without a branch.
+    auto add = [&](int n) {
+        const unsigned freq = tree[n].fc;
+        heap[heapLen + 1] = HeapEntry(freq, 0, n);
+        heapLen += freq != 0 ? 1 : 0;
+    };
+    VisitNodes(tree, elems, kFreqBits, add);
+    if (heapLen != 0) {
+        maxCode = HeapNode(heap[heapLen]); // leaves were taken in order
     }
     // The format needs at least one distance code, and two codes to make a tree.
     while (heapLen < 2) {
@@ -276,27 +333,28 @@ void ZipCompressorState::BuildTree(DeflateTreeDesc* desc) {
         }
     }
     desc->maxCode = maxCode;
-    heap[heapLen + 1] = kHeapEnd;
+    std::fill(heap + heapLen + 1, heap + 2 * heapLen + 2, kHeapEnd);
 
     for (int n = heapLen / 2; n >= 1; --n) {
-        PqDownHeap(heap, heapLen, n);
+        PqDownHeap(heap, n);
     }
     do {
         const std::uint64_t a = heap[1];
         heap[1] = heap[heapLen];
         heap[heapLen--] = kHeapEnd;
-        PqDownHeap(heap, heapLen, 1);
+        PqDownHeap(heap, 1);
         const std::uint64_t b = heap[1];
         const int n = HeapNode(a);
         const int m = HeapNode(b);
         m_heap[--m_heapMax] = n; // keep the nodes sorted by frequency
         m_heap[--m_heapMax] = m;
         const BYTE depth = static_cast<BYTE>(std::max(HeapDepth(a), HeapDepth(b)) + 1);
-        tree[node].fc = static_cast<WORD>(tree[n].fc + tree[m].fc);
+        const auto freq = static_cast<WORD>((a >> 32) + (b >> 32));
+        tree[node].fc = freq;
         tree[n].dl = tree[m].dl = static_cast<WORD>(node);
-        heap[1] = HeapEntry(tree[node].fc, depth, node);
+        heap[1] = HeapEntry(freq, depth, node);
         ++node;
-        PqDownHeap(heap, heapLen, 1);
+        PqDownHeap(heap, 1);
     } while (heapLen >= 2);
     m_heap[--m_heapMax] = HeapNode(heap[1]);
 
@@ -304,8 +362,11 @@ void ZipCompressorState::BuildTree(DeflateTreeDesc* desc) {
     GenCodes(tree, maxCode);
 }
 
-// Counts the run-length codes of a tree's code lengths in the bit-length tree.
+// Counts the run-length codes of a tree's code lengths in the bit-length tree and appends them,
+// each with its extra bits' value in bits 8 to 15, to m_treeItems.
 void ZipCompressorState::ScanTree(DeflateTreeNode* tree, int maxCode) {
+    DeflateTreeNode* const bl = m_blTree;
+    std::uint16_t* items = m_treeItems + m_treeItemCount;
     int prevLen = -1;
     int nextLen = tree[0].dl;
     int count = 0;
@@ -323,75 +384,27 @@ void ZipCompressorState::ScanTree(DeflateTreeNode* tree, int maxCode) {
             continue;
         }
         if (count < minCount) {
-            m_blTree[curLen].fc = static_cast<WORD>(m_blTree[curLen].fc + count);
-        } else if (curLen != 0) {
-            if (curLen != prevLen) {
-                m_blTree[curLen].fc++;
-            }
-            m_blTree[kRep3To6].fc++;
-        } else if (count <= 10) {
-            m_blTree[kRepZ3To10].fc++;
-        } else {
-            m_blTree[kRepZ11To138].fc++;
-        }
-        count = 0;
-        prevLen = curLen;
-        if (nextLen == 0) {
-            maxCount = 138;
-            minCount = 3;
-        } else if (curLen == nextLen) {
-            maxCount = 6;
-            minCount = 3;
-        } else {
-            maxCount = 7;
-            minCount = 4;
-        }
-    }
-}
-
-void ZipCompressorState::SendCode(const DeflateTreeNode& node) {
-    if (!m_bits.Send(node.fc, node.dl)) {
-        Fail("invalid length");
-    }
-}
-
-// Sends a tree's code lengths with the run-length codes counted by ScanTree.
-void ZipCompressorState::SendTree(const DeflateTreeNode* tree, int maxCode) {
-    int prevLen = -1;
-    int nextLen = tree[0].dl;
-    int count = 0;
-    int maxCount = 7;
-    int minCount = 4;
-    if (nextLen == 0) {
-        maxCount = 138;
-        minCount = 3;
-    }
-    for (int n = 0; n <= maxCode; ++n) {
-        int curLen = nextLen;
-        nextLen = tree[n + 1].dl;
-        if (++count < maxCount && curLen == nextLen) {
-            continue;
-        }
-        if (count < minCount) {
+            bl[curLen].fc = static_cast<WORD>(bl[curLen].fc + count);
             do {
-                SendCode(m_blTree[curLen]);
+                *items++ = static_cast<std::uint16_t>(curLen);
             } while (--count != 0);
         } else if (curLen != 0) {
             if (curLen != prevLen) {
-                SendCode(m_blTree[curLen]);
+                bl[curLen].fc++;
+                *items++ = static_cast<std::uint16_t>(curLen);
                 --count;
             }
             if (count < 3 || count > 6) {
                 Fail(" 3_6?");
             }
-            SendCode(m_blTree[kRep3To6]);
-            m_bits.Send(static_cast<unsigned>(count - 3), 2);
+            bl[kRep3To6].fc++;
+            *items++ = static_cast<std::uint16_t>(kRep3To6 | ((count - 3) << 8));
         } else if (count <= 10) {
-            SendCode(m_blTree[kRepZ3To10]);
-            m_bits.Send(static_cast<unsigned>(count - 3), 3);
+            bl[kRepZ3To10].fc++;
+            *items++ = static_cast<std::uint16_t>(kRepZ3To10 | ((count - 3) << 8));
         } else {
-            SendCode(m_blTree[kRepZ11To138]);
-            m_bits.Send(static_cast<unsigned>(count - 11), 7);
+            bl[kRepZ11To138].fc++;
+            *items++ = static_cast<std::uint16_t>(kRepZ11To138 | ((count - 11) << 8));
         }
         count = 0;
         prevLen = curLen;
@@ -406,10 +419,12 @@ void ZipCompressorState::SendTree(const DeflateTreeNode* tree, int maxCode) {
             minCount = 4;
         }
     }
+    m_treeItemCount = static_cast<unsigned>(items - m_treeItems);
 }
 
 // Builds the bit-length tree; returns the index in kBLOrder of the last code length to send.
 int ZipCompressorState::BuildBLTree() {
+    m_treeItemCount = 0;
     ScanTree(m_dynLTree, m_lDesc.maxCode);
     ScanTree(m_dynDTree, m_dDesc.maxCode);
     BuildTree(&m_blDesc);
@@ -431,64 +446,127 @@ void ZipCompressorState::SendAllTrees(int lcodes, int dcodes, int blcodes) {
     if (lcodes > kLCodes || dcodes > kDCodes || blcodes > kBLCodes) {
         Fail("too many codes");
     }
-    m_bits.Send(static_cast<unsigned>(lcodes - 257), 5);
-    m_bits.Send(static_cast<unsigned>(dcodes - 1), 5);
-    m_bits.Send(static_cast<unsigned>(blcodes - 4), 4);
+    m_bits.Put(static_cast<unsigned>(lcodes - 257), 5);
+    m_bits.Put(static_cast<unsigned>(dcodes - 1), 5);
+    m_bits.Put(static_cast<unsigned>(blcodes - 4), 4);
+    m_bits.Spill();
+    // Three bits each, at most 57 bits in all, in two spills.
     for (int rank = 0; rank < blcodes; ++rank) {
         m_bits.Put(m_blTree[kBLOrder[rank]].dl, 3);
-        m_bits.Spill();
+        if (rank == 9) {
+            m_bits.Spill();
+        }
     }
-    SendTree(m_dynLTree, lcodes - 1);
-    SendTree(m_dynDTree, dcodes - 1);
+    m_bits.Spill();
+    // The code lengths of both trees as ScanTree coded them (it scanned the same codes): four
+    // items of at most 14 bits to a spill.
+    const DeflateTreeNode* const bl = m_blTree;
+    DeflateBitWriter out = m_bits; // a local copy, as in CompressBlock
+    bool badLength = false;
+    const unsigned count = m_treeItemCount;
+    for (unsigned i = 0; i < count; ++i) {
+        if ((i & 3) == 0) {
+            out.Reserve(8);
+        }
+        const unsigned item = m_treeItems[i];
+        const DeflateTreeNode& code = bl[item & 0xFF];
+        badLength |= code.dl == 0;
+        out.Put(code.fc | ((item >> 8) << code.dl), code.dl + static_cast<unsigned>(kExtraBLBits[item & 0xFF]));
+        if ((i & 3) == 3) {
+            out.SpillReserved();
+        }
+    }
+    out.Spill();
+    m_bits = out;
+    if (badLength) {
+        Fail("invalid length");
+    }
 }
 
 // The block's items in the given codes, then the end-of-block code.
 void ZipCompressorState::CompressBlock(const DeflateTreeNode* ltree, const DeflateTreeNode* dtree) {
+    const BYTE* const lBuf = m_lBuf;
+    const std::uint16_t* const dBuf = m_dBuf;
+    const BYTE* const flagBuf = m_flagBuf;
     unsigned lx = 0;
     unsigned dx = 0;
     unsigned fx = 0;
-    unsigned flag = 0;
     bool badLength = false;
     bool badDist = false;
     // A local copy: stores of output bytes cannot touch it, so its fields stay in registers.
     DeflateBitWriter out = m_bits;
+    auto literal = [&](unsigned lc) {
+        const DeflateTreeNode& lit = ltree[lc];
+        badLength |= lit.dl == 0;
+        out.Put(lit.fc, lit.dl);
+    };
+    // Length code, its extra bits, distance code and its extra bits: at most 48 bits.
+    auto match = [&](unsigned lc) {
+        const std::uint32_t li = kLengthInfo[lc];
+        const DeflateTreeNode& len = ltree[(li & 0xFF) + kLiterals + 1];
+        badLength |= len.dl == 0;
+        std::uint64_t bits = len.fc | (std::uint64_t{li >> 16} << len.dl);
+        unsigned nbits = len.dl + ((li >> 8) & 0xFF);
+        const unsigned dist = dBuf[dx++];
+        badDist |= dist >= kWSize;
+        const std::uint32_t di = kDistInfo[dist < 256 ? dist : 256 + ((dist >> 7) & 0xFF)];
+        const DeflateTreeNode& d = dtree[di & 0xFF];
+        badLength |= d.dl == 0;
+        bits |= std::uint64_t(d.fc) << nbits;
+        nbits += d.dl;
+        bits |= std::uint64_t(dist - (di >> 16)) << nbits;
+        nbits += (di >> 8) & 0xFF;
+        out.Put(bits, nbits);
+    };
     const unsigned lastLit = m_lastLit;
     while (lx < lastLit) {
-        if ((lx & 7) == 0) {
-            flag = m_flagBuf[fx++];
+        // Eight items of at most 48 bits each.
+        out.Reserve(48);
+        unsigned flag = flagBuf[fx++];
+        if (flag == 0 && lx + 8 <= lastLit) {
+            // Eight literals of at most 15 bits: three, three and two to a spill.
+            const BYTE* l = lBuf + lx;
+            literal(l[0]);
+            literal(l[1]);
+            literal(l[2]);
+            out.SpillReserved();
+            literal(l[3]);
+            literal(l[4]);
+            literal(l[5]);
+            out.SpillReserved();
+            literal(l[6]);
+            literal(l[7]);
+            out.SpillReserved();
+            lx += 8;
+            continue;
         }
-        unsigned lc = m_lBuf[lx++];
-        if ((flag & 1) == 0) {
-            const DeflateTreeNode& lit = ltree[lc];
-            badLength |= lit.dl == 0;
-            out.Put(lit.fc, lit.dl);
-        } else {
-            // Length code, its extra bits, distance code and its extra bits: at most 48 bits.
-            unsigned code = m_lengthCode[lc];
-            const DeflateTreeNode& len = ltree[code + kLiterals + 1];
-            badLength |= len.dl == 0;
-            std::uint64_t bits = len.fc;
-            unsigned nbits = len.dl;
-            int extra = kExtraLBits[code];
-            bits |= std::uint64_t(lc - static_cast<unsigned>(m_baseLength[code])) << nbits;
-            nbits += static_cast<unsigned>(extra);
-            unsigned dist = m_dBuf[dx++];
-            code = DistCode(dist);
-            if (code >= static_cast<unsigned>(kDCodes)) {
-                badDist = true;
-                code = 0;
+        // Items in pairs: the first of a pair, when a literal, leaves its bits for the second; the
+        // second, when a match, spills them first. No more than 7 + 48 bits are ever held.
+        const unsigned end = std::min(lx + 8, lastLit);
+        while (lx < end) {
+            if ((flag & 1) == 0) {
+                literal(lBuf[lx]);
+            } else {
+                match(lBuf[lx]);
+                out.SpillReserved();
             }
-            const DeflateTreeNode& d = dtree[code];
-            badLength |= d.dl == 0;
-            bits |= std::uint64_t(d.fc) << nbits;
-            nbits += d.dl;
-            bits |= std::uint64_t(dist - static_cast<unsigned>(m_baseDist[code])) << nbits;
-            nbits += static_cast<unsigned>(kExtraDBits[code]);
-            out.Put(bits, nbits);
+            if (++lx == end) {
+                break;
+            }
+            if ((flag & 2) == 0) {
+                literal(lBuf[lx]);
+            } else {
+                out.SpillReserved();
+                match(lBuf[lx]);
+            }
+            out.SpillReserved();
+            ++lx;
+            flag >>= 2;
         }
-        out.Spill();
-        flag >>= 1;
+        out.SpillReserved();
     }
+    literal(kEndBlock);
+    out.Spill();
     m_bits = out;
     if (badLength) {
         Fail("invalid length");
@@ -496,7 +574,6 @@ void ZipCompressorState::CompressBlock(const DeflateTreeNode* ltree, const Defla
     if (badDist) {
         Fail("bad d_code");
     }
-    SendCode(ltree[kEndBlock]);
 }
 
 void ZipCompressorState::BadMatch() {

@@ -68,7 +68,7 @@ public:
     ZipCompressorState(const ZipCompressorState&) = delete;
     ZipCompressorState& operator=(const ZipCompressorState&) = delete;
 
-    // The bit writer fills buffer (size bytes) and hands it to the flush callback when full.
+    // The bit writer fills buffer (size bytes, at least 64) and hands it to the flush callback when full.
     void StartBitWriter(BYTE* buffer, unsigned size);
     // Code tables and fixed trees; attributes is the entry's internal-attributes field, left as it is.
     void InitTrees(WORD* internalAttributes);
@@ -87,12 +87,15 @@ private:
     void InitBlock();
     // Record a literal, or a match (dist >= 1, lc = length - 3); true asks for a block end.
     bool TallyLiteral(unsigned c) {
-        m_lBuf[m_lastLit++] = static_cast<BYTE>(c);
+        const unsigned n = m_lastLit;
+        m_lBuf[n] = static_cast<BYTE>(c);
         m_dynLTree[c].fc++;
-        return TallyEnd();
+        m_lastLit = n + 1;
+        return TallyEnd(n + 1);
     }
     bool TallyMatch(unsigned dist, unsigned lc) {
-        m_lBuf[m_lastLit++] = static_cast<BYTE>(lc);
+        const unsigned n = m_lastLit;
+        m_lBuf[n] = static_cast<BYTE>(lc);
         --dist;
         unsigned dcode = DistCode(dist);
         if (dist >= kMaxDist || lc > static_cast<unsigned>(kMaxMatch - kMinMatch) || dcode >= static_cast<unsigned>(kDCodes)) {
@@ -103,19 +106,26 @@ private:
         m_dynDTree[dcode].fc++;
         m_dBuf[m_lastDist++] = static_cast<std::uint16_t>(dist);
         m_flags |= m_flagBit;
-        return TallyEnd();
+        m_lastLit = n + 1;
+        return TallyEnd(n + 1);
     }
-    bool TallyEnd() {
+    // count: the items of the block, the last one included.
+    bool TallyEnd(unsigned count) {
         m_flagBit = static_cast<BYTE>(m_flagBit << 1);
-        if ((m_lastLit & 7) == 0) {
+        // Only a count that completes a group of eight or fills the buffer (one below a multiple
+        // of eight) can end the block.
+        return ((count + 1) & 7) <= 1 && TallyGroupEnd(count);
+    }
+    bool TallyGroupEnd(unsigned count) {
+        if ((count & 7) == 0) {
             m_flagBuf[m_lastFlags++] = m_flags;
             m_flags = 0;
             m_flagBit = 1;
+            return (count & 0xFFF) == 0 && m_level > 2 && EndsBlockEarly();
         }
-        if (m_level > 2 && (m_lastLit & 0xFFF) == 0 && EndsBlockEarly()) {
-            return true;
-        }
-        return m_lastLit == kLitBufSize - 1 || m_lastDist == kDistBufSize;
+        // The distance buffer, which takes no more items than the literal one, is never full first.
+        static_assert(kDistBufSize >= kLitBufSize - 1 && kLitBufSize % 8 == 0);
+        return count == kLitBufSize - 1;
     }
     bool EndsBlockEarly() const;
     void BadMatch();
@@ -130,16 +140,14 @@ private:
     static constexpr std::uint64_t kHeapEnd = ~std::uint64_t{0}; // above every key
     static unsigned HeapDepth(std::uint64_t entry) { return static_cast<unsigned>(entry >> 16) & 0xFFFF; }
     static int HeapNode(std::uint64_t entry) { return static_cast<int>(entry & 0xFFFF); }
-    static void PqDownHeap(std::uint64_t* heap, int len, int k);
+    static void PqDownHeap(std::uint64_t* heap, int k);
     void GenBitLen(DeflateTreeDesc* desc);
     void GenCodes(DeflateTreeNode* tree, int maxCode);
     void BuildTree(DeflateTreeDesc* desc);
     void ScanTree(DeflateTreeNode* tree, int maxCode);
-    void SendTree(const DeflateTreeNode* tree, int maxCode);
     int BuildBLTree();
     void SendAllTrees(int lcodes, int dcodes, int blcodes);
     void CompressBlock(const DeflateTreeNode* ltree, const DeflateTreeNode* dtree);
-    void SendCode(const DeflateTreeNode& node);
     // Ends the current block (input buf of storedLen bytes, or null when it left the window).
     std::uint64_t FlushBlock(const BYTE* buf, std::uint32_t storedLen, bool eof);
     std::uint64_t FlushBlockAtCurrent(bool eof);
@@ -213,12 +221,13 @@ private:
     DeflateTreeDesc m_dDesc;
     DeflateTreeDesc m_blDesc;
     WORD m_blCount[kMaxBits + 1];
+    // The run-length coded code lengths of the literal and distance trees, as ScanTree found them.
+    std::uint16_t m_treeItems[kLCodes + kDCodes];
+    unsigned m_treeItemCount = 0;
     int m_heap[2 * kLCodes + 1]; // from m_heapMax on: the nodes of the last tree built, by frequency
     int m_heapMax = 0;
     BYTE m_lengthCode[kMaxMatch - kMinMatch + 1];
     BYTE m_distCode[512];
-    int m_baseLength[kLengthCodes];
-    int m_baseDist[kDCodes];
     BYTE m_lBuf[kLitBufSize];
     std::uint16_t m_dBuf[kDistBufSize];
     BYTE m_flagBuf[kLitBufSize / 8];
