@@ -148,6 +148,11 @@ COLORREF DefaultBackground(HWND h);
 BOOL WalkPreTranslateTree(HWND hWndStop, MSG* pMsg);
 // Binds the mouse, key, focus, size, paint and close events of h's widget.
 void BindStandardEvents(HWND h);
+// True for key and character messages.
+constexpr bool IsKeyMessage(UINT message) {
+    return message == WM_KEYDOWN || message == WM_KEYUP || message == WM_CHAR || message == WM_SYSKEYDOWN ||
+           message == WM_SYSKEYUP || message == WM_SYSCHAR;
+}
 // Runs the pre-translation chain for an input message; TRUE when a window consumed it.
 BOOL PreTranslateInput(MSG& msg);
 // Sends an input message on to its window from inside the pre-translation chain, as a dialog does

@@ -681,20 +681,6 @@ DWORD GetTickCount() {
 HWND GetDesktopWindow() { return nullptr; }
 
 namespace {
-bool IsKeyMessage(UINT message) {
-    switch (message) {
-    case WM_KEYDOWN:
-    case WM_KEYUP:
-    case WM_CHAR:
-    case WM_SYSKEYDOWN:
-    case WM_SYSKEYUP:
-    case WM_SYSCHAR:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // Enter, Escape and Tab as a dialog handles them; false when the key is the control's own.
 bool HandleDialogKey(CWnd& dialog, const MSG* lpMsg) {
     HWND h = dialog.m_hWnd;
@@ -765,7 +751,7 @@ bool HandleDialogKey(CWnd& dialog, const MSG* lpMsg) {
 
 BOOL CWnd::IsDialogMessage(LPMSG lpMsg) {
     HWND h = m_hWnd;
-    if (!IsWindow(h) || !lpMsg || !IsKeyMessage(lpMsg->message)) {
+    if (!IsWindow(h) || !lpMsg || !kv::ui::IsKeyMessage(lpMsg->message)) {
         return FALSE;
     }
     HWND target = lpMsg->hwnd;
