@@ -155,6 +155,21 @@ TEST_F(EditViewPaneTest, CtrlCAndCtrlVTypedInTheThumbnailsDuplicateAScreenNotThe
     EXPECT_EQ(first->Components.GetCount(), objects);
 }
 
+TEST_F(EditViewPaneTest, CtrlCInTheTreeCopiesNeitherTheScreenNorTheSelectedObject) {
+    CEditFrmVw* view = OpenEditView();
+    ASSERT_NE(view, nullptr);
+    SelectedRectangle(view);
+    view->GetLeftPane()->SetActivePage(kv::editor::kCourseTreePage);
+    CDragDropTreeCtrl* tree = view->PaneOps()->TreeCtrl();
+    ASSERT_NE(tree, nullptr);
+    tree->SetFocus();
+    // The tree passes on only the function keys; the frame's copy does not get the key either.
+    kv::ui::SimulateKey(tree, 'C', kv::ui::kControl);
+    EXPECT_EQ(view->GetCopiedScreen(), nullptr);
+    EXPECT_EQ(view->GetClipboardCount(), 0);
+    view->SelectComponent(nullptr);
+}
+
 TEST_F(EditViewPaneTest, TheEditMenusCopyAndPasteAndTheCanvasKeysStillReachTheObjects) {
     CEditFrmVw* view = OpenEditView();
     ASSERT_NE(view, nullptr);
