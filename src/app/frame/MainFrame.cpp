@@ -4,6 +4,7 @@
 #include "app/frame/ShellResources.h"
 #include "app/frame/WindowHelpers.h"
 #include "app/helpers/LibraryLocation.h"
+#include "editor/pane/EditToolbarPlace.h"
 #include "editor/view/EditFrmVw.h"
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
@@ -35,7 +36,11 @@ CMainFrame::CMainFrame() {
                     : kDefaultLook;
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame() {
+    if (kv::editor::GetEditToolbar() == &m_wndEditBar) {
+        kv::editor::SetEditToolbar(nullptr);
+    }
+}
 
 void CMainFrame::NameButtons(CMFCToolBar& bar) {
     for (int i = 0; i < bar.GetCount(); ++i) {
@@ -98,6 +103,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpcs) {
         return -1;
     }
     NameButtons(m_wndEditBar);
+    kv::editor::SetEditToolbar(&m_wndEditBar); // the Edit view's drop-down menus open under it
 
     if (!m_wndStatusBar.Create(this)) {
         return -1;

@@ -1,5 +1,6 @@
 #include "editor/pane/EditMenus.h"
 
+#include "editor/pane/EditToolbarPlace.h"
 #include "objects/pictures/ComponentImage.h"
 #include "objects/text/ComponentTable.h"
 #include "objects/text/ComponentTextbox.h"
@@ -107,6 +108,13 @@ void Gray(CMenu& popup, std::initializer_list<UINT> ids) {
 
 using Kind = MenuSelection::Kind;
 
+long SelectedChars(const kv::rtf::RichEditModel& edit) {
+    long start = 0;
+    long end = 0;
+    edit.GetSel(start, end);
+    return end > start ? end - start : 0;
+}
+
 void AdjustTable(CMenu& popup, const MenuSelection& s) {
     if (s.kind == Kind::ControlTextbox) {
         if (!s.caretInTable) {
@@ -170,14 +178,18 @@ MenuSelection DescribeSelection(const CComponentBase* selected) {
         s.kenBurns = picture->AnyKenBurns() != FALSE;
     } else if (const auto* legacy = dynamic_cast<const CComponentTextbox*>(selected)) {
         s.kind = Kind::LegacyTextbox;
-        long start = 0;
-        long end = 0;
-        legacy->GetEdit().GetSel(start, end);
-        s.selectedChars = end > start ? end - start : 0;
-    } else if (dynamic_cast<const CComponentTextbox2*>(selected) != nullptr) {
+        s.selectedChars = SelectedChars(legacy->GetEdit());
+    } else if (const auto* control = dynamic_cast<const CComponentTextbox2*>(selected)) {
         s.kind = Kind::ControlTextbox;
-    } else if (dynamic_cast<const CComponentTable*>(selected) != nullptr) {
+        const kv::rtf::RichTextControl& text = control->GetControl();
+        s.caretInTable = text.IsInTable();
+        s.linkAtSelection = text.FieldAtCaret() != 0; // the control's links are its fields
+        s.selectedChars = SelectedChars(text);
+    } else if (const auto* table = dynamic_cast<const CComponentTable*>(selected)) {
         s.kind = Kind::Table;
+        if (const CTableCell* cell = table->GetCurrentCell()) {
+            s.selectedChars = SelectedChars(cell->Edit());
+        }
     } else {
         s.kind = Kind::Other;
     }
@@ -237,11 +249,12 @@ void ShowEditMenu(CWnd* owner, UINT menuId, const EditMenuContext& context) {
     if (popup == nullptr) {
         return;
     }
-    // Opened at the pointer: the Edit toolbar's place is the frame's (DropDownMenuOrigin).
     CPoint at;
-    GetCursorPos(&at);
+    if (std::optional<CPoint> origin = EditMenuOrigin(menuId, popup->GetMenuItemCount())) {
+        at = *origin;
+    } else {
+        GetCursorPos(&at);
+    }
     popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x, at.y, owner);
 }
-
-
 } // namespace kv::editor

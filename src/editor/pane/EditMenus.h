@@ -49,8 +49,8 @@ struct MenuSelection {
     bool magnifier = false;
     bool kenBurns = false; // any Ken Burns record enabled
 };
-// The selection as the menus see it. What only the text control itself knows (its caret in a
-// table, a link at its selection, its selected text, the table's current cell) reads as none.
+// The selection as the menus see it, read from the object's text: the edit of a legacy text box,
+// the rich-text control of the other kind, the current cell of a table (none: nothing selected).
 MenuSelection DescribeSelection(const CComponentBase* selected);
 
 // Everything the seven menus' adjustments depend on. Menu 190 grays "Import new document..."
@@ -65,7 +65,7 @@ struct EditMenuContext {
 // Loads menu `menuId` into `menu` and returns its first sub-menu with the items grayed or
 // deleted as the context asks; null for another id, or when the link menu has nothing to act on.
 CMenu* PrepareEditMenu(CMenu& menu, UINT menuId, const EditMenuContext& context);
-// Prepares the menu and tracks it at the pointer, owned by `owner` so that the chosen item
-// arrives as the owner's command.
+// Prepares the menu and tracks it under the Edit toolbar (EditMenuOrigin), at the pointer when no
+// toolbar is there, owned by `owner` so that the chosen item arrives as the owner's command.
 void ShowEditMenu(CWnd* owner, UINT menuId, const EditMenuContext& context);
 } // namespace kv::editor

@@ -44,6 +44,7 @@ CComponentTable::CComponentTable(CScrollViewEx* canvas, int rows, int columns, i
 CComponentTable::~CComponentTable() = default;
 
 void CComponentTable::BuildCells() {
+    m_currentCell = nullptr;
     m_cells.clear();
     const int count = m_rows * m_columns;
     for (int i = 0; i < count; ++i) {
@@ -86,6 +87,7 @@ void CComponentTable::SetColumns(int columns) {
     }
     m_columns = columns;
     m_cells = std::move(cells);
+    m_currentCell = nullptr;
 }
 
 CTableCell* CComponentTable::GetCell(int row, int column) const {

@@ -89,6 +89,10 @@ public:
     // Inserts a link over the text at position of the cell; FALSE when the cell or the text is
     // not there or no link number is free.
     BOOL InsertLink(int row, int column, const CString& text, int position, const CURLLink& values);
+    // The cell being edited, as the table's editing window reports it; a place outside the grid
+    // sets none. None at first and after the grid changes.
+    void SetCurrentCell(int row, int column) { m_currentCell = GetCell(row, column); }
+    CTableCell* GetCurrentCell() const { return m_currentCell; }
 
 private:
     void BuildCells();
@@ -117,4 +121,5 @@ private:
     CString m_cellFileBase;
     CScrollViewEx* m_parentView;
     std::vector<std::unique_ptr<CTableCell>> m_cells;
+    CTableCell* m_currentCell = nullptr;
 };

@@ -117,6 +117,8 @@ HMENU CopyMenu(HMENU source);
 // A test answers popup menus: it gets the menu and returns the chosen command (0 for none).
 using PopupMenuDriver = UINT (*)(CMenu& menu, void* context);
 void SetPopupMenuDriver(PopupMenuDriver driver, void* context);
+// The point the last popup menu was tracked at (screen coordinates).
+POINT LastPopupMenuPoint();
 } // namespace kv::ui
 
 #define KV_MENU_POPUP(text) {kv::ui::MenuLine::Popup, 0, text, 0}

@@ -19,6 +19,7 @@ std::unordered_map<const wxMenu*, HMENU>& ByWidget() {
 }
 
 PopupMenuDriver g_popupDriver = nullptr;
+POINT g_lastPopupPoint{};
 
 std::unordered_map<UINT, int>& ToolkitIds() {
     static std::unordered_map<UINT, int> m;
@@ -318,6 +319,8 @@ void SetPopupMenuDriver(PopupMenuDriver driver, void* context) {
     g_popupContext = context;
 }
 
+POINT LastPopupMenuPoint() { return g_lastPopupPoint; }
+
 namespace {
 void BindFrameMenus(HWND h) {
     wxWindow* w = h->native;
@@ -395,6 +398,7 @@ BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, LPCRECT) {
     if (!kv::ui::IsMenu(m_hMenu)) {
         return FALSE;
     }
+    kv::ui::g_lastPopupPoint = POINT{x, y};
     if (pWnd && IsWindow(pWnd->m_hWnd) && !(nFlags & TPM_NONOTIFY)) {
         pWnd->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(this), MAKELPARAM(0, FALSE));
     }

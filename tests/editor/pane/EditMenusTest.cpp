@@ -10,6 +10,7 @@
 #include "platform/ui/Menu.h"
 #include "support/ui/GuiTest.h"
 
+#include <functional>
 #include <string>
 
 using namespace kv::editor;
@@ -171,4 +172,99 @@ TEST_F(EditMenusTest, TheSelectionIsDescribedFromTheObject) {
     picture.SetFlipCard(FALSE);
     picture.SetMagnifier(TRUE);
     EXPECT_TRUE(DescribeSelection(&picture).magnifier);
+}
+
+namespace {
+// The table and link menus as they open for a real object.
+std::string TableAndLinkMenus(const CComponentBase& selected) {
+    const EditMenuContext context = With(DescribeSelection(&selected));
+    return Items(IDR_TABLE_MENU, context) + " / " + Items(IDR_LINKS_MENU, context);
+}
+} // namespace
+
+TEST_F(EditMenusTest, TheTableAndLinkMenusReadTheTextOfTheSelectedObject) {
+    const std::string noTable = "Add to textbox|Add to screen|-Properties|-Delete";
+    const std::string inTable = "Add to textbox|Add to screen|Properties|Delete";
+    const std::string tableItself = "-Add to textbox|Add to screen|Properties|-Delete";
+    const struct {
+        const char* what;
+        std::function<void(kv::rtf::RichTextControl&)> select;
+        std::string menus;
+    } controlCases[] = {
+        {"caret in plain text", [](kv::rtf::RichTextControl& c) { c.SetSelStart(3); },
+         noTable + " / -Insert|-Edit|Delete"},
+        {"a word selected",
+         [](kv::rtf::RichTextControl& c) {
+             c.SetSelStart(0);
+             c.SetSelLength(5);
+         },
+         noTable + " / Insert|-Edit|Delete"},
+        {"the caret on a link", [](kv::rtf::RichTextControl& c) { c.SetSelStart(8); },
+         noTable + " / -Insert|Edit|Delete"},
+        {"the link's text selected",
+         [](kv::rtf::RichTextControl& c) {
+             c.SetSelStart(6);
+             c.SetSelLength(4);
+         },
+         noTable + " / -Insert|Edit|Delete"},
+        {"the caret in a table's cell",
+         [](kv::rtf::RichTextControl& c) {
+             c.SetSelStart(-1);
+             ASSERT_TRUE(c.InsertTable(2, 2, -1, 10));
+             c.SetSelStart(c.CellTextPosition(10, 2, 1));
+         },
+         inTable + " / -Insert|-Edit|Delete"},
+        {"text selected in a table's cell",
+         [](kv::rtf::RichTextControl& c) {
+             c.SetSelStart(-1);
+             ASSERT_TRUE(c.InsertTable(1, 2, -1, 10));
+             ASSERT_TRUE(c.SetCellText(10, 1, 2, u"cell"));
+             c.SetSelStart(c.CellTextPosition(10, 1, 2));
+             c.SetSelLength(4);
+         },
+         inTable + " / Insert|-Edit|Delete"},
+    };
+    for (const auto& c : controlCases) {
+        CComponentTextbox2 box(nullptr);
+        kv::rtf::RichTextControl& text = box.GetControl();
+        text.SetWholeText(u"click here please");
+        text.SetSelStart(6);
+        text.SetSelLength(4);
+        ASSERT_GT(text.InsertField(u"here"), 0);
+        c.select(text);
+        EXPECT_EQ(TableAndLinkMenus(box), c.menus) << c.what;
+    }
+
+    // Text is selected in cell (0, 1); the current cell is set (unless row is -1), then the grid
+    // may change.
+    const struct {
+        const char* what;
+        int row;
+        int column;
+        long selStart;
+        long selEnd;
+        bool regrid;
+        std::string menus;
+    } tableCases[] = {
+        {"no current cell", -1, -1, 0, 4, false, tableItself + " / -Insert|-Edit|Delete"},
+        {"a place outside the grid", 2, 0, 0, 4, false, tableItself + " / -Insert|-Edit|Delete"},
+        {"the current cell's caret", 0, 1, 2, 2, false, tableItself + " / -Insert|-Edit|Delete"},
+        {"text selected in the current cell", 0, 1, 0, 4, false, tableItself + " / Insert|-Edit|Delete"},
+        {"text selected in another cell", 0, 0, 0, 4, false, tableItself + " / -Insert|-Edit|Delete"},
+        {"the grid changed after the cell was current", 0, 1, 0, 4, true,
+         tableItself + " / -Insert|-Edit|Delete"},
+    };
+    for (const auto& c : tableCases) {
+        CComponentTable table(nullptr, 2, 2, 1, 1, 1, RGB(255, 255, 255), CString(), 0, FALSE, RGB(255, 255, 255),
+                              FALSE, RGB(0, 0, 0), RGB(0, 0, 0));
+        table.SetCellText(u"cell", 0, 1);
+        table.GetCell(0, 1)->Edit().SetSel(c.selStart, c.selEnd);
+        if (c.row >= 0) {
+            table.SetCurrentCell(c.row, c.column);
+        }
+        if (c.regrid) {
+            table.SetColumns(3);
+        }
+        EXPECT_EQ(TableAndLinkMenus(table), c.menus) << c.what;
+    }
 }
