@@ -117,6 +117,7 @@ bool IsQuestionScreen(const CMetaMPage& screen) {
 constexpr int kBackgroundScreenType = 11;
 } // namespace
 
+CanvasRenderer::CanvasRenderer() = default;
 CanvasRenderer::~CanvasRenderer() = default;
 
 CSize CanvasRenderer::PageSize() const { return CSize(kv::GetCoursePageWidth(), kv::GetCoursePageHeight()); }
@@ -365,19 +366,55 @@ BOOL CanvasRenderer::RenderBackgroundToBitmap(CBitmap& out, int withoutBars, int
     return CopyInto(out, canvas.dc(), page, page.cx, page.cy, 0);
 }
 
-BOOL CanvasRenderer::RenderWhole(CMetaMPage* screen, CBitmap& full) {
+struct CanvasRenderer::PageSurface {
+    CBitmap bitmap;
+    CSize size{0, 0};
+    bool busy = false;
+};
+
+BOOL CanvasRenderer::RenderWholeInto(CMetaMPage* screen, CBitmap& out, int width, int height) {
+    out.DeleteObject();
     const CSize page = PageSize();
-    BitmapCanvas canvas(page.cx, page.cy);
-    if (!canvas.ok()) {
+    if (page.cx <= 0 || page.cy <= 0) {
         return FALSE;
     }
-    if (screen == nullptr) {
-        OnDraw(canvas.dc(), CRect(0, 0, page.cx, page.cy));
-        DrawComponents(canvas.dc());
-    } else {
-        RenderPage(screen, canvas.dc());
+    // A rendering inside a rendering (an object drawing a screen) takes a surface of its own.
+    std::unique_ptr<PageSurface> nested;
+    PageSurface* surface = m_pageSurface.get();
+    if (surface != nullptr && surface->busy) {
+        nested = std::make_unique<PageSurface>();
+        surface = nested.get();
+    } else if (surface == nullptr || surface->size != page) {
+        m_pageSurface = std::make_unique<PageSurface>();
+        surface = m_pageSurface.get();
     }
-    return CopyInto(full, canvas.dc(), page, page.cx, page.cy, 0);
+    // A fresh DC each time: no drawing state carries over from the last rendering, only the
+    // pixels, which are painted over white (a screen's rendering paints its page white itself).
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    if (surface->bitmap.GetSafeHandle() == nullptr) {
+        if (!surface->bitmap.CreateCompatibleBitmap(&dc, page.cx, page.cy)) {
+            return FALSE;
+        }
+        surface->size = page;
+    }
+    ModeFlag busy(surface->busy);
+    CBitmap* old = dc.SelectObject(&surface->bitmap);
+    if (screen == nullptr) {
+        dc.FillSolidRect(0, 0, page.cx, page.cy, RGB(255, 255, 255));
+    }
+    {
+        KeptState kept(&dc);
+        if (screen == nullptr) {
+            OnDraw(&dc, CRect(0, 0, page.cx, page.cy));
+            DrawComponents(&dc);
+        } else {
+            RenderPage(screen, &dc);
+        }
+    }
+    const BOOL ok = CopyInto(out, &dc, page, width, height, 0);
+    dc.SelectObject(old);
+    return ok;
 }
 
 BOOL CanvasRenderer::RenderThumbnail(CMetaMPage* screen, CBitmap& out) {
@@ -386,21 +423,10 @@ BOOL CanvasRenderer::RenderThumbnail(CMetaMPage* screen, CBitmap& out) {
     if (page.cx <= 0 || page.cy <= 0) {
         return FALSE;
     }
-    CBitmap full;
-    {
-        ModeFlag frame(m_frameMode);
-        ModeFlag render(m_renderMode);
-        if (!RenderWhole(screen, full)) {
-            return FALSE;
-        }
-    }
     const int height = static_cast<int>(static_cast<double>(page.cy) / page.cx * kThumbnailWidth);
-    CDC source;
-    source.CreateCompatibleDC(nullptr);
-    CBitmap* old = source.SelectObject(&full);
-    const BOOL ok = CopyInto(out, &source, page, kThumbnailWidth, height, 0);
-    source.SelectObject(old);
-    return ok;
+    ModeFlag frame(m_frameMode);
+    ModeFlag render(m_renderMode);
+    return RenderWholeInto(screen, out, kThumbnailWidth, height);
 }
 
 BOOL CanvasRenderer::RenderThumbnail2(CMetaMPage* screen, CBitmap& out) {
@@ -409,19 +435,8 @@ BOOL CanvasRenderer::RenderThumbnail2(CMetaMPage* screen, CBitmap& out) {
     if (page.cx <= 0 || page.cy <= 0) {
         return FALSE;
     }
-    CBitmap full;
-    {
-        ModeFlag render(m_renderMode);
-        if (!RenderWhole(screen, full)) {
-            return FALSE;
-        }
-    }
     const SIZE size = page.cx > page.cy ? kLargeThumbnailWide : kLargeThumbnailTall;
-    CDC source;
-    source.CreateCompatibleDC(nullptr);
-    CBitmap* old = source.SelectObject(&full);
-    const BOOL ok = CopyInto(out, &source, page, size.cx, size.cy, 0);
-    source.SelectObject(old);
-    return ok;
+    ModeFlag render(m_renderMode);
+    return RenderWholeInto(screen, out, size.cx, size.cy);
 }
 } // namespace kv::editor

@@ -8,9 +8,9 @@
 
 #include "platform/base/Geometry.h"
 #include "platform/gfx/CDC.h"
-#include "platform/gfx/CDC.h"
 #include "platform/gfx/CGdiObject.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,7 +34,7 @@ struct CanvasOptions {
 
 class CanvasRenderer {
 public:
-    CanvasRenderer() = default;
+    CanvasRenderer();
     virtual ~CanvasRenderer();
     CanvasRenderer(const CanvasRenderer&) = delete;
     CanvasRenderer& operator=(const CanvasRenderer&) = delete;
@@ -93,7 +93,13 @@ private:
     CSize PageSize() const;
     COLORREF BackgroundPageColour() const;
     std::string BackgroundSignature() const;
-    BOOL RenderWhole(CMetaMPage* screen, CBitmap& full);
+    // Renders the screen (null: the canvas itself) at page size and stretches the page into out,
+    // width by height, on a white ground.
+    BOOL RenderWholeInto(CMetaMPage* screen, CBitmap& out, int width, int height);
+
+    // The page-size surface thumbnails are rendered on, kept from one rendering to the next.
+    struct PageSurface;
+    std::unique_ptr<PageSurface> m_pageSurface;
 
     CKestrovaDoc* m_doc = nullptr;
     CMetaMPage* m_current = nullptr;

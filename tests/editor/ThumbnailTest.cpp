@@ -1,9 +1,12 @@
+#include "app/helpers/CoursePage.h"
 #include "editor/CanvasRenderer.h"
 #include "editor/EditorFixture.h"
 
 #include "objects/pictures/ComponentBackgroundImage.h"
 
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 namespace {
 using kv::editor::CanvasRenderer;
@@ -55,6 +58,80 @@ TEST_F(Thumbnails, CanvasThumbnailsKeepTheBackgroundOnlyInTheLargeOne) {
     ASSERT_TRUE(renderer.RenderThumbnail2(nullptr, large));
     EXPECT_EQ(CompareWithReference(large, "thumbnail2-canvas"), "");
     EXPECT_EQ(Pixel(large, 10, 160), kvtest::kBackgroundFill);
+}
+
+// "" when the two bitmaps have the same size and pixels, else the first difference.
+std::string Difference(const CBitmap& a, const CBitmap& b) {
+    if (SizeOf(a) != SizeOf(b)) {
+        return "sizes differ";
+    }
+    const CSize size = SizeOf(a);
+    for (int y = 0; y < size.cy; ++y) {
+        for (int x = 0; x < size.cx; ++x) {
+            if (Pixel(a, x, y) != Pixel(b, x, y)) {
+                std::ostringstream out;
+                out << "pixel " << x << "," << y;
+                return out.str();
+            }
+        }
+    }
+    return "";
+}
+
+// A screen's thumbnail made the way it was first built: the page rendered on a fresh white
+// bitmap (in the small one's frame mode with its outline), then stretched onto a white bitmap.
+void RenderAsFirstBuilt(CanvasRenderer& renderer, CMetaMPage& screen, bool frame, CSize size, CBitmap& out) {
+    const CSize page(kv::GetCoursePageWidth(), kv::GetCoursePageHeight());
+    kvtest::DrawTarget full(page.cx, page.cy);
+    if (frame) {
+        CRect outline(0, 0, page.cx, page.cy);
+        outline.DeflateRect(5, 4);
+        full.dc.Rectangle(&outline);
+    }
+    renderer.DrawPageComponents(&screen, &full.dc, 0, 0);
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    out.CreateCompatibleBitmap(&dc, size.cx, size.cy);
+    CBitmap* old = dc.SelectObject(&out);
+    dc.FillSolidRect(0, 0, size.cx, size.cy, RGB(255, 255, 255));
+    dc.StretchBlt(0, 0, size.cx, size.cy, &full.dc, 0, 0, page.cx, page.cy, SRCCOPY);
+    dc.SelectObject(old);
+}
+
+TEST_F(Thumbnails, OneRendererMakesTheSamePixelsScreenAfterScreen) {
+    // A screen painted all over, rendered between the others, leaves nothing behind.
+    CMetaMPage painted(2, u"Painted", u"", u"", 0, u"2", 2, -1);
+    course.AddShape(painted, 12, CRect(-200, -200, 1300, 900), RGB(10, 200, 10));
+    renderer.Options().showBackground = false;
+    renderer.SetShownComponents(*course.screen);
+    CMetaMPage* const order[] = {course.screen, &painted, nullptr, course.screen, &painted, nullptr};
+    for (CMetaMPage* screen : order) {
+        const std::string name = screen != nullptr ? screen->GetName().ToUtf8() : "the canvas";
+        CBitmap small;
+        CBitmap large;
+        ASSERT_TRUE(renderer.RenderThumbnail(screen, small));
+        ASSERT_TRUE(renderer.RenderThumbnail2(screen, large));
+        // As a renderer that never rendered before makes them.
+        CanvasRenderer fresh;
+        fresh.SetDocument(&course.doc);
+        fresh.SetCurrentScreen(course.screen);
+        fresh.Options().showBackground = false;
+        fresh.SetShownComponents(*course.screen);
+        CBitmap freshSmall;
+        CBitmap freshLarge;
+        ASSERT_TRUE(fresh.RenderThumbnail(screen, freshSmall));
+        ASSERT_TRUE(fresh.RenderThumbnail2(screen, freshLarge));
+        EXPECT_EQ(Difference(small, freshSmall), "") << name;
+        EXPECT_EQ(Difference(large, freshLarge), "") << name;
+        if (screen != nullptr) {
+            CBitmap firstSmall;
+            CBitmap firstLarge;
+            RenderAsFirstBuilt(renderer, *screen, true, SizeOf(small), firstSmall);
+            RenderAsFirstBuilt(renderer, *screen, false, SizeOf(large), firstLarge);
+            EXPECT_EQ(Difference(small, firstSmall), "") << name;
+            EXPECT_EQ(Difference(large, firstLarge), "") << name;
+        }
+    }
 }
 
 TEST(ThumbnailSizes, FollowThePageShape) {

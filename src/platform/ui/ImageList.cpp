@@ -41,6 +41,12 @@ std::vector<HBITMAP> Cut(HIMAGELIST h, HBITMAP strip, HBITMAP mask, bool keyed, 
     if (!strip || !kv::gfx::ReadBitmapPixels(strip, px) || px.width <= 0 || h->cx <= 0) {
         return out;
     }
+    if (!mask && !keyed && px.width == h->cx && px.height == h->cy) {
+        // One picture of the list's size: its pixels as read (opaque ones read with full alpha).
+        px.hasAlpha = true;
+        out.push_back(kv::gfx::CreateBitmapFromPixels(px));
+        return out;
+    }
     kv::gfx::BitmapPixels mp;
     bool haveMask = mask && kv::gfx::ReadBitmapPixels(mask, mp) && mp.width == px.width && mp.height == px.height;
     int count = std::max(px.width / h->cx, 1);

@@ -50,10 +50,16 @@ int ListViewClass::TextHeight(HWND h) const {
     if (!h->native) {
         return 13;
     }
+    const wxFont font = h->native->GetFont();
+    if (measuredTextHeight > 0 && font == measuredFont) {
+        return measuredTextHeight;
+    }
     int w = 0;
     int ht = 0;
     h->native->GetTextExtent(wxT("Ag"), &w, &ht);
-    return std::max(ht, 1);
+    measuredFont = font;
+    measuredTextHeight = std::max(ht, 1);
+    return measuredTextHeight;
 }
 
 int ListViewClass::TextWidth(HWND h, const CString& s) const {
@@ -110,12 +116,17 @@ CSize ListViewClass::Spacing(HWND h) const {
 }
 
 CPoint ListViewClass::IconPosition(HWND h, int i) const {
+    if (items[static_cast<size_t>(i)].placed) {
+        return items[static_cast<size_t>(i)].pos;
+    }
+    return IconPosition(h, i, Spacing(h), h->native ? h->native->GetClientSize() : wxSize(0, 0));
+}
+
+CPoint ListViewClass::IconPosition(HWND h, int i, CSize sp, wxSize client) const {
     const ListItem& it = items[static_cast<size_t>(i)];
     if (it.placed) {
         return it.pos;
     }
-    CSize sp = Spacing(h);
-    wxSize client = h->native ? h->native->GetClientSize() : wxSize(0, 0);
     if (h->style & LVS_ALIGNLEFT) {
         int rows = std::max(1, client.y / std::max<int>(sp.cy, 1));
         return CPoint(kIconMargin + (i / rows) * sp.cx, kIconMargin + (i % rows) * sp.cy);
@@ -285,8 +296,9 @@ CSize ListViewClass::ContentSize(HWND h) const {
     }
     CSize size(0, 0);
     CSize sp = Spacing(h);
+    wxSize client = h->native ? h->native->GetClientSize() : wxSize(0, 0);
     for (int i = 0; i < static_cast<int>(items.size()); ++i) {
-        CPoint p = IconPosition(h, i);
+        CPoint p = IconPosition(h, i, sp, client);
         size.cx = std::max<int>(size.cx, p.x + sp.cx);
         size.cy = std::max<int>(size.cy, p.y + sp.cy);
     }

@@ -5,6 +5,8 @@
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/NativePeer.h"
 
+#include <wx/font.h>
+
 #include <memory>
 #include <vector>
 
@@ -86,6 +88,8 @@ public:
     bool Checkboxes() const { return (exStyle & LVS_EX_CHECKBOXES) != 0; }
     int CheckWidth() const { return Checkboxes() ? 18 : 0; }
     CPoint IconPosition(HWND h, int i) const;  // view coordinates
+    // The same for spacing sp and a client area of width and height client (for walks over all items).
+    CPoint IconPosition(HWND h, int i, CSize sp, wxSize client) const;
     CRect ItemRect(HWND h, int i, int code) const;
     CRect SubItemRect(HWND h, int i, int sub, int code) const;
     CRect ColumnHeaderRect(HWND h, int col) const;
@@ -126,6 +130,9 @@ private:
     bool OnKey(HWND h, UINT vk);
     void OnScroll(HWND h, bool vertical, UINT code);
     void Measure(HWND h);
+    // The last measured text height and the font it was measured in.
+    mutable wxFont measuredFont;
+    mutable int measuredTextHeight = 0;
 };
 
 // The class behind a list control's window, or nullptr.

@@ -125,6 +125,9 @@ struct DispatchContext {
     HWND h = nullptr;
     UINT message = 0;
     bool nativeDefault = false;
+    // A window of the pre-translation chain (a dialog) sent the message on itself: the chain
+    // consumed it, but the widget's default still follows as asked.
+    bool dispatched = false;
     DispatchContext* prev = nullptr;
 };
 DispatchContext* CurrentDispatch();
@@ -145,8 +148,16 @@ COLORREF DefaultBackground(HWND h);
 BOOL WalkPreTranslateTree(HWND hWndStop, MSG* pMsg);
 // Binds the mouse, key, focus, size, paint and close events of h's widget.
 void BindStandardEvents(HWND h);
+// True for key and character messages.
+constexpr bool IsKeyMessage(UINT message) {
+    return message == WM_KEYDOWN || message == WM_KEYUP || message == WM_CHAR || message == WM_SYSKEYDOWN ||
+           message == WM_SYSKEYUP || message == WM_SYSCHAR;
+}
 // Runs the pre-translation chain for an input message; TRUE when a window consumed it.
 BOOL PreTranslateInput(MSG& msg);
+// Sends an input message on to its window from inside the pre-translation chain, as a dialog does
+// with the keys it does not handle itself; the windows above it then never see the message.
+void DispatchFromPreTranslate(const MSG& msg);
 // Dispatches a translated input message: pre-translation, then the window. Returns TRUE when
 // the widget should also handle the event itself.
 bool DispatchInput(HWND h, UINT message, WPARAM wParam, LPARAM lParam);

@@ -167,7 +167,7 @@ void OnKeyDown(HWND h, std::uint64_t serial, wxKeyEvent& ev) {
         Send(m.hwnd, m.message, m.wParam, m.lParam);
     }
     PopDispatch(&ctx);
-    if (consumed) {
+    if (consumed && !ctx.dispatched) {
         ev.Skip(false);
         return;
     }
@@ -415,7 +415,18 @@ bool DispatchInput(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         Send(m.hwnd, m.message, m.wParam, m.lParam);
     }
     PopDispatch(&ctx);
-    return !consumed && ctx.nativeDefault;
+    return (!consumed || ctx.dispatched) && ctx.nativeDefault;
+}
+
+void DispatchFromPreTranslate(const MSG& msg) {
+    if (!IsWindow(msg.hwnd)) {
+        return;
+    }
+    DispatchContext* ctx = CurrentDispatch();
+    if (ctx != nullptr && ctx->h == msg.hwnd && ctx->message == msg.message) {
+        ctx->dispatched = true;
+    }
+    Send(msg.hwnd, msg.message, msg.wParam, msg.lParam);
 }
 
 void FocusChanged(HWND newFocus, bool moveNative) {
@@ -669,60 +680,55 @@ DWORD GetTickCount() {
 
 HWND GetDesktopWindow() { return nullptr; }
 
-BOOL CWnd::IsDialogMessage(LPMSG lpMsg) {
-    HWND h = m_hWnd;
-    if (!IsWindow(h) || !lpMsg || lpMsg->message != WM_KEYDOWN) {
-        return FALSE;
-    }
-    HWND target = lpMsg->hwnd;
-    if (target != h && !IsChild(FromHandle(target))) {
-        return FALSE;
-    }
-    CWnd* pTarget = FromHandle(target);
+namespace {
+// Enter, Escape and Tab as a dialog handles them; false when the key is the control's own.
+bool HandleDialogKey(CWnd& dialog, const MSG* lpMsg) {
+    HWND h = dialog.m_hWnd;
+    CWnd* pTarget = CWnd::FromHandle(lpMsg->hwnd);
     UINT code = pTarget ? static_cast<UINT>(pTarget->SendMessage(WM_GETDLGCODE, lpMsg->wParam, reinterpret_cast<LPARAM>(lpMsg))) : 0;
     switch (lpMsg->wParam) {
     case VK_RETURN: {
         if (code & (DLGC_WANTALLKEYS | DLGC_WANTMESSAGE)) {
-            return FALSE;
+            return false;
         }
         if (code & DLGC_DEFPUSHBUTTON || code & DLGC_UNDEFPUSHBUTTON) {
             pTarget->SendMessage(BM_CLICK);
-            return TRUE;
+            return true;
         }
         UINT def = h->defId ? h->defId : IDOK;
-        CWnd* button = GetDlgItem(static_cast<int>(def));
+        CWnd* button = dialog.GetDlgItem(static_cast<int>(def));
         if (button && !button->IsWindowEnabled()) {
             MessageBeep(0);
-            return TRUE;
+            return true;
         }
-        SendMessage(WM_COMMAND, MAKEWPARAM(def, BN_CLICKED), reinterpret_cast<LPARAM>(button ? button->m_hWnd : nullptr));
-        return TRUE;
+        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(def, BN_CLICKED), reinterpret_cast<LPARAM>(button ? button->m_hWnd : nullptr));
+        return true;
     }
     case VK_ESCAPE: {
         if (code & (DLGC_WANTALLKEYS | DLGC_WANTMESSAGE)) {
-            return FALSE;
+            return false;
         }
-        CWnd* button = GetDlgItem(IDCANCEL);
+        CWnd* button = dialog.GetDlgItem(IDCANCEL);
         if (button && !button->IsWindowEnabled()) {
             MessageBeep(0);
-            return TRUE;
+            return true;
         }
-        SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(button ? button->m_hWnd : nullptr));
-        return TRUE;
+        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(button ? button->m_hWnd : nullptr));
+        return true;
     }
     case VK_TAB: {
         if (code & (DLGC_WANTTAB | DLGC_WANTALLKEYS)) {
-            return FALSE;
+            return false;
         }
         // The control that takes part in the dialog's tab order is the dialog's direct child.
         CWnd* control = pTarget;
-        while (control && control->GetParent() != this && control != this) {
+        while (control && control->GetParent() != &dialog && control != &dialog) {
             control = control->GetParent();
         }
-        CWnd* next = GetNextDlgTabItem(control == this ? nullptr : control, (GetKeyState(VK_SHIFT) & 0x8000) != 0);
+        CWnd* next = dialog.GetNextDlgTabItem(control == &dialog ? nullptr : control, (GetKeyState(VK_SHIFT) & 0x8000) != 0);
         if (next && (next->SendMessage(WM_GETDLGCODE) & DLGC_RADIOBUTTON) && !next->SendMessage(BM_GETCHECK)) {
             // Tab enters a radio group at its checked button.
-            for (CWnd* item = GetNextDlgGroupItem(next); item && item != next; item = GetNextDlgGroupItem(item)) {
+            for (CWnd* item = dialog.GetNextDlgGroupItem(next); item && item != next; item = dialog.GetNextDlgGroupItem(item)) {
                 if ((item->SendMessage(WM_GETDLGCODE) & DLGC_RADIOBUTTON) && item->SendMessage(BM_GETCHECK)) {
                     next = item;
                     break;
@@ -735,9 +741,29 @@ BOOL CWnd::IsDialogMessage(LPMSG lpMsg) {
                 next->SendMessage(EM_SETSEL, 0, -1);
             }
         }
-        return TRUE;
+        return true;
     }
     default:
-        return FALSE;
+        return false;
     }
 }
+} // namespace
+
+BOOL CWnd::IsDialogMessage(LPMSG lpMsg) {
+    HWND h = m_hWnd;
+    if (!IsWindow(h) || !lpMsg || !kv::ui::IsKeyMessage(lpMsg->message)) {
+        return FALSE;
+    }
+    HWND target = lpMsg->hwnd;
+    if (target != h && !IsChild(FromHandle(target))) {
+        return FALSE;
+    }
+    if (lpMsg->message == WM_KEYDOWN && HandleDialogKey(*this, lpMsg)) {
+        return TRUE;
+    }
+    // The keys the dialog does not handle go to their window from here, so the windows above the
+    // dialog (a frame's accelerators among them) never see them.
+    kv::ui::DispatchFromPreTranslate(*lpMsg);
+    return TRUE;
+}
+

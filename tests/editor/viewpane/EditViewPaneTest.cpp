@@ -1,5 +1,6 @@
 // The left pane inside the program's Edit view: F5 typed in the tree adds a screen after the
-// current one, and the pane's Copy and Paste duplicate a screen.
+// current one, the pane's Copy and Paste (and Ctrl+C, Ctrl+V typed in the thumbnails) duplicate a
+// screen, and the Edit menu and the canvas keys still copy and paste objects.
 #include "ShellFixture.h"
 
 #include "app/frame/MainFrame.h"
@@ -14,11 +15,18 @@
 #include "editor/pane/LeftPane.h"
 #include "editor/pane/PaneIds.h"
 #include "editor/view/EditFrmVw.h"
+#include "editor/view/ScrollViewEx.h"
+#include "objects/simple/ComponentShape.h"
+#include "platform/ui/CommandIds.h"
+#include "platform/ui/desktop/Clipboard.h"
+#include "richtext/RichEditCtrlEx.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/InputSimulation.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/Toolkit.h"
+
+#include <algorithm>
 
 using kvtest::ShellTest;
 
@@ -94,7 +102,7 @@ TEST_F(EditViewPaneTest, CopyAndPasteInTheThumbnailsDuplicateAScreenUntilItIsDel
     kv::editor::LeftPane* pane = view->PaneOps();
     CDragDropListCtrl* list = pane->ThumbList();
     ASSERT_NE(list, nullptr);
-    // The shortcut menu's Copy and Paste (the frame's accelerators take Ctrl+C and Ctrl+V first).
+    // The shortcut menu's Copy and Paste.
     list->SendMessage(WM_COMMAND, kv::editor::ID_COPY_SCREEN);
     ASSERT_EQ(view->GetCopiedScreen(), view->GetCourse()->Screens.GetHead());
     list->SendMessage(WM_COMMAND, kv::editor::ID_PASTE_SCREEN);
@@ -112,4 +120,105 @@ TEST_F(EditViewPaneTest, CopyAndPasteInTheThumbnailsDuplicateAScreenUntilItIsDel
     list->SendMessage(WM_COMMAND, kv::editor::ID_PASTE_SCREEN);
     EXPECT_EQ(view->GetCourse()->Screens.GetCount(), 3);
     EXPECT_EQ(list->GetItemCount(), 3);
+}
+
+namespace {
+// A rectangle on the current screen, selected.
+CComponentRectangle* SelectedRectangle(CEditFrmVw* view) {
+    auto* rectangle = new CComponentRectangle();
+    rectangle->SetPosition(CRect(100, 100, 300, 200), FALSE);
+    view->GetCurrentScreen()->Components.AddTail(rectangle);
+    view->SelectComponent(rectangle);
+    return rectangle;
+}
+} // namespace
+
+TEST_F(EditViewPaneTest, CtrlCAndCtrlVTypedInTheThumbnailsDuplicateAScreenNotTheSelectedObject) {
+    CEditFrmVw* view = OpenEditView();
+    ASSERT_NE(view, nullptr);
+    kv::editor::LeftPane* pane = view->PaneOps();
+    CDragDropListCtrl* list = pane->ThumbList();
+    ASSERT_NE(list, nullptr);
+    CMetaMPage* first = view->GetCourse()->Screens.GetHead();
+    ASSERT_EQ(view->GetCurrentScreen(), first);
+    SelectedRectangle(view);
+    const auto objects = first->Components.GetCount();
+    view->GetLeftPane()->SetActivePage(kv::editor::kThumbnailPage);
+    list->SetFocus();
+    kv::ui::SimulateKey(list, 'C', kv::ui::kControl);
+    EXPECT_EQ(view->GetCopiedScreen(), first);
+    EXPECT_EQ(view->GetClipboardCount(), 0);
+    kv::ui::SimulateKey(list, 'V', kv::ui::kControl);
+    EXPECT_EQ(view->GetCourse()->Screens.GetCount(), 4);
+    EXPECT_EQ(pane->Tree().GetCount(), 4);
+    EXPECT_EQ(list->GetItemCount(), 4);
+    EXPECT_EQ(first->Components.GetCount(), objects);
+}
+
+TEST_F(EditViewPaneTest, CtrlCInTheTreeCopiesNeitherTheScreenNorTheSelectedObject) {
+    CEditFrmVw* view = OpenEditView();
+    ASSERT_NE(view, nullptr);
+    SelectedRectangle(view);
+    view->GetLeftPane()->SetActivePage(kv::editor::kCourseTreePage);
+    CDragDropTreeCtrl* tree = view->PaneOps()->TreeCtrl();
+    ASSERT_NE(tree, nullptr);
+    tree->SetFocus();
+    // The tree passes on only the function keys; the frame's copy does not get the key either.
+    kv::ui::SimulateKey(tree, 'C', kv::ui::kControl);
+    EXPECT_EQ(view->GetCopiedScreen(), nullptr);
+    EXPECT_EQ(view->GetClipboardCount(), 0);
+    view->SelectComponent(nullptr);
+}
+
+TEST_F(EditViewPaneTest, TheEditMenusCopyAndPasteAndTheCanvasKeysStillReachTheObjects) {
+    CEditFrmVw* view = OpenEditView();
+    ASSERT_NE(view, nullptr);
+    CComponentRectangle* rectangle = SelectedRectangle(view);
+    const auto pastes = [view] {
+        return std::count(view->m_commandLog.begin(), view->m_commandLog.end(), "OnPasteObjects");
+    };
+    // The menu, with the thumbnails focused: the object is copied, the paste reaches the view.
+    view->GetLeftPane()->SetActivePage(kv::editor::kThumbnailPage);
+    view->PaneOps()->ThumbList()->SetFocus();
+    Frame()->SendMessage(WM_COMMAND, ID_EDIT_COPY);
+    EXPECT_EQ(view->GetClipboardCount(), 1);
+    Frame()->SendMessage(WM_COMMAND, ID_EDIT_PASTE);
+    EXPECT_EQ(pastes(), 1);
+    // The canvas's own keys.
+    view->ClearClipboard();
+    view->SelectComponent(rectangle);
+    view->GetCanvas()->SetFocus();
+    kv::ui::SimulateKey(view->GetCanvas(), 'C', kv::ui::kControl);
+    EXPECT_EQ(view->GetClipboardCount(), 1);
+    kv::ui::SimulateKey(view->GetCanvas(), 'V', kv::ui::kControl);
+    EXPECT_EQ(pastes(), 2);
+    // No screen was copied.
+    EXPECT_EQ(view->GetCopiedScreen(), nullptr);
+    EXPECT_EQ(view->GetCourse()->Screens.GetCount(), 3);
+    view->SelectComponent(nullptr);
+    view->ClearClipboard();
+}
+
+TEST_F(EditViewPaneTest, CtrlCAndCtrlVInATextBoxsWindowCopyAndPasteItsText) {
+    CEditFrmVw* view = OpenEditView();
+    ASSERT_NE(view, nullptr);
+    CRichEditCtrlEx text;
+    ASSERT_TRUE(text.CreateEx(CRect(20, 20, 300, 80), view->GetCanvas(), 4001, nullptr));
+    text.SetWindowText(u"hello world");
+    text.SetSel(0, 5);
+    text.SetFocus();
+    kv::ui::SimulateKey(&text, 'C', kv::ui::kControl);
+    CString copied;
+    ASSERT_TRUE(kv::ui::GetClipboardText(copied));
+    EXPECT_EQ(copied, u"hello");
+    text.SetSel(11, 11);
+    kv::ui::SimulateKey(&text, 'V', kv::ui::kControl);
+    CString now;
+    text.GetWindowText(now);
+    EXPECT_EQ(now, u"hello worldhello");
+    // Neither the screen nor an object was copied.
+    EXPECT_EQ(view->GetCopiedScreen(), nullptr);
+    EXPECT_EQ(view->GetClipboardCount(), 0);
+    EXPECT_EQ(view->GetCourse()->Screens.GetCount(), 3);
+    text.DestroyWindow();
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/CommandLineInfo.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Document.h"
@@ -78,6 +79,30 @@ const kv::ui::DlgItem kFormItems[] = {
     {kv::ui::DlgItemKind::EditText, IDC_NAME, "", 40, 7, 100, 14, ES_AUTOHSCROLL},
 };
 KV_DIALOG_TEMPLATE(IDD_TESTFORM, nullptr, WS_CHILD | DS_SETFONT, 0, 0, 200, 60, "MS Sans Serif", 8, kFormItems);
+
+// A dialog page placed on the form, as a sheet or a pane would be.
+constexpr UINT IDD_TESTCHILD = 9102;
+const kv::ui::DlgItem kChildItems[] = {
+    {kv::ui::DlgItemKind::LText, IDC_STATIC, "Inside", 7, 7, 40, 8},
+};
+KV_DIALOG_TEMPLATE(IDD_TESTCHILD, nullptr, WS_CHILD | WS_VISIBLE | DS_SETFONT, 0, 30, 120, 30, "MS Sans Serif", 8,
+                   kChildItems);
+
+// A window that notes the keys and characters it is sent.
+class KeyLog : public CWnd {
+public:
+    std::vector<UINT> keys;
+    CString chars;
+
+protected:
+    afx_msg void OnKeyDown(UINT nChar, UINT, UINT) { keys.push_back(nChar); }
+    afx_msg void OnChar(UINT nChar, UINT, UINT) { chars += static_cast<char16_t>(nChar); }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(KeyLog, CWnd)
+    ON_WM_KEYDOWN()
+    ON_WM_CHAR()
+END_MESSAGE_MAP()
 
 // Test images: a coloured square per button.
 HBITMAP MakeStrip(int count, int w, int h) {
@@ -361,6 +386,44 @@ TEST_F(AppFrame, MenusAcceleratorsAndToolbarButtonsDeliverCommands) {
     m_frame->ToolBar().GetItemRect(m_frame->ToolBar().CommandToIndex(ID_CMD_FRAME), &r);
     kv::ui::SimulateClick(&m_frame->ToolBar(), r.CenterPoint());
     EXPECT_EQ(g_log, (std::vector<std::string>{"frame.frame", "view.both", "frame.frame"}));
+}
+
+TEST_F(AppFrame, AWindowInsideAChildDialogGetsItsKeysBeforeTheFramesAccelerators) {
+    CDialog page;
+    ASSERT_TRUE(page.Create(IDD_TESTCHILD, m_view));
+    KeyLog inPage;
+    ASSERT_TRUE(inPage.CreateEx(0, nullptr, u"", WS_CHILD | WS_VISIBLE, CRect(0, 20, 40, 40), &page, 2001));
+    KeyLog onForm;
+    ASSERT_TRUE(onForm.CreateEx(0, nullptr, u"", WS_CHILD | WS_VISIBLE, CRect(150, 0, 190, 20), m_view, 2002));
+    struct Case {
+        KeyLog* target;
+        UINT key;
+        UINT modifiers;
+        std::vector<std::string> commands;
+        std::vector<UINT> keys;
+        CString chars;
+    };
+    const Case cases[] = {
+        // The page's dialog handling sends the key on to its window: the accelerator never sees it.
+        {&inPage, 'B', kv::ui::kControl, {}, {'B'}, u"\x02"},
+        // The character that follows a key still arrives.
+        {&inPage, 'A', 0, {}, {'A'}, u"a"},
+        // A window of the form itself: the frames translate first.
+        {&onForm, 'B', kv::ui::kControl, {"view.both"}, {}, u""},
+        {&onForm, 'A', 0, {}, {'A'}, u"a"},
+    };
+    for (const Case& c : cases) {
+        g_log.clear();
+        c.target->keys.clear();
+        c.target->chars.Empty();
+        kv::ui::SimulateKey(c.target, c.key, c.modifiers);
+        EXPECT_EQ(g_log, c.commands) << c.key << " " << c.target->GetDlgCtrlID();
+        EXPECT_EQ(c.target->keys, c.keys) << c.key << " " << c.target->GetDlgCtrlID();
+        EXPECT_EQ(c.target->chars, c.chars) << c.key << " " << c.target->GetDlgCtrlID();
+    }
+    inPage.DestroyWindow();
+    onForm.DestroyWindow();
+    page.DestroyWindow();
 }
 
 TEST_F(AppFrame, UpdateHandlersDisableMenuItemsAndButtonsAndADisabledCommandDoesNotRun) {

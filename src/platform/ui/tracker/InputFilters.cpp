@@ -68,18 +68,4 @@ bool IsClientMouseMessage(UINT m) {
     }
 }
 
-bool IsKeyMessage(UINT m) {
-    switch (m) {
-    case WM_KEYDOWN:
-    case WM_KEYUP:
-    case WM_CHAR:
-    case WM_SYSKEYDOWN:
-    case WM_SYSKEYUP:
-    case WM_SYSCHAR:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace kv::ui

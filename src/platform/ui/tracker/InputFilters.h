@@ -20,7 +20,5 @@ void RemoveInputFilter(int id);
 
 // True for the mouse messages that carry a client point (moves and buttons).
 bool IsClientMouseMessage(UINT message);
-// True for key and character messages.
-bool IsKeyMessage(UINT message);
 
 } // namespace kv::ui
