@@ -222,6 +222,10 @@ void ZipCompressorState::RefillIfShort() {
 //
 // The walk takes four candidates a step: the entry of the last one gives the next four, and it is
 // loaded before the four are examined. A lane past one at or below the limit is never examined.
+// Every candidate was inserted before the scan's position and lies below it: a chain holds only
+// earlier positions, and an entry is overwritten only by a position kWSize on, by which time the
+// positions it leads to are below the limit. Most candidates fail the first comparison, and the
+// walk is laid out for that.
 //
 // While the best is shorter than eight bytes each candidate's prefix is measured outright from one
 // eight-byte comparison and the best kept without a branch. From eight bytes on, a candidate can
@@ -247,10 +251,6 @@ unsigned ZipCompressorState::LongestMatch(std::uint64_t chain) {
     const std::uint64_t scanStart = Load64(scan);
     // Short best: measures one candidate outright; true ends the search.
     auto measure = [&](unsigned candidate) {
-        if (candidate >= strStart) {
-            Fail("no future");
-            return true;
-        }
         const BYTE* match = window + candidate;
         const std::uint64_t x = Load64(match) ^ scanStart;
         const unsigned len =
@@ -262,7 +262,7 @@ unsigned ZipCompressorState::LongestMatch(std::uint64_t chain) {
         return better && len >= niceMatch;
     };
     // True when the walk ends after the candidate whose successor is next.
-    auto ends = [&](unsigned next) { return next <= limit || --chainLength == 0; };
+    auto ends = [&](unsigned next) { return __builtin_expect(next <= limit || --chainLength == 0, 0); };
     bool longBest = bestLen >= 8;
     while (!longBest) {
         const unsigned c0 = Link1(chain);
@@ -300,12 +300,8 @@ unsigned ZipCompressorState::LongestMatch(std::uint64_t chain) {
     std::uint64_t scanEnd = Load64(scan + bestLen - 7);
     // Examines one candidate; true ends the search.
     auto examine = [&](unsigned candidate) {
-        if (candidate >= strStart) {
-            Fail("no future");
-            return true;
-        }
         const BYTE* match = window + candidate;
-        if (Load64(match + bestLen - 7) != scanEnd || Load64(match) != scanStart) {
+        if (Load64(match + bestLen - 7) != scanEnd || Load64(match) != scanStart) [[likely]] {
             return false;
         }
         const unsigned len = std::min(8 + CommonPrefix256(scan + 8, match + 8), static_cast<unsigned>(kMaxMatch));
