@@ -86,10 +86,13 @@ void ZipCompressorState::Reset(int level, DeflateReadFn read, DeflateFlushFn flu
 // Everything an input reads before writing, as a new state holds it. The fixed trees and code
 // tables stay: they depend on nothing.
 void ZipCompressorState::ClearForInput() {
-    ClearHashHeads();
-    std::memset(m_window, 0, m_windowUsed);
-    m_windowUsed = 0;
-    m_windowSlid = false;
+    if (m_windowSlid || m_windowUsed > kBaseEnd) {
+        ClearHashHeads();
+        std::memset(m_window, 0, m_windowUsed);
+        m_windowUsed = 0;
+        m_windowSlid = false;
+    }
+    m_base = m_windowUsed;
     std::memset(m_dynLTree, 0, sizeof m_dynLTree);
     std::memset(m_dynDTree, 0, sizeof m_dynDTree);
     std::memset(m_blTree, 0, sizeof m_blTree);
@@ -119,20 +122,8 @@ void ZipCompressorState::ClearForInput() {
     m_failure = nullptr;
 }
 
-// A head is set only at an inserted position p, and its index is then the hash of the three bytes
-// at p (three updates of the rolling hash leave nothing of what came before). After a short input
-// that never slid the window, rehashing every position it could have inserted clears exactly the
-// heads it set; otherwise the whole table is cleared.
 void ZipCompressorState::ClearHashHeads() {
-    constexpr unsigned kRehashBelow = 4096;
-    if (m_windowSlid || m_windowUsed >= kRehashBelow) {
-        std::memset(m_head, 0, sizeof m_head);
-        return;
-    }
-    const BYTE* w = m_window;
-    for (unsigned p = 0; p + 2 < m_windowUsed; ++p) {
-        m_head[HashAt(w + p)] = 0;
-    }
+    std::memset(m_head, 0, sizeof m_head);
 }
 
 int ZipCompressorState::ReadIntoWindow(unsigned offset, unsigned size) {
@@ -164,11 +155,11 @@ void ZipCompressorState::StartMatching(WORD* generalFlags) {
             *generalFlags |= kFlagSlow;
         }
     }
-    m_strStart = 0;
-    m_blockStart = 0;
-    m_matchStart = 0;
+    m_strStart = m_base;
+    m_blockStart = m_base;
+    m_matchStart = m_base;
     m_prevLength = kMinMatch - 1;
-    int n = ReadIntoWindow(0, kWindowSize);
+    int n = ReadIntoWindow(m_base, kWindowSize - m_base);
     if (n <= 0) {
         m_eofile = true;
         m_lookahead = 0;
@@ -176,11 +167,47 @@ void ZipCompressorState::StartMatching(WORD* generalFlags) {
     }
     m_eofile = false;
     m_lookahead = static_cast<unsigned>(n);
+    if (m_base != 0 && !ReadWholeAtBase()) {
+        MoveInputToStart();
+    }
     RefillIfShort();
     m_prefetch = m_lookahead >= kPrefetchFrom;
     m_insH = 0;
-    UpdateHash(m_window[0]);
-    UpdateHash(m_window[1]);
+    UpdateHash(m_window[m_strStart]);
+    UpdateHash(m_window[m_strStart + 1]);
+}
+
+// Nothing has been coded yet, so reading ahead only brings the reads the window would make later.
+bool ZipCompressorState::ReadWholeAtBase() {
+    const unsigned room = kWindowSize - m_base;
+    while (m_lookahead < room) {
+        int n = ReadIntoWindow(m_base + m_lookahead, room - m_lookahead);
+        if (n <= 0) {
+            m_eofile = true;
+            return m_base + m_lookahead <= kBaseEnd;
+        }
+        m_lookahead += static_cast<unsigned>(n);
+    }
+    return false;
+}
+
+void ZipCompressorState::MoveInputToStart() {
+    ClearHashHeads();
+    std::memmove(m_window, m_window + m_base, m_lookahead);
+    std::memset(m_window + m_lookahead, 0, m_windowUsed - m_lookahead);
+    m_windowUsed = m_lookahead;
+    m_base = 0;
+    m_strStart = 0;
+    m_blockStart = 0;
+    m_matchStart = 0;
+    if (!m_eofile) {
+        int n = ReadIntoWindow(m_lookahead, kWindowSize - m_lookahead);
+        if (n <= 0) {
+            m_eofile = true;
+        } else {
+            m_lookahead += static_cast<unsigned>(n);
+        }
+    }
 }
 
 // Slides the window when the current position has reached its upper part, then reads more input.
@@ -239,7 +266,7 @@ unsigned ZipCompressorState::LongestMatch(std::uint64_t chain) {
     const BYTE* scan = window + strStart;
     unsigned bestLen = m_prevLength;
     const unsigned niceMatch = m_niceMatch;
-    const unsigned limit = strStart > kMaxDist ? strStart - kMaxDist : 0;
+    const unsigned limit = strStart - m_base > kMaxDist ? strStart - kMaxDist : m_base;
     if (m_prevLength >= m_goodMatch) {
         chainLength >>= 2;
     }
@@ -356,7 +383,7 @@ std::uint64_t ZipCompressorState::CompressLazy() {
         unsigned prevMatch = m_matchStart;
         matchLength = kMinMatch - 1;
 
-        if (hashHead != 0 && m_prevLength < m_maxLazyMatch && m_strStart - hashHead <= kMaxDist) {
+        if (hashHead > m_base && m_prevLength < m_maxLazyMatch && m_strStart - hashHead <= kMaxDist) {
             if (m_niceMatch > m_lookahead) {
                 m_niceMatch = m_lookahead;
             }
@@ -417,7 +444,7 @@ std::uint64_t ZipCompressorState::CompressGreedy() {
             hashChain = InsertString(m_strStart);
         }
         const unsigned hashHead = Link1(hashChain);
-        if (hashHead != 0 && m_strStart - hashHead <= kMaxDist) {
+        if (hashHead > m_base && m_strStart - hashHead <= kMaxDist) {
             if (m_niceMatch > m_lookahead) {
                 m_niceMatch = m_lookahead;
             }

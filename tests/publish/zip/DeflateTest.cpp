@@ -268,6 +268,62 @@ TEST(Deflate, OutputDoesNotDependOnHowTheInputArrives) {
     EXPECT_EQ(io.out, Deflate(data).data);
 }
 
+// One state codes inputs one after another; each must come out as from a new state, whether it
+// fits behind the one before, fills the window to its end, does not fit, is empty or slides.
+TEST(Deflate, ReusedStateGivesEachInputTheBytesOfANewOne) {
+    struct Io {
+        const std::string* data;
+        std::size_t pos;
+        std::size_t chunk;
+        std::vector<std::uint8_t> out;
+    };
+    auto read = [](void* ctx, BYTE* buf, unsigned size) -> int {
+        auto* s = static_cast<Io*>(ctx);
+        std::size_t n = std::min<std::size_t>({size, s->data->size() - s->pos, s->chunk});
+        std::memcpy(buf, s->data->data() + s->pos, n);
+        s->pos += n;
+        return static_cast<int>(n);
+    };
+    auto flush = [](void* ctx, const BYTE* buf, unsigned* count) -> unsigned {
+        auto* s = static_cast<Io*>(ctx);
+        unsigned n = *count;
+        s->out.insert(s->out.end(), buf, buf + n);
+        *count = 0;
+        return n;
+    };
+    const std::string text = MarkupText(200000, 21);
+    std::vector<std::string> inputs;
+    std::size_t from = 0;
+    // 65274 bytes fill the window up to where no slide can happen yet.
+    for (std::size_t size : {30000, 30000, 5274, 1, 0, 3, 40000, 30000, 100000, 10, 65274, 65275, 2, 20000}) {
+        inputs.push_back(text.substr(from, size));
+        from = (from + 7919) % 100000;
+    }
+    for (int level : {3, 8}) {
+        for (std::size_t chunk : {std::size_t{700}, std::size_t{1} << 20}) {
+            std::unique_ptr<kv::ZipCompressorState> state;
+            for (const std::string& input : inputs) {
+                Io io{&input, 0, chunk, {}};
+                if (!state) {
+                    state = std::make_unique<kv::ZipCompressorState>(level, read, flush, &io);
+                } else {
+                    state->Reset(level, read, flush, &io);
+                }
+                BYTE buffer[4096];
+                WORD attributes = 0;
+                WORD flags = 0;
+                state->StartBitWriter(buffer, sizeof buffer);
+                state->InitTrees(&attributes);
+                state->StartMatching(&flags);
+                state->Compress();
+                ASSERT_EQ(state->FailureReason(), nullptr);
+                ASSERT_EQ(io.out, Deflate(input, level).data)
+                    << "level " << level << ", reads of " << chunk << ", " << input.size() << " bytes";
+            }
+        }
+    }
+}
+
 TEST(Deflate, RefusedOutputAndBadLevelAreReported) {
     auto refuse = [](void*, const BYTE*, unsigned*) -> unsigned { return 0; };
     int calls = 0;
