@@ -368,17 +368,40 @@ std::uint64_t ZipCompressorState::Compress() {
     return m_level <= 3 ? CompressGreedy() : CompressLazy();
 }
 
-// A match is emitted only when the match at the next position is not longer.
+void ZipCompressorState::InsertRange(unsigned from, unsigned last) {
+    if (m_prefetch) {
+        for (unsigned pos = from; pos <= last; ++pos) {
+            InsertString(pos);
+        }
+        return;
+    }
+    // The same inserts with the hash and the tables in registers.
+    const BYTE* const window = m_window;
+    std::uint64_t* const head = m_head;
+    std::uint64_t* const links = m_links;
+    unsigned h = m_insH;
+    for (unsigned pos = from; pos <= last; ++pos) {
+        h = ((h << kHashShift) ^ window[pos + kMinMatch - 1]) & kHashMask;
+        const std::uint64_t chain = head[h];
+        links[pos & kWMask] = chain;
+        head[h] = (chain << 16) | pos;
+    }
+    m_insH = h;
+}
+
+// A match is emitted only when the match at the next position is not longer. The last two
+// positions are not searched: whatever a search found there would be cut to fewer than three bytes.
 std::uint64_t ZipCompressorState::CompressLazy() {
     std::uint64_t hashChain = 0;
     unsigned matchLength = kMinMatch - 1;
     bool matchAvailable = false;
     while (m_lookahead != 0) {
+        unsigned hashHead = 0;
         if (m_lookahead >= static_cast<unsigned>(kMinMatch)) {
             hashChain = InsertString(m_strStart);
             PrefetchNextCandidate(m_strStart + 1);
+            hashHead = Link1(hashChain);
         }
-        const unsigned hashHead = Link1(hashChain);
         m_prevLength = matchLength;
         unsigned prevMatch = m_matchStart;
         matchLength = kMinMatch - 1;
@@ -401,13 +424,8 @@ std::uint64_t ZipCompressorState::CompressLazy() {
             unsigned maxInsert = m_strStart + m_lookahead - kMinMatch;
             bool flush = TallyMatch(m_strStart - 1 - prevMatch, m_prevLength - kMinMatch);
             m_lookahead -= m_prevLength - 1;
-            unsigned left = m_prevLength - 2;
-            do {
-                if (++m_strStart <= maxInsert) {
-                    hashChain = InsertString(m_strStart);
-                }
-            } while (--left != 0);
-            ++m_strStart;
+            InsertRange(m_strStart + 1, std::min(m_strStart + m_prevLength - 2, maxInsert));
+            m_strStart += m_prevLength - 1;
             matchAvailable = false;
             matchLength = kMinMatch - 1;
             if (flush) {

@@ -180,6 +180,8 @@ private:
         m_head[m_insH] = (chain << 16) | pos;
         return chain;
     }
+    // Inserts the positions from to last, in order.
+    void InsertRange(unsigned from, unsigned last);
     // The window bytes of the first candidate of the search at pos, as far as the chain is known.
     void PrefetchNextCandidate(unsigned pos) const {
         if (m_prefetch) {
