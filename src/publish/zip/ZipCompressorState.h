@@ -263,8 +263,9 @@ private:
     // candidates. Lanes past a link at or below m_base are never read.
     std::uint64_t m_links[kWSize];
     std::uint64_t m_head[kHashSize];
-    // Prefetches pay only on long inputs: the tables a short one touches stay in the nearest cache.
-    static constexpr unsigned kPrefetchFrom = 16384;
+    // Prefetches pay only on inputs that fill the window: the tables a shorter one touches stay
+    // in the nearest caches.
+    static constexpr unsigned kPrefetchFrom = 65536;
     bool m_prefetch = false;
     long m_blockStart = 0;
     unsigned m_insH = 0;
