@@ -86,10 +86,13 @@ void ZipCompressorState::Reset(int level, DeflateReadFn read, DeflateFlushFn flu
 // Everything an input reads before writing, as a new state holds it. The fixed trees and code
 // tables stay: they depend on nothing.
 void ZipCompressorState::ClearForInput() {
-    ClearHashHeads();
-    std::memset(m_window, 0, m_windowUsed);
-    m_windowUsed = 0;
-    m_windowSlid = false;
+    if (m_windowSlid || m_windowUsed > kBaseEnd) {
+        ClearHashHeads();
+        std::memset(m_window, 0, m_windowUsed);
+        m_windowUsed = 0;
+        m_windowSlid = false;
+    }
+    m_base = m_windowUsed;
     std::memset(m_dynLTree, 0, sizeof m_dynLTree);
     std::memset(m_dynDTree, 0, sizeof m_dynDTree);
     std::memset(m_blTree, 0, sizeof m_blTree);
@@ -119,20 +122,8 @@ void ZipCompressorState::ClearForInput() {
     m_failure = nullptr;
 }
 
-// A head is set only at an inserted position p, and its index is then the hash of the three bytes
-// at p (three updates of the rolling hash leave nothing of what came before). After a short input
-// that never slid the window, rehashing every position it could have inserted clears exactly the
-// heads it set; otherwise the whole table is cleared.
 void ZipCompressorState::ClearHashHeads() {
-    constexpr unsigned kRehashBelow = 4096;
-    if (m_windowSlid || m_windowUsed >= kRehashBelow) {
-        std::memset(m_head, 0, sizeof m_head);
-        return;
-    }
-    const BYTE* w = m_window;
-    for (unsigned p = 0; p + 2 < m_windowUsed; ++p) {
-        m_head[HashAt(w + p)] = 0;
-    }
+    std::memset(m_head, 0, sizeof m_head);
 }
 
 int ZipCompressorState::ReadIntoWindow(unsigned offset, unsigned size) {
@@ -164,11 +155,11 @@ void ZipCompressorState::StartMatching(WORD* generalFlags) {
             *generalFlags |= kFlagSlow;
         }
     }
-    m_strStart = 0;
-    m_blockStart = 0;
-    m_matchStart = 0;
+    m_strStart = m_base;
+    m_blockStart = m_base;
+    m_matchStart = m_base;
     m_prevLength = kMinMatch - 1;
-    int n = ReadIntoWindow(0, kWindowSize);
+    int n = ReadIntoWindow(m_base, kWindowSize - m_base);
     if (n <= 0) {
         m_eofile = true;
         m_lookahead = 0;
@@ -176,11 +167,47 @@ void ZipCompressorState::StartMatching(WORD* generalFlags) {
     }
     m_eofile = false;
     m_lookahead = static_cast<unsigned>(n);
+    if (m_base != 0 && !ReadWholeAtBase()) {
+        MoveInputToStart();
+    }
     RefillIfShort();
     m_prefetch = m_lookahead >= kPrefetchFrom;
     m_insH = 0;
-    UpdateHash(m_window[0]);
-    UpdateHash(m_window[1]);
+    UpdateHash(m_window[m_strStart]);
+    UpdateHash(m_window[m_strStart + 1]);
+}
+
+// Nothing has been coded yet, so reading ahead only brings the reads the window would make later.
+bool ZipCompressorState::ReadWholeAtBase() {
+    const unsigned room = kWindowSize - m_base;
+    while (m_lookahead < room) {
+        int n = ReadIntoWindow(m_base + m_lookahead, room - m_lookahead);
+        if (n <= 0) {
+            m_eofile = true;
+            return m_base + m_lookahead <= kBaseEnd;
+        }
+        m_lookahead += static_cast<unsigned>(n);
+    }
+    return false;
+}
+
+void ZipCompressorState::MoveInputToStart() {
+    ClearHashHeads();
+    std::memmove(m_window, m_window + m_base, m_lookahead);
+    std::memset(m_window + m_lookahead, 0, m_windowUsed - m_lookahead);
+    m_windowUsed = m_lookahead;
+    m_base = 0;
+    m_strStart = 0;
+    m_blockStart = 0;
+    m_matchStart = 0;
+    if (!m_eofile) {
+        int n = ReadIntoWindow(m_lookahead, kWindowSize - m_lookahead);
+        if (n <= 0) {
+            m_eofile = true;
+        } else {
+            m_lookahead += static_cast<unsigned>(n);
+        }
+    }
 }
 
 // Slides the window when the current position has reached its upper part, then reads more input.
@@ -222,6 +249,10 @@ void ZipCompressorState::RefillIfShort() {
 //
 // The walk takes four candidates a step: the entry of the last one gives the next four, and it is
 // loaded before the four are examined. A lane past one at or below the limit is never examined.
+// Every candidate was inserted before the scan's position and lies below it: a chain holds only
+// earlier positions, and an entry is overwritten only by a position kWSize on, by which time the
+// positions it leads to are below the limit. Most candidates fail the first comparison, and the
+// walk is laid out for that.
 //
 // While the best is shorter than eight bytes each candidate's prefix is measured outright from one
 // eight-byte comparison and the best kept without a branch. From eight bytes on, a candidate can
@@ -235,7 +266,7 @@ unsigned ZipCompressorState::LongestMatch(std::uint64_t chain) {
     const BYTE* scan = window + strStart;
     unsigned bestLen = m_prevLength;
     const unsigned niceMatch = m_niceMatch;
-    const unsigned limit = strStart > kMaxDist ? strStart - kMaxDist : 0;
+    const unsigned limit = strStart - m_base > kMaxDist ? strStart - kMaxDist : m_base;
     if (m_prevLength >= m_goodMatch) {
         chainLength >>= 2;
     }
@@ -247,10 +278,6 @@ unsigned ZipCompressorState::LongestMatch(std::uint64_t chain) {
     const std::uint64_t scanStart = Load64(scan);
     // Short best: measures one candidate outright; true ends the search.
     auto measure = [&](unsigned candidate) {
-        if (candidate >= strStart) {
-            Fail("no future");
-            return true;
-        }
         const BYTE* match = window + candidate;
         const std::uint64_t x = Load64(match) ^ scanStart;
         const unsigned len =
@@ -262,7 +289,7 @@ unsigned ZipCompressorState::LongestMatch(std::uint64_t chain) {
         return better && len >= niceMatch;
     };
     // True when the walk ends after the candidate whose successor is next.
-    auto ends = [&](unsigned next) { return next <= limit || --chainLength == 0; };
+    auto ends = [&](unsigned next) { return __builtin_expect(next <= limit || --chainLength == 0, 0); };
     bool longBest = bestLen >= 8;
     while (!longBest) {
         const unsigned c0 = Link1(chain);
@@ -300,12 +327,8 @@ unsigned ZipCompressorState::LongestMatch(std::uint64_t chain) {
     std::uint64_t scanEnd = Load64(scan + bestLen - 7);
     // Examines one candidate; true ends the search.
     auto examine = [&](unsigned candidate) {
-        if (candidate >= strStart) {
-            Fail("no future");
-            return true;
-        }
         const BYTE* match = window + candidate;
-        if (Load64(match + bestLen - 7) != scanEnd || Load64(match) != scanStart) {
+        if (Load64(match + bestLen - 7) != scanEnd || Load64(match) != scanStart) [[likely]] {
             return false;
         }
         const unsigned len = std::min(8 + CommonPrefix256(scan + 8, match + 8), static_cast<unsigned>(kMaxMatch));
@@ -345,22 +368,45 @@ std::uint64_t ZipCompressorState::Compress() {
     return m_level <= 3 ? CompressGreedy() : CompressLazy();
 }
 
-// A match is emitted only when the match at the next position is not longer.
+void ZipCompressorState::InsertRange(unsigned from, unsigned last) {
+    if (m_prefetch) {
+        for (unsigned pos = from; pos <= last; ++pos) {
+            InsertString(pos);
+        }
+        return;
+    }
+    // The same inserts with the hash and the tables in registers.
+    const BYTE* const window = m_window;
+    std::uint64_t* const head = m_head;
+    std::uint64_t* const links = m_links;
+    unsigned h = m_insH;
+    for (unsigned pos = from; pos <= last; ++pos) {
+        h = ((h << kHashShift) ^ window[pos + kMinMatch - 1]) & kHashMask;
+        const std::uint64_t chain = head[h];
+        links[pos & kWMask] = chain;
+        head[h] = (chain << 16) | pos;
+    }
+    m_insH = h;
+}
+
+// A match is emitted only when the match at the next position is not longer. The last two
+// positions are not searched: whatever a search found there would be cut to fewer than three bytes.
 std::uint64_t ZipCompressorState::CompressLazy() {
     std::uint64_t hashChain = 0;
     unsigned matchLength = kMinMatch - 1;
     bool matchAvailable = false;
     while (m_lookahead != 0) {
+        unsigned hashHead = 0;
         if (m_lookahead >= static_cast<unsigned>(kMinMatch)) {
             hashChain = InsertString(m_strStart);
             PrefetchNextCandidate(m_strStart + 1);
+            hashHead = Link1(hashChain);
         }
-        const unsigned hashHead = Link1(hashChain);
         m_prevLength = matchLength;
         unsigned prevMatch = m_matchStart;
         matchLength = kMinMatch - 1;
 
-        if (hashHead != 0 && m_prevLength < m_maxLazyMatch && m_strStart - hashHead <= kMaxDist) {
+        if (hashHead > m_base && m_prevLength < m_maxLazyMatch && m_strStart - hashHead <= kMaxDist) {
             if (m_niceMatch > m_lookahead) {
                 m_niceMatch = m_lookahead;
             }
@@ -378,13 +424,8 @@ std::uint64_t ZipCompressorState::CompressLazy() {
             unsigned maxInsert = m_strStart + m_lookahead - kMinMatch;
             bool flush = TallyMatch(m_strStart - 1 - prevMatch, m_prevLength - kMinMatch);
             m_lookahead -= m_prevLength - 1;
-            unsigned left = m_prevLength - 2;
-            do {
-                if (++m_strStart <= maxInsert) {
-                    hashChain = InsertString(m_strStart);
-                }
-            } while (--left != 0);
-            ++m_strStart;
+            InsertRange(m_strStart + 1, std::min(m_strStart + m_prevLength - 2, maxInsert));
+            m_strStart += m_prevLength - 1;
             matchAvailable = false;
             matchLength = kMinMatch - 1;
             if (flush) {
@@ -421,7 +462,7 @@ std::uint64_t ZipCompressorState::CompressGreedy() {
             hashChain = InsertString(m_strStart);
         }
         const unsigned hashHead = Link1(hashChain);
-        if (hashHead != 0 && m_strStart - hashHead <= kMaxDist) {
+        if (hashHead > m_base && m_strStart - hashHead <= kMaxDist) {
             if (m_niceMatch > m_lookahead) {
                 m_niceMatch = m_lookahead;
             }

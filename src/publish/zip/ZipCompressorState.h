@@ -158,6 +158,11 @@ private:
     void FillWindow();
     // Reads into the window at offset and keeps the high-water mark of what was written there.
     int ReadIntoWindow(unsigned offset, unsigned size);
+    // Reads the input at m_base until it ends or fills the window; true when it fits below kBaseEnd.
+    bool ReadWholeAtBase();
+    // Gives up m_base for an input that did not fit there: clears the tables and moves what was
+    // read to the window's start, as a new state would hold it.
+    void MoveInputToStart();
     void RefillIfShort();
     unsigned LongestMatch(std::uint64_t chain);
     // Keeps the search's best start and returns its length.
@@ -183,6 +188,8 @@ private:
         m_head[m_insH] = (chain << 16) | pos;
         return chain;
     }
+    // Inserts the positions from to last, in order.
+    void InsertRange(unsigned from, unsigned last);
     // The window bytes of the first candidate of the search at pos, as far as the chain is known.
     void PrefetchNextCandidate(unsigned pos) const {
         if (m_prefetch) {
@@ -249,16 +256,25 @@ private:
     BYTE m_window[kWindowSize + kWindowSlack];
     unsigned m_windowUsed = 0; // bytes of m_window written since it was last zeroed
     bool m_windowSlid = false;
+    // Inputs follow one another in the window until one slides it or does not fit: each starts
+    // at m_base, where the last one ended, and every position of an earlier input, being below
+    // m_base, reads as no position at all, as 0 does. So neither the tables nor the window are
+    // cleared between inputs, and a search or a slide sees what it would in a new state, where
+    // the input starts at 0. Up to kBaseEnd no slide can happen, and the zeroes a search may read
+    // behind the input are the window's own.
+    static constexpr unsigned kBaseEnd = kWindowSize - kMinLookahead;
+    unsigned m_base = 0;
     // The hash chains, four links to an entry: m_links[p modulo kWSize] holds in bits 0-15 the
     // previous position with the hash of p, and the ones two, three and four steps on above it;
     // m_head[h] holds the last position with hash h and the three before it. Entries are written
     // when their position is inserted and are what the chain holds whenever the match finder can
     // reach them. An insert reads one entry and writes two; the walk loads one entry for four
-    // candidates. Lanes past a link of 0 are never read.
+    // candidates. Lanes past a link at or below m_base are never read.
     std::uint64_t m_links[kWSize];
     std::uint64_t m_head[kHashSize];
-    // Prefetches pay only on long inputs: the tables a short one touches stay in the nearest cache.
-    static constexpr unsigned kPrefetchFrom = 16384;
+    // Prefetches pay only on inputs that fill the window: the tables a shorter one touches stay
+    // in the nearest caches.
+    static constexpr unsigned kPrefetchFrom = 65536;
     bool m_prefetch = false;
     long m_blockStart = 0;
     unsigned m_insH = 0;

@@ -228,44 +228,88 @@ TEST(Deflate, DistancesNeverPassTheGreatestDistance) {
     }
 }
 
-// The read callback may deliver any amount at a time; the output does not depend on it.
-TEST(Deflate, OutputDoesNotDependOnHowTheInputArrives) {
-    struct Io {
-        const std::string* data;
-        std::size_t pos = 0;
-        std::mt19937 rng{5};
-        std::vector<std::uint8_t> out;
-    };
-    std::string data = MarkupText(300000, 12) + RandomBytes(40000, 13) + MarkupText(100000, 14);
-    Io io{&data, 0, std::mt19937{5}, {}};
-    auto read = [](void* ctx, BYTE* buf, unsigned size) -> int {
-        auto* s = static_cast<Io*>(ctx);
-        std::size_t n = std::min<std::size_t>({size, s->data->size() - s->pos, 1 + s->rng() % 700});
+// Hands an input to the coder in pieces of at most maxPiece bytes (of random sizes up to that
+// when rng is set) and collects what it writes.
+struct PieceIo {
+    const std::string* data;
+    std::size_t maxPiece;
+    std::mt19937* rng = nullptr;
+    std::size_t pos = 0;
+    std::vector<std::uint8_t> out;
+
+    static int Read(void* ctx, BYTE* buf, unsigned size) {
+        auto* s = static_cast<PieceIo*>(ctx);
+        const std::size_t piece = s->rng != nullptr ? 1 + (*s->rng)() % s->maxPiece : s->maxPiece;
+        std::size_t n = std::min<std::size_t>({size, s->data->size() - s->pos, piece});
         std::memcpy(buf, s->data->data() + s->pos, n);
         s->pos += n;
         return static_cast<int>(n);
-    };
-    auto flush = [](void* ctx, const BYTE* buf, unsigned* count) -> unsigned {
-        auto* s = static_cast<Io*>(ctx);
+    }
+    static unsigned Flush(void* ctx, const BYTE* buf, unsigned* count) {
+        auto* s = static_cast<PieceIo*>(ctx);
         unsigned n = *count;
         s->out.insert(s->out.end(), buf, buf + n);
         *count = 0;
         return n;
-    };
-    auto state = std::make_unique<kv::ZipCompressorState>(8, read, flush, &io);
+    }
+};
+
+// Codes one input with a state set up for it; returns the compressed size.
+std::uint64_t RunState(kv::ZipCompressorState& state, WORD* attributes, WORD* flags) {
     BYTE buffer[16384];
+    state.StartBitWriter(buffer, sizeof buffer);
+    state.InitTrees(attributes);
+    state.StartMatching(flags);
+    return state.Compress();
+}
+
+// The read callback may deliver any amount at a time; the output does not depend on it.
+TEST(Deflate, OutputDoesNotDependOnHowTheInputArrives) {
+    std::string data = MarkupText(300000, 12) + RandomBytes(40000, 13) + MarkupText(100000, 14);
+    std::mt19937 rng{5};
+    PieceIo io{&data, 700, &rng, 0, {}};
+    auto state = std::make_unique<kv::ZipCompressorState>(8, PieceIo::Read, PieceIo::Flush, &io);
     WORD attributes = 0;
     WORD flags = 8;
-    state->StartBitWriter(buffer, sizeof buffer);
-    state->InitTrees(&attributes);
-    state->StartMatching(&flags);
-    std::uint64_t size = state->Compress();
+    std::uint64_t size = RunState(*state, &attributes, &flags);
     EXPECT_EQ(state->FailureReason(), nullptr);
     EXPECT_FALSE(state->OutputFailed());
     EXPECT_EQ(flags, 8 | 2);
     EXPECT_EQ(attributes, 0);
     EXPECT_EQ(size, io.out.size());
     EXPECT_EQ(io.out, Deflate(data).data);
+}
+
+// One state codes inputs one after another; each must come out as from a new state, whether it
+// fits behind the one before, fills the window to its end, does not fit, is empty or slides.
+TEST(Deflate, ReusedStateGivesEachInputTheBytesOfANewOne) {
+    const std::string text = MarkupText(200000, 21);
+    std::vector<std::string> inputs;
+    std::size_t from = 0;
+    // 65274 bytes fill the window up to where no slide can happen yet.
+    for (std::size_t size : {30000, 30000, 5274, 1, 0, 3, 40000, 30000, 100000, 10, 65274, 65275, 2, 20000}) {
+        inputs.push_back(text.substr(from, size));
+        from = (from + 7919) % 100000;
+    }
+    for (int level : {3, 8}) {
+        for (std::size_t piece : {std::size_t{700}, std::size_t{1} << 20}) {
+            std::unique_ptr<kv::ZipCompressorState> state;
+            for (const std::string& input : inputs) {
+                PieceIo io{&input, piece, nullptr, 0, {}};
+                if (!state) {
+                    state = std::make_unique<kv::ZipCompressorState>(level, PieceIo::Read, PieceIo::Flush, &io);
+                } else {
+                    state->Reset(level, PieceIo::Read, PieceIo::Flush, &io);
+                }
+                WORD attributes = 0;
+                WORD flags = 0;
+                RunState(*state, &attributes, &flags);
+                ASSERT_EQ(state->FailureReason(), nullptr);
+                ASSERT_EQ(io.out, Deflate(input, level).data)
+                    << "level " << level << ", reads of " << piece << ", " << input.size() << " bytes";
+            }
+        }
+    }
 }
 
 TEST(Deflate, RefusedOutputAndBadLevelAreReported) {
