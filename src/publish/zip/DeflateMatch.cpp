@@ -349,16 +349,8 @@ unsigned ZipCompressorState::LongestMatch(std::uint64_t chain) {
         const unsigned c2 = Link3(chain);
         const unsigned c3 = Link4(chain);
         const std::uint64_t following = links[c3 & kWMask];
-        if (chainLength > 4) [[likely]] {
-            // The count cannot run out in these four: only the limit can end the walk.
-            auto pastLimit = [&](unsigned next) { return __builtin_expect(next <= limit, 0); };
-            if (examine(c0) || pastLimit(c1) || examine(c1) || pastLimit(c2) || examine(c2) || pastLimit(c3) ||
-                examine(c3) || pastLimit(Link1(following))) {
-                return EndSearch(matchStart, bestLen);
-            }
-            chainLength -= 4;
-        } else if (examine(c0) || ends(c1) || examine(c1) || ends(c2) || examine(c2) || ends(c3) || examine(c3) ||
-                   ends(Link1(following))) {
+        if (examine(c0) || ends(c1) || examine(c1) || ends(c2) || examine(c2) || ends(c3) || examine(c3) ||
+            ends(Link1(following))) {
             return EndSearch(matchStart, bestLen);
         }
         chain = following;
