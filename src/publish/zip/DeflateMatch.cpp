@@ -72,6 +72,9 @@ ZipCompressorState::ZipCompressorState(int level, DeflateReadFn read, DeflateFlu
     std::memset(m_links, 0, sizeof m_links);
     std::memset(m_staticLTree, 0, sizeof m_staticLTree);
     std::memset(m_staticDTree, 0, sizeof m_staticDTree);
+    std::memset(m_dynLTree, 0, sizeof m_dynLTree);
+    std::memset(m_dynDTree, 0, sizeof m_dynDTree);
+    std::memset(m_blTree, 0, sizeof m_blTree);
     ClearForInput();
 }
 
@@ -93,15 +96,13 @@ void ZipCompressorState::ClearForInput() {
         m_windowSlid = false;
     }
     m_base = m_windowUsed;
-    std::memset(m_dynLTree, 0, sizeof m_dynLTree);
-    std::memset(m_dynDTree, 0, sizeof m_dynDTree);
-    std::memset(m_blTree, 0, sizeof m_blTree);
+    // The trees need nothing here: InitBlock clears their leaves, and BuildTree writes every
+    // inner node before reading it.
     m_heapMax = 0;
     m_lastLit = 0;
     m_lastDist = 0;
     m_lastFlags = 0;
     m_flags = 0;
-    m_flagBit = 1;
     m_optLen = 0;
     m_staticLen = 0;
     m_cmprBits = 0;

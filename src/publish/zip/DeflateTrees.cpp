@@ -189,7 +189,6 @@ void ZipCompressorState::InitBlock() {
     m_lastDist = 0;
     m_lastFlags = 0;
     m_flags = 0;
-    m_flagBit = 1;
 }
 
 // Restores the heap property below slot k. An entry carries its ordering key above its node:

@@ -105,13 +105,12 @@ private:
         m_dynLTree[m_lengthCode[lc] + kLiterals + 1].fc++;
         m_dynDTree[dcode].fc++;
         m_dBuf[m_lastDist++] = static_cast<std::uint16_t>(dist);
-        m_flags |= m_flagBit;
+        m_flags |= static_cast<BYTE>(1u << (n & 7));
         m_lastLit = n + 1;
         return TallyEnd(n + 1);
     }
     // count: the items of the block, the last one included.
     bool TallyEnd(unsigned count) {
-        m_flagBit = static_cast<BYTE>(m_flagBit << 1);
         // Only a count that completes a group of eight or fills the buffer (one below a multiple
         // of eight) can end the block.
         return ((count + 1) & 7) <= 1 && TallyGroupEnd(count);
@@ -120,7 +119,6 @@ private:
         if ((count & 7) == 0) {
             m_flagBuf[m_lastFlags++] = m_flags;
             m_flags = 0;
-            m_flagBit = 1;
             return (count & 0xFFF) == 0 && m_level > 2 && EndsBlockEarly();
         }
         // The distance buffer, which takes no more items than the literal one, is never full first.
@@ -241,8 +239,7 @@ private:
     unsigned m_lastLit = 0;
     unsigned m_lastDist = 0;
     unsigned m_lastFlags = 0;
-    BYTE m_flags = 0;
-    BYTE m_flagBit = 1;
+    BYTE m_flags = 0; // bit k: item k of the current group of eight is a match
     std::uint32_t m_optLen = 0;    // bits of the current block with the dynamic trees
     std::uint32_t m_staticLen = 0; // bits of the current block with the fixed trees
     std::uint64_t m_cmprBits = 0;  // compressed length so far, in bits
