@@ -4,7 +4,7 @@
 //
 //   startup_bench            runs the five launches of itself and prints the medians
 //   startup_bench --launch   one start-up; prints "<milliseconds> <resident KiB>"
-#include "app/helpers/ProgramInfo.h"
+#include "shell/ProgramInfo.h"
 #include "app/shell/KestrovaApp.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Toolkit.h"

@@ -1,6 +1,6 @@
 // Saves and loads a generated course of 500 screens with 20 page objects each and prints the
 // times and the size of the course file.
-#include "app/helpers/CoursePage.h"
+#include "shell/CoursePage.h"
 #include "document/KestrovaDoc.h"
 #include "objects/ComponentBase.h"
 #include "objects/ComponentFactory.h"

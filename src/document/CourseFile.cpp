@@ -1,6 +1,6 @@
 // The course file: its top-level layout, opening (into a staging document, so that a failed load
 // leaves the open course as it was) and saving (through a temporary file renamed over the old one).
-#include "app/helpers/CoursePage.h"
+#include "shell/CoursePage.h"
 #include "document/CourseFileError.h"
 #include "document/CourseMedia.h"
 #include "document/CourseProfile.h"

@@ -1,8 +1,8 @@
 #include "document/CourseMedia.h"
 
-#include "app/helpers/FileNames.h"
-#include "app/helpers/ImageFiles.h"
-#include "app/helpers/Scaling.h"
+#include "shell/FileNames.h"
+#include "shell/ImageFiles.h"
+#include "shell/Scaling.h"
 #include "objects/MediaNames.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/MessageBox.h"

@@ -1,6 +1,6 @@
 #include "document/CourseProfile.h"
 
-#include "app/helpers/ProgramInfo.h"
+#include "shell/ProgramInfo.h"
 #include "document/KestrovaDoc.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"

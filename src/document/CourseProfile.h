@@ -3,7 +3,7 @@
 // (the list's rows, export, import, reset and edited texts).
 #pragma once
 
-#include "app/helpers/EditViewServices.h"
+#include "shell/EditViewServices.h"
 #include "platform/base/CString.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #include "document/CourseSettings.h"
 
-#include "app/helpers/ProgramInfo.h"
+#include "shell/ProgramInfo.h"
 #include "platform/base/Path.h"
 #include "platform/base/UserFolders.h"
 

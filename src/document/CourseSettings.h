@@ -2,8 +2,8 @@
 // directly. The in-class values are the built-in values a new course starts from.
 #pragma once
 
-#include "app/helpers/CoursePage.h"
-#include "app/helpers/Vocabularies.h" // kNavButtonCount: Next, Back, Quit, Menu, Glossary, Outline, Help,
+#include "shell/CoursePage.h"
+#include "shell/Vocabularies.h" // kNavButtonCount: Next, Back, Quit, Menu, Glossary, Outline, Help,
                                       // Shrink, Grow, Done, Play, Stop, Print, Search
 #include "objects/FileVersions.h"
 #include "platform/base/CString.h"

@@ -1,12 +1,12 @@
 #include "document/KestrovaDoc.h"
 
-#include "app/helpers/AppState.h"
-#include "app/helpers/CoursePage.h"
-#include "app/helpers/Scaling.h"
+#include "shell/AppState.h"
+#include "shell/CoursePage.h"
+#include "shell/Scaling.h"
 #include "document/DocumentViews.h"
 #include "document/PasswordVault.h"
 #include "objects/CourseContext.h"
-#include "objects/kinds/AllKinds.h"
+#include "document/kinds/AllKinds.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/Time.h"
 

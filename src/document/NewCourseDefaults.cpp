@@ -1,6 +1,6 @@
 #include "document/NewCourseDefaults.h"
 
-#include "app/helpers/LibraryLocation.h"
+#include "shell/LibraryLocation.h"
 #include "document/DefaultsIni.h"
 #include "document/DocumentViews.h"
 #include "document/KestrovaDoc.h"

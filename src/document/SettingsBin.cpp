@@ -2,9 +2,9 @@
 // course settings in a fixed order. Fields after the format version are read only when the
 // version holds them; a file that ends early or is damaged leaves what was read and takes the
 // failure defaults for the rest.
-#include "app/helpers/AppState.h"
-#include "app/helpers/CoursePage.h"
-#include "app/helpers/Scaling.h"
+#include "shell/AppState.h"
+#include "shell/CoursePage.h"
+#include "shell/Scaling.h"
 #include "document/CourseMedia.h"
 #include "document/DefaultsSecrets.h"
 #include "document/DeviceNames.h"

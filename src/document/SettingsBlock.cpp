@@ -1,6 +1,6 @@
 // The settings block of the course file: the course-wide members in their stored order, each read
 // from the version that introduced it, with the conversions of older layouts.
-#include "app/helpers/CoursePage.h"
+#include "shell/CoursePage.h"
 #include "document/CourseMedia.h"
 #include "document/DocumentViews.h"
 #include "document/FieldStream.h"

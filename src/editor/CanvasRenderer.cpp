@@ -1,6 +1,6 @@
 #include "editor/CanvasRenderer.h"
 
-#include "app/helpers/CoursePage.h"
+#include "shell/CoursePage.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "editor/RenderKinds.h"

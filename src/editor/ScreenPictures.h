@@ -2,7 +2,7 @@
 // registered for as long as the object lives.
 #pragma once
 
-#include "app/helpers/Screenshot.h"
+#include "shell/Screenshot.h"
 
 namespace kv::editor {
 class CanvasRenderer;

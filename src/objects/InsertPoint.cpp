@@ -1,6 +1,6 @@
 #include "objects/InsertPoint.h"
 
-#include "app/helpers/Scaling.h"
+#include "shell/Scaling.h"
 
 namespace kv {
 CPoint DefaultInsertPoint() { return CPoint(ScaleX36(), ScaleY60Plus32()); }

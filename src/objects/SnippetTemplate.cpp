@@ -1,6 +1,6 @@
 #include "objects/SnippetTemplate.h"
 
-#include "app/helpers/ProgramInfo.h"
+#include "shell/ProgramInfo.h"
 
 #include "platform/base/CodePage.h"
 #include "platform/base/FileBytes.h"

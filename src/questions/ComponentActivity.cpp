@@ -1,6 +1,6 @@
 #include "questions/ComponentActivity.h"
 
-#include "app/helpers/CoursePage.h"
+#include "shell/CoursePage.h"
 #include "objects/ComponentScreen.h"
 #include "objects/ComponentTypes.h"
 #include "objects/EditorServices.h"

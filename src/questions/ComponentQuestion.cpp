@@ -1,6 +1,6 @@
 #include "questions/ComponentQuestion.h"
 
-#include "app/helpers/CoursePage.h"
+#include "shell/CoursePage.h"
 #include "objects/ComponentScreen.h"
 #include "objects/ComponentTypes.h"
 #include "objects/CourseContext.h"

@@ -1,6 +1,6 @@
 #include "questions/QuestionAudio.h"
 
-#include "app/helpers/FileNames.h"
+#include "shell/FileNames.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/Path.h"
 

@@ -3,9 +3,9 @@
 #include "CourseFixtures.h"
 #include "TestKinds.h"
 
-#include "app/helpers/EditViewServices.h"
-#include "app/helpers/ProfileText.h"
-#include "app/helpers/ProgramInfo.h"
+#include "shell/EditViewServices.h"
+#include "shell/ProfileText.h"
+#include "shell/ProgramInfo.h"
 #include "document/CourseProfile.h"
 #include "document/KestrovaDoc.h"
 #include "platform/base/MessageBox.h"

@@ -3,7 +3,7 @@
 #include "Fakes.h"
 #include "TestKinds.h"
 
-#include "app/helpers/CoursePage.h"
+#include "shell/CoursePage.h"
 #include "document/KestrovaDoc.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/MessageBox.h"

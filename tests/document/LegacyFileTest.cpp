@@ -4,7 +4,7 @@
 #include "LegacyCourse.h"
 #include "TestKinds.h"
 
-#include "app/helpers/CoursePage.h"
+#include "shell/CoursePage.h"
 #include "document/KestrovaDoc.h"
 #include "platform/base/MessageBox.h"
 #include "support/TempDir.h"

@@ -3,7 +3,7 @@
 #include "Fakes.h"
 #include "TestKinds.h"
 
-#include "app/helpers/CoursePage.h"
+#include "shell/CoursePage.h"
 #include "document/DefaultsIni.h"
 #include "document/KestrovaDoc.h"
 #include "document/NewCourseDefaults.h"

@@ -3,7 +3,7 @@
 #include "document/MetaMPage.h"
 #include "objects/ComponentScreen.h"
 #include "objects/ComponentTypes.h"
-#include "objects/kinds/AllKinds.h"
+#include "document/kinds/AllKinds.h"
 #include "objects/MediaNames.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Path.h"

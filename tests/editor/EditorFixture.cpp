@@ -1,6 +1,6 @@
 #include "editor/EditorFixture.h"
 
-#include "app/helpers/CoursePage.h"
+#include "shell/CoursePage.h"
 #include "objects/pictures/ComponentBackgroundImage.h"
 #include "objects/simple/ComponentButton.h"
 #include "objects/simple/ComponentLine.h"

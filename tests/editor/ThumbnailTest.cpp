@@ -1,4 +1,4 @@
-#include "app/helpers/CoursePage.h"
+#include "shell/CoursePage.h"
 #include "editor/CanvasRenderer.h"
 #include "editor/EditorFixture.h"
 

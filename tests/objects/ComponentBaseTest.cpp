@@ -1,7 +1,7 @@
 // The page-object base: type codes, the record frame, copies, writing one object to a file and
 // the frame of publish snippets.
 #include "objects/ComponentBase.h"
-#include "app/helpers/CoursePage.h"
+#include "shell/CoursePage.h"
 #include "objects/ComponentFactory.h"
 #include "objects/ComponentTypes.h"
 #include "objects/MediaNames.h"

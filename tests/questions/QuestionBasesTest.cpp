@@ -1,5 +1,5 @@
 // The conventions of questions and activities and the remediation record.
-#include "app/helpers/CoursePage.h"
+#include "shell/CoursePage.h"
 #include "objects/ComponentRoles.h"
 #include "objects/ComponentScreen.h"
 #include "objects/ComponentTypes.h"

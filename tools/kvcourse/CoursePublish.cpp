@@ -1,17 +1,18 @@
 #include "CoursePublish.h"
 
-#include "app/helpers/ProgramInfo.h"
+#include "shell/ProgramInfo.h"
 #include "document/CourseTree.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "platform/base/MessageBox.h"
+#include "platform/base/Profile.h"
 #include "publish/engine/CourseProfileProvider.h"
 #include "publish/engine/Publish.h"
-#include "publish/pages/ScreenPageFile.h"
+#include "publish/questions/PageFileWriters.h"
+#include "publish/targets/TargetSettings.h"
 #include "questions/quiz/QuizQuestion.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 namespace kv {
@@ -68,9 +69,12 @@ int PublishCourseCommand(const char* course, const char* modeText, const char* f
         std::fprintf(stderr, "kvcourse: unknown publish mode %s\n", modeText);
         return 2;
     }
-    // Installed templates and themes: beside the program, or where KV_PROGRAM_FOLDER points.
-    if (const char* programFolder = std::getenv("KV_PROGRAM_FOLDER")) {
-        SetAppFolder(CString::FromUtf8(programFolder));
+    if (mode == kModeApp && targets::ReadTargetSettings().customerId.IsEmpty()) {
+        std::fprintf(stderr, "kvcourse: the app package needs the program's setting CustomerId (section %s of "
+                             "the key %s in the user's settings) and it is empty: set it in the program's publish "
+                             "settings\n",
+                     CString(targets::kSettingsSection).ToUtf8().c_str(), GetProfileRegistryKey().ToUtf8().c_str());
+        return 1;
     }
     PublishMessages messages(replace);
     CKestrovaDoc doc;

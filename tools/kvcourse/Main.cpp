@@ -11,15 +11,18 @@
 // it prints the open message and exits with 1; on bad usage with 2.
 // publish runs the publisher for MODE (standalone, lan, web, lms, app, remote or 1 to 6) into
 // FOLDER and prints its messages; it empties a FOLDER that holds files only with --replace.
-// Installed templates are read from KV_PROGRAM_FOLDER when set.
+// Installed data (templates, themes, run-time) is read from beside the tool, as the program
+// reads its own (the build lays the tool beside the program), or from KV_PROGRAM_FOLDER when set.
+// Settings (the app package's customer identifier ...) are the program's own.
 #include "CourseDump.h"
 #include "CoursePublish.h"
 
-#include "app/helpers/ProgramInfo.h"
+#include "shell/ProgramInfo.h"
 #include "document/KestrovaDoc.h"
 #include "platform/base/MessageBox.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -39,7 +42,19 @@ private:
 };
 } // namespace
 
+constexpr const char* kUsage =
+    "usage: kvcourse dump COURSE.ksv\n"
+    "       kvcourse publish COURSE.ksv MODE FOLDER [--replace]\n"
+    "MODE: standalone, lan, web, lms, app, remote (or 1 to 6).\n"
+    "Environment: KV_PROGRAM_FOLDER, the program's installed data folder, when kvcourse does not\n"
+    "run beside the program (an installed one reads <prefix>/share/kestrova). The settings are the\n"
+    "program's, in $XDG_CONFIG_HOME/kestrova.\n";
+
 int main(int argc, char** argv) {
+    if (const char* programFolder = std::getenv("KV_PROGRAM_FOLDER"); programFolder != nullptr && *programFolder) {
+        kv::SetAppFolder(CString::FromUtf8(programFolder));
+    }
+    kv::UseProgramProfile();
     if (argc >= 5 && std::strcmp(argv[1], "publish") == 0) {
         const bool replace = argc == 6 && std::strcmp(argv[5], "--replace") == 0;
         if (argc == 5 || replace) {
@@ -47,7 +62,7 @@ int main(int argc, char** argv) {
         }
     }
     if (argc != 3 || std::strcmp(argv[1], "dump") != 0) {
-        std::fprintf(stderr, "usage: kvcourse dump COURSE.ksv\n       kvcourse publish COURSE.ksv MODE FOLDER [--replace]\n");
+        std::fputs(kUsage, stderr);
         return 2;
     }
     StderrMessages messages;

@@ -1,7 +1,7 @@
 // Kept apart from the document's headers, which define the button count of the vocabularies again.
 #include "ScreenTypeName.h"
 
-#include "app/helpers/Vocabularies.h"
+#include "shell/Vocabularies.h"
 
 namespace kv {
 CString ScreenTypeName(int screenType) {

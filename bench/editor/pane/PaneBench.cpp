@@ -1,7 +1,7 @@
 // Times the left pane's thumbnail build for courses of 200 and 500 screens (with the memory the
 // two image lists hold) and the rebuild of the document's screen lists from a tree of 1,000
 // screens, and prints the figures. Needs a display (scripts/with-xvfb.sh for none).
-#include "app/helpers/CoursePage.h"
+#include "shell/CoursePage.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"

@@ -1,8 +1,8 @@
 // Times the repaint of the canvas window of an Edit view showing a screen with 50 and with 200
 // page objects over the cached background, painted by the window system and rendered as the
 // screen shows it. Needs a display (DISPLAY, or run it under scripts/with-xvfb.sh).
-#include "app/helpers/CoursePage.h"
-#include "app/views/KestrovaDocument.h"
+#include "shell/CoursePage.h"
+#include "document/ui/KestrovaDocument.h"
 #include "document/MetaMPage.h"
 #include "editor/view/EditFrmVw.h"
 #include "editor/view/ScrollViewEx.h"

@@ -1,14 +1,14 @@
 // A Standalone publish of a generated course of 200 screens (text boxes, tables, true/false
 // questions, a glossary) with the installed run-time and theme of the data folder, on two cores.
 // Prints the time of the whole run; the goal is under 5 s.
-#include "app/helpers/ProgramInfo.h"
+#include "shell/ProgramInfo.h"
 #include "document/CourseTree.h"
 #include "document/KestrovaDoc.h"
 #include "objects/text/ComponentTable.h"
 #include "objects/text/ComponentTextbox.h"
 #include "platform/base/MessageBox.h"
 #include "publish/engine/Publish.h"
-#include "publish/pages/ScreenPageFile.h"
+#include "publish/questions/PageFileWriters.h"
 #include "questions/quiz/ComponentTrueFalse.h"
 
 #include <sched.h>

@@ -1,8 +1,8 @@
 #include "app/dialogs/AboutDlg.h"
 
 #include "app/frame/ShellIds.h"
-#include "app/frame/WindowHelpers.h"
-#include "app/helpers/AppState.h"
+#include "shell/widgets/WindowHelpers.h"
+#include "shell/AppState.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"

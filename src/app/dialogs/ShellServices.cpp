@@ -1,6 +1,6 @@
 #include "app/dialogs/ShellServices.h"
 
-#include "app/helpers/FolderPicker.h"
+#include "shell/FolderPicker.h"
 #include "dialogs/options/FolderDialog.h"
 #include "platform/ui/WinApp.h"
 

@@ -1,6 +1,6 @@
 #include "app/dialogs/SpellCheckDlg.h"
 
-#include "app/frame/WindowHelpers.h"
+#include "shell/widgets/WindowHelpers.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/WinApp.h"

@@ -7,7 +7,7 @@
 #include "app/frame/ScreenRecorder.h"
 #include "app/frame/ShellIds.h"
 #include "editor/view/EditFrmVw.h"
-#include "app/views/KestrovaDocument.h"
+#include "document/ui/KestrovaDocument.h"
 #include "document/MetaMPage.h"
 #include "document/NewCourseDefaults.h"
 #include "document/PageTypes.h"

@@ -7,7 +7,7 @@
 #include "app/frame/ShellIds.h"
 #include "editor/view/EditFrmVw.h"
 #include "app/views/ImportFrmVw.h"
-#include "app/views/KestrovaDocument.h"
+#include "document/ui/KestrovaDocument.h"
 #include "app/views/PublishFrmVw.h"
 #include "document/MetaMPage.h"
 #include "objects/ComponentBase.h"

@@ -1,6 +1,6 @@
 #include "app/frame/HelpFile.h"
 
-#include "app/helpers/ProgramInfo.h"
+#include "shell/ProgramInfo.h"
 
 namespace kv::app {
 CString HelpFilePath() {

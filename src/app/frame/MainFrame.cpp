@@ -2,8 +2,8 @@
 
 #include "app/frame/ShellIds.h"
 #include "app/frame/ShellResources.h"
-#include "app/frame/WindowHelpers.h"
-#include "app/helpers/LibraryLocation.h"
+#include "shell/LibraryLocation.h"
+#include "shell/widgets/WindowHelpers.h"
 #include "editor/pane/EditToolbarPlace.h"
 #include "editor/view/EditFrmVw.h"
 #include "document/MetaMPage.h"
@@ -30,7 +30,17 @@ UINT& CMainFrame::AppLook() {
     return look;
 }
 
+bool CMainFrame::MainWindowLook(kv::app::WindowLook& look) {
+    auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+    if (!frame) {
+        return false;
+    }
+    look = {frame->m_crLook, &frame->m_brLook};
+    return true;
+}
+
 CMainFrame::CMainFrame() {
+    kv::app::SetWindowLookSource(&CMainFrame::MainWindowLook);
     CWinApp* app = AfxGetApp();
     AppLook() = app ? app->GetProfileInt(CString("Settings"), CString("ApplicationLook"), static_cast<int>(kDefaultLook))
                     : kDefaultLook;
@@ -275,43 +285,3 @@ HBRUSH CMainFrame::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) { return OnC
 
 void CMainFrame::OnSetGraphicsLibraryLocation() { kv::ChooseGraphicsLibraryLocation(); }
 
-namespace kv::app {
-HBRUSH OnCtlColorCommon(CDC* pDC, CWnd*, UINT nCtlColor) {
-    auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
-    if (!frame || !pDC) {
-        return nullptr;
-    }
-    pDC->SetBkColor(frame->m_crLook);
-    if (!frame->m_brLook.GetSafeHandle()) {
-        frame->m_brLook.CreateSolidBrush(frame->m_crLook);
-    }
-    switch (nCtlColor) {
-    case CTLCOLOR_DLG:
-    case CTLCOLOR_SCROLLBAR:
-    case CTLCOLOR_STATIC:
-        pDC->SetTextColor(RGB(0, 0, 0));
-        pDC->SetBkColor(frame->m_crLook);
-        break;
-    case CTLCOLOR_EDIT:
-    case CTLCOLOR_LISTBOX: {
-        pDC->SetTextColor(RGB(0, 0, 0));
-        pDC->SetBkColor(RGB(255, 255, 255));
-        static CBrush white(RGB(255, 255, 255));
-        return static_cast<HBRUSH>(white);
-    }
-    default: break;
-    }
-    return static_cast<HBRUSH>(frame->m_brLook);
-}
-
-void SetRightToLeftLayout(CWnd* pWnd, BOOL bRightToLeft) {
-    if (!pWnd || !pWnd->m_hWnd) {
-        return;
-    }
-    if (bRightToLeft) {
-        pWnd->ModifyStyleEx(0, WS_EX_LAYOUTRTL);
-    } else {
-        pWnd->ModifyStyleEx(WS_EX_LAYOUTRTL, 0);
-    }
-}
-} // namespace kv::app

@@ -6,6 +6,7 @@
 #include "app/frame/AppLooks.h"
 #include "app/frame/EditToolBar.h"
 #include "app/frame/MFCToolBarEx.h"
+#include "shell/widgets/WindowHelpers.h"
 #include "platform/gfx/CGdiObject.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/StatusBar.h"
@@ -39,6 +40,8 @@ public:
 
     // The chosen look id (the application keeps it; the frame reads and writes it here).
     static UINT& AppLook();
+    // The look the dialogs' control colours take (kv::app::SetWindowLookSource).
+    static bool MainWindowLook(kv::app::WindowLook& look);
     const kv::app::LookScheme& Scheme() const { return m_scheme; }
 
     void OnApplicationLook(UINT id);

@@ -7,23 +7,23 @@
 #include "app/frame/MainFrame.h"
 #include "app/frame/ShellIds.h"
 #include "app/frame/ShellResources.h"
-#include "app/helpers/AppState.h"
-#include "app/helpers/EditViewServices.h"
-#include "app/helpers/FolderHelpers.h"
-#include "app/helpers/LibraryLocation.h"
-#include "app/helpers/ProcessTempFolder.h"
-#include "app/helpers/ProgramInfo.h"
-#include "app/helpers/Processes.h"
+#include "shell/AppState.h"
+#include "shell/EditViewServices.h"
+#include "shell/FolderHelpers.h"
+#include "shell/LibraryLocation.h"
+#include "shell/ProcessTempFolder.h"
+#include "shell/ProgramInfo.h"
+#include "shell/Processes.h"
 #include "app/shell/EditorFrameLink.h"
 #include "app/shell/LibraryCatalogue.h"
 #include "app/dialogs/SpellCheckDlg.h"
 #include "editor/view/EditFrmVw.h"
 #include "document/builders/DocumentBuilders.h"
 #include "publish/engine/CourseProfileProvider.h"
-#include "publish/pages/ScreenPageFile.h"
+#include "publish/questions/PageFileWriters.h"
 #include "richtext/RichEditCtrlEx.h"
 #include "app/views/ImportFrmVw.h"
-#include "app/views/KestrovaDocument.h"
+#include "document/ui/KestrovaDocument.h"
 #include "app/views/PublishFrmVw.h"
 #include "app/views/SettingsFrmVw.h"
 #include "dialogs/options/SmallDialogs.h"
@@ -43,8 +43,8 @@ constexpr UINT kSplashTimeoutMs = 120000;
 const char16_t kRegistryMessage[] =
     u"Kestrova is unable to read the registry key.\nEither Kestrova has not been installed or installation was "
     u"unable to create the registry key.";
-const char16_t kMakerKey[] = u"Software\\Dunmarle";
-const char16_t kProductKeyName[] = u"Kestrova 8";
+const CString kMakerKey = CString(u"Software\\") + CString(kv::kProgramCompany);
+const char16_t* const kProductKeyName = kv::kProgramProfileName;
 const char16_t kImageRootValue[] = u"Image Root Path";
 } // namespace
 
@@ -105,7 +105,7 @@ void CKestrovaApp::InstallCourseServices() {
 
 BOOL CKestrovaApp::InitInstance() {
     CWinAppEx::InitInstance();
-    SetRegistryKey(CString(u"Dunmarle"));
+    SetRegistryKey(CString(kv::kProgramCompany));
     LoadStdProfileSettings(4);
     InitContextMenuManager();
     InitShellManager();

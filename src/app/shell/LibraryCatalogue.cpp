@@ -1,6 +1,6 @@
 #include "app/shell/LibraryCatalogue.h"
 
-#include "app/helpers/ProgramInfo.h"
+#include "shell/ProgramInfo.h"
 #include "dialogs/library/GraphicsLibrary.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/MessageBox.h"

@@ -1,5 +1,5 @@
 #include "app/views/ImportFrmVw.h"
-#include "app/views/KestrovaDocument.h"
+#include "document/ui/KestrovaDocument.h"
 #include "app/views/PublishFrmVw.h"
 #include "app/views/SettingsFrmVw.h"
 #include "platform/ui/DialogTemplate.h"

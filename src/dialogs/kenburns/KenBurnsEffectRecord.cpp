@@ -1,6 +1,6 @@
 #include "dialogs/kenburns/KenBurnsEffectRecord.h"
 
-#include "app/helpers/ImageFiles.h"
+#include "shell/ImageFiles.h"
 #include "dialogs/layout/KenBurnsLayout.h"
 
 #include <algorithm>

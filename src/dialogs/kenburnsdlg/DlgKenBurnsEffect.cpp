@@ -1,6 +1,6 @@
 #include "dialogs/kenburnsdlg/DlgKenBurnsEffect.h"
 
-#include "app/helpers/Scaling.h"
+#include "shell/Scaling.h"
 #include "dialogs/layout/KenBurnsLayout.h"
 #include "platform/base/MessageBox.h"
 #include "platform/gfx/CDC.h"

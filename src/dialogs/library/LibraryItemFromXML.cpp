@@ -1,6 +1,6 @@
 #include "dialogs/library/LibraryItemFromXML.h"
 
-#include "app/helpers/Vocabularies.h"
+#include "shell/Vocabularies.h"
 
 namespace {
 constexpr int kPtDocument = 2;

@@ -1,6 +1,6 @@
 #include "dialogs/library/SearchWords.h"
 
-#include "app/helpers/CharacterTests.h"
+#include "shell/CharacterTests.h"
 
 namespace kv {
 namespace {

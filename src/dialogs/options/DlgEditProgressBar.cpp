@@ -1,4 +1,4 @@
-#include "app/helpers/ProgramInfo.h"
+#include "shell/ProgramInfo.h"
 #include "dialogs/options/OptionIds.h"
 #include "dialogs/options/SmallDialogs.h"
 #include "platform/base/FileFind.h"

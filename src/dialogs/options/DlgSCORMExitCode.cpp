@@ -1,4 +1,4 @@
-#include "app/frame/WindowHelpers.h"
+#include "shell/widgets/WindowHelpers.h"
 #include "dialogs/options/OptionIds.h"
 #include "dialogs/options/SmallDialogs.h"
 #include "platform/ui/DataExchange.h"

@@ -2,7 +2,7 @@
 // platform's folder dialog. A typed name that is no folder beeps and the picker stays open.
 #pragma once
 
-#include "app/helpers/FolderPicker.h"
+#include "shell/FolderPicker.h"
 #include "platform/ui/CommonDialogs.h"
 
 class CFolderDialog : public CCommonDialog {

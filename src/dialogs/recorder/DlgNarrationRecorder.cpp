@@ -1,7 +1,7 @@
 #include "dialogs/recorder/DlgNarrationRecorder.h"
 
-#include "app/helpers/FolderHelpers.h"
-#include "app/helpers/ProcessTempFolder.h"
+#include "shell/FolderHelpers.h"
+#include "shell/ProcessTempFolder.h"
 #include "dialogs/recorder/RecorderIds.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Process.h"

@@ -1,9 +1,9 @@
 #include "dialogs/remediation/DlgRemediation.h"
 
-#include "app/frame/WindowHelpers.h"
+#include "shell/widgets/WindowHelpers.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
-#include "editor/tree/RemediationRules.h"
+#include "document/RemediationRules.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Messages.h"

@@ -1,8 +1,8 @@
 #include "document/builders/PublishPictures.h"
 
-#include "app/helpers/ProgramInfo.h"
-#include "app/helpers/Scaling.h"
-#include "app/helpers/Vocabularies.h"
+#include "shell/ProgramInfo.h"
+#include "shell/Scaling.h"
+#include "shell/Vocabularies.h"
 #include "objects/ComponentBase.h"
 #include "document/KestrovaDoc.h"
 #include "document/builders/PanelPlaceholders.h"

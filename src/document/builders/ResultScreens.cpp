@@ -1,9 +1,9 @@
 #include "document/builders/ResultScreens.h"
 
-#include "app/helpers/CoursePage.h"
-#include "app/helpers/ImageFiles.h"
-#include "app/helpers/LibraryPaths.h"
-#include "app/helpers/Scaling.h"
+#include "shell/CoursePage.h"
+#include "shell/ImageFiles.h"
+#include "shell/LibraryPaths.h"
+#include "shell/Scaling.h"
 #include "document/KestrovaDoc.h"
 #include "document/PageTypes.h"
 #include "document/builders/BuilderSupport.h"

@@ -1,8 +1,8 @@
 #include "document/builders/ScreenLayouts.h"
 
-#include "app/helpers/CoursePage.h"
-#include "app/helpers/ProgramInfo.h"
-#include "app/helpers/Scaling.h"
+#include "shell/CoursePage.h"
+#include "shell/ProgramInfo.h"
+#include "shell/Scaling.h"
 #include "document/KestrovaDoc.h"
 #include "document/PageTypes.h"
 #include "document/builders/BuilderSupport.h"

@@ -1,7 +1,7 @@
 #include "document/builders/TableScreen.h"
 
-#include "app/helpers/CoursePage.h"
-#include "app/helpers/Scaling.h"
+#include "shell/CoursePage.h"
+#include "shell/Scaling.h"
 #include "document/KestrovaDoc.h"
 #include "document/PageTypes.h"
 #include "document/builders/BuilderSupport.h"

@@ -1,6 +1,6 @@
 #include "document/checks/SpellCheck.h"
 
-#include "app/helpers/Vocabularies.h"
+#include "shell/Vocabularies.h"
 #include "document/DocumentViews.h"
 #include "document/KestrovaDoc.h"
 #include "document/PageTypes.h"

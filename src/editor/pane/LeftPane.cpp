@@ -1,6 +1,6 @@
 #include "editor/pane/LeftPane.h"
 
-#include "app/helpers/CoursePage.h"
+#include "shell/CoursePage.h"
 #include "dialogs/options/SmallDialogs.h"
 #include "dialogs/progress/DlgProgress.h"
 #include "document/KestrovaDoc.h"

@@ -1,7 +1,7 @@
 #include "editor/pane/PropPageThumbs.h"
 #include "editor/pane/PropPageTree.h"
 
-#include "app/helpers/CoursePage.h"
+#include "shell/CoursePage.h"
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
 #include "editor/pane/DragDropTreeCtrl.h"

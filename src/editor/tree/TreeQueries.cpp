@@ -1,6 +1,6 @@
 #include "editor/tree/TreeQueries.h"
 
-#include "app/helpers/Vocabularies.h"
+#include "shell/Vocabularies.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"

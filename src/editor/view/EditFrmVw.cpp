@@ -1,7 +1,7 @@
 #include "editor/view/EditFrmVw.h"
 
-#include "app/helpers/CoursePage.h"
-#include "app/views/KestrovaDocument.h"
+#include "shell/CoursePage.h"
+#include "document/ui/KestrovaDocument.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"

@@ -4,7 +4,7 @@
 // map through which the main frame, the toolbars and the button bar reach the editor's commands.
 #pragma once
 
-#include "app/widgets/SSplitter.h"
+#include "shell/widgets/SSplitter.h"
 #include "editor/view/LeftPane.h"
 #include "platform/base/Array.h"
 #include "platform/gfx/GdiTypes.h"

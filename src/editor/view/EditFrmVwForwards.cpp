@@ -7,7 +7,7 @@
 #include "editor/pane/PropPageTree.h"
 #include "editor/view/EditFrmVw.h"
 #include "editor/view/ScrollViewEx.h"
-#include "app/views/KestrovaDocument.h"
+#include "document/ui/KestrovaDocument.h"
 #include "objects/ComponentBase.h"
 #include "platform/base/TextNumbers.h"
 #include "platform/gfx/CDC.h"

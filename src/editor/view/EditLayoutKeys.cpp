@@ -1,6 +1,6 @@
 // Ctrl+F1 .. Ctrl+F12 of the Edit view: a content screen of one of twelve layouts after the
 // current screen.
-#include "app/views/KestrovaDocument.h"
+#include "document/ui/KestrovaDocument.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"

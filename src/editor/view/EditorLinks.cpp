@@ -1,6 +1,6 @@
 #include "editor/view/EditorLinks.h"
 
-#include "app/helpers/CoursePage.h"
+#include "shell/CoursePage.h"
 #include "document/DocumentViews.h"
 #include "document/MetaMPage.h"
 #include "editor/view/EditFrmVw.h"

@@ -2,7 +2,7 @@
 // the screen renderers, its own scrolling and printing.
 #include "editor/view/ScrollViewEx.h"
 
-#include "app/helpers/CoursePage.h"
+#include "shell/CoursePage.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "editor/view/EditFrmVw.h"

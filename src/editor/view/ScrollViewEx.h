@@ -4,7 +4,7 @@
 // with the drawing tools, and renders screens into bitmaps for thumbnails, printing and pictures.
 #pragma once
 
-#include "app/widgets/MultiRectTracker.h"
+#include "shell/widgets/MultiRectTracker.h"
 #include "dialogs/controls/AspectKeeperRectTracker.h"
 #include "dialogs/controls/LineTracker.h"
 #include "editor/CanvasRenderer.h"

@@ -3,7 +3,7 @@
 // tools, the keys and deletion.
 #include "editor/view/ScrollViewEx.h"
 
-#include "app/views/KestrovaDocument.h"
+#include "document/ui/KestrovaDocument.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "document/builders/DefaultObjects.h"

@@ -1,7 +1,7 @@
 #include "objects/media/ComponentAudio.h"
 
-#include "app/helpers/FileNames.h"
-#include "app/helpers/Scaling.h"
+#include "shell/FileNames.h"
+#include "shell/Scaling.h"
 #include "objects/ComponentScreen.h"
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"

@@ -1,7 +1,7 @@
 #include "objects/media/ComponentHTML5.h"
 
-#include "app/helpers/FileNames.h"
-#include "app/helpers/FolderHelpers.h"
+#include "shell/FileNames.h"
+#include "shell/FolderHelpers.h"
 #include "objects/ComponentScreen.h"
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"

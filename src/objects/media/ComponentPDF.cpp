@@ -1,6 +1,6 @@
 #include "objects/media/ComponentPDF.h"
 
-#include "app/helpers/FileNames.h"
+#include "shell/FileNames.h"
 #include "objects/ComponentTypes.h"
 
 CComponentPDF::CComponentPDF() : CComponentPDF(nullptr) {}

@@ -1,6 +1,6 @@
 #include "objects/media/ComponentSilverlight.h"
 
-#include "app/helpers/FileNames.h"
+#include "shell/FileNames.h"
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
 #include "objects/MediaNames.h"

@@ -1,7 +1,7 @@
 #include "objects/media/ComponentVideo.h"
 
-#include "app/helpers/FileNames.h"
-#include "dialogs/flash/FlashHeaderReader.h"
+#include "shell/FileNames.h"
+#include "objects/media/FlashHeaderReader.h"
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
 #include "objects/MediaNames.h"

@@ -1,7 +1,7 @@
 #include "objects/media/MediaFiles.h"
 
-#include "app/helpers/FileNames.h"
-#include "app/helpers/TextFiles.h"
+#include "shell/FileNames.h"
+#include "shell/TextFiles.h"
 #include "objects/MediaNames.h"
 #include "platform/base/FileBytes.h"
 #include "platform/base/FileOps.h"

@@ -1,7 +1,7 @@
 #include "objects/media/PreviewThumbnail.h"
 
-#include "app/helpers/ImageFiles.h"
-#include "app/helpers/Scaling.h"
+#include "shell/ImageFiles.h"
+#include "shell/Scaling.h"
 #include "objects/media/MediaFiles.h"
 #include "platform/base/Path.h"
 #include "platform/gfx/Gdi.h"

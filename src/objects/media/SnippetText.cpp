@@ -1,7 +1,7 @@
 #include "objects/media/SnippetText.h"
 
-#include "app/helpers/ProgramInfo.h"
-#include "app/helpers/TextFiles.h"
+#include "shell/ProgramInfo.h"
+#include "shell/TextFiles.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"
 #include "platform/xml/XmlWriter.h"

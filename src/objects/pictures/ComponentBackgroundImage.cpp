@@ -1,9 +1,9 @@
 #include "objects/pictures/ComponentBackgroundImage.h"
 
-#include "app/helpers/CoursePage.h"
-#include "app/helpers/ProgramInfo.h"
-#include "app/helpers/Scaling.h"
-#include "app/helpers/Vocabularies.h"
+#include "shell/CoursePage.h"
+#include "shell/ProgramInfo.h"
+#include "shell/Scaling.h"
+#include "shell/Vocabularies.h"
 #include "objects/ComponentScreen.h"
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"

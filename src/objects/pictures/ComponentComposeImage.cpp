@@ -1,7 +1,7 @@
 #include "objects/pictures/ComponentComposeImage.h"
 
-#include "app/helpers/CoursePage.h"
-#include "app/helpers/Scaling.h"
+#include "shell/CoursePage.h"
+#include "shell/Scaling.h"
 #include "objects/ComponentScreen.h"
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"

@@ -1,9 +1,9 @@
 #include "objects/pictures/ComponentImage.h"
 
-#include "app/helpers/AppState.h"
-#include "app/helpers/ImageFiles.h"
-#include "app/helpers/LibraryPaths.h"
-#include "app/helpers/Scaling.h"
+#include "shell/AppState.h"
+#include "shell/ImageFiles.h"
+#include "shell/LibraryPaths.h"
+#include "shell/Scaling.h"
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
 #include "objects/MediaNames.h"

@@ -1,6 +1,6 @@
 #include "objects/pictures/ComponentMagnifier.h"
 
-#include "app/helpers/Scaling.h"
+#include "shell/Scaling.h"
 #include "objects/ComponentRoles.h"
 #include "objects/ComponentScreen.h"
 #include "objects/ComponentTypes.h"

@@ -1,8 +1,8 @@
 #include "objects/pictures/ComponentTopicButtons.h"
 
-#include "app/helpers/ImageFiles.h"
-#include "app/helpers/LibraryPaths.h"
-#include "app/helpers/Scaling.h"
+#include "shell/ImageFiles.h"
+#include "shell/LibraryPaths.h"
+#include "shell/Scaling.h"
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
 #include "objects/MediaNames.h"

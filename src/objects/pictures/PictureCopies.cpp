@@ -1,8 +1,8 @@
 #include "objects/pictures/PictureCopies.h"
 
-#include "app/helpers/AppState.h"
-#include "app/helpers/FileNames.h"
-#include "app/helpers/ImageFiles.h"
+#include "shell/AppState.h"
+#include "shell/FileNames.h"
+#include "shell/ImageFiles.h"
 #include "objects/MediaNames.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/MessageBox.h"

@@ -1,6 +1,6 @@
 #include "objects/pictures/PictureLink.h"
 
-#include "app/helpers/CoursePage.h"
+#include "shell/CoursePage.h"
 
 namespace kv {
 int PictureLink::GetWidth() const {

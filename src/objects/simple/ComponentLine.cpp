@@ -1,6 +1,6 @@
 #include "objects/simple/ComponentLine.h"
 
-#include "app/helpers/CoursePage.h"
+#include "shell/CoursePage.h"
 #include "objects/ComponentTypes.h"
 #include "objects/EditorServices.h"
 #include "objects/FieldDump.h"

@@ -1,8 +1,8 @@
 #include "objects/text/ComponentTextbox2.h"
 
-#include "app/helpers/CoursePage.h"
-#include "app/helpers/FolderHelpers.h"
-#include "app/helpers/PathHelpers.h"
+#include "shell/CoursePage.h"
+#include "shell/FolderHelpers.h"
+#include "shell/PathHelpers.h"
 #include "objects/ComponentScreen.h"
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"

@@ -1,6 +1,6 @@
 #include "objects/text/ComponentTopicLabel.h"
 
-#include "app/helpers/ProfileText.h"
+#include "shell/ProfileText.h"
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
 #include "objects/SnippetTemplate.h"

@@ -1,6 +1,6 @@
 #include "objects/text/LinkRecords.h"
 
-#include "app/helpers/CoursePage.h"
+#include "shell/CoursePage.h"
 #include "objects/FieldDump.h"
 #include "platform/base/Archive.h"
 #include "platform/base/ArchiveException.h"

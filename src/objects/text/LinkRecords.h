@@ -2,7 +2,7 @@
 // the counts read from it.
 #pragma once
 
-#include "document/URLLink.h"
+#include "objects/text/URLLink.h"
 
 #include <memory>
 #include <vector>

@@ -3,7 +3,7 @@
 // dropped); others come from the ANSI code page. Reading gives the text back in narrow characters.
 #pragma once
 
-#include "app/helpers/ResultCodes.h"
+#include "shell/ResultCodes.h"
 #include "platform/base/CString.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "objects/text/TextboxLinkCodes.h"
 
-#include "app/helpers/CoursePage.h"
+#include "shell/CoursePage.h"
 
 namespace kv {
 CString EscapeLinkScript(const CString& script) {

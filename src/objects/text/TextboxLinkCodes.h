@@ -2,7 +2,7 @@
 // "^J" script, each with a title after "^T" (the screen code: "^X" flag;width;height;id;title).
 #pragma once
 
-#include "document/URLLink.h"
+#include "objects/text/URLLink.h"
 
 namespace kv {
 // Backslashes doubled, then a backslash before every double quotation mark.

@@ -1,5 +1,5 @@
 // The output folder tree: emptied (after asking) and built with the folders the mode needs.
-#include "app/helpers/FolderHelpers.h"
+#include "shell/FolderHelpers.h"
 #include "document/KestrovaDoc.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"

@@ -1,6 +1,6 @@
 #include "publish/engine/InstalledFiles.h"
 
-#include "app/helpers/ProgramInfo.h"
+#include "shell/ProgramInfo.h"
 #include "platform/base/Path.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 // Writers of the page tokens: the head, the body and the navigation buttons.
-#include "app/helpers/CoursePage.h"
+#include "shell/CoursePage.h"
 #include "document/KestrovaDoc.h"
 #include "objects/ComponentBase.h"
 #include "objects/ComponentTypes.h"

@@ -1,6 +1,6 @@
 #include "publish/engine/PublishedName.h"
 
-#include "app/helpers/FileNames.h"
+#include "shell/FileNames.h"
 #include "publish/engine/TokenHelpers.h"
 
 namespace kv {

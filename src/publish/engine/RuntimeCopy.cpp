@@ -1,6 +1,6 @@
 // The run-time copy: installed scripts, styles, players, sounds and server files for the mode,
 // the course's own media from its project folder, then the theme.
-#include "app/helpers/FolderHelpers.h"
+#include "shell/FolderHelpers.h"
 #include "document/KestrovaDoc.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/Path.h"

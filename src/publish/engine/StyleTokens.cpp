@@ -1,7 +1,7 @@
 // Writers of the style-sheet declarations: fonts, page background, question panels, progress bar
 // and button texts.
-#include "app/helpers/AppState.h"
-#include "app/helpers/Scaling.h"
+#include "shell/AppState.h"
+#include "shell/Scaling.h"
 #include "document/KestrovaDoc.h"
 #include "publish/engine/PublishFile.h"
 #include "publish/engine/PublishedName.h"

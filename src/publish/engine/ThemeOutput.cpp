@@ -1,6 +1,6 @@
 // The theme in the output: its pictures, the button pictures that match the author's labels,
 // and the line colours the preferences script writes.
-#include "app/helpers/FolderHelpers.h"
+#include "shell/FolderHelpers.h"
 #include "document/KestrovaDoc.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/Path.h"

@@ -1,6 +1,6 @@
 #include "publish/engine/TokenHelpers.h"
 
-#include "app/helpers/ThemeCss.h"
+#include "shell/ThemeCss.h"
 #include "document/KestrovaDoc.h"
 #include "objects/ComponentBase.h"
 #include "objects/ComponentRoles.h"

@@ -1,6 +1,6 @@
 #include "publish/pages/ObjectWriters.h"
 
-#include "app/helpers/ProfileText.h"
+#include "shell/ProfileText.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "objects/ComponentTypes.h"

@@ -1,6 +1,6 @@
 #include "publish/pages/PageContext.h"
 
-#include "app/helpers/CoursePage.h"
+#include "shell/CoursePage.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "platform/base/Path.h"

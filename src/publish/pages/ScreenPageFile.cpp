@@ -29,7 +29,6 @@
 #include "publish/pages/PageObjectWriters.h"
 #include "publish/pages/TableWriter.h"
 #include "publish/pages/TextboxWriters.h"
-#include "publish/questions/QuestionWriters.h"
 
 namespace kv {
 namespace {
@@ -343,8 +342,5 @@ BOOL BuildContents(CPublish& engine) {
     return TRUE;
 }
 
-void InstallPageFileWriters() {
-    SetPageFilesStep(&BuildContents);
-    InstallQuestionWriters();
-}
+void InstallScreenPageStep() { SetPageFilesStep(&BuildContents); }
 } // namespace kv

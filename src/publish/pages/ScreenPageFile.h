@@ -10,8 +10,9 @@ namespace kv {
 // The run step: the background screen's page file, then those of the course tree. A page file
 // that cannot be written fails the step (PublishFileError naming the screens).
 BOOL BuildContents(CPublish& engine);
-// Makes BuildContents the engine's page-file step, with the question kinds' writers.
-void InstallPageFileWriters();
+// Makes BuildContents the engine's page-file step. The question kinds' writers are installed
+// with it by InstallPageFileWriters (publish/questions/PageFileWriters.h).
+void InstallScreenPageStep();
 
 // Writes one screen's page file; nothing for a null screen. An incomplete question or activity
 // screen gets no file and is listed. Raises PublishFileError when the file cannot be written.

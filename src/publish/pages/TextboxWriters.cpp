@@ -5,7 +5,7 @@
 #include "objects/text/ComponentTextbox2.h"
 #include "platform/base/FileBytes.h"
 #include "platform/base/FileOps.h"
-#include "app/helpers/FolderHelpers.h"
+#include "shell/FolderHelpers.h"
 #include "platform/base/TextNumbers.h"
 #include "platform/base/Path.h"
 #include "platform/rtf/HtmlWriter.h"

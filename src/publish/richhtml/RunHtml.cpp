@@ -1,6 +1,6 @@
 #include "publish/richhtml/RichHtml.h"
 
-#include "app/helpers/AppState.h"
+#include "shell/AppState.h"
 #include "publish/engine/TextEscaping.h"
 
 namespace kv {

@@ -1,6 +1,6 @@
 #include "publish/scripts/CustomFeedback.h"
 
-#include "app/helpers/PathHelpers.h"
+#include "shell/PathHelpers.h"
 #include "document/KestrovaDoc.h"
 #include "document/PageTypes.h"
 #include "platform/rtf/RichEditModel.h"

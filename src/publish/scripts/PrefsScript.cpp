@@ -1,7 +1,7 @@
 #include "publish/scripts/PrefsScript.h"
 
-#include "app/helpers/KeyedEncoding.h"
-#include "app/helpers/PathHelpers.h"
+#include "shell/KeyedEncoding.h"
+#include "shell/PathHelpers.h"
 #include "document/CourseTree.h"
 #include "document/KestrovaDoc.h"
 #include "objects/pictures/ComponentTopicImage.h"

@@ -1,7 +1,7 @@
 // The run steps that write the course-wide scripts: what each takes from the engine, and how a
 // file error ends it.
-#include "app/helpers/CoursePage.h"
-#include "app/helpers/ProgramInfo.h"
+#include "shell/CoursePage.h"
+#include "shell/ProgramInfo.h"
 #include "document/KestrovaDoc.h"
 #include "publish/engine/Publish.h"
 #include "publish/engine/PublishFile.h"

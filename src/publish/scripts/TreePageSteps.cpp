@@ -1,5 +1,5 @@
 // The run steps that write the outline and search pages and copy the tree pictures beside them.
-#include "app/helpers/FolderHelpers.h"
+#include "shell/FolderHelpers.h"
 #include "document/KestrovaDoc.h"
 #include "publish/engine/InstalledFiles.h"
 #include "publish/engine/Publish.h"

@@ -1,6 +1,6 @@
 #include "publish/tables/AnswerTable.h"
 
-#include "app/helpers/KeyedEncoding.h"
+#include "shell/KeyedEncoding.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"

@@ -1,6 +1,6 @@
 #include "publish/tables/RemediationBlocks.h"
 
-#include "app/helpers/TextFiles.h"
+#include "shell/TextFiles.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "publish/engine/InstalledFiles.h"

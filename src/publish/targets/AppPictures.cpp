@@ -1,7 +1,7 @@
 #include "publish/targets/AppPictures.h"
 
-#include "app/helpers/ImageFiles.h"
-#include "app/helpers/Screenshot.h"
+#include "shell/ImageFiles.h"
+#include "shell/Screenshot.h"
 #include "document/KestrovaDoc.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/FolderOps.h"

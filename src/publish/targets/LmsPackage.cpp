@@ -1,6 +1,6 @@
 #include "publish/targets/LmsPackage.h"
 
-#include "app/helpers/FolderHelpers.h"
+#include "shell/FolderHelpers.h"
 #include "platform/base/FileBytes.h"
 #include "platform/base/FileFind.h"
 #include "platform/base/FileOps.h"

@@ -1,6 +1,6 @@
 // Apart from LmsMetadata.cpp: the vocabulary header and the course settings both name the
 // navigation-button count.
-#include "app/helpers/Vocabularies.h"
+#include "shell/Vocabularies.h"
 #include "publish/targets/LmsMetadata.h"
 
 namespace kv::targets {

@@ -1,6 +1,6 @@
 #include "publish/targets/ServerConfig.h"
 
-#include "app/helpers/ProfileText.h"
+#include "shell/ProfileText.h"
 #include "document/CourseSettings.h"
 #include "publish/targets/ConfigLiterals.h"
 #include "publish/targets/TargetFiles.h"

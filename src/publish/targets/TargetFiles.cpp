@@ -1,6 +1,6 @@
 #include "publish/targets/TargetFiles.h"
 
-#include "app/helpers/ProgramInfo.h"
+#include "shell/ProgramInfo.h"
 #include "platform/base/CodePage.h"
 #include "platform/base/FileBytes.h"
 #include "platform/base/Path.h"

@@ -1,6 +1,6 @@
 #include "questions/activities/ActivityPictures.h"
 
-#include "app/helpers/FileNames.h"
+#include "shell/FileNames.h"
 #include "objects/MediaNames.h"
 #include "objects/pictures/PictureCopies.h"
 #include "platform/base/MessageBox.h"

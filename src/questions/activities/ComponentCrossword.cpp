@@ -1,6 +1,6 @@
 #include "questions/activities/ComponentCrossword.h"
 
-#include "app/helpers/CharacterTests.h"
+#include "shell/CharacterTests.h"
 #include "objects/ComponentTypes.h"
 #include "objects/simple/SnippetText.h"
 #include "platform/base/TextNumbers.h"

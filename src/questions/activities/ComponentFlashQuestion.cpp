@@ -1,6 +1,6 @@
 #include "questions/activities/ComponentFlashQuestion.h"
 
-#include "app/helpers/FileNames.h"
+#include "shell/FileNames.h"
 #include "objects/ComponentScreen.h"
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"

@@ -1,6 +1,6 @@
 #include "questions/activities/ComponentHangman.h"
 
-#include "app/helpers/CharacterTests.h"
+#include "shell/CharacterTests.h"
 #include "objects/ComponentTypes.h"
 #include "questions/activities/ActivityRecords.h"
 #include "questions/activities/ActivityText.h"

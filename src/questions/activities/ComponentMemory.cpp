@@ -1,7 +1,7 @@
 #include "questions/activities/ComponentMemory.h"
 
-#include "app/helpers/ImageFiles.h"
-#include "app/helpers/ProgramInfo.h"
+#include "shell/ImageFiles.h"
+#include "shell/ProgramInfo.h"
 #include "objects/ComponentScreen.h"
 #include "objects/ComponentTypes.h"
 #include "objects/MediaNames.h"

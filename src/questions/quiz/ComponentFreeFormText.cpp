@@ -1,8 +1,8 @@
 #include "questions/quiz/ComponentFreeFormText.h"
 
-#include "app/helpers/KeyedEncoding.h"
-#include "app/helpers/ProfileText.h"
-#include "app/helpers/Scaling.h"
+#include "shell/KeyedEncoding.h"
+#include "shell/ProfileText.h"
+#include "shell/Scaling.h"
 #include "objects/ComponentScreen.h"
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"

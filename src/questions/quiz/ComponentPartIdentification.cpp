@@ -1,7 +1,7 @@
 #include "questions/quiz/ComponentPartIdentification.h"
 
-#include "app/helpers/FileNames.h"
-#include "app/helpers/ImageFiles.h"
+#include "shell/FileNames.h"
+#include "shell/ImageFiles.h"
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
 #include "objects/MediaNames.h"

@@ -5,7 +5,7 @@
 
 #include "app/frame/MainFrame.h"
 #include "app/frame/ShellIds.h"
-#include "app/views/KestrovaDocument.h"
+#include "document/ui/KestrovaDocument.h"
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
 #include "editor/pane/EditToolbarPlace.h"

@@ -4,7 +4,7 @@
 #include "ShellFixture.h"
 
 #include "app/frame/MainFrame.h"
-#include "app/views/KestrovaDocument.h"
+#include "document/ui/KestrovaDocument.h"
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
 #include "editor/view/EditFrmVw.h"

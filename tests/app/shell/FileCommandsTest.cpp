@@ -4,7 +4,7 @@
 
 #include "app/frame/MainFrame.h"
 #include "app/frame/ShellIds.h"
-#include "app/views/KestrovaDocument.h"
+#include "document/ui/KestrovaDocument.h"
 #include "dialogs/options/OptionIds.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/RecentFileList.h"

@@ -6,7 +6,7 @@
 #include "app/frame/MainFrame.h"
 #include "app/frame/ShellIds.h"
 #include "app/frame/ShellResources.h"
-#include "app/frame/WindowHelpers.h"
+#include "shell/widgets/WindowHelpers.h"
 #include "app/views/SettingsFrmVw.h"
 #include "platform/ui/InputSimulation.h"
 #include "platform/ui/CmdUI.h"

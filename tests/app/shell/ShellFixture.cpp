@@ -1,8 +1,8 @@
 #include "ShellFixture.h"
 
 #include "app/frame/MainFrame.h"
-#include "app/helpers/AppState.h"
-#include "app/helpers/ProgramInfo.h"
+#include "shell/AppState.h"
+#include "shell/ProgramInfo.h"
 #include "platform/ui/Document.h"
 #include "platform/base/Registry.h"
 #include "platform/ui/InputSimulation.h"

@@ -6,7 +6,7 @@
 #include "app/dialogs/SplashWnd.h"
 #include "app/frame/MainFrame.h"
 #include "app/frame/ShellIds.h"
-#include "app/helpers/AppState.h"
+#include "shell/AppState.h"
 #include "platform/ui/ModalDriver.h"
 
 using kvtest::ShellTest;

@@ -5,7 +5,7 @@
 #include "app/dialogs/SpellCheckDlg.h"
 #include "app/frame/MainFrame.h"
 #include "editor/view/EditFrmVw.h"
-#include "app/views/KestrovaDocument.h"
+#include "document/ui/KestrovaDocument.h"
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
 #include "objects/text/ComponentTextbox.h"

@@ -4,7 +4,7 @@
 #include "dialogs/options/SmallDialogs.h"
 #include "dialogs/options/OptionTestSupport.h"
 
-#include "app/helpers/ProgramInfo.h"
+#include "shell/ProgramInfo.h"
 #include "document/CourseSettings.h"
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"

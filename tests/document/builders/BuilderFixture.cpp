@@ -1,9 +1,9 @@
 #include "document/builders/BuilderFixture.h"
 
-#include "app/helpers/AppState.h"
-#include "app/helpers/CoursePage.h"
-#include "app/helpers/ProgramInfo.h"
-#include "app/helpers/Scaling.h"
+#include "shell/AppState.h"
+#include "shell/CoursePage.h"
+#include "shell/ProgramInfo.h"
+#include "shell/Scaling.h"
 #include "document/PageTypes.h"
 #include "document/builders/DocumentBuilders.h"
 #include "objects/ComponentBase.h"

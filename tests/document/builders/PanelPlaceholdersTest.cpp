@@ -2,7 +2,7 @@
 // their refresh after a question-bar change, and the heading put in place under the objects.
 #include "document/builders/BuilderFixture.h"
 
-#include "app/helpers/CoursePage.h"
+#include "shell/CoursePage.h"
 #include "document/PageTypes.h"
 #include "document/builders/DocumentBuilders.h"
 #include "objects/ComponentTypes.h"

@@ -2,7 +2,7 @@
 // state pictures, the panel line pictures, and the background pictures.
 #include "document/builders/BuilderFixture.h"
 
-#include "app/helpers/Scaling.h"
+#include "shell/Scaling.h"
 #include "document/builders/DocumentBuilders.h"
 #include "objects/pictures/ComponentBackgroundImage.h"
 #include "platform/image/CxImage.h"

@@ -2,7 +2,7 @@
 // of text box, the main-menu heading, result screens and the table screen.
 #include "document/builders/BuilderFixture.h"
 
-#include "app/helpers/Scaling.h"
+#include "shell/Scaling.h"
 #include "document/PageTypes.h"
 #include "document/builders/DocumentBuilders.h"
 #include "objects/ComponentTypes.h"

@@ -2,7 +2,7 @@
 // nothing may crash, leak or read out of bounds.
 #include "../TestKinds.h"
 
-#include "app/helpers/CoursePage.h"
+#include "shell/CoursePage.h"
 #include "document/KestrovaDoc.h"
 #include "platform/base/MessageBox.h"
 

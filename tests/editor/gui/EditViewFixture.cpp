@@ -1,6 +1,6 @@
 #include "editor/gui/EditViewFixture.h"
 
-#include "app/helpers/CoursePage.h"
+#include "shell/CoursePage.h"
 #include "document/MetaMPage.h"
 #include "objects/pictures/ComponentBackgroundImage.h"
 #include "objects/simple/ComponentLine.h"

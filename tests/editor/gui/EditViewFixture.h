@@ -3,7 +3,7 @@
 // from a script; the main window's status bar and tool toggles are recorded.
 #pragma once
 
-#include "app/views/KestrovaDocument.h"
+#include "document/ui/KestrovaDocument.h"
 #include "editor/view/EditFrmVw.h"
 #include "editor/view/EditorFrame.h"
 #include "editor/view/ScrollViewEx.h"

@@ -1,6 +1,6 @@
 #include "editor/pane/PaneFixture.h"
 
-#include "app/helpers/CoursePage.h"
+#include "shell/CoursePage.h"
 #include "document/builders/DocumentBuilders.h"
 #include "editor/pane/DragDropListCtrl.h"
 #include "editor/pane/DragDropTreeCtrl.h"

@@ -1,5 +1,5 @@
 #include "document/PageTypes.h"
-#include "editor/tree/RemediationRules.h"
+#include "document/RemediationRules.h"
 #include "editor/tree/ThumbRules.h"
 #include "editor/tree/TreeFixture.h"
 

@@ -1,7 +1,7 @@
 #include "objects/media/MediaFixtures.h"
 
-#include "app/helpers/FileNames.h"
-#include "app/helpers/ProgramInfo.h"
+#include "shell/FileNames.h"
+#include "shell/ProgramInfo.h"
 #include "objects/ComponentFactory.h"
 #include "objects/FieldDump.h"
 #include "objects/media/MediaObjectKinds.h"

@@ -1,6 +1,6 @@
 // Video, Flash video and PDF objects: records by version, the Movies copy, posters, previews and
 // the publish snippets.
-#include "app/helpers/ProgramInfo.h"
+#include "shell/ProgramInfo.h"
 #include "objects/ComponentFactory.h"
 #include "objects/ComponentTypes.h"
 #include "objects/media/ComponentAudio.h"
@@ -187,7 +187,7 @@ protected:
     void SetUp() override {
         KV_MAKE_FIXTURES(std::string(KV_TEST_SOURCE_DIR) + "/platform/media/make-media-fixtures.py",
                          dir.path().string());
-        KV_MAKE_FIXTURES(std::string(KV_TEST_SOURCE_DIR) + "/dialogs/flash/make-swf-fixtures.py",
+        KV_MAKE_FIXTURES(std::string(KV_TEST_SOURCE_DIR) + "/objects/media/flash/make-swf-fixtures.py",
                          dir.path().string());
     }
     kvtest::MediaTestEnvironment env;

@@ -2,7 +2,7 @@
 // store, load and store again leaves behind.
 #include "PictureFixtures.h"
 
-#include "app/helpers/AppState.h"
+#include "shell/AppState.h"
 #include "objects/FieldDump.h"
 #include "objects/pictures/ComponentImage.h"
 #include "objects/pictures/PictureBorder.h"

@@ -1,7 +1,7 @@
 // Ken Burns records: the random effect of imported pictures and the records of older files.
 #include "PictureFixtures.h"
 
-#include "app/helpers/AppState.h"
+#include "shell/AppState.h"
 #include "objects/pictures/ComponentImage.h"
 #include "platform/base/Archive.h"
 #include "platform/base/ArchiveException.h"

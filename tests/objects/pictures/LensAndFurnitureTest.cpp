@@ -1,7 +1,7 @@
 // The magnifier lens, the background screen's elements and the composed question-screen pictures.
 #include "PictureFixtures.h"
 
-#include "app/helpers/ProgramInfo.h"
+#include "shell/ProgramInfo.h"
 #include "objects/pictures/ComponentBackgroundImage.h"
 #include "objects/pictures/ComponentComposeImage.h"
 #include "objects/pictures/ComponentImage.h"

@@ -1,6 +1,6 @@
 #include "PictureFixtures.h"
 
-#include "app/helpers/CoursePage.h"
+#include "shell/CoursePage.h"
 #include "objects/ComponentRoles.h"
 #include "platform/base/Archive.h"
 #include "platform/base/File.h"

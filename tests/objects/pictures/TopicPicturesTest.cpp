@@ -2,8 +2,8 @@
 // records and snippets.
 #include "PictureFixtures.h"
 
-#include "app/helpers/AppState.h"
-#include "app/helpers/ProgramInfo.h"
+#include "shell/AppState.h"
+#include "shell/ProgramInfo.h"
 #include "objects/pictures/ComponentTopicButtons.h"
 #include "objects/pictures/ComponentTopicImage.h"
 #include "platform/base/Archive.h"

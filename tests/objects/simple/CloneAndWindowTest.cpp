@@ -1,5 +1,5 @@
 // Copies of the simple kinds, and what the objects hand their edit windows.
-#include "app/helpers/CoursePage.h"
+#include "shell/CoursePage.h"
 #include "objects/simple/ComponentButton.h"
 #include "objects/simple/ComponentFacebookComments.h"
 #include "objects/simple/ComponentLink.h"

@@ -1,5 +1,5 @@
 // The line's bounding box, hit test and moves.
-#include "app/helpers/CoursePage.h"
+#include "shell/CoursePage.h"
 #include "document/Fakes.h"
 #include "objects/simple/ComponentLine.h"
 

@@ -6,7 +6,7 @@
 #include "document/KestrovaDoc.h"
 #include "objects/ComponentFactory.h"
 #include "objects/ComponentTypes.h"
-#include "objects/kinds/AllKinds.h"
+#include "document/kinds/AllKinds.h"
 #include "objects/simple/ComponentButton.h"
 #include "objects/simple/ComponentFacebookComments.h"
 #include "objects/simple/ComponentLine.h"

@@ -1,5 +1,5 @@
 // The publish snippets of the simple kinds, filled from the installed templates.
-#include "app/helpers/ProgramInfo.h"
+#include "shell/ProgramInfo.h"
 #include "objects/simple/ComponentLink.h"
 #include "objects/simple/ComponentYouTube.h"
 #include "objects/simple/SnippetText.h"

@@ -1,7 +1,7 @@
 // The topic label: its short record, its publish snippet and copies.
 #include "RecordBytes.h"
 
-#include "app/helpers/ProgramInfo.h"
+#include "shell/ProgramInfo.h"
 #include "objects/SnippetTemplate.h"
 #include "objects/text/ComponentTopicLabel.h"
 #include "objects/text/RichTextHtml.h"

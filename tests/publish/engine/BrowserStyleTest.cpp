@@ -1,6 +1,6 @@
 // The expanded style sheets of the installed themes, loaded in Chromium: the computed styles show
 // the course's fonts, colours, panels and progress bar.
-#include "app/helpers/ProgramInfo.h"
+#include "shell/ProgramInfo.h"
 #include "publish/engine/Publish.h"
 #include "publish/fixture/FixtureCourse.h"
 

@@ -1,5 +1,7 @@
 // kvcourse publish on a saved course, with the installed files of the fixture.
 #include "platform/base/MessageBox.h"
+#include "platform/base/Profile.h"
+#include "shell/ProgramInfo.h"
 #include "publish/fixture/FixtureCourse.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +9,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 
 #ifdef KV_KVCOURSE
 namespace {
@@ -54,5 +57,36 @@ TEST(KvcoursePublish, PublishesASavedCourse) {
     EXPECT_TRUE(std::filesystem::exists(out + "/index.htm"));
     EXPECT_EQ(RunTool(tool.substr(0, tool.size() - 5) + " --replace 2>&1").first, 0);
     EXPECT_EQ(RunTool("'" KV_KVCOURSE "' publish '" + course + "' sideways '" + out + "' 2>&1").first, 2);
+}
+
+// The app package's customer identifier is the program's own setting: without it the tool says
+// which setting is missing; with it the package is named after it.
+TEST(KvcoursePublish, TheAppPackageTakesTheProgramsCustomerIdentifier) {
+    kvtest::ScopedHome home;
+    kvtest::FixtureInstall install;
+    kvtest::FixtureCourse c;
+    c.Add("1", 2, kvtest::FixtureCourse::List::Main, "Welcome");
+    c.doc.AppNoProcessing = TRUE;  // package only, no upload
+    const std::string course = c.OutputFolder("App Course.ksv");
+    ASSERT_TRUE(c.doc.SaveCourseFile(CString(course)));
+    const std::string out = c.OutputFolder("app") + "/project";
+    const std::string tool = "ASAN_OPTIONS=detect_leaks=0 KV_PROGRAM_FOLDER='" + install.Root() + "/' '" KV_KVCOURSE
+                             "' publish '" + course + "' app '" + out + "' 2>&1";
+
+    const auto [refused, said] = RunTool(tool);
+    EXPECT_EQ(refused, 1) << said;
+    EXPECT_NE(said.find("setting CustomerId (section Publish of the key Software\\Dunmarle\\Kestrova 8"),
+              std::string::npos) << said;
+
+    kv::UseProgramProfile();
+    ASSERT_TRUE(kv::WriteProfileString(CString(u"Publish"), CString(u"CustomerId"), CString(u"acme")));
+    const auto [code, text] = RunTool(tool);
+    EXPECT_EQ(text.find("CustomerId"), std::string::npos) << text;
+    bool packaged = false;
+    for (const auto& entry : std::filesystem::directory_iterator(c.OutputFolder("app"))) {
+        packaged = packaged || entry.path().filename().string().rfind("acme_", 0) == 0;
+    }
+    EXPECT_TRUE(packaged) << text;
+    EXPECT_EQ(code, 0) << text;
 }
 #endif

@@ -1,5 +1,5 @@
-#include "app/helpers/AppState.h"
-#include "app/helpers/CoursePage.h"
+#include "shell/AppState.h"
+#include "shell/CoursePage.h"
 #include "objects/simple/ComponentFacebookComments.h"
 #include "publish/engine/GenerateTriggerBase.h"
 #include "publish/engine/Publish.h"

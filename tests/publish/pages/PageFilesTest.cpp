@@ -2,6 +2,7 @@
 // parses, carries the header keys of its screen kind, and ties its scripts to its elements.
 #include "publish/pages/PageFixture.h"
 #include "publish/pages/ScreenPageFile.h"
+#include "publish/questions/PageFileWriters.h"
 #include "publish/pages/StoryMaker.h"
 
 #include "document/MetaMPage.h"

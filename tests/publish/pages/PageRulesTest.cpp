@@ -3,6 +3,7 @@
 #include "publish/pages/ActivityWriters.h"
 #include "publish/pages/PageFixture.h"
 #include "publish/pages/ScreenPageFile.h"
+#include "publish/questions/PageFileWriters.h"
 #include "publish/pages/StoryMaker.h"
 
 #include "document/MetaMPage.h"

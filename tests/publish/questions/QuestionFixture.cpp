@@ -5,6 +5,7 @@
 #include "platform/rtf/RichEditModel.h"
 #include "publish/pages/PageObjectWriters.h"
 #include "publish/pages/ScreenPageFile.h"
+#include "publish/questions/PageFileWriters.h"
 #include "publish/pages/StoryMaker.h"
 #include "questions/ComponentQuestion.h"
 

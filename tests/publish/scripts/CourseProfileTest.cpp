@@ -1,6 +1,6 @@
 // The publisher's profile is the course's own: the provider over the document's profile, what an
 // engine made without a profile takes from it, and kvcourse publishing a saved course with one.
-#include "app/helpers/ProgramInfo.h"
+#include "shell/ProgramInfo.h"
 #include "document/KestrovaDoc.h"
 #include "platform/base/MessageBox.h"
 #include "publish/engine/CourseProfileProvider.h"

@@ -1,7 +1,7 @@
 #include "TargetTestSupport.h"
 #include "platform/net/FtpsTestServer.h"
 
-#include "app/helpers/Screenshot.h"
+#include "shell/Screenshot.h"
 #include "document/KestrovaDoc.h"
 #include "platform/base/MessageBox.h"
 #include "platform/gfx/Gdi.h"

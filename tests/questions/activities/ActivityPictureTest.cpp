@@ -3,9 +3,9 @@
 // stores and pictures that cannot be read.
 #include "ActivityFixtures.h"
 
-#include "../../app/helpers/ShellFixtures.h"
+#include "../../shell/ShellFixtures.h"
 
-#include "app/helpers/ImageFiles.h"
+#include "shell/ImageFiles.h"
 #include "objects/ComponentTypes.h"
 #include "platform/base/MessageBox.h"
 #include "platform/image/CxImage.h"

@@ -2,7 +2,7 @@
 // stored again byte for byte, the page rectangle, the defaults and copies.
 #include "ActivityFixtures.h"
 
-#include "app/helpers/CoursePage.h"
+#include "shell/CoursePage.h"
 #include "objects/ComponentFactory.h"
 #include "objects/ComponentTypes.h"
 #include "platform/base/ArchiveException.h"

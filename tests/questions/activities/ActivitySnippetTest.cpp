@@ -2,7 +2,7 @@
 // the player's area, and the installed templates taking exactly the placeholders the kinds fill.
 #include "ActivityFixtures.h"
 
-#include "../../app/helpers/ShellFixtures.h"
+#include "../../shell/ShellFixtures.h"
 
 #include "platform/base/MessageBox.h"
 #include "questions/activities/ComponentCrossword.h"

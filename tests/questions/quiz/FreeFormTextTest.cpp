@@ -3,7 +3,7 @@
 #include "QuizFixtures.h"
 #include "ScriptCheck.h"
 
-#include "app/helpers/ProgramInfo.h"
+#include "shell/ProgramInfo.h"
 #include "objects/ComponentScreen.h"
 #include "objects/ComponentTypes.h"
 #include "platform/base/MessageBox.h"

@@ -1,6 +1,6 @@
 // The profile file: its records, the reader's rules, the writer's exact layout and the installed
 // profiles.
-#include "app/helpers/ProgramInfo.h"
+#include "shell/ProgramInfo.h"
 #include "settings/profile/InternationalProfileXMLHandler.h"
 #include "support/TempDir.h"
 

@@ -1,7 +1,7 @@
 // Reads arbitrary bytes as the record of a text kind, then as the text that follows it, and
 // stores the result again. Reading either succeeds or reports a damaged file; nothing may crash,
 // leak or read out of bounds.
-#include "app/helpers/CoursePage.h"
+#include "shell/CoursePage.h"
 #include "objects/ComponentBase.h"
 #include "objects/ComponentRoles.h"
 #include "objects/FileVersions.h"

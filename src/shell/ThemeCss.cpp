@@ -1,0 +1,49 @@
+#include "shell/ThemeCss.h"
+#include "platform/base/Path.h"
+
+#include "shell/ProgramInfo.h"
+#include "platform/base/FileOps.h"
+#include "platform/base/StdioFile.h"
+
+namespace kv {
+namespace {
+// A theme name names one folder below themes/: no separator, not "." or "..".
+bool IsPlainName(const CString& name) {
+    return !name.IsEmpty() && name.Find(u'/') < 0 && name.Find(u'\\') < 0 && name != "." && name != "..";
+}
+} // namespace
+
+void GetThemeCssDefault(const CString& theme, const CString& key, CString& value) {
+    value.Empty();
+    if (!IsPlainName(theme)) {
+        return;
+    }
+    // Installed data, found in any case; only a regular file is opened (a FIFO would wait).
+    const CString path = ResolveExistingPath(GetAppFolder() + "themes/" + theme + u'/' + theme + ".css");
+    CStdioFile file;
+    if (!IsRegularFile(path) || !file.Open(path, CFile::modeRead | CFile::typeText)) {
+        return;
+    }
+    try {
+        CString line;
+        while (file.ReadString(line)) {
+            if (IsThemeCssDirective(line, key, value)) {
+                break;
+            }
+        }
+    } catch (CException&) {
+        value.Empty();
+    }
+}
+
+BOOL IsThemeCssDirective(const CString& line, const CString& key, CString& value) {
+    if (line.Left(3) != ":::" || line.Mid(3, key.GetLength()) != key) {
+        return FALSE;
+    }
+    const CString marker(u"default:");
+    const int at = line.Find(marker);
+    value = at < 0 ? CString() : line.Mid(at + marker.GetLength());
+    value.Trim();
+    return TRUE;
+}
+} // namespace kv
