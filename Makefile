@@ -3,9 +3,8 @@ JOBS ?= $(shell nproc)
 GEN := -G Ninja
 RELEASE := build/release
 TEST := build/test
-FUZZ := build/fuzz
 
-.PHONY: run test deps build-release build-test build-fuzz bench clean
+.PHONY: run test deps build-release build-test bench clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -17,12 +16,11 @@ build-release: deps
 run: build-release
 	@bash scripts/start.sh $(RELEASE)
 
-build-fuzz: deps
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZ) $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_FUZZ=ON -DKV_TESTS=OFF
-	cmake --build $(FUZZ) -j $(JOBS) --target fuzzers
-
-build-test: deps build-fuzz
-	cmake -S . -B $(TEST) $(GEN) -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON -DKV_FUZZ_BUILD_DIR=$(abspath $(FUZZ))
+# One clang tree for the tests and the fuzz targets, both with AddressSanitizer and
+# UndefinedBehaviorSanitizer; line tables only, enough for a stack trace.
+build-test: deps
+	CC=clang CXX=clang++ cmake -S . -B $(TEST) $(GEN) -DCMAKE_BUILD_TYPE=Debug \
+	  -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DKV_SANITIZE=ON -DKV_FUZZ=ON
 	cmake --build $(TEST) -j $(JOBS)
 
 test: build-test

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# fuzz-image-long.sh [FUZZ_BUILD_DIR] [SECONDS]: the long run of fuzz_image_load, on demand (CI keeps
+# fuzz-image-long.sh [BUILD_DIR] [SECONDS]: the long run of fuzz_image_load, on demand (CI keeps
 # its bounded run). First every fixture of the image tests runs once through the target, with the
 # format byte its extension names; then the target runs SECONDS (600) seeded with those fixtures.
 # Fails on any crash, out-of-memory report or timeout, and keeps the input that caused it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-dir=$(cd "${1:-$root/build/fuzz}" && pwd)
+dir=$(cd "${1:-$root/build/test}" && pwd)
 secs=${2:-600}
 exe=$(find "$dir" -type f -name fuzz_image_load -perm -u+x | head -n 1)
 if [ -z "$exe" ]; then echo "fuzz_image_load not built in $dir" >&2; exit 1; fi

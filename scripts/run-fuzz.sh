@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
-# run-fuzz.sh BUILD_DIR TARGET SECONDS [SEEDS]: runs one libFuzzer target for a bounded time.
+# run-fuzz.sh TARGET SECONDS [SEEDS]: runs one libFuzzer executable for a bounded time.
 set -euo pipefail
-dir=$1; name=$2; secs=$3; seeds=${4:-}
-exe=$(find "$dir" -type f -name "$name" -perm -u+x | head -n 1)
-if [ -z "$exe" ]; then echo "fuzz target $name not built in $dir" >&2; exit 1; fi
+exe=$1; secs=$2; seeds=${3:-}
+if [ ! -x "$exe" ]; then echo "fuzz target $exe not built" >&2; exit 1; fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 args=("$work")

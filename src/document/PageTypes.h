@@ -22,4 +22,9 @@ enum PageType : int {
 constexpr bool IsQuestionScreenType(int type) {
     return type == pt_question || type == pt_activity || type == pt_branching_question;
 }
+
+// True for the screens an author edits as a page (2, 3, 10, 12), as against folders and topics.
+constexpr bool IsScreenType(int type) {
+    return type == pt_document || IsQuestionScreenType(type);
+}
 } // namespace kv

@@ -8,7 +8,7 @@
 namespace {
 using kv::ui::DlgItem;
 using kv::ui::DlgItemKind;
-const DlgItem kItems[] = {
+const DlgItem kAddScreenItems[] = {
     {DlgItemKind::LText, IDC_STATIC, "Select the template to use:", 7, 7, 170, 8},
     {DlgItemKind::ListBox, IDC_ADD_SCREEN_LIST, "", 7, 18, 170, 90, WS_VSCROLL | WS_TABSTOP},
     {DlgItemKind::Control, IDC_ADD_SCREEN_PREVIEW, "", 185, 18, 110, 90, SS_BITMAP | SS_CENTERIMAGE | SS_SUNKEN, 0,
@@ -39,7 +39,7 @@ const Layout kLayouts[] = {
 } // namespace
 
 KV_DIALOG_TEMPLATE(IDD_ADD_SCREEN, "Template", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 302, 134,
-                   "MS Sans Serif", 8, kItems);
+                   "MS Sans Serif", 8, kAddScreenItems);
 
 BEGIN_MESSAGE_MAP(CDlgAddScreen, CDialog)
     ON_WM_CTLCOLOR()

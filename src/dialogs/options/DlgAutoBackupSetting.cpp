@@ -9,7 +9,7 @@ namespace {
 using kv::ui::DlgItem;
 using kv::ui::DlgItemKind;
 constexpr UINT kSmallestLimit = 5;
-const DlgItem kItems[] = {
+const DlgItem kAutoBackupSettingItems[] = {
     {DlgItemKind::AutoCheckBox, IDC_BACKUP_ENABLE, "Enable auto-backup", 7, 7, 170, 10},
     {DlgItemKind::AutoCheckBox, IDC_BACKUP_USE_LIMIT, "Set limit to number of backups created", 7, 21, 170, 10},
     {DlgItemKind::LText, IDC_STATIC, "Limit", 18, 37, 24, 8},
@@ -24,7 +24,7 @@ const DlgItem kItems[] = {
 } // namespace
 
 KV_DIALOG_TEMPLATE(IDD_AUTO_BACKUP, "Auto-backup settings", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0,
-                   187, 124, "MS Sans Serif", 8, kItems);
+                   187, 124, "MS Sans Serif", 8, kAutoBackupSettingItems);
 
 BEGIN_MESSAGE_MAP(CDlgAutoBackupSetting, CDialog)
     ON_WM_CTLCOLOR()

@@ -9,7 +9,7 @@
 namespace {
 using kv::ui::DlgItem;
 using kv::ui::DlgItemKind;
-const DlgItem kItems[] = {
+const DlgItem kCaptureScreenshotItems[] = {
     {DlgItemKind::LText, IDC_STATIC, "Destination filename:", 7, 7, 180, 8},
     {DlgItemKind::EditText, IDC_CAPTURE_PATH, "", 7, 18, 180, 13, ES_AUTOHSCROLL},
     {DlgItemKind::PushButton, IDC_BROWSE, "Browse", 192, 17, 50, 14},
@@ -19,7 +19,7 @@ const DlgItem kItems[] = {
 } // namespace
 
 KV_DIALOG_TEMPLATE(IDD_CAPTURE_SCREENSHOT, "Capture screenshot", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU,
-                   0, 0, 252, 72, "MS Sans Serif", 8, kItems);
+                   0, 0, 252, 72, "MS Sans Serif", 8, kCaptureScreenshotItems);
 
 BEGIN_MESSAGE_MAP(CDlgCaptureScreenshot, CDialog)
     ON_WM_CTLCOLOR()

@@ -11,7 +11,7 @@
 namespace {
 using kv::ui::DlgItem;
 using kv::ui::DlgItemKind;
-const DlgItem kItems[] = {
+const DlgItem kEditProgressBarItems[] = {
     {DlgItemKind::LText, IDC_STATIC, "Theme", 7, 7, 100, 8},
     {DlgItemKind::ComboBox, IDC_BAR_THEME, "", 7, 18, 140, 100, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
     {DlgItemKind::LText, IDC_STATIC, "Options:", 7, 38, 100, 8},
@@ -43,7 +43,7 @@ int FindThemeItem(const CComboBox& list, const CString& name) {
 } // namespace
 
 KV_DIALOG_TEMPLATE(IDD_EDIT_PROGRESS_BAR, "Edit Progress Bar", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0,
-                   0, 214, 119, "MS Sans Serif", 8, kItems);
+                   0, 214, 119, "MS Sans Serif", 8, kEditProgressBarItems);
 
 BEGIN_MESSAGE_MAP(CDlgEditProgressBar, CDialog)
     ON_BN_CLICKED(IDC_BAR_HORIZONTAL, &CDlgEditProgressBar::OnOptionClicked)

@@ -11,7 +11,7 @@
 namespace {
 using kv::ui::DlgItem;
 using kv::ui::DlgItemKind;
-const DlgItem kItems[] = {
+const DlgItem kImportNewDocumentItems[] = {
     {DlgItemKind::LText, IDC_STATIC, "Import Document:", 7, 9, 100, 8},
     {DlgItemKind::EditText, IDC_IMPORT_DOCUMENTS, "", 7, 20, 210, 13, ES_AUTOHSCROLL},
     {DlgItemKind::PushButton, IDC_BROWSE, "Browse...", 222, 19, 55, 14},
@@ -42,7 +42,7 @@ bool TakesImport(const CMetaMPage* screen) {
 } // namespace
 
 KV_DIALOG_TEMPLATE(IDD_IMPORT_NEW_DOCUMENT, "Import new document", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU,
-                   0, 0, 284, 128, "MS Sans Serif", 8, kItems);
+                   0, 0, 284, 128, "MS Sans Serif", 8, kImportNewDocumentItems);
 
 BEGIN_MESSAGE_MAP(CDlgImportNewDocument, CDialog)
     ON_WM_CTLCOLOR()

@@ -11,7 +11,7 @@ using kv::ui::DlgItem;
 using kv::ui::DlgItemKind;
 #define KV_MAIL_ROW(id, label, y, width, style) \
     {DlgItemKind::LText, IDC_STATIC, label, 7, y + 2, 100, 8}, {DlgItemKind::EditText, id, "", 110, y, width, 13, style}
-const DlgItem kItems[] = {
+const DlgItem kPayPalEmailItems[] = {
     {DlgItemKind::LText, IDC_STATIC,
      "It is recommended that you enter your email account settings so that your users can be automatically "
      "notified of their enrolment in a course, and to email you should any errors occur.  The settings will depend "
@@ -49,7 +49,7 @@ const DlgItem kItems[] = {
 } // namespace
 
 KV_DIALOG_TEMPLATE(IDD_PAYPAL_EMAIL, "PayPal email configuration", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU,
-                   0, 0, 296, 389, "MS Sans Serif", 8, kItems);
+                   0, 0, 296, 389, "MS Sans Serif", 8, kPayPalEmailItems);
 
 BEGIN_MESSAGE_MAP(CDlgPayPalEmail, CDialog)
     ON_BN_CLICKED(IDC_MAIL_AUTHENTICATION, &CDlgPayPalEmail::OnAuthentication)

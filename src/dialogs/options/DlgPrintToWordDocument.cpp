@@ -8,7 +8,7 @@
 namespace {
 using kv::ui::DlgItem;
 using kv::ui::DlgItemKind;
-const DlgItem kItems[] = {
+const DlgItem kPrintToWordDocumentItems[] = {
     {DlgItemKind::LText, IDC_STATIC, "Select Word document name and path:", 7, 7, 200, 8},
     {DlgItemKind::EditText, IDC_WORD_PATH, "", 7, 18, 215, 13, ES_AUTOHSCROLL},
     {DlgItemKind::PushButton, IDC_BROWSE, "...", 226, 17, 20, 14},
@@ -31,7 +31,7 @@ const DlgItem kItems[] = {
 } // namespace
 
 KV_DIALOG_TEMPLATE(IDD_PRINT_TO_WORD, "Print to Word document", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0,
-                   0, 253, 161, "MS Sans Serif", 8, kItems);
+                   0, 253, 161, "MS Sans Serif", 8, kPrintToWordDocumentItems);
 
 BEGIN_MESSAGE_MAP(CDlgPrintToWordDocument, CDialog)
     ON_CONTROL_RANGE(BN_CLICKED, IDC_WORD_ALL, IDC_WORD_SCREENS, &CDlgPrintToWordDocument::OnRange)

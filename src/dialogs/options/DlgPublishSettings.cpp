@@ -27,7 +27,7 @@ const Target kTargets[] = {
         {DlgItemKind::EditText, kTargets[t].folder, "", 90, y, 220, 13, ES_AUTOHSCROLL},                   \
         {DlgItemKind::PushButton, kTargets[t].browse, "Browse...", 316, y - 1, 55, 14},                    \
         {DlgItemKind::AutoCheckBox, kTargets[t].useDefault, "Use the default location", 90, y + 16, 150, 10}
-const DlgItem kItems[] = {
+const DlgItem kPublishSettingsItems[] = {
     {DlgItemKind::LText, IDC_STATIC, "Set the publish folder for each type of course that can be published.", 7, 7, 364,
      8},
     {DlgItemKind::LText, IDC_STATIC,
@@ -45,7 +45,7 @@ const DlgItem kItems[] = {
 } // namespace
 
 KV_DIALOG_TEMPLATE(IDD_PUBLISH_SETTINGS, "Publish settings", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0,
-                   378, 210, "MS Sans Serif", 8, kItems);
+                   378, 210, "MS Sans Serif", 8, kPublishSettingsItems);
 
 BEGIN_MESSAGE_MAP(CDlgPublishSettings, CDialog)
     ON_CONTROL_RANGE(BN_CLICKED, IDC_PUB_STANDALONE_DEFAULT, IDC_PUB_LMS_DEFAULT, &CDlgPublishSettings::OnDefaultClicked)

@@ -8,7 +8,7 @@
 namespace {
 using kv::ui::DlgItem;
 using kv::ui::DlgItemKind;
-const DlgItem kItems[] = {
+const DlgItem kRebuildMainMenuItems[] = {
     {DlgItemKind::LText, IDC_STATIC,
      "You may change how the menu is constructed by using the controls below.\n\nThe current selections are:", 7, 7,
      145, 40},
@@ -20,7 +20,7 @@ const DlgItem kItems[] = {
 } // namespace
 
 KV_DIALOG_TEMPLATE(IDD_REBUILD_MAIN_MENU, "Rebuild Main Menu", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0,
-                   0, 159, 102, "MS Sans Serif", 8, kItems);
+                   0, 159, 102, "MS Sans Serif", 8, kRebuildMainMenuItems);
 
 CDlgRebuildMainMenu::CDlgRebuildMainMenu(CWnd* pParent) : CDialog(IDD_REBUILD_MAIN_MENU, pParent) {}
 

@@ -38,7 +38,7 @@ namespace {
 using kv::ui::DlgItem;
 using kv::ui::DlgItemKind;
 constexpr DWORD kSpin = UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS;
-const DlgItem kItems[] = {
+const DlgItem kResizeScreenItems[] = {
     {DlgItemKind::LText, IDC_STATIC,
      "Set the course size.  Note that this may cause repositioning of screen elements on existing screens.  The "
      "maximum size settable is 1920 (wide) by 1080 (high).",
@@ -57,7 +57,7 @@ const DlgItem kItems[] = {
 } // namespace
 
 KV_DIALOG_TEMPLATE(IDD_COURSE_SIZE, "Course size", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 183, 139,
-                   "MS Sans Serif", 8, kItems);
+                   "MS Sans Serif", 8, kResizeScreenItems);
 
 BEGIN_MESSAGE_MAP(CDlgResizeScreen, CDialog)
     ON_CBN_SELCHANGE(IDC_SIZE_DEVICE, &CDlgResizeScreen::OnDeviceChange)

@@ -8,7 +8,7 @@
 namespace {
 using kv::ui::DlgItem;
 using kv::ui::DlgItemKind;
-const DlgItem kItems[] = {
+const DlgItem kSCORMExitCodeItems[] = {
     {DlgItemKind::LText, IDC_STATIC,
      "Every SCORM-conformant LMS needs the lesson to report how or why the learner left it. SCORM 1.2 keeps this "
      "in the element cmi.core.exit, SCORM 2004 in cmi.exit.",
@@ -26,7 +26,7 @@ const DlgItem kItems[] = {
 } // namespace
 
 KV_DIALOG_TEMPLATE(IDD_SCORM_EXIT, "Exit", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 316, 135,
-                   "MS Sans Serif", 8, kItems);
+                   "MS Sans Serif", 8, kSCORMExitCodeItems);
 
 BEGIN_MESSAGE_MAP(CDlgSCORMExitCode, CDialog)
     ON_WM_CTLCOLOR()

@@ -8,7 +8,7 @@
 namespace {
 using kv::ui::DlgItem;
 using kv::ui::DlgItemKind;
-const DlgItem kItems[] = {
+const DlgItem kSetCategoriesPriorityItems[] = {
     {DlgItemKind::LText, IDC_CAT_EXPLANATION, "", 7, 7, 320, 30},
     {DlgItemKind::LText, IDC_CAT_AVAILABLE_LABEL, "", 7, 42, 130, 8},
     {DlgItemKind::ListBox, IDC_CAT_AVAILABLE, "", 7, 53, 130, 115, LBS_SORT | WS_VSCROLL | WS_TABSTOP},
@@ -39,7 +39,7 @@ void Read(const CListBox& box, CStringList& list) {
 } // namespace
 
 KV_DIALOG_TEMPLATE(IDD_CATEGORY_PRIORITIES, "Set priorities", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0,
-                   334, 194, "MS Sans Serif", 8, kItems);
+                   334, 194, "MS Sans Serif", 8, kSetCategoriesPriorityItems);
 
 BEGIN_MESSAGE_MAP(CDlgSetCategoriesPriority, CDialog)
     ON_WM_CTLCOLOR()

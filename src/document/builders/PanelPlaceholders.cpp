@@ -28,7 +28,7 @@ constexpr const char16_t* kBottomPanelText = u"Bottom panel placeholder";
 
 using Parts = std::vector<CComponentBase*>;
 
-float PageScale() {
+float PlaceholderScale() {
     return kv::GetAppState().m_fPageScale;
 }
 
@@ -119,7 +119,7 @@ void MakeButtonPart(CKestrovaDoc& doc, CMetaMPage& screen, int number, int butto
 // Five tiles of a row: the i-th at R.left + i * w + 38 * s * i, w wide, R's top and bottom.
 CRect TileRect(const CRect& row, int i) {
     const int w = row.Width();
-    const int left = row.left + i * w + static_cast<int>(38 * PageScale() * i);
+    const int left = row.left + i * w + static_cast<int>(38 * PlaceholderScale() * i);
     return CRect(left, row.top, left + w, row.bottom);
 }
 

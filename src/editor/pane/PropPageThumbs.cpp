@@ -18,12 +18,12 @@ using namespace kv::editor;
 namespace {
 using kv::ui::DlgItem;
 using kv::ui::DlgItemKind;
-const DlgItem kItems[] = {
+const DlgItem kThumbsPageItems[] = {
     {DlgItemKind::Control, IDC_THUMB_BUFFER, "", 0, 0, 10, 10, LVS_ICON, 0, "SysListView32", WS_VISIBLE},
     {DlgItemKind::Control, IDC_THUMB_LIST, "", 0, 0, 120, 280,
      LVS_ICON | LVS_AUTOARRANGE | LVS_SHOWSELALWAYS | LVS_SINGLESEL | WS_BORDER | WS_TABSTOP, 0, "SysListView32"},
 };
-constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kThumbsBackground = RGB(255, 255, 255);
 
 // Copies every item (text, image, item data) of one list into another at the same positions.
 void CopyItems(const CListCtrl& from, CListCtrl& to) {
@@ -39,7 +39,7 @@ void CopyItems(const CListCtrl& from, CListCtrl& to) {
 } // namespace
 
 KV_DIALOG_TEMPLATE(IDD_PROPPAGE_THUMBS, "Thumbs   ", WS_CHILD | WS_CAPTION | WS_SYSMENU, 0, 0, 120, 280,
-                   "MS Sans Serif", 8, kItems);
+                   "MS Sans Serif", 8, kThumbsPageItems);
 
 IMPLEMENT_DYNCREATE(CPropPageThumbs, CMFCPropertyPage)
 
@@ -53,7 +53,7 @@ BEGIN_MESSAGE_MAP(CPropPageThumbs, CMFCPropertyPage)
 END_MESSAGE_MAP()
 
 CPropPageThumbs::CPropPageThumbs() : CMFCPropertyPage(IDD_PROPPAGE_THUMBS) {
-    m_whiteBrush.CreateSolidBrush(kWhite);
+    m_whiteBrush.CreateSolidBrush(kThumbsBackground);
 }
 
 CPropPageThumbs::~CPropPageThumbs() {
@@ -73,8 +73,8 @@ void CPropPageThumbs::DoDataExchange(CDataExchange* pDX) {
 }
 
 void CPropPageThumbs::SetListColours() {
-    m_list.SetBkColor(kWhite);
-    m_list.SetTextBkColor(kWhite);
+    m_list.SetBkColor(kThumbsBackground);
+    m_list.SetTextBkColor(kThumbsBackground);
     m_list.SetTextColor(RGB(0, 0, 0));
 }
 

@@ -27,7 +27,7 @@ using namespace kv::editor;
 namespace {
 using kv::ui::DlgItem;
 using kv::ui::DlgItemKind;
-const DlgItem kItems[] = {
+const DlgItem kTreePageItems[] = {
     {DlgItemKind::Control, IDC_COURSE_TREE, "", 0, 0, 120, 260,
      TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_EDITLABELS | TVS_SHOWSELALWAYS | TVS_FULLROWSELECT |
          WS_BORDER | WS_TABSTOP,
@@ -38,7 +38,7 @@ constexpr COLORREF kFrameColour = RGB(193, 215, 245);
 } // namespace
 
 KV_DIALOG_TEMPLATE(IDD_PROPPAGE_TREE, "   Tree     ", WS_CHILD | WS_CAPTION | WS_SYSMENU, 0, 0, 120, 280,
-                   "MS Sans Serif", 8, kItems);
+                   "MS Sans Serif", 8, kTreePageItems);
 
 IMPLEMENT_DYNCREATE(CPropPageTree, CMFCPropertyPage)
 

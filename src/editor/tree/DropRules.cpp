@@ -6,10 +6,6 @@
 
 namespace kv::editor {
 namespace {
-bool IsScreenKind(int t) {
-    return t == pt_document || t == pt_question || t == pt_branching_question || t == pt_activity;
-}
-
 bool BeginsWithPOrG(const CString& id) {
     const CString first = id.Left(1);
     return first == u"P" || first == u"G";
@@ -27,7 +23,7 @@ DropFeedback ByType(int dragged, const DropTargetInfo& t) {
     case pt_folder:
         return main ? Show(DropCursor::After, DropHighlight::Keep) : kRefuse;
     case pt_remediation:
-        return IsScreenKind(t.type) ? Show(DropCursor::After) : kRefuse;
+        return IsScreenType(t.type) ? Show(DropCursor::After) : kRefuse;
     case pt_container:
         if (!main) {
             return kRefuse;
@@ -54,7 +50,7 @@ DropFeedback ByType(int dragged, const DropTargetInfo& t) {
             }
             return Show(DropCursor::Into);
         }
-        if (IsScreenKind(t.type) || t.type == pt_remediation || (t.isRootItem && t.type == pt_folder)) {
+        if (IsScreenType(t.type) || t.type == pt_remediation || (t.isRootItem && t.type == pt_folder)) {
             return Show(DropCursor::After);
         }
         return kRefuse;
@@ -104,7 +100,7 @@ DropDecision JudgeTreeDrop(int draggedType, const DropTargetInfo* target) {
         d.move = DropMove::BranchToFolder;
         break;
     default:
-        d.move = IsScreenKind(draggedType) ? DropMove::Screen : DropMove::None;
+        d.move = IsScreenType(draggedType) ? DropMove::Screen : DropMove::None;
         break;
     }
     return d;

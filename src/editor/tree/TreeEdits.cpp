@@ -12,10 +12,6 @@ namespace kv::editor {
 namespace {
 using Item = CourseTree::Item;
 
-bool IsScreenKind(int t) {
-    return t == pt_document || t == pt_question || t == pt_branching_question || t == pt_activity;
-}
-
 enum class FolderKind { None, Popups, Glossary };
 
 FolderKind KindOf(const Item* parent) {
@@ -84,7 +80,7 @@ void RemoveFromItsList(CKestrovaDoc& doc, CMetaMPage* screen) {
 } // namespace
 
 void MakeFolder(CMetaMPage* screen) {
-    if (screen != nullptr && IsScreenKind(screen->GetType())) {
+    if (screen != nullptr && IsScreenType(screen->GetType())) {
         screen->SetType(pt_folder);
     }
 }

@@ -16,7 +16,7 @@ IMPLEMENT_DYNAMIC(CComponentLargeTopic, CComponentTopicButton)
 IMPLEMENT_DYNAMIC(CComponentSmallTopic, CComponentTopicButton)
 
 namespace {
-constexpr int kTileSizeVersion = 10000045;
+constexpr int kButtonsTileSizeVersion = 10000045;
 }
 
 CComponentTopicButton::CComponentTopicButton(int typeCode, CScrollViewEx* canvas)
@@ -87,7 +87,7 @@ void CComponentTopicButton::SerializeComponent(CArchive& ar) {
     int photo = 0;
     ar >> photo;
     m_bPhotoObject = photo;
-    if (m_nVersionRead >= kTileSizeVersion) {
+    if (m_nVersionRead >= kButtonsTileSizeVersion) {
         int fixed = 0;
         ar >> fixed;
         m_bTileSize = fixed;

@@ -18,7 +18,7 @@ IMPLEMENT_DYNAMIC(CComponentTopicImage, CComponentBase)
 IMPLEMENT_DYNAMIC(CComponentTopicTCImage, CComponentBase)
 
 namespace {
-constexpr int kTileSizeVersion = 10000045;
+constexpr int kImageTileSizeVersion = 10000045;
 constexpr int kFixedTileWidth = 200;
 constexpr int kFixedTileHeight = 145;
 
@@ -27,7 +27,7 @@ CString MenuSnippetPath(const char16_t* name) {
     return kv::PathJoin(kv::PathJoin(kv::GetAppFolder(), u"source/PlaceHolderText"), name);
 }
 
-BOOL ReadBool(CArchive& ar) {
+BOOL ReadIntAsBool(CArchive& ar) {
     int v = 0;
     ar >> v;
     return v;
@@ -217,9 +217,9 @@ void CComponentTopicImage::SerializeComponent(CArchive& ar) {
     LoadRect(ar, true);
     CString tileName;
     ar >> m_strTopicName >> m_nThumbnailIndex >> tileName;
-    m_bPhotoObject = ReadBool(ar);
-    if (m_nVersionRead >= kTileSizeVersion) {
-        m_bTileSize = ReadBool(ar);
+    m_bPhotoObject = ReadIntAsBool(ar);
+    if (m_nVersionRead >= kImageTileSizeVersion) {
+        m_bTileSize = ReadIntAsBool(ar);
     }
     ar >> m_nTargetScreen >> m_nTopicNumber;
     m_strImageFile = kv::JoinBareName(media, u"Images/KV", tileName);

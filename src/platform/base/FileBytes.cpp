@@ -13,11 +13,6 @@
 
 namespace kv {
 namespace {
-BOOL Fail(int err) {
-    SetLastErrorFromErrno(err);
-    return FALSE;
-}
-
 bool WriteAll(int fd, std::string_view bytes) {
     size_t done = 0;
     while (done < bytes.size()) {
@@ -38,21 +33,21 @@ BOOL ReadFileBytes(const CString& path, std::string& bytes, std::uint64_t maxByt
     // O_NONBLOCK so that opening a FIFO does not wait for a writer; it is refused below.
     const int fd = ::open(path.ToUtf8().c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        return Fail(errno);
+        return kv::FailFromErrno(errno);
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         const int err = errno;
         ::close(fd);
-        return Fail(err);
+        return kv::FailFromErrno(err);
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
-        return Fail(S_ISDIR(st.st_mode) ? EISDIR : ENODEV);
+        return kv::FailFromErrno(S_ISDIR(st.st_mode) ? EISDIR : ENODEV);
     }
     if (static_cast<std::uint64_t>(st.st_size) > maxBytes) {
         ::close(fd);
-        return Fail(EFBIG);
+        return kv::FailFromErrno(EFBIG);
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     std::string out;
@@ -69,12 +64,12 @@ BOOL ReadFileBytes(const CString& path, std::string& bytes, std::uint64_t maxByt
             }
             const int err = errno;
             ::close(fd);
-            return Fail(err);
+            return kv::FailFromErrno(err);
         }
         // A file that grows while it is read still stops at the limit.
         if (out.size() + static_cast<size_t>(n) > maxBytes) {
             ::close(fd);
-            return Fail(EFBIG);
+            return kv::FailFromErrno(EFBIG);
         }
         out.append(buf, static_cast<size_t>(n));
     }
@@ -104,11 +99,11 @@ BOOL WriteFileAtomic(const CString& path, std::string_view bytes, unsigned newMo
         fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
                     replacing ? 0600 : static_cast<mode_t>(newMode));
         if (fd < 0 && errno != EEXIST) {
-            return Fail(errno);
+            return kv::FailFromErrno(errno);
         }
     }
     if (fd < 0) {
-        return Fail(EEXIST);
+        return kv::FailFromErrno(EEXIST);
     }
     bool ok = WriteAll(fd, bytes) && (!replacing || ::fchmod(fd, st.st_mode & 07777) == 0) &&
               (!sync || ::fsync(fd) == 0);
@@ -123,7 +118,7 @@ BOOL WriteFileAtomic(const CString& path, std::string_view bytes, unsigned newMo
     }
     if (!ok) {
         ::unlink(tmp.c_str());
-        return Fail(err);
+        return kv::FailFromErrno(err);
     }
     return TRUE;
 }

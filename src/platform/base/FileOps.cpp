@@ -1,6 +1,7 @@
 #include "platform/base/FileOps.h"
 
 #include "platform/base/Path.h"
+#include "platform/base/SystemError.h"
 
 #include <fcntl.h>
 #include <stdio.h>
@@ -24,11 +25,6 @@ std::string Existing(const CString& path) {
 }
 std::string Target(const CString& path) {
     return path.ToUtf8();
-}
-
-BOOL Fail(int err) {
-    kv::SetLastErrorFromErrno(err);
-    return FALSE;
 }
 
 BOOL FailWith(LONG code) {
@@ -105,13 +101,13 @@ bool RenameInto(const std::string& tmp, const std::string& target, bool replace)
 BOOL CopyResolved(const std::string& src, const std::string& dst, bool failIfExists) {
     const int in = ::open(src.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) {
-        return Fail(errno);
+        return kv::FailFromErrno(errno);
     }
     struct stat sst {};
     if (::fstat(in, &sst) != 0 || !S_ISREG(sst.st_mode)) {
         const int err = S_ISDIR(sst.st_mode) ? EISDIR : errno;
         ::close(in);
-        return Fail(err);
+        return kv::FailFromErrno(err);
     }
     struct stat dst_st {};
     if (::stat(dst.c_str(), &dst_st) == 0) {
@@ -135,7 +131,7 @@ BOOL CopyResolved(const std::string& src, const std::string& dst, bool failIfExi
     if (out < 0) {
         const int err = errno;
         ::close(in);
-        return Fail(err);
+        return kv::FailFromErrno(err);
     }
     tmp = buf.data();
     bool ok = CopyBytes(in, out);
@@ -160,7 +156,7 @@ BOOL CopyResolved(const std::string& src, const std::string& dst, bool failIfExi
         if (err == EEXIST) {
             return FailWith(ERROR_FILE_EXISTS);
         }
-        return Fail(err);
+        return kv::FailFromErrno(err);
     }
     return TRUE;
 }
@@ -193,7 +189,7 @@ BOOL SetFileAttributes(const CString& path, DWORD attributes) {
     const std::string p = Existing(path);
     struct stat st {};
     if (::stat(p.c_str(), &st) != 0) {
-        return Fail(errno);
+        return kv::FailFromErrno(errno);
     }
     mode_t mode = st.st_mode & 07777;
     if (attributes & FILE_ATTRIBUTE_READONLY) {
@@ -202,7 +198,7 @@ BOOL SetFileAttributes(const CString& path, DWORD attributes) {
         mode |= S_IWUSR;
     }
     if (mode != (st.st_mode & 07777) && ::chmod(p.c_str(), mode) != 0) {
-        return Fail(errno);
+        return kv::FailFromErrno(errno);
     }
     return TRUE;
 }
@@ -218,13 +214,13 @@ BOOL DeleteFile(const CString& path) {
     const std::string p = Existing(path);
     struct stat st {};
     if (::lstat(p.c_str(), &st) != 0) {
-        return Fail(errno);
+        return kv::FailFromErrno(errno);
     }
     if (S_ISDIR(st.st_mode) || (!S_ISLNK(st.st_mode) && IsReadOnlyMode(st.st_mode))) {
         return FailWith(ERROR_ACCESS_DENIED);
     }
     if (::unlink(p.c_str()) != 0) {
-        return Fail(errno);
+        return kv::FailFromErrno(errno);
     }
     return TRUE;
 }
@@ -240,7 +236,7 @@ BOOL MoveFileEx(const CString& existingPath, const CString& newPath, DWORD flags
     const std::string src = Existing(existingPath);
     struct stat sst {};
     if (::lstat(src.c_str(), &sst) != 0) {
-        return Fail(errno);
+        return kv::FailFromErrno(errno);
     }
     std::string dst = Target(newPath);
     const bool replace = (flags & MOVEFILE_REPLACE_EXISTING) != 0;
@@ -267,14 +263,14 @@ BOOL MoveFileEx(const CString& existingPath, const CString& newPath, DWORD flags
             return FALSE;
         }
         if (::unlink(src.c_str()) != 0) {
-            return Fail(errno);
+            return kv::FailFromErrno(errno);
         }
         return TRUE;
     }
     if (err == EEXIST) {
         return FailWith(ERROR_ALREADY_EXISTS);
     }
-    return Fail(err);
+    return kv::FailFromErrno(err);
 }
 
 BOOL CreateDirectory(const CString& path) {
@@ -283,7 +279,7 @@ BOOL CreateDirectory(const CString& path) {
     }
     const std::string p = Target(path);
     if (::mkdir(p.c_str(), 0777) != 0) {
-        return Fail(errno);
+        return kv::FailFromErrno(errno);
     }
     return TRUE;
 }
@@ -291,7 +287,7 @@ BOOL CreateDirectory(const CString& path) {
 BOOL RemoveDirectory(const CString& path) {
     const std::string p = Existing(path);
     if (::rmdir(p.c_str()) != 0) {
-        return Fail(errno);
+        return kv::FailFromErrno(errno);
     }
     return TRUE;
 }
@@ -301,7 +297,7 @@ BOOL GetFileStatus(const CString& path, FileStatus& status) {
     const std::string p = Existing(path);
     struct statx sx {};
     if (::statx(AT_FDCWD, p.c_str(), 0, STATX_BASIC_STATS | STATX_BTIME, &sx) != 0) {
-        return Fail(errno);
+        return kv::FailFromErrno(errno);
     }
     status.size = static_cast<std::int64_t>(sx.stx_size);
     status.modified = sx.stx_mtime.tv_sec;
@@ -318,7 +314,7 @@ BOOL SetFileModifiedTime(const CString& path, std::int64_t seconds) {
     times[0].tv_nsec = UTIME_OMIT;
     times[1].tv_sec = static_cast<time_t>(seconds);
     if (::utimensat(AT_FDCWD, p.c_str(), times, 0) != 0) {
-        return Fail(errno);
+        return kv::FailFromErrno(errno);
     }
     return TRUE;
 }
@@ -356,7 +352,7 @@ BOOL CreateDirectoryPath(const CString& path) {
             continue;
         }
         if (::mkdir(prefix.c_str(), 0777) != 0 && errno != EEXIST) {
-            return Fail(errno);
+            return kv::FailFromErrno(errno);
         }
     }
     return IsExistingFolder(CString::FromUtf8(p)) ? TRUE : FailWith(ERROR_PATH_NOT_FOUND);
@@ -380,7 +376,7 @@ CString CreateTempFile(const CString& folder, const CString& prefix, const CStri
     buf.push_back('\0');
     const int fd = ::mkostemps(buf.data(), static_cast<int>(ext.size()), O_CLOEXEC);
     if (fd < 0) {
-        Fail(errno);
+        kv::FailFromErrno(errno);
         return {};
     }
     ::close(fd);
@@ -392,7 +388,7 @@ CString CreateTempFolder(const CString& folder, const CString& prefix) {
     std::vector<char> buf(tmpl.begin(), tmpl.end());
     buf.push_back('\0');
     if (!::mkdtemp(buf.data())) {
-        Fail(errno);
+        kv::FailFromErrno(errno);
         return {};
     }
     return CString::FromUtf8(buf.data());
@@ -402,7 +398,7 @@ CString GetCurrentFolder() {
     std::vector<char> buf(4096);
     while (!::getcwd(buf.data(), buf.size())) {
         if (errno != ERANGE) {
-            Fail(errno);
+            kv::FailFromErrno(errno);
             return {};
         }
         buf.resize(buf.size() * 2);
@@ -412,7 +408,7 @@ CString GetCurrentFolder() {
 
 BOOL SetCurrentFolder(const CString& path) {
     if (::chdir(Existing(path).c_str()) != 0) {
-        return Fail(errno);
+        return kv::FailFromErrno(errno);
     }
     return TRUE;
 }

@@ -16,11 +16,6 @@
 
 namespace kv {
 namespace {
-BOOL Fail(int err) {
-    SetLastErrorFromErrno(err);
-    return FALSE;
-}
-
 // Entry names of an open folder, "." and ".." left out. Takes its own duplicate of fd.
 bool ListNames(int fd, std::vector<std::string>& names) {
     const int dup = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
@@ -68,7 +63,7 @@ bool DeleteContentsAt(int dfd, bool recursive) {
     MakeUsable(dfd);
     std::vector<std::string> names;
     if (!ListNames(dfd, names)) {
-        return Fail(errno);
+        return kv::FailFromErrno(errno);
     }
     for (const std::string& name : names) {
         struct stat st {};
@@ -76,12 +71,12 @@ bool DeleteContentsAt(int dfd, bool recursive) {
             if (errno == ENOENT) {
                 continue;
             }
-            return Fail(errno);
+            return kv::FailFromErrno(errno);
         }
         if (S_ISDIR(st.st_mode) && recursive) {
             const int sub = OpenSubFolder(dfd, name);
             if (sub < 0) {
-                return Fail(errno);
+                return kv::FailFromErrno(errno);
             }
             const bool ok = DeleteContentsAt(sub, true);
             ::close(sub);
@@ -89,10 +84,10 @@ bool DeleteContentsAt(int dfd, bool recursive) {
                 return false;
             }
             if (::unlinkat(dfd, name.c_str(), AT_REMOVEDIR) != 0) {
-                return Fail(errno);
+                return kv::FailFromErrno(errno);
             }
         } else if (::unlinkat(dfd, name.c_str(), 0) != 0) {
-            return Fail(errno == EISDIR ? EACCES : errno);
+            return kv::FailFromErrno(errno == EISDIR ? EACCES : errno);
         }
     }
     return true;
@@ -107,13 +102,13 @@ bool IsLink(const std::string& path) {
 bool CopyFolder(const std::string& src, const std::string& dst, const FolderFileCopy& how) {
     const int fd = ::open(src.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
-        return Fail(errno);
+        return kv::FailFromErrno(errno);
     }
     std::vector<std::string> names;
     const bool listed = ListNames(fd, names);
     ::close(fd);
     if (!listed) {
-        return Fail(errno);
+        return kv::FailFromErrno(errno);
     }
     if (how.folderBegins) {
         how.folderBegins(CString::FromUtf8(src));
@@ -206,13 +201,13 @@ BOOL DeleteFolderContents(const CString& folder, BOOL recursive, BOOL removeFold
     // the link itself goes; without, there is nothing of its own to empty.
     if (IsLink(path)) {
         if (!removeFolder) {
-            return Fail(ENOTDIR);
+            return kv::FailFromErrno(ENOTDIR);
         }
-        return ::unlink(path.c_str()) == 0 ? TRUE : Fail(errno);
+        return ::unlink(path.c_str()) == 0 ? TRUE : kv::FailFromErrno(errno);
     }
     const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
-        return Fail(errno == ELOOP ? ENOTDIR : errno);
+        return kv::FailFromErrno(errno == ELOOP ? ENOTDIR : errno);
     }
     const bool ok = DeleteContentsAt(fd, recursive != FALSE);
     ::close(fd);
@@ -220,7 +215,7 @@ BOOL DeleteFolderContents(const CString& folder, BOOL recursive, BOOL removeFold
         return FALSE;
     }
     if (removeFolder && ::rmdir(path.c_str()) != 0) {
-        return Fail(errno);
+        return kv::FailFromErrno(errno);
     }
     return TRUE;
 }
@@ -241,13 +236,13 @@ BOOL DeleteMatchingFiles(const CString& pattern) {
     const std::string dir = folder.IsEmpty() ? std::string(".") : folder.ToUtf8();
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
-        return Fail(errno);
+        return kv::FailFromErrno(errno);
     }
     std::vector<std::string> names;
     if (!ListNames(fd, names)) {
         const int err = errno;
         ::close(fd);
-        return Fail(err);
+        return kv::FailFromErrno(err);
     }
     bool ok = true;
     for (const std::string& name : names) {

@@ -42,6 +42,11 @@ DWORD GetLastSystemError();
 void SetLastSystemError(DWORD code);
 // Sets the last error from an errno value and returns the code it maps to.
 DWORD SetLastErrorFromErrno(int err);
+// Sets the last error from an errno value and returns FALSE, for calls that report failure so.
+inline BOOL FailFromErrno(int err) {
+    SetLastErrorFromErrno(err);
+    return FALSE;
+}
 // The code an errno value maps to (ERROR_GEN_FAILURE for values without a closer code).
 DWORD ErrorFromErrno(int err);
 // The system's message text for a code, in the user's language where the system has one.

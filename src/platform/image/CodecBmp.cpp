@@ -1,12 +1,11 @@
 // BMP: Windows bitmaps (1, 4, 8, 24 and 32 bits; uncompressed, RLE8, RLE4 and bit fields).
 #include "platform/image/Raster.h"
+#include "platform/image/LittleEndian.h"
 
 #include <cstring>
 
 namespace kv::image {
 namespace {
-std::uint32_t U32(const std::uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24); }
-std::uint16_t U16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 void Put32(std::vector<std::uint8_t>& v, std::uint32_t x) {
     for (int i = 0; i < 4; ++i) {
         v.push_back(static_cast<std::uint8_t>(x >> (8 * i)));

@@ -8,13 +8,13 @@
 
 namespace kv::image {
 namespace {
-struct Reader {
+struct GifSource {
     const std::uint8_t* data;
     size_t size;
     size_t pos;
 };
 int ReadFn(GifFileType* gif, GifByteType* out, int len) {
-    auto* r = static_cast<Reader*>(gif->UserData);
+    auto* r = static_cast<GifSource*>(gif->UserData);
     size_t n = std::min(static_cast<size_t>(len < 0 ? 0 : len), r->size - r->pos);
     std::memcpy(out, r->data + r->pos, n);
     r->pos += n;
@@ -28,7 +28,7 @@ int WriteFn(GifFileType* gif, const GifByteType* data, int len) {
 } // namespace
 
 bool DecodeGif(const std::uint8_t* data, size_t size, Raster& out, std::string& err) {
-    Reader reader{data, size, 0};
+    GifSource reader{data, size, 0};
     int code = 0;
     GifFileType* gif = DGifOpen(&reader, ReadFn, &code);
     if (!gif) {

@@ -1,14 +1,10 @@
 // Icons (ICO), Targa (TGA) and PCX pictures: small formats read with our own code.
 #include "platform/image/Raster.h"
+#include "platform/image/LittleEndian.h"
 
 #include <cstring>
 
 namespace kv::image {
-namespace {
-std::uint32_t U32(const std::uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24); }
-std::uint16_t U16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
-} // namespace
-
 bool DecodeIco(const std::uint8_t* d, size_t n, Raster& out, std::string& err) {
     if (n < 6 || U16(d) != 0 || (U16(d + 2) != 1 && U16(d + 2) != 2)) {
         err = "not an icon file";

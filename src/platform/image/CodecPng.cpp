@@ -8,13 +8,13 @@
 
 namespace kv::image {
 namespace {
-struct Reader {
+struct PngSource {
     const std::uint8_t* data;
     size_t size;
     size_t pos;
 };
 void ReadFn(png_structp png, png_bytep out, png_size_t len) {
-    auto* r = static_cast<Reader*>(png_get_io_ptr(png));
+    auto* r = static_cast<PngSource*>(png_get_io_ptr(png));
     if (len > r->size - r->pos) {
         png_error(png, "truncated PNG");
     }
@@ -48,7 +48,7 @@ bool DecodePng(const std::uint8_t* data, size_t size, Raster& out, std::string& 
         err = "PNG: out of memory";
         return false;
     }
-    Reader reader{data, size, 0};
+    PngSource reader{data, size, 0};
     std::vector<png_bytep> rows;
     std::vector<std::uint8_t> buffer;
     Raster r;

@@ -1,13 +1,12 @@
 // Header checks of Windows metafiles, made before a metafile library sees the file: sizes that a file
 // of this length cannot hold are refused, so that no library allocates for them.
 #include "platform/image/Metafile.h"
+#include "platform/image/LittleEndian.h"
 
 #include <cmath>
 
 namespace kv::image::metafile {
 namespace {
-std::uint32_t U32(const std::uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24); }
-std::uint16_t U16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 std::int32_t I32(const std::uint8_t* p) { return static_cast<std::int32_t>(U32(p)); }
 
 constexpr std::uint32_t kPlaceableKey = 0x9AC6CDD7;

@@ -3,6 +3,7 @@
 // parent, a file that crashes them or makes them ask for gigabytes fails its load instead of ending or
 // starving the program.
 #include "platform/image/Metafile.h"
+#include "platform/base/Sanitizers.h"
 
 #include <cerrno>
 #include <chrono>
@@ -15,14 +16,6 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define KV_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KV_ASAN 1
-#endif
-#endif
 
 namespace kv::image {
 namespace {

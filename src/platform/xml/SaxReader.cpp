@@ -2,6 +2,7 @@
 
 #include "platform/xml/XmlErrorCapture.h"
 #include "platform/xml/XmlLimits.h"
+#include "platform/xml/XmlText.h"
 #include "platform/base/FileBytes.h"
 
 #include <libxml/SAX2.h>
@@ -33,11 +34,6 @@ BOOL SaxAttributes::find(const CString& name, CString& value) const {
 
 namespace {
 constexpr int kParseOptions = XML_PARSE_NOENT | XML_PARSE_NONET | XML_PARSE_NOXINCNODE;
-
-CString FromXml(const xmlChar* s) { return s ? CString::FromUtf8(reinterpret_cast<const char*>(s)) : CString(); }
-CString FromXml(const xmlChar* s, const xmlChar* end) {
-    return CString::FromUtf8(std::string_view(reinterpret_cast<const char*>(s), static_cast<size_t>(end - s)));
-}
 } // namespace
 
 // One run of the libxml2 push parser for one document.

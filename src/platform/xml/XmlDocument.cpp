@@ -2,6 +2,7 @@
 
 #include "platform/xml/XmlErrorCapture.h"
 #include "platform/xml/XmlLimits.h"
+#include "platform/xml/XmlText.h"
 #include "platform/base/FileBytes.h"
 
 #include <libxml/entities.h>
@@ -22,7 +23,6 @@ constexpr int kLoadOptions = XML_PARSE_NONET | XML_PARSE_NOXINCNODE;
 
 std::string Utf8(const CString& s) { return s.ToUtf8(); }
 const xmlChar* X(const std::string& s) { return reinterpret_cast<const xmlChar*>(s.c_str()); }
-CString FromXml(const xmlChar* s) { return s ? CString::FromUtf8(reinterpret_cast<const char*>(s)) : CString(); }
 
 struct XmlFree {
     void operator()(xmlChar* p) const { xmlFree(p); }

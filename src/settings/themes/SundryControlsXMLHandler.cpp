@@ -3,23 +3,23 @@
 #include "platform/base/TextNumbers.h"
 
 namespace {
-enum Code { kControls = 0, kControl, kConfiguration, kHorizontal, kVertical, kLayout, kOther };
+enum SundryCode { kControls = 0, kControl, kConfiguration, kHorizontal, kVertical, kLayout, kSundryOther };
 
-int CodeOf(const CString& localName) {
+int SundryCodeOf(const CString& localName) {
     const char* const names[] = {"controls", "control", "configuration", "horizontal", "vertical", "layout"};
-    for (int i = 0; i < kOther; ++i) {
+    for (int i = 0; i < kSundryOther; ++i) {
         if (localName.CompareNoCase(names[i]) == 0) {
             return i;
         }
     }
-    return kOther;
+    return kSundryOther;
 }
 } // namespace
 
 void SundryControlsXMLHandler::startElement(const CString&, const CString& localName, const CString&,
                                             const kv::SaxAttributes& attributes) {
     m_bCollectText = FALSE;
-    const int code = CodeOf(localName);
+    const int code = SundryCodeOf(localName);
     PushElement(code, false);
     switch (code) {
     case kControls:

@@ -95,7 +95,9 @@ TEST(Archive, CountFormsAreByteExact) {
         {65535, Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00})},
         {0x12345678, Bytes({0xFF, 0xFF, 0x78, 0x56, 0x34, 0x12})},
     };
-    for (const auto& [count, bytes] : cases) {
+    for (const auto& testCase : cases) {
+        const std::uint64_t count = testCase.first;
+        const std::string& bytes = testCase.second;
         SCOPED_TRACE(count);
         EXPECT_EQ(Store([&](CArchive& ar) { ar.WriteCount(count); }), bytes);
         Load(bytes, [&](CArchive& ar) { EXPECT_EQ(ar.ReadCount(), count); });

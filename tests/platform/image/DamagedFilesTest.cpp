@@ -4,6 +4,7 @@
 #include "platform/image/Metafile.h"
 
 #include "platform/image/ImageFixtures.h"
+#include "platform/base/Sanitizers.h"
 
 #include <gtest/gtest.h>
 
@@ -131,7 +132,7 @@ TEST(MetafileChild, PixelsComeBackAndLimitsFailTheLoad) {
     EXPECT_EQ(err, "damaged metafile");
 }
 
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(KV_ASAN)
 // The address-space limit (sanitized builds have none: their shadow memory needs terabytes).
 namespace {
 // Asks for 640 MB, more than the child may add: without the limit it would render.

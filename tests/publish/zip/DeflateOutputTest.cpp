@@ -45,13 +45,17 @@ std::vector<std::string> Inputs() {
     while (text.size() < 700000) {
         text += words[rng() % 9];
         if (rng() % 97 == 0) {
-            text += random.substr(rng() % 1000, rng() % 300);
+            // The draws are taken in the order the frozen digests were made with.
+            const std::size_t length = rng() % 300;
+            const std::size_t from = rng() % 1000;
+            text += random.substr(from, length);
         }
     }
     in.push_back(text);
     std::string runs;
     for (int i = 0; i < 2000; ++i) {
-        runs.append(rng() % 600, static_cast<char>('a' + rng() % 3));
+        const char letter = static_cast<char>('a' + rng() % 3);
+        runs.append(rng() % 600, letter);
     }
     in.push_back(runs);
     return in;

@@ -5,7 +5,7 @@ include_guard(GLOBAL)
 
 function(kv_runtime_test name)
   cmake_parse_arguments(A "" "SCRIPT;TIMEOUT" "" ${ARGN})
-  if(KV_FUZZ OR NOT KV_TESTS)
+  if(NOT KV_TESTS)
     return()
   endif()
   find_program(KV_NODE node)

@@ -46,7 +46,7 @@ const CString* NameOfFormat(UINT format) {
     return &r.names[format - kFirstRegistered];
 }
 
-struct State {
+struct ClipboardState {
     std::shared_ptr<ClipboardBackend> backend;
     std::shared_ptr<ClipboardBackend> desktop;
     bool open = false;
@@ -56,14 +56,14 @@ struct State {
     ClipboardContent batch;
 };
 
-State& Clip() {
-    static State s;
+ClipboardState& Clip() {
+    static ClipboardState s;
     return s;
 }
 
 // A write: joins the batch while the clipboard is open, else replaces the clipboard at once.
 BOOL Publish(const std::function<void(ClipboardContent&)>& put) {
-    State& s = Clip();
+    ClipboardState& s = Clip();
     if (s.open) {
         put(s.batch);
         s.batchDirty = true;
@@ -75,7 +75,7 @@ BOOL Publish(const std::function<void(ClipboardContent&)>& put) {
 }
 
 bool ReadKind(ClipboardKind kind, const CString& name, ClipboardContent& into) {
-    State& s = Clip();
+    ClipboardState& s = Clip();
     // Inside a batch, what was just put there is what a reader sees.
     if (s.open && (s.batchDirty || s.batchEmptied)) {
         const ClipboardContent& b = s.batch;
@@ -209,7 +209,7 @@ std::shared_ptr<ClipboardBackend> SetClipboardBackend(std::shared_ptr<ClipboardB
 }
 
 ClipboardBackend& CurrentClipboard() {
-    State& s = Clip();
+    ClipboardState& s = Clip();
     if (s.backend) {
         return *s.backend;
     }
@@ -388,7 +388,7 @@ int GetClipboardFormatName(UINT format, LPTSTR lpszFormatName, int cchMaxCount) 
 }
 
 BOOL OpenClipboard(HWND hWndNewOwner) {
-    kv::ui::State& s = kv::ui::Clip();
+    kv::ui::ClipboardState& s = kv::ui::Clip();
     if (s.open) {
         return FALSE; // already open (the system refuses a second opener too)
     }
@@ -401,7 +401,7 @@ BOOL OpenClipboard(HWND hWndNewOwner) {
 }
 
 BOOL CloseClipboard() {
-    kv::ui::State& s = kv::ui::Clip();
+    kv::ui::ClipboardState& s = kv::ui::Clip();
     if (!s.open) {
         return FALSE;
     }
@@ -418,7 +418,7 @@ BOOL CloseClipboard() {
 }
 
 BOOL EmptyClipboard() {
-    kv::ui::State& s = kv::ui::Clip();
+    kv::ui::ClipboardState& s = kv::ui::Clip();
     if (s.open) {
         s.batch = kv::ui::ClipboardContent();
         s.batchEmptied = true;
@@ -433,7 +433,7 @@ BOOL IsClipboardFormatAvailable(UINT format) {
     if (kind == ClipboardKind::None) {
         return FALSE;
     }
-    kv::ui::State& s = kv::ui::Clip();
+    kv::ui::ClipboardState& s = kv::ui::Clip();
     if (s.open && (s.batchDirty || s.batchEmptied)) {
         kv::ui::ClipboardContent scratch;
         return kv::ui::ReadKind(kind, name, scratch) ? TRUE : FALSE;

@@ -30,7 +30,7 @@ private:
     wxBitmap m_bmp;
 };
 
-struct State {
+struct DragState {
     bool dragging = false;
     wxBitmap bitmap;
     CPoint hotSpot;
@@ -40,8 +40,8 @@ struct State {
     bool shown = false;
 };
 
-State& Drag() {
-    static State s;
+DragState& Drag() {
+    static DragState s;
     return s;
 }
 
@@ -53,7 +53,7 @@ CPoint ToScreen(HWND lock, CPoint p) {
 }
 
 void Place() {
-    State& s = Drag();
+    DragState& s = Drag();
     if (!s.window) {
         return;
     }
@@ -81,7 +81,7 @@ bool DragImage::Begin(const kv::gfx::BitmapPixels& p, CPoint hotSpot) {
         // Half transparent, as a dragged picture shows.
         image.GetAlpha()[i] = static_cast<unsigned char>((p.hasAlpha ? p.bgra[i * 4 + 3] : 255) / 2);
     }
-    State& s = Drag();
+    DragState& s = Drag();
     s.dragging = true;
     s.bitmap = wxBitmap(image);
     s.hotSpot = hotSpot;
@@ -89,7 +89,7 @@ bool DragImage::Begin(const kv::gfx::BitmapPixels& p, CPoint hotSpot) {
 }
 
 bool DragImage::Enter(CWnd* pWndLock, CPoint point) {
-    State& s = Drag();
+    DragState& s = Drag();
     if (!s.dragging) {
         return false;
     }
@@ -105,7 +105,7 @@ bool DragImage::Enter(CWnd* pWndLock, CPoint point) {
 }
 
 bool DragImage::Move(CPoint point) {
-    State& s = Drag();
+    DragState& s = Drag();
     if (!s.dragging) {
         return false;
     }
@@ -118,7 +118,7 @@ bool DragImage::Move(CPoint point) {
 bool DragImage::Leave(CWnd*) { return Show(false); }
 
 bool DragImage::Show(bool show) {
-    State& s = Drag();
+    DragState& s = Drag();
     if (!s.dragging) {
         return false;
     }
@@ -128,7 +128,7 @@ bool DragImage::Show(bool show) {
 }
 
 void DragImage::End() {
-    State& s = Drag();
+    DragState& s = Drag();
     if (s.window) {
         s.window->Destroy();
     }
