@@ -10,17 +10,18 @@ deps:
 	@bash scripts/install-deps.sh
 
 build-release: deps
-	cmake -S . -B $(RELEASE) $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_TESTS=OFF
+	cmake -S . -B $(RELEASE) $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_TESTS=OFF -DKV_UNITY=ON
 	cmake --build $(RELEASE) -j $(JOBS)
 
 run: build-release
 	@bash scripts/start.sh $(RELEASE)
 
 # One clang tree for the tests and the fuzz targets, both with AddressSanitizer and
-# UndefinedBehaviorSanitizer; line tables only, enough for a stack trace.
+# UndefinedBehaviorSanitizer; line tables only, enough for a stack trace. Clean builds compile each
+# library's files in batches (KV_UNITY).
 build-test: deps
 	CC=clang CXX=clang++ cmake -S . -B $(TEST) $(GEN) -DCMAKE_BUILD_TYPE=Debug \
-	  -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DKV_SANITIZE=ON -DKV_FUZZ=ON
+	  -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DKV_SANITIZE=ON -DKV_FUZZ=ON -DKV_UNITY=ON
 	cmake --build $(TEST) -j $(JOBS)
 
 test: build-test
