@@ -1,14 +1,13 @@
-// Start-up of the program: five launches, each timed from the start of its process to the first
-// idle pass after the main window is up, with the resident memory at that moment; prints the
-// median of both. Runs under the display it is given (scripts/with-xvfb.sh for none).
+// Start-up of the program: ten launches of the built executable, each timed from its exec to the
+// moment the X server maps its main window (the first top-level window that is not a popup), with
+// the CPU time it used and its resident memory at that moment; prints the median of each. Runs
+// under the display it is given (scripts/with-xvfb.sh for none), in a temporary home.
 //
-//   startup_bench            runs the five launches of itself and prints the medians
-//   startup_bench --launch   one start-up; prints "<milliseconds> <resident KiB>"
-#include "shell/ProgramInfo.h"
-#include "app/shell/KestrovaApp.h"
-#include "platform/base/MessageBox.h"
-#include "platform/ui/Toolkit.h"
-
+//   startup_bench [program]   program: the executable to launch (the build's kestrova by default)
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,27 +23,40 @@
 #include <vector>
 
 namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
 
 namespace {
-constexpr int kLaunches = 5;
+constexpr int kLaunches = 10;
+constexpr auto kWindowTimeout = std::chrono::seconds(60);
 
-// Milliseconds since the process started (its start time in /proc, in clock ticks since boot).
-double MillisecondsSinceProcessStart() {
-    std::ifstream stat("/proc/self/stat");
+struct Launch {
+    double wallMs = 0;
+    double cpuMs = 0;
+    long residentKiB = 0;
+    std::string title;
+};
+
+// User plus system CPU time of a running process, in milliseconds.
+double CpuMilliseconds(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
     std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    std::istringstream fields(text.substr(text.rfind(')') + 2));
-    std::string field;
-    for (int i = 3; i <= 22 && fields >> field; ++i) {
+    const auto close = text.rfind(')');
+    if (close == std::string::npos) {
+        return -1;
     }
-    double startTicks = std::stod(field);
-    std::ifstream uptime("/proc/uptime");
-    double upSeconds = 0;
-    uptime >> upSeconds;
-    return (upSeconds - startTicks / static_cast<double>(sysconf(_SC_CLK_TCK))) * 1000.0;
+    std::istringstream fields(text.substr(close + 2));
+    std::string field;
+    double ticks = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i >= 14) {
+            ticks += std::stod(field);  // utime, stime
+        }
+    }
+    return ticks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-long ResidentKiB() {
-    std::ifstream status("/proc/self/status");
+long ResidentKiB(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string line;
     while (std::getline(status, line)) {
         if (line.rfind("VmRSS:", 0) == 0) {
@@ -54,102 +66,113 @@ long ResidentKiB() {
     return -1;
 }
 
-// A program folder with the data the start-up reads, in a temporary home.
-fs::path PrepareProgramFolder() {
-    fs::path root = fs::temp_directory_path() / ("kv-startup-bench-" + std::to_string(getpid()));
-    fs::create_directories(root / "home");
-    fs::create_directories(root / "program/Library/Photo_Objects/image_JPG");
-    std::ofstream(root / "program/Library/Photo_Objects/image_JPG/sample.jpg") << "jpeg";
-    std::ofstream(root / "program/Library/images.xml") << "<library/>";
-    fs::copy(fs::path(KV_DATA_DIR), root / "program", fs::copy_options::recursive);
-    return root;
+std::string WindowTitle(Display* display, Window window) {
+    XTextProperty name;
+    std::string title;
+    if (XGetWMName(display, window, &name) && name.value) {
+        title.assign(reinterpret_cast<const char*>(name.value), name.nitems);
+        XFree(name.value);
+    }
+    return title;
 }
 
-int Launch() {
-    kv::MessageBoxRecorder messages;
-    CKestrovaApp app;
-    char name[] = "kestrova";
-    char* argv[] = {name};
-    app.SetCommandLine(1, argv);
-    if (!kv::ui::StartFramework()) {
-        std::fprintf(stderr, "startup_bench: no display\n");
-        return 1;
-    }
-    if (!app.InitApplication() || !app.InitInstance()) {
-        std::fprintf(stderr, "startup_bench: start-up failed\n");
-        return 1;
-    }
-    kv::ui::PumpEvents();
-    kv::ui::RunIdle();
-    std::printf("%.1f %ld\n", MillisecondsSinceProcessStart(), ResidentKiB());
-    std::fflush(stdout);
-    _exit(0);  // the measurement is taken; the exit is not part of it
-}
-
-// Runs one launch of this program as a child and reads its two numbers from its output.
-bool RunLaunch(const std::string& self, const std::string& program, double& ms, long& kib) {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) {
-        return false;
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    std::string flag = "--launch";
-    char* args[] = {const_cast<char*>(self.c_str()), flag.data(), const_cast<char*>(program.c_str()), nullptr};
-    pid_t pid = 0;
-    int spawned = posix_spawn(&pid, self.c_str(), &actions, nullptr, args, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeEnds[1]);
-    bool ok = false;
-    if (spawned == 0) {
-        FILE* out = fdopen(pipeEnds[0], "r");
-        ok = out && std::fscanf(out, "%lf %ld", &ms, &kib) == 2;
-        if (out) {
-            std::fclose(out);
+// Waits for the first map of a top-level window that is not override-redirect (menus, tooltips
+// and drag images are); false on timeout or when the child ends first.
+bool WaitForMainWindow(Display* display, pid_t child, Clock::time_point deadline, Window& mapped) {
+    pollfd pfd{ConnectionNumber(display), POLLIN, 0};
+    while (Clock::now() < deadline) {
+        while (XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == MapNotify && !event.xmap.override_redirect) {
+                mapped = event.xmap.window;
+                return true;
+            }
         }
         int status = 0;
-        waitpid(pid, &status, 0);
-        ok = ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    } else {
-        close(pipeEnds[0]);
+        if (waitpid(child, &status, WNOHANG) == child) {
+            return false;
+        }
+        poll(&pfd, 1, 20);
     }
-    return ok;
+    return false;
+}
+
+bool RunLaunch(Display* display, const std::string& program, Launch& launch) {
+    XSync(display, True);  // events of earlier launches are dropped
+    char* args[] = {const_cast<char*>(program.c_str()), nullptr};
+    pid_t pid = 0;
+    const Clock::time_point start = Clock::now();
+    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, args, environ) != 0) {
+        std::fprintf(stderr, "startup_bench: cannot run %s\n", program.c_str());
+        return false;
+    }
+    Window window = 0;
+    const bool found = WaitForMainWindow(display, pid, start + kWindowTimeout, window);
+    if (found) {
+        launch.wallMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        launch.cpuMs = CpuMilliseconds(pid);
+        launch.residentKiB = ResidentKiB(pid);
+        launch.title = WindowTitle(display, window);
+    } else {
+        std::fprintf(stderr, "startup_bench: %s mapped no window\n", program.c_str());
+    }
+    kill(pid, SIGKILL);  // the measurement is taken; the rest of the start and the exit are not part of it
+    waitpid(pid, nullptr, 0);
+    return found;
 }
 
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::string(argv[1]) == "--launch") {
-        kv::SetAppFolder(CString(argv[2]));
-        return Launch();
+    const std::string program = fs::absolute(argc > 1 ? argv[1] : KV_PROGRAM_EXE).string();
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "startup_bench: no display (run it under scripts/with-xvfb.sh)\n");
+        return 1;
     }
-    fs::path root = PrepareProgramFolder();
-    std::vector<double> times, memory;
-    const std::string self = fs::canonical("/proc/self/exe").string();
-    const std::string program = (root / "program").string() + "/";
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+
+    const fs::path root = fs::temp_directory_path() / ("kv-startup-bench-" + std::to_string(getpid()));
     const std::string home = (root / "home").string();
+    fs::create_directories(root / "home");
+    fs::create_directories(root / "tmp");
     setenv("HOME", home.c_str(), 1);
     setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
     setenv("XDG_DATA_HOME", (home + "/.local/share").c_str(), 1);
-    for (int i = 0; i < kLaunches; ++i) {
-        double ms = 0;
-        long kib = 0;
-        if (!RunLaunch(self, program, ms, kib)) {
-            std::fprintf(stderr, "startup_bench: launch %d failed\n", i + 1);
-            fs::remove_all(root);
-            return 1;
+    setenv("XDG_CACHE_HOME", (home + "/.cache").c_str(), 1);
+    setenv("TMPDIR", (root / "tmp").c_str(), 1);
+
+    std::vector<double> wall, cpu, memory;
+    std::string title;
+    bool ok = true;
+    // One launch first that is not counted: it makes the user's folders and fills the file cache.
+    for (int i = 0; i <= kLaunches && ok; ++i) {
+        Launch launch;
+        ok = RunLaunch(display, program, launch);
+        if (ok && i > 0) {
+            wall.push_back(launch.wallMs);
+            cpu.push_back(launch.cpuMs);
+            memory.push_back(static_cast<double>(launch.residentKiB));
+            title = launch.title;
         }
-        times.push_back(ms);
-        memory.push_back(static_cast<double>(kib));
     }
-    fs::remove_all(root);
-    std::printf("start-up to first idle: median %.1f ms of %d launches\n", Median(times), kLaunches);
-    std::printf("resident memory at first idle: median %.0f KiB\n", Median(memory));
+    XCloseDisplay(display);
+    std::error_code ec;
+    fs::remove_all(root, ec);
+    if (!ok) {
+        return 1;
+    }
+    std::printf("program: %s (window \"%s\")\n", program.c_str(), title.c_str());
+    std::printf("exec to main window mapped: median %.1f ms of %d launches (min %.1f, max %.1f)\n",
+                Median(wall), kLaunches, *std::min_element(wall.begin(), wall.end()),
+                *std::max_element(wall.begin(), wall.end()));
+    std::printf("CPU time at the window mapped: median %.1f ms\n", Median(cpu));
+    std::printf("resident memory at the window mapped: median %.0f KiB\n", Median(memory));
     return 0;
 }

@@ -1,9 +1,9 @@
 #include "platform/media/MediaFrames.h"
 
 #include "platform/base/Path.h"
+#include "platform/media/PopplerLibrary.h"
 
 #include <cairo.h>
-#include <poppler.h>
 
 #include <algorithm>
 #include <cmath>
@@ -18,12 +18,16 @@ bool RenderFirstPdfPage(const CString& path, int maxWidth, int maxHeight, CxImag
     if (!g_file_test(resolved.c_str(), G_FILE_TEST_IS_REGULAR)) {
         return false;
     }
+    const PopplerFunctions* poppler = PopplerLibrary().Get();
+    if (poppler == nullptr) {
+        return false;
+    }
     gchar* uri = g_filename_to_uri(resolved.c_str(), nullptr, nullptr);
     if (uri == nullptr) {
         return false;
     }
     GError* error = nullptr;
-    PopplerDocument* document = poppler_document_new_from_file(uri, nullptr, &error);
+    PopplerDocument* document = poppler->document_new_from_file(uri, nullptr, &error);
     g_free(uri);
     g_clear_error(&error);
     if (document == nullptr) {
@@ -31,11 +35,11 @@ bool RenderFirstPdfPage(const CString& path, int maxWidth, int maxHeight, CxImag
     }
     bool ok = false;
     PopplerPage* first =
-        poppler_document_get_n_pages(document) > 0 ? poppler_document_get_page(document, 0) : nullptr;
+        poppler->document_get_n_pages(document) > 0 ? poppler->document_get_page(document, 0) : nullptr;
     if (first != nullptr) {
         double w = 0;
         double h = 0;
-        poppler_page_get_size(first, &w, &h);
+        poppler->page_get_size(first, &w, &h);
         if (w > 0 && h > 0) {
             const double scale = std::min(maxWidth / w, maxHeight / h);
             const int pw = std::max(1, static_cast<int>(w * scale));
@@ -45,7 +49,7 @@ bool RenderFirstPdfPage(const CString& path, int maxWidth, int maxHeight, CxImag
             cairo_set_source_rgb(cr, 1, 1, 1);
             cairo_paint(cr);
             cairo_scale(cr, scale, scale);
-            poppler_page_render(first, cr);
+            poppler->page_render(first, cr);
             cairo_destroy(cr);
             cairo_surface_flush(surface);
             if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS &&

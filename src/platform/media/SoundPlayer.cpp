@@ -1,8 +1,6 @@
 #include "platform/media/SoundPlayer.h"
 
-#include "platform/media/GstInit.h"
-
-#include <gst/gst.h>
+#include "platform/media/GstLibrary.h"
 
 #include <filesystem>
 #include <string>
@@ -22,8 +20,8 @@ struct SoundPlayer::Impl {
             watch = 0;
         }
         if (pipeline) {
-            gst_element_set_state(pipeline, GST_STATE_NULL);
-            gst_object_unref(pipeline);
+            Gst().element_set_state(pipeline, GST_STATE_NULL);
+            Gst().object_unref(pipeline);
             pipeline = nullptr;
         }
         playing = false;
@@ -63,14 +61,14 @@ bool SoundPlayer::Play(const CString& path) {
     m_impl->Release();
     std::error_code ec;
     const std::filesystem::path file(path.ToUtf8());
-    if (!InitGStreamer() || path.IsEmpty() || !std::filesystem::is_regular_file(file, ec)) {
+    if (!GStreamerLibrary().Get() || path.IsEmpty() || !std::filesystem::is_regular_file(file, ec)) {
         return false;
     }
-    gchar* uri = gst_filename_to_uri(std::filesystem::absolute(file, ec).string().c_str(), nullptr);
+    gchar* uri = Gst().filename_to_uri(std::filesystem::absolute(file, ec).string().c_str(), nullptr);
     if (!uri) {
         return false;
     }
-    GstElement* playbin = gst_element_factory_make("playbin", nullptr);
+    GstElement* playbin = Gst().element_factory_make("playbin", nullptr);
     if (!playbin) {
         g_free(uri);
         return false;
@@ -78,9 +76,9 @@ bool SoundPlayer::Play(const CString& path) {
     g_object_set(playbin, "uri", uri, nullptr);
     g_free(uri);
     // Audio only: a sound file with a cover picture opens no video window.
-    g_object_set(playbin, "video-sink", gst_element_factory_make("fakesink", nullptr), nullptr);
+    g_object_set(playbin, "video-sink", Gst().element_factory_make("fakesink", nullptr), nullptr);
     if (!m_impl->sink.empty()) {
-        if (GstElement* sink = gst_element_factory_make(m_impl->sink.c_str(), nullptr)) {
+        if (GstElement* sink = Gst().element_factory_make(m_impl->sink.c_str(), nullptr)) {
             if (g_object_class_find_property(G_OBJECT_GET_CLASS(sink), "sync")) {
                 g_object_set(sink, "sync", TRUE, nullptr);
             }
@@ -88,15 +86,15 @@ bool SoundPlayer::Play(const CString& path) {
         }
     }
     m_impl->pipeline = playbin;
-    if (gst_element_set_state(playbin, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
+    if (Gst().element_set_state(playbin, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
         m_impl->Release();
         return false;
     }
     m_impl->playing = true;
     if (m_impl->onEnd) {
-        GstBus* bus = gst_element_get_bus(playbin);
-        m_impl->watch = gst_bus_add_watch(bus, &Impl::OnBusMessage, m_impl.get());
-        gst_object_unref(bus);
+        GstBus* bus = Gst().element_get_bus(playbin);
+        m_impl->watch = Gst().bus_add_watch(bus, &Impl::OnBusMessage, m_impl.get());
+        Gst().object_unref(bus);
     }
     return true;
 }
@@ -105,14 +103,14 @@ void SoundPlayer::Stop() { m_impl->Release(); }
 
 void SoundPlayer::Pause() {
     if (m_impl->pipeline && m_impl->playing && !m_impl->paused) {
-        gst_element_set_state(m_impl->pipeline, GST_STATE_PAUSED);
+        Gst().element_set_state(m_impl->pipeline, GST_STATE_PAUSED);
         m_impl->paused = true;
     }
 }
 
 void SoundPlayer::Resume() {
     if (m_impl->pipeline && m_impl->playing && m_impl->paused) {
-        gst_element_set_state(m_impl->pipeline, GST_STATE_PLAYING);
+        Gst().element_set_state(m_impl->pipeline, GST_STATE_PLAYING);
         m_impl->paused = false;
     }
 }
@@ -123,11 +121,11 @@ bool SoundPlayer::IsPlaying() {
     if (!m_impl->pipeline || !m_impl->playing) {
         return false;
     }
-    GstBus* bus = gst_element_get_bus(m_impl->pipeline);
-    GstMessage* msg = gst_bus_pop_filtered(bus, static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
-    gst_object_unref(bus);
+    GstBus* bus = Gst().element_get_bus(m_impl->pipeline);
+    GstMessage* msg = Gst().bus_pop_filtered(bus, static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
+    Gst().object_unref(bus);
     if (msg) {
-        gst_message_unref(msg);
+        UnrefMiniObject(msg);
         m_impl->Ended();
     }
     return m_impl->playing;

@@ -1,8 +1,6 @@
 #include "platform/media/SoundRecorder.h"
 
-#include "platform/media/GstInit.h"
-
-#include <gst/gst.h>
+#include "platform/media/GstLibrary.h"
 
 #include <algorithm>
 #include <atomic>
@@ -23,7 +21,7 @@ constexpr int kSilenceLevel = 1;
 // Peak of a block of interleaved signed 16-bit samples, in percent of full scale.
 int PeakPercent(GstBuffer* buffer) {
     GstMapInfo map;
-    if (!gst_buffer_map(buffer, &map, GST_MAP_READ)) {
+    if (!Gst().buffer_map(buffer, &map, GST_MAP_READ)) {
         return 0;
     }
     int peak = 0;
@@ -31,7 +29,7 @@ int PeakPercent(GstBuffer* buffer) {
     for (gsize i = 0; i < map.size / 2; ++i) {
         peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
     }
-    gst_buffer_unmap(buffer, &map);
+    Gst().buffer_unmap(buffer, &map);
     return peak * 100 / 32768;
 }
 } // namespace
@@ -51,6 +49,10 @@ CString RecordErrorText(int error) {
     case kRecordNoEncoder: return CString(u"The MP3 encoder is not installed.");
     case kRecordCannotWriteFile: return CString(u"The recording file cannot be written.");
     case kRecordAlreadyRecording: return CString(u"A recording is already running.");
+    case kRecordNoMediaLibrary: {
+        const CString why = GStreamerLibrary().Error();
+        return why.IsEmpty() ? CString(u"GStreamer (sound and video) could not be started.") : why;
+    }
     default: break;
     }
     CString text;
@@ -71,8 +73,8 @@ struct SoundRecorder::Impl {
 
     void Release() {
         if (pipeline) {
-            gst_element_set_state(pipeline, GST_STATE_NULL);
-            gst_object_unref(pipeline);
+            Gst().element_set_state(pipeline, GST_STATE_NULL);
+            Gst().object_unref(pipeline);
             pipeline = nullptr;
         }
         paused = false;
@@ -98,7 +100,7 @@ struct SoundRecorder::Impl {
             if (peak >= kSilenceLevel) {
                 self->silenceRun = 0;
             } else {
-                self->silenceRun += gst_buffer_get_size(buffer) * GST_SECOND / self->bytesPerSecond;
+                self->silenceRun += Gst().buffer_get_size(buffer) * GST_SECOND / self->bytesPerSecond;
                 if (self->silenceRun > self->silenceKept) {
                     return GST_PAD_PROBE_DROP;
                 }
@@ -109,11 +111,11 @@ struct SoundRecorder::Impl {
 
     // An error posted on the bus within the time (the source failed to open, the file failed).
     bool FailedWithin(GstClockTime timeout) {
-        GstBus* bus = gst_element_get_bus(pipeline);
-        GstMessage* msg = gst_bus_timed_pop_filtered(bus, timeout, GST_MESSAGE_ERROR);
-        gst_object_unref(bus);
+        GstBus* bus = Gst().element_get_bus(pipeline);
+        GstMessage* msg = Gst().bus_timed_pop_filtered(bus, timeout, GST_MESSAGE_ERROR);
+        Gst().object_unref(bus);
         if (msg) {
-            gst_message_unref(msg);
+            UnrefMiniObject(msg);
             return true;
         }
         return false;
@@ -132,42 +134,42 @@ int SoundRecorder::Start(const CString& path, const RecordingSettings& settings)
     if (m_impl->pipeline) {
         return kRecordAlreadyRecording;
     }
-    if (!InitGStreamer()) {
-        return kRecordNoInputDevice;
+    if (!GStreamerLibrary().Get()) {
+        return kRecordNoMediaLibrary;
     }
     const RecordingSource& source = Source();
-    GstElement* src = gst_element_factory_make(source.factory.c_str(), nullptr);
+    GstElement* src = Gst().element_factory_make(source.factory.c_str(), nullptr);
     if (!src) {
         return kRecordNoInputDevice;
     }
-    GstElement* encoder = gst_element_factory_make("lamemp3enc", nullptr);
+    GstElement* encoder = Gst().element_factory_make("lamemp3enc", nullptr);
     if (!encoder) {
-        gst_object_unref(src);
+        Gst().object_unref(src);
         return kRecordNoEncoder;
     }
     for (const auto& [name, value] : source.properties) {
         if (g_object_class_find_property(G_OBJECT_GET_CLASS(src), name.c_str())) {
-            gst_util_set_object_arg(G_OBJECT(src), name.c_str(), value.c_str());
+            Gst().util_set_object_arg(G_OBJECT(src), name.c_str(), value.c_str());
         }
     }
     // A test source would run faster than time: it records at the pace of a microphone.
     if (g_object_class_find_property(G_OBJECT_GET_CLASS(src), "is-live")) {
         g_object_set(src, "is-live", TRUE, nullptr);
     }
-    GstElement* pipeline = gst_pipeline_new("recorder");
-    GstElement* convert = gst_element_factory_make("audioconvert", nullptr);
-    GstElement* resample = gst_element_factory_make("audioresample", nullptr);
-    GstElement* format = gst_element_factory_make("capsfilter", nullptr);
-    GstElement* sink = gst_element_factory_make("filesink", nullptr);
-    GstCaps* caps = gst_caps_new_simple("audio/x-raw", "format", G_TYPE_STRING, "S16LE", "layout", G_TYPE_STRING,
+    GstElement* pipeline = Gst().pipeline_new("recorder");
+    GstElement* convert = Gst().element_factory_make("audioconvert", nullptr);
+    GstElement* resample = Gst().element_factory_make("audioresample", nullptr);
+    GstElement* format = Gst().element_factory_make("capsfilter", nullptr);
+    GstElement* sink = Gst().element_factory_make("filesink", nullptr);
+    GstCaps* caps = Gst().caps_new_simple("audio/x-raw", "format", G_TYPE_STRING, "S16LE", "layout", G_TYPE_STRING,
                                         "interleaved", "rate", G_TYPE_INT, settings.sampleRate, "channels", G_TYPE_INT,
                                         settings.channels, nullptr);
     g_object_set(format, "caps", caps, nullptr);
-    gst_caps_unref(caps);
+    UnrefMiniObject(caps);
     g_object_set(encoder, "target", 1, "bitrate", settings.bitRate, "cbr", TRUE, nullptr);
     g_object_set(sink, "location", path.ToUtf8().c_str(), nullptr);
-    gst_bin_add_many(GST_BIN(pipeline), src, convert, resample, format, encoder, sink, nullptr);
-    const bool linked = gst_element_link_many(src, convert, resample, format, encoder, sink, nullptr);
+    Gst().bin_add_many(GST_BIN_CAST(pipeline), src, convert, resample, format, encoder, sink, nullptr);
+    const bool linked = Gst().element_link_many(src, convert, resample, format, encoder, sink, nullptr);
     m_impl->pipeline = pipeline;
     if (!linked) {
         m_impl->Release();
@@ -179,16 +181,16 @@ int SoundRecorder::Start(const CString& path, const RecordingSettings& settings)
         settings.cutSilence ? static_cast<guint64>(std::max(settings.cutSilenceSeconds, 1)) * GST_SECOND : 0;
     m_impl->silenceRun = 0;
     m_impl->bytesPerSecond = std::max(settings.sampleRate * settings.channels * 2, 1);
-    GstPad* pad = gst_element_get_static_pad(format, "src");
-    gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BUFFER, &Impl::OnBuffer, m_impl.get(), nullptr);
-    gst_object_unref(pad);
+    GstPad* pad = Gst().element_get_static_pad(format, "src");
+    Gst().pad_add_probe(pad, GST_PAD_PROBE_TYPE_BUFFER, &Impl::OnBuffer, m_impl.get(), nullptr);
+    Gst().object_unref(pad);
 
     // The file sink opens its file on the way to READY, the source its device on the way to PAUSED.
-    if (gst_element_set_state(sink, GST_STATE_READY) == GST_STATE_CHANGE_FAILURE) {
+    if (Gst().element_set_state(sink, GST_STATE_READY) == GST_STATE_CHANGE_FAILURE) {
         m_impl->Release();
         return kRecordCannotWriteFile;
     }
-    if (gst_element_set_state(pipeline, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE ||
+    if (Gst().element_set_state(pipeline, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE ||
         m_impl->FailedWithin(100 * GST_MSECOND)) {
         m_impl->Release();
         std::remove(path.ToUtf8().c_str());
@@ -210,14 +212,14 @@ bool SoundRecorder::Stop() {
         return false;
     }
     // The end of stream runs through the encoder, which writes its last frames, to the file.
-    gst_element_send_event(m_impl->pipeline, gst_event_new_eos());
-    GstBus* bus = gst_element_get_bus(m_impl->pipeline);
-    GstMessage* msg = gst_bus_timed_pop_filtered(bus, 10 * GST_SECOND,
+    Gst().element_send_event(m_impl->pipeline, Gst().event_new_eos());
+    GstBus* bus = Gst().element_get_bus(m_impl->pipeline);
+    GstMessage* msg = Gst().bus_timed_pop_filtered(bus, 10 * GST_SECOND,
                                                  static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
-    gst_object_unref(bus);
+    Gst().object_unref(bus);
     const bool complete = msg && GST_MESSAGE_TYPE(msg) == GST_MESSAGE_EOS;
     if (msg) {
-        gst_message_unref(msg);
+        UnrefMiniObject(msg);
     }
     m_impl->Release();
     return complete;

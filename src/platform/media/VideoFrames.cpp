@@ -1,13 +1,7 @@
 #include "platform/media/MediaFrames.h"
 
 #include "platform/base/Path.h"
-#include "platform/media/GstInit.h"
-
-#include <gst/app/gstappsink.h>
-#include <gst/gst.h>
-#include <gst/pbutils/pbutils.h>
-#include <gst/video/video.h>
-
+#include "platform/media/GstLibrary.h"
 
 namespace kv::media {
 namespace {
@@ -25,19 +19,19 @@ std::string FileUri(const CString& path) {
 }
 
 struct GstUnref {
-    void operator()(gpointer p) const { gst_object_unref(p); }
+    void operator()(gpointer p) const { Gst().object_unref(p); }
 };
 
 CxImage FrameFromSample(GstSample* sample) {
     CxImage image;
     GstVideoInfo info;
-    GstCaps* caps = gst_sample_get_caps(sample);
-    GstBuffer* buffer = gst_sample_get_buffer(sample);
-    if (caps == nullptr || buffer == nullptr || !gst_video_info_from_caps(&info, caps)) {
+    GstCaps* caps = Gst().sample_get_caps(sample);
+    GstBuffer* buffer = Gst().sample_get_buffer(sample);
+    if (caps == nullptr || buffer == nullptr || !Gst().video_info_from_caps(&info, caps)) {
         return image;
     }
     GstVideoFrame frame;
-    if (!gst_video_frame_map(&frame, &info, buffer, GST_MAP_READ)) {
+    if (!Gst().video_frame_map(&frame, &info, buffer, GST_MAP_READ)) {
         return image;
     }
     const int width = GST_VIDEO_FRAME_WIDTH(&frame);
@@ -52,7 +46,7 @@ CxImage FrameFromSample(GstSample* sample) {
             }
         }
     }
-    gst_video_frame_unmap(&frame);
+    Gst().video_frame_unmap(&frame);
     return image;
 }
 } // namespace
@@ -69,30 +63,30 @@ bool IsVideoFileExtension(const CString& extension) {
 
 bool ProbeVideo(const CString& path, VideoProbe& probe, unsigned timeoutMilliseconds) {
     const std::string uri = FileUri(path);
-    if (uri.empty() || !InitGStreamer()) {
+    if (uri.empty() || !GStreamerLibrary().Get()) {
         return false;
     }
     GError* error = nullptr;
     GstDiscoverer* discoverer =
-        gst_discoverer_new(static_cast<GstClockTime>(timeoutMilliseconds) * GST_MSECOND, &error);
+        Gst().discoverer_new(static_cast<GstClockTime>(timeoutMilliseconds) * GST_MSECOND, &error);
     if (discoverer == nullptr) {
         g_clear_error(&error);
         return false;
     }
-    GstDiscovererInfo* info = gst_discoverer_discover_uri(discoverer, uri.c_str(), &error);
+    GstDiscovererInfo* info = Gst().discoverer_discover_uri(discoverer, uri.c_str(), &error);
     g_clear_error(&error);
     bool found = false;
-    if (info != nullptr && gst_discoverer_info_get_result(info) == GST_DISCOVERER_OK) {
-        GList* streams = gst_discoverer_info_get_video_streams(info);
+    if (info != nullptr && Gst().discoverer_info_get_result(info) == GST_DISCOVERER_OK) {
+        GList* streams = Gst().discoverer_info_get_video_streams(info);
         if (streams != nullptr) {
-            auto* video = GST_DISCOVERER_VIDEO_INFO(streams->data);
-            probe.width = static_cast<int>(gst_discoverer_video_info_get_width(video));
-            probe.height = static_cast<int>(gst_discoverer_video_info_get_height(video));
-            const GstClockTime duration = gst_discoverer_info_get_duration(info);
+            auto* video = static_cast<GstDiscovererVideoInfo*>(streams->data);
+            probe.width = static_cast<int>(Gst().discoverer_video_info_get_width(video));
+            probe.height = static_cast<int>(Gst().discoverer_video_info_get_height(video));
+            const GstClockTime duration = Gst().discoverer_info_get_duration(info);
             probe.duration = GST_CLOCK_TIME_IS_VALID(duration) ? static_cast<long long>(duration) : -1;
             found = probe.width > 0 && probe.height > 0;
         }
-        gst_discoverer_stream_info_list_free(streams);
+        Gst().discoverer_stream_info_list_free(streams);
     }
     if (info != nullptr) {
         g_object_unref(info);
@@ -104,48 +98,48 @@ bool ProbeVideo(const CString& path, VideoProbe& probe, unsigned timeoutMillisec
 bool ReadFirstVideoFrame(const CString& path, CxImage& frame, unsigned timeoutMilliseconds) {
     frame.Destroy();
     const std::string uri = FileUri(path);
-    if (uri.empty() || !InitGStreamer()) {
+    if (uri.empty() || !GStreamerLibrary().Get()) {
         return false;
     }
     // playbin decodes whatever the installed plug-ins can read; the frame comes out of an appsink
     // in RGB, the sound goes nowhere.
-    GstElement* pipeline = gst_element_factory_make("playbin", nullptr);
-    GstElement* sink = gst_element_factory_make("appsink", nullptr);
-    GstElement* silence = gst_element_factory_make("fakesink", nullptr);
+    GstElement* pipeline = Gst().element_factory_make("playbin", nullptr);
+    GstElement* sink = Gst().element_factory_make("appsink", nullptr);
+    GstElement* silence = Gst().element_factory_make("fakesink", nullptr);
     if (pipeline == nullptr || sink == nullptr || silence == nullptr) {
         for (GstElement* e : {pipeline, sink, silence}) {
             if (e != nullptr) {
-                gst_object_unref(e);
+                Gst().object_unref(e);
             }
         }
         return false;
     }
-    GstCaps* caps = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "RGB", nullptr);
+    GstCaps* caps = Gst().caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "RGB", nullptr);
     g_object_set(sink, "caps", caps, "sync", FALSE, nullptr);
-    gst_caps_unref(caps);
+    UnrefMiniObject(caps);
     g_object_set(pipeline, "uri", uri.c_str(), "video-sink", sink, "audio-sink", silence, nullptr);
 
     bool ok = false;
-    if (gst_element_set_state(pipeline, GST_STATE_PAUSED) != GST_STATE_CHANGE_FAILURE) {
-        GstBus* bus = gst_element_get_bus(pipeline);
-        GstMessage* message = gst_bus_timed_pop_filtered(
+    if (Gst().element_set_state(pipeline, GST_STATE_PAUSED) != GST_STATE_CHANGE_FAILURE) {
+        GstBus* bus = Gst().element_get_bus(pipeline);
+        GstMessage* message = Gst().bus_timed_pop_filtered(
             bus, static_cast<GstClockTime>(timeoutMilliseconds) * GST_MSECOND,
             static_cast<GstMessageType>(GST_MESSAGE_ASYNC_DONE | GST_MESSAGE_ERROR));
         if (message != nullptr && GST_MESSAGE_TYPE(message) == GST_MESSAGE_ASYNC_DONE) {
-            GstSample* sample = gst_app_sink_try_pull_preroll(GST_APP_SINK(sink), 0);
+            GstSample* sample = Gst().app_sink_try_pull_preroll(GST_APP_SINK_CAST(sink), 0);
             if (sample != nullptr) {
                 frame = FrameFromSample(sample);
                 ok = frame.IsValid();
-                gst_sample_unref(sample);
+                UnrefMiniObject(sample);
             }
         }
         if (message != nullptr) {
-            gst_message_unref(message);
+            UnrefMiniObject(message);
         }
-        gst_object_unref(bus);
+        Gst().object_unref(bus);
     }
-    gst_element_set_state(pipeline, GST_STATE_NULL);
-    gst_object_unref(pipeline);
+    Gst().element_set_state(pipeline, GST_STATE_NULL);
+    Gst().object_unref(pipeline);
     return ok;
 }
 } // namespace kv::media

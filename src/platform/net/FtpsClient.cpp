@@ -2,20 +2,13 @@
 
 #include "platform/base/FileOps.h"
 #include "platform/base/Path.h"
-
-#include <curl/curl.h>
+#include "platform/net/CurlLibrary.h"
 
 #include <cstdio>
-#include <mutex>
 #include <string>
 
 namespace kv::net {
 namespace {
-void GlobalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 // host[:port] -> host and port; false for a text that is no plain host name or address.
 bool SplitHost(const CString& text, int defaultPort, std::string& host, long& port) {
     CString h = text;
@@ -99,7 +92,7 @@ struct FtpsClient::Impl {
     ~Impl() { Close(); }
     void Close() {
         if (curl != nullptr) {
-            curl_easy_cleanup(curl); // sends QUIT on the open connection
+            Curl().easy_cleanup(curl); // sends QUIT on the open connection
             curl = nullptr;
         }
         loggedOn = false;
@@ -108,7 +101,7 @@ struct FtpsClient::Impl {
     }
 };
 
-FtpsClient::FtpsClient() : m_impl(std::make_unique<Impl>()) { GlobalInit(); }
+FtpsClient::FtpsClient() : m_impl(std::make_unique<Impl>()) {}
 FtpsClient::~FtpsClient() { Logoff(); }
 
 bool FtpsClient::IsLoggedOn() const { return m_impl->loggedOn; }
@@ -124,7 +117,7 @@ CString FailureText(FtpsStatus status, CURLcode code, const char* detail, const 
     case FtpsStatus::FileError: what = u"The file could not be read."; break;
     default: what = u"The transfer failed."; break;
     }
-    std::string more = detail != nullptr && *detail != '\0' ? detail : curl_easy_strerror(code);
+    std::string more = detail != nullptr && *detail != '\0' ? detail : Curl().easy_strerror(code);
     if (password.size() >= 3) {
         for (size_t at = more.find(password); at != std::string::npos; at = more.find(password)) {
             more.replace(at, password.size(), "***");
@@ -143,8 +136,12 @@ FtpsStatus FtpsClient::Logon(const FtpsLogon& logon) {
         m_error = u"The server address is not a host name or address.";
         return FtpsStatus::ConnectFailed;
     }
+    if (!CurlLibrary().Get()) {
+        m_error = CurlLibrary().Error();
+        return FtpsStatus::ConnectFailed;
+    }
     Impl& d = *m_impl;
-    d.curl = curl_easy_init();
+    d.curl = Curl().easy_init();
     if (d.curl == nullptr) {
         m_error = u"The network library could not be started.";
         return FtpsStatus::ConnectFailed;
@@ -155,30 +152,30 @@ FtpsStatus FtpsClient::Logon(const FtpsLogon& logon) {
     const std::string ca = logon.caFile.ToUtf8();
     CURL* c = d.curl;
     d.errorBuffer[0] = '\0';
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, d.errorBuffer);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp");
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "ftp");
-    curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
-    curl_easy_setopt(c, CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(c, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+    Curl().easy_setopt(c, CURLOPT_ERRORBUFFER, d.errorBuffer);
+    Curl().easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    Curl().easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp");
+    Curl().easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "ftp");
+    Curl().easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+    Curl().easy_setopt(c, CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
+    Curl().easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    Curl().easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    Curl().easy_setopt(c, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
     if (!ca.empty()) {
-        curl_easy_setopt(c, CURLOPT_CAINFO, ca.c_str());
+        Curl().easy_setopt(c, CURLOPT_CAINFO, ca.c_str());
     }
-    curl_easy_setopt(c, CURLOPT_USERNAME, user.c_str());
-    curl_easy_setopt(c, CURLOPT_PASSWORD, d.password.c_str());
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, logon.connectTimeoutSeconds);
-    curl_easy_setopt(c, CURLOPT_FTP_RESPONSE_TIMEOUT, logon.stallTimeoutSeconds);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, logon.stallTimeoutSeconds);
-    curl_easy_setopt(c, CURLOPT_FTP_USE_EPSV, 1L); // passive: EPSV, then PASV
-    curl_easy_setopt(c, CURLOPT_TRANSFERTEXT, 0L);  // TYPE I
+    Curl().easy_setopt(c, CURLOPT_USERNAME, user.c_str());
+    Curl().easy_setopt(c, CURLOPT_PASSWORD, d.password.c_str());
+    Curl().easy_setopt(c, CURLOPT_CONNECTTIMEOUT, logon.connectTimeoutSeconds);
+    Curl().easy_setopt(c, CURLOPT_FTP_RESPONSE_TIMEOUT, logon.stallTimeoutSeconds);
+    Curl().easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    Curl().easy_setopt(c, CURLOPT_LOW_SPEED_TIME, logon.stallTimeoutSeconds);
+    Curl().easy_setopt(c, CURLOPT_FTP_USE_EPSV, 1L); // passive: EPSV, then PASV
+    Curl().easy_setopt(c, CURLOPT_TRANSFERTEXT, 0L);  // TYPE I
     // Log on without a transfer; the connection stays open in the handle for the upload.
-    curl_easy_setopt(c, CURLOPT_URL, d.baseUrl.c_str());
-    curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
-    const CURLcode code = curl_easy_perform(c);
+    Curl().easy_setopt(c, CURLOPT_URL, d.baseUrl.c_str());
+    Curl().easy_setopt(c, CURLOPT_NOBODY, 1L);
+    const CURLcode code = Curl().easy_perform(c);
     const FtpsStatus status = StatusOf(code);
     if (status != FtpsStatus::Ok) {
         m_error = FailureText(status, code, d.errorBuffer, d.password);
@@ -209,26 +206,26 @@ FtpsStatus FtpsClient::UploadFile(const CString& localPath, const TransferProgre
     }
     src.progress = &progress;
     const std::string name = PathFileName(localPath).ToUtf8();
-    char* escaped = curl_easy_escape(d.curl, name.c_str(), static_cast<int>(name.size()));
+    char* escaped = Curl().easy_escape(d.curl, name.c_str(), static_cast<int>(name.size()));
     const std::string url = d.baseUrl + (escaped != nullptr ? escaped : "");
-    curl_free(escaped);
+    Curl().free(escaped);
     CURL* c = d.curl;
     d.errorBuffer[0] = '\0';
-    curl_easy_setopt(c, CURLOPT_NOBODY, 0L);
-    curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(c, CURLOPT_READFUNCTION, &ReadChunk);
-    curl_easy_setopt(c, CURLOPT_READDATA, &src);
-    curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(st.size));
-    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &OnProgress);
-    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &src);
-    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-    const CURLcode code = curl_easy_perform(c);
+    Curl().easy_setopt(c, CURLOPT_NOBODY, 0L);
+    Curl().easy_setopt(c, CURLOPT_UPLOAD, 1L);
+    Curl().easy_setopt(c, CURLOPT_URL, url.c_str());
+    Curl().easy_setopt(c, CURLOPT_READFUNCTION, &ReadChunk);
+    Curl().easy_setopt(c, CURLOPT_READDATA, &src);
+    Curl().easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(st.size));
+    Curl().easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &OnProgress);
+    Curl().easy_setopt(c, CURLOPT_XFERINFODATA, &src);
+    Curl().easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    const CURLcode code = Curl().easy_perform(c);
     std::fclose(src.file);
-    curl_easy_setopt(c, CURLOPT_UPLOAD, 0L);
-    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 1L);
-    curl_easy_setopt(c, CURLOPT_READDATA, nullptr);
-    curl_easy_setopt(c, CURLOPT_XFERINFODATA, nullptr);
+    Curl().easy_setopt(c, CURLOPT_UPLOAD, 0L);
+    Curl().easy_setopt(c, CURLOPT_NOPROGRESS, 1L);
+    Curl().easy_setopt(c, CURLOPT_READDATA, nullptr);
+    Curl().easy_setopt(c, CURLOPT_XFERINFODATA, nullptr);
     const FtpsStatus status = StatusOf(code);
     if (status != FtpsStatus::Ok) {
         m_error = FailureText(status, code, d.errorBuffer, d.password);

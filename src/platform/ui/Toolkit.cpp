@@ -51,6 +51,22 @@ void InstallCompactStyle() {
     g_object_unref(provider);
 }
 
+// No view of the program draws with OpenGL, yet GTK opens the display's GL while it starts to
+// choose its visuals (Mesa's software renderer and LLVM where there is no GPU).
+// GDK_GL=disable, read once by gtk_init, stops that; a GDK_GL the user set is left as it is. Ours
+// is taken back once GTK has read it, so the programs this one starts do not inherit it.
+bool StartToolkitWithoutGl(int& argc, char** argv) {
+    const bool ours = std::getenv("GDK_GL") == nullptr;
+    if (ours) {
+        setenv("GDK_GL", "disable", 1);
+    }
+    const bool started = wxEntryStart(argc, argv);
+    if (ours) {
+        unsetenv("GDK_GL");
+    }
+    return started;
+}
+
 void ProcessNativeEvents() {
     while (gtk_events_pending()) {
         gtk_main_iteration_do(FALSE);
@@ -77,7 +93,7 @@ bool StartFramework() {
     static int argc = 1;
     static char arg0[] = "kestrova";
     static char* argv[] = {arg0, nullptr};
-    if (!wxEntryStart(argc, argv)) {
+    if (!StartToolkitWithoutGl(argc, argv)) {
         g_failed = true;
         return false;
     }

@@ -1,0 +1,19 @@
+// poppler, the PDF renderer, loaded (dlopen) on first use rather than at the program's start.
+#pragma once
+
+#include "platform/base/LazyLibrary.h"
+
+#include <poppler.h>
+
+namespace kv::media {
+struct PopplerFunctions {
+    decltype(&poppler_document_new_from_file) document_new_from_file;
+    decltype(&poppler_document_get_n_pages) document_get_n_pages;
+    decltype(&poppler_document_get_page) document_get_page;
+    decltype(&poppler_page_get_size) page_get_size;
+    decltype(&poppler_page_render) page_render;
+};
+
+// poppler, loaded on its first Get; nullptr when it cannot be (then Error says why).
+LazyLibrary<PopplerFunctions>& PopplerLibrary();
+} // namespace kv::media
