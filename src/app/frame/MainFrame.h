@@ -4,7 +4,7 @@
 
 #include "app/commands/UpdateState.h"
 #include "app/frame/AppLooks.h"
-#include "app/frame/EditToolBar.h"
+#include "app/frame/FormatToolBar.h"
 #include "app/frame/MFCToolBarEx.h"
 #include "shell/widgets/WindowHelpers.h"
 #include "platform/gfx/CGdiObject.h"
@@ -28,7 +28,7 @@ public:
     CMFCMenuBar m_wndMenuBar;
     CMFCToolBar m_wndEditBar;
     CMFCToolBarEx m_wndStepsBar;
-    CEditToolBar m_wndFormatBar;
+    CFormatToolBar m_wndFormatBar;
     BOOL m_bLineTool = FALSE;
     BOOL m_bCircleTool = FALSE;
     BOOL m_bRectangleTool = FALSE;
