@@ -2,26 +2,19 @@
 // can be walked from start to end with the keyboard alone, the focus always visible in the
 // course's highlight colour.
 'use strict';
-const { test, before, after } = require('node:test');
+const { test, before } = require('node:test');
 const assert = require('node:assert/strict');
-const path = require('path');
-const { launchBrowser, inEachMode, workFolder } = require('../lib/harness');
+const { suiteBrowser, inEachMode } = require('../lib/harness');
 const { shown, dialogFrame } = require('../lib/course-page');
 const { violations } = require('../lib/axe');
-const { describe, writeCourse } = require('../fixture/course');
+const { fixtureCourse } = require('../fixture/course');
 
 let browser;
 const courses = {};
 before(async () => {
-  browser = await launchBrowser();
-  const root = workFolder('accessibility');
-  courses.linear = writeCourse(path.join(root, 'linear'), describe('linear'));
-  courses.menu = writeCourse(path.join(root, 'menu'), describe('menu'));
-});
-after(async () => {
-  if (browser) {
-    await browser.close();
-  }
+  browser = await suiteBrowser();
+  courses.linear = fixtureCourse('linear', 'linear');
+  courses.menu = fixtureCourse('menu', 'menu');
 });
 
 test('axe finds no violation on the start page, the menu, screens, a popup, the glossary, outline and search', async () => {

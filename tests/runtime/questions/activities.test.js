@@ -1,12 +1,12 @@
 // The activity players in Chromium: each reads its data file's script and is completed with the
 // mouse and with the keyboard alone; axe finds nothing before or after.
 'use strict';
-const { test, before, after } = require('node:test');
+const { test, before } = require('node:test');
 const assert = require('node:assert/strict');
 const path = require('path');
-const { launchBrowser, inEachMode, workFolder } = require('../lib/harness');
+const { suiteBrowser, inEachMode } = require('../lib/harness');
 const { violations } = require('../lib/axe');
-const { writeQuestionCourse } = require('./fixture');
+const { questionCourse } = require('./fixture');
 const { REPO, SOURCE } = require('../fixture/course');
 
 const PICTURE = path.join(REPO, 'data', 'Themes', 'Classical', 'kv_text.png');
@@ -54,18 +54,13 @@ for (const [n, player] of [[5, 'jigsaw'], [6, 'jigsaw2'], [7, 'sliding'], [8, 's
 let browser;
 let course;
 before(async () => {
-  browser = await launchBrowser();
-  course = writeQuestionCourse(path.join(workFolder('questions'), 'activities'), {
+  browser = await suiteBrowser();
+  course = questionCourse('activities', () => ({
     screens: [{ id: '1_0', name: 'Start', html: '<h1>Activities</h1>' }, ...SCREENS],
     paths: [[['1_0', ...SCREENS.map((s) => s.id)]]],
     files: { 'media/activities/card1.png': PICTURE, 'media/activities/card2.png': PICTURE, 'media/activities/front_blue.jpg': BACK,
       'media/activities/puzzlepic.jpg': BACK },
-  });
-});
-after(async () => {
-  if (browser) {
-    await browser.close();
-  }
+  }));
 });
 
 async function open(page, id) {
