@@ -49,7 +49,8 @@ function isInside(url, base) {
 // With the option clock: 'paused', the pages run on Playwright's fake clock, stopped from their
 // first script on: the run-time's own timers (setTimeout, setInterval, requestAnimationFrame,
 // Date) move only when the check says so (session.page.clock.runFor(ms)), for checks that would
-// otherwise wait for them in real time.
+// otherwise wait for them in real time. axe-core (lib/axe.js) runs on the page's timers: resume
+// the clock (page.clock.resume()) before it.
 async function openCourse(browser, { root, mode = 'file', server = null, page = 'index.htm', viewport, allowErrors, clock } = {}) {
   const base = courseBase(root, mode, server);
   const context = await browser.newContext({ viewport: viewport || { width: 1100, height: 800 } });

@@ -11,6 +11,11 @@ const { fixtureCourse } = require('../fixture/course');
 
 let browser;
 const courses = {};
+// Each screen's picture effects at their end (fixture/screens.js): axe looks at a screen at rest.
+const AT_REST = {
+  '1_2': () => document.getElementById('kb1img').style.opacity === '1',
+  '1_4': () => document.getElementById('kb3img').style.width === '160px',
+};
 before(async () => {
   browser = await suiteBrowser();
   courses.linear = fixtureCourse('linear', 'linear');
@@ -30,7 +35,9 @@ test('axe finds no violation on the start page, the menu, screens, a popup, the 
     const seen = {};
     for (const id of ['1_1', '1_2', '1_3', '1_4']) {
       await shown(page, id);
-      await page.waitForTimeout(600);   // effects done
+      if (AT_REST[id]) {
+        await page.waitForFunction(AT_REST[id]);   // effects done
+      }
       seen[id] = await violations(page);
       if (id !== '1_4') {
         await page.click('#navnext');

@@ -18,10 +18,17 @@ before(async () => {
   courses.menu = fixtureCourse('menu', 'menu');
 });
 
+// The player at rest: fonts and pictures loaded, no animation or transition running (the hover
+// state left with the pointer), and two frames drawn since.
 async function still(page) {
-  await page.evaluate(() => document.fonts.ready);
   await page.mouse.move(0, 0);
-  await page.waitForTimeout(300);
+  await page.evaluate(async () => {
+    await document.fonts.ready;
+    await Promise.all(Array.from(document.images).filter((i) => !i.complete)
+      .map((i) => new Promise((done) => { i.addEventListener('load', done); i.addEventListener('error', done); })));
+    await Promise.all(document.getAnimations().map((a) => a.finished.catch(() => null)));
+    await new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
+  });
   return page.locator('#player').screenshot({ animations: 'disabled', caret: 'hide' });
 }
 

@@ -277,7 +277,13 @@ test('timer, score, sounds, the hangman\'s Next option and the instruction follo
     const p = s.page;
     await open(p, '1_12a');
     assert.equal(await p.getAttribute('.kv-activity-timer', 'role'), 'timer');
-    await p.waitForFunction(() => document.querySelector('.kv-activity-status').textContent === 'Time is up.', null, { timeout: 5000 });
+    // 0.02 minutes on the page's stopped clock, moved on when told.
+    await p.clock.runFor(1000);
+    assert.notEqual(await p.textContent('.kv-activity-status'), 'Time is up.', 'not before its time');
+    await p.clock.runFor(250);
+    await p.waitForFunction(() => document.querySelector('.kv-activity-status').textContent === 'Time is up.');
+    // Time flows again for the rest (axe-core runs on the page's timers).
+    await p.clock.resume();
     assert.equal(await p.$eval('.kv-crossword-cell input', (i) => i.readOnly), true);
     assert.equal(await p.$eval('.kv-activity-area button', (b) => b.disabled), true);
 
@@ -308,5 +314,5 @@ test('timer, score, sounds, the hangman\'s Next option and the instruction follo
     await open(p, '1_15a');
     assert.equal(await p.textContent('.kv-activity-inst'), 'Tom\'s big day and "night"');
     assert.deepEqual(await violations(p), []);
-  });
+  }, { clock: 'paused' });
 });

@@ -86,16 +86,21 @@ test('a time limit per question closes the question when it runs out', async () 
     await next(p);
     assert.equal(await next(p), '2_1q');
     await p.check('#mcOption1');
-    await p.waitForFunction(() => ksv.quiz.results['2_1q'], null, { timeout: 4000 });
+    // The page's clock is stopped: the question's second runs out when told.
+    await p.clock.runFor(900);
+    assert.equal(await p.evaluate(() => !ksv.quiz.results['2_1q']), true, 'open until its time is up');
+    await p.clock.runFor(100);
+    await p.waitForFunction(() => ksv.quiz.results['2_1q']);
     assert.equal(await p.isDisabled('#mcOption0'), true);
     assert.equal(await p.isDisabled('#ksvDone'), true);
     assert.equal(await p.evaluate(() => ksv.quiz.results['2_1q'].correct), true, 'judged as it stood');
     assert.match(await p.textContent('#ksvQuizLive'), /Time is up/);
     // The next question starts its own time; left alone it ends unanswered and wrong.
     assert.equal(await next(p), '2_2q');
-    await p.waitForFunction(() => ksv.quiz.results['2_2q'], null, { timeout: 4000 });
+    await p.clock.runFor(1000);
+    await p.waitForFunction(() => ksv.quiz.results['2_2q']);
     assert.equal(await p.evaluate(() => ksv.quiz.results['2_2q'].correct), false);
-  });
+  }, { clock: 'paused' });
 });
 
 test('a branching choice opens its branch and passes over the other', async () => {

@@ -294,7 +294,9 @@ test('Next stays inactive until the question is answered when the course asks so
     await closeFeedback(p);
     assert.equal(await p.getAttribute('#navnext', 'aria-disabled'), 'false');
     await open(p, '1_11q');
-    await p.waitForTimeout(50);
+    // The question code sets Next in a task after the screen's own (setTimeout 0): one more task
+    // of the page's, queued after it, has run when this resolves.
+    await p.evaluate(() => new Promise((done) => setTimeout(done, 0)));
     assert.equal(await p.getAttribute('#navnext', 'aria-disabled'), 'false', 'the Flash question never blocks');
   });
 });
