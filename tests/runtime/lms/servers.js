@@ -89,10 +89,11 @@ async function startMariaDb(dir, given = {}) {
   const sql = (statement, database) => execFileSync(client, ['--no-defaults', '--socket=' + socket, '-uroot',
     '--batch', '--raw', '--skip-column-names'].concat(database ? [database] : []), { input: statement }).toString();
   try {
-    // The server makes its socket file when it takes connections: watched, not polled.
+    // The server writes "ready for connections" to its log once it listens on its socket: the
+    // folder is watched (inotify), not polled.
     await whenReady(child, 'MariaDB', (settle, cleanup) => {
       const check = () => {
-        if (fs.existsSync(socket)) {
+        if (fs.existsSync(socket) && fs.existsSync(log) && fs.readFileSync(log, 'utf8').includes('ready for connections')) {
           try {
             settle(sql('SELECT 1') !== '' ? null : new Error('MariaDB answered nothing'));
           } catch (e) {
