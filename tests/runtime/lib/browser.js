@@ -1,5 +1,7 @@
-// Debian's Chromium through playwright-core, with a guard on every request and the console's
+// Debian's Chromium through playwright-core, with a watch on every request and the console's
 // errors collected: a course page may reach nothing outside its own folder and log no error.
+// The browser resolves no host name but 127.0.0.1, so nothing reaches the network; requests are
+// watched, not intercepted (an interception costs a round trip per request).
 'use strict';
 const path = require('path');
 const { pathToFileURL } = require('url');
@@ -8,7 +10,7 @@ const { CHROMIUM } = require('./requirements');
 
 const ARGS = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-sync',
   '--disable-background-networking', '--disable-component-update', '--disable-default-apps',
-  '--use-fake-device-for-media-stream', '--mute-audio'];
+  '--use-fake-device-for-media-stream', '--mute-audio', '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1'];
 
 function launchBrowser(options = {}) {
   return chromium.launch({ executablePath: CHROMIUM, headless: true, args: ARGS.concat(options.args || []) });
@@ -39,23 +41,32 @@ function isInside(url, base) {
 //   base       the course folder's address in this mode
 //   errors     console errors, uncaught exceptions and failed loads, as texts (those matching
 //              the option allowErrors, a regular expression, are left out)
-//   outside    requests outside the course folder (aborted)
+//   outside    requests outside the course folder (any is a fault; none reaches the network)
 //   url(rel)   the address of a course file
 //   goto(rel)  loads a course file in the page
 //   check()    throws when errors or outside requests were seen
 //   close()
-async function openCourse(browser, { root, mode = 'file', server = null, page = 'index.htm', viewport, allowErrors } = {}) {
+// With the option clock: 'paused', the pages run on Playwright's fake clock, stopped from their
+// first script on: the run-time's own timers (setTimeout, setInterval, requestAnimationFrame,
+// Date) move only when the check says so (session.page.clock.runFor(ms)), for checks that would
+// otherwise wait for them in real time. axe-core (lib/axe.js) runs on the page's timers: resume
+// the clock (page.clock.resume()) before it.
+async function openCourse(browser, { root, mode = 'file', server = null, page = 'index.htm', viewport, allowErrors, clock } = {}) {
   const base = courseBase(root, mode, server);
   const context = await browser.newContext({ viewport: viewport || { width: 1100, height: 800 } });
+  if (clock === 'paused') {
+    const start = Date.now();
+    await context.clock.install({ time: start });
+    await context.clock.pauseAt(start + 1000);
+  } else if (clock) {
+    throw new Error('clock: \'paused\' is the one clock option');
+  }
   const errors = [];
   const outside = [];
-  await context.route('**/*', (route) => {
-    const url = route.request().url();
-    if (isInside(url, base)) {
-      route.continue();
-    } else {
+  context.on('request', (r) => {
+    const url = r.url();
+    if (!isInside(url, base)) {
       outside.push(url);
-      route.abort('blockedbyclient');
     }
   });
   const fault = (text) => {

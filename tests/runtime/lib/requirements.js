@@ -12,7 +12,7 @@ function missingTools() {
   if (!fs.existsSync(CHROMIUM)) {
     missing.push(CHROMIUM + ' (Debian package chromium)');
   }
-  for (const pkg of ['playwright-core', 'axe-core']) {
+  for (const pkg of ['playwright-core', 'axe-core', 'scorm-again']) {
     if (!fs.existsSync(path.join(__dirname, '..', 'node_modules', pkg))) {
       missing.push(pkg + ' (npm ci --prefix tests/runtime)');
     }

@@ -6,7 +6,7 @@ const assert = require('assert');
 const fs = require('fs');
 const http = require('http');
 const path = require('path');
-const { launchBrowser, startServer } = require('../lib/harness');
+const { suiteBrowser, closeSuite, startServer } = require('../lib/harness');
 const { tempDir, runCases, main } = require('./support');
 const { layOutCourse } = require('./course');
 
@@ -38,7 +38,7 @@ function trackingServer(cors) {
 }
 
 main(async () => {
-  const browser = await launchBrowser();
+  const browser = await suiteBrowser();
   try {
     await runCases([
       { name: 'sign-in and records reach the tracking server', cors: true },
@@ -89,6 +89,6 @@ main(async () => {
       }
     });
   } finally {
-    await browser.close();
+    await closeSuite();
   }
 });

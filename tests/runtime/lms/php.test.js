@@ -5,7 +5,7 @@ const assert = require('assert');
 const fs = require('fs');
 const path = require('path');
 const { execFileSync } = require('child_process');
-const { launchBrowser, openCourse } = require('../lib/harness');
+const { suiteBrowser, closeSuite, openCourse } = require('../lib/harness');
 const { tempDir, requireMore, runCases, main } = require('./support');
 const { startMariaDb, startPhp, missingServerTools, which } = require('./servers');
 const { layOutCourse } = require('./course');
@@ -60,7 +60,7 @@ main(async () => {
       DBERRORREGISTER: 'No database for registration',
     });
     php = await startPhp(root);
-    browser = await launchBrowser();
+    browser = await suiteBrowser();
     const base = php.origin + '/content/';
     const open = (page) => openCourse(browser, { mode: 'http', server: { base }, page });
     const rows = (sql) => db.sql(sql, 'kvtest').split('\n').filter((l) => l !== '').map((l) => l.split('\t'));
@@ -168,9 +168,7 @@ main(async () => {
       assert.ok(!body.includes(db.password), 'no secret in the reply');
     });
   } finally {
-    if (browser) {
-      await browser.close();
-    }
+    await closeSuite();
     if (php) {
       await php.close();
     }

@@ -4,7 +4,7 @@
 const assert = require('assert');
 const fs = require('fs');
 const path = require('path');
-const { launchBrowser, openCourse, inEachMode, startServer } = require('../lib/harness');
+const { suiteBrowser, openCourse, inEachMode, courseServer, closeSuite } = require('../lib/harness');
 const { DATA, tempDir, runCases, main } = require('./support');
 
 const NAMES = {
@@ -114,8 +114,9 @@ function location(cmi, v) {
 
 main(async () => {
   const root = layOut();
-  const server = await startServer(root);
-  const browser = await launchBrowser();
+  // One Chromium and one server for every case: the LMS frame, the LMS window, file:// and http.
+  const server = await courseServer(root);
+  const browser = await suiteBrowser();
   try {
     // A passed assessment, in a frame and in a window, with the default and another exit value.
     await runCases([
@@ -224,8 +225,7 @@ main(async () => {
       });
     });
   } finally {
-    await browser.close();
-    await server.close();
+    await closeSuite();
     fs.rmSync(root, { recursive: true, force: true });
   }
 });

@@ -28,20 +28,35 @@ function which(tool) {
   return null;
 }
 
-async function waitFor(check, what, ms = 30000) {
-  const end = Date.now() + ms;
-  let last;
-  while (Date.now() < end) {
-    try {
-      if (await check()) {
+// Resolves when `ready(settle)` calls settle() (an event of the peer: its socket file made, its
+// start line written); rejects when the child ends first or after `ms` (a guard, not a wait).
+function whenReady(child, what, ready, ms = 30000) {
+  return new Promise((resolve, reject) => {
+    let done = false;
+    const cleanups = [];
+    const finish = (error) => {
+      if (done) {
         return;
       }
+      done = true;
+      clearTimeout(guard);
+      child.off('exit', exited);
+      cleanups.forEach((f) => f());
+      if (error) {
+        reject(error);
+      } else {
+        resolve();
+      }
+    };
+    const exited = (code, signal) => finish(new Error(what + ' ended before it was ready (' + (signal || code) + ')'));
+    const guard = setTimeout(() => finish(new Error(what + ' did not start within ' + ms / 1000 + ' s')), ms);
+    child.once('exit', exited);
+    try {
+      ready((error) => finish(error), (f) => cleanups.push(f));
     } catch (e) {
-      last = e;
+      finish(e);
     }
-    await new Promise((r) => setTimeout(r, 200));
-  }
-  throw new Error(what + ' did not start' + (last ? ': ' + last.message : ''));
+  });
 }
 
 function stop(child) {
@@ -74,7 +89,22 @@ async function startMariaDb(dir, given = {}) {
   const sql = (statement, database) => execFileSync(client, ['--no-defaults', '--socket=' + socket, '-uroot',
     '--batch', '--raw', '--skip-column-names'].concat(database ? [database] : []), { input: statement }).toString();
   try {
-    await waitFor(() => fs.existsSync(socket) && sql('SELECT 1') !== '', 'MariaDB');
+    // The server writes "ready for connections" to its log once it listens on its socket: the
+    // folder is watched (inotify), not polled.
+    await whenReady(child, 'MariaDB', (settle, cleanup) => {
+      const check = () => {
+        if (fs.existsSync(socket) && fs.existsSync(log) && fs.readFileSync(log, 'utf8').includes('ready for connections')) {
+          try {
+            settle(sql('SELECT 1') !== '' ? null : new Error('MariaDB answered nothing'));
+          } catch (e) {
+            settle(e);
+          }
+        }
+      };
+      const watcher = fs.watch(dir, check);
+      cleanup(() => watcher.close());
+      check();
+    });
   } catch (e) {
     await stop(child);
     throw new Error(e.message + '\n' + (fs.existsSync(log) ? fs.readFileSync(log, 'utf8') : ''));
@@ -91,11 +121,18 @@ async function startPhp(root) {
   const port = await freePort();
   const child = spawn(which('php'), ['-S', '127.0.0.1:' + port, '-t', root], { stdio: ['ignore', 'ignore', 'pipe'] });
   let log = '';
+  // php -S writes its start line ("Development Server (http://...) started") once it listens.
+  await whenReady(child, 'php -S', (settle, cleanup) => {
+    const read = (d) => {
+      log += d;
+      if (/Development Server \(http:\/\/127\.0\.0\.1:\d+\) started/.test(log)) {
+        settle();
+      }
+    };
+    child.stderr.on('data', read);
+    cleanup(() => child.stderr.off('data', read));
+  });
   child.stderr.on('data', (d) => { log += d; });
-  await waitFor(() => new Promise((resolve) => {
-    const s = net.connect(port, '127.0.0.1', () => { s.end(); resolve(true); });
-    s.on('error', () => resolve(false));
-  }), 'php -S');
   return { origin: 'http://127.0.0.1:' + port, log: () => log, close: () => stop(child) };
 }
 

@@ -2,26 +2,24 @@
 // can be walked from start to end with the keyboard alone, the focus always visible in the
 // course's highlight colour.
 'use strict';
-const { test, before, after } = require('node:test');
+const { test, before } = require('node:test');
 const assert = require('node:assert/strict');
-const path = require('path');
-const { launchBrowser, inEachMode, workFolder } = require('../lib/harness');
+const { suiteBrowser, inEachMode } = require('../lib/harness');
 const { shown, dialogFrame } = require('../lib/course-page');
 const { violations } = require('../lib/axe');
-const { describe, writeCourse } = require('../fixture/course');
+const { fixtureCourse } = require('../fixture/course');
 
 let browser;
 const courses = {};
+// Each screen's picture effects at their end (fixture/screens.js): axe looks at a screen at rest.
+const AT_REST = {
+  '1_2': () => document.getElementById('kb1img').style.opacity === '1',
+  '1_4': () => document.getElementById('kb3img').style.width === '160px',
+};
 before(async () => {
-  browser = await launchBrowser();
-  const root = workFolder('accessibility');
-  courses.linear = writeCourse(path.join(root, 'linear'), describe('linear'));
-  courses.menu = writeCourse(path.join(root, 'menu'), describe('menu'));
-});
-after(async () => {
-  if (browser) {
-    await browser.close();
-  }
+  browser = await suiteBrowser();
+  courses.linear = fixtureCourse('linear', 'linear');
+  courses.menu = fixtureCourse('menu', 'menu');
 });
 
 test('axe finds no violation on the start page, the menu, screens, a popup, the glossary, outline and search', async () => {
@@ -37,7 +35,9 @@ test('axe finds no violation on the start page, the menu, screens, a popup, the 
     const seen = {};
     for (const id of ['1_1', '1_2', '1_3', '1_4']) {
       await shown(page, id);
-      await page.waitForTimeout(600);   // effects done
+      if (AT_REST[id]) {
+        await page.waitForFunction(AT_REST[id]);   // effects done
+      }
       seen[id] = await violations(page);
       if (id !== '1_4') {
         await page.click('#navnext');

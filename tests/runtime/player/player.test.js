@@ -1,22 +1,20 @@
 // The published-course player in Chromium, from file:// and from a server on 127.0.0.1: every
 // case runs in both and fails on a console error or a request outside the course folder.
 'use strict';
-const { test, before, after } = require('node:test');
+const { test, before } = require('node:test');
 const assert = require('node:assert/strict');
-const path = require('path');
-const { launchBrowser, inEachMode, workFolder } = require('../lib/harness');
+const { suiteBrowser, inEachMode } = require('../lib/harness');
 const { shown, current, dialogFrame } = require('../lib/course-page');
-const { describe, writeCourse } = require('../fixture/course');
+const { fixtureCourse } = require('../fixture/course');
 
 let browser;
-const root = workFolder('player');
 const courses = {};
 function course(name, variant, overrides) {
-  courses[name] = writeCourse(path.join(root, name), describe(variant, overrides));
+  courses[name] = fixtureCourse(name, variant, overrides);
 }
 
 before(async () => {
-  browser = await launchBrowser();
+  browser = await suiteBrowser();
   course('linear', 'linear');
   course('menu', 'menu');
   course('gap', 'gap');
@@ -34,11 +32,6 @@ before(async () => {
   course('resume', 'linear', { prefs: { 'ksvPrefs.allowResume': true } });
   course('auto', 'linear', { prefs: { 'ksvPrefs.autoLaunch': true, 'ksvPrefs.nextVisible': false, 'ksvPrefs.nextTime': 1,
     'ksvPrefs.indexDisplay': [1, 0, 1, 0, 0] } });
-});
-after(async () => {
-  if (browser) {
-    await browser.close();
-  }
 });
 
 test('Next and Back follow the first row of the path table; Next on the last screen ends the course', async () => {
@@ -233,7 +226,9 @@ test('a slideshow advances, a sound plays and stops, a speech bubble gets its ta
     await page.click('#ss3 .ksvSlideNext');
     assert.deepEqual(await slide(), ['1', 'Second slide', 'images/slideshow/slide2.jpg']);
     await page.click('#ss3 .ksvSlidePlay');
-    await page.waitForFunction(() => document.getElementById('ss3').getAttribute('data-slide') === '0', null, { timeout: 3000 });
+    // Playing, the show moves on every `duration` (1 s) of the page's stopped clock.
+    await page.clock.runFor(1000);
+    await page.waitForFunction(() => document.getElementById('ss3').getAttribute('data-slide') === '0');
     assert.ok(await page.$eval('#ss3 .ksvSlidePicture', (i) => i.complete && i.naturalWidth > 0));
 
     await page.click('#playbtn0');
@@ -251,7 +246,7 @@ test('a slideshow advances, a sound plays and stops, a speech bubble gets its ta
     await shown(page, '1_3');
     assert.equal(await page.$eval('#textbox02', (t) => t.getAttribute('data-tail')), 'bottom');
     assert.ok(await page.$('#main svg.ksvBubbleTail polygon'));
-  });
+  }, { clock: 'paused' });
 });
 
 test('Shrink and Grow change the text size in steps and stop at their limits', async () => {
@@ -318,9 +313,13 @@ test('the start page shows what the course chooses and starts it; auto launch sk
   });
   await inEachMode(browser, courses.auto, 'index.htm', async ({ page }) => {
     await shown(page, '1_1');
-    // No Next button shown: the course moves on by itself after nextTime seconds.
-    await shown(page, '1_2', 4000);
-  });
+    // No Next button shown: the course moves on by itself after nextTime seconds (the page's
+    // clock is Playwright's, stopped: it moves when told).
+    await page.clock.runFor(900);
+    assert.equal(await current(page), '1_1', 'not before nextTime');
+    await page.clock.runFor(100);
+    await shown(page, '1_2');
+  }, { clock: 'paused' });
 });
 
 test('the Next delay holds Next with a countdown; testing-mode edge clicks act as swipes', async () => {
@@ -328,14 +327,17 @@ test('the Next delay holds Next with a countdown; testing-mode edge clicks act a
     await shown(page, '1_1');
     assert.equal(await page.getAttribute('#navnext', 'aria-disabled'), 'true');
     assert.equal(await page.textContent('#ksvCountdown'), '1');
-    await page.waitForFunction(() => document.getElementById('navnext').getAttribute('aria-disabled') === 'false',
-      null, { timeout: 3000 });
+    // The page's clock is stopped: the countdown moves when told, however slow the machine.
+    await page.clock.runFor(900);
+    assert.equal(await page.getAttribute('#navnext', 'aria-disabled'), 'true', 'held until the delay is over');
+    await page.clock.runFor(100);
+    await page.waitForFunction(() => document.getElementById('navnext').getAttribute('aria-disabled') === 'false');
     const box = await page.$eval('#player', (p) => p.getBoundingClientRect().toJSON());
     await page.mouse.click(box.right - 10, box.top + 300);
     await shown(page, '1_2');
     await page.mouse.click(box.left + 10, box.top + 300);
     await shown(page, '1_1');
-  });
+  }, { clock: 'paused' });
 });
 
 test('links through parent reach the player also when the course runs inside another page', async () => {
@@ -430,11 +432,19 @@ test('automatic progress after feedback and after evaluation follows the course 
     await shown(page, '1_1');
     const cases = [['afterFeedback', false, '1_2'], ['afterFeedback', true, '1_2'], ['afterEvaluate', false, '1_2'],
       ['afterEvaluate', true, '1_3']];
+    let at = '1_1';
     for (const [call, assessment, screen] of cases) {
-      await page.evaluate(([c, a]) => ksv[c](a), [call, assessment]);
-      await shown(page, screen);
-      await page.waitForTimeout(200);   // a step, if one was wrongly taken, has landed
+      // A step is asked for in the call itself (ksv.showing names the screen on its way), so
+      // what the call asked for is read right after it: no wait for a step that may not come.
+      const asked = await page.evaluate(([c, a]) => {
+        ksv[c](a);
+        return ksv.showing;
+      }, [call, assessment]);
+      assert.equal(asked, screen === at ? null : screen, call + ' ' + assessment);
+      await page.waitForFunction((want) => document.getElementById('main').getAttribute('data-page') === want &&
+        ksv.showing === null && Object.keys(ksv.pending).length === 0, screen);
       assert.equal(await current(page), screen, call + ' ' + assessment);
+      at = screen;
     }
   });
 });

@@ -3,7 +3,7 @@
 // quote shows it without a backslash, and the branching choice leads along its branch only.
 // Usage: node questions.js PUBLISHED WORK   (exit 0 passed, 1 failed, 77 a tool is missing)
 'use strict';
-const { launchBrowser, inEachMode } = require('../lib/harness');
+const { suiteBrowser, closeSuite, inEachMode } = require('../lib/harness');
 const { drag } = require('../lib/course-page');
 const { screensByName, runnable, check } = require('./support');
 
@@ -57,7 +57,7 @@ async function done(page) {
 async function main() {
   const ids = screensByName(published);
   const root = runnable(published, work);
-  const browser = await launchBrowser();
+  const browser = await suiteBrowser();
   const failures = [];
   try {
     await inEachMode(browser, root, 'content/ind.htm', async (s) => {
@@ -90,7 +90,7 @@ async function main() {
   } catch (e) {
     failures.push(String(e && e.stack || e));
   } finally {
-    await browser.close();
+    await closeSuite();   // the browser and the course's server of inEachMode
   }
   check(failures, 'every kind judged right, the branch followed');
 }

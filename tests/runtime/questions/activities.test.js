@@ -1,12 +1,12 @@
 // The activity players in Chromium: each reads its data file's script and is completed with the
 // mouse and with the keyboard alone; axe finds nothing before or after.
 'use strict';
-const { test, before, after } = require('node:test');
+const { test, before } = require('node:test');
 const assert = require('node:assert/strict');
 const path = require('path');
-const { launchBrowser, inEachMode, workFolder } = require('../lib/harness');
+const { suiteBrowser, inEachMode } = require('../lib/harness');
 const { violations } = require('../lib/axe');
-const { writeQuestionCourse } = require('./fixture');
+const { questionCourse } = require('./fixture');
 const { REPO, SOURCE } = require('../fixture/course');
 
 const PICTURE = path.join(REPO, 'data', 'Themes', 'Classical', 'kv_text.png');
@@ -54,18 +54,13 @@ for (const [n, player] of [[5, 'jigsaw'], [6, 'jigsaw2'], [7, 'sliding'], [8, 's
 let browser;
 let course;
 before(async () => {
-  browser = await launchBrowser();
-  course = writeQuestionCourse(path.join(workFolder('questions'), 'activities'), {
+  browser = await suiteBrowser();
+  course = questionCourse('activities', () => ({
     screens: [{ id: '1_0', name: 'Start', html: '<h1>Activities</h1>' }, ...SCREENS],
     paths: [[['1_0', ...SCREENS.map((s) => s.id)]]],
     files: { 'media/activities/card1.png': PICTURE, 'media/activities/card2.png': PICTURE, 'media/activities/front_blue.jpg': BACK,
       'media/activities/puzzlepic.jpg': BACK },
-  });
-});
-after(async () => {
-  if (browser) {
-    await browser.close();
-  }
+  }));
 });
 
 async function open(page, id) {
@@ -282,7 +277,13 @@ test('timer, score, sounds, the hangman\'s Next option and the instruction follo
     const p = s.page;
     await open(p, '1_12a');
     assert.equal(await p.getAttribute('.kv-activity-timer', 'role'), 'timer');
-    await p.waitForFunction(() => document.querySelector('.kv-activity-status').textContent === 'Time is up.', null, { timeout: 5000 });
+    // 0.02 minutes on the page's stopped clock, moved on when told.
+    await p.clock.runFor(1000);
+    assert.notEqual(await p.textContent('.kv-activity-status'), 'Time is up.', 'not before its time');
+    await p.clock.runFor(250);
+    await p.waitForFunction(() => document.querySelector('.kv-activity-status').textContent === 'Time is up.');
+    // Time flows again for the rest (axe-core runs on the page's timers).
+    await p.clock.resume();
     assert.equal(await p.$eval('.kv-crossword-cell input', (i) => i.readOnly), true);
     assert.equal(await p.$eval('.kv-activity-area button', (b) => b.disabled), true);
 
@@ -313,5 +314,5 @@ test('timer, score, sounds, the hangman\'s Next option and the instruction follo
     await open(p, '1_15a');
     assert.equal(await p.textContent('.kv-activity-inst'), 'Tom\'s big day and "night"');
     assert.deepEqual(await violations(p), []);
-  });
+  }, { clock: 'paused' });
 });

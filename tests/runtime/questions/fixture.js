@@ -260,7 +260,14 @@ function writeQuestionCourse(out, { screens, paths, prefs = {}, branches, remedi
   return out;
 }
 
-module.exports = { writeQuestionCourse, kinds, template, fill };
+// The question course `name`, written once per suite under the suite's work folder from the
+// description that make() gives (called on the first use only).
+function questionCourse(name, make) {
+  const { publishOnce, workFolder } = require('../lib/harness');
+  return publishOnce('questions:' + name, () => writeQuestionCourse(path.join(workFolder('questions'), name), make()));
+}
+
+module.exports = { writeQuestionCourse, questionCourse, kinds, template, fill };
 
 if (require.main === module) {
   const out = process.argv[2];

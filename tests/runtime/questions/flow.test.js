@@ -1,26 +1,20 @@
 // Assessment, branching and reviews in Chromium: the score and its result screen, the pool,
 // the time limit per question, the branch a choice opens and the screens a review adds.
 'use strict';
-const { test, before, after } = require('node:test');
+const { test, before } = require('node:test');
 const assert = require('node:assert/strict');
-const path = require('path');
-const { launchBrowser, inEachMode, workFolder } = require('../lib/harness');
+const { suiteBrowser, inEachMode } = require('../lib/harness');
 const { violations } = require('../lib/axe');
-const { writeQuestionCourse } = require('./fixture');
+const { questionCourse } = require('./fixture');
 const { assessmentCourse, branchingCourse, remediationCourse } = require('./courses');
 
 let browser;
 before(async () => {
-  browser = await launchBrowser();
-});
-after(async () => {
-  if (browser) {
-    await browser.close();
-  }
+  browser = await suiteBrowser();
 });
 
-function build(name, course) {
-  return writeQuestionCourse(path.join(workFolder('questions'), name), course);
+function build(name, make) {
+  return questionCourse(name, make);
 }
 async function at(page, id) {
   await page.waitForFunction((want) => document.getElementById('main').getAttribute('data-page') === want, id);
@@ -52,7 +46,7 @@ async function takeAssessment(page, pick) {
 }
 
 test('five questions, pass mark 80: four right give 80 and the filled Pass screen; three give the Fail screen', async () => {
-  const course = build('assessment', assessmentCourse());
+  const course = build('assessment', () => assessmentCourse());
   const table = [
     { wrong: [3], final: '2_7', score: 80, text: /^Well done\. .+ In Fixture Course, you attempted 5 of 5 questions\. You answered 4 correctly\. Your final result is 80%\.$/ },
     { wrong: [1, 5], final: '2_8', score: 60, text: /you attempted 5 of 5 questions\. You answered 3 correctly\. Your final result is 60%\. The pass mark is 80%\.$/ },
@@ -74,7 +68,7 @@ test('five questions, pass mark 80: four right give 80 and the filled Pass scree
 });
 
 test('a pool of three presents three of the five questions, each once', async () => {
-  const course = build('pool', assessmentCourse({ 'ksvPrefs.assessNumQuestions': 3, 'ksvPrefs.assessRandom': true }));
+  const course = build('pool', () => assessmentCourse({ 'ksvPrefs.assessNumQuestions': 3, 'ksvPrefs.assessRandom': true }));
   await inEachMode(browser, course, 'content/ind.htm', async (s) => {
     const r = await takeAssessment(s.page, () => 1);
     assert.equal(new Set(r.seen).size, 3, r.seen.join());
@@ -85,27 +79,32 @@ test('a pool of three presents three of the five questions, each once', async ()
 });
 
 test('a time limit per question closes the question when it runs out', async () => {
-  const course = build('timed', assessmentCourse({ 'ksvPrefs.assessTimeLimit': true, 'ksvPrefs.assessTimeEach': 1 }));
+  const course = build('timed', () => assessmentCourse({ 'ksvPrefs.assessTimeLimit': true, 'ksvPrefs.assessTimeEach': 1 }));
   await inEachMode(browser, course, 'content/ind.htm', async (s) => {
     const p = s.page;
     await at(p, '1_1');
     await next(p);
     assert.equal(await next(p), '2_1q');
     await p.check('#mcOption1');
-    await p.waitForFunction(() => ksv.quiz.results['2_1q'], null, { timeout: 4000 });
+    // The page's clock is stopped: the question's second runs out when told.
+    await p.clock.runFor(900);
+    assert.equal(await p.evaluate(() => !ksv.quiz.results['2_1q']), true, 'open until its time is up');
+    await p.clock.runFor(100);
+    await p.waitForFunction(() => ksv.quiz.results['2_1q']);
     assert.equal(await p.isDisabled('#mcOption0'), true);
     assert.equal(await p.isDisabled('#ksvDone'), true);
     assert.equal(await p.evaluate(() => ksv.quiz.results['2_1q'].correct), true, 'judged as it stood');
     assert.match(await p.textContent('#ksvQuizLive'), /Time is up/);
     // The next question starts its own time; left alone it ends unanswered and wrong.
     assert.equal(await next(p), '2_2q');
-    await p.waitForFunction(() => ksv.quiz.results['2_2q'], null, { timeout: 4000 });
+    await p.clock.runFor(1000);
+    await p.waitForFunction(() => ksv.quiz.results['2_2q']);
     assert.equal(await p.evaluate(() => ksv.quiz.results['2_2q'].correct), false);
-  });
+  }, { clock: 'paused' });
 });
 
 test('a branching choice opens its branch and passes over the other', async () => {
-  const course = build('branching', branchingCourse());
+  const course = build('branching', () => branchingCourse());
   const table = [
     { pick: '#mcOption0', path: ['1_3', '1_5'] },
     { pick: '#mcOption1', path: ['1_4', '1_5'] },
@@ -129,7 +128,7 @@ test('a branching choice opens its branch and passes over the other', async () =
 });
 
 test('a failed review leads through the review screens and its failed branch, a passed one past them', async () => {
-  const course = build('review', remediationCourse());
+  const course = build('review', () => remediationCourse());
   const table = [
     { pick: '#mcOption0', verdict: 'failed', key: 1, path: ['1_3', '1_4', '1_6', '1_5'] },
     { pick: '#mcOption1', verdict: 'passed', key: 0, path: ['1_5'] },

@@ -1,28 +1,25 @@
 // The question kinds in Chromium, from file:// and from a server: right and wrong answers with
 // their feedback, sounds and tries, by mouse and by keyboard alone, with axe before and after.
 'use strict';
-const { test, before, after } = require('node:test');
+const { test, before } = require('node:test');
 const assert = require('node:assert/strict');
 const path = require('path');
-const { launchBrowser, inEachMode, workFolder } = require('../lib/harness');
+const { suiteBrowser, inEachMode } = require('../lib/harness');
 const { drag } = require('../lib/course-page');
 const { violations } = require('../lib/axe');
-const { writeQuestionCourse } = require('./fixture');
+const { questionCourse } = require('./fixture');
 const { kindsCourse } = require('./courses');
 const { REPO } = require('../fixture/course');
 
 let browser;
 let course;
 before(async () => {
-  browser = await launchBrowser();
-  const c = kindsCourse();
-  c.files['images/questions/parts.png'] = path.join(REPO, 'data', 'Themes', 'Classical', 'kv_text.png');
-  course = writeQuestionCourse(path.join(workFolder('questions'), 'kinds'), c);
-});
-after(async () => {
-  if (browser) {
-    await browser.close();
-  }
+  browser = await suiteBrowser();
+  course = questionCourse('kinds', () => {
+    const c = kindsCourse();
+    c.files['images/questions/parts.png'] = path.join(REPO, 'data', 'Themes', 'Classical', 'kv_text.png');
+    return c;
+  });
 });
 
 async function open(page, id) {
@@ -286,8 +283,7 @@ test('the accessibility tree names every control of every kind', async () => {
 });
 
 test('Next stays inactive until the question is answered when the course asks so', async () => {
-  const c = kindsCourse({ 'ksvPrefs.nextEnabled': false, 'ksvPrefs.allowQuestTries': 1 });
-  const folder = writeQuestionCourse(path.join(workFolder('questions'), 'next'), c);
+  const folder = questionCourse('next', () => kindsCourse({ 'ksvPrefs.nextEnabled': false, 'ksvPrefs.allowQuestTries': 1 }));
   await inEachMode(browser, folder, 'content/ind.htm', async (s) => {
     const p = s.page;
     await open(p, '1_1q');
@@ -298,7 +294,9 @@ test('Next stays inactive until the question is answered when the course asks so
     await closeFeedback(p);
     assert.equal(await p.getAttribute('#navnext', 'aria-disabled'), 'false');
     await open(p, '1_11q');
-    await p.waitForTimeout(50);
+    // The question code sets Next in a task after the screen's own (setTimeout 0): one more task
+    // of the page's, queued after it, has run when this resolves.
+    await p.evaluate(() => new Promise((done) => setTimeout(done, 0)));
     assert.equal(await p.getAttribute('#navnext', 'aria-disabled'), 'false', 'the Flash question never blocks');
   });
 });
