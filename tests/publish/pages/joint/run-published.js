@@ -14,7 +14,7 @@
 const fs = require('fs');
 const path = require('path');
 const RUNTIME = path.join(__dirname, '..', '..', '..', 'runtime');
-const { launchBrowser, inEachMode } = require(path.join(RUNTIME, 'lib', 'harness'));
+const { launchBrowser, inEachMode, closeSuite } = require(path.join(RUNTIME, 'lib', 'harness'));
 const { describe, writeCourse } = require(path.join(RUNTIME, 'fixture', 'course'));
 const { matchesReference } = require(path.join(RUNTIME, 'lib', 'screenshots'));
 
@@ -96,6 +96,7 @@ async function main() {
     failures.push(String(e && e.stack || e));
   } finally {
     await browser.close();
+    await closeSuite(); // the servers inEachMode started
   }
   if (failures.length) {
     process.stdout.write(failures.join('\n') + '\n');

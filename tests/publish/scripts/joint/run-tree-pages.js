@@ -13,7 +13,7 @@ const assert = require('assert');
 const fs = require('fs');
 const path = require('path');
 const RUNTIME = path.join(__dirname, '..', '..', '..', 'runtime');
-const { launchBrowser, inEachMode } = require(path.join(RUNTIME, 'lib', 'harness'));
+const { launchBrowser, inEachMode, closeSuite } = require(path.join(RUNTIME, 'lib', 'harness'));
 const { shown, dialogFrame } = require(path.join(RUNTIME, 'lib', 'course-page'));
 const { describe, writeCourse } = require(path.join(RUNTIME, 'fixture', 'course'));
 
@@ -64,6 +64,7 @@ async function main() {
     });
   } finally {
     await browser.close();
+    await closeSuite(); // the servers inEachMode started
   }
   process.stdout.write('outline and search pages ran\n');
 }
