@@ -3,7 +3,8 @@
 // Courses: "plain"; "shared", where 4 objects a screen (2,000 in all) show one picture file;
 // "distinct", where they show 2,000 different files. Each is saved (first save), saved again
 // unchanged, loaded, and saved as a new course, beside a "cp -r" of its project folder.
-// Usage: document_bench [plain|shared|distinct]... (all three when none is named).
+// Usage: document_bench [plain|shared|distinct]... (all three when none is named). With
+// KV_BENCH_KEEP set, each course's folder is kept (and named) for comparing what two builds wrote.
 #include "shell/CoursePage.h"
 #include "document/KestrovaDoc.h"
 #include "objects/pictures/ComponentImage.h"
@@ -207,7 +208,11 @@ bool Run(const char* name, Pictures pictures) {
     std::printf("  save as %.3f s CPU, %.3f s wall; cp -r of the project folder %.3f s wall%s\n", saveAs, saveAsWall,
                 cp, cpResult == 0 ? "" : " (failed)");
     kv::SetMessageBoxService(nullptr);
-    kv::RemoveFolderTree(folder);
+    if (std::getenv("KV_BENCH_KEEP") != nullptr) {
+        std::printf("  kept in %s\n", folder.ToUtf8().c_str());
+    } else {
+        kv::RemoveFolderTree(folder);
+    }
     return true;
 }
 } // namespace
