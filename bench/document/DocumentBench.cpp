@@ -2,7 +2,8 @@
 // text boxes, tables, multiple-choice questions with a feedback sound) and prints the times.
 // Courses: "plain"; "shared", where 4 objects a screen (2,000 in all) show one picture file;
 // "distinct", where they show 2,000 different files. Each is saved (first save), saved again
-// unchanged, loaded, and saved as a new course, beside a "cp -r" of its project folder.
+// unchanged, loaded and saved, saved as a program just started would, and saved as a new course,
+// beside a "cp -r" of its project folder.
 // Usage: document_bench [plain|shared|distinct]... (all three when none is named). With
 // KV_BENCH_KEEP set, each course's folder is kept (and named) for comparing what two builds wrote.
 #include "shell/CoursePage.h"
@@ -10,6 +11,7 @@
 #include "objects/pictures/ComponentImage.h"
 #include "objects/text/ComponentTable.h"
 #include "objects/text/ComponentTextbox2.h"
+#include "platform/base/CopyLedger.h"
 #include "platform/base/FileBytes.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/FolderOps.h"
@@ -188,6 +190,12 @@ bool Run(const char* name, Pictures pictures) {
     if (!TimedSave(loaded, path, loadedSave)) {
         return false;
     }
+    // A program just started knows none of the files yet.
+    kv::GetCopyLedger().Clear();
+    double freshSave = 0;
+    if (!TimedSave(loaded, path, freshSave)) {
+        return false;
+    }
     const auto wallStart = std::chrono::steady_clock::now();
     if (!TimedSave(loaded, folder + u"/copy.ksv", saveAs)) {
         return false;
@@ -203,8 +211,8 @@ bool Run(const char* name, Pictures pictures) {
     std::printf("%s: %d screens x %d objects, file %lld bytes, %d screens loaded, %d messages\n", name, kScreens,
                 kObjectsPerScreen, static_cast<long long>(status.size), static_cast<int>(loaded.Screens.GetCount()),
                 quiet.count);
-    std::printf("  first save %.3f s, save %.3f s, load %.3f s, save after load %.3f s (CPU)\n", firstSave, save,
-                load, loadedSave);
+    std::printf("  first save %.3f s, save %.3f s, load %.3f s, save after load %.3f s, after a restart %.3f s (CPU)\n",
+                firstSave, save, load, loadedSave, freshSave);
     std::printf("  save as %.3f s CPU, %.3f s wall; cp -r of the project folder %.3f s wall%s\n", saveAs, saveAsWall,
                 cp, cpResult == 0 ? "" : " (failed)");
     kv::SetMessageBoxService(nullptr);
