@@ -1,112 +1,245 @@
-// Saves and loads a generated course of 500 screens with 20 page objects each and prints the
-// times and the size of the course file.
+// Saves and loads a generated course of 500 screens with 20 page objects of real kinds each (rich
+// text boxes, tables, multiple-choice questions with a feedback sound) and prints the times.
+// Courses: "plain"; "shared", where 4 objects a screen (2,000 in all) show one picture file;
+// "distinct", where they show 2,000 different files. Each is saved (first save), saved again
+// unchanged, loaded and saved, saved as a program just started would, and saved as a new course,
+// beside a "cp -r" of its project folder.
+// Usage: document_bench [plain|shared|distinct]... (all three when none is named). With
+// KV_BENCH_KEEP set, each course's folder is kept (and named) for comparing what two builds wrote.
 #include "shell/CoursePage.h"
 #include "document/KestrovaDoc.h"
-#include "objects/ComponentBase.h"
-#include "objects/ComponentFactory.h"
-#include "platform/base/Archive.h"
+#include "objects/pictures/ComponentImage.h"
+#include "objects/text/ComponentTable.h"
+#include "objects/text/ComponentTextbox2.h"
+#include "platform/base/CopyLedger.h"
+#include "platform/base/FileBytes.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/FolderOps.h"
 #include "platform/base/MessageBox.h"
+#include "platform/base/Path.h"
+#include "platform/base/UserFolders.h"
+#include "platform/image/CxImage.h"
+#include "questions/quiz/ComponentMultipleChoice.h"
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
 
 namespace {
 constexpr int kScreens = 500;
 constexpr int kObjectsPerScreen = 20;
+constexpr int kPicturesPerScreen = 4;
 
-// A page object with a record of the usual size: rectangle, a few numbers and two strings.
-class BenchShape : public CComponentBase {
-public:
-    BenchShape() : CComponentBase(10) {}
-    void UpdateData(BOOL) override {}
-    void Show() override {}
-    void Hide() override {}
-    CWnd* GetWnd() override { return nullptr; }
-    CComponentBase* Clone(BOOL) override { return new BenchShape; }
-    void SerializeComponent(CArchive& ar) override {
-        if (ar.IsStoring()) {
-            StoreFrame(ar);
-            ar << colour << border << caption << tooltip;
-        } else {
-            LoadRect(ar, true);
-            ar >> colour >> border >> caption >> tooltip;
-        }
-    }
-    void Place(const CRect& r) { m_rect = r; }
-    int colour = 0;
-    int border = 1;
-    CString caption;
-    CString tooltip;
-};
+enum class Pictures { None, Shared, Distinct };
 
-CComponentBase* MakeShape(CScrollViewEx*) {
-    return new BenchShape;
-}
-
-double Seconds(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+double CpuSeconds() {
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
 
 // Counts the messages (an install without the built-in sounds reports each copy it cannot make).
 class QuietBoxes : public kv::MessageBoxService {
 public:
-    int Show(const kv::MessageBoxRequest&) override {
-        ++count;
+    int Show(const kv::MessageBoxRequest& request) override {
+        if (count++ == 0) {
+            std::printf("  first message: %s\n", request.text.ToUtf8().c_str());
+        }
         return IDOK;
     }
     int count = 0;
 };
-} // namespace
 
-int main() {
+CString WritePhoto(const CString& path, int seed) {
+    CxImage picture(320, 240, 24);
+    for (long y = 0; y < 240; ++y) {
+        for (long x = 0; x < 320; ++x) {
+            picture.SetPixelColor(x, y, RGB((x + seed) % 256, (y * 2 + seed) % 256, (x + y) % 256));
+        }
+    }
+    picture.Save(path, CXIMAGE_FORMAT_JPG);
+    return path;
+}
+
+CComponentBase* NewTextbox(int s, int o) {
+    auto* box = new CComponentTextbox2(nullptr);
+    box->SetDefaultFont(u"Arial", 12, 0);
+    box->SetContent(CString::Formatted(
+        u"{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red0\\green0\\blue128;}"
+        u"\\pard\\f0\\fs24 Paragraph %d of screen %d with {\\b bold}, {\\i italic} and "
+        u"{\\cf1 coloured} words that run on for a line or two of text.\\par "
+        u"\\pard A second paragraph.\\par}",
+        o, s));
+    box->SetPosition(CRect(o * 10, o * 5, o * 10 + 300, o * 5 + 80), TRUE);
+    return box;
+}
+
+CComponentBase* NewTable(int s) {
+    auto* table = new CComponentTable(nullptr, 3, 3, 1, 1, 2, RGB(250, 250, 250), u"Summary", 2, TRUE,
+                                      RGB(200, 200, 200), FALSE, 0, RGB(9, 9, 9));
+    table->SetDefaultFont(u"Arial", 12, 0);
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            table->SetCellText(CString::Formatted(u"cell %d.%d.%d", s, r, c), r, c);
+        }
+    }
+    return table;
+}
+
+CComponentBase* NewQuestion(int s, const CString& sound) {
+    auto* q = new CComponentMultipleChoice(nullptr);
+    q->SetQuestionText(CString::Formatted(u"Which answer is right on screen %d?", s));
+    CString options[kv::kChoiceOptions] = {u"One", u"Two", u"Three", u"", u""};
+    BOOL correct[kv::kChoiceOptions] = {FALSE, TRUE, FALSE, FALSE, FALSE};
+    q->SetChoices(options, correct);
+    q->SetCorrectFeedback(u"Well done");
+    q->m_bCorrectUseDefault = FALSE;
+    q->m_bCorrectSoundOn = TRUE;
+    q->m_strCorrectSound = sound;
+    return q;
+}
+
+CComponentBase* NewPicture(int o, const CString& file) {
+    auto* picture = new CComponentImage();
+    picture->SetPosition(CRect(o * 10, 300, o * 10 + 160, 420), TRUE);
+    picture->SetImageFile(file);
+    return picture;
+}
+
+void BuildCourse(CKestrovaDoc& doc, Pictures pictures, const CString& sources) {
+    const CString sound = sources + u"/Right Answer.mp3";
+    kv::WriteFileAtomic(sound, std::string(20000, 'a'));
+    const CString shared = pictures == Pictures::Shared ? WritePhoto(sources + u"/Shared Photo.jpg", 0) : CString();
+    for (int s = 0; s < kScreens; ++s) {
+        auto* screen = new CMetaMPage(s, CString::Formatted(u"Screen %d", s), u"", u"", 0,
+                                      CString::Formatted(u"%d", s + 1), 2, -1);
+        const int pictureCount = pictures == Pictures::None ? 0 : kPicturesPerScreen;
+        for (int o = 0; o < kObjectsPerScreen; ++o) {
+            CComponentBase* object = nullptr;
+            if (o < pictureCount) {
+                const int n = s * kPicturesPerScreen + o;
+                object = NewPicture(o, pictures == Pictures::Shared
+                                           ? shared
+                                           : WritePhoto(CString::Formatted(u"%s/photo%d.jpg", sources, n), n));
+            } else if (o == kObjectsPerScreen - 1) {
+                object = NewQuestion(s, sound);
+            } else if (o % 5 == 0) {
+                object = NewTable(s);
+            } else {
+                object = NewTextbox(s, o);
+            }
+            screen->AddComponent(object);
+        }
+        doc.AddScreen(screen, nullptr, FALSE, FALSE);
+    }
+}
+
+bool TimedSave(CKestrovaDoc& doc, const CString& path, double& seconds) {
+    const double start = CpuSeconds();
+    const bool saved = doc.SaveCourseFile(path) != FALSE;
+    seconds = CpuSeconds() - start;
+    if (!saved) {
+        std::fprintf(stderr, "save failed: %s\n", path.ToUtf8().c_str());
+    }
+    return saved;
+}
+
+double WallSeconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+// The built-in feedback sounds that every save copies, where an installed program has them.
+void EnsureDefaultSounds() {
+    const CString folder = kv::PathJoin(kv::GetProgramFolder(), u"Source/publish/content/media/default audio");
+    kv::CreateDirectoryPath(folder);
+    for (const char16_t* name : {u"ksv_caf.mp3", u"ksv_waf.mp3", u"ksv_again.mp3"}) {
+        if (!kv::IsExistingFile(kv::PathJoin(folder, name))) {
+            kv::WriteFileAtomic(kv::PathJoin(folder, name), std::string(8000, 's'));
+        }
+    }
+}
+
+bool Run(const char* name, Pictures pictures) {
     QuietBoxes quiet;
     kv::SetMessageBoxService(&quiet);
-    kv::ScopedComponentKind kind(10, &MakeShape);
     const CString folder = kv::CreateTempFolder(kv::GetTempFolder(), u"kv-bench-");
+    const CString sources = folder + u"/sources";
+    kv::CreateDirectoryPath(sources);
     const CString path = folder + u"/bench.ksv";
 
     CKestrovaDoc doc;
     doc.OnNewDocument();
-    for (int s = 0; s < kScreens; ++s) {
-        auto* screen = new CMetaMPage(s, CString::Formatted(u"Screen %d", s), u"", u"", 0,
-                                      CString::Formatted(u"%d", s + 1), 2, -1);
-        for (int o = 0; o < kObjectsPerScreen; ++o) {
-            auto* shape = new BenchShape;
-            shape->Place(CRect(o * 10, o * 5, o * 10 + 200, o * 5 + 80));
-            shape->colour = s * 100 + o;
-            shape->caption = CString::Formatted(u"Caption of object %d on screen %d", o, s);
-            shape->tooltip = u"A tooltip that is neither short nor long";
-            screen->AddComponent(shape);
-        }
-        doc.AddScreen(screen, nullptr, FALSE, FALSE);
-    }
+    BuildCourse(doc, pictures, sources);
 
-    auto start = std::chrono::steady_clock::now();
-    if (!doc.SaveCourseFile(path)) {
-        std::fprintf(stderr, "save failed\n");
-        return 1;
+    double firstSave = 0;
+    double save = 0;
+    double saveAs = 0;
+    if (!TimedSave(doc, path, firstSave) || !TimedSave(doc, path, save)) {
+        return false;
     }
-    const double saveSeconds = Seconds(start);
-
     CKestrovaDoc loaded;
-    start = std::chrono::steady_clock::now();
+    double start = CpuSeconds();
     if (!loaded.OpenCourseFile(path)) {
         std::fprintf(stderr, "load failed\n");
-        return 1;
+        return false;
     }
-    const double loadSeconds = Seconds(start);
+    const double load = CpuSeconds() - start;
+    double loadedSave = 0;
+    if (!TimedSave(loaded, path, loadedSave)) {
+        return false;
+    }
+    // A program just started knows none of the files yet.
+    kv::GetCopyLedger().Clear();
+    double freshSave = 0;
+    if (!TimedSave(loaded, path, freshSave)) {
+        return false;
+    }
+    const auto wallStart = std::chrono::steady_clock::now();
+    if (!TimedSave(loaded, folder + u"/copy.ksv", saveAs)) {
+        return false;
+    }
+    const double saveAsWall = WallSeconds(wallStart);
+    const std::string copy = "cp -r '" + (folder + u"/bench").ToUtf8() + "' '" + (folder + u"/cp").ToUtf8() + "'";
+    const auto cpStart = std::chrono::steady_clock::now();
+    const int cpResult = std::system(copy.c_str());
+    const double cp = WallSeconds(cpStart);
 
     kv::FileStatus status;
     kv::GetFileStatus(path, status);
-    std::printf("course of %d screens x %d objects\n", kScreens, kObjectsPerScreen);
-    std::printf("save: %.3f s\n", saveSeconds);
-    std::printf("load: %.3f s\n", loadSeconds);
-    std::printf("file size: %lld bytes\n", static_cast<long long>(status.size));
-    std::printf("screens loaded: %d\n", static_cast<int>(loaded.Screens.GetCount()));
-    std::printf("messages shown: %d\n", quiet.count);
-    kv::RemoveFolderTree(folder);
-    return 0;
+    std::printf("%s: %d screens x %d objects, file %lld bytes, %d screens loaded, %d messages\n", name, kScreens,
+                kObjectsPerScreen, static_cast<long long>(status.size), static_cast<int>(loaded.Screens.GetCount()),
+                quiet.count);
+    std::printf("  first save %.3f s, save %.3f s, load %.3f s, save after load %.3f s, after a restart %.3f s (CPU)\n",
+                firstSave, save, load, loadedSave, freshSave);
+    std::printf("  save as %.3f s CPU, %.3f s wall; cp -r of the project folder %.3f s wall%s\n", saveAs, saveAsWall,
+                cp, cpResult == 0 ? "" : " (failed)");
+    kv::SetMessageBoxService(nullptr);
+    if (std::getenv("KV_BENCH_KEEP") != nullptr) {
+        std::printf("  kept in %s\n", folder.ToUtf8().c_str());
+    } else {
+        kv::RemoveFolderTree(folder);
+    }
+    return true;
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    const struct {
+        const char* name;
+        Pictures pictures;
+    } courses[] = {{"plain", Pictures::None}, {"shared", Pictures::Shared}, {"distinct", Pictures::Distinct}};
+    EnsureDefaultSounds();
+    bool ok = true;
+    for (const auto& course : courses) {
+        bool wanted = argc < 2;
+        for (int i = 1; i < argc; ++i) {
+            wanted = wanted || std::strcmp(argv[i], course.name) == 0;
+        }
+        if (wanted) {
+            ok = Run(course.name, course.pictures) && ok;
+        }
+    }
+    return ok ? 0 : 1;
 }

@@ -376,6 +376,11 @@ void CKestrovaDoc::AfterCourseLoaded(const CString& path) {
 BOOL CKestrovaDoc::SaveCourseFile(const CString& path) {
     CMemFile file;
     file.SetFilePath(path);
+    // The course is written into one buffer the size of its last save, with room to grow.
+    kv::FileStatus previous;
+    if (kv::GetFileStatus(path, previous) && previous.size > 0) {
+        file.Reserve(static_cast<size_t>(previous.size + previous.size / 8 + 65536));
+    }
     try {
         CArchive ar(&file, CArchive::store);
         Serialize(ar);

@@ -6,7 +6,10 @@
 
 namespace kv {
 void CopyQuestionAudioToProject(const CString& mediaRoot, CString& soundPath, CString& fileName) {
-    CreateDirectoryPath(PathJoin(mediaRoot, u"Questions/Audio"));
+    const CString folder = PathJoin(mediaRoot, u"Questions/Audio");
+    if (!IsExistingFolder(folder)) {
+        CreateDirectoryPath(folder);
+    }
     CopyQuestionAudioToProject(PathWithSeparator(mediaRoot), soundPath, fileName, TRUE);
 }
 } // namespace kv

@@ -5,6 +5,7 @@
 #include "platform/base/FileBytes.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/MessageBox.h"
+#include "platform/base/CopyLedger.h"
 #include "platform/base/Path.h"
 
 #include <optional>
@@ -81,12 +82,21 @@ void CopyQuestionAudioToProject(const CString& coursePath, CString& soundPath, C
     CString target = PathJoin(ProjectFolder(coursePath, pathIsFolder), CString(u"Questions/Audio/") + name);
     if (soundPath.CompareNoCase(target) != 0) {
         target = PathLowerFileName(target);
-        if (!CopyFile(ResolveExistingPath(soundPath), target, FALSE)) {
+        // Questions that share a sound copy it once while neither file changes.
+        const CString source = ResolveExistingPath(soundPath);
+        CopyLedger& ledger = GetCopyLedger();
+        if (ledger.Holds(target, source, u"copy")) {
+            soundPath = target;
+            fileName = PathFileName(target);
+            return;
+        }
+        if (!CopyFile(source, target, FALSE)) {
             CString message;
             message.Format("Failed to copy file from %s\nto %s", soundPath, target);
             AfxMessageBox(message);
             return;
         }
+        ledger.NoteCopy(target, source, u"copy");
     }
     soundPath = target;
     fileName = PathFileName(target);

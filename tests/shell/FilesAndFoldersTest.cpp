@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -303,6 +305,43 @@ TEST(FileNames, CopyQuestionAudioToProject) {
     ASSERT_EQ(boxes.Texts().size(), 1u);
     EXPECT_EQ(boxes.Texts()[0], "Failed to copy file from " + PathOf(dir, "sounds/missing.wav") + "\nto " +
                                     PathOf(dir, "course/Questions/Audio/missing.wav"));
+}
+
+// Questions that share a sound copy it once a save; a copy is made again whenever the sound or
+// its copy has changed, even to bytes of the same length.
+TEST(FileNames, ASharedSoundIsCopiedAgainOnlyWhenAFileChanged) {
+    kvtest::TempDir dir;
+    kvtest::ScopedAppFolder app(dir.path().string());
+    kv::MessageBoxRecorder boxes;
+    const std::string copy = dir / "course/Questions/Audio/clap.wav";
+    fs::create_directories(dir.path() / "course/Questions/Audio");
+    const CString course = PathOf(dir, "course.ksv");
+    auto copyFor = [&] {
+        CString sound = PathOf(dir, "sounds/Clap.wav");
+        CString fileName;
+        kv::CopyQuestionAudioToProject(course, sound, fileName, FALSE);
+        EXPECT_EQ(sound, PathOf(dir, "course/Questions/Audio/clap.wav"));
+        EXPECT_EQ(fileName, "clap.wav");
+    };
+    // Edits in place, later than the file system's coarse clock can tell apart from the copy.
+    auto edit = [&](const std::string& name, const std::string& bytes) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        dir.Write(name, bytes);
+    };
+    dir.Write("sounds/Clap.wav", "clap 1");
+    copyFor();
+    copyFor();
+    EXPECT_EQ(kvtest::ReadBytes(copy), "clap 1");
+    edit("sounds/Clap.wav", "clap 2");
+    copyFor();
+    EXPECT_EQ(kvtest::ReadBytes(copy), "clap 2");
+    edit("course/Questions/Audio/clap.wav", "clap 3");
+    copyFor();
+    EXPECT_EQ(kvtest::ReadBytes(copy), "clap 2");
+    fs::remove(copy);
+    copyFor();
+    EXPECT_EQ(kvtest::ReadBytes(copy), "clap 2");
+    EXPECT_TRUE(boxes.Texts().empty());
 }
 
 TEST(FileNames, OnlyTheTargetFileNameIsLowerCased) {

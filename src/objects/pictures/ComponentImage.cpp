@@ -12,6 +12,7 @@
 #include "objects/pictures/PictureCourse.h"
 #include "objects/pictures/PictureGeometry.h"
 #include "platform/base/Archive.h"
+#include "platform/base/CopyLedger.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/Path.h"
 #include "platform/image/CxImage.h"
@@ -268,30 +269,72 @@ void CComponentImage::SerializeComponent(CArchive& ar) {
     }
 }
 
+bool CComponentImage::ProcessingKnownUnread(int borderInSource) {
+    // A photo object's mask and a vector picture are only known once the picture is read.
+    if (m_bPhotoObject || kv::GetImageFileType(m_strImageFile) == 10) {
+        return false;
+    }
+    m_bProcessed = NeedsBorder() && borderInSource < 0;
+    return true;
+}
+
 void CComponentImage::StorePictureCopies(const CString& media, const CString& name, DWORD format) {
     const CString images = kv::PathJoin(media, u"Images");
     const CString target = kv::PathJoin(images, name);
     const CString magnifierTarget = kv::PathJoin(kv::PathJoin(images, u"magnifier"), name);
     const CString resizedTarget = kv::PathJoin(kv::PathJoin(images, u"Resized"), name);
+    kv::CopyLedger& ledger = kv::GetCopyLedger();
 
     int borderInSource = -1;
     const CString source = PictureSource(borderInSource);
+    // The picture is decoded only when a copy must be written, or to learn what it is: a file whose
+    // size the ledger knows decoded at that stamp, and its processing follows from the record.
     CxImage picture;
-    if (!LoadPicture(picture)) {
+    bool decoded = false;
+    CSize size;
+    const bool planned = ProcessingKnownUnread(borderInSource) && ledger.KnownPictureSize(source, size);
+    auto decode = [&] {
+        if (!decoded) {
+            decoded = true;
+            if (LoadPicture(picture)) {
+                size = CSize(static_cast<int>(picture.GetWidth()), static_cast<int>(picture.GetHeight()));
+                ledger.NotePictureSize(source, CSize(m_nPictureWidth, m_nPictureHeight));
+            }
+        }
+        return picture.IsValid();
+    };
+    if (planned) {
+        m_nPictureWidth = size.cx;
+        m_nPictureHeight = size.cy;
+    } else if (!decode()) {
         // Nothing is written for a picture that cannot be read; the object keeps its file.
         kv::ReportFailedCopy(m_strImageFile, target);
         return;
     }
-    const int w = static_cast<int>(picture.GetWidth());
-    const int h = static_cast<int>(picture.GetHeight());
+    // What a copy is made of; the ledger answers for no photo object, whose mask is another file.
+    const CString recipe = m_bPhotoObject ? CString()
+                                          : CString::Formatted(u"picture %u border %d", static_cast<unsigned>(format),
+                                                               m_bProcessed ? m_nBorderStyle : -1);
     // A picture read from one of its own project copies, unprocessed, is what those copies hold.
     const bool fromOwnCopy = !m_bProcessed && (kv::IsSameFile(source, target) ||
                                                (m_bMagnifier && kv::IsSameFile(source, magnifierTarget)));
     auto writeCopy = [&](const CString& to) {
-        if (fromOwnCopy && (kv::IsSameFile(source, to) || kv::GetImageFileSize(to) == CSize(w, h))) {
+        if (fromOwnCopy && (kv::IsSameFile(source, to) || kv::PictureFileSize(to) == size)) {
             return true;
         }
-        return kv::SavePictureCopy(picture, source, !m_bProcessed, to, format);
+        if (!m_bProcessed && kv::IsSameFile(source, to)) {
+            return true;
+        }
+        if (!recipe.IsEmpty() && ledger.Holds(to, source, recipe)) {
+            return true;
+        }
+        if (!decode() || !kv::SavePictureCopy(picture, source, !m_bProcessed, to, format)) {
+            return false;
+        }
+        if (!recipe.IsEmpty()) {
+            ledger.NoteCopy(to, source, recipe);
+        }
+        return true;
     };
     if (!writeCopy(target)) {
         kv::ReportFailedCopy(m_strImageFile, target);
@@ -305,6 +348,26 @@ void CComponentImage::StorePictureCopies(const CString& media, const CString& na
         }
         last = magnifierTarget;
     }
+    bool zoomOrPan = false;
+    for (const auto& r : m_kenBurns) {
+        zoomOrPan =
+            zoomOrPan || r.Effect == kv::kKbZoomIn || r.Effect == kv::kKbZoomOut || r.Effect == kv::kKbPan;
+    }
+    const bool resample = !m_bVectorPicture && !zoomOrPan;
+    const int width = resample ? kv::RectWidth(m_rect) : 0;
+    const int height = resample ? kv::RectHeight(m_rect) : 0;
+    const int interpolation = kv::CopyInterpolation(kv::CurrentPictureOptions().PublishImagesAtStandardResolution);
+    const CString resizedRecipe =
+        recipe.IsEmpty() ? CString() : CString::Formatted(u"%s resized %d x %d by %d", recipe, width, height, interpolation);
+    const bool resizedCurrent =
+        (fromOwnCopy && kv::IsCurrentResizedCopy(resizedTarget, width > 0 ? width : size.cx,
+                                                 width > 0 ? height : size.cy, source)) ||
+        (!resizedRecipe.IsEmpty() && ledger.Holds(resizedTarget, source, resizedRecipe));
+    // The picture is read before the object takes its copy as its file.
+    if (!resizedCurrent && !decode()) {
+        kv::ReportFailedCopy(m_strImageFile, target);
+        return;
+    }
     if (!m_bKeepPaths) {
         const bool overwroteSource =
             kv::IsSameFile(source, target) || kv::IsSameFile(source, magnifierTarget);
@@ -316,18 +379,15 @@ void CComponentImage::StorePictureCopies(const CString& media, const CString& na
         m_nBorderInFile = NeedsBorder() ? m_nBorderStyle : (borderInSource >= 0 ? borderInSource : -1);
         m_strImageFile = last;
     }
-    bool zoomOrPan = false;
-    for (const auto& r : m_kenBurns) {
-        zoomOrPan =
-            zoomOrPan || r.Effect == kv::kKbZoomIn || r.Effect == kv::kKbZoomOut || r.Effect == kv::kKbPan;
+    if (resizedCurrent) {
+        return;
     }
-    const bool resample = !m_bVectorPicture && !zoomOrPan;
-    const kv::PictureCourseOptions course = kv::CurrentPictureOptions();
-    if (!kv::SaveResizedCopy(picture, resample ? kv::RectWidth(m_rect) : 0,
-                             resample ? kv::RectHeight(m_rect) : 0,
-                             kv::CopyInterpolation(course.PublishImagesAtStandardResolution), resizedTarget,
-                             format, fromOwnCopy, source)) {
+    if (!kv::SaveResizedCopy(picture, width, height, interpolation, resizedTarget, format, false, source)) {
         kv::ReportFailedCopy(m_strImageFile, resizedTarget);
+        return;
+    }
+    if (!resizedRecipe.IsEmpty()) {
+        ledger.NoteCopy(resizedTarget, source, resizedRecipe);
     }
 }
 

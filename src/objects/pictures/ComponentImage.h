@@ -111,6 +111,8 @@ private:
     void Store(CArchive& ar);
     void Load(CArchive& ar);
     void StorePictureCopies(const CString& mediaFolder, const CString& storedName, DWORD storedFormat);
+    // Sets m_bProcessed as reading the picture would, where that is known without reading it.
+    bool ProcessingKnownUnread(int borderInSource);
     void LoadKenBurns(CArchive& ar, int version);
     bool NeedsBorder() const;
     // The file the picture is read from: the image file, or the unbordered original of a copy

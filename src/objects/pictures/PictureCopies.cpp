@@ -4,6 +4,7 @@
 #include "shell/FileNames.h"
 #include "shell/ImageFiles.h"
 #include "objects/MediaNames.h"
+#include "platform/base/CopyLedger.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"
@@ -71,8 +72,22 @@ void MakeWhiteTransparent(CxImage& picture) {
     }
 }
 
+namespace {
+CString WithSingleSeparators(const CString& path) {
+    CString p = PathToSlashes(path);
+    while (p.Replace(u"//", u"/") > 0) {
+    }
+    return p;
+}
+} // namespace
+
 bool IsSameFile(const CString& a, const CString& b) {
     if (a.IsEmpty() || b.IsEmpty()) {
+        return false;
+    }
+    // Resolving a path changes only the case of its names and drops doubled separators, so paths
+    // that differ otherwise never name one file here; they are told apart without reading folders.
+    if (WithSingleSeparators(a).CompareNoCase(WithSingleSeparators(b)) != 0) {
         return false;
     }
     const CString ra = ResolveExistingPath(PathToSlashes(a));
@@ -102,20 +117,35 @@ bool SavePictureCopy(const CxImage& picture, const CString& source, bool unchang
         return true;
     }
     EnsureFolderOf(target);
-    return picture.Save(target, format);
+    if (!picture.Save(target, format)) {
+        return false;
+    }
+    GetCopyLedger().NotePictureSize(
+        target, CSize(static_cast<int>(picture.GetWidth()), static_cast<int>(picture.GetHeight())));
+    return true;
 }
 
-namespace {
-bool IsCurrentCopy(const CString& target, int width, int height, const CString& from) {
+bool IsCurrentResizedCopy(const CString& target, int width, int height, const CString& from) {
     FileStatus copy;
     FileStatus origin;
     if (!GetFileStatus(target, copy) || !GetFileStatus(from, origin) || copy.modified < origin.modified) {
         return false;
     }
-    const CSize size = GetImageFileSize(target);
-    return size.cx == width && size.cy == height;
+    return PictureFileSize(target) == CSize(width, height);
 }
-} // namespace
+
+CSize PictureFileSize(const CString& file) {
+    CopyLedger& ledger = GetCopyLedger();
+    CSize size;
+    if (ledger.KnownPictureSize(file, size)) {
+        return size;
+    }
+    size = GetImageFileSize(file);
+    if (size.cx > 0 && size.cy > 0) {
+        ledger.NotePictureSize(file, size);
+    }
+    return size;
+}
 
 bool SaveResizedCopy(const CxImage& picture, int width, int height, int interpolation, const CString& target,
                      DWORD format, bool reuse, const CString& from) {
@@ -124,7 +154,7 @@ bool SaveResizedCopy(const CxImage& picture, int width, int height, int interpol
     }
     const int w = width > 0 ? width : static_cast<int>(picture.GetWidth());
     const int h = width > 0 ? height : static_cast<int>(picture.GetHeight());
-    if (reuse && IsCurrentCopy(target, w, h, from)) {
+    if (reuse && IsCurrentResizedCopy(target, w, h, from)) {
         return true;
     }
     CxImage copy(picture, true, true, true);
@@ -135,7 +165,12 @@ bool SaveResizedCopy(const CxImage& picture, int width, int height, int interpol
         }
     }
     EnsureFolderOf(target);
-    return copy.Save(target, format);
+    if (!copy.Save(target, format)) {
+        return false;
+    }
+    GetCopyLedger().NotePictureSize(target,
+                                    CSize(static_cast<int>(copy.GetWidth()), static_cast<int>(copy.GetHeight())));
+    return true;
 }
 
 CString CopyFileIntoFolder(const CString& source, const CString& folder) {

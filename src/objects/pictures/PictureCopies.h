@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/base/CString.h"
+#include "platform/base/Geometry.h"
 #include "platform/base/Types.h"
 
 class CxImage;
@@ -40,6 +41,13 @@ void ReportFailedCopy(const CString& from, const CString& to);
 // picture is empty or the write fails.
 bool SavePictureCopy(const CxImage& picture, const CString& source, bool unchanged, const CString& target,
                      DWORD format);
+
+// True when target holds a picture of width x height that is not older than from. The size comes
+// from the copy ledger while target is unchanged, so an unchanged copy is not decoded again.
+bool IsCurrentResizedCopy(const CString& target, int width, int height, const CString& from);
+// The size of the picture in file ((0, 0) when it does not load), from the copy ledger while the
+// file is unchanged.
+CSize PictureFileSize(const CString& file);
 
 // A resampled copy of the picture, width x height (width 0: the picture's own size), saved to
 // target in the format. When reuse is true and target already holds a picture of that size that

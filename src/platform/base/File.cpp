@@ -218,6 +218,12 @@ UINT CMemFile::Read(void* buffer, UINT count) {
 }
 
 void CMemFile::Write(const void* buffer, UINT count) {
+    // Writes at the end grow the bytes geometrically, with nothing cleared first.
+    if (m_pos == m_bytes.size()) {
+        m_bytes.append(static_cast<const char*>(buffer), count);
+        m_pos += count;
+        return;
+    }
     if (m_pos + count > m_bytes.size()) {
         m_bytes.resize(m_pos + count);
     }

@@ -88,6 +88,8 @@ public:
     bool IsOpen() const override { return true; }
 
     const std::string& Bytes() const { return m_bytes; }
+    // Makes room for bytes in all, so that writes up to that length allocate nothing more.
+    void Reserve(size_t bytes) { m_bytes.reserve(bytes); }
     void SetBytes(std::string bytes) {
         m_bytes = std::move(bytes);
         m_pos = 0;

@@ -53,6 +53,19 @@ struct FileStatus {
     CString fullPath;
 };
 
+// What tells one version of a file from another: any write, rename over it or change of mode
+// changes the stamp.
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedNs = 0; // nanoseconds since 1970 UTC
+    std::int64_t changedNs = 0;  // status change, which no caller can set back
+    bool operator==(const FileStamp&) const = default;
+};
+// The stamp of an existing file (a link is followed); FALSE when there is none.
+BOOL GetFileStamp(const CString& path, FileStamp& stamp);
+
 // Status of a file or folder; FALSE when it does not exist.
 BOOL GetFileStatus(const CString& path, FileStatus& status);
 // Sets the modification time (seconds since 1970 UTC).

@@ -100,5 +100,9 @@ TEST(File, MemoryFile) {
     char b[8] = {};
     EXPECT_EQ(m.Read(b, 8), 4u);
     EXPECT_THROW(m.Seek(-10, CFile::current), CFileException);
+    // A write beyond the end leaves zeros in the gap.
+    m.Seek(6, CFile::begin);
+    m.Write("!", 1);
+    EXPECT_EQ(m.Bytes(), std::string("aXYZ\0\0!", 7));
 }
 } // namespace

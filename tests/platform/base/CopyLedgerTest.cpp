@@ -1,0 +1,66 @@
+// The ledger of copies and picture sizes: an entry answers only while none of its files changed.
+#include "platform/base/CopyLedger.h"
+#include "platform/base/FileBytes.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+TEST(CopyLedger, ACopyIsHeldUntilEitherFileOrTheRecipeChanges) {
+    kvtest::TempDir dir;
+    const CString source(dir.Write("src/sound.mp3", "aaaa").c_str());
+    const CString target(dir.Write("course/sound.mp3", "aaaa").c_str());
+    struct Case {
+        const char* name;
+        void (*change)(const CString& source, const CString& target);
+        const char16_t* recipe;
+        bool held;
+    };
+    const Case cases[] = {
+        {"nothing changed", [](const CString&, const CString&) {}, u"copy", true},
+        {"another recipe", [](const CString&, const CString&) {}, u"copy resized", false},
+        // Same size, same bytes even: a rewrite is a change.
+        {"source rewritten", [](const CString& s, const CString&) { kv::WriteFileAtomic(s, "aaaa"); }, u"copy", false},
+        {"target rewritten", [](const CString&, const CString& t) { kv::WriteFileAtomic(t, "aaaa"); }, u"copy", false},
+        {"target removed", [](const CString&, const CString& t) { std::filesystem::remove(t.ToUtf8()); }, u"copy",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kv::CopyLedger ledger;
+        kv::WriteFileAtomic(target, "aaaa");
+        EXPECT_FALSE(ledger.Holds(target, source, u"copy"));
+        ledger.NoteCopy(target, source, u"copy");
+        c.change(source, target);
+        EXPECT_EQ(ledger.Holds(target, source, c.recipe), c.held);
+    }
+    // A copy from another source is not held.
+    kv::CopyLedger ledger;
+    const CString other(dir.Write("src/other.mp3", "aaaa").c_str());
+    ledger.NoteCopy(target, source, u"copy");
+    EXPECT_FALSE(ledger.Holds(target, other, u"copy"));
+    // Nothing is noted for a file that is not there.
+    ledger.NoteCopy(CString((dir / "missing").c_str()), source, u"copy");
+    EXPECT_FALSE(ledger.Holds(CString((dir / "missing").c_str()), source, u"copy"));
+}
+
+TEST(CopyLedger, APictureSizeIsKnownWhileTheFileIsUnchanged) {
+    kvtest::TempDir dir;
+    const CString file(dir.Write("a.png", "png bytes").c_str());
+    kv::CopyLedger ledger;
+    CSize size;
+    EXPECT_FALSE(ledger.KnownPictureSize(file, size));
+    ledger.NotePictureSize(file, CSize(30, 20));
+    ASSERT_TRUE(ledger.KnownPictureSize(file, size));
+    EXPECT_EQ(size, CSize(30, 20));
+    // Another spelling of the same file (a link) shares the entry.
+    std::filesystem::create_symlink(file.ToUtf8(), dir / "link.png");
+    EXPECT_TRUE(ledger.KnownPictureSize(CString((dir / "link.png").c_str()), size));
+    kv::WriteFileAtomic(file, "png bytes");
+    EXPECT_FALSE(ledger.KnownPictureSize(file, size));
+    ledger.Clear();
+    EXPECT_FALSE(ledger.KnownPictureSize(file, size));
+}
+} // namespace
