@@ -90,15 +90,15 @@ std::vector<Step> RunStores(bool forgetful) {
 // The files that one listing holds and the other lacks or holds with other bytes.
 std::set<std::string> Differing(const Contents& a, const Contents& b) {
     std::set<std::string> out;
-    for (const auto& [name, bytes] : a) {
-        const auto it = std::find_if(b.begin(), b.end(), [&](const auto& e) { return e.first == name; });
-        if (it == b.end() || it->second != bytes) {
-            out.insert(name);
+    for (const auto& entry : a) {
+        const auto it = std::find_if(b.begin(), b.end(), [&](const auto& e) { return e.first == entry.first; });
+        if (it == b.end() || it->second != entry.second) {
+            out.insert(entry.first);
         }
     }
-    for (const auto& [name, bytes] : b) {
-        if (std::none_of(a.begin(), a.end(), [&](const auto& e) { return e.first == name; })) {
-            out.insert(name);
+    for (const auto& entry : b) {
+        if (std::none_of(a.begin(), a.end(), [&](const auto& e) { return e.first == entry.first; })) {
+            out.insert(entry.first);
         }
     }
     return out;
