@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdlib>
+#include "support/ToolCheck.h"
 #include <string>
 
 namespace kvtest {
@@ -17,10 +18,6 @@ inline std::string SqliteConnection(const std::string& file, bool create) {
     do {                                                                                    \
         if (!(connection).IsOpen() && ((connection).LastError().Find(u"IM002") >= 0 ||          \
                                        (connection).LastError().Find(u"Can't open lib") >= 0)) {       \
-            const char* ci = std::getenv("CI");                                             \
-            if (ci != nullptr && std::string(ci) == "true") {                               \
-                FAIL() << "SQLite ODBC driver: " << (connection).LastError().ToUtf8();      \
-            }                                                                               \
-            GTEST_SKIP() << "SQLite ODBC driver: " << (connection).LastError().ToUtf8();    \
+            KV_REQUIRE_OR_SKIP("SQLite ODBC driver: " + (connection).LastError().ToUtf8());   \
         }                                                                                   \
     } while (0)

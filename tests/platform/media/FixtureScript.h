@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/base/Process.h"
+#include "support/ToolCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -17,19 +18,12 @@ inline bool RunFixtureScript(const std::string& script, const std::string& folde
     return started && code == 0;
 }
 
-inline bool InCi() {
-    const char* ci = std::getenv("CI");
-    return ci != nullptr && std::string(ci) == "true";
-}
 } // namespace kvtest
 
 // Makes the fixtures or ends the test: a failure in CI, a skip elsewhere.
 #define KV_MAKE_FIXTURES(script, folder)                                                                     \
     do {                                                                                                     \
         if (!kvtest::RunFixtureScript(script, folder)) {                                                     \
-            if (kvtest::InCi()) {                                                                            \
-                FAIL() << "fixture script failed: " << (script);                                             \
-            }                                                                                                \
-            GTEST_SKIP() << "fixture script failed (python3 or GStreamer missing): " << (script);            \
+            KV_REQUIRE_OR_SKIP(std::string("fixture script failed (python3 or GStreamer missing): ") + (script)); \
         }                                                                                                    \
     } while (0)

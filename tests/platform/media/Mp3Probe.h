@@ -3,6 +3,7 @@
 #pragma once
 
 #include <glib.h>
+#include "support/ToolCheck.h"
 
 #include <cstdlib>
 #include <regex>
@@ -46,10 +47,6 @@ inline Mp3Report DiscoverAudio(const std::string& path) {
 #define KV_REQUIRE_DISCOVERER(report)                                                                        \
     do {                                                                                                     \
         if (!(report).ran) {                                                                                 \
-            const char* ci = std::getenv("CI");                                                              \
-            if (ci && std::string(ci) == "true") {                                                           \
-                FAIL() << "gst-discoverer-1.0 is missing (gstreamer1.0-plugins-base-apps)";                  \
-            }                                                                                                \
-            GTEST_SKIP() << "gst-discoverer-1.0 is missing (gstreamer1.0-plugins-base-apps)";                \
+            KV_REQUIRE_OR_SKIP("gst-discoverer-1.0 is missing (gstreamer1.0-plugins-base-apps)");            \
         }                                                                                                    \
     } while (0)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "support/TempDir.h"
+#include "support/ToolCheck.h"
 
 #include <string>
 
@@ -37,11 +38,7 @@ private:
 #define KV_REQUIRE_FTP_SERVER(server)                                                        \
     do {                                                                                     \
         if (!(server).Started()) {                                                           \
-            const char* ci = std::getenv("CI");                                              \
-            if (ci != nullptr && std::string(ci) == "true") {                                \
-                FAIL() << "FTP test server: " << (server).Problem();                         \
-            }                                                                                \
-            GTEST_SKIP() << "FTP test server: " << (server).Problem();                       \
+            KV_REQUIRE_OR_SKIP("FTP test server: " + (server).Problem());                    \
         }                                                                                    \
     } while (0)
 } // namespace kvtest

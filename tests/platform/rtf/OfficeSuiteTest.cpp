@@ -10,6 +10,7 @@
 //   gives no line, one covered by a vertical merge an empty line (as the suite writes them);
 // - empty lines at the end are dropped.
 #include "RtfTestSupport.h"
+#include "support/ToolCheck.h"
 
 #include "platform/rtf/Layout.h"
 #include "platform/rtf/RtfReader.h"
@@ -172,11 +173,6 @@ std::string Formats(const Story& s) {
     return out;
 }
 
-bool InCi() {
-    const char* ci = std::getenv("CI");
-    return ci && std::string(ci) == "true";
-}
-
 // Runs the suite once over a folder: converts every listed file to the given filter into out.
 bool Convert(const fs::path& profile, const fs::path& dir, const std::string& filter, const std::string& out,
              const std::vector<std::string>& files) {
@@ -330,10 +326,7 @@ const SuiteRun& Suite() {
 #define REQUIRE_SUITE()                                                                  \
     do {                                                                                 \
         if (!Suite().available) {                                                        \
-            if (InCi()) {                                                                \
-                FAIL() << "soffice is not installed (scripts/install-deps.sh installs it)"; \
-            }                                                                            \
-            GTEST_SKIP() << "soffice is not installed";                                  \
+            KV_REQUIRE_OR_SKIP("soffice is not installed");                              \
         }                                                                                \
         ASSERT_EQ(Suite().error, "");                                                    \
     } while (0)

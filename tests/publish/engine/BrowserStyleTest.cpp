@@ -1,6 +1,7 @@
 // The expanded style sheets of the installed themes, loaded in Chromium: the computed styles show
 // the course's fonts, colours, panels and progress bar.
 #include "shell/ProgramInfo.h"
+#include "support/ToolCheck.h"
 #include "publish/engine/Publish.h"
 #include "publish/fixture/FixtureCourse.h"
 
@@ -14,11 +15,6 @@
 #include <memory>
 
 namespace {
-bool InCi() {
-    const char* ci = std::getenv("CI");
-    return ci != nullptr && std::string(ci) == "true";
-}
-
 std::string RunCommand(const std::string& command) {
     std::string out;
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
@@ -47,8 +43,7 @@ TEST(BrowserStyle, ClassicalAndHarbourStyleSheetsApplyTheSettings) {
     const bool haveBrowser = std::filesystem::exists("/usr/bin/chromium") &&
                              std::filesystem::exists(runtime + "/node_modules/playwright-core");
     if (!haveBrowser) {
-        ASSERT_FALSE(InCi()) << "chromium or playwright-core is missing (scripts/install-deps.sh installs them)";
-        GTEST_SKIP() << "chromium or playwright-core is missing";
+        KV_REQUIRE_OR_SKIP("chromium or playwright-core is missing");
     }
     kv::SetAppFolder(CString(std::string(KV_DATA_DIR) + "/"));
     for (const char* theme : {"Classical", "Harbour"}) {

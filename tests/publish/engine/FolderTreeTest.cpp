@@ -1,4 +1,5 @@
 #include "platform/base/MessageBox.h"
+#include "support/ToolCheck.h"
 #include "publish/engine/Publish.h"
 #include "publish/fixture/FixtureCourse.h"
 
@@ -168,9 +169,7 @@ TEST(FolderTree, AnUndeletableFileFailsTheStepByName) {
     const std::string file = out + "/locked/busy.js";
     std::ofstream(file) << "x";
     if (!MakeUndeletable(out + "/locked", file, true)) {
-        const char* ci = std::getenv("CI");
-        ASSERT_FALSE(ci != nullptr && std::string(ci) == "true") << "cannot make an undeletable file here";
-        GTEST_SKIP() << "the file system cannot hold an undeletable file";
+        KV_REQUIRE_OR_SKIP("the file system cannot hold an undeletable file");
     }
     CPublish engine(&c.doc, CString(out), u"c", &c.tree);
     engine.SetPublishMode(4);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "publish/fixture/FixtureCourse.h"
+#include "support/ToolCheck.h"
 
 #include <string>
 
@@ -29,8 +30,6 @@ std::pair<int, std::string> RunBrowserCheck(const std::string& script, const std
 #define KV_BROWSER_CHECK(script, arguments)                                                                            \
     do {                                                                                                               \
         const auto [status_, report_] = kvtest::RunBrowserCheck(script, arguments);                                    \
-        if (status_ == 77 && std::getenv("CI") == nullptr) {                                                           \
-            GTEST_SKIP() << report_;                                                                                   \
-        }                                                                                                              \
+        KV_REQUIRE_NOT_77(status_, report_);                                                                           \
         EXPECT_EQ(status_, 0) << report_;                                                                              \
     } while (false)

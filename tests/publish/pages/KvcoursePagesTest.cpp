@@ -1,5 +1,6 @@
 // kvcourse publish on a saved course: the page files of its screens come out and parse.
 #include "publish/pages/PageFixture.h"
+#include "support/ToolCheck.h"
 #include "publish/pages/StoryMaker.h"
 
 #include "document/MetaMPage.h"
@@ -112,9 +113,7 @@ TEST(KvcoursePages, PublishedScreensRunUnderThePlayerInChromium) {
     const auto [status, report] = kvtest::Run("node '" KV_TEST_SOURCE_DIR "/publish/pages/joint/run-published.js' '" + out +
                                               "' '" + c.OutputFolder("runnable") + "' '" KV_TEST_SOURCE_DIR
                                               "/publish/pages/joint/references' '" + shots + "' '" + texts + "' 2>&1");
-    if (status == 77 && std::getenv("CI") == nullptr) {
-        GTEST_SKIP() << report;
-    }
+    KV_REQUIRE_NOT_77(status, report);
     EXPECT_EQ(status, 0) << report;
 }
 } // namespace

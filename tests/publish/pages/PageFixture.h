@@ -3,6 +3,7 @@
 #pragma once
 
 #include "publish/fixture/FixtureCourse.h"
+#include "support/ToolCheck.h"
 #include "publish/pages/PageContext.h"
 
 #include <cstdlib>
@@ -41,11 +42,7 @@ PageRead ReadPage(const std::string& path);
 std::pair<int, std::string> Run(const std::string& command);
 // node is needed; with CI set a missing node fails instead of skipping.
 bool NodeMissing();
-#define KV_REQUIRE_NODE()                                                                                              \
-    if (kvtest::NodeMissing()) {                                                                                       \
-        if (std::getenv("CI") != nullptr) FAIL() << "node is missing";                                                 \
-        GTEST_SKIP() << "node is missing";                                                                             \
-    }
+#define KV_REQUIRE_NODE() KV_REQUIRE_OR_SKIP(kvtest::NodeMissing() ? "node is missing" : "")
 
 template <class T> T* Place(CMetaMPage* screen, T* object, const CRect& rect) {
     PlaceObject(screen, object, rect);

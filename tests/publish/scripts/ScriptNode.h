@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/base/CString.h"
+#include "support/ToolCheck.h"
 
 #include <string>
 #include <utility>
@@ -22,10 +23,6 @@ std::pair<int, std::string> RunCommand(const std::string& command);
 #define KV_REQUIRE_NODE()                                                                                          \
     do {                                                                                                           \
         if (!kvtest::HaveNode()) {                                                                                 \
-            const char* ci = std::getenv("CI");                                                                    \
-            if (ci != nullptr && std::string(ci) == "true") {                                                      \
-                FAIL() << "node is not installed (scripts/install-deps.sh installs it)";                           \
-            }                                                                                                      \
-            GTEST_SKIP() << "node is not installed";                                                               \
+            KV_REQUIRE_OR_SKIP("node is not installed");                                                           \
         }                                                                                                          \
     } while (0)

@@ -1,6 +1,7 @@
 // The outline and search pages: the node walk, the pg lines, the special item of the final
 // assessment, the profile texts, the steps' files, and the installed templates in node.
 #include "document/KestrovaDoc.h"
+#include "support/ToolCheck.h"
 #include "platform/base/MessageBox.h"
 #include "publish/engine/Publish.h"
 #include "publish/engine/PublishFile.h"
@@ -372,9 +373,7 @@ TEST(TreePages, PublishedPagesRunUnderThePlayerInChromium) {
     const auto [status, report] =
         kvtest::RunCommand("node '" KV_TEST_SOURCE_DIR "/publish/scripts/joint/run-tree-pages.js' '" + out + "' '" +
                    c.course.OutputFolder("runnable") + "' '" + quoted + "' 2>&1");
-    if (status == 77 && std::getenv("CI") == nullptr) {
-        GTEST_SKIP() << report;
-    }
+    KV_REQUIRE_NOT_77(status, report);
     EXPECT_EQ(status, 0) << report << checks << "\n" << kvtest::ReadFile(out + "/content/outline.htm");
 }
 } // namespace

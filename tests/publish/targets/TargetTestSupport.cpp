@@ -48,11 +48,6 @@ ToolRun RunTool(const std::vector<std::string>& argv) {
     return run;
 }
 
-bool IsCi() {
-    const char* ci = std::getenv("CI");
-    return ci != nullptr && std::string(ci) == "true";
-}
-
 std::string MissingTool(const std::string& path) {
     return access(path.c_str(), X_OK) == 0 ? std::string() : path + " is not installed (scripts/install-deps.sh)";
 }

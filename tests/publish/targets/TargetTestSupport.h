@@ -3,6 +3,7 @@
 #pragma once
 
 #include "support/TempDir.h"
+#include "support/ToolCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,6 @@ struct ToolRun {
     std::string output; // standard output and error
 };
 ToolRun RunTool(const std::vector<std::string>& argv);
-bool IsCi();
 // An empty text when the tool is installed, else why not.
 std::string MissingTool(const std::string& path);
 
@@ -38,18 +38,6 @@ private:
     ScopedHome m_home;
 };
 } // namespace kvtest
-
-// Skips the test with the reason unless it is empty; fails it instead under CI=true.
-#define KV_REQUIRE_OR_SKIP(reason)                                             \
-    do {                                                                       \
-        const std::string why_ = (reason);                                     \
-        if (!why_.empty()) {                                                   \
-            if (kvtest::IsCi()) {                                              \
-                FAIL() << why_;                                                \
-            }                                                                  \
-            GTEST_SKIP() << why_;                                              \
-        }                                                                      \
-    } while (0)
 
 #define KV_REQUIRE_TOOL(path) KV_REQUIRE_OR_SKIP(kvtest::MissingTool(path))
 #define KV_REQUIRE_SCHEMAS(folder) \

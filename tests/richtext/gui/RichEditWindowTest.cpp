@@ -1,6 +1,7 @@
 // The rich edit controls as windows: typing, keys and mouse, the clipboard, the cell menu, the
 // owner's click routing, and the light form on a canvas.
 #include "richtext/RichEditCtrlEx.h"
+#include "support/ToolCheck.h"
 #include "richtext/RichTextMessages.h"
 #include "richtext/TableRichEditCtrl.h"
 
@@ -200,10 +201,7 @@ TEST_F(RichEditWindow, CopyAndPasteKeepHiddenMarkupAndFormats) {
 
 TEST_F(RichEditWindow, RichTextFromAnotherProgramPastesFormatted) {
     if (std::system("command -v xclip > /dev/null 2>&1") != 0) {
-        if (std::getenv("CI") && std::string(std::getenv("CI")) == "true") {
-            FAIL() << "xclip is missing (scripts/install-deps.sh installs it)";
-        }
-        GTEST_SKIP() << "xclip is missing";
+        KV_REQUIRE_OR_SKIP("xclip is missing");
     }
     kvtest::TempDir dir;
     const std::string file = dir / "clip.rtf";

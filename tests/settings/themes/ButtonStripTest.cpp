@@ -3,6 +3,7 @@
 // The pictures are drawn with rsvg-convert; the committed references are
 // tests/settings/themes/reference/<theme>-buttons.png (KV_UPDATE_REFERENCES=1 rewrites them).
 #include "settings/themes/ThemeButtonSets.h"
+#include "support/ToolCheck.h"
 #include "settings/themes/ThemeFolders.h"
 #include "platform/base/TextNumbers.h"
 #include "platform/image/CxImage.h"
@@ -109,10 +110,7 @@ std::string Caption(const ButtonFontFromXML& f, const CString& label, int x, int
 
 TEST(ButtonStrip, EachThemeDrawsItsRegularStripFromTheLoadedRecords) {
     if (std::system("rsvg-convert --version > /dev/null 2>&1") != 0) {
-        // scripts/install-deps.sh installs it: in CI its absence is a failure, not a skip.
-        const char* ci = std::getenv("CI");
-        ASSERT_FALSE(ci && std::string(ci) == "true") << "rsvg-convert is not installed";
-        GTEST_SKIP() << "rsvg-convert is not installed";
+        KV_REQUIRE_OR_SKIP("rsvg-convert is not installed");
     }
     std::unique_ptr<SundryControlsFromXML> controls;
     CString message;

@@ -1,4 +1,5 @@
 #include "support/ui/GuiTest.h"
+#include "support/ToolCheck.h"
 
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/Toolkit.h"
@@ -45,7 +46,7 @@ GuiEnvironment* g_env = static_cast<GuiEnvironment*>(::testing::AddGlobalTestEnv
 
 void GuiTest::SetUp() {
     if (!g_env->started) {
-        GTEST_SKIP() << "no display";
+        KV_REQUIRE_OR_SKIP("no display (scripts/with-xvfb.sh gives one)");
     }
     kv::ui::ClearDialogHandlers();
     kv::ui::ResetUnansweredDialogCount();

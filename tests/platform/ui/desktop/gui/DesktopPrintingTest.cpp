@@ -1,4 +1,5 @@
 #include "platform/ui/desktop/DesktopPrinting.h"
+#include "support/ToolCheck.h"
 
 #include "platform/ui/desktop/PdfProbe.h"
 #include "support/TempDir.h"
@@ -46,7 +47,7 @@ TEST_F(DesktopPrinting, FilePrinterOfThePrintSystemWritesTheJob) {
     const std::vector<CString> printers = kv::ui::EnumeratePrinters();
     const CString filePrinter = "Print to File";
     if (std::find(printers.begin(), printers.end(), filePrinter) == printers.end()) {
-        GTEST_SKIP() << "the print system offers no file printer";
+        KV_REQUIRE_OR_SKIP("the print system offers no file printer (GTK's file print backend, libgtk-3-0)");
     }
     const std::string spool = dir / "spool.pdf";
     ASSERT_TRUE(WriteTwoPages(spool));
