@@ -38,6 +38,8 @@ packages=(
   chromium
   # server run-time tests: PHP 8 scripts against a private MariaDB server
   php-cli php-mysql php-sqlite3 mariadb-server
+  # the published PHP course under a real web server (a private Apache started by the test and the benchmark)
+  apache2 libapache2-mod-php
   # LMS metadata test (xmllint --schema)
   libxml2-utils
   # platform/net (FTP over TLS) and platform/db (ODBC; the SQLite driver in tests);

@@ -108,11 +108,16 @@ BOOL CPublish::CopySourceFiles2Target(BOOL lessonExport) {
         if (mode == kv::kModeWebRemote || (!lessonExport && tracking)) {
             copy.File(u"source/publish/content/ksv.mdb", base + u"/ksv.mdb");
         }
+        // The scripts' folder gets the schema of their database, the server's folder a note on it.
         if (mode == kv::kModeWebDatabase) {
             copy.Folder(u"source/publishAsp/content/include", content + u"/include", FALSE, FALSE);
+            copy.File(u"source/schema/tables-sqlite.sql", content + u"/include/tables-sqlite.sql");
+            copy.File(u"source/publishAsp/database-setup.txt", out + u"/database-setup.txt");
         }
         if (mode == kv::kModeWebRemote || (mode == kv::kModeApp && tracking)) {
             copy.Folder(u"source/publishAsp/content/tracking", base + u"/Tracking", FALSE, FALSE);
+            copy.File(u"source/schema/tables-sqlite.sql", base + u"/Tracking/tables-sqlite.sql");
+            copy.File(u"source/publishAsp/database-setup.txt", base + u"/database-setup.txt");
         }
         if (d.PayPalIntegration) {
             copy.Files(u"source/publishAsp/ksv_ipn", base + u"/ksv_ipn",
@@ -126,7 +131,7 @@ BOOL CPublish::CopySourceFiles2Target(BOOL lessonExport) {
         copy.File(u"source/publish/content/done.htm", content + u"/done.htm");
         const CString inc = u"source/publishPhp/content/include";
         // The server's deny rules for the folder travel with the scripts.
-        copy.Files(inc, content + u"/include", {u"kvdb.php", u"kvinc.php", u"common.php", u".htaccess"});
+        copy.Files(inc, content + u"/include", {u"kvdb.php", u"kvinc.php", u"common.php", u"session.php", u".htaccess"});
         copy.File(inc + u"/writeData.php", content + u"/include/writedata.php");
         copy.File(inc + u"/recordText.php", content + u"/include/recordtext.php");
         if (d.SignIn) {
@@ -135,6 +140,8 @@ BOOL CPublish::CopySourceFiles2Target(BOOL lessonExport) {
                 copy.File(inc + u"/checkregister.php", content + u"/include/checkregister.php");
             }
         }
+        copy.File(u"source/schema/tables-mariadb.sql", content + u"/include/tables-mariadb.sql");
+        copy.File(u"source/publishPhp/database-setup.txt", out + u"/database-setup.txt");
         copy.Folder(u"source/publishPhp/content/adodb", content + u"/adodb", FALSE, FALSE);
         copy.Folder(u"source/publishPhp/content/adodb/drivers", content + u"/adodb/drivers", FALSE, FALSE);
         copy.Folder(u"source/publishPhp/content/adodb/lang", content + u"/adodb/lang", FALSE, FALSE);

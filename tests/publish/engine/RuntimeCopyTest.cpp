@@ -82,15 +82,18 @@ TEST(RuntimeCopy, CopiedSetPerMode) {
          With(common, {"content/scripts/ksv_scorm.js", "adlcp_v1p3.xsd", "common/anyelement.xsd", "extend/custom.xsd",
                        "unique/loose.xsd", "vocab/credit.xsd"})},
         {"web asp", 2, [](CKestrovaDoc& d) { d.UseASP = TRUE; },
-         With(common, {"content/done.htm", "content/include/kvdb.asp"})},
+         With(common, {"content/done.htm", "content/include/kvdb.asp", "content/include/tables-sqlite.sql",
+                       "database-setup.txt"})},
         {"web asp with sign-in and recording", 2, [](CKestrovaDoc& d) { d.UseASP = TRUE; d.SignIn = TRUE; d.RecordData = TRUE; },
-         With(common, {"content/done.htm", "content/include/kvdb.asp", "ksv.mdb", "content/signin.js"})},
+         With(common, {"content/done.htm", "content/include/kvdb.asp", "content/include/tables-sqlite.sql",
+                       "database-setup.txt", "ksv.mdb", "content/signin.js"})},
         {"web php with sign-in and registration", 2,
          [](CKestrovaDoc& d) { d.UseASP = FALSE; d.SignIn = TRUE; d.MaySelfRegister = TRUE; },
          With(common, {"content/done.htm", "content/signin.js", "content/register.js", "content/include/kvdb.php",
                        "content/include/kvinc.php", "content/include/writedata.php", "content/include/recordtext.php",
                        "content/include/common.php", "content/include/.htaccess", "content/include/checksignin.php",
-                       "content/include/checkregister.php", "content/adodb/adodb.inc.php",
+                       "content/include/checkregister.php", "content/include/session.php",
+                       "content/include/tables-mariadb.sql", "database-setup.txt", "content/adodb/adodb.inc.php",
                        "content/adodb/drivers/adodb-mysql.inc.php", "content/adodb/lang/adodb-en.inc.php"})},
         {"self-registration alone", 4, [](CKestrovaDoc& d) { d.MaySelfRegister = TRUE; },
          With(common, {"content/done.htm", "content/nav.htm"})},
@@ -112,7 +115,8 @@ TEST(RuntimeCopy, ServerFilesGoBesideTheProjectFolder) {
         c.doc.RecordData = TRUE;
         c.doc.PayPalIntegration = TRUE;
         const Copied r = Copy(c, 5, "App Source/project", FALSE, "App Source");
-        for (const char* f : {"ksv.mdb", "Tracking/track.asp", "ksv_ipn/ksv_ipn_email.asp", "ksv_ipn/ksv_ipn_handler.asp",
+        for (const char* f : {"ksv.mdb", "Tracking/track.asp", "Tracking/tables-sqlite.sql", "database-setup.txt",
+                              "ksv_ipn/ksv_ipn_email.asp", "ksv_ipn/ksv_ipn_handler.asp",
                               "ksv_ipn/ksv_ipn_inc.asp", "project/content/done.htm"}) {
             EXPECT_EQ(r.files.count(f), 1u) << f;
         }

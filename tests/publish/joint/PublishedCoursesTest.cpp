@@ -63,11 +63,12 @@ TEST(PublishedCourse, TheLmsCourseReportsPassedWithItsScore) {
     }
 }
 
-// The PHP-published course (web database, sign-in with self-registration, records kept) served by
-// php -S against a private MariaDB server made for the settings the course was published with: a
-// learner registers through the course's pages and is recorded, with the course's result.
-TEST(PublishedCourse, ThePhpCourseRecordsALearnerInMariaDb) {
-    KV_REQUIRE_NODE();
+// The PHP-published course (web database, sign-in with self-registration, records kept) against a
+// private MariaDB server made for the settings the course was published with, its tables made from
+// the schema the course carries: a learner registers through the course's pages and is recorded,
+// with the course's result. server: "php" (php -S) or "apache" (Debian's Apache with mod_php, which
+// must also refuse the course's configuration and connection files).
+void CheckPhpCourse(const std::string& server) {
     ScopedHome home;
     FixtureCourse c;
     BuildAssessmentCourse(c);
@@ -90,6 +91,17 @@ TEST(PublishedCourse, ThePhpCourseRecordsALearnerInMariaDb) {
     const std::string out = SaveAndPublish(c, "tracked", "web", said);
     ASSERT_FALSE(out.empty()) << said;
     const std::string quoted = "'" + std::regex_replace(password, std::regex("'"), "'\\''") + "'";
-    KV_BROWSER_CHECK("php.js", "'" + out + "' '" + c.OutputFolder("browser") + "' " + std::to_string(port) + " " + quoted);
+    KV_BROWSER_CHECK("php.js", "'" + out + "' '" + c.OutputFolder("browser") + "' " + std::to_string(port) + " " +
+                                   quoted + " " + server);
+}
+
+TEST(PublishedCourse, ThePhpCourseRecordsALearnerInMariaDb) {
+    KV_REQUIRE_NODE();
+    CheckPhpCourse("php");
+}
+
+TEST(PublishedCourse, ThePhpCourseUnderApacheRecordsALearnerAndServesNoConfiguration) {
+    KV_REQUIRE_NODE();
+    CheckPhpCourse("apache");
 }
 } // namespace

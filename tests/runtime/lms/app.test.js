@@ -1,5 +1,6 @@
 // An app or remote course talks to its tracking server on another origin: the sign-in and the
-// records go to ksvPrefs.appURL + <script>.asp with the learner's token and without cookies.
+// records go to ksvPrefs.appURL + <script>.asp with the learner's token in the X-KV-Token header
+// and without cookies.
 // A stand-in tracking server on 127.0.0.1 answers as the ASP tracking scripts do.
 'use strict';
 const assert = require('assert');
@@ -20,10 +21,16 @@ function trackingServer(cors) {
     req.on('data', (d) => { body += d; });
     req.on('end', () => {
       seen.push({ method: req.method, url: req.url, cookie: req.headers.cookie || '',
-                  fields: Object.fromEntries(new URLSearchParams(body)) });
+                  token: req.headers['x-kv-token'], fields: Object.fromEntries(new URLSearchParams(body)) });
       const headers = { 'Content-Type': 'application/json' };
       if (cors) {
-        headers['Access-Control-Allow-Origin'] = '*';
+        Object.assign(headers, { 'Access-Control-Allow-Origin': '*', 'Access-Control-Allow-Methods': 'POST, OPTIONS',
+                                 'Access-Control-Allow-Headers': 'Content-Type, X-KV-Token' });
+      }
+      if (req.method === 'OPTIONS') {
+        res.writeHead(204, headers);
+        res.end();
+        return;
       }
       const reply = req.url.endsWith('/checksignin.asp')
         ? { ok: true, name: 'Ann', id: '3', bookmark: '2_1', token: TOKEN } : { ok: true };
@@ -75,8 +82,8 @@ main(async () => {
         const posts = tracking.seen.filter((r) => r.method === 'POST');
         assert.deepStrictEqual(posts.map((r) => r.url), ['/tracking/checksignin.asp', '/tracking/writedata.asp']);
         assert.deepStrictEqual(posts[0].fields, { name: 'Ann', id: '3', pwd: 'secret' });
-        assert.deepStrictEqual(posts[1].fields, { score: '80', status: 'passed', time: '42', bookmark: '3_1q',
-                                                  token: TOKEN });
+        assert.deepStrictEqual(posts[1].fields, { score: '80', status: 'passed', time: '42', bookmark: '3_1q' });
+        assert.deepStrictEqual(posts.map((r) => r.token), ['', TOKEN], 'the token goes in its header once handed out');
         assert.ok(posts.every((r) => r.cookie === ''), 'no cookie goes to the tracking server');
         const kept = await page.evaluate(() => window.sessionStorage.getItem('ksv_learner_course'));
         assert.ok(!kept.includes('secret'), 'the password is not kept in the browser');

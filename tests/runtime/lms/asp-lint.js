@@ -1,6 +1,9 @@
 // A lint of our own for the ASP scripts, which cannot run here (no IIS on Linux): balanced
 // <% %> blocks, Option Explicit in every page, includes that exist, and no SQL text joined
-// with & or + (values go through ADODB.Command parameters, tables through {t1} markers).
+// with & or + (values go through ADODB.Command parameters, tables through {t1} markers). The
+// course's endpoints (pages that include kv_settings.asp) take requests from the course's pages
+// only, act for a learner known by the token header (or sign one in), and read their required
+// fields as required.
 'use strict';
 
 const SQL = /\b(SELECT\s|INSERT\s+INTO\b|UPDATE\s+\S+\s+SET\b|DELETE\s+FROM\b)/i;
@@ -70,6 +73,34 @@ function literals(statement) {
   return out;
 }
 
+// The fields each endpoint must have, by page name.
+const REQUIRED_FIELDS = { 'writedata.asp': ['status'], 'recordtext.asp': ['qid'] };
+
+function calls(code, name) {
+  return new RegExp('(^|[^\\w.])' + name + '\\b', 'im').test(code);
+}
+
+// The rules of an endpoint's code (its blocks joined, comments removed).
+function endpointProblems(name, code) {
+  const problems = [];
+  const statementsOf = code.split('\n');
+  const post = statementsOf.findIndex((l) => /^\s*KvRequirePost\s*$/i.test(l));
+  const page = statementsOf.findIndex((l) => /^\s*KvRequireCoursePage\s*$/i.test(l));
+  if (page < 0 || (post >= 0 && page !== post + 1)) {
+    problems.push(name + ': an endpoint must call KvRequireCoursePage right after KvRequirePost');
+  }
+  if (!calls(code, 'KvLearner') && !calls(code, 'KvIdentity')) {
+    problems.push(name + ': an endpoint must act for the learner of the token (KvLearner) or sign one in (KvIdentity)');
+  }
+  const base = name.split('/').pop().toLowerCase();
+  for (const field of REQUIRED_FIELDS[base] || []) {
+    if (!new RegExp('KvRequiredField\\(\\s*"' + field + '"', 'i').test(code)) {
+      problems.push(name + ': the field ' + field + ' must be read with KvRequiredField');
+    }
+  }
+  return problems;
+}
+
 // Problems of one file; isPage: it is requested (has the <%@ %> directive).
 function lintFile(name, text, knownFiles) {
   const problems = [];
@@ -93,6 +124,13 @@ function lintFile(name, text, knownFiles) {
     } else if (knownFiles && !knownFiles.has(m[2].toLowerCase())) {
       problems.push(name + ': include ' + m[2] + ' does not exist');
     }
+  }
+  const logical = code.map((x) => statements(x.code).join('\n')).join('\n');
+  if (/\b(KvField|Request\.Form|Request)\s*\(\s*"token"/i.test(logical)) {
+    problems.push(name + ': the token comes in the X-KV-Token header, never in a form field');
+  }
+  if (isPage && /<!--\s*#include\s+file\s*=\s*"kv_settings\.asp"/i.test(text)) {
+    problems.push(...endpointProblems(name, logical));
   }
   for (const x of code) {
     for (const s of statements(x.code)) {

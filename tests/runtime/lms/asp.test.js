@@ -20,6 +20,12 @@ function folders() {
           ['ksv_ipn', path.join(ASP, 'ksv_ipn')]];
 }
 
+// A small endpoint as the course's are written.
+const ENDPOINT = '<%@ Language="VBScript" %>\n<% Option Explicit %>\n<!--#include file="kv_settings.asp"-->\n' +
+  '<!--#include file="kv_core.asp"-->\n<%\nDim learner, status\nKvRequirePost\nKvRequireCoursePage\n' +
+  'learner = KvLearner()\nstatus = KvRequiredField("status", 20)\n' +
+  'KvExecute "UPDATE {t1} SET Status = ? WHERE RecordID = ?", Array(status, CLng(learner(0)))\n%>';
+
 main(async () => {
   await runCases([{ name: 'every ASP script and template passes the lint' }], async () => {
     const problems = [];
@@ -49,9 +55,16 @@ main(async () => {
     { name: 'lint: nested block', text: '<% Option Explicit <% %>', want: /inside a block/ },
     { name: 'lint: include outside the folder', text: '<!--#include file="../x.asp"-->\n<% Dim a %>', want: /same folder/ },
     { name: 'lint: a %> in a string ends the block', text: '<%@ Language="VBScript" %>\n<% Option Explicit\nDim a: a = "50%>"\n%>', want: /without <%/ },
+    { name: 'lint: an endpoint without the course-page check', text: ENDPOINT.replace('KvRequireCoursePage\n', ''), want: /KvRequireCoursePage/ },
+    { name: 'lint: an endpoint that checks the course page late', text: ENDPOINT.replace('KvRequireCoursePage\n', '').replace('learner = KvLearner()', 'learner = KvLearner()\nKvRequireCoursePage'), want: /right after KvRequirePost/ },
+    { name: 'lint: an endpoint that acts for nobody', text: ENDPOINT.replace('learner = KvLearner()', 'learner = Empty'), want: /KvLearner/ },
+    { name: 'lint: the token read from the form', text: ENDPOINT.replace('learner = KvLearner()', 'learner = KvField("token", 64)'), want: /X-KV-Token header/ },
+    { name: 'lint: a required field read as optional', text: ENDPOINT.replace('KvRequiredField("status", 20)', 'KvField("status", 20)'), want: /status must be read with KvRequiredField/ },
+    { name: 'lint: a clean endpoint', text: ENDPOINT, want: null },
     { name: 'lint: a clean page', text: '<%@ Language="VBScript" %>\n<% Option Explicit %>\n<%\nKvExecute "UPDATE {t1} SET A = ? WHERE B = ?", Array(1, 2)\n%>', want: null },
   ], async (c) => {
-    const problems = lintFile('sample.asp', c.text, new Set());
+    const problems = lintFile(c.text === ENDPOINT || c.text.includes('kv_settings.asp') ? 'include/writedata.asp' : 'sample.asp',
+                              c.text, new Set(['kv_settings.asp', 'kv_core.asp']));
     if (c.want) {
       assert.ok(problems.some((p) => c.want.test(p)), 'expected ' + c.want + ' in ' + JSON.stringify(problems));
     } else {

@@ -1,10 +1,12 @@
 // Real peers for the server tests, started by the test on 127.0.0.1: a private MariaDB server
-// (data folder and socket in a temporary folder) and PHP's built-in web server.
+// (data folder and socket in a temporary folder), PHP's built-in web server, and Debian's Apache
+// with mod_php as a private instance (its own configuration, logs and sessions).
 'use strict';
 const fs = require('fs');
 const net = require('net');
 const path = require('path');
 const crypto = require('crypto');
+const os = require('os');
 const { spawn, execFileSync } = require('child_process');
 
 function freePort() {
@@ -136,9 +138,80 @@ async function startPhp(root) {
   return { origin: 'http://127.0.0.1:' + port, log: () => log, close: () => stop(child) };
 }
 
+const APACHE = '/usr/sbin/apache2';
+const APACHE_MODULES = '/usr/lib/apache2/modules';
+
+function phpModule() {
+  return fs.existsSync(APACHE_MODULES) ? fs.readdirSync(APACHE_MODULES).find((f) => /^libphp[\d.]*\.so$/.test(f)) : null;
+}
+
+function missingApacheTools() {
+  return fs.existsSync(APACHE) && phpModule() ? [] : ['apache2 with mod_php (Debian packages apache2, libapache2-mod-php)'];
+}
+
+// Folders the server's user must read when the test runs as root (Apache's children never do).
+function openToServer(folders) {
+  for (const f of folders) {
+    for (let d = f; d.startsWith(os.tmpdir() + path.sep); d = path.dirname(d)) {
+      fs.chmodSync(d, 0o755);
+    }
+  }
+}
+
+// Apache over root on 127.0.0.1 of a free port, configured in dir; .htaccess files hold what
+// AuthConfig allows, as a host that honours the course's deny rules sets it.
+async function startApache(root, dir, { workers = 16 } = {}) {
+  const port = await freePort();
+  const sessions = path.join(dir, 'sessions');
+  fs.mkdirSync(sessions, { recursive: true });
+  let user = '';
+  if (process.getuid && process.getuid() === 0) {
+    const id = (flag) => Number(execFileSync('id', [flag, 'www-data']).toString().trim());
+    openToServer([root, dir]);
+    fs.chownSync(sessions, id('-u'), id('-g'));
+    user = 'User www-data\nGroup www-data\n';
+  }
+  const log = path.join(dir, 'error.log');
+  const mod = (name) => 'LoadModule ' + name + '_module ' + path.join(APACHE_MODULES, 'mod_' + name + '.so') + '\n';
+  const conf = path.join(dir, 'apache.conf');
+  fs.writeFileSync(conf, 'ServerRoot "' + dir + '"\nListen 127.0.0.1:' + port + '\nServerName 127.0.0.1\n' + user +
+    'PidFile "' + path.join(dir, 'apache.pid') + '"\nErrorLog "' + log + '"\nLogLevel warn\n' +
+    mod('mpm_prefork') + mod('authz_core') + mod('mime') + mod('dir') +
+    'LoadModule php_module ' + path.join(APACHE_MODULES, phpModule()) + '\n' +
+    'TypesConfig /etc/mime.types\nStartServers 4\nMinSpareServers 2\nMaxSpareServers ' + workers + '\n' +
+    'MaxRequestWorkers ' + workers + '\nListenBacklog 511\nKeepAlive On\nKeepAliveTimeout 2\n' +
+    'DocumentRoot "' + root + '"\nDirectoryIndex index.htm\n' +
+    '<Directory />\n  AllowOverride None\n  Require all denied\n</Directory>\n' +
+    '<Directory "' + root + '">\n  AllowOverride AuthConfig\n  Require all granted\n</Directory>\n' +
+    '<FilesMatch "^\\.ht">\n  Require all denied\n</FilesMatch>\n' +
+    '<FilesMatch "\\.php$">\n  SetHandler application/x-httpd-php\n</FilesMatch>\n' +
+    'php_admin_value session.save_path "' + sessions + '"\nphp_admin_flag display_errors off\n');
+  const child = spawn(APACHE, ['-f', conf, '-DFOREGROUND'], { stdio: ['ignore', 'ignore', 'pipe'] });
+  let out = '';
+  child.stderr.on('data', (d) => { out += d; });
+  const logText = () => (fs.existsSync(log) ? fs.readFileSync(log, 'utf8') : '') + out;
+  try {
+    // Apache logs "resuming normal operations" once it listens: the folder is watched.
+    await whenReady(child, 'Apache', (settle, cleanup) => {
+      const check = () => {
+        if (fs.existsSync(log) && fs.readFileSync(log, 'utf8').includes('resuming normal operations')) {
+          settle();
+        }
+      };
+      const watcher = fs.watch(dir, check);
+      cleanup(() => watcher.close());
+      check();
+    });
+  } catch (e) {
+    await stop(child);
+    throw new Error(e.message + '\n' + logText());
+  }
+  return { origin: 'http://127.0.0.1:' + port, log: logText, close: () => stop(child) };
+}
+
 function missingServerTools() {
   return ['mariadb-install-db', 'mariadbd', 'mariadb', 'php'].filter((t) => !which(t))
     .map((t) => t + ' (Debian packages mariadb-server, php-cli, php-mysql)');
 }
 
-module.exports = { freePort, which, startMariaDb, startPhp, missingServerTools };
+module.exports = { freePort, which, startMariaDb, startPhp, startApache, missingServerTools, missingApacheTools };

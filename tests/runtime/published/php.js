@@ -1,19 +1,42 @@
-// The PHP web-database course that kvcourse published, served by php -S on 127.0.0.1 against a
-// private MariaDB server started with the port and password the course was published for: a
-// learner registers through the course's pages, answers the assessment, and Table1 holds the
-// learner with the result.
-// Usage: node php.js PUBLISHED WORK PORT PASSWORD   (exit 0 passed, 1 failed, 77 a tool is missing)
+// The PHP web-database course that kvcourse published, served by php -S (or by a private Apache
+// with mod_php) on 127.0.0.1 against a private MariaDB server started with the port and password
+// the course was published for, its tables made from the schema the course carries: a learner
+// registers through the course's pages, answers the assessment, and Table1 holds the learner with
+// the result. Under Apache the course's deny rules keep its configuration and connection files
+// from being served.
+// Usage: node php.js PUBLISHED WORK PORT PASSWORD [apache]
+//        (exit 0 passed, 1 failed, 77 a tool is missing)
 'use strict';
 const fs = require('fs');
 const path = require('path');
 const { launchBrowser, openCourse } = require('../lib/harness');
 const { requireMore } = require('../lms/support');
-const { startMariaDb, startPhp, missingServerTools } = require('../lms/servers');
+const { startMariaDb, startPhp, startApache, missingServerTools, missingApacheTools } = require('../lms/servers');
 const { screensByName, runnable, answer, check } = require('./support');
 
-requireMore(missingServerTools());
+const [published, work, port, password, serverKind] = process.argv.slice(2);
+const apache = serverKind === 'apache';
+requireMore(missingServerTools().concat(apache ? missingApacheTools() : []));
 
-const [published, work, port, password] = process.argv.slice(2);
+// What no request may read, under Apache: each answers 403 or 404 and tells nothing.
+const DENIED = ['content/include/kvconfig.php', 'content/include/kvdb.php', 'content/include/kvinc.php',
+  'content/include/common.php', 'content/include/msg.php', 'content/include/.htaccess',
+  'content/include/tables-mariadb.sql', 'content/adodb/kvpdo.php', 'content/adodb/drivers/kv_drivers.php',
+  'content/adodb/lang/kv_lang_en.php', 'content/adodb/.htaccess'];
+
+async function deniedFiles(origin) {
+  const faults = [];
+  for (const file of DENIED) {
+    for (const method of ['GET', 'POST']) {
+      const r = await fetch(origin + '/' + file, { method });
+      const body = await r.text();
+      if (![403, 404].includes(r.status) || body.includes(password) || body.includes('kvConfig')) {
+        faults.push(method + ' ' + file + ' answered ' + r.status + ': ' + body.slice(0, 200));
+      }
+    }
+  }
+  return faults;
+}
 
 async function main() {
   const ids = screensByName(published);
@@ -23,9 +46,15 @@ async function main() {
   let php = null;
   let browser = null;
   try {
-    db.sql(fs.readFileSync(path.join(__dirname, '..', '..', '..', 'data', 'source', 'schema', 'tables-mariadb.sql'),
-      'utf8'), 'kvtest');
-    php = await startPhp(root);
+    const setup = fs.readFileSync(path.join(root, 'database-setup.txt'), 'utf8');
+    if (!setup.includes('content/include/kvconfig.php') || !setup.includes('content/include/tables-mariadb.sql')) {
+      failures.push('database-setup.txt names neither the connection settings nor the schema:\n' + setup);
+    }
+    db.sql(fs.readFileSync(path.join(root, 'content', 'include', 'tables-mariadb.sql'), 'utf8'), 'kvtest');
+    php = apache ? await startApache(root, path.join(work, 'apache')) : await startPhp(root);
+    if (apache) {
+      failures.push(...await deniedFiles(php.origin));
+    }
     browser = await launchBrowser();
     const s = await openCourse(browser, { mode: 'http', server: { base: php.origin + '/content/' }, page: 'ind.htm' });
     try {

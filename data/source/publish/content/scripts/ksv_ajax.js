@@ -1,7 +1,7 @@
 // The transport of sign-in, registration and tracking (ksvCredentials calls ksvAjax.post): posts
 // to the course's server scripts and reads their JSON replies, include/<script><suffix> on the
 // course's own server (web database), or ksvPrefs.appURL + <script>.asp on the tracking server of
-// an app or remote course.
+// an app or remote course. The session's token goes in the X-KV-Token header, never in a cookie.
 var ksvAjax = (function () {
   'use strict';
 
@@ -30,18 +30,54 @@ var ksvAjax = (function () {
     return String(t || 'The course server cannot be reached. Please try again later.').replace(/\\n/g, '\n');
   }
 
-  // Posts the fields; resolves to the reply ({ ok: true, ... } or { ok: false, message }), never rejects.
-  function post(script, fields) {
-    var body = new URLSearchParams();
-    var learner = typeof ksvCredentials !== 'undefined' ? ksvCredentials.load() : null;
+  // The course's PHP server takes JSON; the ASP scripts read form fields.
+  function json() {
+    return !remote() && String(obj().projectSuf || '.php') === '.php';
+  }
+
+  // The token of this page's session on the server, sent in a header with every request.
+  function tokenKey() {
+    var prefix = typeof ksvCredentials !== 'undefined' ? ksvCredentials.coursePrefix() : 'course';
+    return 'ksv_token_' + prefix;
+  }
+
+  function token() {
+    try {
+      return window.sessionStorage.getItem(tokenKey()) || '';
+    } catch (e) {
+      return '';
+    }
+  }
+
+  function keepToken(value) {
+    try {
+      window.sessionStorage.setItem(tokenKey(), String(value));
+    } catch (e) {
+      // no session storage: the token lives as long as the page
+    }
+  }
+
+  function send(script, fields) {
+    var values = {};
     Object.keys(fields).forEach(function (k) {
-      body.append(k, fields[k] === undefined || fields[k] === null ? '' : String(fields[k]));
+      if (fields[k] !== undefined && fields[k] !== null) {
+        values[k] = String(fields[k]);
+      }
     });
-    if (learner && learner.token) {
-      body.append('token', learner.token);
+    var headers = { 'X-KV-Token': token() };
+    var body;
+    if (json()) {
+      headers['Content-Type'] = 'application/json';
+      body = JSON.stringify(values);
+    } else {
+      body = new URLSearchParams();
+      Object.keys(values).forEach(function (k) {
+        body.append(k, values[k]);
+      });
     }
     return fetch(address(script), {
       method: 'POST',
+      headers: headers,
       body: body,
       credentials: remote() ? 'omit' : 'same-origin',
       mode: remote() ? 'cors' : 'same-origin',
@@ -53,12 +89,40 @@ var ksvAjax = (function () {
     }, function () {
       return { ok: false, message: networkText(script) };
     }).then(function (reply) {
-      return reply && typeof reply === 'object' ? reply : { ok: false, message: networkText(script) };
+      if (!reply || typeof reply !== 'object') {
+        return { ok: false, message: networkText(script) };
+      }
+      if (reply.ok && typeof reply.token === 'string' && reply.token !== '') {
+        keepToken(reply.token);
+      }
+      return reply;
     });
+  }
+
+  // The session of this page on the PHP server: { ok, token, signedIn, name, id }; null where the
+  // scripts keep no session (ASP: the token alone is the learner's).
+  function session() {
+    if (!json()) {
+      return Promise.resolve(null);
+    }
+    return send('session', {});
+  }
+
+  // Posts the fields; resolves to the reply ({ ok: true, ... } or { ok: false, message }), never
+  // rejects. Sign-in and registration first take the token of this page's session.
+  function post(script, fields) {
+    if (json() && (script === 'checksignin' || script === 'checkregister')) {
+      return session().then(function (s) {
+        return s.ok ? send(script, fields) : s;
+      });
+    }
+    return send(script, fields);
   }
 
   return {
     address: address,
-    post: post
+    post: post,
+    session: session,
+    token: token
   };
 })();

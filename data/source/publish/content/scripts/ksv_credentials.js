@@ -1,7 +1,7 @@
 // The learner: sign-in state of this browser session, sign-in and registration (forms built from
 // the ksvPrefs labels) and the learner's records, sent through ksvAjax.post (ksv_ajax.js, or
-// ksv_loc.js in a LAN course). The password is never kept: only name, identifier and, for the
-// tracking server of an app, the session token it handed out.
+// ksv_loc.js in a LAN course). The password is never kept: only name and identifier. A result the
+// server did not record is kept in this browser session, the learner is told, and it is sent again.
 var ksvCredentials = (function () {
   'use strict';
 
@@ -41,8 +41,8 @@ var ksvCredentials = (function () {
 
   function save(learner) {
     var s = store();
-    var kept = { name: String(learner.name || ''), id: String(learner.id || ''), token: String(learner.token || ''),
-                 bookmark: String(learner.bookmark || ''), since: Date.now() };
+    var kept = { name: String(learner.name || ''), id: String(learner.id || ''),
+                 bookmark: String(learner.bookmark || ''), since: Date.now(), counted: 0 };
     if (s) {
       s.setItem(storageKey(), JSON.stringify(kept));
     }
@@ -84,14 +84,43 @@ var ksvCredentials = (function () {
     return l && l.since ? Math.max(0, Math.round((Date.now() - l.since) / 1000)) : 0;
   }
 
-  // On a course page: sends a learner who has not signed in to the sign-in page first.
+  function noticeKey() {
+    return 'ksv_notice_' + coursePrefix();
+  }
+
+  // On a course page: sends a learner who has not signed in to the sign-in page first. A learner
+  // the course server does not have signed in on this browser (another sign-in since, or none) is
+  // sent there too; otherwise what waits to be recorded is sent.
   function requireSignIn() {
-    if (!prefs().signin || load()) {
-      apply(load());
+    var learner = load();
+    if (!prefs().signin || learner) {
+      apply(learner);
+      if (learner) {
+        checkSignedIn(learner);
+      }
       return true;
     }
     window.location.replace('signin.htm');
     return false;
+  }
+
+  function checkSignedIn(learner) {
+    var ask = typeof ksvAjax !== 'undefined' && ksvAjax.session ? ksvAjax.session() : Promise.resolve(null);
+    ask.then(function (s) {
+      if (s && s.ok && (!s.signedIn || s.name !== learner.name || s.id !== learner.id)) {
+        clear();
+        var st = store();
+        if (st) {
+          st.setItem(noticeKey(), text('signinagain', 'Your session on the course server has ended or belongs to ' +
+                                       'another learner. Please sign in again.'));
+        }
+        window.location.replace('signin.htm');
+        return;
+      }
+      if (prefs().record) {
+        flush();
+      }
+    });
   }
 
   function field(form, id, label, type, autocomplete) {
@@ -142,6 +171,11 @@ var ksvCredentials = (function () {
       other.appendChild(a);
     }
     var message = document.getElementById('ksvMessage');
+    var st = store();
+    if (st && st.getItem(noticeKey())) {
+      message.textContent = st.getItem(noticeKey());
+      st.removeItem(noticeKey());
+    }
     document.getElementById('ksvForm').addEventListener('submit', function (ev) {
       ev.preventDefault();
       var value = function (id) {
@@ -168,14 +202,147 @@ var ksvCredentials = (function () {
     });
   }
 
-  // What a record of results sends: score (0 to 100), status, seconds of this session, bookmark.
+  // A score as a plain decimal with at most two decimals ("66.67", never "1e-7").
+  function scoreText(score) {
+    var n = Number(score);
+    return isFinite(n) ? String(Math.round(Math.min(100, Math.max(0, n)) * 100) / 100) : String(score);
+  }
+
+  // What a record of results sends: status, score (0 to 100), the seconds of this session not
+  // counted yet, bookmark; a value left out is not sent, so the server keeps the stored one.
   function dataFields(data) {
     var time = data.time;
     if (time === undefined) {
-      time = sessionSeconds();
+      var l = load();
+      time = Math.max(0, sessionSeconds() - (l && l.counted ? l.counted : 0));
+      if (l && store()) {
+        l.counted = (l.counted || 0) + time;
+        store().setItem(storageKey(), JSON.stringify(l));
+      }
     }
-    return { score: data.score === undefined ? '' : data.score, status: data.status || '',
-             time: Math.max(0, Math.round(Number(time) || 0)), bookmark: data.bookmark || '' };
+    var fields = { status: data.status || '', time: Math.max(0, Math.round(Number(time) || 0)) };
+    if (data.score !== undefined && data.score !== null && data.score !== '') {
+      fields.score = scoreText(data.score);
+    }
+    if (data.bookmark) {
+      fields.bookmark = String(data.bookmark);
+    }
+    return fields;
+  }
+
+  // Results waiting to be recorded, with the learner they belong to, in the order made.
+  function pendingKey() {
+    return 'ksv_pending_' + coursePrefix();
+  }
+
+  function pending() {
+    var s = store();
+    try {
+      var v = s ? JSON.parse(s.getItem(pendingKey()) || '[]') : [];
+      return Array.isArray(v) ? v : [];
+    } catch (e) {
+      return [];
+    }
+  }
+
+  function keepPending(list) {
+    var s = store();
+    if (s) {
+      if (list.length) {
+        s.setItem(pendingKey(), JSON.stringify(list));
+      } else {
+        s.removeItem(pendingKey());
+      }
+    }
+  }
+
+  function showNotice(message) {
+    var box = document.getElementById('ksvRecordNotice');
+    if (!box) {
+      box = document.createElement('div');
+      box.id = 'ksvRecordNotice';
+      box.setAttribute('role', 'alert');
+      box.style.cssText = 'position:fixed;left:0;right:0;bottom:0;z-index:10000;padding:8px 12px;' +
+                          'background:#fff4ce;color:#000;border-top:2px solid #8a6d00;font:14px sans-serif';
+      var p = document.createElement('span');
+      p.id = 'ksvRecordNoticeText';
+      var retry = document.createElement('button');
+      retry.type = 'button';
+      retry.id = 'ksvRecordRetry';
+      retry.style.marginLeft = '12px';
+      retry.appendChild(document.createTextNode(text('retry', 'Try again')));
+      retry.addEventListener('click', function () {
+        flush();
+      });
+      box.appendChild(p);
+      box.appendChild(retry);
+      document.body.appendChild(box);
+    }
+    document.getElementById('ksvRecordNoticeText').textContent =
+      text('notrecorded', 'Your result was not recorded.') + (message ? ' ' + message : '');
+    box.hidden = false;
+  }
+
+  function hideNotice() {
+    var box = document.getElementById('ksvRecordNotice');
+    if (box) {
+      box.hidden = true;
+    }
+  }
+
+  var sending = Promise.resolve();
+  var counter = 0;
+
+  // Sends, in order, what waits for the signed-in learner; stops at the first refusal, which the
+  // learner is told, and keeps it and the rest for the next attempt. Resolves to the last reply.
+  function flush() {
+    sending = sending.then(function () {
+      var l = load() || { name: '', id: '' };
+      var mine = function (x) {
+        return x.name === l.name && x.id === l.id;
+      };
+      var next = function (last) {
+        var item = pending().filter(mine)[0];
+        if (!item) {
+          hideNotice();
+          return last;
+        }
+        return ksvAjax.post(item.script, item.fields).then(function (reply) {
+          if (!reply.ok) {
+            showNotice(reply.message);
+            return reply;
+          }
+          keepPending(pending().filter(function (x) {
+            return x.key !== item.key;
+          }));
+          return next(reply);
+        });
+      };
+      return next({ ok: true });
+    });
+    return sending;
+  }
+
+  // Records through the server, after what still waits; resolves to this record's outcome.
+  function deliver(script, fields) {
+    var l = load();
+    if (!l) {
+      return ksvAjax.post(script, fields).then(function (reply) {
+        if (!reply.ok) {
+          showNotice(reply.message);
+        }
+        return reply;
+      });
+    }
+    counter += 1;
+    var key = Date.now() + '.' + counter;
+    keepPending(pending().concat([{ key: key, script: script, fields: fields, name: l.name, id: l.id }]));
+    return flush().then(function (last) {
+      var waiting = pending().some(function (x) {
+        return x.key === key;
+      });
+      return waiting ? last : { ok: true };
+    });
   }
 
   function signIn(name, id, pwd) {
@@ -190,14 +357,14 @@ var ksvCredentials = (function () {
     if (!prefs().record) {
       return Promise.resolve({ ok: true, skipped: true });
     }
-    return ksvAjax.post('writedata', dataFields(data || {}));
+    return deliver('writedata', dataFields(data || {}));
   }
 
   function recordText(questionId, question, answer) {
     if (!prefs().record) {
       return Promise.resolve({ ok: true, skipped: true });
     }
-    return ksvAjax.post('recordtext', { qid: questionId, question: question, answer: answer });
+    return deliver('recordtext', { qid: questionId, question: question, answer: answer });
   }
 
   return {
@@ -207,6 +374,8 @@ var ksvCredentials = (function () {
     register: register,
     recordData: recordData,
     recordText: recordText,
+    flush: flush,
+    pending: pending,
     save: save,
     load: load,
     clear: clear,

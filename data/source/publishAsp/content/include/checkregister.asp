@@ -6,6 +6,7 @@
 ' Self-registration: a new learner of this course, the password stored as a salted hash only.
 Dim name, id, password, hash, rs, recordId, token
 KvRequirePost
+KvRequireCoursePage
 KvIdentity name, id
 password = KvField("pwd", 1024)
 hash = ""

@@ -6,6 +6,7 @@
 ' Sign-in: name and identifier, and the password when the course asks for one.
 Dim name, id, password, rs, recordId, stored, bookmark, token, found
 KvRequirePost
+KvRequireCoursePage
 KvIdentity name, id
 password = KvField("pwd", 1024)
 On Error Resume Next

@@ -12,6 +12,49 @@ Function KvFlag(value)
     KvFlag = (LCase(CStr(value)) = "true" Or CStr(value) = "1")
 End Function
 
+' Whether the form holds the field.
+Function KvHasField(name)
+    KvHasField = (Request.Form(name).Count > 0)
+End Function
+
+' A field the request must hold, not empty; without it the request ends and changes nothing.
+Function KvRequiredField(name, maxLength)
+    If Not KvHasField(name) Then KvFail "The results could not be read."
+    KvRequiredField = KvField(name, maxLength)
+    If Trim(KvRequiredField) = "" Then KvFail "The results could not be read."
+End Function
+
+' A score as the player sends it, a plain decimal from 0 to 100, given back with at most two
+' decimals (read digit by digit: CDbl would follow the server's locale); Empty when it is not one.
+Function KvScore(text)
+    Dim re, m, fraction, hundredths
+    KvScore = Empty
+    Set re = New RegExp
+    re.Pattern = "^(\d{1,3})(\.(\d{1,10}))?$"
+    Set m = re.Execute(text)
+    If m.Count = 0 Then Exit Function
+    fraction = Left(m(0).SubMatches(2) & "000", 3)
+    hundredths = CLng(m(0).SubMatches(0)) * 100 + CLng(Left(fraction, 2))
+    If CLng(Right(fraction, 1)) >= 5 Then hundredths = hundredths + 1
+    If hundredths > 10000 Then Exit Function
+    KvScore = CStr(hundredths \ 100)
+    If hundredths Mod 100 <> 0 Then
+        KvScore = KvScore & "." & Right("0" & CStr(hundredths Mod 100), 2)
+        If Right(KvScore, 1) = "0" Then KvScore = Left(KvScore, Len(KvScore) - 1)
+    End If
+End Function
+
+' Whole seconds, at most a day; -1 when the text is not a number of seconds.
+Function KvSeconds(text)
+    Dim re
+    Set re = New RegExp
+    re.Pattern = "^\d{1,9}$"
+    KvSeconds = -1
+    If Not re.Test(text) Then Exit Function
+    KvSeconds = CLng(text)
+    If KvSeconds > 86400 Then KvSeconds = 86400
+End Function
+
 ' A posted field, at most maxLength characters.
 Function KvField(name, maxLength)
     Dim value
@@ -78,6 +121,37 @@ Sub KvRequirePost()
         Response.Status = "405 Method Not Allowed"
         Response.AddHeader "Allow", "POST"
         KvFail "This address takes course data only."
+    End If
+End Sub
+
+' The origin of the page that sent the request: its Origin header or, lacking it, its Referer's.
+Function KvRequestOrigin()
+    Dim re, m
+    KvRequestOrigin = LCase(CStr(Request.ServerVariables("HTTP_ORIGIN")))
+    If KvRequestOrigin <> "" Then Exit Function
+    Set re = New RegExp
+    re.Pattern = "^([a-z][a-z0-9+.-]*://[^/?#]+)"
+    re.IgnoreCase = True
+    Set m = re.Execute(CStr(Request.ServerVariables("HTTP_REFERER")))
+    If m.Count > 0 Then KvRequestOrigin = LCase(m(0).SubMatches(0))
+End Function
+
+' This server's own origin.
+Function KvOwnOrigin()
+    If LCase(CStr(Request.ServerVariables("HTTPS"))) = "on" Then KvOwnOrigin = "https://" Else KvOwnOrigin = "http://"
+    KvOwnOrigin = KvOwnOrigin & LCase(CStr(Request.ServerVariables("HTTP_HOST")))
+End Function
+
+' Only the course's pages may call an endpoint: the origin that kv_settings.asp accepts
+' (KvFromCoursePage) and the form body the player sends.
+Sub KvRequireCoursePage()
+    If Not KvFromCoursePage() Then
+        Response.Status = "403 Forbidden"
+        KvFail "This address takes requests from the course's own pages only."
+    End If
+    If LCase(Left(CStr(Request.ServerVariables("CONTENT_TYPE")), 33)) <> "application/x-www-form-urlencoded" Then
+        Response.Status = "415 Unsupported Media Type"
+        KvFail "This address takes requests from the course's own pages only."
     End If
 End Sub
 
@@ -240,11 +314,12 @@ Function KvNewToken(recordId)
     KvNewToken = token
 End Function
 
-' The record of the learner whose token came with the request, or Empty.
+' The record of the learner whose token came with the request (the X-KV-Token header, never a
+' cookie or a form field), or Empty.
 Function KvLearner()
     Dim token, rs
     KvLearner = Empty
-    token = KvField("token", 128)
+    token = Left(CStr(Request.ServerVariables("HTTP_X_KV_TOKEN")), 128)
     If Len(token) <> 64 Then Exit Function
     Set rs = KvQuery("SELECT RecordID, LearnerName, LearnerID FROM {t1} WHERE CourseCode = ? AND SessionToken = ?", _
                      Array(KV_COURSE_CODE, KvSha256(token)))

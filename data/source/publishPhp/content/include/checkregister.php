@@ -2,6 +2,7 @@
 // Self-registration: a new learner of this course, the password stored as a salted hash only.
 require __DIR__ . '/kvinc.php';
 
+kv_require_session_token('not_course_page');
 list($name, $id) = kv_credentials_fields();
 $password = kv_field('pwd', 1024);
 $hash = '';
@@ -37,5 +38,5 @@ try {
     error_log('registration: ' . $e->getMessage());
     kv_fail(kv_config_text('dbErrorRegister'), 503);
 }
-kv_sign_in_session($row['RecordID'], $name, $id);
-kv_reply(array('ok' => true, 'name' => $name, 'id' => $id, 'bookmark' => ''));
+$token = kv_sign_in_session($row['RecordID'], $name, $id);
+kv_reply(array('ok' => true, 'name' => $name, 'id' => $id, 'bookmark' => '', 'token' => $token));

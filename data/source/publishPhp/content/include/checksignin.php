@@ -2,6 +2,7 @@
 // Sign-in: the learner's name and identifier, and the password when the course asks for one.
 require __DIR__ . '/kvinc.php';
 
+kv_require_session_token('not_course_page');
 list($name, $id) = kv_credentials_fields();
 $password = kv_field('pwd', 1024);
 $db = kv_db();
@@ -36,5 +37,5 @@ try {
     error_log('sign-in: ' . $e->getMessage());
     kv_fail(kv_config_text('dbErrorSignIn'), 503);
 }
-kv_sign_in_session($row['RecordID'], $name, $id);
-kv_reply(array('ok' => true, 'name' => $name, 'id' => $id, 'bookmark' => (string) $row['Bookmark']));
+$token = kv_sign_in_session($row['RecordID'], $name, $id);
+kv_reply(array('ok' => true, 'name' => $name, 'id' => $id, 'bookmark' => (string) $row['Bookmark'], 'token' => $token));

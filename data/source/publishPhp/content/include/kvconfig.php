@@ -23,6 +23,9 @@ $kvConfig['idRequired'] = {id_required};
 $kvConfig['pwdRequired'] = {pwd_required};
 $kvConfig['courseCode'] = {course_code};
 $kvConfig['courseName'] = {course_name};
+// The public addresses of the course's pages when they differ from this server's own (a proxy in
+// front of it), for example array('https://courses.example.org').
+$kvConfig['origins'] = array();
 // Messages when the database cannot be reached.
 $kvConfig['dbErrorSignIn'] = {DBERRORSIGNIN};
 $kvConfig['dbErrorRegister'] = {DBERRORREGISTER};

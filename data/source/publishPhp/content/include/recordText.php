@@ -2,9 +2,13 @@
 // Stores the signed-in learner's answer to a free-text question.
 require __DIR__ . '/kvinc.php';
 
+kv_require_session_token('not_signed_in');
 $learner = kv_learner();
 if ($learner === null) {
     kv_fail(kv_message('not_signed_in'), 403);
+}
+if (trim(kv_field('qid', 100)) === '' || !kv_has_field('answer')) {
+    kv_fail(kv_message('bad_value'));
 }
 $questionId = kv_field('qid', 100);
 $question = kv_field('question', 4000);
