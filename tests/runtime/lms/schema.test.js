@@ -51,6 +51,20 @@ main(async () => {
       mdb, c.sql).trim();
       assert.strictEqual(out, c.refused ? 'refused' : 'kept');
     });
+    // The notes of the published folder name the files the publisher writes (RuntimeCopy.cpp, ServerConfig.cpp).
+    await runCases([
+      { name: 'the PHP setup note', note: 'publishPhp/database-setup.txt', files: ['content/include/tables-mariadb.sql', 'content/include/kvconfig.php'] },
+      { name: 'the ASP setup note', note: 'publishAsp/database-setup.txt', files: ['content/include/kv_config.asp', 'Tracking/kv_appconfig.asp', 'tables-sqlite.sql'] },
+    ], async (c) => {
+      const note = fs.readFileSync(path.join(DATA, c.note), 'utf8');
+      const writers = ['RuntimeCopy.cpp', 'ServerConfig.cpp'].map((f) => fs.readFileSync(path.join(REPO, 'src', 'publish',
+        f === 'RuntimeCopy.cpp' ? 'engine' : 'targets', f), 'utf8')).join('\n');
+      for (const f of c.files) {
+        assert.ok(note.includes(f), c.note + ' names ' + f);
+        assert.ok(writers.includes('/' + f.replace(/^content\//, '') + '"'), 'the publisher writes ' + f);
+      }
+      assert.ok(note.split('\n').every((l) => l.length <= 100), 'short lines');
+    });
   } finally {
     fs.rmSync(dir, { recursive: true, force: true });
   }

@@ -186,7 +186,17 @@ async function startApache(root, dir, { workers = 16 } = {}) {
     '<FilesMatch "^\\.ht">\n  Require all denied\n</FilesMatch>\n' +
     '<FilesMatch "\\.php$">\n  SetHandler application/x-httpd-php\n</FilesMatch>\n' +
     'php_admin_value session.save_path "' + sessions + '"\nphp_admin_flag display_errors off\n');
-  const child = spawn(APACHE, ['-f', conf, '-DFOREGROUND'], { stdio: ['ignore', 'ignore', 'pipe'] });
+  // A group of its own: Apache signals its whole process group when it stops.
+  const child = spawn(APACHE, ['-f', conf, '-DFOREGROUND'], { stdio: ['ignore', 'ignore', 'pipe'], detached: true });
+  const orphan = () => {
+    try {
+      process.kill(-child.pid, 'SIGKILL');
+    } catch (e) {
+      // ended already
+    }
+  };
+  process.once('exit', orphan);
+  child.once('exit', () => process.off('exit', orphan));
   let out = '';
   child.stderr.on('data', (d) => { out += d; });
   const logText = () => (fs.existsSync(log) ? fs.readFileSync(log, 'utf8') : '') + out;
