@@ -251,6 +251,7 @@ main(async () => {
       { name: 'no token', opts: { token: null }, status: 403 },
       { name: 'a wrong token', opts: { token: 'f'.repeat(64) }, status: 403 },
       { name: 'the token without the session cookie', opts: { cookie: null }, status: 403 },
+      { name: 'a session id the server never issued', opts: { cookie: 'a'.repeat(32) }, status: 403 },
       { name: 'the token of another session', opts: { token: 'MALLORY' }, status: 403 },
     ], async (c) => {
       const before = everything();

@@ -122,7 +122,6 @@ var ksvAjax = (function () {
   return {
     address: address,
     post: post,
-    session: session,
-    token: token
+    session: session
   };
 })();
