@@ -1,0 +1,97 @@
+// The true/false panel: its copies, the kill-focus validation, the two radio buttons and the
+// formats its option edits take.
+#include "qeditors/PanelFixture.h"
+
+#include "platform/rtf/RichEditTypes.h"
+#include "qeditors/TrueFalseIds.h"
+#include "qeditors/TrueFalseWindow.h"
+#include "questions/quiz/ComponentTrueFalse.h"
+#include "questions/quiz/QuestionText.h"
+#include "richtext/RichEditCtrlEx.h"
+
+namespace tf = kv::qeditors::tf;
+using kvtest::PanelTest;
+
+TEST_F(PanelTest, TrueFalseStartsWithTrueAndFalseAndBCorrect) {
+    CTrueFalseWindow fresh(&frame);
+    EXPECT_EQ(fresh.m_strOptions[0], CString(u"TRUE"));
+    EXPECT_EQ(fresh.m_strOptions[1], CString(u"FALSE"));
+    EXPECT_FALSE(fresh.m_bCorrect[0]);
+    EXPECT_TRUE(fresh.m_bCorrect[1]);
+    ASSERT_TRUE(fresh.Create(kv::qeditors::IDD_TRUE_FALSE, &frame));
+    EXPECT_EQ(fresh.IsDlgButtonChecked(tf::kRadioIds[1]), static_cast<UINT>(BST_CHECKED));
+    EXPECT_EQ(fresh.IsDlgButtonChecked(tf::kRadioIds[0]), static_cast<UINT>(BST_UNCHECKED));
+    EXPECT_EQ(fresh.OptionEdit(0).GetTextLength(), 0);
+}
+
+TEST_F(PanelTest, DeletingTheStatementAndLeavingItMakesTheQuestionIncomplete) {
+    CComponentTrueFalse* q = AddTrueFalse();
+    const CString options[5] = {u"TRUE", u"FALSE"};
+    const BOOL a[5] = {TRUE};
+    q->SetChoices(options, a);
+    q->SetStatement(u"The sun is a star.");
+    CTrueFalseWindow* panel = Show(q);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetDlgItemText(kv::qeditors::IDC_STATUS), CString(u"Valid"));
+    EXPECT_TRUE(q->IsValid());
+    // The instruction is not needed.
+    EXPECT_EQ(panel->InstructionEdit().GetTextLength(), 0);
+
+    panel->StatementEdit().SetFocus();
+    panel->StatementEdit().SetSel(0, -1);
+    panel->StatementEdit().ReplaceSel(CString(), TRUE);
+    Leave(*panel);
+    EXPECT_EQ(panel->GetDlgItemText(kv::qeditors::IDC_STATUS), CString(u"Incomplete"));
+    EXPECT_FALSE(q->IsValid());
+    EXPECT_FALSE(editor.treeValid.back());
+
+    // Radio B hands both flags and texts to the question at once.
+    Type(panel->StatementEdit(), u"Water boils at 50 degrees.");
+    Click(*panel, tf::kRadioIds[1]);
+    EXPECT_EQ(panel->IsDlgButtonChecked(tf::kRadioIds[0]), static_cast<UINT>(BST_UNCHECKED));
+    EXPECT_FALSE(q->GetStoredCorrect(0));
+    EXPECT_TRUE(q->GetStoredCorrect(1));
+    EXPECT_TRUE(q->IsValid());
+    q->Hide();
+    EXPECT_EQ(kv::QuestionPlainText(q->GetStatement()).Trim(), CString(u"Water boils at 50 degrees."));
+    EXPECT_EQ(kv::QuestionPlainText(q->GetStoredOption(1)).Trim(), CString(u"FALSE"));
+}
+
+TEST_F(PanelTest, AnOptionEditTakesCharacterFormatsButNotFaceSizeListsOrParagraphs) {
+    CComponentTrueFalse* q = AddTrueFalse();
+    const CString options[5] = {u"TRUE", u"FALSE"};
+    const BOOL b[5] = {FALSE, TRUE};
+    q->SetChoices(options, b);
+    CTrueFalseWindow* panel = Show(q);
+    ASSERT_NE(panel, nullptr);
+    CRichEditCtrlEx& option = panel->OptionEdit(0);
+    option.SetFocus();
+    kvtest::Pump();
+    option.SetSel(0, -1);
+    const CString before = option.GetRTF();
+    panel->SetFontName(u"Courier New");
+    panel->SetFontSize(30);
+    panel->Bullets();
+    panel->Numbering();
+    panel->AlignCenter();
+    panel->AlignJustify();
+    panel->IncreaseIndent();
+    option.SetSel(0, -1);
+    EXPECT_EQ(option.GetRTF(), before);
+    panel->Bold();
+    panel->SetTextColour(RGB(0, 0, 200));
+    CHARFORMAT2 cf;
+    option.SetSel(0, 2);
+    option.GetSelectionCharFormat(cf);
+    EXPECT_TRUE(cf.dwEffects & CFE_BOLD);
+    EXPECT_EQ(cf.crTextColor, RGB(0, 0, 200));
+
+    // The statement takes them all.
+    CRichEditCtrlEx& statement = panel->StatementEdit();
+    Type(statement, u"Said");
+    statement.SetSel(0, -1);
+    panel->AlignCenter();
+    PARAFORMAT2 pf;
+    statement.GetParaFormat(pf);
+    EXPECT_EQ(pf.wAlignment, PFA_CENTER);
+}
