@@ -1,14 +1,18 @@
 #include "qeditors/PanelFixture.h"
 
+#include "editor/EditorFixture.h"
 #include "platform/gfx/CDC.h"
 #include "platform/ui/InputSimulation.h"
 #include "platform/ui/WindowCapture.h"
 #include "platform/ui/WindowStyles.h"
 #include "qeditors/MultipleChoiceWindow.h"
+#include "qeditors/QuestionPanel.h"
 #include "qeditors/QuestionPanels.h"
 #include "qeditors/TrueFalseWindow.h"
 #include "questions/quiz/ComponentMultipleChoice.h"
 #include "questions/quiz/ComponentTrueFalse.h"
+#include "richtext/RichEditCtrlEx.h"
+#include "richtext/RichTextMessages.h"
 #include "shell/CoursePage.h"
 
 #include <cstdlib>
@@ -25,6 +29,42 @@ bool IsNear(COLORREF actual, COLORREF expected, int tolerance) {
     return std::abs(GetRValue(actual) - GetRValue(expected)) <= tolerance &&
            std::abs(GetGValue(actual) - GetGValue(expected)) <= tolerance &&
            std::abs(GetBValue(actual) - GetBValue(expected)) <= tolerance;
+}
+
+BEGIN_MESSAGE_MAP(RecordingCanvas, CWnd)
+    ON_WM_LBUTTONDOWN()
+    ON_MESSAGE(kv::richtext::kSelectObjectMessage, &RecordingCanvas::OnSelectObject)
+END_MESSAGE_MAP()
+
+void RecordingCanvas::OnLButtonDown(UINT, CPoint point) { presses.push_back(point); }
+
+LRESULT RecordingCanvas::OnSelectObject(WPARAM, LPARAM lParam) {
+    selected.push_back(lParam);
+    return 0;
+}
+
+std::string PreviewAgainstReference(CQuestionPanel& panel, const std::string& name) {
+    CRect client;
+    panel.GetClientRect(&client);
+    DrawTarget target(client.Width(), client.Height());
+    panel.RenderPreview(&target.dc, client);
+    target.dc.SelectObject(static_cast<CBitmap*>(nullptr));
+    return CompareWithReference(target.bitmap, name);
+}
+
+std::vector<int> EditsWithSelection(std::initializer_list<CRichEditCtrlEx*> edits) {
+    std::vector<int> selected;
+    int index = 0;
+    for (CRichEditCtrlEx* edit : edits) {
+        long start = 0;
+        long end = 0;
+        edit->GetSel(start, end);
+        if (start != end) {
+            selected.push_back(index);
+        }
+        ++index;
+    }
+    return selected;
 }
 
 void RecordingEditor::UpdateScreenTreeItem(kv::ComponentScreen*, BOOL) {

@@ -9,13 +9,16 @@
 #include "objects/EditorServices.h"
 #include "platform/gfx/CGdiObject.h"
 
+#include <initializer_list>
 #include <memory>
+#include <string>
 #include <vector>
 
 class CComponentMultipleChoice;
 class CComponentQuestion;
 class CComponentTrueFalse;
 class CMultipleChoiceWindow;
+class CQuestionPanel;
 class CRichEditCtrlEx;
 class CTrueFalseWindow;
 
@@ -38,6 +41,24 @@ public:
 // Each channel within tolerance (anti-aliased edges, the window system's rounding).
 bool IsNear(COLORREF actual, COLORREF expected, int tolerance = 24);
 
+// The canvas of the panels: records the mouse presses and the select-object messages it gets.
+class RecordingCanvas : public CWnd {
+public:
+    std::vector<CPoint> presses;
+    std::vector<LPARAM> selected;
+
+protected:
+    afx_msg void OnLButtonDown(UINT flags, CPoint point);
+    afx_msg LRESULT OnSelectObject(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+};
+
+// The panel's preview over its client area against tests/qeditors/reference/<name>.png ("" when
+// it matches).
+std::string PreviewAgainstReference(CQuestionPanel& panel, const std::string& name);
+// The edits whose selection is not collapsed, by their order in the list (empty when none).
+std::vector<int> EditsWithSelection(std::initializer_list<CRichEditCtrlEx*> edits);
+
 class PanelTest : public ArtworkGuiTest {
 protected:
     void SetUp() override;
@@ -58,7 +79,7 @@ protected:
     // The window as the screen shows it.
     COLORREF Pixel(CWnd& window, CPoint point);
 
-    CWnd frame;
+    RecordingCanvas frame;
     CKestrovaDoc course;
     std::unique_ptr<CMetaMPage> screen;
     RecordingEditor editor;

@@ -9,6 +9,8 @@
 #include "qeditors/PanelDrawing.h"
 #include "questions/quiz/ComponentMultipleChoice.h"
 #include "richtext/RichEditCtrlEx.h"
+#include "richtext/RichTextMessages.h"
+#include "shell/widgets/FontBoxes.h"
 #include "shell/CoursePage.h"
 
 namespace mc = kv::qeditors::mc;
@@ -156,19 +158,10 @@ TEST_F(PanelTest, ThePreviewDrawsTheFilledPanelAndLeavesNoSelection) {
     panel->QuestionEdit().SetSel(0, 5);
     panel->OptionEdit(1).SetSel(0, -1);
 
-    CRect client;
-    panel->GetClientRect(&client);
-    kvtest::DrawTarget target(client.Width(), client.Height());
-    panel->RenderPreview(&target.dc, client);
-    target.dc.SelectObject(static_cast<CBitmap*>(nullptr));
-    for (CRichEditCtrlEx* edit : {&panel->QuestionEdit(), &panel->OptionEdit(0), &panel->OptionEdit(1),
-                                  &panel->CorrectFeedbackEdit(), &panel->WrongFeedbackEdit()}) {
-        long start = 0;
-        long end = 0;
-        edit->GetSel(start, end);
-        EXPECT_EQ(start, end);
-    }
-    EXPECT_EQ(kvtest::CompareWithReference(target.bitmap, "multiple-choice-preview"), "");
+    EXPECT_EQ(kvtest::PreviewAgainstReference(*panel, "multiple-choice-preview"), "");
+    EXPECT_EQ(kvtest::EditsWithSelection({&panel->QuestionEdit(), &panel->OptionEdit(0), &panel->OptionEdit(1),
+                                          &panel->CorrectFeedbackEdit(), &panel->WrongFeedbackEdit()}),
+              std::vector<int>{});
 }
 
 TEST_F(PanelTest, ARightToLeftCourseMirrorsThePanel) {
@@ -198,4 +191,42 @@ TEST_F(PanelTest, ARightToLeftCourseMirrorsThePanel) {
     EXPECT_GT(mirroredCorrect.left, client.Width() / 2);
     q->Hide();
     kv::richtext::SetCourseRightToLeftQuery(nullptr);
+}
+
+namespace {
+CString g_shownFace;
+int g_shownPoints = 0;
+void RecordSelectionFont(const CString& face, int points) {
+    g_shownFace = face;
+    g_shownPoints = points;
+}
+} // namespace
+
+TEST_F(PanelTest, TheSelectionsFontReachesTheFontBoxesAndTheCanvasGetsClicksAndSelection) {
+    CComponentMultipleChoice* q = AddMultipleChoice();
+    CMultipleChoiceWindow* panel = Show(q);
+    ASSERT_NE(panel, nullptr);
+    kv::app::SetSelectionFontSink(&RecordSelectionFont);
+    g_shownFace.Empty();
+    g_shownPoints = 0;
+    Type(panel->QuestionEdit(), u"Planets");
+    panel->QuestionEdit().SetSel(0, -1);
+    panel->SetFontName(u"Liberation Serif");
+    panel->SetFontSize(18);
+    panel->QuestionEdit().SetSel(0, 3);
+    kvtest::Pump();
+    EXPECT_EQ(g_shownFace, CString(u"Liberation Serif"));
+    EXPECT_EQ(g_shownPoints, 18);
+    kv::app::SetSelectionFontSink(nullptr);
+
+    // A press on the panel reaches the canvas at the canvas's coordinates; the select message
+    // of a rich edit names the question.
+    CRect r;
+    panel->GetWindowRect(&r);
+    frame.ScreenToClient(&r);
+    panel->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 7));
+    ASSERT_EQ(frame.presses.size(), 1u);
+    EXPECT_EQ(frame.presses[0], CPoint(r.left + 5, r.top + 7));
+    panel->SendMessage(kv::richtext::kSelectObjectMessage, 0, 0);
+    EXPECT_EQ(frame.selected, std::vector<LPARAM>{reinterpret_cast<LPARAM>(static_cast<CComponentBase*>(q))});
 }

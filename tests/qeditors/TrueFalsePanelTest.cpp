@@ -95,3 +95,19 @@ TEST_F(PanelTest, AnOptionEditTakesCharacterFormatsButNotFaceSizeListsOrParagrap
     statement.GetParaFormat(pf);
     EXPECT_EQ(pf.wAlignment, PFA_CENTER);
 }
+
+TEST_F(PanelTest, TheTrueFalsePreviewDrawsTheFilledPanelAndLeavesNoSelection) {
+    CComponentTrueFalse* q = AddTrueFalse();
+    const CString options[5] = {u"TRUE", u"FALSE"};
+    const BOOL a[5] = {TRUE};
+    q->SetChoices(options, a);
+    q->SetStatement(u"Water boils at 100 degrees at sea level.");
+    CTrueFalseWindow* panel = Show(q);
+    ASSERT_NE(panel, nullptr);
+    panel->StatementEdit().SetSel(0, 5);
+    panel->OptionEdit(0).SetSel(0, -1);
+    EXPECT_EQ(kvtest::PreviewAgainstReference(*panel, "true-false-preview"), "");
+    EXPECT_EQ(kvtest::EditsWithSelection({&panel->StatementEdit(), &panel->InstructionEdit(), &panel->OptionEdit(0),
+                                          &panel->OptionEdit(1)}),
+              std::vector<int>{});
+}
