@@ -2,7 +2,10 @@
 // formats its option edits take.
 #include "qeditors/PanelFixture.h"
 
+#include "platform/base/MessageBox.h"
 #include "platform/rtf/RichEditTypes.h"
+#include "platform/ui/ToolTip.h"
+#include "platform/ui/WindowStyles.h"
 #include "qeditors/TrueFalseIds.h"
 #include "qeditors/TrueFalseWindow.h"
 #include "questions/quiz/ComponentTrueFalse.h"
@@ -110,4 +113,55 @@ TEST_F(PanelTest, TheTrueFalsePreviewDrawsTheFilledPanelAndLeavesNoSelection) {
     EXPECT_EQ(kvtest::EditsWithSelection({&panel->StatementEdit(), &panel->InstructionEdit(), &panel->OptionEdit(0),
                                           &panel->OptionEdit(1)}),
               std::vector<int>{});
+}
+
+namespace {
+// The panel's tooltip answer, which the kinds with tips bind to TTN_NEEDTEXTW.
+class TipPanel : public CTrueFalseWindow {
+public:
+    explicit TipPanel(CWnd* parent) : CTrueFalseWindow(parent) {}
+    using CQuestionPanel::OnToolTipText;
+};
+} // namespace
+
+TEST_F(PanelTest, TheHelpButtonsShowTheirTextsAndTipsComeFromTheStringTable) {
+    TipPanel panel(&frame);
+    ASSERT_TRUE(panel.Create(kv::qeditors::IDD_TRUE_FALSE, &frame));
+    {
+        kv::MessageBoxRecorder boxes;
+        Click(panel, kv::qeditors::IDC_STATUS_HELP);
+        Click(panel, tf::IDC_NON_ASSESSABLE_HELP);  // 1817 in this template
+        ASSERT_EQ(boxes.Texts().size(), 2u);
+        CString statusHelp;
+        CString nonAssessableHelp;
+        ASSERT_TRUE(statusHelp.LoadString(kv::qeditors::IDS_STATUS_HELP));
+        ASSERT_TRUE(nonAssessableHelp.LoadString(kv::qeditors::IDS_NON_ASSESSABLE_HELP));
+        EXPECT_EQ(boxes.Texts()[0], statusHelp);
+        EXPECT_EQ(boxes.Texts()[1], nonAssessableHelp);
+        EXPECT_FALSE(boxes.Texts()[0].IsEmpty());
+        EXPECT_NE(boxes.Texts()[0], boxes.Texts()[1]);
+    }
+
+    struct Case {
+        const char* what;
+        UINT flags;
+        HWND from;
+        BOOL answered;
+    } cases[] = {
+        {"a control's window", TTF_IDISHWND, panel.GetDlgItem(kv::qeditors::IDC_NON_ASSESSABLE)->m_hWnd, TRUE},
+        {"a tool given by id", 0, panel.GetDlgItem(kv::qeditors::IDC_NON_ASSESSABLE)->m_hWnd, FALSE},
+        {"a window without an id", TTF_IDISHWND, panel.m_hWnd, FALSE},
+    };
+    for (const Case& c : cases) {
+        TOOLTIPTEXTW tip;
+        tip.hdr.idFrom = reinterpret_cast<UINT_PTR>(c.from);
+        tip.uFlags = c.flags;
+        LRESULT result = -1;
+        EXPECT_EQ(panel.OnToolTipText(0, &tip.hdr, &result), c.answered) << c.what;
+        if (c.answered) {
+            EXPECT_EQ(tip.lpszText, MAKEINTRESOURCE(kv::qeditors::IDC_NON_ASSESSABLE)) << c.what;
+            EXPECT_EQ(result, 0);
+        }
+    }
+    panel.DestroyWindow();
 }
