@@ -39,6 +39,9 @@ public:
     virtual void DrawPlaceholder(CDC* dc, const RECT& rect) = 0;
     virtual void RenderPreview(CDC* dc, const RECT& rect) = 0;
     virtual void FormatParagraph(ParagraphCommand command) = 0;
+    // The owner's data exchange while the panel lives: TRUE takes the panel's texts and values
+    // into the owner, FALSE puts the owner's into the panel and refreshes its controls.
+    virtual void ExchangeData(BOOL /*toOwner*/) {}
 };
 
 using PanelMaker = std::unique_ptr<ComponentPanel> (*)(CComponentBase* owner);

@@ -95,11 +95,13 @@ BOOL CComponentQuestion::CreateWnd() {
     if (m_pPanel) {
         return TRUE;
     }
-    std::unique_ptr<kv::ComponentPanel> panel = kv::MakeComponentPanel(m_nType, this);
-    if (!panel || !panel->CreatePanel(m_pParentView, kv::QuestionPanelResource(m_nType))) {
+    // The panel is the object's while its window is made: a report during the creation redraws
+    // the thumbnail, whose Draw must find it rather than make another.
+    m_pPanel = kv::MakeComponentPanel(m_nType, this);
+    if (!m_pPanel || !m_pPanel->CreatePanel(m_pParentView, kv::QuestionPanelResource(m_nType))) {
+        m_pPanel.reset();
         return FALSE;
     }
-    m_pPanel = std::move(panel);
     m_pPanel->MovePanel(m_rect);
     SetQuestionFont(m_strFontFace, m_nFontSize);
     UpdateData(FALSE);
@@ -139,13 +141,14 @@ void CComponentQuestion::DrawPreview(CDC* dc) {
 }
 
 void CComponentQuestion::SetValid(BOOL valid, BOOL notify) {
+    // Stored first: the tree and the thumbnail read the screen's state when they refresh.
+    m_bValid = valid;
     if (notify) {
         if (kv::EditorServices* editor = kv::GetEditorServices()) {
             editor->UpdateScreenTreeItem(m_pPage, valid);
             editor->UpdateThumb(m_pPage);
         }
     }
-    m_bValid = valid;
 }
 
 void CComponentQuestion::SetQuestionFont(const CString& face, int pointSize) {

@@ -50,7 +50,7 @@ public:
     void IncreaseIndent() { Format(kv::ParagraphCommand::IncreaseIndent); }
     void DecreaseIndent() { Format(kv::ParagraphCommand::DecreaseIndent); }
 
-    // With notify, the Edit view first refreshes the screen's course-tree item and thumbnail.
+    // Stores the flag; with notify the Edit view then refreshes the screen's tree item and thumbnail.
     void SetValid(BOOL valid, BOOL notify);
     BOOL IsValid() const override { return m_bValid; }
     BOOL GetBranchingMark() const override { return m_bBranchingMark; }

@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <set>
+#include <vector>
 
 namespace {
 // A question whose record is its two feedback sounds.
@@ -198,9 +199,16 @@ public:
     void AddShownComponent(CComponentBase*) override {}
     void InvalidateCanvas() override {}
     void ScrollCanvasToOrigin() override {}
-    void UpdateScreenTreeItem(kv::ComponentScreen*, BOOL) override { ++calls; }
-    void UpdateThumb(kv::ComponentScreen*) override { ++calls; }
+    void UpdateScreenTreeItem(kv::ComponentScreen*, BOOL) override { Seen(); }
+    void UpdateThumb(kv::ComponentScreen*) override { Seen(); }
+    void Seen() {
+        ++calls;
+        validSeen.push_back(watched && watched->IsValid());
+    }
     int calls = 0;
+    // The flag of the watched question at each refresh: the tree and thumbnail read it.
+    const CComponentQuestion* watched = nullptr;
+    std::vector<bool> validSeen;
     kv::EditorServices* previous;
 };
 
@@ -209,9 +217,11 @@ TEST(QuestionPanels, SetValidNotifiesOnlyWhenAsked) {
     SoundQuestion q;
     q.SetValid(FALSE, FALSE);
     EXPECT_EQ(editor.calls, 0);
+    editor.watched = &q;
     q.SetValid(TRUE, TRUE);
     EXPECT_EQ(editor.calls, 2);
     EXPECT_TRUE(q.IsValid());
+    EXPECT_EQ(editor.validSeen, (std::vector<bool>{true, true}));
 }
 
 TEST(QuestionPanels, CopiesLieWhereTheSourceLies) {

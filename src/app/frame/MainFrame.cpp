@@ -3,6 +3,7 @@
 #include "app/frame/ShellIds.h"
 #include "app/frame/ShellResources.h"
 #include "shell/LibraryLocation.h"
+#include "shell/widgets/FontBoxes.h"
 #include "shell/widgets/WindowHelpers.h"
 #include "editor/pane/EditToolbarPlace.h"
 #include "editor/view/EditFrmVw.h"
@@ -41,6 +42,11 @@ bool CMainFrame::MainWindowLook(kv::app::WindowLook& look) {
 
 CMainFrame::CMainFrame() {
     kv::app::SetWindowLookSource(&CMainFrame::MainWindowLook);
+    kv::app::SetSelectionFontSink([](const CString& face, int points) {
+        if (auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd())) {
+            frame->SetFontToolbarValues(face, points);
+        }
+    });
     CWinApp* app = AfxGetApp();
     AppLook() = app ? app->GetProfileInt(CString("Settings"), CString("ApplicationLook"), static_cast<int>(kDefaultLook))
                     : kDefaultLook;

@@ -42,23 +42,6 @@ void CEditFrmVw::DatabaseBranching2() { Record("DatabaseBranching2"); }
 void CEditFrmVw::OnAddRemediation() { Record("OnAddRemediation"); }
 void CEditFrmVw::OnPreview() { Record("OnPreview"); }
 void CEditFrmVw::OnKeywords() { Record("OnKeywords"); }
-void CEditFrmVw::OnBold() { Record("OnBold"); }
-void CEditFrmVw::OnItalic() { Record("OnItalic"); }
-void CEditFrmVw::OnUnderline() { Record("OnUnderline"); }
-void CEditFrmVw::OnStrikeout() { Record("OnStrikeout"); }
-void CEditFrmVw::OnBulleting() { Record("OnBulleting"); }
-void CEditFrmVw::OnNumbering() { Record("OnNumbering"); }
-void CEditFrmVw::OnNumberingArabic() { Record("OnNumberingArabic"); }
-void CEditFrmVw::OnNumberingLowerRoman() { Record("OnNumberingLowerRoman"); }
-void CEditFrmVw::OnNumberingUpperRoman() { Record("OnNumberingUpperRoman"); }
-void CEditFrmVw::OnNumberingLowerLetter() { Record("OnNumberingLowerLetter"); }
-void CEditFrmVw::OnNumberingUpperLetter() { Record("OnNumberingUpperLetter"); }
-void CEditFrmVw::OnAlignLeft() { Record("OnAlignLeft"); }
-void CEditFrmVw::OnCentre() { Record("OnCentre"); }
-void CEditFrmVw::OnAlignRight() { Record("OnAlignRight"); }
-void CEditFrmVw::OnJustify() { Record("OnJustify"); }
-void CEditFrmVw::OnIncreaseIndent() { Record("OnIncreaseIndent"); }
-void CEditFrmVw::OnDecreaseIndent() { Record("OnDecreaseIndent"); }
 void CEditFrmVw::OnFillColor() { Record("OnFillColor"); }
 void CEditFrmVw::OnLineColor() { Record("OnLineColor"); }
 void CEditFrmVw::OnLineStyle() { Record("OnLineStyle"); }
@@ -83,9 +66,6 @@ void CEditFrmVw::OnCenterHorizontal() { Record("OnCenterHorizontal"); }
 void CEditFrmVw::OnCenterBoth() { Record("OnCenterBoth"); }
 void CEditFrmVw::OnAddSpeechBubble() { Record("OnAddSpeechBubble"); }
 void CEditFrmVw::AddMedia(UINT kind) { Record("AddMedia", kind); }
-void CEditFrmVw::ApplyTextColour(COLORREF colour) { Record("ApplyTextColour", colour); }
-void CEditFrmVw::SetFontName(const CString&) { Record("SetFontName"); }
-void CEditFrmVw::SetFontSize(int points) { Record("SetFontSize", static_cast<UINT>(points)); }
 LRESULT CEditFrmVw::OnColourChosen(WPARAM, LPARAM) { return 0; }
 LRESULT CEditFrmVw::OnLineStyleChosen(WPARAM, LPARAM) { return 0; }
 

@@ -8,6 +8,7 @@
 #include "objects/ComponentScreen.h"
 #include "objects/EditorServices.h"
 #include "platform/ui/Document.h"
+#include "qeditors/QuestionPanels.h"
 
 namespace kv::editor {
 namespace {
@@ -136,7 +137,14 @@ EditViewLinks& Links() {
     static EditViewLinks links;
     return links;
 }
+
+// The question panels lie on the canvas of the objects' view, or on the Edit view's canvas for
+// objects read from a file.
+CWnd* PanelParent(CScrollViewEx* canvas) { return canvas ? canvas : Links().Canvas(); }
+CKestrovaDoc* PanelCourse() { return Links().view ? Links().view->GetCourse() : nullptr; }
 } // namespace
+
+void InstallQuestionFormatTarget();
 
 void InstallEditorLinks(CEditFrmVw* view) {
     EditViewLinks& links = Links();
@@ -147,6 +155,8 @@ void InstallEditorLinks(CEditFrmVw* view) {
     links.view = view;
     links.previousViews = kv::SetDocumentViews(&links);
     links.previousEditor = kv::SetEditorServices(&links);
+    kv::qeditors::RegisterQuestionPanels(&PanelParent, &PanelCourse);
+    InstallQuestionFormatTarget();
 }
 
 void RemoveEditorLinks(CEditFrmVw* view) {

@@ -28,7 +28,8 @@ protected:
         if (window == nullptr || window->m_hWnd == nullptr) {
             return false;
         }
-        window->Invalidate(TRUE);
+        // The window system draws child windows over the canvas after it; invalidating one here
+        // would bring the canvas's own paint back, endlessly.
         window->UpdateWindow();
         return true;
     }

@@ -16,6 +16,10 @@ constexpr Entry kStrings[] = {
     {22009, u"Banner Name"},
     {22010, u"Source Document"},
     {22011, u"Assessable Questions"},
+    {61532, u"A status of 'Incomplete' means that the question needs more input from you to make it 'valid'.  Note "
+            u"that only 'valid' questions are published."},
+    {61542, u"Non-assessable questions will be included in the course but will not count towards the final "
+            u"assessment."},
 };
 } // namespace
 

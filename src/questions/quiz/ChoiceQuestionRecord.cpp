@@ -17,11 +17,15 @@ void CComponentChoiceQuestion::GetChoices(CString** texts, BOOL** correct, BOOL 
     *correct = m_bCorrect;
 }
 
-void CComponentChoiceQuestion::SetChoices(const CString* texts, const BOOL* correct) {
+void CComponentChoiceQuestion::StoreChoices(const CString* texts, const BOOL* correct) {
     for (int i = 0; i < kv::kChoiceOptions; ++i) {
         m_strOptions[i] = texts[i];
         m_bCorrect[i] = correct[i];
     }
+}
+
+void CComponentChoiceQuestion::SetChoices(const CString* texts, const BOOL* correct) {
+    StoreChoices(texts, correct);
     UpdateData(FALSE);
 }
 

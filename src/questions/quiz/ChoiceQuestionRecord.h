@@ -16,6 +16,11 @@ public:
     // Out pointers to the five option texts and the five correct flags, as stored (RTF or plain).
     virtual void GetChoices(CString** texts, BOOL** correct, BOOL rtf);
     void SetChoices(const CString* texts, const BOOL* correct);
+    // The panel's side: the options and flags as stored, and storing them without the exchange
+    // with the panel that GetChoices and SetChoices run.
+    const CString& GetStoredOption(int option) const { return m_strOptions[option]; }
+    BOOL GetStoredCorrect(int option) const { return m_bCorrect[option]; }
+    void StoreChoices(const CString* texts, const BOOL* correct);
     // The true/false form takes the flag; one answer always becomes TRUE.
     void SetTrueFalse(BOOL flag);
     void SetCorrectFeedback(const CString& text) { m_strCorrectFeedback = text; }

@@ -22,7 +22,9 @@ CComponentQuizQuestion::CComponentQuizQuestion(int typeCode, CScrollViewEx* pare
     : CComponentQuestion(typeCode, parentView) {}
 
 void CComponentQuizQuestion::UpdateData(BOOL fromPanel) {
-    if (!fromPanel && m_pPanel == nullptr) {
+    if (m_pPanel != nullptr) {
+        m_pPanel->ExchangeData(fromPanel);
+    } else if (!fromPanel) {
         SetValid(CheckComplete(), FALSE);
     }
 }

@@ -21,9 +21,9 @@ class CComponentQuizQuestion : public CComponentQuestion {
     DECLARE_DYNAMIC(CComponentQuizQuestion)
 
 public:
-    // The panels exchange their values through their own windows; without one the members are the
-    // data, and UpdateData(FALSE) validates them as the panel would (SetValid, notify FALSE), so a
-    // loaded or built question carries its flag without ever having had a panel.
+    // With a panel the panel exchanges the values (kv::ComponentPanel::ExchangeData); without one
+    // the members are the data, and UpdateData(FALSE) validates them as the panel would (SetValid,
+    // notify FALSE), so a loaded or built question carries its flag without ever having had a panel.
     void UpdateData(BOOL fromPanel) override;
     // The validity rule of the kind's panel: TRUE for "Valid", FALSE for "Incomplete".
     virtual BOOL CheckComplete() = 0;

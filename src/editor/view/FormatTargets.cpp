@@ -1,0 +1,163 @@
+#include "editor/view/FormatTargets.h"
+
+#include "objects/text/ComponentHTMLEditor.h"
+#include "objects/text/ComponentTable.h"
+#include "objects/text/ComponentTextbox.h"
+#include "objects/text/ComponentTextbox2.h"
+#include "richtext/core/RichEditCommands.h"
+
+#include <utility>
+#include <vector>
+
+namespace kv::editor {
+namespace {
+namespace rt = kv::richtext;
+
+// The character formats, lists and colour every text kind applies to its text alike.
+bool FormatText(rtf::RichEditModel& text, FormatCommand command, const FormatArgs& args) {
+    switch (command) {
+    case FormatCommand::FontName: rt::SetSelFontName(text, args.face); return true;
+    case FormatCommand::FontSize: rt::SetSelFontSize(text, args.points); return true;
+    case FormatCommand::Bold: rt::ToggleEffect(text, CFE_BOLD); return true;
+    case FormatCommand::Italic: rt::ToggleEffect(text, CFE_ITALIC); return true;
+    case FormatCommand::Underline: rt::ToggleEffect(text, CFE_UNDERLINE); return true;
+    case FormatCommand::Strikeout: rt::ToggleEffect(text, CFE_STRIKEOUT); return true;
+    case FormatCommand::Bullets: rt::ToggleBullets(text); return true;
+    case FormatCommand::Numbering:
+    case FormatCommand::NumberingArabic: rt::ToggleNumbering(text, PFN_ARABIC); return true;
+    case FormatCommand::TextColour: rt::SetSelColor(text, args.colour); return true;
+    default: return false;
+    }
+}
+
+// The lettered and Roman numberings, which only the two text box kinds take.
+bool FormatNumbering(rtf::RichEditModel& text, FormatCommand command) {
+    switch (command) {
+    case FormatCommand::NumberingUpperLetter: rt::ToggleNumbering(text, PFN_UCLETTER); return true;
+    case FormatCommand::NumberingLowerLetter: rt::ToggleNumbering(text, PFN_LCLETTER); return true;
+    case FormatCommand::NumberingUpperRoman: rt::ToggleNumbering(text, PFN_UCROMAN); return true;
+    case FormatCommand::NumberingLowerRoman: rt::ToggleNumbering(text, PFN_LCROMAN); return true;
+    default: return false;
+    }
+}
+
+// Alignment and indent of the selected paragraphs.
+bool FormatParagraphs(rtf::RichEditModel& text, FormatCommand command) {
+    switch (command) {
+    case FormatCommand::AlignLeft: rt::SetAlignment(text, PFA_LEFT); return true;
+    case FormatCommand::AlignCenter: rt::SetAlignment(text, PFA_CENTER); return true;
+    case FormatCommand::AlignRight: rt::SetAlignment(text, PFA_RIGHT); return true;
+    case FormatCommand::Justify: rt::SetAlignment(text, PFA_JUSTIFY); return true;
+    case FormatCommand::IncreaseIndent: rt::ChangeIndent(text, 360); return true;
+    case FormatCommand::DecreaseIndent: rt::ChangeIndent(text, -360); return true;
+    default: return false;
+    }
+}
+
+bool TextboxTarget(CComponentBase& object, FormatCommand command, const FormatArgs& args) {
+    rtf::RichEditModel& text = static_cast<CComponentTextbox&>(object).GetEdit();
+    return FormatText(text, command, args) || FormatNumbering(text, command) || FormatParagraphs(text, command);
+}
+
+bool Textbox2Target(CComponentBase& object, FormatCommand command, const FormatArgs& args) {
+    auto& box = static_cast<CComponentTextbox2&>(object);
+    switch (command) {
+    case FormatCommand::AlignLeft: box.AlignLeft(); return true;
+    case FormatCommand::AlignCenter: box.AlignCenter(); return true;
+    case FormatCommand::AlignRight: box.AlignRight(); return true;
+    case FormatCommand::Justify: box.Justify(); return true;
+    case FormatCommand::IncreaseIndent: box.IncreaseIndent(); return true;
+    case FormatCommand::DecreaseIndent: box.DecreaseIndent(); return true;
+    default: return FormatText(box.GetControl(), command, args) || FormatNumbering(box.GetControl(), command);
+    }
+}
+
+bool TableTarget(CComponentBase& object, FormatCommand command, const FormatArgs& args) {
+    CTableCell* cell = static_cast<CComponentTable&>(object).GetCurrentCell();
+    return cell && (FormatText(cell->Edit(), command, args) || FormatParagraphs(cell->Edit(), command));
+}
+
+bool HtmlTarget(CComponentBase& object, FormatCommand command, const FormatArgs&) {
+    if (command != FormatCommand::Bullets) {
+        return false;
+    }
+    auto& box = static_cast<CComponentHTMLEditor&>(object);
+    box.SetHtml(ToggleHtmlBulletList(box.GetHtml()));
+    return true;
+}
+
+std::vector<std::pair<const CRuntimeClass*, FormatTarget>>& Targets() {
+    static std::vector<std::pair<const CRuntimeClass*, FormatTarget>> targets{
+        {RUNTIME_CLASS(CComponentTextbox), &TextboxTarget},
+        {RUNTIME_CLASS(CComponentTextbox2), &Textbox2Target},
+        {RUNTIME_CLASS(CComponentTable), &TableTarget},
+        {RUNTIME_CLASS(CComponentHTMLEditor), &HtmlTarget},
+    };
+    return targets;
+}
+
+bool StartsWithNoCase(const CString& text, int at, const char16_t* word) {
+    const CString w(word);
+    return text.Mid(at, w.GetLength()).CompareNoCase(w) == 0;
+}
+} // namespace
+
+FormatTarget SetFormatTarget(const CRuntimeClass* kind, FormatTarget target) {
+    for (auto& entry : Targets()) {
+        if (entry.first == kind) {
+            return std::exchange(entry.second, target);
+        }
+    }
+    Targets().emplace_back(kind, target);
+    return nullptr;
+}
+
+FormatTarget FindFormatTarget(const CComponentBase& object) {
+    for (const auto& [kind, target] : Targets()) {
+        if (object.IsKindOf(kind)) {
+            return target;
+        }
+    }
+    return nullptr;
+}
+
+bool ApplyFormat(CComponentBase* object, FormatCommand command, const FormatArgs& args) {
+    if (!object) {
+        return false;
+    }
+    FormatTarget target = FindFormatTarget(*object);
+    return target && target(*object, command, args);
+}
+
+CString ToggleHtmlBulletList(const CString& html) {
+    CString text = html;
+    text.Trim();
+    if (StartsWithNoCase(text, 0, u"<ul>") && text.GetLength() >= 9 &&
+        StartsWithNoCase(text, text.GetLength() - 5, u"</ul>")) {
+        CString items = text.Mid(4, text.GetLength() - 9);
+        items.Replace(u"</li><li>", u"<br>");
+        items.Replace(u"<li>", u"");
+        items.Replace(u"</li>", u"");
+        return items;
+    }
+    CString list = u"<ul><li>";
+    for (int i = 0; i < text.GetLength();) {
+        int skip = 0;
+        for (const char16_t* br : {u"<br>", u"<br/>", u"<br />"}) {
+            if (StartsWithNoCase(text, i, br)) {
+                skip = CString(br).GetLength();
+                break;
+            }
+        }
+        if (skip > 0) {
+            list += u"</li><li>";
+            i += skip;
+        } else {
+            list += text.Mid(i, 1);
+            ++i;
+        }
+    }
+    list += u"</li></ul>";
+    return list;
+}
+} // namespace kv::editor
