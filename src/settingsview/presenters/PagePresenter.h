@@ -1,0 +1,57 @@
+// The state behind one page of the Settings view: what each control shows and the rules that
+// store a change into the course. A page's window only mirrors it, so the rules run without one.
+#pragma once
+
+#include "platform/base/CString.h"
+
+#include <vector>
+
+class CKestrovaDoc;
+
+namespace kv::settings {
+// What one control of a page shows.
+struct ControlView {
+    bool checked = false;
+    bool enabled = true;
+    CString text;
+    int selection = -1;  // a list's row; -1: none
+};
+
+class PagePresenter {
+public:
+    PagePresenter(CKestrovaDoc& doc, int controlCount);
+    virtual ~PagePresenter() = default;
+    PagePresenter(const PagePresenter&) = delete;
+    PagePresenter& operator=(const PagePresenter&) = delete;
+
+    // Sets every control from the course.
+    virtual void LoadFromDocument() = 0;
+    // The page's first set-up with the Settings view: its defaults, then the course's values.
+    virtual void SetDefaults() { LoadFromDocument(); }
+    // A check box or radio button was clicked and now shows `checked`.
+    virtual void Click(int /*control*/, bool /*checked*/) {}
+
+    const ControlView& View(int control) const { return m_views.at(static_cast<size_t>(control)); }
+    int ControlCount() const { return static_cast<int>(m_views.size()); }
+    CKestrovaDoc& Doc() { return m_doc; }
+
+protected:
+    ControlView& Edit(int control) { return m_views.at(static_cast<size_t>(control)); }
+    void Check(int control, bool checked) { Edit(control).checked = checked; }
+    void Enable(int control, bool enabled) { Edit(control).enabled = enabled; }
+    // Stores a value; a value that changes marks the course modified.
+    template <typename T, typename V>
+    void Store(T& setting, V value) {
+        const T stored = static_cast<T>(value);
+        if (!(setting == stored)) {
+            setting = stored;
+            MarkModified();
+        }
+    }
+    void MarkModified();
+
+private:
+    CKestrovaDoc& m_doc;
+    std::vector<ControlView> m_views;
+};
+} // namespace kv::settings
