@@ -7,6 +7,8 @@ Each picture is written as <id>.png:
   9620 ... 9647   32 x 32    the category tree's pictures, two a category in tree order
                              (normal, then selected)
   9650 ... 9665   200 x 136  the Templates page's sixteen layouts
+  9670 ... 9679   16 x 16    the Interactivity page's toggle styles, off and on: Checkmark,
+                             Letters, Tickmark, Aero, Numbers
 """
 
 import os
@@ -102,12 +104,45 @@ def layout_picture(layout):
     return svg(200, 136, f'<g transform="scale(2)">{page}{body}</g>')
 
 
+def toggle(style, on):
+    if style == "checkmark":
+        body = '<rect x="2" y="2" width="12" height="12" fill="white" stroke="#4d5966"/>'
+        if on:
+            body += '<path d="M2 2 L14 14 L2 14 Z" fill="#4a78b5"/>'
+    elif style in ("letters", "numbers"):
+        face = "#c9d3de" if on else "#f4f6f8"
+        edge = ("#4d5966", "#ffffff") if on else ("#ffffff", "#4d5966")
+        glyph = "A" if style == "letters" else "1"
+        body = (f'<rect x="1" y="1" width="14" height="14" rx="2" fill="{face}"/>'
+                f'<path d="M1.5 14.5 L1.5 1.5 L14.5 1.5" fill="none" stroke="{edge[0]}"/>'
+                f'<path d="M14.5 1.5 L14.5 14.5 L1.5 14.5" fill="none" stroke="{edge[1]}"/>'
+                f'<text x="8" y="12" font-family="sans-serif" font-size="10" font-weight="bold" '
+                f'text-anchor="middle" fill="#1f2a36">{glyph}</text>')
+    elif style == "tickmark":
+        body = '<rect x="2" y="2" width="12" height="12" fill="white" stroke="#4d5966"/>'
+        if on:
+            body += '<path d="M4 8 L7 11 L12 4" fill="none" stroke="#2e7d32" stroke-width="2"/>'
+    else:  # aero
+        fill = "#3f7fbf" if on else "#eef2f6"
+        body = (f'<rect x="1.5" y="1.5" width="13" height="13" rx="3" fill="{fill}" stroke="#6b7f93"/>'
+                f'<rect x="2.5" y="2.5" width="11" height="5" rx="2" fill="white" opacity="0.55"/>')
+        if on:
+            body += '<path d="M4 8 L7 11 L12 4" fill="none" stroke="white" stroke-width="2"/>'
+    return svg(16, 16, body)
+
+
+TOGGLE_STYLES = ["checkmark", "letters", "tickmark", "aero", "numbers"]
+
+
 def pictures():
     for k, (_, colour, glyph) in enumerate(CATEGORIES):
         yield 9620 + 2 * k, category_picture(colour, glyph, False)
         yield 9621 + 2 * k, category_picture(colour, glyph, True)
     for k, layout in enumerate(LAYOUTS):
         yield 9650 + k, layout_picture(layout)
+    for k, style in enumerate(TOGGLE_STYLES):
+        yield 9670 + 2 * k, toggle(style, False)
+        yield 9671 + 2 * k, toggle(style, True)
 
 
 def main():

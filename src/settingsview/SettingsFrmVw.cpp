@@ -11,6 +11,7 @@
 #include "settingsview/ChildDlgAccessibility.h"
 #include "settingsview/ChildDlgConstruction.h"
 #include "settingsview/ChildDlgGraphics.h"
+#include "settingsview/ChildDlgInteractivity.h"
 #include "settingsview/ChildDlgInternationalisation.h"
 #include "settingsview/ChildDlgTemplates.h"
 #include "settingsview/PendingPages.h"

@@ -134,3 +134,28 @@ constexpr int IDC_INT_RESET = 1406;
 constexpr int IDC_INT_DIRECTION_TEXT = 1407;
 constexpr int IDC_INT_RIGHT_TO_LEFT = 1408;
 } // namespace kv::settings
+
+namespace kv::settings {
+// The toggle-style pictures of the Interactivity page: off and on for each style.
+constexpr UINT IDB_TOGGLE_STYLE_FIRST = 9670;  // to 9679
+
+// Interactivity page.
+constexpr int IDC_IA_RESPONSE_TEXT = 1500;
+constexpr int IDC_IA_SHOW_ANSWER = 1501;
+constexpr int IDC_IA_ATTEMPTS_LABEL = 1502;
+constexpr int IDC_IA_ATTEMPTS = 1503;
+constexpr int IDC_IA_ATTEMPTS_SPIN = 1504;
+constexpr int IDC_IA_FEEDBACK_TEXT = 1505;
+constexpr int IDC_IA_FEEDBACK = 1506;
+constexpr int IDC_IA_EDIT_FEEDBACK = 1507;
+constexpr int IDC_IA_AUTO_FEEDBACK = 1508;
+constexpr int IDC_IA_NEXT_TEXT = 1509;
+constexpr int IDC_IA_DISABLE_NEXT = 1510;
+constexpr int IDC_IA_EVALUATE_TEXT = 1511;
+constexpr int IDC_IA_EVALUATE = 1512;
+constexpr int IDC_IA_EVALUATE_HELP = 1513;
+constexpr int IDC_IA_AUTO_EVALUATE = 1514;
+constexpr int IDC_IA_TOGGLE_GROUP = 1515;
+constexpr int IDC_IA_CHECKMARK = 1516;  // the five styles follow in order
+constexpr int IDC_IA_TOGGLE_PICTURE_FIRST = 1530;  // two a style
+} // namespace kv::settings

@@ -219,3 +219,31 @@ TEST_F(SettingsViewTest, AnExportedProfileIsACopyAndTheSavedCourseStillWritesIts
     ASSERT_TRUE(Course().SaveCourseFile(CString(course.string().c_str())));
     EXPECT_TRUE(std::filesystem::exists(m_home->dir().path() / "course" / "kv_profile.xml"));
 }
+
+TEST_F(SettingsViewTest, TheDefaultFeedbackDialogStoresItsTextsOnOkAndNothingOnCancel) {
+    ASSERT_TRUE(Start());
+    Choose(kInteractivity);
+    Screenshot(Frame(), "settings-interactivity");
+    constexpr int kCorrectText = 1166;  // the dialog's text box of the correct answer
+    const CString before = Course().FeedBackCorrect;
+    Course().SetModifiedFlag(FALSE);
+    for (int answer : {IDCANCEL, IDOK}) {
+        kv::ui::QueueDialogHandler([answer](CDialog& d) {
+            d.SetDlgItemText(kCorrectText, u"Well done!");
+            d.GetDlgItem(answer)->SendMessage(BM_CLICK);
+        });
+        Click(kInteractivity, IDC_IA_EDIT_FEEDBACK);
+        if (answer == IDCANCEL) {
+            EXPECT_EQ(Course().FeedBackCorrect, before);
+            EXPECT_FALSE(Course().IsModified());
+        }
+    }
+    EXPECT_EQ(Course().FeedBackCorrect, CString(u"Well done!"));
+    EXPECT_TRUE(Course().IsModified());
+    // Without Evaluate buttons the Next button shows and "Disable 'Next' button" goes off.
+    Course().IncEvalBtn4Assessment = 0;
+    Click(kInteractivity, IDC_IA_EVALUATE);
+    EXPECT_FALSE(Course().Buttons[kv::kBtnDone].Use);
+    EXPECT_TRUE(Course().Buttons[kv::kBtnNext].Use);
+    EXPECT_FALSE(Enabled(kInteractivity, IDC_IA_DISABLE_NEXT));
+}

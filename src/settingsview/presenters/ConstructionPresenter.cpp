@@ -19,27 +19,6 @@ const ConstructionFlagBox kConstructionFlagBoxes[] = {
     {ConstructionPresenter::kSetExpiry, &CourseSettings::SetExpiryDate},
 };
 
-// A whole number, blanks around it allowed; false for anything else.
-bool ParseWholeNumber(const CString& text, int& value) {
-    std::string s = text.ToUtf8();
-    const size_t first = s.find_first_not_of(" \t");
-    const size_t last = s.find_last_not_of(" \t");
-    if (first == std::string::npos) {
-        return false;
-    }
-    s = s.substr(first, last - first + 1);
-    size_t i = s[0] == '-' || s[0] == '+' ? 1 : 0;
-    if (i == s.size() || s.size() - i > 9) {
-        return false;
-    }
-    for (size_t k = i; k < s.size(); ++k) {
-        if (s[k] < '0' || s[k] > '9') {
-            return false;
-        }
-    }
-    value = std::stoi(s);
-    return true;
-}
 } // namespace
 
 ConstructionPresenter::ConstructionPresenter(CKestrovaDoc& doc)
@@ -104,7 +83,7 @@ bool ConstructionPresenter::LeaveScreenCount() {
 }
 
 void ConstructionPresenter::StepScreenCount(int value) {
-    value = value < kMinScreens ? kMinScreens : (value > kMaxScreens ? kMaxScreens : value);
+    value = Clamp(value, kMinScreens, kMaxScreens);
     Edit(kScreenCount).text.Format("%d", value);
     Store(Doc().ContentScreenCount, value);
 }

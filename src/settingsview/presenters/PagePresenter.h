@@ -17,6 +17,12 @@ struct ControlView {
     int selection = -1;  // a list's row; -1: none
 };
 
+// A whole number of a text box, blanks around it allowed; false for anything else (the box
+// then says "Please enter an integer.").
+bool ParseWholeNumber(const CString& text, int& value);
+// value held to [low, high].
+int Clamp(int value, int low, int high);
+
 class PagePresenter {
 public:
     PagePresenter(CKestrovaDoc& doc, int controlCount);

@@ -5,6 +5,7 @@
 #include "settingsview/presenters/AccessibilityPresenter.h"
 #include "settingsview/presenters/ConstructionPresenter.h"
 #include "settingsview/presenters/GraphicsPresenter.h"
+#include "settingsview/presenters/InteractivityPresenter.h"
 #include "settingsview/presenters/TemplatesPresenter.h"
 
 #include <gtest/gtest.h>
@@ -266,4 +267,69 @@ TEST_F(PresenterTest, ConstructionScreenCountAndItsEnableRules) {
     page.StepScreenCount(11);
     EXPECT_EQ(doc.ContentScreenCount, 10) << "the arrows stop at 10";
     EXPECT_EQ(page.View(C::kScreenCount).text, CString(u"10"));
+}
+
+TEST_F(PresenterTest, InteractivityEvaluateBoxCouplesTheEvaluateAndNextButtons) {
+    struct Case {
+        BOOL assessmentEvaluate;
+        bool evaluateShown;
+        bool disableNextEnabled;
+    } cases[] = {{FALSE, false, false}, {TRUE, true, true}};
+    for (const Case& c : cases) {
+        CKestrovaDoc d;
+        InteractivityPresenter page(d);
+        int reloads = 0;
+        page.buttonsChanged = [&] { ++reloads; };
+        page.SetDefaults();
+        d.IncEvalBtn4Assessment = c.assessmentEvaluate;
+        d.Buttons[kv::kBtnNext].Use = 0;
+        d.SetModifiedFlag(FALSE);
+        page.Click(InteractivityPresenter::kEvaluate, false);
+        EXPECT_EQ(d.Buttons[kv::kBtnDone].Use != 0, c.evaluateShown) << c.assessmentEvaluate;
+        EXPECT_EQ(d.Buttons[kv::kBtnNext].Use != 0, !c.evaluateShown) << "without Evaluate, Next shows";
+        EXPECT_FALSE(d.DisableNextBtn);
+        EXPECT_FALSE(page.View(InteractivityPresenter::kDisableNext).checked);
+        EXPECT_EQ(page.View(InteractivityPresenter::kDisableNext).enabled, c.disableNextEnabled);
+        EXPECT_EQ(reloads, 1);
+        EXPECT_TRUE(d.IsModified());
+    }
+}
+
+TEST_F(PresenterTest, InteractivityFeedbackRulesAndTheStoredResponse) {
+    InteractivityPresenter page(doc);
+    using I = InteractivityPresenter;
+    page.SetDefaults();
+    page.Click(I::kFeedback, false);
+    page.Click(I::kAutoAfterEvaluate, true);
+    EXPECT_TRUE(doc.AutoProgressOnDone);
+    page.Click(I::kFeedback, true);
+    EXPECT_FALSE(doc.AutoProgressOnDone) << "feedback on clears auto-progress after Evaluate";
+    page.Click(I::kAutoAfterFeedback, true);
+    page.Click(I::kFeedback, false);
+    EXPECT_FALSE(doc.AutoProgressAfterFeedback) << "feedback off clears auto-progress after feedback";
+
+    // A course with Evaluate, no feedback and auto-progress after Evaluate keeps it on loading.
+    doc.UseQuestFeedback = 0;
+    doc.IncEvalBtn = 1;
+    doc.AutoProgressOnDone = 1;
+    page.LoadFromDocument();
+    EXPECT_TRUE(doc.AutoProgressOnDone);
+    EXPECT_TRUE(page.View(I::kAutoAfterEvaluate).checked);
+
+    doc.QuestResponse = 1;
+    page.LoadFromDocument();
+    EXPECT_FALSE(page.View(I::kShowAnswer).checked);
+    page.Click(I::kShowAnswer, true);
+    page.Click(I::kShowAnswer, false);
+    EXPECT_EQ(doc.QuestResponse, 2);
+
+    doc.SetModifiedFlag(FALSE);
+    page.TypeAttempts(u"150");
+    EXPECT_EQ(doc.NumberOfAttempts, 150);
+    EXPECT_TRUE(page.LeaveAttempts());
+    EXPECT_EQ(doc.NumberOfAttempts, 100) << "held to the spin's range on leaving";
+    EXPECT_TRUE(doc.IsModified()) << "the number of attempts is a change like any other";
+    page.TypeAttempts(u"x");
+    EXPECT_FALSE(page.LeaveAttempts());
+    EXPECT_EQ(doc.NumberOfAttempts, 100);
 }
