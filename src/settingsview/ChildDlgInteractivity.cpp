@@ -1,12 +1,12 @@
 #include "settingsview/ChildDlgInteractivity.h"
 
-#include "dialogs/recorder/DlgFeedBack.h"
 #include "document/KestrovaDoc.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/MessageMap.h"
 #include "platform/ui/WindowStyles.h"
+#include "settingsview/DefaultFeedbackEdit.h"
 #include "settingsview/SettingsIds.h"
 #include "settingsview/SettingsViewServices.h"
 #include "settingsview/presenters/InteractivityPresenter.h"
@@ -107,7 +107,10 @@ BOOL CChildDlgInteractivity::OnInitDialog() {
         return TRUE;
     }
     auto presenter = std::make_unique<InteractivityPresenter>(*course);
-    presenter->buttonsChanged = [this] { SettingsViewOf(this).RefreshButtons(); };
+    presenter->buttonsChanged = [this] {
+        SettingsViewOf(this).RefreshButtons();
+        SettingsViewOf(this).RefreshAssessment();
+    };
     const B::Bound button = B::Bound::Button;
     SetPresenter(std::move(presenter), {{IDC_IA_SHOW_ANSWER, I::kShowAnswer, button},
                                         {IDC_IA_ATTEMPTS, I::kAttempts, B::Bound::Text},
@@ -145,52 +148,9 @@ void CChildDlgInteractivity::OnAttemptsLeft() {
 }
 
 void CChildDlgInteractivity::OnEditFeedback() {
-    CKestrovaDoc* course = Course();
-    if (!course) {
-        return;
+    if (CKestrovaDoc* course = Course()) {
+        EditDefaultFeedback(this, *course, false);
     }
-    CDlgFeedBack dlg(this);
-    dlg.m_pDoc = course;
-    dlg.m_strFeedback[CDlgFeedBack::Correct] = course->FeedBackCorrect;
-    dlg.m_strFeedback[CDlgFeedBack::Wrong] = course->FeedBackWrong;
-    dlg.m_strFeedback[CDlgFeedBack::TryAgain] = course->FeedBackTryAgain;
-    struct SoundFields {
-        BOOL& on;
-        BOOL& useDefault;
-        CString& file;
-        CString current;
-    };
-    CString correct;
-    CString wrong;
-    CString tryAgain;
-    course->GetFeedbackAudioCorrect(correct);
-    course->GetFeedbackAudioWrong(wrong);
-    course->GetFeedbackAudioTryAgain(tryAgain);
-    if (tryAgain.IsEmpty()) {
-        tryAgain = course->AudioTryAgainUseDefault ? course->DefaultAudioTryAgain : course->AudioTryAgainFile;
-    }
-    SoundFields sounds[3] = {
-        {course->AudioCorrectOn, course->AudioCorrectUseDefault, course->AudioCorrectFile, correct},
-        {course->AudioWrongOn, course->AudioWrongUseDefault, course->AudioWrongFile, wrong},
-        {course->AudioTryAgainOn, course->AudioTryAgainUseDefault, course->AudioTryAgainFile, tryAgain},
-    };
-    for (int i = 0; i < 3; ++i) {
-        dlg.m_sound[i].on = sounds[i].on;
-        dlg.m_sound[i].useDefault = sounds[i].useDefault;
-        dlg.m_sound[i].file = sounds[i].current;
-    }
-    if (dlg.DoModal() != IDOK) {
-        return;
-    }
-    course->FeedBackCorrect = dlg.m_strFeedback[CDlgFeedBack::Correct];
-    course->FeedBackWrong = dlg.m_strFeedback[CDlgFeedBack::Wrong];
-    course->FeedBackTryAgain = dlg.m_strFeedback[CDlgFeedBack::TryAgain];
-    for (int i = 0; i < 3; ++i) {
-        sounds[i].on = dlg.m_sound[i].on;
-        sounds[i].useDefault = dlg.m_sound[i].useDefault;
-        sounds[i].file = dlg.m_sound[i].file;
-    }
-    course->SetModifiedFlag(TRUE);
 }
 
 void CChildDlgInteractivity::OnEvaluateHelp() { AfxMessageBox(CString(kEvaluateHelp), MB_OK | MB_ICONINFORMATION); }

@@ -9,6 +9,7 @@
 #include "platform/ui/TreeCtrl.h"
 #include "platform/ui/WindowStyles.h"
 #include "settingsview/ChildDlgAccessibility.h"
+#include "settingsview/ChildDlgAssessment.h"
 #include "settingsview/ChildDlgConstruction.h"
 #include "settingsview/ChildDlgGraphics.h"
 #include "settingsview/ChildDlgInteractivity.h"

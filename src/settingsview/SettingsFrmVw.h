@@ -41,10 +41,10 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
     // Reload one page when its window exists.
-    void RefreshManagement() { Refresh(kv::settings::kManagement); }
+    void RefreshManagement() override { Refresh(kv::settings::kManagement); }
     void RefreshButtons() override { Refresh(kv::settings::kButtons); }
-    void RefreshInteractivity() { Refresh(kv::settings::kInteractivity); }
-    void RefreshAssessment() { Refresh(kv::settings::kAssessment); }
+    void RefreshInteractivity() override { Refresh(kv::settings::kInteractivity); }
+    void RefreshAssessment() override { Refresh(kv::settings::kAssessment); }
     void RefreshFonts() { Refresh(kv::settings::kFonts); }
     void RefreshThemes(BOOL applyThemeDefaults);
     void RunAccessibilityReport() override;

@@ -159,3 +159,45 @@ constexpr int IDC_IA_TOGGLE_GROUP = 1515;
 constexpr int IDC_IA_CHECKMARK = 1516;  // the five styles follow in order
 constexpr int IDC_IA_TOGGLE_PICTURE_FIRST = 1530;  // two a style
 } // namespace kv::settings
+
+namespace kv::settings {
+// Assessment page.
+constexpr int IDC_AS_INTRO = 1550;
+constexpr int IDC_AS_ASSESSMENT = 1551;
+constexpr int IDC_AS_ATTEMPTS = 1552;
+constexpr int IDC_AS_ATTEMPTS_SPIN = 1553;
+constexpr int IDC_AS_ATTEMPTS_LABEL = 1554;
+constexpr int IDC_AS_SHOW_ANSWER = 1555;
+constexpr int IDC_AS_FEEDBACK = 1556;
+constexpr int IDC_AS_EDIT_FEEDBACK = 1557;
+constexpr int IDC_AS_AUTO_FEEDBACK = 1558;
+constexpr int IDC_AS_TIME_LIMIT = 1559;
+constexpr int IDC_AS_SHOW_TIMER = 1560;
+constexpr int IDC_AS_EACH_QUESTION = 1561;
+constexpr int IDC_AS_EACH_SECONDS = 1562;
+constexpr int IDC_AS_EACH_SPIN = 1563;
+constexpr int IDC_AS_EACH_UNIT = 1564;
+constexpr int IDC_AS_ALL_QUESTIONS = 1565;
+constexpr int IDC_AS_ALL_SECONDS = 1566;
+constexpr int IDC_AS_ALL_SPIN = 1567;
+constexpr int IDC_AS_ALL_UNIT = 1568;
+constexpr int IDC_AS_POOL = 1569;
+constexpr int IDC_AS_POOL_COUNT = 1570;
+constexpr int IDC_AS_POOL_SPIN = 1571;
+constexpr int IDC_AS_POOL_UNIT = 1572;
+constexpr int IDC_AS_PASS_MARK = 1573;
+constexpr int IDC_AS_PASS_MARK_VALUE = 1574;
+constexpr int IDC_AS_PASS_MARK_SPIN = 1575;
+constexpr int IDC_AS_PASS_MARK_UNIT = 1576;
+constexpr int IDC_AS_EVALUATE_TEXT = 1577;
+constexpr int IDC_AS_EVALUATE = 1578;
+constexpr int IDC_AS_EVALUATE_HELP = 1579;
+constexpr int IDC_AS_AUTO_EVALUATE = 1580;
+constexpr int IDC_AS_RANDOM_QUESTIONS = 1581;
+constexpr int IDC_AS_RANDOM_OPTIONS = 1582;
+constexpr int IDC_AS_DISABLE_TEXT = 1583;
+constexpr int IDC_AS_DISABLE_NEXT = 1584;
+constexpr int IDC_AS_DISABLE_BACK = 1585;
+constexpr int IDC_AS_DISABLE_MENU = 1586;
+constexpr int IDC_AS_PRINTER_FRIENDLY = 1587;
+} // namespace kv::settings

@@ -87,6 +87,11 @@ public:
             previous->AddGlossaryScreen(term, text);
         }
     }
+    void UpdateImportView() override {
+        if (previous) {
+            previous->UpdateImportView();
+        }
+    }
     void InsertTopicContent() override {
         if (previous) {
             previous->InsertTopicContent();

@@ -7,8 +7,11 @@ namespace kv::settings {
 class SettingsViewHost {
 public:
     virtual ~SettingsViewHost() = default;
-    // Reloads the navigation-buttons page.
+    // Reload one page.
     virtual void RefreshButtons() {}
+    virtual void RefreshManagement() {}
+    virtual void RefreshInteractivity() {}
+    virtual void RefreshAssessment() {}
     // Shows the course's accessibility report.
     virtual void RunAccessibilityReport() {}
 };

@@ -247,3 +247,43 @@ TEST_F(SettingsViewTest, TheDefaultFeedbackDialogStoresItsTextsOnOkAndNothingOnC
     EXPECT_TRUE(Course().Buttons[kv::kBtnNext].Use);
     EXPECT_FALSE(Enabled(kInteractivity, IDC_IA_DISABLE_NEXT));
 }
+
+TEST_F(SettingsViewTest, TheAssessmentPageSwitchesTheAssessmentAndEditsItsOwnDefaultFeedback) {
+    ASSERT_TRUE(Start());
+    Choose(kAssessment);
+    EXPECT_FALSE(Enabled(kAssessment, IDC_AS_FEEDBACK)) << "no assessment yet";
+    EXPECT_TRUE(Enabled(kAssessment, IDC_AS_PASS_MARK_VALUE));
+    Course().SetModifiedFlag(FALSE);
+    Click(kAssessment, IDC_AS_ASSESSMENT);
+    EXPECT_TRUE(Course().LastAssessmentTopic);
+    EXPECT_TRUE(Course().QuestionsAssessable);
+    EXPECT_TRUE(Course().IsModified());
+    Click(kAssessment, IDC_AS_FEEDBACK);
+    EXPECT_TRUE(Enabled(kAssessment, IDC_AS_EDIT_FEEDBACK));
+    Screenshot(Frame(), "settings-assessment");
+
+    // A pass mark typed past the range is held to it on leaving.
+    CWnd* passMark = Page(kAssessment)->GetDlgItem(IDC_AS_PASS_MARK_VALUE);
+    passMark->SetWindowText(u"150");
+    Pump();
+    Page(kAssessment)->GetDlgItem(IDC_AS_ASSESSMENT)->SetFocus();
+    passMark->SendMessage(WM_KILLFOCUS);
+    Pump();
+    EXPECT_EQ(Course().PercentagePassMark, 100);
+    EXPECT_EQ(Page(kAssessment)->GetDlgItemText(IDC_AS_PASS_MARK_VALUE), CString(u"100"));
+
+    constexpr int kCorrectText = 1166;  // the dialog's text box of the correct answer
+    const CString ordinary = Course().FeedBackCorrect;
+    for (int answer : {IDCANCEL, IDOK}) {
+        kv::ui::QueueDialogHandler([answer](CDialog& d) {
+            d.SetDlgItemText(kCorrectText, u"Right!");
+            d.GetDlgItem(answer)->SendMessage(BM_CLICK);
+        });
+        Click(kAssessment, IDC_AS_EDIT_FEEDBACK);
+        if (answer == IDCANCEL) {
+            EXPECT_NE(Course().AssmntFeedBackCorrect, CString(u"Right!"));
+        }
+    }
+    EXPECT_EQ(Course().AssmntFeedBackCorrect, CString(u"Right!"));
+    EXPECT_EQ(Course().FeedBackCorrect, ordinary) << "the ordinary questions' text is not touched";
+}

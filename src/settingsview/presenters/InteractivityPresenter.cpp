@@ -58,7 +58,7 @@ void InteractivityPresenter::SetDefaults() {
     doc.NumberOfAttempts = 1;
     doc.QuestResponse = 0;
     doc.McToggleType = 0;
-    m_settingUp = true;
+    m_setUp = true;
     LoadFromDocument();
 }
 
@@ -101,24 +101,9 @@ void InteractivityPresenter::Click(int control, bool checked) {
     }
 }
 
-void InteractivityPresenter::TypeAttempts(const CString& text) {
-    Edit(kAttempts).text = text;
-    int value = 0;
-    if (m_settingUp && ParseWholeNumber(text, value)) {
-        Store(Doc().NumberOfAttempts, value);
-    }
-}
+void InteractivityPresenter::TypeAttempts(const CString& text) { TypeNumber(kAttempts, text, Doc().NumberOfAttempts); }
 
-bool InteractivityPresenter::LeaveAttempts() {
-    int value = 0;
-    if (!ParseWholeNumber(View(kAttempts).text, value)) {
-        return false;
-    }
-    value = Clamp(value, 0, kMaxAttempts);
-    Edit(kAttempts).text.Format("%d", value);
-    Store(Doc().NumberOfAttempts, value);
-    return true;
-}
+bool InteractivityPresenter::LeaveAttempts() { return LeaveNumber(kAttempts, Doc().NumberOfAttempts, 0, kMaxAttempts); }
 
 void InteractivityPresenter::Clear(BOOL& setting, bool loading) {
     if (loading) {

@@ -42,6 +42,5 @@ private:
     void ApplyFeedbackRule(bool loading);
     void ApplyEvaluationRule(bool loading);
     void Clear(BOOL& setting, bool loading);
-    bool m_settingUp = false;
 };
 } // namespace kv::settings

@@ -32,4 +32,23 @@ PagePresenter::PagePresenter(CKestrovaDoc& doc, int controlCount)
     : m_doc(doc), m_views(static_cast<size_t>(controlCount)) {}
 
 void PagePresenter::MarkModified() { m_doc.SetModifiedFlag(TRUE); }
+
+void PagePresenter::TypeNumber(int control, const CString& text, int& setting) {
+    Edit(control).text = text;
+    int value = 0;
+    if (m_setUp && ParseWholeNumber(text, value)) {
+        Store(setting, value);
+    }
+}
+
+bool PagePresenter::LeaveNumber(int control, int& setting, int low, int high) {
+    int value = 0;
+    if (!ParseWholeNumber(View(control).text, value)) {
+        return false;
+    }
+    value = Clamp(value, low, high);
+    Edit(control).text.Format("%d", value);
+    Store(setting, value);
+    return true;
+}
 } // namespace kv::settings

@@ -55,6 +55,13 @@ protected:
         }
     }
     void MarkModified();
+    // A number field: once the page is set up, typed whole numbers are stored as they stand;
+    // leaving the field holds the number to [low, high] and shows it again. False when the text
+    // is no whole number (the setting keeps its value).
+    void TypeNumber(int control, const CString& text, int& setting);
+    bool LeaveNumber(int control, int& setting, int low, int high);
+    // Set when the page's first set-up is done.
+    bool m_setUp = false;
 
 private:
     CKestrovaDoc& m_doc;

@@ -3,6 +3,7 @@
 #include "document/KestrovaDoc.h"
 #include "platform/base/Clock.h"
 #include "settingsview/presenters/AccessibilityPresenter.h"
+#include "settingsview/presenters/AssessmentPresenter.h"
 #include "settingsview/presenters/ConstructionPresenter.h"
 #include "settingsview/presenters/GraphicsPresenter.h"
 #include "settingsview/presenters/InteractivityPresenter.h"
@@ -332,4 +333,125 @@ TEST_F(PresenterTest, InteractivityFeedbackRulesAndTheStoredResponse) {
     page.TypeAttempts(u"x");
     EXPECT_FALSE(page.LeaveAttempts());
     EXPECT_EQ(doc.NumberOfAttempts, 100);
+}
+
+TEST_F(PresenterTest, AssessmentOffDisablesAllButThePassMarkAndPrintAndKeepsTheEvaluateSetting) {
+    using A = AssessmentPresenter;
+    AssessmentPresenter page(doc);
+    int imports = 0;
+    int managements = 0;
+    page.importChanged = [&] { ++imports; };
+    page.managementChanged = [&] { ++managements; };
+    page.SetDefaults();
+    EXPECT_FALSE(doc.IsModified()) << "the page's set-up marks nothing";
+    EXPECT_TRUE(doc.PresentRandomQuestions) << "the page's default for the first course";
+    EXPECT_TRUE(doc.IncEvalBtn4Assessment);
+    EXPECT_FALSE(page.View(A::kEvaluate).checked) << "shown off while the assessment is off";
+    for (int control : {A::kShowAnswer, A::kFeedback, A::kAttempts, A::kTimeLimit, A::kShowTimer, A::kEachSeconds,
+                        A::kPool, A::kPoolCount, A::kEvaluate, A::kEvaluateHelp, A::kRandomQuestions,
+                        A::kRandomOptions, A::kDisableNext, A::kDisableBack, A::kDisableMenu, A::kSecondsUnit,
+                        A::kQuestionsUnit, A::kEditFeedback, A::kAutoAfterEvaluate}) {
+        EXPECT_FALSE(page.View(control).enabled) << control;
+    }
+    for (int control : {A::kPassMark, A::kPassMarkValue, A::kPercentUnit, A::kPrinterFriendly}) {
+        EXPECT_TRUE(page.View(control).enabled) << control;
+    }
+
+    page.Click(A::kAssessment, true);
+    EXPECT_TRUE(doc.LastAssessmentTopic);
+    EXPECT_TRUE(doc.QuestionsAssessable) << "the Import view's box follows";
+    EXPECT_EQ(imports, 1);
+    EXPECT_EQ(managements, 1);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(page.View(A::kEvaluate).enabled);
+    EXPECT_TRUE(page.View(A::kEvaluate).checked) << "the kept setting shows again";
+    EXPECT_FALSE(page.View(A::kEachSeconds).enabled) << "no time limit yet";
+
+    page.Click(A::kPassMark, false);
+    EXPECT_FALSE(page.View(A::kPassMarkValue).enabled);
+    EXPECT_FALSE(doc.SetPercentagePassMark);
+}
+
+TEST_F(PresenterTest, AssessmentEvaluateBoxCouplesTheButtonsAndTheNextBox) {
+    using A = AssessmentPresenter;
+    struct Case {
+        BOOL interactivityEvaluate;
+        bool evaluateShown;
+    } cases[] = {{FALSE, false}, {TRUE, true}};
+    for (const Case& c : cases) {
+        CKestrovaDoc d;
+        AssessmentPresenter page(d);
+        int reloads = 0;
+        page.buttonsChanged = [&] { ++reloads; };
+        page.SetDefaults();
+        page.Click(A::kAssessment, true);
+        page.Click(A::kDisableNext, true);
+        d.IncEvalBtn = c.interactivityEvaluate;
+        d.Buttons[kv::kBtnNext].Use = 0;
+        page.Click(A::kEvaluate, false);
+        EXPECT_FALSE(d.IncEvalBtn4Assessment);
+        EXPECT_EQ(d.Buttons[kv::kBtnDone].Use != 0, c.evaluateShown) << c.interactivityEvaluate;
+        EXPECT_EQ(d.Buttons[kv::kBtnNext].Use != 0, !c.evaluateShown);
+        EXPECT_EQ(d.DisableNextBtn2 != 0, c.evaluateShown) << "cleared only without an Evaluate button";
+        EXPECT_EQ(page.View(A::kDisableNext).enabled, c.evaluateShown);
+        EXPECT_FALSE(page.View(A::kAutoAfterEvaluate).enabled);
+        EXPECT_EQ(reloads, 1);
+    }
+}
+
+TEST_F(PresenterTest, AssessmentFeedbackTimeLimitAndNumberFields) {
+    using A = AssessmentPresenter;
+    AssessmentPresenter page(doc);
+    page.SetDefaults();
+    page.Click(A::kAssessment, true);
+    page.Click(A::kAutoAfterEvaluate, true);
+    EXPECT_TRUE(doc.AutoProgressOnDoneTest);
+    page.Click(A::kFeedback, true);
+    EXPECT_FALSE(doc.AutoProgressOnDoneTest) << "feedback on clears auto-progress after Evaluate";
+    page.Click(A::kAutoAfterFeedback, true);
+    page.Click(A::kFeedback, false);
+    EXPECT_FALSE(page.View(A::kAutoAfterFeedback).checked);
+    EXPECT_TRUE(doc.AutoProgressTest) << "feedback off only hides it";
+    page.Click(A::kFeedback, true);
+    EXPECT_TRUE(page.View(A::kAutoAfterFeedback).checked);
+
+    // A course with Evaluate, no feedback and auto-progress after Evaluate keeps it on loading.
+    doc.ProvideFeedback = 0;
+    doc.AutoProgressOnDoneTest = 1;
+    page.LoadFromDocument();
+    EXPECT_TRUE(doc.AutoProgressOnDoneTest);
+    EXPECT_TRUE(page.View(A::kAutoAfterEvaluate).checked);
+
+    doc.TimeLimitType = 2;
+    doc.SetTimeLimitPerQuestion = 1;
+    page.LoadFromDocument();
+    EXPECT_TRUE(page.View(A::kAllQuestions).checked);
+    EXPECT_TRUE(page.View(A::kAllSeconds).enabled);
+    EXPECT_FALSE(page.View(A::kEachSeconds).enabled);
+    page.Click(A::kEachQuestion, true);
+    EXPECT_EQ(doc.TimeLimitType, 0);
+    EXPECT_TRUE(page.View(A::kEachSeconds).enabled);
+
+    struct Field {
+        A::Control control;
+        const char16_t* typed;
+        int CourseSettings::*setting;
+        int held;
+    } fields[] = {{A::kPassMarkValue, u"150", &CourseSettings::PercentagePassMark, 100},
+                  {A::kPoolCount, u"-3", &CourseSettings::QuestionCountFromPool, 0},
+                  {A::kEachSeconds, u"5000", &CourseSettings::TimeLimitEachQuestion, 3600},
+                  {A::kAttempts, u"7", &CourseSettings::NumberOfAssessmentAttempts, 7}};
+    for (const Field& f : fields) {
+        doc.SetModifiedFlag(FALSE);
+        page.Type(f.control, f.typed);
+        EXPECT_TRUE(page.Leave(f.control));
+        EXPECT_EQ(doc.*f.setting, f.held) << f.control;
+        CString shown;
+        shown.Format("%d", f.held);
+        EXPECT_EQ(page.View(f.control).text, shown);
+        EXPECT_TRUE(doc.IsModified()) << f.control;
+    }
+    page.Type(A::kPassMarkValue, u"");
+    EXPECT_FALSE(page.Leave(A::kPassMarkValue));
+    EXPECT_EQ(doc.PercentagePassMark, 100) << "no whole number: the last value stays";
 }
