@@ -23,7 +23,7 @@ constexpr DWORD kFieldSpin = UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | 
 constexpr DWORD kNumberField = ES_NUMBER | WS_TABSTOP;
 // Each spin follows its field in the table (UDS_AUTOBUDDY takes the control before it).
 const DlgItem kAssessmentItems[] = {
-    {DlgItemKind::LText, IDC_AS_INTRO, "", 10, 8, 480, 8},
+    {DlgItemKind::LText, IDC_AS_INTRO, "", 10, 8, 404, 8},
     {DlgItemKind::AutoCheckBox, IDC_AS_ASSESSMENT, "", 20, 22, 300, 10, WS_TABSTOP},
     {DlgItemKind::EditText, IDC_AS_ATTEMPTS, "", 30, 38, 30, 12, kNumberField},
     {DlgItemKind::Control, IDC_AS_ATTEMPTS_SPIN, "", 60, 38, 10, 12, kFieldSpin, 0, "msctls_updown32"},
@@ -42,7 +42,7 @@ const DlgItem kAssessmentItems[] = {
     {DlgItemKind::EditText, IDC_AS_ALL_SECONDS, "", 145, 150, 34, 12, kNumberField},
     {DlgItemKind::Control, IDC_AS_ALL_SPIN, "", 179, 150, 10, 12, kFieldSpin, 0, "msctls_updown32"},
     {DlgItemKind::LText, IDC_AS_ALL_UNIT, "", 195, 152, 60, 8},
-    {DlgItemKind::AutoCheckBox, IDC_AS_POOL, "", 30, 170, 400, 10, WS_TABSTOP},
+    {DlgItemKind::AutoCheckBox, IDC_AS_POOL, "", 30, 170, 384, 10, WS_TABSTOP},
     {DlgItemKind::EditText, IDC_AS_POOL_COUNT, "", 40, 184, 34, 12, kNumberField},
     {DlgItemKind::Control, IDC_AS_POOL_SPIN, "", 74, 184, 10, 12, kFieldSpin, 0, "msctls_updown32"},
     {DlgItemKind::LText, IDC_AS_POOL_UNIT, "", 90, 186, 60, 8},
@@ -50,21 +50,21 @@ const DlgItem kAssessmentItems[] = {
     {DlgItemKind::EditText, IDC_AS_PASS_MARK_VALUE, "", 185, 202, 30, 12, kNumberField},
     {DlgItemKind::Control, IDC_AS_PASS_MARK_SPIN, "", 215, 202, 10, 12, kFieldSpin, 0, "msctls_updown32"},
     {DlgItemKind::LText, IDC_AS_PASS_MARK_UNIT, "", 231, 204, 20, 8},
-    {DlgItemKind::LText, IDC_AS_EVALUATE_TEXT, "", 30, 224, 460, 8},
+    {DlgItemKind::LText, IDC_AS_EVALUATE_TEXT, "", 30, 224, 384, 8},
     {DlgItemKind::AutoCheckBox, IDC_AS_EVALUATE, "", 30, 238, 140, 10, WS_TABSTOP},
     {DlgItemKind::PushButton, IDC_AS_EVALUATE_HELP, "?", 175, 236, 14, 14, WS_TABSTOP},
     {DlgItemKind::AutoCheckBox, IDC_AS_AUTO_EVALUATE, "", 40, 254, 330, 10, WS_TABSTOP},
     {DlgItemKind::AutoCheckBox, IDC_AS_RANDOM_QUESTIONS, "", 30, 272, 330, 10, WS_TABSTOP},
     {DlgItemKind::AutoCheckBox, IDC_AS_RANDOM_OPTIONS, "", 30, 286, 330, 10, WS_TABSTOP},
-    {DlgItemKind::LText, IDC_AS_DISABLE_TEXT, "", 30, 304, 460, 16},
+    {DlgItemKind::LText, IDC_AS_DISABLE_TEXT, "", 30, 304, 384, 16},
     {DlgItemKind::AutoCheckBox, IDC_AS_DISABLE_NEXT, "", 40, 322, 110, 10, WS_TABSTOP},
     {DlgItemKind::AutoCheckBox, IDC_AS_DISABLE_BACK, "", 155, 322, 110, 10, WS_TABSTOP},
     {DlgItemKind::AutoCheckBox, IDC_AS_DISABLE_MENU, "", 270, 322, 110, 10, WS_TABSTOP},
-    {DlgItemKind::AutoCheckBox, IDC_AS_PRINTER_FRIENDLY, "", 20, 344, 400, 10, WS_TABSTOP},
+    {DlgItemKind::AutoCheckBox, IDC_AS_PRINTER_FRIENDLY, "", 20, 344, 394, 10, WS_TABSTOP},
 };
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_PAGE_ASSESSMENT, nullptr, WS_CHILD | WS_BORDER | DS_SETFONT, 120, 1, 506, 414,
+KV_DIALOG_TEMPLATE(IDD_PAGE_ASSESSMENT, nullptr, WS_CHILD | WS_BORDER | DS_SETFONT, 120, 1, 424, 362,
                    "MS Sans Serif", 8, kAssessmentItems);
 
 namespace {
@@ -99,18 +99,13 @@ const PageCaption kAssessmentCaptions[] = {
     {IDC_AS_PRINTER_FRIENDLY, u"Final performance screen 'print' button creates printer-friendly version."},
 };
 
-struct NumberFieldId {
-    int id;
+struct SpinRange {
     int spin;
-    AS::Control control;
     int high;
 };
-const NumberFieldId kNumberFieldIds[] = {
-    {IDC_AS_ATTEMPTS, IDC_AS_ATTEMPTS_SPIN, AS::kAttempts, 100},
-    {IDC_AS_EACH_SECONDS, IDC_AS_EACH_SPIN, AS::kEachSeconds, 3600},
-    {IDC_AS_ALL_SECONDS, IDC_AS_ALL_SPIN, AS::kAllSeconds, 3600},
-    {IDC_AS_POOL_COUNT, IDC_AS_POOL_SPIN, AS::kPoolCount, 1000},
-    {IDC_AS_PASS_MARK_VALUE, IDC_AS_PASS_MARK_SPIN, AS::kPassMarkValue, 100},
+const SpinRange kSpinRanges[] = {
+    {IDC_AS_ATTEMPTS_SPIN, 100}, {IDC_AS_EACH_SPIN, 3600}, {IDC_AS_ALL_SPIN, 3600},
+    {IDC_AS_POOL_SPIN, 1000},    {IDC_AS_PASS_MARK_SPIN, 100},
 };
 
 using B = CSettingsPage;
@@ -128,8 +123,8 @@ AssessmentPresenter* CChildDlgAssessment::Assessment() const { return static_cas
 BOOL CChildDlgAssessment::OnInitDialog() {
     CSettingsPage::OnInitDialog();
     SetCaptions(kAssessmentCaptions);
-    for (const NumberFieldId& field : kNumberFieldIds) {
-        static_cast<CSpinButtonCtrl*>(GetDlgItem(field.spin))->SetRange32(0, field.high);
+    for (const SpinRange& range : kSpinRanges) {
+        static_cast<CSpinButtonCtrl*>(GetDlgItem(range.spin))->SetRange32(0, range.high);
     }
     CKestrovaDoc* course = Course();
     if (!course) {
@@ -143,7 +138,7 @@ BOOL CChildDlgAssessment::OnInitDialog() {
     presenter->managementChanged = [this] { SettingsViewOf(this).RefreshManagement(); };
     presenter->importChanged = [] { kv::GetDocumentViews().UpdateImportView(); };
     const B::Bound button = B::Bound::Button;
-    const B::Bound text = B::Bound::Text;
+    const B::Bound text = B::Bound::Number;
     const B::Bound other = B::Bound::Other;
     SetPresenter(std::move(presenter), {{IDC_AS_ASSESSMENT, AS::kAssessment, button},
                                         {IDC_AS_ATTEMPTS_LABEL, AS::kAttemptsLabel, other},
@@ -185,27 +180,6 @@ BOOL CChildDlgAssessment::OnInitDialog() {
     Assessment()->SetDefaults();
     ShowState();
     return TRUE;
-}
-
-BOOL CChildDlgAssessment::OnCommand(WPARAM wParam, LPARAM lParam) {
-    const int id = static_cast<int>(LOWORD(wParam));
-    const UINT code = HIWORD(wParam);
-    if (Assessment() && !m_showing && (code == EN_CHANGE || code == EN_KILLFOCUS)) {
-        for (const NumberFieldId& field : kNumberFieldIds) {
-            if (field.id != id) {
-                continue;
-            }
-            if (code == EN_CHANGE) {
-                Assessment()->Type(field.control, GetDlgItemText(id));
-            } else if (!Assessment()->Leave(field.control)) {
-                AfxMessageBox(CString(u"Please enter an integer."), MB_OK | MB_ICONEXCLAMATION);
-            } else {
-                ShowState();
-            }
-            return TRUE;
-        }
-    }
-    return CSettingsPage::OnCommand(wParam, lParam);
 }
 
 void CChildDlgAssessment::OnEditFeedback() {

@@ -15,8 +15,6 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
-    // The number fields: typing and leaving.
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     afx_msg void OnEditFeedback();
     afx_msg void OnEvaluateHelp();
     DECLARE_MESSAGE_MAP()

@@ -82,8 +82,6 @@ KV_DIALOG_TEMPLATE(IDD_PAGE_INTERACTIVITY, nullptr, WS_CHILD | WS_BORDER | DS_SE
                    "MS Sans Serif", 8, kInteractivityItems);
 
 BEGIN_MESSAGE_MAP(CChildDlgInteractivity, CSettingsPage)
-    ON_EN_CHANGE(IDC_IA_ATTEMPTS, &CChildDlgInteractivity::OnAttemptsChanged)
-    ON_EN_KILLFOCUS(IDC_IA_ATTEMPTS, &CChildDlgInteractivity::OnAttemptsLeft)
     ON_BN_CLICKED(IDC_IA_EDIT_FEEDBACK, &CChildDlgInteractivity::OnEditFeedback)
     ON_BN_CLICKED(IDC_IA_EVALUATE_HELP, &CChildDlgInteractivity::OnEvaluateHelp)
 END_MESSAGE_MAP()
@@ -113,7 +111,7 @@ BOOL CChildDlgInteractivity::OnInitDialog() {
     };
     const B::Bound button = B::Bound::Button;
     SetPresenter(std::move(presenter), {{IDC_IA_SHOW_ANSWER, I::kShowAnswer, button},
-                                        {IDC_IA_ATTEMPTS, I::kAttempts, B::Bound::Text},
+                                        {IDC_IA_ATTEMPTS, I::kAttempts, B::Bound::Number},
                                         {IDC_IA_FEEDBACK, I::kFeedback, button},
                                         {IDC_IA_EDIT_FEEDBACK, I::kEditFeedback, B::Bound::Other},
                                         {IDC_IA_AUTO_FEEDBACK, I::kAutoAfterFeedback, button},
@@ -128,23 +126,6 @@ BOOL CChildDlgInteractivity::OnInitDialog() {
     Interactivity()->SetDefaults();
     ShowState();
     return TRUE;
-}
-
-void CChildDlgInteractivity::OnAttemptsChanged() {
-    if (Interactivity() && !m_showing) {
-        Interactivity()->TypeAttempts(GetDlgItemText(IDC_IA_ATTEMPTS));
-    }
-}
-
-void CChildDlgInteractivity::OnAttemptsLeft() {
-    if (!Interactivity() || m_showing) {
-        return;
-    }
-    if (!Interactivity()->LeaveAttempts()) {
-        AfxMessageBox(CString(u"Please enter an integer."), MB_OK | MB_ICONEXCLAMATION);
-        return;
-    }
-    ShowState();
 }
 
 void CChildDlgInteractivity::OnEditFeedback() {

@@ -18,8 +18,6 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
-    afx_msg void OnAttemptsChanged();
-    afx_msg void OnAttemptsLeft();
     afx_msg void OnEditFeedback();
     afx_msg void OnEvaluateHelp();
 

@@ -17,6 +17,4 @@ KV_DIALOG_TEMPLATE(IDD_PAGE_THEMES, nullptr, kPageStyle, 120, 1, 380, 370, "MS S
 KV_DIALOG_TEMPLATE(IDD_PAGE_BACKGROUND, nullptr, kPageStyle, 120, 1, 519, 389, "MS Sans Serif", 8, kEmptyPageItems);
 KV_DIALOG_TEMPLATE(IDD_PAGE_FONTS, nullptr, kPageStyle, 120, 1, 438, 347, "MS Sans Serif", 8, kEmptyPageItems);
 KV_DIALOG_TEMPLATE(IDD_PAGE_BUTTONS, nullptr, kPageStyle, 120, 1, 520, 365, "MS Sans Serif", 8, kEmptyPageItems);
-KV_DIALOG_TEMPLATE(IDD_PAGE_QUESTIONS, nullptr, kPageStyle, 120, 1, 442, 388, "MS Sans Serif", 8, kEmptyPageItems);
-KV_DIALOG_TEMPLATE(IDD_PAGE_ASSESSMENT, nullptr, kPageStyle, 120, 1, 424, 362, "MS Sans Serif", 8, kEmptyPageItems);
 KV_DIALOG_TEMPLATE(IDD_PAGE_MANAGEMENT, nullptr, kPageStyle, 120, 1, 360, 366, "MS Sans Serif", 8, kEmptyPageItems);

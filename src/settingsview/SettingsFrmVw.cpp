@@ -14,6 +14,7 @@
 #include "settingsview/ChildDlgGraphics.h"
 #include "settingsview/ChildDlgInteractivity.h"
 #include "settingsview/ChildDlgInternationalisation.h"
+#include "settingsview/ChildDlgParagraphQuest.h"
 #include "settingsview/ChildDlgTemplates.h"
 #include "settingsview/PendingPages.h"
 #include "settingsview/SettingsIds.h"

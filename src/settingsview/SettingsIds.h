@@ -201,3 +201,24 @@ constexpr int IDC_AS_DISABLE_BACK = 1585;
 constexpr int IDC_AS_DISABLE_MENU = 1586;
 constexpr int IDC_AS_PRINTER_FRIENDLY = 1587;
 } // namespace kv::settings
+
+namespace kv::settings {
+// Questions page.
+constexpr int IDC_PQ_INTRO = 1600;
+constexpr int IDC_PQ_DRAG_DROP = 1601;
+constexpr int IDC_PQ_DRAG_DROP_TEXT = 1602;
+constexpr int IDC_PQ_DROPDOWN = 1603;
+constexpr int IDC_PQ_DROPDOWN_TEXT = 1604;
+constexpr int IDC_PQ_OPTIONS = 1605;
+constexpr int IDC_PQ_HOW_OFTEN = 1606;
+constexpr int IDC_PQ_EVERY = 1607;
+constexpr int IDC_PQ_INTERVAL = 1608;
+constexpr int IDC_PQ_INTERVAL_SPIN = 1609;
+constexpr int IDC_PQ_SCREENS = 1610;
+constexpr int IDC_PQ_WORD_COUNT = 1611;
+constexpr int IDC_PQ_WORD_COUNT_SPIN = 1612;
+constexpr int IDC_PQ_WORDS = 1613;
+constexpr int IDC_PQ_RANDOM = 1614;
+constexpr int IDC_PQ_RANDOM_TEXT = 1615;
+constexpr int IDC_PQ_LAYOUT_FRAME = 1616;
+} // namespace kv::settings

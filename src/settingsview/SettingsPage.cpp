@@ -1,6 +1,7 @@
 #include "settingsview/SettingsPage.h"
 
 #include "document/ui/KestrovaDocument.h"
+#include "platform/base/MessageBox.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageMap.h"
 #include "platform/ui/Messages.h"
@@ -59,6 +60,7 @@ void CSettingsPage::ShowState() {
             CheckDlgButton(b.id, view.checked ? BST_CHECKED : BST_UNCHECKED);
             break;
         case Bound::Text:
+        case Bound::Number:
             if (GetDlgItemText(b.id) != view.text) {
                 SetDlgItemText(b.id, view.text);
             }
@@ -88,6 +90,21 @@ BOOL CSettingsPage::OnCommand(WPARAM wParam, LPARAM lParam) {
                 ShowState();
                 return TRUE;
             }
+        }
+    }
+    if (m_presenter && !m_showing && (code == EN_CHANGE || code == EN_KILLFOCUS)) {
+        for (const Binding& b : m_bindings) {
+            if (b.id != id || b.kind != Bound::Number) {
+                continue;
+            }
+            if (code == EN_CHANGE) {
+                m_presenter->Type(b.control, GetDlgItemText(id));
+            } else if (!m_presenter->Leave(b.control)) {
+                AfxMessageBox(CString(u"Please enter an integer."), MB_OK | MB_ICONEXCLAMATION);
+            } else {
+                ShowState();
+            }
+            break;
         }
     }
     if (m_showing) {

@@ -45,7 +45,8 @@ protected:
             SetDlgItemText(c.id, CString(c.text));
         }
     }
-    enum class Bound { Button, Text, List, Other };
+    // Number: a text field whose typing and leaving go to the presenter's Type and Leave.
+    enum class Bound { Button, Text, Number, List, Other };
     struct Binding {
         int id;
         int control;

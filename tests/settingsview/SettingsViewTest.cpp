@@ -287,3 +287,20 @@ TEST_F(SettingsViewTest, TheAssessmentPageSwitchesTheAssessmentAndEditsItsOwnDef
     EXPECT_EQ(Course().AssmntFeedBackCorrect, CString(u"Right!"));
     EXPECT_EQ(Course().FeedBackCorrect, ordinary) << "the ordinary questions' text is not touched";
 }
+
+TEST_F(SettingsViewTest, TheQuestionsPageEnablesItsOptionsWithACreationBoxAndHoldsTheWordCount) {
+    ASSERT_TRUE(Start());
+    Choose(kQuestions);
+    EXPECT_FALSE(Enabled(kQuestions, IDC_PQ_WORD_COUNT));
+    Click(kQuestions, IDC_PQ_DRAG_DROP);
+    EXPECT_TRUE(Course().AutoCreateDragDropQuest);
+    EXPECT_TRUE(Enabled(kQuestions, IDC_PQ_WORD_COUNT));
+    Screenshot(Frame(), "settings-questions");
+    Page(kQuestions)->SetDlgItemText(IDC_PQ_WORD_COUNT, u"25");
+    Pump();
+    EXPECT_EQ(Course().DragDropQuestWordCount, 25);
+    Page(kQuestions)->GetDlgItem(IDC_PQ_WORD_COUNT)->SendMessage(WM_KILLFOCUS);
+    Pump();
+    EXPECT_EQ(Course().DragDropQuestWordCount, 10);
+    EXPECT_EQ(Page(kQuestions)->GetDlgItemText(IDC_PQ_WORD_COUNT), CString(u"10"));
+}

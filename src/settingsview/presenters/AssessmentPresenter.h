@@ -30,8 +30,8 @@ public:
     void SetDefaults() override;
     void Click(int control, bool checked) override;
     // The attempts, time-limit, pool and pass-mark fields; leaving holds them to their spin's range.
-    void Type(int control, const CString& text);
-    bool Leave(int control);
+    void Type(int control, const CString& text) override;
+    bool Leave(int control) override;
 
 private:
     bool On(int control) const { return View(control).checked; }

@@ -101,9 +101,15 @@ void InteractivityPresenter::Click(int control, bool checked) {
     }
 }
 
-void InteractivityPresenter::TypeAttempts(const CString& text) { TypeNumber(kAttempts, text, Doc().NumberOfAttempts); }
+void InteractivityPresenter::Type(int control, const CString& text) {
+    if (control == kAttempts) {
+        TypeNumber(kAttempts, text, Doc().NumberOfAttempts);
+    }
+}
 
-bool InteractivityPresenter::LeaveAttempts() { return LeaveNumber(kAttempts, Doc().NumberOfAttempts, 0, kMaxAttempts); }
+bool InteractivityPresenter::Leave(int control) {
+    return control != kAttempts || LeaveNumber(kAttempts, Doc().NumberOfAttempts, 0, kMaxAttempts);
+}
 
 void InteractivityPresenter::Clear(BOOL& setting, bool loading) {
     if (loading) {

@@ -33,9 +33,9 @@ public:
     void SetDefaults() override;
     void Click(int control, bool checked) override;
     // The attempts field: typed whole numbers are stored (typing before the page's set-up is not
-    // taken); leaving it holds the number to 0..100. False when the text is no whole number.
-    void TypeAttempts(const CString& text);
-    bool LeaveAttempts();
+    // taken); leaving it holds the number to 0..100.
+    void Type(int control, const CString& text) override;
+    bool Leave(int control) override;
 
 private:
     // The rules switch boxes off; while loading, the settings they clear mark nothing.

@@ -36,6 +36,10 @@ public:
     virtual void SetDefaults() { LoadFromDocument(); }
     // A check box or radio button was clicked and now shows `checked`.
     virtual void Click(int /*control*/, bool /*checked*/) {}
+    // A number field's text changed, and the field lost the focus (false: no whole number; the
+    // page says so).
+    virtual void Type(int /*control*/, const CString& /*text*/) {}
+    virtual bool Leave(int /*control*/) { return true; }
 
     const ControlView& View(int control) const { return m_views.at(static_cast<size_t>(control)); }
     int ControlCount() const { return static_cast<int>(m_views.size()); }

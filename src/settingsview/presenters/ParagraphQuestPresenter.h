@@ -21,8 +21,8 @@ public:
     void SetDefaults() override;
     void Click(int control, bool checked) override;
     // kInterval or kWordCount: typing stores, leaving holds the number to the spin's range.
-    void Type(int control, const CString& text);
-    bool Leave(int control);
+    void Type(int control, const CString& text) override;
+    bool Leave(int control) override;
 
 private:
     void ApplyEnablingRule();

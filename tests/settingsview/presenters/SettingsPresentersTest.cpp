@@ -325,13 +325,13 @@ TEST_F(PresenterTest, InteractivityFeedbackRulesAndTheStoredResponse) {
     EXPECT_EQ(doc.QuestResponse, 2);
 
     doc.SetModifiedFlag(FALSE);
-    page.TypeAttempts(u"150");
+    page.Type(I::kAttempts, u"150");
     EXPECT_EQ(doc.NumberOfAttempts, 150);
-    EXPECT_TRUE(page.LeaveAttempts());
+    EXPECT_TRUE(page.Leave(I::kAttempts));
     EXPECT_EQ(doc.NumberOfAttempts, 100) << "held to the spin's range on leaving";
     EXPECT_TRUE(doc.IsModified()) << "the number of attempts is a change like any other";
-    page.TypeAttempts(u"x");
-    EXPECT_FALSE(page.LeaveAttempts());
+    page.Type(I::kAttempts, u"x");
+    EXPECT_FALSE(page.Leave(I::kAttempts));
     EXPECT_EQ(doc.NumberOfAttempts, 100);
 }
 
