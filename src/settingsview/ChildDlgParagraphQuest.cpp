@@ -4,6 +4,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/WindowStyles.h"
+#include "settingsview/QuestionsPropertySheet.h"
 #include "settingsview/SettingsIds.h"
 #include "settingsview/presenters/ParagraphQuestPresenter.h"
 
@@ -57,6 +58,8 @@ KV_DIALOG_TEMPLATE(IDD_PAGE_QUESTIONS, nullptr, WS_CHILD | WS_BORDER | DS_SETFON
 
 CChildDlgParagraphQuest::CChildDlgParagraphQuest(CWnd* view) : CSettingsPage(IDD_PAGE_QUESTIONS, view) {}
 
+CChildDlgParagraphQuest::~CChildDlgParagraphQuest() = default;
+
 ParagraphQuestPresenter* CChildDlgParagraphQuest::Questions() const {
     return static_cast<ParagraphQuestPresenter*>(Presenter());
 }
@@ -67,6 +70,7 @@ BOOL CChildDlgParagraphQuest::OnInitDialog() {
     static_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_PQ_INTERVAL_SPIN))->SetRange32(0, PQ::kMaxInterval);
     static_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_PQ_WORD_COUNT_SPIN))->SetRange32(PQ::kMinWords, PQ::kMaxWords);
     CKestrovaDoc* course = Course();
+    CreateLayoutSheet(course);
     if (!course) {
         return TRUE;
     }
@@ -88,4 +92,25 @@ BOOL CChildDlgParagraphQuest::OnInitDialog() {
     Questions()->SetDefaults();
     ShowState();
     return TRUE;
+}
+
+void CChildDlgParagraphQuest::CreateLayoutSheet(CKestrovaDoc* course) {
+    m_sheet = std::make_unique<CQuestionsPropertySheet>(course, this);
+    m_sheet->SetLook(CMFCPropertySheet::PropSheetLook_OneNoteTabs, 100);
+    if (!m_sheet->Create(this, WS_CHILD | WS_VISIBLE)) {
+        m_sheet.reset();
+        return;
+    }
+    CRect frame;
+    GetDlgItem(IDC_PQ_LAYOUT_FRAME)->GetWindowRect(&frame);
+    ScreenToClient(&frame);
+    frame.DeflateRect(6, 14, 6, 6);
+    m_sheet->MoveWindow(&frame);
+}
+
+void CChildDlgParagraphQuest::LoadFromDocument() {
+    CSettingsPage::LoadFromDocument();
+    if (m_sheet) {
+        m_sheet->LoadFromDocument();
+    }
 }

@@ -222,3 +222,35 @@ constexpr int IDC_PQ_RANDOM = 1614;
 constexpr int IDC_PQ_RANDOM_TEXT = 1615;
 constexpr int IDC_PQ_LAYOUT_FRAME = 1616;
 } // namespace kv::settings
+
+namespace kv::settings {
+// The question-panel layout sheet of the Questions page.
+constexpr UINT IDD_QLAYOUT_INTRO = 9614;
+constexpr UINT IDD_QLAYOUT_QBAR = 9615;
+constexpr UINT IDD_QLAYOUT_PANEL = 9616;
+constexpr int IDC_QL_INTRO = 1650;
+constexpr int IDC_QL_NOTE_PANELS = 1651;
+constexpr int IDC_QL_NAME_QBAR = 1652;
+constexpr int IDC_QL_TEXT_QBAR = 1653;
+constexpr int IDC_QL_NAME_TOP = 1654;
+constexpr int IDC_QL_TEXT_TOP = 1655;
+constexpr int IDC_QL_NAME_BOTTOM = 1656;
+constexpr int IDC_QL_TEXT_BOTTOM = 1657;
+constexpr int IDC_QL_DISPLAY = 1660;
+constexpr int IDC_QL_GROUP = 1661;
+constexpr int IDC_QL_THEME = 1662;
+constexpr int IDC_QL_THEME_LIST = 1663;
+constexpr int IDC_QL_COLOUR = 1664;
+constexpr int IDC_QL_COLOUR_BUTTON = 1665;
+constexpr int IDC_QL_TRANSPARENT = 1666;
+constexpr int IDC_QL_IMAGE = 1667;
+constexpr int IDC_QL_PATH = 1668;
+constexpr int IDC_QL_BROWSE = 1669;
+constexpr int IDC_QL_TILED = 1670;
+constexpr int IDC_QL_NOTE = 1671;
+constexpr int IDC_QL_BORDER = 1672;
+constexpr int IDC_QL_BORDER_THEME = 1673;
+constexpr int IDC_QL_BORDER_THEME_LIST = 1674;
+constexpr int IDC_QL_BORDER_COLOUR = 1675;
+constexpr int IDC_QL_BORDER_COLOUR_BUTTON = 1676;
+} // namespace kv::settings

@@ -1,7 +1,6 @@
 #include "settingsview/SettingsPage.h"
 
 #include "document/ui/KestrovaDocument.h"
-#include "platform/base/MessageBox.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageMap.h"
 #include "platform/ui/Messages.h"
@@ -26,8 +25,8 @@ CSettingsPage::~CSettingsPage() = default;
 BOOL CSettingsPage::CreatePage() { return CDialog::Create(m_nIDTemplate, m_pParentWnd); }
 
 void CSettingsPage::LoadFromDocument() {
-    if (m_presenter) {
-        m_presenter->LoadFromDocument();
+    if (PagePresenter* presenter = Presenter()) {
+        presenter->LoadFromDocument();
         ShowState();
     }
 }
@@ -39,73 +38,14 @@ CKestrovaDoc* CSettingsPage::Course() const {
 }
 
 void CSettingsPage::SetPresenter(std::unique_ptr<PagePresenter> presenter, std::vector<Binding> bindings) {
-    m_presenter = std::move(presenter);
-    m_bindings = std::move(bindings);
+    m_controls.Set(std::move(presenter), std::move(bindings));
 }
 
-void CSettingsPage::ShowState() {
-    if (!m_presenter || !m_hWnd) {
-        return;
-    }
-    m_showing = true;
-    for (const Binding& b : m_bindings) {
-        CWnd* control = GetDlgItem(b.id);
-        if (!control) {
-            continue;
-        }
-        const ControlView& view = m_presenter->View(b.control);
-        control->EnableWindow(view.enabled ? TRUE : FALSE);
-        switch (b.kind) {
-        case Bound::Button:
-            CheckDlgButton(b.id, view.checked ? BST_CHECKED : BST_UNCHECKED);
-            break;
-        case Bound::Text:
-        case Bound::Number:
-            if (GetDlgItemText(b.id) != view.text) {
-                SetDlgItemText(b.id, view.text);
-            }
-            break;
-        case Bound::List:
-            // A drop-down list that also takes typed text keeps a number it has no row for.
-            if (view.selection >= 0 || view.text.IsEmpty()) {
-                static_cast<CComboBox*>(control)->SetCurSel(view.selection);
-            } else if (GetDlgItemText(b.id) != view.text) {
-                SetDlgItemText(b.id, view.text);
-            }
-            break;
-        case Bound::Other:
-            break;
-        }
-    }
-    m_showing = false;
-}
+void CSettingsPage::ShowState() { m_controls.Show(*this); }
 
 BOOL CSettingsPage::OnCommand(WPARAM wParam, LPARAM lParam) {
-    const int id = static_cast<int>(LOWORD(wParam));
-    const UINT code = HIWORD(wParam);
-    if (m_presenter && !m_showing && code == BN_CLICKED) {
-        for (const Binding& b : m_bindings) {
-            if (b.id == id && b.kind == Bound::Button) {
-                m_presenter->Click(b.control, IsDlgButtonChecked(id) != 0);
-                ShowState();
-                return TRUE;
-            }
-        }
-    }
-    if (m_presenter && !m_showing && (code == EN_CHANGE || code == EN_KILLFOCUS)) {
-        for (const Binding& b : m_bindings) {
-            if (b.id != id || b.kind != Bound::Number) {
-                continue;
-            }
-            if (code == EN_CHANGE) {
-                m_presenter->Type(b.control, GetDlgItemText(id));
-            } else if (!m_presenter->Leave(b.control)) {
-                AfxMessageBox(CString(u"Please enter an integer."), MB_OK | MB_ICONEXCLAMATION);
-            } else {
-                ShowState();
-            }
-            break;
-        }
+    if (m_controls.Command(*this, static_cast<int>(LOWORD(wParam)), HIWORD(wParam))) {
+        return TRUE;
     }
     if (m_showing) {
         return TRUE;

@@ -5,6 +5,7 @@
 
 #include "platform/gfx/CGdiObject.h"
 #include "platform/ui/Dialog.h"
+#include "settingsview/PresenterControls.h"
 
 #include <memory>
 #include <vector>
@@ -32,7 +33,7 @@ public:
     virtual void LoadFromDocument();
     // The course of the view's document; null without one.
     CKestrovaDoc* Course() const;
-    PagePresenter* Presenter() const { return m_presenter.get(); }
+    PagePresenter* Presenter() const { return m_controls.Presenter(); }
 
     // The ten pages with the shared key filter swallow Enter and Escape (a page never closes)
     // and pass F1 and Ctrl+1..4 on to the main window.
@@ -45,13 +46,8 @@ protected:
             SetDlgItemText(c.id, CString(c.text));
         }
     }
-    // Number: a text field whose typing and leaving go to the presenter's Type and Leave.
-    enum class Bound { Button, Text, Number, List, Other };
-    struct Binding {
-        int id;
-        int control;
-        Bound kind;
-    };
+    using Bound = kv::settings::Bound;
+    using Binding = kv::settings::Binding;
     // The presenter, made by the page's OnInitDialog once the course is known.
     void SetPresenter(std::unique_ptr<PagePresenter> presenter, std::vector<Binding> bindings);
     // Shows the presenter's state in the bound controls.
@@ -62,13 +58,11 @@ protected:
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
 
     bool m_filterKeys = true;
-    bool m_showing = false;  // ShowState is setting the controls: their notifications are ignored
+    PresenterControls m_controls;
+    bool& m_showing = m_controls.showing;  // ShowState is setting the controls
 
     DECLARE_MESSAGE_MAP()
 
-private:
-    std::unique_ptr<PagePresenter> m_presenter;
-    std::vector<Binding> m_bindings;
 };
 
 // A font of a face, size in points (on the screen's 96 pixels an inch) and weight.

@@ -15,6 +15,8 @@
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/TreeCtrl.h"
 #include "settingsview/ChildDlgInternationalisation.h"
+#include "settingsview/ChildDlgParagraphQuest.h"
+#include "settingsview/QuestionsPropertySheet.h"
 #include "settingsview/SettingsFrmVw.h"
 #include "settingsview/SettingsIds.h"
 #include "settingsview/SettingsPage.h"
@@ -303,4 +305,26 @@ TEST_F(SettingsViewTest, TheQuestionsPageEnablesItsOptionsWithACreationBoxAndHol
     Pump();
     EXPECT_EQ(Course().DragDropQuestWordCount, 10);
     EXPECT_EQ(Page(kQuestions)->GetDlgItemText(IDC_PQ_WORD_COUNT), CString(u"10"));
+
+    // The layout sheet: four tabs, each page's window made; the Q bar switched off from its page.
+    auto* questions = static_cast<CChildDlgParagraphQuest*>(Page(kQuestions));
+    CQuestionsPropertySheet* sheet = questions->LayoutSheet();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(sheet->GetPageCount(), 4);
+    const char* names[] = {"intro", "qbar", "top", "bottom"};
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_NE(sheet->GetPage(i)->m_hWnd, nullptr) << i;
+        sheet->SetActivePage(i);
+        Pump();
+        Screenshot(Frame(), std::string("settings-questions-") + names[i]);
+    }
+    EXPECT_EQ(sheet->m_bottom.GetDlgItemText(IDC_QL_NOTE), CString()) << "the note is the top panel's";
+    sheet->SetActivePage(1);
+    Pump();
+    Course().ShowQBar = TRUE;
+    questions->LoadFromDocument();
+    sheet->m_qbar.GetDlgItem(IDC_QL_DISPLAY)->SendMessage(BM_CLICK);
+    Pump();
+    EXPECT_FALSE(Course().ShowQBar);
+    EXPECT_FALSE(sheet->m_qbar.GetDlgItem(IDC_QL_COLOUR)->IsWindowEnabled());
 }
