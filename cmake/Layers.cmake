@@ -15,6 +15,7 @@ set(KV_LAYERS
   qeditors   # question and activity editor panels
   publish    # publishing
   editor     # the screen editor: canvas, tree, thumbnails
+  settingsview # the Settings view and its category pages
   import     # document import
   deckscribe # the slide extractor
   app        # start-up, the frame, the step views, the command table

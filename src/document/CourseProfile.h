@@ -40,6 +40,8 @@ public:
     explicit CourseProfilePage(CKestrovaDoc& doc) : m_doc(doc) {}
 
     const CString& GetProfilePath() const { return m_strProfilePath; }
+    // The file the next LoadFromDocument loads (the document names the profile of a course it opened).
+    void SetProfilePath(const CString& path) { m_strProfilePath = path; }
     const std::vector<Row>& Rows() const { return m_rows; }
 
     // Empties the rows; the first time, takes the course's profile file as the path; loads it.

@@ -44,6 +44,9 @@ public:
     virtual void AddGlossaryScreen(const CString& /*term*/, const CString& /*text*/) {}
     virtual void InsertTopicContent() {}
 
+    // Import view: reloads its controls from the course.
+    virtual void UpdateImportView() {}
+
     // The framework's update of all views of the document.
     virtual void UpdateAllViews() {}
 

@@ -52,15 +52,19 @@ void ResetDefaultSettings() {
 }
 } // namespace kv
 
-void CKestrovaDoc::ReadNewCourseDefaults() {
-    const CString iniPath = kv::GetDefaultsIniPath();
-    if (!kv::ReadUseCustomised(iniPath)) {
+namespace kv {
+void ApplySavedCourseDefaults(CKestrovaDoc& doc) {
+    const CString iniPath = GetDefaultsIniPath();
+    if (!ReadUseCustomised(iniPath)) {
         return;
     }
-    const CString profileBefore = InternationalProfileFilename;
-    kv::ReadDefaultsIni(*this, iniPath);
-    if (InternationalProfileFilename != profileBefore) {
-        kv::GetDocumentViews().ShowProfileFilename(InternationalProfileFilename);
+    const CString profileBefore = doc.InternationalProfileFilename;
+    ReadDefaultsIni(doc, iniPath);
+    if (doc.InternationalProfileFilename != profileBefore) {
+        GetDocumentViews().ShowProfileFilename(doc.InternationalProfileFilename);
     }
-    LoadSettingsFile(kv::GetSettingsBinPath());
+    doc.LoadSettingsFile(GetSettingsBinPath());
 }
+} // namespace kv
+
+void CKestrovaDoc::ReadNewCourseDefaults() { kv::ApplySavedCourseDefaults(*this); }

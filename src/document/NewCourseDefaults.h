@@ -18,4 +18,7 @@ CString GetSettingsBinPath();
 BOOL SaveCurrentSettingsAsDefaults(CKestrovaDoc* doc);
 // "Reset settings": UseCustomised=FALSE; the other keys and setting.bin stay on disk.
 void ResetDefaultSettings();
+// The author's saved defaults (ksv.ini and setting.bin) over the course's settings while ksv.ini
+// switches them on; nothing otherwise.
+void ApplySavedCourseDefaults(CKestrovaDoc& doc);
 } // namespace kv

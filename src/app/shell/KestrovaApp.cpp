@@ -25,7 +25,7 @@
 #include "app/views/ImportFrmVw.h"
 #include "document/ui/KestrovaDocument.h"
 #include "app/views/PublishFrmVw.h"
-#include "app/views/SettingsFrmVw.h"
+#include "settingsview/SettingsFrmVw.h"
 #include "dialogs/options/SmallDialogs.h"
 #include "platform/base/FileException.h"
 #include "platform/base/FolderOps.h"

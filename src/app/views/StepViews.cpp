@@ -1,7 +1,7 @@
 #include "app/views/ImportFrmVw.h"
 #include "document/ui/KestrovaDocument.h"
 #include "app/views/PublishFrmVw.h"
-#include "app/views/SettingsFrmVw.h"
+#include "app/views/StepForms.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/MessageMap.h"
 #include "platform/ui/Messages.h"
@@ -13,13 +13,6 @@ using namespace kv::app;
 namespace {
 constexpr DWORD kFormStyle = WS_CHILD | DS_SETFONT;
 
-const kv::ui::DlgItem kSettingsItems[] = {
-    {kv::ui::DlgItemKind::LText, IDC_STATIC, "Settings", 7, 7, 120, 8},
-    {kv::ui::DlgItemKind::Control, IDC_SETTINGS_CATEGORY_TREE, "", 7, 20, 140, 260,
-     WS_BORDER | WS_TABSTOP | 0x0001 /* TVS_HASBUTTONS */ | 0x0002 /* TVS_HASLINES */ | 0x0004 /* TVS_LINESATROOT */
-         | 0x0010 /* TVS_SHOWSELALWAYS */,
-     0, "SysTreeView32"},
-};
 const kv::ui::DlgItem kImportItems[] = {
     {kv::ui::DlgItemKind::LText, IDC_STATIC, "Import", 7, 7, 120, 8},
 };
@@ -28,7 +21,6 @@ const kv::ui::DlgItem kPublishItems[] = {
 };
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_SETTINGS_FORM, nullptr, kFormStyle, 0, 0, 400, 290, "MS Sans Serif", 8, kSettingsItems);
 KV_DIALOG_TEMPLATE(IDD_IMPORT_FORM, nullptr, kFormStyle, 0, 0, 400, 290, "MS Sans Serif", 8, kImportItems);
 KV_DIALOG_TEMPLATE(IDD_PUBLISH_FORM, nullptr, kFormStyle, 0, 0, 400, 290, "MS Sans Serif", 8, kPublishItems);
 
@@ -44,11 +36,6 @@ HBRUSH FrameColours(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
 }
 } // namespace
 
-BEGIN_MESSAGE_MAP(CSettingsFrmVw, CFormView)
-    ON_WM_CTLCOLOR()
-END_MESSAGE_MAP()
-HBRUSH CSettingsFrmVw::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) { return FrameColours(pDC, pWnd, nCtlColor); }
-
 BEGIN_MESSAGE_MAP(CImportFrmVw, CFormView)
     ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
@@ -59,14 +46,8 @@ BEGIN_MESSAGE_MAP(CPublishFrmVw, CFormView)
 END_MESSAGE_MAP()
 HBRUSH CPublishFrmVw::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) { return FrameColours(pDC, pWnd, nCtlColor); }
 
-IMPLEMENT_DYNCREATE(CSettingsFrmVw, CFormView)
 IMPLEMENT_DYNCREATE(CImportFrmVw, CFormView)
 IMPLEMENT_DYNCREATE(CPublishFrmVw, CFormView)
-
-CSettingsFrmVw::CSettingsFrmVw() : CFormView(IDD_SETTINGS_FORM) {}
-CKestrovaDocument* CSettingsFrmVw::GetDocument() const {
-    return dynamic_cast<CKestrovaDocument*>(CFormView::GetDocument());
-}
 
 CImportFrmVw::CImportFrmVw() : CFormView(IDD_IMPORT_FORM) {}
 CPublishFrmVw::CPublishFrmVw() : CFormView(IDD_PUBLISH_FORM) {}

@@ -10,6 +10,9 @@ namespace kv {
 CString GetUserDataFolder();
 // $XDG_CONFIG_HOME, else $HOME/.config (no final separator).
 CString GetUserConfigFolder();
+// The user's documents folder: XDG_DOCUMENTS_DIR of user-dirs.dirs in the configuration folder,
+// else $HOME/Documents, else $HOME; only a folder that exists is answered.
+CString GetUserDocumentsFolder();
 // The folder under the configuration folder where the platform layer keeps its own per-user
 // files (the registry store, the data-protection key): GetUserConfigFolder() + "/kestrova".
 CString GetPlatformConfigFolder();

@@ -7,7 +7,7 @@
 #include "app/frame/ShellIds.h"
 #include "app/frame/ShellResources.h"
 #include "shell/widgets/WindowHelpers.h"
-#include "app/views/SettingsFrmVw.h"
+#include "settingsview/SettingsFrmVw.h"
 #include "platform/ui/InputSimulation.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/Toolkit.h"

@@ -20,6 +20,11 @@ void ShellTest::SetUp() {
     m_program->Write("Library/Photo_Objects/image_JPG/sample.jpg", "jpeg");
     m_program->Write("Library/images.xml", "<library/>");
     std::filesystem::copy(std::filesystem::path(KV_DATA_DIR) / "art", m_program->path() / "art");
+    std::filesystem::copy(std::filesystem::path(KV_DATA_DIR) / "bitmaps", m_program->path() / "bitmaps");
+    // The installed profiles that the Settings view's Internationalization page loads.
+    for (const char* profile : {"kv_profile.kvp", "kv_profile_ext.kvp"}) {
+        std::filesystem::copy_file(std::filesystem::path(KV_DATA_DIR) / profile, m_program->path() / profile);
+    }
     kv::SetAppFolder(CString(m_program->path().string().c_str()));
     kv::SetMachineRegistryPath(CString((*m_program / "machine-registry.txt").c_str()));
     kv::ReloadRegistry();

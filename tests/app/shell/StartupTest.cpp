@@ -12,7 +12,7 @@
 #include "app/views/ImportFrmVw.h"
 #include "document/ui/KestrovaDocument.h"
 #include "app/views/PublishFrmVw.h"
-#include "app/views/SettingsFrmVw.h"
+#include "settingsview/SettingsFrmVw.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/Process.h"
 

@@ -6,7 +6,7 @@
 #include "editor/view/EditFrmVw.h"
 #include "app/views/ImportFrmVw.h"
 #include "app/views/PublishFrmVw.h"
-#include "app/views/SettingsFrmVw.h"
+#include "settingsview/SettingsFrmVw.h"
 #include "platform/ui/InputSimulation.h"
 #include "platform/ui/Toolkit.h"
 

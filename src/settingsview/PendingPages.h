@@ -1,0 +1,20 @@
+// The category pages whose controls are not built yet: each shows an empty form of its size.
+#pragma once
+
+#include "settingsview/SettingsIds.h"
+#include "settingsview/SettingsPage.h"
+
+#define KV_PENDING_SETTINGS_PAGE(name, templateId, filtered)                                                         \
+    class name : public kv::settings::CSettingsPage {                                                                \
+    public:                                                                                                          \
+        explicit name(CWnd* view) : CSettingsPage(templateId, view) { m_filterKeys = filtered; }                     \
+    };
+
+KV_PENDING_SETTINGS_PAGE(CChildDlgGeneral, kv::settings::IDD_PAGE_GENERAL, false)
+KV_PENDING_SETTINGS_PAGE(CChildDlgThemes, kv::settings::IDD_PAGE_THEMES, true)
+KV_PENDING_SETTINGS_PAGE(CChildDlgBackground, kv::settings::IDD_PAGE_BACKGROUND, true)
+KV_PENDING_SETTINGS_PAGE(CChildDlgFontsNew, kv::settings::IDD_PAGE_FONTS, false)
+KV_PENDING_SETTINGS_PAGE(CChildDlgButtonsNew, kv::settings::IDD_PAGE_BUTTONS, false)
+KV_PENDING_SETTINGS_PAGE(CChildDlgManagement, kv::settings::IDD_PAGE_MANAGEMENT, true)
+
+#undef KV_PENDING_SETTINGS_PAGE

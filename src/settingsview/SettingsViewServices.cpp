@@ -1,0 +1,11 @@
+#include "settingsview/SettingsViewServices.h"
+
+#include "platform/ui/Wnd.h"
+
+namespace kv::settings {
+SettingsViewHost& SettingsViewOf(CWnd* page) {
+    static SettingsViewHost none;
+    auto* host = page ? dynamic_cast<SettingsViewHost*>(page->GetParent()) : nullptr;
+    return host ? *host : none;
+}
+} // namespace kv::settings
