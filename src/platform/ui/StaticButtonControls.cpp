@@ -499,6 +499,12 @@ public:
                 UINT format = tf::Center | tf::VCenter | ((h->style & BS_MULTILINE) ? tf::WordBreak : tf::SingleLine);
                 DrawControlText(dc, h->text, text, format);
             }
+            // The toolkit's button face does not show the keyboard focus: a dotted frame does.
+            if (focused) {
+                CRect ring = rc;
+                ring.DeflateRect(3, 3);
+                wxRendererNative::Get().DrawFocusRect(w, dc, ToWx(ring), 0);
+            }
             return;
         }
         if (k == BS_GROUPBOX) {
