@@ -20,6 +20,9 @@ void ShellTest::SetUp() {
     m_program->Write("Library/Photo_Objects/image_JPG/sample.jpg", "jpeg");
     m_program->Write("Library/images.xml", "<library/>");
     std::filesystem::copy(std::filesystem::path(KV_DATA_DIR) / "art", m_program->path() / "art");
+    const std::filesystem::path sounds = "source/publish/content/media/default_audio";
+    std::filesystem::create_directories(m_program->path() / sounds);
+    std::filesystem::copy(std::filesystem::path(KV_DATA_DIR) / sounds, m_program->path() / sounds);
     kv::SetAppFolder(CString(m_program->path().string().c_str()));
     kv::SetMachineRegistryPath(CString((*m_program / "machine-registry.txt").c_str()));
     kv::ReloadRegistry();
