@@ -105,7 +105,7 @@ TEST_F(CanvasTrackerTest, SideHandlesResizeAlongTheirSideCornersBothAndTheInside
             };
             const Drag& d = all[i];
             ScriptedDrags drags;
-            drags.Add({d.to});
+            drags.Add({d.to, d.to});
             SimulateMouse(Canvas(), WM_LBUTTONDOWN, d.from);
             SimulateMouse(Canvas(), WM_LBUTTONUP, d.to);
             EXPECT_EQ(drags.Played(), 1) << kind.name << ", " << d.what;
