@@ -503,8 +503,9 @@ TEST(CourseSaving, ANameTheFileSystemTakesSavesAndALongerOneIsRefusedBeforeAnyth
         kv::MessageBoxRecorder boxes;
         const std::string path = dir / (c.title + ".ksv");
         EXPECT_EQ(doc.SaveCourseFile(CString(path)) != FALSE, c.saves) << c.title.size();
-        EXPECT_EQ(fs::exists(path), c.saves) << c.title.size();
-        EXPECT_EQ(fs::is_directory(dir / c.title), c.saves) << c.title.size();
+        std::error_code error; // a name too long makes the queries fail: nothing is there
+        EXPECT_EQ(fs::exists(path, error), c.saves) << c.title.size();
+        EXPECT_EQ(fs::is_directory(dir / c.title, error), c.saves) << c.title.size();
         if (c.saves) {
             EXPECT_TRUE(boxes.Texts().empty()) << boxes.Texts()[0].ToUtf8();
         } else {

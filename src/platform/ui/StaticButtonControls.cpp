@@ -503,7 +503,9 @@ public:
             if (focused) {
                 CRect ring = rc;
                 ring.DeflateRect(3, 3);
-                wxRendererNative::Get().DrawFocusRect(w, dc, ToWx(ring), 0);
+                wxDCPenChanger pen(dc, wxPen(dc.GetTextForeground(), 1, wxPENSTYLE_DOT));
+                wxDCBrushChanger brush(dc, *wxTRANSPARENT_BRUSH);
+                dc.DrawRectangle(ToWx(ring));
             }
             return;
         }

@@ -262,6 +262,20 @@ TEST_F(EditViewPaneTest, TabMovesTheFocusThroughThePanesAndTheCanvasKeepsF5) {
     kv::ui::SimulateKey(canvas, VK_F5);
     EXPECT_TRUE(endedByReturn);
     EXPECT_EQ(view->GetCourse()->Screens.GetCount(), 4);
+
+    // A double click on a template (the toolkit's list sends Return as one) takes it too.
+    bool endedByDoubleClick = false;
+    kv::ui::QueueDialogHandler([&endedByDoubleClick](CDialog& d) {
+        auto* list = static_cast<CListBox*>(d.GetDlgItem(IDC_ADD_SCREEN_LIST));
+        list->SetCurSel(kBlankRow);
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<UINT>(IDC_ADD_SCREEN_LIST), LBN_DBLCLK),
+                      reinterpret_cast<LPARAM>(list->m_hWnd));
+        endedByDoubleClick = !d.ContinueModal() && d.GetModalResult() == IDOK;
+    });
+    canvas->SetFocus();
+    kv::ui::SimulateKey(canvas, VK_F5);
+    EXPECT_TRUE(endedByDoubleClick);
+    EXPECT_EQ(view->GetCourse()->Screens.GetCount(), 5);
 }
 
 TEST_F(EditViewPaneTest, TheFramesShortcutsWorkFromTheTreeAndTheThumbnails) {
