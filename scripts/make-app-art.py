@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the program's own pictures: splash, About, the toolbar strips and the icon.
+"""Draws the program's own pictures: splash, About, the toolbar strips, the icon and the
+placeholder pictures of the screen layouts (data/tmp_small.png, tmp_medium.png, tmp_large.png).
 
 Each picture is drawn here as SVG and rendered with rsvg-convert into data/art/ (the icon
 also as data/kestrova.png). The strips keep the button order of the toolbar tables: one image
@@ -223,6 +224,19 @@ def labelled(kind, label):
             f'fill="{INK}">{label}</text>')
 
 
+def placeholder_picture(width, height):
+    """A grey frame with a mountain and a sun: the picture a screen layout shows until replaced."""
+    m = min(width, height)
+    return svg_doc(width, height,
+                   f'<rect width="{width}" height="{height}" fill="#e4e9f0"/>'
+                   f'<rect x="1" y="1" width="{width - 2}" height="{height - 2}" fill="none" '
+                   f'stroke="#9aa6b8" stroke-width="2"/>'
+                   f'<circle cx="{width * 0.72}" cy="{height * 0.3}" r="{m * 0.08}" fill="#f4c95d"/>'
+                   f'<path d="M{width * 0.1} {height * 0.85}L{width * 0.38} {height * 0.45}L{width * 0.55} '
+                   f'{height * 0.68}L{width * 0.68} {height * 0.55}L{width * 0.9} {height * 0.85}z" '
+                   f'fill="#b6c2d4"/>')
+
+
 def main():
     data = sys.argv[1] if len(sys.argv) > 1 else "data"
     art = os.path.join(data, "art")
@@ -239,6 +253,9 @@ def main():
     render_png(banner("Starting..."), os.path.join(art, "splash.png"), 300, 282)
     render_png(banner("Version information below"), os.path.join(art, "about.png"), 300, 282)
     render_png(svg_doc(48, 48, emblem(48)), os.path.join(data, "kestrova.png"), 48, 48)
+    for name, width, height in (("tmp_small.png", 200, 150), ("tmp_medium.png", 320, 240),
+                                ("tmp_large.png", 480, 360)):
+        render_png(placeholder_picture(width, height), os.path.join(data, name), width, height)
 
 
 if __name__ == "__main__":

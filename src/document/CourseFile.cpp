@@ -9,6 +9,7 @@
 #include "document/KestrovaDoc.h"
 #include "document/PageTypes.h"
 #include "document/PasswordVault.h"
+#include "document/SaveNames.h"
 #include "objects/ComponentBase.h"
 #include "objects/ComponentRoles.h"
 #include "objects/ComponentTypes.h"
@@ -24,6 +25,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 namespace kv {
 [[noreturn]] void ThrowPasswordProtectionError(int field) {
@@ -46,12 +48,21 @@ bool IsKnownVersion(int version) {
            (version >= 10000010 && version <= kv::kCourseFileVersion);
 }
 
+// A later writer's version is "100000" followed by its revision number, like every version since
+// 10000010; any other first value past the current version is not a course file's.
+bool LooksLikeLaterVersion(unsigned int first) {
+    const std::string digits = std::to_string(first);
+    return digits.size() > 6 && digits.compare(0, 6, "100000") == 0;
+}
+
 CString OpenFailureText(const CString& path, const CArchiveException* e) {
     CString text;
     const auto* course = dynamic_cast<const kv::CourseFileError*>(e);
     if (course != nullptr && course->GetReason() == kv::CourseFileError::NewerVersion) {
         text.Format(u"The course file\n%s\nwas saved by a newer version of the program and cannot be opened.",
                     path);
+    } else if (course != nullptr && course->GetReason() == kv::CourseFileError::NotCourseFile) {
+        text.Format(u"The file\n%s\nis not a course file and cannot be opened.", path);
     } else if (course != nullptr && course->GetReason() == kv::CourseFileError::UnknownObject) {
         text.Format(
             u"The course file\n%s\nis damaged and cannot be opened: it holds an object of an unknown kind "
@@ -145,7 +156,9 @@ void CKestrovaDoc::LoadCourse(CArchive& ar) {
         NextScreenId = static_cast<int>(first);
     } else {
         if (first > static_cast<unsigned int>(kv::kCourseFileVersion)) {
-            kv::ThrowCourseFileError(kv::CourseFileError::NewerVersion, static_cast<int>(first), path);
+            kv::ThrowCourseFileError(LooksLikeLaterVersion(first) ? kv::CourseFileError::NewerVersion
+                                                                  : kv::CourseFileError::NotCourseFile,
+                                     static_cast<int>(first), path);
         }
         if (!IsKnownVersion(static_cast<int>(first))) {
             kv::ThrowCourseFileError(kv::CourseFileError::Damaged, static_cast<int>(first), path);
@@ -287,8 +300,11 @@ BOOL CKestrovaDoc::OpenCourseBytes(const std::string& bytes, const CString& path
     AdoptCourse(*loaded);
     loaded.reset();
     SetPathName(path);
+    // Only what loading itself changed is a change to save: a background screen built for a file
+    // without one, old media objects left out.
+    const bool changedByLoading = m_bBuildBackground || !m_droppedMediaScreens.empty();
     AfterCourseLoaded(path);
-    SetModifiedFlag(TRUE);
+    SetModifiedFlag(changedByLoading ? TRUE : FALSE);
     return TRUE;
 }
 
@@ -374,6 +390,13 @@ void CKestrovaDoc::AfterCourseLoaded(const CString& path) {
 }
 
 BOOL CKestrovaDoc::SaveCourseFile(const CString& path) {
+    const CString tooLong = kv::DescribeTooLongSaveName(path);
+    if (!tooLong.IsEmpty()) {
+        CString text;
+        text.Format(u"The course could not be saved to\n%s\n%s", path, tooLong);
+        AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
     CMemFile file;
     file.SetFilePath(path);
     // The course is written into one buffer the size of its last save, with room to grow.

@@ -44,9 +44,11 @@ std::array<NavButton, kNavButtonCount> BuiltInButtonTable() {
     return table;
 }
 
-CString DefaultSoundPath(const CString& name) {
-    return PathJoin(PathJoin(GetProgramFolder(), u"Source/publish/content/media/default audio"), name);
+CString DefaultSoundFolder() {
+    return ResolveExistingPath(PathJoin(GetAppFolder(), u"source/publish/content/media/default_audio"));
 }
+
+CString DefaultSoundPath(const CString& name) { return PathJoin(DefaultSoundFolder(), name); }
 
 CString DefaultProfileFilename() {
     return PathJoin(GetAppFolder(), u"kv_profile.kvp");

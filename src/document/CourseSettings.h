@@ -73,7 +73,10 @@ public:
 std::array<NavButton, kNavButtonCount> BuiltInButtonTable();
 // The caption of a button from the string table ("Next" ... "Search").
 CString BuiltInButtonCaption(int index);
-// Program folder + "Source/publish/content/media/default audio/" + name.
+// The installed folder of the default question sounds: the data folder (GetAppFolder) +
+// "source/publish/content/media/default_audio" (found without regard to case).
+CString DefaultSoundFolder();
+// DefaultSoundFolder() + "/" + name.
 CString DefaultSoundPath(const CString& name);
 // Program folder + "kv_profile.kvp".
 CString DefaultProfileFilename();

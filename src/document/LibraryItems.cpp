@@ -1,9 +1,11 @@
 // Library items (.kvl): one screen in the course file's screen format behind the writer's file
-// version, with the item's media folders beside the file.
+// version, with the item's media folders in the item's own folder (the file's path without its
+// extension).
 #include "document/CourseFileError.h"
 #include "document/KestrovaDoc.h"
 #include "document/PageTypes.h"
 #include "document/Topic.h"
+#include "objects/MediaNames.h"
 #include "platform/base/Archive.h"
 #include "platform/base/File.h"
 #include "platform/base/FileBytes.h"
@@ -29,14 +31,16 @@ BOOL CKestrovaDoc::SaveScreenAsLibraryItem(const CString& path, CMetaMPage* scre
         return FALSE;
     }
     const int slash = path.ReverseFind(u'/');
-    const CString folder = slash <= 0 ? CString(u".") : path.Left(slash);
-    kv::CreateDirectoryPath(folder);
+    kv::CreateDirectoryPath(slash <= 0 ? CString(u".") : path.Left(slash));
+    // The item's media go where its objects copy them: the item's own folder, the file's path
+    // without its extension, as a course's project folder.
+    const CString itemFolder = kv::ProjectFolderOf(path);
     CMemFile file;
     file.SetFilePath(path);
     try {
         CArchive ar(&file, CArchive::store);
         for (const char16_t* sub : kItemFolders) {
-            kv::CreateDirectoryPath(folder + u"/" + sub);
+            kv::CreateDirectoryPath(itemFolder + u"/" + sub);
         }
         ar << kLibraryItemVersion << screen->Id << screen->Name << screen->BannerName << screen->SourceDocument
            << screen->AssessableQuestions << screen->OutlineKey << screen->Type << screen->MainMenu;

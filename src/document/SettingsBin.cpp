@@ -484,8 +484,7 @@ void DefaultsFields::BuiltInSound(kv::FieldStream& f, CString& member) {
     }
     CString name;
     f.Str(name);
-    const CString path = kv::JoinBareName(
-        kv::PathJoin(kv::GetProgramFolder(), u"Source/publish/content/media/default audio"), CString(), name);
+    const CString path = kv::JoinBareName(kv::DefaultSoundFolder(), CString(), name);
     if (!path.IsEmpty()) {
         member = path;
     }

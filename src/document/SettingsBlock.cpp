@@ -169,8 +169,7 @@ void CKestrovaDoc::SerializeFeedbackSounds(kv::FieldStream& f, const CString& ar
         }
         return;
     }
-    const CString builtInFolder =
-        kv::PathJoin(kv::GetProgramFolder(), u"Source/publish/content/media/default audio");
+    const CString builtInFolder = kv::DefaultSoundFolder();
     for (int i = 0; i < 6; ++i) {
         if (!f.Has(from[i])) {
             continue;

@@ -16,13 +16,13 @@ namespace kv::editor {
 // through the object (its question or activity object, hidden while the author composes).
 bool PassedOverInComposition(const CMetaMPage* screen, int type);
 
-// The rectangle of an object's edit window in the coordinates of the press, or none for an
-// object without a window.
+// The rectangle an object takes in the coordinates of the press (its edit window, or the area the
+// canvas draws it in), or none for an object tested by its own hit test (a line).
 using WindowRectOf = std::function<std::optional<CRect>(CComponentBase&)>;
 
 // The object a press at point takes: the shown objects from the top of the z-order down; an object
-// with a window when the point lies in its window (unless passed over in composition mode), a line
-// when its own hit test accepts the point (lines are tested in page coordinates: point + scroll).
+// when the point lies in its rectangle (unless passed over in composition mode), a line when its
+// own hit test accepts the point (lines are tested in page coordinates: point + scroll).
 CComponentBase* HitTestShown(const std::vector<CComponentBase*>& shown, const CMetaMPage* screen,
                              const POINT& point, const POINT& scroll, const WindowRectOf& windowRect);
 

@@ -103,6 +103,8 @@ void CComponentActivity::Draw(CDC* dc) {
     if (m_pPanel) {
         m_pPanel->DrawPlaceholder(
             dc, RECT{m_rect.left, m_rect.top, kv::GetCoursePageWidth(), kv::GetCoursePageHeight()});
+    } else {
+        kv::PaintQuestionPlaceholder(dc, *this);
     }
 }
 

@@ -1,7 +1,11 @@
 #include "questions/ComponentPanel.h"
 
+#include "objects/ComponentBase.h"
 #include "objects/ComponentTypes.h"
+#include "objects/ObjectPainting.h"
+#include "shell/CoursePage.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -29,5 +33,14 @@ std::unique_ptr<ComponentPanel> MakeComponentPanel(int typeCode, CComponentBase*
     }
     PanelMaker maker = Makers()[static_cast<std::size_t>(typeCode)];
     return maker ? maker(owner) : nullptr;
+}
+void PaintQuestionPlaceholder(CDC* dc, const CComponentBase& object) {
+    if (dc == nullptr) {
+        return;
+    }
+    const CRect& r = object.GetRect();
+    const RECT area{r.left, r.top, std::max<LONG>(r.left + 1, kv::GetCoursePageWidth()),
+                    std::max<LONG>(r.top + 1, kv::GetCoursePageHeight())};
+    PaintPlaceholder(*dc, area, ComponentKindLabel(object.GetType()));
 }
 } // namespace kv

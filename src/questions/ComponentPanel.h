@@ -50,4 +50,8 @@ using PanelMaker = std::unique_ptr<ComponentPanel> (*)(CComponentBase* owner);
 PanelMaker RegisterComponentPanel(int typeCode, PanelMaker maker);
 // A new panel for the object's kind, or nullptr when none is registered.
 std::unique_ptr<ComponentPanel> MakeComponentPanel(int typeCode, CComponentBase* owner);
+
+// What a question or activity without a panel shows: a placeholder naming its kind, from the
+// object's top left to the page's bottom right, where its panel would stand.
+void PaintQuestionPlaceholder(CDC* dc, const CComponentBase& object);
 } // namespace kv

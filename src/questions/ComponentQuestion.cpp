@@ -119,6 +119,7 @@ void CComponentQuestion::DestroyWnd() {
 void CComponentQuestion::Draw(CDC* dc) {
     const bool made = !m_pPanel;
     if (!CreateWnd()) {
+        kv::PaintQuestionPlaceholder(dc, *this);
         return;
     }
     m_pPanel->DrawPlaceholder(

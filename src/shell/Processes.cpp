@@ -3,7 +3,7 @@
 #include "platform/base/Process.h"
 
 #ifndef KV_UPDATE_PAGE_ADDRESS
-#define KV_UPDATE_PAGE_ADDRESS "https://updates.dunmarle.example/kestrova/update"
+#define KV_UPDATE_PAGE_ADDRESS ""
 #endif
 
 namespace kv {
@@ -74,9 +74,19 @@ BOOL RunCommandAndWait(const std::vector<CString>& arguments) {
 
 BOOL RunCommandAndWait(const CString& commandLine) { return RunCommandAndWait(SplitCommandLine(commandLine)); }
 
-CString GetUpdatePageAddress(const CString& version) {
-    return CString(KV_UPDATE_PAGE_ADDRESS) + "?ver=" + EncodeQueryValue(version);
+CString UpdatePageAddressFor(const CString& page, const CString& version) {
+    if (page.IsEmpty()) {
+        return CString();
+    }
+    return page + "?ver=" + EncodeQueryValue(version);
 }
 
-BOOL CheckForUpdates(const CString& version) { return OpenWithDefaultApplication(GetUpdatePageAddress(version)); }
+CString GetUpdatePageAddress(const CString& version) {
+    return UpdatePageAddressFor(CString(KV_UPDATE_PAGE_ADDRESS), version);
+}
+
+BOOL CheckForUpdates(const CString& version) {
+    const CString address = GetUpdatePageAddress(version);
+    return !address.IsEmpty() && OpenWithDefaultApplication(address);
+}
 } // namespace kv

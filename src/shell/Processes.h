@@ -17,9 +17,13 @@ std::vector<CString> SplitCommandLine(const CString& commandLine);
 BOOL RunCommandAndWait(const CString& commandLine);
 BOOL RunCommandAndWait(const std::vector<CString>& arguments);
 
-// The address of the update page for this version: the build's update-page address with the
-// query value "ver" carrying the version.
+// The update page's address for the version: page with the query value "ver" carrying the
+// version; empty when page is.
+CString UpdatePageAddressFor(const CString& page, const CString& version);
+// The same for the build's update-page address (KV_UPDATE_PAGE_ADDRESS, empty unless the build
+// names one).
 CString GetUpdatePageAddress(const CString& version);
-// Opens the update page for the version with the desktop's default browser, without waiting.
+// Opens the update page for the version with the desktop's default browser, without waiting;
+// FALSE, opening nothing, without an update address.
 BOOL CheckForUpdates(const CString& version);
 } // namespace kv

@@ -42,7 +42,8 @@ TEST_F(CourseFileTest, EverySettingAndEveryListSurvivesSaveAndLoad) {
 
     CKestrovaDoc loaded;
     ASSERT_TRUE(loaded.OpenCourseFile(CoursePath()));
-    EXPECT_TRUE(loaded.IsModified());
+    // Opening is no change of the author's: closing at once asks nothing.
+    EXPECT_FALSE(loaded.IsModified());
     EXPECT_EQ(loaded.FileVersion, 10000086);
     // The built-in sounds are stored by name and read back from the program's folder.
     CourseSettings expected = saved;
@@ -283,14 +284,18 @@ TEST_F(OpenFailureTest, CountsBeyondWhatTheFileHoldsAreADamagedFile) {
     ExpectUnchanged();
 }
 
-TEST_F(OpenFailureTest, ANewerOrUnknownVersionFails) {
+TEST_F(OpenFailureTest, ANewerVersionIsToldApartFromAFileThatIsNoCourseFile) {
+    enum class Says { Newer, NotCourse, Damaged };
     struct Case {
         std::uint32_t version;
-        bool newer;
+        Says says;
     };
-    // The first value is unsigned: 0x80000000 and above are versions, not negative screen ids.
-    for (const Case& k : {Case{10000087u, true}, Case{0x80000000u, true}, Case{0xFFFFFFFFu, true},
-                          Case{5000000u, false}}) {
+    // The first value is unsigned: 0x80000000 and above are no negative screen ids. Later versions
+    // are "100000" and a revision like every version since 10000010; other large values are not.
+    for (const Case& k : {Case{10000087u, Says::Newer}, Case{100000123u, Says::Newer},
+                          Case{1000001234u, Says::Newer}, Case{0x6C6C6568u, Says::NotCourse},
+                          Case{0x80000000u, Says::NotCourse}, Case{0xFFFFFFFFu, Says::NotCourse},
+                          Case{5000000u, Says::Damaged}}) {
         kvtest::LegacyCourse c = CourseWithOneShape();
         if (k.version > 0x7FFFFFFFu) {
             // Written as the first value of a file without a version, so nothing else tells it apart.
@@ -300,16 +305,19 @@ TEST_F(OpenFailureTest, ANewerOrUnknownVersionFails) {
             c.version = static_cast<int>(k.version);
         }
         const std::string text = Fails(kvtest::WriteLegacyCourse(c));
-        EXPECT_EQ(text.find("newer version") != std::string::npos, k.newer) << k.version << ": " << text;
+        EXPECT_EQ(text.find("newer version") != std::string::npos, k.says == Says::Newer) << k.version << ": " << text;
+        EXPECT_EQ(text.find("is not a course file") != std::string::npos, k.says == Says::NotCourse)
+            << k.version << ": " << text;
         ExpectUnchanged();
     }
 }
 
 TEST_F(OpenFailureTest, AFileThatIsNotACourseFileFailsWithAMessage) {
-    const std::string path = dir.Write("notes.txt", "hello");
+    const std::string path = dir.Write("notes.ksv", "hello, these are notes\n");
     EXPECT_FALSE(doc.OpenCourseFile(CString(path)));
     ASSERT_EQ(boxes.Texts().size(), 1u);
     EXPECT_NE(boxes.Texts()[0].Find(CString(path)), -1);
+    EXPECT_NE(boxes.Texts()[0].Find(u"is not a course file"), -1) << boxes.Texts()[0].ToUtf8();
     ExpectUnchanged();
     EXPECT_FALSE(doc.OpenCourseFile(CString(dir / "missing.ksv")));
     ExpectUnchanged();

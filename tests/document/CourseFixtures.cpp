@@ -2,6 +2,7 @@
 
 #include "TestKinds.h"
 #include "platform/base/FileOps.h"
+#include "shell/ProgramInfo.h"
 #include "platform/base/Path.h"
 #include "platform/base/UserFolders.h"
 #include "support/TempDir.h"
@@ -22,7 +23,7 @@ std::string MakeFile(const std::string& folder, const std::string& name, const s
 
 void EnsureDefaultSounds() {
     const std::string folder =
-        kv::PathJoin(kv::GetProgramFolder(), u"Source/publish/content/media/default audio").ToUtf8();
+        kv::PathJoin(kv::GetAppFolder(), u"source/publish/content/media/default_audio").ToUtf8();
     for (const char* name : {"ksv_caf.mp3", "ksv_waf.mp3", "ksv_again.mp3"}) {
         if (!std::filesystem::exists(folder + "/" + name)) {
             MakeFile(folder, name, std::string("sound ") + name);

@@ -58,8 +58,8 @@ private:
 class CourseProfileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        kvtest::EnsureDefaultSounds();
         kv::SetAppFolder(CString(app.path().string()));
+        kvtest::EnsureDefaultSounds();
     }
     void TearDown() override { kv::SetAppFolder(CString()); }
 

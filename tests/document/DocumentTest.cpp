@@ -55,7 +55,7 @@ TEST(Document, ANewCourseHasTheBuiltInValues) {
     EXPECT_EQ(doc.ScormExit12.GetLength(), 9);
     EXPECT_EQ(doc.GraphicsCategories.GetCount(), 20);
     EXPECT_EQ(doc.GraphicsCategories.GetTail(), u"Wildlife & Animals");
-    EXPECT_NE(doc.DefaultAudioTryAgain.Find(u"Source/publish/content/media/default audio/ksv_again.mp3"), -1);
+    EXPECT_NE(doc.DefaultAudioTryAgain.Find(u"source/publish/content/media/default_audio/ksv_again.mp3"), -1);
     EXPECT_EQ(doc.PayPalDefaultEmail.Left(12), u"Dear {name}\r");
 }
 

@@ -52,7 +52,9 @@ TEST(LibraryItems, ItemFileHoldsTheVersionTheScreenAndItsObjects) {
                             "Images/Activities", "Images/Activities/Resized", "Images/slideshow",
                             "Images/magnifier", "Images/slideshow_originals", "Movies", "Questions",
                             "Questions/Audio", "Sounds", "Rtfs"}) {
-        EXPECT_TRUE(fs::is_directory(dir.path() / "lib/Item" / sub)) << sub;
+        // In the item's own folder, where its objects copy their media; nothing beside the file.
+        EXPECT_TRUE(fs::is_directory(dir.path() / "lib/Item/Item" / sub)) << sub;
+        EXPECT_FALSE(fs::exists(dir.path() / "lib/Item" / sub)) << sub;
     }
 
     CMemFile file(kvtest::ReadBytes(item));

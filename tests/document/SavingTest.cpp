@@ -477,3 +477,46 @@ TEST(CourseSaving, AProjectFolderThatCannotBeMadeStopsTheSave) {
     EXPECT_TRUE(host.taken.empty());
 }
 } // namespace
+
+namespace {
+TEST(CourseSaving, ANameTheFileSystemTakesSavesAndALongerOneIsRefusedBeforeAnythingIsMade) {
+    kvtest::TempDir dir;
+    kvtest::EnsureDefaultSounds();
+    struct Case {
+        std::string title; // the file name without ".ksv"
+        bool saves;
+    };
+    const std::string e = "\xc3\xa9"; // two bytes
+    std::string accented;
+    for (int i = 0; i < 126; ++i) {
+        accented += e;
+    }
+    const Case cases[] = {
+        {std::string(244, 'a'), true},
+        {std::string(251, 'b'), true},       // 255 bytes with ".ksv": the longest name
+        {std::string(252, 'c'), false},      // 256
+        {accented, false},                   // 126 letters, 256 bytes
+    };
+    for (const Case& c : cases) {
+        CKestrovaDoc doc;
+        ASSERT_TRUE(doc.OnNewDocument());
+        kv::MessageBoxRecorder boxes;
+        const std::string path = dir / (c.title + ".ksv");
+        EXPECT_EQ(doc.SaveCourseFile(CString(path)) != FALSE, c.saves) << c.title.size();
+        std::error_code error; // a name too long makes the queries fail: nothing is there
+        EXPECT_EQ(fs::exists(path, error), c.saves) << c.title.size();
+        EXPECT_EQ(fs::is_directory(dir / c.title, error), c.saves) << c.title.size();
+        if (c.saves) {
+            EXPECT_TRUE(boxes.Texts().empty()) << boxes.Texts()[0].ToUtf8();
+        } else {
+            ASSERT_EQ(boxes.Texts().size(), 1u);
+            EXPECT_NE(boxes.Texts()[0].Find(u"The name of the course file is 256 bytes long"), -1)
+                << boxes.Texts()[0].ToUtf8();
+        }
+        // No temporary file stays beside it.
+        for (const auto& entry : fs::directory_iterator(dir.path())) {
+            EXPECT_NE(entry.path().filename().string().rfind(".~", 0), 0u) << entry.path();
+        }
+    }
+}
+} // namespace

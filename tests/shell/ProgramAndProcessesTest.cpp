@@ -120,11 +120,14 @@ TEST(Processes, RunCommandAndWaitWithoutAShell) {
     EXPECT_FALSE(kv::RunCommandAndWait(CString("")));
 }
 
-TEST(Processes, UpdatePageAddressCarriesTheVersion) {
-    const CString address = kv::GetUpdatePageAddress(CString("8.012"));
-    EXPECT_EQ(address.Right(10), "?ver=8.012");
-    EXPECT_EQ(address.Left(8), "https://");
-    EXPECT_EQ(kv::GetUpdatePageAddress(CString("8 & x")).Right(16), "?ver=8%20%26%20x");
+TEST(Processes, UpdatePageAddressCarriesTheVersionAndWithoutAPageThereIsNone) {
+    const CString page("https://updates.example.org/update");
+    EXPECT_EQ(kv::UpdatePageAddressFor(page, CString("8.012")), page + "?ver=8.012");
+    EXPECT_EQ(kv::UpdatePageAddressFor(page, CString("8 & x")).Right(16), "?ver=8%20%26%20x");
+    EXPECT_TRUE(kv::UpdatePageAddressFor(CString(), CString("8.012")).IsEmpty());
+    // This build names no update page: checking opens nothing.
+    EXPECT_TRUE(kv::GetUpdatePageAddress(CString("8.012")).IsEmpty());
+    EXPECT_FALSE(kv::CheckForUpdates(CString("8.012")));
 }
 
 class CompositionView : public kv::EditViewServices {

@@ -53,7 +53,7 @@ void DescribeSelection(const CComponentBase* object, UpdateState& s) {
 
 UpdateState CMainFrame::TakeUpdateState() {
     UpdateState s;
-    CView* active = GetActiveView();
+    CWnd* active = CurrentStepView();
     if (active && active->IsKindOf(RUNTIME_CLASS(CEditFrmVw))) {
         s.step = Step::Edit;
     } else if (active && active->IsKindOf(RUNTIME_CLASS(CImportFrmVw))) {
@@ -97,9 +97,11 @@ UpdateState CMainFrame::TakeUpdateState() {
     s.lineTool = m_bLineTool != FALSE;
     s.circleTool = m_bCircleTool != FALSE;
     s.standardBarVisible = m_wndStandardBar.m_hWnd && m_wndStandardBar.IsWindowVisible();
-    s.formatBarVisible = m_wndFormatBar.m_hWnd && m_wndFormatBar.IsWindowVisible();
-    s.editBarVisible = m_wndEditBar.m_hWnd && m_wndEditBar.IsWindowVisible();
-    s.alignBarVisible = m_wndAlignBar.m_hWnd && m_wndAlignBar.IsWindowVisible();
+    // The Edit view's own bars show only while it is current: their items show the author's
+    // choice, which the toggles change at once and the views follow.
+    s.formatBarVisible = m_bShowFormatBar != FALSE;
+    s.editBarVisible = m_bShowEditBar != FALSE;
+    s.alignBarVisible = m_bShowAlignBar != FALSE;
     return s;
 }
 
@@ -124,9 +126,6 @@ void CMainFrame::OnUpdateByRule(CCmdUI* pCmdUI) {
     }
     if (result.text) {
         pCmdUI->SetText(CString(result.text->c_str()));
-    }
-    if (pCmdUI->m_nID == 32889) {
-        m_bShowFormatBar = state.formatBarVisible;
     }
     if (result.visible && m_wndStepsBar.GetCount() > 4) {
         m_wndStepsBar.GetButton(4)->SetVisible(*result.visible);

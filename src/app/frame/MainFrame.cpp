@@ -235,8 +235,17 @@ void CMainFrame::ShowInPane(UINT paneId, int a, int b) {
 void CMainFrame::ShowPositionInStatusBar(int x, int y) { ShowInPane(ID_PANE_POSITION, x, y); }
 void CMainFrame::ShowSizeInStatusBar(int cx, int cy) { ShowInPane(ID_PANE_SIZE, cx, cy); }
 
+CWnd* CMainFrame::CurrentStepView() {
+    // The active view may be one inside a step view (the Edit view's canvas, once clicked).
+    CWnd* view = GetActiveView();
+    while (view != nullptr && view->GetParent() != nullptr && view->GetParent() != this) {
+        view = view->GetParent();
+    }
+    return view;
+}
+
 bool CMainFrame::EditViewIsCurrent() {
-    CView* view = GetActiveView();
+    CWnd* view = CurrentStepView();
     return view && view->IsKindOf(RUNTIME_CLASS(CEditFrmVw));
 }
 

@@ -122,6 +122,8 @@ protected:
 
 private:
     bool EditViewIsCurrent();
+    // The step view that holds the active view (the active view itself when it is one).
+    CWnd* CurrentStepView();
     void ShowBarForView(CMFCToolBar& bar, BOOL wanted);
     void ShowInPane(UINT paneId, int a, int b);
     void NameButtons(CMFCToolBar& bar);

@@ -5,9 +5,11 @@
 #include "app/dialogs/ShellServices.h"
 #include "app/dialogs/SplashWnd.h"
 #include "app/frame/MainFrame.h"
+#include "app/frame/MainWindowPlacement.h"
 #include "app/frame/ShellIds.h"
 #include "app/frame/ShellResources.h"
 #include "shell/AppState.h"
+#include "shell/CoursePage.h"
 #include "shell/EditViewServices.h"
 #include "shell/FolderHelpers.h"
 #include "shell/LibraryLocation.h"
@@ -127,6 +129,7 @@ BOOL CKestrovaApp::InitInstance() {
     CCommandLineInfo cmdInfo;
     ParseCommandLine(cmdInfo);
     if (cmdInfo.m_bRunEmbedded || cmdInfo.m_bRunAutomated) {
+        m_bStartedUp = TRUE;
         return FALSE;  // there is no automation server: nothing to register, no window
     }
 
@@ -134,9 +137,8 @@ BOOL CKestrovaApp::InitInstance() {
     if (!ProcessShellCommand(fresh)) {
         return FALSE;
     }
-    m_pMainWnd->ShowWindow(SW_SHOW);
+    kv::app::ShowMainWindowAtStart(*GetMainFrame(), SIZE{kv::GetCoursePageWidth(), kv::GetCoursePageHeight()});
     m_pMainWnd->UpdateWindow();
-    m_pMainWnd->CenterWindow();
 
     CSplashWnd::EnableSplashScreen(TRUE);
     CSplashWnd::ShowSplashScreen(kSplashTimeoutMs, IDB_SPLASH, m_pMainWnd);
@@ -176,11 +178,8 @@ BOOL CKestrovaApp::InitInstance() {
     frame->UpdateToolbarsForView(TRUE);
     frame->SetFontToolbarValues(CString("Arial"), 12);
 
-    if (cmdInfo.m_nShellCommand == CCommandLineInfo::FileOpen) {
-        if (!ProcessShellCommand(cmdInfo)) {
-            return FALSE;
-        }
-    } else {
+    // A course that cannot be opened has said why; the author goes on with a new course.
+    if (cmdInfo.m_nShellCommand != CCommandLineInfo::FileOpen || !ProcessShellCommand(cmdInfo)) {
         if (!ProcessShellCommand(fresh)) {
             return FALSE;
         }
@@ -193,6 +192,7 @@ BOOL CKestrovaApp::InitInstance() {
             tree->SetFocus();
         }
     }
+    m_bStartedUp = TRUE;
     return TRUE;
 }
 
@@ -239,7 +239,9 @@ int CKestrovaApp::ExitInstance() {
     kv::DeleteFolderContents(GetProcessTempFolder(), TRUE, TRUE);
     RemoveShellServices();
     kv::app::RemoveEditorFrameLink();
-    return CWinAppEx::ExitInstance();
+    const int code = CWinAppEx::ExitInstance();
+    // A start-up that ended without a window to show is a failure for whoever started the program.
+    return m_bStartedUp ? code : 1;
 }
 
 BOOL CKestrovaApp::CreateProductRegistryKey(HKEY parent, HKEY* key) {
@@ -399,4 +401,13 @@ void CKestrovaApp::OnAutoBackupSettings() {
     }
 }
 
-void CKestrovaApp::OnCheckForUpdates() { kv::CheckForUpdates(kv::GetAppState().m_strVersion); }
+void CKestrovaApp::OnCheckForUpdates() {
+    const CString& version = kv::GetAppState().m_strVersion;
+    if (kv::GetUpdatePageAddress(version).IsEmpty()) {
+        AfxMessageBox(CString(u"No update address is set for this copy of the program, so there is no update page "
+                              u"to open."),
+                      MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    kv::CheckForUpdates(version);
+}

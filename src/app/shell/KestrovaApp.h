@@ -26,6 +26,8 @@ public:
     std::array<CView*, 4> m_pStepViews{};
     CView* m_pCurrentView = nullptr;
     int m_nCurrentView = 0;
+    // Set once start-up has shown the main window (or had nothing to show by request).
+    BOOL m_bStartedUp = FALSE;
     CEditFrmVw* m_pEditView = nullptr;
     CImportFrmVw* m_pImportView = nullptr;
     CPublishFrmVw* m_pPublishView = nullptr;

@@ -44,6 +44,7 @@ KV_DIALOG_TEMPLATE(IDD_ADD_SCREEN, "Template", DS_MODALFRAME | WS_POPUP | WS_CAP
 BEGIN_MESSAGE_MAP(CDlgAddScreen, CDialog)
     ON_WM_CTLCOLOR()
     ON_LBN_SELCHANGE(IDC_ADD_SCREEN_LIST, &CDlgAddScreen::OnSelectionChange)
+    ON_LBN_DBLCLK(IDC_ADD_SCREEN_LIST, &CDlgAddScreen::OnTemplateChosen)
 END_MESSAGE_MAP()
 
 CDlgAddScreen::CDlgAddScreen(CWnd* pParent) : CDialog(IDD_ADD_SCREEN, pParent) {}
@@ -68,6 +69,13 @@ void CDlgAddScreen::OnSelectionChange() {
     m_preview.DeleteObject();
     auto* preview = static_cast<CStatic*>(GetDlgItem(IDC_ADD_SCREEN_PREVIEW));
     preview->SetBitmap(m_preview.LoadBitmap(m_nPreviewBitmap) ? m_preview.GetSafeHandle() : nullptr);
+}
+
+// A double click, or Return where the toolkit's list takes it, chooses the template at once.
+void CDlgAddScreen::OnTemplateChosen() {
+    if (ContinueModal()) {
+        OnOK();
+    }
 }
 
 void CDlgAddScreen::OnOK() {

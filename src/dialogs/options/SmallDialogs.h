@@ -24,6 +24,7 @@ protected:
     void OnOK() override;
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     void OnSelectionChange();
+    void OnTemplateChosen();
     CBitmap m_preview;
     CListBox m_list;
     DECLARE_MESSAGE_MAP()

@@ -52,13 +52,32 @@ void ShowScreen(DocumentViews& views, CMetaMPage* screen) {
 
 void SetSpellPromptMaker(SpellPromptMaker maker) { g_maker = std::move(maker); }
 
+bool IsRuntimePlaceholder(const std::u16string& text, long wordStart, long wordEnd) {
+    // The tokens the run-time replaces in the texts of result screens (ksv_questions.js).
+    static const char16_t* const kTokens[] = {u"date",           u"name",         u"coursename",
+                                              u"judgedquestions", u"totalquestions", u"totalcorrect",
+                                              u"totalscore",     u"passmark"};
+    const long length = static_cast<long>(text.size());
+    if (wordStart < 1 || wordEnd >= length || wordEnd <= wordStart || text[static_cast<size_t>(wordStart - 1)] != u'{' ||
+        text[static_cast<size_t>(wordEnd)] != u'}') {
+        return false;
+    }
+    const CString word(text.substr(static_cast<size_t>(wordStart), static_cast<size_t>(wordEnd - wordStart)));
+    for (const char16_t* token : kTokens) {
+        if (word.CompareNoCase(token) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 int CheckTextWithUser(SpellText& text, spell::SpellChecker& checker, SpellPrompt& prompt) {
     rtf::RichEditModel& model = text.Model();
     richtext::WordWalk walk(model);
     int result = 0;
     CString word;
     while (walk.Next(word)) {
-        if (checker.Check(word)) {
+        if (IsRuntimePlaceholder(model.GetStory().Text(), walk.WordStart(), walk.WordEnd()) || checker.Check(word)) {
             continue;
         }
         const SpellAnswer answer = prompt.Ask(word, checker.Suggest(word));

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class CKestrovaDoc;
@@ -29,7 +30,11 @@ public:
     virtual SpellAnswer Ask(const CString& word, const std::vector<CString>& suggestions) = 0;
 };
 
-// Checks one text with the user; 0, or kSpellCheckCancelled. The selection is cleared afterwards.
+// True for the words of the placeholders the published course fills in ("{coursename}",
+// "{totalscore}" ...): the word between braces, compared without regard to case.
+bool IsRuntimePlaceholder(const std::u16string& text, long wordStart, long wordEnd);
+
+// Checks one text with the user (placeholders are not words to check); 0, or kSpellCheckCancelled. The selection is cleared afterwards.
 int CheckTextWithUser(SpellText& text, spell::SpellChecker& checker, SpellPrompt& prompt);
 
 // The prompt the program shows; without one the spell checker cannot be made.

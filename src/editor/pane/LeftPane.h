@@ -20,7 +20,13 @@ class CPropPageTree;
 class CPropertySheet;
 class CWnd;
 
+struct MSG;
+
 namespace kv::editor {
+class LeftPane;
+// Tab or Shift+Tab pressed in a pane's control takes the focus to the view's next pane.
+bool PassTabToNextPane(LeftPane* pane, const MSG& msg, CWnd& control);
+
 class LeftPane : public TreeEditHost {
 public:
     explicit LeftPane(LeftPaneHost& host);

@@ -59,5 +59,7 @@ public:
     virtual void PlaceChanged(HTREEITEM /*item*/, int /*thumbIndex*/) {}
     // A question or activity screen in composition mode leaves it.
     virtual void LeaveComposition(CMetaMPage* /*screen*/) {}
+    // Tab in a pane: the focus goes to the next pane (the previous with back); false: not moved.
+    virtual bool FocusNextPane(CWnd* /*from*/, bool /*back*/) { return false; }
 };
 } // namespace kv::editor

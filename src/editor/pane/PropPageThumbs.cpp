@@ -232,6 +232,13 @@ BOOL CPropPageThumbs::OnKillActive() {
     return CMFCPropertyPage::OnKillActive();
 }
 
+BOOL CPropPageThumbs::PreTranslateMessage(MSG* pMsg) {
+    if (kv::editor::PassTabToNextPane(m_pane, *pMsg, m_list)) {
+        return TRUE;
+    }
+    return CMFCPropertyPage::PreTranslateMessage(pMsg);
+}
+
 void CPropPageThumbs::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     CWnd* view = m_pane != nullptr ? m_pane->Host().KeyWindow() : nullptr;
     ForwardEditorKey(view != nullptr ? view : GetParent(), nChar, nRepCnt, nFlags, TRUE);

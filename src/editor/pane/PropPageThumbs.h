@@ -39,6 +39,7 @@ public:
 
     BOOL OnSetActive() override;
     BOOL OnKillActive() override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

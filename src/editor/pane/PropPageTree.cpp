@@ -128,6 +128,9 @@ BOOL CPropPageTree::PreTranslateMessage(MSG* pMsg) {
     if (m_toolTip.m_hWnd != nullptr) {
         m_toolTip.RelayEvent(pMsg);
     }
+    if (kv::editor::PassTabToNextPane(m_pane, *pMsg, m_tree)) {
+        return TRUE;
+    }
     return CMFCPropertyPage::PreTranslateMessage(pMsg);
 }
 

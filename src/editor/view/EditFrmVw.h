@@ -125,6 +125,9 @@ public:
     }
     void RemoveCanvasTracker();
     CScrollViewEx* ClearCanvasSelection();
+    // Tab between the panes: from the course tree or thumbnails to the canvas and back; false
+    // when from is in no pane or no other pane can take the focus.
+    bool FocusNextPane(CWnd* from, bool back);
     // Widens and heightens rect to the single-line extent of text plus one blank in the course's
     // font style (0 main body ... 5 footer); nothing is drawn.
     void MeasureTextInCourseFont(const CString& text, CRect& rect, int fontStyle);

@@ -46,6 +46,7 @@ public:
     void AddRemediation() override { m_view.OnAddRemediation(); }
     void LeaveComposition(CMetaMPage* screen) override { screen->HideComponents(); }
     void ScreenDeleting(CMetaMPage* screen) override { m_view.ForgetScreen(screen); }
+    bool FocusNextPane(CWnd* from, bool back) override { return m_view.FocusNextPane(from, back); }
     void PlaceChanged(HTREEITEM item, int thumbIndex) override {
         m_view.m_hCurrentTreeItem = item;
         m_view.m_nCurrentThumb = thumbIndex;

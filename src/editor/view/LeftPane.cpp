@@ -2,6 +2,8 @@
 
 #include "editor/view/EditorForms.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/WindowStyles.h"
 
 namespace {
@@ -9,6 +11,21 @@ constexpr DWORD kPageStyle = WS_CHILD | DS_SETFONT;
 const kv::ui::DlgItem kNoItems[] = {
     {kv::ui::DlgItemKind::LText, IDC_STATIC, "", 0, 0, 1, 1, 0, 0, nullptr, WS_VISIBLE},
 };
+
+// Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+Z, Ctrl+Insert and Shift+Insert: the tree and the thumbnails copy and
+// paste screens with them.
+bool IsPaneClipboardKey(const MSG& msg) {
+    if (msg.message != WM_KEYDOWN) {
+        return false;
+    }
+    const bool ctrl = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
+    const bool shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
+    switch (msg.wParam) {
+    case 'C': case 'V': case 'X': case 'Z': return ctrl;
+    case VK_INSERT: return ctrl || shift;
+    default: return false;
+    }
+}
 } // namespace
 
 using kv::editor::IDD_LEFT_PANE_THUMBNAILS;
@@ -24,6 +41,17 @@ CLeftPane::CLeftPane() {
     m_owned[kCourseTreePage] = std::make_unique<CPropertyPage>(IDD_LEFT_PANE_TREE);
     AddPage(m_owned[kThumbnailPage].get());
     AddPage(m_owned[kCourseTreePage].get());
+}
+
+BOOL CLeftPane::PreTranslateMessage(MSG* pMsg) {
+    if (!IsPaneClipboardKey(*pMsg)) {
+        for (CFrameWnd* frame = GetParentFrame(); frame != nullptr; frame = frame->GetParentFrame()) {
+            if (frame->PreTranslateMessage(pMsg)) {
+                return TRUE;
+            }
+        }
+    }
+    return CPropertySheet::PreTranslateMessage(pMsg);
 }
 
 CLeftPane::~CLeftPane() {

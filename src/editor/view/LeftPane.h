@@ -23,6 +23,8 @@ public:
     BOOL ReplacePage(int index, std::unique_ptr<CPropertyPage> page);
     // The page at index 0 or 1, or null.
     CPropertyPage* PageAt(int index) const;
+    // The frame's shortcuts work in the pane; the clipboard keys stay with the pane's controls.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
 private:
     std::array<std::unique_ptr<CPropertyPage>, 2> m_owned;

@@ -269,6 +269,10 @@ void CScrollViewEx::OnLButtonDown(UINT nFlags, CPoint point) {
     if (page.x > size.cx || page.y > size.cy) {
         return;
     }
+    // The canvas takes the keys once clicked: arrows nudge, Delete deletes.
+    if (m_hWnd != nullptr && GetFocus() != this) {
+        SetFocus();
+    }
     const bool ctrl = (nFlags & MK_CONTROL) != 0 || KeyHeld(VK_CONTROL);
     const bool shift = (nFlags & MK_SHIFT) != 0 || KeyHeld(VK_SHIFT);
     [&] {
@@ -342,10 +346,11 @@ void CScrollViewEx::OnLButtonDown(UINT nFlags, CPoint point) {
             MarkChanged(screen);
             return;
         }
+        // An object is hit in its window or, without one, in the rectangle the canvas draws it in;
+        // a line by its own test.
         CComponentBase* hit = HitTestShown(GetShownComponents(), screen, point, scroll,
                                            [this](CComponentBase& object) -> std::optional<CRect> {
-                                               CWnd* window = object.GetWnd();
-                                               if (window == nullptr || window->m_hWnd == nullptr) {
+                                               if (object.GetType() == kv::kLine) {
                                                    return std::nullopt;
                                                }
                                                return ClientRectOf(object);
@@ -554,6 +559,10 @@ BOOL CScrollViewEx::PreTranslateMessage(MSG* pMsg) {
         const bool alt = KeyHeld(VK_MENU);
         if (ctrl && alt) {
             return FALSE;
+        }
+        if (key == VK_TAB && !ctrl && !alt && pMsg->hwnd == m_hWnd && m_pEditView != nullptr &&
+            m_pEditView->FocusNextPane(this, KeyHeld(VK_SHIFT))) {
+            return TRUE;
         }
         if (ctrl && key >= VK_F1 && key <= VK_F12) {
             return FALSE;

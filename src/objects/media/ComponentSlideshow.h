@@ -24,6 +24,8 @@ public:
     void Show() override;
     void Hide() override {}
     CWnd* GetWnd() override { return nullptr; }
+    // A placeholder naming the kind and its file (MediaPainting.cpp).
+    void Draw(CDC* dc) override;
     CComponentBase* Clone(BOOL samePosition) override;
     void SerializeComponent(CArchive& ar) override;
     void DumpFields(kv::FieldDump& out) override;

@@ -61,6 +61,12 @@ void CComponentLink::UpdateData(BOOL fromWindow) {
     MoveWindowToRect();
 }
 
+void CComponentLink::Draw(CDC* dc) {
+    if (dc != nullptr) {
+        kv::PaintLinkCaption(*dc, m_rect, m_strCaption, m_strFontFace, m_nFontHeight);
+    }
+}
+
 CComponentBase* CComponentLink::Clone(BOOL samePosition) {
     auto* copy = new CComponentLink(m_pParentView);
     PlaceCopy(copy, samePosition);

@@ -31,6 +31,8 @@ public:
     // bottom); then UpdateData(FALSE).
     void SetPosition(const RECT& rect, BOOL repaint) override;
     void UpdateData(BOOL fromWindow) override;
+    // The caption as the link window shows it.
+    void Draw(CDC* dc) override;
     CComponentBase* Clone(BOOL samePosition) override;
     void SerializeComponent(CArchive& ar) override;
     void DumpFields(kv::FieldDump& out) override;

@@ -1,5 +1,8 @@
 #include "objects/simple/SimplePainting.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/Gdi.h"
 #include "platform/gfx/GdiObjects.h"
@@ -26,38 +29,33 @@ int FontHeightForPoints(int points) {
     return -MulDiv(points, 96, 72);
 }
 
-namespace {
-void DrawCentredText(CDC& dc, CRect area, const CString& text, const CString& face, int fontHeight,
-                     COLORREF colour) {
-    CFont font;
-    CFont* oldFont = nullptr;
-    if (!face.IsEmpty() && fontHeight != 0 &&
-        font.CreateFont(fontHeight, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, face.GetString())) {
-        oldFont = dc.SelectObject(&font);
-    } else {
-        oldFont = static_cast<CFont*>(dc.SelectStockObject(DEFAULT_GUI_FONT));
-    }
-    const int oldMode = dc.SetBkMode(TRANSPARENT);
-    const COLORREF oldColour = dc.SetTextColor(colour);
-    dc.DrawText(text, &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    dc.SetTextColor(oldColour);
-    dc.SetBkMode(oldMode);
-    dc.SelectObject(oldFont);
-}
-} // namespace
-
 void PaintButton(CDC& dc, const RECT& box, const CString& caption, const CString& face, int fontHeight) {
     CRect r(box);
     dc.FillSolidRect(&r, ::GetSysColor(COLOR_BTNFACE));
     dc.DrawEdge(&r, EDGE_RAISED, BF_RECT);
-    DrawCentredText(dc, r, caption, face, fontHeight, ::GetSysColor(COLOR_BTNTEXT));
+    PaintCentredText(dc, r, caption, face, fontHeight, ::GetSysColor(COLOR_BTNTEXT));
 }
 
-void PaintPlaceholder(CDC& dc, const RECT& box, const CString& label) {
+void PaintLinkCaption(CDC& dc, const RECT& box, const CString& caption, const CString& face, int fontHeight) {
+    LOGFONT lf{};
+    CFont* stock = static_cast<CFont*>(dc.SelectStockObject(DEFAULT_GUI_FONT));
+    stock->GetLogFont(&lf);
+    if (!face.IsEmpty() && fontHeight != 0) {
+        lf.lfHeight = fontHeight;
+        std::fill(std::begin(lf.lfFaceName), std::end(lf.lfFaceName), u'\0');
+        std::copy_n(face.GetString(), std::min(face.GetLength(), LF_FACESIZE - 1), lf.lfFaceName);
+    }
+    lf.lfUnderline = TRUE;
+    CFont font;
+    font.CreateFontIndirect(&lf);
+    dc.SelectObject(&font);
+    const int oldMode = dc.SetBkMode(TRANSPARENT);
+    const COLORREF oldColour = dc.SetTextColor(RGB(0, 0, 255));
     CRect r(box);
-    dc.FillSolidRect(&r, ::GetSysColor(COLOR_3DFACE));
-    dc.DrawEdge(&r, EDGE_SUNKEN, BF_RECT);
-    DrawCentredText(dc, r, label, CString(), 0, ::GetSysColor(COLOR_BTNTEXT));
+    dc.DrawText(caption, &r, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    dc.SetTextColor(oldColour);
+    dc.SetBkMode(oldMode);
+    dc.SelectObject(stock);
 }
 
 void PaintLine(CDC& dc, POINT start, POINT end, int width, COLORREF colour) {

@@ -4,6 +4,7 @@
 
 #include "platform/base/CString.h"
 #include "platform/base/Geometry.h"
+#include "objects/ObjectPainting.h"
 
 class CDC;
 
@@ -33,9 +34,9 @@ int FontHeightForPoints(int points);
 // the default GUI font.
 void PaintButton(CDC& dc, const RECT& box, const CString& caption, const CString& face, int fontHeight);
 
-// The placeholder of an object the canvas cannot show itself (an embedded video, a comments box, a
-// media file): a sunken frame on the 3-D face colour with a label centred in it.
-void PaintPlaceholder(CDC& dc, const RECT& box, const CString& label);
+// A link's caption on one line at the box's left, underlined in the link colour. An empty face
+// draws it in the default GUI font.
+void PaintLinkCaption(CDC& dc, const RECT& box, const CString& caption, const CString& face, int fontHeight);
 
 // A straight line with a solid pen from start to end.
 void PaintLine(CDC& dc, POINT start, POINT end, int width, COLORREF colour);

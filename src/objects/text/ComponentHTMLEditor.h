@@ -16,6 +16,7 @@ public:
     void Show() override {}
     void Hide() override {}
     CWnd* GetWnd() override { return nullptr; }
+    void Draw(CDC* dc) override;
     // This kind cannot be copied.
     CComponentBase* Clone(BOOL samePosition) override;
     void SerializeComponent(CArchive& ar) override;

@@ -51,6 +51,7 @@ public:
     void Show() override {}
     void Hide() override {}
     CWnd* GetWnd() override { return nullptr; }
+    void Draw(CDC* dc) override;
     CComponentBase* Clone(BOOL samePosition) override;
     void SerializeComponent(CArchive& ar) override;
     void DumpFields(kv::FieldDump& out) override;

@@ -23,6 +23,8 @@ public:
     void Show() override {}
     void Hide() override {}
     CWnd* GetWnd() override { return nullptr; }
+    // Frame and text as the edit window shows them (TextPainting.h).
+    void Draw(CDC* dc) override;
     CComponentBase* Clone(BOOL samePosition) override;
     void SerializeComponent(CArchive& ar) override;
     void DumpFields(kv::FieldDump& out) override;

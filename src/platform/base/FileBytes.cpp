@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <random>
 #include <vector>
@@ -78,6 +79,17 @@ BOOL ReadFileBytes(const CString& path, std::string& bytes, std::uint64_t maxByt
     return TRUE;
 }
 
+std::string TemporaryNameBeside(const std::string& name, const std::string& tag) {
+    // ".~" + name + "." + tag, with the name cut (at a character's start) so that the whole
+    // stays within the longest name a folder takes.
+    const size_t room = kMaxFileNameBytes > tag.size() + 3 ? kMaxFileNameBytes - tag.size() - 3 : 0;
+    size_t keep = std::min(name.size(), room);
+    while (keep > 0 && keep < name.size() && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) {
+        --keep;
+    }
+    return ".~" + name.substr(0, keep) + "." + tag;
+}
+
 BOOL WriteFileAtomic(const CString& path, std::string_view bytes, unsigned newMode, bool sync) {
     const std::string target = path.ToUtf8();
     const size_t slash = target.find_last_of('/');
@@ -95,7 +107,7 @@ BOOL WriteFileAtomic(const CString& path, std::string_view bytes, unsigned newMo
     std::string tmp;
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        tmp = folder + "/.~" + name + "." + std::to_string(rd() % 1000000000u);
+        tmp = folder + "/" + TemporaryNameBeside(name, std::to_string(rd() % 1000000000u));
         fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
                     replacing ? 0600 : static_cast<mode_t>(newMode));
         if (fd < 0 && errno != EEXIST) {

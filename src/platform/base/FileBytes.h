@@ -3,6 +3,7 @@
 
 #include "platform/base/CString.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,6 +16,12 @@ constexpr std::uint64_t kDefaultFileReadLimit = std::uint64_t{256} << 20;
 // one): a folder, device or FIFO fails at once with ERROR_BAD_FILE_TYPE, and a file of more than
 // maxBytes with ERROR_FILE_TOO_LARGE. FALSE when it cannot be read (kv::GetLastSystemError() says why).
 BOOL ReadFileBytes(const CString& path, std::string& bytes, std::uint64_t maxBytes = kDefaultFileReadLimit);
+// The longest name (in UTF-8 bytes) one folder entry takes on the file systems we write to.
+constexpr size_t kMaxFileNameBytes = 255;
+// The name of a temporary file beside a file of that name: ".~" + name + "." + tag, the name cut so
+// that the whole is never longer than kMaxFileNameBytes (WriteFileAtomic's temporary files).
+std::string TemporaryNameBeside(const std::string& name, const std::string& tag);
+
 // Writes bytes to a temporary file beside the target and renames it over the target, so readers
 // see the old or the new content, never a part. An existing target keeps its permissions; a new
 // one gets `newMode` (less the umask). With sync the data reaches the disk before the rename.

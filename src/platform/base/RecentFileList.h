@@ -6,6 +6,13 @@
 
 #include <vector>
 
+namespace kv {
+// How a path shows in a menu of recent files: unchanged up to maxChars characters; a longer path
+// loses characters in its middle, replaced by an ellipsis, so that it starts as it did and ends with
+// its whole file name (a file name too long for that is itself shortened in its middle).
+CString ShortenPathForMenu(const CString& path, int maxChars);
+} // namespace kv
+
 class CRecentFileList {
 public:
     // start: the command id of the first entry; entryFormat holds one %d (1 for the newest).
@@ -15,6 +22,9 @@ public:
     // The path of entry index (0 the newest); "" for an unused entry.
     CString operator[](int index) const;
     UINT GetStartId() const { return m_start; }
+    // Entry index as the File menu shows it (kv::ShortenPathForMenu at kMenuChars).
+    static constexpr int kMenuChars = 60;
+    CString GetDisplayName(int index) const { return kv::ShortenPathForMenu((*this)[index], kMenuChars); }
 
     // Puts the path first; the same path (compared without regard to case) moves up instead of
     // appearing twice, and the oldest entry drops off a full list.

@@ -34,6 +34,18 @@ Line StripPrefix(const wxString& s, bool noPrefix) {
     return line;
 }
 
+wxString Ellipsize(wxDC& dc, const wxString& text, int width) {
+    if (dc.GetTextExtent(text).x <= width) {
+        return text;
+    }
+    wxString s = text;
+    while (!s.empty() && dc.GetTextExtent(s + "...").x > width) {
+        s.RemoveLast();
+    }
+    return s + "...";
+}
+} // namespace
+
 std::vector<wxString> WrapWords(wxDC& dc, const wxString& paragraph, int width) {
     std::vector<wxString> out;
     wxString current;
@@ -68,18 +80,6 @@ std::vector<wxString> WrapWords(wxDC& dc, const wxString& paragraph, int width) 
     out.push_back(current);
     return out;
 }
-
-wxString Ellipsize(wxDC& dc, const wxString& text, int width) {
-    if (dc.GetTextExtent(text).x <= width) {
-        return text;
-    }
-    wxString s = text;
-    while (!s.empty() && dc.GetTextExtent(s + "...").x > width) {
-        s.RemoveLast();
-    }
-    return s + "...";
-}
-} // namespace
 
 void DrawControlText(wxDC& dc, const CString& text, const CRect& rect, UINT format) {
     wxString all = ToWx(text);

@@ -15,9 +15,10 @@ class CCreateContext;
 class CDocTemplate;
 class CMFCPopupMenu;
 
+// Frame-only bits: below the window-style bits, which they must never mask.
 constexpr DWORD FWS_ADDTOTITLE = 0x00008000;
-constexpr DWORD FWS_PREFIXTITLE = 0x00040000;
-constexpr DWORD FWS_SNAPTOBARS = 0x00080000;
+constexpr DWORD FWS_PREFIXTITLE = 0x00004000;
+constexpr DWORD FWS_SNAPTOBARS = 0x00002000;
 constexpr int CW_USEDEFAULT = static_cast<int>(0x80000000);
 
 class CFrameWnd : public CWnd {

@@ -93,12 +93,15 @@ public:
         int widest = 0;
         int lines = 0;
         int start = 0;
+        // Each paragraph takes the lines the text static breaks it into, so no line is cut off.
         while (true) {
             int nl = t.Find(u'\n', start);
             CString line = nl < 0 ? t.Mid(start) : t.Mid(start, nl - start);
-            int w = dc.GetTextExtent(ToWx(line)).x;
-            lines += std::max(1, (w + kMaxText - 1) / kMaxText);
-            widest = std::max(widest, std::min(w, kMaxText));
+            const std::vector<wxString> wrapped = WrapWords(dc, ToWx(line), kMaxText);
+            lines += static_cast<int>(wrapped.size());
+            for (const wxString& piece : wrapped) {
+                widest = std::max(widest, std::min(dc.GetTextExtent(piece).x, kMaxText));
+            }
             if (nl < 0) {
                 break;
             }

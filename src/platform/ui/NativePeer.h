@@ -214,6 +214,9 @@ constexpr UINT EndEllipsis = 0x8000;
 // Drawing helpers of the controls the layer draws itself.
 // Draws text in a rectangle by DT_ flags (alignment, single line, word break, prefix, ellipsis).
 void DrawControlText(wxDC& dc, const CString& text, const CRect& rect, UINT format);
+// The lines one paragraph takes in a box of that width, as DrawControlText breaks them: at blanks,
+// and a word wider than the box between characters.
+std::vector<wxString> WrapWords(wxDC& dc, const wxString& paragraph, int width);
 // The erase colour a child shows: its parent's.
 COLORREF ParentBackground(HWND h);
 // Subclasses of the toolkit's plain window for controls.

@@ -499,6 +499,14 @@ public:
                 UINT format = tf::Center | tf::VCenter | ((h->style & BS_MULTILINE) ? tf::WordBreak : tf::SingleLine);
                 DrawControlText(dc, h->text, text, format);
             }
+            // The toolkit's button face does not show the keyboard focus: a dotted frame does.
+            if (focused) {
+                CRect ring = rc;
+                ring.DeflateRect(3, 3);
+                wxDCPenChanger pen(dc, wxPen(dc.GetTextForeground(), 1, wxPENSTYLE_DOT));
+                wxDCBrushChanger brush(dc, *wxTRANSPARENT_BRUSH);
+                dc.DrawRectangle(ToWx(ring));
+            }
             return;
         }
         if (k == BS_GROUPBOX) {

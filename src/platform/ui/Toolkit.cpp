@@ -3,6 +3,7 @@
 #include "platform/ui/NativePeer.h"
 #include "platform/ui/UiApp.h"
 
+#include <wx/display.h>
 #include <wx/evtloop.h>
 #include <wx/image.h>
 
@@ -110,6 +111,21 @@ bool StartFramework() {
 }
 
 bool FrameworkStarted() { return g_started; }
+
+CRect WorkAreaOf(const CWnd* window) {
+    int index = wxNOT_FOUND;
+    if (window != nullptr && window->m_hWnd != nullptr && IsWindow(window->m_hWnd) && window->m_hWnd->native) {
+        index = wxDisplay::GetFromWindow(window->m_hWnd->native);
+    }
+    if (index == wxNOT_FOUND) {
+        index = 0;
+    }
+    if (static_cast<unsigned>(index) >= wxDisplay::GetCount()) {
+        return CRect(0, 0, 0, 0);
+    }
+    const wxRect area = wxDisplay(static_cast<unsigned>(index)).GetClientArea();
+    return CRect(area.x, area.y, area.x + area.width, area.y + area.height);
+}
 
 bool EnsureToolkit() { return StartFramework(); }
 

@@ -1,7 +1,10 @@
 // Starting the window system and running its events, for the application object and for tests.
 #pragma once
 
+#include "platform/base/Geometry.h"
 #include "platform/base/Types.h"
+
+class CWnd;
 
 namespace kv::ui {
 // Starts the toolkit once per process; FALSE when no display is available.
@@ -19,4 +22,7 @@ void RunIdle();
 // Runs the event loop until the predicate holds or the time (milliseconds) runs out;
 // TRUE when the predicate held.
 bool PumpUntil(bool (*predicate)(void*), void* context, int timeoutMs);
+// The part of the screen (holding the window, or the first screen without one) that windows may
+// cover: the screen less the desktop's panels.
+CRect WorkAreaOf(const CWnd* window);
 } // namespace kv::ui

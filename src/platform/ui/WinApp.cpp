@@ -228,7 +228,7 @@ void CWinApp::OnUpdateRecentFileMenu(CCmdUI* pCmdUI) {
     if (m_pRecentFileList) {
         for (int i = 0; i < m_pRecentFileList->GetSize(); ++i) {
             if (!(*m_pRecentFileList)[i].IsEmpty()) {
-                files.push_back((*m_pRecentFileList)[i]);
+                files.push_back(m_pRecentFileList->GetDisplayName(i));
             }
         }
     }

@@ -16,6 +16,9 @@ public:
     // Replaces the selected word; the new text gets the format of the word's first character.
     // The walk goes on after the replacement.
     void Replace(const CString& text);
+    // The selected word's first character and the position after its last.
+    long WordStart() const { return m_wordStart; }
+    long WordEnd() const { return m_wordEnd; }
 
 private:
     rtf::RichEditModel& m_model;

@@ -25,6 +25,9 @@ void ShellTest::SetUp() {
     for (const char* profile : {"kv_profile.kvp", "kv_profile_ext.kvp"}) {
         std::filesystem::copy_file(std::filesystem::path(KV_DATA_DIR) / profile, m_program->path() / profile);
     }
+    const std::filesystem::path sounds = "source/publish/content/media/default_audio";
+    std::filesystem::create_directories(m_program->path() / sounds);
+    std::filesystem::copy(std::filesystem::path(KV_DATA_DIR) / sounds, m_program->path() / sounds);
     kv::SetAppFolder(CString(m_program->path().string().c_str()));
     kv::SetMachineRegistryPath(CString((*m_program / "machine-registry.txt").c_str()));
     kv::ReloadRegistry();

@@ -5,6 +5,7 @@
 
 #include "app/dialogs/SplashWnd.h"
 #include "app/frame/MainFrame.h"
+#include "app/frame/ShellIds.h"
 #include "shell/AppState.h"
 #include "shell/LibraryLocation.h"
 #include "app/shell/LibraryCatalogue.h"
@@ -15,6 +16,7 @@
 #include "settingsview/SettingsFrmVw.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/Process.h"
+#include "platform/ui/Toolkit.h"
 
 #include <filesystem>
 
@@ -168,4 +170,57 @@ TEST_F(ShellTest, ACatalogueTheLoaderRefusesEndsStartUpWithTheMessage) {
     EXPECT_FALSE(started);
     ASSERT_EQ(m_messages->Texts().size(), 1u);
     EXPECT_NE(m_messages->Texts()[0].Find(CString("Library/images.xml")), -1);
+}
+
+TEST_F(ShellTest, ACourseOpenedFromTheCommandLineIsNotModified) {
+    std::string path = *m_program / "courses/opened.ksv";
+    fs::create_directories(m_program->path() / "courses");
+    {
+        CKestrovaDoc course;
+        ASSERT_TRUE(course.OnNewDocument());
+        ASSERT_TRUE(course.SaveCourseFile(CString(path.c_str())));
+    }
+    ASSERT_TRUE(Start({path}));
+    kv::ui::RunIdle();
+    kvtest::Pump();
+    m_app->OnWindowsEdit();
+    kv::ui::RunIdle();
+    kvtest::Pump();
+    EXPECT_FALSE(m_app->GetCourseDocument()->IsModified());
+    // Closing at once asks nothing.
+    EXPECT_TRUE(m_app->GetCourseDocument()->SaveModified());
+    EXPECT_TRUE(m_messages->Texts().empty()) << m_messages->Texts()[0].ToUtf8();
+}
+
+TEST_F(ShellTest, AFileThatIsNoCourseLeavesTheProgramRunningWithANewCourse) {
+    m_program->Write("courses/notes.ksv", "These are my notes, not a course.\n");
+    const std::string path = *m_program / "courses/notes.ksv";
+    ASSERT_TRUE(Start({path}));
+    ASSERT_EQ(m_messages->Texts().size(), 1u);
+    EXPECT_NE(m_messages->Texts()[0].Find(u"is not a course file"), -1) << m_messages->Texts()[0].ToUtf8();
+    EXPECT_EQ(m_messages->Texts()[0].Find(u"newer version"), -1);
+    ASSERT_NE(Frame(), nullptr);
+    EXPECT_TRUE(Frame()->IsWindowVisible());
+    CKestrovaDocument* doc = m_app->GetCourseDocument();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_TRUE(doc->GetPathName().IsEmpty());
+    EXPECT_FALSE(doc->IsModified());
+}
+
+TEST_F(ShellTest, AStartUpThatEndsWithoutAWindowExitsWithAFailure) {
+    fs::remove(m_program->path() / "exclusionList.txt");
+    EXPECT_FALSE(Start());
+    if (m_app->m_pMainWnd != nullptr && IsWindow(m_app->m_pMainWnd->m_hWnd)) {
+        m_app->m_pMainWnd->DestroyWindow();
+    }
+    EXPECT_NE(m_app->ExitInstance(), 0);
+    m_app.reset();
+    kvtest::Pump();
+}
+
+TEST_F(ShellTest, CheckForUpdatesWithoutAnUpdateAddressSaysSoAndOpensNothing) {
+    ASSERT_TRUE(Start());
+    Frame()->SendMessage(WM_COMMAND, MAKEWPARAM(kv::app::ID_CHECK_FOR_UPDATES, 0), 0);
+    ASSERT_EQ(m_messages->Texts().size(), 1u);
+    EXPECT_NE(m_messages->Texts()[0].Find(u"No update address"), -1) << m_messages->Texts()[0].ToUtf8();
 }

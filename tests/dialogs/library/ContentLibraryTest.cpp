@@ -71,7 +71,9 @@ TEST(ContentLibrary, FirstItemOfANewLibraryGivesTheGoldenCatalogueAndItsFolders)
     EXPECT_TRUE(fs::is_regular_file(item / "notes_Item1.kvl"));
     for (const char* sub : {"Images/KV", "Images/Activities/Resized", "Images/slideshow_originals",
                             "Questions/Audio", "Sounds", "Rtfs", "Movies"}) {
-        EXPECT_TRUE(fs::is_directory(item / sub)) << sub;
+        // In the item's own project folder, where its objects copy their media; none beside the file.
+        EXPECT_TRUE(fs::is_directory(item / "notes_Item1" / sub)) << sub;
+        EXPECT_FALSE(fs::exists(item / sub)) << sub;
     }
     EXPECT_TRUE(boxes.Texts().empty());
 

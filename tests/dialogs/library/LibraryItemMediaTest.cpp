@@ -1,5 +1,6 @@
 // A screen with a picture, a text box and a shape saved into a content library and inserted into
 // another course: the item folder holds the media, and the other course's save takes them over.
+#include "shell/ProgramInfo.h"
 #include "dialogs/library/ContentLibrary.h"
 
 #include "../../objects/pictures/PictureFixtures.h"
@@ -25,7 +26,7 @@ namespace {
 // The built-in feedback sounds every course save copies.
 void EnsureDefaultSounds() {
     const std::string folder =
-        kv::PathJoin(kv::GetProgramFolder(), u"Source/publish/content/media/default audio").ToUtf8();
+        kv::PathJoin(kv::GetAppFolder(), u"source/publish/content/media/default_audio").ToUtf8();
     fs::create_directories(folder);
     for (const char* name : {"ksv_caf.mp3", "ksv_waf.mp3", "ksv_again.mp3"}) {
         if (!fs::exists(folder + "/" + name)) {

@@ -172,6 +172,17 @@ TEST_F(SpellCheckTest, IgnoreAllHoldsForTheRestOfTheCheck) {
     EXPECT_EQ(script.asked, std::vector<std::string>{"Kestrova"});
 }
 
+TEST_F(SpellCheckTest, ThePlaceholdersThePublishedCourseFillsInAreNoWordsToCheck) {
+    CMetaMPage* s = AddScreen(1);
+    // A result screen's text: its placeholders pass, a misspelling beside them does not, and the
+    // same letters without both braces (or another word in braces) are words like any other.
+    Classic(s, u"In {coursename} you scored {TotalScore}% of {passmark}: a mispeling. "
+               u"Also totalscore, {totalscore and {notatoken}.");
+    views.current = s;
+    kv::checks::SpellCheckThisPage(doc);
+    EXPECT_EQ(script.asked, (std::vector<std::string>{"mispeling", "totalscore", "totalscore", "notatoken"}));
+}
+
 TEST_F(SpellCheckTest, QuestionTextsAreCheckedAndWrittenBackInTheirOwnForm) {
     CMetaMPage* s = AddScreen(1, kv::pt_question);
     auto* q = new CComponentMultipleChoice(nullptr);

@@ -222,3 +222,80 @@ TEST_F(EditViewPaneTest, CtrlCAndCtrlVInATextBoxsWindowCopyAndPasteItsText) {
     EXPECT_EQ(view->GetCourse()->Screens.GetCount(), 3);
     text.DestroyWindow();
 }
+
+TEST_F(EditViewPaneTest, TabMovesTheFocusThroughThePanesAndTheCanvasKeepsF5) {
+    CEditFrmVw* view = OpenEditView();
+    ASSERT_NE(view, nullptr);
+    kv::editor::LeftPane* pane = view->PaneOps();
+    CScrollViewEx* canvas = view->GetCanvas();
+    ASSERT_NE(canvas, nullptr);
+    view->GetLeftPane()->SetActivePage(kv::editor::kCourseTreePage);
+    kvtest::Pump();
+    CWnd* tree = pane->TreeCtrl();
+    tree->SetFocus();
+    ASSERT_EQ(CWnd::GetFocus(), tree);
+    kv::ui::SimulateKey(tree, VK_TAB);
+    EXPECT_EQ(CWnd::GetFocus(), canvas);
+    kv::ui::SimulateKey(canvas, VK_TAB);
+    EXPECT_EQ(CWnd::GetFocus(), tree);
+    kv::ui::SimulateKey(tree, VK_TAB, kv::ui::kShift);
+    EXPECT_EQ(CWnd::GetFocus(), canvas);
+    // From the thumbnails as well.
+    view->GetLeftPane()->SetActivePage(kv::editor::kThumbnailPage);
+    kvtest::Pump();
+    kv::ui::SimulateKey(canvas, VK_TAB);
+    EXPECT_EQ(CWnd::GetFocus(), pane->ThumbList());
+    kv::ui::SimulateKey(pane->ThumbList(), VK_TAB);
+    EXPECT_EQ(CWnd::GetFocus(), canvas);
+
+    // F5 with the focus on the canvas asks for a template; Return in the list takes the chosen one.
+    bool endedByReturn = false;
+    kv::ui::QueueDialogHandler([&endedByReturn](CDialog& d) {
+        auto* list = static_cast<CListBox*>(d.GetDlgItem(IDC_ADD_SCREEN_LIST));
+        list->SetCurSel(kBlankRow);
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<UINT>(IDC_ADD_SCREEN_LIST), LBN_SELCHANGE),
+                      reinterpret_cast<LPARAM>(list->m_hWnd));
+        list->SetFocus();
+        kv::ui::SimulateKey(list, VK_RETURN);
+        endedByReturn = !d.ContinueModal() && d.GetModalResult() == IDOK;
+    });
+    kv::ui::SimulateKey(canvas, VK_F5);
+    EXPECT_TRUE(endedByReturn);
+    EXPECT_EQ(view->GetCourse()->Screens.GetCount(), 4);
+
+    // A double click on a template (the toolkit's list sends Return as one) takes it too.
+    bool endedByDoubleClick = false;
+    kv::ui::QueueDialogHandler([&endedByDoubleClick](CDialog& d) {
+        auto* list = static_cast<CListBox*>(d.GetDlgItem(IDC_ADD_SCREEN_LIST));
+        list->SetCurSel(kBlankRow);
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<UINT>(IDC_ADD_SCREEN_LIST), LBN_DBLCLK),
+                      reinterpret_cast<LPARAM>(list->m_hWnd));
+        endedByDoubleClick = !d.ContinueModal() && d.GetModalResult() == IDOK;
+    });
+    canvas->SetFocus();
+    kv::ui::SimulateKey(canvas, VK_F5);
+    EXPECT_TRUE(endedByDoubleClick);
+    EXPECT_EQ(view->GetCourse()->Screens.GetCount(), 5);
+}
+
+TEST_F(EditViewPaneTest, TheFramesShortcutsWorkFromTheTreeAndTheThumbnails) {
+    CEditFrmVw* view = OpenEditView();
+    ASSERT_NE(view, nullptr);
+    kv::editor::LeftPane* pane = view->PaneOps();
+    view->GetLeftPane()->SetActivePage(kv::editor::kCourseTreePage);
+    kvtest::Pump();
+    pane->TreeCtrl()->SetFocus();
+    kv::ui::SimulateKey(pane->TreeCtrl(), '1', kv::ui::kControl);
+    kvtest::Pump();
+    EXPECT_EQ(m_app->m_nCurrentView, 0);
+
+    m_app->OnWindowsEdit();
+    kvtest::Pump();
+    view->GetLeftPane()->SetActivePage(kv::editor::kThumbnailPage);
+    kvtest::Pump();
+    pane->ThumbList()->SetFocus();
+    ASSERT_EQ(m_app->m_nCurrentView, 2);
+    kv::ui::SimulateKey(pane->ThumbList(), '1', kv::ui::kControl);
+    kvtest::Pump();
+    EXPECT_EQ(m_app->m_nCurrentView, 0);
+}

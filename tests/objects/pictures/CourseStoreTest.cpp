@@ -1,5 +1,6 @@
 // A course with pictures stored through the course document: the files its project folder gets,
 // and a second store of the loaded course that writes the same bytes.
+#include "shell/ProgramInfo.h"
 #include "PictureFixtures.h"
 
 #include "document/KestrovaDoc.h"
@@ -21,7 +22,7 @@ namespace {
 // The built-in feedback sounds every save copies.
 void EnsureDefaultSounds() {
     const std::string folder =
-        kv::PathJoin(kv::GetProgramFolder(), u"Source/publish/content/media/default audio").ToUtf8();
+        kv::PathJoin(kv::GetAppFolder(), u"source/publish/content/media/default_audio").ToUtf8();
     std::filesystem::create_directories(folder);
     for (const char* name : {"ksv_caf.mp3", "ksv_waf.mp3", "ksv_again.mp3"}) {
         if (!std::filesystem::exists(folder + "/" + name)) {

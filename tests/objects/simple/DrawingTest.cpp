@@ -132,7 +132,7 @@ TEST(SimpleDrawing, TheButtonsCaptionIsDrawnCentredInItsFont) {
     EXPECT_GT(inks[1].Height(), inks[0].Height() * 3 / 2);
 }
 
-TEST(SimpleDrawing, PlaceholdersFillTheObjectsRectangleAndALinkDrawsNothing) {
+TEST(SimpleDrawing, PlaceholdersFillTheObjectsRectangleAndALinkDrawsItsCaption) {
     CComponentYouTube video;
     CComponentFacebookComments comments;
     CComponentMedia media;
@@ -151,6 +151,9 @@ TEST(SimpleDrawing, PlaceholdersFillTheObjectsRectangleAndALinkDrawsNothing) {
     link.SetPosition(CRect(10, 10, 90, 30), FALSE);
     link.SetText(u"Link: Topic");
     link.Draw(&canvas.dc);
-    EXPECT_EQ(canvas.Ink(), CRect());
+    // Its caption, within its rectangle.
+    const CRect ink = canvas.Ink();
+    EXPECT_FALSE(ink.IsRectEmpty());
+    EXPECT_EQ(ink & CRect(10, 10, 90, 30), ink);
 }
 } // namespace

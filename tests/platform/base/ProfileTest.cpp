@@ -86,3 +86,24 @@ TEST(UserFolders, FollowTheXdgFolders) {
     EXPECT_EQ(program.ToUtf8(), std::filesystem::canonical("/proc/self/exe").parent_path().string() + "/");
     EXPECT_EQ(kv::GetProgramVersionText(), KV_PROGRAM_VERSION);
 }
+
+TEST(RecentFileMenu, LongPathsLoseTheirMiddleAndKeepTheirStartAndFileName) {
+    struct Case {
+        const char16_t* path;
+        int max;
+        const char16_t* shown;
+    };
+    const Case cases[] = {
+        {u"/home/ann/course.ksv", 60, u"/home/ann/course.ksv"},  // short enough: unchanged
+        {u"/home/ann/courses/2026/spring/safety/harbour/course.ksv", 30, u"/home/ann/courses/\u2026/course.ksv"},
+        {u"/a/very-long-course-file-name-that-goes-on-and-on.ksv", 20, u"/a/very-lo\u2026nd-on.ksv"},
+        {u"/x/\U0001F600\U0001F600\U0001F600\U0001F600/name.ksv", 15, u"/x/\U0001F600\u2026/name.ksv"},
+        // A cut never splits a character of two code units.
+        {u"/x/\U0001F600\U0001F600\U0001F600\U0001F600/name.ksv", 14, u"/x/\u2026/name.ksv"},
+    };
+    for (const Case& c : cases) {
+        const CString shown = kv::ShortenPathForMenu(CString(c.path), c.max);
+        EXPECT_EQ(shown, CString(c.shown)) << CString(c.path).ToUtf8();
+        EXPECT_LE(shown.GetLength(), c.max) << CString(c.path).ToUtf8();
+    }
+}

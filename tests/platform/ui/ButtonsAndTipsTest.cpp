@@ -2,6 +2,7 @@
 // the tooltips of a window's children from the string table, bitmap buttons with their four
 // pictures, the feature pack's button colours and cursor, and the colour button's palette.
 #include "platform/gfx/Gdi.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/FeatureButtons.h"
 #include "platform/ui/InputSimulation.h"
 #include "platform/ui/Menu.h"
@@ -10,6 +11,7 @@
 #include "support/ui/GuiTest.h"
 
 #include <map>
+#include <vector>
 
 namespace {
 constexpr UINT IDC_FIRST = 22007;  // the string table's "Topic No."
@@ -219,4 +221,25 @@ TEST_F(ButtonsAndTipsTest, FeatureButtonsPaintTheirFaceAndTheColourButtonChooses
     kv::ui::SimulateClick(&colour, CPoint(30, 15));
     EXPECT_EQ(host.colourClicks, 1);
     EXPECT_FALSE(kvtest::Screenshot(&host, "feature_buttons").empty());
+}
+
+TEST_F(ButtonsAndTipsTest, APushButtonShowsWhenItHasTheKeyboardFocus) {
+    CButton ok;
+    CButton cancel;
+    ASSERT_TRUE(ok.Create(u"OK", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 10, 110, 40), &host, IDOK));
+    ASSERT_TRUE(cancel.Create(u"Cancel", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(120, 10, 220, 40), &host, IDCANCEL));
+    // A stretch of the frame inside the face, along its top: where the focus ring runs.
+    auto ring = [](CWnd& button) {
+        std::vector<COLORREF> pixels;
+        for (int x = 10; x < 26; ++x) {
+            pixels.push_back(kv::ui::GetWindowPixel(&button, CPoint(x, 3)));
+        }
+        return pixels;
+    };
+    cancel.SetFocus();
+    const std::vector<COLORREF> without = ring(ok);
+    ok.SetFocus();
+    EXPECT_NE(ring(ok), without);
+    cancel.SetFocus();
+    EXPECT_EQ(ring(ok), without);
 }

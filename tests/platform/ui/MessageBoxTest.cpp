@@ -5,6 +5,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/MessageBoxDialog.h"
+#include "platform/ui/NativePeer.h"
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/WinApp.h"
 #include "support/ui/GuiTest.h"
@@ -64,6 +65,41 @@ TEST_F(MessageBoxTest, TheBoxShowsTheTextTheTitleAndTheButtonsOfItsType) {
     });
     EXPECT_EQ(CWnd().MessageBox(CString("Replace the picture?"), CString("Pictures"), MB_OKCANCEL), IDOK);
     EXPECT_EQ(caption, CString("Pictures"));
+}
+
+TEST_F(MessageBoxTest, TheBoxTakesTheWholeTextWrappingLongPaths) {
+    TitledApp app;
+    const CString from("/home/author/Courses/Harbour safety induction 2026/Harbour safety induction 2026/Images/"
+                       "resized/png8/a picture with a rather long name of its own.png");
+    const CString to("/home/author/Courses/Harbour safety induction 2026 copy/Harbour safety induction 2026 copy/"
+                     "Images/resized/png8/a picture with a rather long name of its own.png");
+    const CString text = CString("Failed to copy file from ") + from + "\nto " + to;
+    CRect textRect;
+    CRect okRect;
+    kv::ui::QueueDialogHandler([&](CDialog& box) {
+        CWnd* shown = box.GetDlgItem(kv::ui::kMessageBoxTextId);
+        ASSERT_NE(shown, nullptr);
+        shown->GetWindowRect(&textRect);
+        box.ScreenToClient(&textRect);
+        box.GetDlgItem(IDOK)->GetWindowRect(&okRect);
+        box.ScreenToClient(&okRect);
+        EXPECT_FALSE(kvtest::Screenshot(&box, "message_box_long_paths").empty());
+        box.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+    });
+    EXPECT_EQ(AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION), IDOK);
+    // The static breaks each paragraph into lines at its own width: all of them fit its height,
+    // the "to" line among them, above the button.
+    const wxFont font = kv::ui::MakeDialogFont("Segoe UI", 9);
+    wxBitmap probe(8, 8);
+    wxMemoryDC dc(probe);
+    dc.SetFont(font);
+    size_t lines = 0;
+    for (const CString& paragraph : {CString("Failed to copy file from ") + from, CString("to ") + to}) {
+        lines += kv::ui::WrapWords(dc, kv::ui::ToWx(paragraph), textRect.Width()).size();
+    }
+    EXPECT_GE(lines, 4u);
+    EXPECT_GE(textRect.Height(), static_cast<int>(lines) * dc.GetCharHeight());
+    EXPECT_LE(textRect.bottom, okRect.top);
 }
 
 TEST_F(MessageBoxTest, TheRecorderSeesTheSameRequestWithoutAWindow) {

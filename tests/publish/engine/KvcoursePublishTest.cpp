@@ -32,9 +32,9 @@ std::pair<int, std::string> RunTool(const std::string& command) {
 TEST(KvcoursePublish, PublishesASavedCourse) {
     kvtest::ScopedHome home;
     kvtest::FixtureInstall install;
-    install.Write("Source/publish/content/media/default audio/ksv_caf.mp3", "caf");
-    install.Write("Source/publish/content/media/default audio/ksv_waf.mp3", "waf");
-    install.Write("Source/publish/content/media/default audio/ksv_again.mp3", "again");
+    install.Write("source/publish/content/media/default_audio/ksv_caf.mp3", "caf");
+    install.Write("source/publish/content/media/default_audio/ksv_waf.mp3", "waf");
+    install.Write("source/publish/content/media/default_audio/ksv_again.mp3", "again");
     kvtest::FixtureCourse c;
     c.Add("1", 2, kvtest::FixtureCourse::List::Main, "Welcome");
     const std::string course = c.OutputFolder("Tool Course.ksv");

@@ -1,0 +1,11 @@
+// The names a save makes (the course file and the project folder; the temporary file's name is
+// cut to fit), checked before anything is created, so that a name the file system refuses leaves
+// no half-made course.
+#pragma once
+
+#include "platform/base/CString.h"
+
+namespace kv {
+// Empty when every name fits; else a sentence saying which name is too long.
+CString DescribeTooLongSaveName(const CString& coursePath);
+} // namespace kv
