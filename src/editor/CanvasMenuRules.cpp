@@ -1,0 +1,73 @@
+#include "editor/CanvasMenuRules.h"
+
+#include "objects/ComponentTypes.h"
+
+#include <initializer_list>
+
+namespace kv::editor {
+int AlignModeOf(UINT commandId) {
+    switch (commandId) {
+    case ID_ALIGN_LEFTS: return 0;
+    case ID_ALIGN_CENTERS: return 1;
+    case ID_ALIGN_RIGHTS: return 2;
+    case ID_ALIGN_TOPS: return 3;
+    case ID_ALIGN_MIDDLES: return 4;
+    case ID_ALIGN_BOTTOMS: return 5;
+    default: return -1;
+    }
+}
+
+namespace {
+bool BeginsNoCase(const CString& text, const char16_t* prefix) {
+    const CString p(prefix);
+    return text.GetLength() >= p.GetLength() && text.Left(p.GetLength()).CompareNoCase(p) == 0;
+}
+
+void Grey(CanvasMenuChanges& out, std::initializer_list<UINT> ids) {
+    out.greyed.insert(out.greyed.end(), ids.begin(), ids.end());
+}
+} // namespace
+
+CanvasMenuChanges CanvasMenuChangesFor(const CanvasMenuState& s) {
+    CanvasMenuChanges out;
+    const bool topicKind =
+        s.selectedType == kTopicImage || s.selectedType == kTopicLabel || s.selectedType == kTopicTCImage;
+    if ((s.groupCount == 0 && s.clipboardCount == 0 && !s.anySelected) || (s.anySelected && topicKind)) {
+        Grey(out, {ID_CUT_OBJECTS, ID_COPY_OBJECTS});
+    }
+    if (!s.systemClipboardHasPicture) {
+        Grey(out, {ID_PASTE_CLIPBOARD});
+    }
+    if (s.clipboardCount == 0) {
+        Grey(out, {ID_PASTE_OBJECTS});
+    }
+    if (s.hasCurrentScreen) {
+        switch (s.screenType) {
+        case 0: case 1: case 3: case 7: case 9: case 12:
+            Grey(out, {ID_ADD_GRAPHIC_FILE, ID_ADD_GRAPHIC_LIBRARY, ID_ADD_TABLE, ID_ADD_MEDIA_MENU, ID_SEARCH_WORDS});
+            break;
+        default:
+            break;
+        }
+        if (s.screenHasSlideshow) {
+            Grey(out, {ID_ADD_SLIDESHOW});
+        }
+        if (BeginsNoCase(s.deviceName, u"ipad") || BeginsNoCase(s.deviceName, u"iphone")) {
+            Grey(out, {ID_MEDIA_FLASH, ID_MEDIA_FLASH_VIDEO, ID_MEDIA_ACROBAT});
+        }
+    } else {
+        Grey(out, {ID_ADD_TABLE, ID_ADD_MEDIA_MENU, ID_ADD_GRAPHIC_FILE, ID_ADD_GRAPHIC_LIBRARY, 33369, 32974, 32975,
+                   33013, 33365, ID_MEDIA_FLASH, ID_MEDIA_FLASH_VIDEO, 32977, ID_MEDIA_ACROBAT, 32979,
+                   ID_ADD_SPEECH_BUBBLE, ID_ADD_SLIDESHOW, ID_ADD_EXCEL_CHART, ID_SEARCH_WORDS, ID_CAPTURE_SCREENSHOT});
+    }
+    out.removeCentre = !s.anySelected && s.groupCount != 1;
+    out.removeAlign = s.groupCount < 2;
+    if (s.importLocked) {
+        Grey(out, {ID_IMPORT_DOCUMENT});
+    }
+    if (!s.hasBranchingOrRemediation) {
+        Grey(out, {ID_BRANCHING_SETUP});
+    }
+    return out;
+}
+} // namespace kv::editor
