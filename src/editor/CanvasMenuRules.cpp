@@ -17,6 +17,29 @@ int AlignModeOf(UINT commandId) {
     }
 }
 
+UINT EditViewCommandOf(UINT menuId) {
+    struct Pair {
+        UINT menu;
+        UINT view;
+    };
+    static constexpr Pair kPairs[] = {
+        {ID_ADD_SCREEN, 32855}, {ID_IMPORT_DOCUMENT, 32795},
+        {32856, 32790}, {32857, 32791}, {32858, 32792}, {32859, 32793}, {33007, 33002}, {32860, 32794},
+        {32986, 32985}, {32999, 32994}, {33027, 33024}, {33337, 33300}, {33383, 33378}, {33340, 33338},
+        {ID_ADD_GRAPHIC_FILE, 32796}, {ID_ADD_GRAPHIC_LIBRARY, 32841}, {ID_ADD_TABLE, 1197},
+        {ID_ADD_MEDIA_MENU, 1199},
+        {32974, 32949}, {32975, 32950}, {33013, 33011}, {33365, 33362}, {33369, 33366}, {ID_MEDIA_FLASH, 32951},
+        {ID_MEDIA_FLASH_VIDEO, 33019}, {32977, 32952}, {ID_MEDIA_ACROBAT, 32953}, {32979, 32954},
+        {ID_ADD_SLIDESHOW, 33348},
+    };
+    for (const Pair& p : kPairs) {
+        if (p.menu == menuId) {
+            return p.view;
+        }
+    }
+    return 0;
+}
+
 namespace {
 bool BeginsNoCase(const CString& text, const char16_t* prefix) {
     const CString p(prefix);

@@ -47,6 +47,10 @@ constexpr UINT kCentrePosition = 9;
 // The canvas's alignment mode of an Align command id (0 lefts .. 5 bottoms), -1 for another id.
 int AlignModeOf(UINT commandId);
 
+// The Edit view's command behind an insertion item of the menu (a question kind, a graphic, the
+// table menu, a media kind, a slideshow, a new screen, a document import); 0 for another id.
+UINT EditViewCommandOf(UINT menuId);
+
 // What the menu depends on when it opens.
 struct CanvasMenuState {
     bool anySelected = false;

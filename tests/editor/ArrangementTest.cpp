@@ -151,3 +151,15 @@ TEST(CanvasMenuRules, AlignCommandsMapToTheTrackerModes) {
     EXPECT_EQ(AlignModeOf(ID_CENTER_BOTH), -1);
 }
 } // namespace
+
+namespace {
+TEST(CanvasMenuRules, InsertionItemsReachTheEditViewsOwnCommands) {
+    using kv::editor::EditViewCommandOf;
+    EXPECT_EQ(EditViewCommandOf(32855), 32855u); // Add new screen...
+    EXPECT_EQ(EditViewCommandOf(32859), 32793u); // Multiple choice
+    EXPECT_EQ(EditViewCommandOf(32974), 32949u); // Audio
+    EXPECT_EQ(EditViewCommandOf(33022), 33019u); // Flash Video
+    EXPECT_EQ(EditViewCommandOf(33345), 33348u); // Slideshow
+    EXPECT_EQ(EditViewCommandOf(kv::editor::ID_CUT_OBJECTS), 0u);
+}
+} // namespace

@@ -50,7 +50,9 @@ BEGIN_MESSAGE_MAP(CScrollViewEx, CCanvasView)
     ON_WM_KEYDOWN()
     ON_WM_HSCROLL()
     ON_WM_VSCROLL()
+    ON_WM_RBUTTONDOWN()
     ON_MESSAGE(kv::editor::WM_SELECT_COMPONENT, &CScrollViewEx::OnSelectComponentMessage)
+    ON_MESSAGE(kv::editor::WM_DELETE_COMPONENT_LATER, &CScrollViewEx::OnDeleteComponentLater)
 END_MESSAGE_MAP()
 
 CScrollViewEx::CScrollViewEx() : m_painter(std::make_unique<Painter>(*this)), m_nPageHeight(kv::GetCoursePageHeight()) {
