@@ -28,6 +28,9 @@ protected:
         if (window == nullptr || window->m_hWnd == nullptr) {
             return false;
         }
+        if (CCanvasView::IsLightWindow(window)) {
+            return true; // the canvas paints its light windows over this drawing
+        }
         window->Invalidate(TRUE);
         window->UpdateWindow();
         return true;

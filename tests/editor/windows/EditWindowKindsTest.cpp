@@ -70,7 +70,7 @@ TEST_F(TextboxTest, AClickSelectsASecondPlacesTheCaretTypingEditsAndTheMarginDra
     EXPECT_EQ(Canvas()->GetSelectedComponent(), box);
     SimulateChars(Canvas(), "xy");
     Pump();
-    EXPECT_EQ(box->GetEdit().GetText().GetLength(), 8) << box->GetEdit().GetText().ToUtf8();
+    EXPECT_EQ(box->GetEdit().GetText(), CString(u"Helloxy")) << "typed at the caret, after the text";
 
     ScriptedDrags drags;
     drags.Add({CPoint(534, 124), CPoint(554, 144)});
@@ -148,7 +148,7 @@ TEST_F(TextboxTest, TheThumbnailSketchesTheTextAndPaintsTheBackground) {
     CBitmap bitmap;
     bitmap.CreateCompatibleBitmap(&dc, 200, 100);
     CBitmap* old = dc.SelectObject(&bitmap);
-    dc.FillSolidRect(CRect(0, 0, 200, 100), RGB(255, 255, 255));
+    dc.FillSolidRect(0, 0, 200, 100, RGB(255, 255, 255));
     window->DrawPreview(&dc, CRect(0, 0, 200, 100));
     dc.SelectObject(old);
     EXPECT_EQ(PixelAt(bitmap, CPoint(190, 90)), RGB(0, 120, 255)) << "the background fills the box";
@@ -195,7 +195,7 @@ TEST_F(EditWindowTest, TheButtonsThumbnailShowsItsCaptionWithoutTheFrame) {
     CBitmap bitmap;
     bitmap.CreateCompatibleBitmap(&dc, 120, 40);
     CBitmap* old = dc.SelectObject(&bitmap);
-    dc.FillSolidRect(CRect(0, 0, 120, 40), RGB(255, 255, 255));
+    dc.FillSolidRect(0, 0, 120, 40, RGB(255, 255, 255));
     window->DrawPreview(&dc, CRect(0, 0, 120, 40));
     dc.SelectObject(old);
     bool inked = false;

@@ -1,5 +1,6 @@
 #include "editor/windows/WindowFixture.h"
 
+#include "document/builders/DocumentBuilders.h"
 #include "editor/windows/EditWindowKinds.h"
 #include "platform/ui/InputSimulation.h"
 
@@ -26,6 +27,7 @@ MenuAnswers::~MenuAnswers() { kv::ui::SetPopupMenuDriver(nullptr, nullptr); }
 
 void EditWindowTest::SetUp() {
     kv::editor::RegisterEditWindows();
+    kv::InstallDocumentBuilders();
     EditViewTest::SetUp();
 }
 
