@@ -5,6 +5,7 @@
 #include "platform/gfx/CDC.h"
 #include "platform/rtf/RichTextDC.h"
 #include "platform/ui/MessageMap.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/Paint.h"
 #include "platform/ui/ToolTip.h"
 #include "platform/ui/WindowStyles.h"
@@ -88,6 +89,7 @@ BOOL CWndTextbox::CreateObjectWindow(CScrollViewEx* parent, const RECT& rect, bo
     GetClientRect(&client);
     m_edit.CreateEx(client, this, 1, m_pObject);
     m_edit.SetEventMask(m_edit.GetEventMask() | ENM_SELCHANGE);
+    m_edit.SendMessage(EM_SETTYPOGRAPHYOPTIONS, TO_ADVANCEDTYPOGRAPHY, TO_ADVANCEDTYPOGRAPHY); // justified lines
     ApplyBackColor();
     m_tooltip = std::make_unique<CToolTipCtrl>();
     if (m_tooltip->Create(this, TTS_ALWAYSTIP)) {

@@ -35,6 +35,17 @@ COLORREF PixelAt(CBitmap& bitmap, CPoint p) {
     return c;
 }
 
+// A window's thumbnail drawing on white.
+template <class Window> void DrawPreviewInto(Window& window, CBitmap& bitmap, CSize size) {
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    bitmap.CreateCompatibleBitmap(&dc, size.cx, size.cy);
+    CBitmap* old = dc.SelectObject(&bitmap);
+    dc.FillSolidRect(0, 0, size.cx, size.cy, RGB(255, 255, 255));
+    window.DrawPreview(&dc, CRect(CPoint(0, 0), size));
+    dc.SelectObject(old);
+}
+
 class TextboxTest : public EditWindowTest {
 protected:
     CComponentTextbox* AddTextbox() {
@@ -143,14 +154,9 @@ TEST_F(TextboxTest, TheThumbnailSketchesTheTextAndPaintsTheBackground) {
     box->Frame().backColour = RGB(0, 120, 255);
     box->UpdateData(FALSE);
     auto* window = dynamic_cast<CWndTextbox*>(box->GetWnd());
-    CDC dc;
-    dc.CreateCompatibleDC(nullptr);
+    ASSERT_NE(window, nullptr);
     CBitmap bitmap;
-    bitmap.CreateCompatibleBitmap(&dc, 200, 100);
-    CBitmap* old = dc.SelectObject(&bitmap);
-    dc.FillSolidRect(0, 0, 200, 100, RGB(255, 255, 255));
-    window->DrawPreview(&dc, CRect(0, 0, 200, 100));
-    dc.SelectObject(old);
+    DrawPreviewInto(*window, bitmap, CSize(200, 100));
     EXPECT_EQ(PixelAt(bitmap, CPoint(190, 90)), RGB(0, 120, 255)) << "the background fills the box";
     Screenshot(window, "textbox-window");
 }
@@ -190,14 +196,8 @@ TEST_F(EditWindowTest, TheButtonsThumbnailShowsItsCaptionWithoutTheFrame) {
     button->SetCaption(u"Print");
     auto* window = dynamic_cast<CWndButton*>(button->GetWnd());
     ASSERT_NE(window, nullptr);
-    CDC dc;
-    dc.CreateCompatibleDC(nullptr);
     CBitmap bitmap;
-    bitmap.CreateCompatibleBitmap(&dc, 120, 40);
-    CBitmap* old = dc.SelectObject(&bitmap);
-    dc.FillSolidRect(0, 0, 120, 40, RGB(255, 255, 255));
-    window->DrawPreview(&dc, CRect(0, 0, 120, 40));
-    dc.SelectObject(old);
+    DrawPreviewInto(*window, bitmap, CSize(120, 40));
     bool inked = false;
     for (int x = 30; x < 90 && !inked; ++x) {
         for (int y = 8; y < 32 && !inked; ++y) {
