@@ -301,7 +301,10 @@ int CMetaMPage::GetTextSlots(CRichEditCtrlEx* slots[2]) const {
             continue;
         }
         if (t == kv::kTextbox || t == kv::kTopicLabel) {
-            slots[n++] = text->GetSlotControl();
+            // A text box without its window has no control to fill.
+            if (CRichEditCtrlEx* control = text->GetSlotControl()) {
+                slots[n++] = control;
+            }
         } else if ((t == kv::kCompleteParagraph || t == kv::kDropdown) && n == 0) {
             if (CRichEditCtrlEx* control = text->GetSlotControl()) {
                 slots[n++] = control;

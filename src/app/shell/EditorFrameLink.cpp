@@ -23,6 +23,11 @@ public:
             frame->ShowHelp();
         }
     }
+    void SetFontToolbarValues(const CString& face, int points) override {
+        if (frame) {
+            frame->SetFontToolbarValues(face, points);
+        }
+    }
     void ClearToolToggle(int tool) override {
         if (!frame) {
             return;

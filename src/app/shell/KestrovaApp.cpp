@@ -20,6 +20,7 @@
 #include "app/shell/LibraryCatalogue.h"
 #include "app/dialogs/SpellCheckDlg.h"
 #include "editor/view/EditFrmVw.h"
+#include "editor/windows/EditWindowKinds.h"
 #include "document/builders/DocumentBuilders.h"
 #include "publish/engine/CourseProfileProvider.h"
 #include "publish/questions/PageFileWriters.h"
@@ -97,6 +98,7 @@ void CKestrovaApp::InstallCourseServices() {
     kv::InstallDocumentBuilders();
     kv::InstallPageFileWriters();
     kv::InstallCourseProfileProvider();
+    kv::editor::RegisterEditWindows();
 
     InstallSpellCheckWindow();
     kv::richtext::SetCourseRightToLeftQuery([this] {

@@ -18,6 +18,7 @@
 class CComponentBase;
 class CKestrovaDoc;
 class CMetaMPage;
+class COleDataObject;
 class CPrintInfo;
 class CScrollViewEx;
 class CTreeCtrl;
@@ -263,6 +264,12 @@ public:
     void OnLinkEdit();
     void OnLinkDelete();
     void OnPaste();
+    // The chart picture the Excel chart dialog left on the system clipboard, as Paste does it.
+    void PasteChartPicture(int flag, const CString& name);
+    // A picture of the system clipboard, and dropped or copied files, at a page point; filled by
+    // the picture and drop commands.
+    void PasteImage(int x, int y, int flag, const CString& name);
+    void DropFiles(COleDataObject* data, DWORD effect, CPoint point);
     void PrintToWord();
     void ApplyTextColour(COLORREF colour);
     void SetFontName(const CString& face);
@@ -305,6 +312,7 @@ private:
         m_commandLog.push_back(std::string(name) + " " + std::to_string(argument));
     }
     void CreatePanes();
+    void AlignOnCanvas(int mode);
     // Ctrl+F1 .. Ctrl+F12: a layout screen after the current one.
     void AddLayoutScreen(UINT key);
     // Ctrl+Alt+F1 .. F10: the question kinds.

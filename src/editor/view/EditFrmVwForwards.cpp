@@ -130,26 +130,3 @@ void CEditFrmVw::OnCircle() {
         m_pCanvas->SetEllipseTool();
     }
 }
-
-// Copy of a multiple selection: the clipboard is emptied once, then takes every member.
-void CEditFrmVw::OnCopyObjects() {
-    Record("OnCopyObjects");
-    if (!m_pCanvas) {
-        return;
-    }
-    if (CComponentBase* selected = m_pCanvas->GetSelectedComponent()) {
-        CopyComponent(selected, TRUE);
-        return;
-    }
-    CMultiRectTracker& group = m_pCanvas->GetMultiTracker();
-    if (group.GetCount() == 0) {
-        return;
-    }
-    ClearClipboard();
-    for (int i = 0; i < group.GetCount(); ++i) {
-        CopyComponent(group.GetAt(i)->m_pObject, FALSE);
-    }
-}
-// Cut and paste of page objects come with the canvas's arrangement and paste commands.
-void CEditFrmVw::OnCutObjects() { Record("OnCutObjects"); }
-void CEditFrmVw::OnPasteObjects() { Record("OnPasteObjects"); }

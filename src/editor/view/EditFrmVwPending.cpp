@@ -52,18 +52,8 @@ void CEditFrmVw::OnTableAddToScreen() { Record("OnTableAddToScreen"); }
 void CEditFrmVw::OnLinkInsert() { Record("OnLinkInsert"); }
 void CEditFrmVw::OnLinkEdit() { Record("OnLinkEdit"); }
 void CEditFrmVw::OnLinkDelete() { Record("OnLinkDelete"); }
-void CEditFrmVw::OnPaste() { Record("OnPaste"); }
 void CEditFrmVw::PrintToWord() { Record("PrintToWord"); }
 void CEditFrmVw::OnCaptureScreenshot() { Record("OnCaptureScreenshot"); }
-void CEditFrmVw::OnAlignLefts() { Record("OnAlignLefts"); }
-void CEditFrmVw::OnAlignRights() { Record("OnAlignRights"); }
-void CEditFrmVw::OnAlignTops() { Record("OnAlignTops"); }
-void CEditFrmVw::OnAlignBottoms() { Record("OnAlignBottoms"); }
-void CEditFrmVw::OnAlignCenters() { Record("OnAlignCenters"); }
-void CEditFrmVw::OnAlignMiddles() { Record("OnAlignMiddles"); }
-void CEditFrmVw::OnCenterVertical() { Record("OnCenterVertical"); }
-void CEditFrmVw::OnCenterHorizontal() { Record("OnCenterHorizontal"); }
-void CEditFrmVw::OnCenterBoth() { Record("OnCenterBoth"); }
 void CEditFrmVw::OnAddSpeechBubble() { Record("OnAddSpeechBubble"); }
 void CEditFrmVw::AddMedia(UINT kind) { Record("AddMedia", kind); }
 LRESULT CEditFrmVw::OnColourChosen(WPARAM, LPARAM) { return 0; }
@@ -76,6 +66,12 @@ void CEditFrmVw::RebuildMainMenu(BOOL, BOOL) { ++m_nMainMenuRefreshes; }
 void CEditFrmVw::BuildBackgroundScreen() { ++m_nBackgroundBuilds; }
 
 // Pictures and printing.
+void CEditFrmVw::PasteImage(int x, int y, int flag, const CString&) {
+    m_commandLog.push_back("PasteImage " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(flag));
+}
+void CEditFrmVw::DropFiles(COleDataObject*, DWORD, CPoint point) {
+    m_commandLog.push_back("DropFiles " + std::to_string(point.x) + " " + std::to_string(point.y));
+}
 BOOL CEditFrmVw::SaveClipboardImage(const CString&, int, int) { return FALSE; }
 void CEditFrmVw::OnBeginPrinting(CDC*, CPrintInfo*) {}
 void CEditFrmVw::OnPrint(CDC*, CPrintInfo*) {}

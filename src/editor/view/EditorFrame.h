@@ -3,6 +3,8 @@
 // without one (tests of the editor alone) nothing is shown.
 #pragma once
 
+#include "platform/base/CString.h"
+
 namespace kv::editor {
 enum DrawingTool { kLineTool = 0, kRectangleTool = 1, kEllipseTool = 2 };
 
@@ -14,6 +16,8 @@ public:
     virtual void ShowHelp() = 0;
     // Clears the toolbar toggle of the tool (DrawingTool).
     virtual void ClearToolToggle(int tool) = 0;
+    // The font boxes of the format toolbar show the face and the size in points.
+    virtual void SetFontToolbarValues(const CString& /*face*/, int /*points*/) {}
 };
 
 // The registered main window, or nullptr.

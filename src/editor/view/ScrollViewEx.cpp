@@ -28,6 +28,9 @@ protected:
         if (window == nullptr || window->m_hWnd == nullptr) {
             return false;
         }
+        if (CCanvasView::IsLightWindow(window)) {
+            return true; // the canvas paints its light windows over this drawing
+        }
         // The window system draws child windows over the canvas after it; invalidating one here
         // would bring the canvas's own paint back, endlessly.
         window->UpdateWindow();
@@ -51,7 +54,9 @@ BEGIN_MESSAGE_MAP(CScrollViewEx, CCanvasView)
     ON_WM_KEYDOWN()
     ON_WM_HSCROLL()
     ON_WM_VSCROLL()
+    ON_WM_RBUTTONDOWN()
     ON_MESSAGE(kv::editor::WM_SELECT_COMPONENT, &CScrollViewEx::OnSelectComponentMessage)
+    ON_MESSAGE(kv::editor::WM_DELETE_COMPONENT_LATER, &CScrollViewEx::OnDeleteComponentLater)
 END_MESSAGE_MAP()
 
 CScrollViewEx::CScrollViewEx() : m_painter(std::make_unique<Painter>(*this)), m_nPageHeight(kv::GetCoursePageHeight()) {

@@ -96,6 +96,22 @@ public:
     void MoveSelectionByKey(UINT nChar, UINT nRepCnt);
     void DeleteSelection();
 
+    // Arrangement (ScrollViewExArrange.cpp): the selected object's layer in the current screen,
+    // the group aligned to its first member (mode 0 lefts .. 5 bottoms), the selection centred.
+    void BringToTop();
+    void SendToBack();
+    void BringForward();
+    void SendBackward();
+    BOOL AlignSelection(int mode);
+    void CentreSelection(bool vertically);
+    // The last mouse position plus the scroll, with an axis outside the page at 10; it becomes
+    // the last mouse position.
+    CPoint PastePoint();
+    void SetLastMousePosition(CPoint point) { m_ptLastMouse = point; }
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // The context menu's commands; FALSE for another id.
+    BOOL RunCanvasMenuCommand(UINT id);
+
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
@@ -105,6 +121,10 @@ public:
     afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg LRESULT OnSelectComponentMessage(WPARAM wParam, LPARAM lParam);
+    // Deletes an object of the current screen that asked for it from its own window's handler.
+    afx_msg LRESULT OnDeleteComponentLater(WPARAM wParam, LPARAM lParam);
+    // The context menu (resource 241) of the canvas.
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
 
 protected:
     DECLARE_MESSAGE_MAP()

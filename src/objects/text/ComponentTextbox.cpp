@@ -3,21 +3,77 @@
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
 #include "objects/text/TextFormatting.h"
+#include "objects/text/TextboxWindow.h"
 #include "platform/base/Archive.h"
 
 IMPLEMENT_DYNAMIC(CComponentTextbox, CComponentBase)
 
 CComponentTextbox::CComponentTextbox(CScrollViewEx* canvas)
-    : CComponentBase(kv::kTextbox), m_parentView(canvas) {}
+    : CComponentBase(kv::kTextbox), m_parentView(canvas) {
+    std::unique_ptr<kv::ObjectWindow> made = kv::MakeObjectWindow(kv::kTextbox, this);
+    if (auto* window = dynamic_cast<kv::TextboxWindow*>(made.get())) {
+        made.release();
+        m_pWindow.reset(window);
+        if (canvas != nullptr) {
+            m_pWindow->CreateObjectWindow(canvas, m_rect, false);
+        }
+    }
+}
 
-CComponentTextbox::~CComponentTextbox() = default;
+CComponentTextbox::~CComponentTextbox() { m_pWindow.reset(); }
+
+void CComponentTextbox::SetPosition(const RECT& rect, BOOL repaint) {
+    m_rect = rect;
+    if (repaint && m_pWindow && m_pWindow->GetWindow()) {
+        m_pWindow->MoveObjectWindow(m_rect);
+    }
+}
+
+void CComponentTextbox::Show() {
+    if (m_pWindow && m_pWindow->GetWindow()) {
+        m_pWindow->ShowObjectWindow(TRUE);
+    }
+}
+
+void CComponentTextbox::Hide() {
+    if (m_pWindow && m_pWindow->GetWindow()) {
+        m_pWindow->ShowObjectWindow(FALSE);
+    }
+}
+
+CWnd* CComponentTextbox::GetWnd() { return m_pWindow ? m_pWindow->GetWindow() : nullptr; }
+
+void CComponentTextbox::EnableTextEditing(BOOL enable) {
+    if (m_pWindow) {
+        m_pWindow->EnableTextEditing(enable);
+    }
+}
+
+void CComponentTextbox::ClearTextSelection() {
+    m_edit.SetSel(0, 0);
+    if (m_pWindow) {
+        m_pWindow->ClearTextSelection();
+    }
+}
+
+CRichEditCtrlEx* CComponentTextbox::GetSlotControl() { return m_pWindow ? m_pWindow->GetRichEdit() : nullptr; }
+
+void CComponentTextbox::AppendSpellCheckControls(std::vector<CRichEditCtrlEx*>& out) {
+    if (CRichEditCtrlEx* edit = GetSlotControl()) {
+        out.push_back(edit);
+    }
+}
 
 kv::rtf::LinkMarkup<CURLLink> CComponentTextbox::Markup() {
     return kv::rtf::LinkMarkup<CURLLink>(m_edit, m_links, m_nextLinkNumber, kv::rtf::LinkOwner::TextBox);
 }
 
-void CComponentTextbox::UpdateData(BOOL /*fromWindow*/) {
-    // The object holds the values an edit window would show; without one there is nothing to exchange.
+void CComponentTextbox::UpdateData(BOOL fromWindow) {
+    // The window reads the object's own values (its text is the object's model): nothing to fetch.
+    if (!fromWindow && m_pWindow && m_pWindow->GetWindow()) {
+        m_pWindow->RefreshFrame();
+        m_pWindow->MoveObjectWindow(m_rect);
+    }
 }
 
 void CComponentTextbox::SetDefaultFont(const CString& face, int pointSize, COLORREF colour) {

@@ -11,20 +11,38 @@
 #include "platform/rtf/RichEditModel.h"
 
 #include <functional>
+#include <memory>
 
-class CComponentTextbox : public CComponentBase, public kv::RichTextRole, public kv::DefaultFontRole {
+namespace kv {
+class TextboxWindow;
+}
+
+class CComponentTextbox : public CComponentBase,
+                          public kv::RichTextRole,
+                          public kv::DefaultFontRole,
+                          public kv::TextControlRole {
     DECLARE_DYNAMIC(CComponentTextbox)
 
 public:
     explicit CComponentTextbox(CScrollViewEx* canvas);
     ~CComponentTextbox() override;
 
+    // The edit window (made for a canvas by the registered maker) follows the rectangle and
+    // shows the frame; without one the object keeps the values alone.
     void UpdateData(BOOL fromWindow) override;
-    void Show() override {}
-    void Hide() override {}
-    CWnd* GetWnd() override { return nullptr; }
+    void SetPosition(const RECT& rect, BOOL repaint) override;
+    void Show() override;
+    void Hide() override;
+    CWnd* GetWnd() override;
     // Frame and text as the edit window shows them (TextPainting.h).
     void Draw(CDC* dc) override;
+    kv::TextboxWindow* GetTextboxWindow() const { return m_pWindow.get(); }
+
+    // TextControlRole
+    void EnableTextEditing(BOOL enable) override;
+    void ClearTextSelection() override;
+    CRichEditCtrlEx* GetSlotControl() override;
+    void AppendSpellCheckControls(std::vector<CRichEditCtrlEx*>& out) override;
     CComponentBase* Clone(BOOL samePosition) override;
     void SerializeComponent(CArchive& ar) override;
     void DumpFields(kv::FieldDump& out) override;
@@ -108,4 +126,6 @@ protected:
     kv::TextboxFrame m_frame;
     BOOL m_rightToLeft = FALSE;
     kv::rtf::RichEditModel m_edit;
+    // Last: the window detaches from the text before the text goes.
+    std::unique_ptr<kv::TextboxWindow> m_pWindow;
 };
