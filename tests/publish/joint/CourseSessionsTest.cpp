@@ -55,20 +55,27 @@ void BuildFourQuestionCourse(FixtureCourse& c, int plain) {
 std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 
 // A learner leaves the course on its third question with two judged; the LMS's second session
-// resumes there with both judgements, and the score counts all four (SCORM 1.2 and 2004).
+// resumes there with both judgements, and the score counts all four (SCORM 1.2 and 2004). With
+// the questions in random order the second session keeps the first one's order.
 TEST(CourseSessions, TheLmsCourseResumesWhereTheLearnerLeftWithTheJudgementsAndScore) {
     KV_REQUIRE_NODE();
     ScopedHome home;
-    for (const BOOL scorm12 : {TRUE, FALSE}) {
-        SCOPED_TRACE(scorm12 ? "SCORM 1.2" : "SCORM 2004");
+    const struct {
+        BOOL scorm12;
+        bool random;
+    } cases[] = {{TRUE, false}, {FALSE, false}, {TRUE, true}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.scorm12 ? "SCORM 1.2" : "SCORM 2004") + (k.random ? ", random order" : ""));
         FixtureCourse c;
         BuildFourQuestionCourse(c, 1);
-        c.doc.SCORM12 = scorm12;
+        c.doc.SCORM12 = k.scorm12;
         c.doc.AllowResume = TRUE;
+        c.doc.PresentRandomQuestions = k.random;
         std::string said;
         const std::string out = SaveAndPublish(c, "resume", "lms", said);
         ASSERT_FALSE(out.empty()) << said;
-        KV_BROWSER_CHECK("resume.js", Quoted(out) + " " + Quoted(c.OutputFolder("browser")) + (scorm12 ? " 12" : " 2004"));
+        KV_BROWSER_CHECK("resume.js", Quoted(out) + " " + Quoted(c.OutputFolder("browser")) +
+                                          (k.scorm12 ? " 12" : " 2004") + (k.random ? " random" : ""));
     }
 }
 

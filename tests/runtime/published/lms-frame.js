@@ -21,8 +21,12 @@ function layOutLms(published, work, tag) {
 // Opens the test LMS holding `initial` (flattened data model values, or null), launches the
 // package in its frame and resolves to { s, frame } once the player has found the LMS: s is the
 // session of lib/browser.js, frame the course's frame. The start page leads on to the player.
-async function startSession(browser, server, root, v, initial) {
+// random: the value Math.random gives in the course's pages (their shuffles), when set.
+async function startSession(browser, server, root, v, initial, random) {
   const s = await openCourse(browser, { root, mode: 'http', server, page: 'lms.htm' });
+  if (random !== undefined) {
+    await s.context.addInitScript((r) => { Math.random = () => r; }, random);
+  }
   await s.page.evaluate(([version, values]) => startLms(version, 'frame', values, '', false), [v, initial || null]);
   const frame = await (await s.page.waitForSelector('#sco')).contentFrame();
   await frame.waitForLoadState();

@@ -250,25 +250,18 @@
     });
   };
 
-  // Says which screen's page file could not be loaded; the learner closes the notice.
+  // Names the screen whose page file could not be loaded, until the learner closes the notice.
   K.reportMissing = function (id) {
     var box = document.getElementById('ksvLoadError');
     if (!box) {
       box = document.createElement('div');
       box.id = 'ksvLoadError';
       box.setAttribute('role', 'alert');
-      box.style.cssText = 'position:fixed;left:8px;top:8px;z-index:10000;padding:6px 10px;' +
-        'background:#ffffe0;color:#000;border:1px solid #808080;font:13px sans-serif;';
-      var text = document.createElement('span');
-      var close = document.createElement('button');
-      close.type = 'button';
-      close.textContent = 'OK';
-      close.onclick = function () {
+      box.style.cssText = 'position:fixed;left:8px;top:8px;z-index:10000;padding:6px;background:#ffe;color:#000;border:1px solid';
+      box.innerHTML = '<span></span> <button type="button">OK</button>';
+      box.lastChild.onclick = function () {
         box.parentNode.removeChild(box);
       };
-      box.appendChild(text);
-      box.appendChild(document.createTextNode(' '));
-      box.appendChild(close);
       document.body.appendChild(box);
     }
     box.firstChild.textContent = K.text('pagemissing', 'A screen of the course could not be loaded:') + ' ' + K.pageFile(id);

@@ -1,8 +1,6 @@
-/* What a course keeps of a learner between sessions: the screens seen, the screen shown last, the
-   questions judged and the branches taken (with the order the assessments were presented in). An LMS course keeps
-   them in the LMS (location and suspend data), a course with a server keeps the screen in the
-   learner's record (the bookmark), any other course keeps them in the browser under a key of its
-   own. With resume allowed the learner may go back to the stored screen with what was judged. */
+/* What a course keeps between sessions (screens seen, the last one, judgements, branches,
+   assessment orders): an LMS course in the LMS, a course with a server the learner's bookmark,
+   any other in the browser. With resume allowed the learner may go back there. */
 (function (K) {
   'use strict';
   var P = window.ksvPrefs || {};
@@ -28,30 +26,25 @@
 
   K.store = { read: read, write: write, key: key };
 
-  // ---- The compact form of the state, for the LMS's suspend data (4,096 characters in SCORM 1.2):
-  // "1~<course>~<seen>~<judged>~<right>~<orders>~<branches>". Screens are numbered by their place
-  // in the path table; <course> is a hash of that list, so data of another version of the course
-  // is not read. A set is six screens a digit; an order is "<first>:<n>.<n>..." per assessment,
-  // "," between; the branches are the branching keys, "." between.
+  // ---- The compact state for the LMS's suspend data: "1~<course>~<seen>~<judged>~<right>~<orders>~
+  // <branches>". Screens are numbered by their place in the path table, whose hash is <course>; a
+  // set is six screens a digit; orders "<first>:<n>.<n>,..."; branches the branching keys, "." between.
   var DIGITS = 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_';
   var VERSION = '1';
 
   function tableIds() {
-    var p = window.p || [];
     var ids = [];
     var seen = {};
-    for (var i = 0; i < p.length; i++) {
-      for (var j = 0; p[i] && j < p[i].length; j++) {
-        var e = p[i][j] || [];
-        for (var k = 0; k < e.length; k++) {
-          var id = String(e[k]);
+    (window.p || []).forEach(function (row) {
+      (row || []).forEach(function (e) {
+        (e || []).forEach(function (id) {
           if (!seen[id]) {
             seen[id] = true;
-            ids.push(id);
+            ids.push(String(id));
           }
-        }
-      }
-    }
+        });
+      });
+    });
     return ids;
   }
   function fingerprint(ids) {
@@ -87,10 +80,7 @@
     return set;
   }
   function ordersText(ids) {
-    var kept = window.ksvRandom || {};
-    if (!P.assessRandom && !(Number(P.assessNumQuestions) > 0)) {
-      return '';
-    }
+    var kept = P.assessRandom || Number(P.assessNumQuestions) > 0 ? window.ksvRandom || {} : {};
     var number = function (id) { return ids.indexOf(String(id)).toString(36); };
     return Object.keys(kept).map(function (first) {
       return number(first) + ':' + kept[first].map(number).join('.');
@@ -137,7 +127,6 @@
   }
   K.state = { encode: encode, decode: decode };
 
-  // Takes a stored state over: the screens seen, the branches, the judgements and the assessments' order.
   function restore(state) {
     if (!state) {
       return;
