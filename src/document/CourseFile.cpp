@@ -184,7 +184,6 @@ void CKestrovaDoc::LoadCourse(CArchive& ar) {
     }
     unsigned int count = f.ReadBoundedCount(4);
     LoadScreens(Screens, ar, static_cast<int>(count), kv::ScreenRun::Main);
-    ResolveFolderLinks();
     LoadRetry = FALSE;
     if (FileVersion >= 10000025) {
         CString marker;
@@ -206,20 +205,25 @@ void CKestrovaDoc::LoadCourse(CArchive& ar) {
         delete BackgroundScreen;
         BackgroundScreen = background.RemoveHead();
     }
+    ResolveScreenLinks();
 }
 
-void CKestrovaDoc::ResolveFolderLinks() {
-    for (POSITION pos = Screens.GetHeadPosition(); pos != nullptr;) {
-        CMetaMPage* screen = Screens.GetNext(pos);
-        if (screen->GetType() != kv::pt_folder) {
-            continue;
-        }
+void CKestrovaDoc::ResolveScreenLinks() {
+    const auto resolve = [this](CMetaMPage* screen) {
         for (CComponentBase* c : screen->ComponentsOfType(kv::kLink)) {
             auto* link = dynamic_cast<kv::ScreenLinkRole*>(c);
             if (link != nullptr && !link->GetTargetName().IsEmpty()) {
                 link->SetTargetScreen(FindScreenByOutlineKey(link->GetTargetName()));
             }
         }
+    };
+    for (const CScreenList* list : {&Screens, &PopupScreens, &GlossaryScreens}) {
+        for (POSITION pos = list->GetHeadPosition(); pos != nullptr;) {
+            resolve(list->GetNext(pos));
+        }
+    }
+    if (BackgroundScreen != nullptr) {
+        resolve(BackgroundScreen);
     }
 }
 

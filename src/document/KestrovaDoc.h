@@ -215,7 +215,8 @@ private:
     void SaveComponents(CMetaMPage& screen, CArchive& ar, BOOL mediaBesideArchive);
     // Reads count page objects of a library item onto the screen, their media beside the item.
     void LoadLibraryItemComponents(CArchive& ar, CMetaMPage* page, unsigned int count);
-    void ResolveFolderLinks();
+    // Points each link to a screen, on every screen of the course, at the screen its stored name names.
+    void ResolveScreenLinks();
     // Moves a loaded course from the staging document into this one.
     void AdoptCourse(CKestrovaDoc& loaded);
     void AfterCourseLoaded(const CString& path);

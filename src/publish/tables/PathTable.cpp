@@ -75,6 +75,10 @@ public:
                 IsPopupId(screen)) {
                 continue;
             }
+            // An assessment folder has no page: its screens are read in the group of its container.
+            if (type == pt_asmt_folder) {
+                continue;
+            }
             top.push_back(screen);
         }
         WriteEntry(top, false);

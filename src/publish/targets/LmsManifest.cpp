@@ -4,6 +4,7 @@
 #include "platform/xml/XmlWriter.h"
 
 #include <algorithm>
+#include <set>
 
 namespace kv::targets {
 namespace {
@@ -44,6 +45,24 @@ std::vector<CString> FilesOf(const CString& folder, bool pagesOnly) {
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// Every file below a folder, its subfolders' too, as paths under prefix.
+void AllFilesBelow(const CString& folder, const CString& prefix, std::vector<CString>& out) {
+    CFileFind find;
+    BOOL more = find.FindFile(folder + u"/*");
+    while (more) {
+        more = find.FindNextFile();
+        if (find.IsDots()) {
+            continue;
+        }
+        const CString name = find.GetFileName();
+        if (find.IsDirectory()) {
+            AllFilesBelow(folder + u"/" + name, prefix + u"/" + name, out);
+        } else {
+            out.push_back(prefix + u"/" + name);
+        }
+    }
 }
 
 void Line(CString& out, int spaces, const CString& text) { out += CString(u' ', spaces) + text + u"\n"; }
@@ -107,6 +126,16 @@ std::vector<CString> SharedFileHrefs(const CString& outputFolder) {
     for (const char16_t* folder : folders) {
         for (const CString& name : FilesOf(outputFolder + u"/" + folder, false)) {
             hrefs.push_back(CString(folder) + u"/" + name);
+        }
+    }
+    // Then every other file the content needs (page files, sounds, slideshow pictures...), by path.
+    std::vector<CString> rest;
+    AllFilesBelow(outputFolder + u"/content", u"content", rest);
+    std::sort(rest.begin(), rest.end());
+    const std::set<CString> listed(hrefs.begin(), hrefs.end());
+    for (const CString& href : rest) {
+        if (href != u"content/ind.htm" && listed.count(href) == 0) {
+            hrefs.push_back(href);
         }
     }
     return hrefs;

@@ -22,7 +22,8 @@ struct ManifestInput {
 CString ManifestIdentifier(const CString& courseCode, bool scorm12);
 // The files of the shared resource below the output folder, folder by folder in the fixed
 // order, each folder's files sorted by name: the pages of content (*.htm but ind.htm), then the
-// files of the media, image, script and glossary folders.
+// files of the media, image, script and glossary folders, then every other file below content
+// (page files, sounds, slideshow pictures...) sorted by path.
 std::vector<CString> SharedFileHrefs(const CString& outputFolder);
 // The whole manifest, LF line ends.
 CString BuildManifestText(const ManifestInput& input);

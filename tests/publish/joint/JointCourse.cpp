@@ -41,8 +41,8 @@ void Part(CMetaMPage* screen, int part, const CRect& rect) {
 CMetaMPage* Add(FixtureCourse& c, const char* key, int type, const char* name) {
     return c.Add(key, type, FixtureCourse::List::Main, name);
 }
+} // namespace
 
-// The question over a screen laid out as the question screens of a theme: bar, panels, Done.
 void Questions(CMetaMPage* screen, CComponentQuestion* q, int topPart) {
     Part(screen, 20, kBarBox);
     Part(screen, topPart, kTopBox);
@@ -52,14 +52,15 @@ void Questions(CMetaMPage* screen, CComponentQuestion* q, int topPart) {
     q->SetValid(TRUE, FALSE);
 }
 
+namespace {
 CMetaMPage* QuestionScreen(FixtureCourse& c, const char* name, CComponentQuestion* q, int topPart = 22,
                            int type = kv::pt_question) {
     CMetaMPage* screen = Screen(c, type, name);
     Questions(screen, q, topPart);
     return screen;
 }
+} // namespace
 
-// Right: Blue (option B).
 CComponentMultipleChoice* ColourChoice() {
     auto* q = new CComponentMultipleChoice();
     q->SetQuestionText(StoredRtf({Paragraph({Plain(u"Which is a colour?")})}));
@@ -69,7 +70,6 @@ CComponentMultipleChoice* ColourChoice() {
     return q;
 }
 
-// Right: False (option B).
 CComponentTrueFalse* FalseStatement(const char16_t* statement) {
     auto* q = new CComponentTrueFalse();
     q->SetInstruction(u"Decide whether the statement is true.");
@@ -87,6 +87,7 @@ void QuestionSettings(FixtureCourse& c) {
     c.doc.Buttons[kv::kBtnDone].Label = u"Done";
 }
 
+namespace {
 void Text(FixtureCourse& c, const char* name, const char16_t* text) {
     CMetaMPage* screen = Screen(c, kv::pt_document, name);
     auto* box = Place(screen, new CComponentTextbox(nullptr), CRect(40, 90, 640, 200));

@@ -7,7 +7,21 @@
 
 #include <string>
 
+class CComponentMultipleChoice;
+class CComponentQuestion;
+class CComponentTrueFalse;
+class CMetaMPage;
+
 namespace kvtest {
+// The question over a screen laid out as the question screens of a theme: bar, panels, Done.
+void Questions(CMetaMPage* screen, CComponentQuestion* q, int topPart);
+// "Which is a colour?" Table, Blue, Chair; right: Blue (option B).
+CComponentMultipleChoice* ColourChoice();
+// True or False; right: False (option B).
+CComponentTrueFalse* FalseStatement(const char16_t* statement);
+// The question bar and the Done button, as the question screens above need them.
+void QuestionSettings(FixtureCourse& course);
+
 // Next and Back on the background screen, where a theme's course has them.
 void AddNavigationButtons(FixtureCourse& course);
 // Fills the course (with the navigation buttons); screens are named after what the browser test does on them ("mc", "fb",

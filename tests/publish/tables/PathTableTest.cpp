@@ -206,7 +206,7 @@ const WalkCase kWalkCases[] = {
      },
      "p[0] = [];\np[0][0] = [\"D\"];\np[0][1] = [\"S\",\"S1\"];\n", ""},
     {"an assessment group begins with the first top-level screen and ends with the screen after its "
-     "folder",
+     "folder, which has no page and stays out of row 0",
      [](FixtureCourse& c) {
          AddScreen(c, "1", pt_document, "A");
          AddScreen(c, "2", pt_asmt_folder, "2_1f");
@@ -215,7 +215,7 @@ const WalkCase kWalkCases[] = {
          AddScreen(c, "2_1_2", pt_asmt_document, "D2");
          AddScreen(c, "3", pt_document, "E");
      },
-     "p[0] = [];\np[0][0] = [\"A\",\"2_1f\",\"E\"];\np[0][1] = [\"A\",\"D1\",\"D2\",\"E\"];\n", ""},
+     "p[0] = [];\np[0][0] = [\"A\",\"E\"];\np[0][1] = [\"A\",\"D1\",\"D2\",\"E\"];\n", ""},
     {"popup and glossary screens stay out of the table",
      [](FixtureCourse& c) {
          AddScreen(c, "1", pt_document, "A");

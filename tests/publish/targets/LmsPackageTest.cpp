@@ -107,7 +107,8 @@ TEST(LmsManifest, SharedFilesByFolderInNameOrder) {
     const std::vector<CString> expected = {u"content/Ind.htm", u"content/a.htm", u"content/b.htm",
                                            u"content/images/a.png", u"content/images/z.png", u"content/media/m.mp3",
                                            u"content/scripts/ksv.js", u"content/glossary/g.htm",
-                                           u"content/scripts/pics/mc/b.png"};
+                                           u"content/scripts/pics/mc/b.png", u"content/images/slideshow/s.png",
+                                           u"content/x.js"};
     EXPECT_EQ(kv::targets::SharedFileHrefs(CString(out.path().string())), expected);
     kv::targets::ManifestInput in;
     in.identifier = u"M";

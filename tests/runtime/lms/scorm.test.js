@@ -58,9 +58,10 @@ async function session(browser, server, root, c, initial, steps) {
       await lms.waitForFunction(() => window.scoWindow.closed, null, { timeout: 5000 });
     }
     const calls = await lms.evaluate(() => window.calls);
+    const errors = await lms.evaluate(() => window.errors);
     const cmi = await lms.evaluate(() => cmiJson());
     s.check(c.name);
-    return { calls, cmi, shown };
+    return { calls, errors, cmi, shown };
   } finally {
     await s.close();
   }
@@ -163,6 +164,19 @@ main(async () => {
       const second = await session(browser, server, root, { ...c, query: q }, initial, async (sco) => quit(sco));
       assert.strictEqual(second.shown.resumed, c.resume ? '3_1q|answers=80' : '');
       assertOrder(second.calls, c.v);
+    });
+
+    // A new attempt with resume allowed reads nothing the LMS has not initialised: no call leaves an
+    // error, and there is nothing to resume.
+    await runCases([
+      { name: '1.2 new attempt with resume allowed', v: 12, how: 'frame', entry: { 'cmi.core.entry': 'ab-initio' } },
+      { name: '2004 new attempt with resume allowed', v: 2004, how: 'frame', entry: { 'cmi.entry': 'ab-initio' } },
+      { name: '2004 first launch, no entry, with resume allowed', v: 2004, how: 'window', entry: null },
+    ], async (c) => {
+      const r = await session(browser, server, root, { ...c, query: { resume: '1' } }, c.entry, passAndQuit);
+      assert.deepStrictEqual(r.errors, []);
+      assert.strictEqual(r.shown.resumed, '');
+      assertOrder(r.calls, c.v);
     });
 
     // Protect-passed: a passed status stays after a later failed try, in a relaunch and in the

@@ -18,6 +18,7 @@ before(async () => {
   course('linear', 'linear');
   course('menu', 'menu');
   course('gap', 'gap');
+  course('gapAtEnd', 'gap', { paths: [[['1_1', '1_2', '1_9']]] });
   course('list', 'menu', { prefs: { 'ksvPrefs.mainMenuOnlyListMenu': true, 'ksvPrefs.completeTopicsInOrder': true } });
   course('expired', 'linear', { prefs: { 'ksvPrefs.expiry.isSet': true, 'ksvPrefs.expiry.day': 2,
     'ksvPrefs.expiry.month': 3, 'ksvPrefs.expiry.year': 2020, 'ksvPrefs.expiry.msg': 'Closed since March 2020' } });
@@ -30,6 +31,7 @@ before(async () => {
     'shrink', 'grow'].map((k, i) => [k, { label: '', rect: [40 + i * 76, 622, 72, 52] }])) });
   course('progress', 'linear', { prefs: { 'ksvPrefs.autoProgress': true, 'ksvPrefs.autoProgressOnDoneTest': true } });
   course('resume', 'linear', { prefs: { 'ksvPrefs.allowResume': true } });
+  course('serverResume', 'linear', { prefs: { 'ksvPrefs.allowResume': true, 'ksvPrefs.webDB': true } });
   course('auto', 'linear', { prefs: { 'ksvPrefs.autoLaunch': true, 'ksvPrefs.nextVisible': false, 'ksvPrefs.nextTime': 1,
     'ksvPrefs.indexDisplay': [1, 0, 1, 0, 0] } });
 });
@@ -67,13 +69,25 @@ test('quick clicks on Next each take one step, also before the screen has loaded
   });
 });
 
-test('a group entry that names a screen without a page file is skipped both ways', async () => {
+test('a group entry that names a screen without a page file is reported and skipped both ways', async () => {
   await inEachMode(browser, courses.gap, 'content/ind.htm', async ({ page }) => {
     await shown(page, '1_1');
     await page.click('#navnext');
     await shown(page, '1_2');
+    assert.match(await page.textContent('#ksvLoadError[role="alert"]'), /could not be loaded: course_1_9\.js/);
+    await page.click('#ksvLoadError button');
+    assert.equal(await page.$('#ksvLoadError'), null);
     await page.click('#navback');
     await shown(page, '1_1');
+  }, { allowErrors: /course_1_9\.js/ });
+});
+
+test('Next on the last screen ends the course when the screen after it has no page file', async () => {
+  await inEachMode(browser, courses.gapAtEnd, 'content/ind.htm', async ({ page }) => {
+    await shown(page, '1_1');
+    await page.click('#navnext');
+    await shown(page, '1_2');
+    await Promise.all([page.waitForURL(/done\.htm$/), page.click('#navnext')]);
   }, { allowErrors: /course_1_9\.js/ });
 });
 
@@ -415,6 +429,22 @@ test('with resume allowed, coming back offers the last screen seen, and either a
     await page.reload();
     await shown(page, '1_1');
     assert.equal(await page.$('#ksvDialog'), null);
+  });
+});
+
+test('a course with a server offers the bookmark of the signed-in learner, and keeps nothing in the browser', async () => {
+  await inEachMode(browser, courses.serverResume, 'content/ind.htm', async ({ page, context }) => {
+    await shown(page, '1_1');
+    await page.click('#navnext');
+    await shown(page, '1_2');
+    // The learner as the sign-in stores the server's reply.
+    await context.addInitScript(() => sessionStorage.setItem('ksv_learner_course',
+      JSON.stringify({ name: 'Ann', id: '7', token: '', bookmark: '1_3', since: Date.now() })));
+    await page.reload();
+    await page.waitForSelector('#ksvDialog.ksvresume');
+    await page.click('#ksvDialog button:text-is("Resume")');
+    await shown(page, '1_3');
+    assert.deepEqual(await page.evaluate(() => Object.keys(localStorage)), []);
   });
 });
 

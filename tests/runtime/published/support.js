@@ -4,6 +4,7 @@
 const fs = require('fs');
 const path = require('path');
 const vm = require('vm');
+const { launchBrowser, startServer } = require('../lib/harness');
 
 // Screen name -> publish id, read from the page files of the published content folder.
 function screensByName(published) {
@@ -29,17 +30,33 @@ function runnable(published, work) {
   return root;
 }
 
-// Shows the question screen in the page or frame, picks the option, Done; the feedback, when the
-// course shows one (assessments show none unless asked), is closed.
-async function answer(page, id, option) {
+// Resolves when the page or frame shows the screen `id`.
+function shows(page, id) {
+  return page.waitForFunction((want) => document.getElementById('main').getAttribute('data-page') === want, id,
+    { timeout: 5000 });
+}
+
+// Shows the screen as a link to it does.
+async function showScreen(page, id) {
   await page.evaluate((want) => ksv.gotoNewPage(want), id);
-  await page.waitForFunction((want) => document.getElementById('main').getAttribute('data-page') === want, id);
+  await shows(page, id);
+}
+
+// Picks the option of the question shown, Done; the feedback, when the course shows one
+// (assessments show none unless asked), is closed.
+async function judge(page, id, option) {
   await page.check(option);
   await page.click('#ksvDone');
   await page.waitForFunction((q) => ksv.quiz.results[q], id);
   if (await page.isVisible('#ksvFeedback')) {
     await page.click('#ksvFeedbackOk');
   }
+}
+
+// Shows the question screen, picks the option, Done.
+async function answer(page, id, option) {
+  await showScreen(page, id);
+  await judge(page, id, option);
 }
 
 function check(failures, what) {
@@ -50,4 +67,30 @@ function check(failures, what) {
   process.stdout.write(what + '\n');
 }
 
-module.exports = { screensByName, runnable, answer, check };
+// A check's run: one Chromium and a server of the folder root; body({ browser, server, failures })
+// adds what it finds wrong, and a request outside the folder is wrong too. Reports as check does.
+function runCheck(root, what, body) {
+  const run = async () => {
+    const failures = [];
+    const browser = await launchBrowser();
+    const server = await startServer(root);
+    try {
+      await body({ browser, server, failures });
+      if (server.outside.length) {
+        failures.push('requests outside the folder: ' + server.outside.join(', '));
+      }
+    } catch (e) {
+      failures.push(String(e && e.stack || e));
+    } finally {
+      await server.close();
+      await browser.close();
+    }
+    check(failures, what);
+  };
+  run().catch((e) => {
+    process.stdout.write(String(e && e.stack || e) + '\n');
+    process.exit(1);
+  });
+}
+
+module.exports = { screensByName, runnable, shows, showScreen, judge, answer, check, runCheck };

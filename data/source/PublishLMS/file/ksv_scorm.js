@@ -206,11 +206,12 @@ var ksvScorm = (function () {
         setValue(el('status'), 'incomplete');
       }
     }
-    if (prefs().allowResume) {
-      var entry = getValue(el('entry'));
+    // Location and suspend data exist only in a session that resumes a suspended one: in any
+    // other (a new attempt above all) the LMS has not initialised them, and reading them is an error.
+    if (prefs().allowResume && getValue(el('entry')) === 'resume') {
       var location = getValue(el('location'));
       var data = getValue(el('suspend'));
-      if (entry !== 'ab-initio' && (location !== '' || data !== '')) {
+      if (location !== '' || data !== '') {
         resumeState = { location: location, data: data };
       }
     }
@@ -272,10 +273,15 @@ var ksvScorm = (function () {
     }
   }
 
+  // The longest suspend data the version's LMS must keep.
+  function suspendLimit() {
+    return is2004() ? 64000 : 4096;
+  }
+
+  // Refuses (false) data longer than the LMS keeps rather than have it cut.
   function setSuspendData(data) {
-    if (init()) {
-      setValue(el('suspend'), data);
-    }
+    var text = String(data);
+    return init() && text.length <= suspendLimit() && setValue(el('suspend'), text);
   }
 
   function commit() {
@@ -327,6 +333,7 @@ var ksvScorm = (function () {
     markCompleted: markCompleted,
     setLocation: setLocation,
     setSuspendData: setSuspendData,
+    suspendLimit: suspendLimit,
     commit: commit,
     finish: finish,
     quit: quit,

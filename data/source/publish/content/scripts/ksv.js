@@ -238,13 +238,33 @@
       if (K.showing === id) {
         K.showing = null;
       }
+      K.reportMissing(id);
       if (step && at >= 0) {
         var next = K.neighbour(at, step);
         if (next !== null) {
           K.show(next, step);
+        } else if (step > 0 && K.end) {
+          K.end();
         }
       }
     });
+  };
+
+  // Names the screen whose page file could not be loaded, until the learner closes the notice.
+  K.reportMissing = function (id) {
+    var box = document.getElementById('ksvLoadError');
+    if (!box) {
+      box = document.createElement('div');
+      box.id = 'ksvLoadError';
+      box.setAttribute('role', 'alert');
+      box.style.cssText = 'position:fixed;left:8px;top:8px;z-index:10000;padding:6px;background:#ffe;color:#000;border:1px solid';
+      box.innerHTML = '<span></span> <button type="button">OK</button>';
+      box.lastChild.onclick = function () {
+        box.parentNode.removeChild(box);
+      };
+      document.body.appendChild(box);
+    }
+    box.firstChild.textContent = K.text('pagemissing', 'A screen of the course could not be loaded:') + ' ' + K.pageFile(id);
   };
 
   K.neighbour = function (at, step) {

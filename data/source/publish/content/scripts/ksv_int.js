@@ -94,7 +94,8 @@
 
   K.updateButtons = function (o) {
     var at = K.indexOf(o.currentpage);
-    var inAssessment = !!o.fps;
+    // The assessment's questions as well as its result screens (which carry fps).
+    var inAssessment = !!o.fps || !!(K.quiz && K.quiz.inAssessment(String(o.currentpage)));
     var next = K.neighbour(at, 1) !== null || !!K.end;
     if (P.noNextAtTopicEnd && topicEnd(o.currentpage)) {
       next = false;

@@ -75,6 +75,7 @@
       }
     }
   }
+  var keptOrders = {};  // first question id -> presented ids, from a resumed session
   // Random order and pool: the group's question screens change places in the reading order.
   function arrange(order) {
     findGroups();
@@ -86,11 +87,16 @@
         }
       });
       var ids = slots.map(function (k) { return order[k]; });
-      if (P.assessRandom) {
-        shuffle(ids);
-      }
       var n = Number(P.assessNumQuestions);
       var keep = n > 0 && n < ids.length ? n : ids.length;
+      var kept = keptOrders[g.all[0]];
+      if (kept && kept.length <= ids.length && kept.every(function (id) { return ids.indexOf(id) >= 0; })) {
+        // The order a resumed session was presented in.
+        ids = kept.concat(ids.filter(function (id) { return kept.indexOf(id) < 0; }));
+        keep = kept.length;
+      } else if (P.assessRandom) {
+        shuffle(ids);
+      }
       for (var s = slots.length - 1; s >= 0; s--) {
         if (s < keep) {
           order[slots[s]] = ids[s];
@@ -129,7 +135,7 @@
     var total = g.questions.length;
     return { judged: judged, total: total, correct: correct, score: total ? Math.round(correct * 100 / total) : 0 };
   };
-  function recordScore(g) {
+  function recordScore(g, quiet) {
     var s = Q.score(g);
     var S = window.ksvAssessScore = window.ksvAssessScore || {};
     S.score = s.score;
@@ -143,12 +149,27 @@
         S.questions[id] = Q.results[id].correct;
       }
     });
-    // Once every question is judged the result goes to the LMS or the course's server.
+    // Once every question is judged the result goes to the LMS or the course's server (a resumed
+    // session's result went there already).
     if (s.total && s.judged === s.total && g.reported !== s.score + ':' + S.passed && K.reportAssessment) {
       g.reported = s.score + ':' + S.passed;
-      K.reportAssessment(s.score, S.passed);
+      if (!quiet) {
+        K.reportAssessment(s.score, S.passed);
+      }
     }
   }
+  // A resumed session: the judgements of the earlier one, its assessments in the order it had.
+  Q.restore = function (results, orders) {
+    keptOrders = orders || {};
+    if (Object.keys(keptOrders).length && K.buildOrder) {
+      K.buildOrder();
+    }
+    Object.keys(results || {}).forEach(function (id) {
+      Q.results[id] = { correct: !!results[id].correct };
+    });
+    decideReviews();
+    groups.forEach(function (g) { recordScore(g, true); });
+  };
   // Result screens after the questions: result, pass, fail. With a pass mark only the pass or
   // the fail screen is shown, without one only the result screen.
   function finalAllowed(id) {
@@ -383,7 +404,7 @@
       // Without a Done button every change is judged silently; the last one counts.
       var r = q.evaluate();
       Q.results[q.id] = { correct: !!r.correct };
-      finishSideEffects(q);
+      finishSideEffects(q, false);
       if (q.blockNext) {
         setNext(true);
       }
@@ -418,11 +439,15 @@
     }
     return outcome === 'correct' ? 'ksv_caf.mp3' : 'ksv_waf.mp3';
   }
-  function finishSideEffects(q) {
+  // final: the question is closed (a judgement made while typing is not committed to the LMS).
+  function finishSideEffects(q, final) {
     decideReviews();
     var g = groupOf[q.id];
     if (g) {
       recordScore(g);
+    }
+    if (K.saveState) {
+      K.saveState(final);
     }
   }
   function finish(q, correct) {
@@ -438,7 +463,7 @@
     if (q.blockNext) {
       setNext(true);
     }
-    finishSideEffects(q);
+    finishSideEffects(q, true);
   }
   Q.done = function () {
     var q = Q.current;
@@ -602,14 +627,9 @@
       var inputs = all('input[name="mcOption"]', root);
       var radio = !!(opt.radio || opt.tree);
       var id = pageId();
-      inputs.forEach(function (input, i) {
+      inputs.forEach(function (input) {
         input.type = radio ? 'radio' : 'checkbox';
         input.name = 'mcOption' + id;
-        var l = input.parentNode.querySelector('.kv-option-letter');
-        if (l) {
-          l.textContent = letter(i) + '.';
-          l.setAttribute('aria-hidden', 'true');
-        }
       });
       var box = root.querySelector('.kv-options');
       var toggle = Number(P.useMCToggleBtn) || 0;
@@ -620,6 +640,11 @@
       if (box && q.assess && P.assessOptionsRandom && !opt.tree) {
         shuffle(all('.kv-option', box)).forEach(function (row) { box.appendChild(row); });
       }
+      // Lettered in the order shown.
+      all('.kv-option-letter', root).forEach(function (l, i) {
+        l.textContent = letter(i) + '.';
+        l.setAttribute('aria-hidden', 'true');
+      });
       var correct = flags(answerOf(id));
       q.evaluate = function () {
         var right = true;
