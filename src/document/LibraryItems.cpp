@@ -1,5 +1,5 @@
 // Library items (.kvl): one screen in the course file's screen format behind the writer's file
-// version, with the item's media folders beside the file.
+// version, with the folders of the item's media beside the file.
 #include "document/CourseFileError.h"
 #include "document/KestrovaDoc.h"
 #include "document/PageTypes.h"
@@ -14,13 +14,6 @@
 
 namespace {
 constexpr int kLibraryItemVersion = 10000086;
-constexpr const char16_t* kItemFolders[] = {
-    u"Images",           u"Images/KV",        u"Images/M",
-    u"Images/Resized",   u"Images/Questions", u"Images/Activities",
-    u"Images/Activities/Resized", u"Images/slideshow", u"Images/magnifier",
-    u"Images/slideshow_originals", u"Movies", u"Questions",
-    u"Questions/Audio",  u"Sounds",           u"Rtfs",
-};
 const char16_t* const kInsertFailure = u"Unable to insert library item.\n\nCheck that the library folder is present.";
 } // namespace
 
@@ -34,10 +27,8 @@ BOOL CKestrovaDoc::SaveScreenAsLibraryItem(const CString& path, CMetaMPage* scre
     CMemFile file;
     file.SetFilePath(path);
     try {
+        // The media copies make the folders their files go into; no folder is made empty.
         CArchive ar(&file, CArchive::store);
-        for (const char16_t* sub : kItemFolders) {
-            kv::CreateDirectoryPath(folder + u"/" + sub);
-        }
         ar << kLibraryItemVersion << screen->Id << screen->Name << screen->BannerName << screen->SourceDocument
            << screen->AssessableQuestions << screen->OutlineKey << screen->Type << screen->MainMenu;
         SaveComponents(*screen, ar, TRUE);
