@@ -16,13 +16,6 @@
 
 namespace {
 constexpr int kLibraryItemVersion = 10000086;
-constexpr const char16_t* kItemFolders[] = {
-    u"Images",           u"Images/KV",        u"Images/M",
-    u"Images/Resized",   u"Images/Questions", u"Images/Activities",
-    u"Images/Activities/Resized", u"Images/slideshow", u"Images/magnifier",
-    u"Images/slideshow_originals", u"Movies", u"Questions",
-    u"Questions/Audio",  u"Sounds",           u"Rtfs",
-};
 const char16_t* const kInsertFailure = u"Unable to insert library item.\n\nCheck that the library folder is present.";
 } // namespace
 
@@ -32,16 +25,12 @@ BOOL CKestrovaDoc::SaveScreenAsLibraryItem(const CString& path, CMetaMPage* scre
     }
     const int slash = path.ReverseFind(u'/');
     kv::CreateDirectoryPath(slash <= 0 ? CString(u".") : path.Left(slash));
-    // The item's media go where its objects copy them: the item's own folder, the file's path
-    // without its extension, as a course's project folder.
-    const CString itemFolder = kv::ProjectFolderOf(path);
     CMemFile file;
     file.SetFilePath(path);
     try {
+        // The objects copy their media into the item's own folder (the file's path without its
+        // extension, as a course's project folder), making only the folders they fill.
         CArchive ar(&file, CArchive::store);
-        for (const char16_t* sub : kItemFolders) {
-            kv::CreateDirectoryPath(itemFolder + u"/" + sub);
-        }
         ar << kLibraryItemVersion << screen->Id << screen->Name << screen->BannerName << screen->SourceDocument
            << screen->AssessableQuestions << screen->OutlineKey << screen->Type << screen->MainMenu;
         SaveComponents(*screen, ar, TRUE);

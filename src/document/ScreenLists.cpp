@@ -1,4 +1,5 @@
 #include "document/KestrovaDoc.h"
+#include "settings/themes/ThemeFolders.h"
 #include "document/PageTypes.h"
 #include "objects/ComponentBase.h"
 #include "objects/ComponentRoles.h"
@@ -215,8 +216,10 @@ void CKestrovaDoc::UpdateMenuTextImage() {
     for (POSITION pos = menu->Components.GetHeadPosition(); pos != nullptr;) {
         auto* image = dynamic_cast<kv::ImageRole*>(menu->Components.GetNext(pos));
         if (image != nullptr && image->GetImageFile().Find(u"kv_text.png") >= 0) {
-            image->SetImageFile(kv::PathJoin(
-                kv::PathJoin(kv::PathJoin(kv::GetProgramFolder(), u"Themes"), Theme), u"kv_text.png"));
+            const CString file = kv::GetThemeFilePath(kv::GetThemesFolder(kv::GetProgramFolder()), Theme, u"kv_text.png");
+            if (!file.IsEmpty()) {
+                image->SetImageFile(file);
+            }
             return;
         }
     }

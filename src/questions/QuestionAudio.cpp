@@ -6,10 +6,6 @@
 
 namespace kv {
 void CopyQuestionAudioToProject(const CString& mediaRoot, CString& soundPath, CString& fileName) {
-    const CString folder = PathJoin(mediaRoot, u"Questions/Audio");
-    if (!IsExistingFolder(folder)) {
-        CreateDirectoryPath(folder);
-    }
     CopyQuestionAudioToProject(PathWithSeparator(mediaRoot), soundPath, fileName, TRUE);
 }
 } // namespace kv

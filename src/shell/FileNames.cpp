@@ -90,6 +90,7 @@ void CopyQuestionAudioToProject(const CString& coursePath, CString& soundPath, C
             fileName = PathFileName(target);
             return;
         }
+        CreateDirectoryPath(PathFolder(target));
         if (!CopyFile(source, target, FALSE)) {
             CString message;
             message.Format("Failed to copy file from %s\nto %s", soundPath, target);

@@ -78,8 +78,10 @@ int CountFilesInFolder(const CString& folder, BOOL recursive) {
     return CountFiles(folder, recursive);
 }
 
-void CopyFolderFiles(const CString& source, const CString& target, BOOL stripNames, BOOL recursive) {
+void CopyFolderFiles(const CString& source, const CString& target, BOOL stripNames, BOOL recursive,
+                     const std::function<void(const CString& file)>& failed) {
     FolderFileCopy how;
+    how.failed = failed;
     how.recursive = recursive != FALSE;
     how.lowerCaseNames = true;
     if (stripNames) {

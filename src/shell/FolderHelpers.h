@@ -6,6 +6,8 @@
 #include "platform/base/CString.h"
 #include "platform/base/FolderOps.h"
 
+#include <functional>
+
 namespace kv {
 // Creates every missing folder along the path; TRUE when the folder exists afterwards. An empty
 // path or "/" counts as existing. A folder that cannot be created is reported in a message box
@@ -23,8 +25,10 @@ int CountFilesInFolder(const CString& folder, BOOL recursive);
 // Copies every file of the source folder into the target folder under its lower-case name,
 // overwriting, and with recursive every sub-folder into a folder of the same name (folders are
 // created where missing; a linked folder is left out). With stripNames a file whose lower-case name StripSpecialChars would
-// change is left out; no source file is ever deleted. Failed copies are not reported.
-void CopyFolderFiles(const CString& source, const CString& target, BOOL stripNames, BOOL recursive);
+// change is left out; no source file is ever deleted. Each source file whose copy failed is told
+// to failed, when given (kv::GetLastSystemError() says why).
+void CopyFolderFiles(const CString& source, const CString& target, BOOL stripNames, BOOL recursive,
+                     const std::function<void(const CString& file)>& failed = {});
 // Copies the whole tree of the source folder into the target folder (created when missing),
 // overwriting files and going on after errors; TRUE when nothing failed.
 BOOL CopyFolderByXcopy(const CString& source, const CString& target);

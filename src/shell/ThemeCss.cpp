@@ -2,20 +2,14 @@
 #include "platform/base/Path.h"
 
 #include "shell/ProgramInfo.h"
+#include "shell/ThemeNames.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/StdioFile.h"
 
 namespace kv {
-namespace {
-// A theme name names one folder below themes/: no separator, not "." or "..".
-bool IsPlainName(const CString& name) {
-    return !name.IsEmpty() && name.Find(u'/') < 0 && name.Find(u'\\') < 0 && name != "." && name != "..";
-}
-} // namespace
-
 void GetThemeCssDefault(const CString& theme, const CString& key, CString& value) {
     value.Empty();
-    if (!IsPlainName(theme)) {
+    if (!IsPlainThemeName(theme)) {
         return;
     }
     // Installed data, found in any case; only a regular file is opened (a FIFO would wait).

@@ -48,13 +48,9 @@ TEST(LibraryItems, ItemFileHoldsTheVersionTheScreenAndItsObjects) {
     doc.AddScreen(screen, nullptr, FALSE, FALSE);
     const std::string item = dir / "lib/Item/Item.kvl";
     ASSERT_TRUE(doc.SaveScreenAsLibraryItem(Str(item), screen));
-    for (const char* sub : {"Images", "Images/KV", "Images/M", "Images/Resized", "Images/Questions",
-                            "Images/Activities", "Images/Activities/Resized", "Images/slideshow",
-                            "Images/magnifier", "Images/slideshow_originals", "Movies", "Questions",
-                            "Questions/Audio", "Sounds", "Rtfs"}) {
-        // In the item's own folder, where its objects copy their media; nothing beside the file.
-        EXPECT_TRUE(fs::is_directory(dir.path() / "lib/Item/Item" / sub)) << sub;
-        EXPECT_FALSE(fs::exists(dir.path() / "lib/Item" / sub)) << sub;
+    // Only the folders the item's files need: none of them is left empty.
+    for (const auto& entry : fs::recursive_directory_iterator(dir.path() / "lib/Item")) {
+        EXPECT_FALSE(entry.is_directory() && fs::is_empty(entry.path())) << entry.path();
     }
 
     CMemFile file(kvtest::ReadBytes(item));

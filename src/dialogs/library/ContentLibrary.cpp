@@ -3,11 +3,11 @@
 #include "dialogs/library/LibraryXMLHandler.h"
 #include "document/KestrovaDoc.h"
 #include "platform/base/FileOps.h"
+#include "platform/base/FolderOps.h"
 #include "platform/base/MessageBox.h"
 
 #include <ctime>
-#include <filesystem>
-#include <system_error>
+#include <vector>
 
 void SplitCataloguePath(const CString& cataloguePath, CString& folder, CString& name) {
     const int slash = cataloguePath.ReverseFind(u'/');
@@ -43,6 +43,31 @@ CString ResolveLibraryItemPath(const CString& folder, const CString& relativePat
         start = end + 1;
     }
     return folder + u"/" + path;
+}
+
+CString LibraryItemFolderName(const CString& libraryName, const CString& relativePath) {
+    CString path = relativePath;
+    path.Replace(u'/', u'\\');
+    std::vector<CString> steps;
+    int start = 0;
+    for (int end = path.Find(u'\\'); end >= 0; end = path.Find(u'\\', start)) {
+        steps.push_back(path.Mid(start, end - start));
+        start = end + 1;
+    }
+    steps.push_back(path.Mid(start));
+    if (steps.size() != 3 || steps[0] != libraryName + u"_Library") {
+        return CString();
+    }
+    const CString& folder = steps[1];
+    if (folder.IsEmpty() || folder == u"." || folder == u"..") {
+        return CString();
+    }
+    for (int i = 0; i < folder.GetLength(); ++i) {
+        if (folder[i] < 0x20) {
+            return CString();
+        }
+    }
+    return steps[2].CompareNoCase(folder + u".kvl") == 0 ? folder : CString();
 }
 
 CString DefaultLibraryItemDescription(const CString& courseName, long long secondsSince1970) {
@@ -155,20 +180,13 @@ BOOL ContentLibrary::DeleteItem(int index) {
     if (item == nullptr) {
         return FALSE;
     }
-    // Only a listed item's own folder inside the library folder is removed.
     CString folder;
     CString name;
     SplitCataloguePath(m_strCataloguePath, folder, name);
-    const CString file = GetItemFilePath(*item);
-    if (!file.IsEmpty()) {
-        const std::filesystem::path itemFolder = std::filesystem::path(file.ToUtf8()).parent_path();
-        const std::filesystem::path libraryFolder =
-            std::filesystem::path(CString::Formatted(u"%s/%s_Library", folder, name).ToUtf8());
-        std::error_code ec;
-        if (itemFolder.parent_path().lexically_normal() == libraryFolder.lexically_normal() &&
-            std::filesystem::is_directory(itemFolder, ec)) {
-            std::filesystem::remove_all(itemFolder, ec);
-        }
+    const CString itemFolder = LibraryItemFolderName(name, item->GetPath());
+    if (!itemFolder.IsEmpty()) {
+        // A link, a file or a missing folder in its place is left alone.
+        kv::RemoveSubFolderTree(CString::Formatted(u"%s/%s_Library", folder, name), itemFolder);
     }
     m_pLibrary->Items().erase(m_pLibrary->Items().begin() + index);
     return SaveCatalogue();

@@ -24,7 +24,8 @@ public:
     // Writes the record to the catalogue path; TRUE when there is no record. Shows a message and
     // returns FALSE when the file cannot be written.
     BOOL SaveCatalogue();
-    // Takes the item off the list, deletes its item folder and writes the catalogue.
+    // Takes the item off the list, deletes its own item folder (LibraryItemFolderName) and writes
+    // the catalogue. A path of any other form leaves every file in place.
     BOOL DeleteItem(int index);
 
     LibraryFromXML* GetLibrary() const { return m_pLibrary.get(); }
@@ -50,5 +51,8 @@ void SplitCataloguePath(const CString& cataloguePath, CString& folder, CString& 
 // folder + "/" + relative path with '\' read as a separator; "" for an empty path, an absolute
 // one, a ".." step or a control character.
 CString ResolveLibraryItemPath(const CString& folder, const CString& relativePath);
+// The folder an item owns inside N_Library: D for the relative path N_Library\D\D.kvl ('/' read as
+// '\' too), where D is one plain name; "" for any other path.
+CString LibraryItemFolderName(const CString& libraryName, const CString& relativePath);
 // The default description of a new item: "From: <course> - <date and time>".
 CString DefaultLibraryItemDescription(const CString& courseName, long long secondsSince1970);

@@ -297,8 +297,9 @@ void InsertTopicCompleteImageComponent(CKestrovaDoc& doc, CMetaMPage* screen, co
     auto* status = new CComponentTopicTCImage(builders::Canvas());
     status->SetTargetScreen(static_cast<unsigned int>(targetScreen));
     status->SetPosition(rect, TRUE);
-    const CString picture = kv::ResolveExistingPath(kv::PathJoin(
-        kv::GetThemeFolder(kv::GetThemesFolder(kv::GetAppFolder()), doc.Theme), u"topic_complete.jpg"));
+    const CString file =
+        kv::GetThemeFilePath(kv::GetThemesFolder(kv::GetAppFolder()), doc.Theme, u"topic_complete.jpg");
+    const CString picture = file.IsEmpty() ? CString() : kv::ResolveExistingPath(file);
     status->SetTopicNameAndStatusImage(topicName, picture);
     status->SetTopicNumber(topicIndex);
     if (builders::AddToScreen(screen, status)) {

@@ -96,8 +96,8 @@ CMetaMPage* CreateMainMenuFolder(CKestrovaDoc& doc, const CString& name, const C
     CMetaMPage* screen = EmptyScreen(doc, name, outlineKey, kv::pt_folder);
     screen->MainMenu = 1;
     auto* heading = new CComponentImage(builders::Canvas());
-    const CString file = kv::ResolveExistingPath(
-        kv::PathJoin(kv::GetThemeFolder(kv::GetThemesFolder(kv::GetAppFolder()), doc.Theme), u"kv_text.png"));
+    const CString themeFile = kv::GetThemeFilePath(kv::GetThemesFolder(kv::GetAppFolder()), doc.Theme, u"kv_text.png");
+    const CString file = themeFile.IsEmpty() ? CString() : kv::ResolveExistingPath(themeFile);
     heading->SetImageFile(file);
     const float s = kv::GetAppState().m_fPageScale;
     const int y1 = MainMenuFirstItemTop(doc.MainMenuOnlyList != FALSE, topicCount);

@@ -88,9 +88,9 @@ CString MissingButtonMessage(int button) {
 
 CString ThemeButtonPath(const CString& theme, int sizeIndex, const CString& file) {
     const int size = sizeIndex >= 0 && sizeIndex <= 2 ? sizeIndex : 2;
-    const CString folder = kv::GetThemeFolder(kv::GetThemesFolder(kv::GetAppFolder()), theme);
-    return kv::ResolveExistingPath(
-        kv::PathJoin(kv::PathJoin(kv::PathJoin(folder, u"buttons"), CString(kv::kButtonSizeNames[size])), file));
+    const CString path = kv::GetThemeFilePath(kv::GetThemesFolder(kv::GetAppFolder()), theme,
+                                              CString(u"buttons/") + kv::kButtonSizeNames[size] + u"/" + file);
+    return path.IsEmpty() ? CString() : kv::ResolveExistingPath(path);
 }
 
 bool PictureExists(const CString& path) {

@@ -22,8 +22,10 @@ CString PicturesFolder(const CString& folder) {
     return kv::PathWithSeparator(folder);
 }
 
-CString ThemeFolder(const CString& theme) {
-    return kv::GetThemeFolder(kv::GetThemesFolder(kv::GetAppFolder()), theme);
+// A file of an installed theme; "" for a theme name that is not plain.
+CString ThemeFile(const CString& theme, const CString& relative) {
+    const CString path = kv::GetThemeFilePath(kv::GetThemesFolder(kv::GetAppFolder()), theme, relative);
+    return path.IsEmpty() ? CString() : kv::ResolveExistingPath(path);
 }
 
 CString SizeFolder(int size) {
@@ -39,9 +41,8 @@ void WriteButtonPicture(const CKestrovaDoc& doc, const NavButton& record, const 
                         int buttonIndex, int mixOperation, const CString& target) {
     const CString file = prefix + kv::GetNavButtonName(buttonIndex) + u".png";
     if (record.UseThemeImage) {
-        const CString source = kv::ResolveExistingPath(kv::PathJoin(
-            kv::PathJoin(kv::PathJoin(ThemeFolder(ButtonThemeOf(doc)), u"buttons"), SizeFolder(sizeIndex)), file));
-        if (::GetFileAttributes(source) != INVALID_FILE_ATTRIBUTES) {
+        const CString source = ThemeFile(ButtonThemeOf(doc), u"buttons/" + SizeFolder(sizeIndex) + u"/" + file);
+        if (!source.IsEmpty() && ::GetFileAttributes(source) != INVALID_FILE_ATTRIBUTES) {
             ::CopyFile(source, target, FALSE);
         }
         return;
@@ -70,8 +71,8 @@ void WritePanelLine(const CKestrovaDoc& doc, const PanelLine& line, const CStrin
     if (line.themePicture) {
         const CString theme =
             line.style->IsEmpty() || line.style->CompareNoCase(u"default") == 0 ? doc.Theme : *line.style;
-        const CString source = kv::ResolveExistingPath(kv::PathJoin(ThemeFolder(theme), line.name));
-        if (::GetFileAttributes(source) == INVALID_FILE_ATTRIBUTES) {
+        const CString source = ThemeFile(theme, line.name);
+        if (source.IsEmpty() || ::GetFileAttributes(source) == INVALID_FILE_ATTRIBUTES) {
             ::DeleteFile(target);
             return;
         }

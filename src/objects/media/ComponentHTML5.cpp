@@ -72,10 +72,11 @@ void CComponentHTML5::SerializeComponent(CArchive& ar) {
             m_strFolder = NewPackageName();
         }
         const CString package = PathJoin(PathJoin(project, u"HTML5Activities"), m_strFolder);
-        kv::CreateFolderPath(package);
         const CString name = FileNameOf(m_strActivityFile);
         const CString sourceFolder = PathFolder(m_strActivityFile);
         if (!m_strActivityFile.IsEmpty()) {
+            // The package folder is made for a page to go into, never empty.
+            kv::CreateFolderPath(package);
             const CString target = PathJoin(package, name);
             if (!kv::media::CopyFileWhenChanged(m_strActivityFile, package)) {
                 // The object keeps the author's page, so the next store tries again.

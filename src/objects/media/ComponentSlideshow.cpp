@@ -135,9 +135,7 @@ void CComponentSlideshow::SerializeComponent(CArchive& ar) {
         const CString fittedFolder = SlideFolder(ar, u"slideshow", id);
         const CString thumbsFolder = PathJoin(fittedFolder, u"thumbs");
         const CString originalsFolder = SlideFolder(ar, u"slideshow_originals", id);
-        kv::CreateFolderPath(fittedFolder);
-        kv::CreateFolderPath(thumbsFolder);
-        kv::CreateFolderPath(originalsFolder);
+        // Each slide's copies make the folders they go into: a show without slides makes none.
         StoreFrame(ar);
         ar << static_cast<unsigned>(m_slides.size());
         for (SlideRecord& slide : m_slides) {

@@ -152,21 +152,22 @@ CString CComponentBackgroundImage::ThemeFileOfPart() const {
     if (course.Theme.IsEmpty()) {
         return CString();
     }
-    const CString folder = kv::GetThemeFolder(kv::GetThemesFolder(kv::GetAppFolder()), course.Theme);
+    const CString themes = kv::GetThemesFolder(kv::GetAppFolder());
     if (m_nPart >= kNext && m_nPart <= kGrow) {
         const int size = course.NavButtonSize >= 0 && course.NavButtonSize <= 2 ? course.NavButtonSize : 2;
-        return kv::PathJoin(folder, CString(u"buttons/") + CString(kv::kButtonSizeNames[size]) + u"/nav_" +
+        return kv::GetThemeFilePath(themes, course.Theme,
+                                    CString(u"buttons/") + CString(kv::kButtonSizeNames[size]) + u"/nav_" +
                                         kv::GetNavButtonName(ButtonIndexOf(m_nPart)) + u".png");
     }
     switch (m_nPart) {
     case kTopBar:
-        return kv::PathJoin(folder, u"top.png");
+        return kv::GetThemeFilePath(themes, course.Theme, u"top.png");
     case kNavigationBar:
-        return kv::PathJoin(folder, u"nav.png");
+        return kv::GetThemeFilePath(themes, course.Theme, u"nav.png");
     case kBackground:
-        return kv::PathJoin(folder, u"bg.jpg");
+        return kv::GetThemeFilePath(themes, course.Theme, u"bg.jpg");
     case kTimer:
-        return kv::PathJoin(folder, u"timer.png");
+        return kv::GetThemeFilePath(themes, course.Theme, u"timer.png");
     default:
         return CString();
     }

@@ -99,16 +99,22 @@ bool RenameInto(const std::string& tmp, const std::string& target, bool replace)
 }
 
 BOOL CopyResolved(const std::string& src, const std::string& dst, bool failIfExists) {
-    const int in = ::open(src.c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK so that opening a FIFO or a device does not wait; only a regular file is copied.
+    const int in = ::open(src.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (in < 0) {
         return kv::FailFromErrno(errno);
     }
     struct stat sst {};
-    if (::fstat(in, &sst) != 0 || !S_ISREG(sst.st_mode)) {
-        const int err = S_ISDIR(sst.st_mode) ? EISDIR : errno;
+    if (::fstat(in, &sst) != 0) {
+        const int err = errno;
         ::close(in);
         return kv::FailFromErrno(err);
     }
+    if (!S_ISREG(sst.st_mode)) {
+        ::close(in);
+        return kv::FailFromErrno(S_ISDIR(sst.st_mode) ? EISDIR : ENODEV);
+    }
+    ::fcntl(in, F_SETFL, ::fcntl(in, F_GETFL) & ~O_NONBLOCK);
     struct stat dst_st {};
     if (::stat(dst.c_str(), &dst_st) == 0) {
         if (failIfExists) {

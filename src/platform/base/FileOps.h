@@ -27,7 +27,9 @@ BOOL SetFileAttributes(const CString& path, DWORD attributes);
 // Copies a file with its permissions and modification time. With failIfExists an existing
 // target fails (ERROR_FILE_EXISTS); a read-only target fails (ERROR_ACCESS_DENIED). The copy is
 // written beside the target and renamed over it, so a failed copy leaves the old target intact;
-// a copy of a file onto itself succeeds and leaves it as it was.
+// a copy of a file onto itself succeeds and leaves it as it was. Only a regular file is copied:
+// a folder fails with ERROR_ACCESS_DENIED, a FIFO, socket or device at once with
+// ERROR_BAD_FILE_TYPE (it is never opened for blocking reads).
 BOOL CopyFile(const CString& existingPath, const CString& newPath, BOOL failIfExists);
 // Deletes a file (not a folder); a read-only file fails with ERROR_ACCESS_DENIED.
 BOOL DeleteFile(const CString& path);

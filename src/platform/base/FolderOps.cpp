@@ -141,6 +141,9 @@ bool CopyFolder(const std::string& src, const std::string& dst, const FolderFile
         const CString to = CString::FromUtf8(dst) + u'/' + targetName;
         if (!CopyFile(CString::FromUtf8(from), to, FALSE)) {
             ok = false;
+            if (how.failed) {
+                how.failed(CString::FromUtf8(from));
+            }
         }
     }
     return ok;
@@ -221,6 +224,36 @@ BOOL DeleteFolderContents(const CString& folder, BOOL recursive, BOOL removeFold
 }
 
 BOOL RemoveFolderTree(const CString& folder) { return DeleteFolderContents(folder, TRUE, TRUE); }
+
+BOOL RemoveSubFolderTree(const CString& parent, const CString& name) {
+    if (name.IsEmpty() || name == u"." || name == u".." || name.FindOneOf(u"/\\") >= 0 || name.Find(u'\0') >= 0) {
+        SetLastSystemError(ERROR_INVALID_NAME);
+        return FALSE;
+    }
+    const std::string entry = name.ToUtf8();
+    const int pfd = ::open(parent.IsEmpty() ? "." : parent.ToUtf8().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (pfd < 0) {
+        return kv::FailFromErrno(errno);
+    }
+    // Opened without following a link, so what is emptied is the entry itself.
+    const int fd = ::openat(pfd, entry.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        const int err = errno;
+        ::close(pfd);
+        if (err == ELOOP || err == ENOTDIR) {
+            SetLastSystemError(ERROR_DIRECTORY);
+            return FALSE;
+        }
+        return kv::FailFromErrno(err);
+    }
+    bool ok = DeleteContentsAt(fd, true);
+    ::close(fd);
+    if (ok && ::unlinkat(pfd, entry.c_str(), AT_REMOVEDIR) != 0) {
+        ok = kv::FailFromErrno(errno);
+    }
+    ::close(pfd);
+    return ok ? TRUE : FALSE;
+}
 
 BOOL DeleteMatchingFiles(const CString& pattern) {
     CString folder = PathFolder(pattern);

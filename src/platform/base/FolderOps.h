@@ -19,6 +19,9 @@ struct FolderFileCopy {
     std::function<bool(const CString& name)> leaveOut;
     // Told each source folder as its copy begins, the top folder first.
     std::function<void(const CString& folder)> folderBegins;
+    // Told each source file whose copy failed, with kv::GetLastSystemError() set (a FIFO, socket
+    // or device: ERROR_BAD_FILE_TYPE, refused without waiting on it).
+    std::function<void(const CString& file)> failed;
 };
 
 // Copies the files of source into target (created when missing), overwriting existing files.
@@ -37,6 +40,10 @@ int CountFolderTree(const CString& folder);
 BOOL DeleteFolderContents(const CString& folder, BOOL recursive, BOOL removeFolder);
 // Removes the folder and everything in it; a link to a folder is removed, not its target.
 BOOL RemoveFolderTree(const CString& folder);
+// Removes the sub-folder name of parent and everything in it. name must be one entry name (no
+// separator, not "." or "..") of a real folder: a link, a file or anything else is refused
+// (ERROR_DIRECTORY) and left alone.
+BOOL RemoveSubFolderTree(const CString& parent, const CString& name);
 // Deletes every file (read-only ones included) that matches the pattern's last component, or
 // every file of the folder the path names; folders are left alone. TRUE when none failed.
 BOOL DeleteMatchingFiles(const CString& pattern);

@@ -2,6 +2,9 @@
 
 #include "platform/base/CodePage.h"
 
+#include <unicode/uchar.h>
+#include <unicode/utf16.h>
+
 namespace kv {
 namespace {
 constexpr char16_t kMarker[] = u"\\:";
@@ -45,8 +48,21 @@ bool Entry(const CString& line, std::u16string_view& key, std::u16string_view& v
     return !key.empty();
 }
 
-bool SameName(std::u16string_view a, const CString& b) {
-    return CString(a).CompareNoCase(b) == 0;
+// The name case-folded code point by code point, as CString::CompareNoCase compares.
+std::u16string FoldedName(std::u16string_view name) {
+    std::u16string s(name);
+    for (size_t i = 0; i < s.size();) {
+        const size_t start = i;
+        UChar32 c;
+        U16_NEXT(s.data(), i, s.size(), c);
+        const UChar32 folded = u_foldCase(c, U_FOLD_CASE_DEFAULT);
+        if (U16_LENGTH(folded) == static_cast<int32_t>(i - start)) {
+            size_t k = start;
+            UBool error = false;
+            U16_APPEND(s.data(), k, s.size(), folded, error);
+        }
+    }
+    return s;
 }
 
 bool ValidUtf8(std::string_view bytes) {
@@ -188,37 +204,57 @@ std::string IniDocument::Serialize() const {
     }
 }
 
-bool IniDocument::FindSection(const CString& section, Range& range) const {
-    for (size_t i = 0; i < m_lines.size(); ++i) {
-        std::u16string_view name;
-        if (SectionName(m_lines[i].text, name) && SameName(name, section)) {
-            range.header = i;
-            range.end = i + 1;
-            std::u16string_view other;
-            while (range.end < m_lines.size() && !SectionName(m_lines[range.end].text, other)) {
-                ++range.end;
+const IniDocument::SectionIndex* IniDocument::IndexedSection(const CString& section) const {
+    if (!m_indexed) {
+        m_index.clear();
+        SectionIndex* current = nullptr;
+        for (size_t i = 0; i < m_lines.size(); ++i) {
+            std::u16string_view name, key, value;
+            if (SectionName(m_lines[i].text, name)) {
+                if (current != nullptr) {
+                    current->range.end = i;
+                }
+                // A later section of a name already seen is no section of its own.
+                auto [it, added] = m_index.try_emplace(FoldedName(name));
+                current = added ? &it->second : nullptr;
+                if (current != nullptr) {
+                    current->range = Range{i, m_lines.size()};
+                }
+            } else if (current != nullptr && Entry(m_lines[i].text, key, value)) {
+                current->keys.try_emplace(FoldedName(key), i);
             }
-            return true;
         }
+        m_indexed = true;
     }
-    return false;
+    const auto it = m_index.find(FoldedName(section.str()));
+    return it == m_index.end() ? nullptr : &it->second;
 }
 
-bool IniDocument::FindKey(const Range& range, const CString& key, size_t& line) const {
-    for (size_t i = range.header + 1; i < range.end; ++i) {
-        std::u16string_view k, v;
-        if (Entry(m_lines[i].text, k, v) && SameName(k, key)) {
-            line = i;
-            return true;
-        }
+bool IniDocument::FindSection(const CString& section, Range& range) const {
+    const SectionIndex* found = IndexedSection(section);
+    if (found == nullptr) {
+        return false;
     }
-    return false;
+    range = found->range;
+    return true;
+}
+
+bool IniDocument::FindKey(const CString& section, const CString& key, size_t& line) const {
+    const SectionIndex* found = IndexedSection(section);
+    if (found == nullptr) {
+        return false;
+    }
+    const auto it = found->keys.find(FoldedName(key.str()));
+    if (it == found->keys.end()) {
+        return false;
+    }
+    line = it->second;
+    return true;
 }
 
 bool IniDocument::Get(const CString& section, const CString& key, CString& value) const {
-    Range range{};
     size_t line = 0;
-    if (!FindSection(section, range) || !FindKey(range, key, line)) {
+    if (!FindKey(section, key, line)) {
         return false;
     }
     std::u16string_view k, v;
@@ -238,33 +274,32 @@ bool IniDocument::Set(const CString& section, const CString& key, const CString&
     }
     const CString stored = EscapeIniValue(value);
     Range range{};
+    size_t line = 0;
     if (!FindSection(section, range)) {
         InsertLine(m_lines.size(), u"[" + section + u"]");
         InsertLine(m_lines.size(), trimmedKey + u"=" + stored);
-        return true;
-    }
-    size_t line = 0;
-    if (FindKey(range, trimmedKey, line)) {
+    } else if (FindKey(section, trimmedKey, line)) {
         std::u16string_view k, v;
         Entry(m_lines[line].text, k, v);
         m_lines[line].text = CString(k) + u"=" + stored;
-        return true;
+    } else {
+        size_t at = range.end;
+        while (at > range.header + 1 && Trim(m_lines[at - 1].text.str()).empty()) {
+            --at;
+        }
+        InsertLine(at, trimmedKey + u"=" + stored);
     }
-    size_t at = range.end;
-    while (at > range.header + 1 && Trim(m_lines[at - 1].text.str()).empty()) {
-        --at;
-    }
-    InsertLine(at, trimmedKey + u"=" + stored);
+    Changed();
     return true;
 }
 
 bool IniDocument::RemoveKey(const CString& section, const CString& key) {
-    Range range{};
     size_t line = 0;
-    if (!FindSection(section, range) || !FindKey(range, key, line)) {
+    if (!FindKey(section, key, line)) {
         return false;
     }
     m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(line));
+    Changed();
     return true;
 }
 
@@ -275,6 +310,7 @@ bool IniDocument::RemoveSection(const CString& section) {
     }
     m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(range.header),
                   m_lines.begin() + static_cast<std::ptrdiff_t>(range.end));
+    Changed();
     return true;
 }
 } // namespace kv

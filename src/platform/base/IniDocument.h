@@ -22,6 +22,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace kv {
@@ -34,7 +35,9 @@ public:
     static IniDocument Parse(std::string_view bytes);
     std::string Serialize() const;
 
-    // The value of the first key of that name in the first section of that name.
+    // The value of the first key of that name in the first section of that name. Served from an
+    // index of the names, made on the first lookup after a parse or a change (so a document is
+    // not to be read from two threads at once).
     bool Get(const CString& section, const CString& key, CString& value) const;
     // Replaces the key's line in place, or adds the key at the end of its section, or adds the
     // section at the end of the file. FALSE (nothing changed) for names that cannot be written:
@@ -55,11 +58,20 @@ private:
         CString text;
         CString end; // "\r\n", "\n", or "" for a last line without one
     };
+    // The first section of each name (names case-folded) and the first key of each name in it.
+    struct SectionIndex {
+        Range range;
+        std::unordered_map<std::u16string, size_t> keys;
+    };
+    const SectionIndex* IndexedSection(const CString& section) const;
     bool FindSection(const CString& section, Range& range) const;
-    bool FindKey(const Range& range, const CString& key, size_t& line) const;
+    bool FindKey(const CString& section, const CString& key, size_t& line) const;
     void InsertLine(size_t at, const CString& text);
+    void Changed() { m_indexed = false; }
 
     std::vector<Line> m_lines;
+    mutable std::unordered_map<std::u16string, SectionIndex> m_index;
+    mutable bool m_indexed = false;
     Encoding m_encoding = Encoding::Utf8;
     CString m_newline = u"\n";
 };

@@ -1,10 +1,14 @@
 // Ini files with the system's private-profile functions; the rules, the escaping of values
 // holding CR, LF or '\' and the encodings are those of IniDocument. Values have no length limit.
-// A file is read afresh by each call and written through a temporary file renamed over it.
+// A file is parsed once and its keys served from memory until the file changes (its stamp, and
+// while the stamp is as new as the file system's clock tick, its bytes); writes change the same
+// parsed text and go through a temporary file renamed over the file.
 #pragma once
 
 #include "platform/base/CString.h"
 #include "platform/base/NullableText.h"
+
+#include <cstdint>
 
 // The value of section/key, else the default (its trailing blanks removed; null counts as "").
 // A null section or key gives the default. Returns the length of the result.
@@ -19,3 +23,9 @@ UINT GetPrivateProfileInt(const kv::NullableText& section, const kv::NullableTex
 // or written, or for names IniDocument::Set refuses.
 BOOL WritePrivateProfileString(const kv::NullableText& section, const kv::NullableText& key,
                                const kv::NullableText& value, const CString& fileName);
+
+namespace kv {
+// How many times an ini file has been read and parsed by the functions above (tests and
+// benchmarks check that lookups are served from memory).
+std::uint64_t IniFilesParsed();
+} // namespace kv

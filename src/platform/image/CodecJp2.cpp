@@ -52,6 +52,84 @@ OPJ_BOOL Seek(OPJ_OFF_T n, void* user) {
 }
 void Quiet(const char*, void*) {}
 
+// Tiles a code stream may declare: OpenJPEG sets up every tile when it reads the header (some
+// kilobytes each), so a few bytes could otherwise ask for hundreds of megabytes.
+constexpr std::uint64_t kMaxJp2Tiles = 4096;
+
+std::uint32_t Jp2Be32(const std::uint8_t* p) {
+    return (static_cast<std::uint32_t>(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
+}
+
+// The code stream of a JP2 file: the contents of its first jp2c box; the data itself for a raw
+// code stream. False when the boxes end before one is found.
+bool FindCodestream(const std::uint8_t* data, size_t size, const std::uint8_t*& stream, size_t& length) {
+    if (size >= 2 && data[0] == 0xFF && data[1] == 0x4F) {
+        stream = data;
+        length = size;
+        return true;
+    }
+    size_t at = 0;
+    while (size - at >= 8) {
+        std::uint64_t box = Jp2Be32(data + at);
+        size_t header = 8;
+        if (box == 1) {
+            if (size - at < 16) {
+                return false;
+            }
+            box = (static_cast<std::uint64_t>(Jp2Be32(data + at + 8)) << 32) | Jp2Be32(data + at + 12);
+            header = 16;
+        } else if (box == 0) {
+            box = size - at;
+        }
+        if (box < header || box > size - at) {
+            return false;
+        }
+        if (std::memcmp(data + at + 4, "jp2c", 4) == 0) {
+            stream = data + at + header;
+            length = static_cast<size_t>(box) - header;
+            return true;
+        }
+        at += static_cast<size_t>(box);
+    }
+    return false;
+}
+
+// The picture size, tile grid and components of the SIZ marker, checked against our limits
+// before OpenJPEG reads the header.
+bool CheckJp2Size(const std::uint8_t* data, size_t size, std::string& err) {
+    const std::uint8_t* cs = nullptr;
+    size_t n = 0;
+    // SOC, then SIZ with its length, capabilities, eight 32-bit sizes and the component count.
+    if (!FindCodestream(data, size, cs, n) || n < 4 + 38 || cs[0] != 0xFF || cs[1] != 0x4F || cs[2] != 0xFF ||
+        cs[3] != 0x51) {
+        err = "damaged JPEG-2000 file";
+        return false;
+    }
+    const std::uint8_t* siz = cs + 4;
+    const std::uint64_t xsiz = Jp2Be32(siz + 4), ysiz = Jp2Be32(siz + 8);
+    const std::uint64_t xo = Jp2Be32(siz + 12), yo = Jp2Be32(siz + 16);
+    const std::uint64_t xt = Jp2Be32(siz + 20), yt = Jp2Be32(siz + 24);
+    const std::uint64_t xto = Jp2Be32(siz + 28), yto = Jp2Be32(siz + 32);
+    const unsigned components = (siz[36] << 8) | siz[37];
+    if (xo >= xsiz || yo >= ysiz || xt == 0 || yt == 0 || xto > xo || yto > yo || xto + xt <= xo ||
+        yto + yt <= yo) {
+        err = "damaged JPEG-2000 file";
+        return false;
+    }
+    if (!SizeAllowed(static_cast<long long>(xsiz - xo), static_cast<long long>(ysiz - yo)) || components < 1 ||
+        components > 4) {
+        err = "JPEG-2000 size out of range";
+        return false;
+    }
+    // Below 32768 + tile size each, as the picture's sides are.
+    const std::uint64_t across = (xsiz - xto + xt - 1) / xt, down = (ysiz - yto + yt - 1) / yt;
+    if (across * down > kMaxJp2Tiles) {
+        err = "JPEG-2000 size out of range";
+        return false;
+    }
+    return true;
+}
+
 opj_stream_t* MakeStream(Mem& m, bool input) {
     opj_stream_t* s = opj_stream_create(1 << 16, input ? OPJ_TRUE : OPJ_FALSE);
     opj_stream_set_user_data(s, &m, nullptr);
@@ -68,6 +146,9 @@ opj_stream_t* MakeStream(Mem& m, bool input) {
 } // namespace
 
 bool DecodeJp2(const std::uint8_t* data, size_t size, Raster& out, std::string& err) {
+    if (!CheckJp2Size(data, size, err)) {
+        return false;
+    }
     bool codestream = size >= 4 && data[0] == 0xFF && data[1] == 0x4F;
     opj_codec_t* codec = opj_create_decompress(codestream ? OPJ_CODEC_J2K : OPJ_CODEC_JP2);
     opj_set_error_handler(codec, Quiet, nullptr);

@@ -85,10 +85,14 @@ bool RenderWmf(const std::uint8_t* data, size_t size, std::vector<std::uint8_t>&
     opts.malloc = BudgetMalloc;
     opts.realloc = BudgetRealloc;
     opts.free = BudgetFree;
-    unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_ALLOC;
+    // libwmf's debug reports go to standard output unless told otherwise: both go to the log.
+    opts.debug_out = stderr;
+    opts.error_out = stderr;
+    unsigned long flags =
+        WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_ALLOC | WMF_OPT_LOG_DEBUG | WMF_OPT_LOG_ERROR;
     if (wmf_api_create(&api, flags, &opts) != wmf_E_None) {
         if (budget.exceeded) {
-            _exit(metafile::kChildOutOfMemory);
+            metafile::EndChild(metafile::kChildOutOfMemory);
         }
         return false;
     }
@@ -96,8 +100,10 @@ bool RenderWmf(const std::uint8_t* data, size_t size, std::vector<std::uint8_t>&
     if (wmf_mem_open(api, const_cast<unsigned char*>(data), static_cast<long>(size)) == wmf_E_None) {
         wmfD_Rect bbox;
         unsigned int dw = 0, dh = 0;
-        if (wmf_scan(api, 0, &bbox) == wmf_E_None && wmf_display_size(api, &dw, &dh, 96, 96) == wmf_E_None && dw > 0 &&
-            RenderSizeAllowed(dw, dh)) {
+        if (wmf_scan(api, 0, &bbox) == wmf_E_None && wmf_display_size(api, &dw, &dh, 96, 96) == wmf_E_None && dw > 0) {
+            if (!RenderSizeAllowed(dw, dh)) {
+                metafile::EndChild(metafile::kChildOutOfMemory); // well formed, but larger than we draw
+            }
             wmf_gd_t* dd = WMF_GD_GetData(api);
             dd->type = wmf_gd_image;
             dd->bbox = bbox;
@@ -128,7 +134,7 @@ bool RenderWmf(const std::uint8_t* data, size_t size, std::vector<std::uint8_t>&
     }
     wmf_api_destroy(api);
     if (!ok && budget.exceeded) {
-        _exit(metafile::kChildOutOfMemory);
+        metafile::EndChild(metafile::kChildOutOfMemory);
     }
     return ok;
 }

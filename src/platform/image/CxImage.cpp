@@ -77,6 +77,28 @@ void To24(Raster& r) {
     }
 }
 
+void KeyToAlpha(Raster& r) {
+    if (!r.alpha.empty() || r.transIndex < 0 || !r.Valid()) {
+        return;
+    }
+    const size_t count = static_cast<size_t>(r.width) * r.height;
+    r.alpha.assign(count, 255);
+    if (r.Indexed()) {
+        for (size_t i = 0; i < count; ++i) {
+            if (r.pixels[i] == r.transIndex) {
+                r.alpha[i] = 0;
+            }
+        }
+        return;
+    }
+    const RGBQUAD key = r.transColor;
+    for (size_t i = 0; i < count; ++i) {
+        if (r.pixels[i * 3] == key.rgbBlue && r.pixels[i * 3 + 1] == key.rgbGreen && r.pixels[i * 3 + 2] == key.rgbRed) {
+            r.alpha[i] = 0;
+        }
+    }
+}
+
 } // namespace kv::image
 
 namespace {
@@ -282,14 +304,22 @@ bool CxImage::Encode(std::vector<BYTE>& out, DWORD type) const {
         return false;
     }
     bool ok = false;
+    // BMP, TIFF, TGA and JPEG-2000 have no transparent colour but an alpha channel: the key goes
+    // into one.
+    auto keyed = [this] {
+        kv::image::Raster r = m_r;
+        kv::image::KeyToAlpha(r);
+        return r;
+    };
+    const bool hasKey = m_r.alpha.empty() && m_r.transIndex >= 0;
     switch (type) {
-    case CXIMAGE_FORMAT_BMP: ok = kv::image::EncodeBmp(m_r, out, err); break;
+    case CXIMAGE_FORMAT_BMP: ok = kv::image::EncodeBmp(hasKey ? keyed() : m_r, out, err); break;
     case CXIMAGE_FORMAT_GIF: ok = kv::image::EncodeGif(m_r, out, err); break;
     case CXIMAGE_FORMAT_JPG: ok = kv::image::EncodeJpeg(m_r, m_jpegQuality, out, err); break;
     case CXIMAGE_FORMAT_PNG: ok = kv::image::EncodePng(m_r, out, err); break;
-    case CXIMAGE_FORMAT_TIF: ok = kv::image::EncodeTiff(m_r, out, err); break;
-    case CXIMAGE_FORMAT_TGA: ok = kv::image::EncodeTga(m_r, out, err); break;
-    case CXIMAGE_FORMAT_JP2: ok = kv::image::EncodeJp2(m_r, out, err); break;
+    case CXIMAGE_FORMAT_TIF: ok = kv::image::EncodeTiff(hasKey ? keyed() : m_r, out, err); break;
+    case CXIMAGE_FORMAT_TGA: ok = kv::image::EncodeTga(hasKey ? keyed() : m_r, out, err); break;
+    case CXIMAGE_FORMAT_JP2: ok = kv::image::EncodeJp2(hasKey ? keyed() : m_r, out, err); break;
     default: err = "this format cannot be written"; break;
     }
     self.m_error = err;

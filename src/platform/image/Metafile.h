@@ -36,6 +36,10 @@ struct ChildLimits {
 
 // Exit code of a child that ran out of its memory budget.
 constexpr int kChildOutOfMemory = 3;
+// Ends the render child with that exit code, its buffered output written to the log first.
+[[noreturn]] void EndChild(int code);
+// The error of a render that ran out of the child's time or memory.
+inline constexpr const char* kMetafileTooComplex = "metafile too large or complex to draw";
 
 // Renders in a child process under the limits; the pixels come back through a pipe.
 bool RenderInChild(RenderFn render, const std::uint8_t* data, size_t size, const ChildLimits& limits, Raster& out,

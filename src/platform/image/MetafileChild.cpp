@@ -49,6 +49,9 @@ void ApplyLimits(const ChildLimits& limits) {
 }
 
 [[noreturn]] void RunChild(RenderFn render, const std::uint8_t* data, size_t size, const ChildLimits& limits, int fd) {
+    // What the libraries print goes to the program's log (standard error), never into the
+    // program's own output.
+    dup2(STDERR_FILENO, STDOUT_FILENO);
     ApplyLimits(limits);
     std::vector<std::uint8_t> px;
     int w = 0, h = 0;
@@ -56,7 +59,7 @@ void ApplyLimits(const ChildLimits& limits) {
     try {
         ok = render(data, size, px, w, h);
     } catch (const std::bad_alloc&) {
-        _exit(kChildOutOfMemory);
+        EndChild(kChildOutOfMemory);
     }
     int header[2] = {ok ? w : 0, ok ? h : 0};
     auto writeAll = [&](const void* p, size_t n) {
@@ -67,7 +70,7 @@ void ApplyLimits(const ChildLimits& limits) {
                 continue;
             }
             if (k <= 0) {
-                _exit(kChildWriteFailed);
+                EndChild(kChildWriteFailed);
             }
             c += k;
             n -= static_cast<size_t>(k);
@@ -78,7 +81,7 @@ void ApplyLimits(const ChildLimits& limits) {
         writeAll(px.data(), px.size());
     }
     close(fd);
-    _exit(0);
+    EndChild(0);
 }
 
 // Whether the child ended through one of its own limits (or the parent's kill past the time limit).
@@ -102,6 +105,11 @@ void ReportChildFailure(int status) {
     std::abort();
 }
 } // namespace
+
+void EndChild(int code) {
+    std::fflush(stdout);
+    _exit(code);
+}
 
 bool RenderInChild(RenderFn render, const std::uint8_t* data, size_t size, const ChildLimits& limits, Raster& out,
                    std::string& err) {
@@ -167,7 +175,10 @@ bool RenderInChild(RenderFn render, const std::uint8_t* data, size_t size, const
     }
     bool exitedCleanly = !killedForTime && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     if (!exitedCleanly) {
-        if (g_childFailuresFatal && !EndedByLimit(status, killedForTime)) {
+        if (EndedByLimit(status, killedForTime)) {
+            // A well-formed file can be costly to draw: that is no damage.
+            err = kMetafileTooComplex;
+        } else if (g_childFailuresFatal) {
             ReportChildFailure(status);
         }
         return false;

@@ -69,5 +69,8 @@ void SetMetafileChildFailuresFatal(bool fatal);
 
 // Converts any raster to 24 bits (palette colours expanded; transparency and alpha kept).
 void To24(Raster& r);
+// Gives a raster with a transparent index or colour and no alpha channel one that is clear
+// exactly where the key is (for the formats that have alpha but no key).
+void KeyToAlpha(Raster& r);
 
 } // namespace kv::image

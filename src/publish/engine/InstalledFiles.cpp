@@ -1,6 +1,7 @@
 #include "publish/engine/InstalledFiles.h"
 
 #include "shell/ProgramInfo.h"
+#include "shell/ThemeNames.h"
 #include "platform/base/Path.h"
 
 #include <algorithm>
@@ -10,10 +11,6 @@
 namespace kv {
 CString InstalledPath(const CString& relative) {
     return ResolveExistingPath(PathJoin(GetAppFolder(), relative));
-}
-
-BOOL IsPlainThemeName(const CString& theme) {
-    return !theme.IsEmpty() && theme.Find(u'/') < 0 && theme.Find(u'\\') < 0 && theme != "." && theme != "..";
 }
 
 CString ThemeFolder(const CString& theme) {

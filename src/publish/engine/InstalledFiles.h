@@ -10,8 +10,6 @@ namespace kv {
 CString InstalledPath(const CString& relative);
 // The folder of an installed theme; empty when the name is not a plain folder name.
 CString ThemeFolder(const CString& theme);
-// TRUE for a theme name that names a folder of its own ("Classical", not "../x" or "").
-BOOL IsPlainThemeName(const CString& theme);
 // The names of the files of a folder (with recursive, "sub/name" paths of its sub-folders too),
 // sorted by ordinal comparison; links are left out. Empty for a missing folder.
 std::vector<CString> ListFolderFiles(const CString& folder, bool recursive);

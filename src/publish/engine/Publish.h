@@ -18,6 +18,7 @@ class CMetaMPage;
 
 namespace kv {
 class CourseTree;
+class ProfileGrowth;
 class TextOutput;
 
 // The values the steps test.
@@ -75,9 +76,11 @@ public:
     // Template processing.
     void ProcessTemplateFile(const CString& templatePath, const CString& outputPath);
     void ProcessTemplate(const CString& templatePath, kv::TextOutput& out);
-    // The same for a template's text already read.
-    void ProcessTemplateText(const CString& text, kv::TextOutput& out);
+    // The same for a template's text already read; name is told in the message of a profile
+    // whose texts would grow the output past kv::kMaxProfileGrowth (a PublishFileError).
+    void ProcessTemplateText(const CString& text, kv::TextOutput& out, const CString& name = CString());
     void ExpandTokens(CString& line) const;
+    void ExpandTokens(CString& line, kv::ProfileGrowth& growth) const;
     void BuildProfileReplacements(const kv::PublishProfile& profile);
     BOOL CreateIndexWebPage();
     BOOL CreateKsvCss();
@@ -148,6 +151,8 @@ private:
 
     CString FinalMessage(BOOL status);
     void AppendThemeWarning(const CString& theme);
+    // Keeps the name of a file whose copy was refused because it is not a regular file.
+    void NoteFailedCopy(const CString& file);
 
     CKestrovaDoc* m_pDoc;
     CString m_strTargetFolder;
@@ -162,4 +167,5 @@ private:
     CString m_strRemediationText;
     std::map<CString, CString> m_replacements;
     std::vector<kv::ProfileItem> m_profileItems;
+    std::vector<CString> m_notRegularFiles;
 };

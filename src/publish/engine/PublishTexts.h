@@ -19,6 +19,8 @@ inline constexpr const char16_t* kNotDeleted = u"The file %s could not be delete
 inline constexpr const char16_t* kMissingInstalled = u"These installed run-time files are missing:\n%s";
 inline constexpr const char16_t* kLeftOut =
     u"Files left out because their names hold spaces or special characters: %s";
+inline constexpr const char16_t* kNotRegular =
+    u"These files were not copied because they are not regular files (a pipe, socket or device):\n%s";
 inline constexpr const char16_t* kThemeMissing =
     u"The theme \"%s\" is not installed; this course was published with the theme Classical.";
 } // namespace kv::publish_text

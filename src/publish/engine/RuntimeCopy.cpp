@@ -4,16 +4,22 @@
 #include "document/KestrovaDoc.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/Path.h"
+#include "platform/base/SystemError.h"
 #include "publish/engine/InstalledFiles.h"
 #include "publish/engine/Publish.h"
 #include "publish/engine/PublishTexts.h"
 #include "publish/engine/PublishedName.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace {
-// Copies installed files; the names of the ones missing are collected when required is set.
+// Copies installed files; the names of the ones missing are collected when required is set, and
+// failed copies are told to failed.
 class Copier {
 public:
-    explicit Copier(const CString& target) : m_target(target) {}
+    Copier(const CString& target, std::function<void(const CString&)> failed)
+        : failed(std::move(failed)), m_target(target) {}
 
     void File(const CString& source, const CString& target, bool required = false) {
         const CString from = kv::InstalledPath(source);
@@ -23,7 +29,9 @@ public:
             }
             return;
         }
-        ::CopyFile(from, kv::ResolveTargetPath(target), FALSE);
+        if (!::CopyFile(from, kv::ResolveTargetPath(target), FALSE)) {
+            failed(from);
+        }
     }
     // Files of one installed folder into a folder of the output under the same names.
     void Files(const CString& sourceFolder, const CString& targetFolder, std::initializer_list<const char16_t*> names,
@@ -33,15 +41,23 @@ public:
         }
     }
     void Folder(const CString& sourceFolder, const CString& targetFolder, BOOL strip, BOOL recursive) {
-        kv::CopyFolderFiles(kv::InstalledPath(sourceFolder), targetFolder, strip, recursive);
+        kv::CopyFolderFiles(kv::InstalledPath(sourceFolder), targetFolder, strip, recursive, failed);
     }
 
     std::vector<CString> missing;
+    const std::function<void(const CString&)> failed;
 
 private:
     CString m_target;
 };
 } // namespace
+
+void CPublish::NoteFailedCopy(const CString& file) {
+    if (kv::GetLastSystemError() == static_cast<DWORD>(ERROR_BAD_FILE_TYPE) &&
+        std::find(m_notRegularFiles.begin(), m_notRegularFiles.end(), file) == m_notRegularFiles.end()) {
+        m_notRegularFiles.push_back(file);
+    }
+}
 
 BOOL CPublish::CopySourceFiles2Target(BOOL lessonExport) {
     const CKestrovaDoc& d = *m_pDoc;
@@ -49,7 +65,8 @@ BOOL CPublish::CopySourceFiles2Target(BOOL lessonExport) {
     const CString content = out + u"/content";
     const CString base = GetBaseFolder();
     const int mode = m_nPublishMode;
-    Copier copy(out);
+    m_notRegularFiles.clear();
+    Copier copy(out, [this](const CString& file) { NoteFailedCopy(file); });
 
     // 1. Run-time scripts: a course cannot run without them.
     copy.Files(u"source/publish/content/scripts", content + u"/scripts",
@@ -152,8 +169,11 @@ BOOL CPublish::CopySourceFiles2Target(BOOL lessonExport) {
     // 11. The logo, under the name the pages use for it; the pages load it from content/images.
     if (!d.LogoImage.IsEmpty() && kv::IsExistingFile(d.LogoImage)) {
         const CString name = kv::PublishedName(d.LogoImage);
-        ::CopyFile(d.LogoImage, content + u"/scripts/pics/" + name, FALSE);
-        ::CopyFile(d.LogoImage, content + u"/images/" + name, FALSE);
+        for (const CString& target : {content + u"/scripts/pics/" + name, content + u"/images/" + name}) {
+            if (!::CopyFile(d.LogoImage, target, FALSE)) {
+                copy.failed(d.LogoImage);
+            }
+        }
     }
     // 12, 13. The project's media.
     const CString project = kv::PathReplaceExtension(d.GetPathName(), CString());
@@ -167,7 +187,7 @@ BOOL CPublish::CopySourceFiles2Target(BOOL lessonExport) {
                 }
             }
         }
-        kv::CopyFolderFiles(kv::ResolveExistingPath(from), target, strip, recursive);
+        kv::CopyFolderFiles(kv::ResolveExistingPath(from), target, strip, recursive, copy.failed);
     };
     if (!m_bPreview && !project.IsEmpty()) {
         projectFolder(u"images/resized", content + u"/images", TRUE, FALSE);
@@ -196,6 +216,14 @@ BOOL CPublish::CopySourceFiles2Target(BOOL lessonExport) {
     }
     // 14.
     CopyThemeToOutput();
+    if (!m_notRegularFiles.empty()) {
+        CString names;
+        for (const CString& n : m_notRegularFiles) {
+            names += n + u"\n";
+        }
+        names.TrimRight();
+        Warnings.push_back(CString::Formatted(kv::publish_text::kNotRegular, names));
+    }
 
     if (!copy.missing.empty()) {
         CString names;

@@ -3,6 +3,7 @@
 #include "document/KestrovaDoc.h"
 #include "platform/base/Path.h"
 #include "publish/engine/InstalledFiles.h"
+#include "publish/engine/ProfileGrowth.h"
 #include "publish/engine/Publish.h"
 #include "publish/engine/PublishFile.h"
 
@@ -64,8 +65,13 @@ CString DirectiveDefault(const CString& line) {
 } // namespace
 
 void CPublish::ExpandTokens(CString& line) const {
+    kv::ProfileGrowth growth{CString()};
+    ExpandTokens(line, growth);
+}
+
+void CPublish::ExpandTokens(CString& line, kv::ProfileGrowth& growth) const {
     for (const auto& [key, replacement] : m_replacements) {
-        line.Replace(key, replacement);
+        growth.Replace(line, key, replacement);
         if (line.Find(u"<~") < 0) {
             break;
         }
@@ -73,10 +79,11 @@ void CPublish::ExpandTokens(CString& line) const {
 }
 
 void CPublish::ProcessTemplate(const CString& templatePath, kv::TextOutput& out) {
-    ProcessTemplateText(kv::ReadUtf8File(templatePath), out);
+    ProcessTemplateText(kv::ReadUtf8File(templatePath), out, kv::PathFileName(templatePath));
 }
 
-void CPublish::ProcessTemplateText(const CString& text, kv::TextOutput& out) {
+void CPublish::ProcessTemplateText(const CString& text, kv::TextOutput& out, const CString& name) {
+    kv::ProfileGrowth growth(name);
     std::vector<CString> lines = SplitLines(text);
     DropBom(lines);
     for (CString& line : lines) {
@@ -88,7 +95,7 @@ void CPublish::ProcessTemplateText(const CString& text, kv::TextOutput& out) {
             }
             continue;
         }
-        ExpandTokens(line);
+        ExpandTokens(line, growth);
         out.WriteString(line + u"\n");
     }
 }
@@ -180,8 +187,9 @@ void CPublish::ProcessSourceFiles() {
     std::vector<CString> lines = SplitLines(text);
     DropBom(lines);
     kv::Utf8TextFile out(m_strTargetFolder + u"/content/include/msg.php", false);
+    kv::ProfileGrowth growth(u"msg.php");
     for (CString& line : lines) {
-        ExpandTokens(line);
+        ExpandTokens(line, growth);
         out.WriteString(line + u"\n");
     }
     out.Close();

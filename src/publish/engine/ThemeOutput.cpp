@@ -83,7 +83,8 @@ void CPublish::CopyThemeToOutput() {
     }
     const CString folder = kv::ThemeFolder(theme);
     const CString pics = m_strTargetFolder + u"/content/scripts/pics";
-    kv::CopyFolderFiles(folder, pics, FALSE, FALSE);
+    const auto failed = [this](const CString& file) { NoteFailedCopy(file); };
+    kv::CopyFolderFiles(folder, pics, FALSE, FALSE, failed);
     CString css = theme + u".css";
     css.MakeLower();
     for (const CString& name : {css, CString(u"description.txt"), CString(u"nav.png"), CString(u"top.png"),
@@ -94,14 +95,20 @@ void CPublish::CopyThemeToOutput() {
         }
     }
     const CString mc = kv::ResolveExistingPath(kv::PathJoin(folder, u"mc"));
-    kv::CopyFolderFiles(mc, pics + u"/mc", FALSE, FALSE);
+    kv::CopyFolderFiles(mc, pics + u"/mc", FALSE, FALSE, failed);
     const CString buttons = kv::ResolveExistingPath(kv::PathJoin(mc, CString(u"Buttons/") + SizeFolder(m_pDoc->NavButtonSize)));
     const auto& table = ButtonPictureTable();
     for (size_t i = 0; i < table.size(); ++i) {
         const CString picture = kv::ButtonPictureForLabel(static_cast<int>(i), m_pDoc->*table[i].labelSetting);
-        ::CopyFile(kv::ResolveExistingPath(kv::PathJoin(buttons, picture)), pics + u"/mc/" + table[i].outputName, FALSE);
+        const CString source = kv::ResolveExistingPath(kv::PathJoin(buttons, picture));
+        if (!::CopyFile(source, pics + u"/mc/" + table[i].outputName, FALSE)) {
+            failed(source);
+        }
     }
-    ::CopyFile(kv::ResolveExistingPath(kv::PathJoin(buttons, u"btn_popup.png")), pics + u"/mc/btn_popup.png", FALSE);
+    const CString popup = kv::ResolveExistingPath(kv::PathJoin(buttons, u"btn_popup.png"));
+    if (!::CopyFile(popup, pics + u"/mc/btn_popup.png", FALSE)) {
+        failed(popup);
+    }
 }
 
 void CPublish::GetThemeLineColours(CString& lineColour, CString& shadowColour) const {

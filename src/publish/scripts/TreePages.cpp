@@ -4,6 +4,7 @@
 #include "document/PageTypes.h"
 #include "platform/base/MessageBox.h"
 #include "publish/engine/InstalledFiles.h"
+#include "publish/engine/ProfileGrowth.h"
 #include "publish/engine/PublishFile.h"
 #include "publish/engine/TextEscaping.h"
 #include "publish/scripts/ProfileScript.h"
@@ -32,12 +33,14 @@ const CourseTree::Item* FindSpecialItem(const CourseTree* tree) {
 }
 } // namespace
 
-void ApplyProfileReplacements(CString& page, const std::map<CString, CString>& replacements) {
+void ApplyProfileReplacements(CString& page, const std::map<CString, CString>& replacements,
+                              const CString& pageName) {
+    ProfileGrowth growth(pageName);
     for (const auto& [key, text] : replacements) {
         if (page.Find(u"<~") < 0) {
             break;
         }
-        page.Replace(key, text);
+        growth.Replace(page, key, text);
     }
 }
 
@@ -94,7 +97,7 @@ void OutlinePageBuilder::FillCommon(CString& page, const char16_t* titlePlacehol
     page.Replace(u"<~charset~>", m_strCharset);
     page.Replace(u"<~prefix~>", m_strPrefix);
     page.Replace(titlePlaceholder, HtmlEscapeAttribute(m_strTitle));
-    ApplyProfileReplacements(page, m_replacements);
+    ApplyProfileReplacements(page, m_replacements, TemplateName());
 }
 
 CString OutlinePageBuilder::Build() {

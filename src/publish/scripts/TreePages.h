@@ -12,8 +12,10 @@ class CKestrovaDoc;
 
 namespace kv::scripts {
 // Replaces, in key order, every occurrence of each key by its text; stops once the page holds no
-// "<~" any more.
-void ApplyProfileReplacements(CString& page, const std::map<CString, CString>& replacements);
+// "<~" any more. Raises a PublishFileError naming the page when the texts would make it grow
+// past kv::kMaxProfileGrowth.
+void ApplyProfileReplacements(CString& page, const std::map<CString, CString>& replacements,
+                              const CString& pageName);
 
 // The charset name between the first "[" and the first "]" of the setting; "utf-8" when a bracket
 // is missing.

@@ -126,6 +126,7 @@ CString ZipErrorText(DWORD code) {
     case ZIP_ERR_WRITE: what = u"the archive could not be written"; break;
     case ZIP_ERR_LIMITS: what = u"the package is too large for the ZIP format"; break;
     case ZIP_ERR_MEMORY: what = u"not enough memory"; break;
+    case ZIP_ERR_FAILED: what = u"an entry failed and the archive is damaged"; break;
     default: break;
     }
     return CString::Formatted(u"ZIP error 0x%X: %s", static_cast<unsigned>(code), CString(what));

@@ -47,6 +47,8 @@ ZipHandle* CreateZipArchive(const void* target, DWORD size, DWORD kind, DWORD* r
 // source, or of a source that is no disk file (0: not known).
 DWORD ZipAddFile(ZipHandle* handle, const char16_t* entryName, const void* source, DWORD length, DWORD kind);
 // Writes the central directory and the end record, closes the output and frees the handle.
+// ZIP_ERR_FAILED when the archive had failed (an entry on output that can't seek left its bytes
+// behind): the directory of the complete entries is written, but the archive is damaged.
 DWORD CloseZipArchive(ZipHandle* handle);
 // True for no handle and for a handle of the reading kind; false for every handle CreateZipArchive returns.
 bool IsZipReaderHandle(const ZipHandle* handle);

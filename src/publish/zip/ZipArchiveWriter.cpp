@@ -368,6 +368,11 @@ DWORD ZipArchiveWriter::Close() {
                 rc = ZIP_ERR_WRITE;
             }
         }
+        // The directory lists the complete entries, but the archive holds the bytes of a failed
+        // one that could not be taken back: it is damaged, and the close says so.
+        if (rc == ZIP_OK && m_failure != 0) {
+            rc = ZIP_ERR_FAILED;
+        }
         m_entries.clear();
         m_directoryWritten = true;
     }

@@ -4,6 +4,7 @@
 
 #include "platform/base/FileFind.h"
 #include "platform/base/Path.h"
+#include "shell/ThemeNames.h"
 
 #include <algorithm>
 
@@ -32,17 +33,23 @@ CString GetThemesFolder(const CString& programFolder) {
     return folder + "/Themes";
 }
 
-CString GetThemeFolder(const CString& themesFolder, const CString& theme) { return kv::PathJoin(themesFolder, theme); }
+CString GetThemeFolder(const CString& themesFolder, const CString& theme) {
+    return IsPlainThemeName(theme) ? kv::PathJoin(themesFolder, theme) : CString();
+}
+
+CString GetThemeFilePath(const CString& themesFolder, const CString& theme, const CString& relative) {
+    return IsPlainThemeName(theme) ? kv::PathJoin(GetThemeFolder(themesFolder, theme), relative) : CString();
+}
 
 CString GetThemeStyleSheetPath(const CString& themesFolder, const CString& theme) {
-    return GetThemeFolder(themesFolder, theme) + "/" + theme + ".css";
+    return GetThemeFilePath(themesFolder, theme, theme + ".css");
 }
 
 CString GetThemeButtonsPath(const CString& themesFolder, const CString& theme, int size) {
     if (size < 0 || size > 2) {
         size = 2;
     }
-    return GetThemeFolder(themesFolder, theme) + "/buttons/" + kButtonSizeNames[size] + "/buttons.xml";
+    return GetThemeFilePath(themesFolder, theme, CString("buttons/") + kButtonSizeNames[size] + "/buttons.xml");
 }
 
 CString GetSundryControlsPath(const CString& themesFolder) { return kv::PathJoin(themesFolder, "sundry_controls.xml"); }

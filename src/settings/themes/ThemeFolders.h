@@ -14,8 +14,12 @@ inline constexpr const char* kButtonSizeNames[3] = {"small", "medium", "regular"
 
 // programFolder + "/Themes" (a trailing slash of the program folder is dropped).
 CString GetThemesFolder(const CString& programFolder);
+// The paths of a theme N are "" when N is not a plain name (kv::IsPlainThemeName): a stored
+// name never leads out of its own folder.
 // themesFolder/N
 CString GetThemeFolder(const CString& themesFolder, const CString& theme);
+// themesFolder/N/relative
+CString GetThemeFilePath(const CString& themesFolder, const CString& theme, const CString& relative);
 // themesFolder/N/N.css
 CString GetThemeStyleSheetPath(const CString& themesFolder, const CString& theme);
 // themesFolder/N/buttons/<size>/buttons.xml; a size outside 0 to 2 counts as regular.

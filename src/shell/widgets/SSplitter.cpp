@@ -16,6 +16,7 @@ ON_WM_DESTROY()
 ON_WM_CAPTURECHANGED()
 ON_MESSAGE(UWM_SPLITTER_MOVED, &CSSplitter::OnSplitterMoved)
 ON_WM_KEYDOWN()
+ON_WM_SYSKEYDOWN()
 END_MESSAGE_MAP()
 
 CSSplitter::CSSplitter() = default;
@@ -288,4 +289,13 @@ void CSSplitter::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
         return;
     }
     CStatic::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+void CSSplitter::OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+    // F10 comes as a system key; with Ctrl held it is one of the keys passed on.
+    if (nChar == VK_F10 && (GetKeyState(VK_CONTROL) & 0x8000) != 0) {
+        OnKeyDown(nChar, nRepCnt, nFlags);
+        return;
+    }
+    CStatic::OnSysKeyDown(nChar, nRepCnt, nFlags);
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -67,14 +68,15 @@ TEST(ContentLibrary, FirstItemOfANewLibraryGivesTheGoldenCatalogueAndItsFolders)
                                 u"Where to go", u"2", FALSE));
 
     EXPECT_EQ(kvtest::ReadBytes(catalogue), Golden("notes.ksvl"));
+    // A screen without media gives a folder that holds the item file and nothing else.
     const fs::path item = dir.path() / "notes_Library/notes_Item1";
     EXPECT_TRUE(fs::is_regular_file(item / "notes_Item1.kvl"));
-    for (const char* sub : {"Images/KV", "Images/Activities/Resized", "Images/slideshow_originals",
-                            "Questions/Audio", "Sounds", "Rtfs", "Movies"}) {
-        // In the item's own project folder, where its objects copy their media; none beside the file.
-        EXPECT_TRUE(fs::is_directory(item / "notes_Item1" / sub)) << sub;
-        EXPECT_FALSE(fs::exists(item / sub)) << sub;
+    std::vector<std::string> entries;
+    for (const auto& e : fs::recursive_directory_iterator(dir.path() / "notes_Library")) {
+        entries.push_back(fs::relative(e.path(), dir.path()).string());
     }
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, (std::vector<std::string>{"notes_Library/notes_Item1", "notes_Library/notes_Item1/notes_Item1.kvl"}));
     EXPECT_TRUE(boxes.Texts().empty());
 
     // The catalogue read back gives the record that was written, and the item file under it.
@@ -290,6 +292,59 @@ TEST(ContentLibrary, DeletingRemovesOnlyTheListedItemFolder) {
     auto reread = Read(catalogue);
     ASSERT_NE(reread, nullptr);
     EXPECT_TRUE(reread->Items().empty());
+}
+
+// Only N_Library\D\D.kvl names a folder the item owns; every other path deletes nothing.
+TEST(ContentLibrary, AnItemOwnsOnlyTheFolderNamedLikeItsFile) {
+    struct Case {
+        const char* relative;
+        const char* folder;
+    } cases[] = {
+        {"lib_Library\\lib_Item1\\lib_Item1.kvl", "lib_Item1"},
+        {"lib_Library/lib_Item2/LIB_ITEM2.KVL", "lib_Item2"},
+        {"lib_Library\\.\\x.kvl", ""},
+        {"lib_Library\\.\\..kvl", ""},
+        {"lib_Library\\..\\...kvl", ""},
+        {"lib_Library\\Shared\\x.kvl", ""},
+        {"lib_Library\\lib_Item1.kvl", ""},
+        {"lib_Library\\a\\b\\b.kvl", ""},
+        {"other_Library\\lib_Item1\\lib_Item1.kvl", ""},
+        {"lib_Library\\\\.kvl", ""},
+        {"lib_Library\\a\tb\\a\tb.kvl", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LibraryItemFolderName(u"lib", Str(c.relative)).ToUtf8(), c.folder) << c.relative;
+    }
+}
+
+// Catalogue paths that lead to the library folder itself, to a folder the item does not own or
+// through a link take the item off the list and delete nothing.
+TEST(ContentLibrary, DeletingAHostileItemKeepsEveryOtherFile) {
+    kvtest::TempDir dir;
+    kv::MessageBoxRecorder boxes;
+    CKestrovaDoc doc;
+    CMetaMPage* screen = AddScreen(doc, 1, u"S", 2);
+    const std::string catalogue = dir / "lib.ksvl";
+    ContentLibrary library(&doc);
+    ASSERT_TRUE(library.AddItem(Str(catalogue), u"L", screen, u"Kept", u"d", u"0", FALSE));
+    const std::string shared = dir.Write("lib_Library/Shared/x.kvl", "shared");
+    const std::string outside = dir.Write("outside/lib_Item9.kvl", "outside");
+    fs::create_directory_symlink(dir.path() / "outside", dir.path() / "lib_Library/lib_Item9");
+    for (const char16_t* path : {u"lib_Library\\.\\x.kvl", u"lib_Library\\Shared\\x.kvl",
+                                 u"lib_Library\\lib_Item9\\lib_Item9.kvl"}) {
+        ASSERT_TRUE(library.AddItem(Str(catalogue), u"L", screen, u"Hostile", u"d", u"0", FALSE));
+        library.GetLibrary()->GetItem(1)->SetPath(path);
+        ASSERT_TRUE(library.DeleteItem(1)) << CString(path).ToUtf8();
+        EXPECT_TRUE(fs::is_regular_file(dir.path() / "lib_Library/lib_Item1/lib_Item1.kvl"));
+        EXPECT_EQ(kvtest::ReadBytes(shared), "shared");
+        EXPECT_EQ(kvtest::ReadBytes(outside), "outside");
+        EXPECT_TRUE(fs::is_symlink(dir.path() / "lib_Library/lib_Item9"));
+    }
+    auto reread = Read(catalogue);
+    ASSERT_NE(reread, nullptr);
+    ASSERT_EQ(reread->Items().size(), 1u);
+    EXPECT_EQ(reread->GetItem(0)->GetName(), CString(u"Kept"));
 }
 
 TEST(ContentLibrary, ItemsByIndexAndByCursor) {

@@ -6,6 +6,7 @@
 #include "../../objects/pictures/PictureFixtures.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
+#include "objects/ComponentFactory.h"
 #include "objects/ComponentRoles.h"
 #include "objects/ComponentTypes.h"
 #include "objects/pictures/ComponentImage.h"
@@ -74,6 +75,12 @@ TEST(LibraryItemMedia, AnItemCarriesItsMediaIntoAnotherCourse) {
     const std::string itemFolder = dir / "port_Library/port_Item1";
     const std::set<std::string> itemImages = ImagesBelow(itemFolder);
     ASSERT_FALSE(itemImages.empty());
+    // Every folder of the item holds something: only the folders its files need are made.
+    for (const auto& e : fs::recursive_directory_iterator(itemFolder)) {
+        if (e.is_directory()) {
+            EXPECT_FALSE(fs::is_empty(e.path())) << fs::relative(e.path(), itemFolder).string();
+        }
+    }
 
     CKestrovaDoc target;
     target.NextScreenId = 12;
@@ -110,5 +117,35 @@ TEST(LibraryItemMedia, AnItemCarriesItsMediaIntoAnotherCourse) {
     for (const CString& message : boxes.Texts()) {
         ADD_FAILURE() << message.ToUtf8();
     }
+}
+// A screen with one object of every kind and no media of its own saves as an item folder that
+// holds the item file only: no writer makes a folder it does not fill.
+TEST(LibraryItemMedia, AScreenOfEveryKindWithoutMediaMakesNoFolders) {
+    EnsureDefaultSounds();
+    kvtest::ScopedHome home;
+    kvtest::TempDir dir;
+    kv::MessageBoxRecorder boxes;
+    CKestrovaDoc source;
+    auto* screen = new CMetaMPage(3, u"Everything", u"banner", CString(), 0, u"1", 2, -1);
+    source.AddScreen(screen, nullptr, FALSE, FALSE);
+    int kinds = 0;
+    for (int code = 0; code < 50; ++code) {
+        if (CComponentBase* c = kv::CreateComponent(code, nullptr)) {
+            c->SetPosition(CRect(10, 10, 110, 90), TRUE);
+            if (!screen->AddComponent(c)) {
+                delete c;
+                continue;
+            }
+            ++kinds;
+        }
+    }
+    ASSERT_GT(kinds, 30);
+    ContentLibrary library(&source);
+    ASSERT_TRUE(library.AddItem(CString((dir / "all.ksvl").c_str()), u"All", screen, u"All", u"d", u"0", FALSE));
+    std::vector<std::string> entries;
+    for (const auto& e : fs::recursive_directory_iterator(dir.path() / "all_Library/all_Item1")) {
+        entries.push_back(fs::relative(e.path(), dir.path() / "all_Library/all_Item1").string());
+    }
+    EXPECT_EQ(entries, (std::vector<std::string>{"all_Item1.kvl"}));
 }
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/base/FileOps.h"
 #include "platform/base/FileBytes.h"
 
+#include "support/FifoWatchdog.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,24 @@ TEST(FileOps, CopyFileOverwritesOnlyWhenAsked) {
     EXPECT_EQ(CountEntries(dir.path()), 3u);
     EXPECT_FALSE(CopyFile(P(dir, "missing.txt"), P(dir, "d.txt"), FALSE));
     EXPECT_FALSE(fs::exists(dir / "d.txt"));
+}
+
+// A FIFO, a device or a folder is refused at once: the copy never waits for a writer.
+TEST(FileOps, CopyRefusesWhatIsNotARegularFile) {
+    kvtest::TempDir dir;
+    ASSERT_TRUE(kvtest::MakeFifo(dir / "pipe.css"));
+    fs::create_symlink("/dev/zero", dir / "zero.mp3");
+    fs::create_directory(dir / "folder.png");
+    kvtest::FifoWatchdog watchdog({dir / "pipe.css"}, 5);
+    const std::pair<const char*, DWORD> cases[] = {
+        {"pipe.css", ERROR_BAD_FILE_TYPE}, {"zero.mp3", ERROR_BAD_FILE_TYPE}, {"folder.png", ERROR_ACCESS_DENIED}};
+    for (const auto& [name, error] : cases) {
+        EXPECT_FALSE(CopyFile(P(dir, name), P(dir, std::string("copy-") + name), FALSE)) << name;
+        EXPECT_EQ(kv::GetLastSystemError(), error) << name;
+        EXPECT_FALSE(fs::exists(dir / (std::string("copy-") + name))) << name;
+    }
+    EXPECT_FALSE(watchdog.Fired());
+    EXPECT_EQ(CountEntries(dir.path()), 3u);
 }
 
 TEST(FileOps, CopyOntoItselfLeavesTheFileIntact) {

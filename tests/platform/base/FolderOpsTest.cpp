@@ -1,11 +1,14 @@
 #include "platform/base/FolderOps.h"
+#include "platform/base/SystemError.h"
 
+#include "support/FifoWatchdog.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -56,6 +59,30 @@ TEST(FolderOps, StrippedCopyLeavesEverySourceInPlace) {
     EXPECT_EQ(Tree(dir / "flat"),
               (std::map<std::string, std::string>{{"My <b>File.png", "1"}, {"Photo.PNG", "2"}}));
     EXPECT_FALSE(kv::CopyFolderFiles(P(dir, "missing"), P(dir, "x"), {}));
+}
+
+// A FIFO among the files is refused and named; the other files are copied and nothing waits.
+TEST(FolderOps, CopiesNameTheFilesTheyCouldNotCopy) {
+    kvtest::TempDir dir;
+    dir.Write("theme/a.png", "a");
+    dir.Write("theme/sub/b.png", "b");
+    ASSERT_TRUE(kvtest::MakeFifo(dir / "theme/theme.css"));
+    ASSERT_TRUE(kvtest::MakeFifo(dir / "theme/sub/pipe.js"));
+    kvtest::FifoWatchdog watchdog({dir / "theme/theme.css", dir / "theme/sub/pipe.js"}, 5);
+    std::vector<std::string> failed;
+    kv::FolderFileCopy how;
+    how.recursive = true;
+    how.failed = [&](const CString& file) {
+        EXPECT_EQ(kv::GetLastSystemError(), static_cast<DWORD>(ERROR_BAD_FILE_TYPE));
+        failed.push_back(fs::relative(file.ToUtf8(), dir.path()).string());
+    };
+    EXPECT_FALSE(kv::CopyFolderFiles(P(dir, "theme"), P(dir, "out"), how));
+    std::sort(failed.begin(), failed.end());
+    EXPECT_EQ(failed, (std::vector<std::string>{"theme/sub/pipe.js", "theme/theme.css"}));
+    EXPECT_EQ(Tree(dir / "out"),
+              (std::map<std::string, std::string>{{"a.png", "a"}, {"sub", "/"}, {"sub/b.png", "b"}}));
+    EXPECT_FALSE(kv::CopyFolderTree(P(dir, "theme"), P(dir, "tree")));
+    EXPECT_FALSE(watchdog.Fired());
 }
 
 TEST(FolderOps, TreeCopyTakesEmptyFoldersAndOverwrites) {

@@ -150,6 +150,48 @@ TEST(IniFile, Encodings) {
     EXPECT_EQ(ReadBytes(dir / "b.ini"), "\xEF\xBB\xBF[S]\nk=2");
 }
 
+// A file is parsed once for any number of lookups and writes, and every change made to it from
+// outside is seen at the next lookup: another writer's rename, and a rewrite in place of the
+// same size within the same clock tick (which can keep the file's stamp).
+TEST(IniFile, LookupsComeFromOneParseUntilTheFileChanges) {
+    kvtest::TempDir dir;
+    std::string text = "[Settings]\n";
+    for (int i = 0; i < 2000; ++i) {
+        text += "Key" + std::to_string(i) + "=" + std::to_string(i * 7) + "\n";
+    }
+    const CString file = CString::FromUtf8(dir.Write("ksv.ini", text + "[Library]\nPath=/lib\n"));
+    const std::uint64_t before = kv::IniFilesParsed();
+    for (int i = 0; i < 2000; i += 3) {
+        ASSERT_EQ(GetPrivateProfileInt("settings", ("KEY" + std::to_string(i)).c_str(), -1, file),
+                  static_cast<UINT>(i * 7));
+    }
+    EXPECT_EQ(Get(file, "Library", "Path"), "/lib");
+    EXPECT_EQ(Get(file, "Library", "Key1"), "<none>");
+    EXPECT_EQ(kv::IniFilesParsed(), before + 1);
+
+    // Writes go through the same parsed text; the file and later lookups agree.
+    for (int i = 0; i < 50; ++i) {
+        ASSERT_TRUE(WritePrivateProfileString("Settings", ("Key" + std::to_string(i)).c_str(), "w", file));
+    }
+    EXPECT_TRUE(WritePrivateProfileString("Library", nullptr, nullptr, file));
+    EXPECT_EQ(Get(file, "Settings", "Key49"), "w");
+    EXPECT_EQ(Get(file, "Settings", "Key50"), "350");
+    EXPECT_EQ(Get(file, "Library", "Path"), "<none>");
+    EXPECT_EQ(kv::IniFilesParsed(), before + 1);
+    EXPECT_EQ(ReadBytes(dir / "ksv.ini").find("[Library]"), std::string::npos);
+
+    // Other writers.
+    dir.Write("other.ini", "[Settings]\nKey1=other\n");
+    fs::rename(dir / "other.ini", dir / "ksv.ini");
+    EXPECT_EQ(Get(file, "Settings", "Key1"), "other");
+    dir.Write("ksv.ini", "[Settings]\nKey1=again\n");
+    EXPECT_EQ(Get(file, "Settings", "Key1"), "again");
+    fs::remove(dir / "ksv.ini");
+    EXPECT_EQ(Get(file, "Settings", "Key1"), "<none>");
+    EXPECT_TRUE(WritePrivateProfileString("Settings", "Key1", "new", file));
+    EXPECT_EQ(ReadBytes(dir / "ksv.ini"), "[Settings]\nKey1=new\n");
+}
+
 TEST(IniDocument, EscapingIsUndoneOnlyForMarkedValues) {
     struct Case {
         const char* value;

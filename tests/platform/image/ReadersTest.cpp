@@ -142,3 +142,46 @@ TEST(Writers, BitmapsKeepAlphaAndHighQualityJpegKeepsChroma) {
     EXPECT_TRUE(Near(back.GetPixelColor(3, 3), 255, 0, 0, 40));
     EXPECT_TRUE(Near(back.GetPixelColor(4, 3), 0, 0, 255, 40));
 }
+
+// A transparent colour key survives every writer: PNG and GIF keep the key, BMP, TIFF, TGA and
+// JPEG-2000 write it as an alpha channel that is clear exactly on the key's pixels.
+TEST(Writers, TransparentKeysSurviveEveryFormatThatCanHoldThem) {
+    CxImage colour(6, 4, 24);
+    for (long y = 0; y < 4; ++y) {
+        for (long x = 0; x < 6; ++x) {
+            colour.SetPixelColor(x, y, x < 3 ? RGB(255, 0, 255) : RGB(20, 120, 40));
+        }
+    }
+    colour.SetTransIndex(0);
+    colour.SetTransColor(RGBQUAD{255, 0, 255, 0});
+    CxImage indexed(6, 4, 8);
+    indexed.SetPaletteColor(1, RGBQUAD{255, 0, 255, 0});
+    indexed.SetPaletteColor(2, RGBQUAD{40, 120, 20, 0});
+    for (long y = 0; y < 4; ++y) {
+        for (long x = 0; x < 6; ++x) {
+            indexed.SetPixelIndex(x, y, x < 3 ? 1 : 2);
+        }
+    }
+    indexed.SetTransIndex(1);
+    for (CxImage* picture : {&colour, &indexed}) {
+        for (DWORD format : {CXIMAGE_FORMAT_BMP, CXIMAGE_FORMAT_TIF, CXIMAGE_FORMAT_TGA, CXIMAGE_FORMAT_JP2,
+                             CXIMAGE_FORMAT_PNG, CXIMAGE_FORMAT_GIF}) {
+            SCOPED_TRACE(std::to_string(format) + (picture == &indexed ? " indexed" : " 24-bit"));
+            std::vector<BYTE> bytes;
+            ASSERT_TRUE(picture->Encode(bytes, format)) << picture->GetLastError();
+            CxImage back;
+            ASSERT_TRUE(back.Decode(bytes.data(), bytes.size(), format)) << back.GetLastError();
+            ASSERT_TRUE(back.IsTransparent());
+            for (long x : {0L, 2L, 3L, 5L}) {
+                const RGBQUAD key = back.GetTransColor(), c = back.GetPixelColor(x, 1, false);
+                const bool clear = back.AlphaIsValid() ? back.AlphaGet(x, 1) == 0
+                                   : back.GetNumColors() > 0
+                                       ? back.GetPixelIndex(x, 1) == back.GetTransIndex()
+                                       : c.rgbRed == key.rgbRed && c.rgbGreen == key.rgbGreen && c.rgbBlue == key.rgbBlue;
+                EXPECT_EQ(clear, x < 3) << x;
+            }
+            EXPECT_TRUE(Near(back.GetPixelColor(4, 2), 20, 120, 40, 0));
+        }
+    }
+    EXPECT_FALSE(colour.AlphaIsValid()) << "the picture itself keeps its key";
+}

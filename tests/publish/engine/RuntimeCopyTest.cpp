@@ -1,6 +1,7 @@
 #include "platform/base/MessageBox.h"
 #include "publish/engine/Publish.h"
 #include "publish/fixture/FixtureCourse.h"
+#include "support/FifoWatchdog.h"
 
 #include <gtest/gtest.h>
 
@@ -187,4 +188,27 @@ TEST(RuntimeCopy, MissingInstalledScriptFailsNamingIt) {
     EXPECT_NE(r.error.Find(u"ksv.css"), -1);
     EXPECT_EQ(r.error.Find(u"flvplayer"), -1);
     EXPECT_EQ(r.files.count("content/scripts/ksv.js"), 1u) << "the rest is still copied";
+}
+
+// A FIFO in the project folder or in the installed theme is refused at once and named in the
+// run's warnings; everything else is still copied.
+TEST(RuntimeCopy, PipesAreNamedNotWaitedOn) {
+    FixtureInstall install;
+    FixtureCourse c;
+    c.WriteProjectFile("Sounds/Voice.mp3", "mp3");
+    const std::string sound = c.OutputFolder("My Course/Sounds/pipe.mp3");
+    const std::string css = install.Root() + "/themes/Classical/Classical.css";
+    std::filesystem::remove(css);
+    ASSERT_TRUE(kvtest::MakeFifo(sound));
+    ASSERT_TRUE(kvtest::MakeFifo(css));
+    kvtest::FifoWatchdog watchdog({sound, css}, 5);
+    const Copied r = Copy(c, 4);
+    EXPECT_FALSE(watchdog.Fired());
+    EXPECT_TRUE(r.result);
+    EXPECT_EQ(r.files.count("content/media/voice.mp3"), 1u);
+    EXPECT_EQ(r.files.count("content/media/pipe.mp3"), 0u);
+    ASSERT_EQ(r.warnings.size(), 1u);
+    EXPECT_NE(r.warnings[0].Find(u"not regular files"), -1) << r.warnings[0].ToUtf8();
+    EXPECT_NE(r.warnings[0].Find(CString::FromUtf8(sound)), -1) << r.warnings[0].ToUtf8();
+    EXPECT_NE(r.warnings[0].Find(u"Classical.css"), -1) << r.warnings[0].ToUtf8();
 }

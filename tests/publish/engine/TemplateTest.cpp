@@ -77,6 +77,38 @@ TEST(Template, ExpansionOrderAndStopRule) {
     }
 }
 
+// Profile texts that hold placeholders again are expanded again (key order), but no further
+// than the bound: a 3 KB profile that would make a page of gigabytes fails the step instead,
+// naming the file, and writes nothing of it.
+TEST(Template, ProfileTextsThatExpandWithoutBoundFailTheStep) {
+    FixtureInstall install;
+    FixtureCourse c;
+    std::u16string a, b, d;
+    for (int i = 0; i < 300; ++i) {
+        a += u"<~b~>";
+        b += u"<~d~>";
+    }
+    d.assign(300, u'x');
+    FakeProfile profile;
+    profile.items.push_back(Item(a.c_str(), 0, {u"<~a~>"}));
+    profile.items.push_back(Item(b.c_str(), 0, {u"<~b~>", u"<~c~>"}));
+    profile.items.push_back(Item(d.c_str(), 0, {u"<~d~>"}));
+    install.Write("source/publish/index.htm", "<p><~a~></p>\n");
+    const std::string out = c.OutputFolder();
+    CPublish engine(&c.doc, CString(out), u"c", &c.tree, &profile);
+    engine.SetPublishMode(4);
+    ASSERT_EQ(engine.BuildTargetDirectoryAndSubDirectories(CString(out), FALSE), 1);
+    EXPECT_FALSE(engine.CreateIndexWebPage());
+    EXPECT_NE(engine.StepError.Find(u"index.htm"), -1) << engine.StepError.ToUtf8();
+    EXPECT_NE(engine.StepError.Find(u"profile"), -1) << engine.StepError.ToUtf8();
+
+    // One level of nesting within the bound still expands as before: 300 x 300 x 300 characters
+    // would not fit, 300 x 300 do.
+    install.Write("source/publish/index.htm", "<p><~c~></p>\n");
+    ASSERT_TRUE(engine.CreateIndexWebPage()) << engine.StepError.ToUtf8();
+    EXPECT_EQ(kvtest::ReadFile(out + "/index.htm").size(), 300u * 300u + 8u);
+}
+
 TEST(Template, ReplacementMap) {
     FixtureCourse c;
     FakeProfile profile;

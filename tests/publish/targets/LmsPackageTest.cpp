@@ -337,6 +337,19 @@ TEST(LmsZip, AnArchiveThatCannotBeWrittenFailsTheRunNamingTheStep) {
     EXPECT_EQ(run.messages.back().Find(u"Failed to publish the project.\nCreateZipPackage: "), 0) << run.messages.back().ToUtf8();
 }
 
+// A file of the package that cannot be added fails the packaging with the archive's name, even
+// though the archive itself could be closed.
+TEST(LmsZip, AFileThatCannotBeAddedFailsThePackageNamingTheArchive) {
+    kvtest::TempDir dir;
+    dir.Write("course/index.htm", "<html></html>");
+    std::filesystem::create_symlink(dir / "missing.js", dir / "course/broken.js");
+    const CString archive = CString::FromUtf8(dir / "course.zip");
+    CString error;
+    EXPECT_FALSE(kv::targets::ZipFolder(CString::FromUtf8(dir / "course"), archive, error));
+    EXPECT_NE(error.Find(archive), -1) << error.ToUtf8();
+    EXPECT_EQ(error.Find(u"ZIP error 0x200"), 0) << error.ToUtf8();
+}
+
 TEST(LessonExport, FolderNameChecksQuestionAndCopy) {
     kvtest::TempDir dir;
     const std::string lms = dir / "Course LMS";

@@ -123,7 +123,8 @@ TEST(ZipErrors, SourceThatCannotBeOpenedLeavesNoBytes) {
 }
 
 // Output that can't seek can't take back what a failed write may have left: the archive fails,
-// later adds are refused, and the close still writes the directory of the complete entries.
+// later adds are refused, and the close writes the directory of the complete entries and reports
+// the archive failed.
 TEST(ZipErrors, AddAfterAFailureIsRefused) {
     kvtest::ScriptedFile pipe(false);
     ZipHandle* zip = CreateZipArchive(&pipe, 0, ZIP_KIND_HANDLE);
@@ -134,7 +135,7 @@ TEST(ZipErrors, AddAfterAFailureIsRefused) {
     pipe.failWrites = false;
     EXPECT_EQ(AddMemory(zip, u"third.html", "third"), ZIP_ERR_FAILED);
     EXPECT_EQ(ZipAddFile(zip, u"images", nullptr, 0, ZIP_KIND_FOLDER), ZIP_ERR_FAILED);
-    EXPECT_EQ(CloseZipArchive(zip), ZIP_OK);
+    EXPECT_EQ(CloseZipArchive(zip), ZIP_ERR_FAILED);
     EXPECT_EQ(CheckedNames(pipe.Bytes()), "first.html\n");
 }
 
@@ -225,7 +226,7 @@ TEST(ZipErrors, ASourceThatShrinksWhileReadFailsItsEntry) {
             EXPECT_EQ(AddMemory(zip, u"before.txt", "before"), ZIP_OK);
             EXPECT_EQ(ZipAddFile(zip, name, &source, 0, ZIP_KIND_HANDLE), ZIP_ERR_READ);
             EXPECT_EQ(AddMemory(zip, u"after.txt", "after"), ZIP_ERR_FAILED);
-            CloseZipArchive(zip);
+            EXPECT_EQ(CloseZipArchive(zip), ZIP_ERR_FAILED);
         }
     }
 }
@@ -240,7 +241,7 @@ TEST(ZipErrors, CompressionStopsWhenTheOutputFails) {
     pipe.failWritesAt = 10000;
     EXPECT_EQ(ZipAddFile(zip, u"big.html", &source, static_cast<DWORD>(body.size()), ZIP_KIND_HANDLE), ZIP_ERR_WRITE);
     EXPECT_LT(source.GetPosition(), body.size() / 4);
-    CloseZipArchive(zip);
+    EXPECT_NE(CloseZipArchive(zip), ZIP_OK);
 }
 
 // Sources and targets are opened by their exact names: another spelling is another file.

@@ -350,7 +350,8 @@ TEST(ZipHeaders, SourceLongerThanAnnounced) {
         ZipHandle* zip = CreateZipArchive(&pipe, 0, ZIP_KIND_HANDLE);
         ASSERT_NE(zip, nullptr);
         EXPECT_EQ(ZipAddFile(zip, u"x.zip", &source, 10, ZIP_KIND_HANDLE), ZIP_ERR_CHANGED);
-        EXPECT_EQ(CloseZipArchive(zip), ZIP_OK);
+        // The entry's bytes are out and cannot be taken back: the close reports the archive failed.
+        EXPECT_EQ(CloseZipArchive(zip), ZIP_ERR_FAILED);
         kvtest::ParsedZip z = kvtest::ParseZip(pipe.Bytes());
         ASSERT_TRUE(z.ok) << z.error;
         EXPECT_EQ(z.entries, 0);

@@ -96,6 +96,32 @@ TEST(ThemeFolders, AMissingSizeFallsBackToClassicalAndSwitchesMixAndMatchOn) {
     EXPECT_EQ(sundry.ButtonsTheme, "Classical");
 }
 
+// A stored theme name becomes a path only when it is one plain folder name: "../evil" and
+// "Classical/../Classical" read Classical's buttons and the course's buttons become Classical's.
+TEST(ThemeFolders, ThemeNamesThatAreNotPlainNeverBecomePaths) {
+    ThemesTree tree;
+    tree.dir.Write("evil/buttons/regular/buttons.xml", ButtonsXml("evil", "regular"));
+    tree.dir.Write("evil/evil.css", "");
+    for (const char* name : {"../evil", "Classical/../Classical", "..\\evil", "..", ".", "", "Clas\nsical",
+                             "/abs"}) {
+        EXPECT_EQ(kv::GetThemeFolder(tree.Themes(), name), "") << name;
+        EXPECT_EQ(kv::GetThemeFilePath(tree.Themes(), name, "top.png"), "") << name;
+        EXPECT_EQ(kv::GetThemeStyleSheetPath(tree.Themes(), name), "") << name;
+        EXPECT_EQ(kv::GetThemeButtonsPath(tree.Themes(), name, 2), "") << name;
+        if (*name == 0) {
+            continue; // an empty theme loads nothing at all
+        }
+        kv::ThemeButtonSettings s;
+        kv::ThemeButtonSetsReport r = kv::LoadThemeButtonSets(tree.Themes(), name, s);
+        EXPECT_TRUE(r.usedFallback) << name;
+        EXPECT_EQ(NavFace(s), "Classical regular") << name;
+        EXPECT_EQ(s.ButtonsTheme, "Classical") << name;
+    }
+    EXPECT_EQ(kv::GetThemeFilePath("/t/Themes", "Harbour", "buttons/small/nav_next.png"),
+              "/t/Themes/Harbour/buttons/small/nav_next.png");
+    EXPECT_EQ(kv::GetThemeFolder("/t/Themes", "Caf\u00e9 ..."), CString(u"/t/Themes/Caf\u00e9 ..."));
+}
+
 TEST(ThemeFolders, UnreadableSetsAreReportedAndKeepTheSundrySet) {
     ThemesTree tree;
     kv::ThemeButtonSettings s;

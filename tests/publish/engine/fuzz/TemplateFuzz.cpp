@@ -32,7 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int mode = 0; mode <= 6; mode += 3) {
         engine.SetPublishMode(mode);
         kv::StringOutput out;
-        engine.ProcessTemplateText(text, out);
+        try {
+            engine.ProcessTemplateText(text, out);
+        } catch (const kv::PublishFileError&) {
+            // profile texts that would grow the output past its bound: refused with a message
+        }
     }
     return 0;
 }

@@ -158,7 +158,11 @@ TEST_F(SplitterTest, KeysForTheEditViewGoToTheParent) {
     kv::ui::SimulateKey(s, VK_F5);
     kv::ui::SimulateKey(s, 'X');
     kv::ui::SimulateKey(s, 'C', kv::ui::kControl);
-    EXPECT_EQ(parent.keys, (std::vector<UINT>{VK_F5, 'C'}));
+    // F10 arrives as a system key; with Ctrl it is passed on as a plain key like Ctrl+F1 to F12.
+    kv::ui::SimulateKey(s, VK_F10, kv::ui::kControl);
+    kv::ui::SimulateKey(s, VK_F9, kv::ui::kControl);
+    kv::ui::SimulateKey(s, VK_F10);
+    EXPECT_EQ(parent.keys, (std::vector<UINT>{VK_F5, 'C', VK_F10, VK_F9}));
 }
 
 TEST_F(SplitterTest, NestedSplitterMovesAreHeardByTheOuterParent) {
