@@ -16,9 +16,11 @@
 #include "publish/pages/PageFixture.h"
 #include "publish/pages/StoryMaker.h"
 #include "publish/questions/QuestionFixture.h"
+#include "questions/activities/ComponentCrossword.h"
 #include "questions/activities/ComponentFlashQuestion.h"
 #include "questions/activities/ComponentJigsaw.h"
 #include "questions/activities/ComponentSlider.h"
+#include "questions/activities/ComponentWordsearch.h"
 #include "questions/quiz/ComponentCompleteParagraph.h"
 #include "questions/quiz/ComponentMultipleChoice.h"
 #include "questions/quiz/ComponentPartIdentification.h"
@@ -140,6 +142,23 @@ void BuildObjectsCourse(FixtureCourse& c) {
     slider->SetInstructionShown(FALSE);
     slider->SetPicture(CString::FromUtf8(picture));
     slider->SetValid(TRUE, FALSE);
+    auto* crossword = dynamic_cast<CComponentCrossword*>(
+        kv::AddCrosswordScreen(c.doc, u"crossword", std::to_string(++key).c_str(), nullptr)->ComponentsOfType(kv::kCrossword).front());
+    crossword->SetRows({{u"1", u"A sea animal with eight arms", u"OCTOPUS"}, {u"2", u"Where ships stop", u"PORT"},
+                        {u"3", u"The back of a ship", u"STERN"}, {u"4", u"Frozen water", u"ICE"},
+                        {u"5", u"It guides ships at night", u"LIGHTHOUSE"}});
+    crossword->SetSolveButton(TRUE);
+    crossword->SetRestartButton(TRUE);
+    crossword->SetValid(TRUE, FALSE);
+    auto* search = dynamic_cast<CComponentWordsearch*>(
+        kv::AddWordsearchScreen(c.doc, u"wordsearch", std::to_string(++key).c_str(), nullptr)->ComponentsOfType(kv::kWordsearch).front());
+    std::vector<kv::WordsearchRow> words;
+    for (const char16_t* w : {u"ANCHOR", u"BUOY", u"CABIN", u"DECK", u"HULL", u"KEEL", u"MAST", u"OAR", u"SAIL", u"WAVE"}) {
+        words.push_back({CString::Formatted(u"%d", static_cast<int>(words.size()) + 1), w});
+    }
+    search->SetRows(words);
+    search->SetRestartButton(TRUE);
+    search->SetValid(TRUE, FALSE);
     {
         auto* flash = new CComponentFlashQuestion(nullptr);
         flash->SetSWFFile(u"quiz.swf");

@@ -126,6 +126,25 @@ async function main() {
           failures.push(name + ': the picture does not load');
         }
       }
+      // Crossword and word search: every labelled button takes the pointer once scrolled to.
+      for (const name of ['crossword', 'wordsearch']) {
+        await show(p, ids[name]);
+        await p.waitForSelector('.kv-activity[data-started] button');
+        const labels = await p.evaluate(() => Array.from(document.querySelectorAll('.kv-activity button'))
+          .map((b, i) => { b.setAttribute('data-kv-test', String(i)); return b.textContent.trim(); }));
+        if (!labels.some((l) => /Restart/.test(l))) {
+          failures.push(name + ' has no Restart button: ' + labels.join('|'));
+        }
+        for (let i = 0; i < labels.length; i++) {
+          if (!labels[i] || labels[i].length < 3) {
+            continue;   // cells
+          }
+          const sel = '.kv-activity button[data-kv-test="' + i + '"]';
+          await p.evaluate((q) => document.querySelector(q).scrollIntoView({ block: 'nearest' }), sel);
+          failures.push(...(await unreachable(p, sel)).map((t) => name + ' ' + labels[i] + ': ' + t));
+        }
+      }
+
       await show(p, ids.jigsaw);
       await p.waitForSelector('.kv-jigsaw-piece');
       const count = await p.locator('.kv-jigsaw-piece').count();
