@@ -22,6 +22,7 @@
 #include "questions/activities/ComponentSlider.h"
 #include "questions/activities/ComponentWordsearch.h"
 #include "questions/quiz/ComponentCompleteParagraph.h"
+#include "questions/quiz/ComponentMatchPairs.h"
 #include "questions/quiz/ComponentMultipleChoice.h"
 #include "questions/quiz/ComponentPartIdentification.h"
 #include "shell/ImageFiles.h"
@@ -116,6 +117,22 @@ void BuildObjectsCourse(FixtureCourse& c) {
         ObjectPart(cp, 25, CRect(100, 420, 200, 450));
         ObjectPart(cp, 25, CRect(250, 420, 350, 450));
         ObjectPart(cp, 25, CRect(400, 420, 500, 450));
+    }
+    {
+        // Three pairs in a panel 100 pixels high.
+        auto* q = new CComponentMatchPairs();
+        q->SetQuestionText(u"Match each part of a ship with its place.");
+        const CString left[5] = {u"Bow", u"Stern", u"Keel"};
+        const CString right[5] = {u"The front", u"The back", u"The bottom"};
+        q->SetLeftTexts(left);
+        q->SetRightTexts(right);
+        q->SetValid(TRUE, FALSE);
+        CMetaMPage* mp = screen(kv::pt_question, "mp");
+        ObjectPart(mp, 20, kBarBox);
+        ObjectPart(mp, 22, CRect(20, 50, 988, 440));
+        ObjectPart(mp, 23, CRect(20, 450, 988, 550));
+        ObjectPart(mp, 24, kDonePart);
+        PlaceObject(mp, q, CRect(0, 0, 1008, 680));
     }
     const std::string picture = Jpeg(c.OutputFolder("pictures/harbour.jpg"), 600, 400);
     {

@@ -89,6 +89,20 @@ async function main() {
         failures.push(...await unreachable(p, sel));
       }
 
+      // Match the pairs: every item of a short panel takes the pointer once scrolled to.
+      await show(p, ids.mp);
+      for (const side of ['.kv-mp-option', '.kv-mp-target']) {
+        const count = await p.locator(side).count();
+        for (let n = 0; n < count; n++) {
+          const sel = side + '[data-num="' + n + '"]';
+          await p.evaluate((q) => document.querySelector(q).scrollIntoView({ block: 'nearest' }), sel);
+          failures.push(...await unreachable(p, sel));
+        }
+        if (count !== 3) {
+          failures.push(count + ' ' + side + ' items');
+        }
+      }
+
       // Word chips: neither their tab order nor their places follow the answer order.
       await show(p, ids.cp);
       const chips = await p.evaluate(() => {
