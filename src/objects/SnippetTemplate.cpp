@@ -8,6 +8,14 @@
 #include "platform/base/Path.h"
 
 namespace kv {
+namespace {
+thread_local SnippetFailures* g_snippetFailures = nullptr;
+} // namespace
+
+SnippetFailures::SnippetFailures() : m_outer(g_snippetFailures) { g_snippetFailures = this; }
+SnippetFailures::~SnippetFailures() { g_snippetFailures = m_outer; }
+SnippetFailures* SnippetFailures::Current() { return g_snippetFailures; }
+
 CString SnippetTemplatePath(const CString& relativePath) {
     return PathJoin(PathJoin(GetAppFolder(), u"source/PlaceHolderText"), relativePath);
 }
@@ -18,6 +26,9 @@ bool ReadSnippetTemplate(const CString& path, const char* className, CString& ou
         CString message;
         message.Format(u"FATAL Error: %s: Could not open file\n%s", className, path);
         AfxMessageBox(message);
+        if (SnippetFailures* failures = SnippetFailures::Current()) {
+            failures->Add(CString::Formatted(u"%s: Could not open file %s", className, path));
+        }
         return false;
     }
     CString text = AnsiToString(bytes);

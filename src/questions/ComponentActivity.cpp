@@ -130,7 +130,7 @@ int CComponentActivity::GetHeadingStyle() const {
 
 void CComponentActivity::GenerateHTML(CString& out) {
     UpdateData(TRUE);
-    const CString path = kv::SnippetTemplatePath(u"media/activities/" + GetTemplateName());
+    const CString path = kv::SnippetTemplatePath(GetTemplatePath());
     if (!kv::ReadSnippetTemplate(path, kv::ComponentClassName(m_nType), out)) {
         return;
     }

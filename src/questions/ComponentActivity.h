@@ -57,6 +57,8 @@ protected:
 
     // The template's name under source/PlaceHolderText/media/activities/.
     virtual CString GetTemplateName() const = 0;
+    // Its path under source/PlaceHolderText/.
+    virtual CString GetTemplatePath() const { return u"media/activities/" + GetTemplateName(); }
     // The compose style of the picture that gives the player's area (28; 29 for the memory).
     virtual int GetHeadingStyle() const;
     // <~left~>, <~top~>, <~width~> and <~height~>: the heading picture's rectangle, or

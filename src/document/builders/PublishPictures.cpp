@@ -1,5 +1,6 @@
 #include "document/builders/PublishPictures.h"
 
+#include "shell/ImageFiles.h"
 #include "shell/ProgramInfo.h"
 #include "shell/Scaling.h"
 #include "shell/Vocabularies.h"
@@ -36,12 +37,16 @@ bool LoadPicture(CxImage& picture, const CString& path, DWORD format) {
     return !path.IsEmpty() && picture.Load(kv::ResolveExistingPath(path), format);
 }
 
+CString ThemeButtonPicture(const CKestrovaDoc& doc, const CString& file, int sizeIndex) {
+    return ThemeFile(ButtonThemeOf(doc), u"buttons/" + SizeFolder(sizeIndex) + u"/" + file);
+}
+
 // The button rule: the theme's picture copied, or the author's state pictures composed.
 void WriteButtonPicture(const CKestrovaDoc& doc, const NavButton& record, const CString& prefix, int sizeIndex,
                         int buttonIndex, int mixOperation, const CString& target) {
     const CString file = prefix + kv::GetNavButtonName(buttonIndex) + u".png";
     if (record.UseThemeImage) {
-        const CString source = ThemeFile(ButtonThemeOf(doc), u"buttons/" + SizeFolder(sizeIndex) + u"/" + file);
+        const CString source = ThemeButtonPicture(doc, file, sizeIndex);
         if (!source.IsEmpty() && ::GetFileAttributes(source) != INVALID_FILE_ATTRIBUTES) {
             ::CopyFile(source, target, FALSE);
         }
@@ -145,6 +150,29 @@ bool ComposeThreeStatePicture(const CString& normal, const CString& over, const 
     }
     out = n;
     return true;
+}
+
+CSize PublishedButtonPictureSize(const CKestrovaDoc& doc, int buttonIndex) {
+    if (buttonIndex < 0 || buttonIndex > kv::kBtnSearch) {
+        return CSize(0, 0);
+    }
+    const NavButton& record = doc.Buttons[static_cast<size_t>(buttonIndex)];
+    const bool sundry = buttonIndex >= kv::kBtnDone && buttonIndex <= kv::kBtnPrint;
+    if (record.UseThemeImage) {
+        const CString file = CString(sundry ? u"btn_" : u"nav_") + kv::GetNavButtonName(buttonIndex) + u".png";
+        return kv::GetImageFileSize(ThemeButtonPicture(doc, file, sundry ? doc.SundryButtonSize : doc.NavButtonSize));
+    }
+    const CSize normal = kv::GetImageFileSize(record.Image);
+    if (normal.cx <= 0 || normal.cy <= 0) {
+        return CSize(0, 0);
+    }
+    CSize cell = normal;
+    for (const CString* state : {&record.ImageOver, &record.ImageInactive}) {
+        const CSize s = state->IsEmpty() ? CSize(0, 0) : kv::GetImageFileSize(*state);
+        cell.cx = std::max(cell.cx, s.cx);
+        cell.cy = std::max(cell.cy, s.cy);
+    }
+    return CSize(cell.cx, 3 * cell.cy);
 }
 
 void SaveButtonsForPublish(const CKestrovaDoc& doc, const CString& folder) {

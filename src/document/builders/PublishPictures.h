@@ -20,6 +20,10 @@ void SaveQuestionComposeComponentsForPublish(const CKestrovaDoc& doc, const CStr
 // bg.jpg and bg_pop.jpg: the background screen as the published page and the popup page show it.
 void SaveBackgroundForPublish(const CKestrovaDoc& doc, const CString& folder);
 
+// The size of the three-state picture SaveButtonsForPublish writes for the button (record index
+// 0 to 13): the theme's picture, or the author's composed; (0, 0) when there is none.
+CSize PublishedButtonPictureSize(const CKestrovaDoc& doc, int buttonIndex);
+
 // The three-state picture of a button: normal on top, over in the middle, inactive at the bottom,
 // each centred in a cell of the largest width and height, the rest in A's transparent colour.
 // An over or inactive picture that is empty or does not load is the normal one. FALSE, out

@@ -13,6 +13,9 @@
 
 namespace kv {
 namespace {
+constexpr int kPrintButtonWidth = 100;
+constexpr int kPrintButtonHeight = 30;
+
 struct ResultScreen {
     const char16_t* text;
     const char16_t* pictures[4]; // photo objects, colour photo, black-and-white photo, clip art
@@ -59,27 +62,35 @@ CMetaMPage* BuildResultScreen(CKestrovaDoc& doc, const ResultScreen& kind, const
     builders::MakeFirstLineBold(text);
     builders::AddToScreen(screen, text);
 
-    auto* picture = new CComponentImage(builders::Canvas());
+    // A library picture the installed library does not hold leaves the screen without one.
     const int choice = doc.UsePhotoObjects ? 0 : doc.UseColorPhotos ? 1 : doc.UseBWPhotos ? 2 : 3;
     CString file = kind.pictures[choice];
     if (kv::FindLibraryImage(file)) {
+        auto* picture = new CComponentImage(builders::Canvas());
         picture->SetImageFile(file);
+        if (kind.altText != nullptr) {
+            picture->SetAltText(kind.altText);
+        }
+        const CRect box((PW - W1) / 2, PH - b - H1, (PW - W1) / 2 + W1, PH - b);
+        CSize fitted;
+        float scale = 1.0f;
+        kv::ScaleSizeToFit(CSize(W1, H1), kv::GetImageFileSize(file), fitted, scale, FALSE);
+        const int cx = (box.left + box.right) / 2;
+        const int cy = (box.top + box.bottom) / 2;
+        picture->SetPosition(CRect(cx - fitted.cx / 2, cy - fitted.cy / 2, cx + fitted.cx / 2, cy + fitted.cy / 2), TRUE);
+        builders::AddToScreen(screen, picture);
     }
-    if (kind.altText != nullptr) {
-        picture->SetAltText(kind.altText);
-    }
-    const CRect box((PW - W1) / 2, PH - b - H1, (PW - W1) / 2 + W1, PH - b);
-    CSize fitted;
-    float scale = 1.0f;
-    kv::ScaleSizeToFit(CSize(W1, H1), file.IsEmpty() ? CSize(0, 0) : kv::GetImageFileSize(file), fitted, scale, FALSE);
-    const int cx = (box.left + box.right) / 2;
-    const int cy = (box.top + box.bottom) / 2;
-    picture->SetPosition(CRect(cx - fitted.cx / 2, cy - fitted.cy / 2, cx + fitted.cx / 2, cy + fitted.cy / 2), TRUE);
-    builders::AddToScreen(screen, picture);
 
     GetScreenLayoutService().LayOutBanner();
     auto* print = new CComponentButton(builders::Canvas());
-    print->SetPosition(doc.Buttons[kv::kBtnPrint].Rect, TRUE);
+    // Without a laid-out Print navigation button, the button stands at the bottom right of the text.
+    CRect printRect = doc.Buttons[kv::kBtnPrint].Rect;
+    if (printRect.IsRectEmpty()) {
+        const int w = static_cast<int>(kPrintButtonWidth * kv::GetWidthScale());
+        const int h = static_cast<int>(kPrintButtonHeight * kv::GetHeightScale());
+        printRect = CRect(PW - m - w, PH - b - h, PW - m, PH - b);
+    }
+    print->SetPosition(printRect, TRUE);
     print->SetCaption(u"Print");
     builders::AddToScreen(screen, print);
 

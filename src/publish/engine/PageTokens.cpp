@@ -1,6 +1,8 @@
 // Writers of the page tokens: the head, the body and the navigation buttons.
+#include "shell/ButtonStates.h"
 #include "shell/CoursePage.h"
 #include "document/KestrovaDoc.h"
+#include "document/builders/PublishPictures.h"
 #include "objects/ComponentBase.h"
 #include "objects/ComponentTypes.h"
 #include "objects/simple/ComponentFacebookComments.h"
@@ -63,7 +65,7 @@ void WriteNavButton(const CKestrovaDoc& doc, TextOutput& out, const char* id, in
     }
     CRect r;
     if (CComponentBase* c = kv::FindBackgroundPart(doc, part)) {
-        r = c->GetRect();
+        r = kv::OneStateBox(c->GetRect(), kv::PublishedButtonPictureSize(doc, record));
     }
     CString line = CString::Formatted(u"<a id=\"%s\" href=\"#\" class=\"nav\"", id);
     line.AppendFormat(u" style=\"width:%dpx;height:%dpx; left:%dpx; top:%dpx;", r.right - r.left, r.bottom - r.top,

@@ -89,13 +89,9 @@ BOOL CPublish::CopySourceFiles2Target(BOOL lessonExport) {
     copy.File(u"source/publish/content/media/default_audio/ksv_caf.mp3", content + u"/media/questions/audio/ksv_caf.mp3");
     copy.File(u"source/publish/content/media/default_audio/ksv_waf.mp3", content + u"/media/questions/audio/ksv_waf.mp3");
     copy.File(u"source/publish/content/media/default_audio/ksv_again.mp3", content + u"/media/questions/audio/ksv_again.mp3");
-    // 8.
-    if (d.SignIn) {
-        copy.File(u"source/publish/content/signin.js", content + u"/signin.js");
-        if (d.MaySelfRegister) {
-            copy.File(u"source/publish/content/register.js", content + u"/register.js");
-        }
-    }
+    // 8. Every course publishes signin.htm and register.htm, which load these.
+    copy.File(u"source/publish/content/signin.js", content + u"/signin.js");
+    copy.File(u"source/publish/content/register.js", content + u"/register.js");
     // 9. Mode-specific files.
     const BOOL tracking = d.SignIn && d.RecordData;
     auto doneAndNav = [&] {

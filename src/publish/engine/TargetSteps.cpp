@@ -1,5 +1,6 @@
 // The target steps of the LMS, server and app runs: which mode each applies to and how its
 // outcome reaches the run. What they write is publish/targets.
+#include "shell/ProfileText.h"
 #include "document/KestrovaDoc.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/MessageBox.h"
@@ -89,9 +90,27 @@ void CPublish::ExportVorlaniLesson(const CString& webOutputFolder) {
     kv::targets::ExportVorlaniLesson(m_strTargetFolder, webOutputFolder, m_pDoc->VorlaniLessonFolder);
 }
 
+namespace {
+// The database error texts of the course's profile (ksvPrefs.str), as the server scripts show them.
+kv::targets::ServerTexts ServerTextsOf(const std::vector<kv::ProfileItem>& profile) {
+    kv::targets::ServerTexts texts;
+    for (const kv::ProfileItem& item : profile) {
+        if (item.baseVariable.CompareNoCase(u"ksvPrefs.str") != 0) {
+            continue;
+        }
+        if (item.variable.CompareNoCase(u"dberrorsignin") == 0) {
+            texts.dbErrorSignIn = kv::TextForScript(item.text);
+        } else if (item.variable.CompareNoCase(u"dberrorregister") == 0) {
+            texts.dbErrorRegister = kv::TextForScript(item.text);
+        }
+    }
+    return texts;
+}
+} // namespace
+
 BOOL CPublish::CreateKvConfigFile() {
     CString error;
-    if (!kv::targets::CreateKvConfigFile(*m_pDoc, m_strTargetFolder, error)) {
+    if (!kv::targets::CreateKvConfigFile(*m_pDoc, ServerTextsOf(m_profileItems), m_strTargetFolder, error)) {
         StepError = error;
         return FALSE;
     }
@@ -105,7 +124,7 @@ BOOL CPublish::CreateConfigAsp() {
     const auto target = m_nPublishMode == kv::kModeWebDatabase ? kv::targets::AspConfigTarget::WebDatabase
                                                                : kv::targets::AspConfigTarget::AppOrRemote;
     CString error;
-    if (!kv::targets::CreateConfigAsp(*m_pDoc, target, m_strTargetFolder, GetBaseFolder(), error)) {
+    if (!kv::targets::CreateConfigAsp(*m_pDoc, ServerTextsOf(m_profileItems), target, m_strTargetFolder, GetBaseFolder(), error)) {
         StepError = error;
         return FALSE;
     }

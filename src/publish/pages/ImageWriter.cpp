@@ -81,6 +81,10 @@ void WriteImageHtml(TextOutput& out, CComponentImage& image, int n, PageContext&
     const CRect& rect = image.GetRect();
     const int W = rect.Width(), H = rect.Height();
     CString file = PublishedName(image.GetImageFile());
+    // A plain picture object without a picture shows nothing (never an img of the images folder).
+    if (file.IsEmpty() && !image.GetFlipCard() && !image.GetMagnifier()) {
+        return;
+    }
     const CString address = JsStringEscape(HtmlEscapeAttribute(u"images/" + file));
     const CString alt = TitleText(image.GetAltText());
     const CString title = TitleText(image.HasLink() ? image.GetLink().Title : image.GetTitleText());
@@ -233,6 +237,9 @@ void WriteImageHtml(TextOutput& out, CComponentImage& image, int n, PageContext&
 }
 
 void WriteImageScript(CString& list, CComponentImage& image, int n) {
+    if (image.GetImageFile().IsEmpty() && !image.GetFlipCard() && !image.GetMagnifier()) {
+        return;
+    }
     bool any = image.GetFlipCard() || image.GetMagnifier();
     for (int k = 0; k < kKenBurnsRecords && !any; ++k) {
         any = image.GetKenBurns(k).Effect != kKbNone;

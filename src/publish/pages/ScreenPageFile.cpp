@@ -6,6 +6,7 @@
 #include "document/PageTypes.h"
 #include "objects/ComponentBase.h"
 #include "objects/ComponentTypes.h"
+#include "objects/SnippetTemplate.h"
 #include "objects/media/ComponentAudio.h"
 #include "objects/media/ComponentHTML5.h"
 #include "objects/media/ComponentSlideshow.h"
@@ -32,6 +33,12 @@
 
 namespace kv {
 namespace {
+// An object of the screen whose snippet could not be written (its template is missing).
+class ObjectSnippetError : public PublishFileError {
+public:
+    using PublishFileError::PublishFileError;
+};
+
 std::vector<CComponentBase*> Objects(const CMetaMPage& screen) {
     std::vector<CComponentBase*> list;
     for (POSITION pos = screen.Components.GetHeadPosition(); pos != nullptr;) {
@@ -215,6 +222,8 @@ void WalkTree(PageContext& c, const CourseTree::Items& items, std::vector<CStrin
         if (!skipped || screen->MainMenu == 1) {
             try {
                 WriteScreenPageFile(c, screen);
+            } catch (const ObjectSnippetError& e) {
+                failed.push_back(screen->GetName() + u" (" + e.Text() + u")");
             } catch (const PublishFileError& e) {
                 failed.push_back(screen->GetName());
                 if (firstPath.IsEmpty()) {
@@ -275,7 +284,11 @@ void WriteScreenContents(TextOutput& out, PageState& page) {
         default: break;
         }
         StringOutput fragment;
+        SnippetFailures failures;
         WriteFragment(fragment, *object, page, textboxes, pictures, tables);
+        if (!failures.Texts().empty()) {
+            throw ObjectSnippetError(failures.Texts().front(), PageFilePath(page.context, *page.screen));
+        }
         if (fragment.Text().IsEmpty()) {
             continue;
         }

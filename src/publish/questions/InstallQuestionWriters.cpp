@@ -6,6 +6,7 @@
 #include "document/MetaMPage.h"
 #include "objects/ComponentTypes.h"
 #include "publish/pages/PageObjectWriters.h"
+#include "document/builders/PublishPictures.h"
 #include "questions/activities/ComponentFlashQuestion.h"
 #include "questions/quiz/ComponentCompleteParagraph.h"
 #include "questions/quiz/ComponentDropdown.h"
@@ -48,6 +49,7 @@ void WriteFreeTextHtml(TextOutput& out, CComponentFreeFormText& question, PageSt
     snippet.questionBarHeight = doc != nullptr ? doc->QBarHeight : 0;
     snippet.screenName = page.screen != nullptr ? page.screen->GetName() : CString();
     snippet.doneButtonLabel = questions::ButtonCaption(doc, kBtnDone);
+    snippet.donePicture = doc != nullptr ? PublishedButtonPictureSize(*doc, kBtnDone) : CSize(0, 0);
     snippet.printButtonLabel = questions::ButtonCaption(doc, kBtnPrint);
     snippet.stemHtml = questions::QuestionTextHtml(question.GetInstruction(), page.context.rich);
     CString html;

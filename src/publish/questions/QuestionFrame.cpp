@@ -1,7 +1,9 @@
 #include "publish/questions/QuestionFrame.h"
 
+#include "shell/ButtonStates.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
+#include "document/builders/PublishPictures.h"
 #include "objects/SnippetTemplate.h"
 #include "publish/engine/TextEscaping.h"
 #include "questions/ComponentQuestion.h"
@@ -98,7 +100,10 @@ QuestionFrame::QuestionFrame(PageState& page, const char* className) : m_page(pa
     }
     m_doneButton = Piece(u"done_btn.txt", LineFeeds::Remove);
     if (const CComponentBase* done = LayoutPicture(page, kDonePart)) {
-        ReplaceBox(m_doneButton, u"done", done->GetRect());
+        // With the course's Done picture, the button shows one of its states, as the theme's buttons do.
+        const CSize picture = doc != nullptr ? PublishedButtonPictureSize(*doc, kBtnDone) : CSize(0, 0);
+        ReplaceBox(m_doneButton, u"done", OneStateBox(done->GetRect(), picture));
+        m_doneButton.Replace(u"<~donelook~>", picture.cx > 0 ? u" kv-done-picture" : u"");
         m_doneButton.Replace(u"<~donebtnlabel~>", TextInLiteral(ButtonCaption(doc, kBtnDone), Rich()));
     }
 }

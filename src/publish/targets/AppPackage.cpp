@@ -30,7 +30,7 @@ void SetUploadProgressFactory(UploadProgressWindow* (*factory)()) { g_progressFa
 UploadProgressWindow* MakeUploadProgressWindow() { return g_progressFactory != nullptr ? g_progressFactory() : nullptr; }
 
 CString AppPackageName(const CString& customerId, const CTime& time) {
-    return customerId + u"_" + time.Format(u"%Y%m%d-%I%M%S") + u".zip";
+    return customerId + u"_" + time.Format(u"%Y%m%d-%H%M%S") + u".zip";
 }
 
 bool IsAppPackageName(const CString& fileName, const CString& customerId) {

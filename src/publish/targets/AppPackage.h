@@ -11,7 +11,7 @@ class CourseSettings;
 namespace kv::targets {
 struct TargetSettings;
 
-// "<id>_YYYYMMDD-hhmmss.zip" (hour on the 12-hour clock).
+// "<id>_YYYYMMDD-hhmmss.zip" (hour on the 24-hour clock).
 CString AppPackageName(const CString& customerId, const CTime& time);
 // TRUE for a name of exactly that form for this identifier.
 bool IsAppPackageName(const CString& fileName, const CString& customerId);

@@ -21,7 +21,6 @@ constexpr const char16_t* kRemovedEntries[] = {
     u"<file href=\"content/register.htm\" />",
     u"<file href=\"content/signin.htm\" />",
     u"<file href=\"content/scripts/pics/screendump.jpg\" />",
-    u"<file href=\"content/scripts/pics/ksv.ico\" />",
     u"<file href=\"content/scripts/pics/description.txt\" />",
 };
 
@@ -66,7 +65,7 @@ CString CleanedAutoOpenManifest(const CString& manifest) {
 void CleanUpAutoOpenPackage(const CString& outputFolder) {
     static const char16_t* const deleted[] = {
         u"end.htm", u"content/signin.htm", u"content/nav_bg.htm", u"content/register.htm",
-        u"content/scripts/pics/screendump.jpg", u"content/scripts/pics/ksv.ico",
+        u"content/scripts/pics/screendump.jpg",
         u"content/scripts/pics/description.txt", u"content/scripts/pics/*.css",
     };
     for (const char16_t* name : deleted) {

@@ -1,6 +1,5 @@
 #include "publish/targets/ServerConfig.h"
 
-#include "shell/ProfileText.h"
 #include "document/CourseSettings.h"
 #include "publish/targets/ConfigLiterals.h"
 #include "publish/targets/TargetFiles.h"
@@ -22,10 +21,6 @@ CString AspEscaped(const CString& value) { return VbStringText(BackslashesDouble
 CString Required(BOOL signIn, BOOL field) { return signIn && field ? u"~required~" : u""; }
 CString Decimal(int value) { return CString::Formatted(u"%d", value); }
 } // namespace
-
-ServerTexts CourseServerTexts() {
-    return {GetProfileText(u"ksvprefs.str", u"dberrorsignin"), GetProfileText(u"ksvprefs.str", u"dberrorregister")};
-}
 
 Replacements PhpConfigValues(const CourseSettings& c, const ServerTexts& texts) {
     const bool standard = c.UseWebPHPStandardParameters != FALSE;
@@ -64,7 +59,8 @@ CString FillPhpConfig(const CString& templateText, const Replacements& values) {
     return out;
 }
 
-BOOL CreateKvConfigFile(const CourseSettings& course, const CString& outputFolder, CString& error) {
+BOOL CreateKvConfigFile(const CourseSettings& course, const ServerTexts& texts, const CString& outputFolder,
+                        CString& error) {
     const CString templatePath = InstalledFile(u"source/publishPhp/content/include/kvconfig.php");
     CString text;
     if (!ReadTemplateText(templatePath, text)) {
@@ -72,7 +68,7 @@ BOOL CreateKvConfigFile(const CourseSettings& course, const CString& outputFolde
         return FALSE;
     }
     return WriteUtf8Text(outputFolder + u"/content/include/kvconfig.php",
-                         FillPhpConfig(text, PhpConfigValues(course, CourseServerTexts())), false, error);
+                         FillPhpConfig(text, PhpConfigValues(course, texts)), false, error);
 }
 
 namespace {
@@ -151,8 +147,8 @@ Replacements PayPalConfigValues(const CourseSettings& c) {
     return r;
 }
 
-BOOL CreateConfigAsp(const CourseSettings& course, AspConfigTarget target, const CString& outputFolder,
-                     const CString& baseFolder, CString& error) {
+BOOL CreateConfigAsp(const CourseSettings& course, const ServerTexts& texts, AspConfigTarget target,
+                     const CString& outputFolder, const CString& baseFolder, CString& error) {
     const bool web = target == AspConfigTarget::WebDatabase;
     const CString templatePath =
         InstalledFile(web ? u"source/PlaceHolderText/kv_config_asp.txt" : u"source/PlaceHolderText/kv_appconfig_asp.txt");
@@ -162,7 +158,7 @@ BOOL CreateConfigAsp(const CourseSettings& course, AspConfigTarget target, const
         return FALSE;
     }
     const CString output = web ? outputFolder + u"/content/include/kv_config.asp" : baseFolder + u"/Tracking/kv_appconfig.asp";
-    return WriteUtf8Text(output, FillPlaceholders(text, AspConfigValues(course, CourseServerTexts())), true, error);
+    return WriteUtf8Text(output, FillPlaceholders(text, AspConfigValues(course, texts)), true, error);
 }
 
 BOOL CreatePayPalConfigAsp(const CourseSettings& course, const CString& baseFolder, CString& error) {

@@ -12,12 +12,11 @@
 class CourseSettings;
 
 namespace kv::targets {
-// The two database error texts of the course's profile.
+// The two database error texts of the course's profile, as written into scripts.
 struct ServerTexts {
     CString dbErrorSignIn;
     CString dbErrorRegister;
 };
-ServerTexts CourseServerTexts();
 
 // kvconfig.php: placeholders stand bare in the template; each value is a whole PHP literal
 // (quoted text, true/false, NULL). On each line only the first placeholder of the list that
@@ -25,15 +24,16 @@ ServerTexts CourseServerTexts();
 Replacements PhpConfigValues(const CourseSettings& course, const ServerTexts& texts);
 CString FillPhpConfig(const CString& templateText, const Replacements& values);
 // Reads the template, writes outputFolder/content/include/kvconfig.php; FALSE with error filled.
-BOOL CreateKvConfigFile(const CourseSettings& course, const CString& outputFolder, CString& error);
+BOOL CreateKvConfigFile(const CourseSettings& course, const ServerTexts& texts, const CString& outputFolder,
+                        CString& error);
 
 enum class AspConfigTarget { WebDatabase, AppOrRemote };
 // The ASP placeholders stand inside the template's double-quoted strings.
 Replacements AspConfigValues(const CourseSettings& course, const ServerTexts& texts);
 Replacements PayPalConfigValues(const CourseSettings& course);
 // content/include/kv_config.asp (web database) or baseFolder/Tracking/kv_appconfig.asp.
-BOOL CreateConfigAsp(const CourseSettings& course, AspConfigTarget target, const CString& outputFolder,
-                     const CString& baseFolder, CString& error);
+BOOL CreateConfigAsp(const CourseSettings& course, const ServerTexts& texts, AspConfigTarget target,
+                     const CString& outputFolder, const CString& baseFolder, CString& error);
 // baseFolder/ksv_ipn/ksv_ipn_config.asp; nothing without PayPal integration.
 BOOL CreatePayPalConfigAsp(const CourseSettings& course, const CString& baseFolder, CString& error);
 

@@ -118,15 +118,6 @@ void CComponentFlashQuestion::DumpFields(kv::FieldDump& out) {
     out.Flag("non-assessable", m_bNonAssessable != 0);
 }
 
-void CComponentFlashQuestion::GenerateHTML(CString& out) {
-    UpdateData(TRUE);
-    const CString path = kv::SnippetTemplatePath(u"questions/" + GetTemplateName());
-    if (!kv::ReadSnippetTemplate(path, "CComponentFlashQuestion", out)) {
-        return;
-    }
-    ReplacePlaceholders(out);
-}
-
 void CComponentFlashQuestion::ReplacePlaceholders(CString& text) {
     CComponentBase* box = m_pPage != nullptr ? m_pPage->FindComposeImage(GetHeadingStyle()) : nullptr;
     if (box == nullptr) {

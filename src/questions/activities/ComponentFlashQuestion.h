@@ -46,13 +46,12 @@ public:
     void SerializeComponent(CArchive& ar) override;
     void DumpFields(kv::FieldDump& out) override;
 
-    // Fills questions/question_flash.txt; without the screen's framed box (compose style 27) the
-    // template stays as it was read.
-    void GenerateHTML(CString& out);
+    // Without the screen's framed box (compose style 27) the template stays as it was read.
     void ReplacePlaceholders(CString& text) override;
 
 protected:
     CString GetTemplateName() const override { return u"question_flash.txt"; }
+    CString GetTemplatePath() const override { return u"questions/" + GetTemplateName(); }
     int GetHeadingStyle() const override { return 27; }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "objects/ComponentScreen.h"
 #include "objects/FieldDump.h"
+#include "objects/MediaNames.h"
 #include "platform/base/Path.h"
 #include "platform/image/CxImage.h"
 #include "questions/activities/ActivityPictures.h"
@@ -97,6 +98,8 @@ void CComponentPicturePuzzle::SerializeComponent(CArchive& ar) {
     CString name;
     ar >> name;
     m_strPicture = kv::LoadedPicturePath(GetMediaRoot(ar), name);
+    // A bare name is the project's fitted copy, which the publisher copies beside the player.
+    m_strPublishedPicture = kv::IsBareFileName(name) ? m_strPicture : CString();
     m_bSound = kv::LoadNumber(ar);
     m_nPiecesAcross = kv::LoadNumber(ar);
     m_nPiecesDown = kv::LoadNumber(ar);

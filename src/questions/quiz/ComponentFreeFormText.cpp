@@ -1,5 +1,6 @@
 #include "questions/quiz/ComponentFreeFormText.h"
 
+#include "shell/ButtonStates.h"
 #include "shell/KeyedEncoding.h"
 #include "shell/ProfileText.h"
 #include "shell/Scaling.h"
@@ -157,7 +158,8 @@ void CComponentFreeFormText::GenerateHTML(const kv::FreeFormPage& page, CString&
 
     CString done = ReadPieceTemplate(u"done_btn.txt");
     if (const CComponentBase* button = part(kDoneButtonStyle)) {
-        ReplaceBox(done, u"done", button->GetRect());
+        ReplaceBox(done, u"done", kv::OneStateBox(button->GetRect(), page.donePicture));
+        done.Replace(u"<~donelook~>", page.donePicture.cx > 0 ? u" kv-done-picture" : u"");
         done.Replace(u"<~donebtnlabel~>", TextInLiteral(page.doneButtonLabel));
     }
 

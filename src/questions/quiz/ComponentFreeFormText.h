@@ -15,6 +15,7 @@ struct FreeFormPage {
     int questionBarHeight = 0;
     CString screenName;
     CString doneButtonLabel;  // empty: none set
+    CSize donePicture;        // the course's three-state Done picture; (0, 0): none
     CString printButtonLabel; // empty: none set
     CString stemHtml;         // the instruction as HTML
 };

@@ -189,20 +189,26 @@ TEST_F(ScreenLayouts, FolderScreensGoIntoTheirLists) {
     EXPECT_EQ(doc.Screens.GetCount(), 3);
 }
 
+// Without the library picture the screen holds no picture object; without a laid-out Print
+// navigation button the Print button stands at the bottom right of the text, never at 0,0.
 TEST_F(ScreenLayouts, ResultScreensKeepTextAndButtonWithoutALibraryPicture) {
-    doc.Buttons[kv::kBtnPrint].Rect = CRect(900, 20, 980, 50);
-    for (auto build : {&kv::AddResultsScreen, &kv::AddPassScreen, &kv::AddFailScreen}) {
-        CMetaMPage* screen = build(doc, u"Result", u"9", nullptr);
-        EXPECT_EQ(screen->GetType(), kv::pt_asmt_document);
-        EXPECT_EQ(TypeCodes(*screen), std::vector<int>({kv::kTextbox2, kv::kImage, kv::kButton}));
-        auto* picture = dynamic_cast<CComponentImage*>(screen->Components.GetAt(screen->Components.FindIndex(1)));
-        ASSERT_NE(picture, nullptr);
-        EXPECT_TRUE(picture->GetImageFile().IsEmpty());
-        EXPECT_EQ(picture->GetRect(), CRect(504, 447, 504, 447)) << "an empty rectangle at the box's centre";
-        EXPECT_EQ(screen->Components.GetTail()->GetRect(), CRect(900, 20, 980, 50));
-        EXPECT_TRUE(TextOf(screen->Components.GetHead()).Left(18) == u"Assessment Results");
+    const struct {
+        CRect printRecord;
+        CRect button;
+    } cases[] = {{CRect(900, 20, 980, 50), CRect(900, 20, 980, 50)}, {CRect(), CRect(872, 550, 972, 580)}};
+    int built = 0;
+    for (const auto& c : cases) {
+        doc.Buttons[kv::kBtnPrint].Rect = c.printRecord;
+        for (auto build : {&kv::AddResultsScreen, &kv::AddPassScreen, &kv::AddFailScreen}) {
+            CMetaMPage* screen = build(doc, u"Result", u"9", nullptr);
+            ++built;
+            EXPECT_EQ(screen->GetType(), kv::pt_asmt_document);
+            EXPECT_EQ(TypeCodes(*screen), std::vector<int>({kv::kTextbox2, kv::kButton}));
+            EXPECT_EQ(screen->Components.GetTail()->GetRect(), c.button);
+            EXPECT_TRUE(TextOf(screen->Components.GetHead()).Left(18) == u"Assessment Results");
+        }
     }
-    EXPECT_EQ(layout.bannerLayouts, 3);
+    EXPECT_EQ(layout.bannerLayouts, built);
 }
 
 TEST_F(ScreenLayouts, TableScreenTakesTheCellTextsWithoutEndOfCellMarks) {

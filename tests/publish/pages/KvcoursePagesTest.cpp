@@ -46,8 +46,9 @@ TEST(KvcoursePages, ASavedCoursePublishesItsPageFiles) {
     ASSERT_EQ(code, 0) << said;
     std::vector<std::string> pages;
     for (const auto& entry : std::filesystem::directory_iterator(out + "/content")) {
-        if (entry.path().extension() == ".js") {
-            pages.push_back(entry.path().filename().string());
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() == ".js" && name != "signin.js" && name != "register.js") {
+            pages.push_back(name);
         }
     }
     std::sort(pages.begin(), pages.end());

@@ -16,6 +16,7 @@
 #include "publish/engine/Publish.h"
 #include "publish/engine/PublishFile.h"
 #include "questions/activities/ComponentCrossword.h"
+#include "questions/activities/ComponentFlashQuestion.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,35 @@ TEST_F(PageRules, APageFileThatCannotBeWrittenFailsTheStepNamingItsScreen) {
     EXPECT_TRUE(std::filesystem::exists(out + "/content/course_bg.js"));
 }
 
+// The Flash question's snippet is its question template, written through the activities' writer;
+// without that template the run fails naming the screen and the object, and never succeeds.
+TEST_F(PageRules, AnObjectWhoseSnippetCannotBeWrittenFailsTheRunNamingIt) {
+    kv::InstallPageFileWriters();
+    auto* flash = Place(screen, new CComponentFlashQuestion(nullptr), CRect(0, 0, 1008, 680));
+    flash->SetSWFFile(u"quiz.swf");
+    flash->SetValid(TRUE, FALSE);
+    kv::PageContext context = TestContext(course, out);
+    kv::WriteScreenPageFile(context, screen);
+    EXPECT_NE(ReadFile(out + "/content/course_1_1.js").find("kv-question-flash"), std::string::npos);
+    EXPECT_TRUE(boxes.Texts().empty());
+
+    install.Remove("source/PlaceHolderText/questions/question_flash.txt");
+    course.FillTree();
+    CPublish engine(&course.doc, CString(out), u"course", &course.tree);
+    engine.StepOverride = [&](const CString& name) {
+        return name == u"BuildContents" || name == u"BuildTargetDirectoryAndSubDirectories" ? -1 : 1;
+    };
+    engine.PublishStandalone();
+    std::string all;
+    for (const CString& t : boxes.Texts()) {
+        all += t.ToUtf8() + "\n";
+    }
+    EXPECT_NE(all.find("Error occurs at BuildContents"), std::string::npos) << all;
+    EXPECT_NE(all.find("could not be written: One (CComponentFlashQuestion: Could not open file"), std::string::npos)
+        << all;
+    EXPECT_EQ(all.find("completed successfully"), std::string::npos) << all;
+}
+
 TEST_F(PageRules, AuthorTextInEveryWriterKeepsThePageParsingAndTheTextUnchanged) {
     KV_REQUIRE_NODE();
     const std::u16string stress = u"q\"u'o \\ </script> \u2028 \u00fc\u6f22\U0001F600 & <b>";
@@ -91,6 +121,7 @@ TEST_F(PageRules, AuthorTextInEveryWriterKeepsThePageParsingAndTheTextUnchanged)
                         CRect(0, 200, 300, 300));
     table->SetCellText(CString(stress), 0, 0);
     auto* image = Place(screen, new CComponentImage(nullptr), CRect(0, 300, 100, 400));
+    image->SetImageFile(u"/pictures/stress.png");
     image->SetAltText(CString(stress));
     image->SetTitleText(CString(stress));
     auto* flip = Place(screen, new CComponentImage(nullptr), CRect(100, 300, 200, 400));

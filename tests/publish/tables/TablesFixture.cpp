@@ -13,9 +13,9 @@
 
 namespace kvtest {
 TablesInstall::TablesInstall() {
-    const std::filesystem::path from =
-        std::filesystem::path(KV_DATA_DIR) / "source/PlaceHolderText/remediation";
-    const std::filesystem::path to = std::filesystem::path(Root()) / "source/PlaceHolderText/remediation";
+    // The installed snippet templates: a question whose templates are missing fails the run.
+    const std::filesystem::path from = std::filesystem::path(KV_DATA_DIR) / "source/PlaceHolderText";
+    const std::filesystem::path to = std::filesystem::path(Root()) / "source/PlaceHolderText";
     std::filesystem::create_directories(to);
     std::filesystem::copy(from, to,
                           std::filesystem::copy_options::recursive |

@@ -12,7 +12,7 @@ class CComponentBase;
 class CMetaMPage;
 
 namespace kvtest {
-// The fixture program folder with source/PlaceHolderText/remediation copied from the data folder.
+// The fixture program folder with source/PlaceHolderText copied from the data folder.
 class TablesInstall : public FixtureInstall {
 public:
     TablesInstall();

@@ -175,7 +175,13 @@ TEST(AppPackageNames, OnlyExactPackageNamesOfTheIdentifierAreOld) {
     for (const Case& c : cases) {
         EXPECT_EQ(std::filesystem::exists(dir / c.name), !c.old) << c.name;
     }
-    EXPECT_EQ(kv::targets::AppPackageName(u"ACME", CTime(2026, 12, 17, 13, 5, 9)), CString(u"ACME_20261217-010509.zip"));
+}
+
+// The hour is on the 24-hour clock, so packages of the morning and the afternoon never share a name.
+TEST(AppPackageNames, TheNameTakesTheHourOnTheTwentyFourHourClock) {
+    EXPECT_EQ(kv::targets::AppPackageName(u"ACME", CTime(2026, 12, 17, 15, 9, 8)), CString(u"ACME_20261217-150908.zip"));
+    EXPECT_EQ(kv::targets::AppPackageName(u"ACME", CTime(2026, 12, 17, 3, 9, 8)), CString(u"ACME_20261217-030908.zip"));
+    EXPECT_EQ(kv::targets::AppPackageName(u"ACME", CTime(2026, 12, 17, 0, 5, 9)), CString(u"ACME_20261217-000509.zip"));
 }
 
 namespace {

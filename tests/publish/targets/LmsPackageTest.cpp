@@ -191,7 +191,7 @@ TEST(LmsCleanUp, AutoOpenRemovesPagesStyleSheetsAndBlankLinesButKeepsTheExtensio
     };
     engine.PublishLms();
     const std::string text = Read(out + "/imsmanifest.xml");
-    for (const char* gone : {"Classical.css", "extra.CSS", "ksv.ico", "register.htm", "signin.htm", "end.htm"}) {
+    for (const char* gone : {"Classical.css", "extra.CSS", "register.htm", "signin.htm", "end.htm"}) {
         EXPECT_EQ(text.find(gone), std::string::npos) << gone;
     }
     EXPECT_NE(text.find("content/scripts/pics/keep.png"), std::string::npos);
@@ -202,6 +202,9 @@ TEST(LmsCleanUp, AutoOpenRemovesPagesStyleSheetsAndBlankLinesButKeepsTheExtensio
     EXPECT_FALSE(std::filesystem::exists(out + "/content/scripts/pics/Classical.css"));
     EXPECT_FALSE(std::filesystem::exists(out + "/content/register.htm"));
     EXPECT_TRUE(std::filesystem::exists(out + "/content/scripts/pics/keep.png"));
+    // The course's own pages link the icon.
+    EXPECT_NE(text.find("content/scripts/pics/ksv.ico"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(out + "/content/scripts/pics/ksv.ico"));
 }
 
 TEST(LmsCleanUp, AManifestThatCannotBeReadIsReported) {

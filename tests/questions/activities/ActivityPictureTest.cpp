@@ -124,11 +124,15 @@ TEST_F(PictureCourse, AJigsawPictureIsFittedIntoBothFoldersUnderItsScreensName) 
     jigsaw.ReplacePlaceholders(snippet);
     EXPECT_EQ(snippet, u"sunsetbeach_jigsaw_2");
 
-    // Loaded again, the record names the copy; the published picture waits for the next store.
+    // Loaded again, the record names the copy, which is the published picture: a course opened
+    // and published without a save shows it.
     auto loaded = kvtest::Load(record, kv::kCourseFileVersion, Course());
     auto& back = dynamic_cast<CComponentJigsaw&>(*loaded);
     EXPECT_EQ(back.GetPicture(), jigsaw.GetPicture());
-    EXPECT_TRUE(back.GetPublishedPicture().IsEmpty());
+    EXPECT_EQ(back.GetPublishedPicture(), jigsaw.GetPicture());
+    CString reopened = u"<~data~>";
+    back.ReplacePlaceholders(reopened);
+    EXPECT_EQ(reopened, u"sunsetbeach_jigsaw_2");
     EXPECT_TRUE(back.IsValid());
 }
 

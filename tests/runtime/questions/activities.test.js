@@ -94,9 +94,11 @@ async function memoryPairs(page, keyboard) {
   }
 }
 
+// A piece's name tells nothing of its place: the piece is found by the part of the picture it holds.
 async function jigsaw(page, keyboard) {
   for (let n = 1; n <= 4; n++) {
-    await press(page, 'Piece ' + n, keyboard);
+    const piece = await page.$eval('.kv-jigsaw-piece[data-num="' + (n - 1) + '"]', (b) => b.getAttribute('aria-label'));
+    await press(page, piece, keyboard);
     await press(page, 'Place ' + n, keyboard);
   }
 }

@@ -45,7 +45,7 @@ function qbar(name) {
 function doneButton(label = 'Done') {
   const [l, t, w, h] = BOX.done;
   return fill(noLf(template('questions/done_btn.txt')),
-    { left_done: l, top_done: t, width_done: w, height_done: h, donebtnlabel: label });
+    { left_done: l, top_done: t, width_done: w, height_done: h, donebtnlabel: label, donelook: '' });
 }
 function common(name, values) {
   return panels({ qbar: qbar(name), donebtn: doneButton(), ...values });

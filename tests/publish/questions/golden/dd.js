@@ -4,7 +4,7 @@
 "pagename": "Question \"one\"",
 "scriptstorun": ["ksvObj.ddQ = new DDobj()"],
 "contents":	"<div class=\"kv-question kv-question-dd\">" +
-"<div class=\"kv-question-bar\" style=\"position:absolute; left:0px; top:10px; width:1008px;\"><span class=\"kv-question-title\">Question \"one\"</span></div>" +
+"<div id=\"qbar\" class=\"kv-question-bar\" style=\"position:absolute; left:0px; top:10px; width:1008px;\"><span class=\"kv-question-title\">Question \"one\"</span></div>" +
 "<div class=\"kv-question-top\" style=\"position:absolute; left:20px; top:50px; width:968px; height:150px;\">" +
 "<div class=\"kv-question-stem\" id=\"ksvStem\"><span style='text-align:left; margin-left:0px;'>Choose the right words.</span></div>" +
 "</div>" +

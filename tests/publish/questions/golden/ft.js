@@ -16,7 +16,7 @@
 },
 "scriptstorun": ["o.argues.obj = document.getElementById('optionFT')","ksvObj.ftQ = new ftObj(o.argues.obj,o.argues.num,o.argues.rec,o.argues.lim,o.argues.ev,o.argues.whole,o.argues.caseSen,o.argues.mem,o.argues.prnt,o.argues.qnum);","ksvObj.ftQ.email = o.argues.eml || false","ksvObj.ftQ.tableName = ksvPrefs.table2 || 'Table2'"],
 "contents":	"<div class=\"kv-question kv-question-ft\">" +
-"<div class=\"kv-question-bar\" style=\"position:absolute; left:0px; top:10px; width:1008px;\"><span class=\"kv-question-title\">Question &quot;one&quot;</span></div>" +
+"<div id=\"qbar\" class=\"kv-question-bar\" style=\"position:absolute; left:0px; top:10px; width:1008px;\"><span class=\"kv-question-title\">Question &quot;one&quot;</span></div>" +
 "<div class=\"kv-question-top\" style=\"position:absolute; left:20px; top:50px; width:968px; height:150px;\">" +
 "<div class=\"kv-question-stem\" id=\"ksvStem\"><span style='text-align:left; margin-left:0px;'>Explain in your own words.</span></div>" +
 "</div>" +

@@ -12,7 +12,7 @@
 },
 "scriptstorun": ["ksvObj.sliderQ = new srObj(true,true,true,true,false,1)","ksvObj.sliderQ.start = o.argues.start","ksvObj.sliderQ.end = o.argues.end","ksvObj.sliderQ.range = o.argues.range","ksvObj.sliderQ.labels = o.argues.labels","ksvObj.sliderQ.words = o.argues.words","ksvObj.sliderQ.numMarkers = o.argues.numMarkers","ksvObj.sliderQ.init()"],
 "contents":	"<div class=\"kv-question kv-question-sr\">" +
-"<div class=\"kv-question-bar\" style=\"position:absolute; left:0px; top:10px; width:1008px;\"><span class=\"kv-question-title\">Question \"one\"</span></div>" +
+"<div id=\"qbar\" class=\"kv-question-bar\" style=\"position:absolute; left:0px; top:10px; width:1008px;\"><span class=\"kv-question-title\">Question \"one\"</span></div>" +
 "<div class=\"kv-question-top\" style=\"position:absolute; left:20px; top:50px; width:968px; height:150px;\">" +
 "<div class=\"kv-question-stem\" id=\"ksvStem\"><span style='text-align:left; margin-left:0px;'>How sure are you?</span></div>" +
 "</div>" +

@@ -164,9 +164,24 @@
       banner.textContent = (t && P.bannerNames[t - 1]) || '\u00a0';
     }
     runScripts(o);
+    focusableScrollers(main);
     fire('page', o);
   }
   K.showInMain = showInMain;
+
+  // A box that scrolls and holds nothing to focus takes the focus itself, so keys can scroll it.
+  function focusableScrollers(root) {
+    var focusable = 'a[href],button,input,select,textarea,[tabindex]';
+    Array.prototype.forEach.call(root.querySelectorAll('div'), function (el) {
+      var s = window.getComputedStyle(el);
+      var scrolls = (el.scrollHeight > el.clientHeight && /auto|scroll/.test(s.overflowY)) ||
+        (el.scrollWidth > el.clientWidth && /auto|scroll/.test(s.overflowX));
+      if (scrolls && !el.hasAttribute('tabindex') && !el.querySelector(focusable)) {
+        el.setAttribute('tabindex', '0');
+      }
+    });
+  }
+  K.focusableScrollers = focusableScrollers;
 
   // Reading order: row 0's first entry, each screen followed by the screens grouped under it
   // (every entry of the table whose first id is that screen).

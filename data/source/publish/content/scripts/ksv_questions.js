@@ -858,6 +858,20 @@
     });
     var places = all('.kv-drop', root);
     var words = chips.map(function (c) { return c.textContent; });
+    // The chips come in answer order: they change places (and tab order), so the order tells nothing.
+    if (chips.length > 1) {
+      var spots = chips.map(function (c) { return [c.style.left, c.style.top]; });
+      var order = shuffle(chips.map(function (c, i) { return i; }));
+      if (order.every(function (k, i) { return k === i; })) {
+        order.push(order.shift());
+      }
+      var anchor = chips[chips.length - 1].nextSibling;
+      order.forEach(function (k, i) {
+        chips[k].style.left = spots[i][0];
+        chips[k].style.top = spots[i][1];
+        chips[k].parentNode.insertBefore(chips[k], anchor);
+      });
+    }
     function name(p, i) {
       p.setAttribute('aria-label', text('blanklabel', 'Blank') + ' ' + (i + 1) + (p.textContent ? ': ' + p.textContent : ''));
     }
@@ -1060,6 +1074,17 @@
         });
       });
       var picture = root.querySelector('.kv-pi');
+      // A picture larger than its panel is shown smaller, targets with it, so every one can be clicked.
+      var panel = picture && picture.parentNode;
+      if (panel && picture.offsetWidth && picture.offsetHeight) {
+        var fit = Math.min(1, (panel.clientWidth - 2) / picture.offsetWidth, (panel.clientHeight - 2) / picture.offsetHeight);
+        if (fit > 0 && fit < 1) {
+          picture.style.transform = 'scale(' + fit + ')';
+          picture.style.transformOrigin = '0 0';
+          picture.style.marginBottom = -Math.ceil(picture.offsetHeight * (1 - fit)) + 'px';
+          picture.style.marginRight = -Math.ceil(picture.offsetWidth * (1 - fit)) + 'px';
+        }
+      }
       if (picture) {
         picture.addEventListener('click', function () {
           if (!q.finished) {
@@ -1273,8 +1298,25 @@
   }
   // The player first (a name of another player's script is followed), then, unless the player
   // plays a picture, the data file's script.
+  // An activity's box lies inside the page, so its own scrolling reaches every part of it.
+  function insidePage(box) {
+    var page = byId('main') || box.offsetParent;
+    if (!page) {
+      return;
+    }
+    var pw = page.clientWidth;
+    var ph = page.clientHeight;
+    var left = Math.max(0, box.offsetLeft);
+    var top = Math.max(0, box.offsetTop);
+    box.style.left = left + 'px';
+    box.style.top = top + 'px';
+    box.style.width = Math.max(0, Math.min(box.offsetLeft + box.offsetWidth, pw) - left) + 'px';
+    box.style.height = Math.max(0, Math.min(box.offsetTop + box.offsetHeight, ph) - top) + 'px';
+    box.style.boxSizing = 'border-box';
+  }
   function activities() {
     all('.kv-activity[data-player]').forEach(function (box) {
+      insidePage(box);
       var player = box.getAttribute('data-player');
       var data = box.getAttribute('data-data');
       var start = function (fn) {
@@ -1452,6 +1494,10 @@
     '.kv-sr-only{position:absolute!important;width:1px;height:1px;overflow:hidden;clip:rect(0 0 0 0);white-space:nowrap}',
     '.kv-question-top,.kv-question-bottom{overflow:auto}',
     '.kv-done-button,.kv-print-button{cursor:pointer}',
+    // The course's Done picture holds three states; the button shows one.
+    '.kv-done-picture{border:0;padding:0;color:inherit;font:bold 11px Arial,Helvetica,sans-serif;background:transparent url(scripts/pics/btn_done.png) no-repeat 0 0;background-size:100% 300%}',
+    '.kv-done-picture:hover,.kv-done-picture:focus{background-position:0 50%}',
+    '.kv-done-picture:disabled,.kv-done-picture[aria-disabled=true]{background-position:0 100%;cursor:default}',
     '.kv-feedback{position:absolute;left:304px;top:240px;width:400px;z-index:50;background:#fff;color:#000;border:2px solid #333;padding:16px;box-shadow:2px 2px 8px #666}',
     '.kv-feedback button{margin-top:12px;min-width:64px}',
     '.kv-option{margin:6px 0}',

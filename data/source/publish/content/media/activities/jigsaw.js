@@ -7,8 +7,10 @@
     var down = Math.max(1, parseInt(opts.vres, 10) || 3);
     var f = K.activityFrame(box);
     var src = 'media/activities/' + box.getAttribute('data-data') + '.jpg';
-    var w = Math.floor((box.clientWidth - 24) / (2 * across));
-    var h = Math.floor((box.clientHeight - 60) / down);
+    // Board and tray side by side inside the box: their gaps and margins come off first.
+    var gap = 4;
+    var w = Math.max(8, Math.floor((box.clientWidth - 48 - 2 * gap * (across - 1)) / (2 * across)));
+    var h = Math.max(8, Math.floor((box.clientHeight - 60 - gap * (down - 1)) / down));
     var board = document.createElement('div');
     var tray = document.createElement('div');
     [board, tray].forEach(function (g) {
@@ -39,12 +41,15 @@
       board.appendChild(p);
       places.push(p);
     }
-    K.quiz.shuffle(Array.from({ length: count }, function (x, i) { return i; })).forEach(function (n) {
+    // A piece is named by its place in the shuffled tray, never by the place it belongs to.
+    K.quiz.shuffle(Array.from({ length: count }, function (x, i) { return i; })).forEach(function (n, k) {
       var b = f.button('', null, tray);
       b.className = 'kv-jigsaw-piece';
       b.setAttribute('data-num', String(n));
-      b.setAttribute('aria-label', K.text('jigsawpiece', 'Piece') + ' ' + (n + 1));
+      b.setAttribute('aria-label', K.text('jigsawpiece', 'Piece') + ' ' + (k + 1));
       b.style.height = h + 'px';
+      b.style.minHeight = '0';
+      b.style.margin = '0';
       paint(b, n);
       pieces.push(b);
     });

@@ -8,8 +8,8 @@
     var count = across * down;
     var f = K.activityFrame(box);
     var src = 'media/activities/' + box.getAttribute('data-data') + '.jpg';
-    var w = Math.floor((box.clientWidth - 24) / across);
-    var h = Math.floor((box.clientHeight - 60) / down);
+    var w = Math.max(8, Math.floor((box.clientWidth - 24 - 4 * (across - 1)) / across));
+    var h = Math.max(8, Math.floor((box.clientHeight - 60 - 4 * (down - 1)) / down));
     var grid = document.createElement('div');
     grid.className = 'kv-grid';
     grid.style.gridTemplateColumns = 'repeat(' + across + ', ' + w + 'px)';
@@ -33,9 +33,13 @@
     var cells = at.map(function (t, k) {
       var b = f.button('', function () { slide(k); }, grid);
       b.style.height = h + 'px';
+      b.style.minHeight = '0';
+      b.style.margin = '0';
       b.className = 'kv-sliding-tile';
       return b;
     });
+    // Tiles are named by a shuffled number, never by the place they belong to.
+    var names = K.quiz.shuffle(Array.from({ length: count - 1 }, function (x, i) { return i + 1; }));
     function paint() {
       cells.forEach(function (b, k) {
         var t = at[k];
@@ -48,7 +52,7 @@
         b.style.backgroundImage = 'url(' + src + ')';
         b.style.backgroundSize = (across * w) + 'px ' + (down * h) + 'px';
         b.style.backgroundPosition = (-(t % across) * w) + 'px ' + (-Math.floor(t / across) * h) + 'px';
-        b.setAttribute('aria-label', K.text('slidingtile', 'Tile') + ' ' + (t + 1) + ', ' +
+        b.setAttribute('aria-label', K.text('slidingtile', 'Tile') + ' ' + names[t] + ', ' +
           K.text('slidingplace', 'place') + ' ' + (k + 1));
       });
     }
