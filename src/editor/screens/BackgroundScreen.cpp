@@ -112,6 +112,8 @@ public:
         CString path;
         if (!record.UseThemeImage && !record.Image.IsEmpty()) {
             path = ExistingFile(record.Image);
+        } else if (theme.IsEmpty()) {
+            return; // no theme chosen yet: nothing is damaged
         } else {
             path = ThemeFile(theme, CString(u"buttons/") + CString(kv::kButtonSizeNames[size]) + u"/" + b.file);
         }
@@ -287,7 +289,9 @@ void BuildBackgroundScreen(CKestrovaDoc& doc, TextMeasurer& measurer, Background
     for (CComponentBase* c : old) {
         delete c;
     }
-    if (current != nullptr && current == doc.BackgroundScreen) {
+    // Hiding the background screen emptied the canvas's list of shown objects, whichever screen
+    // is current: the current screen is shown again.
+    if (current != nullptr) {
         current->ShowComponents();
     }
     state.width = kv::GetCoursePageWidth();

@@ -19,7 +19,7 @@ inline constexpr const char* kMissingButtonImageMessage =
 void EnsureThemeSets(CKestrovaDoc& doc);
 
 // Builds the background screen (made when the course has none); new parts are made for canvas.
-// The screen's objects are shown again when it is current. state takes the page size and its
+// The current screen's objects are shown again. state takes the page size and its
 // reset flag is cleared.
 void BuildBackgroundScreen(CKestrovaDoc& doc, TextMeasurer& measurer, BackgroundLayoutState& state,
                            CScrollViewEx* canvas, CMetaMPage* current);

@@ -310,17 +310,23 @@ CRect ElementLayout::ContentArea(int code) const {
     return r;
 }
 
+// A sundry button's record scaled from its bottom right corner (its top by topScale).
+CRect ElementLayout::ScaledSundryButton(const ButtonFromXML& b, float topScale) const {
+    CRect r;
+    r.bottom = Truncate(static_cast<float>(b.m_nTop) * topScale + static_cast<float>(b.m_nHeight));
+    r.top = r.bottom - b.m_nHeight;
+    r.right = Truncate(static_cast<float>(b.m_nLeft) * m_s + static_cast<float>(b.m_nWidth));
+    r.left = r.right - b.m_nWidth;
+    return r;
+}
+
 CRect ElementLayout::Done(const std::vector<CComponentBase*>& old, const CRect& oldRect) {
     const ButtonFromXML* b = m_doc.SundryButtonSet ? m_doc.SundryButtonSet->FindButton(kBtnDone) : nullptr;
     if (b == nullptr) {
         return oldRect;
     }
     const CRect box = GetElementRect(old, kElemBottomPanel);
-    CRect r;
-    r.bottom = Truncate(static_cast<float>(b->m_nTop) * m_s + static_cast<float>(b->m_nHeight));
-    r.top = r.bottom - b->m_nHeight;
-    r.right = Truncate(static_cast<float>(b->m_nLeft) * m_s + static_cast<float>(b->m_nWidth));
-    r.left = r.right - b->m_nWidth;
+    CRect r = ScaledSundryButton(*b, m_s);
     if (r.bottom > box.bottom) {
         r.bottom = Truncate(static_cast<float>(box.bottom) - 3 * m_s);
         r.top = r.bottom - b->m_nHeight;
@@ -339,11 +345,7 @@ CRect ElementLayout::SundryButton(const std::vector<CComponentBase*>& old, const
     }
     const CRect done = GetElementRect(old, kElemDone);
     const CRect box = GetElementRect(old, kElemBottomPanel);
-    CRect r;
-    r.bottom = Truncate(static_cast<float>(b->m_nTop) * m_hs + static_cast<float>(b->m_nHeight));
-    r.top = r.bottom - b->m_nHeight;
-    r.right = Truncate(static_cast<float>(b->m_nLeft) * m_s + static_cast<float>(b->m_nWidth));
-    r.left = r.right - b->m_nWidth;
+    CRect r = ScaledSundryButton(*b, m_hs);
     if (r.bottom > box.bottom) {
         r.bottom = done.bottom;
         r.top = r.bottom - b->m_nHeight;

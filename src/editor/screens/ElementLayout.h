@@ -9,6 +9,7 @@
 
 #include <vector>
 
+class ButtonFromXML;
 class CComponentBase;
 class CKestrovaDoc;
 
@@ -78,6 +79,7 @@ private:
     CRect ContentArea(int code) const;
     CRect Done(const std::vector<CComponentBase*>& old, const CRect& oldRect);
     CRect SundryButton(const std::vector<CComponentBase*>& old, const CRect& oldRect);
+    CRect ScaledSundryButton(const ButtonFromXML& b, float topScale) const;
     CRect PutOnPage(CRect r) const;
     bool Swapped() const;
     bool ShrinkShown() const;

@@ -109,7 +109,35 @@ MenuEntryRects EntryRects(UpkeepHost& host, bool list, int count, int index, int
     return PictureEntry(host.Document(), count, index, top, LabelWidth(host, text));
 }
 
-CourseTree::Item* MenuItem(UpkeepHost& host, CMetaMPage* menu) { return host.Tree().Find(menu); }
+// Hides the current screen's and the menu's objects before the entries change.
+void HideForUpkeep(UpkeepHost& host, CMetaMPage* menu) {
+    if (CMetaMPage* current = host.CurrentScreen()) {
+        current->HideComponents();
+    }
+    menu->HideComponents();
+}
+
+// The menu's child items (assessment folders count for the layout table) and its topics in tree
+// order (assessment folders take no entry index).
+struct MenuTopics {
+    int count = 0;
+    std::vector<CMetaMPage*> topics;
+};
+
+MenuTopics TopicsOf(UpkeepHost& host, CMetaMPage* menu) {
+    MenuTopics out;
+    const CourseTree::Item* item = host.Tree().Find(menu);
+    if (item == nullptr) {
+        return out;
+    }
+    out.count = static_cast<int>(item->children.size());
+    for (const auto& child : item->children) {
+        if (child->screen != nullptr && child->screen->GetType() != kv::pt_asmt_folder) {
+            out.topics.push_back(child->screen);
+        }
+    }
+    return out;
+}
 
 CComponentBase* AddPicture(UpkeepHost& host, CMetaMPage* menu, const CString& text, int thumb, const CRect& rect,
                            unsigned int id, int index) {
@@ -183,21 +211,14 @@ void UpdateTopics(UpkeepHost& host, CMetaMPage* menu) {
         return;
     }
     CKestrovaDoc& doc = host.Document();
-    if (CMetaMPage* current = host.CurrentScreen()) {
-        current->HideComponents();
-    }
-    menu->HideComponents();
+    HideForUpkeep(host, menu);
     const MenuEntries entries = CollectEntries(menu);
-    CourseTree::Item* item = MenuItem(host, menu);
-    const int count = item != nullptr ? static_cast<int>(item->children.size()) : 0;
+    const MenuTopics menuTopics = TopicsOf(host, menu);
+    const int count = menuTopics.count;
     const bool list = doc.MainMenuOnlyList || (count > kMenuPictureTable && entries.labels.empty() && entries.pictures.empty());
-    int index = 0;
-    for (int k = 0; item != nullptr && k < count; ++k) {
-        CMetaMPage* topic = item->children[static_cast<size_t>(k)]->screen;
-        if (topic == nullptr || topic->GetType() == kv::pt_asmt_folder) {
-            continue;
-        }
-        const int i = index++;
+    for (size_t k = 0; k < menuTopics.topics.size(); ++k) {
+        CMetaMPage* topic = menuTopics.topics[k];
+        const int i = static_cast<int>(k);
         const unsigned int id = static_cast<unsigned int>(topic->GetId());
         bool found = ClaimEntry(entries.pictures, id, i) != nullptr;
         found = ClaimEntry(entries.markers, id, i) != nullptr || found;
@@ -237,10 +258,7 @@ void RebuildMenuScreen(UpkeepHost& host, CMetaMPage* menu) {
         return;
     }
     CKestrovaDoc& doc = host.Document();
-    if (CMetaMPage* current = host.CurrentScreen()) {
-        current->HideComponents();
-    }
-    menu->HideComponents();
+    HideForUpkeep(host, menu);
     // Only the entry objects come off; the author's own texts and pictures stay.
     const MenuEntries old = CollectEntries(menu);
     std::vector<CComponentBase*> taken;
@@ -253,8 +271,8 @@ void RebuildMenuScreen(UpkeepHost& host, CMetaMPage* menu) {
             taken.push_back(c);
         }
     }
-    CourseTree::Item* item = MenuItem(host, menu);
-    const int count = item != nullptr ? static_cast<int>(item->children.size()) : 0;
+    const MenuTopics menuTopics = TopicsOf(host, menu);
+    const int count = menuTopics.count;
     host.OpenProgress(0, 24);
     const bool list = doc.MainMenuOnlyList != 0;
     std::vector<CComponentBase*> reused;
@@ -264,13 +282,9 @@ void RebuildMenuScreen(UpkeepHost& host, CMetaMPage* menu) {
         reused.push_back(o);
     };
     auto wasReused = [&](CComponentBase* o) { return std::find(reused.begin(), reused.end(), o) != reused.end(); };
-    int index = 0;
-    for (int k = 0; item != nullptr && k < count; ++k) {
-        CMetaMPage* topic = item->children[static_cast<size_t>(k)]->screen;
-        if (topic == nullptr || topic->GetType() == kv::pt_asmt_folder) {
-            continue;
-        }
-        const int i = index++;
+    for (size_t k = 0; k < menuTopics.topics.size(); ++k) {
+        CMetaMPage* topic = menuTopics.topics[k];
+        const int i = static_cast<int>(k);
         const unsigned int id = static_cast<unsigned int>(topic->GetId());
         topic->MainMenu = 2;
         topic->MenuBuilt = 1;

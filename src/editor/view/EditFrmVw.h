@@ -17,6 +17,9 @@
 #include <vector>
 
 class CComponentBase;
+namespace kv {
+class ScreenLayoutService;
+}
 class CKestrovaDoc;
 class CMetaMPage;
 class CPrintInfo;
@@ -336,5 +339,9 @@ private:
     std::unique_ptr<kv::editor::CLeftPane> m_pLeftPane;
     CScrollViewEx* m_pCanvas = nullptr;
     CMetaMPage* m_pCurrentPage = nullptr;
+    // The builders ask the view's element layout while it exists (EditViewScreens.cpp).
+    void InstallLayoutService();
+    void RemoveLayoutService();
+    std::unique_ptr<kv::ScreenLayoutService> m_pLayoutService;
     CSSplitter m_wndSplitter;
 };

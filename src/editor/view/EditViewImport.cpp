@@ -37,6 +37,7 @@ constexpr const char16_t* kGlossaryOnlyDone = u"Import Glossary document(s) comp
 constexpr const char16_t* kImportWithGlossaryDone =
     u"Import document(s) and Glossary completed - %d glossary items created.";
 constexpr const char16_t* kImportDone = u"Import document(s) completed";
+constexpr const char16_t* kNoImporter = u"Documents cannot be imported: no document importer is installed.";
 constexpr const char16_t* kNewTopicMessage =
     u"Since you have imported a document as a new topic, the Main Menu layout may need adjustment.";
 
@@ -62,6 +63,7 @@ void CEditFrmVw::OnImportNewDocument() {
     CWaitCursor wait;
     kv::editor::DocumentImporterFactory* importers = kv::editor::GetDocumentImporterFactory();
     if (importers == nullptr) {
+        AfxMessageBox(CString(kNoImporter));
         return;
     }
     if (dialog.m_bGlossaryOnly) {

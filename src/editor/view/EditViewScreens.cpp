@@ -6,6 +6,7 @@
 #include "dialogs/progress/DlgProgress.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
+#include "document/builders/ScreenLayoutService.h"
 #include "editor/pane/LeftPane.h"
 #include "editor/screens/BackgroundScreen.h"
 #include "editor/screens/ElementLayout.h"
@@ -189,3 +190,40 @@ BOOL CEditFrmVw::IsInLastAssessmentTopic(CMetaMPage* screen) {
     CKestrovaDoc* course = GetCourse();
     return course != nullptr && kv::editor::IsInLastAssessmentTopic(*course, PaneOps()->Tree(), screen);
 }
+
+namespace {
+// The builders' question panels and activity headings take their places from the view's page
+// element layout; the background is drawn by the builders' own renderer.
+class ViewLayoutService : public kv::ScreenLayoutService {
+public:
+    explicit ViewLayoutService(CEditFrmVw& view) : m_view(view), m_previous(kv::SetScreenLayoutService(this)) {}
+    ~ViewLayoutService() override {
+        // Taken back only while it is the registered one.
+        kv::ScreenLayoutService* current = kv::SetScreenLayoutService(m_previous);
+        if (current != this) {
+            kv::SetScreenLayoutService(current);
+        }
+    }
+    ViewLayoutService(const ViewLayoutService&) = delete;
+    ViewLayoutService& operator=(const ViewLayoutService&) = delete;
+
+    CRect PartRectangle(int part, const std::vector<CComponentBase*>& around) override {
+        const CRect r = m_view.GetElementRect(around, part);
+        return r.IsRectEmpty() ? kv::StandInPartRectangle(part) : r;
+    }
+    void LayOutBanner() override { m_view.LayoutNavButtons(); }
+    bool RenderBackground(const CKestrovaDoc& doc, bool popupForm, bool publishForm, CxImage& out) override {
+        kv::ScreenLayoutService* self = kv::SetScreenLayoutService(m_previous);
+        const bool done = kv::GetScreenLayoutService().RenderBackground(doc, popupForm, publishForm, out);
+        kv::SetScreenLayoutService(self);
+        return done;
+    }
+
+private:
+    CEditFrmVw& m_view;
+    kv::ScreenLayoutService* m_previous;
+};
+} // namespace
+
+void CEditFrmVw::InstallLayoutService() { m_pLayoutService = std::make_unique<ViewLayoutService>(*this); }
+void CEditFrmVw::RemoveLayoutService() { m_pLayoutService.reset(); }
