@@ -23,13 +23,6 @@ constexpr const char16_t* kAccessibilityQuestion =
     u"not add this kind of question as it does not support accessibility.\n\nDo you want to continue and add this "
     u"question? ";
 
-struct Feedback {
-    CString correct;
-    CString wrong;
-};
-
-using ScreenBuilder = std::function<CMetaMPage*(CKestrovaDoc&, const CString& id, CMetaMPage* after, const Feedback&)>;
-
 bool IsTabletOrPhone(const CString& device) {
     CString lower = device;
     lower.MakeLower();

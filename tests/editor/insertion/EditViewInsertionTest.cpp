@@ -201,6 +201,20 @@ TEST_F(EditViewInsertionTest, WithAssistiveElementsOnCtrlAltF1AsksAndNoAddsNothi
     EXPECT_EQ(view->GetCourse()->Screens.GetCount(), 4);
 }
 
+TEST_F(EditViewInsertionTest, AFlashQuestionIsIgnoredOnTabletAndPhoneProfilesOnly) {
+    CEditFrmVw* view = OpenEditView();
+    ASSERT_NE(view, nullptr);
+    CKestrovaDoc* course = view->GetCourse();
+    for (const char16_t* device : {u"iPad landscape", u"IPHONE 5"}) {
+        course->DeviceName = device;
+        view->OnInsertFlashQuestion();
+        EXPECT_EQ(course->Screens.GetCount(), 3) << CString(device).ToUtf8();
+    }
+    course->DeviceName = u"Desktop ipad-like";
+    view->OnInsertFlashQuestion();
+    EXPECT_EQ(course->Screens.GetCount(), 4);
+}
+
 TEST_F(EditViewInsertionTest, AMultipleChoiceScreenInTheLastAssessmentTopicCarriesTheAssessmentFeedback) {
     CEditFrmVw* view = OpenEditView(true);
     ASSERT_NE(view, nullptr);

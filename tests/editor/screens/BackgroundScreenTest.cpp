@@ -125,5 +125,13 @@ TEST_F(BackgroundScreenTest, AThemeWithoutBackgroundPictureOrButtonsSetsTheFlagA
     EXPECT_NE(PartOf(doc.BackgroundScreen, 12), nullptr);
     EXPECT_EQ(boxes.Texts().size(), 8u);
     EXPECT_EQ(PartOf(doc.BackgroundScreen, kv::editor::kElemBanner), nullptr);
+
+    // A course with no theme chosen has no theme to be damaged: no buttons, no messages.
+    doc.Theme.Empty();
+    doc.ButtonTheme.Empty();
+    boxes.Clear();
+    Build();
+    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_EQ(PartOf(doc.BackgroundScreen, CComponentBackgroundImage::kNext), nullptr);
 }
 } // namespace kvtest
