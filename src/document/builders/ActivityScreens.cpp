@@ -1,6 +1,7 @@
 #include "document/builders/ActivityScreens.h"
 
 #include "document/KestrovaDoc.h"
+#include "shell/CoursePage.h"
 #include "document/builders/BuilderSupport.h"
 #include "document/builders/FolderScreens.h"
 #include "document/builders/PanelPlaceholders.h"
@@ -17,7 +18,8 @@ CMetaMPage* AddActivityScreen(CKestrovaDoc& doc, int typeCode, const CString& na
     }
     CMetaMPage* screen = CreateActivityScreen(doc, name, outlineKey, after);
     CComponentBase* object = kv::CreateComponent(typeCode, builders::Canvas());
-    object->SetPosition(CRect(0, 0, 1008, 680), TRUE);
+    // The activity panel covers the course page.
+    object->SetPosition(CRect(0, 0, kv::GetCoursePageWidth(), kv::GetCoursePageHeight()), TRUE);
     builders::AddToScreen(screen, object);
     AddActivityComposeImage(doc, screen, typeCode);
     return screen;

@@ -231,10 +231,10 @@ CComponentBase* MakeDefaultTable(CKestrovaDoc& doc, int rows, int columns, const
     return NewTable(doc, rows, columns, TableSettings(), rect);
 }
 
-void InsertTopicImageComponent(CKestrovaDoc& doc, CMetaMPage* screen, const CString& topicName, int targetScreen,
+CComponentBase* InsertTopicImageComponent(CKestrovaDoc& doc, CMetaMPage* screen, const CString& topicName, int targetScreen,
                                const CString& labelText, const CRect& rect) {
     if (screen == nullptr) {
-        return;
+        return nullptr;
     }
     builders::ScrollCanvasToOrigin();
     auto* topic = new CComponentTopicImage(builders::Canvas());
@@ -244,15 +244,17 @@ void InsertTopicImageComponent(CKestrovaDoc& doc, CMetaMPage* screen, const CStr
     }
     topic->SetTargetScreen(static_cast<unsigned int>(targetScreen));
     topic->SetTopicNameAndLabel(topicName, labelText);
-    if (builders::AddToScreen(screen, topic)) {
-        screen->SetThumbDirty(1);
+    if (!builders::AddToScreen(screen, topic)) {
+        return nullptr;
     }
+    screen->SetThumbDirty(1);
+    return topic;
 }
 
-void InsertTopicLabelComponent(CKestrovaDoc& doc, CMetaMPage* screen, const CString& labelText, BOOL centred,
+CComponentBase* InsertTopicLabelComponent(CKestrovaDoc& doc, CMetaMPage* screen, const CString& labelText, BOOL centred,
                                const CRect& rect, int targetScreen, int topicIndex) {
     if (screen == nullptr) {
-        return;
+        return nullptr;
     }
     builders::ScrollCanvasToOrigin();
     auto* label = new CComponentTopicLabel(builders::Canvas());
@@ -281,17 +283,18 @@ void InsertTopicLabelComponent(CKestrovaDoc& doc, CMetaMPage* screen, const CStr
     edit.SetSelectionCharFormat(bold);
     edit.SetSel(0, 0);
     if (!builders::AddToScreen(screen, label)) {
-        return;
+        return nullptr;
     }
     screen->BringToTop(label);
     label->SetTopicNumber(topicIndex);
     screen->SetThumbDirty(1);
+    return label;
 }
 
-void InsertTopicCompleteImageComponent(CKestrovaDoc& doc, CMetaMPage* screen, const CString& topicName,
+CComponentBase* InsertTopicCompleteImageComponent(CKestrovaDoc& doc, CMetaMPage* screen, const CString& topicName,
                                        const CRect& rect, int targetScreen, int topicIndex) {
     if (screen == nullptr) {
-        return;
+        return nullptr;
     }
     builders::ScrollCanvasToOrigin();
     auto* status = new CComponentTopicTCImage(builders::Canvas());
@@ -302,8 +305,10 @@ void InsertTopicCompleteImageComponent(CKestrovaDoc& doc, CMetaMPage* screen, co
     const CString picture = file.IsEmpty() ? CString() : kv::ResolveExistingPath(file);
     status->SetTopicNameAndStatusImage(topicName, picture);
     status->SetTopicNumber(topicIndex);
-    if (builders::AddToScreen(screen, status)) {
-        screen->SetThumbDirty(1);
+    if (!builders::AddToScreen(screen, status)) {
+        return nullptr;
     }
+    screen->SetThumbDirty(1);
+    return status;
 }
 } // namespace kv

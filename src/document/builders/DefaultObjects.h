@@ -50,11 +50,12 @@ void InsertTableAt(CKestrovaDoc& doc, int rows, int columns, const CRect& rect);
 // font, at the rectangle; not yet on a screen.
 CComponentBase* MakeDefaultTable(CKestrovaDoc& doc, int rows, int columns, const CRect& rect);
 
-// The main menu's topic objects on a given screen (nothing for a null screen).
-void InsertTopicImageComponent(CKestrovaDoc& doc, CMetaMPage* screen, const CString& topicName, int targetScreen,
+// The main menu's topic objects on a given screen (nothing for a null screen); each returns the
+// object put on the screen, or null.
+CComponentBase* InsertTopicImageComponent(CKestrovaDoc& doc, CMetaMPage* screen, const CString& topicName, int targetScreen,
                                const CString& labelText, const CRect& rect);
-void InsertTopicLabelComponent(CKestrovaDoc& doc, CMetaMPage* screen, const CString& labelText, BOOL centred,
+CComponentBase* InsertTopicLabelComponent(CKestrovaDoc& doc, CMetaMPage* screen, const CString& labelText, BOOL centred,
                                const CRect& rect, int targetScreen, int topicIndex);
-void InsertTopicCompleteImageComponent(CKestrovaDoc& doc, CMetaMPage* screen, const CString& topicName,
+CComponentBase* InsertTopicCompleteImageComponent(CKestrovaDoc& doc, CMetaMPage* screen, const CString& topicName,
                                        const CRect& rect, int targetScreen, int topicIndex);
 } // namespace kv

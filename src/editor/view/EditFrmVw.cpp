@@ -6,6 +6,7 @@
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
 #include "document/builders/DuplicateScreen.h"
+#include "document/builders/ScreenLayoutService.h"
 #include "editor/pane/LeftPane.h"
 #include "editor/view/EditorForms.h"
 #include "editor/view/EditorLinks.h"
@@ -47,6 +48,7 @@ CEditFrmVw::CEditFrmVw()
       m_nBackgroundLayoutHeight(kv::GetCoursePageHeight()), m_pLeftPane(std::make_unique<CLeftPane>()) {
     TheEditView() = this;
     InstallEditorLinks(this);
+    InstallLayoutService();
 }
 
 CEditFrmVw::~CEditFrmVw() {
@@ -56,6 +58,7 @@ CEditFrmVw::~CEditFrmVw() {
     ClearClipboard();
     m_pCopiedScreen = nullptr;
     m_pLeftPane.reset();
+    RemoveLayoutService();
     RemoveEditorLinks(this);
     if (TheEditView() == this) {
         TheEditView() = nullptr;

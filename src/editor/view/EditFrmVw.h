@@ -11,11 +11,15 @@
 #include "platform/ui/FormView.h"
 #include "platform/ui/TreeCtrl.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 class CComponentBase;
+namespace kv {
+class ScreenLayoutService;
+}
 class CKestrovaDoc;
 class CMetaMPage;
 class COleDataObject;
@@ -175,6 +179,10 @@ public:
     void RebuildMainMenu();
     void RebuildMainMenu(BOOL full, BOOL silent);
     void BuildBackgroundScreen();
+    // The page element layout of the course (src/editor/screens/ElementLayout.h).
+    void LayoutNavButtons();
+    CRect GetElementRect(const std::vector<CComponentBase*>& old, int code);
+    BOOL IsInLastAssessmentTopic(CMetaMPage* screen);
     CString NextOutlineId(const CString& id) const;
     CString NextChildId() const;
     BOOL CanAddScreenAtSelection() const;
@@ -186,6 +194,8 @@ public:
 
     void OnNewScreen();
     void OnImportNewDocument();
+    // A glossary screen for the term with its text, the glossary folder's last child.
+    void AddGlossaryScreen(const CString& term, const CString& text);
     void OnInsertCompleteParagraph();
     void OnFillInTheBlanks();
     void OnMatchThePairs();
@@ -320,6 +330,14 @@ private:
     // A screen just made: into the panes and onto the canvas, the course modified, the tree
     // renumbered and the screen lists rebuilt.
     void ShowAddedScreen(CMetaMPage* screen);
+    // The question family (EditViewQuestions.cpp): build gets the new outline id and the feedback
+    // pair; the screen's first object of selectType (-1 none) becomes the canvas's selection.
+    void InsertQuestionScreen(bool asksAccessibility, int selectType,
+                              const std::function<CMetaMPage*(const CString&, const CString&, const CString&)>& build);
+    void InsertActivityScreen(int typeCode, const CString& name);
+    // The new screen leaves the old one, goes into the panes and onto the canvas; the question
+    // flow also draws its thumbnail and updates the sub-menu links.
+    void ShowInsertedScreen(CMetaMPage* screen, int selectType, bool questionFlow);
     // The copied screen when it is still a screen of the open course, else null.
     CMetaMPage* CopiedScreenInCourse() const;
 
@@ -332,5 +350,9 @@ private:
     std::unique_ptr<kv::editor::CLeftPane> m_pLeftPane;
     CScrollViewEx* m_pCanvas = nullptr;
     CMetaMPage* m_pCurrentPage = nullptr;
+    // The builders ask the view's element layout while it exists (EditViewScreens.cpp).
+    void InstallLayoutService();
+    void RemoveLayoutService();
+    std::unique_ptr<kv::ScreenLayoutService> m_pLayoutService;
     CSSplitter m_wndSplitter;
 };

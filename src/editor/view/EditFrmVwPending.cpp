@@ -4,26 +4,7 @@
 #include "editor/view/EditFrmVw.h"
 
 
-void CEditFrmVw::OnImportNewDocument() { Record("OnImportNewDocument"); }
-void CEditFrmVw::OnInsertCompleteParagraph() { Record("OnInsertCompleteParagraph"); }
-void CEditFrmVw::OnFillInTheBlanks() { Record("OnFillInTheBlanks"); }
-void CEditFrmVw::OnMatchThePairs() { Record("OnMatchThePairs"); }
-void CEditFrmVw::OnMultipleChoice() { Record("OnMultipleChoice"); }
-void CEditFrmVw::OnInsertTrueFalse() { Record("OnInsertTrueFalse"); }
-void CEditFrmVw::OnInsertPartsIdentification() { Record("OnInsertPartsIdentification"); }
-void CEditFrmVw::OnInsertFreeFormText() { Record("OnInsertFreeFormText"); }
-void CEditFrmVw::OnInsertFlashQuestion() { Record("OnInsertFlashQuestion"); }
-void CEditFrmVw::OnInsertLikertQuestion() { Record("OnInsertLikertQuestion"); }
-void CEditFrmVw::AddDropdownQuestion() { Record("AddDropdownQuestion"); }
-void CEditFrmVw::OnAddBranchingQuestion() { Record("OnAddBranchingQuestion"); }
 void CEditFrmVw::OnImportCsvQuestions() { Record("OnImportCsvQuestions"); }
-void CEditFrmVw::AddCrossword() { Record("AddCrossword"); }
-void CEditFrmVw::AddWordsearch() { Record("AddWordsearch"); }
-void CEditFrmVw::AddTicTacKnow() { Record("AddTicTacKnow"); }
-void CEditFrmVw::AddJigsaw() { Record("AddJigsaw"); }
-void CEditFrmVw::AddSlider() { Record("AddSlider"); }
-void CEditFrmVw::AddHangman() { Record("AddHangman"); }
-void CEditFrmVw::AddMemory() { Record("AddMemory"); }
 void CEditFrmVw::AddSlideshow() { Record("AddSlideshow"); }
 void CEditFrmVw::InsertFromLibrary() { Record("InsertFromLibrary"); }
 void CEditFrmVw::OnAddHTML5Activity() { Record("OnAddHTML5Activity"); }
@@ -39,7 +20,6 @@ void CEditFrmVw::OnMagnifier() { Record("OnMagnifier"); }
 void CEditFrmVw::OnSearchWords() { Record("OnSearchWords"); }
 void CEditFrmVw::DatabaseBranching() { Record("DatabaseBranching"); }
 void CEditFrmVw::DatabaseBranching2() { Record("DatabaseBranching2"); }
-void CEditFrmVw::OnAddRemediation() { Record("OnAddRemediation"); }
 void CEditFrmVw::OnPreview() { Record("OnPreview"); }
 void CEditFrmVw::OnKeywords() { Record("OnKeywords"); }
 void CEditFrmVw::OnFillColor() { Record("OnFillColor"); }
@@ -58,12 +38,6 @@ void CEditFrmVw::OnAddSpeechBubble() { Record("OnAddSpeechBubble"); }
 void CEditFrmVw::AddMedia(UINT kind) { Record("AddMedia", kind); }
 LRESULT CEditFrmVw::OnColourChosen(WPARAM, LPARAM) { return 0; }
 LRESULT CEditFrmVw::OnLineStyleChosen(WPARAM, LPARAM) { return 0; }
-
-// The background and main-menu screens.
-void CEditFrmVw::UpdateMenuLinks() {}
-void CEditFrmVw::RebuildMainMenu() { RebuildMainMenu(FALSE, FALSE); }
-void CEditFrmVw::RebuildMainMenu(BOOL, BOOL) { ++m_nMainMenuRefreshes; }
-void CEditFrmVw::BuildBackgroundScreen() { ++m_nBackgroundBuilds; }
 
 // Pictures and printing.
 void CEditFrmVw::PasteImage(int x, int y, int flag, const CString&) {

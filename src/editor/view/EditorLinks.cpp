@@ -64,7 +64,9 @@ public:
         }
     }
     void AddGlossaryScreen(const CString& term, const CString& text) override {
-        if (previousViews) {
+        if (view) {
+            view->AddGlossaryScreen(term, text);
+        } else if (previousViews) {
             previousViews->AddGlossaryScreen(term, text);
         }
     }

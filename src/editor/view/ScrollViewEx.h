@@ -66,6 +66,8 @@ public:
     CComponentBase* GetSelectedComponent() const { return m_pSelected; }
     // The selected object becomes null without a repaint.
     void ClearSelection() { m_pSelected = nullptr; }
+    // Selects without a tracker (a new question screen's first blank object).
+    void SetSelectedDirectly(CComponentBase* object) { m_pSelected = object; }
     // Message 0x13A2: lParam the object to select, or 0.
     LRESULT OnSelectComponent(WPARAM wParam, LPARAM lParam);
     // Deletes both trackers, with clearMulti the multi-selection too, and repaints.

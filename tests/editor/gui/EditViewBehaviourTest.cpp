@@ -304,6 +304,7 @@ UINT AnswerMenu(CMenu& menu, void* context) {
 } // namespace
 
 TEST_F(EditViewTest, AToolbarMenuSendsTheChosenItemToTheView) {
+    view->FillCourseTree(); // the question and activity commands rebuild the lists from the tree
     auto* picture = new CComponentImage(Canvas());
     screen->Components.AddTail(picture);
     const struct {

@@ -1,0 +1,229 @@
+// The Edit view's screens from the theme and the tree: the background screen, the main-menu
+// screen and the sub-menu links, run by src/editor/screens against the view's panes and canvas.
+#include "editor/view/EditFrmVw.h"
+
+#include "dialogs/options/DlgRebuildMainMenu.h"
+#include "dialogs/progress/DlgProgress.h"
+#include "document/KestrovaDoc.h"
+#include "document/MetaMPage.h"
+#include "document/builders/ScreenLayoutService.h"
+#include "editor/pane/LeftPane.h"
+#include "editor/screens/BackgroundScreen.h"
+#include "editor/screens/ElementLayout.h"
+#include "editor/screens/MainMenuUpkeep.h"
+#include "editor/screens/MenuLinks.h"
+#include "editor/screens/TextMeasurer.h"
+#include "editor/screens/UpkeepHost.h"
+#include "editor/view/ScrollViewEx.h"
+#include "platform/gfx/CDC.h"
+#include "platform/gfx/CGdiObject.h"
+#include "platform/ui/Paint.h"
+#include "platform/ui/WinApp.h"
+
+#include <memory>
+
+namespace {
+// Extents on a memory device context made like the canvas's.
+class CanvasMeasurer : public kv::editor::TextMeasurer {
+public:
+    explicit CanvasMeasurer(CWnd* reference) : m_reference(reference) {}
+    CSize MeasureLine(const CString& text, const CString& face, int fontHeight, int weight) override {
+        CDC dc;
+        if (m_reference != nullptr && m_reference->m_hWnd != nullptr) {
+            CClientDC client(m_reference);
+            dc.CreateCompatibleDC(&client);
+        } else {
+            dc.CreateCompatibleDC(nullptr);
+        }
+        CFont font;
+        font.CreateFont(fontHeight, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                        CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH, face);
+        CFont* old = dc.SelectObject(&font);
+        CRect r(0, 0, 0, 0);
+        CString line = text;
+        dc.DrawText(line, &r, DT_CALCRECT | DT_SINGLELINE);
+        dc.SelectObject(old);
+        return r.Size();
+    }
+
+private:
+    CWnd* m_reference;
+};
+
+class ViewUpkeepHost : public kv::editor::UpkeepHost {
+public:
+    ViewUpkeepHost(CEditFrmVw& view, CKestrovaDoc& doc)
+        : m_view(view), m_doc(doc),
+          m_measurer(view.GetCanvas() ? static_cast<CWnd*>(view.GetCanvas()) : static_cast<CWnd*>(&view)) {}
+    ~ViewUpkeepHost() override { CloseProgress(); }
+
+    CKestrovaDoc& Document() override { return m_doc; }
+    kv::CourseTree& Tree() override { return m_view.PaneOps()->Tree(); }
+    kv::editor::TextMeasurer& Measurer() override { return m_measurer; }
+    CMetaMPage* CurrentScreen() override { return m_view.GetCurrentPage(); }
+    CScrollViewEx* Canvas() override { return m_view.GetCanvas(); }
+    int FindThumbIndex(CMetaMPage* screen) override { return m_view.GetThumbnailIndex(screen); }
+    void ScreenRenamed(CMetaMPage*) override {
+        m_view.PaneOps()->SyncTree();
+        m_view.LabelThumbs();
+    }
+    void UpdateThumb(CMetaMPage* screen) override { m_view.UpdateThumb(screen); }
+    void CurrentObjectsChanged() override {
+        if (CScrollViewEx* canvas = m_view.GetCanvas(); canvas != nullptr && m_view.GetCurrentPage() != nullptr) {
+            std::vector<CComponentBase*> shown;
+            for (POSITION pos = m_view.GetCurrentPage()->Components.GetHeadPosition(); pos != nullptr;) {
+                shown.push_back(m_view.GetCurrentPage()->Components.GetNext(pos));
+            }
+            canvas->SetShownComponents(shown);
+        }
+    }
+    void KeepScroll() override {
+        if (CScrollViewEx* canvas = m_view.GetCanvas(); canvas != nullptr && canvas->m_hWnd != nullptr) {
+            m_scroll = canvas->GetScrollPosition();
+            canvas->ScrollToPosition(CPoint(0, 0));
+        }
+    }
+    void RestoreScroll() override {
+        if (CScrollViewEx* canvas = m_view.GetCanvas(); canvas != nullptr && canvas->m_hWnd != nullptr) {
+            canvas->ScrollToPosition(m_scroll);
+        }
+    }
+    void OpenProgress(int lower, int upper) override {
+        m_progress = std::make_unique<CDlgProgress>();
+        m_progress->SetRange(lower, upper);
+        if (!m_progress->Open(AfxGetMainWnd())) {
+            m_progress.reset();
+        }
+    }
+    void ProgressText(const CString& text) override {
+        if (m_progress) {
+            m_progress->SetStatusText(text);
+        }
+    }
+    void ProgressStep() override {
+        if (m_progress) {
+            m_progress->StepIt();
+        }
+    }
+    void CloseProgress() override {
+        if (m_progress) {
+            m_progress->Close();
+            m_progress.reset();
+        }
+    }
+    bool AskRebuildOptions(BOOL& listOption, BOOL& noPictures) override {
+        CDlgRebuildMainMenu dialog(&m_view);
+        dialog.m_bAsList = listOption;
+        dialog.m_bNoPictures = noPictures;
+        if (dialog.DoModal() != IDOK) {
+            return false;
+        }
+        listOption = dialog.m_bAsList;
+        noPictures = dialog.m_bNoPictures;
+        return true;
+    }
+
+private:
+    CEditFrmVw& m_view;
+    CKestrovaDoc& m_doc;
+    CanvasMeasurer m_measurer;
+    CPoint m_scroll;
+    std::unique_ptr<CDlgProgress> m_progress;
+};
+
+kv::editor::BackgroundLayoutState StateOf(const CEditFrmVw& view) {
+    return {view.m_nBackgroundLayoutWidth, view.m_nBackgroundLayoutHeight, view.m_bResetBackgroundLayout};
+}
+} // namespace
+
+void CEditFrmVw::BuildBackgroundScreen() {
+    ++m_nBackgroundBuilds;
+    CKestrovaDoc* course = GetCourse();
+    if (course == nullptr) {
+        return;
+    }
+    kv::editor::EnsureThemeSets(*course);
+    CanvasMeasurer measurer(m_pCanvas ? static_cast<CWnd*>(m_pCanvas) : static_cast<CWnd*>(this));
+    kv::editor::BackgroundLayoutState state = StateOf(*this);
+    kv::editor::BuildBackgroundScreen(*course, measurer, state, m_pCanvas, m_pCurrentPage);
+    m_nBackgroundLayoutWidth = state.width;
+    m_nBackgroundLayoutHeight = state.height;
+    m_bResetBackgroundLayout = state.reset;
+}
+
+void CEditFrmVw::LayoutNavButtons() {
+    if (CKestrovaDoc* course = GetCourse()) {
+        kv::editor::EnsureThemeSets(*course);
+        CanvasMeasurer measurer(m_pCanvas ? static_cast<CWnd*>(m_pCanvas) : static_cast<CWnd*>(this));
+        kv::editor::ElementLayout(*course, measurer, StateOf(*this)).LayoutNavButtons();
+    }
+}
+
+CRect CEditFrmVw::GetElementRect(const std::vector<CComponentBase*>& old, int code) {
+    CKestrovaDoc* course = GetCourse();
+    if (course == nullptr) {
+        return CRect();
+    }
+    kv::editor::EnsureThemeSets(*course);
+    CanvasMeasurer measurer(m_pCanvas ? static_cast<CWnd*>(m_pCanvas) : static_cast<CWnd*>(this));
+    return kv::editor::ElementLayout(*course, measurer, StateOf(*this)).GetElementRect(old, code);
+}
+
+void CEditFrmVw::RebuildMainMenu() { RebuildMainMenu(FALSE, FALSE); }
+
+void CEditFrmVw::RebuildMainMenu(BOOL full, BOOL silent) {
+    ++m_nMainMenuRefreshes;
+    if (CKestrovaDoc* course = GetCourse()) {
+        ViewUpkeepHost host(*this, *course);
+        kv::editor::RebuildMainMenu(host, full, silent);
+    }
+}
+
+void CEditFrmVw::UpdateMenuLinks() {
+    if (CKestrovaDoc* course = GetCourse()) {
+        ViewUpkeepHost host(*this, *course);
+        kv::editor::UpdateMenuLinks(host);
+    }
+}
+
+BOOL CEditFrmVw::IsInLastAssessmentTopic(CMetaMPage* screen) {
+    CKestrovaDoc* course = GetCourse();
+    return course != nullptr && kv::editor::IsInLastAssessmentTopic(*course, PaneOps()->Tree(), screen);
+}
+
+namespace {
+// The builders' question panels and activity headings take their places from the view's page
+// element layout; the background is drawn by the builders' own renderer.
+class ViewLayoutService : public kv::ScreenLayoutService {
+public:
+    explicit ViewLayoutService(CEditFrmVw& view) : m_view(view), m_previous(kv::SetScreenLayoutService(this)) {}
+    ~ViewLayoutService() override {
+        // Taken back only while it is the registered one.
+        kv::ScreenLayoutService* current = kv::SetScreenLayoutService(m_previous);
+        if (current != this) {
+            kv::SetScreenLayoutService(current);
+        }
+    }
+    ViewLayoutService(const ViewLayoutService&) = delete;
+    ViewLayoutService& operator=(const ViewLayoutService&) = delete;
+
+    CRect PartRectangle(int part, const std::vector<CComponentBase*>& around) override {
+        const CRect r = m_view.GetElementRect(around, part);
+        return r.IsRectEmpty() ? kv::StandInPartRectangle(part) : r;
+    }
+    void LayOutBanner() override { m_view.LayoutNavButtons(); }
+    bool RenderBackground(const CKestrovaDoc& doc, bool popupForm, bool publishForm, CxImage& out) override {
+        kv::ScreenLayoutService* self = kv::SetScreenLayoutService(m_previous);
+        const bool done = kv::GetScreenLayoutService().RenderBackground(doc, popupForm, publishForm, out);
+        kv::SetScreenLayoutService(self);
+        return done;
+    }
+
+private:
+    CEditFrmVw& m_view;
+    kv::ScreenLayoutService* m_previous;
+};
+} // namespace
+
+void CEditFrmVw::InstallLayoutService() { m_pLayoutService = std::make_unique<ViewLayoutService>(*this); }
+void CEditFrmVw::RemoveLayoutService() { m_pLayoutService.reset(); }
