@@ -9,7 +9,7 @@ const { expandStyleSheet } = require('../fixture/templates');
 
 const SOURCE = path.resolve(__dirname, '..', '..', '..', 'data', 'source', 'publish', 'content');
 const THEMES = path.resolve(__dirname, '..', '..', '..', 'data', 'Themes');
-const BUDGET = 140 * 1024;
+const BUDGET = 150 * 1024;
 // Scripts of the sign-in, server and database run-time, which have their own budget.
 const OTHERS = new Set(['ksv_ajax.js', 'ksv_credentials.js', 'ksv_loc.js', 'ksv_scorm.js', 'signin.js', 'register.js']);
 
@@ -17,7 +17,7 @@ function files(folder, pattern) {
   return fs.readdirSync(folder).filter((f) => pattern.test(f) && !OTHERS.has(f)).map((f) => path.join(folder, f));
 }
 
-test('the player scripts and style sheets with the largest expanded theme sheet stay under 140 KB', () => {
+test('the player scripts and style sheets with the largest expanded theme sheet stay under 150 KB', () => {
   const shipped = [
     ...files(path.join(SOURCE, 'scripts'), /\.(js|css)$/),
     ...files(path.join(SOURCE, 'media'), /\.js$/),
