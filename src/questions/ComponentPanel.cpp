@@ -27,6 +27,10 @@ PanelMaker RegisterComponentPanel(int typeCode, PanelMaker maker) {
     return previous;
 }
 
+bool HasComponentPanel(int typeCode) {
+    return typeCode >= 0 && typeCode <= kHighestComponentType && Makers()[static_cast<std::size_t>(typeCode)];
+}
+
 std::unique_ptr<ComponentPanel> MakeComponentPanel(int typeCode, CComponentBase* owner) {
     if (typeCode < 0 || typeCode > kHighestComponentType) {
         return nullptr;
@@ -34,6 +38,7 @@ std::unique_ptr<ComponentPanel> MakeComponentPanel(int typeCode, CComponentBase*
     PanelMaker maker = Makers()[static_cast<std::size_t>(typeCode)];
     return maker ? maker(owner) : nullptr;
 }
+
 void PaintQuestionPlaceholder(CDC* dc, const CComponentBase& object) {
     if (dc == nullptr) {
         return;

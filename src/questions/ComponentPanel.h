@@ -48,6 +48,8 @@ using PanelMaker = std::unique_ptr<ComponentPanel> (*)(CComponentBase* owner);
 
 // Registers the panel maker of a type code; returns the maker it replaces.
 PanelMaker RegisterComponentPanel(int typeCode, PanelMaker maker);
+// Whether a panel maker is registered for the type code.
+bool HasComponentPanel(int typeCode);
 // A new panel for the object's kind, or nullptr when none is registered.
 std::unique_ptr<ComponentPanel> MakeComponentPanel(int typeCode, CComponentBase* owner);
 

@@ -21,6 +21,7 @@
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/ComponentTextbox2.h"
 #include "platform/image/CxImage.h"
+#include "questions/ComponentPanel.h"
 
 #include <filesystem>
 #include <string>
@@ -122,8 +123,9 @@ protected:
         button->SetCaption(u"Next");
         auto* link = Add(new CComponentLink(Canvas()), i++, "link", false);
         link->SetText(u"A link to the glossary");
-        // One question, at the last cells: its placeholder reaches the page's bottom right.
-        Add(kv::CreateComponent(kv::kMultipleChoice, Canvas()), 22, "multiple choice");
+        // One question without a panel, at the last cells: its placeholder reaches the page's
+        // bottom right.
+        Add(kv::CreateComponent(kv::kDropdown, Canvas()), 22, "dropdown");
     }
 
     // Checks that each placed object's area shows something over the page.
@@ -193,8 +195,8 @@ TEST_F(EveryKindTest, EveryQuestionAndActivityWithoutItsPanelShowsAPlaceholderTo
     rectangle = nullptr;
     line = nullptr;
     for (int type = 0; type <= kv::kHighestComponentType; ++type) {
-        if (!kv::IsQuestionOrActivityType(type)) {
-            continue;
+        if (!kv::IsQuestionOrActivityType(type) || kv::HasComponentPanel(type)) {
+            continue;  // a kind with its panel draws the panel's preview instead
         }
         CComponentBase* question = kv::CreateComponent(type, Canvas());
         ASSERT_NE(question, nullptr) << type;
