@@ -19,14 +19,14 @@ using AS = AssessmentPresenter;
 namespace {
 using kv::ui::DlgItem;
 using kv::ui::DlgItemKind;
-constexpr DWORD kFieldSpin = UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS;
+constexpr DWORD kAssessmentSpinStyle = UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS;
 constexpr DWORD kNumberField = ES_NUMBER | WS_TABSTOP;
 // Each spin follows its field in the table (UDS_AUTOBUDDY takes the control before it).
 const DlgItem kAssessmentItems[] = {
     {DlgItemKind::LText, IDC_AS_INTRO, "", 10, 8, 404, 8},
     {DlgItemKind::AutoCheckBox, IDC_AS_ASSESSMENT, "", 20, 22, 300, 10, WS_TABSTOP},
     {DlgItemKind::EditText, IDC_AS_ATTEMPTS, "", 30, 38, 30, 12, kNumberField},
-    {DlgItemKind::Control, IDC_AS_ATTEMPTS_SPIN, "", 60, 38, 10, 12, kFieldSpin, 0, "msctls_updown32"},
+    {DlgItemKind::Control, IDC_AS_ATTEMPTS_SPIN, "", 60, 38, 10, 12, kAssessmentSpinStyle, 0, "msctls_updown32"},
     {DlgItemKind::LText, IDC_AS_ATTEMPTS_LABEL, "", 76, 40, 300, 8},
     {DlgItemKind::AutoCheckBox, IDC_AS_SHOW_ANSWER, "", 30, 56, 330, 10, WS_TABSTOP},
     {DlgItemKind::AutoCheckBox, IDC_AS_FEEDBACK, "", 30, 72, 160, 10, WS_TABSTOP},
@@ -37,18 +37,18 @@ const DlgItem kAssessmentItems[] = {
     {DlgItemKind::AutoRadioButton, IDC_AS_EACH_QUESTION, "", 40, 136, 100, 10, WS_GROUP | WS_TABSTOP},
     {DlgItemKind::AutoRadioButton, IDC_AS_ALL_QUESTIONS, "", 40, 152, 100, 10},
     {DlgItemKind::EditText, IDC_AS_EACH_SECONDS, "", 145, 134, 34, 12, kNumberField | WS_GROUP},
-    {DlgItemKind::Control, IDC_AS_EACH_SPIN, "", 179, 134, 10, 12, kFieldSpin, 0, "msctls_updown32"},
+    {DlgItemKind::Control, IDC_AS_EACH_SPIN, "", 179, 134, 10, 12, kAssessmentSpinStyle, 0, "msctls_updown32"},
     {DlgItemKind::LText, IDC_AS_EACH_UNIT, "", 195, 136, 60, 8},
     {DlgItemKind::EditText, IDC_AS_ALL_SECONDS, "", 145, 150, 34, 12, kNumberField},
-    {DlgItemKind::Control, IDC_AS_ALL_SPIN, "", 179, 150, 10, 12, kFieldSpin, 0, "msctls_updown32"},
+    {DlgItemKind::Control, IDC_AS_ALL_SPIN, "", 179, 150, 10, 12, kAssessmentSpinStyle, 0, "msctls_updown32"},
     {DlgItemKind::LText, IDC_AS_ALL_UNIT, "", 195, 152, 60, 8},
     {DlgItemKind::AutoCheckBox, IDC_AS_POOL, "", 30, 170, 384, 10, WS_TABSTOP},
     {DlgItemKind::EditText, IDC_AS_POOL_COUNT, "", 40, 184, 34, 12, kNumberField},
-    {DlgItemKind::Control, IDC_AS_POOL_SPIN, "", 74, 184, 10, 12, kFieldSpin, 0, "msctls_updown32"},
+    {DlgItemKind::Control, IDC_AS_POOL_SPIN, "", 74, 184, 10, 12, kAssessmentSpinStyle, 0, "msctls_updown32"},
     {DlgItemKind::LText, IDC_AS_POOL_UNIT, "", 90, 186, 60, 8},
     {DlgItemKind::AutoCheckBox, IDC_AS_PASS_MARK, "", 20, 204, 160, 10, WS_TABSTOP},
     {DlgItemKind::EditText, IDC_AS_PASS_MARK_VALUE, "", 185, 202, 30, 12, kNumberField},
-    {DlgItemKind::Control, IDC_AS_PASS_MARK_SPIN, "", 215, 202, 10, 12, kFieldSpin, 0, "msctls_updown32"},
+    {DlgItemKind::Control, IDC_AS_PASS_MARK_SPIN, "", 215, 202, 10, 12, kAssessmentSpinStyle, 0, "msctls_updown32"},
     {DlgItemKind::LText, IDC_AS_PASS_MARK_UNIT, "", 231, 204, 20, 8},
     {DlgItemKind::LText, IDC_AS_EVALUATE_TEXT, "", 30, 224, 384, 8},
     {DlgItemKind::AutoCheckBox, IDC_AS_EVALUATE, "", 30, 238, 140, 10, WS_TABSTOP},
@@ -99,15 +99,16 @@ const PageCaption kAssessmentCaptions[] = {
     {IDC_AS_PRINTER_FRIENDLY, u"Final performance screen 'print' button creates printer-friendly version."},
 };
 
-struct SpinRange {
+// Each number field's spin, which takes the field's range.
+struct FieldSpin {
     int spin;
-    int high;
+    AS::Control field;
 };
-const SpinRange kSpinRanges[] = {
-    {IDC_AS_ATTEMPTS_SPIN, 100}, {IDC_AS_EACH_SPIN, 3600}, {IDC_AS_ALL_SPIN, 3600},
-    {IDC_AS_POOL_SPIN, 1000},    {IDC_AS_PASS_MARK_SPIN, 100},
+const FieldSpin kFieldSpins[] = {
+    {IDC_AS_ATTEMPTS_SPIN, AS::kAttempts},   {IDC_AS_EACH_SPIN, AS::kEachSeconds},
+    {IDC_AS_ALL_SPIN, AS::kAllSeconds},      {IDC_AS_POOL_SPIN, AS::kPoolCount},
+    {IDC_AS_PASS_MARK_SPIN, AS::kPassMarkValue},
 };
-
 using B = CSettingsPage;
 } // namespace
 
@@ -123,8 +124,11 @@ AssessmentPresenter* CChildDlgAssessment::Assessment() const { return static_cas
 BOOL CChildDlgAssessment::OnInitDialog() {
     CSettingsPage::OnInitDialog();
     SetCaptions(kAssessmentCaptions);
-    for (const SpinRange& range : kSpinRanges) {
-        static_cast<CSpinButtonCtrl*>(GetDlgItem(range.spin))->SetRange32(0, range.high);
+    for (const FieldSpin& spin : kFieldSpins) {
+        int low = 0;
+        int high = 0;
+        AssessmentPresenter::Range(spin.field, low, high);
+        static_cast<CSpinButtonCtrl*>(GetDlgItem(spin.spin))->SetRange32(low, high);
     }
     CKestrovaDoc* course = Course();
     if (!course) {

@@ -100,15 +100,6 @@ const PageCaption kBackgroundCaptions[] = {
 
 const char16_t* const kPictureFilter =
     u"Picture Files (*.bmp,*.gif,*.jpg,*jpeg)|*.bmp;*.gif;*.jpg;*.jpeg|All Files (*.*)|*.*||";
-
-template <size_t N>
-void SetTexts(CWnd& page, const PageCaption (&captions)[N]) {
-    for (const PageCaption& c : captions) {
-        if (CWnd* control = page.GetDlgItem(c.id)) {
-            control->SetWindowText(CString(c.text));
-        }
-    }
-}
 } // namespace
 
 BEGIN_MESSAGE_MAP(CQuestionsPropertyPageIntro, CPropertyPage)
@@ -121,7 +112,7 @@ CQuestionsPropertyPageIntro::CQuestionsPropertyPageIntro() : CPropertyPage(IDD_Q
 
 BOOL CQuestionsPropertyPageIntro::OnInitDialog() {
     CPropertyPage::OnInitDialog();
-    SetTexts(*this, kIntroCaptions);
+    SetPageCaptions(*this, kIntroCaptions);
     CreatePageFont(m_nameFont, u"MS Sans Serif", 8, 600);
     for (int id : {IDC_QL_NAME_QBAR, IDC_QL_NAME_TOP, IDC_QL_NAME_BOTTOM}) {
         GetDlgItem(id)->SetFont(&m_nameFont);
@@ -169,7 +160,7 @@ BackgroundPresenter* CQuestionsLayoutPage::Background() const {
 
 BOOL CQuestionsLayoutPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
-    SetTexts(*this, kBackgroundCaptions);
+    SetPageCaptions(*this, kBackgroundCaptions);
     if (GetDlgItem(IDC_QL_COLOUR_BUTTON)) {
         m_colour.SubclassDlgItem(IDC_QL_COLOUR_BUTTON, this);
         m_colour.SetColumnsNumber(10);

@@ -21,6 +21,16 @@ struct PageCaption {
     const char16_t* text;
 };
 
+// Sets the texts of the page's controls; a control the page does not have is passed over.
+template <size_t N>
+void SetPageCaptions(CWnd& page, const PageCaption (&captions)[N]) {
+    for (const PageCaption& c : captions) {
+        if (CWnd* control = page.GetDlgItem(c.id)) {
+            control->SetWindowText(CString(c.text));
+        }
+    }
+}
+
 class CSettingsPage : public CDialog {
     DECLARE_DYNAMIC(CSettingsPage)
 
@@ -42,9 +52,7 @@ public:
 protected:
     template <size_t N>
     void SetCaptions(const PageCaption (&captions)[N]) {
-        for (const PageCaption& c : captions) {
-            SetDlgItemText(c.id, CString(c.text));
-        }
+        SetPageCaptions(*this, captions);
     }
     using Bound = kv::settings::Bound;
     using Binding = kv::settings::Binding;

@@ -159,6 +159,15 @@ void AssessmentPresenter::Type(int control, const CString& text) {
     }
 }
 
+bool AssessmentPresenter::Range(int control, int& low, int& high) {
+    const AssessmentNumberField* field = NumberFieldOf(control);
+    if (field) {
+        low = field->low;
+        high = field->high;
+    }
+    return field != nullptr;
+}
+
 bool AssessmentPresenter::Leave(int control) {
     const AssessmentNumberField* field = NumberFieldOf(control);
     return !field || LeaveNumber(control, Doc().*field->setting, field->low, field->high);

@@ -32,6 +32,8 @@ public:
     // The attempts, time-limit, pool and pass-mark fields; leaving holds them to their spin's range.
     void Type(int control, const CString& text) override;
     bool Leave(int control) override;
+    // The range of a number field's spin; false for a control that is no number field.
+    static bool Range(int control, int& low, int& high);
 
 private:
     bool On(int control) const { return View(control).checked; }

@@ -116,10 +116,7 @@ void BackgroundPresenter::TypePath(const CString& text) {
     Store(*Settings().image, text);
 }
 
-void BackgroundPresenter::Browsed(const CString& path) {
-    Edit(kPath).text = path;
-    Store(*Settings().image, path);
-}
+void BackgroundPresenter::Browsed(const CString& path) { TypePath(path); }
 
 BackgroundPresenter::Fields QBarPresenter::Settings() {
     CKestrovaDoc& d = Doc();
