@@ -14,7 +14,8 @@
 #include "editor/pane/DragDropListCtrl.h"
 #include "editor/pane/DragDropTreeCtrl.h"
 #include "editor/pane/PaneIds.h"
-#include "editor/pane/PaneSheet.h"
+#include "editor/pane/PaneResources.h"
+#include "editor/pane/PropertySheetView.h"
 #include "editor/pane/PropPageThumbs.h"
 #include "editor/pane/PropPageTree.h"
 #include "editor/tree/CourseTreeSync.h"
@@ -72,16 +73,17 @@ LeftPane::~LeftPane() {
 }
 
 BOOL LeftPane::Create(CWnd* parent, const CRect& rect, UINT id) {
-    auto sheet = std::make_unique<CLeftPaneSheet>();
-    sheet->AddPage(m_treePage);
-    sheet->AddPage(m_thumbsPage);
+    if (m_sheet != nullptr || m_ownedTreePage == nullptr || m_ownedThumbsPage == nullptr) {
+        return FALSE;
+    }
+    auto sheet = std::make_unique<CPropertySheetView>();
+    sheet->ReplacePage(kThumbnailPage, ReleaseThumbsPage());
+    sheet->ReplacePage(kCourseTreePage, ReleaseTreePage());
+    sheet->SetKeyTarget(parent);
     if (!sheet->Create(parent, WS_CHILD | WS_VISIBLE, 0)) {
         return FALSE;
     }
     sheet->SetDlgCtrlID(static_cast<int>(id));
-    // Both pages exist from the start: the thumbnails are built while the tree page shows.
-    sheet->SetActivePage(1);
-    sheet->SetActivePage(0);
     sheet->MoveWindow(rect.left, rect.top, rect.Width(), rect.Height());
     m_sheet = std::move(sheet);
     TreeCtrl()->m_pThumbList = ThumbList();

@@ -45,7 +45,7 @@ IMPLEMENT_DYNCREATE(CEditFrmVw, CFormView)
 
 CEditFrmVw::CEditFrmVw()
     : CFormView(IDD_EDIT_VIEW_FORM), m_nBackgroundLayoutWidth(kv::GetCoursePageWidth()),
-      m_nBackgroundLayoutHeight(kv::GetCoursePageHeight()), m_pLeftPane(std::make_unique<CLeftPane>()) {
+      m_nBackgroundLayoutHeight(kv::GetCoursePageHeight()), m_pLeftPane(std::make_unique<CPropertySheetView>()) {
     TheEditView() = this;
     InstallEditorLinks(this);
     InstallLayoutService();
@@ -115,6 +115,7 @@ void CEditFrmVw::OnInitialUpdate() {
 }
 
 void CEditFrmVw::CreatePanes() {
+    m_pLeftPane->SetKeyTarget(this);
     if (m_pLeftPane->Create(this, WS_CHILD | WS_VISIBLE, 0)) {
         m_pLeftPane->SetWindowPos(nullptr, 0, 0, kLeftPaneWidth, 10, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
         m_pLeftPane->ModifyStyle(WS_BORDER, 0);

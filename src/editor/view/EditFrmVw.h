@@ -5,7 +5,7 @@
 #pragma once
 
 #include "shell/widgets/SSplitter.h"
-#include "editor/view/LeftPane.h"
+#include "editor/pane/PropertySheetView.h"
 #include "platform/base/Array.h"
 #include "platform/gfx/GdiTypes.h"
 #include "platform/ui/FormView.h"
@@ -53,7 +53,7 @@ public:
 
     // The left pane (its window exists from the first initial update) and the canvas (null
     // before the first initial update).
-    kv::editor::CLeftPane* GetLeftPane() const { return m_pLeftPane.get(); }
+    CPropertySheetView* GetLeftPane() const { return m_pLeftPane.get(); }
     CScrollViewEx* GetCanvas() const { return m_pCanvas; }
     // The canvas tells the view when it goes with its window.
     void CanvasDestroyed(CScrollViewEx* canvas) {
@@ -347,7 +347,7 @@ private:
     // Destroyed after the pane's sheet and pages, which call into them.
     std::unique_ptr<kv::editor::LeftPaneHost> m_pPaneHost;
     std::unique_ptr<kv::editor::LeftPane> m_pPaneOps;
-    std::unique_ptr<kv::editor::CLeftPane> m_pLeftPane;
+    std::unique_ptr<CPropertySheetView> m_pLeftPane;
     CScrollViewEx* m_pCanvas = nullptr;
     CMetaMPage* m_pCurrentPage = nullptr;
     // The builders ask the view's element layout while it exists (EditViewScreens.cpp).

@@ -66,7 +66,7 @@ kv::editor::LeftPane* CEditFrmVw::PaneOps() {
     }
     // Both pages have their windows once the pane has its own: thumbnails are built while the
     // tree may not have been shown yet.
-    kv::editor::CLeftPane* sheet = GetLeftPane();
+    CPropertySheetView* sheet = GetLeftPane();
     if (sheet != nullptr && sheet->m_hWnd != nullptr &&
         (m_pPaneOps->TreeCtrl() == nullptr || m_pPaneOps->ThumbList() == nullptr)) {
         const int active = sheet->GetActiveIndex();

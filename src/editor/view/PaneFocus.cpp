@@ -15,7 +15,7 @@ bool IsInside(CWnd* pane, CWnd* wnd) { return pane != nullptr && wnd != nullptr 
 
 bool CEditFrmVw::FocusNextPane(CWnd* from, bool back) {
     CWnd* leftControl = nullptr;
-    if (kv::editor::CLeftPane* sheet = GetLeftPane()) {
+    if (CPropertySheetView* sheet = GetLeftPane()) {
         leftControl = sheet->GetActiveIndex() == kv::editor::kCourseTreePage ? static_cast<CWnd*>(GetCourseTree())
                                                                                : static_cast<CWnd*>(GetThumbList());
     }

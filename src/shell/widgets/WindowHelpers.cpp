@@ -15,6 +15,12 @@ std::atomic<WindowLookSource> g_lookSource{nullptr};
 
 void SetWindowLookSource(WindowLookSource source) { g_lookSource.store(source); }
 
+COLORREF MainWindowColour(COLORREF fallback) {
+    WindowLookSource source = g_lookSource.load();
+    WindowLook look{};
+    return source != nullptr && source(look) ? look.colour : fallback;
+}
+
 HBRUSH OnCtlColorCommon(CDC* pDC, CWnd*, UINT nCtlColor) {
     WindowLookSource source = g_lookSource.load();
     WindowLook look{};

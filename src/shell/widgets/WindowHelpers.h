@@ -24,6 +24,8 @@ void SetWindowLookSource(WindowLookSource source);
 // white with black text; every other kind takes the look brush. Without a main window's look the
 // answer is null (the caller's default then applies).
 HBRUSH OnCtlColorCommon(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+// The main window's look colour, or fallback when there is no main window's look.
+COLORREF MainWindowColour(COLORREF fallback);
 // Adds (TRUE) or removes (FALSE) the right-to-left layout style; nothing for a null window.
 void SetRightToLeftLayout(CWnd* pWnd, BOOL bRightToLeft);
 } // namespace kv::app

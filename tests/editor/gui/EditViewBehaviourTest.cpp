@@ -4,6 +4,7 @@
 
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
+#include "editor/pane/PropertySheetView.h"
 #include "editor/view/EditorForms.h"
 #include "editor/view/ScrollSteps.h"
 #include "platform/ui/Messages.h"

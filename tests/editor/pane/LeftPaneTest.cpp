@@ -11,6 +11,7 @@
 #include "editor/pane/DragDropTreeCtrl.h"
 #include "editor/pane/PropPageThumbs.h"
 #include "editor/pane/PropPageTree.h"
+#include "editor/pane/PropertySheetView.h"
 #include "editor/tree/TreeMessages.h"
 #include "editor/tree/TreeQueries.h"
 #include "platform/ui/Controls.h"
@@ -60,9 +61,10 @@ TEST_F(PaneTest, ACourseFillsTheTreeByOutlineIdAndCaptionsTheThumbnailsByPositio
     EXPECT_EQ(cx, 190);
     EXPECT_EQ(cy, 140);
     EXPECT_EQ(small->GetImageCount(), 7);
+    pane->Sheet()->SetActivePage(kv::editor::kCourseTreePage);
     kvtest::Pump();
     EXPECT_FALSE(kvtest::Screenshot(&window, "left-pane-tree").empty());
-    pane->Sheet()->SetActivePage(1);
+    pane->Sheet()->SetActivePage(kv::editor::kThumbnailPage);
     kvtest::Pump();
     EXPECT_FALSE(kvtest::Screenshot(&window, "left-pane-thumbs").empty());
 }
@@ -181,6 +183,7 @@ TEST_F(PaneTest, TheDropIsJudgedWhereTheButtonIsReleased) {
     Add("2", pt_question, List::Main, "question");
     Add("3", pt_document, List::Main, "moved");
     OpenCourse();
+    ShowTree();
     CDragDropTreeCtrl* tree = pane->TreeCtrl();
     tree->BeginItemDrag(ItemNamed("moved"), AfterZone(ItemNamed("moved")));
     kv::ui::SimulateMouse(tree, WM_MOUSEMOVE, IntoZone(ItemNamed("doc")));
@@ -238,7 +241,7 @@ TEST_F(PaneTest, ThumbnailDragsMoveTheScreenInTheTree) {
     Add("2", pt_document, List::Main, "b");
     Add("3", pt_document, List::Main, "c");
     OpenCourse();
-    pane->Sheet()->SetActivePage(1);
+    pane->Sheet()->SetActivePage(kv::editor::kThumbnailPage);
     CDragDropListCtrl* list = pane->ThumbList();
     CRect third;
     list->GetItemRect(2, &third, LVIR_BOUNDS);
@@ -265,7 +268,7 @@ TEST_F(PaneTest, TheEditorsKeysReachTheViewFromBothPages) {
     kv::ui::SimulateKey(tree, 'A'); // not an editor key
     EXPECT_EQ(window.keys, (std::vector<UINT>{VK_F5, VK_F1, VK_F6, VK_F2}));
     window.keys.clear();
-    pane->Sheet()->SetActivePage(1);
+    pane->Sheet()->SetActivePage(kv::editor::kThumbnailPage);
     kv::ui::SimulateKey(pane->ThumbList(), 'C', kv::ui::kControl);
     kv::ui::SimulateKey(pane->ThumbList(), VK_F5);
     EXPECT_EQ(window.keys, (std::vector<UINT>{'C', VK_F5}));
@@ -276,7 +279,7 @@ TEST_F(PaneTest, ChoosingAThumbnailMakesItsScreenCurrentAndSelectsItsTreeItem) {
     Add("2", pt_container, List::Main, "topic");
     Add("2_1", pt_document, List::Main, "b");
     OpenCourse();
-    pane->Sheet()->SetActivePage(1);
+    pane->Sheet()->SetActivePage(kv::editor::kThumbnailPage);
     CDragDropListCtrl* list = pane->ThumbList();
     CRect second;
     list->GetItemRect(1, &second, LVIR_BOUNDS);
@@ -286,7 +289,7 @@ TEST_F(PaneTest, ChoosingAThumbnailMakesItsScreenCurrentAndSelectsItsTreeItem) {
     EXPECT_EQ(pane->m_nThumbIndex, 1);
     EXPECT_EQ(pane->TreeCtrl()->GetItemText(pane->TreeCtrl()->GetSelectedItem()), u"b");
     // The tree page: the user's choice shows the screen.
-    pane->Sheet()->SetActivePage(0);
+    pane->Sheet()->SetActivePage(kv::editor::kCourseTreePage);
     CRect label;
     pane->TreeCtrl()->GetItemRect(ItemNamed("a"), &label, TRUE);
     kv::ui::SimulateClick(pane->TreeCtrl(), label.CenterPoint());

@@ -4,6 +4,7 @@
 #include "document/builders/DocumentBuilders.h"
 #include "editor/pane/DragDropListCtrl.h"
 #include "editor/pane/DragDropTreeCtrl.h"
+#include "editor/pane/PropertySheetView.h"
 #include "platform/ui/InputSimulation.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowStyles.h"
@@ -129,7 +130,10 @@ CPoint PaneTest::AfterZone(HTREEITEM item) {
     return CPoint(label.left + 1, (label.top + label.bottom) / 2);
 }
 
+void PaneTest::ShowTree() { pane->Sheet()->SetActivePage(kv::editor::kCourseTreePage); }
+
 void PaneTest::Drag(HTREEITEM from, CPoint to) {
+    ShowTree();
     CDragDropTreeCtrl* tree = pane->TreeCtrl();
     tree->BeginItemDrag(from, AfterZone(from));
     kv::ui::SimulateMouse(tree, WM_MOUSEMOVE, to);

@@ -68,6 +68,8 @@ protected:
     // A point in the right half of an item's label (the into zone) or on its left edge.
     CPoint IntoZone(HTREEITEM item);
     CPoint AfterZone(HTREEITEM item);
+    // The course-tree page in front (the thumbnails show first); drags need it shown.
+    void ShowTree();
     void Drag(HTREEITEM from, CPoint to);
 
     FakeViews views;

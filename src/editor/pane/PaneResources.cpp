@@ -1,4 +1,4 @@
-#include "editor/pane/PaneSheet.h"
+#include "editor/pane/PaneResources.h"
 
 #include "editor/pane/DragDropTreeCtrl.h"
 #include "editor/pane/PaneIds.h"
@@ -6,36 +6,6 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/desktop/Cursors.h"
 #include "platform/ui/desktop/DragImage.h"
-
-BEGIN_MESSAGE_MAP(CLeftPaneSheet, CPropertySheet)
-    ON_WM_KEYDOWN()
-    ON_WM_SIZE()
-END_MESSAGE_MAP()
-
-void CLeftPaneSheet::OnSize(UINT nType, int cx, int cy) {
-    CPropertySheet::OnSize(nType, cx, cy);
-    CTabCtrl* tabs = GetTabControl();
-    if (tabs == nullptr || tabs->m_hWnd == nullptr || cx <= 0 || cy <= 0) {
-        return;
-    }
-    CRect outer(0, 0, cx, cy);
-    tabs->MoveWindow(&outer, TRUE);
-    CRect inner = outer;
-    tabs->AdjustRect(FALSE, &inner);
-    for (int i = 0; i < GetPageCount(); ++i) {
-        if (CPropertyPage* page = GetPage(i); page != nullptr && page->m_hWnd != nullptr) {
-            page->MoveWindow(&inner, TRUE);
-        }
-    }
-}
-
-void CLeftPaneSheet::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
-    ForwardEditorKey(GetParent(), nChar, nRepCnt, nFlags, TRUE);
-    if (nChar == VK_F10 && (GetKeyState(VK_CONTROL) & 0x8000)) {
-        return;
-    }
-    CPropertySheet::OnKeyDown(nChar, nRepCnt, nFlags);
-}
 
 namespace kv::editor {
 void RegisterPaneResources() {
