@@ -198,9 +198,13 @@ TEST_F(SettingsViewTest, SundryTextsAreEditedInTheListAndRightToLeftRefillsIt) {
     EXPECT_TRUE(page->GetExStyle() & WS_EX_LAYOUTRTL);
     EXPECT_EQ(list.GetItemText(0, 0), CString(u"1"));
     EXPECT_EQ(list.GetItemText(0, 2), CString(u"Weiter"));
+    // Only the text column follows the direction; the number and description stay left-aligned.
+    EXPECT_EQ(list.CellAlignment(2), static_cast<UINT>(DT_RIGHT));
+    EXPECT_EQ(list.CellAlignment(1), static_cast<UINT>(DT_LEFT));
     Screenshot(Frame(), "settings-internationalization-rtl");
     Click(kInternationalisation, IDC_INT_RIGHT_TO_LEFT);
     EXPECT_FALSE(page->GetExStyle() & WS_EX_LAYOUTRTL);
+    EXPECT_EQ(list.CellAlignment(2), static_cast<UINT>(DT_LEFT));
 }
 
 TEST_F(SettingsViewTest, AnExportedProfileIsACopyAndTheSavedCourseStillWritesItsOwn) {

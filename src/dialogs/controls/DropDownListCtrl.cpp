@@ -284,6 +284,20 @@ void CDropDownListCtrl::OnDestroy() {
     CListCtrl::OnDestroy();
 }
 
+// The column's own alignment (a right-to-left text column is right-aligned).
+UINT CDropDownListCtrl::CellAlignment(int column) const {
+    LVCOLUMN format{};
+    format.mask = LVCF_FMT;
+    if (!GetColumn(column, &format)) {
+        return DT_LEFT;
+    }
+    switch (format.fmt & LVCFMT_JUSTIFYMASK) {
+    case LVCFMT_RIGHT: return DT_RIGHT;
+    case LVCFMT_CENTER: return DT_CENTER;
+    default: return DT_LEFT;
+    }
+}
+
 void CDropDownListCtrl::DrawItem(LPDRAWITEMSTRUCT dis) {
     CDC* dc = dis->pDC;
     const int row = static_cast<int>(dis->itemID);
@@ -325,7 +339,7 @@ void CDropDownListCtrl::DrawItem(LPDRAWITEMSTRUCT dis) {
             CRect textRect = cell;
             textRect.left += 2;
             textRect.right -= 2;
-            dc->DrawText(text, &textRect, kCellTextFormat);
+            dc->DrawText(text, &textRect, kCellTextFormat | CellAlignment(c));
         }
     }
     dc->SetTextColor(oldText);

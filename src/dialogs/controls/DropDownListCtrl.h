@@ -48,6 +48,8 @@ public:
     void NotifyListChanged() { SendMessage(UWM_LIST_CHANGED, 0, 0); }
 
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
+    // DT_LEFT, DT_RIGHT or DT_CENTER: how the column's cells draw their text.
+    UINT CellAlignment(int column) const;
 
     // Owner settings.
     CString m_validChars;
