@@ -11,6 +11,15 @@ namespace kv::rtf {
 
 namespace {
 
+bool HoldsParagraphMark(const Story& s, const Field& f) {
+    for (int i = f.start; i < f.end; ++i) {
+        if (s.CharAt(i) == kParaMark) {
+            return true;
+        }
+    }
+    return false;
+}
+
 struct FontKey {
     CString face;
     int charset;
@@ -531,21 +540,13 @@ std::string Writer::Run() {
         if (c == kRowStart) ++depth;
         else if (c == kRowEnd && depth > 0) --depth;
     }
-    // Fields that can be written as groups: wholly inside [a, b), no paragraph end inside
-    std::map<int, const Field*> fieldAt;
-    for (const Field& f : m_s.Fields()) {
-        if (f.start < a || f.end > b) continue;
-        bool ok = true;
-        for (int i = f.start; i < f.end && ok; ++i) {
-            ok = !IsParagraphEnd(m_s.CharAt(i));
-        }
-        if (ok && !fieldAt.count(f.start)) fieldAt[f.start] = &f;
-    }
+    const std::vector<const Field*> fields = WritableFields(m_s, a, b);
+    size_t nextField = 0;
 
     bool atParaStart = true;
     const CharFormat* current = nullptr;
     CharFormat saved;
-    const Field* openField = nullptr;
+    std::vector<const Field*> openFields;
     std::vector<TableRow> rowStack;
     int pos = a;
     while (pos < b) {
@@ -555,16 +556,21 @@ std::string Writer::Run() {
             current = nullptr;
             atParaStart = false;
         }
-        if (openField && pos == openField->end) {
+        bool closedOverParagraph = false;
+        while (!openFields.empty() && openFields.back()->end == pos) {
             CloseRun();
             Raw("}}");
-            openField = nullptr;
+            closedOverParagraph = closedOverParagraph || HoldsParagraphMark(m_s, *openFields.back());
+            openFields.pop_back();
             current = nullptr;
         }
-        if (!openField) {
-            auto it = fieldAt.find(pos);
-            if (it != fieldAt.end()) {
-                const Field& f = *it->second;
+        // The paragraph's properties set inside the field's group ended with it.
+        if (closedOverParagraph && !atParaStart) {
+            ParaProps(m_s.ParaFormatOf(m_s.ParagraphOf(pos)), depth, m_s.ParagraphOf(pos));
+        }
+        while (nextField < fields.size() && fields[nextField]->start == pos) {
+            {
+                const Field& f = *fields[nextField++];
                 CloseRun();
                 Raw("{\\field{\\*\\fldinst {\\*\\kvfield");
                 Word("\\kvkind", f.kind);
@@ -590,7 +596,7 @@ std::string Writer::Run() {
                     Escaped(f.instruction);
                 }
                 Raw("}{\\fldrslt ");
-                openField = &f;
+                openFields.push_back(&f);
                 current = nullptr;
             }
         }
@@ -665,9 +671,8 @@ std::string Writer::Run() {
         }
         // a run of text up to the next special character, run end or field boundary
         int end = std::min(b, m_s.RunEnd(pos));
-        if (openField) end = std::min(end, openField->end);
-        auto nf = fieldAt.upper_bound(pos);
-        if (nf != fieldAt.end() && !openField) end = std::min(end, nf->first);
+        if (!openFields.empty()) end = std::min(end, openFields.back()->end);
+        if (nextField < fields.size()) end = std::min(end, fields[nextField]->start);
         int k = pos;
         while (k < end) {
             char16_t d = m_s.CharAt(k);
@@ -683,9 +688,10 @@ std::string Writer::Run() {
         Text(m_s.Slice(pos, end), f.charset);
         pos = end;
     }
-    if (openField) {
+    while (!openFields.empty()) {
         CloseRun();
         Raw("}}");
+        openFields.pop_back();
         current = nullptr;
     }
     // the last paragraph ends with \par as well; readers take a final \par as the last mark
@@ -708,6 +714,40 @@ std::string Writer::Run() {
 }
 
 } // namespace
+
+std::vector<const Field*> WritableFields(const Story& s, int from, int to) {
+    std::vector<const Field*> candidates;
+    for (const Field& f : s.Fields()) {
+        if (f.start < from || f.end > to || f.end <= f.start) {
+            continue;
+        }
+        bool ok = true;
+        for (int i = f.start; i < f.end && ok; ++i) {
+            const char16_t c = s.CharAt(i);
+            ok = c != kRowStart && c != kRowEnd && c != kCellMark;
+        }
+        if (ok) {
+            candidates.push_back(&f);
+        }
+    }
+    // Outer fields first where two start together.
+    std::stable_sort(candidates.begin(), candidates.end(), [](const Field* x, const Field* y) {
+        return x->start != y->start ? x->start < y->start : x->end > y->end;
+    });
+    std::vector<const Field*> kept;
+    std::vector<const Field*> open;
+    for (const Field* f : candidates) {
+        while (!open.empty() && open.back()->end <= f->start) {
+            open.pop_back();
+        }
+        if (!open.empty() && f->end > open.back()->end) {
+            continue;
+        }
+        open.push_back(f);
+        kept.push_back(f);
+    }
+    return kept;
+}
 
 std::string WriteRtf(const Story& story, const RtfWriteOptions& options) {
     int a = std::clamp(options.from, 0, story.Length());

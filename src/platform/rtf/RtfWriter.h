@@ -5,6 +5,7 @@
 #include "platform/rtf/Story.h"
 
 #include <string>
+#include <vector>
 
 namespace kv::rtf {
 
@@ -14,5 +15,10 @@ struct RtfWriteOptions {
 };
 
 std::string WriteRtf(const Story& story, const RtfWriteOptions& options = {});
+
+// The fields WriteRtf writes as field groups, in the order they open: those inside [from, to) with
+// a result, holding no table row or cell boundary, each nested in the ones before it that it
+// meets (a field that crosses an earlier one's end is left out: groups cannot overlap).
+std::vector<const Field*> WritableFields(const Story& story, int from, int to);
 
 } // namespace kv::rtf

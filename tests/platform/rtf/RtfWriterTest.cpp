@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <tuple>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -237,6 +239,54 @@ TEST(RtfWriter, CorpusFilesSurviveAWriteAndRead) {
             EXPECT_EQ(rtftest::Difference(second, first), "");
         }
     }
+}
+
+// Fields over paragraph marks, fields inside fields and fields that start together are written
+// back as they were read, and the paragraphs keep their formats.
+TEST(RtfWriter, FieldsOverParagraphsAndNestedFieldsSurviveARewrite) {
+    const char* cases[] = {
+        R"({\rtf1\pard\qc before {\field{\*\fldinst HYPERLINK "http://a/"}{\fldrslt one\par\pard\qr two}} after\par last\par})",
+        R"({\rtf1 {\field{\*\fldinst HYPERLINK "http://out/"}{\fldrslt out {\field{\*\fldinst HYPERLINK "http://in/"}{\fldrslt in}} side}}\par})",
+        R"({\rtf1 {\field{\*\fldinst HYPERLINK "http://o/"}{\fldrslt {\field{\*\fldinst HYPERLINK "http://i/"}{\fldrslt in}} tail}}\par})",
+        R"({\rtf1 {\field{\*\fldinst HYPERLINK "http://o/"}{\fldrslt a\par {\field{\*\fldinst HYPERLINK "http://i/"}{\fldrslt b\par c}}}} d\par})",
+    };
+    for (const char* rtf : cases) {
+        SCOPED_TRACE(rtf);
+        Story first, second;
+        ASSERT_TRUE(ReadRtf(rtf, first, rtftest::ControlOptions()));
+        ASSERT_FALSE(first.Fields().empty());
+        ASSERT_TRUE(ReadRtf(WriteRtf(first), second, rtftest::ControlOptions()));
+        EXPECT_EQ(rtftest::Difference(second, first), "");
+        auto sorted = [](std::vector<Field> fields) {
+            std::sort(fields.begin(), fields.end(), [](const Field& x, const Field& y) {
+                return std::tie(x.start, x.end) < std::tie(y.start, y.end);
+            });
+            return fields;
+        };
+        EXPECT_EQ(sorted(second.Fields()), sorted(first.Fields()));
+        EXPECT_EQ(second.ParaFormats(), first.ParaFormats());
+    }
+}
+
+// Two fields that cross cannot both be groups: the later one is left out, the text stays.
+TEST(RtfWriter, AFieldCrossingAnotherIsLeftOut) {
+    Story s;
+    s.Insert(0, u"abcdef\r", CharFormat{});
+    Field outer;
+    outer.kind = 1;
+    outer.start = 0;
+    outer.end = 4;
+    outer.data[0] = outer.data[1] = CString("http://x/");
+    Field crossing = outer;
+    crossing.start = 2;
+    crossing.end = 6;
+    s.Fields() = {outer, crossing};
+    EXPECT_EQ(WritableFields(s, 0, s.Length()).size(), 1u);
+    Story back;
+    ASSERT_TRUE(ReadRtf(WriteRtf(s), back, rtftest::ControlOptions()));
+    EXPECT_EQ(back.Text(), s.Text());
+    ASSERT_EQ(back.Fields().size(), 1u);
+    EXPECT_EQ(back.Fields()[0], outer);
 }
 
 TEST(RtfWriter, WritesARange) {

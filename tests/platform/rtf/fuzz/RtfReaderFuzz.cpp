@@ -5,10 +5,13 @@
 #include "platform/rtf/HtmlWriter.h"
 #include "platform/rtf/Layout.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <tuple>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string bytes(reinterpret_cast<const char*>(data), size);
@@ -32,6 +35,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!kv::rtf::ReadRtf(out, back, o) || !back.CheckInvariants().empty()) {
             std::fprintf(stderr, "written RTF does not read back\n");
             std::abort();
+        }
+        // Every field the writer writes comes back as it was.
+        if (o.fields) {
+            std::vector<kv::rtf::Field> wrote;
+            for (const kv::rtf::Field* f : kv::rtf::WritableFields(s, 0, s.Length())) {
+                wrote.push_back(*f);
+            }
+            std::vector<kv::rtf::Field> read = back.Fields();
+            for (auto* list : {&wrote, &read}) {
+                for (kv::rtf::Field& f : *list) {
+                    f.instruction = CString();
+                }
+                std::sort(list->begin(), list->end(), [](const kv::rtf::Field& x, const kv::rtf::Field& y) {
+                    return std::tie(x.start, x.end, x.id, x.kind) < std::tie(y.start, y.end, y.id, y.kind);
+                });
+            }
+            if (wrote != read) {
+                std::fprintf(stderr, "fields lost or changed on rewrite: %zu written, %zu read back\n", wrote.size(),
+                             read.size());
+                std::abort();
+            }
         }
         // the HTML and the layout of what was read must not fail either
         kv::rtf::FixedMeasurer m(100);
