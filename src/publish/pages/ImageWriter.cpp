@@ -81,8 +81,9 @@ void WriteImageHtml(TextOutput& out, CComponentImage& image, int n, PageContext&
     const CRect& rect = image.GetRect();
     const int W = rect.Width(), H = rect.Height();
     CString file = PublishedName(image.GetImageFile());
-    // A plain picture object without a picture shows nothing (never an img of the images folder).
-    if (file.IsEmpty() && !image.GetFlipCard() && !image.GetMagnifier()) {
+    // A picture object without a picture shows nothing (never an img of the images folder); a flip
+    // card keeps its text side and a blank picture side.
+    if (file.IsEmpty() && !image.GetFlipCard()) {
         return;
     }
     const CString address = JsStringEscape(HtmlEscapeAttribute(u"images/" + file));
@@ -96,17 +97,23 @@ void WriteImageHtml(TextOutput& out, CComponentImage& image, int n, PageContext&
                                   u"width:%dpx; height:%dpx;'>",
                                   n, rect.left, rect.top, W, H));
         const CString back = HtmlColour(image.m_crFlipBackground);
+        const auto pictureSide = [&](const char16_t* hidden) {
+            if (file.IsEmpty()) {
+                return CString::Formatted(u"<div id='kb%dimg' style='position:absolute; left:0%%; top:0px; width:%dpx; "
+                                          u"height:%dpx;%s'></div>",
+                                          n, W, H, hidden);
+            }
+            return CString::Formatted(u"<img id='kb%dimg' src='%s' alt='%s' title='%s' style='position:absolute; "
+                                      u"left:0%%; top:0px; width:%dpx; height:%dpx;%s'>",
+                                      n, address, alt, title, W, H, hidden);
+        };
         if (image.m_bFlipTextFirst) {
-            joined(CString::Formatted(u"<img id='kb%dimg' src='%s' alt='%s' title='%s' style='position:absolute; "
-                                      u"left:0%%; top:0px; width:%dpx; height:%dpx; visibility:hidden;'>",
-                                      n, address, alt, title, W, H));
+            joined(pictureSide(u" visibility:hidden;"));
             joined(CString::Formatted(u"<div id='kb%dtxt' style='position:absolute; left:0%%; top:0px; width:100%%; "
                                       u"height:100%%; background-color:%s;'>",
                                       n, back));
         } else {
-            joined(CString::Formatted(u"<img id='kb%dimg' src='%s' alt='%s' title='%s' style='position:absolute; "
-                                      u"left:0%%; top:0px; width:%dpx; height:%dpx;'>",
-                                      n, address, alt, title, W, H));
+            joined(pictureSide(u""));
             joined(CString::Formatted(u"<div id='kb%dtxt' style='position:absolute; left:0%%; top:0px; width:100%%; "
                                       u"height:100%%; background-color:%s; visibility:hidden;'>",
                                       n, back));
@@ -237,7 +244,8 @@ void WriteImageHtml(TextOutput& out, CComponentImage& image, int n, PageContext&
 }
 
 void WriteImageScript(CString& list, CComponentImage& image, int n) {
-    if (image.GetImageFile().IsEmpty() && !image.GetFlipCard() && !image.GetMagnifier()) {
+    // As the page: without a picture only a flip card is written.
+    if (PublishedName(image.GetImageFile()).IsEmpty() && !image.GetFlipCard()) {
         return;
     }
     bool any = image.GetFlipCard() || image.GetMagnifier();

@@ -211,6 +211,7 @@ TEST_F(Writers, PicturesByTheirPresentation) {
     EXPECT_EQ(none, u"");
     // A magnifier without its lens, and a flip card with both flags.
     auto* lens = Place(screen, new CComponentImage(nullptr), CRect(0, 0, 10, 10));
+    lens->SetImageFile(u"/pics/lens.png");
     lens->SetMagnifier(TRUE);
     CString magnify;
     kv::WriteImageScript(magnify, *lens, 3);
@@ -222,6 +223,29 @@ TEST_F(Writers, PicturesByTheirPresentation) {
     CString flip;
     kv::WriteImageScript(flip, *lens, 3);
     EXPECT_EQ(flip.ToUtf8(), "\"ksv.transform.flip('kb3img');\"");
+
+    // Without a picture file: no img at all; a flip card keeps a blank picture side to turn to.
+    auto* empty = Place(screen, new CComponentImage(nullptr), CRect(0, 0, 40, 30));
+    for (bool textFirst : {false, true}) {
+        empty->SetMagnifier(TRUE);
+        empty->SetFlipCard(FALSE);
+        empty->SetKenBurnsEnabled(0, kv::kKbZoomIn);
+        empty->SetKenBurnsRect(0, CRect(0, 0, 20, 15));
+        CString nothing;
+        kv::WriteImageScript(nothing, *empty, 4);
+        EXPECT_EQ(nothing, u"");
+        EXPECT_EQ(Html([&](kv::TextOutput& o) { kv::WriteImageHtml(o, *empty, 4, context); }), "");
+        empty->SetMagnifier(FALSE);
+        empty->SetFlipCard(TRUE);
+        empty->m_bFlipTextFirst = textFirst;
+        html = Html([&](kv::TextOutput& o) { kv::WriteImageHtml(o, *empty, 4, context); });
+        EXPECT_FALSE(Has(html, "<img")) << html;
+        EXPECT_TRUE(Has(html, "<div id='kb4img' style='position:absolute; left:0%; top:0px; width:40px; height:30px;")) << html;
+        EXPECT_TRUE(Has(html, "<div id='kb4txt'")) << html;
+        CString turn;
+        kv::WriteImageScript(turn, *empty, 4);
+        EXPECT_EQ(turn.ToUtf8(), textFirst ? "\"ksv.transform.flip('kb4txt');\"" : "\"ksv.transform.flip('kb4img');\"");
+    }
 }
 
 TEST_F(Writers, OtherObjects) {
