@@ -74,7 +74,7 @@ function literals(statement) {
 }
 
 // The fields each endpoint must have, by page name.
-const REQUIRED_FIELDS = { 'writedata.asp': ['status'], 'recordtext.asp': ['qid'] };
+const REQUIRED_FIELDS = { 'recordtext.asp': ['qid'] };
 
 function calls(code, name) {
   return new RegExp('(^|[^\\w.])' + name + '\\b', 'im').test(code);

@@ -22,9 +22,9 @@ function folders() {
 
 // A small endpoint as the course's are written.
 const ENDPOINT = '<%@ Language="VBScript" %>\n<% Option Explicit %>\n<!--#include file="kv_settings.asp"-->\n' +
-  '<!--#include file="kv_core.asp"-->\n<%\nDim learner, status\nKvRequirePost\nKvRequireCoursePage\n' +
-  'learner = KvLearner()\nstatus = KvRequiredField("status", 20)\n' +
-  'KvExecute "UPDATE {t1} SET Status = ? WHERE RecordID = ?", Array(status, CLng(learner(0)))\n%>';
+  '<!--#include file="kv_core.asp"-->\n<%\nDim learner, qid\nKvRequirePost\nKvRequireCoursePage\n' +
+  'learner = KvLearner()\nqid = KvRequiredField("qid", 50)\n' +
+  'KvExecute "UPDATE {t1} SET Status = ? WHERE RecordID = ?", Array(qid, CLng(learner(0)))\n%>';
 
 main(async () => {
   await runCases([{ name: 'every ASP script and template passes the lint' }], async () => {
@@ -59,11 +59,11 @@ main(async () => {
     { name: 'lint: an endpoint that checks the course page late', text: ENDPOINT.replace('KvRequireCoursePage\n', '').replace('learner = KvLearner()', 'learner = KvLearner()\nKvRequireCoursePage'), want: /right after KvRequirePost/ },
     { name: 'lint: an endpoint that acts for nobody', text: ENDPOINT.replace('learner = KvLearner()', 'learner = Empty'), want: /KvLearner/ },
     { name: 'lint: the token read from the form', text: ENDPOINT.replace('learner = KvLearner()', 'learner = KvField("token", 64)'), want: /X-KV-Token header/ },
-    { name: 'lint: a required field read as optional', text: ENDPOINT.replace('KvRequiredField("status", 20)', 'KvField("status", 20)'), want: /status must be read with KvRequiredField/ },
+    { name: 'lint: a required field read as optional', text: ENDPOINT.replace('KvRequiredField("qid", 50)', 'KvField("qid", 50)'), want: /qid must be read with KvRequiredField/ },
     { name: 'lint: a clean endpoint', text: ENDPOINT, want: null },
     { name: 'lint: a clean page', text: '<%@ Language="VBScript" %>\n<% Option Explicit %>\n<%\nKvExecute "UPDATE {t1} SET A = ? WHERE B = ?", Array(1, 2)\n%>', want: null },
   ], async (c) => {
-    const problems = lintFile(c.text === ENDPOINT || c.text.includes('kv_settings.asp') ? 'include/writedata.asp' : 'sample.asp',
+    const problems = lintFile(c.text === ENDPOINT || c.text.includes('kv_settings.asp') ? 'include/recordtext.asp' : 'sample.asp',
                               c.text, new Set(['kv_settings.asp', 'kv_core.asp']));
     if (c.want) {
       assert.ok(problems.some((p) => c.want.test(p)), 'expected ' + c.want + ' in ' + JSON.stringify(problems));

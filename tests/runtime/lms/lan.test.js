@@ -79,6 +79,12 @@ main(async () => {
         assert.deepStrictEqual(records.learners, [{ name: "O'Brien", id: '7', score: '80', status: 'passed', time: 42,
                                                     bookmark: '3_1q', hasPassword: true }]);
         assert.deepStrictEqual(records.answers.map((a) => [a.name, a.qid, a.answer]), [["O'Brien", '5_1f', 'kept <here>']]);
+        // What a record does not send stays as it was: a bookmark alone, then a status alone.
+        await page.evaluate(() => ksvCredentials.recordBookmark('4_1q'));
+        await page.evaluate(() => ksvCredentials.recordData({ status: 'completed', time: 0 }));
+        const later = await page.evaluate(() => ksvAjax.localRecords());
+        assert.deepStrictEqual(later.learners.map((l) => [l.score, l.status, l.bookmark]), [['80', 'completed', '4_1q']]);
+        await page.evaluate(() => ksvCredentials.recordBookmark('3_1q'));
       });
       await withProfile(profile, async (page) => {
         await page.goto(url);

@@ -203,7 +203,7 @@ main(async () => {
     await runCases([
       { name: 'a whole record is stored', fields: { status: 'passed', score: '75', time: '10', bookmark: '2_1q' }, ok: true, want: full },
       { name: 'an empty record is refused and changes nothing', fields: {}, ok: false, want: full },
-      { name: 'a record without a status is refused', fields: { score: '20', time: '3', bookmark: '9_9q' }, ok: false, want: full },
+      { name: 'a score without a status is refused', fields: { score: '20', time: '3', bookmark: '9_9q' }, ok: false, want: full },
       { name: 'a status alone keeps the score and the bookmark', fields: { status: 'completed' }, ok: true, want: ['75', 'completed', '10', '2_1q'] },
       { name: 'a score written 1e2 is refused', fields: { status: 'passed', score: '1e2' }, ok: false, want: ['75', 'completed', '10', '2_1q'] },
       { name: 'a score above 100 is refused', fields: { status: 'passed', score: '100.5' }, ok: false, want: ['75', 'completed', '10', '2_1q'] },
@@ -220,6 +220,20 @@ main(async () => {
       const r = await ada.call('writedata', c.fields);
       assert.strictEqual(r.json && r.json.ok, c.ok, r.text);
       assert.deepStrictEqual(learnerRow('Ada'), c.want);
+    });
+    // A bookmark alone (the screen shown) moves only the bookmark and the time.
+    const bea = new CourseClient(base);
+    assert.ok((await bea.signIn({ name: 'Bea', id: '12', pwd: 'difference', pwd2: 'difference' }, 'checkregister')).json.ok);
+    await runCases([
+      { name: 'a bookmark before any result', fields: { bookmark: '1_1q', time: '4' }, ok: true, want: ['', '', '4', '1_1q'] },
+      { name: 'a result with its bookmark', fields: { status: 'failed', score: '40', bookmark: '2_1q' }, ok: true, want: ['40', 'failed', '4', '2_1q'] },
+      { name: 'a bookmark alone keeps the result', fields: { bookmark: '4_2q', time: '2' }, ok: true, want: ['40', 'failed', '6', '4_2q'] },
+      { name: 'a time alone is refused', fields: { time: '2' }, ok: false, want: ['40', 'failed', '6', '4_2q'] },
+      { name: 'an empty bookmark alone is refused', fields: { bookmark: '' }, ok: false, want: ['40', 'failed', '6', '4_2q'] },
+    ], async (c) => {
+      const r = await bea.call('writedata', c.fields);
+      assert.strictEqual(r.json && r.json.ok, c.ok, r.text);
+      assert.deepStrictEqual(learnerRow('Bea'), c.want);
     });
     await runCases([
       { name: 'a free-text answer without its question id is refused', fields: { question: 'Why?', answer: 'So.' }, ok: false },

@@ -12,7 +12,7 @@ const path = require('path');
 const { launchBrowser, openCourse } = require('../lib/harness');
 const { requireMore } = require('../lms/support');
 const { startMariaDb, startPhp, startApache, missingServerTools, missingApacheTools } = require('../lms/servers');
-const { screensByName, runnable, answer, check } = require('./support');
+const { screensByName, runnable, answer, showScreen, judge, check } = require('./support');
 
 const [published, work, port, password, serverKind] = process.argv.slice(2);
 const apache = serverKind === 'apache';
@@ -70,7 +70,17 @@ async function main() {
       await page.click('#ksvSubmit');
       await page.waitForURL(/ind\.htm$/);
       await page.waitForFunction(() => window.ksv && ksv.current);
-      await answer(page, ids.q1, '#mcOption1');
+      // Each screen shown is the learner's bookmark, before any result is recorded.
+      await showScreen(page, ids.q1);
+      const bookmark = () => db.sql("SELECT CONCAT(Bookmark, '|', Status) FROM Table1 WHERE LearnerName = 'O''Brien'", 'kvtest').trim();
+      const marked = ids.q1 + '|';
+      for (const until = Date.now() + 10000; bookmark() !== marked && Date.now() < until;) {
+        await page.waitForTimeout(200);
+      }
+      if (bookmark() !== marked) {
+        failures.push('before any answer the row holds ' + JSON.stringify(bookmark()) + ', not ' + JSON.stringify(marked));
+      }
+      await judge(page, ids.q1, '#mcOption1');
       await answer(page, ids.q2, '#mcOption1');
       const rows = () => db.sql("SELECT CourseCode, LearnerName, LearnerID, Score, Status FROM Table1", 'kvtest')
         .split('\n').filter(Boolean);

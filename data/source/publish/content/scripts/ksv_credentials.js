@@ -209,7 +209,8 @@ var ksvCredentials = (function () {
   }
 
   // What a record of results sends: status, score (0 to 100), the seconds of this session not
-  // counted yet, bookmark; a value left out is not sent, so the server keeps the stored one.
+  // counted yet, bookmark; a value left out is not sent, so the server keeps the stored one (a
+  // bookmark alone moves only the bookmark).
   function dataFields(data) {
     var time = data.time;
     if (time === undefined) {
@@ -220,7 +221,10 @@ var ksvCredentials = (function () {
         store().setItem(storageKey(), JSON.stringify(l));
       }
     }
-    var fields = { status: data.status || '', time: Math.max(0, Math.round(Number(time) || 0)) };
+    var fields = { time: Math.max(0, Math.round(Number(time) || 0)) };
+    if (data.status) {
+      fields.status = String(data.status);
+    }
     if (data.score !== undefined && data.score !== null && data.score !== '') {
       fields.score = scoreText(data.score);
     }
@@ -360,6 +364,14 @@ var ksvCredentials = (function () {
     return deliver('writedata', dataFields(data || {}));
   }
 
+  // The screen the learner is on, for resuming in a later session; only while signed in.
+  function recordBookmark(location) {
+    if (!prefs().record || !location || !load()) {
+      return Promise.resolve({ ok: true, skipped: true });
+    }
+    return deliver('writedata', dataFields({ bookmark: location }));
+  }
+
   function recordText(questionId, question, answer) {
     if (!prefs().record) {
       return Promise.resolve({ ok: true, skipped: true });
@@ -373,6 +385,7 @@ var ksvCredentials = (function () {
     signIn: signIn,
     register: register,
     recordData: recordData,
+    recordBookmark: recordBookmark,
     recordText: recordText,
     flush: flush,
     pending: pending,

@@ -173,10 +173,17 @@ var ksvAjax = (function () {
         if (!learner) {
           return fail('notsignedin', 'Please sign in first.');
         }
-        learner.score = String(fields.score);
-        learner.status = String(fields.status);
+        // A value not sent keeps the stored one.
+        if (fields.score !== undefined) {
+          learner.score = String(fields.score);
+        }
+        if (fields.status !== undefined) {
+          learner.status = String(fields.status);
+        }
         learner.time = (learner.time || 0) + Math.max(0, Number(fields.time) || 0);
-        learner.bookmark = String(fields.bookmark);
+        if (fields.bookmark !== undefined) {
+          learner.bookmark = String(fields.bookmark);
+        }
         return request(s.put(learner)).then(function () {
           return { ok: true };
         });

@@ -22,9 +22,17 @@
     start.apply(K, arguments);
   };
 
+  var bookmark = '';
   K.on('page', function (o) {
-    if (lms && o && o.currentpage !== undefined) {
+    if (!o || o.currentpage === undefined) {
+      return;
+    }
+    if (lms) {
       lms.setLocation(String(o.currentpage));
+    }
+    if (server && String(o.currentpage) !== bookmark) {
+      bookmark = String(o.currentpage);
+      swallow(server.recordBookmark(bookmark));
     }
   });
 

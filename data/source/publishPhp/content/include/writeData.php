@@ -1,6 +1,7 @@
 <?php
 // Records the signed-in learner's status with, when sent, the score, the time in this session
-// (seconds) and the bookmark; a field that is not sent keeps its stored value.
+// (seconds) and the bookmark; a field that is not sent keeps its stored value. A record without a
+// status is a bookmark (with the time): it carries no score.
 require __DIR__ . '/kvinc.php';
 
 kv_require_session_token('not_signed_in');
@@ -8,8 +9,13 @@ $learner = kv_learner();
 if ($learner === null) {
     kv_fail(kv_message('not_signed_in'), 403);
 }
-$status = kv_field('status', 20);
-if (!in_array($status, array('passed', 'failed', 'completed', 'incomplete'), true)) {
+$status = null;
+if (kv_has_field('status')) {
+    $status = kv_field('status', 20);
+    if (!in_array($status, array('passed', 'failed', 'completed', 'incomplete'), true)) {
+        kv_fail(kv_message('bad_value'));
+    }
+} elseif (kv_has_field('score') || kv_field('bookmark', 255) === '') {
     kv_fail(kv_message('bad_value'));
 }
 // A score is a plain decimal from 0 to 100, stored with at most two decimals.
@@ -37,7 +43,7 @@ if ($db === null) {
 }
 try {
     $db->run('UPDATE ' . $db->table($kvConfig['table1']) .
-             ' SET Score = COALESCE(?, Score), Status = ?, TimeSpent = TimeSpent + ?,' .
+             ' SET Score = COALESCE(?, Score), Status = COALESCE(?, Status), TimeSpent = TimeSpent + ?,' .
              ' Bookmark = COALESCE(?, Bookmark), LastAccess = ? WHERE RecordID = ?',
              array($score, $status, $seconds, $bookmark, $db->now(), $learner['record']));
 } catch (Exception $e) {
