@@ -9,6 +9,7 @@ Each picture is written as <id>.png:
   9650 ... 9665   200 x 136  the Templates page's sixteen layouts
   9670 ... 9679   16 x 16    the Interactivity page's toggle styles, off and on: Checkmark,
                              Letters, Tickmark, Aero, Numbers
+  9680, 9681      16 x 16    the General page's metadata panel button: collapsed, expanded
 """
 
 import os
@@ -134,6 +135,12 @@ def toggle(style, on):
 TOGGLE_STYLES = ["checkmark", "letters", "tickmark", "aero", "numbers"]
 
 
+def panel_button(expanded):
+    arrow = "M4 6 L8 10.5 L12 6" if expanded else "M6 4 L10.5 8 L6 12"
+    return svg(16, 16, '<rect x="1.5" y="1.5" width="13" height="13" rx="2" fill="#eef2f6" stroke="#6b7f93"/>'
+                       f'<path d="{arrow}" fill="none" stroke="#1f2a36" stroke-width="2" stroke-linejoin="round"/>')
+
+
 def pictures():
     for k, (_, colour, glyph) in enumerate(CATEGORIES):
         yield 9620 + 2 * k, category_picture(colour, glyph, False)
@@ -143,6 +150,8 @@ def pictures():
     for k, style in enumerate(TOGGLE_STYLES):
         yield 9670 + 2 * k, toggle(style, False)
         yield 9671 + 2 * k, toggle(style, True)
+    yield 9680, panel_button(False)
+    yield 9681, panel_button(True)
 
 
 def main():

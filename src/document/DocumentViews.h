@@ -42,6 +42,11 @@ public:
     // The screen's position in the Edit view's thumbnail list; -1 for a screen without a thumbnail.
     virtual int GetThumbnailIndex(const CMetaMPage* /*screen*/) { return -1; }
     virtual void AddGlossaryScreen(const CString& /*term*/, const CString& /*text*/) {}
+    // After a course-size change: every page object rescaled from the old page size to the new,
+    // the theme's navigation and sundry buttons placed anew, every thumbnail rebuilt.
+    virtual void RescaleCourseLayout(int /*oldWidth*/, int /*oldHeight*/, int /*width*/, int /*height*/) {}
+    virtual void RepositionThemeButtons() {}
+    virtual void RebuildThumbnails() {}
     virtual void InsertTopicContent() {}
 
     // Import view: reloads its controls from the course.

@@ -193,6 +193,10 @@ public:
     CStringList DocumentStrings;            // not stored
     CString LastPublishFolder;              // not stored
 
+    // The program's page size from CourseWidth and CourseHeight, with the automatic button sizes
+    // for that width.
+    void ApplyCourseSize();
+
 private:
     struct Staging {};
     // A document that only receives a course being loaded: it does not become the current course.
@@ -207,7 +211,6 @@ private:
     void SerializeFeedbackSounds(kv::FieldStream& f, const CString& archivePath,
                                  const CString& projectFolder);
     void ConvertOldButtonSettings();
-    void ApplyCourseSize();
     void ReadScreenRun(CArchive& ar, CScreenList& list, int count, kv::ScreenRun run);
     void LoadScreens(CScreenList& list, CArchive& ar, int count, kv::ScreenRun run);
     CComponentBase* LoadComponent(CArchive& ar, CMetaMPage* page, int typeCode, const CString& projectFolder);

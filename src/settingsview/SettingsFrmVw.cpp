@@ -11,6 +11,7 @@
 #include "settingsview/ChildDlgAccessibility.h"
 #include "settingsview/ChildDlgAssessment.h"
 #include "settingsview/ChildDlgConstruction.h"
+#include "settingsview/ChildDlgGeneral.h"
 #include "settingsview/ChildDlgGraphics.h"
 #include "settingsview/ChildDlgInteractivity.h"
 #include "settingsview/ChildDlgInternationalisation.h"
@@ -218,6 +219,9 @@ void CSettingsFrmVw::OnSelChangedTree(NMHDR*, LRESULT* pResult) {
         CSettingsPage* page = m_pages[static_cast<size_t>(c)].get();
         if (c == kBackground || c == kButtons || c == kQuestions) {
             page->LoadFromDocument();
+        }
+        if (c == kGeneral) {
+            static_cast<CChildDlgGeneral*>(page)->RefreshMetadata();
         }
         page->ShowWindow(SW_SHOW);
     }

@@ -87,6 +87,21 @@ public:
             previous->AddGlossaryScreen(term, text);
         }
     }
+    void RescaleCourseLayout(int oldWidth, int oldHeight, int width, int height) override {
+        if (previous) {
+            previous->RescaleCourseLayout(oldWidth, oldHeight, width, height);
+        }
+    }
+    void RepositionThemeButtons() override {
+        if (previous) {
+            previous->RepositionThemeButtons();
+        }
+    }
+    void RebuildThumbnails() override {
+        if (previous) {
+            previous->RebuildThumbnails();
+        }
+    }
     void UpdateImportView() override {
         if (previous) {
             previous->UpdateImportView();

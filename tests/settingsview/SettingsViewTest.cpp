@@ -14,7 +14,9 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/TreeCtrl.h"
+#include "settingsview/ChildDlgGeneral.h"
 #include "settingsview/ChildDlgInternationalisation.h"
+#include "settingsview/GeneralIds.h"
 #include "settingsview/ChildDlgParagraphQuest.h"
 #include "settingsview/QuestionsPropertySheet.h"
 #include "settingsview/SettingsFrmVw.h"
@@ -331,4 +333,54 @@ TEST_F(SettingsViewTest, TheQuestionsPageEnablesItsOptionsWithACreationBoxAndHol
     Pump();
     EXPECT_FALSE(Course().ShowQBar);
     EXPECT_FALSE(sheet->m_qbar.GetDlgItem(IDC_QL_COLOUR)->IsWindowEnabled());
+}
+
+TEST_F(SettingsViewTest, TheGeneralPageStoresTheCourseDetailsAndSwitchesItsMetadataPanels) {
+    ASSERT_TRUE(Start());
+    auto* page = dynamic_cast<CChildDlgGeneral*>(Page(kGeneral));
+    ASSERT_NE(page, nullptr);
+    Course().SetModifiedFlag(FALSE);
+    page->SetDlgItemText(IDC_GEN_NAME, u"Fire safety");
+    Pump();
+    EXPECT_EQ(Course().CourseName, CString(u"Fire safety"));
+    EXPECT_TRUE(Course().IsModified());
+    Course().SetModifiedFlag(FALSE);
+    Click(kGeneral, IDC_GEN_SHOW_CODE);
+    EXPECT_EQ(Course().ShowCourseCode, 0);
+    EXPECT_TRUE(Course().IsModified());
+    EXPECT_EQ(page->GetDlgItemText(IDC_GEN_WIDTH), CString(u"1008"));
+
+    // The collapsed panel first; its button shows the editor in its place, 270 pixels down.
+    EXPECT_FALSE(page->MetadataExpanded());
+    Screenshot(Frame(), "settings-general-collapsed");
+    CWnd* expand = nullptr;
+    for (CWnd* child = page->GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
+        if (child != &page->OpenPanel() && child->GetDlgItem(IDC_META_BUTTON) != nullptr && child->IsWindowVisible()) {
+            expand = child->GetDlgItem(IDC_META_BUTTON);
+        }
+    }
+    ASSERT_NE(expand, nullptr);
+    Course().MetadataType = 14;
+    expand->SendMessage(BM_CLICK);
+    Pump();
+    ASSERT_TRUE(page->MetadataExpanded());
+    CChdMetadataOpen& open = page->OpenPanel();
+    EXPECT_TRUE(open.IsWindowVisible());
+    CRect place;
+    open.GetWindowRect(&place);
+    page->ScreenToClient(&place);
+    EXPECT_EQ(place.top, kMetadataPanelTop);
+    auto* types = static_cast<CComboBox*>(open.GetDlgItem(IDC_META_TYPE));
+    EXPECT_EQ(types->GetCurSel(), 14) << "expanding loads the panel from the course";
+    CString lecture;
+    types->GetLBText(14, lecture);
+    EXPECT_EQ(lecture, CString(u"Lecture (SCORM 2004)"));
+    open.SetDlgItemText(IDC_META_CATALOG, u"ISBN");
+    Pump();
+    EXPECT_EQ(Course().MetadataCatalog, CString(u"ISBN"));
+    Screenshot(Frame(), "settings-general-expanded");
+    open.GetDlgItem(IDC_META_BUTTON)->SendMessage(BM_CLICK);
+    Pump();
+    EXPECT_FALSE(page->MetadataExpanded());
+    EXPECT_FALSE(open.IsWindowVisible());
 }

@@ -181,6 +181,10 @@ public:
     void BuildBackgroundScreen();
     // The page element layout of the course (src/editor/screens/ElementLayout.h).
     void LayoutNavButtons();
+    // After a course-size change: every page object rescaled by the larger of the two side ratios
+    // and moved back onto the page; the theme's buttons placed for the new page size.
+    void RescaleCourseLayout(int oldWidth, int oldHeight, int width, int height);
+    void RepositionThemeButtons();
     CRect GetElementRect(const std::vector<CComponentBase*>& old, int code);
     BOOL IsInLastAssessmentTopic(CMetaMPage* screen);
     CString NextOutlineId(const CString& id) const;

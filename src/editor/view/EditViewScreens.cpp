@@ -9,6 +9,7 @@
 #include "document/builders/ScreenLayoutService.h"
 #include "editor/pane/LeftPane.h"
 #include "editor/screens/BackgroundScreen.h"
+#include "editor/screens/CourseRescale.h"
 #include "editor/screens/ElementLayout.h"
 #include "editor/screens/MainMenuUpkeep.h"
 #include "editor/screens/MenuLinks.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/Paint.h"
 #include "platform/ui/WinApp.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -157,6 +159,25 @@ void CEditFrmVw::LayoutNavButtons() {
         CanvasMeasurer measurer(m_pCanvas ? static_cast<CWnd*>(m_pCanvas) : static_cast<CWnd*>(this));
         kv::editor::ElementLayout(*course, measurer, StateOf(*this)).LayoutNavButtons();
     }
+}
+
+void CEditFrmVw::RescaleCourseLayout(int oldWidth, int oldHeight, int width, int height) {
+    CKestrovaDoc* course = GetCourse();
+    if (course == nullptr || oldWidth <= 0 || oldHeight <= 0) {
+        return;
+    }
+    const float scale = std::max(static_cast<float>(width) / static_cast<float>(oldWidth),
+                                 static_cast<float>(height) / static_cast<float>(oldHeight));
+    kv::editor::EnsureThemeSets(*course);
+    CanvasMeasurer measurer(m_pCanvas ? static_cast<CWnd*>(m_pCanvas) : static_cast<CWnd*>(this));
+    kv::editor::ElementLayout layout(*course, measurer, StateOf(*this));
+    kv::editor::RescaleCourseLayout(*course, layout, scale);
+}
+
+void CEditFrmVw::RepositionThemeButtons() {
+    // The background follows the new page size, buttons first.
+    LayoutNavButtons();
+    BuildBackgroundScreen();
 }
 
 CRect CEditFrmVw::GetElementRect(const std::vector<CComponentBase*>& old, int code) {

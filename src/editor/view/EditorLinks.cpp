@@ -70,6 +70,27 @@ public:
             previousViews->AddGlossaryScreen(term, text);
         }
     }
+    void RescaleCourseLayout(int oldWidth, int oldHeight, int width, int height) override {
+        if (view) {
+            view->RescaleCourseLayout(oldWidth, oldHeight, width, height);
+        } else if (previousViews) {
+            previousViews->RescaleCourseLayout(oldWidth, oldHeight, width, height);
+        }
+    }
+    void RepositionThemeButtons() override {
+        if (view) {
+            view->RepositionThemeButtons();
+        } else if (previousViews) {
+            previousViews->RepositionThemeButtons();
+        }
+    }
+    void RebuildThumbnails() override {
+        if (view) {
+            view->BuildThumbnails();
+        } else if (previousViews) {
+            previousViews->RebuildThumbnails();
+        }
+    }
     int GetThumbnailIndex(const CMetaMPage* screen) override {
         return view ? view->GetThumbnailIndex(const_cast<CMetaMPage*>(screen)) : -1;
     }
