@@ -67,8 +67,17 @@ __attribute__((visibility("default"))) int kv_webview_open(const char* title, co
     return 1;
 }
 
-// Closes the frame of that title; 0 when there is none.
+// Closes the frame of that title (every frame for an empty title); 0 when there is none.
 __attribute__((visibility("default"))) int kv_webview_close(const char* title) {
+    if (title == nullptr || *title == 0) {
+        const std::vector<wxFrame*> all = OpenFrames();
+        for (wxFrame* f : all) {
+            Forget(f);
+            f->Hide();
+            f->Destroy();
+        }
+        return all.empty() ? 0 : 1;
+    }
     wxFrame* frame = FindFrame(title);
     if (frame == nullptr) {
         return 0;
