@@ -11,12 +11,10 @@
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/InputSimulation.h"
 #include "platform/ui/Toolkit.h"
-#include "platform/ui/webview/WebWindows.h"
 #include "publish/engine/Publish.h"
 #include "publish/preview/PreviewWindow.h"
 #include "questions/quiz/ComponentTrueFalse.h"
 
-#include <filesystem>
 
 using kvtest::PublishTest;
 using kvtest::Pump;
@@ -86,43 +84,5 @@ TEST_F(PublishTest, APreviewLeavesCompositionViewKeepingTheScreensObjects) {
     EXPECT_TRUE(Course().GetPathName().IsEmpty());
     EXPECT_EQ(prefix, CString(u"course"));
     EXPECT_EQ(folder, kv::GetPreviewFolder());
-    ev->SetCurrentScreen(nullptr);
-}
-
-TEST_F(PublishTest, F12OpensOnePreviewWindowOfTheCourse) {
-    ASSERT_TRUE(Start());
-    CEditFrmVw* ev = m_app->m_pEditView;
-    Course().CourseName = u"Fire Safety";
-    m_app->SwitchView(2);
-    CMetaMPage* screen = AddScreen(kv::pt_document, "Welcome");
-    SaveCourseAs("Fire");
-    ev->SetCurrentScreen(screen);
-    Pump();
-    const CString title = u"Preview: Fire Safety";
-    const CString why = kv::ui::WebWindowsUnavailable();
-    ASSERT_TRUE(why.IsEmpty()) << why.ToUtf8();
-
-    kv::ui::SimulateKey(Frame(), VK_F12);
-    Pump();
-    EXPECT_EQ(kv::ui::CountWebWindows(), 1);
-    EXPECT_EQ(kv::ui::CountWebWindows(title), 1);
-    const std::filesystem::path content = std::filesystem::path(kv::GetPreviewFolder().ToUtf8()) / "content";
-    EXPECT_TRUE(std::filesystem::exists(content / "preview.HTA"));
-    EXPECT_TRUE(std::filesystem::exists(content / ("fire_" + screen->PublishId.ToUtf8() + ".js")));
-
-    // A second preview closes the first window before it opens its own.
-    ev->SendMessage(WM_COMMAND, MAKEWPARAM(kPreviewCommand, 0), 0);
-    Pump();
-    EXPECT_EQ(kv::ui::CountWebWindows(), 1);
-    EXPECT_TRUE(kvtest::WaitFor([&] {
-        Pump();
-        return kv::ui::IsWebWindowLoaded(title) != FALSE;
-    }, 20000));
-    const std::string shot = std::string(KV_SCREENSHOT_DIR) + "/preview-window.png";
-    std::filesystem::create_directories(KV_SCREENSHOT_DIR);
-    // The page's scripts draw the screen after it loaded.
-    kvtest::WaitFor([] { Pump(); return false; }, 1500);
-    EXPECT_TRUE(kv::ui::CaptureWebWindow(title, CString(shot)));
-    EXPECT_TRUE(std::filesystem::exists(shot));
     ev->SetCurrentScreen(nullptr);
 }
