@@ -282,7 +282,8 @@ void CPublish::CopyPreviewScreenMedia(CMetaMPage* screen) {
         }
         const CString target = media + u"/html5activities/" + html5->GetFolder();
         kv::CreateDirectoryPath(target);
-        kv::CopyFolderFiles(kv::PathFolder(kv::ResolveExistingPath(html5->GetSourceFile())), target, FALSE, TRUE);
+        // The package keeps its own spelling: its pages name their files so.
+        kv::CopyFolderByXcopy(kv::PathFolder(kv::ResolveExistingPath(html5->GetSourceFile())), target);
     }
     // 15. Part identification: its picture.
     for (CComponentBase* c : PreviewObjectsOfType(screen, {4})) {

@@ -1,6 +1,8 @@
 #include "document/MetaMPage.h"
 #include "objects/media/ComponentAudio.h"
+#include "objects/media/ComponentHTML5.h"
 #include "objects/pictures/ComponentTopicButtons.h"
+#include "platform/base/Clock.h"
 #include "platform/base/MessageBox.h"
 #include "publish/engine/Publish.h"
 #include "publish/pages/PageFixture.h"
@@ -183,5 +185,24 @@ TEST(PublishPreview, TemplateMarkIsDroppedAndAMissingTemplateIsTold) {
     EXPECT_EQ(texts[0], CString(u"Preview Error:\nCould not open file\n") + kv::GetAppFolder() +
                             u"source/PlaceHolderText/preview.txt");
     EXPECT_TRUE(h.windows.calls.empty());
+}
+TEST(PublishPreview, AnHtml5ActivityKeepsTheFolderNameThePreviewGaveIt) {
+    PreviewHarness h;
+    kvtest::TempDir package;
+    package.Write("Quiz/Index.html", "<p>quiz</p>");
+    package.Write("Quiz/js/App.js", "run()");
+    auto* activity = kvtest::Place(h.screen, new CComponentHTML5(), CRect(10, 10, 410, 410));
+    activity->SetActivityFile(CString(package / "Quiz/Index.html"));
+    h.screen->OutlineKey = u"1.2";
+    kv::ManualClock clock(1700000000123);
+    h.Preview(h.screen);
+    EXPECT_EQ(activity->GetFolder(), CString(u"Index_123_1.2"));
+    const std::string folder = h.Folder() + "/content/media/html5activities/Index_123_1.2";
+    EXPECT_EQ(ReadFile(folder + "/Index.html"), "<p>quiz</p>") << "the package keeps its own spelling";
+    EXPECT_EQ(ReadFile(folder + "/js/App.js"), "run()");
+    // A second preview keeps the name.
+    clock.Set(1700000000456);
+    h.Preview(h.screen);
+    EXPECT_EQ(activity->GetFolder(), CString(u"Index_123_1.2"));
 }
 } // namespace
