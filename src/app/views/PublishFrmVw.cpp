@@ -142,8 +142,10 @@ void CPublishFrmVw::OnInitialUpdate() {
     if (CKestrovaDoc* doc = Course()) {
         CheckDlgButton(IDC_TESTING_MODE, doc->TestingMode ? BST_CHECKED : BST_UNCHECKED);
     }
-    m_testingHelp.LoadBitmaps(IDB_HELP);
-    m_testingHelp.AutoLoad(IDC_TESTING_HELP, this);
+    if (!m_testingHelp.m_hWnd) {
+        m_testingHelp.LoadBitmaps(IDB_HELP);
+        m_testingHelp.AutoLoad(IDC_TESTING_HELP, this);
+    }
 
     if (!m_titleFont.GetSafeHandle()) {
         MakePublishFont(this, m_titleFont, 10, FALSE);
