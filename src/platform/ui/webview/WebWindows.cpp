@@ -20,11 +20,15 @@ struct WebViewFunctions {
     int (*capture)(const char*, const char*) = nullptr;
 };
 
-// The module beside the program, else the installed one, else the one of the build tree.
+// The module beside the program (a build tree), else in <prefix>/<libdir>/kestrova of an installed
+// program (its data folder is <prefix>/share/kestrova), else where the build installs it, else
+// the one of the build tree.
 std::string WebViewModulePath() {
-    for (const CString& candidate :
-         {PathJoin(PathFolder(GetProgramFolder()), u"libkv_webview.so"), CString(KV_WEBVIEW_MODULE_INSTALLED),
-          CString(KV_WEBVIEW_MODULE_BUILT)}) {
+    const CString program = PathWithoutSeparator(GetProgramFolder());
+    const CString prefix = PathFolder(PathFolder(program));
+    const CString installed = PathJoin(prefix, CString(KV_WEBVIEW_MODULE_LIBDIR) + u"/kestrova/libkv_webview.so");
+    for (const CString& candidate : {PathJoin(program, u"libkv_webview.so"), installed,
+                                     CString(KV_WEBVIEW_MODULE_INSTALLED), CString(KV_WEBVIEW_MODULE_BUILT)}) {
         if (IsExistingFile(candidate)) {
             return candidate.ToUtf8();
         }
