@@ -34,6 +34,8 @@ packages=(
   libhunspell-dev hunspell-en-us hunspell-en-gb hunspell-en-ca
   # platform/ui
   libwxgtk3.2-dev libgtk-3-dev xvfb xauth
+  # the preview window (a web view on WebKitGTK)
+  libwxgtk-webview3.2-dev
   # published-course tests (tests/runtime: playwright-core drives Debian's Chromium)
   chromium
   # server run-time tests: PHP 8 scripts against a private MariaDB server

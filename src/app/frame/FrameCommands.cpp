@@ -6,6 +6,7 @@
 #include "app/frame/MainFrame.h"
 #include "app/frame/ScreenRecorder.h"
 #include "app/frame/ShellIds.h"
+#include "dialogs/options/DlgPublishSettings.h"
 #include "editor/view/EditFrmVw.h"
 #include "document/ui/KestrovaDocument.h"
 #include "document/MetaMPage.h"
@@ -100,8 +101,37 @@ void CMainFrame::OnFileSave() {
     }
 }
 
-// The publish-settings dialog belongs to the dialogs that edit those settings.
-void CMainFrame::OnFilePreferencesPublishSettings() {}
+// The four publish locations of the course: on OK all eight values go back and the course is
+// modified; Cancel changes nothing.
+void CMainFrame::OnFilePreferencesPublishSettings() {
+    CKestrovaDocument* document = DocumentOf(CEditFrmVw::Instance());
+    if (document == nullptr) {
+        return;
+    }
+    CKestrovaDoc& doc = document->Course();
+    CDlgPublishSettings dlg;
+    dlg.m_bStandaloneDefault = doc.StandaloneUseDefaultFolder;
+    dlg.m_strStandaloneFolder = doc.StandalonePublishFolder;
+    dlg.m_bLANDefault = doc.LanUseDefaultFolder;
+    dlg.m_strLANFolder = doc.LanPublishFolder;
+    dlg.m_bWebDefault = doc.WebUseDefaultFolder;
+    dlg.m_strWebFolder = doc.WebPublishFolder;
+    dlg.m_bLMSDefault = doc.LmsUseDefaultFolder;
+    dlg.m_strLMSFolder = doc.LmsPublishFolder;
+    dlg.m_pLastPublishFolder = &doc.LastPublishFolder;
+    if (dlg.DoModal() != IDOK) {
+        return;
+    }
+    doc.StandaloneUseDefaultFolder = dlg.m_bStandaloneDefault;
+    doc.StandalonePublishFolder = dlg.m_strStandaloneFolder;
+    doc.LanUseDefaultFolder = dlg.m_bLANDefault;
+    doc.LanPublishFolder = dlg.m_strLANFolder;
+    doc.WebUseDefaultFolder = dlg.m_bWebDefault;
+    doc.WebPublishFolder = dlg.m_strWebFolder;
+    doc.LmsUseDefaultFolder = dlg.m_bLMSDefault;
+    doc.LmsPublishFolder = dlg.m_strLMSFolder;
+    document->SetModifiedFlag(TRUE);
+}
 
 void CMainFrame::OnSetCurrentSettingsAsDefault() {
     CKestrovaDocument* doc = DocumentOf(CEditFrmVw::Instance());

@@ -28,6 +28,7 @@
 #include "app/views/ImportFrmVw.h"
 #include "document/ui/KestrovaDocument.h"
 #include "app/views/PublishFrmVw.h"
+#include "app/views/PublishWindows.h"
 #include "settingsview/SettingsFrmVw.h"
 #include "dialogs/options/SmallDialogs.h"
 #include "platform/base/FileException.h"
@@ -99,6 +100,7 @@ void CKestrovaApp::InstallCourseServices() {
     kv::InstallPageFileWriters();
     kv::InstallCourseProfileProvider();
     kv::editor::RegisterEditWindows();
+    kv::app::InstallPublishWindows();
 
     InstallSpellCheckWindow();
     kv::richtext::SetCourseRightToLeftQuery([this] {

@@ -1,6 +1,5 @@
 #include "app/views/ImportFrmVw.h"
 #include "document/ui/KestrovaDocument.h"
-#include "app/views/PublishFrmVw.h"
 #include "app/views/StepForms.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/MessageMap.h"
@@ -16,13 +15,9 @@ constexpr DWORD kFormStyle = WS_CHILD | DS_SETFONT;
 const kv::ui::DlgItem kImportItems[] = {
     {kv::ui::DlgItemKind::LText, IDC_STATIC, "Import", 7, 7, 120, 8},
 };
-const kv::ui::DlgItem kPublishItems[] = {
-    {kv::ui::DlgItemKind::LText, IDC_STATIC, "Publish", 7, 7, 120, 8},
-};
 } // namespace
 
 KV_DIALOG_TEMPLATE(IDD_IMPORT_FORM, nullptr, kFormStyle, 0, 0, 400, 290, "MS Sans Serif", 8, kImportItems);
-KV_DIALOG_TEMPLATE(IDD_PUBLISH_FORM, nullptr, kFormStyle, 0, 0, 400, 290, "MS Sans Serif", 8, kPublishItems);
 
 namespace {
 // The main frame answers control-colour requests in its look; null (the defaults) without it.
@@ -41,14 +36,7 @@ BEGIN_MESSAGE_MAP(CImportFrmVw, CFormView)
 END_MESSAGE_MAP()
 HBRUSH CImportFrmVw::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) { return FrameColours(pDC, pWnd, nCtlColor); }
 
-BEGIN_MESSAGE_MAP(CPublishFrmVw, CFormView)
-    ON_WM_CTLCOLOR()
-END_MESSAGE_MAP()
-HBRUSH CPublishFrmVw::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) { return FrameColours(pDC, pWnd, nCtlColor); }
-
 IMPLEMENT_DYNCREATE(CImportFrmVw, CFormView)
-IMPLEMENT_DYNCREATE(CPublishFrmVw, CFormView)
 
 CImportFrmVw::CImportFrmVw() : CFormView(IDD_IMPORT_FORM) {}
-CPublishFrmVw::CPublishFrmVw() : CFormView(IDD_PUBLISH_FORM) {}
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+class CPublish;
 class CComponentBase;
 namespace kv {
 class ScreenLayoutService;
@@ -242,6 +243,8 @@ public:
     void DatabaseBranching2();
     void OnAddRemediation();
     void OnPreview();
+    // Test seam: gets the preview's engine and screen in place of the preview run.
+    std::function<void(CPublish& engine, CMetaMPage* screen)> PreviewRunOverride;
     void OnAddScreens();
     void OnAddQuestion();
     void OnAddActivity();

@@ -20,7 +20,6 @@ void CEditFrmVw::OnMagnifier() { Record("OnMagnifier"); }
 void CEditFrmVw::OnSearchWords() { Record("OnSearchWords"); }
 void CEditFrmVw::DatabaseBranching() { Record("DatabaseBranching"); }
 void CEditFrmVw::DatabaseBranching2() { Record("DatabaseBranching2"); }
-void CEditFrmVw::OnPreview() { Record("OnPreview"); }
 void CEditFrmVw::OnKeywords() { Record("OnKeywords"); }
 void CEditFrmVw::OnFillColor() { Record("OnFillColor"); }
 void CEditFrmVw::OnLineColor() { Record("OnLineColor"); }

@@ -61,6 +61,14 @@ public:
     // (empty when the run stopped before its steps).
     CString PublishApp(BOOL lessonExport, BOOL app, BOOL remote);
 
+    // The Edit view's screen preview into the preview folder (publish/preview): the shared first
+    // steps, the screen's and the background's media and page files, the preview page and its
+    // window.
+    void PublishPreview(CMetaMPage* screen);
+    // Copies the media of one screen into the output folder.
+    void CopyPreviewScreenMedia(CMetaMPage* screen);
+    CMetaMPage* GetPreviewScreen() const { return m_pPreviewScreen; }
+
     BOOL IsTreeEmpty() const;
     // TRUE when the tree holds a main-menu screen.
     BOOL WalkCourseTree() const;

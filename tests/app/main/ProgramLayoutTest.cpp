@@ -51,6 +51,7 @@ TEST(ProgramLayout, TheInstalledProgramFindsItsDataUnderShare) {
                                 "' --prefix '" + prefix.path().string() + "' > /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     EXPECT_TRUE(fs::exists(prefix.path() / "bin/kestrova"));
+    EXPECT_TRUE(fs::exists(prefix.path() / KV_INSTALL_LIBDIR / "kestrova/libkv_webview.so"));
     const fs::path share = prefix.path() / "share/kestrova";
     EXPECT_TRUE(HoldsEveryDataFile(share));
     EXPECT_EQ(kv::ProgramFolderFor(CString::FromUtf8((prefix.path() / "bin").string())).ToUtf8(),

@@ -155,8 +155,10 @@ TEST_F(ShellTest, ADisabledCommandDoesNotRunFromItsAccelerator) {
     EXPECT_TRUE(ev->m_commandLog.empty());
     m_app->SwitchView(2);
     Pump();
+    ev->PreviewRunOverride = [](CPublish&, CMetaMPage*) {};  // the route only, no preview window
     kv::ui::SimulateKey(Frame(), VK_F12);
     Pump();
+    ev->PreviewRunOverride = nullptr;
     EXPECT_EQ(LastCommand(ev), "OnPreview");
     kv::ui::SimulateKey(Frame(), VK_F1, kv::ui::kControl | kv::ui::kAlt);
     Pump();

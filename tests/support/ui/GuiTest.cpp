@@ -27,7 +27,11 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libwx_baseu\n"
            "leak:libxkbcommon\n"
            "leak:libepoxy\n"
-           "leak:librsvg\n";
+           "leak:librsvg\n"
+           // the preview window's web view (WebKitGTK)
+           "leak:libjavascriptcoregtk\n"
+           "leak:libwebkit2gtk\n"
+           "leak:libwx_gtk3u_webview\n";
 }
 
 namespace kvtest {

@@ -1,0 +1,98 @@
+#include "platform/ui/webview/WebWindows.h"
+
+#include "platform/base/FileBytes.h"
+#include "platform/base/FileOps.h"
+#include "platform/base/LazyLibrary.h"
+#include "platform/base/Path.h"
+#include "platform/base/UserFolders.h"
+
+#include <string>
+
+namespace kv::ui {
+namespace {
+struct WebViewFunctions {
+    int (*available)() = nullptr;
+    int (*open)(const char*, const char*, const char*, int) = nullptr;
+    int (*close)(const char*) = nullptr;
+    int (*raise)(const char*) = nullptr;
+    int (*count)(const char*) = nullptr;
+    int (*loaded)(const char*) = nullptr;
+    int (*capture)(const char*, const char*) = nullptr;
+};
+
+// The module beside the program (a build tree), else in <prefix>/<libdir>/kestrova of an installed
+// program (its data folder is <prefix>/share/kestrova), else where the build installs it, else
+// the one of the build tree.
+std::string WebViewModulePath() {
+    const CString program = PathWithoutSeparator(GetProgramFolder());
+    const CString prefix = PathFolder(PathFolder(program));
+    const CString installed = PathJoin(prefix, CString(KV_WEBVIEW_MODULE_LIBDIR) + u"/kestrova/libkv_webview.so");
+    for (const CString& candidate : {PathJoin(program, u"libkv_webview.so"), installed,
+                                     CString(KV_WEBVIEW_MODULE_INSTALLED), CString(KV_WEBVIEW_MODULE_BUILT)}) {
+        if (IsExistingFile(candidate)) {
+            return candidate.ToUtf8();
+        }
+    }
+    return "libkv_webview.so";
+}
+
+void BindWebView(LibraryBinder& b, WebViewFunctions& f) {
+    b.Bind(f.available, "kv_webview_available");
+    b.Bind(f.open, "kv_webview_open");
+    b.Bind(f.close, "kv_webview_close");
+    b.Bind(f.raise, "kv_webview_raise");
+    b.Bind(f.count, "kv_webview_count");
+    b.Bind(f.loaded, "kv_webview_loaded");
+    b.Bind(f.capture, "kv_webview_capture");
+}
+
+const char* StartWebView(const WebViewFunctions& f) {
+    return f.available() ? nullptr : "the toolkit has no web view backend (WebKitGTK)";
+}
+
+LazyLibrary<WebViewFunctions>& WebViewLibrary() {
+    static LazyLibrary<WebViewFunctions> library("the web view (preview window)", {WebViewModulePath()}, BindWebView,
+                                                 StartWebView);
+    return library;
+}
+
+std::string Utf8(const CString& text) { return text.ToUtf8(); }
+} // namespace
+
+BOOL OpenWebWindow(const CString& title, const CString& pageFile, const CString& baseFolder, BOOL maximised) {
+    const WebViewFunctions* f = WebViewLibrary().Get();
+    std::string page;
+    if (f == nullptr || !ReadFileBytes(pageFile, page)) {
+        return FALSE;
+    }
+    const std::string base = "file://" + Utf8(PathWithSeparator(baseFolder));
+    return f->open(Utf8(title).c_str(), page.c_str(), base.c_str(), maximised ? 1 : 0) ? TRUE : FALSE;
+}
+
+BOOL CloseWebWindow(const CString& title) {
+    const WebViewFunctions* f = WebViewLibrary().Get();
+    return f != nullptr && f->close(Utf8(title).c_str()) ? TRUE : FALSE;
+}
+
+BOOL RaiseWebWindow(const CString& title) {
+    const WebViewFunctions* f = WebViewLibrary().Get();
+    return f != nullptr && f->raise(Utf8(title).c_str()) ? TRUE : FALSE;
+}
+
+int CountWebWindows(const CString& title) {
+    const WebViewFunctions* f = WebViewLibrary().Get();
+    return f != nullptr ? f->count(Utf8(title).c_str()) : 0;
+}
+
+BOOL IsWebWindowLoaded(const CString& title) {
+    const WebViewFunctions* f = WebViewLibrary().Get();
+    return f != nullptr && f->loaded(Utf8(title).c_str()) ? TRUE : FALSE;
+}
+
+BOOL CaptureWebWindow(const CString& title, const CString& pngPath) {
+    const WebViewFunctions* f = WebViewLibrary().Get();
+    return f != nullptr && f->capture(Utf8(title).c_str(), Utf8(pngPath).c_str()) ? TRUE : FALSE;
+}
+
+CString WebWindowsUnavailable() { return WebViewLibrary().Error(); }
+} // namespace kv::ui
