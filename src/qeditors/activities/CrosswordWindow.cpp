@@ -64,6 +64,14 @@ void CCrosswordWindow::ShowReason() {
     }
 }
 
+CString CCrosswordWindow::StatusTip() const {
+    CString tip;
+    if (m_statusTip) {
+        m_statusTip->GetText(tip, GetDlgItem(IDC_STATUS));
+    }
+    return tip;
+}
+
 void CCrosswordWindow::Validate() {
     m_bValid = kv::qeditors::CheckCrosswordList(ReadRows(), &m_strReason);
     m_strStatus = kv::qeditors::StatusText(m_bValid);

@@ -20,6 +20,8 @@ public:
     void RenderPreview(CDC* dc, const RECT& rect) override;
     // Why the last validation failed ("" when it did not).
     const CString& GetReason() const { return m_strReason; }
+    // The status box's tool tip.
+    CString StatusTip() const;
 
     int m_nMinutes = 3;
     BOOL m_bTimer = TRUE;
