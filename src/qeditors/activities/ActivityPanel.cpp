@@ -68,7 +68,9 @@ CActivityPanel::CActivityPanel(UINT templateId, CWnd* parent, const char16_t* ti
 }
 
 CActivityPanel::~CActivityPanel() {
+    // The owner is being destroyed: handlers that run while the window goes leave it alone.
     m_bInitialised = FALSE;
+    m_pOwner = nullptr;
     if (IsWindow(m_hWnd)) {
         DestroyWindow();
     }
