@@ -7,6 +7,7 @@
 #include "qeditors/activities/ActivityPreview.h"
 #include "qeditors/activities/ActivityStrings.h"
 #include "qeditors/activities/PictureChoice.h"
+#include "qeditors/activities/rules/ActivityList.h"
 #include "questions/activities/PicturePuzzle.h"
 
 using namespace kv::qeditors::act;
