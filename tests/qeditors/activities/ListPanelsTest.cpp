@@ -45,6 +45,7 @@ TEST_F(ActivityPanelTest, TheCrosswordPanelCoversThePageAndANewOneShowsFiftyEmpt
     EXPECT_FALSE(crossword->IsValid());
     EXPECT_FALSE(panel->GetDlgItem(act::IDC_UPDATE_STATUS_BUTTON)->IsWindowVisible());
     EXPECT_FALSE(panel->GetDlgItem(act::IDC_EDIT_1326)->IsWindowVisible());
+    kvtest::Screenshot(panel, "crossword-panel");
 }
 
 TEST_F(ActivityPanelTest, EachChangeOfTheListReplacesTheObjectsRecordsAndReportsTheFlag) {

@@ -41,6 +41,7 @@ TEST_F(ActivityPanelTest, ThePuzzlesStartIncompleteWithTheirOwnDefaults) {
     }
     EXPECT_FALSE(jigsaw->IsValid());
     EXPECT_FALSE(slider->IsValid());
+    kvtest::Screenshot(jigsawPanel, "jigsaw-panel");
 }
 
 TEST_F(ActivityPanelTest, BrowseTakesAJpegAndRefusesOtherPicturesLeavingTheObjectsPicture) {
