@@ -61,8 +61,9 @@ IMPLEMENT_DYNAMIC(CComponentActivity, CComponentBase)
 CComponentActivity::CComponentActivity(int typeCode, CScrollViewEx* parentView)
     : CComponentBase(typeCode), m_pParentView(parentView), m_pPanel(kv::MakeComponentPanel(typeCode, this)) {
     m_rect = PageRect();
-    if (parentView != nullptr && m_pPanel &&
-        !m_pPanel->CreatePanel(parentView, kv::ActivityPanelResource(typeCode))) {
+    // The panel's maker knows its parent window: the view's canvas, or the Edit view's for objects
+    // read from a file.
+    if (m_pPanel && !m_pPanel->CreatePanel(parentView, kv::ActivityPanelResource(typeCode))) {
         m_pPanel.reset();
     }
 }
@@ -157,6 +158,14 @@ void CComponentActivity::StoreActivityFrame(CArchive& ar) {
 void CComponentActivity::LoadActivityFrame(CArchive& ar) {
     LoadRect(ar, false);
     m_rect = PageRect();
+}
+
+bool CComponentActivity::ExchangeWithPanel(BOOL fromPanel) {
+    if (!m_pPanel) {
+        return false;
+    }
+    m_pPanel->ExchangeData(fromPanel);
+    return true;
 }
 
 void CComponentActivity::EndLoad() {

@@ -70,6 +70,8 @@ protected:
     void StoreActivityFrame(CArchive& ar);
     void LoadActivityFrame(CArchive& ar);
     void EndLoad();
+    // With a panel the panel carries the values (kv::ComponentPanel::ExchangeData); FALSE without.
+    bool ExchangeWithPanel(BOOL fromPanel);
     // The page rectangle (0, 0, page width, page height).
     static CRect PageRect();
 

@@ -9,6 +9,7 @@
 #include "objects/EditorServices.h"
 #include "platform/ui/Document.h"
 #include "qeditors/QuestionPanels.h"
+#include "qeditors/activities/ActivityPanels.h"
 
 namespace kv::editor {
 namespace {
@@ -179,6 +180,7 @@ void InstallEditorLinks(CEditFrmVw* view) {
     links.previousViews = kv::SetDocumentViews(&links);
     links.previousEditor = kv::SetEditorServices(&links);
     kv::qeditors::RegisterQuestionPanels(&PanelParent, &PanelCourse);
+    kv::qeditors::RegisterActivityPanels(&PanelParent);
     InstallQuestionFormatTarget();
 }
 

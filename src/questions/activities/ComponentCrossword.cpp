@@ -53,6 +53,9 @@ void CComponentCrossword::SetListRows(const std::vector<kv::CrosswordRow>& rows)
 }
 
 void CComponentCrossword::UpdateData(BOOL fromPanel) {
+    if (ExchangeWithPanel(fromPanel)) {
+        return;
+    }
     if (!fromPanel) {
         SetValid(CheckRows(m_rows), FALSE);
     }

@@ -39,6 +39,9 @@ void CComponentHangman::SetListRows(const std::vector<kv::HangmanRow>& rows) {
 }
 
 void CComponentHangman::UpdateData(BOOL fromPanel) {
+    if (ExchangeWithPanel(fromPanel)) {
+        return;
+    }
     if (!fromPanel) {
         SetValid(CheckRows(m_rows, m_bClueButton), FALSE);
     }

@@ -89,6 +89,9 @@ void CComponentMemory::SetBackground(const CString& file) {
 }
 
 void CComponentMemory::UpdateData(BOOL fromPanel) {
+    if (ExchangeWithPanel(fromPanel)) {
+        return;
+    }
     if (!fromPanel) {
         SetValid(CheckState(m_bInstruction, m_strInstruction, GetPictureCount(), m_nColumns), FALSE);
     }

@@ -78,6 +78,9 @@ void CComponentTicTacKnow::SetListRows(const std::vector<kv::TicTacKnowRow>& row
 }
 
 void CComponentTicTacKnow::UpdateData(BOOL fromPanel) {
+    if (ExchangeWithPanel(fromPanel)) {
+        return;
+    }
     if (!fromPanel) {
         SetValid(CheckRows(m_rows), FALSE);
     }

@@ -36,6 +36,9 @@ void CComponentWordsearch::SetListRows(const std::vector<kv::WordsearchRow>& row
 }
 
 void CComponentWordsearch::UpdateData(BOOL fromPanel) {
+    if (ExchangeWithPanel(fromPanel)) {
+        return;
+    }
     if (!fromPanel) {
         SetValid(CheckRows(m_rows), FALSE);
     }

@@ -27,6 +27,9 @@ BOOL CComponentPicturePuzzle::CheckState(BOOL instructionShown, const CString& i
 }
 
 void CComponentPicturePuzzle::UpdateData(BOOL fromPanel) {
+    if (ExchangeWithPanel(fromPanel)) {
+        return;
+    }
     if (!fromPanel) {
         SetValid(CheckState(m_bInstruction, m_strInstruction, m_strPicture), FALSE);
     }

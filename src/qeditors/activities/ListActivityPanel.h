@@ -1,0 +1,60 @@
+// CListActivityPanel: the panels of the five list games (crossword, hangman, word search,
+// tic-tac-toe quiz, memory game). Their rows are numbered; a new activity shows 50 empty rows,
+// a loaded one its records and then empty rows up to the 50th. Each change the list reports
+// rebuilds the object's records from the rows through the kind's filter.
+#pragma once
+
+#include "dialogs/controls/DropDownListCtrl.h"
+#include "qeditors/activities/ActivityPanel.h"
+#include "qeditors/activities/rules/ActivityList.h"
+
+#include <initializer_list>
+
+class CListActivityPanel : public CActivityPanel {
+    DECLARE_DYNAMIC(CListActivityPanel)
+
+public:
+    struct Column {
+        const char16_t* caption;
+        int width;
+    };
+
+    // listId: the template's list view; previewRows: the rows RenderList paints (14 or 23).
+    CListActivityPanel(UINT templateId, CWnd* parent, const char16_t* title, UINT descriptionId, int listId,
+                       int previewRows);
+
+    // Refills the list from the panel's records, validates, reports without notification and
+    // puts the members into the controls.
+    void LoadFromComponent();
+    // The list as text, row by row (empty without a window).
+    kv::qeditors::ListRows ReadRows() const;
+    CDropDownListCtrl& List() { return m_list; }
+    // The list's header and first rows at the list's place in the panel, through a bitmap.
+    void RenderList(CDC& dc);
+    int GetRecordCount() const { return m_nRecordCount; }
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    // Grid lines, full-row selection, the columns (column 0 read-only), Delete renumbering.
+    void InitList(std::initializer_list<Column> columns);
+    // The rows to show for the panel's records.
+    virtual kv::qeditors::ListRows RecordRows() const = 0;
+    // Builds the panel's records from the rows and hands the object copies of them, with the
+    // valid flag reported with notification. The memory game validates after its rebuild.
+    virtual void Rebuild(const kv::qeditors::ListRows& rows) = 0;
+    // Marks rows as the list shows them (the quiz makes every row multi-line).
+    virtual void MarkRow(int /*row*/) {}
+    void ShowRows(const kv::qeditors::ListRows& rows);
+    void Load() override { LoadFromComponent(); }
+
+    afx_msg LRESULT OnListChanged(WPARAM wParam, LPARAM lParam);
+
+    CDropDownListCtrl m_list;
+    int m_nRecordCount = 0;
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    int m_nListId;
+    int m_nPreviewRows;
+};
