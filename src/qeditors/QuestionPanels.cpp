@@ -1,6 +1,7 @@
 #include "qeditors/QuestionPanels.h"
 
 #include "objects/ComponentTypes.h"
+#include "qeditors/BranchingWindow.h"
 #include "qeditors/MultipleChoiceWindow.h"
 #include "qeditors/TrueFalseWindow.h"
 #include "questions/quiz/ComponentMultipleChoice.h"
@@ -33,11 +34,13 @@ void RegisterQuestionPanels(CanvasWindowOf canvasWindow, CourseSource course) {
     g_course = course;
     kv::RegisterComponentPanel(kv::kMultipleChoice, &MakePanel<CMultipleChoiceWindow, CComponentMultipleChoice>);
     kv::RegisterComponentPanel(kv::kTrueFalse, &MakePanel<CTrueFalseWindow, CComponentTrueFalse>);
+    kv::RegisterComponentPanel(kv::kMCBranching, &MakePanel<CMCBranchingWindow, CComponentMCBranching>);
 }
 
 void UnregisterQuestionPanels() {
     kv::RegisterComponentPanel(kv::kMultipleChoice, nullptr);
     kv::RegisterComponentPanel(kv::kTrueFalse, nullptr);
+    kv::RegisterComponentPanel(kv::kMCBranching, nullptr);
     g_canvasWindow = nullptr;
     g_course = nullptr;
 }
