@@ -2,6 +2,7 @@
 
 #include "objects/ComponentTypes.h"
 #include "qeditors/BranchingWindow.h"
+#include "qeditors/MatchPairsWindow.h"
 #include "qeditors/MultipleChoiceWindow.h"
 #include "qeditors/TrueFalseWindow.h"
 #include "questions/quiz/ComponentMultipleChoice.h"
@@ -35,12 +36,14 @@ void RegisterQuestionPanels(CanvasWindowOf canvasWindow, CourseSource course) {
     kv::RegisterComponentPanel(kv::kMultipleChoice, &MakePanel<CMultipleChoiceWindow, CComponentMultipleChoice>);
     kv::RegisterComponentPanel(kv::kTrueFalse, &MakePanel<CTrueFalseWindow, CComponentTrueFalse>);
     kv::RegisterComponentPanel(kv::kMCBranching, &MakePanel<CMCBranchingWindow, CComponentMCBranching>);
+    kv::RegisterComponentPanel(kv::kMatchPairs, &MakePanel<CMatchPairsWindow, CComponentMatchPairs>);
 }
 
 void UnregisterQuestionPanels() {
     kv::RegisterComponentPanel(kv::kMultipleChoice, nullptr);
     kv::RegisterComponentPanel(kv::kTrueFalse, nullptr);
     kv::RegisterComponentPanel(kv::kMCBranching, nullptr);
+    kv::RegisterComponentPanel(kv::kMatchPairs, nullptr);
     g_canvasWindow = nullptr;
     g_course = nullptr;
 }
