@@ -4,6 +4,7 @@
 #include "qeditors/BranchingWindow.h"
 #include "qeditors/MatchPairsWindow.h"
 #include "qeditors/MultipleChoiceWindow.h"
+#include "qeditors/PartsIdentificationWindow.h"
 #include "qeditors/TrueFalseWindow.h"
 #include "questions/quiz/ComponentMultipleChoice.h"
 #include "questions/quiz/ComponentTrueFalse.h"
@@ -37,6 +38,8 @@ void RegisterQuestionPanels(CanvasWindowOf canvasWindow, CourseSource course) {
     kv::RegisterComponentPanel(kv::kTrueFalse, &MakePanel<CTrueFalseWindow, CComponentTrueFalse>);
     kv::RegisterComponentPanel(kv::kMCBranching, &MakePanel<CMCBranchingWindow, CComponentMCBranching>);
     kv::RegisterComponentPanel(kv::kMatchPairs, &MakePanel<CMatchPairsWindow, CComponentMatchPairs>);
+    kv::RegisterComponentPanel(kv::kPartIdentification,
+                               &MakePanel<CPartsIdentificationWindow, CComponentPartIdentification>);
 }
 
 void UnregisterQuestionPanels() {
@@ -44,6 +47,7 @@ void UnregisterQuestionPanels() {
     kv::RegisterComponentPanel(kv::kTrueFalse, nullptr);
     kv::RegisterComponentPanel(kv::kMCBranching, nullptr);
     kv::RegisterComponentPanel(kv::kMatchPairs, nullptr);
+    kv::RegisterComponentPanel(kv::kPartIdentification, nullptr);
     g_canvasWindow = nullptr;
     g_course = nullptr;
 }
