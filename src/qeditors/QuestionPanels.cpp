@@ -2,10 +2,12 @@
 
 #include "objects/ComponentTypes.h"
 #include "qeditors/BranchingWindow.h"
+#include "qeditors/FlashQuestionWindow.h"
 #include "qeditors/MatchPairsWindow.h"
 #include "qeditors/MultipleChoiceWindow.h"
 #include "qeditors/PartsIdentificationWindow.h"
 #include "qeditors/TrueFalseWindow.h"
+#include "questions/activities/ComponentFlashQuestion.h"
 #include "questions/quiz/ComponentMultipleChoice.h"
 #include "questions/quiz/ComponentTrueFalse.h"
 
@@ -29,6 +31,19 @@ template <class Panel, class Question> std::unique_ptr<kv::ComponentPanel> MakeP
     panel->SetComponent(question);
     return panel;
 }
+// The Flash question holds its panel for its whole life; its maker runs inside the activity's
+// constructor, so the owner is taken as the activity it is by then.
+std::unique_ptr<kv::ComponentPanel> MakeFlashPanel(CComponentBase* owner) {
+    auto* activity = dynamic_cast<CComponentActivity*>(owner);
+    CWnd* parent = activity && activity->GetParentView() && g_canvasWindow ? g_canvasWindow(activity->GetParentView())
+                                                                           : nullptr;
+    if (!parent) {
+        return nullptr;
+    }
+    auto panel = std::make_unique<CFlashQuestionWindow>(parent);
+    panel->SetActivity(activity);
+    return panel;
+}
 } // namespace
 
 void RegisterQuestionPanels(CanvasWindowOf canvasWindow, CourseSource course) {
@@ -40,6 +55,7 @@ void RegisterQuestionPanels(CanvasWindowOf canvasWindow, CourseSource course) {
     kv::RegisterComponentPanel(kv::kMatchPairs, &MakePanel<CMatchPairsWindow, CComponentMatchPairs>);
     kv::RegisterComponentPanel(kv::kPartIdentification,
                                &MakePanel<CPartsIdentificationWindow, CComponentPartIdentification>);
+    kv::RegisterComponentPanel(kv::kFlashQuestion, &MakeFlashPanel);
 }
 
 void UnregisterQuestionPanels() {
@@ -48,6 +64,7 @@ void UnregisterQuestionPanels() {
     kv::RegisterComponentPanel(kv::kMCBranching, nullptr);
     kv::RegisterComponentPanel(kv::kMatchPairs, nullptr);
     kv::RegisterComponentPanel(kv::kPartIdentification, nullptr);
+    kv::RegisterComponentPanel(kv::kFlashQuestion, nullptr);
     g_canvasWindow = nullptr;
     g_course = nullptr;
 }

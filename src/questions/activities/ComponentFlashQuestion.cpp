@@ -12,6 +12,7 @@
 #include "platform/base/FileOps.h"
 #include "platform/base/Path.h"
 #include "questions/activities/ActivityRecords.h"
+#include "questions/activities/FlashQuestionPanel.h"
 
 IMPLEMENT_DYNAMIC(CComponentFlashQuestion, CComponentActivity)
 
@@ -32,7 +33,18 @@ BOOL CComponentFlashQuestion::CheckComplete() {
 
 void CComponentFlashQuestion::SetSWFFile(const CString& file) {
     m_strSWFFile = file;
+    if (auto* panel = dynamic_cast<kv::FlashQuestionPanel*>(m_pPanel.get())) {
+        panel->TakeMovie(file);
+        return;
+    }
     UpdateData(FALSE);
+}
+
+void CComponentFlashQuestion::SetFlashVars(const CString& vars) {
+    m_strFlashVars = vars;
+    if (auto* panel = dynamic_cast<kv::FlashQuestionPanel*>(m_pPanel.get())) {
+        panel->TakeFlashVars(vars);
+    }
 }
 
 void CComponentFlashQuestion::Show() {
@@ -42,6 +54,10 @@ void CComponentFlashQuestion::Show() {
 }
 
 void CComponentFlashQuestion::UpdateData(BOOL fromPanel) {
+    if (m_pPanel) {
+        m_pPanel->ExchangeData(fromPanel);
+        return;
+    }
     if (!fromPanel) {
         SetValid(CheckComplete(), FALSE);
     }

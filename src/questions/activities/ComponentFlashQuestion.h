@@ -27,7 +27,8 @@ public:
 
     void SetSWFFile(const CString& file);
     const CString& GetSWFFile() const { return m_strSWFFile; }
-    void SetFlashVars(const CString& vars) { m_strFlashVars = vars; }
+    // Both also set the panel's field and its status.
+    void SetFlashVars(const CString& vars);
     const CString& GetFlashVars() const { return m_strFlashVars; }
     void SetBackgroundColour(COLORREF colour) { m_crBackground = colour; }
     COLORREF GetBackgroundColour() const { return m_crBackground; }
@@ -40,6 +41,7 @@ public:
 
     // Shows the panel, also in composition mode.
     void Show() override;
+    // With a panel the panel exchanges the values; without one FALSE validates the members.
     void UpdateData(BOOL fromPanel) override;
     // The copy keeps the movie and non-assessable; its other settings are the defaults.
     CComponentBase* Clone(BOOL samePosition) override;
