@@ -186,22 +186,11 @@ void CMatchPairsWindow::OnKillFocusText(UINT) {
     }
 }
 
-void CMatchPairsWindow::HandOverPictures(int slot) {
-    auto* owner = dynamic_cast<CComponentMatchPairs*>(m_pOwner);
-    if (!owner) {
-        return;
-    }
-    CString left[kPairs];
-    CString right[kPairs];
-    std::copy(std::begin(m_strLeftImages), std::end(m_strLeftImages), left);
-    std::copy(std::begin(m_strRightImages), std::end(m_strRightImages), right);
-    // The owner's push refreshes every control from its copies: give it the panel's first.
+void CMatchPairsWindow::HandOverPictures(int) {
+    // The owner takes both sides' paths with the panel's other values, so nothing typed is lost.
     ExchangeData(TRUE);
-    if (slot < kPairs) {
-        owner->SetLeftImages(left);
-    } else {
-        owner->SetRightImages(right);
-    }
+    UpdatePictures();
+    UpdateData(FALSE);
 }
 
 void CMatchPairsWindow::OnAddPicture(UINT id) {

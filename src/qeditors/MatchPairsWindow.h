@@ -61,7 +61,7 @@ protected:
 private:
     CString& SlotPath(int slot);
     void ShowSlot(int slot, HBITMAP bitmap);
-    // The side's paths to the owner, the panel's other values pulled first so none is lost.
+    // The paths to the owner, the pictures shown again.
     void HandOverPictures(int slot);
 
     CRichEditCtrlEx m_question;
