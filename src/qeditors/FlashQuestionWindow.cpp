@@ -209,7 +209,7 @@ void CFlashQuestionWindow::RenderPreview(CDC* dc, const RECT& rect) {
     p.StatusBox(IDC_STATUS);
     PreviewEditText(*dc, PanelControlRect(*this, flash::IDC_MOVIE), m_strMovie);
     p.PushButton(flash::IDC_BROWSE);
-    PreviewComboBox(*dc, *this, flash::IDC_WINDOW_MODE);
+    PreviewDropList(*dc, *this, flash::IDC_WINDOW_MODE);
     PreviewColourButton(*dc, *this, flash::IDC_BACKGROUND, m_background.GetColor());
     PreviewEditText(*dc, PanelControlRect(*this, flash::IDC_VERSION), GetDlgItemText(flash::IDC_VERSION));
     PreviewEditText(*dc, PanelControlRect(*this, flash::IDC_FLASH_VARS), m_strFlashVars);

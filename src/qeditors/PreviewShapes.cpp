@@ -10,7 +10,7 @@ namespace kv::qeditors {
 namespace {
 void ShapesText(CDC& dc, const CString& text, CRect rect) {
     const int oldMode = dc.SetBkMode(TRANSPARENT);
-    dc.DrawText(text, &rect, 0);
+    dc.DrawText(text, &rect, DT_NOPREFIX);
     dc.SetBkMode(oldMode);
 }
 } // namespace
@@ -63,6 +63,18 @@ void PreviewStretchedPicture(CDC& dc, const CRect& place, HBITMAP bitmap) {
     memory.SelectObject(old);
 }
 
+namespace {
+void ShapesDropButton(CDC& dc, CRect button) {
+    dc.DrawFrameControl(&button, DFC_BUTTON, DFCS_BUTTONPUSH);
+    const CPoint centre = button.CenterPoint();
+    const int half = std::max(2, button.Height() / 5);
+    for (int row = 0; row <= half; ++row) {
+        dc.MoveTo(centre.x - half + row, centre.y - half / 2 + row);
+        dc.LineTo(centre.x + half - row + 1, centre.y - half / 2 + row);
+    }
+}
+} // namespace
+
 void PreviewComboBox(CDC& dc, CWnd& panel, int id) {
     CWnd* combo = panel.GetDlgItem(id);
     if (!combo) {
@@ -73,15 +85,20 @@ void PreviewComboBox(CDC& dc, CWnd& panel, int id) {
     CString text;
     combo->GetWindowText(text);
     PreviewInsetText(dc, CRect(r.left, r.top, r.left + side, r.bottom), text);
-    CRect button(r.left + side, r.top, r.left + 2 * side, r.bottom);
-    dc.DrawFrameControl(&button, DFC_BUTTON, DFCS_BUTTONPUSH);
-    // The drop arrow.
-    const CPoint centre = button.CenterPoint();
-    const int half = std::max(2, side / 5);
-    for (int row = 0; row <= half; ++row) {
-        dc.MoveTo(centre.x - half + row, centre.y - half / 2 + row);
-        dc.LineTo(centre.x + half - row + 1, centre.y - half / 2 + row);
+    ShapesDropButton(dc, CRect(r.left + side, r.top, r.left + 2 * side, r.bottom));
+}
+
+void PreviewDropList(CDC& dc, CWnd& panel, int id) {
+    CWnd* combo = panel.GetDlgItem(id);
+    if (!combo) {
+        return;
     }
+    const CRect r = PanelControlRect(panel, id);
+    const int side = r.Height();
+    CString text;
+    combo->GetWindowText(text);
+    PreviewInsetText(dc, CRect(r.left, r.top, r.right - side, r.bottom), text);
+    ShapesDropButton(dc, CRect(r.right - side, r.top, r.right, r.bottom));
 }
 
 void PreviewColourButton(CDC& dc, CWnd& panel, int id, COLORREF colour) {

@@ -21,6 +21,8 @@ void PreviewInsetText(CDC& dc, const CRect& place, const CString& text);
 void PreviewStretchedPicture(CDC& dc, const CRect& place, HBITMAP bitmap);
 // A square as high as the control holding its text, and a drop button beside it.
 void PreviewComboBox(CDC& dc, CWnd& panel, int id);
+// A box over the control's width holding its text, the drop button at its right end.
+void PreviewDropList(CDC& dc, CWnd& panel, int id);
 // A push button whose face, 3 pixels in, shows the colour.
 void PreviewColourButton(CDC& dc, CWnd& panel, int id, COLORREF colour);
 } // namespace kv::qeditors
