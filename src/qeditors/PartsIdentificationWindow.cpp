@@ -50,7 +50,6 @@ BEGIN_MESSAGE_MAP(CPartsIdentificationWindow, CQuestionPanel)
     ON_CBN_SELCHANGE(parts::IDC_TO_MATCH, &CPartsIdentificationWindow::OnTargetsToMatchChanged)
     ON_BN_CLICKED(parts::IDC_REDUCE_TO_FIT, &CPartsIdentificationWindow::OnReduceToFit)
     ON_BN_CLICKED(parts::IDC_HIGHLIGHT, &CPartsIdentificationWindow::OnHighlightColourChanged)
-    ON_BN_CLICKED(parts::IDC_UPDATE_STATUS, &CPartsIdentificationWindow::OnNonAssessableChanged)
     ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, &CPartsIdentificationWindow::OnPartsToolTip)
 END_MESSAGE_MAP()
 
@@ -396,9 +395,6 @@ void CPartsIdentificationWindow::OnHighlightColourChanged() {
     }
     Report();
 }
-
-// The template's hidden "Update status" button has no handler.
-void CPartsIdentificationWindow::OnNonAssessableChanged() {}
 
 BOOL CPartsIdentificationWindow::OnPartsToolTip(UINT, NMHDR* pNMHDR, LRESULT* pResult) {
     auto* tip = reinterpret_cast<TOOLTIPTEXTW*>(pNMHDR);

@@ -67,7 +67,6 @@ protected:
     void OnTargetsToMatchChanged();
     void OnReduceToFit();
     void OnHighlightColourChanged();
-    void OnNonAssessableChanged();
     BOOL OnPartsToolTip(UINT id, NMHDR* pNMHDR, LRESULT* pResult);
 
     DECLARE_MESSAGE_MAP()

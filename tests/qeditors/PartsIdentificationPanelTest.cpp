@@ -9,6 +9,7 @@
 #include "platform/ui/CommonDialogs.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ModalDriver.h"
+#include "platform/ui/ToolTip.h"
 #include "qeditors/PartsIdentificationIds.h"
 #include "qeditors/PartsIdentificationWindow.h"
 #include "questions/quiz/ComponentPartIdentification.h"
@@ -148,6 +149,24 @@ TEST_F(PartsPanelTest, TargetsArePublishedAtThePanelsScaleAndThePictureAtTheSize
     q->GetTargetRect(r, 0);
     EXPECT_EQ(CRect(r), CRect(100, 100, 200, 140));
     EXPECT_EQ(q->GetImageWidth(), 0);
+}
+
+TEST_F(PartsPanelTest, OnlyTheReduceToFitBoxHasATooltip) {
+    CComponentPartIdentification* q = AddParts();
+    CPartsIdentificationWindow* panel = ShowParts(q);
+    ASSERT_NE(panel, nullptr);
+    const auto tipOf = [&](int id) {
+        TOOLTIPTEXTW tip;
+        // As the panel's tooltip asks: from a window of the panel, naming the control by handle.
+        tip.hdr.hwndFrom = panel->GetDlgItem(kv::qeditors::IDC_STATUS_LABEL)->m_hWnd;
+        tip.hdr.idFrom = reinterpret_cast<UINT_PTR>(panel->GetDlgItem(id)->m_hWnd);
+        tip.hdr.code = static_cast<UINT>(TTN_NEEDTEXTW);
+        tip.uFlags = TTF_IDISHWND;
+        panel->SendMessage(WM_NOTIFY, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&tip));
+        return tip.lpszText ? CString(tip.lpszText) : CString();
+    };
+    EXPECT_EQ(tipOf(pi::IDC_REDUCE_TO_FIT), CString(u"If not reduced, large images will display with scroll bars"));
+    EXPECT_EQ(tipOf(pi::IDC_HIGHLIGHT), CString());
 }
 
 TEST_F(PartsPanelTest, APathWithACapitalExtensionLoadsByItsExtension) {
