@@ -179,9 +179,11 @@ void CFlashQuestionWindow::ExchangeData(BOOL toOwner) {
         return;
     }
     if (toOwner) {
-        if (IsWindow(m_hWnd)) {
-            UpdateData(TRUE);
+        // Without a window the panel holds nothing the author typed: the object's values stand.
+        if (!IsWindow(m_hWnd)) {
+            return;
         }
+        UpdateData(TRUE);
         owner->SetWindowMode(m_strWindowMode);
         owner->SetBackgroundColour(m_crBackground);
         owner->SetFlashVersion(m_nFlashVersion);

@@ -32,6 +32,7 @@ public:
     // kv::FlashQuestionPanel
     void TakeMovie(const CString& path) override;
     void TakeFlashVars(const CString& vars) override;
+    bool HasWindow() const override { return IsWindow(m_hWnd) != FALSE; }
 
     CString m_strMovie;
     CString m_strWindowMode;

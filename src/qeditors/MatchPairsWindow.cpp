@@ -36,6 +36,7 @@ BEGIN_MESSAGE_MAP(CMatchPairsWindow, CQuestionPanel)
     ON_CONTROL_RANGE(BN_CLICKED, 1527, 1536, &CMatchPairsWindow::OnAddPicture)
     ON_CONTROL_RANGE(BN_CLICKED, 1588, 1599, &CMatchPairsWindow::OnDelPicture)
     ON_BN_CLICKED(pairs::IDC_ZOOM, &CMatchPairsWindow::OnZoom)
+    ON_NOTIFY_RANGE(EN_SELCHANGE, 1254, 1263, &CMatchPairsWindow::OnSelChangeItem)
 END_MESSAGE_MAP()
 
 CMatchPairsWindow::CMatchPairsWindow(CWnd* parent)
@@ -179,6 +180,9 @@ void CMatchPairsWindow::UpdatePictures() {
         }
     }
 }
+
+// The items do not update the font boxes.
+void CMatchPairsWindow::OnSelChangeItem(UINT, NMHDR*, LRESULT* pResult) { *pResult = 0; }
 
 void CMatchPairsWindow::OnKillFocusText(UINT) {
     if (m_bInitialised && IsWindow(m_hWnd)) {

@@ -55,6 +55,7 @@ protected:
     void OnAddPicture(UINT id);
     void OnDelPicture(UINT id);
     void OnZoom();
+    void OnSelChangeItem(UINT id, NMHDR* pNMHDR, LRESULT* pResult);
 
     DECLARE_MESSAGE_MAP()
 

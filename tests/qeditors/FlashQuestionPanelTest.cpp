@@ -134,3 +134,28 @@ TEST_F(FlashPanelTest, ThePreviewShowsTheSettings) {
     flash->UpdateData(FALSE);
     EXPECT_EQ(kvtest::PreviewAgainstReference(*panel, "flash-question-preview"), "");
 }
+
+TEST_F(FlashPanelTest, AQuestionReadFromACourseGetsItsWindowWhenShownAndKeepsItsValues) {
+    // As the course reader makes it: no parent view, values set by loading.
+    flash = std::make_unique<CComponentFlashQuestion>();
+    flash->SetPosition(CRect(0, 0, 1008, 680), FALSE);
+    flash->SetWindowMode(u"transparent");
+    flash->SetSWFFile(u"/m/loaded.swf");
+    flash->SetFlashVersion(7);
+    EXPECT_EQ(flash->GetWnd(), nullptr);
+    // A pull before the window exists takes nothing from the empty panel.
+    flash->UpdateData(TRUE);
+    EXPECT_EQ(flash->GetSWFFile(), CString(u"/m/loaded.swf"));
+    EXPECT_EQ(flash->GetWindowMode(), CString(u"transparent"));
+
+    flash->Show();
+    kvtest::Pump();
+    auto* panel = dynamic_cast<CFlashQuestionWindow*>(flash->GetPanel());
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(flash->GetWnd(), nullptr);
+    EXPECT_EQ(panel->GetDlgItemText(fq::IDC_MOVIE), CString(u"/m/loaded.swf"));
+    EXPECT_EQ(panel->GetDlgItemText(fq::IDC_WINDOW_MODE), CString(u"transparent"));
+    EXPECT_EQ(panel->GetDlgItemText(fq::IDC_VERSION), CString(u"7"));
+    EXPECT_EQ(panel->GetStatusText(), CString(u"Valid"));
+    EXPECT_TRUE(flash->IsValid());
+}

@@ -48,9 +48,24 @@ void CComponentFlashQuestion::SetFlashVars(const CString& vars) {
 }
 
 void CComponentFlashQuestion::Show() {
-    if (m_pPanel) {
-        m_pPanel->ShowPanel(TRUE);
+    if (!m_pPanel) {
+        return;
     }
+    // A question read from a course file has its panel's window made when first shown.
+    auto* flash = dynamic_cast<kv::FlashQuestionPanel*>(m_pPanel.get());
+    if (flash != nullptr && !flash->HasWindow()) {
+        if (!m_pPanel->CreatePanel(m_pParentView, kv::ActivityPanelResource(m_nType))) {
+            return;
+        }
+        m_pPanel->MovePanel(m_rect);
+        UpdateData(FALSE);
+    }
+    m_pPanel->ShowPanel(TRUE);
+}
+
+CWnd* CComponentFlashQuestion::GetWnd() {
+    auto* flash = dynamic_cast<kv::FlashQuestionPanel*>(m_pPanel.get());
+    return flash != nullptr && !flash->HasWindow() ? nullptr : CComponentActivity::GetWnd();
 }
 
 void CComponentFlashQuestion::UpdateData(BOOL fromPanel) {

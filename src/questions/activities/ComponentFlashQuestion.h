@@ -39,8 +39,10 @@ public:
     void SetNonAssessable(BOOL on) { m_bNonAssessable = on; }
     BOOL GetNonAssessable() const { return m_bNonAssessable; }
 
-    // Shows the panel, also in composition mode.
+    // Shows the panel, also in composition mode; makes its window first when it has none.
     void Show() override;
+    // The panel's window, or nullptr while it has none.
+    CWnd* GetWnd() override;
     // With a panel the panel exchanges the values; without one FALSE validates the members.
     void UpdateData(BOOL fromPanel) override;
     // The copy keeps the movie and non-assessable; its other settings are the defaults.

@@ -11,5 +11,7 @@ public:
     virtual ~FlashQuestionPanel() = default;
     virtual void TakeMovie(const CString& path) = 0;
     virtual void TakeFlashVars(const CString& vars) = 0;
+    // Whether the panel's window exists yet.
+    virtual bool HasWindow() const = 0;
 };
 } // namespace kv
