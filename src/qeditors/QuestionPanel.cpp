@@ -371,6 +371,11 @@ bool CQuestionPanel::IsOptionEdit(const CRichEditCtrlEx* edit) {
     return std::find(options.begin(), options.end(), edit) != options.end();
 }
 
+bool CQuestionPanel::IsFontFixedEdit(const CRichEditCtrlEx* edit) {
+    const std::vector<CRichEditCtrlEx*> fixed = FontFixedEdits();
+    return std::find(fixed.begin(), fixed.end(), edit) != fixed.end();
+}
+
 void CQuestionPanel::CharFormat(void (CRichEditCtrlEx::*op)()) {
     if (CRichEditCtrlEx* edit = FocusedRichEdit()) {
         (edit->*op)();
@@ -386,7 +391,7 @@ void CQuestionPanel::ParagraphFormat(void (CRichEditCtrlEx::*op)()) {
 
 void CQuestionPanel::SetFontName(const CString& face) {
     CRichEditCtrlEx* edit = FocusedRichEdit();
-    if (edit && !IsOptionEdit(edit)) {
+    if (edit && !IsFontFixedEdit(edit)) {
         edit->SetSelFontName(face);
     }
     if (IsWindow(m_hWnd)) {
@@ -396,7 +401,7 @@ void CQuestionPanel::SetFontName(const CString& face) {
 
 void CQuestionPanel::SetFontSize(int points) {
     CRichEditCtrlEx* edit = FocusedRichEdit();
-    if (edit && !IsOptionEdit(edit)) {
+    if (edit && !IsFontFixedEdit(edit)) {
         edit->SetSelFontSize(points);
     }
 }

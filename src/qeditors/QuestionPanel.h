@@ -82,6 +82,8 @@ protected:
     // Every rich edit of the panel, and those that face, size, lists and paragraphs leave alone.
     virtual std::vector<CRichEditCtrlEx*> RichEdits() = 0;
     virtual std::vector<CRichEditCtrlEx*> OptionEdits() { return {}; }
+    // Those that face and size leave alone: the option edits unless the kind says otherwise.
+    virtual std::vector<CRichEditCtrlEx*> FontFixedEdits() { return OptionEdits(); }
 
     void DoDataExchange(CDataExchange* pDX) override;
     // The steps every panel's OnInitDialog takes, in the order the kind calls them.
@@ -161,6 +163,7 @@ private:
     void CharFormat(void (CRichEditCtrlEx::*op)());
     void ParagraphFormat(void (CRichEditCtrlEx::*op)());
     bool IsOptionEdit(const CRichEditCtrlEx* edit);
+    bool IsFontFixedEdit(const CRichEditCtrlEx* edit);
     void OnAudioEnable(kv::qeditors::FeedbackSound& sound, int audioId);
     void OnAudioDefault(kv::qeditors::FeedbackSound& sound, const kv::qeditors::SoundBlockIds& ids, bool correct);
     void OnAudioOwnFile(kv::qeditors::FeedbackSound& sound, const kv::qeditors::SoundBlockIds& ids);

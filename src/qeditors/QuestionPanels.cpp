@@ -1,8 +1,13 @@
 #include "qeditors/QuestionPanels.h"
 
 #include "objects/ComponentTypes.h"
+#include "qeditors/BranchingWindow.h"
+#include "qeditors/FlashQuestionWindow.h"
+#include "qeditors/MatchPairsWindow.h"
 #include "qeditors/MultipleChoiceWindow.h"
+#include "qeditors/PartsIdentificationWindow.h"
 #include "qeditors/TrueFalseWindow.h"
+#include "questions/activities/ComponentFlashQuestion.h"
 #include "questions/quiz/ComponentMultipleChoice.h"
 #include "questions/quiz/ComponentTrueFalse.h"
 
@@ -26,6 +31,19 @@ template <class Panel, class Question> std::unique_ptr<kv::ComponentPanel> MakeP
     panel->SetComponent(question);
     return panel;
 }
+// The Flash question holds its panel for its whole life; its maker runs inside the activity's
+// constructor, so the owner is taken as the activity it is by then. One read from a course file
+// (no parent view) gets its window when first shown.
+std::unique_ptr<kv::ComponentPanel> MakeFlashPanel(CComponentBase* owner) {
+    auto* activity = dynamic_cast<CComponentActivity*>(owner);
+    CWnd* parent = activity && g_canvasWindow ? g_canvasWindow(activity->GetParentView()) : nullptr;
+    if (!parent) {
+        return nullptr;
+    }
+    auto panel = std::make_unique<CFlashQuestionWindow>(parent);
+    panel->SetActivity(activity);
+    return panel;
+}
 } // namespace
 
 void RegisterQuestionPanels(CanvasWindowOf canvasWindow, CourseSource course) {
@@ -33,11 +51,20 @@ void RegisterQuestionPanels(CanvasWindowOf canvasWindow, CourseSource course) {
     g_course = course;
     kv::RegisterComponentPanel(kv::kMultipleChoice, &MakePanel<CMultipleChoiceWindow, CComponentMultipleChoice>);
     kv::RegisterComponentPanel(kv::kTrueFalse, &MakePanel<CTrueFalseWindow, CComponentTrueFalse>);
+    kv::RegisterComponentPanel(kv::kMCBranching, &MakePanel<CMCBranchingWindow, CComponentMCBranching>);
+    kv::RegisterComponentPanel(kv::kMatchPairs, &MakePanel<CMatchPairsWindow, CComponentMatchPairs>);
+    kv::RegisterComponentPanel(kv::kPartIdentification,
+                               &MakePanel<CPartsIdentificationWindow, CComponentPartIdentification>);
+    kv::RegisterComponentPanel(kv::kFlashQuestion, &MakeFlashPanel);
 }
 
 void UnregisterQuestionPanels() {
     kv::RegisterComponentPanel(kv::kMultipleChoice, nullptr);
     kv::RegisterComponentPanel(kv::kTrueFalse, nullptr);
+    kv::RegisterComponentPanel(kv::kMCBranching, nullptr);
+    kv::RegisterComponentPanel(kv::kMatchPairs, nullptr);
+    kv::RegisterComponentPanel(kv::kPartIdentification, nullptr);
+    kv::RegisterComponentPanel(kv::kFlashQuestion, nullptr);
     g_canvasWindow = nullptr;
     g_course = nullptr;
 }

@@ -145,6 +145,7 @@ void WritePartIdentificationHtml(TextOutput& out, CComponentPartIdentification& 
     const QuestionFrame frame(page, "CComponentPartIdentification");
     const CString target = frame.Piece(u"question_pi_option.txt", LineFeeds::Remove);
     CString targets;
+    question.SyncTargetRects();
     const int count = std::clamp(question.GetTargetCount(), 0, static_cast<int>(kMaxTargets));
     for (int i = 0; i < count; ++i) {
         RECT r{};
@@ -160,7 +161,11 @@ void WritePartIdentificationHtml(TextOutput& out, CComponentPartIdentification& 
     // A preview names the project's copy of the picture (when this session wrote one).
     const CString& copy = question.GetStoredImageCopy();
     const CString picture = page.context.preview && !copy.IsEmpty() ? copy : question.GetImageFile();
-    const CSize size = ShownPictureSize(question.GetImageFile());
+    // The size the author sees in the panel; the file's own size without one.
+    CSize size(question.GetImageWidth(), question.GetImageHeight());
+    if (size.cx <= 0 || size.cy <= 0) {
+        size = ShownPictureSize(question.GetImageFile());
+    }
     frame.Write(out, u"question_pi.txt", kTopPart,
                 {{u"<~options~>", targets},
                  {u"<~imagewidth~>", Number(size.cx)},

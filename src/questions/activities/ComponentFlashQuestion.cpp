@@ -12,6 +12,7 @@
 #include "platform/base/FileOps.h"
 #include "platform/base/Path.h"
 #include "questions/activities/ActivityRecords.h"
+#include "questions/activities/FlashQuestionPanel.h"
 
 IMPLEMENT_DYNAMIC(CComponentFlashQuestion, CComponentActivity)
 
@@ -32,16 +33,46 @@ BOOL CComponentFlashQuestion::CheckComplete() {
 
 void CComponentFlashQuestion::SetSWFFile(const CString& file) {
     m_strSWFFile = file;
+    if (auto* panel = dynamic_cast<kv::FlashQuestionPanel*>(m_pPanel.get())) {
+        panel->TakeMovie(file);
+        return;
+    }
     UpdateData(FALSE);
 }
 
-void CComponentFlashQuestion::Show() {
-    if (m_pPanel) {
-        m_pPanel->ShowPanel(TRUE);
+void CComponentFlashQuestion::SetFlashVars(const CString& vars) {
+    m_strFlashVars = vars;
+    if (auto* panel = dynamic_cast<kv::FlashQuestionPanel*>(m_pPanel.get())) {
+        panel->TakeFlashVars(vars);
     }
 }
 
+void CComponentFlashQuestion::Show() {
+    if (!m_pPanel) {
+        return;
+    }
+    // A question read from a course file has its panel's window made when first shown.
+    auto* flash = dynamic_cast<kv::FlashQuestionPanel*>(m_pPanel.get());
+    if (flash != nullptr && !flash->HasWindow()) {
+        if (!m_pPanel->CreatePanel(m_pParentView, kv::ActivityPanelResource(m_nType))) {
+            return;
+        }
+        m_pPanel->MovePanel(m_rect);
+        UpdateData(FALSE);
+    }
+    m_pPanel->ShowPanel(TRUE);
+}
+
+CWnd* CComponentFlashQuestion::GetWnd() {
+    auto* flash = dynamic_cast<kv::FlashQuestionPanel*>(m_pPanel.get());
+    return flash != nullptr && !flash->HasWindow() ? nullptr : CComponentActivity::GetWnd();
+}
+
 void CComponentFlashQuestion::UpdateData(BOOL fromPanel) {
+    if (m_pPanel) {
+        m_pPanel->ExchangeData(fromPanel);
+        return;
+    }
     if (!fromPanel) {
         SetValid(CheckComplete(), FALSE);
     }

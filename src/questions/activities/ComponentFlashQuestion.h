@@ -27,7 +27,8 @@ public:
 
     void SetSWFFile(const CString& file);
     const CString& GetSWFFile() const { return m_strSWFFile; }
-    void SetFlashVars(const CString& vars) { m_strFlashVars = vars; }
+    // Both also set the panel's field and its status.
+    void SetFlashVars(const CString& vars);
     const CString& GetFlashVars() const { return m_strFlashVars; }
     void SetBackgroundColour(COLORREF colour) { m_crBackground = colour; }
     COLORREF GetBackgroundColour() const { return m_crBackground; }
@@ -38,8 +39,11 @@ public:
     void SetNonAssessable(BOOL on) { m_bNonAssessable = on; }
     BOOL GetNonAssessable() const { return m_bNonAssessable; }
 
-    // Shows the panel, also in composition mode.
+    // Shows the panel, also in composition mode; makes its window first when it has none.
     void Show() override;
+    // The panel's window, or nullptr while it has none.
+    CWnd* GetWnd() override;
+    // With a panel the panel exchanges the values; without one FALSE validates the members.
     void UpdateData(BOOL fromPanel) override;
     // The copy keeps the movie and non-assessable; its other settings are the defaults.
     CComponentBase* Clone(BOOL samePosition) override;

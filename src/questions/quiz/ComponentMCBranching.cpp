@@ -34,6 +34,11 @@ void CComponentMCBranching::SetBranchTargets(const CString* keys) {
     UpdateData(FALSE);
 }
 
+void CComponentMCBranching::StoreOptions(const CString* texts, const CString* keys) {
+    std::copy(texts, texts + kv::kBranchOptions, m_strOptions);
+    std::copy(keys, keys + kv::kBranchOptions, m_strBranches);
+}
+
 void CComponentMCBranching::GetBranchTargets(CString** keys) {
     UpdateData(TRUE);
     *keys = m_strBranches;

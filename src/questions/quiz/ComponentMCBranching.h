@@ -26,6 +26,10 @@ public:
     // Out pointer to the five option texts, as stored (RTF or plain).
     void GetOptionTexts(CString** texts, BOOL rtf);
     void SetBranchTargets(const CString* keys);
+    // The panel's copies, stored without a push back into the panel.
+    void StoreOptions(const CString* texts, const CString* keys);
+    const CString& GetStoredOption(int option) const { return m_strOptions[option]; }
+    const CString& GetStoredBranch(int option) const { return m_strBranches[option]; }
     // Out pointer to the five branch keys, as typed.
     void GetBranchTargets(CString** keys);
     // "01" for the first option and "00" for every other, up to the last non-blank trimmed key.

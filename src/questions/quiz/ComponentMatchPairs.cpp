@@ -71,6 +71,14 @@ void CComponentMatchPairs::SetRightImages(const CString* files) {
     UpdateData(FALSE);
 }
 
+void CComponentMatchPairs::StoreItems(const CString* leftTexts, const CString* rightTexts, const CString* leftImages,
+                                      const CString* rightImages) {
+    std::copy(leftTexts, leftTexts + kv::kPairCount, m_strLeftTexts);
+    std::copy(rightTexts, rightTexts + kv::kPairCount, m_strRightTexts);
+    std::copy(leftImages, leftImages + kv::kPairCount, m_strLeftImages);
+    std::copy(rightImages, rightImages + kv::kPairCount, m_strRightImages);
+}
+
 bool CComponentMatchPairs::HasLeft(int pair) const {
     CString text = kv::QuestionPlainText(m_strLeftTexts[pair]);
     return !text.Trim().IsEmpty() || !m_strLeftImages[pair].IsEmpty();

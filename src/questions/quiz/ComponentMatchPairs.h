@@ -38,6 +38,9 @@ public:
     void SetRightImages(const CString* files);
     const CString* GetLeftImages() const { return m_strLeftImages; }
     const CString* GetRightImages() const { return m_strRightImages; }
+    // The panel's texts and pictures, stored without a push back into the panel.
+    void StoreItems(const CString* leftTexts, const CString* rightTexts, const CString* leftImages,
+                    const CString* rightImages);
     void SetZoomImages(BOOL on) { m_bZoomImages = on; }
     BOOL GetZoomImages() const { return m_bZoomImages; }
     // "0", "1", ... for each pair with a left text or a left picture.

@@ -9,6 +9,7 @@
 #include "platform/base/Archive.h"
 #include "platform/base/Path.h"
 #include "platform/image/CxImage.h"
+#include "questions/quiz/PartIdentificationPanel.h"
 
 namespace {
 constexpr int kTargetsVersion = 10000026;
@@ -29,9 +30,49 @@ void CComponentPartIdentification::SetTargetRect(int left, int top, int right, i
     }
 }
 
-void CComponentPartIdentification::GetTargetRect(RECT& out, int index) const {
-    if (index >= 0 && index < kv::kMaxTargets) {
-        out = m_targets[index];
+kv::PartIdentificationPanel* CComponentPartIdentification::PartPanel() const {
+    return dynamic_cast<kv::PartIdentificationPanel*>(m_pPanel.get());
+}
+
+void CComponentPartIdentification::GetTargetRect(RECT& out, int index) {
+    if (index < 0 || index >= kv::kMaxTargets) {
+        return;
+    }
+    if (kv::PartIdentificationPanel* panel = PartPanel()) {
+        panel->GetTargetRect(out, index);
+        return;
+    }
+    out = m_targets[index];
+}
+
+int CComponentPartIdentification::GetImageWidth() {
+    kv::PartIdentificationPanel* panel = PartPanel();
+    return panel ? panel->GetImageWidth() : 0;
+}
+
+int CComponentPartIdentification::GetImageHeight() {
+    kv::PartIdentificationPanel* panel = PartPanel();
+    return panel ? panel->GetImageHeight() : 0;
+}
+
+void CComponentPartIdentification::SyncTargetRects() {
+    if (kv::PartIdentificationPanel* panel = PartPanel()) {
+        panel->SyncTargetRects();
+    }
+}
+
+void CComponentPartIdentification::SetReduceToFit(BOOL on) {
+    m_bReduceToFit = on;
+    if (kv::PartIdentificationPanel* panel = PartPanel()) {
+        panel->SetReduceToFit(on);
+    }
+}
+
+void CComponentPartIdentification::SetImageFile(const CString& path) {
+    m_strImageFile = path;
+    kv::PartIdentificationPanel* panel = PartPanel();
+    if (panel && !path.IsEmpty()) {
+        panel->ShowPictureFile(path);
     }
 }
 
@@ -71,10 +112,20 @@ CString CComponentPartIdentification::StorePicture(CArchive& ar, bool& copied) {
     }
     m_strStoredCopy = target;
     if (m_bReduceToFit) {
-        // Without a panel the picture is shown at its own width.
+        // The picture as the panel shows it reduced; without a panel at its own size.
         const CString resized = kv::PathJoin(root, u"Images/Questions/Resized/" + name);
         kv::EnsureFolderOf(resized);
-        if (kv::SavePictureCopy(picture, m_strImageFile, true, resized, format)) {
+        const int shownWidth = GetImageWidth();
+        const int shownHeight = GetImageHeight();
+        bool saved = false;
+        if (shownWidth > 0 && shownHeight > 0) {
+            m_fWidthRatio = static_cast<float>(picture.GetWidth()) / static_cast<float>(shownWidth);
+            saved = kv::SaveResizedCopy(picture, shownWidth, shownHeight, IM_LANCZOS, resized, format, true,
+                                        m_strImageFile);
+        } else {
+            saved = kv::SavePictureCopy(picture, m_strImageFile, true, resized, format);
+        }
+        if (saved) {
             m_strStoredCopy = resized;
         }
     }

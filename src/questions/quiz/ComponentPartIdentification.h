@@ -7,6 +7,7 @@
 
 namespace kv {
 constexpr int kMaxTargets = 10;
+class PartIdentificationPanel;
 } // namespace kv
 
 class CComponentPartIdentification : public CComponentQuizQuestion {
@@ -27,17 +28,26 @@ public:
     // 0 means all targets.
     void SetTargetsToMatch(int count) { m_nTargetsToMatch = count; }
     int GetTargetsToMatch() const { return m_nTargetsToMatch; }
-    void SetReduceToFit(BOOL on) { m_bReduceToFit = on; }
+    // Also the panel's flag and its picture control's.
+    void SetReduceToFit(BOOL on);
     BOOL GetReduceToFit() const { return m_bReduceToFit; }
     void SetHighlightColour(COLORREF colour) { m_crHighlight = colour; }
     COLORREF GetHighlightColour() const { return m_crHighlight; }
-    void SetImageFile(const CString& path) { m_strImageFile = path; }
+    // Stores the path; a panel shows the picture (one that does not load leaves it as it was).
+    void SetImageFile(const CString& path);
     const CString& GetImageFile() const { return m_strImageFile; }
     // The copy the last store wrote (the publisher's picture when reduce to fit is on).
     const CString& GetStoredImageCopy() const { return m_strStoredCopy; }
     void SetTargetRect(int left, int top, int right, int bottom, int index);
-    // The stored rectangle of a target (picture coordinates) while no panel places it.
-    void GetTargetRect(RECT& out, int index) const;
+    // A target as published: the panel's box in published picture coordinates; without a panel
+    // the stored rectangle.
+    void GetTargetRect(RECT& out, int index);
+    const RECT& GetStoredTargetRect(int index) const { return m_targets[index]; }
+    // The picture's size as published, from the panel's scale; 0 without a panel.
+    int GetImageWidth();
+    int GetImageHeight();
+    // The panel's boxes back into picture coordinates; nothing without a panel.
+    void SyncTargetRects();
     float GetWidthRatio() const { return m_fWidthRatio; }
 
     // Valid when a picture is chosen.
@@ -49,6 +59,7 @@ public:
     void DumpFields(kv::FieldDump& out) override;
 
 private:
+    kv::PartIdentificationPanel* PartPanel() const;
     // Saves the picture into the project; the name to store.
     CString StorePicture(CArchive& ar, bool& copied);
     void LoadPicture(CArchive& ar);
