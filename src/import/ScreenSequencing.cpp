@@ -162,6 +162,20 @@ void CSourceDocImporter::CountKenBurnsPicture(CComponentBase* picture) {
     }
 }
 
+int CSourceDocImporter::ParagraphQuestionSpacing(int interval, bool randomise, unsigned drawn) {
+    if (interval < 1) {
+        return 0;
+    }
+    if (!randomise) {
+        return interval;
+    }
+    int spacing = static_cast<int>(drawn % static_cast<unsigned>(interval + 3));
+    if (spacing == 0) {
+        spacing = interval;
+    }
+    return std::max(1, std::clamp(spacing, interval - 2, interval + 2));
+}
+
 CMetaMPage* CSourceDocImporter::StartNextScreen(CMetaMPage* after) {
     CKestrovaDoc& doc = *m_pDoc;
     m_bSourcePictureOnScreen = FALSE;
@@ -188,18 +202,11 @@ CMetaMPage* CSourceDocImporter::StartNextScreen(CMetaMPage* after) {
     const unsigned r = static_cast<unsigned>(m_random());
     const int interval = doc.DragDropQuestInterval;
     const bool either = doc.AutoCreateDragDropQuest || doc.AutoCreateDropdownQuest;
-    int spacing = interval;
-    if (interval > 0 && doc.UseRandScreensQuest && either) {
-        spacing = static_cast<int>(r % static_cast<unsigned>(interval + 3));
-        if (spacing == 0) {
-            spacing = interval;
-        }
-        spacing = std::clamp(spacing, interval - 2, interval + 2);
-    }
+    const int spacing = ParagraphQuestionSpacing(interval, doc.UseRandScreensQuest && either, r);
     CMetaMPage* screen = nullptr;
     const CString& correct = m_bAssessmentTopic ? doc.AssmntFeedBackCorrect : doc.FeedBackCorrect;
     const CString& wrong = m_bAssessmentTopic ? doc.AssmntFeedBackWrong : doc.FeedBackWrong;
-    if (either && interval > 0 && spacing > 0 && m_nScreensMade % spacing == 0 && !m_bFirstScreenOfTopic) {
+    if (either && spacing > 0 && m_nScreensMade % spacing == 0 && !m_bFirstScreenOfTopic) {
         const kv::TenTexts none{};
         if (doc.AutoCreateDragDropQuest && (!doc.AutoCreateDropdownQuest || r % 2 == 0)) {
             screen = kv::AddCompleteParagraphScreen(doc, CString(), outline, after, kCompleteParagraphInstruction,

@@ -141,9 +141,9 @@ BOOL CSourceDocImporter::Import(CTypedPtrList<CPtrList, CTopic*>& topics, BOOL c
 
     if (doc.TemplateType != kv::kLayoutTextOnly && doc.AutoGenerateGraphics &&
         !kv::HasLibrarySamples(kv::GetAppState().m_strLibraryRoot)) {
-        AfxMessageBox(CString::Formatted(kMissingLibrary, kv::GetAppState().m_strLibraryRoot,
-                                         CString(u"Photo_Objects/image_JPG"), CString(u"Photo_Objects/mask"),
-                                         CString(u"Stock Photo - b&w"), CString(u"Stock Photo - color")));
+        const CString& root = kv::GetAppState().m_strLibraryRoot;
+        AfxMessageBox(CString::Formatted(kMissingLibrary, root + u"Photo_Objects/image_JPG", root + u"Photo_Objects/mask",
+                                         root + u"Stock Photo - b&w", root + u"Stock Photo - color"));
         return FALSE;
     }
     m_strBaseOutline = baseOutline;

@@ -67,6 +67,9 @@ public:
     void FinishCompleteParagraph();
     void FinishDropdown();
     CSize MeasureWordTable(const kv::office::WordTable& table) const;
+    // The spacing of automatic paragraph questions for a drawn number: the interval, or with
+    // randomising a number within two of it; 0 (no questions) for an interval below 1.
+    static int ParagraphQuestionSpacing(int interval, bool randomise, unsigned drawn);
 
     // Pictures.
     void PasteSourcePicture(int position);
