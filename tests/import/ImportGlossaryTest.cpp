@@ -1,6 +1,8 @@
 // Glossary documents.
 #include "import/ImportFixture.h"
 #include "import/ImportGlossary.h"
+#include "import/EditViewImporters.h"
+#include "document/Topic.h"
 
 #include <fstream>
 
@@ -34,4 +36,20 @@ TEST_F(ImportTest, AGlossaryDocumentEndingWithATermMakesNoScreenForIt) {
     documents.AddTail(CString(path));
     EXPECT_EQ(glossary.Import(documents), 1);
     EXPECT_EQ(view.glossary, (std::vector<std::string>{"Term=What the term means\n"}));
+}
+
+TEST_F(ImportTest, TheEditViewsFactoryMakesImportersThatRun) {
+    IMPORT_FIXTURE(path, "glossary.docx");
+    kv::import::ImporterFactory factory;
+    CStringList documents;
+    documents.AddTail(CString(path));
+    EXPECT_EQ(factory.MakeGlossaryImporter(doc)->Import(documents), 2);
+    IMPORT_FIXTURE(content, "layer.docx");
+    auto importer = factory.MakeSourceDocImporter(doc);
+    CTypedPtrList<CPtrList, CTopic*> topics;
+    topics.AddTail(new CTopic(CString(), u"Layer", CString(), CString(content), u"FALSE"));
+    importer->SetInsertPoint(FALSE, CString());
+    EXPECT_TRUE(importer->Import(topics, 0, TRUE, u"1"));
+    EXPECT_EQ(importer->GlossaryItemCount(), 1);
+    delete topics.RemoveHead();
 }

@@ -24,7 +24,7 @@ bool PlainTextIsUtf8(const std::string& s) {
 }
 } // namespace
 
-void ReadPlainTextBytes(const std::string& bytes, WordDocument& doc) {
+bool ReadPlainTextBytes(const std::string& bytes, WordDocument& doc, int maxParagraphs) {
     CString text;
     if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xFE) {
         std::u16string units;
@@ -56,6 +56,10 @@ void ReadPlainTextBytes(const std::string& bytes, WordDocument& doc) {
     int i = 0;
     const int n = text.GetLength();
     while (i < n) {
+        if (doc.ParagraphCount() >= maxParagraphs) {
+            doc.paragraphs.clear();
+            return false;
+        }
         int j = i;
         while (j < n && text[j] != u'\r' && text[j] != u'\n') {
             ++j;
@@ -77,16 +81,20 @@ void ReadPlainTextBytes(const std::string& bytes, WordDocument& doc) {
         }
         i = j + 1;
     }
+    return true;
 }
 
-bool ReadPlainText(const CString& path, WordDocument& doc, CString& error) {
+bool ReadPlainText(const CString& path, WordDocument& doc, CString& error, const WordLimits& limits) {
     std::string bytes;
     if (!ReadFileBytes(path, bytes, 64u << 20)) {
         error = u"the file cannot be read";
         return false;
     }
     doc.path = path;
-    ReadPlainTextBytes(bytes, doc);
+    if (!ReadPlainTextBytes(bytes, doc, limits.maxParagraphs)) {
+        error = u"the text holds too many lines";
+        return false;
+    }
     return true;
 }
 } // namespace kv::office

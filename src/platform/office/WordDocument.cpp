@@ -42,11 +42,19 @@ const WordParagraph* WordDocument::Paragraph(int index) const {
     return &paragraphs[static_cast<std::size_t>(index - 1)];
 }
 
+// The index of the first paragraph that ends after the position (paragraphs are in order).
+static std::size_t WordDocFirstEndingAfter(const std::vector<WordParagraph>& paragraphs, int position) {
+    return static_cast<std::size_t>(
+        std::partition_point(paragraphs.begin(), paragraphs.end(), [&](const WordParagraph& p) { return p.end <= position; }) -
+        paragraphs.begin());
+}
+
 CString WordDocument::Text(int start, int end) const {
     CString out;
-    for (const WordParagraph& p : paragraphs) {
-        if (p.end <= start || p.start >= end) {
-            continue;
+    for (std::size_t i = WordDocFirstEndingAfter(paragraphs, start); i < paragraphs.size(); ++i) {
+        const WordParagraph& p = paragraphs[i];
+        if (p.start >= end) {
+            break;
         }
         const int from = std::max(start, p.start) - p.start;
         const int to = std::min(end, p.end) - p.start;
@@ -77,11 +85,12 @@ int WordDocument::WordCount(int start, int end) const {
 
 std::vector<int> WordDocument::ParagraphsOfRange(int start, int end) const {
     std::vector<int> out;
-    for (int i = 0; i < ParagraphCount(); ++i) {
-        const WordParagraph& p = paragraphs[static_cast<std::size_t>(i)];
-        if (p.end > start && (p.start < end || (start == end && p.start == start))) {
-            out.push_back(i);
+    for (std::size_t i = WordDocFirstEndingAfter(paragraphs, start); i < paragraphs.size(); ++i) {
+        const WordParagraph& p = paragraphs[i];
+        if (!(p.start < end || (start == end && p.start == start))) {
+            break;
         }
+        out.push_back(static_cast<int>(i));
     }
     return out;
 }

@@ -153,6 +153,8 @@ TEST(WordLayer, PlainTextReadsAsNormalParagraphs) {
     for (const WordParagraph& p : doc.paragraphs) {
         EXPECT_EQ(p.style.ToUtf8(), "Normal");
     }
+    EXPECT_FALSE(ReadPlainTextBytes("a\nb\nc", doc, 2)); // more lines than the limit: refused
+    EXPECT_EQ(doc.ParagraphCount(), 0);
     ReadPlainTextBytes(std::string("caf\xe9"), doc); // not UTF-8: Windows-1252
     EXPECT_EQ(doc.Paragraph(1)->text, CString(u"caf\u00e9\r"));
 }
