@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -85,6 +86,24 @@ int RunWithTimeLimit(const std::vector<CString>& args, int timeLimitSeconds) {
     }
     return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
 }
+
+namespace {
+// A file URL of a local path, every byte outside the unreserved set and '/' percent-encoded.
+std::string OfficeFileUrl(const std::string& path) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out = "file://";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+} // namespace
 
 LibreOfficeService::LibreOfficeService(int timeLimitSeconds) : m_timeLimit(timeLimitSeconds) {}
 
@@ -168,7 +187,7 @@ bool LibreOfficeService::ConvertToDocx(const CString& source, CString& docxPath,
     }
     const std::vector<CString> args = {
         program,
-        CString::FromUtf8("-env:UserInstallation=file://" + root + "profile"),
+        CString::FromUtf8("-env:UserInstallation=" + OfficeFileUrl(root + "profile")),
         u"--headless", u"--invisible", u"--nologo", u"--norestore", u"--nodefault", u"--nolockcheck",
         u"--convert-to", u"docx:MS Word 2007 XML",
         u"--outdir", CString::FromUtf8(job + "out"),

@@ -189,3 +189,35 @@ TEST(WordLayer, ARangeCopiesAsRichTextOfItsRuns) {
     EXPECT_NE(rtf.find("\\pnlvlblt"), std::string::npos);
     EXPECT_EQ(rtf.find("Centred"), std::string::npos);
 }
+
+TEST(WordLayer, AHandWrittenPackageReadsFieldsListsAndRowHeights) {
+    WordDocument doc;
+    CString error;
+    ASSERT_TRUE(ReadDocx(CString(std::string(KV_TEST_SOURCE_DIR) + "/platform/office/seeds/small.docx"), doc, error))
+        << error.ToUtf8();
+    ASSERT_EQ(doc.ParagraphCount(), 4);
+    const WordParagraph& first = *doc.Paragraph(1);
+    // The field's instruction is not text; its result is, followed by the field end.
+    EXPECT_EQ(Visible(first.text), "Hi<12><9>1<21><1><13>");
+    EXPECT_EQ(first.style.ToUtf8(), "Heading 1");
+    EXPECT_EQ(first.listType, kListBullet);
+    EXPECT_EQ(first.alignment, kAlignCentre);
+    EXPECT_FLOAT_EQ(first.leftIndent, 36.0f);
+    ASSERT_FALSE(first.runs.empty());
+    EXPECT_TRUE(first.runs[0].bold);
+    EXPECT_FLOAT_EQ(first.runs[0].pointSize, 14.0f);
+    EXPECT_EQ(first.runs[0].colour, RGB(255, 0, 0));
+    EXPECT_FLOAT_EQ(doc.defaultPointSize, 11.0f);
+    // The picture's stored bytes are no picture: they are kept as they are, and do not decode.
+    ASSERT_EQ(doc.inlinePictures.size(), 1u);
+    EXPECT_EQ(doc.inlinePictures[0].extension, CString(u"png"));
+    ASSERT_EQ(doc.tables.size(), 1u);
+    const WordTable& table = doc.tables[0];
+    EXPECT_EQ(table.ColumnCount(), 2);
+    EXPECT_FLOAT_EQ(table.Cell(1, 1)->height, 20.0f);
+    EXPECT_EQ(table.Cell(1, 1)->heightRule, 2);
+    EXPECT_FLOAT_EQ(table.Cell(1, 1)->width, 100.0f);
+    // A cell without a paragraph still has its end mark; the empty paragraph after the table reads as Normal.
+    EXPECT_EQ(Visible(doc.Paragraph(3)->text), "<13><7>");
+    EXPECT_EQ(doc.Paragraph(4)->style.ToUtf8(), "Normal");
+}
