@@ -328,5 +328,6 @@ CSize CSourceDocImporter::MeasureWordTable(const kv::office::WordTable& table) c
             width += cell->width;
         }
     }
-    return CSize(static_cast<int>(width * 1.35), static_cast<int>(height * 1.35));
+    // Held within int range for tables of absurd sizes.
+    return CSize(static_cast<int>(std::min(width * 1.35, 1e9)), static_cast<int>(std::min(height * 1.35, 1e9)));
 }

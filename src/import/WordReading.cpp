@@ -191,38 +191,31 @@ BOOL CSourceDocImporter::WalkParagraphs(const kv::office::WordDocument& doc) {
         } else if (now == kKindDescription) {
             description += text;
         } else if (now == kKindBody) {
-            if (previous == kKindStem) {
-                // Body text right after a stem goes to no builder; the stem waits for its options.
-                if (!term.IsEmpty()) {
-                    AddGlossaryEntry(term, description);
-                    term.Empty();
-                    description.Empty();
-                }
-            } else {
-                if (previous == kKindOption || previous == kKindCorrect) {
-                    BuildPendingQuestion();
-                }
-                kv::import::ParagraphCall call;
-                call.heading = style.Find(u"Heading") >= 0;
-                const bool pageBreak = !text.IsEmpty() && text[0] == u'\x0c';
-                call.newScreen = course.ForceNewPage && ((course.UseSrcWordHeadings && call.heading) ||
-                                                         (course.UseSrcPageBreaks && pageBreak));
-                if (pageBreak) {
-                    text.Delete(0);
-                }
-                call.text = text;
-                call.list = list;
-                call.listType = p.listType;
-                call.alignment = p.alignment;
-                call.leftIndent = p.leftIndent;
-                call.start = start;
-                call.end = end;
-                call.legacy = course.KeepClassicTextboxes;
-                call.formatted = course.UseSourceDocumentFonts && !m_bCompleteParagraphPending && !m_bDropdownPending &&
-                                 AcceptParagraph(text);
-                if (builders != nullptr && !builders->BuildParagraph(*this, call, doc)) {
-                    return FALSE;
-                }
+            // Body text ends a pending question; one right after a stem (no options) is built as
+            // a question without options rather than losing the paragraph.
+            if (previous == kKindStem || previous == kKindOption || previous == kKindCorrect) {
+                BuildPendingQuestion();
+            }
+            kv::import::ParagraphCall call;
+            call.heading = style.Find(u"Heading") >= 0;
+            const bool pageBreak = !text.IsEmpty() && text[0] == u'\x0c';
+            call.newScreen = course.ForceNewPage && ((course.UseSrcWordHeadings && call.heading) ||
+                                                     (course.UseSrcPageBreaks && pageBreak));
+            if (pageBreak) {
+                text.Delete(0);
+            }
+            call.text = text;
+            call.list = list;
+            call.listType = p.listType;
+            call.alignment = p.alignment;
+            call.leftIndent = p.leftIndent;
+            call.start = start;
+            call.end = end;
+            call.legacy = course.KeepClassicTextboxes;
+            call.formatted = course.UseSourceDocumentFonts && !m_bCompleteParagraphPending && !m_bDropdownPending &&
+                             AcceptParagraph(text);
+            if (builders != nullptr && !builders->BuildParagraph(*this, call, doc)) {
+                return FALSE;
             }
         } else {
             if (now == kKindStem) {

@@ -86,6 +86,15 @@ TEST_F(ImportTest, TwoStemsInARowGiveAQuestionWithoutOptionsFirst) {
     EXPECT_EQ(QuestionDump(FindByName(doc, u"Multiple Choice", 1)), "Second stem | *Yes");
 }
 
+TEST_F(ImportTest, BodyTextRightAfterAStemIsKeptAfterAQuestionWithoutOptions) {
+    IMPORT_FIXTURE(path, "stembody.docx");
+    doc.CreateFinalFeedbackScreen = 0;
+    ASSERT_TRUE(ImportTopics({path}, TRUE));
+    EXPECT_EQ(QuestionDump(FindByName(doc, u"Multiple Choice")), "A stem alone");
+    ASSERT_EQ(builders.calls.size(), 1u);
+    EXPECT_EQ(builders.calls[0].paragraph.text, CString(u"Body right after the stem\n"));
+}
+
 TEST_F(ImportTest, TheBuildersGetHeadingsPageBreaksAndNewScreenFlags) {
     IMPORT_FIXTURE(path, "layer.docx");
     doc.CreateFinalFeedbackScreen = 0;

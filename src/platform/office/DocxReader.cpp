@@ -78,7 +78,8 @@ double DocxNumber(const std::string& s, double fallback = 0) {
     }
     char* end = nullptr;
     const double v = std::strtod(s.c_str(), &end);
-    return end == s.c_str() || !std::isfinite(v) ? fallback : v;
+    // Bounded, so that every later conversion to int or float is defined.
+    return end == s.c_str() || !std::isfinite(v) ? fallback : std::clamp(v, -1e7, 1e7);
 }
 
 struct DocxParaProps {

@@ -17,13 +17,36 @@ using kv::office::LibreOfficeService;
 using kv::office::RunWithTimeLimit;
 
 namespace {
-int CountKvOfficeFolders() {
+int CountKvOfficeFolders(const fs::path& folder) {
     int n = 0;
-    for (const auto& e : fs::directory_iterator(fs::temp_directory_path())) {
+    for (const auto& e : fs::directory_iterator(folder)) {
         n += e.path().filename().string().rfind("kv-office-", 0) == 0;
     }
     return n;
 }
+
+// Points TMPDIR at a folder of the test's own, so that other tests' converters are not counted.
+class ScopedTmpDir {
+public:
+    explicit ScopedTmpDir(const std::string& path) {
+        if (const char* old = std::getenv("TMPDIR")) {
+            m_old = old;
+            m_had = true;
+        }
+        setenv("TMPDIR", path.c_str(), 1);
+    }
+    ~ScopedTmpDir() {
+        if (m_had) {
+            setenv("TMPDIR", m_old.c_str(), 1);
+        } else {
+            unsetenv("TMPDIR");
+        }
+    }
+
+private:
+    std::string m_old;
+    bool m_had = false;
+};
 } // namespace
 
 TEST(LibreOfficeService, AChildPastItsTimeLimitIsEndedWithItsGroup) {
@@ -45,12 +68,15 @@ TEST(LibreOfficeService, ConvertsADocWithAPrivateProfileAndRemovesItsFiles) {
     std::string why;
     const std::string doc = kvtest::ConvertedFixture("layer.docx", "doc", &why);
     KV_REQUIRE_OR_SKIP(why);
-    const int before = CountKvOfficeFolders();
+    kvtest::TempDir own;
+    ScopedTmpDir tmp(own.path().string());
+    const int before = CountKvOfficeFolders(own.path());
+    EXPECT_EQ(before, 0);
     {
         LibreOfficeService service(180);
         CString docx, error;
         ASSERT_TRUE(service.ConvertToDocx(CString(doc), docx, error)) << error.ToUtf8();
-        EXPECT_EQ(CountKvOfficeFolders(), before + 1);
+        EXPECT_EQ(CountKvOfficeFolders(own.path()), 1);
         const fs::path folder = fs::path(docx.ToUtf8()).parent_path().parent_path().parent_path();
         EXPECT_TRUE(fs::exists(folder / "profile"));
         kv::office::WordDocument read;
@@ -59,7 +85,7 @@ TEST(LibreOfficeService, ConvertsADocWithAPrivateProfileAndRemovesItsFiles) {
         service.End();
         EXPECT_FALSE(fs::exists(folder));
     }
-    EXPECT_EQ(CountKvOfficeFolders(), before);
+    EXPECT_EQ(CountKvOfficeFolders(own.path()), 0);
 }
 
 TEST(LibreOfficeService, AMissingProgramOrFileIsReported) {
