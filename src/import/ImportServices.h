@@ -1,0 +1,78 @@
+// What the importer asks of the parts around it, each a small interface registered by the part
+// that fills it; with none registered the importer runs headless:
+// - ImportEditView: the Edit view's upkeep while screens are made (panes, thumbnails, the canvas,
+//   "Popups Only", glossary screens). Without it nothing is shown and no glossary screen is made.
+// - PageBuilders: body paragraphs and tables turned into text screens. Without them body text and
+//   tables make no screens.
+// - DeckImporters: slide decks. Without them a deck topic keeps only its topic screen.
+#pragma once
+
+#include "platform/base/CString.h"
+#include "platform/base/Types.h"
+
+class CKestrovaDoc;
+class CMetaMPage;
+class CSourceDocImporter;
+
+namespace kv::office {
+class WordDocument;
+struct WordTable;
+} // namespace kv::office
+
+namespace kv::import {
+class ImportEditView {
+public:
+    virtual ~ImportEditView() = default;
+    virtual void AddScreenToPanes(CMetaMPage* screen) = 0;
+    // Leaves the screen: its empty text boxes are deleted and its objects hidden.
+    virtual void LeaveScreen(CMetaMPage* screen) = 0;
+    virtual void RefreshThumbnail(CMetaMPage* screen) = 0;
+    virtual void RefreshTreeText(CMetaMPage* screen) = 0;
+    virtual void RedrawCanvas() = 0;
+    virtual void MakeCurrentScreen(CMetaMPage* screen) = 0;
+    virtual void RefreshQuestionLayout(CMetaMPage* screen) = 0;
+    virtual void AddPopupsOnlyFolder() = 0;
+    virtual void MakeGlossaryScreen(const CString& term, const CString& description) = 0;
+};
+
+// One body paragraph as Word reading hands it on.
+struct ParagraphCall {
+    CString text;  // cleaned (the plain builders' argument)
+    BOOL newScreen = FALSE;
+    BOOL heading = FALSE;
+    BOOL list = FALSE;
+    int listType = 0;
+    int alignment = 0;
+    float leftIndent = 0;
+    int start = 0;
+    int end = 0;
+    BOOL legacy = FALSE;     // PreferLegacyTextboxes: the builder for classic text boxes
+    BOOL formatted = FALSE;  // UseSourceDocumentFonts: the range's rich text is in the transfer buffer
+};
+
+class PageBuilders {
+public:
+    virtual ~PageBuilders() = default;
+    // FALSE ends the run.
+    virtual BOOL BuildParagraph(CSourceDocImporter& importer, const ParagraphCall& call,
+                                const kv::office::WordDocument& doc) = 0;
+    virtual BOOL BuildTable(CSourceDocImporter& importer, const kv::office::WordTable& table,
+                            const kv::office::WordDocument& doc) = 0;
+};
+
+class DeckImporters {
+public:
+    virtual ~DeckImporters() = default;
+    // Imports the deck after the screen (null: by the insert outline or at the end); the last
+    // screen made, or null.
+    virtual CMetaMPage* ImportDeck(CKestrovaDoc& doc, const CString& path, CMetaMPage* after, BOOL insertAfter,
+                                   const CString& insertOutline) = 0;
+};
+
+ImportEditView* GetImportEditView();
+ImportEditView* SetImportEditView(ImportEditView* view);
+PageBuilders* GetPageBuilders();
+PageBuilders* SetPageBuilders(PageBuilders* builders);
+DeckImporters* GetDeckImporters();
+DeckImporters* SetDeckImporters(DeckImporters* importers);
+} // namespace kv::import

@@ -1,0 +1,162 @@
+// Turns a list of topics, each naming a source document, into screens of the course: the main
+// menu, topic and objectives screens, the screens read from each Word document (through the page
+// builders), decks through the deck importers, the final performance screens and the glossary
+// screens. One importer serves one run: construct it, call Import once, read the glossary count.
+#pragma once
+
+#include "import/ImportedQuestion.h"
+#include "platform/base/Array.h"
+#include "platform/base/CString.h"
+#include "platform/base/Geometry.h"
+#include "platform/base/PtrList.h"
+
+#include <memory>
+#include <random>
+#include <vector>
+
+class CComponentBase;
+class CComponentTextbox2;
+class CKestrovaDoc;
+class CMetaMPage;
+class CTopic;
+
+namespace kv {
+class GraphicsLibrary;
+}
+namespace kv::office {
+class WordApplication;
+class WordDocument;
+struct WordTable;
+} // namespace kv::office
+
+struct Glossary {
+    Glossary() = default;
+    Glossary(const CString& t, const CString& d) : term(t), description(d) {}
+    CString term;
+    CString description;
+};
+
+struct CPos2Img {
+    CPos2Img() = default;
+    CPos2Img(int p, const CString& f) : position(p), file(f) {}
+    int position = 0;
+    CString file;
+};
+
+class CSourceDocImporter {
+public:
+    CSourceDocImporter(CKestrovaDoc* doc, kv::GraphicsLibrary* library);
+    ~CSourceDocImporter();
+    CSourceDocImporter(const CSourceDocImporter&) = delete;
+    CSourceDocImporter& operator=(const CSourceDocImporter&) = delete;
+
+    void SetInsertPoint(BOOL insertAfter, const CString& outline);
+    // TRUE when the run reached its end (also for an empty list); FALSE when it stopped early.
+    BOOL Import(CTypedPtrList<CPtrList, CTopic*>& topics, BOOL createMainMenu, BOOL topicScreens,
+                const CString& baseOutline);
+    int GetGlossaryEntryCount() const { return static_cast<int>(m_glossaryEntries.size()); }
+
+    // Screen sequencing.
+    CMetaMPage* StartNextScreen(CMetaMPage* after);
+    static void NextOutlineNumber(const CString& outline, CString& next);
+    // Names the screen from a text box of either kind.
+    static void NameScreenFromTextbox(CComponentBase* box, CMetaMPage* screen);
+    static CString ScreenNameFromText(const CString& text);
+    BOOL AcceptParagraph(const CString& text);
+    void CountKenBurnsPicture(CComponentBase* picture);
+    void FinishCompleteParagraph();
+    void FinishDropdown();
+    CSize MeasureWordTable(const kv::office::WordTable& table) const;
+    // The spacing of automatic paragraph questions for a drawn number: the interval, or with
+    // randomising a number within two of it; 0 (no questions) for an interval below 1.
+    static int ParagraphQuestionSpacing(int interval, bool randomise, unsigned drawn);
+
+    // Pictures.
+    void PasteSourcePicture(int position);
+    BOOL TakeSourcePicture(CString& path);
+    static BOOL ResolveLibraryFile(CString& name);
+    void FillPictureSlots();
+    // Chooses a library picture for the keywords: FALSE when none resolves within 20 tries.
+    BOOL FindLibraryPicture(const CString& keywords, CString& path, CString& altText);
+    void PlacePicture(CComponentBase* slot, const CString& path, const CString& altText);
+
+    // Glossary.
+    void AddGlossaryEntry(const CString& term, const CString& description);
+    void MakeGlossaryScreens();
+
+    // Seeds the run's generator (tests); otherwise it is seeded from the system at Import.
+    void SetRandomSeed(unsigned seed) {
+        m_seeded = true;
+        m_random.seed(seed);
+    }
+    // 0 to bound - 1 from the run's generator (0 for a bound below 1).
+    int Draw(int bound);
+
+    // Text cleaning: cell ends, field ends and anchors removed; line breaks and CRs become LF.
+    static CString CleanWordText(const CString& text);
+    // The text of a text box of either kind.
+    static CString TextboxText(CComponentBase* box);
+
+    // The run's state (the page builders read and change it).
+    CKestrovaDoc* m_pDoc;
+    CString m_strBaseOutline = u"1";
+    CString m_strTopicOutline = u"1_1";
+    CString m_strScreenOutline = u"1_1_1";
+    CMetaMPage* m_pCurrentScreen = nullptr;
+    CComponentBase* m_pTextboxes[2] = {nullptr, nullptr};      // classic text boxes
+    CComponentBase* m_pRichTextboxes[2] = {nullptr, nullptr};  // rich-text-control text boxes
+    std::unique_ptr<CComponentTextbox2> m_pParagraphQuestionBox;
+    int m_nTextboxCount = 0;
+    int m_nTextboxInUse = -1;
+    CComponentBase* m_pPictures[2] = {nullptr, nullptr};
+    int m_nPictureCount = 0;
+    int m_nRangeStart = 0;
+    int m_nRangeEnd = 0;
+    int m_nBlankRun = 0;
+    int m_nParagraphsInBox = 0;
+    int m_nScreensMade = 1;
+    BOOL m_bCompleteParagraphPending = FALSE;
+    BOOL m_bDropdownPending = FALSE;
+    kv::GraphicsLibrary* m_pLibrary;
+    int m_nSourcePictureNumber = 1;
+    std::vector<Glossary> m_glossaryEntries;
+    std::vector<CPos2Img> m_sourcePictures;
+    BOOL m_bTextOnlySourcePictures = FALSE;
+    BOOL m_bSourcePictureOnScreen = FALSE;
+    CString m_strTempFolder;
+    CString m_strDocumentName;
+    CMetaMPage* m_pMainMenuScreen = nullptr;
+    BOOL m_bFirstScreenOfTopic = TRUE;
+    BOOL m_bAssessmentTopic = FALSE;
+    BOOL m_bKenBurnsOn = FALSE;
+    int m_nKenBurnsInterval = 3;
+    int m_nPicturesSinceEffect = 0;
+    BOOL m_bInsertAfterCurrent = FALSE;
+    CString m_strInsertOutline;
+    CImportedQuestion m_question;
+    // The document being read and Word, opened at the first Word topic.
+    kv::office::WordDocument* m_pWordDocument = nullptr;
+    std::unique_ptr<kv::office::WordApplication> m_word;
+
+private:
+    // Reads one Word document; FALSE ends the run (the reason has been shown).
+    BOOL ReadWordDocument(const CString& path, CMetaMPage* topicScreen);
+    BOOL WalkParagraphs(const kv::office::WordDocument& doc);
+    void TakeSourcePictures(const kv::office::WordDocument& doc);
+    void BuildPendingQuestion();
+    void FinishTextScreen();
+    void MakeObjectivesScreen(const CTopic& topic);
+    void CompleteObjectivesScreen();
+    void MakeFinalPerformanceScreens();
+    void ImportDeck(const CString& path, CMetaMPage* topicScreen);
+    void LeaveCurrent();
+    void EndWord();
+
+    CMetaMPage* m_pObjectivesScreen = nullptr;
+    CString m_strObjectivesTopic;
+    int m_nTopicWords = 0;
+    BOOL m_bTopicDocumentRead = FALSE;
+    std::mt19937 m_random;
+    bool m_seeded = false;
+    std::vector<CString> m_skipped;
+};

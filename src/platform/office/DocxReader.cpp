@@ -1,0 +1,655 @@
+// Office Open XML: word/document.xml walked in order, with the styles' names and inherited
+// paragraph settings from word/styles.xml, list kinds from word/numbering.xml and pictures through
+// word/_rels/document.xml.rels.
+#include "platform/office/WordReaders.h"
+
+#include "platform/base/FileBytes.h"
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace kv::office {
+namespace {
+constexpr const char* kDocxW = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
+
+struct DocxXmlFree {
+    void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
+};
+using DocxXml = std::unique_ptr<xmlDoc, DocxXmlFree>;
+
+DocxXml DocxParse(const std::string& bytes) {
+    if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
+        return nullptr;
+    }
+    return DocxXml(xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), "part.xml", nullptr,
+                                 XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+}
+
+bool DocxIs(const xmlNode* n, const char* local) {
+    return n != nullptr && n->type == XML_ELEMENT_NODE && std::strcmp(reinterpret_cast<const char*>(n->name), local) == 0;
+}
+
+bool DocxIsW(const xmlNode* n, const char* local) {
+    return DocxIs(n, local) && n->ns != nullptr && std::strcmp(reinterpret_cast<const char*>(n->ns->href), kDocxW) == 0;
+}
+
+const xmlNode* DocxChild(const xmlNode* n, const char* local) {
+    for (const xmlNode* c = n != nullptr ? n->children : nullptr; c != nullptr; c = c->next) {
+        if (DocxIsW(c, local)) {
+            return c;
+        }
+    }
+    return nullptr;
+}
+
+// An attribute by local name (any namespace).
+std::string DocxAttr(const xmlNode* n, const char* local) {
+    for (const xmlAttr* a = n != nullptr ? n->properties : nullptr; a != nullptr; a = a->next) {
+        if (std::strcmp(reinterpret_cast<const char*>(a->name), local) == 0 && a->children != nullptr &&
+            a->children->content != nullptr) {
+            return reinterpret_cast<const char*>(a->children->content);
+        }
+    }
+    return {};
+}
+
+std::string DocxVal(const xmlNode* n) { return DocxAttr(n, "val"); }
+
+// A toggle property (w:b, w:i): present and not "0"/"false".
+bool DocxToggle(const xmlNode* props, const char* local) {
+    const xmlNode* n = DocxChild(props, local);
+    if (n == nullptr) {
+        return false;
+    }
+    const std::string v = DocxVal(n);
+    return v != "0" && v != "false" && v != "none";
+}
+
+double DocxNumber(const std::string& s, double fallback = 0) {
+    if (s.empty()) {
+        return fallback;
+    }
+    char* end = nullptr;
+    const double v = std::strtod(s.c_str(), &end);
+    // Bounded, so that every later conversion to int or float is defined.
+    return end == s.c_str() || !std::isfinite(v) ? fallback : std::clamp(v, -1e7, 1e7);
+}
+
+struct DocxParaProps {
+    std::string numId;
+    int level = 0;
+    bool hasNum = false;
+    int alignment = -1;
+    double indentTwips = -1;
+};
+
+DocxParaProps DocxReadParaProps(const xmlNode* pPr) {
+    DocxParaProps p;
+    if (pPr == nullptr) {
+        return p;
+    }
+    if (const xmlNode* num = DocxChild(pPr, "numPr")) {
+        p.hasNum = true;
+        p.numId = DocxVal(DocxChild(num, "numId"));
+        p.level = static_cast<int>(DocxNumber(DocxVal(DocxChild(num, "ilvl")), 0));
+    }
+    if (const xmlNode* jc = DocxChild(pPr, "jc")) {
+        const std::string v = DocxVal(jc);
+        p.alignment = v == "center" ? kAlignCentre : (v == "right" || v == "end") ? kAlignRight
+                      : (v == "both" || v == "distribute")                       ? kAlignJustify
+                                                                                 : kAlignLeft;
+    }
+    if (const xmlNode* ind = DocxChild(pPr, "ind")) {
+        std::string v = DocxAttr(ind, "left");
+        if (v.empty()) {
+            v = DocxAttr(ind, "start");
+        }
+        if (!v.empty()) {
+            p.indentTwips = DocxNumber(v, 0);
+        }
+    }
+    return p;
+}
+
+struct DocxStyle {
+    CString name;
+    std::string basedOn;
+    DocxParaProps para;
+};
+
+class DocxBuilder {
+public:
+    DocxBuilder(ZipReader& zip, WordDocument& doc, const WordLimits& limits) : m_zip(zip), m_doc(doc), m_limits(limits) {}
+
+    bool Run(CString& error);
+
+private:
+    bool ReadStyles(CString& error);
+    void ReadNumbering();
+    void ReadRelations();
+    void Body(const xmlNode* parent);
+    void Table(const xmlNode* tbl);
+    void Paragraph(const xmlNode* p, int table, bool cellEnd);
+    void Runs(const xmlNode* parent, WordParagraph& para, bool& inInstruction);
+    void Run(const xmlNode* r, WordParagraph& para, bool& inInstruction);
+    void Picture(const xmlNode* drawingOrPict, WordParagraph& para, bool floating);
+    void Append(WordParagraph& para, const WordRun& format, const CString& text);
+    DocxParaProps Resolve(const DocxParaProps& own, const std::string& styleId) const;
+    int ListType(const DocxParaProps& props) const;
+
+    ZipReader& m_zip;
+    WordDocument& m_doc;
+    const WordLimits& m_limits;
+    std::map<std::string, DocxStyle> m_styles;
+    std::string m_defaultParaStyle;
+    std::map<std::string, std::string> m_numToAbstract;
+    std::map<std::string, std::map<int, std::string>> m_abstractFormats;
+    std::map<std::string, std::string> m_relations;
+    int m_position = 0;
+    bool m_tooLarge = false;
+};
+
+bool DocxBuilder::Run(CString& error) {
+    std::string bytes;
+    if (!m_zip.Read("word/document.xml", bytes, error)) {
+        return false;
+    }
+    if (!ReadStyles(error)) {
+        return false;
+    }
+    ReadNumbering();
+    ReadRelations();
+    DocxXml xml = DocxParse(bytes);
+    if (!xml) {
+        error = u"the document's text is not well-formed XML";
+        return false;
+    }
+    const xmlNode* root = xmlDocGetRootElement(xml.get());
+    const xmlNode* body = DocxIsW(root, "document") ? DocxChild(root, "body") : nullptr;
+    if (body == nullptr) {
+        error = u"the document has no body";
+        return false;
+    }
+    Body(body);
+    if (m_tooLarge) {
+        error = u"the document holds too many paragraphs or pictures";
+        return false;
+    }
+    return true;
+}
+
+bool DocxBuilder::ReadStyles(CString& error) {
+    if (!m_zip.Has("word/styles.xml")) {
+        return true;
+    }
+    std::string bytes;
+    if (!m_zip.Read("word/styles.xml", bytes, error)) {
+        return false;
+    }
+    DocxXml xml = DocxParse(bytes);
+    if (!xml) {
+        return true; // unreadable styles: every paragraph is "Normal"
+    }
+    const xmlNode* root = xmlDocGetRootElement(xml.get());
+    for (const xmlNode* s = root != nullptr ? root->children : nullptr; s != nullptr; s = s->next) {
+        if (DocxIsW(s, "docDefaults")) {
+            const xmlNode* rPr = DocxChild(DocxChild(DocxChild(s, "rPrDefault"), "rPr"), "sz");
+            if (rPr != nullptr) {
+                const double half = DocxNumber(DocxVal(rPr), 24);
+                if (half >= 2 && half <= 3276) {
+                    m_doc.defaultPointSize = static_cast<float>(half / 2);
+                }
+            }
+            const xmlNode* fonts = DocxChild(DocxChild(DocxChild(s, "rPrDefault"), "rPr"), "rFonts");
+            if (const std::string face = DocxAttr(fonts, "ascii"); !face.empty()) {
+                m_doc.defaultFace = CString::FromUtf8(face);
+            }
+            continue;
+        }
+        if (!DocxIsW(s, "style") || DocxAttr(s, "type") != "paragraph") {
+            continue;
+        }
+        DocxStyle style;
+        const std::string id = DocxAttr(s, "styleId");
+        style.name = StyleDisplayName(CString::FromUtf8(DocxVal(DocxChild(s, "name"))));
+        if (style.name.IsEmpty()) {
+            style.name = CString::FromUtf8(id);
+        }
+        style.basedOn = DocxVal(DocxChild(s, "basedOn"));
+        style.para = DocxReadParaProps(DocxChild(s, "pPr"));
+        if (DocxAttr(s, "default") == "1" || DocxAttr(s, "default") == "true") {
+            m_defaultParaStyle = id;
+        }
+        m_styles[id] = style;
+    }
+    return true;
+}
+
+void DocxBuilder::ReadNumbering() {
+    std::string bytes;
+    CString ignored;
+    if (!m_zip.Has("word/numbering.xml") || !m_zip.Read("word/numbering.xml", bytes, ignored)) {
+        return;
+    }
+    DocxXml xml = DocxParse(bytes);
+    const xmlNode* root = xml ? xmlDocGetRootElement(xml.get()) : nullptr;
+    for (const xmlNode* n = root != nullptr ? root->children : nullptr; n != nullptr; n = n->next) {
+        if (DocxIsW(n, "abstractNum")) {
+            auto& levels = m_abstractFormats[DocxAttr(n, "abstractNumId")];
+            for (const xmlNode* l = n->children; l != nullptr; l = l->next) {
+                if (DocxIsW(l, "lvl")) {
+                    levels[static_cast<int>(DocxNumber(DocxAttr(l, "ilvl"), 0))] = DocxVal(DocxChild(l, "numFmt"));
+                }
+            }
+        } else if (DocxIsW(n, "num")) {
+            m_numToAbstract[DocxAttr(n, "numId")] = DocxVal(DocxChild(n, "abstractNumId"));
+        }
+    }
+}
+
+void DocxBuilder::ReadRelations() {
+    std::string bytes;
+    CString ignored;
+    if (!m_zip.Has("word/_rels/document.xml.rels") || !m_zip.Read("word/_rels/document.xml.rels", bytes, ignored)) {
+        return;
+    }
+    DocxXml xml = DocxParse(bytes);
+    const xmlNode* root = xml ? xmlDocGetRootElement(xml.get()) : nullptr;
+    for (const xmlNode* n = root != nullptr ? root->children : nullptr; n != nullptr; n = n->next) {
+        if (DocxIs(n, "Relationship") && DocxAttr(n, "TargetMode") != "External") {
+            m_relations[DocxAttr(n, "Id")] = DocxAttr(n, "Target");
+        }
+    }
+}
+
+DocxParaProps DocxBuilder::Resolve(const DocxParaProps& own, const std::string& styleId) const {
+    DocxParaProps out = own;
+    std::string id = styleId.empty() ? m_defaultParaStyle : styleId;
+    for (int depth = 0; depth < 16 && !id.empty(); ++depth) {
+        const auto it = m_styles.find(id);
+        if (it == m_styles.end()) {
+            break;
+        }
+        const DocxParaProps& s = it->second.para;
+        if (!out.hasNum && s.hasNum) {
+            out.hasNum = true;
+            out.numId = s.numId;
+            out.level = s.level;
+        }
+        if (out.alignment < 0) {
+            out.alignment = s.alignment;
+        }
+        if (out.indentTwips < 0) {
+            out.indentTwips = s.indentTwips;
+        }
+        id = it->second.basedOn;
+    }
+    return out;
+}
+
+int DocxBuilder::ListType(const DocxParaProps& props) const {
+    if (!props.hasNum || props.numId.empty() || props.numId == "0") {
+        return kListNone;
+    }
+    const auto a = m_numToAbstract.find(props.numId);
+    if (a == m_numToAbstract.end()) {
+        return kListNone;
+    }
+    const auto levels = m_abstractFormats.find(a->second);
+    if (levels == m_abstractFormats.end()) {
+        return kListSimpleNumbering;
+    }
+    const auto level = levels->second.find(props.level);
+    const std::string format = level == levels->second.end() ? std::string("decimal") : level->second;
+    if (format == "bullet") {
+        return kListBullet;
+    }
+    if (format == "none") {
+        return kListNone;
+    }
+    return props.level > 0 ? kListOutlineNumbering : kListSimpleNumbering;
+}
+
+void DocxBuilder::Body(const xmlNode* parent) {
+    for (const xmlNode* n = parent->children; n != nullptr && !m_tooLarge; n = n->next) {
+        if (DocxIsW(n, "p")) {
+            Paragraph(n, -1, false);
+        } else if (DocxIsW(n, "tbl")) {
+            Table(n);
+        } else if (DocxIsW(n, "sdt")) {
+            if (const xmlNode* content = DocxChild(n, "sdtContent")) {
+                Body(content);
+            }
+        }
+    }
+}
+
+void DocxBuilder::Table(const xmlNode* tbl) {
+    WordTable table;
+    table.firstParagraph = m_doc.ParagraphCount();
+    table.start = m_position;
+    const int index = static_cast<int>(m_doc.tables.size());
+    std::vector<double> grid;
+    if (const xmlNode* g = DocxChild(tbl, "tblGrid")) {
+        for (const xmlNode* c = g->children; c != nullptr; c = c->next) {
+            if (DocxIsW(c, "gridCol")) {
+                grid.push_back(DocxNumber(DocxAttr(c, "w"), 0) / 20.0);
+            }
+        }
+    }
+    for (const xmlNode* tr = tbl->children; tr != nullptr && !m_tooLarge; tr = tr->next) {
+        if (!DocxIsW(tr, "tr")) {
+            continue;
+        }
+        std::vector<WordCell> row;
+        double rowHeight = 0;
+        int rule = 0;
+        if (const xmlNode* h = DocxChild(DocxChild(tr, "trPr"), "trHeight")) {
+            rowHeight = DocxNumber(DocxVal(h), 0) / 20.0;
+            rule = DocxAttr(h, "hRule") == "exact" ? 2 : 1;
+        }
+        for (const xmlNode* tc = tr->children; tc != nullptr && !m_tooLarge; tc = tc->next) {
+            if (!DocxIsW(tc, "tc")) {
+                continue;
+            }
+            WordCell cell;
+            cell.firstParagraph = m_doc.ParagraphCount();
+            const xmlNode* tcPr = DocxChild(tc, "tcPr");
+            const xmlNode* w = DocxChild(tcPr, "tcW");
+            if (w != nullptr && (DocxAttr(w, "type") == "dxa" || DocxAttr(w, "type").empty())) {
+                cell.width = static_cast<float>(DocxNumber(DocxAttr(w, "w"), 0) / 20.0);
+            }
+            if (cell.width <= 0 && row.size() < grid.size()) {
+                cell.width = static_cast<float>(grid[row.size()]);
+            }
+            // The cell's paragraphs; the last one ends the cell. Nested tables flatten into it.
+            std::vector<const xmlNode*> paras;
+            std::function<void(const xmlNode*)> collect = [&](const xmlNode* parent) {
+                for (const xmlNode* c = parent->children; c != nullptr; c = c->next) {
+                    if (DocxIsW(c, "p")) {
+                        paras.push_back(c);
+                    } else if (DocxIsW(c, "tbl") || DocxIsW(c, "tr") || DocxIsW(c, "tc") || DocxIsW(c, "sdt") ||
+                               DocxIsW(c, "sdtContent")) {
+                        collect(c);
+                    }
+                }
+            };
+            collect(tc);
+            if (paras.empty()) {
+                // A cell without a paragraph still has its end mark.
+                WordParagraph empty;
+                empty.style = u"Normal";
+                empty.table = index;
+                empty.start = m_position;
+                empty.text = CString(u"\r\x07");
+                m_position += 2;
+                empty.end = m_position;
+                m_doc.paragraphs.push_back(empty);
+            }
+            for (std::size_t i = 0; i < paras.size() && !m_tooLarge; ++i) {
+                Paragraph(paras[i], index, i + 1 == paras.size());
+            }
+            cell.lastParagraph = m_doc.ParagraphCount() - 1;
+            cell.heightRule = rule;
+            cell.height = static_cast<float>(rowHeight);
+            if (cell.height <= 0) {
+                // Estimated: each paragraph's lines at its largest font, 1.2 line spacing.
+                double height = 0;
+                for (int p = cell.firstParagraph; p <= cell.lastParagraph; ++p) {
+                    const WordParagraph& para = m_doc.paragraphs[static_cast<std::size_t>(p)];
+                    double size = m_doc.defaultPointSize;
+                    for (const WordRun& r : para.runs) {
+                        size = std::max<double>(size, r.pointSize > 0 ? r.pointSize : 0);
+                    }
+                    const double width = cell.width > 10 ? cell.width - 10 : 100;
+                    const double perLine = std::max(1.0, width / (size * 0.5));
+                    int lines = 1 + static_cast<int>(std::count(para.text.str().begin(), para.text.str().end(), u'\x0b'));
+                    lines = std::max(lines, static_cast<int>(std::ceil(para.text.GetLength() / perLine)));
+                    height += lines * size * 1.2;
+                }
+                cell.height = static_cast<float>(height);
+            }
+            row.push_back(cell);
+        }
+        table.rows.push_back(std::move(row));
+    }
+    table.lastParagraph = m_doc.ParagraphCount() - 1;
+    table.end = m_position;
+    if (table.lastParagraph >= table.firstParagraph) {
+        table.start = m_doc.paragraphs[static_cast<std::size_t>(table.firstParagraph)].start;
+        m_doc.tables.push_back(std::move(table));
+    }
+}
+
+void DocxBuilder::Paragraph(const xmlNode* p, int table, bool cellEnd) {
+    if (m_doc.ParagraphCount() >= m_limits.maxParagraphs) {
+        m_tooLarge = true;
+        return;
+    }
+    WordParagraph para;
+    para.table = table;
+    para.start = m_position;
+    const xmlNode* pPr = DocxChild(p, "pPr");
+    const std::string styleId = DocxVal(DocxChild(pPr, "pStyle"));
+    const std::string effectiveId = styleId.empty() ? m_defaultParaStyle : styleId;
+    const auto style = m_styles.find(effectiveId);
+    para.style = style != m_styles.end() ? style->second.name : CString(u"Normal");
+    const DocxParaProps props = Resolve(DocxReadParaProps(pPr), effectiveId);
+    para.alignment = props.alignment < 0 ? kAlignLeft : props.alignment;
+    para.leftIndent = props.indentTwips < 0 ? 0.0f : static_cast<float>(props.indentTwips / 20.0);
+    para.listType = ListType(props);
+    bool inInstruction = false;
+    Runs(p, para, inInstruction);
+    WordRun mark;
+    Append(para, mark, cellEnd ? CString(u"\r\x07") : CString(u"\r"));
+    para.end = m_position;
+    m_doc.paragraphs.push_back(std::move(para));
+}
+
+void DocxBuilder::Runs(const xmlNode* parent, WordParagraph& para, bool& inInstruction) {
+    for (const xmlNode* n = parent->children; n != nullptr; n = n->next) {
+        if (DocxIsW(n, "r")) {
+            Run(n, para, inInstruction);
+        } else if (DocxIsW(n, "hyperlink") || DocxIsW(n, "smartTag") || DocxIsW(n, "ins") || DocxIsW(n, "fldSimple") ||
+                   DocxIsW(n, "sdtContent") || DocxIsW(n, "customXml")) {
+            Runs(n, para, inInstruction);
+        } else if (DocxIsW(n, "sdt")) {
+            if (const xmlNode* content = DocxChild(n, "sdtContent")) {
+                Runs(content, para, inInstruction);
+            }
+        }
+    }
+}
+
+void DocxBuilder::Append(WordParagraph& para, const WordRun& format, const CString& text) {
+    if (text.IsEmpty()) {
+        return;
+    }
+    if (!para.runs.empty()) {
+        WordRun& last = para.runs.back();
+        if (last.face == format.face && last.pointSize == format.pointSize && last.bold == format.bold &&
+            last.italic == format.italic && last.underline == format.underline && last.colour == format.colour) {
+            last.text += text;
+            para.text += text;
+            m_position += text.GetLength();
+            return;
+        }
+    }
+    WordRun run = format;
+    run.text = text;
+    para.runs.push_back(run);
+    para.text += text;
+    m_position += text.GetLength();
+}
+
+void DocxBuilder::Run(const xmlNode* r, WordParagraph& para, bool& inInstruction) {
+    WordRun format;
+    if (const xmlNode* rPr = DocxChild(r, "rPr")) {
+        format.bold = DocxToggle(rPr, "b");
+        format.italic = DocxToggle(rPr, "i");
+        format.underline = DocxToggle(rPr, "u");
+        if (const xmlNode* sz = DocxChild(rPr, "sz")) {
+            const double half = DocxNumber(DocxVal(sz), 0);
+            if (half >= 2 && half <= 3276) {
+                format.pointSize = static_cast<float>(half / 2);
+            }
+        }
+        if (const std::string face = DocxAttr(DocxChild(rPr, "rFonts"), "ascii"); !face.empty()) {
+            format.face = CString::FromUtf8(face);
+        }
+        const std::string colour = DocxVal(DocxChild(rPr, "color"));
+        if (colour.size() == 6 && colour.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos) {
+            const unsigned long rgb = std::strtoul(colour.c_str(), nullptr, 16);
+            format.colour = RGB((rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff);
+        }
+    }
+    for (const xmlNode* c = r->children; c != nullptr; c = c->next) {
+        if (DocxIsW(c, "fldChar")) {
+            const std::string type = DocxAttr(c, "fldCharType");
+            if (type == "begin") {
+                inInstruction = true;
+            } else if (type == "separate") {
+                inInstruction = false;
+            } else if (type == "end") {
+                inInstruction = false;
+                Append(para, format, CString(u"\x15"));
+            }
+        } else if (inInstruction) {
+            continue;
+        } else if (DocxIsW(c, "t")) {
+            xmlChar* text = xmlNodeGetContent(c);
+            if (text != nullptr) {
+                Append(para, format, CString::FromUtf8(reinterpret_cast<const char*>(text)));
+                xmlFree(text);
+            }
+        } else if (DocxIsW(c, "tab")) {
+            Append(para, format, CString(u"\t"));
+        } else if (DocxIsW(c, "br")) {
+            Append(para, format, DocxAttr(c, "type") == "page" ? CString(u"\x0c") : CString(u"\x0b"));
+        } else if (DocxIsW(c, "cr")) {
+            Append(para, format, CString(u"\x0b"));
+        } else if (DocxIsW(c, "noBreakHyphen")) {
+            Append(para, format, CString(u"\x1e"));
+        } else if (DocxIsW(c, "drawing")) {
+            bool floating = false;
+            for (const xmlNode* d = c->children; d != nullptr; d = d->next) {
+                floating = floating || DocxIs(d, "anchor");
+            }
+            Picture(c, para, floating);
+        } else if (DocxIsW(c, "pict") || DocxIsW(c, "object")) {
+            Picture(c, para, false);
+        }
+    }
+}
+
+// The first blip or image data below the node: its relation id.
+std::string DocxFindEmbed(const xmlNode* n, int depth = 0) {
+    if (n == nullptr || depth > 24) {
+        return {};
+    }
+    for (const xmlNode* c = n->children; c != nullptr; c = c->next) {
+        if (DocxIs(c, "blip")) {
+            return DocxAttr(c, "embed");
+        }
+        if (DocxIs(c, "imagedata")) {
+            return DocxAttr(c, "id");
+        }
+        if (std::string found = DocxFindEmbed(c, depth + 1); !found.empty()) {
+            return found;
+        }
+    }
+    return {};
+}
+
+// The package path of a relation's target below word/.
+std::string DocxResolveTarget(const std::string& target) {
+    std::vector<std::string> parts;
+    std::string path = target.size() > 0 && target[0] == '/' ? target.substr(1) : "word/" + target;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t slash = path.find('/', start);
+        const std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        if (part == "..") {
+            if (parts.empty()) {
+                return {};
+            }
+            parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        if (slash == std::string::npos) {
+            break;
+        }
+        start = slash + 1;
+    }
+    std::string out;
+    for (const std::string& p : parts) {
+        out += (out.empty() ? "" : "/") + p;
+    }
+    return out;
+}
+
+void DocxBuilder::Picture(const xmlNode* node, WordParagraph& para, bool floating) {
+    if (static_cast<int>(m_doc.inlinePictures.size() + m_doc.floatingPictures.size()) >= m_limits.maxPictures) {
+        m_tooLarge = true;
+        return;
+    }
+    WordPicture picture;
+    picture.kind = floating ? kFloatingPicture : kInlinePicture;
+    picture.position = m_position;
+    const auto rel = m_relations.find(DocxFindEmbed(node));
+    if (rel != m_relations.end()) {
+        const std::string path = DocxResolveTarget(rel->second);
+        CString ignored;
+        if (!path.empty() && m_zip.Has(path) && m_zip.Read(path, picture.bytes, ignored)) {
+            const std::size_t dot = path.rfind('.');
+            CString ext = dot == std::string::npos ? CString() : CString::FromUtf8(path.substr(dot + 1));
+            picture.extension = ext.MakeLowerAscii();
+        }
+    }
+    if (floating) {
+        m_doc.floatingPictures.push_back(std::move(picture));
+    } else {
+        // An inline picture stands in the text as one anchor character.
+        WordRun format;
+        Append(para, format, CString(u"\x01"));
+        m_doc.inlinePictures.push_back(std::move(picture));
+    }
+}
+
+bool DocxReadFrom(ZipReader& zip, WordDocument& doc, CString& error, const WordLimits& limits) {
+    WordDocument fresh;
+    fresh.path = doc.path;
+    DocxBuilder builder(zip, fresh, limits);
+    if (!builder.Run(error)) {
+        return false;
+    }
+    doc = std::move(fresh);
+    return true;
+}
+} // namespace
+
+bool ReadDocx(const CString& path, WordDocument& doc, CString& error, const WordLimits& limits) {
+    ZipReader zip(limits.zip);
+    if (!zip.OpenFile(path, error)) {
+        return false;
+    }
+    doc.path = path;
+    return DocxReadFrom(zip, doc, error, limits);
+}
+
+bool ReadDocxBytes(std::string bytes, WordDocument& doc, CString& error, const WordLimits& limits) {
+    ZipReader zip(limits.zip);
+    if (!zip.OpenBytes(std::move(bytes), error)) {
+        return false;
+    }
+    return DocxReadFrom(zip, doc, error, limits);
+}
+} // namespace kv::office

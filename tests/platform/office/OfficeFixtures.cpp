@@ -1,0 +1,69 @@
+#include "platform/office/OfficeFixtures.h"
+
+#include "platform/office/LibreOfficeService.h"
+#include "support/TempDir.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+namespace kvtest {
+namespace {
+struct FixtureFolder {
+    TempDir dir;
+    std::string folder;
+    std::string why;
+};
+
+FixtureFolder& Fixtures() {
+    static std::unique_ptr<FixtureFolder> made = [] {
+        auto f = std::make_unique<FixtureFolder>();
+        const std::string script = std::string(KV_TEST_SOURCE_DIR) + "/import/fixtures/make-fixtures.py";
+        // The system's python, where Debian's python3-docx is.
+        const char* python = std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+        const std::string out = f->dir / "docs";
+        const std::string command = std::string(python) + " '" + script + "' '" + out + "' >/dev/null 2>&1";
+        if (std::system(command.c_str()) != 0) {
+            f->why = "make-fixtures.py failed (python3-docx missing?)";
+        } else {
+            f->folder = out;
+        }
+        return f;
+    }();
+    return *made;
+}
+} // namespace
+
+const std::string& WordFixtures(std::string* why) {
+    if (why != nullptr) {
+        *why = Fixtures().why;
+    }
+    return Fixtures().folder;
+}
+
+std::string ConvertedFixture(const std::string& name, const std::string& format, std::string* why) {
+    const std::string& folder = WordFixtures(why);
+    if (folder.empty()) {
+        return {};
+    }
+    const std::string target = folder + "/" + std::filesystem::path(name).stem().string() + "." + format;
+    if (std::filesystem::exists(target)) {
+        return target;
+    }
+    if (kv::office::LibreOfficeService::FindProgram().IsEmpty()) {
+        *why = "soffice is not installed";
+        return {};
+    }
+    const std::string profile = Fixtures().dir / ("profile-" + format);
+    const std::string filter = format == "doc" ? "doc:MS Word 97" : "rtf";
+    const std::vector<CString> args = {kv::office::LibreOfficeService::FindProgram(),
+                                       CString("-env:UserInstallation=file://" + profile),
+                                       u"--headless", u"--norestore", u"--convert-to", CString(filter),
+                                       u"--outdir", CString(folder), CString(folder + "/" + name)};
+    if (kv::office::RunWithTimeLimit(args, 180) != 0 || !std::filesystem::exists(target)) {
+        *why = "soffice could not convert " + name;
+        return {};
+    }
+    return target;
+}
+} // namespace kvtest

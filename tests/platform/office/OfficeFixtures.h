@@ -1,0 +1,12 @@
+// The Word documents of tests/import/fixtures/make-fixtures.py, written once per test program
+// into a temporary folder; .doc and .rtf variants made from them by LibreOffice on demand.
+#pragma once
+
+#include <string>
+
+namespace kvtest {
+// The folder of the generated documents, or "" with the reason in why (python3-docx missing).
+const std::string& WordFixtures(std::string* why = nullptr);
+// The fixture converted to the format ("doc" or "rtf") by soffice; "" with the reason.
+std::string ConvertedFixture(const std::string& name, const std::string& format, std::string* why);
+} // namespace kvtest
