@@ -19,6 +19,8 @@ public:
     // The activity's own size (400 x 400 for a new object), not its box on the screen.
     int GetWidth() const { return m_nWidth; }
     int GetHeight() const { return m_nHeight; }
+    void SetActivitySize(int width, int height) { m_nWidth = width, m_nHeight = height; }
+    bool GetImportFolder() const { return m_bImportFolder; }
 
     void SetPosition(const RECT& rect, BOOL repaint) override;
     void UpdateData(BOOL fromWindow) override;
