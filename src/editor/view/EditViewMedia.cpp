@@ -245,8 +245,8 @@ void CEditFrmVw::AddMedia(UINT kind) {
     if (!AppendMediaObject(*screen, placed)) {
         return;
     }
+    screen->ShowComponents();
     if (select) {
         SelectComponent(placed);
     }
-    screen->ShowComponents();
 }

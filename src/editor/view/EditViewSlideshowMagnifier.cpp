@@ -131,6 +131,6 @@ void CEditFrmVw::OnMagnifier() {
         delete lens;
         return;
     }
-    SelectComponent(lens);
     screen->ShowComponents();
+    SelectComponent(lens);
 }

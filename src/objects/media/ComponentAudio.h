@@ -22,6 +22,9 @@ public:
     void SetAutostart(BOOL on) { m_bAutostart = on; }
     void SetController(BOOL on) { m_bController = on; }
     void SetLoop(BOOL on) { m_bLoop = on; }
+    BOOL GetAutostart() const { return m_bAutostart; }
+    BOOL GetController() const { return m_bController; }
+    BOOL GetLoop() const { return m_bLoop; }
 
     // Moves the object; its size never changes.
     void SetPosition(const RECT& rect, BOOL repaint) override;

@@ -38,9 +38,17 @@ public:
     void SetFlashVars(const CString& vars) { m_strFlashVars = vars; }
     void SetBgColour(COLORREF colour) { m_bgColour = colour; }
     void SetAutostart(BOOL on) { m_bAutostart = on; }
+    BOOL GetAutostart() const { return m_bAutostart; }
     void SetController(BOOL on) { m_bController = on; }
+    BOOL GetController() const { return m_bController; }
     void SetLoop(BOOL on) { m_bLoop = on; }
+    BOOL GetLoop() const { return m_bLoop; }
     void SetWindowMode(const CString& mode) { m_strWindowMode = mode; }
+    const CString& GetWindowMode() const { return m_strWindowMode; }
+    const CString& GetFlashVars() const { return m_strFlashVars; }
+    COLORREF GetBgColour() const { return m_bgColour; }
+    unsigned GetFlashVersion() const { return m_nFlashVersion; }
+    const CString& GetTitle() const { return m_strTitle; }
     void SetFlashVersion(unsigned version) { m_nFlashVersion = version; }
     void SetTitle(const CString& title) { m_strTitle = title; }
     void SetRect(const CRect& rect) { m_rect = rect; }
