@@ -3,6 +3,7 @@
 #pragma once
 
 #include "objects/ComponentBase.h"
+#include "objects/media/MediaEditWindow.h"
 
 class CComponentHTML5 : public CComponentBase {
     DECLARE_DYNAMIC(CComponentHTML5)
@@ -24,9 +25,12 @@ public:
 
     void SetPosition(const RECT& rect, BOOL repaint) override;
     void UpdateData(BOOL fromWindow) override;
-    void Show() override {}
-    void Hide() override {}
-    CWnd* GetWnd() override { return nullptr; }
+    void Show() override;
+    void Hide() override;
+    CWnd* GetWnd() override;
+    void ShowProperties() override;
+    // The edit window on the canvas (none without one).
+    kv::ObjectWindow* GetEditWindow() const { return m_editWindow.Window(); }
     // A placeholder naming the kind and its file (MediaPainting.cpp).
     void Draw(CDC* dc) override;
     CComponentBase* Clone(BOOL samePosition) override;
@@ -43,4 +47,5 @@ private:
     int m_nHeight = 400;
     bool m_bImportFolder = false;
     CString m_strFolder;
+    kv::media::MediaEditWindow m_editWindow;
 };

@@ -11,6 +11,7 @@ CComponentPDF::CComponentPDF(CScrollViewEx* view) : CComponentVideo(view, kv::kP
     m_strFlashVars.Empty();
     m_bgColour = RGB(255, 255, 255);
     m_nFlashVersion = 8;
+    m_editWindow.Move(m_rect);
 }
 
 void CComponentPDF::SetDocumentFile(const CString& path) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "objects/ComponentBase.h"
+#include "objects/media/MediaEditWindow.h"
 
 class CComponentVideo : public CComponentBase {
     DECLARE_DYNAMIC(CComponentVideo)
@@ -14,9 +15,13 @@ public:
     CComponentVideo(CScrollViewEx* view, int typeCode);
 
     void UpdateData(BOOL fromWindow) override;
-    void Show() override {}
-    void Hide() override {}
-    CWnd* GetWnd() override { return nullptr; }
+    void SetPosition(const RECT& rect, BOOL repaint) override;
+    void Show() override;
+    void Hide() override;
+    CWnd* GetWnd() override;
+    void ShowProperties() override;
+    // The edit window on the canvas (none without one).
+    kv::ObjectWindow* GetEditWindow() const { return m_editWindow.Window(); }
     // A placeholder naming the kind and its file (MediaPainting.cpp).
     void Draw(CDC* dc) override;
     CComponentBase* Clone(BOOL samePosition) override;
@@ -79,4 +84,5 @@ protected:
     COLORREF m_bgColour = RGB(255, 255, 255);
     unsigned m_nFlashVersion = 8;
     CString m_strTitle;
+    kv::media::MediaEditWindow m_editWindow;
 };
