@@ -37,8 +37,8 @@ public:
 protected:
     CMediaPlaceholderWindow(CComponentBase* object, UINT menu, const kv::editor::WindowCommandIds& ids);
 
-    // The picture drawn centred in the framed area; the caller owns it.
-    virtual void LoadPicture(CBitmap& picture, const CRect& framed);
+    // The picture drawn centred in the framed area (loaded once from PictureId by default).
+    virtual CBitmap& Picture(const CRect& framed);
     virtual UINT PictureId() const = 0;
     virtual CRect FramedArea(const CRect& client) const { return client; }
     // The name line in the strip below the frame ("" for none).
@@ -55,6 +55,7 @@ protected:
 
 private:
     void Paint(CDC& dc, const CRect& client, bool withName);
+    CBitmap m_picture;
 };
 
 class CWndYouTube : public CMediaPlaceholderWindow {
@@ -118,7 +119,7 @@ public:
     static UINT FallbackPicture(const CString& file, int typeCode);
 
 protected:
-    void LoadPicture(CBitmap& picture, const CRect& framed) override;
+    CBitmap& Picture(const CRect& framed) override;
     UINT PictureId() const override;
     CRect FramedArea(const CRect& client) const override;
     CString NameLine() const override;
