@@ -48,37 +48,43 @@ void EditVideoThroughImport(CComponentVideo& video, int command) {
     video.UpdatePreview(dialog.m_strFile, TRUE);
 }
 
-void EditFlashVideo(CComponentFlashVideo& video) {
+// A video object with a Flash video file keeps only the settings a video object has.
+void EditFlashVideo(CComponentVideo& video) {
+    auto* player = dynamic_cast<CComponentFlashVideo*>(&video);
     CDlgFlashVideo dialog(AfxGetMainWnd());
     dialog.m_strCaption = u"Edit Flash Video";
     dialog.m_strVideoFile = video.GetFileName();
-    dialog.m_strPoster = video.GetPoster();
     dialog.m_bAutoStart = video.GetAutostart();
-    dialog.m_nVolume = static_cast<int>(video.GetVolume());
-    dialog.m_bSFX = video.GetSoundEffects();
     dialog.m_nFlashVersion = static_cast<int>(video.GetFlashVersion());
-    dialog.m_bAllowFullScreen = video.GetAllowFullScreen();
-    dialog.m_bMiddleButton = video.GetMiddleButton();
-    dialog.m_bAutoHideNav = video.GetAutoHide();
-    dialog.m_bUseDefaultColours = video.GetUseDefaultColours();
-    dialog.m_crBar = video.GetBarColour();
-    dialog.m_crShadow = video.GetBarShadowColour();
-    dialog.m_crVolumeBar = video.GetVolumeBarColour();
     dialog.m_crBackground = video.GetBgColour();
+    if (player != nullptr) {
+        dialog.m_strPoster = player->GetPoster();
+        dialog.m_nVolume = static_cast<int>(player->GetVolume());
+        dialog.m_bSFX = player->GetSoundEffects();
+        dialog.m_bAllowFullScreen = player->GetAllowFullScreen();
+        dialog.m_bMiddleButton = player->GetMiddleButton();
+        dialog.m_bAutoHideNav = player->GetAutoHide();
+        dialog.m_bUseDefaultColours = player->GetUseDefaultColours();
+        dialog.m_crBar = player->GetBarColour();
+        dialog.m_crShadow = player->GetBarShadowColour();
+        dialog.m_crVolumeBar = player->GetVolumeBarColour();
+    }
     if (dialog.DoModal() != IDOK) {
         return;
     }
-    video.SetPoster(dialog.m_strPoster);
     video.SetAutostart(dialog.m_bAutoStart);
-    video.SetVolume(static_cast<unsigned>(dialog.m_nVolume));
-    video.SetSoundEffects(dialog.m_bSFX);
     video.SetFlashVersion(static_cast<unsigned>(dialog.m_nFlashVersion));
-    video.SetAllowFullScreen(dialog.m_bAllowFullScreen);
-    video.SetMiddleButton(dialog.m_bMiddleButton);
-    video.SetAutoHide(dialog.m_bAutoHideNav);
-    video.SetUseDefaultColours(dialog.m_bUseDefaultColours);
-    video.SetBarColours(dialog.m_crBar, dialog.m_crShadow, dialog.m_crVolumeBar);
     video.SetBgColour(dialog.m_crBackground);
+    if (player != nullptr) {
+        player->SetPoster(dialog.m_strPoster);
+        player->SetVolume(static_cast<unsigned>(dialog.m_nVolume));
+        player->SetSoundEffects(dialog.m_bSFX);
+        player->SetAllowFullScreen(dialog.m_bAllowFullScreen);
+        player->SetMiddleButton(dialog.m_bMiddleButton);
+        player->SetAutoHide(dialog.m_bAutoHideNav);
+        player->SetUseDefaultColours(dialog.m_bUseDefaultColours);
+        player->SetBarColours(dialog.m_crBar, dialog.m_crShadow, dialog.m_crVolumeBar);
+    }
     video.UpdatePreview(dialog.m_strVideoFile, TRUE);
 }
 
@@ -143,13 +149,7 @@ void CWndVideo::Edit() {
     }
     const int command = kv::editor::MediaEditCommand(video->GetFileName(), video->GetType());
     switch (command) {
-    case 33019:
-        if (auto* flashVideo = dynamic_cast<CComponentFlashVideo*>(video)) {
-            EditFlashVideo(*flashVideo);
-        } else {
-            EditVideoThroughImport(*video, command);
-        }
-        break;
+    case 33019: EditFlashVideo(*video); break;
     case 32951: EditFlash(*video); break;
     case 32953: EditPdf(*video); break;
     case 32952: EditGif(*video); break;
