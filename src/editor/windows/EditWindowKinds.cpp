@@ -2,6 +2,7 @@
 
 #include "editor/windows/CaptionWindows.h"
 #include "editor/windows/MediaWindows.h"
+#include "editor/windows/PdfWindow.h"
 #include "editor/windows/ShapeWindows.h"
 #include "editor/windows/WndTextbox.h"
 #include "objects/ComponentTypes.h"
@@ -31,5 +32,6 @@ void RegisterEditWindows() {
     kv::RegisterObjectWindow(kv::kHTML5, &MakeWindow<CWndHTML5>);
     kv::RegisterObjectWindow(kv::kSlideshow, &MakeWindow<CWndSlideshow>);
     kv::RegisterObjectWindow(kv::kMedia, &MakeWindow<CWndMedia>);
+    kv::RegisterObjectWindow(kv::kPDF, &MakeWindow<CWndPDF>);
 }
 } // namespace kv::editor

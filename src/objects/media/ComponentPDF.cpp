@@ -16,6 +16,19 @@ CComponentPDF::CComponentPDF(CScrollViewEx* view) : CComponentVideo(view, kv::kP
 
 void CComponentPDF::SetDocumentFile(const CString& path) {
     m_strFileName = path;
+    PassDocumentToWindow();
+}
+
+void CComponentPDF::UpdateData(BOOL fromWindow) {
+    if (!fromWindow) {
+        PassDocumentToWindow();
+    }
+}
+
+void CComponentPDF::PassDocumentToWindow() {
+    if (auto* window = dynamic_cast<kv::PdfDocumentWindow*>(GetEditWindow())) {
+        window->SetDocument(m_strFileName, m_bToolbar, m_bScrollbar, m_bNavPanes);
+    }
 }
 
 CComponentBase* CComponentPDF::Clone(BOOL samePosition) {
