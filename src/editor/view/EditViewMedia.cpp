@@ -70,9 +70,10 @@ void InsertAudio(CMetaMPage& screen, CScrollViewEx* canvas, AudioChoice choice, 
 }
 } // namespace
 
+// The trace names this handler last, after the insertion's own entry.
 void CEditFrmVw::OnAddHTML5Activity() {
-    Record("OnAddHTML5Activity");
     AddMedia(kHTML5Command);
+    Record("OnAddHTML5Activity");
 }
 
 void CEditFrmVw::AddMedia(UINT kind) {
@@ -92,7 +93,8 @@ void CEditFrmVw::AddMedia(UINT kind) {
     case kNarrationCommand: {
         CDlgImportMedia dialog(kind, owner);
         const bool accepted = kind == kNarrationCommand ? dialog.RecordNarration() == 1 : dialog.DoModal() == IDOK;
-        if (!accepted) {
+        // A recorder closed before anything was recorded gives no sound to place.
+        if (!accepted || (kind == kNarrationCommand && dialog.m_strFile.IsEmpty())) {
             return;
         }
         InsertAudio(*screen, canvas,

@@ -66,7 +66,7 @@ void DrawMediaPictureCentred(CDC& dc, CBitmap& picture, const CRect& area, bool 
     memory.SelectObject(old);
 }
 
-void DrawMediaNameLine(CDC& dc, const CRect& strip, const CString& name, bool small) {
+void DrawMediaNameLine(CDC& dc, const CRect& strip, const CString& name, bool small, bool transparent) {
     CRect area = strip;
     if (small) {
         CFont font;
@@ -79,7 +79,7 @@ void DrawMediaNameLine(CDC& dc, const CRect& strip, const CString& name, bool sm
         dc.SelectObject(old);
         return;
     }
-    const int mode = dc.SetBkMode(OPAQUE);
+    const int mode = dc.SetBkMode(transparent ? TRANSPARENT : OPAQUE);
     const COLORREF back = dc.SetBkColor(RGB(255, 255, 255));
     dc.DrawText(name, &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     dc.SetBkColor(back);
@@ -121,7 +121,7 @@ void CMediaPlaceholderWindow::Paint(CDC& dc, const CRect& client, bool withName)
     const CString name = NameLine();
     if (!name.IsEmpty()) {
         const CRect strip(client.left, client.bottom - kv::editor::kNameStrip, client.right, client.bottom);
-        kv::editor::DrawMediaNameLine(dc, strip, name, SmallNameLine());
+        kv::editor::DrawMediaNameLine(dc, strip, name, SmallNameLine(), TransparentNameLine());
     }
 }
 

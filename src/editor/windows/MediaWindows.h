@@ -43,8 +43,10 @@ protected:
     virtual CRect FramedArea(const CRect& client) const { return client; }
     // The name line in the strip below the frame ("" for none).
     virtual CString NameLine() const { return CString(); }
-    // An Arial 7-point name line on a transparent background; else the context's font on white.
+    // An Arial 7-point name line on a transparent background; else the context's font on white,
+    // or with TransparentNameLine on the window's face.
     virtual bool SmallNameLine() const { return false; }
+    virtual bool TransparentNameLine() const { return false; }
     virtual void Edit() = 0;
     // Copies the picture with white as its transparent colour.
     virtual bool TransparentPicture() const { return false; }
@@ -142,6 +144,7 @@ protected:
     UINT PictureId() const override { return kv::editor::kMediaPicture; }
     CRect FramedArea(const CRect& client) const override;
     CString NameLine() const override;
+    bool TransparentNameLine() const override { return true; }
     void Edit() override;
 };
 
