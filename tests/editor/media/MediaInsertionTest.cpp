@@ -6,6 +6,7 @@
 #include "dialogs/media/DlgImportMedia.h"
 #include "dialogs/media/MediaDialogIds.h"
 #include "dialogs/media/WebObjectDialogs.h"
+#include "dialogs/recorder/RecorderIds.h"
 #include "document/MetaMPage.h"
 #include "editor/MediaRules.h"
 #include "objects/ComponentTypes.h"
@@ -205,6 +206,16 @@ TEST_F(MediaInsertionTest, ASingleSoundStartsByItself) {
     ASSERT_EQ(audio.size(), 1u);
     EXPECT_EQ(audio[0]->IsPlayButton(), 1);
     EXPECT_TRUE(audio[0]->GetAutostart());
+}
+
+TEST_F(MediaInsertionTest, RecordNarrationShowsOnlyTheRecorderAndNeedsARecording) {
+    const int before = ScreenObjectCount();
+    kv::ui::ClearShownDialogCaptions();
+    kv::ui::QueueDialogHandler([](CDialog& d) { d.GetDlgItem(IDC_REC_ADD)->SendMessage(BM_CLICK); });
+    view->AddMedia(kNarrationCommand);
+    ASSERT_EQ(kv::ui::ShownDialogCaptions().size(), 1u);
+    EXPECT_EQ(kv::ui::ShownDialogCaptions()[0].Find(u"Narration recorder"), 0);
+    EXPECT_EQ(ScreenObjectCount(), before) << "Add without a recording places nothing";
 }
 
 TEST_F(MediaInsertionTest, CancelAddsNothing) {
