@@ -5,9 +5,7 @@
 
 
 void CEditFrmVw::OnImportCsvQuestions() { Record("OnImportCsvQuestions"); }
-void CEditFrmVw::AddSlideshow() { Record("AddSlideshow"); }
 void CEditFrmVw::InsertFromLibrary() { Record("InsertFromLibrary"); }
-void CEditFrmVw::OnAddHTML5Activity() { Record("OnAddHTML5Activity"); }
 void CEditFrmVw::OnAddExcelChart() { Record("OnAddExcelChart"); }
 void CEditFrmVw::OnAddGraphicFromFile() { Record("OnAddGraphicFromFile"); }
 void CEditFrmVw::OnAddGraphicFromLibrary() { Record("OnAddGraphicFromLibrary"); }
@@ -16,7 +14,6 @@ void CEditFrmVw::OnReplaceGraphicFromLibrary() { Record("OnReplaceGraphicFromLib
 void CEditFrmVw::OnReplaceAltTitleText() { Record("OnReplaceAltTitleText"); }
 void CEditFrmVw::OnKenBurnsEffect() { Record("OnKenBurnsEffect"); }
 void CEditFrmVw::OnFlipcard() { Record("OnFlipcard"); }
-void CEditFrmVw::OnMagnifier() { Record("OnMagnifier"); }
 void CEditFrmVw::OnSearchWords() { Record("OnSearchWords"); }
 void CEditFrmVw::DatabaseBranching() { Record("DatabaseBranching"); }
 void CEditFrmVw::DatabaseBranching2() { Record("DatabaseBranching2"); }
@@ -34,7 +31,6 @@ void CEditFrmVw::OnLinkDelete() { Record("OnLinkDelete"); }
 void CEditFrmVw::PrintToWord() { Record("PrintToWord"); }
 void CEditFrmVw::OnCaptureScreenshot() { Record("OnCaptureScreenshot"); }
 void CEditFrmVw::OnAddSpeechBubble() { Record("OnAddSpeechBubble"); }
-void CEditFrmVw::AddMedia(UINT kind) { Record("AddMedia", kind); }
 LRESULT CEditFrmVw::OnColourChosen(WPARAM, LPARAM) { return 0; }
 LRESULT CEditFrmVw::OnLineStyleChosen(WPARAM, LPARAM) { return 0; }
 

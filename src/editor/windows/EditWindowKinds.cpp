@@ -1,6 +1,8 @@
 #include "editor/windows/EditWindowKinds.h"
 
 #include "editor/windows/CaptionWindows.h"
+#include "editor/windows/MediaWindows.h"
+#include "editor/windows/PdfWindow.h"
 #include "editor/windows/ShapeWindows.h"
 #include "editor/windows/WndTextbox.h"
 #include "objects/ComponentTypes.h"
@@ -21,5 +23,15 @@ void RegisterEditWindows() {
     kv::RegisterObjectWindow(kv::kLink, &MakeWindow<CWndLink>);
     kv::RegisterObjectWindow(kv::kTextbox, &MakeWindow<CWndTextbox>);
     kv::RegisterObjectWindow(kv::kTopicLabel, &MakeWindow<CWndTextbox>);
+    kv::RegisterObjectWindow(kv::kVideo, &MakeWindow<CWndVideo>);
+    kv::RegisterObjectWindow(kv::kFlashVideo, &MakeWindow<CWndVideo>);
+    kv::RegisterObjectWindow(kv::kAudio, &MakeWindow<CWndAudio>);
+    kv::RegisterObjectWindow(kv::kYouTube, &MakeWindow<CWndYouTube>);
+    kv::RegisterObjectWindow(kv::kFacebookComments, &MakeWindow<CWndFacebookComments>);
+    kv::RegisterObjectWindow(kv::kSilverlight, &MakeWindow<CWndSilverlight>);
+    kv::RegisterObjectWindow(kv::kHTML5, &MakeWindow<CWndHTML5>);
+    kv::RegisterObjectWindow(kv::kSlideshow, &MakeWindow<CWndSlideshow>);
+    kv::RegisterObjectWindow(kv::kMedia, &MakeWindow<CWndMedia>);
+    kv::RegisterObjectWindow(kv::kPDF, &MakeWindow<CWndPDF>);
 }
 } // namespace kv::editor

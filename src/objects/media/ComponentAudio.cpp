@@ -47,7 +47,13 @@ CComponentAudio::CComponentAudio() : CComponentBase(kv::kAudio) {
 
 CComponentAudio::CComponentAudio(CScrollViewEx* view) : CComponentAudio() {
     m_pParentView = view;
+    m_editWindow.Make(this, view, m_rect);
 }
+
+void CComponentAudio::Show() { m_editWindow.Show(TRUE); }
+void CComponentAudio::Hide() { m_editWindow.Show(FALSE); }
+CWnd* CComponentAudio::GetWnd() { return m_editWindow.Get(); }
+void CComponentAudio::ShowProperties() { m_editWindow.Properties(); }
 
 CComponentBase* CComponentAudio::FindPartnerButton() const {
     if (!m_bController || GetPage() == nullptr) {
@@ -62,10 +68,13 @@ CComponentBase* CComponentAudio::FindPartnerButton() const {
     return nullptr;
 }
 
-void CComponentAudio::SetPosition(const RECT& rect, BOOL /*repaint*/) {
+void CComponentAudio::SetPosition(const RECT& rect, BOOL repaint) {
     const int width = m_rect.Width();
     const int height = m_rect.Height();
     m_rect = CRect(rect.left, rect.top, rect.left + width, rect.top + height);
+    if (repaint) {
+        m_editWindow.Move(m_rect);
+    }
 }
 
 void CComponentAudio::UpdateData(BOOL /*fromWindow*/) {}

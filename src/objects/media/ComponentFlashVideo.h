@@ -16,6 +16,15 @@ public:
     void SetPoster(const CString& path) { m_strPoster = path; }
     const CString& GetPoster() const { return m_strPoster; }
     void SetVolume(unsigned volume) { m_nVolume = volume; }
+    unsigned GetVolume() const { return m_nVolume; }
+    BOOL GetSoundEffects() const { return m_bSoundEffects; }
+    BOOL GetMiddleButton() const { return m_bMiddleButton; }
+    BOOL GetAutoHide() const { return m_bAutoHide; }
+    BOOL GetAllowFullScreen() const { return m_bAllowFullScreen; }
+    BOOL GetUseDefaultColours() const { return m_bUseDefaultColours; }
+    COLORREF GetBarColour() const { return m_barColour; }
+    COLORREF GetBarShadowColour() const { return m_barShadowColour; }
+    COLORREF GetVolumeBarColour() const { return m_volumeBarColour; }
     void SetSoundEffects(BOOL on) { m_bSoundEffects = on; }
     void SetMiddleButton(BOOL on) { m_bMiddleButton = on; }
     void SetAutoHide(BOOL on) { m_bAutoHide = on; }

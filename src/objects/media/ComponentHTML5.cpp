@@ -25,13 +25,22 @@ CComponentHTML5::CComponentHTML5() : CComponentBase(kv::kHTML5) {
 
 CComponentHTML5::CComponentHTML5(CScrollViewEx* view) : CComponentHTML5() {
     m_pParentView = view;
+    m_editWindow.Make(this, view, m_rect);
 }
 
-void CComponentHTML5::SetPosition(const RECT& rect, BOOL /*repaint*/) {
+void CComponentHTML5::SetPosition(const RECT& rect, BOOL repaint) {
     m_rect = rect;
     m_nWidth = m_rect.Width();
     m_nHeight = m_rect.Height();
+    if (repaint) {
+        m_editWindow.Move(m_rect);
+    }
 }
+
+void CComponentHTML5::Show() { m_editWindow.Show(TRUE); }
+void CComponentHTML5::Hide() { m_editWindow.Show(FALSE); }
+CWnd* CComponentHTML5::GetWnd() { return m_editWindow.Get(); }
+void CComponentHTML5::ShowProperties() { m_editWindow.Properties(); }
 
 void CComponentHTML5::UpdateData(BOOL /*fromWindow*/) {}
 

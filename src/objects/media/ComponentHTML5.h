@@ -3,6 +3,7 @@
 #pragma once
 
 #include "objects/ComponentBase.h"
+#include "objects/media/MediaEditWindow.h"
 
 class CComponentHTML5 : public CComponentBase {
     DECLARE_DYNAMIC(CComponentHTML5)
@@ -19,12 +20,17 @@ public:
     // The activity's own size (400 x 400 for a new object), not its box on the screen.
     int GetWidth() const { return m_nWidth; }
     int GetHeight() const { return m_nHeight; }
+    void SetActivitySize(int width, int height) { m_nWidth = width, m_nHeight = height; }
+    bool GetImportFolder() const { return m_bImportFolder; }
 
     void SetPosition(const RECT& rect, BOOL repaint) override;
     void UpdateData(BOOL fromWindow) override;
-    void Show() override {}
-    void Hide() override {}
-    CWnd* GetWnd() override { return nullptr; }
+    void Show() override;
+    void Hide() override;
+    CWnd* GetWnd() override;
+    void ShowProperties() override;
+    // The edit window on the canvas (none without one).
+    kv::ObjectWindow* GetEditWindow() const { return m_editWindow.Window(); }
     // A placeholder naming the kind and its file (MediaPainting.cpp).
     void Draw(CDC* dc) override;
     CComponentBase* Clone(BOOL samePosition) override;
@@ -41,4 +47,5 @@ private:
     int m_nHeight = 400;
     bool m_bImportFolder = false;
     CString m_strFolder;
+    kv::media::MediaEditWindow m_editWindow;
 };

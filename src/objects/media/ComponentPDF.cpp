@@ -11,10 +11,24 @@ CComponentPDF::CComponentPDF(CScrollViewEx* view) : CComponentVideo(view, kv::kP
     m_strFlashVars.Empty();
     m_bgColour = RGB(255, 255, 255);
     m_nFlashVersion = 8;
+    m_editWindow.Move(m_rect);
 }
 
 void CComponentPDF::SetDocumentFile(const CString& path) {
     m_strFileName = path;
+    PassDocumentToWindow();
+}
+
+void CComponentPDF::UpdateData(BOOL fromWindow) {
+    if (!fromWindow) {
+        PassDocumentToWindow();
+    }
+}
+
+void CComponentPDF::PassDocumentToWindow() {
+    if (auto* window = dynamic_cast<kv::PdfDocumentWindow*>(GetEditWindow())) {
+        window->SetDocument(m_strFileName, m_bToolbar, m_bScrollbar, m_bNavPanes);
+    }
 }
 
 CComponentBase* CComponentPDF::Clone(BOOL samePosition) {

@@ -20,7 +20,20 @@ CComponentSilverlight::CComponentSilverlight() : CComponentBase(kv::kSilverlight
 
 CComponentSilverlight::CComponentSilverlight(CScrollViewEx* view) : CComponentSilverlight() {
     m_pParentView = view;
+    m_editWindow.Make(this, view, m_rect);
 }
+
+void CComponentSilverlight::SetPosition(const RECT& rect, BOOL repaint) {
+    m_rect = rect;
+    if (repaint) {
+        m_editWindow.Move(m_rect);
+    }
+}
+
+void CComponentSilverlight::Show() { m_editWindow.Show(TRUE); }
+void CComponentSilverlight::Hide() { m_editWindow.Show(FALSE); }
+CWnd* CComponentSilverlight::GetWnd() { return m_editWindow.Get(); }
+void CComponentSilverlight::ShowProperties() { m_editWindow.Properties(); }
 
 void CComponentSilverlight::UpdateData(BOOL /*fromWindow*/) {}
 

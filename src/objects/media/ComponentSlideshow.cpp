@@ -47,7 +47,19 @@ CComponentSlideshow::CComponentSlideshow() : CComponentBase(kv::kSlideshow) {
 
 CComponentSlideshow::CComponentSlideshow(CScrollViewEx* view) : CComponentSlideshow() {
     m_pParentView = view;
+    m_editWindow.Make(this, view, m_rect);
 }
+
+void CComponentSlideshow::SetPosition(const RECT& rect, BOOL repaint) {
+    m_rect = rect;
+    if (repaint) {
+        m_editWindow.Move(m_rect);
+    }
+}
+
+void CComponentSlideshow::Hide() { m_editWindow.Show(FALSE); }
+CWnd* CComponentSlideshow::GetWnd() { return m_editWindow.Get(); }
+void CComponentSlideshow::ShowProperties() { m_editWindow.Properties(); }
 
 void CComponentSlideshow::UpdateData(BOOL /*fromWindow*/) {}
 
@@ -55,6 +67,7 @@ void CComponentSlideshow::Show() {
     if (GetPage() != nullptr && GetPage()->IsCompositionMode()) {
         return;
     }
+    m_editWindow.Show(TRUE);
 }
 
 CString CComponentSlideshow::GetSlideshowId() const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "objects/ComponentBase.h"
+#include "objects/media/MediaEditWindow.h"
 
 #include <vector>
 
@@ -22,8 +23,12 @@ public:
 
     void UpdateData(BOOL fromWindow) override;
     void Show() override;
-    void Hide() override {}
-    CWnd* GetWnd() override { return nullptr; }
+    void Hide() override;
+    CWnd* GetWnd() override;
+    void ShowProperties() override;
+    // The edit window on the canvas (none without one).
+    kv::ObjectWindow* GetEditWindow() const { return m_editWindow.Window(); }
+    void SetPosition(const RECT& rect, BOOL repaint) override;
     // A placeholder naming the kind and its file (MediaPainting.cpp).
     void Draw(CDC* dc) override;
     CComponentBase* Clone(BOOL samePosition) override;
@@ -36,6 +41,12 @@ public:
     const std::vector<SlideRecord>& GetSlides() const { return m_slides; }
     void SetSlides(std::vector<SlideRecord> slides) { m_slides = std::move(slides); }
     void SetHeading(const CString& heading) { m_strHeading = heading; }
+    const CString& GetHeading() const { return m_strHeading; }
+    int GetDuration() const { return m_nDuration; }
+    bool GetAutostart() const { return m_bAutostart; }
+    bool GetShowTopBar() const { return m_bShowTopBar; }
+    bool GetShowThumbnails() const { return m_bShowThumbnails; }
+    bool GetShowInfoBar() const { return m_bShowInfoBar; }
     void SetDuration(int seconds) { m_nDuration = seconds; }
     void SetOptions(bool autostart, bool topBar, bool thumbnails, bool infoBar) {
         m_bAutostart = autostart, m_bShowTopBar = topBar, m_bShowThumbnails = thumbnails,
@@ -60,4 +71,5 @@ private:
     bool m_bShowTopBar = false;
     bool m_bShowThumbnails = false;
     bool m_bShowInfoBar = false;
+    kv::media::MediaEditWindow m_editWindow;
 };

@@ -45,17 +45,32 @@ CComponentVideo::CComponentVideo() : CComponentBase(kv::kVideo) {
 CComponentVideo::CComponentVideo(CScrollViewEx* view) : CComponentVideo() {
     m_pParentView = view;
     m_strWindowMode = u"window";
+    m_editWindow.Make(this, view, m_rect);
 }
 
 CComponentVideo::CComponentVideo(CScrollViewEx* view, int typeCode) : CComponentVideo() {
     m_pParentView = view;
     SetTypeCode(typeCode);
+    m_editWindow.Make(this, view, m_rect);
 }
+
+void CComponentVideo::SetPosition(const RECT& rect, BOOL repaint) {
+    m_rect = rect;
+    if (repaint) {
+        m_editWindow.Move(m_rect);
+    }
+}
+
+void CComponentVideo::Show() { m_editWindow.Show(TRUE); }
+void CComponentVideo::Hide() { m_editWindow.Show(FALSE); }
+CWnd* CComponentVideo::GetWnd() { return m_editWindow.Get(); }
+void CComponentVideo::ShowProperties() { m_editWindow.Properties(); }
 
 void CComponentVideo::UpdateData(BOOL /*fromWindow*/) {}
 
 void CComponentVideo::UpdatePreview(const CString& path, BOOL resize) {
     m_strFileName = path;
+    m_editWindow.Invalidate();
     if (GetWnd() != nullptr || !resize) {
         return;
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "objects/ComponentBase.h"
+#include "objects/media/MediaEditWindow.h"
 
 class CComponentVideo : public CComponentBase {
     DECLARE_DYNAMIC(CComponentVideo)
@@ -14,9 +15,13 @@ public:
     CComponentVideo(CScrollViewEx* view, int typeCode);
 
     void UpdateData(BOOL fromWindow) override;
-    void Show() override {}
-    void Hide() override {}
-    CWnd* GetWnd() override { return nullptr; }
+    void SetPosition(const RECT& rect, BOOL repaint) override;
+    void Show() override;
+    void Hide() override;
+    CWnd* GetWnd() override;
+    void ShowProperties() override;
+    // The edit window on the canvas (none without one).
+    kv::ObjectWindow* GetEditWindow() const { return m_editWindow.Window(); }
     // A placeholder naming the kind and its file (MediaPainting.cpp).
     void Draw(CDC* dc) override;
     CComponentBase* Clone(BOOL samePosition) override;
@@ -38,9 +43,17 @@ public:
     void SetFlashVars(const CString& vars) { m_strFlashVars = vars; }
     void SetBgColour(COLORREF colour) { m_bgColour = colour; }
     void SetAutostart(BOOL on) { m_bAutostart = on; }
+    BOOL GetAutostart() const { return m_bAutostart; }
     void SetController(BOOL on) { m_bController = on; }
+    BOOL GetController() const { return m_bController; }
     void SetLoop(BOOL on) { m_bLoop = on; }
+    BOOL GetLoop() const { return m_bLoop; }
     void SetWindowMode(const CString& mode) { m_strWindowMode = mode; }
+    const CString& GetWindowMode() const { return m_strWindowMode; }
+    const CString& GetFlashVars() const { return m_strFlashVars; }
+    COLORREF GetBgColour() const { return m_bgColour; }
+    unsigned GetFlashVersion() const { return m_nFlashVersion; }
+    const CString& GetTitle() const { return m_strTitle; }
     void SetFlashVersion(unsigned version) { m_nFlashVersion = version; }
     void SetTitle(const CString& title) { m_strTitle = title; }
     void SetRect(const CRect& rect) { m_rect = rect; }
@@ -71,4 +84,5 @@ protected:
     COLORREF m_bgColour = RGB(255, 255, 255);
     unsigned m_nFlashVersion = 8;
     CString m_strTitle;
+    kv::media::MediaEditWindow m_editWindow;
 };
