@@ -1,8 +1,18 @@
 #include "qeditors/QuestionPanels.h"
 
 #include "objects/ComponentTypes.h"
+#include "qeditors/CompleteParagraphWindow.h"
+#include "qeditors/DropdownWindow.h"
+#include "qeditors/FillBlanksWindow.h"
+#include "qeditors/FreeFormTextWindow.h"
+#include "qeditors/LikertWindow.h"
 #include "qeditors/MultipleChoiceWindow.h"
 #include "qeditors/TrueFalseWindow.h"
+#include "questions/quiz/ComponentCompleteParagraph.h"
+#include "questions/quiz/ComponentDropdown.h"
+#include "questions/quiz/ComponentFillBlanks.h"
+#include "questions/quiz/ComponentFreeFormText.h"
+#include "questions/quiz/ComponentLikert.h"
 #include "questions/quiz/ComponentMultipleChoice.h"
 #include "questions/quiz/ComponentTrueFalse.h"
 
@@ -26,6 +36,24 @@ template <class Panel, class Question> std::unique_ptr<kv::ComponentPanel> MakeP
     panel->SetComponent(question);
     return panel;
 }
+// The paragraph, free-form and Likert panels.
+constexpr int kTextPanelKinds[] = {kv::kCompleteParagraph, kv::kDropdown, kv::kFillBlanks, kv::kFreeFormText,
+                                   kv::kLikert};
+
+void RegisterTextPanels() {
+    kv::RegisterComponentPanel(kv::kCompleteParagraph,
+                               &MakePanel<CCompleteParagraphWindow, CComponentCompleteParagraph>);
+    kv::RegisterComponentPanel(kv::kDropdown, &MakePanel<CDropdownWindow, CComponentDropdown>);
+    kv::RegisterComponentPanel(kv::kFillBlanks, &MakePanel<CFillBlanksWindow, CComponentFillBlanks>);
+    kv::RegisterComponentPanel(kv::kFreeFormText, &MakePanel<CFreeFormTextWindow, CComponentFreeFormText>);
+    kv::RegisterComponentPanel(kv::kLikert, &MakePanel<CLikertWindow, CComponentLikert>);
+}
+
+void UnregisterTextPanels() {
+    for (int kind : kTextPanelKinds) {
+        kv::RegisterComponentPanel(kind, nullptr);
+    }
+}
 } // namespace
 
 void RegisterQuestionPanels(CanvasWindowOf canvasWindow, CourseSource course) {
@@ -33,11 +61,13 @@ void RegisterQuestionPanels(CanvasWindowOf canvasWindow, CourseSource course) {
     g_course = course;
     kv::RegisterComponentPanel(kv::kMultipleChoice, &MakePanel<CMultipleChoiceWindow, CComponentMultipleChoice>);
     kv::RegisterComponentPanel(kv::kTrueFalse, &MakePanel<CTrueFalseWindow, CComponentTrueFalse>);
+    RegisterTextPanels();
 }
 
 void UnregisterQuestionPanels() {
     kv::RegisterComponentPanel(kv::kMultipleChoice, nullptr);
     kv::RegisterComponentPanel(kv::kTrueFalse, nullptr);
+    UnregisterTextPanels();
     g_canvasWindow = nullptr;
     g_course = nullptr;
 }

@@ -6,6 +6,8 @@
 
 #include "questions/quiz/QuizQuestion.h"
 
+#include <algorithm>
+
 namespace kv {
 constexpr int kParagraphSlots = 10;
 inline constexpr const char16_t* kBlankMarker = u"****";
@@ -28,6 +30,8 @@ public:
     // The ten slots as stored (what each kind calls its words or answer lists).
     const CString* GetSlots() const { return m_strSlots; }
     void SetSlots(const CString* slots);
+    // The slots as the open panel hands them back, without refreshing the panel.
+    void StoreSlots(const CString* slots) { std::copy_n(slots, kv::kParagraphSlots, m_strSlots); }
 
     // Reports the validity as a panel does.
     void Validate();
