@@ -180,6 +180,7 @@ void CFreeFormTextWindow::OnMaxCharactersChange() {
     if (m_pOwner) {
         m_pOwner->SetValid(m_bValid, TRUE);
     }
+    ShowStatusText(*this, m_strStatus);
 }
 
 // Leaving the box checks it: a text that is no number gets the framework's integer message and

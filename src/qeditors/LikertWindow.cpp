@@ -239,11 +239,12 @@ void CLikertWindow::OnMarkersChanged() {
     if (ReadNumberBox(*this, lk::IDC_MARKERS, m_nMarkers, true)) {
         TakeNumber(lk::IDC_MARKERS);
     }
-    // Not refreshed while typing: the box keeps what the author has typed so far.
+    // Only the status is refreshed while typing: the box keeps what the author has typed so far.
     Validate();
     if (m_pOwner) {
         m_pOwner->SetValid(m_bValid, TRUE);
     }
+    ShowStatusText(*this, m_strStatus);
 }
 
 void CLikertWindow::OnMarkersKillFocus() {

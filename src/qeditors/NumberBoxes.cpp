@@ -3,6 +3,7 @@
 #include "platform/base/MessageBox.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Wnd.h"
+#include "qeditors/PanelIds.h"
 #include "qeditors/TextPanelRules.h"
 
 namespace kv::qeditors {
@@ -28,5 +29,12 @@ bool LeaveNumberBox(CWnd& panel, int id, int& value, bool allowNegative) {
     AfxMessageBox(CString(allowNegative ? kv::ui::kParseInt : kv::ui::kParseUInt), MB_OK | MB_ICONEXCLAMATION);
     panel.SetDlgItemText(id, CString::Formatted(u"%d", value));
     return false;
+}
+
+void ShowStatusText(CWnd& panel, const CString& status) {
+    if (CWnd* box = panel.GetDlgItem(IDC_STATUS)) {
+        box->SetWindowText(status);
+        box->Invalidate(TRUE);
+    }
 }
 } // namespace kv::qeditors

@@ -2,6 +2,7 @@
 // when the author leaves them.
 #pragma once
 
+class CString;
 class CWnd;
 
 namespace kv::qeditors {
@@ -11,4 +12,7 @@ bool ReadNumberBox(CWnd& panel, int id, int& value, bool allowNegative);
 // The same when the box is left, and for a text that is no such number the framework's integer
 // message and value written back into the box.
 bool LeaveNumberBox(CWnd& panel, int id, int& value, bool allowNegative);
+// The status box alone, for the checks made while a number box is typed in (the full refresh
+// would put the last number back under the caret).
+void ShowStatusText(CWnd& panel, const CString& status);
 } // namespace kv::qeditors
