@@ -173,3 +173,27 @@ TEST_F(TextPanelTest, FillInTheBlanksTakesAlternativesAndCaseSensitiveGoesStraig
     EXPECT_TRUE(q->m_bCorrectSoundOn);
     EXPECT_TRUE(q->GetCaseSensitive());
 }
+
+TEST_F(TextPanelTest, BlanksGeneratedByTheQuestionShowInThePanelsBoxesAndStatus) {
+    auto* q = Add<CComponentCompleteParagraph>();
+    auto* panel = ShowAs<CCompleteParagraphWindow>(q);
+    ASSERT_NE(panel, nullptr);
+    Type(panel->QuestionEdit(), u"Plants make sugar from sunlight and water");
+    Leave(*panel);
+    ASSERT_TRUE(q->GenerateBlanks(2));
+    kvtest::Pump();
+    panel = dynamic_cast<CCompleteParagraphWindow*>(q->GetPanel());
+    ASSERT_NE(panel, nullptr);
+    CString text;
+    panel->QuestionEdit().GetAllText(text);
+    EXPECT_EQ(kv::qeditors::CountGaps(text), 2);
+    for (int i = 0; i < 2; ++i) {
+        CString box;
+        panel->SlotEdit(i).GetAllText(box);
+        EXPECT_FALSE(panel->m_strSlots[i].IsEmpty()) << i;
+        EXPECT_EQ(box.Trim(), panel->m_strSlots[i]) << i;
+        EXPECT_EQ(text.Find(panel->m_strSlots[i]), -1) << i;
+    }
+    EXPECT_EQ(Status(*panel), CString(u"Valid"));
+    EXPECT_TRUE(q->IsValid());
+}
