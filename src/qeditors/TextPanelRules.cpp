@@ -1,18 +1,13 @@
 #include "qeditors/TextPanelRules.h"
 
 #include "platform/ui/DataExchange.h"
+#include "questions/quiz/ParagraphQuestion.h"
 
 #include <climits>
 #include <cmath>
 
 namespace kv::qeditors {
-int CountGaps(const CString& text) {
-    int count = 0;
-    for (int at = text.Find(u"****"); at >= 0; at = text.Find(u"****", at + 4)) {
-        ++count;
-    }
-    return count;
-}
+int CountGaps(const CString& text) { return kv::CountBlankMarkers(text); }
 
 bool GapSlotsComplete(int gaps, const CString* slots) {
     if (gaps <= 0 || gaps > kGapSlots) {

@@ -11,7 +11,8 @@
 namespace kv {
 constexpr int kParagraphSlots = 10;
 inline constexpr const char16_t* kBlankMarker = u"****";
-// The markers in a text, searching again one character after each hit (so "*****" holds two).
+// The markers in a text as the publisher fills them: each search goes on after the four stars of
+// the last hit, so "*****" holds one marker and eight stars hold two.
 int CountBlankMarkers(const CString& text);
 } // namespace kv
 
