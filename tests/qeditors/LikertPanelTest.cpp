@@ -90,6 +90,13 @@ TEST_F(TextPanelTest, LikertNumbersAreWholeAndExactValueEnablesDecimalsAndTolera
 
     Click(*panel, lk::IDC_HORIZONTAL);
     EXPECT_FALSE(q->GetHorizontal());
+    // 1611 is the bar's fill here; the correct answer's "Audio" box is 1612.
+    Click(*panel, lk::IDC_SHOW_FILL);
+    EXPECT_FALSE(q->GetShowFill());
+    EXPECT_FALSE(panel->m_correctSound.on);
+    Click(*panel, lk::IDC_CORRECT_AUDIO);
+    EXPECT_TRUE(panel->m_correctSound.on);
+    EXPECT_FALSE(q->GetShowFill());
     panel->SetDlgItemText(lk::IDC_END_TEXT, u"Most");
     kvtest::Pump();
     EXPECT_EQ(q->GetEndLabel(), CString(u"Most"));
