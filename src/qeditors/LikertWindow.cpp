@@ -152,20 +152,22 @@ void CLikertWindow::OnFlag(UINT id) {
     switch (id) {
     case lk::IDC_HORIZONTAL:
         m_bHorizontal = on;
-        if (owner) owner->SetHorizontal(on);
         break;
     case lk::IDC_SHOW_FILL:
         m_bShowFill = on;
-        if (owner) owner->SetShowFill(on);
         break;
     case lk::IDC_SHOW_VALUE:
         m_bShowValue = on;
-        if (owner) owner->SetShowValue(on);
         break;
     default:
         m_bEvaluate = on;
-        if (owner) owner->SetEvaluate(on);
         break;
+    }
+    if (owner) {
+        owner->SetHorizontal(m_bHorizontal);
+        owner->SetShowFill(m_bShowFill);
+        owner->SetShowValue(m_bShowValue);
+        owner->SetEvaluate(m_bEvaluate);
     }
 }
 
@@ -223,12 +225,10 @@ void CLikertWindow::OnLabelChanged(UINT id) {
     }
     const CString text = GetDlgItemText(static_cast<int>(id));
     CComponentLikert* owner = Owner();
-    if (id == lk::IDC_START_TEXT) {
-        m_strStartLabel = text;
-        if (owner) owner->SetStartLabel(text);
-    } else {
-        m_strEndLabel = text;
-        if (owner) owner->SetEndLabel(text);
+    (id == lk::IDC_START_TEXT ? m_strStartLabel : m_strEndLabel) = text;
+    if (owner) {
+        owner->SetStartLabel(m_strStartLabel);
+        owner->SetEndLabel(m_strEndLabel);
     }
 }
 
