@@ -4,10 +4,20 @@
 #include "qeditors/BranchingWindow.h"
 #include "qeditors/FlashQuestionWindow.h"
 #include "qeditors/MatchPairsWindow.h"
+#include "qeditors/CompleteParagraphWindow.h"
+#include "qeditors/DropdownWindow.h"
+#include "qeditors/FillBlanksWindow.h"
+#include "qeditors/FreeFormTextWindow.h"
+#include "qeditors/LikertWindow.h"
 #include "qeditors/MultipleChoiceWindow.h"
 #include "qeditors/PartsIdentificationWindow.h"
 #include "qeditors/TrueFalseWindow.h"
 #include "questions/activities/ComponentFlashQuestion.h"
+#include "questions/quiz/ComponentCompleteParagraph.h"
+#include "questions/quiz/ComponentDropdown.h"
+#include "questions/quiz/ComponentFillBlanks.h"
+#include "questions/quiz/ComponentFreeFormText.h"
+#include "questions/quiz/ComponentLikert.h"
 #include "questions/quiz/ComponentMultipleChoice.h"
 #include "questions/quiz/ComponentTrueFalse.h"
 
@@ -43,6 +53,23 @@ std::unique_ptr<kv::ComponentPanel> MakeFlashPanel(CComponentBase* owner) {
     auto panel = std::make_unique<CFlashQuestionWindow>(parent);
     panel->SetActivity(activity);
     return panel;
+// The paragraph, free-form and Likert panels.
+constexpr int kTextPanelKinds[] = {kv::kCompleteParagraph, kv::kDropdown, kv::kFillBlanks, kv::kFreeFormText,
+                                   kv::kLikert};
+
+void RegisterTextPanels() {
+    kv::RegisterComponentPanel(kv::kCompleteParagraph,
+                               &MakePanel<CCompleteParagraphWindow, CComponentCompleteParagraph>);
+    kv::RegisterComponentPanel(kv::kDropdown, &MakePanel<CDropdownWindow, CComponentDropdown>);
+    kv::RegisterComponentPanel(kv::kFillBlanks, &MakePanel<CFillBlanksWindow, CComponentFillBlanks>);
+    kv::RegisterComponentPanel(kv::kFreeFormText, &MakePanel<CFreeFormTextWindow, CComponentFreeFormText>);
+    kv::RegisterComponentPanel(kv::kLikert, &MakePanel<CLikertWindow, CComponentLikert>);
+}
+
+void UnregisterTextPanels() {
+    for (int kind : kTextPanelKinds) {
+        kv::RegisterComponentPanel(kind, nullptr);
+    }
 }
 } // namespace
 
@@ -56,6 +83,7 @@ void RegisterQuestionPanels(CanvasWindowOf canvasWindow, CourseSource course) {
     kv::RegisterComponentPanel(kv::kPartIdentification,
                                &MakePanel<CPartsIdentificationWindow, CComponentPartIdentification>);
     kv::RegisterComponentPanel(kv::kFlashQuestion, &MakeFlashPanel);
+    RegisterTextPanels();
 }
 
 void UnregisterQuestionPanels() {
@@ -65,6 +93,7 @@ void UnregisterQuestionPanels() {
     kv::RegisterComponentPanel(kv::kMatchPairs, nullptr);
     kv::RegisterComponentPanel(kv::kPartIdentification, nullptr);
     kv::RegisterComponentPanel(kv::kFlashQuestion, nullptr);
+    UnregisterTextPanels();
     g_canvasWindow = nullptr;
     g_course = nullptr;
 }

@@ -13,7 +13,8 @@ using CanvasWindowOf = CWnd* (*)(CScrollViewEx* canvas);
 // The course on the canvas, or nullptr.
 using CourseSource = CKestrovaDoc* (*)();
 
-// Registers the panels of the multiple-choice and true/false questions.
+// Registers the question panels: multiple choice, true/false, complete the paragraph, dropdown,
+// fill in the blanks, free-form text and Likert.
 void RegisterQuestionPanels(CanvasWindowOf canvasWindow, CourseSource course);
 // Takes the makers back (tests).
 void UnregisterQuestionPanels();

@@ -34,6 +34,13 @@ public:
     const CString& GetInstruction() const { return m_strInstruction; }
     const CString& GetCorrectFeedback();
     const CString& GetWrongFeedback();
+    // The feedbacks as stored, and stored as the open panel hands them back (neither touches the panel).
+    const CString& GetStoredCorrectFeedback() const { return m_strCorrectFeedback; }
+    const CString& GetStoredWrongFeedback() const { return m_strWrongFeedback; }
+    void StoreFeedbacks(const CString& correct, const CString& wrong) {
+        m_strCorrectFeedback = correct;
+        m_strWrongFeedback = wrong;
+    }
     void SetKeyword(int index, const CString& keyword) { m_strKeywords[index] = keyword; }
     const CString& GetKeyword(int index) const { return m_strKeywords[index]; }
     const CString& GetQuestionId() const { return m_strQuestionId; }

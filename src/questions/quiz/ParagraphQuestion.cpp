@@ -9,7 +9,7 @@
 namespace kv {
 int CountBlankMarkers(const CString& text) {
     int count = 0;
-    for (int at = text.Find(kBlankMarker); at >= 0; at = text.Find(kBlankMarker, at + 1)) {
+    for (int at = text.Find(kBlankMarker); at >= 0; at = text.Find(kBlankMarker, at + 4)) {
         ++count;
     }
     return count;

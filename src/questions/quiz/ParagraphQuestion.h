@@ -6,10 +6,13 @@
 
 #include "questions/quiz/QuizQuestion.h"
 
+#include <algorithm>
+
 namespace kv {
 constexpr int kParagraphSlots = 10;
 inline constexpr const char16_t* kBlankMarker = u"****";
-// The markers in a text, searching again one character after each hit (so "*****" holds two).
+// The markers in a text as the publisher fills them: each search goes on after the four stars of
+// the last hit, so "*****" holds one marker and eight stars hold two.
 int CountBlankMarkers(const CString& text);
 } // namespace kv
 
@@ -28,6 +31,8 @@ public:
     // The ten slots as stored (what each kind calls its words or answer lists).
     const CString* GetSlots() const { return m_strSlots; }
     void SetSlots(const CString* slots);
+    // The slots as the open panel hands them back, without refreshing the panel.
+    void StoreSlots(const CString* slots) { std::copy_n(slots, kv::kParagraphSlots, m_strSlots); }
 
     // Reports the validity as a panel does.
     void Validate();

@@ -123,9 +123,9 @@ protected:
         button->SetCaption(u"Next");
         auto* link = Add(new CComponentLink(Canvas()), i++, "link", false);
         link->SetText(u"A link to the glossary");
-        // One question without a panel, at the last cells: its placeholder reaches the page's
+        // One activity without a panel, at the last cells: its placeholder reaches the page's
         // bottom right.
-        Add(kv::CreateComponent(kv::kDropdown, Canvas()), 22, "dropdown");
+        Add(kv::CreateComponent(kv::kHangman, Canvas()), 22, "hangman");
     }
 
     // Checks that each placed object's area shows something over the page.

@@ -1,0 +1,40 @@
+#include "qeditors/NumberBoxes.h"
+
+#include "platform/base/MessageBox.h"
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/Wnd.h"
+#include "qeditors/PanelIds.h"
+#include "qeditors/TextPanelRules.h"
+
+namespace kv::qeditors {
+bool ReadNumberBox(CWnd& panel, int id, int& value, bool allowNegative) {
+    if (!panel.GetDlgItem(id)) {
+        return false;
+    }
+    int typed = 0;
+    if (!ReadTypedInteger(panel.GetDlgItemText(id), typed) || (!allowNegative && typed < 0)) {
+        return false;
+    }
+    value = typed;
+    return true;
+}
+
+bool LeaveNumberBox(CWnd& panel, int id, int& value, bool allowNegative) {
+    if (!panel.GetDlgItem(id)) {
+        return false;
+    }
+    if (ReadNumberBox(panel, id, value, allowNegative)) {
+        return true;
+    }
+    AfxMessageBox(CString(allowNegative ? kv::ui::kParseInt : kv::ui::kParseUInt), MB_OK | MB_ICONEXCLAMATION);
+    panel.SetDlgItemText(id, CString::Formatted(u"%d", value));
+    return false;
+}
+
+void ShowStatusText(CWnd& panel, const CString& status) {
+    if (CWnd* box = panel.GetDlgItem(IDC_STATUS)) {
+        box->SetWindowText(status);
+        box->Invalidate(TRUE);
+    }
+}
+} // namespace kv::qeditors
