@@ -13,6 +13,7 @@
 #include "settingsview/ChildDlgAssessment.h"
 #include "settingsview/ChildDlgBackground.h"
 #include "settingsview/ChildDlgConstruction.h"
+#include "settingsview/ChildDlgFontsNew.h"
 #include "settingsview/ChildDlgGraphics.h"
 #include "settingsview/ChildDlgInteractivity.h"
 #include "settingsview/ChildDlgInternationalisation.h"
