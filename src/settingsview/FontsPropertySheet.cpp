@@ -3,6 +3,7 @@
 #include "document/KestrovaDoc.h"
 #include "platform/base/MessageBox.h"
 #include "platform/gfx/CDC.h"
+#include "platform/gfx/FontMap.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/MessageMap.h"
@@ -96,6 +97,7 @@ BOOL CPropPageFonts::OnInitDialog() {
     auto presenter = std::make_unique<FontPagePresenter>(*m_pDoc, GetInstalledFontFaces());
     presenter->SetPageType(m_kind);
     presenter->showMessage = [](const CString& message) { AfxMessageBox(message, MB_OK); };
+    presenter->resolveFace = [](const CString& face) { return CString::FromUtf8(kv::gfx::MapFaceName(face.ToUtf8())); };
     if (m_kind == kFontMainBody) {
         presenter->setFontToolbar = [](const CString& face, int points) { kv::app::ShowSelectionFont(face, points); };
     }

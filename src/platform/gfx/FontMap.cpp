@@ -35,6 +35,7 @@ std::string MapFaceName(std::string_view face) {
         {"segoe ui", "Liberation Sans"},
         {"verdana", "DejaVu Sans"},
         {"georgia", "DejaVu Serif"},
+        {"christiana", "DejaVu Serif"},
     };
     for (const Entry& e : table) {
         if (key == e.face) {

@@ -121,7 +121,11 @@ void FontPagePresenter::SetDefaults() {
 void FontPagePresenter::LoadFromDocument() {
     CKestrovaDoc& doc = Doc();
     const int i = m_kind;
-    Edit(kFace).selection = FindListText(m_faces, doc.FontName[i]);
+    int face = FindListText(m_faces, doc.FontName[i]);
+    if (face < 0 && resolveFace) {
+        face = FindListText(m_faces, resolveFace(doc.FontName[i]));
+    }
+    Edit(kFace).selection = face;
     Edit(kFace).text = doc.FontName[i];
     Edit(kSize).selection = FindListText(FontSizeRows(), doc.FontSizePoints[i]);
     Edit(kNote).text = m_kind == kFontGlossary ? CString() : CString(kThemeNote);

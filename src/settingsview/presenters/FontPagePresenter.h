@@ -34,6 +34,8 @@ public:
     // The main window's font toolbar (main-body page only).
     std::function<void(const CString& face, int points)> setFontToolbar;
     std::function<void(const CString&)> showMessage;
+    // The installed face that stands in for a face name the list lacks (Arial, Verdana ...).
+    std::function<CString(const CString&)> resolveFace;
 
     // False, with a message naming the page's class, for a kind outside 0 to 5 (the page keeps
     // its previous kind).

@@ -596,3 +596,18 @@ TEST_F(LookTest, FontPagesByKind) {
     name->SetDefaults();
     EXPECT_EQ(doc.FontSizePoints[1], CString(u"44"));
 }
+
+TEST_F(LookTest, AFaceTheListLacksShowsTheInstalledFaceStandingInForItAndStaysStored) {
+    auto page = std::make_unique<FontPagePresenter>(doc, std::vector<CString>{u"DejaVu Sans", u"Liberation Sans"});
+    page->resolveFace = [](const CString& face) {
+        return face == CString(u"Arial") ? CString(u"Liberation Sans") : face;
+    };
+    page->SetPageType(kFontMainBody);
+    page->SetDefaults();
+    EXPECT_EQ(page->View(FontPagePresenter::kFace).selection, 1);
+    EXPECT_EQ(doc.FontName[0], CString(u"Arial"));
+    doc.FontName[0] = u"Nowhere Sans";
+    page->LoadFromDocument();
+    EXPECT_EQ(page->View(FontPagePresenter::kFace).selection, -1);
+    EXPECT_EQ(doc.FontName[0], CString(u"Nowhere Sans"));
+}
