@@ -20,44 +20,44 @@ using BP = BackgroundPagePresenter;
 namespace {
 using kv::ui::DlgItem;
 using kv::ui::DlgItemKind;
-constexpr DWORD kTab = WS_TABSTOP;
-constexpr DWORD kPathEdit = ES_AUTOHSCROLL | WS_TABSTOP;
+constexpr DWORD kBkgTab = WS_TABSTOP;
+constexpr DWORD kBkgPathEdit = ES_AUTOHSCROLL | WS_TABSTOP;
 const DlgItem kBackgroundItems[] = {
     {DlgItemKind::GroupBox, IDC_BKG_GROUP, "", 8, 4, 500, 122},
-    {DlgItemKind::AutoCheckBox, IDC_BKG_USE, "", 16, 16, 100, 10, kTab},
+    {DlgItemKind::AutoCheckBox, IDC_BKG_USE, "", 16, 16, 100, 10, kBkgTab},
     {DlgItemKind::LText, IDC_BKG_TEXT, "", 28, 30, 470, 10},
     {DlgItemKind::LText, IDC_BKG_COLOUR_LABEL, "", 28, 46, 60, 8},
-    {DlgItemKind::PushButton, IDC_BKG_COLOUR, "", 92, 43, 50, 14, kTab},
+    {DlgItemKind::PushButton, IDC_BKG_COLOUR, "", 92, 43, 50, 14, kBkgTab},
     {DlgItemKind::LText, IDC_BKG_IMAGE_TEXT, "", 28, 64, 470, 8},
-    {DlgItemKind::EditText, IDC_BKG_IMAGE, "", 28, 76, 330, 12, kPathEdit},
-    {DlgItemKind::PushButton, IDC_BKG_IMAGE_BROWSE, "", 364, 75, 55, 14, kTab},
-    {DlgItemKind::PushButton, IDC_BKG_IMAGE_CLEAR, "", 424, 75, 45, 14, kTab},
-    {DlgItemKind::AutoRadioButton, IDC_BKG_AS_IS, "", 28, 96, 50, 10, WS_GROUP | kTab},
+    {DlgItemKind::EditText, IDC_BKG_IMAGE, "", 28, 76, 330, 12, kBkgPathEdit},
+    {DlgItemKind::PushButton, IDC_BKG_IMAGE_BROWSE, "", 364, 75, 55, 14, kBkgTab},
+    {DlgItemKind::PushButton, IDC_BKG_IMAGE_CLEAR, "", 424, 75, 45, 14, kBkgTab},
+    {DlgItemKind::AutoRadioButton, IDC_BKG_AS_IS, "", 28, 96, 50, 10, WS_GROUP | kBkgTab},
     {DlgItemKind::AutoRadioButton, IDC_BKG_RESIZE, "", 84, 96, 50, 10},
     {DlgItemKind::AutoRadioButton, IDC_BKG_CENTRE, "", 140, 96, 50, 10},
     {DlgItemKind::AutoRadioButton, IDC_BKG_TILE, "", 196, 96, 50, 10},
-    {DlgItemKind::PushButton, IDC_BKG_EDIT, "", 28, 109, 80, 14, WS_GROUP | kTab},
+    {DlgItemKind::PushButton, IDC_BKG_EDIT, "", 28, 109, 80, 14, WS_GROUP | kBkgTab},
     {DlgItemKind::GroupBox, IDC_BKG_AUDIO_GROUP, "", 8, 132, 500, 68},
-    {DlgItemKind::AutoCheckBox, IDC_BKG_AUDIO, "", 16, 144, 120, 10, kTab},
+    {DlgItemKind::AutoCheckBox, IDC_BKG_AUDIO, "", 16, 144, 120, 10, kBkgTab},
     {DlgItemKind::LText, IDC_BKG_AUDIO_TEXT, "", 28, 158, 470, 8},
-    {DlgItemKind::EditText, IDC_BKG_AUDIO_FILE, "", 28, 170, 330, 12, kPathEdit},
-    {DlgItemKind::PushButton, IDC_BKG_AUDIO_BROWSE, "", 364, 169, 55, 14, kTab},
-    {DlgItemKind::PushButton, IDC_BKG_AUDIO_CLEAR, "", 424, 169, 45, 14, kTab},
-    {DlgItemKind::AutoCheckBox, IDC_BKG_LOOP, "", 28, 186, 60, 10, kTab},
+    {DlgItemKind::EditText, IDC_BKG_AUDIO_FILE, "", 28, 170, 330, 12, kBkgPathEdit},
+    {DlgItemKind::PushButton, IDC_BKG_AUDIO_BROWSE, "", 364, 169, 55, 14, kBkgTab},
+    {DlgItemKind::PushButton, IDC_BKG_AUDIO_CLEAR, "", 424, 169, 45, 14, kBkgTab},
+    {DlgItemKind::AutoCheckBox, IDC_BKG_LOOP, "", 28, 186, 60, 10, kBkgTab},
     {DlgItemKind::GroupBox, IDC_BKG_LOGO_GROUP, "", 8, 206, 500, 56},
-    {DlgItemKind::AutoCheckBox, IDC_BKG_LOGO, "", 16, 218, 60, 10, kTab},
+    {DlgItemKind::AutoCheckBox, IDC_BKG_LOGO, "", 16, 218, 60, 10, kBkgTab},
     {DlgItemKind::LText, IDC_BKG_LOGO_TEXT, "", 28, 232, 470, 8},
-    {DlgItemKind::EditText, IDC_BKG_LOGO_FILE, "", 28, 244, 330, 12, kPathEdit},
-    {DlgItemKind::PushButton, IDC_BKG_LOGO_BROWSE, "", 364, 243, 55, 14, kTab},
-    {DlgItemKind::PushButton, IDC_BKG_LOGO_CLEAR, "", 424, 243, 45, 14, kTab},
+    {DlgItemKind::EditText, IDC_BKG_LOGO_FILE, "", 28, 244, 330, 12, kBkgPathEdit},
+    {DlgItemKind::PushButton, IDC_BKG_LOGO_BROWSE, "", 364, 243, 55, 14, kBkgTab},
+    {DlgItemKind::PushButton, IDC_BKG_LOGO_CLEAR, "", 424, 243, 45, 14, kBkgTab},
     {DlgItemKind::GroupBox, IDC_BKG_BARS_GROUP, "", 8, 268, 500, 110},
-    {DlgItemKind::AutoCheckBox, IDC_BKG_SWAP, "", 16, 282, 250, 10, kTab},
-    {DlgItemKind::AutoCheckBox, IDC_BKG_SHOW_TOP, "", 16, 298, 100, 10, kTab},
-    {DlgItemKind::AutoCheckBox, IDC_BKG_SHOW_NAV, "", 16, 314, 100, 10, kTab},
-    {DlgItemKind::PushButton, IDC_BKG_BARS_HELP, "?", 280, 280, 14, 14, kTab},
-    {DlgItemKind::AutoCheckBox, IDC_BKG_SHOW_PROGRESS, "", 16, 330, 100, 10, kTab},
-    {DlgItemKind::PushButton, IDC_BKG_EDIT_PROGRESS, "", 120, 328, 50, 14, kTab},
-    {DlgItemKind::AutoCheckBox, IDC_BKG_RELOCATE, "", 16, 354, 250, 10, kTab},
+    {DlgItemKind::AutoCheckBox, IDC_BKG_SWAP, "", 16, 282, 250, 10, kBkgTab},
+    {DlgItemKind::AutoCheckBox, IDC_BKG_SHOW_TOP, "", 16, 298, 100, 10, kBkgTab},
+    {DlgItemKind::AutoCheckBox, IDC_BKG_SHOW_NAV, "", 16, 314, 100, 10, kBkgTab},
+    {DlgItemKind::PushButton, IDC_BKG_BARS_HELP, "?", 280, 280, 14, 14, kBkgTab},
+    {DlgItemKind::AutoCheckBox, IDC_BKG_SHOW_PROGRESS, "", 16, 330, 100, 10, kBkgTab},
+    {DlgItemKind::PushButton, IDC_BKG_EDIT_PROGRESS, "", 120, 328, 50, 14, kBkgTab},
+    {DlgItemKind::AutoCheckBox, IDC_BKG_RELOCATE, "", 16, 354, 250, 10, kBkgTab},
 };
 
 const PageCaption kBackgroundCaptions[] = {
@@ -99,7 +99,6 @@ constexpr const char16_t* kBarsHelp =
     u"window.\n\nSelecting 'No top bar' or 'No navigation bar' means that the bar\nwill not be displayed to the user "
     u"and the background will fill up the space that the bar took up.\n\n";
 
-using B = CSettingsPage;
 } // namespace
 
 KV_DIALOG_TEMPLATE(IDD_PAGE_BACKGROUND, nullptr, WS_CHILD | WS_BORDER | DS_SETFONT, 120, 1, 519, 389,

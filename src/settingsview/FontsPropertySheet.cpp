@@ -4,6 +4,7 @@
 #include "platform/base/MessageBox.h"
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/FontMap.h"
+#include "platform/gfx/SysColors.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/MessageMap.h"

@@ -13,5 +13,4 @@ constexpr DWORD kPageStyle = WS_CHILD | WS_BORDER | DS_SETFONT;
 } // namespace
 
 KV_DIALOG_TEMPLATE(IDD_PAGE_GENERAL, nullptr, kPageStyle, 120, 1, 568, 375, "MS Sans Serif", 8, kEmptyPageItems);
-KV_DIALOG_TEMPLATE(IDD_PAGE_BUTTONS, nullptr, kPageStyle, 120, 1, 520, 365, "MS Sans Serif", 8, kEmptyPageItems);
 KV_DIALOG_TEMPLATE(IDD_PAGE_MANAGEMENT, nullptr, kPageStyle, 120, 1, 360, 366, "MS Sans Serif", 8, kEmptyPageItems);

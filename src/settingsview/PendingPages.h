@@ -11,7 +11,6 @@
     };
 
 KV_PENDING_SETTINGS_PAGE(CChildDlgGeneral, kv::settings::IDD_PAGE_GENERAL, false)
-KV_PENDING_SETTINGS_PAGE(CChildDlgButtonsNew, kv::settings::IDD_PAGE_BUTTONS, false)
 KV_PENDING_SETTINGS_PAGE(CChildDlgManagement, kv::settings::IDD_PAGE_MANAGEMENT, true)
 
 #undef KV_PENDING_SETTINGS_PAGE

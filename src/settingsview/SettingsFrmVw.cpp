@@ -12,6 +12,7 @@
 #include "settingsview/ChildDlgAccessibility.h"
 #include "settingsview/ChildDlgAssessment.h"
 #include "settingsview/ChildDlgBackground.h"
+#include "settingsview/ChildDlgButtonsNew.h"
 #include "settingsview/ChildDlgConstruction.h"
 #include "settingsview/ChildDlgFontsNew.h"
 #include "settingsview/ChildDlgGraphics.h"

@@ -8,6 +8,8 @@
 #include "document/ui/KestrovaDocument.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
+#include "settingsview/ButtonsPropertySheet.h"
+#include "settingsview/ChildDlgButtonsNew.h"
 #include "settingsview/ChildDlgFontsNew.h"
 #include "settingsview/ChildDlgThemes.h"
 #include "settingsview/FontsPropertySheet.h"
@@ -120,4 +122,46 @@ TEST_F(LookPagesTest, TheFontsSheetStoresAChosenSizeAndHidesWhatAKindDoesNotUse)
     sheet->SetActivePage(&sheet->m_glossary);
     Pump();
     Screenshot(Frame(), "settings-fonts-glossary");
+}
+
+TEST_F(LookPagesTest, TheButtonsSheetShowsEachButtonWithItsPreviewAndRules) {
+    ASSERT_TRUE(Start());
+    Choose(kButtons);
+    auto* buttons = dynamic_cast<CChildDlgButtonsNew*>(Page(kButtons));
+    ASSERT_NE(buttons, nullptr);
+    CPropertySheetButtons* sheet = buttons->Sheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->GetPageCount(), 14);
+    EXPECT_EQ(sheet->GetActiveIndex(), 0);
+    CString label;
+    sheet->GetTab().GetTabLabel(9, label);
+    EXPECT_EQ(label, CString(u"Evaluate"));
+    CPropPageButtons& next = sheet->m_pages[0];
+    EXPECT_NE(static_cast<CStatic*>(next.GetDlgItem(IDC_BTN_PREVIEW))->GetBitmap(), nullptr) << "Next's preview";
+    EXPECT_NE(next.Panel(), nullptr);
+    Screenshot(Frame(), "settings-buttons");
+
+    Course().Buttons[kv::kBtnDone].Use = FALSE;
+    Course().Buttons[kv::kBtnNext].Use = FALSE;
+    View()->RefreshButtons();
+    Pump();
+    EXPECT_TRUE(next.IsDlgButtonChecked(IDC_BTN_VISIBLE));
+    EXPECT_FALSE(next.GetDlgItem(IDC_BTN_VISIBLE)->IsWindowEnabled());
+    EXPECT_TRUE(Course().Buttons[kv::kBtnNext].Use);
+
+    CPropPageButtons& back = sheet->m_pages[1];
+    sheet->SetActivePage(&back);
+    Pump();
+    Course().DisableBackBtn2 = 0;
+    Click(&back, IDC_BTN_VISIBLE);
+    EXPECT_FALSE(Course().Buttons[kv::kBtnBack].Use);
+    EXPECT_EQ(Course().DisableBackBtn2, 1);
+    EXPECT_FALSE(back.GetDlgItem(IDC_BTN_LABEL)->IsWindowEnabled());
+    Screenshot(Frame(), "settings-buttons-back-hidden");
+    EXPECT_FALSE(sheet->m_pages[kv::kBtnShrink].GetDlgItem(IDC_BTN_VISIBLE)->GetStyle() & WS_VISIBLE);
+
+    const bool onTop = buttons->IsDlgButtonChecked(IDC_BTN_ALWAYS_ON_TOP) != 0;
+    EXPECT_EQ(onTop, Course().BarOption1 != 0);
+    Click(buttons, IDC_BTN_ALWAYS_ON_TOP);
+    EXPECT_EQ(Course().BarOption1 != 0, !onTop);
 }
