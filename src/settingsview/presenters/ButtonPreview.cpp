@@ -2,13 +2,21 @@
 
 #include "document/KestrovaDoc.h"
 #include "objects/pictures/ButtonCaption.h"
+#include "objects/pictures/PictureDisplay.h"
+#include "platform/gfx/CDC.h"
+#include "platform/gfx/CGdiObject.h"
 #include "platform/base/Path.h"
+#include "platform/base/TextNumbers.h"
 #include "platform/image/CxImage.h"
 #include "settings/themes/ButtonsFromXML.h"
 #include "settings/themes/ThemeFolders.h"
 #include "settings/themes/ThemeTextFile.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cwctype>
+#include <vector>
 
 namespace kv::settings {
 namespace {
@@ -17,6 +25,72 @@ constexpr const char* kPreviewImageNames[kv::kNavButtonCount] = {
     "shrink", "grow", "done", "play", "stop", "print", "search"};
 
 bool IsSundryButton(int button) { return button >= kv::kBtnDone && button <= kv::kBtnPrint; }
+
+// The caption in small capitals: the set's face at the enlarged size (size x 1.1) for capitals,
+// lower-case letters as capitals at four fifths of it, the runs placed one after another as the
+// alignment places the whole caption.
+void DrawSmallCapsCaption(CxImage& picture, const CString& caption, const ButtonsFromXML& set, int fontIndex,
+                          int button) {
+    long align = DT_CENTER;
+    int indent = 0;
+    int top = 46;
+    COLORREF colour = 0;
+    if (set.FindButton(button) != nullptr) {
+        const CString a = set.GetTextAlign(fontIndex);
+        align = a.CompareNoCase(u"left") == 0 ? DT_LEFT : a.CompareNoCase(u"right") == 0 ? DT_RIGHT : DT_CENTER;
+        if (const ButtonFontFromXML* font = set.GetFont(fontIndex)) {
+            indent = font->m_nXOffset;
+            top = font->m_nYOffset;
+            colour = font->m_crNormal;
+        }
+    }
+    const int size = kv::LeadingInt(set.GetFontSize(fontIndex));
+    const int enlarged = static_cast<int>(size * 1.1);
+    const CString face = set.GetFontFamily(fontIndex);
+    const int weight = set.GetFontWeight(fontIndex).CompareNoCase(u"bold") == 0 ? 700 : 400;
+    const bool smooth = set.GetFontAntialias(fontIndex).CompareNoCase(u"no") != 0;
+    const int capital = -(enlarged * kv::kScreenPixelsPerInch / 96);
+    const int small = -static_cast<int>(std::lround(enlarged * 0.8 * kv::kScreenPixelsPerInch / 96));
+    struct Run {
+        CString text;
+        int height;
+        long width = 0;
+    };
+    std::vector<Run> runs;
+    for (int i = 0; i < caption.GetLength(); ++i) {
+        const char16_t c = caption[i];
+        const bool lower = std::iswlower(static_cast<wint_t>(c)) != 0;
+        const int height = lower ? small : capital;
+        if (runs.empty() || runs.back().height != height) {
+            runs.push_back({CString(), height});
+        }
+        runs.back().text += lower ? static_cast<char16_t>(std::towupper(static_cast<wint_t>(c))) : c;
+    }
+    long total = 0;
+    {
+        CDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        for (Run& run : runs) {
+            const CXTEXTINFO info = kv::CaptionText(run.text, face, run.height, weight, kv::CaptionCharset(1), DT_LEFT,
+                                                    smooth, colour);
+            CFont font;
+            font.CreateFontIndirect(&info.lfont);
+            CFont* old = dc.SelectObject(&font);
+            run.width = dc.GetTextExtent(run.text).cx;
+            dc.SelectObject(old);
+            total += run.width;
+        }
+    }
+    const long w = static_cast<long>(picture.GetWidth());
+    long x = align == DT_LEFT ? indent : align == DT_RIGHT ? w - indent - total : (w - indent) / 2 + indent - total / 2;
+    const long y = top + std::abs(capital) + (enlarged - size);
+    for (const Run& run : runs) {
+        picture.DrawStringEx(x, y,
+                             kv::CaptionText(run.text, face, run.height, weight, kv::CaptionCharset(1), DT_LEFT, smooth,
+                                             colour));
+        x += run.width;
+    }
+}
 
 PreviewResult CustomPreview(const NavButton& record, CxImage& picture) {
     if (record.Image.IsEmpty()) {
@@ -92,7 +166,11 @@ PreviewResult UpdatePreview(const CKestrovaDoc& doc, const CString& themesFolder
         } else {
             set = doc.NavButtonSet.get();
         }
-        kv::DrawButtonCaption(normal, record.Label, set, font, button);
+        if (set != nullptr && set->FindButton(button) != nullptr && set->GetFontVariant(font) == u"yes") {
+            DrawSmallCapsCaption(normal, record.Label, *set, font, button);
+        } else {
+            kv::DrawButtonCaption(normal, record.Label, set, font, button);
+        }
     }
     picture = normal;
     return PreviewResult::Picture;

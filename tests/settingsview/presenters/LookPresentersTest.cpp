@@ -1,6 +1,7 @@
 // The look pages without a window: the Themes page's theme switch, the navigation-buttons pages
 // and their previews, the Background page and the Fonts pages.
 #include "document/KestrovaDoc.h"
+#include "platform/base/TextNumbers.h"
 #include "platform/image/CxImage.h"
 #include "settings/themes/ButtonsFromXML.h"
 #include "settings/themes/SundryControlsFromXML.h"
@@ -402,6 +403,36 @@ TEST_F(LookTest, ThemePreviewOfNextAtEachSizeShowsTheTopThirdWithItsLabel) {
         EXPECT_GT(Differing(bare, preview), 0.0) << "the label is drawn";
         doc.Buttons[kv::kBtnNext].Label = u"Next";
     }
+}
+
+TEST_F(LookTest, SmallCapsDrawTheSetsFaceWithLowerCaseLettersAsSmallerCapitals) {
+    auto page = MakeThemesPage();
+    page->ChooseTheme(Row(*page, u"Classical"));
+    SetButtonSheetDefaults(doc);
+    ASSERT_NE(doc.NavButtonSet, nullptr);
+    auto preview = [&](const char16_t* label, bool smallCaps, int size, int yOffset) {
+        ButtonFontFromXML& font = doc.NavButtonSet->m_fonts[ButtonsFromXML::kNavFont];
+        const ButtonFontFromXML saved = font;
+        font.m_strSmallCaps = smallCaps ? u"yes" : u"no";
+        font.m_strSize.Format("%d", size);
+        font.m_nYOffset = yOffset;
+        doc.Buttons[kv::kBtnNext].Label = label;
+        CxImage picture;
+        EXPECT_EQ(UpdatePreview(doc, themes.Folder(), kv::kBtnNext, picture), PreviewResult::Picture);
+        font = saved;
+        return picture;
+    };
+    const ButtonFontFromXML& font = doc.NavButtonSet->m_fonts[ButtonsFromXML::kNavFont];
+    const int size = kv::LeadingInt(font.m_strSize);
+    const int enlarged = static_cast<int>(size * 1.1);
+    const int y = font.m_nYOffset;
+    // Capitals only: the set's own face at the enlarged size, one baseline lower.
+    const CxImage capitals = preview(u"NEXT", true, size, y);
+    const CxImage plain = preview(u"NEXT", false, enlarged, y + (enlarged - size));
+    EXPECT_LT(Differing(capitals, plain), 0.01);
+    const CxImage mixed = preview(u"Next", true, size, y);
+    EXPECT_GT(Differing(mixed, capitals), 0.0) << "lower-case letters are smaller capitals";
+    EXPECT_GT(Differing(mixed, preview(u"", true, size, y)), 0.0);
 }
 
 TEST_F(LookTest, CustomPicturePreviewFitsInto75By53OnlyWhenLarger) {
