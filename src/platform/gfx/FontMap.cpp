@@ -35,7 +35,6 @@ std::string MapFaceName(std::string_view face) {
         {"segoe ui", "Liberation Sans"},
         {"verdana", "DejaVu Sans"},
         {"georgia", "DejaVu Serif"},
-        {"christiana", "DejaVu Serif"},
     };
     for (const Entry& e : table) {
         if (key == e.face) {

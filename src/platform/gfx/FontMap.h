@@ -1,7 +1,5 @@
 // Face names of the Windows fonts the program asks for, mapped to the fonts installed here:
-// the metric-compatible Liberation fonts for Arial, Times New Roman and Courier New, Liberation
-// Sans for the dialog faces (MS Sans Serif, Microsoft Sans Serif), DejaVu Sans for Verdana and
-// DejaVu Serif for Georgia and Christiana.
+// the metric-compatible Liberation fonts for Arial, Times New Roman and Courier New.
 #pragma once
 
 #include <string>
