@@ -16,7 +16,7 @@
 
 namespace {
 constexpr int kQuestionScreens = 100;
-constexpr int kSwitches = 2;
+constexpr int kSwitches = 4;
 
 class QuietBoxes : public kv::MessageBoxService {
 public:
