@@ -12,8 +12,4 @@ const kv::ui::DlgItem kEmptyPageItems[] = {
 constexpr DWORD kPageStyle = WS_CHILD | WS_BORDER | DS_SETFONT;
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_PAGE_THEMES, nullptr, kPageStyle, 120, 1, 380, 370, "MS Sans Serif", 8, kEmptyPageItems);
-KV_DIALOG_TEMPLATE(IDD_PAGE_BACKGROUND, nullptr, kPageStyle, 120, 1, 519, 389, "MS Sans Serif", 8, kEmptyPageItems);
-KV_DIALOG_TEMPLATE(IDD_PAGE_FONTS, nullptr, kPageStyle, 120, 1, 438, 347, "MS Sans Serif", 8, kEmptyPageItems);
-KV_DIALOG_TEMPLATE(IDD_PAGE_BUTTONS, nullptr, kPageStyle, 120, 1, 520, 365, "MS Sans Serif", 8, kEmptyPageItems);
 KV_DIALOG_TEMPLATE(IDD_PAGE_MANAGEMENT, nullptr, kPageStyle, 120, 1, 360, 366, "MS Sans Serif", 8, kEmptyPageItems);

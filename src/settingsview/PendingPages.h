@@ -10,10 +10,6 @@
         explicit name(CWnd* view) : CSettingsPage(templateId, view) { m_filterKeys = filtered; }                     \
     };
 
-KV_PENDING_SETTINGS_PAGE(CChildDlgThemes, kv::settings::IDD_PAGE_THEMES, true)
-KV_PENDING_SETTINGS_PAGE(CChildDlgBackground, kv::settings::IDD_PAGE_BACKGROUND, true)
-KV_PENDING_SETTINGS_PAGE(CChildDlgFontsNew, kv::settings::IDD_PAGE_FONTS, false)
-KV_PENDING_SETTINGS_PAGE(CChildDlgButtonsNew, kv::settings::IDD_PAGE_BUTTONS, false)
 KV_PENDING_SETTINGS_PAGE(CChildDlgManagement, kv::settings::IDD_PAGE_MANAGEMENT, true)
 
 #undef KV_PENDING_SETTINGS_PAGE

@@ -7,16 +7,21 @@
 #include "platform/ui/MessageMap.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TreeCtrl.h"
+#include "platform/ui/WinApp.h"
 #include "platform/ui/WindowStyles.h"
 #include "settingsview/ChildDlgAccessibility.h"
 #include "settingsview/ChildDlgAssessment.h"
+#include "settingsview/ChildDlgBackground.h"
+#include "settingsview/ChildDlgButtonsNew.h"
 #include "settingsview/ChildDlgConstruction.h"
+#include "settingsview/ChildDlgFontsNew.h"
 #include "settingsview/ChildDlgGeneral.h"
 #include "settingsview/ChildDlgGraphics.h"
 #include "settingsview/ChildDlgInteractivity.h"
 #include "settingsview/ChildDlgInternationalisation.h"
 #include "settingsview/ChildDlgParagraphQuest.h"
 #include "settingsview/ChildDlgTemplates.h"
+#include "settingsview/ChildDlgThemes.h"
 #include "settingsview/PendingPages.h"
 #include "settingsview/SettingsIds.h"
 #include "settingsview/SettingsViewLinks.h"
@@ -189,7 +194,20 @@ void CSettingsFrmVw::Refresh(int category) {
     }
 }
 
-void CSettingsFrmVw::RefreshThemes(BOOL) { Refresh(kThemes); }
+void CSettingsFrmVw::RefreshThemes(BOOL applyThemeDefaults) {
+    auto* page = dynamic_cast<CChildDlgThemes*>(Page(kThemes));
+    if (page && page->m_hWnd) {
+        page->LoadFromDocument(applyThemeDefaults);
+    }
+}
+
+void CSettingsFrmVw::ShowEditView() {
+    // The main window's Edit step command.
+    constexpr UINT kEditStepCommand = 32777;
+    if (CWnd* main = AfxGetMainWnd()) {
+        main->SendMessage(WM_COMMAND, kEditStepCommand, 0);
+    }
+}
 
 void CSettingsFrmVw::RunAccessibilityReport() {
     if (CKestrovaDocument* document = GetDocument()) {

@@ -45,7 +45,8 @@ public:
     void RefreshButtons() override { Refresh(kv::settings::kButtons); }
     void RefreshInteractivity() override { Refresh(kv::settings::kInteractivity); }
     void RefreshAssessment() override { Refresh(kv::settings::kAssessment); }
-    void RefreshFonts() { Refresh(kv::settings::kFonts); }
+    void RefreshFonts() override { Refresh(kv::settings::kFonts); }
+    void ShowEditView() override;
     void RefreshThemes(BOOL applyThemeDefaults);
     void RunAccessibilityReport() override;
 

@@ -12,6 +12,9 @@ public:
     virtual void RefreshManagement() {}
     virtual void RefreshInteractivity() {}
     virtual void RefreshAssessment() {}
+    virtual void RefreshFonts() {}
+    // Switches the main window to the Edit step.
+    virtual void ShowEditView() {}
     // Shows the course's accessibility report.
     virtual void RunAccessibilityReport() {}
 };

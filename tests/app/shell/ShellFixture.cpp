@@ -25,6 +25,8 @@ void ShellTest::SetUp() {
     for (const char* profile : {"kv_profile.kvp", "kv_profile_ext.kvp"}) {
         std::filesystem::copy_file(std::filesystem::path(KV_DATA_DIR) / profile, m_program->path() / profile);
     }
+    // The installed themes (read only): the Settings view's Themes page needs them to start.
+    std::filesystem::create_directory_symlink(std::filesystem::path(KV_DATA_DIR) / "Themes", m_program->path() / "Themes");
     const std::filesystem::path sounds = "source/publish/content/media/default_audio";
     std::filesystem::create_directories(m_program->path() / sounds);
     std::filesystem::copy(std::filesystem::path(KV_DATA_DIR) / sounds, m_program->path() / sounds);
