@@ -53,6 +53,8 @@ std::unique_ptr<kv::ComponentPanel> MakeFlashPanel(CComponentBase* owner) {
     auto panel = std::make_unique<CFlashQuestionWindow>(parent);
     panel->SetActivity(activity);
     return panel;
+}
+
 // The paragraph, free-form and Likert panels.
 constexpr int kTextPanelKinds[] = {kv::kCompleteParagraph, kv::kDropdown, kv::kFillBlanks, kv::kFreeFormText,
                                    kv::kLikert};
