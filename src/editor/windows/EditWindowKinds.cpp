@@ -2,6 +2,7 @@
 
 #include "editor/windows/CaptionWindows.h"
 #include "editor/windows/ShapeWindows.h"
+#include "editor/windows/WndTable.h"
 #include "editor/windows/WndTextbox.h"
 #include "objects/ComponentTypes.h"
 
@@ -21,5 +22,6 @@ void RegisterEditWindows() {
     kv::RegisterObjectWindow(kv::kLink, &MakeWindow<CWndLink>);
     kv::RegisterObjectWindow(kv::kTextbox, &MakeWindow<CWndTextbox>);
     kv::RegisterObjectWindow(kv::kTopicLabel, &MakeWindow<CWndTextbox>);
+    kv::RegisterObjectWindow(kv::kTable, &MakeWindow<CWndTable>);
 }
 } // namespace kv::editor
