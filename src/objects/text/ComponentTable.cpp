@@ -9,6 +9,7 @@
 #include "platform/base/Archive.h"
 #include "platform/base/CodePage.h"
 #include "platform/base/FileBytes.h"
+#include "platform/base/Path.h"
 
 #include <algorithm>
 #include <type_traits>
@@ -235,9 +236,10 @@ void CComponentTable::LoadOldCellFiles() {
     m_missingCellFiles.clear();
     for (size_t k = 0; k < m_cells.size(); ++k) {
         const CString name = CString::Formatted(u"%s_%d.rtf", m_cellFileBase, static_cast<int>(k));
+        // Older courses spelled the folder "Rtfs" or "rtfs".
         const CString path = kv::JoinBareName(m_projectFolder, u"rtfs", name);
         std::string bytes;
-        if (!path.IsEmpty() && kv::ReadFileBytes(path, bytes)) {
+        if (!path.IsEmpty() && kv::ReadFileBytes(kv::ResolveExistingPath(path), bytes)) {
             m_cells[k]->Edit().SetRTF(kv::AnsiToString(bytes));
         } else {
             m_missingCellFiles.push_back(name);
