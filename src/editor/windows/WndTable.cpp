@@ -132,6 +132,11 @@ void CWndTable::RebuildCells(const std::vector<int>& barPositions) {
     if (!m_splitters.empty()) {
         m_root = m_splitters.back().get();
         m_root->MoveWindow(&grid, TRUE);
+        // Each splitter laid its panes out at the minimums while the next one took it in: the
+        // bars go where they belong once the whole tree stands, inner splitters first.
+        for (size_t i = 0; i < m_splitters.size(); ++i) {
+            m_splitters[i]->SetSplitterPos(m_plan[i].barPosition);
+        }
         const std::vector<int> stored = rt::MatchStoredPositions(m_splitters.size(), barPositions);
         for (size_t i = 0; i < m_splitters.size(); ++i) {
             if (stored[i] >= 0) {
