@@ -13,6 +13,8 @@
 #include "richtext/RichTextMessages.h"
 #include "shell/widgets/SSplitter.h"
 
+#include <algorithm>
+
 namespace rt = kv::richtext;
 
 namespace {
@@ -121,25 +123,29 @@ void CWndTable::RebuildCells(const std::vector<int>& barPositions) {
         splitter->m_bPassClicksToParent = s.passClicks ? TRUE : FALSE;
         splitter->m_bUseProfile = FALSE;
         splitter->m_bForwardToOwner = TRUE;
+        // The bar starts where it belongs, so that taking the splitter in moves nothing twice.
+        splitter->m_nInitialSplit = s.sideBySide ? s.barPosition : std::max(0, at.Height() - s.barPosition);
         const DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN |
                             (s.sideBySide ? CSSplitter::splitVertical : CSSplitter::splitHorizontal) |
                             (s.root ? WS_BORDER : 0);
-        splitter->Create(style, this, paneOf(s.first), paneOf(s.second), s.id, s.sideBySide ? at : at,
-                         rt::kTablePaneMinimum, rt::kTablePaneMinimum);
-        splitter->SetSplitterPos(s.barPosition);
+        splitter->Create(style, this, paneOf(s.first), paneOf(s.second), s.id, at, rt::kTablePaneMinimum,
+                         rt::kTablePaneMinimum);
         m_splitters.push_back(std::move(splitter));
     }
     if (!m_splitters.empty()) {
         m_root = m_splitters.back().get();
         m_root->MoveWindow(&grid, TRUE);
         // Each splitter laid its panes out at the minimums while the next one took it in: the
-        // bars go where they belong once the whole tree stands, inner splitters first.
-        for (size_t i = 0; i < m_splitters.size(); ++i) {
-            m_splitters[i]->SetSplitterPos(m_plan[i].barPosition);
+        // bars go where they belong once the whole tree stands, outer splitters first (a bar
+        // moves only the panes inside it).
+        for (size_t i = m_splitters.size(); i-- > 0;) {
+            if (m_splitters[i]->GetSplitterPos() != m_plan[i].barPosition) {
+                m_splitters[i]->SetSplitterPos(m_plan[i].barPosition);
+            }
         }
         const std::vector<int> stored = rt::MatchStoredPositions(m_splitters.size(), barPositions);
-        for (size_t i = 0; i < m_splitters.size(); ++i) {
-            if (stored[i] >= 0) {
+        for (size_t i = m_splitters.size(); i-- > 0;) {
+            if (stored[i] >= 0 && stored[i] != m_splitters[i]->GetSplitterPos()) {
                 m_splitters[i]->SetSplitterPos(stored[i]);
             }
         }

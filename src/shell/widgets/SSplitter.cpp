@@ -55,7 +55,7 @@ BOOL CSSplitter::Create(DWORD dwStyle, CWnd* pParentWnd, CWnd* pFirstPane, CWnd*
         m_bVertical = TRUE;
         const int stored = m_bUseProfile ? kv::ReadSplitPosition(kv::VerticalSplitSection(m_nID),
                                                                  kv::kVerticalSplitEntry, 2 * m_nMinLeft)
-                                         : 2 * m_nMinLeft;
+                                         : (m_nInitialSplit >= 0 ? m_nInitialSplit : 2 * m_nMinLeft);
         m_model.SetUpVertical(Client(), m_nMinLeft, m_nMinRight, stored);
         if (m_bFirstPaneHidden) {
             m_model.HideFirst();
@@ -66,7 +66,7 @@ BOOL CSSplitter::Create(DWORD dwStyle, CWnd* pParentWnd, CWnd* pFirstPane, CWnd*
         m_bHorizontal = TRUE;
         const int stored = m_bUseProfile ? kv::ReadSplitPosition(kv::HorizontalSplitSection(m_nID),
                                                                  kv::kHorizontalSplitEntry, 2 * m_nMinBottom)
-                                         : 2 * m_nMinBottom;
+                                         : (m_nInitialSplit >= 0 ? m_nInitialSplit : 2 * m_nMinBottom);
         m_model.SetUpHorizontal(Client(), m_nMinTop, m_nMinBottom, stored);
     }
     ApplyLayout();

@@ -57,6 +57,9 @@ public:
     // Set before Create: the bar's place is neither read from nor kept in the profile.
     BOOL m_bUseProfile = TRUE;
     BOOL m_bForwardToOwner = FALSE;
+    // Set before Create, without the profile: where the bar starts (vertical: the left pane's
+    // right edge; horizontal: the bottom pane's height); -1 for twice the first minimum.
+    int m_nInitialSplit = -1;
 
     CWnd* m_pLeftPane = nullptr;
     CWnd* m_pRightPane = nullptr;
