@@ -68,6 +68,7 @@ void CWndTable::DestroyCells() {
         }
     }
     m_cells.clear();
+    m_cellColours.clear();
     m_splitters.clear();
     m_plan.clear();
 }
@@ -199,21 +200,30 @@ void CWndTable::ApplyCellColours() {
     if (table == nullptr || table->GetColumns() <= 0) {
         return;
     }
+    m_cellColours.resize(m_cells.size(), CLR_INVALID);
     for (size_t i = 0; i < m_cells.size(); ++i) {
         const int r = static_cast<int>(i) / table->GetColumns();
         const int c = static_cast<int>(i) % table->GetColumns();
-        m_cells[i]->SetBackgroundColor(FALSE, rt::IsHeaderCell(table->GetHeaderCells(), r, c)
-                                                  ? table->GetHeaderBackground()
-                                                  : table->GetTableBackground());
+        const COLORREF colour = rt::IsHeaderCell(table->GetHeaderCells(), r, c) ? table->GetHeaderBackground()
+                                                                                 : table->GetTableBackground();
+        // Only a change repaints a cell: painting the table must not ask for another paint.
+        if (m_cellColours[i] != colour) {
+            m_cells[i]->SetBackgroundColor(FALSE, colour);
+            m_cellColours[i] = colour;
+        }
     }
 }
 
 void CWndTable::AlignColumns() {
     const std::vector<int> aligned = rt::AlignedBarPositions(m_plan, BarPositions());
     for (size_t i = 0; i < aligned.size() && i < m_splitters.size(); ++i) {
-        if (aligned[i] >= 0 && aligned[i] != m_splitters[i]->GetSplitterPos()) {
+        const int before = m_splitters[i]->GetSplitterPos();
+        if (aligned[i] >= 0 && aligned[i] != before) {
             m_splitters[i]->SetSplitterPos(aligned[i]);
-            m_splitters[i]->Invalidate(TRUE);
+            // A bar its minimums hold back asks for no further paint.
+            if (m_splitters[i]->GetSplitterPos() != before) {
+                m_splitters[i]->Invalidate(TRUE);
+            }
         }
     }
 }
@@ -225,9 +235,6 @@ void CWndTable::OnPaint() {
     dc.Rectangle(&client);
     AlignColumns();
     ApplyCellColours();
-    for (auto& cell : m_cells) {
-        cell->Invalidate(TRUE);
-    }
 }
 
 void CWndTable::OnSize(UINT, int, int) {

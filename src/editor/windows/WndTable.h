@@ -96,6 +96,7 @@ private:
     void AlignColumns();
 
     std::vector<std::unique_ptr<CTableRichEditCtrl>> m_cells;
+    std::vector<COLORREF> m_cellColours; // as last given to each cell
     std::vector<std::unique_ptr<CSSplitter>> m_splitters;
     std::vector<kv::richtext::TableSplitter> m_plan;
     CSSplitter* m_root = nullptr;

@@ -139,6 +139,11 @@ TEST_F(TableWindowTest, DeleteLinkFromACellsMenuActsOnThatCell) {
     Canvas()->OnSelectComponent(0, reinterpret_cast<LPARAM>(table));
     Pump();
     const auto& cells = window->Cells();
+    // A cell's link shows as linked text, as inserting it from the Edit view leaves it.
+    cells[0]->SetSel(10, 14);
+    cells[0]->ToggleLink();
+    cells[3]->SetSel(6, 11);
+    cells[3]->ToggleLink();
     cells[3]->SetSel(7, 7);
     EXPECT_EQ(window->GetCurrentCell(), cells[3].get());
     cells[0]->SetSel(10, 10); // inside "here" past its hidden marker
