@@ -33,7 +33,7 @@ TEST(TableGrid, ThreeByFourHasColumnSplittersPerRowThenRowSplitters) {
         {kColumnSplitterId, 2, 1, 95, true, {true, 8}, {true, 9}},
         {kColumnSplitterId, 2, 2, 190, true, {false, 7}, {true, 10}},
         {kColumnSplitterId, 2, 3, 285, true, {false, 8}, {true, 11}},
-        {kRowSplitterId, 2, 0, 190, false, {false, 6}, {false, 10}},
+        {kRowSplitterId, 2, 0, 190, false, {false, 6}, {false, 9}},
     };
     for (size_t i = 0; i < plan.size(); ++i) {
         const Expected& e = expected[i];
