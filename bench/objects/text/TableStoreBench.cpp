@@ -47,6 +47,8 @@ int main() {
         a = Clock::now();
         {
             CArchive ar(&in, CArchive::load);
+            unsigned int code = 0;
+            ar >> code; // the type code, which the screen reads before the object
             CComponentTable loaded(nullptr);
             loaded.SetVersionRead(table.GetVersionRead());
             loaded.SerializeComponent(ar);
