@@ -49,6 +49,8 @@ BEGIN_MESSAGE_MAP(CRichEditCtrlEx, CRichEditCtrl)
     ON_COMMAND(rt::ID_CELL_DELETE_LINK, &CRichEditCtrlEx::OnDeleteLinkCommand)
     ON_COMMAND(rt::ID_CELL_BRING_TO_TOP, &CRichEditCtrlEx::OnBringToTop)
     ON_COMMAND(rt::ID_CELL_SEND_TO_BACK, &CRichEditCtrlEx::OnSendToBack)
+    ON_COMMAND(rt::ID_CELL_BRING_FORWARD, &CRichEditCtrlEx::OnBringForward)
+    ON_COMMAND(rt::ID_CELL_SEND_BACKWARD, &CRichEditCtrlEx::OnSendBackward)
 END_MESSAGE_MAP()
 
 CRichEditCtrlEx::CRichEditCtrlEx() { rt::RegisterCellMenu(); }
@@ -326,6 +328,8 @@ void CRichEditCtrlEx::OnRButtonDown(UINT, CPoint point) {
         if (menu.LoadMenu(rt::kCellMenuId)) {
             if (CMenu* popup = menu.GetSubMenu(0)) {
                 rt::MapCellMenuCommands(*popup);
+                // No table is ever on a clipboard to paste.
+                popup->EnableMenuItem(rt::ID_CELL_PASTE_TABLE, MF_BYCOMMAND | MF_GRAYED);
                 SetCursor(kv::ui::LoadStandardCursor(IDC_ARROW));
                 CRect wr;
                 GetWindowRect(&wr);
@@ -351,6 +355,19 @@ void CRichEditCtrlEx::OnCopyTable() { SendToTable(rt::kCopyTableMessage); }
 void CRichEditCtrlEx::OnUpdateTable() { SendToTable(rt::kUpdateTableMessage); }
 void CRichEditCtrlEx::OnBringToTop() { SendToTable(rt::kBringTableToTopMessage); }
 void CRichEditCtrlEx::OnSendToBack() { SendToTable(rt::kSendTableToBackMessage); }
+
+// One layer up or down is the table window's own command.
+void CRichEditCtrlEx::OnBringForward() { SendCommandToTable(rt::ID_CELL_BRING_FORWARD); }
+void CRichEditCtrlEx::OnSendBackward() { SendCommandToTable(rt::ID_CELL_SEND_BACKWARD); }
+
+void CRichEditCtrlEx::SendCommandToTable(UINT command) {
+    if (rt::KindOfOwner(m_owner) != rt::OwnerKind::Table) {
+        return;
+    }
+    if (CWnd* table = TableWindow()) {
+        table->SendMessage(WM_COMMAND, command, 0);
+    }
+}
 
 void CRichEditCtrlEx::OnDeleteLinkCommand() {
     if (rt::KindOfOwner(m_owner) != rt::OwnerKind::Table) {

@@ -113,6 +113,9 @@ protected:
     void OnDeleteLinkCommand();
     void OnBringToTop();
     void OnSendToBack();
+    void OnBringForward();
+    void OnSendBackward();
+    void SendCommandToTable(UINT command);
     // Before the delete-link command reaches the table window: this cell becomes its current one.
     virtual void BecomeCurrentCell() {}
     void SendToTable(UINT message);

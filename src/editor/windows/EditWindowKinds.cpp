@@ -4,6 +4,7 @@
 #include "editor/windows/MediaWindows.h"
 #include "editor/windows/PdfWindow.h"
 #include "editor/windows/ShapeWindows.h"
+#include "editor/windows/WndTable.h"
 #include "editor/windows/WndTextbox.h"
 #include "objects/ComponentTypes.h"
 
@@ -33,5 +34,6 @@ void RegisterEditWindows() {
     kv::RegisterObjectWindow(kv::kSlideshow, &MakeWindow<CWndSlideshow>);
     kv::RegisterObjectWindow(kv::kMedia, &MakeWindow<CWndMedia>);
     kv::RegisterObjectWindow(kv::kPDF, &MakeWindow<CWndPDF>);
+    kv::RegisterObjectWindow(kv::kTable, &MakeWindow<CWndTable>);
 }
 } // namespace kv::editor

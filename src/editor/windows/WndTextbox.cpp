@@ -1,6 +1,7 @@
 #include "editor/windows/WndTextbox.h"
 
 #include "editor/view/EditorFrame.h"
+#include "editor/windows/TextboxMenu.h"
 #include "objects/text/ComponentTextbox.h"
 #include "platform/gfx/CDC.h"
 #include "platform/rtf/RichTextDC.h"
@@ -17,7 +18,11 @@ namespace {
 CEditWindow::Kind TextboxKind() {
     CEditWindow::Kind kind;
     kind.forwarded = CEditWindow::kForwardAll;
-    kind.rightButton = CEditWindow::RightButton::Default;
+    kind.rightButton = CEditWindow::RightButton::Menu;
+    kind.menu = kv::editor::kTextboxMenu;
+    kind.commands = {kv::editor::ID_TB_CUT_TEXTBOX,  kv::editor::ID_TB_COPY_TEXTBOX,  0,
+                     kv::editor::ID_TB_BRING_TO_TOP, kv::editor::ID_TB_BRING_FORWARD, kv::editor::ID_TB_SEND_TO_BACK,
+                     kv::editor::ID_TB_SEND_BACKWARD, kv::editor::ID_TB_PROPERTIES};
     kind.moveResize = CEditWindow::Placement::Size;
     kind.properties = CEditWindow::Placement::Size;
     return kind;
@@ -60,7 +65,9 @@ BEGIN_MESSAGE_MAP(CWndTextbox, CEditWindow)
     ON_MESSAGE(0x13A2, &CWndTextbox::OnSelectFromEdit)
 END_MESSAGE_MAP()
 
-CWndTextbox::CWndTextbox(CComponentBase* object) : CObjectEditWindow<kv::TextboxWindow>(object, TextboxKind()) {}
+CWndTextbox::CWndTextbox(CComponentBase* object) : CObjectEditWindow<kv::TextboxWindow>(object, TextboxKind()) {
+    kv::editor::RegisterTextboxMenu();
+}
 
 CWndTextbox::~CWndTextbox() {
     m_tooltip.reset();

@@ -1,7 +1,9 @@
 // CWndTextbox: the edit window of a text box (and topic label). It paints the box's frame, holds
 // the rich edit over the object's own text inside the frame's insets, shows a tooltip naming the
 // fade effects, passes the selection's font to the main window's font boxes, and draws the box
-// into other device contexts for thumbnails and printing. Its popup menu is the text box's own.
+// into other device contexts for thumbnails and printing. Its popup menu (213) carries the text
+// box's commands (WndTextboxCommands.cpp), which the Edit view, the main frame and the builders
+// also call.
 #pragma once
 
 #include "editor/windows/ObjectEditWindow.h"
@@ -37,7 +39,48 @@ public:
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
+    // Formatting of the rich edit's selection.
+    void SetFontName(const CString& face);
+    void SetFontSize(int points);
+    void OnBold();
+    void OnItalic();
+    void OnUnderline();
+    void OnStrikeout();
+    void OnBulleted();
+    void OnNumbers();
+    void OnNumberingArabic();
+    void OnNumberingUpperLetter();
+    void OnNumberingLowerLetter();
+    void OnNumberingUpperRoman();
+    void OnNumberingLowerRoman();
+    // 2 arabic, 3 lower letter, 4 upper letter, 5 lower roman, 6 upper roman.
+    int GetNumberingStyle() const { return m_numberingStyle; }
+    void OnAlignLeft();
+    void OnAlignCentre();
+    void OnAlignRight();
+    void OnAlignJustify();
+    void OnIndentIncrease();
+    void OnIndentDecrease();
+    void ToggleLink();
+    void OnCutText();
+    void OnCopyText();
+    void OnPasteText();
+    void OnLeftToRight();
+    void OnRightToLeft();
+    void OnBringToTop();
+
+    // The dialogs.
+    void OnInsertLink();
+    void OnDeleteLink();
+    void OnFormatTextbox();
+    // The font dialog; face, size, colour, underline and strikeout are applied, bold and italic not.
+    void OnFont();
+    void OnKenBurnsEffect();
+
 protected:
+    void PrepareMenu(CMenu& popup) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
     afx_msg void OnPaint();
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnSelChange(NMHDR* pNotify, LRESULT* pResult);
@@ -51,4 +94,5 @@ private:
     CRichEditCtrlEx m_edit;
     std::unique_ptr<CToolTipCtrl> m_tooltip;
     CString m_tooltipText;
+    int m_numberingStyle = 2;
 };

@@ -3,10 +3,13 @@
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
 #include "objects/MediaNames.h"
+#include "objects/text/TableWindow.h"
 #include "objects/text/TextFormatting.h"
+#include "platform/base/MessageBox.h"
 #include "platform/base/Archive.h"
 #include "platform/base/CodePage.h"
 #include "platform/base/FileBytes.h"
+#include "platform/base/Path.h"
 
 #include <algorithm>
 #include <type_traits>
@@ -21,6 +24,7 @@ constexpr int kInlineTextVersion = 1000004;
 CComponentTable::CComponentTable(CScrollViewEx* canvas) : CComponentBase(kv::kTable), m_parentView(canvas) {
     m_rect = CRect(0, 0, 484, 300);
     BuildCells();
+    MakeWindow(canvas);
 }
 
 CComponentTable::CComponentTable(CScrollViewEx* canvas, int rows, int columns, int tableBorder,
@@ -39,9 +43,57 @@ CComponentTable::CComponentTable(CScrollViewEx* canvas, int rows, int columns, i
     }
     m_rect = CRect(0, 0, 484, 300);
     BuildCells();
+    MakeWindow(canvas);
 }
 
-CComponentTable::~CComponentTable() = default;
+CComponentTable::~CComponentTable() { m_pWindow.reset(); }
+
+void CComponentTable::MakeWindow(CScrollViewEx* canvas) {
+    std::unique_ptr<kv::ObjectWindow> made = kv::MakeObjectWindow(kv::kTable, this);
+    if (auto* window = dynamic_cast<kv::TableWindow*>(made.get())) {
+        made.release();
+        m_pWindow.reset(window);
+        if (canvas != nullptr && m_pWindow->CreateObjectWindow(canvas, m_rect, false)) {
+            m_pWindow->RebuildCells(m_splitterPositions);
+        }
+    }
+}
+
+void CComponentTable::SetPosition(const RECT& rect, BOOL repaint) {
+    m_rect = rect;
+    if (repaint && m_pWindow && m_pWindow->GetWindow()) {
+        m_pWindow->MoveObjectWindow(m_rect);
+    }
+}
+
+void CComponentTable::Show() {
+    if (m_pWindow && m_pWindow->GetWindow()) {
+        m_pWindow->ShowObjectWindow(TRUE);
+    }
+}
+
+void CComponentTable::Hide() {
+    if (m_pWindow && m_pWindow->GetWindow()) {
+        m_pWindow->ShowObjectWindow(FALSE);
+    }
+}
+
+CWnd* CComponentTable::GetWnd() { return m_pWindow ? m_pWindow->GetWindow() : nullptr; }
+
+void CComponentTable::EnableTextEditing(BOOL enable) {
+    if (m_pWindow) {
+        m_pWindow->EnableCellEditing(enable);
+    }
+}
+
+void CComponentTable::ClearTextSelection() {
+    for (auto& cell : m_cells) {
+        cell->Edit().SetSel(0, 0);
+    }
+    if (m_pWindow) {
+        m_pWindow->ClearCellSelections();
+    }
+}
 
 void CComponentTable::BuildCells() {
     m_currentCell = nullptr;
@@ -88,6 +140,37 @@ void CComponentTable::SetColumns(int columns) {
     m_columns = columns;
     m_cells = std::move(cells);
     m_currentCell = nullptr;
+    if (m_pWindow && m_pWindow->GetWindow()) {
+        m_pWindow->RebuildCells({});
+    }
+}
+
+BOOL CComponentTable::ResizeGrid(int rows, int columns) {
+    if (rows < 1 || columns < 1 || static_cast<long long>(rows) * columns > kMaxCells) {
+        return FALSE;
+    }
+    std::vector<std::unique_ptr<CTableCell>> cells;
+    cells.reserve(static_cast<size_t>(rows) * static_cast<size_t>(columns));
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            if (r < m_rows && c < m_columns) {
+                cells.push_back(std::move(m_cells[static_cast<size_t>(r * m_columns + c)]));
+            } else {
+                auto cell = std::make_unique<CTableCell>();
+                ApplyDefaultFont(*cell);
+                cells.push_back(std::move(cell));
+            }
+        }
+    }
+    m_rows = rows;
+    m_columns = columns;
+    m_cells = std::move(cells);
+    m_currentCell = nullptr;
+    m_splitterPositions.clear();
+    if (m_pWindow && m_pWindow->GetWindow()) {
+        m_pWindow->RebuildCells({});
+    }
+    return TRUE;
 }
 
 CTableCell* CComponentTable::GetCell(int row, int column) const {
@@ -114,8 +197,16 @@ BOOL CComponentTable::InsertLink(int row, int column, const CString& text, int p
     return cell->Markup().InsertLink(text, position, values) ? TRUE : FALSE;
 }
 
-void CComponentTable::UpdateData(BOOL /*fromWindow*/) {
-    // The cells hold their own text; without a window there is nothing to rebuild.
+void CComponentTable::UpdateData(BOOL fromWindow) {
+    // The cells hold their own text; the window keeps only the bar positions.
+    if (!m_pWindow || !m_pWindow->GetWindow()) {
+        return;
+    }
+    if (fromWindow) {
+        m_splitterPositions = m_pWindow->BarPositions();
+    } else {
+        m_pWindow->RebuildCells(m_splitterPositions);
+    }
 }
 
 CComponentBase* CComponentTable::Clone(BOOL samePosition) {
@@ -142,18 +233,33 @@ void CComponentTable::LoadCellTexts(CArchive& ar) {
 }
 
 void CComponentTable::LoadOldCellFiles() {
+    m_missingCellFiles.clear();
     for (size_t k = 0; k < m_cells.size(); ++k) {
         const CString name = CString::Formatted(u"%s_%d.rtf", m_cellFileBase, static_cast<int>(k));
+        // Older courses spelled the folder "Rtfs" or "rtfs".
         const CString path = kv::JoinBareName(m_projectFolder, u"rtfs", name);
         std::string bytes;
-        if (!path.IsEmpty() && kv::ReadFileBytes(path, bytes)) {
+        if (!path.IsEmpty() && kv::ReadFileBytes(kv::ResolveExistingPath(path), bytes)) {
             m_cells[k]->Edit().SetRTF(kv::AnsiToString(bytes));
+        } else {
+            m_missingCellFiles.push_back(name);
         }
     }
+    if (m_missingCellFiles.empty()) {
+        return;
+    }
+    // The course opens with those cells empty; the author hears once which files were missing.
+    CString message(u"These table cells were not found in the course's Rtfs folder and are left empty:");
+    for (const CString& name : m_missingCellFiles) {
+        message += u"\n";
+        message += name;
+    }
+    AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CComponentTable::SerializeComponent(CArchive& ar) {
     if (ar.IsStoring()) {
+        UpdateData(TRUE);
         StoreFrame(ar);
         ar << m_cellFileBase << static_cast<unsigned int>(m_rows) << static_cast<unsigned int>(m_columns)
            << static_cast<unsigned int>(m_tableBorder) << static_cast<unsigned int>(m_cellBorder)

@@ -1,6 +1,7 @@
 // CComponentTable (type 16): a grid of rich-text cells, each with its own link records, with the
 // table's borders, padding, colours, header cells, summary and splitter positions. The cells
-// exist from construction on, so the record is the same whether or not a window shows them.
+// exist from construction on, so the record is the same whether or not a window shows them; on
+// the canvas a table window edits them in place.
 #pragma once
 
 #include "objects/ComponentBase.h"
@@ -11,6 +12,10 @@
 
 #include <memory>
 #include <vector>
+
+namespace kv {
+class TableWindow;
+}
 
 // One cell: its rich text and the links marked in it.
 class CTableCell {
@@ -31,7 +36,7 @@ private:
     int m_nextLinkNumber = 0;
 };
 
-class CComponentTable : public CComponentBase, public kv::DefaultFontRole {
+class CComponentTable : public CComponentBase, public kv::DefaultFontRole, public kv::TextControlRole {
     DECLARE_DYNAMIC(CComponentTable)
 
 public:
@@ -48,9 +53,16 @@ public:
     ~CComponentTable() override;
 
     void UpdateData(BOOL fromWindow) override;
-    void Show() override {}
-    void Hide() override {}
-    CWnd* GetWnd() override { return nullptr; }
+    void SetPosition(const RECT& rect, BOOL repaint) override;
+    void Show() override;
+    void Hide() override;
+    CWnd* GetWnd() override;
+    kv::TableWindow* GetTableWindow() const { return m_pWindow.get(); }
+
+    void EnableTextEditing(BOOL enable) override;
+    void ClearTextSelection() override;
+    CRichEditCtrlEx* GetSlotControl() override { return nullptr; }
+    void AppendSpellCheckControls(std::vector<CRichEditCtrlEx*>&) override {}
     void Draw(CDC* dc) override;
     CComponentBase* Clone(BOOL samePosition) override;
     void SerializeComponent(CArchive& ar) override;
@@ -65,8 +77,22 @@ public:
     int GetColumns() const { return m_columns; }
     // A new column count regrids the cells, keeping the text of the cells that stay.
     void SetColumns(int columns);
+    // A new grid: every cell inside both grids is kept whole (its rich text, its link records and
+    // its next link number), the others are new and empty; the current cell is cleared. FALSE
+    // (nothing changed) for a count below 1 or a grid over kMaxCells.
+    BOOL ResizeGrid(int rows, int columns);
     int GetTableBorder() const { return m_tableBorder; }
     void SetTableBorder(int width) { m_tableBorder = width; }
+    void SetCellBorder(int width) { m_cellBorder = width; }
+    void SetCellPadding(int padding) { m_cellPadding = padding; }
+    void SetTableBackground(COLORREF colour) { m_tableBackground = colour; }
+    void SetHeaderBackground(COLORREF colour) { m_headerBackground = colour; }
+    void SetTableBorderColour(COLORREF colour) { m_tableBorderColour = colour; }
+    void SetCellBorderColour(COLORREF colour) { m_cellBorderColour = colour; }
+    void SetColoursOn(BOOL on) { m_coloursOn = on; }
+    void SetBorderAttribute(BOOL on) { m_borderAttribute = on; }
+    void SetHeaderCells(int kind) { m_headerCells = kind; }
+    void SetSummary(const CString& summary) { m_summary = summary; }
     int GetCellBorder() const { return m_cellBorder; }
     int GetCellPadding() const { return m_cellPadding; }
     COLORREF GetTableBackground() const { return m_tableBackground; }
@@ -94,12 +120,17 @@ public:
     // sets none. None at first and after the grid changes.
     void SetCurrentCell(int row, int column) { m_currentCell = GetCell(row, column); }
     CTableCell* GetCurrentCell() const { return m_currentCell; }
+    void SetCurrentCell(CTableCell* cell) { m_currentCell = cell; }
+    // The cell files an older course named that were not there when it was read (those cells are
+    // empty).
+    const std::vector<CString>& GetMissingCellFiles() const { return m_missingCellFiles; }
 
 private:
     void BuildCells();
     void ApplyDefaultFont(CTableCell& cell) const;
     void LoadCellTexts(CArchive& ar);
     void LoadOldCellFiles();
+    void MakeWindow(CScrollViewEx* canvas);
 
     CString m_projectFolder;
     std::vector<int> m_splitterPositions;
@@ -123,4 +154,6 @@ private:
     CScrollViewEx* m_parentView;
     std::vector<std::unique_ptr<CTableCell>> m_cells;
     CTableCell* m_currentCell = nullptr;
+    std::vector<CString> m_missingCellFiles;
+    std::unique_ptr<kv::TableWindow> m_pWindow;
 };

@@ -88,6 +88,11 @@ public:
     CString GetLinkTarget(int number, const std::function<CString(int screenId)>& pageNameOf) const;
     CString GetLinkTooltip(int number) const;
     BOOL DeleteLink(int number);
+    // The text box's Delete Link: the link the selection lies in loses its markers, its record
+    // (whatever its text) and its link effect; nothing outside a marked link.
+    void DeleteLinkAtSelection() { Markup().DeleteLink(); }
+    // Sets the link effect on the selection, or removes it when the selection is wholly linked.
+    void ToggleLinkOnSelection() { Markup().ToggleLink(); }
     void DeleteAllLinks();
     // Before storing: brings the records in line with the markers; records whose text or marker
     // is gone are removed with their remaining markers.

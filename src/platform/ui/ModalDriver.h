@@ -32,6 +32,11 @@ struct CommonDialogRequest {
     std::vector<CString> paths;  // several files when the dialog allows it
     CString fontFace;      // Font: in and out
     int fontPoints = 0;
+    // Font: the effects, in and out.
+    bool fontBold = false;
+    bool fontItalic = false;
+    bool fontUnderline = false;
+    bool fontStrikeOut = false;
 };
 // Returns TRUE for OK.
 using CommonDialogHandler = std::function<bool(CommonDialogRequest& request)>;

@@ -37,6 +37,7 @@ CRect CSSplitter::Client() const {
 BOOL CSSplitter::Create(DWORD dwStyle, CWnd* pParentWnd, CWnd* pFirstPane, CWnd* pSecondPane, UINT nID, const RECT& rect,
                         UINT nFirstMin, UINT nSecondMin) {
     m_nID = static_cast<int>(nID);
+    m_pNotifyOwner = pParentWnd;
     if (!CStatic::Create(u"", dwStyle | SS_NOTIFY, rect, pParentWnd, nID)) {
         return FALSE;
     }
@@ -52,8 +53,9 @@ BOOL CSSplitter::Create(DWORD dwStyle, CWnd* pParentWnd, CWnd* pFirstPane, CWnd*
         m_pLeftPane = pFirstPane;
         m_pRightPane = pSecondPane;
         m_bVertical = TRUE;
-        const int stored =
-            kv::ReadSplitPosition(kv::VerticalSplitSection(m_nID), kv::kVerticalSplitEntry, 2 * m_nMinLeft);
+        const int stored = m_bUseProfile ? kv::ReadSplitPosition(kv::VerticalSplitSection(m_nID),
+                                                                 kv::kVerticalSplitEntry, 2 * m_nMinLeft)
+                                         : (m_nInitialSplit >= 0 ? m_nInitialSplit : 2 * m_nMinLeft);
         m_model.SetUpVertical(Client(), m_nMinLeft, m_nMinRight, stored);
         if (m_bFirstPaneHidden) {
             m_model.HideFirst();
@@ -62,12 +64,29 @@ BOOL CSSplitter::Create(DWORD dwStyle, CWnd* pParentWnd, CWnd* pFirstPane, CWnd*
         m_pTopPane = pFirstPane;
         m_pBottomPane = pSecondPane;
         m_bHorizontal = TRUE;
-        const int stored =
-            kv::ReadSplitPosition(kv::HorizontalSplitSection(m_nID), kv::kHorizontalSplitEntry, 2 * m_nMinBottom);
+        const int stored = m_bUseProfile ? kv::ReadSplitPosition(kv::HorizontalSplitSection(m_nID),
+                                                                 kv::kHorizontalSplitEntry, 2 * m_nMinBottom)
+                                         : (m_nInitialSplit >= 0 ? m_nInitialSplit : 2 * m_nMinBottom);
         m_model.SetUpHorizontal(Client(), m_nMinTop, m_nMinBottom, stored);
     }
     ApplyLayout();
     return TRUE;
+}
+
+BOOL CSSplitter::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    if (m_bForwardToOwner && m_pNotifyOwner != nullptr && m_pNotifyOwner->m_hWnd != nullptr) {
+        *pResult = m_pNotifyOwner->SendMessage(WM_NOTIFY, wParam, lParam);
+        return TRUE;
+    }
+    return CStatic::OnNotify(wParam, lParam, pResult);
+}
+
+BOOL CSSplitter::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (m_bForwardToOwner && lParam != 0 && m_pNotifyOwner != nullptr && m_pNotifyOwner->m_hWnd != nullptr) {
+        m_pNotifyOwner->SendMessage(WM_COMMAND, wParam, lParam);
+        return TRUE;
+    }
+    return CStatic::OnCommand(wParam, lParam);
 }
 
 void CSSplitter::ApplyLayout() {
@@ -157,6 +176,15 @@ void CSSplitter::OnSize(UINT nType, int cx, int cy) {
 }
 
 void CSSplitter::OnLButtonDown(UINT nFlags, CPoint point) {
+    if (m_bPassClicksToParent) {
+        if (CWnd* parent = GetParent()) {
+            CPoint p = point;
+            MapWindowPoints(parent, &p, 1);
+            parent->SendMessage(WM_LBUTTONDOWN, nFlags, MAKELPARAM(p.x, p.y));
+        }
+        Default();
+        return;
+    }
     if (m_model.BeginDrag(point)) {
         CRect window;
         GetWindowRect(&window);
@@ -258,6 +286,9 @@ void CSSplitter::OnCaptureChanged(CWnd* pWnd) {
 
 void CSSplitter::OnDestroy() {
     CStatic::OnDestroy();
+    if (!m_bUseProfile) {
+        return;
+    }
     int value = 0;
     if (m_model.StoredRightEdge(value)) {
         kv::WriteSplitPosition(kv::VerticalSplitSection(m_nID), kv::kVerticalSplitEntry, value);

@@ -47,6 +47,19 @@ public:
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // With m_bForwardToOwner, the panes' notifications and commands go on to the window given to
+    // Create, so that nested splitters do not swallow them.
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+    // Set before Create: clicks on the bar go to the parent instead of moving it.
+    BOOL m_bPassClicksToParent = FALSE;
+    // Set before Create: the bar's place is neither read from nor kept in the profile.
+    BOOL m_bUseProfile = TRUE;
+    BOOL m_bForwardToOwner = FALSE;
+    // Set before Create, without the profile: where the bar starts (vertical: the left pane's
+    // right edge; horizontal: the bottom pane's height); -1 for twice the first minimum.
+    int m_nInitialSplit = -1;
 
     CWnd* m_pLeftPane = nullptr;
     CWnd* m_pRightPane = nullptr;
@@ -91,6 +104,7 @@ private:
     void ApplyLayout();
     void EndDrag(BOOL bCancelled);
 
+    CWnd* m_pNotifyOwner = nullptr;
     kv::SplitterModel m_model;
     std::unique_ptr<kv::ui::GhostBar> m_ghost;
 };

@@ -5,6 +5,7 @@
 #include "objects/text/ComponentTable.h"
 #include "objects/text/TextFormatting.h"
 #include "platform/base/ArchiveException.h"
+#include "platform/base/MessageBox.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -234,3 +235,75 @@ TEST(Table, ARectangleAtTheLargestCoordinateOfAnOldFileStaysInRange) {
     EXPECT_EQ(table->GetRect().bottom, 0x7FFFFFFF);
 }
 } // namespace
+
+TEST(Table, ResizingTheGridKeepsEachKeptCellWithItsLinksAndAddsEmptyCells) {
+    CComponentTable table(nullptr, 2, 2, 1, 1, 1, RGB(255, 255, 255), u"", 0, FALSE, RGB(255, 255, 255), TRUE, 0, 0);
+    for (int r = 0; r < 2; ++r) {
+        for (int c = 0; c < 2; ++c) {
+            table.SetCellText(CString::Formatted(u"text %d %d", r, c), r, c);
+            ASSERT_TRUE(table.InsertLink(r, c, u"text", 0, AddressLink(u"http://x")));
+        }
+    }
+    const int next = table.GetCell(1, 1)->GetNextLinkNumber();
+    table.SetSplitterPositions({100, 80, 200});
+    table.SetCurrentCell(1, 1);
+    ASSERT_TRUE(table.ResizeGrid(3, 3));
+    EXPECT_EQ(table.GetRows(), 3);
+    EXPECT_EQ(table.GetColumns(), 3);
+    EXPECT_EQ(table.GetCurrentCell(), nullptr);
+    EXPECT_TRUE(table.GetSplitterPositions().empty());
+    int empty = 0;
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            if (r < 2 && c < 2) {
+                EXPECT_EQ(CellText(table, r, c), CString::Formatted(u"text %d %d", r, c));
+                ASSERT_EQ(table.GetCell(r, c)->Links().size(), 1u);
+                EXPECT_EQ(table.GetCell(r, c)->Links()[0]->Text, CString(u"text"));
+            } else {
+                empty += CellText(table, r, c).IsEmpty() && table.GetCell(r, c)->Links().empty() ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_EQ(empty, 5);
+    EXPECT_EQ(table.GetCell(1, 1)->GetNextLinkNumber(), next);
+    // A kept cell's next link gets the next number, as before the resize.
+    ASSERT_TRUE(table.InsertLink(1, 1, u"1 1", 5, AddressLink(u"http://y")));
+    EXPECT_EQ(table.GetCell(1, 1)->Links()[1]->Number, next);
+
+    // Shrinking drops the cells outside the new grid; impossible grids change nothing.
+    ASSERT_TRUE(table.ResizeGrid(1, 2));
+    EXPECT_EQ(CellText(table, 0, 1), CString(u"text 0 1"));
+    EXPECT_EQ(table.GetCells().size(), 2u);
+    for (const auto& [rows, columns] : {std::pair{0, 2}, std::pair{2, 0}, std::pair{101, 100}}) {
+        EXPECT_FALSE(table.ResizeGrid(rows, columns)) << rows << " x " << columns;
+        EXPECT_EQ(table.GetCells().size(), 2u);
+    }
+}
+
+TEST(Table, MissingCellFilesOfAnOldCourseLeaveEmptyCellsAndOneWarning) {
+    kvtest::TempDir dir;
+    dir.Write("course/Rtfs/t3_0.rtf", "{\\rtf1 zero}");
+    dir.Write("course/Rtfs/t3_1.rtf", "{\\rtf1 one}");
+    dir.Write("course/Rtfs/t3_3.rtf", "{\\rtf1 three}");
+    const std::string bytes = kvtest::Bytes([](CArchive& ar) {
+        ar << 16u << RECT{0, 0, 100, 100} << CString(u"t3") << 2u << 2u << 1u;
+        ar.WriteCount(0);
+    });
+    kv::MessageBoxRecorder boxes;
+    CMemFile file(bytes);
+    file.SetFilePath(CString(dir / "course.ksv"));
+    CArchive ar(&file, CArchive::load);
+    unsigned int code = 0;
+    ar >> code;
+    CComponentTable table(nullptr);
+    table.SetVersionRead(1000003);
+    table.SerializeComponent(ar);
+    EXPECT_EQ(CellText(table, 0, 0), CString(u"zero"));
+    EXPECT_EQ(CellText(table, 0, 1), CString(u"one"));
+    EXPECT_TRUE(CellText(table, 1, 0).IsEmpty());
+    EXPECT_EQ(CellText(table, 1, 1), CString(u"three"));
+    EXPECT_EQ(table.GetMissingCellFiles(), (std::vector<CString>{u"t3_2.rtf"}));
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_NE(boxes.Texts()[0].Find(u"t3_2.rtf"), -1);
+    EXPECT_EQ(boxes.Texts()[0].Find(u"t3_0.rtf"), -1);
+}

@@ -142,6 +142,29 @@ LightWidget::~LightWidget() {
     }
 }
 
+bool LightWidget::Reparent(wxWindowBase* newParent) {
+    auto* parent = dynamic_cast<LightWidget*>(newParent);
+    if (parent == nullptr || m_lightParent == nullptr || parent->m_host != m_host) {
+        return false;
+    }
+    if (parent == m_lightParent) {
+        return true;
+    }
+    for (const LightWidget* w = parent; w != nullptr; w = w->m_lightParent) {
+        if (w == this) {
+            return false; // into its own child
+        }
+    }
+    Invalidate(ClientRect());
+    auto& siblings = m_lightParent->m_children;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    m_lightParent = parent;
+    parent->m_children.push_back(this);
+    wxWindowBase::Reparent(newParent);
+    Invalidate(ClientRect());
+    return true;
+}
+
 CRect LightWidget::ClientRect() const {
     if (m_lightParent) {
         CRect r = m_rect;

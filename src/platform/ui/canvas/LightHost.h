@@ -98,6 +98,9 @@ public:
     bool AcceptsFocus() const override { return true; }
     bool IsTopLevel() const override { return false; }
     bool Destroy() override;
+    // Moves a nested window into another light window of the same canvas, keeping its rectangle
+    // as coordinates of the new parent (as the system's SetParent does); false for any other parent.
+    bool Reparent(wxWindowBase* newParent) override;
     bool SetFont(const wxFont& font) override;
     bool SetCursor(const wxCursor& cursor) override;
     bool SetBackgroundColour(const wxColour& colour) override;

@@ -45,9 +45,19 @@ INT_PTR CFontDialog::DoModal() {
         request.fontFace = GetFaceName();
         request.fontPoints = (m_cf.iPointSize + 5) / 10;
         request.color = m_cf.rgbColors;
+        request.fontBold = IsBold() != FALSE;
+        request.fontItalic = IsItalic() != FALSE;
+        request.fontUnderline = IsUnderline() != FALSE;
+        request.fontStrikeOut = IsStrikeOut() != FALSE;
         if (!handler(request)) {
             return IDCANCEL;
         }
+        if (request.fontBold != (IsBold() != FALSE)) {
+            m_lf.lfWeight = request.fontBold ? FW_BOLD : FW_NORMAL;
+        }
+        m_lf.lfItalic = request.fontItalic ? 1 : 0;
+        m_lf.lfUnderline = request.fontUnderline ? 1 : 0;
+        m_lf.lfStrikeOut = request.fontStrikeOut ? 1 : 0;
         SetFace(m_lf, request.fontFace);
         m_cf.iPointSize = request.fontPoints * 10;
         m_lf.lfHeight = HeightOfTenths(m_cf.iPointSize);

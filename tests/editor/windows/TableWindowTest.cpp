@@ -1,0 +1,223 @@
+// The table window on the canvas: its cells and splitters, the first row's column bars that the
+// other rows follow, Tab through the cells, the cells' menu, Update table with the clipboard left
+// alone and the current cell of a large table.
+#include "editor/windows/WindowFixture.h"
+
+#include "dialogs/textbox/DlgInsertTable.h"
+#include "document/MetaMPage.h"
+#include "editor/windows/WndTable.h"
+#include "objects/text/ComponentTable.h"
+#include "objects/text/TextFormatting.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/InputSimulation.h"
+#include "platform/ui/ModalDriver.h"
+#include "platform/ui/WindowStyles.h"
+#include "platform/ui/desktop/Clipboard.h"
+#include "richtext/RichTextMessages.h"
+#include "shell/widgets/SSplitter.h"
+
+namespace kvtest {
+namespace {
+using kv::ui::SimulateMouse;
+
+CURLLink TableLink(const char16_t* address) {
+    CURLLink values;
+    values.Kind = 0;
+    values.Address = address;
+    return values;
+}
+
+class TableWindowTest : public EditWindowTest {
+protected:
+    // rebuild: the cells made again for the table's own size (the window was made at the default).
+    CWndTable* AddTable(int rows, int columns, const CRect& rect = CRect(300, 100, 710, 410), bool rebuild = true) {
+        table = new CComponentTable(Canvas(), rows, columns, 1, 1, 5, RGB(255, 255, 255), u"", 0, FALSE,
+                                    RGB(200, 220, 240), TRUE, 0, 0);
+        table->SetPosition(rect, TRUE);
+        screen->AddComponent(table);
+        ShowScreen(screen);
+        auto* window = dynamic_cast<CWndTable*>(table->GetWnd());
+        EXPECT_NE(window, nullptr);
+        if (window != nullptr && rebuild) {
+            window->RebuildCells({});
+        }
+        return window;
+    }
+    static CPoint BarCentre(const CSSplitter& s) { return s.m_rcVertBar.CenterPoint(); }
+    // A drag of the splitter's bar as its messages, in its client coordinates.
+    void Drag(CSSplitter& s, CPoint from, CPoint to) {
+        s.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+        s.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM((from.x + to.x) / 2, to.y));
+        s.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
+        s.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+        Pump();
+    }
+    // The bar of column c in a grid of the window's client size.
+    static int ColumnBar(CWndTable& w, int columns, int c) {
+        CRect client;
+        w.GetClientRect(&client);
+        return c * ((client.Width() - 10) / columns - 5);
+    }
+    CComponentTable* table = nullptr;
+};
+} // namespace
+
+TEST_F(TableWindowTest, CellsAndSplittersFollowTheGrid) {
+    CWndTable* one = AddTable(1, 1, CRect(20, 20, 120, 80));
+    ASSERT_NE(one, nullptr);
+    EXPECT_EQ(one->Cells().size(), 1u);
+    EXPECT_TRUE(one->Splitters().empty());
+    EXPECT_EQ(one->GetRootSplitter(), nullptr);
+
+    CWndTable* window = AddTable(3, 4);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Cells().size(), 12u);
+    ASSERT_EQ(window->Splitters().size(), 11u);
+    EXPECT_EQ(window->GetRootSplitter(), window->Splitters().back().get());
+    EXPECT_TRUE(window->GetRootSplitter()->GetStyle() & WS_BORDER);
+    EXPECT_EQ(window->Splitters()[0]->GetDlgCtrlID(), 70001);
+    EXPECT_EQ(window->Splitters()[6]->GetDlgCtrlID(), 70002);
+    // Bars at c x (cell width - 5) and r x (cell height - 5).
+    EXPECT_EQ(window->Splitters()[1]->GetSplitterPos(), ColumnBar(*window, 4, 2));
+    EXPECT_EQ(window->Splitters()[5]->GetSplitterPos(), ColumnBar(*window, 4, 3));
+    for (size_t i = 0; i < window->Cells().size(); ++i) {
+        EXPECT_EQ(window->Cells()[i]->GetDlgCtrlID(), static_cast<int>(i) + 1);
+    }
+    table->UpdateData(TRUE);
+    EXPECT_EQ(table->GetSplitterPositions(), window->BarPositions());
+}
+
+TEST_F(TableWindowTest, TheFirstRowsColumnBarDragsAndTheOtherRowsFollowAtTheNextPaint) {
+    CWndTable* window = AddTable(3, 4);
+    ASSERT_NE(window, nullptr);
+    const auto& s = window->Splitters();
+    CSSplitter& firstRow = *s[1];
+    const int before = firstRow.GetSplitterPos();
+    const CPoint bar = BarCentre(firstRow);
+    Drag(firstRow, bar, CPoint(bar.x - 40, bar.y));
+    EXPECT_EQ(firstRow.GetSplitterPos(), before - 40);
+    window->UpdateWindow();
+    Pump();
+    EXPECT_EQ(s[4]->GetSplitterPos(), before - 40) << "row 2 follows";
+    EXPECT_EQ(s[8]->GetSplitterPos(), before - 40) << "row 3 follows";
+    Screenshot(window, "table-window-columns-aligned");
+
+    // The bars of the later rows do not drag.
+    CSSplitter& secondRow = *s[4];
+    const CPoint other = BarCentre(secondRow);
+    Drag(secondRow, other, CPoint(other.x + 30, other.y));
+    window->UpdateWindow();
+    Pump();
+    EXPECT_EQ(secondRow.GetSplitterPos(), before - 40);
+    EXPECT_EQ(firstRow.GetSplitterPos(), before - 40);
+}
+
+TEST_F(TableWindowTest, TabGoesThroughTheCellsAndFromTheLastToTheFirst) {
+    CWndTable* window = AddTable(2, 2);
+    ASSERT_NE(window, nullptr);
+    Canvas()->OnSelectComponent(0, reinterpret_cast<LPARAM>(table));
+    Pump();
+    const auto& cells = window->Cells();
+    cells[2]->SetFocus();
+    kv::ui::SimulateKey(cells[2].get(), VK_TAB);
+    Pump();
+    EXPECT_EQ(CWnd::GetFocus(), cells[3].get());
+    kv::ui::SimulateKey(cells[3].get(), VK_TAB);
+    Pump();
+    EXPECT_EQ(CWnd::GetFocus(), cells[0].get());
+    EXPECT_TRUE(kv::VisibleText(table->GetCell(0, 0)->Edit()).IsEmpty()) << "the Tab is not typed";
+}
+
+TEST_F(TableWindowTest, DeleteLinkFromACellsMenuActsOnThatCell) {
+    CWndTable* window = AddTable(2, 2);
+    ASSERT_NE(window, nullptr);
+    table->SetCellText(u"see here", 0, 0);
+    table->SetCellText(u"other", 1, 1);
+    ASSERT_TRUE(table->InsertLink(0, 0, u"here", 4, TableLink(u"http://a")));
+    ASSERT_TRUE(table->InsertLink(1, 1, u"other", 0, TableLink(u"http://b")));
+    window->RebuildCells({});
+    Canvas()->OnSelectComponent(0, reinterpret_cast<LPARAM>(table));
+    Pump();
+    const auto& cells = window->Cells();
+    // A cell's link shows as linked text, as inserting it from the Edit view leaves it.
+    cells[0]->SetSel(10, 14);
+    cells[0]->ToggleLink();
+    cells[3]->SetSel(6, 11);
+    cells[3]->ToggleLink();
+    cells[3]->SetSel(7, 7);
+    EXPECT_EQ(window->GetCurrentCell(), cells[3].get());
+    cells[0]->SetSel(10, 10); // inside "here" past its hidden marker
+    cells[3]->SetSel(8, 8);
+    ASSERT_EQ(window->GetCurrentCell(), cells[3].get());
+    {
+        MenuAnswers answers(kv::richtext::ID_CELL_DELETE_LINK);
+        SimulateMouse(cells[0].get(), WM_RBUTTONDOWN, CPoint(10, 10));
+        Pump();
+        ASSERT_EQ(answers.shown.size(), 1u);
+        // "&Paste Table" is greyed.
+        EXPECT_TRUE(answers.greyed[0][2]);
+    }
+    EXPECT_TRUE(table->GetCell(0, 0)->Links().empty());
+    EXPECT_EQ(table->GetCell(0, 0)->Edit().GetText(), CString(u"see here"));
+    EXPECT_EQ(table->GetCell(1, 1)->Links().size(), 1u);
+}
+
+TEST_F(TableWindowTest, UpdateTableResizesKeepingTextsAndLinksAndLeavesTheClipboard) {
+    CWndTable* window = AddTable(2, 2);
+    ASSERT_NE(window, nullptr);
+    for (int r = 0; r < 2; ++r) {
+        for (int c = 0; c < 2; ++c) {
+            table->SetCellText(CString::Formatted(u"cell %d %d", r, c), r, c);
+            ASSERT_TRUE(table->InsertLink(r, c, u"cell", 0, TableLink(u"http://x")));
+        }
+    }
+    window->RebuildCells({});
+    ASSERT_TRUE(kv::ui::SetClipboardText(u"the author's clipboard"));
+    kv::ui::QueueDialogHandler([](CDialog& d) {
+        CString caption;
+        d.GetWindowText(caption);
+        EXPECT_EQ(caption, CString(u"Update table"));
+        EXPECT_EQ(d.GetDlgItemInt(IDC_TABLE_ROWS), 2u);
+        d.SetDlgItemInt(IDC_TABLE_ROWS, 3);
+        d.SetDlgItemInt(IDC_TABLE_COLUMNS, 3);
+        d.GetDlgItem(IDC_TABLE_HEADER_BOTH)->SendMessage(BM_CLICK);
+        d.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+    });
+    window->SendMessage(kv::richtext::kUpdateTableMessage, 0, 0);
+    Pump();
+    EXPECT_EQ(table->GetRows(), 3);
+    EXPECT_EQ(table->GetColumns(), 3);
+    EXPECT_EQ(table->GetHeaderCells(), 3);
+    ASSERT_EQ(window->Cells().size(), 9u);
+    EXPECT_EQ(window->Splitters().size(), 8u);
+    int empty = 0;
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            if (r < 2 && c < 2) {
+                EXPECT_EQ(kv::VisibleText(table->GetCell(r, c)->Edit()), CString::Formatted(u"cell %d %d", r, c));
+                EXPECT_EQ(table->GetCell(r, c)->Links().size(), 1u);
+            } else {
+                empty += kv::VisibleText(table->GetCell(r, c)->Edit()).IsEmpty() ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_EQ(empty, 5);
+    EXPECT_EQ(window->GetCurrentCell(), nullptr);
+    CString clip;
+    ASSERT_TRUE(kv::ui::GetClipboardText(clip));
+    EXPECT_EQ(clip, CString(u"the author's clipboard"));
+}
+
+TEST_F(TableWindowTest, AThirtyByThirtyTableTracksItsCurrentCell) {
+    CWndTable* window = AddTable(30, 30, CRect(0, 0, 1000, 660), false);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Cells().size(), 900u);
+    for (size_t i : {size_t{0}, size_t{499}, size_t{500}, size_t{899}}) {
+        window->Cells()[i]->SetSel(0, 0);
+        window->Cells()[i]->ReplaceSel(u"x");
+        EXPECT_EQ(window->GetCurrentCell(), window->Cells()[i].get()) << i;
+        EXPECT_EQ(table->GetCurrentCell(), table->GetCells()[i].get()) << i;
+    }
+}
+
+} // namespace kvtest
