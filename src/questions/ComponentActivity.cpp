@@ -58,12 +58,12 @@ UINT ActivityPanelResource(int typeCode) {
 
 IMPLEMENT_DYNAMIC(CComponentActivity, CComponentBase)
 
-CComponentActivity::CComponentActivity(int typeCode, CScrollViewEx* parentView)
+CComponentActivity::CComponentActivity(int typeCode, CScrollViewEx* parentView, bool windowWhenShown)
     : CComponentBase(typeCode), m_pParentView(parentView), m_pPanel(kv::MakeComponentPanel(typeCode, this)) {
     m_rect = PageRect();
     // The panel's maker knows its parent window: the view's canvas, or the Edit view's for objects
     // read from a file.
-    if (m_pPanel && !m_pPanel->CreatePanel(parentView, kv::ActivityPanelResource(typeCode))) {
+    if (m_pPanel && !windowWhenShown && !m_pPanel->CreatePanel(parentView, kv::ActivityPanelResource(typeCode))) {
         m_pPanel.reset();
     }
 }

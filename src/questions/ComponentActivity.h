@@ -52,8 +52,9 @@ public:
     CScrollViewEx* GetParentView() const { return m_pParentView; }
 
 protected:
-    // parentView is nullptr for the default constructor, which creates no window.
-    CComponentActivity(int typeCode, CScrollViewEx* parentView);
+    // parentView is nullptr for the default constructor (objects read from a file). With
+    // windowWhenShown the panel's window is left for the kind to make when first shown.
+    CComponentActivity(int typeCode, CScrollViewEx* parentView, bool windowWhenShown = false);
 
     // The template's name under source/PlaceHolderText/media/activities/.
     virtual CString GetTemplateName() const = 0;

@@ -4,8 +4,8 @@
 #include "platform/base/Types.h"
 
 namespace kv::settings {
-constexpr UINT IDD_METADATA_CLOSED = 9690;
-constexpr UINT IDD_METADATA_OPEN = 9691;
+constexpr UINT IDD_METADATA_CLOSED = 9692;
+constexpr UINT IDD_METADATA_OPEN = 9693;
 constexpr UINT IDB_METADATA_COLLAPSED = 9680;
 constexpr UINT IDB_METADATA_EXPANDED = 9681;
 // The panels stand this many pixels down the page.

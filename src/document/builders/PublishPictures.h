@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/base/CString.h"
+#include "platform/base/Geometry.h"
 
 class CKestrovaDoc;
 class CxImage;

@@ -7,6 +7,8 @@
 
 #include <wx/evtloop.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -38,7 +40,13 @@ const char* MapFace(const char* face) {
 }
 } // namespace
 
-void RegisterDialogTemplate(UINT id, const DlgTemplate& dialogTemplate) { Templates()[id] = dialogTemplate; }
+// Two templates under one id would show one dialog's controls in the other: stop at start-up.
+void RegisterDialogTemplate(UINT id, const DlgTemplate& dialogTemplate) {
+    if (!Templates().emplace(id, dialogTemplate).second) {
+        std::fprintf(stderr, "Two dialog templates are registered under the id %u\n", id);
+        std::abort();
+    }
+}
 
 const DlgTemplate* FindDialogTemplate(UINT id) {
     auto it = Templates().find(id);

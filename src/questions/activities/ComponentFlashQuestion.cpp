@@ -22,7 +22,7 @@ CComponentFlashQuestion::CComponentFlashQuestion() : CComponentFlashQuestion(nul
 }
 
 CComponentFlashQuestion::CComponentFlashQuestion(CScrollViewEx* parentView)
-    : CComponentActivity(kv::kFlashQuestion, parentView) {}
+    : CComponentActivity(kv::kFlashQuestion, parentView, parentView == nullptr) {}
 
 BOOL CComponentFlashQuestion::CheckComplete() {
     if (m_nFlashVersion < 6 || m_nFlashVersion > 10) {

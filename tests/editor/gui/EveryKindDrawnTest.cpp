@@ -123,8 +123,7 @@ protected:
         button->SetCaption(u"Next");
         auto* link = Add(new CComponentLink(Canvas()), i++, "link", false);
         link->SetText(u"A link to the glossary");
-        // One activity without a panel, at the last cells: its placeholder reaches the page's
-        // bottom right.
+        // One activity at the last cells: its panel reaches the page's bottom right.
         Add(kv::CreateComponent(kv::kHangman, Canvas()), 22, "hangman");
     }
 
@@ -133,6 +132,11 @@ protected:
                               const CPoint& offset = CPoint(0, 0)) {
         for (const Placed& p : placed) {
             if (thumbnail && !p.inThumbnails) {
+                continue;
+            }
+            if (!thumbnail && p.object->GetWnd() != nullptr && p.object->GetWnd()->GetSafeHwnd() != nullptr) {
+                // A window (an activity's panel) paints itself over the canvas.
+                EXPECT_TRUE(p.object->GetWnd()->IsWindowVisible()) << p.name << " on the canvas";
                 continue;
             }
             CRect r = p.object->GetRect();
@@ -194,10 +198,14 @@ TEST_F(EveryKindTest, EveryQuestionAndActivityWithoutItsPanelShowsAPlaceholderTo
     }
     rectangle = nullptr;
     line = nullptr;
+    int tested = 0;
     for (int type = 0; type <= kv::kHighestComponentType; ++type) {
-        if (!kv::IsQuestionOrActivityType(type) || kv::HasComponentPanel(type)) {
-            continue;  // a kind with its panel draws the panel's preview instead
+        if (!kv::IsQuestionOrActivityType(type)) {
+            continue;
         }
+        // Without its panel (headless tools) the kind draws the placeholder.
+        const kv::PanelMaker panel = kv::RegisterComponentPanel(type, nullptr);
+        ++tested;
         CComponentBase* question = kv::CreateComponent(type, Canvas());
         ASSERT_NE(question, nullptr) << type;
         question->SetPosition(CRect(300, 200, 700, 500), FALSE);
@@ -208,7 +216,9 @@ TEST_F(EveryKindTest, EveryQuestionAndActivityWithoutItsPanelShowsAPlaceholderTo
             << kv::ComponentClassName(type);
         EXPECT_EQ(Pixel(target.bitmap, 250, 150), RGB(255, 255, 255)) << kv::ComponentClassName(type);
         delete question;
+        kv::RegisterComponentPanel(type, panel);
     }
+    EXPECT_EQ(tested, 18);
 }
 } // namespace
 } // namespace kvtest
