@@ -145,11 +145,11 @@ function(kv_check_headless_split)
   endforeach()
 endfunction()
 
-# kv_test(name SOURCES ... LIBS ... [GUI]) : a GoogleTest executable; each test becomes a CTest test.
-# A GUI test executable is one CTest test labelled "gui", run against a private Xvfb display
-# (scripts/with-xvfb.sh).
+# kv_test(name SOURCES ... LIBS ... [GUI [SHARDS n]]) : a GoogleTest executable; each test becomes a
+# CTest test. A GUI test executable is one CTest test labelled "gui" (or n of them, each running
+# its share of the cases), run against a private Xvfb display (scripts/with-xvfb.sh).
 function(kv_test name)
-  cmake_parse_arguments(A "GUI" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "GUI" "SHARDS" "SOURCES;LIBS" ${ARGN})
   if(NOT KV_TESTS)
     return()
   endif()
@@ -165,10 +165,24 @@ function(kv_test name)
   if(A_GUI)
     # One CTest test per GUI executable, run against a display of its own: its cases run one after
     # another on that display, and executables run side by side never share a screen or clipboard.
-    add_test(NAME ${name}
-      COMMAND "${CMAKE_SOURCE_DIR}/scripts/with-xvfb.sh" $<TARGET_FILE:${name}>
-      WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
-    set_tests_properties(${name} PROPERTIES LABELS gui TIMEOUT 900)
+    if(NOT A_SHARDS OR A_SHARDS LESS 2)
+      add_test(NAME ${name}
+        COMMAND "${CMAKE_SOURCE_DIR}/scripts/with-xvfb.sh" $<TARGET_FILE:${name}>
+        WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
+      set_tests_properties(${name} PROPERTIES LABELS gui TIMEOUT 900)
+    else()
+      # A long executable runs as shards, side by side, each on its own display.
+      math(EXPR last "${A_SHARDS} - 1")
+      foreach(index RANGE ${last})
+        math(EXPR shown "${index} + 1")
+        set(shard "${name}.shard${shown}of${A_SHARDS}")
+        add_test(NAME ${shard}
+          COMMAND "${CMAKE_SOURCE_DIR}/scripts/with-xvfb.sh" $<TARGET_FILE:${name}>
+          WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
+        set_tests_properties(${shard} PROPERTIES LABELS gui TIMEOUT 900
+          ENVIRONMENT "GTEST_TOTAL_SHARDS=${A_SHARDS};GTEST_SHARD_INDEX=${index}")
+      endforeach()
+    endif()
   else()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
       TEST_PREFIX "${name}." WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")

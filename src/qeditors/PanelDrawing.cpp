@@ -13,11 +13,11 @@ UINT PlaceholderBitmapFor(int pageWidth, int pageHeight) {
     return pageWidth > pageHeight ? IDB_QUESTION_PLACEHOLDER_WIDE : IDB_QUESTION_PLACEHOLDER_TALL;
 }
 
-void DrawQuestionPlaceholder(CDC& dc, const RECT& rect, bool valid) {
+void DrawPanelPlaceholder(CDC& dc, const RECT& rect, UINT bitmapId, bool valid) {
     CRect r(rect);
     dc.DrawEdge(&r, EDGE_SUNKEN, BF_RECT);
     CBitmap bitmap;
-    if (bitmap.LoadBitmap(PlaceholderBitmapFor(kv::GetCoursePageWidth(), kv::GetCoursePageHeight()))) {
+    if (bitmap.LoadBitmap(bitmapId)) {
         BITMAP bm{};
         bitmap.GetBitmap(&bm);
         CDC memory;
@@ -38,6 +38,10 @@ void DrawQuestionPlaceholder(CDC& dc, const RECT& rect, bool valid) {
         dc.LineTo(r.left + 40, r.bottom - 20);
         dc.SelectObject(old);
     }
+}
+
+void DrawQuestionPlaceholder(CDC& dc, const RECT& rect, bool valid) {
+    DrawPanelPlaceholder(dc, rect, PlaceholderBitmapFor(kv::GetCoursePageWidth(), kv::GetCoursePageHeight()), valid);
 }
 
 PreviewPainter::PreviewPainter(CWnd& panel, CDC& dc, const RECT& rect) : m_panel(panel), m_dc(dc) {

@@ -14,9 +14,10 @@ class CWnd;
 namespace kv::qeditors {
 // 446 for a course page wider than high, else 580.
 UINT PlaceholderBitmapFor(int pageWidth, int pageHeight);
-// A sunken edge, the placeholder bitmap of the current page stretched 10 pixels inside it, and
-// while the question is invalid two red diagonals inset 40 pixels from the sides and 20 from top
-// and bottom.
+// A sunken edge, the placeholder bitmap stretched 10 pixels inside it, and while the question or
+// activity is invalid two red diagonals inset 40 pixels from the sides and 20 from top and bottom.
+void DrawPanelPlaceholder(CDC& dc, const RECT& rect, UINT bitmapId, bool valid);
+// The same with the question placeholder of the current page.
 void DrawQuestionPlaceholder(CDC& dc, const RECT& rect, bool valid);
 
 // Draws controls of a panel at their places in the panel's client area, each as enabled.

@@ -207,17 +207,7 @@ BOOL CQuestionPanel::FinishInit(bool updateData) {
     if (updateData) {
         UpdateData(FALSE);
     }
-    if (GetExStyle() & WS_EX_LAYOUTRTL) {
-        CRect client;
-        GetClientRect(&client);
-        for (CWnd* child = GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
-            CRect r;
-            child->GetWindowRect(&r);
-            ScreenToClient(&r);
-            child->MoveWindow(client.Width() - r.right, r.top, r.Width(), r.Height(), FALSE);
-        }
-        m_nMirrorWidth = client.Width();
-    }
+    m_nMirrorWidth = kv::app::MirrorChildControls(*this);
     return TRUE;
 }
 
@@ -231,17 +221,7 @@ int CQuestionPanel::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
 void CQuestionPanel::OnSize(UINT, int cx, int) {
     // Mirrored controls keep their distance from the right edge.
-    if (m_nMirrorWidth == 0 || cx == m_nMirrorWidth) {
-        return;
-    }
-    const int dx = cx - m_nMirrorWidth;
-    for (CWnd* child = GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
-        CRect r;
-        child->GetWindowRect(&r);
-        ScreenToClient(&r);
-        child->MoveWindow(r.left + dx, r.top, r.Width(), r.Height(), FALSE);
-    }
-    m_nMirrorWidth = cx;
+    kv::app::KeepMirroredChildren(*this, m_nMirrorWidth, cx);
 }
 
 // ---- validation and reports ----

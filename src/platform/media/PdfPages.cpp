@@ -1,6 +1,5 @@
 #include "platform/media/MediaFrames.h"
 
-#include "platform/base/Path.h"
 #include "platform/media/PopplerLibrary.h"
 
 #include <cairo.h>
@@ -14,22 +13,8 @@ bool RenderFirstPdfPage(const CString& path, int maxWidth, int maxHeight, CxImag
     if (maxWidth <= 0 || maxHeight <= 0) {
         return false;
     }
-    const std::string resolved = ResolveExistingPath(path).ToUtf8();
-    if (!g_file_test(resolved.c_str(), G_FILE_TEST_IS_REGULAR)) {
-        return false;
-    }
-    const PopplerFunctions* poppler = PopplerLibrary().Get();
-    if (poppler == nullptr) {
-        return false;
-    }
-    gchar* uri = g_filename_to_uri(resolved.c_str(), nullptr, nullptr);
-    if (uri == nullptr) {
-        return false;
-    }
-    GError* error = nullptr;
-    PopplerDocument* document = poppler->document_new_from_file(uri, nullptr, &error);
-    g_free(uri);
-    g_clear_error(&error);
+    const PopplerFunctions* poppler = nullptr;
+    PopplerDocument* document = OpenPopplerDocument(path, poppler);
     if (document == nullptr) {
         return false;
     }

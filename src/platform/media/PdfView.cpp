@@ -1,6 +1,5 @@
 #include "platform/media/PdfView.h"
 
-#include "platform/base/Path.h"
 #include "platform/media/PopplerLibrary.h"
 
 #include <cairo.h>
@@ -34,22 +33,8 @@ PdfView::~PdfView() = default;
 bool PdfView::Load(const CString& path) {
     m_document.reset();
     m_page = 0;
-    const std::string resolved = ResolveExistingPath(path).ToUtf8();
-    if (!g_file_test(resolved.c_str(), G_FILE_TEST_IS_REGULAR)) {
-        return false;
-    }
-    const PopplerFunctions* poppler = PopplerLibrary().Get();
-    if (poppler == nullptr) {
-        return false;
-    }
-    gchar* uri = g_filename_to_uri(resolved.c_str(), nullptr, nullptr);
-    if (uri == nullptr) {
-        return false;
-    }
-    GError* error = nullptr;
-    PopplerDocument* document = poppler->document_new_from_file(uri, nullptr, &error);
-    g_free(uri);
-    g_clear_error(&error);
+    const PopplerFunctions* poppler = nullptr;
+    PopplerDocument* document = OpenPopplerDocument(path, poppler);
     if (document == nullptr) {
         return false;
     }

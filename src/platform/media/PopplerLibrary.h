@@ -1,6 +1,7 @@
 // poppler, the PDF renderer, loaded (dlopen) on first use rather than at the program's start.
 #pragma once
 
+#include "platform/base/CString.h"
 #include "platform/base/LazyLibrary.h"
 
 #include <poppler.h>
@@ -16,4 +17,8 @@ struct PopplerFunctions {
 
 // poppler, loaded on its first Get; nullptr when it cannot be (then Error says why).
 LazyLibrary<PopplerFunctions>& PopplerLibrary();
+
+// The PDF document of an existing regular file, with the functions that read it (the caller
+// unrefs the document); nullptr when the file or poppler is missing or the file is no PDF.
+PopplerDocument* OpenPopplerDocument(const CString& path, const PopplerFunctions*& poppler);
 } // namespace kv::media

@@ -7,6 +7,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/Paint.h"
 #include "platform/ui/WindowStyles.h"
+#include "qeditors/PanelDrawing.h"
 #include "qeditors/activities/ActivityIds.h"
 #include "qeditors/activities/ActivityStrings.h"
 #include "questions/ComponentActivity.h"
@@ -23,30 +24,8 @@ UINT ActivityPlaceholderBitmapFor(int pageWidth, int pageHeight) {
 }
 
 void DrawActivityPlaceholder(CDC& dc, const RECT& rect, bool valid) {
-    CRect r(rect);
-    dc.DrawEdge(&r, EDGE_SUNKEN, BF_RECT);
-    CBitmap bitmap;
-    if (bitmap.LoadBitmap(ActivityPlaceholderBitmapFor(kv::GetCoursePageWidth(), kv::GetCoursePageHeight()))) {
-        BITMAP bm{};
-        bitmap.GetBitmap(&bm);
-        CDC memory;
-        memory.CreateCompatibleDC(&dc);
-        CBitmap* old = memory.SelectObject(&bitmap);
-        const int oldMode = dc.SetStretchBltMode(COLORONCOLOR);
-        dc.StretchBlt(r.left + 10, r.top + 10, r.Width() - 20, r.Height() - 20, &memory, 0, 0, bm.bmWidth,
-                      bm.bmHeight, SRCCOPY);
-        dc.SetStretchBltMode(oldMode);
-        memory.SelectObject(old);
-    }
-    if (!valid) {
-        CPen red(PS_SOLID, 3, RGB(255, 0, 0));
-        CPen* old = dc.SelectObject(&red);
-        dc.MoveTo(r.left + 40, r.top + 20);
-        dc.LineTo(r.right - 40, r.bottom - 20);
-        dc.MoveTo(r.right - 40, r.top + 20);
-        dc.LineTo(r.left + 40, r.bottom - 20);
-        dc.SelectObject(old);
-    }
+    kv::qeditors::DrawPanelPlaceholder(
+        dc, rect, ActivityPlaceholderBitmapFor(kv::GetCoursePageWidth(), kv::GetCoursePageHeight()), valid);
 }
 } // namespace kv::qeditors::act
 
@@ -132,17 +111,7 @@ BOOL CActivityPanel::OnInitDialog() {
     }
     SetDlgItemText(IDC_TITLE, CString(m_pszTitle));
     SetDlgItemText(IDC_DESCRIPTION, ActivityString(m_nDescriptionId));
-    if (GetExStyle() & WS_EX_LAYOUTRTL) {
-        CRect client;
-        GetClientRect(&client);
-        for (CWnd* child = GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
-            CRect r;
-            child->GetWindowRect(&r);
-            ScreenToClient(&r);
-            child->MoveWindow(client.Width() - r.right, r.top, r.Width(), r.Height(), FALSE);
-        }
-        m_nMirrorWidth = client.Width();
-    }
+    m_nMirrorWidth = kv::app::MirrorChildControls(*this);
     m_bInitialised = TRUE;
     Load();
     return TRUE;
@@ -158,17 +127,7 @@ int CActivityPanel::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
 void CActivityPanel::OnSize(UINT, int cx, int) {
     // Mirrored controls keep their distance from the right edge.
-    if (m_nMirrorWidth == 0 || cx == m_nMirrorWidth) {
-        return;
-    }
-    const int dx = cx - m_nMirrorWidth;
-    for (CWnd* child = GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
-        CRect r;
-        child->GetWindowRect(&r);
-        ScreenToClient(&r);
-        child->MoveWindow(r.left + dx, r.top, r.Width(), r.Height(), FALSE);
-    }
-    m_nMirrorWidth = cx;
+    kv::app::KeepMirroredChildren(*this, m_nMirrorWidth, cx);
 }
 
 // ---- validity ----

@@ -60,4 +60,33 @@ void SetRightToLeftLayout(CWnd* pWnd, BOOL bRightToLeft) {
         pWnd->ModifyStyleEx(WS_EX_LAYOUTRTL, 0);
     }
 }
+
+int MirrorChildControls(CWnd& window) {
+    if ((window.GetExStyle() & WS_EX_LAYOUTRTL) == 0) {
+        return 0;
+    }
+    CRect client;
+    window.GetClientRect(&client);
+    for (CWnd* child = window.GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
+        CRect r;
+        child->GetWindowRect(&r);
+        window.ScreenToClient(&r);
+        child->MoveWindow(client.Width() - r.right, r.top, r.Width(), r.Height(), FALSE);
+    }
+    return client.Width();
+}
+
+void KeepMirroredChildren(CWnd& window, int& mirroredWidth, int newWidth) {
+    if (mirroredWidth == 0 || newWidth == mirroredWidth) {
+        return;
+    }
+    const int dx = newWidth - mirroredWidth;
+    for (CWnd* child = window.GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
+        CRect r;
+        child->GetWindowRect(&r);
+        window.ScreenToClient(&r);
+        child->MoveWindow(r.left + dx, r.top, r.Width(), r.Height(), FALSE);
+    }
+    mirroredWidth = newWidth;
+}
 } // namespace kv::app

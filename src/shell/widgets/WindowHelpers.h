@@ -28,4 +28,10 @@ HBRUSH OnCtlColorCommon(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
 COLORREF MainWindowColour(COLORREF fallback);
 // Adds (TRUE) or removes (FALSE) the right-to-left layout style; nothing for a null window.
 void SetRightToLeftLayout(CWnd* pWnd, BOOL bRightToLeft);
+// A window with the right-to-left layout style mirrors its children across its client area; the
+// client width it mirrored across, or 0 for a window without the style.
+int MirrorChildControls(CWnd& window);
+// Moves the children by the change of width since mirroredWidth, so mirrored controls keep their
+// distance from the right edge, and records the new width; nothing while mirroredWidth is 0.
+void KeepMirroredChildren(CWnd& window, int& mirroredWidth, int newWidth);
 } // namespace kv::app

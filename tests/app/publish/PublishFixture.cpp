@@ -14,9 +14,8 @@ void PublishTest::SetUp() {
     ShellTest::SetUp();
     const std::filesystem::path data(KV_DATA_DIR);
     const auto options = std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing;
-    for (const char* folder : {"source", "Themes"}) {
-        std::filesystem::copy(data / folder, m_program->path() / folder, options);
-    }
+    // The shell fixture links the installed themes in already.
+    std::filesystem::copy(data / "source", m_program->path() / "source", options);
     std::filesystem::copy_file(data / "stripchars.txt", m_program->path() / "stripchars.txt",
                                std::filesystem::copy_options::overwrite_existing);
 }

@@ -74,25 +74,38 @@ TEST(SoundRecorder, PausedTimeSilenceBeforeTheFirstNoiseAndLongSilenceAreLeftOut
         settings.startOnNoise = c.startOnNoise;
         settings.cutSilence = c.cutSilence;
         settings.cutSilenceSeconds = 1;
-        // The live source follows the clock, so a loaded machine records what really passed.
+        // The live source follows the clock: what is kept lies between the time surely recorded
+        // (from Start's return to the next call) and the time the calls span, pauses left out.
         using Clock = std::chrono::steady_clock;
-        const Clock::time_point started = Clock::now();
-        Clock::duration paused{};
+        const Clock::time_point beforeStart = Clock::now();
         ASSERT_EQ(recorder.Start(CString(file.c_str()), settings), 0) << c.name;
+        const Clock::time_point afterStart = Clock::now();
+        Clock::duration least{};
+        Clock::duration most{};
         if (c.pause) {
             SleepMs(600);
-            const Clock::time_point pausedAt = Clock::now();
+            const Clock::time_point beforePause = Clock::now();
             recorder.Pause();
+            const Clock::time_point afterPause = Clock::now();
             EXPECT_TRUE(recorder.IsPaused());
             SleepMs(1000);
+            const Clock::time_point beforeResume = Clock::now();
             recorder.Resume();
-            paused = Clock::now() - pausedAt;
+            const Clock::time_point afterResume = Clock::now();
             SleepMs(600);
+            const Clock::time_point beforeStop = Clock::now();
+            ASSERT_TRUE(recorder.Stop()) << c.name;
+            least = (beforePause - afterStart) + (beforeStop - afterResume);
+            most = (afterPause - beforeStart) + (Clock::now() - beforeResume);
         } else {
             SleepMs(c.cutSilence ? 2000 : 1200);
+            const Clock::time_point beforeStop = Clock::now();
+            ASSERT_TRUE(recorder.Stop()) << c.name;
+            least = beforeStop - afterStart;
+            most = Clock::now() - beforeStart;
         }
-        ASSERT_TRUE(recorder.Stop()) << c.name;
-        const double recorded = std::chrono::duration<double>(Clock::now() - started - paused).count();
+        const double leastSeconds = std::chrono::duration<double>(least).count();
+        const double mostSeconds = std::chrono::duration<double>(most).count();
         ASSERT_TRUE(std::filesystem::exists(file)) << c.name;
         if (c.seconds < 0) {
             EXPECT_EQ(std::filesystem::file_size(file), 0u) << c.name;
@@ -100,7 +113,12 @@ TEST(SoundRecorder, PausedTimeSilenceBeforeTheFirstNoiseAndLongSilenceAreLeftOut
         }
         kvtest::Mp3Report report = kvtest::DiscoverAudio(file);
         KV_REQUIRE_DISCOVERER(report);
-        EXPECT_NEAR(report.seconds, c.seconds > 0 ? c.seconds : recorded, 0.35) << c.name;
+        if (c.seconds > 0) {
+            EXPECT_NEAR(report.seconds, c.seconds, 0.35) << c.name;
+        } else {
+            EXPECT_GE(report.seconds, leastSeconds - 0.35) << c.name;
+            EXPECT_LE(report.seconds, mostSeconds + 0.35) << c.name;
+        }
     }
 }
 
