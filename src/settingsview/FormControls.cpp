@@ -1,6 +1,7 @@
 #include "settingsview/FormControls.h"
 
 #include "platform/base/MessageBox.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowStyles.h"
 #include "settingsview/presenters/FormPresenter.h"

@@ -1,5 +1,6 @@
 #include "settingsview/ManagementTabs.h"
 
+#include "platform/gfx/SysColors.h"
 #include "platform/ui/TabCtrl.h"
 #include "platform/ui/WindowStyles.h"
 #include "shell/widgets/WindowHelpers.h"

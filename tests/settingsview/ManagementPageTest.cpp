@@ -210,6 +210,18 @@ TEST_F(ManagementPageTest, PasswordBoxesAreMaskedAndKeepTheirTextOffTheClipboard
     Pump();
     CWnd* edit = Sheet().m_lan.GetDlgItem(IDC_LAN_PWD);
     EXPECT_TRUE(Sheet().m_lan.GetDlgItemText(IDC_LAN_PWD) == secret);
+    // An ordinary box copies, so the clipboard is seen to work here.
+    Course().LANDbDSN = u"dsn-plain";
+    Sheet().m_lan.LoadFromDocument();
+    CWnd* plain = Sheet().m_lan.GetDlgItem(IDC_LAN_DSN);
+    ASSERT_TRUE(kv::ui::SetClipboardText(u"before"));
+    plain->SetFocus();
+    plain->SendMessage(EM_SETSEL, 0, -1);
+    plain->SendMessage(WM_COPY);
+    Pump();
+    CString copied;
+    kv::ui::GetClipboardText(copied);
+    EXPECT_EQ(copied, CString(u"dsn-plain"));
     ASSERT_TRUE(kv::ui::SetClipboardText(u"before"));
     edit->SetFocus();
     edit->SendMessage(EM_SETSEL, 0, -1);
@@ -251,6 +263,21 @@ TEST_F(ManagementPageTest, TheLmsTabHidesTheScormSetForALessonAndTakesOnlyAFolde
     Click(lms, IDC_LMS_VERSION2004);
     EXPECT_EQ(Course().SCORM12, 0);
     EXPECT_EQ(PublishLabel(IDC_LABEL_LMS), CString(kv::publish_view_text::kScorm2004));
+
+    // "Set exit" edits the value of the version chosen; Cancel keeps it.
+    Course().ScormExit12 = u"\"suspend\"";
+    Course().ScormExit2004 = u"\"suspend\"";
+    for (int answer : {IDCANCEL, IDOK}) {
+        kv::ui::QueueDialogHandler([answer](CDialog& d) {
+            auto* values = static_cast<CComboBox*>(d.GetDlgItem(IDC_SCORM_EXIT));
+            values->SetCurSel(0);
+            d.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_SCORM_EXIT, CBN_SELCHANGE), reinterpret_cast<LPARAM>(values->m_hWnd));
+            d.GetDlgItem(answer)->SendMessage(BM_CLICK);
+        });
+        Click(lms, IDC_LMS_SET_EXIT);
+        EXPECT_EQ(Course().ScormExit2004, CString(answer == IDOK ? u"\"logout\"" : u"\"suspend\"")) << answer;
+    }
+    EXPECT_EQ(Course().ScormExit12, CString(u"\"suspend\""));
     Click(lms, IDC_LMS_VERSION12);
     EXPECT_EQ(PublishLabel(IDC_LABEL_LMS), CString(kv::publish_view_text::kScorm12));
 }
