@@ -22,7 +22,7 @@
 #include "settingsview/ChildDlgParagraphQuest.h"
 #include "settingsview/ChildDlgTemplates.h"
 #include "settingsview/ChildDlgThemes.h"
-#include "settingsview/PendingPages.h"
+#include "settingsview/ChildDlgManagement.h"
 #include "settingsview/SettingsIds.h"
 #include "settingsview/SettingsViewLinks.h"
 #include "shell/widgets/WindowHelpers.h"

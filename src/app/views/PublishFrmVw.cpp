@@ -16,6 +16,7 @@
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WindowStyles.h"
 #include "publish/view/PublishViewTexts.h"
+#include "settingsview/presenters/PublishViewRelabel.h"
 
 using namespace kv::app::publish_form;
 using kv::ui::DlgItem;
@@ -98,7 +99,7 @@ IMPLEMENT_DYNCREATE(CPublishFrmVw, CFormView)
 
 CPublishFrmVw::CPublishFrmVw() : CFormView(IDD_PUBLISH), m_host(std::make_unique<Host>()) {}
 
-CPublishFrmVw::~CPublishFrmVw() = default;
+CPublishFrmVw::~CPublishFrmVw() { kv::settings::SetPublishViewRelabel(nullptr); }
 
 CKestrovaDoc* CPublishFrmVw::Course() const {
     auto* document = dynamic_cast<CKestrovaDocument*>(GetDocument());
@@ -129,6 +130,8 @@ void CPublishFrmVw::OnInitialUpdate() {
     if (CKestrovaDoc* doc = Course(); doc != nullptr && !m_presenter) {
         m_presenter = std::make_unique<kv::PublishViewPresenter>(*doc, *m_host);
     }
+    // The Management page's tabs relabel the view when the server technology or SCORM version changes.
+    kv::settings::SetPublishViewRelabel([this] { UpdateServerLabels(); });
     SetDlgItemText(IDC_INTRO, kv::publish_view_text::kIntroduction);
     for (CMFCButton* link : {&m_settingsLink, &m_courseSettingsLink}) {
         link->m_nFlatStyle = CMFCButton::BUTTONSTYLE_NOBORDERS;
