@@ -335,6 +335,7 @@ static BOOL ParagraphDropPlaceholder(CSourceDocImporter& im, CComponentBase* box
     }
     if (im.m_pCurrentScreen != nullptr) {
         im.m_pCurrentScreen->RemoveComponent(im.m_pPictures[k], FALSE, TRUE);
+        im.m_pCurrentScreen->SetThumbDirty(FALSE);
     }
     im.m_pPictures[k] = nullptr;
     if (grow && box != nullptr) {

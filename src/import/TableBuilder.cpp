@@ -156,6 +156,7 @@ void CSourceDocImporter::BuildTable(const kv::office::WordTable& table) {
             kv::import::MakeCurrentScreen(m_pCurrentScreen);
             CComponentBase* object = kv::MakeDefaultTable(course, rows, columns, place);
             if (object != nullptr && m_pCurrentScreen->AddComponent(object)) {
+                m_pCurrentScreen->SetThumbDirty(TRUE);
                 if (m_pCurrentScreen->ComponentsOfType(kv::kTable).size() == 1) {
                     if (auto* t = dynamic_cast<CComponentTable*>(object)) {
                         TableBuilderSource source(doc, table);

@@ -248,8 +248,7 @@ TEST_F(PageBuildersTest, AHeadingAtTheEndOfAFullBoxMovesWithItsText) {
     EXPECT_EQ(PageClassicBox(doc.Screens.GetHead())->GetEdit().GetText().Find(u"The heading"), -1);
 }
 
-// Off: the generated tables are as wide as the page, wider than any picture slot (see the note).
-TEST_F(PageBuildersTest, DISABLED_TablesGoIntoAFittingSlotOrOntoScreensOfTheirOwn) {
+TEST_F(PageBuildersTest, TablesGoIntoAFittingSlotOrOntoScreensOfTheirOwn) {
     IMPORT_FIXTURE(path, "tables.docx");
     doc.TemplateType = 1;  // a picture slot beside the text
     doc.GraphicSize = 2;   // large enough for a 4 by 3 table
@@ -338,4 +337,20 @@ TEST_F(PageBuildersTest, ATableThatCannotBeMeasuredShowsOneMessageAndNoScreen) {
     EXPECT_EQ(ScreenCount(), 0);
     EXPECT_EQ(Messages().size(), 1u);
     im.m_pWordDocument = nullptr;
+}
+
+TEST_F(PageBuildersTest, WithTextOnlySourcePicturesAnOverflowingBoxLosesItsPlaceholder) {
+    CSourceDocImporter im(&doc, nullptr);
+    im.SetRandomSeed(1);
+    im.m_bTextOnlySourcePictures = TRUE;
+    Place(im, Long(5, 0));
+    CMetaMPage* first = im.m_pCurrentScreen;
+    ASSERT_GT(im.m_nPictureCount, 0);
+    const CRect before = PageClassicBox(first)->GetRect();
+    Place(im, Long(80, 100));
+    CComponentBase* slots[2] = {nullptr, nullptr};
+    EXPECT_EQ(first->GetImageComponents(slots), 0);
+    const CRect after = PageClassicBox(first)->GetRect();
+    EXPECT_EQ(after, CSourceDocImporter::ContentArea());
+    EXPECT_NE(after, before);
 }
