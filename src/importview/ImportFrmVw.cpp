@@ -91,7 +91,7 @@ BEGIN_MESSAGE_MAP(CImportFrmVw, CFormView)
 END_MESSAGE_MAP()
 
 CImportFrmVw::CImportFrmVw() : CFormView(IDD_IMPORT_FORM) {}
-CImportFrmVw::~CImportFrmVw() { RemoveImportViewLinks(this); }
+CImportFrmVw::~CImportFrmVw() { ClearImportViewLinksView(this); }
 
 HBRUSH CImportFrmVw::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) { return ImportFrameColours(pDC, pWnd, nCtlColor); }
 
@@ -146,7 +146,7 @@ void CImportFrmVw::OnInitialUpdate() {
         m_glossary.SetReadOnlyColumn(0);
         m_glossary.SetBrowseColumn(1);
         m_presenter->Initialise();
-        InstallImportViewLinks(this);
+        SetImportViewLinksView(this);
         m_bInitialised = TRUE;
     }
     UpdateFromDocument();

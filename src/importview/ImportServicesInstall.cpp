@@ -9,6 +9,7 @@
 #include "import/EditViewImporters.h"
 #include "import/ImportServices.h"
 #include "import/SourcePageBuilders.h"
+#include "importview/ImportViewLinks.h"
 #include "objects/ComponentBase.h"
 #include "objects/ComponentRoles.h"
 #include "objects/ComponentTypes.h"
@@ -91,6 +92,7 @@ void InstallImportServices() {
     kv::import::SetImportEditView(&s.upkeep);
     kv::import::SetPageBuilders(&kv::import::TheSourcePageBuilders());
     kv::editor::SetDocumentImporterFactory(&s.factory);
+    InstallImportViewLinks();
     s.installed = true;
 }
 

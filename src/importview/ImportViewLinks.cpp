@@ -117,23 +117,22 @@ ImportViewLinks& Links() {
 }
 } // namespace
 
-void InstallImportViewLinks(CImportFrmVw* view) {
+void InstallImportViewLinks() {
+    // Registered once, below the views made later, and never taken out: a link left in the middle
+    // of the chain by a view that went first would otherwise be inserted a second time.
     ImportViewLinks& links = Links();
-    if (links.view == nullptr && &kv::GetDocumentViews() != &links) {
+    static bool registered = false;
+    if (!registered) {
         links.previous = kv::SetDocumentViews(&links);
+        registered = true;
     }
-    links.view = view;
 }
 
-void RemoveImportViewLinks(CImportFrmVw* view) {
-    ImportViewLinks& links = Links();
-    if (links.view != view) {
-        return;
-    }
-    links.view = nullptr;
-    if (&kv::GetDocumentViews() == &links) {
-        kv::SetDocumentViews(links.previous);
-        links.previous = nullptr;
+void SetImportViewLinksView(CImportFrmVw* view) { Links().view = view; }
+
+void ClearImportViewLinksView(CImportFrmVw* view) {
+    if (Links().view == view) {
+        Links().view = nullptr;
     }
 }
 } // namespace kv::importview
