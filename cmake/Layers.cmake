@@ -18,6 +18,7 @@ set(KV_LAYERS
   settingsview # the Settings view and its category pages
   import     # document import
   deckscribe # the slide extractor
+  importview # the Import view: a course built from documents
   app        # start-up, the frame, the step views, the command table
 )
 

@@ -30,6 +30,11 @@ inline void RefreshQuestionLayout(CMetaMPage* screen) {
         view->RefreshQuestionLayout(screen);
     }
 }
+inline void MakeCurrentScreen(CMetaMPage* screen) {
+    if (ImportEditView* view = GetImportEditView(); view != nullptr && screen != nullptr) {
+        view->MakeCurrentScreen(screen);
+    }
+}
 inline void RedrawCanvas() {
     if (ImportEditView* view = GetImportEditView()) {
         view->RedrawCanvas();

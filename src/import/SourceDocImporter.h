@@ -80,6 +80,24 @@ public:
     BOOL FindLibraryPicture(const CString& keywords, CString& path, CString& altText);
     void PlacePicture(CComponentBase* slot, const CString& path, const CString& altText);
 
+    // Page builders: one body paragraph onto the current screen and further boxes and screens
+    // (classic boxes, rich-text-control boxes; pasted from the transfer buffer's RTF), one table
+    // into a picture slot or a screen of its own. FALSE when a needed screen cannot be made.
+    BOOL PlaceParagraph(const CString& text, BOOL newScreen, BOOL heading, BOOL list, int listType, int alignment,
+                        float leftIndent, int rangeStart, int rangeEnd);
+    BOOL PlaceParagraphTX(const CString& text, BOOL newScreen, BOOL heading, BOOL list, int listType, int alignment,
+                          float leftIndent, int rangeStart, int rangeEnd);
+    BOOL PasteParagraph(BOOL newScreen, BOOL heading, int rangeStart, int rangeEnd, BOOL list, int listType,
+                        int alignment);
+    BOOL PasteParagraphTX(BOOL newScreen, BOOL heading, int rangeStart, int rangeEnd, BOOL list, int listType,
+                          int alignment);
+    void BuildTable(const kv::office::WordTable& table);
+    // Leaves the current screen (named from its first text box when asked) and starts the next;
+    // FALSE, with the range emptied, when no screen can be made.
+    BOOL MoveToNextScreen(BOOL name);
+    // The content area of the page: (ScaleX36, ScaleY60Plus32) to the far margins.
+    static CRect ContentArea();
+
     // Glossary.
     void AddGlossaryEntry(const CString& term, const CString& description);
     void MakeGlossaryScreens();

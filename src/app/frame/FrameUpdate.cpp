@@ -6,7 +6,7 @@
 #include "app/frame/ScreenRecorder.h"
 #include "app/frame/ShellIds.h"
 #include "editor/view/EditFrmVw.h"
-#include "app/views/ImportFrmVw.h"
+#include "importview/ImportFrmVw.h"
 #include "document/ui/KestrovaDocument.h"
 #include "app/views/PublishFrmVw.h"
 #include "document/MetaMPage.h"

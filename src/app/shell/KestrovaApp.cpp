@@ -25,7 +25,8 @@
 #include "publish/engine/CourseProfileProvider.h"
 #include "publish/questions/PageFileWriters.h"
 #include "richtext/RichEditCtrlEx.h"
-#include "app/views/ImportFrmVw.h"
+#include "importview/ImportFrmVw.h"
+#include "importview/ImportServicesInstall.h"
 #include "document/ui/KestrovaDocument.h"
 #include "app/views/PublishFrmVw.h"
 #include "app/views/PublishWindows.h"
@@ -103,6 +104,8 @@ void CKestrovaApp::InstallCourseServices() {
     kv::app::InstallPublishWindows();
 
     InstallSpellCheckWindow();
+    kv::importview::InstallImportServices();
+    kv::importview::SetStepViewSwitch([this](bool edit) { SwitchAndUpdateBars(edit ? 2 : 1); });
     kv::richtext::SetCourseRightToLeftQuery([this] {
         CKestrovaDocument* document = GetCourseDocument();
         return document != nullptr && document->Course().RightToLeft == 1;
@@ -242,6 +245,7 @@ BOOL CKestrovaApp::CreateHiddenViews() {
 int CKestrovaApp::ExitInstance() {
     kv::DeleteFolderContents(GetProcessTempFolder(), TRUE, TRUE);
     RemoveShellServices();
+    kv::importview::RemoveImportServices();
     kv::app::RemoveEditorFrameLink();
     const int code = CWinAppEx::ExitInstance();
     // A start-up that ended without a window to show is a failure for whoever started the program.

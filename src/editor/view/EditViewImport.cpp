@@ -4,6 +4,7 @@
 #include "editor/view/EditFrmVw.h"
 
 #include "dialogs/options/SmallDialogs.h"
+#include "document/DocumentViews.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
@@ -110,6 +111,7 @@ void CEditFrmVw::OnImportNewDocument() {
         NumberScreens();
         RebuildPageLists();
         pane->RelistThumbs();
+        kv::GetDocumentViews().UpdateImportView();
         const int glossaryItems = importer->GlossaryItemCount();
         AfxMessageBox(glossaryItems > 0 ? CString::Formatted(kImportWithGlossaryDone, glossaryItems)
                                         : CString(kImportDone));

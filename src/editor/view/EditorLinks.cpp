@@ -100,6 +100,11 @@ public:
             view->InsertTopicContent();
         }
     }
+    void UpdateImportView() override {
+        if (previousViews) {
+            previousViews->UpdateImportView();
+        }
+    }
     void UpdateAllViews() override {
         if (previousViews) {
             previousViews->UpdateAllViews();

@@ -10,7 +10,7 @@
 #include "shell/LibraryLocation.h"
 #include "app/shell/LibraryCatalogue.h"
 #include "editor/view/EditFrmVw.h"
-#include "app/views/ImportFrmVw.h"
+#include "importview/ImportFrmVw.h"
 #include "document/ui/KestrovaDocument.h"
 #include "app/views/PublishFrmVw.h"
 #include "settingsview/SettingsFrmVw.h"

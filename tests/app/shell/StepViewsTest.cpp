@@ -4,7 +4,7 @@
 
 #include "app/frame/MainFrame.h"
 #include "editor/view/EditFrmVw.h"
-#include "app/views/ImportFrmVw.h"
+#include "importview/ImportFrmVw.h"
 #include "app/views/PublishFrmVw.h"
 #include "settingsview/SettingsFrmVw.h"
 #include "platform/ui/InputSimulation.h"

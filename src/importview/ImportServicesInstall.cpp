@@ -1,0 +1,123 @@
+// The Edit view's upkeep as the importer asks for it, over the Edit view that exists when asked.
+#include "importview/ImportServicesInstall.h"
+
+#include "document/MetaMPage.h"
+#include "editor/pane/LeftPane.h"
+#include "editor/view/DocumentImporters.h"
+#include "editor/view/EditFrmVw.h"
+#include "editor/view/ScrollViewEx.h"
+#include "import/EditViewImporters.h"
+#include "import/ImportServices.h"
+#include "import/SourcePageBuilders.h"
+#include "importview/ImportViewLinks.h"
+#include "objects/ComponentBase.h"
+#include "objects/ComponentRoles.h"
+#include "objects/ComponentTypes.h"
+
+namespace kv::importview {
+namespace {
+class EditViewImportUpkeep : public kv::import::ImportEditView {
+public:
+    void AddScreenToPanes(CMetaMPage* screen) override {
+        if (CEditFrmVw* v = CEditFrmVw::Instance()) {
+            v->SetCurrentPage(screen);
+            v->AddScreenToPanes(screen);
+        }
+    }
+    void LeaveScreen(CMetaMPage* screen) override {
+        // Empty plain text boxes go; the other page objects are hidden.
+        for (CComponentBase* c : screen->ComponentsOfType(kv::kTextbox)) {
+            if (auto* role = dynamic_cast<kv::RichTextRole*>(c); role != nullptr && role->IsTextEmpty()) {
+                screen->RemoveComponent(c, FALSE, TRUE);
+            }
+        }
+        screen->HideComponents();
+        if (CEditFrmVw* v = CEditFrmVw::Instance()) {
+            v->ClearCanvasSelection();
+        }
+    }
+    void RefreshThumbnail(CMetaMPage* screen) override {
+        if (CEditFrmVw* v = CEditFrmVw::Instance()) {
+            v->UpdateThumb(screen);
+        }
+    }
+    void RefreshTreeText(CMetaMPage* screen) override {
+        if (CEditFrmVw* v = CEditFrmVw::Instance()) {
+            v->UpdateScreenTreeItem(screen, TRUE);
+        }
+    }
+    void RedrawCanvas() override {
+        if (CEditFrmVw* v = CEditFrmVw::Instance(); v != nullptr && v->GetCanvas() != nullptr &&
+                                                     v->GetCanvas()->m_hWnd != nullptr) {
+            v->GetCanvas()->Invalidate(TRUE);
+            v->GetCanvas()->UpdateWindow();
+        }
+    }
+    void MakeCurrentScreen(CMetaMPage* screen) override {
+        if (CEditFrmVw* v = CEditFrmVw::Instance()) {
+            v->SetCurrentPage(screen);
+        }
+    }
+    void RefreshQuestionLayout(CMetaMPage* screen) override { screen->SetThumbDirty(TRUE); }
+    void AddPopupsOnlyFolder() override {
+        if (CEditFrmVw* v = CEditFrmVw::Instance()) {
+            v->AddPopupsOnlyFolder();
+        }
+    }
+    void MakeGlossaryScreen(const CString& term, const CString& description) override {
+        if (CEditFrmVw* v = CEditFrmVw::Instance()) {
+            v->AddGlossaryScreen(term, description);
+        }
+    }
+};
+
+struct ImportServicesState {
+    EditViewImportUpkeep upkeep;
+    kv::import::ImporterFactory factory;
+    std::function<void(bool)> change;
+    bool installed = false;
+};
+
+ImportServicesState& Services() {
+    static ImportServicesState state;
+    return state;
+}
+} // namespace
+
+void InstallImportServices() {
+    ImportServicesState& s = Services();
+    if (s.installed) {
+        return;
+    }
+    kv::import::SetImportEditView(&s.upkeep);
+    kv::import::SetPageBuilders(&kv::import::TheSourcePageBuilders());
+    kv::editor::SetDocumentImporterFactory(&s.factory);
+    InstallImportViewLinks();
+    s.installed = true;
+}
+
+void RemoveImportServices() {
+    ImportServicesState& s = Services();
+    if (!s.installed) {
+        return;
+    }
+    if (kv::import::GetImportEditView() == &s.upkeep) {
+        kv::import::SetImportEditView(nullptr);
+    }
+    if (kv::import::GetPageBuilders() == &kv::import::TheSourcePageBuilders()) {
+        kv::import::SetPageBuilders(nullptr);
+    }
+    if (kv::editor::GetDocumentImporterFactory() == &s.factory) {
+        kv::editor::SetDocumentImporterFactory(nullptr);
+    }
+    s.installed = false;
+}
+
+void SetStepViewSwitch(std::function<void(bool edit)> change) { Services().change = std::move(change); }
+
+void ShowStepView(bool edit) {
+    if (Services().change) {
+        Services().change(edit);
+    }
+}
+} // namespace kv::importview
