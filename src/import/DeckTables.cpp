@@ -46,7 +46,6 @@ void CPPT2KVDirect::FillCell(CComponentTextbox2& box, int table, int row, int co
                 control.SetSelStart(p);
                 control.SetSelLength(control.CellTextLength(table, row, column));
                 const int size = static_cast<int>(s * run.size);
-                box.SetDefaultFontImported(run.face, size, run.colour);
                 control.SetFormatSelection(true);
                 control.SetFontName(run.face);
                 control.SetFontSize(size * 7 / 10);
@@ -93,6 +92,16 @@ CComponentBase* CPPT2KVDirect::AddTableShape(const kv::office::DeckShape& shape)
         size = 7;
     }
     box->SetDefaultFontImported(m_pDoc->FontName[0], size, RGB(0, 0, 0));
+    // Each cell run sets the default font in turn: the last one's stays.
+    const DeckRun* last = nullptr;
+    for (const auto& row : shape.table.rows) {
+        for (const DeckCell& cell : row) {
+            if (const DeckRun* r = DeckLastRun(cell.text)) {
+                last = r;
+            }
+        }
+    }
+    DeckSetDefaultFont(*box, last);
     kv::rtf::RichTextControl& control = box->GetControl();
     if (!control.InsertTable(rows, columns, -1, kDeckTableId)) {
         // More columns or rows than the control holds: the shape is left out, not half built.

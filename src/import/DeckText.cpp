@@ -11,6 +11,26 @@
 #include "shell/CoursePage.h"
 #include "shell/Scaling.h"
 
+const kv::office::DeckRun* DeckLastRun(const kv::office::DeckText& text) {
+    const kv::office::DeckRun* last = nullptr;
+    for (const auto& p : text.paragraphs) {
+        for (const auto& l : p.lines) {
+            if (!l.runs.empty()) {
+                last = &l.runs.back();
+            }
+        }
+    }
+    return last;
+}
+
+void DeckSetDefaultFont(CComponentTextbox2& box, const kv::office::DeckRun* run) {
+    // Set once, before any text: the control's text in the old default format follows a new
+    // default, which would undo the format of the runs before.
+    if (run != nullptr) {
+        box.SetDefaultFontImported(run->face, static_cast<int>(kv::GetMaxScale() * run->size), run->colour);
+    }
+}
+
 int NumberingFormatFromBulletStyle(int style) {
     switch (style) {
     case 0: case 8: case 9: return 4;
@@ -33,6 +53,9 @@ void CPPT2KVDirect::ApplyBullets(CComponentTextbox2& box, const kv::office::Deck
         if (para.bullet.visible) {
             control.SetListType(kv::rtf::RichTextControl::kListBullets);
             control.SetLeftIndent((level - 1) * 360);
+        } else {
+            // A hidden bullet: no list, also none carried over from the paragraph before.
+            control.SetListType(kv::rtf::RichTextControl::kListNone);
         }
         break;
     case kDeckBulletNumbered:
@@ -50,17 +73,21 @@ void CPPT2KVDirect::AppendRun(CComponentTextbox2& box, const kv::office::DeckPar
     const float s = kv::GetMaxScale();
     kv::rtf::RichTextControl& control = box.GetControl();
     control.SetSelStart(-1);
-    control.SetFormatSelection(true);
+    const long start = control.GetSelStart();
+    control.SetSelectedText(run.text);
+    const long end = control.GetSelStart();
+    // The run's format on the run's text: the face, the size x 0.7 and the colour.
     const int size = static_cast<int>(s * run.size);
-    box.SetDefaultFontImported(run.face, size, run.colour);
-    // The insertion point takes the same face, the size x 0.7 and the colour.
+    control.SetFormatSelection(true);
+    control.SetSelStart(start);
+    control.SetSelLength(end - start);
     control.SetFontName(run.face);
     control.SetFontSize(size * 7 / 10);
     control.SetTextColor(run.colour);
-    ApplyBullets(box, para);
     control.SetUnderline(run.underline ? 1 : 0);
     control.SetBold(run.bold ? 1 : 0);
     control.SetItalic(run.italic ? 1 : 0);
+    ApplyBullets(box, para);
     switch (para.alignment) {
     case kDeckAlignLeft: box.AlignLeft(); break;
     case kDeckAlignCentre: box.AlignCenter(); break;
@@ -68,7 +95,6 @@ void CPPT2KVDirect::AppendRun(CComponentTextbox2& box, const kv::office::DeckPar
     case kDeckAlignJustify: box.Justify(); break;
     default: break; // distributed and the rest keep the alignment before
     }
-    control.SetSelectedText(run.text);
     control.SetSelStart(-1);
     control.SetSelLength(0);
 }
@@ -91,6 +117,8 @@ CComponentBase* CPPT2KVDirect::AddTextShape(const kv::office::DeckShape& shape) 
     const kv::office::DeckText& text = shape.text;
     auto margin = [s](float points) { return static_cast<int>(static_cast<float>(static_cast<int>(points)) * s); };
     kv::rtf::RichTextControl& control = box->GetControl();
+    // The default font as the last run leaves it.
+    DeckSetDefaultFont(*box, DeckLastRun(text));
     control.SetSelStart(-1);
     for (std::size_t p = 0; p < text.paragraphs.size(); ++p) {
         const kv::office::DeckParagraph& para = text.paragraphs[p];

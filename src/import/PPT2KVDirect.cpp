@@ -41,6 +41,12 @@ BOOL CPPT2KVDirect::IsDirectImportAvailable() { return g_deckDirectAvailable; }
 
 void CPPT2KVDirect::SetDirectImportAvailable(BOOL available) { g_deckDirectAvailable = available; }
 
+void CPPT2KVDirect::SlideOffset(int pageWidth, int pageHeight, float slideWidth, float slideHeight, float scale,
+                                int& dx, int& dy) {
+    dx = static_cast<int>((pageWidth - slideWidth * scale) * 0.5);
+    dy = static_cast<int>((pageHeight - slideHeight * scale) * 0.5);
+}
+
 CString CPPT2KVDirect::GetPictureFolder(const CString& path) {
     CString name;
     kv::GetFileNameFromPath(path, name, TRUE);
@@ -122,8 +128,9 @@ CMetaMPage* CPPT2KVDirect::ImportPresentation(const CString& path, CMetaMPage* a
             }
         }
         const float s = kv::GetMaxScale();
-        const int dx = static_cast<int>((kv::GetCoursePageWidth() - m_fDeckWidth * s) * 0.5);
-        const int dy = static_cast<int>((kv::GetCoursePageHeight() - m_fDeckHeight * s) * 0.5);
+        int dx = 0;
+        int dy = 0;
+        SlideOffset(kv::GetCoursePageWidth(), kv::GetCoursePageHeight(), m_fDeckWidth, m_fDeckHeight, s, dx, dy);
         for (const DeckSlide& slide : d.slides) {
             m_nShapeSlide = slide.number;
             m_pCurrentScreen = CreateSlideScreen(slide.number, FALSE);

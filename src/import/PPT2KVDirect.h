@@ -33,6 +33,10 @@ struct DeckText;
 // The text box's numbering format of a numbered-bullet style: 4 lower-case letters, 5 upper-case
 // letters, 6 upper-case Roman, 7 lower-case Roman, 3 Arabic (and every other style).
 int NumberingFormatFromBulletStyle(int style);
+// The last run of a text (null for none), and the box's default font from it (face, size at the
+// page scale, colour; the box shows the size x 0.7).
+const kv::office::DeckRun* DeckLastRun(const kv::office::DeckText& text);
+void DeckSetDefaultFont(CComponentTextbox2& box, const kv::office::DeckRun* run);
 
 class CPPT2KVDirect {
 public:
@@ -60,6 +64,10 @@ public:
     CComponentBase* AddLineShape(const kv::office::DeckShape& shape);
     CComponentBase* AddSlideImage(const kv::office::DeckSlide& slide);
     CMetaMPage* CreateSlideScreen(int slideNumber, BOOL notes);
+    // The move that centres a slide of that size (points) on the page at the scale: each
+    // (page side - slide side x scale) / 2, truncated toward zero.
+    static void SlideOffset(int pageWidth, int pageHeight, float slideWidth, float slideHeight, float scale, int& dx,
+                            int& dy);
     // "<temporary folder>/<deck name cut at its first full stop, stripped>_images" (or "_slides"
     // when decks come in as images); created and emptied of its files.
     CString GetPictureFolder(const CString& path);

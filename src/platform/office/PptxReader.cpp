@@ -110,6 +110,18 @@ std::string PptxText(const xmlNode* n) {
     return out;
 }
 
+// A text body with at least one character of text.
+bool PptxHasText(const xmlNode* txBody) {
+    for (const xmlNode* p = txBody != nullptr ? txBody->children : nullptr; p != nullptr; p = p->next) {
+        for (const xmlNode* r = PptxIs(p, "p") ? p->children : nullptr; r != nullptr; r = r->next) {
+            if ((PptxIs(r, "r") || PptxIs(r, "fld")) && !PptxText(PptxChild(r, "t")).empty()) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 // The package path of a relation target, relative to the folder of the part.
 std::string PptxResolve(const std::string& part, const std::string& target) {
     std::string path;
@@ -844,7 +856,12 @@ void PptxBuilder::ReadShape(const Part& part, const xmlNode* node, const Context
         shape.type = kDeckTextBox;
     } else {
         const std::string geometry = PptxAttr(PptxChild(spPr, "prstGeom"), "prst");
-        shape.type = geometry == "line" ? kDeckLine : kDeckAutoShape;
+        // A plain rectangle that holds text is a text box whatever its flag says (converters
+        // write text boxes so); its text stays text.
+        const bool rectangle = geometry == "rect" || (geometry.empty() && PptxChild(spPr, "custGeom") == nullptr);
+        shape.type = geometry == "line" ? kDeckLine
+                     : rectangle && PptxHasText(PptxChild(node, "txBody")) ? kDeckTextBox
+                                                                          : kDeckAutoShape;
     }
     // Position: the shape's own, else the placeholders' it inherits from.
     const xmlNode* xfrm = frame ? PptxChild(node, "xfrm") : PptxChild(spPr, "xfrm");
