@@ -185,6 +185,7 @@ CMetaMPage* CPPT2KVDirect::ImportPresentation(const CString& path, CMetaMPage* a
     }
     m_pDeck = nullptr;
     if (deck) {
+        m_dConverterSeconds = deck->ConverterSeconds();
         deck->Close();
     }
     application.Quit();

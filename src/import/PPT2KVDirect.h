@@ -85,6 +85,8 @@ public:
     int m_nShapeSlide = 0;
     float m_fDeckWidth = 720;
     float m_fDeckHeight = 540;
+    // Seconds LibreOffice took in the last run (conversion and drawing of the slides).
+    double m_dConverterSeconds = 0;
 
 private:
     void ShowNewScreen(CMetaMPage* screen);
