@@ -173,7 +173,7 @@ bool DeckPresentation::CopyShape(int slideNumber, const DeckShape& shape, float 
         return false;
     }
     CxImage picture;
-    if (shape.type == kDeckPicture && !shape.pictureBytes.empty()) {
+    if (!shape.pictureBytes.empty()) {
         if (!picture.Decode(reinterpret_cast<const BYTE*>(shape.pictureBytes.data()), shape.pictureBytes.size()) ||
             !picture.IsValid()) {
             error = u"the picture does not decode";

@@ -25,8 +25,8 @@ public:
 
     // The slide (1-based) drawn at exactly width x height pixels into a PNG file.
     bool ExportSlide(int slideNumber, const CString& pngPath, int width, int height, CString& error);
-    // A shape's picture at scale pixels per point into the buffer as PNG bytes: a picture shape
-    // from its own media, resized to the shape's size; any other shape cut from the drawing of the
+    // A shape's picture at scale pixels per point into the buffer as PNG bytes: a shape with a
+    // picture of its own (a picture, a filled picture placeholder) from that media, resized to the shape's size; any other shape cut from the drawing of the
     // slide it lies on (slide 0: a master shape, cut from the first slide). The drawing shows
     // everything under the shape too (the background and the shapes below it).
     bool CopyShape(int slideNumber, const DeckShape& shape, float scale, TransferBuffer& buffer, CString& error);

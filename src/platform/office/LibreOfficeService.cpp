@@ -185,7 +185,7 @@ bool LibreOfficeService::Convert(const CString& source, const char* filter, cons
     // The document is converted from a copy under a fixed name, so that no name of the author's
     // reaches LibreOffice's command line or decides the output's name.
     const std::string root = m_folder.ToUtf8();
-    if (m_conversions > 0 && !m_keepJobs) {
+    if (m_conversions > 0) {
         fs::remove_all(root + "job" + std::to_string(m_conversions), ec);
     }
     const std::string job = root + "job" + std::to_string(++m_conversions) + "/";

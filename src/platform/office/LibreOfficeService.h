@@ -25,8 +25,6 @@ public:
     // The same for a deck (.ppt to .pptx) and for a deck's slides as one PDF page each.
     bool ConvertToPptx(const CString& source, CString& pptxPath, CString& error);
     bool ConvertToPdf(const CString& source, CString& pdfPath, CString& error);
-    // Keeps the results of earlier conversions until End (a deck's package and its PDF together).
-    void KeepEarlierResults(bool keep) { m_keepJobs = keep; }
     // Removes the temporary folder (the profile included); the next conversion makes a new one.
     void End();
 
@@ -45,7 +43,6 @@ private:
     int m_conversions = 0;
     double m_lastSeconds = 0;
     double m_totalSeconds = 0;
-    bool m_keepJobs = false;
 };
 
 // Runs a program (argument vector, no shell) in a process group of its own with its output on

@@ -98,6 +98,11 @@ float PptxPoints(const std::string& emu, float fallback) {
     return static_cast<float>(std::clamp(v, -1e6, 1e6));
 }
 
+// A whole number within int range (indexes, levels).
+int PptxInt(const std::string& s, int fallback) {
+    return static_cast<int>(std::clamp(PptxNumber(s, fallback), -1e9, 1e9));
+}
+
 bool PptxFlag(const std::string& v) { return v == "1" || v == "true" || v == "on"; }
 
 std::string PptxText(const xmlNode* n) {
@@ -391,7 +396,7 @@ void PptxBuilder::IndexPlaceholders(Template& t) {
         }
         t.byType.emplace(type, c);
         if (PptxHasAttr(ph, "idx")) {
-            t.byIndex.emplace(static_cast<int>(PptxNumber(PptxAttr(ph, "idx"), -1)), c);
+            t.byIndex.emplace(PptxInt(PptxAttr(ph, "idx"), -1), c);
         }
     }
 }
@@ -640,7 +645,7 @@ void PptxBuilder::Text(const xmlNode* txBody, const Context& ctx, const std::vec
             return;
         }
         const xmlNode* pPr = PptxChild(p, "pPr");
-        const int level = std::clamp(static_cast<int>(PptxNumber(PptxAttr(pPr, "lvl"), 0)), 0, 8);
+        const int level = std::clamp(PptxInt(PptxAttr(pPr, "lvl"), 0), 0, 8);
         PptxLevel merged;
         std::optional<int> inheritedBullet;
         for (const PptxListStyle& s : chain) {
@@ -832,7 +837,7 @@ void PptxBuilder::ReadShape(const Part& part, const xmlNode* node, const Context
     if (ph != nullptr) {
         shape.type = kDeckPlaceholder;
         shape.placeholderType = CString::FromUtf8(PptxAttr(ph, "type").empty() ? "obj" : PptxAttr(ph, "type"));
-        shape.placeholderIndex = PptxHasAttr(ph, "idx") ? static_cast<int>(PptxNumber(PptxAttr(ph, "idx"), -1)) : -1;
+        shape.placeholderIndex = PptxHasAttr(ph, "idx") ? PptxInt(PptxAttr(ph, "idx"), -1) : -1;
         const std::string type = shape.placeholderType.ToUtf8();
         if (const xmlNode* l = Inherited(ctx.layout, type, shape.placeholderIndex)) {
             inherited.push_back(l);
