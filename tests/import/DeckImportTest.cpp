@@ -408,6 +408,15 @@ TEST_F(DeckImportTest, ADamagedDeckIsNamedAndLeavesTheCourseAsItWas) {
     EXPECT_NE(Messages()[0].find("The document " + bad + " could not be imported"), std::string::npos);
     EXPECT_EQ(importer.ImportPresentation(CString(program / "missing.pptx"), nullptr), nullptr);
     EXPECT_EQ(Messages().size(), 2u);
+    // A deck without slides: no screen, but the master's picture was made.
+    const std::string empty = Deck("empty.pptx");
+    KV_REQUIRE_OR_SKIP(empty.empty() ? "make-deck.py (python3) failed" : "");
+    CPPT2KVDirect emptyImporter(&doc);
+    EXPECT_EQ(emptyImporter.ImportPresentation(CString(empty), nullptr), nullptr);
+    EXPECT_TRUE(ScreenList().empty());
+    EXPECT_EQ(Messages().size(), 2u);
+    EXPECT_EQ(emptyImporter.m_nPictureCounter, 1);
+    EXPECT_TRUE(std::filesystem::exists((emptyImporter.m_strPictureFolder + u"/empty_Image_1.png").ToUtf8()));
 }
 
 namespace {
