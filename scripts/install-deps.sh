@@ -19,9 +19,10 @@ packages=(
   libicu-dev libsodium-dev
   # platform/xml
   libxml2-dev
-  # platform/office (Word documents: their ZIP packages; .doc and .rtf through the office suite
-  # above, whose soffice the import tests run; python3-docx writes the import fixtures)
-  libzip-dev
+  # platform/office (Word documents and decks: their ZIP packages; .doc and .rtf through the office
+  # suite above, whose soffice the import tests run; python3-docx writes the import fixtures; .ppt
+  # decks and the drawing of slides to PDF through its presentation module, rasterised by poppler)
+  libzip-dev libreoffice-impress-nogui
   # platform/gfx and platform/image
   libcairo2-dev libpango1.0-dev libfontconfig-dev fonts-liberation fonts-liberation2
   fonts-dejavu-core fonts-urw-base35 libpng-dev libjpeg-dev libtiff-dev libopenjp2-7-dev libgif-dev zlib1g-dev

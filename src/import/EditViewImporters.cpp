@@ -1,6 +1,7 @@
 #include "import/EditViewImporters.h"
 
 #include "dialogs/library/GraphicsLibrary.h"
+#include "import/DeckImport.h"
 #include "import/ImportGlossary.h"
 #include "import/SourceDocImporter.h"
 
@@ -31,6 +32,7 @@ private:
 } // namespace
 
 std::unique_ptr<kv::editor::SourceDocImporter> ImporterFactory::MakeSourceDocImporter(CKestrovaDoc& doc) {
+    RegisterDeckImporters();
     return std::make_unique<EditViewSourceImporter>(doc);
 }
 

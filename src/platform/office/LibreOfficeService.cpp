@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -148,11 +150,27 @@ bool LibreOfficeService::Prepare(CString& error) {
 }
 
 bool LibreOfficeService::ConvertToDocx(const CString& source, CString& docxPath, CString& error) {
-    docxPath.Empty();
+    return Convert(source, "docx:MS Word 2007 XML", "docx", docxPath, error,
+                   u"LibreOffice (soffice) is not installed; it is needed to read .doc and .rtf documents");
+}
+
+bool LibreOfficeService::ConvertToPptx(const CString& source, CString& pptxPath, CString& error) {
+    return Convert(source, "pptx:Impress MS PowerPoint 2007 XML", "pptx", pptxPath, error,
+                   u"LibreOffice (soffice) is not installed; it is needed to read .ppt presentations");
+}
+
+bool LibreOfficeService::ConvertToPdf(const CString& source, CString& pdfPath, CString& error) {
+    return Convert(source, "pdf:impress_pdf_Export", "pdf", pdfPath, error,
+                   u"LibreOffice (soffice) is not installed; it is needed to draw slides");
+}
+
+bool LibreOfficeService::Convert(const CString& source, const char* filter, const char* outExtension,
+                                 CString& outPath, CString& error, const CString& missingProgram) {
+    outPath.Empty();
     m_lastSeconds = 0;
     const CString program = FindProgram();
     if (program.IsEmpty()) {
-        error = u"LibreOffice (soffice) is not installed; it is needed to read .doc and .rtf documents";
+        error = missingProgram;
         return false;
     }
     if (!Prepare(error)) {
@@ -176,7 +194,8 @@ bool LibreOfficeService::ConvertToDocx(const CString& source, CString& docxPath,
     for (char& c : extension) {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
-    if (extension != ".doc" && extension != ".rtf" && extension != ".docx" && extension != ".txt") {
+    static const char* const known[] = {".doc", ".rtf", ".docx", ".txt", ".ppt", ".pptx", ".pdf"};
+    if (std::find(std::begin(known), std::end(known), extension) == std::end(known)) {
         extension = ".doc";
     }
     const std::string input = job + "source" + extension;
@@ -189,15 +208,16 @@ bool LibreOfficeService::ConvertToDocx(const CString& source, CString& docxPath,
         program,
         CString::FromUtf8("-env:UserInstallation=" + OfficeFileUrl(root + "profile")),
         u"--headless", u"--invisible", u"--nologo", u"--norestore", u"--nodefault", u"--nolockcheck",
-        u"--convert-to", u"docx:MS Word 2007 XML",
+        u"--convert-to", CString::FromUtf8(filter),
         u"--outdir", CString::FromUtf8(job + "out"),
         CString::FromUtf8(input),
     };
     const auto began = std::chrono::steady_clock::now();
     const int result = RunWithTimeLimit(args, m_timeLimit);
     m_lastSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    m_totalSeconds += m_lastSeconds;
     fs::remove(input, ec);
-    const std::string output = job + "out/source.docx";
+    const std::string output = job + "out/source." + outExtension;
     if (result == -2) {
         error = CString::Formatted(u"LibreOffice did not finish the conversion within %d seconds", m_timeLimit);
         return false;
@@ -210,7 +230,7 @@ bool LibreOfficeService::ConvertToDocx(const CString& source, CString& docxPath,
         error = u"LibreOffice could not convert the document";
         return false;
     }
-    docxPath = CString::FromUtf8(output);
+    outPath = CString::FromUtf8(output);
     return true;
 }
 

@@ -1,5 +1,5 @@
-// Converting documents Word's own reader cannot read (.doc, .rtf) to Office Open XML with
-// LibreOffice run headless. One service serves one import run: it keeps a private LibreOffice
+// Converting documents our own readers cannot read (.doc, .rtf, .ppt) to Office Open XML, and
+// decks to PDF, with LibreOffice run headless. One service serves one import run: it keeps a private LibreOffice
 // profile under a temporary folder of its own, converts one document per call in a child process
 // that is ended when it outlives the time limit, and removes every temporary file when it ends.
 #pragma once
@@ -22,19 +22,27 @@ public:
     // Converts the document to a .docx file inside the service's folder (valid until the next
     // conversion or End). FALSE with the reason in error.
     bool ConvertToDocx(const CString& source, CString& docxPath, CString& error);
+    // The same for a deck (.ppt to .pptx) and for a deck's slides as one PDF page each.
+    bool ConvertToPptx(const CString& source, CString& pptxPath, CString& error);
+    bool ConvertToPdf(const CString& source, CString& pdfPath, CString& error);
     // Removes the temporary folder (the profile included); the next conversion makes a new one.
     void End();
 
     // Seconds the last conversion took.
     double LastSeconds() const { return m_lastSeconds; }
+    // Seconds all conversions of this service took.
+    double TotalSeconds() const { return m_totalSeconds; }
 
 private:
     bool Prepare(CString& error);
+    bool Convert(const CString& source, const char* filter, const char* outExtension, CString& outPath,
+                 CString& error, const CString& missingProgram);
 
     int m_timeLimit;
     CString m_folder;  // ends with '/'
     int m_conversions = 0;
     double m_lastSeconds = 0;
+    double m_totalSeconds = 0;
 };
 
 // Runs a program (argument vector, no shell) in a process group of its own with its output on

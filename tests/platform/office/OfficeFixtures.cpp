@@ -32,7 +32,55 @@ FixtureFolder& Fixtures() {
     }();
     return *made;
 }
+FixtureFolder& DeckFolder() {
+    static std::unique_ptr<FixtureFolder> made = [] {
+        auto f = std::make_unique<FixtureFolder>();
+        const std::string script = std::string(KV_TEST_SOURCE_DIR) + "/import/fixtures/make-deck.py";
+        const char* python = std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+        const std::string out = f->dir / "decks";
+        const std::string command = std::string(python) + " '" + script + "' '" + out + "' >/dev/null 2>&1";
+        if (std::system(command.c_str()) != 0) {
+            f->why = "make-deck.py failed (python3 missing?)";
+        } else {
+            f->folder = out;
+        }
+        return f;
+    }();
+    return *made;
+}
 } // namespace
+
+const std::string& DeckFixtures(std::string* why) {
+    if (why != nullptr) {
+        *why = DeckFolder().why;
+    }
+    return DeckFolder().folder;
+}
+
+std::string ConvertedDeckFixture(const std::string& name, std::string* why) {
+    const std::string& folder = DeckFixtures(why);
+    if (folder.empty()) {
+        return {};
+    }
+    const std::string target = folder + "/" + std::filesystem::path(name).stem().string() + ".ppt";
+    if (std::filesystem::exists(target)) {
+        return target;
+    }
+    if (kv::office::LibreOfficeService::FindProgram().IsEmpty()) {
+        *why = "soffice is not installed";
+        return {};
+    }
+    const std::string profile = DeckFolder().dir / "profile-ppt";
+    const std::vector<CString> args = {kv::office::LibreOfficeService::FindProgram(),
+                                       CString("-env:UserInstallation=file://" + profile),
+                                       u"--headless", u"--norestore", u"--convert-to", u"ppt:MS PowerPoint 97",
+                                       u"--outdir", CString(folder), CString(folder + "/" + name)};
+    if (kv::office::RunWithTimeLimit(args, 180) != 0 || !std::filesystem::exists(target)) {
+        *why = "soffice could not convert " + name;
+        return {};
+    }
+    return target;
+}
 
 const std::string& WordFixtures(std::string* why) {
     if (why != nullptr) {

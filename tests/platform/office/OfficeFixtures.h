@@ -1,4 +1,4 @@
-// The Word documents of tests/import/fixtures/make-fixtures.py, written once per test program
+// The Word documents of tests/import/fixtures/make-fixtures.py and the decks of make-deck.py, written once per test program
 // into a temporary folder; .doc and .rtf variants made from them by LibreOffice on demand.
 #pragma once
 
@@ -9,4 +9,9 @@ namespace kvtest {
 const std::string& WordFixtures(std::string* why = nullptr);
 // The fixture converted to the format ("doc" or "rtf") by soffice; "" with the reason.
 std::string ConvertedFixture(const std::string& name, const std::string& format, std::string* why);
+// The decks of tests/import/fixtures/make-deck.py (python3 alone), written once per test program;
+// "" with the reason in why.
+const std::string& DeckFixtures(std::string* why = nullptr);
+// The deck saved as .ppt by soffice; "" with the reason.
+std::string ConvertedDeckFixture(const std::string& name, std::string* why);
 } // namespace kvtest

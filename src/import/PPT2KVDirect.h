@@ -1,0 +1,99 @@
+// Decks read directly: every slide becomes one screen of the course and every speaker-notes text
+// a further screen, with page objects built from the slide's shapes (text boxes on the rich-text
+// control, tables in text boxes, pictures and lines), or with each slide as one picture when the
+// course imports decks as images. One CPPT2KVDirect serves one deck: construct it with the
+// course, ask IsDirectImportAvailable, call ImportPresentation once, destroy it.
+//
+// The shape builders take the deck layer's shapes (platform/office/DeckDocument.h) and return a
+// new page object not yet on a screen, or null; the run adds them. AddPictureShape and
+// AddSlideImage draw through the open deck (m_pDeck); without one their objects point at no file.
+#pragma once
+
+#include "platform/base/CString.h"
+#include "platform/base/Types.h"
+
+#include <memory>
+#include <vector>
+
+class CComponentBase;
+class CComponentTextbox2;
+class CKestrovaDoc;
+class CMetaMPage;
+
+namespace kv::office {
+class DeckApplication;
+class DeckPresentation;
+struct DeckParagraph;
+struct DeckRun;
+struct DeckShape;
+struct DeckSlide;
+struct DeckText;
+} // namespace kv::office
+
+// The text box's numbering format of a numbered-bullet style: 4 lower-case letters, 5 upper-case
+// letters, 6 upper-case Roman, 7 lower-case Roman, 3 Arabic (and every other style).
+int NumberingFormatFromBulletStyle(int style);
+// The last run of a text (null for none), and the box's default font from it (face, size at the
+// page scale, colour; the box shows the size x 0.7).
+const kv::office::DeckRun* DeckLastRun(const kv::office::DeckText& text);
+void DeckSetDefaultFont(CComponentTextbox2& box, const kv::office::DeckRun* run);
+
+class CPPT2KVDirect {
+public:
+    explicit CPPT2KVDirect(CKestrovaDoc* doc);
+    virtual ~CPPT2KVDirect();
+    CPPT2KVDirect(const CPPT2KVDirect&) = delete;
+    CPPT2KVDirect& operator=(const CPPT2KVDirect&) = delete;
+
+    // TRUE whenever the deck layer works (it reads .pptx itself); SetDirectImportAvailable(FALSE)
+    // sends decks to the extractor path instead (tests).
+    static BOOL IsDirectImportAvailable();
+    static void SetDirectImportAvailable(BOOL available);
+
+    // Imports the deck after the anchor (null: at the end of the main list); the last screen made,
+    // or null when none was made. A deck that cannot be read is named in a message; the screens
+    // made until then stay. The deck is closed and LibreOffice ended on every path.
+    CMetaMPage* ImportPresentation(const CString& path, CMetaMPage* anchor);
+
+    CComponentBase* AddTextShape(const kv::office::DeckShape& shape);
+    CComponentBase* AddNotesText(int slideNumber, const kv::office::DeckShape& shape);
+    CComponentBase* AddTableShape(const kv::office::DeckShape& shape);
+    CComponentBase* AddPictureShape(const kv::office::DeckShape& shape);
+    // Writes the transfer buffer's picture to the path as PNG; nothing when it holds none.
+    void SaveClipboardPicture(const CString& path);
+    CComponentBase* AddLineShape(const kv::office::DeckShape& shape);
+    CComponentBase* AddSlideImage(const kv::office::DeckSlide& slide);
+    CMetaMPage* CreateSlideScreen(int slideNumber, BOOL notes);
+    // The move that centres a slide of that size (points) on the page at the scale: each
+    // (page side - slide side x scale) / 2, truncated toward zero.
+    static void SlideOffset(int pageWidth, int pageHeight, float slideWidth, float slideHeight, float scale, int& dx,
+                            int& dy);
+    // "<temporary folder>/<deck name cut at its first full stop, stripped>_images" (or "_slides"
+    // when decks come in as images); created and emptied of its files.
+    CString GetPictureFolder(const CString& path);
+
+    // The run's state.
+    CKestrovaDoc* m_pDoc;
+    CMetaMPage* m_pAnchor = nullptr;
+    CMetaMPage* m_pCurrentScreen = nullptr;
+    std::vector<CMetaMPage*> m_screens;
+    CString m_strPictureFolder;  // ends without a separator
+    int m_nPictureCounter = 0;
+    CString m_strDeckName;
+    // The open deck and the slide whose shapes are being built (0: the master's).
+    kv::office::DeckPresentation* m_pDeck = nullptr;
+    int m_nShapeSlide = 0;
+    float m_fDeckWidth = 720;
+    float m_fDeckHeight = 540;
+    // Seconds LibreOffice took in the last run (conversion and drawing of the slides).
+    double m_dConverterSeconds = 0;
+
+private:
+    void ShowNewScreen(CMetaMPage* screen);
+    void AddToCurrent(CComponentBase* object);
+    void AppendRun(CComponentTextbox2& box, const kv::office::DeckParagraph& para, const kv::office::DeckRun& run);
+    void ApplyBullets(CComponentTextbox2& box, const kv::office::DeckParagraph& para);
+    void FillCell(CComponentTextbox2& box, int table, int row, int column, const kv::office::DeckText& text);
+
+    CMetaMPage* m_pShownScreen = nullptr;
+};

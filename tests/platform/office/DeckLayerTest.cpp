@@ -1,0 +1,313 @@
+// The deck layer on the generated decks: what each slide, shape, paragraph and run reads as, the
+// slides drawn through LibreOffice and poppler, shape pictures, and damaged packages.
+#include "platform/image/CxImage.h"
+#include "platform/office/DeckApplication.h"
+#include "platform/office/DeckReaders.h"
+#include "platform/office/OfficeFixtures.h"
+#include "support/TempDir.h"
+#include "support/ToolCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <zip.h>
+
+#include <filesystem>
+
+using namespace kv::office;
+
+namespace {
+DeckDocument ReadFixtureDeck(const std::string& name) {
+    DeckDocument deck;
+    CString error;
+    EXPECT_TRUE(ReadPptx(CString(kvtest::DeckFixtures() + "/" + name), deck, error)) << error.ToUtf8();
+    return deck;
+}
+
+const DeckShape* ShapeNamed(const std::vector<DeckShape>& shapes, const char16_t* name) {
+    for (const DeckShape& s : shapes) {
+        if (s.name == CString(name)) {
+            return &s;
+        }
+    }
+    return nullptr;
+}
+
+std::string DeckPackage(const std::vector<std::pair<std::string, std::string>>& entries) {
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(nullptr, 0, 0, &error);
+    zip_source_keep(source);
+    zip_t* zip = zip_open_from_source(source, ZIP_TRUNCATE, &error);
+    std::vector<std::string> keep;
+    keep.reserve(entries.size());
+    for (const auto& [name, bytes] : entries) {
+        keep.push_back(bytes);
+        zip_file_add(zip, name.c_str(), zip_source_buffer(zip, keep.back().data(), keep.back().size(), 0),
+                     ZIP_FL_ENC_UTF_8);
+    }
+    zip_close(zip);
+    zip_source_open(source);
+    zip_source_seek(source, 0, SEEK_END);
+    const zip_int64_t size = zip_source_tell(source);
+    zip_source_seek(source, 0, SEEK_SET);
+    std::string out(static_cast<std::size_t>(size), '\0');
+    zip_source_read(source, out.data(), static_cast<zip_uint64_t>(size));
+    zip_source_close(source);
+    zip_source_free(source);
+    zip_error_fini(&error);
+    return out;
+}
+
+// The colour of a picture's pixel (x, y from the top left).
+COLORREF DeckPixel(const CxImage& image, int x, int y) {
+    const RGBQUAD q = image.GetPixelColor(x, y, false);
+    return RGB(q.rgbRed, q.rgbGreen, q.rgbBlue);
+}
+
+bool DeckNear(COLORREF a, COLORREF b) {
+    auto d = [](int x, int y) { return std::abs(x - y) <= 40; };
+    return d(GetRValue(a), GetRValue(b)) && d(GetGValue(a), GetGValue(b)) && d(GetBValue(a), GetBValue(b));
+}
+} // namespace
+
+TEST(DeckLayer, TheFixtureDeckReadsWithPowerPointsValues) {
+    std::string why;
+    kvtest::DeckFixtures(&why);
+    KV_REQUIRE_OR_SKIP(why);
+    const DeckDocument deck = ReadFixtureDeck("deck.pptx");
+    EXPECT_EQ(deck.width, 720);
+    EXPECT_EQ(deck.height, 540);
+    ASSERT_EQ(deck.slides.size(), 3u);
+    // The master: its picture first, then its placeholders.
+    ASSERT_GE(deck.masterShapes.size(), 2u);
+    EXPECT_EQ(deck.masterShapes[0].type, kDeckPicture);
+    EXPECT_FALSE(deck.masterShapes[0].pictureBytes.empty());
+    EXPECT_EQ(deck.masterShapes[1].type, kDeckPlaceholder);
+
+    const DeckSlide& one = deck.slides[0];
+    // The layout's placeholders are no pictures; the slide's shapes come in z-order.
+    ASSERT_EQ(one.shapes.size(), 4u);
+    const struct {
+        int type;
+        float left, top, width, height;
+    } placed[] = {{kDeckPlaceholder, 36, 20, 648, 90}, {kDeckTextBox, 10, 20, 100, 50},
+                  {kDeckPicture, 200, 200, 160, 120}, {kDeckPicture, 400, 200, 90, 120}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(one.shapes[i].type, placed[i].type) << i;
+        EXPECT_FLOAT_EQ(one.shapes[i].left, placed[i].left) << i;
+        EXPECT_FLOAT_EQ(one.shapes[i].top, placed[i].top) << i;
+        EXPECT_FLOAT_EQ(one.shapes[i].width, placed[i].width) << i;
+        EXPECT_FLOAT_EQ(one.shapes[i].height, placed[i].height) << i;
+    }
+    // The title: its size from the master's title style, the face from the theme's minor font.
+    const DeckRun& title = one.shapes[0].text.paragraphs.at(0).lines.at(0).runs.at(0);
+    EXPECT_EQ(title.text.ToUtf8(), "Welcome");
+    EXPECT_FLOAT_EQ(title.size, 40);
+    EXPECT_EQ(title.face.ToUtf8(), "DejaVu Sans");
+    EXPECT_EQ(title.colour, RGB(16, 16, 16)); // tx1 through the colour map to dk1
+    EXPECT_EQ(one.shapes[0].text.paragraphs[0].bullet.type, kDeckBulletNone);
+    // The text box: two paragraphs, the first run 24 points, the second the other style's 18;
+    // the default margins.
+    const DeckText& box = one.shapes[1].text;
+    ASSERT_EQ(box.paragraphs.size(), 2u);
+    EXPECT_FLOAT_EQ(box.paragraphs[0].lines[0].runs[0].size, 24);
+    EXPECT_FLOAT_EQ(box.paragraphs[1].lines[0].runs[0].size, 18);
+    EXPECT_EQ(box.Text().ToUtf8(), "Alpha\rBeta");
+    EXPECT_FLOAT_EQ(box.marginLeft, 7.2f);
+    EXPECT_FLOAT_EQ(box.marginRight, 7.2f);
+    EXPECT_FLOAT_EQ(box.marginTop, 3.6f);
+    EXPECT_FLOAT_EQ(box.marginBottom, 3.6f);
+    EXPECT_EQ(one.shapes[2].pictureExtension.ToUtf8(), "png");
+
+    // Notes: the slide picture has no text frame; the slide number reads as the slide's number.
+    ASSERT_EQ(one.notesShapes.size(), 3u);
+    EXPECT_FALSE(one.notesShapes[0].hasTextFrame);
+    EXPECT_EQ(one.notesShapes[1].text.Text().ToUtf8(), "Remember the plan");
+    EXPECT_EQ(one.notesShapes[2].text.Text().ToUtf8(), "1");
+    EXPECT_EQ(deck.slides[1].notesShapes.back().text.Text().ToUtf8(), "2");
+
+    const DeckSlide& two = deck.slides[1];
+    const DeckShape* body = ShapeNamed(two.shapes, u"Content 1");
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->type, kDeckPlaceholder);
+    EXPECT_FLOAT_EQ(body->top, 130); // the master's body placeholder through the layout's
+    ASSERT_EQ(body->text.paragraphs.size(), 4u);
+    const struct {
+        int bulletType;
+        bool visible;
+        int style;
+        int alignment;
+    } paragraphs[] = {{kDeckBulletNumbered, true, 15, kDeckAlignLeft},
+                      {kDeckBulletUnnumbered, false, 3, kDeckAlignLeft},
+                      {kDeckBulletUnnumbered, false, 3, kDeckAlignJustify},
+                      {kDeckBulletUnnumbered, false, 3, kDeckAlignDistribute}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const DeckParagraph& p = body->text.paragraphs[i];
+        EXPECT_EQ(p.bullet.type, paragraphs[i].bulletType) << i;
+        EXPECT_EQ(p.bullet.visible, paragraphs[i].visible) << i;
+        if (paragraphs[i].bulletType == kDeckBulletNumbered) {
+            EXPECT_EQ(p.bullet.style, paragraphs[i].style);
+        }
+        EXPECT_EQ(p.alignment, paragraphs[i].alignment) << i;
+        EXPECT_FLOAT_EQ(p.lines[0].runs[0].size, 28) << i; // the master's body style
+    }
+    const DeckShape* framed = ShapeNamed(two.shapes, u"TextBox 2");
+    ASSERT_NE(framed, nullptr);
+    EXPECT_TRUE(framed->line.visible);
+    EXPECT_FLOAT_EQ(framed->line.weight, 2.75f);
+    EXPECT_EQ(framed->line.colour, RGB(0, 0, 255));
+    EXPECT_TRUE(framed->fill.visible);
+    EXPECT_EQ(framed->fill.colour, RGB(255, 255, 0));
+    const DeckShape* empty = ShapeNamed(two.shapes, u"Title 3");
+    ASSERT_NE(empty, nullptr);
+    EXPECT_TRUE(empty->hasTextFrame);
+    EXPECT_TRUE(empty->text.Text().IsEmpty());
+    const DeckShape* flipped = ShapeNamed(two.shapes, u"Line 4");
+    ASSERT_NE(flipped, nullptr);
+    EXPECT_EQ(flipped->type, kDeckLine);
+    EXPECT_TRUE(flipped->flipV);
+    EXPECT_FALSE(flipped->flipH);
+    EXPECT_FLOAT_EQ(flipped->line.weight, 3);
+    EXPECT_FLOAT_EQ(ShapeNamed(two.shapes, u"Line 5")->line.weight, 0.75f);
+    EXPECT_EQ(ShapeNamed(two.shapes, u"Group")->type, kDeckGroup);
+    EXPECT_EQ(ShapeNamed(two.shapes, u"Oval")->type, kDeckAutoShape);
+    EXPECT_EQ(ShapeNamed(two.shapes, u"Box A"), nullptr); // a group's shapes are not its slide's
+
+    const DeckShape& table = deck.slides[2].shapes.at(0);
+    EXPECT_EQ(table.type, kDeckTable);
+    ASSERT_TRUE(table.hasTable);
+    ASSERT_EQ(table.table.rows.size(), 3u);
+    EXPECT_EQ(table.table.ColumnCount(), 2);
+    EXPECT_EQ(table.table.rows[1][0].text.Text().ToUtf8(), "Ann");
+    const DeckCell& header = table.table.rows[0][0];
+    EXPECT_TRUE(header.borders[3].visible);
+    EXPECT_FLOAT_EQ(header.borders[3].weight, 1.5f);
+    EXPECT_FALSE(header.borders[1].visible);
+    EXPECT_FALSE(header.fill.visible);
+    EXPECT_TRUE(table.table.rows[1][1].fill.visible);
+    EXPECT_EQ(table.table.rows[1][1].fill.colour, RGB(0, 255, 0));
+}
+
+TEST(DeckLayer, DamagedPackagesAreRefusedWithTheirReason) {
+    const std::string presentation =
+        "<p:presentation xmlns:p=\"http://schemas.openxmlformats.org/presentationml/2006/main\">"
+        "<p:sldSz cx=\"0\" cy=\"0\"/></p:presentation>";
+    const struct {
+        std::string bytes;
+        const char* reasonPart;
+    } cases[] = {
+        {"not a zip at all", ""},
+        {DeckPackage({{"word/document.xml", "<w/>"}}), "not a PowerPoint presentation"},
+        {DeckPackage({{"ppt/presentation.xml", "<unclosed"}}), "not a PowerPoint presentation"},
+        {DeckPackage({{"ppt/presentation.xml", presentation}}), "no slide size"},
+    };
+    for (const auto& c : cases) {
+        DeckDocument deck;
+        CString error;
+        EXPECT_FALSE(ReadPptxBytes(c.bytes, deck, error)) << c.reasonPart;
+        EXPECT_FALSE(error.IsEmpty());
+        EXPECT_NE(error.ToUtf8().find(c.reasonPart), std::string::npos) << error.ToUtf8();
+    }
+    // A relation that climbs out of the package is not followed.
+    const std::string climbing =
+        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+        "<Relationship Id=\"rId1\" Type=\"x/slide\" Target=\"../../../etc/passwd\"/></Relationships>";
+    const std::string withSlide =
+        "<p:presentation xmlns:p=\"http://schemas.openxmlformats.org/presentationml/2006/main\" "
+        "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+        "<p:sldIdLst><p:sldId id=\"256\" r:id=\"rId1\"/></p:sldIdLst></p:presentation>";
+    DeckDocument deck;
+    CString error;
+    EXPECT_FALSE(ReadPptxBytes(DeckPackage({{"ppt/presentation.xml", withSlide},
+                                            {"ppt/_rels/presentation.xml.rels", climbing}}),
+                               deck, error));
+    EXPECT_NE(error.ToUtf8().find("slide"), std::string::npos) << error.ToUtf8();
+    // Too many slides for the limits.
+    DeckLimits limits;
+    limits.maxSlides = 2;
+    std::string why;
+    kvtest::DeckFixtures(&why);
+    KV_REQUIRE_OR_SKIP(why);
+    EXPECT_FALSE(ReadPptx(CString(kvtest::DeckFixtures() + "/deck.pptx"), deck, error, limits));
+    EXPECT_NE(error.ToUtf8().find("more than 2 slides"), std::string::npos) << error.ToUtf8();
+}
+
+TEST(DeckLayer, SlidesAreDrawnAtExactlyTheAskedSizeAndShapesCutAtScale) {
+    std::string why;
+    kvtest::DeckFixtures(&why);
+    KV_REQUIRE_OR_SKIP(why);
+    KV_REQUIRE_OR_SKIP(LibreOfficeService::FindProgram().IsEmpty() ? "soffice is not installed" : "");
+    kvtest::TempDir out;
+    DeckApplication application;
+    CString error;
+    auto deck = application.Open(CString(kvtest::DeckFixtures() + "/deck.pptx"), error);
+    ASSERT_TRUE(deck) << error.ToUtf8();
+    const struct {
+        int width, height;
+    } sizes[] = {{720, 540}, {101, 75}};
+    for (const auto& s : sizes) {
+        const std::string file = out / ("slide" + std::to_string(s.width) + ".png");
+        ASSERT_TRUE(deck->ExportSlide(1, CString(file), s.width, s.height, error)) << error.ToUtf8();
+        CxImage image(CString(file), CXIMAGE_FORMAT_PNG);
+        EXPECT_EQ(static_cast<int>(image.GetWidth()), s.width);
+        EXPECT_EQ(static_cast<int>(image.GetHeight()), s.height);
+    }
+    CxImage full(CString(out / "slide720.png"), CXIMAGE_FORMAT_PNG);
+    // The master's red picture at the bottom right, the slide's green picture where it lies.
+    EXPECT_TRUE(DeckNear(DeckPixel(full, 685, 505), RGB(200, 30, 30)));
+    EXPECT_TRUE(DeckNear(DeckPixel(full, 280, 260), RGB(30, 160, 30)));
+    EXPECT_FALSE(deck->ExportSlide(4, CString(out / "none.png"), 720, 540, error));
+
+    // A picture shape from its own media at the scale; an auto shape cut from its slide.
+    TransferBuffer buffer;
+    const DeckShape& photo = deck->Deck().slides[0].shapes[2];
+    ASSERT_TRUE(deck->CopyShape(1, photo, 1.5f, buffer, error)) << error.ToUtf8();
+    EXPECT_EQ(buffer.pictureExtension.ToUtf8(), "png");
+    CxImage copied;
+    ASSERT_TRUE(copied.Decode(reinterpret_cast<const BYTE*>(buffer.picture.data()), buffer.picture.size()));
+    EXPECT_EQ(copied.GetWidth(), 240u);
+    EXPECT_EQ(copied.GetHeight(), 180u);
+    const DeckShape* oval = ShapeNamed(deck->Deck().slides[1].shapes, u"Oval");
+    ASSERT_NE(oval, nullptr);
+    ASSERT_TRUE(deck->CopyShape(2, *oval, 1.0f, buffer, error)) << error.ToUtf8();
+    ASSERT_TRUE(copied.Decode(reinterpret_cast<const BYTE*>(buffer.picture.data()), buffer.picture.size()));
+    EXPECT_EQ(copied.GetWidth(), 80u);
+    EXPECT_EQ(copied.GetHeight(), 60u);
+    EXPECT_TRUE(DeckNear(DeckPixel(copied, 40, 30), RGB(255, 128, 0)));
+    // The notes as rich text.
+    DeckPresentation::CopyText(deck->Deck().slides[0].notesShapes[1].text, buffer);
+    EXPECT_EQ(buffer.rtf.Left(5).ToUtf8(), "{\\rtf");
+    EXPECT_NE(buffer.rtf.ToUtf8().find("Remember the plan"), std::string::npos);
+    deck->Close();
+}
+
+TEST(DeckLayer, APptDeckIsConvertedAndReadsTheSame) {
+    std::string why;
+    const std::string ppt = kvtest::ConvertedDeckFixture("deck.pptx", &why);
+    KV_REQUIRE_OR_SKIP(why);
+    DeckApplication application;
+    CString error;
+    auto converted = application.Open(CString(ppt), error);
+    ASSERT_TRUE(converted) << error.ToUtf8();
+    const DeckDocument original = ReadFixtureDeck("deck.pptx");
+    const DeckDocument& deck = converted->Deck();
+    EXPECT_EQ(static_cast<int>(deck.width), 720);
+    EXPECT_EQ(static_cast<int>(deck.height), 540);
+    ASSERT_EQ(deck.slides.size(), original.slides.size());
+    auto texts = [](const DeckSlide& slide) {
+        std::vector<std::string> out;
+        for (const DeckShape& s : slide.shapes) {
+            if (s.hasTextFrame && !s.text.Text().IsEmpty()) {
+                out.push_back(s.text.Text().ToUtf8());
+            }
+        }
+        return out;
+    };
+    for (std::size_t i = 0; i < deck.slides.size(); ++i) {
+        EXPECT_EQ(texts(deck.slides[i]), texts(original.slides[i])) << "slide " << i + 1;
+    }
+    EXPECT_EQ(deck.sourcePath.ToUtf8(), ppt);
+    // The converter's files go with the application.
+    application.Quit();
+    EXPECT_FALSE(std::filesystem::exists(deck.path.ToUtf8()));
+}
