@@ -198,7 +198,11 @@ void CComponentTextbox2::ExportImages(const CString& mediaRoot) {
     m_control.SetExportOption(18, 2);
     const CString folder = kv::PathJoin(mediaRoot, u"images");
     bool folderMade = false;
-    const CString stem = m_pPage->GetOutlineKey();
+    // The box's number among the screen's boxes of its kind keeps two boxes' pictures apart.
+    const std::vector<CComponentBase*> boxes = m_pPage->ComponentsOfType(GetType());
+    const auto found = std::find(boxes.begin(), boxes.end(), this);
+    const int boxNumber = found == boxes.end() ? 0 : static_cast<int>(found - boxes.begin()) + 1;
+    const CString stem = CString::Formatted(u"%s_%d", m_pPage->GetOutlineKey(), boxNumber);
     for (int id = m_control.NextObject(kv::rtf::RichTextControl::kPictureKind, 0); id != 0;
          id = m_control.NextObject(kv::rtf::RichTextControl::kPictureKind, id)) {
         m_control.SetCurrentObjectId(id);

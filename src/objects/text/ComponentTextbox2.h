@@ -67,7 +67,8 @@ public:
     void SetContent(const CString& content);
 
     // Writes the pictures of the text into the images folder of mediaRoot, named after the outline
-    // key of the object's screen and each picture's id, and makes the text refer to the copies.
+    // key of the object's screen, the box's number among that screen's boxes and each picture's
+    // id ("<key>_<box>_<id>.<ext>"), and makes the text refer to the copies.
     void ExportImages(const CString& mediaRoot);
 
     BOOL GetSpeechBubble() const { return m_speechBubble; }
