@@ -74,6 +74,7 @@ KV_DIALOG_TEMPLATE(IDD_REPLACE_GRAPHIC_FROM_LIBRARY, "Replace graphic from libra
 BEGIN_MESSAGE_MAP(CDlgGraphicFromLibrary, CDialog)
     ON_BN_CLICKED(IDC_LIBRARY_SEARCH, &CDlgGraphicFromLibrary::OnSearch)
     ON_BN_CLICKED(IDC_LIBRARY_INSERT, &CDlgGraphicFromLibrary::OnChooseClicked)
+    ON_BN_CLICKED(IDC_LIBRARY_UPDATE, &CDlgGraphicFromLibrary::OnChooseClicked)
     ON_BN_CLICKED(IDC_GRAPHIC_BORDER, &CDlgGraphicFromLibrary::OnBorderCheck)
     ON_NOTIFY(NM_CLICK, IDC_LIBRARY_RESULTS, &CDlgGraphicFromLibrary::OnResultsClick)
     ON_WM_CTLCOLOR()
