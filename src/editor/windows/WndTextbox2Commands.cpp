@@ -5,6 +5,7 @@
 #include "editor/windows/WndTextbox2.h"
 
 #include "dialogs/graphics/DlgGraphicFromFile.h"
+#include "dialogs/kenburnsdlg/DlgKenBurnsEffect.h"
 #include "dialogs/graphics/DlgGraphicFromLibrary.h"
 #include "dialogs/graphics/DlgSpeechBubbleShape.h"
 #include "dialogs/links/DlgAddLink.h"
@@ -250,6 +251,7 @@ BOOL CWndTextbox2::OnCommand(WPARAM wParam, LPARAM lParam) {
     case ed::ID_TB_EDIT_LINK: OnEditLink(); return TRUE;
     case ed::ID_TB_DELETE_LINK: OnDeleteLink(); return TRUE;
     case ed::ID_TB_SHOW_RULER: OnShowRuler(); return TRUE;
+    case ed::ID_TB_KEN_BURNS: OnKenBurnsEffect(); return TRUE;
     case ed::ID_TB_LEFT_TO_RIGHT:
     case ed::ID_TB_RIGHT_TO_LEFT: return TRUE;
     default: break;
@@ -756,4 +758,32 @@ void CWndTextbox2::OnFormatTextbox() {
     }
 }
 
-void CWndTextbox2::OnKenBurnsEffect() {}
+void CWndTextbox2::OnKenBurnsEffect() {
+    CComponentTextbox2* box = Box();
+    if (box == nullptr) {
+        return;
+    }
+    kv::TextEffects& effects = box->Effects();
+    CDlgKenBurnsEffect dlg;
+    for (size_t i = 0; i < 4; ++i) {
+        dlg.m_effects[i].Effect = static_cast<int>(effects.records[i].kind);
+        dlg.m_effects[i].Acceleration = static_cast<int>(effects.records[i].acceleration);
+        dlg.m_effects[i].Duration = effects.records[i].seconds;
+        dlg.m_effects[i].Delay = effects.records[i].delay;
+    }
+    dlg.m_bPlayInSequence = effects.playInSequence;
+    dlg.m_bClickStarts = effects.clickStarts;
+    dlg.m_bNoPicture = TRUE;
+    if (dlg.DoModal() != IDOK) {
+        return;
+    }
+    for (size_t i = 0; i < 4; ++i) {
+        effects.records[i].kind = static_cast<unsigned int>(dlg.m_effects[i].Effect);
+        effects.records[i].acceleration = static_cast<unsigned int>(dlg.m_effects[i].Acceleration);
+        effects.records[i].seconds = dlg.m_effects[i].Duration;
+        effects.records[i].delay = dlg.m_effects[i].Delay;
+    }
+    effects.playInSequence = dlg.m_bPlayInSequence;
+    effects.clickStarts = dlg.m_bClickStarts;
+    ApplyFade();
+}
