@@ -77,7 +77,9 @@ private:
     TXWrapper& m_w;
 };
 
-TXWrapper::TXWrapper() : m_textOwner(std::make_unique<TextPane>(*this)), m_text(*m_textOwner) {
+TXWrapper::TXWrapper(kv::rtf::RichTextControl* external)
+    : m_control(external != nullptr ? *external : m_ownControl), m_textOwner(std::make_unique<TextPane>(*this)),
+      m_text(*m_textOwner) {
     m_text.AttachModel(&m_control);
     m_control.SetEventMask(ENM_CHANGE | ENM_SELCHANGE);
 }
@@ -213,7 +215,7 @@ BOOL TXWrapper::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 // ---- MyTXWrapper ----
 
-MyTXWrapper::MyTXWrapper() = default;
+MyTXWrapper::MyTXWrapper(kv::rtf::RichTextControl* external) : TXWrapper(external) {}
 MyTXWrapper::~MyTXWrapper() = default;
 
 int MyTXWrapper::ClientHeight() const {

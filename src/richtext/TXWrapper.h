@@ -21,7 +21,8 @@ public:
     static constexpr UINT kTextId = 9999;
     static constexpr int kRulerHeight = 21;
 
-    TXWrapper();
+    // The control is the wrapper's own, or one the caller keeps alive (a page object's).
+    explicit TXWrapper(kv::rtf::RichTextControl* external = nullptr);
     ~TXWrapper() override;
 
     BOOL CreateWrapper(CWnd* parent, const RECT& rect, DWORD style);
@@ -72,7 +73,8 @@ protected:
 private:
     class TextPane;
     friend class TextPane;
-    kv::rtf::RichTextControl m_control;
+    kv::rtf::RichTextControl m_ownControl;
+    kv::rtf::RichTextControl& m_control;
     kv::richtext::RichTextHost m_host{m_control};
     std::unique_ptr<CRichEditCtrl> m_textOwner;
     CRichEditCtrl& m_text;
@@ -88,7 +90,7 @@ class MyTXWrapper : public TXWrapper {
     DECLARE_DYNAMIC(MyTXWrapper)
 
 public:
-    MyTXWrapper();
+    explicit MyTXWrapper(kv::rtf::RichTextControl* external = nullptr);
     ~MyTXWrapper() override;
 
     // What the parent (the second text box window) is told.

@@ -30,7 +30,6 @@ void CEditFrmVw::OnLinkEdit() { Record("OnLinkEdit"); }
 void CEditFrmVw::OnLinkDelete() { Record("OnLinkDelete"); }
 void CEditFrmVw::PrintToWord() { Record("PrintToWord"); }
 void CEditFrmVw::OnCaptureScreenshot() { Record("OnCaptureScreenshot"); }
-void CEditFrmVw::OnAddSpeechBubble() { Record("OnAddSpeechBubble"); }
 LRESULT CEditFrmVw::OnColourChosen(WPARAM, LPARAM) { return 0; }
 LRESULT CEditFrmVw::OnLineStyleChosen(WPARAM, LPARAM) { return 0; }
 

@@ -1,6 +1,8 @@
 // The Edit view's drop-down menus under the Edit toolbar, and the speech bubble insertion.
 #include "editor/view/EditFrmVw.h"
 
+#include "dialogs/graphics/DlgSpeechBubbleShape.h"
+
 #include "document/KestrovaDoc.h"
 #include "document/builders/DefaultObjects.h"
 #include "editor/pane/EditMenus.h"
@@ -59,6 +61,14 @@ void CEditFrmVw::OnEditGraphic() {
 void CEditFrmVw::OnAddLinkButton() {
     Record("OnAddLinkButton");
     kv::editor::ShowEditMenu(this, kv::editor::IDR_LINKS_MENU, MenuContext(*this, GetCourse()));
+}
+
+void CEditFrmVw::OnAddSpeechBubble() {
+    Record("OnAddSpeechBubble");
+    CDlgSpeechBubbleShape dlg(this);
+    if (dlg.DoModal() == IDOK) {
+        AddSpeechBubble(dlg.m_nShape);
+    }
 }
 
 void CEditFrmVw::AddSpeechBubble(int shape) {

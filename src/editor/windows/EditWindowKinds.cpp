@@ -6,6 +6,7 @@
 #include "editor/windows/ShapeWindows.h"
 #include "editor/windows/WndTable.h"
 #include "editor/windows/WndTextbox.h"
+#include "editor/windows/WndTextbox2.h"
 #include "objects/ComponentTypes.h"
 
 #include <memory>
@@ -24,6 +25,7 @@ void RegisterEditWindows() {
     kv::RegisterObjectWindow(kv::kLink, &MakeWindow<CWndLink>);
     kv::RegisterObjectWindow(kv::kTextbox, &MakeWindow<CWndTextbox>);
     kv::RegisterObjectWindow(kv::kTopicLabel, &MakeWindow<CWndTextbox>);
+    kv::RegisterObjectWindow(kv::kTextbox2, &MakeWindow<CWndTextbox2>);
     kv::RegisterObjectWindow(kv::kVideo, &MakeWindow<CWndVideo>);
     kv::RegisterObjectWindow(kv::kFlashVideo, &MakeWindow<CWndVideo>);
     kv::RegisterObjectWindow(kv::kAudio, &MakeWindow<CWndAudio>);

@@ -26,13 +26,42 @@ constexpr int kIndentStep = 360;
 CComponentTextbox2::CComponentTextbox2(CScrollViewEx* canvas)
     : CComponentBase(kv::kTextbox2), m_parentView(canvas) {
     m_rect = CRect(0, 0, kv::GetCoursePageWidth(), kv::GetCoursePageHeight());
+    m_pWindow = kv::MakeObjectWindow(kv::kTextbox2, this);
+    if (m_pWindow && canvas != nullptr) {
+        m_pWindow->CreateObjectWindow(canvas, m_rect, false);
+    }
 }
 
-CComponentTextbox2::~CComponentTextbox2() = default;
+CComponentTextbox2::~CComponentTextbox2() { m_pWindow.reset(); }
 
-void CComponentTextbox2::UpdateData(BOOL /*fromWindow*/) {
-    // The object holds the values an edit window would show; without one there is nothing to exchange.
+void CComponentTextbox2::UpdateData(BOOL fromWindow) {
+    // The window shows the object's own control and frame: nothing to fetch, only to show again.
+    if (!fromWindow && m_pWindow && m_pWindow->GetWindow()) {
+        m_pWindow->MoveObjectWindow(m_rect);
+        m_pWindow->InvalidateObjectWindow();
+    }
 }
+
+void CComponentTextbox2::SetPosition(const RECT& rect, BOOL repaint) {
+    m_rect = rect;
+    if (repaint && m_pWindow && m_pWindow->GetWindow()) {
+        m_pWindow->MoveObjectWindow(m_rect);
+    }
+}
+
+void CComponentTextbox2::Show() {
+    if (m_pWindow && m_pWindow->GetWindow()) {
+        m_pWindow->ShowObjectWindow(TRUE);
+    }
+}
+
+void CComponentTextbox2::Hide() {
+    if (m_pWindow && m_pWindow->GetWindow()) {
+        m_pWindow->ShowObjectWindow(FALSE);
+    }
+}
+
+CWnd* CComponentTextbox2::GetWnd() { return m_pWindow ? m_pWindow->GetWindow() : nullptr; }
 
 void CComponentTextbox2::SetDefaultFont(const CString& face, int pointSize, COLORREF colour) {
     m_fontFace = face;
@@ -92,7 +121,7 @@ BOOL CComponentTextbox2::IsTextEmpty() {
 
 void CComponentTextbox2::SetSpeechBubble(BOOL on, int shape) {
     m_speechBubble = on;
-    if (shape >= 0 && shape < kBubbleShapes) {
+    if (shape >= 0 && shape <= kBubbleShapes) {
         m_bubbleShape = shape;
     }
 }
@@ -198,7 +227,11 @@ void CComponentTextbox2::ExportImages(const CString& mediaRoot) {
     m_control.SetExportOption(18, 2);
     const CString folder = kv::PathJoin(mediaRoot, u"images");
     bool folderMade = false;
-    const CString stem = m_pPage->GetOutlineKey();
+    // The box's number among the screen's boxes of its kind keeps two boxes' pictures apart.
+    const std::vector<CComponentBase*> boxes = m_pPage->ComponentsOfType(GetType());
+    const auto found = std::find(boxes.begin(), boxes.end(), this);
+    const int boxNumber = found == boxes.end() ? 0 : static_cast<int>(found - boxes.begin()) + 1;
+    const CString stem = CString::Formatted(u"%s_%d", m_pPage->GetOutlineKey(), boxNumber);
     for (int id = m_control.NextObject(kv::rtf::RichTextControl::kPictureKind, 0); id != 0;
          id = m_control.NextObject(kv::rtf::RichTextControl::kPictureKind, id)) {
         m_control.SetCurrentObjectId(id);
@@ -298,7 +331,7 @@ void CComponentTextbox2::SerializeComponent(CArchive& ar) {
         unsigned int shape = 0;
         ar >> on >> shape;
         m_speechBubble = on != 0;
-        m_bubbleShape = shape < kBubbleShapes ? static_cast<int>(shape) : 0;
+        m_bubbleShape = shape <= kBubbleShapes ? static_cast<int>(shape) : 0;
         for (int i : kStoredBubbleOrder) {
             unsigned int size = 0;
             ar >> size;

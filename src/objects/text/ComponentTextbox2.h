@@ -8,7 +8,10 @@
 #include "objects/ComponentRoles.h"
 #include "objects/text/LinkRecords.h"
 #include "objects/text/TextboxFormat.h"
+#include "objects/simple/ObjectWindow.h"
 #include "platform/rtf/RichTextControl.h"
+
+#include <memory>
 
 class CComponentTextbox2 : public CComponentBase,
                            public kv::RichTextRole,
@@ -23,9 +26,12 @@ public:
     ~CComponentTextbox2() override;
 
     void UpdateData(BOOL fromWindow) override;
-    void Show() override {}
-    void Hide() override {}
-    CWnd* GetWnd() override { return nullptr; }
+    void Show() override;
+    void Hide() override;
+    CWnd* GetWnd() override;
+    void SetPosition(const RECT& rect, BOOL repaint) override;
+    // The edit window on the canvas (it shows this object's control), or nullptr without one.
+    kv::ObjectWindow* GetObjectWindow() const { return m_pWindow.get(); }
     // Frame and text as the edit window shows them (TextPainting.h).
     void Draw(CDC* dc) override;
     CComponentBase* Clone(BOOL samePosition) override;
@@ -67,10 +73,12 @@ public:
     void SetContent(const CString& content);
 
     // Writes the pictures of the text into the images folder of mediaRoot, named after the outline
-    // key of the object's screen and each picture's id, and makes the text refer to the copies.
+    // key of the object's screen, the box's number among that screen's boxes and each picture's
+    // id ("<key>_<box>_<id>.<ext>"), and makes the text refer to the copies.
     void ExportImages(const CString& mediaRoot);
 
     BOOL GetSpeechBubble() const { return m_speechBubble; }
+    // Shapes 0 to 7 place the tail, 8 is a bubble without one; other shapes are ignored.
     void SetSpeechBubble(BOOL on, int shape);
     int GetBubbleShape() const { return m_bubbleShape; }
     const int* GetBubbleSizes() const { return m_bubbleSizes; }
@@ -112,4 +120,6 @@ private:
     kv::TextCorners m_corners;
     BOOL m_readsClassicRecord = FALSE;
     kv::rtf::RichTextControl m_control;
+    // After the control, so the window that shows it goes first.
+    std::unique_ptr<kv::ObjectWindow> m_pWindow;
 };

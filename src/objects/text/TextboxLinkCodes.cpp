@@ -3,6 +3,67 @@
 #include "shell/CoursePage.h"
 
 namespace kv {
+namespace {
+// A decimal number of at most nine digits after an optional sign; 0 for anything else.
+int LinkCodeNumber(const CString& text) {
+    CString t = text;
+    t.Trim();
+    const bool negative = t.GetLength() > 0 && t[0] == u'-';
+    const int first = negative ? 1 : 0;
+    if (t.GetLength() - first > 9) {
+        return 0;
+    }
+    long long value = 0;
+    for (int i = first; i < t.GetLength(); ++i) {
+        if (t[i] < u'0' || t[i] > u'9') {
+            return 0;
+        }
+        value = value * 10 + (t[i] - u'0');
+    }
+    return static_cast<int>(negative ? -value : value);
+}
+} // namespace
+
+LinkCodeValues ReadLinkCode(const CString& code) {
+    LinkCodeValues v;
+    const CString marker = code.Left(2);
+    const CString rest = code.Mid(2);
+    if (marker == u"^U" || marker == u"^J") {
+        v.kind = marker == u"^U" ? LinkCodeValues::kWeb : LinkCodeValues::kScript;
+        const int t = rest.Find(u"^T");
+        if (t < 0) {
+            v.address = rest;
+            return v;
+        }
+        v.address = rest.Left(t);
+        const CString after = rest.Mid(t + 2);
+        const int further = after.Find(u"^T");
+        v.title = further < 0 ? after : after.Left(further);
+        return v;
+    }
+    if (marker == u"^X") {
+        v.kind = LinkCodeValues::kScreen;
+        int start = 0;
+        int values[4] = {0, 0, 0, -1};
+        for (int i = 0; i < 4; ++i) {
+            const int semi = rest.Find(u';', start);
+            const CString piece = semi < 0 ? rest.Mid(start) : rest.Mid(start, semi - start);
+            values[i] = LinkCodeNumber(piece);
+            if (semi < 0) {
+                start = rest.GetLength();
+                break;
+            }
+            start = semi + 1;
+        }
+        v.newWindow = values[0] == 1;
+        v.width = values[1];
+        v.height = values[2];
+        v.screenId = values[3];
+        v.title = rest.Mid(start);
+    }
+    return v;
+}
+
 CString EscapeLinkScript(const CString& script) {
     CString out = script;
     out.Replace(u"\\", u"\\\\");

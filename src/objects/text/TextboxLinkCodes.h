@@ -9,4 +9,19 @@ namespace kv {
 CString EscapeLinkScript(const CString& script);
 // The code for a record; empty when its values give no kind of link.
 CString MakeLinkCode(const CURLLink& link);
+
+// A code read back. An address or script runs from its marker to the first "^T" (all of the rest
+// without one), the title from there to a further "^T" or the end; a screen code's title is all
+// after its fourth ";". A code with none of the three markers reads as kNone.
+struct LinkCodeValues {
+    enum Kind { kNone, kWeb, kScreen, kScript };
+    Kind kind = kNone;
+    CString address; // the address, or the script as stored (escaped)
+    CString title;
+    BOOL newWindow = FALSE;
+    int width = 0;
+    int height = 0;
+    int screenId = -1;
+};
+LinkCodeValues ReadLinkCode(const CString& code);
 } // namespace kv

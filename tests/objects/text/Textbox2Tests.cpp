@@ -147,7 +147,7 @@ TEST(Textbox2, StoringCopiesPicturesIntoTheCourseImagesFolder) {
         CArchive ar(&file, CArchive::store);
         box->SerializeComponent(ar);
     }
-    const std::string target = dir / CString::Formatted(u"course/images/3_2_%d.PNG", id).ToUtf8();
+    const std::string target = dir / CString::Formatted(u"course/images/3_2_1_%d.PNG", id).ToUtf8();
     EXPECT_EQ(kvtest::ReadBytes(target), picture);
     box->GetControl().SetCurrentObjectId(id);
     EXPECT_EQ(box->GetControl().GetObjectFileName(), CString(target));
@@ -162,6 +162,37 @@ TEST(Textbox2, StoringCopiesPicturesIntoTheCourseImagesFolder) {
     const int loadedId = loaded.GetControl().NextObject(Control::kPictureKind, 0);
     loaded.GetControl().SetCurrentObjectId(loadedId);
     EXPECT_EQ(loaded.GetControl().GetObjectFileName(), CString(target));
+}
+
+TEST(Textbox2, PicturesOfTwoBoxesAndOfTwoScreensGetFilesOfTheirOwn) {
+    kvtest::TempDir dir;
+    const std::string picture = kvtest::ReadBytes(KV_TEST_SOURCE_DIR "/platform/image/fixtures/sample.png");
+    ASSERT_FALSE(picture.empty());
+    const std::string source = dir.Write("outside/photo.png", picture);
+    CMetaMPage first(4, u"One", CString(), CString(), 0, u"1", 2, -1);
+    CMetaMPage second(5, u"Two", CString(), CString(), 0, u"2", 2, -1);
+    std::vector<CComponentTextbox2*> boxes;
+    for (CMetaMPage* screen : {&first, &first, &second}) {
+        auto* box = new CComponentTextbox2(nullptr);
+        screen->AddComponent(box);
+        box->SetContent(u"{\\rtf1 Picture: }");
+        // Every box's first picture has the same id.
+        ASSERT_EQ(box->GetControl().InsertPicture(CString(source), 9, 1, 0, 0, 100, 100, 3, 40, 40, 40, 40), 1);
+        boxes.push_back(box);
+    }
+    const CString media(dir / "course");
+    std::vector<CString> names;
+    for (CComponentTextbox2* box : boxes) {
+        box->ExportImages(media);
+        box->GetControl().SetCurrentObjectId(1);
+        names.push_back(box->GetControl().GetObjectFileName());
+    }
+    EXPECT_EQ(names[0], CString(dir / "course/images/1_1_1.png"));
+    EXPECT_EQ(names[1], CString(dir / "course/images/1_2_1.png"));
+    EXPECT_EQ(names[2], CString(dir / "course/images/2_1_1.png"));
+    for (const CString& name : names) {
+        EXPECT_EQ(kvtest::ReadBytes(name.ToUtf8()), picture) << name.ToUtf8();
+    }
 }
 
 TEST(Textbox2, LinksOfAnOldClassicRecordAreFoundAlthoughItsTextHadNoMarkers) {

@@ -1,0 +1,250 @@
+// The text box on the rich-text control on the canvas: its window over the object's control, the
+// ruler's place, the menu this kind shows, the clipboard, links written and read back, the table
+// dialog, pictures at their scale and the speech bubble shape.
+#include "editor/windows/WindowFixture.h"
+
+#include "dialogs/graphics/DlgSpeechBubbleShape.h"
+#include "dialogs/links/DlgAddLink.h"
+#include "editor/windows/TextboxMenu.h"
+#include "editor/windows/WndTextbox2.h"
+#include "objects/text/ComponentTextbox2.h"
+#include "objects/text/TextboxLinkCodes.h"
+#include "platform/base/MessageBox.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/ModalDriver.h"
+#include "platform/ui/WindowStyles.h"
+#include "platform/ui/desktop/Clipboard.h"
+#include "shell/CoursePage.h"
+#include "support/TempDir.h"
+
+#include <string>
+#include <vector>
+
+namespace kvtest {
+namespace {
+namespace ed = kv::editor;
+using Control = kv::rtf::RichTextControl;
+
+struct Textbox2Menu {
+    std::vector<std::string> texts;
+    std::vector<std::string> greyed;
+};
+void Textbox2CollectMenu(CMenu& menu, Textbox2Menu& out) {
+    for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
+        CString text;
+        menu.GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
+        out.texts.push_back(text.ToUtf8());
+        if (menu.GetMenuState(static_cast<UINT>(i), MF_BYPOSITION) & MF_GRAYED) {
+            out.greyed.push_back(text.ToUtf8());
+        }
+        if (CMenu* sub = menu.GetSubMenu(i)) {
+            Textbox2CollectMenu(*sub, out);
+        }
+    }
+}
+UINT Textbox2CollectAndClose(CMenu& menu, void* context) {
+    Textbox2CollectMenu(menu, *static_cast<Textbox2Menu*>(context));
+    return 0;
+}
+bool Textbox2Has(const std::vector<std::string>& list, const std::string& text) {
+    return std::find(list.begin(), list.end(), text) != list.end();
+}
+
+class Textbox2Boxes : public kv::MessageBoxService {
+public:
+    int Show(const kv::MessageBoxRequest& r) override {
+        shown.push_back(r.text);
+        return IDOK;
+    }
+    std::vector<CString> shown;
+};
+
+class Textbox2WindowTest : public EditWindowTest {
+protected:
+    CWndTextbox2* AddBox(const char16_t* text) {
+        box = AddOnScreen<CComponentTextbox2>(CRect(300, 100, 700, 300));
+        box->SetContent(CString(u"{\\rtf1 ") + text + u"}");
+        box->UpdateData(FALSE);
+        ShowScreen(screen);
+        auto* window = dynamic_cast<CWndTextbox2*>(box->GetWnd());
+        EXPECT_NE(window, nullptr);
+        return window;
+    }
+    Textbox2Menu MenuOf(CWndTextbox2& window) {
+        Textbox2Menu contents;
+        kv::ui::SetPopupMenuDriver(&Textbox2CollectAndClose, &contents);
+        window.SendMessage(WM_RBUTTONDOWN, 0, MAKELPARAM(5, 5));
+        Pump();
+        kv::ui::SetPopupMenuDriver(nullptr, nullptr);
+        return contents;
+    }
+    static void Command(CWndTextbox2& window, UINT id) {
+        window.SendMessage(WM_COMMAND, id, 0);
+        Pump();
+    }
+    CRect TextRect(CWndTextbox2& window) {
+        CRect r;
+        window.Host().TextWindow().GetWindowRect(&r);
+        window.ScreenToClient(&r);
+        return r;
+    }
+    CComponentTextbox2* box = nullptr;
+};
+} // namespace
+
+TEST_F(Textbox2WindowTest, TheWindowShowsTheObjectsOwnControlAndTheRulerMovesTheText) {
+    CWndTextbox2* window = AddBox(u"Hello");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(&window->Host().Control(), &box->GetControl());
+    window->Host().Control().SetSelStart(-1);
+    window->Host().Control().SetSelectedText(u" there");
+    EXPECT_EQ(box->GetControl().GetWholeText().Left(11), CString(u"Hello there"));
+
+    const CRect before = TextRect(*window);
+    Command(*window, ed::ID_TB_SHOW_RULER);
+    EXPECT_TRUE(window->IsRulerShown());
+    const CRect after = TextRect(*window);
+    EXPECT_EQ(after.top, before.top + CWndTextbox2::kRulerTextOffset);
+    EXPECT_EQ(after.Height(), before.Height() - CWndTextbox2::kRulerTextOffset);
+    CRect ruler;
+    window->Host().Ruler().GetWindowRect(&ruler);
+    EXPECT_EQ(ruler.Height(), TXWrapper::kRulerHeight);
+    EXPECT_TRUE(window->Host().Ruler().IsWindowVisible());
+    const Textbox2Menu menu = MenuOf(*window);
+    EXPECT_TRUE(Textbox2Has(menu.texts, "Hide ruler"));
+}
+
+TEST_F(Textbox2WindowTest, TheMenuShowsThisKindsItemsAndGreysTableItemsOutsideTables) {
+    CWndTextbox2* window = AddBox(u"Hello");
+    ASSERT_NE(window, nullptr);
+    const Textbox2Menu menu = MenuOf(*window);
+    for (const char* kept : {"Show ruler", "Change speech bubble shape...", "Insert new table...",
+                             "Arabic numeral (1,2,3,...)", "Restart numbering", "Textbox order"}) {
+        EXPECT_TRUE(Textbox2Has(menu.texts, kept)) << kept;
+    }
+    for (const char* gone : {"Numbered", "Left to right", "Right to left", "Text direction"}) {
+        EXPECT_FALSE(Textbox2Has(menu.texts, gone)) << gone;
+    }
+    EXPECT_TRUE(Textbox2Has(menu.greyed, "Edit link"));
+    EXPECT_FALSE(Textbox2Has(menu.greyed, "Insert Link"));
+    EXPECT_FALSE(Textbox2Has(menu.greyed, "Insert new table..."));
+    EXPECT_TRUE(Textbox2Has(menu.greyed, "Insert row after"));
+
+    // A table inserted only on OK, and its items then offered.
+    kv::ui::QueueDialogHandler([](CDialog& d) { d.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK); });
+    Command(*window, ed::ID_TB_TABLE_INSERT);
+    EXPECT_EQ(window->GetNextTableId(), 10);
+    kv::ui::QueueDialogHandler([](CDialog& d) { d.GetDlgItem(IDOK)->SendMessage(BM_CLICK); });
+    Command(*window, ed::ID_TB_TABLE_INSERT);
+    EXPECT_EQ(window->GetNextTableId(), 11);
+    box->GetControl().SetSelStart(box->GetControl().CellTextPosition(10, 1, 1));
+    EXPECT_TRUE(window->IsInTable());
+    const Textbox2Menu inTable = MenuOf(*window);
+    EXPECT_FALSE(Textbox2Has(inTable.greyed, "Insert row after"));
+}
+
+TEST_F(Textbox2WindowTest, CopyWithoutASelectionPutsAnEmptyRichTextAndALineBreakAndPicturesAreNotPasted) {
+    CWndTextbox2* window = AddBox(u"Hello");
+    ASSERT_NE(window, nullptr);
+    auto clipboard = std::make_shared<kv::ui::MemoryClipboard>();
+    auto previous = kv::ui::SetClipboardBackend(clipboard);
+    box->GetControl().SetSelStart(2);
+    Command(*window, ed::ID_TB_COPY_TEXT);
+    ASSERT_TRUE(clipboard->content.text.has_value());
+    EXPECT_EQ(*clipboard->content.text, CString(u"\r\n"));
+    ASSERT_TRUE(clipboard->content.rtf.has_value());
+    EXPECT_EQ(clipboard->content.rtf->rfind("{\\rtf", 0), 0u);
+
+    Textbox2Boxes boxes;
+    kv::MessageBoxService* before = kv::SetMessageBoxService(&boxes);
+    clipboard->content = {};
+    clipboard->content.rtf = std::string("{\\rtf1 a{\\pict\\pngblip 00}b}");
+    const CString text = box->GetControl().GetWholeText();
+    Command(*window, ed::ID_TB_PASTE_TEXT);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(box->GetControl().GetWholeText(), text);
+    clipboard->content = {};
+    clipboard->content.rtf = std::string("{\\rtf1 XY}");
+    Command(*window, ed::ID_TB_PASTE_TEXT);
+    EXPECT_NE(box->GetControl().GetWholeText().Find(u"HeXYllo"), -1);
+    kv::SetMessageBoxService(before);
+    kv::ui::SetClipboardBackend(previous);
+}
+
+TEST_F(Textbox2WindowTest, LinksAreWrittenAsCodesAndEditKeepsACustomPopupSize) {
+    CWndTextbox2* window = AddBox(u"Hello world");
+    ASSERT_NE(window, nullptr);
+    Control& c = box->GetControl();
+    c.SetSelStart(0);
+    c.SetSelLength(5);
+    window->InsertLink(u"Hello", TRUE, 42, CString(), TRUE, FALSE, FALSE, 300, 400, CString(), u"Next; more");
+    c.SetSelStart(2);
+    const int field = c.FieldAtCaret();
+    ASSERT_NE(field, 0);
+    EXPECT_EQ(c.GetFieldKind(field), 2);
+    EXPECT_EQ(c.GetFieldData(field, 1), CString(u"^X1;400;300;42;Next; more"));
+    EXPECT_EQ(c.GetFieldData(field, 2), c.GetFieldData(field, 1));
+
+    // Edit link opens with the custom size, so confirming keeps it.
+    kv::ui::QueueDialogHandler([](CDialog& d) {
+        EXPECT_TRUE(d.IsDlgButtonChecked(IDC_LINK_CUSTOM));
+        d.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+    });
+    Command(*window, ed::ID_TB_EDIT_LINK);
+    c.SetSelStart(2);
+    const int edited = c.FieldAtCaret();
+    ASSERT_NE(edited, 0);
+    const kv::LinkCodeValues v = kv::ReadLinkCode(c.GetFieldData(edited, 2));
+    EXPECT_EQ(v.kind, kv::LinkCodeValues::kScreen);
+    EXPECT_EQ(v.width, 400);
+    EXPECT_EQ(v.height, 300);
+    EXPECT_EQ(v.title, CString(u"Next; more"));
+
+    // No kind: a plain field without a code.
+    c.SetSelStart(6);
+    c.SetSelLength(5);
+    window->InsertLink(u"world", FALSE, -1, CString(), FALSE, FALSE, FALSE, 0, 0, CString(), CString());
+    c.SetSelStart(8);
+    const int plain = c.FieldAtCaret();
+    ASSERT_NE(plain, 0);
+    EXPECT_TRUE(c.GetFieldData(plain, 2).IsEmpty());
+    Command(*window, ed::ID_TB_DELETE_LINK);
+    c.SetSelStart(8);
+    EXPECT_EQ(c.FieldAtCaret(), 0);
+}
+
+TEST_F(Textbox2WindowTest, APictureSmallerThanTheDefaultSizeGoesInAtFullSize) {
+    CWndTextbox2* window = AddBox(u"Picture: ");
+    ASSERT_NE(window, nullptr);
+    const CString picture(KV_TEST_SOURCE_DIR "/platform/image/fixtures/sample.png");
+    box->GetControl().SetSelStart(-1);
+    ASSERT_TRUE(window->InsertPictureFile(picture, 1));
+    const int id = box->GetControl().NextObject(Control::kPictureKind, 0);
+    ASSERT_NE(id, 0);
+    box->GetControl().SetCurrentObjectId(id);
+    EXPECT_EQ(box->GetControl().GetObjectScale(), 100);
+    EXPECT_EQ(box->GetControl().GetObjectPlacement(1), 3);
+    EXPECT_EQ(box->GetControl().GetObjectPlacement(4), 2);
+}
+
+TEST_F(Textbox2WindowTest, ChangingTheBubbleShapeMakesARoundedSolidBubbleAndNoneEndsIt) {
+    CWndTextbox2* window = AddBox(u"Hi");
+    ASSERT_NE(window, nullptr);
+    kv::ui::QueueDialogHandler([](CDialog& d) {
+        d.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(20, 60)); // the upper left bubble
+    });
+    Command(*window, ed::ID_TB_CHANGE_BUBBLE);
+    EXPECT_TRUE(box->GetSpeechBubble());
+    EXPECT_EQ(box->GetBubbleShape(), 3);
+    EXPECT_EQ(box->Frame().borderStyle, CString(u"solid"));
+    EXPECT_TRUE(box->Frame().backgroundOn);
+    EXPECT_TRUE(box->Corners().rounded);
+    window->UpdateWindow();
+    Pump();
+    kv::ui::QueueDialogHandler([](CDialog& d) { d.GetDlgItem(IDC_BUBBLE_NONE)->SendMessage(BM_CLICK); });
+    Command(*window, ed::ID_TB_CHANGE_BUBBLE);
+    EXPECT_FALSE(box->GetSpeechBubble());
+    EXPECT_EQ(box->GetBubbleShape(), 8);
+}
+} // namespace kvtest
