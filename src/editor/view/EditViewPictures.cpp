@@ -154,8 +154,8 @@ void CEditFrmVw::PasteImage(int x, int y, int flag, const CString& name) {
         delete picture;
         return;
     }
-    SelectComponent(picture);
     m_pCurrentPage->ShowComponents();
+    SelectComponent(picture);
 }
 
 // Drops.
@@ -171,13 +171,18 @@ CPoint CEditFrmVw::DropPointOnPage(CPoint viewPoint) {
 }
 
 BOOL CEditFrmVw::IsDroppableFileList(COleDataObject* data) {
-    std::vector<CString> files;
-    if (data == nullptr || !data->IsDataAvailable(CF_HDROP) || !data->GetFileList(files)) {
+    if (data == nullptr || !data->IsDataAvailable(CF_HDROP)) {
         return FALSE;
     }
     CKestrovaDoc* course = GetCourse();
     if (m_pCurrentPage == nullptr && course != nullptr && course->MultipleTopicCourse == 1) {
         return FALSE;
+    }
+    std::vector<CString> files;
+    if (!data->GetFileList(files)) {
+        // The desktop names the files only at the drop: until then a file list is taken, and the
+        // drop itself inserts only the files of known kinds.
+        return TRUE;
     }
     return kv::editor::IsDroppableFileList(files) ? TRUE : FALSE;
 }
@@ -282,10 +287,10 @@ BOOL CEditFrmVw::InsertDroppedFiles(COleDataObject* data, CPoint point) {
             delete placed; // refused by the screen (a second sound of one file and role)
             continue;
         }
+        m_pCurrentPage->ShowComponents();
         if (select) {
             SelectComponent(placed);
         }
-        m_pCurrentPage->ShowComponents();
     }
     return TRUE;
 }
