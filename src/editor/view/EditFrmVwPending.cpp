@@ -12,16 +12,12 @@ void CEditFrmVw::OnAddGraphicFromLibrary() { Record("OnAddGraphicFromLibrary"); 
 void CEditFrmVw::OnReplaceGraphicFromFile() { Record("OnReplaceGraphicFromFile"); }
 void CEditFrmVw::OnReplaceGraphicFromLibrary() { Record("OnReplaceGraphicFromLibrary"); }
 void CEditFrmVw::OnReplaceAltTitleText() { Record("OnReplaceAltTitleText"); }
-void CEditFrmVw::OnKenBurnsEffect() { Record("OnKenBurnsEffect"); }
-void CEditFrmVw::OnFlipcard() { Record("OnFlipcard"); }
 void CEditFrmVw::OnSearchWords() { Record("OnSearchWords"); }
 void CEditFrmVw::DatabaseBranching() { Record("DatabaseBranching"); }
 void CEditFrmVw::DatabaseBranching2() { Record("DatabaseBranching2"); }
 void CEditFrmVw::OnKeywords() { Record("OnKeywords"); }
 void CEditFrmVw::OnTableAddToTextbox() { Record("OnTableAddToTextbox"); }
-void CEditFrmVw::OnTableProperties() { Record("OnTableProperties"); }
 void CEditFrmVw::OnTableDelete() { Record("OnTableDelete"); }
-void CEditFrmVw::OnTableAddToScreen() { Record("OnTableAddToScreen"); }
 void CEditFrmVw::OnLinkInsert() { Record("OnLinkInsert"); }
 void CEditFrmVw::OnLinkEdit() { Record("OnLinkEdit"); }
 void CEditFrmVw::OnLinkDelete() { Record("OnLinkDelete"); }

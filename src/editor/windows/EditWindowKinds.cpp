@@ -6,7 +6,9 @@
 #include "editor/windows/ShapeWindows.h"
 #include "editor/windows/WndTable.h"
 #include "editor/windows/WndTextbox.h"
+#include "editor/view/PictureCommands.h"
 #include "objects/ComponentTypes.h"
+#include "objects/ComponentBase.h"
 
 #include <memory>
 
@@ -35,5 +37,10 @@ void RegisterEditWindows() {
     kv::RegisterObjectWindow(kv::kMedia, &MakeWindow<CWndMedia>);
     kv::RegisterObjectWindow(kv::kPDF, &MakeWindow<CWndPDF>);
     kv::RegisterObjectWindow(kv::kTable, &MakeWindow<CWndTable>);
+    kv::editor::GetTableWindowCommands().properties = [](CComponentBase& table) {
+        if (auto* window = dynamic_cast<CWndTable*>(table.GetWnd())) {
+            window->OnUpdateTable();
+        }
+    };
 }
 } // namespace kv::editor
