@@ -11,6 +11,10 @@
 #include "editor/view/PictureCommands.h"
 #include "objects/pictures/ComponentImage.h"
 #include "objects/text/ComponentTable.h"
+#include "editor/PictureRules.h"
+#include "editor/view/ScrollViewEx.h"
+#include "shell/CoursePage.h"
+#include "shell/ImageFiles.h"
 #include "shell/Scaling.h"
 
 namespace kv::editor {
@@ -77,6 +81,37 @@ bool EditPictureKenBurns(CComponentImage& picture) {
     }
     picture.m_bPlayInSequence = dlg.m_bPlayInSequence;
     picture.m_bStartOnClick = dlg.m_bClickStarts;
+    return true;
+}
+
+bool ReplacePictureFile(CComponentImage& picture, const CString& path, int sizeClass) {
+    if (path.IsEmpty()) {
+        return false;
+    }
+    CEditFrmVw* view = CEditFrmVw::Instance();
+    CScrollViewEx* canvas = view ? view->GetCanvas() : nullptr;
+    const bool live = canvas && canvas->m_hWnd;
+    if (view) {
+        view->RemoveCanvasTracker();
+    }
+    const CPoint scroll = live ? canvas->GetScrollPosition() : CPoint(0, 0);
+    const CRect old = picture.GetRect();
+    picture.SetImageFile(path);
+    const CRect rect = kv::editor::ReplacedPictureRect(
+        old, kv::GetImageFileSize(path), CSize(kv::GetScaledDefaultWidth(sizeClass), kv::GetScaledDefaultHeight(sizeClass)),
+        CSize(kv::GetCoursePageWidth(), kv::GetCoursePageHeight()));
+    if (live) {
+        canvas->Invalidate(FALSE);
+        canvas->ScrollToPosition(CPoint(0, 0));
+    }
+    picture.SetPosition(rect, TRUE);
+    if (live) {
+        canvas->ScrollToPosition(scroll);
+        canvas->Invalidate(TRUE);
+    }
+    if (view && view->GetCurrentPage()) {
+        view->GetCurrentPage()->SetThumbDirty(TRUE);
+    }
     return true;
 }
 

@@ -2,6 +2,8 @@
 // each fills its dialog from the picture and, when the dialog is accepted, copies the values back.
 #pragma once
 
+#include "platform/base/CString.h"
+
 class CComponentBase;
 class CComponentImage;
 
@@ -10,6 +12,12 @@ namespace kv::editor {
 bool EditPictureFlipcard(CComponentImage& picture);
 // The Ken Burns dialog on the picture and its rectangle; true on OK.
 bool EditPictureKenBurns(CComponentImage& picture);
+
+// A picture replaced by another file (from a file or from the library): the file is set, the
+// picture's rectangle becomes the size class's default box around its old centre with the new
+// picture fitted into it and kept 5 pixels inside the page, and the screen's thumbnail is marked
+// stale. An empty path keeps the picture as it is (false).
+bool ReplacePictureFile(CComponentImage& picture, const CString& path, int sizeClass);
 
 // What the table window does for the Edit view's table commands; the window library fills it.
 struct TableWindowCommands {

@@ -13,6 +13,10 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/WindowStyles.h"
+#include "editor/view/PictureCommands.h"
+#include "support/TempDir.h"
+
+#include <cairo.h>
 
 namespace kvtest {
 namespace {
@@ -112,6 +116,43 @@ TEST_F(PictureCommandsTest, TheKenBurnsDialogGetsThePicturesRectangle) {
     view->OnKenBurnsEffect();
     view->OnFlipcard();
     EXPECT_EQ(kv::ui::UnansweredDialogCount(), before);
+}
+
+TEST_F(PictureCommandsTest, AReplacedPictureFitsTheDefaultBoxAroundItsOldCentreInsideThePage) {
+    TempDir files;
+    auto png = [&files](const char* name, int w, int h) {
+        const std::string path = files / name;
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+        cairo_surface_write_to_png(s, path.c_str());
+        cairo_surface_destroy(s);
+        return CString::FromUtf8(path);
+    };
+    auto* picture = AddOnScreen<CComponentImage>(CRect(300, 200, 700, 466));
+    picture->SetImageFile(png("small.png", 400, 266));
+    picture->SetTitleText(u"Kept");
+    picture->SetBorder(TRUE);
+    screen->ShowComponents();
+    view->SelectComponent(picture);
+    screen->SetThumbDirty(FALSE);
+    // Twice the size, medium: at most 400 x 266 around the old centre (500, 333).
+    ASSERT_TRUE(kv::editor::ReplacePictureFile(*picture, png("big.png", 800, 532), 1));
+    EXPECT_EQ(picture->GetRect(), CRect(300, 200, 700, 466));
+    EXPECT_TRUE(screen->IsThumbDirty());
+    EXPECT_EQ(picture->GetTitleText(), CString(u"Kept"));
+    EXPECT_TRUE(picture->GetBorder());
+    if (CWnd* window = picture->GetWnd()) {
+        CRect placed;
+        window->GetWindowRect(&placed);
+        EXPECT_EQ(placed.Size(), CSize(400, 266)) << "the window follows the picture";
+    }
+    // Near the right edge it ends 5 pixels inside the page.
+    picture->SetPosition(CRect(900, 300, 1000, 400), TRUE);
+    kv::editor::ReplacePictureFile(*picture, png("wide.png", 400, 200), 1);
+    EXPECT_EQ(picture->GetRect(), CRect(603, 250, 1003, 450));
+    // An empty path keeps the picture.
+    const CString file = picture->GetImageFile();
+    EXPECT_FALSE(kv::editor::ReplacePictureFile(*picture, CString(), 1));
+    EXPECT_EQ(picture->GetImageFile(), file);
 }
 
 TEST_F(PictureCommandsTest, AddToScreenMakesATextBoxWithATableOrATableObject) {
