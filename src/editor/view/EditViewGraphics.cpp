@@ -15,6 +15,7 @@
 #include "editor/view/ScrollViewEx.h"
 #include "shell/CoursePage.h"
 #include "shell/ImageFiles.h"
+#include "shell/LibraryPaths.h"
 #include "shell/Scaling.h"
 
 namespace kv::editor {
@@ -113,6 +114,15 @@ bool ReplacePictureFile(CComponentImage& picture, const CString& path, int sizeC
         view->GetCurrentPage()->SetThumbDirty(TRUE);
     }
     return true;
+}
+
+bool ReplacePictureFromLibrary(CComponentImage& picture, const CString& name, const CString& keywords, int sizeClass) {
+    CString path = name;
+    if (path.IsEmpty() || !kv::FindLibraryImage(path)) {
+        return false;
+    }
+    picture.SetAltText(keywords);
+    return ReplacePictureFile(picture, path, sizeClass);
 }
 
 TableWindowCommands& GetTableWindowCommands() {

@@ -19,6 +19,12 @@ bool EditPictureKenBurns(CComponentImage& picture);
 // stale. An empty path keeps the picture as it is (false).
 bool ReplacePictureFile(CComponentImage& picture, const CString& path, int sizeClass);
 
+// A picture replaced by a picture of the graphics library: the name is looked up in the
+// library's folders; when found the keywords become the alternative text (the title text and the
+// border stay) and the file is replaced as above. A name the library does not hold changes
+// nothing (false).
+bool ReplacePictureFromLibrary(CComponentImage& picture, const CString& name, const CString& keywords, int sizeClass);
+
 // What the table window does for the Edit view's table commands; the window library fills it.
 struct TableWindowCommands {
     // The table dialog with the table's settings (the table object's Properties).

@@ -14,9 +14,12 @@
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/WindowStyles.h"
 #include "editor/view/PictureCommands.h"
+#include "shell/AppState.h"
 #include "support/TempDir.h"
 
 #include <cairo.h>
+
+#include <filesystem>
 
 namespace kvtest {
 namespace {
@@ -153,6 +156,35 @@ TEST_F(PictureCommandsTest, AReplacedPictureFitsTheDefaultBoxAroundItsOldCentreI
     const CString file = picture->GetImageFile();
     EXPECT_FALSE(kv::editor::ReplacePictureFile(*picture, CString(), 1));
     EXPECT_EQ(picture->GetImageFile(), file);
+}
+
+TEST_F(PictureCommandsTest, ReplacingFromTheLibraryKeepsTitleAndBorderAndTakesTheKeywordsAsAltText) {
+    TempDir library;
+    const std::string stock = library / "Stock Photo - color/harbour.png";
+    std::filesystem::create_directories(library.path() / "Stock Photo - color");
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 100, 50);
+    cairo_surface_write_to_png(s, stock.c_str());
+    cairo_surface_destroy(s);
+    CString& root = kv::GetAppState().m_strLibraryRoot;
+    const CString previousRoot = root;
+    root = CString::FromUtf8(library.path().string() + "/");
+
+    auto* picture = AddOnScreen<CComponentImage>(CRect(300, 200, 500, 300));
+    picture->SetAltText(u"old alt");
+    picture->SetTitleText(u"Title stays");
+    picture->SetBorder(TRUE);
+    picture->SetBorderStyle(1);
+    screen->ShowComponents();
+    EXPECT_FALSE(kv::editor::ReplacePictureFromLibrary(*picture, u"missing.png", u"sea, boats", 1));
+    EXPECT_EQ(picture->GetAltText(), CString(u"old alt")) << "a name the library lacks changes nothing";
+    EXPECT_TRUE(kv::editor::ReplacePictureFromLibrary(*picture, u"harbour.png", u"sea, boats", 1));
+    EXPECT_EQ(picture->GetImageFile(), CString::FromUtf8(stock));
+    EXPECT_EQ(picture->GetAltText(), CString(u"sea, boats"));
+    EXPECT_EQ(picture->GetTitleText(), CString(u"Title stays"));
+    EXPECT_TRUE(picture->GetBorder());
+    EXPECT_EQ(picture->GetBorderStyle(), 1);
+    EXPECT_EQ(picture->GetRect(), CRect(350, 225, 450, 275));
+    root = previousRoot;
 }
 
 TEST_F(PictureCommandsTest, AddToScreenMakesATextBoxWithATableOrATableObject) {
