@@ -28,6 +28,20 @@ public:
             frame->SetFontToolbarValues(face, points);
         }
     }
+    bool FormattingItemCorner(int item, POINT& corner) override {
+        if (!frame || !frame->m_wndFormatBar.m_hWnd) {
+            return false;
+        }
+        CRect rect;
+        frame->m_wndFormatBar.GetItemRect(item, &rect);
+        if (rect.IsRectEmpty()) {
+            return false;
+        }
+        CPoint point(rect.left, rect.bottom);
+        frame->m_wndFormatBar.ClientToScreen(&point);
+        corner = point;
+        return true;
+    }
     void ClearToolToggle(int tool) override {
         if (!frame) {
             return;

@@ -20,6 +20,7 @@
 #include "platform/ui/Paint.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WindowStyles.h"
+#include "platform/ui/desktop/DragDrop.h"
 
 #include <algorithm>
 
@@ -52,6 +53,10 @@ CEditFrmVw::CEditFrmVw()
 }
 
 CEditFrmVw::~CEditFrmVw() {
+    if (m_pDropTarget) {
+        m_pDropTarget->Revoke();
+        m_pDropTarget.reset();
+    }
     if (m_pCanvas) {
         m_pCanvas->SetEditView(nullptr);
     }
@@ -115,6 +120,7 @@ void CEditFrmVw::OnInitialUpdate() {
 }
 
 void CEditFrmVw::CreatePanes() {
+    RegisterDropTarget();
     m_pLeftPane->SetKeyTarget(this);
     if (m_pLeftPane->Create(this, WS_CHILD | WS_VISIBLE, 0)) {
         m_pLeftPane->SetWindowPos(nullptr, 0, 0, kLeftPaneWidth, 10, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);

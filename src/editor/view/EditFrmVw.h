@@ -24,6 +24,7 @@ class ScreenLayoutService;
 class CKestrovaDoc;
 class CMetaMPage;
 class COleDataObject;
+class COleDropTarget;
 class CPrintInfo;
 class CScrollViewEx;
 class CTreeCtrl;
@@ -192,7 +193,9 @@ public:
     CString NextChildId() const;
     BOOL CanAddScreenAtSelection() const;
     BOOL GetNewScreenId(const CString& currentId, CString& newId);
-    BOOL SaveClipboardImage(const CString& file, int a, int b);
+    // The clipboard's picture saved as a 24-bit BMP file, with its size; FALSE when the clipboard
+    // holds no picture or the file cannot be written.
+    BOOL SaveClipboardImage(const CString& file, int& width, int& height);
     void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
     void OnPrint(CDC* pDC, CPrintInfo* pInfo);
     BOOL OnPreparePrinting(CPrintInfo* pInfo);
@@ -287,6 +290,13 @@ public:
     // the picture and drop commands.
     void PasteImage(int x, int y, int flag, const CString& name);
     void DropFiles(COleDataObject* data, DWORD effect, CPoint point);
+    // Drops onto the view (points in the view's client coordinates).
+    DWORD OnDragEnter(COleDataObject* data, DWORD keyState, CPoint point);
+    DWORD OnDragOver(COleDataObject* data, DWORD keyState, CPoint point);
+    BOOL OnDrop(COleDataObject* data, DWORD effect, CPoint point);
+    BOOL IsDroppableFileList(COleDataObject* data);
+    // The dropped files at a page point; FALSE when the data holds no file list.
+    BOOL InsertDroppedFiles(COleDataObject* data, CPoint point);
     void PrintToWord();
     void ApplyTextColour(COLORREF colour);
     void SetFontName(const CString& face);
@@ -306,6 +316,9 @@ public:
     void AddSpeechBubble(int shape);
     LRESULT OnColourChosen(WPARAM wParam, LPARAM lParam);
     LRESULT OnLineStyleChosen(WPARAM wParam, LPARAM lParam);
+    // What a colour reply changes on a rectangle or ellipse: the fill (Fill Color) or the
+    // outline (Line Color), until the next of the two commands.
+    BOOL m_bColourTargetFill = TRUE;
 
     // The commands that reached the view, newest last, with their arguments (a trace the shell's
     // routing tests read).
@@ -337,6 +350,11 @@ private:
     // A screen just made: into the panes and onto the canvas, the course modified, the tree
     // renumbered and the screen lists rebuilt.
     void ShowAddedScreen(CMetaMPage* screen);
+    // A current screen for a paste or a drop: a blank screen "1" is made in a course without a
+    // menu; false in a menu-based course without a current screen.
+    bool EnsureScreenForInsertion();
+    // A point of the view's client area in page coordinates of the canvas (its scroll added).
+    CPoint DropPointOnPage(CPoint viewPoint);
     // The question family (EditViewQuestions.cpp): build gets the new outline id and the feedback
     // pair; the screen's first object of selectType (-1 none) becomes the canvas's selection.
     void InsertQuestionScreen(bool asksAccessibility, int selectType,
@@ -362,4 +380,7 @@ private:
     void RemoveLayoutService();
     std::unique_ptr<kv::ScreenLayoutService> m_pLayoutService;
     CSSplitter m_wndSplitter;
+    // Files from the desktop dropped on the view (EditViewPictures.cpp).
+    void RegisterDropTarget();
+    std::unique_ptr<COleDropTarget> m_pDropTarget;
 };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/base/CString.h"
+#include "platform/base/Geometry.h"
 
 namespace kv::editor {
 enum DrawingTool { kLineTool = 0, kRectangleTool = 1, kEllipseTool = 2 };
@@ -18,6 +19,9 @@ public:
     virtual void ClearToolToggle(int tool) = 0;
     // The font boxes of the format toolbar show the face and the size in points.
     virtual void SetFontToolbarValues(const CString& /*face*/, int /*points*/) {}
+    // The lower-left corner of a Formatting toolbar item (counted from 0 with the separators) in
+    // screen coordinates; false when the toolbar or the item is not there.
+    virtual bool FormattingItemCorner(int /*item*/, POINT& /*corner*/) { return false; }
 };
 
 // The registered main window, or nullptr.

@@ -249,6 +249,6 @@ void CScrollViewEx::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
     }
 }
 
-BOOL CScrollViewEx::SaveClipboardImage(const CString& file, int a, int b) {
-    return m_pEditView ? m_pEditView->SaveClipboardImage(file, a, b) : FALSE;
+BOOL CScrollViewEx::SaveClipboardImage(const CString& file, int& width, int& height) {
+    return m_pEditView ? m_pEditView->SaveClipboardImage(file, width, height) : FALSE;
 }

@@ -88,7 +88,7 @@ public:
     int GetToolKind() const { return m_nToolKind; }
     CPoint GetLastMousePosition() const { return m_ptLastMouse; }
 
-    BOOL SaveClipboardImage(const CString& file, int a, int b);
+    BOOL SaveClipboardImage(const CString& file, int& width, int& height);
 
     // The printing protocol goes through the Edit view.
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;

@@ -3,11 +3,14 @@
 #include "editor/windows/CaptionWindows.h"
 #include "editor/windows/MediaWindows.h"
 #include "editor/windows/PdfWindow.h"
+#include "editor/windows/PictureWindows.h"
 #include "editor/windows/ShapeWindows.h"
 #include "editor/windows/WndTable.h"
 #include "editor/windows/WndTextbox.h"
+#include "editor/view/PictureCommands.h"
 #include "editor/windows/WndTextbox2.h"
 #include "objects/ComponentTypes.h"
+#include "objects/ComponentBase.h"
 
 #include <memory>
 
@@ -37,5 +40,11 @@ void RegisterEditWindows() {
     kv::RegisterObjectWindow(kv::kMedia, &MakeWindow<CWndMedia>);
     kv::RegisterObjectWindow(kv::kPDF, &MakeWindow<CWndPDF>);
     kv::RegisterObjectWindow(kv::kTable, &MakeWindow<CWndTable>);
+    kv::RegisterObjectWindow(kv::kImage, &MakeWindow<CWndImage>);
+    kv::editor::GetTableWindowCommands().properties = [](CComponentBase& table) {
+        if (auto* window = dynamic_cast<CWndTable*>(table.GetWnd())) {
+            window->OnUpdateTable();
+        }
+    };
 }
 } // namespace kv::editor

@@ -44,7 +44,15 @@ BOOL ReadBool(CArchive& ar) {
 }
 } // namespace
 
-CComponentImage::CComponentImage(CScrollViewEx* canvas) : CComponentBase(kv::kImage), m_pParentView(canvas) {}
+CComponentImage::CComponentImage(CScrollViewEx* canvas) : CComponentBase(kv::kImage), m_pParentView(canvas) {
+    if (canvas != nullptr) {
+        std::unique_ptr<kv::ObjectWindow> window = kv::MakeObjectWindow(kv::kImage, this);
+        if (auto* picture = dynamic_cast<kv::PictureWindow*>(window.get())) {
+            window.release();
+            m_pWindow.reset(picture);
+        }
+    }
+}
 
 CComponentImage::~CComponentImage() = default;
 
@@ -85,6 +93,7 @@ void CComponentImage::SetLink(int kind, int target, const CString& address, BOOL
 
 void CComponentImage::SetKenBurnsEnabled(int index, int effect) {
     m_kenBurns.at(index).Effect = effect;
+    SyncWindow();
 }
 
 void CComponentImage::SetKenBurnsRect(int index, const RECT& frame) {
@@ -198,11 +207,52 @@ BOOL CComponentImage::SavePictureAs(const CString& path, DWORD format) {
 }
 
 void CComponentImage::RebuildDisplay() {
+    if (m_pWindow) {
+        m_pWindow->SetPictureBitmap(nullptr);
+    }
     m_display.Reset(MakeDisplayBitmap());
+    SyncWindow();
+}
+
+void CComponentImage::SyncWindow() {
+    if (!m_pWindow || !m_bShown) {
+        return;
+    }
+    if (m_pWindow->GetWindow() == nullptr && m_pParentView != nullptr) {
+        m_pWindow->CreateObjectWindow(m_pParentView, m_rect, false);
+    }
+    if (m_pWindow->GetWindow() == nullptr) {
+        return;
+    }
+    m_pWindow->SetPictureBitmap(m_display.Get());
+    m_pWindow->SetBadges(AnyKenBurns() && !m_bFlipCard, m_bFlipCard, m_bMagnifier);
+    m_pWindow->SetToolTipText(m_strAltText);
+}
+
+CWnd* CComponentImage::GetWnd() { return m_pWindow ? m_pWindow->GetWindow() : nullptr; }
+
+void CComponentImage::SetAltText(const CString& text) {
+    m_strAltText = text;
+    if (m_pWindow && m_pWindow->GetWindow()) {
+        m_pWindow->SetToolTipText(text);
+    }
+}
+
+void CComponentImage::SetMagnifier(BOOL on) {
+    m_bMagnifier = on;
+    SyncWindow();
+}
+
+void CComponentImage::SetFlipCard(BOOL on) {
+    m_bFlipCard = on;
+    SyncWindow();
 }
 
 void CComponentImage::SetPosition(const RECT& rect, BOOL /*repaint*/) {
     m_rect = rect;
+    if (m_pWindow && m_pWindow->GetWindow()) {
+        m_pWindow->MoveObjectWindow(rect);
+    }
 }
 
 void CComponentImage::UpdateData(BOOL /*fromWindow*/) {}
@@ -210,9 +260,17 @@ void CComponentImage::UpdateData(BOOL /*fromWindow*/) {}
 void CComponentImage::Show() {
     m_bShown = TRUE;
     RebuildDisplay();
+    if (m_pWindow && m_pWindow->GetWindow()) {
+        m_pWindow->MoveObjectWindow(m_rect);
+        m_pWindow->ShowObjectWindow(TRUE);
+    }
 }
 
 void CComponentImage::Hide() {
+    if (m_pWindow && m_pWindow->GetWindow()) {
+        m_pWindow->ShowObjectWindow(FALSE);
+        m_pWindow->SetPictureBitmap(nullptr);
+    }
     m_bShown = FALSE;
     m_display.Reset();
     m_pPicture.reset();

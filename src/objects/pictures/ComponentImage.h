@@ -10,6 +10,7 @@
 #include "objects/pictures/KenBurns.h"
 #include "objects/pictures/PictureDisplay.h"
 #include "objects/pictures/PictureLink.h"
+#include "objects/pictures/PictureWindow.h"
 
 #include <array>
 #include <memory>
@@ -27,7 +28,8 @@ public:
     const CString& GetImageFile() const override { return m_strImageFile; }
     void SetImageFile(const CString& path) override;
 
-    void SetAltText(const CString& text) { m_strAltText = text; }
+    // Also the tooltip of the edit window.
+    void SetAltText(const CString& text);
     const CString& GetAltText() const { return m_strAltText; }
     void SetTitleText(CString text) { m_strTitleText = std::move(text); }
     CString GetTitleText() const { return m_strTitleText; }
@@ -38,7 +40,7 @@ public:
     BOOL GetBorder() const { return m_bBorder; }
     void SetBorderStyle(int style) { m_nBorderStyle = style; }
     int GetBorderStyle() const { return m_nBorderStyle; }
-    void SetMagnifier(BOOL on) { m_bMagnifier = on; }
+    void SetMagnifier(BOOL on);
     BOOL GetMagnifier() const { return m_bMagnifier; }
     void SetMagnifierKey(const CString& key) { m_strMagnifierKey = key; }
     CString GetMagnifierKey() const { return m_strMagnifierKey; }
@@ -64,7 +66,8 @@ public:
     // Record 0 gets a random effect of the kinds the course includes.
     void SetRandomKenBurns();
 
-    void SetFlipCard(BOOL on) { m_bFlipCard = on; }
+    // Turning the flip card on hides the Ken Burns badge on the canvas.
+    void SetFlipCard(BOOL on);
     BOOL GetFlipCard() const { return m_bFlipCard; }
     void SetFlipcardString1(CString s) { m_strFlipBorderThickness = std::move(s); }
     void SetFlipcardString2(CString s) { m_strFlipAlign = std::move(s); }
@@ -101,7 +104,9 @@ public:
     void UpdateData(BOOL fromWindow) override;
     void Show() override;
     void Hide() override;
-    CWnd* GetWnd() override { return nullptr; }
+    CWnd* GetWnd() override;
+    // The edit window on the canvas (none without a canvas or a registered maker).
+    kv::PictureWindow* GetPictureWindow() const { return m_pWindow.get(); }
     void Draw(CDC* dc) override;
     CComponentBase* Clone(BOOL samePosition) override;
     void SerializeComponent(CArchive& ar) override;
@@ -156,4 +161,8 @@ private:
     // The picture was processed while it loaded (mask or border): its pixels are not the file's.
     bool m_bProcessed = false;
     BOOL m_bShown = FALSE;
+    // Hands the display bitmap, the badges and the tooltip to the window.
+    void SyncWindow();
+    // Declared last: the window goes before the bitmap it shows.
+    std::unique_ptr<kv::PictureWindow> m_pWindow;
 };

@@ -1,0 +1,34 @@
+// The dialogs a picture's commands share between the Edit view and the picture's edit window:
+// each fills its dialog from the picture and, when the dialog is accepted, copies the values back.
+#pragma once
+
+#include "platform/base/CString.h"
+
+class CComponentBase;
+class CComponentImage;
+
+namespace kv::editor {
+// The flip-card dialog; values are copied back on OK and on Clear only. True when they were.
+bool EditPictureFlipcard(CComponentImage& picture);
+// The Ken Burns dialog on the picture and its rectangle; true on OK.
+bool EditPictureKenBurns(CComponentImage& picture);
+
+// A picture replaced by another file (from a file or from the library): the file is set, the
+// picture's rectangle becomes the size class's default box around its old centre with the new
+// picture fitted into it and kept 5 pixels inside the page, and the screen's thumbnail is marked
+// stale. An empty path keeps the picture as it is (false).
+bool ReplacePictureFile(CComponentImage& picture, const CString& path, int sizeClass);
+
+// A picture replaced by a picture of the graphics library: the name is looked up in the
+// library's folders; when found the keywords become the alternative text (the title text and the
+// border stay) and the file is replaced as above. A name the library does not hold changes
+// nothing (false).
+bool ReplacePictureFromLibrary(CComponentImage& picture, const CString& name, const CString& keywords, int sizeClass);
+
+// What the table window does for the Edit view's table commands; the window library fills it.
+struct TableWindowCommands {
+    // The table dialog with the table's settings (the table object's Properties).
+    void (*properties)(CComponentBase& table) = nullptr;
+};
+TableWindowCommands& GetTableWindowCommands();
+} // namespace kv::editor
