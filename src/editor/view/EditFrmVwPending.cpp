@@ -4,8 +4,6 @@
 #include "editor/view/EditFrmVw.h"
 
 
-void CEditFrmVw::OnImportCsvQuestions() { Record("OnImportCsvQuestions"); }
-void CEditFrmVw::InsertFromLibrary() { Record("InsertFromLibrary"); }
 void CEditFrmVw::OnAddExcelChart() { Record("OnAddExcelChart"); }
 void CEditFrmVw::OnAddGraphicFromFile() { Record("OnAddGraphicFromFile"); }
 void CEditFrmVw::OnAddGraphicFromLibrary() { Record("OnAddGraphicFromLibrary"); }
@@ -14,9 +12,6 @@ void CEditFrmVw::OnReplaceGraphicFromLibrary() { Record("OnReplaceGraphicFromLib
 void CEditFrmVw::OnReplaceAltTitleText() { Record("OnReplaceAltTitleText"); }
 void CEditFrmVw::OnKenBurnsEffect() { Record("OnKenBurnsEffect"); }
 void CEditFrmVw::OnFlipcard() { Record("OnFlipcard"); }
-void CEditFrmVw::OnSearchWords() { Record("OnSearchWords"); }
-void CEditFrmVw::DatabaseBranching() { Record("DatabaseBranching"); }
-void CEditFrmVw::DatabaseBranching2() { Record("DatabaseBranching2"); }
 void CEditFrmVw::OnKeywords() { Record("OnKeywords"); }
 void CEditFrmVw::OnFillColor() { Record("OnFillColor"); }
 void CEditFrmVw::OnLineColor() { Record("OnLineColor"); }

@@ -1,0 +1,140 @@
+// Find and replace over the texts of a screen and of the course, and the search words of a
+// screen, through the Edit view's commands and their dialogs.
+#include "editor/gui/EditViewFixture.h"
+
+#include "editor/view/DlgSearchAndReplace.h"
+#include "editor/view/DlgSearchWords.h"
+#include "objects/text/ComponentTextbox.h"
+#include "platform/base/MessageBox.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/ModalDriver.h"
+
+#include <gtest/gtest.h>
+
+using kvtest::EditViewTest;
+
+namespace {
+CComponentTextbox* AddText(CMetaMPage& screen, CScrollViewEx* canvas, const CString& text) {
+    auto* box = new CComponentTextbox(canvas);
+    box->SetPosition(CRect(20, 20, 400, 120), FALSE);
+    screen.Components.AddTail(box);
+    box->GetEdit().SetSel(0, -1);
+    box->GetEdit().ReplaceSel(text);
+    return box;
+}
+
+CString PlainText(CComponentTextbox* box) {
+    auto& edit = box->GetEdit();
+    const CHARRANGE kept = edit.GetSel();
+    edit.SetSel(0, -1);
+    CString text = edit.GetSelText();
+    edit.SetSel(kept);
+    return text;
+}
+
+bool IsOn(CDialog& d, int id) { return d.GetDlgItem(id)->IsWindowEnabled() != FALSE; }
+
+void Type(CDialog& d, int id, const CString& text) { d.GetDlgItem(id)->SetWindowText(text); }
+void Press(CDialog& d, int id) { d.SendMessage(WM_COMMAND, static_cast<WPARAM>(id), 0); }
+} // namespace
+
+TEST_F(EditViewTest, FindButtonsWaitForATextToFind) {
+    bool checked = false;
+    kv::ui::QueueDialogHandler([&](CDialog& d) {
+        auto& find = static_cast<CCmdUIDialog&>(d);
+        find.UpdateControlStates();
+        for (int id : {IDC_FIND_NEXT, IDC_FIND_REPLACE, IDC_FIND_REPLACE_ALL}) {
+            EXPECT_FALSE(IsOn(d, id)) << id;
+        }
+        Type(d, IDC_FIND_WHAT, u"x");
+        find.UpdateControlStates();
+        for (int id : {IDC_FIND_NEXT, IDC_FIND_REPLACE, IDC_FIND_REPLACE_ALL}) {
+            EXPECT_TRUE(IsOn(d, id)) << id;
+        }
+        checked = true;
+        d.EndDialog(IDOK);
+    });
+    view->OnSearchAndReplace();
+    EXPECT_TRUE(checked);
+}
+
+TEST_F(EditViewTest, FindOnAScreenWithoutTextSaysSo) {
+    kv::MessageBoxRecorder boxes;
+    kv::ui::QueueDialogHandler([&](CDialog& d) {
+        Type(d, IDC_FIND_WHAT, u"cat");
+        Press(d, IDC_FIND_NEXT);
+        d.EndDialog(IDOK);
+    });
+    view->OnSearchAndReplace();
+    EXPECT_EQ(boxes.Texts(), (std::vector<CString>{u"There is no TextBox in this page"}));
+}
+
+TEST_F(EditViewTest, FindTakesWholeWordsAndGoesFromMatchToMatch) {
+    CComponentTextbox* box = AddText(*screen, Canvas(), u"words about a Word and the word");
+    ShowScreen(screen);
+    kv::MessageBoxRecorder boxes;
+    boxes.Answer(IDNO);
+    std::vector<CHARRANGE> found;
+    kv::ui::QueueDialogHandler([&](CDialog& d) {
+        Type(d, IDC_FIND_WHAT, u"word");
+        for (int i = 0; i < 2; ++i) {
+            Press(d, IDC_FIND_NEXT);
+            found.push_back(box->GetEdit().GetSel());
+        }
+        // Past the last match the search offers to start again; No closes the dialog.
+        Press(d, IDC_FIND_NEXT);
+        d.EndDialog(IDCANCEL);
+    });
+    view->OnSearchAndReplace();
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].cpMin, 14);
+    EXPECT_EQ(found[0].cpMax, 18);
+    EXPECT_EQ(found[1].cpMin, 27);
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(boxes.Texts()[0],
+              CString(u"No more matches were found.\nContinue the search from the beginning of this page?"));
+}
+
+TEST_F(EditViewTest, ReplaceAllOverTheCourseCountsEveryReplacement) {
+    CComponentTextbox* first = AddText(*screen, Canvas(), u"A cat sat. The cat ran.");
+    auto* second = new CMetaMPage(2, u"Second", u"banner", u"", 0, u"2", 2, -1);
+    Course().AddScreen(second, screen, FALSE, FALSE);
+    CComponentTextbox* other = AddText(*second, Canvas(), u"Cat and concat");
+    ShowScreen(screen);
+    Course().SetModifiedFlag(FALSE);
+    kv::MessageBoxRecorder boxes;
+    kv::ui::QueueDialogHandler([&](CDialog& d) {
+        Type(d, IDC_FIND_WHAT, u"cat");
+        Type(d, IDC_REPLACE_WITH, u"cats");
+        static_cast<CButton*>(d.GetDlgItem(IDC_FIND_WHOLE_COURSE))->SetCheck(BST_CHECKED);
+        Press(d, IDC_FIND_REPLACE_ALL);
+        d.EndDialog(IDOK);
+    });
+    view->OnSearchAndReplace();
+    EXPECT_EQ(PlainText(first), u"A cats sat. The cats ran.");
+    EXPECT_EQ(PlainText(other), u"cats and concat");
+    EXPECT_EQ(boxes.Texts(), (std::vector<CString>{u"3 replacements were made."}));
+    EXPECT_TRUE(Course().IsModified());
+}
+
+TEST_F(EditViewTest, SearchWordsAreCleanedAndMarkTheCourseModified) {
+    screen->SearchWords = {u"kept"};
+    Course().SetModifiedFlag(FALSE);
+    int rows = 0;
+    kv::ui::QueueDialogHandler([&](CDialog& d) {
+        auto& dialog = static_cast<CDlgSearchWords&>(d);
+        rows = dialog.m_list.GetItemCount();
+        EXPECT_EQ(dialog.m_list.GetItemText(0, 0), u"kept");
+        dialog.m_list.SetItemText(1, 0, u"Hello, World!");
+        dialog.m_list.SetItemText(3, 0, u" ?! ");
+        dialog.m_list.SetItemText(4, 0, u"Top_Level-2");
+        dialog.m_list.NotifyListChanged();
+        EXPECT_EQ(dialog.m_list.GetItemText(1, 0), u"helloworld");
+        d.SendMessage(WM_COMMAND, IDOK);
+    });
+    view->OnSearchWords();
+    EXPECT_EQ(rows, kSearchWordRows);
+    EXPECT_EQ(screen->SearchWords, (std::vector<CString>{u"kept", u"helloworld", u"top_level-2"}));
+    EXPECT_TRUE(Course().IsModified());
+}
