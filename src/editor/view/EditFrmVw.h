@@ -32,6 +32,7 @@ class CScrollViewEx;
 class CTreeCtrl;
 class CListCtrl;
 namespace kv::editor {
+class PrintPagePicker;
 class LeftPane;
 class LeftPaneHost;
 } // namespace kv::editor
@@ -373,4 +374,10 @@ private:
     void RemoveLayoutService();
     std::unique_ptr<kv::ScreenLayoutService> m_pLayoutService;
     CSSplitter m_wndSplitter;
+    // The screens of the print job running (EditViewPrinting.cpp).
+    std::unique_ptr<kv::editor::PrintPagePicker> m_pPrintPicker;
+    // The print dialog's choice, kept from OnPreparePrinting for the job.
+    bool m_bPrintCourse = false, m_bPrintGlossary = false, m_bPrintPopups = false;
+    bool m_bPrintRange = false, m_bPrintCurrent = false;
+    void MakePrintPicker(int from, int to);
 };

@@ -23,13 +23,12 @@ void CEditFrmVw::OnTableAddToScreen() { Record("OnTableAddToScreen"); }
 void CEditFrmVw::OnLinkInsert() { Record("OnLinkInsert"); }
 void CEditFrmVw::OnLinkEdit() { Record("OnLinkEdit"); }
 void CEditFrmVw::OnLinkDelete() { Record("OnLinkDelete"); }
-void CEditFrmVw::PrintToWord() { Record("PrintToWord"); }
 void CEditFrmVw::OnCaptureScreenshot() { Record("OnCaptureScreenshot"); }
 void CEditFrmVw::OnAddSpeechBubble() { Record("OnAddSpeechBubble"); }
 LRESULT CEditFrmVw::OnColourChosen(WPARAM, LPARAM) { return 0; }
 LRESULT CEditFrmVw::OnLineStyleChosen(WPARAM, LPARAM) { return 0; }
 
-// Pictures and printing.
+// Pictures.
 void CEditFrmVw::PasteImage(int x, int y, int flag, const CString&) {
     m_commandLog.push_back("PasteImage " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(flag));
 }
@@ -37,6 +36,3 @@ void CEditFrmVw::DropFiles(COleDataObject*, DWORD, CPoint point) {
     m_commandLog.push_back("DropFiles " + std::to_string(point.x) + " " + std::to_string(point.y));
 }
 BOOL CEditFrmVw::SaveClipboardImage(const CString&, int, int) { return FALSE; }
-void CEditFrmVw::OnBeginPrinting(CDC*, CPrintInfo*) {}
-void CEditFrmVw::OnPrint(CDC*, CPrintInfo*) {}
-BOOL CEditFrmVw::OnPreparePrinting(CPrintInfo*) { return FALSE; }

@@ -9,6 +9,12 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ModalDriver.h"
+#include "objects/ComponentTypes.h"
+#include "questions/quiz/ComponentMultipleChoice.h"
+#include "support/TempDir.h"
+#include "editor/pane/LeftPane.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -137,4 +143,60 @@ TEST_F(EditViewTest, SearchWordsAreCleanedAndMarkTheCourseModified) {
     EXPECT_EQ(rows, kSearchWordRows);
     EXPECT_EQ(screen->SearchWords, (std::vector<CString>{u"kept", u"helloworld", u"top_level-2"}));
     EXPECT_TRUE(Course().IsModified());
+}
+
+namespace {
+std::vector<std::string> ScreenNames(const CScreenList& list) {
+    std::vector<std::string> out;
+    for (POSITION pos = list.GetHeadPosition(); pos != nullptr;) {
+        out.push_back(list.GetNext(pos)->GetName().ToUtf8());
+    }
+    return out;
+}
+
+void AnswerOpen(const std::string& path) {
+    kv::ui::QueueCommonDialogHandler([path](kv::ui::CommonDialogRequest& request) {
+        EXPECT_EQ(request.filter, u"CSV files (*.csv) |*.csv||");
+        request.path = CString::FromUtf8(path);
+        return true;
+    });
+}
+} // namespace
+
+TEST_F(EditViewTest, CsvLinesBecomeQuestionScreensInFileOrderAfterTheCurrentOne) {
+    auto* last = new CMetaMPage(9, u"Last", u"banner", u"", 0, u"2", 2, -1);
+    Course().AddScreen(last, screen, FALSE, FALSE);
+    view->FillCourseTree();
+    view->PaneOps()->SetCurrentItem(view->PaneOps()->Tree().Find(screen));
+    kvtest::TempDir dir;
+    AnswerOpen(dir.Write("q.csv", "# three questions and two lines of no known type\n"
+                                  "CP,Drag,Good,Bad,The **** sat on the ****,cat,mat\n"
+                                  "XX,nothing\n"
+                                  "MC,Which two?,Yes,No,0,AC,red,green,blue\n"
+                                  "YY,nothing\n"
+                                  "TF,Say,Yes,No,Sky is blue,B,True,False\n"));
+    kv::MessageBoxRecorder boxes;
+    Course().SetModifiedFlag(FALSE);
+    view->OnImportCsvQuestions();
+    // The fixture's course has no theme: the builders' messages about its buttons are not counted.
+    const std::vector<CString> shown = boxes.Texts();
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), CString(u"Invalid data in CSV file.")), 1);
+    for (const CString& text : shown) {
+        EXPECT_EQ(text.Find(u"Insufficient"), -1) << text.ToUtf8();
+    }
+    EXPECT_EQ(ScreenNames(Course().Screens),
+              (std::vector<std::string>{"Screen", "Complete Paragraph", "Multiple Choice", "True False", "Last"}));
+    EXPECT_EQ(view->GetCurrentScreen()->GetName(), u"True False");
+    EXPECT_TRUE(Course().IsModified());
+    CMetaMPage* mcScreen = Course().FindScreenByOutlineKey(u"3");
+    ASSERT_NE(mcScreen, nullptr);
+    const auto questions = mcScreen->ComponentsOfType(kv::kMultipleChoice);
+    ASSERT_EQ(questions.size(), 1u);
+    auto* mc = dynamic_cast<CComponentMultipleChoice*>(questions.front());
+    ASSERT_NE(mc, nullptr);
+    EXPECT_TRUE(mc->GetStoredCorrect(0));
+    EXPECT_FALSE(mc->GetStoredCorrect(1));
+    EXPECT_TRUE(mc->GetStoredCorrect(2));
+    EXPECT_EQ(mc->GetInstruction(), u"Which two?");
+    EXPECT_FALSE(mc->GetOneAnswer());
 }
