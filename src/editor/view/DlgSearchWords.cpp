@@ -80,9 +80,6 @@ void CDlgSearchWords::OnOK() {
     CDialog::OnOK();
 }
 
-BEGIN_MESSAGE_MAP(CDlgShowAllSearchWords, CDialog)
-END_MESSAGE_MAP()
-
 CDlgShowAllSearchWords::CDlgShowAllSearchWords(CWnd* parent) : CDialog(IDD_SHOW_ALL_SEARCH_WORDS, parent) {}
 
 void CDlgShowAllSearchWords::DoDataExchange(CDataExchange* pDX) {

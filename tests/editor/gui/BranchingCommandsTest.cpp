@@ -130,3 +130,77 @@ TEST_F(BranchingCommandsTest, DatabaseBranchNamesAreStoredTrimmedInLowerCase) {
         EXPECT_EQ(dialog.m_names.size(), c.names.size());
     }
 }
+
+TEST_F(BranchingCommandsTest, QuestionsRightInTheLastAssessmentTopicAndPopupsAreNotOffered) {
+    // 1 menu: 1_1 topic, 1_2 last topic (1_2_1 question, 1_2_2 folder with 1_2_2_1 question); popups.
+    Course().Screens.RemoveAll();
+    delete question;
+    delete pageA;
+    delete pageB;
+    screen->SetType(kv::pt_folder);
+    screen->MainMenu = 1;
+    Course().Screens.AddTail(screen);
+    CMetaMPage* after = screen;
+    struct Row {
+        int id;
+        const char16_t* key;
+        int type;
+        int mainMenu;
+        const char16_t* name;
+    } rows[] = {{11, u"1_1", kv::pt_container, 2, u"Topic"},
+                {12, u"1_2", kv::pt_container, 2, u"Last topic"},
+                {13, u"1_2_1", kv::pt_question, 0, u"Q in topic"},
+                {14, u"1_2_2", kv::pt_folder, 0, u"Deeper"},
+                {15, u"1_2_2_1", kv::pt_question, 0, u"Q deeper"}};
+    for (const Row& r : rows) {
+        auto* s = new CMetaMPage(r.id, r.name, u"", u"", 0, r.key, r.type, -1);
+        s->MainMenu = r.mainMenu;
+        Course().AddScreen(s, after, FALSE, FALSE);
+        after = s;
+    }
+    auto* popups = new CMetaMPage(20, u"Popups Only", u"", u"", 0, u"1000", kv::pt_popups_only, -1);
+    Course().AddScreen(popups, nullptr, TRUE, FALSE);
+    Course().PopupsFolderScreen = popups;
+    Course().AddScreen(new CMetaMPage(21, u"Popup", u"", u"", 0, u"P1", kv::pt_document, -1), popups, TRUE, FALSE);
+    view->FillCourseTree();
+    struct Case {
+        BOOL lastAssessment;
+        std::vector<std::string> offered;
+    } cases[] = {{TRUE, {"Screen", "Deeper", "Q deeper"}}, {FALSE, {"Screen", "Q in topic", "Deeper", "Q deeper"}}};
+    for (const Case& c : cases) {
+        Course().LastAssessmentTopic = c.lastAssessment;
+        std::vector<BranchScreen> offered;
+        view->CollectBranchScreens(offered, nullptr, true);
+        std::vector<std::string> names;
+        for (const BranchScreen& s : offered) {
+            names.push_back(s.first->GetName().ToUtf8());
+        }
+        EXPECT_EQ(names, c.offered);
+    }
+    question = pageA = pageB = nullptr;
+}
+
+TEST_F(BranchingCommandsTest, ShowAllBranchesListsTheContentScreensOfTheSelectedTree) {
+    BranchRecord r;
+    r.TreeScreenId = 2;
+    r.BranchNumbers = {0, 2};
+    pageA->SetBranches({r});
+    screen->SetType(kv::pt_folder);
+    screen->SetBranches({r}); // a folder is never listed
+    std::vector<std::string> rows;
+    kv::ui::QueueDialogHandler([&](CDialog& d) {
+        auto& dialog = static_cast<CDlgShowAllBranches&>(d);
+        EXPECT_EQ(dialog.m_treeList.GetItemCount(), 2);
+        EXPECT_EQ(dialog.m_screenList.GetItemCount(), 0);
+        dialog.m_treeList.SetSelectionMark(1);
+        d.SendMessage(UWM_LIST_CHANGED, 0, 0);
+        for (int row = 0; row < dialog.m_screenList.GetItemCount(); ++row) {
+            rows.push_back(dialog.m_screenList.GetItemText(row, 0).ToUtf8() + ": " +
+                           dialog.m_screenList.GetItemText(row, 1).ToUtf8());
+        }
+        d.SendMessage(WM_COMMAND, IDOK);
+    });
+    view->DatabaseBranching();
+    EXPECT_EQ(rows, (std::vector<std::string>{"Page A: A; E"}));
+    EXPECT_EQ(view->m_commandLog.back(), "DatabaseBranching");
+}
