@@ -176,7 +176,7 @@ BOOL CScrollViewEx::RunCanvasMenuCommand(UINT id) {
     case ID_COPY_OBJECTS: m_pEditView->OnCopyObjects(); return TRUE;
     case ID_PASTE_OBJECTS: m_pEditView->OnPasteObjects(); return TRUE;
     case ID_PASTE_CLIPBOARD: m_pEditView->OnPaste(); return TRUE;
-    case ID_BRANCHING_SETUP: m_pEditView->DatabaseBranching(); return TRUE;
+    case ID_BRANCHING_SETUP: m_pEditView->OnBranchingSetup(); return TRUE;
     case ID_SEARCH_WORDS: m_pEditView->OnSearchWords(); return TRUE;
     case ID_ADD_EXCEL_CHART: m_pEditView->OnAddExcelChart(); return TRUE;
     case ID_ADD_SPEECH_BUBBLE: m_pEditView->OnAddSpeechBubble(); return TRUE;

@@ -1,4 +1,5 @@
 #include "editor/view/EditFrmVw.h"
+#include "editor/course/PrintPages.h"
 
 #include "shell/CoursePage.h"
 #include "document/ui/KestrovaDocument.h"

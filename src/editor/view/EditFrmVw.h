@@ -5,6 +5,7 @@
 #pragma once
 
 #include "shell/widgets/SSplitter.h"
+#include "document/CourseTree.h"
 #include "editor/pane/PropertySheetView.h"
 #include "platform/base/Array.h"
 #include "platform/gfx/GdiTypes.h"
@@ -17,6 +18,8 @@
 #include <vector>
 
 class CPublish;
+struct LibraryScreenRecord;
+struct BranchRecord;
 class CComponentBase;
 namespace kv {
 class ScreenLayoutService;
@@ -30,6 +33,7 @@ class CScrollViewEx;
 class CTreeCtrl;
 class CListCtrl;
 namespace kv::editor {
+class PrintPagePicker;
 class LeftPane;
 class LeftPaneHost;
 } // namespace kv::editor
@@ -126,10 +130,8 @@ public:
         Record("OnSaveLibraryItem");
         OnSaveScreenToLibrary();
     }
-    void SaveToLibrary() {
-        Record("SaveToLibrary");
-        OnSaveScreenToLibrary();
-    }
+    // The content-library commands (EditViewLibrary.cpp).
+    void SaveToLibrary();
     void RemoveCanvasTracker();
     CScrollViewEx* ClearCanvasSelection();
     // Tab between the panes: from the course tree or thumbnails to the canvas and back; false
@@ -225,6 +227,9 @@ public:
     void AddMemory();
     void AddSlideshow();
     void InsertFromLibrary();
+    // Appends one record per screen of the course tree from first (null: the top level) and its
+    // following siblings, each before its children, with its depth below the top level.
+    void CollectScreens(std::vector<LibraryScreenRecord>& out, const kv::CourseTree::Item* first, int depth);
     void OnAddTableButton();
     void AddMedia(UINT kind);
     void OnAddHTML5Activity();
@@ -242,8 +247,15 @@ public:
     void AddFinalPerformanceScreens();
     void AddPopupsOnlyFolder();
     void AddGlossaryFolder();
+    // Branching setup (33379 and the canvas's 33380) and the overview of all branches (33382).
     void DatabaseBranching();
     void DatabaseBranching2();
+    void OnBranchingSetup();
+    void OnShowAllBranches();
+    // Appends the screens that can be assigned to branches, with copies of their assignments, from
+    // start (null: the first top-level item) and its following siblings, each before its children.
+    void CollectBranchScreens(std::vector<std::pair<CMetaMPage*, std::vector<BranchRecord>>>& out,
+                              const kv::CourseTree::Item* start, bool allowQuestions);
     void OnAddRemediation();
     void OnPreview();
     // Test seam: gets the preview's engine and screen in place of the preview run.
@@ -383,4 +395,10 @@ private:
     // Files from the desktop dropped on the view (EditViewPictures.cpp).
     void RegisterDropTarget();
     std::unique_ptr<COleDropTarget> m_pDropTarget;
+    // The screens of the print job running (EditViewPrinting.cpp).
+    std::unique_ptr<kv::editor::PrintPagePicker> m_pPrintPicker;
+    // The print dialog's choice, kept from OnPreparePrinting for the job.
+    bool m_bPrintCourse = false, m_bPrintGlossary = false, m_bPrintPopups = false;
+    bool m_bPrintRange = false, m_bPrintCurrent = false;
+    void MakePrintPicker(int from, int to);
 };

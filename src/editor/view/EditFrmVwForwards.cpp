@@ -42,10 +42,6 @@ void CEditFrmVw::OnToolsCheckAccessibility() {
     }
 }
 
-// Search and replace and the search-word list come with the dialogs that show them; until then
-// the commands reach here and stop.
-void CEditFrmVw::OnSearchAndReplace() { Record("OnSearchAndReplace"); }
-void CEditFrmVw::OnShowAllSearchWords() { Record("OnShowAllSearchWords"); }
 void CEditFrmVw::EditRemediation() {
     Record("EditRemediation");
     if (m_pCurrentPage != nullptr && m_pCurrentPage->GetType() == kv::pt_remediation) {

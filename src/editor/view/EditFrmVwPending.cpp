@@ -4,27 +4,17 @@
 #include "editor/view/EditFrmVw.h"
 
 
-void CEditFrmVw::OnImportCsvQuestions() { Record("OnImportCsvQuestions"); }
-void CEditFrmVw::InsertFromLibrary() { Record("InsertFromLibrary"); }
 void CEditFrmVw::OnAddExcelChart() { Record("OnAddExcelChart"); }
 void CEditFrmVw::OnAddGraphicFromFile() { Record("OnAddGraphicFromFile"); }
 void CEditFrmVw::OnAddGraphicFromLibrary() { Record("OnAddGraphicFromLibrary"); }
 void CEditFrmVw::OnReplaceGraphicFromFile() { Record("OnReplaceGraphicFromFile"); }
 void CEditFrmVw::OnReplaceGraphicFromLibrary() { Record("OnReplaceGraphicFromLibrary"); }
 void CEditFrmVw::OnReplaceAltTitleText() { Record("OnReplaceAltTitleText"); }
-void CEditFrmVw::OnSearchWords() { Record("OnSearchWords"); }
-void CEditFrmVw::DatabaseBranching() { Record("DatabaseBranching"); }
-void CEditFrmVw::DatabaseBranching2() { Record("DatabaseBranching2"); }
 void CEditFrmVw::OnKeywords() { Record("OnKeywords"); }
 void CEditFrmVw::OnTableAddToTextbox() { Record("OnTableAddToTextbox"); }
 void CEditFrmVw::OnTableDelete() { Record("OnTableDelete"); }
 void CEditFrmVw::OnLinkInsert() { Record("OnLinkInsert"); }
 void CEditFrmVw::OnLinkEdit() { Record("OnLinkEdit"); }
 void CEditFrmVw::OnLinkDelete() { Record("OnLinkDelete"); }
-void CEditFrmVw::PrintToWord() { Record("PrintToWord"); }
 void CEditFrmVw::OnCaptureScreenshot() { Record("OnCaptureScreenshot"); }
 
-// Pictures and printing.
-void CEditFrmVw::OnBeginPrinting(CDC*, CPrintInfo*) {}
-void CEditFrmVw::OnPrint(CDC*, CPrintInfo*) {}
-BOOL CEditFrmVw::OnPreparePrinting(CPrintInfo*) { return FALSE; }

@@ -243,6 +243,12 @@ BOOL CScrollViewEx::OnPreparePrinting(CPrintInfo* pInfo) {
     return m_pEditView ? m_pEditView->OnPreparePrinting(pInfo) : FALSE;
 }
 
+void CScrollViewEx::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {
+    if (m_pEditView) {
+        m_pEditView->OnBeginPrinting(pDC, pInfo);
+    }
+}
+
 void CScrollViewEx::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
     if (m_pEditView) {
         m_pEditView->OnPrint(pDC, pInfo);

@@ -92,6 +92,7 @@ public:
 
     // The printing protocol goes through the Edit view.
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
 
     // Keys of the canvas (also called by the Edit view's forwards).

@@ -1,0 +1,202 @@
+// Find and replace over the texts of a screen and of the course, and the search words of a
+// screen, through the Edit view's commands and their dialogs.
+#include "editor/gui/EditViewFixture.h"
+
+#include "editor/view/DlgSearchAndReplace.h"
+#include "editor/view/DlgSearchWords.h"
+#include "objects/text/ComponentTextbox.h"
+#include "platform/base/MessageBox.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/ModalDriver.h"
+#include "objects/ComponentTypes.h"
+#include "questions/quiz/ComponentMultipleChoice.h"
+#include "support/TempDir.h"
+#include "editor/pane/LeftPane.h"
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+using kvtest::EditViewTest;
+
+namespace {
+CComponentTextbox* AddText(CMetaMPage& screen, CScrollViewEx* canvas, const CString& text) {
+    auto* box = new CComponentTextbox(canvas);
+    box->SetPosition(CRect(20, 20, 400, 120), FALSE);
+    screen.Components.AddTail(box);
+    box->GetEdit().SetSel(0, -1);
+    box->GetEdit().ReplaceSel(text);
+    return box;
+}
+
+CString PlainText(CComponentTextbox* box) {
+    auto& edit = box->GetEdit();
+    const CHARRANGE kept = edit.GetSel();
+    edit.SetSel(0, -1);
+    CString text = edit.GetSelText();
+    edit.SetSel(kept);
+    return text;
+}
+
+bool IsOn(CDialog& d, int id) { return d.GetDlgItem(id)->IsWindowEnabled() != FALSE; }
+
+void Type(CDialog& d, int id, const CString& text) { d.GetDlgItem(id)->SetWindowText(text); }
+void Press(CDialog& d, int id) { d.SendMessage(WM_COMMAND, static_cast<WPARAM>(id), 0); }
+} // namespace
+
+TEST_F(EditViewTest, FindButtonsWaitForATextToFind) {
+    bool checked = false;
+    kv::ui::QueueDialogHandler([&](CDialog& d) {
+        auto& find = static_cast<CCmdUIDialog&>(d);
+        find.UpdateControlStates();
+        for (int id : {IDC_FIND_NEXT, IDC_FIND_REPLACE, IDC_FIND_REPLACE_ALL}) {
+            EXPECT_FALSE(IsOn(d, id)) << id;
+        }
+        Type(d, IDC_FIND_WHAT, u"x");
+        find.UpdateControlStates();
+        for (int id : {IDC_FIND_NEXT, IDC_FIND_REPLACE, IDC_FIND_REPLACE_ALL}) {
+            EXPECT_TRUE(IsOn(d, id)) << id;
+        }
+        checked = true;
+        d.EndDialog(IDOK);
+    });
+    view->OnSearchAndReplace();
+    EXPECT_TRUE(checked);
+}
+
+TEST_F(EditViewTest, FindOnAScreenWithoutTextSaysSo) {
+    kv::MessageBoxRecorder boxes;
+    kv::ui::QueueDialogHandler([&](CDialog& d) {
+        Type(d, IDC_FIND_WHAT, u"cat");
+        Press(d, IDC_FIND_NEXT);
+        d.EndDialog(IDOK);
+    });
+    view->OnSearchAndReplace();
+    EXPECT_EQ(boxes.Texts(), (std::vector<CString>{u"There is no TextBox in this page"}));
+}
+
+TEST_F(EditViewTest, FindTakesWholeWordsAndGoesFromMatchToMatch) {
+    CComponentTextbox* box = AddText(*screen, Canvas(), u"words about a Word and the word");
+    ShowScreen(screen);
+    kv::MessageBoxRecorder boxes;
+    boxes.Answer(IDNO);
+    std::vector<CHARRANGE> found;
+    kv::ui::QueueDialogHandler([&](CDialog& d) {
+        Type(d, IDC_FIND_WHAT, u"word");
+        for (int i = 0; i < 2; ++i) {
+            Press(d, IDC_FIND_NEXT);
+            found.push_back(box->GetEdit().GetSel());
+        }
+        // Past the last match the search offers to start again; No closes the dialog.
+        Press(d, IDC_FIND_NEXT);
+        d.EndDialog(IDCANCEL);
+    });
+    view->OnSearchAndReplace();
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].cpMin, 14);
+    EXPECT_EQ(found[0].cpMax, 18);
+    EXPECT_EQ(found[1].cpMin, 27);
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(boxes.Texts()[0],
+              CString(u"No more matches were found.\nContinue the search from the beginning of this page?"));
+}
+
+TEST_F(EditViewTest, ReplaceAllOverTheCourseCountsEveryReplacement) {
+    CComponentTextbox* first = AddText(*screen, Canvas(), u"A cat sat. The cat ran.");
+    auto* second = new CMetaMPage(2, u"Second", u"banner", u"", 0, u"2", 2, -1);
+    Course().AddScreen(second, screen, FALSE, FALSE);
+    CComponentTextbox* other = AddText(*second, Canvas(), u"Cat and concat");
+    ShowScreen(screen);
+    Course().SetModifiedFlag(FALSE);
+    kv::MessageBoxRecorder boxes;
+    kv::ui::QueueDialogHandler([&](CDialog& d) {
+        Type(d, IDC_FIND_WHAT, u"cat");
+        Type(d, IDC_REPLACE_WITH, u"cats");
+        static_cast<CButton*>(d.GetDlgItem(IDC_FIND_WHOLE_COURSE))->SetCheck(BST_CHECKED);
+        Press(d, IDC_FIND_REPLACE_ALL);
+        d.EndDialog(IDOK);
+    });
+    view->OnSearchAndReplace();
+    EXPECT_EQ(PlainText(first), u"A cats sat. The cats ran.");
+    EXPECT_EQ(PlainText(other), u"cats and concat");
+    EXPECT_EQ(boxes.Texts(), (std::vector<CString>{u"3 replacements were made."}));
+    EXPECT_TRUE(Course().IsModified());
+}
+
+TEST_F(EditViewTest, SearchWordsAreCleanedAndMarkTheCourseModified) {
+    screen->SearchWords = {u"kept"};
+    Course().SetModifiedFlag(FALSE);
+    int rows = 0;
+    kv::ui::QueueDialogHandler([&](CDialog& d) {
+        auto& dialog = static_cast<CDlgSearchWords&>(d);
+        rows = dialog.m_list.GetItemCount();
+        EXPECT_EQ(dialog.m_list.GetItemText(0, 0), u"kept");
+        dialog.m_list.SetItemText(1, 0, u"Hello, World!");
+        dialog.m_list.SetItemText(3, 0, u" ?! ");
+        dialog.m_list.SetItemText(4, 0, u"Top_Level-2");
+        dialog.m_list.NotifyListChanged();
+        EXPECT_EQ(dialog.m_list.GetItemText(1, 0), u"helloworld");
+        d.SendMessage(WM_COMMAND, IDOK);
+    });
+    view->OnSearchWords();
+    EXPECT_EQ(rows, kSearchWordRows);
+    EXPECT_EQ(screen->SearchWords, (std::vector<CString>{u"kept", u"helloworld", u"top_level-2"}));
+    EXPECT_TRUE(Course().IsModified());
+}
+
+namespace {
+std::vector<std::string> ScreenNames(const CScreenList& list) {
+    std::vector<std::string> out;
+    for (POSITION pos = list.GetHeadPosition(); pos != nullptr;) {
+        out.push_back(list.GetNext(pos)->GetName().ToUtf8());
+    }
+    return out;
+}
+
+void AnswerOpen(const std::string& path) {
+    kv::ui::QueueCommonDialogHandler([path](kv::ui::CommonDialogRequest& request) {
+        EXPECT_EQ(request.filter, u"CSV files (*.csv) |*.csv||");
+        request.path = CString::FromUtf8(path);
+        return true;
+    });
+}
+} // namespace
+
+TEST_F(EditViewTest, CsvLinesBecomeQuestionScreensInFileOrderAfterTheCurrentOne) {
+    auto* last = new CMetaMPage(9, u"Last", u"banner", u"", 0, u"2", 2, -1);
+    Course().AddScreen(last, screen, FALSE, FALSE);
+    view->FillCourseTree();
+    view->PaneOps()->SetCurrentItem(view->PaneOps()->Tree().Find(screen));
+    kvtest::TempDir dir;
+    AnswerOpen(dir.Write("q.csv", "# three questions and two lines of no known type\n"
+                                  "CP,Drag,Good,Bad,The **** sat on the ****,cat,mat\n"
+                                  "XX,nothing\n"
+                                  "MC,Which two?,Yes,No,0,AC,red,green,blue\n"
+                                  "YY,nothing\n"
+                                  "TF,Say,Yes,No,Sky is blue,B,True,False\n"));
+    kv::MessageBoxRecorder boxes;
+    Course().SetModifiedFlag(FALSE);
+    view->OnImportCsvQuestions();
+    // The fixture's course has no theme: the builders' messages about its buttons are not counted.
+    const std::vector<CString> shown = boxes.Texts();
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), CString(u"Invalid data in CSV file.")), 1);
+    for (const CString& text : shown) {
+        EXPECT_EQ(text.Find(u"Insufficient"), -1) << text.ToUtf8();
+    }
+    EXPECT_EQ(ScreenNames(Course().Screens),
+              (std::vector<std::string>{"Screen", "Complete Paragraph", "Multiple Choice", "True False", "Last"}));
+    EXPECT_EQ(view->GetCurrentScreen()->GetName(), u"True False");
+    EXPECT_TRUE(Course().IsModified());
+    CMetaMPage* mcScreen = Course().FindScreenByOutlineKey(u"3");
+    ASSERT_NE(mcScreen, nullptr);
+    const auto questions = mcScreen->ComponentsOfType(kv::kMultipleChoice);
+    ASSERT_EQ(questions.size(), 1u);
+    auto* mc = dynamic_cast<CComponentMultipleChoice*>(questions.front());
+    ASSERT_NE(mc, nullptr);
+    EXPECT_TRUE(mc->GetStoredCorrect(0));
+    EXPECT_FALSE(mc->GetStoredCorrect(1));
+    EXPECT_TRUE(mc->GetStoredCorrect(2));
+    EXPECT_EQ(mc->GetInstruction(), u"Which two?");
+    EXPECT_FALSE(mc->GetOneAnswer());
+}
