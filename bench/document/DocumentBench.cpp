@@ -7,6 +7,7 @@
 // Usage: document_bench [plain|shared|distinct]... (all three when none is named). With
 // KV_BENCH_KEEP set, each course's folder is kept (and named) for comparing what two builds wrote.
 #include "shell/CoursePage.h"
+#include "shell/ProgramInfo.h"
 #include "document/KestrovaDoc.h"
 #include "objects/pictures/ComponentImage.h"
 #include "objects/text/ComponentTable.h"
@@ -152,7 +153,7 @@ double WallSeconds(std::chrono::steady_clock::time_point since) {
 
 // The built-in feedback sounds that every save copies, where an installed program has them.
 void EnsureDefaultSounds() {
-    const CString folder = kv::PathJoin(kv::GetProgramFolder(), u"Source/publish/content/media/default audio");
+    const CString folder = kv::PathJoin(kv::GetAppFolder(), u"source/publish/content/media/default_audio");
     kv::CreateDirectoryPath(folder);
     for (const char16_t* name : {u"ksv_caf.mp3", u"ksv_waf.mp3", u"ksv_again.mp3"}) {
         if (!kv::IsExistingFile(kv::PathJoin(folder, name))) {
