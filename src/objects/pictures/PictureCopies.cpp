@@ -240,8 +240,14 @@ bool CopyPictureBytes(const CString& source, const CString& target) {
     if (!ReadFileBytes(PathToSlashes(source), bytes)) {
         return false;
     }
+    // The folder is made only when the write finds it missing (a store makes the project's
+    // picture folders before its objects copy anything).
+    const CString to = PathToSlashes(target);
+    if (WriteFileAtomic(to, bytes)) {
+        return true;
+    }
     EnsureFolderOf(target);
-    return WriteFileAtomic(PathToSlashes(target), bytes) != FALSE;
+    return WriteFileAtomic(to, bytes) != FALSE;
 }
 
 CString CopyFileIntoFolder(const CString& source, const CString& folder) {
