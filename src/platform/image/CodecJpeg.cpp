@@ -169,7 +169,8 @@ bool EncodeJpeg(const Raster& in, int quality, std::vector<std::uint8_t>& out, s
             To24(converted);
         }
     }
-    const Raster& r = in.Indexed() && !grey ? converted : in;
+    // Kept in memory across the setjmp below.
+    const Raster* volatile source = in.Indexed() && !grey ? &converted : &in;
     jpeg_compress_struct cinfo{};
     ErrorMgr em{};
     cinfo.err = jpeg_std_error(&em.base);
@@ -184,6 +185,7 @@ bool EncodeJpeg(const Raster& in, int quality, std::vector<std::uint8_t>& out, s
         free(mem);
         return false;
     }
+    const Raster& r = *source;
     jpeg_create_compress(&cinfo);
     jpeg_mem_dest(&cinfo, &mem, &memSize);
     cinfo.image_width = static_cast<JDIMENSION>(r.width);
