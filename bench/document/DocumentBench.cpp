@@ -3,10 +3,11 @@
 // Courses: "plain"; "shared", where 4 objects a screen (2,000 in all) show one picture file;
 // "distinct", where they show 2,000 different files. Each is saved (first save), saved again
 // unchanged, loaded and saved, saved as a program just started would, and saved as a new course,
-// beside a "cp -r" of its project folder.
+// beside a "cp -r" of its project folder; the pictures each save decoded and encoded follow.
 // Usage: document_bench [plain|shared|distinct]... (all three when none is named). With
 // KV_BENCH_KEEP set, each course's folder is kept (and named) for comparing what two builds wrote.
 #include "shell/CoursePage.h"
+#include "shell/ProgramInfo.h"
 #include "document/KestrovaDoc.h"
 #include "objects/pictures/ComponentImage.h"
 #include "objects/text/ComponentTable.h"
@@ -136,10 +137,17 @@ void BuildCourse(CKestrovaDoc& doc, Pictures pictures, const CString& sources) {
     }
 }
 
+// The pictures each save decoded and encoded, in the order of the saves.
+std::string g_pictureWork;
+
 bool TimedSave(CKestrovaDoc& doc, const CString& path, double& seconds) {
+    const long decodes = CxImage::DecodeCount();
+    const long encodes = CxImage::EncodeCount();
     const double start = CpuSeconds();
     const bool saved = doc.SaveCourseFile(path) != FALSE;
     seconds = CpuSeconds() - start;
+    g_pictureWork += (g_pictureWork.empty() ? "" : ", ") + std::to_string(CxImage::DecodeCount() - decodes) + "/" +
+                     std::to_string(CxImage::EncodeCount() - encodes);
     if (!saved) {
         std::fprintf(stderr, "save failed: %s\n", path.ToUtf8().c_str());
     }
@@ -152,7 +160,7 @@ double WallSeconds(std::chrono::steady_clock::time_point since) {
 
 // The built-in feedback sounds that every save copies, where an installed program has them.
 void EnsureDefaultSounds() {
-    const CString folder = kv::PathJoin(kv::GetProgramFolder(), u"Source/publish/content/media/default audio");
+    const CString folder = kv::PathJoin(kv::GetAppFolder(), u"source/publish/content/media/default_audio");
     kv::CreateDirectoryPath(folder);
     for (const char16_t* name : {u"ksv_caf.mp3", u"ksv_waf.mp3", u"ksv_again.mp3"}) {
         if (!kv::IsExistingFile(kv::PathJoin(folder, name))) {
@@ -215,6 +223,8 @@ bool Run(const char* name, Pictures pictures) {
                 firstSave, save, load, loadedSave, freshSave);
     std::printf("  save as %.3f s CPU, %.3f s wall; cp -r of the project folder %.3f s wall%s\n", saveAs, saveAsWall,
                 cp, cpResult == 0 ? "" : " (failed)");
+    std::printf("  pictures decoded/encoded by each save: %s\n", g_pictureWork.c_str());
+    g_pictureWork.clear();
     kv::SetMessageBoxService(nullptr);
     if (std::getenv("KV_BENCH_KEEP") != nullptr) {
         std::printf("  kept in %s\n", folder.ToUtf8().c_str());

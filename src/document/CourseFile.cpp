@@ -401,9 +401,13 @@ BOOL CKestrovaDoc::SaveCourseFile(const CString& path) {
         AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
-    CMemFile file;
+    // The course is written into one buffer the size of its last save, with room to grow. The
+    // buffer is kept for the next save of the thread: its memory is in use already, so a save of a
+    // large course does not fault in fresh pages for every byte.
+    thread_local CMemFile file;
+    file.SetLength(0);
+    file.SeekToBegin();
     file.SetFilePath(path);
-    // The course is written into one buffer the size of its last save, with room to grow.
     kv::FileStatus previous;
     if (kv::GetFileStatus(path, previous) && previous.size > 0) {
         file.Reserve(static_cast<size_t>(previous.size + previous.size / 8 + 65536));

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <thread>
 
 namespace {
 using kvtest::ReadBytes;
@@ -198,6 +199,28 @@ TEST_F(CourseFileTest, SavingKeepsOtherFilesOfTheProjectFolder) {
     CKestrovaDoc doc;
     ASSERT_TRUE(doc.SaveCourseFile(CoursePath()));
     EXPECT_EQ(ReadBytes(dir / "course/notes.txt"), "mine");
+}
+
+TEST_F(CourseFileTest, ACourseSavedAfterALargerOneIsWrittenWholeAndAlone) {
+    CKestrovaDoc small;
+    small.CourseName = u"Small";
+    small.AddScreen(kvtest::NewScreen(1, "Only", "1"), nullptr, FALSE, FALSE);
+    // A thread of its own starts from no save buffer at all.
+    std::string alone;
+    std::thread([&] {
+        ASSERT_TRUE(small.SaveCourseFile(CoursePath("small.ksv")));
+        alone = ReadBytes(dir / "small.ksv");
+    }).join();
+    ASSERT_FALSE(alone.empty());
+
+    CKestrovaDoc large;
+    for (int i = 0; i < 200; ++i) {
+        large.AddScreen(kvtest::NewScreen(i + 1, "A screen with a longer name", "1"), nullptr, FALSE, FALSE);
+    }
+    ASSERT_TRUE(large.SaveCourseFile(CoursePath("large.ksv")));
+    ASSERT_GT(ReadBytes(dir / "large.ksv").size(), alone.size());
+    ASSERT_TRUE(small.SaveCourseFile(CoursePath("small.ksv")));
+    EXPECT_TRUE(ReadBytes(dir / "small.ksv") == alone);
 }
 
 // A course that the damaged-file tests try to replace.

@@ -350,7 +350,7 @@ void CComponentImage::StorePictureCopies(const CString& media, const CString& na
     CxImage picture;
     bool decoded = false;
     CSize size;
-    const bool planned = ProcessingKnownUnread(borderInSource) && ledger.KnownPictureSize(source, size);
+    const bool planned = ProcessingKnownUnread(borderInSource) && kv::KnownPictureFileSize(source, size);
     auto decode = [&] {
         if (!decoded) {
             decoded = true;
@@ -376,6 +376,9 @@ void CComponentImage::StorePictureCopies(const CString& media, const CString& na
     // A picture read from one of its own project copies, unprocessed, is what those copies hold.
     const bool fromOwnCopy = !m_bProcessed && (kv::IsSameFile(source, target) ||
                                                (m_bMagnifier && kv::IsSameFile(source, magnifierTarget)));
+    // A project copy (of this course or another) taken unprocessed is what its copies hold: they
+    // are copied as bytes, not decoded and encoded again.
+    const bool copyAsBytes = !m_bProcessed && !m_bPhotoObject && kv::IsProjectPictureCopy(source, name);
     auto writeCopy = [&](const CString& to) {
         if (fromOwnCopy && (kv::IsSameFile(source, to) || kv::PictureFileSize(to) == size)) {
             return true;
@@ -386,7 +389,11 @@ void CComponentImage::StorePictureCopies(const CString& media, const CString& na
         if (!recipe.IsEmpty() && ledger.Holds(to, source, recipe)) {
             return true;
         }
-        if (!decode() || !kv::SavePictureCopy(picture, source, !m_bProcessed, to, format)) {
+        if (copyAsBytes) {
+            if (!kv::CopyPictureBytes(source, to)) {
+                return false;
+            }
+        } else if (!decode() || !kv::SavePictureCopy(picture, source, !m_bProcessed, to, format)) {
             return false;
         }
         if (!recipe.IsEmpty()) {
@@ -417,10 +424,27 @@ void CComponentImage::StorePictureCopies(const CString& media, const CString& na
     const int interpolation = kv::CopyInterpolation(kv::CurrentPictureOptions().PublishImagesAtStandardResolution);
     const CString resizedRecipe =
         recipe.IsEmpty() ? CString() : CString::Formatted(u"%s resized %d x %d by %d", recipe, width, height, interpolation);
-    const bool resizedCurrent =
-        (fromOwnCopy && kv::IsCurrentResizedCopy(resizedTarget, width > 0 ? width : size.cx,
-                                                 width > 0 ? height : size.cy, source)) ||
+    const int resizedWidth = width > 0 ? width : size.cx;
+    const int resizedHeight = width > 0 ? height : size.cy;
+    bool resizedCurrent =
+        (fromOwnCopy && kv::IsCurrentResizedCopy(resizedTarget, resizedWidth, resizedHeight, source)) ||
         (!resizedRecipe.IsEmpty() && ledger.Holds(resizedTarget, source, resizedRecipe));
+    if (!resizedCurrent && copyAsBytes) {
+        // The resized copy beside the project copy read, when it is of this size and not older.
+        CString sourceImages = kv::PathFolder(kv::PathToSlashes(source));
+        if (kv::FileNameOf(sourceImages) == u"magnifier") {
+            sourceImages = kv::PathFolder(sourceImages);
+        }
+        const CString sourceResized = kv::PathJoin(kv::PathJoin(sourceImages, u"Resized"), name);
+        if (!kv::IsSameFile(sourceResized, resizedTarget) &&
+            kv::IsCurrentResizedCopy(sourceResized, resizedWidth, resizedHeight, source) &&
+            kv::CopyPictureBytes(sourceResized, resizedTarget)) {
+            resizedCurrent = true;
+            if (!resizedRecipe.IsEmpty()) {
+                ledger.NoteCopy(resizedTarget, source, resizedRecipe);
+            }
+        }
+    }
     // The picture is read before the object takes its copy as its file.
     if (!resizedCurrent && !decode()) {
         kv::ReportFailedCopy(m_strImageFile, target);

@@ -5,10 +5,17 @@
 #include "shell/ImageFiles.h"
 #include "objects/MediaNames.h"
 #include "platform/base/CopyLedger.h"
+#include "platform/base/File.h"
+#include "platform/base/FileBytes.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"
 #include "platform/image/CxImage.h"
+#include "platform/image/Raster.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace kv {
 DWORD StoredPictureFormat(const CString& file, BOOL photoObject) {
@@ -134,12 +141,55 @@ bool IsCurrentResizedCopy(const CString& target, int width, int height, const CS
     return PictureFileSize(target) == CSize(width, height);
 }
 
-CSize PictureFileSize(const CString& file) {
+namespace {
+// The size in a JPEG or PNG file's header, read from its first bytes only: 4 KB, and up to 256 KB
+// for a JPEG whose metadata comes before its frame header.
+bool PictureCopiesHeaderSize(const CString& file, CSize& size) {
+    CFile in;
+    if (file.IsEmpty() || !in.Open(PathToSlashes(file), CFile::modeRead | CFile::shareDenyNone)) {
+        return false;
+    }
+    std::vector<std::uint8_t> head;
+    size_t got = 0;
+    for (const size_t want : {size_t{4096}, size_t{256 * 1024}}) {
+        head.resize(want);
+        try {
+            got += in.Read(head.data() + got, static_cast<UINT>(want - got));
+        } catch (CFileException&) {
+            return false;
+        }
+        int width = 0;
+        int height = 0;
+        if (image::PeekPictureSize(head.data(), got, width, height)) {
+            size = CSize(width, height);
+            return true;
+        }
+        if (got < want) {
+            return false;
+        }
+    }
+    return false;
+}
+} // namespace
+
+bool KnownPictureFileSize(const CString& file, CSize& size) {
     CopyLedger& ledger = GetCopyLedger();
-    CSize size;
     if (ledger.KnownPictureSize(file, size)) {
+        return true;
+    }
+    if (!PictureCopiesHeaderSize(file, size)) {
+        return false;
+    }
+    ledger.NotePictureSize(file, size);
+    return true;
+}
+
+CSize PictureFileSize(const CString& file) {
+    CSize size;
+    if (KnownPictureFileSize(file, size)) {
         return size;
     }
+    CopyLedger& ledger = GetCopyLedger();
     size = GetImageFileSize(file);
     if (size.cx > 0 && size.cy > 0) {
         ledger.NotePictureSize(file, size);
@@ -171,6 +221,33 @@ bool SaveResizedCopy(const CxImage& picture, int width, int height, int interpol
     GetCopyLedger().NotePictureSize(target,
                                     CSize(static_cast<int>(copy.GetWidth()), static_cast<int>(copy.GetHeight())));
     return true;
+}
+
+bool IsProjectPictureCopy(const CString& file, const CString& storedName) {
+    const CString path = PathToSlashes(file);
+    if (FileNameOf(path) != storedName) {
+        return false;
+    }
+    CString folder = PathFolder(path);
+    if (FileNameOf(folder) == u"magnifier") {
+        folder = PathFolder(folder);
+    }
+    return FileNameOf(folder) == u"Images";
+}
+
+bool CopyPictureBytes(const CString& source, const CString& target) {
+    std::string bytes;
+    if (!ReadFileBytes(PathToSlashes(source), bytes)) {
+        return false;
+    }
+    // The folder is made only when the write finds it missing (a store makes the project's
+    // picture folders before its objects copy anything).
+    const CString to = PathToSlashes(target);
+    if (WriteFileAtomic(to, bytes)) {
+        return true;
+    }
+    EnsureFolderOf(target);
+    return WriteFileAtomic(to, bytes) != FALSE;
 }
 
 CString CopyFileIntoFolder(const CString& source, const CString& folder) {

@@ -46,8 +46,10 @@ bool SavePictureCopy(const CxImage& picture, const CString& source, bool unchang
 // from the copy ledger while target is unchanged, so an unchanged copy is not decoded again.
 bool IsCurrentResizedCopy(const CString& target, int width, int height, const CString& from);
 // The size of the picture in file ((0, 0) when it does not load), from the copy ledger while the
-// file is unchanged.
+// file is unchanged, else from a JPEG or PNG header, else by decoding it.
 CSize PictureFileSize(const CString& file);
+// The size from the ledger or the file's header only; false when neither knows it.
+bool KnownPictureFileSize(const CString& file, CSize& size);
 
 // A resampled copy of the picture, width x height (width 0: the picture's own size), saved to
 // target in the format. When reuse is true and target already holds a picture of that size that
@@ -55,6 +57,13 @@ CSize PictureFileSize(const CString& file);
 // unchanged course writes the same bytes again. False when the picture is empty or the write fails.
 bool SaveResizedCopy(const CxImage& picture, int width, int height, int interpolation, const CString& target,
                      DWORD format, bool reuse, const CString& from);
+
+// True when file has the name and place of a picture's project copy: storedName in a course's
+// Images folder (or its magnifier folder). Such a file holds what a store wrote there.
+bool IsProjectPictureCopy(const CString& file, const CString& storedName);
+// Copies the picture file as it is (no decode, no encode), written atomically. False when source
+// cannot be read or target cannot be written.
+bool CopyPictureBytes(const CString& source, const CString& target);
 
 // Copies a file into folder under its own name, overwriting; nothing to do when it is there
 // already. The target's path, or "" when the copy failed.

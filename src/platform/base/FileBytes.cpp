@@ -103,7 +103,9 @@ BOOL WriteFileAtomic(const CString& path, std::string_view bytes, unsigned newMo
     struct stat st {};
     const bool replacing = ::stat(target.c_str(), &st) == 0;
     // A fresh name beside the target, created with O_EXCL so the umask applies to newMode.
-    std::random_device rd;
+    // One generator a thread, seeded once: opening the random device for every write costs more
+    // than a small write itself.
+    thread_local std::mt19937 rd{std::random_device{}()};
     std::string tmp;
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {

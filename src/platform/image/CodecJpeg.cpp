@@ -55,6 +55,47 @@ void CmykToBgr(const std::uint8_t* cmyk, std::uint8_t* bgr, int width, bool inve
 }
 } // namespace
 
+namespace {
+// A header read that ran past the bytes it was given (libjpeg then warns and makes up an end of
+// image) read nothing it can trust.
+struct PeekErrorMgr {
+    ErrorMgr error;
+    bool warned;
+};
+void OnPeekMessage(j_common_ptr info, int level) {
+    if (level < 0) {
+        reinterpret_cast<PeekErrorMgr*>(info->err)->warned = true;
+    }
+}
+} // namespace
+
+bool PeekJpegSize(const std::uint8_t* data, size_t size, int& width, int& height) {
+    jpeg_decompress_struct cinfo{};
+    PeekErrorMgr pem{};
+    ErrorMgr& em = pem.error;
+    std::string err;
+    cinfo.err = jpeg_std_error(&em.base);
+    em.base.error_exit = OnError;
+    em.base.emit_message = OnPeekMessage;
+    em.err = &err;
+    if (setjmp(em.jump)) {
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
+    const bool read = jpeg_read_header(&cinfo, TRUE) == JPEG_HEADER_OK && !pem.warned;
+    const long long w = cinfo.image_width;
+    const long long h = cinfo.image_height;
+    jpeg_destroy_decompress(&cinfo);
+    if (!read || !SizeAllowed(w, h)) {
+        return false;
+    }
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
 bool DecodeJpeg(const std::uint8_t* data, size_t size, Raster& out, std::string& err) {
     jpeg_decompress_struct cinfo{};
     ErrorMgr em{};
@@ -115,17 +156,21 @@ bool EncodeJpeg(const Raster& in, int quality, std::vector<std::uint8_t>& out, s
         err = "empty picture";
         return false;
     }
-    Raster r = in;
+    // The pixels are copied only when a palette of colours must become 24 bits.
+    Raster converted;
     bool grey = false;
-    if (r.Indexed()) {
+    if (in.Indexed()) {
         grey = true;
-        for (const RGBQUAD& q : r.palette) {
+        for (const RGBQUAD& q : in.palette) {
             grey = grey && q.rgbRed == q.rgbGreen && q.rgbGreen == q.rgbBlue;
         }
         if (!grey) {
-            To24(r);
+            converted = in;
+            To24(converted);
         }
     }
+    // Kept in memory across the setjmp below.
+    const Raster* volatile source = in.Indexed() && !grey ? &converted : &in;
     jpeg_compress_struct cinfo{};
     ErrorMgr em{};
     cinfo.err = jpeg_std_error(&em.base);
@@ -140,6 +185,7 @@ bool EncodeJpeg(const Raster& in, int quality, std::vector<std::uint8_t>& out, s
         free(mem);
         return false;
     }
+    const Raster& r = *source;
     jpeg_create_compress(&cinfo);
     jpeg_mem_dest(&cinfo, &mem, &memSize);
     cinfo.image_width = static_cast<JDIMENSION>(r.width);
@@ -167,7 +213,8 @@ bool EncodeJpeg(const Raster& in, int quality, std::vector<std::uint8_t>& out, s
             }
             p = row.data();
         } else {
-            p = &r.pixels[static_cast<size_t>(cinfo.next_scanline) * r.Stride()];
+            // libjpeg only reads the rows it is given.
+            p = const_cast<JSAMPROW>(&r.pixels[static_cast<size_t>(cinfo.next_scanline) * r.Stride()]);
         }
         jpeg_write_scanlines(&cinfo, &p, 1);
     }

@@ -6,6 +6,7 @@
 #include "platform/image/Quantise.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <deque>
@@ -220,7 +221,16 @@ DWORD CxImage::DetectType(const BYTE* d, size_t n) {
     return CXIMAGE_FORMAT_UNKNOWN;
 }
 
+namespace {
+std::atomic<long> g_cxImageDecodes{0};
+std::atomic<long> g_cxImageEncodes{0};
+} // namespace
+
+long CxImage::DecodeCount() { return g_cxImageDecodes.load(); }
+long CxImage::EncodeCount() { return g_cxImageEncodes.load(); }
+
 bool CxImage::Decode(const BYTE* data, size_t size, DWORD type) {
+    ++g_cxImageDecodes;
     Destroy();
     m_error.clear();
     if (!data || size == 0) {
@@ -296,6 +306,7 @@ bool CxImage::Load(const CString& file, DWORD type) {
 }
 
 bool CxImage::Encode(std::vector<BYTE>& out, DWORD type) const {
+    ++g_cxImageEncodes;
     out.clear();
     std::string err;
     auto& self = const_cast<CxImage&>(*this);

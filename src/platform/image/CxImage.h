@@ -83,6 +83,9 @@ public:
     bool Save(const CString& file, DWORD type) const;
     bool Encode(std::vector<BYTE>& out, DWORD type) const;
     static DWORD DetectType(const BYTE* data, size_t size);
+    // How many decodes and encodes this process has run (tests see what work a caller did).
+    static long DecodeCount();
+    static long EncodeCount();
     void SetJpegQuality(BYTE quality) { m_jpegQuality = quality < 1 ? 1 : quality > 100 ? 100 : quality; }
     BYTE GetJpegQuality() const { return m_jpegQuality; }
 

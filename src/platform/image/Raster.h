@@ -42,6 +42,11 @@ struct Raster {
     RGBQUAD Color(int x, int y) const; // alpha in rgbReserved (255 without an alpha channel)
 };
 
+// The size a decoder would give a JPEG or PNG file, read from its header alone (a prefix of the
+// file is enough); false for other formats and for headers that do not give an allowed size.
+bool PeekPictureSize(const std::uint8_t* data, size_t size, int& width, int& height);
+bool PeekJpegSize(const std::uint8_t* data, size_t size, int& width, int& height);
+
 // Codecs. Decoders never trust the input: they check every size and offset and fail with a message.
 bool DecodeBmp(const std::uint8_t* data, size_t size, Raster& out, std::string& error);
 bool EncodeBmp(const Raster& in, std::vector<std::uint8_t>& out, std::string& error);

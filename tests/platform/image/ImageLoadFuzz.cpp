@@ -2,6 +2,8 @@
 // the format code: 0 detect, then BMP, GIF, JPEG, PNG, ICO, TIFF, TGA, PCX, WMF, JPEG-2000, MNG.
 #include "platform/image/CxImage.h"
 
+#include "platform/image/Raster.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -23,6 +25,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     DWORD type = types[data[0] % (sizeof(types) / sizeof(types[0]))];
     CxImage img;
     if (img.Decode(data + 1, size - 1, type)) {
+        // A size read from the header alone is the size the decoder gives.
+        int width = 0;
+        int height = 0;
+        if (kv::image::PeekPictureSize(data + 1, size - 1, width, height) &&
+            (static_cast<DWORD>(width) != img.GetWidth() || static_cast<DWORD>(height) != img.GetHeight())) {
+            __builtin_trap();
+        }
         // A decoded picture must be whole: touch every operation that walks its pixels.
         img.GetPixelColor(static_cast<long>(img.GetWidth()) - 1, static_cast<long>(img.GetHeight()) - 1);
         if (img.GetWidth() * img.GetHeight() <= 4096) {
