@@ -25,9 +25,6 @@ void CEditFrmVw::OnTableAddToTextbox() { Record("OnTableAddToTextbox"); }
 void CEditFrmVw::OnTableProperties() { Record("OnTableProperties"); }
 void CEditFrmVw::OnTableDelete() { Record("OnTableDelete"); }
 void CEditFrmVw::OnTableAddToScreen() { Record("OnTableAddToScreen"); }
-void CEditFrmVw::OnLinkInsert() { Record("OnLinkInsert"); }
-void CEditFrmVw::OnLinkEdit() { Record("OnLinkEdit"); }
-void CEditFrmVw::OnLinkDelete() { Record("OnLinkDelete"); }
 void CEditFrmVw::PrintToWord() { Record("PrintToWord"); }
 void CEditFrmVw::OnCaptureScreenshot() { Record("OnCaptureScreenshot"); }
 void CEditFrmVw::OnAddSpeechBubble() { Record("OnAddSpeechBubble"); }

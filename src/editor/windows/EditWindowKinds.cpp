@@ -4,6 +4,7 @@
 #include "editor/windows/MediaWindows.h"
 #include "editor/windows/PdfWindow.h"
 #include "editor/windows/ShapeWindows.h"
+#include "editor/windows/WndHTMLEditor.h"
 #include "editor/windows/WndTable.h"
 #include "editor/windows/WndTextbox.h"
 #include "objects/ComponentTypes.h"
@@ -35,5 +36,6 @@ void RegisterEditWindows() {
     kv::RegisterObjectWindow(kv::kMedia, &MakeWindow<CWndMedia>);
     kv::RegisterObjectWindow(kv::kPDF, &MakeWindow<CWndPDF>);
     kv::RegisterObjectWindow(kv::kTable, &MakeWindow<CWndTable>);
+    kv::RegisterObjectWindow(kv::kHTMLEditor, &MakeWindow<CWndHTMLEditor>);
 }
 } // namespace kv::editor
