@@ -102,14 +102,25 @@ TEST_F(TableWindowTest, TheFirstRowsColumnBarDragsAndTheOtherRowsFollowAtTheNext
     EXPECT_EQ(s[8]->GetSplitterPos(), before - 40) << "row 3 follows";
     Screenshot(window, "table-window-columns-aligned");
 
-    // The bars of the later rows do not drag.
+    // The bars of the later rows do not drag: the press goes on to the canvas, which drags the
+    // table from there (here back to where it was).
     CSSplitter& secondRow = *s[4];
     const CPoint other = BarCentre(secondRow);
-    Drag(secondRow, other, CPoint(other.x + 30, other.y));
+    CPoint onCanvas = other;
+    secondRow.MapWindowPoints(Canvas(), &onCanvas, 1);
+    const CRect place = table->GetRect();
+    ASSERT_TRUE(place.PtInRect(onCanvas));
+    {
+        ScriptedDrags drags;
+        drags.Add({onCanvas, onCanvas});
+        Drag(secondRow, other, CPoint(other.x + 30, other.y));
+        EXPECT_EQ(drags.Played(), 1);
+    }
     window->UpdateWindow();
     Pump();
     EXPECT_EQ(secondRow.GetSplitterPos(), before - 40);
     EXPECT_EQ(firstRow.GetSplitterPos(), before - 40);
+    EXPECT_EQ(table->GetRect(), place);
 }
 
 TEST_F(TableWindowTest, AClickFivePixelsInsideACellEdgeDragsTheTableAndOneFurtherInsideDoesNot) {
