@@ -13,8 +13,5 @@ void CEditFrmVw::OnReplaceAltTitleText() { Record("OnReplaceAltTitleText"); }
 void CEditFrmVw::OnKeywords() { Record("OnKeywords"); }
 void CEditFrmVw::OnTableAddToTextbox() { Record("OnTableAddToTextbox"); }
 void CEditFrmVw::OnTableDelete() { Record("OnTableDelete"); }
-void CEditFrmVw::OnLinkInsert() { Record("OnLinkInsert"); }
-void CEditFrmVw::OnLinkEdit() { Record("OnLinkEdit"); }
-void CEditFrmVw::OnLinkDelete() { Record("OnLinkDelete"); }
 void CEditFrmVw::OnCaptureScreenshot() { Record("OnCaptureScreenshot"); }
 

@@ -129,18 +129,23 @@ bool ApplyFormat(CComponentBase* object, FormatCommand command, const FormatArgs
     return target && target(*object, command, args);
 }
 
-CString ToggleHtmlBulletList(const CString& html) {
+namespace {
+// Lines (split at line breaks) to the items of one list with the tag, and one such list back to lines.
+CString ToggleHtmlList(const CString& html, const CString& tag) {
+    const CString open = u"<" + tag + u">";
+    const CString close = u"</" + tag + u">";
     CString text = html;
     text.Trim();
-    if (StartsWithNoCase(text, 0, u"<ul>") && text.GetLength() >= 9 &&
-        StartsWithNoCase(text, text.GetLength() - 5, u"</ul>")) {
-        CString items = text.Mid(4, text.GetLength() - 9);
+    const int ends = open.GetLength() + close.GetLength();
+    if (StartsWithNoCase(text, 0, open.GetString()) && text.GetLength() >= ends &&
+        StartsWithNoCase(text, text.GetLength() - close.GetLength(), close.GetString())) {
+        CString items = text.Mid(open.GetLength(), text.GetLength() - ends);
         items.Replace(u"</li><li>", u"<br>");
         items.Replace(u"<li>", u"");
         items.Replace(u"</li>", u"");
         return items;
     }
-    CString list = u"<ul><li>";
+    CString list = open + u"<li>";
     for (int i = 0; i < text.GetLength();) {
         int skip = 0;
         for (const char16_t* br : {u"<br>", u"<br/>", u"<br />"}) {
@@ -157,7 +162,12 @@ CString ToggleHtmlBulletList(const CString& html) {
             ++i;
         }
     }
-    list += u"</li></ul>";
+    list += u"</li>" + close;
     return list;
 }
+} // namespace
+
+CString ToggleHtmlBulletList(const CString& html) { return ToggleHtmlList(html, u"ul"); }
+
+CString ToggleHtmlNumberedList(const CString& html) { return ToggleHtmlList(html, u"ol"); }
 } // namespace kv::editor

@@ -53,4 +53,6 @@ bool ApplyFormat(CComponentBase* object, FormatCommand command, const FormatArgs
 // The bullet list of an HTML text: its lines (split at line breaks) become the items of one list,
 // and a text that is one list becomes its items as lines again.
 CString ToggleHtmlBulletList(const CString& html);
+// The same with a numbered list.
+CString ToggleHtmlNumberedList(const CString& html);
 } // namespace kv::editor

@@ -2,9 +2,11 @@
 // child of the canvas over the object's rectangle that hands left-button presses, moves and
 // releases to the canvas, opens its popup menu, runs the menu's Cut, Copy, Paste and layer items
 // on its own object, opens the element-properties dialog, answers message 0x13AA and nudges its
-// object with the arrow keys. Each kind chooses which of these it has.
+// object with the arrow keys. Each kind chooses which of these it has; kinds with links override
+// the link commands the Edit view sends to the selected object's window.
 #pragma once
 
+#include "editor/view/LinkCommandTarget.h"
 #include "editor/windows/WindowMenus.h"
 #include "platform/ui/Wnd.h"
 
@@ -13,7 +15,7 @@ class CDC;
 class CMenu;
 class CScrollViewEx;
 
-class CEditWindow : public CWnd {
+class CEditWindow : public CWnd, public kv::editor::LinkCommandTarget {
 public:
     // Mouse messages handed to the canvas.
     enum : unsigned { kForwardDown = 1, kForwardMove = 2, kForwardUp = 4, kForwardAll = 7 };
@@ -46,6 +48,11 @@ public:
 
     // The object painted into any device context (thumbnails, printing); nothing by default.
     virtual void DrawPreview(CDC* dc, const CRect& rect);
+
+    // The Edit view's link menu; a kind without links does nothing.
+    void OnInsertLink() override {}
+    void OnEditLink() override {}
+    void OnDeleteLink() override {}
 
     // The Properties command: the element-properties dialog on the object's rectangle; OK applies
     // its numbers, Cancel puts the object back where it was.

@@ -5,6 +5,7 @@
 #include "editor/windows/PdfWindow.h"
 #include "editor/windows/PictureWindows.h"
 #include "editor/windows/ShapeWindows.h"
+#include "editor/windows/WndHTMLEditor.h"
 #include "editor/windows/WndTable.h"
 #include "editor/windows/WndTextbox.h"
 #include "editor/view/PictureCommands.h"
@@ -46,5 +47,6 @@ void RegisterEditWindows() {
             window->OnUpdateTable();
         }
     };
+    kv::RegisterObjectWindow(kv::kHTMLEditor, &MakeWindow<CWndHTMLEditor>);
 }
 } // namespace kv::editor

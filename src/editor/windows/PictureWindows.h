@@ -34,9 +34,9 @@ public:
     void OnKenBurnsEffect();
     void OnFlipcard();
     void OnMagnifier();
-    void OnInsertLink();
-    void OnEditLink();
-    void OnDeleteLink();
+    void OnInsertLink() override;
+    void OnEditLink() override;
+    void OnDeleteLink() override;
 
 protected:
     void PrepareMenu(CMenu& popup) override;

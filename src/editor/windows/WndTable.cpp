@@ -3,6 +3,7 @@
 #include "dialogs/textbox/DlgInsertTable.h"
 #include "editor/view/EditorFrame.h"
 #include "editor/view/ScrollViewEx.h"
+#include "editor/windows/LinkInsertion.h"
 #include "objects/text/ComponentTable.h"
 #include "platform/gfx/CDC.h"
 #include "platform/ui/Menu.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/Paint.h"
 #include "platform/ui/WindowStyles.h"
 #include "richtext/RichTextMessages.h"
+#include "richtext/core/TextboxCommandRules.h"
 #include "shell/widgets/SSplitter.h"
 
 #include <algorithm>
@@ -296,14 +298,7 @@ BOOL CWndTable::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
         m_selection = change->chrg;
         // Matched by the control itself: any number of cells.
         if (CTableRichEditCtrl* cell = CellOf(header->hwndFrom)) {
-            m_current = cell;
-            if (CComponentTable* table = Table()) {
-                for (size_t i = 0; i < m_cells.size(); ++i) {
-                    if (m_cells[i].get() == cell && i < table->GetCells().size()) {
-                        table->SetCurrentCell(table->GetCells()[i].get());
-                    }
-                }
-            }
+            MakeCurrent(cell);
             CHARFORMAT2 cf;
             const DWORD mask = cell->GetSelectionCharFormat(cf);
             if ((mask & CFM_SIZE) && (mask & CFM_FACE)) {
@@ -378,6 +373,50 @@ BOOL CWndTable::InsertLink(const CString& text, int start, int kind, int targetS
     }
     return m_current->InsertLink(text, start, kind, targetScreen, address, popup, isScript, useDefaultSize, height,
                                  width, title);
+}
+
+void CWndTable::OnInsertLink() {
+    CTableRichEditCtrl* cell = FocusedCell();
+    if (cell == nullptr) {
+        cell = m_current;
+    }
+    if (cell == nullptr) {
+        return;
+    }
+    MakeCurrent(cell);
+    long start = 0;
+    long end = 0;
+    cell->GetSel(start, end);
+    if (end <= start) {
+        return;
+    }
+    kv::editor::LinkValues link;
+    if (!kv::editor::AskForLink(m_pCanvas, cell->GetSelText(), link)) {
+        return;
+    }
+    // The markup goes around exactly the selected characters, whatever the link text's length.
+    if (!rt::ReplaceSelectionWithLinkText(cell->Model(), start, end, link.text)) {
+        return;
+    }
+    if (cell->InsertLink(link.text, static_cast<int>(start), link.kind, link.targetScreen, link.address, link.popup,
+                         link.script, link.maximumSize, link.height, link.width, link.title)) {
+        cell->ToggleLink();
+    }
+}
+
+void CWndTable::OnDeleteLink() { OnDeleteLinkMessage(0, 0); }
+
+void CWndTable::MakeCurrent(CTableRichEditCtrl* cell) {
+    m_current = cell;
+    CComponentTable* table = Table();
+    if (table == nullptr) {
+        return;
+    }
+    for (size_t i = 0; i < m_cells.size() && i < table->GetCells().size(); ++i) {
+        if (m_cells[i].get() == cell) {
+            table->SetCurrentCell(table->GetCells()[i].get());
+        }
+    }
 }
 
 void CWndTable::ToggleCellLink() {

@@ -44,6 +44,11 @@ public:
     BOOL InsertLink(const CString& text, int start, int kind, int targetScreen, const CString& address, BOOL popup,
                     BOOL isScript, BOOL useDefaultSize, int height, int width, const CString& title);
     void ToggleCellLink();
+    // The Edit view's link menu: a link of the selection of the cell being edited (the focused
+    // cell, else the current one) through the add-link dialog, and removal of the current cell's
+    // link at its selection.
+    void OnInsertLink() override;
+    void OnDeleteLink() override;
     // On the cell with the keyboard focus when it is one of this table's cells; else nothing.
     void BoldCell();
     void ItalicCell();
@@ -91,6 +96,8 @@ private:
     void DestroyCells();
     CTableRichEditCtrl* CellOf(HWND hwnd) const;
     CTableRichEditCtrl* FocusedCell() const;
+    // The cell becomes the window's and the object's current cell.
+    void MakeCurrent(CTableRichEditCtrl* cell);
     void ApplyCellColours();
     // The first row's column bars given to every later row.
     void AlignColumns();

@@ -69,9 +69,9 @@ public:
     void OnRightToLeft();
     void OnBringToTop();
 
-    // The dialogs.
-    void OnInsertLink();
-    void OnDeleteLink();
+    // The dialogs; the Edit view's link menu reaches the two link commands too.
+    void OnInsertLink() override;
+    void OnDeleteLink() override;
     void OnFormatTextbox();
     // The font dialog; face, size, colour, underline and strikeout are applied, bold and italic not.
     void OnFont();

@@ -98,9 +98,9 @@ public:
     void OnPasteText();
     void OnFormatTextbox();
     void OnKenBurnsEffect();
-    void OnInsertLink();
-    void OnEditLink();
-    void OnDeleteLink();
+    void OnInsertLink() override;
+    void OnEditLink() override;
+    void OnDeleteLink() override;
     // The eleven link values: turns the selection into a link without a dialog.
     void InsertLink(const CString& text, BOOL screenOption, int screenId, const CString& address, BOOL newWindow,
                     BOOL scriptOption, BOOL largest, int height, int width, const CString& script,

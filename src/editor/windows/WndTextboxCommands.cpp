@@ -4,10 +4,10 @@
 #include "editor/windows/WndTextbox.h"
 
 #include "dialogs/kenburnsdlg/DlgKenBurnsEffect.h"
-#include "dialogs/links/DlgAddLink.h"
 #include "dialogs/textbox/DlgTextboxFormat.h"
 #include "editor/view/EditFrmVw.h"
 #include "editor/view/ScrollViewEx.h"
+#include "editor/windows/LinkInsertion.h"
 #include "objects/ComponentTypes.h"
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/URLLink.h"
@@ -194,35 +194,16 @@ void CWndTextbox::OnInsertLink() {
     if (end <= start) {
         return;
     }
-    CDlgAddLink dlg;
-    dlg.m_pDoc = m_pCanvas != nullptr && m_pCanvas->GetEditView() != nullptr ? m_pCanvas->GetEditView()->GetCourse() : nullptr;
-    dlg.m_strLinkText = m_edit.GetSelText();
-    if (dlg.DoModal() != IDOK) {
+    ed::LinkValues link;
+    if (!ed::AskForLink(m_pCanvas, m_edit.GetSelText(), link)) {
         return;
-    }
-    const int kind = dlg.m_bLinkToScreen ? 1 : 0;
-    const int target = dlg.m_bLinkToScreen ? dlg.m_nTargetScreenId : -1;
-    CString address;
-    if (dlg.m_bLinkToScript) {
-        address = rt::ScriptLinkAddress(dlg.m_strScript);
-    } else if (!dlg.m_bLinkToScreen) {
-        address = dlg.m_strUrl;
-    }
-    if (target == -1 && address.IsEmpty()) {
-        return;
-    }
-    int width = dlg.m_nWidth;
-    int height = dlg.m_nHeight;
-    if (dlg.m_bMaximumSize) {
-        width = kv::GetCoursePageWidth();
-        height = CURLLink::kDefaultPopupHeight;
     }
     // The markup goes around exactly the selected characters, whatever the link text's length.
-    if (!rt::ReplaceSelectionWithLinkText(box->GetEdit(), start, end, dlg.m_strLinkText)) {
+    if (!rt::ReplaceSelectionWithLinkText(box->GetEdit(), start, end, link.text)) {
         return;
     }
-    box->InsertLink(dlg.m_strLinkText, static_cast<int>(start), kind, target, address, dlg.m_bPopup,
-                    dlg.m_bLinkToScript, dlg.m_bMaximumSize, height, width, dlg.m_strTitle);
+    box->InsertLink(link.text, static_cast<int>(start), link.kind, link.targetScreen, link.address, link.popup,
+                    link.script, link.maximumSize, link.height, link.width, link.title);
     m_edit.ContentChanged();
 }
 

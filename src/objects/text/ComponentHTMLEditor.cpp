@@ -2,14 +2,68 @@
 
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
+#include "objects/text/HtmlTextWindow.h"
 #include "platform/base/Archive.h"
 
 IMPLEMENT_DYNAMIC(CComponentHTMLEditor, CComponentBase)
 
 CComponentHTMLEditor::CComponentHTMLEditor(CScrollViewEx* canvas)
-    : CComponentBase(kv::kHTMLEditor), m_parentView(canvas) {}
+    : CComponentBase(kv::kHTMLEditor), m_parentView(canvas) {
+    std::unique_ptr<kv::ObjectWindow> made = kv::MakeObjectWindow(kv::kHTMLEditor, this);
+    if (auto* window = dynamic_cast<kv::HtmlTextWindow*>(made.get())) {
+        made.release();
+        m_pWindow.reset(window);
+        if (canvas != nullptr) {
+            m_pWindow->CreateObjectWindow(canvas, m_rect, true);
+        }
+    }
+}
 
-void CComponentHTMLEditor::UpdateData(BOOL /*fromWindow*/) {}
+CComponentHTMLEditor::~CComponentHTMLEditor() { m_pWindow.reset(); }
+
+void CComponentHTMLEditor::UpdateData(BOOL fromWindow) {
+    if (!fromWindow && m_pWindow && m_pWindow->GetWindow()) {
+        m_pWindow->MoveObjectWindow(m_rect);
+    }
+}
+
+void CComponentHTMLEditor::SetPosition(const RECT& rect, BOOL repaint) {
+    CComponentBase::SetPosition(rect, repaint);
+    if (repaint && m_pWindow && m_pWindow->GetWindow()) {
+        m_pWindow->MoveObjectWindow(m_rect);
+    }
+}
+
+void CComponentHTMLEditor::Show() {
+    if (m_pWindow && m_pWindow->GetWindow()) {
+        m_pWindow->ShowObjectWindow(TRUE);
+    }
+}
+
+void CComponentHTMLEditor::Hide() {
+    if (m_pWindow && m_pWindow->GetWindow()) {
+        m_pWindow->ShowObjectWindow(FALSE);
+    }
+}
+
+CWnd* CComponentHTMLEditor::GetWnd() { return m_pWindow ? m_pWindow->GetWindow() : nullptr; }
+
+void CComponentHTMLEditor::EnableTextEditing(BOOL enable) {
+    if (m_pWindow) {
+        if (enable) {
+            m_pWindow->EnableEditing();
+        } else {
+            m_pWindow->DisableEditing();
+        }
+    }
+}
+
+void CComponentHTMLEditor::SetHtml(const CString& html) {
+    m_html = html;
+    if (m_pWindow) {
+        m_pWindow->SetHtml(html);
+    }
+}
 
 CComponentBase* CComponentHTMLEditor::Clone(BOOL /*samePosition*/) {
     return nullptr;
@@ -22,7 +76,9 @@ void CComponentHTMLEditor::SerializeComponent(CArchive& ar) {
         return;
     }
     LoadRect(ar, false);
-    ar >> m_fileName >> m_html;
+    CString html;
+    ar >> m_fileName >> html;
+    SetHtml(html);
     UpdateData(FALSE);
 }
 

@@ -1,5 +1,6 @@
 #include "richtext/core/OwnerRouting.h"
 
+#include "objects/text/ComponentHTMLEditor.h"
 #include "objects/text/ComponentTable.h"
 #include "objects/text/ComponentTextbox.h"
 #include "questions/quiz/ComponentCompleteParagraph.h"
@@ -18,7 +19,8 @@ OwnerKind KindOfOwner(const CComponentBase* owner) {
     if (!owner) {
         return OwnerKind::None;
     }
-    if (owner->IsKindOf(RUNTIME_CLASS(CComponentTextbox))) {
+    // The HTML text box's edit selects its box and opens its menu as a text box's does.
+    if (owner->IsKindOf(RUNTIME_CLASS(CComponentTextbox)) || owner->IsKindOf(RUNTIME_CLASS(CComponentHTMLEditor))) {
         return OwnerKind::Textbox;
     }
     if (owner->IsKindOf(RUNTIME_CLASS(CComponentCompleteParagraph))) {

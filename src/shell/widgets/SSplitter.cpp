@@ -206,8 +206,11 @@ void CSSplitter::OnLButtonDown(UINT nFlags, CPoint point) {
         SetFocus();
         ::SetCursor(kv::ui::LoadStandardCursor(m_bVertical ? IDC_SIZEWE : IDC_SIZENS));
     }
+    // The parent gets the press at its own coordinates (a table drags from there).
     if (CWnd* parent = GetParent()) {
-        parent->SendMessage(WM_LBUTTONDOWN, nFlags, MAKELPARAM(point.x, point.y));
+        CPoint p = point;
+        MapWindowPoints(parent, &p, 1);
+        parent->SendMessage(WM_LBUTTONDOWN, nFlags, MAKELPARAM(p.x, p.y));
     }
     Default();
 }

@@ -102,14 +102,63 @@ TEST_F(TableWindowTest, TheFirstRowsColumnBarDragsAndTheOtherRowsFollowAtTheNext
     EXPECT_EQ(s[8]->GetSplitterPos(), before - 40) << "row 3 follows";
     Screenshot(window, "table-window-columns-aligned");
 
-    // The bars of the later rows do not drag.
+    // The bars of the later rows do not drag: the press goes on to the canvas, which drags the
+    // table from there (here back to where it was).
     CSSplitter& secondRow = *s[4];
     const CPoint other = BarCentre(secondRow);
-    Drag(secondRow, other, CPoint(other.x + 30, other.y));
+    CPoint onCanvas = other;
+    secondRow.MapWindowPoints(Canvas(), &onCanvas, 1);
+    const CRect place = table->GetRect();
+    ASSERT_TRUE(place.PtInRect(onCanvas));
+    {
+        ScriptedDrags drags;
+        drags.Add({onCanvas, onCanvas});
+        Drag(secondRow, other, CPoint(other.x + 30, other.y));
+        EXPECT_EQ(drags.Played(), 1);
+    }
     window->UpdateWindow();
     Pump();
     EXPECT_EQ(secondRow.GetSplitterPos(), before - 40);
     EXPECT_EQ(firstRow.GetSplitterPos(), before - 40);
+    EXPECT_EQ(table->GetRect(), place);
+}
+
+TEST_F(TableWindowTest, AClickFivePixelsInsideACellEdgeDragsTheTableAndOneFurtherInsideDoesNot) {
+    CWndTable* window = AddTable(2, 2);
+    ASSERT_NE(window, nullptr);
+    Canvas()->OnSelectComponent(0, reinterpret_cast<LPARAM>(table));
+    Pump();
+    CTableRichEditCtrl* cell = window->Cells()[0].get();
+    CRect at;
+    cell->GetWindowRect(&at);
+    Canvas()->ScreenToClient(&at);
+    const CPoint edge(at.left + 5, at.CenterPoint().y);
+    ASSERT_EQ(Canvas()->LightWindowFromPoint(edge), cell) << "the point lies in the cell";
+    {
+        ScriptedDrags drags;
+        drags.Add({CPoint(edge.x + 20, edge.y + 10), CPoint(edge.x + 40, edge.y + 30)});
+        SimulateMouse(Canvas(), WM_LBUTTONDOWN, edge);
+        SimulateMouse(Canvas(), WM_LBUTTONUP, CPoint(edge.x + 40, edge.y + 30));
+        Pump();
+        EXPECT_EQ(drags.Played(), 1);
+    }
+    EXPECT_EQ(table->GetRect(), CRect(340, 130, 750, 440));
+    EXPECT_EQ(Canvas()->GetSelectedComponent(), table);
+
+    cell->GetWindowRect(&at);
+    Canvas()->ScreenToClient(&at);
+    const CPoint inside = at.CenterPoint();
+    ASSERT_EQ(Canvas()->LightWindowFromPoint(inside), cell);
+    {
+        ScriptedDrags drags;
+        drags.Add({CPoint(inside.x + 20, inside.y), CPoint(inside.x + 40, inside.y)});
+        SimulateMouse(Canvas(), WM_LBUTTONDOWN, inside);
+        SimulateMouse(Canvas(), WM_LBUTTONUP, inside);
+        Pump();
+        EXPECT_EQ(drags.Played(), 0);
+    }
+    EXPECT_EQ(table->GetRect(), CRect(340, 130, 750, 440));
+    EXPECT_EQ(CWnd::GetFocus(), cell) << "the caret is placed";
 }
 
 TEST_F(TableWindowTest, TabGoesThroughTheCellsAndFromTheLastToTheFirst) {

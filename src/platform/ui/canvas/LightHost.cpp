@@ -302,13 +302,17 @@ void LightWidget::DoEnable(bool enable) {
     }
 }
 
+// Positions are the toolkit's: in the parent's client coordinates (the canvas's for a window on
+// the canvas, the light parent's for a nested one).
+CPoint LightWidget::PositionInParent() const { return m_lightParent ? m_rect.TopLeft() : ClientRect().TopLeft(); }
+
 void LightWidget::DoGetPosition(int* x, int* y) const {
-    const CRect r = ClientRect();
+    const CPoint r = PositionInParent();
     if (x) {
-        *x = r.left;
+        *x = r.x;
     }
     if (y) {
-        *y = r.top;
+        *y = r.y;
     }
 }
 
@@ -326,11 +330,12 @@ void LightWidget::DoGetClientSize(int* width, int* height) const { DoGetSize(wid
 
 void LightWidget::DoSetSize(int x, int y, int width, int height, int sizeFlags) {
     const CRect r = ClientRect();
+    const CPoint at = PositionInParent();
     if (x == wxDefaultCoord && !(sizeFlags & wxSIZE_ALLOW_MINUS_ONE)) {
-        x = r.left;
+        x = at.x;
     }
     if (y == wxDefaultCoord && !(sizeFlags & wxSIZE_ALLOW_MINUS_ONE)) {
-        y = r.top;
+        y = at.y;
     }
     if (width < 0) {
         width = r.Width();
@@ -342,8 +347,8 @@ void LightWidget::DoSetSize(int x, int y, int width, int height, int sizeFlags) 
 }
 
 void LightWidget::DoSetClientSize(int width, int height) {
-    const CRect r = ClientRect();
-    DoMoveWindow(r.left, r.top, width, height);
+    const CPoint at = PositionInParent();
+    DoMoveWindow(at.x, at.y, width, height);
 }
 
 void LightWidget::DoMoveWindow(int x, int y, int width, int height) {

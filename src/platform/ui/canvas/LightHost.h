@@ -85,6 +85,8 @@ public:
 
     // Null once the canvas has gone.
     LightHost* Host() const { return m_host; }
+    // The rectangle in the canvas's client coordinates, nested windows included (the toolkit's
+    // GetPosition answers in the parent's client coordinates).
     CRect ClientRect() const;
 
     bool Show(bool show = true) override;
@@ -135,6 +137,7 @@ protected:
 private:
     friend class LightHost;
     void Invalidate(const CRect& client);
+    CPoint PositionInParent() const;
     LightHost* m_host;
     LightWidget* m_lightParent = nullptr;
     std::vector<LightWidget*> m_children;

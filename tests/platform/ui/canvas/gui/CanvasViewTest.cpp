@@ -192,6 +192,50 @@ TEST_F(CanvasViewTest, NativeChildrenLieAboveTheLightOnes) {
     native.DestroyWindow();
 }
 
+// Light windows inside light windows (a table's splitters and cells): positions are kept in the
+// parent's coordinates, so mapping, window rectangles, size-only moves and clicks agree at any depth.
+TEST_F(CanvasViewTest, NestedLightWindowsMapAndTakeClicksInTheirOwnCoordinates) {
+    Piece middle{Piece::Opaque, "middle"};
+    Piece inner{Piece::Text, "inner"};
+    ASSERT_TRUE(middle.CreateEx(0, nullptr, u"", WS_CHILD | WS_VISIBLE, CRect(20, 10, 120, 110), &opaque, 2));
+    ASSERT_TRUE(inner.CreateEx(0, nullptr, u"", WS_CHILD | WS_VISIBLE, CRect(5, 5, 65, 45), &middle, 3));
+    opaque.BringWindowToTop();
+    kvtest::Pump();
+
+    CRect r;
+    inner.GetWindowRect(&r);
+    canvas.ScreenToClient(&r);
+    EXPECT_EQ(r, CRect(75, 65, 135, 105)) << "50 + 20 + 5, 50 + 10 + 5";
+    inner.GetWindowRect(&r);
+    middle.ScreenToClient(&r);
+    EXPECT_EQ(r, CRect(5, 5, 65, 45));
+    CPoint p(1, 2);
+    inner.MapWindowPoints(&opaque, &p, 1);
+    EXPECT_EQ(p, CPoint(26, 17));
+    p = CPoint(26, 17);
+    opaque.MapWindowPoints(&inner, &p, 1);
+    EXPECT_EQ(p, CPoint(1, 2));
+
+    // A size-only change leaves the window where it is in its parent.
+    inner.SetWindowPos(nullptr, 0, 0, 40, 30, SWP_NOMOVE | SWP_NOZORDER);
+    inner.GetWindowRect(&r);
+    middle.ScreenToClient(&r);
+    EXPECT_EQ(r, CRect(5, 5, 45, 35));
+    middle.SetWindowPos(nullptr, 0, 0, 90, 90, SWP_NOMOVE | SWP_NOZORDER);
+    middle.GetWindowRect(&r);
+    opaque.ScreenToClient(&r);
+    EXPECT_EQ(r, CRect(20, 10, 110, 100));
+
+    kv::ui::SimulateClick(&canvas, CPoint(77, 68));
+    ASSERT_EQ(g_clicks, (std::vector<std::string>{"inner"}));
+    EXPECT_EQ(inner.lastClick, CPoint(2, 3));
+    kv::ui::SimulateClick(&canvas, CPoint(72, 62));
+    EXPECT_EQ(g_clicks.back(), "middle");
+    EXPECT_EQ(middle.lastClick, CPoint(2, 2));
+    inner.DestroyWindow();
+    middle.DestroyWindow();
+}
+
 TEST_F(CanvasViewTest, MemoryRenderingGivesTheScreenPixels) {
     CRect client;
     canvas.GetClientRect(&client);

@@ -1,0 +1,34 @@
+// The Edit view's link menu: each command goes to the selected object's edit window.
+#include "editor/view/EditFrmVw.h"
+#include "editor/view/LinkCommandTarget.h"
+
+#include "objects/ComponentBase.h"
+#include "platform/ui/Wnd.h"
+
+namespace kv::editor {
+LinkCommandTarget* LinkCommandsOf(CComponentBase* object) {
+    CWnd* window = object != nullptr ? object->GetWnd() : nullptr;
+    return window != nullptr ? dynamic_cast<LinkCommandTarget*>(window) : nullptr;
+}
+} // namespace kv::editor
+
+void CEditFrmVw::OnLinkInsert() {
+    Record("OnLinkInsert");
+    if (kv::editor::LinkCommandTarget* target = kv::editor::LinkCommandsOf(GetSelectedComponent())) {
+        target->OnInsertLink();
+    }
+}
+
+void CEditFrmVw::OnLinkEdit() {
+    Record("OnLinkEdit");
+    if (kv::editor::LinkCommandTarget* target = kv::editor::LinkCommandsOf(GetSelectedComponent())) {
+        target->OnEditLink();
+    }
+}
+
+void CEditFrmVw::OnLinkDelete() {
+    Record("OnLinkDelete");
+    if (kv::editor::LinkCommandTarget* target = kv::editor::LinkCommandsOf(GetSelectedComponent())) {
+        target->OnDeleteLink();
+    }
+}

@@ -1,0 +1,18 @@
+// The edit window of an HTML text box as the object sees it: the object window plus the control
+// in which the author edits the HTML text, which the canvas enables while the box is selected.
+#pragma once
+
+#include "objects/simple/ObjectWindow.h"
+#include "shell/ResultCodes.h"
+
+namespace kv {
+class HtmlTextWindow : public ObjectWindow {
+public:
+    // The HTML the control shows for editing (the object's stored text).
+    virtual void SetHtml(const CString& html) = 0;
+    // The control's text: S_OK, or E_NOINTERFACE while there is no control.
+    virtual HRESULT GetHtml(CString& html) = 0;
+    virtual void EnableEditing() = 0;
+    virtual void DisableEditing() = 0;
+};
+} // namespace kv
