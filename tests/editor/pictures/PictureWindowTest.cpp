@@ -152,5 +152,25 @@ TEST_F(PictureWindowTest, AScriptLinkOnAPictureIsStoredAsTypedAndEditShowsIt) {
     EXPECT_EQ(caption, CString(u"Edit link"));
     EXPECT_EQ(picture->GetLink().Address, code) << "Cancel keeps the link";
 }
+
+TEST_F(PictureWindowTest, TheEditViewsLinkMenuReachesTheSelectedPicture) {
+    CComponentImage* picture = AddPicture(CRect(500, 400, 620, 480));
+    Canvas()->OnSelectComponent(0, reinterpret_cast<LPARAM>(picture));
+    Pump();
+    kv::ui::QueueDialogHandler([](CDialog& d) {
+        auto& dlg = static_cast<CDlgAddLink&>(d);
+        dlg.m_bLinkToScreen = 0;
+        dlg.m_bLinkToScript = 0;
+        dlg.m_strUrl = u"https://example.org/map";
+        dlg.EndDialog(IDOK);
+    });
+    view->OnLinkInsert();
+    Pump();
+    EXPECT_FALSE(kv::ui::HasQueuedDialogHandler());
+    ASSERT_TRUE(picture->HasLink());
+    EXPECT_EQ(picture->GetLink().Address, CString(u"https://example.org/map"));
+    view->OnLinkDelete();
+    EXPECT_FALSE(picture->HasLink());
+}
 } // namespace
 } // namespace kvtest
