@@ -2,6 +2,7 @@
 
 #include "editor/windows/CaptionWindows.h"
 #include "editor/windows/MediaWindows.h"
+#include "editor/windows/PartPictureWindows.h"
 #include "editor/windows/PdfWindow.h"
 #include "editor/windows/PictureWindows.h"
 #include "editor/windows/ShapeWindows.h"
@@ -42,6 +43,9 @@ void RegisterEditWindows() {
     kv::RegisterObjectWindow(kv::kPDF, &MakeWindow<CWndPDF>);
     kv::RegisterObjectWindow(kv::kTable, &MakeWindow<CWndTable>);
     kv::RegisterObjectWindow(kv::kImage, &MakeWindow<CWndImage>);
+    kv::RegisterObjectWindow(kv::kBackgroundImage, &MakeWindow<CWndBackgroundImage>);
+    kv::RegisterObjectWindow(kv::kComposeImage, &MakeWindow<CWndComposeImage>);
+    kv::RegisterObjectWindow(kv::kMagnifier, &MakeWindow<WndMagnifier>);
     kv::editor::GetTableWindowCommands().properties = [](CComponentBase& table) {
         if (auto* window = dynamic_cast<CWndTable*>(table.GetWnd())) {
             window->OnUpdateTable();

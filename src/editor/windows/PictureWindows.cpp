@@ -136,6 +136,9 @@ void CWndImage::PrepareMenu(CMenu& popup) {
 BOOL CWndImage::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (lParam == 0) {
         switch (LOWORD(static_cast<DWORD>(wParam))) {
+        case kv::editor::kReplaceFromFileCommand: OnReplaceFromFile(); return TRUE;
+        case kv::editor::kReplaceFromLibraryCommand: OnReplaceFromLibrary(); return TRUE;
+        case kv::editor::kReplaceAltTitleCommand: OnReplaceAltTitleText(); return TRUE;
         case kv::editor::kKenBurnsCommand: OnKenBurnsEffect(); return TRUE;
         case kv::editor::kFlipcardCommand: OnFlipcard(); return TRUE;
         case kv::editor::kMagnifierCommand: OnMagnifier(); return TRUE;
@@ -146,6 +149,24 @@ BOOL CWndImage::OnCommand(WPARAM wParam, LPARAM lParam) {
         }
     }
     return CEditWindow::OnCommand(wParam, lParam);
+}
+
+void CWndImage::OnReplaceFromFile() {
+    if (CComponentImage* picture = Picture()) {
+        kv::editor::ReplacePictureFromFileDialog(*picture);
+    }
+}
+
+void CWndImage::OnReplaceFromLibrary() {
+    if (CComponentImage* picture = Picture()) {
+        kv::editor::ReplacePictureFromLibraryDialog(*picture);
+    }
+}
+
+void CWndImage::OnReplaceAltTitleText() {
+    if (CComponentImage* picture = Picture()) {
+        kv::editor::EditPictureAltTitle(*picture);
+    }
 }
 
 void CWndImage::OnKenBurnsEffect() {

@@ -1,7 +1,7 @@
 // The edit window of a picture on the canvas: its bitmap in a picture control that fills the
 // window, the alternative text as a tooltip, the effect badges, and the graphic menu's picture
-// commands (Ken Burns, flip card, magnifier, links) with the items the picture's state excludes
-// greyed.
+// commands (replace from a file or the library, alternative and title texts, Ken Burns, flip card,
+// magnifier, links) with the items the picture's state excludes greyed.
 #pragma once
 
 #include "dialogs/controls/ImageStatic.h"
@@ -31,6 +31,9 @@ public:
     CImageStatic& PictureControl() { return m_picture; }
 
     // The menu's picture commands.
+    void OnReplaceFromFile();
+    void OnReplaceFromLibrary();
+    void OnReplaceAltTitleText();
     void OnKenBurnsEffect();
     void OnFlipcard();
     void OnMagnifier();
