@@ -6,6 +6,7 @@
 #include "editor/windows/PdfWindow.h"
 #include "editor/windows/PictureWindows.h"
 #include "editor/windows/ShapeWindows.h"
+#include "editor/windows/TopicTileWindows.h"
 #include "editor/windows/WndHTMLEditor.h"
 #include "editor/windows/WndTable.h"
 #include "editor/windows/WndTextbox.h"
@@ -46,6 +47,10 @@ void RegisterEditWindows() {
     kv::RegisterObjectWindow(kv::kBackgroundImage, &MakeWindow<CWndBackgroundImage>);
     kv::RegisterObjectWindow(kv::kComposeImage, &MakeWindow<CWndComposeImage>);
     kv::RegisterObjectWindow(kv::kMagnifier, &MakeWindow<WndMagnifier>);
+    kv::RegisterObjectWindow(kv::kLargeTopic, &MakeWindow<CWndLargeTopic>);
+    kv::RegisterObjectWindow(kv::kSmallTopic, &MakeWindow<CWndSmallTopic>);
+    kv::RegisterObjectWindow(kv::kTopicImage, &MakeWindow<CWndTopicImage>);
+    kv::RegisterObjectWindow(kv::kTopicTCImage, &MakeWindow<CWndTopicTCImage>);
     kv::editor::GetTableWindowCommands().properties = [](CComponentBase& table) {
         if (auto* window = dynamic_cast<CWndTable*>(table.GetWnd())) {
             window->OnUpdateTable();
