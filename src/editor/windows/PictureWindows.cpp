@@ -68,6 +68,7 @@ BOOL CWndImage::CreateObjectWindow(CScrollViewEx* parent, const RECT& rect, bool
 
 void CWndImage::SetPictureBitmap(HBITMAP bitmap) {
     m_bitmap = bitmap;
+    ComputeImageLayout();
     if (m_picture.m_hWnd) {
         m_picture.SetImage(bitmap);
         m_picture.Invalidate(TRUE);
@@ -75,6 +76,22 @@ void CWndImage::SetPictureBitmap(HBITMAP bitmap) {
     if (m_hWnd) {
         Invalidate(TRUE);
     }
+}
+
+void CWndImage::ComputeImageLayout() {
+    BITMAP bm{};
+    if (m_bitmap == nullptr || ::GetObject(kv::gdi::ToObj(m_bitmap), sizeof bm, &bm) == 0) {
+        return;
+    }
+    m_bitmapSize = CSize(bm.bmWidth, bm.bmHeight);
+    if (m_firstBitmapSize == CSize(0, 0)) {
+        m_firstBitmapSize = m_bitmapSize;
+    }
+    CRect client(0, 0, 0, 0);
+    if (m_hWnd) {
+        GetClientRect(&client);
+    }
+    m_pictureRect = kv::editor::PictureLayoutRect(client, m_bitmapSize);
 }
 
 void CWndImage::SetToolTipText(const CString& text) {

@@ -27,6 +27,10 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
     HBITMAP GetBitmapHandle() const { return m_bitmap; }
+    // The bitmap's size, the first size the window was given and where the bitmap is laid out.
+    CSize GetBitmapSize() const { return m_bitmapSize; }
+    CSize GetFirstBitmapSize() const { return m_firstBitmapSize; }
+    CRect GetPictureRect() const { return m_pictureRect; }
     const CString& GetToolTipText() const { return m_strToolTip; }
     CImageStatic& PictureControl() { return m_picture; }
 
@@ -52,9 +56,13 @@ private:
     CComponentImage* Picture() const;
     // The link dialog (Insert or Edit) and, on OK, the picture's link.
     void RunLinkDialog(bool edit);
+    void ComputeImageLayout();
 
     HBITMAP m_bitmap = nullptr; // the picture's display bitmap, not owned
     CImageStatic m_picture;
     std::unique_ptr<CToolTipCtrl> m_tooltip;
     CString m_strToolTip;
+    CSize m_bitmapSize{0, 0};
+    CSize m_firstBitmapSize{0, 0}; // (0, 0) until the first bitmap
+    CRect m_pictureRect;
 };
