@@ -201,7 +201,7 @@ CComponentImage* SelectedPicture(CEditFrmVw& view) {
 }
 
 // The selected picture, or nullptr after the "select an image" message.
-CComponentImage* RequireSelectedPicture(CEditFrmVw& view) {
+CComponentImage* GraphicsRequirePicture(CEditFrmVw& view) {
     CComponentImage* picture = SelectedPicture(view);
     if (picture == nullptr) {
         AfxMessageBox(CString(kGraphicsNoPicture), MB_OK);
@@ -209,7 +209,7 @@ CComponentImage* RequireSelectedPicture(CEditFrmVw& view) {
     return picture;
 }
 
-void MarkCurrentThumbnailStale(CEditFrmVw& view) {
+void GraphicsMarkThumbnailStale(CEditFrmVw& view) {
     if (CMetaMPage* screen = view.GetCurrentPage()) {
         screen->SetThumbDirty(TRUE);
     }
@@ -256,29 +256,29 @@ void CEditFrmVw::OnAddGraphicFromLibrary() {
 
 void CEditFrmVw::OnReplaceGraphicFromFile() {
     Record("OnReplaceGraphicFromFile");
-    if (CComponentImage* picture = RequireSelectedPicture(*this)) {
+    if (CComponentImage* picture = GraphicsRequirePicture(*this)) {
         kv::editor::ReplacePictureFromFileDialog(*picture);
     }
 }
 
 void CEditFrmVw::OnReplaceGraphicFromLibrary() {
     Record("OnReplaceGraphicFromLibrary");
-    if (CComponentImage* picture = RequireSelectedPicture(*this)) {
+    if (CComponentImage* picture = GraphicsRequirePicture(*this)) {
         kv::editor::ReplacePictureFromLibraryDialog(*picture);
     }
 }
 
 void CEditFrmVw::OnReplaceAltTitleText() {
     Record("OnReplaceAltTitleText");
-    CComponentImage* picture = RequireSelectedPicture(*this);
+    CComponentImage* picture = GraphicsRequirePicture(*this);
     if (picture != nullptr && kv::editor::EditPictureAltTitle(*picture)) {
-        MarkCurrentThumbnailStale(*this);
+        GraphicsMarkThumbnailStale(*this);
     }
 }
 
 void CEditFrmVw::OnKeywords() {
     Record("OnKeywords");
-    CComponentImage* picture = RequireSelectedPicture(*this);
+    CComponentImage* picture = GraphicsRequirePicture(*this);
     if (picture == nullptr) {
         return;
     }
@@ -286,7 +286,7 @@ void CEditFrmVw::OnKeywords() {
     dlg.m_strKeyword = picture->GetKeywords();
     if (dlg.DoModal() == IDOK) {
         picture->SetKeywords(dlg.m_strKeyword);
-        MarkCurrentThumbnailStale(*this);
+        GraphicsMarkThumbnailStale(*this);
     }
 }
 
