@@ -227,4 +227,12 @@ CRect FittedCentredRect(const CRect& box, const CSize& picture) {
     const int top = (box.top + box.bottom) / 2 - fitted.cy / 2;
     return CRect(left, top, left + fitted.cx, top + fitted.cy);
 }
+
+CRect PictureLayoutRect(const CRect& client, const CSize& bitmap) {
+    if (bitmap.cx > client.Width() || bitmap.cy > client.Height()) {
+        return CRect(client.left, client.top, client.left + bitmap.cx, client.top + bitmap.cy);
+    }
+    const int c = (client.left + client.right) / 2;
+    return CRect(c - bitmap.cx / 2, client.top, c + bitmap.cx / 2, client.top + bitmap.cy);
+}
 } // namespace kv::editor

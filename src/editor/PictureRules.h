@@ -89,4 +89,8 @@ CString ShownCourseName(const CString& name);
 CRect SmallTilePictureRect(const CSize& picture);
 // The picture fitted (never enlarged) and centred in the box.
 CRect FittedCentredRect(const CRect& box, const CSize& picture);
+
+// Where a picture window lays out its bitmap: at the client's top-left corner when the bitmap is
+// wider or taller than the client area, else centred horizontally at the top.
+CRect PictureLayoutRect(const CRect& client, const CSize& bitmap);
 } // namespace kv::editor

@@ -204,5 +204,23 @@ TEST(PictureRulesTest, CourseNameAndTiles) {
     EXPECT_EQ(FittedCentredRect(CRect(1, 1, 201, 146), CSize(400, 145)), CRect(1, 37, 201, 109));
     EXPECT_EQ(FittedCentredRect(CRect(0, 0, 100, 100), CSize(20, 10)), CRect(40, 45, 60, 55));
 }
+
+TEST(PictureRulesTest, APictureWindowCentresASmallerBitmapAtTheTopAndPinsALargerOneToTheCorner) {
+    struct Case {
+        CRect client;
+        CSize bitmap;
+        CRect laid;
+    };
+    const Case cases[] = {
+        {CRect(0, 0, 200, 100), CSize(50, 40), CRect(75, 0, 125, 40)},
+        {CRect(0, 0, 200, 100), CSize(51, 40), CRect(75, 0, 125, 40)}, // halvings truncate
+        {CRect(0, 0, 200, 100), CSize(201, 40), CRect(0, 0, 201, 40)}, // wider
+        {CRect(0, 0, 200, 100), CSize(20, 101), CRect(0, 0, 20, 101)}, // taller
+        {CRect(0, 0, 200, 100), CSize(200, 100), CRect(0, 0, 200, 100)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PictureLayoutRect(c.client, c.bitmap), c.laid) << c.bitmap.cx << " x " << c.bitmap.cy;
+    }
+}
 } // namespace
 } // namespace kvtest

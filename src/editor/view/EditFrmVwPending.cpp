@@ -5,12 +5,6 @@
 
 
 void CEditFrmVw::OnAddExcelChart() { Record("OnAddExcelChart"); }
-void CEditFrmVw::OnAddGraphicFromFile() { Record("OnAddGraphicFromFile"); }
-void CEditFrmVw::OnAddGraphicFromLibrary() { Record("OnAddGraphicFromLibrary"); }
-void CEditFrmVw::OnReplaceGraphicFromFile() { Record("OnReplaceGraphicFromFile"); }
-void CEditFrmVw::OnReplaceGraphicFromLibrary() { Record("OnReplaceGraphicFromLibrary"); }
-void CEditFrmVw::OnReplaceAltTitleText() { Record("OnReplaceAltTitleText"); }
-void CEditFrmVw::OnKeywords() { Record("OnKeywords"); }
 void CEditFrmVw::OnTableAddToTextbox() { Record("OnTableAddToTextbox"); }
 void CEditFrmVw::OnTableDelete() { Record("OnTableDelete"); }
 void CEditFrmVw::OnCaptureScreenshot() { Record("OnCaptureScreenshot"); }

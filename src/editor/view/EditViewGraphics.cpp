@@ -1,6 +1,8 @@
-// The Edit view's commands on the selected picture (flip card, Ken Burns effects) and the table
-// commands of the Add Table menu.
+// The Edit view's picture commands (add from a file or the library, replace, alternative and
+// title texts, keywords, flip card, Ken Burns effects) and the table commands of the Add Table menu.
 #include "dialogs/flipcard/DlgFlipcard.h"
+#include "dialogs/graphics/DlgGraphicFromFile.h"
+#include "dialogs/graphics/DlgGraphicFromLibrary.h"
 #include "dialogs/kenburnsdlg/DlgKenBurnsEffect.h"
 #include "dialogs/textbox/DlgInsertTable.h"
 #include "dialogs/textbox/DlgInsertTableTX.h"
@@ -17,6 +19,9 @@
 #include "shell/ImageFiles.h"
 #include "shell/LibraryPaths.h"
 #include "shell/Scaling.h"
+#include "platform/base/MessageBox.h"
+
+#include <exception>
 
 namespace kv::editor {
 bool EditPictureFlipcard(CComponentImage& picture) {
@@ -125,6 +130,62 @@ bool ReplacePictureFromLibrary(CComponentImage& picture, const CString& name, co
     return ReplacePictureFile(picture, path, sizeClass);
 }
 
+bool ReplacePictureFromFileDialog(CComponentImage& picture) {
+    if (CEditFrmVw* view = CEditFrmVw::Instance()) {
+        view->RemoveCanvasTracker();
+    }
+    CDlgInsertImage dlg;
+    dlg.m_strCaption = u"Replace graphic from file";
+    dlg.m_strPath = picture.GetImageFile();
+    dlg.m_strAltText = picture.GetAltText();
+    dlg.m_strTitleText = picture.GetTitleText();
+    dlg.m_bBorder = picture.GetBorder();
+    dlg.m_nBorderStyle = picture.GetBorderStyle();
+    if (dlg.DoModal() != IDOK || dlg.m_strPath.IsEmpty()) {
+        return false;
+    }
+    if (!IsReadablePicture(dlg.m_strPath)) {
+        return false;
+    }
+    picture.SetBorder(dlg.m_bBorder);
+    picture.SetBorderStyle(dlg.m_nBorderStyle);
+    picture.SetAltText(dlg.m_strAltText);
+    picture.SetTitleText(dlg.m_strTitleText);
+    return ReplacePictureFile(picture, dlg.m_strPath, dlg.m_nSize);
+}
+
+bool ReplacePictureFromLibraryDialog(CComponentImage& picture) {
+    if (CEditFrmVw* view = CEditFrmVw::Instance()) {
+        view->RemoveCanvasTracker();
+    }
+    CDlgUpdateGraphicFromLib dlg;
+    if (dlg.DoModal() != IDOK) {
+        return false;
+    }
+    return ReplacePictureFromLibrary(picture, dlg.m_strFile, dlg.m_strKeywords, dlg.m_nSize);
+}
+
+bool EditPictureAltTitle(CComponentImage& picture) {
+    CDlgAltText dlg;
+    dlg.m_strAltText = picture.GetAltText();
+    dlg.m_strTitleText = picture.GetTitleText();
+    if (dlg.DoModal() != IDOK) {
+        return false;
+    }
+    picture.SetAltText(dlg.m_strAltText);
+    picture.SetTitleText(dlg.m_strTitleText);
+    return true;
+}
+
+bool IsReadablePicture(const CString& path) {
+    const CSize size = kv::GetImageFileSize(path);
+    if (size.cx > 0 && size.cy > 0) {
+        return true;
+    }
+    AfxMessageBox(CString::Formatted(u"Unable to read picture file:\n%s", path), MB_OK | MB_ICONEXCLAMATION);
+    return false;
+}
+
 TableWindowCommands& GetTableWindowCommands() {
     static TableWindowCommands commands;
     return commands;
@@ -132,10 +193,102 @@ TableWindowCommands& GetTableWindowCommands() {
 } // namespace kv::editor
 
 namespace {
+constexpr const char16_t* kGraphicsNoScreen = u"You must select a screen before inserting a new graphic.";
+constexpr const char16_t* kGraphicsNoPicture = u"Please select an image.";
+
 CComponentImage* SelectedPicture(CEditFrmVw& view) {
     return dynamic_cast<CComponentImage*>(view.GetSelectedComponent());
 }
+
+// The selected picture, or nullptr after the "select an image" message.
+CComponentImage* GraphicsRequirePicture(CEditFrmVw& view) {
+    CComponentImage* picture = SelectedPicture(view);
+    if (picture == nullptr) {
+        AfxMessageBox(CString(kGraphicsNoPicture), MB_OK);
+    }
+    return picture;
+}
+
+void GraphicsMarkThumbnailStale(CEditFrmVw& view) {
+    if (CMetaMPage* screen = view.GetCurrentPage()) {
+        screen->SetThumbDirty(TRUE);
+    }
+}
 } // namespace
+
+void CEditFrmVw::OnAddGraphicFromFile() {
+    Record("OnAddGraphicFromFile");
+    CKestrovaDoc* course = GetCourse();
+    if (course == nullptr || m_pCurrentPage == nullptr) {
+        AfxMessageBox(CString(kGraphicsNoScreen), MB_OK);
+        return;
+    }
+    try {
+        CDlgInsertImage dlg;
+        if (dlg.DoModal() != IDOK || dlg.m_strPath.IsEmpty() || !kv::editor::IsReadablePicture(dlg.m_strPath)) {
+            return;
+        }
+        kv::InsertImageComponent(*course, dlg.m_strPath, dlg.m_strAltText, dlg.m_nSize, dlg.m_strTitleText, dlg.m_bBorder,
+                                 dlg.m_nBorderStyle);
+    } catch (const std::exception&) {
+        AfxMessageBox(CString(u"Caught exception on Insert Graphic From File"), MB_OK | MB_ICONEXCLAMATION);
+    }
+}
+
+void CEditFrmVw::OnAddGraphicFromLibrary() {
+    Record("OnAddGraphicFromLibrary");
+    CKestrovaDoc* course = GetCourse();
+    if (course == nullptr || m_pCurrentPage == nullptr) {
+        AfxMessageBox(CString(kGraphicsNoScreen), MB_OK);
+        return;
+    }
+    CDlgInsertGraphicFromLib dlg;
+    if (dlg.DoModal() != IDOK) {
+        return;
+    }
+    CString path = dlg.m_strFile;
+    if (path.IsEmpty() || !kv::FindLibraryImage(path)) {
+        return;
+    }
+    kv::InsertImageComponent(*course, path, dlg.m_strKeywords, dlg.m_nSize, dlg.m_strKeywords, dlg.m_bBorder,
+                             dlg.m_nBorderStyle);
+}
+
+void CEditFrmVw::OnReplaceGraphicFromFile() {
+    Record("OnReplaceGraphicFromFile");
+    if (CComponentImage* picture = GraphicsRequirePicture(*this)) {
+        kv::editor::ReplacePictureFromFileDialog(*picture);
+    }
+}
+
+void CEditFrmVw::OnReplaceGraphicFromLibrary() {
+    Record("OnReplaceGraphicFromLibrary");
+    if (CComponentImage* picture = GraphicsRequirePicture(*this)) {
+        kv::editor::ReplacePictureFromLibraryDialog(*picture);
+    }
+}
+
+void CEditFrmVw::OnReplaceAltTitleText() {
+    Record("OnReplaceAltTitleText");
+    CComponentImage* picture = GraphicsRequirePicture(*this);
+    if (picture != nullptr && kv::editor::EditPictureAltTitle(*picture)) {
+        GraphicsMarkThumbnailStale(*this);
+    }
+}
+
+void CEditFrmVw::OnKeywords() {
+    Record("OnKeywords");
+    CComponentImage* picture = GraphicsRequirePicture(*this);
+    if (picture == nullptr) {
+        return;
+    }
+    CDlgKeywords dlg;
+    dlg.m_strKeyword = picture->GetKeywords();
+    if (dlg.DoModal() == IDOK) {
+        picture->SetKeywords(dlg.m_strKeyword);
+        GraphicsMarkThumbnailStale(*this);
+    }
+}
 
 void CEditFrmVw::OnFlipcard() {
     Record("OnFlipcard");

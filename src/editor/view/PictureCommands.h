@@ -25,6 +25,18 @@ bool ReplacePictureFile(CComponentImage& picture, const CString& path, int sizeC
 // nothing (false).
 bool ReplacePictureFromLibrary(CComponentImage& picture, const CString& name, const CString& keywords, int sizeClass);
 
+// The graphic dialogs of a picture's replace and text commands (the canvas's trackers go first).
+// "Replace graphic from file": opened on the picture's file, texts and border; on OK with a file
+// the border, the texts and the file are taken and the picture is placed as above. True when the
+// picture changed.
+bool ReplacePictureFromFileDialog(CComponentImage& picture);
+// "Replace graphic from library": on OK the chosen library picture as ReplacePictureFromLibrary.
+bool ReplacePictureFromLibraryDialog(CComponentImage& picture);
+// "Alt/Title text" on the picture's two texts; true on OK (both taken).
+bool EditPictureAltTitle(CComponentImage& picture);
+// Whether the file is a picture that loads; when not, the author is told so.
+bool IsReadablePicture(const CString& path);
+
 // What the table window does for the Edit view's table commands; the window library fills it.
 struct TableWindowCommands {
     // The table dialog with the table's settings (the table object's Properties).

@@ -243,7 +243,7 @@ LRESULT CEditWindow::OnMoveResizeMessage(WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL CEditWindow::NudgeByKey(UINT key, UINT repeat) {
-    if (!m_kind.arrowKeys) {
+    if (!m_kind.arrowKeys || !CanNudge()) {
         return FALSE;
     }
     const int n = static_cast<int>(repeat);

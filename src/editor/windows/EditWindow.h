@@ -67,6 +67,8 @@ protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     // The menu before it opens (the kinds disable items here).
     virtual void PrepareMenu(CMenu& popup);
+    // Whether the arrow keys move the object now (kinds with arrow keys only).
+    virtual bool CanNudge() const { return true; }
     // Places the window and the object at the rectangle and selects the object on the canvas.
     void ApplyRect(const CRect& rect);
     void SelectOwnObject();

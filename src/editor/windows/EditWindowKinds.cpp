@@ -2,9 +2,11 @@
 
 #include "editor/windows/CaptionWindows.h"
 #include "editor/windows/MediaWindows.h"
+#include "editor/windows/PartPictureWindows.h"
 #include "editor/windows/PdfWindow.h"
 #include "editor/windows/PictureWindows.h"
 #include "editor/windows/ShapeWindows.h"
+#include "editor/windows/TopicTileWindows.h"
 #include "editor/windows/WndHTMLEditor.h"
 #include "editor/windows/WndTable.h"
 #include "editor/windows/WndTextbox.h"
@@ -42,6 +44,13 @@ void RegisterEditWindows() {
     kv::RegisterObjectWindow(kv::kPDF, &MakeWindow<CWndPDF>);
     kv::RegisterObjectWindow(kv::kTable, &MakeWindow<CWndTable>);
     kv::RegisterObjectWindow(kv::kImage, &MakeWindow<CWndImage>);
+    kv::RegisterObjectWindow(kv::kBackgroundImage, &MakeWindow<CWndBackgroundImage>);
+    kv::RegisterObjectWindow(kv::kComposeImage, &MakeWindow<CWndComposeImage>);
+    kv::RegisterObjectWindow(kv::kMagnifier, &MakeWindow<WndMagnifier>);
+    kv::RegisterObjectWindow(kv::kLargeTopic, &MakeWindow<CWndLargeTopic>);
+    kv::RegisterObjectWindow(kv::kSmallTopic, &MakeWindow<CWndSmallTopic>);
+    kv::RegisterObjectWindow(kv::kTopicImage, &MakeWindow<CWndTopicImage>);
+    kv::RegisterObjectWindow(kv::kTopicTCImage, &MakeWindow<CWndTopicTCImage>);
     kv::editor::GetTableWindowCommands().properties = [](CComponentBase& table) {
         if (auto* window = dynamic_cast<CWndTable*>(table.GetWnd())) {
             window->OnUpdateTable();

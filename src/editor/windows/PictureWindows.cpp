@@ -68,6 +68,7 @@ BOOL CWndImage::CreateObjectWindow(CScrollViewEx* parent, const RECT& rect, bool
 
 void CWndImage::SetPictureBitmap(HBITMAP bitmap) {
     m_bitmap = bitmap;
+    ComputeImageLayout();
     if (m_picture.m_hWnd) {
         m_picture.SetImage(bitmap);
         m_picture.Invalidate(TRUE);
@@ -75,6 +76,22 @@ void CWndImage::SetPictureBitmap(HBITMAP bitmap) {
     if (m_hWnd) {
         Invalidate(TRUE);
     }
+}
+
+void CWndImage::ComputeImageLayout() {
+    BITMAP bm{};
+    if (m_bitmap == nullptr || ::GetObject(kv::gdi::ToObj(m_bitmap), sizeof bm, &bm) == 0) {
+        return;
+    }
+    m_bitmapSize = CSize(bm.bmWidth, bm.bmHeight);
+    if (m_firstBitmapSize == CSize(0, 0)) {
+        m_firstBitmapSize = m_bitmapSize;
+    }
+    CRect client(0, 0, 0, 0);
+    if (m_hWnd) {
+        GetClientRect(&client);
+    }
+    m_pictureRect = kv::editor::PictureLayoutRect(client, m_bitmapSize);
 }
 
 void CWndImage::SetToolTipText(const CString& text) {
@@ -136,6 +153,9 @@ void CWndImage::PrepareMenu(CMenu& popup) {
 BOOL CWndImage::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (lParam == 0) {
         switch (LOWORD(static_cast<DWORD>(wParam))) {
+        case kv::editor::kReplaceFromFileCommand: OnReplaceFromFile(); return TRUE;
+        case kv::editor::kReplaceFromLibraryCommand: OnReplaceFromLibrary(); return TRUE;
+        case kv::editor::kReplaceAltTitleCommand: OnReplaceAltTitleText(); return TRUE;
         case kv::editor::kKenBurnsCommand: OnKenBurnsEffect(); return TRUE;
         case kv::editor::kFlipcardCommand: OnFlipcard(); return TRUE;
         case kv::editor::kMagnifierCommand: OnMagnifier(); return TRUE;
@@ -146,6 +166,24 @@ BOOL CWndImage::OnCommand(WPARAM wParam, LPARAM lParam) {
         }
     }
     return CEditWindow::OnCommand(wParam, lParam);
+}
+
+void CWndImage::OnReplaceFromFile() {
+    if (CComponentImage* picture = Picture()) {
+        kv::editor::ReplacePictureFromFileDialog(*picture);
+    }
+}
+
+void CWndImage::OnReplaceFromLibrary() {
+    if (CComponentImage* picture = Picture()) {
+        kv::editor::ReplacePictureFromLibraryDialog(*picture);
+    }
+}
+
+void CWndImage::OnReplaceAltTitleText() {
+    if (CComponentImage* picture = Picture()) {
+        kv::editor::EditPictureAltTitle(*picture);
+    }
 }
 
 void CWndImage::OnKenBurnsEffect() {

@@ -1,7 +1,7 @@
 // The edit window of a picture on the canvas: its bitmap in a picture control that fills the
 // window, the alternative text as a tooltip, the effect badges, and the graphic menu's picture
-// commands (Ken Burns, flip card, magnifier, links) with the items the picture's state excludes
-// greyed.
+// commands (replace from a file or the library, alternative and title texts, Ken Burns, flip card,
+// magnifier, links) with the items the picture's state excludes greyed.
 #pragma once
 
 #include "dialogs/controls/ImageStatic.h"
@@ -27,10 +27,17 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
     HBITMAP GetBitmapHandle() const { return m_bitmap; }
+    // The bitmap's size, the first size the window was given and where the bitmap is laid out.
+    CSize GetBitmapSize() const { return m_bitmapSize; }
+    CSize GetFirstBitmapSize() const { return m_firstBitmapSize; }
+    CRect GetPictureRect() const { return m_pictureRect; }
     const CString& GetToolTipText() const { return m_strToolTip; }
     CImageStatic& PictureControl() { return m_picture; }
 
     // The menu's picture commands.
+    void OnReplaceFromFile();
+    void OnReplaceFromLibrary();
+    void OnReplaceAltTitleText();
     void OnKenBurnsEffect();
     void OnFlipcard();
     void OnMagnifier();
@@ -49,9 +56,13 @@ private:
     CComponentImage* Picture() const;
     // The link dialog (Insert or Edit) and, on OK, the picture's link.
     void RunLinkDialog(bool edit);
+    void ComputeImageLayout();
 
     HBITMAP m_bitmap = nullptr; // the picture's display bitmap, not owned
     CImageStatic m_picture;
     std::unique_ptr<CToolTipCtrl> m_tooltip;
     CString m_strToolTip;
+    CSize m_bitmapSize{0, 0};
+    CSize m_firstBitmapSize{0, 0}; // (0, 0) until the first bitmap
+    CRect m_pictureRect;
 };

@@ -22,7 +22,9 @@
 IMPLEMENT_DYNAMIC(CComponentBackgroundImage, CComponentBase)
 
 CComponentBackgroundImage::CComponentBackgroundImage(CScrollViewEx* canvas)
-    : CComponentBase(kv::kBackgroundImage), m_pParentView(canvas) {}
+    : CComponentBase(kv::kBackgroundImage), m_pParentView(canvas) {
+    m_window.Make(this, canvas);
+}
 
 CComponentBackgroundImage::~CComponentBackgroundImage() = default;
 
@@ -99,6 +101,7 @@ void CComponentBackgroundImage::SetImageFile(const CString& path) {
     }
     m_picture = picture;
     m_display.Reset(bitmap);
+    m_window.SetBitmap(m_display.Get());
     if (m_nPart == kLogo) {
         FitLogo();
     }
@@ -120,6 +123,7 @@ void CComponentBackgroundImage::FitLogo() {
         if (fitted.cx > 0 && fitted.cy > 0 && (fitted.cx != pw || fitted.cy != ph)) {
             m_picture.Resample2(fitted.cx, fitted.cy, IM_BICUBIC, OM_REPEAT);
             m_display.Reset(m_picture.MakeBitmap());
+            m_window.SetBitmap(m_display.Get());
         }
     }
     if (fitted.cx > 0 && fitted.cy > 0) {
@@ -144,6 +148,7 @@ void CComponentBackgroundImage::CreateFilledImage(COLORREF fill, BOOL frame, con
                                                kv::CaptionCharset(238), rightAligned ? DT_RIGHT : DT_LEFT));
     }
     m_display.Reset(m_picture.MakeBitmap());
+    m_window.SetBitmap(m_display.Get());
     m_strImageFile.Empty();
 }
 
@@ -188,6 +193,15 @@ void CComponentBackgroundImage::Refresh() {
 }
 
 void CComponentBackgroundImage::SetPosition(const RECT& rect, BOOL /*repaint*/) {
+    PlaceRect(rect);
+    m_window.Move(m_rect);
+}
+
+void CComponentBackgroundImage::Show() { m_window.Show(m_rect, m_display.Get()); }
+
+void CComponentBackgroundImage::Hide() { m_window.Hide(); }
+
+void CComponentBackgroundImage::PlaceRect(const RECT& rect) {
     CRect r = rect;
     if (m_bKeepAspect && m_fAspectRatio > 0) {
         r.right =
@@ -292,11 +306,13 @@ void CComponentBackgroundImage::SerializeComponent(CArchive& ar) {
         ar >> storedName;
         m_strImageFile = kv::JoinBareName(media, u"Images", storedName);
         m_display.Reset();
+        m_window.SetBitmap(m_display.Get());
         if (!m_strImageFile.IsEmpty()) {
             CxImage picture;
             if (HBITMAP bitmap = BuildBitmap(picture)) {
                 m_picture = picture;
                 m_display.Reset(bitmap);
+                m_window.SetBitmap(m_display.Get());
             }
         }
     }

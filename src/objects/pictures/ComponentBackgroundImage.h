@@ -7,6 +7,7 @@
 #include "objects/ComponentBase.h"
 #include "objects/ComponentRoles.h"
 #include "objects/pictures/PictureDisplay.h"
+#include "objects/pictures/PictureWindow.h"
 #include "platform/image/CxImage.h"
 
 class CComponentBackgroundImage : public CComponentBase, public kv::NumberedPartRole {
@@ -67,21 +68,24 @@ public:
 
     void SetPosition(const RECT& rect, BOOL repaint) override;
     void UpdateData(BOOL fromWindow) override;
-    void Show() override {}
-    void Hide() override {}
-    CWnd* GetWnd() override { return nullptr; }
+    void Show() override;
+    void Hide() override;
+    CWnd* GetWnd() override { return m_window.Get(); }
+    kv::BitmapWindow* GetBitmapWindow() const { return m_window.Window(); }
     void Draw(CDC* dc) override;
     CComponentBase* Clone(BOOL) override { return nullptr; }
     void SerializeComponent(CArchive& ar) override;
     void DumpFields(kv::FieldDump& out) override;
 
 private:
+    void PlaceRect(const RECT& rect);
     void FitLogo();
     void Refresh();
 
     CxImage m_picture;
     CString m_strImageFile;
     kv::DisplayBitmap m_display;
+    kv::BitmapWindowHost m_window; // after the bitmap: destroyed first
     CScrollViewEx* m_pParentView = nullptr;
     int m_nPart = 0;
 };

@@ -31,7 +31,9 @@ ComposePartRenderer SetComposePartRenderer(ComposePartRenderer renderer) {
 } // namespace kv
 
 CComponentComposeImage::CComponentComposeImage(CScrollViewEx* canvas)
-    : CComponentBase(kv::kComposeImage), m_pParentView(canvas) {}
+    : CComponentBase(kv::kComposeImage), m_pParentView(canvas) {
+    m_window.Make(this, canvas);
+}
 
 CComponentComposeImage::~CComponentComposeImage() = default;
 
@@ -72,11 +74,13 @@ void CComponentComposeImage::RenderComposite(COLORREF fill, BOOL frame, const CS
     }
     m_picture = picture;
     m_display.Reset(m_picture.MakeBitmap());
+    m_window.SetBitmap(m_display.Get());
     m_strImageFile.Empty();
 }
 
 void CComponentComposeImage::SetDisplayBitmap(HBITMAP bitmap) {
     m_display.Reset(bitmap);
+    m_window.SetBitmap(m_display.Get());
     m_strImageFile.Empty();
 }
 
@@ -155,6 +159,7 @@ void CComponentComposeImage::SetImageFile(const CString& path) {
     }
     m_picture = picture;
     m_display.Reset(bitmap);
+    m_window.SetBitmap(m_display.Get());
 }
 
 void CComponentComposeImage::SetPosition(const RECT& rect, BOOL /*repaint*/) {
@@ -169,6 +174,7 @@ void CComponentComposeImage::SetPosition(const RECT& rect, BOOL /*repaint*/) {
         }
     }
     m_rect = r;
+    m_window.Move(m_rect);
     if ((m_nStyle == kTopPanel || m_nStyle == kTopPanel2) && m_pPage != nullptr) {
         if (auto* bar = dynamic_cast<CComponentComposeImage*>(m_pPage->FindComposeImage(kQBar))) {
             const int height = kv::RectHeight(bar->m_rect);
@@ -180,6 +186,10 @@ void CComponentComposeImage::SetPosition(const RECT& rect, BOOL /*repaint*/) {
         }
     }
 }
+
+void CComponentComposeImage::Show() { m_window.Show(m_rect, m_display.Get()); }
+
+void CComponentComposeImage::Hide() { m_window.Hide(); }
 
 void CComponentComposeImage::UpdateData(BOOL fromWindow) {
     if (!fromWindow && g_renderer != nullptr) {

@@ -6,6 +6,7 @@
 #include "objects/ComponentBase.h"
 #include "objects/ComponentRoles.h"
 #include "objects/pictures/PictureDisplay.h"
+#include "objects/pictures/PictureWindow.h"
 #include "platform/image/CxImage.h"
 
 class CComponentComposeImage : public CComponentBase, public kv::NumberedPartRole {
@@ -54,9 +55,10 @@ public:
 
     void SetPosition(const RECT& rect, BOOL repaint) override;
     void UpdateData(BOOL fromWindow) override;
-    void Show() override {}
-    void Hide() override {}
-    CWnd* GetWnd() override { return nullptr; }
+    void Show() override;
+    void Hide() override;
+    CWnd* GetWnd() override { return m_window.Get(); }
+    kv::BitmapWindow* GetBitmapWindow() const { return m_window.Window(); }
     void Draw(CDC* dc) override;
     CComponentBase* Clone(BOOL samePosition) override;
     void SerializeComponent(CArchive& ar) override;
@@ -68,6 +70,7 @@ private:
     CxImage m_picture;
     CString m_strImageFile;
     kv::DisplayBitmap m_display;
+    kv::BitmapWindowHost m_window; // after the bitmap: destroyed first
     CScrollViewEx* m_pParentView = nullptr;
     int m_nStyle = 0;
 };

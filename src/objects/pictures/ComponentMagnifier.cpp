@@ -16,7 +16,9 @@
 IMPLEMENT_DYNAMIC(CComponentMagnifier, CComponentBase)
 
 CComponentMagnifier::CComponentMagnifier(CScrollViewEx* canvas)
-    : CComponentBase(kv::kMagnifier), m_pParentView(canvas) {}
+    : CComponentBase(kv::kMagnifier), m_pParentView(canvas) {
+    m_window.Make(this, canvas);
+}
 
 CComponentMagnifier::~CComponentMagnifier() = default;
 
@@ -24,6 +26,7 @@ void CComponentMagnifier::UpdateImage(COLORREF colour, BOOL frame) {
     const int w = kv::RectWidth(m_rect);
     const int h = kv::RectHeight(m_rect);
     m_display.Reset();
+    m_window.SetBitmap(m_display.Get());
     if (!kv::MakeFilledPicture(m_lens, w, h, RGB(255, 255, 255), frame != FALSE, colour)) {
         return;
     }
@@ -41,6 +44,7 @@ void CComponentMagnifier::UpdateImage(COLORREF colour, BOOL frame) {
     m_lens.DrawStringEx(x, y - static_cast<long>(15 * s), caption(u"Reposition/resize"));
     m_lens.DrawStringEx(x, y, caption(u"as required."));
     m_display.Reset(m_lens.MakeBitmap());
+    m_window.SetBitmap(m_display.Get());
 }
 
 CString CComponentMagnifier::MakeKey(const CString& pictureFile, const kv::ComponentScreen* screen) const {
@@ -71,7 +75,17 @@ CString CComponentMagnifier::MakeKey(const CString& pictureFile, const kv::Compo
 
 void CComponentMagnifier::SetPosition(const RECT& rect, BOOL /*repaint*/) {
     m_rect = rect;
+    m_window.Move(m_rect);
 }
+
+void CComponentMagnifier::Show() {
+    if (!m_display) {
+        UpdateImage(m_crBorder, TRUE);
+    }
+    m_window.Show(m_rect, m_display.Get());
+}
+
+void CComponentMagnifier::Hide() { m_window.Hide(); }
 
 void CComponentMagnifier::UpdateData(BOOL fromWindow) {
     if (!fromWindow) {

@@ -5,6 +5,7 @@
 
 #include "objects/ComponentBase.h"
 #include "objects/pictures/PictureDisplay.h"
+#include "objects/pictures/PictureWindow.h"
 #include "platform/image/CxImage.h"
 
 namespace kv {
@@ -34,9 +35,10 @@ public:
 
     void SetPosition(const RECT& rect, BOOL repaint) override;
     void UpdateData(BOOL fromWindow) override;
-    void Show() override {}
-    void Hide() override {}
-    CWnd* GetWnd() override { return nullptr; }
+    void Show() override;
+    void Hide() override;
+    CWnd* GetWnd() override { return m_window.Get(); }
+    kv::BitmapWindow* GetBitmapWindow() const { return m_window.Window(); }
     void Draw(CDC* dc) override;
     CComponentBase* Clone(BOOL samePosition) override;
     void SerializeComponent(CArchive& ar) override;
@@ -46,6 +48,7 @@ private:
     CString m_strMagnifierKey;
     CxImage m_lens;
     kv::DisplayBitmap m_display;
+    kv::BitmapWindowHost m_window; // after the bitmap: destroyed first
     CScrollViewEx* m_pParentView = nullptr;
     COLORREF m_crBorder = RGB(221, 0, 0);
 };

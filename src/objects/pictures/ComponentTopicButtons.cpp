@@ -20,9 +20,7 @@ constexpr int kButtonsTileSizeVersion = 10000045;
 }
 
 CComponentTopicButton::CComponentTopicButton(int typeCode, CScrollViewEx* canvas)
-    : CComponentTopicImage(canvas) {
-    SetTypeCode(typeCode);
-}
+    : CComponentTopicImage(typeCode, canvas) {}
 
 CSize CComponentTopicButton::GetDrawnSize() const {
     const CSize area = IsLarge() ? CSize(200, 145) : CSize(38, 38);
@@ -95,10 +93,12 @@ void CComponentTopicButton::SerializeComponent(CArchive& ar) {
     m_strLastTileName = tileName;
     m_strImageFile = kv::JoinBareName(media, TileFolder(), tileName);
     m_display.Reset();
+    m_window.SetBitmap(m_display.Get());
     m_picture.Destroy();
     if (m_nThumbnailIndex == -1 && !m_strImageFile.IsEmpty() &&
         kv::LoadPictureFile(m_picture, m_strImageFile)) {
         m_display.Reset(m_picture.MakeBitmap());
+        m_window.SetBitmap(m_display.Get());
     }
     UpdateData(FALSE);
 }
@@ -134,4 +134,5 @@ void CComponentSmallTopic::SetImageFile(const CString& path) {
     }
     m_picture = picture;
     m_display.Reset(m_picture.MakeBitmap());
+    m_window.SetBitmap(m_display.Get());
 }

@@ -46,8 +46,22 @@ void ReplaceTopicPlaceholders(CString& text, int left, int top, int width, int h
 }
 } // namespace kv
 
-CComponentTopicImage::CComponentTopicImage(CScrollViewEx* canvas)
-    : CComponentBase(kv::kTopicImage), m_pParentView(canvas) {}
+CComponentTopicImage::CComponentTopicImage(CScrollViewEx* canvas) : CComponentTopicImage(kv::kTopicImage, canvas) {}
+
+CComponentTopicImage::CComponentTopicImage(int typeCode, CScrollViewEx* canvas)
+    : CComponentBase(typeCode), m_pParentView(canvas) {
+    m_window.Make(this, canvas);
+}
+
+void CComponentTopicImage::SyncTile() {
+    if (kv::TopicTileWindow* tile = m_window.Tile()) {
+        tile->SetTopicText(m_strTopicName);
+        tile->SetToolTipText(m_strTopicName);
+        tile->SetThumbnailNumber(m_nThumbnailIndex);
+        tile->SetShowPicture(m_bShowMenuImage);
+        tile->InvalidateObjectWindow();
+    }
+}
 
 CComponentTopicImage::~CComponentTopicImage() = default;
 
@@ -67,6 +81,7 @@ void CComponentTopicImage::SetImageFile(const CString& path) {
         return;
     }
     m_display.Reset(bitmap);
+    m_window.SetBitmap(m_display.Get());
 }
 
 void CComponentTopicImage::SetTopicNameAndLabel(const CString& name, const CString& picturePath) {
@@ -150,17 +165,23 @@ void CComponentTopicImage::StorePictureCopy(const CString& media, const CString&
 
 void CComponentTopicImage::SetPosition(const RECT& rect, BOOL /*repaint*/) {
     m_rect = rect;
+    m_window.Move(m_rect);
 }
 
 void CComponentTopicImage::ShowPicture() {
     if (m_nThumbnailIndex == -1 && !m_strImageFile.IsEmpty() && !m_display) {
         m_display.Reset(MakeTopicBitmap());
+        m_window.SetBitmap(m_display.Get());
     }
 }
 
 void CComponentTopicImage::Show() {
     ShowPicture();
+    SyncTile();
+    m_window.Show(m_rect, m_display.Get());
 }
+
+void CComponentTopicImage::Hide() { m_window.Hide(); }
 
 void CComponentTopicImage::Draw(CDC* dc) {
     if (m_bShowMenuImage) {
@@ -224,10 +245,12 @@ void CComponentTopicImage::SerializeComponent(CArchive& ar) {
     ar >> m_nTargetScreen >> m_nTopicNumber;
     m_strImageFile = kv::JoinBareName(media, u"Images/KV", tileName);
     m_display.Reset();
+    m_window.SetBitmap(m_display.Get());
     m_picture.Destroy();
     if (m_nThumbnailIndex == -1 && !m_strImageFile.IsEmpty() &&
         kv::LoadPictureFile(m_picture, m_strImageFile)) {
         m_display.Reset(m_picture.MakeBitmap());
+        m_window.SetBitmap(m_display.Get());
     }
     UpdateData(FALSE);
 }
@@ -243,13 +266,16 @@ void CComponentTopicImage::DumpFields(kv::FieldDump& out) {
 }
 
 CComponentTopicTCImage::CComponentTopicTCImage(CScrollViewEx* canvas)
-    : CComponentBase(kv::kTopicTCImage), m_pParentView(canvas) {}
+    : CComponentBase(kv::kTopicTCImage), m_pParentView(canvas) {
+    m_window.Make(this, canvas);
+}
 
 CComponentTopicTCImage::~CComponentTopicTCImage() = default;
 
 void CComponentTopicTCImage::SetStatusImage(const CString& path) {
     m_strStatusFile = path;
     m_display.Reset(MakeStatusBitmap());
+    m_window.SetBitmap(m_display.Get());
 }
 
 void CComponentTopicTCImage::SetTopicNameAndStatusImage(const CString& name, const CString& path) {
@@ -280,18 +306,37 @@ void CComponentTopicTCImage::GenerateHTML(CString& out) {
                                  m_nTopicNumber);
 }
 
-void CComponentTopicTCImage::SetPosition(const RECT& rect, BOOL /*repaint*/) {
-    m_rect = rect;
-}
-
-void CComponentTopicTCImage::Show() {
-    if (!m_display && !m_strStatusFile.IsEmpty()) {
-        m_display.Reset(MakeStatusBitmap());
+void CComponentTopicTCImage::SetTopicName(const CString& name) {
+    m_strTopicName = name;
+    if (kv::TopicTileWindow* tile = m_window.Tile()) {
+        tile->SetToolTipText(name);
     }
 }
 
+void CComponentTopicTCImage::SetPosition(const RECT& rect, BOOL /*repaint*/) {
+    m_rect = rect;
+    m_window.Move(m_rect);
+}
+
+void CComponentTopicTCImage::Hide() { m_window.Hide(); }
+
+void CComponentTopicTCImage::EnsureStatusBitmap() {
+    if (!m_display && !m_strStatusFile.IsEmpty()) {
+        m_display.Reset(MakeStatusBitmap());
+        m_window.SetBitmap(m_display.Get());
+    }
+}
+
+void CComponentTopicTCImage::Show() {
+    EnsureStatusBitmap();
+    if (kv::TopicTileWindow* tile = m_window.Tile()) {
+        tile->SetToolTipText(m_strTopicName);
+    }
+    m_window.Show(m_rect, m_display.Get());
+}
+
 void CComponentTopicTCImage::Draw(CDC* dc) {
-    Show();
+    EnsureStatusBitmap();
     kv::PaintBitmap(dc, m_display.Get(), m_rect);
 }
 
@@ -313,8 +358,10 @@ void CComponentTopicTCImage::SerializeComponent(CArchive& ar) {
     LoadRect(ar, true);
     ar >> m_strTopicName >> m_nSpare >> m_strStatusFile >> m_nTargetScreen >> m_nTopicNumber;
     m_display.Reset();
+    m_window.SetBitmap(m_display.Get());
     if (!m_strStatusFile.IsEmpty()) {
         m_display.Reset(MakeStatusBitmap());
+        m_window.SetBitmap(m_display.Get());
     }
     UpdateData(FALSE);
 }

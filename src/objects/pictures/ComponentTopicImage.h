@@ -6,6 +6,7 @@
 #include "objects/ComponentBase.h"
 #include "objects/ComponentRoles.h"
 #include "objects/pictures/PictureDisplay.h"
+#include "objects/pictures/PictureWindow.h"
 #include "platform/image/CxImage.h"
 
 class CComponentTopicImage : public CComponentBase, public kv::TopicImageRole {
@@ -15,16 +16,25 @@ public:
     explicit CComponentTopicImage(CScrollViewEx* canvas = nullptr);
     ~CComponentTopicImage() override;
 
-    void SetTopicName(const CString& name) { m_strTopicName = name; }
+    void SetTopicName(const CString& name) {
+        m_strTopicName = name;
+        SyncTile();
+    }
     const CString& GetTopicName() const { return m_strTopicName; }
-    void SetShowMenuImage(BOOL show) override { m_bShowMenuImage = show; }
+    void SetShowMenuImage(BOOL show) override {
+        m_bShowMenuImage = show;
+        SyncTile();
+    }
     BOOL GetShowMenuImage() const { return m_bShowMenuImage; }
     const CString& GetImageFile() const { return m_strImageFile; }
     // Takes the picture; a file that does not load leaves the previous picture and path.
     virtual void SetImageFile(const CString& path);
     // The name, then (thumbnail index -1 only) a non-empty picture path through SetImageFile.
     void SetTopicNameAndLabel(const CString& name, const CString& picturePath);
-    void SetThumbnailIndex(int index) { m_nThumbnailIndex = index; }
+    void SetThumbnailIndex(int index) {
+        m_nThumbnailIndex = index;
+        SyncTile();
+    }
     int GetThumbnailIndex() const { return m_nThumbnailIndex; }
     const CString& GetTilePath() const { return m_strTilePath; }
     void SetTileSize(BOOL fixed) { m_bTileSize = fixed; }
@@ -47,14 +57,20 @@ public:
     void SetPosition(const RECT& rect, BOOL repaint) override;
     void UpdateData(BOOL) override {}
     void Show() override;
-    void Hide() override {}
-    CWnd* GetWnd() override { return nullptr; }
+    void Hide() override;
+    CWnd* GetWnd() override { return m_window.Get(); }
+    kv::TopicTileWindow* GetTileWindow() const { return m_window.Tile(); }
     void Draw(CDC* dc) override;
     CComponentBase* Clone(BOOL samePosition) override;
     void SerializeComponent(CArchive& ar) override;
     void DumpFields(kv::FieldDump& out) override;
 
 protected:
+    // The topic buttons' constructor: their type code picks their window.
+    CComponentTopicImage(int typeCode, CScrollViewEx* canvas);
+    // Hands the tile window the topic's name, thumbnail, picture and show-picture choice.
+    void SyncTile();
+
     // The shared picture routine of the topic kinds: load, mask, WMF handling.
     bool LoadTopicPicture(bool fixedTileForWmf);
     // Writes the tile of the picture to path, resampled to size unless the tile size is fixed.
@@ -72,6 +88,7 @@ protected:
     CString m_strTilePath;
     kv::DisplayBitmap m_display;
     BOOL m_bShowMenuImage = TRUE;
+    kv::BitmapWindowHost m_window; // after the bitmap: destroyed first
 
 private:
     unsigned int m_nTargetScreen = 0;
@@ -86,7 +103,7 @@ public:
     explicit CComponentTopicTCImage(CScrollViewEx* canvas = nullptr);
     ~CComponentTopicTCImage() override;
 
-    void SetTopicName(const CString& name) { m_strTopicName = name; }
+    void SetTopicName(const CString& name);
     const CString& GetTopicName() const { return m_strTopicName; }
     void SetStatusImage(const CString& path);
     const CString& GetStatusImage() const { return m_strStatusFile; }
@@ -103,14 +120,17 @@ public:
     void SetPosition(const RECT& rect, BOOL repaint) override;
     void UpdateData(BOOL) override {}
     void Show() override;
-    void Hide() override {}
-    CWnd* GetWnd() override { return nullptr; }
+    void Hide() override;
+    CWnd* GetWnd() override { return m_window.Get(); }
+    kv::TopicTileWindow* GetTileWindow() const { return m_window.Tile(); }
     void Draw(CDC* dc) override;
     CComponentBase* Clone(BOOL samePosition) override;
     void SerializeComponent(CArchive& ar) override;
     void DumpFields(kv::FieldDump& out) override;
 
 private:
+    void EnsureStatusBitmap();
+
     CxImage m_picture;
     CScrollViewEx* m_pParentView = nullptr;
     CString m_strTopicName;
@@ -119,6 +139,7 @@ private:
     unsigned int m_nTargetScreen = 0;
     int m_nTopicNumber = 0;
     kv::DisplayBitmap m_display;
+    kv::BitmapWindowHost m_window; // after the bitmap: destroyed first
 };
 
 namespace kv {

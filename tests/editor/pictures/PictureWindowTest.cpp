@@ -74,6 +74,10 @@ TEST_F(PictureWindowTest, AShownPictureHasAWindowWithItsBitmapTooltipAndBadges) 
     EXPECT_NE(window->GetBitmapHandle(), nullptr);
     EXPECT_EQ(window->PictureControl().GetImage(), window->GetBitmapHandle());
     EXPECT_EQ(window->GetToolTipText(), CString(u"A blue square"));
+    // The 60 x 40 bitmap fits the 120 x 80 window: centred at the top.
+    EXPECT_EQ(window->GetBitmapSize(), CSize(60, 40));
+    EXPECT_EQ(window->GetFirstBitmapSize(), CSize(60, 40));
+    EXPECT_EQ(window->GetPictureRect(), CRect(30, 0, 90, 40));
     picture->SetAltText(u"Changed");
     EXPECT_EQ(window->GetToolTipText(), CString(u"Changed"));
     picture->SetFlipCard(TRUE);

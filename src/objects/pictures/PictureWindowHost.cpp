@@ -1,0 +1,50 @@
+#include "objects/pictures/PictureWindow.h"
+
+#include "objects/ComponentBase.h"
+
+namespace kv {
+void BitmapWindowHost::Make(CComponentBase* owner, CScrollViewEx* canvas) {
+    if (owner == nullptr || canvas == nullptr) {
+        return;
+    }
+    std::unique_ptr<ObjectWindow> made = MakeObjectWindow(owner->GetType(), owner);
+    if (auto* window = dynamic_cast<BitmapWindow*>(made.get())) {
+        made.release();
+        m_window.reset(window);
+        m_canvas = canvas;
+    }
+}
+
+void BitmapWindowHost::Show(const RECT& rect, HBITMAP bitmap) {
+    if (!m_window) {
+        return;
+    }
+    if (m_window->GetWindow() == nullptr && !m_window->CreateObjectWindow(m_canvas, rect, false)) {
+        return;
+    }
+    m_window->SetPictureBitmap(bitmap);
+    m_window->MoveObjectWindow(rect);
+    m_window->ShowObjectWindow(TRUE);
+}
+
+void BitmapWindowHost::Hide() {
+    if (Get() != nullptr) {
+        m_window->ShowObjectWindow(FALSE);
+        m_window->SetPictureBitmap(nullptr);
+    }
+}
+
+void BitmapWindowHost::Move(const RECT& rect) {
+    if (Get() != nullptr) {
+        m_window->MoveObjectWindow(rect);
+    }
+}
+
+void BitmapWindowHost::SetBitmap(HBITMAP bitmap) {
+    if (Get() != nullptr) {
+        m_window->SetPictureBitmap(bitmap);
+    }
+}
+
+CWnd* BitmapWindowHost::Get() const { return m_window ? m_window->GetWindow() : nullptr; }
+} // namespace kv
