@@ -320,8 +320,10 @@ int CMetaMPage::GetTextbox2Slots(CRichEditCtrlEx* slots[2]) const {
     for (POSITION pos = Components.GetHeadPosition(); pos != nullptr && n < 2;) {
         CComponentBase* c = Components.GetNext(pos);
         if (c->GetType() == kv::kTextbox2) {
-            if (auto* text = dynamic_cast<kv::TextControlRole*>(c)) {
-                slots[n++] = text->GetSlotControl();
+            auto* text = dynamic_cast<kv::TextControlRole*>(c);
+            // A box whose control is no rich edit fills no slot.
+            if (CRichEditCtrlEx* control = text ? text->GetSlotControl() : nullptr) {
+                slots[n++] = control;
             }
         }
     }

@@ -144,8 +144,11 @@ void InsertSpeechBubble(CKestrovaDoc& doc, int shape) {
     }
     builders::ScrollCanvasToOrigin();
     auto* box = new CComponentTextbox2(builders::Canvas());
+    const CRect rect = DefaultInsertRect();
     box->SetSpeechBubble(TRUE, shape);
-    box->SetPosition(DefaultInsertRect(), TRUE);
+    // The rounded, filled, solid frame of a bubble from the start, as a change of shape gives it.
+    box->ApplyBorder(TRUE, shape, rect);
+    box->SetPosition(rect, TRUE);
     box->SetDefaultFont(builders::MainFontFace(doc), builders::MainFontPoints(doc), builders::MainFontColour(doc));
     box->SetRtfFile(builders::TextFileName(builders::TakeTextFileNumber(doc)));
     box->Frame().backColour = RGB(255, 255, 255);

@@ -3,6 +3,8 @@
 #include "editor/view/EditorFrame.h"
 #include "editor/windows/TextboxMenu.h"
 #include "objects/text/ComponentTextbox.h"
+#include "objects/textframe/TextboxCorners.h"
+#include "objects/textframe/TextboxPainting.h"
 #include "platform/gfx/CDC.h"
 #include "platform/rtf/RichTextDC.h"
 #include "platform/ui/MessageMap.h"
@@ -10,8 +12,7 @@
 #include "platform/ui/Paint.h"
 #include "platform/ui/ToolTip.h"
 #include "platform/ui/WindowStyles.h"
-#include "richtext/core/TextboxLayout.h"
-#include "richtext/core/TextboxPainting.h"
+#include "richtext/core/TextboxTexts.h"
 #include "shell/CoursePage.h"
 
 namespace {
@@ -160,7 +161,7 @@ void CWndTextbox::LayOut() {
     }
     CRect client;
     GetClientRect(&client);
-    const CRect area = kv::richtext::TextAreaInWindow(box->Frame(), box->Corners(), client.Width(), client.Height());
+    const CRect area = kv::textframe::TextAreaInWindow(box->Frame(), box->Corners(), client.Width(), client.Height());
     m_edit.MoveWindow(&area, TRUE);
     m_edit.Invalidate(TRUE);
 }
@@ -178,7 +179,7 @@ void CWndTextbox::OnPaint() {
     }
     CRect client;
     GetClientRect(&client);
-    kv::richtext::PaintTextboxFrame(dc, client, box->Frame(), box->Corners());
+    kv::textframe::PaintTextboxFrame(dc, client, box->Frame(), box->Corners());
 }
 
 void CWndTextbox::OnSelChange(NMHDR*, LRESULT* pResult) {
@@ -211,11 +212,11 @@ void CWndTextbox::DrawPreview(CDC* dc, const CRect& rect) {
     if (dc == nullptr || box == nullptr) {
         return;
     }
-    kv::richtext::PaintTextboxFrame(*dc, rect, box->Frame(), box->Corners());
+    kv::textframe::PaintTextboxFrame(*dc, rect, box->Frame(), box->Corners());
     const CString sketch = kv::richtext::SketchOfText(LinesOf(m_edit));
     CFont font;
     CFont* old = SelectTextFont(*dc, font, m_edit);
-    CRect area = kv::richtext::TextAreaInPreview(box->Frame(), box->Corners(), rect);
+    CRect area = kv::textframe::TextAreaInPreview(box->Frame(), box->Corners(), rect);
     const int oldMode = dc->SetBkMode(TRANSPARENT);
     dc->DrawText(sketch, &area, 0);
     dc->SetBkMode(oldMode);
@@ -231,8 +232,8 @@ void CWndTextbox::PrintToDC(CDC* dc, const CRect& rect) {
     }
     CRect at(0, 0, rect.Width(), rect.Height());
     const CPoint oldOrigin = dc->SetViewportOrg(rect.left, rect.top);
-    kv::richtext::PaintTextboxFrame(*dc, at, box->Frame(), box->Corners());
-    const CRect area = kv::richtext::TextAreaInPreview(box->Frame(), box->Corners(), at);
+    kv::textframe::PaintTextboxFrame(*dc, at, box->Frame(), box->Corners());
+    const CRect area = kv::textframe::TextAreaInPreview(box->Frame(), box->Corners(), at);
     const int oldMode = dc->SetBkMode(TRANSPARENT);
     kv::rtf::FormatRichEditRange(*dc, box->GetEdit(), area, 0, -1, true);
     dc->SetBkMode(oldMode);

@@ -3,6 +3,8 @@
 #include "editor/windows/TextboxMenu.h"
 #include "objects/ComponentScreen.h"
 #include "objects/text/ComponentTextbox2.h"
+#include "objects/text/TextPainting.h"
+#include "objects/textframe/TextboxPainting.h"
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/CGdiObject.h"
 #include "platform/ui/MessageMap.h"
@@ -10,13 +12,12 @@
 #include "platform/ui/Paint.h"
 #include "platform/ui/ToolTip.h"
 #include "platform/ui/WindowStyles.h"
-#include "objects/text/TextPainting.h"
-#include "richtext/core/TextboxLayout.h"
-#include "richtext/core/TextboxPainting.h"
+#include "richtext/core/TextboxTexts.h"
 
 #include <algorithm>
 
 namespace rt = kv::richtext;
+namespace tf = kv::textframe;
 
 namespace {
 CEditWindow::Kind Textbox2Kind() {
@@ -40,7 +41,7 @@ BEGIN_MESSAGE_MAP(CWndTextbox2, CEditWindow)
 END_MESSAGE_MAP()
 
 CWndTextbox2::CWndTextbox2(CComponentBase* object)
-    : CObjectEditWindow<kv::ObjectWindow>(object, Textbox2Kind()),
+    : CObjectEditWindow<kv::Textbox2Window>(object, Textbox2Kind()),
       m_host(dynamic_cast<CComponentTextbox2*>(object) != nullptr
                  ? &dynamic_cast<CComponentTextbox2*>(object)->GetControl()
                  : nullptr) {
@@ -124,15 +125,15 @@ void CWndTextbox2::LayOut(int cx, int cy) {
         return;
     }
     const kv::TextboxFrame& f = box->Frame();
-    rt::SideInsets reserve;
-    if (box->GetSpeechBubble() && box->GetBubbleShape() < rt::kNoBubbleShape) {
-        reserve = rt::BubbleTailReserves(box->GetBubbleShape(), cx, cy);
+    tf::SideInsets reserve;
+    if (box->GetSpeechBubble() && box->GetBubbleShape() < tf::kNoBubbleShape) {
+        reserve = tf::BubbleTailReserves(box->GetBubbleShape(), cx, cy);
     }
-    const kv::TextCorners drawn = rt::CornersForBox(box->Corners(), cx, cy);
+    const kv::TextCorners drawn = tf::CornersForBox(box->Corners(), cx, cy);
     if (box->Corners().rounded) {
         box->Corners() = drawn; // radii beyond half a side stay clamped
     }
-    const rt::SideInsets inset = rt::CornerInsets(drawn);
+    const tf::SideInsets inset = tf::CornerInsets(drawn);
     const int x = f.margin[0] + f.border[0] + reserve.left + inset.left;
     int y = f.border[2] + f.margin[2] + reserve.top + inset.top;
     const int w = cx - f.border[0] - f.border[1] - f.margin[0] - f.margin[1] - reserve.left - reserve.right -
@@ -170,16 +171,16 @@ void CWndTextbox2::OnPaint() {
     if (frame.backgroundOn) {
         m_host.Control().SetBackColor(frame.backColour);
     }
-    const kv::TextCorners drawn = rt::CornersForBox(box->Corners(), client.Width(), client.Height());
+    const kv::TextCorners drawn = tf::CornersForBox(box->Corners(), client.Width(), client.Height());
     if (!box->GetSpeechBubble()) {
-        rt::PaintTextboxFrame(dc, client, frame, box->Corners());
+        tf::PaintTextboxFrame(dc, client, frame, box->Corners());
         return;
     }
     const int shape = box->GetBubbleShape();
-    const rt::TailSize tail = rt::BubbleTailSize(shape, client.Width(), client.Height());
-    rt::HandedTail handed;
-    const rt::BubbleTail g = rt::PaintSpeechBubble(dc, client, frame, drawn, shape, tail, false, &handed);
-    if (shape < rt::kNoBubbleShape) {
+    const tf::TailSize tail = tf::BubbleTailSize(shape, client.Width(), client.Height());
+    tf::HandedTail handed;
+    const tf::BubbleTail g = tf::PaintSpeechBubble(dc, client, frame, drawn, shape, tail, false, &handed);
+    if (shape < tf::kNoBubbleShape) {
         const int sizes[8] = {g.outerCorner.x,  g.outerCorner.y,  g.innerCorner.x,
                               g.innerCorner.y,  handed.outerBase, handed.outerDepth,
                               static_cast<int>(handed.innerBase), static_cast<int>(handed.innerDepth)};
@@ -198,23 +199,9 @@ void CWndTextbox2::DrawPreview(CDC* dc, const CRect& rect) {
     bitmap.CreateCompatibleBitmap(dc, rect.Width(), rect.Height());
     CBitmap* old = memory.SelectObject(&bitmap);
     memory.FillSolidRect(0, 0, rect.Width(), rect.Height(), RGB(255, 255, 255));
-    const CRect area(0, 0, rect.Width(), rect.Height());
-    kv::TextboxFrame frame = box->Frame();
-    const kv::TextCorners drawn = rt::CornersForBox(box->Corners(), area.Width(), area.Height());
-    rt::SideInsets reserve;
-    if (box->GetSpeechBubble()) {
-        const int shape = box->GetBubbleShape();
-        rt::PaintSpeechBubble(memory, area, frame, drawn, shape,
-                              rt::BubbleTailSize(shape, area.Width(), area.Height()), true);
-        reserve = rt::BubbleTailReserves(shape, area.Width(), area.Height());
-    } else {
-        rt::PaintTextboxFrame(memory, area, frame, box->Corners());
-    }
-    CRect text = rt::TextAreaInWindow(frame, drawn, area.Width(), area.Height());
-    text.left += reserve.left;
-    text.right -= reserve.right;
-    text.top += reserve.top;
-    text.bottom -= reserve.bottom;
+    const kv::TextboxFrame& frame = box->Frame();
+    const CRect text = tf::PaintBoxPicture(memory, CRect(0, 0, rect.Width(), rect.Height()), frame, box->Corners(),
+                                           box->GetSpeechBubble(), box->GetBubbleShape());
     if (frame.backgroundOn) {
         m_host.Control().SetBackColor(frame.backColour);
     }
@@ -224,19 +211,18 @@ void CWndTextbox2::DrawPreview(CDC* dc, const CRect& rect) {
 }
 
 void CWndTextbox2::ApplyBorder(BOOL bubble, int shape, const CRect& rect) {
-    CComponentTextbox2* box = Box();
-    if (box == nullptr) {
-        return;
+    if (CComponentTextbox2* box = Box()) {
+        box->ApplyBorder(bubble, shape, rect);
     }
-    rt::BubbleSettings s;
-    s.bubble = box->GetSpeechBubble();
-    s.shape = box->GetBubbleShape();
-    s.frame = box->Frame();
-    s.corners = box->Corners();
-    rt::ApplyBubbleBorder(s, bubble, shape, rect);
-    box->Frame() = s.frame;
-    box->Corners() = s.corners;
-    box->SetSpeechBubble(s.bubble, s.shape);
+}
+
+void CWndTextbox2::EnableTextEditing(BOOL enable) {
+    if (m_host.m_hWnd) {
+        m_host.EnableWindow(enable);
+    }
+    if (m_host.TextWindow().m_hWnd) {
+        m_host.TextWindow().EnableWindow(enable);
+    }
 }
 
 LRESULT CWndTextbox2::OnSelectFromHost(WPARAM, LPARAM) {

@@ -6,8 +6,9 @@
 #pragma once
 
 #include "editor/windows/ObjectEditWindow.h"
+#include "objects/text/Textbox2Window.h"
+#include "objects/textframe/SpeechBubbleGeometry.h"
 #include "richtext/TXWrapper.h"
-#include "richtext/core/SpeechBubbleGeometry.h"
 
 #include <memory>
 
@@ -37,7 +38,7 @@ constexpr UINT ID_TB_NUMBER_UPPER_ROMAN = 33181;
 constexpr UINT ID_TB_NUMBER_LOWER_ROMAN = 33182;
 } // namespace kv::editor
 
-class CWndTextbox2 : public CObjectEditWindow<kv::ObjectWindow> {
+class CWndTextbox2 : public CObjectEditWindow<kv::Textbox2Window> {
 public:
     static constexpr int kRulerTextOffset = 17;
     // The message box text when pasted rich text holds a picture.
@@ -51,6 +52,8 @@ public:
     BOOL CreateObjectWindow(CScrollViewEx* parent, const RECT& rect, bool topmost) override;
     void ExchangeData() override {}
     void DrawPreview(CDC* dc, const CRect& rect) override;
+    // The host and its text window, together.
+    void EnableTextEditing(BOOL enable) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
     MyTXWrapper& Host() { return m_host; }

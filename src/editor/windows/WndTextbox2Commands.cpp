@@ -677,7 +677,7 @@ void CWndTextbox2::OnChangeBubbleShape() {
     if (dlg.DoModal() != IDOK) {
         return;
     }
-    const BOOL bubble = dlg.m_nShape == rt::kNoBubbleShape ? FALSE : TRUE;
+    const BOOL bubble = dlg.m_nShape == kv::textframe::kNoBubbleShape ? FALSE : TRUE;
     CRect client;
     GetClientRect(&client);
     ApplyBorder(bubble, dlg.m_nShape, client);

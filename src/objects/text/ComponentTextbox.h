@@ -6,7 +6,7 @@
 #include "objects/ComponentBase.h"
 #include "objects/ComponentRoles.h"
 #include "objects/text/LinkRecords.h"
-#include "objects/text/TextboxFormat.h"
+#include "objects/textframe/TextboxFormat.h"
 #include "platform/rtf/LinkMarkup.h"
 #include "platform/rtf/RichEditModel.h"
 

@@ -8,6 +8,7 @@
 #include "objects/FieldDump.h"
 #include "objects/text/TextFormatting.h"
 #include "objects/text/TextboxLinkCodes.h"
+#include "objects/textframe/SpeechBubbleGeometry.h"
 #include "platform/base/Archive.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/Path.h"
@@ -26,9 +27,13 @@ constexpr int kIndentStep = 360;
 CComponentTextbox2::CComponentTextbox2(CScrollViewEx* canvas)
     : CComponentBase(kv::kTextbox2), m_parentView(canvas) {
     m_rect = CRect(0, 0, kv::GetCoursePageWidth(), kv::GetCoursePageHeight());
-    m_pWindow = kv::MakeObjectWindow(kv::kTextbox2, this);
-    if (m_pWindow && canvas != nullptr) {
-        m_pWindow->CreateObjectWindow(canvas, m_rect, false);
+    std::unique_ptr<kv::ObjectWindow> made = kv::MakeObjectWindow(kv::kTextbox2, this);
+    if (auto* window = dynamic_cast<kv::Textbox2Window*>(made.get())) {
+        made.release();
+        m_pWindow.reset(window);
+        if (canvas != nullptr) {
+            m_pWindow->CreateObjectWindow(canvas, m_rect, false);
+        }
     }
 }
 
@@ -62,6 +67,12 @@ void CComponentTextbox2::Hide() {
 }
 
 CWnd* CComponentTextbox2::GetWnd() { return m_pWindow ? m_pWindow->GetWindow() : nullptr; }
+
+void CComponentTextbox2::EnableTextEditing(BOOL enable) {
+    if (m_pWindow) {
+        m_pWindow->EnableTextEditing(enable);
+    }
+}
 
 void CComponentTextbox2::SetDefaultFont(const CString& face, int pointSize, COLORREF colour) {
     m_fontFace = face;
@@ -128,6 +139,18 @@ void CComponentTextbox2::SetSpeechBubble(BOOL on, int shape) {
 
 void CComponentTextbox2::SetBubbleSizes(const int sizes[8]) {
     std::copy(sizes, sizes + 8, m_bubbleSizes);
+}
+
+void CComponentTextbox2::ApplyBorder(BOOL bubble, int shape, const CRect& rect) {
+    kv::textframe::BubbleSettings s;
+    s.bubble = m_speechBubble;
+    s.shape = m_bubbleShape;
+    s.frame = m_frame;
+    s.corners = m_corners;
+    kv::textframe::ApplyBubbleBorder(s, bubble, shape, rect);
+    m_frame = s.frame;
+    m_corners = s.corners;
+    SetSpeechBubble(s.bubble, s.shape);
 }
 
 int CComponentTextbox2::LoadLink(CURLLink& link, BOOL renumbered) {

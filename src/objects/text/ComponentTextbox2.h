@@ -7,8 +7,8 @@
 #include "objects/ComponentBase.h"
 #include "objects/ComponentRoles.h"
 #include "objects/text/LinkRecords.h"
-#include "objects/text/TextboxFormat.h"
-#include "objects/simple/ObjectWindow.h"
+#include "objects/text/Textbox2Window.h"
+#include "objects/textframe/TextboxFormat.h"
 #include "platform/rtf/RichTextControl.h"
 
 #include <memory>
@@ -16,7 +16,8 @@
 class CComponentTextbox2 : public CComponentBase,
                            public kv::RichTextRole,
                            public kv::DefaultFontRole,
-                           public kv::TextboxRecordRole {
+                           public kv::TextboxRecordRole,
+                           public kv::TextControlRole {
     DECLARE_DYNAMIC(CComponentTextbox2)
 
 public:
@@ -32,11 +33,19 @@ public:
     void SetPosition(const RECT& rect, BOOL repaint) override;
     // The edit window on the canvas (it shows this object's control), or nullptr without one.
     kv::ObjectWindow* GetObjectWindow() const { return m_pWindow.get(); }
-    // Frame and text as the edit window shows them (TextPainting.h).
+    // Frame, bubble tail and text as the edit window's preview shows them.
     void Draw(CDC* dc) override;
     CComponentBase* Clone(BOOL samePosition) override;
     void SerializeComponent(CArchive& ar) override;
     void DumpFields(kv::FieldDump& out) override;
+
+    // TextControlRole: the window's two text windows are enabled and disabled together. The
+    // control is no rich edit: it fills no slot and the spell check reads it on its own
+    // (CollectSpellTexts), so the last three do nothing.
+    void EnableTextEditing(BOOL enable) override;
+    void ClearTextSelection() override {}
+    CRichEditCtrlEx* GetSlotControl() override { return nullptr; }
+    void AppendSpellCheckControls(std::vector<CRichEditCtrlEx*>&) override {}
 
     // TextboxRecordRole
     void SetReadsClassicRecord(BOOL classic) override { m_readsClassicRecord = classic; }
@@ -83,6 +92,9 @@ public:
     int GetBubbleShape() const { return m_bubbleShape; }
     const int* GetBubbleSizes() const { return m_bubbleSizes; }
     void SetBubbleSizes(const int sizes[8]);
+    // A new bubble shape for the box at rect (8: no tail): the bubble flag and shape, and the
+    // rounded, filled, solid frame a bubble has (textframe::ApplyBubbleBorder).
+    void ApplyBorder(BOOL bubble, int shape, const CRect& rect);
 
     const kv::LinkList& GetLinks() const { return m_links; }
     int GetNextLinkNumber() const { return m_nextLinkNumber; }
@@ -121,5 +133,5 @@ private:
     BOOL m_readsClassicRecord = FALSE;
     kv::rtf::RichTextControl m_control;
     // After the control, so the window that shows it goes first.
-    std::unique_ptr<kv::ObjectWindow> m_pWindow;
+    std::unique_ptr<kv::Textbox2Window> m_pWindow;
 };

@@ -4,6 +4,7 @@
 #include "objects/text/ComponentTable.h"
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/ComponentTextbox2.h"
+#include "objects/textframe/SpeechBubbleGeometry.h"
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/Gdi.h"
 #include "platform/gfx/GdiObjects.h"
@@ -226,7 +227,8 @@ void CComponentTextbox::Draw(CDC* dc) {
 
 void CComponentTextbox2::Draw(CDC* dc) {
     if (dc != nullptr) {
-        kv::PaintRichText(*dc, m_control, kv::PaintTextboxFrame(*dc, m_rect, m_frame));
+        const CRect text = kv::textframe::PaintBoxPicture(*dc, m_rect, m_frame, m_corners, m_speechBubble, m_bubbleShape);
+        kv::PaintRichText(*dc, m_control, text);
     }
 }
 

@@ -3,7 +3,7 @@
 // cell texts and HTML text. Their edit windows, the thumbnails and printing draw with these.
 #pragma once
 
-#include "objects/text/TextboxFormat.h"
+#include "objects/textframe/TextboxFormat.h"
 #include "platform/base/CString.h"
 #include "platform/base/Geometry.h"
 

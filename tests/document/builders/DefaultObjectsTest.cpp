@@ -95,6 +95,30 @@ TEST_F(DefaultObjects, EachBuilderPutsItsKindOnTopOfTheCurrentScreen) {
     }
 }
 
+TEST_F(DefaultObjects, ASpeechBubbleHasTheFrameOfItsShapeFromTheStart) {
+    CMetaMPage* screen = ShowNewScreen();
+    kv::InsertSpeechBubble(doc, 4);
+    auto* bubble = dynamic_cast<CComponentTextbox2*>(screen->Components.GetTail());
+    ASSERT_NE(bubble, nullptr);
+    const kv::TextboxFrame frame = bubble->Frame();
+    const kv::TextCorners corners = bubble->Corners();
+    EXPECT_EQ(frame.borderStyle, CString(u"solid"));
+    for (int b : frame.border) {
+        EXPECT_EQ(b, 1);
+    }
+    EXPECT_TRUE(frame.backgroundOn);
+    EXPECT_EQ(frame.backColour, RGB(255, 255, 255));
+    EXPECT_TRUE(corners.rounded);
+    for (int r : corners.radii) {
+        EXPECT_EQ(r, 60); // a fifth of the default rectangle's 300 pixels of height
+    }
+    // Choosing the same shape again ("Change speech bubble shape...") changes nothing.
+    bubble->ApplyBorder(TRUE, 4, CRect(0, 0, bubble->GetRect().Width(), bubble->GetRect().Height()));
+    EXPECT_EQ(bubble->Frame(), frame);
+    EXPECT_EQ(bubble->Corners(), corners);
+    EXPECT_EQ(bubble->GetBubbleShape(), 4);
+}
+
 TEST_F(DefaultObjects, TextDefaultsFileNamesAndFont) {
     doc.FontSizePoints[0] = u"big";
     CMetaMPage* screen = ShowNewScreen();

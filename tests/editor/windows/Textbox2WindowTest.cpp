@@ -1,16 +1,22 @@
 // The text box on the rich-text control on the canvas: its window over the object's control, the
 // ruler's place, the menu this kind shows, the clipboard, links written and read back, the table
-// dialog, pictures at their scale and the speech bubble shape.
+// dialog, pictures at their scale and in the course's images, the speech bubble shape, the
+// effects dialog and the canvas enabling the selected box's text.
 #include "editor/windows/WindowFixture.h"
 
 #include "dialogs/graphics/DlgSpeechBubbleShape.h"
+#include "dialogs/kenburnsdlg/DlgKenBurnsEffect.h"
 #include "dialogs/links/DlgAddLink.h"
+#include "editor/view/ScrollViewEx.h"
 #include "editor/windows/TextboxMenu.h"
 #include "editor/windows/WndTextbox2.h"
 #include "objects/text/ComponentTextbox2.h"
 #include "objects/text/TextboxLinkCodes.h"
+#include "platform/base/Archive.h"
+#include "platform/base/File.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/InputSimulation.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/WindowStyles.h"
@@ -82,6 +88,13 @@ protected:
     static void Command(CWndTextbox2& window, UINT id) {
         window.SendMessage(WM_COMMAND, id, 0);
         Pump();
+    }
+    CWndTextbox2* AddSecondBox(const CRect& rect) {
+        auto* other = AddOnScreen<CComponentTextbox2>(rect);
+        other->SetContent(u"{\\rtf1 Other}");
+        other->UpdateData(FALSE);
+        ShowScreen(screen);
+        return dynamic_cast<CWndTextbox2*>(other->GetWnd());
     }
     CRect TextRect(CWndTextbox2& window) {
         CRect r;
@@ -246,5 +259,121 @@ TEST_F(Textbox2WindowTest, ChangingTheBubbleShapeMakesARoundedSolidBubbleAndNone
     Command(*window, ed::ID_TB_CHANGE_BUBBLE);
     EXPECT_FALSE(box->GetSpeechBubble());
     EXPECT_EQ(box->GetBubbleShape(), 8);
+}
+
+TEST_F(Textbox2WindowTest, TheCanvasEnablesTheTextWindowsOfTheSelectedBoxOnly) {
+    CWndTextbox2* first = AddBox(u"First");
+    ASSERT_NE(first, nullptr);
+    CComponentTextbox2* firstBox = box;
+    CWndTextbox2* second = AddSecondBox(CRect(300, 350, 700, 450));
+    ASSERT_NE(second, nullptr);
+    auto enabled = [](CWndTextbox2& w) {
+        const bool host = w.Host().IsWindowEnabled() != FALSE;
+        EXPECT_EQ(w.Host().TextWindow().IsWindowEnabled() != FALSE, host) << "the two go together";
+        return host;
+    };
+    Canvas()->OnSelectComponent(0, reinterpret_cast<LPARAM>(firstBox));
+    EXPECT_TRUE(enabled(*first));
+    EXPECT_FALSE(enabled(*second));
+    Canvas()->OnSelectComponent(0, reinterpret_cast<LPARAM>(second->GetComponent()));
+    EXPECT_FALSE(enabled(*first));
+    EXPECT_TRUE(enabled(*second));
+    Canvas()->OnSelectComponent(0, 0);
+    EXPECT_FALSE(enabled(*first));
+    EXPECT_FALSE(enabled(*second));
+    // A click into a box whose text is off selects it and turns its text on.
+    kv::ui::SimulateClick(Canvas(), CPoint(500, 200));
+    Pump();
+    EXPECT_EQ(Canvas()->GetSelectedComponent(), firstBox);
+    EXPECT_TRUE(enabled(*first));
+    EXPECT_FALSE(enabled(*second));
+    // The next click puts the caret in the text, and typing goes into the box's control.
+    kv::ui::SimulateClick(Canvas(), CPoint(500, 200));
+    Pump();
+    EXPECT_EQ(CWnd::GetFocus(), &first->Host().TextWindow());
+    kv::ui::SimulateChars(Canvas(), "Typed");
+    Pump();
+    EXPECT_NE(firstBox->GetControl().GetWholeText().Find(u"Typed"), -1);
+}
+
+TEST_F(Textbox2WindowTest, TheEffectsDialogShowsTheBoxsEffectsAndOnlyOKKeepsItsChanges) {
+    CWndTextbox2* window = AddBox(u"Fading");
+    ASSERT_NE(window, nullptr);
+    kv::TextEffects& effects = box->Effects();
+    effects.records[0] = kv::TextEffect{6, 1, 3.5f, 0.5f};
+    effects.records[1] = kv::TextEffect{7, 0, 2.0f, 4.0f};
+    effects.playInSequence = FALSE;
+    effects.clickStarts = TRUE;
+    window->ApplyFade();
+    EXPECT_EQ(window->GetTooltipText(), CString(u"Fade in/Fade out"));
+    const kv::TextEffects before = effects;
+
+    kv::dialogs::KenBurnsEffects shown{};
+    BOOL noPicture = FALSE;
+    kv::ui::QueueDialogHandler([&](CDialog& d) {
+        auto& dlg = dynamic_cast<CDlgKenBurnsEffect&>(d);
+        shown = dlg.m_effects;
+        noPicture = dlg.m_bNoPicture;
+        dlg.m_effects[2].Effect = 6;
+        dlg.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+    });
+    Command(*window, ed::ID_TB_KEN_BURNS);
+    EXPECT_TRUE(noPicture);
+    EXPECT_EQ(shown[0].Effect, 6);
+    EXPECT_EQ(shown[0].Acceleration, 1);
+    EXPECT_EQ(shown[0].Duration, 3.5f);
+    EXPECT_EQ(shown[1].Delay, 4.0f);
+    // Through the dialog's own boxes the first record comes back as it was.
+    EXPECT_EQ(effects.records[0], before.records[0]);
+    EXPECT_EQ(effects.records[1], before.records[1]);
+    EXPECT_EQ(effects.records[2].kind, 6u);
+    EXPECT_FALSE(effects.playInSequence);
+    EXPECT_TRUE(effects.clickStarts);
+    EXPECT_EQ(window->GetTooltipText(), CString(u"Fade in/Fade out/Fade in"));
+
+    const kv::TextEffects accepted = effects;
+    kv::ui::QueueDialogHandler([](CDialog& d) {
+        dynamic_cast<CDlgKenBurnsEffect&>(d).m_effects[3].Effect = 7;
+        d.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
+    });
+    Command(*window, ed::ID_TB_KEN_BURNS);
+    EXPECT_EQ(effects, accepted);
+    EXPECT_EQ(window->GetTooltipText(), CString(u"Fade in/Fade out/Fade in"));
+}
+
+TEST_F(Textbox2WindowTest, PicturesInsertedThroughTheWindowsAreStoredInFilesOfEachBox) {
+    kvtest::TempDir dir;
+    const CString picture(KV_TEST_SOURCE_DIR "/platform/image/fixtures/sample.png");
+    CWndTextbox2* first = AddBox(u"One: ");
+    ASSERT_NE(first, nullptr);
+    CComponentTextbox2* firstBox = box;
+    CWndTextbox2* second = AddSecondBox(CRect(300, 350, 700, 450));
+    ASSERT_NE(second, nullptr);
+    auto* secondBox = dynamic_cast<CComponentTextbox2*>(second->GetComponent());
+    ASSERT_NE(secondBox, nullptr);
+    std::vector<CString> names;
+    for (auto [window, object] : {std::pair{first, firstBox}, std::pair{second, secondBox}}) {
+        object->GetControl().SetSelStart(-1);
+        ASSERT_TRUE(window->InsertPictureFile(picture, 1));
+        CMemFile file;
+        file.SetFilePath(CString(dir / "course.ksv"));
+        {
+            CArchive ar(&file, CArchive::store);
+            object->SerializeComponent(ar);
+        }
+        Control& c = object->GetControl();
+        const int id = c.NextObject(Control::kPictureKind, 0);
+        ASSERT_NE(id, 0);
+        c.SetCurrentObjectId(id);
+        names.push_back(c.GetObjectFileName());
+        EXPECT_EQ(c.GetObjectScale(), 100) << "the copy keeps the picture's scale";
+    }
+    const CString key = screen->GetOutlineKey();
+    EXPECT_EQ(names[0], CString(dir / "course/images") + u"/" + key + u"_1_1.png");
+    EXPECT_EQ(names[1], CString(dir / "course/images") + u"/" + key + u"_2_1.png");
+    const std::string original = kvtest::ReadBytes(picture.ToUtf8());
+    for (const CString& name : names) {
+        EXPECT_EQ(kvtest::ReadBytes(name.ToUtf8()), original) << name.ToUtf8();
+    }
 }
 } // namespace kvtest

@@ -2,14 +2,14 @@
 // a pen per side. The edit window, thumbnails and printing draw it the same way.
 #pragma once
 
-#include "objects/text/TextboxFormat.h"
+#include "objects/textframe/TextboxFormat.h"
 #include "platform/base/Geometry.h"
 
 #include <vector>
 
 class CDC;
 
-namespace kv::richtext {
+namespace kv::textframe {
 // The background (when on) and the border (unless its style is "none") of a box at rect; the
 // corners are those drawn for the box's size (CornersForBox).
 void PaintTextboxFrame(CDC& dc, const CRect& rect, const TextboxFrame& frame, const TextCorners& corners);
@@ -20,4 +20,4 @@ void PaintTextboxBorder(CDC& dc, const CRect& rect, const TextboxFrame& frame, c
 
 // The outline of the box with its rounded corners as a polygon (arcs in short chords).
 void TextboxOutline(const CRect& rect, const TextCorners& drawn, std::vector<POINT>& out);
-} // namespace kv::richtext
+} // namespace kv::textframe

@@ -1,10 +1,10 @@
-#include "richtext/core/SpeechBubbleGeometry.h"
+#include "objects/textframe/SpeechBubbleGeometry.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-namespace kv::richtext {
+namespace kv::textframe {
 namespace {
 bool BubbleTailBelowOrAbove(int shape) { return shape == 0 || shape == 1 || shape == 6 || shape == 7; }
 int BubbleFloorHalf(int v) { return v / 2; }
@@ -187,4 +187,4 @@ BubbleTail BubbleTailGeometry(int shape, const CRect& c, const int border[4], co
     g.baseStart = CPoint(x0, y0);
     return g;
 }
-} // namespace kv::richtext
+} // namespace kv::textframe

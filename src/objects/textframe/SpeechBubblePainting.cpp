@@ -1,11 +1,12 @@
+#include "objects/textframe/SpeechBubbleGeometry.h"
+
+#include "objects/textframe/TextboxPainting.h"
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/CGdiObject.h"
-#include "richtext/core/SpeechBubbleGeometry.h"
-#include "richtext/core/TextboxPainting.h"
 
 #include <vector>
 
-namespace kv::richtext {
+namespace kv::textframe {
 BubbleTail PaintSpeechBubble(CDC& dc, const CRect& client, TextboxFrame& frame, const TextCorners& drawn,
                              int shape, const TailSize& tail, bool preview, HandedTail* handedOut) {
     const HandedTail handed = HandedTailValues(tail, frame.border);
@@ -57,4 +58,26 @@ BubbleTail PaintSpeechBubble(CDC& dc, const CRect& client, TextboxFrame& frame, 
     dc.SelectObject(oldPen);
     return g;
 }
-} // namespace kv::richtext
+
+CRect PaintBoxPicture(CDC& dc, const CRect& rect, const TextboxFrame& frame, const TextCorners& corners,
+                      BOOL bubble, int shape) {
+    const int w = rect.Width();
+    const int h = rect.Height();
+    const TextCorners drawn = CornersForBox(corners, w, h);
+    SideInsets reserve;
+    if (bubble) {
+        TextboxFrame copy = frame;
+        PaintSpeechBubble(dc, rect, copy, drawn, shape, BubbleTailSize(shape, w, h), true);
+        reserve = BubbleTailReserves(shape, w, h);
+    } else {
+        PaintTextboxFrame(dc, rect, frame, corners);
+    }
+    CRect text = TextAreaInWindow(frame, drawn, w, h);
+    text.OffsetRect(rect.left, rect.top);
+    text.left += reserve.left;
+    text.right -= reserve.right;
+    text.top += reserve.top;
+    text.bottom -= reserve.bottom;
+    return text;
+}
+} // namespace kv::textframe

@@ -1,13 +1,13 @@
-#include "richtext/core/TextboxLayout.h"
+#include "objects/textframe/TextboxCorners.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-using kv::richtext::CornerInsets;
-using kv::richtext::CornersForBox;
-using kv::richtext::SideInsets;
-using kv::richtext::TextAreaInPreview;
-using kv::richtext::TextAreaInWindow;
+using kv::textframe::CornerInsets;
+using kv::textframe::CornersForBox;
+using kv::textframe::SideInsets;
+using kv::textframe::TextAreaInPreview;
+using kv::textframe::TextAreaInWindow;
 
 kv::TextCorners Rounded(int tl, int tr, int bl, int br) {
     kv::TextCorners c;
@@ -19,7 +19,7 @@ kv::TextCorners Rounded(int tl, int tr, int bl, int br) {
     return c;
 }
 
-TEST(TextboxLayout, RadiiBeyondHalfASideShrinkToTheSmallerHalfOnlyWhenRounded) {
+TEST(TextboxCorners, RadiiBeyondHalfASideShrinkToTheSmallerHalfOnlyWhenRounded) {
     const kv::TextCorners drawn = CornersForBox(Rounded(30, 5, 0, 60), 40, 100);
     EXPECT_EQ(drawn.radii[1], 20); // 30 on a box 40 wide: 20
     EXPECT_EQ(drawn.radii[2], 5);
@@ -31,7 +31,7 @@ TEST(TextboxLayout, RadiiBeyondHalfASideShrinkToTheSmallerHalfOnlyWhenRounded) {
     }
 }
 
-TEST(TextboxLayout, CornerInsetsAreAThirdOfTheLargerRadiusOfEachSide) {
+TEST(TextboxCorners, CornerInsetsAreAThirdOfTheLargerRadiusOfEachSide) {
     struct Case {
         kv::TextCorners corners;
         SideInsets insets;
@@ -47,7 +47,7 @@ TEST(TextboxLayout, CornerInsetsAreAThirdOfTheLargerRadiusOfEachSide) {
     }
 }
 
-TEST(TextboxLayout, TheTextAreaTakesBordersMarginsAndCornersOff) {
+TEST(TextboxCorners, TheTextAreaTakesBordersMarginsAndCornersOff) {
     kv::TextboxFrame frame;
     frame.border[0] = 2; // left, right, top, bottom
     frame.border[1] = 1;
@@ -63,31 +63,5 @@ TEST(TextboxLayout, TheTextAreaTakesBordersMarginsAndCornersOff) {
     // A preview leaves the borders in.
     EXPECT_EQ(TextAreaInPreview(frame, kv::TextCorners{}, CRect(100, 50, 300, 150)), CRect(105, 57, 294, 142));
     EXPECT_EQ(TextAreaInPreview(frame, Rounded(9, 0, 3, 0), CRect(100, 50, 300, 150)), CRect(108, 60, 294, 141));
-}
-
-TEST(TextboxLayout, TheTooltipNamesTheFadesInOrder) {
-    struct Case {
-        unsigned codes[4];
-        const char16_t* text;
-    };
-    const Case cases[] = {
-        {{6, 0, 7, 6}, u"Fade in/Fade out/Fade in"},
-        {{0, 0, 0, 0}, u""},
-        {{7, 3, 0, 0}, u"Fade out"},
-        {{0, 0, 0, 6}, u"Fade in"},
-    };
-    for (const Case& c : cases) {
-        kv::TextEffects effects;
-        for (int i = 0; i < 4; ++i) {
-            effects.records[i].kind = c.codes[i];
-        }
-        EXPECT_EQ(kv::richtext::FadeTooltipText(effects), CString(c.text));
-    }
-}
-
-TEST(TextboxLayout, TheSketchBlanksEveryOddCharacter) {
-    EXPECT_EQ(kv::richtext::SketchOfText(u"abcdef\n"), CString(u"a c e \n"));
-    EXPECT_EQ(kv::richtext::SketchOfText(u"ab\ncd\n"), CString(u"a \n d ")); // a break at an odd place goes too
-    EXPECT_EQ(kv::richtext::SketchOfText(u""), CString());
 }
 } // namespace

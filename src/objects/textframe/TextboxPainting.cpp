@@ -1,13 +1,13 @@
-#include "richtext/core/TextboxPainting.h"
+#include "objects/textframe/TextboxPainting.h"
 
+#include "objects/textframe/TextboxCorners.h"
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/CGdiObject.h"
-#include "richtext/core/TextboxLayout.h"
 
 #include <cmath>
 #include <memory>
 
-namespace kv::richtext {
+namespace kv::textframe {
 namespace {
 constexpr double kHalfPi = 1.5707963267948966;
 
@@ -154,4 +154,4 @@ void PaintTextboxFrame(CDC& dc, const CRect& rect, const TextboxFrame& frame, co
         PaintTextboxBorder(dc, rect, frame, drawn);
     }
 }
-} // namespace kv::richtext
+} // namespace kv::textframe

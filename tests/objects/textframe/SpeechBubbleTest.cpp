@@ -1,8 +1,7 @@
 // The speech bubble's tail: its size, the room kept for it, the frame a shape gives, the tail's
 // placement on the window and in the preview for every shape, and a painted bubble probed pixel
 // by pixel.
-#include "richtext/core/SpeechBubbleGeometry.h"
-#include "richtext/core/TextboxPictures.h"
+#include "objects/textframe/SpeechBubbleGeometry.h"
 
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/CGdiObject.h"
@@ -10,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-using namespace kv::richtext;
+using namespace kv::textframe;
 
 TEST(SpeechBubble, TailSizeStandsOnItsSideAndItsBaseStaysWithinTwoThirdsOfTheLength) {
     struct Case {
@@ -210,19 +209,4 @@ TEST(SpeechBubble, ABubbleWithoutABorderStyleGetsAOnePixelFrameInItsBackgroundCo
     EXPECT_EQ(preview.borderStyle, CString(u"none"));
 }
 
-TEST(TextboxPictures, APictureLargerThanTheDefaultSizeIsScaledDown) {
-    struct Case {
-        CSize picture, defaults;
-        int scale;
-    } const cases[] = {
-        {{100, 80}, {400, 266}, 100}, // smaller: at 100 per cent
-        {{800, 100}, {400, 266}, 50},
-        {{300, 1000}, {400, 266}, 26},
-        {{1200, 2000}, {400, 266}, 33}, // the width decides first
-        {{0, 0}, {400, 266}, 100},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(TextboxPictureScale(c.picture, c.defaults), c.scale) << c.picture.cx << "x" << c.picture.cy;
-    }
-}
 } // namespace

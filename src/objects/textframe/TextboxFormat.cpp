@@ -1,4 +1,4 @@
-#include "objects/text/TextboxFormat.h"
+#include "objects/textframe/TextboxFormat.h"
 
 #include "objects/FieldDump.h"
 #include "platform/base/Archive.h"

@@ -1,8 +1,8 @@
-#include "richtext/core/TextboxLayout.h"
+#include "objects/textframe/TextboxCorners.h"
 
 #include <algorithm>
 
-namespace kv::richtext {
+namespace kv::textframe {
 TextCorners CornersForBox(const TextCorners& corners, int w, int h) {
     TextCorners drawn = corners;
     if (!corners.rounded) {
@@ -46,26 +46,4 @@ CRect TextAreaInPreview(const TextboxFrame& frame, const TextCorners& corners, c
     return CRect(rect.left + frame.margin[0] + extra.left, rect.top + frame.margin[2] + extra.top,
                  rect.right - frame.margin[1] - extra.right, rect.bottom - frame.margin[3] - extra.bottom);
 }
-
-CString FadeTooltipText(const TextEffects& effects) {
-    CString text;
-    for (const TextEffect& e : effects.records) {
-        const char16_t* name = e.kind == 6 ? u"Fade in" : e.kind == 7 ? u"Fade out" : nullptr;
-        if (name != nullptr) {
-            if (!text.IsEmpty()) {
-                text += u"/";
-            }
-            text += name;
-        }
-    }
-    return text;
-}
-
-CString SketchOfText(const CString& text) {
-    CString sketch = text;
-    for (int i = 1; i < sketch.GetLength(); i += 2) {
-        sketch.SetAt(i, u' ');
-    }
-    return sketch;
-}
-} // namespace kv::richtext
+} // namespace kv::textframe

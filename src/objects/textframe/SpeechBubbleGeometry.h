@@ -3,11 +3,11 @@
 // the window (and, placed slightly differently, in its preview).
 #pragma once
 
-#include "objects/text/TextboxFormat.h"
+#include "objects/textframe/TextboxCorners.h"
+#include "objects/textframe/TextboxFormat.h"
 #include "platform/base/Geometry.h"
-#include "richtext/core/TextboxLayout.h"
 
-namespace kv::richtext {
+namespace kv::textframe {
 // Shapes 0 to 7 place the tail (0, 1 below; 2, 3 right; 4, 5 left; 6, 7 above); 8 is none.
 constexpr int kNoBubbleShape = 8;
 
@@ -61,10 +61,10 @@ struct BubbleTail {
 // bottom) and the drawn corner radii. The preview places it by the bottom border alone.
 BubbleTail BubbleTailGeometry(int shape, const CRect& c, const int border[4], const TextCorners& drawn,
                               const TailSize& tail, const HandedTail& handed, bool preview);
-} // namespace kv::richtext
+} // namespace kv::textframe
 
 class CDC;
-namespace kv::richtext {
+namespace kv::textframe {
 // Paints a bubble on the client rectangle: the body's rounded outline and the tail filled along
 // their paths with the background colour (the tail white without a background), the border
 // around the body, the tail's sides with the bottom border's width and the gap line that opens
@@ -73,4 +73,11 @@ namespace kv::richtext {
 // the tail went (nothing for shape 8 or any other non-tail shape).
 BubbleTail PaintSpeechBubble(CDC& dc, const CRect& client, TextboxFrame& frame, const TextCorners& drawn,
                              int shape, const TailSize& tail, bool preview, HandedTail* handed = nullptr);
-} // namespace kv::richtext
+
+// A box of the second kind as its pictures show it (the window's preview, thumbnails, printing):
+// the frame at rect with the corners drawn for its size and, for a bubble, the tail placed as in
+// the preview; the frame is not changed. Answers the text's area: borders, margins, corner insets
+// and the room of the tail taken off.
+CRect PaintBoxPicture(CDC& dc, const CRect& rect, const TextboxFrame& frame, const TextCorners& corners,
+                      BOOL bubble, int shape);
+} // namespace kv::textframe
