@@ -1,5 +1,7 @@
 #include "deckscribe/TaggedTextExport.h"
 
+#include "deckscribe/SlideXmlText.h"
+
 #include "platform/base/CodePage.h"
 #include "platform/office/DeckApplication.h"
 

@@ -12,6 +12,8 @@
 #include "shell/ImageFiles.h"
 #include "shell/PathHelpers.h"
 
+#include <algorithm>
+#include <climits>
 #include <filesystem>
 
 void CPPT2KVPage::CollectSlideImages(const CString& deckPath, const CString& folder) {

@@ -14,6 +14,7 @@
 #include "platform/rtf/RichTextControl.h"
 #include "shell/CoursePage.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 

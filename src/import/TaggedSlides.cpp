@@ -12,6 +12,10 @@
 #include "shell/CoursePage.h"
 #include "shell/Scaling.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 #include <unistd.h>
