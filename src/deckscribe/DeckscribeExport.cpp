@@ -20,6 +20,21 @@ bool DeckscribeWriteBytes(const CString& path, const std::string& bytes) {
 }
 } // namespace
 
+std::unique_ptr<kv::office::DeckPresentation> OpenDeckForExport(kv::office::DeckApplication& application,
+                                                                const CString& deckPath, CString& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(std::filesystem::u8path(deckPath.ToUtf8()), ec)) {
+        error = CString::Formatted(u"The deck %s cannot be opened: there is no such file", deckPath);
+        return nullptr;
+    }
+    CString why;
+    std::unique_ptr<kv::office::DeckPresentation> deck = application.Open(deckPath, why);
+    if (!deck) {
+        error = CString::Formatted(u"The deck %s cannot be opened: %s", deckPath, why);
+    }
+    return deck;
+}
+
 bool DeckscribeExport::Export(const CString& deckPath, const CString& outDir, CString& error) {
     if (!LoadSubstitutions(m_programFolder + u"substitutions.txt", m_table, error)) {
         return false;
@@ -29,10 +44,8 @@ bool DeckscribeExport::Export(const CString& deckPath, const CString& outDir, CS
     }
     const CString outPath = outDir + u"/" + kSlideXmlFileName;
     kv::office::DeckApplication application;
-    CString why;
-    std::unique_ptr<kv::office::DeckPresentation> deck = application.Open(deckPath, why);
+    std::unique_ptr<kv::office::DeckPresentation> deck = OpenDeckForExport(application, deckPath, error);
     if (!deck) {
-        error = CString::Formatted(u"The deck %s cannot be opened: %s", deckPath, why);
         application.Quit();
         return false;
     }

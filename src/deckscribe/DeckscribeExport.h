@@ -6,6 +6,13 @@
 #include "deckscribe/Substitutions.h"
 #include "platform/base/CString.h"
 
+#include <memory>
+
+namespace kv::office {
+class DeckApplication;
+class DeckPresentation;
+} // namespace kv::office
+
 namespace kv::deckscribe {
 inline constexpr const char16_t* kSlideXmlFileName = u"slides.export.xml";
 
@@ -25,6 +32,10 @@ private:
     CString m_programFolder;
     SubstitutionTable m_table;
 };
+
+// Opens the deck read-only; null with "The deck <path> cannot be opened: <reason>" in error.
+std::unique_ptr<kv::office::DeckPresentation> OpenDeckForExport(kv::office::DeckApplication& application,
+                                                                const CString& deckPath, CString& error);
 
 // The command tail split at the first " _%_ ": batch is TRUE when the tail holds it.
 struct CommandTail {

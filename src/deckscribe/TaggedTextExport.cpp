@@ -3,6 +3,7 @@
 #include "deckscribe/SlideXmlText.h"
 
 #include "platform/base/CodePage.h"
+#include "deckscribe/DeckscribeExport.h"
 #include "platform/office/DeckApplication.h"
 
 #include <filesystem>
@@ -71,10 +72,8 @@ std::string BuildTaggedText(const kv::office::DeckDocument& deck, const CString&
 
 bool ExportTaggedText(const CString& deckPath, const CString& outDir, CString& error) {
     kv::office::DeckApplication application;
-    CString why;
-    std::unique_ptr<kv::office::DeckPresentation> deck = application.Open(deckPath, why);
+    std::unique_ptr<kv::office::DeckPresentation> deck = OpenDeckForExport(application, deckPath, error);
     if (!deck) {
-        error = CString::Formatted(u"The deck %s cannot be opened: %s", deckPath, why);
         return false;
     }
     kv::office::TransferBuffer buffer;
