@@ -2,8 +2,18 @@
 
 #include "document/builders/BuilderSupport.h"
 #include "import/PPT2KVDirect.h"
+#include "import/PPT2KVPage.h"
 
 namespace kv::import {
+CMetaMPage* ExtractorDeckImporters::ImportDeck(CKestrovaDoc& doc, const CString& path, CMetaMPage* after,
+                                               BOOL insertAfter, const CString& insertOutline) {
+    CPPT2KVPage importer(&doc);
+    if (!insertAfter) {
+        return importer.ImportAfterScreen(path, after);
+    }
+    return importer.ImportWithBaseName(path, insertOutline);
+}
+
 CMetaMPage* DirectDeckImporters::ImportDeck(CKestrovaDoc& doc, const CString& path, CMetaMPage* after,
                                             BOOL insertAfter, const CString& insertOutline) {
     if (!CPPT2KVDirect::IsDirectImportAvailable()) {
@@ -18,7 +28,8 @@ CMetaMPage* DirectDeckImporters::ImportDeck(CKestrovaDoc& doc, const CString& pa
 }
 
 DirectDeckImporters& TheDirectDeckImporters() {
-    static DirectDeckImporters importers;
+    static ExtractorDeckImporters extractor;
+    static DirectDeckImporters importers(&extractor);
     return importers;
 }
 

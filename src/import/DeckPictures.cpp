@@ -69,13 +69,18 @@ CComponentBase* CPPT2KVDirect::AddSlideImage(const kv::office::DeckSlide& slide)
         m_pDeck->ExportSlide(slide.number, path, width, height, error);
     }
     auto* picture = new CComponentImage(kv::builders::Canvas());
-    const CSize size = kv::GetImageFileSize(path);
+    picture->SetPosition(SlidePictureRect(*m_pDoc, kv::GetImageFileSize(path)), TRUE);
+    picture->SetImageFile(path);
+    return picture;
+}
+
+CRect SlidePictureRect(const CKestrovaDoc& doc, const CSize& size) {
     const float s = kv::GetMaxScale();
     const int W = kv::GetCoursePageWidth();
     const int H = kv::GetCoursePageHeight();
-    const BOOL hideTop = m_pDoc->HideTopBar;
-    const BOOL hideNav = m_pDoc->HideNavigationBar;
-    const BOOL swap = m_pDoc->SwapTopAndNavigationBars;
+    const BOOL hideTop = doc.HideTopBar;
+    const BOOL hideNav = doc.HideNavigationBar;
+    const BOOL swap = doc.SwapTopAndNavigationBars;
     const int reserved = !hideTop && !hideNav ? static_cast<int>(120 * s) : hideTop && hideNav ? 0 : static_cast<int>(60 * s);
     CSize fitted;
     float ratio = 1;
@@ -102,7 +107,5 @@ CComponentBase* CPPT2KVDirect::AddSlideImage(const kv::office::DeckSlide& slide)
         y = static_cast<int>((H - 60 * s - h) * 0.5);
     }
     const int x = (W - w) / 2;
-    picture->SetPosition(CRect(x, y, x + w, y + h), TRUE);
-    picture->SetImageFile(path);
-    return picture;
+    return CRect(x, y, x + w, y + h);
 }

@@ -5,6 +5,7 @@ namespace {
 ImportEditView* g_importEditView = nullptr;
 PageBuilders* g_importPageBuilders = nullptr;
 DeckImporters* g_importDeckImporters = nullptr;
+ExtractorWait* g_importExtractorWait = nullptr;
 
 template <class T> T* ImportServicesSwap(T*& slot, T* value) {
     T* previous = slot;
@@ -21,4 +22,6 @@ DeckImporters* GetDeckImporters() { return g_importDeckImporters; }
 DeckImporters* SetDeckImporters(DeckImporters* importers) {
     return ImportServicesSwap(g_importDeckImporters, importers);
 }
+ExtractorWait* GetExtractorWait() { return g_importExtractorWait; }
+ExtractorWait* SetExtractorWait(ExtractorWait* wait) { return ImportServicesSwap(g_importExtractorWait, wait); }
 } // namespace kv::import

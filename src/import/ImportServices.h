@@ -5,6 +5,8 @@
 // - PageBuilders: body paragraphs and tables turned into text screens. Without them body text and
 //   tables make no screens.
 // - DeckImporters: slide decks. Without them a deck topic keeps only its topic screen.
+// - ExtractorWait: the wait shown while a slide extractor runs, with its Cancel button. Without
+//   it the run waits unseen, ended only by the time limit.
 #pragma once
 
 #include "platform/base/CString.h"
@@ -69,10 +71,21 @@ public:
                                    const CString& insertOutline) = 0;
 };
 
+class ExtractorWait {
+public:
+    virtual ~ExtractorWait() = default;
+    virtual void Begin(const CString& text) = 0;
+    // Lets the window answer events; FALSE once the author has cancelled.
+    virtual BOOL Pump() = 0;
+    virtual void End() = 0;
+};
+
 ImportEditView* GetImportEditView();
 ImportEditView* SetImportEditView(ImportEditView* view);
 PageBuilders* GetPageBuilders();
 PageBuilders* SetPageBuilders(PageBuilders* builders);
 DeckImporters* GetDeckImporters();
 DeckImporters* SetDeckImporters(DeckImporters* importers);
+ExtractorWait* GetExtractorWait();
+ExtractorWait* SetExtractorWait(ExtractorWait* wait);
 } // namespace kv::import

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "platform/base/CString.h"
+#include "platform/base/Geometry.h"
 #include "platform/base/Types.h"
 
 #include <memory>
@@ -37,6 +38,10 @@ int NumberingFormatFromBulletStyle(int style);
 // page scale, colour; the box shows the size x 0.7).
 const kv::office::DeckRun* DeckLastRun(const kv::office::DeckText& text);
 void DeckSetDefaultFont(CComponentTextbox2& box, const kv::office::DeckRun* run);
+
+// Where a slide picture of that pixel size goes: fitted to the page between the bars the course
+// shows (scaled up too), centred across, and placed down by the bars (centred when both are hidden).
+CRect SlidePictureRect(const CKestrovaDoc& doc, const CSize& size);
 
 class CPPT2KVDirect {
 public:

@@ -1,6 +1,7 @@
 // The Edit view's upkeep as the importer asks for it, over the Edit view that exists when asked.
 #include "importview/ImportServicesInstall.h"
 
+#include "dialogs/progress/DlgCancelWait.h"
 #include "document/MetaMPage.h"
 #include "editor/pane/LeftPane.h"
 #include "editor/view/DocumentImporters.h"
@@ -13,6 +14,9 @@
 #include "objects/ComponentBase.h"
 #include "objects/ComponentRoles.h"
 #include "objects/ComponentTypes.h"
+#include "platform/ui/Toolkit.h"
+
+#include <memory>
 
 namespace kv::importview {
 namespace {
@@ -71,8 +75,35 @@ public:
     }
 };
 
+// The wait of a slide extractor run: the message with a Cancel button, events pumped while it runs.
+class ExtractorCancelWait : public kv::import::ExtractorWait {
+public:
+    void Begin(const CString& text) override {
+        m_dialog = std::make_unique<CDlgCancelWait>();
+        m_dialog->SetText(text);
+        if (m_dialog->Create()) {
+            m_dialog->ShowWindow(SW_SHOW);
+            kv::ui::PumpEvents();
+        }
+    }
+    BOOL Pump() override {
+        kv::ui::PumpEvents();
+        return m_dialog == nullptr || !m_dialog->IsCancelled();
+    }
+    void End() override {
+        if (m_dialog != nullptr && m_dialog->m_hWnd != nullptr) {
+            m_dialog->DestroyWindow();
+        }
+        m_dialog.reset();
+    }
+
+private:
+    std::unique_ptr<CDlgCancelWait> m_dialog;
+};
+
 struct ImportServicesState {
     EditViewImportUpkeep upkeep;
+    ExtractorCancelWait wait;
     kv::import::ImporterFactory factory;
     std::function<void(bool)> change;
     bool installed = false;
@@ -91,6 +122,7 @@ void InstallImportServices() {
     }
     kv::import::SetImportEditView(&s.upkeep);
     kv::import::SetPageBuilders(&kv::import::TheSourcePageBuilders());
+    kv::import::SetExtractorWait(&s.wait);
     kv::editor::SetDocumentImporterFactory(&s.factory);
     InstallImportViewLinks();
     s.installed = true;
@@ -106,6 +138,9 @@ void RemoveImportServices() {
     }
     if (kv::import::GetPageBuilders() == &kv::import::TheSourcePageBuilders()) {
         kv::import::SetPageBuilders(nullptr);
+    }
+    if (kv::import::GetExtractorWait() == &s.wait) {
+        kv::import::SetExtractorWait(nullptr);
     }
     if (kv::editor::GetDocumentImporterFactory() == &s.factory) {
         kv::editor::SetDocumentImporterFactory(nullptr);
