@@ -165,6 +165,10 @@ UpdateResult U39(unsigned, const UpdateState& s) {
     return Enabled(s.hasScreen && (Is(s, "CComponentTextbox") || Is(s, "CComponentTextbox2")));
 }
 UpdateResult U40(unsigned, const UpdateState& s) {
+    // A flip card or magnifier takes no Ken Burns effect (as in the graphic menu, U27).
+    if (Picture(s) && (s.pictureFlipcard || s.pictureMagnifier)) {
+        return Enabled(false);
+    }
     return Enabled(s.hasScreen &&
                    (Is(s, "CComponentTextbox") || Is(s, "CComponentImage") || Is(s, "CComponentTextbox2")));
 }
@@ -187,7 +191,8 @@ UpdateResult U45(unsigned, const UpdateState& s) {
     if (Is(s, "CComponentTextbox2")) {
         return Enabled(s.textbox2UndoSteps > 0);
     }
-    return Unchanged();
+    // No other kind has anything to undo.
+    return Enabled(false);
 }
 UpdateResult U46(unsigned, const UpdateState& s) {
     if (!s.hasScreen) {

@@ -11,7 +11,4 @@ void CEditFrmVw::OnReplaceGraphicFromFile() { Record("OnReplaceGraphicFromFile")
 void CEditFrmVw::OnReplaceGraphicFromLibrary() { Record("OnReplaceGraphicFromLibrary"); }
 void CEditFrmVw::OnReplaceAltTitleText() { Record("OnReplaceAltTitleText"); }
 void CEditFrmVw::OnKeywords() { Record("OnKeywords"); }
-void CEditFrmVw::OnTableAddToTextbox() { Record("OnTableAddToTextbox"); }
-void CEditFrmVw::OnTableDelete() { Record("OnTableDelete"); }
-void CEditFrmVw::OnCaptureScreenshot() { Record("OnCaptureScreenshot"); }
 

@@ -125,10 +125,6 @@ bool ReplacePictureFromLibrary(CComponentImage& picture, const CString& name, co
     return ReplacePictureFile(picture, path, sizeClass);
 }
 
-TableWindowCommands& GetTableWindowCommands() {
-    static TableWindowCommands commands;
-    return commands;
-}
 } // namespace kv::editor
 
 namespace {
@@ -182,14 +178,4 @@ void CEditFrmVw::OnTableAddToScreen() {
         return;
     }
     kv::InsertTextbox2Component(*course, dlg.m_nRows, dlg.m_nColumns, CPoint(kv::ScaleX36(), kv::ScaleY60Plus32()));
-}
-
-void CEditFrmVw::OnTableProperties() {
-    Record("OnTableProperties");
-    CComponentBase* object = GetSelectedComponent();
-    if (auto* table = dynamic_cast<CComponentTable*>(object); table != nullptr) {
-        if (auto properties = kv::editor::GetTableWindowCommands().properties) {
-            properties(*table);
-        }
-    }
 }

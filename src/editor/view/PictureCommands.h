@@ -24,11 +24,4 @@ bool ReplacePictureFile(CComponentImage& picture, const CString& path, int sizeC
 // border stay) and the file is replaced as above. A name the library does not hold changes
 // nothing (false).
 bool ReplacePictureFromLibrary(CComponentImage& picture, const CString& name, const CString& keywords, int sizeClass);
-
-// What the table window does for the Edit view's table commands; the window library fills it.
-struct TableWindowCommands {
-    // The table dialog with the table's settings (the table object's Properties).
-    void (*properties)(CComponentBase& table) = nullptr;
-};
-TableWindowCommands& GetTableWindowCommands();
 } // namespace kv::editor

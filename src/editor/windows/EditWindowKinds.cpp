@@ -8,7 +8,6 @@
 #include "editor/windows/WndHTMLEditor.h"
 #include "editor/windows/WndTable.h"
 #include "editor/windows/WndTextbox.h"
-#include "editor/view/PictureCommands.h"
 #include "editor/windows/WndTextbox2.h"
 #include "objects/ComponentTypes.h"
 #include "objects/ComponentBase.h"
@@ -42,11 +41,6 @@ void RegisterEditWindows() {
     kv::RegisterObjectWindow(kv::kPDF, &MakeWindow<CWndPDF>);
     kv::RegisterObjectWindow(kv::kTable, &MakeWindow<CWndTable>);
     kv::RegisterObjectWindow(kv::kImage, &MakeWindow<CWndImage>);
-    kv::editor::GetTableWindowCommands().properties = [](CComponentBase& table) {
-        if (auto* window = dynamic_cast<CWndTable*>(table.GetWnd())) {
-            window->OnUpdateTable();
-        }
-    };
     kv::RegisterObjectWindow(kv::kHTMLEditor, &MakeWindow<CWndHTMLEditor>);
 }
 } // namespace kv::editor

@@ -32,6 +32,11 @@ public:
 
     // The menu's picture commands.
     void OnKenBurnsEffect();
+    // Format > Ken Burns Effect.
+    bool FormatKenBurns() override {
+        OnKenBurnsEffect();
+        return true;
+    }
     void OnFlipcard();
     void OnMagnifier();
     void OnInsertLink() override;
