@@ -1,5 +1,6 @@
 // The Edit view's commands on the selected object's edit window (the table menu's text box and
-// table items), and the screenshot of the current screen.
+// table items), whether the selection takes the Numbering button's styles, and the screenshot of
+// the current screen.
 #include "editor/view/EditFrmVw.h"
 #include "editor/view/SelectionCommandTarget.h"
 
@@ -8,6 +9,7 @@
 #include "editor/ScreenPictures.h"
 #include "editor/view/ScrollViewEx.h"
 #include "objects/ComponentBase.h"
+#include "objects/text/ComponentTextbox2.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Wnd.h"
 #include "shell/Screenshot.h"
@@ -18,6 +20,11 @@ SelectionCommandTarget* SelectionCommandsOf(CComponentBase* object) {
     return window != nullptr ? dynamic_cast<SelectionCommandTarget*>(window) : nullptr;
 }
 } // namespace kv::editor
+
+bool CEditFrmVw::SelectionTakesNumbering() const {
+    const CComponentBase* selected = GetSelectedComponent();
+    return selected != nullptr && selected->IsKindOf(RUNTIME_CLASS(CComponentTextbox2));
+}
 
 void CEditFrmVw::OnTableAddToTextbox() {
     Record("OnTableAddToTextbox");

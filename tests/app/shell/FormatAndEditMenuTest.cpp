@@ -4,6 +4,7 @@
 #include "ShellFixture.h"
 
 #include "app/frame/MainFrame.h"
+#include "app/frame/ShellIds.h"
 #include "dialogs/textbox/DlgTextboxFormat.h"
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
@@ -205,5 +206,33 @@ TEST_F(FormatAndEditMenuTest, PasteGivesASelectedTextBoxTheTextBeforeTheCopiedOb
     Pump();
     EXPECT_EQ(screen->Components.GetCount(), objects + 1) << "the copied line";
     ev->ClearClipboard();
+}
+TEST_F(FormatAndEditMenuTest, TheSecondTextBoxIsOfferedTheNumberingStylesAndEachReachesItsOwnHandler) {
+    auto* box = Add<CComponentTextbox>(CRect(100, 100, 400, 200));
+    auto* box2 = Add<CComponentTextbox2>(CRect(100, 250, 400, 400));
+    CMainFrame* frame = Frame();
+    auto* numbering = dynamic_cast<CMFCToolBarMenuButton*>(
+        frame->m_wndFormatBar.GetButton(frame->m_wndFormatBar.CommandToIndex(kv::app::ID_NUMBERING)));
+    ASSERT_NE(numbering, nullptr);
+    auto itemsFor = [&](CComponentBase* object) {
+        Select(object);
+        CMFCPopupMenu popup(numbering);
+        frame->OnShowPopupMenu(&popup);
+        return popup.GetMenuItemCount();
+    };
+    EXPECT_EQ(itemsFor(box), 0);
+    EXPECT_EQ(itemsFor(box2), 5);
+
+    // The Edit view's own table and the frame's forwards agree on every style.
+    const std::pair<UINT, const char*> styles[] = {
+        {33209, "OnNumberingArabic"},      {33210, "OnNumberingUpperLetter"}, {33211, "OnNumberingLowerLetter"},
+        {33212, "OnNumberingUpperRoman"},  {33213, "OnNumberingLowerRoman"},
+    };
+    for (const auto& [id, handler] : styles) {
+        ev->m_commandLog.clear();
+        ev->SendMessage(WM_COMMAND, id, 0);
+        frame->OnCmdMsg(id, CN_COMMAND, nullptr, nullptr);
+        EXPECT_EQ(ev->m_commandLog, (std::vector<std::string>{handler, handler})) << id;
+    }
 }
 } // namespace kvtest
