@@ -29,6 +29,7 @@ constexpr UINT kFormatTextbox = 33349;
 constexpr UINT kFormatTable = 33351;
 constexpr UINT kFormatFont = 33350;
 constexpr UINT kFormatKenBurns = 33352;
+constexpr UINT kObjectProperties = 33353;
 constexpr UINT kUndo = 57643;
 constexpr UINT kPaste = 57637;
 
@@ -94,10 +95,18 @@ TEST_F(FormatAndEditMenuTest, EachKindIsOfferedExactlyTheFormatItemsItHas) {
         std::map<UINT, bool> offered;
     };
     const Row rows[] = {
-        {box, {{kFormatTextbox, true}, {kFormatFont, true}, {kFormatKenBurns, true}, {kFormatTable, false}}},
-        {box2, {{kFormatTextbox, true}, {kFormatFont, true}, {kFormatKenBurns, true}, {kFormatTable, false}}},
-        {table, {{kFormatTextbox, false}, {kFormatFont, false}, {kFormatKenBurns, false}, {kFormatTable, true}}},
-        {line, {{kFormatTextbox, false}, {kFormatFont, false}, {kFormatKenBurns, false}, {kFormatTable, false}}},
+        {box,
+         {{kFormatTextbox, true}, {kFormatFont, true}, {kFormatKenBurns, true}, {kFormatTable, false},
+          {kObjectProperties, true}}},
+        {box2,
+         {{kFormatTextbox, true}, {kFormatFont, true}, {kFormatKenBurns, true}, {kFormatTable, false},
+          {kObjectProperties, true}}},
+        {table,
+         {{kFormatTextbox, false}, {kFormatFont, false}, {kFormatKenBurns, false}, {kFormatTable, true},
+          {kObjectProperties, false}}},
+        {line,
+         {{kFormatTextbox, false}, {kFormatFont, false}, {kFormatKenBurns, false}, {kFormatTable, false},
+          {kObjectProperties, false}}},
     };
     for (const Row& row : rows) {
         Select(row.object);
@@ -108,6 +117,9 @@ TEST_F(FormatAndEditMenuTest, EachKindIsOfferedExactlyTheFormatItemsItHas) {
     // The dialogs behind the offered items.
     Select(box);
     EXPECT_EQ(RunCancelled(kFormatKenBurns).size(), 1u);
+    EXPECT_EQ(RunCancelled(kObjectProperties).size(), 1u);
+    Select(box2);
+    EXPECT_EQ(RunCancelled(kObjectProperties).size(), 1u);
     Select(table);
     EXPECT_EQ(RunCancelled(kFormatTable).size(), 1u);
 
