@@ -6,6 +6,7 @@
 #include <array>
 #include <cctype>
 #include <initializer_list>
+#include <iterator>
 
 namespace kv::commands {
 namespace {
@@ -165,10 +166,23 @@ UpdateResult U39(unsigned, const UpdateState& s) {
     return Enabled(s.hasScreen && (Is(s, "CComponentTextbox") || Is(s, "CComponentTextbox2")));
 }
 UpdateResult U40(unsigned, const UpdateState& s) {
+    // A flip card or magnifier takes no Ken Burns effect (as in the graphic menu, U27).
+    if (Picture(s) && (s.pictureFlipcard || s.pictureMagnifier)) {
+        return Enabled(false);
+    }
     return Enabled(s.hasScreen &&
                    (Is(s, "CComponentTextbox") || Is(s, "CComponentImage") || Is(s, "CComponentTextbox2")));
 }
-UpdateResult U41(unsigned, const UpdateState& s) { return Enabled(s.hasScreen && Selected(s)); }
+// Only these kinds have a properties dialog; the others' properties operation is empty.
+bool HasProperties(const UpdateState& s) {
+    static const char* const kKinds[] = {
+        "CComponentTextbox", "CComponentTextbox2", "CComponentImage",     "CComponentVideo",
+        "CComponentAudio",   "CComponentHTML5",    "CComponentSlideshow", "CComponentSilverlight",
+        "CComponentMedia",   "CComponentYouTube",  "CComponentFacebookComments",
+    };
+    return std::any_of(std::begin(kKinds), std::end(kKinds), [&](const char* kind) { return Is(s, kind); });
+}
+UpdateResult U41(unsigned, const UpdateState& s) { return Enabled(s.hasScreen && HasProperties(s)); }
 UpdateResult U42(unsigned, const UpdateState& s) {
     // Without a screen there are no search words to edit.
     return Enabled(Edit(s) && s.hasScreen &&
@@ -187,7 +201,8 @@ UpdateResult U45(unsigned, const UpdateState& s) {
     if (Is(s, "CComponentTextbox2")) {
         return Enabled(s.textbox2UndoSteps > 0);
     }
-    return Unchanged();
+    // No other kind has anything to undo.
+    return Enabled(false);
 }
 UpdateResult U46(unsigned, const UpdateState& s) {
     if (!s.hasScreen) {

@@ -8,11 +8,15 @@
 #include "app/frame/ShellIds.h"
 #include "dialogs/options/DlgPublishSettings.h"
 #include "editor/view/EditFrmVw.h"
+#include "editor/view/SelectionCommandTarget.h"
 #include "document/ui/KestrovaDocument.h"
 #include "document/MetaMPage.h"
 #include "document/NewCourseDefaults.h"
 #include "document/PageTypes.h"
 #include "objects/ComponentBase.h"
+#include "objects/text/ComponentHTMLEditor.h"
+#include "objects/text/ComponentTextbox.h"
+#include "objects/text/ComponentTextbox2.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Process.h"
 #include "platform/ui/WinApp.h"
@@ -168,7 +172,10 @@ void CMainFrame::OnPreferLegacyTextboxes() {
 // Edit.
 
 void CMainFrame::OnEditUndo() {
-    // Undo belongs to the text boxes' editing windows; other kinds have nothing to undo.
+    // Only the text boxes' editing windows undo; the update rule greys the item for other kinds.
+    if (kv::editor::SelectionCommandTarget* target = SelectionCommands()) {
+        target->UndoText();
+    }
 }
 
 void CMainFrame::OnEditCut() {
@@ -206,9 +213,19 @@ void CMainFrame::OnEditPaste() {
     if (!ev || !ev->GetCurrentScreen()) {
         return;
     }
-    // Text pastes into text boxes come with their editing windows; page objects paste here.
+    // A text box takes the text first; then the page objects of the internal clipboard; then an
+    // HTML text box the text.
+    CComponentBase* selected = ev->GetSelectedComponent();
+    kv::editor::SelectionCommandTarget* target = kv::editor::SelectionCommandsOf(selected);
+    const bool textFirst = selected != nullptr && (selected->IsKindOf(RUNTIME_CLASS(CComponentTextbox)) ||
+                                                   selected->IsKindOf(RUNTIME_CLASS(CComponentTextbox2)));
+    if (textFirst && target != nullptr && target->PasteText()) {
+        return;
+    }
     if (ev->GetClipboardCount() > 0) {
         ev->OnPasteObjects();
+    } else if (target != nullptr && selected->IsKindOf(RUNTIME_CLASS(CComponentHTMLEditor))) {
+        target->PasteText();
     }
 }
 
@@ -227,10 +244,34 @@ void CMainFrame::OnEditPastePicture() {
 
 // Format: the dialogs of the selected page object.
 
-void CMainFrame::OnFormatTextbox() {}
-void CMainFrame::OnFormatTable() {}
-void CMainFrame::OnFormatFont() {}
-void CMainFrame::OnFormatKenBurns() {}
+kv::editor::SelectionCommandTarget* CMainFrame::SelectionCommands() {
+    CEditFrmVw* ev = CEditFrmVw::Instance();
+    if (!ev || !ev->GetCurrentScreen()) {
+        return nullptr;
+    }
+    return kv::editor::SelectionCommandsOf(ev->GetSelectedComponent());
+}
+
+void CMainFrame::OnFormatTextbox() {
+    if (kv::editor::SelectionCommandTarget* target = SelectionCommands()) {
+        target->FormatTextbox();
+    }
+}
+void CMainFrame::OnFormatTable() {
+    if (kv::editor::SelectionCommandTarget* target = SelectionCommands()) {
+        target->FormatTable();
+    }
+}
+void CMainFrame::OnFormatFont() {
+    if (kv::editor::SelectionCommandTarget* target = SelectionCommands()) {
+        target->FormatFont();
+    }
+}
+void CMainFrame::OnFormatKenBurns() {
+    if (kv::editor::SelectionCommandTarget* target = SelectionCommands()) {
+        target->FormatKenBurns();
+    }
+}
 
 void CMainFrame::OnFormatObjectProperties() {
     CEditFrmVw* ev = CEditFrmVw::Instance();

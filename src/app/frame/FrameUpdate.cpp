@@ -12,6 +12,8 @@
 #include "document/MetaMPage.h"
 #include "objects/ComponentBase.h"
 #include "objects/pictures/ComponentImage.h"
+#include "objects/text/ComponentTextbox.h"
+#include "objects/text/ComponentTextbox2.h"
 #include "platform/ui/desktop/Clipboard.h"
 #include "platform/ui/CmdUI.h"
 
@@ -41,6 +43,12 @@ void DescribeSelection(const CComponentBase* object, UpdateState& s) {
         s.selectedClasses.emplace_back(cls->m_lpszClassName);
     }
     s.selectedTypeCode = object->GetType();
+    if (const auto* box = dynamic_cast<const CComponentTextbox*>(object)) {
+        s.textboxCanUndo = box->GetEdit().CanUndo() != FALSE;
+    } else if (const auto* box2 = dynamic_cast<const CComponentTextbox2*>(object)) {
+        s.textbox2UndoSteps = box2->GetControl().UndoStepCount();
+        s.textbox2CaretInTable = box2->GetControl().IsInTable();
+    }
     if (const auto* image = dynamic_cast<const CComponentImage*>(object)) {
         s.pictureFlipcard = image->GetFlipCard() != FALSE;
         s.pictureMagnifier = image->GetMagnifier() != FALSE;

@@ -12,6 +12,10 @@
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/ToolBar.h"
 
+namespace kv::editor {
+class SelectionCommandTarget;
+}
+
 class CMainFrame : public CFrameWndEx {
     DECLARE_DYNCREATE(CMainFrame)
 
@@ -129,6 +133,8 @@ private:
     void NameButtons(CMFCToolBar& bar);
     void SwitchComposition(bool leaveOnly);
     void PublishFor(UINT publishButton);
+    // The Edit view's selected object's commands, while the view has a current screen; else null.
+    kv::editor::SelectionCommandTarget* SelectionCommands();
     void ToggleCourseSetting(BOOL& setting);
 
     kv::app::LookScheme m_scheme;

@@ -154,8 +154,9 @@ public:
     bool FindAssessmentItem() const;
     bool FindPopupsOnlyItem() const;
     bool FindGlossaryItem() const;
-    // Whether the selected page object takes the numbering styles of the Numbering button.
-    bool SelectionTakesNumbering() const { return false; }
+    // Whether the selected page object takes the numbering styles of the Numbering button (the
+    // second text box kind).
+    bool SelectionTakesNumbering() const;
 
     // The left pane's pages and the operations on them (src/editor/pane); made on first use.
     kv::editor::LeftPane* PaneOps();

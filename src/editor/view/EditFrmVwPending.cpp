@@ -5,7 +5,4 @@
 
 
 void CEditFrmVw::OnAddExcelChart() { Record("OnAddExcelChart"); }
-void CEditFrmVw::OnTableAddToTextbox() { Record("OnTableAddToTextbox"); }
-void CEditFrmVw::OnTableDelete() { Record("OnTableDelete"); }
-void CEditFrmVw::OnCaptureScreenshot() { Record("OnCaptureScreenshot"); }
 

@@ -185,11 +185,6 @@ bool IsReadablePicture(const CString& path) {
     AfxMessageBox(CString::Formatted(u"Unable to read picture file:\n%s", path), MB_OK | MB_ICONEXCLAMATION);
     return false;
 }
-
-TableWindowCommands& GetTableWindowCommands() {
-    static TableWindowCommands commands;
-    return commands;
-}
 } // namespace kv::editor
 
 namespace {
@@ -335,14 +330,4 @@ void CEditFrmVw::OnTableAddToScreen() {
         return;
     }
     kv::InsertTextbox2Component(*course, dlg.m_nRows, dlg.m_nColumns, CPoint(kv::ScaleX36(), kv::ScaleY60Plus32()));
-}
-
-void CEditFrmVw::OnTableProperties() {
-    Record("OnTableProperties");
-    CComponentBase* object = GetSelectedComponent();
-    if (auto* table = dynamic_cast<CComponentTable*>(object); table != nullptr) {
-        if (auto properties = kv::editor::GetTableWindowCommands().properties) {
-            properties(*table);
-        }
-    }
 }

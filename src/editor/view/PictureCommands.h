@@ -37,10 +37,4 @@ bool EditPictureAltTitle(CComponentImage& picture);
 // Whether the file is a picture that loads; when not, the author is told so.
 bool IsReadablePicture(const CString& path);
 
-// What the table window does for the Edit view's table commands; the window library fills it.
-struct TableWindowCommands {
-    // The table dialog with the table's settings (the table object's Properties).
-    void (*properties)(CComponentBase& table) = nullptr;
-};
-TableWindowCommands& GetTableWindowCommands();
 } // namespace kv::editor

@@ -3,10 +3,12 @@
 // releases to the canvas, opens its popup menu, runs the menu's Cut, Copy, Paste and layer items
 // on its own object, opens the element-properties dialog, answers message 0x13AA and nudges its
 // object with the arrow keys. Each kind chooses which of these it has; kinds with links override
-// the link commands the Edit view sends to the selected object's window.
+// the link commands the Edit view sends to the selected object's window, and kinds with text,
+// tables or effects the main window's Format and Edit commands.
 #pragma once
 
 #include "editor/view/LinkCommandTarget.h"
+#include "editor/view/SelectionCommandTarget.h"
 #include "editor/windows/WindowMenus.h"
 #include "platform/ui/Wnd.h"
 
@@ -15,7 +17,7 @@ class CDC;
 class CMenu;
 class CScrollViewEx;
 
-class CEditWindow : public CWnd, public kv::editor::LinkCommandTarget {
+class CEditWindow : public CWnd, public kv::editor::LinkCommandTarget, public kv::editor::SelectionCommandTarget {
 public:
     // Mouse messages handed to the canvas.
     enum : unsigned { kForwardDown = 1, kForwardMove = 2, kForwardUp = 4, kForwardAll = 7 };

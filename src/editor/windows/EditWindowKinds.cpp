@@ -10,7 +10,6 @@
 #include "editor/windows/WndHTMLEditor.h"
 #include "editor/windows/WndTable.h"
 #include "editor/windows/WndTextbox.h"
-#include "editor/view/PictureCommands.h"
 #include "editor/windows/WndTextbox2.h"
 #include "objects/ComponentTypes.h"
 #include "objects/ComponentBase.h"
@@ -51,11 +50,6 @@ void RegisterEditWindows() {
     kv::RegisterObjectWindow(kv::kSmallTopic, &MakeWindow<CWndSmallTopic>);
     kv::RegisterObjectWindow(kv::kTopicImage, &MakeWindow<CWndTopicImage>);
     kv::RegisterObjectWindow(kv::kTopicTCImage, &MakeWindow<CWndTopicTCImage>);
-    kv::editor::GetTableWindowCommands().properties = [](CComponentBase& table) {
-        if (auto* window = dynamic_cast<CWndTable*>(table.GetWnd())) {
-            window->OnUpdateTable();
-        }
-    };
     kv::RegisterObjectWindow(kv::kHTMLEditor, &MakeWindow<CWndHTMLEditor>);
 }
 } // namespace kv::editor

@@ -39,6 +39,11 @@ public:
     void OnReplaceFromLibrary();
     void OnReplaceAltTitleText();
     void OnKenBurnsEffect();
+    // Format > Ken Burns Effect.
+    bool FormatKenBurns() override {
+        OnKenBurnsEffect();
+        return true;
+    }
     void OnFlipcard();
     void OnMagnifier();
     void OnInsertLink() override;

@@ -24,6 +24,14 @@ public:
     void DisableEditing() override;
 
     CRichEditCtrlEx* GetEdit() { return m_edit.m_hWnd ? &m_edit : nullptr; }
+    // Edit > Paste: the clipboard's text into the markup.
+    bool PasteText() override {
+        if (!m_edit.m_hWnd) {
+            return false;
+        }
+        m_edit.OnPasteText();
+        return true;
+    }
 
 protected:
     void PrepareMenu(CMenu& popup) override;

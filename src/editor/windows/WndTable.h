@@ -65,6 +65,11 @@ public:
 
     // Update table: the table dialog on the object's values; OK resizes and takes them back.
     void OnUpdateTable();
+    // Format > Table and the Edit view's <Table> Properties: the table dialog.
+    bool FormatTable() override {
+        OnUpdateTable();
+        return true;
+    }
 
     const std::vector<std::unique_ptr<CTableRichEditCtrl>>& Cells() const { return m_cells; }
     const std::vector<std::unique_ptr<CSSplitter>>& Splitters() const { return m_splitters; }

@@ -77,6 +77,22 @@ public:
     void OnFont();
     void OnKenBurnsEffect();
 
+    // The main window's Format and Edit commands.
+    bool FormatTextbox() override {
+        OnFormatTextbox();
+        return true;
+    }
+    bool FormatFont() override {
+        OnFont();
+        return true;
+    }
+    bool FormatKenBurns() override {
+        OnKenBurnsEffect();
+        return true;
+    }
+    bool PasteText() override;
+    bool UndoText() override;
+
 protected:
     void PrepareMenu(CMenu& popup) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;

@@ -117,6 +117,33 @@ public:
     // Places a picture file at the caret, scaled to the size class's default size.
     BOOL InsertPictureFile(const CString& path, int sizeClass);
     void OnChangeBubbleShape();
+    // The control's font dialog on the selection.
+    void OnFont();
+
+    // The main window's Format and Edit commands and the Edit view's table menu.
+    bool FormatTextbox() override {
+        OnFormatTextbox();
+        return true;
+    }
+    bool FormatFont() override {
+        OnFont();
+        return true;
+    }
+    bool FormatKenBurns() override {
+        OnKenBurnsEffect();
+        return true;
+    }
+    bool FormatTable() override;
+    bool InsertTableAtCaret() override {
+        OnInsertNewTable();
+        return true;
+    }
+    bool DeleteTableAtCaret() override;
+    bool PasteText() override {
+        OnPasteText();
+        return true;
+    }
+    bool UndoText() override;
 
 protected:
     void PrepareMenu(CMenu& popup) override;

@@ -226,7 +226,7 @@ BOOL CWndTextbox2::OnCommand(WPARAM wParam, LPARAM lParam) {
     case ed::ID_TB_CUT_TEXT: OnCutText(); return TRUE;
     case ed::ID_TB_COPY_TEXT: OnCopyText(); return TRUE;
     case ed::ID_TB_PASTE_TEXT: OnPasteText(); return TRUE;
-    case ed::ID_TB_FONT: m_host.FontDialog(); AfterTextChange(); return TRUE;
+    case ed::ID_TB_FONT: OnFont(); return TRUE;
     case ed::ID_TB_BOLD: OnBold(); return TRUE;
     case ed::ID_TB_ITALIC: OnItalic(); return TRUE;
     case ed::ID_TB_UNDERLINE: OnUnderline(); return TRUE;
@@ -369,6 +369,11 @@ void CWndTextbox2::OnShowRuler() {
     Invalidate();
 }
 
+void CWndTextbox2::OnFont() {
+    m_host.FontDialog();
+    AfterTextChange();
+}
+
 // ---- clipboard ----
 
 void CWndTextbox2::OnCopyText() {
@@ -383,6 +388,15 @@ void CWndTextbox2::OnCopyText() {
     kv::ui::SetClipboardBytes(Textbox2RichTextFormat(), rtf);
     kv::ui::SetClipboardText(text + u"\r\n");
     CloseClipboard();
+}
+
+bool CWndTextbox2::UndoText() {
+    if (!m_created || m_host.UndoCount() <= 0) {
+        return false;
+    }
+    m_host.Undo();
+    AfterTextChange();
+    return true;
 }
 
 void CWndTextbox2::OnCutText() {
@@ -623,6 +637,23 @@ void CWndTextbox2::OnTableCommand(UINT id) {
     default: return;
     }
     AfterTextChange();
+}
+
+// Outside a table there is no table to show or delete.
+bool CWndTextbox2::FormatTable() {
+    if (!m_created || !IsInTable()) {
+        return false;
+    }
+    OnTableCommand(ed::ID_TB_TABLE_PROPERTIES);
+    return true;
+}
+
+bool CWndTextbox2::DeleteTableAtCaret() {
+    if (!m_created || !IsInTable()) {
+        return false;
+    }
+    OnTableCommand(ed::ID_TB_TABLE_DELETE);
+    return true;
 }
 
 // ---- pictures ----

@@ -167,6 +167,22 @@ void CWndTextbox::OnPasteText() {
     }
 }
 
+bool CWndTextbox::PasteText() {
+    if (!m_edit.m_hWnd) {
+        return false;
+    }
+    m_edit.OnPasteText();
+    return true;
+}
+
+bool CWndTextbox::UndoText() {
+    if (!m_edit.m_hWnd || !m_edit.CanUndo()) {
+        return false;
+    }
+    m_edit.Undo();
+    return true;
+}
+
 void CWndTextbox::OnLeftToRight() {
     ModifyStyleEx(WS_EX_LAYOUTRTL, 0);
     UpdateWindow();

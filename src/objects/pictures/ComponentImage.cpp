@@ -649,3 +649,9 @@ void CComponentImage::DumpFields(kv::FieldDump& out) {
     out.Flag("magnifier", m_bMagnifier);
     out.Field("magnifierKey", m_strMagnifierKey);
 }
+
+void CComponentImage::ShowProperties() {
+    if (m_pWindow && m_pWindow->GetWindow()) {
+        m_pWindow->ShowWindowProperties();
+    }
+}

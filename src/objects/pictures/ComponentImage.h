@@ -108,6 +108,8 @@ public:
     // The edit window on the canvas (none without a canvas or a registered maker).
     kv::PictureWindow* GetPictureWindow() const { return m_pWindow.get(); }
     void Draw(CDC* dc) override;
+    // The edit window's properties dialog (position and size).
+    void ShowProperties() override;
     CComponentBase* Clone(BOOL samePosition) override;
     void SerializeComponent(CArchive& ar) override;
     void DumpFields(kv::FieldDump& out) override;

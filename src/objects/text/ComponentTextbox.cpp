@@ -252,3 +252,9 @@ void CComponentTextbox::DumpFields(kv::FieldDump& out) {
     kv::DumpCorners(out, m_corners);
     out.Field("text", kv::VisibleText(m_edit));
 }
+
+void CComponentTextbox::ShowProperties() {
+    if (m_pWindow && m_pWindow->GetWindow()) {
+        m_pWindow->ShowWindowProperties();
+    }
+}

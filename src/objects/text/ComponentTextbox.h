@@ -36,6 +36,8 @@ public:
     CWnd* GetWnd() override;
     // Frame and text as the edit window shows them (TextPainting.h).
     void Draw(CDC* dc) override;
+    // The edit window's properties dialog (position and size).
+    void ShowProperties() override;
     kv::TextboxWindow* GetTextboxWindow() const { return m_pWindow.get(); }
 
     // TextControlRole

@@ -388,3 +388,9 @@ void CComponentTextbox2::DumpFields(kv::FieldDump& out) {
     kv::DumpEffects(out, m_effects);
     kv::DumpCorners(out, m_corners);
 }
+
+void CComponentTextbox2::ShowProperties() {
+    if (m_pWindow && m_pWindow->GetWindow()) {
+        m_pWindow->ShowWindowProperties();
+    }
+}

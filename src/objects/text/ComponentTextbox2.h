@@ -35,6 +35,8 @@ public:
     kv::ObjectWindow* GetObjectWindow() const { return m_pWindow.get(); }
     // Frame, bubble tail and text as the edit window's preview shows them.
     void Draw(CDC* dc) override;
+    // The edit window's properties dialog (position and size).
+    void ShowProperties() override;
     CComponentBase* Clone(BOOL samePosition) override;
     void SerializeComponent(CArchive& ar) override;
     void DumpFields(kv::FieldDump& out) override;

@@ -42,6 +42,9 @@ TEST(CommandTable, LookupsAndArguments) {
         {32911, Route::Application, "OnWindowsSettings", -1, 4},
         {57601, Route::Elsewhere, "document", -1, 0},
         {33291, Route::Empty, "", -1, 53},
+        // The other commands without an effect are greyed.
+        {33056, Route::Empty, "", -1, 2},
+        {59425, Route::Empty, "", -1, 2},
         {32788, Route::EditView, "OnKeywords", -1, 0},
     };
     for (const Row& r : rows) {

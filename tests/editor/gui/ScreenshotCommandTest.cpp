@@ -1,0 +1,67 @@
+// "Capture screenshot...": the current screen saved as a JPEG picture under the name the dialog
+// gives, as the canvas draws it; a name that cannot take the picture is said, and nothing is put
+// on the screen.
+#include "editor/gui/EditViewFixture.h"
+
+#include "dialogs/options/OptionIds.h"
+#include "platform/base/MessageBox.h"
+#include "platform/image/CxImage.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/ModalDriver.h"
+#include "platform/ui/WindowStyles.h"
+#include "support/TempDir.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+using kvtest::EditViewTest;
+using kvtest::Pump;
+
+namespace {
+void AnswerCapture(const CString& path, UINT button = IDOK) {
+    kv::ui::QueueDialogHandler([path, button](CDialog& d) {
+        d.SetDlgItemText(IDC_CAPTURE_PATH, path);
+        d.GetDlgItem(button)->SendMessage(BM_CLICK);
+    });
+}
+
+TEST_F(EditViewTest, CaptureScreenshotSavesTheScreenAsAJpegAndInsertsNothing) {
+    ShowScreen(screen);
+    kvtest::TempDir dir;
+    kv::MessageBoxRecorder messages;
+    const int objects = ScreenObjectCount();
+
+    AnswerCapture(CString(dir / "shot.png"));
+    view->OnCaptureScreenshot();
+    Pump();
+    EXPECT_TRUE(messages.Texts().empty());
+    EXPECT_FALSE(std::filesystem::exists(dir / "shot.png"));
+    CxImage image;
+    ASSERT_TRUE(image.Load(CString(dir / "shot.jpg")));
+    EXPECT_EQ(image.GetWidth(), 1008u);
+    EXPECT_EQ(image.GetHeight(), 680u);
+    const RGBQUAD fill = image.GetPixelColor(250, 200);
+    EXPECT_GT(fill.rgbRed, 180) << "the rectangle as the canvas draws it";
+    EXPECT_LT(fill.rgbGreen, 80);
+    EXPECT_EQ(ScreenObjectCount(), objects);
+
+    // Cancel saves nothing; a name without an extension is refused with a message.
+    AnswerCapture(CString(dir / "cancelled.jpg"), IDCANCEL);
+    view->OnCaptureScreenshot();
+    AnswerCapture(CString(dir / "noextension"));
+    view->OnCaptureScreenshot();
+    Pump();
+    EXPECT_FALSE(std::filesystem::exists(dir / "cancelled.jpg"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "noextension.jpg"));
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_NE(messages.Texts()[0].Find(u"extension"), -1) << messages.Texts()[0].ToUtf8();
+
+    // A folder that does not exist cannot take the file, and says so.
+    AnswerCapture(CString(dir / "missing/shot.jpg"));
+    view->OnCaptureScreenshot();
+    Pump();
+    ASSERT_EQ(messages.Texts().size(), 2u);
+    EXPECT_NE(messages.Texts()[1].Find(u"Unable to save the screenshot"), -1) << messages.Texts()[1].ToUtf8();
+}
+} // namespace
