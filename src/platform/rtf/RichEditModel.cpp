@@ -280,7 +280,7 @@ void RichEditModel::InstallStory(const Story& s) {
 
 void RichEditModel::SetUnreadContent(UnreadText text) {
     InstallStory(Story());
-    m_keptRtf = std::make_shared<const std::u16string>(text.rtf);
+    m_keptRtf = text.rtf;
     m_unread = std::make_shared<const UnreadText>(std::move(text));
     Changed();
 }
@@ -288,8 +288,8 @@ void RichEditModel::SetUnreadContent(UnreadText text) {
 Story RichEditModel::ReadUnread(const UnreadText& text) const {
     Story s;
     s.SetDefaultCharFormat(text.readDefault);
-    if (!ReadRtf(std::u16string_view(text.rtf), s, ReadOptions())) {
-        s.Insert(0, CleanPlain(text.rtf), text.readDefault);
+    if (!ReadRtf(std::u16string_view(*text.rtf), s, ReadOptions())) {
+        s.Insert(0, CleanPlain(*text.rtf), text.readDefault);
     }
     return s;
 }
@@ -798,7 +798,7 @@ void RichEditModel::SetRTF(const CString& rtf) {
     if (IsRtfText(rtf.str()) && IsSevenBit(rtf.str())) {
         UnreadText text;
         text.form = kUnreadRtf;
-        text.rtf = rtf.str();
+        text.rtf = std::make_shared<const std::u16string>(rtf.str());
         text.readDefault = Doc().DefaultCharFormat();
         SetUnreadContent(std::move(text));
         return;

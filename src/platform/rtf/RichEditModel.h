@@ -164,8 +164,8 @@ protected:
     enum UnreadForm { kUnreadRtf = 0, kUnreadNative = 1 };
     struct UnreadText {
         int form = kUnreadRtf;
-        std::u16string rtf;       // 7-bit RTF (without the native prefix)
-        CharFormat readDefault;   // the format the reader starts from
+        std::shared_ptr<const std::u16string> rtf;  // 7-bit RTF (without the native prefix)
+        CharFormat readDefault;                     // the format the reader starts from
     };
     // The story, with pending content read first. The mutable form also forgets the loaded RTF.
     const Story& Doc() const {

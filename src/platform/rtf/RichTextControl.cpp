@@ -14,6 +14,8 @@ namespace kv::rtf {
 
 namespace {
 
+constexpr std::u16string_view kControlNativePrefix16 = u"KVTX/1\r\n";
+
 WORD NumberingOfFormat(int f) {
     switch (f) {
     case 4: return PFN_LCLETTER;
@@ -570,7 +572,7 @@ Story RichTextControl::ReadUnread(const UnreadText& text) const {
     // As Load and ReplaceContent read the native form, which passed the RTF test.
     Story s;
     s.SetDefaultCharFormat(text.readDefault);
-    ReadRtf(std::string(text.rtf.begin(), text.rtf.end()), s, ReadOptions());
+    ReadRtf(std::string(text.rtf->begin(), text.rtf->end()), s, ReadOptions());
     s.SetDefaultCharFormat(Doc().DefaultCharFormat());
     int nextTable = 10;
     for (const Anchor& a : s.Anchors()) {
@@ -583,12 +585,12 @@ Story RichTextControl::ReadUnread(const UnreadText& text) const {
 bool RichTextControl::SetContent(const CString& content, bool selectionOnly) {
     const size_t prefix = std::strlen(kNativePrefix);
     const std::u16string_view whole(content.str());
-    if (!selectionOnly && whole.size() > prefix && whole.substr(0, prefix) == CString(kNativePrefix).str() &&
+    if (!selectionOnly && whole.size() > prefix && whole.substr(0, prefix) == kControlNativePrefix16 &&
         LooksLikeRtf(whole.substr(prefix)) && IsSevenBit(whole)) {
         // Our own form, as the writer writes it: read when first used.
         UnreadText text;
         text.form = kUnreadNative;
-        text.rtf = std::u16string(whole.substr(prefix));
+        text.rtf = std::make_shared<const std::u16string>(whole.substr(prefix));
         text.readDefault = InsertionFormat();
         m_foreign = false;
         m_foreignBytes.clear();
