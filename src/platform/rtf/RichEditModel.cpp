@@ -772,11 +772,19 @@ long RichEditModel::StreamOut(UINT format, EDITSTREAM& es) const {
     return static_cast<long>(done);
 }
 
+void RichEditModel::KeepWrittenRtf(std::u16string rtf) const {
+    if (Doc().Length() > 0) {
+        m_keptRtf = std::make_shared<const std::u16string>(std::move(rtf));
+    }
+}
+
 CString RichEditModel::GetRTF() const {
     if (m_keptRtf) {
         return CString(*m_keptRtf);
     }
-    return CString::FromUtf8(WriteRtf(Doc()));
+    CString rtf = CString::FromUtf8(WriteRtf(Doc()));
+    KeepWrittenRtf(rtf.str());
+    return rtf;
 }
 
 CString RichEditModel::GetSelectionRTF() const {

@@ -65,9 +65,10 @@ public:
     const Story& GetStory() const { return Doc(); }
     void SetStory(const Story& s);                                     // replaces all; clears undo
     // RTF loaded into the model is read when the story is first used. Until the story changes,
-    // the loaded RTF itself is what GetRTF (and a full save of the same form) gives back.
+    // the loaded RTF itself is what GetRTF (and a full save of the same form) gives back; so is
+    // the RTF last written of a text with characters.
     bool IsReadPending() const { return m_unread != nullptr; }
-    bool KeepsLoadedRtf() const { return m_keptRtf != nullptr; }
+    bool KeepsRtf() const { return m_keptRtf != nullptr; }
 
     // Selection: (0, -1) selects everything, a start of -1 puts the caret at the end.
     void SetSel(long start, long end);
@@ -178,6 +179,9 @@ protected:
         return m_storyData;
     }
     const std::u16string* KeptRtf() const { return m_keptRtf.get(); }
+    // Remembers the RTF just written of the whole story, which a later write would repeat.
+    // An empty story is not remembered: its stored form may be written from another default.
+    void KeepWrittenRtf(std::u16string rtf) const;
     // Replaces the content, as SetStory does, by RTF that is read when first needed; the default
     // format stays. Until then (and while the story stays unchanged) the RTF is kept.
     void SetUnreadContent(UnreadText text);
@@ -227,7 +231,7 @@ private:
     // Read on first use from Doc(), hence mutable.
     mutable Story m_storyData;
     mutable std::shared_ptr<const UnreadText> m_unread;
-    std::shared_ptr<const std::u16string> m_keptRtf;
+    mutable std::shared_ptr<const std::u16string> m_keptRtf;
 };
 
 // Every unit is 7-bit ASCII, as the RTF writer writes.

@@ -537,6 +537,9 @@ std::string RichTextControl::Save(int format, bool selectionOnly) const {
         o.from = a;
         o.to = b;
         std::string rtf = WriteRtf(Doc(), o);
+        if (!selectionOnly) {
+            KeepWrittenRtf(std::u16string(rtf.begin(), rtf.end()));  // 7-bit
+        }
         return format == kFormatNative ? kNativePrefix + rtf : rtf;
     }
     case kFormatHtml: {

@@ -241,7 +241,7 @@ TEST(UnreadContent, AChangedTextIsWrittenAnew) {
         RichTextControl loaded;
         ASSERT_TRUE(loaded.SetContent(stored, false));
         change.change(loaded);
-        EXPECT_FALSE(loaded.KeepsLoadedRtf());
+        EXPECT_FALSE(loaded.KeepsRtf());
         EXPECT_EQ(loaded.GetStory(), old.GetStory()) << rtftest::Difference(loaded.GetStory(), old.GetStory());
         EXPECT_EQ(Native(loaded), Written(loaded));
         EXPECT_EQ(Native(loaded), Native(old));
@@ -259,6 +259,39 @@ TEST(UnreadContent, AChangedTextIsWrittenAnew) {
     EXPECT_EQ(Native(read), stored);
     EXPECT_EQ(read.GetRTF(), stored.Mid(8));
     EXPECT_EQ(read.Save(RichTextControl::kFormatRtf, false), Bytes(stored.Mid(8)));
+}
+
+// What a save wrote is kept for the next save until the text changes; an empty text is written
+// each time (its stored form may come from another default format).
+TEST(UnreadContent, ATextWrittenOnceIsNotWrittenAgainUntilItChanges) {
+    RichTextControl box;
+    box.SetFormatSelection(true);
+    Type(box, u"some words");
+    EXPECT_FALSE(box.KeepsRtf());
+    const CString first = Native(box);
+    EXPECT_TRUE(box.KeepsRtf());
+    EXPECT_EQ(Native(box), first);
+    EXPECT_EQ(box.GetRTF(), first.Mid(8));
+    box.SetSelStart(0);
+    box.SetSelLength(4);
+    box.SetBold(1);
+    EXPECT_FALSE(box.KeepsRtf());
+    EXPECT_NE(Native(box), first);
+    EXPECT_EQ(Native(box), Written(box));
+
+    RichTextControl empty;
+    Native(empty);
+    EXPECT_FALSE(empty.KeepsRtf());
+
+    RichEditModel cell;
+    cell.SetWindowText(u"cell");
+    const CString rtf = cell.GetRTF();
+    EXPECT_TRUE(cell.KeepsRtf());
+    cell.SetSel(-1, -1);
+    cell.ReplaceSel(u" text");
+    EXPECT_FALSE(cell.KeepsRtf());
+    EXPECT_NE(cell.GetRTF(), rtf);
+    EXPECT_EQ(cell.GetRTF(), CString::FromUtf8(WriteRtf(cell.GetStory())));
 }
 
 // Each way the program looks at a text (publishing, drawing, find and replace, spelling, tables,
@@ -370,7 +403,7 @@ TEST(UnreadContent, OtherContentIsReadAtOnce) {
         RichTextControl loaded;
         ASSERT_TRUE(loaded.SetContent(content.content, false));
         EXPECT_EQ(loaded.IsReadPending(), content.waits);
-        EXPECT_EQ(loaded.KeepsLoadedRtf(), content.waits);
+        EXPECT_EQ(loaded.KeepsRtf(), content.waits);
     }
     RichTextControl foreign;
     foreign.SetContent(u"XYZ/2 whatever", false);
