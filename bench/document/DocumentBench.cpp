@@ -3,7 +3,8 @@
 // Courses: "plain"; "shared", where 4 objects a screen (2,000 in all) show one picture file;
 // "distinct", where they show 2,000 different files. Each is saved (first save), saved again
 // unchanged, loaded and saved, saved as a program just started would, and saved as a new course,
-// beside a "cp -r" of its project folder; the pictures each save decoded and encoded follow.
+// beside a "cp -r" of its project folder; the pictures each save decoded and encoded follow, and
+// how many texts the load and the save after it read.
 // Usage: document_bench [plain|shared|distinct]... (all three when none is named). With
 // KV_BENCH_KEEP set, each course's folder is kept (and named) for comparing what two builds wrote.
 #include "shell/CoursePage.h"
@@ -139,6 +140,7 @@ void BuildCourse(CKestrovaDoc& doc, Pictures pictures, const CString& sources) {
 
 // The pictures each save decoded and encoded, in the order of the saves.
 std::string g_pictureWork;
+std::string g_textsRead;
 
 bool TimedSave(CKestrovaDoc& doc, const CString& path, double& seconds) {
     const long decodes = CxImage::DecodeCount();
@@ -152,6 +154,28 @@ bool TimedSave(CKestrovaDoc& doc, const CString& path, double& seconds) {
         std::fprintf(stderr, "save failed: %s\n", path.ToUtf8().c_str());
     }
     return saved;
+}
+
+// Text boxes and table cells whose stored text has been read, of all of them.
+std::string TextsRead(CKestrovaDoc& doc) {
+    int read = 0;
+    int all = 0;
+    for (POSITION s = doc.Screens.GetHeadPosition(); s != nullptr;) {
+        CMetaMPage* screen = doc.Screens.GetNext(s);
+        for (POSITION c = screen->Components.GetHeadPosition(); c != nullptr;) {
+            CComponentBase* object = screen->Components.GetNext(c);
+            if (auto* box = dynamic_cast<CComponentTextbox2*>(object)) {
+                ++all;
+                read += box->GetControl().IsReadPending() ? 0 : 1;
+            } else if (auto* table = dynamic_cast<CComponentTable*>(object)) {
+                for (const auto& cell : table->GetCells()) {
+                    ++all;
+                    read += cell->Edit().IsReadPending() ? 0 : 1;
+                }
+            }
+        }
+    }
+    return std::to_string(read) + " of " + std::to_string(all);
 }
 
 double WallSeconds(std::chrono::steady_clock::time_point since) {
@@ -198,6 +222,7 @@ bool Run(const char* name, Pictures pictures) {
     if (!TimedSave(loaded, path, loadedSave)) {
         return false;
     }
+    g_textsRead = TextsRead(loaded);
     // A program just started knows none of the files yet.
     kv::GetCopyLedger().Clear();
     double freshSave = 0;
@@ -224,6 +249,7 @@ bool Run(const char* name, Pictures pictures) {
     std::printf("  save as %.3f s CPU, %.3f s wall; cp -r of the project folder %.3f s wall%s\n", saveAs, saveAsWall,
                 cp, cpResult == 0 ? "" : " (failed)");
     std::printf("  pictures decoded/encoded by each save: %s\n", g_pictureWork.c_str());
+    std::printf("  texts read after loading and saving: %s\n", g_textsRead.c_str());
     g_pictureWork.clear();
     kv::SetMessageBoxService(nullptr);
     if (std::getenv("KV_BENCH_KEEP") != nullptr) {

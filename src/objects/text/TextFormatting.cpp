@@ -49,14 +49,15 @@ std::string WritableRtf(const rtf::Story& story) {
 } // namespace
 
 CString RtfOf(const rtf::RichEditModel& edit) {
-    if (!NeedsAutomaticColours(edit.GetStory())) {
+    // Loaded RTF that nothing changed goes back as it came, without reading it.
+    if (edit.KeepsRtf() || !NeedsAutomaticColours(edit.GetStory())) {
         return edit.GetRTF();
     }
     return CString::FromUtf8(WritableRtf(edit.GetStory()));
 }
 
 CString NativeContentOf(const rtf::RichTextControl& control) {
-    if (control.IsForeignContent() || !NeedsAutomaticColours(control.GetStory())) {
+    if (control.IsForeignContent() || control.KeepsRtf() || !NeedsAutomaticColours(control.GetStory())) {
         return control.GetContent(rtf::RichTextControl::kFormatNative, false);
     }
     const std::string bytes = rtf::RichTextControl::kNativePrefix + WritableRtf(control.GetStory());

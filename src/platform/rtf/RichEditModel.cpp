@@ -223,7 +223,10 @@ void RichEditModel::SetViewSize(int w, int h) {
     }
     m_viewWidth = std::max(0, w);
     m_viewHeight = std::max(0, h);
-    m_firstVisible = std::min(m_firstVisible, MaxFirstVisible());
+    if (m_firstVisible > 0) {
+        // only a scrolled view needs the layout here
+        m_firstVisible = std::min(m_firstVisible, MaxFirstVisible());
+    }
 }
 
 void RichEditModel::SetMeasurer(Measurer* m) {
@@ -234,7 +237,7 @@ void RichEditModel::SetMeasurer(Measurer* m) {
 const Layout& RichEditModel::GetLayout() const {
     if (!m_layoutValid) {
         int width = m_viewWidth > 0 ? m_viewWidth * kTwipsPerPixel : (1 << 28);
-        m_layout.Build(m_story, *m_measurer, width);
+        m_layout.Build(Doc(), *m_measurer, width);
         m_layoutValid = true;
     }
     return m_layout;
@@ -244,27 +247,64 @@ CString RichEditModel::GetTextRange(long first, long last) const {
     if (last < 0) {
         last = GetTextLength();
     }
-    return CString(m_story.Slice(first, last));
+    return CString(Doc().Slice(first, last));
 }
 
 void RichEditModel::SetWindowText(const CString& text) {
     Story s;
-    s.SetDefaultCharFormat(m_story.DefaultCharFormat());
-    s.Insert(0, CleanPlain(text.str()), m_story.DefaultCharFormat());
+    s.SetDefaultCharFormat(Doc().DefaultCharFormat());
+    s.Insert(0, CleanPlain(text.str()), Doc().DefaultCharFormat());
     SetStory(s);
 }
 
 void RichEditModel::SetStory(const Story& s) {
-    CharFormat d = m_story.DefaultCharFormat();
-    m_story = s;
+    InstallStory(s);
+    Changed();
+}
+
+void RichEditModel::InstallStory(const Story& s) {
+    // Pending content never changes the default format, so it need not be read first.
+    m_unread.reset();
+    m_keptRtf.reset();
+    CharFormat d = m_storyData.DefaultCharFormat();
+    m_storyData = s;
     if (s.Length() == 0 && s.Runs().empty()) {
-        m_story.SetDefaultCharFormat(d);
+        m_storyData.SetDefaultCharFormat(d);
     }
     EmptyUndoBuffer();
     m_haveInsertFormat = false;
     m_sel = CHARRANGE{0, 0};
     m_firstVisible = 0;
+    Invalidate();
+}
+
+void RichEditModel::SetUnreadContent(UnreadText text) {
+    InstallStory(Story());
+    m_keptRtf = text.rtf;
+    m_unread = std::make_shared<const UnreadText>(std::move(text));
     Changed();
+}
+
+Story RichEditModel::ReadUnread(const UnreadText& text) const {
+    Story s;
+    s.SetDefaultCharFormat(text.readDefault);
+    if (!ReadRtf(std::u16string_view(*text.rtf), s, ReadOptions())) {
+        s.Insert(0, CleanPlain(*text.rtf), text.readDefault);
+    }
+    return s;
+}
+
+void RichEditModel::ReadPendingContent() const {
+    // Taken first: the reader may look at the (still empty) story through Doc().
+    const std::shared_ptr<const UnreadText> text = std::move(m_unread);
+    m_unread.reset();
+    Story s = ReadUnread(*text);
+    const CharFormat d = m_storyData.DefaultCharFormat();
+    m_storyData = std::move(s);
+    if (m_storyData.Length() == 0 && m_storyData.Runs().empty()) {
+        m_storyData.SetDefaultCharFormat(d);
+    }
+    m_layoutValid = false;
 }
 
 void RichEditModel::SetSel(long start, long end) {
@@ -299,26 +339,26 @@ void RichEditModel::GetSel(long& start, long& end) const {
     end = m_sel.cpMax;
 }
 
-CString RichEditModel::GetSelText() const { return CString(m_story.Slice(m_sel.cpMin, m_sel.cpMax)); }
+CString RichEditModel::GetSelText() const { return CString(Doc().Slice(m_sel.cpMin, m_sel.cpMax)); }
 
 CharFormat RichEditModel::InsertionFormat() const {
     if (m_haveInsertFormat) {
         return m_insertFormat;
     }
-    const int len = m_story.Length();
+    const int len = Doc().Length();
     if (len == 0) {
-        return m_story.DefaultCharFormat();
+        return Doc().DefaultCharFormat();
     }
     int p = m_sel.cpMin;
     CharFormat f;
     if (m_sel.cpMax > m_sel.cpMin) {
-        f = m_story.CharFormatAt(p);
-    } else if (p > 0 && !IsParagraphEnd(m_story.CharAt(p - 1))) {
-        f = m_story.CharFormatAt(p - 1);
+        f = Doc().CharFormatAt(p);
+    } else if (p > 0 && !IsParagraphEnd(Doc().CharAt(p - 1))) {
+        f = Doc().CharFormatAt(p - 1);
     } else if (p < len) {
-        f = m_story.CharFormatAt(p);
+        f = Doc().CharFormatAt(p);
     } else {
-        f = m_story.CharFormatAt(len - 1);
+        f = Doc().CharFormatAt(len - 1);
     }
     f.hidden = false;
     f.link = false;
@@ -329,16 +369,16 @@ CharFormat RichEditModel::CaretFormat() const {
     if (m_haveInsertFormat) {
         return m_insertFormat;
     }
-    if (m_story.Length() == 0) {
-        return m_story.DefaultCharFormat();
+    if (Doc().Length() == 0) {
+        return Doc().DefaultCharFormat();
     }
-    return m_story.CharFormatAt(m_sel.cpMin > 0 ? m_sel.cpMin - 1 : 0);
+    return Doc().CharFormatAt(m_sel.cpMin > 0 ? m_sel.cpMin - 1 : 0);
 }
 
 Story RichEditModel::PlainFragment(const CString& text, const CharFormat& f) const {
     Story frag;
     std::u16string t = CleanPlain(text.str());
-    const ParaFormat& pf = m_story.ParaFormatOf(m_story.ParagraphOf(m_sel.cpMin));
+    const ParaFormat& pf = Doc().ParaFormatOf(Doc().ParagraphOf(m_sel.cpMin));
     frag.Insert(0, t, f);
     for (int i = 0; i < frag.ParagraphCount(); ++i) {
         frag.SetParaFormat(i, pf);
@@ -367,11 +407,11 @@ void RichEditModel::Edit(int a, int b, const Story& fragment, bool undoable) {
         UndoStep st;
         st.start = a;
         st.insertedLength = fragment.Length();
-        st.removed = m_story.Extract(a, b);
+        st.removed = Doc().Extract(a, b);
         st.selection = m_sel;
         PushUndo(std::move(st));
     }
-    m_story.Replace(a, b, fragment);
+    MutableDoc().Replace(a, b, fragment);
     Changed();
 }
 
@@ -383,12 +423,12 @@ void RichEditModel::ChangeFormats(int a, int b, const std::function<void(CharFor
         UndoStep st;
         st.start = a;
         st.insertedLength = b - a;
-        st.removed = m_story.Extract(a, b);
+        st.removed = Doc().Extract(a, b);
         st.formatsOnly = true;
         st.selection = m_sel;
         PushUndo(std::move(st));
     }
-    m_story.ChangeCharFormat(a, b, change);
+    MutableDoc().ChangeCharFormat(a, b, change);
     Changed();
 }
 
@@ -401,11 +441,11 @@ void RichEditModel::ChangeParagraphs(int p0, int p1, const std::function<void(Pa
         st.formatsOnly = true;
         st.selection = m_sel;
         for (int i = p0; i <= p1; ++i) {
-            st.paragraphs.emplace_back(i, m_story.ParaFormatOf(i));
+            st.paragraphs.emplace_back(i, Doc().ParaFormatOf(i));
         }
         PushUndo(std::move(st));
     }
-    m_story.ChangeParaFormats(p0, p1, change);
+    MutableDoc().ChangeParaFormats(p0, p1, change);
     Changed();
 }
 
@@ -422,7 +462,7 @@ long RichEditModel::FindText(DWORD flags, FINDTEXTEX* ft) const {
         return -1;
     }
     std::u16string needle = NormalizeParagraphs(ft->lpstrText);
-    const std::u16string& hay = m_story.Text();
+    const std::u16string& hay = Doc().Text();
     const int len = static_cast<int>(hay.size());
     const int n = static_cast<int>(needle.size());
     ft->chrgText = CHARRANGE{-1, -1};
@@ -470,13 +510,13 @@ long RichEditModel::FindText(DWORD flags, FINDTEXTEX* ft) const {
 
 DWORD RichEditModel::GetSelectionCharFormat(CHARFORMAT2& cf) const {
     const int a = m_sel.cpMin, b = m_sel.cpMax;
-    if (a == b || m_story.Length() == 0) {
+    if (a == b || Doc().Length() == 0) {
         ToCharFormat2(CaretFormat(), cf);
         return cf.dwMask;
     }
-    const CharFormat first = m_story.CharFormatAt(a);
+    const CharFormat first = Doc().CharFormatAt(a);
     DWORD mask = CFM_ALL2;
-    m_story.ForEachRun(a, b, [&](int, int, const CharFormat& f) { mask &= SameMask(first, f); });
+    Doc().ForEachRun(a, b, [&](int, int, const CharFormat& f) { mask &= SameMask(first, f); });
     ToCharFormat2(first, cf);
     cf.dwMask = mask;
     return mask;
@@ -501,7 +541,7 @@ void RichEditModel::SetRangeCharFormat(long first, long last, const CHARFORMAT2&
 }
 
 DWORD RichEditModel::GetDefaultCharFormat(CHARFORMAT2& cf) const {
-    ToCharFormat2(m_story.DefaultCharFormat(), cf);
+    ToCharFormat2(Doc().DefaultCharFormat(), cf);
     return cf.dwMask;
 }
 
@@ -512,16 +552,16 @@ BOOL RichEditModel::SetDefaultCharFormat(const CHARFORMAT2& cf) {
 
 void RichEditModel::ChangeDefaultFormat(const std::function<void(CharFormat&)>& change) {
     // Text still in the old default format follows the new one.
-    CharFormat old = m_story.DefaultCharFormat();
+    CharFormat old = Doc().DefaultCharFormat();
     CharFormat now = old;
     change(now);
-    m_story.SetDefaultCharFormat(now);
+    MutableDoc().SetDefaultCharFormat(now);
     std::vector<std::pair<int, int>> ranges;
-    m_story.ForEachRun(0, m_story.Length(), [&](int x, int y, const CharFormat& f) {
+    Doc().ForEachRun(0, Doc().Length(), [&](int x, int y, const CharFormat& f) {
         if (f == old) ranges.emplace_back(x, y);
     });
     for (auto& r : ranges) {
-        m_story.ChangeCharFormat(r.first, r.second, change);
+        MutableDoc().ChangeCharFormat(r.first, r.second, change);
     }
     if (m_haveInsertFormat && m_insertFormat == old) {
         m_insertFormat = now;
@@ -531,7 +571,7 @@ void RichEditModel::ChangeDefaultFormat(const std::function<void(CharFormat&)>& 
 
 BOOL RichEditModel::SetCharFormat(UINT which, const CHARFORMAT2& cf) {
     if (which & SCF_ALL) {
-        ChangeFormats(0, m_story.Length(), [&](CharFormat& f) { ApplyCharFormat2(cf, f); }, true);
+        ChangeFormats(0, Doc().Length(), [&](CharFormat& f) { ApplyCharFormat2(cf, f); }, true);
         return TRUE;
     }
     if (which & (SCF_SELECTION | SCF_WORD)) {
@@ -541,12 +581,12 @@ BOOL RichEditModel::SetCharFormat(UINT which, const CHARFORMAT2& cf) {
 }
 
 DWORD RichEditModel::GetParaFormat(PARAFORMAT2& pf) const {
-    int p0 = m_story.ParagraphOf(m_sel.cpMin);
-    int p1 = m_story.ParagraphOf(std::max(m_sel.cpMin, m_sel.cpMax - (m_sel.cpMax > m_sel.cpMin ? 1 : 0)));
-    const ParaFormat& first = m_story.ParaFormatOf(p0);
+    int p0 = Doc().ParagraphOf(m_sel.cpMin);
+    int p1 = Doc().ParagraphOf(std::max(m_sel.cpMin, m_sel.cpMax - (m_sel.cpMax > m_sel.cpMin ? 1 : 0)));
+    const ParaFormat& first = Doc().ParaFormatOf(p0);
     DWORD mask = PFM_ALL2;
     for (int i = p0 + 1; i <= p1; ++i) {
-        mask &= SameParaMask(first, m_story.ParaFormatOf(i));
+        mask &= SameParaMask(first, Doc().ParaFormatOf(i));
     }
     ToParaFormat2(first, pf);
     pf.dwMask = mask;
@@ -554,8 +594,8 @@ DWORD RichEditModel::GetParaFormat(PARAFORMAT2& pf) const {
 }
 
 BOOL RichEditModel::SetParaFormat(const PARAFORMAT2& pf) {
-    int p0 = m_story.ParagraphOf(m_sel.cpMin);
-    int p1 = m_story.ParagraphOf(std::max(m_sel.cpMin, m_sel.cpMax - (m_sel.cpMax > m_sel.cpMin ? 1 : 0)));
+    int p0 = Doc().ParagraphOf(m_sel.cpMin);
+    int p1 = Doc().ParagraphOf(std::max(m_sel.cpMin, m_sel.cpMax - (m_sel.cpMax > m_sel.cpMin ? 1 : 0)));
     ChangeParagraphs(p0, p1, [&](ParaFormat& f) { ApplyParaFormat2(pf, f); }, true);
     return TRUE;
 }
@@ -601,7 +641,7 @@ CString RichEditModel::GetLine(int line) const {
         return CString();
     }
     const LayoutLine& ln = l.Lines()[static_cast<size_t>(line)];
-    return CString(m_story.Slice(ln.start, ln.end));
+    return CString(Doc().Slice(ln.start, ln.end));
 }
 
 int RichEditModel::MaxFirstVisible() const {
@@ -685,7 +725,7 @@ long RichEditModel::StreamIn(UINT format, EDITSTREAM& es) {
         Edit(a, m_sel.cpMax, frag, true);
         SetSelection(a + frag.Length(), a + frag.Length());
     } else {
-        frag.SetDefaultCharFormat(m_story.DefaultCharFormat());
+        frag.SetDefaultCharFormat(Doc().DefaultCharFormat());
         SetStory(frag);
     }
     return static_cast<long>(bytes.size());
@@ -694,22 +734,22 @@ long RichEditModel::StreamIn(UINT format, EDITSTREAM& es) {
 long RichEditModel::StreamOut(UINT format, EDITSTREAM& es) const {
     const bool selection = format & SFF_SELECTION;
     const int a = selection ? m_sel.cpMin : 0;
-    const int b = selection ? m_sel.cpMax : m_story.Length();
+    const int b = selection ? m_sel.cpMax : Doc().Length();
     std::string out;
     const UINT kind = format & 0xFF;
     if (kind == SF_RTF || kind == SF_RTFNOOBJS) {
         RtfWriteOptions o;
         o.from = a;
         o.to = b;
-        out = WriteRtf(m_story, o);
+        out = WriteRtf(Doc(), o);
     } else if (format & SF_UNICODE) {
-        CString t = PlainText(m_story, a, b, false);
+        CString t = PlainText(Doc(), a, b, false);
         for (char16_t c : t.str()) {
             out += static_cast<char>(c & 0xFF);
             out += static_cast<char>(c >> 8);
         }
     } else {
-        CString t = PlainText(m_story, a, b, false);
+        CString t = PlainText(Doc(), a, b, false);
         for (char16_t c : t.str()) {
             int e = EncodeWindows1252(c);
             out += static_cast<char>(e < 0 ? '?' : e);
@@ -732,23 +772,49 @@ long RichEditModel::StreamOut(UINT format, EDITSTREAM& es) const {
     return static_cast<long>(done);
 }
 
-CString RichEditModel::GetRTF() const { return CString::FromUtf8(WriteRtf(m_story)); }
+void RichEditModel::KeepWrittenRtf(std::u16string rtf) const {
+    if (Doc().Length() > 0) {
+        m_keptRtf = std::make_shared<const std::u16string>(std::move(rtf));
+    }
+}
+
+CString RichEditModel::GetRTF() const {
+    if (m_keptRtf) {
+        return CString(*m_keptRtf);
+    }
+    CString rtf = CString::FromUtf8(WriteRtf(Doc()));
+    KeepWrittenRtf(rtf.str());
+    return rtf;
+}
 
 CString RichEditModel::GetSelectionRTF() const {
     RtfWriteOptions o;
     o.from = m_sel.cpMin;
     o.to = m_sel.cpMax;
-    return CString::FromUtf8(WriteRtf(m_story, o));
+    return CString::FromUtf8(WriteRtf(Doc(), o));
+}
+
+bool IsSevenBit(std::u16string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; });
 }
 
 void RichEditModel::SetRTF(const CString& rtf) {
     if (rtf.IsEmpty()) {
         return;
     }
+    // What the writer wrote is read on first use and written back as it is while unchanged.
+    if (IsRtfText(rtf.str()) && IsSevenBit(rtf.str())) {
+        UnreadText text;
+        text.form = kUnreadRtf;
+        text.rtf = std::make_shared<const std::u16string>(rtf.str());
+        text.readDefault = Doc().DefaultCharFormat();
+        SetUnreadContent(std::move(text));
+        return;
+    }
     Story s;
-    s.SetDefaultCharFormat(m_story.DefaultCharFormat());
+    s.SetDefaultCharFormat(Doc().DefaultCharFormat());
     if (!ReadRtf(std::u16string_view(rtf.str()), s, ReadOptions())) {
-        s.Insert(0, CleanPlain(rtf.str()), m_story.DefaultCharFormat());
+        s.Insert(0, CleanPlain(rtf.str()), Doc().DefaultCharFormat());
     }
     SetStory(s);
 }
@@ -829,13 +895,13 @@ BOOL RichEditModel::Undo() {
     while (!m_undo.empty() && m_undo.back().group == group) {
         UndoStep st = std::move(m_undo.back());
         m_undo.pop_back();
-        UndoStep inv = Apply(m_story, st);
+        UndoStep inv = Apply(MutableDoc(), st);
         inv.selection = m_sel;
         sel = st.selection;
         m_redo.push_back(std::move(inv));
     }
     Changed();
-    SetSelection(std::min<int>(sel.cpMin, m_story.Length()), std::min<int>(sel.cpMax, m_story.Length()));
+    SetSelection(std::min<int>(sel.cpMin, Doc().Length()), std::min<int>(sel.cpMax, Doc().Length()));
     return TRUE;
 }
 
@@ -847,12 +913,12 @@ BOOL RichEditModel::Redo() {
     while (!m_redo.empty() && m_redo.back().group == group) {
         UndoStep st = std::move(m_redo.back());
         m_redo.pop_back();
-        UndoStep inv = Apply(m_story, st);
+        UndoStep inv = Apply(MutableDoc(), st);
         inv.selection = m_sel;
         m_undo.push_back(std::move(inv));
     }
     Changed();
-    SetSelection(std::min<int>(m_sel.cpMin, m_story.Length()), std::min<int>(m_sel.cpMax, m_story.Length()));
+    SetSelection(std::min<int>(m_sel.cpMin, Doc().Length()), std::min<int>(m_sel.cpMax, Doc().Length()));
     return TRUE;
 }
 

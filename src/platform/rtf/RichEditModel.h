@@ -58,12 +58,17 @@ public:
     void SetListener(RichEditListener* l) { m_listener = l; }
 
     // Content
-    long GetTextLength() const { return m_story.Length(); }
-    CString GetText() const { return CString(m_story.Text()); }      // paragraph marks as CR
+    long GetTextLength() const { return Doc().Length(); }
+    CString GetText() const { return CString(Doc().Text()); }        // paragraph marks as CR
     CString GetTextRange(long first, long last) const;
     void SetWindowText(const CString& text);                           // plain text; clears undo
-    const Story& GetStory() const { return m_story; }
+    const Story& GetStory() const { return Doc(); }
     void SetStory(const Story& s);                                     // replaces all; clears undo
+    // RTF loaded into the model is read when the story is first used. Until the story changes,
+    // the loaded RTF itself is what GetRTF (and a full save of the same form) gives back; so is
+    // the RTF last written of a text with characters.
+    bool IsReadPending() const { return m_unread != nullptr; }
+    bool KeepsRtf() const { return m_keptRtf != nullptr; }
 
     // Selection: (0, -1) selects everything, a start of -1 puts the caret at the end.
     void SetSel(long start, long end);
@@ -156,6 +161,32 @@ public:
 protected:
     // How RTF is read into this model.
     virtual RtfReadOptions ReadOptions() const { return RtfReadOptions{}; }
+    // Loaded content that is read on first use.
+    enum UnreadForm { kUnreadRtf = 0, kUnreadNative = 1 };
+    struct UnreadText {
+        int form = kUnreadRtf;
+        std::shared_ptr<const std::u16string> rtf;  // 7-bit RTF (without the native prefix)
+        CharFormat readDefault;                     // the format the reader starts from
+    };
+    // The story, with pending content read first. The mutable form also forgets the loaded RTF.
+    const Story& Doc() const {
+        if (m_unread) ReadPendingContent();
+        return m_storyData;
+    }
+    Story& MutableDoc() {
+        if (m_unread) ReadPendingContent();
+        m_keptRtf.reset();
+        return m_storyData;
+    }
+    const std::u16string* KeptRtf() const { return m_keptRtf.get(); }
+    // Remembers the RTF just written of the whole story, which a later write would repeat.
+    // An empty story is not remembered: its stored form may be written from another default.
+    void KeepWrittenRtf(std::u16string rtf) const;
+    // Replaces the content, as SetStory does, by RTF that is read when first needed; the default
+    // format stays. Until then (and while the story stays unchanged) the RTF is kept.
+    void SetUnreadContent(UnreadText text);
+    // Reads pending content into a story; the model's own default format is the one in place.
+    virtual Story ReadUnread(const UnreadText& text) const;
     // Replaces [a, b) by a fragment, recording undo when asked; notifies.
     void Edit(int a, int b, const Story& fragment, bool undoable);
     void ChangeFormats(int a, int b, const std::function<void(CharFormat&)>& change, bool undoable);
@@ -171,9 +202,11 @@ protected:
     Story PlainFragment(const CString& text, const CharFormat& f) const;
     void Changed();
     void Invalidate() { m_layoutValid = false; }
-    Story m_story;
 
 private:
+    void ReadPendingContent() const;
+    // SetStory without the change notice.
+    void InstallStory(const Story& s);
     void PushUndo(UndoStep step);
     int MaxFirstVisible() const;
 
@@ -195,7 +228,14 @@ private:
     int m_nextGroup = 1;
     BOOL m_modified = FALSE;
     BOOL m_readOnly = FALSE;
+    // Read on first use from Doc(), hence mutable.
+    mutable Story m_storyData;
+    mutable std::shared_ptr<const UnreadText> m_unread;
+    mutable std::shared_ptr<const std::u16string> m_keptRtf;
 };
+
+// Every unit is 7-bit ASCII, as the RTF writer writes.
+bool IsSevenBit(std::u16string_view text);
 
 // Plain text of a range: paragraph marks as CR LF, or as CR when crOnly.
 CString PlainText(const Story& s, int a, int b, bool crOnly);

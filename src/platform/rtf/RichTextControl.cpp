@@ -14,6 +14,8 @@ namespace kv::rtf {
 
 namespace {
 
+constexpr std::u16string_view kControlNativePrefix16 = u"KVTX/1\r\n";
+
 WORD NumberingOfFormat(int f) {
     switch (f) {
     case 4: return PFN_LCLETTER;
@@ -40,7 +42,7 @@ RichTextControl::RichTextControl() {
     CharFormat d;
     d.face = "Arial";
     d.size = 240;
-    m_story.SetDefaultCharFormat(d);
+    MutableDoc().SetDefaultCharFormat(d);
 }
 
 RtfReadOptions RichTextControl::ReadOptions() const {
@@ -72,14 +74,14 @@ void RichTextControl::ChangeChar(const std::function<void(CharFormat&)>& change)
 
 int RichTextControl::CharTriState(bool CharFormat::*member) const {
     if (!m_formatSelection) {
-        return m_story.DefaultCharFormat().*member ? 1 : 0;
+        return Doc().DefaultCharFormat().*member ? 1 : 0;
     }
     const CHARRANGE sel = GetSel();
     if (sel.cpMin == sel.cpMax) {
         return CaretFormat().*member ? 1 : 0;
     }
     bool any = false, all = true;
-    m_story.ForEachRun(sel.cpMin, sel.cpMax, [&](int, int, const CharFormat& f) {
+    Doc().ForEachRun(sel.cpMin, sel.cpMax, [&](int, int, const CharFormat& f) {
         any = any || f.*member;
         all = all && f.*member;
     });
@@ -101,7 +103,7 @@ void RichTextControl::SetStrikeout(int v) { SetCharFlag(&CharFormat::strike, v);
 
 CString RichTextControl::GetFontName() const {
     if (!m_formatSelection) {
-        return m_story.DefaultCharFormat().face;
+        return Doc().DefaultCharFormat().face;
     }
     CHARFORMAT2 cf;
     DWORD mask = GetSelectionCharFormat(cf);
@@ -116,7 +118,7 @@ void RichTextControl::SetFontName(const CString& face) {
 
 int RichTextControl::GetFontSize() const {
     if (!m_formatSelection) {
-        return m_story.DefaultCharFormat().size / 20;
+        return Doc().DefaultCharFormat().size / 20;
     }
     CHARFORMAT2 cf;
     DWORD mask = GetSelectionCharFormat(cf);
@@ -130,10 +132,10 @@ void RichTextControl::SetFontSize(int points) {
 }
 
 COLORREF RichTextControl::GetTextColor() const {
-    CharFormat f = m_formatSelection ? (GetSel().cpMin == GetSel().cpMax || m_story.Length() == 0
+    CharFormat f = m_formatSelection ? (GetSel().cpMin == GetSel().cpMax || Doc().Length() == 0
                                             ? CaretFormat()
-                                            : m_story.CharFormatAt(GetSel().cpMin))
-                                     : m_story.DefaultCharFormat();
+                                            : Doc().CharFormatAt(GetSel().cpMin))
+                                     : Doc().DefaultCharFormat();
     return f.autoColor ? RGB(0, 0, 0) : f.color;
 }
 
@@ -145,8 +147,8 @@ void RichTextControl::SetTextColor(COLORREF c) {
 }
 
 COLORREF RichTextControl::GetTextBackColor() const {
-    CharFormat f = GetSel().cpMin == GetSel().cpMax || m_story.Length() == 0 ? CaretFormat()
-                                                                             : m_story.CharFormatAt(GetSel().cpMin);
+    CharFormat f = GetSel().cpMin == GetSel().cpMax || Doc().Length() == 0 ? CaretFormat()
+                                                                             : Doc().CharFormatAt(GetSel().cpMin);
     return f.autoBackColor ? m_backColor : f.backColor;
 }
 
@@ -160,13 +162,13 @@ void RichTextControl::SetTextBackColor(COLORREF c) {
 // ---- paragraphs ----
 
 const ParaFormat& RichTextControl::CurrentPara() const {
-    return m_story.ParaFormatOf(m_story.ParagraphOf(GetSel().cpMin));
+    return Doc().ParaFormatOf(Doc().ParagraphOf(GetSel().cpMin));
 }
 
 void RichTextControl::ChangePara(const std::function<void(ParaFormat&)>& change) {
     const CHARRANGE sel = GetSel();
-    int p0 = m_story.ParagraphOf(sel.cpMin);
-    int p1 = m_story.ParagraphOf(std::max(sel.cpMin, sel.cpMax - (sel.cpMax > sel.cpMin ? 1 : 0)));
+    int p0 = Doc().ParagraphOf(sel.cpMin);
+    int p1 = Doc().ParagraphOf(std::max(sel.cpMin, sel.cpMax - (sel.cpMax > sel.cpMin ? 1 : 0)));
     ChangeParagraphs(p0, p1, change, true);
 }
 
@@ -256,7 +258,7 @@ int RichTextControl::GetNumberingAttribute(int index) const {
     case 2: return f.listFlags;
     case 4: return f.startIndent;
     case 7: return f.numberingRestart ? 1 : 0;
-    case 8: return GetLayout().NumberOf(m_story.ParagraphOf(GetSel().cpMin));
+    case 8: return GetLayout().NumberOf(Doc().ParagraphOf(GetSel().cpMin));
     case 9: return f.startIndent + f.offset;
     default: return 0;
     }
@@ -310,7 +312,7 @@ void RichTextControl::SetSelectedText(const CString& text) {
     std::vector<std::pair<int, int>> pieces;
     int a = sel.cpMin;
     for (int k = sel.cpMin; k < sel.cpMax; ++k) {
-        if (IsTableMark(m_story.CharAt(k))) {
+        if (IsTableMark(Doc().CharAt(k))) {
             if (k > a) pieces.emplace_back(a, k);
             a = k + 1;
         }
@@ -326,7 +328,7 @@ void RichTextControl::SetSelectedText(const CString& text) {
     }
     SetSel(sel.cpMin, sel.cpMin);
     CString t = text;
-    if (!t.IsEmpty() && sel.cpMin < GetTextLength() && m_story.CharAt(sel.cpMin) == kRowStart &&
+    if (!t.IsEmpty() && sel.cpMin < GetTextLength() && Doc().CharAt(sel.cpMin) == kRowStart &&
         t[t.GetLength() - 1] != u'\r' && t[t.GetLength() - 1] != u'\n') {
         t += u'\r';  // a table begins a paragraph
     }
@@ -346,7 +348,7 @@ void RichTextControl::ClearAll() {
     m_foreignBytes.clear();
     SetReadOnly(FALSE);
     Story empty;
-    empty.SetDefaultCharFormat(m_story.DefaultCharFormat());
+    empty.SetDefaultCharFormat(Doc().DefaultCharFormat());
     SetStory(empty);
 }
 
@@ -448,7 +450,7 @@ void RichTextControl::Renumber(Story& s) const {
     }
     std::vector<int> taken;
     int nextTable = 1;
-    for (const Anchor& a : m_story.Anchors()) {
+    for (const Anchor& a : Doc().Anchors()) {
         if (const TableRow* r = std::get_if<TableRow>(&a.data)) {
             taken.push_back(r->tableId);
             nextTable = std::max(nextTable, r->tableId + 1);
@@ -481,7 +483,7 @@ void RichTextControl::ReplaceContent(const Story& s, bool selectionOnly) {
     m_foreignBytes.clear();
     SetReadOnly(FALSE);
     Story whole = s;
-    whole.SetDefaultCharFormat(m_story.DefaultCharFormat());
+    whole.SetDefaultCharFormat(Doc().DefaultCharFormat());
     int nextTable = 10;
     for (const Anchor& a : whole.Anchors()) {
         if (const TableRow* r = std::get_if<TableRow>(&a.data)) nextTable = std::max(nextTable, r->tableId + 1);
@@ -516,9 +518,14 @@ bool RichTextControl::Load(const std::string& bytes, int format, bool selectionO
 }
 
 std::string RichTextControl::Save(int format, bool selectionOnly) const {
+    if (const std::u16string* kept = KeptRtf(); kept && !selectionOnly && (format == kFormatNative || format == kFormatRtf)) {
+        std::string out = format == kFormatNative ? kNativePrefix : "";
+        out.append(kept->begin(), kept->end());  // 7-bit
+        return out;
+    }
     const CHARRANGE sel = GetSel();
     const int a = selectionOnly ? sel.cpMin : 0;
-    const int b = selectionOnly ? sel.cpMax : m_story.Length();
+    const int b = selectionOnly ? sel.cpMax : Doc().Length();
     switch (format) {
     case kFormatNative:
         if (m_foreign && !selectionOnly) {
@@ -529,17 +536,21 @@ std::string RichTextControl::Save(int format, bool selectionOnly) const {
         RtfWriteOptions o;
         o.from = a;
         o.to = b;
-        std::string rtf = WriteRtf(m_story, o);
+        std::string rtf = WriteRtf(Doc(), o);
+        if (!selectionOnly) {
+            KeepWrittenRtf(std::u16string(rtf.begin(), rtf.end()));  // 7-bit
+        }
         return format == kFormatNative ? kNativePrefix + rtf : rtf;
     }
     case kFormatHtml: {
         HtmlOptions o;
         o.relativePictures = GetExportOption(18) == 2;
-        return WriteHtml(selectionOnly ? m_story.Extract(a, b) : m_story, o);
+        return WriteHtml(selectionOnly ? Doc().Extract(a, b) : Doc(), o);
     }
     case kFormatText: {
         std::string out;
-        for (char16_t c : PlainText(m_story, a, b, false).str()) {
+        const CString text = PlainText(Doc(), a, b, false);
+        for (char16_t c : text.str()) {
             int e = EncodeWindows1252(c);
             out += static_cast<char>(e < 0 ? '?' : e);
         }
@@ -557,7 +568,39 @@ bool RichTextControl::LoadFile(const CString& path, int format) {
     return Load(bytes, format, false);
 }
 
+Story RichTextControl::ReadUnread(const UnreadText& text) const {
+    if (text.form != kUnreadNative) {
+        return RichEditModel::ReadUnread(text);
+    }
+    // As Load and ReplaceContent read the native form, which passed the RTF test.
+    Story s;
+    s.SetDefaultCharFormat(text.readDefault);
+    ReadRtf(std::string(text.rtf->begin(), text.rtf->end()), s, ReadOptions());
+    s.SetDefaultCharFormat(Doc().DefaultCharFormat());
+    int nextTable = 10;
+    for (const Anchor& a : s.Anchors()) {
+        if (const TableRow* r = std::get_if<TableRow>(&a.data)) nextTable = std::max(nextTable, r->tableId + 1);
+    }
+    AssignTableIds(s, {}, nextTable);
+    return s;
+}
+
 bool RichTextControl::SetContent(const CString& content, bool selectionOnly) {
+    const size_t prefix = std::strlen(kNativePrefix);
+    const std::u16string_view whole(content.str());
+    if (!selectionOnly && whole.size() > prefix && whole.substr(0, prefix) == kControlNativePrefix16 &&
+        LooksLikeRtf(whole.substr(prefix)) && IsSevenBit(whole)) {
+        // Our own form, as the writer writes it: read when first used.
+        UnreadText text;
+        text.form = kUnreadNative;
+        text.rtf = std::make_shared<const std::u16string>(whole.substr(prefix));
+        text.readDefault = InsertionFormat();
+        m_foreign = false;
+        m_foreignBytes.clear();
+        SetReadOnly(FALSE);
+        SetUnreadContent(std::move(text));
+        return true;
+    }
     if (IsRtfText(content.str())) {
         if (selectionOnly && IsReadOnly()) {
             return false;
@@ -577,6 +620,9 @@ bool RichTextControl::SetContent(const CString& content, bool selectionOnly) {
 }
 
 CString RichTextControl::GetContent(int format, bool selectionOnly) const {
+    if (const std::u16string* kept = KeptRtf(); kept && !selectionOnly && (format == kFormatNative || format == kFormatRtf)) {
+        return format == kFormatNative ? CString(kNativePrefix) + CString(*kept) : CString(*kept);
+    }
     std::string bytes = Save(format, selectionOnly);
     std::u16string out;
     out.reserve(bytes.size());
@@ -594,7 +640,7 @@ int RichTextControl::GetExportOption(int index) const {
 // ---- fields ----
 
 const Field* RichTextControl::FindField(int id) const {
-    for (const Field& f : m_story.Fields()) {
+    for (const Field& f : Doc().Fields()) {
         if (f.id == id) return &f;
     }
     return nullptr;
@@ -602,13 +648,13 @@ const Field* RichTextControl::FindField(int id) const {
 
 int RichTextControl::NextFieldId() const {
     int id = 1;
-    for (const Field& f : m_story.Fields()) id = std::max(id, f.id + 1);
+    for (const Field& f : Doc().Fields()) id = std::max(id, f.id + 1);
     return id;
 }
 
 int RichTextControl::FieldAtCaret() const {
     const CHARRANGE sel = GetSel();
-    for (const Field& f : m_story.Fields()) {
+    for (const Field& f : Doc().Fields()) {
         if (f.start <= sel.cpMin && (sel.cpMin < f.end || (sel.cpMin == f.end && sel.cpMax == sel.cpMin))) {
             return f.id;
         }
@@ -618,7 +664,7 @@ int RichTextControl::FieldAtCaret() const {
 
 CString RichTextControl::GetFieldText() const {
     const Field* f = FindField(m_currentField);
-    return f ? CString(m_story.Slice(f->start, f->end)) : CString();
+    return f ? CString(Doc().Slice(f->start, f->end)) : CString();
 }
 
 void RichTextControl::SetFieldText(const CString& text) {
@@ -627,10 +673,10 @@ void RichTextControl::SetFieldText(const CString& text) {
         return;
     }
     Field keep = *f;
-    Story frag = PlainFragment(text, m_story.CharFormatAt(keep.start));
+    Story frag = PlainFragment(text, Doc().CharFormatAt(keep.start));
     Edit(keep.start, keep.end, frag, true);
     keep.end = keep.start + frag.Length();
-    auto& fields = m_story.Fields();
+    auto& fields = MutableDoc().Fields();
     fields.erase(std::remove_if(fields.begin(), fields.end(), [&](const Field& x) { return x.id == keep.id; }), fields.end());
     fields.push_back(keep);
     std::stable_sort(fields.begin(), fields.end(), [](const Field& x, const Field& y) { return x.start < y.start; });
@@ -652,7 +698,7 @@ int RichTextControl::GetFieldKind(int id) const {
 }
 
 void RichTextControl::SetFieldKind(int id, int kind) {
-    for (Field& f : m_story.Fields()) {
+    for (Field& f : MutableDoc().Fields()) {
         if (f.id == id) f.kind = kind;
     }
     Changed();
@@ -665,7 +711,7 @@ CString RichTextControl::GetFieldData(int id, int slot) const {
 
 void RichTextControl::SetFieldData(int id, int slot, const CString& value) {
     if (slot != 1 && slot != 2) return;
-    for (Field& f : m_story.Fields()) {
+    for (Field& f : MutableDoc().Fields()) {
         if (f.id == id) f.data[slot - 1] = value;
     }
     Changed();
@@ -697,7 +743,7 @@ bool RichTextControl::DeleteField(bool removeText) {
     if (removeText) {
         Edit(a, b, Story(), true);
     }
-    auto& fields = m_story.Fields();
+    auto& fields = MutableDoc().Fields();
     fields.erase(std::remove_if(fields.begin(), fields.end(), [&](const Field& x) { return x.id == id; }), fields.end());
     m_currentField = 0;
     Changed();
@@ -706,8 +752,17 @@ bool RichTextControl::DeleteField(bool removeText) {
 
 // ---- pictures ----
 
+bool RichTextControl::UnreadWithoutPictures() const {
+    // Saving asks every box for its pictures: unread RTF without a picture group is not read for that.
+    const std::u16string* kept = KeptRtf();
+    return kept && IsReadPending() && kept->find(u"\\pict") == std::u16string::npos;
+}
+
 const Picture* RichTextControl::FindPicture(int id) const {
-    for (const Anchor& a : m_story.Anchors()) {
+    if (UnreadWithoutPictures()) {
+        return nullptr;
+    }
+    for (const Anchor& a : Doc().Anchors()) {
         if (const Picture* p = std::get_if<Picture>(&a.data)) {
             if (p->id == id) return p;
         }
@@ -716,9 +771,9 @@ const Picture* RichTextControl::FindPicture(int id) const {
 }
 
 Picture* RichTextControl::MutablePicture(int id) {
-    for (const Anchor& a : m_story.Anchors()) {
+    for (const Anchor& a : Doc().Anchors()) {
         if (const Picture* p = std::get_if<Picture>(&a.data)) {
-            if (p->id == id) return &std::get<Picture>(m_story.AnchorAt(a.pos)->data);
+            if (p->id == id) return &std::get<Picture>(MutableDoc().AnchorAt(a.pos)->data);
         }
     }
     return nullptr;
@@ -726,7 +781,7 @@ Picture* RichTextControl::MutablePicture(int id) {
 
 int RichTextControl::NextPictureId() const {
     int id = 1;
-    for (const Anchor& a : m_story.Anchors()) {
+    for (const Anchor& a : Doc().Anchors()) {
         if (const Picture* p = std::get_if<Picture>(&a.data)) id = std::max(id, p->id + 1);
     }
     return id;
@@ -789,8 +844,11 @@ int RichTextControl::NextObject(int kind, int afterId) const {
     if (kind != kPictureKind) {
         return 0;
     }
+    if (UnreadWithoutPictures()) {
+        return 0;
+    }
     int best = 0;
-    for (const Anchor& a : m_story.Anchors()) {
+    for (const Anchor& a : Doc().Anchors()) {
         if (const Picture* p = std::get_if<Picture>(&a.data)) {
             if (p->id > afterId && (best == 0 || p->id < best)) best = p->id;
         }
@@ -838,9 +896,9 @@ int RichTextControl::InsertPicture(const CString& fileName, long position, int p
 int RichTextControl::RowOf(int pos) const {
     // rows hold the positions after their row start up to their row end
     std::vector<int> open;
-    const int end = std::min(pos, m_story.Length());
+    const int end = std::min(pos, Doc().Length());
     for (int k = 0; k < end; ++k) {
-        char16_t c = m_story.CharAt(k);
+        char16_t c = Doc().CharAt(k);
         if (c == kRowStart) {
             open.push_back(k);
         } else if (c == kRowEnd && !open.empty()) {
@@ -852,22 +910,22 @@ int RichTextControl::RowOf(int pos) const {
 
 int RichTextControl::RowEndOf(int rs) const {
     int depth = 0;
-    for (int k = rs + 1; k < m_story.Length(); ++k) {
-        char16_t c = m_story.CharAt(k);
+    for (int k = rs + 1; k < Doc().Length(); ++k) {
+        char16_t c = Doc().CharAt(k);
         if (c == kRowStart) ++depth;
         if (c == kRowEnd) {
             if (depth == 0) return k;
             --depth;
         }
     }
-    return m_story.Length() - 1;
+    return Doc().Length() - 1;
 }
 
 std::vector<std::pair<int, int>> RichTextControl::CellsOf(int rs) const {
     std::vector<std::pair<int, int>> cells;
     int depth = 0, start = rs + 1;
-    for (int k = rs + 1; k < m_story.Length(); ++k) {
-        char16_t c = m_story.CharAt(k);
+    for (int k = rs + 1; k < Doc().Length(); ++k) {
+        char16_t c = Doc().CharAt(k);
         if (c == kRowStart) ++depth;
         else if (c == kRowEnd) {
             if (depth == 0) break;
@@ -889,13 +947,13 @@ int RichTextControl::ColumnOf(int rs, int pos) const {
 }
 
 TableRow* RichTextControl::MutableRow(int rs) {
-    Anchor* a = m_story.AnchorAt(rs);
+    Anchor* a = MutableDoc().AnchorAt(rs);
     return a ? std::get_if<TableRow>(&a->data) : nullptr;
 }
 
 std::vector<int> RichTextControl::TableRows(int tableId) const {
     std::vector<int> rows;
-    for (const Anchor& a : m_story.Anchors()) {
+    for (const Anchor& a : Doc().Anchors()) {
         if (const TableRow* r = std::get_if<TableRow>(&a.data)) {
             if (r->tableId == tableId) rows.push_back(a.pos);
         }
@@ -910,7 +968,7 @@ int RichTextControl::GetCurrentTableId() const { return TableAtPosition(GetSel()
 int RichTextControl::TableAtPosition(long pos) const {
     int rs = RowOf(static_cast<int>(pos));
     if (rs < 0) return 0;
-    const Anchor* a = m_story.AnchorAt(rs);
+    const Anchor* a = Doc().AnchorAt(rs);
     const TableRow* r = a ? std::get_if<TableRow>(&a->data) : nullptr;
     return r ? r->tableId : 0;
 }
@@ -950,7 +1008,7 @@ bool RichTextControl::InsertTable(int rows, int columns, long position, int tabl
         def.cells.push_back(cell);
     }
     Story frag;
-    if (pos > 0 && !IsParagraphEnd(m_story.CharAt(static_cast<int>(pos) - 1))) {
+    if (pos > 0 && !IsParagraphEnd(Doc().CharAt(static_cast<int>(pos) - 1))) {
         frag.Insert(0, u"\r", InsertionFormat());
         frag.SetParaFormat(0, CurrentPara());
     }
@@ -966,7 +1024,7 @@ bool RichTextControl::InsertTable(int rows, int columns, long position, int tabl
 
 bool RichTextControl::DeleteSelectedRows() {
     const CHARRANGE sel = GetSel();
-    const bool atRow = sel.cpMin < GetTextLength() && m_story.CharAt(sel.cpMin) == kRowStart && sel.cpMax > sel.cpMin;
+    const bool atRow = sel.cpMin < GetTextLength() && Doc().CharAt(sel.cpMin) == kRowStart && sel.cpMax > sel.cpMin;
     int first = atRow ? sel.cpMin : RowOf(sel.cpMin);
     if (first < 0 || IsReadOnly()) return false;
     int last = RowOf(std::max(sel.cpMin, sel.cpMax - (sel.cpMax > sel.cpMin ? 1 : 0)));
@@ -1001,7 +1059,7 @@ bool RichTextControl::DeleteColumn() {
             for (size_t k = static_cast<size_t>(col); k < def.cells.size(); ++k) def.cells[k].right -= w;
         }
         Edit(cells[static_cast<size_t>(col)].first, cells[static_cast<size_t>(col)].second + 1, Story(), true);
-        m_story.SetAnchor(*it, def);
+        MutableDoc().SetAnchor(*it, def);
     }
     EndUndoGroup();
     SetSel(std::min<long>(rs + 1, GetTextLength()), std::min<long>(rs + 1, GetTextLength()));
@@ -1037,10 +1095,10 @@ bool RichTextControl::InsertColumn(int where) {
         def.cells.insert(def.cells.begin() + static_cast<std::ptrdiff_t>(index), added);
         for (size_t k = index + 1; k < def.cells.size(); ++k) def.cells[k].right += w;
         Story mark;
-        mark.Insert(0, std::u16string(1, kCellMark), m_story.CharFormatAt(std::max(0, at - 1)));
-        mark.SetParaFormat(0, m_story.ParaFormatOf(m_story.ParagraphOf(cells[static_cast<size_t>(c)].first)));
+        mark.Insert(0, std::u16string(1, kCellMark), Doc().CharFormatAt(std::max(0, at - 1)));
+        mark.SetParaFormat(0, Doc().ParaFormatOf(Doc().ParagraphOf(cells[static_cast<size_t>(c)].first)));
         Edit(at, at, mark, true);
-        m_story.SetAnchor(*it, def);
+        MutableDoc().SetAnchor(*it, def);
     }
     EndUndoGroup();
     Changed();
@@ -1073,7 +1131,7 @@ bool RichTextControl::SplitTable(int where) {
     const int oldId = MutableRow(rs)->tableId;
     int at = where == 1 ? rs : RowEndOf(rs) + 1;
     int newId = 1;
-    for (const Anchor& a : m_story.Anchors()) {
+    for (const Anchor& a : Doc().Anchors()) {
         if (const TableRow* r = std::get_if<TableRow>(&a.data)) newId = std::max(newId, r->tableId + 1);
     }
     BeginUndoGroup();
@@ -1085,7 +1143,7 @@ bool RichTextControl::SplitTable(int where) {
         if (p > at) {
             TableRow def = *MutableRow(p);
             def.tableId = newId;
-            m_story.SetAnchor(p, def);
+            MutableDoc().SetAnchor(p, def);
         }
     }
     EndUndoGroup();
@@ -1115,7 +1173,7 @@ CString RichTextControl::GetCellText(int tableId, int row, int column) const {
     auto cells = CellsOf(rs);
     if (column > static_cast<int>(cells.size())) return CString();
     auto [a, b] = cells[static_cast<size_t>(column - 1)];
-    return CString(m_story.Slice(a, b));
+    return CString(Doc().Slice(a, b));
 }
 
 bool RichTextControl::SetCellText(int tableId, int row, int column, const CString& text) {
@@ -1126,7 +1184,7 @@ bool RichTextControl::SetCellText(int tableId, int row, int column, const CStrin
     auto [a, b] = cells[static_cast<size_t>(column - 1)];
     SetSel(a, a);
     Story frag = PlainFragment(text, InsertionFormat());
-    const ParaFormat& pf = m_story.ParaFormatOf(m_story.ParagraphOf(a));
+    const ParaFormat& pf = Doc().ParaFormatOf(Doc().ParagraphOf(a));
     for (int i = 0; i < frag.ParagraphCount(); ++i) frag.SetParaFormat(i, pf);
     Edit(a, b, frag, true);
     SetSel(a + frag.Length(), a + frag.Length());
@@ -1136,7 +1194,7 @@ bool RichTextControl::SetCellText(int tableId, int row, int column, const CStrin
 int RichTextControl::GetCellAttribute(int tableId, int row, int column, int attribute) const {
     int rs;
     if (!CellOf(TableRows(tableId), row, column, rs)) return 0;
-    const Anchor* a = m_story.AnchorAt(rs);
+    const Anchor* a = Doc().AnchorAt(rs);
     const TableRow* r = a ? std::get_if<TableRow>(&a->data) : nullptr;
     if (!r || column > static_cast<int>(r->cells.size())) return 0;
     const TableCell& c = r->cells[static_cast<size_t>(column - 1)];

@@ -102,7 +102,8 @@ public:
     bool LoadFile(const CString& path, int format);
     // Content held in a string as the course file keeps it: RTF when the string passes the "{\rtf"
     // test (characters above 255 are taken as Unicode characters), else the native form, one
-    // character per byte.
+    // character per byte. The native form of 7-bit RTF is read on first use and, while the story
+    // stays unchanged, saved again as it came.
     bool SetContent(const CString& content, bool selectionOnly);
     CString GetContent(int format, bool selectionOnly) const;
     bool IsForeignContent() const { return m_foreign; }
@@ -168,6 +169,7 @@ public:
 
 protected:
     RtfReadOptions ReadOptions() const override;
+    Story ReadUnread(const UnreadText& text) const override;
 
 private:
     void ChangeChar(const std::function<void(CharFormat&)>& change);
@@ -176,6 +178,7 @@ private:
     void SetCharFlag(bool CharFormat::*member, int v);
     const ParaFormat& CurrentPara() const;
     Story ReadContent(const std::string& bytes, int format, bool& ok) const;
+    bool UnreadWithoutPictures() const;
     void ReplaceContent(const Story& s, bool selectionOnly);
     void Renumber(Story& s) const;
     int NextFieldId() const;

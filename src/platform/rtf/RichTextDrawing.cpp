@@ -18,12 +18,12 @@ void RichEditModel::Draw(cairo_t* cr, double x, double y) const {
     o.showSelection = !m_hideSelection;
     o.selStart = m_sel.cpMin;
     o.selEnd = m_sel.cpMax;
-    RenderLayout(cr, m_story, l, o);
+    RenderLayout(cr, Doc(), l, o);
 }
 
 long RichEditModel::FormatRange(cairo_t* cr, const CRect& page, double devicePerTwip, long cpMin, long cpMax,
                                 bool render) const {
-    Layout l(m_story, *m_measurer, std::max(1, page.Width()));
+    Layout l(Doc(), *m_measurer, std::max(1, page.Width()));
     const long end = cpMax < 0 ? GetTextLength() : std::min(cpMax, GetTextLength());
     if (l.LineCount() == 0 || cpMin >= end) {
         return end;
@@ -48,7 +48,7 @@ long RichEditModel::FormatRange(cairo_t* cr, const CRect& page, double devicePer
         o.originY = page.top * devicePerTwip;
         o.fromY = top;
         o.toY = next < end ? l.Lines()[static_cast<size_t>(l.LineOf(static_cast<int>(next)))].top : (1 << 30);
-        RenderLayout(cr, m_story, l, o);
+        RenderLayout(cr, Doc(), l, o);
     }
     return next;
 }
@@ -70,8 +70,8 @@ void RichTextControl::Render(cairo_t* cr, double x, double y, double devicePerTw
         RenderLayout(cr, notice, l, o);
         return;
     }
-    Layout l(m_story, GetMeasurer(), std::max(1, width));
-    RenderLayout(cr, m_story, l, o);
+    Layout l(Doc(), GetMeasurer(), std::max(1, width));
+    RenderLayout(cr, Doc(), l, o);
 }
 
 } // namespace kv::rtf

@@ -12,6 +12,7 @@
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/ComponentTextbox2.h"
 #include "objects/text/ComponentTopicLabel.h"
+#include "objects/text/TextFormatting.h"
 #include "platform/ui/desktop/Clipboard.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +100,65 @@ TEST(TextKindsOnAScreen, StoreLoadStoreIsByteIdentical) {
     EXPECT_EQ(SaveScreen(doc, loaded), first);
     DeleteScreens(list);
     DeleteScreens(loaded);
+}
+
+template <class Kind> Kind* FirstOf(CMetaMPage* screen) {
+    for (POSITION p = screen->Components.GetHeadPosition(); p != nullptr;) {
+        if (auto* object = dynamic_cast<Kind*>(screen->Components.GetNext(p))) {
+            return object;
+        }
+    }
+    return nullptr;
+}
+
+// A loaded screen stores what it loaded without reading its texts; whatever shows, checks or
+// publishes a text reads it then; the box and the cell an author changed store their new text.
+TEST(TextKindsOnAScreen, StoringALoadedScreenReadsNoTextAndChangedTextsStoreTheirNewText) {
+    CKestrovaDoc doc;
+    doc.KeepClassicTextboxes = TRUE;
+    CScreenList list;
+    list.AddTail(new CMetaMPage(1, u"Screen", CString(), CString(), 0, u"1", 2, -1));
+    AddEveryTextKind(list.GetHead());
+    const std::string first = SaveScreen(doc, list);
+
+    CScreenList loaded;
+    LoadScreen(doc, loaded, first);
+    ASSERT_EQ(loaded.GetCount(), 1);
+    auto* box = FirstOf<CComponentTextbox2>(loaded.GetHead());
+    auto* table = FirstOf<CComponentTable>(loaded.GetHead());
+    auto* classic = FirstOf<CComponentTextbox>(loaded.GetHead());
+    ASSERT_TRUE(box && table && classic);
+    // Cell (1, 1) holds a link, which loading marks in its text; the other cells wait.
+    const kv::rtf::RichEditModel& head = table->GetCell(0, 0)->Edit();
+    EXPECT_TRUE(box->GetControl().IsReadPending());
+    EXPECT_TRUE(head.IsReadPending());
+    EXPECT_FALSE(table->GetCell(1, 1)->Edit().IsReadPending());
+
+    EXPECT_EQ(SaveScreen(doc, loaded), first);
+    EXPECT_TRUE(box->GetControl().IsReadPending()) << "storing read the box";
+    EXPECT_TRUE(head.IsReadPending()) << "storing read the cell";
+
+    EXPECT_EQ(kv::VisibleText(box->GetControl()), CString(u"A control box"));
+    EXPECT_EQ(kv::VisibleText(head), CString(u"head"));
+    EXPECT_EQ(SaveScreen(doc, loaded), first) << "reading changed what is stored";
+
+    box->GetControl().SetSelStart(-1);
+    box->GetControl().SetSelectedText(u" changed");
+    table->SetCellText(u"new head", 0, 0);
+    const std::string second = SaveScreen(doc, loaded);
+    EXPECT_NE(second, first);
+
+    CScreenList again;
+    LoadScreen(doc, again, second);
+    ASSERT_EQ(again.GetCount(), 1);
+    EXPECT_EQ(kv::VisibleText(FirstOf<CComponentTextbox2>(again.GetHead())->GetControl()),
+              CString(u"A control box changed"));
+    EXPECT_EQ(kv::VisibleText(FirstOf<CComponentTable>(again.GetHead())->GetCell(0, 0)->Edit()),
+              CString(u"new head"));
+    EXPECT_EQ(SaveScreen(doc, again), second);
+    DeleteScreens(list);
+    DeleteScreens(loaded);
+    DeleteScreens(again);
 }
 
 // The kinds that take the course font on loading, with no text at all.

@@ -164,6 +164,58 @@ TEST(Textbox2, StoringCopiesPicturesIntoTheCourseImagesFolder) {
     EXPECT_EQ(loaded.GetControl().GetObjectFileName(), CString(target));
 }
 
+// A box loaded and stored into another course folder (Save As) reads its text to find its picture,
+// which the new folder then holds; a loaded box without pictures is stored without being read.
+TEST(Textbox2, ALoadedBoxStoredElsewhereTakesItsPictureAlong) {
+    kvtest::TempDir dir;
+    const std::string picture = kvtest::ReadBytes(KV_TEST_SOURCE_DIR "/platform/image/fixtures/sample.png");
+    ASSERT_FALSE(picture.empty());
+    const std::string source = dir.Write("outside/photo.png", picture);
+    CMetaMPage screen(4, u"Screen", CString(), CString(), 0, u"7", 2, -1);
+    auto* made = new CComponentTextbox2(nullptr);
+    screen.AddComponent(made);
+    made->SetContent(u"{\\rtf1 Picture: }");
+    const int id = made->GetControl().InsertPicture(CString(source), 9, 1, 0, 0, 100, 100, 3, 40, 40, 40, 40);
+    ASSERT_NE(id, 0);
+    auto* words = new CComponentTextbox2(nullptr);
+    screen.AddComponent(words);
+    words->SetContent(u"{\\rtf1 Only words}");
+
+    auto storeInto = [](CComponentBase& box, const std::string& course) {
+        CMemFile file;
+        file.SetFilePath(CString(course));
+        {
+            CArchive ar(&file, CArchive::store);
+            box.SerializeComponent(ar);
+        }
+        return file.Bytes();
+    };
+    CMetaMPage loadedScreen(4, u"Screen", CString(), CString(), 0, u"7", 2, -1);
+    auto loadInto = [&](const std::string& bytes) {
+        CMemFile in(bytes);
+        CArchive ar(&in, CArchive::load);
+        unsigned int code = 0;
+        ar >> code;
+        auto* box = new CComponentTextbox2(nullptr);
+        loadedScreen.AddComponent(box);
+        box->SerializeComponent(ar);
+        return box;
+    };
+    CComponentTextbox2* loaded = loadInto(storeInto(*made, dir / "course.ksv"));
+    CComponentTextbox2* loadedWords = loadInto(storeInto(*words, dir / "course.ksv"));
+    ASSERT_TRUE(loaded->GetControl().IsReadPending());
+
+    storeInto(*loaded, dir / "copy.ksv");
+    const std::string copy = dir / CString::Formatted(u"copy/images/7_1_%d.png", id).ToUtf8();
+    EXPECT_EQ(kvtest::ReadBytes(copy), picture);
+    loaded->GetControl().SetCurrentObjectId(id);
+    EXPECT_EQ(loaded->GetControl().GetObjectFileName(), CString(copy));
+
+    const std::string wordsStored = storeInto(*loadedWords, dir / "copy.ksv");
+    EXPECT_TRUE(loadedWords->GetControl().IsReadPending());
+    EXPECT_EQ(wordsStored, storeInto(*words, dir / "copy.ksv"));
+}
+
 TEST(Textbox2, PicturesOfTwoBoxesAndOfTwoScreensGetFilesOfTheirOwn) {
     kvtest::TempDir dir;
     const std::string picture = kvtest::ReadBytes(KV_TEST_SOURCE_DIR "/platform/image/fixtures/sample.png");

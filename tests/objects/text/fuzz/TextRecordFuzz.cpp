@@ -1,5 +1,5 @@
-// Reads arbitrary bytes as the record of a text kind, then as the text that follows it, and
-// stores the result again. Reading either succeeds or reports a damaged file; nothing may crash,
+// Reads arbitrary bytes as the record of a text kind, then as the text that follows it, reads
+// the texts and stores the result again. Reading either succeeds or reports a damaged file; nothing may crash,
 // leak or read out of bounds.
 #include "shell/CoursePage.h"
 #include "objects/ComponentBase.h"
@@ -10,6 +10,7 @@
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/ComponentTextbox2.h"
 #include "objects/text/ComponentTopicLabel.h"
+#include "objects/text/TextFormatting.h"
 #include "platform/base/Archive.h"
 #include "platform/base/File.h"
 #include "platform/base/MessageBox.h"
@@ -77,6 +78,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     } catch (CException&) {
         return 0;
+    }
+    // Loaded texts are read when first used: read them, as showing the object would.
+    if (auto* text = dynamic_cast<kv::RichTextRole*>(object.get())) {
+        text->IsTextEmpty();
+    }
+    if (auto* table = dynamic_cast<CComponentTable*>(object.get())) {
+        for (const auto& cell : table->GetCells()) {
+            kv::VisibleText(cell->Edit());
+        }
     }
     CMemFile out;
     CArchive ar(&out, CArchive::store);

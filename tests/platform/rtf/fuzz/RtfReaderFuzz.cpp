@@ -1,9 +1,11 @@
 // Feeds arbitrary bytes to the RTF reader in both modes and checks the model it builds, what the
-// writer makes of it and its layout.
+// writer makes of it and its layout; the control reads them as its own stored form, at once and
+// on first use, to the same story.
 #include "platform/rtf/RtfReader.h"
 #include "platform/rtf/RtfWriter.h"
 #include "platform/rtf/HtmlWriter.h"
 #include "platform/rtf/Layout.h"
+#include "platform/rtf/RichTextControl.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -67,6 +69,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 std::abort();
             }
         }
+    }
+    const std::string native = kv::rtf::RichTextControl::kNativePrefix + bytes;
+    std::u16string units;
+    for (unsigned char c : native) {
+        units += static_cast<char16_t>(c);
+    }
+    kv::rtf::RichTextControl now;
+    now.Load(native, kv::rtf::RichTextControl::kFormatNative, false);
+    kv::rtf::RichTextControl later;
+    later.SetContent(CString(units), false);
+    if (later.IsReadPending() && later.GetContent(kv::rtf::RichTextControl::kFormatNative, false) != CString(units)) {
+        std::fprintf(stderr, "unread content is not stored as it came\n");
+        std::abort();
+    }
+    if (!(later.GetStory() == now.GetStory())) {
+        std::fprintf(stderr, "content read on first use differs from content read at once\n");
+        std::abort();
     }
     return 0;
 }
