@@ -4,7 +4,6 @@
 #include "editor/view/EditFrmVw.h"
 
 
-void CEditFrmVw::OnAddExcelChart() { Record("OnAddExcelChart"); }
 void CEditFrmVw::OnAddGraphicFromFile() { Record("OnAddGraphicFromFile"); }
 void CEditFrmVw::OnAddGraphicFromLibrary() { Record("OnAddGraphicFromLibrary"); }
 void CEditFrmVw::OnReplaceGraphicFromFile() { Record("OnReplaceGraphicFromFile"); }
