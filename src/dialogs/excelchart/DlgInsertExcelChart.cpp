@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <ctime>
 
 namespace {
 using kv::ui::DlgItem;
