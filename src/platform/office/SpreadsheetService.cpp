@@ -133,19 +133,21 @@ CString SpreadsheetService::FindPython() {
 std::string SpreadsheetService::RequestLine(int object, CalcCallKind kind, const CString& member,
                                             const std::vector<CalcArgument>& args) {
     static const char* const kinds[] = {"get", "put", "method"};
-    std::string line = "CALL\t" + std::to_string(object) + "\t" + kinds[static_cast<int>(kind)] + "\t" +
-                       CalcEscape(member.ToUtf8()) + "\t" + std::to_string(args.size());
+    std::string line = "CALL\t";
+    line.append(std::to_string(object)).append("\t").append(kinds[static_cast<int>(kind)]).append("\t");
+    line.append(CalcEscape(member.ToUtf8())).append("\t").append(std::to_string(args.size()));
     for (const CalcArgument& a : args) {
-        line += "\t" + CalcEscape(a.name.ToUtf8()) + "\t";
+        line.append("\t").append(CalcEscape(a.name.ToUtf8())).append("\t");
         switch (a.value.kind) {
-        case CalcValue::Kind::Int: line += "i\t" + std::to_string(a.value.number); break;
-        case CalcValue::Kind::Bool: line += std::string("b\t") + (a.value.number != 0 ? "1" : "0"); break;
-        case CalcValue::Kind::String: line += "s\t" + CalcEscape(a.value.text.ToUtf8()); break;
-        case CalcValue::Kind::Object: line += "o\t" + std::to_string(a.value.number); break;
-        case CalcValue::Kind::Empty: line += "s\t"; break;
+        case CalcValue::Kind::Int: line.append("i\t").append(std::to_string(a.value.number)); break;
+        case CalcValue::Kind::Bool: line.append(a.value.number != 0 ? "b\t1" : "b\t0"); break;
+        case CalcValue::Kind::String: line.append("s\t").append(CalcEscape(a.value.text.ToUtf8())); break;
+        case CalcValue::Kind::Object: line.append("o\t").append(std::to_string(a.value.number)); break;
+        case CalcValue::Kind::Empty: line.append("s\t"); break;
         }
     }
-    return line + "\n";
+    line.append("\n");
+    return line;
 }
 
 bool SpreadsheetService::ParseReply(const std::string& line, CalcValue& result, CalcFault& fault) {
