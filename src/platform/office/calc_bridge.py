@@ -178,8 +178,13 @@ class Bridge:
         export.setSourceDocument(chart.shape)
         data = uno.Any("[]com.sun.star.beans.PropertyValue",
                        (prop("PixelWidth", width), prop("PixelHeight", height)))
-        uno.invoke(export, "filter", ((prop("URL", file_url(path)), prop("MediaType", "image/png"),
-                                       prop("FilterData", data)),))
+        # A chart just loaded may not be drawable yet: a few tries before giving up.
+        for attempt in range(10):
+            uno.invoke(export, "filter", ((prop("URL", file_url(path)), prop("MediaType", "image/png"),
+                                           prop("FilterData", data)),))
+            if os.path.isfile(path) and os.path.getsize(path) > 0:
+                break
+            time.sleep(0.3)
         if not os.path.isfile(path) or os.path.getsize(path) == 0:
             raise BridgeError("exc", "The chart cannot be drawn.")
         return ("s", path)
