@@ -23,6 +23,10 @@ packages=(
   # suite above, whose soffice the import tests run; python3-docx writes the import fixtures; .ppt
   # decks and the drawing of slides to PDF through its presentation module, rasterised by poppler)
   libzip-dev libreoffice-impress-nogui
+  # the spreadsheet chart dialog: LibreOffice Calc driven through its UNO bridge from Python
+  # (python3-uno); python3-openpyxl writes the chart workbooks of its tests. The no-GUI Calc runs
+  # headless only; an author who makes charts needs libreoffice-calc with its window.
+  libreoffice-calc-nogui python3-uno python3-openpyxl
   # platform/gfx and platform/image
   libcairo2-dev libpango1.0-dev libfontconfig-dev fonts-liberation fonts-liberation2
   fonts-dejavu-core fonts-urw-base35 libpng-dev libjpeg-dev libtiff-dev libopenjp2-7-dev libgif-dev zlib1g-dev

@@ -3,6 +3,7 @@
 #include "dialogs/links/DlgAddLink.h"
 #include "document/MetaMPage.h"
 #include "editor/PictureRules.h"
+#include "editor/view/ChartCommands.h"
 #include "editor/view/EditFrmVw.h"
 #include "editor/view/PictureCommands.h"
 #include "editor/view/ScrollViewEx.h"
@@ -162,6 +163,13 @@ BOOL CWndImage::OnCommand(WPARAM wParam, LPARAM lParam) {
         case kv::editor::kInsertLinkCommand: OnInsertLink(); return TRUE;
         case kv::editor::kEditLinkCommand: OnEditLink(); return TRUE;
         case kv::editor::kDeleteLinkCommand: OnDeleteLink(); return TRUE;
+        case kv::editor::kModifyChartCommand:
+            if (CComponentImage* picture = Picture(); picture != nullptr && picture->m_bChartPicture) {
+                CRect client;
+                GetClientRect(&client);
+                kv::editor::ModifyChartPicture(*picture, client.Size());
+            }
+            return TRUE;
         default: break;
         }
     }

@@ -42,6 +42,10 @@ constexpr Entry kStrings[] = {
             u"that only 'valid' questions are published."},
     {61542, u"Non-assessable questions will be included in the course but will not count towards the final "
             u"assessment."},
+    {61571, u"Click the \"Start Excel\" button when you are ready to begin entering your data.  After you have "
+            u"completed entering your data and have created and/or selected an Excel chart, click the \"Import "
+            u"chart\" button and the chart will be inserted into your the current screen."},
+    {61572, u"Do not close Excel - it will automatically close when you click the \"Import chart\" button."},
     {61578, u"Some courses move from screen to screen only by swiping, which a mouse alone cannot do.\n\n"},
     {61579, u"With 'testing mode' set, such a course can be tested on a device that is not touch-enabled. Clear "
             u"the box again before you publish the course for your learners."},

@@ -1,0 +1,389 @@
+# Drives LibreOffice Calc through its UNO bridge for the spreadsheet service: starts soffice with
+# a private profile, then answers one request line at a time on stdin with one reply line on
+# stdout. Members are called by the workbook names the program uses (Workbooks, Add, Open,
+# Worksheets, ActiveChart, CopyPicture, Saved, Save, SaveAs, Close, Visible, Quit).
+#
+# Request: CALL <object> <kind> <member> <count> {<name> <type> <value>}   kind: get|put|method
+#          RELEASE <object>
+# Reply:   OK <type> <value>   type: e (empty), i, b, s, o (object number)
+#          ERR <code> <argument> <description>
+# Fields are separated by tabs; \, tab and line ends inside a field are escaped as \\, \t, \n, \r.
+# argv: soffice program, profile folder, pipe name, picture folder, headless (0/1), seconds.
+import os
+import subprocess
+import sys
+import time
+
+try:
+    import uno
+    from com.sun.star.beans import PropertyValue
+    from com.sun.star.connection import NoConnectException
+except ImportError:
+    sys.stdout.write("NOUNO\n")
+    sys.stdout.flush()
+    sys.exit(3)
+
+CHART_CLASS = "12dcae26-281f-416f-a234-c3086127382e"
+
+
+class BridgeError(Exception):
+    def __init__(self, code, description="", argument=0):
+        Exception.__init__(self, description)
+        self.code = code
+        self.description = description
+        self.argument = argument
+
+
+def unescape(text):
+    out = []
+    i = 0
+    while i < len(text):
+        c = text[i]
+        if c == "\\" and i + 1 < len(text):
+            n = text[i + 1]
+            out.append({"t": "\t", "n": "\n", "r": "\r"}.get(n, n))
+            i += 2
+        else:
+            out.append(c)
+            i += 1
+    return "".join(out)
+
+
+def escape(text):
+    return (str(text).replace("\\", "\\\\").replace("\t", "\\t").replace("\n", "\\n").replace("\r", "\\r"))
+
+
+def prop(name, value):
+    p = PropertyValue()
+    p.Name = name
+    p.Value = value
+    return p
+
+
+def file_url(path):
+    return uno.systemPathToFileUrl(os.path.abspath(path))
+
+
+def save_filter(path):
+    ext = os.path.splitext(path)[1].lower()
+    return {
+        ".xlsx": "Calc MS Excel 2007 XML",
+        ".xlsm": "Calc MS Excel 2007 VBA XML",
+        ".xls": "MS Excel 97",
+        ".xlt": "MS Excel 97 Vorlage/Template",
+        ".ods": "calc8",
+        ".csv": "Text - txt - csv (StarCalc)",
+    }.get(ext, "Calc MS Excel 2007 XML")
+
+
+class Application:
+    pass
+
+
+class Workbooks:
+    pass
+
+
+class Workbook:
+    def __init__(self, doc):
+        self.doc = doc
+
+
+class Worksheet:
+    def __init__(self, book, sheet):
+        self.book = book
+        self.sheet = sheet
+
+
+class Range:
+    def __init__(self, cells):
+        self.cells = cells
+
+
+class Chart:
+    def __init__(self, book, shape):
+        self.book = book
+        self.shape = shape
+
+
+class Bridge:
+    def __init__(self, desktop, ctx, picture_folder, headless):
+        self.desktop = desktop
+        self.ctx = ctx
+        self.picture_folder = picture_folder
+        self.headless = headless
+        self.visible = not headless
+        self.objects = {1: Application()}
+        self.next_id = 2
+        self.pictures = 0
+        self.quit = False
+
+    def keep(self, obj):
+        n = self.next_id
+        self.next_id += 1
+        self.objects[n] = obj
+        return ("o", n)
+
+    def books(self):
+        return [o for o in self.objects.values() if isinstance(o, Workbook)]
+
+    def load(self, url):
+        args = (prop("Hidden", not self.visible), prop("MacroExecutionMode", 0), prop("UpdateDocMode", 0))
+        doc = self.desktop.loadComponentFromURL(url, "_blank", 0, args)
+        if doc is None or not doc.supportsService("com.sun.star.sheet.SpreadsheetDocument"):
+            if doc is not None:
+                doc.close(True)
+            raise BridgeError("exc", "The file is not a workbook.")
+        return doc
+
+    def show(self, doc, visible):
+        try:
+            doc.getCurrentController().getFrame().getContainerWindow().setVisible(visible)
+        except Exception:
+            pass
+
+    def active_chart(self, book):
+        controller = book.doc.getCurrentController()
+        selection = controller.getSelection()
+        shapes = []
+        if selection is not None and hasattr(selection, "getCount") and hasattr(selection, "getByIndex"):
+            shapes = [selection.getByIndex(i) for i in range(selection.getCount())]
+        elif selection is not None and hasattr(selection, "getShapeType"):
+            shapes = [selection]
+        charts = [s for s in shapes if self.is_chart(s)]
+        if len(charts) == 1:
+            return charts[0]
+        if charts:
+            return None
+        # A lone chart on the active sheet needs no selection.
+        page = controller.getActiveSheet().getDrawPage()
+        lone = [page.getByIndex(i) for i in range(page.getCount()) if self.is_chart(page.getByIndex(i))]
+        return lone[0] if len(lone) == 1 else None
+
+    def is_chart(self, shape):
+        try:
+            return shape.getShapeType() == "com.sun.star.drawing.OLE2Shape" and \
+                str(shape.CLSID).lower() == CHART_CLASS
+        except Exception:
+            return False
+
+    def copy_picture(self, chart):
+        size = chart.shape.getSize()
+        width = max(1, size.Width * 96 // 2540)
+        height = max(1, size.Height * 96 // 2540)
+        self.pictures += 1
+        path = os.path.join(self.picture_folder, "chart%d.png" % self.pictures)
+        export = self.ctx.ServiceManager.createInstanceWithContext("com.sun.star.drawing.GraphicExportFilter",
+                                                                   self.ctx)
+        export.setSourceDocument(chart.shape)
+        data = uno.Any("[]com.sun.star.beans.PropertyValue",
+                       (prop("PixelWidth", width), prop("PixelHeight", height)))
+        # A chart just loaded may not be drawable yet: a few tries before giving up.
+        for attempt in range(10):
+            uno.invoke(export, "filter", ((prop("URL", file_url(path)), prop("MediaType", "image/png"),
+                                           prop("FilterData", data)),))
+            if os.path.isfile(path) and os.path.getsize(path) > 0:
+                break
+            time.sleep(0.3)
+        if not os.path.isfile(path) or os.path.getsize(path) == 0:
+            raise BridgeError("exc", "The chart cannot be drawn.")
+        return ("s", path)
+
+    def call(self, target, kind, member, args):
+        obj = self.objects.get(target)
+        if obj is None:
+            raise BridgeError("member", "")
+        named = {name: value for name, value in args if name}
+        values = [value for _, value in args]
+
+        def arg(name, index):
+            if name in named:
+                return named[name]
+            if not named and index < len(values):
+                return values[index]
+            raise BridgeError("optional")
+
+        if isinstance(obj, Application):
+            if member == "Visible" and kind == "put":
+                self.visible = bool(values[0]) and not self.headless
+                for book in self.books():
+                    self.show(book.doc, self.visible)
+                return ("e", "")
+            if member == "Visible" and kind == "get":
+                return ("b", self.visible)
+            if member == "Workbooks" and kind == "get":
+                return self.keep(Workbooks())
+            if member == "Quit":
+                for book in self.books():
+                    try:
+                        book.doc.close(True)
+                    except Exception:
+                        pass
+                try:
+                    self.desktop.terminate()
+                except Exception:
+                    pass
+                self.quit = True
+                return ("e", "")
+        elif isinstance(obj, Workbooks):
+            if member == "Add":
+                return self.keep(Workbook(self.load("private:factory/scalc")))
+            if member == "Open":
+                path = arg("Filename", 0)
+                if not isinstance(path, str) or not os.path.isfile(path):
+                    raise BridgeError("exc", "'%s' could not be found." % path)
+                return self.keep(Workbook(self.load(file_url(path))))
+            if member == "Count" and kind == "get":
+                return ("i", len(self.books()))
+        elif isinstance(obj, Workbook):
+            doc = obj.doc
+            if member == "Worksheets" and kind == "get":
+                index = arg("Index", 0)
+                sheets = doc.getSheets()
+                if not isinstance(index, int) or index < 1 or index > sheets.getCount():
+                    raise BridgeError("exc", "Subscript out of range", 1)
+                return self.keep(Worksheet(obj, sheets.getByIndex(index - 1)))
+            if member == "Close":
+                doc.close(True)
+                for key, value in list(self.objects.items()):
+                    if value is obj:
+                        del self.objects[key]
+                return ("e", "")
+            if member == "ActiveChart" and kind == "get":
+                shape = self.active_chart(obj)
+                return ("e", "") if shape is None else self.keep(Chart(obj, shape))
+            if member == "Saved" and kind == "get":
+                return ("b", not doc.isModified())
+            if member == "Saved" and kind == "put":
+                doc.setModified(not bool(values[0]))
+                return ("e", "")
+            if member == "SaveAs":
+                path = arg("FileName", 0)
+                if not isinstance(path, str) or not path:
+                    raise BridgeError("type", "", 1)
+                media = [prop("FilterName", save_filter(path)), prop("Overwrite", True)]
+                password = named.get("Password", "")
+                if password:
+                    media.append(prop("Password", password))
+                try:
+                    doc.storeAsURL(file_url(path), tuple(media))
+                except Exception as e:
+                    raise BridgeError("exc", "Cannot save '%s': %s" % (path, getattr(e, "Message", str(e))))
+                return ("e", "")
+            if member == "Save":
+                if not doc.hasLocation():
+                    raise BridgeError("exc", "The workbook has no file yet.")
+                try:
+                    doc.store()
+                except Exception as e:
+                    raise BridgeError("exc", "Cannot save: %s" % getattr(e, "Message", str(e)))
+                return ("e", "")
+        elif isinstance(obj, Worksheet):
+            if member == "Range" and kind == "get":
+                address = arg("Cell1", 0)
+                try:
+                    return self.keep(Range(obj.sheet.getCellRangeByName(str(address))))
+                except Exception:
+                    raise BridgeError("exc", "Method 'Range' failed", 1)
+        elif isinstance(obj, Range):
+            if member == "Value" and kind == "put":
+                value = values[0]
+                for row in range(obj.cells.getRows().getCount()):
+                    for column in range(obj.cells.getColumns().getCount()):
+                        cell = obj.cells.getCellByPosition(column, row)
+                        if isinstance(value, str):
+                            cell.setString(value)
+                        else:
+                            cell.setValue(float(value))
+                return ("e", "")
+        elif isinstance(obj, Chart):
+            if member == "CopyPicture":
+                return self.copy_picture(obj)
+        raise BridgeError("member")
+
+    def serve(self):
+        for line in sys.stdin:
+            fields = [unescape(f) for f in line.rstrip("\n").split("\t")]
+            reply = ["ERR", "exc", "0", "Bad request"]
+            try:
+                if fields[0] == "RELEASE" and len(fields) == 2:
+                    self.objects.pop(int(fields[1]), None)
+                    reply = ["OK", "e", ""]
+                elif fields[0] == "CALL" and len(fields) >= 5:
+                    count = int(fields[4])
+                    if len(fields) != 5 + 3 * count:
+                        raise BridgeError("count")
+                    args = []
+                    for i in range(count):
+                        name, kind, raw = fields[5 + 3 * i:8 + 3 * i]
+                        if kind == "i":
+                            value = int(raw)
+                        elif kind == "b":
+                            value = raw != "0"
+                        elif kind == "s":
+                            value = raw
+                        elif kind == "o":
+                            value = self.objects.get(int(raw))
+                        else:
+                            raise BridgeError("type", "", i + 1)
+                        args.append((name, value))
+                    kind, value = self.call(int(fields[1]), fields[2], fields[3], args)
+                    if kind == "b":
+                        value = 1 if value else 0
+                    reply = ["OK", kind, str(value)]
+            except BridgeError as e:
+                reply = ["ERR", e.code, str(e.argument), e.description]
+            except Exception as e:
+                reply = ["ERR", "exc", "0", getattr(e, "Message", "") or str(e)]
+            sys.stdout.write("\t".join(escape(f) for f in reply) + "\n")
+            sys.stdout.flush()
+            if self.quit:
+                return
+
+
+def main():
+    program, profile, pipe, pictures, headless, seconds = sys.argv[1:7]
+    headless = headless == "1"
+    args = [program, "-env:UserInstallation=" + file_url(profile), "--accept=pipe,name=%s;urp;" % pipe,
+            "--norestore", "--nologo", "--nodefault", "--nolockcheck", "--nofirststartwizard"]
+    if headless:
+        args += ["--headless", "--invisible"]
+    try:
+        office = subprocess.Popen(args, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL)
+    except OSError:
+        sys.stdout.write("NOSTART\n")
+        sys.stdout.flush()
+        return 4
+    local = uno.getComponentContext()
+    resolver = local.ServiceManager.createInstanceWithContext("com.sun.star.bridge.UnoUrlResolver", local)
+    deadline = time.monotonic() + float(seconds)
+    ctx = None
+    while ctx is None:
+        try:
+            ctx = resolver.resolve("uno:pipe,name=%s;urp;StarOffice.ComponentContext" % pipe)
+        except NoConnectException:
+            if office.poll() is not None or time.monotonic() > deadline:
+                sys.stdout.write("NOSTART\n")
+                sys.stdout.flush()
+                return 4
+            time.sleep(0.2)
+    desktop = ctx.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop", ctx)
+    sys.stdout.write("READY\n")
+    sys.stdout.flush()
+    bridge = Bridge(desktop, ctx, pictures, headless)
+    bridge.serve()
+    if not bridge.quit:
+        try:
+            desktop.terminate()
+        except Exception:
+            pass
+    try:
+        office.wait(timeout=20)
+    except subprocess.TimeoutExpired:
+        office.kill()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
