@@ -1,10 +1,12 @@
 // The activities course that kvcourse published (PublishedActivitiesTest.cpp), in Chromium from
 // file:// at the course size as a learner meets it: every activity's box lies inside the page's
-// frame (3 pixels in from the left, 1 from the right), every control of it and the theme's Back
-// and Next take the pointer at their centre, and each activity is played to its end once by mouse
-// and once by keyboard, with no console error.
+// frame (3 pixels in from the left, 1 from the right); every control of it and the theme's Back
+// and Next take the pointer at their centre as first shown, without any scrolling; each activity
+// is played to its end once by mouse and once by keyboard, with no console error. With
+// KV_ACTIVITY_SHOTS set, writes a picture of each activity as first shown into that folder.
 // Usage: node activities.js PUBLISHED WORK   (exit 0 passed, 1 failed, 77 a tool is missing)
 'use strict';
+const path = require('path');
 const { launchBrowser, openCourse } = require('../lib/harness');
 const { screensByName, runnable, showScreen, check } = require('./support');
 
@@ -26,8 +28,8 @@ function outsideFrame(page) {
   }, FRAME);
 }
 
-// Every control of the box, and the theme's Back and Next, once scrolled to: those whose centre
-// the pointer does not reach, or that stand outside the page.
+// Every control of the box as first shown, and the theme's Back and Next: those whose centre the
+// pointer does not reach without scrolling, or that stand outside the page.
 function unreachableControls(page) {
   return page.evaluate(() => {
     const main = document.getElementById('main').getBoundingClientRect();
@@ -37,7 +39,6 @@ function unreachableControls(page) {
     const faults = [];
     const name = (el) => el.getAttribute('aria-label') || el.textContent.trim() || el.outerHTML.slice(0, 60);
     for (const el of controls.concat(['navback', 'navnext'].map((id) => document.getElementById(id)).filter(Boolean))) {
-      el.scrollIntoView({ block: 'nearest', inline: 'nearest' });
       const r = el.getBoundingClientRect();
       const x = r.left + r.width / 2;
       const y = r.top + r.height / 2;
@@ -217,6 +218,9 @@ async function main() {
           await showScreen(p, ids[name === 'crossword' ? 'hangman' : 'crossword']);
           await showScreen(p, ids[name]);
           await p.waitForSelector('.kv-activity[data-started]');
+          if (!keyboard && process.env.KV_ACTIVITY_SHOTS) {
+            await p.locator('#player').screenshot({ path: path.join(process.env.KV_ACTIVITY_SHOTS, name.replace(/ /g, '-') + '.png') });
+          }
           if (!keyboard) {
             failures.push(...(await outsideFrame(p)).map((t) => name + ': the box crosses the frame: ' + t));
             failures.push(...(await unreachableControls(p)).map((t) => name + ': ' + t));
