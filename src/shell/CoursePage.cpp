@@ -18,17 +18,21 @@ void SetCoursePageSize(int width, int height) {
 }
 
 namespace {
-// The span [low, high) moved into [first, last), then cut to it.
-void IntoSpan(LONG& low, LONG& high, LONG first, LONG last) {
-    if (high > last) {
-        low -= high - last;
-        high = last;
+// The span [low, high) moved into [first, last), then cut to it; in 64 bits, as a course file
+// may hold any values.
+void IntoSpan(LONG& low, LONG& high, long long first, long long last) {
+    long long lo = low;
+    long long hi = high;
+    if (hi > last) {
+        lo -= hi - last;
+        hi = last;
     }
-    if (low < first) {
-        high = std::min(last, high + (first - low));
-        low = first;
+    if (lo < first) {
+        hi = std::min(last, hi + (first - lo));
+        lo = first;
     }
-    high = std::max(high, low);
+    low = static_cast<LONG>(lo);
+    high = static_cast<LONG>(std::max(hi, lo));
 }
 } // namespace
 

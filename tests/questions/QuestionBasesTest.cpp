@@ -293,6 +293,7 @@ TEST(Activities, ThePlayerAreaComesFromTheHeadingOrTheObjectInsideThePageFrame) 
         {CRect(20, 70, 520, 600), u"20 70 500 530"},     {CRect(1, 92, 880, 580), u"3 92 879 488"},
         {CRect(-40, 70, 915, 600), u"3 70 955 530"},     {CRect(0, 61, 1010, 619), u"3 61 1004 558"},
         {CRect(600, 300, 1100, 800), u"507 180 500 500"},
+        {CRect(-2000000000, -2000000000, 2000000000, 2000000000), u"3 0 1004 680"},
     };
     for (const auto& c : cases) {
         heading.SetPosition(c.rect, TRUE);
