@@ -147,7 +147,9 @@ void CComponentActivity::ReplaceAreaPlaceholders(CString& text) const {
         area = CRect(m_rect.left - 218, m_rect.top + 5, m_rect.left - 218 + m_rect.Width() + 218,
                      m_rect.top + 5 + m_rect.Height() - 5);
     }
-    kv::ReplaceRectPlaceholders(text, area);
+    // A heading dragged across the page's frame, or one saved before headings kept inside it,
+    // publishes a box inside the frame.
+    kv::ReplaceRectPlaceholders(text, kv::InsidePageFrame(area));
 }
 
 void CComponentActivity::StoreActivityFrame(CArchive& ar) {

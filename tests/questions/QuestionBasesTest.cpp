@@ -274,20 +274,33 @@ public:
     CString GetTemplateName() const override { return u"crossword.txt"; }
 };
 
-TEST(Activities, ThePlayerAreaComesFromTheHeadingOrTheObject) {
+// The area lies inside the page's frame (3 pixels in from the left, 1 from the right): a heading
+// across it is moved in, one wider than the frame is cut to it.
+TEST(Activities, ThePlayerAreaComesFromTheHeadingOrTheObjectInsideThePageFrame) {
     ScreenStub screen;
     AreaActivity a;
     a.SetPage(&screen);
     CString text = u"<~left~> <~top~> <~width~> <~height~>";
     a.ReplacePlaceholders(text);
-    EXPECT_EQ(text, u"-218 5 1226 675");
+    EXPECT_EQ(text, u"3 5 1004 675") << "the object's area, 218 pixels wider to the left";
     AreaActivity heading;
-    heading.SetPosition(CRect(20, 70, 520, 600), TRUE);
     screen.headingPart = 28;
     screen.heading = &heading;
-    text = u"<~left~> <~top~> <~width~> <~height~>";
-    a.ReplacePlaceholders(text);
-    EXPECT_EQ(text, u"20 70 500 530");
+    const struct {
+        CRect rect;
+        const char16_t* area;
+    } cases[] = {
+        {CRect(20, 70, 520, 600), u"20 70 500 530"},     {CRect(1, 92, 880, 580), u"3 92 879 488"},
+        {CRect(-40, 70, 915, 600), u"3 70 955 530"},     {CRect(0, 61, 1010, 619), u"3 61 1004 558"},
+        {CRect(600, 300, 1100, 800), u"507 180 500 500"},
+        {CRect(-2000000000, -2000000000, 2000000000, 2000000000), u"3 0 1004 680"},
+    };
+    for (const auto& c : cases) {
+        heading.SetPosition(c.rect, TRUE);
+        text = u"<~left~> <~top~> <~width~> <~height~>";
+        a.ReplacePlaceholders(text);
+        EXPECT_EQ(text, CString(c.area)) << c.rect.left << "," << c.rect.top;
+    }
 }
 
 TEST(Activities, LoadingPutsTheActivityOnThePage) {

@@ -144,8 +144,8 @@ void AdjustHeading(int code, CRect& r, CComponentComposeImage& part) {
     case kv::kJigsaw:
     case kv::kSlider:
     case kv::kMemory:
-        r.left = 1;
-        r.right = W - 1;
+        r.left = kv::kFrameInsetLeft;
+        r.right = W - kv::kFrameInsetRight;
         part.m_fAspectRatio = 1.8029f;
         break;
     case kv::kHangman:
@@ -156,6 +156,22 @@ void AdjustHeading(int code, CRect& r, CComponentComposeImage& part) {
     default:
         break;
     }
+}
+
+// A heading keeps its aspect, so it may reach past the page's frame or the area's foot: it is made
+// smaller from its top left corner until it fits inside both.
+void FitHeading(CComponentComposeImage& heading, int areaBottom) {
+    const CRect g = heading.GetRect();
+    const int right = kv::GetCoursePageWidth() - kv::kFrameInsetRight;
+    const double ratio = heading.m_fAspectRatio;
+    if ((g.right <= right && g.bottom <= areaBottom) || !heading.m_bKeepAspect || !(ratio > 0)) {
+        return;
+    }
+    const double width = std::max(0, std::min(g.Width(), right - static_cast<int>(g.left)));
+    const double height = std::max(0, std::min(g.Height(), areaBottom - static_cast<int>(g.top)));
+    const double fitted = std::min(width, height * ratio);
+    heading.SetPosition(CRect(g.left, g.top, g.left + static_cast<int>(fitted), g.top + static_cast<int>(fitted / ratio)),
+                        TRUE);
 }
 
 // The type code of the screen's first object of a kind the test accepts; -1 when none is.
@@ -269,6 +285,7 @@ void AddActivityComposeImage(CKestrovaDoc& /*doc*/, CMetaMPage* screen, int type
         }
     }
     heading->SetPosition(r, TRUE);
+    FitHeading(*heading, r.bottom);
     RenderComposeImage(*heading);
     if (builders::AddToScreen(screen, heading)) {
         screen->SendToBack(heading);

@@ -286,11 +286,14 @@ CRect ElementLayout::QuestionBox(int code) const {
 
 CRect ElementLayout::ContentArea(int code) const {
     const float f = m_doc.AutoNavButtonSize ? 1.0f : static_cast<float>(m_doc.NavButtonScale) / 100.0f;
+    // Both kinds of area stand inside the theme's page frame.
     CRect r;
     if (code == kElemQuestionContent) {
-        r = CRect(3, Truncate(60 * m_s), m_w - 1, Truncate(static_cast<float>(m_h) - 60 * f * m_s));
+        r = CRect(kFrameInsetLeft, Truncate(60 * m_s), m_w - kFrameInsetRight,
+                  Truncate(static_cast<float>(m_h) - 60 * f * m_s));
     } else {
-        r = CRect(0, Truncate(61 * m_hs), m_w, Truncate(static_cast<float>(m_h) - 61 * f * m_hs));
+        r = CRect(kFrameInsetLeft, Truncate(61 * m_hs), m_w - kFrameInsetRight,
+                  Truncate(static_cast<float>(m_h) - 61 * f * m_hs));
     }
     const bool top = m_doc.RemoveTopBarSpace != 0;
     const bool nav = m_doc.RemoveNavigationBarSpace != 0;

@@ -193,6 +193,9 @@ void CComponentMemory::Load(CArchive& ar) {
             m_publishedCards.push_back(picture);
         }
     }
+    // The card size the copies were made at: a course read back and published without a save
+    // gives its player the cards' size.
+    m_nCardSize = kv::MemoryCardSize(GetPictureCount(), m_nColumns, m_bInstruction != 0);
     EndLoad();
 }
 

@@ -19,9 +19,9 @@ TEST_F(ActivityScreens, EveryKindLiesAboveItsHeading) {
         int left;
     } cases[] = {
         {&kv::AddCrosswordScreen, kv::kCrossword, 28, 132},   {&kv::AddWordsearchScreen, kv::kWordsearch, 28, 117},
-        {&kv::AddTicTacKnowScreen, kv::kTicTacKnow, 28, 132}, {&kv::AddJigsawScreen, kv::kJigsaw, 28, 1},
-        {&kv::AddSliderScreen, kv::kSlider, 28, 1},           {&kv::AddHangmanScreen, kv::kHangman, 28, 155},
-        {&kv::AddMemoryScreen, kv::kMemory, 29, 1},
+        {&kv::AddTicTacKnowScreen, kv::kTicTacKnow, 28, 132}, {&kv::AddJigsawScreen, kv::kJigsaw, 28, 3},
+        {&kv::AddSliderScreen, kv::kSlider, 28, 3},           {&kv::AddHangmanScreen, kv::kHangman, 28, 155},
+        {&kv::AddMemoryScreen, kv::kMemory, 29, 3},
     };
     CMetaMPage* previous = nullptr;
     for (const Case& c : cases) {
@@ -33,6 +33,7 @@ TEST_F(ActivityScreens, EveryKindLiesAboveItsHeading) {
         EXPECT_EQ(screen->Components.GetTail()->GetRect(), CRect(0, 0, 1008, 680));
         ASSERT_EQ(PartNumbers(*screen), std::vector<int>({c.heading}));
         EXPECT_EQ(Parts(*screen, c.heading)[0]->GetRect().left, c.left);
+        EXPECT_LE(Parts(*screen, c.heading)[0]->GetRect().right, 1007) << "inside the page's frame";
         if (previous != nullptr) {
             POSITION pos = doc.Screens.Find(previous);
             doc.Screens.GetNext(pos);

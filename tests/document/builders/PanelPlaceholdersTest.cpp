@@ -167,7 +167,7 @@ TEST_F(PanelPlaceholders, HeadingGeometryByActivity) {
     } cases[] = {
         {kv::kCrossword, 1008, 28, 132, 1.3333f}, {kv::kTicTacKnow, 1008, 28, 132, 1.3333f},
         {kv::kWordsearch, 1008, 28, 117, 1.3871f}, {kv::kHangman, 1008, 28, 155, 1.2509f},
-        {kv::kJigsaw, 1008, 28, 1, 1.8029f},       {kv::kMemory, 1008, 29, 1, 1.8029f},
+        {kv::kJigsaw, 1008, 28, 3, 1.8029f},       {kv::kMemory, 1008, 29, 3, 1.8029f},
         {kv::kHangman, 800, 28, 123, 1.2509f},
     };
     for (const Case& c : cases) {
@@ -182,6 +182,27 @@ TEST_F(PanelPlaceholders, HeadingGeometryByActivity) {
         EXPECT_EQ(heading->GetRect().top, 100);
         // Landscape pages keep the aspect by the height: right = left + 500 x ratio.
         EXPECT_EQ(heading->GetRect().right, c.left + static_cast<int>(500.0 * c.ratio));
+    }
+}
+
+// The page element layout's activity area (3, 61, 1007, 619): a heading that keeps its aspect by
+// the height would reach past the frame on the right, so it is made smaller to fit the frame.
+TEST_F(PanelPlaceholders, AHeadingTooWideForThePageFrameIsMadeSmaller) {
+    layout.rects[28] = CRect(3, 61, 1007, 619);
+    layout.rects[29] = CRect(3, 61, 1007, 619);
+    const struct {
+        int code;
+        CRect rect;
+    } cases[] = {
+        {kv::kJigsaw, CRect(3, 61, 1005, 617)},  {kv::kSlider, CRect(3, 61, 1005, 617)},
+        {kv::kMemory, CRect(3, 61, 1005, 617)},  {kv::kCrossword, CRect(132, 61, 875, 619)},
+        {kv::kHangman, CRect(155, 61, 853, 619)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        CMetaMPage* screen = kv::CreateActivityScreen(doc, u"Act", u"5", nullptr);
+        kv::AddActivityComposeImage(doc, screen, c.code);
+        EXPECT_EQ(Parts(*screen, c.code == kv::kMemory ? 29 : 28).front()->GetRect(), c.rect);
     }
 }
 } // namespace kvtest

@@ -201,4 +201,17 @@ TEST_F(ElementLayoutTest, ContentAreasFollowTheBarSpaceOptions) {
         EXPECT_EQ(r.right, 1007);
     }
 }
+
+// Activity areas stand inside the theme's page frame as question areas do, on any page size.
+TEST_F(ElementLayoutTest, ActivityAreasStandInsideThePageFrame) {
+    for (const auto& [w, h] : {std::pair{1008, 680}, std::pair{800, 600}}) {
+        UsePage(w, h);
+        for (int code : {kElemActivityContent, kElemActivityContent2}) {
+            const CRect r = Layout().GetElementRect({}, code);
+            EXPECT_EQ(r.left, 3) << w << " " << code;
+            EXPECT_EQ(r.right, w - 1) << w << " " << code;
+            EXPECT_GT(r.Height(), h / 2) << w << " " << code;
+        }
+    }
+}
 } // namespace kvtest

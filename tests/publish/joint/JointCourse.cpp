@@ -6,6 +6,7 @@
 #include "objects/pictures/ComponentComposeImage.h"
 #include "objects/text/ComponentTextbox.h"
 #include "platform/base/MessageBox.h"
+#include "platform/image/CxImage.h"
 #include "publish/pages/PageFixture.h"
 #include "publish/pages/StoryMaker.h"
 #include "publish/questions/QuestionFixture.h"
@@ -20,6 +21,8 @@
 #include "questions/quiz/ComponentMultipleChoice.h"
 #include "questions/quiz/ComponentPartIdentification.h"
 #include "questions/quiz/ComponentTrueFalse.h"
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -237,6 +240,18 @@ void BuildAssessmentCourse(FixtureCourse& c) {
     Add(c, "2_1_4", kv::pt_asmt_document, "pass");
     Add(c, "2_1_5", kv::pt_asmt_document, "fail");
     Add(c, "3", kv::pt_document, "the end");
+}
+
+std::string Jpeg(const std::string& path, int width, int height) {
+    CxImage picture(static_cast<DWORD>(width), static_cast<DWORD>(height), 24);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            picture.SetPixelColor(x, y, RGB(40 + 200 * x / width, 60, 200 - 150 * y / height));
+        }
+    }
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    EXPECT_TRUE(picture.Save(CString::FromUtf8(path), CXIMAGE_FORMAT_JPG));
+    return path;
 }
 
 std::string SaveAndPublish(FixtureCourse& c, const std::string& name, const std::string& mode, std::string& said) {

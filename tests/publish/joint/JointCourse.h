@@ -32,6 +32,9 @@ void BuildEveryKindCourse(FixtureCourse& course);
 // result, pass and fail screens, pass mark 50, and a closing screen.
 void BuildAssessmentCourse(FixtureCourse& course);
 
+// A JPEG picture of the size at path (its folders made), shaded so that no two places look alike.
+std::string Jpeg(const std::string& path, int width, int height);
+
 // Saves the course under name in its folder and publishes it with kvcourse from the installed data
 // folder in the mode; the published folder, or "" with the tool's output in said.
 std::string SaveAndPublish(FixtureCourse& course, const std::string& name, const std::string& mode, std::string& said);

@@ -12,7 +12,6 @@
 #include "objects/pictures/ComponentBackgroundImage.h"
 #include "objects/pictures/ComponentComposeImage.h"
 #include "objects/text/ComponentTextbox.h"
-#include "platform/image/CxImage.h"
 #include "publish/pages/PageFixture.h"
 #include "publish/pages/StoryMaker.h"
 #include "publish/questions/QuestionFixture.h"
@@ -51,18 +50,6 @@ void QuestionLayout(CMetaMPage* screen, CComponentBase* question, int topPart) {
     ObjectPart(screen, 23, CRect(20, 210, 988, 550));
     ObjectPart(screen, 24, kDonePart);
     PlaceObject(screen, question, CRect(0, 0, 1008, 680));
-}
-
-std::string Jpeg(const std::string& path, int width, int height) {
-    CxImage picture(static_cast<DWORD>(width), static_cast<DWORD>(height), 24);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            picture.SetPixelColor(x, y, RGB(40 + 200 * x / width, 60, 200 - 150 * y / height));
-        }
-    }
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    EXPECT_TRUE(picture.Save(CString::FromUtf8(path), CXIMAGE_FORMAT_JPG));
-    return path;
 }
 
 // The course of the browser check: screens named after what it does on them.

@@ -235,6 +235,11 @@ TEST_F(PictureCourse, MemoryCardsBecomeSquaresOnBlackAndTheBackTakesTheCardSize)
     EXPECT_NE(record.find(RecordBytes().Str(u"Sky_Memory_3_1.jpg").Str(u"Cat_Memory_3_1_1.jpg").Bytes()),
               std::string::npos);
     EXPECT_TRUE(memory.IsValid());
+
+    // Read back and published without a save, the player gets the size the cards were made at.
+    auto loaded = kvtest::Load(record, kv::kCourseFileVersion, Course());
+    const CString reread = dynamic_cast<CComponentMemory&>(*loaded).GetDataFileText();
+    EXPECT_NE(reread.Find(u"\t\t<cardH>251</cardH>\n\t\t<cardW>251</cardW>\n"), -1) << reread.ToUtf8();
 }
 
 TEST_F(PictureCourse, AGridThatDoesNotFitMakesNoCardSquaresAndDoesNotCrash) {

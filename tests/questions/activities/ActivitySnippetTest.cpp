@@ -175,13 +175,13 @@ TEST_F(SnippetFolder, TheFlashQuestionFillsOnlyWithItsFramedBox) {
     EXPECT_EQ(out.ToUtf8(), "flash\n" + std::string(kAreaLine).substr(0, 37) + "\n" + Placeholders());
 }
 
-TEST_F(SnippetFolder, WithoutAHeadingThePlayerTakesTheObjectsArea) {
+TEST_F(SnippetFolder, WithoutAHeadingThePlayerTakesTheObjectsAreaInsideThePageFrame) {
     CComponentTicTacKnow quiz(nullptr);
     kvtest::ActivityScreen bare;
     quiz.SetPage(&bare);
     CString out;
     quiz.GenerateHTML(out);
-    EXPECT_TRUE(StartsWith(out.ToUtf8(), "TicTacKnow\n-218,5,1226,675\n"));
+    EXPECT_TRUE(StartsWith(out.ToUtf8(), "TicTacKnow\n3,5,1004,675\n"));
 }
 
 TEST_F(SnippetFolder, AMissingTemplateIsReportedAndLeavesTheSnippetEmpty) {

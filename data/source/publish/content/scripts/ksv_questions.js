@@ -1403,6 +1403,20 @@
     var f = {
       area: area,
       say: function (t) { status.textContent = t; },
+      // Two parts side by side in the area, the second under the first where the box is narrow.
+      sideBySide: function (a, b) {
+        var row = document.createElement('div');
+        row.className = 'kv-activity-row';
+        row.appendChild(a);
+        row.appendChild(b);
+        area.appendChild(row);
+        return row;
+      },
+      // The height left in the box under what it shows above the area, less the status line and
+      // the rows of buttons that follow the area.
+      roomBelow: function (buttonRows) {
+        return box.clientHeight - area.offsetTop - 40 - 40 * (buttonRows || 0);
+      },
       button: function (label, act, parent) {
         var b = document.createElement('button');
         b.type = 'button';
@@ -1522,6 +1536,7 @@
     '.kv-slider-ends{display:flex;justify-content:space-between;width:80%}',
     '.kv-slider-markers{display:flex;justify-content:space-between;width:80%}.kv-slider-markers span{width:1px;height:8px;background:#333}',
     '.kv-activity{overflow:auto;background:#fff;color:#000}',
+    '.kv-activity-row{display:flex;flex-wrap:wrap;align-items:flex-start;column-gap:24px}',
     '.kv-activity button{margin:2px;min-width:32px;min-height:32px}',
     '.kv-grid{display:grid;gap:4px}.kv-grid button{min-height:64px}',
     '.kv-card img{max-width:100%;max-height:100%}',

@@ -162,8 +162,7 @@
     grid.style.gridAutoRows = '30px';
     var clues = document.createElement('div');
     clues.className = 'kv-crossword-clues';
-    f.area.appendChild(grid);
-    f.area.appendChild(clues);
+    f.sideBySide(grid, clues);
 
     var current = placed[0];
     function focusCell(key) {

@@ -7,10 +7,11 @@
     var down = Math.max(1, parseInt(opts.vres, 10) || 3);
     var f = K.activityFrame(box);
     var src = 'media/activities/' + box.getAttribute('data-data') + '.jpg';
-    // Board and tray side by side inside the box: their gaps and margins come off first.
+    // Board and tray side by side inside the box, under the instruction and above the preview
+    // button: their gaps, margins and the places' borders come off first.
     var gap = 4;
     var w = Math.max(8, Math.floor((box.clientWidth - 48 - 2 * gap * (across - 1)) / (2 * across)));
-    var h = Math.max(8, Math.floor((box.clientHeight - 60 - gap * (down - 1)) / down));
+    var h = Math.max(8, Math.floor((f.roomBelow(opts.prev === 'on' ? 1 : 0) - (gap + 2) * down) / down));
     var board = document.createElement('div');
     var tray = document.createElement('div');
     [board, tray].forEach(function (g) {

@@ -13,6 +13,10 @@
     var size = Math.max(32, parseInt(pick('cardW'), 10) || 80);
     var back = pick('front');
     var f = K.activityFrame(box);
+    // The cards keep their size where the box holds every row and column, else they shrink to fit.
+    var rows = Math.ceil(2 * cards.length / columns);
+    size = Math.max(32, Math.min(size, Math.floor((box.clientWidth - 24) / columns) - 8,
+      Math.floor(f.roomBelow(0) / Math.max(1, rows)) - 8));
     var deck = K.quiz.shuffle(cards.map(function (c, i) { return i; }).concat(cards.map(function (c, i) { return i; })));
     var grid = document.createElement('div');
     grid.className = 'kv-grid';

@@ -9,7 +9,7 @@
     var f = K.activityFrame(box);
     var src = 'media/activities/' + box.getAttribute('data-data') + '.jpg';
     var w = Math.max(8, Math.floor((box.clientWidth - 24 - 4 * (across - 1)) / across));
-    var h = Math.max(8, Math.floor((box.clientHeight - 60 - 4 * (down - 1)) / down));
+    var h = Math.max(8, Math.floor((f.roomBelow(0) - 4 * (down - 1)) / down));
     var grid = document.createElement('div');
     grid.className = 'kv-grid';
     grid.style.gridTemplateColumns = 'repeat(' + across + ', ' + w + 'px)';

@@ -57,8 +57,7 @@
     board.setAttribute('role', 'group');
     board.setAttribute('aria-label', K.text('wordsearchgrid', 'Letters'));
     board.style.gridTemplateColumns = 'repeat(' + size + ', 32px)';
-    f.area.appendChild(board);
-    f.area.appendChild(list);
+    f.sideBySide(board, list);
     var first = null;
     var found = {};
     var cells = grid.map(function (ch, i) {
