@@ -6,10 +6,10 @@
 namespace kv::office {
 namespace {
 struct DeckRgb {
-    double r, g, b;  // 0..1, sRGB
+    double r, g, b; // 0..1, sRGB
 };
 struct DeckHsl {
-    double h, s, l;  // h in 0..1
+    double h, s, l; // h in 0..1
 };
 
 DeckHsl DeckToHsl(const DeckRgb& c) {
@@ -21,17 +21,24 @@ DeckHsl DeckToHsl(const DeckRgb& c) {
         return out;
     }
     out.s = out.l > 0.5 ? d / (2 - hi - lo) : d / (hi + lo);
-    double h = hi == c.r ? (c.g - c.b) / d + (c.g < c.b ? 6 : 0) : hi == c.g ? (c.b - c.r) / d + 2 : (c.r - c.g) / d + 4;
+    double h = hi == c.r   ? (c.g - c.b) / d + (c.g < c.b ? 6 : 0)
+               : hi == c.g ? (c.b - c.r) / d + 2
+                           : (c.r - c.g) / d + 4;
     out.h = h / 6;
     return out;
 }
 
 double DeckHueChannel(double p, double q, double t) {
-    if (t < 0) t += 1;
-    if (t > 1) t -= 1;
-    if (t < 1.0 / 6) return p + (q - p) * 6 * t;
-    if (t < 0.5) return q;
-    if (t < 2.0 / 3) return p + (q - p) * (2.0 / 3 - t) * 6;
+    if (t < 0)
+        t += 1;
+    if (t > 1)
+        t -= 1;
+    if (t < 1.0 / 6)
+        return p + (q - p) * 6 * t;
+    if (t < 0.5)
+        return q;
+    if (t < 2.0 / 3)
+        return p + (q - p) * (2.0 / 3 - t) * 6;
     return p;
 }
 
@@ -41,20 +48,26 @@ DeckRgb DeckFromHsl(const DeckHsl& c) {
     }
     const double q = c.l < 0.5 ? c.l * (1 + c.s) : c.l + c.s - c.l * c.s;
     const double p = 2 * c.l - q;
-    return {DeckHueChannel(p, q, c.h + 1.0 / 3), DeckHueChannel(p, q, c.h), DeckHueChannel(p, q, c.h - 1.0 / 3)};
+    return {DeckHueChannel(p, q, c.h + 1.0 / 3), DeckHueChannel(p, q, c.h),
+            DeckHueChannel(p, q, c.h - 1.0 / 3)};
 }
 
-double DeckToLinear(double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); }
-double DeckFromLinear(double v) { return v <= 0.0031308 ? v * 12.92 : 1.055 * std::pow(v, 1 / 2.4) - 0.055; }
+double DeckToLinear(double v) {
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+double DeckFromLinear(double v) {
+    return v <= 0.0031308 ? v * 12.92 : 1.055 * std::pow(v, 1 / 2.4) - 0.055;
+}
 
 // Halves round down: half of white is 7F7F7F, as the presentation program gives it.
 int DeckChannel(double v) {
     return static_cast<int>(std::clamp(std::ceil(std::clamp(v, 0.0, 1.0) * 255 - 0.5), 0.0, 255.0));
 }
 
-template <typename F>
-DeckRgb DeckEachLinear(const DeckRgb& c, F f) {
-    auto one = [&](double v) { return std::clamp(DeckFromLinear(std::clamp(f(DeckToLinear(v)), 0.0, 1.0)), 0.0, 1.0); };
+template <typename F> DeckRgb DeckEachLinear(const DeckRgb& c, F f) {
+    auto one = [&](double v) {
+        return std::clamp(DeckFromLinear(std::clamp(f(DeckToLinear(v)), 0.0, 1.0)), 0.0, 1.0);
+    };
     return {one(c.r), one(c.g), one(c.b)};
 }
 } // namespace

@@ -203,7 +203,7 @@ struct PptxTheme {
     std::map<std::string, COLORREF> colours;
     CString majorFont = u"Calibri";
     CString minorFont = u"Calibri";
-    std::vector<float> lineWeights;  // the line styles' weights in points (lnRef idx 1, 2, ...)
+    std::vector<float> lineWeights; // the line styles' weights in points (lnRef idx 1, 2, ...)
 };
 
 // PowerPoint's numbered-bullet style of an automatic numbering scheme.
@@ -238,9 +238,9 @@ COLORREF PptxHexColour(const std::string& hex) {
 
 COLORREF PptxPresetColour(const std::string& v) {
     static const std::map<std::string, COLORREF> presets = {
-        {"black", RGB(0, 0, 0)},        {"white", RGB(255, 255, 255)}, {"red", RGB(255, 0, 0)},
-        {"green", RGB(0, 128, 0)},      {"blue", RGB(0, 0, 255)},      {"yellow", RGB(255, 255, 0)},
-        {"gray", RGB(128, 128, 128)},   {"grey", RGB(128, 128, 128)},  {"silver", RGB(192, 192, 192)},
+        {"black", RGB(0, 0, 0)},        {"white", RGB(255, 255, 255)},  {"red", RGB(255, 0, 0)},
+        {"green", RGB(0, 128, 0)},      {"blue", RGB(0, 0, 255)},       {"yellow", RGB(255, 255, 0)},
+        {"gray", RGB(128, 128, 128)},   {"grey", RGB(128, 128, 128)},   {"silver", RGB(192, 192, 192)},
         {"ltGray", RGB(211, 211, 211)}, {"dkGray", RGB(169, 169, 169)}, {"orange", RGB(255, 165, 0)},
     };
     const auto it = presets.find(v);
@@ -252,7 +252,8 @@ COLORREF PptxModified(const xmlNode* colour, COLORREF base) {
     std::vector<DeckColourModifier> modifiers;
     for (const xmlNode* m = colour->children; m != nullptr; m = m->next) {
         if (m->type == XML_ELEMENT_NODE) {
-            modifiers.emplace_back(reinterpret_cast<const char*>(m->name), PptxNumber(PptxAttr(m, "val"), 100000) / 100000.0);
+            modifiers.emplace_back(reinterpret_cast<const char*>(m->name),
+                                   PptxNumber(PptxAttr(m, "val"), 100000) / 100000.0);
         }
     }
     return modifiers.empty() ? base : DeckModifiedColour(base, modifiers);
@@ -287,7 +288,7 @@ private:
         PptxListStyle titleStyle, bodyStyle, otherStyle;
         const PptxTheme* theme = nullptr;
         const Template* master = nullptr;
-        bool showMasterShapes = true;  // a layout's showMasterSp
+        bool showMasterShapes = true; // a layout's showMasterSp
     };
     // What a shape inherits from.
     struct Context {
@@ -317,7 +318,7 @@ private:
     // What a table style gives one cell where the cell has nothing of its own.
     struct CellStyle {
         PptxRunFormat text;
-        std::optional<DeckOutline> borders[5];  // items 1 top, 2 left, 3 bottom, 4 right
+        std::optional<DeckOutline> borders[5]; // items 1 top, 2 left, 3 bottom, 4 right
         std::optional<DeckFill> fill;
     };
     const xmlNode* TableStyle(const xmlNode* tblPr);
@@ -406,9 +407,11 @@ const PptxTheme* PptxBuilder::Theme(const std::string& path) {
                 continue;
             }
             if (const xmlNode* srgb = PptxChild(c, "srgbClr")) {
-                theme->colours[reinterpret_cast<const char*>(c->name)] = PptxModified(srgb, PptxHexColour(PptxAttr(srgb, "val")));
+                theme->colours[reinterpret_cast<const char*>(c->name)] =
+                    PptxModified(srgb, PptxHexColour(PptxAttr(srgb, "val")));
             } else if (const xmlNode* sys = PptxChild(c, "sysClr")) {
-                theme->colours[reinterpret_cast<const char*>(c->name)] = PptxModified(sys, PptxHexColour(PptxAttr(sys, "lastClr")));
+                theme->colours[reinterpret_cast<const char*>(c->name)] =
+                    PptxModified(sys, PptxHexColour(PptxAttr(sys, "lastClr")));
             }
         }
         const xmlNode* lines = PptxPath(elements, {"fmtScheme", "lnStyleLst"});
@@ -815,11 +818,15 @@ const xmlNode* PptxBuilder::TableStyle(const xmlNode* tblPr) {
     }
     auto find = [&id](const xmlNode* list) -> const xmlNode* {
         for (const xmlNode* c = list != nullptr ? list->children : nullptr; c != nullptr; c = c->next) {
+            if (!PptxIs(c, "tblStyle")) {
+                continue;
+            }
             const std::string styleId = PptxAttr(c, "styleId");
-            if (PptxIs(c, "tblStyle") && styleId.size() == id.size() &&
-                std::equal(styleId.begin(), styleId.end(), id.begin(),
-                           [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) ==
-                                                       std::tolower(static_cast<unsigned char>(b)); })) {
+            if (styleId.size() == id.size() &&
+                std::equal(styleId.begin(), styleId.end(), id.begin(), [](char a, char b) {
+                    return std::tolower(static_cast<unsigned char>(a)) ==
+                           std::tolower(static_cast<unsigned char>(b));
+                })) {
                 return c;
             }
         }
@@ -845,17 +852,18 @@ DeckOutline PptxBuilder::StyleBorder(const xmlNode* side, const Context& ctx) co
         }
         return o;
     }
-    return Outline(nullptr, side, ctx);  // a reference to the theme's line styles
+    return Outline(nullptr, side, ctx); // a reference to the theme's line styles
 }
 
-PptxBuilder::CellStyle PptxBuilder::StyleOfCell(const xmlNode* style, const xmlNode* tblPr, int r, int c, int rows,
-                                                int cols, const Context& ctx) const {
+PptxBuilder::CellStyle PptxBuilder::StyleOfCell(const xmlNode* style, const xmlNode* tblPr, int r, int c,
+                                                int rows, int cols, const Context& ctx) const {
     CellStyle out;
     if (style == nullptr) {
         return out;
     }
     auto on = [tblPr](const char* a) { return PptxFlag(PptxAttr(tblPr, a)); };
-    const bool firstRow = on("firstRow"), lastRow = on("lastRow"), firstCol = on("firstCol"), lastCol = on("lastCol");
+    const bool firstRow = on("firstRow"), lastRow = on("lastRow"), firstCol = on("firstCol"),
+               lastCol = on("lastCol");
     const bool top = r == 0, bottom = r == rows - 1, left = c == 0, right = c == cols - 1;
     // The parts from the weakest to the strongest, each with the edges of its region the cell
     // lies on: top, bottom, left, right.
@@ -876,28 +884,35 @@ PptxBuilder::CellStyle PptxBuilder::StyleOfCell(const xmlNode* style, const xmlN
             parts.push_back({k % 2 == 0 ? "band1H" : "band2H", true, true, left, right});
         }
     }
-    if (lastCol && right) parts.push_back({"lastCol", top, bottom, true, true});
-    if (firstCol && left) parts.push_back({"firstCol", top, bottom, true, true});
-    if (lastRow && bottom) parts.push_back({"lastRow", true, true, left, right});
-    if (firstRow && top) parts.push_back({"firstRow", true, true, left, right});
-    if (lastRow && bottom && lastCol && right) parts.push_back({"seCell", true, true, true, true});
-    if (lastRow && bottom && firstCol && left) parts.push_back({"swCell", true, true, true, true});
-    if (firstRow && top && lastCol && right) parts.push_back({"neCell", true, true, true, true});
-    if (firstRow && top && firstCol && left) parts.push_back({"nwCell", true, true, true, true});
+    auto add = [&parts](bool applies, const Applied& a) {
+        if (applies) {
+            parts.push_back(a);
+        }
+    };
+    add(lastCol && right, {"lastCol", top, bottom, true, true});
+    add(firstCol && left, {"firstCol", top, bottom, true, true});
+    add(lastRow && bottom, {"lastRow", true, true, left, right});
+    add(firstRow && top, {"firstRow", true, true, left, right});
+    add(lastRow && bottom && lastCol && right, {"seCell", true, true, true, true});
+    add(lastRow && bottom && firstCol && left, {"swCell", true, true, true, true});
+    add(firstRow && top && lastCol && right, {"neCell", true, true, true, true});
+    add(firstRow && top && firstCol && left, {"nwCell", true, true, true, true});
     for (const Applied& a : parts) {
         const xmlNode* part = PptxChild(style, a.name);
         if (part == nullptr) {
             continue;
         }
         if (const xmlNode* txt = PptxChild(part, "tcTxStyle")) {
-            for (const auto& [attr, value] : {std::pair{"b", &out.text.bold}, std::pair{"i", &out.text.italic}}) {
+            for (const auto& [attr, value] :
+                 {std::pair{"b", &out.text.bold}, std::pair{"i", &out.text.italic}}) {
                 const std::string v = PptxAttr(txt, attr);
                 if (v == "on" || v == "off") {
                     *value = v == "on";
                 }
             }
             const xmlNode* fontRef = PptxChild(txt, "fontRef");
-            if (const xmlNode* latin = PptxPath(txt, {"font", "latin"}); !PptxAttr(latin, "typeface").empty()) {
+            if (const xmlNode* latin = PptxPath(txt, {"font", "latin"});
+                !PptxAttr(latin, "typeface").empty()) {
                 out.text.face = CString::FromUtf8(PptxAttr(latin, "typeface"));
             } else if (fontRef != nullptr) {
                 const std::string idx = PptxAttr(fontRef, "idx");
@@ -1184,7 +1199,8 @@ bool PptxBuilder::Run(CString& error) {
         }
         ReadShapes(*slidePart, ctx, slide.shapes);
         slide.displayLayoutShapes = PptxShowsMasterShapes(slidePart->Root());
-        slide.displayMasterShapes = slide.displayLayoutShapes && (ctx.layout == nullptr || ctx.layout->showMasterShapes);
+        slide.displayMasterShapes =
+            slide.displayLayoutShapes && (ctx.layout == nullptr || ctx.layout->showMasterShapes);
         if (Part* notes = Load(slidePart->Related("/notesSlide"), readError)) {
             Context notesCtx;
             notesCtx.slideNumber = slide.number;

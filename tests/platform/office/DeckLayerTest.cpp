@@ -320,22 +320,22 @@ TEST(DeckLayer, ColourModifiersGiveTheColoursThePresentationProgramShows) {
         std::vector<DeckColourModifier> modifiers;
         COLORREF expected;
     } cases[] = {
-        {RGB(255, 255, 255), {{"lumMod", 0.5}}, RGB(0x7F, 0x7F, 0x7F)},                   // white, darker 50 %
-        {RGB(255, 255, 255), {{"lumMod", 0.85}}, RGB(0xD9, 0xD9, 0xD9)},                  // darker 15 %
-        {RGB(0, 0, 0), {{"lumMod", 0.5}, {"lumOff", 0.5}}, RGB(0x7F, 0x7F, 0x7F)},        // black, lighter 50 %
-        {RGB(0, 0, 0), {{"lumMod", 0.05}, {"lumOff", 0.95}}, RGB(0xF2, 0xF2, 0xF2)},      // lighter 95 %
-        {RGB(0x4F, 0x81, 0xBD), {{"lumMod", 0.75}}, RGB(0x37, 0x60, 0x92)},               // accent, darker 25 %
+        {RGB(255, 255, 255), {{"lumMod", 0.5}}, RGB(0x7F, 0x7F, 0x7F)},              // white, darker 50 %
+        {RGB(255, 255, 255), {{"lumMod", 0.85}}, RGB(0xD9, 0xD9, 0xD9)},             // darker 15 %
+        {RGB(0, 0, 0), {{"lumMod", 0.5}, {"lumOff", 0.5}}, RGB(0x7F, 0x7F, 0x7F)},   // black, lighter 50 %
+        {RGB(0, 0, 0), {{"lumMod", 0.05}, {"lumOff", 0.95}}, RGB(0xF2, 0xF2, 0xF2)}, // lighter 95 %
+        {RGB(0x4F, 0x81, 0xBD), {{"lumMod", 0.75}}, RGB(0x37, 0x60, 0x92)},          // accent, darker 25 %
         {RGB(0xC0, 0x50, 0x4D), {{"lumMod", 0.6}, {"lumOff", 0.4}}, RGB(0xD9, 0x96, 0x94)}, // lighter 40 %
-        {RGB(0x4F, 0x81, 0xBD), {{"shade", 0.5}}, RGB(0x38, 0x5D, 0x8A)},                 // a shape's outline
-        {RGB(0x4F, 0x81, 0xBD), {{"tint", 0.4}}, RGB(0xD0, 0xD8, 0xE8)},                  // a table band
+        {RGB(0x4F, 0x81, 0xBD), {{"shade", 0.5}}, RGB(0x38, 0x5D, 0x8A)}, // a shape's outline
+        {RGB(0x4F, 0x81, 0xBD), {{"tint", 0.4}}, RGB(0xD0, 0xD8, 0xE8)},  // a table band
         {RGB(0x4F, 0x81, 0xBD), {{"tint", 0.2}}, RGB(0xE9, 0xED, 0xF4)},
         {RGB(255, 255, 255), {{"shade", 0.5}}, RGB(0xBC, 0xBC, 0xBC)},
         {RGB(0, 0, 0), {{"tint", 0.5}}, RGB(0xBC, 0xBC, 0xBC)},
         {RGB(0x4F, 0x81, 0xBD), {{"satMod", 0}}, RGB(0x86, 0x86, 0x86)},
-        {RGB(0x80, 0x80, 0x80), {{"lumMod", 3}}, RGB(255, 255, 255)},                     // clamped
-        {RGB(0x4F, 0x81, 0xBD), {{"shade", 7}}, RGB(0x4F, 0x81, 0xBD)},                   // at most 100 %
-        {RGB(0x12, 0x34, 0x56), {{"alpha", 0.5}, {"lumMod", 1}}, RGB(0x12, 0x34, 0x56)},   // unknown, identity
-        {RGB(0x12, 0x34, 0x56), {{"lumMod", std::nan("")}}, RGB(0, 0, 0)},                 // not a number: 0
+        {RGB(0x80, 0x80, 0x80), {{"lumMod", 3}}, RGB(255, 255, 255)},                    // clamped
+        {RGB(0x4F, 0x81, 0xBD), {{"shade", 7}}, RGB(0x4F, 0x81, 0xBD)},                  // at most 100 %
+        {RGB(0x12, 0x34, 0x56), {{"alpha", 0.5}, {"lumMod", 1}}, RGB(0x12, 0x34, 0x56)}, // unknown, identity
+        {RGB(0x12, 0x34, 0x56), {{"lumMod", std::nan("")}}, RGB(0, 0, 0)},               // not a number: 0
     };
     for (const auto& c : cases) {
         EXPECT_EQ(DeckModifiedColour(c.base, c.modifiers), c.expected)
@@ -355,14 +355,15 @@ TEST(DeckLayer, ColourModifiersGiveTheColoursThePresentationProgramShows) {
     const struct {
         const char* text;
         COLORREF colour;
-    } expected[] = {{"Grey", RGB(0x7F, 0x7F, 0x7F)},    {"Darker", RGB(0x37, 0x60, 0x92)},
-                    {"Lighter", RGB(0xD9, 0x96, 0x94)}, {"Tint", RGB(0xD0, 0xD8, 0xE8)},
-                    {"Shade", RGB(0x38, 0x5D, 0x8A)},   {"Preset", RGB(0xBC, 0, 0)},
+    } expected[] = {{"Grey", RGB(0x7F, 0x7F, 0x7F)},        {"Darker", RGB(0x37, 0x60, 0x92)},
+                    {"Lighter", RGB(0xD9, 0x96, 0x94)},     {"Tint", RGB(0xD0, 0xD8, 0xE8)},
+                    {"Shade", RGB(0x38, 0x5D, 0x8A)},       {"Preset", RGB(0xBC, 0, 0)},
                     {"Unsaturated", RGB(0x86, 0x86, 0x86)}, {"Kept", RGB(0x4F, 0x81, 0xBD)}};
     ASSERT_EQ(runs.size(), std::size(expected));
     for (std::size_t i = 0; i < runs.size(); ++i) {
         EXPECT_EQ(runs[i].text.ToUtf8(), expected[i].text);
-        EXPECT_EQ(runs[i].colour, expected[i].colour) << expected[i].text << " " << std::hex << runs[i].colour;
+        EXPECT_EQ(runs[i].colour, expected[i].colour)
+            << expected[i].text << " " << std::hex << runs[i].colour;
     }
     const DeckShape* box = ShapeNamed(deck.slides[1].shapes, u"Accent Box");
     ASSERT_NE(box, nullptr);
@@ -431,11 +432,13 @@ TEST(DeckLayer, TableStylesGiveCellsWhatTheyHaveNotOfTheirOwn) {
         int r, c;
         COLORREF fill, text;
         bool bold;
-        float top, bottom;  // border weights, 0 for none
+        float top, bottom; // border weights, 0 for none
     } cells[] = {
-        {0, 0, accent, white, true, 1, 3},      {0, 1, accent, white, true, 1, 3},
-        {1, 0, band1, dark, false, 1, 1},       {1, 1, RGB(0, 255, 0), dark, false, 1, 1}, // its own fill
-        {2, 0, band2, RGB(255, 0, 0), false, 1, 1.5f},                                     // own text, border
+        {0, 0, accent, white, true, 1, 3},
+        {0, 1, accent, white, true, 1, 3},
+        {1, 0, band1, dark, false, 1, 1},
+        {1, 1, RGB(0, 255, 0), dark, false, 1, 1},     // its own fill
+        {2, 0, band2, RGB(255, 0, 0), false, 1, 1.5f}, // own text, border
         {2, 1, band2, dark, false, 1, 1},
     };
     for (const auto& c : cells) {
