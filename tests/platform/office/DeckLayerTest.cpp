@@ -485,3 +485,31 @@ TEST(DeckLayer, TableStylesGiveCellsWhatTheyHaveNotOfTheirOwn) {
     EXPECT_EQ(run(plain).colour, dark);
     EXPECT_FALSE(run(plain).bold);
 }
+
+TEST(DeckLayer, ABrokenTableStylesPartLeavesTheDeckReadable) {
+    std::string why;
+    kvtest::DeckFixtures(&why);
+    KV_REQUIRE_OR_SKIP(why);
+    // looks.pptx again, its tableStyles.xml replaced by broken XML.
+    int zipError = 0;
+    zip_t* zip = zip_open((kvtest::DeckFixtures() + "/looks.pptx").c_str(), ZIP_RDONLY, &zipError);
+    ASSERT_NE(zip, nullptr);
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(zip, 0); ++i) {
+        zip_stat_t st;
+        zip_stat_index(zip, static_cast<zip_uint64_t>(i), 0, &st);
+        std::string bytes(static_cast<std::size_t>(st.size), '\0');
+        zip_file_t* f = zip_fopen_index(zip, static_cast<zip_uint64_t>(i), 0);
+        zip_fread(f, bytes.data(), st.size);
+        zip_fclose(f);
+        entries.emplace_back(st.name, std::string(st.name) == "ppt/tableStyles.xml" ? "<a:tblStyleLst><a:tbl" : bytes);
+    }
+    zip_close(zip);
+    DeckDocument deck;
+    CString error;
+    ASSERT_TRUE(ReadPptxBytes(DeckPackage(entries), deck, error)) << error.ToUtf8();
+    const std::vector<DeckShape>& tables = deck.slides.at(3).shapes;
+    // The default style is still known; the deck's own is gone with its part.
+    EXPECT_EQ(tables.at(0).table.rows.at(0).at(0).fill.colour, RGB(0x4F, 0x81, 0xBD));
+    EXPECT_FALSE(tables.at(1).table.rows.at(0).at(0).fill.visible);
+}
