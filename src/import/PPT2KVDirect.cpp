@@ -140,12 +140,18 @@ CMetaMPage* CPPT2KVDirect::ImportPresentation(const CString& path, CMetaMPage* a
             if (asImages) {
                 AddToCurrent(AddSlideImage(slide));
             } else {
-                for (const auto& master : masterObjects) {
-                    AddToCurrent(master->Clone(TRUE));
+                // A slide or layout that hides its master's shapes ("hide background graphics")
+                // gets none of them.
+                if (slide.displayMasterShapes) {
+                    for (const auto& master : masterObjects) {
+                        AddToCurrent(master->Clone(TRUE));
+                    }
                 }
-                for (const DeckShape& shape : slide.layoutShapes) {
-                    if (DeckBecomesPicture(shape.type)) {
-                        AddToCurrent(AddPictureShape(shape));
+                if (slide.displayLayoutShapes) {
+                    for (const DeckShape& shape : slide.layoutShapes) {
+                        if (DeckBecomesPicture(shape.type)) {
+                            AddToCurrent(AddPictureShape(shape));
+                        }
                     }
                 }
                 for (const DeckShape& shape : slide.shapes) {

@@ -446,3 +446,48 @@ TEST_F(DeckImportTest, TheImporterReadsDecksDirectlyOrHandsThemToTheExtractor) {
     EXPECT_EQ(extractor.decks, (std::vector<std::string>{path}));
     kv::import::SetDeckImporters(previous);
 }
+
+TEST_F(DeckImportTest, HiddenMasterShapesModifiedColoursAndTableStylesComeInAsShown) {
+    DECK_FIXTURE(path, "looks.pptx");
+    CPPT2KVDirect importer(&doc);
+    importer.ImportPresentation(CString(path), nullptr);
+    ASSERT_EQ(importer.m_screens.size(), 4u);
+    // The master's band and logo only on the slides that show them; slide 3's layout hides the
+    // master's shapes but keeps its own picture.
+    EXPECT_EQ(TypeCodes(*importer.m_screens[0]), (std::vector<int>{kv::kTextbox2}));
+    EXPECT_EQ(TypeCodes(*importer.m_screens[1]),
+              (std::vector<int>{kv::kImage, kv::kImage, kv::kTextbox2, kv::kTextbox2, kv::kImage}));
+    EXPECT_EQ(TypeCodes(*importer.m_screens[2]), (std::vector<int>{kv::kImage, kv::kTextbox2}));
+    EXPECT_EQ(TypeCodes(*importer.m_screens[3]),
+              (std::vector<int>{kv::kImage, kv::kImage, kv::kTextbox2, kv::kTextbox2, kv::kTextbox2}));
+    EXPECT_TRUE(Messages().empty());
+
+    // A run in accent 1 darkened by a quarter; the box filled in it.
+    const std::vector<CComponentBase*> two = Objects(importer.m_screens[1]);
+    auto* shades = dynamic_cast<CComponentTextbox2*>(two[2]);
+    ASSERT_NE(shades, nullptr);
+    kv::rtf::RichTextControl& text = shades->GetControl();
+    const int darker = CSourceDocImporter::TextboxText(shades).Find(u"Darker");
+    ASSERT_GE(darker, 0);
+    text.SetSelStart(darker);
+    text.SetSelLength(6);
+    EXPECT_EQ(text.GetTextColor(), RGB(0x37, 0x60, 0x92));
+    auto* box = dynamic_cast<CComponentTextbox2*>(two[3]);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->GetControl().GetBackColor(), RGB(0x37, 0x60, 0x92));
+
+    // The default table style: the header row in accent 1 with a 3-point rule below, the first
+    // band lighter; the cell's own fill kept.
+    auto* table = dynamic_cast<CComponentTextbox2*>(Objects(importer.m_screens[3])[2]);
+    ASSERT_NE(table, nullptr);
+    kv::rtf::RichTextControl& cells = table->GetControl();
+    EXPECT_EQ(cells.GetCellAttribute(1, 1, 1, 4), static_cast<int>(RGB(0x4F, 0x81, 0xBD)));
+    EXPECT_EQ(cells.GetCellAttribute(1, 1, 1, 8), 3);
+    EXPECT_EQ(cells.GetCellAttribute(1, 1, 1, 6), 1);
+    EXPECT_EQ(cells.GetCellAttribute(1, 2, 1, 4), static_cast<int>(RGB(0xD0, 0xD8, 0xE8)));
+    EXPECT_EQ(cells.GetCellAttribute(1, 2, 2, 4), static_cast<int>(RGB(0, 255, 0)));
+    cells.SetSelStart(cells.CellTextPosition(1, 1, 1));
+    cells.SetSelLength(4);
+    EXPECT_EQ(cells.GetTextColor(), RGB(255, 255, 255));
+    EXPECT_EQ(cells.GetBold(), 1);
+}

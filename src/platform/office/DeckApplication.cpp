@@ -188,7 +188,14 @@ bool DeckPresentation::CopyShape(int slideNumber, const DeckShape& shape, float 
     } else {
         int page = slideNumber;
         if (page == 0) {
+            // A master shape from the first slide that shows the master's shapes.
             page = 1;
+            for (const DeckSlide& s : m_deck.slides) {
+                if (s.displayMasterShapes) {
+                    page = s.number;
+                    break;
+                }
+            }
         }
         int pw = 0;
         int ph = 0;

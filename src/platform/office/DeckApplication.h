@@ -26,8 +26,9 @@ public:
     // The slide (1-based) drawn at exactly width x height pixels into a PNG file.
     bool ExportSlide(int slideNumber, const CString& pngPath, int width, int height, CString& error);
     // A shape's picture at scale pixels per point into the buffer as PNG bytes: a shape with a
-    // picture of its own (a picture, a filled picture placeholder) from that media, resized to the shape's size; any other shape cut from the drawing of the
-    // slide it lies on (slide 0: a master shape, cut from the first slide). The drawing shows
+    // picture of its own (a picture, a filled picture placeholder) from that media, resized to
+    // the shape's size; any other shape cut from the drawing of the slide it lies on (slide 0: a
+    // master shape, cut from the first slide that shows the master's shapes). The drawing shows
     // everything under the shape too (the background and the shapes below it).
     bool CopyShape(int slideNumber, const DeckShape& shape, float scale, TransferBuffer& buffer, CString& error);
     // A text frame's text as rich text into the buffer.

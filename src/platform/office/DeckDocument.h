@@ -122,6 +122,10 @@ struct DeckSlide {
     std::vector<DeckShape> layoutShapes;
     std::vector<DeckShape> shapes;
     std::vector<DeckShape> notesShapes;
+    // Whether the master's shapes show on the slide (neither the slide nor its layout hides its
+    // master's shapes) and whether the layout's shapes do (the slide does not hide them).
+    bool displayMasterShapes = true;
+    bool displayLayoutShapes = true;
 };
 
 struct DeckDocument {

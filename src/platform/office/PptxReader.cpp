@@ -5,11 +5,15 @@
 // master's text styles and the presentation's default style; theme fonts and colours are resolved.
 #include "platform/office/DeckReaders.h"
 
+#include "platform/office/DeckBuiltInTableStyles.h"
+#include "platform/office/DeckColours.h"
+
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -199,6 +203,7 @@ struct PptxTheme {
     std::map<std::string, COLORREF> colours;
     CString majorFont = u"Calibri";
     CString minorFont = u"Calibri";
+    std::vector<float> lineWeights; // the line styles' weights in points (lnRef idx 1, 2, ...)
 };
 
 // PowerPoint's numbered-bullet style of an automatic numbering scheme.
@@ -231,6 +236,34 @@ COLORREF PptxHexColour(const std::string& hex) {
     return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
 }
 
+COLORREF PptxPresetColour(const std::string& v) {
+    static const std::map<std::string, COLORREF> presets = {
+        {"black", RGB(0, 0, 0)},        {"white", RGB(255, 255, 255)},  {"red", RGB(255, 0, 0)},
+        {"green", RGB(0, 128, 0)},      {"blue", RGB(0, 0, 255)},       {"yellow", RGB(255, 255, 0)},
+        {"gray", RGB(128, 128, 128)},   {"grey", RGB(128, 128, 128)},   {"silver", RGB(192, 192, 192)},
+        {"ltGray", RGB(211, 211, 211)}, {"dkGray", RGB(169, 169, 169)}, {"orange", RGB(255, 165, 0)},
+    };
+    const auto it = presets.find(v);
+    return it == presets.end() ? RGB(0, 0, 0) : it->second;
+}
+
+// A colour element's own modifiers applied to its base colour.
+COLORREF PptxModified(const xmlNode* colour, COLORREF base) {
+    std::vector<DeckColourModifier> modifiers;
+    for (const xmlNode* m = colour->children; m != nullptr; m = m->next) {
+        if (m->type == XML_ELEMENT_NODE) {
+            modifiers.emplace_back(reinterpret_cast<const char*>(m->name),
+                                   PptxNumber(PptxAttr(m, "val"), 100000) / 100000.0);
+        }
+    }
+    return modifiers.empty() ? base : DeckModifiedColour(base, modifiers);
+}
+
+// A slide's or layout's showMasterSp (shown unless switched off).
+bool PptxShowsMasterShapes(const xmlNode* root) {
+    return !PptxHasAttr(root, "showMasterSp") || PptxFlag(PptxAttr(root, "showMasterSp"));
+}
+
 // One deck being read.
 class PptxBuilder {
 public:
@@ -255,6 +288,7 @@ private:
         PptxListStyle titleStyle, bodyStyle, otherStyle;
         const PptxTheme* theme = nullptr;
         const Template* master = nullptr;
+        bool showMasterShapes = true; // a layout's showMasterSp
     };
     // What a shape inherits from.
     struct Context {
@@ -281,6 +315,16 @@ private:
     COLORREF SchemeColour(const std::string& name, const Context& ctx) const;
     DeckFill Fill(const xmlNode* spPr, const xmlNode* style, const Context& ctx) const;
     DeckOutline Outline(const xmlNode* ln, const xmlNode* style, const Context& ctx) const;
+    // What a table style gives one cell where the cell has nothing of its own.
+    struct CellStyle {
+        PptxRunFormat text;
+        std::optional<DeckOutline> borders[5]; // items 1 top, 2 left, 3 bottom, 4 right
+        std::optional<DeckFill> fill;
+    };
+    const xmlNode* TableStyle(const xmlNode* tblPr);
+    CellStyle StyleOfCell(const xmlNode* style, const xmlNode* tblPr, int r, int c, int rows, int cols,
+                          const Context& ctx) const;
+    DeckOutline StyleBorder(const xmlNode* side, const Context& ctx) const;
     void Table(const xmlNode* tbl, const Context& ctx, DeckShape& shape);
     void Picture(const Part& part, const xmlNode* pic, DeckShape& shape);
 
@@ -291,6 +335,8 @@ private:
     std::map<std::string, std::unique_ptr<PptxTheme>> m_themes;
     std::map<std::string, std::unique_ptr<Template>> m_templates;
     PptxListStyle m_defaultStyle;
+    std::string m_tableStylesPath;
+    PptxXml m_builtInTableStyles;
     std::string m_error;
     int m_shapeCount = 0;
     int m_paragraphCount = 0;
@@ -361,9 +407,17 @@ const PptxTheme* PptxBuilder::Theme(const std::string& path) {
                 continue;
             }
             if (const xmlNode* srgb = PptxChild(c, "srgbClr")) {
-                theme->colours[reinterpret_cast<const char*>(c->name)] = PptxHexColour(PptxAttr(srgb, "val"));
+                theme->colours[reinterpret_cast<const char*>(c->name)] =
+                    PptxModified(srgb, PptxHexColour(PptxAttr(srgb, "val")));
             } else if (const xmlNode* sys = PptxChild(c, "sysClr")) {
-                theme->colours[reinterpret_cast<const char*>(c->name)] = PptxHexColour(PptxAttr(sys, "lastClr"));
+                theme->colours[reinterpret_cast<const char*>(c->name)] =
+                    PptxModified(sys, PptxHexColour(PptxAttr(sys, "lastClr")));
+            }
+        }
+        const xmlNode* lines = PptxPath(elements, {"fmtScheme", "lnStyleLst"});
+        for (const xmlNode* ln = lines != nullptr ? lines->children : nullptr; ln != nullptr; ln = ln->next) {
+            if (PptxIs(ln, "ln") && theme->lineWeights.size() < 16) {
+                theme->lineWeights.push_back(std::max(0.0f, PptxPoints(PptxAttr(ln, "w"), 0.75f)));
             }
         }
         const xmlNode* fonts = PptxChild(elements, "fontScheme");
@@ -449,6 +503,7 @@ const PptxBuilder::Template* PptxBuilder::Layout(const std::string& path) {
     auto t = std::make_unique<Template>();
     t->part = part;
     t->master = Master(part->Related("/slideMaster"), false);
+    t->showMasterShapes = PptxShowsMasterShapes(part->Root());
     if (t->master != nullptr) {
         t->theme = t->master->theme;
         t->colourMap = t->master->colourMap;
@@ -521,18 +576,16 @@ COLORREF PptxBuilder::SchemeColour(const std::string& name, const Context& ctx) 
 std::optional<COLORREF> PptxBuilder::Colour(const xmlNode* holder, const Context& ctx) const {
     for (const xmlNode* c = holder != nullptr ? holder->children : nullptr; c != nullptr; c = c->next) {
         if (PptxIs(c, "srgbClr")) {
-            return PptxHexColour(PptxAttr(c, "val"));
+            return PptxModified(c, PptxHexColour(PptxAttr(c, "val")));
         }
         if (PptxIs(c, "schemeClr")) {
-            return SchemeColour(PptxAttr(c, "val"), ctx);
+            return PptxModified(c, SchemeColour(PptxAttr(c, "val"), ctx));
         }
         if (PptxIs(c, "sysClr")) {
-            return PptxHexColour(PptxAttr(c, "lastClr"));
+            return PptxModified(c, PptxHexColour(PptxAttr(c, "lastClr")));
         }
         if (PptxIs(c, "prstClr")) {
-            const std::string v = PptxAttr(c, "val");
-            return v == "white" ? RGB(255, 255, 255) : v == "red" ? RGB(255, 0, 0) : v == "green" ? RGB(0, 128, 0)
-                   : v == "blue" ? RGB(0, 0, 255) : v == "yellow" ? RGB(255, 255, 0) : RGB(0, 0, 0);
+            return PptxModified(c, PptxPresetColour(PptxAttr(c, "val")));
         }
     }
     return std::nullopt;
@@ -730,6 +783,12 @@ DeckOutline PptxBuilder::Outline(const xmlNode* ln, const xmlNode* style, const 
     if (styled) {
         line.visible = true;
         line.colour = Colour(ref, ctx).value_or(0);
+        // The weight of the theme's line style it names.
+        const Template* t = ctx.layout != nullptr ? ctx.layout : ctx.master;
+        const std::size_t idx = static_cast<std::size_t>(PptxInt(PptxAttr(ref, "idx"), 0));
+        if (t != nullptr && t->theme != nullptr && idx >= 1 && idx <= t->theme->lineWeights.size()) {
+            line.weight = t->theme->lineWeights[idx - 1];
+        }
     }
     if (ln == nullptr) {
         return line;
@@ -746,25 +805,184 @@ DeckOutline PptxBuilder::Outline(const xmlNode* ln, const xmlNode* style, const 
     return line;
 }
 
+const xmlNode* PptxBuilder::TableStyle(const xmlNode* tblPr) {
+    if (const xmlNode* own = PptxChild(tblPr, "tblStyle")) {
+        return own;
+    }
+    std::string id = PptxText(PptxChild(tblPr, "tableStyleId"));
+    const auto blank = [](unsigned char ch) { return std::isspace(ch) != 0; };
+    id.erase(id.begin(), std::find_if_not(id.begin(), id.end(), blank));
+    id.erase(std::find_if_not(id.rbegin(), id.rend(), blank).base(), id.end());
+    if (id.empty()) {
+        return nullptr;
+    }
+    auto find = [&id](const xmlNode* list) -> const xmlNode* {
+        for (const xmlNode* c = list != nullptr ? list->children : nullptr; c != nullptr; c = c->next) {
+            if (!PptxIs(c, "tblStyle")) {
+                continue;
+            }
+            const std::string styleId = PptxAttr(c, "styleId");
+            if (styleId.size() == id.size() &&
+                std::equal(styleId.begin(), styleId.end(), id.begin(), [](char a, char b) {
+                    return std::tolower(static_cast<unsigned char>(a)) ==
+                           std::tolower(static_cast<unsigned char>(b));
+                })) {
+                return c;
+            }
+        }
+        return nullptr;
+    };
+    CString ignored;
+    if (const Part* styles = Load(m_tableStylesPath, ignored)) {
+        if (const xmlNode* style = find(styles->Root())) {
+            return style;
+        }
+    }
+    if (!m_builtInTableStyles) {
+        m_builtInTableStyles = PptxParse(DeckBuiltInTableStyles());
+    }
+    return m_builtInTableStyles ? find(xmlDocGetRootElement(m_builtInTableStyles.get())) : nullptr;
+}
+
+DeckOutline PptxBuilder::StyleBorder(const xmlNode* side, const Context& ctx) const {
+    if (const xmlNode* ln = PptxChild(side, "ln")) {
+        DeckOutline o = Outline(ln, nullptr, ctx);
+        if (PptxChild(ln, "solidFill") == nullptr && PptxChild(ln, "noFill") == nullptr && o.weight > 0) {
+            o.visible = true;
+        }
+        return o;
+    }
+    return Outline(nullptr, side, ctx); // a reference to the theme's line styles
+}
+
+PptxBuilder::CellStyle PptxBuilder::StyleOfCell(const xmlNode* style, const xmlNode* tblPr, int r, int c,
+                                                int rows, int cols, const Context& ctx) const {
+    CellStyle out;
+    if (style == nullptr) {
+        return out;
+    }
+    auto on = [tblPr](const char* a) { return PptxFlag(PptxAttr(tblPr, a)); };
+    const bool firstRow = on("firstRow"), lastRow = on("lastRow"), firstCol = on("firstCol"),
+               lastCol = on("lastCol");
+    const bool top = r == 0, bottom = r == rows - 1, left = c == 0, right = c == cols - 1;
+    // The parts from the weakest to the strongest, each with the edges of its region the cell
+    // lies on: top, bottom, left, right.
+    struct Applied {
+        const char* name;
+        bool top, bottom, left, right;
+    };
+    std::vector<Applied> parts{{"wholeTbl", top, bottom, left, right}};
+    if (on("bandCol")) {
+        const int k = c - (firstCol ? 1 : 0);
+        if (k >= 0 && !(lastCol && right)) {
+            parts.push_back({k % 2 == 0 ? "band1V" : "band2V", top, bottom, true, true});
+        }
+    }
+    if (on("bandRow")) {
+        const int k = r - (firstRow ? 1 : 0);
+        if (k >= 0 && !(lastRow && bottom)) {
+            parts.push_back({k % 2 == 0 ? "band1H" : "band2H", true, true, left, right});
+        }
+    }
+    auto add = [&parts](bool applies, const Applied& a) {
+        if (applies) {
+            parts.push_back(a);
+        }
+    };
+    add(lastCol && right, {"lastCol", top, bottom, true, true});
+    add(firstCol && left, {"firstCol", top, bottom, true, true});
+    add(lastRow && bottom, {"lastRow", true, true, left, right});
+    add(firstRow && top, {"firstRow", true, true, left, right});
+    add(lastRow && bottom && lastCol && right, {"seCell", true, true, true, true});
+    add(lastRow && bottom && firstCol && left, {"swCell", true, true, true, true});
+    add(firstRow && top && lastCol && right, {"neCell", true, true, true, true});
+    add(firstRow && top && firstCol && left, {"nwCell", true, true, true, true});
+    for (const Applied& a : parts) {
+        const xmlNode* part = PptxChild(style, a.name);
+        if (part == nullptr) {
+            continue;
+        }
+        if (const xmlNode* txt = PptxChild(part, "tcTxStyle")) {
+            for (const auto& [attr, value] :
+                 {std::pair{"b", &out.text.bold}, std::pair{"i", &out.text.italic}}) {
+                const std::string v = PptxAttr(txt, attr);
+                if (v == "on" || v == "off") {
+                    *value = v == "on";
+                }
+            }
+            const xmlNode* fontRef = PptxChild(txt, "fontRef");
+            if (const xmlNode* latin = PptxPath(txt, {"font", "latin"});
+                !PptxAttr(latin, "typeface").empty()) {
+                out.text.face = CString::FromUtf8(PptxAttr(latin, "typeface"));
+            } else if (fontRef != nullptr) {
+                const std::string idx = PptxAttr(fontRef, "idx");
+                if (idx == "major" || idx == "minor") {
+                    out.text.face = CString(idx == "major" ? u"+mj-lt" : u"+mn-lt");
+                }
+            }
+            if (std::optional<COLORREF> colour = Colour(txt, ctx)) {
+                out.text.colour = colour;
+            } else if (std::optional<COLORREF> refColour = Colour(fontRef, ctx)) {
+                out.text.colour = refColour;
+            }
+        }
+        const xmlNode* tcStyle = PptxChild(part, "tcStyle");
+        if (const xmlNode* bdr = PptxChild(tcStyle, "tcBdr")) {
+            const char* sides[5] = {nullptr, a.top ? "top" : "insideH", a.left ? "left" : "insideV",
+                                    a.bottom ? "bottom" : "insideH", a.right ? "right" : "insideV"};
+            for (int i = 1; i <= 4; ++i) {
+                if (const xmlNode* side = PptxChild(bdr, sides[i])) {
+                    out.borders[i] = StyleBorder(side, ctx);
+                }
+            }
+        }
+        if (const xmlNode* fill = PptxChild(tcStyle, "fill")) {
+            out.fill = Fill(fill, nullptr, ctx);
+        } else if (PptxChild(tcStyle, "fillRef") != nullptr) {
+            out.fill = Fill(nullptr, tcStyle, ctx);
+        }
+    }
+    return out;
+}
+
 void PptxBuilder::Table(const xmlNode* tbl, const Context& ctx, DeckShape& shape) {
     shape.hasTable = true;
+    std::vector<std::vector<const xmlNode*>> grid;
+    int cols = 0;
     for (const xmlNode* tr = tbl->children; tr != nullptr; tr = tr->next) {
         if (!PptxIs(tr, "tr")) {
             continue;
         }
-        std::vector<DeckCell> row;
+        std::vector<const xmlNode*> row;
         for (const xmlNode* tc = tr->children; tc != nullptr; tc = tc->next) {
-            if (!PptxIs(tc, "tc")) {
-                continue;
+            if (PptxIs(tc, "tc")) {
+                if (++m_shapeCount > m_limits.maxShapes) {
+                    m_tooLarge = true;
+                    return;
+                }
+                row.push_back(tc);
             }
-            if (++m_shapeCount > m_limits.maxShapes) {
-                m_tooLarge = true;
-                return;
-            }
+        }
+        cols = std::max(cols, static_cast<int>(row.size()));
+        grid.push_back(std::move(row));
+    }
+    const int rows = static_cast<int>(grid.size());
+    const xmlNode* tblPr = PptxChild(tbl, "tblPr");
+    const xmlNode* style = TableStyle(tblPr);
+    const PptxListStyle other = ctx.master != nullptr ? ctx.master->otherStyle : PptxListStyle{};
+    for (int r = 0; r < rows; ++r) {
+        std::vector<DeckCell> row;
+        for (int c = 0; c < static_cast<int>(grid[static_cast<std::size_t>(r)].size()); ++c) {
+            const xmlNode* tc = grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+            const CellStyle styled = StyleOfCell(style, tblPr, r, c, rows, cols, ctx);
             DeckCell cell;
-            const xmlNode* txBody = PptxChild(tc, "txBody");
             cell.hasText = true;
-            Text(txBody, ctx, {}, ctx.master != nullptr ? ctx.master->otherStyle : PptxListStyle{}, cell.text);
+            // The style's text format lies over the master's, under the cell's own.
+            PptxListStyle base = other;
+            for (PptxLevel& level : base) {
+                level.run.Over(styled.text);
+            }
+            Text(PptxChild(tc, "txBody"), ctx, {}, base, cell.text);
             const xmlNode* tcPr = PptxChild(tc, "tcPr");
             // PowerPoint's border items: 1 top, 2 left, 3 bottom, 4 right.
             const char* sides[5] = {nullptr, "lnT", "lnL", "lnB", "lnR"};
@@ -775,9 +993,15 @@ void PptxBuilder::Table(const xmlNode* tbl, const Context& ctx, DeckShape& shape
                         cell.borders[i].weight > 0) {
                         cell.borders[i].visible = true;
                     }
+                } else if (styled.borders[i]) {
+                    cell.borders[i] = *styled.borders[i];
                 }
             }
-            cell.fill = Fill(tcPr, nullptr, ctx);
+            bool ownFill = false;
+            for (const char* kind : {"noFill", "solidFill", "gradFill", "pattFill", "blipFill", "grpFill"}) {
+                ownFill = ownFill || PptxChild(tcPr, kind) != nullptr;
+            }
+            cell.fill = ownFill || !styled.fill ? Fill(tcPr, nullptr, ctx) : *styled.fill;
             row.push_back(std::move(cell));
         }
         shape.table.rows.push_back(std::move(row));
@@ -922,6 +1146,7 @@ bool PptxBuilder::Run(CString& error) {
         error = u"the presentation gives no slide size";
         return false;
     }
+    m_tableStylesPath = presentation->Related("/tableStyles");
     // The presentation's default text style is the weakest of the list styles.
     m_defaultStyle = ListStyle(PptxChild(root, "defaultTextStyle"), Context{});
     // The first master and its shapes.
@@ -973,6 +1198,9 @@ bool PptxBuilder::Run(CString& error) {
             ReadShapes(*ctx.layout->part, layoutCtx, slide.layoutShapes);
         }
         ReadShapes(*slidePart, ctx, slide.shapes);
+        slide.displayLayoutShapes = PptxShowsMasterShapes(slidePart->Root());
+        slide.displayMasterShapes =
+            slide.displayLayoutShapes && (ctx.layout == nullptr || ctx.layout->showMasterShapes);
         if (Part* notes = Load(slidePart->Related("/notesSlide"), readError)) {
             Context notesCtx;
             notesCtx.slideNumber = slide.number;

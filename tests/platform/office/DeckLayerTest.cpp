@@ -2,6 +2,7 @@
 // slides drawn through LibreOffice and poppler, shape pictures, and damaged packages.
 #include "platform/image/CxImage.h"
 #include "platform/office/DeckApplication.h"
+#include "platform/office/DeckColours.h"
 #include "platform/office/DeckReaders.h"
 #include "platform/office/OfficeFixtures.h"
 #include "support/TempDir.h"
@@ -310,4 +311,205 @@ TEST(DeckLayer, APptDeckIsConvertedAndReadsTheSame) {
     // The converter's files go with the application.
     application.Quit();
     EXPECT_FALSE(std::filesystem::exists(deck.path.ToUtf8()));
+}
+
+TEST(DeckLayer, ColourModifiersGiveTheColoursThePresentationProgramShows) {
+    // Luminance and saturation in HSL, halves rounding down; tints and shades in linear RGB.
+    const struct {
+        COLORREF base;
+        std::vector<DeckColourModifier> modifiers;
+        COLORREF expected;
+    } cases[] = {
+        {RGB(255, 255, 255), {{"lumMod", 0.5}}, RGB(0x7F, 0x7F, 0x7F)},              // white, darker 50 %
+        {RGB(255, 255, 255), {{"lumMod", 0.85}}, RGB(0xD9, 0xD9, 0xD9)},             // darker 15 %
+        {RGB(0, 0, 0), {{"lumMod", 0.5}, {"lumOff", 0.5}}, RGB(0x7F, 0x7F, 0x7F)},   // black, lighter 50 %
+        {RGB(0, 0, 0), {{"lumMod", 0.05}, {"lumOff", 0.95}}, RGB(0xF2, 0xF2, 0xF2)}, // lighter 95 %
+        {RGB(0x4F, 0x81, 0xBD), {{"lumMod", 0.75}}, RGB(0x37, 0x60, 0x92)},          // accent, darker 25 %
+        {RGB(0xC0, 0x50, 0x4D), {{"lumMod", 0.6}, {"lumOff", 0.4}}, RGB(0xD9, 0x96, 0x94)}, // lighter 40 %
+        {RGB(0x4F, 0x81, 0xBD), {{"shade", 0.5}}, RGB(0x38, 0x5D, 0x8A)}, // a shape's outline
+        {RGB(0x4F, 0x81, 0xBD), {{"tint", 0.4}}, RGB(0xD0, 0xD8, 0xE8)},  // a table band
+        {RGB(0x4F, 0x81, 0xBD), {{"tint", 0.2}}, RGB(0xE9, 0xED, 0xF4)},
+        {RGB(255, 255, 255), {{"shade", 0.5}}, RGB(0xBC, 0xBC, 0xBC)},
+        {RGB(0, 0, 0), {{"tint", 0.5}}, RGB(0xBC, 0xBC, 0xBC)},
+        {RGB(0x4F, 0x81, 0xBD), {{"satMod", 0}}, RGB(0x86, 0x86, 0x86)},
+        {RGB(0x80, 0x80, 0x80), {{"lumMod", 3}}, RGB(255, 255, 255)},                    // clamped
+        {RGB(0x4F, 0x81, 0xBD), {{"shade", 7}}, RGB(0x4F, 0x81, 0xBD)},                  // at most 100 %
+        {RGB(0x12, 0x34, 0x56), {{"alpha", 0.5}, {"lumMod", 1}}, RGB(0x12, 0x34, 0x56)}, // unknown, identity
+        {RGB(0x12, 0x34, 0x56), {{"lumMod", std::nan("")}}, RGB(0, 0, 0)},               // not a number: 0
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DeckModifiedColour(c.base, c.modifiers), c.expected)
+            << std::hex << c.base << " " << c.modifiers.front().first << " " << c.modifiers.front().second;
+    }
+
+    // The generated deck's runs, fills and outlines through the theme (accent1 4F81BD, accent2
+    // C0504D, bg1 through the colour map to lt1 FFFFFF).
+    std::string why;
+    kvtest::DeckFixtures(&why);
+    KV_REQUIRE_OR_SKIP(why);
+    const DeckDocument deck = ReadFixtureDeck("looks.pptx");
+    ASSERT_EQ(deck.slides.size(), 4u);
+    const DeckShape* shades = ShapeNamed(deck.slides[1].shapes, u"Shades");
+    ASSERT_NE(shades, nullptr);
+    const std::vector<DeckRun>& runs = shades->text.paragraphs.at(0).lines.at(0).runs;
+    const struct {
+        const char* text;
+        COLORREF colour;
+    } expected[] = {{"Grey", RGB(0x7F, 0x7F, 0x7F)},        {"Darker", RGB(0x37, 0x60, 0x92)},
+                    {"Lighter", RGB(0xD9, 0x96, 0x94)},     {"Tint", RGB(0xD0, 0xD8, 0xE8)},
+                    {"Shade", RGB(0x38, 0x5D, 0x8A)},       {"Preset", RGB(0xBC, 0, 0)},
+                    {"Unsaturated", RGB(0x86, 0x86, 0x86)}, {"Kept", RGB(0x4F, 0x81, 0xBD)}};
+    ASSERT_EQ(runs.size(), std::size(expected));
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        EXPECT_EQ(runs[i].text.ToUtf8(), expected[i].text);
+        EXPECT_EQ(runs[i].colour, expected[i].colour)
+            << expected[i].text << " " << std::hex << runs[i].colour;
+    }
+    const DeckShape* box = ShapeNamed(deck.slides[1].shapes, u"Accent Box");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->fill.colour, RGB(0x37, 0x60, 0x92));
+    EXPECT_EQ(box->line.colour, RGB(0x38, 0x5D, 0x8A));
+    // An outline through the shape's style: the theme's second line style is 2 points.
+    const DeckShape* oval = ShapeNamed(deck.slides[1].shapes, u"Styled Oval");
+    ASSERT_NE(oval, nullptr);
+    EXPECT_TRUE(oval->line.visible);
+    EXPECT_FLOAT_EQ(oval->line.weight, 2);
+    EXPECT_EQ(oval->line.colour, RGB(0x38, 0x5D, 0x8A));
+    EXPECT_EQ(oval->fill.colour, RGB(0x4F, 0x81, 0xBD));
+}
+
+TEST(DeckLayer, SlidesAndLayoutsThatHideTheMastersShapesSaySo) {
+    std::string why;
+    kvtest::DeckFixtures(&why);
+    KV_REQUIRE_OR_SKIP(why);
+    const DeckDocument deck = ReadFixtureDeck("looks.pptx");
+    ASSERT_EQ(deck.slides.size(), 4u);
+    const struct {
+        bool master, layout;
+    } shown[] = {{false, false}, {true, true}, {false, true}, {true, true}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(deck.slides[i].displayMasterShapes, shown[i].master) << "slide " << i + 1;
+        EXPECT_EQ(deck.slides[i].displayLayoutShapes, shown[i].layout) << "slide " << i + 1;
+    }
+    EXPECT_NE(ShapeNamed(deck.slides[2].layoutShapes, u"Layout Picture"), nullptr);
+    for (const DeckSlide& slide : ReadFixtureDeck("deck.pptx").slides) {
+        EXPECT_TRUE(slide.displayMasterShapes && slide.displayLayoutShapes);
+    }
+
+    // A master shape is cut from the first slide that shows it (slide 1 hides it).
+    KV_REQUIRE_OR_SKIP(LibreOfficeService::FindProgram().IsEmpty() ? "soffice is not installed" : "");
+    DeckApplication application;
+    CString error;
+    auto opened = application.Open(CString(kvtest::DeckFixtures() + "/looks.pptx"), error);
+    ASSERT_TRUE(opened) << error.ToUtf8();
+    const DeckShape* band = ShapeNamed(opened->Deck().masterShapes, u"Master Band");
+    ASSERT_NE(band, nullptr);
+    TransferBuffer buffer;
+    ASSERT_TRUE(opened->CopyShape(0, *band, 1.0f, buffer, error)) << error.ToUtf8();
+    CxImage copied;
+    ASSERT_TRUE(copied.Decode(reinterpret_cast<const BYTE*>(buffer.picture.data()), buffer.picture.size()));
+    EXPECT_TRUE(DeckNear(DeckPixel(copied, 360, 6), RGB(128, 0, 128)));
+    opened->Close();
+}
+
+TEST(DeckLayer, TableStylesGiveCellsWhatTheyHaveNotOfTheirOwn) {
+    std::string why;
+    kvtest::DeckFixtures(&why);
+    KV_REQUIRE_OR_SKIP(why);
+    const DeckDocument deck = ReadFixtureDeck("looks.pptx");
+    ASSERT_EQ(deck.slides.size(), 4u);
+    const std::vector<DeckShape>& shapes = deck.slides[3].shapes;
+    ASSERT_EQ(shapes.size(), 3u);
+    const COLORREF white = RGB(255, 255, 255), accent = RGB(0x4F, 0x81, 0xBD), dark = RGB(16, 16, 16);
+    const COLORREF band1 = RGB(0xD0, 0xD8, 0xE8), band2 = RGB(0xE9, 0xED, 0xF4);
+    auto run = [](const DeckCell& cell) { return cell.text.paragraphs.at(0).lines.at(0).runs.at(0); };
+
+    // The built-in default style, named but not defined in the deck: a header row in accent 1
+    // with bold white text and a 3-point white rule below, banded rows, a white 1-point grid.
+    const DeckTable& def = shapes[0].table;
+    ASSERT_EQ(def.rows.size(), 3u);
+    const struct {
+        int r, c;
+        COLORREF fill, text;
+        bool bold;
+        float top, bottom; // border weights, 0 for none
+    } cells[] = {
+        {0, 0, accent, white, true, 1, 3},
+        {0, 1, accent, white, true, 1, 3},
+        {1, 0, band1, dark, false, 1, 1},
+        {1, 1, RGB(0, 255, 0), dark, false, 1, 1},     // its own fill
+        {2, 0, band2, RGB(255, 0, 0), false, 1, 1.5f}, // own text, border
+        {2, 1, band2, dark, false, 1, 1},
+    };
+    for (const auto& c : cells) {
+        const DeckCell& cell = def.rows[static_cast<std::size_t>(c.r)][static_cast<std::size_t>(c.c)];
+        const std::string at = std::to_string(c.r) + "," + std::to_string(c.c);
+        EXPECT_TRUE(cell.fill.visible) << at;
+        EXPECT_EQ(cell.fill.colour, c.fill) << at << " " << std::hex << cell.fill.colour;
+        EXPECT_EQ(run(cell).colour, c.text) << at;
+        EXPECT_EQ(run(cell).bold, c.bold) << at;
+        EXPECT_TRUE(cell.borders[1].visible && cell.borders[3].visible) << at;
+        EXPECT_FLOAT_EQ(cell.borders[1].weight, c.top) << at;
+        EXPECT_FLOAT_EQ(cell.borders[3].weight, c.bottom) << at;
+        EXPECT_FLOAT_EQ(cell.borders[2].weight, 1) << at;
+        EXPECT_FLOAT_EQ(cell.borders[4].weight, 1) << at;
+    }
+    EXPECT_EQ(def.rows[2][0].borders[3].colour, RGB(0, 0, 0));
+    EXPECT_EQ(def.rows[0][0].borders[3].colour, white);
+
+    // The deck's own style: italic accent-2 text in the major font; a green 2-point left edge,
+    // inner rules through the theme's second line style, no bottom edge; a shaded accent-3 fill.
+    const DeckTable& custom = shapes[1].table;
+    ASSERT_EQ(custom.rows.size(), 2u);
+    for (const auto& row : custom.rows) {
+        for (const DeckCell& cell : row) {
+            EXPECT_TRUE(run(cell).italic);
+            EXPECT_EQ(run(cell).colour, RGB(0xC0, 0x50, 0x4D));
+            EXPECT_EQ(run(cell).face.ToUtf8(), "DejaVu Serif");
+            EXPECT_EQ(cell.fill.colour, RGB(0x71, 0x89, 0x3F));
+        }
+    }
+    EXPECT_TRUE(custom.rows[0][0].borders[2].visible);
+    EXPECT_FLOAT_EQ(custom.rows[0][0].borders[2].weight, 2);
+    EXPECT_EQ(custom.rows[0][0].borders[2].colour, RGB(0, 255, 0));
+    EXPECT_FALSE(custom.rows[0][1].borders[2].visible); // an inner edge the style leaves alone
+    EXPECT_TRUE(custom.rows[0][0].borders[3].visible);  // the inner rule below the first row
+    EXPECT_FLOAT_EQ(custom.rows[0][0].borders[3].weight, 2);
+    EXPECT_EQ(custom.rows[0][0].borders[3].colour, accent);
+    EXPECT_FALSE(custom.rows[1][0].borders[3].visible); // the bottom edge switched off
+
+    // A style that exists nowhere: the cells keep the plain look.
+    const DeckCell& plain = shapes[2].table.rows.at(0).at(0);
+    EXPECT_FALSE(plain.fill.visible);
+    EXPECT_FALSE(plain.borders[1].visible || plain.borders[2].visible || plain.borders[3].visible);
+    EXPECT_EQ(run(plain).colour, dark);
+    EXPECT_FALSE(run(plain).bold);
+}
+
+TEST(DeckLayer, ABrokenTableStylesPartLeavesTheDeckReadable) {
+    std::string why;
+    kvtest::DeckFixtures(&why);
+    KV_REQUIRE_OR_SKIP(why);
+    // looks.pptx again, its tableStyles.xml replaced by broken XML.
+    int zipError = 0;
+    zip_t* zip = zip_open((kvtest::DeckFixtures() + "/looks.pptx").c_str(), ZIP_RDONLY, &zipError);
+    ASSERT_NE(zip, nullptr);
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(zip, 0); ++i) {
+        zip_stat_t st;
+        zip_stat_index(zip, static_cast<zip_uint64_t>(i), 0, &st);
+        std::string bytes(static_cast<std::size_t>(st.size), '\0');
+        zip_file_t* f = zip_fopen_index(zip, static_cast<zip_uint64_t>(i), 0);
+        zip_fread(f, bytes.data(), st.size);
+        zip_fclose(f);
+        entries.emplace_back(st.name, std::string(st.name) == "ppt/tableStyles.xml" ? "<a:tblStyleLst><a:tbl" : bytes);
+    }
+    zip_close(zip);
+    DeckDocument deck;
+    CString error;
+    ASSERT_TRUE(ReadPptxBytes(DeckPackage(entries), deck, error)) << error.ToUtf8();
+    const std::vector<DeckShape>& tables = deck.slides.at(3).shapes;
+    // The default style is still known; the deck's own is gone with its part.
+    EXPECT_EQ(tables.at(0).table.rows.at(0).at(0).fill.colour, RGB(0x4F, 0x81, 0xBD));
+    EXPECT_FALSE(tables.at(1).table.rows.at(0).at(0).fill.visible);
 }

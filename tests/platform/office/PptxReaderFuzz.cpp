@@ -26,6 +26,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                             __builtin_trap();
                         }
                     }
+                    for (const auto& row : shape.table.rows) {
+                        for (const auto& cell : row) {
+                            for (const auto& border : cell.borders) {
+                                if (!(border.weight >= 0) || !std::isfinite(border.weight)) {
+                                    __builtin_trap();
+                                }
+                            }
+                        }
+                    }
                     (void)kv::office::DeckTextAsRtf(shape.text);
                 }
             }
