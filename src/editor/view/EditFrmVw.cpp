@@ -1,4 +1,6 @@
 #include "editor/view/EditFrmVw.h"
+
+#include "editor/ScreenPictures.h"
 #include "editor/course/PrintPages.h"
 
 #include "shell/CoursePage.h"
@@ -54,6 +56,7 @@ CEditFrmVw::CEditFrmVw()
 }
 
 CEditFrmVw::~CEditFrmVw() {
+    m_pScreenPictures.reset();
     if (m_pDropTarget) {
         m_pDropTarget->Revoke();
         m_pDropTarget.reset();
@@ -72,6 +75,13 @@ CEditFrmVw::~CEditFrmVw() {
 }
 
 CEditFrmVw* CEditFrmVw::Instance() { return TheEditView(); }
+
+void CEditFrmVw::CanvasDestroyed(CScrollViewEx* canvas) {
+    if (m_pCanvas == canvas) {
+        m_pScreenPictures.reset();
+        m_pCanvas = nullptr;
+    }
+}
 
 CKestrovaDoc* CEditFrmVw::GetCourse() const {
     auto* doc = dynamic_cast<CKestrovaDocument*>(GetDocument());
@@ -137,6 +147,9 @@ void CEditFrmVw::CreatePanes() {
         canvas = nullptr;
     }
     m_pCanvas = canvas;
+    if (m_pCanvas != nullptr) {
+        m_pScreenPictures = std::make_unique<kv::editor::ScreenPictures>(m_pCanvas->Renderer());
+    }
     CRect client;
     GetClientRect(&client);
     if (m_pCanvas && m_pLeftPane->m_hWnd &&

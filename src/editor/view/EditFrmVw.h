@@ -34,6 +34,7 @@ class CTreeCtrl;
 class CListCtrl;
 namespace kv::editor {
 class PrintPagePicker;
+class ScreenPictures;
 class LeftPane;
 class LeftPaneHost;
 } // namespace kv::editor
@@ -62,11 +63,7 @@ public:
     CPropertySheetView* GetLeftPane() const { return m_pLeftPane.get(); }
     CScrollViewEx* GetCanvas() const { return m_pCanvas; }
     // The canvas tells the view when it goes with its window.
-    void CanvasDestroyed(CScrollViewEx* canvas) {
-        if (m_pCanvas == canvas) {
-            m_pCanvas = nullptr;
-        }
-    }
+    void CanvasDestroyed(CScrollViewEx* canvas);
     CSSplitter& GetSplitter() { return m_wndSplitter; }
     // Puts the left pane's page at index (kv::editor::kThumbnailPage or kCourseTreePage) in place
     // of the one there, whether the pane exists yet or not (the page is kept for it until then).
@@ -392,6 +389,8 @@ private:
     void InstallLayoutService();
     void RemoveLayoutService();
     std::unique_ptr<kv::ScreenLayoutService> m_pLayoutService;
+    // Screen pictures (app package screenshots) drawn by the canvas for as long as it lives.
+    std::unique_ptr<kv::editor::ScreenPictures> m_pScreenPictures;
     CSSplitter m_wndSplitter;
     // Files from the desktop dropped on the view (EditViewPictures.cpp).
     void RegisterDropTarget();

@@ -9,6 +9,7 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/WindowStyles.h"
+#include "shell/Screenshot.h"
 #include "support/TempDir.h"
 
 #include <filesystem>
@@ -63,5 +64,19 @@ TEST_F(EditViewTest, CaptureScreenshotSavesTheScreenAsAJpegAndInsertsNothing) {
     Pump();
     ASSERT_EQ(messages.Texts().size(), 2u);
     EXPECT_NE(messages.Texts()[1].Find(u"Unable to save the screenshot"), -1) << messages.Texts()[1].ToUtf8();
+}
+// Publishing (an app package's screenshots) saves screen pictures with no command running: the
+// Edit view's canvas draws them for as long as it lives.
+TEST_F(EditViewTest, ScreenPicturesAreDrawnWhileTheViewLivesWithoutACommand) {
+    ShowScreen(screen);
+    ASSERT_NE(kv::GetScreenRenderer(), nullptr);
+    kvtest::TempDir dir;
+    CString path(dir / "screen1.jpg");
+    ASSERT_TRUE(kv::SavePageScreenshot(screen, path, 1));
+    CxImage image;
+    ASSERT_TRUE(image.Load(path));
+    EXPECT_EQ(image.GetWidth(), 1008u);
+    const RGBQUAD fill = image.GetPixelColor(250, 200);
+    EXPECT_GT(fill.rgbRed, 180) << "the rectangle as the canvas draws it";
 }
 } // namespace
