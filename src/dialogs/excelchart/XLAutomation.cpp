@@ -176,68 +176,51 @@ bool XLNextSlot(int count, int named, const CString& name) {
 }
 } // namespace
 
-BOOL CXLAutomation::PushShortArgument(const CString& name, WORD flags, short value) {
+XLVariant* CXLAutomation::NextArgument(const CString& name, WORD flags, VARTYPE type) {
     if (!XLNextSlot(m_nArgCount, m_nNamedArgCount, name)) {
-        return FALSE;
+        return nullptr;
     }
     XLVariant& slot = m_aVargs[m_nArgCount];
     ResetVariant(slot);
-    slot.vt = VT_I2;
+    slot.vt = type;
     m_awFlags[m_nArgCount] = flags;
     if (!name.IsEmpty()) {
         m_awszNames[++m_nNamedArgCount] = name;
     }
-    slot.lVal = value;
     ++m_nArgCount;
-    return TRUE;
+    return &slot;
+}
+
+BOOL CXLAutomation::PushShortArgument(const CString& name, WORD flags, short value) {
+    XLVariant* slot = NextArgument(name, flags, VT_I2);
+    if (slot != nullptr) {
+        slot->lVal = value;
+    }
+    return slot != nullptr;
 }
 
 BOOL CXLAutomation::PushLongArgument(const CString& name, WORD flags, long value) {
-    if (!XLNextSlot(m_nArgCount, m_nNamedArgCount, name)) {
-        return FALSE;
+    XLVariant* slot = NextArgument(name, flags, VT_I4);
+    if (slot != nullptr) {
+        slot->lVal = value;
     }
-    XLVariant& slot = m_aVargs[m_nArgCount];
-    ResetVariant(slot);
-    slot.vt = VT_I4;
-    m_awFlags[m_nArgCount] = flags;
-    if (!name.IsEmpty()) {
-        m_awszNames[++m_nNamedArgCount] = name;
-    }
-    slot.lVal = value;
-    ++m_nArgCount;
-    return TRUE;
+    return slot != nullptr;
 }
 
 BOOL CXLAutomation::PushBoolArgument(const CString& name, WORD flags, BOOL value) {
-    if (!XLNextSlot(m_nArgCount, m_nNamedArgCount, name)) {
-        return FALSE;
+    XLVariant* slot = NextArgument(name, flags, VT_BOOL);
+    if (slot != nullptr) {
+        slot->lVal = value ? -1 : 0;
     }
-    XLVariant& slot = m_aVargs[m_nArgCount];
-    ResetVariant(slot);
-    slot.vt = VT_BOOL;
-    m_awFlags[m_nArgCount] = flags;
-    if (!name.IsEmpty()) {
-        m_awszNames[++m_nNamedArgCount] = name;
-    }
-    slot.lVal = value ? -1 : 0;
-    ++m_nArgCount;
-    return TRUE;
+    return slot != nullptr;
 }
 
 BOOL CXLAutomation::PushStringArgument(const CString& name, WORD flags, const CString& value) {
-    if (!XLNextSlot(m_nArgCount, m_nNamedArgCount, name)) {
-        return FALSE;
+    XLVariant* slot = NextArgument(name, flags, VT_BSTR);
+    if (slot != nullptr) {
+        slot->bstrVal = value;
     }
-    XLVariant& slot = m_aVargs[m_nArgCount];
-    ResetVariant(slot);
-    slot.vt = VT_BSTR;
-    m_awFlags[m_nArgCount] = flags;
-    if (!name.IsEmpty()) {
-        m_awszNames[++m_nNamedArgCount] = name;
-    }
-    slot.bstrVal = value;
-    ++m_nArgCount;
-    return TRUE;
+    return slot != nullptr;
 }
 
 void CXLAutomation::ClearArguments() {

@@ -52,6 +52,8 @@ public:
     // Calls a member of object with the collected arguments. wFlags is the call kind; option 0
     // reports failures, 1 and 2 keep the call silent, 2 also clears the arguments afterwards.
     BOOL CallMember(XLDispatch object, const CString& member, XLVariant* result, WORD wFlags, int options);
+    // The next argument slot, of the type, with its flags and name; null when the table is full.
+    XLVariant* NextArgument(const CString& name, WORD flags, VARTYPE type);
     BOOL PushShortArgument(const CString& name, WORD flags, short value);
     BOOL PushLongArgument(const CString& name, WORD flags, long value);
     BOOL PushBoolArgument(const CString& name, WORD flags, BOOL value);

@@ -5,9 +5,16 @@
 
 #include "platform/base/CString.h"
 
+#include <spawn.h>
+
 #include <vector>
 
 namespace kv {
+// Starts argv[0] (looked up in PATH when it has no '/') with the file actions given, in a process
+// group of its own, with no signal blocked and SIGPIPE, SIGINT and SIGTERM at their defaults; the
+// child's pid, or -1.
+int SpawnInOwnGroup(char* const argv[], const posix_spawn_file_actions_t* actions);
+
 class ChildProcess {
 public:
     ChildProcess() = default;

@@ -1,6 +1,7 @@
 #include "platform/office/SpreadsheetService.h"
 
 #include "platform/office/LibreOfficeService.h"
+#include "platform/base/ChildProcess.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -255,28 +256,13 @@ CalcStart SpreadsheetService::Start(bool visible, const CString& tempFolder, CSt
     posix_spawn_file_actions_adddup2(&actions, in[0], 0);
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    posix_spawnattr_t attr;
-    posix_spawnattr_init(&attr);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-    posix_spawnattr_setpgroup(&attr, 0);
-    sigset_t none;
-    sigemptyset(&none);
-    posix_spawnattr_setsigmask(&attr, &none);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
-    sigaddset(&defaults, SIGINT);
-    sigaddset(&defaults, SIGTERM);
-    posix_spawnattr_setsigdefault(&attr, &defaults);
-    pid_t pid = -1;
-    const int rc = posix_spawn(&pid, argv[0], &actions, &attr, argv.data(), environ);
+    const pid_t pid = SpawnInOwnGroup(argv.data(), &actions);
     posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attr);
     close(in[0]);
     close(out[1]);
     m_toChild = in[1];
     m_fromChild = out[0];
-    if (rc != 0) {
+    if (pid < 0) {
         error = u"the spreadsheet helper cannot be started";
         End();
         return CalcStart::CannotStart;
