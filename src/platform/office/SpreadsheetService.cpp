@@ -2,6 +2,7 @@
 
 #include "platform/office/LibreOfficeService.h"
 #include "platform/base/ChildProcess.h"
+#include "platform/base/FileOps.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -209,13 +210,12 @@ CalcStart SpreadsheetService::Start(bool visible, const CString& tempFolder, CSt
     std::error_code ec;
     const fs::path base = tempFolder.IsEmpty() ? fs::temp_directory_path(ec) : fs::u8path(tempFolder.ToUtf8());
     fs::create_directories(base, ec);
-    std::string pattern = (base / "calc-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
+    m_folder = kv::CreateTempFolder(CString::FromUtf8(base.string()), u"calc-");
+    if (m_folder.IsEmpty()) {
         error = u"no temporary folder can be made for the spreadsheet";
         return CalcStart::CannotStart;
     }
-    m_folder = CString::FromUtf8(pattern);
-    const std::string folder = pattern + "/";
+    const std::string folder = m_folder.ToUtf8() + "/";
     fs::create_directories(folder + "pictures", ec);
     {
         std::ofstream script(folder + "calc_bridge.py", std::ios::binary);
@@ -227,7 +227,7 @@ CalcStart SpreadsheetService::Start(bool visible, const CString& tempFolder, CSt
         }
     }
     // The pipe's name only has to be unique on this machine while the session lives.
-    const std::string pipe = "kvcalc" + std::to_string(getpid()) + "_" + fs::path(pattern).filename().string();
+    const std::string pipe = "kvcalc" + std::to_string(getpid()) + "_" + fs::u8path(m_folder.ToUtf8()).filename().string();
     std::vector<std::string> args = {python.ToUtf8(), folder + "calc_bridge.py", soffice.ToUtf8(),
                                      folder + "profile", pipe, folder + "pictures", m_headless ? "1" : "0",
                                      std::to_string(m_timeLimit)};
