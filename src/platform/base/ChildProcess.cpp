@@ -7,7 +7,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -24,7 +27,48 @@ int ChildExitCode(int status) {
     }
     return -1;
 }
+
+// Whether a process of the group is alive: one that is not a zombie waiting to be reaped.
+bool GroupHasLiveMember(int group) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) {
+            continue;
+        }
+        std::ifstream in(entry.path() / "stat");
+        std::string stat;
+        std::getline(in, stat);
+        // pid (command) state ppid pgrp ...: the command may hold spaces and parentheses.
+        const std::size_t close = stat.rfind(')');
+        if (close == std::string::npos) {
+            continue;
+        }
+        char state = 0;
+        int parent = 0;
+        int pgrp = 0;
+        if (std::sscanf(stat.c_str() + close + 1, " %c %d %d", &state, &parent, &pgrp) == 3 && pgrp == group &&
+            state != 'Z' && state != 'X') {
+            return true;
+        }
+    }
+    return false;
+}
 } // namespace
+
+bool EndProcessGroup(int group, int milliseconds) {
+    if (group <= 0 || ::kill(-group, SIGKILL) != 0) {
+        return true; // no such group: nothing runs in it
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (GroupHasLiveMember(group)) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
 
 int SpawnInOwnGroup(char* const argv[], const posix_spawn_file_actions_t* actions) {
     posix_spawnattr_t attr;

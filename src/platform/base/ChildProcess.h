@@ -15,6 +15,10 @@ namespace kv {
 // child's pid, or -1.
 int SpawnInOwnGroup(char* const argv[], const posix_spawn_file_actions_t* actions);
 
+// Kills every process of the group and waits up to the milliseconds until none of them runs any
+// more (so none still writes into files the caller is about to remove); FALSE when one still runs.
+bool EndProcessGroup(int group, int milliseconds);
+
 class ChildProcess {
 public:
     ChildProcess() = default;

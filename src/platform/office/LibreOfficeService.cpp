@@ -59,15 +59,15 @@ int RunWithTimeLimit(const std::vector<CString>& args, int timeLimitSeconds) {
             return -1;
         }
         if (std::chrono::steady_clock::now() >= deadline) {
-            kill(-pid, SIGKILL);
+            EndProcessGroup(pid, 10000);
             while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
             }
             return -2;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    // Helpers the program left behind in its group end with it.
-    kill(-pid, SIGKILL);
+    // Helpers the program left behind in its group end with it, before its files are removed.
+    EndProcessGroup(pid, 10000);
     if (WIFEXITED(status)) {
         return WEXITSTATUS(status);
     }

@@ -377,8 +377,9 @@ void SpreadsheetService::End() {
         while (waitpid(m_pid, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
-        // Whatever is left of the group (Calc's own processes included) ends with it.
-        kill(-m_pid, SIGKILL);
+        // Whatever is left of the group (Calc's own processes included) ends with it, and has
+        // ended before the session's folder is removed.
+        EndProcessGroup(m_pid, 10000);
         while (waitpid(m_pid, &status, WNOHANG) == 0) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
