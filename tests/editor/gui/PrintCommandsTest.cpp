@@ -176,7 +176,7 @@ TEST_F(PrintCommandsTest, EachScreenIsShownWhileItsPictureIsTakenAndTheAuthorsSc
     ShowScreen(screen);
     ASSERT_EQ(CanvasPixel(200, 200), kvtest::kShapeFill);
     {
-        // A picture shown over the canvas covers the screen and its windows until it is hidden.
+        // A picture shown over the canvas covers the screen until it is hidden.
         CBitmap picture;
         CDC dc;
         dc.CreateCompatibleDC(nullptr);
