@@ -32,7 +32,7 @@ const DlgItem kKeywordItems[] = {
     {DlgItemKind::LText, IDC_STATIC, "(To currently selected screens)", 295, 208, 120, 8},
     {DlgItemKind::PushButton, IDC_BRANCH_CLEAR_SCREENS, "Clear screen selections", 210, 223, 80, 14, WS_TABSTOP},
     {DlgItemKind::PushButton, IDC_BRANCH_ADD_DATABASE, "Add database branches", 7, 245, 100, 14, WS_TABSTOP},
-    {DlgItemKind::PushButton, IDC_BRANCH_HELP, "?", 112, 245, 14, 14, WS_TABSTOP},
+    {DlgItemKind::PushButton, IDC_BRANCH_HELP, "?", 112, 245, 14, 14, BS_OWNERDRAW | WS_TABSTOP},
     {DlgItemKind::DefPushButton, IDOK, "Commit changes", 405, 245, 65, 14, WS_TABSTOP},
     {DlgItemKind::PushButton, IDCANCEL, "Cancel", 477, 245, 50, 14, WS_TABSTOP},
 };
@@ -117,6 +117,9 @@ BOOL CDlgBranchingKeywords::OnInitDialog() {
     BranchMakeColumns(m_treeList, u"Tree", 195, true);
     BranchMakeColumns(m_branchList, u"Branch", 115, true);
     BranchMakeColumns(m_screenList, u"Screen", 265, true);
+    m_help.LoadBitmaps(IDB_BRANCH_HELP);
+    m_help.AutoLoad(IDC_BRANCH_HELP, this);
+    m_help.SetWindowText(u"");
     Refresh(true);
     return TRUE;
 }

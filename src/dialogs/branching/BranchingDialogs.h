@@ -6,6 +6,7 @@
 #include "dialogs/controls/DropDownListCtrl.h"
 #include "document/MetaMPage.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/FeatureButtons.h"
 
 #include <utility>
 #include <vector>
@@ -26,6 +27,8 @@ constexpr int IDC_BRANCH_HELP = 1528;
 constexpr int IDC_BRANCH_ADD_DATABASE = 2191;
 constexpr int IDC_BRANCH_INTRO = 1351;
 constexpr int IDC_ALL_BRANCH_TREES = 2193;
+// The "?" button's picture.
+constexpr UINT IDB_BRANCH_HELP = 367;
 
 using BranchScreen = std::pair<CMetaMPage*, std::vector<BranchRecord>>;
 
@@ -42,6 +45,7 @@ public:
     CDropDownListCtrl m_treeList;
     CDropDownListCtrl m_branchList;
     CDropDownListCtrl m_screenList;
+    CBitmapButton m_help;
 
     void OnSetSelections();
 

@@ -1,5 +1,6 @@
 // "Print to Word document...": the screens the print choice picks, each as a picture and the
-// caption "Screen %d - %s" in a new word-processor document saved where the author chose.
+// caption "Screen %d - %s" in a new word-processor document saved where the author chose, each
+// screen shown over the canvas while its picture is taken.
 #include "editor/view/EditFrmVw.h"
 
 #include "dialogs/options/SmallDialogs.h"
@@ -7,6 +8,7 @@
 #include "document/MetaMPage.h"
 #include "editor/CanvasRenderer.h"
 #include "editor/course/PrintPages.h"
+#include "editor/view/PrintedScreenWindow.h"
 #include "editor/view/ScrollViewEx.h"
 #include "platform/base/FileBytes.h"
 #include "platform/base/FileOps.h"
@@ -15,6 +17,7 @@
 #include "platform/gfx/CGdiObject.h"
 #include "platform/image/CxImage.h"
 #include "platform/office/DocxWriter.h"
+#include "platform/office/WordDocumentFile.h"
 #include "platform/ui/ListCtrl.h"
 #include "shell/CoursePage.h"
 #include "shell/ProcessTempFolder.h"
@@ -48,16 +51,14 @@ void CEditFrmVw::PrintToWord() {
     }
     MakePrintPicker(dialog.m_nFrom, dialog.m_nTo);
 
-    // The document is Office Open XML: any other name gets the ".docx" ending.
-    CString path = dialog.m_strWordPath;
-    if (path.Right(5).CompareNoCase(u".docx") != 0) {
-        path += u".docx";
-    }
+    // Office Open XML, or the old Word format for a ".doc" name; any other name gets ".docx".
+    const CString path = kv::office::WordDocumentPath(dialog.m_strWordPath);
     const CString temp = kv::GetProcessTempFolder();
     kv::CreateDirectoryPath(temp);
     const CString picture = temp + u"/SavedScreen0.jpg";
     const CSize coursePage(kv::GetCoursePageWidth(), kv::GetCoursePageHeight());
     kv::office::DocxWriter writer;
+    CPrintedScreenWindow shown;
     BeginWaitCursor();
     for (;;) {
         bool more = false;
@@ -75,6 +76,10 @@ void CEditFrmVw::PrintToWord() {
                 kv::ReadFileBytes(picture, bytes);
             }
         }
+        // The author sees each screen over the canvas as its picture is taken.
+        if (bitmap.GetSafeHandle() != nullptr) {
+            shown.Show(m_pCanvas, bitmap, render);
+        }
         if (!bytes.empty()) {
             writer.AddPicture(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), "jpeg", render.cx, render.cy);
             writer.AddParagraph(CString());
@@ -86,8 +91,10 @@ void CEditFrmVw::PrintToWord() {
             break;
         }
     }
+    // Back to the screen the author was on.
+    shown.Hide();
     CString error;
-    const bool saved = writer.Save(path, error);
+    const bool saved = kv::office::SaveWordDocument(writer, path, error);
     EndWaitCursor();
     if (!saved) {
         AfxMessageBox(CString::Formatted(u"Could not save the document \"%s\": %s", path, error),

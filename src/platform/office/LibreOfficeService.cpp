@@ -149,6 +149,11 @@ bool LibreOfficeService::ConvertToPdf(const CString& source, CString& pdfPath, C
                    u"LibreOffice (soffice) is not installed; it is needed to draw slides");
 }
 
+bool LibreOfficeService::ConvertToDoc(const CString& source, CString& docPath, CString& error) {
+    return Convert(source, "doc:MS Word 97", "doc", docPath, error,
+                   u"LibreOffice (soffice) is not installed; it is needed to write .doc documents");
+}
+
 bool LibreOfficeService::Convert(const CString& source, const char* filter, const char* outExtension,
                                  CString& outPath, CString& error, const CString& missingProgram) {
     outPath.Empty();

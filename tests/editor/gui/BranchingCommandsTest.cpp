@@ -6,7 +6,10 @@
 #include "dialogs/branching/BranchingDialogs.h"
 #include "document/PageTypes.h"
 #include "editor/tree/TreeQueries.h"
+#include "platform/base/MessageBox.h"
+#include "platform/gfx/Gdi.h"
 #include "platform/ui/ModalDriver.h"
+#include "platform/ui/WindowCapture.h"
 #include "questions/quiz/ComponentMCBranching.h"
 
 #include <gtest/gtest.h>
@@ -203,4 +206,44 @@ TEST_F(BranchingCommandsTest, ShowAllBranchesListsTheContentScreensOfTheSelected
     view->DatabaseBranching();
     EXPECT_EQ(rows, (std::vector<std::string>{"Page A: A; E"}));
     EXPECT_EQ(view->m_commandLog.back(), "DatabaseBranching");
+}
+
+TEST_F(BranchingCommandsTest, TheHelpButtonShowsItsPictureAndExplainsTheDatabaseBranches) {
+    static std::vector<UINT> s_loaded;
+    s_loaded.clear();
+    kv::gfx::SetBitmapResourceLoader([](UINT id) -> HBITMAP {
+        s_loaded.push_back(id);
+        kv::gfx::BitmapPixels px;
+        px.width = 18;
+        px.height = 17;
+        px.bgra.assign(static_cast<size_t>(px.width) * px.height * 4, 255);
+        for (size_t i = 0; i < px.bgra.size(); i += 4) {
+            px.bgra[i] = 200;  // blue, green, red
+            px.bgra[i + 1] = 90;
+            px.bgra[i + 2] = 10;
+        }
+        return kv::gfx::CreateBitmapFromPixels(px);
+    });
+    kv::MessageBoxRecorder boxes;
+    bool ran = false;
+    kv::ui::QueueDialogHandler([&](CDialog& d) {
+        CWnd* help = d.GetDlgItem(IDC_BRANCH_HELP);
+        ASSERT_NE(help, nullptr);
+        CString text;
+        help->GetWindowText(text);
+        EXPECT_TRUE(text.IsEmpty());
+        CRect size;
+        help->GetWindowRect(&size);
+        EXPECT_EQ(size.Size(), CSize(18, 17));
+        EXPECT_EQ(kv::ui::GetWindowPixel(help, CPoint(9, 8)), RGB(10, 90, 200));
+        help->SendMessage(BM_CLICK);
+        ran = true;
+        d.EndDialog(IDCANCEL);
+    });
+    view->OnBranchingSetup();
+    kv::gfx::SetBitmapResourceLoader(nullptr);
+    EXPECT_TRUE(ran);
+    EXPECT_NE(std::find(s_loaded.begin(), s_loaded.end(), IDB_BRANCH_HELP), s_loaded.end());
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(boxes.Texts()[0].ToUtf8().rfind("Branch names can be configured in the 'Branch' field", 0), 0u);
 }
