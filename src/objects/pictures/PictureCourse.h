@@ -3,6 +3,7 @@
 // the kinds read a new course's values and count on a counter of their own.
 #pragma once
 
+#include "objects/pictures/PartPainting.h"
 #include "platform/base/CString.h"
 #include "platform/base/Types.h"
 
@@ -43,6 +44,8 @@ struct PictureCourseOptions {
     BOOL TopPanelTile = FALSE;
     BOOL BottomPanelUseImage = FALSE;
     BOOL BottomPanelTile = FALSE;
+    // What the background's course-name part shows.
+    CourseNameLook CourseName;
 };
 
 class PictureCourse {
