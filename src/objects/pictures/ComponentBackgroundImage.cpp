@@ -257,7 +257,11 @@ void CComponentBackgroundImage::Draw(CDC* dc) {
         return;
     }
     if (m_nPart == kCourseName) {
+        // Within the part, as its window shows it.
+        const int saved = dc->SaveDC();
+        dc->IntersectClipRect(&m_rect);
         kv::PaintCourseName(*dc, m_rect.TopLeft(), kv::CurrentPictureOptions().CourseName);
+        dc->RestoreDC(saved);
         return;
     }
     kv::PaintPictureByModes(*dc, m_display.Get(), m_rect, m_modes, m_rect.Size(), IsWhiteTransparentPart(m_nPart));
