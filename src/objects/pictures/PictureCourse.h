@@ -1,6 +1,6 @@
 // The course settings the picture kinds read, and the course's topic-picture counter. The course
-// document registers itself as the picture course while it is current; with nothing registered
-// the kinds read a new course's values and count on a counter of their own.
+// is registered as the picture course while its screens are stored, loaded or rendered; with
+// nothing registered the kinds read a new course's values and count on a counter of their own.
 #pragma once
 
 #include "objects/pictures/PartPainting.h"

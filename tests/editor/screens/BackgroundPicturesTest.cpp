@@ -60,7 +60,7 @@ Ink InkOf(CBitmap& bitmap, COLORREF colour, const CRect& area, int tolerance) {
     return ink;
 }
 
-CComponentBackgroundImage* PartOf(CMetaMPage* screen, int code) {
+CComponentBackgroundImage* PaintedPart(CMetaMPage* screen, int code) {
     for (CComponentBase* c : screen->ComponentsOfType(kv::kBackgroundImage)) {
         auto* part = static_cast<CComponentBackgroundImage*>(c);
         if (part->GetPartNumber() == code) {
@@ -103,7 +103,7 @@ TEST_F(BackgroundPicturesTest, TheCourseNameIsInkedInRenderedScreensOnlyWhileThe
         doc.ShowCourseNameOnTopBar = c.shown;
         doc.CourseName = c.name;
         Build();
-        const CComponentBackgroundImage* part = PartOf(doc.BackgroundScreen, CComponentBackgroundImage::kCourseName);
+        const CComponentBackgroundImage* part = PaintedPart(doc.BackgroundScreen, CComponentBackgroundImage::kCourseName);
         ASSERT_EQ(part != nullptr, c.inked);
         const CRect where = part != nullptr ? part->GetRect() : CRect();
 
@@ -132,7 +132,7 @@ TEST_F(BackgroundPicturesTest, TheCourseNameIsInkedInRenderedScreensOnlyWhileThe
     doc.ShowCourseNameOnTopBar = TRUE;
     doc.CourseName = u"Dock";
     Build();
-    const CRect where = PartOf(doc.BackgroundScreen, CComponentBackgroundImage::kCourseName)->GetRect();
+    const CRect where = PaintedPart(doc.BackgroundScreen, CComponentBackgroundImage::kCourseName)->GetRect();
     ASSERT_TRUE(renderer.BuildBackgroundBitmap());
     EXPECT_FALSE(renderer.RefreshBackgroundBitmap());
     doc.CourseName = u"Wharf";
@@ -180,7 +180,7 @@ TEST_F(BackgroundPicturesTest, TheBackgroundPictureIsPlacedAndPaintedAsTheCourse
         doc.BgImageCenter = c.centre;
         doc.UseBgImgTile = c.tile;
         Build();
-        CComponentBackgroundImage* part = PartOf(doc.BackgroundScreen, CComponentBackgroundImage::kBackground);
+        CComponentBackgroundImage* part = PaintedPart(doc.BackgroundScreen, CComponentBackgroundImage::kBackground);
         ASSERT_NE(part, nullptr);
         EXPECT_EQ(part->GetRect(), c.rect);
         EXPECT_EQ(part->GetDisplayModes().Stretch, c.resize ? 1 : 0);
@@ -199,10 +199,10 @@ TEST_F(BackgroundPicturesTest, TheBackgroundPictureIsPlacedAndPaintedAsTheCourse
     doc.Buttons[0].Use = TRUE;
     Build();
     for (int code : {CComponentBackgroundImage::kBackground, CComponentBackgroundImage::kTopBar}) {
-        ASSERT_NE(PartOf(doc.BackgroundScreen, code), nullptr) << code;
-        EXPECT_EQ(PartOf(doc.BackgroundScreen, code)->GetDisplayModes().Stretch, 1) << code;
+        ASSERT_NE(PaintedPart(doc.BackgroundScreen, code), nullptr) << code;
+        EXPECT_EQ(PaintedPart(doc.BackgroundScreen, code)->GetDisplayModes().Stretch, 1) << code;
     }
-    ASSERT_NE(PartOf(doc.BackgroundScreen, CComponentBackgroundImage::kNext), nullptr);
-    EXPECT_EQ(PartOf(doc.BackgroundScreen, CComponentBackgroundImage::kNext)->GetDisplayModes().Stretch, 0);
+    ASSERT_NE(PaintedPart(doc.BackgroundScreen, CComponentBackgroundImage::kNext), nullptr);
+    EXPECT_EQ(PaintedPart(doc.BackgroundScreen, CComponentBackgroundImage::kNext)->GetDisplayModes().Stretch, 0);
 }
 } // namespace kvtest
