@@ -256,15 +256,15 @@ void CComponentBackgroundImage::Draw(CDC* dc) {
     if (dc == nullptr) {
         return;
     }
+    // Within the part, as its window shows it.
+    const int saved = dc->SaveDC();
+    dc->IntersectClipRect(&m_rect);
     if (m_nPart == kCourseName) {
-        // Within the part, as its window shows it.
-        const int saved = dc->SaveDC();
-        dc->IntersectClipRect(&m_rect);
         kv::PaintCourseName(*dc, m_rect.TopLeft(), kv::CurrentPictureOptions().CourseName);
-        dc->RestoreDC(saved);
-        return;
+    } else {
+        kv::PaintPictureByModes(*dc, m_display.Get(), m_rect, m_modes, m_rect.Size(), IsWhiteTransparentPart(m_nPart));
     }
-    kv::PaintPictureByModes(*dc, m_display.Get(), m_rect, m_modes, m_rect.Size(), IsWhiteTransparentPart(m_nPart));
+    dc->RestoreDC(saved);
 }
 
 BOOL CComponentBackgroundImage::SavePictureAs(const CString& path, DWORD format) {
