@@ -1,6 +1,7 @@
 // Screen records of the course file: the screen's fields, its page objects (each behind its type
 // code) and, from 10000081, its search words and branch records.
 #include "document/CourseFileError.h"
+#include "document/CoursePictures.h"
 #include "document/DocumentViews.h"
 #include "document/FieldStream.h"
 #include "document/KestrovaDoc.h"
@@ -13,7 +14,6 @@
 #include "objects/ComponentTypes.h"
 #include "objects/EditorServices.h"
 #include "objects/MediaNames.h"
-#include "objects/pictures/PictureCourse.h"
 #include "platform/base/Archive.h"
 #include "platform/base/CodePage.h"
 #include "platform/base/FileBytes.h"
@@ -72,65 +72,10 @@ int PointsOf(const CString& text) {
     }
     return value;
 }
-// The course's settings and topic-picture counter, as the picture kinds read them while the
-// screens are stored or loaded.
-class CoursePictures : public kv::PictureCourse {
-public:
-    explicit CoursePictures(CKestrovaDoc& doc) : m_doc(doc), m_previous(kv::SetPictureCourse(this)) {}
-    ~CoursePictures() { kv::SetPictureCourse(m_previous); }
-    CoursePictures(const CoursePictures&) = delete;
-    CoursePictures& operator=(const CoursePictures&) = delete;
-
-    kv::PictureCourseOptions GetPictureOptions() const override {
-        kv::PictureCourseOptions o;
-        o.PublishImagesAtStandardResolution = m_doc.PublishImagesAtStandardResolution;
-        o.KenBurnsZoomIn = m_doc.KenBurnsZoomIn;
-        o.KenBurnsZoomOut = m_doc.KenBurnsZoomOut;
-        o.KenBurnsPan = m_doc.KenBurnsPan;
-        o.KenBurnsFadeIn = m_doc.KenBurnsFadeIn;
-        o.Theme = m_doc.Theme;
-        o.NavButtonSize = m_doc.NavButtonSize;
-        o.SundryButtonSize = m_doc.SundryButtonSize;
-        for (int i = 0; i < kv::kPictureButtonCount && i < kv::kNavButtonCount; ++i) {
-            o.Buttons[i].Caption = m_doc.Buttons[i].Label;
-            o.Buttons[i].TextButton = m_doc.Buttons[i].ImageMode == 0;
-        }
-        o.FontName = m_doc.FontName[0];
-        o.FontSizePoints = ParseFontSize(m_doc.FontSizePoints[0]);
-        o.TopBarHeight = m_doc.TopBarHeight;
-        o.QBarHeight = m_doc.QBarHeight;
-        o.ShowQBar = m_doc.ShowQBar;
-        o.EnableRelocation = !m_doc.LockTheme;
-        o.QBarUseImage = m_doc.QBarUseBgImage;
-        o.TopPanelUseImage = m_doc.TopPanelUseBgImage;
-        o.TopPanelTile = m_doc.TopPanelBgRepeat;
-        o.BottomPanelUseImage = m_doc.BottomPanelUseBgImage;
-        o.BottomPanelTile = m_doc.BottomPanelBgRepeat;
-        return o;
-    }
-    int TakeTopicPictureNumber() override { return m_doc.TopicPictureCounter++; }
-    void SetTopBarHeight(int height) override { m_doc.TopBarHeight = height; }
-    void SetQBarHeight(int height) override { m_doc.QBarHeight = height; }
-    const ButtonsFromXML* GetButtonSet(int which) const override {
-        return which == 0 ? m_doc.NavButtonSet.get() : m_doc.SundryButtonSet.get();
-    }
-
-private:
-    static int ParseFontSize(const CString& text) {
-        int value = 0;
-        for (int i = 0; i < text.GetLength() && text[i] >= u'0' && text[i] <= u'9' && value < 10000; ++i) {
-            value = value * 10 + (text[i] - u'0');
-        }
-        return value > 0 ? value : 12;
-    }
-
-    CKestrovaDoc& m_doc;
-    kv::PictureCourse* m_previous;
-};
 } // namespace
 
 void CKestrovaDoc::SaveScreenList(CScreenList& list, CArchive& ar) {
-    CoursePictures pictures(*this);
+    kv::CoursePictureScope pictures(*this);
     std::unique_ptr<kv::ProgressDialog> progress;
     if (!list.IsEmpty()) {
         progress = kv::GetDocumentViews().OpenProgress(static_cast<int>(list.GetCount()));
@@ -166,7 +111,7 @@ void CKestrovaDoc::SaveScreenList(CScreenList& list, CArchive& ar) {
 }
 
 void CKestrovaDoc::SaveComponents(CMetaMPage& screen, CArchive& ar, BOOL mediaBesideArchive) {
-    CoursePictures pictures(*this);
+    kv::CoursePictureScope pictures(*this);
     std::vector<CComponentBase*> written;
     for (POSITION c = screen.Components.GetHeadPosition(); c != nullptr;) {
         CComponentBase* component = screen.Components.GetNext(c);
@@ -186,7 +131,7 @@ void CKestrovaDoc::SaveComponents(CMetaMPage& screen, CArchive& ar, BOOL mediaBe
 }
 
 void CKestrovaDoc::LoadLibraryItemComponents(CArchive& ar, CMetaMPage* page, unsigned int count) {
-    CoursePictures pictures(*this);
+    kv::CoursePictureScope pictures(*this);
     const CString projectFolder = kv::ProjectFolderOf(ar.GetFilePath());
     m_bLoadingLibraryItem = true;
     try {
@@ -210,7 +155,7 @@ void CKestrovaDoc::LoadScreenList(CScreenList& list, CArchive& ar, int count, BO
 }
 
 void CKestrovaDoc::LoadScreens(CScreenList& list, CArchive& ar, int count, kv::ScreenRun run) {
-    CoursePictures pictures(*this);
+    kv::CoursePictureScope pictures(*this);
     const CString projectFolder = kv::ProjectFolderOf(ar.GetFilePath());
     kv::FieldStream f(ar, FileVersion, LoadRetry != FALSE);
     std::unique_ptr<kv::ProgressDialog> progress;

@@ -1,6 +1,7 @@
 #include "editor/CanvasRenderer.h"
 
 #include "shell/CoursePage.h"
+#include "document/CoursePictures.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "editor/RenderKinds.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 namespace kv::editor {
 namespace {
@@ -110,6 +112,20 @@ private:
     bool& m_flag;
 };
 
+// The course registered as the picture course while its objects draw themselves (the course
+// name, for one, comes from it).
+class CourseWhileDrawing {
+public:
+    explicit CourseWhileDrawing(CKestrovaDoc* doc) {
+        if (doc != nullptr) {
+            m_scope.emplace(*doc);
+        }
+    }
+
+private:
+    std::optional<kv::CoursePictureScope> m_scope;
+};
+
 bool IsQuestionScreen(const CMetaMPage& screen) {
     return screen.Type == 3 || screen.Type == 12 || screen.Type == 10;
 }
@@ -184,6 +200,7 @@ void CanvasRenderer::DrawComponents(CDC* dc) {
     if (dc == nullptr) {
         return;
     }
+    CourseWhileDrawing course(m_doc);
     for (CComponentBase* object : m_shown) {
         if (object == nullptr) {
             continue;
@@ -205,6 +222,7 @@ void CanvasRenderer::DrawPageComponents(CMetaMPage* screen, CDC* dc, int without
     if (screen == nullptr || dc == nullptr) {
         return;
     }
+    CourseWhileDrawing course(m_doc);
     for (POSITION pos = screen->Components.GetHeadPosition(); pos != nullptr;) {
         CComponentBase* object = screen->Components.GetNext(pos);
         if (object != nullptr && DrawnInPageRender(*object, withoutButtons, withoutBars)) {
@@ -257,6 +275,7 @@ void CanvasRenderer::DrawPageForPrint(CMetaMPage* screen, CDC* dc) {
     if (screen == nullptr || dc == nullptr) {
         return;
     }
+    CourseWhileDrawing course(m_doc);
     for (POSITION pos = screen->Components.GetHeadPosition(); pos != nullptr;) {
         CComponentBase* object = screen->Components.GetNext(pos);
         if (object != nullptr && DrawnInPrintRender(object->GetType())) {
@@ -310,6 +329,12 @@ std::string CanvasRenderer::BackgroundSignature() const {
     dump.Field("screen", static_cast<long long>(reinterpret_cast<std::uintptr_t>(&screen)));
     dump.Field("page", CRect(0, 0, page.cx, page.cy));
     dump.Colour("colour", BackgroundPageColour());
+    const kv::CourseNameLook name = kv::CourseNameLookOf(*m_doc);
+    dump.Field("courseName", name.Name);
+    dump.Field("courseNameFont", name.Face);
+    dump.Field("courseNameSize", name.Points);
+    dump.Field("courseNameWeight", name.Weight);
+    dump.Colour("courseNameColour", name.Colour);
     for (POSITION pos = screen.Components.GetHeadPosition(); pos != nullptr;) {
         CComponentBase* object = screen.Components.GetNext(pos);
         dump.Field("object", static_cast<long long>(reinterpret_cast<std::uintptr_t>(object)));

@@ -188,21 +188,6 @@ std::vector<UINT> GreyedGraphicCommands(const GraphicMenuState& state) {
     return greyed;
 }
 
-int CourseNameWeight(const CString& weight) {
-    if (weight.CompareNoCase(CString(u"lighter")) == 0) {
-        return 100;
-    }
-    if (weight.CompareNoCase(CString(u"bold")) == 0) {
-        return 700;
-    }
-    if (weight.CompareNoCase(CString(u"bolder")) == 0) {
-        return 900;
-    }
-    return 400;
-}
-
-CString ShownCourseName(const CString& name) { return name.IsEmpty() ? CString(u"Course Name") : name; }
-
 CRect SmallTilePictureRect(const CSize& picture) {
     if (picture.cx <= 0 || picture.cy <= 0) {
         return CRect();

@@ -78,12 +78,6 @@ constexpr UINT kEditLinkCommand = 33358;
 constexpr UINT kInsertLinkCommand = 33359;
 constexpr UINT kMagnifierCommand = 33371;
 
-// The weight of the course-name font's weight text, compared without regard to case:
-// "lighter" 100, "normal" 400, "bold" 700, "bolder" 900, anything else 400.
-int CourseNameWeight(const CString& weight);
-// The course name a background's course-name part shows: "Course Name" for an empty name.
-CString ShownCourseName(const CString& name);
-
 // A small topic tile's own picture, drawn into 38 pixels on its longer side with the other side
 // centred on 20 (its top-left at (20 - w/2, 1) or (1, 20 - h/2)); empty for an empty picture.
 CRect SmallTilePictureRect(const CSize& picture);

@@ -1,6 +1,7 @@
 // Where replaced, pasted and dropped pictures land, which dropped files are taken, what colour
 // replies change on shapes, which graphic menu items grey, and the tile and course-name rules.
 #include "editor/PictureRules.h"
+#include "objects/pictures/PartPainting.h"
 
 #include <gtest/gtest.h>
 
@@ -192,10 +193,10 @@ TEST(PictureRulesTest, CourseNameAndTiles) {
     };
     for (const Weight& w : {Weight{u"Bold", 700}, Weight{u"bolder", 900}, Weight{u"LIGHTER", 100},
                             Weight{u"normal", 400}, Weight{u"600", 400}, Weight{u"", 400}}) {
-        EXPECT_EQ(CourseNameWeight(w.text), w.weight) << CString(w.text).ToUtf8();
+        EXPECT_EQ(kv::CourseNameWeight(w.text), w.weight) << CString(w.text).ToUtf8();
     }
-    EXPECT_EQ(ShownCourseName(CString()), CString(u"Course Name"));
-    EXPECT_EQ(ShownCourseName(u"Safety"), CString(u"Safety"));
+    EXPECT_EQ(kv::ShownCourseName(CString()), CString(u"Course Name"));
+    EXPECT_EQ(kv::ShownCourseName(u"Safety"), CString(u"Safety"));
 
     EXPECT_EQ(SmallTilePictureRect(CSize(100, 50)), CRect(1, 11, 39, 30));
     EXPECT_EQ(SmallTilePictureRect(CSize(50, 100)), CRect(11, 1, 30, 39));

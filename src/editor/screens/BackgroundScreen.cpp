@@ -73,6 +73,12 @@ bool HasGlossaryFolder(const CKestrovaDoc& doc) {
     return false;
 }
 
+kv::PictureDisplayModes Stretched() {
+    kv::PictureDisplayModes modes;
+    modes.Stretch = 1;
+    return modes;
+}
+
 class PartMaker {
 public:
     PartMaker(CKestrovaDoc& doc, ElementLayout& layout, const std::vector<CComponentBase*>& old,
@@ -93,14 +99,18 @@ public:
         return part;
     }
 
-    void ThemePart(int code, const CString& theme, const CString& file) {
+    // A part showing a theme picture stretched over it.
+    CComponentBackgroundImage* ThemePart(int code, const CString& theme, const CString& file) {
         const CString path = ThemeFile(theme, file);
         if (path.IsEmpty()) {
-            return;
+            return nullptr;
         }
-        if (CComponentBackgroundImage* part = Make(code, TRUE, theme)) {
+        CComponentBackgroundImage* part = Make(code, TRUE, theme);
+        if (part != nullptr) {
+            part->SetDisplayModes(Stretched());
             part->SetImageFile(path);
         }
+        return part;
     }
 
     void Button(const ButtonPart& b, const CString& theme) {
@@ -135,8 +145,14 @@ public:
         if (part == nullptr) {
             return;
         }
+        kv::PictureDisplayModes modes;
+        modes.Stretch = m_doc.BgImageResize != 0 ? 1 : 0;
+        modes.Centre = m_doc.BgImageCenter != 0 ? 1 : 0;
+        modes.Tile = m_doc.UseBgImgTile != 0 ? 1 : 0;
+        part->SetDisplayModes(modes);
         part->SetImageFile(path);
-        if (m_doc.BgImageResize) {
+        // Resized and tiled pictures cover the part's whole rectangle.
+        if (m_doc.BgImageResize || (m_doc.UseBgImgTile && !m_doc.BgImageCenter)) {
             return;
         }
         const CSize size = kv::GetImageFileSize(path);
@@ -250,12 +266,8 @@ void BuildBackgroundScreen(CKestrovaDoc& doc, TextMeasurer& measurer, Background
         }
     }
     if (doc.SetTimeLimitPerQuestion && doc.ShowTimer) {
-        const CString timer = ThemeFile(doc.Theme, u"timer.png");
-        if (!timer.IsEmpty()) {
-            if (CComponentBackgroundImage* part = make.Make(CComponentBackgroundImage::kTimer, TRUE, doc.Theme)) {
-                part->SetImageFile(timer);
-                doc.QuestionTimerRect = part->GetRect();
-            }
+        if (CComponentBackgroundImage* part = make.ThemePart(CComponentBackgroundImage::kTimer, doc.Theme, u"timer.png")) {
+            doc.QuestionTimerRect = part->GetRect();
         }
     }
     for (const ButtonPart& b : kLaterButtons) {

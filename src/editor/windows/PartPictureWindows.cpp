@@ -1,13 +1,13 @@
 #include "editor/windows/PartPictureWindows.h"
 
+#include "document/CoursePictures.h"
 #include "document/KestrovaDoc.h"
-#include "editor/PictureRules.h"
 #include "editor/view/EditFrmVw.h"
 #include "editor/view/ScrollViewEx.h"
 #include "objects/pictures/ComponentBackgroundImage.h"
 #include "objects/pictures/ComponentComposeImage.h"
 #include "objects/pictures/ComponentMagnifier.h"
-#include "objects/pictures/PictureDisplay.h"
+#include "objects/pictures/PartPainting.h"
 #include "platform/base/TextNumbers.h"
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/CGdiObject.h"
@@ -30,59 +30,13 @@ CEditWindow::Kind PpwPartKind(bool rightButtonProperties) {
     return kind;
 }
 
-CSize PpwBitmapSize(HBITMAP bitmap) {
-    BITMAP bm{};
-    if (bitmap == nullptr || ::GetObject(kv::gdi::ToObj(bitmap), sizeof bm, &bm) == 0) {
-        return CSize(0, 0);
-    }
-    return CSize(bm.bmWidth, bm.bmHeight);
+kv::PictureDisplayModes PpwModes(int stretch, int centre, int tile) {
+    kv::PictureDisplayModes modes;
+    modes.Stretch = stretch;
+    modes.Centre = centre;
+    modes.Tile = tile;
+    return modes;
 }
-
-// The bitmap at its natural size at (x, y); with transparentWhite its white pixels left out.
-void PpwCopyBitmap(CDC* dc, HBITMAP bitmap, int x, int y, bool transparentWhite = false) {
-    const CSize size = PpwBitmapSize(bitmap);
-    CDC memory;
-    if (size.cx <= 0 || size.cy <= 0 || !memory.CreateCompatibleDC(dc)) {
-        return;
-    }
-    HGDIOBJ old = memory.SelectObject(kv::gdi::ToObj(bitmap));
-    if (transparentWhite) {
-        dc->TransparentBlt(x, y, size.cx, size.cy, &memory, 0, 0, size.cx, size.cy, RGB(255, 255, 255));
-    } else {
-        dc->BitBlt(x, y, size.cx, size.cy, &memory, 0, 0, SRCCOPY);
-    }
-    memory.SelectObject(old);
-}
-
-void PpwStretchBitmap(CDC* dc, HBITMAP bitmap, const CRect& rect) {
-    const CSize size = PpwBitmapSize(bitmap);
-    CDC memory;
-    if (size.cx <= 0 || size.cy <= 0 || !memory.CreateCompatibleDC(dc)) {
-        return;
-    }
-    HGDIOBJ old = memory.SelectObject(kv::gdi::ToObj(bitmap));
-    const int mode = dc->SetStretchBltMode(COLORONCOLOR);
-    dc->StretchBlt(rect.left, rect.top, rect.Width(), rect.Height(), &memory, 0, 0, size.cx, size.cy, SRCCOPY);
-    dc->SetStretchBltMode(mode);
-    memory.SelectObject(old);
-}
-
-// Copies of the bitmap from the device context's origin, one bitmap apart, while the copy's corner
-// lies inside the area.
-void PpwTileBitmap(CDC* dc, HBITMAP bitmap, const CSize& area) {
-    const CSize size = PpwBitmapSize(bitmap);
-    if (size.cx <= 0 || size.cy <= 0) {
-        return;
-    }
-    for (int y = 0; y < area.cy; y += size.cy) {
-        for (int x = 0; x < area.cx; x += size.cx) {
-            PpwCopyBitmap(dc, bitmap, x, y);
-        }
-    }
-}
-
-// Navigation buttons and the Done and Print pictures: drawn with white transparent.
-bool PpwTransparentPart(int part) { return (part >= 0 && part <= 8) || part == 24 || part == 30; }
 } // namespace
 
 // The shared picture control.
@@ -159,10 +113,20 @@ bool CWndBackgroundImage::CanNudge() const {
     return false;
 }
 
+void CWndBackgroundImage::SetDisplayModes(const kv::PictureDisplayModes& modes) {
+    m_nStretch = modes.Stretch;
+    m_nCentre = modes.Centre;
+    m_nTile = modes.Tile;
+    if (m_picture.m_hWnd) {
+        PrepareControl();
+        m_picture.Invalidate(TRUE);
+    }
+}
+
 void CWndBackgroundImage::PrepareControl() {
     m_picture.SetStretch(m_nStretch != 0 ? TRUE : FALSE);
     m_picture.m_tile = m_nTile != 0 ? TRUE : FALSE;
-    if (PpwTransparentPart(PartCode())) {
+    if (CComponentBackgroundImage::IsWhiteTransparentPart(PartCode())) {
         m_picture.m_transparent = TRUE;
     }
     // The course name is painted by the window itself.
@@ -171,42 +135,19 @@ void CWndBackgroundImage::PrepareControl() {
     }
 }
 
-CString CWndBackgroundImage::CourseNameText() const {
+kv::CourseNameLook CWndBackgroundImage::NameLook() const {
     const CKestrovaDoc* course = Course();
-    return kv::editor::ShownCourseName(course != nullptr ? course->CourseName : CString());
+    return course != nullptr ? kv::CourseNameLookOf(*course) : kv::CourseNameLook{};
 }
 
-int CWndBackgroundImage::CourseNameWeight() const {
-    const CKestrovaDoc* course = Course();
-    return kv::editor::CourseNameWeight(course != nullptr ? course->FontWeight[1] : CString());
-}
+CString CWndBackgroundImage::CourseNameText() const { return kv::ShownCourseName(NameLook().Name); }
 
-void CWndBackgroundImage::DrawCourseName(CDC& dc, CPoint at, const CString& suffix) const {
-    const CKestrovaDoc* course = Course();
-    CString face = u"Arial";
-    int points = 36;
-    COLORREF colour = 0;
-    if (course != nullptr) {
-        face = course->FontName[1];
-        points = kv::LeadingInt(course->FontSizePoints[1]);
-        colour = course->FontColor[1];
-    }
-    CFont font;
-    font.CreateFont(-MulDiv(points, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, CourseNameWeight(), FALSE, FALSE, FALSE,
-                    DEFAULT_CHARSET, OUT_TT_PRECIS, 0, CLEARTYPE_QUALITY, 0, face.Left(31));
-    CFont* old = dc.SelectObject(&font);
-    const int mode = dc.SetBkMode(TRANSPARENT);
-    const COLORREF oldColour = dc.SetTextColor(colour);
-    dc.TextOut(at.x, at.y, CourseNameText() + suffix);
-    dc.SetTextColor(oldColour);
-    dc.SetBkMode(mode);
-    dc.SelectObject(old);
-}
+int CWndBackgroundImage::CourseNameWeight() const { return kv::CourseNameWeight(NameLook().Weight); }
 
 void CWndBackgroundImage::OnPaint() {
     CPaintDC dc(this);
     if (PartCode() == CComponentBackgroundImage::kCourseName) {
-        DrawCourseName(dc, CPoint(0, 0), u"  ");
+        kv::PaintCourseName(dc, CPoint(0, 0), NameLook(), u"  ");
     }
 }
 
@@ -224,7 +165,7 @@ void CWndBackgroundImage::DrawPreview(CDC* dc, const CRect& rect) {
     }
     const int part = PartCode();
     if (part == CComponentBackgroundImage::kCourseName) {
-        DrawCourseName(*dc, rect.TopLeft(), CString());
+        kv::PaintCourseName(*dc, rect.TopLeft(), NameLook());
         return;
     }
     if (part == kPpwOutlinePart) {
@@ -243,20 +184,8 @@ void CWndBackgroundImage::DrawPreview(CDC* dc, const CRect& rect) {
         dc->SelectObject(old);
         return;
     }
-    if (m_bitmap == nullptr) {
-        return;
-    }
-    const CSize size = PpwBitmapSize(m_bitmap);
-    if (m_nStretch != 0) {
-        PpwStretchBitmap(dc, m_bitmap, rect);
-    } else if (m_nCentre != 0) {
-        const CPoint c = rect.CenterPoint();
-        PpwCopyBitmap(dc, m_bitmap, c.x - size.cx / 2, c.y - size.cy / 2);
-    } else if (m_nTile != 0) {
-        PpwTileBitmap(dc, m_bitmap, rect.Size());
-    } else {
-        PpwCopyBitmap(dc, m_bitmap, rect.left, rect.top, PpwTransparentPart(part));
-    }
+    kv::PaintPictureByModes(*dc, m_bitmap, rect, PpwModes(m_nStretch, m_nCentre, m_nTile), rect.Size(),
+                            CComponentBackgroundImage::IsWhiteTransparentPart(part));
 }
 
 // A composed question-screen picture.
@@ -269,20 +198,10 @@ bool CWndComposeImage::CanNudge() const {
 }
 
 void CWndComposeImage::DrawPreview(CDC* dc, const CRect& rect) {
-    if (dc == nullptr || m_bitmap == nullptr) {
-        return;
-    }
-    const CSize size = PpwBitmapSize(m_bitmap);
-    if (m_nStretch != 0) {
-        PpwStretchBitmap(dc, m_bitmap, rect);
-    } else if (m_nCentre != 0) {
-        const CPoint c = rect.CenterPoint();
-        PpwCopyBitmap(dc, m_bitmap, c.x - size.cx / 2, c.y - size.cy / 2);
-    } else if (m_nTile != 0) {
-        // The whole page from the origin, not only the picture's rectangle.
-        PpwTileBitmap(dc, m_bitmap, CSize(kv::GetCoursePageWidth(), kv::GetCoursePageHeight()));
-    } else {
-        PpwCopyBitmap(dc, m_bitmap, rect.left, rect.top);
+    if (dc != nullptr) {
+        // Tiles cover the whole page from the origin, not only the picture's rectangle.
+        kv::PaintPictureByModes(*dc, m_bitmap, rect, PpwModes(m_nStretch, m_nCentre, m_nTile),
+                                CSize(kv::GetCoursePageWidth(), kv::GetCoursePageHeight()), false);
     }
 }
 
@@ -295,8 +214,8 @@ END_MESSAGE_MAP()
 WndMagnifier::WndMagnifier(CComponentBase* object) : CPictureControlWindow(object, PpwPartKind(true)) {}
 
 void WndMagnifier::DrawPreview(CDC* dc, const CRect& rect) {
-    if (dc != nullptr && m_bitmap != nullptr) {
-        PpwStretchBitmap(dc, m_bitmap, rect);
+    if (dc != nullptr) {
+        kv::PaintPictureByModes(*dc, m_bitmap, rect, PpwModes(1, 0, 0), rect.Size(), false);
     }
 }
 

@@ -39,6 +39,7 @@ public:
     explicit CWndBackgroundImage(CComponentBase* object);
 
     void DrawPreview(CDC* dc, const CRect& rect) override;
+    void SetDisplayModes(const kv::PictureDisplayModes& modes) override;
     // The course-name part's text and font weight as painted.
     CString CourseNameText() const;
     int CourseNameWeight() const;
@@ -57,8 +58,8 @@ protected:
 
 private:
     int PartCode() const;
-    // The course name at the point, in the course-name font of the course.
-    void DrawCourseName(CDC& dc, CPoint at, const CString& suffix) const;
+    // The course's name and course-name font (a new course's without a course).
+    kv::CourseNameLook NameLook() const;
 };
 
 class CWndComposeImage : public CPictureControlWindow {

@@ -9,12 +9,14 @@
 #include "objects/FieldDump.h"
 #include "objects/MediaNames.h"
 #include "objects/pictures/ButtonCaption.h"
+#include "objects/pictures/PartPainting.h"
 #include "objects/pictures/PictureCopies.h"
 #include "objects/pictures/PictureCourse.h"
 #include "objects/pictures/PictureGeometry.h"
 #include "platform/base/Archive.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/Path.h"
+#include "platform/gfx/CDC.h"
 #include "settings/themes/ThemeFolders.h"
 
 #include <algorithm>
@@ -245,8 +247,24 @@ void CComponentBackgroundImage::UpdateData(BOOL fromWindow) {
     }
 }
 
+void CComponentBackgroundImage::SetDisplayModes(const kv::PictureDisplayModes& modes) {
+    m_modes = modes;
+    m_window.SetDisplayModes(modes);
+}
+
 void CComponentBackgroundImage::Draw(CDC* dc) {
-    kv::PaintBitmap(dc, m_display.Get(), m_rect);
+    if (dc == nullptr) {
+        return;
+    }
+    // Within the part, as its window shows it.
+    const int saved = dc->SaveDC();
+    dc->IntersectClipRect(&m_rect);
+    if (m_nPart == kCourseName) {
+        kv::PaintCourseName(*dc, m_rect.TopLeft(), kv::CurrentPictureOptions().CourseName);
+    } else {
+        kv::PaintPictureByModes(*dc, m_display.Get(), m_rect, m_modes, m_rect.Size(), IsWhiteTransparentPart(m_nPart));
+    }
+    dc->RestoreDC(saved);
 }
 
 BOOL CComponentBackgroundImage::SavePictureAs(const CString& path, DWORD format) {

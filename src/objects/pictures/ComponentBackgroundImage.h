@@ -43,6 +43,8 @@ public:
     static bool IsNavigationButton(int part);
     // The course's button index of a navigation part (14 for other parts).
     static int ButtonIndexOf(int part);
+    // Navigation buttons and the Done and Print pictures are drawn with white left out.
+    static bool IsWhiteTransparentPart(int part) { return (part >= kNext && part <= kGrow) || part == 24 || part == 30; }
 
     BOOL IsMovable() const;
     BOOL IsResizable() const;
@@ -65,6 +67,10 @@ public:
     CString m_strThemeFile;
     const CxImage& GetPicture() const { return m_picture; }
     HBITMAP GetDisplayBitmap() const { return m_display.Get(); }
+    // How the picture fills the part, set by the background builder ("Resize", "Center", "Tile");
+    // not stored. The window shows it so, and Draw paints it so.
+    void SetDisplayModes(const kv::PictureDisplayModes& modes);
+    const kv::PictureDisplayModes& GetDisplayModes() const { return m_modes; }
 
     void SetPosition(const RECT& rect, BOOL repaint) override;
     void UpdateData(BOOL fromWindow) override;
@@ -88,4 +94,5 @@ private:
     kv::BitmapWindowHost m_window; // after the bitmap: destroyed first
     CScrollViewEx* m_pParentView = nullptr;
     int m_nPart = 0;
+    kv::PictureDisplayModes m_modes;
 };

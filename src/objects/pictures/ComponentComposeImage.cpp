@@ -8,8 +8,10 @@
 #include "objects/pictures/ButtonCaption.h"
 #include "objects/pictures/PictureCopies.h"
 #include "objects/pictures/PictureCourse.h"
+#include "objects/pictures/PartPainting.h"
 #include "objects/pictures/PictureGeometry.h"
 #include "platform/base/Archive.h"
+#include "platform/gfx/CDC.h"
 #include "platform/gfx/Gdi.h"
 
 #include <algorithm>
@@ -198,7 +200,12 @@ void CComponentComposeImage::UpdateData(BOOL fromWindow) {
 }
 
 void CComponentComposeImage::Draw(CDC* dc) {
-    kv::PaintBitmap(dc, m_display.Get(), m_rect);
+    // As its window shows it by default: stretched onto the rectangle.
+    if (dc != nullptr) {
+        kv::PictureDisplayModes stretched;
+        stretched.Stretch = 1;
+        kv::PaintPictureByModes(*dc, m_display.Get(), m_rect, stretched, m_rect.Size(), false);
+    }
 }
 
 CComponentBase* CComponentComposeImage::Clone(BOOL samePosition) {

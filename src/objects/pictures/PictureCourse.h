@@ -1,8 +1,9 @@
 // The course settings the picture kinds read, and the course's topic-picture counter. The course
-// document registers itself as the picture course while it is current; with nothing registered
-// the kinds read a new course's values and count on a counter of their own.
+// is registered as the picture course while its screens are stored, loaded or rendered; with
+// nothing registered the kinds read a new course's values and count on a counter of their own.
 #pragma once
 
+#include "objects/pictures/PartPainting.h"
 #include "platform/base/CString.h"
 #include "platform/base/Types.h"
 
@@ -43,6 +44,8 @@ struct PictureCourseOptions {
     BOOL TopPanelTile = FALSE;
     BOOL BottomPanelUseImage = FALSE;
     BOOL BottomPanelTile = FALSE;
+    // What the background's course-name part shows.
+    CourseNameLook CourseName;
 };
 
 class PictureCourse {

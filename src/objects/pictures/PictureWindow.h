@@ -3,6 +3,7 @@
 // maker; without one an object has no window and draws itself.
 #pragma once
 
+#include "objects/pictures/PartPainting.h"
 #include "objects/simple/ObjectWindow.h"
 #include "platform/gfx/GdiTypes.h"
 
@@ -16,6 +17,8 @@ class BitmapWindow : public ObjectWindow {
 public:
     // Shows the bitmap (null: none) and repaints; the window never frees it.
     virtual void SetPictureBitmap(HBITMAP bitmap) = 0;
+    // How the bitmap fills the window; windows that always stretch ignore it.
+    virtual void SetDisplayModes(const PictureDisplayModes& /*modes*/) {}
 };
 
 // A graphic's window: also its alternative text as a tooltip and the corner badge of its Ken
@@ -47,6 +50,7 @@ public:
     void Move(const RECT& rect);
     // A new bitmap for a shown window (null first, before the object frees the old one).
     void SetBitmap(HBITMAP bitmap);
+    void SetDisplayModes(const PictureDisplayModes& modes);
     CWnd* Get() const;
     BitmapWindow* Window() const { return m_window.get(); }
     // The tile interface of a topic window, or nullptr.

@@ -46,5 +46,11 @@ void BitmapWindowHost::SetBitmap(HBITMAP bitmap) {
     }
 }
 
+void BitmapWindowHost::SetDisplayModes(const PictureDisplayModes& modes) {
+    if (m_window) {
+        m_window->SetDisplayModes(modes);
+    }
+}
+
 CWnd* BitmapWindowHost::Get() const { return m_window ? m_window->GetWindow() : nullptr; }
 } // namespace kv

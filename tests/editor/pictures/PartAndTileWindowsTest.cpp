@@ -5,6 +5,7 @@
 
 #include "dialogs/elements/DlgElementProperties.h"
 #include "dialogs/graphics/DlgGraphicFromFile.h"
+#include "document/CoursePictures.h"
 #include "document/MetaMPage.h"
 #include "editor/windows/PartPictureWindows.h"
 #include "editor/windows/TopicTileWindows.h"
@@ -14,6 +15,7 @@
 #include "objects/pictures/ComponentTopicButtons.h"
 #include "objects/pictures/ComponentTopicImage.h"
 #include "platform/gfx/CDC.h"
+#include "platform/gfx/Gdi.h"
 #include "platform/image/CxImage.h"
 #include "platform/ui/InputSimulation.h"
 #include "platform/ui/Menu.h"
@@ -57,6 +59,38 @@ int CountPixels(CBitmap& bitmap, const CSize& size, COLORREF colour) {
         }
     }
     return n;
+}
+
+// The object's own drawing (as thumbnails and printed screens get it) into a new bitmap of the size,
+// with the course registered as rendering does.
+void DrawnInto(CComponentBase& object, CKestrovaDoc& course, CBitmap& bitmap, CSize size) {
+    kv::CoursePictureScope registered(course);
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    bitmap.CreateCompatibleBitmap(&dc, size.cx, size.cy);
+    CBitmap* old = dc.SelectObject(&bitmap);
+    dc.FillSolidRect(0, 0, size.cx, size.cy, RGB(255, 255, 255));
+    object.Draw(&dc);
+    dc.SelectObject(old);
+}
+
+// The first pixel where the two bitmaps of the size differ, or (-1, -1).
+CPoint FirstDifference(CBitmap& a, CBitmap& b, const CSize& size) {
+    kv::gfx::BitmapPixels pa;
+    kv::gfx::BitmapPixels pb;
+    if (!kv::gfx::ReadBitmapPixels(static_cast<HBITMAP>(a), pa) || !kv::gfx::ReadBitmapPixels(static_cast<HBITMAP>(b), pb) ||
+        pa.width != size.cx || pb.width != size.cx || pa.height != size.cy || pb.height != size.cy) {
+        return CPoint(-2, -2);
+    }
+    for (int y = 0; y < size.cy; ++y) {
+        for (int x = 0; x < size.cx; ++x) {
+            const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(size.cx) + static_cast<size_t>(x)) * 4;
+            if (pa.bgra[i] != pb.bgra[i] || pa.bgra[i + 1] != pb.bgra[i + 1] || pa.bgra[i + 2] != pb.bgra[i + 2]) {
+                return CPoint(x, y);
+            }
+        }
+    }
+    return CPoint(-1, -1);
 }
 
 struct TileMenu {
@@ -122,6 +156,65 @@ TEST_F(PartAndTileWindowsTest, TheCourseNamePartPaintsTheCourseNameInItsFont) {
     CBitmap named;
     PreviewInto(*window, named, CSize(400, 60), CRect(0, 0, 400, 60));
     EXPECT_GT(CountPixels(named, CSize(400, 60), kRed), 0);
+}
+
+TEST_F(PartAndTileWindowsTest, TheCourseNamePartDrawsItselfAsItsWindowShowsIt) {
+    auto* part = AddOnScreen<CComponentBackgroundImage>(CRect(20, 10, 420, 70));
+    part->SetPart(CComponentBackgroundImage::kCourseName);
+    screen->ShowComponents();
+    Pump();
+    auto* window = dynamic_cast<CWndBackgroundImage*>(part->GetWnd());
+    ASSERT_NE(window, nullptr);
+    Course().CourseName = u"Harbour Safety";
+    Course().FontName[1] = u"DejaVu Serif";
+    Course().FontWeight[1] = u"bolder";
+    Course().FontColor[1] = kRed;
+    Course().FontSizePoints[1] = u"24";
+    const CSize size(440, 80);
+    CBitmap previewed;
+    PreviewInto(*window, previewed, size, part->GetRect());
+    CBitmap drawn;
+    DrawnInto(*part, Course(), drawn, size);
+    EXPECT_GT(CountPixels(drawn, size, kRed), 100);
+    EXPECT_EQ(FirstDifference(previewed, drawn, size), CPoint(-1, -1)) << "same text, font, weight and colour";
+
+    // Another weight is another drawing.
+    Course().FontWeight[1] = u"lighter";
+    CBitmap lighter;
+    DrawnInto(*part, Course(), lighter, size);
+    EXPECT_NE(FirstDifference(lighter, drawn, size), CPoint(-1, -1));
+}
+
+TEST_F(PartAndTileWindowsTest, APartsDisplayModesReachItsWindowAndItsOwnDrawing) {
+    const CString png = RedPng("tile.png", 10, 10);
+    auto* page = AddOnScreen<CComponentBackgroundImage>(CRect(0, 0, 300, 200));
+    page->SetPart(CComponentBackgroundImage::kBackground);
+    kv::PictureDisplayModes tiled;
+    tiled.Tile = 1;
+    page->SetDisplayModes(tiled);
+    page->SetImageFile(png);
+    screen->ShowComponents();
+    Pump();
+    auto* window = dynamic_cast<CWndBackgroundImage*>(page->GetWnd());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->m_nTile, 1);
+    EXPECT_TRUE(window->PictureControl().m_tile);
+    const CSize size(320, 220);
+    CBitmap previewed;
+    PreviewInto(*window, previewed, size, page->GetRect());
+    CBitmap drawn;
+    DrawnInto(*page, Course(), drawn, size);
+    EXPECT_EQ(PixelOf(drawn, CPoint(295, 195)), kRed) << "tiled over the whole part";
+    EXPECT_EQ(PixelOf(drawn, CPoint(305, 195)), RGB(255, 255, 255));
+    EXPECT_EQ(FirstDifference(previewed, drawn, size), CPoint(-1, -1));
+
+    // Changed while shown: stretched.
+    kv::PictureDisplayModes stretched;
+    stretched.Stretch = 1;
+    page->SetDisplayModes(stretched);
+    EXPECT_EQ(window->m_nStretch, 1);
+    EXPECT_EQ(window->m_nTile, 0);
+    EXPECT_FALSE(window->PictureControl().m_tile);
 }
 
 TEST_F(PartAndTileWindowsTest, BackgroundPartsShowTheirPictureAndOnlyMovablePartsTakeArrowKeys) {
