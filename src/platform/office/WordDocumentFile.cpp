@@ -1,9 +1,9 @@
 #include "platform/office/WordDocumentFile.h"
 
+#include "platform/base/FileBytes.h"
+#include "platform/base/FileOps.h"
 #include "platform/office/DocxWriter.h"
 #include "platform/office/LibreOfficeService.h"
-
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -22,11 +22,7 @@ bool WordEndsWith(const CString& path, const char16_t* ending) {
 class WordScratchFolder {
 public:
     WordScratchFolder() {
-        std::error_code ec;
-        std::string pattern = (fs::temp_directory_path(ec) / "kv-word-XXXXXX").string();
-        if (!ec && mkdtemp(pattern.data()) != nullptr) {
-            m_path = pattern;
-        }
+        m_path = kv::CreateTempFolder(kv::GetTempFolder(), u"kv-word-").ToUtf8();
     }
     ~WordScratchFolder() {
         if (!m_path.empty()) {
@@ -68,18 +64,10 @@ bool SaveWordDocument(const DocxWriter& document, const CString& path, CString& 
     if (!service.ConvertToDoc(docx, converted, error)) {
         return false;
     }
-    // Copied beside the target and renamed over it, so a failed copy leaves an old file intact.
-    const std::string target = path.ToUtf8();
-    const std::string partial = target + ".partial-" + std::to_string(getpid());
-    std::error_code ec;
-    fs::copy_file(fs::u8path(converted.ToUtf8()), fs::u8path(partial), fs::copy_options::overwrite_existing, ec);
-    if (!ec) {
-        fs::rename(fs::u8path(partial), fs::u8path(target), ec);
-    }
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(fs::u8path(partial), ignored);
-        error = CString::FromUtf8("cannot write " + target);
+    // Written beside the target and renamed over it, so a failed write leaves an old file intact.
+    std::string bytes;
+    if (!kv::ReadFileBytes(converted, bytes) || !kv::WriteFileAtomic(path, bytes)) {
+        error = u"cannot write " + path;
         return false;
     }
     return true;

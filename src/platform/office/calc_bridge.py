@@ -168,26 +168,54 @@ class Bridge:
             return False
 
     def copy_picture(self, chart):
-        size = chart.shape.getSize()
-        width = max(1, size.Width * 96 // 2540)
-        height = max(1, size.Height * 96 // 2540)
         self.pictures += 1
         path = os.path.join(self.picture_folder, "chart%d.png" % self.pictures)
-        export = self.ctx.ServiceManager.createInstanceWithContext("com.sun.star.drawing.GraphicExportFilter",
-                                                                   self.ctx)
-        export.setSourceDocument(chart.shape)
-        data = uno.Any("[]com.sun.star.beans.PropertyValue",
-                       (prop("PixelWidth", width), prop("PixelHeight", height)))
-        # A chart just loaded may not be drawable yet: a few tries before giving up.
-        for attempt in range(10):
-            uno.invoke(export, "filter", ((prop("URL", file_url(path)), prop("MediaType", "image/png"),
-                                           prop("FilterData", data)),))
-            if os.path.isfile(path) and os.path.getsize(path) > 0:
+        # Just after a workbook is loaded its chart's shape may still be replaced by another (the
+        # first one has no page and no size then), or the exporter may refuse it on a busy machine:
+        # the shape is looked up again and tried for some seconds, then its stored replacement
+        # picture is taken instead.
+        deadline = time.monotonic() + 20
+        shape = chart.shape
+        while True:
+            try:
+                if not hasattr(shape, "getParent") or shape.getParent() is not None:
+                    size = shape.getSize()
+                    width = size.Width * 96 // 2540
+                    height = size.Height * 96 // 2540
+                    if width > 0 and height > 0:
+                        export = self.ctx.ServiceManager.createInstanceWithContext(
+                            "com.sun.star.drawing.GraphicExportFilter", self.ctx)
+                        export.setSourceDocument(shape)
+                        data = uno.Any("[]com.sun.star.beans.PropertyValue",
+                                       (prop("PixelWidth", width), prop("PixelHeight", height)))
+                        uno.invoke(export, "filter", ((prop("URL", file_url(path)), prop("MediaType", "image/png"),
+                                                       prop("FilterData", data)),))
+                        if os.path.isfile(path) and os.path.getsize(path) > 0:
+                            return ("s", path)
+            except Exception:
+                pass
+            if time.monotonic() > deadline:
                 break
             time.sleep(0.3)
-        if not os.path.isfile(path) or os.path.getsize(path) == 0:
-            raise BridgeError("exc", "The chart cannot be drawn.")
-        return ("s", path)
+            shape = self.active_chart(chart.book) or chart.shape
+        if self.store_replacement(shape, path):
+            return ("s", path)
+        raise BridgeError("exc", "The chart cannot be drawn.")
+
+    def store_replacement(self, shape, path):
+        try:
+            shape_size = shape.getSize()
+            graphic = shape.getPropertyValue("Graphic")
+            provider = self.ctx.ServiceManager.createInstanceWithContext("com.sun.star.graphic.GraphicProvider",
+                                                                         self.ctx)
+            size = uno.createUnoStruct("com.sun.star.awt.Size")
+            size.Width = max(1, shape_size.Width * 96 // 2540)
+            size.Height = max(1, shape_size.Height * 96 // 2540)
+            provider.storeGraphic(graphic, (prop("URL", file_url(path)), prop("MimeType", "image/png"),
+                                            prop("SizePixel", size)))
+            return os.path.isfile(path) and os.path.getsize(path) > 0
+        except Exception:
+            return False
 
     def call(self, target, kind, member, args):
         obj = self.objects.get(target)
