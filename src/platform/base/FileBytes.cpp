@@ -142,7 +142,7 @@ template <class Fill> BOOL FileBytesWriteBeside(const CString& path, unsigned ne
 }
 
 // Copies what is left of in to out; the kernel copies when it can, read and write do the rest.
-bool FileBytesCopyAll(int in, int out, std::int64_t expected) {
+bool FileBytesCopyAll(int in, int out) {
     bool kernel = true;
     std::int64_t copied = 0;
     while (kernel) {
@@ -151,14 +151,14 @@ bool FileBytesCopyAll(int in, int out, std::int64_t expected) {
             copied += n;
             continue;
         }
-        if (n == 0 && (copied > 0 || expected == 0)) {
+        if (n == 0 && copied > 0) {
             return true;
         }
         if (n < 0 && errno == EINTR) {
             continue;
         }
-        // Nothing copied by the kernel (another file system, a kernel without it, a file that
-        // reports no bytes to it): the rest is read and written.
+        // Nothing copied by the kernel (another file system, a kernel without it, an empty file
+        // or one that reports no bytes to it): the rest is read and written.
         if (n < 0 && copied > 0 && errno != EXDEV && errno != ENOSYS && errno != EOPNOTSUPP && errno != EINVAL) {
             return false;
         }
@@ -205,12 +205,11 @@ BOOL CopyFileAtomic(const CString& source, const CString& target, FileStamp* rea
         return kv::FailFromErrno(S_ISDIR(st.st_mode) ? EISDIR : ENODEV);
     }
     const BOOL ok = FileBytesWriteBeside(target, 0666, false, [&](int out) {
-        return FileBytesCopyAll(in, out, static_cast<std::int64_t>(st.st_size));
+        return FileBytesCopyAll(in, out);
     });
-    const int err = errno;
     ::close(in);
     if (!ok) {
-        return kv::FailFromErrno(err);
+        return FALSE; // the write set the error
     }
     if (read != nullptr) {
         *read = FileStampFromStat(st);
