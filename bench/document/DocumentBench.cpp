@@ -4,7 +4,7 @@
 // "distinct", where they show 2,000 different files. Each is saved (first save), saved again
 // unchanged, loaded and saved, saved as a program just started would, and saved as a new course,
 // beside a "cp -r" of its project folder; the pictures each save decoded and encoded follow, and
-// how many texts the load and the save after it read.
+// how many texts the load and the save after it read, and the fresh pages the load touched.
 // Usage: document_bench [plain|shared|distinct]... (all three when none is named). With
 // KV_BENCH_KEEP set, each course's folder is kept (and named) for comparing what two builds wrote.
 #include "shell/CoursePage.h"
@@ -23,6 +23,8 @@
 #include "platform/image/CxImage.h"
 #include "questions/quiz/ComponentMultipleChoice.h"
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +42,14 @@ enum class Pictures { None, Shared, Distinct };
 
 double CpuSeconds() {
     return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+// Pages this process has touched for the first time so far: on a virtual machine each costs
+// several microseconds, so a first load's time follows the memory it allocates.
+long MinorFaults() {
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
 }
 
 // Counts the messages (an install without the built-in sounds reports each copy it cannot make).
@@ -212,12 +222,14 @@ bool Run(const char* name, Pictures pictures) {
         return false;
     }
     CKestrovaDoc loaded;
+    const long faultsBefore = MinorFaults();
     double start = CpuSeconds();
     if (!loaded.OpenCourseFile(path)) {
         std::fprintf(stderr, "load failed\n");
         return false;
     }
     const double load = CpuSeconds() - start;
+    const long loadFaults = MinorFaults() - faultsBefore;
     double loadedSave = 0;
     if (!TimedSave(loaded, path, loadedSave)) {
         return false;
@@ -248,6 +260,7 @@ bool Run(const char* name, Pictures pictures) {
                 firstSave, save, load, loadedSave, freshSave);
     std::printf("  save as %.3f s CPU, %.3f s wall; cp -r of the project folder %.3f s wall%s\n", saveAs, saveAsWall,
                 cp, cpResult == 0 ? "" : " (failed)");
+    std::printf("  pages the load touched first: %ld (4 KB each)\n", loadFaults);
     std::printf("  pictures decoded/encoded by each save: %s\n", g_pictureWork.c_str());
     std::printf("  texts read after loading and saving: %s\n", g_textsRead.c_str());
     g_pictureWork.clear();

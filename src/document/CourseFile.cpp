@@ -247,18 +247,20 @@ BOOL CKestrovaDoc::OpenCourseFile(const CString& path) {
         AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
-    return OpenCourseBytes(bytes, path);
+    return OpenCourseBytes(std::move(bytes), path);
 }
 
-BOOL CKestrovaDoc::OpenCourseBytes(const std::string& bytes, const CString& path) {
+BOOL CKestrovaDoc::OpenCourseBytes(std::string bytes, const CString& path) {
     const int pageWidth = kv::GetCoursePageWidth();
     const int pageHeight = kv::GetCoursePageHeight();
+    // The bytes are read in place by each attempt (no copy of a large course).
+    CMemFile file(std::move(bytes));
+    file.SetFilePath(path);
     auto attempt = [&](BOOL retry, std::unique_ptr<CKestrovaDoc>& out) -> bool {
         auto staged = std::unique_ptr<CKestrovaDoc>(new CKestrovaDoc(Staging{}));
         static_cast<CourseSettings&>(*staged) = static_cast<const CourseSettings&>(*this);
         staged->LoadRetry = retry;
-        CMemFile file(bytes);
-        file.SetFilePath(path);
+        file.Seek(0, CFile::begin);
         CArchive ar(&file, CArchive::load);
         staged->Serialize(ar);
         out = std::move(staged);
@@ -272,11 +274,12 @@ BOOL CKestrovaDoc::OpenCourseBytes(const std::string& bytes, const CString& path
     } catch (CArchiveException& first) {
         failure = OpenFailureText(path, &first);
         // One more attempt for files without a version, which were written in two field layouts.
+        const std::string& read = file.Bytes();
         std::uint32_t firstValue = 0;
-        if (bytes.size() >= 4) {
-            std::memcpy(&firstValue, bytes.data(), 4);
+        if (read.size() >= 4) {
+            std::memcpy(&firstValue, read.data(), 4);
         }
-        if (bytes.size() >= 4 && firstValue <= static_cast<std::uint32_t>(kv::kUnversionedFile)) {
+        if (read.size() >= 4 && firstValue <= static_cast<std::uint32_t>(kv::kUnversionedFile)) {
             try {
                 attempt(TRUE, loaded);
                 failure.Empty();

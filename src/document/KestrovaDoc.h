@@ -59,7 +59,7 @@ public:
     // message naming it and leaves the document as it was. A course just opened counts as modified.
     BOOL OpenCourseFile(const CString& path);
     // Opens a course from the bytes of the file at path (the path names the project folder).
-    BOOL OpenCourseBytes(const std::string& bytes, const CString& path);
+    BOOL OpenCourseBytes(std::string bytes, const CString& path);
     // Writes the course file to a temporary file beside it and renames it over the old one, so a
     // failed save keeps the last good copy. Shows a message and returns FALSE on failure.
     BOOL SaveCourseFile(const CString& path);

@@ -37,6 +37,7 @@ CEditWindow::Kind Textbox2Kind() {
 BEGIN_MESSAGE_MAP(CWndTextbox2, CEditWindow)
     ON_WM_PAINT()
     ON_WM_SIZE()
+    ON_WM_SHOWWINDOW()
     ON_MESSAGE(0x13A2, &CWndTextbox2::OnSelectFromHost)
 END_MESSAGE_MAP()
 
@@ -119,6 +120,27 @@ void CWndTextbox2::ApplyFade() {
 
 void CWndTextbox2::OnSize(UINT, int cx, int cy) { LayOut(cx, cy); }
 
+void CWndTextbox2::OnShowWindow(BOOL show, UINT) {
+    // Sent before the window shows, so the fit is made here rather than through FitScrollBars.
+    if (show && m_fitPending && m_created && m_host.m_hWnd) {
+        m_fitPending = false;
+        m_host.Control().SetScrollBars(m_host.FitToContent() ? 2 : 0);
+    }
+}
+
+void CWndTextbox2::FitScrollBars(bool onlyWhenNeeded) {
+    if ((GetStyle() & WS_VISIBLE) == 0) {
+        m_fitPending = true;
+        return;
+    }
+    m_fitPending = false;
+    kv::rtf::RichTextControl& c = m_host.Control();
+    const bool overflow = m_host.FitToContent();
+    if (!onlyWhenNeeded || overflow || c.GetScrollBars() != 0) {
+        c.SetScrollBars(overflow ? 2 : 0);
+    }
+}
+
 void CWndTextbox2::LayOut(int cx, int cy) {
     CComponentTextbox2* box = Box();
     if (!m_hWnd || !m_created || box == nullptr || !m_host.m_hWnd) {
@@ -156,7 +178,7 @@ void CWndTextbox2::LayOut(int cx, int cy) {
         text.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
         text.Invalidate();
     }
-    m_host.Control().SetScrollBars(m_host.FitToContent() ? 2 : 0);
+    FitScrollBars(false);
 }
 
 void CWndTextbox2::OnPaint() {
@@ -231,12 +253,8 @@ LRESULT CWndTextbox2::OnSelectFromHost(WPARAM, LPARAM) {
 }
 
 void CWndTextbox2::OnTextChanged() {
-    kv::rtf::RichTextControl& c = m_host.Control();
-    c.SetFormatSelection(true);
-    const bool overflow = m_host.FitToContent();
-    if (overflow || c.GetScrollBars() != 0) {
-        c.SetScrollBars(overflow ? 2 : 0);
-    }
+    m_host.Control().SetFormatSelection(true);
+    FitScrollBars(true);
 }
 
 BOOL CWndTextbox2::PreTranslateMessage(MSG* pMsg) {

@@ -151,12 +151,16 @@ protected:
 
     afx_msg void OnPaint();
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnShowWindow(BOOL show, UINT status);
     afx_msg LRESULT OnSelectFromHost(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
     CComponentTextbox2* Box() const;
     void LayOut(int cx, int cy);
+    // Gives the text a scroll bar when it is taller than the box. A hidden box (one of a screen
+    // not shown) waits until it is shown: its text need not be read and laid out before.
+    void FitScrollBars(bool onlyWhenNeeded);
     // Writes the link code into the current field and gives it the link's look.
     void WriteLink(const CURLLink& values);
     void AfterTextChange();
@@ -165,6 +169,7 @@ private:
     std::unique_ptr<CToolTipCtrl> m_tooltip;
     CString m_tooltipText;
     bool m_created = false;
+    bool m_fitPending = false;
     bool m_rulerShown = false;
     int m_nextTableId = 10;
     int m_numberingFormat = 3;

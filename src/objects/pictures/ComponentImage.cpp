@@ -350,7 +350,13 @@ void CComponentImage::StorePictureCopies(const CString& media, const CString& na
     CxImage picture;
     bool decoded = false;
     CSize size;
-    const bool planned = ProcessingKnownUnread(borderInSource) && kv::KnownPictureFileSize(source, size);
+    // The source's stamp, taken once: the checks below that use it hold only while the source is
+    // not written (unprocessed pictures), and no write of this store goes to it then.
+    kv::FileStamp sourceStamp;
+    const bool stamped = kv::GetFileStamp(source, sourceStamp);
+    const bool planned = ProcessingKnownUnread(borderInSource) &&
+                         (stamped ? kv::KnownPictureFileSize(source, sourceStamp, size)
+                                  : kv::KnownPictureFileSize(source, size));
     auto decode = [&] {
         if (!decoded) {
             decoded = true;
@@ -373,27 +379,41 @@ void CComponentImage::StorePictureCopies(const CString& media, const CString& na
     const CString recipe = m_bPhotoObject ? CString()
                                           : CString::Formatted(u"picture %u border %d", static_cast<unsigned>(format),
                                                                m_bProcessed ? m_nBorderStyle : -1);
+    // Whether the source is the project copy or the magnifier's, asked once; asked again only
+    // after this store wrote a file (a write may make a path spelled otherwise name another file).
+    const bool sourceIsTarget = kv::IsSameFile(source, target);
+    const bool sourceIsMagnifierTarget = kv::IsSameFile(source, magnifierTarget);
+    bool wrote = false;
+    auto isSource = [&](const CString& to, bool before) { return wrote ? kv::IsSameFile(source, to) : before; };
     // A picture read from one of its own project copies, unprocessed, is what those copies hold.
-    const bool fromOwnCopy = !m_bProcessed && (kv::IsSameFile(source, target) ||
-                                               (m_bMagnifier && kv::IsSameFile(source, magnifierTarget)));
+    const bool fromOwnCopy = !m_bProcessed && (sourceIsTarget || (m_bMagnifier && sourceIsMagnifierTarget));
     // A project copy (of this course or another) taken unprocessed is what its copies hold: they
     // are copied as bytes, not decoded and encoded again.
     const bool copyAsBytes = !m_bProcessed && !m_bPhotoObject && kv::IsProjectPictureCopy(source, name);
-    auto writeCopy = [&](const CString& to) {
-        if (fromOwnCopy && (kv::IsSameFile(source, to) || kv::PictureFileSize(to) == size)) {
+    auto writeCopy = [&](const CString& to, bool toWasSource) {
+        const bool toIsSource = isSource(to, toWasSource);
+        if (fromOwnCopy && (toIsSource || kv::PictureFileSize(to) == size)) {
             return true;
         }
-        if (!m_bProcessed && kv::IsSameFile(source, to)) {
+        if (!m_bProcessed && toIsSource) {
             return true;
         }
         if (!recipe.IsEmpty() && ledger.Holds(to, source, recipe)) {
             return true;
         }
+        wrote = true;
         if (copyAsBytes) {
-            if (!kv::CopyPictureBytes(source, to)) {
+            kv::PictureByteCopy made;
+            if (!kv::CopyPictureBytes(source, to, &made)) {
                 return false;
             }
-        } else if (!decode() || !kv::SavePictureCopy(picture, source, !m_bProcessed, to, format)) {
+            // The copy is of the source as it was read.
+            if (!recipe.IsEmpty() && made.stamped) {
+                ledger.NoteCopy(made.written, made.read, recipe);
+            }
+            return true;
+        }
+        if (!decode() || !kv::SavePictureCopy(picture, source, !m_bProcessed, to, format)) {
             return false;
         }
         if (!recipe.IsEmpty()) {
@@ -401,13 +421,13 @@ void CComponentImage::StorePictureCopies(const CString& media, const CString& na
         }
         return true;
     };
-    if (!writeCopy(target)) {
+    if (!writeCopy(target, sourceIsTarget)) {
         kv::ReportFailedCopy(m_strImageFile, target);
         return;
     }
     CString last = target;
     if (m_bMagnifier) {
-        if (!writeCopy(magnifierTarget)) {
+        if (!writeCopy(magnifierTarget, sourceIsMagnifierTarget)) {
             kv::ReportFailedCopy(m_strImageFile, magnifierTarget);
             return;
         }
@@ -427,7 +447,7 @@ void CComponentImage::StorePictureCopies(const CString& media, const CString& na
     const int resizedWidth = width > 0 ? width : size.cx;
     const int resizedHeight = width > 0 ? height : size.cy;
     bool resizedCurrent =
-        (fromOwnCopy && kv::IsCurrentResizedCopy(resizedTarget, resizedWidth, resizedHeight, source)) ||
+        (fromOwnCopy && stamped && kv::IsCurrentResizedCopy(resizedTarget, resizedWidth, resizedHeight, sourceStamp)) ||
         (!resizedRecipe.IsEmpty() && ledger.Holds(resizedTarget, source, resizedRecipe));
     if (!resizedCurrent && copyAsBytes) {
         // The resized copy beside the project copy read, when it is of this size and not older.
@@ -436,12 +456,15 @@ void CComponentImage::StorePictureCopies(const CString& media, const CString& na
             sourceImages = kv::PathFolder(sourceImages);
         }
         const CString sourceResized = kv::PathJoin(kv::PathJoin(sourceImages, u"Resized"), name);
+        kv::PictureByteCopy made;
         if (!kv::IsSameFile(sourceResized, resizedTarget) &&
-            kv::IsCurrentResizedCopy(sourceResized, resizedWidth, resizedHeight, source) &&
-            kv::CopyPictureBytes(sourceResized, resizedTarget)) {
+            stamped && kv::IsCurrentResizedCopy(sourceResized, resizedWidth, resizedHeight, sourceStamp) &&
+            (wrote = true, kv::CopyPictureBytes(sourceResized, resizedTarget, &made))) {
             resizedCurrent = true;
-            if (!resizedRecipe.IsEmpty()) {
-                ledger.NoteCopy(resizedTarget, source, resizedRecipe);
+            // Made from the source at the stamp the check above compared with (it is not written
+            // by this store: the picture is unprocessed).
+            if (!resizedRecipe.IsEmpty() && made.stamped) {
+                ledger.NoteCopy(made.written, sourceStamp, resizedRecipe);
             }
         }
     }
@@ -452,7 +475,7 @@ void CComponentImage::StorePictureCopies(const CString& media, const CString& na
     }
     if (!m_bKeepPaths) {
         const bool overwroteSource =
-            kv::IsSameFile(source, target) || kv::IsSameFile(source, magnifierTarget);
+            isSource(target, sourceIsTarget) || isSource(magnifierTarget, sourceIsMagnifierTarget);
         if (borderInSource < 0 && NeedsBorder() && !overwroteSource) {
             m_strUnborderedFile = source;
         } else if (overwroteSource && m_bProcessed) {

@@ -97,8 +97,18 @@ bool IsSameFile(const CString& a, const CString& b) {
     if (WithSingleSeparators(a).CompareNoCase(WithSingleSeparators(b)) != 0) {
         return false;
     }
-    const CString ra = ResolveExistingPath(PathToSlashes(a));
-    const CString rb = ResolveExistingPath(PathToSlashes(b));
+    const CString sa = PathToSlashes(a);
+    const CString sb = PathToSlashes(b);
+    if (sa == sb) {
+        // One spelling: a file there as spelled is itself (its resolution is the spelling).
+        if (IsExistingFile(sa)) {
+            return true;
+        }
+        const CString r = ResolveExistingPath(sa);
+        return !r.IsEmpty() && r != sa && IsExistingFile(r);
+    }
+    const CString ra = ResolveExistingPath(sa);
+    const CString rb = ResolveExistingPath(sb);
     return !ra.IsEmpty() && ra == rb && IsExistingFile(ra);
 }
 
@@ -132,13 +142,29 @@ bool SavePictureCopy(const CxImage& picture, const CString& source, bool unchang
     return true;
 }
 
+namespace {
+// Whole seconds of a stamp's modification time, as a file's status gives them.
+std::int64_t PictureCopiesSeconds(std::int64_t ns) {
+    constexpr std::int64_t kNs = 1000000000;
+    return ns >= 0 ? ns / kNs : -((-ns + kNs - 1) / kNs);
+}
+} // namespace
+
 bool IsCurrentResizedCopy(const CString& target, int width, int height, const CString& from) {
-    FileStatus copy;
-    FileStatus origin;
-    if (!GetFileStatus(target, copy) || !GetFileStatus(from, origin) || copy.modified < origin.modified) {
+    FileStamp origin;
+    return GetFileStamp(from, origin) && IsCurrentResizedCopy(target, width, height, origin);
+}
+
+bool IsCurrentResizedCopy(const CString& target, int width, int height, const FileStamp& from) {
+    FileStamp copy;
+    if (!GetFileStamp(target, copy) || PictureCopiesSeconds(copy.modifiedNs) < PictureCopiesSeconds(from.modifiedNs)) {
         return false;
     }
-    return PictureFileSize(target) == CSize(width, height);
+    CSize size;
+    if (!KnownPictureFileSize(target, copy, size)) {
+        size = PictureFileSize(target);
+    }
+    return size == CSize(width, height);
 }
 
 namespace {
@@ -181,6 +207,19 @@ bool KnownPictureFileSize(const CString& file, CSize& size) {
         return false;
     }
     ledger.NotePictureSize(file, size);
+    return true;
+}
+
+bool KnownPictureFileSize(const CString& file, const FileStamp& stamp, CSize& size) {
+    CopyLedger& ledger = GetCopyLedger();
+    if (ledger.KnownPictureSize(stamp, size)) {
+        return true;
+    }
+    if (!PictureCopiesHeaderSize(file, size)) {
+        return false;
+    }
+    // Noted under the stamp taken before the read: a file changed meanwhile no longer matches it.
+    ledger.NotePictureSize(stamp, size);
     return true;
 }
 
@@ -235,19 +274,31 @@ bool IsProjectPictureCopy(const CString& file, const CString& storedName) {
     return FileNameOf(folder) == u"Images";
 }
 
-bool CopyPictureBytes(const CString& source, const CString& target) {
-    std::string bytes;
-    if (!ReadFileBytes(PathToSlashes(source), bytes)) {
-        return false;
-    }
+bool CopyPictureBytes(const CString& source, const CString& target, PictureByteCopy* made) {
     // The folder is made only when the write finds it missing (a store makes the project's
     // picture folders before its objects copy anything).
+    const CString from = PathToSlashes(source);
     const CString to = PathToSlashes(target);
-    if (WriteFileAtomic(to, bytes)) {
-        return true;
+    PictureByteCopy copy;
+    if (!CopyFileAtomic(from, to, &copy.read)) {
+        if (!IsRegularFile(from)) {
+            return false;
+        }
+        EnsureFolderOf(target);
+        if (!CopyFileAtomic(from, to, &copy.read)) {
+            return false;
+        }
     }
-    EnsureFolderOf(target);
-    return WriteFileAtomic(to, bytes) != FALSE;
+    copy.stamped = GetFileStamp(to, copy.written) != FALSE;
+    CopyLedger& ledger = GetCopyLedger();
+    CSize size;
+    if (copy.stamped && ledger.KnownPictureSize(copy.read, size)) {
+        ledger.NotePictureSize(copy.written, size);
+    }
+    if (made != nullptr) {
+        *made = copy;
+    }
+    return true;
 }
 
 CString CopyFileIntoFolder(const CString& source, const CString& folder) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/base/CString.h"
+#include "platform/base/FileOps.h"
 #include "platform/base/Geometry.h"
 #include "platform/base/Types.h"
 
@@ -45,11 +46,15 @@ bool SavePictureCopy(const CxImage& picture, const CString& source, bool unchang
 // True when target holds a picture of width x height that is not older than from. The size comes
 // from the copy ledger while target is unchanged, so an unchanged copy is not decoded again.
 bool IsCurrentResizedCopy(const CString& target, int width, int height, const CString& from);
+// The same against the stamp of from, taken by the caller.
+bool IsCurrentResizedCopy(const CString& target, int width, int height, const FileStamp& from);
 // The size of the picture in file ((0, 0) when it does not load), from the copy ledger while the
 // file is unchanged, else from a JPEG or PNG header, else by decoding it.
 CSize PictureFileSize(const CString& file);
 // The size from the ledger or the file's header only; false when neither knows it.
 bool KnownPictureFileSize(const CString& file, CSize& size);
+// The same for a file whose stamp the caller has just taken.
+bool KnownPictureFileSize(const CString& file, const FileStamp& stamp, CSize& size);
 
 // A resampled copy of the picture, width x height (width 0: the picture's own size), saved to
 // target in the format. When reuse is true and target already holds a picture of that size that
@@ -61,9 +66,17 @@ bool SaveResizedCopy(const CxImage& picture, int width, int height, int interpol
 // True when file has the name and place of a picture's project copy: storedName in a course's
 // Images folder (or its magnifier folder). Such a file holds what a store wrote there.
 bool IsProjectPictureCopy(const CString& file, const CString& storedName);
-// Copies the picture file as it is (no decode, no encode), written atomically. False when source
-// cannot be read or target cannot be written.
-bool CopyPictureBytes(const CString& source, const CString& target);
+// The files of a byte copy as it was made: the source as read, the copy as written (stamped is
+// false when the copy could not be stamped afterwards).
+struct PictureByteCopy {
+    FileStamp read;
+    FileStamp written;
+    bool stamped = false;
+};
+// Copies the picture file as it is (no decode, no encode), written atomically. The copy's pixel
+// size goes into the copy ledger when the ledger knows the source's at the version read. False
+// when source cannot be read or target cannot be written.
+bool CopyPictureBytes(const CString& source, const CString& target, PictureByteCopy* made = nullptr);
 
 // Copies a file into folder under its own name, overwriting; nothing to do when it is there
 // already. The target's path, or "" when the copy failed.

@@ -2,25 +2,20 @@
 
 namespace kv {
 namespace {
-// Entries are found by the file itself (device and inode), however its path is spelled; a file
-// that is not there has none.
-bool CopyLedgerStamp(const CString& file, FileStamp& stamp, std::string& key) {
-    if (file.IsEmpty() || !GetFileStamp(file, stamp)) {
-        return false;
-    }
-    key = std::to_string(stamp.device) + ":" + std::to_string(stamp.inode);
-    return true;
+// A file that is not there has no entry.
+bool CopyLedgerStamp(const CString& file, FileStamp& stamp) {
+    return !file.IsEmpty() && GetFileStamp(file, stamp);
 }
 } // namespace
 
 bool CopyLedger::KnownPictureSize(const CString& file, CSize& size) const {
     FileStamp stamp;
-    std::string key;
-    if (!CopyLedgerStamp(file, stamp, key)) {
-        return false;
-    }
+    return CopyLedgerStamp(file, stamp) && KnownPictureSize(stamp, size);
+}
+
+bool CopyLedger::KnownPictureSize(const FileStamp& stamp, CSize& size) const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const auto it = m_sizes.find(key);
+    const auto it = m_sizes.find(KeyOf(stamp));
     if (it == m_sizes.end() || !(it->second.stamp == stamp)) {
         return false;
     }
@@ -30,38 +25,41 @@ bool CopyLedger::KnownPictureSize(const CString& file, CSize& size) const {
 
 void CopyLedger::NotePictureSize(const CString& file, CSize size) {
     FileStamp stamp;
-    std::string key;
-    if (!CopyLedgerStamp(file, stamp, key)) {
-        return;
+    if (CopyLedgerStamp(file, stamp)) {
+        NotePictureSize(stamp, size);
     }
+}
+
+void CopyLedger::NotePictureSize(const FileStamp& stamp, CSize size) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_sizes[key] = SizeEntry{stamp, size};
+    m_sizes[KeyOf(stamp)] = SizeEntry{stamp, size};
 }
 
 bool CopyLedger::Holds(const CString& target, const CString& source, const CString& recipe) const {
     FileStamp targetStamp;
     FileStamp sourceStamp;
-    std::string targetKey;
-    std::string sourceKey;
-    if (!CopyLedgerStamp(target, targetStamp, targetKey) || !CopyLedgerStamp(source, sourceStamp, sourceKey)) {
+    if (!CopyLedgerStamp(target, targetStamp) || !CopyLedgerStamp(source, sourceStamp)) {
         return false;
     }
+    const std::string wanted = recipe.ToUtf8();
     std::lock_guard<std::mutex> lock(m_mutex);
-    const auto it = m_copies.find(targetKey);
+    const auto it = m_copies.find(KeyOf(targetStamp));
     return it != m_copies.end() && it->second.target == targetStamp && it->second.source == sourceStamp &&
-           it->second.recipe == recipe.ToUtf8();
+           it->second.recipe == wanted;
 }
 
 void CopyLedger::NoteCopy(const CString& target, const CString& source, const CString& recipe) {
     FileStamp targetStamp;
     FileStamp sourceStamp;
-    std::string targetKey;
-    std::string sourceKey;
-    if (!CopyLedgerStamp(target, targetStamp, targetKey) || !CopyLedgerStamp(source, sourceStamp, sourceKey)) {
-        return;
+    if (CopyLedgerStamp(target, targetStamp) && CopyLedgerStamp(source, sourceStamp)) {
+        NoteCopy(targetStamp, sourceStamp, recipe);
     }
+}
+
+void CopyLedger::NoteCopy(const FileStamp& target, const FileStamp& source, const CString& recipe) {
+    std::string made = recipe.ToUtf8();
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_copies[targetKey] = CopyEntry{targetStamp, sourceStamp, recipe.ToUtf8()};
+    m_copies[KeyOf(target)] = CopyEntry{target, source, std::move(made)};
 }
 
 void CopyLedger::Clear() {

@@ -8,6 +8,8 @@
 #include "platform/base/FileOps.h"
 #include "platform/base/Geometry.h"
 
+#include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -20,12 +22,29 @@ public:
     bool Holds(const CString& target, const CString& source, const CString& recipe) const;
     // Records a successful write of target from source by recipe.
     void NoteCopy(const CString& target, const CString& source, const CString& recipe);
+    // The same with the stamps of both files, taken by the caller when the write was made.
+    void NoteCopy(const FileStamp& target, const FileStamp& source, const CString& recipe);
     // The pixel size of the picture in file as last decoded or written, while it is unchanged.
     bool KnownPictureSize(const CString& file, CSize& size) const;
     void NotePictureSize(const CString& file, CSize size);
+    // The same for a file whose stamp the caller has just taken (one stat fewer).
+    bool KnownPictureSize(const FileStamp& stamp, CSize& size) const;
+    void NotePictureSize(const FileStamp& stamp, CSize size);
     void Clear();
 
 private:
+    // A file itself (device and inode), however its path is spelled.
+    struct FileKey {
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
+        bool operator==(const FileKey&) const = default;
+    };
+    struct FileKeyHash {
+        size_t operator()(const FileKey& k) const noexcept {
+            return std::hash<std::uint64_t>{}(k.inode * 0x9E3779B97F4A7C15ull ^ k.device);
+        }
+    };
+    static FileKey KeyOf(const FileStamp& stamp) { return FileKey{stamp.device, stamp.inode}; }
     struct SizeEntry {
         FileStamp stamp;
         CSize size;
@@ -36,8 +55,8 @@ private:
         std::string recipe;
     };
     mutable std::mutex m_mutex;
-    std::unordered_map<std::string, SizeEntry> m_sizes;
-    std::unordered_map<std::string, CopyEntry> m_copies;
+    std::unordered_map<FileKey, SizeEntry, FileKeyHash> m_sizes;
+    std::unordered_map<FileKey, CopyEntry, FileKeyHash> m_copies;
 };
 
 // The process's ledger.

@@ -1,5 +1,7 @@
 #include "platform/base/FileBytes.h"
 
+#include "platform/base/FileOps.h"
+
 #include "platform/base/Path.h"
 #include "platform/base/SystemError.h"
 
@@ -90,7 +92,10 @@ std::string TemporaryNameBeside(const std::string& name, const std::string& tag)
     return ".~" + name.substr(0, keep) + "." + tag;
 }
 
-BOOL WriteFileAtomic(const CString& path, std::string_view bytes, unsigned newMode, bool sync) {
+namespace {
+// Fills a fresh temporary file beside path through fill(fd) and renames it over path (see
+// WriteFileAtomic). fill returns false with errno set when it fails.
+template <class Fill> BOOL FileBytesWriteBeside(const CString& path, unsigned newMode, bool sync, Fill&& fill) {
     const std::string target = path.ToUtf8();
     const size_t slash = target.find_last_of('/');
     const std::string folder =
@@ -119,8 +124,7 @@ BOOL WriteFileAtomic(const CString& path, std::string_view bytes, unsigned newMo
     if (fd < 0) {
         return kv::FailFromErrno(EEXIST);
     }
-    bool ok = WriteAll(fd, bytes) && (!replacing || ::fchmod(fd, st.st_mode & 07777) == 0) &&
-              (!sync || ::fsync(fd) == 0);
+    bool ok = fill(fd) && (!replacing || ::fchmod(fd, st.st_mode & 07777) == 0) && (!sync || ::fsync(fd) == 0);
     int err = ok ? 0 : errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
@@ -133,6 +137,82 @@ BOOL WriteFileAtomic(const CString& path, std::string_view bytes, unsigned newMo
     if (!ok) {
         ::unlink(tmp.c_str());
         return kv::FailFromErrno(err);
+    }
+    return TRUE;
+}
+
+// Copies what is left of in to out; the kernel copies when it can, read and write do the rest.
+bool FileBytesCopyAll(int in, int out) {
+    bool kernel = true;
+    std::int64_t copied = 0;
+    while (kernel) {
+        const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, size_t{1} << 30, 0);
+        if (n > 0) {
+            copied += n;
+            continue;
+        }
+        if (n == 0 && copied > 0) {
+            return true;
+        }
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        // Nothing copied by the kernel (another file system, a kernel without it, an empty file
+        // or one that reports no bytes to it): the rest is read and written.
+        if (n < 0 && copied > 0 && errno != EXDEV && errno != ENOSYS && errno != EOPNOTSUPP && errno != EINVAL) {
+            return false;
+        }
+        kernel = false;
+    }
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(in, buf, sizeof buf);
+        if (n == 0) {
+            return true;
+        }
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        if (!WriteAll(out, std::string_view(buf, static_cast<size_t>(n)))) {
+            return false;
+        }
+    }
+}
+} // namespace
+
+BOOL WriteFileAtomic(const CString& path, std::string_view bytes, unsigned newMode, bool sync) {
+    return FileBytesWriteBeside(path, newMode, sync, [&](int fd) { return WriteAll(fd, bytes); });
+}
+
+BOOL CopyFileAtomic(const CString& source, const CString& target, FileStamp* read) {
+    // O_NONBLOCK so that opening a FIFO does not wait for a writer; only a regular file is copied
+    // (reads of a regular file never block on the flag).
+    const int in = ::open(source.ToUtf8().c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (in < 0) {
+        return kv::FailFromErrno(errno);
+    }
+    struct stat st {};
+    if (::fstat(in, &st) != 0) {
+        const int err = errno;
+        ::close(in);
+        return kv::FailFromErrno(err);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(in);
+        return kv::FailFromErrno(S_ISDIR(st.st_mode) ? EISDIR : ENODEV);
+    }
+    const BOOL ok = FileBytesWriteBeside(target, 0666, false, [&](int out) {
+        return FileBytesCopyAll(in, out);
+    });
+    ::close(in);
+    if (!ok) {
+        return FALSE; // the write set the error
+    }
+    if (read != nullptr) {
+        *read = FileStampFromStat(st);
     }
     return TRUE;
 }

@@ -9,6 +9,8 @@
 #include <string_view>
 
 namespace kv {
+struct FileStamp;
+
 // What a reader of outside files takes at most unless its kind of file sets its own limit.
 constexpr std::uint64_t kDefaultFileReadLimit = std::uint64_t{256} << 20;
 
@@ -26,4 +28,8 @@ std::string TemporaryNameBeside(const std::string& name, const std::string& tag)
 // see the old or the new content, never a part. An existing target keeps its permissions; a new
 // one gets `newMode` (less the umask). With sync the data reaches the disk before the rename.
 BOOL WriteFileAtomic(const CString& path, std::string_view bytes, unsigned newMode = 0666, bool sync = false);
+// Copies the bytes of the regular file source to target the way WriteFileAtomic writes them (the
+// copy is a new file, modified now; an existing target keeps its permissions). read, when given,
+// gets the stamp of the source as it was opened for the copy.
+BOOL CopyFileAtomic(const CString& source, const CString& target, FileStamp* read = nullptr);
 } // namespace kv

@@ -314,17 +314,23 @@ BOOL GetFileStatus(const CString& path, FileStatus& status) {
     return TRUE;
 }
 
-BOOL GetFileStamp(const CString& path, FileStamp& stamp) {
-    struct stat st {};
-    if (path.IsEmpty() || ::stat(Existing(path).c_str(), &st) != 0) {
-        return FALSE;
-    }
+FileStamp FileStampFromStat(const struct ::stat& st) {
     constexpr std::int64_t kNs = 1000000000;
+    FileStamp stamp;
     stamp.device = static_cast<std::uint64_t>(st.st_dev);
     stamp.inode = static_cast<std::uint64_t>(st.st_ino);
     stamp.size = static_cast<std::int64_t>(st.st_size);
     stamp.modifiedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * kNs + st.st_mtim.tv_nsec;
     stamp.changedNs = static_cast<std::int64_t>(st.st_ctim.tv_sec) * kNs + st.st_ctim.tv_nsec;
+    return stamp;
+}
+
+BOOL GetFileStamp(const CString& path, FileStamp& stamp) {
+    struct stat st {};
+    if (path.IsEmpty() || ::stat(Existing(path).c_str(), &st) != 0) {
+        return FALSE;
+    }
+    stamp = FileStampFromStat(st);
     return TRUE;
 }
 

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+struct stat;
+
 constexpr DWORD FILE_ATTRIBUTE_READONLY = 0x01;
 constexpr DWORD FILE_ATTRIBUTE_HIDDEN = 0x02;
 constexpr DWORD FILE_ATTRIBUTE_DIRECTORY = 0x10;
@@ -67,6 +69,8 @@ struct FileStamp {
 };
 // The stamp of an existing file (a link is followed); FALSE when there is none.
 BOOL GetFileStamp(const CString& path, FileStamp& stamp);
+// The stamp in a status the caller has already read (stat, fstat).
+FileStamp FileStampFromStat(const struct ::stat& st);
 
 // Status of a file or folder; FALSE when it does not exist.
 BOOL GetFileStatus(const CString& path, FileStatus& status);

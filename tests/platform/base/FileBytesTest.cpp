@@ -1,4 +1,5 @@
 #include "platform/base/FileBytes.h"
+#include "platform/base/FileOps.h"
 #include "platform/base/SystemError.h"
 
 #include "support/TempDir.h"
@@ -43,4 +44,63 @@ TEST(ReadFileBytes, ReadsOnlyRegularFilesUpToTheLimit) {
     }
     // A FIFO without a writer is refused, not waited on.
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
+
+TEST(CopyFileAtomic, CopiesTheBytesAsANewFileAndRefusesWhatIsNoRegularFile) {
+    kvtest::TempDir dir;
+    // Larger than one buffer of the read-and-write path, with every byte value.
+    std::string big(200000, '\0');
+    for (size_t i = 0; i < big.size(); ++i) {
+        big[i] = static_cast<char>(i * 7 % 256);
+    }
+    const struct {
+        const char* name;
+        std::string bytes;
+    } sources[] = {{"empty", ""}, {"small", "abc"}, {"big", big}};
+    for (const auto& source : sources) {
+        SCOPED_TRACE(source.name);
+        const CString from = CString::FromUtf8(dir.Write(std::string("src/") + source.name, source.bytes));
+        const CString to = CString::FromUtf8(dir / (std::string("out/") + source.name));
+        fs::create_directories(dir / "out");
+        kv::FileStamp read;
+        ASSERT_TRUE(kv::CopyFileAtomic(from, to, &read));
+        std::string copied;
+        ASSERT_TRUE(kv::ReadFileBytes(to, copied));
+        EXPECT_TRUE(copied == source.bytes);
+        kv::FileStamp stamp;
+        ASSERT_TRUE(kv::GetFileStamp(from, stamp));
+        EXPECT_TRUE(read == stamp);
+    }
+
+    // A target that is there is replaced whole and keeps its permissions; no temporary is left.
+    const CString from = CString::FromUtf8(dir / "src/small");
+    const CString kept = CString::FromUtf8(dir.Write("out/kept", std::string(5000, 'x')));
+    ASSERT_EQ(::chmod(kept.ToUtf8().c_str(), 0640), 0);
+    ASSERT_TRUE(kv::CopyFileAtomic(from, kept));
+    std::string bytes;
+    ASSERT_TRUE(kv::ReadFileBytes(kept, bytes));
+    EXPECT_EQ(bytes, "abc");
+    struct stat st {};
+    ASSERT_EQ(::stat(kept.ToUtf8().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    for (const auto& entry : fs::directory_iterator(dir / "out")) {
+        EXPECT_NE(entry.path().filename().string().rfind(".~", 0), 0u) << entry.path();
+    }
+
+    // What is no regular file is not copied, without waiting on a FIFO, and the target stays.
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    fs::create_directory(dir / "folder");
+    const struct {
+        const char* name;
+        DWORD error;
+    } refused[] = {{"fifo", ERROR_BAD_FILE_TYPE}, {"folder", ERROR_ACCESS_DENIED}, {"missing", ERROR_FILE_NOT_FOUND}};
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.name);
+        EXPECT_FALSE(kv::CopyFileAtomic(CString::FromUtf8(dir / r.name), kept));
+        EXPECT_EQ(kv::GetLastSystemError(), r.error);
+        ASSERT_TRUE(kv::ReadFileBytes(kept, bytes));
+        EXPECT_EQ(bytes, "abc");
+    }
+    // A folder that is not there fails the write.
+    EXPECT_FALSE(kv::CopyFileAtomic(from, CString::FromUtf8(dir / "none/x")));
 }
