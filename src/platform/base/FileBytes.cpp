@@ -188,21 +188,10 @@ BOOL WriteFileAtomic(const CString& path, std::string_view bytes, unsigned newMo
 }
 
 BOOL CopyFileAtomic(const CString& source, const CString& target, FileStamp* read) {
-    // O_NONBLOCK so that opening a FIFO does not wait for a writer; only a regular file is copied
-    // (reads of a regular file never block on the flag).
-    const int in = ::open(source.ToUtf8().c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (in < 0) {
-        return kv::FailFromErrno(errno);
-    }
     struct stat st {};
-    if (::fstat(in, &st) != 0) {
-        const int err = errno;
-        ::close(in);
-        return kv::FailFromErrno(err);
-    }
-    if (!S_ISREG(st.st_mode)) {
-        ::close(in);
-        return kv::FailFromErrno(S_ISDIR(st.st_mode) ? EISDIR : ENODEV);
+    const int in = OpenRegularFileToRead(source.ToUtf8(), st);
+    if (in < 0) {
+        return FALSE;
     }
     const BOOL ok = FileBytesWriteBeside(target, 0666, false, [&](int out) {
         return FileBytesCopyAll(in, out);

@@ -99,22 +99,11 @@ bool RenameInto(const std::string& tmp, const std::string& target, bool replace)
 }
 
 BOOL CopyResolved(const std::string& src, const std::string& dst, bool failIfExists) {
-    // O_NONBLOCK so that opening a FIFO or a device does not wait; only a regular file is copied.
-    const int in = ::open(src.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (in < 0) {
-        return kv::FailFromErrno(errno);
-    }
     struct stat sst {};
-    if (::fstat(in, &sst) != 0) {
-        const int err = errno;
-        ::close(in);
-        return kv::FailFromErrno(err);
+    const int in = kv::OpenRegularFileToRead(src, sst);
+    if (in < 0) {
+        return FALSE;
     }
-    if (!S_ISREG(sst.st_mode)) {
-        ::close(in);
-        return kv::FailFromErrno(S_ISDIR(sst.st_mode) ? EISDIR : ENODEV);
-    }
-    ::fcntl(in, F_SETFL, ::fcntl(in, F_GETFL) & ~O_NONBLOCK);
     struct stat dst_st {};
     if (::stat(dst.c_str(), &dst_st) == 0) {
         if (failIfExists) {
@@ -299,6 +288,28 @@ BOOL RemoveDirectory(const CString& path) {
 }
 
 namespace kv {
+int OpenRegularFileToRead(const std::string& path, struct stat& status) {
+    // O_NONBLOCK so that opening a FIFO or a device does not wait; cleared again once the file is
+    // known to be a regular one.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        kv::FailFromErrno(errno);
+        return -1;
+    }
+    if (::fstat(fd, &status) != 0) {
+        const int err = errno;
+        ::close(fd);
+        kv::FailFromErrno(err);
+        return -1;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        ::close(fd);
+        kv::FailFromErrno(S_ISDIR(status.st_mode) ? EISDIR : ENODEV);
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
 BOOL GetFileStatus(const CString& path, FileStatus& status) {
     const std::string p = Existing(path);
     struct statx sx {};

@@ -7,6 +7,7 @@
 #include "platform/base/SystemError.h"
 
 #include <cstdint>
+#include <string>
 
 struct stat;
 
@@ -93,6 +94,10 @@ CString CreateTempFile(const CString& folder, const CString& prefix, const CStri
 // Creates a new folder with a unique name "<prefix>XXXXXX" in the folder (mode 0700) and returns
 // its path without a final separator; "" on failure.
 CString CreateTempFolder(const CString& folder, const CString& prefix);
+
+// Opens a regular file to read (never waiting on a FIFO or a device) and fills its status; the
+// descriptor, or -1 with the system error set (a folder or anything but a regular file refused).
+int OpenRegularFileToRead(const std::string& path, struct stat& status);
 
 CString GetCurrentFolder();
 BOOL SetCurrentFolder(const CString& path);

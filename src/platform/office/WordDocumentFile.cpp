@@ -65,8 +65,7 @@ bool SaveWordDocument(const DocxWriter& document, const CString& path, CString& 
         return false;
     }
     // Written beside the target and renamed over it, so a failed write leaves an old file intact.
-    std::string bytes;
-    if (!kv::ReadFileBytes(converted, bytes) || !kv::WriteFileAtomic(path, bytes)) {
+    if (!kv::CopyFileAtomic(converted, path)) {
         error = u"cannot write " + path;
         return false;
     }
