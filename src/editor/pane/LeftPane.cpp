@@ -48,10 +48,6 @@ void ScaleInto(CBitmap& picture, CBitmap& out, CSize size) {
     source.SelectObject(oldSource);
     target.SelectObject(oldTarget);
 }
-
-bool IsQuestionKind(int t) {
-    return t == pt_question || t == pt_branching_question || t == pt_activity;
-}
 } // namespace
 
 LeftPane::LeftPane(LeftPaneHost& host)
