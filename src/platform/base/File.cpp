@@ -10,13 +10,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-bool Exists(const CString& path) {
-    struct stat st {};
-    return ::stat(path.ToUtf8().c_str(), &st) == 0;
-}
-} // namespace
-
 CFile::CFile(const CString& fileName, UINT openFlags) {
     CFileException e;
     if (!Open(fileName, openFlags, &e)) {

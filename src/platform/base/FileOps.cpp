@@ -15,9 +15,6 @@
 #include <vector>
 
 namespace {
-std::string Native(const CString& path) {
-    return path.ToUtf8();
-}
 // Every operation takes the path as spelled: a caller that wants another spelling found
 // resolves the path first (kv::ResolveExistingPath).
 std::string Existing(const CString& path) {
