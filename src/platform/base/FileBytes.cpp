@@ -141,46 +141,6 @@ template <class Fill> BOOL FileBytesWriteBeside(const CString& path, unsigned ne
     return TRUE;
 }
 
-// Copies what is left of in to out; the kernel copies when it can, read and write do the rest.
-bool FileBytesCopyAll(int in, int out) {
-    bool kernel = true;
-    std::int64_t copied = 0;
-    while (kernel) {
-        const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, size_t{1} << 30, 0);
-        if (n > 0) {
-            copied += n;
-            continue;
-        }
-        if (n == 0 && copied > 0) {
-            return true;
-        }
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        // Nothing copied by the kernel (another file system, a kernel without it, an empty file
-        // or one that reports no bytes to it): the rest is read and written.
-        if (n < 0 && copied > 0 && errno != EXDEV && errno != ENOSYS && errno != EOPNOTSUPP && errno != EINVAL) {
-            return false;
-        }
-        kernel = false;
-    }
-    char buf[65536];
-    for (;;) {
-        const ssize_t n = ::read(in, buf, sizeof buf);
-        if (n == 0) {
-            return true;
-        }
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        if (!WriteAll(out, std::string_view(buf, static_cast<size_t>(n)))) {
-            return false;
-        }
-    }
-}
 } // namespace
 
 BOOL WriteFileAtomic(const CString& path, std::string_view bytes, unsigned newMode, bool sync) {
@@ -194,7 +154,7 @@ BOOL CopyFileAtomic(const CString& source, const CString& target, FileStamp* rea
         return FALSE;
     }
     const BOOL ok = FileBytesWriteBeside(target, 0666, false, [&](int out) {
-        return FileBytesCopyAll(in, out);
+        return kv::CopyRemainingBytes(in, out);
     });
     ::close(in);
     if (!ok) {

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -48,32 +49,6 @@ std::string FolderOf(const std::string& path) {
 std::string NameOf(const std::string& path) {
     const size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-bool CopyBytes(int from, int to) {
-    char buf[65536];
-    for (;;) {
-        const ssize_t n = ::read(from, buf, sizeof buf);
-        if (n == 0) {
-            return true;
-        }
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        for (ssize_t done = 0; done < n;) {
-            const ssize_t w = ::write(to, buf + done, static_cast<size_t>(n - done));
-            if (w < 0) {
-                if (errno == EINTR) {
-                    continue;
-                }
-                return false;
-            }
-            done += w;
-        }
-    }
 }
 
 // Renames tmp onto target; without replace an existing target fails with EEXIST.
@@ -126,7 +101,7 @@ BOOL CopyResolved(const std::string& src, const std::string& dst, bool failIfExi
         return kv::FailFromErrno(err);
     }
     tmp = buf.data();
-    bool ok = CopyBytes(in, out);
+    bool ok = kv::CopyRemainingBytes(in, out);
     int err = ok ? 0 : errno;
     if (ok && ::fchmod(out, sst.st_mode & 07777) != 0) {
         ok = false;
@@ -306,6 +281,53 @@ int OpenRegularFileToRead(const std::string& path, struct stat& status) {
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
+}
+
+bool CopyRemainingBytes(int in, int out) {
+    bool kernel = true;
+    std::int64_t copied = 0;
+    while (kernel) {
+        const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, size_t{1} << 30, 0);
+        if (n > 0) {
+            copied += n;
+            continue;
+        }
+        if (n == 0 && copied > 0) {
+            return true;
+        }
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        // Nothing copied by the kernel (another file system, a kernel without it, an empty file
+        // or one that reports no bytes to it): the rest is read and written.
+        if (n < 0 && copied > 0 && errno != EXDEV && errno != ENOSYS && errno != EOPNOTSUPP && errno != EINVAL) {
+            return false;
+        }
+        kernel = false;
+    }
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(in, buf, sizeof buf);
+        if (n == 0) {
+            return true;
+        }
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t w = ::write(out, buf + done, static_cast<size_t>(n - done));
+            if (w < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                return false;
+            }
+            done += w;
+        }
+    }
 }
 BOOL GetFileStatus(const CString& path, FileStatus& status) {
     const std::string p = Existing(path);

@@ -98,6 +98,8 @@ CString CreateTempFolder(const CString& folder, const CString& prefix);
 // Opens a regular file to read (never waiting on a FIFO or a device) and fills its status; the
 // descriptor, or -1 with the system error set (a folder or anything but a regular file refused).
 int OpenRegularFileToRead(const std::string& path, struct stat& status);
+// Copies what is left of in to out: the kernel copies when it can, read and write do the rest.
+bool CopyRemainingBytes(int in, int out);
 
 CString GetCurrentFolder();
 BOOL SetCurrentFolder(const CString& path);
