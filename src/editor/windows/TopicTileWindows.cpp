@@ -229,18 +229,23 @@ void CWndLargeTopic::PaintTile(CDC& dc, const CRect& client) {
     dc.DrawText(m_strTopicText, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }
 
+CRect CTopicTileWindowBase::DrawFramedPreview(CDC& dc, const CRect& rect) const {
+    dc.Rectangle(&rect);
+    CRect inner = rect;
+    inner.DeflateRect(2, 2);
+    if (ShowsThumbnail()) {
+        StretchThumbnail(dc, kTtwLargePicture, inner);
+    } else if (m_nShowPicture != 0 && m_bitmap != nullptr) {
+        StretchPicture(dc, kv::editor::FittedCentredRect(inner, PictureSize()));
+    }
+    return inner;
+}
+
 void CWndLargeTopic::DrawPreview(CDC* dc, const CRect& rect) {
     if (dc == nullptr) {
         return;
     }
-    dc->Rectangle(&rect);
-    CRect inner = rect;
-    inner.DeflateRect(2, 2);
-    if (ShowsThumbnail()) {
-        StretchThumbnail(*dc, kTtwLargePicture, inner);
-    } else if (m_nShowPicture != 0 && m_bitmap != nullptr) {
-        StretchPicture(*dc, kv::editor::FittedCentredRect(inner, PictureSize()));
-    }
+    const CRect inner = DrawFramedPreview(*dc, rect);
     CRect text = inner;
     text.DeflateRect(25, 4);
     if (m_nShowPicture != 0) {
@@ -301,14 +306,7 @@ void CWndTopicImage::DrawPreview(CDC* dc, const CRect& rect) {
     if (dc == nullptr) {
         return;
     }
-    dc->Rectangle(&rect);
-    CRect inner = rect;
-    inner.DeflateRect(2, 2);
-    if (ShowsThumbnail()) {
-        StretchThumbnail(*dc, kTtwLargePicture, inner);
-    } else if (m_nShowPicture != 0 && m_bitmap != nullptr) {
-        StretchPicture(*dc, kv::editor::FittedCentredRect(inner, PictureSize()));
-    }
+    DrawFramedPreview(*dc, rect);
 }
 
 // The topic's completion-status picture.

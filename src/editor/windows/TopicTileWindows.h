@@ -57,6 +57,8 @@ protected:
     void StretchThumbnail(CDC& dc, const CSize& size, const CRect& onto) const;
     // The own picture stretched onto the rectangle.
     void StretchPicture(CDC& dc, const CRect& onto) const;
+    // The preview's frame with the thumbnail or the own picture fitted inside it; the inner rectangle.
+    CRect DrawFramedPreview(CDC& dc, const CRect& rect) const;
     CSize PictureSize() const;
 
     HBITMAP m_bitmap = nullptr; // the object's picture, not owned
