@@ -180,7 +180,7 @@ std::string TextsRead(CKestrovaDoc& doc) {
             } else if (auto* table = dynamic_cast<CComponentTable*>(object)) {
                 for (const auto& cell : table->GetCells()) {
                     ++all;
-                    read += cell->Edit().IsReadPending() ? 0 : 1;
+                    read += cell->IsReadPending() ? 0 : 1;
                 }
             }
         }

@@ -21,6 +21,7 @@
 #include "platform/base/FileOps.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"
+#include "platform/base/ReadOnlyFile.h"
 #include "platform/base/SystemError.h"
 
 #include <cstdint>
@@ -240,28 +241,32 @@ BOOL CKestrovaDoc::OpenCourseFile(const CString& path) {
 
     // The largest course file read: far beyond any course, short of exhausting memory.
     constexpr std::uint64_t kCourseFileReadLimit = std::uint64_t{1} << 30;
-    std::string bytes;
-    if (!kv::ReadFileBytes(path, bytes, kCourseFileReadLimit)) {
+    // Read through a buffer rather than whole: a large course's bytes would be as many new pages.
+    kv::ReadOnlyFile file;
+    if (!file.OpenToRead(path) || file.GetLength() > kCourseFileReadLimit) {
         CString text;
         text.Format(u"The course file\n%s\ncannot be opened.", path);
         AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
-    return OpenCourseBytes(std::move(bytes), path);
+    return OpenCourseFrom(file, path);
 }
 
 BOOL CKestrovaDoc::OpenCourseBytes(std::string bytes, const CString& path) {
-    const int pageWidth = kv::GetCoursePageWidth();
-    const int pageHeight = kv::GetCoursePageHeight();
-    // The bytes are read in place by each attempt (no copy of a large course).
     CMemFile file(std::move(bytes));
     file.SetFilePath(path);
+    return OpenCourseFrom(file, path);
+}
+
+BOOL CKestrovaDoc::OpenCourseFrom(CFile& file, const CString& path) {
+    const int pageWidth = kv::GetCoursePageWidth();
+    const int pageHeight = kv::GetCoursePageHeight();
     auto attempt = [&](BOOL retry, std::unique_ptr<CKestrovaDoc>& out) -> bool {
         auto staged = std::unique_ptr<CKestrovaDoc>(new CKestrovaDoc(Staging{}));
         static_cast<CourseSettings&>(*staged) = static_cast<const CourseSettings&>(*this);
         staged->LoadRetry = retry;
         file.Seek(0, CFile::begin);
-        CArchive ar(&file, CArchive::load);
+        CArchive ar(&file, CArchive::load, kCourseReadBuffer);
         staged->Serialize(ar);
         out = std::move(staged);
         return true;
@@ -274,12 +279,19 @@ BOOL CKestrovaDoc::OpenCourseBytes(std::string bytes, const CString& path) {
     } catch (CArchiveException& first) {
         failure = OpenFailureText(path, &first);
         // One more attempt for files without a version, which were written in two field layouts.
-        const std::string& read = file.Bytes();
         std::uint32_t firstValue = 0;
-        if (read.size() >= 4) {
-            std::memcpy(&firstValue, read.data(), 4);
+        unsigned char head[4] = {};
+        try {
+            file.Seek(0, CFile::begin);
+            if (file.Read(head, 4) == 4) {
+                std::memcpy(&firstValue, head, 4);
+            } else {
+                firstValue = ~std::uint32_t{0};
+            }
+        } catch (CException&) {
+            firstValue = ~std::uint32_t{0};
         }
-        if (read.size() >= 4 && firstValue <= static_cast<std::uint32_t>(kv::kUnversionedFile)) {
+        if (firstValue <= static_cast<std::uint32_t>(kv::kUnversionedFile)) {
             try {
                 attempt(TRUE, loaded);
                 failure.Empty();

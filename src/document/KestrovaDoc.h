@@ -16,6 +16,7 @@
 #include <vector>
 
 class CArchive;
+class CFile;
 class CComponentBase;
 class CComponentQuestion;
 class ButtonsFromXML;
@@ -201,6 +202,10 @@ private:
     struct Staging {};
     // A document that only receives a course being loaded: it does not become the current course.
     explicit CKestrovaDoc(Staging);
+    // The buffer a course is read through.
+    static constexpr int kCourseReadBuffer = 64 * 1024;
+    // Opens a course from a file read from its start, as OpenCourseFile describes.
+    BOOL OpenCourseFrom(CFile& file, const CString& path);
 
     // The author's defaults over the built-in values while ksv.ini switches them on.
     void ReadNewCourseDefaults();

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <thread>
 
@@ -344,6 +346,20 @@ TEST_F(OpenFailureTest, AFileThatIsNotACourseFileFailsWithAMessage) {
     ExpectUnchanged();
     EXPECT_FALSE(doc.OpenCourseFile(CString(dir / "missing.ksv")));
     ExpectUnchanged();
+}
+
+TEST_F(OpenFailureTest, AFolderOrAFifoNamedLikeACourseFailsAtOnceWithAMessage) {
+    const std::string folder = dir / "folder.ksv";
+    const std::string fifo = dir / "pipe.ksv";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);  // opening it to read would wait for a writer
+    for (const std::string& path : {folder, fifo}) {
+        boxes.Clear();
+        EXPECT_FALSE(doc.OpenCourseFile(CString(path)));
+        ASSERT_EQ(boxes.Texts().size(), 1u) << path;
+        EXPECT_NE(boxes.Texts()[0].Find(u"cannot be opened"), -1) << boxes.Texts()[0].ToUtf8();
+        ExpectUnchanged();
+    }
 }
 
 TEST_F(CourseFileTest, TheExtensionIsComparedWithoutRegardToCase) {

@@ -14,6 +14,52 @@
 #include <algorithm>
 #include <type_traits>
 
+kv::rtf::RichEditModel& CTableCell::Model() const {
+    if (!m_edit) {
+        m_edit = std::make_unique<kv::rtf::RichEditModel>();
+        m_table->ApplyDefaultFont(*m_edit);
+        if (!m_storedRtf.empty()) {
+            const CString stored(kv::rtf::WidenSevenBit(m_storedRtf));
+            m_storedRtf = std::string();
+            m_edit->SetRTF(stored);
+        }
+    }
+    return *m_edit;
+}
+
+void CTableCell::SetStoredRtf(const CString& rtf) {
+    if (!m_edit && rtf.IsEmpty()) {
+        return;  // changes nothing, as for a model
+    }
+    if (!m_edit && kv::rtf::IsRtfText(rtf.str()) && kv::rtf::IsSevenBit(rtf.str())) {
+        m_storedRtf = kv::rtf::NarrowSevenBit(rtf.str());
+        return;
+    }
+    Model().SetRTF(rtf);
+}
+
+CString CTableCell::StoredRtf() const {
+    if (!m_edit && !m_storedRtf.empty()) {
+        return CString(kv::rtf::WidenSevenBit(m_storedRtf));
+    }
+    return kv::RtfOf(Model());
+}
+
+void CTableCell::ImportLinks(bool dropWithoutAddress) {
+    if (!m_edit && m_links.empty()) {
+        m_nextLinkNumber = 1;  // as an import of no records numbers them
+        return;
+    }
+    Markup().ImportLinks(dropWithoutAddress);
+}
+
+void CTableCell::ExportLinks() {
+    if (!m_edit && m_links.empty()) {
+        return;
+    }
+    Markup().ExportLinks();
+}
+
 IMPLEMENT_DYNAMIC(CComponentTable, CComponentBase)
 
 namespace {
@@ -100,15 +146,13 @@ void CComponentTable::BuildCells() {
     m_cells.clear();
     const int count = m_rows * m_columns;
     for (int i = 0; i < count; ++i) {
-        auto cell = std::make_unique<CTableCell>();
-        ApplyDefaultFont(*cell);
-        m_cells.push_back(std::move(cell));
+        m_cells.push_back(NewCell());
     }
 }
 
-void CComponentTable::ApplyDefaultFont(CTableCell& cell) const {
+void CComponentTable::ApplyDefaultFont(kv::rtf::RichEditModel& edit) const {
     if (!m_fontFace.IsEmpty() || m_fontSize != 0) {
-        kv::ApplyDefaultCharFormat(cell.Edit(), m_fontFace, m_fontSize * 20, m_fontColour, true);
+        kv::ApplyDefaultCharFormat(edit, m_fontFace, m_fontSize * 20, m_fontColour, true);
     }
 }
 
@@ -116,8 +160,9 @@ void CComponentTable::SetDefaultFont(const CString& face, int pointSize, COLORRE
     m_fontFace = face;
     m_fontSize = pointSize;
     m_fontColour = colour;
+    // Every cell, used or not: an unused cell's stored text is read in the font it was given.
     for (auto& cell : m_cells) {
-        ApplyDefaultFont(*cell);
+        ApplyDefaultFont(cell->Edit());
     }
 }
 
@@ -131,9 +176,7 @@ void CComponentTable::SetColumns(int columns) {
             if (c < m_columns) {
                 cells.push_back(std::move(m_cells[static_cast<size_t>(r * m_columns + c)]));
             } else {
-                auto cell = std::make_unique<CTableCell>();
-                ApplyDefaultFont(*cell);
-                cells.push_back(std::move(cell));
+                cells.push_back(NewCell());
             }
         }
     }
@@ -156,9 +199,7 @@ BOOL CComponentTable::ResizeGrid(int rows, int columns) {
             if (r < m_rows && c < m_columns) {
                 cells.push_back(std::move(m_cells[static_cast<size_t>(r * m_columns + c)]));
             } else {
-                auto cell = std::make_unique<CTableCell>();
-                ApplyDefaultFont(*cell);
-                cells.push_back(std::move(cell));
+                cells.push_back(NewCell());
             }
         }
     }
@@ -228,7 +269,7 @@ void CComponentTable::LoadCellTexts(CArchive& ar) {
     for (auto& cell : m_cells) {
         CString rtf;
         ar >> rtf;
-        cell->Edit().SetRTF(rtf);
+        cell->SetStoredRtf(rtf);
     }
 }
 
@@ -272,10 +313,10 @@ void CComponentTable::SerializeComponent(CArchive& ar) {
             ar << p;
         }
         for (auto& cell : m_cells) {
-            ar << kv::RtfOf(cell->Edit());
+            ar << cell->StoredRtf();
         }
         for (auto& cell : m_cells) {
-            cell->Markup().ExportLinks();
+            cell->ExportLinks();
             kv::StoreLinks(ar, cell->Links());
         }
         return;
@@ -330,7 +371,7 @@ void CComponentTable::SerializeComponent(CArchive& ar) {
     if (v >= kTableLayoutVersion) {
         for (auto& cell : m_cells) {
             kv::LoadLinks(ar, cell->Links(), v, v);
-            cell->Markup().ImportLinks(false);
+            cell->ImportLinks(false);
         }
     }
     UpdateData(FALSE);

@@ -11,27 +11,48 @@
 #include "platform/rtf/RichEditModel.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace kv {
 class TableWindow;
 }
 
-// One cell: its rich text and the links marked in it.
+class CComponentTable;
+
+// One cell: its rich text and the links marked in it. The text's model is made when the cell is
+// first used, with the table's default font; a loaded cell keeps its stored RTF until then.
 class CTableCell {
 public:
-    kv::rtf::RichEditModel& Edit() { return m_edit; }
-    const kv::rtf::RichEditModel& Edit() const { return m_edit; }
+    explicit CTableCell(const CComponentTable& table) : m_table(&table) {}
+
+    kv::rtf::RichEditModel& Edit() { return Model(); }
+    const kv::rtf::RichEditModel& Edit() const { return Model(); }
     kv::LinkList& Links() { return m_links; }
     const kv::LinkList& Links() const { return m_links; }
     int GetNextLinkNumber() const { return m_nextLinkNumber; }
     kv::rtf::LinkMarkup<CURLLink> Markup() {
-        return kv::rtf::LinkMarkup<CURLLink>(m_edit, m_links, m_nextLinkNumber,
+        return kv::rtf::LinkMarkup<CURLLink>(Model(), m_links, m_nextLinkNumber,
                                              kv::rtf::LinkOwner::TableCell);
     }
 
+    // Stored text, as SetRTF takes it; the RTF our writer writes waits unread in an unused cell.
+    void SetStoredRtf(const CString& rtf);
+    // The RTF the course file stores: stored RTF still unread goes back as it came.
+    CString StoredRtf() const;
+    // Whether the cell's text is still unread (an unused cell's text is).
+    bool IsReadPending() const { return !m_edit || m_edit->IsReadPending(); }
+    // After loading, as the link markup's import does; an unused cell without links stays unused.
+    void ImportLinks(bool dropWithoutAddress);
+    // Before storing, as the link markup's export does.
+    void ExportLinks();
+
 private:
-    kv::rtf::RichEditModel m_edit;
+    kv::rtf::RichEditModel& Model() const;
+
+    const CComponentTable* m_table;
+    mutable std::unique_ptr<kv::rtf::RichEditModel> m_edit;
+    mutable std::string m_storedRtf;  // 7-bit, while the cell is unused
     kv::LinkList m_links;
     int m_nextLinkNumber = 0;
 };
@@ -126,8 +147,11 @@ public:
     const std::vector<CString>& GetMissingCellFiles() const { return m_missingCellFiles; }
 
 private:
+    friend class CTableCell;  // a cell made on first use takes the table's default font
+
     void BuildCells();
-    void ApplyDefaultFont(CTableCell& cell) const;
+    std::unique_ptr<CTableCell> NewCell() const { return std::make_unique<CTableCell>(*this); }
+    void ApplyDefaultFont(kv::rtf::RichEditModel& edit) const;
     void LoadCellTexts(CArchive& ar);
     void LoadOldCellFiles();
     void MakeWindow(CScrollViewEx* canvas);

@@ -237,10 +237,10 @@ void RichEditModel::SetMeasurer(Measurer* m) {
 const Layout& RichEditModel::GetLayout() const {
     if (!m_layoutValid) {
         int width = m_viewWidth > 0 ? m_viewWidth * kTwipsPerPixel : (1 << 28);
-        m_layout.Build(Doc(), *m_measurer, width);
+        m_layout.Get().Build(Doc(), *m_measurer, width);
         m_layoutValid = true;
     }
-    return m_layout;
+    return m_layout.Get();
 }
 
 CString RichEditModel::GetTextRange(long first, long last) const {
@@ -288,8 +288,9 @@ void RichEditModel::SetUnreadContent(UnreadText text) {
 Story RichEditModel::ReadUnread(const UnreadText& text) const {
     Story s;
     s.SetDefaultCharFormat(text.readDefault);
-    if (!ReadRtf(std::u16string_view(*text.rtf), s, ReadOptions())) {
-        s.Insert(0, CleanPlain(*text.rtf), text.readDefault);
+    const std::u16string units = WidenSevenBit(*text.rtf);
+    if (!ReadRtf(std::u16string_view(units), s, ReadOptions())) {
+        s.Insert(0, CleanPlain(units), text.readDefault);
     }
     return s;
 }
@@ -772,18 +773,21 @@ long RichEditModel::StreamOut(UINT format, EDITSTREAM& es) const {
     return static_cast<long>(done);
 }
 
-void RichEditModel::KeepWrittenRtf(std::u16string rtf) const {
+void RichEditModel::KeepWrittenRtf(std::string rtf) const {
     if (Doc().Length() > 0) {
-        m_keptRtf = std::make_shared<const std::u16string>(std::move(rtf));
+        m_keptRtf = std::make_shared<const std::string>(std::move(rtf));
     }
 }
 
 CString RichEditModel::GetRTF() const {
     if (m_keptRtf) {
-        return CString(*m_keptRtf);
+        return CString(WidenSevenBit(*m_keptRtf));
     }
-    CString rtf = CString::FromUtf8(WriteRtf(Doc()));
-    KeepWrittenRtf(rtf.str());
+    std::string written = WriteRtf(Doc());
+    CString rtf = CString::FromUtf8(written);
+    if (IsSevenBit(rtf.str())) {
+        KeepWrittenRtf(std::move(written));
+    }
     return rtf;
 }
 
@@ -798,6 +802,19 @@ bool IsSevenBit(std::u16string_view text) {
     return std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; });
 }
 
+std::string NarrowSevenBit(std::u16string_view text) {
+    std::string bytes(text.size(), '\0');
+    std::transform(text.begin(), text.end(), bytes.begin(), [](char16_t c) { return static_cast<char>(c & 0x7F); });
+    return bytes;
+}
+
+std::u16string WidenSevenBit(std::string_view text) {
+    std::u16string units(text.size(), u'\0');
+    std::transform(text.begin(), text.end(), units.begin(),
+                   [](char c) { return static_cast<char16_t>(static_cast<unsigned char>(c)); });
+    return units;
+}
+
 void RichEditModel::SetRTF(const CString& rtf) {
     if (rtf.IsEmpty()) {
         return;
@@ -806,7 +823,7 @@ void RichEditModel::SetRTF(const CString& rtf) {
     if (IsRtfText(rtf.str()) && IsSevenBit(rtf.str())) {
         UnreadText text;
         text.form = kUnreadRtf;
-        text.rtf = std::make_shared<const std::u16string>(rtf.str());
+        text.rtf = std::make_shared<const std::string>(NarrowSevenBit(rtf.str()));
         text.readDefault = Doc().DefaultCharFormat();
         SetUnreadContent(std::move(text));
         return;

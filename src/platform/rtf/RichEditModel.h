@@ -46,6 +46,30 @@ void ApplyCharFormat2(const CHARFORMAT2& cf, CharFormat& f);
 void ToParaFormat2(const ParaFormat& f, PARAFORMAT2& pf);
 void ApplyParaFormat2(const PARAFORMAT2& pf, ParaFormat& f);
 
+// A layout made when first needed (most texts are never laid out); a copy copies it.
+class LayoutSlot {
+public:
+    LayoutSlot() = default;
+    LayoutSlot(const LayoutSlot& o) : m_layout(o.m_layout ? std::make_unique<Layout>(*o.m_layout) : nullptr) {}
+    LayoutSlot(LayoutSlot&&) noexcept = default;
+    LayoutSlot& operator=(const LayoutSlot& o) {
+        if (this != &o) {
+            m_layout = o.m_layout ? std::make_unique<Layout>(*o.m_layout) : nullptr;
+        }
+        return *this;
+    }
+    LayoutSlot& operator=(LayoutSlot&&) noexcept = default;
+    Layout& Get() {
+        if (!m_layout) {
+            m_layout = std::make_unique<Layout>();
+        }
+        return *m_layout;
+    }
+
+private:
+    std::unique_ptr<Layout> m_layout;
+};
+
 class RichEditModel {
 public:
     RichEditModel();
@@ -165,7 +189,7 @@ protected:
     enum UnreadForm { kUnreadRtf = 0, kUnreadNative = 1 };
     struct UnreadText {
         int form = kUnreadRtf;
-        std::shared_ptr<const std::u16string> rtf;  // 7-bit RTF (without the native prefix)
+        std::shared_ptr<const std::string> rtf;  // 7-bit RTF (without the native prefix)
         CharFormat readDefault;                     // the format the reader starts from
     };
     // The story, with pending content read first. The mutable form also forgets the loaded RTF.
@@ -178,10 +202,11 @@ protected:
         m_keptRtf.reset();
         return m_storyData;
     }
-    const std::u16string* KeptRtf() const { return m_keptRtf.get(); }
+    // 7-bit, as the writer writes.
+    const std::string* KeptRtf() const { return m_keptRtf.get(); }
     // Remembers the RTF just written of the whole story, which a later write would repeat.
     // An empty story is not remembered: its stored form may be written from another default.
-    void KeepWrittenRtf(std::u16string rtf) const;
+    void KeepWrittenRtf(std::string rtf) const;
     // Replaces the content, as SetStory does, by RTF that is read when first needed; the default
     // format stays. Until then (and while the story stays unchanged) the RTF is kept.
     void SetUnreadContent(UnreadText text);
@@ -220,7 +245,7 @@ private:
     int m_viewWidth = 0;
     int m_viewHeight = 0;
     int m_firstVisible = 0;
-    mutable Layout m_layout;
+    mutable LayoutSlot m_layout;
     mutable bool m_layoutValid = false;
     std::vector<UndoStep> m_undo, m_redo;
     int m_group = 0;
@@ -231,11 +256,14 @@ private:
     // Read on first use from Doc(), hence mutable.
     mutable Story m_storyData;
     mutable std::shared_ptr<const UnreadText> m_unread;
-    mutable std::shared_ptr<const std::u16string> m_keptRtf;
+    mutable std::shared_ptr<const std::string> m_keptRtf;
 };
 
 // Every unit is 7-bit ASCII, as the RTF writer writes.
 bool IsSevenBit(std::u16string_view text);
+// 7-bit text between its two forms.
+std::string NarrowSevenBit(std::u16string_view text);
+std::u16string WidenSevenBit(std::string_view text);
 
 // Plain text of a range: paragraph marks as CR LF, or as CR when crOnly.
 CString PlainText(const Story& s, int a, int b, bool crOnly);

@@ -518,10 +518,8 @@ bool RichTextControl::Load(const std::string& bytes, int format, bool selectionO
 }
 
 std::string RichTextControl::Save(int format, bool selectionOnly) const {
-    if (const std::u16string* kept = KeptRtf(); kept && !selectionOnly && (format == kFormatNative || format == kFormatRtf)) {
-        std::string out = format == kFormatNative ? kNativePrefix : "";
-        out.append(kept->begin(), kept->end());  // 7-bit
-        return out;
+    if (const std::string* kept = KeptRtf(); kept && !selectionOnly && (format == kFormatNative || format == kFormatRtf)) {
+        return format == kFormatNative ? kNativePrefix + *kept : *kept;
     }
     const CHARRANGE sel = GetSel();
     const int a = selectionOnly ? sel.cpMin : 0;
@@ -538,7 +536,7 @@ std::string RichTextControl::Save(int format, bool selectionOnly) const {
         o.to = b;
         std::string rtf = WriteRtf(Doc(), o);
         if (!selectionOnly) {
-            KeepWrittenRtf(std::u16string(rtf.begin(), rtf.end()));  // 7-bit
+            KeepWrittenRtf(rtf);  // 7-bit
         }
         return format == kFormatNative ? kNativePrefix + rtf : rtf;
     }
@@ -575,7 +573,7 @@ Story RichTextControl::ReadUnread(const UnreadText& text) const {
     // As Load and ReplaceContent read the native form, which passed the RTF test.
     Story s;
     s.SetDefaultCharFormat(text.readDefault);
-    ReadRtf(std::string(text.rtf->begin(), text.rtf->end()), s, ReadOptions());
+    ReadRtf(std::string_view(*text.rtf), s, ReadOptions());
     s.SetDefaultCharFormat(Doc().DefaultCharFormat());
     int nextTable = 10;
     for (const Anchor& a : s.Anchors()) {
@@ -593,7 +591,7 @@ bool RichTextControl::SetContent(const CString& content, bool selectionOnly) {
         // Our own form, as the writer writes it: read when first used.
         UnreadText text;
         text.form = kUnreadNative;
-        text.rtf = std::make_shared<const std::u16string>(whole.substr(prefix));
+        text.rtf = std::make_shared<const std::string>(NarrowSevenBit(whole.substr(prefix)));
         text.readDefault = InsertionFormat();
         m_foreign = false;
         m_foreignBytes.clear();
@@ -620,8 +618,8 @@ bool RichTextControl::SetContent(const CString& content, bool selectionOnly) {
 }
 
 CString RichTextControl::GetContent(int format, bool selectionOnly) const {
-    if (const std::u16string* kept = KeptRtf(); kept && !selectionOnly && (format == kFormatNative || format == kFormatRtf)) {
-        return format == kFormatNative ? CString(kNativePrefix) + CString(*kept) : CString(*kept);
+    if (const std::string* kept = KeptRtf(); kept && !selectionOnly && (format == kFormatNative || format == kFormatRtf)) {
+        return CString(WidenSevenBit(format == kFormatNative ? kNativePrefix + *kept : *kept));
     }
     std::string bytes = Save(format, selectionOnly);
     std::u16string out;
@@ -754,8 +752,8 @@ bool RichTextControl::DeleteField(bool removeText) {
 
 bool RichTextControl::UnreadWithoutPictures() const {
     // Saving asks every box for its pictures: unread RTF without a picture group is not read for that.
-    const std::u16string* kept = KeptRtf();
-    return kept && IsReadPending() && kept->find(u"\\pict") == std::u16string::npos;
+    const std::string* kept = KeptRtf();
+    return kept && IsReadPending() && kept->find("\\pict") == std::string::npos;
 }
 
 const Picture* RichTextControl::FindPicture(int id) const {

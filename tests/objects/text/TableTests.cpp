@@ -69,6 +69,50 @@ TEST(Table, TwoByThreeRoundTripsSixCellsWithTheirLinks) {
     EXPECT_EQ(kvtest::Store(*loaded), bytes);
 }
 
+// Loaded cells are read when first used: storing an untouched table reads none of them and gives
+// back the bytes it came from; a cell read later has the font the table had at loading, and cells
+// with links are read at loading, as their links are marked in the text.
+TEST(Table, LoadedCellsAreReadWhenFirstUsedWithTheFontOfTheLoad) {
+    auto table = TwoByThree();
+    const std::string bytes = kvtest::Store(*table);
+    CMemFile file(bytes);
+    CArchive ar(&file, CArchive::load);
+    unsigned int code = 0;
+    ar >> code;
+    CComponentTable loaded(nullptr);
+    loaded.SetDefaultFont(u"Georgia", 14, RGB(0, 0, 200));  // as the course's font is given at loading
+    loaded.SetVersionRead(kv::kCourseFileVersion);
+    loaded.SerializeComponent(ar);
+
+    const bool hasLinks[6] = {false, true, false, false, false, true};
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_EQ(loaded.GetCells()[k]->IsReadPending(), !hasLinks[k]) << k;
+    }
+    EXPECT_EQ(kvtest::Store(loaded), bytes);
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_EQ(loaded.GetCells()[k]->IsReadPending(), !hasLinks[k]) << "storing read cell " << k;
+    }
+    EXPECT_EQ(loaded.GetCells()[2]->GetNextLinkNumber(), 1);  // as importing no links numbers them
+
+    const kv::rtf::RichEditModel& later = loaded.GetCell(1, 0)->Edit();
+    EXPECT_EQ(kv::VisibleText(later), CString(u"cell 1 0"));
+    EXPECT_EQ(later.GetStory().DefaultCharFormat().face, CString(u"Georgia"));
+    EXPECT_EQ(later.GetStory().DefaultCharFormat().color, RGB(0, 0, 200));
+    EXPECT_EQ(kvtest::Store(loaded), bytes);
+
+    // An empty cell and a cell of plain text are kept as a model would keep them.
+    CTableCell empty(loaded);
+    empty.SetStoredRtf(CString());
+    EXPECT_TRUE(empty.IsReadPending());
+    kv::rtf::RichEditModel fresh;
+    kv::ApplyDefaultCharFormat(fresh, u"Georgia", 14 * 20, RGB(0, 0, 200), true);
+    EXPECT_EQ(empty.StoredRtf(), kv::RtfOf(fresh));
+    CTableCell plain(loaded);
+    plain.SetStoredRtf(u"just words");
+    EXPECT_FALSE(plain.IsReadPending());
+    EXPECT_EQ(kv::VisibleText(plain.Edit()), CString(u"just words"));
+}
+
 TEST(Table, RecordHoldsTheCellTextsRowByRowThenTheLinkCounts) {
     auto table = TwoByThree();
     CMemFile file(kvtest::Store(*table));
