@@ -7,6 +7,8 @@
 // how many texts the load and the save after it read, and the fresh pages the load touched.
 // Usage: document_bench [plain|shared|distinct]... (all three when none is named). With
 // KV_BENCH_KEEP set, each course's folder is kept (and named) for comparing what two builds wrote.
+// Like the program, the bench asks for large heap pages where the system gives them on request;
+// GLIBC_TUNABLES=glibc.malloc.hugetlb=0 measures without them.
 #include "shell/CoursePage.h"
 #include "shell/ProgramInfo.h"
 #include "document/KestrovaDoc.h"
@@ -17,6 +19,7 @@
 #include "platform/base/FileBytes.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/FolderOps.h"
+#include "platform/base/LargePages.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"
 #include "platform/base/UserFolders.h"
@@ -275,6 +278,7 @@ bool Run(const char* name, Pictures pictures) {
 } // namespace
 
 int main(int argc, char** argv) {
+    kv::UseLargeMemoryPages(argv);  // as the program starts
     const struct {
         const char* name;
         Pictures pictures;

@@ -19,6 +19,7 @@
 
 #include "shell/ProgramInfo.h"
 #include "document/KestrovaDoc.h"
+#include "platform/base/LargePages.h"
 #include "platform/base/MessageBox.h"
 
 #include <cstdio>
@@ -51,6 +52,7 @@ constexpr const char* kUsage =
     "program's, in $XDG_CONFIG_HOME/kestrova.\n";
 
 int main(int argc, char** argv) {
+    kv::UseLargeMemoryPages(argv);
     if (const char* programFolder = std::getenv("KV_PROGRAM_FOLDER"); programFolder != nullptr && *programFolder) {
         kv::SetAppFolder(CString::FromUtf8(programFolder));
     }

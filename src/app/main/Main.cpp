@@ -1,6 +1,10 @@
 // The program's start: the one application object, then the framework's main.
 #include "app/shell/KestrovaApp.h"
+#include "platform/base/LargePages.h"
 
 CKestrovaApp theApp;
 
-int main(int argc, char** argv) { return AfxWinMain(argc, argv); }
+int main(int argc, char** argv) {
+    kv::UseLargeMemoryPages(argv);
+    return AfxWinMain(argc, argv);
+}
