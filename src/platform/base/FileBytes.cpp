@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -95,6 +96,75 @@ std::string TemporaryNameBeside(const std::string& name, const std::string& tag)
 namespace {
 // Fills a fresh temporary file beside path through fill(fd) and renames it over path (see
 // WriteFileAtomic). fill returns false with errno set when it fails.
+// A fresh temporary name beside the target: one generator a thread, seeded once (opening the
+// random device for every write costs more than a small write itself).
+std::string FreshNameBeside(const std::string& folder, const std::string& name) {
+    thread_local std::mt19937 rd{std::random_device{}()};
+    return folder + "/" + TemporaryNameBeside(name, std::to_string(rd() % 1000000000u));
+}
+
+// Whether an unnamed file can be given a name through /proc (it cannot be renamed otherwise).
+bool CanLinkUnnamedFiles() {
+    static const bool can = ::access("/proc/self/fd", F_OK) == 0;
+    return can;
+}
+
+// A new file is written unnamed and linked under its name once complete: one change to the folder
+// instead of a temporary name and a rename, and nothing of it is left if the write stops. Nothing
+// when the folder's file system keeps no unnamed files: the caller writes the other way.
+template <class Fill>
+std::optional<BOOL> WriteNewUnnamed(const std::string& folder, const std::string& target, const std::string& name,
+                                    unsigned newMode, bool sync, Fill& fill) {
+    if (!CanLinkUnnamedFiles()) {
+        return std::nullopt;
+    }
+    const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, static_cast<mode_t>(newMode));
+    if (fd < 0) {
+        return std::nullopt;  // the other way says why it fails, if it does
+    }
+    bool ok = fill(fd) && (!sync || ::fsync(fd) == 0);
+    int err = ok ? 0 : errno;
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    std::string linked;  // the name the file was linked under
+    if (ok) {
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            linked = target;
+        } else if (errno == EEXIST) {
+            // Made meanwhile: replaced, as a rename over it would.
+            for (int attempt = 0; linked.empty() && attempt < 100; ++attempt) {
+                const std::string tmp = FreshNameBeside(folder, name);
+                if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, tmp.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+                    linked = tmp;
+                } else if (errno != EEXIST) {
+                    break;
+                }
+            }
+            if (linked.empty()) {
+                ok = false;
+                err = errno;
+            }
+        } else {
+            ok = false;
+            err = errno;
+        }
+    }
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    if (ok && linked != target && ::rename(linked.c_str(), target.c_str()) != 0) {
+        ok = false;
+        err = errno;
+    }
+    if (!ok) {
+        if (!linked.empty()) {
+            ::unlink(linked.c_str());
+        }
+        return kv::FailFromErrno(err);
+    }
+    return TRUE;
+}
+
 template <class Fill> BOOL FileBytesWriteBeside(const CString& path, unsigned newMode, bool sync, Fill&& fill) {
     const std::string target = path.ToUtf8();
     const size_t slash = target.find_last_of('/');
@@ -107,14 +177,16 @@ template <class Fill> BOOL FileBytesWriteBeside(const CString& path, unsigned ne
     }
     struct stat st {};
     const bool replacing = ::stat(target.c_str(), &st) == 0;
+    if (!replacing) {
+        if (const std::optional<BOOL> written = WriteNewUnnamed(folder, target, name, newMode, sync, fill)) {
+            return *written;
+        }
+    }
     // A fresh name beside the target, created with O_EXCL so the umask applies to newMode.
-    // One generator a thread, seeded once: opening the random device for every write costs more
-    // than a small write itself.
-    thread_local std::mt19937 rd{std::random_device{}()};
     std::string tmp;
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        tmp = folder + "/" + TemporaryNameBeside(name, std::to_string(rd() % 1000000000u));
+        tmp = FreshNameBeside(folder, name);
         fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
                     replacing ? 0600 : static_cast<mode_t>(newMode));
         if (fd < 0 && errno != EEXIST) {

@@ -25,8 +25,10 @@ constexpr size_t kMaxFileNameBytes = 255;
 std::string TemporaryNameBeside(const std::string& name, const std::string& tag);
 
 // Writes bytes to a temporary file beside the target and renames it over the target, so readers
-// see the old or the new content, never a part. An existing target keeps its permissions; a new
-// one gets `newMode` (less the umask). With sync the data reaches the disk before the rename.
+// see the old or the new content, never a part (a new target, where the file system allows, is
+// written as an unnamed file and linked under its name once complete). An existing target keeps
+// its permissions; a new one gets `newMode` (less the umask). With sync the data reaches the disk
+// before the file takes the target's name.
 BOOL WriteFileAtomic(const CString& path, std::string_view bytes, unsigned newMode = 0666, bool sync = false);
 // Copies the bytes of the regular file source to target the way WriteFileAtomic writes them (the
 // copy is a new file, modified now; an existing target keeps its permissions). read, when given,

@@ -279,7 +279,7 @@ int OpenRegularFileToRead(const std::string& path, struct stat& status) {
         kv::FailFromErrno(S_ISDIR(status.st_mode) ? EISDIR : ENODEV);
         return -1;
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    ::fcntl(fd, F_SETFL, 0);  // clears O_NONBLOCK, the only status flag it was opened with
     return fd;
 }
 
