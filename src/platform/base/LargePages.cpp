@@ -1,5 +1,7 @@
 #include "platform/base/LargePages.h"
 
+#include "platform/base/UserFolders.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -64,6 +66,12 @@ void UseLargeMemoryPages(char** argv) {
     const std::string before = current != nullptr ? std::string("=") + current : std::string("-");
     ::setenv(kRestarted, before.c_str(), 1);
     ::setenv(kTunables, tunables->c_str(), 1);
+    // By the program file's own name, which the restarted process keeps (the system's link to it
+    // would name the process "exe"); by the link when the file was replaced meanwhile.
+    const std::string self = GetProgramFilePath();
+    if (!self.empty()) {
+        ::execv(self.c_str(), argv);
+    }
     ::execv("/proc/self/exe", argv);
     // Not restarted: go on with small pages.
     RestoreTunables(before.c_str());

@@ -100,19 +100,26 @@ CString ProgramFolderFor(const CString& exeFolder) {
     return PathWithSeparator(folder);
 }
 
-CString GetProgramFolder() {
+std::string GetProgramFilePath() {
     std::vector<char> buf(4096);
     for (;;) {
         const ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size());
         if (n < 0) {
-            return PathWithSeparator(GetCurrentFolder());
+            return std::string();
         }
         if (static_cast<size_t>(n) < buf.size()) {
-            const CString exe = CString::FromUtf8(std::string(buf.data(), static_cast<size_t>(n)));
-            return ProgramFolderFor(PathFolder(exe));
+            return std::string(buf.data(), static_cast<size_t>(n));
         }
         buf.resize(buf.size() * 2);
     }
+}
+
+CString GetProgramFolder() {
+    const std::string exe = GetProgramFilePath();
+    if (exe.empty()) {
+        return PathWithSeparator(GetCurrentFolder());
+    }
+    return ProgramFolderFor(PathFolder(CString::FromUtf8(exe)));
 }
 
 CString GetProgramVersionText() {

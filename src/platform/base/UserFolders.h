@@ -4,6 +4,8 @@
 
 #include "platform/base/CString.h"
 
+#include <string>
+
 namespace kv {
 // $XDG_DATA_HOME, else $HOME/.local/share (no final separator). Stands for the per-user
 // application-data folder.
@@ -19,6 +21,8 @@ CString GetPlatformConfigFolder();
 // The program's folder, which holds its installed data (themes, templates, stripchars.txt ...),
 // ending with a separator: ProgramFolderFor the folder of the running executable.
 CString GetProgramFolder();
+// The running program's file as the system names it (UTF-8); empty when it cannot say.
+std::string GetProgramFilePath();
 // Where the program whose executable lies in exeFolder finds its files: for an installed
 // program (<prefix>/bin) the folder <prefix>/share/kestrova when it exists, otherwise the
 // executable's own folder (a build tree lays the data out beside the executable).
