@@ -199,15 +199,11 @@ bool PictureCopiesHeaderSize(const CString& file, CSize& size) {
 } // namespace
 
 bool KnownPictureFileSize(const CString& file, CSize& size) {
-    CopyLedger& ledger = GetCopyLedger();
-    if (ledger.KnownPictureSize(file, size)) {
-        return true;
+    FileStamp stamp;
+    if (file.IsEmpty() || !GetFileStamp(file, stamp)) {
+        return PictureCopiesHeaderSize(file, size);  // nothing to note it under
     }
-    if (!PictureCopiesHeaderSize(file, size)) {
-        return false;
-    }
-    ledger.NotePictureSize(file, size);
-    return true;
+    return KnownPictureFileSize(file, stamp, size);
 }
 
 bool KnownPictureFileSize(const CString& file, const FileStamp& stamp, CSize& size) {

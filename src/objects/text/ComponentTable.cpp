@@ -19,7 +19,7 @@ kv::rtf::RichEditModel& CTableCell::Model() const {
         m_edit = std::make_unique<kv::rtf::RichEditModel>();
         m_table->ApplyDefaultFont(*m_edit);
         if (!m_storedRtf.empty()) {
-            const CString stored(kv::rtf::WidenSevenBit(m_storedRtf));
+            const CString stored(kv::rtf::WidenBytes(m_storedRtf));
             m_storedRtf = std::string();
             m_edit->SetRTF(stored);
         }
@@ -40,7 +40,7 @@ void CTableCell::SetStoredRtf(const CString& rtf) {
 
 CString CTableCell::StoredRtf() const {
     if (!m_edit && !m_storedRtf.empty()) {
-        return CString(kv::rtf::WidenSevenBit(m_storedRtf));
+        return CString(kv::rtf::WidenBytes(m_storedRtf));
     }
     return kv::RtfOf(Model());
 }

@@ -60,12 +60,7 @@ CString NativeContentOf(const rtf::RichTextControl& control) {
     if (control.IsForeignContent() || control.KeepsRtf() || !NeedsAutomaticColours(control.GetStory())) {
         return control.GetContent(rtf::RichTextControl::kFormatNative, false);
     }
-    const std::string bytes = rtf::RichTextControl::kNativePrefix + WritableRtf(control.GetStory());
-    std::u16string out;
-    for (unsigned char b : bytes) {
-        out += static_cast<char16_t>(b);
-    }
-    return CString(out);
+    return CString(rtf::WidenBytes(rtf::RichTextControl::kNativePrefix + WritableRtf(control.GetStory())));
 }
 
 CString VisibleText(const rtf::RichEditModel& edit) {

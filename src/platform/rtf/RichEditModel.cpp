@@ -288,7 +288,7 @@ void RichEditModel::SetUnreadContent(UnreadText text) {
 Story RichEditModel::ReadUnread(const UnreadText& text) const {
     Story s;
     s.SetDefaultCharFormat(text.readDefault);
-    const std::u16string units = WidenSevenBit(*text.rtf);
+    const std::u16string units = WidenBytes(*text.rtf);
     if (!ReadRtf(std::u16string_view(units), s, ReadOptions())) {
         s.Insert(0, CleanPlain(units), text.readDefault);
     }
@@ -781,7 +781,7 @@ void RichEditModel::KeepWrittenRtf(std::string rtf) const {
 
 CString RichEditModel::GetRTF() const {
     if (m_keptRtf) {
-        return CString(WidenSevenBit(*m_keptRtf));
+        return CString(WidenBytes(*m_keptRtf));
     }
     std::string written = WriteRtf(Doc());
     CString rtf = CString::FromUtf8(written);
@@ -808,9 +808,9 @@ std::string NarrowSevenBit(std::u16string_view text) {
     return bytes;
 }
 
-std::u16string WidenSevenBit(std::string_view text) {
-    std::u16string units(text.size(), u'\0');
-    std::transform(text.begin(), text.end(), units.begin(),
+std::u16string WidenBytes(std::string_view bytes) {
+    std::u16string units(bytes.size(), u'\0');
+    std::transform(bytes.begin(), bytes.end(), units.begin(),
                    [](char c) { return static_cast<char16_t>(static_cast<unsigned char>(c)); });
     return units;
 }

@@ -261,9 +261,10 @@ private:
 
 // Every unit is 7-bit ASCII, as the RTF writer writes.
 bool IsSevenBit(std::u16string_view text);
-// 7-bit text between its two forms.
+// 7-bit text as bytes, and bytes as units, one unit a byte (how 7-bit text and our native form
+// go back to UTF-16).
 std::string NarrowSevenBit(std::u16string_view text);
-std::u16string WidenSevenBit(std::string_view text);
+std::u16string WidenBytes(std::string_view bytes);
 
 // Plain text of a range: paragraph marks as CR LF, or as CR when crOnly.
 CString PlainText(const Story& s, int a, int b, bool crOnly);

@@ -619,15 +619,9 @@ bool RichTextControl::SetContent(const CString& content, bool selectionOnly) {
 
 CString RichTextControl::GetContent(int format, bool selectionOnly) const {
     if (const std::string* kept = KeptRtf(); kept && !selectionOnly && (format == kFormatNative || format == kFormatRtf)) {
-        return CString(WidenSevenBit(format == kFormatNative ? kNativePrefix + *kept : *kept));
+        return CString(WidenBytes(format == kFormatNative ? kNativePrefix + *kept : *kept));
     }
-    std::string bytes = Save(format, selectionOnly);
-    std::u16string out;
-    out.reserve(bytes.size());
-    for (unsigned char b : bytes) {
-        out += static_cast<char16_t>(b);
-    }
-    return CString(out);
+    return CString(WidenBytes(Save(format, selectionOnly)));
 }
 
 int RichTextControl::GetExportOption(int index) const {

@@ -118,6 +118,13 @@ protected:
         cairo_surface_destroy(s);
         return CString::FromUtf8(path);
     }
+    // The part made a course-name part and shown on the screen; its window.
+    CWndBackgroundImage* ShowCourseNamePart(CComponentBackgroundImage& part) {
+        part.SetPart(CComponentBackgroundImage::kCourseName);
+        screen->ShowComponents();
+        Pump();
+        return dynamic_cast<CWndBackgroundImage*>(part.GetWnd());
+    }
     TileMenu OpenMenu(CComponentBase& object) {
         TileMenu states;
         kv::ui::SetPopupMenuDriver(&ReadTileMenu, &states);
@@ -131,10 +138,7 @@ protected:
 
 TEST_F(PartAndTileWindowsTest, TheCourseNamePartPaintsTheCourseNameInItsFont) {
     auto* part = AddOnScreen<CComponentBackgroundImage>(CRect(20, 10, 420, 70));
-    part->SetPart(CComponentBackgroundImage::kCourseName);
-    screen->ShowComponents();
-    Pump();
-    auto* window = dynamic_cast<CWndBackgroundImage*>(part->GetWnd());
+    CWndBackgroundImage* window = ShowCourseNamePart(*part);
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(window->PictureControl().IsWindowVisible()) << "the window paints the name itself";
 
@@ -160,10 +164,7 @@ TEST_F(PartAndTileWindowsTest, TheCourseNamePartPaintsTheCourseNameInItsFont) {
 
 TEST_F(PartAndTileWindowsTest, TheCourseNamePartDrawsItselfAsItsWindowShowsIt) {
     auto* part = AddOnScreen<CComponentBackgroundImage>(CRect(20, 10, 420, 70));
-    part->SetPart(CComponentBackgroundImage::kCourseName);
-    screen->ShowComponents();
-    Pump();
-    auto* window = dynamic_cast<CWndBackgroundImage*>(part->GetWnd());
+    CWndBackgroundImage* window = ShowCourseNamePart(*part);
     ASSERT_NE(window, nullptr);
     Course().CourseName = u"Harbour Safety";
     Course().FontName[1] = u"DejaVu Serif";
