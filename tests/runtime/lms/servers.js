@@ -78,13 +78,18 @@ function stop(child) {
 async function startMariaDb(dir, given = {}) {
   const data = path.join(dir, 'data');
   const socket = path.join(dir, 'mysqld.sock');
+  // A temporary folder of its own: servers set up side by side in /tmp can clash over their
+  // temporary table files.
+  const tmp = path.join(dir, 'tmp');
   fs.mkdirSync(data, { recursive: true });
+  fs.mkdirSync(tmp, { recursive: true });
   execFileSync(which('mariadb-install-db'), ['--no-defaults', '--user=' + require('os').userInfo().username,
-    '--datadir=' + data, '--auth-root-authentication-method=socket', '--skip-test-db'], { stdio: 'pipe' });
+    '--datadir=' + data, '--tmpdir=' + tmp, '--auth-root-authentication-method=socket', '--skip-test-db'],
+  { stdio: 'pipe' });
   const port = given.port || await freePort();
   const log = path.join(dir, 'mariadb.log');
   const child = spawn(which('mariadbd'), ['--no-defaults', '--user=' + require('os').userInfo().username,
-    '--datadir=' + data, '--socket=' + socket, '--port=' + port, '--bind-address=127.0.0.1',
+    '--datadir=' + data, '--tmpdir=' + tmp, '--socket=' + socket, '--port=' + port, '--bind-address=127.0.0.1',
     '--pid-file=' + path.join(dir, 'mariadb.pid'), '--log-error=' + log, '--skip-name-resolve'],
   { stdio: 'ignore' });
   const client = which('mariadb');
