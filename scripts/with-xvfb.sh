@@ -6,7 +6,19 @@ fifo=$(mktemp -u)
 mkfifo "$fifo"
 Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -noreset 3>"$fifo" 2>/dev/null &
 xpid=$!
-trap 'kill "$xpid" 2>/dev/null || true; wait "$xpid" 2>/dev/null || true; rm -f "$fifo"' EXIT
+# Xvfb now and then misses the first TERM: asked again, then killed, so the test never hangs here.
+stop_xvfb() {
+  for signal in TERM TERM KILL; do
+    kill -"$signal" "$xpid" 2>/dev/null || break
+    for _ in $(seq 30); do
+      kill -0 "$xpid" 2>/dev/null || break 2
+      sleep 0.1
+    done
+  done
+  wait "$xpid" 2>/dev/null || true
+  rm -f "$fifo"
+}
+trap stop_xvfb EXIT
 if ! read -r -t 20 num <"$fifo"; then
   echo "with-xvfb: Xvfb did not start" >&2
   exit 1
