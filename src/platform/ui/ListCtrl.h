@@ -220,6 +220,8 @@ class CListCtrl : public CWnd {
     DECLARE_DYNAMIC(CListCtrl)
 
 public:
+    using CWnd::Create;
+    using CWnd::CreateEx;
     CListCtrl();
     ~CListCtrl() override;
 

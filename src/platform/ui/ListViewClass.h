@@ -33,6 +33,7 @@ struct ListItem {
 
 class ListViewClass : public WindowClass {
 public:
+    using WindowClass::SetText;
     ListViewClass();
     ~ListViewClass() override;
 

@@ -42,6 +42,7 @@ class CRichEditCtrl : public CWnd {
     DECLARE_DYNAMIC(CRichEditCtrl)
 
 public:
+    using CWnd::Create;
     CRichEditCtrl();
     ~CRichEditCtrl() override;
 
