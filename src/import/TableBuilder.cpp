@@ -203,6 +203,13 @@ void CSourceDocImporter::BuildTable(const kv::office::WordTable& table) {
             FinishCompleteParagraph();
         } else if (m_bDropdownPending) {
             FinishDropdown();
+        } else if (m_nTextboxInUse >= 0 && m_pCurrentScreen != nullptr) {
+            // The text screen before the table is completed as any other: its pictures placed
+            // (no placeholder left) and its name taken from its text.
+            FillPictureSlots();
+            CComponentBase* first = m_pTextboxes[0] != nullptr ? m_pTextboxes[0] : m_pRichTextboxes[0];
+            NameScreenFromTextbox(first, m_pCurrentScreen);
+            kv::import::RefreshTreeText(m_pCurrentScreen);
         }
         if (m_pCurrentScreen != nullptr) {
             kv::import::RefreshThumbnail(m_pCurrentScreen);
@@ -210,6 +217,7 @@ void CSourceDocImporter::BuildTable(const kv::office::WordTable& table) {
         }
     }
 
+    PlaceWaitingPictures(table.start);
     CMetaMPage* screen = nullptr;
     if (course.KeepClassicTextboxes) {
         TableBuilderSource source(doc, table);

@@ -231,6 +231,7 @@ int ImportCourseCommand(const std::string& course, const std::vector<std::string
     }
 
     bool completed = false;
+    std::vector<CString> unplaced;
     importview::ImportRunHooks hooks;
     hooks.fileExists = [](const CString& path) {
         std::error_code ec;
@@ -240,6 +241,7 @@ int ImportCourseCommand(const std::string& course, const std::vector<std::string
         CSourceDocImporter importer(&d, &TheGraphicsLibrary());
         const BOOL done = importer.Import(topics, menu, menu, u"1");
         entries = importer.GetGlossaryEntryCount();
+        unplaced = importer.UnplacedPictures();
         completed = done != FALSE;
         return done;
     };
@@ -261,6 +263,9 @@ int ImportCourseCommand(const std::string& course, const std::vector<std::string
     PrintScreens("main", doc.Screens);
     PrintScreens("popup", doc.PopupScreens);
     PrintScreens("glossary", doc.GlossaryScreens);
+    for (const CString& what : unplaced) {
+        std::printf("not placed: %s\n", what.ToUtf8().c_str());
+    }
     import::SetPageBuilders(previousBuilders);
     if (!completed) {
         std::fprintf(stderr, "kvcourse: the import did not complete; %s not saved\n", course.c_str());
