@@ -137,6 +137,19 @@ TEST_F(KvcourseImportTest, EveryPictureOfTheDocumentIsPlacedAndNoPlaceholderOrEm
     }
 }
 
+TEST_F(KvcourseImportTest, APictureThatCannotBeReadIsNamedAsNotPlaced) {
+    const kvtest::CommandRun run = Import(folder + "/broken-picture.docx");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("message: Pictures of the documents that could not be placed (1):\n\n"
+                              "broken-picture: picture 1 (its picture data could not be read)"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("\nnot placed: broken-picture: picture 1 (its picture data could not be read)\n"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(EmptyTextboxes(Dump()), 0);
+}
+
 TEST_F(KvcourseImportTest, AFileThatCannotBeReadIsNamedWithWhatIsWrongAndNothingIsSaved) {
     const struct {
         const char* file;
