@@ -150,6 +150,19 @@ TEST_F(KvcourseImportTest, APictureThatCannotBeReadIsNamedAsNotPlaced) {
     EXPECT_EQ(EmptyTextboxes(Dump()), 0);
 }
 
+TEST_F(KvcourseImportTest, GlossaryParagraphsBecomeGlossaryScreensInTheirOrder) {
+    std::string why;
+    const std::string& words = kvtest::WordFixtures(&why);
+    KV_REQUIRE_OR_SKIP(words.empty() ? why : std::string());
+    const kvtest::CommandRun run = Import(words + "/glossary.docx");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("screen glossary 9000 \"Glossary\" pt_glossary\n"
+                              "screen glossary 9000_1 \"A\" pt_document\n"
+                              "screen glossary 9000_2 \"B\" pt_document\n"),
+              std::string::npos)
+        << run.output;
+}
+
 TEST_F(KvcourseImportTest, AFileThatCannotBeReadIsNamedWithWhatIsWrongAndNothingIsSaved) {
     const struct {
         const char* file;
