@@ -3,6 +3,7 @@
 #include "platform/image/CxImage.h"
 #include "platform/media/PopplerLibrary.h"
 #include "platform/office/DeckReaders.h"
+#include "platform/office/SourceFile.h"
 
 #include <cairo.h>
 
@@ -256,7 +257,8 @@ std::unique_ptr<DeckPresentation> DeckApplication::Open(const CString& path, CSt
         read = ReadPptx(path, deck, error);
     } else if (ending == u"ppt") {
         CString converted;
-        if (!m_converter.ConvertToPptx(path, converted, error)) {
+        if (!CheckLegacyOfficeFile(path, u"presentation", false, error) ||
+            !m_converter.ConvertToPptx(path, converted, error)) {
             return nullptr;
         }
         seconds = m_converter.LastSeconds();

@@ -12,6 +12,7 @@
 
 #include <zip.h>
 
+#include <cmath>
 #include <filesystem>
 
 using namespace kv::office;
