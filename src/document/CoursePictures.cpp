@@ -38,6 +38,7 @@ PictureCourseOptions PictureOptionsOf(const CKestrovaDoc& doc) {
     for (int i = 0; i < kPictureButtonCount && i < kNavButtonCount; ++i) {
         o.Buttons[i].Caption = doc.Buttons[i].Label;
         o.Buttons[i].TextButton = doc.Buttons[i].ImageMode == 0;
+        o.Buttons[i].ThemePicture = doc.Buttons[i].UseThemeImage || doc.Buttons[i].Image.IsEmpty();
     }
     o.FontName = doc.FontName[0];
     o.FontSizePoints = CpFontSize(doc.FontSizePoints[0]);

@@ -5,6 +5,7 @@
 #include "shell/Scaling.h"
 #include "shell/Vocabularies.h"
 #include "objects/ComponentBase.h"
+#include "document/CoursePictures.h"
 #include "document/KestrovaDoc.h"
 #include "document/builders/PanelPlaceholders.h"
 #include "document/builders/ScreenLayoutService.h"
@@ -217,8 +218,9 @@ void SaveQuestionComposeComponentsForPublish(const CKestrovaDoc& doc, const CStr
     }
 }
 
-void SaveBackgroundForPublish(const CKestrovaDoc& doc, const CString& folder) {
+void SaveBackgroundForPublish(CKestrovaDoc& doc, const CString& folder) {
     const CString pics = PicturesFolder(folder);
+    const CoursePictureScope course(doc);
     ScreenLayoutService& layout = GetScreenLayoutService();
     CxImage page;
     if (layout.RenderBackground(doc, false, true, page)) {

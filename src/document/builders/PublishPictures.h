@@ -18,8 +18,10 @@ void SaveButtonsForPublish(const CKestrovaDoc& doc, const CString& folder);
 // named by each panel's style or from the author's own pictures. A theme without the picture
 // deletes an earlier run's copy.
 void SaveQuestionComposeComponentsForPublish(const CKestrovaDoc& doc, const CString& folder);
-// bg.jpg and bg_pop.jpg: the background screen as the published page and the popup page show it.
-void SaveBackgroundForPublish(const CKestrovaDoc& doc, const CString& folder);
+// bg.jpg and bg_pop.jpg: the background screen as the published page and the popup page show it,
+// drawn with the course's own settings. The parts the page writes itself (the buttons, the course
+// title, the progress bar, the timer...) are left out.
+void SaveBackgroundForPublish(CKestrovaDoc& doc, const CString& folder);
 
 // The size of the three-state picture SaveButtonsForPublish writes for the button (record index
 // 0 to 13): the theme's picture, or the author's composed; (0, 0) when there is none.

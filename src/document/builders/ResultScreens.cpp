@@ -8,6 +8,7 @@
 #include "document/PageTypes.h"
 #include "document/builders/BuilderSupport.h"
 #include "document/builders/ScreenLayoutService.h"
+#include "objects/pictures/ComponentBackgroundImage.h"
 #include "objects/pictures/ComponentImage.h"
 #include "objects/simple/ComponentButton.h"
 
@@ -43,6 +44,31 @@ constexpr ResultScreen kFail{
     {u"970801_4855_1063_oslp.jpg", u"010509_0747_0058_lsls.jpg", u"021106_1757_0046_lslsw.jpg",
      u"000803_1063_2275_vuvv.wmf"},
     u"Fail"};
+
+// The Print button above any navigation button of the background screen its box meets: a learner
+// reaches it with the pointer, not the button over it.
+CRect ClearOfNavigationButtons(const CKestrovaDoc& doc, CRect r) {
+    if (doc.BackgroundScreen == nullptr) {
+        return r;
+    }
+    constexpr int kGap = 8; // the published button may stand a few pixels taller, at its picture's size
+    for (bool moved = true; moved && r.top > 0;) {
+        moved = false;
+        for (POSITION pos = doc.BackgroundScreen->Components.GetHeadPosition(); pos != nullptr;) {
+            const auto* part = dynamic_cast<const CComponentBackgroundImage*>(doc.BackgroundScreen->Components.GetNext(pos));
+            if (part == nullptr || !CComponentBackgroundImage::IsNavigationButton(part->GetPartNumber())) {
+                continue;
+            }
+            const CRect button = part->GetRect();
+            CRect common;
+            if (common.IntersectRect(r, button)) {
+                r.OffsetRect(0, button.top - kGap - r.bottom);
+                moved = true;
+            }
+        }
+    }
+    return r;
+}
 
 CMetaMPage* BuildResultScreen(CKestrovaDoc& doc, const ResultScreen& kind, const CString& name,
                               const CString& outlineKey, CMetaMPage* after) {
@@ -90,7 +116,7 @@ CMetaMPage* BuildResultScreen(CKestrovaDoc& doc, const ResultScreen& kind, const
         const int h = static_cast<int>(kPrintButtonHeight * kv::GetHeightScale());
         printRect = CRect(PW - m - w, PH - b - h, PW - m, PH - b);
     }
-    print->SetPosition(printRect, TRUE);
+    print->SetPosition(ClearOfNavigationButtons(doc, printRect), TRUE);
     print->SetCaption(u"Print");
     builders::AddToScreen(screen, print);
 

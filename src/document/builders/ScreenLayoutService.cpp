@@ -114,8 +114,10 @@ bool BackgroundPartLeftOut(int code, bool popupForm, bool publishForm) {
     if (!publishForm) {
         return false;
     }
-    const bool pageDraws = (code >= 0 && code <= 8) || code == 13 || code == 14 || code == 17 || code == 18 ||
-                           code == 19 || code == 32;
-    return pageDraws || (popupForm && (code == 10 || code == 11 || code == 16));
+    // The page writes the course title itself (coursetitle): a second copy in the picture would
+    // lie under it.
+    const bool pageDraws = (code >= 0 && code <= 8) || code == 13 || code == 14 || code == 16 || code == 17 ||
+                           code == 18 || code == 19 || code == 32;
+    return pageDraws || (popupForm && (code == 10 || code == 11));
 }
 } // namespace kv

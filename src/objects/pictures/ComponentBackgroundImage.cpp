@@ -79,8 +79,10 @@ HBITMAP CComponentBackgroundImage::BuildBitmap(CxImage& picture) {
         }
         kv::DrawButtonCaption(picture, button.Caption, set, font, k);
     } else {
+        // The part is one state of the picture high: a part as tall as the whole picture would be
+        // pushed up to fit the page, over whatever lies above the navigation bar.
         const int w = static_cast<int>(picture.GetWidth());
-        const int h = static_cast<int>(picture.GetHeight());
+        const int h = kv::ButtonStateHeight(button, static_cast<int>(picture.GetHeight()));
         const int left = std::max(0, std::min<int>(m_rect.left, kv::GetCoursePageWidth() - w));
         const int top = std::max(0, std::min<int>(m_rect.top, kv::GetCoursePageHeight() - h));
         SetPosition(CRect(left, top, kv::AddClamped(left, w), kv::AddClamped(top, h)), TRUE);

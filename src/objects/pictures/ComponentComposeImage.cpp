@@ -124,11 +124,13 @@ HBITMAP CComponentComposeImage::BuildBitmap(CxImage& picture) {
                          static_cast<long>(picture.GetHeight()) / 3);
             kv::DrawButtonCaption(picture, button.Caption, kv::CurrentButtonSet(1), 1, k);
         } else {
+            // One state of the picture high, as the published button is.
             const int pw = static_cast<int>(picture.GetWidth());
-            const int ph = static_cast<int>(picture.GetHeight());
+            const int ph = kv::ButtonStateHeight(button, static_cast<int>(picture.GetHeight()));
             const int left = std::max(0, std::min<int>(m_rect.left, kv::GetCoursePageWidth() - pw));
             const int top = std::max(0, std::min<int>(m_rect.top, kv::GetCoursePageHeight() - ph));
             SetPosition(CRect(left, top, kv::AddClamped(left, pw), kv::AddClamped(top, ph)), TRUE);
+            picture.Crop(0, 0, pw, ph);
         }
         return picture.MakeBitmap();
     }

@@ -16,6 +16,10 @@ PictureCourse* SetPictureCourse(PictureCourse* course) {
     return previous;
 }
 
+int ButtonStateHeight(const PictureButton& button, int pictureHeight) {
+    return button.ThemePicture && pictureHeight >= 3 ? pictureHeight / 3 : pictureHeight;
+}
+
 PictureCourseOptions CurrentPictureOptions() {
     return g_course ? g_course->GetPictureOptions() : PictureCourseOptions{};
 }

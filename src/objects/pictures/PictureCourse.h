@@ -17,7 +17,13 @@ constexpr int kPictureButtonCount = 14; // the course's button table, by button 
 struct PictureButton {
     CString Caption;
     BOOL TextButton = FALSE; // the caption is drawn onto the top third of the theme picture
+    // The theme's picture, its three states stacked (normal, over, inactive); else the author's
+    // picture of the normal state alone.
+    BOOL ThemePicture = TRUE;
 };
+
+// The height of one state of the button's picture.
+int ButtonStateHeight(const PictureButton& button, int pictureHeight);
 
 struct PictureCourseOptions {
     BOOL PublishImagesAtStandardResolution = FALSE;

@@ -1,8 +1,12 @@
 #include "publish/engine/CourseProfileProvider.h"
 
+#include "document/CourseProfile.h"
+#include "document/CourseSettings.h"
 #include "document/KestrovaDoc.h"
+#include "shell/ProgramInfo.h"
 #include "publish/engine/Publish.h"
 #include "settings/profile/InternationalProfileFromXML.h"
+#include "settings/profile/ProfileLoading.h"
 
 namespace kv {
 namespace {
@@ -18,8 +22,19 @@ private:
 
 std::unique_ptr<PublishProfile> CourseProfileForPublish(const CKestrovaDoc& doc) {
     std::vector<ProfileItem> items;
-    if (doc.ProfileEntries) {
-        for (const auto& stored : doc.ProfileEntries->Items()) {
+    // A course saved without a profile of its own publishes with the one it names (the installed
+    // profile unless the author chose another), as the editor would have loaded it.
+    std::unique_ptr<InternationalProfileFromXML> named;
+    const InternationalProfileFromXML* profile = doc.ProfileEntries.get();
+    if (profile == nullptr) {
+        const CString path =
+            doc.InternationalProfileFilename.IsEmpty() ? DefaultProfileFilename() : doc.InternationalProfileFilename;
+        if (LoadProfileFile(path, GetProgramVersion(), GetProfileExtensionPath(), named) != ProfileLoadResult::Unreadable) {
+            profile = named.get();
+        }
+    }
+    if (profile != nullptr) {
+        for (const auto& stored : profile->Items()) {
             ProfileItem item;
             item.baseVariable = stored->GetBaseVariable();
             item.variable = stored->GetVariable();

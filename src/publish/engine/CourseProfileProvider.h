@@ -10,7 +10,8 @@
 class CKestrovaDoc;
 
 namespace kv {
-// The course's profile as it stands now; an empty profile when the course has none.
+// The course's profile as it stands now; without one, the profile file the course names (an
+// empty profile when that cannot be read).
 std::unique_ptr<PublishProfile> CourseProfileForPublish(const CKestrovaDoc& doc);
 // Makes it the profile of every engine made without one.
 void InstallCourseProfileProvider();

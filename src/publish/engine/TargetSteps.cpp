@@ -2,6 +2,7 @@
 // outcome reaches the run. What they write is publish/targets.
 #include "shell/ProfileText.h"
 #include "document/KestrovaDoc.h"
+#include "document/MetaMPage.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/MessageBox.h"
 #include "publish/engine/Publish.h"
@@ -20,6 +21,22 @@ namespace {
 bool TracksLearners(const CKestrovaDoc& doc) { return doc.SignIn && doc.RecordData; }
 
 void AddWarnings(std::vector<CString>& to, const std::vector<CString>& from) { to.insert(to.end(), from.begin(), from.end()); }
+
+// The first of the texts that is not blank, trimmed; "" when all are.
+CString FirstNamed(std::initializer_list<CString> texts) {
+    for (CString text : texts) {
+        text.Trim();
+        if (!text.IsEmpty()) {
+            return text;
+        }
+    }
+    return CString();
+}
+
+// The name of the first screen of the course, where the package's one item opens.
+CString FirstScreenName(const CKestrovaDoc& doc) {
+    return doc.Screens.IsEmpty() ? CString() : doc.Screens.GetHead()->GetName();
+}
 } // namespace
 
 BOOL CPublish::CreateManifestXML() {
@@ -27,8 +44,10 @@ BOOL CPublish::CreateManifestXML() {
     in.scorm12 = m_pDoc->SCORM12 != FALSE;
     in.autoOpen = m_pDoc->LmsOpensNewWindow != FALSE;
     in.identifier = kv::targets::ManifestIdentifier(m_pDoc->CourseCode, in.scorm12);
-    in.organisationTitle = m_pDoc->MetadataOrganizationTitle;
-    in.itemTitle = m_pDoc->MetadataItemTitle;
+    // An LMS lists the package by these titles: without metadata titles, the course's and its
+    // first screen's names.
+    in.organisationTitle = FirstNamed({m_pDoc->MetadataOrganizationTitle, m_pDoc->CourseName});
+    in.itemTitle = FirstNamed({m_pDoc->MetadataItemTitle, FirstScreenName(*m_pDoc), m_pDoc->CourseName});
     if (m_pDoc->LmsCompatibility == u"SumTotal") {
         in.sumTotalNamespace = kv::targets::ReadTargetSettings().sumTotalNamespace;
         if (in.sumTotalNamespace.IsEmpty()) {

@@ -3,7 +3,9 @@
 #include "document/builders/BuilderFixture.h"
 
 #include "shell/Scaling.h"
+#include "document/CoursePictures.h"
 #include "document/builders/DocumentBuilders.h"
+#include "document/builders/ScreenLayoutService.h"
 #include "objects/pictures/ComponentBackgroundImage.h"
 #include "platform/image/CxImage.h"
 
@@ -195,5 +197,53 @@ TEST_F(PublishPictures, BackgroundInBothForms) {
     EXPECT_FALSE(kv::BackgroundPartLeftOut(10, false, true));
     EXPECT_TRUE(kv::BackgroundPartLeftOut(10, true, true));
     EXPECT_FALSE(kv::BackgroundPartLeftOut(0, false, false));
+}
+
+// The page writes the course title itself: the published backgrounds carry no second copy, neither
+// the course's name nor the placeholder of an unnamed course, while the editor's form of the same
+// background shows the course's name in the part.
+TEST_F(PublishPictures, TheBackgroundLeavesTheCourseTitleToThePage) {
+    kv::SetScreenLayoutService(nullptr);
+    doc.BgColor = RGB(230, 230, 230);
+    doc.FontColor[1] = RGB(0, 0, 0);
+    doc.FontSizePoints[1] = u"28";
+    doc.CreateDefaultBackgroundScreen();
+    const std::string without = program / "out/without";
+    std::filesystem::create_directories(without);
+    kv::SaveBackgroundForPublish(doc, CString(without));
+    auto* name = new CComponentBackgroundImage(nullptr);
+    name->SetPart(CComponentBackgroundImage::kCourseName);
+    name->SetPosition(CRect(20, 10, 600, 70), FALSE);
+    doc.BackgroundScreen->AddComponent(name);
+    for (const char16_t* course : {u"", u"Safety at Sea"}) {
+        SCOPED_TRACE(CString(course).ToUtf8());
+        doc.CourseName = course;
+        kv::SaveBackgroundForPublish(doc, CString(pics));
+        for (const char* file : {"/bg.jpg", "/bg_pop.jpg"}) {
+            CxImage with;
+            CxImage plain;
+            ASSERT_TRUE(with.Load(CString(pics + file), CXIMAGE_FORMAT_JPG));
+            ASSERT_TRUE(plain.Load(CString(without + file), CXIMAGE_FORMAT_JPG));
+            int differing = 0;
+            for (int y = 0; y < 80; ++y) {
+                for (int x = 0; x < 620; ++x) {
+                    differing += At(with, x, y) != At(plain, x, y) ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(differing, 0) << file << ": pixels of a course title in the picture";
+        }
+    }
+    CxImage editor;
+    {
+        const kv::CoursePictureScope scope(doc);
+        ASSERT_TRUE(kv::GetScreenLayoutService().RenderBackground(doc, false, false, editor));
+    }
+    int dark = 0;
+    for (int y = 10; y < 70; ++y) {
+        for (int x = 20; x < 600; ++x) {
+            dark += GetRValue(At(editor, x, y)) < 100 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(dark, 100) << "the editor's form shows the course's name";
 }
 } // namespace kvtest

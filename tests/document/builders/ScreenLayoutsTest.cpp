@@ -6,6 +6,7 @@
 #include "document/PageTypes.h"
 #include "document/builders/DocumentBuilders.h"
 #include "objects/ComponentTypes.h"
+#include "objects/pictures/ComponentBackgroundImage.h"
 #include "objects/pictures/ComponentImage.h"
 #include "objects/text/ComponentTable.h"
 #include "objects/text/ComponentTextbox.h"
@@ -190,15 +191,28 @@ TEST_F(ScreenLayouts, FolderScreensGoIntoTheirLists) {
 }
 
 // Without the library picture the screen holds no picture object; without a laid-out Print
-// navigation button the Print button stands at the bottom right of the text, never at 0,0.
+// navigation button the Print button stands at the bottom right of the text, never at 0,0; and
+// never under a navigation button of the background, which pushes it up above itself.
 TEST_F(ScreenLayouts, ResultScreensKeepTextAndButtonWithoutALibraryPicture) {
     const struct {
         CRect printRecord;
+        CRect navigation; // a Next button on the background; empty: none
         CRect button;
-    } cases[] = {{CRect(900, 20, 980, 50), CRect(900, 20, 980, 50)}, {CRect(), CRect(872, 550, 972, 580)}};
+    } cases[] = {{CRect(900, 20, 980, 50), CRect(), CRect(900, 20, 980, 50)},
+                 {CRect(), CRect(), CRect(872, 550, 972, 580)},
+                 {CRect(), CRect(928, 624, 1000, 676), CRect(872, 550, 972, 580)},
+                 {CRect(), CRect(928, 524, 1000, 576), CRect(872, 486, 972, 516)}};
     int built = 0;
     for (const auto& c : cases) {
         doc.Buttons[kv::kBtnPrint].Rect = c.printRecord;
+        doc.CreateDefaultBackgroundScreen();
+        doc.BackgroundScreen->Components.RemoveAll();
+        CComponentBackgroundImage next(nullptr);
+        if (!c.navigation.IsRectEmpty()) {
+            next.SetPart(CComponentBackgroundImage::kNext);
+            next.SetPosition(c.navigation, FALSE);
+            doc.BackgroundScreen->Components.AddTail(&next);
+        }
         for (auto build : {&kv::AddResultsScreen, &kv::AddPassScreen, &kv::AddFailScreen}) {
             CMetaMPage* screen = build(doc, u"Result", u"9", nullptr);
             ++built;
@@ -207,6 +221,7 @@ TEST_F(ScreenLayouts, ResultScreensKeepTextAndButtonWithoutALibraryPicture) {
             EXPECT_EQ(screen->Components.GetTail()->GetRect(), c.button);
             EXPECT_TRUE(TextOf(screen->Components.GetHead()).Left(18) == u"Assessment Results");
         }
+        doc.BackgroundScreen->Components.RemoveAll();
     }
     EXPECT_EQ(layout.bannerLayouts, built);
 }

@@ -305,21 +305,39 @@ TEST(ComposeImage, FilesBefore10000069HaveNoThemeFields) {
 } // namespace
 
 namespace {
-TEST(ButtonPictures, PictureButtonsTakeThePictureSizeWithinThePage) {
-    kvtest::FakePictureCourse course;
-    TempDir dir;
-    const std::string file = kvtest::WriteGradient(dir / "btn_done.png", 75, 53, CXIMAGE_FORMAT_PNG);
-    CComponentComposeImage done;
-    done.SetStyle(CComponentComposeImage::kDoneButton);
-    done.SetPosition(CRect(980, 660, 1000, 670), TRUE);
-    done.SetImageFile(CString(file.c_str()));
-    EXPECT_EQ(done.GetRect(), CRect(933, 627, 1008, 680));
+// A button part takes one state of its picture, within the page: a third of the theme's picture
+// (its three states stacked), the whole of the author's picture of the normal state. A part as tall
+// as the whole theme picture would be pushed up over what lies above the navigation bar.
+TEST(ButtonPictures, PictureButtonsTakeOneStateOfThePictureWithinThePage) {
+    const struct {
+        bool theme;
+        int height; // of the picture
+        CRect done;
+        CRect next;
+    } cases[] = {
+        {true, 156, CRect(933, 628, 1008, 680), CRect(852, 624, 927, 676)},
+        {false, 53, CRect(933, 627, 1008, 680), CRect(852, 624, 927, 677)},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.theme ? "the theme's picture" : "the author's picture");
+        kvtest::FakePictureCourse course;
+        course.options.Buttons[0].ThemePicture = k.theme;
+        course.options.Buttons[9].ThemePicture = k.theme;
+        TempDir dir;
+        const std::string file = kvtest::WriteGradient(dir / "button.png", 75, k.height, CXIMAGE_FORMAT_PNG);
+        CComponentComposeImage done;
+        done.SetStyle(CComponentComposeImage::kDoneButton);
+        done.SetPosition(CRect(980, 660, 1000, 670), TRUE);
+        done.SetImageFile(CString(file.c_str()));
+        EXPECT_EQ(done.GetRect(), k.done);
+        EXPECT_EQ(static_cast<int>(done.GetPicture().GetHeight()), k.done.Height()) << "the canvas shows one state";
 
-    CComponentBackgroundImage next;
-    next.SetPart(CComponentBackgroundImage::kNext);
-    next.SetPosition(CRect(10, 600, 20, 610), TRUE);
-    next.SetImageFile(CString(file.c_str()));
-    EXPECT_EQ(next.GetRect(), CRect(10, 600, 85, 653));
+        CComponentBackgroundImage next;
+        next.SetPart(CComponentBackgroundImage::kNext);
+        next.SetPosition(CRect(852, 624, 924, 676), TRUE);
+        next.SetImageFile(CString(file.c_str()));
+        EXPECT_EQ(next.GetRect(), k.next);
+    }
 }
 
 TEST(ButtonPictures, TextButtonsShowTheTopThirdWithTheirCaption) {

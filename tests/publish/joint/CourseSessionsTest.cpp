@@ -166,17 +166,39 @@ std::set<std::string> ManifestFiles(const std::string& manifest) {
 }
 
 // Every file of the package but the manifest's own (the manifest, the metadata it points to, the
-// schemas) is listed: the page files, the sounds and pictures of the questions included.
+// schemas) is listed: the page files, the sounds and pictures of the questions included. The LMS
+// lists the package by the metadata's titles, or else by the course's and its first screen's names.
 TEST(LmsManifest, ListsEveryFileOfThePackage) {
     ScopedHome home;
-    for (const BOOL scorm12 : {TRUE, FALSE}) {
-        SCOPED_TRACE(scorm12 ? "SCORM 1.2" : "SCORM 2004");
+    const struct {
+        BOOL scorm12;
+        const char16_t* organisation;
+        const char16_t* item;
+        const char* listedAs; // the organisation's and the item's titles
+        const char* itemListedAs;
+    } cases[] = {
+        {TRUE, u"", u"", "Colours & shapes", "welcome"},
+        {FALSE, u"Art school", u"", "Art school", "welcome"},
+        {FALSE, u"", u"Lesson one", "Colours & shapes", "Lesson one"},
+    };
+    for (const auto& k : cases) {
+        const BOOL scorm12 = k.scorm12;
+        SCOPED_TRACE(std::string(scorm12 ? "SCORM 1.2, " : "SCORM 2004, ") + k.listedAs + ", " + k.itemListedAs);
         FixtureCourse c;
         BuildEveryKindCourse(c);
         c.doc.SCORM12 = scorm12;
+        c.doc.CourseName = u"Colours & shapes";
+        c.doc.MetadataOrganizationTitle = k.organisation;
+        c.doc.MetadataItemTitle = k.item;
         std::string said;
         const std::string out = SaveAndPublish(c, "kinds", "lms", said);
         ASSERT_FALSE(out.empty()) << said;
+        const std::string manifest = ReadFile(out + "/imsmanifest.xml");
+        const auto title = [](const std::string& text) { return "<title><![CDATA[ " + text + " ]]></title>"; };
+        const size_t organisation = manifest.find(title(k.listedAs));
+        const size_t item = manifest.find(title(k.itemListedAs), organisation == std::string::npos ? 0 : organisation + 1);
+        EXPECT_NE(organisation, std::string::npos) << manifest;
+        EXPECT_NE(item, std::string::npos) << manifest;
         const std::set<std::string> listed = ManifestFiles(out + "/imsmanifest.xml");
         std::vector<std::string> left;
         size_t pageFiles = 0;

@@ -2,6 +2,7 @@
 
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
+#include "document/builders/ResultScreens.h"
 #include "objects/pictures/ComponentBackgroundImage.h"
 #include "objects/pictures/ComponentComposeImage.h"
 #include "objects/text/ComponentTextbox.h"
@@ -239,6 +240,23 @@ void BuildAssessmentCourse(FixtureCourse& c) {
     Add(c, "2_1_3", kv::pt_asmt_document, "result");
     Add(c, "2_1_4", kv::pt_asmt_document, "pass");
     Add(c, "2_1_5", kv::pt_asmt_document, "fail");
+    Add(c, "3", kv::pt_document, "the end");
+}
+
+void BuildAssessmentCourseWithResultScreens(FixtureCourse& c) {
+    AddNavigationButtons(c);
+    QuestionSettings(c);
+    c.doc.SetPercentagePassMark = TRUE;
+    c.doc.PercentagePassMark = 50;
+    Add(c, "1", kv::pt_document, "welcome");
+    Add(c, "2", kv::pt_asmt_folder, "final test");
+    Add(c, "2_1", kv::pt_asmt_container, "questions");
+    Questions(Add(c, "2_1_1", kv::pt_question, "q1"), ColourChoice(), 22);
+    Questions(Add(c, "2_1_2", kv::pt_question, "q2"), FalseStatement(u"Ice is hot."), 22);
+    CMetaMPage* last = c.doc.Screens.GetTail();
+    last = kv::AddResultsScreen(c.doc, u"result", u"2_1_3", last);
+    last = kv::AddPassScreen(c.doc, u"pass", u"2_1_4", last);
+    kv::AddFailScreen(c.doc, u"fail", u"2_1_5", last);
     Add(c, "3", kv::pt_document, "the end");
 }
 

@@ -32,6 +32,10 @@ void BuildEveryKindCourse(FixtureCourse& course);
 // result, pass and fail screens, pass mark 50, and a closing screen.
 void BuildAssessmentCourse(FixtureCourse& course);
 
+// The assessment course with the results, pass and fail screens the program makes (text, picture,
+// Print button).
+void BuildAssessmentCourseWithResultScreens(FixtureCourse& course);
+
 // A JPEG picture of the size at path (its folders made), shaded so that no two places look alike.
 std::string Jpeg(const std::string& path, int width, int height);
 

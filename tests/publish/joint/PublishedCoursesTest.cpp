@@ -46,6 +46,33 @@ TEST(PublishedCourse, EveryQuestionKindIsJudgedAndTheBranchingChoiceIsFollowed) 
     KV_BROWSER_CHECK("questions.js", "'" + out + "' '" + c.OutputFolder("browser") + "'");
 }
 
+// Every screen of a course of every kind and of an assessment with the result screens the program
+// makes, in each shipped theme, from file:// and over HTTP: no axe violation, every control the top
+// element over its whole box (the result screens' Print button included), Done on every question.
+TEST(PublishedCourse, EveryScreenInEachThemeIsAccessibleWithNoControlUnderAnother) {
+    KV_REQUIRE_NODE();
+    ScopedHome home;
+    for (const char16_t* theme : {u"Classical", u"Harbour"}) {
+        for (const bool assessment : {false, true}) {
+            SCOPED_TRACE(CString(theme).ToUtf8() + (assessment ? ", the assessment" : ", every kind"));
+            FixtureCourse c;
+            if (assessment) {
+                BuildAssessmentCourseWithResultScreens(c);
+            } else {
+                BuildEveryKindCourse(c);
+            }
+            c.doc.Theme = theme;
+            c.doc.CourseName = u"Every kind of screen";
+            std::string said;
+            const std::string out = SaveAndPublish(c, "themed", "standalone", said);
+            ASSERT_FALSE(out.empty()) << said;
+            const std::string done = assessment ? "done=2" : "done=11";
+            KV_BROWSER_CHECK("controls.js", "'" + out + "' '" + c.OutputFolder("browser") + "' " + done);
+            KV_BROWSER_CHECK("controls.js", "'" + out + "' '" + c.OutputFolder("browser") + "' axe");
+        }
+    }
+}
+
 // The LMS-published course under the test LMS of npm scorm-again (SCORM 1.2 and 2004): the
 // assessment answered right reports passed with its score.
 TEST(PublishedCourse, TheLmsCourseReportsPassedWithItsScore) {

@@ -244,10 +244,24 @@ TEST(PublishedObjects, TheSelfOpeningLmsCourseKeepsTheIconItsPagesLink) {
 }
 
 // The server course tells a learner that its database cannot be reached in the profile's words:
-// in its configuration, and on the sign-in page served by php -S with no database server.
+// in its configuration, and on the sign-in page served by php -S with no database server. A
+// course saved without a profile of its own takes the installed one's.
 TEST(PublishedObjects, TheServerCourseCarriesTheDatabaseErrorTexts) {
     KV_REQUIRE_NODE();
     ScopedHome home;
+    {
+        SCOPED_TRACE("a course without a profile of its own");
+        FixtureCourse c;
+        c.Add("1", kv::pt_document, FixtureCourse::List::Main, "one");
+        ASSERT_FALSE(c.doc.ProfileEntries);
+        c.doc.SignIn = TRUE;
+        std::string said;
+        const std::string out = SaveAndPublish(c, "server", "web", said);
+        ASSERT_FALSE(out.empty()) << said;
+        const std::string config = ReadFile(out + "/content/include/kvconfig.php");
+        EXPECT_NE(config.find("Unable to sign in: the course database cannot be reached."), std::string::npos) << config;
+        EXPECT_NE(config.find("Unable to register: the course database cannot be reached."), std::string::npos) << config;
+    }
     FixtureCourse c;
     c.Add("1", kv::pt_document, FixtureCourse::List::Main, "one");
     ASSERT_TRUE(kv::LoadCourseProfile(c.doc, CString(KV_DATA_DIR "/kv_profile.kvp")));

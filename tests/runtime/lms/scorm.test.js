@@ -119,12 +119,13 @@ main(async () => {
   const server = await courseServer(root);
   const browser = await suiteBrowser();
   try {
-    // A passed assessment, in a frame and in a window, with the default and another exit value.
+    // A passed assessment, in a frame and in a window, with the default and another exit value:
+    // the finished attempt exits normally whatever the course's exit value for a left session.
     await runCases([
-      { name: '1.2 in a frame', v: 12, how: 'frame', exit: 'suspend' },
-      { name: '1.2 in a window, exit logout', v: 12, how: 'window', exit: 'logout', query: { exit: 'logout' } },
-      { name: '2004 in a frame', v: 2004, how: 'frame', exit: 'suspend' },
-      { name: '2004 in a window, exit normal', v: 2004, how: 'window', exit: 'normal', query: { exit: 'normal' } },
+      { name: '1.2 in a frame', v: 12, how: 'frame', exit: '' },
+      { name: '1.2 in a window, exit logout', v: 12, how: 'window', exit: '', query: { exit: 'logout' } },
+      { name: '2004 in a frame', v: 2004, how: 'frame', exit: 'normal' },
+      { name: '2004 in a window, exit suspend', v: 2004, how: 'window', exit: 'normal', query: { exit: 'suspend' } },
     ], async (c) => {
       const r = await session(browser, server, root, c, null, passAndQuit);
       assert.strictEqual(r.shown.state, 'running with LMS');
@@ -146,6 +147,21 @@ main(async () => {
       }
       assert.strictEqual(location(r.cmi, c.v), '3_1q');
       assert.strictEqual(r.cmi.suspend_data, 'answers=80');
+    });
+
+    // A session the learner leaves before the end takes the course's exit value; a failed attempt
+    // is finished and exits normally too.
+    await runCases([
+      { name: '1.2 left before the end', v: 12, exit: 'suspend', steps: quit },
+      { name: '1.2 left before the end, exit logout', v: 12, exit: 'logout', query: { exit: 'logout' }, steps: quit },
+      { name: '2004 left before the end', v: 2004, exit: 'suspend', steps: quit },
+      { name: '1.2 failed', v: 12, exit: '', steps: async (sco) => { await sco.click('#fail'); await quit(sco); } },
+      { name: '2004 failed', v: 2004, exit: 'normal', steps: async (sco) => { await sco.click('#fail'); await quit(sco); } },
+    ], async (c) => {
+      const r = await session(browser, server, root, { ...c, how: 'frame' }, null, c.steps);
+      assertOrder(r.calls, c.v);
+      const s = sets(r.calls, c.v);
+      assert.strictEqual(s[c.v === 12 ? 'cmi.core.exit' : 'cmi.exit'], c.exit);
     });
 
     // A relaunch after a suspended session: the LMS hands back location and suspend data.

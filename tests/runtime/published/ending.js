@@ -24,6 +24,28 @@ async function toTheEnd(frame, failures) {
   await frame.waitForURL(/done\.htm$/, { timeout: 5000 });
 }
 
+// With the last screen's page file gone, Next on the screen before it names the missing file and
+// stays there until the learner closes the notice (or presses Next again); then the course ends.
+async function missingLastScreen(s, failures, close) {
+  const page = s.page;
+  const order = await page.evaluate(() => ksv.order.slice());
+  await showScreen(page, order[order.length - 2]);
+  await page.click('#navnext');
+  await page.waitForSelector('#ksvLoadError', { timeout: 5000 });
+  const notice = await page.textContent('#ksvLoadError span');
+  const file = await page.evaluate((id) => ksv.pageFile(id), order[order.length - 1]);
+  if (!notice.includes(file)) {
+    failures.push('the notice reads "' + notice + '", not the missing ' + file);
+  }
+  // Long enough for a page change to have begun.
+  await page.waitForTimeout(300);
+  if (/done\.htm$/.test(page.url()) || !(await page.isVisible('#ksvLoadError'))) {
+    failures.push('the notice of the missing last screen went before the learner closed it');
+  }
+  await page.click(close);
+  await page.waitForURL(/done\.htm$/, { timeout: 5000 });
+}
+
 if (kind === 'standalone') {
   const root = runnable(published, work);
   runCheck(root, 'Next on the last screen ends the course', async ({ browser, server, failures }) => {
@@ -33,6 +55,29 @@ if (kind === 'standalone') {
         await s.page.waitForFunction(() => window.ksv && ksv.current);
         await toTheEnd(s.page, failures);
         s.check('the end of the course');
+      } finally {
+        await s.close();
+      }
+    }
+    const order = await (async () => {
+      const s = await openCourse(browser, { root, mode: 'file', server, page: 'content/ind.htm' });
+      try {
+        await s.page.waitForFunction(() => window.ksv && ksv.current);
+        return await s.page.evaluate(() => ksv.order.map((id) => ksv.pageFile(id)));
+      } finally {
+        await s.close();
+      }
+    })();
+    const gone = order[order.length - 1];
+    fs.rmSync(path.join(root, 'content', gone));
+    // The failed load of the missing file is the one error expected.
+    const allowErrors = new RegExp(gone.replace(/[.*+?^${}()|[\]\\]/g, '\\$&'));
+    for (const [mode, close] of [['file', '#ksvLoadError button'], ['http', '#navnext']]) {
+      const s = await openCourse(browser, { root, mode, server, page: 'content/ind.htm', allowErrors });
+      try {
+        await s.page.waitForFunction(() => window.ksv && ksv.current);
+        await missingLastScreen(s, failures, close);
+        s.check('the missing last screen (' + mode + ')');
       } finally {
         await s.close();
       }

@@ -115,4 +115,9 @@ runCheck(root, 'SCORM ' + v + ': resumed on the third question with two judgemen
     if (got.status !== 'passed' || got.raw !== '75') {
       failures.push('after the second session the LMS holds ' + JSON.stringify(got) + ', not passed with 75');
     }
+    // The finished attempt exits normally: the LMS offers no resume of it.
+    const exit = v === 12 ? second.cmi.core.exit : second.cmi.exit;
+    if (exit !== (v === 12 ? '' : 'normal')) {
+      failures.push('the passed second session exits with ' + JSON.stringify(exit));
+    }
   });

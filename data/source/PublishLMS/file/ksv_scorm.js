@@ -1,6 +1,8 @@
 // Talks to the LMS of a SCORM 1.2 or 2004 package: finds the API, starts the session once, reports
 // status, score, session time, location and suspend data, and ends the session on quit and on
 // page hide. Reads ksvPrefs.LMSversion, cmiExit, LMSProtectPassedStatus, allowResume, opensNew.
+// cmiExit is the exit value of a session the learner leaves before the end; an attempt that was
+// completed, passed or failed exits normally, so that the LMS offers no resume of it.
 // It starts by itself when ksvPrefs.LMS is set, unless the page set ksvScormManual (the sign-in
 // pages, which must not open a session of their own).
 var ksvScorm = (function () {
@@ -12,6 +14,7 @@ var ksvScorm = (function () {
   var finished = false;
   var startedAt = 0;
   var keepPassed = false;
+  var ended = false;     // the attempt was completed, passed or failed in this session
   var resumeState = null;
   var noticeShown = false;
 
@@ -224,6 +227,9 @@ var ksvScorm = (function () {
 
   // The assessment's result: raw, min and max as percentages (0 to 100), passed a boolean.
   function recordAssessment(result) {
+    if (init() && !finished) {
+      ended = true;
+    }
     if (!init() || finished || keepPassed) {
       return;
     }
@@ -254,6 +260,9 @@ var ksvScorm = (function () {
 
   // A course without an assessment reports that it was seen to its end.
   function markCompleted() {
+    if (init() && !finished) {
+      ended = true;
+    }
     if (!init() || finished || keepPassed) {
       return;
     }
@@ -295,7 +304,7 @@ var ksvScorm = (function () {
     if (!api || finished) {
       return;
     }
-    var exit = prefs().cmiExit;
+    var exit = ended ? (is2004() ? 'normal' : '') : prefs().cmiExit;
     if (exit !== undefined && exit !== null) {
       setValue(el('exit'), exit);
     }

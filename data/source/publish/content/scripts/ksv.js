@@ -6,6 +6,7 @@
   var O = window.ksvObj || {};
 
   K.current = null;      // the page object of the screen shown in the main area
+  K.endAfterNotice = false; // the last screen could not be loaded: the notice ends the course
   K.showing = null;      // publish id of the screen whose page file is loading for the main area
   K.order = [];          // publish ids in the course's reading order
   K.topicOf = {};        // publish id -> topic row of the path table
@@ -244,6 +245,7 @@
   K.show = function (id, step) {
     var at = K.indexOf(id);
     K.showing = id;
+    K.endAfterNotice = false;
     K.loadPage(id, function (o) {
       // A screen overtaken by a later request is not shown on the way.
       if (K.showing === null || K.showing === id) {
@@ -259,11 +261,25 @@
         if (next !== null) {
           K.show(next, step);
         } else if (step > 0 && K.end) {
-          K.end();
+          // The last screen is missing: the notice stays on the screen shown until the learner
+          // closes it or goes on, and only then does the course end.
+          K.endAfterNotice = true;
         }
       }
     });
   };
+
+  // Ends the course that waits for the learner to read that its last screen is missing.
+  function endAfterNotice() {
+    var box = document.getElementById('ksvLoadError');
+    if (box) {
+      box.parentNode.removeChild(box);
+    }
+    K.endAfterNotice = false;
+    if (K.end) {
+      K.end();
+    }
+  }
 
   // Names the screen whose page file could not be loaded, until the learner closes the notice.
   K.reportMissing = function (id) {
@@ -275,6 +291,10 @@
       box.style.cssText = 'position:fixed;left:8px;top:8px;z-index:10000;padding:6px;background:#ffe;color:#000;border:1px solid';
       box.innerHTML = '<span></span> <button type="button">OK</button>';
       box.lastChild.onclick = function () {
+        if (K.endAfterNotice) {
+          endAfterNotice();
+          return;
+        }
         box.parentNode.removeChild(box);
       };
       document.body.appendChild(box);
@@ -294,6 +314,10 @@
   // Steps from the screen on its way when a click comes before its page file has loaded.
   K.go = function (step) {
     if (!K.current) {
+      return;
+    }
+    if (step > 0 && K.endAfterNotice) {
+      endAfterNotice();
       return;
     }
     var next = K.neighbour(K.indexOf(K.showing || K.current.currentpage), step);

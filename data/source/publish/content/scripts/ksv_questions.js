@@ -588,12 +588,55 @@
     }
   }
 
+  // ---- The question bar's text stays readable (WCAG AA, 4.5:1) on the theme's or the author's
+  // colour: a shade that fails is darkened under light text, lightened under dark text.
+  function rgbOf(text) {
+    var m = /rgba?\(\s*([\d.]+)[,\s]+([\d.]+)[,\s]+([\d.]+)(?:[,\s/]+([\d.]+))?/.exec(text || '');
+    return m ? { r: +m[1], g: +m[2], b: +m[3], a: m[4] === undefined ? 1 : +m[4] } : null;
+  }
+  function luminance(c) {
+    var f = function (v) {
+      v /= 255;
+      return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * f(c.r) + 0.7152 * f(c.g) + 0.0722 * f(c.b);
+  }
+  function contrast(a, b) {
+    var x = luminance(a);
+    var y = luminance(b);
+    return (Math.max(x, y) + 0.05) / (Math.min(x, y) + 0.05);
+  }
+  Q.contrast = contrast;
+  function readableBar() {
+    var bar = byId('qbar');
+    if (!bar || !window.getComputedStyle) {
+      return;
+    }
+    var style = getComputedStyle(bar);
+    var text = rgbOf(style.color);
+    var back = rgbOf(style.backgroundColor);
+    if (!text || !back || back.a === 0 || contrast(text, back) >= 4.5) {
+      return;
+    }
+    var towards = luminance(text) > 0.5 ? 0 : 255;
+    var shade = back;
+    for (var k = 1; k <= 20 && contrast(text, shade) < 4.5; k++) {
+      shade = {
+        r: Math.round(back.r + (towards - back.r) * k / 20),
+        g: Math.round(back.g + (towards - back.g) * k / 20),
+        b: Math.round(back.b + (towards - back.b) * k / 20)
+      };
+    }
+    bar.style.backgroundColor = 'rgb(' + shade.r + ',' + shade.g + ',' + shade.b + ')';
+  }
+
   if (K.on) {
     K.on('page', function (o) {
       var id = String(o.currentpage);
       if (Q.current && Q.current.id !== id) {
         Q.current = null;
       }
+      readableBar();
       Q.closeFeedback();
       fillResult(id);
       timeForPage(id);

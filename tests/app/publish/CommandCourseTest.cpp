@@ -1,0 +1,228 @@
+// A course made as an author makes it in the running program: the new course, a theme chosen on the
+// Themes page, a screen of every question kind from the Edit view's Add question commands, filled
+// in, the result screens an assessment ends with, published from the Publish view; then in Chromium (tests/runtime/published/controls.js) Done
+// and every control of every screen is the top element at its centre and over its whole box.
+#include "PublishFixture.h"
+
+#include "app/frame/MainFrame.h"
+#include "document/KestrovaDoc.h"
+#include "document/MetaMPage.h"
+#include "document/builders/ResultScreens.h"
+#include "editor/view/EditFrmVw.h"
+#include "platform/image/CxImage.h"
+#include "questions/quiz/ComponentCompleteParagraph.h"
+#include "questions/quiz/ComponentDropdown.h"
+#include "questions/quiz/ComponentFillBlanks.h"
+#include "questions/quiz/ComponentFreeFormText.h"
+#include "questions/quiz/ComponentLikert.h"
+#include "questions/quiz/ComponentMCBranching.h"
+#include "questions/quiz/ComponentMatchPairs.h"
+#include "questions/quiz/ComponentMultipleChoice.h"
+#include "questions/quiz/ComponentPartIdentification.h"
+#include "questions/quiz/ComponentTrueFalse.h"
+#include "questions/quiz/QuizQuestion.h"
+#include "settings/themes/ThemeFolders.h"
+#include "settingsview/presenters/ThemesPresenter.h"
+#include "shell/ProgramInfo.h"
+#include "support/ToolCheck.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+using kvtest::Pump;
+
+namespace {
+constexpr int kEditView = 2;
+
+// The object of the kind on the Edit view's current screen.
+template <class Kind> Kind* OnCurrentScreen(CEditFrmVw* view) {
+    CMetaMPage* screen = view->GetCurrentScreen();
+    if (screen == nullptr) {
+        return nullptr;
+    }
+    for (POSITION pos = screen->Components.GetHeadPosition(); pos != nullptr;) {
+        if (auto* object = dynamic_cast<Kind*>(screen->Components.GetNext(pos))) {
+            return object;
+        }
+    }
+    return nullptr;
+}
+
+std::pair<int, std::string> RunCommand(const std::string& command) {
+    std::string out;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return {-1, "cannot run " + command};
+    }
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+        out.append(buffer, n);
+    }
+    const int status = ::pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+class CommandCourseTest : public kvtest::PublishTest {
+protected:
+    // What was set reaches the question's editor panel, which judges it, as typing into it does.
+    static void Typed(CComponentQuizQuestion* q, int& questions) {
+        q->UpdateData(FALSE);
+        ++questions;
+    }
+
+    // The theme as a click on its row of the Themes page chooses it.
+    void ChooseTheme(const char16_t* theme) {
+        kv::settings::ThemesPresenter page(Course(), kv::GetThemesFolder(kv::GetAppFolder()));
+        page.SetDefaults();
+        const auto& themes = page.Themes();
+        const auto row = std::find(themes.begin(), themes.end(), CString(theme));
+        ASSERT_NE(row, themes.end()) << CString(theme).ToUtf8();
+        page.ChooseTheme(static_cast<int>(row - themes.begin()));
+    }
+
+    // A command of the Edit view's menus, as the frame routes it.
+    void Command(UINT id) {
+        Frame()->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
+        Pump();
+    }
+
+    // Every question kind from its Add question command, with what an author types in.
+    int AddEveryQuestionKind() {
+        CEditFrmVw* ev = m_app->m_pEditView;
+        int questions = 0;
+        Command(32793);
+        if (auto* q = OnCurrentScreen<CComponentMultipleChoice>(ev)) {
+            q->SetQuestionText(u"Which is a colour?");
+            const CString options[5] = {u"Table", u"Blue", u"Chair", u"", u""};
+            const BOOL correct[5] = {FALSE, TRUE, FALSE, FALSE, FALSE};
+            q->SetChoices(options, correct);
+            Typed(q, questions);
+        }
+        Command(33002);
+        if (auto* q = OnCurrentScreen<CComponentTrueFalse>(ev)) {
+            q->SetStatement(u"Ice is hot.");
+            Typed(q, questions);
+        }
+        Command(32791);
+        if (auto* q = OnCurrentScreen<CComponentFillBlanks>(ev)) {
+            q->SetQuestionText(u"Paris is in ****.");
+            const CString words[10] = {u"France"};
+            q->SetWords(words);
+            Typed(q, questions);
+        }
+        Command(33300);
+        if (auto* q = OnCurrentScreen<CComponentDropdown>(ev)) {
+            q->SetQuestionText(u"Water is **** and ice is ****.");
+            const CString answers[10] = {u"wet;dry", u"cold;warm"};
+            q->SetAnswers(answers);
+            Typed(q, questions);
+        }
+        Command(32790);
+        if (auto* q = OnCurrentScreen<CComponentCompleteParagraph>(ev)) {
+            q->SetQuestionText(u"The **** sat on the ****.");
+            const CString words[10] = {u"cat", u"mat"};
+            q->SetWords(words);
+            Typed(q, questions);
+        }
+        Command(32792);
+        if (auto* q = OnCurrentScreen<CComponentMatchPairs>(ev)) {
+            q->SetQuestionText(u"Match each animal with its sound.");
+            const CString left[5] = {u"Dog", u"Cat", u"Cow", u"Duck", u"Owl"};
+            const CString right[5] = {u"Bark", u"Meow", u"Moo", u"Quack", u"Hoot"};
+            q->SetLeftTexts(left);
+            q->SetRightTexts(right);
+            Typed(q, questions);
+        }
+        Command(32794);
+        if (auto* q = OnCurrentScreen<CComponentPartIdentification>(ev)) {
+            const std::string picture = (m_home->dir().path() / "house.png").string();
+            CxImage image(300, 200, 24);
+            for (int y = 0; y < 200; ++y) {
+                for (int x = 0; x < 300; ++x) {
+                    image.SetPixelColor(x, y, RGB(40 + x / 2, 90, 200 - y / 2));
+                }
+            }
+            EXPECT_TRUE(image.Save(CString(picture), CXIMAGE_FORMAT_PNG));
+            q->SetQuestionText(u"Click the roof.");
+            q->SetImageFile(CString(picture));
+            q->SetTargetCount(1);
+            q->SetTargetRect(1, 0, 7, 2, 0);
+            Typed(q, questions);
+        }
+        Command(33024);
+        if (auto* q = OnCurrentScreen<CComponentLikert>(ev)) {
+            q->SetQuestionText(u"How sure are you?");
+            Typed(q, questions);
+        }
+        Command(32985);
+        if (auto* q = OnCurrentScreen<CComponentFreeFormText>(ev)) {
+            q->SetInstruction(u"Explain in your own words.");
+            q->SetKeyword(0, u"light");
+            Typed(q, questions);
+        }
+        Command(33378);
+        if (auto* q = OnCurrentScreen<CComponentMCBranching>(ev)) {
+            q->SetQuestionText(u"Which path?");
+            const CString options[5] = {u"The short path", u"The long path", u"", u"", u""};
+            q->SetOptionTexts(options);
+            Typed(q, questions);
+        }
+        // The result screens an assessment ends with, as the importer adds them.
+        CMetaMPage* last = ev->GetCurrentScreen();
+        last = kv::AddResultsScreen(Course(), u"Results", u"90", last);
+        last = kv::AddPassScreen(Course(), u"Pass", u"91", last);
+        kv::AddFailScreen(Course(), u"Fail", u"92", last);
+        ev->FillCourseTree();
+        Pump();
+        return questions;
+    }
+
+    // The new course in the theme with every question kind, saved and published standalone from the
+    // Publish view; the published folder.
+    std::filesystem::path PublishEveryKind(const char16_t* theme) {
+        ChooseTheme(theme);
+        m_app->SwitchView(kEditView);
+        Pump();
+        Course().CourseName = u"Made by the commands";
+        EXPECT_EQ(AddEveryQuestionKind(), 10);
+        SaveCourseAs("Commands");
+        m_messages->Clear();
+        Command(32981);
+        const std::filesystem::path folder = m_home->dir().path() / "Commands Published files" / "Standalone";
+        EXPECT_FALSE(m_messages->Texts().empty());
+        if (!m_messages->Texts().empty()) {
+            const CString said = m_messages->Texts().back();
+            EXPECT_EQ(said.Find(u"Publish has completed successfully to:"), 0) << said.ToUtf8();
+            EXPECT_EQ(said.Find(u"Incomplete"), -1) << said.ToUtf8();
+        }
+        return folder;
+    }
+
+    void CheckControls(const std::filesystem::path& folder, const char* options) {
+        const std::string script = std::string(KV_DATA_DIR) + "/../tests/runtime/published/controls.js";
+        const auto [status, report] = RunCommand("node '" + script + "' '" + folder.string() + "' '" +
+                                          (m_home->dir().path() / "browser").string() + "' " + options + " 2>&1");
+        KV_REQUIRE_OR_SKIP(status == 127 ? "node is missing" : "");
+        KV_REQUIRE_NOT_77(status, report);
+        EXPECT_EQ(status, 0) << report;
+    }
+};
+
+// The question's Done, the options, the fields, the pairs, the targets and the navigation buttons of
+// a course the program's commands made are each the top element where a learner points at them, and
+// no screen has an axe violation, in each shipped theme.
+TEST_F(CommandCourseTest, EveryControlOfACourseMadeByTheCommandsIsOnTopInClassical) {
+    ASSERT_TRUE(Start());
+    const std::filesystem::path published = PublishEveryKind(u"Classical");
+    CheckControls(published, "done=9");
+    CheckControls(published, "axe");
+}
+
+TEST_F(CommandCourseTest, EveryControlOfACourseMadeByTheCommandsIsOnTopInHarbour) {
+    ASSERT_TRUE(Start());
+    const std::filesystem::path published = PublishEveryKind(u"Harbour");
+    CheckControls(published, "done=9");
+    CheckControls(published, "axe");
+}
+} // namespace
