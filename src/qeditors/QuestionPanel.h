@@ -58,6 +58,7 @@ public:
     // kv::ComponentPanel
     BOOL CreatePanel(CScrollViewEx* parent, UINT dialogResource) override;
     CWnd* GetPanelWindow() override { return this; }
+    bool HasPanelWindow() const override { return IsWindow(m_hWnd) != FALSE; }
     void MovePanel(const RECT& rect) override;
     void ShowPanel(BOOL show) override;
     void SetQuestionFont(const CString& face, int pointSize) override;

@@ -15,7 +15,34 @@ std::array<PanelMaker, kHighestComponentType + 1>& Makers() {
     static std::array<PanelMaker, kHighestComponentType + 1> makers{};
     return makers;
 }
+std::array<PanelPainter, kHighestComponentType + 1>& Painters() {
+    static std::array<PanelPainter, kHighestComponentType + 1> painters{};
+    return painters;
+}
 } // namespace
+
+PanelPainter RegisterPanelPainter(int typeCode, PanelPainter painter) {
+    if (typeCode < 0 || typeCode > kHighestComponentType) {
+        return nullptr;
+    }
+    PanelPainter& slot = Painters()[static_cast<std::size_t>(typeCode)];
+    PanelPainter previous = slot;
+    slot = painter;
+    return previous;
+}
+
+bool PaintPanelLikeness(CDC* dc, const RECT& rect, const CComponentBase& object, bool marks) {
+    const int type = object.GetType();
+    if (dc == nullptr || type < 0 || type > kHighestComponentType) {
+        return false;
+    }
+    PanelPainter painter = Painters()[static_cast<std::size_t>(type)];
+    if (!painter) {
+        return false;
+    }
+    painter(*dc, rect, object, marks);
+    return true;
+}
 
 PanelMaker RegisterComponentPanel(int typeCode, PanelMaker maker) {
     if (typeCode < 0 || typeCode > kHighestComponentType) {

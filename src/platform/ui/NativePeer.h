@@ -37,6 +37,9 @@ struct HWND__ {
     int id = 0;
     HWND parent = nullptr;        // child windows: the parent window
     HWND owner = nullptr;         // top-level windows: the owner
+    HWND dependentOf = nullptr;   // the parent or owner whose list holds this window
+    std::vector<HWND> dependents; // the children and owned windows, in no particular order
+    std::size_t dependentSlot = 0; // where this window stands in that list
     std::uint64_t serial = 0;     // tells a live window from a later one at the same address
     CString text;
     std::map<UINT_PTR, std::unique_ptr<wxTimer>> timers;
@@ -93,6 +96,8 @@ extern const char16_t* const kDialogClass;
 // Creates the window of obj (nullptr: the framework makes the object). Sends WM_CREATE.
 HWND CreateWindowFor(CWnd* obj, CREATESTRUCT& cs);
 void DestroyPeer(HWND h);
+// Moves the window to the list of its new parent or owner (nullptr: none).
+void SetDependentOf(HWND h, HWND parentOrOwner);
 
 bool IsLive(HWND h, std::uint64_t serial);
 HWND PeerOfNative(const wxWindow* w);       // the window whose widget is w, or nullptr
