@@ -14,7 +14,9 @@
 #include "objects/ComponentBase.h"
 #include "objects/ComponentRoles.h"
 #include "objects/ComponentTypes.h"
+#include "platform/ui/Frame.h"
 #include "platform/ui/Toolkit.h"
+#include "platform/ui/WinApp.h"
 
 #include <memory>
 
@@ -71,6 +73,12 @@ public:
     void MakeGlossaryScreen(const CString& term, const CString& description) override {
         if (CEditFrmVw* v = CEditFrmVw::Instance()) {
             v->AddGlossaryScreen(term, description);
+        }
+    }
+    void ShowProgress(const CString& text) override {
+        if (auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd())) {
+            frame->SetMessageText(text);
+            kv::ui::PumpEvents();
         }
     }
 };

@@ -1,9 +1,10 @@
 // The deck layer on the generated decks: what each slide, shape, paragraph and run reads as, the
-// slides drawn through LibreOffice and poppler, shape pictures, and damaged packages.
+// slides drawn through LibreOffice, shape pictures drawn alone, and damaged packages.
 #include "platform/image/CxImage.h"
 #include "platform/office/DeckApplication.h"
 #include "platform/office/DeckColours.h"
 #include "platform/office/DeckReaders.h"
+#include "platform/office/LibreOfficeService.h"
 #include "platform/office/OfficeFixtures.h"
 #include "support/TempDir.h"
 #include "support/ToolCheck.h"
@@ -12,6 +13,7 @@
 
 #include <zip.h>
 
+#include <cmath>
 #include <filesystem>
 
 using namespace kv::office;

@@ -1,0 +1,216 @@
+# Draws decks for the deck layer through LibreOffice's UNO bridge: starts soffice headless with a
+# private profile once, then answers one request line at a time on stdin with one reply line on
+# stdout, for as many decks as the session opens. Shapes are drawn alone (only the shape, on a
+# transparent background); slides are drawn whole and opaque.
+#
+# Requests (fields separated by tabs; \, tab and line ends escaped as \\, \t, \n, \r):
+#   OPEN <deck>                      loads the deck read-only and hidden (closing the last one)
+#   STORE <file>                     the open deck saved as .pptx
+#   SHAPE <where> <slide> <name> <x> <y> <w> <h> <pixel width> <pixel height> <png>
+#        where: slide (the slide's own shapes) or master (the master page the slide shows);
+#        x, y, w, h in 1/100 mm pick the shape with that name nearest to that box
+#   SLIDE <slide> <pixel width> <pixel height> <png>
+#   CLOSE                            closes the open deck
+# Reply: OK, or ERR <description>. Before the first request: READY, NOUNO or NOSTART.
+# argv: soffice program, profile folder, pipe name, seconds.
+import os
+import subprocess
+import sys
+import time
+
+try:
+    import uno
+    from com.sun.star.beans import PropertyValue
+    from com.sun.star.connection import NoConnectException
+except ImportError:
+    sys.stdout.write("NOUNO\n")
+    sys.stdout.flush()
+    sys.exit(3)
+
+# A shape found by its box alone lies within this distance (1/100 mm, summed over the four sides).
+NEAR_ENOUGH = 300
+
+
+def unescape(text):
+    out = []
+    i = 0
+    while i < len(text):
+        c = text[i]
+        if c == "\\" and i + 1 < len(text):
+            n = text[i + 1]
+            out.append({"t": "\t", "n": "\n", "r": "\r"}.get(n, n))
+            i += 2
+        else:
+            out.append(c)
+            i += 1
+    return "".join(out)
+
+
+def escape(text):
+    return (str(text).replace("\\", "\\\\").replace("\t", "\\t").replace("\n", "\\n").replace("\r", "\\r"))
+
+
+def prop(name, value):
+    p = PropertyValue()
+    p.Name = name
+    p.Value = value
+    return p
+
+
+def file_url(path):
+    return uno.systemPathToFileUrl(os.path.abspath(path))
+
+
+class Failure(Exception):
+    pass
+
+
+class Drawing:
+    def __init__(self, desktop, ctx):
+        self.desktop = desktop
+        self.ctx = ctx
+        self.doc = None
+
+    def close(self):
+        if self.doc is not None:
+            try:
+                self.doc.close(True)
+            except Exception:
+                pass
+            self.doc = None
+
+    def open(self, path):
+        self.close()
+        if not os.path.isfile(path):
+            raise Failure("the deck cannot be found")
+        doc = self.desktop.loadComponentFromURL(file_url(path), "_blank", 0, (
+            prop("Hidden", True), prop("ReadOnly", True), prop("MacroExecutionMode", 0)))
+        if doc is None or not hasattr(doc, "DrawPages"):
+            if doc is not None:
+                doc.close(True)
+            raise Failure("LibreOffice does not read it as a presentation")
+        self.doc = doc
+
+    def page(self, slide):
+        if self.doc is None:
+            raise Failure("no deck is open")
+        pages = self.doc.DrawPages
+        if slide < 1 or slide > pages.Count:
+            raise Failure("the deck has no slide %d" % slide)
+        return pages.getByIndex(slide - 1)
+
+    def export(self, source, width, height, png, translucent):
+        if width < 1 or height < 1 or width > 8000 or height > 8000:
+            raise Failure("the picture's size is out of range")
+        exporter = self.ctx.ServiceManager.createInstanceWithContext("com.sun.star.drawing.GraphicExportFilter",
+                                                                     self.ctx)
+        exporter.setSourceDocument(source)
+        data = uno.Any("[]com.sun.star.beans.PropertyValue", (
+            prop("PixelWidth", width), prop("PixelHeight", height), prop("Translucent", 1 if translucent else 0)))
+        uno.invoke(exporter, "filter", ((prop("URL", file_url(png)), prop("MediaType", "image/png"),
+                                         prop("FilterData", data)),))
+        if not os.path.isfile(png):
+            raise Failure("LibreOffice wrote no picture")
+
+    def find(self, page, name, box):
+        best = None
+        best_score = None
+        for i in range(page.Count):
+            shape = page.getByIndex(i)
+            p = shape.Position
+            s = shape.Size
+            score = abs(p.X - box[0]) + abs(p.Y - box[1]) + abs(s.Width - box[2]) + abs(s.Height - box[3])
+            named = name != "" and shape.Name == name
+            key = (0 if named else 1, score)
+            if not named and score > NEAR_ENOUGH:
+                continue
+            if best_score is None or key < best_score:
+                best, best_score = shape, key
+        if best is None:
+            raise Failure("the shape is not on its slide in LibreOffice's reading")
+        return best
+
+    def shape(self, where, slide, name, box, width, height, png):
+        page = self.page(slide)
+        if where == "master":
+            page = page.MasterPage
+        self.export(self.find(page, name, box), width, height, png, True)
+
+    def store(self, path):
+        if self.doc is None:
+            raise Failure("no deck is open")
+        self.doc.storeToURL(file_url(path), (prop("FilterName", "Impress MS PowerPoint 2007 XML"),))
+
+    def serve(self):
+        for line in sys.stdin:
+            fields = [unescape(f) for f in line.rstrip("\n").split("\t")]
+            reply = ["ERR", "the request cannot be read"]
+            try:
+                if fields[0] == "OPEN" and len(fields) == 2:
+                    self.open(fields[1])
+                    reply = ["OK"]
+                elif fields[0] == "STORE" and len(fields) == 2:
+                    self.store(fields[1])
+                    reply = ["OK"]
+                elif fields[0] == "SHAPE" and len(fields) == 11:
+                    box = [int(v) for v in fields[4:8]]
+                    self.shape(fields[1], int(fields[2]), fields[3], box, int(fields[8]), int(fields[9]), fields[10])
+                    reply = ["OK"]
+                elif fields[0] == "SLIDE" and len(fields) == 5:
+                    self.export(self.page(int(fields[1])), int(fields[2]), int(fields[3]), fields[4], False)
+                    reply = ["OK"]
+                elif fields[0] == "CLOSE" and len(fields) == 1:
+                    self.close()
+                    reply = ["OK"]
+            except Failure as e:
+                reply = ["ERR", str(e)]
+            except Exception as e:
+                reply = ["ERR", getattr(e, "Message", "") or str(e) or type(e).__name__]
+            sys.stdout.write("\t".join(escape(f) for f in reply) + "\n")
+            sys.stdout.flush()
+        self.close()
+
+
+def main():
+    program, profile, pipe, seconds = sys.argv[1:5]
+    args = [program, "-env:UserInstallation=" + file_url(profile), "--accept=pipe,name=%s;urp;" % pipe,
+            "--headless", "--invisible", "--norestore", "--nologo", "--nodefault", "--nolockcheck",
+            "--nofirststartwizard"]
+    try:
+        office = subprocess.Popen(args, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL)
+    except OSError:
+        sys.stdout.write("NOSTART\n")
+        sys.stdout.flush()
+        return 4
+    local = uno.getComponentContext()
+    resolver = local.ServiceManager.createInstanceWithContext("com.sun.star.bridge.UnoUrlResolver", local)
+    deadline = time.monotonic() + float(seconds)
+    ctx = None
+    while ctx is None:
+        try:
+            ctx = resolver.resolve("uno:pipe,name=%s;urp;StarOffice.ComponentContext" % pipe)
+        except NoConnectException:
+            if office.poll() is not None or time.monotonic() > deadline:
+                sys.stdout.write("NOSTART\n")
+                sys.stdout.flush()
+                office.kill()
+                return 4
+            time.sleep(0.1)
+    desktop = ctx.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop", ctx)
+    sys.stdout.write("READY\n")
+    sys.stdout.flush()
+    Drawing(desktop, ctx).serve()
+    try:
+        desktop.terminate()
+    except Exception:
+        pass
+    try:
+        office.wait(timeout=20)
+    except subprocess.TimeoutExpired:
+        office.kill()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
