@@ -38,7 +38,7 @@ FixtureFolder& DeckFolder() {
         const std::string script = std::string(KV_TEST_SOURCE_DIR) + "/import/fixtures/make-deck.py";
         const char* python = std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
         const std::string out = f->dir / "decks";
-        const std::string command = std::string(python) + " '" + script + "' '" + out + "' >/dev/null 2>&1";
+        const std::string command = std::string(python) + " '" + script + "' '" + out + "' --bench 30 >/dev/null 2>&1";
         if (std::system(command.c_str()) != 0) {
             f->why = "make-deck.py failed (python3 missing?)";
         } else {
