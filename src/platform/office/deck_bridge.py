@@ -70,8 +70,11 @@ class Drawing:
         self.desktop = desktop
         self.ctx = ctx
         self.doc = None
+        self.pages = {}
+        self.exporter = None
 
     def close(self):
+        self.pages = {}
         if self.doc is not None:
             try:
                 self.doc.close(True)
@@ -102,8 +105,10 @@ class Drawing:
     def export(self, source, width, height, png, translucent):
         if width < 1 or height < 1 or width > 8000 or height > 8000:
             raise Failure("the picture's size is out of range")
-        exporter = self.ctx.ServiceManager.createInstanceWithContext("com.sun.star.drawing.GraphicExportFilter",
-                                                                     self.ctx)
+        if self.exporter is None:
+            self.exporter = self.ctx.ServiceManager.createInstanceWithContext(
+                "com.sun.star.drawing.GraphicExportFilter", self.ctx)
+        exporter = self.exporter
         exporter.setSourceDocument(source)
         data = uno.Any("[]com.sun.star.beans.PropertyValue", (
             prop("PixelWidth", width), prop("PixelHeight", height), prop("Translucent", 1 if translucent else 0)))
@@ -112,29 +117,39 @@ class Drawing:
         if not os.path.isfile(png):
             raise Failure("LibreOffice wrote no picture")
 
-    def find(self, page, name, box):
+    def listed(self, where, slide):
+        """The shapes of a page with their names and boxes, read once per page."""
+        key = (where, slide)
+        if key not in self.pages:
+            page = self.page(slide)
+            if where == "master":
+                page = page.MasterPage
+            shapes = []
+            for i in range(page.Count):
+                shape = page.getByIndex(i)
+                p = shape.Position
+                s = shape.Size
+                shapes.append((shape.Name, (p.X, p.Y, s.Width, s.Height), shape))
+            self.pages[key] = shapes
+        return self.pages[key]
+
+    def find(self, shapes, name, box):
         best = None
-        best_score = None
-        for i in range(page.Count):
-            shape = page.getByIndex(i)
-            p = shape.Position
-            s = shape.Size
-            score = abs(p.X - box[0]) + abs(p.Y - box[1]) + abs(s.Width - box[2]) + abs(s.Height - box[3])
-            named = name != "" and shape.Name == name
-            key = (0 if named else 1, score)
+        best_key = None
+        for shape_name, b, shape in shapes:
+            score = sum(abs(b[i] - box[i]) for i in range(4))
+            named = name != "" and shape_name == name
             if not named and score > NEAR_ENOUGH:
                 continue
-            if best_score is None or key < best_score:
-                best, best_score = shape, key
+            key = (0 if named else 1, score)
+            if best_key is None or key < best_key:
+                best, best_key = shape, key
         if best is None:
             raise Failure("the shape is not on its slide in LibreOffice's reading")
         return best
 
     def shape(self, where, slide, name, box, width, height, png):
-        page = self.page(slide)
-        if where == "master":
-            page = page.MasterPage
-        self.export(self.find(page, name, box), width, height, png, True)
+        self.export(self.find(self.listed(where, slide), name, box), width, height, png, True)
 
     def store(self, path):
         if self.doc is None:
