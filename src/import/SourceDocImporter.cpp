@@ -26,6 +26,7 @@
 namespace {
 constexpr const char16_t* kMissingLibrary = u"Failed to find images in the following path:\n\n%s\n%s\n%s\n%s";
 constexpr const char16_t* kSkippedDocuments = u"These documents were not imported:\n\n%s";
+constexpr const char16_t* kUnplacedPictures = u"%d pictures of the documents could not be placed:\n\n%s";
 
 CString ImporterEnding(const CString& path) {
     const int dot = path.ReverseFind(u'.');
@@ -134,6 +135,7 @@ BOOL CSourceDocImporter::Import(CTypedPtrList<CPtrList, CTopic*>& topics, BOOL c
     m_bTextOnlySourcePictures = FALSE;
     m_bSourcePictureOnScreen = FALSE;
     m_skipped.clear();
+    m_unplacedPictures.clear();
     if (!m_seeded) {
         std::random_device device;
         m_random.seed(device());
@@ -236,6 +238,13 @@ BOOL CSourceDocImporter::Import(CTypedPtrList<CPtrList, CTopic*>& topics, BOOL c
             list += s + u"\n";
         }
         AfxMessageBox(CString::Formatted(kSkippedDocuments, list));
+    }
+    if (!m_unplacedPictures.empty()) {
+        CString list;
+        for (const CString& s : m_unplacedPictures) {
+            list += s + u"\n";
+        }
+        AfxMessageBox(CString::Formatted(kUnplacedPictures, static_cast<int>(m_unplacedPictures.size()), list));
     }
     if (!result) {
         return FALSE;

@@ -5,6 +5,7 @@
 #include "document/Topic.h"
 #include "document/ui/KestrovaDocument.h"
 #include "editor/view/EditFrmVw.h"
+#include "import/DeckImport.h"
 #include "import/ImportGlossary.h"
 #include "import/SourceDocImporter.h"
 #include "importview/ImportIds.h"
@@ -329,6 +330,7 @@ void CImportFrmVw::OnCreateCourseNow() {
     hooks.showView = [](bool edit) { kv::importview::ShowStepView(edit); };
     hooks.importTopics = [](CKestrovaDoc& doc, CTypedPtrList<CPtrList, CTopic*>& topics, BOOL menu, int& entries) {
         CWaitCursor wait;
+        kv::import::RegisterDeckImporters();
         CSourceDocImporter importer(&doc, &kv::TheGraphicsLibrary());
         const BOOL done = importer.Import(topics, menu, menu, u"1");
         entries = importer.GetGlossaryEntryCount();
