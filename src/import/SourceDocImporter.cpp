@@ -14,6 +14,7 @@
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/ComponentTextbox2.h"
 #include "platform/base/MessageBox.h"
+#include "platform/base/Path.h"
 #include "platform/office/DeckDrawingService.h"
 #include "platform/office/WordApplication.h"
 #include "shell/AppState.h"
@@ -37,9 +38,10 @@ CString ImporterEnding(const CString& path) {
     return e.MakeLowerAscii();
 }
 
+// Something is there (a folder, a pipe or a device too: the reader says what it is not).
 bool ImporterFileExists(const CString& path) {
     std::error_code ec;
-    return std::filesystem::is_regular_file(std::filesystem::u8path(path.ToUtf8()), ec);
+    return std::filesystem::exists(std::filesystem::path(kv::NativePath(path)), ec);
 }
 
 // Appends text to a text box of either kind in the face, size and weight given.

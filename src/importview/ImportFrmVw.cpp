@@ -12,6 +12,7 @@
 #include "importview/ImportServicesInstall.h"
 #include "importview/ImportViewLinks.h"
 #include "platform/base/MessageBox.h"
+#include "platform/base/Path.h"
 #include "platform/ui/CommonDialogs.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
@@ -325,7 +326,7 @@ void CImportFrmVw::OnCreateCourseNow() {
     ImportRunHooks hooks;
     hooks.fileExists = [](const CString& path) {
         std::error_code ec;
-        return std::filesystem::exists(std::filesystem::u8path(path.ToUtf8()), ec);
+        return std::filesystem::exists(std::filesystem::path(kv::NativePath(path)), ec);
     };
     hooks.showView = [](bool edit) { kv::importview::ShowStepView(edit); };
     hooks.importTopics = [](CKestrovaDoc& doc, CTypedPtrList<CPtrList, CTopic*>& topics, BOOL menu, int& entries) {

@@ -219,13 +219,13 @@ int ImportCourseCommand(const std::string& course, const std::vector<std::string
     presenter.UpdateFromDocument();
     if (documents.size() == 1) {
         presenter.OnLinearCourse();
-        presenter.OnSourceDocumentChanged(CString::FromUtf8(documents.front()));
+        presenter.OnSourceDocumentChanged(PathFromNative(documents.front()));
     } else {
         presenter.OnMenuCourse();
         for (std::size_t i = 0; i < documents.size(); ++i) {
             importview::TopicRow& row = presenter.TopicRows()[i];
-            row[1] = PathFileTitle(CString::FromUtf8(documents[i]));
-            row[3] = CString::FromUtf8(documents[i]);
+            row[1] = PathFileTitle(PathFromNative(documents[i]));
+            row[3] = PathFromNative(documents[i]);
             row[4] = u"false";
         }
         presenter.OnTopicListEdited();
@@ -236,7 +236,7 @@ int ImportCourseCommand(const std::string& course, const std::vector<std::string
     importview::ImportRunHooks hooks;
     hooks.fileExists = [](const CString& path) {
         std::error_code ec;
-        return std::filesystem::exists(std::filesystem::u8path(path.ToUtf8()), ec);
+        return std::filesystem::exists(std::filesystem::path(kv::NativePath(path)), ec);
     };
     hooks.importTopics = [&](CKestrovaDoc& d, CTypedPtrList<CPtrList, CTopic*>& topics, BOOL menu, int& entries) {
         CSourceDocImporter importer(&d, &TheGraphicsLibrary());
@@ -272,7 +272,7 @@ int ImportCourseCommand(const std::string& course, const std::vector<std::string
         std::fprintf(stderr, "kvcourse: the import did not complete; %s not saved\n", course.c_str());
         return 1;
     }
-    if (!doc.SaveCourseFile(CString::FromUtf8(course))) {
+    if (!doc.SaveCourseFile(PathFromNative(course))) {
         std::fprintf(stderr, "kvcourse: %s could not be saved\n", course.c_str());
         return 1;
     }

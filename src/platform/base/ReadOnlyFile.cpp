@@ -1,6 +1,7 @@
 #include "platform/base/ReadOnlyFile.h"
 
 #include "platform/base/FileOps.h"
+#include "platform/base/Path.h"
 
 #include <sys/stat.h>
 
@@ -9,7 +10,7 @@ namespace kv {
 BOOL ReadOnlyFile::OpenToRead(const CString& path) {
     Abort();
     struct stat status {};
-    const int fd = OpenRegularFileToRead(path.ToUtf8(), status);
+    const int fd = OpenRegularFileToRead(NativePath(path), status);
     if (fd < 0) {
         return FALSE;
     }

@@ -8,7 +8,8 @@ namespace kv {
 
 class ReadOnlyFile : public CFile {
 public:
-    // Opens exactly that path; a folder, device or FIFO is refused at once, without waiting.
+    // Opens exactly that path (by its bytes, NativePath); a folder, device or FIFO is refused at
+    // once, without waiting.
     // FALSE with the system error set (kv::GetLastSystemError()) when it cannot be opened.
     BOOL OpenToRead(const CString& path);
     ULONGLONG GetLength() const override { return m_length; }

@@ -2,6 +2,7 @@
 
 #include "platform/image/CxImage.h"
 #include "platform/office/DeckReaders.h"
+#include "platform/office/SourceFile.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -178,7 +179,8 @@ std::unique_ptr<DeckPresentation> DeckApplication::Open(const CString& path, CSt
         // LibreOffice reads the old format; its .pptx stands in for the author's file from here on,
         // and the deck stays loaded for drawing.
         CString converted;
-        if (!m_drawing->Open(path, error) || !m_drawing->StorePptx(converted, error)) {
+        if (!CheckLegacyOfficeFile(path, u"presentation", false, error) || !m_drawing->Open(path, error) ||
+            !m_drawing->StorePptx(converted, error)) {
             return nullptr;
         }
         read = ReadPptx(converted, deck, error);

@@ -24,12 +24,33 @@ struct DocxXmlFree {
 };
 using DocxXml = std::unique_ptr<xmlDoc, DocxXmlFree>;
 
-DocxXml DocxParse(const std::string& bytes) {
+// A part that declares a document type is refused (declared is set): no part of a Word document
+// has one, and what it declares (entities) is never expanded. Entities are never substituted in
+// any part either (no XML_PARSE_NOENT), so a reference stays a node of its own.
+DocxXml DocxParse(const std::string& bytes, bool* declared = nullptr) {
     if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
         return nullptr;
     }
-    return DocxXml(xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), "part.xml", nullptr,
-                                 XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+    DocxXml xml(xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), "part.xml", nullptr,
+                              XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+    if (xml && (xml->intSubset != nullptr || xml->extSubset != nullptr)) {
+        if (declared != nullptr) {
+            *declared = true;
+        }
+        return nullptr;
+    }
+    return xml;
+}
+
+// The text a w:t holds: its text and CDATA children only, never what an entity stands for.
+CString DocxText(const xmlNode* t) {
+    std::string text;
+    for (const xmlNode* c = t->children; c != nullptr; c = c->next) {
+        if ((c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) && c->content != nullptr) {
+            text += reinterpret_cast<const char*>(c->content);
+        }
+    }
+    return CString::FromUtf8(text);
 }
 
 bool DocxIs(const xmlNode* n, const char* local) {
@@ -166,9 +187,12 @@ bool DocxBuilder::Run(CString& error) {
     }
     ReadNumbering();
     ReadRelations();
-    DocxXml xml = DocxParse(bytes);
+    bool declared = false;
+    DocxXml xml = DocxParse(bytes, &declared);
     if (!xml) {
-        error = u"the document's text is not well-formed XML";
+        error = declared ? CString(u"the document's text declares a document type (a DTD with entities), which no "
+                                   u"Word document holds; it was not read")
+                         : CString(u"the document's text is not well-formed XML");
         return false;
     }
     const xmlNode* root = xmlDocGetRootElement(xml.get());
@@ -524,11 +548,7 @@ void DocxBuilder::Run(const xmlNode* r, WordParagraph& para, bool& inInstruction
         } else if (inInstruction) {
             continue;
         } else if (DocxIsW(c, "t")) {
-            xmlChar* text = xmlNodeGetContent(c);
-            if (text != nullptr) {
-                Append(para, format, CString::FromUtf8(reinterpret_cast<const char*>(text)));
-                xmlFree(text);
-            }
+            Append(para, format, DocxText(c));
         } else if (DocxIsW(c, "tab")) {
             Append(para, format, CString(u"\t"));
         } else if (DocxIsW(c, "br")) {
@@ -637,7 +657,7 @@ bool DocxReadFrom(ZipReader& zip, WordDocument& doc, CString& error, const WordL
 } // namespace
 
 bool ReadDocx(const CString& path, WordDocument& doc, CString& error, const WordLimits& limits) {
-    ZipReader zip(limits.zip);
+    ZipReader zip(limits.zip, u"Word document");
     if (!zip.OpenFile(path, error)) {
         return false;
     }
@@ -646,7 +666,7 @@ bool ReadDocx(const CString& path, WordDocument& doc, CString& error, const Word
 }
 
 bool ReadDocxBytes(std::string bytes, WordDocument& doc, CString& error, const WordLimits& limits) {
-    ZipReader zip(limits.zip);
+    ZipReader zip(limits.zip, u"Word document");
     if (!zip.OpenBytes(std::move(bytes), error)) {
         return false;
     }

@@ -1,6 +1,7 @@
 #include "platform/office/LibreOfficeService.h"
 
 #include "platform/base/ChildProcess.h"
+#include "platform/base/Path.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -157,7 +158,7 @@ bool LibreOfficeService::Convert(const CString& source, const char* filter, cons
         return false;
     }
     std::error_code ec;
-    const fs::path sourcePath = fs::u8path(source.ToUtf8());
+    const fs::path sourcePath(NativePath(source));
     if (!fs::is_regular_file(sourcePath, ec)) {
         error = u"the file cannot be found or is not a regular file";
         return false;

@@ -1233,7 +1233,7 @@ bool PptxReadFrom(ZipReader& zip, DeckDocument& deck, CString& error, const Deck
 } // namespace
 
 bool ReadPptx(const CString& path, DeckDocument& deck, CString& error, const DeckLimits& limits) {
-    ZipReader zip(limits.zip);
+    ZipReader zip(limits.zip, u"presentation");
     if (!zip.OpenFile(path, error)) {
         return false;
     }
@@ -1245,7 +1245,7 @@ bool ReadPptx(const CString& path, DeckDocument& deck, CString& error, const Dec
 }
 
 bool ReadPptxBytes(std::string bytes, DeckDocument& deck, CString& error, const DeckLimits& limits) {
-    ZipReader zip(limits.zip);
+    ZipReader zip(limits.zip, u"presentation");
     if (!zip.OpenBytes(std::move(bytes), error)) {
         return false;
     }
