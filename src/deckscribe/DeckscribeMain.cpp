@@ -4,6 +4,7 @@
 // terminal instead, exports, prints "done", and asks again until an empty answer.
 #include "deckscribe/DeckscribeExport.h"
 #include "deckscribe/DeckscribeForm.h"
+#include "platform/base/Path.h"
 #include "platform/base/UserFolders.h"
 #include "platform/ui/MessageBoxDialog.h"
 #include "platform/ui/Toolkit.h"
@@ -38,7 +39,7 @@ int DeckscribeOnTheTerminal(kv::deckscribe::DeckscribeExport& exporter) {
         }
         CString error;
         if (!exporter.Export(deck, folder, error)) {
-            std::fprintf(stderr, "deckscribe: %s\n", error.ToUtf8().c_str());
+            std::fprintf(stderr, "deckscribe: %s\n", kv::NativePath(error).c_str());
             status = 1;
             continue;
         }
@@ -54,7 +55,7 @@ int main(int argc, char** argv) {
     if (tail.batch) {
         CString error;
         if (!exporter.Export(tail.deckPath, tail.outDir, error)) {
-            std::fprintf(stderr, "deckscribe: %s\n", error.ToUtf8().c_str());
+            std::fprintf(stderr, "deckscribe: %s\n", kv::NativePath(error).c_str());
             return 1;
         }
         return 0;

@@ -1,5 +1,6 @@
 #include "platform/office/DeckDrawingService.h"
 
+#include "platform/base/Path.h"
 #include "platform/office/DeckDocument.h"
 #include "platform/office/LibreOfficeService.h"
 
@@ -104,7 +105,18 @@ bool DeckDrawingService::Open(const CString& deckPath, CString& error) {
     if (!Start(error)) {
         return false;
     }
-    if (!Request("OPEN\t" + HelperProcess::Escape(deckPath.ToUtf8()) + "\n", error)) {
+    // LibreOffice opens the deck through a link of a plain name, whatever bytes its own name holds.
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path target = fs::absolute(fs::path(kv::NativePath(deckPath)), ec);
+    const CString ending = kv::PathExtension(deckPath).MakeLowerAscii();
+    const CString link = CString::Formatted(u"%s/deck%d%s", m_folder, ++m_links, ending);
+    fs::create_symlink(target, fs::path(link.ToUtf8()), ec);
+    if (ec) {
+        error = u"the deck cannot be handed to LibreOffice";
+        return false;
+    }
+    if (!Request("OPEN\t" + HelperProcess::Escape(link.ToUtf8()) + "\n", error)) {
         return false;
     }
     m_openDeck = deckPath;
@@ -133,9 +145,23 @@ bool DeckDrawingService::ExportShape(bool onMaster, int slideNumber, const DeckS
 }
 
 bool DeckDrawingService::ExportSlide(int slideNumber, int width, int height, const CString& pngPath, CString& error) {
-    return Request("SLIDE\t" + std::to_string(slideNumber) + "\t" + std::to_string(width) + "\t" +
-                       std::to_string(height) + "\t" + HelperProcess::Escape(pngPath.ToUtf8()) + "\n",
-                   error);
+    // Drawn into the session folder, then copied to its place (a name of any bytes).
+    const CString scratch = ScratchPath(u"slide.png");
+    if (!Request("SLIDE\t" + std::to_string(slideNumber) + "\t" + std::to_string(width) + "\t" +
+                     std::to_string(height) + "\t" + HelperProcess::Escape(scratch.ToUtf8()) + "\n",
+                 error)) {
+        return false;
+    }
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::copy_file(fs::path(scratch.ToUtf8()), fs::path(kv::NativePath(pngPath)), fs::copy_options::overwrite_existing, ec);
+    std::error_code ignored;
+    fs::remove(fs::path(scratch.ToUtf8()), ignored);
+    if (ec) {
+        error = u"the slide picture cannot be written";
+        return false;
+    }
+    return true;
 }
 
 void DeckDrawingService::CloseDeck() {

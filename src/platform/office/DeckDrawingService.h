@@ -50,6 +50,7 @@ private:
     CString m_openDeck;
     CString m_startError;  // a start that failed is not tried again for every picture
     int m_stores = 0;
+    int m_links = 0;
     double m_seconds = 0;
 };
 
