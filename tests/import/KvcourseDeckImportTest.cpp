@@ -3,38 +3,20 @@
 #include "platform/image/CxImage.h"
 #include "platform/office/LibreOfficeService.h"
 #include "platform/office/OfficeFixtures.h"
+#include "support/ShellCommand.h"
 #include "support/TempDir.h"
 #include "support/ToolCheck.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #ifdef KV_KVCOURSE
 namespace {
-struct KvcourseRun {
-    int exitCode = -1;
-    std::string output;
-};
-
-KvcourseRun RunKvcourseCommand(const std::string& arguments) {
-    const std::string command = "'" KV_KVCOURSE "' " + arguments + " 2>&1";
-    KvcourseRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return run;
-    }
-    char buf[4096];
-    size_t n = 0;
-    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) {
-        run.output.append(buf, n);
-    }
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+kvtest::CommandRun RunKvcourseCommand(const std::string& arguments) {
+    return kvtest::RunShellCommand("'" KV_KVCOURSE "' " + arguments + " 2>&1");
 }
 
 // One object of a screen in the dump: its kind and fields ("rect", "file", "altText", "text").
@@ -83,11 +65,11 @@ TEST(KvcourseDeckImport, ShapesComeInAloneWithTheirTextAndTheSlidesOrder) {
     kvtest::ScopedHome home;
     kvtest::TempDir dir;
     const std::string course = dir / "shapes.ksv";
-    const KvcourseRun imported = RunKvcourseCommand("import '" + course + "' '" + decks + "/shapes.pptx'");
+    const kvtest::CommandRun imported = RunKvcourseCommand("import '" + course + "' '" + decks + "/shapes.pptx'");
     ASSERT_EQ(imported.exitCode, 0) << imported.output;
     EXPECT_NE(imported.output.find("progress: Slide 4 of 4 imported (LibreOffice: "), std::string::npos)
         << imported.output;
-    const KvcourseRun dumped = RunKvcourseCommand("dump '" + course + "'");
+    const kvtest::CommandRun dumped = RunKvcourseCommand("dump '" + course + "'");
     ASSERT_EQ(dumped.exitCode, 0) << dumped.output;
 
     // The photo, then the rounded rectangle over it, which says its words.

@@ -19,6 +19,7 @@
 #include <fstream>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 namespace kv::office {
 namespace fs = std::filesystem;
@@ -77,11 +78,13 @@ CString HelperProcess::MakeFolder(const CString& base, const CString& prefix, co
     if (m_folder.IsEmpty()) {
         return CString();
     }
-    std::ofstream script(m_folder.ToUtf8() + "/" + scriptName, std::ios::binary);
-    script << scriptText;
-    if (!script) {
-        End();
-        return CString();
+    for (const auto& [name, text] : {std::pair{scriptName, scriptText}, std::pair{"office_bridge.py", kOfficeBridgeScript}}) {
+        std::ofstream script(m_folder.ToUtf8() + "/" + name, std::ios::binary);
+        script << text;
+        if (!script) {
+            End();
+            return CString();
+        }
     }
     return m_folder;
 }

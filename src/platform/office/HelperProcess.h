@@ -19,7 +19,8 @@ public:
     HelperProcess& operator=(const HelperProcess&) = delete;
 
     // Makes the session folder (prefix + random letters) under base (the system's temporary
-    // folder when empty) and writes the script into it; its path (ends without '/'), or empty.
+    // folder when empty) and writes the script into it, with office_bridge.py, which the office
+    // helpers share; its path (ends without '/'), or empty.
     CString MakeFolder(const CString& base, const CString& prefix, const char* scriptName, const char* scriptText);
     // Starts the argument vector (python, the script, its arguments); false when it cannot start.
     bool Spawn(std::vector<std::string> args);
@@ -46,4 +47,6 @@ private:
     int m_fromChild = -1;
     std::string m_pending;
 };
+// The module the office helper scripts share (office_bridge.py).
+extern const char* const kOfficeBridgeScript;
 } // namespace kv::office

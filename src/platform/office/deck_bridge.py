@@ -14,51 +14,19 @@
 # Reply: OK, or ERR <description>. Before the first request: READY, NOUNO or NOSTART.
 # argv: soffice program, profile folder, pipe name, seconds.
 import os
-import subprocess
 import sys
-import time
 
 try:
     import uno
-    from com.sun.star.beans import PropertyValue
-    from com.sun.star.connection import NoConnectException
 except ImportError:
     sys.stdout.write("NOUNO\n")
     sys.stdout.flush()
     sys.exit(3)
 
+from office_bridge import end_office, file_url, prop, reply, start_office, unescape
+
 # A shape found by its box alone lies within this distance (1/100 mm, summed over the four sides).
 NEAR_ENOUGH = 300
-
-
-def unescape(text):
-    out = []
-    i = 0
-    while i < len(text):
-        c = text[i]
-        if c == "\\" and i + 1 < len(text):
-            n = text[i + 1]
-            out.append({"t": "\t", "n": "\n", "r": "\r"}.get(n, n))
-            i += 2
-        else:
-            out.append(c)
-            i += 1
-    return "".join(out)
-
-
-def escape(text):
-    return (str(text).replace("\\", "\\\\").replace("\t", "\\t").replace("\n", "\\n").replace("\r", "\\r"))
-
-
-def prop(name, value):
-    p = PropertyValue()
-    p.Name = name
-    p.Value = value
-    return p
-
-
-def file_url(path):
-    return uno.systemPathToFileUrl(os.path.abspath(path))
 
 
 class Failure(Exception):
@@ -159,71 +127,42 @@ class Drawing:
     def serve(self):
         for line in sys.stdin:
             fields = [unescape(f) for f in line.rstrip("\n").split("\t")]
-            reply = ["ERR", "the request cannot be read"]
+            answer = ["ERR", "the request cannot be read"]
             try:
                 if fields[0] == "OPEN" and len(fields) == 2:
                     self.open(fields[1])
-                    reply = ["OK"]
+                    answer = ["OK"]
                 elif fields[0] == "STORE" and len(fields) == 2:
                     self.store(fields[1])
-                    reply = ["OK"]
+                    answer = ["OK"]
                 elif fields[0] == "SHAPE" and len(fields) == 11:
                     box = [int(v) for v in fields[4:8]]
                     self.shape(fields[1], int(fields[2]), fields[3], box, int(fields[8]), int(fields[9]), fields[10])
-                    reply = ["OK"]
+                    answer = ["OK"]
                 elif fields[0] == "SLIDE" and len(fields) == 5:
                     self.export(self.page(int(fields[1])), int(fields[2]), int(fields[3]), fields[4], False)
-                    reply = ["OK"]
+                    answer = ["OK"]
                 elif fields[0] == "CLOSE" and len(fields) == 1:
                     self.close()
-                    reply = ["OK"]
+                    answer = ["OK"]
             except Failure as e:
-                reply = ["ERR", str(e)]
+                answer = ["ERR", str(e)]
             except Exception as e:
-                reply = ["ERR", getattr(e, "Message", "") or str(e) or type(e).__name__]
-            sys.stdout.write("\t".join(escape(f) for f in reply) + "\n")
-            sys.stdout.flush()
+                answer = ["ERR", getattr(e, "Message", "") or str(e) or type(e).__name__]
+            reply(answer)
         self.close()
 
 
 def main():
     program, profile, pipe, seconds = sys.argv[1:5]
-    args = [program, "-env:UserInstallation=" + file_url(profile), "--accept=pipe,name=%s;urp;" % pipe,
-            "--headless", "--invisible", "--norestore", "--nologo", "--nodefault", "--nolockcheck",
-            "--nofirststartwizard"]
-    try:
-        office = subprocess.Popen(args, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                  stderr=subprocess.DEVNULL)
-    except OSError:
-        sys.stdout.write("NOSTART\n")
-        sys.stdout.flush()
+    started = start_office(program, profile, pipe, seconds, True)
+    if started is None:
         return 4
-    local = uno.getComponentContext()
-    resolver = local.ServiceManager.createInstanceWithContext("com.sun.star.bridge.UnoUrlResolver", local)
-    deadline = time.monotonic() + float(seconds)
-    ctx = None
-    while ctx is None:
-        try:
-            ctx = resolver.resolve("uno:pipe,name=%s;urp;StarOffice.ComponentContext" % pipe)
-        except NoConnectException:
-            if office.poll() is not None or time.monotonic() > deadline:
-                sys.stdout.write("NOSTART\n")
-                sys.stdout.flush()
-                office.kill()
-                return 4
-            time.sleep(0.1)
+    office, ctx = started
     desktop = ctx.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop", ctx)
-    sys.stdout.write("READY\n")
-    sys.stdout.flush()
+    reply(["READY"])
     Drawing(desktop, ctx).serve()
-    try:
-        desktop.terminate()
-    except Exception:
-        pass
-    try:
-        office.wait(timeout=20)
-    except subprocess.TimeoutExpired:
-        office.kill()
+    end_office(desktop, office)
     return 0
 
 
