@@ -1,13 +1,10 @@
 #include "importview/ImportFrmVw.h"
 
-#include "dialogs/library/GraphicsLibrary.h"
 #include "document/KestrovaDoc.h"
 #include "document/Topic.h"
 #include "document/ui/KestrovaDocument.h"
 #include "editor/view/EditFrmVw.h"
-#include "import/DeckImport.h"
-#include "import/ImportGlossary.h"
-#include "import/SourceDocImporter.h"
+#include "import/ImportRun.h"
 #include "importview/ImportIds.h"
 #include "importview/ImportServicesInstall.h"
 #include "importview/ImportViewLinks.h"
@@ -331,18 +328,11 @@ void CImportFrmVw::OnCreateCourseNow() {
     hooks.showView = [](bool edit) { kv::importview::ShowStepView(edit); };
     hooks.importTopics = [](CKestrovaDoc& doc, CTypedPtrList<CPtrList, CTopic*>& topics, BOOL menu, int& entries) {
         CWaitCursor wait;
-        kv::import::RegisterDeckImporters();
-        CSourceDocImporter importer(&doc, &kv::TheGraphicsLibrary());
-        const BOOL done = importer.Import(topics, menu, menu, u"1");
-        entries = importer.GetGlossaryEntryCount();
-        return done;
+        const kv::import::TopicsImported imported = kv::import::ImportTopics(doc, topics, menu);
+        entries = imported.glossaryEntries;
+        return imported.completed;
     };
-    hooks.importGlossary = [](CKestrovaDoc& doc) {
-        CImportGlossary glossary(&doc);
-        CStringList documents;
-        documents.AddTail(&doc.GlossaryDocuments);
-        return glossary.Import(documents);
-    };
+    hooks.importGlossary = [](CKestrovaDoc& doc) { return kv::import::ImportGlossaryDocuments(doc); };
     hooks.rebuildMainMenu = [] {
         if (CEditFrmVw* edit = CEditFrmVw::Instance()) {
             edit->RebuildMainMenu(FALSE, TRUE);

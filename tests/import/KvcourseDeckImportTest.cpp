@@ -3,7 +3,7 @@
 #include "platform/image/CxImage.h"
 #include "platform/office/LibreOfficeService.h"
 #include "platform/office/OfficeFixtures.h"
-#include "support/ShellCommand.h"
+#include "support/RunCommand.h"
 #include "support/TempDir.h"
 #include "support/ToolCheck.h"
 
@@ -16,7 +16,7 @@
 #ifdef KV_KVCOURSE
 namespace {
 kvtest::CommandRun RunKvcourseCommand(const std::string& arguments) {
-    return kvtest::RunShellCommand("'" KV_KVCOURSE "' " + arguments + " 2>&1");
+    return kvtest::RunCommand("'" KV_KVCOURSE "' " + arguments + " 2>&1");
 }
 
 // One object of a screen in the dump: its kind and fields ("rect", "file", "altText", "text").

@@ -2,7 +2,6 @@
 
 #include "ScreenTypeName.h"
 
-#include "dialogs/library/GraphicsLibrary.h"
 #include "document/CourseTree.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
@@ -11,26 +10,22 @@
 #include "document/builders/FolderScreens.h"
 #include "document/builders/ScreenLayouts.h"
 #include "editor/screens/BackgroundScreen.h"
+#include "editor/screens/DcTextMeasurer.h"
 #include "editor/screens/ElementLayout.h"
 #include "editor/screens/MainMenuUpkeep.h"
 #include "editor/screens/TextMeasurer.h"
 #include "editor/screens/UpkeepHost.h"
-#include "import/DeckImport.h"
-#include "import/ImportGlossary.h"
+#include "import/ImportRun.h"
 #include "import/ImportServices.h"
 #include "import/LeaveImportedScreen.h"
-#include "import/SourceDocImporter.h"
 #include "import/SourcePageBuilders.h"
 #include "importview/presenter/ImportPresenter.h"
 #include "objects/ComponentBase.h"
 #include "objects/ComponentTypes.h"
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/ComponentTextbox2.h"
-#include "platform/base/FileOps.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"
-#include "platform/gfx/CDC.h"
-#include "platform/gfx/CGdiObject.h"
 #include "settings/themes/ThemeFolders.h"
 #include "settingsview/presenters/ThemesPresenter.h"
 #include "shell/AppState.h"
@@ -59,24 +54,6 @@ private:
     MessageBoxService* m_previous;
 };
 
-// Text measured on an off-screen device context, as the canvas measures it.
-class OffscreenMeasurer : public editor::TextMeasurer {
-public:
-    CSize MeasureLine(const CString& text, const CString& face, int fontHeight, int weight) override {
-        CDC dc;
-        dc.CreateCompatibleDC(nullptr);
-        CFont font;
-        font.CreateFont(fontHeight, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                        CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH, face);
-        CFont* old = dc.SelectObject(&font);
-        CRect r(0, 0, 0, 0);
-        CString line = text;
-        dc.DrawText(line, &r, DT_CALCRECT | DT_SINGLELINE);
-        dc.SelectObject(old);
-        return r.Size();
-    }
-};
-
 class HeadlessHost : public editor::UpkeepHost {
 public:
     explicit HeadlessHost(CKestrovaDoc& doc) : m_doc(doc) { m_tree.Fill(doc); }
@@ -87,7 +64,7 @@ public:
 private:
     CKestrovaDoc& m_doc;
     CourseTree m_tree;
-    OffscreenMeasurer m_measurer;
+    editor::OffscreenTextMeasurer m_measurer;
 };
 
 // The Edit view's part in an import, without its panes: screens are left as the Edit view
@@ -179,7 +156,7 @@ void FindGraphicsLibrary() {
 
 void BuildBackground(CKestrovaDoc& doc, editor::BackgroundLayoutState& state) {
     editor::EnsureThemeSets(doc);
-    OffscreenMeasurer measurer;
+    editor::OffscreenTextMeasurer measurer;
     editor::BuildBackgroundScreen(doc, measurer, state, nullptr, nullptr);
 }
 
@@ -201,7 +178,6 @@ int ImportCourseCommand(const std::string& course, const std::vector<std::string
     ImportMessages messages;
     InstallDocumentBuilders();
     import::PageBuilders* previousBuilders = import::SetPageBuilders(&import::TheSourcePageBuilders());
-    import::RegisterDeckImporters();
 
     FindGraphicsLibrary();
     CKestrovaDoc doc;
@@ -239,19 +215,13 @@ int ImportCourseCommand(const std::string& course, const std::vector<std::string
         return std::filesystem::exists(std::filesystem::path(kv::NativePath(path)), ec);
     };
     hooks.importTopics = [&](CKestrovaDoc& d, CTypedPtrList<CPtrList, CTopic*>& topics, BOOL menu, int& entries) {
-        CSourceDocImporter importer(&d, &TheGraphicsLibrary());
-        const BOOL done = importer.Import(topics, menu, menu, u"1");
-        entries = importer.GetGlossaryEntryCount();
-        unplaced = importer.UnplacedPictures();
-        completed = done != FALSE;
-        return done;
+        const import::TopicsImported imported = import::ImportTopics(d, topics, menu);
+        entries = imported.glossaryEntries;
+        unplaced = imported.unplacedPictures;
+        completed = imported.completed != FALSE;
+        return imported.completed;
     };
-    hooks.importGlossary = [](CKestrovaDoc& d) {
-        CImportGlossary glossary(&d);
-        CStringList glossaryDocuments;
-        glossaryDocuments.AddTail(&d.GlossaryDocuments);
-        return glossary.Import(glossaryDocuments);
-    };
+    hooks.importGlossary = [](CKestrovaDoc& d) { return import::ImportGlossaryDocuments(d); };
     hooks.rebuildMainMenu = [&doc] {
         HeadlessHost host(doc);
         editor::RebuildMainMenu(host, FALSE, TRUE);

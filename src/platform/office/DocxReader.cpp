@@ -25,15 +25,28 @@ struct DocxXmlFree {
 using DocxXml = std::unique_ptr<xmlDoc, DocxXmlFree>;
 
 // A part that declares a document type is refused (declared is set): no part of a Word document
-// has one, and what it declares (entities) is never expanded. Entities are never substituted in
-// any part either (no XML_PARSE_NOENT), so a reference stays a node of its own.
+// has one. The parse stops where the declaration begins, so nothing it declares (entities) is
+// read, and entities are never substituted in any part (no XML_PARSE_NOENT).
+void DocxRefuseDocumentType(void* context, const xmlChar*, const xmlChar*, const xmlChar*) {
+    auto* parser = static_cast<xmlParserCtxtPtr>(context);
+    *static_cast<bool*>(parser->_private) = true;
+    xmlStopParser(parser);
+}
+
 DocxXml DocxParse(const std::string& bytes, bool* declared = nullptr) {
     if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
         return nullptr;
     }
-    DocxXml xml(xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), "part.xml", nullptr,
-                              XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
-    if (xml && (xml->intSubset != nullptr || xml->extSubset != nullptr)) {
+    std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxtPtr)> parser(xmlNewParserCtxt(), xmlFreeParserCtxt);
+    if (!parser || parser->sax == nullptr) {
+        return nullptr;
+    }
+    bool seen = false;
+    parser->_private = &seen;
+    parser->sax->internalSubset = DocxRefuseDocumentType;
+    DocxXml xml(xmlCtxtReadMemory(parser.get(), bytes.data(), static_cast<int>(bytes.size()), "part.xml", nullptr,
+                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+    if (seen || (xml && (xml->intSubset != nullptr || xml->extSubset != nullptr))) {
         if (declared != nullptr) {
             *declared = true;
         }

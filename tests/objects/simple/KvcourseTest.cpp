@@ -1,7 +1,7 @@
 // The course dump tool on the fixture of the simple kinds and on a damaged file.
 #include "SimpleFixture.h"
 
-#include "support/ShellCommand.h"
+#include "support/RunCommand.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 namespace {
 #ifdef KV_KVCOURSE
 kvtest::CommandRun RunKvcourse(const std::string& course) {
-    return kvtest::RunShellCommand("'" KV_KVCOURSE "' dump '" + course + "' 2>&1");
+    return kvtest::RunCommand("'" KV_KVCOURSE "' dump '" + course + "' 2>&1");
 }
 
 TEST(Kvcourse, DumpsEachObjectsFields) {
