@@ -83,9 +83,12 @@ bool DeckDrawingService::Request(const std::string& line, CString& error) {
     DeckClock clock(m_seconds);
     std::string reply;
     if (!m_process.Send(line, reply)) {
-        // A LibreOffice that went away or hangs is ended; the next request starts it again.
+        // A LibreOffice that went away or hangs is ended and not started again for this deck (the
+        // rest of its pictures fail at once); the next deck starts a new one.
         error = u"LibreOffice, which draws the slides, does not answer";
         m_process.End();
+        m_startError = error;
+        m_failedDeck = m_openDeck;
         m_openDeck.Empty();
         return false;
     }
@@ -100,6 +103,10 @@ bool DeckDrawingService::Request(const std::string& line, CString& error) {
 bool DeckDrawingService::Open(const CString& deckPath, CString& error) {
     if (IsOpen(deckPath) && m_process.IsRunning()) {
         return true;
+    }
+    if (!m_failedDeck.IsEmpty() && m_failedDeck != deckPath) {
+        m_failedDeck.Empty();
+        m_startError.Empty();
     }
     m_openDeck.Empty();
     if (!Start(error)) {
@@ -116,10 +123,11 @@ bool DeckDrawingService::Open(const CString& deckPath, CString& error) {
         error = u"the deck cannot be handed to LibreOffice";
         return false;
     }
+    m_openDeck = deckPath;  // so that a LibreOffice that stops answering here is known to stop on it
     if (!Request("OPEN\t" + HelperProcess::Escape(link.ToUtf8()) + "\n", error)) {
+        m_openDeck.Empty();
         return false;
     }
-    m_openDeck = deckPath;
     return true;
 }
 
@@ -174,6 +182,7 @@ void DeckDrawingService::CloseDeck() {
 
 void DeckDrawingService::End() {
     m_openDeck.Empty();
+    m_failedDeck.Empty();
     m_process.End();
     m_folder.Empty();
     m_startError.Empty();
