@@ -21,7 +21,8 @@ packages=(
   libxml2-dev
   # platform/office (Word documents and decks: their ZIP packages; .doc and .rtf through the office
   # suite above, whose soffice the import tests run; python3-docx writes the import fixtures; .ppt
-  # decks and the drawing of slides to PDF through its presentation module, rasterised by poppler)
+  # decks, slides and shapes drawn by its presentation module through the UNO bridge, python3-uno
+  # below)
   libzip-dev libreoffice-impress-nogui
   # the spreadsheet chart dialog: LibreOffice Calc driven through its UNO bridge from Python
   # (python3-uno); python3-openpyxl writes the chart workbooks of its tests. The no-GUI Calc runs

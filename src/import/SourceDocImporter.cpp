@@ -15,6 +15,7 @@
 #include "objects/text/ComponentTextbox2.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"
+#include "platform/office/DeckDrawingService.h"
 #include "platform/office/WordApplication.h"
 #include "shell/AppState.h"
 #include "shell/LibraryPaths.h"
@@ -179,6 +180,8 @@ BOOL CSourceDocImporter::Import(CTypedPtrList<CPtrList, CTopic*>& topics, BOOL c
         }
     }
 
+    // One LibreOffice draws for every deck of the run, started when the first drawing is asked.
+    kv::office::DeckDrawingSession drawing;
     BOOL result = TRUE;
     int index = 0;
     const int count = static_cast<int>(topics.GetCount());

@@ -12,7 +12,9 @@
 #include "import/LeaveImportedScreen.h"
 #include "import/SourcePageBuilders.h"
 #include "importview/ImportViewLinks.h"
+#include "platform/ui/Frame.h"
 #include "platform/ui/Toolkit.h"
+#include "platform/ui/WinApp.h"
 
 #include <memory>
 
@@ -63,6 +65,12 @@ public:
     void MakeGlossaryScreen(const CString& term, const CString& description) override {
         if (CEditFrmVw* v = CEditFrmVw::Instance()) {
             v->AddGlossaryScreen(term, description);
+        }
+    }
+    void ShowProgress(const CString& text) override {
+        if (auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd())) {
+            frame->SetMessageText(text);
+            kv::ui::PumpEvents();
         }
     }
 };

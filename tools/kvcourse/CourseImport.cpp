@@ -86,6 +86,7 @@ public:
         }
     }
     void MakeGlossaryScreen(const CString& term, const CString& description) override;
+    void ShowProgress(const CString& text) override { std::printf("progress: %s\n", text.ToUtf8().c_str()); }
 
 private:
     CKestrovaDoc& m_doc;

@@ -13,7 +13,8 @@
 // publish runs the publisher for MODE (standalone, lan, web, lms, app, remote or 1 to 6) into
 // FOLDER and prints its messages; it empties a FOLDER that holds files only with --replace.
 // import makes a new course from the documents (Word documents and decks) as the Import view
-// does (one document: a linear course; several: one topic each), prints the import's messages, the
+// does (one document: a linear course; several: one topic each), prints the import's messages,
+// its progress through decks ("progress: Slide 2 of 9 imported (LibreOffice: 3.1 s)"), the
 // screens made and the pictures it could not place, and saves the course; 1 when the import did
 // not complete.
 // Installed data (templates, themes, run-time) is read from beside the tool, as the program

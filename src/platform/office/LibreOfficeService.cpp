@@ -140,16 +140,6 @@ bool LibreOfficeService::ConvertToDocx(const CString& source, CString& docxPath,
                    u"LibreOffice (soffice) is not installed; it is needed to read .doc and .rtf documents");
 }
 
-bool LibreOfficeService::ConvertToPptx(const CString& source, CString& pptxPath, CString& error) {
-    return Convert(source, "pptx:Impress MS PowerPoint 2007 XML", "pptx", pptxPath, error,
-                   u"LibreOffice (soffice) is not installed; it is needed to read .ppt presentations");
-}
-
-bool LibreOfficeService::ConvertToPdf(const CString& source, CString& pdfPath, CString& error) {
-    return Convert(source, "pdf:impress_pdf_Export", "pdf", pdfPath, error,
-                   u"LibreOffice (soffice) is not installed; it is needed to draw slides");
-}
-
 bool LibreOfficeService::ConvertToDoc(const CString& source, CString& docPath, CString& error) {
     return Convert(source, "doc:MS Word 97", "doc", docPath, error,
                    u"LibreOffice (soffice) is not installed; it is needed to write .doc documents");

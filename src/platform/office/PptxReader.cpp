@@ -1116,8 +1116,11 @@ void PptxBuilder::ReadShape(const Part& part, const xmlNode* node, const Context
         }
     } else if (pic) {
         Picture(part, node, shape);
-    } else if (shape.type == kDeckTable) {
-        Table(PptxPath(node, {"graphic", "graphicData", "tbl"}), ctx, shape);
+    } else if (frame) {
+        // A table frame, or a placeholder holding a table.
+        if (const xmlNode* tbl = PptxPath(node, {"graphic", "graphicData", "tbl"})) {
+            Table(tbl, ctx, shape);
+        }
     }
     out.push_back(std::move(shape));
 }

@@ -16,13 +16,14 @@ struct FixtureFolder {
 };
 
 // The documents a fixture script writes into a folder of the program's temporary folder.
-std::unique_ptr<FixtureFolder> MadeBy(const char* script, const char* folder, const char* failure) {
+std::unique_ptr<FixtureFolder> MadeBy(const char* script, const char* folder, const char* failure,
+                                      const char* arguments = "") {
     auto f = std::make_unique<FixtureFolder>();
     const std::string path = std::string(KV_TEST_SOURCE_DIR) + "/import/fixtures/" + script;
     // The system's python, where Debian's python3-docx is.
     const char* python = std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
     const std::string out = f->dir / folder;
-    const std::string command = std::string(python) + " '" + path + "' '" + out + "' >/dev/null 2>&1";
+    const std::string command = std::string(python) + " '" + path + "' '" + out + "'" + arguments + " >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0) {
         f->why = failure;
     } else {
@@ -37,7 +38,9 @@ FixtureFolder& Fixtures() {
     return *made;
 }
 FixtureFolder& DeckFolder() {
-    static std::unique_ptr<FixtureFolder> made = MadeBy("make-deck.py", "decks", "make-deck.py failed (python3 missing?)");
+    // With the 30-slide decks of the bench, for the tests of whole imports.
+    static std::unique_ptr<FixtureFolder> made =
+        MadeBy("make-deck.py", "decks", "make-deck.py failed (python3 missing?)", " --bench 30");
     return *made;
 }
 FixtureFolder& CaseFolder() {
