@@ -211,6 +211,9 @@ private:
     void ReadNewCourseDefaults();
     void StoreCourse(CArchive& ar);
     void LoadCourse(CArchive& ar);
+    // The settings stored behind the background record (see CourseFile.cpp).
+    void StoreLaterFields(CArchive& ar);
+    void LoadLaterFields(CArchive& ar);
     void SerializeSettings(kv::FieldStream& f, const CString& projectFolder);
     void SerializeButtonTable(kv::FieldStream& f, const CString& projectFolder);
     void SerializeFeedbackSounds(kv::FieldStream& f, const CString& archivePath,
