@@ -132,6 +132,7 @@ void CKestrovaDoc::StoreCourse(CArchive& ar) {
     CMetaMPage fallback(0, u"Background", CString(), CString(), 0, u"B1", kv::pt_background, -1);
     background.AddTail(BackgroundScreen != nullptr ? BackgroundScreen : &fallback);
     SaveScreenList(background, ar);
+    StoreLaterFields(ar);
 
     if (ProfileEntries) {
         kv::WriteCourseProfile(*this, kv::PathJoin(projectFolder, u"kv_profile.xml"));
@@ -206,7 +207,40 @@ void CKestrovaDoc::LoadCourse(CArchive& ar) {
         delete BackgroundScreen;
         BackgroundScreen = background.RemoveHead();
     }
+    LoadLaterFields(ar);
     ResolveScreenLinks();
+}
+
+// Settings added after the last version of the layout follow the background record, so that a
+// reader of that version, which stops there, still opens the file: a u32 count, then that many
+// u32 values in the order below. A reader takes those it knows and skips the others; a file
+// that ends at the background record has none.
+void CKestrovaDoc::StoreLaterFields(CArchive& ar) {
+    ar << 1u << AutoProgressAfterFeedback;
+}
+
+void CKestrovaDoc::LoadLaterFields(CArchive& ar) {
+    unsigned char head[4] = {};
+    const UINT got = ar.Read(head, 4);
+    if (got == 0) {
+        return;
+    }
+    if (got != 4) {
+        kv::ThrowCourseFileError(kv::CourseFileError::Damaged, static_cast<int>(got), ar.GetFilePath());
+    }
+    std::uint32_t count = 0;
+    std::memcpy(&count, head, 4);
+    constexpr std::uint32_t kMostLaterFields = 4096;
+    if (count > kMostLaterFields) {
+        kv::ThrowCourseFileError(kv::CourseFileError::Damaged, static_cast<int>(count), ar.GetFilePath());
+    }
+    for (std::uint32_t i = 0; i < count; ++i) {
+        int value = 0;
+        ar >> value;
+        if (i == 0) {
+            AutoProgressAfterFeedback = value != 0 ? TRUE : FALSE;
+        }
+    }
 }
 
 void CKestrovaDoc::ResolveScreenLinks() {

@@ -211,6 +211,9 @@ private:
     void ReadNewCourseDefaults();
     void StoreCourse(CArchive& ar);
     void LoadCourse(CArchive& ar);
+    // The settings stored behind the background record (see CourseFile.cpp).
+    void StoreLaterFields(CArchive& ar);
+    void LoadLaterFields(CArchive& ar);
     void SerializeSettings(kv::FieldStream& f, const CString& projectFolder);
     void SerializeButtonTable(kv::FieldStream& f, const CString& projectFolder);
     void SerializeFeedbackSounds(kv::FieldStream& f, const CString& archivePath,
@@ -219,6 +222,8 @@ private:
     void ReadScreenRun(CArchive& ar, CScreenList& list, int count, kv::ScreenRun run);
     void LoadScreens(CScreenList& list, CArchive& ar, int count, kv::ScreenRun run);
     CComponentBase* LoadComponent(CArchive& ar, CMetaMPage* page, int typeCode, const CString& projectFolder);
+    // Reads an old topic button and puts its menu objects on the page in its place.
+    CComponentBase* LoadTopicButton(CArchive& ar, CMetaMPage* page, int typeCode);
     // Writes the screen's component count and its stored page objects as the screen record does.
     void SaveComponents(CMetaMPage& screen, CArchive& ar, BOOL mediaBesideArchive);
     // Reads count page objects of a library item onto the screen, their media beside the item.

@@ -70,6 +70,8 @@ public:
     BOOL IsValid() const { return m_bValid; }
     const CString& GetStatusText() const { return m_strStatus; }
     kv::qeditors::SoundPreview& Player() { return m_player; }
+    // Every rich edit of the panel, for find and replace.
+    std::vector<CRichEditCtrlEx*> TextEdits() { return RichEdits(); }
 
     // The shared values the object reads and writes.
     CString m_strStatus = u"Incomplete";

@@ -26,6 +26,7 @@
 
 #include "shell/ProgramInfo.h"
 #include "document/KestrovaDoc.h"
+#include "document/builders/DocumentBuilders.h"
 #include "platform/base/LargePages.h"
 #include "platform/base/MessageBox.h"
 
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
         kv::SetAppFolder(CString::FromUtf8(programFolder));
     }
     kv::UseProgramProfile();
+    kv::InstallDocumentBuilders();
     if (argc >= 5 && std::strcmp(argv[1], "publish") == 0) {
         const bool replace = argc == 6 && std::strcmp(argv[5], "--replace") == 0;
         if (argc == 5 || replace) {

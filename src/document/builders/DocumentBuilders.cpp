@@ -19,6 +19,7 @@ void InstallDocumentBuilders() {
     ScreenFurnitureMakers makers;
     makers.QuestionPanels = &AddQuestionPanelPlaceholders;
     makers.ActivityHeading = &AddActivityComposeImage;
+    makers.TopicButton = &ConvertTopicButton;
     SetScreenFurnitureMakers(makers);
     SetComposePartRenderer(&ComposeLoadedPart);
 }

@@ -124,6 +124,33 @@ TEST_F(EditViewTest, ReplaceAllOverTheCourseCountsEveryReplacement) {
     EXPECT_TRUE(Course().IsModified());
 }
 
+TEST_F(EditViewTest, ReplaceAllOverTheCourseReachesTheTextsOfQuestionPanels) {
+    AddText(*screen, Canvas(), u"A cat.");
+    auto* quiz = new CMetaMPage(2, u"Quiz", u"banner", u"", 0, u"2", 3, -1);
+    Course().AddScreen(quiz, screen, FALSE, FALSE);
+    auto* question = new CComponentMultipleChoice();
+    question->SetQuestionText(u"{\\rtf1 Which cat?}");
+    question->SetPage(quiz);
+    question->SetPosition(CRect(0, 0, 1008, 680), FALSE);
+    quiz->Components.AddTail(question);
+    ShowScreen(screen);
+    ASSERT_EQ(question->GetPanel(), nullptr) << "the panel is made when its screen is shown";
+    kv::MessageBoxRecorder boxes;
+    kv::ui::QueueDialogHandler([&](CDialog& d) {
+        Type(d, IDC_FIND_WHAT, u"cat");
+        Type(d, IDC_REPLACE_WITH, u"dog");
+        static_cast<CButton*>(d.GetDlgItem(IDC_FIND_WHOLE_COURSE))->SetCheck(BST_CHECKED);
+        Press(d, IDC_FIND_REPLACE_ALL);
+        d.EndDialog(IDOK);
+    });
+    view->OnSearchAndReplace();
+    EXPECT_EQ(boxes.Texts(), (std::vector<CString>{u"2 replacements were made."}));
+    // The screen shown before is shown again, and the question kept its panel's text.
+    EXPECT_EQ(view->GetCurrentPage(), screen);
+    EXPECT_EQ(question->GetPanel(), nullptr);
+    EXPECT_NE(question->GetQuestionText().Find(u"Which dog?"), -1) << question->GetQuestionText().ToUtf8();
+}
+
 TEST_F(EditViewTest, SearchWordsAreCleanedAndMarkTheCourseModified) {
     screen->SearchWords = {u"kept"};
     Course().SetModifiedFlag(FALSE);
