@@ -180,10 +180,9 @@ TEST_F(EditViewTest, CsvLinesBecomeQuestionScreensInFileOrderAfterTheCurrentOne)
     view->OnImportCsvQuestions();
     // The fixture's course has no theme: the builders' messages about its buttons are not counted.
     const std::vector<CString> shown = boxes.Texts();
-    EXPECT_EQ(std::count(shown.begin(), shown.end(), CString(u"Invalid data in CSV file.")), 1);
-    for (const CString& text : shown) {
-        EXPECT_EQ(text.Find(u"Insufficient"), -1) << text.ToUtf8();
-    }
+    EXPECT_EQ(std::count(shown.begin(), shown.end(),
+                         CString(u"One line of the file gave no question:\nLine 3: Invalid data in CSV file.")),
+              1);
     EXPECT_EQ(ScreenNames(Course().Screens),
               (std::vector<std::string>{"Screen", "Complete Paragraph", "Multiple Choice", "True False", "Last"}));
     EXPECT_EQ(view->GetCurrentScreen()->GetName(), u"True False");

@@ -1,0 +1,50 @@
+// Reads arbitrary bytes as a CSV question file on disk, through the streamed reader: every
+// question and reported line lies within the file, and the report never names more lines than
+// it counts.
+#include "editor/course/CsvQuestionFile.h"
+
+#include "platform/base/FileBytes.h"
+#include "platform/base/FileOps.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+// One file for every input, removed at exit.
+struct InputFile {
+    CString path = kv::CreateTempFile(kv::GetTempFolder(), u"csv-fuzz-", u".csv");
+    ~InputFile() { ::DeleteFile(path); }
+};
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const InputFile input;
+    const CString& path = input.path;
+    if (path.IsEmpty() || !kv::WriteFileAtomic(path, std::string_view(reinterpret_cast<const char*>(data), size))) {
+        std::abort();
+    }
+    int lines = 1;
+    for (std::size_t i = 0; i < size; ++i) {
+        lines += data[i] == '\n' ? 1 : 0;
+    }
+    int questions = 0;
+    const kv::editor::CsvFileReport report = kv::editor::ReadCsvQuestionFile(path, [&](const auto& q) {
+        if (static_cast<std::size_t>(q.text.GetLength()) > size) {
+            std::abort();
+        }
+        ++questions;
+        return true;
+    });
+    if (!report.failure.IsEmpty() || questions != report.questionCount ||
+        report.problems.size() > static_cast<std::size_t>(report.problemCount) ||
+        report.questionCount + report.problemCount > lines) {
+        std::abort();
+    }
+    for (const auto& [number, message] : report.problems) {
+        if (number < 1 || number > lines || message.IsEmpty()) {
+            std::abort();
+        }
+    }
+    return 0;
+}
