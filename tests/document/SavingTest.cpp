@@ -29,6 +29,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -518,5 +520,82 @@ TEST(CourseSaving, ANameTheFileSystemTakesSavesAndALongerOneIsRefusedBeforeAnyth
             EXPECT_NE(entry.path().filename().string().rfind(".~", 0), 0u) << entry.path();
         }
     }
+}
+// Every file and folder under the folder, with the bytes of each file.
+std::map<std::string, std::string> TreeOf(const fs::path& folder) {
+    std::map<std::string, std::string> tree;
+    for (const auto& e : fs::recursive_directory_iterator(folder)) {
+        tree[fs::relative(e.path(), folder).string()] = e.is_regular_file() ? kvtest::ReadBytes(e.path().string()) : "/";
+    }
+    return tree;
+}
+
+TEST(CourseSaving, AFailedSaveOnAFullDiskLeavesNothingNew) {
+    kvtest::EnsureDefaultSounds();
+    kvtest::TempDir dir;
+    const int result = InChild([&]() -> int {
+        kv::MessageBoxRecorder messages;
+        CKestrovaDoc doc;
+        doc.OnNewDocument();
+        doc.EnableAutoBackup = 0;
+        const CString course(dir / "Full.ksv");
+        if (!doc.SaveCourseFile(course)) {
+            return 2;
+        }
+        const auto before = TreeOf(dir.path());
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlim_t size = static_cast<rlim_t>(fs::file_size(dir.path() / "Full.ksv"));
+        const rlimit limit{size, size};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+            return 7;
+        }
+        for (int i = 0; i < 200; ++i) {
+            doc.Screens.AddTail(kvtest::NewScreen(100 + i, "A screen with a long name to fill the file", "K"));
+        }
+        // Onto the course's own file, then to a new place whose project folder the save makes.
+        if (doc.SaveCourse() || doc.SaveDocumentAs(CString(dir / "New.ksv"), TRUE)) {
+            return 3;
+        }
+        if (TreeOf(dir.path()) != before) {
+            return 4;
+        }
+        return doc.GetPathName() == course ? 0 : 5;
+    });
+    EXPECT_EQ(result, 0);
+}
+
+TEST(CourseSaving, AReadOnlyCourseFileOrFolderIsNeverWritten) {
+    kvtest::EnsureDefaultSounds();
+    kvtest::TempDir dir;
+    FakeHost host;
+    kv::MessageBoxRecorder messages;
+    CKestrovaDoc doc;
+    doc.OnNewDocument();
+    doc.EnableAutoBackup = 0;
+    const CString course(dir / "Locked.ksv");
+    ASSERT_TRUE(doc.SaveCourseFile(course));
+    fs::permissions(dir.path() / "Locked.ksv", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const auto before = TreeOf(dir.path());
+    doc.NextScreenId = 99;
+    // Named directly (Save As onto it, or a save by path): refused before anything is written.
+    EXPECT_FALSE(doc.SaveDocumentAs(course, TRUE));
+    EXPECT_FALSE(doc.SaveCourseFile(course));
+    EXPECT_EQ(messages.Texts(), std::vector<CString>(2, u"The course was not saved to\n" + course + u"\n'" + course +
+                                                            u"' is read-only."));
+    EXPECT_EQ(TreeOf(dir.path()), before);
+    EXPECT_EQ(fs::status(dir.path() / "Locked.ksv").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    // A course in a read-only folder: Save offers Save As, and the dialog cancelled writes nothing.
+    kvtest::TempDir other;
+    const CString inside(other / "Shelf.ksv");
+    ASSERT_TRUE(doc.SaveCourseFile(inside));
+    fs::permissions(other.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    const auto shelf = TreeOf(other.path());
+    doc.NextScreenId = 100;
+    EXPECT_FALSE(doc.SaveCourse());
+    EXPECT_EQ(host.offered, std::vector<CString>{inside});
+    EXPECT_EQ(TreeOf(other.path()), shelf);
+    fs::permissions(other.path(), fs::perms::owner_all);
 }
 } // namespace
