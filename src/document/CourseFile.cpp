@@ -410,17 +410,14 @@ void CKestrovaDoc::AfterCourseLoaded(const CString& path) {
 }
 
 BOOL CKestrovaDoc::SaveCourseFile(const CString& path) {
-    const CString tooLong = kv::DescribeTooLongSaveName(path);
-    if (!tooLong.IsEmpty()) {
-        CString text;
-        text.Format(u"The course could not be saved to\n%s\n%s", path, tooLong);
-        AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
-        return FALSE;
+    // A name the file system refuses or a read-only place stops the save before anything is made.
+    CString refusal = kv::DescribeTooLongSaveName(path);
+    if (refusal.IsEmpty()) {
+        refusal = kv::DescribeReadOnlySaveTarget(path);
     }
-    const CString readOnly = kv::DescribeReadOnlySaveTarget(path);
-    if (!readOnly.IsEmpty()) {
+    if (!refusal.IsEmpty()) {
         CString text;
-        text.Format(u"The course was not saved to\n%s\n%s", path, readOnly);
+        text.Format(u"The course could not be saved to\n%s\n%s", path, refusal);
         AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }

@@ -366,6 +366,21 @@ int InChild(const std::function<int()>& body) {
     return WEXITSTATUS(status);
 }
 
+// From now on no file of this process may grow past bytes: the writes of a larger save fail as
+// they would on a full disk. False when the limit cannot be set.
+bool FullDiskPast(std::size_t bytes) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{static_cast<rlim_t>(bytes), static_cast<rlim_t>(bytes)};
+    return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
+// Screens enough to make the course file larger than its last save.
+void GrowCourse(CKestrovaDoc& doc) {
+    for (int i = 0; i < 200; ++i) {
+        doc.Screens.AddTail(kvtest::NewScreen(100 + i, "A screen with a long name to fill the file", "K"));
+    }
+}
+
 TEST(CourseSaving, AFailedWriteLeavesThePreviousFile) {
     kvtest::EnsureDefaultSounds();
     kvtest::TempDir dir;
@@ -379,16 +394,10 @@ TEST(CourseSaving, AFailedWriteLeavesThePreviousFile) {
             return 2;
         }
         const std::string before = kvtest::ReadBytes(course.ToUtf8());
-        // No file of this process may grow past the saved course: the larger save's writes fail
-        // as they would on a full disk.
-        ::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{static_cast<rlim_t>(before.size()), static_cast<rlim_t>(before.size())};
-        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+        if (!FullDiskPast(before.size())) {
             return 7;
         }
-        for (int i = 0; i < 200; ++i) {
-            doc.Screens.AddTail(kvtest::NewScreen(100 + i, "A screen with a long name to fill the file", "K"));
-        }
+        GrowCourse(doc);
         if (doc.SaveCourse()) {
             return 3;
         }
@@ -543,15 +552,10 @@ TEST(CourseSaving, AFailedSaveOnAFullDiskLeavesNothingNew) {
             return 2;
         }
         const auto before = TreeOf(dir.path());
-        ::signal(SIGXFSZ, SIG_IGN);
-        const rlim_t size = static_cast<rlim_t>(fs::file_size(dir.path() / "Full.ksv"));
-        const rlimit limit{size, size};
-        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+        if (!FullDiskPast(fs::file_size(dir.path() / "Full.ksv"))) {
             return 7;
         }
-        for (int i = 0; i < 200; ++i) {
-            doc.Screens.AddTail(kvtest::NewScreen(100 + i, "A screen with a long name to fill the file", "K"));
-        }
+        GrowCourse(doc);
         // Onto the course's own file, then to a new place whose project folder the save makes.
         if (doc.SaveCourse() || doc.SaveDocumentAs(CString(dir / "New.ksv"), TRUE)) {
             return 3;
@@ -580,7 +584,7 @@ TEST(CourseSaving, AReadOnlyCourseFileOrFolderIsNeverWritten) {
     // Named directly (Save As onto it, or a save by path): refused before anything is written.
     EXPECT_FALSE(doc.SaveDocumentAs(course, TRUE));
     EXPECT_FALSE(doc.SaveCourseFile(course));
-    EXPECT_EQ(messages.Texts(), std::vector<CString>(2, u"The course was not saved to\n" + course + u"\n'" + course +
+    EXPECT_EQ(messages.Texts(), std::vector<CString>(2, u"The course could not be saved to\n" + course + u"\n'" + course +
                                                             u"' is read-only."));
     EXPECT_EQ(TreeOf(dir.path()), before);
     EXPECT_EQ(fs::status(dir.path() / "Locked.ksv").permissions() & fs::perms::all,

@@ -2,30 +2,19 @@
 // text is read whole or refused with a reason.
 #include "platform/office/WordReaders.h"
 
-#include "platform/base/FileBytes.h"
-#include "platform/base/FileOps.h"
+#include "support/FuzzInputFile.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
-
-namespace {
-struct InputFile {
-    CString path = kv::CreateTempFile(kv::GetTempFolder(), u"txt-fuzz-", u".txt");
-    ~InputFile() { ::DeleteFile(path); }
-};
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const InputFile input;
-    if (input.path.IsEmpty() || !kv::WriteFileAtomic(input.path, std::string_view(reinterpret_cast<const char*>(data), size))) {
-        __builtin_trap();
-    }
+    static const kvtest::FuzzInputFile input(u".txt");
+    const CString& path = input.Write(data, size);
     kv::office::WordDocument doc;
     CString error;
     kv::office::WordLimits limits;
     limits.maxParagraphs = 5000;
-    if (kv::office::ReadPlainText(input.path, doc, error, limits)) {
+    if (kv::office::ReadPlainText(path, doc, error, limits)) {
         int position = 0;
         for (const auto& p : doc.paragraphs) {
             if (p.start != position || p.end < p.start) {

@@ -176,6 +176,16 @@ Story TableStory() {
 
 } // namespace
 
+namespace {
+// Fields in the order of their ranges (a reader adds an outer field after the ones inside it).
+std::vector<Field> SortedFields(std::vector<Field> fields) {
+    std::sort(fields.begin(), fields.end(), [](const Field& x, const Field& y) {
+        return std::tie(x.start, x.end) < std::tie(y.start, y.end);
+    });
+    return fields;
+}
+} // namespace
+
 TEST(RtfWriter, OutputIsSevenBitAndStartsWithTheRtfHeader) {
     std::string out = WriteRtf(RichStory());
     EXPECT_EQ(out.rfind("{\\rtf1", 0), 0u);
@@ -257,13 +267,7 @@ TEST(RtfWriter, FieldsOverParagraphsAndNestedFieldsSurviveARewrite) {
         ASSERT_FALSE(first.Fields().empty());
         ASSERT_TRUE(ReadRtf(WriteRtf(first), second, rtftest::ControlOptions()));
         EXPECT_EQ(rtftest::Difference(second, first), "");
-        auto sorted = [](std::vector<Field> fields) {
-            std::sort(fields.begin(), fields.end(), [](const Field& x, const Field& y) {
-                return std::tie(x.start, x.end) < std::tie(y.start, y.end);
-            });
-            return fields;
-        };
-        EXPECT_EQ(sorted(second.Fields()), sorted(first.Fields()));
+        EXPECT_EQ(SortedFields(second.Fields()), SortedFields(first.Fields()));
         EXPECT_EQ(second.ParaFormats(), first.ParaFormats());
     }
 }
@@ -296,13 +300,7 @@ TEST(RtfWriter, FieldsSpanningCellAndRowEndsSurviveARewrite) {
         s.Fields().push_back(link);
         Story back;
         ASSERT_TRUE(ReadRtf(WriteRtf(s), back, rtftest::ControlOptions()));
-        auto sorted = [](std::vector<Field> fields) {
-            std::sort(fields.begin(), fields.end(), [](const Field& x, const Field& y) {
-                return std::tie(x.start, x.end) < std::tie(y.start, y.end);
-            });
-            return fields;
-        };
-        EXPECT_EQ(sorted(back.Fields()), sorted(s.Fields()));
+        EXPECT_EQ(SortedFields(back.Fields()), SortedFields(s.Fields()));
         EXPECT_EQ(back.Text(), s.Text());
         EXPECT_EQ(back.ParaFormats(), s.ParaFormats());
     }

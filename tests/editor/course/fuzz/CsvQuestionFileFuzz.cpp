@@ -3,27 +3,15 @@
 // it counts.
 #include "editor/course/CsvQuestionFile.h"
 
-#include "platform/base/FileBytes.h"
-#include "platform/base/FileOps.h"
+#include "support/FuzzInputFile.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
-namespace {
-// One file for every input, removed at exit.
-struct InputFile {
-    CString path = kv::CreateTempFile(kv::GetTempFolder(), u"csv-fuzz-", u".csv");
-    ~InputFile() { ::DeleteFile(path); }
-};
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const InputFile input;
-    const CString& path = input.path;
-    if (path.IsEmpty() || !kv::WriteFileAtomic(path, std::string_view(reinterpret_cast<const char*>(data), size))) {
-        std::abort();
-    }
+    static const kvtest::FuzzInputFile input(u".csv");
+    const CString& path = input.Write(data, size);
     int lines = 1;
     for (std::size_t i = 0; i < size; ++i) {
         lines += data[i] == '\n' ? 1 : 0;
