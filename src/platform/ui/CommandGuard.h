@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/base/CString.h"
+#include "platform/ui/UserException.h"
 
 #include <functional>
 
@@ -23,7 +24,8 @@ CommandGuardHooks SetCommandGuardHooks(CommandGuardHooks hooks);
 // a catch block.
 CString DescribeCurrentException();
 
-// Runs a handler; when it throws, the failure is reported and `failed` is returned.
+// Runs a handler; when it throws, the failure is reported and `failed` is returned (a
+// CUserException, whose operation told the author why it stopped, is not reported again).
 template <class Call, class Result> Result RunGuarded(Call&& call, Result failed);
 
 namespace detail {
@@ -39,6 +41,9 @@ template <class Call, class Result> Result RunGuarded(Call&& call, Result failed
         Result result = call();
         detail::LeaveGuard();
         return result;
+    } catch (const CUserException&) {
+        detail::LeaveGuard();  // the author was told already
+        return failed;
     } catch (...) {
         detail::ReportGuardedFailure();
         detail::LeaveGuard();

@@ -31,6 +31,7 @@ public:
         log.push_back("outer goes on");
     }
     LRESULT OnMessage(WPARAM, LPARAM) { throw std::bad_alloc(); }
+    void OnToldAlready() { AfxThrowUserException(); }
 
 protected:
     DECLARE_MESSAGE_MAP()
@@ -41,6 +42,7 @@ BEGIN_MESSAGE_MAP(ThrowingTarget, CCmdTarget)
     ON_COMMAND(101, &ThrowingTarget::OnLogicError)
     ON_COMMAND(102, &ThrowingTarget::OnFine)
     ON_COMMAND(103, &ThrowingTarget::OnNested)
+    ON_COMMAND(104, &ThrowingTarget::OnToldAlready)
     ON_MESSAGE(WM_APP + 1, &ThrowingTarget::OnMessage)
 END_MESSAGE_MAP()
 
@@ -70,6 +72,7 @@ TEST_F(CommandGuardTest, ACommandRunningOutOfMemoryIsReportedAndTheNextOneRuns) 
     EXPECT_TRUE(target.OnCmdMsg(100, CN_COMMAND, nullptr, nullptr));
     EXPECT_TRUE(target.OnCmdMsg(101, CN_COMMAND, nullptr, nullptr));
     EXPECT_TRUE(target.OnCmdMsg(102, CN_COMMAND, nullptr, nullptr));
+    EXPECT_TRUE(target.OnCmdMsg(104, CN_COMMAND, nullptr, nullptr));  // told already: not again
     EXPECT_EQ(failures, (std::vector<Failure>{{"not enough memory", false}, {"the list is damaged", true}}));
     EXPECT_EQ(target.log, std::vector<std::string>{"fine"});
 }
