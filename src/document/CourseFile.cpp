@@ -9,6 +9,7 @@
 #include "document/KestrovaDoc.h"
 #include "document/PageTypes.h"
 #include "document/PasswordVault.h"
+#include "document/SaveLeftovers.h"
 #include "document/SaveNames.h"
 #include "objects/ComponentBase.h"
 #include "objects/ComponentRoles.h"
@@ -443,13 +444,19 @@ void CKestrovaDoc::AfterCourseLoaded(const CString& path) {
 }
 
 BOOL CKestrovaDoc::SaveCourseFile(const CString& path) {
-    const CString tooLong = kv::DescribeTooLongSaveName(path);
-    if (!tooLong.IsEmpty()) {
+    // A name the file system refuses or a read-only place stops the save before anything is made.
+    CString refusal = kv::DescribeTooLongSaveName(path);
+    if (refusal.IsEmpty()) {
+        refusal = kv::DescribeReadOnlySaveTarget(path);
+    }
+    if (!refusal.IsEmpty()) {
         CString text;
-        text.Format(u"The course could not be saved to\n%s\n%s", path, tooLong);
+        text.Format(u"The course could not be saved to\n%s\n%s", path, refusal);
         AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
+    // Whatever the save adds under the project folder goes again if it fails.
+    const kv::SaveLeftovers leftovers(kv::ProjectFolderOf(path));
     // The course is written into one buffer the size of its last save, with room to grow. The
     // buffer is kept for the next save of the thread: its memory is in use already, so a save of a
     // large course does not fault in fresh pages for every byte.
@@ -475,13 +482,18 @@ BOOL CKestrovaDoc::SaveCourseFile(const CString& path) {
         } else {
             text.Format(u"The course could not be saved to\n%s", path);
         }
+        leftovers.RemoveAdded();
         AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     } catch (CException&) {
         CString text;
         text.Format(u"The course could not be saved to\n%s", path);
+        leftovers.RemoveAdded();
         AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
+    } catch (...) {
+        leftovers.RemoveAdded();
+        throw;
     }
     // A new course file is its owner's only (it can hold passwords); it reaches the disk before it
     // takes the old file's name.
@@ -489,6 +501,7 @@ BOOL CKestrovaDoc::SaveCourseFile(const CString& path) {
         CString text;
         text.Format(u"The course could not be saved to\n%s\n%s", path,
                     kv::GetSystemErrorText(kv::GetLastSystemError()));
+        leftovers.RemoveAdded();
         AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
