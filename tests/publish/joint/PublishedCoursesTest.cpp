@@ -2,7 +2,15 @@
 // run in Chromium under the published run-time.
 #include "publish/joint/JointCourse.h"
 
+#include "document/MetaMPage.h"
+#include "document/PageTypes.h"
+#include "platform/base/MessageBox.h"
+#include "publish/engine/Publish.h"
 #include "publish/pages/PageFixture.h"
+#include "publish/preview/PreviewWindow.h"
+#include "publish/questions/PageFileWriters.h"
+#include "questions/quiz/ComponentMultipleChoice.h"
+#include "shell/ProgramInfo.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +24,34 @@
 
 namespace {
 using namespace kvtest;
+
+// Counts the preview windows asked for, opening none.
+class PreviewWindows : public kv::PreviewWindowService {
+public:
+    PreviewWindows() : m_previous(kv::SetPreviewWindowService(this)) {}
+    ~PreviewWindows() override { kv::SetPreviewWindowService(m_previous); }
+    PreviewWindows(const PreviewWindows&) = delete;
+    PreviewWindows& operator=(const PreviewWindows&) = delete;
+    BOOL Close(const CString&) override { return FALSE; }
+    void Open(const CString&, const CString&, const CString&) override { ++opened; }
+    BOOL Raise(const CString&) override { return TRUE; }
+    int opened = 0;
+
+private:
+    kv::PreviewWindowService* m_previous;
+};
+
+// The program folder is the installed data folder while it lives.
+class ProgramFolder {
+public:
+    explicit ProgramFolder(const char* folder) : m_previous(kv::GetAppFolder()) { kv::SetAppFolder(CString(folder)); }
+    ~ProgramFolder() { kv::SetAppFolder(m_previous); }
+    ProgramFolder(const ProgramFolder&) = delete;
+    ProgramFolder& operator=(const ProgramFolder&) = delete;
+
+private:
+    CString m_previous;
+};
 
 // A port of 127.0.0.1 free at the time of asking.
 int FreePort() {
@@ -71,6 +107,43 @@ TEST(PublishedCourse, EveryScreenInEachThemeIsAccessibleWithNoControlUnderAnothe
             KV_BROWSER_CHECK("controls.js", "'" + out + "' '" + c.OutputFolder("browser") + "' axe");
         }
     }
+}
+
+// The screen preview publishes the current screen through the same engine: in Chromium, the
+// preview of a multiple-choice question of one answer shows what the learner gets of it, radio
+// buttons, Done and the feedback.
+TEST(PublishedCourse, ThePreviewOfAQuestionIsItsPublishedPage) {
+    KV_REQUIRE_NODE();
+    ScopedHome home;
+    FixtureCourse c;
+    AddNavigationButtons(c);
+    QuestionSettings(c);
+    c.doc.Theme = u"Classical";
+    c.doc.FeedBackWrong = u"Not quite: look again.";
+    c.Add("1", kv::pt_document, FixtureCourse::List::Main, "welcome");
+    CComponentMultipleChoice* q = ColourChoice();
+    q->SetOneAnswer(TRUE);
+    q->SetWrongFeedback(u"Not quite: a table is furniture.");
+    CMetaMPage* screen = c.Add("2", kv::pt_question, FixtureCourse::List::Main, "mc");
+    Questions(screen, q, 22);
+    std::string said;
+    const std::string out = SaveAndPublish(c, "course", "standalone", said);
+    ASSERT_FALSE(out.empty()) << said;
+
+    // The Edit view's preview of the screen, into a folder of its own.
+    PreviewWindows windows;
+    const std::string preview = c.OutputFolder("preview");
+    {
+        ProgramFolder program(KV_DATA_DIR "/");
+        kv::MessageBoxRecorder boxes;
+        kv::InstallPageFileWriters();
+        c.FillTree();
+        CPublish engine(&c.doc, CString(preview), u"course", &c.tree);
+        engine.PublishPreview(screen);
+        EXPECT_TRUE(boxes.Texts().empty()) << boxes.Texts().front().ToUtf8();
+    }
+    ASSERT_EQ(windows.opened, 1);
+    KV_BROWSER_CHECK("preview.js", "'" + out + "' '" + preview + "' '" + c.OutputFolder("browser") + "' mc");
 }
 
 // The LMS-published course under the test LMS of npm scorm-again (SCORM 1.2 and 2004): the
