@@ -67,10 +67,12 @@ HBITMAP CComponentBackgroundImage::BuildBitmap(CxImage& picture) {
     const kv::PictureCourseOptions course = kv::CurrentPictureOptions();
     const kv::PictureButton button =
         k >= 0 && k < kv::kPictureButtonCount ? course.Buttons[k] : kv::PictureButton{};
+    // A theme button picture holds its three states stacked; the page shows the normal one on top.
+    const long third = static_cast<long>(picture.GetHeight()) / 3;
+    if (third > 0) {
+        picture.Crop(0, 0, static_cast<long>(picture.GetWidth()), third);
+    }
     if (button.TextButton) {
-        const long w = static_cast<long>(picture.GetWidth());
-        const long third = static_cast<long>(picture.GetHeight()) / 3;
-        picture.Crop(0, 0, w, third);
         const ButtonsFromXML* set = kv::CurrentButtonSet(0);
         int font = 0;
         if (set == nullptr) {
