@@ -2,6 +2,7 @@
 
 #include "platform/ui/CmdUI.h"
 
+#include <wx/app.h>
 #include <wx/utils.h>
 
 namespace {
