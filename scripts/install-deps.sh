@@ -42,6 +42,9 @@ packages=(
   libhunspell-dev hunspell-en-us hunspell-en-gb hunspell-en-ca
   # platform/ui
   libwxgtk3.2-dev libgtk-3-dev xvfb xauth
+  # desktop tests (tests/desktop): real key presses and clicks through XTEST, a window manager for
+  # focus, keyboard layouts for AltGr and dead keys
+  xdotool openbox x11-xkb-utils
   # the preview window (a web view on WebKitGTK)
   libwxgtk-webview3.2-dev
   # published-course tests (tests/runtime: playwright-core drives Debian's Chromium)

@@ -130,6 +130,9 @@ struct DispatchContext {
     // A window of the pre-translation chain (a dialog) sent the message on itself: the chain
     // consumed it, but the widget's default still follows as asked.
     bool dispatched = false;
+    // The message the chain is given: an input filter may point it at another window (the light
+    // window that has the focus), which then counts as the message's own.
+    const MSG* translating = nullptr;
     DispatchContext* prev = nullptr;
 };
 DispatchContext* CurrentDispatch();

@@ -159,6 +159,7 @@ void OnKeyDown(HWND h, std::uint64_t serial, wxKeyEvent& ev) {
     DispatchContext ctx;
     ctx.h = h;
     ctx.message = msg;
+    ctx.translating = &m;
     PushDispatch(&ctx);
     bool consumed = PreTranslateInput(m) != FALSE;
     if (!consumed && IsWindow(m.hwnd)) {
@@ -407,6 +408,7 @@ bool DispatchInput(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     DispatchContext ctx;
     ctx.h = h;
     ctx.message = message;
+    ctx.translating = &m;
     PushDispatch(&ctx);
     bool consumed = PreTranslateInput(m) != FALSE;
     if (!consumed && IsWindow(m.hwnd)) {
@@ -423,7 +425,8 @@ void DispatchFromPreTranslate(const MSG& msg) {
         return;
     }
     DispatchContext* ctx = CurrentDispatch();
-    if (ctx != nullptr && ctx->h == msg.hwnd && ctx->message == msg.message) {
+    if (ctx != nullptr && ctx->message == msg.message &&
+        (ctx->h == msg.hwnd || (ctx->translating != nullptr && ctx->translating->hwnd == msg.hwnd))) {
         ctx->dispatched = true;
     }
     Send(msg.hwnd, msg.message, msg.wParam, msg.lParam);
