@@ -105,6 +105,8 @@ HWND NearestPeer(const wxWindow* w);        // w's window or that of its nearest
 inline wxWindow* NativeOf(HWND h) { return h ? h->native : nullptr; }
 inline wxWindow* NativeOf(const CWnd* w) { return w && w->m_hWnd ? w->m_hWnd->native : nullptr; }
 wxWindow* ChildParentOf(HWND h);
+// The widget a popup menu of h opens from: h's own, or, for a window drawn on a canvas, its host's.
+wxWindow* PopupHostOf(HWND h);
 // The child windows of h in window order (creation order).
 std::vector<HWND> ChildrenOf(HWND h);
 bool IsTopLevel(HWND h);

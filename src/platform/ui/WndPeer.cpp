@@ -432,6 +432,12 @@ LRESULT GenericDefProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         return TRUE;
     }
     case WM_MOUSEWHEEL:
+        // A toolkit widget with a scroll bar (list box, edit field) scrolls itself.
+        if (!h->cls->SelfDrawn() && (h->style & (WS_VSCROLL | WS_HSCROLL))) {
+            RequestNativeDefault(h, message);
+            return 0;
+        }
+        [[fallthrough]];
     case WM_CONTEXTMENU:
         // Offered to the parent, as the platform does.
         if ((h->style & WS_CHILD) && h->parent) {
