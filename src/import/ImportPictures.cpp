@@ -7,8 +7,8 @@
 #include "document/MetaMPage.h"
 #include "document/builders/ScreenLayouts.h"
 #include "import/ImportUpkeep.h"
-#include "objects/EditorServices.h"
 #include "objects/ComponentBase.h"
+#include "objects/EditorServices.h"
 #include "objects/pictures/ComponentImage.h"
 #include "platform/image/CxImage.h"
 #include "platform/office/TransferBuffer.h"
@@ -115,8 +115,10 @@ void CSourceDocImporter::FillPictureSlots() {
             continue;
         }
         CString path;
+        // A filled slot is let go of, so that a second call cannot put another picture over it.
         if (m_pDoc->IncludeSourceDocGraphics == 1 && TakeSourcePicture(path)) {
             PlacePicture(slot, path, CString());
+            m_pPictures[k] = nullptr;
             continue;
         }
         if (m_pDoc->AutoGenerateGraphics) {
@@ -128,6 +130,7 @@ void CSourceDocImporter::FillPictureSlots() {
             CString alt;
             if (FindLibraryPicture(keywords, path, alt)) {
                 PlacePicture(slot, path, alt);
+                m_pPictures[k] = nullptr;
                 continue;
             }
         }
@@ -167,7 +170,7 @@ BOOL CSourceDocImporter::PlaceWaitingPictures(int before) {
         picture->SetPosition(ContentArea(), FALSE);
         if (!screen->AddComponent(picture)) {
             delete picture;
-            m_unplacedPictures.push_back(waiting[i].file + u" (no screen could be made for it)");
+            m_unplacedPictures.push_back(waiting[i].file + u" (it could not be put on its screen)");
         } else {
             PlacePicture(picture, m_strTempFolder + waiting[i].file, CString());
         }

@@ -27,7 +27,7 @@
 namespace {
 constexpr const char16_t* kMissingLibrary = u"Failed to find images in the following path:\n\n%s\n%s\n%s\n%s";
 constexpr const char16_t* kSkippedDocuments = u"These documents were not imported:\n\n%s";
-constexpr const char16_t* kUnplacedPictures = u"%d pictures of the documents could not be placed:\n\n%s";
+constexpr const char16_t* kUnplacedPictures = u"Pictures of the documents that could not be placed (%d):\n\n%s";
 
 CString ImporterEnding(const CString& path) {
     const int dot = path.ReverseFind(u'.');

@@ -137,6 +137,32 @@ TEST_F(KvcourseImportTest, EveryPictureOfTheDocumentIsPlacedAndNoPlaceholderOrEm
     }
 }
 
+TEST_F(KvcourseImportTest, APictureThatCannotBeReadIsNamedAsNotPlaced) {
+    const kvtest::CommandRun run = Import(folder + "/broken-picture.docx");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("message: Pictures of the documents that could not be placed (1):\n\n"
+                              "broken-picture: picture 1 (its picture data could not be read)"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("\nnot placed: broken-picture: picture 1 (its picture data could not be read)\n"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(EmptyTextboxes(Dump()), 0);
+}
+
+TEST_F(KvcourseImportTest, GlossaryParagraphsBecomeGlossaryScreensInTheirOrder) {
+    std::string why;
+    const std::string& words = kvtest::WordFixtures(&why);
+    KV_REQUIRE_OR_SKIP(words.empty() ? why : std::string());
+    const kvtest::CommandRun run = Import(words + "/glossary.docx");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("screen glossary 9000 \"Glossary\" pt_glossary\n"
+                              "screen glossary 9000_1 \"A\" pt_document\n"
+                              "screen glossary 9000_2 \"B\" pt_document\n"),
+              std::string::npos)
+        << run.output;
+}
+
 TEST_F(KvcourseImportTest, AFileThatCannotBeReadIsNamedWithWhatIsWrongAndNothingIsSaved) {
     const struct {
         const char* file;

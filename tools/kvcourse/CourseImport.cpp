@@ -91,7 +91,6 @@ public:
 private:
     CKestrovaDoc& m_doc;
     import::ImportEditView* m_previous;
-    CMetaMPage* m_lastGlossary = nullptr;
     int m_glossaryScreens = 0;
 };
 
@@ -102,13 +101,16 @@ void HeadlessEditView::MakeGlossaryScreen(const CString& term, const CString& de
             return;
         }
     }
-    CMetaMPage* after = m_lastGlossary != nullptr ? m_lastGlossary : m_doc.GlossaryFolderScreen;
+    // Made after the folder (which puts it into the glossary list), then moved behind the others.
     const CString id = m_doc.GlossaryFolderScreen->GetOutlineKey() + CString::Formatted(u"_%d", ++m_glossaryScreens);
-    CMetaMPage* screen = AddScreenTextOnly(m_doc, term, id, after, FALSE);
+    CMetaMPage* screen = AddScreenTextOnly(m_doc, term, id, m_doc.GlossaryFolderScreen, FALSE);
     if (screen == nullptr) {
         return;
     }
-    m_lastGlossary = screen;
+    if (POSITION at = m_doc.GlossaryScreens.Find(screen); at != nullptr) {
+        m_doc.GlossaryScreens.RemoveAt(at);
+        m_doc.GlossaryScreens.AddTail(screen);
+    }
     const int type = m_doc.KeepClassicTextboxes ? kTextbox : kTextbox2;
     for (CComponentBase* c : screen->ComponentsOfType(type)) {
         if (auto* classic = dynamic_cast<CComponentTextbox*>(c)) {

@@ -210,6 +210,7 @@ CString ResolveTargetPath(const CString& path) {
     }
     return resolved + path.Mid(slash);
 }
+
 namespace {
 // The length of the UTF-8 sequence at the start of s, or 0 when it is none (overlong forms,
 // surrogates and code points above U+10FFFF are none).

@@ -10,6 +10,9 @@
 #include <string_view>
 
 namespace kv::office {
+CString DamagedMessage(const CString& kind) { return u"the " + kind + u" is damaged and cannot be read"; }
+CString EmptyMessage(const CString& kind) { return u"the " + kind + u" is empty"; }
+
 namespace {
 bool SourceOpen(const CString& path, const CString& kind, kv::ReadOnlyFile& file, CString& error) {
     if (!file.OpenToRead(path)) {
@@ -26,14 +29,12 @@ bool SourceOpen(const CString& path, const CString& kind, kv::ReadOnlyFile& file
         return false;
     }
     if (file.GetLength() == 0) {
-        error = u"the " + kind + u" is empty";
+        error = EmptyMessage(kind);
         return false;
     }
     return true;
 }
 } // namespace
-
-CString DamagedMessage(const CString& kind) { return u"the " + kind + u" is damaged and cannot be read"; }
 
 bool CheckSourceFile(const CString& path, const CString& kind, CString& error) {
     kv::ReadOnlyFile file;

@@ -9,6 +9,8 @@
 namespace kv::office {
 // "the <kind> is damaged and cannot be read"
 CString DamagedMessage(const CString& kind);
+// "the <kind> is empty"
+CString EmptyMessage(const CString& kind);
 // FALSE with error set: "... is not a file (...)", "the file cannot be found", "the file cannot
 // be opened", "the <kind> is empty".
 bool CheckSourceFile(const CString& path, const CString& kind, CString& error);

@@ -77,7 +77,7 @@ bool ZipReader::OpenFile(const CString& path, CString& error) {
 bool ZipReader::OpenBytes(std::string bytes, CString& error) {
     Close();
     if (bytes.empty()) {
-        error = u"the " + m_kind + u" is empty";
+        error = EmptyMessage(m_kind);
         return false;
     }
     m_bytes = std::move(bytes);
