@@ -13,10 +13,10 @@
 // publish runs the publisher for MODE (standalone, lan, web, lms, app, remote or 1 to 6) into
 // FOLDER and prints its messages; it empties a FOLDER that holds files only with --replace.
 // import makes a new course from the documents (Word documents and decks) as the Import view
-// does (one document: a linear course; several: one topic each), prints the import's messages,
-// its progress through decks ("progress: Slide 2 of 9 imported (LibreOffice: 3.1 s)"), the
-// screens made and the pictures it could not place, and saves the course; 1 when the import did
-// not complete.
+// does (one document: a linear course; several: one topic each), prints the import's messages, its
+// progress through decks ("progress: Slide 2 of 9 imported (LibreOffice: 3.1 s)"), the screens
+// made and the pictures it could not place, and saves the course; 1 when the import did not
+// complete.
 // Installed data (templates, themes, run-time) is read from beside the tool, as the program
 // reads its own (the build lays the tool beside the program), or from KV_PROGRAM_FOLDER when set.
 // Settings (the app package's customer identifier ...) are the program's own.
@@ -26,7 +26,6 @@
 
 #include "shell/ProgramInfo.h"
 #include "document/KestrovaDoc.h"
-#include "document/builders/DocumentBuilders.h"
 #include "platform/base/LargePages.h"
 #include "platform/base/MessageBox.h"
 
@@ -67,7 +66,6 @@ int main(int argc, char** argv) {
         kv::SetAppFolder(CString::FromUtf8(programFolder));
     }
     kv::UseProgramProfile();
-    kv::InstallDocumentBuilders();
     if (argc >= 5 && std::strcmp(argv[1], "publish") == 0) {
         const bool replace = argc == 6 && std::strcmp(argv[5], "--replace") == 0;
         if (argc == 5 || replace) {
