@@ -32,15 +32,13 @@ BOOL ReadOnlyFile::OpenToRead(const CString& path, std::uint64_t maxBytes) {
         m_error = GetLastSystemError();
         const bool exists = ::stat(path.ToUtf8().c_str(), &status) == 0;
         m_refusal = exists && !S_ISREG(status.st_mode) ? Refusal::NotAFile : Refusal::CannotOpen;
-        SetLastSystemError(m_error);
         return FALSE;
     }
     if (static_cast<std::uint64_t>(status.st_size) > maxBytes) {
         ::close(fd);
         m_refusal = Refusal::TooLarge;
         m_error = ERROR_FILE_TOO_LARGE;
-        SetLastSystemError(m_error);
-        return FALSE;
+        return FailFromErrno(EFBIG);
     }
     m_fd = fd;
     m_length = static_cast<ULONGLONG>(status.st_size);
