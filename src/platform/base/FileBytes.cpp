@@ -36,22 +36,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 BOOL ReadFileBytes(const CString& path, std::string& bytes, std::uint64_t maxBytes) {
     ReadOnlyFile file;
-    if (!file.OpenToRead(path, maxBytes)) {
-        return FALSE;
-    }
-    std::string out;
-    out.reserve(static_cast<size_t>(file.GetLength()));
-    char buf[65536];
-    try {
-        // A file that grows while it is read still stops at the limit (the read fails there).
-        for (UINT n = 0; (n = file.Read(buf, sizeof buf)) > 0;) {
-            out.append(buf, n);
-        }
-    } catch (const CFileException& e) {
-        return kv::FailFromErrno(static_cast<int>(e.m_lOsError));
-    }
-    bytes = std::move(out);
-    return TRUE;
+    return file.OpenToRead(path, maxBytes) && file.ReadRest(bytes);
 }
 
 std::string TemporaryNameBeside(const std::string& name, const std::string& tag) {

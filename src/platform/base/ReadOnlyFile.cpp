@@ -129,6 +129,22 @@ bool ReadOnlyFile::ReadLine(std::string& line, size_t maxLine, bool& cut) {
     }
 }
 
+BOOL ReadOnlyFile::ReadRest(std::string& bytes) {
+    std::string out;
+    const ULONGLONG at = GetPosition();
+    out.reserve(static_cast<size_t>(m_length > at ? m_length - at : 0));
+    char buf[65536];
+    try {
+        for (UINT n = 0; (n = Read(buf, sizeof buf)) > 0;) {
+            out.append(buf, n);
+        }
+    } catch (const CFileException& e) {
+        return FailFromErrno(static_cast<int>(e.m_lOsError));
+    }
+    bytes = std::move(out);
+    return TRUE;
+}
+
 CString ReadOnlyFile::OpenFailureText(const CString& path, const CString& kindName) const {
     switch (m_refusal) {
     case Refusal::NotAFile:
