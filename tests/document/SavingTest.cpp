@@ -381,7 +381,16 @@ void GrowCourse(CKestrovaDoc& doc) {
     }
 }
 
-TEST(CourseSaving, AFailedWriteLeavesThePreviousFile) {
+// Every file and folder under the folder, with the bytes of each file.
+std::map<std::string, std::string> TreeOf(const fs::path& folder) {
+    std::map<std::string, std::string> tree;
+    for (const auto& e : fs::recursive_directory_iterator(folder)) {
+        tree[fs::relative(e.path(), folder).string()] = e.is_regular_file() ? kvtest::ReadBytes(e.path().string()) : "/";
+    }
+    return tree;
+}
+
+TEST(CourseSaving, AFailedWriteLeavesThePreviousFileAndNothingNew) {
     kvtest::EnsureDefaultSounds();
     kvtest::TempDir dir;
     const int result = InChild([&]() -> int {
@@ -394,6 +403,7 @@ TEST(CourseSaving, AFailedWriteLeavesThePreviousFile) {
             return 2;
         }
         const std::string before = kvtest::ReadBytes(course.ToUtf8());
+        const auto tree = TreeOf(dir.path());
         if (!FullDiskPast(before.size())) {
             return 7;
         }
@@ -414,7 +424,11 @@ TEST(CourseSaving, AFailedWriteLeavesThePreviousFile) {
                 return 6; // a temporary file was left behind
             }
         }
-        return 0;
+        // To a new place: the project folder it makes goes again, and the course keeps its file.
+        if (doc.SaveDocumentAs(CString(dir / "New.ksv"), TRUE) || doc.GetPathName() != course) {
+            return 8;
+        }
+        return TreeOf(dir.path()) == tree ? 0 : 9;
     });
     EXPECT_EQ(result, 0);
 }
@@ -530,44 +544,6 @@ TEST(CourseSaving, ANameTheFileSystemTakesSavesAndALongerOneIsRefusedBeforeAnyth
         }
     }
 }
-// Every file and folder under the folder, with the bytes of each file.
-std::map<std::string, std::string> TreeOf(const fs::path& folder) {
-    std::map<std::string, std::string> tree;
-    for (const auto& e : fs::recursive_directory_iterator(folder)) {
-        tree[fs::relative(e.path(), folder).string()] = e.is_regular_file() ? kvtest::ReadBytes(e.path().string()) : "/";
-    }
-    return tree;
-}
-
-TEST(CourseSaving, AFailedSaveOnAFullDiskLeavesNothingNew) {
-    kvtest::EnsureDefaultSounds();
-    kvtest::TempDir dir;
-    const int result = InChild([&]() -> int {
-        kv::MessageBoxRecorder messages;
-        CKestrovaDoc doc;
-        doc.OnNewDocument();
-        doc.EnableAutoBackup = 0;
-        const CString course(dir / "Full.ksv");
-        if (!doc.SaveCourseFile(course)) {
-            return 2;
-        }
-        const auto before = TreeOf(dir.path());
-        if (!FullDiskPast(fs::file_size(dir.path() / "Full.ksv"))) {
-            return 7;
-        }
-        GrowCourse(doc);
-        // Onto the course's own file, then to a new place whose project folder the save makes.
-        if (doc.SaveCourse() || doc.SaveDocumentAs(CString(dir / "New.ksv"), TRUE)) {
-            return 3;
-        }
-        if (TreeOf(dir.path()) != before) {
-            return 4;
-        }
-        return doc.GetPathName() == course ? 0 : 5;
-    });
-    EXPECT_EQ(result, 0);
-}
-
 TEST(CourseSaving, AReadOnlyCourseFileOrFolderIsNeverWritten) {
     kvtest::EnsureDefaultSounds();
     kvtest::TempDir dir;

@@ -33,15 +33,13 @@ BOOL ReadOnlyFile::OpenToRead(const CString& path, std::uint64_t maxBytes) {
         m_error = GetLastSystemError();
         const bool exists = ::stat(NativePath(path).c_str(), &status) == 0;
         m_refusal = exists && !S_ISREG(status.st_mode) ? Refusal::NotAFile : Refusal::CannotOpen;
-        SetLastSystemError(m_error);
         return FALSE;
     }
     if (static_cast<std::uint64_t>(status.st_size) > maxBytes) {
         ::close(fd);
         m_refusal = Refusal::TooLarge;
         m_error = ERROR_FILE_TOO_LARGE;
-        SetLastSystemError(m_error);
-        return FALSE;
+        return FailFromErrno(EFBIG);
     }
     m_fd = fd;
     m_length = static_cast<ULONGLONG>(status.st_size);
@@ -130,6 +128,22 @@ bool ReadOnlyFile::ReadLine(std::string& line, size_t maxLine, bool& cut) {
             return true;
         }
     }
+}
+
+BOOL ReadOnlyFile::ReadRest(std::string& bytes) {
+    std::string out;
+    const ULONGLONG at = GetPosition();
+    out.reserve(static_cast<size_t>(m_length > at ? m_length - at : 0));
+    char buf[65536];
+    try {
+        for (UINT n = 0; (n = Read(buf, sizeof buf)) > 0;) {
+            out.append(buf, n);
+        }
+    } catch (const CFileException& e) {
+        return FailFromErrno(static_cast<int>(e.m_lOsError));
+    }
+    bytes = std::move(out);
+    return TRUE;
 }
 
 CString ReadOnlyFile::OpenFailureText(const CString& path, const CString& kindName) const {

@@ -30,6 +30,13 @@ public:
     // read past in steps, never held. Read errors raise CFileException.
     bool ReadLine(std::string& line, size_t maxLine, bool& cut);
 
+    // Reads what is left of the file; FALSE with the system error set when a read fails or the
+    // file grew past its limit.
+    BOOL ReadRest(std::string& bytes);
+
+    // Whether the last OpenToRead refused the file (not a regular file, or over the limit) rather
+    // than failing to open it.
+    bool WasRefused() const { return m_refusal == Refusal::NotAFile || m_refusal == Refusal::TooLarge; }
     // Why the last OpenToRead failed, to show the author: "'<path>' is not a file.", "'<path>' is
     // larger than <limit>, the most a <kindName> may be.", or "Unable to open the file <path>."
     // with the system's reason.

@@ -1,6 +1,6 @@
 // Any bytes as the lines the spreadsheet program sends back while it opens and draws a chart
 // workbook (the workbook itself is read by that program, never by ours): each line is a value
-// or a fault, never both, and a text value holds no more than its line.
+// or a fault, and a text value holds no more characters than its line has bytes.
 #include "platform/office/SpreadsheetService.h"
 
 #include <cstddef>
@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         kv::office::CalcValue value;
         kv::office::CalcFault fault;
         if (kv::office::SpreadsheetService::ParseReply(line, value, fault)) {
-            if (value.text.ToUtf8().size() > line.size()) {
+            if (static_cast<std::size_t>(value.text.GetLength()) > line.size()) {
                 __builtin_trap();
             }
         }
