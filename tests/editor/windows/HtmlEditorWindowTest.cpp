@@ -48,6 +48,23 @@ UINT CollectAndChoose(CMenu& menu, void* context) {
 
 constexpr const char16_t* kStored = u"<p>One</p>\n<p>Two</p>";
 
+// The box stored as the course file stores it and read back into a new box on the canvas.
+std::unique_ptr<CComponentHTMLEditor> StoredAndLoaded(CComponentHTMLEditor& box, CScrollViewEx* canvas) {
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        box.SerializeComponent(ar);
+    }
+    CMemFile bytes(file.Bytes());
+    CArchive in(&bytes, CArchive::load);
+    unsigned int code = 0;
+    in >> code;
+    EXPECT_EQ(code, 19u);
+    auto loaded = std::make_unique<CComponentHTMLEditor>(canvas);
+    loaded->SerializeComponent(in);
+    return loaded;
+}
+
 class HtmlEditorWindowTest : public EditWindowTest {
 protected:
     void SetUp() override {
@@ -103,18 +120,7 @@ TEST_F(HtmlEditorWindowTest, TheHtmlIsEditedInPlaceWhileTheBoxIsSelectedAndKeptU
     EXPECT_EQ(box->GetHtml(), CString(u"<p>Eins</p>\r\n<p>Two</p>"));
 
     // The edited text is what the course file keeps, and a loaded box shows it for editing.
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        box->SerializeComponent(ar);
-    }
-    CMemFile bytes(file.Bytes());
-    CArchive in(&bytes, CArchive::load);
-    unsigned int code = 0;
-    in >> code;
-    EXPECT_EQ(code, 19u);
-    auto loaded = std::make_unique<CComponentHTMLEditor>(Canvas());
-    loaded->SerializeComponent(in);
+    auto loaded = StoredAndLoaded(*box, Canvas());
     EXPECT_EQ(loaded->GetHtml(), box->GetHtml());
     auto* loadedWindow = dynamic_cast<CWndHTMLEditor*>(loaded->GetWnd());
     ASSERT_NE(loadedWindow, nullptr);
@@ -252,19 +258,9 @@ TEST_F(HtmlWebEditorTest, TheHtmlIsEditedAsItShowsAndEveryChangeReachesTheBox) {
     kv::ui::SetClipboardBackend(previous);
 
     // The markup is what the course file keeps.
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        box->SerializeComponent(ar);
-    }
-    CMemFile bytes(file.Bytes());
-    CArchive in(&bytes, CArchive::load);
-    unsigned int code = 0;
-    in >> code;
-    CComponentHTMLEditor loaded(nullptr);
-    loaded.SerializeComponent(in);
-    EXPECT_EQ(loaded.GetHtml(), box->GetHtml());
-    EXPECT_NE(loaded.GetHtml().Find(u"<i>pasted</i>"), -1);
+    const auto loaded = StoredAndLoaded(*box, nullptr);
+    EXPECT_EQ(loaded->GetHtml(), box->GetHtml());
+    EXPECT_NE(loaded->GetHtml().Find(u"<i>pasted</i>"), -1);
 
     // Selecting another object ends the editing; Cut Textbox is the canvas's cut of the box.
     Canvas()->OnSelectComponent(0, reinterpret_cast<LPARAM>(rectangle));
