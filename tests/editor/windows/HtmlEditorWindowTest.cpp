@@ -208,6 +208,15 @@ TEST_F(HtmlWebEditorTest, TheHtmlIsEditedAsItShowsAndEveryChangeReachesTheBox) {
     ASSERT_TRUE(WaitFor([&] { return window->GetWebEditor()->IsLoaded(); }));
     ASSERT_TRUE(WaitFor([&] { return Evaluate(*window, u"document.body.innerHTML") == u"<p>One</p><p>Two</p>"; }));
     EXPECT_EQ(Evaluate(*window, u"document.body.isContentEditable"), CString(u"false"));
+    // Scripts in the markup never run in the editor.
+    box->SetHtml(u"<p>One</p><p>Two</p><img src=\"missing.png\" onerror=\"document.title='ran'\">"
+                 u"<script>document.title='ran'</script>");
+    ASSERT_TRUE(WaitFor([&] { return Evaluate(*window, u"document.images.length==1&&document.images[0].complete") == u"true"; }));
+    Pump();
+    EXPECT_NE(Evaluate(*window, u"document.body.innerHTML").Find(u"onerror"), -1);
+    EXPECT_EQ(Evaluate(*window, u"document.title"), CString());
+    box->SetHtml(u"<p>One</p><p>Two</p>");
+    ASSERT_TRUE(WaitFor([&] { return Evaluate(*window, u"document.body.innerHTML") == u"<p>One</p><p>Two</p>"; }));
 
     // Selecting the box starts the editing; typed text goes into the page and back to the box.
     kv::ui::SimulateClick(Canvas(), CPoint(630, 180));
