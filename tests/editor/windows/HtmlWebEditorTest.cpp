@@ -117,7 +117,16 @@ TEST_F(HtmlWebEditorTest, TheHtmlIsEditedAsItShowsAndEveryChangeReachesTheBox) {
     // Selecting another object ends the editing; Cut Textbox is the canvas's cut of the box.
     Canvas()->OnSelectComponent(0, reinterpret_cast<LPARAM>(rectangle));
     ASSERT_TRUE(WaitFor([&] { return Evaluate(*window, u"document.body.isContentEditable") == u"false"; }));
-    Canvas()->OnSelectComponent(0, reinterpret_cast<LPARAM>(box));
+    // A press in the page selects the box again; a right press there opens the box's menu.
+    Evaluate(*window, u"kvPost('select','')");
+    ASSERT_TRUE(WaitFor([&] { return Canvas()->GetSelectedComponent() == box; }));
+    ASSERT_TRUE(WaitFor([&] { return Evaluate(*window, u"document.body.isContentEditable") == u"true"; }));
+    std::pair<std::map<std::string, bool>, UINT> shown{{}, 0};
+    kv::ui::SetPopupMenuDriver(&CollectAndChoose, &shown);
+    Evaluate(*window, u"kvPost('menu','20,20')");
+    WaitFor([&] { return !shown.first.empty(); });
+    kv::ui::SetPopupMenuDriver(nullptr, nullptr);
+    EXPECT_TRUE(shown.first.count("&Bold")) << "the text box menu";
     window->SendMessage(WM_COMMAND, ed::ID_TB_CUT_TEXTBOX, 0);
     Pump();
     EXPECT_TRUE(screen->Components.Find(box) == nullptr);
