@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
         kv::SetAppFolder(CString::FromUtf8(programFolder));
     }
     kv::UseProgramProfile();
+    kv::InstallTopicButtonConversion();
     if (argc >= 5 && std::strcmp(argv[1], "publish") == 0) {
         const bool replace = argc == 6 && std::strcmp(argv[5], "--replace") == 0;
         if (argc == 5 || replace) {

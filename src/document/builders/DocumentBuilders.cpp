@@ -15,6 +15,12 @@ void ComposeLoadedPart(CComponentComposeImage& part) {
 }
 } // namespace
 
+void InstallTopicButtonConversion() {
+    ScreenFurnitureMakers makers = GetScreenFurnitureMakers();
+    makers.TopicButton = &ConvertTopicButton;
+    SetScreenFurnitureMakers(makers);
+}
+
 void InstallDocumentBuilders() {
     ScreenFurnitureMakers makers;
     makers.QuestionPanels = &AddQuestionPanelPlaceholders;

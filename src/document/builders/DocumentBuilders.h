@@ -20,4 +20,6 @@
 
 namespace kv {
 void InstallDocumentBuilders();
+// Only the topic buttons' conversion, for tools that show a course as its file holds it.
+void InstallTopicButtonConversion();
 } // namespace kv

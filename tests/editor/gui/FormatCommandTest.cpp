@@ -7,7 +7,6 @@
 #include "objects/text/ComponentTable.h"
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/ComponentTextbox2.h"
-#include "platform/ui/webview/WebEditor.h"
 #include "qeditors/MultipleChoiceWindow.h"
 #include "questions/quiz/ComponentMultipleChoice.h"
 
@@ -98,8 +97,8 @@ TEST_F(EditViewTest, LetteredAndRomanNumberingAreForTextBoxesOnly) {
 }
 
 TEST_F(EditViewTest, AnHtmlTextBoxInItsMarkupViewTakesBulletsOnly) {
-    // Where no web view starts, the box shows its markup, which the toolbar only makes a list of.
-    kv::ui::WebEditor::SetUnavailableForTesting(u"no web view in this test");
+    // Without a web view (none starts in this program) the box shows its markup, which the
+    // toolbar only makes a list of.
     auto* html = Place(*screen, new CComponentHTMLEditor(Canvas()), CRect(20, 20, 300, 120));
     html->SetHtml(u"one<br>two");
     ShowScreen(screen);
@@ -113,7 +112,6 @@ TEST_F(EditViewTest, AnHtmlTextBoxInItsMarkupViewTakesBulletsOnly) {
     view->OnBulleting();
     EXPECT_EQ(html->GetHtml(), CString(u"one<br>two"));
     view->SelectComponent(nullptr);
-    kv::ui::WebEditor::SetUnavailableForTesting(CString());
 }
 
 TEST_F(EditViewTest, AQuestionFormatsThroughItsPanelAndIgnoresEverythingWithoutOne) {

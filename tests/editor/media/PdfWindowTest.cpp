@@ -47,18 +47,22 @@ protected:
         fixture = (dir.path() / "half.pdf").string();
         ASSERT_TRUE(WriteHalfBlackPage(fixture));
     }
+    // A PDF object at (10, 10, 400, 400) showing the fixture, with or without its bars; its window.
+    CWndPDF* ShowFixture(BOOL toolbar, BOOL scrollbars) {
+        auto* pdf = AddOnScreen<CComponentPDF>(CRect(10, 10, 400, 400));
+        pdf->SetToolbar(toolbar);
+        pdf->SetScrollbar(scrollbars);
+        pdf->SetDocumentFile(CString::FromUtf8(fixture));
+        pdf->Show();
+        Pump();
+        return dynamic_cast<CWndPDF*>(pdf->GetWnd());
+    }
     TempDir dir;
     std::string fixture;
 };
 
 TEST_F(PdfWindowTest, TheFirstPageFillsTheViewerFivePixelsIn) {
-    auto* pdf = AddOnScreen<CComponentPDF>(CRect(10, 10, 400, 400));
-    pdf->SetToolbar(FALSE);
-    pdf->SetScrollbar(FALSE);
-    pdf->SetDocumentFile(CString::FromUtf8(fixture));
-    pdf->Show();
-    Pump();
-    auto* window = dynamic_cast<CWndPDF*>(pdf->GetWnd());
+    CWndPDF* window = ShowFixture(FALSE, FALSE);
     ASSERT_NE(window, nullptr);
     CPdfViewWnd* viewer = window->Viewer();
     ASSERT_NE(viewer, nullptr);
@@ -124,13 +128,7 @@ TEST_F(PdfWindowTest, APdfThatDoesNotLoadLeavesTheViewerEmpty) {
 }
 
 TEST_F(PdfWindowTest, TheScrollBarsScrollAPageLargerThanTheViewer) {
-    auto* pdf = AddOnScreen<CComponentPDF>(CRect(10, 10, 400, 400));
-    pdf->SetToolbar(FALSE);
-    pdf->SetScrollbar(TRUE);
-    pdf->SetDocumentFile(CString::FromUtf8(fixture));
-    pdf->Show();
-    Pump();
-    auto* window = dynamic_cast<CWndPDF*>(pdf->GetWnd());
+    CWndPDF* window = ShowFixture(FALSE, TRUE);
     ASSERT_NE(window, nullptr);
     CPdfViewWnd* viewer = window->Viewer();
     ASSERT_NE(viewer, nullptr);

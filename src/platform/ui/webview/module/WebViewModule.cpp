@@ -143,18 +143,22 @@ __attribute__((visibility("default"))) int kv_webview_capture(const char* title,
 namespace {
 using EditorNotify = void (*)(void* context, const char* kind, const char* data);
 
+// The page's policy lets no script or handler of the markup it is given (a course's, a pasted one)
+// run; the editor's script comes in as a user script, and the program's own calls are evaluated.
 const char* const kEditorPage =
-    "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><style>"
-    "html,body{margin:0;height:100%}body{padding:4px;box-sizing:border-box;font-family:sans-serif;"
-    "font-size:13px;outline:none;overflow-wrap:break-word}</style></head><body></body><script>"
+    "<!DOCTYPE html><html><head><meta charset=\"utf-8\">"
+    "<meta http-equiv=\"Content-Security-Policy\" content=\"script-src 'unsafe-eval'; object-src 'none'\">"
+    "<style>html,body{margin:0;height:100%}body{padding:4px;box-sizing:border-box;font-family:sans-serif;"
+    "font-size:13px;outline:none;overflow-wrap:break-word}</style></head><body></body></html>";
+
+const char* const kEditorScript =
     "function kvPost(k,d){window.webkit.messageHandlers.kv.postMessage(k+':'+(d||''));}"
     "function kvHtml(){kvPost('html',document.body.innerHTML);}"
     "document.body.addEventListener('input',kvHtml);"
     "document.addEventListener('mousedown',function(e){if(e.button==0)kvPost('select','');});"
     "document.addEventListener('contextmenu',function(e){e.preventDefault();"
     "kvPost('menu',Math.round(e.clientX)+','+Math.round(e.clientY));});"
-    "function kvCommand(c,v){document.body.focus();document.execCommand(c,false,v);kvHtml();}"
-    "</script></html>";
+    "function kvCommand(c,v){document.body.focus();document.execCommand(c,false,v);kvHtml();}";
 
 struct Editor {
     wxWebView* view = nullptr;
@@ -225,6 +229,7 @@ __attribute__((visibility("default"))) void* kv_webedit_create(void* parent, int
     e->editable = editable != 0;
     view->EnableContextMenu(false);
     view->AddScriptMessageHandler("kv");
+    view->AddUserScript(kEditorScript, wxWEBVIEW_INJECT_AT_DOCUMENT_END);
     view->Bind(wxEVT_WEBVIEW_LOADED, [e](wxWebViewEvent&) {
         e->loaded = true;
         ApplyContent(*e);
