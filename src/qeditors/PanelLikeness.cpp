@@ -4,6 +4,7 @@
 #include "platform/gfx/CGdiObject.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/WindowStyles.h"
+#include "qeditors/PanelDrawing.h"
 #include "qeditors/PanelIds.h"
 
 #include <algorithm>
@@ -131,15 +132,6 @@ private:
     CFont m_labelFont;
 };
 
-void InvalidMarks(CDC& dc, const CRect& r) {
-    CPen red(PS_SOLID, 3, RGB(255, 0, 0));
-    CPen* old = dc.SelectObject(&red);
-    dc.MoveTo(r.left + 40, r.top + 20);
-    dc.LineTo(r.right - 40, r.bottom - 20);
-    dc.MoveTo(r.right - 40, r.top + 20);
-    dc.LineTo(r.left + 40, r.bottom - 20);
-    dc.SelectObject(old);
-}
 } // namespace
 
 bool DrawPanelLikeness(CDC& dc, const RECT& rect, UINT templateId, const PanelContent& content, bool marks) {
@@ -166,7 +158,7 @@ bool DrawPanelLikeness(CDC& dc, const RECT& rect, UINT templateId, const PanelCo
     dc.SelectObject(oldBrush);
     dc.SelectObject(oldPen);
     if (marks && !content.valid) {
-        InvalidMarks(dc, area);
+        DrawInvalidCross(dc, area);
     }
     dc.RestoreDC(saved);
     return true;

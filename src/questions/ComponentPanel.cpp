@@ -19,16 +19,20 @@ std::array<PanelPainter, kHighestComponentType + 1>& Painters() {
     static std::array<PanelPainter, kHighestComponentType + 1> painters{};
     return painters;
 }
-} // namespace
 
-PanelPainter RegisterPanelPainter(int typeCode, PanelPainter painter) {
+// Puts the function in the type code's slot; returns the one it replaces.
+template <class F> F Replace(std::array<F, kHighestComponentType + 1>& slots, int typeCode, F next) {
     if (typeCode < 0 || typeCode > kHighestComponentType) {
         return nullptr;
     }
-    PanelPainter& slot = Painters()[static_cast<std::size_t>(typeCode)];
-    PanelPainter previous = slot;
-    slot = painter;
+    F previous = slots[static_cast<std::size_t>(typeCode)];
+    slots[static_cast<std::size_t>(typeCode)] = next;
     return previous;
+}
+} // namespace
+
+PanelPainter RegisterPanelPainter(int typeCode, PanelPainter painter) {
+    return Replace(Painters(), typeCode, painter);
 }
 
 bool PaintPanelLikeness(CDC* dc, const RECT& rect, const CComponentBase& object, bool marks) {
@@ -44,15 +48,7 @@ bool PaintPanelLikeness(CDC* dc, const RECT& rect, const CComponentBase& object,
     return true;
 }
 
-PanelMaker RegisterComponentPanel(int typeCode, PanelMaker maker) {
-    if (typeCode < 0 || typeCode > kHighestComponentType) {
-        return nullptr;
-    }
-    PanelMaker& slot = Makers()[static_cast<std::size_t>(typeCode)];
-    PanelMaker previous = slot;
-    slot = maker;
-    return previous;
-}
+PanelMaker RegisterComponentPanel(int typeCode, PanelMaker maker) { return Replace(Makers(), typeCode, maker); }
 
 bool HasComponentPanel(int typeCode) {
     return typeCode >= 0 && typeCode <= kHighestComponentType && Makers()[static_cast<std::size_t>(typeCode)];

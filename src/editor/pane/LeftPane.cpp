@@ -623,35 +623,20 @@ void LeftPane::BuildThumbnails() {
     if (doc == nullptr || list == nullptr || CountAllScreens(*doc) == 0) {
         return;
     }
-    // Every screen gets its item now; its pictures are drawn when the item is first seen, a blank
-    // standing in until then, so opening a course reads no screen that is not shown.
-    const CSize s = SmallThumbSize(GetCoursePageWidth(), GetCoursePageHeight());
-    const CSize l = LargeThumbSize(GetCoursePageWidth(), GetCoursePageHeight());
-    CBitmap small;
-    CBitmap large;
-    small.CreateBitmap(s.cx, s.cy, 1, 32, nullptr);
-    large.CreateBitmap(l.cx, l.cy, 1, 32, nullptr);
-    {
-        CDC dc;
-        dc.CreateCompatibleDC(nullptr);
-        CBitmap* old = dc.SelectObject(&small);
-        dc.FillSolidRect(0, 0, s.cx, s.cy, RGB(255, 255, 255));
-        dc.SelectObject(&large);
-        dc.FillSolidRect(0, 0, l.cx, l.cy, RGB(255, 255, 255));
-        dc.SelectObject(old);
-    }
+    // Every screen gets its item now and an empty image slot; its pictures are drawn into the slot
+    // when the item is first seen, so opening a course reads no screen that is not shown.
+    const std::vector<CMetaMPage*> screens = ThumbnailScreens(*doc);
+    const int base = m_thumbsPage->m_thumbImages.GetImageCount();
+    const int total = base + static_cast<int>(screens.size());
+    m_thumbsPage->m_thumbImages.SetImageCount(static_cast<UINT>(total));
+    m_thumbsPage->m_largeImages.SetImageCount(static_cast<UINT>(total));
+    m_thumbPending.assign(static_cast<std::size_t>(total), false);
     int position = 0;
     list->SetRedraw(FALSE);
-    for (CMetaMPage* screen : ThumbnailScreens(*doc)) {
-        const int image = m_thumbsPage->m_thumbImages.Add(&small, static_cast<CBitmap*>(nullptr));
+    for (CMetaMPage* screen : screens) {
+        const int image = base + position;
         screen->SetIndex(image);
-        m_thumbsPage->m_largeImages.Add(&large, static_cast<CBitmap*>(nullptr));
-        if (image >= 0) {
-            if (static_cast<std::size_t>(image) >= m_thumbPending.size()) {
-                m_thumbPending.resize(static_cast<std::size_t>(image) + 1, false);
-            }
-            m_thumbPending[static_cast<std::size_t>(image)] = true;
-        }
+        m_thumbPending[static_cast<std::size_t>(image)] = true;
         const int at = list->InsertItem(LVIF_TEXT | LVIF_IMAGE, position, screen->GetOutlineKey(), 0, 0, image, 0);
         list->SetItemData(at, reinterpret_cast<DWORD_PTR>(screen));
         ++position;
