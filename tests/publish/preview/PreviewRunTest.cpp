@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 using kvtest::FilesBelow;
 using kvtest::FixtureCourse;
