@@ -82,12 +82,16 @@ test('a group entry that names a screen without a page file is reported and skip
   }, { allowErrors: /course_1_9\.js/ });
 });
 
-test('Next on the last screen ends the course when the screen after it has no page file', async () => {
+test('Next before a last screen without a page file names it, and the course ends once the notice is closed', async () => {
   await inEachMode(browser, courses.gapAtEnd, 'content/ind.htm', async ({ page }) => {
     await shown(page, '1_1');
     await page.click('#navnext');
     await shown(page, '1_2');
-    await Promise.all([page.waitForURL(/done\.htm$/), page.click('#navnext')]);
+    await page.click('#navnext');
+    await page.waitForSelector('#ksvLoadError');
+    assert.match(await page.textContent('#ksvLoadError span'), /course_1_9\.js/);
+    assert.equal(await page.getAttribute('#main', 'data-page'), '1_2', 'the screen shown stays');
+    await Promise.all([page.waitForURL(/done\.htm$/), page.click('#ksvLoadError button')]);
   }, { allowErrors: /course_1_9\.js/ });
 });
 

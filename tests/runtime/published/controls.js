@@ -1,6 +1,7 @@
 // Every screen of a published course, in Chromium from file:// and over HTTP, as a learner's pointer
-// meets it: each control (button, link, field, option, draggable item) is the top element at its
-// centre, and no control lies under another one anywhere in its box (sampled on a 3-pixel grid);
+// meets it: each control (button, link, field, option, draggable item), scrolled to where its box
+// scrolls (which then shows a scroll bar), is wholly visible and the top element all over its box
+// (sampled on a 3-pixel grid): no control lies under another one or is cut off by its box;
 // with "done=N", at least N screens show a reachable Done. With "axe", every screen also has no axe
 // violation.
 // Usage: node controls.js PUBLISHED WORK [axe] [done=N]   (exit 0 passed, 1 failed, 77 a tool is missing)
@@ -47,6 +48,15 @@ function coveredControls() {
   const name = (el) => el.id ? '#' + el.id : el.outerHTML.slice(0, 70);
   const faults = [];
   for (const el of controls) {
+    // A control in a box that scrolls is seen once scrolled to; such a box shows its scroll bar.
+    el.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+    for (let box = el.parentElement; box && box !== document.body; box = box.parentElement) {
+      const st = getComputedStyle(box);
+      if (box.scrollHeight > box.clientHeight + 1 && /auto|scroll/.test(st.overflowY) &&
+          box.offsetWidth - box.clientWidth - parseFloat(st.borderLeftWidth) - parseFloat(st.borderRightWidth) < 1) {
+        faults.push(name(el) + ' lies in a box that scrolls without a scroll bar: ' + name(box));
+      }
+    }
     const r = el.getBoundingClientRect();
     const cx = r.left + r.width / 2;
     const cy = r.top + r.height / 2;
@@ -62,6 +72,7 @@ function coveredControls() {
     let under = null;
     let samples = 0;
     let hidden = 0;
+    let cut = 0;
     for (let y = Math.ceil(r.top) + 1; y < r.bottom - 1; y += 3) {
       for (let x = Math.ceil(r.left) + 1; x < r.right - 1; x += 3) {
         if (x >= innerWidth || y >= innerHeight) {
@@ -73,11 +84,16 @@ function coveredControls() {
         if (other && !sameControl(el, hit) && !sameControl(other, el)) {
           ++hidden;
           under = under || other;
+        } else if (!sameControl(el, hit)) {
+          ++cut;
         }
       }
     }
     if (hidden) {
       faults.push(name(el) + ' lies under ' + name(under) + ' at ' + hidden + ' of ' + samples + ' points');
+    }
+    if (cut) {
+      faults.push(name(el) + ' is cut off or covered at ' + cut + ' of ' + samples + ' points');
     }
   }
   return { faults, count: controls.length, done: !!document.getElementById('ksvDone') };

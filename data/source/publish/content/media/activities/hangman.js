@@ -1,7 +1,42 @@
 /* Hangman: guess each word of the data file letter by letter, with the tries it allows; the
-   letters are buttons, the word and the tries left are read out in the status line. */
+   letters are buttons, the word and the tries left are read out in the status line. The title
+   stands over the game, and the gallows picture gains a stroke with each miss. */
 (function (K) {
   'use strict';
+  var SVG = 'http://www.w3.org/2000/svg';
+  // The strokes of the picture, in the order the misses draw them: the gallows, then the figure.
+  var STROKES = [
+    ['line', { x1: 10, y1: 150, x2: 110, y2: 150 }], ['line', { x1: 30, y1: 150, x2: 30, y2: 10 }],
+    ['line', { x1: 30, y1: 10, x2: 90, y2: 10 }], ['line', { x1: 30, y1: 35, x2: 55, y2: 10 }],
+    ['line', { x1: 90, y1: 10, x2: 90, y2: 30 }], ['circle', { cx: 90, cy: 42, r: 12 }],
+    ['line', { x1: 90, y1: 54, x2: 90, y2: 100 }], ['line', { x1: 90, y1: 65, x2: 72, y2: 85 }],
+    ['line', { x1: 90, y1: 65, x2: 108, y2: 85 }], ['line', { x1: 90, y1: 100, x2: 75, y2: 128 }],
+    ['line', { x1: 90, y1: 100, x2: 105, y2: 128 }]
+  ];
+  function picture() {
+    var svg = document.createElementNS(SVG, 'svg');
+    svg.setAttribute('class', 'kv-hangman-picture');
+    svg.setAttribute('viewBox', '0 0 120 160');
+    svg.setAttribute('width', '90');
+    svg.setAttribute('height', '120');
+    svg.setAttribute('role', 'img');
+    svg.style.cssText = 'float:right;margin:0 0 6px 12px;stroke:currentColor;stroke-width:4;fill:none;stroke-linecap:round';
+    STROKES.forEach(function (s) {
+      var el = document.createElementNS(SVG, s[0]);
+      Object.keys(s[1]).forEach(function (k) { el.setAttribute(k, s[1][k]); });
+      el.style.visibility = 'hidden';
+      svg.appendChild(el);
+    });
+    return svg;
+  }
+  // As many strokes shown as the share of the tries used asks for; the last with the last try.
+  function draw(svg, used, tries, left) {
+    var shown = left <= 0 ? STROKES.length : Math.floor(used * STROKES.length / Math.max(tries, 1));
+    Array.prototype.forEach.call(svg.childNodes, function (el, i) {
+      el.style.visibility = i < shown ? 'visible' : 'hidden';
+    });
+    svg.setAttribute('aria-label', K.text('hangmanpicture', 'Hangman, tries left:') + ' ' + Math.max(left, 0));
+  }
   K.activities.hangman = function (box, data, opts) {
     var xml = K.activityXml(data);
     var root = xml.documentElement;
@@ -9,13 +44,24 @@
       return { word: (it.getAttribute('word') || '').toLowerCase(), hint: it.getAttribute('hint') || '',
         tries: parseInt(it.getAttribute('tries'), 10) || 11 };
     }).filter(function (it) { return it.word; });
-    var f = K.activityFrame(box, root && root.getAttribute('exTitle'));
+    var title = root && root.getAttribute('exTitle');
+    var f = K.activityFrame(box, title);
+    if (title) {
+      var heading = document.createElement('h2');
+      heading.className = 'kv-activity-title';
+      heading.textContent = title;
+      heading.style.cssText = 'margin:0 0 6px;font-size:1.2em';
+      box.insertBefore(heading, box.firstChild);
+    }
     var n = 0;
     function play() {
       var item = items[n];
       var found = {};
       var left = item.tries;
       f.area.innerHTML = '';
+      var gallows = picture();
+      f.area.appendChild(gallows);
+      draw(gallows, 0, item.tries, left);
       var word = document.createElement('p');
       word.className = 'kv-hangman-word';
       f.area.appendChild(word);
@@ -62,9 +108,11 @@
             f.sound('right');
             f.say(K.text('hangmanfound', 'Found:') + ' ' + c.toUpperCase());
           } else if (--left <= 0) {
+            draw(gallows, item.tries - left, item.tries, left);
             end(false);
             return;
           } else {
+            draw(gallows, item.tries - left, item.tries, left);
             f.sound('wrong');
             f.say(c.toUpperCase() + ': ' + K.text('hangmanmiss', 'not in the word. Tries left:') + ' ' + left);
           }
