@@ -92,17 +92,18 @@ class EditorTest(unittest.TestCase):
             with open(course, "rb") as f:
                 self.assertEqual(f.read(), saved)
 
-    def test_a_panels_box_takes_the_click_and_ctrl_s_saves_from_there(self):
+    def test_a_panels_box_takes_the_click_and_ctrl_s_saves_from_there_and_after_a_dialog(self):
         with Desktop() as d:
             main = d.start()
             authoring.open_edit_view(d, main)
             authoring.add_screen(d, main)
+            # Right after the template dialog the shortcuts work: Ctrl+S asks for a name.
+            course = os.path.join(d.work, "question.ksv")
+            authoring.save_as(d, course)
             d.click(*main.at(*ADD_QUESTION))
             d.wait_idle()
             d.click(*main.at(*MULTIPLE_CHOICE_ITEM))
             d.wait_idle()
-            course = os.path.join(d.work, "question.ksv")
-            authoring.save_as(d, course)
             since = os.stat(course).st_mtime_ns
 
             d.click(*main.at(*CORRECT_FEEDBACK))
