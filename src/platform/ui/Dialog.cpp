@@ -420,6 +420,10 @@ INT_PTR CDialog::DoModal() {
     if (reenable) {
         owner->EnableWindow(FALSE);
     }
+    // The focus goes back where it was when the dialog closes, or to the owner (a frame hands it
+    // to its view): the keys and shortcuts must reach the program after a dialog.
+    HWND focusBefore = GetFocusHandle();
+    const std::uint64_t focusSerial = IsWindow(focusBefore) ? focusBefore->serial : 0;
     m_bInModal = TRUE;
     m_bContinueModal = TRUE;
     m_nModalResult = -1;
@@ -487,6 +491,14 @@ INT_PTR CDialog::DoModal() {
         DestroyWindow();
     }
     m_bInModal = FALSE;
+    if (!IsWindow(GetFocusHandle())) {
+        CWnd* before = kv::ui::IsLive(focusBefore, focusSerial) ? CWnd::FromHandle(focusBefore) : nullptr;
+        if (before != nullptr && before->IsWindowVisible() && before->IsWindowEnabled()) {
+            before->SetFocus();
+        } else if (owner != nullptr && IsWindow(owner->m_hWnd) && owner->IsWindowVisible()) {
+            owner->SetFocus();
+        }
+    }
     return m_nModalResult;
 }
 
