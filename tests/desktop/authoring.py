@@ -38,14 +38,17 @@ def enter_text(d, main, point):
         d.wait_idle()
 
 
-def save_as(d, path):
-    """Ctrl+S on an unnamed course: the Save As dialog takes the whole path in its name field."""
+def save_as(d, name):
+    """Ctrl+S on an unnamed course, named in the Save As dialog, which opens in the program's working
+    folder (d.work): a bare name there, as a path would open the dialog's completion list."""
+    path = os.path.join(d.work, name)
     d.key("ctrl+s")
     d.wait_window("^Save As$")
     d.key("ctrl+a")
-    d.type(path)
+    d.type(name)
     d.key("Return")
     d.wait_no_window("^Save As$")
     d.wait_file(path)
     title = r"^%s - Kestrova$" % re.escape(os.path.basename(path))
     wait_until("the title to name the course", lambda: d.find_window(title))
+    return path

@@ -8,7 +8,7 @@ Usage (a test of tests/desktop, registered with kv_desktop_test in CMakeLists.tx
         main = d.start()                      # the program (KV_PROGRAM); waits for its main window
         d.click(main.x + 490, main.y + 80)    # screen coordinates (main: x, y, width, height)
         d.wait_window("^Template$")           # polls the window titles; returns a Window
-        d.key("Return")                       # xdotool key names: "ctrl+s", "dead_acute", ...
+        d.key("Return")                       # X key names: "ctrl+s", "dead_acute", "ISO_Level3_Shift+s"
         d.type("Café")                        # typed as key presses, one character at a time
         d.type_by_input_method("日本")         # Ctrl+Shift+U hex entry of GTK's input method
         d.wait_file(path)                     # polls until the file exists and stops changing
@@ -31,7 +31,7 @@ import time
 
 STEP = 0.05  # seconds between two looks at the program's state
 TIMEOUT = float(os.environ.get("KV_DESKTOP_TIMEOUT", "30"))
-TOOLS = ("Xvfb", "xdotool", "openbox", "import")
+TOOLS = ("Xvfb", "xdotool", "openbox", "import", "setxkbmap")
 
 
 class DesktopError(AssertionError):
@@ -109,9 +109,10 @@ class Screenshot:
 class Desktop:
     """A private X display with a window manager, the program on it, and the input a person gives."""
 
-    def __init__(self, width=1600, height=1200, input_method="gtk-im-context-simple"):
+    def __init__(self, width=1600, height=1200, input_method="gtk-im-context-simple", layout=("us", "altgr-intl")):
         require_tools()
         self.size = (width, height)
+        self.layout = layout
         self.input_method = input_method
         self.procs = []
         self.program = None
@@ -144,6 +145,10 @@ class Desktop:
         wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.procs.append(wm)
+        # The keyboard: US with AltGr letters (AltGr+s: ß, AltGr+e: é) and a compose key (Multi_key).
+        if self.layout:
+            subprocess.run(["setxkbmap", "-display", self.env["DISPLAY"], "-layout", self.layout[0], "-variant",
+                            self.layout[1], "-option", "compose:menu"], check=True)
         # The window manager is up once it announces its desktops.
         wait_until("the window manager", lambda: (self._xdotool("get_num_desktops", check=False) or "0").strip()
                    not in ("", "0"))
