@@ -12,6 +12,13 @@ NEW_SCREEN_ITEM = (82, 777)      # "New screen..."
 # The default template's two text boxes on a new screen (picture top left, text right, text below).
 TEXT_RIGHT = (926, 261)
 TEXT_BELOW = (599, 551)
+THUMBNAILS = [(67, 132), (67, 240), (67, 348)]  # the left pane's screens, first to third
+ADD_TABLE = (477, 823)           # "Add table"; its menu's "Add to screen":
+TABLE_TO_SCREEN_ITEM = (483, 763)
+FIRST_CELL = (360, 173)          # a new table's first cell (it is placed at the page's top left)
+ADD_QUESTION = (217, 823)        # "Add question"; its menu's "Multiple choice":
+MULTIPLE_CHOICE_ITEM = (215, 678)
+OPTION_A = (599, 271)            # the multiple-choice panel's "Option A:" field
 
 
 def open_edit_view(d, main):
@@ -36,6 +43,25 @@ def enter_text(d, main, point):
     for _ in range(2):
         d.click(*main.at(*point))
         d.wait_idle()
+
+
+def add_table(d, main):
+    """Adds a table of the Insert Table dialog's default size to the screen shown."""
+    d.click(*main.at(*ADD_TABLE))
+    d.wait_idle()
+    d.click(*main.at(*TABLE_TO_SCREEN_ITEM))
+    d.wait_window("^Insert Table$")
+    d.key("Return")
+    d.wait_no_window("^Insert Table$")
+    d.wait_idle()
+
+
+def add_multiple_choice(d, main):
+    """Adds a multiple-choice screen; its panel is shown."""
+    d.click(*main.at(*ADD_QUESTION))
+    d.wait_idle()
+    d.click(*main.at(*MULTIPLE_CHOICE_ITEM))
+    d.wait_idle()
 
 
 def save_as(d, name):

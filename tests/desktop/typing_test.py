@@ -1,7 +1,9 @@
 """Typed text reaches the program's own text controls by real key presses, and is saved as typed:
-AltGr letters, dead keys, compose sequences and the input method's hex entry and East Asian text."""
+AltGr letters, dead keys, compose sequences and the input method's hex entry and East Asian text,
+in two text boxes, a table cell and a multiple-choice option."""
 
 import os
+import re
 import sys
 import unittest
 
@@ -42,8 +44,23 @@ def type_with_compose(d):
     d.type_by_input_method("日本")
 
 
+def rtf_text(rtf):
+    """The plain text of a small RTF document as the dump shows it (escaped once more)."""
+    rtf = rtf.replace("\\\\", "\\")
+    rtf = re.sub(r"\{\\(fonttbl|colortbl)[^{}]*(\{[^{}]*\}[^{}]*)*\}", "", rtf)
+    out = []
+    for m in re.finditer(r"\\'([0-9a-f]{2})|\\u(-?\d+)\??|\\[a-z]+-?\d* ?|[{}]|\\r\\n|(.)", rtf):
+        if m.group(1):
+            out.append(bytes([int(m.group(1), 16)]).decode("cp1252"))
+        elif m.group(2):
+            out.append(chr(int(m.group(2)) % 65536))
+        elif m.group(3):
+            out.append(m.group(3))
+    return "".join(out).strip()
+
+
 class TypingTest(unittest.TestCase):
-    def test_text_boxes_take_typed_and_composed_text(self):
+    def test_text_controls_take_typed_and_composed_text(self):
         with Desktop() as d:
             main = d.start()
             authoring.open_edit_view(d, main)
@@ -52,9 +69,32 @@ class TypingTest(unittest.TestCase):
             type_with_altgr(d)
             authoring.enter_text(d, main, authoring.TEXT_BELOW)
             type_with_compose(d)
-            course = authoring.save_as(d, "typed.ksv")
-            texts = [line.strip() for line in d.dump(course).splitlines() if "Click and add text." in line]
-            self.assertEqual(texts, ["text: Click and add text." + PHRASE] * 2)
+            # Add table's items are greyed while a text box is edited: a click on the screen's
+            # thumbnail ends the editing.
+            d.click(*main.at(*authoring.THUMBNAILS[0]))
+            d.wait_idle()
+            authoring.add_table(d, main)
+            authoring.enter_text(d, main, authoring.FIRST_CELL)
+            type_with_altgr(d)
+            # Add question is greyed while a table cell is edited: a click on the screen's
+            # thumbnail ends the editing.
+            d.click(*main.at(*authoring.THUMBNAILS[0]))
+            d.wait_idle()
+            authoring.add_multiple_choice(d, main)
+            authoring.enter_text(d, main, authoring.OPTION_A)
+            type_with_compose(d)
+            # Ctrl+S is not taken while a question panel has the focus: the thumbnail takes it.
+            d.click(*main.at(*authoring.THUMBNAILS[1]))
+            d.wait_idle()
+            dump = d.dump(authoring.save_as(d, "typed.ksv"))
+
+            boxes = [line.strip() for line in dump.splitlines() if "Click and add text." in line]
+            self.assertEqual(boxes, ["text: Click and add text." + PHRASE] * 2)
+            cells = [line.strip() for line in dump.splitlines() if line.strip().startswith("text: \\r\\n")]
+            self.assertEqual([c.split("\\r\\n")[1] for c in cells], [PHRASE])
+            option = re.search(r"^\s*option A: (.*)$", dump, re.M)
+            self.assertIsNotNone(option, "no option A in the dump")
+            self.assertEqual(rtf_text(option.group(1)), PHRASE)
 
 
 if __name__ == "__main__":

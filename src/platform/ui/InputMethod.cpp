@@ -25,11 +25,11 @@ public:
         m_text = text;
         m_cursor = cursor;
         wxClientDC measure(this);
-        measure.SetFont(Font(caret.height));
+        measure.SetFont(Font());
         const wxSize extent = measure.GetTextExtent(text);
         const int height = std::max(extent.y + 2, caret.height);
         SetSize(caret.x, caret.y + caret.height - height, extent.x + 3, height);
-        m_font = Font(caret.height);
+        m_font = Font();
         if (!IsShown()) {
             Show();
         }
@@ -40,13 +40,7 @@ public:
     const wxString& Text() const { return m_text; }
 
 private:
-    static wxFont Font(int caretHeight) {
-        wxFont f = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
-        if (caretHeight > 4) {
-            f.SetPixelSize(wxSize(0, std::max(8, caretHeight * 3 / 4)));
-        }
-        return f;
-    }
+    static wxFont Font() { return wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT); }
 
     void Paint() {
         wxAutoBufferedPaintDC dc(this);
