@@ -12,6 +12,7 @@ NEW_SCREEN_ITEM = (82, 777)      # "New screen..."
 # The default template's two text boxes on a new screen (picture top left, text right, text below).
 TEXT_RIGHT = (926, 261)
 TEXT_BELOW = (599, 551)
+TEXT_BELOW_FIRST_LINE = (560, 459, 500, 22)  # the first line of that box, right of its placeholder text
 THUMBNAILS = [(67, 132), (67, 240), (67, 348)]  # the left pane's screens, first to third
 ADD_TABLE = (477, 823)           # "Add table"; its menu's "Add to screen":
 TABLE_TO_SCREEN_ITEM = (483, 763)

@@ -12,6 +12,7 @@ Usage (a test of tests/desktop, registered with kv_desktop_test in CMakeLists.tx
         d.type("Café")                        # typed as key presses, one character at a time
         d.type_by_input_method("日本")         # Ctrl+Shift+U hex entry of GTK's input method
         d.wait_file(path)                     # polls until the file exists and stops changing
+        d.hold_key("x", lambda: ...)          # key repeat: held down until the program shows it
         d.dump(path)                          # "kvcourse dump" of a saved course (KV_KVCOURSE)
         shot = d.screenshot(); shot.pixel(x, y)
 
@@ -300,6 +301,18 @@ class Desktop:
             self.key("ctrl+shift+u")
             self._xdotool("type", "--delay", "30", "%x" % ord(ch))
             self.key("space")
+
+    def hold_key(self, key, until, what="the held key to act"):
+        """Holds key down (the X server repeats it) until until() is true, then lets it go."""
+        self._xdotool("keydown", key)
+        try:
+            wait_until(what, until)
+        finally:
+            self._xdotool("keyup", key)
+
+    def changed_pixels(self, before, rect):
+        """How many pixel bytes of rect differ between the screenshot before and the screen now."""
+        return sum(1 for a, b in zip(before.crop(rect), self.screenshot().crop(rect)) if a != b)
 
     def move(self, x, y):
         self._xdotool("mousemove", "--sync", str(x), str(y))

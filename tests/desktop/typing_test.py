@@ -69,6 +69,11 @@ class TypingTest(unittest.TestCase):
             type_with_altgr(d)
             authoring.enter_text(d, main, authoring.TEXT_BELOW)
             type_with_compose(d)
+            # Key repeat: x held down until a run of x has appeared.
+            line = authoring.TEXT_BELOW_FIRST_LINE
+            line = (main.x + line[0], main.y + line[1], line[2], line[3])
+            before = d.screenshot()
+            d.hold_key("x", lambda: d.changed_pixels(before, line) > 400, "repeated x to appear")
             # Add table's items are greyed while a text box is edited: a click on the screen's
             # thumbnail ends the editing.
             d.click(*main.at(*authoring.THUMBNAILS[0]))
@@ -89,7 +94,9 @@ class TypingTest(unittest.TestCase):
             dump = d.dump(authoring.save_as(d, "typed.ksv"))
 
             boxes = [line.strip() for line in dump.splitlines() if "Click and add text." in line]
-            self.assertEqual(boxes, ["text: Click and add text." + PHRASE] * 2)
+            self.assertEqual(len(boxes), 2, boxes)
+            self.assertEqual(boxes[0], "text: Click and add text." + PHRASE)
+            self.assertRegex(boxes[1], "^text: Click and add text." + PHRASE + "xxx+$")
             cells = [line.strip() for line in dump.splitlines() if line.strip().startswith("text: \\r\\n")]
             self.assertEqual([c.split("\\r\\n")[1] for c in cells], [PHRASE])
             option = re.search(r"^\s*option A: (.*)$", dump, re.M)
