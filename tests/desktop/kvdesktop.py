@@ -8,10 +8,11 @@ Usage (a test of tests/desktop, registered with kv_desktop_test in CMakeLists.tx
         main = d.start()                      # the program (KV_PROGRAM); waits for its main window
         d.click(main.x + 490, main.y + 80)    # screen coordinates (main: x, y, width, height)
         d.wait_window("^Template$")           # polls the window titles; returns a Window
-        d.key("Return")                       # xdotool key names: "ctrl+s", "dead_acute", ...
+        d.key("Return")                       # X key names: "ctrl+s", "dead_acute", "ISO_Level3_Shift+s"
         d.type("Café")                        # typed as key presses, one character at a time
         d.type_by_input_method("日本")         # Ctrl+Shift+U hex entry of GTK's input method
         d.wait_file(path)                     # polls until the file exists and stops changing
+        d.hold_key("x", lambda: ...)          # key repeat: held down until the program shows it
         d.dump(path)                          # "kvcourse dump" of a saved course (KV_KVCOURSE)
         shot = d.screenshot(); shot.pixel(x, y)
 
@@ -31,7 +32,7 @@ import time
 
 STEP = 0.05  # seconds between two looks at the program's state
 TIMEOUT = float(os.environ.get("KV_DESKTOP_TIMEOUT", "30"))
-TOOLS = ("Xvfb", "xdotool", "openbox", "import")
+TOOLS = ("Xvfb", "xdotool", "openbox", "import", "setxkbmap")
 
 
 class DesktopError(AssertionError):
@@ -109,9 +110,10 @@ class Screenshot:
 class Desktop:
     """A private X display with a window manager, the program on it, and the input a person gives."""
 
-    def __init__(self, width=1600, height=1200, input_method="gtk-im-context-simple"):
+    def __init__(self, width=1600, height=1200, input_method="gtk-im-context-simple", layout=("us", "altgr-intl")):
         require_tools()
         self.size = (width, height)
+        self.layout = layout
         self.input_method = input_method
         self.procs = []
         self.program = None
@@ -144,6 +146,10 @@ class Desktop:
         wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.procs.append(wm)
+        # The keyboard: US with AltGr letters (AltGr+s: ß, AltGr+e: é) and a compose key (Multi_key).
+        if self.layout:
+            subprocess.run(["setxkbmap", "-display", self.env["DISPLAY"], "-layout", self.layout[0], "-variant",
+                            self.layout[1], "-option", "compose:menu"], check=True)
         # The window manager is up once it announces its desktops.
         wait_until("the window manager", lambda: (self._xdotool("get_num_desktops", check=False) or "0").strip()
                    not in ("", "0"))
@@ -295,6 +301,18 @@ class Desktop:
             self.key("ctrl+shift+u")
             self._xdotool("type", "--delay", "30", "%x" % ord(ch))
             self.key("space")
+
+    def hold_key(self, key, until, what="the held key to act"):
+        """Holds key down (the X server repeats it) until until() is true, then lets it go."""
+        self._xdotool("keydown", key)
+        try:
+            wait_until(what, until)
+        finally:
+            self._xdotool("keyup", key)
+
+    def changed_pixels(self, before, rect):
+        """How many pixel bytes of rect differ between the screenshot before and the screen now."""
+        return sum(1 for a, b in zip(before.crop(rect), self.screenshot().crop(rect)) if a != b)
 
     def move(self, x, y):
         self._xdotool("mousemove", "--sync", str(x), str(y))

@@ -26,6 +26,7 @@
 
 #include "shell/ProgramInfo.h"
 #include "document/KestrovaDoc.h"
+#include "document/builders/DocumentBuilders.h"
 #include "platform/base/LargePages.h"
 #include "platform/base/MessageBox.h"
 

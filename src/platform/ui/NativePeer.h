@@ -83,6 +83,10 @@ public:
     // Text shown by the widget (controls keep their text in the widget).
     virtual bool SetText(HWND, const CString&) { return false; }
     virtual bool GetText(HWND, CString&) { return false; }
+    // Windows that draw a text control of their own and take typed text through the toolkit's
+    // input method: the caret, in client coordinates. False for others (text widgets of the
+    // toolkit have their own input method).
+    virtual bool TextCaret(HWND, CRect&) { return false; }
 };
 
 using WindowClassFactory = std::unique_ptr<WindowClass> (*)(const CREATESTRUCT& cs);

@@ -117,6 +117,8 @@ public:
     class Listener;
     void PaintInto(void* cairo, const CRect& client, bool focused);
     CRect TextRect() const;
+    // The caret at the active end of the selection, in client coordinates.
+    CRect CaretRect() const;
     void EnsureCaretVisible();
     bool CaretShown() const { return m_caretShown; }
     void SetCaretShown(bool on) { m_caretShown = on; }
