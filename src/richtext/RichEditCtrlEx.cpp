@@ -1,8 +1,11 @@
 #include "richtext/RichEditCtrlEx.h"
 
 #include "objects/ComponentBase.h"
+#include "objects/text/ComponentTextbox.h"
 #include "platform/gfx/CDC.h"
+#include "platform/rtf/RtfWriter.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/desktop/Clipboard.h"
 #include "platform/ui/desktop/Cursors.h"
 #include "platform/ui/desktop/FontDialog.h"
 #include "richtext/RichTextMessages.h"
@@ -99,6 +102,41 @@ void CRichEditCtrlEx::SendOrCall(UINT message) {
     case EM_UNDO: Undo(); break;
     default: break;
     }
+}
+
+// ---- links on the clipboard ----
+
+kv::TextLinkRecords CRichEditCtrlEx::LinkRecords() {
+    auto* box = dynamic_cast<CComponentTextbox*>(m_owner);
+    return box != nullptr && &box->GetEdit() == &Model() ? box->LinkRecords() : kv::TextLinkRecords{};
+}
+
+void CRichEditCtrlEx::AddCopiedFormats(kv::ui::ClipboardContent& content, long start, long end) {
+    const kv::TextLinkRecords links = LinkRecords();
+    if (links.records == nullptr) {
+        return;
+    }
+    const CHARRANGE whole = kv::WithWholeLinks(Model(), start, end);
+    if (whole.cpMin != start || whole.cpMax != end) {
+        kv::rtf::RtfWriteOptions range;
+        range.from = static_cast<int>(whole.cpMin);
+        range.to = static_cast<int>(whole.cpMax);
+        content.rtf = kv::rtf::WriteRtf(Model().GetStory(), range);
+    }
+    std::string records = kv::CopyLinkRecords(Model(), whole.cpMin, whole.cpMax, *links.records);
+    if (!records.empty()) {
+        content.custom[CString(kv::kLinkRecordsFormatName)] = std::move(records);
+    }
+}
+
+void CRichEditCtrlEx::RichTextPasted(long start, long end) {
+    const kv::TextLinkRecords links = LinkRecords();
+    std::string records;
+    if (links.records == nullptr ||
+        !kv::ui::GetClipboardBytes(RegisterClipboardFormat(kv::kLinkRecordsFormatName), records)) {
+        return;
+    }
+    kv::PasteLinkRecords(Model(), start, end, records, links);
 }
 
 // ---- content ----

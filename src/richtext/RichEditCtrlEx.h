@@ -6,6 +6,7 @@
 // without a window, on the control's model.
 #pragma once
 
+#include "objects/text/CopiedLinks.h"
 #include "platform/ui/richedit/RichEditCtrl.h"
 #include "richtext/core/OwnerRouting.h"
 
@@ -118,6 +119,11 @@ protected:
     void SendCommandToTable(UINT command);
     // Before the delete-link command reaches the table window: this cell becomes its current one.
     virtual void BecomeCurrentCell() {}
+    // The link records kept with this text: a text box's rich edit keeps its box's.
+    virtual kv::TextLinkRecords LinkRecords();
+    // Copied links take their records with them, and pasted ones get records of this text's own.
+    void AddCopiedFormats(kv::ui::ClipboardContent& content, long start, long end) override;
+    void RichTextPasted(long start, long end) override;
     void SendToTable(UINT message);
     DECLARE_MESSAGE_MAP()
 

@@ -26,6 +26,10 @@ kv::rtf::LinkMarkup<CURLLink> CTableRichEditCtrl::Markup() const {
 
 kv::LinkList& CTableRichEditCtrl::Links() { return m_cell ? m_cell->Links() : m_ownLinks; }
 
+kv::TextLinkRecords CTableRichEditCtrl::LinkRecords() {
+    return m_cell ? m_cell->LinkRecords() : kv::TextLinkRecords{&m_ownLinks, &m_ownNext};
+}
+
 int CTableRichEditCtrl::GetNextLinkNumber() const { return m_cell ? m_cell->GetNextLinkNumber() : m_ownNext; }
 
 BOOL CTableRichEditCtrl::InsertLink(const CString& text, int start, int kind, int targetScreen, const CString& address,

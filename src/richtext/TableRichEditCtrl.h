@@ -54,6 +54,7 @@ public:
 
 protected:
     void BecomeCurrentCell() override;
+    kv::TextLinkRecords LinkRecords() override;
 
 private:
     kv::rtf::LinkMarkup<CURLLink> Markup() const;

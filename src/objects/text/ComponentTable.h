@@ -6,6 +6,7 @@
 
 #include "objects/ComponentBase.h"
 #include "objects/ComponentRoles.h"
+#include "objects/text/CopiedLinks.h"
 #include "objects/text/LinkRecords.h"
 #include "platform/rtf/LinkMarkup.h"
 #include "platform/rtf/RichEditModel.h"
@@ -31,6 +32,7 @@ public:
     kv::LinkList& Links() { return m_links; }
     const kv::LinkList& Links() const { return m_links; }
     int GetNextLinkNumber() const { return m_nextLinkNumber; }
+    kv::TextLinkRecords LinkRecords() { return {&m_links, &m_nextLinkNumber}; }
     kv::rtf::LinkMarkup<CURLLink> Markup() {
         return kv::rtf::LinkMarkup<CURLLink>(Model(), m_links, m_nextLinkNumber,
                                              kv::rtf::LinkOwner::TableCell);

@@ -5,6 +5,7 @@
 
 #include "objects/ComponentBase.h"
 #include "objects/ComponentRoles.h"
+#include "objects/text/CopiedLinks.h"
 #include "objects/text/LinkRecords.h"
 #include "objects/textframe/TextboxFormat.h"
 #include "platform/rtf/LinkMarkup.h"
@@ -102,6 +103,8 @@ public:
 
     const kv::LinkList& GetLinks() const { return m_links; }
     int GetNextLinkNumber() const { return m_nextLinkNumber; }
+    // What a paste into the text adds records to.
+    kv::TextLinkRecords LinkRecords() { return {&m_links, &m_nextLinkNumber}; }
 
     kv::rtf::RichEditModel& GetEdit() { return m_edit; }
     const kv::rtf::RichEditModel& GetEdit() const { return m_edit; }

@@ -685,6 +685,7 @@ void CRichEditCtrl::Copy() {
     kv::ui::ClipboardContent content;
     content.text = kv::rtf::PlainText(m_model->GetStory(), sel.cpMin, sel.cpMax, false);
     content.rtf = m_model->GetSelectionRTF().ToUtf8();
+    AddCopiedFormats(content, sel.cpMin, sel.cpMax);
     kv::ui::CurrentClipboard().Write(content);
 }
 
@@ -716,7 +717,9 @@ void CRichEditCtrl::Paste() {
     }
     if (rich) {
         // Outside RTF goes through the tolerant reader; what it cannot read is left out.
+        const long start = m_model->GetSel().cpMin;
         m_model->ReplaceSelWithRTF(CString::FromUtf8(bytes), TRUE);
+        RichTextPasted(start, m_model->GetSel().cpMax);
     } else {
         m_model->ReplaceSel(text, TRUE);
     }

@@ -10,6 +10,10 @@
 
 #include <memory>
 
+namespace kv::ui {
+struct ClipboardContent;
+}
+
 // Rich edit messages the program sends
 constexpr UINT EM_EXGETSEL = WM_USER + 52;
 constexpr UINT EM_EXLINEFROMCHAR = WM_USER + 54;
@@ -124,6 +128,12 @@ public:
     void SetCaretShown(bool on) { m_caretShown = on; }
     long& Anchor() { return m_anchor; }
     bool& Dragging() { return m_dragging; }
+
+protected:
+    // A copy of [start, end) is about to go onto the clipboard: derived controls may add formats.
+    virtual void AddCopiedFormats(kv::ui::ClipboardContent& /*content*/, long /*start*/, long /*end*/) {}
+    // Rich text from the clipboard now stands at [start, end).
+    virtual void RichTextPasted(long /*start*/, long /*end*/) {}
 
 private:
     std::unique_ptr<kv::rtf::RichEditModel> m_own;

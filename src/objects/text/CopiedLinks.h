@@ -1,0 +1,36 @@
+// Link records travelling with copied rich text. A copy takes the records of the links whose two
+// markers it holds, in their stored form; a paste gives each such link a record of its own in
+// the text it lands in, under a number free there.
+#pragma once
+
+#include "objects/text/LinkRecords.h"
+#include "platform/rtf/RichEditTypes.h"
+
+#include <string>
+
+namespace kv::rtf {
+class RichEditModel;
+}
+
+namespace kv {
+// The clipboard format the records travel under, beside the rich text.
+extern const char16_t* const kLinkRecordsFormatName;
+
+// The link records a text keeps and the number its next link gets; none for texts without links.
+struct TextLinkRecords {
+    LinkList* records = nullptr;
+    int* nextNumber = nullptr;
+};
+
+// [start, end) taken over the hidden markers of the links whose visible text it begins or ends
+// with (a linked word selected as a word), so that a copy holds those links whole.
+CHARRANGE WithWholeLinks(const rtf::RichEditModel& m, long start, long end);
+
+// The records of the links marked wholly inside [start, end) of m; empty when there are none.
+std::string CopyLinkRecords(const rtf::RichEditModel& m, long start, long end, const LinkList& records);
+
+// After copied text landed at [start, end) of m: each link marked there that `copied` holds a
+// record for gets a copy of it among the text's records, under the next free number, its markers
+// renumbered. Unreadable bytes add nothing. Returns the number of records added.
+int PasteLinkRecords(rtf::RichEditModel& m, long start, long end, const std::string& copied, TextLinkRecords into);
+} // namespace kv
