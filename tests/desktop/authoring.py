@@ -11,6 +11,7 @@ ADD_SCREEN = (70, 823)           # "Add screen" below the canvas; its menu's fir
 NEW_SCREEN_ITEM = (82, 777)      # "New screen..."
 # The default template's two text boxes on a new screen (picture top left, text right, text below).
 TEXT_RIGHT = (926, 261)
+TEXT_RIGHT_BOX = (652, 150, 516, 280)  # that box and a margin around it (x, y, width, height)
 TEXT_BELOW = (599, 551)
 TEXT_BELOW_FIRST_LINE = (560, 459, 500, 22)  # the first line of that box, right of its placeholder text
 THUMBNAILS = [(67, 132), (67, 240), (67, 348)]  # the left pane's screens, first to third
