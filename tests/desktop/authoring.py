@@ -28,15 +28,20 @@ def open_edit_view(d, main):
     d.wait_idle()
 
 
+def choose_with_dialog(d, main, button, item, dialog):
+    """Clicks a button, the item of the menu it opens, and OK (Return) in the dialog that follows."""
+    d.click(*main.at(*button))
+    d.wait_idle()
+    d.click(*main.at(*item))
+    d.wait_window(dialog)
+    d.key("Return")
+    d.wait_no_window(dialog)
+    d.wait_idle()
+
+
 def add_screen(d, main):
     """Adds a screen of the first template through Add screen > New screen... and the Template dialog."""
-    d.click(*main.at(*ADD_SCREEN))
-    d.wait_idle()
-    d.click(*main.at(*NEW_SCREEN_ITEM))
-    d.wait_window("^Template$")
-    d.key("Return")
-    d.wait_no_window("^Template$")
-    d.wait_idle()
+    choose_with_dialog(d, main, ADD_SCREEN, NEW_SCREEN_ITEM, "^Template$")
 
 
 def enter_text(d, main, point):
@@ -49,13 +54,7 @@ def enter_text(d, main, point):
 
 def add_table(d, main):
     """Adds a table of the Insert Table dialog's default size to the screen shown."""
-    d.click(*main.at(*ADD_TABLE))
-    d.wait_idle()
-    d.click(*main.at(*TABLE_TO_SCREEN_ITEM))
-    d.wait_window("^Insert Table$")
-    d.key("Return")
-    d.wait_no_window("^Insert Table$")
-    d.wait_idle()
+    choose_with_dialog(d, main, ADD_TABLE, TABLE_TO_SCREEN_ITEM, "^Insert Table$")
 
 
 def add_multiple_choice(d, main):
