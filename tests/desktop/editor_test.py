@@ -83,7 +83,7 @@ class EditorTest(unittest.TestCase):
             for step in range(1, 9):
                 d.move(x + 5 * step, y + 4 * step)
             d._xdotool("mouseup", "1")
-            d.wait_idle()
+            wait_until("the title to mark the change", lambda: d.find_window(r"^moved\.ksv\* - Kestrova$"))
             d.key("alt+F4")
             box = wait_until("the save prompt", lambda: message_box(d))
             d.activate(box)

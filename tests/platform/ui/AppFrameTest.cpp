@@ -352,6 +352,13 @@ TEST_F(AppFrame, StartsWithTheViewActiveAndTheDocumentNamed) {
     m_frame->GetWindowText(title);
     EXPECT_EQ(title, CString("Untitled - Tester"));
     EXPECT_EQ(m_frame->m_resets, 1);
+    // Unsaved changes show in the title once the program is idle, and go with the save.
+    for (BOOL modified : {TRUE, FALSE}) {
+        Doc()->SetModifiedFlag(modified);
+        m_frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+        m_frame->GetWindowText(title);
+        EXPECT_EQ(title, CString(modified ? "Untitled* - Tester" : "Untitled - Tester"));
+    }
 }
 
 TEST_F(AppFrame, CommandsTakeTheRouteViewDocumentFrameApplication) {
