@@ -22,10 +22,10 @@
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/NativePeer.h"
-
-#include <wx/textctrl.h>
 #include "support/TempDir.h"
 #include "support/ui/GuiTest.h"
+
+#include <wx/textctrl.h>
 
 #include <memory>
 #include <string>
