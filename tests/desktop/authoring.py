@@ -41,7 +41,8 @@ def enter_text(d, main, point):
 def save_as(d, path):
     """Ctrl+S on an unnamed course: the Save As dialog takes the whole path in its name field."""
     d.key("ctrl+s")
-    d.wait_window("^Save As$")
+    # The keys go to the dialog once the window manager has given it the focus.
+    d.activate(d.wait_window("^Save As$"))
     d.key("ctrl+a")
     d.type(path)
     d.key("Return")
