@@ -70,7 +70,8 @@ def save_as(d, name):
     folder (d.work): a bare name there, as a path would open the dialog's completion list."""
     path = os.path.join(d.work, name)
     d.key("ctrl+s")
-    d.wait_window("^Save As$")
+    # The keys go to the dialog once the window manager has given it the focus.
+    d.activate(d.wait_window("^Save As$"))
     d.key("ctrl+a")
     d.type(name)
     d.key("Return")
