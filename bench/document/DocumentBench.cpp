@@ -2,9 +2,11 @@
 // text boxes, tables, multiple-choice questions with a feedback sound) and prints the times.
 // Courses: "plain"; "shared", where 4 objects a screen (2,000 in all) show one picture file;
 // "distinct", where they show 2,000 different files. Each is saved (first save), saved again
-// unchanged, loaded and saved, saved as a program just started would, and saved as a new course,
-// beside a "cp -r" of its project folder; the pictures each save decoded and encoded follow, and
-// how many texts the load and the save after it read, and the fresh pages the load touched.
+// unchanged, loaded and saved, saved as a program just started would, saved in place (wall time too),
+// and saved as a new course into a new folder, beside a "cp -r" of the course file and its project
+// folder (their ratio printed); the pictures each save decoded and encoded follow, the file's size
+// after each save, how many texts the load and the save after it read, and the fresh pages the
+// load touched.
 // Usage: document_bench [plain|shared|distinct]... (all three when none is named). With
 // KV_BENCH_KEEP set, each course's folder is kept (and named) for comparing what two builds wrote.
 // Like the program, the bench asks for large heap pages where the system gives them on request;
@@ -154,6 +156,7 @@ void BuildCourse(CKestrovaDoc& doc, Pictures pictures, const CString& sources) {
 // The pictures each save decoded and encoded, in the order of the saves.
 std::string g_pictureWork;
 std::string g_textsRead;
+std::string g_sizes;
 
 bool TimedSave(CKestrovaDoc& doc, const CString& path, double& seconds) {
     const long decodes = CxImage::DecodeCount();
@@ -163,6 +166,9 @@ bool TimedSave(CKestrovaDoc& doc, const CString& path, double& seconds) {
     seconds = CpuSeconds() - start;
     g_pictureWork += (g_pictureWork.empty() ? "" : ", ") + std::to_string(CxImage::DecodeCount() - decodes) + "/" +
                      std::to_string(CxImage::EncodeCount() - encodes);
+    kv::FileStatus written;
+    kv::GetFileStatus(path, written);
+    g_sizes += (g_sizes.empty() ? "" : ", ") + std::to_string(written.size);
     if (!saved) {
         std::fprintf(stderr, "save failed: %s\n", path.ToUtf8().c_str());
     }
@@ -244,12 +250,23 @@ bool Run(const char* name, Pictures pictures) {
     if (!TimedSave(loaded, path, freshSave)) {
         return false;
     }
+    const auto inPlaceStart = std::chrono::steady_clock::now();
+    double inPlace = 0;
+    if (!TimedSave(loaded, path, inPlace)) {
+        return false;
+    }
+    const double inPlaceWall = WallSeconds(inPlaceStart);
+    // Save As into a new, empty folder, beside "cp -r" of the course file and its project folder
+    // into another one.
+    kv::CreateDirectoryPath(folder + u"/as");
+    kv::CreateDirectoryPath(folder + u"/cp");
     const auto wallStart = std::chrono::steady_clock::now();
-    if (!TimedSave(loaded, folder + u"/copy.ksv", saveAs)) {
+    if (!TimedSave(loaded, folder + u"/as/copy.ksv", saveAs)) {
         return false;
     }
     const double saveAsWall = WallSeconds(wallStart);
-    const std::string copy = "cp -r '" + (folder + u"/bench").ToUtf8() + "' '" + (folder + u"/cp").ToUtf8() + "'";
+    const std::string copy = "cp -r '" + path.ToUtf8() + "' '" + (folder + u"/bench").ToUtf8() + "' '" +
+                             (folder + u"/cp").ToUtf8() + "/'";
     const auto cpStart = std::chrono::steady_clock::now();
     const int cpResult = std::system(copy.c_str());
     const double cp = WallSeconds(cpStart);
@@ -261,11 +278,15 @@ bool Run(const char* name, Pictures pictures) {
                 quiet.count);
     std::printf("  first save %.3f s, save %.3f s, load %.3f s, save after load %.3f s, after a restart %.3f s (CPU)\n",
                 firstSave, save, load, loadedSave, freshSave);
-    std::printf("  save as %.3f s CPU, %.3f s wall; cp -r of the project folder %.3f s wall%s\n", saveAs, saveAsWall,
-                cp, cpResult == 0 ? "" : " (failed)");
+    std::printf("  save in place %.3f s CPU, %.3f s wall\n", inPlace, inPlaceWall);
+    std::printf("  save as into a new folder %.3f s CPU, %.3f s wall; cp -r of the course file and its project "
+                "folder %.3f s wall%s; save as / cp -r %.2f\n",
+                saveAs, saveAsWall, cp, cpResult == 0 ? "" : " (failed)", cp > 0 ? saveAsWall / cp : 0.0);
     std::printf("  pages the load touched first: %ld (4 KB each)\n", loadFaults);
     std::printf("  pictures decoded/encoded by each save: %s\n", g_pictureWork.c_str());
     std::printf("  texts read after loading and saving: %s\n", g_textsRead.c_str());
+    std::printf("  file bytes after each save: %s\n", g_sizes.c_str());
+    g_sizes.clear();
     g_pictureWork.clear();
     kv::SetMessageBoxService(nullptr);
     if (std::getenv("KV_BENCH_KEEP") != nullptr) {

@@ -164,13 +164,13 @@ void CMCBranchingWindow::ExchangeData(BOOL toOwner) {
     }
     if (toOwner) {
         UpdateData(TRUE);
-        owner->SetQuestionText(m_question.GetRTF());
+        owner->SetQuestionText(TakeText(m_question));
         CString options[kOptions];
         for (int i = 0; i < kOptions; ++i) {
             options[i] = TakeRtf(m_options[i]);
         }
         owner->StoreOptions(options, m_strBranches);
-        owner->SetFeedback(m_feedback.GetRTF());
+        owner->SetFeedback(TakeText(m_feedback));
         return;
     }
     LoadText(m_question, owner->GetQuestionText());

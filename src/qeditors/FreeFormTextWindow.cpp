@@ -203,8 +203,8 @@ void CFreeFormTextWindow::ExchangeData(BOOL toOwner) {
     }
     if (toOwner) {
         UpdateData(TRUE);
-        owner->SetInstruction(m_instruction.GetRTF());
-        owner->StoreFeedbacks(m_correctFeedback.GetRTF(), m_wrongFeedback.GetRTF());
+        owner->SetInstruction(TakeText(m_instruction));
+        owner->StoreFeedbacks(TakeText(m_correctFeedback), TakeText(m_wrongFeedback));
         CString keywords[kKeywords];
         GetKeywords(keywords);
         for (int i = 0; i < kKeywords; ++i) {

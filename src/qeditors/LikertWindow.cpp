@@ -325,9 +325,9 @@ void CLikertWindow::ExchangeData(BOOL toOwner) {
     }
     if (toOwner) {
         // The handlers keep the members current; the word list is taken from its box as it stands.
-        owner->SetQuestionText(m_question.GetRTF());
-        owner->SetCorrectFeedback(m_correctFeedback.GetRTF());
-        owner->SetWrongFeedback(m_wrongFeedback.GetRTF());
+        owner->SetQuestionText(TakeText(m_question));
+        owner->SetCorrectFeedback(TakeText(m_correctFeedback));
+        owner->SetWrongFeedback(TakeText(m_wrongFeedback));
         owner->SetHorizontal(m_bHorizontal);
         owner->SetShowFill(m_bShowFill);
         owner->SetShowValue(m_bShowValue);

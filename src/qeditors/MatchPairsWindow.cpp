@@ -242,7 +242,7 @@ void CMatchPairsWindow::ExchangeData(BOOL toOwner) {
     }
     if (toOwner) {
         UpdateData(TRUE);
-        owner->SetQuestionText(m_question.GetRTF());
+        owner->SetQuestionText(TakeText(m_question));
         CString left[kPairs];
         CString right[kPairs];
         for (int i = 0; i < kPairs; ++i) {
@@ -251,8 +251,8 @@ void CMatchPairsWindow::ExchangeData(BOOL toOwner) {
         }
         owner->StoreItems(left, right, m_strLeftImages, m_strRightImages);
         owner->SetZoomImages(m_bZoom);
-        owner->SetCorrectFeedback(m_correctFeedback.GetRTF());
-        owner->SetWrongFeedback(m_wrongFeedback.GetRTF());
+        owner->SetCorrectFeedback(TakeText(m_correctFeedback));
+        owner->SetWrongFeedback(TakeText(m_wrongFeedback));
         TakeSharedValues(*owner);
         return;
     }

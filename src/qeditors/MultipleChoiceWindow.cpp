@@ -158,7 +158,7 @@ void CMultipleChoiceWindow::OnKillFocusOption() {
         return;
     }
     for (int i = 0; i < kOptions; ++i) {
-        m_strOptions[i] = m_options[i].GetRTF();
+        m_strOptions[i] = TakeText(m_options[i]);
     }
     Report();
 }
@@ -168,7 +168,7 @@ void CMultipleChoiceWindow::OnKillFocusOptionFeedback() {
         return;
     }
     for (int i = 0; i < kOptions; ++i) {
-        m_strOptionFeedback[i] = m_optionFeedbackEdits[i].GetRTF();
+        m_strOptionFeedback[i] = TakeText(m_optionFeedbackEdits[i]);
     }
     Report();
 }
@@ -231,16 +231,17 @@ void CMultipleChoiceWindow::ExchangeData(BOOL toOwner) {
     }
     if (toOwner) {
         UpdateData(TRUE);
-        owner->SetQuestionText(m_question.GetRTF());
+        owner->SetQuestionText(TakeText(m_question));
         CString texts[kOptions];
         for (int i = 0; i < kOptions; ++i) {
             texts[i] = TakeRtf(m_options[i]);
-            owner->SetOptionFeedback(i, m_optionFeedbackEdits[i].GetRTF());
-            owner->SetOptionSound(i, m_optionSounds[i].on, m_optionSounds[i].path);
+            owner->SetOptionFeedback(i, TakeText(m_optionFeedbackEdits[i]));
+            owner->SetOptionSound(i, m_optionSounds[i].on,
+                                  StoredSoundPath(m_optionSounds[i].path, owner->GetOptionSound(i)));
         }
         owner->StoreChoices(texts, m_bCorrect);
-        owner->SetCorrectFeedback(m_correctFeedback.GetRTF());
-        owner->SetWrongFeedback(m_wrongFeedback.GetRTF());
+        owner->SetCorrectFeedback(TakeText(m_correctFeedback));
+        owner->SetWrongFeedback(TakeText(m_wrongFeedback));
         TakeSharedValues(*owner);
         owner->SetFeedbackPerOption(m_bOptionFeedback);
         owner->SetOneAnswer(m_bRadioBehaviour);

@@ -147,10 +147,10 @@ void CParagraphPanel::ExchangeData(BOOL toOwner) {
     }
     if (toOwner) {
         UpdateData(TRUE);
-        owner->SetInstruction(m_instruction.GetRTF());
-        owner->SetQuestionText(m_question.GetRTF());
-        owner->SetCorrectFeedback(m_correctFeedback.GetRTF());
-        owner->SetWrongFeedback(m_wrongFeedback.GetRTF());
+        owner->SetInstruction(TakeText(m_instruction));
+        owner->SetQuestionText(TakeText(m_question));
+        owner->SetCorrectFeedback(TakeText(m_correctFeedback));
+        owner->SetWrongFeedback(TakeText(m_wrongFeedback));
         // The boxes as they stand, cleaned as leaving them would, so the stored lists are the
         // ones the status was decided on.
         ReadSlots();

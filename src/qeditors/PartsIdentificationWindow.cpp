@@ -420,15 +420,15 @@ void CPartsIdentificationWindow::ExchangeData(BOOL toOwner) {
         SyncTargetRects();
         UpdateData(TRUE);
         m_strImageFile.TrimRight();
-        owner->SetQuestionText(m_question.GetRTF());
+        owner->SetQuestionText(TakeText(m_question));
         for (int i = 0; i < m_nTargetCount; ++i) {
             RECT box{};
             GetTargetRectFromControl(box, i);
             owner->SetTargetRect(box.left, box.top, box.right, box.bottom, i);
         }
         owner->SetReduceToFit(m_bReduceToFit);
-        owner->SetCorrectFeedback(m_correctFeedback.GetRTF());
-        owner->SetWrongFeedback(m_wrongFeedback.GetRTF());
+        owner->SetCorrectFeedback(TakeText(m_correctFeedback));
+        owner->SetWrongFeedback(TakeText(m_wrongFeedback));
         owner->SetTargetCount(m_nTargetCount);
         owner->SetTargetsToMatch(m_nTargetsToMatch);
         owner->SetHighlightColour(m_crHighlight);

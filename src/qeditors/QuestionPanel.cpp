@@ -417,28 +417,40 @@ void CQuestionPanel::Numbering() {
 void CQuestionPanel::LoadText(CRichEditCtrlEx& edit, const CString& text) {
     if (kv::IsRtfText(text)) {
         edit.SetRTF(text);
-        return;
+    } else {
+        edit.SetSel(0, -1);
+        edit.ReplaceSel(text, FALSE);
+        edit.SetSel(-1, -1);
     }
-    edit.SetSel(0, -1);
-    edit.ReplaceSel(text, FALSE);
-    edit.SetSel(-1, -1);
+    m_loadedTexts[&edit] = LoadedText{text, edit.GetRTF()};
 }
 
-CString CQuestionPanel::TakeRtf(CRichEditCtrlEx& edit) {
-    edit.SetSel(0, -1);
+CString CQuestionPanel::TakeText(CRichEditCtrlEx& edit) const {
     CString rtf = edit.GetRTF();
+    const auto loaded = m_loadedTexts.find(&edit);
+    return loaded != m_loadedTexts.end() && loaded->second.rtf == rtf ? loaded->second.text : rtf;
+}
+
+CString CQuestionPanel::TakeRtf(CRichEditCtrlEx& edit) const {
+    edit.SetSel(0, -1);
+    CString text = TakeText(edit);
     edit.SetSel(-1, -1);
-    return rtf;
+    return text;
+}
+
+CString CQuestionPanel::StoredSoundPath(const CString& shown, const CString& stored) {
+    const bool none = stored.IsEmpty() || stored == kv::kBrowseRecord;
+    return none && shown == kv::kBrowseRecord ? stored : shown;
 }
 
 void CQuestionPanel::TakeSharedValues(CComponentQuestion& owner) const {
     owner.m_bNonAssessable = m_bNonAssessable;
     owner.m_bCorrectSoundOn = m_correctSound.on;
     owner.m_bCorrectUseDefault = m_correctSound.useDefault;
-    owner.m_strCorrectSound = m_correctSound.path;
+    owner.m_strCorrectSound = StoredSoundPath(m_correctSound.path, owner.m_strCorrectSound);
     owner.m_bWrongSoundOn = m_wrongSound.on;
     owner.m_bWrongUseDefault = m_wrongSound.useDefault;
-    owner.m_strWrongSound = m_wrongSound.path;
+    owner.m_strWrongSound = StoredSoundPath(m_wrongSound.path, owner.m_strWrongSound);
 }
 
 void CQuestionPanel::PutSharedValues(const CComponentQuestion& owner) {

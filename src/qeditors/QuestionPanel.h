@@ -12,6 +12,7 @@
 #include "qeditors/SoundBlocks.h"
 #include "questions/ComponentPanel.h"
 
+#include <map>
 #include <vector>
 
 class CComponentQuestion;
@@ -113,9 +114,15 @@ protected:
     // The two sound blocks of the preview, each control as the rules draw it.
     void PreviewFeedbackSounds(kv::qeditors::PreviewPainter& painter);
     // The text of the edit: RTF when the text is RTF, else the whole content as plain text.
-    static void LoadText(CRichEditCtrlEx& edit, const CString& text);
-    // The edit's RTF, the edit wholly selected around the streaming and its selection at the end.
-    static CString TakeRtf(CRichEditCtrlEx& edit);
+    void LoadText(CRichEditCtrlEx& edit, const CString& text);
+    // The text to store from the edit: the text it was loaded with while its content is the same
+    // (a plain text stays plain, a stored RTF stays as it came), else the edit's RTF.
+    CString TakeText(CRichEditCtrlEx& edit) const;
+    // The sound path to store from the one shown: a stored "none" (empty or the placeholder) stays
+    // as it was while the panel shows the placeholder.
+    static CString StoredSoundPath(const CString& shown, const CString& stored);
+    // TakeText, the edit wholly selected around the streaming and its selection at the end.
+    CString TakeRtf(CRichEditCtrlEx& edit) const;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
@@ -164,6 +171,12 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // What each edit was loaded with, and its RTF then.
+    struct LoadedText {
+        CString text;
+        CString rtf;
+    };
+    std::map<const CRichEditCtrlEx*, LoadedText> m_loadedTexts;
     void ForwardMouse(UINT message, CPoint point);
     void CharFormat(void (CRichEditCtrlEx::*op)());
     void ParagraphFormat(void (CRichEditCtrlEx::*op)());

@@ -99,7 +99,7 @@ void CTrueFalseWindow::OnKillFocusOption() {
         return;
     }
     for (int i = 0; i < 2; ++i) {
-        m_strOptions[i] = m_options[i].GetRTF();
+        m_strOptions[i] = TakeText(m_options[i]);
     }
     Report();
 }
@@ -129,14 +129,14 @@ void CTrueFalseWindow::ExchangeData(BOOL toOwner) {
     }
     if (toOwner) {
         UpdateData(TRUE);
-        owner->SetStatement(m_statement.GetRTF());
-        owner->SetInstruction(m_instruction.GetRTF());
+        owner->SetStatement(TakeText(m_statement));
+        owner->SetInstruction(TakeText(m_instruction));
         CString texts[kOptions];
         texts[0] = TakeRtf(m_options[0]);
         texts[1] = TakeRtf(m_options[1]);
         owner->StoreChoices(texts, m_bCorrect);
-        owner->SetCorrectFeedback(m_correctFeedback.GetRTF());
-        owner->SetWrongFeedback(m_wrongFeedback.GetRTF());
+        owner->SetCorrectFeedback(TakeText(m_correctFeedback));
+        owner->SetWrongFeedback(TakeText(m_wrongFeedback));
         TakeSharedValues(*owner);
         return;
     }

@@ -63,11 +63,15 @@ TEST_F(PanelTest, TypedOptionsAndOneMarkedCorrectMakeTheQuestionValidAndTheTreeA
 
 TEST_F(PanelTest, ABlankOptionMarkedCorrectStaysIncomplete) {
     CComponentMultipleChoice* q = AddMultipleChoice();
+    // The third option is stored as RTF without text, and stays so.
+    CString options[kv::kChoiceOptions] = {u"", u"", u"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard\\par}", u"", u""};
+    BOOL correct[kv::kChoiceOptions] = {};
+    q->SetChoices(options, correct);
     CMultipleChoiceWindow* panel = Show(q);
     ASSERT_NE(panel, nullptr);
     Type(panel->QuestionEdit(), u"Pick one");
     Type(panel->OptionEdit(0), u"Here");
-    panel->OptionEdit(2).SetFocus();  // entered and left blank: its copy is RTF without text
+    panel->OptionEdit(2).SetFocus();
     Leave(*panel);
     ASSERT_TRUE(kv::IsRtfText(panel->m_strOptions[2]));
     Click(*panel, mc::kCorrectIds[2]);

@@ -1,4 +1,7 @@
-// Reads, lays out and writes a 100-page rich text document and prints the times.
+// Reads, lays out and writes a 100-page rich text document and prints the times; then, as whole
+// processes on the same file, its reading beside unrtf's reading to text, and its reading with
+// HTML out beside unrtf's default HTML out, as ratios of CPU time, when unrtf is installed.
+// Usage: bench_rtf, or bench_rtf --read FILE [--html] (one process's read, for the ratios).
 #include "platform/rtf/HtmlWriter.h"
 #include "platform/rtf/Layout.h"
 #include "platform/rtf/RichEditModel.h"
@@ -6,9 +9,21 @@
 #include "platform/rtf/RtfReader.h"
 #include "platform/rtf/RtfWriter.h"
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
+
+extern char** environ;
 
 using namespace kv::rtf;
 using Clock = std::chrono::steady_clock;
@@ -69,9 +84,89 @@ std::string Document() {
     return r;
 }
 
+// User and system CPU seconds of one run of argv (its output to /dev/null); negative when it
+// cannot run or fails.
+double ProcessCpuSeconds(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const std::string& a : args) {
+        argv.push_back(const_cast<char*>(a.c_str()));
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        return -1;
+    }
+    int status = 0;
+    struct rusage usage {};
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return -1;
+    }
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// The least CPU time of five runs.
+double BestCpuSeconds(const std::vector<std::string>& args) {
+    double best = -1;
+    for (int i = 0; i < 5; ++i) {
+        const double t = ProcessCpuSeconds(args);
+        if (t < 0) {
+            return -1;
+        }
+        best = best < 0 || t < best ? t : best;
+    }
+    return best;
+}
+
+int ReadOnce(const char* path, bool html) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    Story s;
+    ReadRtf(bytes.str(), s, RtfReadOptions{});
+    if (html) {
+        const std::string h = WriteHtml(s);
+        std::fwrite(h.data(), 1, h.size(), stdout);
+    }
+    return s.Length() > 0 ? 0 : 1;
+}
+
+void CompareWithUnrtf(const std::string& self, const std::string& rtf) {
+    char path[] = "/tmp/kv-rtf-bench-XXXXXX";
+    const int fd = mkstemp(path);
+    if (fd < 0 || write(fd, rtf.data(), rtf.size()) != static_cast<ssize_t>(rtf.size())) {
+        std::printf("unrtf: the document could not be written\n");
+        return;
+    }
+    close(fd);
+    const double unrtf = BestCpuSeconds({"unrtf", path});
+    const double unrtfText = BestCpuSeconds({"unrtf", "--text", path});
+    const double ours = BestCpuSeconds({self, "--read", path});
+    const double oursHtml = BestCpuSeconds({self, "--read", path, "--html"});
+    unlink(path);
+    if (unrtf < 0 || unrtfText < 0) {
+        std::printf("unrtf: not installed or failed, no ratio\n");
+        return;
+    }
+    std::printf("whole process CPU, best of 5: unrtf %.1f ms (HTML), %.1f ms (--text); our read %.1f ms, our read "
+                "and HTML %.1f ms\n",
+                unrtf * 1000, unrtfText * 1000, ours * 1000, oursHtml * 1000);
+    std::printf("unrtf --text / our read %.2f; unrtf (HTML) / our read and HTML %.2f\n", unrtfText / ours,
+                unrtf / oursHtml);
+}
+
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc >= 3 && std::strcmp(argv[1], "--read") == 0) {
+        return ReadOnce(argv[2], argc >= 4 && std::strcmp(argv[3], "--html") == 0);
+    }
     const std::string rtf = Document();
     const int rounds = 5;
     double read = 0, layout = 0, write = 0, html = 0, control = 0;
@@ -111,5 +206,6 @@ int main() {
     std::printf("write  %8.1f ms\n", write / rounds);
     std::printf("html   %8.1f ms\n", html / rounds);
     std::printf("control load and lines %8.1f ms\n", control / rounds);
+    CompareWithUnrtf(argv[0], rtf);
     return 0;
 }

@@ -105,11 +105,12 @@ void CWndTable::RebuildCells(const std::vector<int>& barPositions) {
         }
         cell->SetTableWindow(this);
         cell->SetCurrentCellHook([this](CTableRichEditCtrl* c) { m_current = c; });
-        // A new table's header cells are centred.
-        if (table->GetColoursOn() && rt::IsHeaderCell(table->GetHeaderCells(), r, c) &&
+        // A new table's header cells are centred; a loaded or shown cell keeps its alignment.
+        if (objectCells[i]->IsNew() && table->GetColoursOn() && rt::IsHeaderCell(table->GetHeaderCells(), r, c) &&
             cell->GetTextLength() == 0) {
             cell->AlignCenter();
         }
+        objectCells[i]->SetNotNew();
         m_cells.push_back(std::move(cell));
     }
 
@@ -153,6 +154,7 @@ void CWndTable::RebuildCells(const std::vector<int>& barPositions) {
             }
         }
     }
+    m_builtBarPositions = BarPositions();
     ApplyCellColours();
     Invalidate(TRUE);
 }

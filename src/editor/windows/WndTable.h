@@ -26,6 +26,7 @@ public:
     void EnableCellEditing(BOOL enable) override;
     void ClearCellSelections() override;
     std::vector<int> BarPositions() const override;
+    std::vector<int> BuiltBarPositions() const override { return m_builtBarPositions; }
 
     // Gives every cell this default character format.
     void SetCellsDefaultFormat(const CHARFORMAT2& format);
@@ -111,6 +112,7 @@ private:
     std::vector<COLORREF> m_cellColours; // as last given to each cell
     std::vector<std::unique_ptr<CSSplitter>> m_splitters;
     std::vector<kv::richtext::TableSplitter> m_plan;
+    std::vector<int> m_builtBarPositions;
     CSSplitter* m_root = nullptr;
     CHARFORMAT2 m_defaultFormat{};
     bool m_hasDefaultFormat = false;

@@ -244,7 +244,12 @@ void CComponentTable::UpdateData(BOOL fromWindow) {
         return;
     }
     if (fromWindow) {
-        m_splitterPositions = m_pWindow->BarPositions();
+        // A table stored without bar positions keeps none while its bars stand where they were
+        // made: the same layout, in fewer bytes.
+        std::vector<int> bars = m_pWindow->BarPositions();
+        if (!m_splitterPositions.empty() || bars != m_pWindow->BuiltBarPositions()) {
+            m_splitterPositions = std::move(bars);
+        }
     } else {
         m_pWindow->RebuildCells(m_splitterPositions);
     }
@@ -363,6 +368,9 @@ void CComponentTable::SerializeComponent(CArchive& ar) {
     m_rows = static_cast<int>(rows);
     m_columns = static_cast<int>(columns);
     BuildCells();
+    for (auto& cell : m_cells) {
+        cell->SetNotNew();
+    }
     if (v >= kInlineTextVersion) {
         LoadCellTexts(ar);
     } else {

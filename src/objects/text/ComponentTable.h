@@ -48,6 +48,10 @@ public:
     void ImportLinks(bool dropWithoutAddress);
     // Before storing, as the link markup's export does.
     void ExportLinks();
+    // A cell is new until it is loaded or first shown in the table's window: only a new cell takes
+    // the alignment given to a new table's header cells, never a cell whose format is the author's.
+    bool IsNew() const { return m_new; }
+    void SetNotNew() { m_new = false; }
 
 private:
     kv::rtf::RichEditModel& Model() const;
@@ -57,6 +61,7 @@ private:
     mutable std::string m_storedRtf;  // 7-bit, while the cell is unused
     kv::LinkList m_links;
     int m_nextLinkNumber = 0;
+    bool m_new = true;
 };
 
 class CComponentTable : public CComponentBase, public kv::DefaultFontRole, public kv::TextControlRole {

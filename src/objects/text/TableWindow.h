@@ -16,5 +16,7 @@ public:
     virtual void ClearCellSelections() = 0;
     // The splitters' bar positions, in creation order (what the course file keeps).
     virtual std::vector<int> BarPositions() const = 0;
+    // Where the bars stood when the cells were last made.
+    virtual std::vector<int> BuiltBarPositions() const = 0;
 };
 } // namespace kv

@@ -66,6 +66,19 @@ bool CanLinkUnnamedFiles() {
     return can;
 }
 
+// The folder's entry for a file just named reaches the disk with the folder's own sync.
+bool SyncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const bool ok = ::fsync(fd) == 0 || errno == EINVAL;  // some file systems sync no folders
+    const int err = errno;
+    ::close(fd);
+    errno = err;
+    return ok;
+}
+
 // A new file is written unnamed and linked under its name once complete: one change to the folder
 // instead of a temporary name and a rename, and nothing of it is left if the write stops. Nothing
 // when the folder's file system keeps no unnamed files: the caller writes the other way.
@@ -119,6 +132,9 @@ std::optional<BOOL> WriteNewUnnamed(const std::string& folder, const std::string
         }
         return kv::FailFromErrno(err);
     }
+    if (sync && !SyncFolder(folder)) {
+        return kv::FailFromErrno(errno);
+    }
     return TRUE;
 }
 
@@ -166,6 +182,9 @@ template <class Fill> BOOL FileBytesWriteBeside(const CString& path, unsigned ne
     if (!ok) {
         ::unlink(tmp.c_str());
         return kv::FailFromErrno(err);
+    }
+    if (sync && !SyncFolder(folder)) {
+        return kv::FailFromErrno(errno);
     }
     return TRUE;
 }

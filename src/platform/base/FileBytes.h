@@ -28,7 +28,7 @@ std::string TemporaryNameBeside(const std::string& name, const std::string& tag)
 // see the old or the new content, never a part (a new target, where the file system allows, is
 // written as an unnamed file and linked under its name once complete). An existing target keeps
 // its permissions; a new one gets `newMode` (less the umask). With sync the data reaches the disk
-// before the file takes the target's name.
+// before the file takes the target's name, and the name (the folder, synced once) after.
 BOOL WriteFileAtomic(const CString& path, std::string_view bytes, unsigned newMode = 0666, bool sync = false);
 // Copies the bytes of the regular file source to target the way WriteFileAtomic writes them (the
 // copy is a new file, modified now; an existing target keeps its permissions). read, when given,

@@ -5,6 +5,11 @@
 #include "app/frame/MainFrame.h"
 #include "app/frame/ShellIds.h"
 #include "document/ui/KestrovaDocument.h"
+#include "document/KestrovaDoc.h"
+#include "document/MetaMPage.h"
+#include "objects/text/ComponentTable.h"
+#include "objects/text/ComponentTextbox2.h"
+#include "questions/quiz/ComponentMultipleChoice.h"
 #include "dialogs/options/OptionIds.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/RecentFileList.h"
@@ -13,6 +18,7 @@
 #include "platform/ui/CommandIds.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/ModalDriver.h"
+#include "platform/ui/Toolkit.h"
 #include "platform/ui/WinApp.h"
 
 #include <filesystem>
@@ -149,4 +155,69 @@ TEST_F(ShellTest, AutoBackupSettingsKeepALimitOfAtLeastFive) {
     EXPECT_EQ(course.EnableAutoBackup, 1);
     EXPECT_EQ(course.LimitBackups, 1);
     EXPECT_TRUE(CourseDocument(Frame())->IsModified());
+}
+
+// A course opened in the program and saved under another name with nothing changed: showing it
+// in the Edit view (canvas, thumbnails, the question's panel) changes nothing that is saved.
+TEST_F(ShellTest, SaveAsOfAnUnchangedOpenedCourseWritesTheSameScreens) {
+    ASSERT_TRUE(Start());
+    kvtest::TempDir dir;
+    const std::string first = dir / "first.ksv";
+    {
+        CKestrovaDoc& course = CourseDocument(Frame())->Course();
+        for (int s = 0; s < 3; ++s) {
+            auto* screen = new CMetaMPage(s, CString::Formatted(u"Screen %d", s), u"", u"", 0,
+                                          CString::Formatted(u"%d", s + 1), 2, -1);
+            auto* box = new CComponentTextbox2(nullptr);
+            box->SetDefaultFont(u"Arial", 12, 0);
+            box->SetContent(CString::Formatted(u"{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red0\\green0"
+                                               u"\\blue128;}\\pard\\f0\\fs24 Screen %d with {\\b bold} and {\\cf1 "
+                                               u"coloured} words.\\par}",
+                                               s));
+            box->SetPosition(CRect(10, 10, 310, 90), TRUE);
+            screen->AddComponent(box);
+            auto* table = new CComponentTable(nullptr, 2, 2, 1, 1, 2, RGB(250, 250, 250), u"Summary", 2, TRUE,
+                                              RGB(200, 200, 200), FALSE, 0, RGB(9, 9, 9));
+            table->SetDefaultFont(u"Arial", 12, 0);
+            table->SetCellText(CString::Formatted(u"cell %d", s), 0, 0);
+            screen->AddComponent(table);
+            auto* question = new CComponentMultipleChoice(nullptr);
+            question->SetQuestionText(CString::Formatted(u"Which answer is right on screen %d?", s));
+            CString options[kv::kChoiceOptions] = {u"One", u"Two", u"", u"", u""};
+            BOOL correct[kv::kChoiceOptions] = {FALSE, TRUE, FALSE, FALSE, FALSE};
+            question->SetChoices(options, correct);
+            question->SetCorrectFeedback(u"Well done");
+            screen->AddComponent(question);
+            course.AddScreen(screen, nullptr, FALSE, FALSE);
+        }
+        ASSERT_TRUE(course.SaveCourseFile(CString(first.c_str())));
+    }
+    m_messages->Answer(IDNO);
+    AnswerFileDialog(first, nullptr);
+    Command(Frame(), ID_FILE_OPEN);
+    m_app->OnWindowsEdit();
+    kv::ui::RunIdle();
+    kvtest::Pump();
+    AnswerFileDialog(dir / "second", nullptr);
+    Command(Frame(), ID_FILE_SAVE_AS);
+    const std::string second = dir / "second.ksv";
+    ASSERT_TRUE(fs::exists(second));
+    // The screens, from the first one's name to the end, are stored as they were (the settings
+    // before them take the theme parts the Edit view fills in for a course saved before it showed).
+    const auto screens = [](const std::string& path) {
+        const std::string bytes = kvtest::ReadBytes(path);
+        const std::u16string units = u"Screen 0";
+        std::string name;
+        for (char16_t unit : units) {
+            name += static_cast<char>(unit & 0xFF);
+            name += static_cast<char>(unit >> 8);
+        }
+        const size_t at = bytes.find(name);
+        return at == std::string::npos ? std::string() : bytes.substr(at);
+    };
+    const std::string before = screens(first);
+    const std::string after = screens(second);
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(after.size(), before.size());
+    EXPECT_TRUE(after == before);
 }

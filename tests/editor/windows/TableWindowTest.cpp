@@ -85,8 +85,13 @@ TEST_F(TableWindowTest, CellsAndSplittersFollowTheGrid) {
     for (size_t i = 0; i < window->Cells().size(); ++i) {
         EXPECT_EQ(window->Cells()[i]->GetDlgCtrlID(), static_cast<int>(i) + 1);
     }
+    // Bars where they were made are stored as none; a moved bar stores them all.
+    table->UpdateData(TRUE);
+    EXPECT_TRUE(table->GetSplitterPositions().empty());
+    window->Splitters()[1]->SetSplitterPos(window->Splitters()[1]->GetSplitterPos() - 20);
     table->UpdateData(TRUE);
     EXPECT_EQ(table->GetSplitterPositions(), window->BarPositions());
+    EXPECT_FALSE(table->GetSplitterPositions().empty());
 }
 
 TEST_F(TableWindowTest, TheFirstRowsColumnBarDragsAndTheOtherRowsFollowAtTheNextPaint) {
