@@ -5,7 +5,7 @@
 #pragma once
 
 #include "objects/text/LinkRecords.h"
-#include "platform/rtf/LinkMarkup.h"
+#include "objects/text/LinkMarkup.h"
 #include "richtext/RichEditCtrlEx.h"
 
 #include <functional>
@@ -56,7 +56,7 @@ protected:
     void BecomeCurrentCell() override;
 
 private:
-    kv::rtf::LinkMarkup<CURLLink> Markup() const;
+    kv::LinkMarkup<CURLLink> Markup() const;
 
     mutable kv::LinkList m_ownLinks;
     mutable int m_ownNext = 0;

@@ -6,8 +6,8 @@
 
 #include "objects/ComponentBase.h"
 #include "objects/ComponentRoles.h"
+#include "objects/text/LinkMarkup.h"
 #include "objects/text/LinkRecords.h"
-#include "platform/rtf/LinkMarkup.h"
 #include "platform/rtf/RichEditModel.h"
 
 #include <memory>
@@ -31,9 +31,8 @@ public:
     kv::LinkList& Links() { return m_links; }
     const kv::LinkList& Links() const { return m_links; }
     int GetNextLinkNumber() const { return m_nextLinkNumber; }
-    kv::rtf::LinkMarkup<CURLLink> Markup() {
-        return kv::rtf::LinkMarkup<CURLLink>(Model(), m_links, m_nextLinkNumber,
-                                             kv::rtf::LinkOwner::TableCell);
+    kv::LinkMarkup<CURLLink> Markup() {
+        return kv::LinkMarkup<CURLLink>(Model(), m_links, m_nextLinkNumber, kv::LinkOwner::TableCell);
     }
 
     // Stored text, as SetRTF takes it; the RTF our writer writes waits unread in an unused cell.
