@@ -122,7 +122,7 @@ CString Walk::Clean(int a, int b, bool cut, bool lineEnd) const {
             raw += c;
         }
     }
-    CString text = HtmlEscapeText(raw);
+    CString text = XmlEscapeText(raw);
     ReplaceSpecialChars(text, m_st);
     if (lineEnd && m_dropTableTags) {
         text.Replace(u"<b>", u"");
