@@ -18,8 +18,8 @@ std::u16string Utf8ToUtf16(std::string_view s) {
     std::u16string out;
     out.reserve(s.size());
     const auto* bytes = reinterpret_cast<const uint8_t*>(s.data());
-    const auto n = static_cast<int32_t>(s.size());
-    for (int32_t i = 0; i < n;) {
+    const size_t n = s.size();
+    for (size_t i = 0; i < n;) {
         UChar32 c;
         U8_NEXT_OR_FFFD(bytes, i, n, c);
         if (U_IS_BMP(c)) {
@@ -35,8 +35,8 @@ std::u16string Utf8ToUtf16(std::string_view s) {
 std::string Utf16ToUtf8(std::u16string_view s) {
     std::string out;
     out.reserve(s.size());
-    const auto n = static_cast<int32_t>(s.size());
-    for (int32_t i = 0; i < n;) {
+    const size_t n = s.size();
+    for (size_t i = 0; i < n;) {
         UChar32 c;
         U16_NEXT_OR_FFFD(s.data(), i, n, c);
         uint8_t buf[U8_MAX_LENGTH];
