@@ -1,66 +1,25 @@
 #include "deckscribe/SlideXmlText.h"
 
+#include "platform/base/MarkupEscaping.h"
+
 #include <charconv>
 #include <cmath>
 
 namespace kv::deckscribe {
 namespace {
-// Characters XML 1.0 allows, with unpaired surrogates and the two non-characters left out.
-std::u16string SlideXmlAllowed(const std::u16string& in) {
-    std::u16string out;
-    out.reserve(in.size());
-    for (size_t i = 0; i < in.size(); ++i) {
-        const char16_t c = in[i];
-        if (c == 0x0b) {
-            out += u'\n';
-        } else if (c < 0x20) {
-            if (c == u'\t' || c == u'\r' || c == u'\n') {
-                out += c;
-            }
-        } else if (c >= 0xd800 && c <= 0xdbff) {
-            if (i + 1 < in.size() && in[i + 1] >= 0xdc00 && in[i + 1] <= 0xdfff) {
-                out += c;
-                out += in[++i];
-            }
-        } else if ((c >= 0xdc00 && c <= 0xdfff) || c == 0xfffe || c == 0xffff) {
-            continue;
-        } else {
-            out += c;
-        }
-    }
-    return out;
+// What XML 1.0 can hold, with the vertical tab (a line break in a deck's text) as LF.
+CString SlideXmlAllowed(CString text) {
+    text.Replace(u'\v', u'\n');
+    return XmlAllowedText(text);
 }
 } // namespace
 
 std::string EscapeCData(const SubstitutionTable& table, const CString& text) {
-    std::string body = CString(SlideXmlAllowed(ApplySubstitutions(table, text).str())).ToUtf8();
-    std::string out = "<![CDATA[";
-    size_t from = 0;
-    for (size_t at = body.find("]]>"); at != std::string::npos; at = body.find("]]>", from)) {
-        // "]]" ends this section, ">" begins the next.
-        out.append(body, from, at + 2 - from);
-        out += "]]><![CDATA[";
-        from = at + 2;
-    }
-    out.append(body, from, std::string::npos);
-    out += "]]>";
-    return out;
+    return XmlCData(SlideXmlAllowed(ApplySubstitutions(table, text))).ToUtf8();
 }
 
 std::string EscapeXmlText(const CString& text) {
-    std::u16string kept = SlideXmlAllowed(text.str());
-    std::string utf8 = CString(std::move(kept)).ToUtf8();
-    std::string out;
-    out.reserve(utf8.size());
-    for (char c : utf8) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        default: out += c;
-        }
-    }
-    return out;
+    return XmlEscapeText(SlideXmlAllowed(text)).ToUtf8();
 }
 
 std::string FormatPoints(float value) {

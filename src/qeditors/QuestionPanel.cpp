@@ -4,6 +4,7 @@
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "platform/base/MessageBox.h"
+#include "platform/base/StringTable.h"
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/Gdi.h"
 #include "platform/gfx/SysColors.h"
@@ -59,6 +60,15 @@ BEGIN_MESSAGE_MAP(CQuestionPanel, CDialog)
     ON_BN_CLICKED(2054, &CQuestionPanel::OnPlayWrongAudio)
 END_MESSAGE_MAP()
 
+namespace {
+constexpr kv::StringResource kPanelStrings[] = {
+    {IDS_STATUS_HELP, u"A status of 'Incomplete' means that the question needs more input from you to make it 'valid'.  "
+                      u"Note that only 'valid' questions are published."},
+    {IDS_NON_ASSESSABLE_HELP,
+     u"Non-assessable questions will be included in the course but will not count towards the final assessment."},
+};
+} // namespace
+
 CQuestionPanel::CQuestionPanel(UINT templateId, CWnd* parent, int correctAudioId, int nonAssessableHelpId)
     : CDialog(templateId, parent), m_pParent(parent), m_crFace(GetSysColor(COLOR_BTNFACE)),
       m_crCorrectFeedback(m_crFace), m_crWrongFeedback(m_crFace), m_crValid(m_crFace), m_player(this),
@@ -67,6 +77,7 @@ CQuestionPanel::CQuestionPanel(UINT templateId, CWnd* parent, int correctAudioId
     m_brWrongFeedback.CreateSolidBrush(m_crWrongFeedback);
     m_brIncomplete.CreateSolidBrush(m_crIncomplete);
     m_brValid.CreateSolidBrush(m_crValid);
+    kv::AddStringTable(kPanelStrings);
 }
 
 CQuestionPanel::~CQuestionPanel() {

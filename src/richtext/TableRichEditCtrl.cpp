@@ -16,12 +16,12 @@ void CTableRichEditCtrl::AttachCell(CTableCell* cell) {
     AttachModel(cell ? &cell->Edit() : nullptr);
 }
 
-kv::rtf::LinkMarkup<CURLLink> CTableRichEditCtrl::Markup() const {
+kv::LinkMarkup<CURLLink> CTableRichEditCtrl::Markup() const {
     auto* self = const_cast<CTableRichEditCtrl*>(this);
     if (m_cell) {
         return m_cell->Markup();
     }
-    return kv::rtf::LinkMarkup<CURLLink>(self->Model(), m_ownLinks, m_ownNext, kv::rtf::LinkOwner::TableCell);
+    return kv::LinkMarkup<CURLLink>(self->Model(), m_ownLinks, m_ownNext, kv::LinkOwner::TableCell);
 }
 
 kv::LinkList& CTableRichEditCtrl::Links() { return m_cell ? m_cell->Links() : m_ownLinks; }

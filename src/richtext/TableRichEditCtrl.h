@@ -5,7 +5,7 @@
 #pragma once
 
 #include "objects/text/LinkRecords.h"
-#include "platform/rtf/LinkMarkup.h"
+#include "objects/text/LinkMarkup.h"
 #include "richtext/RichEditCtrlEx.h"
 
 #include <functional>
@@ -57,7 +57,7 @@ protected:
     kv::TextLinkRecords LinkRecords() override;
 
 private:
-    kv::rtf::LinkMarkup<CURLLink> Markup() const;
+    kv::LinkMarkup<CURLLink> Markup() const;
 
     mutable kv::LinkList m_ownLinks;
     mutable int m_ownNext = 0;

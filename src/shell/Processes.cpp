@@ -1,6 +1,7 @@
 #include "shell/Processes.h"
 
 #include "platform/base/Process.h"
+#include "platform/base/UrlEncoding.h"
 
 #ifndef KV_UPDATE_PAGE_ADDRESS
 #define KV_UPDATE_PAGE_ADDRESS ""
@@ -10,19 +11,6 @@ namespace kv {
 namespace {
 bool IsBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
 
-// Percent-encodes everything but the unreserved characters of an address.
-CString EncodeQueryValue(const CString& value) {
-    CString encoded;
-    for (unsigned char byte : value.ToUtf8()) {
-        if ((byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
-            byte == '-' || byte == '.' || byte == '_' || byte == '~') {
-            encoded += static_cast<char16_t>(byte);
-        } else {
-            encoded.AppendFormat("%%%02X", static_cast<unsigned>(byte));
-        }
-    }
-    return encoded;
-}
 } // namespace
 
 std::vector<CString> SplitCommandLine(const CString& commandLine) {
@@ -78,7 +66,7 @@ CString UpdatePageAddressFor(const CString& page, const CString& version) {
     if (page.IsEmpty()) {
         return CString();
     }
-    return page + "?ver=" + EncodeQueryValue(version);
+    return page + "?ver=" + PercentEncodeComponent(version);
 }
 
 CString GetUpdatePageAddress(const CString& version) {

@@ -6,6 +6,7 @@
 #include "editor/pane/LeftPane.h"
 #include "editor/view/EditFrmVw.h"
 #include "platform/base/MessageBox.h"
+#include "platform/base/StringTable.h"
 #include "platform/gfx/CDC.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
@@ -23,6 +24,30 @@ using kv::ui::DlgItem;
 using kv::ui::DlgItemKind;
 
 namespace {
+// The tips of the open buttons, the targets' descriptions and the testing mode's help.
+constexpr kv::StringResource kPublishStrings[] = {
+    {IDC_PREVIEW, u"Preview published course"},
+    {1528, u"Open published course's folder"},
+    {1529, u"Open published course's folder"},
+    {1530, u"Open published course's folder"},
+    {1531, u"Open published course's folder"},
+    {1532, u"Open published course's folder"},
+    {IDC_OPEN_APP, u"Open published course's folder"},
+    {25020, u"A course that runs from a folder in any browser, on a computer, a shared drive or a CD. It keeps no "
+            u"records of its learners."},
+    {25021, u"A course that keeps its learners' sign-in and results in a database on this computer or the local "
+            u"network."},
+    {25022, u"A course for a web server (ASP or PHP) that keeps its learners' sign-in and results in the server's "
+            u"database."},
+    {25023, u"A SCORM package for a learning management system, which tracks its learners itself."},
+    {25024, u"A web-based database course whose pages and server scripts run on different (cross-domain) "
+            u"servers."},
+    {25025, u"The web course sent to be built into an app for phones and tablets."},
+    {IDS_TESTING_HELP, u"Some courses move from screen to screen only by swiping, which a mouse alone cannot do.\n\n"},
+    {IDS_TESTING_HELP_MORE, u"With 'testing mode' set, such a course can be tested on a device that is not touch-enabled. "
+                            u"Clear the box again before you publish the course for your learners."},
+};
+
 constexpr UINT kFilePublishSettings = 32926;
 constexpr UINT kWindowsSettings = 32911;
 
@@ -97,7 +122,9 @@ END_MESSAGE_MAP()
 
 IMPLEMENT_DYNCREATE(CPublishFrmVw, CFormView)
 
-CPublishFrmVw::CPublishFrmVw() : CFormView(IDD_PUBLISH), m_host(std::make_unique<Host>()) {}
+CPublishFrmVw::CPublishFrmVw() : CFormView(IDD_PUBLISH), m_host(std::make_unique<Host>()) {
+    kv::AddStringTable(kPublishStrings);
+}
 
 CPublishFrmVw::~CPublishFrmVw() { kv::settings::SetPublishViewRelabel(nullptr); }
 

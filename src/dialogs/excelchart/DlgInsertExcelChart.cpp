@@ -2,6 +2,7 @@
 
 #include "platform/base/FileOps.h"
 #include "platform/base/MessageBox.h"
+#include "platform/base/StringTable.h"
 #include "platform/ui/CommonDialogs.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
@@ -71,7 +72,19 @@ CString NewChartWorkbookName(const CString& folder) {
     return CString::Formatted(u"%sExcelChart_%d.xlsx", base, static_cast<int>(n));
 }
 
-CDlgInsertExcelChart::CDlgInsertExcelChart(CWnd* pParent) : CDialog(IDD_INSERT_EXCEL_CHART, pParent) {}
+namespace {
+constexpr kv::StringResource kChartStrings[] = {
+    {IDS_CHART_INSTRUCTIONS,
+     u"Click the \"Start Excel\" button when you are ready to begin entering your data.  After you have completed "
+     u"entering your data and have created and/or selected an Excel chart, click the \"Import chart\" button and the "
+     u"chart will be inserted into your the current screen."},
+    {IDS_CHART_WARNING, u"Do not close Excel - it will automatically close when you click the \"Import chart\" button."},
+};
+} // namespace
+
+CDlgInsertExcelChart::CDlgInsertExcelChart(CWnd* pParent) : CDialog(IDD_INSERT_EXCEL_CHART, pParent) {
+    kv::AddStringTable(kChartStrings);
+}
 
 CDlgInsertExcelChart::~CDlgInsertExcelChart() { CloseExcel(); }
 

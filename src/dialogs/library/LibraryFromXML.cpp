@@ -1,6 +1,7 @@
 #include "dialogs/library/LibraryFromXML.h"
 
 #include "platform/base/FileBytes.h"
+#include "platform/base/MarkupEscaping.h"
 
 LibraryItemFromXML* LibraryFromXML::GetItem(int index) const {
     if (index < 0 || static_cast<size_t>(index) >= m_items.size()) {
@@ -21,7 +22,7 @@ LibraryItemFromXML* LibraryFromXML::GetNextItem(BOOL restart) {
 
 std::string LibraryFromXML::CatalogueText() const {
     std::string out = "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<library>\n";
-    out += "\t<librarydescription><![CDATA[" + LibraryCData(m_strDescription) + "]]></librarydescription>\n";
+    out += "\t<librarydescription>" + kv::XmlCData(m_strDescription).ToUtf8() + "</librarydescription>\n";
     for (const auto& item : m_items) {
         item->WriteItem(out);
     }

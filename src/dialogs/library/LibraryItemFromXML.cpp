@@ -1,5 +1,6 @@
 #include "dialogs/library/LibraryItemFromXML.h"
 
+#include "platform/base/MarkupEscaping.h"
 #include "shell/Vocabularies.h"
 
 namespace {
@@ -12,37 +13,6 @@ constexpr int kPtBranchingQuestion = 12;
 // The catalogue knows the types up to pt_activity; others are written as "unknown".
 CString CataloguePageTypeName(int type) {
     return type >= 0 && type <= kPtActivity ? kv::GetPageTypeName(type) : CString(u"unknown");
-}
-} // namespace
-
-std::string LibraryCData(const CString& text) {
-    std::string s = text.ToUtf8();
-    std::string out;
-    out.reserve(s.size() + 16);
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (s.compare(i, 3, "]]>") == 0) {
-            out += "]]]]><![CDATA[>";
-            i += 2;
-        } else {
-            out += s[i];
-        }
-    }
-    return out;
-}
-
-namespace {
-// Depths are numbers; any other text read from a catalogue is escaped so the line stays well formed.
-std::string AttributeText(const CString& text) {
-    std::string out;
-    for (char c : text.ToUtf8()) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c; break;
-        }
-    }
-    return out;
 }
 } // namespace
 
@@ -66,13 +36,13 @@ void LibraryItemFromXML::SetAuxiliaryPageType(const CString& identifier) {
 CString LibraryItemFromXML::GetAuxiliaryPageType() const { return kv::GetAuxiliaryPageTypeName(m_nAuxiliaryPageType); }
 
 void LibraryItemFromXML::WriteItem(std::string& out) const {
-    out += "\t<libraryitem depth=\"" + AttributeText(m_strDepth) + "\">\n";
-    out += "\t\t<name><![CDATA[" + LibraryCData(m_strName) + "]]></name>\n";
+    out += "\t<libraryitem depth=\"" + kv::XmlEscapeAttribute(m_strDepth).ToUtf8() + "\">\n";
+    out += "\t\t<name>" + kv::XmlCData(m_strName).ToUtf8() + "</name>\n";
     out += "\t\t<pagetype>" + GetPageType().ToUtf8() + "</pagetype>\n";
     out += "\t\t<auxiliarypagetype>" + GetAuxiliaryPageType().ToUtf8() + "</auxiliarypagetype>\n";
-    out += "\t\t<description><![CDATA[" + LibraryCData(m_strDescription) + "]]></description>\n";
+    out += "\t\t<description>" + kv::XmlCData(m_strDescription).ToUtf8() + "</description>\n";
     if (!m_strPath.IsEmpty()) {
-        out += "\t\t<libraryitempath><![CDATA[" + LibraryCData(m_strPath) + "]]></libraryitempath>\n";
+        out += "\t\t<libraryitempath>" + kv::XmlCData(m_strPath).ToUtf8() + "</libraryitempath>\n";
     }
     for (const auto& child : m_children) {
         child->WriteItem(out);

@@ -48,5 +48,3 @@ private:
     CString m_strDepth = u"0";
 };
 
-// The text as the content of one CDATA section: every "]]>" is split across two sections.
-std::string LibraryCData(const CString& text);

@@ -3,8 +3,8 @@
 #include "dialogs/links/DlgAddLink.h"
 #include "editor/view/EditFrmVw.h"
 #include "editor/view/ScrollViewEx.h"
+#include "objects/text/TextboxLinkCodes.h"
 #include "objects/text/URLLink.h"
-#include "richtext/core/TextboxCommandRules.h"
 #include "shell/CoursePage.h"
 
 namespace kv::editor {
@@ -20,7 +20,7 @@ bool AskForLink(CScrollViewEx* canvas, const CString& selectedText, LinkValues& 
     out.targetScreen = dlg.m_bLinkToScreen ? dlg.m_nTargetScreenId : -1;
     out.address.Empty();
     if (dlg.m_bLinkToScript) {
-        out.address = kv::richtext::ScriptLinkAddress(dlg.m_strScript);
+        out.address = kv::EscapeLinkScript(dlg.m_strScript);
     } else if (!dlg.m_bLinkToScreen) {
         out.address = dlg.m_strUrl;
     }

@@ -175,7 +175,7 @@ void CComponentAudio::GenerateHTML(int number, CString& out) {
     }
     const bool mp3 = ext == u"mp3";
     text.Replace(u"<~num~>", CString::Formatted(u"%d", number));
-    text.Replace(u"<~src~>", kv::media::AttributeText(name));
+    text.Replace(u"<~src~>", kv::XmlEscapeAttribute(name));
     text.Replace(u"<~type~>", type);
     text.Replace(u"<~autostart~>", kv::media::OneZero(m_bAutostart == 1));
     text.Replace(u"<~autostart2~>", kv::media::TrueFalse(m_bAutostart == 1));

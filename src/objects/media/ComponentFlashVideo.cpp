@@ -129,13 +129,13 @@ void CComponentFlashVideo::GenerateHTML(CString& out) {
     }
     const CString image = m_strPoster.IsEmpty() ? CString(u"x.gif") : FileNameOf(m_strPoster);
     kv::ReplaceRectPlaceholders(text, m_rect);
-    text.Replace(u"<~flv~>", kv::media::QueryValue(FileNameOf(m_strFileName)));
+    text.Replace(u"<~flv~>", kv::PercentEncodeComponent(FileNameOf(m_strFileName)));
     text.Replace(u"<~bgColour~>", kv::media::HexColour(m_bgColour));
     text.Replace(u"<~barColor~>", kv::media::HexColour(m_barColour));
     text.Replace(u"<~barShadowColor~>", kv::media::HexColour(m_barShadowColour));
     text.Replace(u"<~soundBarColor~>", kv::media::HexColour(m_volumeBarColour));
     text.Replace(u"<~ver~>", CString::Formatted(u"%u", m_nFlashVersion));
-    text.Replace(u"<~image~>", kv::media::QueryValue(image));
+    text.Replace(u"<~image~>", kv::PercentEncodeComponent(image));
     text.Replace(u"<~volume~>", CString::Formatted(u"%u", m_nVolume));
     text.Replace(u"<~autoStart~>", kv::media::TrueFalse(m_bAutostart != 0));
     text.Replace(u"<~playSounds~>", kv::media::TrueFalse(m_bSoundEffects != 0));

@@ -100,11 +100,11 @@ void CComponentSilverlight::GenerateHTML(CString& out) {
     CString params = m_strInitParams;
     params.Replace(u'"', u'\'');
     kv::ReplaceRectPlaceholders(text, m_rect);
-    text.Replace(u"<~source~>", kv::media::AttributeText(FileNameOf(m_strSource)));
+    text.Replace(u"<~source~>", kv::XmlEscapeAttribute(FileNameOf(m_strSource)));
     text.Replace(u"<~background~>", kv::media::HexColour(m_background));
-    text.Replace(u"<~version~>", kv::media::AttributeText(m_strVersion));
+    text.Replace(u"<~version~>", kv::XmlEscapeAttribute(m_strVersion));
     text.Replace(u"<~enableaccess~>", kv::media::TrueFalse(m_bEnableAccess != 0));
     text.Replace(u"<~allowpopup~>", kv::media::TrueFalse(m_bAllowPopup != 0));
-    text.Replace(u"<~initparams~>", kv::media::AttributeText(params));
+    text.Replace(u"<~initparams~>", kv::XmlEscapeAttribute(params));
     out = text;
 }

@@ -229,19 +229,18 @@ void CComponentSlideshow::GenerateHTML(CString& out) {
         return;
     }
     kv::ReplaceRectPlaceholders(text, m_rect);
-    text.Replace(u"<~id~>", kv::media::AttributeText(GetSlideshowId()));
+    text.Replace(u"<~id~>", kv::XmlEscapeAttribute(GetSlideshowId()));
     out = text;
 }
 
 void CComponentSlideshow::WriteSlideshowsJson(CString& out) {
-    using kv::media::JsonText;
     CString text = u"\"slideshows\": [\n{\n";
-    text += u"\"con\":\"" + JsonText(GetSlideshowId()) + u"\",\n";
+    text += u"\"con\":\"" + kv::JsonStringEscape(GetSlideshowId()) + u"\",\n";
     text += u"\"config\":[\n";
     for (size_t i = 0; i < m_slides.size(); ++i) {
         const SlideRecord& s = m_slides[i];
-        text.AppendFormat(u"[\"%s\",\"%s\",\"%s\",%d]", JsonText(FileNameOf(s.image)),
-                          JsonText(s.information), JsonText(s.title), s.thumbWidth);
+        text.AppendFormat(u"[\"%s\",\"%s\",\"%s\",%d]", kv::JsonStringEscape(FileNameOf(s.image)),
+                          kv::JsonStringEscape(s.information), kv::JsonStringEscape(s.title), s.thumbWidth);
         if (i + 1 < m_slides.size()) {
             text += u",";
         }
@@ -251,7 +250,7 @@ void CComponentSlideshow::WriteSlideshowsJson(CString& out) {
         text += u"\n";
     }
     text += u"],\n";
-    text += u"\"heading\":\"" + JsonText(m_strHeading) + u"\",\n";
+    text += u"\"heading\":\"" + kv::JsonStringEscape(m_strHeading) + u"\",\n";
     text += CString(u"\"autoStart\":") + kv::media::TrueFalse(m_bAutostart) + u",\n";
     text.AppendFormat(u"\"duration\":%d,\n", m_nDuration);
     text += CString(u"\"showTopBar\":") + kv::media::TrueFalse(m_bShowTopBar) + u",\n";

@@ -231,14 +231,14 @@ void CComponentVideo::GenerateHTML(CString& out) {
         text.Replace(u"<~uimode~>", controller ? u"full" : u"none");
     }
     kv::ReplaceRectPlaceholders(text, m_rect);
-    text.Replace(u"<~src~>", kv::media::AttributeText(src));
+    text.Replace(u"<~src~>", kv::XmlEscapeAttribute(src));
     text.Replace(u"<~autostart~>", kv::media::TrueFalse(autostart));
     text.Replace(u"<~mp4autoplay~>", autostart ? u"autoplay" : u"");
     text.Replace(u"<~loop~>", wmv ? (loop ? u"10000" : u"1") : kv::media::TrueFalse(loop));
     text.Replace(u"<~mp4loop~>", m_bLoop != 0 ? u"loop" : u"");
     text.Replace(u"<~bgColour~>", kv::media::HexColour(m_bgColour));
     text.Replace(u"<~ver~>", CString::Formatted(u"%u", m_nFlashVersion));
-    text.Replace(u"<~vars~>", kv::media::AttributeText(m_strFlashVars));
+    text.Replace(u"<~vars~>", kv::XmlEscapeAttribute(m_strFlashVars));
     if (real) {
         text.Replace(u"<~controller~>", controller ? u"imageWindow,ControlPanel,StatusBar" : u"imageWindow");
     } else {
@@ -248,10 +248,10 @@ void CComponentVideo::GenerateHTML(CString& out) {
     text.Replace(u"<~autostart2~>", kv::media::TrueFalse(autostart));
     text.Replace(u"<~loop2~>", kv::media::TrueFalse(loop));
     text.Replace(u"<~controller2~>", kv::media::TrueFalse(controller));
-    text.Replace(u"<~wmode~>", kv::media::AttributeText(m_strWindowMode));
+    text.Replace(u"<~wmode~>", kv::XmlEscapeAttribute(m_strWindowMode));
     text.Replace(u"<~toolbar~>", kv::media::OneZero(m_bToolbar == 1));
     text.Replace(u"<~scrollbar~>", kv::media::OneZero(m_bScrollbar == 1));
     text.Replace(u"<~navpanes~>", kv::media::OneZero(m_bNavPanes == 1));
-    text.Replace(u"<~title~>", kv::media::AttributeText(m_strTitle));
+    text.Replace(u"<~title~>", kv::XmlEscapeAttribute(m_strTitle));
     out = text;
 }

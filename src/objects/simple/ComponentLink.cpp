@@ -98,7 +98,7 @@ void CComponentLink::GenerateHTML(CString& out, const CString& targetScreenPage)
     const CString& target =
         !m_strTargetName.IsEmpty() && !targetScreenPage.IsEmpty() ? targetScreenPage : m_strTarget;
     kv::FillSnippet(u"link.txt", "CComponentLink", m_rect,
-                    {{u"<~caption~>", kv::EscapeHtmlText(m_strCaption)},
-                     {u"<~target~>", kv::EscapeHtmlAttribute(kv::EscapeJsString(target))}},
+                    {{u"<~caption~>", kv::HtmlEscapeAttribute(m_strCaption)},
+                     {u"<~target~>", kv::HtmlEscapeAttribute(kv::JsStringEscapeForAttribute(target))}},
                     out);
 }

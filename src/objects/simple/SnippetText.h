@@ -3,22 +3,16 @@
 #pragma once
 
 #include "platform/base/CString.h"
+#include "platform/base/JsEscaping.h"
+#include "platform/base/MarkupEscaping.h"
 #include "platform/base/Geometry.h"
 
 #include <utility>
 #include <vector>
 
 namespace kv {
-// Text between tags: & < > escaped (quotes too, so the text is safe in any HTML place).
-CString EscapeHtmlText(const CString& text);
-// A value between double or single quotes of an HTML attribute.
-CString EscapeHtmlAttribute(const CString& text);
-// The inside of a JavaScript string literal in either quote, in a script block or an event
-// attribute: quotes, backslashes, < > & and line ends become escapes, so the text can neither end
-// the string nor the script element.
-CString EscapeJsString(const CString& text);
-// An address for an HTML attribute: spaces, quotes, angle brackets, back quotes, control and
-// non-ASCII characters percent-encoded (UTF-8), then escaped as an attribute value.
+// An address for an HTML attribute: percent-encoded as an address, then escaped as an attribute
+// value in either quote.
 CString EscapeUrlAttribute(const CString& text);
 
 // "%02X%02X%02X" of a COLORREF: red, green, blue.

@@ -7,8 +7,8 @@
 #include "objects/ComponentBase.h"
 #include "objects/ComponentRoles.h"
 #include "objects/text/CopiedLinks.h"
+#include "objects/text/LinkMarkup.h"
 #include "objects/text/LinkRecords.h"
-#include "platform/rtf/LinkMarkup.h"
 #include "platform/rtf/RichEditModel.h"
 
 #include <memory>
@@ -33,9 +33,8 @@ public:
     const kv::LinkList& Links() const { return m_links; }
     int GetNextLinkNumber() const { return m_nextLinkNumber; }
     kv::TextLinkRecords LinkRecords() { return {&m_links, &m_nextLinkNumber}; }
-    kv::rtf::LinkMarkup<CURLLink> Markup() {
-        return kv::rtf::LinkMarkup<CURLLink>(Model(), m_links, m_nextLinkNumber,
-                                             kv::rtf::LinkOwner::TableCell);
+    kv::LinkMarkup<CURLLink> Markup() {
+        return kv::LinkMarkup<CURLLink>(Model(), m_links, m_nextLinkNumber, kv::LinkOwner::TableCell);
     }
 
     // Stored text, as SetRTF takes it; the RTF our writer writes waits unread in an unused cell.

@@ -64,8 +64,8 @@ void CComponentTextbox::AppendSpellCheckControls(std::vector<CRichEditCtrlEx*>& 
     }
 }
 
-kv::rtf::LinkMarkup<CURLLink> CComponentTextbox::Markup() {
-    return kv::rtf::LinkMarkup<CURLLink>(m_edit, m_links, m_nextLinkNumber, kv::rtf::LinkOwner::TextBox);
+kv::LinkMarkup<CURLLink> CComponentTextbox::Markup() {
+    return kv::LinkMarkup<CURLLink>(m_edit, m_links, m_nextLinkNumber, kv::LinkOwner::TextBox);
 }
 
 void CComponentTextbox::UpdateData(BOOL fromWindow) {

@@ -6,9 +6,9 @@
 #include "objects/ComponentBase.h"
 #include "objects/ComponentRoles.h"
 #include "objects/text/CopiedLinks.h"
+#include "objects/text/LinkMarkup.h"
 #include "objects/text/LinkRecords.h"
 #include "objects/textframe/TextboxFormat.h"
-#include "platform/rtf/LinkMarkup.h"
 #include "platform/rtf/RichEditModel.h"
 
 #include <functional>
@@ -119,7 +119,7 @@ public:
     CScrollViewEx* GetParentView() const { return m_parentView; }
 
 protected:
-    kv::rtf::LinkMarkup<CURLLink> Markup();
+    kv::LinkMarkup<CURLLink> Markup();
     // Copies font, text and frame into a new object of the same family.
     void CopyTextAndFrame(CComponentTextbox& copy) const;
 

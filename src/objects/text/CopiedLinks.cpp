@@ -3,14 +3,14 @@
 #include "objects/FileVersions.h"
 #include "platform/base/Archive.h"
 #include "platform/base/File.h"
-#include "platform/rtf/LinkMarkup.h"
+#include "objects/text/LinkMarkup.h"
 
 #include <algorithm>
 #include <exception>
 #include <vector>
 
 namespace kv {
-namespace lm = rtf::links;
+namespace lm = links;
 
 const char16_t* const kLinkRecordsFormatName = u"application/x-kestrova-link-records";
 
@@ -27,7 +27,7 @@ std::vector<MarkedLink> MarkedLinks(const rtf::RichEditModel& m, long start, lon
     std::vector<MarkedLink> found;
     const int a = static_cast<int>(std::max(0L, start));
     const CString text = m.GetTextRange(a, end);
-    constexpr int kLen = rtf::kLinkMarkerLength;
+    constexpr int kLen = kLinkMarkerLength;
     for (int i = text.Find(u'['); i >= 0 && i + 2 * kLen <= text.GetLength(); i = text.Find(u'[', i + 1)) {
         const int n = lm::MarkerNumber(text.Mid(i, kLen), '[');
         if (n < 0 || !lm::AllHidden(m, a + i, a + i + kLen)) {
@@ -53,12 +53,12 @@ const CURLLink* RecordNumbered(const LinkList& records, int number) {
 void RenumberMarker(rtf::RichEditModel& m, int at, int number) {
     m.SetSel(at + 1, at + 5);
     m.ReplaceSel(CString::Formatted("%04d", number), FALSE);
-    lm::SetHidden(m, at, at + rtf::kLinkMarkerLength, true);
+    lm::SetHidden(m, at, at + kLinkMarkerLength, true);
 }
 } // namespace
 
 CHARRANGE WithWholeLinks(const rtf::RichEditModel& m, long start, long end) {
-    constexpr int kLen = rtf::kLinkMarkerLength;
+    constexpr int kLen = kLinkMarkerLength;
     int a = static_cast<int>(start), b = static_cast<int>(end);
     if (a >= kLen && lm::AllHidden(m, a - kLen, a)) {
         const int n = lm::MarkerNumber(m.GetTextRange(a - kLen, a), '[');
@@ -112,13 +112,13 @@ int PasteLinkRecords(rtf::RichEditModel& m, long start, long end, const std::str
     int added = 0;
     for (const MarkedLink& l : MarkedLinks(m, start, end)) {
         const CURLLink* values = RecordNumbered(incoming, l.number);
-        const int n = rtf::LinkMarkup<CURLLink>(m, *into.records, *into.nextNumber).NewNumber();
+        const int n = LinkMarkup<CURLLink>(m, *into.records, *into.nextNumber).NewNumber();
         if (values == nullptr || n < 0) {
             continue;
         }
         RenumberMarker(m, l.prefix, n);
         RenumberMarker(m, l.suffix, n);
-        const int first = l.prefix + rtf::kLinkMarkerLength;
+        const int first = l.prefix + kLinkMarkerLength;
         lm::SetLinkEffect(m, first, l.suffix, true);
         auto record = std::make_unique<CURLLink>(*values);
         record->Number = n;

@@ -10,6 +10,7 @@
 #include "platform/gfx/GdiObjects.h"
 #include "platform/rtf/RichEditModel.h"
 #include "platform/rtf/RichTextDC.h"
+#include "platform/xml/HtmlPlainText.h"
 
 #include <algorithm>
 
@@ -155,53 +156,6 @@ void PaintTable(CDC& dc, const CComponentTable& table) {
         }
     }
     FrameRectWidth(dc, box, std::max(0, table.GetTableBorder()), table.GetTableBorderColour());
-}
-
-CString HtmlPlainText(const CString& html) {
-    std::u16string out;
-    const std::u16string& in = html.str();
-    bool inTag = false;
-    for (size_t i = 0; i < in.size(); ++i) {
-        const char16_t c = in[i];
-        if (inTag) {
-            inTag = c != u'>';
-            continue;
-        }
-        if (c == u'<') {
-            inTag = true;
-            if (!out.empty() && out.back() != u' ') {
-                out.push_back(u' ');
-            }
-            continue;
-        }
-        if (c == u'&') {
-            const size_t end = in.find(u';', i);
-            if (end != std::u16string::npos && end - i <= 8) {
-                const std::u16string name = in.substr(i + 1, end - i - 1);
-                const char16_t* known = name == u"amp" ? u"&" : name == u"lt" ? u"<" : name == u"gt" ? u">"
-                                      : name == u"quot" ? u"\"" : name == u"apos" ? u"'"
-                                      : name == u"nbsp" ? u" " : nullptr;
-                if (known != nullptr) {
-                    out += known;
-                    i = end;
-                    continue;
-                }
-            }
-        }
-        const bool blank = c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
-        if (blank) {
-            if (!out.empty() && out.back() != u' ') {
-                out.push_back(u' ');
-            }
-        } else {
-            out.push_back(c);
-        }
-    }
-    while (!out.empty() && out.back() == u' ') {
-        out.pop_back();
-    }
-    const size_t start = out.find_first_not_of(u' ');
-    return CString(start == std::u16string::npos ? std::u16string() : out.substr(start));
 }
 
 void PaintHtmlText(CDC& dc, const RECT& box, const CString& html) {

@@ -36,8 +36,6 @@ TableGrid LayOutTableGrid(const RECT& box, int rows, int columns, const std::vec
 // The table's background, header cells, cell borders, outer border and every cell's text.
 void PaintTable(CDC& dc, const CComponentTable& table);
 
-// The HTML's text without its tags and entities, as the words read.
-CString HtmlPlainText(const CString& html);
-// HTML text in the default GUI font, wrapped at the box's width.
+// HTML text (its plain text, HtmlPlainText.h) in the default GUI font, wrapped at the box's width.
 void PaintHtmlText(CDC& dc, const RECT& box, const CString& html);
 } // namespace kv

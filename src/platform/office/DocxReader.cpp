@@ -601,34 +601,6 @@ std::string DocxFindEmbed(const xmlNode* n, int depth = 0) {
     return {};
 }
 
-// The package path of a relation's target below word/.
-std::string DocxResolveTarget(const std::string& target) {
-    std::vector<std::string> parts;
-    std::string path = target.size() > 0 && target[0] == '/' ? target.substr(1) : "word/" + target;
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        const std::size_t slash = path.find('/', start);
-        const std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        if (part == "..") {
-            if (parts.empty()) {
-                return {};
-            }
-            parts.pop_back();
-        } else if (!part.empty() && part != ".") {
-            parts.push_back(part);
-        }
-        if (slash == std::string::npos) {
-            break;
-        }
-        start = slash + 1;
-    }
-    std::string out;
-    for (const std::string& p : parts) {
-        out += (out.empty() ? "" : "/") + p;
-    }
-    return out;
-}
-
 void DocxBuilder::Picture(const xmlNode* node, WordParagraph& para, bool floating) {
     if (static_cast<int>(m_doc.inlinePictures.size() + m_doc.floatingPictures.size()) >= m_limits.maxPictures) {
         m_tooLarge = true;
@@ -639,7 +611,7 @@ void DocxBuilder::Picture(const xmlNode* node, WordParagraph& para, bool floatin
     picture.position = m_position;
     const auto rel = m_relations.find(DocxFindEmbed(node));
     if (rel != m_relations.end()) {
-        const std::string path = DocxResolveTarget(rel->second);
+        const std::string path = ZipReader::ResolvePartTarget("word/document.xml", rel->second);
         CString ignored;
         if (!path.empty() && m_zip.Has(path) && m_zip.Read(path, picture.bytes, ignored)) {
             const std::size_t dot = path.rfind('.');

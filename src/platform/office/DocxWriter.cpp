@@ -1,5 +1,7 @@
 #include "platform/office/DocxWriter.h"
 
+#include "platform/base/MarkupEscaping.h"
+
 #include <zip.h>
 
 #include <algorithm>
@@ -12,21 +14,12 @@ namespace {
 constexpr long long kEmuPerPixel = 9525;          // 914400 per inch at 96 pixels per inch
 constexpr long long kTextWidthEmu = 5943600;       // 6.5 inches: A4 or Letter less one-inch margins
 
+// A run's text: one line (line ends dropped), only what XML can hold, escaped.
 std::string DocxEscape(const CString& text) {
-    std::string out;
-    for (char c : text.ToUtf8()) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default:
-            if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') {
-                out += c;
-            }
-        }
-    }
-    return out;
+    CString line = XmlAllowedText(text);
+    line.Remove(u'\r');
+    line.Remove(u'\n');
+    return XmlEscapeAttribute(line).ToUtf8();
 }
 
 const char* const kDocxContentTypes =

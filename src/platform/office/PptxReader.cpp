@@ -131,40 +131,6 @@ bool PptxHasText(const xmlNode* txBody) {
     return false;
 }
 
-// The package path of a relation target, relative to the folder of the part.
-std::string PptxResolve(const std::string& part, const std::string& target) {
-    std::string path;
-    if (!target.empty() && target[0] == '/') {
-        path = target.substr(1);
-    } else {
-        const std::size_t slash = part.rfind('/');
-        path = (slash == std::string::npos ? std::string() : part.substr(0, slash + 1)) + target;
-    }
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        const std::size_t slash = path.find('/', start);
-        const std::string p = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        if (p == "..") {
-            if (parts.empty()) {
-                return {};
-            }
-            parts.pop_back();
-        } else if (!p.empty() && p != ".") {
-            parts.push_back(p);
-        }
-        if (slash == std::string::npos) {
-            break;
-        }
-        start = slash + 1;
-    }
-    std::string out;
-    for (const std::string& p : parts) {
-        out += (out.empty() ? "" : "/") + p;
-    }
-    return out;
-}
-
 // A run format where each value may be unset (inherited).
 struct PptxRunFormat {
     std::optional<CString> face;
@@ -383,7 +349,7 @@ PptxBuilder::Part* PptxBuilder::Load(const std::string& path, CString& error) {
         if (PptxXml x = PptxParse(rels)) {
             for (const xmlNode* r = xmlDocGetRootElement(x.get())->children; r != nullptr; r = r->next) {
                 if (PptxIs(r, "Relationship") && PptxAttr(r, "TargetMode") != "External") {
-                    part->relations[PptxAttr(r, "Id")] = {PptxAttr(r, "Type"), PptxResolve(path, PptxAttr(r, "Target"))};
+                    part->relations[PptxAttr(r, "Id")] = {PptxAttr(r, "Type"), ZipReader::ResolvePartTarget(path, PptxAttr(r, "Target"))};
                 }
             }
         }

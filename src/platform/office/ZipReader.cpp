@@ -30,6 +30,44 @@ void ZipReader::Close() {
     m_readTotal = 0;
 }
 
+std::string ZipReader::ResolvePartTarget(std::string_view sourcePart, std::string_view target) {
+    std::string path;
+    if (!target.empty() && target.front() == '/') {
+        path = target.substr(1);
+    } else {
+        const std::size_t slash = sourcePart.rfind('/');
+        path = slash == std::string_view::npos ? std::string() : std::string(sourcePart.substr(0, slash + 1));
+        path += target;
+    }
+    std::vector<std::string_view> parts;
+    const std::string_view all = path;
+    std::size_t start = 0;
+    while (start <= all.size()) {
+        const std::size_t slash = all.find('/', start);
+        const std::string_view part = all.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        if (part == "..") {
+            if (parts.empty()) {
+                return {};
+            }
+            parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        if (slash == std::string_view::npos) {
+            break;
+        }
+        start = slash + 1;
+    }
+    std::string out;
+    for (const std::string_view p : parts) {
+        if (!out.empty()) {
+            out += '/';
+        }
+        out += p;
+    }
+    return out;
+}
+
 bool ZipReader::IsSafeEntryName(std::string_view name) {
     if (name.empty() || name.front() == '/' || name.size() > 1024) {
         return false;

@@ -44,6 +44,10 @@ public:
     // A relative path of plain parts: no leading '/', no '\\', no "." or ".." part, no empty
     // part, no control character, no drive letter.
     static bool IsSafeEntryName(std::string_view name);
+    // The part a relationship's target names: relative to the folder of the part holding the
+    // relationship (sourcePart, e.g. "word/document.xml"), or from the package root when it starts
+    // with '/'; "." and empty steps drop, ".." goes up. Empty when ".." leaves the package.
+    static std::string ResolvePartTarget(std::string_view sourcePart, std::string_view target);
 
 private:
     bool Index(CString& error);

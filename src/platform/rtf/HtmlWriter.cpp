@@ -397,8 +397,7 @@ std::string Html::Run() {
     m_numbers.Build(m_s, fixed, 1 << 20);
     m_numberOf.resize(static_cast<size_t>(m_s.ParagraphCount()));
     for (int i = 0; i < m_s.ParagraphCount(); ++i) m_numberOf[static_cast<size_t>(i)] = m_numbers.NumberOf(i);
-    m_out = "<html>\r\n<head>\r\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">\r\n"
-            "<title></title>\r\n</head>\r\n<body>\r\n";
+    m_out.clear();
     int pos = 0;
     while (pos <= m_s.Length()) {
         int before = pos;
@@ -411,13 +410,18 @@ std::string Html::Run() {
         }
     }
     CloseList();
-    m_out += "</body>\r\n</html>\r\n";
     return m_out;
 }
 
 } // namespace
 
 std::string WriteHtml(const Story& story, const HtmlOptions& options) {
+    return "<html>\r\n<head>\r\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">\r\n"
+           "<title></title>\r\n</head>\r\n<body>\r\n" +
+           WriteHtmlBody(story, options) + "</body>\r\n</html>\r\n";
+}
+
+std::string WriteHtmlBody(const Story& story, const HtmlOptions& options) {
     Html h(story, options);
     return h.Run();
 }

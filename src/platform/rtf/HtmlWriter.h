@@ -15,5 +15,8 @@ struct HtmlOptions {
 };
 
 std::string WriteHtml(const Story& story, const HtmlOptions& options = {});
+// What WriteHtml puts between "<body>\r\n" and "</body>": for callers that embed the text in
+// their own page.
+std::string WriteHtmlBody(const Story& story, const HtmlOptions& options = {});
 
 } // namespace kv::rtf

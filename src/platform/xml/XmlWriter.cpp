@@ -3,39 +3,6 @@
 #include "platform/base/FileBytes.h"
 
 namespace kv {
-namespace {
-CString Escape(const CString& text, bool quotes) {
-    CString out;
-    out.Preallocate(text.GetLength());
-    for (int i = 0; i < text.GetLength(); ++i) {
-        char16_t c = text[i];
-        switch (c) {
-        case u'&': out += "&amp;"; break;
-        case u'<': out += "&lt;"; break;
-        case u'>': out += "&gt;"; break;
-        case u'"':
-            if (quotes) {
-                out += "&quot;";
-            } else {
-                out += c;
-            }
-            break;
-        default: out += c; break;
-        }
-    }
-    return out;
-}
-} // namespace
-
-CString XmlEscapeText(const CString& text) { return Escape(text, false); }
-CString XmlEscapeAttribute(const CString& text) { return Escape(text, true); }
-
-CString XmlCData(const CString& text) {
-    CString body = text;
-    body.Replace("]]>", "]]]]><![CDATA[>");
-    return "<![CDATA[" + body + "]]>";
-}
-
 XmlWriter::XmlWriter(BOOL byteOrderMark) {
     if (byteOrderMark) {
         m_bytes = "\xEF\xBB\xBF";

@@ -3,17 +3,11 @@
 #pragma once
 
 #include "platform/base/CString.h"
+#include "platform/base/MarkupEscaping.h"
 
 #include <string>
 
 namespace kv {
-// Text content: & < > escaped.
-CString XmlEscapeText(const CString& text);
-// Attribute value in double quotes: & < > and " escaped.
-CString XmlEscapeAttribute(const CString& text);
-// <![CDATA[text]]>; each "]]>" inside is split across two sections so that it reads back.
-CString XmlCData(const CString& text);
-
 class XmlWriter {
 public:
     explicit XmlWriter(BOOL byteOrderMark = TRUE);

@@ -72,7 +72,7 @@ void WriteNavButton(const CKestrovaDoc& doc, TextOutput& out, const char* id, in
                       r.left, r.top);
     line.AppendFormat(u" background-image:url(scripts/pics/%s);\">", picture);
     if (kv::ButtonLabelShown(button)) {
-        line += u"<span>" + kv::HtmlEscapeText(button.Label) + u"</span></a>\n";
+        line += u"<span>" + kv::XmlEscapeText(button.Label) + u"</span></a>\n";
     } else {
         line += u"</a>\n";
     }
@@ -92,7 +92,7 @@ void Generate_charset::Write(TextOutput& out, const CString&, int, const CString
 }
 
 void Generate_title::Write(TextOutput& out, const CString&, int, const CString&) {
-    out.WriteString(u"<title>" + kv::HtmlEscapeText(m_pDoc->CourseName) + u"</title>\n");
+    out.WriteString(u"<title>" + kv::XmlEscapeText(m_pDoc->CourseName) + u"</title>\n");
 }
 
 void Generate_css::Write(TextOutput& out, const CString& prefix, int, const CString&) {
@@ -220,7 +220,7 @@ void Generate_signin::Write(TextOutput& out, const CString&, int, const CString&
 }
 
 void Generate_coursename::Write(TextOutput& out, const CString&, int, const CString&) {
-    const CString name = m_pDoc->CourseName.IsEmpty() ? CString(u"&nbsp;") : kv::HtmlEscapeText(m_pDoc->CourseName);
+    const CString name = m_pDoc->CourseName.IsEmpty() ? CString(u"&nbsp;") : kv::XmlEscapeText(m_pDoc->CourseName);
     out.WriteString(u"\t\t<p id=\"coursetitle\">" + name + u"</p>\n");
 }
 

@@ -131,7 +131,7 @@ void WriteImageHtml(TextOutput& out, CComponentImage& image, int n, PageContext&
                                       u"background:%s; overflow:hidden;'></div>", b, colour));
         }
         joined(u"<table style='width:100%; height:100%; border-collapse:collapse; overflow:hidden;'><tr>");
-        CString text = HtmlEscapeText(image.GetFlipcardString6());
+        CString text = XmlEscapeText(image.GetFlipcardString6());
         text.Remove(u'\r');
         text.Replace(u"\n", u"<br>");
         const auto attr = [](const CString& v) { return JsStringEscape(HtmlEscapeAttribute(v)); };

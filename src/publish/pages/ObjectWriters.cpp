@@ -89,7 +89,7 @@ void WriteLinkHtml(TextOutput& out, CComponentLink& link) {
                                                r.left, r.top, r.Width(), r.Height()));
     out.WriteString(u"<a href='#' onclick='ksv.gotoNewPage(\\\"" +
                     JsStringEscape(HtmlEscapeAttribute(JsStringEscape(target))) + u"\\\");return false'>" +
-                    JsStringEscape(HtmlEscapeText(link.GetText())) + u"</a>");
+                    JsStringEscape(XmlEscapeText(link.GetText())) + u"</a>");
     out.WriteString(u"</div>\"");
 }
 
@@ -128,7 +128,7 @@ void WritePrintButtonHtml(TextOutput& out, CComponentButton& button, PageState& 
                       {u"<~top_done~>", Num(box.top)},
                       {u"<~width_done~>", Num(box.Width())},
                       {u"<~height_done~>", Num(box.Height())},
-                      {u"<~printbtnlabel~>", HtmlEscapeText(label)}},
+                      {u"<~printbtnlabel~>", XmlEscapeText(label)}},
                      html)) {
         out.WriteString(html);
     }
@@ -161,7 +161,7 @@ void WriteAudioHtml(TextOutput& out, CComponentAudio& audio, PageState& page) {
                                       {u"<~width" + suffix + u"~>", Num(box.Width())},
                                       {u"<~height" + suffix + u"~>", Num(box.Height())},
                                       {play ? u"<~playbtnlabel~>" : u"<~stopbtnlabel~>",
-                                       HtmlEscapeText(Caption(c.doc, play ? kBtnPlay : kBtnStop))},
+                                       XmlEscapeText(Caption(c.doc, play ? kBtnPlay : kBtnStop))},
                                       {u"<~title~>", HtmlEscapeAttribute(GetProfileText(
                                                          u"ksvPrefs.str", play ? u"playbtntitle" : u"stopbtntitle"))}},
                                      buttonHtml);

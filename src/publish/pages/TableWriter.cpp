@@ -22,7 +22,7 @@ public:
     }
 
 private:
-    rtf::LinkMarkup<CURLLink> m_markup;
+    LinkMarkup<CURLLink> m_markup;
     const PageContext& m_c;
 };
 

@@ -366,17 +366,7 @@ void WriteTextbox2Html(TextOutput& out, CComponentTextbox2& box, int number, Pag
     }
     rtf::HtmlOptions options;
     options.relativePictures = true;
-    const std::string page = rtf::WriteHtml(story, options);
-    CString html = AnsiToString(page);
-    const int body = html.Find(u"<body");
-    const int open = body >= 0 ? html.Find(u'>', body) : -1;
-    const int close = html.Find(u"</body>");
-    if (open >= 0 && close > open) {
-        html = html.Mid(open + 1, close - open - 1);
-        if (html.Left(2) == u"\r\n") {
-            html = html.Mid(2);
-        }
-    }
+    const CString html = AnsiToString(rtf::WriteHtmlBody(story, options));
     WriteFrame(out, fr, number, true, RewriteTextbox2Markup(html, context));
 }
 

@@ -110,7 +110,7 @@ void CPublish::PublishPreview(CMetaMPage* screen) {
     text.Replace(u"<~prefix~>", m_strPrefix);
     text.Replace(u"<~page~>", screen->PublishId);
     // The name stands in the page's markup: escaped, so "&" or "<" in it cannot break the page.
-    text.Replace(u"<~coursename~>", kv::HtmlEscapeText(m_pDoc->CourseName));
+    text.Replace(u"<~coursename~>", kv::XmlEscapeText(m_pDoc->CourseName));
     text.Replace(u"<~logo~>", logo);
     text.Replace(u"<~path~>", pathToken);
 

@@ -35,7 +35,7 @@ bool ReadQuestionTemplate(const char16_t* name, const char* className, LineFeeds
 }
 
 CString TextInLiteral(const CString& text, const RichHtmlSettings& settings) {
-    CString html = HtmlEscapeText(text);
+    CString html = XmlEscapeText(text);
     ReplaceSpecialChars(html, settings);
     return JsStringEscape(html);
 }

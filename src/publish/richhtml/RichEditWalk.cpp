@@ -4,7 +4,7 @@
 #include "publish/richhtml/RichHtml.h"
 
 #include "platform/rtf/Layout.h"
-#include "platform/rtf/LinkMarkup.h"
+#include "objects/text/LinkMarkup.h"
 #include "publish/engine/TextEscaping.h"
 
 #include <algorithm>
@@ -122,7 +122,7 @@ CString Walk::Clean(int a, int b, bool cut, bool lineEnd) const {
             raw += c;
         }
     }
-    CString text = HtmlEscapeText(raw);
+    CString text = XmlEscapeText(raw);
     ReplaceSpecialChars(text, m_st);
     if (lineEnd && m_dropTableTags) {
         text.Replace(u"<b>", u"");
@@ -137,13 +137,13 @@ CString Walk::Clean(int a, int b, bool cut, bool lineEnd) const {
 
 void Walk::FindMarkers() {
     const int n = m_s.Length();
-    for (int p = 0; p + rtf::kLinkMarkerLength <= n; ++p) {
+    for (int p = 0; p + kLinkMarkerLength <= n; ++p) {
         if (m_s.CharAt(p) != u'[' || m_s.CharAt(p + 5) != u'#') {
             continue;
         }
         bool ok = true;
         int number = 0;
-        for (int k = 0; k < rtf::kLinkMarkerLength && ok; ++k) {
+        for (int k = 0; k < kLinkMarkerLength && ok; ++k) {
             ok = m_s.CharFormatAt(p + k).hidden;
             if (ok && k >= 1 && k <= 4) {
                 const char16_t d = m_s.CharAt(p + k);
@@ -161,7 +161,7 @@ void Walk::FindMarkers() {
 int Walk::LinkNumberAt(int pos) const {
     int number = -1;
     for (const auto& [at, n] : m_markers) {
-        if (at + rtf::kLinkMarkerLength > pos) {
+        if (at + kLinkMarkerLength > pos) {
             break;
         }
         number = n;

@@ -37,7 +37,7 @@ CString FeedbackHtml(const CKestrovaDoc& doc, const CString& stored) {
         WriteRichEditHtml([&html](const CString& text) { html += text; }, control, CourseRichSettings(&doc));
         return html;
     }
-    CString html = HtmlEscapeText(stored);
+    CString html = XmlEscapeText(stored);
     html.Replace(u"\r\n", u"<br>");
     html.Replace(u"\r", u"<br>");
     html.Replace(u"\n", u"<br>");

@@ -1,7 +1,6 @@
 #include "publish/zip/ZipArchiveWriter.h"
 #include "publish/zip/ZipCompressorState.h"
 
-#include "publish/zip/Crc32.h"
 #include "publish/zip/ZipArchive.h"
 #include "publish/zip/ZipEntryName.h"
 #include "publish/zip/ZipSourceProperties.h"
@@ -10,6 +9,8 @@
 #include <climits>
 #include <ctime>
 #include <new>
+
+#include <zlib.h>
 
 using namespace kv;
 
@@ -122,7 +123,7 @@ int ZipArchiveWriter::ReadSource(BYTE* buf, unsigned size) {
         m_src.readFailed = true; // fails the entry instead of ending it early
         return 0;
     }
-    m_src.crc = Crc32(m_src.crc, buf, static_cast<std::size_t>(n));
+    m_src.crc = static_cast<std::uint32_t>(crc32(m_src.crc, buf, static_cast<uInt>(n)));
     m_src.bytesRead += static_cast<std::uint64_t>(n);
     return static_cast<int>(n);
 }

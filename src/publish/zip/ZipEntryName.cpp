@@ -1,29 +1,16 @@
 #include "publish/zip/ZipEntryName.h"
 
+#include "platform/base/CString.h"
+
+#include <unicode/utf16.h>
+
+#include <algorithm>
 #include <cstring>
 
 namespace kv {
 namespace {
 // The conversion buffer of the entry name holds 518 bytes with the terminating zero.
 constexpr std::size_t kNameBufferBytes = 518;
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
 } // namespace
 
 bool ZipEntryNameBytes(const char16_t* name, std::string& bytes, bool* utf8) {
@@ -32,26 +19,18 @@ bool ZipEntryNameBytes(const char16_t* name, std::string& bytes, bool* utf8) {
     if (name == nullptr) {
         return false;
     }
-    for (const char16_t* p = name; *p != 0; ++p) {
-        char32_t c = *p;
-        if (c >= 0xD800 && c <= 0xDBFF) {
-            if (p[1] < 0xDC00 || p[1] > 0xDFFF) {
+    const std::u16string_view text(name);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (U16_IS_SURROGATE(text[i])) {
+            if (!U16_IS_SURROGATE_LEAD(text[i]) || i + 1 >= text.size() || !U16_IS_TRAIL(text[i + 1])) {
                 return false;
             }
-            c = 0x10000 + ((c - 0xD800) << 10) + (p[1] - 0xDC00);
-            ++p;
-        } else if (c >= 0xDC00 && c <= 0xDFFF) {
-            return false;
-        }
-        if (c >= 0x80) {
-            *utf8 = true;
-        }
-        AppendUtf8(bytes, c);
-        if (bytes.size() >= kNameBufferBytes) {
-            return false;
+            ++i;
         }
     }
-    return true;
+    bytes = Utf16ToUtf8(text);
+    *utf8 = std::any_of(bytes.begin(), bytes.end(), [](char b) { return static_cast<unsigned char>(b) >= 0x80; });
+    return bytes.size() < kNameBufferBytes;
 }
 
 bool ZipIsStoredExtension(const std::string& name) {

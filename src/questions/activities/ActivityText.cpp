@@ -2,7 +2,7 @@
 
 #include "objects/MediaNames.h"
 #include "platform/base/Path.h"
-#include "platform/xml/XmlWriter.h"
+#include "platform/base/MarkupEscaping.h"
 
 namespace kv {
 CString EncodeRecordValue(const CString& text) {
@@ -22,14 +22,7 @@ CString EncodeRecordValue(const CString& text) {
 }
 
 CString EscapeXml(const CString& text) {
-    CString kept;
-    for (int i = 0; i < text.GetLength(); ++i) {
-        const char16_t c = text[i];
-        if (c == u'\t' || c == u'\n' || c == u'\r' || (c >= 0x20 && c != 0xFFFE && c != 0xFFFF)) {
-            kept += c;
-        }
-    }
-    CString out = XmlEscapeAttribute(kept);
+    CString out = XmlEscapeAttribute(XmlAllowedText(text));
     out.Replace(u"\t", u"&#9;");
     out.Replace(u"\n", u"&#10;");
     out.Replace(u"\r", u"&#13;");

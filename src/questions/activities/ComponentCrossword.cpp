@@ -117,7 +117,7 @@ void CComponentCrossword::ReplacePlaceholders(CString& text) {
     text.Replace(u"<~data~>", GetDataFileTitle());
     text.Replace(u"<~sfx~>", kv::OnOff(m_bSound));
     text.Replace(u"<~button~>", kv::OnOff(m_bSolveButton));
-    text.Replace(u"<~label~>", kv::EscapeHtmlAttribute(m_strSolveLabel));
+    text.Replace(u"<~label~>", kv::HtmlEscapeAttribute(m_strSolveLabel));
     text.Replace(u"<~res~>", kv::OnOff(m_bRestartButton));
 }
 

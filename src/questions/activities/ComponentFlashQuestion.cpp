@@ -155,9 +155,9 @@ void CComponentFlashQuestion::ReplacePlaceholders(CString& text) {
         return;
     }
     kv::ReplaceRectPlaceholders(text, box->GetRect());
-    text.Replace(u"<~src~>", kv::EscapeHtmlAttribute(kv::FileNameOf(m_strSWFFile)));
+    text.Replace(u"<~src~>", kv::HtmlEscapeAttribute(kv::FileNameOf(m_strSWFFile)));
     text.Replace(u"<~bgColour~>", kv::SnippetColour(m_crBackground));
     text.Replace(u"<~ver~>", CString::Formatted(u"%u", static_cast<unsigned int>(m_nFlashVersion)));
-    text.Replace(u"<~vars~>", kv::EscapeHtmlAttribute(m_strFlashVars));
-    text.Replace(u"<~wmode~>", kv::EscapeHtmlAttribute(m_strWindowMode));
+    text.Replace(u"<~vars~>", kv::HtmlEscapeAttribute(m_strFlashVars));
+    text.Replace(u"<~wmode~>", kv::HtmlEscapeAttribute(m_strWindowMode));
 }

@@ -26,13 +26,13 @@ constexpr const char* kClassName = "CComponentFreeFormText";
 // The keyed encoding lets the run-time recover the keywords: it hides them from a casual look
 // at the page source and protects nothing.
 CString QuotedKeyword(const CString& keyword, const CString& key) {
-    return u"\"" + kv::EscapeJsString(kv::EncodeWithKey(keyword, key)) + u"\"";
+    return u"\"" + kv::JsStringEscapeForAttribute(kv::EncodeWithKey(keyword, key)) + u"\"";
 }
 
 // Text in the markup of a template's string literal: escaped for HTML (quotes included), then the
 // backslashes and line ends that would still end or change the string.
 CString TextInLiteral(const CString& text) {
-    CString html = kv::EscapeHtmlAttribute(text);
+    CString html = kv::HtmlEscapeAttribute(text);
     html.Replace(u"\\", u"\\\\");
     html.Replace(u"\n", u"\\n");
     html.Replace(u"\r", u"\\r");
@@ -109,7 +109,7 @@ int CComponentFreeFormText::CountKeywords() const {
 
 void CComponentFreeFormText::GetKeywordScript(const CString& key, CString& out) {
     UpdateData(TRUE);
-    out = u"quest[\"" + kv::EscapeJsString(key) + u"\"] = [";
+    out = u"quest[\"" + kv::JsStringEscapeForAttribute(key) + u"\"] = [";
     for (const CString& keyword : m_strKeywords) {
         if (keyword.IsEmpty()) {
             continue;

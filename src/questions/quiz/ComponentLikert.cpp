@@ -37,7 +37,7 @@ void CComponentLikert::GetWordsArray(CString& out) const {
                 out += u",";
             }
             first = false;
-            out += u"\"" + kv::EscapeJsString(word) + u"\"";
+            out += u"\"" + kv::JsStringEscapeForAttribute(word) + u"\"";
         }
     }
     out += u"]";

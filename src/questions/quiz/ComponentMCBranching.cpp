@@ -66,7 +66,7 @@ CString CComponentMCBranching::GetBranchKeyArray() {
             continue;
         }
         out += first ? u"\"" : u",\"";
-        out += kv::EscapeJsString(key) + u"\"";
+        out += kv::JsStringEscapeForAttribute(key) + u"\"";
         first = false;
     }
     return out + u"]";

@@ -4,13 +4,6 @@
 
 namespace kv::richtext {
 
-CString ScriptLinkAddress(const CString& code) {
-    CString out = code;
-    out.Replace(u"\\", u"\\\\");
-    out.Replace(u"\"", u"\\\"");
-    return out;
-}
-
 int NumberingStyleOfCommand(unsigned command) {
     switch (command) {
     case kNumberingArabicCommand: return 2;

@@ -10,10 +10,6 @@ class RichEditModel;
 
 namespace kv::richtext {
 
-// A script link's code as the link stores it: every backslash doubled, then a backslash before
-// every double quotation mark.
-CString ScriptLinkAddress(const CString& code);
-
 // The numbering-format commands and the style each gives (2 arabic, 3 lower letter, 4 upper
 // letter, 5 lower roman, 6 upper roman); 0 for another command.
 constexpr unsigned kNumberingArabicCommand = 33185;

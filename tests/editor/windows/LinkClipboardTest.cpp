@@ -11,7 +11,7 @@
 #include "objects/text/ComponentTextbox.h"
 #include "platform/base/Archive.h"
 #include "platform/base/File.h"
-#include "platform/rtf/LinkMarkup.h"
+#include "objects/text/LinkMarkup.h"
 #include "platform/ui/desktop/Clipboard.h"
 #include "richtext/RichTextMessages.h"
 #include "richtext/TableRichEditCtrl.h"
@@ -22,7 +22,7 @@
 namespace kvtest {
 namespace {
 namespace ed = kv::editor;
-namespace lm = kv::rtf::links;
+namespace lm = kv::links;
 
 // The link of the record numbered `number` as the text shows it: hidden markers around its text.
 ::testing::AssertionResult MarkedAsLink(const kv::rtf::RichEditModel& m, const CURLLink& record) {

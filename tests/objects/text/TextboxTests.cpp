@@ -5,12 +5,12 @@
 #include "objects/FieldDump.h"
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/TextFormatting.h"
-#include "platform/rtf/LinkMarkup.h"
+#include "objects/text/LinkMarkup.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-namespace links = kv::rtf::links;
+namespace links = kv::links;
 
 // Gives the tests the link list, to set up numbers that only a long editing history makes.
 struct Probe : CComponentTextbox {

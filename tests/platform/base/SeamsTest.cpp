@@ -8,7 +8,10 @@
 #include <gtest/gtest.h>
 
 namespace {
+constexpr kv::StringResource kTexts[] = {{22008, u"Topic Name"}};
+
 TEST(MessageBox, RecorderKeepsTextsAndAnswersAsScripted) {
+    kv::AddStringTable(kTexts);
     kv::MessageBoxRecorder boxes;
     boxes.Answer(IDNO);
     EXPECT_EQ(AfxMessageBox("Save changes?", MB_YESNOCANCEL), IDNO);

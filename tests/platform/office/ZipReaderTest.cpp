@@ -55,6 +55,26 @@ TEST(ZipReader, EntryNamesMustBePlainRelativePaths) {
     }
 }
 
+TEST(ZipReader, RelationshipTargetsResolveAgainstTheFolderOfTheirPart) {
+    const struct {
+        const char* part;
+        const char* target;
+        const char* resolved;
+    } cases[] = {
+        {"word/document.xml", "media/image1.png", "word/media/image1.png"},
+        {"ppt/slides/slide1.xml", "../media/image2.jpeg", "ppt/media/image2.jpeg"},
+        {"ppt/slides/slide1.xml", "./../slideLayouts/./slideLayout1.xml", "ppt/slideLayouts/slideLayout1.xml"},
+        {"ppt/slides/slide1.xml", "/ppt/media/a.png", "ppt/media/a.png"},
+        {"word/document.xml", "media//x.png", "word/media/x.png"},
+        {"word/document.xml", "../../x.png", ""},
+        {"ppt/slides/slide1.xml", "/../x.png", ""},
+        {"document.xml", "media/x.png", "media/x.png"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ZipReader::ResolvePartTarget(c.part, c.target), c.resolved) << c.part << " + " << c.target;
+    }
+}
+
 TEST(ZipReader, PackagesBreakingALimitAreRefusedWhole) {
     CString error;
     ZipReader plain;

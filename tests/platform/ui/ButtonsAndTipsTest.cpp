@@ -1,6 +1,7 @@
 // Tooltips (per control, per rectangle, asked from the owner, multi-line, wrapped to a width),
 // the tooltips of a window's children from the string table, bitmap buttons with their four
 // pictures, the feature pack's button colours and cursor, and the colour button's palette.
+#include "platform/base/StringTable.h"
 #include "platform/gfx/Gdi.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FeatureButtons.h"
@@ -14,7 +15,8 @@
 #include <vector>
 
 namespace {
-constexpr UINT IDC_FIRST = 22007;  // the string table's "Topic No."
+constexpr UINT IDC_FIRST = 22007;  // "Topic No." in the string table below
+constexpr kv::StringResource kTipTexts[] = {{IDC_FIRST, u"Topic No."}};
 constexpr UINT IDC_SECOND = 301;
 constexpr UINT IDC_COLOUR = 302;
 
@@ -77,6 +79,7 @@ class ButtonsAndTipsTest : public kvtest::GuiTest {
 protected:
     void SetUp() override {
         kvtest::GuiTest::SetUp();
+        kv::AddStringTable(kTipTexts);
         ASSERT_TRUE(host.CreateEx(0, nullptr, u"Buttons", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 200), nullptr, 0));
         host.ShowWindow(SW_SHOW);
     }

@@ -20,14 +20,6 @@ TEST(Escaping, EscapeScriptText) {
     }
 }
 
-TEST(Escaping, SharedEscapers) {
-    EXPECT_EQ(kv::JsStringEscape(u"a\\b\"c'd\r\n\t</script>\u2028\u2029"),
-              CString(u"a\\\\b\\\"c\\'d\\r\\n\\t<\\/script>\\u2028\\u2029"));
-    EXPECT_EQ(kv::JsStringEscape(u"a/b"), CString(u"a/b"));
-    EXPECT_EQ(kv::HtmlEscapeText(u"<b>&amp;</b>"), CString(u"&lt;b&gt;&amp;amp;&lt;/b&gt;"));
-    EXPECT_EQ(kv::HtmlEscapeAttribute(u"a\"b'c&"), CString(u"a&quot;b&#39;c&amp;"));
-}
-
 TEST(Escaping, Utf8FileWithAndWithoutBomHasLfOnly) {
     kvtest::TempDir dir;
     const std::string plain = dir / "plain.txt";

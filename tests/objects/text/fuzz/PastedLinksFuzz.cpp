@@ -2,7 +2,7 @@
 // links. A paste adds at most one record per marked link, each with its markers found again;
 // nothing may crash, leak or read out of bounds.
 #include "objects/text/CopiedLinks.h"
-#include "platform/rtf/LinkMarkup.h"
+#include "objects/text/LinkMarkup.h"
 #include "platform/rtf/RichEditModel.h"
 
 #include <cstddef>
@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kv::rtf::RichEditModel m;
     m.SetWindowText(u"Go [0002#there#0002] and [0003#back#0003]");
     for (int at : {3, 14, 25, 35}) {
-        kv::rtf::links::SetHidden(m, at, at + 6, true);
+        kv::links::SetHidden(m, at, at + 6, true);
     }
     kv::LinkList records;
     int next = 0;
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
     for (const auto& r : records) {
-        if (kv::rtf::links::Find(m, kv::rtf::links::Prefix(r->Number), 0) < 0) {
+        if (kv::links::Find(m, kv::links::Prefix(r->Number), 0) < 0) {
             std::abort();
         }
     }

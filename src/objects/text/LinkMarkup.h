@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-namespace kv::rtf {
+namespace kv {
 
 constexpr int kMaxLinkNumber = 9999;  // the markers hold four digits
 constexpr int kLinkMarkerLength = 6;
@@ -24,14 +24,14 @@ namespace links {
 CString Prefix(int number);
 CString Suffix(int number);
 // Forward (from pos to the end) and backward (from pos to the start) exact searches; -1 when absent.
-int Find(const RichEditModel& m, const CString& what, int from);
-int FindBack(const RichEditModel& m, const CString& what, int from);
-bool AllHidden(const RichEditModel& m, int a, int b);
-bool AllLinked(const RichEditModel& m, int a, int b);
-void SetHidden(RichEditModel& m, int a, int b, bool on);
-void SetLinkEffect(RichEditModel& m, int a, int b, bool on);
+int Find(const rtf::RichEditModel& m, const CString& what, int from);
+int FindBack(const rtf::RichEditModel& m, const CString& what, int from);
+bool AllHidden(const rtf::RichEditModel& m, int a, int b);
+bool AllLinked(const rtf::RichEditModel& m, int a, int b);
+void SetHidden(rtf::RichEditModel& m, int a, int b, bool on);
+void SetLinkEffect(rtf::RichEditModel& m, int a, int b, bool on);
 // Replaces [a, b) by text, outside the undo history.
-void ReplaceRange(RichEditModel& m, int a, int b, const CString& text);
+void ReplaceRange(rtf::RichEditModel& m, int a, int b, const CString& text);
 // The number of a six-character marker of the given kind ('[' prefix, ']' suffix), or -1.
 int MarkerNumber(const CString& marker, char16_t kind);
 } // namespace links
@@ -49,7 +49,7 @@ class LinkMarkup {
 public:
     using List = std::vector<std::unique_ptr<Record>>;
 
-    LinkMarkup(RichEditModel& edit, List& records, int& nextNumber, LinkOwner owner = LinkOwner::TableCell)
+    LinkMarkup(rtf::RichEditModel& edit, List& records, int& nextNumber, LinkOwner owner = LinkOwner::TableCell)
         : m_edit(edit), m_list(records), m_next(nextNumber), m_owner(owner) {}
 
     // The number the next inserted link gets: 2 in an empty list, else one more than the larger
@@ -362,10 +362,10 @@ public:
     }
 
 private:
-    RichEditModel& m_edit;
+    rtf::RichEditModel& m_edit;
     List& m_list;
     int& m_next;
     LinkOwner m_owner;
 };
 
-} // namespace kv::rtf
+} // namespace kv

@@ -1,8 +1,10 @@
-#include "platform/rtf/LinkMarkup.h"
+#include "objects/text/LinkMarkup.h"
 
 #include <gtest/gtest.h>
 
-using namespace kv::rtf;
+using namespace kv;
+using kv::rtf::RichEditModel;
+using kv::rtf::Story;
 
 namespace {
 

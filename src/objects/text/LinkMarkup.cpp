@@ -1,6 +1,6 @@
-#include "platform/rtf/LinkMarkup.h"
+#include "objects/text/LinkMarkup.h"
 
-namespace kv::rtf {
+namespace kv {
 
 const char* const kNoFreeLinkNumberMessage =
     "This text already has 9999 links. Delete a link before you add another.";
@@ -10,55 +10,55 @@ namespace links {
 CString Prefix(int number) { return CString::Formatted("[%04d#", number); }
 CString Suffix(int number) { return CString::Formatted("#%04d]", number); }
 
-int Find(const RichEditModel& m, const CString& what, int from) {
+int Find(const rtf::RichEditModel& m, const CString& what, int from) {
     FINDTEXTEX ft;
     ft.chrg = CHARRANGE{std::max(0, from), -1};
     ft.lpstrText = what;
     return m.FindText(FR_DOWN | FR_MATCHCASE, &ft);
 }
 
-int FindBack(const RichEditModel& m, const CString& what, int from) {
+int FindBack(const rtf::RichEditModel& m, const CString& what, int from) {
     FINDTEXTEX ft;
     ft.chrg = CHARRANGE{std::max(0, from), 0};
     ft.lpstrText = what;
     return m.FindText(FR_MATCHCASE, &ft);
 }
 
-bool AllHidden(const RichEditModel& m, int a, int b) {
-    const Story& s = m.GetStory();
+bool AllHidden(const rtf::RichEditModel& m, int a, int b) {
+    const rtf::Story& s = m.GetStory();
     if (a < 0 || b > s.Length() || a >= b) {
         return false;
     }
     bool all = true;
-    s.ForEachRun(a, b, [&](int, int, const CharFormat& f) { all = all && f.hidden; });
+    s.ForEachRun(a, b, [&](int, int, const rtf::CharFormat& f) { all = all && f.hidden; });
     return all;
 }
 
-bool AllLinked(const RichEditModel& m, int a, int b) {
-    const Story& s = m.GetStory();
+bool AllLinked(const rtf::RichEditModel& m, int a, int b) {
+    const rtf::Story& s = m.GetStory();
     if (a < 0 || b > s.Length() || a >= b) {
         return false;
     }
     bool all = true;
-    s.ForEachRun(a, b, [&](int, int, const CharFormat& f) { all = all && f.link; });
+    s.ForEachRun(a, b, [&](int, int, const rtf::CharFormat& f) { all = all && f.link; });
     return all;
 }
 
-void SetHidden(RichEditModel& m, int a, int b, bool on) {
+void SetHidden(rtf::RichEditModel& m, int a, int b, bool on) {
     CHARFORMAT2 cf;
     cf.dwMask = CFM_HIDDEN;
     cf.dwEffects = on ? CFE_HIDDEN : 0;
     m.SetRangeCharFormat(a, b, cf);
 }
 
-void SetLinkEffect(RichEditModel& m, int a, int b, bool on) {
+void SetLinkEffect(rtf::RichEditModel& m, int a, int b, bool on) {
     CHARFORMAT2 cf;
     cf.dwMask = CFM_LINK;
     cf.dwEffects = on ? CFE_LINK : 0;
     m.SetRangeCharFormat(a, b, cf);
 }
 
-void ReplaceRange(RichEditModel& m, int a, int b, const CString& text) {
+void ReplaceRange(rtf::RichEditModel& m, int a, int b, const CString& text) {
     m.SetSel(a, b);
     m.ReplaceSel(text, FALSE);
 }
@@ -84,4 +84,4 @@ int MarkerNumber(const CString& marker, char16_t kind) {
 }
 
 } // namespace links
-} // namespace kv::rtf
+} // namespace kv
