@@ -87,14 +87,15 @@ protected:
         Pump();
     }
 
-    // Every question kind from its Add question command, with what an author types in.
+    // Every question kind from its Add question command, with what an author types in: the most
+    // items each kind's editor takes (five options, ten blanks or words, five pairs).
     int AddEveryQuestionKind() {
         CEditFrmVw* ev = m_app->m_pEditView;
         int questions = 0;
         Command(32793);
         if (auto* q = OnCurrentScreen<CComponentMultipleChoice>(ev)) {
             q->SetQuestionText(u"Which is a colour?");
-            const CString options[5] = {u"Table", u"Blue", u"Chair", u"", u""};
+            const CString options[5] = {u"Table", u"Blue", u"Chair", u"Spoon", u"Window"};
             const BOOL correct[5] = {FALSE, TRUE, FALSE, FALSE, FALSE};
             q->SetChoices(options, correct);
             Typed(q, questions);
@@ -106,22 +107,28 @@ protected:
         }
         Command(32791);
         if (auto* q = OnCurrentScreen<CComponentFillBlanks>(ev)) {
-            q->SetQuestionText(u"Paris is in ****.");
-            const CString words[10] = {u"France"};
+            q->SetQuestionText(u"Paris is in ****, Rome in ****, Madrid in ****, Lisbon in ****, Athens in ****, "
+                               u"Oslo in ****, Vienna in ****, Dublin in ****, Prague in **** and Warsaw in ****.");
+            const CString words[10] = {u"France", u"Italy", u"Spain", u"Portugal", u"Greece",
+                                       u"Norway", u"Austria", u"Ireland", u"Czechia", u"Poland"};
             q->SetWords(words);
             Typed(q, questions);
         }
         Command(33300);
         if (auto* q = OnCurrentScreen<CComponentDropdown>(ev)) {
-            q->SetQuestionText(u"Water is **** and ice is ****.");
-            const CString answers[10] = {u"wet;dry", u"cold;warm"};
+            q->SetQuestionText(u"Water is ****, ice is ****, fire is ****, snow is ****, sand is ****, glass is ****, "
+                               u"lead is ****, silk is ****, stone is **** and honey is ****.");
+            const CString answers[10] = {u"wet;dry", u"cold;warm", u"hot;cold", u"white;black", u"dry;wet",
+                                         u"clear;dark", u"heavy;light", u"smooth;rough", u"hard;soft", u"sweet;sour"};
             q->SetAnswers(answers);
             Typed(q, questions);
         }
         Command(32790);
         if (auto* q = OnCurrentScreen<CComponentCompleteParagraph>(ev)) {
-            q->SetQuestionText(u"The **** sat on the ****.");
-            const CString words[10] = {u"cat", u"mat"};
+            q->SetQuestionText(u"The **** sat on the **** by the **** while the **** ran to the **** under the **** "
+                               u"and the **** flew over the **** past the **** into the ****.");
+            const CString words[10] = {u"cat", u"mat", u"door", u"dog", u"gate", u"tree", u"bird", u"field", u"barn",
+                                       u"wood"};
             q->SetWords(words);
             Typed(q, questions);
         }
@@ -164,7 +171,8 @@ protected:
         Command(33378);
         if (auto* q = OnCurrentScreen<CComponentMCBranching>(ev)) {
             q->SetQuestionText(u"Which path?");
-            const CString options[5] = {u"The short path", u"The long path", u"", u"", u""};
+            const CString options[5] = {u"The short path", u"The long path", u"The hill path", u"The river path",
+                                        u"The forest path"};
             q->SetOptionTexts(options);
             Typed(q, questions);
         }
