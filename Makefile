@@ -17,11 +17,11 @@ run: build-release
 	@bash scripts/start.sh $(RELEASE)
 
 # One clang tree for the tests and the fuzz targets, both with AddressSanitizer and
-# UndefinedBehaviorSanitizer; line tables only, enough for a stack trace. Clean builds compile each
+# UndefinedBehaviorSanitizer, warnings as errors; line tables only, enough for a stack trace. Clean builds compile each
 # library's files in batches (KV_UNITY).
 build-test: deps
 	CC=clang CXX=clang++ cmake -S . -B $(TEST) $(GEN) -DCMAKE_BUILD_TYPE=Debug \
-	  -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DKV_SANITIZE=ON -DKV_FUZZ=ON -DKV_UNITY=ON
+	  -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DKV_SANITIZE=ON -DKV_FUZZ=ON -DKV_UNITY=ON -DKV_WERROR=ON
 	cmake --build $(TEST) -j $(JOBS)
 
 test: build-test

@@ -189,20 +189,21 @@ function(kv_test name)
   endif()
 endfunction()
 
-# kv_fuzz(name SOURCES ... LIBS ... [SEEDS dir]) : a libFuzzer target, built with KV_FUZZ=ON. With
+# kv_fuzz(name SOURCES ... LIBS ... [SEEDS dir...]) : a libFuzzer target, built with KV_FUZZ=ON. With
 # KV_TESTS too it is a CTest test that runs it for KV_FUZZ_SECONDS (scripts/run-fuzz.sh).
 function(kv_fuzz name)
-  cmake_parse_arguments(A "" "SEEDS" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS;SEEDS" ${ARGN})
   if(NOT KV_FUZZ)
     return()
   endif()
   add_executable(${name} ${A_SOURCES})
+  target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
   target_link_libraries(${name} PRIVATE ${A_LIBS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   add_dependencies(fuzzers ${name})
   if(KV_TESTS)
     add_test(NAME fuzz.${name}
-      COMMAND "${CMAKE_SOURCE_DIR}/scripts/run-fuzz.sh" $<TARGET_FILE:${name}> "${KV_FUZZ_SECONDS}" "${A_SEEDS}")
+      COMMAND "${CMAKE_SOURCE_DIR}/scripts/run-fuzz.sh" $<TARGET_FILE:${name}> "${KV_FUZZ_SECONDS}" ${A_SEEDS})
     set_tests_properties(fuzz.${name} PROPERTIES LABELS fuzz TIMEOUT 600)
   endif()
 endfunction()

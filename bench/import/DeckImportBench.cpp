@@ -1,9 +1,11 @@
-// Imports a generated 30-slide deck (title, four points, a picture and notes on each) as shapes
-// and as slide pictures, and prints the times with LibreOffice's share (the drawing of the slides)
-// apart.
+// Imports generated 30-slide decks (title, four points, a picture and notes on each; title, an
+// auto shape with text and an ellipse on each) as shapes and as slide pictures, within one drawing
+// session as an import runs them, and prints the times per slide with LibreOffice's share (its
+// start, loading the deck, drawing shapes and slides) apart.
 #include "document/KestrovaDoc.h"
 #include "document/builders/DocumentBuilders.h"
 #include "import/PPT2KVDirect.h"
+#include "platform/office/DeckDrawingService.h"
 
 #include <chrono>
 #include <cstdio>
@@ -12,7 +14,7 @@
 #include <string>
 
 namespace {
-bool DeckBenchRun(const std::string& deck, BOOL asImages) {
+bool DeckBenchRun(const std::string& deck, const char* what, BOOL asImages, std::size_t screens) {
     CKestrovaDoc doc;
     doc.OnNewDocument();
     doc.ImportPowerpointAsImages = asImages;
@@ -21,10 +23,10 @@ bool DeckBenchRun(const std::string& deck, BOOL asImages) {
     importer.ImportPresentation(CString(deck), nullptr);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double office = importer.m_dConverterSeconds;
-    std::printf("30 slides %s: %zu screens in %.2f s (LibreOffice %.2f s, the rest %.3f s, %.1f screens/s)\n",
-                asImages ? "as slide pictures" : "as shapes", importer.m_screens.size(), seconds, office,
-                seconds - office, importer.m_screens.size() / std::max(seconds - office, 1e-6));
-    return importer.m_screens.size() == 60;
+    std::printf("30 slides %s %s: %zu screens in %.2f s, %.1f ms a slide (LibreOffice %.2f s, the rest %.3f s)\n",
+                what, asImages ? "as slide pictures" : "as shapes", importer.m_screens.size(), seconds,
+                seconds * 1000 / 30, office, seconds - office);
+    return importer.m_screens.size() == screens;
 }
 } // namespace
 
@@ -38,7 +40,10 @@ int main() {
     }
     kv::InstallDocumentBuilders();
     const std::string deck = (folder / "bench.pptx").string();
-    const bool ok = DeckBenchRun(deck, FALSE) && DeckBenchRun(deck, TRUE);
+    const std::string shapes = (folder / "shapes-bench.pptx").string();
+    kv::office::DeckDrawingSession session;
+    const bool ok = DeckBenchRun(deck, "of text and pictures", FALSE, 60) &&
+                    DeckBenchRun(shapes, "of auto shapes", FALSE, 30) && DeckBenchRun(deck, "of text and pictures", TRUE, 60);
     std::filesystem::remove_all(folder);
     return ok ? 0 : 1;
 }

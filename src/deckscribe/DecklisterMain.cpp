@@ -2,6 +2,7 @@
 // files) into the folder; errors on standard error, exit code 1.
 #include "deckscribe/DeckscribeExport.h"
 #include "deckscribe/TaggedTextExport.h"
+#include "platform/base/Path.h"
 
 #include <cstdio>
 
@@ -13,7 +14,7 @@ int main(int argc, char** argv) {
     }
     CString error;
     if (!kv::deckscribe::ExportTaggedText(tail.deckPath, tail.outDir, error)) {
-        std::fprintf(stderr, "decklister: %s\n", error.ToUtf8().c_str());
+        std::fprintf(stderr, "decklister: %s\n", kv::NativePath(error).c_str());
         return 1;
     }
     return 0;

@@ -2,7 +2,9 @@
 
 #include "deckscribe/SlideExport.h"
 #include "platform/base/File.h"
+#include "platform/base/Path.h"
 #include "platform/office/DeckApplication.h"
+#include "platform/office/SourceFile.h"
 
 #include <filesystem>
 #include <fstream>
@@ -10,7 +12,7 @@
 namespace kv::deckscribe {
 namespace {
 bool DeckscribeWriteBytes(const CString& path, const std::string& bytes) {
-    std::ofstream out(std::filesystem::u8path(path.ToUtf8()), std::ios::binary | std::ios::trunc);
+    std::ofstream out(std::filesystem::path(kv::NativePath(path)), std::ios::binary | std::ios::trunc);
     if (!out) {
         return false;
     }
@@ -22,12 +24,11 @@ bool DeckscribeWriteBytes(const CString& path, const std::string& bytes) {
 
 std::unique_ptr<kv::office::DeckPresentation> OpenDeckForExport(kv::office::DeckApplication& application,
                                                                 const CString& deckPath, CString& error) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(std::filesystem::u8path(deckPath.ToUtf8()), ec)) {
-        error = CString::Formatted(u"The deck %s cannot be opened: there is no such file", deckPath);
+    CString why;
+    if (!kv::office::CheckSourceFile(deckPath, u"presentation", why)) {
+        error = CString::Formatted(u"The deck %s cannot be opened: %s", deckPath, why);
         return nullptr;
     }
-    CString why;
     std::unique_ptr<kv::office::DeckPresentation> deck = application.Open(deckPath, why);
     if (!deck) {
         error = CString::Formatted(u"The deck %s cannot be opened: %s", deckPath, why);
@@ -94,7 +95,8 @@ CString CommandTailOf(int argc, char** argv) {
         if (i > 1) {
             tail += u' ';
         }
-        tail += CString::FromUtf8(argv[i]);
+        // The deck's and the folder's names are the system's bytes, UTF-8 or not.
+        tail += kv::PathFromNative(argv[i]);
     }
     return tail;
 }

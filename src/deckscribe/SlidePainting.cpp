@@ -1,6 +1,7 @@
 #include "deckscribe/SlidePainting.h"
 
 #include "deckscribe/DeckscribeExport.h"
+#include "platform/base/Path.h"
 #include "platform/office/DeckApplication.h"
 
 #include <algorithm>
@@ -10,7 +11,7 @@
 namespace kv::deckscribe {
 bool PaintSlides(const CString& deckPath, const CString& folder, CString& error) {
     std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::u8path(folder.ToUtf8()), ec);
+    std::filesystem::create_directories(std::filesystem::path(kv::NativePath(folder)), ec);
     kv::office::DeckApplication application;
     std::unique_ptr<kv::office::DeckPresentation> deck = OpenDeckForExport(application, deckPath, error);
     if (!deck) {

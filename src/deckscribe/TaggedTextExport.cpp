@@ -4,6 +4,7 @@
 
 #include "platform/base/CodePage.h"
 #include "deckscribe/DeckscribeExport.h"
+#include "platform/base/Path.h"
 #include "platform/office/DeckApplication.h"
 
 #include <filesystem>
@@ -83,7 +84,7 @@ bool ExportTaggedText(const CString& deckPath, const CString& outDir, CString& e
         if (!deck->CopyShape(slide, shape, 1.0f, buffer, pictureError) || buffer.picture.empty()) {
             return false;
         }
-        std::ofstream out(std::filesystem::u8path(path.ToUtf8()), std::ios::binary | std::ios::trunc);
+        std::ofstream out(std::filesystem::path(kv::NativePath(path)), std::ios::binary | std::ios::trunc);
         out.write(buffer.picture.data(), static_cast<std::streamsize>(buffer.picture.size()));
         return static_cast<bool>(out);
     };
@@ -91,7 +92,7 @@ bool ExportTaggedText(const CString& deckPath, const CString& outDir, CString& e
     deck->Close();
     application.Quit();
     const CString outPath = outDir + u"/" + kTaggedTextFileName;
-    std::ofstream out(std::filesystem::u8path(outPath.ToUtf8()), std::ios::binary | std::ios::trunc);
+    std::ofstream out(std::filesystem::path(kv::NativePath(outPath)), std::ios::binary | std::ios::trunc);
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
     out.close();
     if (!out) {

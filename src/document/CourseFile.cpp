@@ -9,6 +9,7 @@
 #include "document/KestrovaDoc.h"
 #include "document/PageTypes.h"
 #include "document/PasswordVault.h"
+#include "document/SaveLeftovers.h"
 #include "document/SaveNames.h"
 #include "objects/ComponentBase.h"
 #include "objects/ComponentRoles.h"
@@ -132,6 +133,7 @@ void CKestrovaDoc::StoreCourse(CArchive& ar) {
     CMetaMPage fallback(0, u"Background", CString(), CString(), 0, u"B1", kv::pt_background, -1);
     background.AddTail(BackgroundScreen != nullptr ? BackgroundScreen : &fallback);
     SaveScreenList(background, ar);
+    StoreLaterFields(ar);
 
     if (ProfileEntries) {
         kv::WriteCourseProfile(*this, kv::PathJoin(projectFolder, u"kv_profile.xml"));
@@ -206,7 +208,40 @@ void CKestrovaDoc::LoadCourse(CArchive& ar) {
         delete BackgroundScreen;
         BackgroundScreen = background.RemoveHead();
     }
+    LoadLaterFields(ar);
     ResolveScreenLinks();
+}
+
+// Settings added after the last version of the layout follow the background record, so that a
+// reader of that version, which stops there, still opens the file: a u32 count, then that many
+// u32 values in the order below. A reader takes those it knows and skips the others; a file
+// that ends at the background record has none.
+void CKestrovaDoc::StoreLaterFields(CArchive& ar) {
+    ar << 1u << AutoProgressAfterFeedback;
+}
+
+void CKestrovaDoc::LoadLaterFields(CArchive& ar) {
+    unsigned char head[4] = {};
+    const UINT got = ar.Read(head, 4);
+    if (got == 0) {
+        return;
+    }
+    if (got != 4) {
+        kv::ThrowCourseFileError(kv::CourseFileError::Damaged, static_cast<int>(got), ar.GetFilePath());
+    }
+    std::uint32_t count = 0;
+    std::memcpy(&count, head, 4);
+    constexpr std::uint32_t kMostLaterFields = 4096;
+    if (count > kMostLaterFields) {
+        kv::ThrowCourseFileError(kv::CourseFileError::Damaged, static_cast<int>(count), ar.GetFilePath());
+    }
+    for (std::uint32_t i = 0; i < count; ++i) {
+        int value = 0;
+        ar >> value;
+        if (i == 0) {
+            AutoProgressAfterFeedback = value != 0 ? TRUE : FALSE;
+        }
+    }
 }
 
 void CKestrovaDoc::ResolveScreenLinks() {
@@ -409,13 +444,19 @@ void CKestrovaDoc::AfterCourseLoaded(const CString& path) {
 }
 
 BOOL CKestrovaDoc::SaveCourseFile(const CString& path) {
-    const CString tooLong = kv::DescribeTooLongSaveName(path);
-    if (!tooLong.IsEmpty()) {
+    // A name the file system refuses or a read-only place stops the save before anything is made.
+    CString refusal = kv::DescribeTooLongSaveName(path);
+    if (refusal.IsEmpty()) {
+        refusal = kv::DescribeReadOnlySaveTarget(path);
+    }
+    if (!refusal.IsEmpty()) {
         CString text;
-        text.Format(u"The course could not be saved to\n%s\n%s", path, tooLong);
+        text.Format(u"The course could not be saved to\n%s\n%s", path, refusal);
         AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
+    // Whatever the save adds under the project folder goes again if it fails.
+    const kv::SaveLeftovers leftovers(kv::ProjectFolderOf(path));
     // The course is written into one buffer the size of its last save, with room to grow. The
     // buffer is kept for the next save of the thread: its memory is in use already, so a save of a
     // large course does not fault in fresh pages for every byte.
@@ -441,13 +482,18 @@ BOOL CKestrovaDoc::SaveCourseFile(const CString& path) {
         } else {
             text.Format(u"The course could not be saved to\n%s", path);
         }
+        leftovers.RemoveAdded();
         AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     } catch (CException&) {
         CString text;
         text.Format(u"The course could not be saved to\n%s", path);
+        leftovers.RemoveAdded();
         AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
+    } catch (...) {
+        leftovers.RemoveAdded();
+        throw;
     }
     // A new course file is its owner's only (it can hold passwords); it reaches the disk before it
     // takes the old file's name.
@@ -455,6 +501,7 @@ BOOL CKestrovaDoc::SaveCourseFile(const CString& path) {
         CString text;
         text.Format(u"The course could not be saved to\n%s\n%s", path,
                     kv::GetSystemErrorText(kv::GetLastSystemError()));
+        leftovers.RemoveAdded();
         AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }

@@ -3,6 +3,7 @@
 #include "document/CourseSaving.h"
 
 #include "document/KestrovaDoc.h"
+#include "document/SaveNames.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/MessageBox.h"
 
@@ -49,7 +50,7 @@ CString CleanCourseSavePath(const CString& chosen) {
 BOOL CKestrovaDoc::SaveCourse() {
     const CString path = GetPathName();
     const DWORD attributes = path.IsEmpty() ? INVALID_FILE_ATTRIBUTES : ::GetFileAttributes(path);
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+    if (attributes == INVALID_FILE_ATTRIBUTES || !kv::DescribeReadOnlySaveTarget(path).IsEmpty()) {
         return SaveDocumentAs(CString(), TRUE);
     }
     return SaveDocumentAs(path, TRUE);

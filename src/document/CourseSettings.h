@@ -495,8 +495,8 @@ public:
     int HelpScreenId = 0;                  // the help screen's identifier, 0 none
     BOOL HideGlossaryInAssessment = FALSE; // Glossary button hidden during an assessment
     BOOL HideHelpInAssessment = FALSE;     // Help button hidden during an assessment
-    // Interactivity: "Automatically progress after click on feedback's 'OK' button" (the course
-    // file has no field for it).
+    // Interactivity: "Automatically progress after click on feedback's 'OK' button", stored
+    // behind the screens with the later settings.
     BOOL AutoProgressAfterFeedback = FALSE;
     BOOL NoThemeBackground = FALSE;        // the theme has no background picture (set by the Edit view)
     BYTE ThemeBackgroundRGB[3] = {0xFF, 0xFF, 0xFF}; // the theme colour beside it: red, green, blue

@@ -65,6 +65,34 @@ public:
     virtual std::unique_ptr<ProgressDialog> OpenProgress(int /*count*/) { return nullptr; }
 };
 
+// Views that answer part of the calls and pass every other one to the views registered before
+// them (or do what no views do when there were none): a link of the chain the program's views make.
+class ChainedDocumentViews : public DocumentViews {
+public:
+    void RefreshThemes(BOOL redraw) override;
+    bool HasEditView() override;
+    void SetCurrentScreen(CMetaMPage* screen) override;
+    CMetaMPage* GetCurrentScreen() override;
+    void ClearCanvasSelection() override;
+    void SetCanvasPageSize(int width, int height) override;
+    void FreeBackgroundBitmap() override;
+    void BuildBackgroundScreen() override;
+    void BuildBackgroundBitmap() override;
+    int GetThumbnailIndex(const CMetaMPage* screen) override;
+    void AddGlossaryScreen(const CString& term, const CString& text) override;
+    void RescaleCourseLayout(int oldWidth, int oldHeight, int width, int height) override;
+    void RepositionThemeButtons() override;
+    void RebuildThumbnails() override;
+    void InsertTopicContent() override;
+    void UpdateImportView() override;
+    void UpdateAllViews() override;
+    void LoadProfile(CKestrovaDoc& doc, const CString& path) override;
+    void ShowProfileFilename(const CString& path) override;
+    std::unique_ptr<ProgressDialog> OpenProgress(int count) override;
+
+    DocumentViews* previous = nullptr;
+};
+
 // The registered views; a do-nothing instance when none is registered.
 DocumentViews& GetDocumentViews();
 // Registers views (nullptr removes them); returns the ones replaced (nullptr for the default).

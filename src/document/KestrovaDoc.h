@@ -88,13 +88,17 @@ public:
     void GetAssessmentFeedbackAudioCorrect(CString& out) const;
     void GetAssessmentFeedbackAudioWrong(CString& out) const;
     void GetAssessmentFeedbackAudioTryAgain(CString& out) const;
-    // File Save: Save As when the course has no path, its file is gone or is read-only; otherwise
-    // a save to its path. TRUE when the course was saved.
+    // File Save: Save As when the course has no path, its file is gone, or it, its folder or its
+    // project folder is read-only; otherwise a save to its path. TRUE when the course was saved.
     BOOL SaveCourse();
     // Saves to path, or with no path to the one chosen in the save dialog (cleaned, ".ksv"
     // added). A save to a given path first backs the course up while EnableAutoBackup is 1. With
     // replace the course takes the path (title, recent files). FALSE when cancelled or failed.
     BOOL SaveDocumentAs(const CString& path, BOOL replace);
+    // Saves a copy of the course as "NAME recovery STAMP.ksv" in its auto-backup folder (for a
+    // course never saved, in fallbackFolder); the course keeps its path and unsaved state. The
+    // copy's path, or "" when it could not be saved.
+    CString SaveRecoveryCopy(const CString& fallbackFolder);
     // Copies the course file and its project folder into a new backup folder, after pruning;
     // a failure is reported in a message box and gives FALSE.
     BOOL BackupProject(const CString& path);
@@ -211,6 +215,9 @@ private:
     void ReadNewCourseDefaults();
     void StoreCourse(CArchive& ar);
     void LoadCourse(CArchive& ar);
+    // The settings stored behind the background record (see CourseFile.cpp).
+    void StoreLaterFields(CArchive& ar);
+    void LoadLaterFields(CArchive& ar);
     void SerializeSettings(kv::FieldStream& f, const CString& projectFolder);
     void SerializeButtonTable(kv::FieldStream& f, const CString& projectFolder);
     void SerializeFeedbackSounds(kv::FieldStream& f, const CString& archivePath,
@@ -219,6 +226,8 @@ private:
     void ReadScreenRun(CArchive& ar, CScreenList& list, int count, kv::ScreenRun run);
     void LoadScreens(CScreenList& list, CArchive& ar, int count, kv::ScreenRun run);
     CComponentBase* LoadComponent(CArchive& ar, CMetaMPage* page, int typeCode, const CString& projectFolder);
+    // Reads an old topic button and puts its menu objects on the page in its place.
+    CComponentBase* LoadTopicButton(CArchive& ar, CMetaMPage* page, int typeCode);
     // Writes the screen's component count and its stored page objects as the screen record does.
     void SaveComponents(CMetaMPage& screen, CArchive& ar, BOOL mediaBesideArchive);
     // Reads count page objects of a library item onto the screen, their media beside the item.

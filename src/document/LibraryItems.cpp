@@ -11,6 +11,7 @@
 #include "platform/base/FileBytes.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/MessageBox.h"
+#include "platform/base/ReadOnlyFile.h"
 
 #include <memory>
 
@@ -43,8 +44,13 @@ BOOL CKestrovaDoc::SaveScreenAsLibraryItem(const CString& path, CMetaMPage* scre
 
 CMetaMPage* CKestrovaDoc::InsertLibraryItem(const CString& path, CMetaMPage* after) {
     std::string bytes;
-    if (!kv::ReadFileBytes(path, bytes)) {
-        AfxMessageBox(kInsertFailure, MB_OK | MB_ICONEXCLAMATION);
+    kv::ReadOnlyFile item;
+    if (!item.OpenToRead(path, kv::kDefaultFileReadLimit) || !item.ReadRest(bytes)) {
+        // A file that is no file or too large is named with its reason; else the library may be gone.
+        AfxMessageBox(item.WasRefused() ? CString(u"Unable to insert library item.\n\n") +
+                                              item.OpenFailureText(path, u"library item")
+                                        : CString(kInsertFailure),
+                      MB_OK | MB_ICONEXCLAMATION);
         return nullptr;
     }
     const int savedVersion = FileVersion;

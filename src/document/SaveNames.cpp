@@ -4,6 +4,9 @@
 #include "platform/base/FileBytes.h"
 #include "platform/base/Path.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <string>
 
 namespace kv {
@@ -14,7 +17,25 @@ CString TooLong(const char16_t* what, size_t bytes) {
     return CString::Formatted(u"The name of the %s is %d bytes long; the file system takes at most %d.", what,
                               static_cast<int>(bytes), static_cast<int>(kMaxFileNameBytes));
 }
+
+bool IsReadOnly(const CString& path) {
+    struct stat st {};
+    if (::stat(path.ToUtf8().c_str(), &st) != 0) {
+        return false;  // nothing there: the save makes it
+    }
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.ToUtf8().c_str(), W_OK) != 0;
+}
 } // namespace
+
+CString DescribeReadOnlySaveTarget(const CString& coursePath) {
+    const CString folder = PathFolder(coursePath);
+    for (const CString& path : {coursePath, folder, ProjectFolderOf(coursePath)}) {
+        if (!path.IsEmpty() && IsReadOnly(path)) {
+            return CString::Formatted(u"'%s' is read-only.", path);
+        }
+    }
+    return CString();
+}
 
 CString DescribeTooLongSaveName(const CString& coursePath) {
     const std::string course = PathFileName(coursePath).ToUtf8();

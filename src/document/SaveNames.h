@@ -8,4 +8,7 @@
 namespace kv {
 // Empty when every name fits; else a sentence saying which name is too long.
 CString DescribeTooLongSaveName(const CString& coursePath);
+// Empty when the save may write; else "'<path>' is read-only." for the course file, its folder or
+// its project folder, whichever is (no write permission in its mode, or none for this user).
+CString DescribeReadOnlySaveTarget(const CString& coursePath);
 } // namespace kv

@@ -270,8 +270,7 @@ CComponentBase* CKestrovaDoc::LoadComponent(CArchive& ar, CMetaMPage* page, int 
         kv::ThrowCourseFileError(kv::CourseFileError::UnknownObject, code, file);
     }
     if (code == kv::kSmallTopic || code == kv::kLargeTopic) {
-        // Topic buttons become topic pictures and labels, which need the main-menu builders.
-        kv::ThrowCourseFileError(kv::CourseFileError::UnsupportedObject, code, file);
+        return LoadTopicButton(ar, page, code);
     }
     const bool classicAsTextbox2 = code == kv::kTextbox && !KeepClassicTextboxes;
     const int kind = classicAsTextbox2 ? kv::kTextbox2 : code;
@@ -371,6 +370,22 @@ CComponentBase* CKestrovaDoc::LoadComponent(CArchive& ar, CMetaMPage* page, int 
         }
     }
     return added;
+}
+
+CComponentBase* CKestrovaDoc::LoadTopicButton(CArchive& ar, CMetaMPage* page, int code) {
+    // Topic buttons become topic pictures, marks and labels, made by the main-menu builders.
+    const auto convert = kv::GetScreenFurnitureMakers().TopicButton;
+    std::unique_ptr<CComponentBase> button(convert ? kv::CreateComponent(code, kv::GetCanvasView()) : nullptr);
+    auto* topic = dynamic_cast<kv::TopicImageRole*>(button.get());
+    if (topic == nullptr) {
+        kv::ThrowCourseFileError(kv::CourseFileError::UnsupportedObject, code, ar.GetFilePath());
+    }
+    button->SetVersionRead(FileVersion);
+    button->SetMediaBesideArchive(m_bLoadingLibraryItem);
+    topic->SetShowMenuImage(!HideMainMenuImages);
+    button->SerializeComponent(ar);
+    convert(*this, page, button.get());
+    return nullptr;
 }
 
 CComponentQuestion* CKestrovaDoc::ConvertToTrueFalse(CComponentQuestion* multipleChoice) {

@@ -8,6 +8,7 @@
 #include "objects/simple/ComponentLine.h"
 #include "platform/image/CxImage.h"
 #include "platform/office/DeckApplication.h"
+#include "platform/office/DeckDocument.h"
 #include "shell/CoursePage.h"
 #include "shell/ImageFiles.h"
 #include "shell/Scaling.h"
@@ -28,7 +29,29 @@ CComponentBase* CPPT2KVDirect::AddPictureShape(const kv::office::DeckShape& shap
     picture->SetPosition(CRect(left, top, left + static_cast<int>(s * shape.width), top + static_cast<int>(s * shape.height)),
                          TRUE);
     picture->SetImageFile(path);
+    // The text drawn into the shape's picture is its alternative text, for screen readers and
+    // the course search.
+    if (shape.hasTextFrame) {
+        picture->SetAltText(DeckAlternativeText(shape.text));
+    }
     return picture;
+}
+
+CString DeckAlternativeText(const kv::office::DeckText& text) {
+    CString out;
+    for (const kv::office::DeckParagraph& para : text.paragraphs) {
+        for (const kv::office::DeckLineOfText& line : para.lines) {
+            CString words;
+            for (const kv::office::DeckRun& run : line.runs) {
+                words += run.text;
+            }
+            words.Trim();
+            if (!words.IsEmpty()) {
+                out += out.IsEmpty() ? words : u" " + words;
+            }
+        }
+    }
+    return out;
 }
 
 void CPPT2KVDirect::SaveClipboardPicture(const CString& path) {

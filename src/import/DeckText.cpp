@@ -100,6 +100,10 @@ void CPPT2KVDirect::AppendRun(CComponentTextbox2& box, const kv::office::DeckPar
 }
 
 CComponentBase* CPPT2KVDirect::AddTextShape(const kv::office::DeckShape& shape) {
+    // A placeholder that holds a table is built as a table.
+    if (shape.hasTable) {
+        return AddTableShape(shape);
+    }
     if (!shape.hasTextFrame) {
         return AddPictureShape(shape);
     }

@@ -4,26 +4,40 @@
 
 #include "dialogs/library/GraphicsLibrary.h"
 #include "document/KestrovaDoc.h"
+#include "document/MetaMPage.h"
+#include "document/builders/ScreenLayouts.h"
+#include "import/ImportUpkeep.h"
 #include "objects/ComponentBase.h"
+#include "objects/EditorServices.h"
 #include "objects/pictures/ComponentImage.h"
 #include "platform/image/CxImage.h"
 #include "platform/office/TransferBuffer.h"
 #include "shell/LibraryPaths.h"
 #include "shell/Scaling.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int kLibraryTries = 20;
+constexpr const char16_t* kPictureScreen = u"Picture";
 }
 
 void CSourceDocImporter::PasteSourcePicture(int position) {
     kv::office::TransferBuffer& buffer = kv::office::TheTransferBuffer();
     if (!buffer.picture.empty()) {
         CxImage image;
+        const int number = m_nSourcePictureNumber;
+        bool kept = false;
         if (image.Decode(reinterpret_cast<const BYTE*>(buffer.picture.data()), buffer.picture.size())) {
             const CString file = CString::Formatted(u"%s_src_%d.jpg", m_strDocumentName, m_nSourcePictureNumber++);
             if (image.Save(m_strTempFolder + file, CXIMAGE_FORMAT_JPG)) {
                 m_sourcePictures.emplace_back(position, file);
+                kept = true;
             }
+        }
+        if (!kept) {
+            m_unplacedPictures.push_back(
+                CString::Formatted(u"%s: picture %d (its picture data could not be read)", m_strDocumentName, number));
         }
     }
     buffer.Clear();
@@ -94,14 +108,17 @@ void CSourceDocImporter::PlacePicture(CComponentBase* slot, const CString& path,
 }
 
 void CSourceDocImporter::FillPictureSlots() {
+    const bool picturesWanted = m_pDoc->IncludeSourceDocGraphics == 1 || m_pDoc->AutoGenerateGraphics;
     for (int k = 0; k < 2; ++k) {
         CComponentBase* slot = m_pPictures[k];
         if (slot == nullptr) {
             continue;
         }
         CString path;
+        // A filled slot is let go of, so that a second call cannot put another picture over it.
         if (m_pDoc->IncludeSourceDocGraphics == 1 && TakeSourcePicture(path)) {
             PlacePicture(slot, path, CString());
+            m_pPictures[k] = nullptr;
             continue;
         }
         if (m_pDoc->AutoGenerateGraphics) {
@@ -113,7 +130,52 @@ void CSourceDocImporter::FillPictureSlots() {
             CString alt;
             if (FindLibraryPicture(keywords, path, alt)) {
                 PlacePicture(slot, path, alt);
+                m_pPictures[k] = nullptr;
+                continue;
             }
         }
+        if (picturesWanted && m_pCurrentScreen != nullptr) {
+            m_pCurrentScreen->RemoveComponent(slot, FALSE, TRUE);
+            m_pCurrentScreen->SetThumbDirty(TRUE);
+            m_pPictures[k] = nullptr;
+        }
     }
+}
+
+BOOL CSourceDocImporter::PlaceWaitingPictures(int before) {
+    std::vector<CPos2Img> waiting;
+    for (auto it = m_sourcePictures.begin(); it != m_sourcePictures.end();) {
+        if (it->position < before) {
+            waiting.push_back(*it);
+            it = m_sourcePictures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::stable_sort(waiting.begin(), waiting.end(),
+                     [](const CPos2Img& a, const CPos2Img& b) { return a.position < b.position; });
+    for (std::size_t i = 0; i < waiting.size(); ++i) {
+        CMetaMPage* screen = kv::AddScreenBlank(*m_pDoc, kPictureScreen, m_strScreenOutline, nullptr, 0);
+        if (screen == nullptr) {
+            for (std::size_t j = i; j < waiting.size(); ++j) {
+                m_unplacedPictures.push_back(waiting[j].file + u" (no screen could be made for it)");
+            }
+            return FALSE;
+        }
+        CString next;
+        NextOutlineNumber(m_strScreenOutline, next);
+        m_strScreenOutline = next;
+        kv::import::ShowAddedScreen(screen);
+        auto* picture = new CComponentImage(kv::GetCanvasView());
+        picture->SetPosition(ContentArea(), FALSE);
+        if (!screen->AddComponent(picture)) {
+            delete picture;
+            m_unplacedPictures.push_back(waiting[i].file + u" (it could not be put on its screen)");
+        } else {
+            PlacePicture(picture, m_strTempFolder + waiting[i].file, CString());
+        }
+        kv::import::RefreshThumbnail(screen);
+        kv::import::LeaveScreen(screen);
+    }
+    return TRUE;
 }

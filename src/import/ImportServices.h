@@ -35,6 +35,8 @@ public:
     virtual void RefreshQuestionLayout(CMetaMPage* screen) = 0;
     virtual void AddPopupsOnlyFolder() = 0;
     virtual void MakeGlossaryScreen(const CString& term, const CString& description) = 0;
+    // A line on how far a long step has come (the slides of a deck, LibreOffice's time).
+    virtual void ShowProgress(const CString& /*text*/) {}
 };
 
 // One body paragraph as Word reading hands it on.

@@ -24,6 +24,7 @@
 
 namespace {
 constexpr const char16_t* kDeckFailed = u"The document %s could not be imported:\n\n%s";
+constexpr const char16_t* kDeckProgress = u"Slide %d of %d imported (LibreOffice: %.1f s)";
 
 BOOL g_deckDirectAvailable = TRUE;
 
@@ -88,6 +89,12 @@ void CPPT2KVDirect::ShowNewScreen(CMetaMPage* screen) {
         view->RefreshThumbnail(screen);
     }
     m_pShownScreen = screen;
+}
+
+void CPPT2KVDirect::ShowProgress(int slideNumber, int slideCount, double officeSeconds) {
+    if (kv::import::ImportEditView* view = kv::import::GetImportEditView()) {
+        view->ShowProgress(CString::Formatted(kDeckProgress, slideNumber, slideCount, officeSeconds));
+    }
 }
 
 void CPPT2KVDirect::AddToCurrent(CComponentBase* object) {
@@ -171,6 +178,7 @@ CMetaMPage* CPPT2KVDirect::ImportPresentation(const CString& path, CMetaMPage* a
             }
             m_screens.push_back(m_pCurrentScreen);
             ShowNewScreen(m_pCurrentScreen);
+            ShowProgress(slide.number, static_cast<int>(d.slides.size()), deck->ConverterSeconds());
             for (const DeckShape& shape : slide.notesShapes) {
                 CComponentBase* notes = AddNotesText(slide.number, shape);
                 if (notes == nullptr) {

@@ -39,6 +39,9 @@ int NumberingFormatFromBulletStyle(int style);
 const kv::office::DeckRun* DeckLastRun(const kv::office::DeckText& text);
 void DeckSetDefaultFont(CComponentTextbox2& box, const kv::office::DeckRun* run);
 
+// The words of a text (its lines joined by blanks), as a shape's picture's alternative text.
+CString DeckAlternativeText(const kv::office::DeckText& text);
+
 // Where a slide picture of that pixel size goes: fitted to the page between the bars the course
 // shows (scaled up too), centred across, and placed down by the bars (centred when both are hidden).
 CRect SlidePictureRect(const CKestrovaDoc& doc, const CSize& size);
@@ -90,11 +93,13 @@ public:
     int m_nShapeSlide = 0;
     float m_fDeckWidth = 720;
     float m_fDeckHeight = 540;
-    // Seconds LibreOffice took in the last run (conversion and drawing of the slides).
+    // Seconds LibreOffice took in the last run (its start when the run started it, loading and
+    // converting the deck, drawing slides and shapes).
     double m_dConverterSeconds = 0;
 
 private:
     void ShowNewScreen(CMetaMPage* screen);
+    void ShowProgress(int slideNumber, int slideCount, double officeSeconds);
     void AddToCurrent(CComponentBase* object);
     void AppendRun(CComponentTextbox2& box, const kv::office::DeckParagraph& para, const kv::office::DeckRun& run);
     void ApplyBullets(CComponentTextbox2& box, const kv::office::DeckParagraph& para);

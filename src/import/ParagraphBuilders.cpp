@@ -276,13 +276,13 @@ int ParagraphPrepare(CSourceDocImporter& im, const CString& text, BOOL& newScree
         newScreen = FALSE;
     }
     if (im.m_nTextboxInUse == -1) {
-        if (!im.MoveToNextScreen(FALSE)) {
+        if (!im.PlaceWaitingPictures(rangeStart) || !im.MoveToNextScreen(FALSE)) {
             return FALSE;
         }
         im.m_nRangeStart = rangeStart;
     } else if (newScreen) {
         im.FillPictureSlots();
-        if (!im.MoveToNextScreen(TRUE)) {
+        if (!im.PlaceWaitingPictures(rangeStart) || !im.MoveToNextScreen(TRUE)) {
             return FALSE;
         }
         im.m_nRangeStart = rangeStart;
@@ -623,13 +623,13 @@ BOOL PastePrepare(CSourceDocImporter& im, BOOL newScreen, int rangeStart, int ra
         newScreen = FALSE;
     }
     if (im.m_nTextboxInUse == -1) {
-        if (!im.MoveToNextScreen(FALSE)) {
+        if (!im.PlaceWaitingPictures(rangeStart) || !im.MoveToNextScreen(FALSE)) {
             return FALSE;
         }
         im.m_nRangeStart = rangeStart;
     } else if (newScreen) {
         im.FillPictureSlots();
-        if (!im.MoveToNextScreen(TRUE)) {
+        if (!im.PlaceWaitingPictures(rangeStart) || !im.MoveToNextScreen(TRUE)) {
             return FALSE;
         }
         im.m_nRangeStart = rangeStart;

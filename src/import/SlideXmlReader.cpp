@@ -81,6 +81,14 @@ int SlideXmlInt(const CString& value) {
     return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v);
 }
 
+// Positions and sizes (points) are bounded far beyond any slide, so that the page's scale and the
+// boxes' sums made from them later stay in range.
+constexpr int kSlideXmlCoordinateLimit = 1 << 20;
+
+int SlideXmlCoordinate(const CString& value) {
+    return std::clamp(SlideXmlInt(value), -kSlideXmlCoordinateLimit, kSlideXmlCoordinateLimit);
+}
+
 BYTE SlideXmlFlag(const CString& value) { return value.CompareNoCaseAscii(u"false") == 0 ? FALSE : TRUE; }
 
 // The note area on the course page at the time of reading.
@@ -112,14 +120,20 @@ long SlideXmlLeadingInteger(const CString& value) {
         negative = s[i] == u'-';
         ++i;
     }
-    long long v = 0;
+    // Digits past the clamp are still consumed; the value stays at the bound.
+    long v = 0;
     for (; i < s.size() && s[i] >= u'0' && s[i] <= u'9'; ++i) {
-        v = v * 10 + (s[i] - u'0');
-        if (v > LONG_MAX) {
-            v = LONG_MAX;
+        if (v == kSlideXmlNumberLimit) {
+            continue;
         }
+        long next = 0;
+        if (__builtin_mul_overflow(v, 10L, &next) || __builtin_add_overflow(next, static_cast<long>(s[i] - u'0'), &next) ||
+            next > kSlideXmlNumberLimit) {
+            next = kSlideXmlNumberLimit;
+        }
+        v = next;
     }
-    return static_cast<long>(negative ? -v : v);
+    return negative ? -v : v;
 }
 
 void PPTXML2KVPage::startElement(const CString&, const CString& localName, const CString&, const kv::SaxAttributes&) {
@@ -200,10 +214,10 @@ void PPTXML2KVPage::endElement(const CString&, const CString&, const CString&) {
             m_pCurrentPage->m_objectCount = SlideXmlInt(value);
         }
         break;
-    case kSlideXmlLeft: m_left = SlideXmlInt(value); break;
-    case kSlideXmlTop: m_top = SlideXmlInt(value); break;
-    case kSlideXmlWidth: m_width = SlideXmlInt(value); break;
-    case kSlideXmlHeight: m_height = SlideXmlInt(value); break;
+    case kSlideXmlLeft: m_left = SlideXmlCoordinate(value); break;
+    case kSlideXmlTop: m_top = SlideXmlCoordinate(value); break;
+    case kSlideXmlWidth: m_width = SlideXmlCoordinate(value); break;
+    case kSlideXmlHeight: m_height = SlideXmlCoordinate(value); break;
     case kSlideXmlRect:
         if (m_pCurrentObject != nullptr) {
             // Far-out values must not overflow the sums.

@@ -77,7 +77,9 @@ private:
     size_t m_cursor = 0;
 };
 
-// The decimal whole number at the start of the text (blanks and a sign before it; no digits: 0).
+// The decimal whole number at the start of the text (blanks and a sign before it; no digits: 0),
+// clamped to +-kSlideXmlNumberLimit however many digits follow.
+constexpr long kSlideXmlNumberLimit = 2147483647L;
 long SlideXmlLeadingInteger(const CString& value);
 
 class PPTXML2KVPage : public SAXContentHandlerImpl {

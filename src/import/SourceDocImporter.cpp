@@ -14,6 +14,8 @@
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/ComponentTextbox2.h"
 #include "platform/base/MessageBox.h"
+#include "platform/base/Path.h"
+#include "platform/office/DeckDrawingService.h"
 #include "platform/office/WordApplication.h"
 #include "shell/AppState.h"
 #include "shell/LibraryPaths.h"
@@ -25,6 +27,7 @@
 namespace {
 constexpr const char16_t* kMissingLibrary = u"Failed to find images in the following path:\n\n%s\n%s\n%s\n%s";
 constexpr const char16_t* kSkippedDocuments = u"These documents were not imported:\n\n%s";
+constexpr const char16_t* kUnplacedPictures = u"Pictures of the documents that could not be placed (%d):\n\n%s";
 
 CString ImporterEnding(const CString& path) {
     const int dot = path.ReverseFind(u'.');
@@ -35,9 +38,10 @@ CString ImporterEnding(const CString& path) {
     return e.MakeLowerAscii();
 }
 
+// Something is there (a folder, a pipe or a device too: the reader says what it is not).
 bool ImporterFileExists(const CString& path) {
     std::error_code ec;
-    return std::filesystem::is_regular_file(std::filesystem::u8path(path.ToUtf8()), ec);
+    return std::filesystem::exists(std::filesystem::path(kv::NativePath(path)), ec);
 }
 
 // Appends text to a text box of either kind in the face, size and weight given.
@@ -133,6 +137,7 @@ BOOL CSourceDocImporter::Import(CTypedPtrList<CPtrList, CTopic*>& topics, BOOL c
     m_bTextOnlySourcePictures = FALSE;
     m_bSourcePictureOnScreen = FALSE;
     m_skipped.clear();
+    m_unplacedPictures.clear();
     if (!m_seeded) {
         std::random_device device;
         m_random.seed(device());
@@ -175,6 +180,8 @@ BOOL CSourceDocImporter::Import(CTypedPtrList<CPtrList, CTopic*>& topics, BOOL c
         }
     }
 
+    // One LibreOffice draws for every deck of the run, started when the first drawing is asked.
+    kv::office::DeckDrawingSession drawing;
     BOOL result = TRUE;
     int index = 0;
     const int count = static_cast<int>(topics.GetCount());
@@ -233,6 +240,13 @@ BOOL CSourceDocImporter::Import(CTypedPtrList<CPtrList, CTopic*>& topics, BOOL c
             list += s + u"\n";
         }
         AfxMessageBox(CString::Formatted(kSkippedDocuments, list));
+    }
+    if (!m_unplacedPictures.empty()) {
+        CString list;
+        for (const CString& s : m_unplacedPictures) {
+            list += s + u"\n";
+        }
+        AfxMessageBox(CString::Formatted(kUnplacedPictures, static_cast<int>(m_unplacedPictures.size()), list));
     }
     if (!result) {
         return FALSE;

@@ -75,7 +75,14 @@ public:
     void PasteSourcePicture(int position);
     BOOL TakeSourcePicture(CString& path);
     static BOOL ResolveLibraryFile(CString& name);
+    // Fills the current screen's picture slots; with source or library pictures on, a slot that
+    // none fills is removed rather than left as the layout's placeholder.
     void FillPictureSlots();
+    // Every source picture standing before the position that no screen took gets a screen of its
+    // own, in document order (INT_MAX: all that are left). FALSE when a screen cannot be made.
+    BOOL PlaceWaitingPictures(int before);
+    // "document: picture N" for each source picture of the run that could not be placed.
+    const std::vector<CString>& UnplacedPictures() const { return m_unplacedPictures; }
     // Chooses a library picture for the keywords: FALSE when none resolves within 20 tries.
     BOOL FindLibraryPicture(const CString& keywords, CString& path, CString& altText);
     void PlacePicture(CComponentBase* slot, const CString& path, const CString& altText);
@@ -139,6 +146,7 @@ public:
     int m_nSourcePictureNumber = 1;
     std::vector<Glossary> m_glossaryEntries;
     std::vector<CPos2Img> m_sourcePictures;
+    std::vector<CString> m_unplacedPictures;
     BOOL m_bTextOnlySourcePictures = FALSE;
     BOOL m_bSourcePictureOnScreen = FALSE;
     CString m_strTempFolder;

@@ -15,6 +15,7 @@
 #include "objects/text/ComponentTextbox2.h"
 #include "platform/base/MessageBox.h"
 #include "platform/office/WordDocument.h"
+#include "platform/rtf/Story.h"
 #include "shell/CoursePage.h"
 #include "shell/Scaling.h"
 
@@ -89,6 +90,14 @@ void TableFitBoxHeight(CComponentTextbox2& box, int contentHeight) {
     box.SetPosition(rect, TRUE);
 }
 
+// The first table of the control's text, found inside its first row (a row's start mark comes
+// before its cells); 0 when it holds none.
+int TableFirstInControl(const kv::rtf::RichTextControl& c) {
+    const std::u16string& text = c.GetStory().Text();
+    const std::size_t rowStart = text.find(kv::rtf::kRowStart);
+    return rowStart == std::u16string::npos ? 0 : c.TableAtPosition(static_cast<long>(rowStart) + 1);
+}
+
 // A table in a rich-text-control box at the content area's top left.
 CComponentTextbox2* TableInControlBox(CSourceDocImporter& im, const kv::office::WordDocument& doc,
                                       const kv::office::WordTable& table, const CSize& size, bool small) {
@@ -109,7 +118,7 @@ CComponentTextbox2* TableInControlBox(CSourceDocImporter& im, const kv::office::
         }
         box->SetPosition(rect, TRUE);
         c.Load(kv::office::RangeAsRtf(doc, table.start, table.end).ToUtf8(), kv::rtf::RichTextControl::kFormatRtf, false);
-        const int id = c.TableAtPosition(0);
+        const int id = TableFirstInControl(c);
         if (id > 0) {
             c.SetCellAttribute(id, 1, 1, 14, 0);
         }
@@ -117,7 +126,7 @@ CComponentTextbox2* TableInControlBox(CSourceDocImporter& im, const kv::office::
     }
     box->SetPosition(rect, TRUE);
     c.InsertTable(rows, columns, -1, 10);
-    const int id = c.TableAtPosition(0);
+    const int id = TableFirstInControl(c);
     if (id > 0) {
         for (int r = 1; r <= rows; ++r) {
             for (int k = 1; k <= source.CellCount(r); ++k) {
@@ -194,6 +203,13 @@ void CSourceDocImporter::BuildTable(const kv::office::WordTable& table) {
             FinishCompleteParagraph();
         } else if (m_bDropdownPending) {
             FinishDropdown();
+        } else if (m_nTextboxInUse >= 0 && m_pCurrentScreen != nullptr) {
+            // The text screen before the table is completed as any other: its pictures placed
+            // (no placeholder left) and its name taken from its text.
+            FillPictureSlots();
+            CComponentBase* first = m_pTextboxes[0] != nullptr ? m_pTextboxes[0] : m_pRichTextboxes[0];
+            NameScreenFromTextbox(first, m_pCurrentScreen);
+            kv::import::RefreshTreeText(m_pCurrentScreen);
         }
         if (m_pCurrentScreen != nullptr) {
             kv::import::RefreshThumbnail(m_pCurrentScreen);
@@ -201,6 +217,7 @@ void CSourceDocImporter::BuildTable(const kv::office::WordTable& table) {
         }
     }
 
+    PlaceWaitingPictures(table.start);
     CMetaMPage* screen = nullptr;
     if (course.KeepClassicTextboxes) {
         TableBuilderSource source(doc, table);

@@ -12,6 +12,7 @@
 #include "platform/office/WordApplication.h"
 #include "shell/ProgramInfo.h"
 
+#include <climits>
 #include <filesystem>
 
 namespace {
@@ -67,6 +68,10 @@ BOOL CSourceDocImporter::ReadWordDocument(const CString& path, CMetaMPage* /*top
     if (m_pCurrentScreen != nullptr) {
         kv::import::RefreshThumbnail(m_pCurrentScreen);
         kv::import::LeaveScreen(m_pCurrentScreen);
+    }
+    if (!PlaceWaitingPictures(INT_MAX)) {
+        EndWord();
+        return FALSE;
     }
     CompleteObjectivesScreen();
     return TRUE;

@@ -1,16 +1,15 @@
 #include "importview/ImportFrmVw.h"
 
-#include "dialogs/library/GraphicsLibrary.h"
 #include "document/KestrovaDoc.h"
 #include "document/Topic.h"
 #include "document/ui/KestrovaDocument.h"
 #include "editor/view/EditFrmVw.h"
-#include "import/ImportGlossary.h"
-#include "import/SourceDocImporter.h"
+#include "import/ImportRun.h"
 #include "importview/ImportIds.h"
 #include "importview/ImportServicesInstall.h"
 #include "importview/ImportViewLinks.h"
 #include "platform/base/MessageBox.h"
+#include "platform/base/Path.h"
 #include "platform/ui/CommonDialogs.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
@@ -324,22 +323,16 @@ void CImportFrmVw::OnCreateCourseNow() {
     ImportRunHooks hooks;
     hooks.fileExists = [](const CString& path) {
         std::error_code ec;
-        return std::filesystem::exists(std::filesystem::u8path(path.ToUtf8()), ec);
+        return std::filesystem::exists(std::filesystem::path(kv::NativePath(path)), ec);
     };
     hooks.showView = [](bool edit) { kv::importview::ShowStepView(edit); };
     hooks.importTopics = [](CKestrovaDoc& doc, CTypedPtrList<CPtrList, CTopic*>& topics, BOOL menu, int& entries) {
         CWaitCursor wait;
-        CSourceDocImporter importer(&doc, &kv::TheGraphicsLibrary());
-        const BOOL done = importer.Import(topics, menu, menu, u"1");
-        entries = importer.GetGlossaryEntryCount();
-        return done;
+        const kv::import::TopicsImported imported = kv::import::ImportTopics(doc, topics, menu);
+        entries = imported.glossaryEntries;
+        return imported.completed;
     };
-    hooks.importGlossary = [](CKestrovaDoc& doc) {
-        CImportGlossary glossary(&doc);
-        CStringList documents;
-        documents.AddTail(&doc.GlossaryDocuments);
-        return glossary.Import(documents);
-    };
+    hooks.importGlossary = [](CKestrovaDoc& doc) { return kv::import::ImportGlossaryDocuments(doc); };
     hooks.rebuildMainMenu = [] {
         if (CEditFrmVw* edit = CEditFrmVw::Instance()) {
             edit->RebuildMainMenu(FALSE, TRUE);

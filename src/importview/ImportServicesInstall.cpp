@@ -9,12 +9,12 @@
 #include "editor/view/ScrollViewEx.h"
 #include "import/EditViewImporters.h"
 #include "import/ImportServices.h"
+#include "import/LeaveImportedScreen.h"
 #include "import/SourcePageBuilders.h"
 #include "importview/ImportViewLinks.h"
-#include "objects/ComponentBase.h"
-#include "objects/ComponentRoles.h"
-#include "objects/ComponentTypes.h"
+#include "platform/ui/Frame.h"
 #include "platform/ui/Toolkit.h"
+#include "platform/ui/WinApp.h"
 
 #include <memory>
 
@@ -29,13 +29,7 @@ public:
         }
     }
     void LeaveScreen(CMetaMPage* screen) override {
-        // Empty plain text boxes go; the other page objects are hidden.
-        for (CComponentBase* c : screen->ComponentsOfType(kv::kTextbox)) {
-            if (auto* role = dynamic_cast<kv::RichTextRole*>(c); role != nullptr && role->IsTextEmpty()) {
-                screen->RemoveComponent(c, FALSE, TRUE);
-            }
-        }
-        screen->HideComponents();
+        kv::import::LeaveImportedScreen(screen);
         if (CEditFrmVw* v = CEditFrmVw::Instance()) {
             v->ClearCanvasSelection();
         }
@@ -71,6 +65,12 @@ public:
     void MakeGlossaryScreen(const CString& term, const CString& description) override {
         if (CEditFrmVw* v = CEditFrmVw::Instance()) {
             v->AddGlossaryScreen(term, description);
+        }
+    }
+    void ShowProgress(const CString& text) override {
+        if (auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd())) {
+            frame->SetMessageText(text);
+            kv::ui::PumpEvents();
         }
     }
 };

@@ -7,35 +7,15 @@
 namespace kv::importview {
 namespace {
 // Answers the Import view's refresh and passes everything else to the views registered before.
-class ImportViewLinks : public kv::DocumentViews {
+class ImportViewLinks : public kv::ChainedDocumentViews {
 public:
     CImportFrmVw* view = nullptr;
-    kv::DocumentViews* previous = nullptr;
 
     void UpdateImportView() override {
         if (view) {
             view->UpdateFromDocument();
         }
-        if (previous) {
-            previous->UpdateImportView();
-        }
-    }
-    void RefreshThemes(BOOL redraw) override {
-        if (previous) {
-            previous->RefreshThemes(redraw);
-        }
-    }
-    void LoadProfile(CKestrovaDoc& doc, const CString& path) override {
-        if (previous) {
-            previous->LoadProfile(doc, path);
-        } else {
-            kv::DocumentViews::LoadProfile(doc, path);
-        }
-    }
-    void ShowProfileFilename(const CString& path) override {
-        if (previous) {
-            previous->ShowProfileFilename(path);
-        }
+        ChainedDocumentViews::UpdateImportView();
     }
     void UpdateAllViews() override {
         if (previous) {
@@ -44,71 +24,6 @@ public:
             view->GetDocument()->UpdateAllViews(nullptr);
         }
     }
-
-    bool HasEditView() override { return previous && previous->HasEditView(); }
-    void SetCurrentScreen(CMetaMPage* screen) override {
-        if (previous) {
-            previous->SetCurrentScreen(screen);
-        }
-    }
-    CMetaMPage* GetCurrentScreen() override { return previous ? previous->GetCurrentScreen() : nullptr; }
-    void ClearCanvasSelection() override {
-        if (previous) {
-            previous->ClearCanvasSelection();
-        }
-    }
-    void SetCanvasPageSize(int width, int height) override {
-        if (previous) {
-            previous->SetCanvasPageSize(width, height);
-        }
-    }
-    void FreeBackgroundBitmap() override {
-        if (previous) {
-            previous->FreeBackgroundBitmap();
-        }
-    }
-    void BuildBackgroundScreen() override {
-        if (previous) {
-            previous->BuildBackgroundScreen();
-        }
-    }
-    void BuildBackgroundBitmap() override {
-        if (previous) {
-            previous->BuildBackgroundBitmap();
-        }
-    }
-    int GetThumbnailIndex(const CMetaMPage* screen) override {
-        return previous ? previous->GetThumbnailIndex(screen) : -1;
-    }
-    void AddGlossaryScreen(const CString& term, const CString& text) override {
-        if (previous) {
-            previous->AddGlossaryScreen(term, text);
-        }
-    }
-    void RescaleCourseLayout(int oldWidth, int oldHeight, int width, int height) override {
-        if (previous) {
-            previous->RescaleCourseLayout(oldWidth, oldHeight, width, height);
-        }
-    }
-    void RepositionThemeButtons() override {
-        if (previous) {
-            previous->RepositionThemeButtons();
-        }
-    }
-    void RebuildThumbnails() override {
-        if (previous) {
-            previous->RebuildThumbnails();
-        }
-    }
-    void InsertTopicContent() override {
-        if (previous) {
-            previous->InsertTopicContent();
-        }
-    }
-    std::unique_ptr<kv::ProgressDialog> OpenProgress(int count) override {
-        return previous ? previous->OpenProgress(count) : nullptr;
-    }
-
 };
 
 ImportViewLinks& Links() {

@@ -4,6 +4,7 @@
 #include "objects/MediaNames.h"
 #include "platform/base/Archive.h"
 #include "platform/base/File.h"
+#include "platform/base/FileBytes.h"
 
 #include <algorithm>
 #include <climits>
@@ -29,20 +30,18 @@ void CComponentBase::SerializeComponent(CArchive& /*ar*/) {}
 void CComponentBase::DumpFields(kv::FieldDump& /*out*/) {}
 
 BOOL CComponentBase::SaveToFile(const CString& path) {
-    CFile file;
-    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary)) {
-        return FALSE;
-    }
+    // Stored in memory first and written under a temporary name renamed over the target: a store
+    // that fails, however it fails, leaves no part of a file behind.
+    CMemFile file;
+    file.SetFilePath(path);
     try {
         CArchive ar(&file, CArchive::store, 4096);
         SerializeComponent(ar);
         ar.Close();
-        file.Close();
     } catch (CException&) {
-        file.Abort();
         return FALSE;
     }
-    return TRUE;
+    return kv::WriteFileAtomic(path, file.Bytes());
 }
 
 CString CComponentBase::GetMediaRoot(CArchive& ar) const {

@@ -30,14 +30,19 @@ void DrawPanelPlaceholder(CDC& dc, const RECT& rect, UINT bitmapId, bool valid) 
         memory.SelectObject(old);
     }
     if (!valid) {
-        CPen red(PS_SOLID, 3, RGB(255, 0, 0));
-        CPen* old = dc.SelectObject(&red);
-        dc.MoveTo(r.left + 40, r.top + 20);
-        dc.LineTo(r.right - 40, r.bottom - 20);
-        dc.MoveTo(r.right - 40, r.top + 20);
-        dc.LineTo(r.left + 40, r.bottom - 20);
-        dc.SelectObject(old);
+        DrawInvalidCross(dc, r);
     }
+}
+
+void DrawInvalidCross(CDC& dc, const RECT& rect) {
+    const CRect r(rect);
+    CPen red(PS_SOLID, 3, RGB(255, 0, 0));
+    CPen* old = dc.SelectObject(&red);
+    dc.MoveTo(r.left + 40, r.top + 20);
+    dc.LineTo(r.right - 40, r.bottom - 20);
+    dc.MoveTo(r.right - 40, r.top + 20);
+    dc.LineTo(r.left + 40, r.bottom - 20);
+    dc.SelectObject(old);
 }
 
 void DrawQuestionPlaceholder(CDC& dc, const RECT& rect, bool valid) {

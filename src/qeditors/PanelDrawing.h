@@ -17,6 +17,9 @@ UINT PlaceholderBitmapFor(int pageWidth, int pageHeight);
 // A sunken edge, the placeholder bitmap stretched 10 pixels inside it, and while the question or
 // activity is invalid two red diagonals inset 40 pixels from the sides and 20 from top and bottom.
 void DrawPanelPlaceholder(CDC& dc, const RECT& rect, UINT bitmapId, bool valid);
+// The two red diagonals of an invalid question or activity, inset 40 pixels from the sides and 20
+// from top and bottom.
+void DrawInvalidCross(CDC& dc, const RECT& rect);
 // The same with the question placeholder of the current page.
 void DrawQuestionPlaceholder(CDC& dc, const RECT& rect, bool valid);
 

@@ -1,4 +1,5 @@
 #include "qeditors/QuestionPanel.h"
+#include "qeditors/PanelShortcuts.h"
 
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
@@ -528,4 +529,8 @@ void CQuestionPanel::OnRecordWrongAudio() {
     if (RecordSound(m_wrongSound.path, m_strRecordingFolder, m_player.m_sink)) {
         UpdateData(FALSE);
     }
+}
+
+BOOL CQuestionPanel::PreTranslateMessage(MSG* pMsg) {
+    return kv::qeditors::TranslateFrameShortcut(*this, pMsg) || CDialog::PreTranslateMessage(pMsg);
 }

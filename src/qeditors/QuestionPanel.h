@@ -57,7 +57,10 @@ public:
 
     // kv::ComponentPanel
     BOOL CreatePanel(CScrollViewEx* parent, UINT dialogResource) override;
+    // The main window's shortcuts work from inside the panel.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     CWnd* GetPanelWindow() override { return this; }
+    bool HasPanelWindow() const override { return IsWindow(m_hWnd) != FALSE; }
     void MovePanel(const RECT& rect) override;
     void ShowPanel(BOOL show) override;
     void SetQuestionFont(const CString& face, int pointSize) override;
@@ -69,6 +72,8 @@ public:
     BOOL IsValid() const { return m_bValid; }
     const CString& GetStatusText() const { return m_strStatus; }
     kv::qeditors::SoundPreview& Player() { return m_player; }
+    // Every rich edit of the panel, for find and replace.
+    std::vector<CRichEditCtrlEx*> TextEdits() { return RichEdits(); }
 
     // The shared values the object reads and writes.
     CString m_strStatus = u"Incomplete";

@@ -10,6 +10,7 @@
 #include "qeditors/FreeFormTextWindow.h"
 #include "qeditors/LikertWindow.h"
 #include "qeditors/MultipleChoiceWindow.h"
+#include "qeditors/PanelPainters.h"
 #include "qeditors/PartsIdentificationWindow.h"
 #include "qeditors/TrueFalseWindow.h"
 #include "questions/activities/ComponentFlashQuestion.h"
@@ -86,6 +87,7 @@ void RegisterQuestionPanels(CanvasWindowOf canvasWindow, CourseSource course) {
                                &MakePanel<CPartsIdentificationWindow, CComponentPartIdentification>);
     kv::RegisterComponentPanel(kv::kFlashQuestion, &MakeFlashPanel);
     RegisterTextPanels();
+    RegisterQuestionPainters();
 }
 
 void UnregisterQuestionPanels() {
@@ -96,6 +98,7 @@ void UnregisterQuestionPanels() {
     kv::RegisterComponentPanel(kv::kPartIdentification, nullptr);
     kv::RegisterComponentPanel(kv::kFlashQuestion, nullptr);
     UnregisterTextPanels();
+    UnregisterQuestionPainters();
     g_canvasWindow = nullptr;
     g_course = nullptr;
 }

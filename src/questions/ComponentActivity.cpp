@@ -101,18 +101,18 @@ CWnd* CComponentActivity::GetWnd() {
 }
 
 void CComponentActivity::Draw(CDC* dc) {
-    if (m_pPanel) {
-        m_pPanel->DrawPlaceholder(
-            dc, RECT{m_rect.left, m_rect.top, kv::GetCoursePageWidth(), kv::GetCoursePageHeight()});
-    } else {
+    const RECT area{m_rect.left, m_rect.top, kv::GetCoursePageWidth(), kv::GetCoursePageHeight()};
+    if (!kv::PaintPanelLikeness(dc, area, *this, true)) {
         kv::PaintQuestionPlaceholder(dc, *this);
     }
 }
 
 void CComponentActivity::DrawPreview(CDC* dc) {
-    if (m_pPanel) {
+    if (m_pPanel && m_pPanel->HasPanelWindow()) {
         m_pPanel->RenderPreview(dc, m_rect);
+        return;
     }
+    kv::PaintPanelLikeness(dc, m_rect, *this, false);
 }
 
 void CComponentActivity::SetValid(BOOL valid, BOOL notify) {

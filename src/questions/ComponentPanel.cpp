@@ -15,17 +15,40 @@ std::array<PanelMaker, kHighestComponentType + 1>& Makers() {
     static std::array<PanelMaker, kHighestComponentType + 1> makers{};
     return makers;
 }
-} // namespace
+std::array<PanelPainter, kHighestComponentType + 1>& Painters() {
+    static std::array<PanelPainter, kHighestComponentType + 1> painters{};
+    return painters;
+}
 
-PanelMaker RegisterComponentPanel(int typeCode, PanelMaker maker) {
+// Puts the function in the type code's slot; returns the one it replaces.
+template <class F> F Replace(std::array<F, kHighestComponentType + 1>& slots, int typeCode, F next) {
     if (typeCode < 0 || typeCode > kHighestComponentType) {
         return nullptr;
     }
-    PanelMaker& slot = Makers()[static_cast<std::size_t>(typeCode)];
-    PanelMaker previous = slot;
-    slot = maker;
+    F previous = slots[static_cast<std::size_t>(typeCode)];
+    slots[static_cast<std::size_t>(typeCode)] = next;
     return previous;
 }
+} // namespace
+
+PanelPainter RegisterPanelPainter(int typeCode, PanelPainter painter) {
+    return Replace(Painters(), typeCode, painter);
+}
+
+bool PaintPanelLikeness(CDC* dc, const RECT& rect, const CComponentBase& object, bool marks) {
+    const int type = object.GetType();
+    if (dc == nullptr || type < 0 || type > kHighestComponentType) {
+        return false;
+    }
+    PanelPainter painter = Painters()[static_cast<std::size_t>(type)];
+    if (!painter) {
+        return false;
+    }
+    painter(*dc, rect, object, marks);
+    return true;
+}
+
+PanelMaker RegisterComponentPanel(int typeCode, PanelMaker maker) { return Replace(Makers(), typeCode, maker); }
 
 bool HasComponentPanel(int typeCode) {
     return typeCode >= 0 && typeCode <= kHighestComponentType && Makers()[static_cast<std::size_t>(typeCode)];

@@ -29,6 +29,8 @@ public:
     // Creates the panel's window, hidden, from its dialog resource as a child of the canvas.
     virtual BOOL CreatePanel(CScrollViewEx* parent, UINT dialogResource) = 0;
     virtual CWnd* GetPanelWindow() = 0;
+    // Whether the panel's window has been made (panels made before their window is).
+    virtual bool HasPanelWindow() const { return true; }
     // Moves the window to the rectangle with repainting and invalidates it whole (erasing).
     virtual void MovePanel(const RECT& rect) = 0;
     // Shows the window on top of the canvas's children, or hides it.
@@ -52,6 +54,16 @@ PanelMaker RegisterComponentPanel(int typeCode, PanelMaker maker);
 bool HasComponentPanel(int typeCode);
 // A new panel for the object's kind, or nullptr when none is registered.
 std::unique_ptr<ComponentPanel> MakeComponentPanel(int typeCode, CComponentBase* owner);
+
+// Draws the object's panel as its window would show it, the object's texts and ticks in their
+// controls, without making the window: for thumbnails, prints and screen pictures. The panel's
+// client area starts at the rectangle's top left and is clipped to it; marks adds the thumbnails'
+// red cross over an object that is not valid.
+using PanelPainter = void (*)(CDC& dc, const RECT& rect, const CComponentBase& object, bool marks);
+// Registers the painter of a type code; returns the one it replaces.
+PanelPainter RegisterPanelPainter(int typeCode, PanelPainter painter);
+// Paints through the kind's painter; false when none is registered (or without a context).
+bool PaintPanelLikeness(CDC* dc, const RECT& rect, const CComponentBase& object, bool marks);
 
 // What a question or activity without a panel shows: a placeholder naming its kind, from the
 // object's top left to the page's bottom right, where its panel would stand.

@@ -116,29 +116,24 @@ void CComponentQuestion::DestroyWnd() {
     m_pPanel.reset();
 }
 
+RECT CComponentQuestion::PanelArea() const {
+    return RECT{m_rect.left, m_rect.top, kv::GetCoursePageWidth(), kv::GetCoursePageHeight()};
+}
+
 void CComponentQuestion::Draw(CDC* dc) {
-    const bool made = !m_pPanel;
-    if (!CreateWnd()) {
+    // Drawn from the object alone: a thumbnail makes no panel window.
+    if (!kv::PaintPanelLikeness(dc, PanelArea(), *this, true)) {
         kv::PaintQuestionPlaceholder(dc, *this);
-        return;
-    }
-    m_pPanel->DrawPlaceholder(
-        dc, RECT{m_rect.left, m_rect.top, kv::GetCoursePageWidth(), kv::GetCoursePageHeight()});
-    if (made) {
-        DestroyWnd();
     }
 }
 
 void CComponentQuestion::DrawPreview(CDC* dc) {
-    const bool made = !m_pPanel;
-    if (!CreateWnd()) {
+    // The shown panel draws its live controls; any other question its stored texts.
+    if (m_pPanel) {
+        m_pPanel->RenderPreview(dc, PanelArea());
         return;
     }
-    m_pPanel->RenderPreview(
-        dc, RECT{m_rect.left, m_rect.top, kv::GetCoursePageWidth(), kv::GetCoursePageHeight()});
-    if (made) {
-        DestroyWnd();
-    }
+    kv::PaintPanelLikeness(dc, PanelArea(), *this, false);
 }
 
 void CComponentQuestion::SetValid(BOOL valid, BOOL notify) {

@@ -35,7 +35,8 @@ public:
     // Takes the panel's values, hides and destroys the panel.
     void Hide() override;
     CWnd* GetWnd() override;
-    // The placeholder, drawn by a panel made for the call when none exists.
+    // The panel as its kind's painter draws it from the object (no window is made), else the
+    // placeholder.
     void Draw(CDC* dc) override;
 
     // Makes the panel when there is none; FALSE when it cannot be made.
@@ -72,6 +73,8 @@ public:
     CString m_strWrongSound;
 
 protected:
+    // Where the panel stands: from the object's top left to the page's bottom right.
+    RECT PanelArea() const;
     // parentView is nullptr for the default constructor. The course's sound options apply.
     CComponentQuestion(int typeCode, CScrollViewEx* parentView);
 

@@ -8,36 +8,29 @@
 namespace kv::settings {
 namespace {
 // Answers what is the Settings view's and passes everything else to the views registered before.
-class SettingsViewLinks : public kv::DocumentViews {
+class SettingsViewLinks : public kv::ChainedDocumentViews {
 public:
     CSettingsFrmVw* view = nullptr;
-    kv::DocumentViews* previous = nullptr;
 
     void RefreshThemes(BOOL redraw) override {
         if (view) {
             view->RefreshThemes(redraw);
         }
-        if (previous) {
-            previous->RefreshThemes(redraw);
-        }
+        ChainedDocumentViews::RefreshThemes(redraw);
     }
     void LoadProfile(CKestrovaDoc& doc, const CString& path) override {
         if (CChildDlgInternationalisation* page = ProfilePage()) {
             page->SetProfilePath(path);
             page->LoadProfile(path);
-        } else if (previous) {
-            previous->LoadProfile(doc, path);
         } else {
-            kv::DocumentViews::LoadProfile(doc, path);
+            ChainedDocumentViews::LoadProfile(doc, path);
         }
     }
     void ShowProfileFilename(const CString& path) override {
         if (CChildDlgInternationalisation* page = ProfilePage()) {
             page->SetProfilePath(path);
         }
-        if (previous) {
-            previous->ShowProfileFilename(path);
-        }
+        ChainedDocumentViews::ShowProfileFilename(path);
     }
     void UpdateAllViews() override {
         if (previous) {
@@ -45,75 +38,6 @@ public:
         } else if (view && view->GetDocument()) {
             view->GetDocument()->UpdateAllViews(nullptr);
         }
-    }
-
-    bool HasEditView() override { return previous && previous->HasEditView(); }
-    void SetCurrentScreen(CMetaMPage* screen) override {
-        if (previous) {
-            previous->SetCurrentScreen(screen);
-        }
-    }
-    CMetaMPage* GetCurrentScreen() override { return previous ? previous->GetCurrentScreen() : nullptr; }
-    void ClearCanvasSelection() override {
-        if (previous) {
-            previous->ClearCanvasSelection();
-        }
-    }
-    void SetCanvasPageSize(int width, int height) override {
-        if (previous) {
-            previous->SetCanvasPageSize(width, height);
-        }
-    }
-    void FreeBackgroundBitmap() override {
-        if (previous) {
-            previous->FreeBackgroundBitmap();
-        }
-    }
-    void BuildBackgroundScreen() override {
-        if (previous) {
-            previous->BuildBackgroundScreen();
-        }
-    }
-    void BuildBackgroundBitmap() override {
-        if (previous) {
-            previous->BuildBackgroundBitmap();
-        }
-    }
-    int GetThumbnailIndex(const CMetaMPage* screen) override {
-        return previous ? previous->GetThumbnailIndex(screen) : -1;
-    }
-    void AddGlossaryScreen(const CString& term, const CString& text) override {
-        if (previous) {
-            previous->AddGlossaryScreen(term, text);
-        }
-    }
-    void RescaleCourseLayout(int oldWidth, int oldHeight, int width, int height) override {
-        if (previous) {
-            previous->RescaleCourseLayout(oldWidth, oldHeight, width, height);
-        }
-    }
-    void RepositionThemeButtons() override {
-        if (previous) {
-            previous->RepositionThemeButtons();
-        }
-    }
-    void RebuildThumbnails() override {
-        if (previous) {
-            previous->RebuildThumbnails();
-        }
-    }
-    void UpdateImportView() override {
-        if (previous) {
-            previous->UpdateImportView();
-        }
-    }
-    void InsertTopicContent() override {
-        if (previous) {
-            previous->InsertTopicContent();
-        }
-    }
-    std::unique_ptr<kv::ProgressDialog> OpenProgress(int count) override {
-        return previous ? previous->OpenProgress(count) : nullptr;
     }
 
 private:

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 namespace {
@@ -112,4 +114,54 @@ TEST(DeckscribeCommandTail, SplitsAtTheFirstSeparator) {
     char d[] = "/tmp";
     char* argv[] = {program, a, b, sep, d};
     EXPECT_EQ(kv::deckscribe::CommandTailOf(5, argv), CString(u"/decks/Q1 plan.pptx _%_ /tmp"));
+}
+
+TEST(SlideExtractors, SayWhatIsWrongWithADeckAndOpenNamesByTheirBytes) {
+    SALES_DECKS(decks);
+    kvtest::TempDir dir;
+    const std::filesystem::path fifo = dir / "fifo";
+    const std::filesystem::path link = dir / "link";
+    const std::filesystem::path folder = dir / "folder/deck.pptx";
+    std::filesystem::create_directories(fifo);
+    std::filesystem::create_directories(link);
+    std::filesystem::create_directories(folder);
+    ASSERT_EQ(mkfifo((fifo / "deck.pptx").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", link / "deck.pptx");
+    const std::string damaged = dir.Write("damaged.pptx", std::string("PK\x03\x04", 4) + "not a package at all");
+    const std::string oldDamaged = dir.Write("damaged.ppt", "plain text, no presentation");
+    const std::string empty = dir.Write("empty.ppt", "");
+    // A name that is not UTF-8.
+    const std::filesystem::path odd = dir / std::string("Sales\xff.pptx");
+    std::filesystem::copy_file(decks + "/Sales.pptx", odd);
+
+    const struct {
+        std::string deck;
+        std::string message;
+    } cases[] = {
+        {(fifo / "deck.pptx").string(), "deck.pptx is not a file"},
+        {(link / "deck.pptx").string(), "deck.pptx is not a file"},
+        {folder.string(), "deck.pptx is not a file"},
+        {damaged, "the presentation is damaged and cannot be read"},
+        {oldDamaged, "the presentation is damaged and cannot be read"},
+        {empty, "the presentation is empty"},
+    };
+    for (const char* program : {KV_DECKSCRIBE, KV_DECKLISTER, KV_DECKPAINTER}) {
+        for (const auto& c : cases) {
+            const std::string out = dir / "out";
+            std::filesystem::remove_all(out);
+            std::filesystem::create_directories(out);
+            std::string errors;
+            EXPECT_EQ(kvtest::RunExtractor(program, c.deck + " _%_ " + out, &errors), 1) << program << " " << c.deck;
+            EXPECT_NE(errors.find("The deck " + c.deck + " cannot be opened: " + c.message), std::string::npos)
+                << program << ": " << errors;
+            EXPECT_TRUE(std::filesystem::is_empty(out)) << program << " " << c.deck;
+        }
+        const std::filesystem::path out = dir / std::string("out\xfe");
+        std::filesystem::remove_all(out);
+        std::filesystem::create_directories(out);
+        std::string errors;
+        EXPECT_EQ(kvtest::RunExtractor(program, odd.string() + " _%_ " + out.string(), &errors), 0)
+            << program << ": " << errors;
+        EXPECT_FALSE(std::filesystem::is_empty(out)) << program;
+    }
 }

@@ -52,7 +52,9 @@ int RunExtractor(const std::string& program, const std::string& tail, std::strin
     const std::string in = io.Write("in.txt", input);
     const std::string err = io / "err.txt";
     const std::string outFile = io / "out.txt";
-    const std::string command = SalesQuoted(program) + (tail.empty() ? std::string() : " " + SalesQuoted(tail)) +
+    // Extractors run as the importer starts them: without a display (deckscribe by hand asks on
+    // the terminal then).
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + SalesQuoted(program) + (tail.empty() ? std::string() : " " + SalesQuoted(tail)) +
                                 " <" + SalesQuoted(in) + " >" + SalesQuoted(outFile) + " 2>" + SalesQuoted(err);
     const int status = std::system(command.c_str());
     if (errors != nullptr) {

@@ -413,3 +413,46 @@ TEST_F(CourseFileTest, AFailedSaveKeepsTheLastGoodFile) {
     EXPECT_NE(boxes.Texts()[0].Find(CString(path)), -1);
 }
 } // namespace
+
+namespace {
+// The course of the current layout that a writer without the later settings writes: it ends at
+// the background record.
+std::string CurrentLayoutWithoutLaterSettings() {
+    kvtest::LegacyCourse c;
+    c.mainScreens.emplace_back();
+    return kvtest::WriteLegacyCourse(c);
+}
+} // namespace
+
+TEST_F(CourseFileTest, TheLaterSettingsFollowTheScreensAndFilesWithoutThemStillOpen) {
+    const std::string plain = CurrentLayoutWithoutLaterSettings();
+    // A course that had the option set before opens a file without it at the default.
+    CKestrovaDoc doc;
+    doc.AutoProgressAfterFeedback = TRUE;
+    ASSERT_TRUE(doc.OpenCourseFile(CString(dir.Write("plain.ksv", plain))));
+    EXPECT_FALSE(doc.AutoProgressAfterFeedback);
+
+    // Saved with the option, the file keeps the current version and the layout a reader of it
+    // knows, followed by the later settings: count 1, the option.
+    doc.AutoProgressAfterFeedback = TRUE;
+    ASSERT_TRUE(doc.SaveCourseFile(CoursePath()));
+    const std::string saved = ReadBytes(dir / "course.ksv");
+    ASSERT_GT(saved.size(), 8u);
+    EXPECT_EQ(saved.substr(0, 4), plain.substr(0, 4)) << "the version stays";
+    const std::string tail = saved.substr(saved.size() - 8);
+    EXPECT_EQ(tail, std::string("\x01\0\0\0\x01\0\0\0", 8));
+    CKestrovaDoc reopened;
+    ASSERT_TRUE(reopened.OpenCourseFile(CoursePath()));
+    EXPECT_TRUE(reopened.AutoProgressAfterFeedback);
+
+    // A later writer's further values are skipped; a cut count is a damaged file.
+    const std::string body = saved.substr(0, saved.size() - 8);
+    const std::string more = body + std::string("\x03\0\0\0\x01\0\0\0\x07\0\0\0\x09\0\0\0", 16);
+    CKestrovaDoc later;
+    ASSERT_TRUE(later.OpenCourseFile(CString(dir.Write("later.ksv", more))));
+    EXPECT_TRUE(later.AutoProgressAfterFeedback);
+    CKestrovaDoc cut;
+    EXPECT_FALSE(cut.OpenCourseFile(CString(dir.Write("cut.ksv", body + std::string("\x01\0", 2)))));
+    ASSERT_FALSE(boxes.Texts().empty());
+    EXPECT_NE(boxes.Texts().back().Find(u"damaged"), -1);
+}

@@ -458,6 +458,7 @@ void FillEveryStoredSetting(CKestrovaDoc& doc, const std::string& mediaFolder) {
     d.GlossaryDocuments.AddTail(u"/docs/glossary one.docx");
     d.GlossaryDocuments.AddTail(u"/docs/glossary two.docx");
     d.DatabaseBranches = {u"branch-a", u"branch-b"};
+    d.AutoProgressAfterFeedback = !d.AutoProgressAfterFeedback;
     d.ImportTopics.AddTail(new CTopic(u"1", u"Topic one", u"Banner one", u"one.docx", u"TRUE"));
     d.ImportTopics.AddTail(new CTopic(u"2", u"Topic two", u"Banner two", u"two.docx", u"FALSE"));
 }
@@ -867,6 +868,7 @@ std::string DiffSettings(const CourseSettings& a, const CourseSettings& b) {
     KV_DIFF(PriorityGraphicsCategories);
     KV_DIFF(GlossaryDocuments);
     KV_DIFF(DatabaseBranches);
+    KV_DIFF(AutoProgressAfterFeedback);
     KV_DIFF(Buttons);
     KV_DIFF(NavButtonSizeAuto);
     KV_DIFF(SundryButtonSizeAuto);

@@ -79,7 +79,7 @@ struct LegacyCourse {
     std::vector<LegacyScreen> mainScreens;
     std::vector<LegacyScreen> popupScreens;
     std::vector<LegacyScreen> glossaryScreens;
-    LegacyScreen background{0, "Background", "", "", 0, "B1", 11};
+    LegacyScreen background{.id = 0, .name = "Background", .outlineKey = "B1", .type = 11};
 };
 
 // The whole file.

@@ -9,6 +9,7 @@
 #include "platform/base/Archive.h"
 #include "platform/base/File.h"
 #include "platform/base/MessageBox.h"
+#include "support/FifoWatchdog.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -156,6 +157,14 @@ TEST(LibraryItems, DamagedOrMissingItemsChangeNothing) {
     EXPECT_EQ(other.InsertLibraryItem(Str(dir / "none.kvl"), nullptr), nullptr);
     ASSERT_EQ(boxes.Texts().size(), 1u);
     EXPECT_EQ(boxes.Texts()[0], CString(kInsertFailure));
+    // A pipe named like an item is refused at once, with its reason.
+    const std::string pipe = dir / "pipe.kvl";
+    ASSERT_TRUE(kvtest::MakeFifo(pipe));
+    kvtest::FifoWatchdog watchdog({pipe}, 5);
+    EXPECT_EQ(other.InsertLibraryItem(Str(pipe), nullptr), nullptr);
+    EXPECT_FALSE(watchdog.Fired());
+    ASSERT_EQ(boxes.Texts().size(), 2u);
+    EXPECT_EQ(boxes.Texts()[1], u"Unable to insert library item.\n\n'" + Str(pipe) + u"' is not a file.");
 }
 
 TEST(LibraryItems, SavingAgainReplacesTheItemAndKeepsOtherFiles) {

@@ -292,7 +292,8 @@ TEST(NewCourseDefaults, SavingTheDefaultsAndANewCourseRoundTripEveryMember) {
           &CourseSettings::NavButtonSizeAuto, &CourseSettings::SundryButtonSizeAuto,
           &CourseSettings::MainMenuOnlyList, &CourseSettings::HideMainMenuImages,
           &CourseSettings::EmulationMode, &CourseSettings::BarsMoved, &CourseSettings::UseHelp,
-          &CourseSettings::LegacyHelpButton, &CourseSettings::HelpScreenId}) {
+          &CourseSettings::LegacyHelpButton, &CourseSettings::HelpScreenId,
+          &CourseSettings::AutoProgressAfterFeedback}) {
         expected.*member = builtIn.*member;
     }
     expected.PopupBgColor = builtIn.PopupBgColor;

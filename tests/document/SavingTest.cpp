@@ -29,6 +29,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -364,7 +366,31 @@ int InChild(const std::function<int()>& body) {
     return WEXITSTATUS(status);
 }
 
-TEST(CourseSaving, AFailedWriteLeavesThePreviousFile) {
+// From now on no file of this process may grow past bytes: the writes of a larger save fail as
+// they would on a full disk. False when the limit cannot be set.
+bool FullDiskPast(std::size_t bytes) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{static_cast<rlim_t>(bytes), static_cast<rlim_t>(bytes)};
+    return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
+// Screens enough to make the course file larger than its last save.
+void GrowCourse(CKestrovaDoc& doc) {
+    for (int i = 0; i < 200; ++i) {
+        doc.Screens.AddTail(kvtest::NewScreen(100 + i, "A screen with a long name to fill the file", "K"));
+    }
+}
+
+// Every file and folder under the folder, with the bytes of each file.
+std::map<std::string, std::string> TreeOf(const fs::path& folder) {
+    std::map<std::string, std::string> tree;
+    for (const auto& e : fs::recursive_directory_iterator(folder)) {
+        tree[fs::relative(e.path(), folder).string()] = e.is_regular_file() ? kvtest::ReadBytes(e.path().string()) : "/";
+    }
+    return tree;
+}
+
+TEST(CourseSaving, AFailedWriteLeavesThePreviousFileAndNothingNew) {
     kvtest::EnsureDefaultSounds();
     kvtest::TempDir dir;
     const int result = InChild([&]() -> int {
@@ -377,16 +403,11 @@ TEST(CourseSaving, AFailedWriteLeavesThePreviousFile) {
             return 2;
         }
         const std::string before = kvtest::ReadBytes(course.ToUtf8());
-        // No file of this process may grow past the saved course: the larger save's writes fail
-        // as they would on a full disk.
-        ::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{static_cast<rlim_t>(before.size()), static_cast<rlim_t>(before.size())};
-        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+        const auto tree = TreeOf(dir.path());
+        if (!FullDiskPast(before.size())) {
             return 7;
         }
-        for (int i = 0; i < 200; ++i) {
-            doc.Screens.AddTail(kvtest::NewScreen(100 + i, "A screen with a long name to fill the file", "K"));
-        }
+        GrowCourse(doc);
         if (doc.SaveCourse()) {
             return 3;
         }
@@ -403,7 +424,11 @@ TEST(CourseSaving, AFailedWriteLeavesThePreviousFile) {
                 return 6; // a temporary file was left behind
             }
         }
-        return 0;
+        // To a new place: the project folder it makes goes again, and the course keeps its file.
+        if (doc.SaveDocumentAs(CString(dir / "New.ksv"), TRUE) || doc.GetPathName() != course) {
+            return 8;
+        }
+        return TreeOf(dir.path()) == tree ? 0 : 9;
     });
     EXPECT_EQ(result, 0);
 }
@@ -518,5 +543,39 @@ TEST(CourseSaving, ANameTheFileSystemTakesSavesAndALongerOneIsRefusedBeforeAnyth
             EXPECT_NE(entry.path().filename().string().rfind(".~", 0), 0u) << entry.path();
         }
     }
+}
+TEST(CourseSaving, AReadOnlyCourseFileOrFolderIsNeverWritten) {
+    kvtest::EnsureDefaultSounds();
+    kvtest::TempDir dir;
+    FakeHost host;
+    kv::MessageBoxRecorder messages;
+    CKestrovaDoc doc;
+    doc.OnNewDocument();
+    doc.EnableAutoBackup = 0;
+    const CString course(dir / "Locked.ksv");
+    ASSERT_TRUE(doc.SaveCourseFile(course));
+    fs::permissions(dir.path() / "Locked.ksv", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const auto before = TreeOf(dir.path());
+    doc.NextScreenId = 99;
+    // Named directly (Save As onto it, or a save by path): refused before anything is written.
+    EXPECT_FALSE(doc.SaveDocumentAs(course, TRUE));
+    EXPECT_FALSE(doc.SaveCourseFile(course));
+    EXPECT_EQ(messages.Texts(), std::vector<CString>(2, u"The course could not be saved to\n" + course + u"\n'" + course +
+                                                            u"' is read-only."));
+    EXPECT_EQ(TreeOf(dir.path()), before);
+    EXPECT_EQ(fs::status(dir.path() / "Locked.ksv").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    // A course in a read-only folder: Save offers Save As, and the dialog cancelled writes nothing.
+    kvtest::TempDir other;
+    const CString inside(other / "Shelf.ksv");
+    ASSERT_TRUE(doc.SaveCourseFile(inside));
+    fs::permissions(other.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    const auto shelf = TreeOf(other.path());
+    doc.NextScreenId = 100;
+    EXPECT_FALSE(doc.SaveCourse());
+    EXPECT_EQ(host.offered, std::vector<CString>{inside});
+    EXPECT_EQ(TreeOf(other.path()), shelf);
+    fs::permissions(other.path(), fs::perms::owner_all);
 }
 } // namespace

@@ -8,6 +8,7 @@
 #include "document/MetaMPage.h"
 #include "document/Topic.h"
 #include "document/builders/FolderScreens.h"
+#include "import/ImportServices.h"
 #include "objects/ComponentBase.h"
 #include "objects/ComponentTypes.h"
 #include "objects/pictures/ComponentImage.h"
@@ -18,8 +19,11 @@
 #include "platform/office/LibreOfficeService.h"
 #include "platform/office/OfficeFixtures.h"
 #include "shell/ImageFiles.h"
+#include "support/TempDir.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 using namespace kv::office;
 
@@ -490,4 +494,154 @@ TEST_F(DeckImportTest, HiddenMasterShapesModifiedColoursAndTableStylesComeInAsSh
     cells.SetSelLength(4);
     EXPECT_EQ(cells.GetTextColor(), RGB(255, 255, 255));
     EXPECT_EQ(cells.GetBold(), 1);
+}
+
+namespace {
+// What a shape's picture shows: transparent pixels, and opaque pixels near a colour.
+struct DeckPictureLook {
+    int transparent = 0;
+    int opaque = 0;
+    int near = 0;  // opaque pixels near the colour asked for
+};
+
+DeckPictureLook DeckLookOf(const CString& path, COLORREF colour) {
+    DeckPictureLook look;
+    CxImage image(path, CXIMAGE_FORMAT_PNG);
+    EXPECT_TRUE(image.IsValid()) << path.ToUtf8();
+    EXPECT_TRUE(image.AlphaIsValid()) << path.ToUtf8();
+    for (long y = 0; y < static_cast<long>(image.GetHeight()); ++y) {
+        for (long x = 0; x < static_cast<long>(image.GetWidth()); ++x) {
+            const RGBQUAD q = image.GetPixelColor(x, y, true);
+            if (q.rgbReserved < 16) {
+                ++look.transparent;
+                continue;
+            }
+            ++look.opaque;
+            auto d = [](int a, int b) { return std::abs(a - b) <= 40; };
+            if (d(q.rgbRed, GetRValue(colour)) && d(q.rgbGreen, GetGValue(colour)) && d(q.rgbBlue, GetBValue(colour))) {
+                ++look.near;
+            }
+        }
+    }
+    return look;
+}
+
+RGBQUAD DeckPixelAt(const CString& path, double fx, double fy) {
+    CxImage image(path, CXIMAGE_FORMAT_PNG);
+    return image.GetPixelColor(static_cast<long>(fx * image.GetWidth()), static_cast<long>(fy * image.GetHeight()), true);
+}
+} // namespace
+
+TEST_F(DeckImportTest, ShapesComeInDrawnAloneInTheSlidesOrderWithTheirTextAsAlternativeText) {
+    DECK_FIXTURE(path, "shapes.pptx");
+    CPPT2KVDirect importer(&doc);
+    importer.ImportPresentation(CString(path), nullptr);
+    EXPECT_TRUE(Messages().empty());
+    ASSERT_EQ(importer.m_screens.size(), 4u);
+    auto pictureAt = [&](int screen, std::size_t index) {
+        const std::vector<CComponentBase*> objects = Objects(importer.m_screens[screen]);
+        return index < objects.size() ? dynamic_cast<CComponentImage*>(objects[index]) : nullptr;
+    };
+    const COLORREF green = RGB(30, 160, 30);
+    const COLORREF red = RGB(255, 0, 0);
+    const COLORREF blue = RGB(0, 0, 255);
+
+    // The rounded rectangle over the photo: its corners transparent, nothing of the photo in it,
+    // its words as the picture's alternative text; the photo beneath it in z-order.
+    EXPECT_EQ(TypeCodes(*importer.m_screens[0]), (std::vector<int>{kv::kImage, kv::kImage, kv::kImage}));
+    CComponentImage* photo = pictureAt(0, 1);
+    CComponentImage* button = pictureAt(0, 2);
+    ASSERT_TRUE(photo && button);
+    EXPECT_TRUE(photo->GetAltText().IsEmpty());
+    EXPECT_EQ(button->GetAltText().ToUtf8(), "Press here");
+    EXPECT_EQ(button->GetRect(), CRect(150 + 144, 150 + 70, 310 + 144, 210 + 70));
+    EXPECT_EQ(kv::GetImageFileSize(button->GetImageFile()), CSize(160, 60));
+    const DeckPictureLook buttonLook = DeckLookOf(button->GetImageFile(), green);
+    EXPECT_GT(buttonLook.transparent, 0);
+    EXPECT_EQ(buttonLook.near, 0);
+    EXPECT_EQ(DeckPixelAt(button->GetImageFile(), 0, 0).rgbReserved, 0);
+    EXPECT_EQ(DeckLookOf(button->GetImageFile(), blue).near > buttonLook.opaque / 2, true);
+
+    // Two overlapping ellipses: each drawn alone (no blue in the red one), red first.
+    CComponentImage* first = pictureAt(1, 1);
+    CComponentImage* second = pictureAt(1, 2);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->GetRect().left, 100 + 144);
+    EXPECT_EQ(second->GetRect().left, 200 + 144);
+    const DeckPictureLook redLook = DeckLookOf(first->GetImageFile(), blue);
+    EXPECT_GT(redLook.transparent, 0);
+    EXPECT_EQ(redLook.near, 0);
+    EXPECT_GT(DeckLookOf(first->GetImageFile(), red).near, redLook.opaque / 2);
+    EXPECT_EQ(DeckLookOf(second->GetImageFile(), red).near, 0);
+    EXPECT_TRUE(first->GetAltText().IsEmpty());
+
+    // The gradient drawn as a gradient: red at the left, blue at the right.
+    CComponentImage* gradient = pictureAt(2, 1);
+    ASSERT_NE(gradient, nullptr);
+    const RGBQUAD left = DeckPixelAt(gradient->GetImageFile(), 0.1, 0.5);
+    const RGBQUAD right = DeckPixelAt(gradient->GetImageFile(), 0.9, 0.5);
+    EXPECT_GT(left.rgbRed, left.rgbBlue + 100);
+    EXPECT_GT(right.rgbBlue, right.rgbRed + 100);
+
+    // The table held in a placeholder is a table.
+    const std::vector<CComponentBase*> four = Objects(importer.m_screens[3]);
+    ASSERT_EQ(four.size(), 2u);
+    auto* table = dynamic_cast<CComponentTextbox2*>(four[1]);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->GetControl().GetCellText(1, 1, 1).ToUtf8(), "North");
+    EXPECT_EQ(table->GetControl().GetCellText(1, 2, 2).ToUtf8(), "West");
+}
+
+TEST_F(DeckImportTest, OneLibreOfficeDrawsEveryDeckOfAnImportAndItsTimeIsShown) {
+    DECK_FIXTURE(path, "shapes-bench.pptx");
+    DECK_FIXTURE(small, "shapes.pptx");
+    // A stand-in soffice that notes each start and runs the real one.
+    kvtest::TempDir dir;
+    const std::string log = dir / "starts.log";
+    const std::string wrapper = dir / "soffice";
+    {
+        std::ofstream script(wrapper);
+        script << "#!/bin/sh\necho start >> '" << log << "'\nexec '" << kv::office::LibreOfficeService::FindProgram().ToUtf8()
+               << "' \"$@\"\n";
+    }
+    std::filesystem::permissions(wrapper, std::filesystem::perms::owner_all);
+    const char* own = std::getenv("KV_SOFFICE");
+    const std::string saved = own != nullptr ? own : "";
+    setenv("KV_SOFFICE", wrapper.c_str(), 1);
+    kv::import::DeckImporters* before = kv::import::SetDeckImporters(&kv::import::TheDirectDeckImporters());
+    // A 30-slide deck and a 4-slide one in one import.
+    const BOOL imported = ImportTopics({path, small}, TRUE);
+    kv::import::SetDeckImporters(before);
+    if (own != nullptr) {
+        setenv("KV_SOFFICE", saved.c_str(), 1);
+    } else {
+        unsetenv("KV_SOFFICE");
+    }
+    ASSERT_TRUE(imported);
+    std::ifstream in(log);
+    int starts = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++starts;
+    }
+    EXPECT_EQ(starts, 1);
+    int slides = 0;
+    for (CMetaMPage* screen : view.added) {
+        slides += screen->GetName().Left(6) == u"Slide " ? 1 : 0;
+    }
+    EXPECT_EQ(slides, 34);
+    ASSERT_EQ(view.progress.size(), 34u);
+    EXPECT_EQ(view.progress.front().rfind("Slide 1 of 30 imported (LibreOffice: ", 0), 0u) << view.progress.front();
+    EXPECT_EQ(view.progress[29].rfind("Slide 30 of 30 imported (LibreOffice: ", 0), 0u) << view.progress[29];
+    EXPECT_EQ(view.progress.back().rfind("Slide 4 of 4 imported (LibreOffice: ", 0), 0u) << view.progress.back();
+    // Every shape was drawn.
+    for (CMetaMPage* screen : view.added) {
+        if (screen->GetName().Left(6) != u"Slide ") {
+            continue;
+        }
+        for (CComponentBase* object : Objects(screen)) {
+            if (auto* picture = dynamic_cast<CComponentImage*>(object)) {
+                EXPECT_TRUE(std::filesystem::exists(picture->GetImageFile().ToUtf8())) << picture->GetImageFile().ToUtf8();
+            }
+        }
+    }
 }

@@ -34,7 +34,9 @@ public:
         glossary.push_back(term.ToUtf8() + "=" + description.ToUtf8());
     }
 
+    void ShowProgress(const CString& text) override { progress.push_back(text.ToUtf8()); }
     std::vector<CMetaMPage*> added;
+    std::vector<std::string> progress;
     std::vector<std::string> glossary;
     CMetaMPage* current = nullptr;
     int left = 0;

@@ -108,6 +108,7 @@ TEST_F(ImportTest, PicturesOfADocumentGoOntoTheScreensOfTheirText) {
             }
         }
     }
-    // Both pictures stand in the text after the page break: the screen from there takes the first.
-    EXPECT_EQ(placed, (std::vector<std::string>{"layer_src_1.jpg"}));
+    // Both pictures stand in the text after the page break: the screen from there takes the first
+    // into its one slot, the second gets a screen of its own rather than being lost.
+    EXPECT_EQ(placed, (std::vector<std::string>{"layer_src_1.jpg", "layer_src_2.jpg"}));
 }

@@ -285,6 +285,33 @@ TEST_F(PageBuildersTest, TablesGoIntoAFittingSlotOrOntoScreensOfTheirOwn) {
     }
 }
 
+TEST_F(PageBuildersTest, ATableInAControlBoxKeepsEveryCellTextWithOrWithoutTheSourceFonts) {
+    IMPORT_FIXTURE(path, "tables.docx");
+    doc.TemplateType = 1;
+    doc.GraphicSize = 2;
+    doc.KeepClassicTextboxes = 0;
+    for (const int sourceFonts : {0, 1}) {
+        SCOPED_TRACE(sourceFonts);
+        while (!doc.Screens.IsEmpty()) {
+            delete doc.Screens.RemoveHead();
+        }
+        doc.UseSourceDocumentFonts = sourceFonts;
+        ASSERT_TRUE(ImportTopics({path}, FALSE));
+        std::string texts;
+        for (POSITION pos = doc.Screens.GetHeadPosition(); pos != nullptr;) {
+            texts += ScreenText(doc.Screens.GetNext(pos)) + "|";
+        }
+        for (const auto& [rows, columns] : {std::pair{4, 3}, std::pair{5, 3}, std::pair{4, 4}}) {
+            for (int r = 1; r <= rows; ++r) {
+                for (int c = 1; c <= columns; ++c) {
+                    const std::string cell = "R" + std::to_string(r) + "C" + std::to_string(c);
+                    EXPECT_NE(texts.find(cell), std::string::npos) << rows << "x" << columns << " " << cell;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(PageBuildersTest, TheFirstTableOfADocumentGetsItsOwnScreen) {
     IMPORT_FIXTURE(path, "firsttable.docx");
     doc.TemplateType = 1;

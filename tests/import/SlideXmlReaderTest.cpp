@@ -88,10 +88,24 @@ TEST_F(SlideXmlReaderTest, EmptyBrokenAndOrphanedInput) {
 
 TEST_F(SlideXmlReaderTest, IntegersAreTheLeadingWholeNumber) {
     const std::pair<const char16_t*, long> cases[] = {{u"122.375", 122}, {u"122,375", 122}, {u"-3.5", -3},
-                                                      {u"  +7px", 7},   {u"abc", 0},        {u"", 0}};
+                                                      {u"  +7px", 7},   {u"abc", 0},        {u"", 0},
+                                                      // Too many digits stay at the bound, either sign.
+                                                      {u"2147483647", 2147483647L},
+                                                      {u"2147483648", 2147483647L},
+                                                      {u"55555555555555555520", 2147483647L},
+                                                      {u"-99999999999999999999999999.5", -2147483647L},
+                                                      {u"9223372036854775808", 2147483647L}};
     for (const auto& [text, value] : cases) {
         EXPECT_EQ(SlideXmlLeadingInteger(text), value) << CString(text).ToUtf8();
     }
+    // A rectangle of such numbers is read with its values at the bound of positions (points).
+    const std::unique_ptr<DocumentFromXML> d = ReadSlideXmlBytes(
+        "<doc><page><object><rect><left>-55555555555555555520</left><top>55555555555555555520</top>"
+        "<width>1</width><height>2</height></rect></object></page></doc>");
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->m_pages.size(), 1u);
+    ASSERT_EQ(d->m_pages[0]->m_objects.size(), 1u);
+    EXPECT_EQ(d->m_pages[0]->m_objects[0]->m_rect, CRect(-(1 << 20), 1 << 20, -(1 << 20) + 1, (1 << 20) + 2));
 }
 
 TEST_F(SlideXmlReaderTest, TheGoldenFileReadsBack) {

@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
+#include <vector>
 
 namespace {
 // A kind whose record is the frame alone; the 60-pixel rule applies as its code says.
@@ -130,6 +132,36 @@ TEST(ComponentBase, SaveToFileWritesTheRecordAlone) {
     EXPECT_EQ(kvtest::ReadBytes(dir / "one.bin"), std::string("\x07\0\0\0", 4) + Rect16(1, 2, 3, 4));
     EXPECT_FALSE(object.SaveToFile(CString(dir / "missing/one.bin")));
     EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+}
+
+// A store that fails half way, by the archive's exception or any other: the file that was there
+// stays as it was and no part of a new one is left.
+TEST(ComponentBase, AStoreThatThrowsLeavesNoPartialFile) {
+    class FailingStore : public FrameOnly {
+    public:
+        bool standard = false;
+        void SerializeComponent(CArchive& ar) override {
+            StoreFrame(ar);
+            ar << CString(std::u16string(20000, u'x'));
+            if (standard) {
+                throw std::runtime_error("store failed");
+            }
+            AfxThrowArchiveException(CArchiveException::genericException, ar.GetFilePath());
+        }
+    };
+    kvtest::TempDir dir;
+    const std::string kept = dir.Write("kept.bin", "the previous object");
+    FailingStore object;
+    EXPECT_FALSE(object.SaveToFile(CString::FromUtf8(kept)));
+    EXPECT_FALSE(object.SaveToFile(CString(dir / "new.bin")));
+    object.standard = true;
+    EXPECT_THROW(object.SaveToFile(CString(dir / "new.bin")), std::runtime_error);
+    EXPECT_EQ(kvtest::ReadBytes(kept), "the previous object");
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+        names.push_back(e.path().filename().string());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"kept.bin"});
 }
 
 TEST(ComponentBase, MediaRootFollowsTheMediaBesideArchiveFlag) {

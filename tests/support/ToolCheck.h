@@ -19,12 +19,12 @@ inline bool InCi() {
 // Ends the test when reason is not empty: a failure under CI=true, a skip elsewhere.
 #define KV_REQUIRE_OR_SKIP(reason)                                                                 \
     do {                                                                                           \
-        const std::string why_ = (reason);                                                         \
-        if (!why_.empty()) {                                                                       \
+        const std::string kvSkipReason_ = (reason);                                                         \
+        if (!kvSkipReason_.empty()) {                                                                       \
             if (kvtest::InCi()) {                                                                  \
-                FAIL() << why_ << " (scripts/install-deps.sh installs what the tests need)";       \
+                FAIL() << kvSkipReason_ << " (scripts/install-deps.sh installs what the tests need)";       \
             }                                                                                      \
-            GTEST_SKIP() << why_;                                                                  \
+            GTEST_SKIP() << kvSkipReason_;                                                                  \
         }                                                                                          \
     } while (0)
 

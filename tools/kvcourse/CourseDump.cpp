@@ -10,7 +10,7 @@
 #include <vector>
 
 namespace kv {
-class SettingsCapture::Observer : public FieldStreamObserver {
+class SettingsCapture::Observer final : public FieldStreamObserver {
 public:
     void StreamStarted() override { values.clear(); }
     void FieldValue(const CString& text) override { values.push_back(text); }

@@ -37,6 +37,7 @@
 #include "platform/base/MessageBox.h"
 #include "platform/base/Process.h"
 #include "platform/base/Registry.h"
+#include "platform/ui/CommandGuard.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/CommandLineInfo.h"
 #include "platform/ui/DocTemplate.h"
@@ -106,10 +107,38 @@ void CKestrovaApp::InstallCourseServices() {
     InstallSpellCheckWindow();
     kv::importview::InstallImportServices();
     kv::importview::SetStepViewSwitch([this](bool edit) { SwitchAndUpdateBars(edit ? 2 : 1); });
+    kv::ui::SetCommandGuardHooks({[this] { return CourseMayHaveChanged(); },
+                                  [this](const CString& what, bool before) { OnCommandFailed(what, before); }});
     kv::richtext::SetCourseRightToLeftQuery([this] {
         CKestrovaDocument* document = GetCourseDocument();
         return document != nullptr && document->Course().RightToLeft == 1;
     });
+}
+
+bool CKestrovaApp::CourseMayHaveChanged() const {
+    CKestrovaDocument* document = GetCourseDocument();
+    return document != nullptr && document->Course().IsModified();
+}
+
+// A command that threw: a course that may have changed is saved as a recovery copy before
+// anything else, then the author is told; the program goes on.
+void CKestrovaApp::OnCommandFailed(const CString& what, bool modifiedBefore) {
+    CString text;
+    if (!modifiedBefore && !CourseMayHaveChanged()) {
+        text.Format(u"The command could not be completed: %s; the course is unchanged.", what);
+    } else if (CKestrovaDocument* document = GetCourseDocument()) {
+        const CString copy = document->Course().SaveRecoveryCopy(kv::GetUserProgramFolder() + u"/Recovery");
+        if (copy.IsEmpty()) {
+            text.Format(u"The command could not be completed: %s; the course may have changed and no recovery "
+                        u"copy could be saved.", what);
+        } else {
+            text.Format(u"The command could not be completed: %s; the course may have changed. A recovery copy "
+                        u"was saved as\n%s", what, copy);
+        }
+    } else {
+        text.Format(u"The command could not be completed: %s.", what);
+    }
+    AfxMessageBox(text, MB_OK | MB_ICONSTOP);
 }
 
 BOOL CKestrovaApp::InitInstance() {
@@ -247,6 +276,7 @@ int CKestrovaApp::ExitInstance() {
     RemoveShellServices();
     kv::importview::RemoveImportServices();
     kv::app::RemoveEditorFrameLink();
+    kv::ui::SetCommandGuardHooks({});
     const int code = CWinAppEx::ExitInstance();
     // A start-up that ended without a window to show is a failure for whoever started the program.
     return m_bStartedUp ? code : 1;

@@ -42,6 +42,10 @@ public:
     CView* SwitchView(int index);
     CMainFrame* GetMainFrame() const;
     CKestrovaDocument* GetCourseDocument() const;
+    // Whether the open course holds unsaved changes.
+    bool CourseMayHaveChanged() const;
+    // Reports a command that threw, after saving a recovery copy where the course may have changed.
+    void OnCommandFailed(const CString& what, bool modifiedBefore);
     // The per-process temporary folder under the per-user folder.
     CString GetProcessTempFolder() const;
     // Step 12 of start-up: makes sure the program's registry key exists.

@@ -39,6 +39,7 @@ std::vector<std::pair<CString, int>> HelpScreenChoices(const CKestrovaDoc& doc,
 // The shared frame: the course, a white brush and the refresh the page calls.
 class CButtonPanel : public CDialog {
 public:
+    using CDialog::Create;
     explicit CButtonPanel(UINT templateId);
     CKestrovaDoc* m_pDoc = nullptr;
     // Shows the course's settings and enables the controls.

@@ -1,6 +1,6 @@
 #include "dialogs/controls/AudioPlay.h"
 
-CAudioPlay::CAudioPlay(CWnd* parent, const char* sinkElement) : m_parent(parent), m_player(sinkElement) {
+CAudioPlay::CAudioPlay(CWnd* parent, const char* sinkElement) : m_player(sinkElement) {
     if (parent && parent->m_hWnd) {
         m_control.CreateEx(0, nullptr, u"Audio player", WS_CHILD, CRect(0, 0, 0, 0), parent, 1);
     }

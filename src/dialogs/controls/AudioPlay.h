@@ -19,6 +19,5 @@ public:
 private:
     CString m_fileName;
     CWnd m_control;
-    CWnd* m_parent;
     kv::media::SoundPlayer m_player;
 };

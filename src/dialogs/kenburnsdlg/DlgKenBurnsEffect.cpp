@@ -107,8 +107,8 @@ const char16_t* const kOptionsHelp[] = {
     u"Time to complete animation (seconds)\nThe number of seconds the animation is to take to complete.",
     u"Time to wait before starting (seconds)\nHow many seconds to wait (delay) before starting the animation.\n\n",
     u"User mouse click starts animation\nThe animation will not begin until the user clicks on the image.\n\n",
-    u"Image title text\nThis is a HTML image attribute and offers advisory information about the image. Often "
-    u"browsers display this information as a tool tip over the image.\n\n",
+    (u"Image title text\nThis is a HTML image attribute and offers advisory information about the image. Often "
+     u"browsers display this information as a tool tip over the image.\n\n"),
 };
 const char16_t* const kPanningHelp[] = {
     u"Panning\n-------\n\n",

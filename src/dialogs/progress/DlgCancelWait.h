@@ -11,6 +11,7 @@ constexpr int IDC_CANCEL_WAIT_TEXT = 1761;
 
 class CDlgCancelWait : public CDialog {
 public:
+    using CDialog::Create;
     CDlgCancelWait() = default;
 
     // Only a text stored before Create is shown.

@@ -10,6 +10,7 @@ constexpr int IDC_LONG_WAIT_TEXT = 1561;
 
 class CDlgLongWait : public CDialog {
 public:
+    using CDialog::Create;
     explicit CDlgLongWait(CWnd* pOwner = nullptr);
 
     // Only a text stored before Create is shown.

@@ -15,10 +15,17 @@ void ComposeLoadedPart(CComponentComposeImage& part) {
 }
 } // namespace
 
+void InstallTopicButtonConversion() {
+    ScreenFurnitureMakers makers = GetScreenFurnitureMakers();
+    makers.TopicButton = &ConvertTopicButton;
+    SetScreenFurnitureMakers(makers);
+}
+
 void InstallDocumentBuilders() {
     ScreenFurnitureMakers makers;
     makers.QuestionPanels = &AddQuestionPanelPlaceholders;
     makers.ActivityHeading = &AddActivityComposeImage;
+    makers.TopicButton = &ConvertTopicButton;
     SetScreenFurnitureMakers(makers);
     SetComposePartRenderer(&ComposeLoadedPart);
 }

@@ -129,7 +129,7 @@ void SpellCheckProject(CKestrovaDoc& doc) {
             break;
         }
     }
-    AfxMessageBox(CString(kDone));
+    AfxMessageBox(CString(kDone), MB_OK | MB_ICONINFORMATION);
 }
 
 void SpellCheckThisPage(CKestrovaDoc& doc) {
@@ -147,6 +147,6 @@ void SpellCheckThisPage(CKestrovaDoc& doc) {
         std::vector<std::unique_ptr<SpellText>> texts = CollectSpellTexts(*screen);
         CheckTexts(doc, *screen, texts, checker, *prompt);
     }
-    AfxMessageBox(CString(kDone));
+    AfxMessageBox(CString(kDone), MB_OK | MB_ICONINFORMATION);
 }
 } // namespace kv::checks

@@ -7,7 +7,9 @@ namespace kv::editor {
 namespace {
 constexpr int kCsvMaxFields = 15; // after the type
 
-bool CsvIsValidUtf8(std::string_view s) {
+} // namespace
+
+bool IsValidUtf8Text(std::string_view s) {
     size_t i = 0;
     while (i < s.size()) {
         const auto c = static_cast<unsigned char>(s[i]);
@@ -47,6 +49,7 @@ bool CsvIsValidUtf8(std::string_view s) {
     return true;
 }
 
+namespace {
 const char16_t* CsvShortMessage(CsvQuestionKind kind) {
     switch (kind) {
     case CsvQuestionKind::CompleteParagraph: return u"Insufficient data for Complete Paragraph question.";
@@ -77,10 +80,10 @@ bool CsvKindOf(CString type, CsvQuestionKind& kind) {
 }
 } // namespace
 
-std::vector<CString> SplitCsvFields(const CString& line) {
+std::vector<CString> SplitCsvFields(const CString& line, size_t maxFields) {
     std::vector<CString> fields;
     int start = 0;
-    for (;;) {
+    while (fields.size() < maxFields) {
         const int comma = line.Find(u',', start);
         CString field = comma < 0 ? line.Mid(start) : line.Mid(start, comma - start);
         field.Trim();
@@ -102,77 +105,81 @@ CString DecodeCsvBytes(std::string_view bytes) {
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
         bytes.remove_prefix(3);
     }
-    if (CsvIsValidUtf8(bytes)) {
+    if (IsValidUtf8Text(bytes)) {
         return CString::FromUtf8(bytes);
     }
     return kv::AnsiToString(bytes);
 }
 
+std::optional<CsvEntry> CsvQuestionLines::Take(CString line) {
+    line.TrimRight(u'\r');
+    if (!line.IsEmpty() && line[0] == u'#') {
+        return std::nullopt;
+    }
+    std::vector<CString> f = SplitCsvFields(line, kCsvMaxFields + 1);
+    if (f.empty()) {
+        return std::nullopt;
+    }
+    const int count = static_cast<int>(f.size()) - 1;
+    CsvQuestionKind kind{};
+    if (!CsvKindOf(f[0], kind)) {
+        if (m_toldInvalid) {
+            return std::nullopt;
+        }
+        m_toldInvalid = true;
+        return CsvEntry{.message = u"Invalid data in CSV file."};
+    }
+    const bool choice = kind == CsvQuestionKind::MultipleChoice || kind == CsvQuestionKind::TrueFalse;
+    if (count < (choice ? 6 : 5)) {
+        return CsvEntry{.message = CsvShortMessage(kind)};
+    }
+    f.resize(kCsvMaxFields + 1);
+    CsvEntry entry;
+    CsvQuestion& q = entry.question;
+    q.kind = kind;
+    q.instruction = f[1];
+    q.correctFeedback = f[2];
+    q.wrongFeedback = f[3];
+    q.text = f[4];
+    CString answer = f[5];
+    answer.MakeUpper();
+    if (q.kind == CsvQuestionKind::MultipleChoice) {
+        q.text = f[1];
+        q.oneAnswer = f[4] == u"1";
+        for (int i = 0; i < 5; ++i) {
+            q.correct[static_cast<size_t>(i)] = answer.Find(static_cast<char16_t>(u'A' + i)) >= 0;
+            q.options[static_cast<size_t>(i)] = f[static_cast<size_t>(6 + i)];
+        }
+    } else if (q.kind == CsvQuestionKind::TrueFalse) {
+        if (answer.Find(u'A') >= 0) {
+            q.correct[0] = TRUE;
+        } else if (answer.Find(u'B') >= 0) {
+            q.correct[1] = TRUE;
+        }
+        q.options[0] = f[6];
+        q.options[1] = f[7];
+    } else {
+        for (int i = 0; i < 10; ++i) {
+            q.words[static_cast<size_t>(i)] = f[static_cast<size_t>(5 + i)];
+        }
+    }
+    entry.isQuestion = true;
+    return entry;
+}
+
 std::vector<CsvEntry> ReadCsvQuestions(const CString& text) {
     std::vector<CsvEntry> entries;
-    bool toldInvalid = false;
+    CsvQuestionLines lines;
     int start = 0;
     while (start <= text.GetLength()) {
         int end = text.Find(u'\n', start);
         if (end < 0) {
             end = text.GetLength();
         }
-        CString line = text.Mid(start, end - start);
+        if (std::optional<CsvEntry> entry = lines.Take(text.Mid(start, end - start))) {
+            entries.push_back(std::move(*entry));
+        }
         start = end + 1;
-        line.TrimRight(u'\r');
-        if (!line.IsEmpty() && line[0] == u'#') {
-            continue;
-        }
-        std::vector<CString> f = SplitCsvFields(line);
-        if (f.empty()) {
-            continue;
-        }
-        const int count = static_cast<int>(f.size()) - 1;
-        f.resize(kCsvMaxFields + 1);
-        CsvEntry entry;
-        CsvQuestion& q = entry.question;
-        if (!CsvKindOf(f[0], q.kind)) {
-            if (!toldInvalid) {
-                toldInvalid = true;
-                entry.message = u"Invalid data in CSV file.";
-                entries.push_back(entry);
-            }
-            continue;
-        }
-        const bool choice = q.kind == CsvQuestionKind::MultipleChoice || q.kind == CsvQuestionKind::TrueFalse;
-        if (count < (choice ? 6 : 5)) {
-            entry.message = CsvShortMessage(q.kind);
-            entries.push_back(entry);
-            continue;
-        }
-        q.instruction = f[1];
-        q.correctFeedback = f[2];
-        q.wrongFeedback = f[3];
-        q.text = f[4];
-        CString answer = f[5];
-        answer.MakeUpper();
-        if (q.kind == CsvQuestionKind::MultipleChoice) {
-            q.text = f[1];
-            q.oneAnswer = f[4] == u"1";
-            for (int i = 0; i < 5; ++i) {
-                q.correct[static_cast<size_t>(i)] = answer.Find(static_cast<char16_t>(u'A' + i)) >= 0;
-                q.options[static_cast<size_t>(i)] = f[static_cast<size_t>(6 + i)];
-            }
-        } else if (q.kind == CsvQuestionKind::TrueFalse) {
-            if (answer.Find(u'A') >= 0) {
-                q.correct[0] = TRUE;
-            } else if (answer.Find(u'B') >= 0) {
-                q.correct[1] = TRUE;
-            }
-            q.options[0] = f[6];
-            q.options[1] = f[7];
-        } else {
-            for (int i = 0; i < 10; ++i) {
-                q.words[static_cast<size_t>(i)] = f[static_cast<size_t>(5 + i)];
-            }
-        }
-        entry.isQuestion = true;
-        entries.push_back(entry);
     }
     return entries;
 }

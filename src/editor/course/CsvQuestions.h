@@ -5,6 +5,8 @@
 #include "platform/base/CString.h"
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -33,8 +35,12 @@ struct CsvEntry {
 };
 
 // The fields of one line: cut at every comma, each trimmed, "&#44;" a comma and "&#10;" a line
-// feed; empty fields keep their places, empty fields at the end are dropped.
-std::vector<CString> SplitCsvFields(const CString& line);
+// feed; empty fields keep their places, empty fields at the end are dropped. No more than
+// maxFields are taken (the rest of the line is not looked at).
+std::vector<CString> SplitCsvFields(const CString& line, size_t maxFields = SIZE_MAX);
+
+// Whether the bytes are valid UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
+bool IsValidUtf8Text(std::string_view bytes);
 
 // The file's bytes as text: UTF-8 (a byte-order mark skipped) when they are valid UTF-8, else
 // Windows-1252.
@@ -44,5 +50,16 @@ CString DecodeCsvBytes(std::string_view bytes);
 // describes, "Insufficient data for ... question." when it is too short, or, for the first line of
 // an unknown type only, "Invalid data in CSV file." (later unknown lines give nothing).
 std::vector<CsvEntry> ReadCsvQuestions(const CString& text);
+
+// ReadCsvQuestions a line at a time, for a file read as a stream.
+class CsvQuestionLines {
+public:
+    // The entry of one line (its "\n" taken off, a "\r" before it may stay), or nothing for a line
+    // that gives none.
+    std::optional<CsvEntry> Take(CString line);
+
+private:
+    bool m_toldInvalid = false;
+};
 
 } // namespace kv::editor

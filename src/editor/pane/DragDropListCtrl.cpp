@@ -11,6 +11,7 @@
 using namespace kv::editor;
 
 BEGIN_MESSAGE_MAP(CDragDropListCtrl, CListCtrl)
+    ON_WM_PAINT()
     ON_NOTIFY_REFLECT(LVN_BEGINDRAG, &CDragDropListCtrl::OnBeginDrag)
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONUP()
@@ -24,6 +25,18 @@ END_MESSAGE_MAP()
 
 CDragDropListCtrl::CDragDropListCtrl() {
     LoadDropCursors(m_hArrow, m_hNoDrop, m_hDropInto, m_hDropAfter);
+}
+
+void CDragDropListCtrl::OnPaint() {
+    if (m_pane != nullptr) {
+        // The thumbnails in view and a few after them.
+        constexpr int kAhead = 4;
+        int first = 0;
+        int last = -1;
+        GetShownRange(first, last);
+        m_pane->RenderSeenThumbs(first, last + kAhead);
+    }
+    Default();
 }
 
 CDragDropListCtrl::~CDragDropListCtrl() {

@@ -36,6 +36,8 @@ public:
     HCURSOR m_hDropAfter = nullptr;
 
 protected:
+    // Draws the thumbnails coming into view that are not drawn yet, then the list.
+    afx_msg void OnPaint();
     afx_msg void OnBeginDrag(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);

@@ -2,7 +2,6 @@
 
 #include "shell/CoursePage.h"
 #include "dialogs/options/SmallDialogs.h"
-#include "dialogs/progress/DlgProgress.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
@@ -618,43 +617,95 @@ BOOL LeftPane::RenderPictures(CMetaMPage* screen, CBitmap& small, CBitmap& large
 
 void LeftPane::BuildThumbnails() {
     CreateThumbImageLists();
+    m_thumbPending.clear();
     CKestrovaDoc* doc = Document();
     CDragDropListCtrl* list = ThumbList();
     if (doc == nullptr || list == nullptr || CountAllScreens(*doc) == 0) {
         return;
     }
-    CDlgProgress progress;
-    progress.SetRange(0, CountAllScreens(*doc));
-    progress.Open(m_host.MainWindow());
-    CanvasRenderer* renderer = m_host.Renderer();
+    // Every screen gets its item now and an empty image slot; its pictures are drawn into the slot
+    // when the item is first seen, so opening a course reads no screen that is not shown.
+    const std::vector<CMetaMPage*> screens = ThumbnailScreens(*doc);
+    const int base = m_thumbsPage->m_thumbImages.GetImageCount();
+    const int total = base + static_cast<int>(screens.size());
+    m_thumbsPage->m_thumbImages.SetImageCount(static_cast<UINT>(total));
+    m_thumbsPage->m_largeImages.SetImageCount(static_cast<UINT>(total));
+    m_thumbPending.assign(static_cast<std::size_t>(total), false);
     int position = 0;
     list->SetRedraw(FALSE);
-    for (CMetaMPage* screen : ThumbnailScreens(*doc)) {
-        CString status;
-        status.Format(u"Building thumbnail: %s", screen->GetName());
-        progress.SetStatusText(status);
-        if (renderer != nullptr) {
-            renderer->SetShownComponents(*screen);
-        }
-        CBitmap small;
-        CBitmap large;
-        if (!RenderPictures(screen, small, large)) {
-            const CSize s = SmallThumbSize(GetCoursePageWidth(), GetCoursePageHeight());
-            const CSize l = LargeThumbSize(GetCoursePageWidth(), GetCoursePageHeight());
-            small.CreateBitmap(s.cx, s.cy, 1, 32, nullptr);
-            large.CreateBitmap(l.cx, l.cy, 1, 32, nullptr);
-        }
-        const int image = m_thumbsPage->m_thumbImages.Add(&small, static_cast<CBitmap*>(nullptr));
+    for (CMetaMPage* screen : screens) {
+        const int image = base + position;
         screen->SetIndex(image);
-        m_thumbsPage->m_largeImages.Add(&large, static_cast<CBitmap*>(nullptr));
+        m_thumbPending[static_cast<std::size_t>(image)] = true;
         const int at = list->InsertItem(LVIF_TEXT | LVIF_IMAGE, position, screen->GetOutlineKey(), 0, 0, image, 0);
         list->SetItemData(at, reinterpret_cast<DWORD_PTR>(screen));
         ++position;
-        progress.StepIt();
     }
     list->SetRedraw(TRUE);
-    progress.Close();
     LabelThumbs();
+}
+
+bool LeftPane::IsPending(int image) const {
+    return image >= 0 && static_cast<std::size_t>(image) < m_thumbPending.size() &&
+           m_thumbPending[static_cast<std::size_t>(image)];
+}
+
+int LeftPane::ImageAt(int position) {
+    CDragDropListCtrl* list = ThumbList();
+    if (list == nullptr || position < 0 || position >= list->GetItemCount()) {
+        return -1;
+    }
+    LVITEM item;
+    item.mask = LVIF_IMAGE;
+    item.iItem = position;
+    return list->GetItem(&item) ? item.iImage : -1;
+}
+
+void LeftPane::RenderThumbAt(int position) {
+    CDragDropListCtrl* list = ThumbList();
+    const int image = ImageAt(position);
+    if (!IsPending(image)) {
+        return;
+    }
+    m_thumbPending[static_cast<std::size_t>(image)] = false;
+    CMetaMPage* screen = list->ScreenAt(position);
+    CBitmap small;
+    CBitmap large;
+    if (screen != nullptr && RenderPictures(screen, small, large)) {
+        if (CImageList* images = list->GetImageList(LVSIL_NORMAL)) {
+            images->Replace(image, &small, nullptr);
+        }
+        m_thumbsPage->m_largeImages.Replace(image, &large, nullptr);
+    }
+}
+
+void LeftPane::RenderSeenThumbs(int first, int last) {
+    CDragDropListCtrl* list = ThumbList();
+    if (list == nullptr) {
+        return;
+    }
+    last = std::min(last, list->GetItemCount() - 1);
+    for (int i = std::max(first, 0); i <= last; ++i) {
+        RenderThumbAt(i);
+    }
+}
+
+void LeftPane::RenderThumbImage(int image) {
+    CDragDropListCtrl* list = ThumbList();
+    if (list == nullptr || !IsPending(image)) {
+        return;
+    }
+    for (int i = 0; i < list->GetItemCount(); ++i) {
+        if (ImageAt(i) == image) {
+            RenderThumbAt(i);
+            return;
+        }
+    }
+}
+
+bool LeftPane::IsThumbDrawn(int position) {
+    const int image = ImageAt(position);
+    return image >= 0 && !IsPending(image);
 }
 
 void LeftPane::DeleteAllThumbItems() {
@@ -735,6 +786,9 @@ void LeftPane::ReplaceThumbImages(int position, CBitmap& small, CBitmap& large) 
     item.mask = LVIF_IMAGE;
     item.iItem = position;
     list->GetItem(&item);
+    if (IsPending(item.iImage)) {
+        m_thumbPending[static_cast<std::size_t>(item.iImage)] = false;
+    }
     if (CImageList* images = list->GetImageList(LVSIL_NORMAL)) {
         images->Replace(item.iImage, &small, nullptr);
     }

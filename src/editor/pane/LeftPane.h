@@ -11,6 +11,7 @@
 #include "platform/base/Geometry.h"
 
 #include <memory>
+#include <vector>
 
 class CDragDropListCtrl;
 class CDragDropTreeCtrl;
@@ -102,6 +103,12 @@ public:
     int SelectThumbByCaption(const CString& text);
     void UpdateCurrentThumb();
     void UpdateThumb(CMetaMPage* screen);
+    // A thumbnail is drawn when first seen and kept until its screen changes: these draw the ones
+    // of list items first to last, or of one image, that are not drawn yet.
+    void RenderSeenThumbs(int first, int last);
+    void RenderThumbImage(int image);
+    // Whether the thumbnail of the list item is drawn.
+    bool IsThumbDrawn(int position);
     CImageList* GetThumbImageList(int kind);
     CImageList* LargeImageList();
     void LabelThumbs();
@@ -122,6 +129,9 @@ private:
     // Renders a screen (null: what the canvas shows) into the two thumbnail pictures.
     BOOL RenderPictures(CMetaMPage* screen, CBitmap& small, CBitmap& large);
     void ReplaceThumbImages(int position, CBitmap& small, CBitmap& large);
+    void RenderThumbAt(int position);
+    int ImageAt(int position);
+    bool IsPending(int image) const;
     // Adds a folder made by the document as the last top-level item.
     void AddTopLevelFolder(CMetaMPage* folder);
 
@@ -134,5 +144,7 @@ private:
     std::unique_ptr<CPropPageThumbs> m_ownedThumbsPage;
     CPropPageTree* m_treePage;
     CPropPageThumbs* m_thumbsPage;
+    // By image: a blank stands in until the thumbnail is first seen.
+    std::vector<bool> m_thumbPending;
 };
 } // namespace kv::editor

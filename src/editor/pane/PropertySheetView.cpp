@@ -1,6 +1,7 @@
 #include "editor/pane/PropertySheetView.h"
 
 #include "editor/pane/DragDropTreeCtrl.h"
+#include "platform/gfx/SysColors.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Messages.h"

@@ -13,6 +13,8 @@
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/WindowStyles.h"
+#include "qeditors/QuestionPanel.h"
+#include "questions/ComponentQuestion.h"
 #include "richtext/RichEditCtrlEx.h"
 
 #include <algorithm>
@@ -63,6 +65,13 @@ std::vector<kv::editor::SearchText> CollectSearchTexts(CMetaMPage* screen) {
             for (const auto& cell : table->GetCells()) {
                 add(&cell->Edit(), false);
             }
+        } else if (auto* question = dynamic_cast<CComponentQuestion*>(c)) {
+            // A question's texts are the rich edits of its panel, which it has while it is shown.
+            if (auto* panel = dynamic_cast<CQuestionPanel*>(question->GetPanel())) {
+                for (CRichEditCtrlEx* edit : panel->TextEdits()) {
+                    add(edit != nullptr ? &edit->Model() : nullptr, false);
+                }
+            }
         } else if (auto* text = dynamic_cast<kv::TextControlRole*>(c)) {
             std::vector<CRichEditCtrlEx*> controls;
             text->AppendSpellCheckControls(controls);
@@ -72,6 +81,16 @@ std::vector<kv::editor::SearchText> CollectSearchTexts(CMetaMPage* screen) {
         }
     }
     return texts;
+}
+
+bool HasQuestionWithoutPanel(CMetaMPage* screen) {
+    for (POSITION pos = screen != nullptr ? screen->Components.GetHeadPosition() : nullptr; pos != nullptr;) {
+        auto* question = dynamic_cast<CComponentQuestion*>(screen->Components.GetNext(pos));
+        if (question != nullptr && question->GetPanel() == nullptr) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool ScreenHasSearchText(CMetaMPage* screen) {
@@ -124,19 +143,24 @@ bool CDlgSearchAndReplace::TakeScreenFrom(int index) {
             continue;
         }
         m_nScreenIndex = i;
-        if (m_pView != nullptr && m_pView->GetCurrentPage() != screen) {
-            m_pView->ClearCanvasSelection();
-            if (CMetaMPage* old = m_pView->GetCurrentPage()) {
-                old->HideComponents();
-            }
-            m_pView->SetCurrentPage(screen);
-            screen->ShowComponents();
-            m_pView->RepaintCanvas();
-        }
+        MakeCurrent(screen);
         CollectScreen(screen);
         return true;
     }
     return false;
+}
+
+void CDlgSearchAndReplace::MakeCurrent(CMetaMPage* screen) {
+    if (m_pView == nullptr || screen == nullptr || m_pView->GetCurrentPage() == screen) {
+        return;
+    }
+    m_pView->ClearCanvasSelection();
+    if (CMetaMPage* old = m_pView->GetCurrentPage()) {
+        old->HideComponents();
+    }
+    m_pView->SetCurrentPage(screen);
+    screen->ShowComponents();
+    m_pView->RepaintCanvas();
 }
 
 bool CDlgSearchAndReplace::StartSearch() {
@@ -236,7 +260,12 @@ void CDlgSearchAndReplace::OnReplaceAll() {
     UpdateData(TRUE);
     BeginWaitCursor();
     m_nReplacements = 0;
+    CMetaMPage* const shown = m_pView != nullptr ? m_pView->GetCurrentPage() : nullptr;
     auto replaceIn = [this](CMetaMPage* screen) {
+        // A question's texts are in its panel, which it has only while its screen is shown.
+        if (HasQuestionWithoutPanel(screen)) {
+            MakeCurrent(screen);
+        }
         for (const kv::editor::SearchText& text : CollectSearchTexts(screen)) {
             const int n = kv::editor::ReplaceAllInText(text, m_strFind, m_strReplace, m_bMatchCase != FALSE);
             m_nReplacements += n;
@@ -249,6 +278,8 @@ void CDlgSearchAndReplace::OnReplaceAll() {
         for (POSITION pos = m_pCourse->Screens.GetHeadPosition(); pos != nullptr;) {
             replaceIn(m_pCourse->Screens.GetNext(pos));
         }
+        // Questions keep their panels' texts when their screen is left.
+        MakeCurrent(shown);
     } else if (m_pView != nullptr && m_pView->GetCurrentPage() != nullptr) {
         replaceIn(m_pView->GetCurrentPage());
     }

@@ -49,6 +49,8 @@ private:
     void CollectScreen(CMetaMPage* screen);
     // The next screen of the main list, from index on, that has text; shown in the Edit view.
     bool TakeScreenFrom(int index);
+    // Shows the screen in the Edit view as its current screen.
+    void MakeCurrent(CMetaMPage* screen);
     // The next text; false when the search is over (the dialog may have been ended).
     bool TakeNextText();
     bool StartSearch();

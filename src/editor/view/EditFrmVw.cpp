@@ -198,9 +198,8 @@ void CEditFrmVw::OnPaint() {
     {
         CPaintDC dc(this); // validates the view; the panes paint themselves
     }
-    if (m_pLeftPane->m_hWnd) {
-        m_pLeftPane->Invalidate(TRUE);
-    }
+    // The left pane is not invalidated from here: its repaint repaints the view beneath it, which
+    // would invalidate it again without end.
     if (m_pCanvas) {
         // Rebuilt only when the background screen changed since the last build.
         m_pCanvas->RefreshBackgroundBitmap();

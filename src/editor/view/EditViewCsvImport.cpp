@@ -5,14 +5,12 @@
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "document/builders/QuestionScreens.h"
-#include "editor/course/CsvQuestions.h"
+#include "editor/course/CsvQuestionFile.h"
 #include "objects/ComponentTypes.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/CommonDialogs.h"
 #include "questions/quiz/ComponentMultipleChoice.h"
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
@@ -69,25 +67,23 @@ void CEditFrmVw::OnImportCsvQuestions() {
     if (dialog.DoModal() != IDOK) {
         return;
     }
-    std::ifstream in(dialog.GetPathName().ToUtf8(), std::ios::binary);
-    if (!in) {
-        AfxMessageBox(CString::Formatted(u"Unable to open the file %s", dialog.GetPathName()), MB_OK | MB_ICONEXCLAMATION);
-        return;
+    const kv::editor::CsvFileReport report =
+        kv::editor::ReadCsvQuestionFile(dialog.GetPathName(), [&](const CsvQuestion& question) {
+            CString id;
+            if (!GetNewScreenId(m_pCurrentPage ? m_pCurrentPage->GetOutlineKey() : CString(), id)) {
+                return false;
+            }
+            CMetaMPage* screen = CsvBuildScreen(*course, question, id, m_pCurrentPage);
+            if (screen != nullptr) {
+                ShowInsertedScreen(screen, CsvSelectType(question.kind), true);
+            }
+            return true;
+        });
+    if (!report.failure.IsEmpty()) {
+        AfxMessageBox(report.failure, MB_OK | MB_ICONEXCLAMATION);
     }
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    for (const kv::editor::CsvEntry& entry : kv::editor::ReadCsvQuestions(kv::editor::DecodeCsvBytes(bytes))) {
-        if (!entry.isQuestion) {
-            AfxMessageBox(entry.message, MB_OK | MB_ICONEXCLAMATION);
-            continue;
-        }
-        CString id;
-        if (!GetNewScreenId(m_pCurrentPage ? m_pCurrentPage->GetOutlineKey() : CString(), id)) {
-            break;
-        }
-        CMetaMPage* screen = CsvBuildScreen(*course, entry.question, id, m_pCurrentPage);
-        if (screen != nullptr) {
-            ShowInsertedScreen(screen, CsvSelectType(entry.question.kind), true);
-        }
+    if (const CString problems = kv::editor::CsvProblemsText(report); !problems.IsEmpty()) {
+        AfxMessageBox(problems, MB_OK | MB_ICONEXCLAMATION);
     }
     RefreshThumbList();
 }

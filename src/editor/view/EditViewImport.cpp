@@ -72,7 +72,7 @@ void CEditFrmVw::OnImportNewDocument() {
         CStringList documents;
         documents.AddTail(dialog.m_strDocuments);
         const int created = glossary ? glossary->Import(documents) : 0;
-        AfxMessageBox(CString::Formatted(kGlossaryOnlyDone, created));
+        AfxMessageBox(CString::Formatted(kGlossaryOnlyDone, created), MB_OK | MB_ICONINFORMATION);
         return;
     }
     CTypedPtrList<CPtrList, CTopic*> topics;
@@ -106,7 +106,7 @@ void CEditFrmVw::OnImportNewDocument() {
                                                     dialog.m_strTopicTitle, dialog.m_strBanner,
                                                     dialog.m_strDocuments, u"FALSE"));
             RebuildMainMenu(FALSE, FALSE);
-            AfxMessageBox(CString(kNewTopicMessage));
+            AfxMessageBox(CString(kNewTopicMessage), MB_OK | MB_ICONINFORMATION);
         }
         NumberScreens();
         RebuildPageLists();
@@ -114,7 +114,8 @@ void CEditFrmVw::OnImportNewDocument() {
         kv::GetDocumentViews().UpdateImportView();
         const int glossaryItems = importer->GlossaryItemCount();
         AfxMessageBox(glossaryItems > 0 ? CString::Formatted(kImportWithGlossaryDone, glossaryItems)
-                                        : CString(kImportDone));
+                                        : CString(kImportDone),
+                      MB_OK | MB_ICONINFORMATION);
     }
     importer->ClearInsertPoint();
     DeleteTopics(topics);

@@ -10,6 +10,7 @@
 #include "editor/pane/LeftPane.h"
 #include "editor/screens/BackgroundScreen.h"
 #include "editor/screens/CourseRescale.h"
+#include "editor/screens/DcTextMeasurer.h"
 #include "editor/screens/ElementLayout.h"
 #include "editor/screens/MainMenuUpkeep.h"
 #include "editor/screens/MenuLinks.h"
@@ -17,7 +18,6 @@
 #include "editor/screens/UpkeepHost.h"
 #include "editor/view/ScrollViewEx.h"
 #include "platform/gfx/CDC.h"
-#include "platform/gfx/CGdiObject.h"
 #include "platform/ui/Paint.h"
 #include "platform/ui/WinApp.h"
 
@@ -37,15 +37,7 @@ public:
         } else {
             dc.CreateCompatibleDC(nullptr);
         }
-        CFont font;
-        font.CreateFont(fontHeight, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                        CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH, face);
-        CFont* old = dc.SelectObject(&font);
-        CRect r(0, 0, 0, 0);
-        CString line = text;
-        dc.DrawText(line, &r, DT_CALCRECT | DT_SINGLELINE);
-        dc.SelectObject(old);
-        return r.Size();
+        return kv::editor::MeasureLineOnDC(dc, text, face, fontHeight, weight);
     }
 
 private:

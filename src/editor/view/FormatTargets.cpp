@@ -1,13 +1,16 @@
 #include "editor/view/FormatTargets.h"
 
 #include "objects/text/ComponentHTMLEditor.h"
+#include "objects/text/HtmlTextWindow.h"
 #include "objects/text/ComponentTable.h"
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/ComponentTextbox2.h"
 #include "richtext/core/RichEditCommands.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
+
 
 namespace kv::editor {
 namespace {
@@ -77,11 +80,43 @@ bool TableTarget(CComponentBase& object, FormatCommand command, const FormatArgs
     return cell && (FormatText(cell->Edit(), command, args) || FormatParagraphs(cell->Edit(), command));
 }
 
-bool HtmlTarget(CComponentBase& object, FormatCommand command, const FormatArgs&) {
+// The formatting of the HTML text box's window; the markup view takes bullets only.
+bool HtmlTarget(CComponentBase& object, FormatCommand command, const FormatArgs& args) {
+    auto& box = static_cast<CComponentHTMLEditor&>(object);
+    using H = kv::HtmlEditCommand;
+    std::optional<H> edit;
+    CString value;
+    switch (command) {
+    case FormatCommand::Bold: edit = H::Bold; break;
+    case FormatCommand::Italic: edit = H::Italic; break;
+    case FormatCommand::Underline: edit = H::Underline; break;
+    case FormatCommand::Strikeout: edit = H::Strikeout; break;
+    case FormatCommand::Bullets: edit = H::BulletList; break;
+    case FormatCommand::Numbering:
+    case FormatCommand::NumberingArabic: edit = H::NumberedList; break;
+    case FormatCommand::AlignLeft: edit = H::AlignLeft; break;
+    case FormatCommand::AlignCenter: edit = H::AlignCenter; break;
+    case FormatCommand::AlignRight: edit = H::AlignRight; break;
+    case FormatCommand::Justify: edit = H::Justify; break;
+    case FormatCommand::IncreaseIndent: edit = H::Indent; break;
+    case FormatCommand::DecreaseIndent: edit = H::Outdent; break;
+    case FormatCommand::FontName:
+        edit = H::FontName;
+        value = args.face;
+        break;
+    case FormatCommand::TextColour:
+        edit = H::TextColour;
+        value = CString::Formatted(u"#%02x%02x%02x", GetRValue(args.colour), GetGValue(args.colour),
+                                   GetBValue(args.colour));
+        break;
+    default: break;
+    }
+    if (kv::HtmlTextWindow* window = box.GetHtmlWindow(); edit && window && window->ApplyEditCommand(*edit, value)) {
+        return true;
+    }
     if (command != FormatCommand::Bullets) {
         return false;
     }
-    auto& box = static_cast<CComponentHTMLEditor&>(object);
     box.SetHtml(ToggleHtmlBulletList(box.GetHtml()));
     return true;
 }

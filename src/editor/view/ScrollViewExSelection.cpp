@@ -266,12 +266,13 @@ void CScrollViewEx::OnLButtonDown(UINT nFlags, CPoint point) {
     if (GetShownComponents().empty() && screen != nullptr) {
         screen->ShowComponents();
     }
-    if (page.x > size.cx || page.y > size.cy) {
-        return;
-    }
-    // The canvas takes the keys once clicked: arrows nudge, Delete deletes.
+    // The canvas takes the keys once clicked, also beside the page (which ends text editing):
+    // arrows nudge, Delete deletes.
     if (m_hWnd != nullptr && GetFocus() != this) {
         SetFocus();
+    }
+    if (page.x > size.cx || page.y > size.cy) {
+        return;
     }
     const bool ctrl = (nFlags & MK_CONTROL) != 0 || KeyHeld(VK_CONTROL);
     const bool shift = (nFlags & MK_SHIFT) != 0 || KeyHeld(VK_SHIFT);

@@ -59,6 +59,17 @@ void CEditWindow::DrawPreview(CDC*, const CRect&) {}
 
 void CEditWindow::PrepareMenu(CMenu&) {}
 
+BOOL CEditWindow::PreTranslateMessage(MSG* pMsg) {
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE && m_pCanvas != nullptr && m_pCanvas->m_hWnd != nullptr) {
+        CWnd* focus = GetFocus();
+        if (focus != nullptr && (focus == this || IsChild(focus))) {
+            m_pCanvas->SetFocus();
+            return TRUE;
+        }
+    }
+    return CWnd::PreTranslateMessage(pMsg);
+}
+
 // Mouse forwarding: the canvas selects, drags and resizes.
 
 void CEditWindow::Forward(UINT message, UINT flags, CPoint point) {

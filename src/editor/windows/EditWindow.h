@@ -65,6 +65,9 @@ public:
     // key or a kind without arrow keys.
     BOOL NudgeByKey(UINT key, UINT repeat);
 
+    // Escape in the window's text ends the editing: the canvas takes the focus back.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     // The menu before it opens (the kinds disable items here).

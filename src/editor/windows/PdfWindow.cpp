@@ -42,9 +42,69 @@ BEGIN_MESSAGE_MAP(CPdfViewWnd, CWnd)
     ON_WM_PAINT()
     ON_WM_ERASEBKGND()
     ON_WM_LBUTTONDOWN()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONUP()
+    ON_WM_MOUSEWHEEL()
 END_MESSAGE_MAP()
 
 BOOL CPdfViewWnd::OnEraseBkgnd(CDC*) { return TRUE; }
+
+namespace {
+constexpr int kWheelStep = 40;
+}
+
+void CPdfViewWnd::ScrollTo(CPoint position) {
+    const CPoint before = m_view.ScrollPosition();
+    m_view.ScrollTo(position);
+    if (m_view.ScrollPosition() != before) {
+        Invalidate(TRUE);
+    }
+}
+
+bool CPdfViewWnd::PressScrollbar(CPoint point) {
+    // The view rectangle is in the owner's coordinates; the viewer starts at its top left corner.
+    const CRect view = m_view.GetViewRect();
+    const CPoint at(point.x + view.left, point.y + view.top);
+    const CPoint scroll = m_view.ScrollPosition();
+    const CRect area = m_view.PageArea();
+    const bool vertical = m_view.VerticalTrack().PtInRect(at) != FALSE;
+    if (!vertical && !m_view.HorizontalTrack().PtInRect(at)) {
+        return false;
+    }
+    const CRect thumb = vertical ? m_view.VerticalThumb() : m_view.HorizontalThumb();
+    if (thumb.PtInRect(at)) {
+        m_drag = vertical ? Drag::Vertical : Drag::Horizontal;
+        m_dragFrom = point;
+        m_dragScroll = scroll;
+        SetCapture();
+    } else if (vertical) {
+        ScrollTo(CPoint(scroll.x, scroll.y + (at.y < thumb.top ? -area.Height() : area.Height())));
+    } else {
+        ScrollTo(CPoint(scroll.x + (at.x < thumb.left ? -area.Width() : area.Width()), scroll.y));
+    }
+    return true;
+}
+
+void CPdfViewWnd::OnMouseMove(UINT, CPoint point) {
+    if (m_drag == Drag::Vertical) {
+        ScrollTo(CPoint(m_dragScroll.x, m_dragScroll.y + m_view.ScrollForThumbMove(true, point.y - m_dragFrom.y)));
+    } else if (m_drag == Drag::Horizontal) {
+        ScrollTo(CPoint(m_dragScroll.x + m_view.ScrollForThumbMove(false, point.x - m_dragFrom.x), m_dragScroll.y));
+    }
+}
+
+void CPdfViewWnd::OnLButtonUp(UINT, CPoint) {
+    if (m_drag != Drag::None) {
+        m_drag = Drag::None;
+        ReleaseCapture();
+    }
+}
+
+BOOL CPdfViewWnd::OnMouseWheel(UINT, short delta, CPoint) {
+    const CPoint scroll = m_view.ScrollPosition();
+    ScrollTo(CPoint(scroll.x, scroll.y - delta / WHEEL_DELTA * kWheelStep));
+    return TRUE;
+}
 
 void CPdfViewWnd::OnPaint() {
     CPaintDC dc(this);
@@ -91,12 +151,19 @@ void CPdfViewWnd::OnPaint() {
         CRect horizontal(client.left, client.bottom - w, client.right - w, client.bottom);
         dc.FillSolidRect(&vertical, RGB(225, 225, 225));
         dc.FillSolidRect(&horizontal, RGB(225, 225, 225));
+        for (CRect thumb : {m_view.VerticalThumb(), m_view.HorizontalThumb()}) {
+            thumb.OffsetRect(origin);
+            dc.FillSolidRect(&thumb, RGB(160, 160, 160));
+        }
         CRect corner(client.right - w, client.bottom - w, client.right, client.bottom);
         dc.FillSolidRect(&corner, GetSysColor(COLOR_BTNFACE));
     }
 }
 
 void CPdfViewWnd::OnLButtonDown(UINT, CPoint point) {
+    if (m_view.ScrollbarsShown() && PressScrollbar(point)) {
+        return;
+    }
     if (!m_view.ToolbarShown() || point.y >= kv::media::PdfView::kToolbarHeight) {
         return;
     }

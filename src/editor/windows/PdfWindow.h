@@ -15,12 +15,23 @@ public:
 protected:
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* dc);
-    // The bar's buttons: previous and next page, zoom out and in.
+    // The bar's buttons: previous and next page, zoom out and in; in a scroll bar, a press on the
+    // thumb drags it and one beside it scrolls by the page area.
     afx_msg void OnLButtonDown(UINT flags, CPoint point);
+    afx_msg void OnMouseMove(UINT flags, CPoint point);
+    afx_msg void OnLButtonUp(UINT flags, CPoint point);
+    afx_msg BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
     DECLARE_MESSAGE_MAP()
 
 private:
+    // A press in a scroll bar (client coordinates); false elsewhere.
+    bool PressScrollbar(CPoint point);
+    void ScrollTo(CPoint position);
+
     kv::media::PdfView m_view;
+    enum class Drag { None, Vertical, Horizontal } m_drag = Drag::None;
+    CPoint m_dragFrom;
+    CPoint m_dragScroll;
 };
 
 class CWndPDF : public CObjectEditWindow<kv::PdfDocumentWindow> {

@@ -98,6 +98,9 @@ CComponentTopicImage* CTopicTileWindowBase::Topic() const { return dynamic_cast<
 CImageList* CTopicTileWindowBase::Thumbnails() const {
     CEditFrmVw* view = m_pCanvas != nullptr ? m_pCanvas->GetEditView() : nullptr;
     kv::editor::LeftPane* pane = view != nullptr ? view->PaneOps() : nullptr;
+    if (pane != nullptr && m_nThumbnail >= 0) {
+        pane->RenderThumbImage(m_nThumbnail);  // drawn when first seen, here or in the list
+    }
     return pane != nullptr ? pane->GetThumbImageList(LVSIL_NORMAL) : nullptr;
 }
 

@@ -1,19 +1,28 @@
-// CWndHTMLEditor: the edit window of an HTML text box. A rich edit over the whole window holds the
-// box's HTML as plain text, enabled while the box is selected; the author's changes go back to the
-// object as they are made. It paints a frame, drags and layers through the shared edit-window
-// behaviour, and its popup menu (213) copies and pastes text and makes the text a bulleted or
-// numbered list; the menu's other items are greyed (Cut and Copy Textbox too: the box cannot be
-// copied, so a cut would only delete it).
+// CWndHTMLEditor: the edit window of an HTML text box. A web view over the window shows the box's
+// HTML as it looks and lets the author edit it in place while the box is selected: typing, and
+// from the popup menu (213) and the Format toolbar bold, italic, underline, lists, links,
+// alignment and indents; Paste Text takes the clipboard's HTML (else its text). Each change goes
+// back to the object as it is made. Where no web view can start, a rich edit holds the HTML as
+// plain text instead, under a line that says why; it copies and pastes text and makes bulleted
+// or numbered lists, and the menu's other text items are greyed. The window paints a frame, drags
+// and layers through the shared edit-window behaviour, and cuts and copies the box as the
+// canvas does.
 #pragma once
 
 #include "editor/windows/ObjectEditWindow.h"
 #include "objects/text/HtmlTextWindow.h"
+#include "platform/ui/webview/WebEditor.h"
 #include "richtext/RichEditCtrlEx.h"
+
+#include <memory>
 
 class CComponentHTMLEditor;
 
-class CWndHTMLEditor : public CObjectEditWindow<kv::HtmlTextWindow> {
+class CWndHTMLEditor : public CObjectEditWindow<kv::HtmlTextWindow>, private kv::ui::WebEditorListener {
 public:
+    // The height of the line above the markup view that says why the HTML is not shown.
+    static constexpr int kReasonHeight = 18;
+
     explicit CWndHTMLEditor(CComponentBase* object);
     ~CWndHTMLEditor() override;
 
@@ -22,16 +31,15 @@ public:
     HRESULT GetHtml(CString& html) override;
     void EnableEditing() override;
     void DisableEditing() override;
+    bool ApplyEditCommand(kv::HtmlEditCommand command, const CString& value) override;
 
+    // The web view, or null where the markup view stands in.
+    kv::ui::WebEditor* GetWebEditor() { return m_web.get(); }
+    // Why the markup view stands in; empty with the web view.
+    const CString& GetWebViewUnavailable() const { return m_whyMarkup; }
     CRichEditCtrlEx* GetEdit() { return m_edit.m_hWnd ? &m_edit : nullptr; }
-    // Edit > Paste: the clipboard's text into the markup.
-    bool PasteText() override {
-        if (!m_edit.m_hWnd) {
-            return false;
-        }
-        m_edit.OnPasteText();
-        return true;
-    }
+    // Edit > Paste: the clipboard's HTML (or text) into the box.
+    bool PasteText() override;
 
 protected:
     void PrepareMenu(CMenu& popup) override;
@@ -47,7 +55,18 @@ private:
     CComponentHTMLEditor* Box() const;
     // The text in the edit; the edit's own change notice is not taken as the author's.
     void ShowText(const CString& html);
+    CRect EditorRect() const;
+    // The selection as HTML and as text onto the clipboard.
+    void CopySelection();
+    void InsertLink();
+    BOOL WebCommand(UINT id);
 
+    void MarkupChanged(const CString& html) override;
+    void PagePressed() override;
+    void PageMenu(CPoint point) override;
+
+    std::unique_ptr<kv::ui::WebEditor> m_web;
+    CString m_whyMarkup;
     CRichEditCtrlEx m_edit;
     CString m_html;
     bool m_showing = false;

@@ -77,7 +77,13 @@ void CComponentAudio::SetPosition(const RECT& rect, BOOL repaint) {
     }
 }
 
-void CComponentAudio::UpdateData(BOOL /*fromWindow*/) {}
+void CComponentAudio::UpdateData(BOOL fromWindow) {
+    // The window paints from the object's own values: it is moved and painted again.
+    if (!fromWindow) {
+        m_editWindow.Move(m_rect);
+        m_editWindow.Invalidate();
+    }
+}
 
 CComponentBase* CComponentAudio::Clone(BOOL samePosition) {
     auto* copy = new CComponentAudio(m_pParentView);

@@ -42,7 +42,13 @@ void CComponentHTML5::Hide() { m_editWindow.Show(FALSE); }
 CWnd* CComponentHTML5::GetWnd() { return m_editWindow.Get(); }
 void CComponentHTML5::ShowProperties() { m_editWindow.Properties(); }
 
-void CComponentHTML5::UpdateData(BOOL /*fromWindow*/) {}
+void CComponentHTML5::UpdateData(BOOL fromWindow) {
+    // The window paints from the object's own values: it is moved and painted again.
+    if (!fromWindow) {
+        m_editWindow.Move(m_rect);
+        m_editWindow.Invalidate();
+    }
+}
 
 CComponentBase* CComponentHTML5::Clone(BOOL samePosition) {
     auto* copy = new CComponentHTML5(m_pParentView);

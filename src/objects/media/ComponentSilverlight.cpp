@@ -35,7 +35,13 @@ void CComponentSilverlight::Hide() { m_editWindow.Show(FALSE); }
 CWnd* CComponentSilverlight::GetWnd() { return m_editWindow.Get(); }
 void CComponentSilverlight::ShowProperties() { m_editWindow.Properties(); }
 
-void CComponentSilverlight::UpdateData(BOOL /*fromWindow*/) {}
+void CComponentSilverlight::UpdateData(BOOL fromWindow) {
+    // The window paints from the object's own values: it is moved and painted again.
+    if (!fromWindow) {
+        m_editWindow.Move(m_rect);
+        m_editWindow.Invalidate();
+    }
+}
 
 CComponentBase* CComponentSilverlight::Clone(BOOL samePosition) {
     auto* copy = new CComponentSilverlight(m_pParentView);

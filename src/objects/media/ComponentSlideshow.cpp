@@ -61,7 +61,13 @@ void CComponentSlideshow::Hide() { m_editWindow.Show(FALSE); }
 CWnd* CComponentSlideshow::GetWnd() { return m_editWindow.Get(); }
 void CComponentSlideshow::ShowProperties() { m_editWindow.Properties(); }
 
-void CComponentSlideshow::UpdateData(BOOL /*fromWindow*/) {}
+void CComponentSlideshow::UpdateData(BOOL fromWindow) {
+    // The window paints from the object's own values: it is moved and painted again.
+    if (!fromWindow) {
+        m_editWindow.Move(m_rect);
+        m_editWindow.Invalidate();
+    }
+}
 
 void CComponentSlideshow::Show() {
     if (GetPage() != nullptr && GetPage()->IsCompositionMode()) {

@@ -66,7 +66,13 @@ void CComponentVideo::Hide() { m_editWindow.Show(FALSE); }
 CWnd* CComponentVideo::GetWnd() { return m_editWindow.Get(); }
 void CComponentVideo::ShowProperties() { m_editWindow.Properties(); }
 
-void CComponentVideo::UpdateData(BOOL /*fromWindow*/) {}
+void CComponentVideo::UpdateData(BOOL fromWindow) {
+    // The window paints from the object's own values: it is moved and painted again.
+    if (!fromWindow) {
+        m_editWindow.Move(m_rect);
+        m_editWindow.Invalidate();
+    }
+}
 
 void CComponentVideo::UpdatePreview(const CString& path, BOOL resize) {
     m_strFileName = path;

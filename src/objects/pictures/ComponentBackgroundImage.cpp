@@ -67,10 +67,15 @@ HBITMAP CComponentBackgroundImage::BuildBitmap(CxImage& picture) {
     const kv::PictureCourseOptions course = kv::CurrentPictureOptions();
     const kv::PictureButton button =
         k >= 0 && k < kv::kPictureButtonCount ? course.Buttons[k] : kv::PictureButton{};
+    // A theme button picture holds its three states stacked (a text button's always does); the
+    // page shows the normal one on top. The part is one state high: a part as tall as the whole
+    // picture would be pushed up to fit the page, over whatever lies above the navigation bar.
+    const long state = button.TextButton ? static_cast<long>(picture.GetHeight()) / 3
+                                         : kv::ButtonStateHeight(button, static_cast<int>(picture.GetHeight()));
+    if (state > 0 && state < static_cast<long>(picture.GetHeight())) {
+        picture.Crop(0, 0, static_cast<long>(picture.GetWidth()), state);
+    }
     if (button.TextButton) {
-        const long w = static_cast<long>(picture.GetWidth());
-        const long third = static_cast<long>(picture.GetHeight()) / 3;
-        picture.Crop(0, 0, w, third);
         const ButtonsFromXML* set = kv::CurrentButtonSet(0);
         int font = 0;
         if (set == nullptr) {
@@ -79,10 +84,8 @@ HBITMAP CComponentBackgroundImage::BuildBitmap(CxImage& picture) {
         }
         kv::DrawButtonCaption(picture, button.Caption, set, font, k);
     } else {
-        // The part is one state of the picture high: a part as tall as the whole picture would be
-        // pushed up to fit the page, over whatever lies above the navigation bar.
         const int w = static_cast<int>(picture.GetWidth());
-        const int h = kv::ButtonStateHeight(button, static_cast<int>(picture.GetHeight()));
+        const int h = static_cast<int>(picture.GetHeight());
         const int left = std::max(0, std::min<int>(m_rect.left, kv::GetCoursePageWidth() - w));
         const int top = std::max(0, std::min<int>(m_rect.top, kv::GetCoursePageHeight() - h));
         SetPosition(CRect(left, top, kv::AddClamped(left, w), kv::AddClamped(top, h)), TRUE);

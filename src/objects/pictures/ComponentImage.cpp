@@ -255,7 +255,13 @@ void CComponentImage::SetPosition(const RECT& rect, BOOL /*repaint*/) {
     }
 }
 
-void CComponentImage::UpdateData(BOOL /*fromWindow*/) {}
+void CComponentImage::UpdateData(BOOL fromWindow) {
+    if (!fromWindow && m_pWindow && m_pWindow->GetWindow()) {
+        m_pWindow->MoveObjectWindow(m_rect);
+        SyncWindow();
+        m_pWindow->InvalidateObjectWindow();
+    }
+}
 
 void CComponentImage::Show() {
     m_bShown = TRUE;

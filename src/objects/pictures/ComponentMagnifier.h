@@ -49,6 +49,6 @@ private:
     CxImage m_lens;
     kv::DisplayBitmap m_display;
     kv::BitmapWindowHost m_window; // after the bitmap: destroyed first
-    CScrollViewEx* m_pParentView = nullptr;
+    [[maybe_unused]] CScrollViewEx* m_pParentView = nullptr;  // the canvas; the window reaches it through its host
     COLORREF m_crBorder = RGB(221, 0, 0);
 };

@@ -12,8 +12,6 @@ CComponentTopicLabel::CComponentTopicLabel(CScrollViewEx* canvas) : CComponentTe
     SetTypeCode(kv::kTopicLabel);
 }
 
-void CComponentTopicLabel::UpdateData(BOOL /*fromWindow*/) {}
-
 CComponentBase* CComponentTopicLabel::Clone(BOOL samePosition) {
     auto* copy = new CComponentTopicLabel(m_parentView);
     CopyTextAndFrame(*copy);

@@ -9,7 +9,6 @@ class CComponentTopicLabel : public CComponentTextbox {
 public:
     explicit CComponentTopicLabel(CScrollViewEx* canvas);
 
-    void UpdateData(BOOL fromWindow) override;
     CComponentBase* Clone(BOOL samePosition) override;
     void SerializeComponent(CArchive& ar) override;
     void DumpFields(kv::FieldDump& out) override;

@@ -6,6 +6,26 @@
 #include "shell/ResultCodes.h"
 
 namespace kv {
+// The formatting a window that edits the HTML as it shows can apply to its selection.
+enum class HtmlEditCommand {
+    Bold,
+    Italic,
+    Underline,
+    Strikeout,
+    BulletList,
+    NumberedList,
+    AlignLeft,
+    AlignCenter,
+    AlignRight,
+    Justify,
+    Indent,
+    Outdent,
+    FontName,   // value: the face
+    TextColour, // value: "#rrggbb"
+    Link,       // value: the address
+    Unlink,
+};
+
 class HtmlTextWindow : public ObjectWindow {
 public:
     // The HTML the control shows for editing (the object's stored text).
@@ -14,5 +34,7 @@ public:
     virtual HRESULT GetHtml(CString& html) = 0;
     virtual void EnableEditing() = 0;
     virtual void DisableEditing() = 0;
+    // Applies the formatting to the selection; false when the window edits the markup as text.
+    virtual bool ApplyEditCommand(HtmlEditCommand command, const CString& value) = 0;
 };
 } // namespace kv

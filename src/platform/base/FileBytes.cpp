@@ -3,6 +3,7 @@
 #include "platform/base/FileOps.h"
 
 #include "platform/base/Path.h"
+#include "platform/base/ReadOnlyFile.h"
 #include "platform/base/SystemError.h"
 
 #include <fcntl.h>
@@ -34,52 +35,8 @@ bool WriteAll(int fd, std::string_view bytes) {
 } // namespace
 
 BOOL ReadFileBytes(const CString& path, std::string& bytes, std::uint64_t maxBytes) {
-    // O_NONBLOCK so that opening a FIFO does not wait for a writer; it is refused below.
-    const int fd = ::open(path.ToUtf8().c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        return kv::FailFromErrno(errno);
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        const int err = errno;
-        ::close(fd);
-        return kv::FailFromErrno(err);
-    }
-    if (!S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return kv::FailFromErrno(S_ISDIR(st.st_mode) ? EISDIR : ENODEV);
-    }
-    if (static_cast<std::uint64_t>(st.st_size) > maxBytes) {
-        ::close(fd);
-        return kv::FailFromErrno(EFBIG);
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    std::string out;
-    out.reserve(static_cast<size_t>(st.st_size));
-    char buf[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n == 0) {
-            break;
-        }
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            const int err = errno;
-            ::close(fd);
-            return kv::FailFromErrno(err);
-        }
-        // A file that grows while it is read still stops at the limit.
-        if (out.size() + static_cast<size_t>(n) > maxBytes) {
-            ::close(fd);
-            return kv::FailFromErrno(EFBIG);
-        }
-        out.append(buf, static_cast<size_t>(n));
-    }
-    ::close(fd);
-    bytes = std::move(out);
-    return TRUE;
+    ReadOnlyFile file;
+    return file.OpenToRead(path, maxBytes) && file.ReadRest(bytes);
 }
 
 std::string TemporaryNameBeside(const std::string& name, const std::string& tag) {

@@ -14,9 +14,9 @@ struct FileStamp;
 // What a reader of outside files takes at most unless its kind of file sets its own limit.
 constexpr std::uint64_t kDefaultFileReadLimit = std::uint64_t{256} << 20;
 
-// Reads the whole file at exactly that path. Only a regular file is read (a link is followed to
-// one): a folder, device or FIFO fails at once with ERROR_BAD_FILE_TYPE, and a file of more than
-// maxBytes with ERROR_FILE_TOO_LARGE. FALSE when it cannot be read (kv::GetLastSystemError() says why).
+// Reads the whole file at exactly that path, through kv::ReadOnlyFile. Only a regular file is read
+// (a link is followed to one): a folder, device or FIFO fails at once with ERROR_BAD_FILE_TYPE,
+// and a file of more than maxBytes with ERROR_FILE_TOO_LARGE. FALSE when it cannot be read (kv::GetLastSystemError() says why).
 BOOL ReadFileBytes(const CString& path, std::string& bytes, std::uint64_t maxBytes = kDefaultFileReadLimit);
 // The longest name (in UTF-8 bytes) one folder entry takes on the file systems we write to.
 constexpr size_t kMaxFileNameBytes = 255;

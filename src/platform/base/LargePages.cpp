@@ -24,7 +24,7 @@ constexpr const char* kLargePages = "glibc.malloc.hugetlb";
 constexpr const char* kRestarted = "KV_TUNABLES_BEFORE_RESTART";
 
 // Huge pages only where asked for: then the tunable makes the difference.
-bool SystemGivesHugePagesOnRequest() {
+[[maybe_unused]] bool SystemGivesHugePagesOnRequest() {
     std::ifstream in("/sys/kernel/mm/transparent_hugepage/enabled");
     std::string modes;
     std::getline(in, modes);

@@ -210,4 +210,80 @@ CString ResolveTargetPath(const CString& path) {
     }
     return resolved + path.Mid(slash);
 }
+
+namespace {
+// The length of the UTF-8 sequence at the start of s, or 0 when it is none (overlong forms,
+// surrogates and code points above U+10FFFF are none).
+std::size_t PathUtf8SequenceLength(std::string_view s) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned char c = byte(0);
+    if (c < 0x80) {
+        return 1;
+    }
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+        length = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        length = 3;
+        low = c == 0xE0 ? 0xA0 : 0x80;
+        high = c == 0xED ? 0x9F : 0xBF;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        length = 4;
+        low = c == 0xF0 ? 0x90 : 0x80;
+        high = c == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (s.size() < length || byte(1) < low || byte(1) > high) {
+        return 0;
+    }
+    for (std::size_t i = 2; i < length; ++i) {
+        if (byte(i) < 0x80 || byte(i) > 0xBF) {
+            return 0;
+        }
+    }
+    return length;
+}
+} // namespace
+
+CString PathFromNative(std::string_view bytes) {
+    std::u16string out;
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        std::size_t valid = i;
+        while (valid < bytes.size()) {
+            const std::size_t n = PathUtf8SequenceLength(bytes.substr(valid));
+            if (n == 0) {
+                break;
+            }
+            valid += n;
+        }
+        out += Utf8ToUtf16(bytes.substr(i, valid - i));
+        if (valid < bytes.size()) {
+            out += static_cast<char16_t>(0xDC00 + static_cast<unsigned char>(bytes[valid]));
+            ++valid;
+        }
+        i = valid;
+    }
+    return CString(out);
+}
+
+std::string NativePath(const CString& path) {
+    const std::u16string& s = path.str();
+    std::string out;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char16_t c = s[i];
+        const bool paired = i > 0 && s[i - 1] >= 0xD800 && s[i - 1] <= 0xDBFF;
+        if (c >= 0xDC80 && c <= 0xDCFF && !paired) {
+            out += Utf16ToUtf8(std::u16string_view(s).substr(start, i - start));
+            out += static_cast<char>(c - 0xDC00);
+            start = i + 1;
+        }
+    }
+    out += Utf16ToUtf8(std::u16string_view(s).substr(start));
+    return out;
+}
 } // namespace kv

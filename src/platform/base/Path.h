@@ -4,6 +4,9 @@
 
 #include "platform/base/CString.h"
 
+#include <string>
+#include <string_view>
+
 namespace kv {
 // a + '/' + b with exactly one separator between them; either side may be empty.
 // An absolute b ("/x") is still appended to a, never replacing it.
@@ -29,6 +32,13 @@ CString PathToSlashes(const CString& path);
 CString PathLowerFileName(const CString& path);
 // True for "/..." paths.
 bool PathIsAbsolute(const CString& path);
+
+// File names are bytes to the system. A name from the system (the command line, a folder
+// listing) that is not UTF-8 keeps each byte outside a UTF-8 sequence as the unpaired code unit
+// U+DC80 + (byte - 0x80); NativePath gives the system's bytes back, so such a file opens by its
+// own name. Names that are UTF-8 convert as CString::FromUtf8 and ToUtf8 do.
+CString PathFromNative(std::string_view bytes);
+std::string NativePath(const CString& path);
 
 // The case-insensitive fallback, for the callers that ask for it: installed data and names
 // stored in a course, which were written on a system that ignores case. Gives the spelling of an

@@ -60,14 +60,10 @@ std::uint32_t Jp2Be32(const std::uint8_t* p) {
     return (static_cast<std::uint32_t>(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
 }
 
-// The code stream of a JP2 file: the contents of its first jp2c box; the data itself for a raw
-// code stream. False when the boxes end before one is found.
-bool FindCodestream(const std::uint8_t* data, size_t size, const std::uint8_t*& stream, size_t& length) {
-    if (size >= 2 && data[0] == 0xFF && data[1] == 0x4F) {
-        stream = data;
-        length = size;
-        return true;
-    }
+// The contents of the first box of that type among the boxes in [data, data + size); false when
+// the boxes end before one is found.
+bool FindBox(const std::uint8_t* data, size_t size, const char* type, const std::uint8_t*& contents,
+             size_t& length) {
     size_t at = 0;
     while (size - at >= 8) {
         std::uint64_t box = Jp2Be32(data + at);
@@ -84,8 +80,8 @@ bool FindCodestream(const std::uint8_t* data, size_t size, const std::uint8_t*& 
         if (box < header || box > size - at) {
             return false;
         }
-        if (std::memcmp(data + at + 4, "jp2c", 4) == 0) {
-            stream = data + at + header;
+        if (std::memcmp(data + at + 4, type, 4) == 0) {
+            contents = data + at + header;
             length = static_cast<size_t>(box) - header;
             return true;
         }
@@ -94,8 +90,79 @@ bool FindCodestream(const std::uint8_t* data, size_t size, const std::uint8_t*& 
     return false;
 }
 
+// The code stream of a JP2 file: the contents of its first jp2c box; the data itself for a raw
+// code stream. False when the boxes end before one is found.
+bool FindCodestream(const std::uint8_t* data, size_t size, const std::uint8_t*& stream, size_t& length) {
+    if (size >= 2 && data[0] == 0xFF && data[1] == 0x4F) {
+        stream = data;
+        length = size;
+        return true;
+    }
+    return FindBox(data, size, "jp2c", stream, length);
+}
+
+// The image header box of a JP2 file (inside its jp2h box), when it has one: its size and
+// component count are held to the same limits as the code stream's.
+bool CheckJp2ImageHeader(const std::uint8_t* data, size_t size, std::string& err) {
+    const std::uint8_t* header = nullptr;
+    size_t headerLength = 0;
+    const std::uint8_t* ihdr = nullptr;
+    size_t ihdrLength = 0;
+    if (size >= 2 && data[0] == 0xFF && data[1] == 0x4F) {
+        return true;
+    }
+    if (!FindBox(data, size, "jp2h", header, headerLength) || !FindBox(header, headerLength, "ihdr", ihdr, ihdrLength)) {
+        return true;  // OpenJPEG refuses a JP2 file without one
+    }
+    if (ihdrLength < 14) {
+        err = "damaged JPEG-2000 file";
+        return false;
+    }
+    const long long h = Jp2Be32(ihdr), w = Jp2Be32(ihdr + 4);
+    const unsigned components = (ihdr[8] << 8) | ihdr[9];
+    if (!SizeAllowed(w, h) || components < 1 || components > 4) {
+        err = "JPEG-2000 size out of range";
+        return false;
+    }
+    return true;
+}
+
+// Decoding memory that needs no data to be spent: a picture of any size costs OpenJPEG its
+// samples (32 bits each, held twice) and its code-block records, however few bytes the file has.
+// So much is free; beyond it a file must bring at least a byte for every kBytesPerCodedByte.
+constexpr std::uint64_t kFreeDecodeBytes = std::uint64_t{64} << 20;
+constexpr std::uint64_t kBytesPerCodedByte = 4096;
+constexpr std::uint64_t kCodeBlockRecordBytes = 256;
+
+// The smallest code-block (its area, as a power of two) that the main header's COD and COC
+// markers ask for; false when the markers are damaged.
+bool SmallestCodeBlock(const std::uint8_t* cs, size_t n, size_t at, unsigned components, unsigned& areaLog2) {
+    areaLog2 = 12;  // 64 x 64 when no marker says otherwise
+    while (n - at >= 4 && cs[at] == 0xFF && cs[at + 1] != 0x90 && cs[at + 1] != 0xD9) {
+        const unsigned marker = cs[at + 1];
+        const size_t length = (static_cast<size_t>(cs[at + 2]) << 8) | cs[at + 3];
+        if (length < 2 || length > n - at - 2) {
+            return false;
+        }
+        const std::uint8_t* p = cs + at + 4;
+        const size_t body = length - 2;
+        // COD: Scod, SGcod (4), levels, xcb, ycb; COC: Ccoc (1 or 2), Scoc, levels, xcb, ycb.
+        const size_t spcod = marker == 0x52 ? 5 : (marker == 0x53 ? (components < 257 ? 2 : 3) : 0);
+        if (spcod != 0) {
+            if (body < spcod + 3) {
+                return false;
+            }
+            const unsigned xcb = (p[spcod + 1] & 0x0F) + 2, ycb = (p[spcod + 2] & 0x0F) + 2;
+            areaLog2 = std::min(areaLog2, xcb + ycb);
+        }
+        at += 2 + length;
+    }
+    return true;
+}
+
 // The picture size, tile grid and components of the SIZ marker, checked against our limits
-// before OpenJPEG reads the header.
+// before OpenJPEG reads the header, and the memory its decoding would take against the file's
+// length.
 bool CheckJp2Size(const std::uint8_t* data, size_t size, std::string& err) {
     const std::uint8_t* cs = nullptr;
     size_t n = 0;
@@ -105,7 +172,11 @@ bool CheckJp2Size(const std::uint8_t* data, size_t size, std::string& err) {
         err = "damaged JPEG-2000 file";
         return false;
     }
+    if (!CheckJp2ImageHeader(data, size, err)) {
+        return false;
+    }
     const std::uint8_t* siz = cs + 4;
+    const size_t sizLength = (static_cast<size_t>(siz[0]) << 8) | siz[1];
     const std::uint64_t xsiz = Jp2Be32(siz + 4), ysiz = Jp2Be32(siz + 8);
     const std::uint64_t xo = Jp2Be32(siz + 12), yo = Jp2Be32(siz + 16);
     const std::uint64_t xt = Jp2Be32(siz + 20), yt = Jp2Be32(siz + 24);
@@ -125,6 +196,31 @@ bool CheckJp2Size(const std::uint8_t* data, size_t size, std::string& err) {
     const std::uint64_t across = (xsiz - xto + xt - 1) / xt, down = (ysiz - yto + yt - 1) / yt;
     if (across * down > kMaxJp2Tiles) {
         err = "JPEG-2000 size out of range";
+        return false;
+    }
+    // Each component's sub-sampling (Ssiz, XRsiz, YRsiz) follows the count.
+    if (sizLength != 38 + 3 * static_cast<size_t>(components) || n < 4 + sizLength) {
+        err = "damaged JPEG-2000 file";
+        return false;
+    }
+    unsigned codeBlockLog2 = 12;
+    if (!SmallestCodeBlock(cs, n, 4 + sizLength, components, codeBlockLog2)) {
+        err = "damaged JPEG-2000 file";
+        return false;
+    }
+    std::uint64_t decodeBytes = 0;
+    for (unsigned c = 0; c < components; ++c) {
+        const std::uint8_t* comp = siz + 38 + 3 * c;
+        const std::uint64_t dx = comp[1], dy = comp[2];
+        if (dx == 0 || dy == 0) {
+            err = "damaged JPEG-2000 file";
+            return false;
+        }
+        const std::uint64_t samples = ((xsiz + dx - 1) / dx - (xo + dx - 1) / dx) * ((ysiz + dy - 1) / dy - (yo + dy - 1) / dy);
+        decodeBytes += samples * 8 + (samples >> codeBlockLog2) * kCodeBlockRecordBytes;
+    }
+    if (decodeBytes > kFreeDecodeBytes && (decodeBytes - kFreeDecodeBytes) / kBytesPerCodedByte > n) {
+        err = "JPEG-2000 file too short for its picture size";
         return false;
     }
     return true;

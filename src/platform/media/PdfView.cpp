@@ -33,6 +33,7 @@ PdfView::~PdfView() = default;
 bool PdfView::Load(const CString& path) {
     m_document.reset();
     m_page = 0;
+    m_scroll = CPoint(0, 0);
     const PopplerFunctions* poppler = nullptr;
     PopplerDocument* document = OpenPopplerDocument(path, poppler);
     if (document == nullptr) {
@@ -57,7 +58,13 @@ int PdfView::PageCount() const {
     return m_document ? m_document->poppler->document_get_n_pages(m_document->document) : 0;
 }
 
-void PdfView::SetPage(int page) { m_page = std::clamp(page, 0, std::max(0, PageCount() - 1)); }
+void PdfView::SetPage(int page) {
+    const int next = std::clamp(page, 0, std::max(0, PageCount() - 1));
+    if (next != m_page) {
+        m_scroll = CPoint(0, 0);
+    }
+    m_page = next;
+}
 
 void PdfView::SetZoom(double zoom) {
     m_zoom = std::clamp(zoom, 0.1, 8.0);
@@ -95,6 +102,91 @@ void PdfView::Fit() {
     m_zoom = std::min(area.Width() / w, area.Height() / h);
 }
 
+CSize PdfView::PageExtent() const {
+    double w = 0;
+    double h = 0;
+    if (!m_document || !m_document->PageSize(m_page, w, h)) {
+        return CSize(0, 0);
+    }
+    return CSize(static_cast<int>(w * m_zoom), static_cast<int>(h * m_zoom));
+}
+
+CPoint PdfView::ScrollPosition() const {
+    const CSize extent = PageExtent();
+    const CRect area = PageArea();
+    return CPoint(std::clamp(m_scroll.x, 0, std::max(0, static_cast<int>(extent.cx - area.Width()))),
+                  std::clamp(m_scroll.y, 0, std::max(0, static_cast<int>(extent.cy - area.Height()))));
+}
+
+void PdfView::ScrollTo(CPoint position) {
+    m_scroll = position;
+    m_scroll = ScrollPosition();
+}
+
+CRect PdfView::VerticalTrack() const {
+    if (!m_scrollbars) {
+        return CRect();
+    }
+    const CRect area = PageArea();
+    return CRect(area.right, area.top, m_view.right, area.bottom);
+}
+
+CRect PdfView::HorizontalTrack() const {
+    if (!m_scrollbars) {
+        return CRect();
+    }
+    const CRect area = PageArea();
+    return CRect(m_view.left, area.bottom, area.right, m_view.bottom);
+}
+
+namespace {
+constexpr int kShortestThumb = 8;
+
+// The thumb's start and length along a track of the length for a page of the extent in an area.
+void ThumbSpan(int track, int extent, int area, int scroll, int& start, int& length) {
+    if (extent <= area || track <= 0) {
+        start = 0;
+        length = std::max(0, track);
+        return;
+    }
+    length = std::clamp(static_cast<int>(static_cast<long long>(track) * area / extent), std::min(kShortestThumb, track),
+                        track);
+    start = static_cast<int>(static_cast<long long>(track - length) * scroll / (extent - area));
+}
+} // namespace
+
+CRect PdfView::VerticalThumb() const {
+    CRect track = VerticalTrack();
+    if (track.IsRectEmpty()) {
+        return track;
+    }
+    int start = 0;
+    int length = 0;
+    ThumbSpan(track.Height(), PageExtent().cy, PageArea().Height(), ScrollPosition().y, start, length);
+    return CRect(track.left, track.top + start, track.right, track.top + start + length);
+}
+
+CRect PdfView::HorizontalThumb() const {
+    CRect track = HorizontalTrack();
+    if (track.IsRectEmpty()) {
+        return track;
+    }
+    int start = 0;
+    int length = 0;
+    ThumbSpan(track.Width(), PageExtent().cx, PageArea().Width(), ScrollPosition().x, start, length);
+    return CRect(track.left + start, track.top, track.left + start + length, track.bottom);
+}
+
+int PdfView::ScrollForThumbMove(bool vertical, int pixels) const {
+    const int track = vertical ? VerticalTrack().Height() : HorizontalTrack().Width();
+    const int thumb = vertical ? VerticalThumb().Height() : HorizontalThumb().Width();
+    const int overflow = vertical ? PageExtent().cy - PageArea().Height() : PageExtent().cx - PageArea().Width();
+    if (track - thumb <= 0 || overflow <= 0) {
+        return 0;
+    }
+    return static_cast<int>(static_cast<long long>(pixels) * overflow / (track - thumb));
+}
+
 CString PdfView::ToolbarText() const {
     CString text;
     text.Format(u"Page %d / %d  %d %%", PageCount() > 0 ? m_page + 1 : 0, PageCount(),
@@ -122,7 +214,8 @@ bool PdfView::RenderPage(CxImage& out) const {
     cairo_t* cr = cairo_create(surface);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
-    cairo_translate(cr, pw < aw ? (aw - pw) / 2 : 0, ph < ah ? (ah - ph) / 2 : 0);
+    const CPoint scroll = ScrollPosition();
+    cairo_translate(cr, pw < aw ? (aw - pw) / 2 : -scroll.x, ph < ah ? (ah - ph) / 2 : -scroll.y);
     cairo_scale(cr, m_zoom, m_zoom);
     m_document->poppler->page_render(page, cr);
     cairo_destroy(cr);

@@ -1,7 +1,7 @@
 // A PDF document shown in a view rectangle, as the PDF edit window's viewer: the pages rendered by
 // poppler at a zoom, with a page and zoom bar and scroll bars of its own. Loading, the bar, fitting,
 // the view rectangle and the scroll bars are the operations its window drives; the rest (page and
-// zoom steps, scrolling) is the viewer's own.
+// zoom steps, scrolling a page larger than the page area) is the viewer's own.
 #pragma once
 
 #include "platform/base/CString.h"
@@ -46,8 +46,23 @@ public:
     CRect PageArea() const;
     // The bar's text: "Page k / n  z %".
     CString ToolbarText() const;
+    // The current page's size at the zoom (0 x 0 without a document).
+    CSize PageExtent() const;
+    // How far the page area is scrolled into a page larger than it, on each axis: 0 up to the
+    // page's overflow. Changing the page starts at its top left corner again.
+    CPoint ScrollPosition() const;
+    void ScrollTo(CPoint position);
+    // The scroll bars' tracks and their thumbs in view coordinates, empty while they are hidden;
+    // a page that fits on an axis has a thumb as long as its track.
+    CRect VerticalTrack() const;
+    CRect HorizontalTrack() const;
+    CRect VerticalThumb() const;
+    CRect HorizontalThumb() const;
+    // The scroll change that moving a thumb by pixels makes on its axis.
+    int ScrollForThumbMove(bool vertical, int pixels) const;
+
     // The current page at the zoom, placed in a white picture of the page area's size (centred
-    // when smaller, from its top left corner when larger); false without a document.
+    // when smaller, from the scroll position when larger); false without a document.
     bool RenderPage(CxImage& out) const;
 
 private:
@@ -59,5 +74,6 @@ private:
     CRect m_view;
     int m_page = 0;
     double m_zoom = 1.0;
+    CPoint m_scroll;
 };
 } // namespace kv::media

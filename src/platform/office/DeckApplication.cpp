@@ -1,13 +1,11 @@
 #include "platform/office/DeckApplication.h"
 
 #include "platform/image/CxImage.h"
-#include "platform/media/PopplerLibrary.h"
 #include "platform/office/DeckReaders.h"
-
-#include <cairo.h>
+#include "platform/office/SourceFile.h"
 
 #include <algorithm>
-#include <chrono>
+#include <filesystem>
 #include <cmath>
 
 namespace kv::office {
@@ -19,68 +17,6 @@ CString DeckEnding(const CString& path) {
     }
     CString e = path.Mid(dot + 1);
     return e.MakeLowerAscii();
-}
-
-// One PDF page drawn on white into a 24-bit picture of exactly width x height.
-bool DeckRasterisePage(const CString& pdfPath, int page, int width, int height, CxImage& out, CString& error) {
-    const kv::media::PopplerFunctions* poppler = kv::media::PopplerLibrary().Get();
-    if (poppler == nullptr) {
-        error = u"poppler, which draws the slides, cannot be loaded";
-        return false;
-    }
-    gchar* uri = g_filename_to_uri(pdfPath.ToUtf8().c_str(), nullptr, nullptr);
-    if (uri == nullptr) {
-        error = u"the drawing of the slides cannot be opened";
-        return false;
-    }
-    GError* gerror = nullptr;
-    PopplerDocument* document = poppler->document_new_from_file(uri, nullptr, &gerror);
-    g_free(uri);
-    g_clear_error(&gerror);
-    if (document == nullptr) {
-        error = u"the drawing of the slides cannot be read";
-        return false;
-    }
-    bool ok = false;
-    PopplerPage* p = page >= 0 && page < poppler->document_get_n_pages(document)
-                         ? poppler->document_get_page(document, page)
-                         : nullptr;
-    if (p == nullptr) {
-        error = u"the drawing of the slides lacks a slide";
-    } else {
-        double w = 0;
-        double h = 0;
-        poppler->page_get_size(p, &w, &h);
-        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-        if (w > 0 && h > 0 && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
-            cairo_t* cr = cairo_create(surface);
-            cairo_set_source_rgb(cr, 1, 1, 1);
-            cairo_paint(cr);
-            cairo_scale(cr, width / w, height / h);
-            poppler->page_render(p, cr);
-            cairo_destroy(cr);
-            cairo_surface_flush(surface);
-            if (out.Create(static_cast<DWORD>(width), static_cast<DWORD>(height), 24)) {
-                const unsigned char* data = cairo_image_surface_get_data(surface);
-                const int stride = cairo_image_surface_get_stride(surface);
-                for (int y = 0; y < height; ++y) {
-                    const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
-                    for (int x = 0; x < width; ++x) {
-                        const uint32_t px = row[x];
-                        out.SetPixelColor(x, y, RGB((px >> 16) & 0xFF, (px >> 8) & 0xFF, px & 0xFF));
-                    }
-                }
-                ok = true;
-            }
-        }
-        if (!ok && error.IsEmpty()) {
-            error = u"the slide cannot be drawn at that size";
-        }
-        cairo_surface_destroy(surface);
-        g_object_unref(p);
-    }
-    g_object_unref(document);
-    return ok;
 }
 
 // Pictures are bounded in size so that a damaged deck cannot ask for huge ones.
@@ -95,53 +31,43 @@ bool DeckPictureSize(double value, int& pixels) {
 }
 } // namespace
 
-DeckPresentation::DeckPresentation(DeckDocument deck, int conversionTimeLimitSeconds)
-    : m_deck(std::move(deck)), m_converter(conversionTimeLimitSeconds) {}
+DeckPresentation::DeckPresentation(DeckDocument deck, DeckDrawingService& drawing, double secondsBefore)
+    : m_deck(std::move(deck)), m_drawing(drawing), m_secondsBefore(secondsBefore) {}
 
 DeckPresentation::~DeckPresentation() { Close(); }
 
 void DeckPresentation::Close() {
-    m_converter.End();
-    m_pdfPath.Empty();
-    m_pdfError.Empty();
-    m_cached.reset();
-    m_cachedSlide = 0;
+    if (m_drawing.IsOpen(m_deck.sourcePath)) {
+        m_drawing.CloseDeck();
+    }
+    m_openError.Empty();
 }
 
-bool DeckPresentation::EnsurePdf(CString& error) {
-    if (!m_pdfPath.IsEmpty()) {
+bool DeckPresentation::EnsureOpen(CString& error) {
+    if (m_drawing.IsOpen(m_deck.sourcePath)) {
         return true;
     }
-    if (!m_pdfError.IsEmpty()) {
-        // One failed conversion is not tried again for every shape.
-        error = m_pdfError;
+    if (!m_openError.IsEmpty()) {
+        // A deck LibreOffice could not load is not tried again for every shape.
+        error = m_openError;
         return false;
     }
-    if (!m_converter.ConvertToPdf(m_deck.sourcePath.IsEmpty() ? m_deck.path : m_deck.sourcePath, m_pdfPath, error)) {
-        m_pdfError = error;
+    if (!m_drawing.Open(m_deck.sourcePath, error)) {
+        m_openError = error;
         return false;
     }
     return true;
 }
 
-bool DeckPresentation::RenderSlide(int slideNumber, int width, int height, CxImage& out, CString& error) {
-    if (slideNumber < 1 || slideNumber > static_cast<int>(m_deck.slides.size())) {
-        error = u"the deck has no such slide";
-        return false;
-    }
-    if (m_cached && m_cachedSlide == slideNumber && m_cachedWidth == width && m_cachedHeight == height) {
-        out = *m_cached;
+bool DeckPresentation::IsMasterShape(int slideNumber, const DeckShape& shape) const {
+    auto within = [&shape](const std::vector<DeckShape>& shapes) {
+        return !shapes.empty() && &shape >= shapes.data() && &shape < shapes.data() + shapes.size();
+    };
+    if (slideNumber == 0 || within(m_deck.masterShapes)) {
         return true;
     }
-    if (!EnsurePdf(error) || !DeckRasterisePage(m_pdfPath, slideNumber - 1, width, height, out, error)) {
-        return false;
-    }
-    m_cached = std::make_unique<CxImage>();
-    *m_cached = out;
-    m_cachedSlide = slideNumber;
-    m_cachedWidth = width;
-    m_cachedHeight = height;
-    return true;
+    return slideNumber >= 1 && slideNumber <= static_cast<int>(m_deck.slides.size()) &&
+           within(m_deck.slides[slideNumber - 1].layoutShapes);
 }
 
 bool DeckPresentation::ExportSlide(int slideNumber, const CString& pngPath, int width, int height, CString& error) {
@@ -151,15 +77,11 @@ bool DeckPresentation::ExportSlide(int slideNumber, const CString& pngPath, int 
         error = u"the slide picture's size is out of range";
         return false;
     }
-    CxImage picture;
-    if (!RenderSlide(slideNumber, w, h, picture, error)) {
+    if (slideNumber < 1 || slideNumber > static_cast<int>(m_deck.slides.size())) {
+        error = u"the deck has no such slide";
         return false;
     }
-    if (!picture.Save(pngPath, CXIMAGE_FORMAT_PNG)) {
-        error = u"the slide picture cannot be written";
-        return false;
-    }
-    return true;
+    return EnsureOpen(error) && m_drawing.ExportSlide(slideNumber, w, h, pngPath, error);
 }
 
 bool DeckPresentation::CopyShape(int slideNumber, const DeckShape& shape, float scale, TransferBuffer& buffer,
@@ -186,6 +108,7 @@ bool DeckPresentation::CopyShape(int slideNumber, const DeckShape& shape, float 
             picture.Resample(w, h);
         }
     } else {
+        const bool onMaster = IsMasterShape(slideNumber, shape);
         int page = slideNumber;
         if (page == 0) {
             // A master shape from the first slide that shows the master's shapes.
@@ -197,27 +120,22 @@ bool DeckPresentation::CopyShape(int slideNumber, const DeckShape& shape, float 
                 }
             }
         }
-        int pw = 0;
-        int ph = 0;
-        if (!DeckPictureSize(static_cast<double>(m_deck.width) * scale, pw) ||
-            !DeckPictureSize(static_cast<double>(m_deck.height) * scale, ph)) {
-            error = u"the slide's size is out of range";
+        if (page < 1 || page > static_cast<int>(m_deck.slides.size())) {
+            error = u"the deck has no slide to draw the shape from";
             return false;
         }
-        CxImage slide;
-        if (!RenderSlide(page, pw, ph, slide, error)) {
+        if (!EnsureOpen(error)) {
             return false;
         }
-        const long left = std::clamp(static_cast<long>(shape.left * scale), 0L, static_cast<long>(pw));
-        const long top = std::clamp(static_cast<long>(shape.top * scale), 0L, static_cast<long>(ph));
-        const long right = std::clamp(left + w, left, static_cast<long>(pw));
-        const long bottom = std::clamp(top + h, top, static_cast<long>(ph));
-        if (right <= left || bottom <= top) {
-            error = u"the shape lies outside its slide";
+        const CString scratch = m_drawing.ScratchPath(u"shape.png");
+        if (!m_drawing.ExportShape(onMaster, page, shape, w, h, scratch, error)) {
             return false;
         }
-        if (!slide.Crop(left, top, right, bottom, &picture)) {
-            error = u"the shape cannot be cut from its slide";
+        const bool read = picture.Load(scratch, CXIMAGE_FORMAT_PNG) && picture.IsValid();
+        std::error_code ec;
+        std::filesystem::remove(std::filesystem::u8path(scratch.ToUtf8()), ec);
+        if (!read) {
+            error = u"the shape's picture cannot be read";
             return false;
         }
     }
@@ -236,8 +154,12 @@ void DeckPresentation::CopyText(const DeckText& text, TransferBuffer& buffer) {
     buffer.rtf = DeckTextAsRtf(text);
 }
 
-DeckApplication::DeckApplication(int conversionTimeLimitSeconds)
-    : m_timeLimit(conversionTimeLimitSeconds), m_converter(conversionTimeLimitSeconds) {}
+DeckApplication::DeckApplication(int conversionTimeLimitSeconds) : m_drawing(DeckDrawingSession::Current()) {
+    if (m_drawing == nullptr) {
+        m_own = std::make_unique<DeckDrawingService>(conversionTimeLimitSeconds);
+        m_drawing = m_own.get();
+    }
+}
 
 DeckApplication::~DeckApplication() { Quit(); }
 
@@ -248,21 +170,20 @@ bool DeckApplication::IsDeck(const CString& path) {
 
 std::unique_ptr<DeckPresentation> DeckApplication::Open(const CString& path, CString& error) {
     DeckDocument deck;
-    deck.sourcePath = path;
+    const double before = m_drawing->Seconds();
     const CString ending = DeckEnding(path);
-    double seconds = 0;
     bool read = false;
     if (ending == u"pptx") {
         read = ReadPptx(path, deck, error);
     } else if (ending == u"ppt") {
+        // LibreOffice reads the old format; its .pptx stands in for the author's file from here on,
+        // and the deck stays loaded for drawing.
         CString converted;
-        if (!m_converter.ConvertToPptx(path, converted, error)) {
+        if (!CheckLegacyOfficeFile(path, u"presentation", false, error) || !m_drawing->Open(path, error) ||
+            !m_drawing->StorePptx(converted, error)) {
             return nullptr;
         }
-        seconds = m_converter.LastSeconds();
         read = ReadPptx(converted, deck, error);
-        // The converted package stands in for the author's file from here on.
-        deck.sourcePath = path;
     } else {
         error = u"the file is not a PowerPoint presentation (.ppt or .pptx)";
         return nullptr;
@@ -270,10 +191,13 @@ std::unique_ptr<DeckPresentation> DeckApplication::Open(const CString& path, CSt
     if (!read) {
         return nullptr;
     }
-    auto presentation = std::make_unique<DeckPresentation>(std::move(deck), m_timeLimit);
-    presentation->SetOpenSeconds(seconds);
-    return presentation;
+    deck.sourcePath = path;
+    return std::make_unique<DeckPresentation>(std::move(deck), *m_drawing, before);
 }
 
-void DeckApplication::Quit() { m_converter.End(); }
+void DeckApplication::Quit() {
+    if (m_own) {
+        m_own->End();
+    }
+}
 } // namespace kv::office

@@ -1,22 +1,22 @@
 // Decks as the importer drives them: opened read-only by their kind (.pptx read directly, .ppt
-// converted by LibreOffice first), the slides drawn by LibreOffice into one PDF per deck
-// (converted on first need and kept while the deck is open) and rasterised with poppler, and the
-// copy of a shape's picture or of a text as rich text into the in-process transfer buffer. Close
-// and Quit end the converter and remove its files; the destructors do the same.
+// loaded by LibreOffice and saved as .pptx first), slides and shapes drawn by LibreOffice through
+// the deck drawing service (the import's one while a DeckDrawingSession lives, else one of the
+// application's own), and the copy of a shape's picture or of a text as rich text into the
+// in-process transfer buffer. Close and Quit let the deck go; Quit ends an own LibreOffice.
 #pragma once
 
 #include "platform/office/DeckDocument.h"
-#include "platform/office/LibreOfficeService.h"
+#include "platform/office/DeckDrawingService.h"
 #include "platform/office/TransferBuffer.h"
 
 #include <memory>
 
-class CxImage;
-
 namespace kv::office {
 class DeckPresentation {
 public:
-    DeckPresentation(DeckDocument deck, int conversionTimeLimitSeconds);
+    // The deck as read, drawn through the service (which must outlive the presentation); its
+    // LibreOffice time counts from the service's seconds given.
+    DeckPresentation(DeckDocument deck, DeckDrawingService& drawing, double secondsBefore);
     ~DeckPresentation();
     DeckPresentation(const DeckPresentation&) = delete;
     DeckPresentation& operator=(const DeckPresentation&) = delete;
@@ -27,34 +27,26 @@ public:
     bool ExportSlide(int slideNumber, const CString& pngPath, int width, int height, CString& error);
     // A shape's picture at scale pixels per point into the buffer as PNG bytes: a shape with a
     // picture of its own (a picture, a filled picture placeholder) from that media, resized to
-    // the shape's size; any other shape cut from the drawing of the slide it lies on (slide 0: a
-    // master shape, cut from the first slide that shows the master's shapes). The drawing shows
-    // everything under the shape too (the background and the shapes below it).
+    // the shape's size; any other shape drawn alone by LibreOffice on a transparent background.
+    // The shape is one of Deck()'s: a master or layout shape is drawn from the master page of
+    // the slide (slide 0, a master shape: of the first slide that shows the master's shapes).
     bool CopyShape(int slideNumber, const DeckShape& shape, float scale, TransferBuffer& buffer, CString& error);
     // A text frame's text as rich text into the buffer.
     static void CopyText(const DeckText& text, TransferBuffer& buffer);
 
-    // Ends the converter and removes its files (the drawing is made again when asked).
+    // Lets LibreOffice close the deck (it is loaded again when asked).
     void Close();
-    // Seconds LibreOffice took for this deck (its conversion and its drawing).
-    double ConverterSeconds() const { return m_converter.TotalSeconds() + m_openSeconds; }
-    void SetOpenSeconds(double seconds) { m_openSeconds = seconds; }
+    // Seconds LibreOffice took for this deck so far (loading, conversion and drawing).
+    double ConverterSeconds() const { return m_drawing.Seconds() - m_secondsBefore; }
 
 private:
-    // The slide drawn at the scale (pixels per point on both axes), or at exactly width x height.
-    bool RenderSlide(int slideNumber, int width, int height, CxImage& out, CString& error);
-    bool EnsurePdf(CString& error);
+    bool EnsureOpen(CString& error);
+    bool IsMasterShape(int slideNumber, const DeckShape& shape) const;
 
     DeckDocument m_deck;
-    LibreOfficeService m_converter;
-    CString m_pdfPath;
-    CString m_pdfError;
-    double m_openSeconds = 0;
-    // The last drawing, kept for the shapes of the same slide.
-    int m_cachedSlide = 0;
-    int m_cachedWidth = 0;
-    int m_cachedHeight = 0;
-    std::unique_ptr<CxImage> m_cached;
+    DeckDrawingService& m_drawing;
+    CString m_openError;
+    double m_secondsBefore;
 };
 
 class DeckApplication {
@@ -68,10 +60,11 @@ public:
     static bool IsDeck(const CString& path);
     // Opens the deck read-only; null with the reason in error.
     std::unique_ptr<DeckPresentation> Open(const CString& path, CString& error);
+    // Ends the application's own LibreOffice (the import's one runs on).
     void Quit();
 
 private:
-    int m_timeLimit;
-    LibreOfficeService m_converter;
+    std::unique_ptr<DeckDrawingService> m_own;
+    DeckDrawingService* m_drawing;
 };
 } // namespace kv::office

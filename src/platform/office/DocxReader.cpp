@@ -24,12 +24,46 @@ struct DocxXmlFree {
 };
 using DocxXml = std::unique_ptr<xmlDoc, DocxXmlFree>;
 
-DocxXml DocxParse(const std::string& bytes) {
+// A part that declares a document type is refused (declared is set): no part of a Word document
+// has one. The parse stops where the declaration begins, so nothing it declares (entities) is
+// read, and entities are never substituted in any part (no XML_PARSE_NOENT).
+void DocxRefuseDocumentType(void* context, const xmlChar*, const xmlChar*, const xmlChar*) {
+    auto* parser = static_cast<xmlParserCtxtPtr>(context);
+    *static_cast<bool*>(parser->_private) = true;
+    xmlStopParser(parser);
+}
+
+DocxXml DocxParse(const std::string& bytes, bool* declared = nullptr) {
     if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
         return nullptr;
     }
-    return DocxXml(xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), "part.xml", nullptr,
-                                 XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+    std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxtPtr)> parser(xmlNewParserCtxt(), xmlFreeParserCtxt);
+    if (!parser || parser->sax == nullptr) {
+        return nullptr;
+    }
+    bool seen = false;
+    parser->_private = &seen;
+    parser->sax->internalSubset = DocxRefuseDocumentType;
+    DocxXml xml(xmlCtxtReadMemory(parser.get(), bytes.data(), static_cast<int>(bytes.size()), "part.xml", nullptr,
+                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+    if (seen || (xml && (xml->intSubset != nullptr || xml->extSubset != nullptr))) {
+        if (declared != nullptr) {
+            *declared = true;
+        }
+        return nullptr;
+    }
+    return xml;
+}
+
+// The text a w:t holds: its text and CDATA children only, never what an entity stands for.
+CString DocxText(const xmlNode* t) {
+    std::string text;
+    for (const xmlNode* c = t->children; c != nullptr; c = c->next) {
+        if ((c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) && c->content != nullptr) {
+            text += reinterpret_cast<const char*>(c->content);
+        }
+    }
+    return CString::FromUtf8(text);
 }
 
 bool DocxIs(const xmlNode* n, const char* local) {
@@ -166,9 +200,12 @@ bool DocxBuilder::Run(CString& error) {
     }
     ReadNumbering();
     ReadRelations();
-    DocxXml xml = DocxParse(bytes);
+    bool declared = false;
+    DocxXml xml = DocxParse(bytes, &declared);
     if (!xml) {
-        error = u"the document's text is not well-formed XML";
+        error = declared ? CString(u"the document's text declares a document type (a DTD with entities), which no "
+                                   u"Word document holds; it was not read")
+                         : CString(u"the document's text is not well-formed XML");
         return false;
     }
     const xmlNode* root = xmlDocGetRootElement(xml.get());
@@ -524,11 +561,7 @@ void DocxBuilder::Run(const xmlNode* r, WordParagraph& para, bool& inInstruction
         } else if (inInstruction) {
             continue;
         } else if (DocxIsW(c, "t")) {
-            xmlChar* text = xmlNodeGetContent(c);
-            if (text != nullptr) {
-                Append(para, format, CString::FromUtf8(reinterpret_cast<const char*>(text)));
-                xmlFree(text);
-            }
+            Append(para, format, DocxText(c));
         } else if (DocxIsW(c, "tab")) {
             Append(para, format, CString(u"\t"));
         } else if (DocxIsW(c, "br")) {
@@ -637,7 +670,7 @@ bool DocxReadFrom(ZipReader& zip, WordDocument& doc, CString& error, const WordL
 } // namespace
 
 bool ReadDocx(const CString& path, WordDocument& doc, CString& error, const WordLimits& limits) {
-    ZipReader zip(limits.zip);
+    ZipReader zip(limits.zip, u"Word document");
     if (!zip.OpenFile(path, error)) {
         return false;
     }
@@ -646,7 +679,7 @@ bool ReadDocx(const CString& path, WordDocument& doc, CString& error, const Word
 }
 
 bool ReadDocxBytes(std::string bytes, WordDocument& doc, CString& error, const WordLimits& limits) {
-    ZipReader zip(limits.zip);
+    ZipReader zip(limits.zip, u"Word document");
     if (!zip.OpenBytes(std::move(bytes), error)) {
         return false;
     }

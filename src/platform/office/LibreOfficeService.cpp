@@ -1,6 +1,7 @@
 #include "platform/office/LibreOfficeService.h"
 
 #include "platform/base/ChildProcess.h"
+#include "platform/base/Path.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -139,16 +140,6 @@ bool LibreOfficeService::ConvertToDocx(const CString& source, CString& docxPath,
                    u"LibreOffice (soffice) is not installed; it is needed to read .doc and .rtf documents");
 }
 
-bool LibreOfficeService::ConvertToPptx(const CString& source, CString& pptxPath, CString& error) {
-    return Convert(source, "pptx:Impress MS PowerPoint 2007 XML", "pptx", pptxPath, error,
-                   u"LibreOffice (soffice) is not installed; it is needed to read .ppt presentations");
-}
-
-bool LibreOfficeService::ConvertToPdf(const CString& source, CString& pdfPath, CString& error) {
-    return Convert(source, "pdf:impress_pdf_Export", "pdf", pdfPath, error,
-                   u"LibreOffice (soffice) is not installed; it is needed to draw slides");
-}
-
 bool LibreOfficeService::ConvertToDoc(const CString& source, CString& docPath, CString& error) {
     return Convert(source, "doc:MS Word 97", "doc", docPath, error,
                    u"LibreOffice (soffice) is not installed; it is needed to write .doc documents");
@@ -167,7 +158,7 @@ bool LibreOfficeService::Convert(const CString& source, const char* filter, cons
         return false;
     }
     std::error_code ec;
-    const fs::path sourcePath = fs::u8path(source.ToUtf8());
+    const fs::path sourcePath(NativePath(source));
     if (!fs::is_regular_file(sourcePath, ec)) {
         error = u"the file cannot be found or is not a regular file";
         return false;

@@ -1,5 +1,5 @@
-// Converting documents our own readers cannot read (.doc, .rtf, .ppt) to Office Open XML, decks
-// to PDF and our own .docx documents to the old binary Word format, with LibreOffice run headless. One service serves one import run: it keeps a private LibreOffice
+// Converting documents our own readers cannot read (.doc, .rtf) to Office Open XML and our own
+// .docx documents to the old binary Word format, with LibreOffice run headless. One service serves one import run: it keeps a private LibreOffice
 // profile under a temporary folder of its own, converts one document per call in a child process
 // that is ended when it outlives the time limit, and removes every temporary file when it ends.
 #pragma once
@@ -22,9 +22,6 @@ public:
     // Converts the document to a .docx file inside the service's folder (valid until the next
     // conversion or End). FALSE with the reason in error.
     bool ConvertToDocx(const CString& source, CString& docxPath, CString& error);
-    // The same for a deck (.ppt to .pptx) and for a deck's slides as one PDF page each.
-    bool ConvertToPptx(const CString& source, CString& pptxPath, CString& error);
-    bool ConvertToPdf(const CString& source, CString& pdfPath, CString& error);
     // A word-processor document (.docx) to the binary Word 97 format (.doc).
     bool ConvertToDoc(const CString& source, CString& docPath, CString& error);
     // Removes the temporary folder (the profile included); the next conversion makes a new one.

@@ -1,7 +1,9 @@
 #include "platform/office/WordReaders.h"
 
 #include "platform/base/CodePage.h"
-#include "platform/base/FileBytes.h"
+#include "platform/base/FileException.h"
+#include "platform/base/ReadOnlyFile.h"
+#include "platform/office/SourceFile.h"
 
 namespace kv::office {
 namespace {
@@ -85,8 +87,19 @@ bool ReadPlainTextBytes(const std::string& bytes, WordDocument& doc, int maxPara
 }
 
 bool ReadPlainText(const CString& path, WordDocument& doc, CString& error, const WordLimits& limits) {
-    std::string bytes;
-    if (!ReadFileBytes(path, bytes, 64u << 20)) {
+    if (!CheckSourceFile(path, u"text document", error)) {
+        return false;
+    }
+    kv::ReadOnlyFile file;
+    constexpr ULONGLONG kMaxText = 64u << 20;
+    if (!file.OpenToRead(path) || file.GetLength() > kMaxText) {
+        error = u"the file cannot be read";
+        return false;
+    }
+    std::string bytes(static_cast<std::size_t>(file.GetLength()), '\0');
+    try {
+        bytes.resize(file.Read(bytes.data(), static_cast<UINT>(bytes.size())));
+    } catch (const CFileException&) {
         error = u"the file cannot be read";
         return false;
     }

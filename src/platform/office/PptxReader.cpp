@@ -1116,8 +1116,11 @@ void PptxBuilder::ReadShape(const Part& part, const xmlNode* node, const Context
         }
     } else if (pic) {
         Picture(part, node, shape);
-    } else if (shape.type == kDeckTable) {
-        Table(PptxPath(node, {"graphic", "graphicData", "tbl"}), ctx, shape);
+    } else if (frame) {
+        // A table frame, or a placeholder holding a table.
+        if (const xmlNode* tbl = PptxPath(node, {"graphic", "graphicData", "tbl"})) {
+            Table(tbl, ctx, shape);
+        }
     }
     out.push_back(std::move(shape));
 }
@@ -1230,7 +1233,7 @@ bool PptxReadFrom(ZipReader& zip, DeckDocument& deck, CString& error, const Deck
 } // namespace
 
 bool ReadPptx(const CString& path, DeckDocument& deck, CString& error, const DeckLimits& limits) {
-    ZipReader zip(limits.zip);
+    ZipReader zip(limits.zip, u"presentation");
     if (!zip.OpenFile(path, error)) {
         return false;
     }
@@ -1242,7 +1245,7 @@ bool ReadPptx(const CString& path, DeckDocument& deck, CString& error, const Dec
 }
 
 bool ReadPptxBytes(std::string bytes, DeckDocument& deck, CString& error, const DeckLimits& limits) {
-    ZipReader zip(limits.zip);
+    ZipReader zip(limits.zip, u"presentation");
     if (!zip.OpenBytes(std::move(bytes), error)) {
         return false;
     }

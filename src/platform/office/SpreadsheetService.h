@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/base/CString.h"
+#include "platform/office/HelperProcess.h"
 
 #include <sys/types.h>
 
@@ -74,7 +75,7 @@ public:
     // needs a desktop (DISPLAY or WAYLAND_DISPLAY) and a LibreOffice with a window system;
     // KV_CALC_HEADLESS=1 runs it without a window in any case. The reason of a failure in error.
     CalcStart Start(bool visible, const CString& tempFolder, CString& error);
-    bool IsRunning() const { return m_pid > 0; }
+    bool IsRunning() const { return m_process.IsRunning(); }
     bool IsHeadless() const { return m_headless; }
 
     // Calls a member of an object the session handed out. False with the fault filled in.
@@ -95,16 +96,10 @@ public:
     static bool ParseReply(const std::string& line, CalcValue& result, CalcFault& fault);
 
 private:
-    bool Send(const std::string& line, std::string& reply);
-    bool ReadLine(std::string& line, int seconds);
-
     int m_timeLimit;
     bool m_headless = false;
     CString m_folder;
-    pid_t m_pid = -1;
-    int m_toChild = -1;
-    int m_fromChild = -1;
-    std::string m_pending;
+    HelperProcess m_process;
 };
 
 // The helper script the service runs.

@@ -1,5 +1,6 @@
 #include "platform/office/WordApplication.h"
 
+#include "platform/office/SourceFile.h"
 #include "platform/office/WordReaders.h"
 
 namespace kv::office {
@@ -33,8 +34,12 @@ std::unique_ptr<WordDocument> WordApplication::Open(const CString& path, CString
     } else if (ending == u"docx") {
         ok = ReadDocx(path, *doc, error);
     } else if (ending == u"doc" || ending == u"rtf") {
+        // The converter reads any bytes as some document: an empty or unreadable file is refused
+        // before it is asked.
+        const bool readable = ending == u"doc" ? CheckLegacyOfficeFile(path, u"Word document", true, error)
+                                               : CheckSourceFile(path, u"Word document", error);
         CString converted;
-        ok = m_converter.ConvertToDocx(path, converted, error) && ReadDocx(converted, *doc, error);
+        ok = readable && m_converter.ConvertToDocx(path, converted, error) && ReadDocx(converted, *doc, error);
     } else {
         error = u"the file is not a Word document";
     }

@@ -1,8 +1,12 @@
 #include "platform/office/ZipReader.h"
 
+#include "platform/base/Path.h"
+#include "platform/office/SourceFile.h"
+
 #include <zip.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace kv::office {
 struct ZipReader::Archive {
@@ -14,7 +18,7 @@ struct ZipReader::Archive {
     }
 };
 
-ZipReader::ZipReader(ZipLimits limits) : m_limits(limits) {}
+ZipReader::ZipReader(ZipLimits limits, CString kind) : m_limits(limits), m_kind(std::move(kind)) {}
 
 ZipReader::~ZipReader() = default;
 
@@ -56,10 +60,13 @@ bool ZipReader::IsSafeEntryName(std::string_view name) {
 
 bool ZipReader::OpenFile(const CString& path, CString& error) {
     Close();
+    if (!CheckSourceFile(path, m_kind, error)) {
+        return false;
+    }
     int code = 0;
-    zip_t* zip = zip_open(path.ToUtf8().c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    zip_t* zip = zip_open(NativePath(path).c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
     if (zip == nullptr) {
-        error = u"the file is not a Word document (no readable ZIP package)";
+        error = DamagedMessage(m_kind);
         return false;
     }
     m_archive = std::make_unique<Archive>();
@@ -69,6 +76,10 @@ bool ZipReader::OpenFile(const CString& path, CString& error) {
 
 bool ZipReader::OpenBytes(std::string bytes, CString& error) {
     Close();
+    if (bytes.empty()) {
+        error = EmptyMessage(m_kind);
+        return false;
+    }
     m_bytes = std::move(bytes);
     zip_error_t zerror;
     zip_error_init(&zerror);
@@ -83,7 +94,7 @@ bool ZipReader::OpenBytes(std::string bytes, CString& error) {
     zip_error_fini(&zerror);
     if (zip == nullptr) {
         zip_source_free(source);
-        error = u"the file is not a Word document (no readable ZIP package)";
+        error = DamagedMessage(m_kind);
         return false;
     }
     m_archive = std::make_unique<Archive>();
@@ -104,7 +115,7 @@ bool ZipReader::Index(CString& error) {
         zip_stat_init(&st);
         if (zip_stat_index(m_archive->zip, static_cast<zip_uint64_t>(i), 0, &st) != 0 || st.name == nullptr ||
             (st.valid & ZIP_STAT_SIZE) == 0 || (st.valid & ZIP_STAT_COMP_SIZE) == 0) {
-            error = u"the package is damaged";
+            error = DamagedMessage(m_kind);
             Close();
             return false;
         }
@@ -144,7 +155,7 @@ bool ZipReader::Read(std::string_view name, std::string& out, CString& error) {
     out.clear();
     const auto it = std::find(m_names.begin(), m_names.end(), name);
     if (m_archive == nullptr || it == m_names.end()) {
-        error = CString(u"the package has no entry ") + CString::FromUtf8(name);
+        error = DamagedMessage(m_kind) + u" (it has no part " + CString::FromUtf8(name) + u")";
         return false;
     }
     const auto index = static_cast<std::size_t>(it - m_names.begin());
@@ -155,7 +166,7 @@ bool ZipReader::Read(std::string_view name, std::string& out, CString& error) {
     }
     zip_file_t* file = zip_fopen_index(m_archive->zip, index, 0);
     if (file == nullptr) {
-        error = CString(u"an entry of the package cannot be read: ") + CString::FromUtf8(name);
+        error = DamagedMessage(m_kind) + u" (its part " + CString::FromUtf8(name) + u" cannot be read)";
         return false;
     }
     // The stated size bounds the read: one byte more shows an entry that lies about its size.
@@ -176,7 +187,7 @@ bool ZipReader::Read(std::string_view name, std::string& out, CString& error) {
     zip_fclose(file);
     if (failed || got != size) {
         out.clear();
-        error = CString(u"an entry of the package is damaged: ") + CString::FromUtf8(name);
+        error = DamagedMessage(m_kind) + u" (its part " + CString::FromUtf8(name) + u" is damaged)";
         return false;
     }
     out.resize(got);

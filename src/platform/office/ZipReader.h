@@ -23,12 +23,14 @@ struct ZipLimits {
 
 class ZipReader {
 public:
-    explicit ZipReader(ZipLimits limits = {});
+    // kind names what the package should be ("Word document", "presentation") in the messages.
+    explicit ZipReader(ZipLimits limits = {}, CString kind = u"package");
     ~ZipReader();
     ZipReader(const ZipReader&) = delete;
     ZipReader& operator=(const ZipReader&) = delete;
 
-    // FALSE with the reason in error when the file is no ZIP package or breaks a limit.
+    // FALSE with the reason in error when the file is no ZIP package or breaks a limit; a path
+    // that is missing, empty or not a regular file is told as such (SourceFile.h).
     bool OpenFile(const CString& path, CString& error);
     bool OpenBytes(std::string bytes, CString& error);
     void Close();
@@ -48,6 +50,7 @@ private:
 
     struct Archive;
     ZipLimits m_limits;
+    CString m_kind;
     std::unique_ptr<Archive> m_archive;
     std::string m_bytes;
     std::vector<std::string> m_names;

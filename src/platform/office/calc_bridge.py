@@ -10,18 +10,17 @@
 # Fields are separated by tabs; \, tab and line ends inside a field are escaped as \\, \t, \n, \r.
 # argv: soffice program, profile folder, pipe name, picture folder, headless (0/1), seconds.
 import os
-import subprocess
 import sys
 import time
 
 try:
     import uno
-    from com.sun.star.beans import PropertyValue
-    from com.sun.star.connection import NoConnectException
 except ImportError:
     sys.stdout.write("NOUNO\n")
     sys.stdout.flush()
     sys.exit(3)
+
+from office_bridge import end_office, file_url, prop, reply, start_office, unescape
 
 CHART_CLASS = "12dcae26-281f-416f-a234-c3086127382e"
 
@@ -32,36 +31,6 @@ class BridgeError(Exception):
         self.code = code
         self.description = description
         self.argument = argument
-
-
-def unescape(text):
-    out = []
-    i = 0
-    while i < len(text):
-        c = text[i]
-        if c == "\\" and i + 1 < len(text):
-            n = text[i + 1]
-            out.append({"t": "\t", "n": "\n", "r": "\r"}.get(n, n))
-            i += 2
-        else:
-            out.append(c)
-            i += 1
-    return "".join(out)
-
-
-def escape(text):
-    return (str(text).replace("\\", "\\\\").replace("\t", "\\t").replace("\n", "\\n").replace("\r", "\\r"))
-
-
-def prop(name, value):
-    p = PropertyValue()
-    p.Name = name
-    p.Value = value
-    return p
-
-
-def file_url(path):
-    return uno.systemPathToFileUrl(os.path.abspath(path))
 
 
 def save_filter(path):
@@ -332,11 +301,11 @@ class Bridge:
     def serve(self):
         for line in sys.stdin:
             fields = [unescape(f) for f in line.rstrip("\n").split("\t")]
-            reply = ["ERR", "exc", "0", "Bad request"]
+            answer = ["ERR", "exc", "0", "Bad request"]
             try:
                 if fields[0] == "RELEASE" and len(fields) == 2:
                     self.objects.pop(int(fields[1]), None)
-                    reply = ["OK", "e", ""]
+                    answer = ["OK", "e", ""]
                 elif fields[0] == "CALL" and len(fields) >= 5:
                     count = int(fields[4])
                     if len(fields) != 5 + 3 * count:
@@ -358,13 +327,12 @@ class Bridge:
                     kind, value = self.call(int(fields[1]), fields[2], fields[3], args)
                     if kind == "b":
                         value = 1 if value else 0
-                    reply = ["OK", kind, str(value)]
+                    answer = ["OK", kind, str(value)]
             except BridgeError as e:
-                reply = ["ERR", e.code, str(e.argument), e.description]
+                answer = ["ERR", e.code, str(e.argument), e.description]
             except Exception as e:
-                reply = ["ERR", "exc", "0", getattr(e, "Message", "") or str(e)]
-            sys.stdout.write("\t".join(escape(f) for f in reply) + "\n")
-            sys.stdout.flush()
+                answer = ["ERR", "exc", "0", getattr(e, "Message", "") or str(e)]
+            reply(answer)
             if self.quit:
                 return
 
@@ -372,44 +340,15 @@ class Bridge:
 def main():
     program, profile, pipe, pictures, headless, seconds = sys.argv[1:7]
     headless = headless == "1"
-    args = [program, "-env:UserInstallation=" + file_url(profile), "--accept=pipe,name=%s;urp;" % pipe,
-            "--norestore", "--nologo", "--nodefault", "--nolockcheck", "--nofirststartwizard"]
-    if headless:
-        args += ["--headless", "--invisible"]
-    try:
-        office = subprocess.Popen(args, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                  stderr=subprocess.DEVNULL)
-    except OSError:
-        sys.stdout.write("NOSTART\n")
-        sys.stdout.flush()
+    started = start_office(program, profile, pipe, seconds, headless)
+    if started is None:
         return 4
-    local = uno.getComponentContext()
-    resolver = local.ServiceManager.createInstanceWithContext("com.sun.star.bridge.UnoUrlResolver", local)
-    deadline = time.monotonic() + float(seconds)
-    ctx = None
-    while ctx is None:
-        try:
-            ctx = resolver.resolve("uno:pipe,name=%s;urp;StarOffice.ComponentContext" % pipe)
-        except NoConnectException:
-            if office.poll() is not None or time.monotonic() > deadline:
-                sys.stdout.write("NOSTART\n")
-                sys.stdout.flush()
-                return 4
-            time.sleep(0.2)
+    office, ctx = started
     desktop = ctx.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop", ctx)
-    sys.stdout.write("READY\n")
-    sys.stdout.flush()
+    reply(["READY"])
     bridge = Bridge(desktop, ctx, pictures, headless)
     bridge.serve()
-    if not bridge.quit:
-        try:
-            desktop.terminate()
-        except Exception:
-            pass
-    try:
-        office.wait(timeout=20)
-    except subprocess.TimeoutExpired:
-        office.kill()
+    end_office(desktop, office, not bridge.quit)
     return 0
 
 

@@ -98,6 +98,7 @@ struct FieldContext {
     int kind = -1;  // our own fields carry their kind and id
     int id = 0;
     std::u16string data[2];
+    bool continued = false;  // the rest of the field before it, after a table mark
 };
 
 struct State {
@@ -952,6 +953,13 @@ void Reader::FieldFinished(FieldContext& fc) {
     } else {
         return;  // other fields keep their result text only
     }
+    // A field the writer closed at a table mark and opened again after it is one field.
+    if (fc.continued) {
+        if (Field* before = m_b.FieldContinuedBy(f)) {
+            before->end = f.end;
+            return;
+        }
+    }
     m_b.AddField(std::move(f));
 }
 
@@ -1127,6 +1135,12 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
     if (w == u"kvfield"sv && s.dest == Dest::FieldInst) {
         if (!m_fields.empty()) {
             m_fields.back().kind = 0;
+        }
+        return;
+    }
+    if (w == u"kvfcont"sv && s.dest == Dest::FieldInst) {
+        if (!m_fields.empty()) {
+            m_fields.back().continued = true;
         }
         return;
     }

@@ -547,7 +547,40 @@ std::string Writer::Run() {
     const CharFormat* current = nullptr;
     CharFormat saved;
     std::vector<const Field*> openFields;
+    std::vector<const Field*> suspended;  // closed at a table mark, outermost first
     std::vector<TableRow> rowStack;
+    auto openField = [&](const Field& f, bool continued) {
+        CloseRun();
+        Raw("{\\field{\\*\\fldinst {\\*\\kvfield");
+        if (continued) {
+            Word("\\kvfcont");
+        }
+        Word("\\kvkind", f.kind);
+        Word("\\kvfid", f.id);
+        Raw("{\\*\\kvdataa ");
+        Escaped(f.data[0]);
+        Raw("}{\\*\\kvdatab ");
+        Escaped(f.data[1]);
+        Raw("}}");
+        CString target = f.data[0];
+        if (f.kind == 2 && target.Left(2) == CString("^U")) {
+            int t = target.Find(CString("^T"));
+            target = t < 0 ? target.Mid(2) : target.Mid(2, t - 2);
+        }
+        if (f.kind == 1 || f.kind == 2) {
+            Raw(" HYPERLINK \"");
+            CString q = target;
+            q.Replace(CString("\""), CString("'"));
+            Escaped(q);
+            Raw("\"");
+        } else if (!f.instruction.IsEmpty()) {
+            Raw(" ");
+            Escaped(f.instruction);
+        }
+        Raw("}{\\fldrslt ");
+        openFields.push_back(&f);
+        current = nullptr;
+    };
     int pos = a;
     while (pos < b) {
         char16_t c = m_s.CharAt(pos);
@@ -568,37 +601,29 @@ std::string Writer::Run() {
         if (closedOverParagraph && !atParaStart) {
             ParaProps(m_s.ParaFormatOf(m_s.ParagraphOf(pos)), depth, m_s.ParagraphOf(pos));
         }
-        while (nextField < fields.size() && fields[nextField]->start == pos) {
-            {
-                const Field& f = *fields[nextField++];
-                CloseRun();
-                Raw("{\\field{\\*\\fldinst {\\*\\kvfield");
-                Word("\\kvkind", f.kind);
-                Word("\\kvfid", f.id);
-                Raw("{\\*\\kvdataa ");
-                Escaped(f.data[0]);
-                Raw("}{\\*\\kvdatab ");
-                Escaped(f.data[1]);
+        // A field that spans a table mark is closed before it and opened again after it.
+        if (IsTableMark(c) && !openFields.empty()) {
+            CloseRun();
+            for (size_t i = openFields.size(); i-- > 0;) {
                 Raw("}}");
-                CString target = f.data[0];
-                if (f.kind == 2 && target.Left(2) == CString("^U")) {
-                    int t = target.Find(CString("^T"));
-                    target = t < 0 ? target.Mid(2) : target.Mid(2, t - 2);
-                }
-                if (f.kind == 1 || f.kind == 2) {
-                    Raw(" HYPERLINK \"");
-                    CString q = target;
-                    q.Replace(CString("\""), CString("'"));
-                    Escaped(q);
-                    Raw("\"");
-                } else if (!f.instruction.IsEmpty()) {
-                    Raw(" ");
-                    Escaped(f.instruction);
-                }
-                Raw("}{\\fldrslt ");
-                openFields.push_back(&f);
-                current = nullptr;
             }
+            suspended.insert(suspended.end(), openFields.begin(), openFields.end());
+            openFields.clear();
+            current = nullptr;
+            // The properties of the paragraph the cell mark ends were set inside the groups.
+            if (c == kCellMark && !atParaStart) {
+                ParaProps(m_s.ParaFormatOf(m_s.ParagraphOf(pos)), depth, m_s.ParagraphOf(pos));
+            }
+        } else if (!IsTableMark(c) && !suspended.empty()) {
+            for (const Field* f : suspended) {
+                if (f->end > pos) {
+                    openField(*f, true);
+                }
+            }
+            suspended.clear();
+        }
+        while (nextField < fields.size() && fields[nextField]->start == pos) {
+            openField(*fields[nextField++], false);
         }
         if (c == kRowStart) {
             ++depth;
@@ -721,14 +746,7 @@ std::vector<const Field*> WritableFields(const Story& s, int from, int to) {
         if (f.start < from || f.end > to || f.end <= f.start) {
             continue;
         }
-        bool ok = true;
-        for (int i = f.start; i < f.end && ok; ++i) {
-            const char16_t c = s.CharAt(i);
-            ok = c != kRowStart && c != kRowEnd && c != kCellMark;
-        }
-        if (ok) {
-            candidates.push_back(&f);
-        }
+        candidates.push_back(&f);
     }
     // Outer fields first where two start together.
     std::stable_sort(candidates.begin(), candidates.end(), [](const Field* x, const Field* y) {

@@ -17,8 +17,9 @@ struct RtfWriteOptions {
 std::string WriteRtf(const Story& story, const RtfWriteOptions& options = {});
 
 // The fields WriteRtf writes as field groups, in the order they open: those inside [from, to) with
-// a result, holding no table row or cell boundary, each nested in the ones before it that it
-// meets (a field that crosses an earlier one's end is left out: groups cannot overlap).
+// a result, each nested in the ones before it that it meets (a field that crosses an earlier one's
+// end is left out: groups cannot overlap). A field that holds table marks is closed before each
+// and opened again after it, marked as continued, and read back as the one field.
 std::vector<const Field*> WritableFields(const Story& story, int from, int to);
 
 } // namespace kv::rtf

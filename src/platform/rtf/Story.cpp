@@ -423,6 +423,22 @@ bool StoryBuilder::DropFinalMark() {
     return true;
 }
 
+Field* StoryBuilder::FieldContinuedBy(const Field& f) {
+    for (auto it = m_s.m_fields.rbegin(); it != m_s.m_fields.rend(); ++it) {
+        if (it->kind != f.kind || it->id != f.id || it->data[0] != f.data[0] || it->data[1] != f.data[1] ||
+            it->end > f.start) {
+            continue;
+        }
+        for (int i = it->end; i < f.start; ++i) {
+            if (!IsTableMark(m_s.m_text[static_cast<size_t>(i)])) {
+                return nullptr;
+            }
+        }
+        return &*it;
+    }
+    return nullptr;
+}
+
 void StoryBuilder::Finish(const ParaFormat& last) {
     // room reserved for much more than came (pictures are not text) is given back
     if (m_s.m_text.capacity() > 2 * m_s.m_text.size() + 4096) {

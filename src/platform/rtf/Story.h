@@ -180,6 +180,9 @@ public:
     void AddAnchor(int pos, ObjectData data) { m_s.m_anchors.push_back({pos, std::move(data)}); }
     Anchor* FindAnchor(int pos) { return m_s.AnchorAt(pos); }
     void AddField(Field f) { m_s.m_fields.push_back(std::move(f)); }
+    // The field that f continues: one added before with its kind, id and data that ends where f
+    // starts but for table marks (row starts and ends, cell ends) between; null when there is none.
+    Field* FieldContinuedBy(const Field& f);
     // Finishes with the format of the last (unterminated) paragraph.
     void Finish(const ParaFormat& last);
 

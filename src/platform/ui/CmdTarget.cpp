@@ -1,6 +1,7 @@
 #include "platform/ui/CmdTarget.h"
 
 #include "platform/ui/CmdUI.h"
+#include "platform/ui/CommandGuard.h"
 
 #include <wx/app.h>
 #include <wx/utils.h>
@@ -43,7 +44,8 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
     call.message = message;
     call.nID = nID;
     call.pExtra = pExtra;
-    return entry->pfn(this, call);
+    // A failed command has been handled: it is reported, and no other target takes it.
+    return kv::ui::RunGuarded([&] { return entry->pfn(this, call); }, TRUE);
 }
 
 void CCmdTarget::BeginWaitCursor() {
@@ -97,7 +99,7 @@ BOOL DispatchMessageEntry(CCmdTarget* target, UINT message, WPARAM wParam, LPARA
     call.message = message;
     call.wParam = wParam;
     call.lParam = lParam;
-    entry->pfn(target, call);
+    kv::ui::RunGuarded([&] { return entry->pfn(target, call); }, TRUE);
     if (result) {
         *result = call.result;
     }

@@ -97,6 +97,7 @@ class CDockablePane : public CPane {
     DECLARE_DYNAMIC(CDockablePane)
 
 public:
+    using CWnd::Create;
     BOOL Create(const CString& caption, CWnd* pParentWnd, const RECT& rect, BOOL bHasGripper, UINT nID,
                 DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_LEFT);
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;

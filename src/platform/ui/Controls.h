@@ -96,6 +96,7 @@ class CStatic : public CWnd {
     DECLARE_DYNAMIC(CStatic)
 
 public:
+    using CWnd::Create;
     BOOL Create(LPCTSTR lpszText, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID = 0xFFFF);
     // A picture shown instead of the text (SS_BITMAP), by an opaque image handle.
     void* SetBitmap(void* hBitmap);
@@ -106,6 +107,7 @@ class CButton : public CWnd {
     DECLARE_DYNAMIC(CButton)
 
 public:
+    using CWnd::Create;
     BOOL Create(LPCTSTR lpszCaption, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     int GetCheck() const;
     void SetCheck(int nCheck);
@@ -124,6 +126,7 @@ class CEdit : public CWnd {
     DECLARE_DYNAMIC(CEdit)
 
 public:
+    using CWnd::Create;
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     BOOL CanUndo() const;
     void Undo();
@@ -154,6 +157,7 @@ class CComboBox : public CWnd {
     DECLARE_DYNAMIC(CComboBox)
 
 public:
+    using CWnd::Create;
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     int GetCount() const;
     int GetCurSel() const;
@@ -188,6 +192,7 @@ class CListBox : public CWnd {
     DECLARE_DYNAMIC(CListBox)
 
 public:
+    using CWnd::Create;
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     int GetCount() const;
     int GetCurSel() const;
@@ -219,6 +224,7 @@ class CScrollBar : public CWnd {
     DECLARE_DYNAMIC(CScrollBar)
 
 public:
+    using CWnd::Create;
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     int GetScrollPos() const;
     int SetScrollPos(int nPos, BOOL bRedraw = TRUE);
@@ -233,6 +239,7 @@ class CSpinButtonCtrl : public CWnd {
     DECLARE_DYNAMIC(CSpinButtonCtrl)
 
 public:
+    using CWnd::Create;
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     CWnd* SetBuddy(CWnd* pWndBuddy);
     CWnd* GetBuddy() const;
@@ -250,6 +257,7 @@ class CSliderCtrl : public CWnd {
     DECLARE_DYNAMIC(CSliderCtrl)
 
 public:
+    using CWnd::Create;
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     int GetPos() const;
     void SetPos(int nPos);
@@ -272,6 +280,7 @@ class CProgressCtrl : public CWnd {
     DECLARE_DYNAMIC(CProgressCtrl)
 
 public:
+    using CWnd::Create;
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     void SetRange(short nLower, short nUpper);
     void SetRange32(int nLower, int nUpper);
@@ -303,6 +312,7 @@ class CDateTimeCtrl : public CWnd {
     DECLARE_DYNAMIC(CDateTimeCtrl)
 
 public:
+    using CWnd::Create;
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     DWORD GetTime(LPSYSTEMTIME pTimeDest) const;
     BOOL SetTime(const SYSTEMTIME* pTimeNew);

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
@@ -162,6 +164,12 @@ wxFont MakeDialogFont(const char* face, int points) {
 }
 
 wxSize DialogBaseUnits(const wxFont& font) {
+    // Measured once per font: every dialog, page and panel of one font shares them.
+    static std::unordered_map<std::string, wxSize> measured;
+    const std::string key = font.GetNativeFontInfoDesc().utf8_string();
+    if (auto it = measured.find(key); it != measured.end()) {
+        return it->second;
+    }
     wxBitmap bitmap(8, 8);
     wxMemoryDC dc(bitmap);
     dc.SetFont(font);
@@ -169,7 +177,19 @@ wxSize DialogBaseUnits(const wxFont& font) {
     wxCoord hgt = 0;
     dc.GetTextExtent("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", &w, &hgt);
     int avg = (static_cast<int>(w) / 26 + 1) / 2;
-    return wxSize(std::max(avg, 1), std::max(static_cast<int>(dc.GetCharHeight()), 1));
+    const wxSize base(std::max(avg, 1), std::max(static_cast<int>(dc.GetCharHeight()), 1));
+    measured.emplace(key, base);
+    return base;
+}
+
+CRect DlgItemPixelRect(const DlgTemplate& t, const DlgItem& item) {
+    if (!EnsureToolkit()) {
+        return CRect();
+    }
+    const wxSize base = DialogBaseUnits(MakeDialogFont(t.fontFace, t.fontSize));
+    const int x = MulDiv(item.x, base.x, 4);
+    const int y = MulDiv(item.y, base.y, 8);
+    return CRect(x, y, x + MulDiv(item.cx, base.x, 4), y + MulDiv(item.cy, base.y, 8));
 }
 
 wxFont InheritedDialogFont(HWND h) {
@@ -400,6 +420,10 @@ INT_PTR CDialog::DoModal() {
     if (reenable) {
         owner->EnableWindow(FALSE);
     }
+    // The focus goes back where it was when the dialog closes, or to the owner (a frame hands it
+    // to its view): the keys and shortcuts must reach the program after a dialog.
+    HWND focusBefore = GetFocusHandle();
+    const std::uint64_t focusSerial = IsWindow(focusBefore) ? focusBefore->serial : 0;
     m_bInModal = TRUE;
     m_bContinueModal = TRUE;
     m_nModalResult = -1;
@@ -467,6 +491,14 @@ INT_PTR CDialog::DoModal() {
         DestroyWindow();
     }
     m_bInModal = FALSE;
+    if (!IsWindow(GetFocusHandle())) {
+        CWnd* before = kv::ui::IsLive(focusBefore, focusSerial) ? CWnd::FromHandle(focusBefore) : nullptr;
+        if (before != nullptr && before->IsWindowVisible() && before->IsWindowEnabled()) {
+            before->SetFocus();
+        } else if (owner != nullptr && IsWindow(owner->m_hWnd) && owner->IsWindowVisible()) {
+            owner->SetFocus();
+        }
+    }
     return m_nModalResult;
 }
 

@@ -75,6 +75,9 @@ const DlgTemplate* FindDialogTemplate(UINT id);
 // The window class and full style a template item is created with.
 CString DlgItemClass(const DlgItem& item);
 DWORD DlgItemStyle(const DlgItem& item);
+// The item's rectangle in pixels of the dialog's client area, in the template's font (empty
+// without a display).
+CRect DlgItemPixelRect(const DlgTemplate& t, const DlgItem& item);
 
 // Registers a template at start-up.
 struct DialogTemplateRegistration {

@@ -242,7 +242,7 @@ void DrawView(CView* view, CPaintDC& dc) {
 } // namespace kv::ui
 
 // Device contexts of windows.
-CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd) {
+CPaintDC::CPaintDC(CWnd* pWnd) {
     kv::ui::PaintSession* session = pWnd ? kv::ui::CurrentPaint(pWnd->m_hWnd) : nullptr;
     m_ps.hdc = this;
     if (session) {

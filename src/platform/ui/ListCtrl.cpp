@@ -562,8 +562,10 @@ BOOL CListCtrl::SetBkColor(COLORREF cr) {
     if (!lv) {
         return FALSE;
     }
-    lv->bkColor = cr;
-    lv->Redraw(m_hWnd);
+    if (lv->bkColor != cr) {  // set again from painting: only a change repaints
+        lv->bkColor = cr;
+        lv->Redraw(m_hWnd);
+    }
     return TRUE;
 }
 
@@ -577,8 +579,10 @@ BOOL CListCtrl::SetTextColor(COLORREF cr) {
     if (!lv) {
         return FALSE;
     }
-    lv->textColor = cr;
-    lv->Redraw(m_hWnd);
+    if (lv->textColor != cr) {  // set again from painting: only a change repaints
+        lv->textColor = cr;
+        lv->Redraw(m_hWnd);
+    }
     return TRUE;
 }
 
@@ -592,8 +596,10 @@ BOOL CListCtrl::SetTextBkColor(COLORREF cr) {
     if (!lv) {
         return FALSE;
     }
-    lv->textBkColor = cr;
-    lv->Redraw(m_hWnd);
+    if (lv->textBkColor != cr) {  // set again from painting: only a change repaints
+        lv->textBkColor = cr;
+        lv->Redraw(m_hWnd);
+    }
     return TRUE;
 }
 
@@ -649,6 +655,22 @@ BOOL CListCtrl::EnsureVisible(int nItem, BOOL) { return static_cast<BOOL>(SendMe
 BOOL CListCtrl::Scroll(CSize size) { return static_cast<BOOL>(SendMessage(LVM_SCROLL, static_cast<WPARAM>(size.cx), size.cy)); }
 
 int CListCtrl::GetTopIndex() const { return static_cast<int>(const_cast<CListCtrl*>(this)->SendMessage(LVM_GETTOPINDEX)); }
+
+void CListCtrl::GetShownRange(int& first, int& last) const {
+    first = 0;
+    last = -1;
+    ListViewClass* lv = ListViewOf(m_hWnd);
+    if (!lv || lv->items.empty()) {
+        return;
+    }
+    if (lv->RowView(m_hWnd)) {
+        const int count = static_cast<int>(lv->items.size());
+        first = std::min(lv->topRow, count - 1);
+        last = std::min(count - 1, lv->topRow + lv->RowsPerPage(m_hWnd));
+        return;
+    }
+    lv->ShownIcons(m_hWnd, first, last);
+}
 
 int CListCtrl::GetCountPerPage() const { return static_cast<int>(const_cast<CListCtrl*>(this)->SendMessage(LVM_GETCOUNTPERPAGE)); }
 

@@ -9,6 +9,8 @@
 #include "platform/ui/ImageList.h"
 #include "platform/ui/WindowStyles.h"
 
+#include <cstdint>
+
 // Item and column masks and states.
 constexpr UINT LVIF_TEXT = 0x0001;
 constexpr UINT LVIF_IMAGE = 0x0002;
@@ -220,6 +222,8 @@ class CListCtrl : public CWnd {
     DECLARE_DYNAMIC(CListCtrl)
 
 public:
+    using CWnd::Create;
+    using CWnd::CreateEx;
     CListCtrl();
     ~CListCtrl() override;
 
@@ -291,6 +295,9 @@ public:
     BOOL Scroll(CSize size);
     int GetTopIndex() const;
     int GetCountPerPage() const;
+    // The items that may show in the client area, first to last (last < first when none): the rows
+    // in view, or in the icon view the rows of icons in view (every item when one was placed).
+    void GetShownRange(int& first, int& last) const;
     BOOL GetViewRect(LPRECT lpRect) const;
     BOOL GetOrigin(LPPOINT lpPoint) const;
     BOOL RedrawItems(int nFirst, int nLast);
@@ -322,3 +329,8 @@ public:
 private:
     CHeaderCtrl m_header{this};
 };
+
+namespace kv::ui {
+// How often the list has painted itself (for tests that a quiet program stays idle).
+std::uint64_t ListPaintCount(const CListCtrl& list);
+} // namespace kv::ui

@@ -18,6 +18,11 @@ bool ControlDown() { return (GetKeyState(VK_CONTROL) & 0x8000) != 0; }
 
 ListViewClass* ListViewOf(HWND h) { return IsWindow(h) && h->cls ? dynamic_cast<ListViewClass*>(h->cls.get()) : nullptr; }
 
+std::uint64_t ListPaintCount(const CListCtrl& list) {
+    const ListViewClass* lv = ListViewOf(list.m_hWnd);
+    return lv ? lv->paints : 0;
+}
+
 ListViewClass::ListViewClass() = default;
 ListViewClass::~ListViewClass() = default;
 
@@ -46,20 +51,38 @@ void ListViewClass::StyleChanged(HWND h, DWORD oldStyle, DWORD) {
 }
 
 // Geometry.
-int ListViewClass::TextHeight(HWND h) const {
-    if (!h->native) {
-        return 13;
-    }
+void ListViewClass::CheckFont(HWND h) const {
     const wxFont font = h->native->GetFont();
     if (measuredTextHeight > 0 && font == measuredFont) {
-        return measuredTextHeight;
+        return;
     }
     int w = 0;
     int ht = 0;
     h->native->GetTextExtent(wxT("Ag"), &w, &ht);
     measuredFont = font;
     measuredTextHeight = std::max(ht, 1);
+    ++fontGeneration;
+}
+
+int ListViewClass::TextHeight(HWND h) const {
+    if (!h->native) {
+        return 13;
+    }
+    CheckFont(h);
     return measuredTextHeight;
+}
+
+int ListViewClass::LabelWidth(HWND h, int i) const {
+    if (!h->native || i < 0 || i >= static_cast<int>(items.size())) {
+        return 0;
+    }
+    CheckFont(h);
+    const ListItem& it = items[static_cast<size_t>(i)];
+    if (it.labelWidthFont != fontGeneration) {
+        it.labelWidth = TextWidth(h, Text(i, 0));
+        it.labelWidthFont = fontGeneration;
+    }
+    return it.labelWidth;
 }
 
 int ListViewClass::TextWidth(HWND h, const CString& s) const {
@@ -148,8 +171,9 @@ CRect ListViewClass::ItemRect(HWND h, int i, int code) const {
         p.y -= scrollY;
         CRect icon(p.x + (sp.cx - img.cx) / 2, p.y + 2, p.x + (sp.cx - img.cx) / 2 + img.cx, p.y + 2 + img.cy);
         int th = TextHeight(h);
-        int tw = std::min(TextWidth(h, Text(i, 0)) + 6, static_cast<int>(sp.cx) - 2);
-        int lines = TextWidth(h, Text(i, 0)) + 6 > sp.cx - 2 ? 2 : 1;
+        const int textWidth = LabelWidth(h, i);
+        int tw = std::min(textWidth + 6, static_cast<int>(sp.cx) - 2);
+        int lines = textWidth + 6 > sp.cx - 2 ? 2 : 1;
         CRect label(p.x + (sp.cx - tw) / 2, icon.bottom + 2, p.x + (sp.cx - tw) / 2 + tw, icon.bottom + 2 + lines * th + 2);
         switch (code) {
         case LVIR_ICON:
@@ -170,7 +194,7 @@ CRect ListViewClass::ItemRect(HWND h, int i, int code) const {
     int left = -scrollX;
     int width = View(h) == LVS_REPORT && !columns.empty() ? TotalWidth() : (h->native ? h->native->GetClientSize().x : 0);
     if (View(h) != LVS_REPORT) {
-        width = std::max(width, TextWidth(h, Text(i, 0)) + static_cast<int>(SmallImage().cx) + 8);
+        width = std::max(width, LabelWidth(h, i) + static_cast<int>(SmallImage().cx) + 8);
     }
     CRect bounds(left, top, left + width, top + rowH);
     int col0Right = View(h) == LVS_REPORT && !columns.empty() ? left + columns[0].cx : bounds.right;
@@ -289,20 +313,56 @@ int ListViewClass::RowsPerPage(HWND h) const {
     return std::max(avail / std::max(RowHeight(h), 1), 0);
 }
 
+bool ListViewClass::AnyPlaced() const {
+    return std::any_of(items.begin(), items.end(), [](const ListItem& it) { return it.placed; });
+}
+
 CSize ListViewClass::ContentSize(HWND h) const {
+    const int count = static_cast<int>(items.size());
     if (RowView(h)) {
         int width = View(h) == LVS_REPORT ? TotalWidth() : 0;
-        return CSize(width, static_cast<int>(items.size()) * RowHeight(h));
+        return CSize(width, count * RowHeight(h));
     }
-    CSize size(0, 0);
     CSize sp = Spacing(h);
     wxSize client = h->native ? h->native->GetClientSize() : wxSize(0, 0);
-    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+    if (count == 0) {
+        return CSize(0, 0);
+    }
+    if (!AnyPlaced()) {
+        // The grid's extent follows from the count alone.
+        const CPoint last = IconPosition(h, count - 1, sp, client);
+        if (h->style & LVS_ALIGNLEFT) {
+            const int rows = std::min(count, std::max(1, client.y / std::max<int>(sp.cy, 1)));
+            return CSize(last.x + sp.cx, kIconMargin + rows * sp.cy);
+        }
+        const int cols = std::min(count, std::max(1, client.x / std::max<int>(sp.cx, 1)));
+        return CSize(kIconMargin + cols * sp.cx, last.y + sp.cy);
+    }
+    CSize size(0, 0);
+    for (int i = 0; i < count; ++i) {
         CPoint p = IconPosition(h, i, sp, client);
         size.cx = std::max<int>(size.cx, p.x + sp.cx);
         size.cy = std::max<int>(size.cy, p.y + sp.cy);
     }
     return size;
+}
+
+void ListViewClass::ShownIcons(HWND h, int& first, int& last) const {
+    const int count = static_cast<int>(items.size());
+    first = 0;
+    last = count - 1;
+    if (count == 0 || !h->native || AnyPlaced() || (h->style & LVS_ALIGNLEFT)) {
+        return;
+    }
+    const CSize sp = Spacing(h);
+    const wxSize client = h->native->GetClientSize();
+    const int cols = std::max(1, client.x / std::max<int>(sp.cx, 1));
+    const int rowH = std::max<int>(sp.cy, 1);
+    // A label may reach below its cell: one row more above.
+    const int top = std::max((scrollY - kIconMargin) / rowH - 1, 0);
+    const int bottom = (scrollY + client.y - kIconMargin) / rowH + 1;
+    first = std::min(top * cols, count - 1);
+    last = std::min((bottom + 1) * cols - 1, count - 1);
 }
 
 void ListViewClass::UpdateScrollBars(HWND h) {
@@ -408,6 +468,9 @@ void ListViewClass::SetText(int i, int sub, const CString& text) {
         texts.resize(static_cast<size_t>(sub) + 1);
     }
     texts[static_cast<size_t>(sub)] = text;
+    if (sub == 0) {
+        items[static_cast<size_t>(i)].labelWidthFont = -1;
+    }
 }
 
 int ListViewClass::Insert(HWND h, const LVITEM& in) {

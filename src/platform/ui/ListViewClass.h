@@ -7,6 +7,7 @@
 
 #include <wx/font.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -29,10 +30,13 @@ struct ListItem {
     int indent = 0;
     bool placed = false;  // icon view: the position was set
     CPoint pos{0, 0};
+    mutable int labelWidth = -1;      // the first text's width, measured in labelWidthFont
+    mutable int labelWidthFont = -1;  // the font generation it was measured in
 };
 
 class ListViewClass : public WindowClass {
 public:
+    using WindowClass::SetText;
     ListViewClass();
     ~ListViewClass() override;
 
@@ -78,6 +82,8 @@ public:
     bool RowView(HWND h) const { return View(h) != LVS_ICON; }
     int TextHeight(HWND h) const;
     int TextWidth(HWND h, const CString& s) const;
+    // The width of the item's first text, measured once per text and font.
+    int LabelWidth(HWND h, int i) const;
     int HeaderHeight(HWND h) const;
     int RowHeight(HWND h) const;
     int TotalWidth() const;
@@ -97,6 +103,9 @@ public:
     int HitTest(HWND h, CPoint pt, UINT* flags, int* subItem) const;
     int RowsPerPage(HWND h) const;
     CSize ContentSize(HWND h) const;
+    // Icon view: the items that may show in the client area (all of them when any was placed).
+    void ShownIcons(HWND h, int& first, int& last) const;
+    bool AnyPlaced() const;
     void UpdateScrollBars(HWND h);
     void ScrollTo(HWND h, int row, int x, int y);
     bool EnsureVisible(HWND h, int i);
@@ -130,9 +139,15 @@ private:
     bool OnKey(HWND h, UINT vk);
     void OnScroll(HWND h, bool vertical, UINT code);
     void Measure(HWND h);
-    // The last measured text height and the font it was measured in.
+    // The font the text measures are for: the last measured text height, and the generation
+    // the items' label widths hold.
+    void CheckFont(HWND h) const;
     mutable wxFont measuredFont;
     mutable int measuredTextHeight = 0;
+    mutable int fontGeneration = 0;
+
+public:
+    std::uint64_t paints = 0;  // for tests of idleness
 };
 
 // The class behind a list control's window, or nullptr.

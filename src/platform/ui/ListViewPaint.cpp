@@ -23,6 +23,7 @@ void ListViewClass::Paint(HWND h) {
     if (!paint || !h->native) {
         return;
     }
+    ++paints;
     wxDC& dc = *paint->dc;
     wxSize client = h->native->GetClientSize();
     COLORREF back = bkColor == CLR_DEFAULT ? GetSysColor(COLOR_WINDOW) : bkColor == CLR_NONE ? ParentBackground(h) : bkColor;
@@ -59,7 +60,10 @@ void ListViewClass::Paint(HWND h) {
         }
         return;
     }
-    for (int i = 0; i < count; ++i) {
+    int first = 0;
+    int last = -1;
+    ShownIcons(h, first, last);
+    for (int i = first; i <= last; ++i) {
         CRect r = ItemRect(h, i, LVIR_BOUNDS);
         if (r.bottom >= 0 && r.top < client.y) {
             PaintIcon(h, dc, i, focused);
@@ -114,7 +118,7 @@ void ListViewClass::PaintRow(HWND h, wxDC& dc, int i, bool focused) {
     CRect label = ItemRect(h, i, LVIR_LABEL);
     if (!(exStyle & LVS_EX_FULLROWSELECT) || View(h) != LVS_REPORT) {
         sel.left = label.left;
-        sel.right = std::min<int>(label.left + TextWidth(h, Text(i, 0)) + 8, label.right);
+        sel.right = std::min<int>(label.left + LabelWidth(h, i) + 8, label.right);
     }
     if (textBkColor != CLR_DEFAULT && textBkColor != CLR_NONE) {
         dc.SetBrush(wxBrush(ToWxColour(textBkColor)));
@@ -210,7 +214,7 @@ CImageList* ListViewClass::DragImage(HWND h, int i, LPPOINT topLeft) {
     CRect label = ItemRect(h, i, LVIR_LABEL);
     if (RowView(h)) {
         bounds.left = icon.left;
-        bounds.right = std::min<int>(label.left + TextWidth(h, Text(i, 0)) + 8, std::max(label.right, icon.right));
+        bounds.right = std::min<int>(label.left + LabelWidth(h, i) + 8, std::max(label.right, icon.right));
     }
     if (bounds.Width() <= 0 || bounds.Height() <= 0) {
         return nullptr;

@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <unordered_map>
+#include <utility>
 
 namespace kv::ui {
 namespace {
@@ -19,6 +20,13 @@ std::unordered_map<const wxMenu*, HMENU>& ByWidget() {
 }
 
 PopupMenuDriver g_popupDriver = nullptr;
+// The popup menu being tracked and its owner: its submenus are initialised by the owner alone.
+struct TrackedPopup {
+    HMENU menu = nullptr;
+    HWND owner = nullptr;
+    std::uint64_t serial = 0;
+};
+TrackedPopup* g_tracked = nullptr;
 POINT g_lastPopupPoint{};
 
 std::unordered_map<UINT, int>& ToolkitIds() {
@@ -342,6 +350,14 @@ void BindFrameMenus(HWND h) {
         if (!menu) {
             return;
         }
+        if (g_tracked) {
+            // A context menu opened inside the frame is not the frame's: its owner updates it.
+            if (menu != g_tracked->menu && IsLive(g_tracked->owner, g_tracked->serial)) {
+                Send(g_tracked->owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(CMenu::FromHandle(menu)),
+                     MAKELPARAM(0, FALSE));
+            }
+            return;
+        }
         UINT index = 0;
         if (IsMenu(h->menu ? h->menu->m_hMenu : nullptr)) {
             const auto& top = h->menu->m_hMenu->items;
@@ -394,6 +410,21 @@ void CWnd::DrawMenuBar() {
     }
 }
 
+namespace kv::ui {
+wxWindow* PopupHostOf(HWND h) {
+    // Windows drawn on a canvas have no widget of their own: the nearest one that has shows it.
+    for (; IsWindow(h); h = h->parent) {
+        if (h->native && h->native->GetHandle()) {
+            return h->native;
+        }
+        if (!(h->style & WS_CHILD)) {
+            break;
+        }
+    }
+    return nullptr;
+}
+} // namespace kv::ui
+
 BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, LPCRECT) {
     if (!kv::ui::IsMenu(m_hMenu)) {
         return FALSE;
@@ -405,10 +436,12 @@ BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, LPCRECT) {
     UINT command = 0;
     if (kv::ui::g_popupDriver) {
         command = kv::ui::g_popupDriver(*this, kv::ui::g_popupContext);
-    } else if (!kv::ui::IsUnattended() && pWnd && kv::ui::NativeOf(pWnd)) {
-        wxWindow* w = kv::ui::NativeOf(pWnd);
+    } else if (wxWindow* w = !kv::ui::IsUnattended() && pWnd ? kv::ui::PopupHostOf(pWnd->m_hWnd) : nullptr) {
         wxMenu* menu = kv::ui::RealizePopup(m_hMenu);
+        kv::ui::TrackedPopup tracked{m_hMenu, pWnd->m_hWnd, pWnd->m_hWnd->serial};
+        kv::ui::TrackedPopup* outer = std::exchange(kv::ui::g_tracked, &tracked);
         int chosen = w->GetPopupMenuSelectionFromUser(*menu, w->ScreenToClient(wxPoint(x, y)));
+        kv::ui::g_tracked = outer;
         kv::ui::UnrealizeMenu(m_hMenu);
         delete menu;
         command = chosen == wxID_NONE ? 0 : kv::ui::FromWxId(chosen);

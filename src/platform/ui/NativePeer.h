@@ -37,6 +37,9 @@ struct HWND__ {
     int id = 0;
     HWND parent = nullptr;        // child windows: the parent window
     HWND owner = nullptr;         // top-level windows: the owner
+    HWND dependentOf = nullptr;   // the parent or owner whose list holds this window
+    std::vector<HWND> dependents; // the children and owned windows, in no particular order
+    std::size_t dependentSlot = 0; // where this window stands in that list
     std::uint64_t serial = 0;     // tells a live window from a later one at the same address
     CString text;
     std::map<UINT_PTR, std::unique_ptr<wxTimer>> timers;
@@ -80,6 +83,10 @@ public:
     // Text shown by the widget (controls keep their text in the widget).
     virtual bool SetText(HWND, const CString&) { return false; }
     virtual bool GetText(HWND, CString&) { return false; }
+    // Windows that draw a text control of their own and take typed text through the toolkit's
+    // input method: the caret, in client coordinates. False for others (text widgets of the
+    // toolkit have their own input method).
+    virtual bool TextCaret(HWND, CRect&) { return false; }
 };
 
 using WindowClassFactory = std::unique_ptr<WindowClass> (*)(const CREATESTRUCT& cs);
@@ -93,6 +100,8 @@ extern const char16_t* const kDialogClass;
 // Creates the window of obj (nullptr: the framework makes the object). Sends WM_CREATE.
 HWND CreateWindowFor(CWnd* obj, CREATESTRUCT& cs);
 void DestroyPeer(HWND h);
+// Moves the window to the list of its new parent or owner (nullptr: none).
+void SetDependentOf(HWND h, HWND parentOrOwner);
 
 bool IsLive(HWND h, std::uint64_t serial);
 HWND PeerOfNative(const wxWindow* w);       // the window whose widget is w, or nullptr
@@ -100,6 +109,8 @@ HWND NearestPeer(const wxWindow* w);        // w's window or that of its nearest
 inline wxWindow* NativeOf(HWND h) { return h ? h->native : nullptr; }
 inline wxWindow* NativeOf(const CWnd* w) { return w && w->m_hWnd ? w->m_hWnd->native : nullptr; }
 wxWindow* ChildParentOf(HWND h);
+// The widget a popup menu of h opens from: h's own, or, for a window drawn on a canvas, its host's.
+wxWindow* PopupHostOf(HWND h);
 // The child windows of h in window order (creation order).
 std::vector<HWND> ChildrenOf(HWND h);
 bool IsTopLevel(HWND h);
@@ -128,6 +139,9 @@ struct DispatchContext {
     // A window of the pre-translation chain (a dialog) sent the message on itself: the chain
     // consumed it, but the widget's default still follows as asked.
     bool dispatched = false;
+    // The message the chain is given: an input filter may point it at another window (the light
+    // window that has the focus), which then counts as the message's own.
+    const MSG* translating = nullptr;
     DispatchContext* prev = nullptr;
 };
 DispatchContext* CurrentDispatch();

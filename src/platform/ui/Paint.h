@@ -23,7 +23,6 @@ public:
     PAINTSTRUCT m_ps;
 
 private:
-    CWnd* m_pWnd;
     void* m_cr = nullptr;
     std::unique_ptr<CDC> m_scratch;
 };

@@ -94,6 +94,7 @@ class CPropertySheet : public CDialog {
     DECLARE_DYNAMIC(CPropertySheet)
 
 public:
+    using CDialog::Create;
     CPropertySheet();
     explicit CPropertySheet(UINT nIDCaption, CWnd* pParentWnd = nullptr, UINT iSelectPage = 0);
     explicit CPropertySheet(LPCTSTR pszCaption, CWnd* pParentWnd = nullptr, UINT iSelectPage = 0);

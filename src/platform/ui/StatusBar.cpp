@@ -19,8 +19,8 @@ BEGIN_MESSAGE_MAP(CMFCStatusBar, CPane)
 END_MESSAGE_MAP()
 
 namespace {
-constexpr int kGap = 2;
-constexpr int kPadding = 4;
+constexpr int kPaneGap = 2;
+constexpr int kPanePadding = 4;
 } // namespace
 
 BOOL CMFCStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
@@ -150,21 +150,21 @@ void CMFCStatusBar::Layout() {
         if ((m_panes[i].style & SBPS_STRETCH) && stretch < 0) {
             stretch = static_cast<int>(i);
         } else {
-            fixed += m_panes[i].width + 2 * kPadding + kGap;
+            fixed += m_panes[i].width + 2 * kPanePadding + kPaneGap;
         }
     }
-    int x = kGap;
+    int x = kPaneGap;
     for (size_t i = 0; i < m_panes.size(); ++i) {
-        int w = static_cast<int>(i) == stretch ? std::max<int>(client.Width() - fixed - 2 * kGap, 0) : m_panes[i].width + 2 * kPadding;
-        m_panes[i].rect = CRect(x, kGap, x + w, client.Height() - kGap);
-        x += w + kGap;
+        int w = static_cast<int>(i) == stretch ? std::max<int>(client.Width() - fixed - 2 * kPaneGap, 0) : m_panes[i].width + 2 * kPanePadding;
+        m_panes[i].rect = CRect(x, kPaneGap, x + w, client.Height() - kPaneGap);
+        x += w + kPaneGap;
     }
 }
 
 CSize CMFCStatusBar::CalcFixedLayout(BOOL, BOOL) {
     CClientDC dc(this);
     int h = dc.GetTextExtent(CString("Ag")).cy;
-    return CSize(32767, h + 2 * kGap + 6);
+    return CSize(32767, h + 2 * kPaneGap + 6);
 }
 
 void CMFCStatusBar::OnSize(UINT nType, int cx, int cy) {
@@ -188,7 +188,7 @@ void CMFCStatusBar::OnPaint() {
         }
         dc.SetTextColor(GetSysColor((p.style & SBPS_DISABLED) ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
         CRect text = p.rect;
-        text.DeflateRect(kPadding, 0);
+        text.DeflateRect(kPanePadding, 0);
         dc.DrawText(p.text, &text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
     }
 }

@@ -17,6 +17,8 @@ class CMFCStatusBar : public CPane {
     DECLARE_DYNAMIC(CMFCStatusBar)
 
 public:
+    using CWnd::Create;
+    using CWnd::CreateEx;
     virtual BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, UINT nID = AFX_IDW_STATUS_BAR);
     BOOL CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle = 0, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM,
                   UINT nID = AFX_IDW_STATUS_BAR) {

@@ -519,8 +519,12 @@ BOOL CMFCTabCtrl::SetTabBkColor(int iTab, COLORREF color) {
     if (!t || iTab < 0 || iTab >= static_cast<int>(t->tabs.size())) {
         return FALSE;
     }
-    t->tabs[static_cast<size_t>(iTab)].colour = color == static_cast<COLORREF>(-1) ? CLR_DEFAULT : color;
-    t->Refresh(m_hWnd);
+    const COLORREF colour = color == static_cast<COLORREF>(-1) ? CLR_DEFAULT : color;
+    // Set again from painting: only a change repaints.
+    if (t->tabs[static_cast<size_t>(iTab)].colour != colour) {
+        t->tabs[static_cast<size_t>(iTab)].colour = colour;
+        t->Refresh(m_hWnd);
+    }
     return TRUE;
 }
 
@@ -535,8 +539,11 @@ COLORREF CMFCTabCtrl::GetTabBkColor(int iTab) const {
 
 void CMFCTabCtrl::SetActiveTabColor(COLORREF clr) {
     if (auto* t = TabOf(m_hWnd)) {
-        t->activeColour = clr == static_cast<COLORREF>(-1) ? CLR_DEFAULT : clr;
-        t->Refresh(m_hWnd);
+        const COLORREF colour = clr == static_cast<COLORREF>(-1) ? CLR_DEFAULT : clr;
+        if (t->activeColour != colour) {
+            t->activeColour = colour;
+            t->Refresh(m_hWnd);
+        }
     }
 }
 
@@ -549,8 +556,10 @@ void CMFCTabCtrl::SetActiveTabTextColor(COLORREF clr) {
 
 void CMFCTabCtrl::EnableAutoColor(BOOL bEnable) {
     if (auto* t = TabOf(m_hWnd)) {
-        t->autoColour = bEnable != FALSE;
-        t->Refresh(m_hWnd);
+        if (t->autoColour != (bEnable != FALSE)) {
+            t->autoColour = bEnable != FALSE;
+            t->Refresh(m_hWnd);
+        }
     }
 }
 

@@ -37,6 +37,7 @@ class CTabCtrl : public CWnd {
     DECLARE_DYNAMIC(CTabCtrl)
 
 public:
+    using CWnd::Create;
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     LONG InsertItem(int nItem, LPCTSTR lpszItem);
     LONG InsertItem(int nItem, LPCTSTR lpszItem, int nImage);

@@ -237,6 +237,8 @@ class CMFCToolBar : public CPane {
     DECLARE_DYNAMIC(CMFCToolBar)
 
 public:
+    using CWnd::Create;
+    using CWnd::CreateEx;
     CMFCToolBar();
     ~CMFCToolBar() override;
 

@@ -48,6 +48,8 @@ class CToolTipCtrl : public CWnd {
     DECLARE_DYNAMIC(CToolTipCtrl)
 
 public:
+    using CWnd::Create;
+    using CWnd::CreateEx;
     BOOL Create(CWnd* pParentWnd, DWORD dwStyle = 0);
     BOOL CreateEx(CWnd* pParentWnd, DWORD dwStyle = 0, DWORD dwStyleEx = 0) { (void)dwStyleEx; return Create(pParentWnd, dwStyle); }
     // A tool: the whole window (lpRectTool null) or a rectangle of it, with an id of the caller's.

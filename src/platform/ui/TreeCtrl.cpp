@@ -423,8 +423,11 @@ COLORREF CTreeCtrl::SetBkColor(COLORREF clr) {
         return static_cast<COLORREF>(-1);
     }
     COLORREF old = tv->bkColor == CLR_DEFAULT ? static_cast<COLORREF>(-1) : tv->bkColor;
-    tv->bkColor = clr == static_cast<COLORREF>(-1) ? CLR_DEFAULT : clr;
-    tv->Redraw(m_hWnd);
+    const COLORREF next = clr == static_cast<COLORREF>(-1) ? CLR_DEFAULT : clr;
+    if (tv->bkColor != next) {  // set again from painting: only a change repaints
+        tv->bkColor = next;
+        tv->Redraw(m_hWnd);
+    }
     return old;
 }
 
@@ -439,8 +442,11 @@ COLORREF CTreeCtrl::SetTextColor(COLORREF clr) {
         return static_cast<COLORREF>(-1);
     }
     COLORREF old = tv->textColor == CLR_DEFAULT ? static_cast<COLORREF>(-1) : tv->textColor;
-    tv->textColor = clr == static_cast<COLORREF>(-1) ? CLR_DEFAULT : clr;
-    tv->Redraw(m_hWnd);
+    const COLORREF next = clr == static_cast<COLORREF>(-1) ? CLR_DEFAULT : clr;
+    if (tv->textColor != next) {  // set again from painting: only a change repaints
+        tv->textColor = next;
+        tv->Redraw(m_hWnd);
+    }
     return old;
 }
 

@@ -126,6 +126,8 @@ class CTreeCtrl : public CWnd {
     DECLARE_DYNAMIC(CTreeCtrl)
 
 public:
+    using CWnd::Create;
+    using CWnd::CreateEx;
     CTreeCtrl() = default;
     ~CTreeCtrl() override;
 

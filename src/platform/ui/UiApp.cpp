@@ -1,5 +1,6 @@
 #include "platform/ui/UiApp.h"
 
+#include "platform/ui/CommandGuard.h"
 #include "platform/ui/NativePeer.h"
 #include "platform/ui/WinApp.h"
 
@@ -22,6 +23,14 @@ public:
         text.Printf("%s(%d): assertion \"%s\" failed in %s(): %s", file, line, cond, func, msg ? msg : wxT(""));
         fprintf(stderr, "%s\n", static_cast<const char*>(text.utf8_str()));
     }
+
+    // A handler bound to a toolkit event that throws is reported as a failed command; the loop
+    // goes on.
+    bool OnExceptionInMainLoop() override {
+        kv::ui::RunGuarded([]() -> bool { throw; }, false);
+        return true;
+    }
+    void OnUnhandledException() override { kv::ui::RunGuarded([]() -> bool { throw; }, false); }
 
 private:
     void OnIdleEvent(wxIdleEvent& ev) {

@@ -862,8 +862,10 @@ CWnd* CWnd::SetParent(CWnd* pWndNewParent) {
         if (h->native) {
             h->native->Reparent(kv::ui::ChildParentOf(h->parent));
         }
+        kv::ui::SetDependentOf(h, h->parent);
     } else {
         h->owner = pWndNewParent->m_hWnd;
+        kv::ui::SetDependentOf(h, h->owner);
     }
     return old;
 }

@@ -10,6 +10,8 @@
 #include "platform/ui/WinStructs.h"
 #include "platform/ui/WindowStyles.h"
 
+#include <cstdint>
+
 class CDataExchange;
 class CScrollBar;
 class CCreateContext;
@@ -274,6 +276,8 @@ namespace kv::ui {
 void UpdateDialogControls(CWnd* pParent, CCmdTarget* pTarget, BOOL bDisableIfNoHandler);
 // The number of windows that exist (for leak checks in tests).
 int LiveWindowCount();
+// The windows visited by destruction so far (for tests of its cost).
+std::uint64_t DestructionSteps();
 } // namespace kv::ui
 
 // Window-level functions of the platform.

@@ -1,6 +1,7 @@
 // Translation of toolkit events into window messages; focus, capture and key state.
 #include "platform/ui/NativePeer.h"
 
+#include "platform/ui/InputMethod.h"
 #include "platform/ui/WinApp.h"
 
 #include <wx/utils.h>
@@ -140,6 +141,16 @@ void OnKeyDown(HWND h, std::uint64_t serial, wxKeyEvent& ev) {
         return;
     }
     NoteModifiers(ev.ShiftDown(), ev.RawControlDown(), ev.AltDown());
+    // A text control gets the key through the input method first, as the toolkit's own text
+    // widgets do: it composes (dead keys, compose sequences, hex entry, East Asian text) before
+    // shortcuts see the key; keys it does not take go on as key messages.
+    if (FilterKeyThroughInputMethod(h)) {
+        ev.Skip(false);
+        return;
+    }
+    if (!IsLive(h, serial)) {
+        return;
+    }
     UINT vk = KeyToVirtualKey(ev);
     if (vk == 0) {
         ev.Skip();
@@ -159,6 +170,7 @@ void OnKeyDown(HWND h, std::uint64_t serial, wxKeyEvent& ev) {
     DispatchContext ctx;
     ctx.h = h;
     ctx.message = msg;
+    ctx.translating = &m;
     PushDispatch(&ctx);
     bool consumed = PreTranslateInput(m) != FALSE;
     if (!consumed && IsWindow(m.hwnd)) {
@@ -187,6 +199,13 @@ void OnKeyUp(HWND h, std::uint64_t serial, wxKeyEvent& ev) {
     NoteModifiers(ev.ShiftDown(), ev.RawControlDown(), ev.AltDown());
     UINT vk = KeyToVirtualKey(ev);
     NoteKey(vk, false);
+    if (FilterKeyThroughInputMethod(h)) {
+        ev.Skip(false);
+        return;
+    }
+    if (!IsLive(h, serial)) {
+        return;
+    }
     if (vk == 0) {
         ev.Skip();
         return;
@@ -407,6 +426,7 @@ bool DispatchInput(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     DispatchContext ctx;
     ctx.h = h;
     ctx.message = message;
+    ctx.translating = &m;
     PushDispatch(&ctx);
     bool consumed = PreTranslateInput(m) != FALSE;
     if (!consumed && IsWindow(m.hwnd)) {
@@ -423,7 +443,8 @@ void DispatchFromPreTranslate(const MSG& msg) {
         return;
     }
     DispatchContext* ctx = CurrentDispatch();
-    if (ctx != nullptr && ctx->h == msg.hwnd && ctx->message == msg.message) {
+    if (ctx != nullptr && ctx->message == msg.message &&
+        (ctx->h == msg.hwnd || (ctx->translating != nullptr && ctx->translating->hwnd == msg.hwnd))) {
         ctx->dispatched = true;
     }
     Send(msg.hwnd, msg.message, msg.wParam, msg.lParam);
@@ -441,6 +462,7 @@ void FocusChanged(HWND newFocus, bool moveNative) {
     }
     HWND old = g_focus;
     g_focus = newFocus;
+    InputMethodFocusMoved();
     if (IsWindow(old)) {
         Send(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(newFocus), 0);
     }

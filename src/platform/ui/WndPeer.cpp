@@ -20,6 +20,7 @@ std::unordered_map<const wxWindow*, HWND>& ByNative() {
     return m;
 }
 std::uint64_t g_nextSerial = 1;
+std::uint64_t g_destructionSteps = 0;
 
 // The messages being handled, innermost last (for Default and GetCurrentMessage).
 struct MessageFrame {
@@ -60,10 +61,39 @@ void ReleaseNative(HWND h) {
     }
     // A child may be destroyed from inside one of its own event handlers: hide it now and let
     // the toolkit delete it when idle (or with its parent, whichever comes first).
+    // One whose parent goes too goes with the parent's widget: deleting each child on its own
+    // would search its parent's child list once per child.
+    if (HWND up = h->parent; up && up->destroying && up->native && up->native->IsDescendant(w)) {
+        return;
+    }
     w->Hide();
     wxTheApp->ScheduleForDestruction(w);
 }
+
+void Detach(HWND h) {
+    HWND up = h->dependentOf;
+    if (!up) {
+        return;
+    }
+    std::vector<HWND>& list = up->dependents;
+    const std::size_t i = h->dependentSlot;
+    if (i < list.size() && list[i] == h) {
+        list[i] = list.back();
+        list[i]->dependentSlot = i;
+        list.pop_back();
+    }
+    h->dependentOf = nullptr;
+}
 } // namespace
+
+void SetDependentOf(HWND h, HWND parentOrOwner) {
+    Detach(h);
+    if (parentOrOwner && parentOrOwner != h) {
+        h->dependentOf = parentOrOwner;
+        h->dependentSlot = parentOrOwner->dependents.size();
+        parentOrOwner->dependents.push_back(h);
+    }
+}
 
 const char16_t* const kDialogClass = u"#32770";
 
@@ -172,6 +202,8 @@ HWND CreateWindowFor(CWnd* obj, CREATESTRUCT& cs) {
     obj->m_hWnd = h;
     Live()[h] = h->serial;
 
+    SetDependentOf(h, (cs.style & WS_CHILD) ? h->parent : h->owner);
+
     wxWindow* parentNative = nullptr;
     if (cs.style & WS_CHILD) {
         parentNative = ChildParentOf(parent);
@@ -183,6 +215,7 @@ HWND CreateWindowFor(CWnd* obj, CREATESTRUCT& cs) {
         native = h->cls->CreateNative(h, parentNative, cs);
     }
     if (!native) {
+        Detach(h);
         Live().erase(h);
         obj->m_hWnd = nullptr;
         if (h->autoObject) {
@@ -244,16 +277,19 @@ void DestroyPeer(HWND h) {
     h->destroying = true;
     std::uint64_t serial = h->serial;
     Send(h, WM_DESTROY);
-    // Children (and owned top-level windows) go next, each with its own messages.
-    std::vector<HWND> dependents;
-    for (auto& [peer, s] : Live()) {
-        if (peer != h && (peer->parent == h || peer->owner == h)) {
-            dependents.push_back(peer);
-        }
+    // Children (and owned top-level windows) go next, each with its own messages, in the order
+    // they were made.
+    ++g_destructionSteps;
+    std::vector<std::pair<std::uint64_t, HWND>> dependents;
+    dependents.reserve(h->dependents.size());
+    for (HWND d : h->dependents) {
+        dependents.emplace_back(d->serial, d);
     }
-    std::sort(dependents.begin(), dependents.end(), [](HWND a, HWND b) { return a->serial < b->serial; });
-    for (HWND d : dependents) {
-        DestroyPeer(d);
+    std::sort(dependents.begin(), dependents.end());
+    for (const auto& [s, d] : dependents) {
+        if (IsLive(d, s)) {
+            DestroyPeer(d);
+        }
     }
     if (!IsLive(h, serial)) {
         return;
@@ -263,6 +299,10 @@ void DestroyPeer(HWND h) {
     ReleaseNative(h);
     CWnd* obj = h->wnd;
     Send(h, WM_NCDESTROY);
+    Detach(h);
+    for (HWND d : h->dependents) {
+        d->dependentOf = nullptr;  // made during the window's last messages
+    }
     Live().erase(h);
     // The end of the main window ends the program.
     if (CWinApp* app = AfxGetApp(); app && obj && app->m_pMainWnd == obj) {
@@ -392,6 +432,12 @@ LRESULT GenericDefProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         return TRUE;
     }
     case WM_MOUSEWHEEL:
+        // A toolkit widget with a scroll bar (list box, edit field) scrolls itself.
+        if (!h->cls->SelfDrawn() && (h->style & (WS_VSCROLL | WS_HSCROLL))) {
+            RequestNativeDefault(h, message);
+            return 0;
+        }
+        [[fallthrough]];
     case WM_CONTEXTMENU:
         // Offered to the parent, as the platform does.
         if ((h->style & WS_CHILD) && h->parent) {
@@ -471,6 +517,8 @@ LRESULT GenericDefProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 int LiveWindowCount() { return static_cast<int>(Live().size()); }
+
+std::uint64_t DestructionSteps() { return g_destructionSteps; }
 
 void ApplyFixedSize(HWND h) {
     if (!IsWindow(h) || !h->native || !h->native->IsTopLevel() || (h->style & WS_THICKFRAME)) {

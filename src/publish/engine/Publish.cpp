@@ -53,6 +53,12 @@ BOOL CPublish::WalkCourseTree() const {
     return m_pTree != nullptr && kv::TreeHasMainMenu(*m_pTree);
 }
 
+void CPublish::ShowFinalMessage(BOOL status) {
+    const bool clean = status && IncompleteScreens.empty() && !BackgroundVideoSkipped && Warnings.empty();
+    const UINT icon = clean ? MB_ICONINFORMATION : (status ? MB_ICONEXCLAMATION : MB_ICONERROR);
+    AfxMessageBox(FinalMessage(status), MB_OK | icon);
+}
+
 CString CPublish::FinalMessage(BOOL status) {
     CString text;
     if (status) {

@@ -158,6 +158,8 @@ private:
     friend class Run;
 
     CString FinalMessage(BOOL status);
+    // The final message with the icon of what it says: information for a clean run.
+    void ShowFinalMessage(BOOL status);
     void AppendThemeWarning(const CString& theme);
     // Keeps the name of a file whose copy was refused because it is not a regular file.
     void NoteFailedCopy(const CString& file);

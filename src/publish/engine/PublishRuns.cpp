@@ -51,7 +51,7 @@ void CPublish::PublishStandalone() {
     run.Always(u"CreateOutline", [&] { CreateOutline(); }, false);
     run.Always(u"CreateSearchHtml", [&] { CreateSearchHtml(); }, false);
     run.CloseProgress();
-    AfxMessageBox(FinalMessage(run.status), MB_OK);
+    ShowFinalMessage(run.status);
 }
 
 void CPublish::PublishLanDatabase() {
@@ -87,7 +87,7 @@ void CPublish::PublishLanDatabase() {
     run.Always(u"CreateOutline", [&] { CreateOutline(); });
     run.Always(u"CreateSearchHtml", [&] { CreateSearchHtml(); });
     run.CloseProgress();
-    AfxMessageBox(FinalMessage(run.status), MB_OK);
+    ShowFinalMessage(run.status);
 }
 
 void CPublish::PublishWebDatabase() {
@@ -121,7 +121,7 @@ void CPublish::PublishWebDatabase() {
     run.Always(u"CreateOutline", [&] { CreateOutline(); });
     run.Always(u"CreateSearchHtml", [&] { CreateSearchHtml(); });
     run.CloseProgress();
-    AfxMessageBox(FinalMessage(run.status), MB_OK);
+    ShowFinalMessage(run.status);
 }
 
 CString CPublish::PublishApp(BOOL lessonExport, BOOL app, BOOL remote) {
@@ -220,5 +220,5 @@ void CPublish::PublishLms() {
         run.StepBar();
     }
     run.CloseProgress();
-    AfxMessageBox(FinalMessage(run.status), MB_OK);
+    ShowFinalMessage(run.status);
 }

@@ -180,7 +180,7 @@ BOOL ExportVorlaniLesson(const CString& lmsOutputFolder, const CString& webOutpu
         return FALSE;
     }
     CopyFolderByXcopy(webOutputFolder + u"/content", lesson);
-    AfxMessageBox(CString::Formatted(u"Publish has completed successfully to:\n\n%s", lesson));
+    AfxMessageBox(CString::Formatted(u"Publish has completed successfully to:\n\n%s", lesson), MB_OK | MB_ICONINFORMATION);
     return TRUE;
 }
 } // namespace kv::targets

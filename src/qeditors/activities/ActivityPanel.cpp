@@ -1,4 +1,5 @@
 #include "qeditors/activities/ActivityPanel.h"
+#include "qeditors/PanelShortcuts.h"
 
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/Gdi.h"
@@ -182,4 +183,8 @@ LRESULT CActivityPanel::OnSelectComponent(WPARAM, LPARAM) {
         m_pParent->SendMessage(kv::richtext::kSelectObjectMessage, 0, reinterpret_cast<LPARAM>(object));
     }
     return 0;
+}
+
+BOOL CActivityPanel::PreTranslateMessage(MSG* pMsg) {
+    return kv::qeditors::TranslateFrameShortcut(*this, pMsg) || CDialog::PreTranslateMessage(pMsg);
 }

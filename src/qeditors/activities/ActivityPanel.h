@@ -37,7 +37,10 @@ public:
 
     // kv::ComponentPanel
     BOOL CreatePanel(CScrollViewEx* parent, UINT dialogResource) override;
+    // The main window's shortcuts work from inside the panel.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     CWnd* GetPanelWindow() override { return this; }
+    bool HasPanelWindow() const override { return IsWindow(m_hWnd) != FALSE; }
     void MovePanel(const RECT& rect) override;
     void ShowPanel(BOOL show) override;
     void SetQuestionFont(const CString&, int) override {}

@@ -1,6 +1,7 @@
 #include "qeditors/activities/ActivityPanels.h"
 
 #include "objects/ComponentTypes.h"
+#include "qeditors/activities/ActivityPainters.h"
 #include "qeditors/activities/CrosswordWindow.h"
 #include "qeditors/activities/HangmanWindow.h"
 #include "qeditors/activities/JigsawWindow.h"
@@ -39,12 +40,14 @@ void RegisterActivityPanels(ActivityCanvasOf canvasWindow) {
     kv::RegisterComponentPanel(kv::kMemory, &MakeActivityPanel<CMemoryWindow>);
     kv::RegisterComponentPanel(kv::kJigsaw, &MakeActivityPanel<CJigsawWindow>);
     kv::RegisterComponentPanel(kv::kSlider, &MakeActivityPanel<CSliderWindow>);
+    act::RegisterActivityPainters();
 }
 
 void UnregisterActivityPanels() {
     for (int kind : kActivityKinds) {
         kv::RegisterComponentPanel(kind, nullptr);
     }
+    act::UnregisterActivityPainters();
     g_activityCanvas = nullptr;
 }
 } // namespace kv::qeditors

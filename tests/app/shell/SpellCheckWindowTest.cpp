@@ -41,7 +41,7 @@ TEST_F(ShellTest, TheCurrentScreenCheckAsksForEachTextAndStopsAtACancel) {
     std::vector<std::string> words;
     std::vector<std::string> offered;
     auto answer = [&](int button, const char16_t* changeTo) {
-        kv::ui::QueueDialogHandler([&words, &offered, button, changeTo, this](CDialog& dialog) {
+        kv::ui::QueueDialogHandler([&words, &offered, button, changeTo](CDialog& dialog) {
             words.push_back(dialog.GetDlgItemText(IDC_SPELL_WORD).ToUtf8());
             offered.push_back(dialog.GetDlgItemText(IDC_SPELL_CHANGE_TO).ToUtf8());
             if (words.size() == 1) {

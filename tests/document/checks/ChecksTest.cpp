@@ -143,6 +143,7 @@ TEST_F(SpellCheckTest, EveryKindOfTextOnAScreenIsCheckedInOrderAndChangesKeepThe
     EXPECT_TRUE(doc.IsModified());
     EXPECT_TRUE(s->IsThumbDirty());
     EXPECT_EQ(messages.Texts(), std::vector<CString>{u"Spell checking is done"});
+    EXPECT_EQ(messages.Requests()[0].type, static_cast<UINT>(MB_OK | MB_ICONINFORMATION)); // news, not a warning
     EXPECT_TRUE(views.shown.empty()); // the current screen is not switched
 }
 
@@ -160,6 +161,7 @@ TEST_F(SpellCheckTest, ACancelStopsTheCheckAndKeepsWhatWasChanged) {
     EXPECT_EQ(two->GetEdit().GetText(), u"Two badd and more wrnog.");
     EXPECT_EQ(three->GetEdit().GetText(), u"Three unchekced.");
     EXPECT_EQ(messages.Texts(), std::vector<CString>{u"Spell checking is done"});
+    EXPECT_EQ(messages.Requests()[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONINFORMATION));
 }
 
 TEST_F(SpellCheckTest, IgnoreAllHoldsForTheRestOfTheCheck) {

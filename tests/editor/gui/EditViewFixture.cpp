@@ -1,5 +1,7 @@
 #include "editor/gui/EditViewFixture.h"
 
+#include "platform/ui/webview/WebEditor.h"
+
 #include "shell/CoursePage.h"
 #include "document/MetaMPage.h"
 #include "objects/pictures/ComponentBackgroundImage.h"
@@ -64,6 +66,9 @@ void EditViewTest::SetUp() {
         return;
     }
     kv::SetCoursePageSize(1008, 680);
+    // WebKitGTK's threads make the leak checker's scan crash at exit: web views are tried only in
+    // a program of their own (editor_html_web_tests).
+    kv::ui::WebEditor::SetUnavailableForTesting(u"no web view in this test program");
     previousFrame = kv::editor::SetEditorFrame(&status);
     ASSERT_TRUE(frame.CreateEx(0, nullptr, u"Edit view", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1500, 950), nullptr, 0));
     document = new CKestrovaDocument;

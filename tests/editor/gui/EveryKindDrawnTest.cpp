@@ -21,6 +21,7 @@
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/ComponentTextbox2.h"
 #include "platform/image/CxImage.h"
+#include "platform/ui/Wnd.h"
 #include "questions/ComponentPanel.h"
 
 #include <filesystem>
@@ -203,8 +204,9 @@ TEST_F(EveryKindTest, EveryQuestionAndActivityWithoutItsPanelShowsAPlaceholderTo
         if (!kv::IsQuestionOrActivityType(type)) {
             continue;
         }
-        // Without its panel (headless tools) the kind draws the placeholder.
+        // Without its panel and painter (headless tools) the kind draws the placeholder.
         const kv::PanelMaker panel = kv::RegisterComponentPanel(type, nullptr);
+        const kv::PanelPainter painter = kv::RegisterPanelPainter(type, nullptr);
         ++tested;
         CComponentBase* question = kv::CreateComponent(type, Canvas());
         ASSERT_NE(question, nullptr) << type;
@@ -217,6 +219,32 @@ TEST_F(EveryKindTest, EveryQuestionAndActivityWithoutItsPanelShowsAPlaceholderTo
         EXPECT_EQ(Pixel(target.bitmap, 250, 150), RGB(255, 255, 255)) << kv::ComponentClassName(type);
         delete question;
         kv::RegisterComponentPanel(type, panel);
+        kv::RegisterPanelPainter(type, painter);
+    }
+    EXPECT_EQ(tested, 18);
+}
+
+TEST_F(EveryKindTest, EveryQuestionAndActivityDrawsItsPanelFromTheObjectWithoutMakingAWindow) {
+    int tested = 0;
+    for (int type = 0; type <= kv::kHighestComponentType; ++type) {
+        if (!kv::IsQuestionOrActivityType(type)) {
+            continue;
+        }
+        ++tested;
+        CComponentBase* question = kv::CreateComponent(type, Canvas());
+        ASSERT_NE(question, nullptr) << type;
+        question->SetPosition(CRect(300, 200, 700, 500), FALSE);
+        const int windows = kv::ui::LiveWindowCount();
+        kvtest::DrawTarget target(1008, 680);
+        question->Draw(&target.dc);
+        EXPECT_EQ(kv::ui::LiveWindowCount(), windows) << kv::ComponentClassName(type);
+        // The panel's controls from the object's top left, nothing above or left of it, and not
+        // the placeholder's picture filling the area.
+        const double drawn = DrawnShare(target.bitmap, CRect(301, 201, 1007, 679), RGB(255, 255, 255));
+        EXPECT_GT(drawn, 0.01) << kv::ComponentClassName(type);
+        EXPECT_LT(drawn, 0.5) << kv::ComponentClassName(type);
+        EXPECT_EQ(Pixel(target.bitmap, 250, 150), RGB(255, 255, 255)) << kv::ComponentClassName(type);
+        delete question;
     }
     EXPECT_EQ(tested, 18);
 }

@@ -96,7 +96,9 @@ TEST_F(EditViewTest, LetteredAndRomanNumberingAreForTextBoxesOnly) {
     view->SelectComponent(nullptr);
 }
 
-TEST_F(EditViewTest, AnHtmlTextBoxTakesBulletsOnly) {
+TEST_F(EditViewTest, AnHtmlTextBoxInItsMarkupViewTakesBulletsOnly) {
+    // Without a web view (none starts in this program) the box shows its markup, which the
+    // toolbar only makes a list of.
     auto* html = Place(*screen, new CComponentHTMLEditor(Canvas()), CRect(20, 20, 300, 120));
     html->SetHtml(u"one<br>two");
     ShowScreen(screen);

@@ -11,6 +11,7 @@
 #include "platform/ui/ModalDriver.h"
 #include "objects/ComponentTypes.h"
 #include "questions/quiz/ComponentMultipleChoice.h"
+#include "support/FifoWatchdog.h"
 #include "support/TempDir.h"
 #include "editor/pane/LeftPane.h"
 
@@ -124,6 +125,33 @@ TEST_F(EditViewTest, ReplaceAllOverTheCourseCountsEveryReplacement) {
     EXPECT_TRUE(Course().IsModified());
 }
 
+TEST_F(EditViewTest, ReplaceAllOverTheCourseReachesTheTextsOfQuestionPanels) {
+    AddText(*screen, Canvas(), u"A cat.");
+    auto* quiz = new CMetaMPage(2, u"Quiz", u"banner", u"", 0, u"2", 3, -1);
+    Course().AddScreen(quiz, screen, FALSE, FALSE);
+    auto* question = new CComponentMultipleChoice();
+    question->SetQuestionText(u"{\\rtf1 Which cat?}");
+    question->SetPage(quiz);
+    question->SetPosition(CRect(0, 0, 1008, 680), FALSE);
+    quiz->Components.AddTail(question);
+    ShowScreen(screen);
+    ASSERT_EQ(question->GetPanel(), nullptr) << "the panel is made when its screen is shown";
+    kv::MessageBoxRecorder boxes;
+    kv::ui::QueueDialogHandler([&](CDialog& d) {
+        Type(d, IDC_FIND_WHAT, u"cat");
+        Type(d, IDC_REPLACE_WITH, u"dog");
+        static_cast<CButton*>(d.GetDlgItem(IDC_FIND_WHOLE_COURSE))->SetCheck(BST_CHECKED);
+        Press(d, IDC_FIND_REPLACE_ALL);
+        d.EndDialog(IDOK);
+    });
+    view->OnSearchAndReplace();
+    EXPECT_EQ(boxes.Texts(), (std::vector<CString>{u"2 replacements were made."}));
+    // The screen shown before is shown again, and the question kept its panel's text.
+    EXPECT_EQ(view->GetCurrentPage(), screen);
+    EXPECT_EQ(question->GetPanel(), nullptr);
+    EXPECT_NE(question->GetQuestionText().Find(u"Which dog?"), -1) << question->GetQuestionText().ToUtf8();
+}
+
 TEST_F(EditViewTest, SearchWordsAreCleanedAndMarkTheCourseModified) {
     screen->SearchWords = {u"kept"};
     Course().SetModifiedFlag(FALSE);
@@ -180,10 +208,9 @@ TEST_F(EditViewTest, CsvLinesBecomeQuestionScreensInFileOrderAfterTheCurrentOne)
     view->OnImportCsvQuestions();
     // The fixture's course has no theme: the builders' messages about its buttons are not counted.
     const std::vector<CString> shown = boxes.Texts();
-    EXPECT_EQ(std::count(shown.begin(), shown.end(), CString(u"Invalid data in CSV file.")), 1);
-    for (const CString& text : shown) {
-        EXPECT_EQ(text.Find(u"Insufficient"), -1) << text.ToUtf8();
-    }
+    EXPECT_EQ(std::count(shown.begin(), shown.end(),
+                         CString(u"One line of the file gave no question:\nLine 3: Invalid data in CSV file.")),
+              1);
     EXPECT_EQ(ScreenNames(Course().Screens),
               (std::vector<std::string>{"Screen", "Complete Paragraph", "Multiple Choice", "True False", "Last"}));
     EXPECT_EQ(view->GetCurrentScreen()->GetName(), u"True False");
@@ -199,4 +226,33 @@ TEST_F(EditViewTest, CsvLinesBecomeQuestionScreensInFileOrderAfterTheCurrentOne)
     EXPECT_TRUE(mc->GetStoredCorrect(2));
     EXPECT_EQ(mc->GetInstruction(), u"Which two?");
     EXPECT_FALSE(mc->GetOneAnswer());
+}
+
+// The command as the author meets it with a file that is no file and one of many short lines:
+// one message each, at once, and nothing built from them.
+TEST_F(EditViewTest, CsvImportRefusesAPipeAndReportsShortLinesInOneMessage) {
+    kvtest::TempDir dir;
+    const std::string fifo = dir / "pipe.csv";
+    ASSERT_TRUE(kvtest::MakeFifo(fifo));
+    kvtest::FifoWatchdog watchdog({fifo}, 5);
+    std::string lines;
+    for (int i = 0; i < 5000; ++i) {
+        lines += "FB,short\n";
+    }
+    const std::string shortLines = dir.Write("short.csv", lines);
+    const std::vector<std::string> screensBefore = ScreenNames(Course().Screens);
+    kv::MessageBoxRecorder boxes;
+    AnswerOpen(fifo);
+    view->OnImportCsvQuestions();
+    AnswerOpen(shortLines);
+    view->OnImportCsvQuestions();
+    EXPECT_FALSE(watchdog.Fired());
+    const std::vector<CString> shown = boxes.Texts();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], CString::Formatted(u"'%s' is not a file.", CString::FromUtf8(fifo)));
+    EXPECT_EQ(shown[1].Find(u"5000 lines of the file gave no question:\nLine 1: Insufficient data for Fill in the "
+                            u"Blanks question.\n"),
+              0);
+    EXPECT_NE(shown[1].Find(u"\n... and 4980 more."), -1);
+    EXPECT_EQ(ScreenNames(Course().Screens), screensBefore);
 }

@@ -10,6 +10,7 @@
 #include "objects/media/ComponentPDF.h"
 #include "platform/gfx/Gdi.h"
 #include "platform/gfx/SysColors.h"
+#include "platform/ui/InputSimulation.h"
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/desktop/PrintSetup.h"
 #include "support/TempDir.h"
@@ -46,18 +47,22 @@ protected:
         fixture = (dir.path() / "half.pdf").string();
         ASSERT_TRUE(WriteHalfBlackPage(fixture));
     }
+    // A PDF object at (10, 10, 400, 400) showing the fixture, with or without its bars; its window.
+    CWndPDF* ShowFixture(BOOL toolbar, BOOL scrollbars) {
+        auto* pdf = AddOnScreen<CComponentPDF>(CRect(10, 10, 400, 400));
+        pdf->SetToolbar(toolbar);
+        pdf->SetScrollbar(scrollbars);
+        pdf->SetDocumentFile(CString::FromUtf8(fixture));
+        pdf->Show();
+        Pump();
+        return dynamic_cast<CWndPDF*>(pdf->GetWnd());
+    }
     TempDir dir;
     std::string fixture;
 };
 
 TEST_F(PdfWindowTest, TheFirstPageFillsTheViewerFivePixelsIn) {
-    auto* pdf = AddOnScreen<CComponentPDF>(CRect(10, 10, 400, 400));
-    pdf->SetToolbar(FALSE);
-    pdf->SetScrollbar(FALSE);
-    pdf->SetDocumentFile(CString::FromUtf8(fixture));
-    pdf->Show();
-    Pump();
-    auto* window = dynamic_cast<CWndPDF*>(pdf->GetWnd());
+    CWndPDF* window = ShowFixture(FALSE, FALSE);
     ASSERT_NE(window, nullptr);
     CPdfViewWnd* viewer = window->Viewer();
     ASSERT_NE(viewer, nullptr);
@@ -120,6 +125,46 @@ TEST_F(PdfWindowTest, APdfThatDoesNotLoadLeavesTheViewerEmpty) {
     pdf->Show();
     Pump();
     EXPECT_TRUE(window->IsWindowVisible());
+}
+
+TEST_F(PdfWindowTest, TheScrollBarsScrollAPageLargerThanTheViewer) {
+    CWndPDF* window = ShowFixture(FALSE, TRUE);
+    ASSERT_NE(window, nullptr);
+    CPdfViewWnd* viewer = window->Viewer();
+    ASSERT_NE(viewer, nullptr);
+    kv::media::PdfView& view = viewer->View();
+    view.SetZoom(view.Zoom() * 3);
+    viewer->Invalidate(TRUE);
+    Pump();
+    ASSERT_EQ(view.ScrollPosition(), CPoint(0, 0));
+    const CPoint origin = view.GetViewRect().TopLeft();
+    auto client = [&](const CRect& r, int dx, int dy) { return CPoint(r.left - origin.x + dx, r.top - origin.y + dy); };
+
+    // A press in the track below the thumb scrolls down by the page area: near the area's foot
+    // the page (three areas high, its upper half black) turns from black to white.
+    const CRect track = view.VerticalTrack();
+    const int foot = 15 + view.PageArea().bottom - origin.y - 20;
+    CBitmap shown;
+    RenderCanvas(shown);
+    EXPECT_TRUE(IsDark(Pixel(shown, 15 + 100, foot)));
+    kv::ui::SimulateClick(viewer, CPoint(track.left - origin.x + 3, track.bottom - origin.y - 3));
+    Pump();
+    EXPECT_EQ(view.ScrollPosition().y, view.PageArea().Height());
+    RenderCanvas(shown);
+    EXPECT_TRUE(IsWhite(Pixel(shown, 15 + 100, foot))) << "the page moved up by the area";
+
+    // Dragging the horizontal thumb to the right scrolls right; the wheel scrolls back up.
+    const CRect thumb = view.HorizontalThumb();
+    kv::ui::SimulateMouse(viewer, WM_LBUTTONDOWN, client(thumb, 2, 2), MK_LBUTTON);
+    kv::ui::SimulateMouse(viewer, WM_MOUSEMOVE, client(thumb, 62, 2), MK_LBUTTON);
+    kv::ui::SimulateMouse(viewer, WM_LBUTTONUP, client(thumb, 62, 2));
+    Pump();
+    EXPECT_EQ(view.ScrollPosition().x, view.ScrollForThumbMove(false, 60));
+    EXPECT_GT(view.ScrollPosition().x, 0);
+    EXPECT_GT(view.HorizontalThumb().left, thumb.left);
+    const int down = view.ScrollPosition().y;
+    viewer->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
+    EXPECT_EQ(view.ScrollPosition().y, down - 40);
 }
 } // namespace
 } // namespace kvtest

@@ -21,6 +21,9 @@
 #include "platform/ui/desktop/DragImage.h"
 #include "objects/simple/ComponentShape.h"
 #include "questions/ComponentRemediation.h"
+
+#include <string>
+#include <vector>
 #include "questions/quiz/ComponentTrueFalse.h"
 
 using kvtest::PaneTest;
@@ -69,7 +72,7 @@ TEST_F(PaneTest, ACourseFillsTheTreeByOutlineIdAndCaptionsTheThumbnailsByPositio
     EXPECT_FALSE(kvtest::Screenshot(&window, "left-pane-thumbs").empty());
 }
 
-TEST_F(PaneTest, ThumbnailsAreBuiltWithProgressAndAPageHigherThanWideGetsTallPictures) {
+TEST_F(PaneTest, APageHigherThanWideGetsTallThumbnails) {
     kv::SetCoursePageSize(680, 1008);
     Add("1");
     Add("2", pt_container);
@@ -362,4 +365,76 @@ TEST_F(PaneTest, FinalPerformanceScreensAndTopicContentGoUnderTheMainMenu) {
     EXPECT_EQ(TreeShape(), "Main Menu[Empty topic[Topic content undefined] Full topic[page Final Performance "
                            "Screens[Pass[Message] Fail[Message]]]]");
     EXPECT_EQ(pane->Tree().Find(doc.Screens.GetAt(doc.Screens.FindIndex(2)))->screen->GetOutlineKey(), u"1_1_1");
+}
+
+namespace {
+// The colour of a pixel of the list's small thumbnail of the item.
+COLORREF ThumbPixel(kv::editor::LeftPane& pane, int position, CPoint at) {
+    CImageList* images = pane.GetThumbImageList(LVSIL_NORMAL);
+    LVITEM item;
+    item.mask = LVIF_IMAGE;
+    item.iItem = position;
+    pane.ThumbList()->GetItem(&item);
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap bitmap;
+    bitmap.CreateBitmap(100, 67, 1, 32, nullptr);
+    CBitmap* old = dc.SelectObject(&bitmap);
+    dc.FillSolidRect(0, 0, 100, 67, RGB(0, 0, 255));
+    images->Draw(&dc, item.iImage, CPoint(0, 0), ILD_NORMAL);
+    const COLORREF c = dc.GetPixel(at);
+    dc.SelectObject(old);
+    return c;
+}
+} // namespace
+
+TEST_F(PaneTest, ThumbnailsAreDrawnWhenTheyComeIntoViewAndKeptUntilTheirScreenChanges) {
+    constexpr int kScreens = 60;
+    std::vector<CMetaMPage*> screens;
+    for (int i = 1; i <= kScreens; ++i) {
+        screens.push_back(Add(std::to_string(i).c_str()));
+        auto* shape = new CComponentRectangle();
+        shape->SetPosition(CRect(100, 100, 900, 600), FALSE);
+        shape->SetFilled(TRUE);
+        shape->SetFillColour(RGB(220, 30, 30));
+        screens.back()->Components.AddTail(shape);
+    }
+    OpenCourse();
+    pane->Sheet()->SetActivePage(kv::editor::kThumbnailPage);
+    CDragDropListCtrl* list = pane->ThumbList();
+    ASSERT_EQ(list->GetItemCount(), kScreens);
+    // Opening draws none; painting draws those in view and a few more, in order.
+    EXPECT_FALSE(pane->IsThumbDrawn(0));
+    list->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    kvtest::Pump();
+    ASSERT_TRUE(pane->IsThumbDrawn(0));
+    EXPECT_FALSE(pane->IsThumbDrawn(kScreens - 1));
+    int drawn = 0;
+    while (drawn < kScreens && pane->IsThumbDrawn(drawn)) {
+        ++drawn;
+    }
+    EXPECT_LT(drawn, kScreens / 2);
+    for (int i = drawn; i < kScreens; ++i) {
+        EXPECT_FALSE(pane->IsThumbDrawn(i)) << i;
+    }
+    // A drawn thumbnail shows its screen: the red rectangle in the middle.
+    const COLORREF middle = ThumbPixel(*pane, 0, CPoint(50, 33));
+    EXPECT_GT(GetRValue(middle), 180);
+    EXPECT_LT(GetBValue(middle), 80);
+
+    // Scrolled to the end, the last ones are drawn too.
+    list->EnsureVisible(kScreens - 1, FALSE);
+    list->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    kvtest::Pump();
+    EXPECT_TRUE(pane->IsThumbDrawn(kScreens - 1));
+    const COLORREF last = ThumbPixel(*pane, kScreens - 1, CPoint(50, 33));
+    EXPECT_GT(GetRValue(last), 180);
+
+    // A change of the screen redraws its thumbnail.
+    auto* shape = static_cast<CComponentRectangle*>(screens.back()->Components.GetHead());
+    shape->SetFillColour(RGB(30, 200, 30));
+    pane->UpdateThumb(screens.back());
+    const COLORREF changed = ThumbPixel(*pane, kScreens - 1, CPoint(50, 33));
+    EXPECT_GT(GetGValue(changed), 150);
+    EXPECT_LT(GetRValue(changed), 100);
 }

@@ -21,6 +21,7 @@
 #include "platform/ui/desktop/Clipboard.h"
 #include "richtext/RichEditCtrlEx.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/ListCtrl.h"
 #include "platform/ui/InputSimulation.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ModalDriver.h"
@@ -298,4 +299,19 @@ TEST_F(EditViewPaneTest, TheFramesShortcutsWorkFromTheTreeAndTheThumbnails) {
     kv::ui::SimulateKey(pane->ThumbList(), '1', kv::ui::kControl);
     kvtest::Pump();
     EXPECT_EQ(m_app->m_nCurrentView, 0);
+}
+
+TEST_F(EditViewPaneTest, TheThumbnailsOfAQuietProgramAreNotPaintedAgain) {
+    CEditFrmVw* view = OpenEditView();
+    ASSERT_NE(view, nullptr);
+    view->GetLeftPane()->SetActivePage(kv::editor::kThumbnailPage);
+    CDragDropListCtrl* list = view->PaneOps()->ThumbList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->IsWindowVisible());
+    // Shown and painted once, then a quiet second: nothing asks for another paint.
+    ASSERT_TRUE(kvtest::WaitFor([&] { return kv::ui::ListPaintCount(*list) > 0; }));
+    kvtest::WaitFor([] { return false; }, 300);
+    const std::uint64_t painted = kv::ui::ListPaintCount(*list);
+    kvtest::WaitFor([] { return false; }, 1000);
+    EXPECT_EQ(kv::ui::ListPaintCount(*list), painted);
 }

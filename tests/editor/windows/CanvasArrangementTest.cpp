@@ -6,6 +6,7 @@
 #include "editor/CanvasMenuRules.h"
 #include "editor/windows/ShapeWindows.h"
 #include "objects/ComponentTypes.h"
+#include "objects/InsertPoint.h"
 #include "objects/pictures/ComponentImage.h"
 #include "objects/pictures/ComponentMagnifier.h"
 #include "objects/simple/ComponentButton.h"
@@ -177,6 +178,21 @@ TEST_F(PasteTest, PastedTextBoxesTakeTheNextTextFilesAndSomeKindsAreNeverPasted)
     EXPECT_EQ(last->GetRtfFile(), CString::Formatted(u"tb%d.rtf", n + 1));
     EXPECT_EQ(previous->GetRect(), first->GetRect()) << "several keep their layout";
     EXPECT_TRUE(boxes.Texts().empty());
+}
+
+TEST_F(PasteTest, ASinglePastedObjectTakesItsKindsInsertPointAndSeveralKeepTheirLayout) {
+    auto* shape = AddOnScreen<CComponentRectangle>(CRect(500, 400, 620, 470));
+    auto* other = AddOnScreen<CComponentRectangle>(CRect(650, 420, 700, 500));
+    CopyAll({shape});
+    view->OnPasteObjects();
+    const CPoint at = kv::DefaultInsertPoint();
+    EXPECT_EQ(screen->Components.GetTail()->GetRect(), CRect(at.x, at.y, at.x + 120, at.y + 70));
+
+    CopyAll({shape, other});
+    view->OnPasteObjects();
+    POSITION pos = screen->Components.GetTailPosition();
+    EXPECT_EQ(screen->Components.GetPrev(pos)->GetRect(), other->GetRect());
+    EXPECT_EQ(screen->Components.GetPrev(pos)->GetRect(), shape->GetRect());
 }
 
 TEST_F(PasteTest, PasteFromTheSystemClipboardFallsBackToTenOutsideThePage) {

@@ -16,6 +16,8 @@
 #include "richtext/RichTextMessages.h"
 #include "shell/widgets/SSplitter.h"
 
+#include <functional>
+
 namespace kvtest {
 namespace {
 using kv::ui::SimulateMouse;
@@ -175,6 +177,35 @@ TEST_F(TableWindowTest, TabGoesThroughTheCellsAndFromTheLastToTheFirst) {
     Pump();
     EXPECT_EQ(CWnd::GetFocus(), cells[0].get());
     EXPECT_TRUE(kv::VisibleText(table->GetCell(0, 0)->Edit()).IsEmpty()) << "the Tab is not typed";
+}
+
+// Escape in a cell, or a click on the area beside the page, ends the text editing: the canvas
+// takes the keys back and the table stays where it was.
+TEST_F(TableWindowTest, EscapeOrAClickBesideThePageEndsTextEditing) {
+    CWndTable* window = AddTable(2, 2);
+    ASSERT_NE(window, nullptr);
+    CWnd* cell = window->Cells()[1].get();
+    CRect client;
+    Canvas()->GetClientRect(&client);
+    ASSERT_GT(client.right, 1008 + 20) << "the canvas shows the area beside the page";
+    struct Case {
+        const char* how;
+        std::function<void()> end;
+    };
+    const Case cases[] = {
+        {"Escape", [&] { kv::ui::SimulateKey(cell, VK_ESCAPE); }},
+        {"a click beside the page", [&] { kv::ui::SimulateClick(Canvas(), CPoint(1008 + 10, 300)); }},
+    };
+    for (const Case& c : cases) {
+        cell->SetFocus();
+        Pump();
+        ASSERT_EQ(CWnd::GetFocus(), cell) << c.how;
+        c.end();
+        Pump();
+        EXPECT_EQ(CWnd::GetFocus(), Canvas()) << c.how;
+        EXPECT_EQ(table->GetRect(), CRect(300, 100, 710, 410)) << c.how;
+        EXPECT_TRUE(kv::VisibleText(table->GetCell(0, 1)->Edit()).IsEmpty()) << c.how;
+    }
 }
 
 TEST_F(TableWindowTest, DeleteLinkFromACellsMenuActsOnThatCell) {

@@ -227,6 +227,36 @@ TEST_F(Textbox2WindowTest, LinksAreWrittenAsCodesAndEditKeepsACustomPopupSize) {
     EXPECT_EQ(c.FieldAtCaret(), 0);
 }
 
+TEST_F(Textbox2WindowTest, ALinkCopiedIntoAnotherBoxStaysALink) {
+    CWndTextbox2* window = AddBox(u"Hello world");
+    ASSERT_NE(window, nullptr);
+    Control& c = box->GetControl();
+    c.SetSelStart(6);
+    c.SetSelLength(5);
+    window->InsertLink(u"world", FALSE, -1, u"https://example.org/", TRUE, FALSE, FALSE, 0, 0, CString(), CString());
+    CWndTextbox2* second = AddSecondBox(CRect(300, 400, 700, 500));
+    ASSERT_NE(second, nullptr);
+    auto* other = dynamic_cast<CComponentTextbox2*>(screen->Components.GetTail());
+    auto clipboard = std::make_shared<kv::ui::MemoryClipboard>();
+    auto previous = kv::ui::SetClipboardBackend(clipboard);
+    c.SetSelStart(0);
+    c.SetSelLength(-1);
+    Command(*window, ed::ID_TB_COPY_TEXT);
+    Control& o = other->GetControl();
+    o.SetSelStart(o.GetWholeText().GetLength());
+    o.SetSelLength(0);
+    Command(*second, ed::ID_TB_PASTE_TEXT);
+    kv::ui::SetClipboardBackend(previous);
+    const int at = o.GetWholeText().Find(u"world");
+    ASSERT_NE(at, -1) << o.GetWholeText().ToUtf8();
+    o.SetSelStart(at + 2);
+    o.SetSelLength(0);
+    const int field = o.FieldAtCaret();
+    ASSERT_NE(field, 0) << "the pasted link is still a link";
+    EXPECT_EQ(o.GetFieldKind(field), 2);
+    EXPECT_EQ(o.GetFieldData(field, 1), CString(u"^Uhttps://example.org/^T"));
+}
+
 TEST_F(Textbox2WindowTest, APictureSmallerThanTheDefaultSizeGoesInAtFullSize) {
     CWndTextbox2* window = AddBox(u"Picture: ");
     ASSERT_NE(window, nullptr);

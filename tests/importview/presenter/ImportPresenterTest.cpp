@@ -32,7 +32,7 @@ protected:
             ++runs;
             return importResult;
         };
-        hooks.importGlossary = [this](CKestrovaDoc& d) { return static_cast<int>(d.GlossaryDocuments.GetCount()) * 2; };
+        hooks.importGlossary = [](CKestrovaDoc& d) { return static_cast<int>(d.GlossaryDocuments.GetCount()) * 2; };
     }
     void Run(bool answer = true) {
         presenter.CreateCourseNow(

@@ -41,10 +41,12 @@ TEST(MediaKinds, EachCodeMakesItsKind) {
     for (const Case& c : cases) {
         std::unique_ptr<CComponentBase> object(kv::CreateComponent(c.code, nullptr));
         ASSERT_NE(object, nullptr) << c.code;
-        EXPECT_EQ(typeid(*object), c.type) << c.code;
+        const CComponentBase& made = *object;
+        EXPECT_EQ(typeid(made), c.type) << c.code;
         EXPECT_EQ(object->GetType(), c.code);
         std::unique_ptr<CComponentBase> copy(object->Clone(TRUE));
-        EXPECT_EQ(typeid(*copy), c.type) << "copy of " << c.code;
+        const CComponentBase& copied = *copy;
+        EXPECT_EQ(typeid(copied), c.type) << "copy of " << c.code;
         EXPECT_EQ(copy->GetType(), c.code);
     }
 }

@@ -340,6 +340,36 @@ TEST(ButtonPictures, PictureButtonsTakeOneStateOfThePictureWithinThePage) {
     }
 }
 
+TEST(ButtonPictures, ThemeButtonsShowTheirNormalStateOnlyWithinThePage) {
+    kvtest::FakePictureCourse course;
+    TempDir dir;
+    // Three states stacked, the normal one on top.
+    const std::string file = kvtest::WritePicture(dir / "nav_next.png", 75, 156, CXIMAGE_FORMAT_PNG, [](int, int y) {
+        return y < 52 ? RGB(200, 30, 30) : RGB(30, 30, 200);
+    });
+    struct Case {
+        CRect placed;
+        CRect expected;
+    };
+    const Case cases[] = {
+        {CRect(10, 600, 20, 610), CRect(10, 600, 85, 652)},
+        {CRect(990, 660, 1000, 670), CRect(933, 628, 1008, 680)}, // kept on the page
+    };
+    for (const Case& c : cases) {
+        CComponentBackgroundImage next;
+        next.SetPart(CComponentBackgroundImage::kNext);
+        next.SetPosition(c.placed, TRUE);
+        next.SetImageFile(CString(file.c_str()));
+        EXPECT_EQ(next.GetRect(), c.expected);
+        const CxImage& p = next.GetPicture();
+        ASSERT_EQ(CSize(p.GetWidth(), p.GetHeight()), CSize(75, 52));
+        for (long y : {0L, 25L, 51L}) {
+            const RGBQUAD q = p.GetPixelColor(37, y, false);
+            EXPECT_TRUE(q.rgbRed == 200 && q.rgbBlue == 30) << y;
+        }
+    }
+}
+
 TEST(ButtonPictures, TextButtonsShowTheTopThirdWithTheirCaption) {
     kvtest::FakePictureCourse course;
     course.options.Buttons[0] = kv::PictureButton{u"Next", TRUE};

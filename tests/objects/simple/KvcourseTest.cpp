@@ -1,35 +1,17 @@
 // The course dump tool on the fixture of the simple kinds and on a damaged file.
 #include "SimpleFixture.h"
 
+#include "support/RunCommand.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 namespace {
-struct ToolRun {
-    int exitCode = -1;
-    std::string output; // standard output, then standard error
-};
-
 #ifdef KV_KVCOURSE
-ToolRun RunKvcourse(const std::string& course) {
-    const std::string command = "'" KV_KVCOURSE "' dump '" + course + "' 2>&1";
-    ToolRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return run;
-    }
-    char buf[4096];
-    size_t n = 0;
-    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) {
-        run.output.append(buf, n);
-    }
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+kvtest::CommandRun RunKvcourse(const std::string& course) {
+    return kvtest::RunCommand("'" KV_KVCOURSE "' dump '" + course + "' 2>&1");
 }
 
 TEST(Kvcourse, DumpsEachObjectsFields) {
@@ -38,7 +20,7 @@ TEST(Kvcourse, DumpsEachObjectsFields) {
     kvtest::LegacyCourse c = kvtest::SimpleKindsCourse(10000062);
     c.s["CourseName"] = u"Dump course";
     c.s["LANDbPassword"] = u"clear-secret"; // an older file's password in the clear
-    const ToolRun run = RunKvcourse(dir.Write("dump.ksv", kvtest::WriteLegacyCourse(c)));
+    const kvtest::CommandRun run = RunKvcourse(dir.Write("dump.ksv", kvtest::WriteLegacyCourse(c)));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const char* expected[] = {
         "version: 10000062\n",
@@ -74,7 +56,7 @@ TEST(Kvcourse, ATruncatedFilePrintsTheOpenMessageAndFails) {
     kvtest::TempDir dir;
     const std::string whole = kvtest::WriteLegacyCourse(kvtest::SimpleKindsCourse(10000086));
     const std::string path = dir.Write("cut.ksv", whole.substr(0, whole.size() - 40));
-    const ToolRun run = RunKvcourse(path);
+    const kvtest::CommandRun run = RunKvcourse(path);
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find("message: "), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("cut.ksv"), std::string::npos) << run.output;

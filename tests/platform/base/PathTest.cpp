@@ -1,9 +1,12 @@
 #include "platform/base/Path.h"
 #include "platform/base/FileBytes.h"
+#include "platform/base/ReadOnlyFile.h"
 
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 using namespace kv;
 
@@ -91,4 +94,33 @@ TEST(Path, ATargetKeepsItsNameInsideFoldersOfAnotherSpelling) {
     EXPECT_EQ(ResolveTargetPath(root + "/project/images/resized/A.JPG"), root + "/Project/Images/Resized/A.JPG");
     EXPECT_EQ(ResolveTargetPath(root + "/project/Audio/Questions/x.wav"), root + "/Project/Audio/Questions/x.wav");
     EXPECT_EQ(ResolveTargetPath("relative/none"), "relative/none");
+}
+
+TEST(Path, ANameThatIsNotUtf8KeepsItsBytesAndOpens) {
+    const struct {
+        std::string bytes;
+        std::u16string text;
+    } cases[] = {
+        {"caf\xc3\xa9.docx", u"caf\u00e9.docx"},                        // UTF-8 as it is
+        {"caf\xe9.docx", u"caf\xdce9.docx"},                            // a Latin-1 byte
+        {"\xed\xa0\x80x", u"\xdced\xdca0\xdc80x"},                      // an encoded surrogate is no UTF-8
+        {"\xc0\xaf/\xf0\x9f\x98\x80", u"\xdcc0\xdcaf/\U0001F600"},      // overlong form; a pair
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PathFromNative(c.bytes).str(), c.text) << c.bytes;
+        EXPECT_EQ(NativePath(PathFromNative(c.bytes)), c.bytes);
+    }
+    EXPECT_EQ(NativePath(CString(u"a\U0001F600b")), "a\xf0\x9f\x98\x80" "b");
+
+    kvtest::TempDir dir;
+    const std::string name = dir / "caf\xe9.txt";
+    {
+        std::FILE* f = std::fopen(name.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fputs("bytes", f);
+        std::fclose(f);
+    }
+    ReadOnlyFile file;
+    ASSERT_TRUE(file.OpenToRead(PathFromNative(name)));
+    EXPECT_EQ(file.GetLength(), 5u);
 }

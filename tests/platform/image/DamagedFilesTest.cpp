@@ -6,9 +6,12 @@
 #include "platform/image/ImageFixtures.h"
 #include "platform/base/Sanitizers.h"
 
+#include "support/TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -156,6 +159,37 @@ TEST(DamagedFiles, JpegTwoThousandSizesAndTilesAreCheckedBeforeTheLibraryReadsTh
     CxImage img;
     if (!img.Decode(fine.data(), fine.size(), CXIMAGE_FORMAT_JP2)) {
         EXPECT_STRNE(img.GetLastError(), "JPEG-2000 size out of range");
+    }
+}
+
+// A picture of the largest size with next to no data: refused from its header, before the library
+// sets up its samples, in every form (raw, in a JP2 box, with an image header box).
+TEST(DamagedFiles, AJpegTwoThousandPictureWithoutItsDataIsRefusedAtOnce) {
+    const std::string fixture = kvtest::ReadBytes(Fixture("jp2-large-picture-no-data.jp2"));
+    ASSERT_EQ(fixture.size(), 94u);
+    const std::vector<unsigned char> raw(fixture.begin(), fixture.end());
+    std::vector<unsigned char> boxed = Jp2File(raw);
+    // An image header box saying more components than a picture has.
+    std::vector<unsigned char> header = {0, 0, 0, 45, 'j', 'p', '2', 'h', 0, 0, 0, 22, 'i', 'h', 'd', 'r', 0, 0, 0, 64,
+                                         0, 0, 0, 64, 0x40, 0, 7, 7, 0, 0, 0, 0, 0, 15, 'c', 'o', 'l', 'r', 1, 0, 0, 0,
+                                         0, 0, 16};
+    std::vector<unsigned char> manyComponents = Jp2File(Codestream(64, 64, 64, 64));
+    manyComponents.insert(manyComponents.begin() + 32, header.begin(), header.end());
+    struct Case {
+        const char* name;
+        const std::vector<unsigned char>& bytes;
+        const char* error;
+    };
+    const Case cases[] = {{"raw", raw, "JPEG-2000 file too short for its picture size"},
+                          {"boxed", boxed, "JPEG-2000 file too short for its picture size"},
+                          {"16384 components", manyComponents, "JPEG-2000 size out of range"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto start = std::chrono::steady_clock::now();
+        CxImage img;
+        EXPECT_FALSE(img.Decode(c.bytes.data(), c.bytes.size(), CXIMAGE_FORMAT_JP2));
+        EXPECT_STREQ(img.GetLastError(), c.error);
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0.1);
     }
 }
 

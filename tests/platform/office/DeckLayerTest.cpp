@@ -1,9 +1,10 @@
 // The deck layer on the generated decks: what each slide, shape, paragraph and run reads as, the
-// slides drawn through LibreOffice and poppler, shape pictures, and damaged packages.
+// slides drawn through LibreOffice, shape pictures drawn alone, and damaged packages.
 #include "platform/image/CxImage.h"
 #include "platform/office/DeckApplication.h"
 #include "platform/office/DeckColours.h"
 #include "platform/office/DeckReaders.h"
+#include "platform/office/LibreOfficeService.h"
 #include "platform/office/OfficeFixtures.h"
 #include "support/TempDir.h"
 #include "support/ToolCheck.h"
@@ -12,6 +13,7 @@
 
 #include <zip.h>
 
+#include <cmath>
 #include <filesystem>
 
 using namespace kv::office;
@@ -233,7 +235,7 @@ TEST(DeckLayer, DamagedPackagesAreRefusedWithTheirReason) {
     EXPECT_NE(error.ToUtf8().find("more than 2 slides"), std::string::npos) << error.ToUtf8();
 }
 
-TEST(DeckLayer, SlidesAreDrawnAtExactlyTheAskedSizeAndShapesCutAtScale) {
+TEST(DeckLayer, SlidesAreDrawnAtExactlyTheAskedSizeAndShapesAloneAtScale) {
     std::string why;
     kvtest::DeckFixtures(&why);
     KV_REQUIRE_OR_SKIP(why);
@@ -259,7 +261,8 @@ TEST(DeckLayer, SlidesAreDrawnAtExactlyTheAskedSizeAndShapesCutAtScale) {
     EXPECT_TRUE(DeckNear(DeckPixel(full, 280, 260), RGB(30, 160, 30)));
     EXPECT_FALSE(deck->ExportSlide(4, CString(out / "none.png"), 720, 540, error));
 
-    // A picture shape from its own media at the scale; an auto shape cut from its slide.
+    // A picture shape from its own media at the scale; an auto shape drawn alone, transparent
+    // outside its outline.
     TransferBuffer buffer;
     const DeckShape& photo = deck->Deck().slides[0].shapes[2];
     ASSERT_TRUE(deck->CopyShape(1, photo, 1.5f, buffer, error)) << error.ToUtf8();
@@ -275,6 +278,9 @@ TEST(DeckLayer, SlidesAreDrawnAtExactlyTheAskedSizeAndShapesCutAtScale) {
     EXPECT_EQ(copied.GetWidth(), 80u);
     EXPECT_EQ(copied.GetHeight(), 60u);
     EXPECT_TRUE(DeckNear(DeckPixel(copied, 40, 30), RGB(255, 128, 0)));
+    ASSERT_TRUE(copied.AlphaIsValid());
+    EXPECT_EQ(copied.AlphaGet(0, 0), 0);
+    EXPECT_EQ(copied.AlphaGet(40, 30), 255);
     // The notes as rich text.
     DeckPresentation::CopyText(deck->Deck().slides[0].notesShapes[1].text, buffer);
     EXPECT_EQ(buffer.rtf.Left(5).ToUtf8(), "{\\rtf");
@@ -396,7 +402,7 @@ TEST(DeckLayer, SlidesAndLayoutsThatHideTheMastersShapesSaySo) {
         EXPECT_TRUE(slide.displayMasterShapes && slide.displayLayoutShapes);
     }
 
-    // A master shape is cut from the first slide that shows it (slide 1 hides it).
+    // A master shape is drawn from the master of the first slide that shows it (slide 1 hides it).
     KV_REQUIRE_OR_SKIP(LibreOfficeService::FindProgram().IsEmpty() ? "soffice is not installed" : "");
     DeckApplication application;
     CString error;

@@ -15,40 +15,47 @@ struct FixtureFolder {
     std::string why;
 };
 
+// The documents a fixture script writes into a folder of the program's temporary folder.
+std::unique_ptr<FixtureFolder> MadeBy(const char* script, const char* folder, const char* failure,
+                                      const char* arguments = "") {
+    auto f = std::make_unique<FixtureFolder>();
+    const std::string path = std::string(KV_TEST_SOURCE_DIR) + "/import/fixtures/" + script;
+    // The system's python, where Debian's python3-docx is.
+    const char* python = std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+    const std::string out = f->dir / folder;
+    const std::string command = std::string(python) + " '" + path + "' '" + out + "'" + arguments + " >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) {
+        f->why = failure;
+    } else {
+        f->folder = out;
+    }
+    return f;
+}
+
 FixtureFolder& Fixtures() {
-    static std::unique_ptr<FixtureFolder> made = [] {
-        auto f = std::make_unique<FixtureFolder>();
-        const std::string script = std::string(KV_TEST_SOURCE_DIR) + "/import/fixtures/make-fixtures.py";
-        // The system's python, where Debian's python3-docx is.
-        const char* python = std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
-        const std::string out = f->dir / "docs";
-        const std::string command = std::string(python) + " '" + script + "' '" + out + "' >/dev/null 2>&1";
-        if (std::system(command.c_str()) != 0) {
-            f->why = "make-fixtures.py failed (python3-docx missing?)";
-        } else {
-            f->folder = out;
-        }
-        return f;
-    }();
+    static std::unique_ptr<FixtureFolder> made =
+        MadeBy("make-fixtures.py", "docs", "make-fixtures.py failed (python3-docx missing?)");
     return *made;
 }
 FixtureFolder& DeckFolder() {
-    static std::unique_ptr<FixtureFolder> made = [] {
-        auto f = std::make_unique<FixtureFolder>();
-        const std::string script = std::string(KV_TEST_SOURCE_DIR) + "/import/fixtures/make-deck.py";
-        const char* python = std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
-        const std::string out = f->dir / "decks";
-        const std::string command = std::string(python) + " '" + script + "' '" + out + "' >/dev/null 2>&1";
-        if (std::system(command.c_str()) != 0) {
-            f->why = "make-deck.py failed (python3 missing?)";
-        } else {
-            f->folder = out;
-        }
-        return f;
-    }();
+    // With the 30-slide decks of the bench, for the tests of whole imports.
+    static std::unique_ptr<FixtureFolder> made =
+        MadeBy("make-deck.py", "decks", "make-deck.py failed (python3 missing?)", " --bench 30");
+    return *made;
+}
+FixtureFolder& CaseFolder() {
+    static std::unique_ptr<FixtureFolder> made =
+        MadeBy("make-import-cases.py", "cases", "make-import-cases.py failed (python3-docx missing?)");
     return *made;
 }
 } // namespace
+
+const std::string& ImportCaseFixtures(std::string* why) {
+    if (why != nullptr) {
+        *why = CaseFolder().why;
+    }
+    return CaseFolder().folder;
+}
 
 const std::string& DeckFixtures(std::string* why) {
     if (why != nullptr) {

@@ -9,6 +9,9 @@ namespace kvtest {
 const std::string& WordFixtures(std::string* why = nullptr);
 // The fixture converted to the format ("doc" or "rtf") by soffice; "" with the reason.
 std::string ConvertedFixture(const std::string& name, const std::string& format, std::string* why);
+// The import cases of tests/import/fixtures/make-import-cases.py (python3-docx), written once per
+// test program; "" with the reason in why.
+const std::string& ImportCaseFixtures(std::string* why = nullptr);
 // The decks of tests/import/fixtures/make-deck.py (python3 alone), written once per test program;
 // "" with the reason in why.
 const std::string& DeckFixtures(std::string* why = nullptr);

@@ -1,10 +1,13 @@
 // Package limits and entry names.
+#include "platform/office/DeckReaders.h"
 #include "platform/office/WordReaders.h"
 #include "platform/office/ZipReader.h"
 
 #include <gtest/gtest.h>
 
 #include <zip.h>
+
+#include <chrono>
 
 using kv::office::ZipLimits;
 using kv::office::ZipReader;
@@ -92,4 +95,61 @@ TEST(ZipReader, ADocumentWithoutItsTextOrWithBrokenXmlIsRefused) {
     EXPECT_FALSE(kv::office::ReadDocxBytes(Package({{"word/document.xml", "<w:document"}}), doc, error));
     EXPECT_NE(error.ToUtf8().find("XML"), std::string::npos);
     EXPECT_EQ(doc.ParagraphCount(), 0);
+}
+
+namespace {
+// word/document.xml declaring one entity of size characters and using it uses times.
+std::string EntityDocument(std::size_t size, std::size_t uses) {
+    std::string uses_text;
+    for (std::size_t i = 0; i < uses; ++i) {
+        uses_text += "&e;";
+    }
+    return Package({{"word/document.xml",
+                     "<?xml version=\"1.0\"?><!DOCTYPE w:document [<!ENTITY e \"" + std::string(size, 'x') +
+                         "\">]><w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+                         "<w:body><w:p><w:r><w:t>Before " + uses_text + " after</w:t></w:r></w:p></w:body></w:document>"}});
+}
+} // namespace
+
+// The expansion of these would take gigabytes: the reader refuses a declared document type, in
+// bounded time, and names it.
+TEST(ZipReader, EntitiesAreNeverExpandedADeclaredDocumentTypeIsRefused) {
+    for (const auto& [size, uses] : {std::pair<std::size_t, std::size_t>{100000, 100000}, {1000, 100000}}) {
+        kv::office::WordDocument doc;
+        CString error;
+        const auto began = std::chrono::steady_clock::now();
+        EXPECT_FALSE(kv::office::ReadDocxBytes(EntityDocument(size, uses), doc, error));
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(), 1.0);
+        EXPECT_NE(error.ToUtf8().find("declares a document type (a DTD with entities)"), std::string::npos)
+            << error.ToUtf8();
+        EXPECT_EQ(doc.ParagraphCount(), 0);
+    }
+}
+
+TEST(ZipReader, ADamagedPackageIsNamedByTheKindItShouldBe) {
+    const std::string truncated = Package({{"word/document.xml", std::string(5000, 'w')}}).substr(0, 60);
+    const struct {
+        std::string bytes;
+        const char* word;
+        const char* deck;
+    } cases[] = {
+        {"not a zip at all", "the Word document is damaged and cannot be read",
+         "the presentation is damaged and cannot be read"},
+        {truncated, "the Word document is damaged and cannot be read", "the presentation is damaged and cannot be read"},
+        {"", "the Word document is empty", "the presentation is empty"},
+    };
+    for (const auto& c : cases) {
+        kv::office::WordDocument doc;
+        kv::office::DeckDocument deck;
+        CString wordError;
+        CString deckError;
+        EXPECT_FALSE(kv::office::ReadDocxBytes(c.bytes, doc, wordError));
+        EXPECT_FALSE(kv::office::ReadPptxBytes(c.bytes, deck, deckError));
+        EXPECT_EQ(wordError.ToUtf8(), c.word);
+        EXPECT_EQ(deckError.ToUtf8(), c.deck);
+    }
+    kv::office::WordDocument doc;
+    CString error;
+    EXPECT_FALSE(kv::office::ReadDocxBytes(Package({{"word/styles.xml", "<w:styles/>"}}), doc, error));
+    EXPECT_EQ(error.ToUtf8(), "the Word document is damaged and cannot be read (it has no part word/document.xml)");
 }

@@ -176,6 +176,16 @@ Story TableStory() {
 
 } // namespace
 
+namespace {
+// Fields in the order of their ranges (a reader adds an outer field after the ones inside it).
+std::vector<Field> SortedFields(std::vector<Field> fields) {
+    std::sort(fields.begin(), fields.end(), [](const Field& x, const Field& y) {
+        return std::tie(x.start, x.end) < std::tie(y.start, y.end);
+    });
+    return fields;
+}
+} // namespace
+
 TEST(RtfWriter, OutputIsSevenBitAndStartsWithTheRtfHeader) {
     std::string out = WriteRtf(RichStory());
     EXPECT_EQ(out.rfind("{\\rtf1", 0), 0u);
@@ -257,14 +267,42 @@ TEST(RtfWriter, FieldsOverParagraphsAndNestedFieldsSurviveARewrite) {
         ASSERT_FALSE(first.Fields().empty());
         ASSERT_TRUE(ReadRtf(WriteRtf(first), second, rtftest::ControlOptions()));
         EXPECT_EQ(rtftest::Difference(second, first), "");
-        auto sorted = [](std::vector<Field> fields) {
-            std::sort(fields.begin(), fields.end(), [](const Field& x, const Field& y) {
-                return std::tie(x.start, x.end) < std::tie(y.start, y.end);
-            });
-            return fields;
-        };
-        EXPECT_EQ(sorted(second.Fields()), sorted(first.Fields()));
+        EXPECT_EQ(SortedFields(second.Fields()), SortedFields(first.Fields()));
         EXPECT_EQ(second.ParaFormats(), first.ParaFormats());
+    }
+}
+
+// A field over a cell end, a row end or into a table from the text before it is written in parts,
+// closed before each table mark and opened after it, and read back as the one field it was.
+TEST(RtfWriter, FieldsSpanningCellAndRowEndsSurviveARewrite) {
+    const Story table = TableStory();
+    const std::u16string text = table.Text();
+    auto at = [&](const std::u16string& what) { return static_cast<int>(text.find(what)); };
+    struct Case {
+        const char* name;
+        int start, end;
+    };
+    const Case cases[] = {
+        {"over a cell end", at(u"N1") + 1, at(u"N2") + 1},
+        {"over a row end into the next row", at(u"N2"), at(u"x") + 1},
+        {"from the text before into the table", at(u"Before") + 2, at(u"A1") + 2},
+        {"over the last cell and row end", at(u"A2"), at(u"See") + 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Story s = TableStory();
+        Field link;
+        link.id = 9;
+        link.kind = 1;
+        link.start = c.start;
+        link.end = c.end;
+        link.data[0] = link.data[1] = "http://cells.example/";
+        s.Fields().push_back(link);
+        Story back;
+        ASSERT_TRUE(ReadRtf(WriteRtf(s), back, rtftest::ControlOptions()));
+        EXPECT_EQ(SortedFields(back.Fields()), SortedFields(s.Fields()));
+        EXPECT_EQ(back.Text(), s.Text());
+        EXPECT_EQ(back.ParaFormats(), s.ParaFormats());
     }
 }
 

@@ -308,3 +308,36 @@ TEST_F(DialogTest, ModelessAndChildDialogs) {
     EXPECT_TRUE(modeless.DestroyWindow());
     host.DestroyWindow();
 }
+
+// When a modal dialog closes, the keys go back to the window that had them, or, when that one is
+// gone, to the dialog's owner: the program's shortcuts work again at once.
+TEST_F(DialogTest, TheFocusGoesBackWhereItWasOrToTheOwnerWhenTheDialogCloses) {
+    CWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, nullptr, u"Owner", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200), nullptr, 0));
+    CWnd field;
+    ASSERT_TRUE(field.CreateEx(0, nullptr, u"", WS_CHILD | WS_VISIBLE, CRect(10, 10, 100, 40), &owner, 5));
+    owner.ShowWindow(SW_SHOW);
+    kvtest::Pump();
+    for (bool fieldStays : {true, false}) {
+        CWnd gone;
+        ASSERT_TRUE(gone.CreateEx(0, nullptr, u"", WS_CHILD | WS_VISIBLE, CRect(10, 50, 100, 80), &owner, 6));
+        CWnd& before = fieldStays ? field : gone;
+        before.SetFocus();
+        kvtest::Pump();
+        ASSERT_EQ(CWnd::GetFocus(), &before);
+        CDialog dlg(IDD_EXCHANGE, &owner);
+        kv::ui::QueueDialogHandler([&](CDialog& d) {
+            if (!fieldStays) {
+                gone.DestroyWindow();
+            }
+            Click(d, IDCANCEL);
+        });
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+        kvtest::Pump();
+        EXPECT_EQ(CWnd::GetFocus(), fieldStays ? &field : &owner) << (fieldStays ? "back" : "to the owner");
+        if (gone.m_hWnd != nullptr) {
+            gone.DestroyWindow();
+        }
+    }
+    owner.DestroyWindow();
+}

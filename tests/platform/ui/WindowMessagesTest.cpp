@@ -4,6 +4,7 @@
 #include "platform/ui/Wnd.h"
 #include "support/ui/GuiTest.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -260,4 +261,67 @@ TEST_F(WindowMessages, WindowTextRoundTripsThroughMessages) {
     EXPECT_EQ(text, CString(u"Größe ✓"));
     EXPECT_EQ(top.GetWindowTextLength(), 7);
     top.DestroyWindow();
+}
+
+namespace {
+// The destruction steps of a top-level window holding children made on the heap, among other
+// windows that do not go with it.
+std::uint64_t StepsToDestroy(int children, int others) {
+    std::vector<std::unique_ptr<CWnd>> unrelated;
+    CWnd host;
+    EXPECT_TRUE(host.CreateEx(0, nullptr, u"Others", WS_OVERLAPPEDWINDOW, CRect(0, 0, 100, 100), nullptr, 0));
+    for (int i = 0; i < others; ++i) {
+        unrelated.push_back(std::make_unique<CWnd>());
+        unrelated.back()->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 5, 5), &host, 100 + i);
+    }
+    CWnd top;
+    EXPECT_TRUE(top.CreateEx(0, nullptr, u"Parent", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200), nullptr, 0));
+    std::vector<std::unique_ptr<CWnd>> made;
+    for (int i = 0; i < children; ++i) {
+        made.push_back(std::make_unique<CWnd>());
+        made.back()->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), &top, 1 + i);
+    }
+    const int live = kv::ui::LiveWindowCount();
+    const std::uint64_t before = kv::ui::DestructionSteps();
+    top.DestroyWindow();
+    const std::uint64_t steps = kv::ui::DestructionSteps() - before;
+    EXPECT_EQ(kv::ui::LiveWindowCount(), live - children - 1);
+    for (const auto& child : made) {
+        EXPECT_EQ(child->m_hWnd, nullptr);
+    }
+    host.DestroyWindow();
+    kvtest::Pump();
+    return steps;
+}
+} // namespace
+
+TEST_F(WindowMessages, DestroyingAWindowVisitsItsChildrenOnlyWhateverElseLives) {
+    // One step for the window and one for each child, however many other windows live.
+    EXPECT_EQ(StepsToDestroy(50, 0), 51u);
+    EXPECT_EQ(StepsToDestroy(50, 400), 51u);
+    EXPECT_EQ(StepsToDestroy(400, 400), 401u);
+}
+
+TEST_F(WindowMessages, AChildMovedToAnotherParentGoesWithItsNewParent) {
+    Recorder first;
+    first.name = "first";
+    Recorder second;
+    second.name = "second";
+    ASSERT_TRUE(MakeTop(first));
+    ASSERT_TRUE(MakeTop(second));
+    bool childDeleted = false;
+    auto* child = new HeapRecorder;
+    child->name = "child";
+    child->deletedFlag = &childDeleted;
+    ASSERT_TRUE(child->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(10, 10, 60, 40), &first, 7));
+    child->SetParent(&second);
+    g_events.clear();
+    first.DestroyWindow();
+    EXPECT_EQ(g_events, (std::vector<std::string>{"first.destroy", "first.ncdestroy"}));
+    g_events.clear();
+    second.DestroyWindow();
+    EXPECT_EQ(g_events,
+              (std::vector<std::string>{"second.destroy", "child.destroy", "child.ncdestroy", "second.ncdestroy"}));
+    EXPECT_TRUE(childDeleted);
+    kvtest::Pump();
 }

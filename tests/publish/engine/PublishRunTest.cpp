@@ -57,6 +57,7 @@ bool IsGuarded(const std::string& s) {
 
 struct Result {
     std::vector<CString> messages;
+    std::vector<UINT> icons;
     CString returned;
     Names steps;
 };
@@ -79,6 +80,9 @@ Result Publish(FixtureCourse& c, RunKind run, std::function<int(const CString&)>
     case RunKind::Lms: engine.PublishLms(); break;
     }
     r.messages = boxes.Texts();
+    for (const kv::MessageBoxRequest& q : boxes.Requests()) {
+        r.icons.push_back(q.type & MB_ICONMASK);
+    }
     for (const CString& s : engine.StepsRun) {
         r.steps.push_back(s.ToUtf8());
     }
@@ -110,6 +114,7 @@ TEST(PublishRun, EveryRunSucceedsWithItsStepsInOrder) {
         } else {
             ASSERT_EQ(r.messages.size(), 1u) << RunName(run);
             EXPECT_EQ(r.messages[0], done) << r.messages[0].ToUtf8();
+            EXPECT_EQ(r.icons[0], MB_ICONINFORMATION) << RunName(run);
         }
         EXPECT_TRUE(std::filesystem::exists(c.OutputFolder() + "/content/scripts/course.css")) << RunName(run);
     }
@@ -141,6 +146,9 @@ TEST(PublishRun, EachStatusStepFailingInTurn) {
             EXPECT_EQ(final, CString(u"Failed to publish the project.\n" + CString(failing) + u" failed."))
                 << RunName(run) << " " << failing;
             EXPECT_EQ(r.messages.size(), run == RunKind::App ? 1u : 2u) << RunName(run) << " " << failing;
+            if (run != RunKind::App && r.icons.size() == 2) {
+                EXPECT_EQ(r.icons[1], MB_ICONERROR) << RunName(run) << " " << failing;
+            }
         }
     }
 }

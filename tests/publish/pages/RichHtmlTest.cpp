@@ -22,8 +22,6 @@ CString Convert(const std::vector<Para>& paras, int width = 0, const kv::RichHtm
     return kv::RichHtml(story, kv::VisualLines(story, measurer, width), RichHtmlForm::Span, settings);
 }
 
-const char16_t* const kLeft = u"<span style='text-align:left; margin-left:0px;'>";
-
 TEST(RichEditToHtml, WritesParagraphsListsAndRunsAsTheLineWalkSays) {
     const Case cases[] = {
         {"plain paragraph", {Paragraph({Plain(u"Hello")})}, u"<span style='text-align:left; margin-left:0px;'>Hello</span>"},

@@ -104,8 +104,6 @@ wxWindow* HostedNative(HWND, wxWindow* parent, const CREATESTRUCT& cs) {
 
 HWND PeerOf(LightWidget* w) { return w ? PeerOfNative(w) : nullptr; }
 
-CanvasWidget* CanvasOfLight(LightWidget* w) { return w && w->Host() ? CanvasOf(w->Host()->Native()) : nullptr; }
-
 void ShowTipOf(CanvasWidget* canvas, LightWidget* w) {
     if (canvas->hover == w) {
         return;

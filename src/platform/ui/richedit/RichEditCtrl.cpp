@@ -80,6 +80,14 @@ public:
         }
         return false;
     }
+    bool TextCaret(HWND h, CRect& caret) override {
+        CRichEditCtrl* c = ControlOf(h);
+        if (c == nullptr || (h->style & ES_READONLY) || !c->IsWindowEnabled()) {
+            return false;
+        }
+        caret = c->CaretRect();
+        return true;
+    }
 
     bool DefProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override {
         CRichEditCtrl* c = ControlOf(h);
@@ -515,6 +523,19 @@ void CRichEditCtrl::EnsureCaretVisible() {
     }
 }
 
+CRect CRichEditCtrl::CaretRect() const {
+    const CRect t = TextRect();
+    const CHARRANGE sel = m_model->GetSel();
+    const long active = m_anchor == sel.cpMin ? sel.cpMax : sel.cpMin;
+    const CPoint p = m_model->PosFromChar(active);
+    const auto& l = m_model->GetLayout();
+    int height = 16;
+    if (l.LineCount() > 0) {
+        height = std::max(1, l.Lines()[static_cast<size_t>(l.LineOf(static_cast<int>(active)))].height / kv::rtf::kTwipsPerPixel);
+    }
+    return CRect(t.left + p.x, t.top + p.y, t.left + p.x + 1, t.top + p.y + height);
+}
+
 void CRichEditCtrl::PaintInto(void* cairo, const CRect& client, bool focused) {
     auto* cr = static_cast<cairo_t*>(cairo);
     cairo_save(cr);
@@ -536,13 +557,9 @@ void CRichEditCtrl::PaintInto(void* cairo, const CRect& client, bool focused) {
     const CHARRANGE sel = m_model->GetSel();
     const auto& l = m_model->GetLayout();
     if (focused && m_caretShown && sel.cpMin == sel.cpMax && IsWindowEnabled()) {
-        const CPoint p = m_model->PosFromChar(sel.cpMin);
-        int height = 16;
-        if (l.LineCount() > 0) {
-            height = std::max(1, l.Lines()[static_cast<size_t>(l.LineOf(sel.cpMin))].height / kv::rtf::kTwipsPerPixel);
-        }
+        const CRect caret = CaretRect();
         cairo_set_source_rgb(cr, 0, 0, 0);
-        cairo_rectangle(cr, t.left + p.x, t.top + p.y, 1, height);
+        cairo_rectangle(cr, caret.left, caret.top, caret.Width(), caret.Height());
         cairo_fill(cr);
     }
     if (GetStyle() & WS_VSCROLL) {

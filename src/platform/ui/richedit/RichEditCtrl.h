@@ -42,6 +42,7 @@ class CRichEditCtrl : public CWnd {
     DECLARE_DYNAMIC(CRichEditCtrl)
 
 public:
+    using CWnd::Create;
     CRichEditCtrl();
     ~CRichEditCtrl() override;
 
@@ -116,6 +117,8 @@ public:
     class Listener;
     void PaintInto(void* cairo, const CRect& client, bool focused);
     CRect TextRect() const;
+    // The caret at the active end of the selection, in client coordinates.
+    CRect CaretRect() const;
     void EnsureCaretVisible();
     bool CaretShown() const { return m_caretShown; }
     void SetCaretShown(bool on) { m_caretShown = on; }

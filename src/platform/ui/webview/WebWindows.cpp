@@ -1,4 +1,5 @@
 #include "platform/ui/webview/WebWindows.h"
+#include "platform/ui/webview/WebViewModule.h"
 
 #include "platform/base/FileBytes.h"
 #include "platform/base/FileOps.h"
@@ -10,16 +11,6 @@
 
 namespace kv::ui {
 namespace {
-struct WebViewFunctions {
-    int (*available)() = nullptr;
-    int (*open)(const char*, const char*, const char*, int) = nullptr;
-    int (*close)(const char*) = nullptr;
-    int (*raise)(const char*) = nullptr;
-    int (*count)(const char*) = nullptr;
-    int (*loaded)(const char*) = nullptr;
-    int (*capture)(const char*, const char*) = nullptr;
-};
-
 // The module beside the program (a build tree), else in <prefix>/<libdir>/kestrova of an installed
 // program (its data folder is <prefix>/share/kestrova), else where the build installs it, else
 // the one of the build tree.
@@ -44,6 +35,17 @@ void BindWebView(LibraryBinder& b, WebViewFunctions& f) {
     b.Bind(f.count, "kv_webview_count");
     b.Bind(f.loaded, "kv_webview_loaded");
     b.Bind(f.capture, "kv_webview_capture");
+    b.Bind(f.editCreate, "kv_webedit_create");
+    b.Bind(f.editDestroy, "kv_webedit_destroy");
+    b.Bind(f.editPlace, "kv_webedit_place");
+    b.Bind(f.editShow, "kv_webedit_show");
+    b.Bind(f.editLoaded, "kv_webedit_loaded");
+    b.Bind(f.editSetHtml, "kv_webedit_set_html");
+    b.Bind(f.editSetEditable, "kv_webedit_set_editable");
+    b.Bind(f.editCommand, "kv_webedit_command");
+    b.Bind(f.editEval, "kv_webedit_eval");
+    b.Bind(f.editFree, "kv_webedit_free");
+    b.Bind(f.editFocus, "kv_webedit_focus");
 }
 
 const char* StartWebView(const WebViewFunctions& f) {
@@ -51,13 +53,17 @@ const char* StartWebView(const WebViewFunctions& f) {
 }
 
 LazyLibrary<WebViewFunctions>& WebViewLibrary() {
-    static LazyLibrary<WebViewFunctions> library("the web view (preview window)", {WebViewModulePath()}, BindWebView,
+    static LazyLibrary<WebViewFunctions> library("the web view (preview window, HTML text boxes)", {WebViewModulePath()}, BindWebView,
                                                  StartWebView);
     return library;
 }
 
 std::string Utf8(const CString& text) { return text.ToUtf8(); }
 } // namespace
+
+const WebViewFunctions* WebViewModule() { return WebViewLibrary().Get(); }
+
+CString WebViewModuleError() { return WebViewLibrary().Error(); }
 
 BOOL OpenWebWindow(const CString& title, const CString& pageFile, const CString& baseFolder, BOOL maximised) {
     const WebViewFunctions* f = WebViewLibrary().Get();

@@ -54,4 +54,38 @@ TEST(PdfViewTest, AFileThatIsNoPdfLeavesTheViewerEmpty) {
     EXPECT_FALSE(view.RenderPage(page));
     EXPECT_EQ(view.PageCount(), 0);
 }
+
+TEST(PdfViewTest, APageLargerThanTheAreaScrollsWithinItsOverflow) {
+    kv::media::PdfView view;
+    view.SetViewRect(5, 5, 380, 380);
+    ASSERT_TRUE(view.Load(kSquare));
+    view.SetZoom(4.0);
+    const CRect area = view.PageArea();
+    EXPECT_EQ(view.PageExtent(), CSize(800, 400));
+    CxImage page;
+    ASSERT_TRUE(view.RenderPage(page));
+    EXPECT_LT(page.GetPixelColor(100, page.GetHeight() - 1 - 100).rgbRed, 60) << "the square from the corner";
+
+    view.ScrollTo(CPoint(5000, 5000));
+    EXPECT_EQ(view.ScrollPosition(), CPoint(800 - area.Width(), 400 - area.Height()));
+    view.ScrollTo(CPoint(-4, 432));
+    EXPECT_EQ(view.ScrollPosition().x, 0);
+    view.ScrollTo(CPoint(432, 0));
+    ASSERT_TRUE(view.RenderPage(page));
+    EXPECT_GT(page.GetPixelColor(100, page.GetHeight() - 1 - 100).rgbRed, 240) << "scrolled past the square";
+
+    // The thumbs stand for the shown part: at the far end of their tracks when scrolled to the end.
+    const CRect track = view.HorizontalTrack();
+    EXPECT_EQ(track, CRect(5, area.bottom, area.right, 385));
+    view.ScrollTo(CPoint(5000, 0));
+    EXPECT_EQ(view.HorizontalThumb().right, track.right);
+    EXPECT_EQ(view.HorizontalThumb().Width(), track.Width() * area.Width() / 800);
+    EXPECT_EQ(view.VerticalThumb().top, view.VerticalTrack().top);
+    // Another page, or a zoom at which the page fits, starts over or keeps within the page.
+    view.Fit();
+    EXPECT_EQ(view.ScrollPosition(), CPoint(0, 0));
+    EXPECT_EQ(view.VerticalThumb(), view.VerticalTrack());
+    view.ShowScrollbars(false);
+    EXPECT_TRUE(view.VerticalThumb().IsRectEmpty());
+}
 } // namespace

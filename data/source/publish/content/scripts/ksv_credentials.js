@@ -19,7 +19,7 @@ var ksvCredentials = (function () {
   function coursePrefix() {
     var scripts = document.getElementsByTagName('script');
     for (var i = 0; i < scripts.length; i += 1) {
-      var m = /([^\/]+)_prefs\.js(\?.*)?$/.exec(scripts[i].getAttribute('src') || '');
+      var m = /([^/]+)_prefs\.js(\?.*)?$/.exec(scripts[i].getAttribute('src') || '');
       if (m) {
         return m[1];
       }

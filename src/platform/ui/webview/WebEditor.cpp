@@ -1,0 +1,111 @@
+#include "platform/ui/webview/WebEditor.h"
+
+#include "platform/ui/NativePeer.h"
+#include "platform/ui/webview/WebViewModule.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace kv::ui {
+namespace {
+CString g_unavailableForTesting;
+} // namespace
+
+void WebEditor::SetUnavailableForTesting(const CString& why) { g_unavailableForTesting = why; }
+
+bool WebEditor::CanStart(CString& whyNot) {
+    if (!g_unavailableForTesting.IsEmpty()) {
+        whyNot = g_unavailableForTesting;
+        return false;
+    }
+    if (WebViewModule() == nullptr) {
+        whyNot = WebViewModuleError();
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<WebEditor> WebEditor::Create(CWnd& window, const CRect& rect, const CString& html, bool editable,
+                                             WebEditorListener* listener, CString& whyNot) {
+    if (!CanStart(whyNot)) {
+        return nullptr;
+    }
+    const WebViewFunctions* f = WebViewModule();
+    wxWindow* parent = NativeOf(&window);
+    if (parent == nullptr) {
+        whyNot = u"the window has no widget";
+        return nullptr;
+    }
+    std::unique_ptr<WebEditor> made(new WebEditor);
+    made->m_listener = listener;
+    made->m_html = html;
+    made->m_editor = f->editCreate(parent, rect.left, rect.top, rect.Width(), rect.Height(), html.ToUtf8().c_str(),
+                                   editable ? 1 : 0, &WebEditor::Notify, made.get());
+    if (made->m_editor == nullptr) {
+        whyNot = u"the web view (WebKitGTK) could not be made";
+        return nullptr;
+    }
+    return made;
+}
+
+WebEditor::~WebEditor() {
+    if (const WebViewFunctions* f = WebViewModule(); f != nullptr && m_editor != nullptr) {
+        f->editDestroy(m_editor);
+    }
+}
+
+void WebEditor::Notify(void* context, const char* kind, const char* data) {
+    auto* self = static_cast<WebEditor*>(context);
+    if (self == nullptr) {
+        return;
+    }
+    if (std::strcmp(kind, "html") == 0) {
+        self->m_html = CString::FromUtf8(data);
+        if (self->m_listener != nullptr) {
+            self->m_listener->MarkupChanged(self->m_html);
+        }
+    } else if (std::strcmp(kind, "select") == 0) {
+        if (self->m_listener != nullptr) {
+            self->m_listener->PagePressed();
+        }
+    } else if (std::strcmp(kind, "menu") == 0) {
+        int x = 0;
+        int y = 0;
+        if (std::sscanf(data, "%d,%d", &x, &y) == 2 && self->m_listener != nullptr) {
+            self->m_listener->PageMenu(CPoint(x, y));
+        }
+    }
+}
+
+void WebEditor::Place(const CRect& rect) {
+    WebViewModule()->editPlace(m_editor, rect.left, rect.top, rect.Width(), rect.Height());
+}
+
+void WebEditor::Show(bool show) { WebViewModule()->editShow(m_editor, show ? 1 : 0); }
+
+bool WebEditor::IsLoaded() const { return WebViewModule()->editLoaded(m_editor) != 0; }
+
+void WebEditor::SetHtml(const CString& html) {
+    m_html = html;
+    WebViewModule()->editSetHtml(m_editor, html.ToUtf8().c_str());
+}
+
+void WebEditor::SetEditable(bool editable) { WebViewModule()->editSetEditable(m_editor, editable ? 1 : 0); }
+
+void WebEditor::Command(const char* command, const CString& value) {
+    WebViewModule()->editCommand(m_editor, command, value.ToUtf8().c_str());
+}
+
+bool WebEditor::Evaluate(const CString& script, CString& value) {
+    const WebViewFunctions* f = WebViewModule();
+    char* out = f->editEval(m_editor, script.ToUtf8().c_str());
+    if (out == nullptr) {
+        return false;
+    }
+    value = CString::FromUtf8(out);
+    f->editFree(out);
+    return true;
+}
+
+void WebEditor::Focus() { WebViewModule()->editFocus(m_editor); }
+} // namespace kv::ui

@@ -1,0 +1,73 @@
+// A command that runs out of memory inside the running program: the program goes on, a course
+// that may have changed is first saved as a recovery copy beside its auto-backups, and the
+// author is told which.
+#include "ShellFixture.h"
+
+#include "document/KestrovaDoc.h"
+#include "document/ui/KestrovaDocument.h"
+#include "platform/base/FileOps.h"
+#include "platform/ui/CmdTarget.h"
+#include "platform/ui/MessageMap.h"
+
+#include <filesystem>
+#include <new>
+
+using kvtest::ShellTest;
+
+namespace {
+class FailingCommand : public CCmdTarget {
+public:
+    CKestrovaDoc* course = nullptr;
+    bool change = false;
+    void OnRun() {
+        if (change) {
+            course->SetModifiedFlag(TRUE);
+        }
+        throw std::bad_alloc();
+    }
+
+protected:
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(FailingCommand, CCmdTarget)
+    ON_COMMAND(100, &FailingCommand::OnRun)
+END_MESSAGE_MAP()
+} // namespace
+
+TEST_F(ShellTest, ACommandOutOfMemoryLeavesTheProgramRunningAndSavesARecoveryCopyFirst) {
+    ASSERT_TRUE(Start());
+    CKestrovaDoc& course = m_app->GetCourseDocument()->Course();
+    kvtest::TempDir dir;
+    const CString path = CString::FromUtf8(dir / "Lesson.ksv");
+    ASSERT_TRUE(course.SaveCourseFile(path));
+    m_messages->Clear();
+
+    FailingCommand command;
+    command.course = &course;
+    EXPECT_TRUE(command.OnCmdMsg(100, CN_COMMAND, nullptr, nullptr));
+    EXPECT_EQ(m_messages->Texts(),
+              std::vector<CString>{u"The command could not be completed: not enough memory; the course is unchanged."});
+    EXPECT_FALSE(std::filesystem::exists(dir / "Lesson Backups"));
+
+    m_messages->Clear();
+    command.change = true;
+    EXPECT_TRUE(command.OnCmdMsg(100, CN_COMMAND, nullptr, nullptr));
+    std::vector<std::filesystem::path> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(dir / "Lesson Backups")) {
+        if (entry.path().extension() == ".ksv") {
+            copies.push_back(entry.path());
+        }
+    }
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies[0].filename().string().rfind("Lesson recovery ", 0), 0u);
+    EXPECT_GT(std::filesystem::file_size(copies[0]), 0u);
+    ASSERT_EQ(m_messages->Texts().size(), 1u);
+    EXPECT_EQ(m_messages->Texts()[0],
+              CString(u"The command could not be completed: not enough memory; the course may have changed. "
+                      u"A recovery copy was saved as\n") + CString::FromUtf8(copies[0].string()));
+    // The course keeps its own file and its unsaved state.
+    EXPECT_EQ(course.GetPathName(), path);
+    EXPECT_TRUE(course.IsModified());
+    Stop();
+}

@@ -1,0 +1,81 @@
+"""Steps of the program's own windows for desktop tests: where its buttons are and how a person
+reaches its views. Points are relative to the main window's client area (Desktop.start())."""
+
+import os
+import re
+
+from kvdesktop import wait_until
+
+EDIT_STEP = (334, 22)            # the "3 Edit" step button
+ADD_SCREEN = (70, 823)           # "Add screen" below the canvas; its menu's first item:
+NEW_SCREEN_ITEM = (82, 777)      # "New screen..."
+# The default template's two text boxes on a new screen (picture top left, text right, text below).
+TEXT_RIGHT = (926, 261)
+TEXT_BELOW = (599, 551)
+TEXT_BELOW_FIRST_LINE = (560, 459, 500, 22)  # the first line of that box, right of its placeholder text
+THUMBNAILS = [(67, 132), (67, 240), (67, 348)]  # the left pane's screens, first to third
+ADD_TABLE = (477, 823)           # "Add table"; its menu's "Add to screen":
+TABLE_TO_SCREEN_ITEM = (483, 763)
+FIRST_CELL = (360, 173)          # a new table's first cell (it is placed at the page's top left)
+ADD_QUESTION = (217, 823)        # "Add question"; its menu's "Multiple choice":
+MULTIPLE_CHOICE_ITEM = (215, 678)
+OPTION_A = (599, 271)            # the multiple-choice panel's "Option A:" field
+
+
+def open_edit_view(d, main):
+    d.click(*main.at(*EDIT_STEP))
+    d.wait_idle()
+
+
+def add_screen(d, main):
+    """Adds a screen of the first template through Add screen > New screen... and the Template dialog."""
+    d.click(*main.at(*ADD_SCREEN))
+    d.wait_idle()
+    d.click(*main.at(*NEW_SCREEN_ITEM))
+    d.wait_window("^Template$")
+    d.key("Return")
+    d.wait_no_window("^Template$")
+    d.wait_idle()
+
+
+def enter_text(d, main, point):
+    """Puts the caret into the text box at point. A box clicked while another is being edited is
+    only selected by the first click; the second one enters it."""
+    for _ in range(2):
+        d.click(*main.at(*point))
+        d.wait_idle()
+
+
+def add_table(d, main):
+    """Adds a table of the Insert Table dialog's default size to the screen shown."""
+    d.click(*main.at(*ADD_TABLE))
+    d.wait_idle()
+    d.click(*main.at(*TABLE_TO_SCREEN_ITEM))
+    d.wait_window("^Insert Table$")
+    d.key("Return")
+    d.wait_no_window("^Insert Table$")
+    d.wait_idle()
+
+
+def add_multiple_choice(d, main):
+    """Adds a multiple-choice screen; its panel is shown."""
+    d.click(*main.at(*ADD_QUESTION))
+    d.wait_idle()
+    d.click(*main.at(*MULTIPLE_CHOICE_ITEM))
+    d.wait_idle()
+
+
+def save_as(d, name):
+    """Ctrl+S on an unnamed course, named in the Save As dialog, which opens in the program's working
+    folder (d.work): a bare name there, as a path would open the dialog's completion list."""
+    path = os.path.join(d.work, name)
+    d.key("ctrl+s")
+    d.wait_window("^Save As$")
+    d.key("ctrl+a")
+    d.type(name)
+    d.key("Return")
+    d.wait_no_window("^Save As$")
+    d.wait_file(path)
+    title = r"^%s - Kestrova$" % re.escape(os.path.basename(path))
+    wait_until("the title to name the course", lambda: d.find_window(title))
+    return path

@@ -1,0 +1,119 @@
+"""The editor under a person's mouse and keys: context menus, commands after a click on the canvas,
+Escape in a text, panels that take the focus and the shortcuts, and the save prompt after a move."""
+
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import authoring  # noqa: E402
+from kvdesktop import Desktop, wait_until  # noqa: E402
+
+# Points of the main window's client area on a new screen of the first template.
+PICTURE = (435, 299)              # the image placeholder, top left
+BESIDE_THE_PAGE = (1241, 450)     # the canvas's area right of the page
+ADD_QUESTION = (203, 823)         # "Add question" below the canvas; its menu's "Multiple choice":
+MULTIPLE_CHOICE_ITEM = (215, 677)
+CORRECT_FEEDBACK = (322, 582)     # the multiple-choice panel's "Correct answer feedback" box
+
+
+def message_box(d):
+    """A message box of the program: titled after it, unlike its main window ("name - Kestrova")."""
+    for w in d.windows():
+        if w.name.startswith("Kestrova") and "- Kestrova" not in w.name:
+            return w
+    return None
+
+
+class EditorTest(unittest.TestCase):
+    def test_menus_commands_escape_and_the_save_prompt_after_a_move(self):
+        with Desktop() as d:
+            main = d.start()
+            authoring.open_edit_view(d, main)
+            authoring.add_screen(d, main)
+
+            # A right-click on the picture shows its menu where the mouse is; its last item,
+            # "Properties...", opens the element's properties.
+            d.click(*main.at(*PICTURE), button=3)
+            d.wait_idle()
+            d.key("Up", "Return")
+            d.wait_window("^Element Properties$")
+            d.key("Escape")
+            d.wait_no_window("^Element Properties$")
+
+            # After a click on the canvas, Add screen > "New screen..." still opens the template list.
+            d.click(*main.at(*PICTURE))
+            d.wait_idle()
+            d.click(*main.at(*authoring.ADD_SCREEN))
+            d.wait_idle()
+            d.click(*main.at(*authoring.NEW_SCREEN_ITEM))
+            d.wait_window("^Template$")
+            d.key("Escape")
+            d.wait_no_window("^Template$")
+
+            # Escape ends the text editing: what is typed next does not go into the text.
+            authoring.enter_text(d, main, authoring.TEXT_RIGHT)
+            d.type("abc")
+            d.key("Escape")
+            d.wait_idle()
+            d.type("xyz")
+            # So does a click beside the page.
+            authoring.enter_text(d, main, authoring.TEXT_BELOW)
+            d.type("def")
+            d.click(*main.at(*BESIDE_THE_PAGE))
+            d.wait_idle()
+            d.type("uvw")
+            course = os.path.join(d.work, "moved.ksv")
+            authoring.save_as(d, course)
+            dump = d.dump(course)
+            self.assertIn("Click and add text.abc", dump)
+            self.assertIn("Click and add text.def", dump)
+            self.assertNotIn("xyz", dump)
+            self.assertNotIn("uvw", dump)
+            with open(course, "rb") as f:
+                saved = f.read()
+
+            # A picture dragged by the mouse makes closing ask to save; No leaves the file alone.
+            x, y = main.at(*PICTURE)
+            d.click(x, y)
+            d.wait_idle()
+            d.move(x, y)
+            d._xdotool("mousedown", "1")
+            for step in range(1, 9):
+                d.move(x + 5 * step, y + 4 * step)
+            d._xdotool("mouseup", "1")
+            d.wait_idle()
+            d.key("alt+F4")
+            box = wait_until("the save prompt", lambda: message_box(d))
+            d.activate(box)
+            d.key("Tab", "space")  # from Yes to No
+            self.assertEqual(d.wait_exit(), 0)
+            with open(course, "rb") as f:
+                self.assertEqual(f.read(), saved)
+
+    def test_a_panels_box_takes_the_click_and_ctrl_s_saves_from_there_and_after_a_dialog(self):
+        with Desktop() as d:
+            main = d.start()
+            authoring.open_edit_view(d, main)
+            authoring.add_screen(d, main)
+            # Right after the template dialog the shortcuts work: Ctrl+S asks for a name.
+            course = os.path.join(d.work, "question.ksv")
+            authoring.save_as(d, course)
+            d.click(*main.at(*ADD_QUESTION))
+            d.wait_idle()
+            d.click(*main.at(*MULTIPLE_CHOICE_ITEM))
+            d.wait_idle()
+            since = os.stat(course).st_mtime_ns
+
+            d.click(*main.at(*CORRECT_FEEDBACK))
+            d.wait_idle()
+            d.key("End")
+            d.type(" Well done")
+            d.key("ctrl+s")
+            d.wait_file(course, since=since)
+            self.assertIn("Well done", d.dump(course))
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,135 @@
+// The HTML text box's window with its web view: the HTML edited as it shows while the box is
+// selected (typing, the menu's and the Format toolbar's formatting, links, pasted and copied
+// HTML), scripts of the markup never run, and every change reaches the box.
+#include "editor/view/FormatTargets.h"
+#include "editor/windows/HtmlEditorFixture.h"
+#include "platform/ui/InputSimulation.h"
+#include "platform/ui/desktop/Clipboard.h"
+#include "platform/ui/webview/WebEditor.h"
+#include "support/ToolCheck.h"
+
+#include <chrono>
+#include <functional>
+
+// WebKitGTK's threads make the leak checker's stop-the-world scan crash at exit, so this program
+// runs without it; the window's markup view is leak-checked in editor_windows_tests.
+extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
+
+namespace kvtest {
+class HtmlWebEditorTest : public HtmlEditorWindowTest {
+protected:
+    void SetUp() override {
+        HtmlEditorWindowTest::SetUp();
+        kv::ui::WebEditor::SetUnavailableForTesting(CString());
+    }
+    // Pumps until the condition holds (at most a few seconds).
+    static bool WaitFor(const std::function<bool()>& condition) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > until) {
+                return false;
+            }
+            Pump();
+        }
+        return true;
+    }
+    CString Evaluate(CWndHTMLEditor& window, const CString& script) {
+        CString value;
+        EXPECT_TRUE(window.GetWebEditor()->Evaluate(script, value)) << script.ToUtf8();
+        return value;
+    }
+    bool HtmlHas(const char16_t* part) { return box->GetHtml().Find(part) >= 0; }
+};
+
+TEST_F(HtmlWebEditorTest, TheHtmlIsEditedAsItShowsAndEveryChangeReachesTheBox) {
+    CString why;
+    KV_REQUIRE_OR_SKIP(kv::ui::WebEditor::CanStart(why) ? std::string() : why.ToUtf8());
+    CWndHTMLEditor* window = AddBox(u"<p>One</p><p>Two</p>");
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->GetWebEditor(), nullptr) << window->GetWebViewUnavailable().ToUtf8();
+    EXPECT_EQ(window->GetEdit(), nullptr) << "no markup view beside the web view";
+    ASSERT_TRUE(WaitFor([&] { return window->GetWebEditor()->IsLoaded(); }));
+    ASSERT_TRUE(WaitFor([&] { return Evaluate(*window, u"document.body.innerHTML") == u"<p>One</p><p>Two</p>"; }));
+    EXPECT_EQ(Evaluate(*window, u"document.body.isContentEditable"), CString(u"false"));
+    // Scripts in the markup never run in the editor.
+    box->SetHtml(u"<p>One</p><p>Two</p><img src=\"missing.png\" onerror=\"document.title='ran'\">"
+                 u"<script>document.title='ran'</script>");
+    ASSERT_TRUE(WaitFor([&] { return Evaluate(*window, u"document.images.length==1&&document.images[0].complete") == u"true"; }));
+    Pump();
+    EXPECT_NE(Evaluate(*window, u"document.body.innerHTML").Find(u"onerror"), -1);
+    EXPECT_EQ(Evaluate(*window, u"document.title"), CString());
+    box->SetHtml(u"<p>One</p><p>Two</p>");
+    ASSERT_TRUE(WaitFor([&] { return Evaluate(*window, u"document.body.innerHTML") == u"<p>One</p><p>Two</p>"; }));
+
+    // Selecting the box starts the editing; typed text goes into the page and back to the box.
+    kv::ui::SimulateClick(Canvas(), CPoint(630, 180));
+    Pump();
+    EXPECT_EQ(Canvas()->GetSelectedComponent(), box);
+    ASSERT_TRUE(WaitFor([&] { return Evaluate(*window, u"document.body.isContentEditable") == u"true"; }));
+    Evaluate(*window, u"(function(){var r=document.createRange();r.selectNodeContents(document.body.lastChild);"
+                      u"r.collapse(false);getSelection().removeAllRanges();getSelection().addRange(r);"
+                      u"return document.execCommand('insertText',false,' and three');})()");
+    ASSERT_TRUE(WaitFor([&] { return HtmlHas(u"<p>Two and three</p>"); })) << box->GetHtml().ToUtf8();
+
+    // The menu carries the formatting out; selected text becomes bold, the paragraphs a list.
+    const auto selectAll = [&] { Evaluate(*window, u"document.execCommand('selectAll')"); };
+    selectAll();
+    const std::map<std::string, bool> items = Menu(*window, ed::ID_TB_BOLD);
+    for (const char* kept : {"&Bold", "&Italic", "&Underline", "Bu&lleted", "Insert Link", "&Delete Link",
+                             "Cut T&ext", "Copy Te&xt", "Pa&ste Text", "Cu&t Textbox", "&Copy Textbox"}) {
+        ASSERT_TRUE(items.count(kept)) << kept;
+        EXPECT_FALSE(items.at(kept)) << kept;
+    }
+    ASSERT_TRUE(WaitFor([&] { return HtmlHas(u"<b>"); })) << box->GetHtml().ToUtf8();
+    selectAll();
+    window->SendMessage(WM_COMMAND, ed::ID_TB_BULLETED, 0);
+    ASSERT_TRUE(WaitFor([&] { return HtmlHas(u"<ul>"); })) << box->GetHtml().ToUtf8();
+
+    // The Format toolbar reaches the page too: alignment, and a link on the selection.
+    selectAll();
+    ASSERT_TRUE(kv::editor::ApplyFormat(box, kv::editor::FormatCommand::AlignCenter));
+    ASSERT_TRUE(WaitFor([&] { return HtmlHas(u"text-align: center"); })) << box->GetHtml().ToUtf8();
+    selectAll();
+    ASSERT_TRUE(window->ApplyEditCommand(kv::HtmlEditCommand::Link, u"https://example.org/"));
+    ASSERT_TRUE(WaitFor([&] { return HtmlHas(u"href=\"https://example.org/\""); })) << box->GetHtml().ToUtf8();
+
+    // Paste Text takes the clipboard's HTML as HTML; Copy Text puts the selection there as HTML.
+    auto clipboard = std::make_shared<kv::ui::MemoryClipboard>();
+    auto previous = kv::ui::SetClipboardBackend(clipboard);
+    clipboard->content.custom[u"text/html"] = "<i>pasted</i>";
+    clipboard->content.text = CString(u"pasted");
+    Evaluate(*window, u"getSelection().collapseToEnd()");
+    window->SendMessage(WM_COMMAND, ed::ID_TB_PASTE_TEXT, 0);
+    ASSERT_TRUE(WaitFor([&] { return HtmlHas(u"<i>pasted</i>"); })) << box->GetHtml().ToUtf8();
+    selectAll();
+    window->SendMessage(WM_COMMAND, ed::ID_TB_COPY_TEXT, 0);
+    ASSERT_TRUE(clipboard->content.custom.count(u"text/html"));
+    EXPECT_NE(clipboard->content.custom[u"text/html"].find("<b>"), std::string::npos);
+    ASSERT_TRUE(clipboard->content.text.has_value());
+    EXPECT_NE(clipboard->content.text->Find(u"Two and three"), -1);
+    kv::ui::SetClipboardBackend(previous);
+
+    // The markup is what the course file keeps.
+    const auto loaded = StoredAndLoaded(*box, nullptr);
+    EXPECT_EQ(loaded->GetHtml(), box->GetHtml());
+    EXPECT_NE(loaded->GetHtml().Find(u"<i>pasted</i>"), -1);
+
+    // Selecting another object ends the editing; Cut Textbox is the canvas's cut of the box.
+    Canvas()->OnSelectComponent(0, reinterpret_cast<LPARAM>(rectangle));
+    ASSERT_TRUE(WaitFor([&] { return Evaluate(*window, u"document.body.isContentEditable") == u"false"; }));
+    // A press in the page selects the box again; a right press there opens the box's menu.
+    Evaluate(*window, u"kvPost('select','')");
+    ASSERT_TRUE(WaitFor([&] { return Canvas()->GetSelectedComponent() == box; }));
+    ASSERT_TRUE(WaitFor([&] { return Evaluate(*window, u"document.body.isContentEditable") == u"true"; }));
+    std::pair<std::map<std::string, bool>, UINT> shown{{}, 0};
+    kv::ui::SetPopupMenuDriver(&CollectAndChoose, &shown);
+    Evaluate(*window, u"kvPost('menu','20,20')");
+    WaitFor([&] { return !shown.first.empty(); });
+    kv::ui::SetPopupMenuDriver(nullptr, nullptr);
+    EXPECT_TRUE(shown.first.count("&Bold")) << "the text box menu";
+    window->SendMessage(WM_COMMAND, ed::ID_TB_CUT_TEXTBOX, 0);
+    Pump();
+    EXPECT_TRUE(screen->Components.Find(box) == nullptr);
+}
+
+} // namespace kvtest
