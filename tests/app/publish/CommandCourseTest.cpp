@@ -8,7 +8,13 @@
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "document/builders/ResultScreens.h"
+#include "dialogs/options/DlgResizeScreen.h"
+#include "dialogs/options/OptionIds.h"
 #include "editor/view/EditFrmVw.h"
+#include "objects/pictures/ComponentBackgroundImage.h"
+#include "platform/base/MessageBox.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/ModalDriver.h"
 #include "platform/image/CxImage.h"
 #include "questions/quiz/ComponentCompleteParagraph.h"
 #include "questions/quiz/ComponentDropdown.h"
@@ -22,6 +28,9 @@
 #include "questions/quiz/ComponentTrueFalse.h"
 #include "questions/quiz/QuizQuestion.h"
 #include "settings/themes/ThemeFolders.h"
+#include "settingsview/GeneralIds.h"
+#include "settingsview/SettingsFrmVw.h"
+#include "settingsview/SettingsPage.h"
 #include "settingsview/presenters/ThemesPresenter.h"
 #include "shell/ProgramInfo.h"
 #include "support/ToolCheck.h"
@@ -29,11 +38,27 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 
 using kvtest::Pump;
 
 namespace {
+constexpr int kSettingsView = 1;
 constexpr int kEditView = 2;
+
+// The rectangles of the background screen's parts, by part.
+std::map<int, CRect> BackgroundParts(CKestrovaDoc& course) {
+    std::map<int, CRect> parts;
+    if (course.BackgroundScreen == nullptr) {
+        return parts;
+    }
+    for (POSITION pos = course.BackgroundScreen->Components.GetHeadPosition(); pos != nullptr;) {
+        if (auto* part = dynamic_cast<CComponentBackgroundImage*>(course.BackgroundScreen->Components.GetNext(pos))) {
+            parts[part->GetPartNumber()] = CRect(part->GetRect());
+        }
+    }
+    return parts;
+}
 
 // The object of the kind on the Edit view's current screen.
 template <class Kind> Kind* OnCurrentScreen(CEditFrmVw* view) {
@@ -207,6 +232,30 @@ protected:
         return folder;
     }
 
+    // "Change course size..." of the Settings view's General page, a custom size typed into its
+    // dialog; every question it asks answered Yes.
+    void ChangeCourseSizeTo(int width, int height) {
+        m_app->SwitchView(kSettingsView);
+        Pump();
+        kv::settings::CSettingsPage* general = m_app->m_pSettingsView->Page(kv::settings::kGeneral);
+        ASSERT_TRUE(general != nullptr && general->m_hWnd != nullptr);
+        m_messages->Answer(IDYES);
+        m_messages->Answer(IDYES);
+        kv::ui::QueueDialogHandler([&](CDialog& d) {
+            auto* devices = static_cast<CComboBox*>(d.GetDlgItem(IDC_SIZE_DEVICE));
+            devices->SetCurSel(devices->FindStringExact(-1, CString(u"Custom")));
+            d.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<UINT>(IDC_SIZE_DEVICE), CBN_SELCHANGE),
+                          reinterpret_cast<LPARAM>(devices->m_hWnd));
+            d.SetDlgItemText(IDC_SIZE_WIDTH, CString::FromUtf8(std::to_string(width)));
+            d.SetDlgItemText(IDC_SIZE_HEIGHT, CString::FromUtf8(std::to_string(height)));
+            d.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+        });
+        general->GetDlgItem(kv::settings::IDC_GEN_CHANGE_SIZE)->SendMessage(BM_CLICK);
+        Pump();
+        ASSERT_EQ(Course().CourseWidth, width);
+        ASSERT_EQ(Course().CourseHeight, height);
+    }
+
     void CheckControls(const std::filesystem::path& folder, const char* options) {
         const std::string script = std::string(KV_DATA_DIR) + "/../tests/runtime/published/controls.js";
         const auto [status, report] = RunCommand("node '" + script + "' '" + folder.string() + "' '" +
@@ -225,6 +274,34 @@ TEST_F(CommandCourseTest, EveryControlOfACourseMadeByTheCommandsIsOnTopInClassic
     const std::filesystem::path published = PublishEveryKind(u"Classical");
     CheckControls(published, "done=9");
     CheckControls(published, "axe");
+}
+
+// After the author changes the course size, the theme's bars and buttons lie where a background
+// laid out afresh at that size puts them, within the page, no two buttons on one spot.
+TEST_F(CommandCourseTest, ANewCourseSizeLaysTheThemesBarsAndButtonsOutForThatSize) {
+    ASSERT_TRUE(Start());
+    ChooseTheme(u"Classical");
+    m_app->SwitchView(kEditView);
+    Pump();
+    Command(32792);
+    ChangeCourseSizeTo(800, 600);
+    CKestrovaDoc& course = Course();
+    const std::map<int, CRect> changed = BackgroundParts(course);
+    const CRect next(course.Buttons[kv::kBtnNext].Rect);
+    const CRect back(course.Buttons[kv::kBtnBack].Rect);
+    EXPECT_NE(next, back);
+    EXPECT_LE(next.right, 800);
+    EXPECT_LE(next.bottom, 600);
+    for (const int bar : {CComponentBackgroundImage::kTopBar, CComponentBackgroundImage::kNavigationBar}) {
+        ASSERT_EQ(changed.count(bar), 1u) << bar;
+        EXPECT_EQ(changed.at(bar).Width(), 800) << bar;
+    }
+    CEditFrmVw* ev = m_app->m_pEditView;
+    ev->m_bResetBackgroundLayout = TRUE;
+    ev->BuildBackgroundScreen();
+    EXPECT_EQ(BackgroundParts(course), changed);
+    EXPECT_EQ(CRect(course.Buttons[kv::kBtnNext].Rect), next);
+    EXPECT_EQ(CRect(course.Buttons[kv::kBtnBack].Rect), back);
 }
 
 TEST_F(CommandCourseTest, EveryControlOfACourseMadeByTheCommandsIsOnTopInHarbour) {
