@@ -213,8 +213,12 @@ protected:
 
     // The new course in the theme with every question kind, saved and published standalone from the
     // Publish view; the published folder.
-    std::filesystem::path PublishEveryKind(const char16_t* theme) {
+    std::filesystem::path PublishEveryKind(const char16_t* theme, CSize size = CSize(kv::kBasePageWidth,
+                                                                                     kv::kBasePageHeight)) {
         ChooseTheme(theme);
+        if (size != CSize(kv::kBasePageWidth, kv::kBasePageHeight)) {
+            ChangeCourseSizeTo(size.cx, size.cy, 0);
+        }
         m_app->SwitchView(kEditView);
         Pump();
         Course().CourseName = u"Made by the commands";
@@ -233,14 +237,16 @@ protected:
     }
 
     // "Change course size..." of the Settings view's General page, a custom size typed into its
-    // dialog; every question it asks answered Yes.
-    void ChangeCourseSizeTo(int width, int height) {
+    // dialog; the questions it asks (none for a course without screens, two with a question) answered Yes.
+    void ChangeCourseSizeTo(int width, int height, int questions) {
         m_app->SwitchView(kSettingsView);
         Pump();
         kv::settings::CSettingsPage* general = m_app->m_pSettingsView->Page(kv::settings::kGeneral);
         ASSERT_TRUE(general != nullptr && general->m_hWnd != nullptr);
-        m_messages->Answer(IDYES);
-        m_messages->Answer(IDYES);
+        m_messages->Clear();
+        for (int i = 0; i < questions; ++i) {
+            m_messages->Answer(IDYES);
+        }
         kv::ui::QueueDialogHandler([&](CDialog& d) {
             auto* devices = static_cast<CComboBox*>(d.GetDlgItem(IDC_SIZE_DEVICE));
             devices->SetCurSel(devices->FindStringExact(-1, CString(u"Custom")));
@@ -254,6 +260,7 @@ protected:
         Pump();
         ASSERT_EQ(Course().CourseWidth, width);
         ASSERT_EQ(Course().CourseHeight, height);
+        EXPECT_EQ(m_messages->Texts().size(), static_cast<size_t>(questions));
     }
 
     void CheckControls(const std::filesystem::path& folder, const char* options) {
@@ -284,7 +291,7 @@ TEST_F(CommandCourseTest, ANewCourseSizeLaysTheThemesBarsAndButtonsOutForThatSiz
     m_app->SwitchView(kEditView);
     Pump();
     Command(32792);
-    ChangeCourseSizeTo(800, 600);
+    ChangeCourseSizeTo(800, 600, 2);
     CKestrovaDoc& course = Course();
     const std::map<int, CRect> changed = BackgroundParts(course);
     const CRect next(course.Buttons[kv::kBtnNext].Rect);
@@ -302,6 +309,15 @@ TEST_F(CommandCourseTest, ANewCourseSizeLaysTheThemesBarsAndButtonsOutForThatSiz
     EXPECT_EQ(BackgroundParts(course), changed);
     EXPECT_EQ(CRect(course.Buttons[kv::kBtnNext].Rect), next);
     EXPECT_EQ(CRect(course.Buttons[kv::kBtnBack].Rect), back);
+}
+
+// At the smallest course size a learner's window of 800 by 600 holds the whole course page, and
+// every control of every kind at its editor's most items is wholly visible or scrolls into view
+// in a box that shows its scroll bar.
+TEST_F(CommandCourseTest, EveryControlOfACourseMadeByTheCommandsIsOnTopAtTheSmallestSize) {
+    ASSERT_TRUE(Start());
+    const std::filesystem::path published = PublishEveryKind(u"Classical", CSize(800, 600));
+    CheckControls(published, "done=9 size=800x600");
 }
 
 TEST_F(CommandCourseTest, EveryControlOfACourseMadeByTheCommandsIsOnTopInHarbour) {
