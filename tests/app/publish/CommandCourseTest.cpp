@@ -16,6 +16,13 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/ModalDriver.h"
 #include "platform/image/CxImage.h"
+#include "questions/activities/ComponentCrossword.h"
+#include "questions/activities/ComponentHangman.h"
+#include "questions/activities/ComponentJigsaw.h"
+#include "questions/activities/ComponentMemory.h"
+#include "questions/activities/ComponentSlider.h"
+#include "questions/activities/ComponentTicTacKnow.h"
+#include "questions/activities/ComponentWordsearch.h"
 #include "questions/quiz/ComponentCompleteParagraph.h"
 #include "questions/quiz/ComponentDropdown.h"
 #include "questions/quiz/ComponentFillBlanks.h"
@@ -113,8 +120,9 @@ protected:
     }
 
     // Every question kind from its Add question command, with what an author types in: the most
-    // items each kind's editor takes (five options, ten blanks or words, five pairs).
-    int AddEveryQuestionKind() {
+    // items each kind's editor takes (five options, ten blanks or words, five pairs); with activities,
+    // every activity kind too.
+    int AddEveryQuestionKind(bool activities) {
         CEditFrmVw* ev = m_app->m_pEditView;
         int questions = 0;
         Command(32793);
@@ -201,6 +209,9 @@ protected:
             q->SetOptionTexts(options);
             Typed(q, questions);
         }
+        if (activities) {
+            AddEveryActivityKind();
+        }
         // The result screens an assessment ends with, as the importer adds them.
         CMetaMPage* last = ev->GetCurrentScreen();
         last = kv::AddResultsScreen(Course(), u"Results", u"90", last);
@@ -211,10 +222,87 @@ protected:
         return questions;
     }
 
-    // The new course in the theme with every question kind, saved and published standalone from the
-    // Publish view; the published folder.
-    std::filesystem::path PublishEveryKind(const char16_t* theme, CSize size = CSize(kv::kBasePageWidth,
-                                                                                     kv::kBasePageHeight)) {
+    // A picture of the test's home, w by h.
+    CString Picture(const char* name, int w, int h) {
+        const std::string path = (m_home->dir().path() / name).string();
+        CxImage image(w, h, 24);
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                image.SetPixelColor(x, y, RGB((x * 7) % 256, (y * 5) % 256, (x + y) % 256));
+            }
+        }
+        EXPECT_TRUE(image.Save(CString(path), CXIMAGE_FORMAT_PNG));
+        return CString(path);
+    }
+
+    // Every activity kind from its Add activity command, filled in and handed to its editor panel,
+    // which judges it.
+    void AddEveryActivityKind() {
+        CEditFrmVw* ev = m_app->m_pEditView;
+        Command(33114);
+        if (auto* a = OnCurrentScreen<CComponentCrossword>(ev)) {
+            a->SetRows({{u"1", u"A sea animal with eight arms", u"OCTOPUS"}, {u"2", u"Where ships stop", u"PORT"},
+                        {u"3", u"The back of a ship", u"STERN"}, {u"4", u"Frozen water", u"ICE"},
+                        {u"5", u"It guides ships at night", u"LIGHTHOUSE"}});
+            a->UpdateData(FALSE);
+        }
+        Command(33122);
+        if (auto* a = OnCurrentScreen<CComponentWordsearch>(ev)) {
+            std::vector<kv::WordsearchRow> words;
+            for (const char16_t* w : {u"ANCHOR", u"BUOY", u"CABIN", u"DECK", u"HULL", u"KEEL", u"MAST", u"OAR",
+                                      u"SAIL", u"WAVE"}) {
+                words.push_back({CString::Formatted(u"%d", static_cast<int>(words.size()) + 1), w});
+            }
+            a->SetRows(words);
+            a->UpdateData(FALSE);
+        }
+        Command(33128);
+        if (auto* a = OnCurrentScreen<CComponentTicTacKnow>(ev)) {
+            std::vector<kv::TicTacKnowRow> rows;
+            for (int n = 1; n <= kv::kTicTacKnowQuestionsNeeded; ++n) {
+                const CString i = CString::Formatted(u"%d", n);
+                rows.push_back({i, u"Question " + i + u"?", u"Wrong " + i, u"Right " + i, u"Wrong too " + i,
+                                u"Not " + i, u"B"});
+            }
+            a->SetRows(rows);
+            a->UpdateData(FALSE);
+        }
+        const CString harbour = Picture("harbour.png", 900, 500);
+        Command(33130);
+        if (auto* a = OnCurrentScreen<CComponentJigsaw>(ev)) {
+            a->SetPicture(harbour);
+            a->SetInstruction(u"Put the harbour together.");
+            a->UpdateData(FALSE);
+        }
+        Command(33134);
+        if (auto* a = OnCurrentScreen<CComponentSlider>(ev)) {
+            a->SetPicture(harbour);
+            a->SetInstruction(u"Slide the pieces into the picture.");
+            a->UpdateData(FALSE);
+        }
+        Command(33138);
+        if (auto* a = OnCurrentScreen<CComponentHangman>(ev)) {
+            a->SetTitle(u"Ships");
+            a->SetRows({{u"1", u"It holds a ship in place", u"anchor"}, {u"2", u"Wind fills it", u"sail"}});
+            a->UpdateData(FALSE);
+        }
+        Command(33143);
+        if (auto* a = OnCurrentScreen<CComponentMemory>(ev)) {
+            std::vector<CString> cards;
+            for (int n = 0; n < 4; ++n) {
+                cards.push_back(Picture(("card" + std::to_string(n) + ".png").c_str(), 120 + 30 * n, 100));
+            }
+            a->SetPictures(cards);
+            a->SetInstruction(u"Find the pairs.");
+            a->UpdateData(FALSE);
+        }
+    }
+
+    // The new course in the theme and size with every question kind (and, asked for, every activity
+    // kind), saved and published standalone from the Publish view; the published folder.
+    std::filesystem::path PublishEveryKind(const char16_t* theme,
+                                           CSize size = CSize(kv::kBasePageWidth, kv::kBasePageHeight),
+                                           bool activities = false) {
         ChooseTheme(theme);
         if (size != CSize(kv::kBasePageWidth, kv::kBasePageHeight)) {
             ChangeCourseSizeTo(size.cx, size.cy, 0);
@@ -222,7 +310,7 @@ protected:
         m_app->SwitchView(kEditView);
         Pump();
         Course().CourseName = u"Made by the commands";
-        EXPECT_EQ(AddEveryQuestionKind(), 10);
+        EXPECT_EQ(AddEveryQuestionKind(activities), 10);
         SaveCourseAs("Commands");
         m_messages->Clear();
         Command(32981);
@@ -316,7 +404,7 @@ TEST_F(CommandCourseTest, ANewCourseSizeLaysTheThemesBarsAndButtonsOutForThatSiz
 // in a box that shows its scroll bar.
 TEST_F(CommandCourseTest, EveryControlOfACourseMadeByTheCommandsIsOnTopAtTheSmallestSize) {
     ASSERT_TRUE(Start());
-    const std::filesystem::path published = PublishEveryKind(u"Classical", CSize(800, 600));
+    const std::filesystem::path published = PublishEveryKind(u"Classical", CSize(800, 600), true);
     CheckControls(published, "done=9 size=800x600");
 }
 
