@@ -222,6 +222,27 @@ protected:
         return questions;
     }
 
+    // The most rows an activity's list editor takes, each a word.
+    static constexpr int kActivityListRows = 50;
+    static std::vector<CString> ListWords() {
+        static const char16_t* const words[kActivityListRows] = {
+            u"ANCHOR", u"BUOY", u"CABIN", u"DECK", u"HULL", u"KEEL", u"MAST", u"OAR", u"SAIL", u"WAVE",
+            u"HARBOUR", u"ISLAND", u"JETTY", u"KAYAK", u"LAGOON", u"MARINA", u"NAVY", u"OCEAN", u"PIER", u"QUAY",
+            u"RUDDER", u"SHORE", u"TIDE", u"VESSEL", u"WHARF", u"YACHT", u"BEACH", u"CANAL", u"DOCK", u"FERRY",
+            u"GALLEY", u"HATCH", u"INLET", u"LINER", u"MOORING", u"NET", u"PADDLE", u"RAFT", u"SEAGULL", u"TUG",
+            u"BRIDGE", u"COMPASS", u"DINGHY", u"ENGINE", u"FLAG", u"GANGWAY", u"HELM", u"LADDER", u"ROPE", u"STERN"};
+        return std::vector<CString>(std::begin(words), std::end(words));
+    }
+    static CString Number(size_t before) { return CString::Formatted(u"%d", static_cast<int>(before) + 1); }
+    // Rows of a number, a clue and a word.
+    template <class Row> static std::vector<Row> CluedRows() {
+        std::vector<Row> rows;
+        for (const CString& word : ListWords()) {
+            rows.push_back({Number(rows.size()), u"The word " + word, word});
+        }
+        return rows;
+    }
+
     // A picture of the test's home, w by h.
     CString Picture(const char* name, int w, int h) {
         const std::string path = (m_home->dir().path() / name).string();
@@ -236,22 +257,19 @@ protected:
     }
 
     // Every activity kind from its Add activity command, filled in and handed to its editor panel,
-    // which judges it.
+    // which judges it: the list activities with the most rows their editor takes.
     void AddEveryActivityKind() {
         CEditFrmVw* ev = m_app->m_pEditView;
         Command(33114);
         if (auto* a = OnCurrentScreen<CComponentCrossword>(ev)) {
-            a->SetRows({{u"1", u"A sea animal with eight arms", u"OCTOPUS"}, {u"2", u"Where ships stop", u"PORT"},
-                        {u"3", u"The back of a ship", u"STERN"}, {u"4", u"Frozen water", u"ICE"},
-                        {u"5", u"It guides ships at night", u"LIGHTHOUSE"}});
+            a->SetRows(CluedRows<kv::CrosswordRow>());
             a->UpdateData(FALSE);
         }
         Command(33122);
         if (auto* a = OnCurrentScreen<CComponentWordsearch>(ev)) {
             std::vector<kv::WordsearchRow> words;
-            for (const char16_t* w : {u"ANCHOR", u"BUOY", u"CABIN", u"DECK", u"HULL", u"KEEL", u"MAST", u"OAR",
-                                      u"SAIL", u"WAVE"}) {
-                words.push_back({CString::Formatted(u"%d", static_cast<int>(words.size()) + 1), w});
+            for (const CString& word : ListWords()) {
+                words.push_back({Number(words.size()), word});
             }
             a->SetRows(words);
             a->UpdateData(FALSE);
@@ -259,7 +277,7 @@ protected:
         Command(33128);
         if (auto* a = OnCurrentScreen<CComponentTicTacKnow>(ev)) {
             std::vector<kv::TicTacKnowRow> rows;
-            for (int n = 1; n <= kv::kTicTacKnowQuestionsNeeded; ++n) {
+            for (int n = 1; n <= kActivityListRows; ++n) {
                 const CString i = CString::Formatted(u"%d", n);
                 rows.push_back({i, u"Question " + i + u"?", u"Wrong " + i, u"Right " + i, u"Wrong too " + i,
                                 u"Not " + i, u"B"});
@@ -283,7 +301,7 @@ protected:
         Command(33138);
         if (auto* a = OnCurrentScreen<CComponentHangman>(ev)) {
             a->SetTitle(u"Ships");
-            a->SetRows({{u"1", u"It holds a ship in place", u"anchor"}, {u"2", u"Wind fills it", u"sail"}});
+            a->SetRows(CluedRows<kv::HangmanRow>());
             a->UpdateData(FALSE);
         }
         Command(33143);

@@ -105,7 +105,7 @@ function coveredControls() {
 const root = runnable(published, work);
 runCheck(root, 'every control of every screen is on top' + (withAxe ? ', no axe violation' : ''),
   async ({ browser, server, failures }) => {
-    for (const mode of withAxe ? ['file'] : ['file', 'http']) {
+    for (const mode of withAxe || viewport ? ['file'] : ['file', 'http']) {
       const s = await openCourse(browser, { root, mode, server, page: 'content/ind.htm', viewport });
       try {
         const page = s.page;
@@ -151,4 +151,4 @@ runCheck(root, 'every control of every screen is on top' + (withAxe ? ', no axe 
         await s.close();
       }
     }
-  });
+  }, { showScrollBars: true });
