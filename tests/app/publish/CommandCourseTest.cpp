@@ -257,7 +257,7 @@ protected:
     }
 
     // Every activity kind from its Add activity command, filled in and handed to its editor panel,
-    // which judges it: the list activities with the most rows their editor takes.
+    // which judges it: the list activities and the memory game with the most rows their editor takes.
     void AddEveryActivityKind() {
         CEditFrmVw* ev = m_app->m_pEditView;
         Command(33114);
@@ -307,8 +307,8 @@ protected:
         Command(33143);
         if (auto* a = OnCurrentScreen<CComponentMemory>(ev)) {
             std::vector<CString> cards;
-            for (int n = 0; n < 4; ++n) {
-                cards.push_back(Picture(("card" + std::to_string(n) + ".png").c_str(), 120 + 30 * n, 100));
+            for (int n = 0; n < kActivityListRows; ++n) {
+                cards.push_back(Picture(("card" + std::to_string(n) + ".png").c_str(), 60 + n, 50));
             }
             a->SetPictures(cards);
             a->SetInstruction(u"Find the pairs.");
