@@ -1,7 +1,8 @@
 // A course made as an author makes it in the running program: the new course, a theme chosen on the
-// Themes page, a screen of every question kind from the Edit view's Add question commands, filled
-// in, the result screens an assessment ends with, published from the Publish view; then in Chromium (tests/runtime/published/controls.js) Done
-// and every control of every screen is the top element at its centre and over its whole box.
+// Themes page, a size from the General page's "Change course size...", a screen of every question
+// (and activity) kind from the Edit view's Add commands, filled in, the result screens an assessment
+// ends with, published from the Publish view; then in Chromium (tests/runtime/published/controls.js)
+// Done and every control of every screen is the top element at its centre and over its whole box.
 #include "PublishFixture.h"
 
 #include "app/frame/MainFrame.h"

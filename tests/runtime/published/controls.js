@@ -3,7 +3,8 @@
 // scrolls (which then shows a scroll bar), is wholly visible and the top element all over its box
 // (sampled on a 3-pixel grid): no control lies under another one or is cut off by its box;
 // with "done=N", at least N screens show a reachable Done. With "axe", every screen also has no axe
-// violation. With "size=WxH", the window is W by H and the course page fills it exactly.
+// violation. With "size=WxH", the window is W by H (from file:// only) and the course page fills it
+// exactly.
 // Usage: node controls.js PUBLISHED WORK [axe] [done=N] [size=WxH]
 //   (exit 0 passed, 1 failed, 77 a tool is missing)
 'use strict';
