@@ -154,6 +154,10 @@ void CEditFrmVw::LayoutNavButtons() {
 }
 
 void CEditFrmVw::RescaleCourseLayout(int oldWidth, int oldHeight, int width, int height) {
+    // The background screen is still laid out for the old size: built again, its parts take the
+    // new size's places rather than keeping the old ones.
+    m_nBackgroundLayoutWidth = oldWidth;
+    m_nBackgroundLayoutHeight = oldHeight;
     CKestrovaDoc* course = GetCourse();
     if (course == nullptr || oldWidth <= 0 || oldHeight <= 0) {
         return;

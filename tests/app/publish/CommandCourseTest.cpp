@@ -1,15 +1,29 @@
 // A course made as an author makes it in the running program: the new course, a theme chosen on the
-// Themes page, a screen of every question kind from the Edit view's Add question commands, filled
-// in, the result screens an assessment ends with, published from the Publish view; then in Chromium (tests/runtime/published/controls.js) Done
-// and every control of every screen is the top element at its centre and over its whole box.
+// Themes page, a size from the General page's "Change course size...", a screen of every question
+// (and activity) kind from the Edit view's Add commands, filled in, the result screens an assessment
+// ends with, published from the Publish view; then in Chromium (tests/runtime/published/controls.js)
+// Done and every control of every screen is the top element at its centre and over its whole box.
 #include "PublishFixture.h"
 
 #include "app/frame/MainFrame.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "document/builders/ResultScreens.h"
+#include "dialogs/options/DlgResizeScreen.h"
+#include "dialogs/options/OptionIds.h"
 #include "editor/view/EditFrmVw.h"
+#include "objects/pictures/ComponentBackgroundImage.h"
+#include "platform/base/MessageBox.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/ModalDriver.h"
 #include "platform/image/CxImage.h"
+#include "questions/activities/ComponentCrossword.h"
+#include "questions/activities/ComponentHangman.h"
+#include "questions/activities/ComponentJigsaw.h"
+#include "questions/activities/ComponentMemory.h"
+#include "questions/activities/ComponentSlider.h"
+#include "questions/activities/ComponentTicTacKnow.h"
+#include "questions/activities/ComponentWordsearch.h"
 #include "questions/quiz/ComponentCompleteParagraph.h"
 #include "questions/quiz/ComponentDropdown.h"
 #include "questions/quiz/ComponentFillBlanks.h"
@@ -22,6 +36,9 @@
 #include "questions/quiz/ComponentTrueFalse.h"
 #include "questions/quiz/QuizQuestion.h"
 #include "settings/themes/ThemeFolders.h"
+#include "settingsview/GeneralIds.h"
+#include "settingsview/SettingsFrmVw.h"
+#include "settingsview/SettingsPage.h"
 #include "settingsview/presenters/ThemesPresenter.h"
 #include "shell/ProgramInfo.h"
 #include "support/ToolCheck.h"
@@ -29,11 +46,27 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 
 using kvtest::Pump;
 
 namespace {
+constexpr int kSettingsView = 1;
 constexpr int kEditView = 2;
+
+// The rectangles of the background screen's parts, by part.
+std::map<int, CRect> BackgroundParts(CKestrovaDoc& course) {
+    std::map<int, CRect> parts;
+    if (course.BackgroundScreen == nullptr) {
+        return parts;
+    }
+    for (POSITION pos = course.BackgroundScreen->Components.GetHeadPosition(); pos != nullptr;) {
+        if (auto* part = dynamic_cast<CComponentBackgroundImage*>(course.BackgroundScreen->Components.GetNext(pos))) {
+            parts[part->GetPartNumber()] = CRect(part->GetRect());
+        }
+    }
+    return parts;
+}
 
 // The object of the kind on the Edit view's current screen.
 template <class Kind> Kind* OnCurrentScreen(CEditFrmVw* view) {
@@ -87,14 +120,16 @@ protected:
         Pump();
     }
 
-    // Every question kind from its Add question command, with what an author types in.
-    int AddEveryQuestionKind() {
+    // Every question kind from its Add question command, with what an author types in: the most
+    // items each kind's editor takes (five options, ten blanks or words, five pairs); with activities,
+    // every activity kind too.
+    int AddEveryQuestionKind(bool activities) {
         CEditFrmVw* ev = m_app->m_pEditView;
         int questions = 0;
         Command(32793);
         if (auto* q = OnCurrentScreen<CComponentMultipleChoice>(ev)) {
             q->SetQuestionText(u"Which is a colour?");
-            const CString options[5] = {u"Table", u"Blue", u"Chair", u"", u""};
+            const CString options[5] = {u"Table", u"Blue", u"Chair", u"Spoon", u"Window"};
             const BOOL correct[5] = {FALSE, TRUE, FALSE, FALSE, FALSE};
             q->SetChoices(options, correct);
             Typed(q, questions);
@@ -106,22 +141,28 @@ protected:
         }
         Command(32791);
         if (auto* q = OnCurrentScreen<CComponentFillBlanks>(ev)) {
-            q->SetQuestionText(u"Paris is in ****.");
-            const CString words[10] = {u"France"};
+            q->SetQuestionText(u"Paris is in ****, Rome in ****, Madrid in ****, Lisbon in ****, Athens in ****, "
+                               u"Oslo in ****, Vienna in ****, Dublin in ****, Prague in **** and Warsaw in ****.");
+            const CString words[10] = {u"France", u"Italy", u"Spain", u"Portugal", u"Greece",
+                                       u"Norway", u"Austria", u"Ireland", u"Czechia", u"Poland"};
             q->SetWords(words);
             Typed(q, questions);
         }
         Command(33300);
         if (auto* q = OnCurrentScreen<CComponentDropdown>(ev)) {
-            q->SetQuestionText(u"Water is **** and ice is ****.");
-            const CString answers[10] = {u"wet;dry", u"cold;warm"};
+            q->SetQuestionText(u"Water is ****, ice is ****, fire is ****, snow is ****, sand is ****, glass is ****, "
+                               u"lead is ****, silk is ****, stone is **** and honey is ****.");
+            const CString answers[10] = {u"wet;dry", u"cold;warm", u"hot;cold", u"white;black", u"dry;wet",
+                                         u"clear;dark", u"heavy;light", u"smooth;rough", u"hard;soft", u"sweet;sour"};
             q->SetAnswers(answers);
             Typed(q, questions);
         }
         Command(32790);
         if (auto* q = OnCurrentScreen<CComponentCompleteParagraph>(ev)) {
-            q->SetQuestionText(u"The **** sat on the ****.");
-            const CString words[10] = {u"cat", u"mat"};
+            q->SetQuestionText(u"The **** sat on the **** by the **** while the **** ran to the **** under the **** "
+                               u"and the **** flew over the **** past the **** into the ****.");
+            const CString words[10] = {u"cat", u"mat", u"door", u"dog", u"gate", u"tree", u"bird", u"field", u"barn",
+                                       u"wood"};
             q->SetWords(words);
             Typed(q, questions);
         }
@@ -164,9 +205,13 @@ protected:
         Command(33378);
         if (auto* q = OnCurrentScreen<CComponentMCBranching>(ev)) {
             q->SetQuestionText(u"Which path?");
-            const CString options[5] = {u"The short path", u"The long path", u"", u"", u""};
+            const CString options[5] = {u"The short path", u"The long path", u"The hill path", u"The river path",
+                                        u"The forest path"};
             q->SetOptionTexts(options);
             Typed(q, questions);
+        }
+        if (activities) {
+            AddEveryActivityKind();
         }
         // The result screens an assessment ends with, as the importer adds them.
         CMetaMPage* last = ev->GetCurrentScreen();
@@ -178,14 +223,113 @@ protected:
         return questions;
     }
 
-    // The new course in the theme with every question kind, saved and published standalone from the
-    // Publish view; the published folder.
-    std::filesystem::path PublishEveryKind(const char16_t* theme) {
+    // The most rows an activity's list editor takes, each a word.
+    static constexpr int kActivityListRows = 50;
+    static std::vector<CString> ListWords() {
+        static const char16_t* const words[kActivityListRows] = {
+            u"ANCHOR", u"BUOY", u"CABIN", u"DECK", u"HULL", u"KEEL", u"MAST", u"OAR", u"SAIL", u"WAVE",
+            u"HARBOUR", u"ISLAND", u"JETTY", u"KAYAK", u"LAGOON", u"MARINA", u"NAVY", u"OCEAN", u"PIER", u"QUAY",
+            u"RUDDER", u"SHORE", u"TIDE", u"VESSEL", u"WHARF", u"YACHT", u"BEACH", u"CANAL", u"DOCK", u"FERRY",
+            u"GALLEY", u"HATCH", u"INLET", u"LINER", u"MOORING", u"NET", u"PADDLE", u"RAFT", u"SEAGULL", u"TUG",
+            u"BRIDGE", u"COMPASS", u"DINGHY", u"ENGINE", u"FLAG", u"GANGWAY", u"HELM", u"LADDER", u"ROPE", u"STERN"};
+        return std::vector<CString>(std::begin(words), std::end(words));
+    }
+    static CString Number(size_t before) { return CString::Formatted(u"%d", static_cast<int>(before) + 1); }
+    // Rows of a number, a clue and a word.
+    template <class Row> static std::vector<Row> CluedRows() {
+        std::vector<Row> rows;
+        for (const CString& word : ListWords()) {
+            rows.push_back({Number(rows.size()), u"The word " + word, word});
+        }
+        return rows;
+    }
+
+    // A picture of the test's home, w by h.
+    CString Picture(const char* name, int w, int h) {
+        const std::string path = (m_home->dir().path() / name).string();
+        CxImage image(w, h, 24);
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                image.SetPixelColor(x, y, RGB((x * 7) % 256, (y * 5) % 256, (x + y) % 256));
+            }
+        }
+        EXPECT_TRUE(image.Save(CString(path), CXIMAGE_FORMAT_PNG));
+        return CString(path);
+    }
+
+    // Every activity kind from its Add activity command, filled in and handed to its editor panel,
+    // which judges it: the list activities and the memory game with the most rows their editor takes.
+    void AddEveryActivityKind() {
+        CEditFrmVw* ev = m_app->m_pEditView;
+        Command(33114);
+        if (auto* a = OnCurrentScreen<CComponentCrossword>(ev)) {
+            a->SetRows(CluedRows<kv::CrosswordRow>());
+            a->UpdateData(FALSE);
+        }
+        Command(33122);
+        if (auto* a = OnCurrentScreen<CComponentWordsearch>(ev)) {
+            std::vector<kv::WordsearchRow> words;
+            for (const CString& word : ListWords()) {
+                words.push_back({Number(words.size()), word});
+            }
+            a->SetRows(words);
+            a->UpdateData(FALSE);
+        }
+        Command(33128);
+        if (auto* a = OnCurrentScreen<CComponentTicTacKnow>(ev)) {
+            std::vector<kv::TicTacKnowRow> rows;
+            for (int n = 1; n <= kActivityListRows; ++n) {
+                const CString i = CString::Formatted(u"%d", n);
+                rows.push_back({i, u"Question " + i + u"?", u"Wrong " + i, u"Right " + i, u"Wrong too " + i,
+                                u"Not " + i, u"B"});
+            }
+            a->SetRows(rows);
+            a->UpdateData(FALSE);
+        }
+        const CString harbour = Picture("harbour.png", 900, 500);
+        Command(33130);
+        if (auto* a = OnCurrentScreen<CComponentJigsaw>(ev)) {
+            a->SetPicture(harbour);
+            a->SetInstruction(u"Put the harbour together.");
+            a->UpdateData(FALSE);
+        }
+        Command(33134);
+        if (auto* a = OnCurrentScreen<CComponentSlider>(ev)) {
+            a->SetPicture(harbour);
+            a->SetInstruction(u"Slide the pieces into the picture.");
+            a->UpdateData(FALSE);
+        }
+        Command(33138);
+        if (auto* a = OnCurrentScreen<CComponentHangman>(ev)) {
+            a->SetTitle(u"Ships");
+            a->SetRows(CluedRows<kv::HangmanRow>());
+            a->UpdateData(FALSE);
+        }
+        Command(33143);
+        if (auto* a = OnCurrentScreen<CComponentMemory>(ev)) {
+            std::vector<CString> cards;
+            for (int n = 0; n < kActivityListRows; ++n) {
+                cards.push_back(Picture(("card" + std::to_string(n) + ".png").c_str(), 60 + n, 50));
+            }
+            a->SetPictures(cards);
+            a->SetInstruction(u"Find the pairs.");
+            a->UpdateData(FALSE);
+        }
+    }
+
+    // The new course in the theme and size with every question kind (and, asked for, every activity
+    // kind), saved and published standalone from the Publish view; the published folder.
+    std::filesystem::path PublishEveryKind(const char16_t* theme,
+                                           CSize size = CSize(kv::kBasePageWidth, kv::kBasePageHeight),
+                                           bool activities = false) {
         ChooseTheme(theme);
+        if (size != CSize(kv::kBasePageWidth, kv::kBasePageHeight)) {
+            ChangeCourseSizeTo(size.cx, size.cy, 0);
+        }
         m_app->SwitchView(kEditView);
         Pump();
         Course().CourseName = u"Made by the commands";
-        EXPECT_EQ(AddEveryQuestionKind(), 10);
+        EXPECT_EQ(AddEveryQuestionKind(activities), 10);
         SaveCourseAs("Commands");
         m_messages->Clear();
         Command(32981);
@@ -197,6 +341,33 @@ protected:
             EXPECT_EQ(said.Find(u"Incomplete"), -1) << said.ToUtf8();
         }
         return folder;
+    }
+
+    // "Change course size..." of the Settings view's General page, a custom size typed into its
+    // dialog; the questions it asks (none for a course without screens, two with a question) answered Yes.
+    void ChangeCourseSizeTo(int width, int height, int questions) {
+        m_app->SwitchView(kSettingsView);
+        Pump();
+        kv::settings::CSettingsPage* general = m_app->m_pSettingsView->Page(kv::settings::kGeneral);
+        ASSERT_TRUE(general != nullptr && general->m_hWnd != nullptr);
+        m_messages->Clear();
+        for (int i = 0; i < questions; ++i) {
+            m_messages->Answer(IDYES);
+        }
+        kv::ui::QueueDialogHandler([&](CDialog& d) {
+            auto* devices = static_cast<CComboBox*>(d.GetDlgItem(IDC_SIZE_DEVICE));
+            devices->SetCurSel(devices->FindStringExact(-1, CString(u"Custom")));
+            d.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<UINT>(IDC_SIZE_DEVICE), CBN_SELCHANGE),
+                          reinterpret_cast<LPARAM>(devices->m_hWnd));
+            d.SetDlgItemText(IDC_SIZE_WIDTH, CString::FromUtf8(std::to_string(width)));
+            d.SetDlgItemText(IDC_SIZE_HEIGHT, CString::FromUtf8(std::to_string(height)));
+            d.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+        });
+        general->GetDlgItem(kv::settings::IDC_GEN_CHANGE_SIZE)->SendMessage(BM_CLICK);
+        Pump();
+        ASSERT_EQ(Course().CourseWidth, width);
+        ASSERT_EQ(Course().CourseHeight, height);
+        EXPECT_EQ(m_messages->Texts().size(), static_cast<size_t>(questions));
     }
 
     void CheckControls(const std::filesystem::path& folder, const char* options) {
@@ -217,6 +388,43 @@ TEST_F(CommandCourseTest, EveryControlOfACourseMadeByTheCommandsIsOnTopInClassic
     const std::filesystem::path published = PublishEveryKind(u"Classical");
     CheckControls(published, "done=9");
     CheckControls(published, "axe");
+}
+
+// After the author changes the course size, the theme's bars and buttons lie where a background
+// laid out afresh at that size puts them, within the page, no two buttons on one spot.
+TEST_F(CommandCourseTest, ANewCourseSizeLaysTheThemesBarsAndButtonsOutForThatSize) {
+    ASSERT_TRUE(Start());
+    ChooseTheme(u"Classical");
+    m_app->SwitchView(kEditView);
+    Pump();
+    Command(32792);
+    ChangeCourseSizeTo(800, 600, 2);
+    CKestrovaDoc& course = Course();
+    const std::map<int, CRect> changed = BackgroundParts(course);
+    const CRect next(course.Buttons[kv::kBtnNext].Rect);
+    const CRect back(course.Buttons[kv::kBtnBack].Rect);
+    EXPECT_NE(next, back);
+    EXPECT_LE(next.right, 800);
+    EXPECT_LE(next.bottom, 600);
+    for (const int bar : {CComponentBackgroundImage::kTopBar, CComponentBackgroundImage::kNavigationBar}) {
+        ASSERT_EQ(changed.count(bar), 1u) << bar;
+        EXPECT_EQ(changed.at(bar).Width(), 800) << bar;
+    }
+    CEditFrmVw* ev = m_app->m_pEditView;
+    ev->m_bResetBackgroundLayout = TRUE;
+    ev->BuildBackgroundScreen();
+    EXPECT_EQ(BackgroundParts(course), changed);
+    EXPECT_EQ(CRect(course.Buttons[kv::kBtnNext].Rect), next);
+    EXPECT_EQ(CRect(course.Buttons[kv::kBtnBack].Rect), back);
+}
+
+// At the smallest course size a learner's window of 800 by 600 holds the whole course page, and
+// every control of every kind at its editor's most items is wholly visible or scrolls into view
+// in a box that shows its scroll bar.
+TEST_F(CommandCourseTest, EveryControlOfACourseMadeByTheCommandsIsOnTopAtTheSmallestSize) {
+    ASSERT_TRUE(Start());
+    const std::filesystem::path published = PublishEveryKind(u"Classical", CSize(800, 600), true);
+    CheckControls(published, "done=9 size=800x600");
 }
 
 TEST_F(CommandCourseTest, EveryControlOfACourseMadeByTheCommandsIsOnTopInHarbour) {

@@ -227,7 +227,9 @@ void BuildEveryKindCourse(FixtureCourse& c) {
     Text(c, "the end", u"The end of the course.");
 }
 
-void BuildAssessmentCourse(FixtureCourse& c) {
+namespace {
+// The assessment course up to its second question.
+void AssessmentQuestions(FixtureCourse& c) {
     AddNavigationButtons(c);
     QuestionSettings(c);
     c.doc.SetPercentagePassMark = TRUE;
@@ -237,6 +239,11 @@ void BuildAssessmentCourse(FixtureCourse& c) {
     Add(c, "2_1", kv::pt_asmt_container, "questions");
     Questions(Add(c, "2_1_1", kv::pt_question, "q1"), ColourChoice(), 22);
     Questions(Add(c, "2_1_2", kv::pt_question, "q2"), FalseStatement(u"Ice is hot."), 22);
+}
+} // namespace
+
+void BuildAssessmentCourse(FixtureCourse& c) {
+    AssessmentQuestions(c);
     Add(c, "2_1_3", kv::pt_asmt_document, "result");
     Add(c, "2_1_4", kv::pt_asmt_document, "pass");
     Add(c, "2_1_5", kv::pt_asmt_document, "fail");
@@ -244,15 +251,7 @@ void BuildAssessmentCourse(FixtureCourse& c) {
 }
 
 void BuildAssessmentCourseWithResultScreens(FixtureCourse& c) {
-    AddNavigationButtons(c);
-    QuestionSettings(c);
-    c.doc.SetPercentagePassMark = TRUE;
-    c.doc.PercentagePassMark = 50;
-    Add(c, "1", kv::pt_document, "welcome");
-    Add(c, "2", kv::pt_asmt_folder, "final test");
-    Add(c, "2_1", kv::pt_asmt_container, "questions");
-    Questions(Add(c, "2_1_1", kv::pt_question, "q1"), ColourChoice(), 22);
-    Questions(Add(c, "2_1_2", kv::pt_question, "q2"), FalseStatement(u"Ice is hot."), 22);
+    AssessmentQuestions(c);
     CMetaMPage* last = c.doc.Screens.GetTail();
     last = kv::AddResultsScreen(c.doc, u"result", u"2_1_3", last);
     last = kv::AddPassScreen(c.doc, u"pass", u"2_1_4", last);

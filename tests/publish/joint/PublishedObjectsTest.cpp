@@ -243,6 +243,13 @@ TEST(PublishedObjects, TheSelfOpeningLmsCourseKeepsTheIconItsPagesLink) {
     EXPECT_TRUE(std::filesystem::exists(out + "/content/scripts/pics/ksv.ico"));
 }
 
+// The installed profile's database-error texts in the published server configuration.
+void ExpectDatabaseErrorTexts(const std::string& published) {
+    const std::string config = ReadFile(published + "/content/include/kvconfig.php");
+    EXPECT_NE(config.find("Unable to sign in: the course database cannot be reached."), std::string::npos) << config;
+    EXPECT_NE(config.find("Unable to register: the course database cannot be reached."), std::string::npos) << config;
+}
+
 // The server course tells a learner that its database cannot be reached in the profile's words:
 // in its configuration, and on the sign-in page served by php -S with no database server. A
 // course saved without a profile of its own takes the installed one's.
@@ -258,9 +265,7 @@ TEST(PublishedObjects, TheServerCourseCarriesTheDatabaseErrorTexts) {
         std::string said;
         const std::string out = SaveAndPublish(c, "server", "web", said);
         ASSERT_FALSE(out.empty()) << said;
-        const std::string config = ReadFile(out + "/content/include/kvconfig.php");
-        EXPECT_NE(config.find("Unable to sign in: the course database cannot be reached."), std::string::npos) << config;
-        EXPECT_NE(config.find("Unable to register: the course database cannot be reached."), std::string::npos) << config;
+        ExpectDatabaseErrorTexts(out);
     }
     FixtureCourse c;
     c.Add("1", kv::pt_document, FixtureCourse::List::Main, "one");
@@ -278,9 +283,7 @@ TEST(PublishedObjects, TheServerCourseCarriesTheDatabaseErrorTexts) {
     std::string said;
     const std::string out = SaveAndPublish(c, "server", "web", said);
     ASSERT_FALSE(out.empty()) << said;
-    const std::string config = ReadFile(out + "/content/include/kvconfig.php");
-    EXPECT_NE(config.find("Unable to sign in: the course database cannot be reached."), std::string::npos) << config;
-    EXPECT_NE(config.find("Unable to register: the course database cannot be reached."), std::string::npos) << config;
+    ExpectDatabaseErrorTexts(out);
     KV_BROWSER_CHECK("php-down.js", "'" + out + "' '" + c.OutputFolder("browser") + "'");
 }
 

@@ -12,8 +12,11 @@ const ARGS = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run
   '--disable-background-networking', '--disable-component-update', '--disable-default-apps',
   '--use-fake-device-for-media-stream', '--mute-audio', '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1'];
 
+// With showScrollBars, boxes that scroll show their scroll bars as a learner's Chromium does (the
+// headless default hides them).
 function launchBrowser(options = {}) {
-  return chromium.launch({ executablePath: CHROMIUM, headless: true, args: ARGS.concat(options.args || []) });
+  return chromium.launch({ executablePath: CHROMIUM, headless: true, args: ARGS.concat(options.args || []),
+    ignoreDefaultArgs: options.showScrollBars ? ['--hide-scrollbars'] : undefined });
 }
 
 // The address prefix a course may load from in one mode: 'file' or 'http' (with a server of

@@ -3,8 +3,10 @@
 // scrolls (which then shows a scroll bar), is wholly visible and the top element all over its box
 // (sampled on a 3-pixel grid): no control lies under another one or is cut off by its box;
 // with "done=N", at least N screens show a reachable Done. With "axe", every screen also has no axe
-// violation.
-// Usage: node controls.js PUBLISHED WORK [axe] [done=N]   (exit 0 passed, 1 failed, 77 a tool is missing)
+// violation. With "size=WxH", the window is W by H (from file:// only) and the course page fills it
+// exactly.
+// Usage: node controls.js PUBLISHED WORK [axe] [done=N] [size=WxH]
+//   (exit 0 passed, 1 failed, 77 a tool is missing)
 'use strict';
 const { openCourse } = require('../lib/harness');
 const { violations } = require('../lib/axe');
@@ -13,6 +15,8 @@ const { runnable, showScreen, runCheck } = require('./support');
 const [published, work, ...options] = process.argv.slice(2);
 const withAxe = options.includes('axe');
 const wantDone = Number((options.find((o) => /^done=\d+$/.test(o)) || 'done=0').slice(5));
+const sized = /^size=(\d+)x(\d+)$/.exec(options.find((o) => o.startsWith('size=')) || '');
+const viewport = sized ? { width: Number(sized[1]), height: Number(sized[2]) } : undefined;
 
 // In the page: the controls shown, and for each the points of its box where the pointer would
 // reach another control, or, at its centre, anything but the control.
@@ -102,11 +106,21 @@ function coveredControls() {
 const root = runnable(published, work);
 runCheck(root, 'every control of every screen is on top' + (withAxe ? ', no axe violation' : ''),
   async ({ browser, server, failures }) => {
-    for (const mode of withAxe ? ['file'] : ['file', 'http']) {
-      const s = await openCourse(browser, { root, mode, server, page: 'content/ind.htm' });
+    for (const mode of withAxe || viewport ? ['file'] : ['file', 'http']) {
+      const s = await openCourse(browser, { root, mode, server, page: 'content/ind.htm', viewport });
       try {
         const page = s.page;
         await page.waitForFunction(() => window.ksv && ksv.current);
+        if (viewport) {
+          const box = await page.evaluate(() => {
+            const r = document.getElementById('player').getBoundingClientRect();
+            return [r.left, r.top, r.width, r.height].map(Math.round).join(',');
+          });
+          if (box !== '0,0,' + viewport.width + ',' + viewport.height) {
+            failures.push(mode + ': the course page lies at ' + box + ', not over the ' + viewport.width + ' by ' +
+              viewport.height + ' window');
+          }
+        }
         const screens = await page.evaluate(() => ksv.order.map((id) => [id, ksv.pageFile(id)]));
         let doneScreens = 0;
         const withoutDone = [];
@@ -138,4 +152,4 @@ runCheck(root, 'every control of every screen is on top' + (withAxe ? ', no axe 
         await s.close();
       }
     }
-  });
+  }, { showScrollBars: true });

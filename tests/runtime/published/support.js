@@ -69,10 +69,11 @@ function check(failures, what) {
 
 // A check's run: one Chromium and a server of the folder root; body({ browser, server, failures })
 // adds what it finds wrong, and a request outside the folder is wrong too. Reports as check does.
-function runCheck(root, what, body) {
+// launch: the options of launchBrowser.
+function runCheck(root, what, body, launch = {}) {
   const run = async () => {
     const failures = [];
-    const browser = await launchBrowser();
+    const browser = await launchBrowser(launch);
     const server = await startServer(root);
     try {
       await body({ browser, server, failures });

@@ -379,7 +379,18 @@
     }
   }
 
+  // The course page takes the course's size (the style sheet holds the base size).
+  function sizePage() {
+    var size = P.winSize;
+    var player = document.getElementById('player');
+    if (player && size && size[0] > 0 && size[1] > 0) {
+      player.style.width = size[0] + 'px';
+      player.style.height = size[1] + 'px';
+    }
+  }
+
   function startWhenLoaded() {
+    sizePage();
     wireButtons();
     if (K.expired()) {
       showExpired();

@@ -606,7 +606,6 @@
     var y = luminance(b);
     return (Math.max(x, y) + 0.05) / (Math.min(x, y) + 0.05);
   }
-  Q.contrast = contrast;
   function readableBar() {
     var bar = byId('qbar');
     if (!bar || !window.getComputedStyle) {
