@@ -11,6 +11,7 @@ ADD_SCREEN = (70, 823)           # "Add screen" below the canvas; its menu's fir
 NEW_SCREEN_ITEM = (82, 777)      # "New screen..."
 # The default template's two text boxes on a new screen (picture top left, text right, text below).
 TEXT_RIGHT = (926, 261)
+TEXT_RIGHT_BOX = (652, 150, 516, 280)  # that box and a margin around it (x, y, width, height)
 TEXT_BELOW = (599, 551)
 TEXT_BELOW_FIRST_LINE = (560, 459, 500, 22)  # the first line of that box, right of its placeholder text
 THUMBNAILS = [(67, 132), (67, 240), (67, 348)]  # the left pane's screens, first to third
@@ -27,15 +28,20 @@ def open_edit_view(d, main):
     d.wait_idle()
 
 
+def choose_with_dialog(d, main, button, item, dialog):
+    """Clicks a button, the item of the menu it opens, and OK (Return) in the dialog that follows."""
+    d.click(*main.at(*button))
+    d.wait_idle()
+    d.click(*main.at(*item))
+    d.wait_window(dialog)
+    d.key("Return")
+    d.wait_no_window(dialog)
+    d.wait_idle()
+
+
 def add_screen(d, main):
     """Adds a screen of the first template through Add screen > New screen... and the Template dialog."""
-    d.click(*main.at(*ADD_SCREEN))
-    d.wait_idle()
-    d.click(*main.at(*NEW_SCREEN_ITEM))
-    d.wait_window("^Template$")
-    d.key("Return")
-    d.wait_no_window("^Template$")
-    d.wait_idle()
+    choose_with_dialog(d, main, ADD_SCREEN, NEW_SCREEN_ITEM, "^Template$")
 
 
 def enter_text(d, main, point):
@@ -48,13 +54,7 @@ def enter_text(d, main, point):
 
 def add_table(d, main):
     """Adds a table of the Insert Table dialog's default size to the screen shown."""
-    d.click(*main.at(*ADD_TABLE))
-    d.wait_idle()
-    d.click(*main.at(*TABLE_TO_SCREEN_ITEM))
-    d.wait_window("^Insert Table$")
-    d.key("Return")
-    d.wait_no_window("^Insert Table$")
-    d.wait_idle()
+    choose_with_dialog(d, main, ADD_TABLE, TABLE_TO_SCREEN_ITEM, "^Insert Table$")
 
 
 def add_multiple_choice(d, main):

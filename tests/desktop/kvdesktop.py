@@ -234,7 +234,8 @@ class Desktop:
 
     def windows(self):
         """The visible top-level windows of the program: [Window]."""
-        ids = self._xdotool("search", "--onlyvisible", "--name", ".", check=False) or ""
+        # By class: popups (menus, the preedit) have no title.
+        ids = self._xdotool("search", "--onlyvisible", "--class", ".", check=False) or ""
         found = []
         for wid in ids.split():
             name = self._xdotool("getwindowname", wid, check=False)
@@ -261,6 +262,10 @@ class Desktop:
     def wait_no_window(self, title, timeout=None):
         wait_until("no window titled /%s/" % title, lambda: self._alive() and self.find_window(title) is None,
                    timeout)
+
+    def wait_no_window_where(self, match, timeout=None):
+        """Waits until no shown window satisfies match(Window)."""
+        wait_until("a window to go", lambda: self._alive() and not any(match(w) for w in self.windows()), timeout)
 
     def _alive(self):
         if self.program is not None and not self.running():

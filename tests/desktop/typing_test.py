@@ -10,7 +10,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import authoring  # noqa: E402
-from kvdesktop import Desktop  # noqa: E402
+from kvdesktop import Desktop, wait_until  # noqa: E402
 
 PHRASE = "Café naïve Straße – 日本"
 ALTGR = "ISO_Level3_Shift"
@@ -59,6 +59,19 @@ def rtf_text(rtf):
     return "".join(out).strip()
 
 
+def composed_with_preedit(test, d, box, char):
+    """Enters char by hex entry, checking that the text being composed shows inside box meanwhile."""
+    d.key("ctrl+shift+u")
+    d.type("%x" % ord(char))
+    inside = (lambda w: box[0] <= w.x < box[0] + box[2] and box[1] <= w.y < box[1] + box[3]
+              and w.height < 60)
+    preedit = wait_until("the preedit at the caret", lambda: next(filter(inside, d.windows()), None))
+    dark = d.screenshot().count((preedit.x, preedit.y, preedit.width, preedit.height), lambda p: max(p) < 96)
+    test.assertGreater(dark, 20, "the preedit window shows no text")
+    d.key("space")
+    d.wait_no_window_where(inside)
+
+
 class TypingTest(unittest.TestCase):
     def test_text_controls_take_typed_and_composed_text(self):
         with Desktop() as d:
@@ -67,6 +80,8 @@ class TypingTest(unittest.TestCase):
             authoring.add_screen(d, main)
             authoring.enter_text(d, main, authoring.TEXT_RIGHT)
             type_with_altgr(d)
+            box = authoring.TEXT_RIGHT_BOX
+            composed_with_preedit(self, d, (main.x + box[0], main.y + box[1], box[2], box[3]), "!")
             authoring.enter_text(d, main, authoring.TEXT_BELOW)
             type_with_compose(d)
             # Key repeat: x held down until a run of x has appeared.
@@ -95,7 +110,7 @@ class TypingTest(unittest.TestCase):
 
             boxes = [line.strip() for line in dump.splitlines() if "Click and add text." in line]
             self.assertEqual(len(boxes), 2, boxes)
-            self.assertEqual(boxes[0], "text: Click and add text." + PHRASE)
+            self.assertEqual(boxes[0], "text: Click and add text." + PHRASE + "!")
             self.assertRegex(boxes[1], "^text: Click and add text." + PHRASE + "xxx+$")
             cells = [line.strip() for line in dump.splitlines() if line.strip().startswith("text: \\r\\n")]
             self.assertEqual([c.split("\\r\\n")[1] for c in cells], [PHRASE])

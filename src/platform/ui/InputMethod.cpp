@@ -8,6 +8,8 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
+
 namespace kv::ui {
 namespace {
 
@@ -19,6 +21,10 @@ public:
     explicit PreeditPopup(wxWindow* parent) : wxPopupWindow(parent, wxBORDER_NONE) {
         SetBackgroundStyle(wxBG_STYLE_PAINT);
         Bind(wxEVT_PAINT, [this](wxPaintEvent&) { Paint(); });
+        Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& ev) {
+            ev.Skip();
+            Forget();
+        });
     }
 
     void ShowAt(const wxString& text, int cursor, const wxRect& caret) {
@@ -37,9 +43,9 @@ public:
         Update();
     }
 
-    const wxString& Text() const { return m_text; }
-
 private:
+    void Forget();
+
     static wxFont Font() { return wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT); }
 
     void Paint() {
@@ -64,6 +70,13 @@ private:
 };
 
 PreeditPopup* g_popup = nullptr;
+
+// The window goes with its top-level window too.
+void PreeditPopup::Forget() {
+    if (g_popup == this) {
+        g_popup = nullptr;
+    }
+}
 
 void HidePreedit() {
     if (g_popup != nullptr) {
@@ -97,7 +110,13 @@ HWND TextTarget(HWND h, wxRect& caretInHost) {
     return focus;
 }
 
-void ShowPreedit(wxWindow* host, GtkIMContext* context) {
+void OnPreeditChanged(GtkIMContext* context, gpointer) {
+    // The widget that has the toolkit's focus owns the context that composes.
+    wxWindow* host = wxWindow::FindFocus();
+    if (host == nullptr || host->m_imContext != context) {
+        HidePreedit();
+        return;
+    }
     gchar* text = nullptr;
     gint cursor = 0;
     gtk_im_context_get_preedit_string(context, &text, nullptr, &cursor);
@@ -115,8 +134,6 @@ void ShowPreedit(wxWindow* host, GtkIMContext* context) {
     g_popup->ShowAt(preedit, cursor, wxRect(host->ClientToScreen(caret.GetPosition()), caret.GetSize()));
 }
 
-void OnPreeditChanged(GtkIMContext* context, gpointer host) { ShowPreedit(static_cast<wxWindow*>(host), context); }
-
 // The context wx keeps for a generic window: its commits already arrive as wxEVT_CHAR; the preedit
 // is ours to show.
 GtkIMContext* ContextOf(wxWindow* w) {
@@ -124,8 +141,8 @@ GtkIMContext* ContextOf(wxWindow* w) {
     if (context != nullptr && g_object_get_data(G_OBJECT(context), kPreeditHooked) == nullptr) {
         g_object_set_data(G_OBJECT(context), kPreeditHooked, GINT_TO_POINTER(1));
         gtk_im_context_set_use_preedit(context, TRUE);
-        g_signal_connect(context, "preedit-changed", G_CALLBACK(OnPreeditChanged), w);
-        g_signal_connect(context, "preedit-end", G_CALLBACK(OnPreeditChanged), w);
+        g_signal_connect(context, "preedit-changed", G_CALLBACK(OnPreeditChanged), nullptr);
+        g_signal_connect(context, "preedit-end", G_CALLBACK(OnPreeditChanged), nullptr);
     }
     return context;
 }
@@ -168,8 +185,4 @@ void InputMethodFocusMoved() {
         gtk_im_context_reset(focused->m_imContext);
     }
 }
-
-wxString CurrentPreedit() { return g_popup ? g_popup->Text() : wxString(); }
-
-bool PreeditShown() { return g_popup != nullptr && g_popup->IsShown(); }
 } // namespace kv::ui

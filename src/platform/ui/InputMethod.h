@@ -6,18 +6,12 @@
 
 #include "platform/ui/Handles.h"
 
-#include <wx/string.h>
-
 namespace kv::ui {
-// Offers the key press or release being handled to the input method of h's widget, when the window that
-// has the focus (h, or a light window within it) takes typed text. True when the method took the
-// key; the text it committed has been delivered as characters by then.
+// Offers the key press or release being handled to the input method of h's widget, when the
+// window that has the focus (h, or a light window within it) takes typed text. True when the
+// method took the key; the text it committed has been delivered as characters by then.
 bool FilterKeyThroughInputMethod(HWND h);
 
 // The focus moved between windows: a composition in progress is dropped with its preedit.
 void InputMethodFocusMoved();
-
-// The text being composed and where it is shown (tests).
-wxString CurrentPreedit();
-bool PreeditShown();
 } // namespace kv::ui
