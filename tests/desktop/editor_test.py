@@ -10,7 +10,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import authoring  # noqa: E402
 from kvdesktop import Desktop, wait_until  # noqa: E402
 
-# Points of the main window's client area on a new screen of the first template.
+# Points of the main window's client area: the Settings view's "Course name" field, then on a new
+# screen of the first template.
+COURSE_NAME = (488, 109)
 PICTURE = (435, 299)              # the image placeholder, top left
 BESIDE_THE_PAGE = (1241, 450)     # the canvas's area right of the page
 ADD_QUESTION = (203, 823)         # "Add question" below the canvas; its menu's "Multiple choice":
@@ -18,10 +20,10 @@ MULTIPLE_CHOICE_ITEM = (215, 677)
 CORRECT_FEEDBACK = (322, 582)     # the multiple-choice panel's "Correct answer feedback" box
 
 
-def message_box(d):
-    """A message box of the program: titled after it, unlike its main window ("name - Kestrova")."""
+def message_box(d, main):
+    """A message box of the program: a window of its own titled after it ("Kestrova ...")."""
     for w in d.windows():
-        if w.name.startswith("Kestrova") and "- Kestrova" not in w.name:
+        if w.id != main.id and w.name.startswith("Kestrova"):
             return w
     return None
 
@@ -83,9 +85,9 @@ class EditorTest(unittest.TestCase):
             for step in range(1, 9):
                 d.move(x + 5 * step, y + 4 * step)
             d._xdotool("mouseup", "1")
-            d.wait_idle()
+            wait_until("the title to mark the change", lambda: d.find_window(r"^moved\.ksv\* - Kestrova$"))
             d.key("alt+F4")
-            box = wait_until("the save prompt", lambda: message_box(d))
+            box = wait_until("the save prompt", lambda: message_box(d, main))
             d.activate(box)
             d.key("Tab", "space")  # from Yes to No
             self.assertEqual(d.wait_exit(), 0)
@@ -95,11 +97,20 @@ class EditorTest(unittest.TestCase):
     def test_a_panels_box_takes_the_click_and_ctrl_s_saves_from_there_and_after_a_dialog(self):
         with Desktop() as d:
             main = d.start()
-            authoring.open_edit_view(d, main)
-            authoring.add_screen(d, main)
-            # Right after the template dialog the shortcuts work: Ctrl+S asks for a name.
             course = os.path.join(d.work, "question.ksv")
             authoring.save_as(d, course)
+            # A course name typed in the Settings view is a change: the title marks it.
+            d.click(*main.at(*COURSE_NAME))
+            d.type("Named")
+            wait_until("the title to mark the change", lambda: d.find_window(r"^question\.ksv\* - Kestrova$"))
+            authoring.open_edit_view(d, main)
+            authoring.add_screen(d, main)
+            # Right after the template dialog the shortcuts work: Ctrl+S saves.
+            since = os.stat(course).st_mtime_ns
+            d.key("ctrl+s")
+            d.wait_file(course, since=since)
+            wait_until("the title to show it saved", lambda: d.find_window(r"^question\.ksv - Kestrova$"))
+            self.assertIn("Named", d.dump(course))
             d.click(*main.at(*ADD_QUESTION))
             d.wait_idle()
             d.click(*main.at(*MULTIPLE_CHOICE_ITEM))

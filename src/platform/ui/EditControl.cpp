@@ -101,6 +101,7 @@ public:
         text->Bind(wxEVT_TEXT, [h, serial](wxCommandEvent& ev) {
             ev.Skip();
             if (IsLive(h, serial)) {
+                NoteUserChange(h);
                 NotifyParent(h, EN_UPDATE);
             }
             if (IsLive(h, serial)) {

@@ -581,8 +581,9 @@ void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
     CString title = m_strTitle;
     CDocument* doc = GetActiveDocument();
     if (bAddToTitle && doc && !doc->GetTitle().IsEmpty()) {
-        title = (m_hWnd->style & FWS_PREFIXTITLE) ? doc->GetTitle() + " - " + m_strTitle
-                                                  : doc->GetTitle() + " - " + m_strTitle;
+        // A document with unsaved changes shows a star after its name.
+        const CString name = doc->IsModified() ? doc->GetTitle() + "*" : doc->GetTitle();
+        title = name + " - " + m_strTitle;
     }
     CString current;
     GetWindowText(current);

@@ -134,6 +134,7 @@ public:
         combo->Bind(wxEVT_COMBOBOX, [h, serial](wxCommandEvent& ev) {
             ev.Skip();
             if (IsLive(h, serial)) {
+                NoteUserChange(h);
                 NotifyParent(h, CBN_SELCHANGE);
             }
             if (IsLive(h, serial)) {

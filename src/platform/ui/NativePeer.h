@@ -127,6 +127,9 @@ bool Post(HWND h, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 LRESULT GenericDefProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 // Sends a notification code from control h to its parent (WM_COMMAND).
 void NotifyParent(HWND h, int code);
+// The author changed what control h holds (typed, ticked, chose): a control of the main window's
+// panes changes its document, which is marked modified (a dialog's field changes nothing yet).
+void NoteUserChange(HWND h);
 // Sends a WM_NOTIFY built on hdr (hwndFrom and idFrom filled in when empty) to h's parent.
 LRESULT NotifyParent(HWND h, NMHDR& hdr, int code);
 

@@ -229,6 +229,9 @@ public:
         } else if (k == BS_AUTORADIOBUTTON) {
             CheckRadioInGroup(h);
         }
+        if ((k == BS_AUTOCHECKBOX || k == BS_AUTO3STATE || k == BS_AUTORADIOBUTTON) && CurrentDispatch() != nullptr) {
+            NoteUserChange(h); // ticked by the mouse or the keyboard
+        }
         if (IsLive(h, serial)) {
             NotifyParent(h, BN_CLICKED);
         }

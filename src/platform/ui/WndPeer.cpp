@@ -1,6 +1,9 @@
 // The life of a window: creation, messages, default processing, destruction.
 #include "platform/ui/NativePeer.h"
 
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/Document.h"
+#include "platform/ui/Frame.h"
 #include "platform/ui/MenuData.h"
 #include "platform/ui/UiApp.h"
 #include "platform/ui/WinApp.h"
@@ -349,6 +352,28 @@ void NotifyParent(HWND h, int code) {
     }
     Send(h->parent, WM_COMMAND, MAKEWPARAM(static_cast<UINT>(h->id), static_cast<UINT>(code)),
          reinterpret_cast<LPARAM>(h));
+}
+
+void NoteUserChange(HWND h) {
+    CWnd* main = AfxGetMainWnd();
+    HWND top = h;
+    while (IsWindow(top) && (top->style & WS_CHILD)) {
+        top = top->parent;
+    }
+    if (main == nullptr || !IsWindow(top) || top != main->m_hWnd) {
+        return;
+    }
+    auto* frame = dynamic_cast<CFrameWnd*>(main);
+    CDocument* doc = frame != nullptr ? frame->GetActiveDocument() : nullptr;
+    // The main window's panes may show no view of the document: the application's one document.
+    for (int i = 0; doc == nullptr && AfxGetApp() != nullptr && i < AfxGetApp()->GetDocTemplateCount(); ++i) {
+        CDocTemplate* t = AfxGetApp()->GetDocTemplate(i);
+        POSITION pos = t != nullptr ? t->GetFirstDocPosition() : nullptr;
+        doc = pos != nullptr ? t->GetNextDoc(pos) : nullptr;
+    }
+    if (doc != nullptr) {
+        doc->SetModifiedFlag(TRUE);
+    }
 }
 
 LRESULT NotifyParent(HWND h, NMHDR& hdr, int code) {

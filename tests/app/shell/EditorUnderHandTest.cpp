@@ -17,7 +17,7 @@
 #include "platform/ui/CommonDialogs.h"
 #include "platform/ui/InputSimulation.h"
 #include "platform/ui/ModalDriver.h"
-#include "platform/ui/tracker/TrackSession.h"
+#include "support/ui/PlayedDrag.h"
 #include "qeditors/MultipleChoiceIds.h"
 #include "qeditors/MultipleChoiceWindow.h"
 #include "qeditors/PanelIds.h"
@@ -28,24 +28,6 @@
 namespace kvtest {
 namespace {
 namespace mc = kv::qeditors::mc;
-
-// A drag played to the tracker as the mouse would give it.
-class PlayedDrag : public kv::ui::TrackSession {
-public:
-    explicit PlayedDrag(std::vector<kv::ui::TrackEvent> events) : m_events(std::move(events)) {}
-    bool NextEvent(kv::ui::TrackEvent& ev) override {
-        if (m_next >= m_events.size()) {
-            return false;
-        }
-        ev = m_events[m_next++];
-        return true;
-    }
-    void SetOverlay(std::vector<kv::ui::OverlayShape>) override {}
-
-private:
-    std::vector<kv::ui::TrackEvent> m_events;
-    size_t m_next = 0;
-};
 
 class EditorUnderHandTest : public ShellTest {
 protected:

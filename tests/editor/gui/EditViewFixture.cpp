@@ -11,29 +11,11 @@
 #include "platform/ui/Paint.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WindowStyles.h"
+#include "support/ui/PlayedDrag.h"
 
 #include <memory>
 
 namespace kvtest {
-namespace {
-class PlayedDrag : public kv::ui::TrackSession {
-public:
-    explicit PlayedDrag(std::vector<kv::ui::TrackEvent> events) : m_events(std::move(events)) {}
-    bool NextEvent(kv::ui::TrackEvent& ev) override {
-        if (m_next >= m_events.size()) {
-            return false;
-        }
-        ev = m_events[m_next++];
-        return true;
-    }
-    void SetOverlay(std::vector<kv::ui::OverlayShape>) override {}
-
-private:
-    std::vector<kv::ui::TrackEvent> m_events;
-    size_t m_next = 0;
-};
-} // namespace
-
 ScriptedDrags::ScriptedDrags() {
     m_previous = kv::ui::SetTrackSessionFactory([this](CWnd*, CWnd*) -> std::unique_ptr<kv::ui::TrackSession> {
         if (m_drags.empty()) {

@@ -21,8 +21,11 @@
 #include "platform/ui/Toolkit.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/WinApp.h"
+#include "platform/ui/NativePeer.h"
 #include "support/TempDir.h"
 #include "support/ui/GuiTest.h"
+
+#include <wx/textctrl.h>
 
 #include <memory>
 #include <string>
@@ -352,6 +355,13 @@ TEST_F(AppFrame, StartsWithTheViewActiveAndTheDocumentNamed) {
     m_frame->GetWindowText(title);
     EXPECT_EQ(title, CString("Untitled - Tester"));
     EXPECT_EQ(m_frame->m_resets, 1);
+    // Unsaved changes show in the title once the program is idle, and go with the save.
+    for (BOOL modified : {TRUE, FALSE}) {
+        Doc()->SetModifiedFlag(modified);
+        m_frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+        m_frame->GetWindowText(title);
+        EXPECT_EQ(title, CString(modified ? "Untitled* - Tester" : "Untitled - Tester"));
+    }
 }
 
 TEST_F(AppFrame, CommandsTakeTheRouteViewDocumentFrameApplication) {
@@ -386,6 +396,20 @@ TEST_F(AppFrame, MenusAcceleratorsAndToolbarButtonsDeliverCommands) {
     m_frame->ToolBar().GetItemRect(m_frame->ToolBar().CommandToIndex(ID_CMD_FRAME), &r);
     kv::ui::SimulateClick(&m_frame->ToolBar(), r.CenterPoint());
     EXPECT_EQ(g_log, (std::vector<std::string>{"frame.frame", "view.both", "frame.frame"}));
+}
+
+// What the author changes in the main window's panes changes the document; what the program
+// writes into a field does not.
+TEST_F(AppFrame, AFieldTheAuthorChangesMarksTheDocumentModified) {
+    CWnd* field = m_view->GetDlgItem(IDC_NAME);
+    ASSERT_NE(field, nullptr);
+    Doc()->SetModifiedFlag(FALSE);
+    field->SetWindowText(u"set by the program");
+    EXPECT_FALSE(Doc()->IsModified());
+    auto* text = dynamic_cast<wxTextCtrl*>(kv::ui::NativeOf(field));
+    ASSERT_NE(text, nullptr);
+    text->SetValue("typed"); // the toolkit's change event, as typing gives it
+    EXPECT_TRUE(Doc()->IsModified());
 }
 
 TEST_F(AppFrame, AWindowInsideAChildDialogGetsItsKeysBeforeTheFramesAccelerators) {
