@@ -47,6 +47,7 @@ PUBLISH_LMS = (504, 423)
 
 HEADING = "Rivers of Europe"
 BULLET = "The Danube flows east"
+LATER = "From the Black Forest to the Black Sea"
 QUESTION = "Which river flows through Vienna?"
 OPTIONS = ["The Danube", "The Rhine", "The Thames"]
 BLANKS = "The **** is the longest river of the Alps."
@@ -146,6 +147,15 @@ class NewAuthorTest(unittest.TestCase):
                 self.assertIn(text, dump)
             self.assertEqual(len(re.findall(r"^screen: main ", dump, re.M)), 6, dump)
 
+            # A text typed after the save is a change the title marks; publishing saves it first.
+            d.click(*main.at(*authoring.THUMBNAILS[0]))
+            d.wait_idle()
+            authoring.enter_text(d, main, authoring.TEXT_BELOW)
+            d.key("ctrl+a")
+            d.type(LATER)
+            d.key("Escape")
+            wait_until("the title to mark the change", lambda: d.find_window(r"^road\.ksv\* - Kestrova$"))
+
             # The Publish view's LMS package: done when the program says so.
             d.click(*main.at(*PUBLISH_STEP))
             d.wait_idle()
@@ -154,6 +164,7 @@ class NewAuthorTest(unittest.TestCase):
                               lambda: other_window(d, main, "^Kestrova"), timeout=180)
             d.activate(done)
             d.key("Return")
+            self.assertIn("text: " + LATER, d.dump(course))
             package = os.path.join(d.work, "road Published files", "LMS")
             with open(os.path.join(package, "imsmanifest.xml")) as f:
                 self.assertIn("<schemaversion>2004", f.read())
@@ -163,7 +174,7 @@ class NewAuthorTest(unittest.TestCase):
         """The package under the test LMS in Chromium: the first screen with the heading in bold, the
         bullet and the picture; the questions with their fields; the crossword's ten letter boxes."""
         screens = [
-            {"texts": [HEADING, BULLET], "picture": "river.png",
+            {"texts": [HEADING, BULLET, LATER], "picture": "river.png",
              "selector": '#main li:has-text("%s"), #main span[style*="bold"]:has-text("%s")' % (BULLET, HEADING),
              "count": 2},
             {"texts": [QUESTION, *OPTIONS], "selector": "#main input[id^=mcOption]", "count": 3},
