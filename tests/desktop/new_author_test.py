@@ -56,14 +56,6 @@ BROWSER_CHECK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "publis
 CROSSWORD = [("DANUBE", "Flows through Vienna"), ("RHINE", "Flows through Basel")]
 
 
-def other_window(d, main, title):
-    """A window of the program besides the main one whose title matches."""
-    for w in d.windows():
-        if w.id != main.id and re.search(title, w.name):
-            return w
-    return None
-
-
 class NewAuthorTest(unittest.TestCase):
     def test_a_course_from_a_new_start_to_its_package_in_a_browser(self):
         with Desktop() as d:
@@ -161,7 +153,7 @@ class NewAuthorTest(unittest.TestCase):
             d.wait_idle()
             d.click(*main.at(*PUBLISH_LMS))
             done = wait_until("the message that publishing is done",
-                              lambda: other_window(d, main, "^Kestrova"), timeout=180)
+                              lambda: authoring.message_box(d, main), timeout=180)
             d.activate(done)
             d.key("Return")
             self.assertIn("text: " + LATER, d.dump(course))
