@@ -56,6 +56,22 @@ BROWSER_CHECK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "publis
 CROSSWORD = [("DANUBE", "Flows through Vienna"), ("RHINE", "Flows through Basel")]
 
 
+def replace_picture(d, main, path):
+    """Replace graphic from file... of the "Edit graphic" button for the picture at PICTURE, the file
+    named in the dialog's location field."""
+    d.click(*main.at(*PICTURE))
+    d.wait_idle()
+    d.click(*main.at(*EDIT_GRAPHIC))
+    d.wait_idle()
+    d.click(*main.at(*REPLACE_FROM_FILE_ITEM))
+    d.wait_window("^Replace graphic from file$")
+    d.key("ctrl+a")
+    d.type(path)
+    d.key("Return")
+    d.wait_no_window("^Replace graphic from file$")
+    d.wait_idle()
+
+
 class NewAuthorTest(unittest.TestCase):
     def test_a_course_from_a_new_start_to_its_package_in_a_browser(self):
         with Desktop() as d:
@@ -85,18 +101,8 @@ class NewAuthorTest(unittest.TestCase):
             d.key("Escape")
             d.wait_idle()
 
-            # The picture placeholder takes a picture from a file, named in the dialog's location field.
-            d.click(*main.at(*PICTURE))
-            d.wait_idle()
-            d.click(*main.at(*EDIT_GRAPHIC))
-            d.wait_idle()
-            d.click(*main.at(*REPLACE_FROM_FILE_ITEM))
-            d.wait_window("^Replace graphic from file$")
-            d.key("ctrl+a")
-            d.type(picture)
-            d.key("Return")
-            d.wait_no_window("^Replace graphic from file$")
-            d.wait_idle()
+            # The picture placeholder takes a picture from a file.
+            replace_picture(d, main, picture)
 
             # A multiple-choice question filled in its panel, the first option right.
             authoring.add_multiple_choice(d, main)
@@ -146,6 +152,11 @@ class NewAuthorTest(unittest.TestCase):
             d.key("ctrl+a")
             d.type(LATER)
             d.key("Escape")
+            wait_until("the title to mark the change", lambda: d.find_window(r"^road\.ksv\* - Kestrova$"))
+            # So is a picture replaced after a save.
+            d.key("ctrl+s")
+            wait_until("the title to show it saved", lambda: d.find_window(r"^road\.ksv - Kestrova$"))
+            replace_picture(d, main, picture)
             wait_until("the title to mark the change", lambda: d.find_window(r"^road\.ksv\* - Kestrova$"))
 
             # The Publish view's LMS package: done when the program says so.
