@@ -53,7 +53,7 @@ public:
     void OnChange() override {
         if (IsWindow(m_c.m_hWnd)) {
             if (g_userEdits > 0) {
-                kv::ui::NoteUserChange(m_c.m_hWnd); // the course it belongs to now has unsaved changes
+                kv::ui::NoteUserChange(m_c.m_hWnd); // the document the window edits now has unsaved changes
             }
             kv::ui::NotifyParent(m_c.m_hWnd, EN_CHANGE);
         }
