@@ -23,6 +23,14 @@ MULTIPLE_CHOICE_ITEM = (215, 678)
 OPTION_A = (599, 271)            # the multiple-choice panel's "Option A:" field
 
 
+def message_box(d, main):
+    """A message box of the program: a window of its own titled after it ("Kestrova ...")."""
+    for w in d.windows():
+        if w.id != main.id and w.name.startswith("Kestrova"):
+            return w
+    return None
+
+
 def open_edit_view(d, main):
     d.click(*main.at(*EDIT_STEP))
     d.wait_idle()

@@ -20,14 +20,6 @@ MULTIPLE_CHOICE_ITEM = (215, 677)
 CORRECT_FEEDBACK = (322, 582)     # the multiple-choice panel's "Correct answer feedback" box
 
 
-def message_box(d, main):
-    """A message box of the program: a window of its own titled after it ("Kestrova ...")."""
-    for w in d.windows():
-        if w.id != main.id and w.name.startswith("Kestrova"):
-            return w
-    return None
-
-
 class EditorTest(unittest.TestCase):
     def test_menus_commands_escape_and_the_save_prompt_after_a_move(self):
         with Desktop() as d:
@@ -87,7 +79,7 @@ class EditorTest(unittest.TestCase):
             d._xdotool("mouseup", "1")
             wait_until("the title to mark the change", lambda: d.find_window(r"^moved\.ksv\* - Kestrova$"))
             d.key("alt+F4")
-            box = wait_until("the save prompt", lambda: message_box(d, main))
+            box = wait_until("the save prompt", lambda: authoring.message_box(d, main))
             d.activate(box)
             d.key("Tab", "space")  # from Yes to No
             self.assertEqual(d.wait_exit(), 0)

@@ -204,9 +204,13 @@ CComponentImage* GraphicsRequirePicture(CEditFrmVw& view) {
     return picture;
 }
 
-void GraphicsMarkThumbnailStale(CEditFrmVw& view) {
+// A picture the author changed: its screen's thumbnail is stale and the course has unsaved changes.
+void GraphicsMarkChanged(CEditFrmVw& view) {
     if (CMetaMPage* screen = view.GetCurrentPage()) {
         screen->SetThumbDirty(TRUE);
+    }
+    if (CKestrovaDoc* course = view.GetCourse()) {
+        course->SetModifiedFlag(TRUE);
     }
 }
 } // namespace
@@ -251,15 +255,17 @@ void CEditFrmVw::OnAddGraphicFromLibrary() {
 
 void CEditFrmVw::OnReplaceGraphicFromFile() {
     Record("OnReplaceGraphicFromFile");
-    if (CComponentImage* picture = GraphicsRequirePicture(*this)) {
-        kv::editor::ReplacePictureFromFileDialog(*picture);
+    CComponentImage* picture = GraphicsRequirePicture(*this);
+    if (picture != nullptr && kv::editor::ReplacePictureFromFileDialog(*picture)) {
+        GraphicsMarkChanged(*this);
     }
 }
 
 void CEditFrmVw::OnReplaceGraphicFromLibrary() {
     Record("OnReplaceGraphicFromLibrary");
-    if (CComponentImage* picture = GraphicsRequirePicture(*this)) {
-        kv::editor::ReplacePictureFromLibraryDialog(*picture);
+    CComponentImage* picture = GraphicsRequirePicture(*this);
+    if (picture != nullptr && kv::editor::ReplacePictureFromLibraryDialog(*picture)) {
+        GraphicsMarkChanged(*this);
     }
 }
 
@@ -267,7 +273,7 @@ void CEditFrmVw::OnReplaceAltTitleText() {
     Record("OnReplaceAltTitleText");
     CComponentImage* picture = GraphicsRequirePicture(*this);
     if (picture != nullptr && kv::editor::EditPictureAltTitle(*picture)) {
-        GraphicsMarkThumbnailStale(*this);
+        GraphicsMarkChanged(*this);
     }
 }
 
@@ -281,21 +287,23 @@ void CEditFrmVw::OnKeywords() {
     dlg.m_strKeyword = picture->GetKeywords();
     if (dlg.DoModal() == IDOK) {
         picture->SetKeywords(dlg.m_strKeyword);
-        GraphicsMarkThumbnailStale(*this);
+        GraphicsMarkChanged(*this);
     }
 }
 
 void CEditFrmVw::OnFlipcard() {
     Record("OnFlipcard");
-    if (CComponentImage* picture = SelectedPicture(*this)) {
-        kv::editor::EditPictureFlipcard(*picture);
+    CComponentImage* picture = SelectedPicture(*this);
+    if (picture != nullptr && kv::editor::EditPictureFlipcard(*picture)) {
+        GraphicsMarkChanged(*this);
     }
 }
 
 void CEditFrmVw::OnKenBurnsEffect() {
     Record("OnKenBurnsEffect");
-    if (CComponentImage* picture = SelectedPicture(*this)) {
-        kv::editor::EditPictureKenBurns(*picture);
+    CComponentImage* picture = SelectedPicture(*this);
+    if (picture != nullptr && kv::editor::EditPictureKenBurns(*picture)) {
+        GraphicsMarkChanged(*this);
     }
 }
 

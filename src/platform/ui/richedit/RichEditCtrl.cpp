@@ -19,6 +19,29 @@ constexpr UINT kCaretBlinkMs = 530;
 constexpr int kScrollBarWidth = 16;
 constexpr int kInset = 2;
 bool g_blinking = true;
+int g_userEdits = 0; // > 0 while a message of the person's typing, pasting or undoing is handled
+
+bool IsUserEdit(UINT message) {
+    switch (message) {
+    case WM_KEYDOWN:
+    case WM_CHAR:
+    case WM_CUT:
+    case WM_PASTE:
+    case WM_CLEAR:
+    case WM_UNDO:
+    case EM_UNDO:
+    case EM_REDO: return true;
+    default: return false;
+    }
+}
+
+struct UserEdit {
+    explicit UserEdit(bool on) : on(on) { g_userEdits += on ? 1 : 0; }
+    ~UserEdit() { g_userEdits -= on ? 1 : 0; }
+    UserEdit(const UserEdit&) = delete;
+    UserEdit& operator=(const UserEdit&) = delete;
+    const bool on;
+};
 } // namespace
 
 void CRichEditCtrl::SetCaretBlinking(bool on) { g_blinking = on; }
@@ -29,6 +52,9 @@ public:
     explicit Listener(CRichEditCtrl& c) : m_c(c) {}
     void OnChange() override {
         if (IsWindow(m_c.m_hWnd)) {
+            if (g_userEdits > 0) {
+                kv::ui::NoteUserChange(m_c.m_hWnd); // the document the window edits now has unsaved changes
+            }
             kv::ui::NotifyParent(m_c.m_hWnd, EN_CHANGE);
         }
     }
@@ -96,6 +122,7 @@ public:
         }
         rtf::RichEditModel& m = c->Model();
         result = 0;
+        const UserEdit edit(IsUserEdit(message));
         switch (message) {
         case WM_ERASEBKGND:
             result = TRUE;
