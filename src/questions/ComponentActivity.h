@@ -1,5 +1,5 @@
 // CComponentActivity: what the activity kinds share. An activity holds its editor panel for its
-// whole life, covers the current page, fills its publish snippet from a template under
+// whole life (its window made with the object, or when first shown for one read from a file), covers the current page, fills its publish snippet from a template under
 // source/PlaceHolderText/media/activities/ and, for five kinds, writes a data file that its
 // published player reads.
 #pragma once
@@ -71,8 +71,13 @@ protected:
     void StoreActivityFrame(CArchive& ar);
     void LoadActivityFrame(CArchive& ar);
     void EndLoad();
-    // With a panel the panel carries the values (kv::ComponentPanel::ExchangeData); FALSE without.
+    // With a panel window the panel carries the values (kv::ComponentPanel::ExchangeData); FALSE
+    // without.
     bool ExchangeWithPanel(BOOL fromPanel);
+    bool HasPanelWindow() const;
+    // Makes the panel's window, placed and filled from the members, unless it exists; false
+    // without a panel or when the window cannot be made.
+    bool MakePanelWindow();
     // The page rectangle (0, 0, page width, page height).
     static CRect PageRect();
 
