@@ -80,15 +80,21 @@ std::mutex& CacheMutex() {
     static std::mutex mutex;
     return mutex;
 }
+
+// The file's time and size; false when it is not a plain file under this spelling.
+bool Stamp(const std::string& path, std::filesystem::file_time_type& time, std::uintmax_t& size) {
+    std::error_code error;
+    time = std::filesystem::last_write_time(path, error);
+    size = error ? 0 : std::filesystem::file_size(path, error);
+    return !error;
+}
 } // namespace
 
 bool LoadDecodedPicture(CxImage& picture, const CString& file, DWORD format) {
     const std::string path = file.ToUtf8();
-    std::error_code error;
-    const auto time = std::filesystem::last_write_time(path, error);
-    const std::uintmax_t size = error ? 0 : std::filesystem::file_size(path, error);
-    if (error) {
-        // Not a plain file under this spelling: decoded as it is found.
+    std::filesystem::file_time_type time;
+    std::uintmax_t size = 0;
+    if (!Stamp(path, time, size)) {
         return picture.Load(file, format);
     }
     const std::string key = std::to_string(format) + '|' + path;
@@ -105,6 +111,31 @@ bool LoadDecodedPicture(CxImage& picture, const CString& file, DWORD format) {
     std::lock_guard lock(CacheMutex());
     TheCache().Keep(key, time, size, picture);
     return true;
+}
+
+bool FindMadePicture(CxImage& picture, const CString& file, const std::string& madeWith) {
+    const std::string path = file.ToUtf8();
+    std::filesystem::file_time_type time;
+    std::uintmax_t size = 0;
+    if (!Stamp(path, time, size)) {
+        return false;
+    }
+    std::lock_guard lock(CacheMutex());
+    if (const CxImage* kept = TheCache().Find("made|" + madeWith + '|' + path, time, size)) {
+        picture = *kept;
+        return true;
+    }
+    return false;
+}
+
+void KeepMadePicture(const CxImage& picture, const CString& file, const std::string& madeWith) {
+    const std::string path = file.ToUtf8();
+    std::filesystem::file_time_type time;
+    std::uintmax_t size = 0;
+    if (picture.IsValid() && Stamp(path, time, size)) {
+        std::lock_guard lock(CacheMutex());
+        TheCache().Keep("made|" + madeWith + '|' + path, time, size, picture);
+    }
 }
 
 void ForgetDecodedPictures() {

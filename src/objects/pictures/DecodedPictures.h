@@ -7,6 +7,7 @@
 #include "platform/gfx/GdiTypes.h"
 
 #include <cstddef>
+#include <string>
 
 class CxImage;
 
@@ -14,6 +15,10 @@ namespace kv {
 // Loads the file as decoded in the given format, from the kept copy when the file's size and
 // time are unchanged; false (picture emptied) when it does not load.
 bool LoadDecodedPicture(CxImage& picture, const CString& file, DWORD format);
+// A picture made from the file (named by what it was made with) kept the same way: false, and
+// picture untouched, unless one is kept under the name and the file is unchanged since.
+bool FindMadePicture(CxImage& picture, const CString& file, const std::string& madeWith);
+void KeepMadePicture(const CxImage& picture, const CString& file, const std::string& madeWith);
 // Drops every kept picture.
 void ForgetDecodedPictures();
 // The bytes the kept pictures hold at most.
