@@ -58,15 +58,11 @@ UINT ActivityPanelResource(int typeCode) {
 
 IMPLEMENT_DYNAMIC(CComponentActivity, CComponentBase)
 
-CComponentActivity::CComponentActivity(int typeCode, CScrollViewEx* parentView, bool windowWhenShown)
+CComponentActivity::CComponentActivity(int typeCode, CScrollViewEx* parentView)
     : CComponentBase(typeCode), m_pParentView(parentView), m_pPanel(kv::MakeComponentPanel(typeCode, this)) {
+    // The panel's window is made when the object is first shown; until then its members alone
+    // carry its values and its validity.
     m_rect = PageRect();
-    // An object read from a file (no view yet) makes its panel's window when first shown; until
-    // then its members alone carry its values and its validity.
-    if (m_pPanel && !windowWhenShown && parentView != nullptr &&
-        !m_pPanel->CreatePanel(parentView, kv::ActivityPanelResource(typeCode))) {
-        m_pPanel.reset();
-    }
 }
 
 bool CComponentActivity::HasPanelWindow() const {
