@@ -58,14 +58,31 @@ UINT ActivityPanelResource(int typeCode) {
 
 IMPLEMENT_DYNAMIC(CComponentActivity, CComponentBase)
 
-CComponentActivity::CComponentActivity(int typeCode, CScrollViewEx* parentView, bool windowWhenShown)
+CComponentActivity::CComponentActivity(int typeCode, CScrollViewEx* parentView)
     : CComponentBase(typeCode), m_pParentView(parentView), m_pPanel(kv::MakeComponentPanel(typeCode, this)) {
+    // The panel's window is made when the object is first shown; until then its members alone
+    // carry its values and its validity.
     m_rect = PageRect();
-    // The panel's maker knows its parent window: the view's canvas, or the Edit view's for objects
-    // read from a file.
-    if (m_pPanel && !windowWhenShown && !m_pPanel->CreatePanel(parentView, kv::ActivityPanelResource(typeCode))) {
-        m_pPanel.reset();
+}
+
+bool CComponentActivity::HasPanelWindow() const {
+    return m_pPanel && m_pPanel->HasPanelWindow();
+}
+
+bool CComponentActivity::MakePanelWindow() {
+    if (!m_pPanel) {
+        return false;
     }
+    if (m_pPanel->HasPanelWindow()) {
+        return true;
+    }
+    // The panel's maker knows its parent window: the view's canvas, or the Edit view's.
+    if (!m_pPanel->CreatePanel(m_pParentView, kv::ActivityPanelResource(m_nType)) || !m_pPanel->HasPanelWindow()) {
+        return false;
+    }
+    m_pPanel->MovePanel(m_rect);
+    UpdateData(FALSE);
+    return true;
 }
 
 CComponentActivity::~CComponentActivity() = default;
@@ -76,7 +93,7 @@ CRect CComponentActivity::PageRect() {
 
 void CComponentActivity::SetPosition(const RECT& rect, BOOL /*repaint*/) {
     m_rect = rect;
-    if (m_pPanel) {
+    if (HasPanelWindow()) {
         m_pPanel->MovePanel(m_rect);
     }
 }
@@ -85,19 +102,19 @@ void CComponentActivity::Show() {
     if (m_pPage != nullptr && m_pPage->IsCompositionMode()) {
         return;
     }
-    if (m_pPanel) {
+    if (MakePanelWindow()) {
         m_pPanel->ShowPanel(TRUE);
     }
 }
 
 void CComponentActivity::Hide() {
-    if (m_pPanel) {
+    if (HasPanelWindow()) {
         m_pPanel->ShowPanel(FALSE);
     }
 }
 
 CWnd* CComponentActivity::GetWnd() {
-    return m_pPanel ? m_pPanel->GetPanelWindow() : nullptr;
+    return HasPanelWindow() ? m_pPanel->GetPanelWindow() : nullptr;
 }
 
 void CComponentActivity::Draw(CDC* dc) {
@@ -108,7 +125,7 @@ void CComponentActivity::Draw(CDC* dc) {
 }
 
 void CComponentActivity::DrawPreview(CDC* dc) {
-    if (m_pPanel && m_pPanel->HasPanelWindow()) {
+    if (HasPanelWindow()) {
         m_pPanel->RenderPreview(dc, m_rect);
         return;
     }
@@ -163,7 +180,7 @@ void CComponentActivity::LoadActivityFrame(CArchive& ar) {
 }
 
 bool CComponentActivity::ExchangeWithPanel(BOOL fromPanel) {
-    if (!m_pPanel) {
+    if (!HasPanelWindow()) {
         return false;
     }
     m_pPanel->ExchangeData(fromPanel);

@@ -1,7 +1,7 @@
 // CComponentActivity: what the activity kinds share. An activity holds its editor panel for its
-// whole life, covers the current page, fills its publish snippet from a template under
-// source/PlaceHolderText/media/activities/ and, for five kinds, writes a data file that its
-// published player reads.
+// whole life (its window made when the object is first shown), covers the current page, fills
+// its publish snippet from a template under source/PlaceHolderText/media/activities/ and, for
+// five kinds, writes a data file that its published player reads.
 #pragma once
 
 #include "objects/ComponentBase.h"
@@ -52,9 +52,9 @@ public:
     CScrollViewEx* GetParentView() const { return m_pParentView; }
 
 protected:
-    // parentView is nullptr for the default constructor (objects read from a file). With
-    // windowWhenShown the panel's window is left for the kind to make when first shown.
-    CComponentActivity(int typeCode, CScrollViewEx* parentView, bool windowWhenShown = false);
+    // parentView is nullptr for the default constructor; the panel's window is made on the first
+    // show, as a child of the view's canvas (or of the Edit view's without a view).
+    CComponentActivity(int typeCode, CScrollViewEx* parentView);
 
     // The template's name under source/PlaceHolderText/media/activities/.
     virtual CString GetTemplateName() const = 0;
@@ -71,8 +71,13 @@ protected:
     void StoreActivityFrame(CArchive& ar);
     void LoadActivityFrame(CArchive& ar);
     void EndLoad();
-    // With a panel the panel carries the values (kv::ComponentPanel::ExchangeData); FALSE without.
+    // With a panel window the panel carries the values (kv::ComponentPanel::ExchangeData); FALSE
+    // without.
     bool ExchangeWithPanel(BOOL fromPanel);
+    bool HasPanelWindow() const;
+    // Makes the panel's window, placed and filled from the members, unless it exists; false
+    // without a panel or when the window cannot be made.
+    bool MakePanelWindow();
     // The page rectangle (0, 0, page width, page height).
     static CRect PageRect();
 

@@ -7,6 +7,7 @@
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
 #include "objects/MediaNames.h"
+#include "objects/pictures/DecodedPictures.h"
 #include "objects/pictures/PictureBorder.h"
 #include "objects/pictures/PictureCopies.h"
 #include "objects/pictures/PictureCourse.h"
@@ -180,18 +181,28 @@ HBITMAP CComponentImage::MakeDisplayBitmap() {
     }
     const int w = kv::RectWidth(m_rect);
     const int h = kv::RectHeight(m_rect);
+    const BYTE charset = kv::CaptionCharset(238);
+    const int height = kv::CaptionFontHeight(16);
+    // The captioned placeholder is made once for each size and look.
+    const std::string madeWith = "placeholder " + std::to_string(w) + 'x' + std::to_string(h) + ' ' +
+                                 std::to_string(charset) + ' ' + std::to_string(height) + ' ' +
+                                 std::to_string(m_bPhotoObject) + std::to_string(NeedsBorder()) + ' ' +
+                                 std::to_string(m_nBorderStyle) + ' ' + std::to_string(m_bVectorPicture) + ' ' +
+                                 std::to_string(picture.GetWidth()) + 'x' + std::to_string(picture.GetHeight());
+    if (kv::FindMadePicture(picture, m_strImageFile, madeWith)) {
+        return picture.MakeBitmap();
+    }
     if (w > 0 && h > 0 &&
         (static_cast<int>(picture.GetWidth()) != w || static_cast<int>(picture.GetHeight()) != h)) {
         picture.Resample2(w, h, IM_NEAREST_NEIGHBOUR, OM_REPEAT);
     }
     const long middleX = static_cast<long>(picture.GetWidth()) / 2;
     const long middleY = static_cast<long>(picture.GetHeight()) / 2;
-    const BYTE charset = kv::CaptionCharset(238);
-    const int height = kv::CaptionFontHeight(16);
     picture.DrawStringEx(middleX, middleY - 40,
                          kv::CaptionText(u"Image Placeholder", u"Arial", height, 400, charset, DT_CENTER));
     picture.DrawStringEx(middleX, middleY,
                          kv::CaptionText(u"Replace with image", u"Arial", height, 400, charset, DT_CENTER));
+    kv::KeepMadePicture(picture, m_strImageFile, madeWith);
     return picture.MakeBitmap();
 }
 

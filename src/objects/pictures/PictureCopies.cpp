@@ -1,5 +1,7 @@
 #include "objects/pictures/PictureCopies.h"
 
+#include "objects/pictures/DecodedPictures.h"
+
 #include "shell/AppState.h"
 #include "shell/FileNames.h"
 #include "shell/ImageFiles.h"
@@ -52,7 +54,7 @@ int CopyInterpolation(BOOL standardResolution) {
 }
 
 bool LoadPictureFile(CxImage& picture, const CString& file) {
-    if (file.IsEmpty() || !picture.Load(file, static_cast<DWORD>(GetImageFileType(file)))) {
+    if (file.IsEmpty() || !LoadDecodedPicture(picture, file, static_cast<DWORD>(GetImageFileType(file)))) {
         picture.Destroy();
         return false;
     }

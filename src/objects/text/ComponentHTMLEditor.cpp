@@ -10,12 +10,10 @@ IMPLEMENT_DYNAMIC(CComponentHTMLEditor, CComponentBase)
 CComponentHTMLEditor::CComponentHTMLEditor(CScrollViewEx* canvas)
     : CComponentBase(kv::kHTMLEditor), m_parentView(canvas) {
     std::unique_ptr<kv::ObjectWindow> made = kv::MakeObjectWindow(kv::kHTMLEditor, this);
+    // The window (a web view, slow to start) is made when the box is first shown.
     if (auto* window = dynamic_cast<kv::HtmlTextWindow*>(made.get())) {
         made.release();
         m_pWindow.reset(window);
-        if (canvas != nullptr) {
-            m_pWindow->CreateObjectWindow(canvas, m_rect, true);
-        }
     }
 }
 
@@ -35,6 +33,9 @@ void CComponentHTMLEditor::SetPosition(const RECT& rect, BOOL repaint) {
 }
 
 void CComponentHTMLEditor::Show() {
+    if (m_pWindow && m_pWindow->GetWindow() == nullptr && m_parentView != nullptr) {
+        m_pWindow->CreateObjectWindow(m_parentView, m_rect, true);
+    }
     if (m_pWindow && m_pWindow->GetWindow()) {
         m_pWindow->ShowObjectWindow(TRUE);
     }

@@ -26,6 +26,7 @@ public:
     // (the window hands its edits over as they are made).
     void UpdateData(BOOL fromWindow) override;
     void SetPosition(const RECT& rect, BOOL repaint) override;
+    // The first show makes the window.
     void Show() override;
     void Hide() override;
     CWnd* GetWnd() override;

@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <map>
+#include <string_view>
 
 namespace kv::rtf {
 
@@ -166,9 +168,89 @@ void Layout::Build(const Story& story, Measurer& measurer, int width) {
     m_cells.clear();
     m_openMerges.clear();
     m_numbers = NumberLists(story).number;
+    m_previousMemo.clear();
+    if (m_memoMeasurer == &measurer) {
+        m_previousMemo.swap(m_memo);
+    }
+    m_memo.clear();
+    m_memoMeasurer = &measurer;
+    m_paragraphsLaidOut = 0;
     Ctx c{story, measurer, {}};
     int pos = 0;
     m_height = Flow(c, pos, 0, m_width, 0, 0);
+    m_previousMemo.clear();
+}
+
+const Layout::LaidOutParagraph* Layout::FindIn(const ParagraphMemo& memo, std::size_t hash,
+                                               const LaidOutParagraph& key) {
+    auto [from, to] = memo.equal_range(hash);
+    for (auto it = from; it != to; ++it) {
+        if (it->second.SameAs(key)) {
+            return &it->second;
+        }
+    }
+    return nullptr;
+}
+
+int Layout::Paragraph(Ctx& c, int para, int left, int width, int y, int depth) {
+    const Story& s = c.s;
+    const int ps = s.ParagraphStart(para);
+    const int pe = s.ParagraphEnd(para);
+    // Kept: paragraphs outside tables, before the last, without pictures (their lines depend on
+    // what follows or on the anchors).
+    const std::u16string_view text = pe < s.Length() ? s.Slice(ps, pe + 1) : std::u16string_view();
+    if (depth != 0 || text.empty() || text.find(kObjectChar) != std::u16string_view::npos) {
+        ++m_paragraphsLaidOut;
+        return LayParagraph(c, para, left, width, y, depth);
+    }
+    LaidOutParagraph key;
+    key.text = text;
+    s.ForEachRun(ps, pe + 1, [&](int a, int b, const CharFormat& f) { key.runs.emplace_back(b - a, f); });
+    key.format = s.ParaFormatOf(para);
+    key.number = NumberOf(para);
+    key.left = left;
+    key.width = width;
+    const std::size_t hash = std::hash<std::u16string_view>{}(text) ^ (static_cast<std::size_t>(width) << 1);
+
+    const LaidOutParagraph* kept = FindIn(m_memo, hash, key);
+    if (kept == nullptr) {
+        kept = FindIn(m_previousMemo, hash, key);
+    }
+    if (kept != nullptr) {
+        for (const LayoutLine& from : kept->lines) {
+            LayoutLine& line = m_lines.emplace_back(from);
+            line.start += ps;
+            line.end += ps;
+            line.paragraph = para;
+            line.top = Saturate(static_cast<long long>(line.top) + y);
+            for (LineSegment& seg : line.segments) {
+                seg.start += ps;
+                seg.end += ps;
+            }
+        }
+        const int after = Saturate(static_cast<long long>(y) + kept->height);
+        if (FindIn(m_memo, hash, key) == nullptr) {
+            m_memo.emplace(hash, *kept);
+        }
+        return after;
+    }
+
+    ++m_paragraphsLaidOut;
+    const std::size_t firstLine = m_lines.size();
+    const int after = LayParagraph(c, para, left, width, y, depth);
+    key.height = after - y;
+    for (std::size_t i = firstLine; i < m_lines.size(); ++i) {
+        LayoutLine& line = key.lines.emplace_back(m_lines[i]);
+        line.start -= ps;
+        line.end -= ps;
+        line.top -= y;
+        for (LineSegment& seg : line.segments) {
+            seg.start -= ps;
+            seg.end -= ps;
+        }
+    }
+    m_memo.emplace(hash, std::move(key));
+    return after;
 }
 
 int Layout::NumberOf(int paragraph) const {
@@ -340,7 +422,7 @@ int Layout::Row(Ctx& c, int& pos, int left, int width, int y, int depth) {
     return Saturate(static_cast<long long>(top) + height);
 }
 
-int Layout::Paragraph(Ctx& c, int para, int left, int width, int y, int depth) {
+int Layout::LayParagraph(Ctx& c, int para, int left, int width, int y, int depth) {
     const Story& s = c.s;
     const int len = s.Length();
     const int ps = s.ParagraphStart(para);

@@ -10,6 +10,8 @@
 
 #include <map>
 #include <tuple>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace kv::rtf {
@@ -72,10 +74,35 @@ public:
     // The number of a numbered paragraph (as it would be shown), or 0.
     int NumberOf(int paragraph) const;
 
+    // The paragraphs the last Build laid out; the others it took from the build before, where
+    // a paragraph of the same characters, formats, number and column was laid out.
+    int ParagraphsLaidOut() const { return m_paragraphsLaidOut; }
+
 private:
     struct Ctx;
+    // A paragraph as laid out: its key, its lines with positions from the paragraph's start and
+    // tops from where it began, and the height it took.
+    struct LaidOutParagraph {
+        std::u16string text;  // the paragraph mark included
+        std::vector<std::pair<int, CharFormat>> runs;
+        ParaFormat format;
+        int number = 0;
+        int left = 0;
+        int width = 0;
+        std::vector<LayoutLine> lines;
+        int height = 0;
+        bool SameAs(const LaidOutParagraph& o) const {
+            return number == o.number && left == o.left && width == o.width && text == o.text && runs == o.runs &&
+                   format == o.format;
+        }
+    };
+    using ParagraphMemo = std::unordered_multimap<std::size_t, LaidOutParagraph>;
+    static const LaidOutParagraph* FindIn(const ParagraphMemo& memo, std::size_t hash, const LaidOutParagraph& key);
+
     int Flow(Ctx& c, int& pos, int left, int width, int y, int depth);
+    // A paragraph from the memo of the last build when it holds it, else laid out.
     int Paragraph(Ctx& c, int para, int left, int width, int y, int depth);
+    int LayParagraph(Ctx& c, int para, int left, int width, int y, int depth);
     int Row(Ctx& c, int& pos, int left, int width, int y, int depth);
 
     int m_width = 0;
@@ -84,6 +111,10 @@ private:
     std::vector<CellBox> m_cells;
     std::vector<int> m_numbers;
     std::map<std::tuple<int, int, int>, size_t> m_openMerges;  // (depth, table, right edge) -> cell
+    ParagraphMemo m_memo;          // this build's paragraphs
+    ParagraphMemo m_previousMemo;  // the last build's, while building
+    const Measurer* m_memoMeasurer = nullptr;
+    int m_paragraphsLaidOut = 0;
 };
 
 // The text of a paragraph's bullet or number: "1.", "b)", "(iv)" ... (empty without one).

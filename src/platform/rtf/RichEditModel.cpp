@@ -231,6 +231,7 @@ void RichEditModel::SetViewSize(int w, int h) {
 
 void RichEditModel::SetMeasurer(Measurer* m) {
     m_measurer = m ? m : &PangoTextMeasurer();
+    m_layout.Get() = Layout();  // nothing kept from the measurer before, which may be gone
     Invalidate();
 }
 

@@ -22,7 +22,7 @@ CComponentFlashQuestion::CComponentFlashQuestion() : CComponentFlashQuestion(nul
 }
 
 CComponentFlashQuestion::CComponentFlashQuestion(CScrollViewEx* parentView)
-    : CComponentActivity(kv::kFlashQuestion, parentView, parentView == nullptr) {}
+    : CComponentActivity(kv::kFlashQuestion, parentView) {}
 
 BOOL CComponentFlashQuestion::CheckComplete() {
     if (m_nFlashVersion < 6 || m_nFlashVersion > 10) {
@@ -51,7 +51,7 @@ void CComponentFlashQuestion::Show() {
     if (!m_pPanel) {
         return;
     }
-    // A question read from a course file has its panel's window made when first shown.
+    // The panel's window is made when first shown.
     auto* flash = dynamic_cast<kv::FlashQuestionPanel*>(m_pPanel.get());
     if (flash != nullptr && !flash->HasWindow()) {
         if (!m_pPanel->CreatePanel(m_pParentView, kv::ActivityPanelResource(m_nType))) {

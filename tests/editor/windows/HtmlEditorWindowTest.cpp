@@ -4,6 +4,7 @@
 #include "editor/windows/HtmlEditorFixture.h"
 
 #include "platform/ui/InputSimulation.h"
+#include "platform/ui/Wnd.h"
 #include "platform/ui/WindowStyles.h"
 
 namespace kvtest {
@@ -32,8 +33,13 @@ TEST_F(HtmlEditorWindowTest, TheHtmlIsEditedInPlaceWhileTheBoxIsSelectedAndKeptU
     EXPECT_EQ(box->GetHtml(), CString(u"<p>Eins</p>\r\n<p>Two</p>"));
 
     // The edited text is what the course file keeps, and a loaded box shows it for editing.
+    // Read, it makes its window when first shown.
+    const int windows = kv::ui::LiveWindowCount();
     auto loaded = StoredAndLoaded(*box, Canvas());
     EXPECT_EQ(loaded->GetHtml(), box->GetHtml());
+    EXPECT_EQ(loaded->GetWnd(), nullptr);
+    EXPECT_EQ(kv::ui::LiveWindowCount(), windows);
+    loaded->Show();
     auto* loadedWindow = dynamic_cast<CWndHTMLEditor*>(loaded->GetWnd());
     ASSERT_NE(loadedWindow, nullptr);
     ASSERT_EQ(loadedWindow->GetHtml(shown), S_OK);

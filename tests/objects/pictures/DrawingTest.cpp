@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 // A white 120 x 80 page in a memory DC.
 struct Page {
@@ -60,29 +62,33 @@ TEST(Drawing, APlaceholderPictureShowsItsCaptionsAtTheObjectSize) {
     kvtest::TempDir dir;
     const std::string file = kvtest::WritePicture(dir / "TMP_Medium.png", 40, 30, CXIMAGE_FORMAT_PNG,
                                                   [](int, int) { return RGB(230, 230, 230); });
-    CComponentImage picture;
-    picture.SetPosition(CRect(0, 0, 300, 200), TRUE);
-    picture.SetImageFile(CString(file.c_str()));
-    HBITMAP shown = picture.MakeDisplayBitmap();
-    ASSERT_NE(shown, nullptr);
-    kv::gfx::BitmapPixels px;
-    ASSERT_TRUE(kv::gfx::ReadBitmapPixels(shown, px));
-    EXPECT_EQ(px.width, 300);
-    EXPECT_EQ(px.height, 200);
-    // Dark caption pixels above the middle (baselines at 60 and 100), none in the lower part.
-    int aboveMiddle = 0;
-    int below = 0;
-    for (int y = 0; y < 200; ++y) {
-        for (int x = 0; x < 300; ++x) {
-            const size_t i = (static_cast<size_t>(y) * 300 + x) * 4;
-            if (px.bgra[i] + px.bgra[i + 1] + px.bgra[i + 2] < 300) {
-                (y < 104 ? aboveMiddle : below) += 1;
+    // Made again at each size; the second of one size is the kept copy.
+    for (const CSize size : {CSize(300, 200), CSize(300, 200), CSize(200, 150)}) {
+        SCOPED_TRACE(std::to_string(size.cx) + "x" + std::to_string(size.cy));
+        CComponentImage picture;
+        picture.SetPosition(CRect(CPoint(0, 0), size), TRUE);
+        picture.SetImageFile(CString(file.c_str()));
+        HBITMAP shown = picture.MakeDisplayBitmap();
+        ASSERT_NE(shown, nullptr);
+        kv::gfx::BitmapPixels px;
+        ASSERT_TRUE(kv::gfx::ReadBitmapPixels(shown, px));
+        EXPECT_EQ(px.width, size.cx);
+        EXPECT_EQ(px.height, size.cy);
+        // Dark caption pixels above the middle (baselines 40 above it and at it), none below.
+        int aboveMiddle = 0;
+        int below = 0;
+        for (int y = 0; y < size.cy; ++y) {
+            for (int x = 0; x < size.cx; ++x) {
+                const size_t i = (static_cast<size_t>(y) * size.cx + x) * 4;
+                if (px.bgra[i] + px.bgra[i + 1] + px.bgra[i + 2] < 300) {
+                    (y < size.cy / 2 + 4 ? aboveMiddle : below) += 1;
+                }
             }
         }
+        EXPECT_GT(aboveMiddle, 50);
+        EXPECT_EQ(below, 0);
+        ::DeleteObject(shown);
     }
-    EXPECT_GT(aboveMiddle, 50);
-    EXPECT_EQ(below, 0);
-    ::DeleteObject(shown);
 }
 
 TEST(Drawing, FurnitureAndLensPaintTheirComposedPictures) {

@@ -1,5 +1,9 @@
 #include "platform/rtf/Layout.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 using namespace kv::rtf;
@@ -278,4 +282,90 @@ TEST(Layout, MixedRightToLeftTextInVisualOrder) {
         if (seg.kind == LineSegment::Kind::Text && seg.start == 3) textStart = seg.x;
     }
     EXPECT_EQ(textStart, 500);
+}
+
+namespace {
+// Every field of every line and segment, for comparing a layout built again with a fresh one.
+std::vector<std::string> Described(const Layout& l) {
+    std::vector<std::string> out;
+    for (const LayoutLine& line : l.Lines()) {
+        std::string d = std::to_string(line.start) + ' ' + std::to_string(line.end) + ' ' + std::to_string(line.length) +
+                        ' ' + std::to_string(line.paragraph) + ' ' + std::to_string(line.top) + ' ' +
+                        std::to_string(line.height) + ' ' + std::to_string(line.ascent) + ' ' +
+                        std::to_string(line.areaLeft) + ' ' + std::to_string(line.areaWidth) + ' ' +
+                        std::to_string(line.depth) + " |";
+        for (int x : line.caretX) {
+            d += ' ' + std::to_string(x);
+        }
+        for (const LineSegment& seg : line.segments) {
+            d += " [" + std::to_string(static_cast<int>(seg.kind)) + ' ' + std::to_string(seg.start) + ' ' +
+                 std::to_string(seg.end) + ' ' + std::to_string(seg.x) + ' ' + std::to_string(seg.width) + ' ' +
+                 std::to_string(seg.rise) + ' ' + std::to_string(seg.extra) + ' ' + seg.bullet.ToUtf8() + ']';
+        }
+        out.push_back(std::move(d));
+    }
+    return out;
+}
+} // namespace
+
+TEST(Layout, ABuildAfterAnEditLaysOutOnlyTheParagraphsItTouched) {
+    FixedMeasurer m(100);
+    Story s;
+    std::u16string text;
+    for (int i = 0; i < 300; ++i) {
+        const std::string number = std::to_string(i);
+        text += std::u16string(number.begin(), number.end()) +
+                (i % 3 == 0 ? u" some words that wrap across lines\r" : i % 3 == 1 ? u" short\r" : u" a b c d e f g h\r");
+    }
+    s.Insert(0, text + u"end", CharFormat{});
+    ParaFormat numbered;
+    numbered.numbering = PFN_ARABIC;
+    numbered.numberingStyle = PFNS_PERIOD;
+    for (int p = 100; p < 110; ++p) {
+        s.SetParaFormat(p, numbered);
+    }
+    Layout l(s, m, 1500);
+    EXPECT_EQ(l.ParagraphsLaidOut(), 301);
+    // Counts below include the last paragraph, laid out every time.
+    const int inParagraph150 = s.ParagraphStart(150) + 2;
+    const struct {
+        const char* edit;
+        std::function<void()> apply;
+        int laidOut;
+    } edits[] = {
+        {"a character typed", [&] { s.Insert(inParagraph150, u"x", CharFormat{}); }, 2},
+        // The paragraph as it was before is no longer kept.
+        {"the character deleted", [&] { s.Replace(inParagraph150, inParagraph150 + 1, Story{}); }, 2},
+        {"a paragraph split", [&] { s.Insert(inParagraph150 - 1, u"\r", CharFormat{}); }, 3},
+        {"the last paragraph typed into", [&] { s.Insert(s.Length(), u"s", CharFormat{}); }, 1},
+        // The numbered paragraphs after a new one are numbered on and laid out again.
+        {"a numbered paragraph added", [&] {
+             s.Insert(s.ParagraphStart(100), u"new\r", CharFormat{});
+             s.SetParaFormat(100, numbered);
+         }, 12},
+        {"a wider column", [&] {}, -1},
+    };
+    int width = 1500;
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.edit);
+        e.apply();
+        if (e.laidOut < 0) {
+            width = 2500;
+        }
+        l.Build(s, m, width);
+        const Layout fresh(s, m, width);
+        EXPECT_EQ(l.ParagraphsLaidOut(), e.laidOut >= 0 ? e.laidOut : fresh.ParagraphsLaidOut());
+        EXPECT_EQ(Described(l), Described(fresh));
+        EXPECT_EQ(l.Height(), fresh.Height());
+    }
+    // Another measurer lays everything out again.
+    FixedMeasurer other(120);
+    l.Build(s, other, width);
+    EXPECT_EQ(l.ParagraphsLaidOut(), Layout(s, other, width).ParagraphsLaidOut());
+    EXPECT_GT(l.ParagraphsLaidOut(), 300);
+    EXPECT_EQ(Described(l), Described(Layout(s, other, width)));
+    // Identical paragraphs are laid out once.
+    Story same;
+    same.Insert(0, u"one two three\rone two three\rone two three\rlast", CharFormat{});
+    EXPECT_EQ(Layout(same, m, 1500).ParagraphsLaidOut(), 2);
 }

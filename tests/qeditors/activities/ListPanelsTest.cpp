@@ -104,9 +104,13 @@ TEST_F(ActivityPanelTest, APanelFilledFromItsObjectShowsTheRecordsThenNumberedEm
     hangman->UpdateData(FALSE);
     EXPECT_EQ(panel->ReadRows(), shown);
 
-    // A clone is filled the same way.
-    std::unique_ptr<CComponentBase> copy(hangman->Clone(TRUE));
-    auto* copied = dynamic_cast<CHangmanWindow*>(dynamic_cast<CComponentHangman*>(copy.get())->GetPanel());
+    // A clone of an object read from a file is filled the same way once shown.
+    auto* copy = dynamic_cast<CComponentHangman*>(hangman->Clone(TRUE));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetWnd(), nullptr);
+    EXPECT_TRUE(copy->IsValid());
+    Place(copy);
+    auto* copied = PanelOf<CHangmanWindow>(copy);
     ASSERT_NE(copied, nullptr);
     EXPECT_EQ(copied->ReadRows(), shown);
 }

@@ -1,5 +1,5 @@
-// An activity stored with its panel open and read back: the panel's values reach the record, and
-// the object read from it fills a panel of its own.
+// An activity stored with its panel open and read back: the panel's values reach the record; the
+// object read from it makes no window until shown, then fills a panel of its own.
 #include "qeditors/activities/ActivityFixture.h"
 
 #include "../../questions/quiz/QuizFixtures.h"
@@ -8,6 +8,7 @@
 #include "qeditors/activities/CrosswordWindow.h"
 #include "questions/activities/ActivityKinds.h"
 #include "questions/activities/ComponentCrossword.h"
+#include "platform/ui/Wnd.h"
 
 namespace act = kv::qeditors::act;
 using kv::qeditors::ListRow;
@@ -27,12 +28,25 @@ TEST_F(ActivityPanelTest, ACrosswordStoredFromItsPanelIsReadBackIntoAPanelOfItsO
     const CString file = kvtest::ScratchCourseFile();
     const std::string record = kvtest::Store(*crossword, file);
     EXPECT_EQ(crossword->GetMinutes(), 7);
+    // Reading makes no window: the object's members carry its values and its validity.
+    const int windows = kv::ui::LiveWindowCount();
     std::unique_ptr<CComponentBase> loaded = kvtest::Load(record, kv::kCourseFileVersion, file);
     auto* again = dynamic_cast<CComponentCrossword*>(loaded.get());
     ASSERT_NE(again, nullptr);
-    auto* loadedPanel = dynamic_cast<CCrosswordWindow*>(again->GetPanel());
-    ASSERT_NE(loadedPanel, nullptr);
+    EXPECT_EQ(kv::ui::LiveWindowCount(), windows);
+    EXPECT_EQ(again->GetWnd(), nullptr);
     EXPECT_EQ(again->GetMinutes(), 7);
+    EXPECT_TRUE(again->IsValid());
+    const std::string stored = kvtest::Store(*again, file);
+    EXPECT_EQ(kv::ui::LiveWindowCount(), windows);
+    EXPECT_EQ(stored, record);
+
+    // Shown, it makes its panel, filled from the members.
+    loaded.release();
+    Place(again);
+    auto* loadedPanel = PanelOf<CCrosswordWindow>(again);
+    ASSERT_NE(loadedPanel, nullptr);
+    ASSERT_NE(again->GetWnd(), nullptr);
     EXPECT_TRUE(again->IsValid());
     const kv::qeditors::ListRows rows = loadedPanel->ReadRows();
     ASSERT_EQ(rows.size(), 50u);

@@ -1,0 +1,26 @@
+// Pictures decoded once: the canvas, the thumbnails and screen switches show the same files again
+// and again, so a decoded file is kept (up to a budget of bytes, the least recently used dropped
+// first) and handed out as a copy until the file changes on disk.
+#pragma once
+
+#include "platform/base/CString.h"
+#include "platform/gfx/GdiTypes.h"
+
+#include <cstddef>
+#include <string>
+
+class CxImage;
+
+namespace kv {
+// Loads the file as decoded in the given format, from the kept copy when the file's size and
+// time are unchanged; false (picture emptied) when it does not load.
+bool LoadDecodedPicture(CxImage& picture, const CString& file, DWORD format);
+// A picture made from the file (named by what it was made with) kept the same way: false, and
+// picture untouched, unless one is kept under the name and the file is unchanged since.
+bool FindMadePicture(CxImage& picture, const CString& file, const std::string& madeWith);
+void KeepMadePicture(const CxImage& picture, const CString& file, const std::string& madeWith);
+// Drops every kept picture.
+void ForgetDecodedPictures();
+// The bytes the kept pictures hold at most.
+constexpr std::size_t kDecodedPictureBudget = std::size_t(64) << 20;
+} // namespace kv
