@@ -4,6 +4,7 @@ reaches its views. Points are relative to the main window's client area (Desktop
 import os
 import re
 
+import kvdesktop
 from kvdesktop import wait_until
 
 EDIT_STEP = (334, 22)            # the "3 Edit" step button
@@ -78,12 +79,20 @@ def save_as(d, name):
     folder (d.work): a bare name there, as a path would open the dialog's completion list."""
     path = os.path.join(d.work, name)
     d.key("ctrl+s")
-    # The keys go to the dialog once the window manager has given it the focus.
-    d.activate(d.wait_window("^Save As$"))
-    d.key("ctrl+a")
-    d.type(name)
-    d.key("Return")
-    d.wait_no_window("^Save As$")
+    dialog = d.wait_window("^Save As$")
+    # The keys go to the dialog once the window manager has given it the focus; on a loaded machine
+    # the first keys can reach it before that, so the name is typed again while the dialog stays.
+    for attempt in range(3):
+        d.activate(dialog)
+        d.key("ctrl+a")
+        d.type(name)
+        d.key("Return")
+        try:
+            d.wait_no_window("^Save As$", timeout=10)
+            break
+        except kvdesktop.DesktopError:
+            if attempt == 2:
+                raise
     d.wait_file(path)
     title = r"^%s - Kestrova$" % re.escape(os.path.basename(path))
     wait_until("the title to name the course", lambda: d.find_window(title))
