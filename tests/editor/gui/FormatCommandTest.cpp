@@ -7,6 +7,7 @@
 #include "objects/text/ComponentTable.h"
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/ComponentTextbox2.h"
+#include "platform/ui/InputSimulation.h"
 #include "qeditors/MultipleChoiceWindow.h"
 #include "questions/quiz/ComponentMultipleChoice.h"
 
@@ -111,6 +112,28 @@ TEST_F(EditViewTest, AnHtmlTextBoxInItsMarkupViewTakesBulletsOnly) {
     EXPECT_EQ(html->GetHtml(), CString(u"<ul><li>one</li><li>two</li></ul>"));
     view->OnBulleting();
     EXPECT_EQ(html->GetHtml(), CString(u"one<br>two"));
+    view->SelectComponent(nullptr);
+}
+
+TEST_F(EditViewTest, TypingOrDeletingInAQuestionPanelsBoxMarksTheCourseChanged) {
+    auto* q = new CComponentMultipleChoice();
+    q->SetPage(screen);
+    q->SetQuestionText(u"Which planet");
+    Place(*screen, q, CRect(0, 0, 1008, 680));
+    ShowScreen(screen);
+    auto* panel = dynamic_cast<CMultipleChoiceWindow*>(q->GetPanel());
+    ASSERT_NE(panel, nullptr);
+    kvtest::Pump();
+    for (CRichEditCtrlEx* edit : {&panel->QuestionEdit(), &panel->OptionEdit(0)}) {
+        Course().SetModifiedFlag(FALSE);
+        edit->SetFocus();
+        kvtest::Pump();
+        kv::ui::SimulateChars(edit, u"x");
+        EXPECT_TRUE(Course().IsModified());
+        Course().SetModifiedFlag(FALSE);
+        kv::ui::SimulateKey(edit, VK_BACK);
+        EXPECT_TRUE(Course().IsModified()) << "Backspace";
+    }
     view->SelectComponent(nullptr);
 }
 
