@@ -115,6 +115,30 @@ TEST_F(EditViewTest, AnHtmlTextBoxInItsMarkupViewTakesBulletsOnly) {
     view->SelectComponent(nullptr);
 }
 
+TEST_F(EditViewTest, AFontSizeFromTheToolbarSizesTheSelectedWordAndMarksTheCourseChanged) {
+    auto* legacy = Place(*screen, new CComponentTextbox(Canvas()), CRect(20, 20, 300, 120));
+    auto* rich = Place(*screen, new CComponentTextbox2(Canvas()), CRect(20, 150, 300, 250));
+    TypeAndSelect(legacy->GetEdit(), u"Kestrel");
+    TypeAndSelect(rich->GetControl(), u"Kestrel");
+    ShowScreen(screen);
+    struct Case {
+        CComponentBase* box;
+        kv::rtf::RichEditModel& text;
+    } cases[] = {{legacy, legacy->GetEdit()}, {rich, rich->GetControl()}};
+    for (Case& c : cases) {
+        c.text.SetSel(0, 7);
+        view->SelectComponent(c.box);
+        kvtest::Pump();
+        Course().SetModifiedFlag(FALSE);
+        view->SetFontSize(28);
+        CHARFORMAT2 cf;
+        c.text.GetSelectionCharFormat(cf);
+        EXPECT_EQ(cf.yHeight, 28 * 20);
+        EXPECT_TRUE(Course().IsModified());
+    }
+    view->SelectComponent(nullptr);
+}
+
 TEST_F(EditViewTest, TypingOrDeletingInAQuestionPanelsBoxMarksTheCourseChanged) {
     auto* q = new CComponentMultipleChoice();
     q->SetPage(screen);
