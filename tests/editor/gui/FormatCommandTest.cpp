@@ -37,7 +37,7 @@ template <class T> T* Place(CMetaMPage& screen, T* object, const CRect& rect) {
 }
 } // namespace
 
-TEST_F(EditViewTest, BoldOnTheToolbarMakesTheSelectedWordOfATextBoxBold) {
+TEST_F(EditViewTest, BoldAndASizeOnTheToolbarFormatTheSelectedWordOfATextBox) {
     auto* legacy = Place(*screen, new CComponentTextbox(Canvas()), CRect(20, 20, 300, 120));
     auto* rich = Place(*screen, new CComponentTextbox2(Canvas()), CRect(20, 150, 300, 250));
     // Typed before the screen is shown again: hiding a screen drops its empty text boxes.
@@ -63,6 +63,12 @@ TEST_F(EditViewTest, BoldOnTheToolbarMakesTheSelectedWordOfATextBoxBold) {
         view->OnBold();
         c.text.GetSelectionCharFormat(cf);
         EXPECT_FALSE(cf.dwEffects & CFE_BOLD);
+        // A size from the toolbar's box sizes the word too, and is a change to the course.
+        Course().SetModifiedFlag(FALSE);
+        view->SetFontSize(28);
+        c.text.GetSelectionCharFormat(cf);
+        EXPECT_EQ(cf.yHeight, 28 * 20);
+        EXPECT_TRUE(Course().IsModified());
     }
     view->SelectComponent(nullptr);
 }
@@ -112,30 +118,6 @@ TEST_F(EditViewTest, AnHtmlTextBoxInItsMarkupViewTakesBulletsOnly) {
     EXPECT_EQ(html->GetHtml(), CString(u"<ul><li>one</li><li>two</li></ul>"));
     view->OnBulleting();
     EXPECT_EQ(html->GetHtml(), CString(u"one<br>two"));
-    view->SelectComponent(nullptr);
-}
-
-TEST_F(EditViewTest, AFontSizeFromTheToolbarSizesTheSelectedWordAndMarksTheCourseChanged) {
-    auto* legacy = Place(*screen, new CComponentTextbox(Canvas()), CRect(20, 20, 300, 120));
-    auto* rich = Place(*screen, new CComponentTextbox2(Canvas()), CRect(20, 150, 300, 250));
-    TypeAndSelect(legacy->GetEdit(), u"Kestrel");
-    TypeAndSelect(rich->GetControl(), u"Kestrel");
-    ShowScreen(screen);
-    struct Case {
-        CComponentBase* box;
-        kv::rtf::RichEditModel& text;
-    } cases[] = {{legacy, legacy->GetEdit()}, {rich, rich->GetControl()}};
-    for (Case& c : cases) {
-        c.text.SetSel(0, 7);
-        view->SelectComponent(c.box);
-        kvtest::Pump();
-        Course().SetModifiedFlag(FALSE);
-        view->SetFontSize(28);
-        CHARFORMAT2 cf;
-        c.text.GetSelectionCharFormat(cf);
-        EXPECT_EQ(cf.yHeight, 28 * 20);
-        EXPECT_TRUE(Course().IsModified());
-    }
     view->SelectComponent(nullptr);
 }
 
