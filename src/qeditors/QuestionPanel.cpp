@@ -40,6 +40,7 @@ BEGIN_MESSAGE_MAP(CQuestionPanel, CDialog)
     ON_MESSAGE(kv::richtext::kSelectObjectMessage, &CQuestionPanel::OnSelectComponent)
     ON_CONTROL_RANGE(EN_SETFOCUS, 1000, 2200, &CQuestionPanel::OnSetFocusRichEdit)
     ON_NOTIFY_RANGE(EN_SELCHANGE, 1000, 2200, &CQuestionPanel::OnSelChangeRichEdit)
+    ON_CONTROL_RANGE(EN_UPDATE, 1000, 2200, &CQuestionPanel::OnAuthorEdit)
     ON_BN_CLICKED(IDC_UPDATE_STATUS, &CQuestionPanel::OnUpdateStatus)
     ON_BN_CLICKED(IDC_NON_ASSESSABLE, &CQuestionPanel::OnNonAssessable)
     ON_BN_CLICKED(IDC_STATUS_HELP, &CQuestionPanel::OnStatusHelp)
@@ -177,7 +178,7 @@ void CQuestionPanel::InitTitle(const CString& title) {
 void CQuestionPanel::PrepareRichEdits(const std::vector<CRichEditCtrlEx*>& edits) {
     for (CRichEditCtrlEx* edit : edits) {
         const auto mask = static_cast<DWORD>(edit->SendMessage(EM_GETEVENTMASK, 0, 0));
-        edit->SendMessage(EM_SETEVENTMASK, 0, static_cast<LPARAM>(mask | ENM_SELCHANGE));
+        edit->SendMessage(EM_SETEVENTMASK, 0, static_cast<LPARAM>(mask | ENM_SELCHANGE | ENM_UPDATE));
         edit->SendMessage(EM_SETTYPOGRAPHYOPTIONS, TO_ADVANCEDTYPOGRAPHY, TO_ADVANCEDTYPOGRAPHY);
     }
 }
@@ -307,6 +308,13 @@ void CQuestionPanel::OnSetFocusRichEdit(UINT) {
         if (focus && edit->m_hWnd == focus->m_hWnd) {
             m_pFocusWnd = edit;
         }
+    }
+}
+
+void CQuestionPanel::OnAuthorEdit(UINT) {
+    // Typed into a box: the question changed, and closing asks to save it.
+    if (CKestrovaDoc* course = PanelCourse()) {
+        course->SetModifiedFlag(TRUE);
     }
 }
 

@@ -133,6 +133,7 @@ protected:
     afx_msg LRESULT OnSelectComponent(WPARAM wParam, LPARAM lParam);
     void OnSetFocusRichEdit(UINT id);
     void OnSelChangeRichEdit(UINT id, NMHDR* pNMHDR, LRESULT* pResult);
+    void OnAuthorEdit(UINT id);
     BOOL OnToolTipText(UINT id, NMHDR* pNMHDR, LRESULT* pResult);
     void OnUpdateStatus();
     void OnNonAssessable();

@@ -116,6 +116,17 @@ class EditorTest(unittest.TestCase):
             d.key("ctrl+s")
             d.wait_file(course, since=since)
             self.assertIn("Well done", d.dump(course))
+            # Typing in the panel's box is a change: the title marks it and closing asks to save.
+            wait_until("the title to show it saved", lambda: d.find_window(r"^question\.ksv - Kestrova$"))
+            d.type("!")
+            wait_until("the title to mark the change", lambda: d.find_window(r"^question\.ksv\* - Kestrova$"))
+            saved = os.stat(course).st_mtime_ns
+            d.key("alt+F4")
+            box = wait_until("the save prompt", lambda: message_box(d, main))
+            d.activate(box)
+            d.key("Tab", "space")  # from Yes to No
+            self.assertEqual(d.wait_exit(), 0)
+            self.assertEqual(os.stat(course).st_mtime_ns, saved)
 
 
 if __name__ == "__main__":

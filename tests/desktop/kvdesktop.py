@@ -80,11 +80,14 @@ class Window:
 
 class Screenshot:
     def __init__(self, ppm):
-        m = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", ppm)
-        if not m:
-            raise DesktopError("not a PPM screenshot")
-        self.width, self.height = int(m.group(1)), int(m.group(2))
+        m = re.match(rb"P6((?:\s|#[^\n]*\n)+\d+){3}\s", ppm)
+        fields = re.findall(rb"\d+", re.sub(rb"#[^\n]*\n", b" ", ppm[2:m.end()])) if m else []
+        if len(fields) != 3 or int(fields[2]) != 255:
+            raise DesktopError("not an 8-bit PPM screenshot")
+        self.width, self.height = int(fields[0]), int(fields[1])
         self.data = ppm[m.end():]
+        if len(self.data) != self.width * self.height * 3:
+            raise DesktopError("a short screenshot: %d of %d bytes" % (len(self.data), self.width * self.height * 3))
 
     def pixel(self, x, y):
         i = (y * self.width + x) * 3
@@ -332,11 +335,24 @@ class Desktop:
     # What the program shows and saves.
 
     def screenshot(self):
-        r = subprocess.run(["import", "-display", self.env["DISPLAY"], "-window", "root", "-depth", "8", "ppm:-"],
-                           capture_output=True, check=False)
-        if r.returncode != 0:
-            raise DesktopError("no screenshot: " + r.stderr.decode(errors="replace"))
-        return Screenshot(r.stdout)
+        """The whole screen; a failed or short capture is taken again, a polling step later."""
+        failures = []
+
+        def capture():
+            r = subprocess.run(["import", "-display", self.env["DISPLAY"], "-window", "root", "-depth", "8", "ppm:-"],
+                               capture_output=True, check=False)
+            try:
+                if r.returncode != 0:
+                    raise DesktopError("import failed: " + r.stderr.decode(errors="replace").strip())
+                return Screenshot(r.stdout)
+            except DesktopError as e:
+                failures.append(str(e))
+                return None
+
+        try:
+            return wait_until("a screenshot", capture)
+        except DesktopError:
+            raise DesktopError("no screenshot: " + "; ".join(failures[-3:])) from None
 
     def wait_pixels(self, what, rect, match, minimum=1, timeout=None):
         """Waits until at least minimum pixels of rect satisfy match(rgb)."""

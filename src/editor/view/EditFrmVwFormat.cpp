@@ -2,6 +2,7 @@
 // (FormatTargets.h); questions format through their panels.
 #include "editor/view/EditFrmVw.h"
 
+#include "document/KestrovaDoc.h"
 #include "editor/view/FormatTargets.h"
 #include "editor/view/ScrollViewEx.h"
 #include "objects/ComponentBase.h"
@@ -49,9 +50,21 @@ bool QuestionTarget(CComponentBase& object, FormatCommand command, const FormatA
 
 void Format(CEditFrmVw& view, FormatCommand command, const FormatArgs& args = {}) {
     CComponentBase* object = view.GetSelectedComponent();
-    // Objects without an edit window are drawn by the canvas, which shows the change.
-    if (ApplyFormat(object, command, args) && object->GetWnd() == nullptr) {
+    if (!ApplyFormat(object, command, args)) {
+        return;
+    }
+    // Objects without an edit window are drawn by the canvas; an edit window draws the change at
+    // once, not at the next click.
+    if (CWnd* edit = object->GetWnd(); edit != nullptr && IsWindow(edit->m_hWnd)) {
+        edit->Invalidate(FALSE);
+        for (CWnd* part = edit->GetWindow(GW_CHILD); part != nullptr; part = part->GetWindow(GW_HWNDNEXT)) {
+            part->Invalidate(FALSE);  // the text control that draws the formatted text
+        }
+    } else {
         view.RepaintCanvas();
+    }
+    if (CKestrovaDoc* course = view.GetCourse()) {
+        course->SetModifiedFlag(TRUE);
     }
 }
 } // namespace

@@ -912,6 +912,21 @@ BOOL CMFCToolBar::OnCommand(WPARAM wParam, LPARAM lParam) {
     return CPane::OnCommand(wParam, lParam);
 }
 
+BOOL CMFCToolBar::PreTranslateMessage(MSG* pMsg) {
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN) {
+        for (const auto& button : m_buttons) {
+            auto* box = dynamic_cast<CMFCToolBarComboBoxButton*>(button.get());
+            CComboBox* combo = box != nullptr ? box->GetComboBox() : nullptr;
+            if (combo != nullptr && IsWindow(combo->m_hWnd) &&
+                (pMsg->hwnd == combo->m_hWnd || combo->IsChild(CWnd::FromHandle(pMsg->hwnd)))) {
+                SendMessage(WM_COMMAND, MAKEWPARAM(box->m_nID, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo->m_hWnd));
+                return TRUE;
+            }
+        }
+    }
+    return CPane::PreTranslateMessage(pMsg);
+}
+
 void CMFCToolBar::Press(int index) {
     CMFCToolBarButton* b = GetButton(index);
     if (!b || (b->m_nStyle & (TBBS_DISABLED | TBBS_SEPARATOR))) {

@@ -304,6 +304,8 @@ protected:
     afx_msg void OnDestroy();
     // The combo-box buttons report to the frame with the button's command id.
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // Return in one of the bar's boxes applies what was typed there, as choosing it from the list.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     CWnd* CommandOwner() const;
     void Press(int index);
     void DrawButton(CDC& dc, int index);

@@ -6,6 +6,7 @@
 #include "app/frame/MainFrame.h"
 #include "app/frame/ShellIds.h"
 #include "app/frame/ShellResources.h"
+#include "editor/view/EditFrmVw.h"
 #include "shell/widgets/WindowHelpers.h"
 #include "settingsview/SettingsFrmVw.h"
 #include "platform/ui/InputSimulation.h"
@@ -56,6 +57,21 @@ TEST_F(ShellTest, TheBarsHoldTheirButtonsInTableOrderWithTipsAndTheCompositionBu
     EXPECT_NE(dynamic_cast<CMFCToolBarMenuButton*>(numbering), nullptr);
     EXPECT_TRUE(frame->m_wndFormatBar.GetButtonStyle(frame->m_wndFormatBar.CommandToIndex(ID_DRAW_LINE)) & TBBS_CHECKBOX);
     EXPECT_TRUE(frame->m_wndStepsBar.IsKindOf(RUNTIME_CLASS(CMFCToolBarEx)));
+}
+
+TEST_F(ShellTest, ASizeTypedInTheFontSizeBoxAppliesOnReturn) {
+    ASSERT_TRUE(Start());
+    PressCtrl('3');  // the Edit view, with its Format bar
+    kv::ui::RunIdle();
+    auto* size = dynamic_cast<CMFCToolBarFontSizeComboBox*>(CMFCToolBarComboBoxButton::GetByCmd(ID_FONT_SIZE));
+    ASSERT_NE(size, nullptr);
+    auto* view = CEditFrmVw::Instance();
+    ASSERT_NE(view, nullptr);
+    size->GetComboBox()->SetFocus();
+    size->SetText(u"28");
+    view->m_commandLog.clear();
+    kv::ui::SimulateKey(size->GetComboBox(), VK_RETURN);
+    EXPECT_EQ(view->m_commandLog, std::vector<std::string>{"SetFontSize 28"});
 }
 
 TEST_F(ShellTest, TheNumberingPopupOpensEmptyWithoutANumberableSelection) {

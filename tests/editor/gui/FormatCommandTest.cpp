@@ -7,6 +7,7 @@
 #include "objects/text/ComponentTable.h"
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/ComponentTextbox2.h"
+#include "platform/ui/InputSimulation.h"
 #include "qeditors/MultipleChoiceWindow.h"
 #include "questions/quiz/ComponentMultipleChoice.h"
 
@@ -36,7 +37,7 @@ template <class T> T* Place(CMetaMPage& screen, T* object, const CRect& rect) {
 }
 } // namespace
 
-TEST_F(EditViewTest, BoldOnTheToolbarMakesTheSelectedWordOfATextBoxBold) {
+TEST_F(EditViewTest, BoldAndASizeOnTheToolbarFormatTheSelectedWordOfATextBox) {
     auto* legacy = Place(*screen, new CComponentTextbox(Canvas()), CRect(20, 20, 300, 120));
     auto* rich = Place(*screen, new CComponentTextbox2(Canvas()), CRect(20, 150, 300, 250));
     // Typed before the screen is shown again: hiding a screen drops its empty text boxes.
@@ -62,6 +63,12 @@ TEST_F(EditViewTest, BoldOnTheToolbarMakesTheSelectedWordOfATextBoxBold) {
         view->OnBold();
         c.text.GetSelectionCharFormat(cf);
         EXPECT_FALSE(cf.dwEffects & CFE_BOLD);
+        // A size from the toolbar's box sizes the word too, and is a change to the course.
+        Course().SetModifiedFlag(FALSE);
+        view->SetFontSize(28);
+        c.text.GetSelectionCharFormat(cf);
+        EXPECT_EQ(cf.yHeight, 28 * 20);
+        EXPECT_TRUE(Course().IsModified());
     }
     view->SelectComponent(nullptr);
 }
@@ -111,6 +118,28 @@ TEST_F(EditViewTest, AnHtmlTextBoxInItsMarkupViewTakesBulletsOnly) {
     EXPECT_EQ(html->GetHtml(), CString(u"<ul><li>one</li><li>two</li></ul>"));
     view->OnBulleting();
     EXPECT_EQ(html->GetHtml(), CString(u"one<br>two"));
+    view->SelectComponent(nullptr);
+}
+
+TEST_F(EditViewTest, TypingOrDeletingInAQuestionPanelsBoxMarksTheCourseChanged) {
+    auto* q = new CComponentMultipleChoice();
+    q->SetPage(screen);
+    q->SetQuestionText(u"Which planet");
+    Place(*screen, q, CRect(0, 0, 1008, 680));
+    ShowScreen(screen);
+    auto* panel = dynamic_cast<CMultipleChoiceWindow*>(q->GetPanel());
+    ASSERT_NE(panel, nullptr);
+    kvtest::Pump();
+    for (CRichEditCtrlEx* edit : {&panel->QuestionEdit(), &panel->OptionEdit(0)}) {
+        Course().SetModifiedFlag(FALSE);
+        edit->SetFocus();
+        kvtest::Pump();
+        kv::ui::SimulateChars(edit, u"x");
+        EXPECT_TRUE(Course().IsModified());
+        Course().SetModifiedFlag(FALSE);
+        kv::ui::SimulateKey(edit, VK_BACK);
+        EXPECT_TRUE(Course().IsModified()) << "Backspace";
+    }
     view->SelectComponent(nullptr);
 }
 

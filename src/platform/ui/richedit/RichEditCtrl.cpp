@@ -383,7 +383,7 @@ private:
             if (!ctrl) {
                 Backspace(m);
                 c->Anchor() = m.GetSel().cpMin;
-                c->ContentChanged();
+                Edited(c);
             }
             return;
         case VK_DELETE:
@@ -391,26 +391,26 @@ private:
                 c->Cut();
             } else {
                 DeleteForward(m);
-                c->ContentChanged();
             }
+            Edited(c);
             c->Anchor() = m.GetSel().cpMin;
             return;
         case VK_INSERT:
             if (ctrl) c->Copy();
-            if (shift) c->Paste();
+            if (shift) c->Paste(), Edited(c);
             return;
         default:
             if (ctrl) {
                 switch (vk) {
                 case 'A': c->Anchor() = 0; c->SetSel(0, -1); return;
                 case 'C': c->Copy(); return;
-                case 'X': c->Cut(); return;
-                case 'V': c->Paste(); return;
-                case 'Z': c->Undo(); return;
-                case 'Y': c->Redo(); return;
-                case 'B': ToggleCharEffect(m, CFE_BOLD); c->ContentChanged(); return;
-                case 'I': ToggleCharEffect(m, CFE_ITALIC); c->ContentChanged(); return;
-                case 'U': ToggleCharEffect(m, CFE_UNDERLINE); c->ContentChanged(); return;
+                case 'X': c->Cut(); Edited(c); return;
+                case 'V': c->Paste(); Edited(c); return;
+                case 'Z': c->Undo(); Edited(c); return;
+                case 'Y': c->Redo(); Edited(c); return;
+                case 'B': ToggleCharEffect(m, CFE_BOLD); Edited(c); return;
+                case 'I': ToggleCharEffect(m, CFE_ITALIC); Edited(c); return;
+                case 'U': ToggleCharEffect(m, CFE_UNDERLINE); Edited(c); return;
                 default: return;
                 }
             }
@@ -441,7 +441,17 @@ private:
         }
         c->Anchor() = c->Model().GetSel().cpMin;
         c->SetCaretShown(true);
+        Edited(c);
+    }
+
+    // The author changed the text by a key: redrawn, the course of a main-window box changed, and
+    // EN_UPDATE to the parent under ENM_UPDATE (loading the text sends none).
+    static void Edited(CRichEditCtrl* c) {
         c->ContentChanged();
+        NoteUserChange(c->m_hWnd);
+        if (IsWindow(c->m_hWnd) && (c->Model().GetEventMask() & ENM_UPDATE)) {
+            NotifyParent(c->m_hWnd, EN_UPDATE);
+        }
     }
 };
 
