@@ -122,7 +122,7 @@ class EditorTest(unittest.TestCase):
             wait_until("the title to mark the change", lambda: d.find_window(r"^question\.ksv\* - Kestrova$"))
             saved = os.stat(course).st_mtime_ns
             d.key("alt+F4")
-            box = wait_until("the save prompt", lambda: message_box(d, main))
+            box = wait_until("the save prompt", lambda: authoring.message_box(d, main))
             d.activate(box)
             d.key("Tab", "space")  # from Yes to No
             self.assertEqual(d.wait_exit(), 0)
