@@ -20,7 +20,6 @@ IMPLEMENT_DYNAMIC(CComponentTextbox2, CComponentBase)
 namespace {
 // The stored order of the bubble sizes: b0, b1, b4, b5, b2, b3, b6, b7.
 constexpr int kStoredBubbleOrder[8] = {0, 1, 4, 5, 2, 3, 6, 7};
-constexpr COLORREF kLinkColour = RGB(0, 38, 255);
 constexpr int kIndentStep = 360;
 } // namespace
 
@@ -193,7 +192,7 @@ int CComponentTextbox2::LoadLink(CURLLink& link, BOOL renumbered) {
         field.data[1] = code;
         story.ChangeCharFormat(at, at + length, [](kv::rtf::CharFormat& f) {
             f.autoColor = false;
-            f.color = kLinkColour;
+            f.color = kv::kLinkCodeColour;
             f.underline = true;
         });
     }

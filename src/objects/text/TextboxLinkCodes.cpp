@@ -64,6 +64,70 @@ LinkCodeValues ReadLinkCode(const CString& code) {
     return v;
 }
 
+namespace {
+// Undoes EscapeLinkScript: a backslash before a backslash or a quotation mark goes.
+CString UnescapeLinkScript(const CString& escaped) {
+    CString out;
+    for (int i = 0; i < escaped.GetLength(); ++i) {
+        const char16_t c = escaped[i];
+        if (c == u'\\' && i + 1 < escaped.GetLength() && (escaped[i + 1] == u'\\' || escaped[i + 1] == u'"')) {
+            ++i;
+        }
+        out += escaped[i];
+    }
+    return out;
+}
+} // namespace
+
+std::optional<CURLLink> LinkFromCode(const CString& code) {
+    const LinkCodeValues v = ReadLinkCode(code);
+    CURLLink link;
+    link.Title = v.title;
+    switch (v.kind) {
+    case LinkCodeValues::kWeb:
+    case LinkCodeValues::kScript:
+        if (v.address.IsEmpty()) {
+            return std::nullopt;
+        }
+        link.Kind = 0;
+        link.IsScript = v.kind == LinkCodeValues::kScript;
+        link.Address = link.IsScript ? UnescapeLinkScript(v.address) : v.address;
+        return link;
+    case LinkCodeValues::kScreen:
+        if (v.screenId == -1) {
+            return std::nullopt;
+        }
+        link.Kind = 1;
+        link.TargetScreenId = v.screenId;
+        link.Popup = v.newWindow;
+        link.PopupWidth = v.width;
+        link.PopupHeight = v.height;
+        return link;
+    case LinkCodeValues::kNone: break;
+    }
+    return std::nullopt;
+}
+
+CString CodeKeepingTarget(const CURLLink& link) {
+    // The record's kind decides; what it keeps for the other kinds does not count.
+    const bool screen = link.Kind != 0;
+    CURLLink only = link;
+    if (screen) {
+        only.Address = CString();
+        only.IsScript = FALSE;
+    } else {
+        only.TargetScreenId = -1;
+    }
+    const CString code = MakeLinkCode(only);
+    const std::optional<CURLLink> back = LinkFromCode(code);
+    if (!back || (back->Kind != 0) != screen) {
+        return CString();
+    }
+    const bool same = screen ? back->TargetScreenId == link.TargetScreenId
+                             : back->IsScript == link.IsScript && back->Address == link.Address;
+    return same ? code : CString();
+}
+
 CString EscapeLinkScript(const CString& script) {
     CString out = script;
     out.Replace(u"\\", u"\\\\");

@@ -4,7 +4,12 @@
 
 #include "objects/text/URLLink.h"
 
+#include <optional>
+
 namespace kv {
+// The look of a link in the control: this colour, underlined.
+constexpr COLORREF kLinkCodeColour = RGB(0, 38, 255);
+
 // Backslashes doubled, then a backslash before every double quotation mark.
 CString EscapeLinkScript(const CString& script);
 // The code for a record; empty when its values give no kind of link.
@@ -24,4 +29,11 @@ struct LinkCodeValues {
     int screenId = -1;
 };
 LinkCodeValues ReadLinkCode(const CString& code);
+
+// The record a code stands for (kind, target, new-window flag and size, script unescaped, title);
+// none for a code without an address, script or screen.
+std::optional<CURLLink> LinkFromCode(const CString& code);
+// The code for a record whose target the code gives back as it is; empty when it gives no kind
+// of link or another target (an address or script holding "^T").
+CString CodeKeepingTarget(const CURLLink& link);
 } // namespace kv

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 using kv::LinkCodeValues;
 
@@ -80,5 +82,48 @@ TEST(LinkCodes, ReadingToleratesMissingPartsAndForeignCodes) {
         EXPECT_EQ(v.title, CString(c.title)) << CString(c.code).ToUtf8();
         EXPECT_EQ(v.screenId, c.screenId) << CString(c.code).ToUtf8();
     }
+}
+} // namespace
+
+namespace {
+TEST(LinkCodes, ARecordBecomesACodeOnlyWhenTheCodeKeepsItsTarget) {
+    struct Case {
+        const char* what;
+        CURLLink link;
+        const char16_t* code;  // empty: the link cannot be written as a code
+    };
+    CURLLink strayAddress = LinkCodeLink(1, 42, u"https://left.over/", FALSE, FALSE, FALSE, u"Map");
+    const Case cases[] = {
+        {"web", LinkCodeLink(0, -1, u"https://example.org/", FALSE, FALSE, FALSE, u"Site"),
+         u"^Uhttps://example.org/^TSite"},
+        {"script", LinkCodeLink(0, -1, u"alert(\"a\\b\")", FALSE, TRUE, FALSE, u""), u"^Jalert(\\\"a\\\\b\\\")^T"},
+        // The record's kind decides over what it keeps from another kind.
+        {"screen with an old address", strayAddress, u"^X0;400;300;42;Map"},
+        {"address holding the title marker", LinkCodeLink(0, -1, u"https://x/?q=^T1", FALSE, FALSE, FALSE, u""), u""},
+        {"screen without a target", LinkCodeLink(1, -1, u"", FALSE, FALSE, FALSE, u""), u""},
+        {"web without an address", LinkCodeLink(0, 5, u"", FALSE, FALSE, FALSE, u""), u""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CString code = kv::CodeKeepingTarget(c.link);
+        EXPECT_EQ(code, CString(c.code));
+        if (code.IsEmpty()) {
+            continue;
+        }
+        const std::optional<CURLLink> back = kv::LinkFromCode(code);
+        ASSERT_TRUE(back.has_value());
+        EXPECT_EQ(back->Kind != 0, c.link.Kind != 0);
+        EXPECT_EQ(back->Title, c.link.Title);
+        if (back->Kind != 0) {
+            EXPECT_EQ(back->TargetScreenId, c.link.TargetScreenId);
+            EXPECT_EQ(back->PopupWidth, 400);
+            EXPECT_EQ(back->PopupHeight, 300);
+        } else {
+            EXPECT_EQ(back->Address, c.link.Address) << "the script unescaped again";
+            EXPECT_EQ(back->IsScript, c.link.IsScript);
+        }
+    }
+    EXPECT_FALSE(kv::LinkFromCode(u"^Qnothing").has_value());
+    EXPECT_FALSE(kv::LinkFromCode(u"^U^TTitle only").has_value());
 }
 } // namespace
