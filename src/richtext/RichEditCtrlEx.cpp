@@ -2,6 +2,7 @@
 
 #include "objects/ComponentBase.h"
 #include "objects/text/ComponentTextbox.h"
+#include "objects/text/CopiedLinkCodes.h"
 #include "platform/gfx/CDC.h"
 #include "platform/rtf/RtfWriter.h"
 #include "platform/ui/Menu.h"
@@ -131,12 +132,19 @@ void CRichEditCtrlEx::AddCopiedFormats(kv::ui::ClipboardContent& content, long s
 
 void CRichEditCtrlEx::RichTextPasted(long start, long end) {
     const kv::TextLinkRecords links = LinkRecords();
-    std::string records;
-    if (links.records == nullptr ||
-        !kv::ui::GetClipboardBytes(RegisterClipboardFormat(kv::kLinkRecordsFormatName), records)) {
+    if (links.records == nullptr) {
         return;
     }
-    kv::PasteLinkRecords(Model(), start, end, records, links);
+    std::string records;
+    if (kv::ui::GetClipboardBytes(RegisterClipboardFormat(kv::kLinkRecordsFormatName), records)) {
+        kv::PasteLinkRecords(Model(), start, end, records, links);
+        return;
+    }
+    // Text of the rich-text control brings its links as fields of the rich text.
+    std::string rtf;
+    if (kv::ui::GetClipboardBytes(RegisterClipboardFormat(kv::ui::kRichTextFormatName), rtf)) {
+        kv::PasteCodedLinks(Model(), start, end, rtf, links);
+    }
 }
 
 // ---- content ----

@@ -16,6 +16,7 @@
 #include "editor/view/ScrollViewEx.h"
 #include "objects/ComponentTypes.h"
 #include "objects/text/ComponentTextbox2.h"
+#include "objects/text/CopiedLinkCodes.h"
 #include "objects/text/TextboxLinkCodes.h"
 #include "objects/text/URLLink.h"
 #include "platform/base/MessageBox.h"
@@ -33,8 +34,6 @@ namespace rt = kv::richtext;
 using Control = kv::rtf::RichTextControl;
 
 namespace {
-constexpr COLORREF kTextbox2LinkColour = RGB(0, 38, 255);
-
 UINT Textbox2RichTextFormat() { return RegisterClipboardFormat(u"Rich Text Format"); }
 
 // The numbering format of each format command.
@@ -413,11 +412,18 @@ void CWndTextbox2::OnPasteText() {
         return;
     }
     std::string rtf;
+    std::string records;
     CString text;
     OpenClipboard(m_hWnd);
     const bool hasRtf = kv::ui::GetClipboardBytes(Textbox2RichTextFormat(), rtf) != FALSE;
     const bool hasText = !hasRtf && kv::ui::GetClipboardText(text) != FALSE;
+    // Text of a classic text box or table cell brings its link records beside it.
+    const bool hasRecords =
+        hasRtf && kv::ui::GetClipboardBytes(RegisterClipboardFormat(kv::kLinkRecordsFormatName), records) != FALSE;
     CloseClipboard();
+    if (hasRecords) {
+        rtf = kv::MarkedLinksAsCodes(rtf, records);
+    }
     if (hasRtf) {
         if (rtf.find("\\pict") != std::string::npos) {
             AfxMessageBox(kPictureNotPasted);
@@ -449,7 +455,7 @@ void CWndTextbox2::WriteLink(const CURLLink& values) {
     c.SetSelStart(start - 1);
     c.SetSelLength(end - start + 1);
     c.SetFormatSelection(true);
-    c.SetTextColor(kTextbox2LinkColour);
+    c.SetTextColor(kv::kLinkCodeColour);
     c.SetUnderline(1);
     c.SetSelStart(end);
 }

@@ -14,15 +14,6 @@ namespace lm = links;
 
 const char16_t* const kLinkRecordsFormatName = u"application/x-kestrova-link-records";
 
-namespace {
-// A link marked in the text: its number and where its two markers start.
-struct MarkedLink {
-    int number;
-    int prefix;
-    int suffix;
-};
-
-// The links whose hidden prefix and suffix both lie inside [start, end).
 std::vector<MarkedLink> MarkedLinks(const rtf::RichEditModel& m, long start, long end) {
     std::vector<MarkedLink> found;
     const int a = static_cast<int>(std::max(0L, start));
@@ -41,6 +32,19 @@ std::vector<MarkedLink> MarkedLinks(const rtf::RichEditModel& m, long start, lon
     return found;
 }
 
+bool ReadCopiedLinkRecords(const std::string& copied, LinkList& into) {
+    into.clear();
+    try {
+        CMemFile file(copied);
+        CArchive ar(&file, CArchive::load);
+        LoadLinks(ar, into, kCourseFileVersion, kCourseFileVersion);
+    } catch (std::exception&) {
+        into.clear();
+        return false;
+    }
+    return true;
+}
+
 const CURLLink* RecordNumbered(const LinkList& records, int number) {
     for (const auto& r : records) {
         if (r->Number == number) {
@@ -50,6 +54,7 @@ const CURLLink* RecordNumbered(const LinkList& records, int number) {
     return nullptr;
 }
 
+namespace {
 void RenumberMarker(rtf::RichEditModel& m, int at, int number) {
     m.SetSel(at + 1, at + 5);
     m.ReplaceSel(CString::Formatted("%04d", number), FALSE);
@@ -101,11 +106,7 @@ int PasteLinkRecords(rtf::RichEditModel& m, long start, long end, const std::str
         return 0;
     }
     LinkList incoming;
-    try {
-        CMemFile file(copied);
-        CArchive ar(&file, CArchive::load);
-        LoadLinks(ar, incoming, kCourseFileVersion, kCourseFileVersion);
-    } catch (std::exception&) {
+    if (!ReadCopiedLinkRecords(copied, incoming)) {
         return 0;
     }
     const CHARRANGE sel = m.GetSel();

@@ -7,6 +7,7 @@
 #include "platform/rtf/RichEditTypes.h"
 
 #include <string>
+#include <vector>
 
 namespace kv::rtf {
 class RichEditModel;
@@ -21,6 +22,20 @@ struct TextLinkRecords {
     LinkList* records = nullptr;
     int* nextNumber = nullptr;
 };
+
+// A link marked in a text: its number and where its two markers start.
+struct MarkedLink {
+    int number;
+    int prefix;
+    int suffix;
+};
+// The links whose hidden prefix and suffix both lie inside [start, end) of m, by prefix.
+std::vector<MarkedLink> MarkedLinks(const rtf::RichEditModel& m, long start, long end);
+
+// The records copied beside rich text; false (and none) for unreadable bytes.
+bool ReadCopiedLinkRecords(const std::string& copied, LinkList& into);
+// The record numbered `number`, or null.
+const CURLLink* RecordNumbered(const LinkList& records, int number);
 
 // [start, end) taken over the hidden markers of the links whose visible text it begins or ends
 // with (a linked word selected as a word), so that a copy holds those links whole.
