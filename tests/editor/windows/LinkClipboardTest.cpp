@@ -439,6 +439,40 @@ TEST_F(LinkKindsClipboardTest, EveryLinkKindCopiedBetweenTheTwoTextKindsKeepsIts
     EXPECT_EQ(std::unique(numbers.begin(), numbers.end()), numbers.end()) << "each record its own number";
 }
 
+TEST_F(LinkKindsClipboardTest, TheLinkedWordAloneOfTheRichTextBoxPastesAsALinkIntoACellTwice) {
+    CComponentTextbox2* coded = AddBox2(CRect(20, 20, 400, 100), u"Open the map now");
+    CComponentTable* intoCell = AddTable(CRect(20, 220, 400, 300), u"Cell: ");
+    ShowScreen(screen);
+    auto* codedWindow = dynamic_cast<CWndTextbox2*>(coded->GetWnd());
+    auto* cells = dynamic_cast<CWndTable*>(intoCell->GetWnd());
+    ASSERT_TRUE(codedWindow && cells);
+    CURLLink map;
+    map.Kind = 1;
+    map.TargetScreenId = 42;
+    map.Popup = TRUE;
+    map.PopupWidth = 320;
+    map.PopupHeight = 200;
+    InsertLink2(*codedWindow, *coded, u"map", map);
+    kv::rtf::RichTextControl& c = coded->GetControl();
+    c.SetSelStart(c.GetWholeText().Find(u"map"));
+    c.SetSelLength(3);
+    Command(*codedWindow, ed::ID_TB_COPY_TEXT);
+    CTableRichEditCtrl& cell = *cells->Cells()[0];
+    for (int i = 0; i < 2; ++i) {
+        CaretAtEnd(cell.Model());
+        Command(cell, kv::richtext::ID_CELL_PASTE_TEXT);
+    }
+    const kv::LinkList& links = intoCell->GetCell(0, 0)->Links();
+    ASSERT_EQ(links.size(), 2u);
+    EXPECT_NE(links[0]->Number, links[1]->Number);
+    for (const auto& link : links) {
+        EXPECT_TRUE(MarkedAsLink(cell.Model(), *link));
+        EXPECT_TRUE(SameTarget(*link, map));
+    }
+    const CHARRANGE caret = cell.Model().GetSel();
+    EXPECT_EQ(caret.cpMin, cell.Model().GetTextLength()) << "the caret stays after what was pasted";
+}
+
 TEST_F(LinkKindsClipboardTest, ALinkWhoseTargetTheOtherKindCannotHoldArrivesAsPlainText) {
     // An address holding the code's title marker, and a code naming no target.
     CComponentTextbox* classic = AddBox(CRect(20, 20, 400, 100), u"Ask the odd one now");
