@@ -216,6 +216,10 @@ public:
     void AddDropdownQuestion();
     void OnAddBranchingQuestion();
     void OnImportCsvQuestions();
+    // The new screen leaves the old one, goes into the panes and onto the canvas; its first object
+    // of selectType (-1 none) becomes the canvas's selection. The question flow also draws its
+    // thumbnail and updates the sub-menu links.
+    void ShowInsertedScreen(CMetaMPage* screen, int selectType, bool questionFlow);
     void AddCrossword();
     void AddWordsearch();
     void AddTicTacKnow();
@@ -370,9 +374,6 @@ private:
     void InsertQuestionScreen(bool asksAccessibility, int selectType,
                               const std::function<CMetaMPage*(const CString&, const CString&, const CString&)>& build);
     void InsertActivityScreen(int typeCode, const CString& name);
-    // The new screen leaves the old one, goes into the panes and onto the canvas; the question
-    // flow also draws its thumbnail and updates the sub-menu links.
-    void ShowInsertedScreen(CMetaMPage* screen, int selectType, bool questionFlow);
     // The copied screen when it is still a screen of the open course, else null.
     CMetaMPage* CopiedScreenInCourse() const;
 
