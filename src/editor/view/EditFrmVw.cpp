@@ -1,7 +1,7 @@
 #include "editor/view/EditFrmVw.h"
 
 #include "editor/ScreenPictures.h"
-#include "editor/course/PrintPages.h"
+#include "editor/presenters/PrintPresenter.h"
 
 #include "shell/CoursePage.h"
 #include "document/ui/KestrovaDocument.h"

@@ -33,7 +33,7 @@ class CScrollViewEx;
 class CTreeCtrl;
 class CListCtrl;
 namespace kv::editor {
-class PrintPagePicker;
+class PrintPresenter;
 class ScreenPictures;
 class LeftPane;
 class LeftPaneHost;
@@ -396,10 +396,8 @@ private:
     // Files from the desktop dropped on the view (EditViewPictures.cpp).
     void RegisterDropTarget();
     std::unique_ptr<COleDropTarget> m_pDropTarget;
-    // The screens of the print job running (EditViewPrinting.cpp).
-    std::unique_ptr<kv::editor::PrintPagePicker> m_pPrintPicker;
-    // The print dialog's choice, kept from OnPreparePrinting for the job.
-    bool m_bPrintCourse = false, m_bPrintGlossary = false, m_bPrintPopups = false;
-    bool m_bPrintRange = false, m_bPrintCurrent = false;
-    void MakePrintPicker(int from, int to);
+    // The print dialog's choice, kept from OnPreparePrinting, and the screens of the job running
+    // (EditViewPrinting.cpp).
+    kv::editor::PrintPresenter& Printing();
+    std::unique_ptr<kv::editor::PrintPresenter> m_pPrinting;
 };
