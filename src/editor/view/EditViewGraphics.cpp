@@ -1,11 +1,9 @@
 // The Edit view's picture commands (add from a file or the library, replace, alternative and
-// title texts, keywords, flip card, Ken Burns effects) and the table commands of the Add Table menu.
+// title texts, keywords, flip card, Ken Burns effects).
 #include "dialogs/flipcard/DlgFlipcard.h"
 #include "dialogs/graphics/DlgGraphicFromFile.h"
 #include "dialogs/graphics/DlgGraphicFromLibrary.h"
 #include "dialogs/kenburnsdlg/DlgKenBurnsEffect.h"
-#include "dialogs/textbox/DlgInsertTable.h"
-#include "dialogs/textbox/DlgInsertTableTX.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "document/builders/DefaultObjects.h"
@@ -305,37 +303,4 @@ void CEditFrmVw::OnKenBurnsEffect() {
     if (picture != nullptr && kv::editor::EditPictureKenBurns(*picture)) {
         GraphicsMarkChanged(*this);
     }
-}
-
-void CEditFrmVw::OnTableAddToScreen() {
-    Record("OnTableAddToScreen");
-    CKestrovaDoc* course = GetCourse();
-    if (course == nullptr || m_pCurrentPage == nullptr) {
-        return;
-    }
-    if (course->KeepClassicTextboxes) {
-        CDlgInsertTable dlg;
-        if (dlg.DoModal() != IDOK) {
-            return;
-        }
-        kv::TableSettings settings;
-        settings.TableBorder = dlg.m_nTableBorder;
-        settings.CellBorder = dlg.m_nCellBorder;
-        settings.CellPadding = dlg.m_nCellPadding;
-        settings.TableBackground = dlg.m_crTableBackground;
-        settings.Summary = dlg.m_strSummary;
-        settings.HeaderCells = dlg.m_nHeaderCells;
-        settings.SetColours = dlg.m_bSetColours;
-        settings.HeaderBackground = dlg.m_crHeaderBackground;
-        settings.OldStyleBorders = dlg.m_bOldStyleBorders;
-        settings.TableBorderColour = dlg.m_crTableBorder;
-        settings.CellBorderColour = dlg.m_crCellBorder;
-        kv::InsertTable(*course, dlg.m_nRows, dlg.m_nColumns, settings);
-        return;
-    }
-    CDlgInsertTableTX dlg;
-    if (dlg.DoModal() != IDOK) {
-        return;
-    }
-    kv::InsertTextbox2Component(*course, dlg.m_nRows, dlg.m_nColumns, CPoint(kv::ScaleX36(), kv::ScaleY60Plus32()));
 }
