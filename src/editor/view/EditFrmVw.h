@@ -7,6 +7,7 @@
 #include "shell/widgets/SSplitter.h"
 #include "document/CourseTree.h"
 #include "editor/pane/PropertySheetView.h"
+#include "editor/presenters/ScreenClipboard.h"
 #include "platform/base/Array.h"
 #include "platform/gfx/GdiTypes.h"
 #include "platform/ui/FormView.h"
@@ -82,7 +83,7 @@ public:
     void ClearClipboard();
     // The clone at index, null at or past the end; a negative index throws CInvalidArgException.
     CComponentBase* GetClipboardItem(int index) const;
-    CMetaMPage* GetCopiedScreen() const { return m_pCopiedScreen; }
+    CMetaMPage* GetCopiedScreen() const { return m_screenClipboard.Copied(); }
     // Copy and paste of a screen (command 32935 and Ctrl+C, 32936 and Ctrl+V).
     void OnCopyScreen();
     void OnPasteScreen();
@@ -166,6 +167,9 @@ public:
     void LabelThumbs();
     void ResetView();
     void LeaveCurrentScreen(bool rebuildBackground);
+    // A screen just made: into the panes and onto the canvas, the course modified, the tree
+    // renumbered and the screen lists rebuilt.
+    void ShowAddedScreen(CMetaMPage* screen);
     void AddScreenToPanes(CMetaMPage* screen);
     void NumberScreens();
     void RebuildPageLists();
@@ -361,9 +365,6 @@ private:
     void AddLayoutScreen(UINT key);
     // Ctrl+Alt+F1 .. F10: the question kinds.
     bool InsertQuestionForKey(UINT key);
-    // A screen just made: into the panes and onto the canvas, the course modified, the tree
-    // renumbered and the screen lists rebuilt.
-    void ShowAddedScreen(CMetaMPage* screen);
     // A current screen for a paste or a drop: a blank screen "1" is made in a course without a
     // menu; false in a menu-based course without a current screen.
     bool EnsureScreenForInsertion();
@@ -374,12 +375,10 @@ private:
     void InsertQuestionScreen(bool asksAccessibility, int selectType,
                               const std::function<CMetaMPage*(const CString&, const CString&, const CString&)>& build);
     void InsertActivityScreen(int typeCode, const CString& name);
-    // The copied screen when it is still a screen of the open course, else null.
-    CMetaMPage* CopiedScreenInCourse() const;
 
     BOOL m_bFirstTime = TRUE;
     CTypedPtrArray<CPtrArray, CComponentBase*> m_clipboard;
-    CMetaMPage* m_pCopiedScreen = nullptr;
+    kv::editor::ScreenClipboard m_screenClipboard;
     // Destroyed after the pane's sheet and pages, which call into them.
     std::unique_ptr<kv::editor::LeftPaneHost> m_pPaneHost;
     std::unique_ptr<kv::editor::LeftPane> m_pPaneOps;

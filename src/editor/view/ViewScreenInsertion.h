@@ -20,7 +20,7 @@ public:
     }
 
 protected:
-    CEditFrmVw& View() { return m_view; }
+    CEditFrmVw& View() const { return m_view; }
 
 private:
     CEditFrmVw& m_view;
