@@ -370,11 +370,6 @@ private:
     bool EnsureScreenForInsertion();
     // A point of the view's client area in page coordinates of the canvas (its scroll added).
     CPoint DropPointOnPage(CPoint viewPoint);
-    // The question family (EditViewQuestions.cpp): build gets the new outline id and the feedback
-    // pair; the screen's first object of selectType (-1 none) becomes the canvas's selection.
-    void InsertQuestionScreen(bool asksAccessibility, int selectType,
-                              const std::function<CMetaMPage*(const CString&, const CString&, const CString&)>& build);
-    void InsertActivityScreen(int typeCode, const CString& name);
 
     BOOL m_bFirstTime = TRUE;
     CTypedPtrArray<CPtrArray, CComponentBase*> m_clipboard;
