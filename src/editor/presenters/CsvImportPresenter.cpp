@@ -8,11 +8,12 @@
 #include "questions/quiz/ComponentMultipleChoice.h"
 
 namespace kv::editor {
-CMetaMPage* BuildCsvQuestionScreen(CKestrovaDoc& course, const CsvQuestion& q, const CString& id, CMetaMPage* after) {
+CMetaMPage* BuildCsvQuestionScreen(CKestrovaDoc& course, const CsvQuestion& q, const CString& id,
+                                   CMetaMPage* after) {
     switch (q.kind) {
     case CsvQuestionKind::CompleteParagraph:
-        return kv::AddCompleteParagraphScreen(course, u"Complete Paragraph", id, after, q.instruction, q.text, q.words,
-                                              q.correctFeedback, q.wrongFeedback);
+        return kv::AddCompleteParagraphScreen(course, u"Complete Paragraph", id, after, q.instruction, q.text,
+                                              q.words, q.correctFeedback, q.wrongFeedback);
     case CsvQuestionKind::Dropdown:
         return kv::AddDropdownScreen(course, u"Dropdown", id, after, q.instruction, q.text, q.words,
                                      q.correctFeedback, q.wrongFeedback);
@@ -20,8 +21,9 @@ CMetaMPage* BuildCsvQuestionScreen(CKestrovaDoc& course, const CsvQuestion& q, c
         return kv::AddFillBlanksScreen(course, u"Fill in Blanks", id, after, q.instruction, q.text, q.words,
                                        q.correctFeedback, q.wrongFeedback);
     case CsvQuestionKind::MultipleChoice: {
-        CMetaMPage* screen = kv::AddMultipleChoiceScreen(course, u"Multiple Choice", id, after, q.text, q.options,
-                                                         q.correct, q.correctFeedback, q.wrongFeedback, FALSE);
+        CMetaMPage* screen =
+            kv::AddMultipleChoiceScreen(course, u"Multiple Choice", id, after, q.text, q.options, q.correct,
+                                        q.correctFeedback, q.wrongFeedback, FALSE);
         if (screen != nullptr) {
             for (CComponentBase* c : screen->ComponentsOfType(kv::kMultipleChoice)) {
                 if (auto* mc = dynamic_cast<CComponentMultipleChoice*>(c)) {

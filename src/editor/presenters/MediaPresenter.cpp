@@ -62,7 +62,8 @@ void MediaPresenter::Add(UINT command, CMetaMPage& screen) {
     if (command == kAudioCommand || command == kNarrationCommand) {
         ImportMediaAnswer answer;
         // A recorder closed before anything was recorded gives no sound to place.
-        if (!m_view.AskImportMedia(command, answer) || (command == kNarrationCommand && answer.file.IsEmpty())) {
+        if (!m_view.AskImportMedia(command, answer) ||
+            (command == kNarrationCommand && answer.file.IsEmpty())) {
             return;
         }
         InsertAudio(screen, answer, command == kNarrationCommand);

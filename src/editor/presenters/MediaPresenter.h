@@ -11,7 +11,7 @@ class CScrollViewEx;
 
 namespace kv::editor {
 // The answers of each kind's dialog.
-struct ImportMediaAnswer {  // audio, narration, video
+struct ImportMediaAnswer { // audio, narration, video
     CString file;
     BOOL autoStart = FALSE;
     BOOL controller = FALSE;

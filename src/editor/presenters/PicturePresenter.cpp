@@ -13,7 +13,9 @@ namespace kv::editor {
 const char16_t kPictureNeedsScreen[] = u"You must select a screen before inserting a new graphic.";
 const char16_t kPictureNeedsSelection[] = u"Please select an image.";
 
-CComponentImage* PicturePresenter::SelectedPicture() const { return dynamic_cast<CComponentImage*>(m_selected); }
+CComponentImage* PicturePresenter::SelectedPicture() const {
+    return dynamic_cast<CComponentImage*>(m_selected);
+}
 
 // The selected picture, or nullptr after the "select an image" message.
 CComponentImage* PicturePresenter::RequirePicture() {
@@ -50,7 +52,8 @@ void PicturePresenter::AddFromFile() {
         if (!m_view.AskFilePicture(a) || a.file.IsEmpty() || !m_view.IsReadablePicture(a.file)) {
             return;
         }
-        kv::InsertImageComponent(*m_course, a.file, a.altText, a.sizeClass, a.titleText, a.border, a.borderStyle);
+        kv::InsertImageComponent(*m_course, a.file, a.altText, a.sizeClass, a.titleText, a.border,
+                                 a.borderStyle);
     } catch (const std::exception&) {
         m_view.Tell(u"Caught exception on Insert Graphic From File", MB_OK | MB_ICONEXCLAMATION);
     }

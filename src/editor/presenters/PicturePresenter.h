@@ -13,7 +13,7 @@ class CMetaMPage;
 namespace kv::editor {
 // What the add dialogs answer.
 struct PictureAnswer {
-    CString file;  // a path (from a file) or the library's name of the picture
+    CString file; // a path (from a file) or the library's name of the picture
     CString altText;
     CString titleText;
     int sizeClass = 1;

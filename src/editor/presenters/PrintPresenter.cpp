@@ -76,7 +76,8 @@ void PrintPresenter::PrintToWord(const CKestrovaDoc& course, CMetaMPage* current
         const CSize render = PrintRenderSize(screen, coursePage);
         const std::string bytes = view.TakeScreenPicture(screen, render);
         if (!bytes.empty()) {
-            writer.AddPicture(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), "jpeg", render.cx, render.cy);
+            writer.AddPicture(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), "jpeg", render.cx,
+                              render.cy);
             writer.AddParagraph(CString());
             writer.AddParagraph(PrintCaption(screen->GetIndex() + 1, screen->GetName()));
             writer.AddParagraph(CString());
@@ -91,15 +92,18 @@ void PrintPresenter::PrintToWord(const CKestrovaDoc& course, CMetaMPage* current
     const bool saved = kv::office::SaveWordDocument(writer, path, error);
     view.EndWait();
     if (!saved) {
-        view.Tell(CString::Formatted(u"Could not save the document \"%s\": %s", path, error), MB_OK | MB_ICONEXCLAMATION);
+        view.Tell(CString::Formatted(u"Could not save the document \"%s\": %s", path, error),
+                  MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     if (request.openOnCompletion) {
         if (!view.OpenDocument(path)) {
-            view.Tell(CString::Formatted(u"Could not open the document \"%s\"", path), MB_OK | MB_ICONEXCLAMATION);
+            view.Tell(CString::Formatted(u"Could not open the document \"%s\"", path),
+                      MB_OK | MB_ICONEXCLAMATION);
         }
         return;
     }
-    view.Tell(CString::Formatted(u"Print completed to Word document \"%s\"", path), MB_OK | MB_ICONINFORMATION);
+    view.Tell(CString::Formatted(u"Print completed to Word document \"%s\"", path),
+              MB_OK | MB_ICONINFORMATION);
 }
 } // namespace kv::editor

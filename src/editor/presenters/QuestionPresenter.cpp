@@ -9,10 +9,11 @@
 #include "objects/ComponentTypes.h"
 
 namespace kv::editor {
-const char16_t kAccessibilityQuestion[] =
-    u"Accessibility is turned on in this project( see Settings > Accessibility).  It is recommended that you do "
-    u"not add this kind of question as it does not support accessibility.\n\nDo you want to continue and add this "
-    u"question? ";
+const char16_t kAccessibilityQuestion[] = u"Accessibility is turned on in this project( see Settings > "
+                                          u"Accessibility).  It is recommended that you do "
+                                          u"not add this kind of question as it does not support "
+                                          u"accessibility.\n\nDo you want to continue and add this "
+                                          u"question? ";
 
 namespace {
 bool IsTabletOrPhone(const CString& device) {
@@ -58,25 +59,25 @@ CMetaMPage* BuildQuestion(CKestrovaDoc& course, QuestionKind kind, const CString
             kv::TenTexts{}, ok, no);
     case QuestionKind::FillBlanks:
         return kv::AddFillBlanksScreen(course, u"Fill in Blanks", id, after,
-                                       u"Type the missing words in the paragraph below.", CString(), kv::TenTexts{},
-                                       ok, no);
+                                       u"Type the missing words in the paragraph below.", CString(),
+                                       kv::TenTexts{}, ok, no);
     case QuestionKind::MatchPairs:
         return kv::AddMatchPairsScreen(course, u"Match Pairs", id, after,
                                        u"Click on each item and then on the match in the next column.",
-                                       kv::FiveTexts{}, kv::FiveTexts{}, kv::FiveTexts{}, kv::FiveTexts{}, ok, no,
-                                       TRUE);
+                                       kv::FiveTexts{}, kv::FiveTexts{}, kv::FiveTexts{}, kv::FiveTexts{}, ok,
+                                       no, TRUE);
     case QuestionKind::MultipleChoice:
         return kv::AddMultipleChoiceScreen(course, u"Multiple Choice", id, after, CString(), kv::FiveTexts{},
                                            kv::FiveFlags{}, ok, no, FALSE);
     case QuestionKind::TrueFalse: {
         const kv::FiveTexts options{u"TRUE", u"FALSE", CString(), CString(), CString()};
         const kv::FiveFlags flags{FALSE, TRUE, FALSE, FALSE, FALSE};
-        return kv::AddTrueFalseScreen(course, u"True False", id, after, CString(), options, flags, ok, no, TRUE,
-                                      u"Mark the following statement as True or False.");
+        return kv::AddTrueFalseScreen(course, u"True False", id, after, CString(), options, flags, ok, no,
+                                      TRUE, u"Mark the following statement as True or False.");
     }
     case QuestionKind::PartsIdentification:
-        return kv::AddPartIdentificationScreen(course, u"Parts Identification", id, after, CString(), CString(), {},
-                                               ok, no, 1, 1, 1, RGB(0, 255, 0));
+        return kv::AddPartIdentificationScreen(course, u"Parts Identification", id, after, CString(),
+                                               CString(), {}, ok, no, 1, 1, 1, RGB(0, 255, 0));
     case QuestionKind::FreeFormText:
         return kv::AddFreeFormTextScreen(course, after, id);
     case QuestionKind::Flash:
@@ -97,14 +98,15 @@ CMetaMPage* BuildQuestion(CKestrovaDoc& course, QuestionKind kind, const CString
         return kv::AddLikertScreen(course, u"Likert question", id, after, s);
     }
     case QuestionKind::Dropdown:
-        return kv::AddDropdownScreen(course, u"Dropdown", id, after,
-                                     u"Select the correct words from the drop downs to complete the paragraph below.",
-                                     CString(), kv::TenTexts{}, ok, no);
+        return kv::AddDropdownScreen(
+            course, u"Dropdown", id, after,
+            u"Select the correct words from the drop downs to complete the paragraph below.", CString(),
+            kv::TenTexts{}, ok, no);
     case QuestionKind::Branching: {
-        const CString name =
-            CString::Formatted(u"Branching Question - %d", CountScreensOfType(course, kv::pt_branching_question) + 1);
-        return kv::AddBranchingQuestionScreen(course, name, id, after, CString(), kv::FiveTexts{}, kv::FiveTexts{},
-                                              u"Thank you.");
+        const CString name = CString::Formatted(u"Branching Question - %d",
+                                                CountScreensOfType(course, kv::pt_branching_question) + 1);
+        return kv::AddBranchingQuestionScreen(course, name, id, after, CString(), kv::FiveTexts{},
+                                              kv::FiveTexts{}, u"Thank you.");
     }
     }
     return nullptr;
@@ -161,8 +163,9 @@ void QuestionPresenter::AddRemediation() {
         questions.AddTail(q);
     }
     const CString name = CString::Formatted(u"Remediation - %d", m_course.CountRemediationScreens() + 1);
-    if (CMetaMPage* screen = kv::AddRemediationScreen(m_course, name, id, current, questions, answer.screenAfter,
-                                                      answer.screenReverse, answer.passMark)) {
+    if (CMetaMPage* screen =
+            kv::AddRemediationScreen(m_course, name, id, current, questions, answer.screenAfter,
+                                     answer.screenReverse, answer.passMark)) {
         m_view.ShowRemediationScreen(screen);
     }
 }

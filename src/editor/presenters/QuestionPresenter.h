@@ -10,8 +10,17 @@ class CKestrovaDoc;
 
 namespace kv::editor {
 enum class QuestionKind {
-    CompleteParagraph, FillBlanks, MatchPairs, MultipleChoice, TrueFalse, PartsIdentification, FreeFormText,
-    Flash, Likert, Dropdown, Branching
+    CompleteParagraph,
+    FillBlanks,
+    MatchPairs,
+    MultipleChoice,
+    TrueFalse,
+    PartsIdentification,
+    FreeFormText,
+    Flash,
+    Likert,
+    Dropdown,
+    Branching
 };
 
 // What the remediation dialog answers.

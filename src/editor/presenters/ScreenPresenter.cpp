@@ -14,11 +14,16 @@ namespace {
 using LayoutBuilder = CMetaMPage* (*)(CKestrovaDoc&, const CString&, const CString&, CMetaMPage*, int, int);
 
 const LayoutBuilder kGraphicLayouts[] = {
-    kv::AddScreenGraphicTopLeft,     kv::AddScreenGraphicTopRight,
-    kv::AddScreenGraphicBottomLeft,  kv::AddScreenGraphicBottomRight,
-    kv::AddScreenTwoGraphicsTopLeftBottomRight, kv::AddScreenTwoGraphicsTopRightBottomLeft,
-    kv::AddScreenGraphicTop,         kv::AddScreenGraphicLeft,
-    kv::AddScreenGraphicBottom,      kv::AddScreenGraphicRight,
+    kv::AddScreenGraphicTopLeft,
+    kv::AddScreenGraphicTopRight,
+    kv::AddScreenGraphicBottomLeft,
+    kv::AddScreenGraphicBottomRight,
+    kv::AddScreenTwoGraphicsTopLeftBottomRight,
+    kv::AddScreenTwoGraphicsTopRightBottomLeft,
+    kv::AddScreenGraphicTop,
+    kv::AddScreenGraphicLeft,
+    kv::AddScreenGraphicBottom,
+    kv::AddScreenGraphicRight,
 };
 
 bool IsFolderLike(int type) {
@@ -35,9 +40,10 @@ void ScreenPresenter::AddLayoutScreen(int layout) {
     if (m_course.MultipleTopicCourse == 1) {
         const CMetaMPage* itemScreen = m_view.SelectedTreeScreen();
         const int type = itemScreen ? itemScreen->GetType() : -1;
-        const bool allowed = current && itemScreen &&
-                             (type == kv::pt_container || type == kv::pt_document || type == kv::pt_popups_only ||
-                              type == kv::pt_remediation || type == kv::pt_glossary);
+        const bool allowed =
+            current && itemScreen &&
+            (type == kv::pt_container || type == kv::pt_document || type == kv::pt_popups_only ||
+             type == kv::pt_remediation || type == kv::pt_glossary);
         if (!allowed) {
             m_view.Tell(kNoScreenHere);
             return;

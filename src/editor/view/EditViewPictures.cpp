@@ -3,7 +3,6 @@
 // files handed to InsertDroppedFiles at the drop point.
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
-#include "document/builders/DefaultObjects.h"
 #include "document/builders/ScreenLayouts.h"
 #include "editor/PictureRules.h"
 #include "editor/presenters/DroppedFiles.h"
@@ -17,8 +16,6 @@
 #include "shell/FolderHelpers.h"
 #include "shell/PathHelpers.h"
 #include "shell/ProcessTempFolder.h"
-
-#include <algorithm>
 
 namespace {
 constexpr int kNavigationBarCode = 11;

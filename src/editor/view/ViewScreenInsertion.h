@@ -6,8 +6,7 @@
 #include "editor/view/EditFrmVw.h"
 
 namespace kv::editor {
-template <class Interface>
-class ViewScreenInsertion : public Interface {
+template <class Interface> class ViewScreenInsertion : public Interface {
 public:
     explicit ViewScreenInsertion(CEditFrmVw& view) : m_view(view) {}
     CMetaMPage* CurrentScreen() const override { return m_view.GetCurrentPage(); }

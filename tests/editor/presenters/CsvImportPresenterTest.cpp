@@ -47,13 +47,16 @@ TEST_F(CsvImportTest, EachLineBuildsItsScreenAfterTheLastOneBuiltAndOneMessageNa
                                        "DD,Pick,Good,Bad,The **** sat,cat\n"
                                        "TF,Say,Yes,No,Sky is blue,B,True,False\n");
     CsvImportPresenter(doc, view).Import();
-    EXPECT_EQ(kvtest::MainScreenNames(doc), (std::vector<std::string>{"Shown", "Complete Paragraph", "Multiple Choice",
-                                                                      "Multiple Choice", "Dropdown", "True False"}));
+    EXPECT_EQ(kvtest::MainScreenNames(doc),
+              (std::vector<std::string>{"Shown", "Complete Paragraph", "Multiple Choice", "Multiple Choice",
+                                        "Dropdown", "True False"}));
     ASSERT_EQ(view.inserted.size(), 5u);
     const int selected[] = {kv::kCompleteParagraph, -1, -1, kv::kDropdown, -1};
     for (size_t i = 0; i < view.inserted.size(); ++i) {
         EXPECT_EQ(view.inserted[i].second, selected[i]) << i;
-        EXPECT_EQ(view.inserted[i].first->GetOutlineKey(), CString::Formatted(u"n%d", static_cast<int>(i) + 1)) << i;
+        EXPECT_EQ(view.inserted[i].first->GetOutlineKey(),
+                  CString::Formatted(u"n%d", static_cast<int>(i) + 1))
+            << i;
     }
     // Answer mode "1" and the instruction reach the multiple-choice object, not only the screen.
     for (size_t i : {1u, 2u}) {
@@ -64,7 +67,9 @@ TEST_F(CsvImportTest, EachLineBuildsItsScreenAfterTheLastOneBuiltAndOneMessageNa
         EXPECT_EQ(mc->GetOneAnswer() != FALSE, i == 2u);
         EXPECT_EQ(mc->GetInstruction(), i == 1u ? CString(u"Which two?") : CString(u"Which one?"));
     }
-    EXPECT_EQ(view.warnings, std::vector<CString>{CString(u"One line of the file gave no question:\nLine 3: Invalid data in CSV file.")});
+    EXPECT_EQ(view.warnings,
+              std::vector<CString>{
+                  CString(u"One line of the file gave no question:\nLine 3: Invalid data in CSV file.")});
     EXPECT_EQ(view.refreshes, 1);
 }
 
@@ -81,7 +86,8 @@ TEST_F(CsvImportTest, NothingIsBuiltWhenTheDialogIsCancelledTheFileIsMissingOrNo
     // Without an id for the next screen the import stops at the first question.
     view.warnings.clear();
     view.idsLeft = 0;
-    view.path = program.Write("q.csv", "TF,Say,Yes,No,Sky is blue,B,True,False\nTF,Say,Yes,No,Grass is red,A,True,False\n");
+    view.path = program.Write(
+        "q.csv", "TF,Say,Yes,No,Sky is blue,B,True,False\nTF,Say,Yes,No,Grass is red,A,True,False\n");
     CsvImportPresenter(doc, view).Import();
     EXPECT_TRUE(view.inserted.empty());
     EXPECT_TRUE(view.warnings.empty());

@@ -28,7 +28,9 @@ public:
     bool AskYouTube(CString& code) override {
         return Ask(kYouTubeCommand, code = u"<iframe width=\"320\" height=\"200\"></iframe>");
     }
-    bool AskFacebook(kv::editor::FacebookAnswer& a) override { return Ask(kFacebookCommand, a.url = facebookUrl); }
+    bool AskFacebook(kv::editor::FacebookAnswer& a) override {
+        return Ask(kFacebookCommand, a.url = facebookUrl);
+    }
     bool AskSilverlight(kv::editor::SilverlightAnswer& a) override {
         return Ask(kSilverlightCommand, a.file = u"app.xap");
     }
@@ -85,7 +87,8 @@ TEST_F(MediaTest, ASoundIsOnePlayButtonThatStartsItselfOrAPlayAndStopPairWithBut
         EXPECT_FALSE(sounds[0]->GetAutostart()) << command;
         EXPECT_TRUE(sounds[0]->IsPlayButton()) << command;
         EXPECT_FALSE(sounds[1]->IsPlayButton()) << command;
-        const int offset = kv::editor::AudioPairOffset(kv::editor::CurrentMediaPageScale(), command == kNarrationCommand);
+        const int offset =
+            kv::editor::AudioPairOffset(kv::editor::CurrentMediaPageScale(), command == kNarrationCommand);
         CRect moved = sounds[0]->GetRect();
         moved.OffsetRect(offset, 0);
         EXPECT_EQ(sounds[1]->GetRect(), moved) << command;
@@ -103,9 +106,15 @@ TEST_F(MediaTest, EachKindPutsItsObjectOnTheScreenOnlyWhenItsDialogIsAccepted) {
         UINT command;
         int type;
     } cases[] = {
-        {kVideoCommand, kv::kVideo},           {kFlashCommand, kv::kVideo},   {kFlashVideoCommand, kv::kFlashVideo},
-        {kGifCommand, kv::kVideo},             {kPdfCommand, kv::kVideo},     {kYouTubeCommand, kv::kYouTube},
-        {kFacebookCommand, kv::kFacebookComments}, {kSilverlightCommand, kv::kSilverlight}, {kHTML5Command, kv::kHTML5},
+        {kVideoCommand, kv::kVideo},
+        {kFlashCommand, kv::kVideo},
+        {kFlashVideoCommand, kv::kFlashVideo},
+        {kGifCommand, kv::kVideo},
+        {kPdfCommand, kv::kVideo},
+        {kYouTubeCommand, kv::kYouTube},
+        {kFacebookCommand, kv::kFacebookComments},
+        {kSilverlightCommand, kv::kSilverlight},
+        {kHTML5Command, kv::kHTML5},
     };
     dialogs.media.file = u"film.mp4";
     for (const Case& c : cases) {

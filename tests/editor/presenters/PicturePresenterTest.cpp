@@ -65,7 +65,9 @@ protected:
         screen->AddComponent(picture);
         picture->SetKeywords(u"old");
     }
-    PicturePresenter Presenter(CComponentBase* selected) { return PicturePresenter(&doc, screen, selected, dialogs); }
+    PicturePresenter Presenter(CComponentBase* selected) {
+        return PicturePresenter(&doc, screen, selected, dialogs);
+    }
     void Unchanged() {
         screen->SetThumbDirty(FALSE);
         doc.SetModifiedFlag(FALSE);
@@ -109,7 +111,8 @@ TEST_F(PictureTest, TheSelectedPicturesCommandsMarkTheChangeOnlyWhenTheirDialogC
 TEST_F(PictureTest, WithoutASelectedPictureTheAuthorIsAskedForOneExceptForFlipCardsAndKenBurns) {
     auto* other = new CComponentAudio(nullptr);
     screen->AddComponent(other);
-    for (CComponentBase* selected : {static_cast<CComponentBase*>(nullptr), static_cast<CComponentBase*>(other)}) {
+    for (CComponentBase* selected :
+         {static_cast<CComponentBase*>(nullptr), static_cast<CComponentBase*>(other)}) {
         dialogs.told.clear();
         Unchanged();
         PicturePresenter presenter = Presenter(selected);
@@ -165,7 +168,7 @@ TEST_F(PictureTest, DroppedFilesOfKnownKindsCascadeFromTheDropPointAndASecondEqu
     const std::string photo = program / "photo.png";
     kvtest::WritePicture(photo, 40, 30, RGB(10, 20, 30));
     const std::vector<CString> files = {CString::FromUtf8(photo), u"/media/notes.txt", u"/media/film.mp4",
-                                        u"/media/song.mp3", u"/media/song.mp3", u"/media/guide.pdf"};
+                                        u"/media/song.mp3",       u"/media/song.mp3",  u"/media/guide.pdf"};
     std::vector<CComponentBase*> selected;
     const CPoint drop(100, 80);
     kv::editor::InsertDroppedFiles(doc, *screen, nullptr, files, drop,

@@ -10,8 +10,7 @@
 
 namespace kvtest {
 // Outline ids "n1", "n2", ... until `idsLeft` runs out; each inserted screen becomes the current one.
-template <class Interface>
-class RecordedInsertion : public Interface {
+template <class Interface> class RecordedInsertion : public Interface {
 public:
     CMetaMPage* CurrentScreen() const override { return current; }
     bool NewScreenId(CString& id) override {

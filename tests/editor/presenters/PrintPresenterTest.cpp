@@ -52,7 +52,8 @@ class PrintToWordTest : public kvtest::BuilderTest {
 protected:
     PrintToWordTest() {
         for (const char16_t* name : {u"One", u"Two", u"Three"}) {
-            auto* screen = new CMetaMPage(doc.NextScreenId++, name, CString(), CString(), 0, u"1", kv::pt_document, -1);
+            auto* screen =
+                new CMetaMPage(doc.NextScreenId++, name, CString(), CString(), 0, u"1", kv::pt_document, -1);
             doc.AddScreen(screen, nullptr, FALSE, FALSE);
             screen->SetIndex(static_cast<int>(screens.size()));
             screens.push_back(screen);
@@ -82,7 +83,8 @@ TEST_F(PrintToWordTest, TheChosenScreensArePrintedEachAsAPictureAndItsCaption) {
         {"a range", [](WordPrintRequest& r) { r.range = true, r.from = 2, r.to = 3; }, {"Two", "Three"}},
         {"the current screen", [](WordPrintRequest& r) { r.current = true; }, {"Two"}},
         {"a range before the current screen",
-         [](WordPrintRequest& r) { r.range = r.current = true, r.from = r.to = 1; }, {"One"}},
+         [](WordPrintRequest& r) { r.range = r.current = true, r.from = r.to = 1; },
+         {"One"}},
     };
     for (const Case& c : cases) {
         view = WordView();
@@ -96,18 +98,21 @@ TEST_F(PrintToWordTest, TheChosenScreensArePrintedEachAsAPictureAndItsCaption) {
         EXPECT_EQ(view.taken, c.taken) << c.name;
         EXPECT_EQ(view.ended, 1) << c.name;
         EXPECT_EQ(view.waits, 0) << c.name;
-        EXPECT_EQ(view.told, std::vector<CString>{CString::FromUtf8("Print completed to Word document \"" + path + "\"")})
+        EXPECT_EQ(view.told, std::vector<CString>{CString::FromUtf8("Print completed to Word document \"" +
+                                                                    path + "\"")})
             << c.name;
         const std::string xml = Document(path);
         for (const std::string& name : c.taken) {
             const int number = name == "One" ? 1 : name == "Two" ? 2 : 3;
             // A screen without a picture is left out.
-            EXPECT_EQ(xml.find("Screen " + std::to_string(number) + " - " + name) != std::string::npos, name != "Three")
+            EXPECT_EQ(xml.find("Screen " + std::to_string(number) + " - " + name) != std::string::npos,
+                      name != "Three")
                 << c.name << " " << name;
         }
     }
     // The dialog opens on every course screen, the glossary and popups not ticked.
-    EXPECT_TRUE(view.asked.all && view.asked.courseScreens && !view.asked.glossaryScreens && !view.asked.popupScreens);
+    EXPECT_TRUE(view.asked.all && view.asked.courseScreens && !view.asked.glossaryScreens &&
+                !view.asked.popupScreens);
     EXPECT_EQ(view.asked.from, 1);
     EXPECT_EQ(view.asked.to, 3);
 }
@@ -131,7 +136,9 @@ TEST_F(PrintToWordTest, NothingIsWrittenWithoutAChoiceAndAFailedSaveOrOpenIsSaid
     view.answer = [&](WordPrintRequest& r) { r.path = CString::FromUtf8(program / "no folder/out"); };
     printing.PrintToWord(doc, screens[0], view);
     ASSERT_EQ(view.told.size(), 1u);
-    EXPECT_EQ(view.told[0].Find(CString::FromUtf8("Could not save the document \"" + (program / "no folder/out.docx") + "\": ")), 0);
+    EXPECT_EQ(view.told[0].Find(CString::FromUtf8("Could not save the document \"" +
+                                                  (program / "no folder/out.docx") + "\": ")),
+              0);
     EXPECT_EQ(view.waits, 0);
 
     view.told.clear();
@@ -139,6 +146,7 @@ TEST_F(PrintToWordTest, NothingIsWrittenWithoutAChoiceAndAFailedSaveOrOpenIsSaid
     view.answer = [&](WordPrintRequest& r) { r.path = CString::FromUtf8(path), r.openOnCompletion = true; };
     printing.PrintToWord(doc, screens[0], view);
     EXPECT_EQ(view.opened, std::vector<CString>{CString::FromUtf8(path)});
-    EXPECT_EQ(view.told, std::vector<CString>{CString::FromUtf8("Could not open the document \"" + path + "\"")});
+    EXPECT_EQ(view.told,
+              std::vector<CString>{CString::FromUtf8("Could not open the document \"" + path + "\"")});
     EXPECT_FALSE(Document(path).empty());
 }

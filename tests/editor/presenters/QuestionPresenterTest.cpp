@@ -75,7 +75,7 @@ TEST_F(QuestionTest, EachKindBuildsItsScreenAfterTheCurrentOneAndAsksAboutAccess
     for (const Case& c : cases) {
         for (bool yes : {false, true}) {
             if (!c.asks && !yes) {
-                continue;  // nothing to decline
+                continue; // nothing to decline
             }
             view.yes = yes;
             view.inserted.clear();
@@ -92,7 +92,8 @@ TEST_F(QuestionTest, EachKindBuildsItsScreenAfterTheCurrentOneAndAsksAboutAccess
             EXPECT_EQ(view.inserted[0].second, c.selected) << c.name;
         }
     }
-    EXPECT_EQ(kvtest::MainScreenNames(doc)[1], "Branching Question - 1") << "each goes right after the current one";
+    EXPECT_EQ(kvtest::MainScreenNames(doc)[1], "Branching Question - 1")
+        << "each goes right after the current one";
     QuestionPresenter(doc, view).AddQuestion(QuestionKind::Branching);
     EXPECT_EQ(view.inserted.back().first->GetName().ToUtf8(), "Branching Question - 2");
 

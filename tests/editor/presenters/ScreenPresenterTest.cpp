@@ -85,7 +85,7 @@ TEST_F(ScreenCommandsTest, AMenuBasedCourseTakesALayoutScreenOnlyAtAContentScree
         CMetaMPage* treeScreen;
         bool added;
     } cases[] = {
-        {first, first, true},  {first, glossary, true},       {first, nullptr, false},
+        {first, first, true},    {first, glossary, true},    {first, nullptr, false},
         {nullptr, first, false}, {first, assessment, false},
     };
     for (const Case& c : cases) {
@@ -95,13 +95,15 @@ TEST_F(ScreenCommandsTest, AMenuBasedCourseTakesALayoutScreenOnlyAtAContentScree
         view.told.clear();
         ScreenPresenter(doc, view).AddLayoutScreen(11);
         EXPECT_EQ(view.shown.size(), c.added ? 1u : 0u);
-        EXPECT_EQ(view.told, c.added ? std::vector<CString>{} : std::vector<CString>{kv::editor::kNoScreenHere});
+        EXPECT_EQ(view.told,
+                  c.added ? std::vector<CString>{} : std::vector<CString>{kv::editor::kNoScreenHere});
     }
 }
 
 TEST_F(ScreenCommandsTest, APastedScreenIsACopyOfTheCopiedOneWhileThatIsStillInTheCourse) {
     ScreenClipboard clipboard;
-    for (int type : {kv::pt_asmt_folder, kv::pt_asmt_container, kv::pt_asmt_document, kv::pt_popups_only, kv::pt_glossary}) {
+    for (int type : {kv::pt_asmt_folder, kv::pt_asmt_container, kv::pt_asmt_document, kv::pt_popups_only,
+                     kv::pt_glossary}) {
         clipboard.Copy(first);
         clipboard.Copy(AddScreen(u"Folder", type));
         EXPECT_EQ(clipboard.Copied(), nullptr) << type;
