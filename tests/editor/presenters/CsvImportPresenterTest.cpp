@@ -1,6 +1,6 @@
 // "Import questions from CSV file..." without a window: what the file's lines build, where, and
 // what the author is told.
-#include "PresenterFixture.h"
+#include "editor/presenters/PresenterFixture.h"
 
 #include "document/MetaMPage.h"
 #include "editor/presenters/CsvImportPresenter.h"

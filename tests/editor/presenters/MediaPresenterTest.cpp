@@ -1,5 +1,5 @@
 // The media insertions without a window: what each kind's dialog answer puts on the screen.
-#include "PresenterFixture.h"
+#include "editor/presenters/PresenterFixture.h"
 
 #include "dialogs/media/MediaDialogIds.h"
 #include "document/MetaMPage.h"

@@ -1,6 +1,6 @@
 // The picture commands without a window: what each asks first, what it tells the author and
 // when the screen and the course count as changed.
-#include "PresenterFixture.h"
+#include "editor/presenters/PresenterFixture.h"
 
 #include "document/MetaMPage.h"
 #include "editor/PictureRules.h"

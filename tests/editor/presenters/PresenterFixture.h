@@ -1,7 +1,7 @@
 // The Edit view's side of the presenters, recorded: screens inserted, messages given.
 #pragma once
 
-#include "../../document/builders/BuilderFixture.h"
+#include "document/builders/BuilderFixture.h"
 #include "editor/presenters/ScreenInsertion.h"
 
 #include <string>

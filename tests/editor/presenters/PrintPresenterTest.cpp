@@ -1,6 +1,6 @@
 // "Print to Word document..." without a window: which screens the dialog's choice prints, what
 // the document holds and what the author is told.
-#include "PresenterFixture.h"
+#include "editor/presenters/PresenterFixture.h"
 
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"

@@ -1,6 +1,6 @@
 // The question, activity and remediation insertions without a window: which screen each makes,
 // with which feedback, and when the author is asked first.
-#include "PresenterFixture.h"
+#include "editor/presenters/PresenterFixture.h"
 
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"

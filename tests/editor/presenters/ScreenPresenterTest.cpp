@@ -1,6 +1,6 @@
 // The screen commands without a window: where a layout screen may go and which id it takes, and
 // which screens copy and paste.
-#include "PresenterFixture.h"
+#include "editor/presenters/PresenterFixture.h"
 
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"

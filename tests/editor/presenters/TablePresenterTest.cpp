@@ -1,5 +1,5 @@
 // "Add table to screen" without a window: which dialog is asked and what lands on the screen.
-#include "PresenterFixture.h"
+#include "editor/presenters/PresenterFixture.h"
 
 #include "document/MetaMPage.h"
 #include "editor/presenters/TablePresenter.h"
