@@ -1,14 +1,13 @@
 #include "editor/view/EditFrmVw.h"
 
 #include "editor/ScreenPictures.h"
-#include "editor/course/PrintPages.h"
+#include "editor/presenters/PrintPresenter.h"
 
 #include "shell/CoursePage.h"
 #include "document/ui/KestrovaDocument.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
-#include "document/builders/DuplicateScreen.h"
 #include "document/builders/ScreenLayoutService.h"
 #include "editor/pane/LeftPane.h"
 #include "editor/view/EditorForms.h"
@@ -65,7 +64,7 @@ CEditFrmVw::~CEditFrmVw() {
         m_pCanvas->SetEditView(nullptr);
     }
     ClearClipboard();
-    m_pCopiedScreen = nullptr;
+    m_screenClipboard.Clear();
     m_pLeftPane.reset();
     RemoveLayoutService();
     RemoveEditorLinks(this);
@@ -117,7 +116,7 @@ void CEditFrmVw::OnInitialUpdate() {
     m_nCurrentThumb = -1;
     ClearClipboard();
     // A copied screen belongs to the course it was copied from.
-    m_pCopiedScreen = nullptr;
+    m_screenClipboard.Clear();
     if (m_bFirstTime) {
         CreatePanes();
         m_bFirstTime = FALSE;
@@ -243,7 +242,7 @@ void CEditFrmVw::CopyComponent(CComponentBase* object, BOOL clearFirst) {
     if (clearFirst) {
         ClearClipboard();
     }
-    m_pCopiedScreen = nullptr;
+    m_screenClipboard.Clear();
     if (object == nullptr) {
         return;
     }
@@ -272,71 +271,6 @@ BOOL CEditFrmVw::StartsWithNoCase(const CString& text, const CString& prefix) {
     }
     CString head = text.Left(prefix.GetLength());
     return head.CompareNoCase(prefix) == 0;
-}
-
-// Copy and paste of a screen.
-
-void CEditFrmVw::OnCopyScreen() {
-    ClearClipboard();
-    CMetaMPage* screen = m_pCurrentPage;
-    if (screen == nullptr) {
-        m_pCopiedScreen = nullptr;
-        return;
-    }
-    switch (screen->GetType()) {
-    case kv::pt_asmt_folder:
-    case kv::pt_asmt_container:
-    case kv::pt_asmt_document:
-    case kv::pt_popups_only:
-    case kv::pt_glossary:
-        m_pCopiedScreen = nullptr;
-        break;
-    default:
-        m_pCopiedScreen = screen;
-        break;
-    }
-}
-
-CMetaMPage* CEditFrmVw::CopiedScreenInCourse() const {
-    CKestrovaDoc* course = GetCourse();
-    if (m_pCopiedScreen == nullptr || course == nullptr) {
-        return nullptr;
-    }
-    for (CScreenList* list : {&course->Screens, &course->PopupScreens, &course->GlossaryScreens}) {
-        if (list->Find(m_pCopiedScreen) != nullptr) {
-            return m_pCopiedScreen;
-        }
-    }
-    return nullptr;
-}
-
-void CEditFrmVw::ForgetScreen(CMetaMPage* screen) {
-    if (screen != nullptr && screen == m_pCopiedScreen) {
-        m_pCopiedScreen = nullptr;
-    }
-    if (screen != nullptr && screen == m_pCurrentPage) {
-        m_pCurrentPage = nullptr;
-    }
-}
-
-void CEditFrmVw::OnPasteScreen() {
-    CMetaMPage* source = CopiedScreenInCourse();
-    CKestrovaDoc* course = GetCourse();
-    if (source == nullptr || course == nullptr) {
-        m_pCopiedScreen = nullptr;
-        return;
-    }
-    CString newId;
-    if (!GetNewScreenId(m_pCurrentPage ? m_pCurrentPage->OutlineKey : CString(), newId)) {
-        return;
-    }
-    CMetaMPage* copy = kv::DuplicateScreen(*course, source, newId, m_pCurrentPage);
-    if (copy == nullptr) {
-        return;
-    }
-    LeaveCurrentScreen(false);
-    ShowAddedScreen(copy);
-    UpdateThumb(copy);
 }
 
 void CEditFrmVw::ShowAddedScreen(CMetaMPage* screen) {

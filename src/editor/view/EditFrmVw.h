@@ -7,6 +7,7 @@
 #include "shell/widgets/SSplitter.h"
 #include "document/CourseTree.h"
 #include "editor/pane/PropertySheetView.h"
+#include "editor/presenters/ScreenClipboard.h"
 #include "platform/base/Array.h"
 #include "platform/gfx/GdiTypes.h"
 #include "platform/ui/FormView.h"
@@ -33,7 +34,7 @@ class CScrollViewEx;
 class CTreeCtrl;
 class CListCtrl;
 namespace kv::editor {
-class PrintPagePicker;
+class PrintPresenter;
 class ScreenPictures;
 class LeftPane;
 class LeftPaneHost;
@@ -82,7 +83,7 @@ public:
     void ClearClipboard();
     // The clone at index, null at or past the end; a negative index throws CInvalidArgException.
     CComponentBase* GetClipboardItem(int index) const;
-    CMetaMPage* GetCopiedScreen() const { return m_pCopiedScreen; }
+    CMetaMPage* GetCopiedScreen() const { return m_screenClipboard.Copied(); }
     // Copy and paste of a screen (command 32935 and Ctrl+C, 32936 and Ctrl+V).
     void OnCopyScreen();
     void OnPasteScreen();
@@ -166,6 +167,9 @@ public:
     void LabelThumbs();
     void ResetView();
     void LeaveCurrentScreen(bool rebuildBackground);
+    // A screen just made: into the panes and onto the canvas, the course modified, the tree
+    // renumbered and the screen lists rebuilt.
+    void ShowAddedScreen(CMetaMPage* screen);
     void AddScreenToPanes(CMetaMPage* screen);
     void NumberScreens();
     void RebuildPageLists();
@@ -216,6 +220,10 @@ public:
     void AddDropdownQuestion();
     void OnAddBranchingQuestion();
     void OnImportCsvQuestions();
+    // The new screen leaves the old one, goes into the panes and onto the canvas; its first object
+    // of selectType (-1 none) becomes the canvas's selection. The question flow also draws its
+    // thumbnail and updates the sub-menu links.
+    void ShowInsertedScreen(CMetaMPage* screen, int selectType, bool questionFlow);
     void AddCrossword();
     void AddWordsearch();
     void AddTicTacKnow();
@@ -357,28 +365,15 @@ private:
     void AddLayoutScreen(UINT key);
     // Ctrl+Alt+F1 .. F10: the question kinds.
     bool InsertQuestionForKey(UINT key);
-    // A screen just made: into the panes and onto the canvas, the course modified, the tree
-    // renumbered and the screen lists rebuilt.
-    void ShowAddedScreen(CMetaMPage* screen);
     // A current screen for a paste or a drop: a blank screen "1" is made in a course without a
     // menu; false in a menu-based course without a current screen.
     bool EnsureScreenForInsertion();
     // A point of the view's client area in page coordinates of the canvas (its scroll added).
     CPoint DropPointOnPage(CPoint viewPoint);
-    // The question family (EditViewQuestions.cpp): build gets the new outline id and the feedback
-    // pair; the screen's first object of selectType (-1 none) becomes the canvas's selection.
-    void InsertQuestionScreen(bool asksAccessibility, int selectType,
-                              const std::function<CMetaMPage*(const CString&, const CString&, const CString&)>& build);
-    void InsertActivityScreen(int typeCode, const CString& name);
-    // The new screen leaves the old one, goes into the panes and onto the canvas; the question
-    // flow also draws its thumbnail and updates the sub-menu links.
-    void ShowInsertedScreen(CMetaMPage* screen, int selectType, bool questionFlow);
-    // The copied screen when it is still a screen of the open course, else null.
-    CMetaMPage* CopiedScreenInCourse() const;
 
     BOOL m_bFirstTime = TRUE;
     CTypedPtrArray<CPtrArray, CComponentBase*> m_clipboard;
-    CMetaMPage* m_pCopiedScreen = nullptr;
+    kv::editor::ScreenClipboard m_screenClipboard;
     // Destroyed after the pane's sheet and pages, which call into them.
     std::unique_ptr<kv::editor::LeftPaneHost> m_pPaneHost;
     std::unique_ptr<kv::editor::LeftPane> m_pPaneOps;
@@ -395,10 +390,8 @@ private:
     // Files from the desktop dropped on the view (EditViewPictures.cpp).
     void RegisterDropTarget();
     std::unique_ptr<COleDropTarget> m_pDropTarget;
-    // The screens of the print job running (EditViewPrinting.cpp).
-    std::unique_ptr<kv::editor::PrintPagePicker> m_pPrintPicker;
-    // The print dialog's choice, kept from OnPreparePrinting for the job.
-    bool m_bPrintCourse = false, m_bPrintGlossary = false, m_bPrintPopups = false;
-    bool m_bPrintRange = false, m_bPrintCurrent = false;
-    void MakePrintPicker(int from, int to);
+    // The print dialog's choice, kept from OnPreparePrinting, and the screens of the job running
+    // (EditViewPrinting.cpp).
+    kv::editor::PrintPresenter& Printing();
+    std::unique_ptr<kv::editor::PrintPresenter> m_pPrinting;
 };

@@ -1,18 +1,16 @@
 // The Edit view's picture commands (add from a file or the library, replace, alternative and
-// title texts, keywords, flip card, Ken Burns effects) and the table commands of the Add Table menu.
+// title texts, keywords, flip card, Ken Burns effects): the dialogs, shared with the picture's
+// edit window; what the commands change is PicturePresenter's.
 #include "dialogs/flipcard/DlgFlipcard.h"
 #include "dialogs/graphics/DlgGraphicFromFile.h"
 #include "dialogs/graphics/DlgGraphicFromLibrary.h"
 #include "dialogs/kenburnsdlg/DlgKenBurnsEffect.h"
-#include "dialogs/textbox/DlgInsertTable.h"
-#include "dialogs/textbox/DlgInsertTableTX.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
-#include "document/builders/DefaultObjects.h"
+#include "editor/presenters/PicturePresenter.h"
 #include "editor/view/EditFrmVw.h"
 #include "editor/view/PictureCommands.h"
 #include "objects/pictures/ComponentImage.h"
-#include "objects/text/ComponentTable.h"
 #include "editor/PictureRules.h"
 #include "editor/view/ScrollViewEx.h"
 #include "shell/CoursePage.h"
@@ -20,8 +18,6 @@
 #include "shell/LibraryPaths.h"
 #include "shell/Scaling.h"
 #include "platform/base/MessageBox.h"
-
-#include <exception>
 
 namespace kv::editor {
 bool EditPictureFlipcard(CComponentImage& picture) {
@@ -188,154 +184,90 @@ bool IsReadablePicture(const CString& path) {
 } // namespace kv::editor
 
 namespace {
-constexpr const char16_t* kGraphicsNoScreen = u"You must select a screen before inserting a new graphic.";
-constexpr const char16_t* kGraphicsNoPicture = u"Please select an image.";
-
-CComponentImage* SelectedPicture(CEditFrmVw& view) {
-    return dynamic_cast<CComponentImage*>(view.GetSelectedComponent());
-}
-
-// The selected picture, or nullptr after the "select an image" message.
-CComponentImage* GraphicsRequirePicture(CEditFrmVw& view) {
-    CComponentImage* picture = SelectedPicture(view);
-    if (picture == nullptr) {
-        AfxMessageBox(CString(kGraphicsNoPicture), MB_OK);
+class PictureDialogs : public kv::editor::PictureView {
+public:
+    void Tell(const CString& text, unsigned type) override { AfxMessageBox(text, type); }
+    bool AskFilePicture(kv::editor::PictureAnswer& a) override {
+        CDlgInsertImage dlg;
+        if (dlg.DoModal() != IDOK) {
+            return false;
+        }
+        a = {dlg.m_strPath, dlg.m_strAltText, dlg.m_strTitleText, dlg.m_nSize, dlg.m_bBorder, dlg.m_nBorderStyle};
+        return true;
     }
-    return picture;
-}
+    bool AskLibraryPicture(kv::editor::PictureAnswer& a) override {
+        CDlgInsertGraphicFromLib dlg;
+        if (dlg.DoModal() != IDOK) {
+            return false;
+        }
+        a = {dlg.m_strFile, dlg.m_strKeywords, CString(), dlg.m_nSize, dlg.m_bBorder, dlg.m_nBorderStyle};
+        return true;
+    }
+    bool IsReadablePicture(const CString& path) override { return kv::editor::IsReadablePicture(path); }
+    bool AskKeywords(CString& keywords) override {
+        CDlgKeywords dlg;
+        dlg.m_strKeyword = keywords;
+        if (dlg.DoModal() != IDOK) {
+            return false;
+        }
+        keywords = dlg.m_strKeyword;
+        return true;
+    }
+    bool ReplaceFromFile(CComponentImage& picture) override { return kv::editor::ReplacePictureFromFileDialog(picture); }
+    bool ReplaceFromLibrary(CComponentImage& picture) override {
+        return kv::editor::ReplacePictureFromLibraryDialog(picture);
+    }
+    bool EditAltTitle(CComponentImage& picture) override { return kv::editor::EditPictureAltTitle(picture); }
+    bool EditFlipcard(CComponentImage& picture) override { return kv::editor::EditPictureFlipcard(picture); }
+    bool EditKenBurns(CComponentImage& picture) override { return kv::editor::EditPictureKenBurns(picture); }
+};
 
-// A picture the author changed: its screen's thumbnail is stale and the course has unsaved changes.
-void GraphicsMarkChanged(CEditFrmVw& view) {
-    if (CMetaMPage* screen = view.GetCurrentPage()) {
-        screen->SetThumbDirty(TRUE);
-    }
-    if (CKestrovaDoc* course = view.GetCourse()) {
-        course->SetModifiedFlag(TRUE);
-    }
+// The picture commands over the view's course, current screen and selection.
+template <void (kv::editor::PicturePresenter::*command)()>
+void RunPictureCommand(CEditFrmVw& view) {
+    PictureDialogs dialogs;
+    kv::editor::PicturePresenter presenter(view.GetCourse(), view.GetCurrentPage(), view.GetSelectedComponent(),
+                                           dialogs);
+    (presenter.*command)();
 }
 } // namespace
 
 void CEditFrmVw::OnAddGraphicFromFile() {
     Record("OnAddGraphicFromFile");
-    CKestrovaDoc* course = GetCourse();
-    if (course == nullptr || m_pCurrentPage == nullptr) {
-        AfxMessageBox(CString(kGraphicsNoScreen), MB_OK);
-        return;
-    }
-    try {
-        CDlgInsertImage dlg;
-        if (dlg.DoModal() != IDOK || dlg.m_strPath.IsEmpty() || !kv::editor::IsReadablePicture(dlg.m_strPath)) {
-            return;
-        }
-        kv::InsertImageComponent(*course, dlg.m_strPath, dlg.m_strAltText, dlg.m_nSize, dlg.m_strTitleText, dlg.m_bBorder,
-                                 dlg.m_nBorderStyle);
-    } catch (const std::exception&) {
-        AfxMessageBox(CString(u"Caught exception on Insert Graphic From File"), MB_OK | MB_ICONEXCLAMATION);
-    }
+    RunPictureCommand<&kv::editor::PicturePresenter::AddFromFile>(*this);
 }
 
 void CEditFrmVw::OnAddGraphicFromLibrary() {
     Record("OnAddGraphicFromLibrary");
-    CKestrovaDoc* course = GetCourse();
-    if (course == nullptr || m_pCurrentPage == nullptr) {
-        AfxMessageBox(CString(kGraphicsNoScreen), MB_OK);
-        return;
-    }
-    CDlgInsertGraphicFromLib dlg;
-    if (dlg.DoModal() != IDOK) {
-        return;
-    }
-    CString path = dlg.m_strFile;
-    if (path.IsEmpty() || !kv::FindLibraryImage(path)) {
-        return;
-    }
-    kv::InsertImageComponent(*course, path, dlg.m_strKeywords, dlg.m_nSize, dlg.m_strKeywords, dlg.m_bBorder,
-                             dlg.m_nBorderStyle);
+    RunPictureCommand<&kv::editor::PicturePresenter::AddFromLibrary>(*this);
 }
 
 void CEditFrmVw::OnReplaceGraphicFromFile() {
     Record("OnReplaceGraphicFromFile");
-    CComponentImage* picture = GraphicsRequirePicture(*this);
-    if (picture != nullptr && kv::editor::ReplacePictureFromFileDialog(*picture)) {
-        GraphicsMarkChanged(*this);
-    }
+    RunPictureCommand<&kv::editor::PicturePresenter::ReplaceFromFile>(*this);
 }
 
 void CEditFrmVw::OnReplaceGraphicFromLibrary() {
     Record("OnReplaceGraphicFromLibrary");
-    CComponentImage* picture = GraphicsRequirePicture(*this);
-    if (picture != nullptr && kv::editor::ReplacePictureFromLibraryDialog(*picture)) {
-        GraphicsMarkChanged(*this);
-    }
+    RunPictureCommand<&kv::editor::PicturePresenter::ReplaceFromLibrary>(*this);
 }
 
 void CEditFrmVw::OnReplaceAltTitleText() {
     Record("OnReplaceAltTitleText");
-    CComponentImage* picture = GraphicsRequirePicture(*this);
-    if (picture != nullptr && kv::editor::EditPictureAltTitle(*picture)) {
-        GraphicsMarkChanged(*this);
-    }
+    RunPictureCommand<&kv::editor::PicturePresenter::ReplaceAltTitle>(*this);
 }
 
 void CEditFrmVw::OnKeywords() {
     Record("OnKeywords");
-    CComponentImage* picture = GraphicsRequirePicture(*this);
-    if (picture == nullptr) {
-        return;
-    }
-    CDlgKeywords dlg;
-    dlg.m_strKeyword = picture->GetKeywords();
-    if (dlg.DoModal() == IDOK) {
-        picture->SetKeywords(dlg.m_strKeyword);
-        GraphicsMarkChanged(*this);
-    }
+    RunPictureCommand<&kv::editor::PicturePresenter::Keywords>(*this);
 }
 
 void CEditFrmVw::OnFlipcard() {
     Record("OnFlipcard");
-    CComponentImage* picture = SelectedPicture(*this);
-    if (picture != nullptr && kv::editor::EditPictureFlipcard(*picture)) {
-        GraphicsMarkChanged(*this);
-    }
+    RunPictureCommand<&kv::editor::PicturePresenter::Flipcard>(*this);
 }
 
 void CEditFrmVw::OnKenBurnsEffect() {
     Record("OnKenBurnsEffect");
-    CComponentImage* picture = SelectedPicture(*this);
-    if (picture != nullptr && kv::editor::EditPictureKenBurns(*picture)) {
-        GraphicsMarkChanged(*this);
-    }
-}
-
-void CEditFrmVw::OnTableAddToScreen() {
-    Record("OnTableAddToScreen");
-    CKestrovaDoc* course = GetCourse();
-    if (course == nullptr || m_pCurrentPage == nullptr) {
-        return;
-    }
-    if (course->KeepClassicTextboxes) {
-        CDlgInsertTable dlg;
-        if (dlg.DoModal() != IDOK) {
-            return;
-        }
-        kv::TableSettings settings;
-        settings.TableBorder = dlg.m_nTableBorder;
-        settings.CellBorder = dlg.m_nCellBorder;
-        settings.CellPadding = dlg.m_nCellPadding;
-        settings.TableBackground = dlg.m_crTableBackground;
-        settings.Summary = dlg.m_strSummary;
-        settings.HeaderCells = dlg.m_nHeaderCells;
-        settings.SetColours = dlg.m_bSetColours;
-        settings.HeaderBackground = dlg.m_crHeaderBackground;
-        settings.OldStyleBorders = dlg.m_bOldStyleBorders;
-        settings.TableBorderColour = dlg.m_crTableBorder;
-        settings.CellBorderColour = dlg.m_crCellBorder;
-        kv::InsertTable(*course, dlg.m_nRows, dlg.m_nColumns, settings);
-        return;
-    }
-    CDlgInsertTableTX dlg;
-    if (dlg.DoModal() != IDOK) {
-        return;
-    }
-    kv::InsertTextbox2Component(*course, dlg.m_nRows, dlg.m_nColumns, CPoint(kv::ScaleX36(), kv::ScaleY60Plus32()));
+    RunPictureCommand<&kv::editor::PicturePresenter::KenBurns>(*this);
 }

@@ -1,16 +1,13 @@
 // The Edit view's pictures from the system clipboard and files dropped on it: the clipboard
 // picture saved as a bitmap file, a pasted picture placed and shrunk to the page, and dropped
-// files turned into pictures, media objects and sounds cascaded from the drop point.
+// files handed to InsertDroppedFiles at the drop point.
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
-#include "document/builders/DefaultObjects.h"
 #include "document/builders/ScreenLayouts.h"
 #include "editor/PictureRules.h"
+#include "editor/presenters/DroppedFiles.h"
 #include "editor/view/EditFrmVw.h"
 #include "editor/view/ScrollViewEx.h"
-#include "objects/media/ComponentAudio.h"
-#include "objects/media/ComponentFlashVideo.h"
-#include "objects/media/ComponentVideo.h"
 #include "objects/pictures/ComponentImage.h"
 #include "platform/image/CxImage.h"
 #include "platform/ui/desktop/Clipboard.h"
@@ -20,16 +17,9 @@
 #include "shell/PathHelpers.h"
 #include "shell/ProcessTempFolder.h"
 
-#include <algorithm>
-
 namespace {
 constexpr int kNavigationBarCode = 11;
 constexpr int kTopBarCode = 10;
-
-CString PictureFileName(const CString& path) {
-    const int slash = std::max(path.ReverseFind(u'/'), path.ReverseFind(u'\\'));
-    return slash < 0 ? path : path.Mid(slash + 1);
-}
 
 class EditViewDropTarget : public COleDropTarget {
 public:
@@ -220,77 +210,7 @@ BOOL CEditFrmVw::InsertDroppedFiles(COleDataObject* data, CPoint point) {
     if (!IsDroppableFileList(data) || course == nullptr || m_pCurrentPage == nullptr) {
         return TRUE;
     }
-    using kv::editor::DroppedKind;
-    for (size_t i = 0; i < files.size(); ++i) {
-        const CString& file = files[i];
-        const DroppedKind kind = kv::editor::DroppedFileKind(file);
-        const CPoint at = kv::editor::DroppedFilePoint(point, static_cast<int>(i), kind);
-        CComponentBase* placed = nullptr;
-        bool select = false;
-        switch (kind) {
-        case DroppedKind::Picture: {
-            const CString name = PictureFileName(file);
-            kv::InsertImageComponent(*course, file, name, 1, name, FALSE, 0, &at);
-            continue;
-        }
-        case DroppedKind::Pdf: {
-            auto* video = new CComponentVideo(m_pCanvas);
-            video->UpdatePreview(file, FALSE);
-            video->SetToolbar(TRUE);
-            video->SetScrollbar(TRUE);
-            video->SetNavPanes(TRUE);
-            placed = video;
-            select = true;
-            break;
-        }
-        case DroppedKind::Video:
-        case DroppedKind::Flash: {
-            auto* video = new CComponentVideo(m_pCanvas);
-            video->UpdatePreview(file, FALSE);
-            video->SetAutostart(TRUE);
-            video->SetController(TRUE);
-            video->SetLoop(TRUE);
-            video->SetWindowMode(CString(u"window"));
-            placed = video;
-            select = true;
-            break;
-        }
-        case DroppedKind::FlashVideo: {
-            auto* video = new CComponentFlashVideo(m_pCanvas);
-            video->UpdatePreview(file, FALSE);
-            video->SetAutostart(FALSE);
-            video->SetVolume(60);
-            video->SetSoundEffects(TRUE);
-            video->SetFlashVersion(9);
-            video->SetAllowFullScreen(TRUE);
-            video->SetMiddleButton(TRUE);
-            video->SetAutoHide(TRUE);
-            video->SetUseDefaultColours(TRUE);
-            video->SetBarColours(RGB(0, 102, 255), RGB(145, 187, 251), RGB(0, 102, 255));
-            video->SetBgColour(RGB(239, 239, 239));
-            placed = video;
-            break;
-        }
-        case DroppedKind::Audio: {
-            auto* audio = new CComponentAudio(m_pCanvas);
-            audio->SetSoundFile(file);
-            audio->SetPlayButton(1);
-            audio->SetController(FALSE);
-            placed = audio;
-            break;
-        }
-        case DroppedKind::None:
-            continue;
-        }
-        placed->SetPosition(kv::editor::DroppedMediaRect(at, kind), TRUE);
-        if (!m_pCurrentPage->AddComponent(placed)) {
-            delete placed; // refused by the screen (a second sound of one file and role)
-            continue;
-        }
-        m_pCurrentPage->ShowComponents();
-        if (select) {
-            SelectComponent(placed);
-        }
-    }
+    kv::editor::InsertDroppedFiles(*course, *m_pCurrentPage, m_pCanvas, files, point,
+                                   [this](CComponentBase* placed) { SelectComponent(placed); });
     return TRUE;
 }

@@ -1,11 +1,12 @@
 // Printing the course one screen per page: the print dialog with the kinds of screens, the page
-// count, and each page's screen rendered and stretched onto the page with its caption.
+// count, and each page's screen rendered and stretched onto the page with its caption. Which
+// screens are printed is PrintPresenter's.
 #include "editor/view/EditFrmVw.h"
 
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "editor/CanvasRenderer.h"
-#include "editor/course/PrintPages.h"
+#include "editor/presenters/PrintPresenter.h"
 #include "editor/view/ScrollViewEx.h"
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/CGdiObject.h"
@@ -14,33 +15,11 @@
 #include "shell/CoursePage.h"
 #include "shell/widgets/MyPrintDialog.h"
 
-namespace {
-std::vector<CMetaMPage*> PrintListOf(const CScreenList& list) {
-    std::vector<CMetaMPage*> out;
-    for (POSITION pos = list.GetHeadPosition(); pos != nullptr;) {
-        out.push_back(list.GetNext(pos));
+kv::editor::PrintPresenter& CEditFrmVw::Printing() {
+    if (m_pPrinting == nullptr) {
+        m_pPrinting = std::make_unique<kv::editor::PrintPresenter>();
     }
-    return out;
-}
-} // namespace
-
-void CEditFrmVw::MakePrintPicker(int from, int to) {
-    CKestrovaDoc* course = GetCourse();
-    kv::editor::PrintLists lists;
-    if (course != nullptr) {
-        lists.main = PrintListOf(course->Screens);
-        lists.glossary = PrintListOf(course->GlossaryScreens);
-        lists.popups = PrintListOf(course->PopupScreens);
-    }
-    kv::editor::PrintChoice choice;
-    choice.courseScreens = m_bPrintCourse;
-    choice.glossaryScreens = m_bPrintGlossary;
-    choice.popupScreens = m_bPrintPopups;
-    choice.range = m_bPrintRange;
-    choice.currentOnly = m_bPrintCurrent;
-    choice.from = from;
-    choice.to = to;
-    m_pPrintPicker = std::make_unique<kv::editor::PrintPagePicker>(std::move(lists), choice, m_pCurrentPage);
+    return *m_pPrinting;
 }
 
 BOOL CEditFrmVw::OnPreparePrinting(CPrintInfo* pInfo) {
@@ -53,39 +32,33 @@ BOOL CEditFrmVw::OnPreparePrinting(CPrintInfo* pInfo) {
     const int thumbs = GetThumbList() != nullptr ? GetThumbList()->GetItemCount() : 0;
     pInfo->SetMinPage(1);
     pInfo->SetMaxPage(static_cast<UINT>(std::max(1, thumbs)));
-    m_bPrintCourse = m_bPrintGlossary = m_bPrintPopups = m_bPrintRange = m_bPrintCurrent = false;
-    m_pPrintPicker.reset();
+    Printing().Reset();
     const bool wide = kv::GetCoursePageWidth() > kv::GetCoursePageHeight();
     dialog->GetDevMode()->dmOrientation = wide ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
     dialog->GetDevMode()->dmPaperSize = DMPAPER_A4;
     if (!kv::ui::DoPreparePrinting(pInfo)) {
         return FALSE;
     }
-    if (dialog->PrintRange()) {
-        m_bPrintRange = true;
-    } else if (dialog->PrintCurrentPage()) {
-        m_bPrintCurrent = true;
-    } else {
-        m_bPrintCourse = dialog->m_bCourseScreens != FALSE;
-        m_bPrintGlossary = dialog->m_bGlossaryScreens != FALSE;
-        m_bPrintPopups = dialog->m_bPopupScreens != FALSE;
-    }
+    Printing().ChoosePrinted(dialog->PrintRange() != FALSE, dialog->PrintCurrentPage() != FALSE,
+                             dialog->m_bCourseScreens != FALSE, dialog->m_bGlossaryScreens != FALSE,
+                             dialog->m_bPopupScreens != FALSE);
     return TRUE;
 }
 
 void CEditFrmVw::OnBeginPrinting(CDC*, CPrintInfo* pInfo) {
     const int from = static_cast<int>(pInfo->GetFromPage());
     const int to = static_cast<int>(pInfo->GetToPage());
-    MakePrintPicker(from, to);
-    pInfo->SetMaxPage(static_cast<UINT>(std::max(1, m_pPrintPicker->PageCount())));
+    Printing().Start(GetCourse(), m_pCurrentPage, from, to);
+    pInfo->SetMaxPage(static_cast<UINT>(std::max(1, Printing().PageCount())));
 }
 
 void CEditFrmVw::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
-    if (m_pPrintPicker == nullptr) {
-        MakePrintPicker(static_cast<int>(pInfo->GetFromPage()), static_cast<int>(pInfo->GetToPage()));
+    if (!Printing().Started()) {
+        Printing().Start(GetCourse(), m_pCurrentPage, static_cast<int>(pInfo->GetFromPage()),
+                         static_cast<int>(pInfo->GetToPage()));
     }
     bool more = false;
-    CMetaMPage* screen = m_pPrintPicker->Next(more);
+    CMetaMPage* screen = Printing().Next(more);
     pInfo->m_bContinuePrinting = more ? TRUE : FALSE;
     if (screen == nullptr || m_pCanvas == nullptr || pDC == nullptr) {
         return;
