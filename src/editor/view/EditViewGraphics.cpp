@@ -20,6 +20,7 @@
 #include "shell/LibraryPaths.h"
 #include "shell/Scaling.h"
 #include "platform/base/MessageBox.h"
+#include "platform/base/Path.h"
 
 #include <exception>
 
@@ -130,13 +131,23 @@ bool ReplacePictureFromLibrary(CComponentImage& picture, const CString& name, co
     return ReplacePictureFile(picture, path, sizeClass);
 }
 
+CString CourseFolder() {
+    CEditFrmVw* view = CEditFrmVw::Instance();
+    CKestrovaDoc* course = view != nullptr ? view->GetCourse() : nullptr;
+    return course != nullptr && !course->GetPathName().IsEmpty() ? kv::PathFolder(course->GetPathName()) : CString();
+}
+
 bool ReplacePictureFromFileDialog(CComponentImage& picture) {
     if (CEditFrmVw* view = CEditFrmVw::Instance()) {
         view->RemoveCanvasTracker();
     }
     CDlgInsertImage dlg;
     dlg.m_strCaption = u"Replace graphic from file";
-    dlg.m_strPath = picture.GetImageFile();
+    // A layout's placeholder is no file of the author's: the dialog starts without it.
+    if (!picture.IsPlaceholder()) {
+        dlg.m_strPath = picture.GetImageFile();
+    }
+    dlg.m_strFolder = CourseFolder();
     dlg.m_strAltText = picture.GetAltText();
     dlg.m_strTitleText = picture.GetTitleText();
     dlg.m_bBorder = picture.GetBorder();
@@ -224,6 +235,7 @@ void CEditFrmVw::OnAddGraphicFromFile() {
     }
     try {
         CDlgInsertImage dlg;
+        dlg.m_strFolder = kv::editor::CourseFolder();
         if (dlg.DoModal() != IDOK || dlg.m_strPath.IsEmpty() || !kv::editor::IsReadablePicture(dlg.m_strPath)) {
             return;
         }

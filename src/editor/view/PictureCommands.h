@@ -26,7 +26,10 @@ bool ReplacePictureFile(CComponentImage& picture, const CString& path, int sizeC
 bool ReplacePictureFromLibrary(CComponentImage& picture, const CString& name, const CString& keywords, int sizeClass);
 
 // The graphic dialogs of a picture's replace and text commands (the canvas's trackers go first).
-// "Replace graphic from file": opened on the picture's file, texts and border; on OK with a file
+// The folder of the course being edited; empty while it was never saved.
+CString CourseFolder();
+// "Replace graphic from file": opened on the picture's file (none for a layout's placeholder, the
+// file dialog then starting in the course's folder or the last one used), texts and border; on OK with a file
 // the border, the texts and the file are taken and the picture is placed as above. True when the
 // picture changed.
 bool ReplacePictureFromFileDialog(CComponentImage& picture);
