@@ -311,8 +311,18 @@ void CQuestionPanel::OnSetFocusRichEdit(UINT) {
     }
 }
 
-void CQuestionPanel::OnAuthorEdit(UINT) {
-    // Typed into a box: the question changed, and closing asks to save it.
+void CQuestionPanel::OnAuthorEdit(UINT id) {
+    // Typed into a box: the question changed, and closing asks to save it. A rich edit tells only
+    // the author's edits; a one-line box tells every new text, the panel's own filling included
+    // (what the author types there marks the course changed by itself).
+    CWnd* box = GetDlgItem(static_cast<int>(id));
+    bool rich = false;
+    for (CRichEditCtrlEx* edit : RichEdits()) {
+        rich = rich || (box != nullptr && edit->m_hWnd == box->m_hWnd);
+    }
+    if (!rich) {
+        return;
+    }
     if (CKestrovaDoc* course = PanelCourse()) {
         course->SetModifiedFlag(TRUE);
     }

@@ -81,7 +81,7 @@ class EditorTest(unittest.TestCase):
             d.key("alt+F4")
             box = wait_until("the save prompt", lambda: authoring.message_box(d, main))
             d.activate(box)
-            d.key("Tab", "space")  # from Yes to No
+            d.key("n")  # No, by its underlined letter
             self.assertEqual(d.wait_exit(), 0)
             with open(course, "rb") as f:
                 self.assertEqual(f.read(), saved)

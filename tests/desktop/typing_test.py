@@ -1,6 +1,7 @@
 """Typed text reaches the program's own text controls by real key presses, and is saved as typed:
 AltGr letters, dead keys, compose sequences and the input method's hex entry and East Asian text,
-in two text boxes, a table cell and a multiple-choice option."""
+in two text boxes, table cells (Tab and Shift+Tab going from cell to cell) and a multiple-choice
+option."""
 
 import os
 import re
@@ -96,6 +97,12 @@ class TypingTest(unittest.TestCase):
             authoring.add_table(d, main)
             authoring.enter_text(d, main, authoring.FIRST_CELL)
             type_with_altgr(d)
+            # Tab goes on to the next cell, Shift+Tab back: "2" lands in the second cell, then
+            # "1" at the end of the first.
+            d.key("Tab")
+            d.type("2")
+            d.key("shift+Tab", "End")
+            d.type("1")
             # Add question is greyed while a table cell is edited: a click on the screen's
             # thumbnail ends the editing.
             d.click(*main.at(*authoring.THUMBNAILS[0]))
@@ -113,7 +120,7 @@ class TypingTest(unittest.TestCase):
             self.assertEqual(boxes[0], "text: Click and add text." + PHRASE + "!")
             self.assertRegex(boxes[1], "^text: Click and add text." + PHRASE + "xxx+$")
             cells = [line.strip() for line in dump.splitlines() if line.strip().startswith("text: \\r\\n")]
-            self.assertEqual([c.split("\\r\\n")[1] for c in cells], [PHRASE])
+            self.assertEqual([c.split("\\r\\n")[1:3] for c in cells], [[PHRASE + "1", "2"]])
             option = re.search(r"^\s*option A: (.*)$", dump, re.M)
             self.assertIsNotNone(option, "no option A in the dump")
             self.assertEqual(rtf_text(option.group(1)), PHRASE)

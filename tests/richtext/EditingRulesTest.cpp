@@ -159,4 +159,20 @@ TEST(EditingRules, TablesKeepTheirShape) {
     EXPECT_EQ(PreviousCharacter(t.c, next), endOfRow);
 }
 
+// Tab and Shift+Tab go from cell to cell, across rows, and stop at the table's ends.
+TEST(EditingRules, TabGoesFromCellToCell) {
+    Table t;
+    const long cells[] = {t.c.CellTextPosition(5, 1, 1), t.c.CellTextPosition(5, 1, 2), t.c.CellTextPosition(5, 2, 1),
+                          t.c.CellTextPosition(5, 2, 2)};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(InTableCell(t.c, cells[i])) << i;
+        EXPECT_EQ(NeighbourCell(t.c, cells[i], 1), i < 3 ? cells[i + 1] : -1) << "Tab from cell " << i;
+        EXPECT_EQ(NeighbourCell(t.c, cells[i], -1), i > 0 ? cells[i - 1] : -1) << "Shift+Tab from cell " << i;
+    }
+    EXPECT_EQ(NeighbourCell(t.c, cells[0] + 1, 1), cells[1]) << "from after the cell's text";
+    const long outside = t.c.GetStory().Text().find(u"ab");
+    EXPECT_FALSE(InTableCell(t.c, outside));
+    EXPECT_EQ(NeighbourCell(t.c, outside, 1), -1);
+}
+
 } // namespace

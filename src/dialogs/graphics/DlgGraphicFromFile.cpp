@@ -1,5 +1,6 @@
 #include "dialogs/graphics/DlgGraphicFromFile.h"
 
+#include "platform/base/Path.h"
 #include "platform/image/CxImage.h"
 #include "platform/ui/CommonDialogs.h"
 #include "platform/ui/DataExchange.h"
@@ -7,6 +8,8 @@
 #include "platform/ui/WindowStyles.h"
 #include "shell/ImageFiles.h"
 #include "shell/widgets/WindowHelpers.h"
+
+#include <filesystem>
 
 namespace {
 using kv::ui::DlgItem;
@@ -112,15 +115,28 @@ void CGraphicFilePreview::Load(CImageStatic& preview, const CString& path) {
     preview.Invalidate();
 }
 
-BOOL BrowseForGraphicFile(CWnd* parent, CString& path) {
-    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY,
+namespace {
+bool IsFolder(const CString& path) {
+    std::error_code error;
+    return !path.IsEmpty() && std::filesystem::is_directory(path.ToUtf8(), error);
+}
+} // namespace
+
+BOOL BrowseForGraphicFile(CWnd* parent, CString& path, const CString& folder) {
+    static CString lastFolder;  // of the picture last chosen
+    const bool named = !path.IsEmpty() && IsFolder(kv::PathFolder(path));
+    CFileDialog dialog(TRUE, nullptr, named ? path.GetString() : nullptr, OFN_HIDEREADONLY,
                        u"Picture Files (*.bmp,*.gif,*.jpg,*.jpeg,*.png,*.wmf)|*.bmp;*.gif;*.jpg;*.jpeg;*.png;*.wmf|All "
                        u"Files (*.*)|*.*||",
                        parent);
+    if (!named) {
+        dialog.m_ofn.lpstrInitialDir = !lastFolder.IsEmpty() && IsFolder(lastFolder) ? lastFolder : folder;
+    }
     if (dialog.DoModal() != IDOK) {
         return FALSE;
     }
     path = dialog.GetPathName();
+    lastFolder = kv::PathFolder(path);
     return TRUE;
 }
 
@@ -163,7 +179,7 @@ BOOL CDlgInsertImage::OnInitDialog() {
 
 void CDlgInsertImage::OnBrowse() {
     UpdateData(TRUE);
-    if (BrowseForGraphicFile(this, m_strPath)) {
+    if (BrowseForGraphicFile(this, m_strPath, m_strFolder)) {
         m_loader.Load(m_preview, m_strPath);
         UpdateData(FALSE);
     }
@@ -216,7 +232,7 @@ BOOL CDlgUpdateGraphicFromFile1::OnInitDialog() {
 
 void CDlgUpdateGraphicFromFile1::OnBrowse() {
     UpdateData(TRUE);
-    if (BrowseForGraphicFile(this, m_strPath)) {
+    if (BrowseForGraphicFile(this, m_strPath, m_strFolder)) {
         m_loader.Load(m_preview, m_strPath);
         UpdateData(FALSE);
     }

@@ -22,8 +22,9 @@ private:
     HBITMAP m_bitmap = nullptr;
 };
 
-// The system's open-file dialog for pictures; TRUE with the chosen full path.
-BOOL BrowseForGraphicFile(CWnd* parent, CString& path);
+// The system's open-file dialog for pictures; TRUE with the chosen full path. It opens in the
+// folder of path, else in the folder a picture was last chosen from, else in folder.
+BOOL BrowseForGraphicFile(CWnd* parent, CString& path, const CString& folder = CString());
 
 class CDlgInsertImage : public CDialog {
 public:
@@ -31,6 +32,7 @@ public:
 
     CString m_strCaption = u"Add graphic from file";
     CString m_strPath;
+    CString m_strFolder;  // where browsing starts when the path names no file (the course's folder)
     CString m_strAltText;
     CString m_strTitleText;
     int m_nSize = 1;
@@ -57,6 +59,7 @@ public:
     explicit CDlgUpdateGraphicFromFile1(CWnd* pParent = nullptr);
 
     CString m_strPath;
+    CString m_strFolder;  // where browsing starts when the path names no file
     CImageStatic m_preview;
 
 protected:

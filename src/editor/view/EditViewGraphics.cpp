@@ -18,6 +18,7 @@
 #include "shell/LibraryPaths.h"
 #include "shell/Scaling.h"
 #include "platform/base/MessageBox.h"
+#include "platform/base/Path.h"
 
 namespace kv::editor {
 bool EditPictureFlipcard(CComponentImage& picture) {
@@ -126,13 +127,23 @@ bool ReplacePictureFromLibrary(CComponentImage& picture, const CString& name, co
     return ReplacePictureFile(picture, path, sizeClass);
 }
 
+CString CourseFolder() {
+    CEditFrmVw* view = CEditFrmVw::Instance();
+    CKestrovaDoc* course = view != nullptr ? view->GetCourse() : nullptr;
+    return course != nullptr && !course->GetPathName().IsEmpty() ? kv::PathFolder(course->GetPathName()) : CString();
+}
+
 bool ReplacePictureFromFileDialog(CComponentImage& picture) {
     if (CEditFrmVw* view = CEditFrmVw::Instance()) {
         view->RemoveCanvasTracker();
     }
     CDlgInsertImage dlg;
     dlg.m_strCaption = u"Replace graphic from file";
-    dlg.m_strPath = picture.GetImageFile();
+    // A layout's placeholder is no file of the author's: the dialog starts without it.
+    if (!picture.IsPlaceholder()) {
+        dlg.m_strPath = picture.GetImageFile();
+    }
+    dlg.m_strFolder = CourseFolder();
     dlg.m_strAltText = picture.GetAltText();
     dlg.m_strTitleText = picture.GetTitleText();
     dlg.m_bBorder = picture.GetBorder();
@@ -189,6 +200,7 @@ public:
     void Tell(const CString& text, unsigned type) override { AfxMessageBox(text, type); }
     bool AskFilePicture(kv::editor::PictureAnswer& a) override {
         CDlgInsertImage dlg;
+        dlg.m_strFolder = kv::editor::CourseFolder();
         if (dlg.DoModal() != IDOK) {
             return false;
         }

@@ -25,10 +25,14 @@ bool ReplacePictureFile(CComponentImage& picture, const CString& path, int sizeC
 // nothing (false).
 bool ReplacePictureFromLibrary(CComponentImage& picture, const CString& name, const CString& keywords, int sizeClass);
 
+// The folder of the course being edited; empty while it was never saved.
+CString CourseFolder();
+
 // The graphic dialogs of a picture's replace and text commands (the canvas's trackers go first).
-// "Replace graphic from file": opened on the picture's file, texts and border; on OK with a file
-// the border, the texts and the file are taken and the picture is placed as above. True when the
-// picture changed.
+// "Replace graphic from file": opened on the picture's file (none for a layout's placeholder: the
+// file dialog then starts in the course's folder or the one last chosen from), texts and border;
+// on OK with a file the border, the texts and the file are taken and the picture is placed as
+// above. True when the picture changed.
 bool ReplacePictureFromFileDialog(CComponentImage& picture);
 // "Replace graphic from library": on OK the chosen library picture as ReplacePictureFromLibrary.
 bool ReplacePictureFromLibraryDialog(CComponentImage& picture);

@@ -157,6 +157,8 @@ bool CComponentImage::LoadPicture(CxImage& picture) {
     return true;
 }
 
+bool CComponentImage::IsPlaceholder() const { return IsPlaceholderName(m_strImageFile); }
+
 HBITMAP CComponentImage::MakeDisplayBitmap() {
     m_pPicture = std::make_unique<CxImage>();
     CxImage& picture = *m_pPicture;

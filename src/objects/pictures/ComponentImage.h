@@ -26,6 +26,8 @@ public:
 
     // ImageRole
     const CString& GetImageFile() const override { return m_strImageFile; }
+    // The picture is a screen layout's placeholder ("tmp_small", "tmp_medium" or "tmp_large").
+    bool IsPlaceholder() const;
     void SetImageFile(const CString& path) override;
 
     // Also the tooltip of the edit window.

@@ -56,6 +56,30 @@ bool HasTableMark(const RichEditModel& m, long a, long b) {
     return false;
 }
 
+// The cell mark that ends the cell holding pos (innermost table), or -1.
+long CellEndOf(const RichEditModel& m, long pos) {
+    const long len = m.GetTextLength();
+    for (long p = std::max(pos, 0L); p < len; ++p) {
+        const char16_t c = At(m, p);
+        if (c == kCellMark) {
+            return p;
+        }
+        if (c == kRowStart || c == kRowEnd) {
+            return -1;
+        }
+    }
+    return -1;
+}
+
+// The first position of the cell whose mark is at end.
+long CellStartOf(const RichEditModel& m, long end) {
+    long p = end;
+    while (p > 0 && At(m, p - 1) != kCellMark && At(m, p - 1) != kRowStart) {
+        --p;
+    }
+    return p;
+}
+
 } // namespace
 
 long CaretStop(const RichEditModel& m, long pos, int dir) {
@@ -170,6 +194,42 @@ CHARRANGE WordAt(const RichEditModel& m, long pos) {
         b = pos + 1;
     }
     return CHARRANGE{static_cast<LONG>(a), static_cast<LONG>(b)};
+}
+
+bool InTableCell(const RichEditModel& m, long pos) { return CellEndOf(m, pos) >= 0; }
+
+long NeighbourCell(const RichEditModel& m, long pos, int dir) {
+    const long len = m.GetTextLength();
+    const long end = CellEndOf(m, pos);
+    if (end < 0) {
+        return -1;
+    }
+    if (dir > 0) {
+        long next = end + 1;
+        if (next < len && At(m, next) == kRowEnd) {
+            ++next;  // the row's last cell: on to the next row of the table, if any
+            if (next >= len || At(m, next) != kRowStart) {
+                return -1;
+            }
+            ++next;
+        }
+        return next < len && CellEndOf(m, next) >= 0 ? next : -1;
+    }
+    const long start = CellStartOf(m, end);
+    long before = start - 1;  // the mark before the cell: a cell mark or the row's start
+    if (before < 0) {
+        return -1;
+    }
+    if (At(m, before) == kRowStart) {
+        if (before < 1 || At(m, before - 1) != kRowEnd) {
+            return -1;  // the table's first cell
+        }
+        before -= 2;  // the previous row's last cell mark
+        if (before < 0 || At(m, before) != kCellMark) {
+            return -1;
+        }
+    }
+    return CellStartOf(m, before);
 }
 
 void MoveCaret(RichEditModel& m, long& anchor, long pos, bool extend) {

@@ -21,6 +21,11 @@ long VerticalMove(const RichEditModel& m, long pos, int lines);
 // The word (or run of spaces) around pos.
 CHARRANGE WordAt(const RichEditModel& m, long pos);
 
+// Tab and Shift+Tab in a table: the start of the cell after (dir > 0) or before the one holding
+// pos, across rows of the same table; -1 when there is none. InTableCell: pos is in a cell.
+bool InTableCell(const RichEditModel& m, long pos);
+long NeighbourCell(const RichEditModel& m, long pos, int dir);
+
 // Moves the caret, or with extend the active end of the selection (anchor stays).
 void MoveCaret(RichEditModel& m, long& anchor, long pos, bool extend);
 

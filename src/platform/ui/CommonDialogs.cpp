@@ -54,6 +54,8 @@ INT_PTR CFileDialog::DoModal() {
     request.kind = m_bOpen ? kv::ui::CommonDialogRequest::FileOpen : kv::ui::CommonDialogRequest::FileSave;
     request.title = m_ofn.lpstrTitle;
     request.initialPath = m_fileName;
+    const CString folder = m_ofn.lpstrInitialDir.IsEmpty() ? kv::PathFolder(m_fileName) : m_ofn.lpstrInitialDir;
+    request.initialFolder = folder;
     request.filter = m_filter;
     request.flags = m_ofn.Flags;
     kv::ui::CommonDialogHandler handler;
@@ -80,7 +82,6 @@ INT_PTR CFileDialog::DoModal() {
         if (m_ofn.Flags & OFN_ALLOWMULTISELECT) {
             style |= wxFD_MULTIPLE;
         }
-        CString folder = m_ofn.lpstrInitialDir.IsEmpty() ? kv::PathFolder(m_fileName) : m_ofn.lpstrInitialDir;
         wxFileDialog dlg(OwnerWidget(m_pParentWnd), kv::ui::ToWx(m_ofn.lpstrTitle.IsEmpty() ? CString(m_bOpen ? "Open" : "Save As") : m_ofn.lpstrTitle),
                          kv::ui::ToWx(folder), kv::ui::ToWx(kv::PathFileName(m_fileName)),
                          m_filter.IsEmpty() ? wxString(wxFileSelectorDefaultWildcardStr) : Wildcards(m_filter), style);

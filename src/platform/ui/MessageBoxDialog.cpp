@@ -7,16 +7,20 @@
 
 #include <wx/artprov.h>
 
+#include <algorithm>
+#include <cwctype>
 #include <vector>
 
 namespace kv::ui {
 namespace {
-const char* ButtonText(int id) {
+// The buttons' labels; the letter after "&" answers the box (Cancel's "C" belongs to Continue
+// when both are there).
+const char* ButtonText(int id, bool withContinue) {
     switch (id) {
     case IDOK:
         return "OK";
     case IDCANCEL:
-        return "Cancel";
+        return withContinue ? "Cancel" : "&Cancel";
     case IDYES:
         return "&Yes";
     case IDNO:
@@ -49,6 +53,19 @@ wxArtID IconOf(UINT type) {
     default:
         return wxArtID();
     }
+}
+
+// The letter a label marks with "&" (not "&&"), upper-cased; 0 for none.
+char16_t MnemonicOf(const CString& label) {
+    for (int i = 0; i + 1 < label.GetLength(); ++i) {
+        if (label[i] == u'&') {
+            if (label[i + 1] != u'&') {
+                return static_cast<char16_t>(towupper(label[i + 1]));
+            }
+            ++i;
+        }
+    }
+    return 0;
 }
 
 // Draws the box's icon.
@@ -149,7 +166,7 @@ public:
                 style |= WS_GROUP;
             }
             m_buttonWnds[i] = std::make_unique<CButton>();
-            m_buttonWnds[i]->Create(CString(ButtonText(id)).GetString(), style, CRect(x, y, x + kButtonWidth, y + kButtonHeight),
+            m_buttonWnds[i]->Create(Label(id).GetString(), style, CRect(x, y, x + kButtonWidth, y + kButtonHeight),
                                     this, static_cast<UINT>(id));
             x += kButtonWidth + kGap;
         }
@@ -158,6 +175,20 @@ public:
             GotoDlgCtrl(def);
         }
         return FALSE;
+    }
+
+    // A button's letter answers the box, typed alone or with Alt, as the system's message box does.
+    BOOL PreTranslateMessage(MSG* pMsg) override {
+        if ((pMsg->message == WM_CHAR || pMsg->message == WM_SYSCHAR) && pMsg->wParam > u' ') {
+            const auto typed = static_cast<char16_t>(towupper(static_cast<wint_t>(pMsg->wParam)));
+            for (int id : m_buttons) {
+                if (MnemonicOf(Label(id)) == typed) {
+                    EndDialog(id);
+                    return TRUE;
+                }
+            }
+        }
+        return CDialog::PreTranslateMessage(pMsg);
     }
 
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
@@ -180,6 +211,11 @@ public:
     }
 
 private:
+    CString Label(int id) const {
+        const bool withContinue = std::find(m_buttons.begin(), m_buttons.end(), IDCONTINUE) != m_buttons.end();
+        return CString(ButtonText(id, withContinue));
+    }
+
     static constexpr int kMargin = 12;
     static constexpr int kGap = 8;
     static constexpr int kButtonWidth = 80;

@@ -25,6 +25,7 @@ struct CommonDialogRequest {
     Kind kind = FileOpen;
     CString title;
     CString initialPath;   // file name, or folder
+    CString initialFolder; // files: the folder the dialog opens in
     CString filter;        // "Name|*.ext|...||"
     DWORD flags = 0;
     COLORREF color = 0;    // Color: in and out

@@ -16,6 +16,7 @@
 #include "platform/ui/CommandIds.h"
 #include "platform/ui/CommonDialogs.h"
 #include "platform/ui/InputSimulation.h"
+#include "platform/ui/ListCtrl.h"
 #include "platform/ui/ModalDriver.h"
 #include "support/ui/PlayedDrag.h"
 #include "qeditors/MultipleChoiceIds.h"
@@ -148,6 +149,66 @@ TEST_F(EditorUnderHandTest, AnObjectMovedOnTheCanvasMakesClosingAskAndNoKeepsThe
     ASSERT_EQ(m_messages->Texts().size(), 1u);
     EXPECT_EQ(m_messages->Texts()[0], u"Save changes to moved.ksv?");
     EXPECT_EQ(ReadBytes(path), saved);
+}
+// Opening a course and showing each of its question and activity screens changes nothing: the
+// panels filling their fields are no author's change. A letter typed into a panel is one.
+TEST_F(EditorUnderHandTest, ShowingEveryQuestionAndActivityScreenLeavesTheCourseUnchanged) {
+    ASSERT_TRUE(StartOnAScreen());
+    // Every question and activity kind, by its Add question and Add activity command.
+    const UINT commands[] = {32790, 32791, 32792, 32793, 33002, 32794, 32985, 32994, 33024, 33300, 33378,
+                             33114, 33122, 33128, 33130, 33134, 33138, 33143};
+    for (UINT id : commands) {
+        ev->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
+        Pump();
+    }
+    ASSERT_GE(course->Screens.GetCount(), static_cast<INT_PTR>(std::size(commands)) + 1);
+    ASSERT_FALSE(SaveAs("every.ksv").empty());
+    Stop();
+    ASSERT_TRUE(Start({path}));
+    ev = m_app->m_pEditView;
+    m_app->SwitchView(2);
+    Pump();
+    course = &m_app->GetCourseDocument()->Course();
+    ASSERT_FALSE(m_app->GetCourseDocument()->IsModified()) << "just opened";
+    // Each screen shown by a click on its thumbnail.
+    CListCtrl* thumbs = ev->GetThumbList();
+    ASSERT_NE(thumbs, nullptr);
+    ASSERT_GE(thumbs->GetItemCount(), static_cast<int>(std::size(commands)));
+    auto showThumbnail = [thumbs](int i) {
+        thumbs->EnsureVisible(i, FALSE);
+        Pump();
+        CRect item;
+        thumbs->GetItemRect(i, &item, LVIR_BOUNDS);
+        kv::ui::SimulateClick(thumbs, item.CenterPoint());
+        Pump();
+    };
+    for (int i = 0; i < thumbs->GetItemCount(); ++i) {
+        showThumbnail(i);
+        CMetaMPage* s = ev->GetCurrentScreen();
+        ASSERT_NE(s, nullptr);
+        EXPECT_FALSE(m_app->GetCourseDocument()->IsModified()) << "after showing " << s->GetName().ToUtf8();
+        m_app->GetCourseDocument()->SetModifiedFlag(FALSE);
+    }
+
+    // A letter typed into the multiple-choice panel's first option is a change.
+    screen = nullptr;
+    for (POSITION pos = course->Screens.GetHeadPosition(); pos != nullptr;) {
+        CMetaMPage* s = course->Screens.GetNext(pos);
+        if (screen == nullptr && !s->ComponentsOfType(kv::kMultipleChoice).empty()) {
+            screen = s;
+        }
+    }
+    ASSERT_NE(screen, nullptr);
+    showThumbnail(ev->GetThumbnailIndex(screen));
+    ASSERT_EQ(ev->GetCurrentScreen(), screen);
+    CMultipleChoiceWindow* panel = MultipleChoicePanel();
+    ASSERT_NE(panel, nullptr) << screen->GetName().ToUtf8();
+    CWnd* option = panel->GetDlgItem(mc::kOptionIds[0]);
+    ASSERT_NE(option, nullptr);
+    ClickIn(option);
+    kv::ui::SimulateKey(option, 'A');
+    Pump();
+    EXPECT_TRUE(m_app->GetCourseDocument()->IsModified());
 }
 } // namespace
 } // namespace kvtest

@@ -9,6 +9,7 @@
 #include "editor/PictureRules.h"
 #include "objects/pictures/ComponentImage.h"
 #include "platform/base/MessageBox.h"
+#include "platform/base/Path.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ModalDriver.h"
@@ -225,6 +226,55 @@ TEST_F(GraphicDialogsTest, ReplaceFromFileOpensOnThePictureAndTakesEverythingOnO
     CRect placed;
     window->GetWindowRect(&placed);
     EXPECT_EQ(placed.Size(), CSize(400, 200));
+}
+
+// A layout's placeholder is no file of the author's: the dialog starts with no file, and its file
+// dialog in the course's folder, later in the folder a picture was last chosen from; a picture
+// of the author's opens the file dialog on itself.
+TEST_F(GraphicDialogsTest, ReplacingAPlaceholderStartsInTheCoursesFolder) {
+    CComponentImage* picture = AddPicture(CRect(100, 100, 300, 250));
+    TempDir program;
+    TempDir courseFolder;
+    TempDir elsewhere;
+    const CString placeholder = Png(program / "tmp_medium.png", 200, 150);
+    const CString chosen = Png(elsewhere / "quay.png", 200, 150);
+    view->GetCourse()->SetPathName(CString::FromUtf8(courseFolder / "course.ksv"));
+    struct Case {
+        const char* what;
+        CString file;     // the picture's file before
+        CString path;     // the dialog's path at the start
+        CString initialPath;
+        CString folder;   // where the file dialog opens
+    };
+    const CString course = CString::FromUtf8(courseFolder.path().string());
+    const CString last = CString::FromUtf8(elsewhere.path().string());
+    const Case cases[] = {
+        {"a placeholder", placeholder, CString(), CString(), course},
+        {"the author's picture", chosen, chosen, chosen, last},
+        {"a placeholder after a choice", placeholder, CString(), CString(), last},
+    };
+    for (const Case& c : cases) {
+        picture->SetImageFile(c.file);
+        CString path;
+        kv::ui::CommonDialogRequest asked;
+        Next<CDlgInsertImage>([&](CDlgInsertImage& d) {
+            path = d.m_strPath;
+            kv::ui::QueueCommonDialogHandler([&](kv::ui::CommonDialogRequest& r) {
+                asked = r;
+                r.path = chosen;
+                return true;
+            });
+            d.GetDlgItem(IDC_GRAPHIC_BROWSE)->SendMessage(BM_CLICK);
+            d.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+        });
+        view->OnReplaceGraphicFromFile();
+        EXPECT_EQ(path, c.path) << c.what;
+        EXPECT_EQ(asked.initialPath, c.initialPath) << c.what;
+        EXPECT_EQ(kv::PathToSlashes(asked.initialFolder), kv::PathToSlashes(c.folder)) << c.what;
+        EXPECT_EQ(picture->GetImageFile(), chosen) << c.what;
+    }
+    // Nothing is written beside the placeholder.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(program.path()), {}), 1);
 }
 
 TEST_F(GraphicDialogsTest, ThePictureWindowsMenuRunsTheReplaceAndTextCommands) {

@@ -12,6 +12,7 @@
 #include "platform/ui/InputSimulation.h"
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/WindowStyles.h"
+#include "platform/ui/canvas/CanvasView.h"
 #include "platform/ui/desktop/Clipboard.h"
 #include "richtext/RichTextMessages.h"
 #include "shell/widgets/SSplitter.h"
@@ -181,6 +182,13 @@ TEST_F(TableWindowTest, TabGoesThroughTheCellsAndFromTheLastToTheFirst) {
     kv::ui::SimulateKey(cells[3].get(), VK_TAB);
     Pump();
     EXPECT_EQ(CWnd::GetFocus(), cells[0].get());
+    EXPECT_TRUE(kv::VisibleText(table->GetCell(0, 0)->Edit()).IsEmpty()) << "the Tab is not typed";
+    // A key pressed on the display arrives at the widget holding the toolkit's focus, the canvas
+    // for a cell drawn on it: the table still sees the Tab before the cell does.
+    ASSERT_TRUE(CCanvasView::IsLightWindow(cells[0].get()));
+    kv::ui::SimulateKey(Canvas(), VK_TAB);
+    Pump();
+    EXPECT_EQ(CWnd::GetFocus(), cells[1].get()) << "a Tab that reached the canvas";
     EXPECT_TRUE(kv::VisibleText(table->GetCell(0, 0)->Edit()).IsEmpty()) << "the Tab is not typed";
 }
 

@@ -4,6 +4,7 @@
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/InputSimulation.h"
 #include "platform/ui/MessageBoxDialog.h"
 #include "platform/ui/NativePeer.h"
 #include "platform/ui/ModalDriver.h"
@@ -65,6 +66,49 @@ TEST_F(MessageBoxTest, TheBoxShowsTheTextTheTitleAndTheButtonsOfItsType) {
     });
     EXPECT_EQ(CWnd().MessageBox(CString("Replace the picture?"), CString("Pictures"), MB_OKCANCEL), IDOK);
     EXPECT_EQ(caption, CString("Pictures"));
+}
+
+// A button's underlined letter answers the box, typed alone or with Alt; other letters do not.
+TEST_F(MessageBoxTest, AButtonsLetterAnswersTheBox) {
+    TitledApp app;
+    struct Case {
+        UINT type;
+        UINT key;
+        UINT modifiers;
+        int answer;
+    };
+    const Case cases[] = {
+        {MB_YESNO | MB_ICONQUESTION, 'N', 0, IDNO},
+        {MB_YESNOCANCEL, 'Y', 0, IDYES},
+        {MB_YESNOCANCEL, 'C', 0, IDCANCEL},
+        {MB_ABORTRETRYIGNORE, 'R', 0, IDRETRY},
+        {MB_ABORTRETRYIGNORE, 'A', 0, IDABORT},
+        {MB_ABORTRETRYIGNORE | MB_DEFBUTTON3, 'I', kv::ui::kAlt, IDIGNORE},
+        {MB_RETRYCANCEL, 'C', 0, IDCANCEL},
+        {MB_CANCELTRYCONTINUE, 'C', 0, IDCONTINUE},
+        {MB_CANCELTRYCONTINUE, 'T', 0, IDTRYAGAIN},
+    };
+    for (const Case& c : cases) {
+        bool stayed = false;
+        CString labels;
+        kv::ui::QueueDialogHandler([&](CDialog& box) {
+            for (int id : {IDYES, IDNO, IDCANCEL, IDABORT, IDRETRY, IDIGNORE, IDTRYAGAIN, IDCONTINUE}) {
+                CString label;
+                if (CWnd* b = box.GetDlgItem(id)) {
+                    b->GetWindowText(label);
+                    labels += label + "|";
+                }
+            }
+            CWnd* focus = CWnd::GetFocus();
+            ASSERT_NE(focus, nullptr);
+            kv::ui::SimulateKey(focus, 'X');  // no button's letter
+            kvtest::Pump();
+            stayed = IsWindow(box.m_hWnd) != FALSE;
+            kv::ui::SimulateKey(focus, c.key, c.modifiers);
+        });
+        EXPECT_EQ(AfxMessageBox(CString("Save changes to course.ksv?"), c.type), c.answer) << labels.ToUtf8();
+        EXPECT_TRUE(stayed) << labels.ToUtf8();
+    }
 }
 
 TEST_F(MessageBoxTest, TheBoxTakesTheWholeTextWrappingLongPaths) {

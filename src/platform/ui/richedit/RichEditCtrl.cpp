@@ -432,6 +432,16 @@ private:
                 return;
             }
             TypeText(c->Model(), CString(u"\r"));
+        } else if (ch == u'\t' && InTableCell(c->Model(), c->Model().GetSel().cpMin)) {
+            // In a table Tab moves on to the next cell and Shift+Tab back to the one before.
+            const long to = NeighbourCell(c->Model(), c->Model().GetSel().cpMin, KeyDown(VK_SHIFT) ? -1 : 1);
+            if (to >= 0) {
+                MoveCaret(c->Model(), c->Anchor(), to, false);
+                c->SetCaretShown(true);
+                c->EnsureCaretVisible();
+                c->Invalidate(FALSE);
+            }
+            return;
         } else if (ch == u'\t') {
             TypeText(c->Model(), CString(u"\t"));
         } else if (ch < 0x20 || ch == 0x7F) {
