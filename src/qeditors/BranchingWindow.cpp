@@ -47,8 +47,7 @@ std::vector<CRichEditCtrlEx*> CMCBranchingWindow::OptionEdits() {
 
 void CMCBranchingWindow::DoDataExchange(CDataExchange* pDX) {
     // The template has none of the shared Non-assessable and sound controls.
-    CDialog::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_STATUS, m_strStatus);
+    ExchangeStatus(pDX, false);
     DDX_Control(pDX, branching::IDC_QUESTION, m_question);
     DDX_Control(pDX, branching::IDC_FEEDBACK, m_feedback);
     for (int i = 0; i < kOptions; ++i) {
@@ -74,13 +73,9 @@ void CMCBranchingWindow::Validate() {
     if (!IsWindow(m_question.m_hWnd)) {
         return;
     }
-    const auto incomplete = [this] {
-        m_strStatus = u"Incomplete";
-        m_bValid = FALSE;
-    };
     m_question.GetAllText(m_strQuestion);
     if (CString(m_strQuestion).Trim().IsEmpty()) {
-        return incomplete();
+        return SetStatus(false);
     }
     // Every option with text has a target and every target an option text.
     int options = 0;
@@ -89,20 +84,19 @@ void CMCBranchingWindow::Validate() {
             continue;
         }
         if (m_strBranches[i].IsEmpty()) {
-            return incomplete();
+            return SetStatus(false);
         }
         ++options;
     }
     if (options == 0) {
-        return incomplete();
+        return SetStatus(false);
     }
     for (int i = 0; i < kOptions; ++i) {
         if (!m_strBranches[i].IsEmpty() && OptionPlainText(i).IsEmpty()) {
-            return incomplete();
+            return SetStatus(false);
         }
     }
-    m_strStatus = u"Valid";
-    m_bValid = TRUE;
+    SetStatus(true);
 }
 
 void CMCBranchingWindow::UpdateControls() {

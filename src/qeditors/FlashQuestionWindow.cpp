@@ -33,9 +33,7 @@ CComponentFlashQuestion* CFlashQuestionWindow::Flash() const {
 
 void CFlashQuestionWindow::DoDataExchange(CDataExchange* pDX) {
     // No sound blocks in this template.
-    CDialog::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_STATUS, m_strStatus);
-    DDX_Check(pDX, IDC_NON_ASSESSABLE, m_bNonAssessable);
+    ExchangeStatus(pDX, true);
     DDX_Control(pDX, flash::IDC_BACKGROUND, m_background);
     DDX_Control(pDX, flash::IDC_VERSION_SPIN, m_spin);
     DDX_Control(pDX, flash::IDC_WINDOW_MODE, m_windowMode);
@@ -72,8 +70,7 @@ void CFlashQuestionWindow::Validate() {
     if (m_nFlashVersion < flash::kLowestVersion || m_nFlashVersion > flash::kHighestVersion) {
         m_nFlashVersion = kv::kDefaultFlashVersion;
     }
-    m_bValid = m_strMovie.IsEmpty() ? FALSE : TRUE;
-    m_strStatus = m_bValid ? u"Valid" : u"Incomplete";
+    SetStatus(!m_strMovie.IsEmpty());
 }
 
 void CFlashQuestionWindow::UpdateStatus() {
@@ -206,17 +203,14 @@ void CFlashQuestionWindow::RenderPreview(CDC* dc, const RECT& rect) {
         return;
     }
     PreviewPainter p(*this, *dc, rect);
-    p.Title(IDC_TITLE);
-    p.CheckBox(IDC_NON_ASSESSABLE, 200);
-    p.StatusBox(IDC_STATUS);
+    PreviewStatusBlock(p);
     PreviewEditText(*dc, PanelControlRect(*this, flash::IDC_MOVIE), m_strMovie);
     p.PushButton(flash::IDC_BROWSE);
     PreviewDropList(*dc, *this, flash::IDC_WINDOW_MODE);
     PreviewColourButton(*dc, *this, flash::IDC_BACKGROUND, m_background.GetColor());
     PreviewEditText(*dc, PanelControlRect(*this, flash::IDC_VERSION), GetDlgItemText(flash::IDC_VERSION));
     PreviewEditText(*dc, PanelControlRect(*this, flash::IDC_FLASH_VARS), m_strFlashVars);
-    p.BitmapButton(IDC_STATUS_HELP, IDB_HELP_BUTTON);
-    p.BitmapButton(IDC_NON_ASSESSABLE_HELP, IDB_HELP_BUTTON);
+    PreviewHelpButtons(p);
     p.Labels({IDC_STATUS_LABEL, flash::IDC_MOVIE_LABEL, flash::IDC_WINDOW_MODE_LABEL, flash::IDC_BACKGROUND_LABEL,
               flash::IDC_VERSION_LABEL, flash::IDC_FLASH_VARS_LABEL});
 }

@@ -22,8 +22,7 @@ END_MESSAGE_MAP()
 
 CFreeFormTextWindow::CFreeFormTextWindow(CWnd* parent)
     : CQuestionPanel(IDD_FREE_FORM_TEXT, parent, ff::IDC_CORRECT_AUDIO, IDC_NON_ASSESSABLE_HELP) {
-    m_strStatus = u"Valid";
-    m_bValid = TRUE;
+    SetStatus(true);
 }
 
 std::vector<CRichEditCtrlEx*> CFreeFormTextWindow::RichEdits() {
@@ -109,8 +108,7 @@ void CFreeFormTextWindow::SetKeywords(const CString* keywords) {
 }
 
 void CFreeFormTextWindow::Validate() {
-    m_strStatus = u"Valid";
-    m_bValid = TRUE;
+    SetStatus(true);
 }
 
 void CFreeFormTextWindow::UpdateControls() {
@@ -176,11 +174,7 @@ void CFreeFormTextWindow::OnMaxCharactersChange() {
             owner->m_nMaxCharacters = m_nMaxCharacters;
         }
     }
-    Validate();
-    if (m_pOwner) {
-        m_pOwner->SetValid(m_bValid, TRUE);
-    }
-    ShowStatusText(*this, m_strStatus);
+    ReportStatus();
 }
 
 // Leaving the box checks it: a text that is no number gets the framework's integer message and
@@ -242,9 +236,7 @@ void CFreeFormTextWindow::RenderPreview(CDC* dc, const RECT& rect) {
         return;
     }
     PreviewPainter p(*this, *dc, rect);
-    p.Title(IDC_TITLE);
-    p.CheckBox(IDC_NON_ASSESSABLE, 200);
-    p.StatusBox(IDC_STATUS);
+    PreviewStatusBlock(p);
     for (CRichEditCtrlEx* edit : {&m_instruction, &m_correctFeedback, &m_wrongFeedback}) {
         p.MultiLineEdit(*edit);
     }
@@ -256,8 +248,7 @@ void CFreeFormTextWindow::RenderPreview(CDC* dc, const RECT& rect) {
         p.CheckBox(id, 200);
     }
     PreviewDropList(*this, *dc, m_numberToMatch);
-    p.BitmapButton(IDC_STATUS_HELP, IDB_HELP_BUTTON);
-    p.BitmapButton(IDC_NON_ASSESSABLE_HELP, IDB_HELP_BUTTON);
+    PreviewHelpButtons(p);
     PreviewFeedbackSounds(p);
     p.Labels({ff::IDC_QUESTION_ID, IDC_STATUS_LABEL, ff::IDC_INSTRUCTION_LABEL, 1950, 1951, 1952, 1953, 1954, 1955,
               1956, 1957, 1958, 1959, ff::IDC_MAX_CHARACTERS_LABEL, ff::IDC_NUMBER_TO_MATCH_LABEL,

@@ -47,8 +47,7 @@ END_MESSAGE_MAP()
 
 CLikertWindow::CLikertWindow(CWnd* parent)
     : CQuestionPanel(IDD_LIKERT, parent, lk::IDC_CORRECT_AUDIO, lk::IDC_NON_ASSESSABLE_HELP) {
-    m_strStatus = u"Valid";
-    m_bValid = TRUE;
+    SetStatus(true);
 }
 
 CComponentLikert* CLikertWindow::Owner() const { return dynamic_cast<CComponentLikert*>(m_pOwner); }
@@ -106,8 +105,7 @@ BOOL CLikertWindow::OnInitDialog() {
 }
 
 void CLikertWindow::Validate() {
-    m_bValid = LikertComplete(m_bUseNumbers != FALSE, m_strWordValues, m_nMarkers) ? TRUE : FALSE;
-    m_strStatus = m_bValid ? u"Valid" : u"Incomplete";
+    SetStatus(LikertComplete(m_bUseNumbers != FALSE, m_strWordValues, m_nMarkers));
 }
 
 void CLikertWindow::ApplyEnableRules() {
@@ -240,11 +238,7 @@ void CLikertWindow::OnMarkersChanged() {
         TakeNumber(lk::IDC_MARKERS);
     }
     // Only the status is refreshed while typing: the box keeps what the author has typed so far.
-    Validate();
-    if (m_pOwner) {
-        m_pOwner->SetValid(m_bValid, TRUE);
-    }
-    ShowStatusText(*this, m_strStatus);
+    ReportStatus();
 }
 
 void CLikertWindow::OnMarkersKillFocus() {
@@ -376,9 +370,7 @@ void CLikertWindow::RenderPreview(CDC* dc, const RECT& rect) {
         return;
     }
     PreviewPainter p(*this, *dc, rect);
-    p.Title(IDC_TITLE);
-    p.CheckBox(IDC_NON_ASSESSABLE, 200);
-    p.StatusBox(IDC_STATUS);
+    PreviewStatusBlock(p);
     for (CRichEditCtrlEx* edit : {&m_question, &m_correctFeedback, &m_wrongFeedback}) {
         p.MultiLineEdit(*edit);
     }

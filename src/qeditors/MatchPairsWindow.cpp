@@ -138,8 +138,7 @@ void CMatchPairsWindow::Validate() {
         any = any || left || right;
         paired = paired && left == right;
     }
-    m_bValid = any && paired ? TRUE : FALSE;
-    m_strStatus = m_bValid ? u"Valid" : u"Incomplete";
+    SetStatus(any && paired);
 }
 
 void CMatchPairsWindow::UpdateControls() {
@@ -277,9 +276,7 @@ void CMatchPairsWindow::RenderPreview(CDC* dc, const RECT& rect) {
         return;
     }
     PreviewPainter p(*this, *dc, rect);
-    p.Title(IDC_TITLE);
-    p.CheckBox(IDC_NON_ASSESSABLE, 200);
-    p.StatusBox(IDC_STATUS);
+    PreviewStatusBlock(p);
     for (CRichEditCtrlEx* edit : {&m_question, &m_correctFeedback, &m_wrongFeedback}) {
         p.MultiLineEdit(*edit);
     }
@@ -295,8 +292,7 @@ void CMatchPairsWindow::RenderPreview(CDC* dc, const RECT& rect) {
     for (int slot = 0; slot < pairs::kSlots; ++slot) {
         PreviewStretchedPicture(*dc, PanelControlRect(*this, pairs::kPictureIds[slot]), SlotBitmap(slot));
     }
-    p.BitmapButton(IDC_STATUS_HELP, IDB_HELP_BUTTON);
-    p.BitmapButton(IDC_NON_ASSESSABLE_HELP, IDB_HELP_BUTTON);
+    PreviewHelpButtons(p);
     PreviewFeedbackSounds(p);
     p.Labels({IDC_STATUS_LABEL, IDC_QUESTION_LABEL, 1971, 1972, 1973, 1974, 1975, 1977, 1979, 1981, 1983, 1976, 1978,
               1980, 1982, 1984, IDC_CORRECT_FEEDBACK_LABEL, IDC_WRONG_FEEDBACK_LABEL});

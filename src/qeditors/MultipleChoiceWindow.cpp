@@ -3,6 +3,7 @@
 #include "platform/ui/DataExchange.h"
 #include "qeditors/MultipleChoiceIds.h"
 #include "qeditors/PanelDrawing.h"
+#include "qeditors/TextPanelRules.h"
 #include "questions/quiz/ComponentMultipleChoice.h"
 #include "questions/quiz/QuestionText.h"
 
@@ -89,35 +90,17 @@ void CMultipleChoiceWindow::Validate() {
         return;
     }
     m_strQuestion = m_question.GetTextRange(0, m_question.GetTextLength());
-    const auto incomplete = [this] {
-        m_strStatus = u"Incomplete";
-        m_bValid = FALSE;
-    };
     if (kv::IsEmptyQuestionText(m_strQuestion)) {
-        return incomplete();
+        return SetStatus(false);
     }
     bool anyText = false;
     for (const CString& option : m_strOptions) {
         anyText = anyText || !kv::IsEmptyQuestionText(option);
     }
     if (!anyText) {
-        return incomplete();
+        return SetStatus(false);
     }
-    int counted = 0;
-    for (int i = 0; i < kOptions; ++i) {
-        if (!m_bCorrect[i]) {
-            continue;
-        }
-        if (kv::IsEmptyQuestionText(m_strOptions[i])) {
-            return incomplete();
-        }
-        ++counted;
-    }
-    if (counted == 0) {
-        return incomplete();
-    }
-    m_strStatus = u"Valid";
-    m_bValid = TRUE;
+    SetStatus(kv::qeditors::CorrectOptionsComplete(m_strOptions, m_bCorrect, kOptions));
 }
 
 void CMultipleChoiceWindow::UpdateControls() {
@@ -270,9 +253,7 @@ void CMultipleChoiceWindow::RenderPreview(CDC* dc, const RECT& rect) {
         return;
     }
     PreviewPainter p(*this, *dc, rect);
-    p.Title(IDC_TITLE);
-    p.CheckBox(IDC_NON_ASSESSABLE, 200);
-    p.StatusBox(IDC_STATUS);
+    PreviewStatusBlock(p);
     p.MultiLineEdit(m_question);
     p.MultiLineEdit(m_correctFeedback);
     p.MultiLineEdit(m_wrongFeedback);
@@ -281,8 +262,7 @@ void CMultipleChoiceWindow::RenderPreview(CDC* dc, const RECT& rect) {
         p.CheckBox(mc::kCorrectIds[i]);
     }
     p.CheckBox(mc::IDC_RADIO_BEHAVIOUR, 350);
-    p.BitmapButton(IDC_STATUS_HELP, IDB_HELP_BUTTON);
-    p.BitmapButton(IDC_NON_ASSESSABLE_HELP, IDB_HELP_BUTTON);
+    PreviewHelpButtons(p);
     PreviewFeedbackSounds(p);
     p.CheckBox(mc::IDC_OPTION_FEEDBACK, 200);
     for (auto& edit : m_optionFeedbackEdits) {

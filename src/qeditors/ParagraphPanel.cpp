@@ -87,13 +87,7 @@ void CParagraphPanel::Validate() {
         warning->ShowWindow(AccessibilityOn() ? SW_SHOW : SW_HIDE);
     }
     m_strQuestionText = m_question.GetTextRange(0, m_question.GetTextLength());
-    if (SlotsComplete(CountGaps(m_strQuestionText))) {
-        m_strStatus = u"Valid";
-        m_bValid = TRUE;
-    } else {
-        m_strStatus = u"Incomplete";
-        m_bValid = FALSE;
-    }
+    SetStatus(SlotsComplete(CountGaps(m_strQuestionText)));
 }
 
 void CParagraphPanel::UpdateControls() {
@@ -196,8 +190,7 @@ void CParagraphPanel::RenderPreview(CDC* dc, const RECT& rect) {
         p.OptionEdit(edit);
     }
     PreviewKindControls(p);
-    p.BitmapButton(IDC_STATUS_HELP, IDB_HELP_BUTTON);
-    p.BitmapButton(IDC_NON_ASSESSABLE_HELP, IDB_HELP_BUTTON);
+    PreviewHelpButtons(p);
     PreviewFeedbackSounds(p);
     for (int id : PreviewLabels()) {
         p.Labels({id});

@@ -287,12 +287,10 @@ void CPartsIdentificationWindow::Validate() {
     }
     m_strImageFile.TrimRight();
     if (m_strImageFile.IsEmpty()) {
-        m_strStatus = u"Incomplete";
-        m_bValid = FALSE;
+        SetStatus(false);
         return;
     }
-    m_strStatus = u"Valid";
-    m_bValid = TRUE;
+    SetStatus(true);
     m_nTargetCount = SelectedTargetCount();
     m_pictureWnd.ApplyScrollOffset();
     auto* owner = dynamic_cast<CComponentPartIdentification*>(m_pOwner);
@@ -545,8 +543,7 @@ void CPartsIdentificationWindow::RenderPreview(CDC* dc, const RECT& rect) {
     }
     DrawTargets(*dc, frame);
 
-    p.BitmapButton(IDC_STATUS_HELP, IDB_HELP_BUTTON);
-    p.BitmapButton(IDC_NON_ASSESSABLE_HELP, IDB_HELP_BUTTON);
+    PreviewHelpButtons(p);
     PreviewFeedbackSounds(p);
     p.Labels({IDC_STATUS_LABEL, IDC_QUESTION_LABEL, parts::IDC_TARGETS_LABEL, parts::IDC_HIGHLIGHT_LABEL,
               parts::IDC_TO_MATCH_LABEL, parts::IDC_IMAGE_LABEL, parts::IDC_INSTRUCTION, IDC_CORRECT_FEEDBACK_LABEL,

@@ -15,6 +15,7 @@
 #include "platform/ui/WinStructs.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/richedit/RichEditCtrl.h"
+#include "qeditors/NumberBoxes.h"
 #include "qeditors/PanelDrawing.h"
 #include "qeditors/PanelIds.h"
 #include "qeditors/QuestionPanels.h"
@@ -154,10 +155,16 @@ void CQuestionPanel::FormatParagraph(kv::ParagraphCommand command) {
 
 // ---- initialisation ----
 
-void CQuestionPanel::DoDataExchange(CDataExchange* pDX) {
+void CQuestionPanel::ExchangeStatus(CDataExchange* pDX, bool nonAssessable) {
     CDialog::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_STATUS, m_strStatus);
-    DDX_Check(pDX, IDC_NON_ASSESSABLE, m_bNonAssessable);
+    if (nonAssessable) {
+        DDX_Check(pDX, IDC_NON_ASSESSABLE, m_bNonAssessable);
+    }
+}
+
+void CQuestionPanel::DoDataExchange(CDataExchange* pDX) {
+    ExchangeStatus(pDX, true);
     DDX_Text(pDX, CorrectSoundIds().path, m_correctSound.path);
     DDX_Text(pDX, kWrongSoundIds.path, m_wrongSound.path);
 }
@@ -239,12 +246,25 @@ void CQuestionPanel::OnSize(UINT, int cx, int) {
 
 // ---- validation and reports ----
 
+void CQuestionPanel::SetStatus(bool valid) {
+    m_bValid = valid ? TRUE : FALSE;
+    m_strStatus = valid ? u"Valid" : u"Incomplete";
+}
+
 void CQuestionPanel::Report() {
     Validate();
     if (m_pOwner) {
         m_pOwner->SetValid(m_bValid, TRUE);
     }
     UpdateData(FALSE);
+}
+
+void CQuestionPanel::ReportStatus() {
+    Validate();
+    if (m_pOwner) {
+        m_pOwner->SetValid(m_bValid, TRUE);
+    }
+    ShowStatusText(*this, m_strStatus);
 }
 
 void CQuestionPanel::OnUpdateStatus() {
@@ -489,6 +509,17 @@ void CQuestionPanel::PutSharedValues(const CComponentQuestion& owner) {
 }
 
 // ---- sound blocks ----
+
+void CQuestionPanel::PreviewStatusBlock(PreviewPainter& p) {
+    p.Title(IDC_TITLE);
+    p.CheckBox(IDC_NON_ASSESSABLE, 200);
+    p.StatusBox(IDC_STATUS);
+}
+
+void CQuestionPanel::PreviewHelpButtons(PreviewPainter& p) {
+    p.BitmapButton(IDC_STATUS_HELP, IDB_HELP_BUTTON);
+    p.BitmapButton(IDC_NON_ASSESSABLE_HELP, IDB_HELP_BUTTON);
+}
 
 void CQuestionPanel::PreviewFeedbackSounds(PreviewPainter& p) {
     for (const SoundBlockIds& ids : {CorrectSoundIds(), kWrongSoundIds}) {

@@ -92,6 +92,9 @@ protected:
     virtual std::vector<CRichEditCtrlEx*> FontFixedEdits() { return OptionEdits(); }
 
     void DoDataExchange(CDataExchange* pDX) override;
+    // The status box, and the Non-assessable box where the template has one: the exchange of
+    // templates without the shared sound blocks.
+    void ExchangeStatus(CDataExchange* pDX, bool nonAssessable);
     // The steps every panel's OnInitDialog takes, in the order the kind calls them.
     void InitTitle(const CString& title);
     void PrepareRichEdits(const std::vector<CRichEditCtrlEx*>& edits);
@@ -101,8 +104,14 @@ protected:
     // Initialised; the data exchange into the controls when asked; mirrored in a right-to-left course.
     BOOL FinishInit(bool updateData);
 
+    // What the kinds' Validate ends with: the flag, and the status box's text with it ("Valid" or
+    // "Incomplete").
+    void SetStatus(bool valid);
     // Validate, the owner's SetValid with notification, UpdateData(FALSE).
     void Report();
+    // The same with the status box alone refreshed: while a number box is typed in, the full
+    // exchange would put the last number back under the caret.
+    void ReportStatus();
     // The correct-answer and wrong-answer blocks by the rule, blockOff disabling both.
     void ShowFeedbackSounds(bool blockOff);
     kv::qeditors::SoundBlockIds CorrectSoundIds() const { return kv::qeditors::kCorrectSoundIds(m_nCorrectAudioId); }
@@ -113,6 +122,10 @@ protected:
     void PutSharedValues(const CComponentQuestion& owner);
     // The two sound blocks of the preview, each control as the rules draw it.
     void PreviewFeedbackSounds(kv::qeditors::PreviewPainter& painter);
+    // The preview's title, non-assessable box and status box; and the status and non-assessable
+    // help buttons.
+    void PreviewStatusBlock(kv::qeditors::PreviewPainter& painter);
+    void PreviewHelpButtons(kv::qeditors::PreviewPainter& painter);
     // The text of the edit: RTF when the text is RTF, else the whole content as plain text.
     void LoadText(CRichEditCtrlEx& edit, const CString& text);
     // The text to store from the edit: the text it was loaded with while its content is the same

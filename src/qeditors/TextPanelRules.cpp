@@ -2,6 +2,7 @@
 
 #include "platform/ui/DataExchange.h"
 #include "questions/quiz/ParagraphQuestion.h"
+#include "questions/quiz/QuestionText.h"
 
 #include <climits>
 #include <cmath>
@@ -19,6 +20,20 @@ bool GapSlotsComplete(int gaps, const CString* slots) {
         }
     }
     return true;
+}
+
+bool CorrectOptionsComplete(const CString* options, const BOOL* correct, int count) {
+    int counted = 0;
+    for (int i = 0; i < count; ++i) {
+        if (!correct[i]) {
+            continue;
+        }
+        if (kv::IsEmptyQuestionText(options[i])) {
+            return false;
+        }
+        ++counted;
+    }
+    return counted > 0;
 }
 
 std::vector<CString> DropdownOptions(const CString& list) {

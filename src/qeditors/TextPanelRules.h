@@ -16,6 +16,9 @@ int CountGaps(const CString& text);
 // blanks counts as filled.
 bool GapSlotsComplete(int gaps, const CString* slots);
 
+// At least one of the first count options is marked correct, and every marked one has text.
+bool CorrectOptionsComplete(const CString* options, const BOOL* correct, int count);
+
 // The options of an answer list: split at ";", a run of semicolons one separator.
 std::vector<CString> DropdownOptions(const CString& list);
 // Whether some option of the list appears twice (case and blanks count).

@@ -2,6 +2,7 @@
 
 #include "platform/ui/DataExchange.h"
 #include "qeditors/PanelDrawing.h"
+#include "qeditors/TextPanelRules.h"
 #include "qeditors/TrueFalseIds.h"
 #include "questions/quiz/ComponentTrueFalse.h"
 #include "questions/quiz/QuestionText.h"
@@ -52,28 +53,10 @@ void CTrueFalseWindow::Validate() {
     if (!IsWindow(m_statement.m_hWnd)) {
         return;
     }
-    const auto incomplete = [this] {
-        m_strStatus = u"Incomplete";
-        m_bValid = FALSE;
-    };
     if (kv::IsEmptyQuestionText(m_statement.GetTextRange(0, m_statement.GetTextLength()))) {
-        return incomplete();
+        return SetStatus(false);
     }
-    int counted = 0;
-    for (int i = 0; i < 2; ++i) {
-        if (!m_bCorrect[i]) {
-            continue;
-        }
-        if (kv::IsEmptyQuestionText(m_strOptions[i])) {
-            return incomplete();
-        }
-        ++counted;
-    }
-    if (counted == 0) {
-        return incomplete();
-    }
-    m_strStatus = u"Valid";
-    m_bValid = TRUE;
+    SetStatus(kv::qeditors::CorrectOptionsComplete(m_strOptions, m_bCorrect, 2));
 }
 
 void CTrueFalseWindow::UpdateControls() {
@@ -158,9 +141,7 @@ void CTrueFalseWindow::RenderPreview(CDC* dc, const RECT& rect) {
         return;
     }
     PreviewPainter p(*this, *dc, rect);
-    p.Title(IDC_TITLE);
-    p.CheckBox(IDC_NON_ASSESSABLE, 200);
-    p.StatusBox(IDC_STATUS);
+    PreviewStatusBlock(p);
     for (CRichEditCtrlEx* edit : {&m_statement, &m_instruction, &m_correctFeedback, &m_wrongFeedback}) {
         p.MultiLineEdit(*edit);
     }

@@ -164,7 +164,7 @@ TEST(LibraryItems, DamagedOrMissingItemsChangeNothing) {
     EXPECT_EQ(other.InsertLibraryItem(Str(pipe), nullptr), nullptr);
     EXPECT_FALSE(watchdog.Fired());
     ASSERT_EQ(boxes.Texts().size(), 2u);
-    EXPECT_EQ(boxes.Texts()[1], u"Unable to insert library item.\n\n'" + Str(pipe) + u"' is not a file.");
+    EXPECT_EQ(boxes.Texts()[1], u"Unable to insert library item.\n\n'" + Str(pipe) + u"' is not a file (it is a folder, a device or a pipe).");
 }
 
 TEST(LibraryItems, SavingAgainReplacesTheItemAndKeepsOtherFiles) {

@@ -197,3 +197,24 @@ TEST(TextPanelRules, HighlightBlanksResetsEachWholeMarkerAndNothingElse) {
         EXPECT_EQ(cf.yHeight, 200) << at;
     }
 }
+
+TEST(TextPanelRules, CorrectOptionsNeedOneMarkedAndTextInEveryMarkedOne) {
+    struct Case {
+        const char* what;
+        std::array<const char16_t*, 3> options;
+        std::array<BOOL, 3> correct;
+        int count;
+        bool complete;
+    };
+    const Case cases[] = {
+        {"one marked with text", {u"a", u"", u""}, {TRUE, FALSE, FALSE}, 3, true},
+        {"none marked", {u"a", u"b", u"c"}, {FALSE, FALSE, FALSE}, 3, false},
+        {"a marked option without text", {u"a", u"", u"c"}, {TRUE, TRUE, FALSE}, 3, false},
+        {"an unmarked empty option", {u"a", u"", u"c"}, {TRUE, FALSE, TRUE}, 3, true},
+        {"the mark beyond count", {u"a", u"b", u"c"}, {FALSE, FALSE, TRUE}, 2, false},
+    };
+    for (const Case& c : cases) {
+        const CString options[3] = {c.options[0], c.options[1], c.options[2]};
+        EXPECT_EQ(CorrectOptionsComplete(options, c.correct.data(), c.count), c.complete) << c.what;
+    }
+}

@@ -5,7 +5,6 @@
 #include "editor/pane/LeftPane.h"
 #include "editor/pane/PaneIds.h"
 #include "editor/tree/DropRules.h"
-#include "platform/ui/Menu.h"
 #include "platform/ui/Messages.h"
 
 using namespace kv::editor;
@@ -23,9 +22,8 @@ BEGIN_MESSAGE_MAP(CDragDropListCtrl, CListCtrl)
     ON_COMMAND(ID_PASTE_SCREEN, &CDragDropListCtrl::OnPaste)
 END_MESSAGE_MAP()
 
-CDragDropListCtrl::CDragDropListCtrl() {
-    LoadDropCursors(m_hArrow, m_hNoDrop, m_hDropInto, m_hDropAfter);
-}
+CDragDropListCtrl::CDragDropListCtrl() = default;
+CDragDropListCtrl::~CDragDropListCtrl() = default;
 
 void CDragDropListCtrl::OnPaint() {
     if (m_pane != nullptr) {
@@ -39,22 +37,11 @@ void CDragDropListCtrl::OnPaint() {
     Default();
 }
 
-CDragDropListCtrl::~CDragDropListCtrl() {
-    if (m_bDragging) {
-        CImageList::EndDrag();
-    }
-}
-
 CMetaMPage* CDragDropListCtrl::ScreenAt(int index) const {
     if (index < 0 || index >= GetItemCount()) {
         return nullptr;
     }
     return reinterpret_cast<CMetaMPage*>(GetItemData(index));
-}
-
-void CDragDropListCtrl::ShowCursor(HCURSOR cursor) {
-    m_hShownCursor = cursor;
-    ::SetCursor(cursor);
 }
 
 void CDragDropListCtrl::BeginItemDrag(int index, CPoint point) {
@@ -64,16 +51,7 @@ void CDragDropListCtrl::BeginItemDrag(int index, CPoint point) {
     m_nSource = index;
     m_nTarget = -1;
     CPoint hot;
-    m_dragImage.reset(CreateDragImage(index, &hot));
-    if (m_dragImage != nullptr) {
-        m_dragImage->BeginDrag(0, CPoint(-15, -15));
-        CPoint screen = point;
-        ClientToScreen(&screen);
-        CImageList::DragEnter(nullptr, screen);
-    }
-    m_bDragging = TRUE;
-    SetCapture();
-    ShowCursor(m_hNoDrop);
+    m_drag.Begin(*this, std::unique_ptr<CImageList>(CreateDragImage(index, &hot)), point, m_drag.noDrop);
 }
 
 void CDragDropListCtrl::OnBeginDrag(NMHDR* pNMHDR, LRESULT* pResult) {
@@ -91,11 +69,8 @@ void CDragDropListCtrl::ClearDropHighlights() {
 }
 
 void CDragDropListCtrl::OnMouseMove(UINT nFlags, CPoint point) {
-    if (m_bDragging) {
-        CPoint screen = point;
-        ClientToScreen(&screen);
-        CImageList::DragMove(screen);
-        m_pDropWnd = this;
+    if (m_drag.Active()) {
+        m_drag.Move(*this, point);
         const int hit = HitTest(point);
         CImageList::DragShowNolock(FALSE);
         if (hit != m_nTarget) {
@@ -108,22 +83,18 @@ void CDragDropListCtrl::OnMouseMove(UINT nFlags, CPoint point) {
         m_nTarget = hit;
         const bool allowed = m_pane != nullptr && hit >= 0 && hit != m_nSource &&
                              ThumbDropAllowed(m_pane->Tree(), ScreenAt(m_nSource), ScreenAt(hit));
-        ShowCursor(allowed ? m_hArrow : m_hNoDrop);
+        m_drag.ShowCursor(allowed ? m_drag.arrow : m_drag.noDrop);
     }
     CListCtrl::OnMouseMove(nFlags, point);
 }
 
 void CDragDropListCtrl::OnLButtonUp(UINT nFlags, CPoint point) {
     CListCtrl::OnLButtonUp(nFlags, point);
-    if (!m_bDragging) {
+    if (!m_drag.Active()) {
         ClearDropHighlights();
         return;
     }
-    m_bDragging = FALSE;
-    CImageList::DragLeave(nullptr);
-    CImageList::EndDrag();
-    ReleaseCapture();
-    m_dragImage.reset();
+    m_drag.End();
     // Judged by the item under the release point.
     const int target = HitTest(point);
     CMetaMPage* source = ScreenAt(m_nSource);
@@ -145,7 +116,7 @@ void CDragDropListCtrl::OnLButtonUp(UINT nFlags, CPoint point) {
         m_pane->Host().UpdateMenuLinks();
     }
     ClearDropHighlights();
-    ShowCursor(m_hArrow);
+    m_drag.ShowCursor(m_drag.arrow);
     m_nSource = -1;
     m_nTarget = -1;
 }
@@ -160,18 +131,7 @@ void CDragDropListCtrl::OnRButtonDown(UINT nFlags, CPoint point) {
     if (GetSelectionMark() < 0) {
         return;
     }
-    CMenu menu;
-    if (!menu.LoadMenu(IDR_POPUP_THUMB_AND_TREE)) {
-        return;
-    }
-    CMenu* popup = menu.GetSubMenu(0);
-    if (popup == nullptr) {
-        return;
-    }
-    popup->EnableMenuItem(ID_EDIT_REMEDIATION, MF_BYCOMMAND | MF_GRAYED);
-    CPoint screenPoint = point;
-    ClientToScreen(&screenPoint);
-    popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screenPoint.x, screenPoint.y, this);
+    TrackPaneShortcutMenu(this, point, false);
 }
 
 void CDragDropListCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {

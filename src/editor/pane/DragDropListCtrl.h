@@ -3,10 +3,8 @@
 // disabled), the Delete key and the editor's keys passed on.
 #pragma once
 
+#include "editor/pane/PaneItemDrag.h"
 #include "platform/ui/ListCtrl.h"
-#include "platform/ui/desktop/Cursors.h"
-
-#include <memory>
 
 class CMetaMPage;
 
@@ -22,18 +20,12 @@ public:
     void SetPane(kv::editor::LeftPane* pane) { m_pane = pane; }
     CMetaMPage* ScreenAt(int index) const;
 
-    BOOL IsDragging() const { return m_bDragging; }
+    BOOL IsDragging() const { return m_drag.Active(); }
     int SourceIndex() const { return m_nSource; }
     int TargetIndex() const { return m_nTarget; }
-    HCURSOR ShownCursor() const { return m_hShownCursor; }
+    const kv::editor::PaneItemDrag& Drag() const { return m_drag; }
     // Starts a drag of an item as the begin-drag notification does.
     void BeginItemDrag(int index, CPoint point);
-
-    CWnd* m_pDropWnd = nullptr;
-    HCURSOR m_hArrow = nullptr;
-    HCURSOR m_hNoDrop = nullptr;
-    HCURSOR m_hDropInto = nullptr;
-    HCURSOR m_hDropAfter = nullptr;
 
 protected:
     // Draws the thumbnails coming into view that are not drawn yet, then the list.
@@ -51,12 +43,9 @@ protected:
 
 private:
     void ClearDropHighlights();
-    void ShowCursor(HCURSOR cursor);
 
     kv::editor::LeftPane* m_pane = nullptr;
-    std::unique_ptr<CImageList> m_dragImage;
-    BOOL m_bDragging = FALSE;
+    kv::editor::PaneItemDrag m_drag;
     int m_nSource = -1;
     int m_nTarget = -1;
-    HCURSOR m_hShownCursor = nullptr;
 };

@@ -46,19 +46,6 @@ BOOL ForwardEditorKey(CWnd* to, UINT nChar, UINT nRepCnt, UINT nFlags, BOOL with
     return send ? TRUE : FALSE;
 }
 
-void LoadDropCursors(HCURSOR& arrow, HCURSOR& noDrop, HCURSOR& into, HCURSOR& after) {
-    arrow = kv::ui::LoadStandardCursor(IDC_ARROW);
-    noDrop = kv::ui::LoadStandardCursor(IDC_NO);
-    into = kv::ui::LoadCursorResource(IDC_DROP_INTO);
-    after = kv::ui::LoadCursorResource(IDC_DROP_AFTER);
-    if (into == nullptr) {
-        into = kv::ui::DropIntoCursor();
-    }
-    if (after == nullptr) {
-        after = kv::ui::DropAfterCursor();
-    }
-}
-
 BOOL CtrlF10AsKeyDown(CWnd* wnd, UINT nChar, UINT nRepCnt, UINT nFlags) {
     if (nChar != VK_F10 || !(GetKeyState(VK_CONTROL) & 0x8000)) {
         return FALSE;
@@ -79,15 +66,8 @@ void PasteScreenOfPane(LeftPane* pane) {
     }
 }
 
-CDragDropTreeCtrl::CDragDropTreeCtrl() {
-    LoadDropCursors(m_hArrow, m_hNoDrop, m_hDropInto, m_hDropAfter);
-}
-
-CDragDropTreeCtrl::~CDragDropTreeCtrl() {
-    if (m_bDragging) {
-        CImageList::EndDrag();
-    }
-}
+CDragDropTreeCtrl::CDragDropTreeCtrl() = default;
+CDragDropTreeCtrl::~CDragDropTreeCtrl() = default;
 
 void CDragDropTreeCtrl::InsertBranch(const CourseTree::Item& item, HTREEITEM parent) {
     const int icon = ScreenTreeIcon(item.screen);
@@ -206,11 +186,6 @@ DropFeedback CDragDropTreeCtrl::FeedbackAt(CPoint point, HTREEITEM* under) {
     return TreeDropFeedback(dragged->screen->GetType(), &info);
 }
 
-void CDragDropTreeCtrl::ShowCursor(HCURSOR cursor) {
-    m_hShownCursor = cursor;
-    ::SetCursor(cursor);
-}
-
 void CDragDropTreeCtrl::BeginItemDrag(HTREEITEM item, CPoint point) {
     if (item == nullptr || ModelOf(item) == nullptr) {
         return;
@@ -219,16 +194,7 @@ void CDragDropTreeCtrl::BeginItemDrag(HTREEITEM item, CPoint point) {
     m_hHover = nullptr;
     SelectItem(item);
     SelectDropTarget(item);
-    m_dragImage.reset(CreateDragImage(item));
-    if (m_dragImage != nullptr) {
-        m_dragImage->BeginDrag(0, CPoint(-15, -15));
-        CPoint screen = point;
-        ClientToScreen(&screen);
-        CImageList::DragEnter(nullptr, screen);
-    }
-    m_bDragging = TRUE;
-    SetCapture();
-    ShowCursor(m_hArrow);
+    m_drag.Begin(*this, std::unique_ptr<CImageList>(CreateDragImage(item)), point, m_drag.arrow);
 }
 
 void CDragDropTreeCtrl::OnBeginDrag(NMHDR* pNMHDR, LRESULT* pResult) {
@@ -238,10 +204,8 @@ void CDragDropTreeCtrl::OnBeginDrag(NMHDR* pNMHDR, LRESULT* pResult) {
 }
 
 void CDragDropTreeCtrl::OnMouseMove(UINT nFlags, CPoint point) {
-    if (m_bDragging) {
-        CPoint screen = point;
-        ClientToScreen(&screen);
-        CImageList::DragMove(screen);
+    if (m_drag.Active()) {
+        m_drag.Move(*this, point);
         HTREEITEM under = nullptr;
         const DropFeedback f = FeedbackAt(point, &under);
         CImageList::DragShowNolock(FALSE);
@@ -256,19 +220,7 @@ void CDragDropTreeCtrl::OnMouseMove(UINT nFlags, CPoint point) {
             break;
         }
         CImageList::DragShowNolock(f.hideImage ? FALSE : TRUE);
-        switch (f.cursor) {
-        case DropCursor::NoDrop:
-            ShowCursor(m_hNoDrop);
-            break;
-        case DropCursor::Into:
-            ShowCursor(m_hDropInto);
-            break;
-        case DropCursor::After:
-            ShowCursor(m_hDropAfter);
-            break;
-        case DropCursor::Unchanged:
-            break;
-        }
+        m_drag.ShowCursor(f.cursor);
         if (under != nullptr) {
             m_hHover = under;
         }
@@ -277,21 +229,17 @@ void CDragDropTreeCtrl::OnMouseMove(UINT nFlags, CPoint point) {
 }
 
 void CDragDropTreeCtrl::EndDrag() {
-    m_bDragging = FALSE;
-    CImageList::DragLeave(nullptr);
-    CImageList::EndDrag();
-    ReleaseCapture();
-    m_dragImage.reset();
+    m_drag.End();
     SelectDropTarget(nullptr);
 }
 
 void CDragDropTreeCtrl::OnLButtonUp(UINT nFlags, CPoint point) {
     CTreeCtrl::OnLButtonUp(nFlags, point);
-    if (!m_bDragging) {
+    if (!m_drag.Active()) {
         return;
     }
     EndDrag();
-    ShowCursor(m_hArrow);
+    m_drag.ShowCursor(m_drag.arrow);
     HTREEITEM under = nullptr;
     UINT flags = 0;
     under = HitTest(point, &flags);
@@ -343,20 +291,8 @@ void CDragDropTreeCtrl::OnRButtonDown(UINT nFlags, CPoint point) {
     SelectItem(hit);
     m_hHover = hit;
     CTreeCtrl::OnRButtonDown(nFlags, point);
-    CMenu menu;
-    if (!menu.LoadMenu(IDR_POPUP_THUMB_AND_TREE)) {
-        return;
-    }
-    CMenu* popup = menu.GetSubMenu(0);
-    if (popup == nullptr) {
-        return;
-    }
     CMetaMPage* screen = ScreenOf(hit);
-    const bool remediation = screen != nullptr && screen->GetType() == kv::pt_remediation;
-    popup->EnableMenuItem(ID_EDIT_REMEDIATION, MF_BYCOMMAND | (remediation ? MF_ENABLED : MF_GRAYED));
-    CPoint screenPoint = point;
-    ClientToScreen(&screenPoint);
-    popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screenPoint.x, screenPoint.y, this);
+    TrackPaneShortcutMenu(this, point, screen != nullptr && screen->GetType() == kv::pt_remediation);
 }
 
 void CDragDropTreeCtrl::OnLButtonDblClk(UINT nFlags, CPoint point) {

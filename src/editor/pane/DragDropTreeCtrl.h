@@ -5,12 +5,10 @@
 
 #include "document/CourseTree.h"
 #include "editor/tree/DropRules.h"
-#include "platform/ui/Menu.h"
+#include "editor/pane/PaneItemDrag.h"
 #include "platform/ui/TreeCtrl.h"
-#include "platform/ui/desktop/Cursors.h"
 
 #include <map>
-#include <memory>
 
 class CDragDropListCtrl;
 class CMetaMPage;
@@ -43,17 +41,12 @@ public:
 
     // The drag: what the rule shows over an item, and the release.
     kv::editor::DropFeedback FeedbackAt(CPoint point, HTREEITEM* under = nullptr);
-    BOOL IsDragging() const { return m_bDragging; }
+    BOOL IsDragging() const { return m_drag.Active(); }
     HTREEITEM DraggedItem() const { return m_hDragged; }
     HTREEITEM HoverItem() const { return m_hHover; }
-    HCURSOR ShownCursor() const { return m_hShownCursor; }
+    const kv::editor::PaneItemDrag& Drag() const { return m_drag; }
     // Starts a drag of an item as the begin-drag notification does (tests start drags this way).
     void BeginItemDrag(HTREEITEM item, CPoint point);
-
-    HCURSOR m_hArrow = nullptr;
-    HCURSOR m_hNoDrop = nullptr;
-    HCURSOR m_hDropInto = nullptr;
-    HCURSOR m_hDropAfter = nullptr;
 
 protected:
     afx_msg void OnBeginDrag(NMHDR* pNMHDR, LRESULT* pResult);
@@ -69,7 +62,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void ShowCursor(HCURSOR cursor);
     // From the middle of the item's label to the row's right end, between its top and bottom.
     bool InIntoZone(HTREEITEM item, CPoint point) const;
     void EndDrag();
@@ -77,18 +69,14 @@ private:
     void InsertBranch(const kv::CourseTree::Item& item, HTREEITEM parent);
 
     kv::editor::LeftPane* m_pane = nullptr;
-    std::unique_ptr<CImageList> m_dragImage;
+    kv::editor::PaneItemDrag m_drag;
     HTREEITEM m_hDragged = nullptr;
     HTREEITEM m_hHover = nullptr;
-    BOOL m_bDragging = FALSE;
     BOOL m_bRebuilding = FALSE;
-    HCURSOR m_hShownCursor = nullptr;
     std::map<HTREEITEM, kv::CourseTree::Item*> m_model;
     std::map<const kv::CourseTree::Item*, HTREEITEM> m_items;
 };
 
-// The four cursors of the pane's drags: arrow, no-drop, drop-into (236), drop-after (237).
-void LoadDropCursors(HCURSOR& arrow, HCURSOR& noDrop, HCURSOR& into, HCURSOR& after);
 // Ctrl+F10, which comes as a system key, as a plain key-down of F10 to the window; TRUE when it was.
 BOOL CtrlF10AsKeyDown(CWnd* wnd, UINT nChar, UINT nRepCnt, UINT nFlags);
 // The shortcut menu's Copy and Paste: the Edit view copies or pastes the current screen.

@@ -13,10 +13,10 @@
 
 namespace kv::editor {
 namespace {
-class EditViewLinks : public kv::DocumentViews, public kv::EditorServices {
+// Answers what is the Edit view's and passes the other views' calls to the views registered before.
+class EditViewLinks : public kv::ChainedDocumentViews, public kv::EditorServices {
 public:
     CEditFrmVw* view = nullptr;
-    kv::DocumentViews* previousViews = nullptr;
     kv::EditorServices* previousEditor = nullptr;
 
     CScrollViewEx* Canvas() const { return view ? view->GetCanvas() : nullptr; }
@@ -58,38 +58,32 @@ public:
             canvas->BuildBackgroundBitmap();
         }
     }
-    // The other views are not the Edit view's.
-    void RefreshThemes(BOOL redraw) override {
-        if (previousViews) {
-            previousViews->RefreshThemes(redraw);
-        }
-    }
     void AddGlossaryScreen(const CString& term, const CString& text) override {
         if (view) {
             view->AddGlossaryScreen(term, text);
-        } else if (previousViews) {
-            previousViews->AddGlossaryScreen(term, text);
+        } else {
+            ChainedDocumentViews::AddGlossaryScreen(term, text);
         }
     }
     void RescaleCourseLayout(int oldWidth, int oldHeight, int width, int height) override {
         if (view) {
             view->RescaleCourseLayout(oldWidth, oldHeight, width, height);
-        } else if (previousViews) {
-            previousViews->RescaleCourseLayout(oldWidth, oldHeight, width, height);
+        } else {
+            ChainedDocumentViews::RescaleCourseLayout(oldWidth, oldHeight, width, height);
         }
     }
     void RepositionThemeButtons() override {
         if (view) {
             view->RepositionThemeButtons();
-        } else if (previousViews) {
-            previousViews->RepositionThemeButtons();
+        } else {
+            ChainedDocumentViews::RepositionThemeButtons();
         }
     }
     void RebuildThumbnails() override {
         if (view) {
             view->BuildThumbnails();
-        } else if (previousViews) {
-            previousViews->RebuildThumbnails();
+        } else {
+            ChainedDocumentViews::RebuildThumbnails();
         }
     }
     int GetThumbnailIndex(const CMetaMPage* screen) override {
@@ -100,32 +94,12 @@ public:
             view->InsertTopicContent();
         }
     }
-    void UpdateImportView() override {
-        if (previousViews) {
-            previousViews->UpdateImportView();
-        }
-    }
     void UpdateAllViews() override {
-        if (previousViews) {
-            previousViews->UpdateAllViews();
+        if (previous) {
+            previous->UpdateAllViews();
         } else if (view && view->GetDocument()) {
             view->GetDocument()->UpdateAllViews(nullptr);
         }
-    }
-    void LoadProfile(CKestrovaDoc& doc, const CString& path) override {
-        if (previousViews) {
-            previousViews->LoadProfile(doc, path);
-        } else {
-            kv::DocumentViews::LoadProfile(doc, path);
-        }
-    }
-    void ShowProfileFilename(const CString& path) override {
-        if (previousViews) {
-            previousViews->ShowProfileFilename(path);
-        }
-    }
-    std::unique_ptr<kv::ProgressDialog> OpenProgress(int count) override {
-        return previousViews ? previousViews->OpenProgress(count) : nullptr;
     }
 
     // kv::EditorServices.
@@ -182,7 +156,7 @@ void InstallEditorLinks(CEditFrmVw* view) {
         return;
     }
     links.view = view;
-    links.previousViews = kv::SetDocumentViews(&links);
+    links.previous = kv::SetDocumentViews(&links);
     links.previousEditor = kv::SetEditorServices(&links);
     kv::qeditors::RegisterQuestionPanels(&PanelParent, &PanelCourse);
     kv::qeditors::RegisterActivityPanels(&PanelParent);
@@ -196,12 +170,12 @@ void RemoveEditorLinks(CEditFrmVw* view) {
     }
     links.view = nullptr;
     if (&kv::GetDocumentViews() == &links) {
-        kv::SetDocumentViews(links.previousViews);
+        kv::SetDocumentViews(links.previous);
     }
     if (kv::GetEditorServices() == &links) {
         kv::SetEditorServices(links.previousEditor);
     }
-    links.previousViews = nullptr;
+    links.previous = nullptr;
     links.previousEditor = nullptr;
 }
 } // namespace kv::editor

@@ -149,13 +149,17 @@ BOOL ReadOnlyFile::ReadRest(std::string& bytes) {
 CString ReadOnlyFile::OpenFailureText(const CString& path, const CString& kindName) const {
     switch (m_refusal) {
     case Refusal::NotAFile:
-        return CString::Formatted(u"'%s' is not a file.", path);
+        return NotAFileText(u"'" + path + u"'") + u".";
     case Refusal::TooLarge:
         return CString::Formatted(u"'%s' is larger than %s, the most a %s may be.", path, ByteCountText(m_limit),
                                   kindName);
     default:
         return CString::Formatted(u"Unable to open the file %s (%s).", path, GetSystemErrorText(m_error));
     }
+}
+
+CString ReadOnlyFile::NotAFileText(const CString& name) {
+    return CString::Formatted(u"%s is not a file (it is a folder, a device or a pipe)", name);
 }
 
 CString ByteCountText(std::uint64_t bytes) {

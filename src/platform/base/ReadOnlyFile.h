@@ -37,10 +37,12 @@ public:
     // Whether the last OpenToRead refused the file (not a regular file, or over the limit) rather
     // than failing to open it.
     bool WasRefused() const { return m_refusal == Refusal::NotAFile || m_refusal == Refusal::TooLarge; }
-    // Why the last OpenToRead failed, to show the author: "'<path>' is not a file.", "'<path>' is
-    // larger than <limit>, the most a <kindName> may be.", or "Unable to open the file <path>."
-    // with the system's reason.
+    // Why the last OpenToRead failed, to show the author: "'<path>' is not a file (...).",
+    // "'<path>' is larger than <limit>, the most a <kindName> may be.", or "Unable to open the
+    // file <path>." with the system's reason.
     CString OpenFailureText(const CString& path, const CString& kindName) const;
+    // "<name> is not a file (it is a folder, a device or a pipe)"
+    static CString NotAFileText(const CString& name);
 
 private:
     enum class Refusal { None, NotAFile, TooLarge, CannotOpen };

@@ -21,7 +21,7 @@ bool SourceOpen(const CString& path, const CString& kind, kv::ReadOnlyFile& file
         if (::stat(native.c_str(), &status) == 0) {
             error = S_ISREG(status.st_mode)
                         ? CString(u"the file cannot be opened")
-                        : CString::Formatted(u"%s is not a file (it is a folder, a device or a pipe)", PathFileName(path));
+                        : kv::ReadOnlyFile::NotAFileText(PathFileName(path));
         } else {
             error = errno == ENOENT || errno == ENOTDIR ? CString(u"the file cannot be found")
                                                         : CString(u"the file cannot be opened");

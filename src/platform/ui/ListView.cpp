@@ -30,10 +30,8 @@ wxWindow* ListViewClass::CreateNative(HWND h, wxWindow* parent, const CREATESTRU
     self = h;
     long scroll = (cs.style & LVS_NOSCROLL) ? 0 : (wxVSCROLL | wxHSCROLL);
     wxWindow* w = CreatePlainChild(parent, cs, scroll);
-    std::uint64_t serial = h->serial;
-    editTimer = std::make_unique<wxTimer>();
-    editTimer->Bind(wxEVT_TIMER, [this, h, serial](wxTimerEvent&) {
-        if (IsLive(h, serial) && pressItem >= 0 && pressItem < static_cast<int>(items.size())) {
+    MakeEditTimer(h, [this, h] {
+        if (pressItem >= 0 && pressItem < static_cast<int>(items.size())) {
             BeginEdit(h, pressItem);
         }
     });
@@ -83,16 +81,6 @@ int ListViewClass::LabelWidth(HWND h, int i) const {
         it.labelWidthFont = fontGeneration;
     }
     return it.labelWidth;
-}
-
-int ListViewClass::TextWidth(HWND h, const CString& s) const {
-    if (!h->native || s.IsEmpty()) {
-        return 0;
-    }
-    int w = 0;
-    int ht = 0;
-    h->native->GetTextExtent(ToWx(s), &w, &ht);
-    return w;
 }
 
 int ListViewClass::HeaderHeight(HWND h) const {
@@ -376,34 +364,17 @@ void ListViewClass::UpdateScrollBars(HWND h) {
     busy = true;
     wxSize client = h->native->GetClientSize();
     CSize content = ContentSize(h);
-    SCROLLINFO v{};
-    v.cbSize = sizeof(v);
-    v.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
     if (RowView(h)) {
         int perPage = std::max(RowsPerPage(h), 1);
         topRow = std::clamp(topRow, 0, std::max(static_cast<int>(items.size()) - perPage, 0));
-        v.nMin = 0;
-        v.nMax = std::max(static_cast<int>(items.size()) - 1, 0);
-        v.nPage = static_cast<UINT>(perPage);
-        v.nPos = topRow;
+        SetScrollBar(h, SB_VERT, static_cast<int>(items.size()), perPage, topRow);
     } else {
         scrollY = std::clamp(scrollY, 0, std::max<int>(content.cy - client.y, 0));
-        v.nMin = 0;
-        v.nMax = std::max<int>(content.cy - 1, 0);
-        v.nPage = static_cast<UINT>(std::max(client.y, 1));
-        v.nPos = scrollY;
+        SetScrollBar(h, SB_VERT, content.cy, client.y, scrollY);
     }
-    h->wnd->SetScrollInfo(SB_VERT, &v, TRUE);
-    SCROLLINFO hz{};
-    hz.cbSize = sizeof(hz);
-    hz.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
     int width = RowView(h) ? content.cx : 0;
     scrollX = std::clamp(scrollX, 0, std::max(width - client.x, 0));
-    hz.nMin = 0;
-    hz.nMax = std::max(width - 1, 0);
-    hz.nPage = static_cast<UINT>(std::max(client.x, 1));
-    hz.nPos = scrollX;
-    h->wnd->SetScrollInfo(SB_HORZ, &hz, TRUE);
+    SetScrollBar(h, SB_HORZ, width, client.x, scrollX);
     busy = false;
 }
 
@@ -772,40 +743,52 @@ void ListViewClass::Measure(HWND h) {
 void ListViewClass::OnScroll(HWND h, bool vertical, UINT code) {
     wxSize client = h->native ? h->native->GetClientSize() : wxSize(0, 0);
     if (vertical) {
+        if (edit.IsOpen()) {
+            edit.Close(true);
+        }
         int line = RowView(h) ? 1 : Spacing(h).cy / 2;
         int page = RowView(h) ? std::max(RowsPerPage(h), 1) : std::max(client.y, 1);
-        int pos = RowView(h) ? topRow : scrollY;
-        switch (code) {
-        case SB_LINEUP: pos -= line; break;
-        case SB_LINEDOWN: pos += line; break;
-        case SB_PAGEUP: pos -= page; break;
-        case SB_PAGEDOWN: pos += page; break;
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION: pos = h->vscroll.nTrackPos; break;
-        case SB_TOP: pos = 0; break;
-        case SB_BOTTOM: pos = 0x3FFFFFFF; break;
-        default: return;
+        std::optional<int> pos = ScrolledPosition(code, RowView(h) ? topRow : scrollY, line, page, h->vscroll.nTrackPos);
+        if (!pos) {
+            return;
         }
         if (RowView(h)) {
-            ScrollTo(h, pos, scrollX, scrollY);
+            ScrollTo(h, *pos, scrollX, scrollY);
         } else {
-            ScrollTo(h, topRow, scrollX, pos);
+            ScrollTo(h, topRow, scrollX, *pos);
         }
         return;
     }
-    int pos = scrollX;
-    switch (code) {
-    case SB_LINEUP: pos -= 16; break;
-    case SB_LINEDOWN: pos += 16; break;
-    case SB_PAGEUP: pos -= std::max(client.x, 1); break;
-    case SB_PAGEDOWN: pos += std::max(client.x, 1); break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: pos = h->hscroll.nTrackPos; break;
-    case SB_TOP: pos = 0; break;
-    case SB_BOTTOM: pos = 0x3FFFFFFF; break;
-    default: return;
+    if (std::optional<int> pos = ScrolledPosition(code, scrollX, 16, std::max(client.x, 1), h->hscroll.nTrackPos)) {
+        ScrollTo(h, topRow, *pos, scrollY);
     }
-    ScrollTo(h, topRow, pos, scrollY);
+}
+
+void ListViewClass::OnWheel(HWND h, int notches) {
+    if (RowView(h)) {
+        ScrollTo(h, topRow - notches * 3, scrollX, scrollY);
+    } else {
+        ScrollTo(h, topRow, scrollX, scrollY - notches * Spacing(h).cy / 2);
+    }
+}
+
+bool ListViewClass::OnChar(HWND h, char16_t c) {
+    if (c < 0x20 || items.empty()) {
+        return true;
+    }
+    // Typing a letter moves to the next item that starts with it.
+    int start = FocusedItem();
+    int count = static_cast<int>(items.size());
+    CString prefix(c);
+    for (int n = 1; n <= count; ++n) {
+        int i = (start + n) % count;
+        if (Text(i, 0).Left(1).CompareNoCase(prefix) == 0) {
+            SelectOnly(h, i);
+            EnsureVisible(h, i);
+            break;
+        }
+    }
+    return true;
 }
 
 bool ListViewClass::OnKey(HWND h, UINT vk) {
@@ -895,13 +878,9 @@ bool ListViewClass::OnMouse(HWND h, UINT message, WPARAM wParam, LPARAM lParam) 
     switch (message) {
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN: {
-        editTimer->Stop();
-        bool hadFocus = GetFocusHandle() == h;
-        if (!hadFocus && h->wnd) {
-            h->wnd->SetFocus();
-            if (!IsLive(h, serial)) {
-                return true;
-            }
+        bool hadFocus = false;
+        if (!BeginPress(h, hadFocus)) {
+            return true;
         }
         if (message == WM_LBUTTONDOWN && HeaderHeight(h) > 0 && pt.y < HeaderHeight(h)) {
             for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
@@ -987,16 +966,12 @@ bool ListViewClass::OnMouse(HWND h, UINT message, WPARAM wParam, LPARAM lParam) 
             return true;
         }
         if ((pressed || rightPressed) && !dragging && pressItem >= 0) {
-            int dx = std::abs(pt.x - pressPoint.x);
-            int dy = std::abs(pt.y - pressPoint.y);
-            if (dx > GetSystemMetrics(SM_CXDRAG) || dy > GetSystemMetrics(SM_CYDRAG)) {
+            if (PastDragThreshold(pt)) {
                 dragging = true;
                 editOnRelease = false;
                 bool right = rightPressed;
                 pressed = rightPressed = false;
-                if (CWnd::GetCapture() == h->wnd) {
-                    ReleaseCapture();
-                }
+                ReleaseOwnCapture(h);
                 NMLISTVIEW nm;
                 nm.iItem = pressItem;
                 nm.ptAction = pressPoint;
@@ -1026,9 +1001,7 @@ bool ListViewClass::OnMouse(HWND h, UINT message, WPARAM wParam, LPARAM lParam) 
             return true;
         }
         pressed = rightPressed = false;
-        if (CWnd::GetCapture() == h->wnd) {
-            ReleaseCapture();
-        }
+        ReleaseOwnCapture(h);
         if (dragging) {
             return true;
         }
@@ -1043,8 +1016,7 @@ bool ListViewClass::OnMouse(HWND h, UINT message, WPARAM wParam, LPARAM lParam) 
             return true;
         }
         if (right && !handled && h->native) {
-            wxPoint screen = h->native->ClientToScreen(wxPoint(pt.x, pt.y));
-            Send(h, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(h), MAKELPARAM(screen.x, screen.y));
+            SendContextMenu(h, pt);
         } else if (!right && editOnRelease && hit == pressItem && hit >= 0) {
             editTimer->StartOnce(GetDoubleClickTime());
         }
@@ -1085,102 +1057,9 @@ int ListViewClass::GetSelectedCountOf() const {
 bool ListViewClass::DefProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     result = 0;
     switch (message) {
-    case WM_CREATE:
-        Measure(h);
-        UpdateScrollBars(h);
-        return false;
-    case WM_DESTROY:
-        if (editTimer) {
-            editTimer->Stop();
-        }
-        if (edit.IsOpen()) {
-            edit.Discard();
-        }
-        return false;
-    case WM_ERASEBKGND:
-        result = TRUE;
-        return true;
-    case WM_PAINT:
-        Paint(h);
-        return true;
-    case WM_SIZE:
-        UpdateScrollBars(h);
-        Redraw(h);
-        return false;
-    case WM_SETFONT: {
-        LRESULT r = GenericDefProc(h, message, wParam, lParam);
-        (void)r;
-        Measure(h);
-        UpdateScrollBars(h);
-        Redraw(h);
-        return true;
-    }
-    case WM_GETDLGCODE:
-        result = DLGC_WANTARROWS | DLGC_WANTCHARS;
-        return true;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS: {
-        Redraw(h);
-        NMHDR hdr;
-        NotifyParent(h, hdr, message == WM_SETFOCUS ? NM_SETFOCUS : NM_KILLFOCUS);
-        return true;
-    }
-    case WM_KEYDOWN:
-        return OnKey(h, static_cast<UINT>(wParam));
-    case WM_CHAR: {
-        auto c = static_cast<char16_t>(wParam);
-        if (c < 0x20 || items.empty()) {
-            return true;
-        }
-        // Typing a letter moves to the next item that starts with it.
-        int start = FocusedItem();
-        int count = static_cast<int>(items.size());
-        CString prefix(c);
-        for (int n = 1; n <= count; ++n) {
-            int i = (start + n) % count;
-            if (Text(i, 0).Left(1).CompareNoCase(prefix) == 0) {
-                SelectOnly(h, i);
-                EnsureVisible(h, i);
-                break;
-            }
-        }
-        return true;
-    }
-    case WM_VSCROLL:
-    case WM_HSCROLL:
-        if (lParam == 0) {
-            if (message == WM_VSCROLL && edit.IsOpen()) {
-                edit.Close(true);
-            }
-            OnScroll(h, message == WM_VSCROLL, LOWORD(static_cast<DWORD>(wParam)));
-            return true;
-        }
-        return false;
-    case WM_MOUSEWHEEL: {
-        auto delta = static_cast<short>(HIWORD(static_cast<DWORD>(wParam)));
-        int notches = delta / WHEEL_DELTA;
-        if (notches == 0) {
-            return true;
-        }
-        if (RowView(h)) {
-            ScrollTo(h, topRow - notches * 3, scrollX, scrollY);
-        } else {
-            ScrollTo(h, topRow, scrollX, scrollY - notches * Spacing(h).cy / 2);
-        }
-        return true;
-    }
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONUP:
-    case WM_RBUTTONUP:
-    case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDBLCLK:
-        return OnMouse(h, message, wParam, lParam);
     case WM_CAPTURECHANGED:
-        pressed = rightPressed = false;
         resizeColumn = -1;
-        return false;
+        return ItemViewClass::DefProc(h, message, wParam, lParam, result);
     case LVM_GETITEMCOUNT:
         result = static_cast<LRESULT>(items.size());
         return true;
@@ -1267,7 +1146,7 @@ bool ListViewClass::DefProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam, 
         result = TRUE;
         return true;
     default:
-        return false;
+        return ItemViewClass::DefProc(h, message, wParam, lParam, result);
     }
 }
 

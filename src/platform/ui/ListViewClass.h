@@ -1,17 +1,13 @@
 // Internal to platform/ui: the list view window class, drawn and driven by the layer.
 #pragma once
 
-#include "platform/ui/LabelEdit.h"
+#include "platform/ui/ItemViewClass.h"
 #include "platform/ui/ListCtrl.h"
-#include "platform/ui/NativePeer.h"
 
 #include <wx/font.h>
 
 #include <cstdint>
-#include <memory>
 #include <vector>
-
-class wxTimer;
 
 namespace kv::ui {
 struct ListColumn {
@@ -34,7 +30,7 @@ struct ListItem {
     mutable int labelWidthFont = -1;  // the font generation it was measured in
 };
 
-class ListViewClass : public WindowClass {
+class ListViewClass : public ItemViewClass {
 public:
     using WindowClass::SetText;
     ListViewClass();
@@ -52,23 +48,14 @@ public:
     COLORREF textBkColor = CLR_DEFAULT;
     CSize spacing{0, 0};
     int measuredRow = 0;  // owner-drawn rows: the height the owner gave
-    int topRow = 0;       // report and list views: the first row shown
-    int scrollX = 0;      // pixels
-    int scrollY = 0;      // icon view: pixels
-    LabelEdit edit;
+    int scrollY = 0;      // icon view: pixels (topRow: report and list views)
     int editItem = -1;
 
     // Mouse tracking.
-    bool pressed = false;
-    bool rightPressed = false;
     int pressItem = -1;
-    CPoint pressPoint{0, 0};
-    bool dragging = false;
-    bool editOnRelease = false;
     int resizeColumn = -1;
     int resizeStartX = 0;
     int resizeStartWidth = 0;
-    std::unique_ptr<wxTimer> editTimer;
     HWND self = nullptr;
 
     // WindowClass.
@@ -81,7 +68,6 @@ public:
     DWORD View(HWND h) const { return h->style & LVS_TYPEMASK; }
     bool RowView(HWND h) const { return View(h) != LVS_ICON; }
     int TextHeight(HWND h) const;
-    int TextWidth(HWND h, const CString& s) const;
     // The width of the item's first text, measured once per text and font.
     int LabelWidth(HWND h, int i) const;
     int HeaderHeight(HWND h) const;
@@ -106,7 +92,7 @@ public:
     // Icon view: the items that may show in the client area (all of them when any was placed).
     void ShownIcons(HWND h, int& first, int& last) const;
     bool AnyPlaced() const;
-    void UpdateScrollBars(HWND h);
+    void UpdateScrollBars(HWND h) override;
     void ScrollTo(HWND h, int row, int x, int y);
     bool EnsureVisible(HWND h, int i);
 
@@ -117,7 +103,7 @@ public:
     void SelectRange(HWND h, int from, int to);
     int FocusedItem() const;
     int GetSelectedCountOf() const;
-    void Redraw(HWND h);
+    void Redraw(HWND h) override;
     CString Text(int i, int sub) const;
     void SetText(int i, int sub, const CString& text);
     int Insert(HWND h, const LVITEM& item);
@@ -131,14 +117,16 @@ public:
     CImageList* DragImage(HWND h, int i, LPPOINT topLeft);
 
 private:
-    void Paint(HWND h);
+    void Paint(HWND h) override;
     void PaintHeader(HWND h, wxDC& dc);
     void PaintRow(HWND h, wxDC& dc, int i, bool focused);
     void PaintIcon(HWND h, wxDC& dc, int i, bool focused);
-    bool OnMouse(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
-    bool OnKey(HWND h, UINT vk);
-    void OnScroll(HWND h, bool vertical, UINT code);
-    void Measure(HWND h);
+    bool OnMouse(HWND h, UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool OnKey(HWND h, UINT vk) override;
+    void OnScroll(HWND h, bool vertical, UINT code) override;
+    void OnWheel(HWND h, int notches) override;
+    bool OnChar(HWND h, char16_t c) override;
+    void Measure(HWND h) override;
     // The font the text measures are for: the last measured text height, and the generation
     // the items' label widths hold.
     void CheckFont(HWND h) const;

@@ -25,10 +25,8 @@ TreeViewClass::~TreeViewClass() {
 wxWindow* TreeViewClass::CreateNative(HWND h, wxWindow* parent, const CREATESTRUCT& cs) {
     long scroll = (cs.style & TVS_NOSCROLL) ? 0 : (wxVSCROLL | ((cs.style & TVS_NOHSCROLL) ? 0 : wxHSCROLL));
     wxWindow* w = CreatePlainChild(parent, cs, scroll);
-    std::uint64_t serial = h->serial;
-    editTimer = std::make_unique<wxTimer>();
-    editTimer->Bind(wxEVT_TIMER, [this, h, serial](wxTimerEvent&) {
-        if (IsLive(h, serial) && Valid(pressItem)) {
+    MakeEditTimer(h, [this, h] {
+        if (Valid(pressItem)) {
             BeginEdit(h, pressItem);
         }
     });
@@ -290,16 +288,6 @@ int TreeViewClass::TextHeight(HWND h) const {
     return std::max(ht, 1);
 }
 
-int TreeViewClass::TextWidth(HWND h, const CString& s) const {
-    if (!h->native || s.IsEmpty()) {
-        return 0;
-    }
-    int w = 0;
-    int ht = 0;
-    h->native->GetTextExtent(ToWx(s), &w, &ht);
-    return w;
-}
-
 int TreeViewClass::RowHeight(HWND h) const {
     if (itemHeight > 0) {
         return itemHeight;
@@ -412,14 +400,7 @@ void TreeViewClass::UpdateScrollBars(HWND h) {
     const auto& rows = Rows(h);
     int perPage = std::max(RowsPerPage(h), 1);
     topRow = std::clamp(topRow, 0, std::max(static_cast<int>(rows.size()) - perPage, 0));
-    SCROLLINFO v{};
-    v.cbSize = sizeof(v);
-    v.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-    v.nMin = 0;
-    v.nMax = std::max(static_cast<int>(rows.size()) - 1, 0);
-    v.nPage = static_cast<UINT>(perPage);
-    v.nPos = topRow;
-    h->wnd->SetScrollInfo(SB_VERT, &v, TRUE);
+    SetScrollBar(h, SB_VERT, static_cast<int>(rows.size()), perPage, topRow);
     if (!(h->style & TVS_NOHSCROLL)) {
         int width = 0;
         int saved = scrollX;
@@ -432,14 +413,7 @@ void TreeViewClass::UpdateScrollBars(HWND h) {
         }
         int client = h->native->GetClientSize().x;
         scrollX = std::clamp(saved, 0, std::max(width - client, 0));
-        SCROLLINFO hz{};
-        hz.cbSize = sizeof(hz);
-        hz.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-        hz.nMin = 0;
-        hz.nMax = std::max(width - 1, 0);
-        hz.nPage = static_cast<UINT>(std::max(client, 1));
-        hz.nPos = scrollX;
-        h->wnd->SetScrollInfo(SB_HORZ, &hz, TRUE);
+        SetScrollBar(h, SB_HORZ, width, client, scrollX);
     }
     busy = false;
 }
@@ -662,24 +636,18 @@ void TreeViewClass::OnScroll(HWND h, bool vertical, UINT code) {
     wxSize client = h->native ? h->native->GetClientSize() : wxSize(0, 0);
     int page = vertical ? std::max(RowsPerPage(h), 1) : std::max(client.x, 1);
     int line = vertical ? 1 : 16;
-    int pos = vertical ? topRow : scrollX;
-    switch (code) {
-    case SB_LINEUP: pos -= line; break;
-    case SB_LINEDOWN: pos += line; break;
-    case SB_PAGEUP: pos -= page; break;
-    case SB_PAGEDOWN: pos += page; break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: pos = vertical ? h->vscroll.nTrackPos : h->hscroll.nTrackPos; break;
-    case SB_TOP: pos = 0; break;
-    case SB_BOTTOM: pos = 0x3FFFFFFF; break;
-    default: return;
+    std::optional<int> pos = ScrolledPosition(code, vertical ? topRow : scrollX, line, page, vertical ? h->vscroll.nTrackPos : h->hscroll.nTrackPos);
+    if (!pos) {
+        return;
     }
     if (vertical) {
-        ScrollTo(h, pos, scrollX);
+        ScrollTo(h, *pos, scrollX);
     } else {
-        ScrollTo(h, topRow, pos);
+        ScrollTo(h, topRow, *pos);
     }
 }
+
+void TreeViewClass::OnWheel(HWND h, int notches) { ScrollTo(h, topRow - notches * 3, scrollX); }
 
 bool TreeViewClass::OnKey(HWND h, UINT vk) {
     NMTVKEYDOWN nm;
@@ -764,13 +732,9 @@ bool TreeViewClass::OnMouse(HWND h, UINT message, WPARAM, LPARAM lParam) {
     switch (message) {
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN: {
-        editTimer->Stop();
-        bool hadFocus = GetFocusHandle() == h;
-        if (!hadFocus && h->wnd) {
-            h->wnd->SetFocus();
-            if (!IsLive(h, serial)) {
-                return true;
-            }
+        bool hadFocus = false;
+        if (!BeginPress(h, hadFocus)) {
+            return true;
         }
         _TREEITEM* hit = HitTest(h, pt, &flags);
         pressItem = hit;
@@ -810,9 +774,7 @@ bool TreeViewClass::OnMouse(HWND h, UINT message, WPARAM, LPARAM lParam) {
     }
     case WM_MOUSEMOVE:
         if ((pressed || rightPressed) && !dragging && pressItem && !(h->style & TVS_DISABLEDRAGDROP)) {
-            int dx = std::abs(pt.x - pressPoint.x);
-            int dy = std::abs(pt.y - pressPoint.y);
-            if (dx > GetSystemMetrics(SM_CXDRAG) || dy > GetSystemMetrics(SM_CYDRAG)) {
+            if (PastDragThreshold(pt)) {
                 dragging = true;
                 editOnRelease = false;
                 bool right = rightPressed;
@@ -820,9 +782,7 @@ bool TreeViewClass::OnMouse(HWND h, UINT message, WPARAM, LPARAM lParam) {
                 if (right) {
                     SetDropTarget(h, nullptr);
                 }
-                if (CWnd::GetCapture() == h->wnd) {
-                    ReleaseCapture();
-                }
+                ReleaseOwnCapture(h);
                 NMTREEVIEW nm;
                 nm.action = 0;
                 Fill(pressItem, nm.itemNew);
@@ -838,9 +798,7 @@ bool TreeViewClass::OnMouse(HWND h, UINT message, WPARAM, LPARAM lParam) {
             return true;
         }
         pressed = rightPressed = false;
-        if (CWnd::GetCapture() == h->wnd) {
-            ReleaseCapture();
-        }
+        ReleaseOwnCapture(h);
         if (right) {
             SetDropTarget(h, nullptr);
         }
@@ -853,8 +811,7 @@ bool TreeViewClass::OnMouse(HWND h, UINT message, WPARAM, LPARAM lParam) {
             return true;
         }
         if (right && !handled && h->native) {
-            wxPoint screen = h->native->ClientToScreen(wxPoint(pt.x, pt.y));
-            Send(h, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(h), MAKELPARAM(screen.x, screen.y));
+            SendContextMenu(h, pt);
         } else if (!right && editOnRelease && pressItem && HitTest(h, pt, nullptr) == pressItem) {
             editTimer->StartOnce(static_cast<int>(GetDoubleClickTime()));
         }
@@ -876,80 +833,6 @@ bool TreeViewClass::OnMouse(HWND h, UINT message, WPARAM, LPARAM lParam) {
         }
         return true;
     }
-    default:
-        return false;
-    }
-}
-
-bool TreeViewClass::DefProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    result = 0;
-    switch (message) {
-    case WM_CREATE:
-        UpdateScrollBars(h);
-        return false;
-    case WM_DESTROY:
-        if (editTimer) {
-            editTimer->Stop();
-        }
-        if (edit.IsOpen()) {
-            edit.Discard();
-        }
-        return false;
-    case WM_ERASEBKGND:
-        result = TRUE;
-        return true;
-    case WM_PAINT:
-        Paint(h);
-        return true;
-    case WM_SIZE:
-        UpdateScrollBars(h);
-        Redraw(h);
-        return false;
-    case WM_SETFONT:
-        GenericDefProc(h, message, wParam, lParam);
-        UpdateScrollBars(h);
-        Redraw(h);
-        return true;
-    case WM_GETDLGCODE:
-        result = DLGC_WANTARROWS | DLGC_WANTCHARS;
-        return true;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS: {
-        Redraw(h);
-        NMHDR hdr;
-        NotifyParent(h, hdr, message == WM_SETFOCUS ? NM_SETFOCUS : NM_KILLFOCUS);
-        return true;
-    }
-    case WM_KEYDOWN:
-        return OnKey(h, static_cast<UINT>(wParam));
-    case WM_CHAR:
-        return true;
-    case WM_VSCROLL:
-    case WM_HSCROLL:
-        if (lParam == 0) {
-            OnScroll(h, message == WM_VSCROLL, LOWORD(static_cast<DWORD>(wParam)));
-            return true;
-        }
-        return false;
-    case WM_MOUSEWHEEL: {
-        auto delta = static_cast<short>(HIWORD(static_cast<DWORD>(wParam)));
-        int notches = delta / WHEEL_DELTA;
-        if (notches) {
-            ScrollTo(h, topRow - notches * 3, scrollX);
-        }
-        return true;
-    }
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONUP:
-    case WM_RBUTTONUP:
-    case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDBLCLK:
-        return OnMouse(h, message, wParam, lParam);
-    case WM_CAPTURECHANGED:
-        pressed = rightPressed = false;
-        return false;
     default:
         return false;
     }

@@ -1,15 +1,11 @@
 // Internal to platform/ui: the tree view window class, drawn and driven by the layer.
 #pragma once
 
-#include "platform/ui/LabelEdit.h"
-#include "platform/ui/NativePeer.h"
+#include "platform/ui/ItemViewClass.h"
 #include "platform/ui/TreeCtrl.h"
 
-#include <memory>
 #include <set>
 #include <vector>
-
-class wxTimer;
 
 // One item of a tree view; HTREEITEM points at it.
 struct _TREEITEM {
@@ -26,7 +22,7 @@ struct _TREEITEM {
 };
 
 namespace kv::ui {
-class TreeViewClass : public WindowClass {
+class TreeViewClass : public ItemViewClass {
 public:
     TreeViewClass();
     ~TreeViewClass() override;
@@ -39,25 +35,13 @@ public:
     HIMAGELIST images[3] = {nullptr, nullptr, nullptr};
     int indent = 19;
     int itemHeight = 0;  // 0: from the font and the images
-    int topRow = 0;
-    int scrollX = 0;
     COLORREF bkColor = CLR_DEFAULT;
     COLORREF textColor = CLR_DEFAULT;
-    LabelEdit edit;
-
-    // Mouse tracking.
-    bool pressed = false;
-    bool rightPressed = false;
-    _TREEITEM* pressItem = nullptr;
-    CPoint pressPoint{0, 0};
-    bool dragging = false;
-    bool editOnRelease = false;
-    std::unique_ptr<wxTimer> editTimer;
+    _TREEITEM* pressItem = nullptr;  // mouse tracking
 
     // WindowClass.
     CWnd* NewDefaultObject() override { return new CTreeCtrl; }
     wxWindow* CreateNative(HWND h, wxWindow* parent, const CREATESTRUCT& cs) override;
-    bool DefProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     void StyleChanged(HWND h, DWORD oldStyle, DWORD oldExStyle) override;
 
     // Model.
@@ -80,7 +64,6 @@ public:
     void Invalidate(HWND h);  // the rows changed
     int RowOf(HWND h, const _TREEITEM* item);
     int TextHeight(HWND h) const;
-    int TextWidth(HWND h, const CString& s) const;
     int RowHeight(HWND h) const;
     int RowsPerPage(HWND h) const;
     bool RootLines(HWND h) const { return (h->style & TVS_LINESATROOT) != 0; }
@@ -89,10 +72,10 @@ public:
     CRect IconRect(HWND h, int row);
     CRect ButtonRect(HWND h, int row);
     _TREEITEM* HitTest(HWND h, CPoint pt, UINT* flags);
-    void UpdateScrollBars(HWND h);
+    void UpdateScrollBars(HWND h) override;
     void ScrollTo(HWND h, int row, int x);
     bool EnsureVisible(HWND h, _TREEITEM* item);
-    void Redraw(HWND h);
+    void Redraw(HWND h) override;
 
     // Changes with their notifications.
     bool Select(HWND h, _TREEITEM* item, UINT action);
@@ -109,11 +92,12 @@ public:
 private:
     std::vector<Row> m_rows;
     bool m_rowsValid = false;
-    void Paint(HWND h);
+    void Paint(HWND h) override;
     void PaintRow(HWND h, wxDC& dc, int row, bool focused);
-    bool OnMouse(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
-    bool OnKey(HWND h, UINT vk);
-    void OnScroll(HWND h, bool vertical, UINT code);
+    bool OnMouse(HWND h, UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool OnKey(HWND h, UINT vk) override;
+    void OnScroll(HWND h, bool vertical, UINT code) override;
+    void OnWheel(HWND h, int notches) override;
     void Unlink(_TREEITEM* item);
     void Free(HWND h, _TREEITEM* item, bool notify);
 };

@@ -1,19 +1,6 @@
 #include "publish/targets/ConfigLiterals.h"
 
 namespace kv::targets {
-CString PhpLiteral(const CString& value) {
-    CString inner = value;
-    inner.Replace(u"\\", u"\\\\");
-    inner.Replace(u"'", u"\\'");
-    return u"'" + inner + u"'";
-}
-
-CString VbStringText(const CString& value) {
-    CString inner = value;
-    inner.Replace(u"\"", u"\"\"");
-    return inner;
-}
-
 CString YesNoWord(BOOL on) { return on ? u"true" : u"false"; }
 
 CString CleanCourseName(const CString& name) {
@@ -32,20 +19,6 @@ CString BackslashesDoubled(const CString& value) {
     CString s = value;
     s.Replace(u"\\\\", u"\\");
     s.Replace(u"\\", u"\\\\");
-    return s;
-}
-
-CString VbStringExpression(const CString& text) {
-    CString s = u"\"" + VbStringText(text);
-    s.Replace(u"\r\n", u"\" + vbCrlf + \"");
-    s.Replace(u" + \"\" + ", u" + ");
-    s.Remove(u'\n');
-    s.Remove(u'\r');
-    if (s.GetLength() >= 4 && s.Right(4) == u" + \"") {
-        s = s.Left(s.GetLength() - 4);
-    } else {
-        s += u"\"";
-    }
     return s;
 }
 } // namespace kv::targets

@@ -1,6 +1,7 @@
 #include "publish/targets/ServerConfig.h"
 
 #include "document/CourseSettings.h"
+#include "platform/base/ServerScriptLiterals.h"
 #include "publish/targets/ConfigLiterals.h"
 #include "publish/targets/TargetFiles.h"
 
@@ -16,7 +17,8 @@ CString WithoutQuotes(const CString& value) {
     s.Remove(u'"');
     return s;
 }
-// The payment scripts' form: backslash pairs made one, backslashes doubled, quotes doubled.
+// Paths, and every value of the payment scripts: backslash pairs made one, backslashes doubled,
+// quotes doubled.
 CString AspEscaped(const CString& value) { return VbStringText(BackslashesDoubled(value)); }
 CString Required(BOOL signIn, BOOL field) { return signIn && field ? u"~required~" : u""; }
 CString Decimal(int value) { return CString::Formatted(u"%d", value); }
@@ -26,22 +28,22 @@ Replacements PhpConfigValues(const CourseSettings& c, const ServerTexts& texts) 
     const bool standard = c.UseWebPHPStandardParameters != FALSE;
     auto standardOnly = [&](const CString& literal) { return standard ? literal : CString(u"NULL"); };
     return {
-        {u"{database_DSN}", standard ? CString(u"NULL") : PhpLiteral(c.WebPHPConnectionString)},
-        {u"{database_type}", PhpLiteral(c.WebPHPDbType4Publish)},
-        {u"{database_host}", standardOnly(PhpLiteral(c.WebPHPServer))},
-        {u"{database_user}", standardOnly(PhpLiteral(c.WebPHPUserID))},
-        {u"{database_password}", standardOnly(PhpLiteral(c.WebPHPPassword))},
-        {u"{database_database}", standardOnly(PhpLiteral(c.WebPHPDatabase))},
+        {u"{database_DSN}", standard ? CString(u"NULL") : PhpStringLiteral(c.WebPHPConnectionString)},
+        {u"{database_type}", PhpStringLiteral(c.WebPHPDbType4Publish)},
+        {u"{database_host}", standardOnly(PhpStringLiteral(c.WebPHPServer))},
+        {u"{database_user}", standardOnly(PhpStringLiteral(c.WebPHPUserID))},
+        {u"{database_password}", standardOnly(PhpStringLiteral(c.WebPHPPassword))},
+        {u"{database_database}", standardOnly(PhpStringLiteral(c.WebPHPDatabase))},
         {u"{database_persistent}", standardOnly(YesNoWord(c.UseWebPHPPersistence))},
-        {u"{table1}", PhpLiteral(c.WebPHPDbTableName)},
-        {u"{table2}", PhpLiteral(c.WebDbTable2Name)},
+        {u"{table1}", PhpStringLiteral(c.WebPHPDbTableName)},
+        {u"{table2}", PhpStringLiteral(c.WebDbTable2Name)},
         {u"{name_required}", YesNoWord(c.UseSignInName)},
         {u"{id_required}", YesNoWord(c.UseSignInID)},
         {u"{pwd_required}", YesNoWord(c.UseSignInPassword)},
-        {u"{course_code}", PhpLiteral(c.CourseCode)},
-        {u"{course_name}", PhpLiteral(CleanCourseName(c.CourseName))},
-        {u"{DBERRORSIGNIN}", PhpLiteral(texts.dbErrorSignIn)},
-        {u"{DBERRORREGISTER}", PhpLiteral(texts.dbErrorRegister)},
+        {u"{course_code}", PhpStringLiteral(c.CourseCode)},
+        {u"{course_name}", PhpStringLiteral(CleanCourseName(c.CourseName))},
+        {u"{DBERRORSIGNIN}", PhpStringLiteral(texts.dbErrorSignIn)},
+        {u"{DBERRORREGISTER}", PhpStringLiteral(texts.dbErrorRegister)},
     };
 }
 
@@ -86,7 +88,6 @@ void AddDatabaseValues(Replacements& r, const CourseSettings& c, CString (*escap
         r.push_back({u"<~database_sundry~>", Terminated(escape(c.WebASPDbSundry))});
     }
 }
-CString VbPath(const CString& v) { return VbStringText(BackslashesDoubled(v)); }
 } // namespace
 
 Replacements AspConfigValues(const CourseSettings& c, const ServerTexts& texts) {
@@ -106,7 +107,7 @@ Replacements AspConfigValues(const CourseSettings& c, const ServerTexts& texts) 
         {u"<~pwdrequired~>", YesNoWord(c.UseSignInPassword)},
         {u"<~database_relative~>", c.UseWebASPDbRelativePath ? u"1" : u"0"},
     };
-    AddDatabaseValues(r, c, &VbStringText, &VbPath);
+    AddDatabaseValues(r, c, &VbStringText, &AspEscaped);
     r.push_back({u"<~dberrorsignin~>", VbStringText(texts.dbErrorSignIn)});
     r.push_back({u"<~dberrorregister~>", VbStringText(texts.dbErrorRegister)});
     return r;

@@ -81,45 +81,28 @@ void CCrosswordWindow::Validate() {
 ListRows CCrosswordWindow::RecordRows() const { return kv::qeditors::CrosswordListRows(m_records); }
 
 void CCrosswordWindow::Rebuild(const ListRows& rows) {
-    Validate();
-    m_records = kv::qeditors::CrosswordRecords(rows);
-    m_nRecordCount = static_cast<int>(m_records.size());
-    if (auto* owner = OwnerAs<CComponentCrossword>()) {
-        owner->SetRows(m_records);
-        owner->SetValid(m_bValid, TRUE);
-    }
+    RebuildRecords<CComponentCrossword>(rows, m_records, &kv::qeditors::CrosswordRecords);
 }
 
 void CCrosswordWindow::ExchangeData(BOOL toOwner) {
-    auto* owner = OwnerAs<CComponentCrossword>();
-    if (owner == nullptr) {
-        return;
-    }
-    if (toOwner) {
-        if (IsWindow(m_hWnd)) {
-            UpdateData(TRUE);
+    ExchangeRecords<CComponentCrossword>(toOwner, m_records, [this](CComponentCrossword& owner, BOOL to) {
+        if (to) {
+            owner.SetMinutes(m_nMinutes);
+            owner.SetTimerOn(m_bTimer);
+            owner.SetSolveButton(m_bSolveButton);
+            owner.SetSolveLabel(m_strButtonLabel);
+            owner.SetRestartButton(m_bRestartButton);
+            return;
         }
-        owner->SetRows(m_records);
-        owner->SetMinutes(m_nMinutes);
-        owner->SetTimerOn(m_bTimer);
-        owner->SetSolveButton(m_bSolveButton);
-        owner->SetSolveLabel(m_strButtonLabel);
-        owner->SetSoundOn(m_bSound);
-        owner->SetRestartButton(m_bRestartButton);
-        return;
-    }
-    m_records = owner->GetRows();
-    m_nRecordCount = owner->GetRowCount();
-    m_nMinutes = owner->GetMinutes();
-    m_bTimer = owner->GetTimerOn();
-    m_bSolveButton = owner->GetSolveButton();
-    m_strButtonLabel = owner->GetSolveLabel();
-    m_bSound = owner->GetSoundOn();
-    m_bRestartButton = owner->GetRestartButton();
-    if (IsWindow(m_hWnd)) {
-        EnableDependents();
-    }
-    LoadFromComponent();
+        m_nMinutes = owner.GetMinutes();
+        m_bTimer = owner.GetTimerOn();
+        m_bSolveButton = owner.GetSolveButton();
+        m_strButtonLabel = owner.GetSolveLabel();
+        m_bRestartButton = owner.GetRestartButton();
+        if (IsWindow(m_hWnd)) {
+            EnableDependents();
+        }
+    });
 }
 
 // ---- options ----
@@ -140,19 +123,9 @@ void CCrosswordWindow::OnSolveOption() {
     }
 }
 
-void CCrosswordWindow::OnSoundOption() {
-    UpdateData(TRUE);
-    if (auto* owner = OwnerAs<CComponentCrossword>()) {
-        owner->SetSoundOn(m_bSound);
-    }
-}
+void CCrosswordWindow::OnSoundOption() { PassOption(&CComponentCrossword::SetSoundOn, m_bSound); }
 
-void CCrosswordWindow::OnRestartOption() {
-    UpdateData(TRUE);
-    if (auto* owner = OwnerAs<CComponentCrossword>()) {
-        owner->SetRestartButton(m_bRestartButton);
-    }
-}
+void CCrosswordWindow::OnRestartOption() { PassOption(&CComponentCrossword::SetRestartButton, m_bRestartButton); }
 
 // ---- preview ----
 

@@ -42,38 +42,21 @@ void CHangmanWindow::Validate() {
 ListRows CHangmanWindow::RecordRows() const { return kv::qeditors::HangmanListRows(m_records); }
 
 void CHangmanWindow::Rebuild(const ListRows& rows) {
-    Validate();
-    m_records = kv::qeditors::HangmanRecords(rows);
-    m_nRecordCount = static_cast<int>(m_records.size());
-    if (auto* owner = OwnerAs<CComponentHangman>()) {
-        owner->SetRows(m_records);
-        owner->SetValid(m_bValid, TRUE);
-    }
+    RebuildRecords<CComponentHangman>(rows, m_records, &kv::qeditors::HangmanRecords);
 }
 
 void CHangmanWindow::ExchangeData(BOOL toOwner) {
-    auto* owner = OwnerAs<CComponentHangman>();
-    if (owner == nullptr) {
-        return;
-    }
-    if (toOwner) {
-        if (IsWindow(m_hWnd)) {
-            UpdateData(TRUE);
+    ExchangeRecords<CComponentHangman>(toOwner, m_records, [this](CComponentHangman& owner, BOOL to) {
+        if (to) {
+            owner.SetTitle(m_strTitle);
+            owner.SetNextButton(m_bNextButton);
+            owner.SetClueButton(m_bClueButton);
+            return;
         }
-        owner->SetRows(m_records);
-        owner->SetTitle(m_strTitle);
-        owner->SetNextButton(m_bNextButton);
-        owner->SetClueButton(m_bClueButton);
-        owner->SetSoundOn(m_bSound);
-        return;
-    }
-    m_records = owner->GetRows();
-    m_nRecordCount = owner->GetRowCount();
-    m_strTitle = owner->GetTitle();
-    m_bNextButton = owner->GetNextButton();
-    m_bClueButton = owner->GetClueButton();
-    m_bSound = owner->GetSoundOn();
-    LoadFromComponent();
+        m_strTitle = owner.GetTitle();
+        m_bNextButton = owner.GetNextButton();
+        m_bClueButton = owner.GetClueButton();
+    });
 }
 
 // ---- fields and options ----
@@ -95,12 +78,7 @@ void CHangmanWindow::OnButtonOption() {
     Report(TRUE);
 }
 
-void CHangmanWindow::OnSoundOption() {
-    UpdateData(TRUE);
-    if (auto* owner = OwnerAs<CComponentHangman>()) {
-        owner->SetSoundOn(m_bSound);
-    }
-}
+void CHangmanWindow::OnSoundOption() { PassOption(&CComponentHangman::SetSoundOn, m_bSound); }
 
 void CHangmanWindow::OnHangmanUpdateStatus() {
     if (m_bInitialised) {

@@ -9,6 +9,7 @@
 #include "qeditors/activities/rules/ActivityList.h"
 
 #include <initializer_list>
+#include <vector>
 
 class CListActivityPanel : public CActivityPanel {
     DECLARE_DYNAMIC(CListActivityPanel)
@@ -45,6 +46,51 @@ protected:
     // Marks rows as the list shows them (the quiz makes every row multi-line).
     virtual void MarkRow(int /*row*/) {}
     void ShowRows(const kv::qeditors::ListRows& rows);
+    // The word games' Rebuild: validates, keeps the records toRecords makes of the rows and hands
+    // the owner copies of them with the valid flag, reported with notification.
+    template <class Owner, class Row>
+    void RebuildRecords(const kv::qeditors::ListRows& rows, std::vector<Row>& records,
+                        std::vector<Row> (*toRecords)(const kv::qeditors::ListRows&)) {
+        Validate();
+        records = toRecords(rows);
+        m_nRecordCount = static_cast<int>(records.size());
+        if (auto* owner = OwnerAs<Owner>()) {
+            owner->SetRows(records);
+            owner->SetValid(m_bValid, TRUE);
+        }
+    }
+    // The word games' ExchangeData: the records and the sound flag go to the owner or come from it,
+    // the kind's own members through options(owner, toOwner); taken from the owner, the list then
+    // shows them.
+    template <class Owner, class Row, class Options>
+    void ExchangeRecords(BOOL toOwner, std::vector<Row>& records, Options options) {
+        auto* owner = OwnerAs<Owner>();
+        if (owner == nullptr) {
+            return;
+        }
+        if (toOwner) {
+            if (IsWindow(m_hWnd)) {
+                UpdateData(TRUE);
+            }
+            owner->SetRows(records);
+            owner->SetSoundOn(m_bSound);
+            options(*owner, toOwner);
+            return;
+        }
+        records = owner->GetRows();
+        m_nRecordCount = owner->GetRowCount();
+        m_bSound = owner->GetSoundOn();
+        options(*owner, toOwner);
+        LoadFromComponent();
+    }
+    // An option the owner takes as it is: the controls' values are read into the members, then
+    // value (one of them) goes to the owner through set.
+    template <class Owner, class Value> void PassOption(void (Owner::*set)(Value), const Value& value) {
+        UpdateData(TRUE);
+        if (auto* owner = OwnerAs<Owner>()) {
+            (owner->*set)(value);
+        }
+    }
     void Load() override { LoadFromComponent(); }
 
     afx_msg LRESULT OnListChanged(WPARAM wParam, LPARAM lParam);

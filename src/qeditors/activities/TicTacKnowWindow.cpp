@@ -51,13 +51,7 @@ void CTicTacKnowWindow::Validate() {
 ListRows CTicTacKnowWindow::RecordRows() const { return kv::qeditors::TicTacKnowListRows(m_records); }
 
 void CTicTacKnowWindow::Rebuild(const ListRows& rows) {
-    Validate();
-    m_records = kv::qeditors::TicTacKnowRecords(rows);
-    m_nRecordCount = static_cast<int>(m_records.size());
-    if (auto* owner = OwnerAs<CComponentTicTacKnow>()) {
-        owner->SetRows(m_records);
-        owner->SetValid(m_bValid, TRUE);
-    }
+    RebuildRecords<CComponentTicTacKnow>(rows, m_records, &kv::qeditors::TicTacKnowRecords);
 }
 
 LRESULT CTicTacKnowWindow::OnListEndEdit(WPARAM wParam, LPARAM lParam) {
@@ -86,39 +80,18 @@ LRESULT CTicTacKnowWindow::OnGetCellChoices(WPARAM wParam, LPARAM lParam) {
 }
 
 void CTicTacKnowWindow::ExchangeData(BOOL toOwner) {
-    auto* owner = OwnerAs<CComponentTicTacKnow>();
-    if (owner == nullptr) {
-        return;
-    }
-    if (toOwner) {
-        if (IsWindow(m_hWnd)) {
-            UpdateData(TRUE);
+    ExchangeRecords<CComponentTicTacKnow>(toOwner, m_records, [this](CComponentTicTacKnow& owner, BOOL to) {
+        if (to) {
+            owner.SetRestartButton(m_bRestartButton);
+        } else {
+            m_bRestartButton = owner.GetRestartButton();
         }
-        owner->SetRows(m_records);
-        owner->SetRestartButton(m_bRestartButton);
-        owner->SetSoundOn(m_bSound);
-        return;
-    }
-    m_records = owner->GetRows();
-    m_nRecordCount = owner->GetRowCount();
-    m_bRestartButton = owner->GetRestartButton();
-    m_bSound = owner->GetSoundOn();
-    LoadFromComponent();
+    });
 }
 
-void CTicTacKnowWindow::OnSoundOption() {
-    UpdateData(TRUE);
-    if (auto* owner = OwnerAs<CComponentTicTacKnow>()) {
-        owner->SetSoundOn(m_bSound);
-    }
-}
+void CTicTacKnowWindow::OnSoundOption() { PassOption(&CComponentTicTacKnow::SetSoundOn, m_bSound); }
 
-void CTicTacKnowWindow::OnRestartOption() {
-    UpdateData(TRUE);
-    if (auto* owner = OwnerAs<CComponentTicTacKnow>()) {
-        owner->SetRestartButton(m_bRestartButton);
-    }
-}
+void CTicTacKnowWindow::OnRestartOption() { PassOption(&CComponentTicTacKnow::SetRestartButton, m_bRestartButton); }
 
 void CTicTacKnowWindow::RenderPreview(CDC* dc, const RECT& rect) {
     if (dc == nullptr || !IsWindow(m_hWnd)) {

@@ -52,43 +52,26 @@ void CWordsearchWindow::Validate() {
 ListRows CWordsearchWindow::RecordRows() const { return kv::qeditors::WordsearchListRows(m_records); }
 
 void CWordsearchWindow::Rebuild(const ListRows& rows) {
-    Validate();
-    m_records = kv::qeditors::WordsearchRecords(rows);
-    m_nRecordCount = static_cast<int>(m_records.size());
-    if (auto* owner = OwnerAs<CComponentWordsearch>()) {
-        owner->SetRows(m_records);
-        owner->SetValid(m_bValid, TRUE);
-    }
+    RebuildRecords<CComponentWordsearch>(rows, m_records, &kv::qeditors::WordsearchRecords);
 }
 
 void CWordsearchWindow::ExchangeData(BOOL toOwner) {
-    auto* owner = OwnerAs<CComponentWordsearch>();
-    if (owner == nullptr) {
-        return;
-    }
-    if (toOwner) {
-        if (IsWindow(m_hWnd)) {
-            UpdateData(TRUE);
+    ExchangeRecords<CComponentWordsearch>(toOwner, m_records, [this](CComponentWordsearch& owner, BOOL to) {
+        if (to) {
+            owner.SetMinutes(m_nMinutes);
+            owner.SetTimerOn(m_bTimer);
+            owner.SetScoring(m_bScoring);
+            owner.SetRestartButton(m_bRestartButton);
+            return;
         }
-        owner->SetRows(m_records);
-        owner->SetMinutes(m_nMinutes);
-        owner->SetTimerOn(m_bTimer);
-        owner->SetScoring(m_bScoring);
-        owner->SetSoundOn(m_bSound);
-        owner->SetRestartButton(m_bRestartButton);
-        return;
-    }
-    m_records = owner->GetRows();
-    m_nRecordCount = owner->GetRowCount();
-    m_nMinutes = owner->GetMinutes();
-    m_bTimer = owner->GetTimerOn();
-    m_bScoring = owner->GetScoring();
-    m_bSound = owner->GetSoundOn();
-    m_bRestartButton = owner->GetRestartButton();
-    if (IsWindow(m_hWnd)) {
-        EnableFor(m_bTimer, {IDC_EDIT_1325, IDC_MINUTES_SPIN});
-    }
-    LoadFromComponent();
+        m_nMinutes = owner.GetMinutes();
+        m_bTimer = owner.GetTimerOn();
+        m_bScoring = owner.GetScoring();
+        m_bRestartButton = owner.GetRestartButton();
+        if (IsWindow(m_hWnd)) {
+            EnableFor(m_bTimer, {IDC_EDIT_1325, IDC_MINUTES_SPIN});
+        }
+    });
 }
 
 // ---- options ----
@@ -101,26 +84,11 @@ void CWordsearchWindow::OnTimerOption() {
     }
 }
 
-void CWordsearchWindow::OnScoringOption() {
-    UpdateData(TRUE);
-    if (auto* owner = OwnerAs<CComponentWordsearch>()) {
-        owner->SetScoring(m_bScoring);
-    }
-}
+void CWordsearchWindow::OnScoringOption() { PassOption(&CComponentWordsearch::SetScoring, m_bScoring); }
 
-void CWordsearchWindow::OnSoundOption() {
-    UpdateData(TRUE);
-    if (auto* owner = OwnerAs<CComponentWordsearch>()) {
-        owner->SetSoundOn(m_bSound);
-    }
-}
+void CWordsearchWindow::OnSoundOption() { PassOption(&CComponentWordsearch::SetSoundOn, m_bSound); }
 
-void CWordsearchWindow::OnRestartOption() {
-    UpdateData(TRUE);
-    if (auto* owner = OwnerAs<CComponentWordsearch>()) {
-        owner->SetRestartButton(m_bRestartButton);
-    }
-}
+void CWordsearchWindow::OnRestartOption() { PassOption(&CComponentWordsearch::SetRestartButton, m_bRestartButton); }
 
 // ---- preview ----
 

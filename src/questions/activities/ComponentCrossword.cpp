@@ -12,7 +12,7 @@ IMPLEMENT_DYNAMIC(CComponentCrossword, CComponentDataActivity)
 CComponentCrossword::CComponentCrossword() : CComponentCrossword(nullptr) {}
 
 CComponentCrossword::CComponentCrossword(CScrollViewEx* parentView)
-    : CComponentDataActivity(kv::kCrossword, parentView) {}
+    : CWordListActivity(kv::kCrossword, parentView) {}
 
 bool CComponentCrossword::AcceptsRow(const kv::CrosswordRow& row) {
     return !row.answer.IsEmpty() && !row.clue.IsEmpty() && kv::IsAllLetters(row.answer) &&
@@ -47,28 +47,19 @@ BOOL CComponentCrossword::CheckRows(const std::vector<kv::CrosswordRow>& rows, C
     return any ? TRUE : FALSE;
 }
 
-void CComponentCrossword::SetListRows(const std::vector<kv::CrosswordRow>& rows) {
-    m_rows = kv::KeptRows(rows, &AcceptsRow, [](kv::CrosswordRow& row) { row.answer.MakeUpper(); });
-    SetValid(CheckRows(rows), TRUE);
+std::vector<kv::CrosswordRow> CComponentCrossword::KeptRecords(const std::vector<kv::CrosswordRow>& rows) const {
+    return kv::KeptRows(rows, &AcceptsRow, [](kv::CrosswordRow& row) { row.answer.MakeUpper(); });
 }
 
-void CComponentCrossword::UpdateData(BOOL fromPanel) {
-    if (ExchangeWithPanel(fromPanel)) {
-        return;
-    }
-    if (!fromPanel) {
-        SetValid(CheckRows(m_rows), FALSE);
-    }
-}
+BOOL CComponentCrossword::CheckList(const std::vector<kv::CrosswordRow>& rows) const { return CheckRows(rows); }
 
 CComponentBase* CComponentCrossword::Clone(BOOL /*samePosition*/) {
     auto* copy = new CComponentCrossword(m_pParentView);
-    copy->m_rows = m_rows;
+    CopyListTo(*copy);
     copy->m_nMinutes = m_nMinutes;
     copy->m_bTimer = m_bTimer;
     copy->m_bSolveButton = m_bSolveButton;
     copy->m_strSolveLabel = m_strSolveLabel;
-    copy->m_bSound = m_bSound;
     copy->m_bRestartButton = m_bRestartButton;
     copy->UpdateData(FALSE);
     return copy;

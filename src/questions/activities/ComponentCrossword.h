@@ -2,7 +2,7 @@
 // player builds its grid, with a countdown timer, a Solve button and a Restart button.
 #pragma once
 
-#include "questions/activities/DataActivity.h"
+#include "questions/activities/WordListActivity.h"
 
 #include <tuple>
 #include <vector>
@@ -18,7 +18,7 @@ struct CrosswordRow {
 constexpr int kMaxCrosswordAnswer = 14;
 } // namespace kv
 
-class CComponentCrossword : public CComponentDataActivity {
+class CComponentCrossword : public CWordListActivity<kv::CrosswordRow> {
     DECLARE_DYNAMIC(CComponentCrossword)
 
 public:
@@ -31,12 +31,6 @@ public:
     // The panel's validity rule over its list rows; the first problem's message goes to message.
     static BOOL CheckRows(const std::vector<kv::CrosswordRow>& rows, CString* message = nullptr);
 
-    // Keeps the rows the crossword accepts, as records, and reports the list's validity.
-    void SetListRows(const std::vector<kv::CrosswordRow>& rows);
-    // Replaces the records (taken as they are).
-    void SetRows(std::vector<kv::CrosswordRow> rows) { m_rows = std::move(rows); }
-    const std::vector<kv::CrosswordRow>& GetRows() const { return m_rows; }
-    int GetRowCount() const { return static_cast<int>(m_rows.size()); }
 
     int GetMinutes() const { return m_nMinutes; }
     void SetMinutes(int minutes) { m_nMinutes = minutes; }
@@ -46,13 +40,9 @@ public:
     void SetSolveButton(BOOL on) { m_bSolveButton = on; }
     const CString& GetSolveLabel() const { return m_strSolveLabel; }
     void SetSolveLabel(const CString& label) { m_strSolveLabel = label; }
-    BOOL GetSoundOn() const { return m_bSound; }
-    void SetSoundOn(BOOL on) { m_bSound = on; }
     BOOL GetRestartButton() const { return m_bRestartButton; }
     void SetRestartButton(BOOL on) { m_bRestartButton = on; }
 
-    // Without a panel the members are the data; FALSE validates them as the panel would.
-    void UpdateData(BOOL fromPanel) override;
     CComponentBase* Clone(BOOL samePosition) override;
     void SerializeComponent(CArchive& ar) override;
     void DumpFields(kv::FieldDump& out) override;
@@ -63,14 +53,14 @@ public:
     CString GetDataFileText() override;
 
 protected:
+    std::vector<kv::CrosswordRow> KeptRecords(const std::vector<kv::CrosswordRow>& rows) const override;
+    BOOL CheckList(const std::vector<kv::CrosswordRow>& rows) const override;
     CString GetTemplateName() const override { return u"crossword.txt"; }
 
 private:
-    std::vector<kv::CrosswordRow> m_rows;
     int m_nMinutes = 3;
     BOOL m_bTimer = TRUE;
     BOOL m_bSolveButton = TRUE;
     CString m_strSolveLabel = u"Solve";
-    BOOL m_bSound = FALSE;
     BOOL m_bRestartButton = TRUE;
 };

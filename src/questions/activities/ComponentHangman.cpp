@@ -9,7 +9,7 @@ IMPLEMENT_DYNAMIC(CComponentHangman, CComponentDataActivity)
 
 CComponentHangman::CComponentHangman() : CComponentHangman(nullptr) {}
 
-CComponentHangman::CComponentHangman(CScrollViewEx* parentView) : CComponentDataActivity(kv::kHangman, parentView) {}
+CComponentHangman::CComponentHangman(CScrollViewEx* parentView) : CWordListActivity(kv::kHangman, parentView) {}
 
 bool CComponentHangman::AcceptsRow(const kv::HangmanRow& row) {
     return !row.word.IsEmpty() && kv::IsAllLetters(row.word) && row.word.GetLength() <= kv::kMaxHangmanWord;
@@ -33,26 +33,17 @@ BOOL CComponentHangman::CheckRows(const std::vector<kv::HangmanRow>& rows, BOOL 
     return any ? TRUE : FALSE;
 }
 
-void CComponentHangman::SetListRows(const std::vector<kv::HangmanRow>& rows) {
-    m_rows = kv::KeptRows(rows, &AcceptsRow, [](kv::HangmanRow& row) { row.word.MakeLower(); });
-    SetValid(CheckRows(rows, m_bClueButton), TRUE);
+std::vector<kv::HangmanRow> CComponentHangman::KeptRecords(const std::vector<kv::HangmanRow>& rows) const {
+    return kv::KeptRows(rows, &AcceptsRow, [](kv::HangmanRow& row) { row.word.MakeLower(); });
 }
 
-void CComponentHangman::UpdateData(BOOL fromPanel) {
-    if (ExchangeWithPanel(fromPanel)) {
-        return;
-    }
-    if (!fromPanel) {
-        SetValid(CheckRows(m_rows, m_bClueButton), FALSE);
-    }
-}
+BOOL CComponentHangman::CheckList(const std::vector<kv::HangmanRow>& rows) const { return CheckRows(rows, m_bClueButton); }
 
 CComponentBase* CComponentHangman::Clone(BOOL /*samePosition*/) {
     auto* copy = new CComponentHangman(m_pParentView);
-    copy->m_rows = m_rows;
+    CopyListTo(*copy);
     copy->m_bClueButton = m_bClueButton;
     copy->m_bNextButton = m_bNextButton;
-    copy->m_bSound = m_bSound;
     copy->m_strTitle = m_strTitle;
     copy->UpdateData(FALSE);
     return copy;

@@ -2,7 +2,7 @@
 // the Clue button shows, with a Next button and sound effects.
 #pragma once
 
-#include "questions/activities/DataActivity.h"
+#include "questions/activities/WordListActivity.h"
 
 #include <tuple>
 #include <vector>
@@ -18,7 +18,7 @@ struct HangmanRow {
 constexpr int kMaxHangmanWord = 14;
 } // namespace kv
 
-class CComponentHangman : public CComponentDataActivity {
+class CComponentHangman : public CWordListActivity<kv::HangmanRow> {
     DECLARE_DYNAMIC(CComponentHangman)
 
 public:
@@ -30,10 +30,6 @@ public:
     // The panel's validity rule; with the Clue button shown every word needs a hint.
     static BOOL CheckRows(const std::vector<kv::HangmanRow>& rows, BOOL clueButton);
 
-    void SetListRows(const std::vector<kv::HangmanRow>& rows);
-    void SetRows(std::vector<kv::HangmanRow> rows) { m_rows = std::move(rows); }
-    const std::vector<kv::HangmanRow>& GetRows() const { return m_rows; }
-    int GetRowCount() const { return static_cast<int>(m_rows.size()); }
 
     const CString& GetTitle() const { return m_strTitle; }
     void SetTitle(const CString& title) { m_strTitle = title; }
@@ -41,10 +37,7 @@ public:
     void SetNextButton(BOOL on) { m_bNextButton = on; }
     BOOL GetClueButton() const { return m_bClueButton; }
     void SetClueButton(BOOL on) { m_bClueButton = on; }
-    BOOL GetSoundOn() const { return m_bSound; }
-    void SetSoundOn(BOOL on) { m_bSound = on; }
 
-    void UpdateData(BOOL fromPanel) override;
     CComponentBase* Clone(BOOL samePosition) override;
     void SerializeComponent(CArchive& ar) override;
     void DumpFields(kv::FieldDump& out) override;
@@ -56,11 +49,11 @@ public:
     CString GetDataFileText() override;
 
 protected:
+    std::vector<kv::HangmanRow> KeptRecords(const std::vector<kv::HangmanRow>& rows) const override;
+    BOOL CheckList(const std::vector<kv::HangmanRow>& rows) const override;
     CString GetTemplateName() const override { return u"hangman.txt"; }
 
 private:
-    std::vector<kv::HangmanRow> m_rows;
-    BOOL m_bSound = FALSE;
     BOOL m_bNextButton = FALSE;
     BOOL m_bClueButton = FALSE;
     CString m_strTitle;

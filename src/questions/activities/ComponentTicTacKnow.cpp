@@ -33,7 +33,7 @@ IMPLEMENT_DYNAMIC(CComponentTicTacKnow, CComponentDataActivity)
 CComponentTicTacKnow::CComponentTicTacKnow() : CComponentTicTacKnow(nullptr) {}
 
 CComponentTicTacKnow::CComponentTicTacKnow(CScrollViewEx* parentView)
-    : CComponentDataActivity(kv::kTicTacKnow, parentView) {}
+    : CWordListActivity(kv::kTicTacKnow, parentView) {}
 
 bool CComponentTicTacKnow::AcceptsRow(const kv::TicTacKnowRow& row) {
     return !row.question.IsEmpty();
@@ -72,25 +72,16 @@ CString CComponentTicTacKnow::NormaliseAnswerCell(const CString& typed) {
     return CString(static_cast<char16_t>(u'A' + (index < 0 ? 0 : index)));
 }
 
-void CComponentTicTacKnow::SetListRows(const std::vector<kv::TicTacKnowRow>& rows) {
-    m_rows = kv::KeptRows(rows, &AcceptsRow, [](kv::TicTacKnowRow&) {});
-    SetValid(CheckRows(rows), TRUE);
+std::vector<kv::TicTacKnowRow> CComponentTicTacKnow::KeptRecords(const std::vector<kv::TicTacKnowRow>& rows) const {
+    return kv::KeptRows(rows, &AcceptsRow, [](kv::TicTacKnowRow&) {});
 }
 
-void CComponentTicTacKnow::UpdateData(BOOL fromPanel) {
-    if (ExchangeWithPanel(fromPanel)) {
-        return;
-    }
-    if (!fromPanel) {
-        SetValid(CheckRows(m_rows), FALSE);
-    }
-}
+BOOL CComponentTicTacKnow::CheckList(const std::vector<kv::TicTacKnowRow>& rows) const { return CheckRows(rows); }
 
 CComponentBase* CComponentTicTacKnow::Clone(BOOL /*samePosition*/) {
     auto* copy = new CComponentTicTacKnow(m_pParentView);
-    copy->m_rows = m_rows;
+    CopyListTo(*copy);
     copy->m_bRestartButton = m_bRestartButton;
-    copy->m_bSound = m_bSound;
     copy->UpdateData(FALSE);
     return copy;
 }

@@ -3,7 +3,7 @@
 // letter of the right one, with a Restart button and sound effects.
 #pragma once
 
-#include "questions/activities/DataActivity.h"
+#include "questions/activities/WordListActivity.h"
 
 #include <tuple>
 #include <vector>
@@ -26,7 +26,7 @@ constexpr int kTicTacKnowQuestionsNeeded = 9;
 int TicTacKnowAnswerIndex(const CString& answer);
 } // namespace kv
 
-class CComponentTicTacKnow : public CComponentDataActivity {
+class CComponentTicTacKnow : public CWordListActivity<kv::TicTacKnowRow> {
     DECLARE_DYNAMIC(CComponentTicTacKnow)
 
 public:
@@ -42,17 +42,10 @@ public:
     // one of A to D in either case, "" for an empty text, "A" for anything else.
     static CString NormaliseAnswerCell(const CString& typed);
 
-    void SetListRows(const std::vector<kv::TicTacKnowRow>& rows);
-    void SetRows(std::vector<kv::TicTacKnowRow> rows) { m_rows = std::move(rows); }
-    const std::vector<kv::TicTacKnowRow>& GetRows() const { return m_rows; }
-    int GetRowCount() const { return static_cast<int>(m_rows.size()); }
 
     BOOL GetRestartButton() const { return m_bRestartButton; }
     void SetRestartButton(BOOL on) { m_bRestartButton = on; }
-    BOOL GetSoundOn() const { return m_bSound; }
-    void SetSoundOn(BOOL on) { m_bSound = on; }
 
-    void UpdateData(BOOL fromPanel) override;
     CComponentBase* Clone(BOOL samePosition) override;
     void SerializeComponent(CArchive& ar) override;
     void DumpFields(kv::FieldDump& out) override;
@@ -64,10 +57,10 @@ public:
     CString GetDataFileText() override;
 
 protected:
+    std::vector<kv::TicTacKnowRow> KeptRecords(const std::vector<kv::TicTacKnowRow>& rows) const override;
+    BOOL CheckList(const std::vector<kv::TicTacKnowRow>& rows) const override;
     CString GetTemplateName() const override { return u"TicTacKnow.txt"; }
 
 private:
-    std::vector<kv::TicTacKnowRow> m_rows;
     BOOL m_bRestartButton = TRUE;
-    BOOL m_bSound = FALSE;
 };

@@ -10,7 +10,7 @@ IMPLEMENT_DYNAMIC(CComponentWordsearch, CComponentDataActivity)
 CComponentWordsearch::CComponentWordsearch() : CComponentWordsearch(nullptr) {}
 
 CComponentWordsearch::CComponentWordsearch(CScrollViewEx* parentView)
-    : CComponentDataActivity(kv::kWordsearch, parentView) {}
+    : CWordListActivity(kv::kWordsearch, parentView) {}
 
 bool CComponentWordsearch::AcceptsRow(const kv::WordsearchRow& row) {
     return !row.word.IsEmpty() && kv::IsAllLetters(row.word);
@@ -30,27 +30,18 @@ BOOL CComponentWordsearch::CheckRows(const std::vector<kv::WordsearchRow>& rows)
     return words >= kv::kWordsearchWordsNeeded ? TRUE : FALSE;
 }
 
-void CComponentWordsearch::SetListRows(const std::vector<kv::WordsearchRow>& rows) {
-    m_rows = kv::KeptRows(rows, &AcceptsRow, [](kv::WordsearchRow& row) { row.word.MakeUpper(); });
-    SetValid(CheckRows(rows), TRUE);
+std::vector<kv::WordsearchRow> CComponentWordsearch::KeptRecords(const std::vector<kv::WordsearchRow>& rows) const {
+    return kv::KeptRows(rows, &AcceptsRow, [](kv::WordsearchRow& row) { row.word.MakeUpper(); });
 }
 
-void CComponentWordsearch::UpdateData(BOOL fromPanel) {
-    if (ExchangeWithPanel(fromPanel)) {
-        return;
-    }
-    if (!fromPanel) {
-        SetValid(CheckRows(m_rows), FALSE);
-    }
-}
+BOOL CComponentWordsearch::CheckList(const std::vector<kv::WordsearchRow>& rows) const { return CheckRows(rows); }
 
 CComponentBase* CComponentWordsearch::Clone(BOOL /*samePosition*/) {
     auto* copy = new CComponentWordsearch(m_pParentView);
-    copy->m_rows = m_rows;
+    CopyListTo(*copy);
     copy->m_nMinutes = m_nMinutes;
     copy->m_bTimer = m_bTimer;
     copy->m_bScoring = m_bScoring;
-    copy->m_bSound = m_bSound;
     copy->m_bRestartButton = m_bRestartButton;
     copy->UpdateData(FALSE);
     return copy;

@@ -2,7 +2,7 @@
 // matrix of letters, with a countdown timer, scoring, sound effects and a Restart button.
 #pragma once
 
-#include "questions/activities/DataActivity.h"
+#include "questions/activities/WordListActivity.h"
 
 #include <tuple>
 #include <vector>
@@ -18,7 +18,7 @@ constexpr int kMaxWordsearchWord = 12;
 constexpr int kWordsearchWordsNeeded = 10;
 } // namespace kv
 
-class CComponentWordsearch : public CComponentDataActivity {
+class CComponentWordsearch : public CWordListActivity<kv::WordsearchRow> {
     DECLARE_DYNAMIC(CComponentWordsearch)
 
 public:
@@ -30,10 +30,6 @@ public:
     // Valid with at least ten words, each of at most 12 letters.
     static BOOL CheckRows(const std::vector<kv::WordsearchRow>& rows);
 
-    void SetListRows(const std::vector<kv::WordsearchRow>& rows);
-    void SetRows(std::vector<kv::WordsearchRow> rows) { m_rows = std::move(rows); }
-    const std::vector<kv::WordsearchRow>& GetRows() const { return m_rows; }
-    int GetRowCount() const { return static_cast<int>(m_rows.size()); }
 
     int GetMinutes() const { return m_nMinutes; }
     void SetMinutes(int minutes) { m_nMinutes = minutes; }
@@ -41,12 +37,9 @@ public:
     void SetTimerOn(BOOL on) { m_bTimer = on; }
     BOOL GetScoring() const { return m_bScoring; }
     void SetScoring(BOOL on) { m_bScoring = on; }
-    BOOL GetSoundOn() const { return m_bSound; }
-    void SetSoundOn(BOOL on) { m_bSound = on; }
     BOOL GetRestartButton() const { return m_bRestartButton; }
     void SetRestartButton(BOOL on) { m_bRestartButton = on; }
 
-    void UpdateData(BOOL fromPanel) override;
     CComponentBase* Clone(BOOL samePosition) override;
     void SerializeComponent(CArchive& ar) override;
     void DumpFields(kv::FieldDump& out) override;
@@ -57,13 +50,13 @@ public:
     CString GetDataFileText() override;
 
 protected:
+    std::vector<kv::WordsearchRow> KeptRecords(const std::vector<kv::WordsearchRow>& rows) const override;
+    BOOL CheckList(const std::vector<kv::WordsearchRow>& rows) const override;
     CString GetTemplateName() const override { return u"Wordsearch.txt"; }
 
 private:
-    std::vector<kv::WordsearchRow> m_rows;
     int m_nMinutes = 10;
     BOOL m_bTimer = TRUE;
     BOOL m_bScoring = TRUE;
-    BOOL m_bSound = FALSE;
     BOOL m_bRestartButton = TRUE;
 };

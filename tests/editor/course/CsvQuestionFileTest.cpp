@@ -106,7 +106,7 @@ TEST(CsvQuestionFileTest, WhatIsNotARegularFileIsRefusedAtOnce) {
     for (const std::string& path : {fifo, dir / "zero.csv", dir / "folder.csv"}) {
         SCOPED_TRACE(path);
         const Read r = ReadFile(path);
-        EXPECT_EQ(r.report.failure, CString::Formatted(u"'%s' is not a file.", CString::FromUtf8(path)));
+        EXPECT_EQ(r.report.failure, CString::Formatted(u"'%s' is not a file (it is a folder, a device or a pipe).", CString::FromUtf8(path)));
         EXPECT_EQ(r.report.questionCount, 0);
         EXPECT_LT(r.seconds, 1.0);
     }

@@ -249,7 +249,7 @@ TEST_F(EditViewTest, CsvImportRefusesAPipeAndReportsShortLinesInOneMessage) {
     EXPECT_FALSE(watchdog.Fired());
     const std::vector<CString> shown = boxes.Texts();
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0], CString::Formatted(u"'%s' is not a file.", CString::FromUtf8(fifo)));
+    EXPECT_EQ(shown[0], CString::Formatted(u"'%s' is not a file (it is a folder, a device or a pipe).", CString::FromUtf8(fifo)));
     EXPECT_EQ(shown[1].Find(u"5000 lines of the file gave no question:\nLine 1: Insufficient data for Fill in the "
                             u"Blanks question.\n"),
               0);

@@ -178,7 +178,7 @@ TEST_F(PaneTest, AFolderDraggedOntoItsOwnChildStaysWhereItIs) {
     OpenCourse();
     Drag(ItemNamed("f"), AfterZone(ItemNamed("child")));
     EXPECT_EQ(TreeShape(), "f[child] other");
-    EXPECT_EQ(pane->TreeCtrl()->ShownCursor(), pane->TreeCtrl()->m_hArrow);
+    EXPECT_EQ(pane->TreeCtrl()->Drag().Shown(), pane->TreeCtrl()->Drag().arrow);
 }
 
 TEST_F(PaneTest, TheDropIsJudgedWhereTheButtonIsReleased) {
@@ -190,7 +190,7 @@ TEST_F(PaneTest, TheDropIsJudgedWhereTheButtonIsReleased) {
     CDragDropTreeCtrl* tree = pane->TreeCtrl();
     tree->BeginItemDrag(ItemNamed("moved"), AfterZone(ItemNamed("moved")));
     kv::ui::SimulateMouse(tree, WM_MOUSEMOVE, IntoZone(ItemNamed("doc")));
-    EXPECT_EQ(tree->ShownCursor(), tree->m_hDropInto);
+    EXPECT_EQ(tree->Drag().Shown(), tree->Drag().dropInto);
     EXPECT_TRUE(kv::ui::DragImage::IsShown()); // the picture follows the pointer
     EXPECT_FALSE(kvtest::Screenshot(&window, "left-pane-drag").empty());
     // Released over the question's into zone without a move in between: refused there.
@@ -252,7 +252,7 @@ TEST_F(PaneTest, ThumbnailDragsMoveTheScreenInTheTree) {
     list->GetItemRect(0, &first, LVIR_BOUNDS);
     list->BeginItemDrag(2, third.CenterPoint());
     kv::ui::SimulateMouse(list, WM_MOUSEMOVE, first.CenterPoint());
-    EXPECT_EQ(list->ShownCursor(), list->m_hArrow);
+    EXPECT_EQ(list->Drag().Shown(), list->Drag().arrow);
     kv::ui::SimulateMouse(list, WM_LBUTTONUP, first.CenterPoint());
     EXPECT_EQ(TreeShape(), "a c b");
     EXPECT_EQ(list->ScreenAt(1)->GetName(), u"c");

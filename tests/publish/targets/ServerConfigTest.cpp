@@ -52,9 +52,6 @@ void Tricky(CKestrovaDoc& d) {
 
 TEST(ServerConfig, LiteralForms) {
     using namespace kv::targets;
-    EXPECT_EQ(PhpLiteral(u"a'b\\c\"d"), CString(u"'a\\'b\\\\c\"d'"));
-    EXPECT_EQ(PhpLiteral(u""), CString(u"''"));
-    EXPECT_EQ(VbStringText(u"say \"hi\" \\ 'x'"), CString(u"say \"\"hi\"\" \\ 'x'"));
     EXPECT_EQ(CleanCourseName(u"O'Brien \"Q\" \\x"), CString(u"OBrien Q x"));
     struct Case {
         const char16_t* in;
@@ -70,21 +67,6 @@ TEST(ServerConfig, LiteralForms) {
     for (const Case& c : cases) {
         EXPECT_EQ(Terminated(c.in), CString(c.terminated)) << CString(c.in).ToUtf8();
         EXPECT_EQ(BackslashesDoubled(c.in), CString(c.doubled)) << CString(c.in).ToUtf8();
-    }
-    struct Mail {
-        const char16_t* text;
-        const char16_t* expression;
-    };
-    const Mail mails[] = {
-        {u"One", u"\"One\""},
-        {u"One\r\nTwo", u"\"One\" + vbCrlf + \"Two\""},
-        {u"One\r\n\r\nTwo", u"\"One\" + vbCrlf + vbCrlf + \"Two\""},
-        {u"Ends\r\n", u"\"Ends\" + vbCrlf"},
-        {u"Say \"hi\"\nnow", u"\"Say \"\"hi\"\"now\""},
-        {u"", u"\"\""},
-    };
-    for (const Mail& m : mails) {
-        EXPECT_EQ(VbStringExpression(m.text), CString(m.expression)) << CString(m.text).ToUtf8();
     }
 }
 
