@@ -24,6 +24,9 @@
 #include "settingsview/SettingsPage.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 using namespace kvtest;
 using namespace kv::settings;
@@ -383,4 +386,43 @@ TEST_F(SettingsViewTest, TheGeneralPageStoresTheCourseDetailsAndSwitchesItsMetad
     Pump();
     EXPECT_FALSE(page->MetadataExpanded());
     EXPECT_FALSE(open.IsWindowVisible());
+}
+
+namespace {
+std::string FileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+} // namespace
+
+TEST_F(SettingsViewTest, StartUpMakesTheShownPagesWindowAndEveryOtherPageItsOwnWhenFirstShown) {
+    ASSERT_TRUE(Start());
+    // The General page is shown; the Internationalization page's window loads the sundry texts.
+    for (int c = 0; c < kCategoryCount; ++c) {
+        EXPECT_EQ(View()->HasPageWindow(c), c == kGeneral || c == kInternationalisation) << CategoryCaption(c).ToUtf8();
+    }
+    Choose(kButtons);
+    for (int c = 0; c < kCategoryCount; ++c) {
+        EXPECT_EQ(View()->HasPageWindow(c), c == kGeneral || c == kInternationalisation || c == kButtons)
+            << CategoryCaption(c).ToUtf8();
+    }
+    EXPECT_TRUE(View()->Page(kButtons)->IsWindowVisible());
+    EXPECT_FALSE(View()->Page(kGeneral)->IsWindowVisible());
+}
+
+TEST_F(SettingsViewTest, ACourseSavesTheSameWhetherOrNotItsPagesWereEverShown) {
+    ASSERT_TRUE(Start());
+    Course().SetModifiedFlag(FALSE);
+    const std::filesystem::path before = m_home->dir().path() / "before.ksv";
+    ASSERT_TRUE(Course().SaveCourseFile(CString(before.string().c_str())));
+    for (int c = 0; c < kCategoryCount; ++c) {
+        Choose(c);
+        EXPECT_TRUE(Page(c)->IsWindowVisible()) << CategoryCaption(c).ToUtf8();
+        EXPECT_FALSE(Course().IsModified()) << "showing " << CategoryCaption(c).ToUtf8() << " changes nothing";
+    }
+    const std::filesystem::path after = m_home->dir().path() / "after.ksv";
+    ASSERT_TRUE(Course().SaveCourseFile(CString(after.string().c_str())));
+    const std::string saved = FileBytes(before);
+    ASSERT_FALSE(saved.empty());
+    EXPECT_TRUE(saved == FileBytes(after));
 }
