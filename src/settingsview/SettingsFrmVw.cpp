@@ -115,7 +115,10 @@ CSettingsPage* CSettingsFrmVw::Page(int category) {
 }
 
 bool CSettingsFrmVw::HasPageWindow(int category) const {
-    const CSettingsPage* page = category >= 0 && category < kCategoryCount ? m_pages[static_cast<size_t>(category)].get() : nullptr;
+    if (category < 0 || category >= kCategoryCount) {
+        return false;
+    }
+    const CSettingsPage* page = m_pages[static_cast<size_t>(category)].get();
     return page != nullptr && page->m_hWnd != nullptr;
 }
 

@@ -398,13 +398,13 @@ std::string FileBytes(const std::filesystem::path& path) {
 TEST_F(SettingsViewTest, StartUpMakesTheShownPagesWindowAndEveryOtherPageItsOwnWhenFirstShown) {
     ASSERT_TRUE(Start());
     // The General page is shown; the Internationalization page's window loads the sundry texts.
+    auto madeFirst = [](int c) { return c == kGeneral || c == kInternationalisation; };
     for (int c = 0; c < kCategoryCount; ++c) {
-        EXPECT_EQ(View()->HasPageWindow(c), c == kGeneral || c == kInternationalisation) << CategoryCaption(c).ToUtf8();
+        EXPECT_EQ(View()->HasPageWindow(c), madeFirst(c)) << CategoryCaption(c).ToUtf8();
     }
     Choose(kButtons);
     for (int c = 0; c < kCategoryCount; ++c) {
-        EXPECT_EQ(View()->HasPageWindow(c), c == kGeneral || c == kInternationalisation || c == kButtons)
-            << CategoryCaption(c).ToUtf8();
+        EXPECT_EQ(View()->HasPageWindow(c), madeFirst(c) || c == kButtons) << CategoryCaption(c).ToUtf8();
     }
     EXPECT_TRUE(View()->Page(kButtons)->IsWindowVisible());
     EXPECT_FALSE(View()->Page(kGeneral)->IsWindowVisible());
@@ -418,7 +418,7 @@ TEST_F(SettingsViewTest, ACourseSavesTheSameWhetherOrNotItsPagesWereEverShown) {
     for (int c = 0; c < kCategoryCount; ++c) {
         Choose(c);
         EXPECT_TRUE(Page(c)->IsWindowVisible()) << CategoryCaption(c).ToUtf8();
-        EXPECT_FALSE(Course().IsModified()) << "showing " << CategoryCaption(c).ToUtf8() << " changes nothing";
+        EXPECT_FALSE(Course().IsModified()) << CategoryCaption(c).ToUtf8() << " shown changes nothing";
     }
     const std::filesystem::path after = m_home->dir().path() / "after.ksv";
     ASSERT_TRUE(Course().SaveCourseFile(CString(after.string().c_str())));
