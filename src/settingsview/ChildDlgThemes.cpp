@@ -2,13 +2,13 @@
 
 #include "dialogs/buttons/DlgSetButtonSizes.h"
 #include "document/KestrovaDoc.h"
-#include "platform/base/MessageBox.h"
 #include "platform/image/CxImage.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowStyles.h"
 #include "settings/themes/ThemeFolders.h"
+#include "settingsview/HeadlessPages.h"
 #include "settingsview/LookPageIds.h"
 #include "settingsview/SettingsIds.h"
 #include "settingsview/SettingsViewServices.h"
@@ -16,7 +16,7 @@
 #include "shell/ProgramInfo.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <functional>
 
 using namespace kv::settings;
 using TP = ThemesPresenter;
@@ -90,13 +90,7 @@ BOOL CChildDlgThemes::OnInitDialog() {
         return TRUE;
     }
     auto presenter = std::make_unique<ThemesPresenter>(*course, kv::GetThemesFolder(kv::GetAppFolder()));
-    presenter->refreshFonts = [this] { SettingsViewOf(this).RefreshFonts(); };
-    presenter->refreshButtons = [this] { SettingsViewOf(this).RefreshButtons(); };
-    presenter->showMessage = [](const CString& message) { AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION); };
-    presenter->themesIncomplete = [](const CString& message) {
-        AfxMessageBox(message, MB_OK | MB_ICONERROR);
-        std::exit(-1);
-    };
+    ConnectThemes(*presenter, SettingsViewOf(this));
     ThemesPresenter* page = presenter.get();
     SetPresenter(std::move(presenter), {{IDC_THM_LIST, TP::kThemeList, Bound::Other},
                                         {IDC_THM_SAME, TP::kSame, Bound::Button},
@@ -118,7 +112,12 @@ BOOL CChildDlgThemes::OnInitDialog() {
             combo->AddString(theme);
         }
     }
+    // The view made the page's window after the course had its settings: the reset stores defaults
+    // the view replaces with the course's own, so it leaves the question screens as they are.
+    std::function<void()> rebuildQBar = std::move(page->rebuildQBar);
+    page->rebuildQBar = nullptr;
     page->SetDefaults();
+    page->rebuildQBar = std::move(rebuildQBar);
     ShowPage();
     return TRUE;
 }

@@ -23,8 +23,10 @@
 #include "settingsview/ChildDlgTemplates.h"
 #include "settingsview/ChildDlgThemes.h"
 #include "settingsview/ChildDlgManagement.h"
+#include "settingsview/HeadlessPages.h"
 #include "settingsview/SettingsIds.h"
 #include "settingsview/SettingsViewLinks.h"
+#include "settingsview/presenters/ThemesPresenter.h"
 #include "shell/widgets/WindowHelpers.h"
 
 using namespace kv::settings;
@@ -51,6 +53,10 @@ const kv::ui::DlgItem kSettingsItems[] = {
 constexpr SettingsCategory kCreationOrder[] = {
     kGeneral, kBackground, kTemplates, kGraphics, kButtons, kInteractivity, kAssessment,
     kConstruction, kManagement, kFonts, kThemes, kQuestions, kInternationalisation, kAccessibility};
+
+// The pages whose windows are made at start-up: the one shown first, and the Internationalization
+// page, whose window's load brings the course's sundry texts in.
+bool MadeAtStartUp(int category) { return category == kGeneral || category == kInternationalisation; }
 
 bool IsViewSwitchKey(const MSG& msg) {
     if (msg.message != WM_KEYDOWN) {
@@ -98,8 +104,22 @@ CKestrovaDocument* CSettingsFrmVw::GetDocument() const {
 
 CWnd* CSettingsFrmVw::GetCategoryTree() { return GetDlgItem(IDC_SETTINGS_CATEGORY_TREE); }
 
-CSettingsPage* CSettingsFrmVw::Page(int category) const {
-    return category >= 0 && category < kCategoryCount ? m_pages[static_cast<size_t>(category)].get() : nullptr;
+CSettingsPage* CSettingsFrmVw::Page(int category) {
+    if (category < 0 || category >= kCategoryCount) {
+        return nullptr;
+    }
+    if (m_initialised) {
+        MakePageWindow(category);
+    }
+    return m_pages[static_cast<size_t>(category)].get();
+}
+
+bool CSettingsFrmVw::HasPageWindow(int category) const {
+    if (category < 0 || category >= kCategoryCount) {
+        return false;
+    }
+    const CSettingsPage* page = m_pages[static_cast<size_t>(category)].get();
+    return page != nullptr && page->m_hWnd != nullptr;
 }
 
 int CSettingsFrmVw::OnCreate(LPCREATESTRUCT lpCreateStruct) {
@@ -151,8 +171,9 @@ void CSettingsFrmVw::BuildTree() {
     }
 }
 
-// Creating a page runs its defaults. For the first course after start-up the author's saved
-// defaults then apply again, and a course opened from a file keeps what it stores.
+// Setting a page up runs its defaults: the windows of the pages made at start-up, the others'
+// presenters without a window. For the first course after start-up the author's saved defaults
+// then apply again, and a course opened from a file keeps what it stores.
 void CSettingsFrmVw::CreatePages() {
     CKestrovaDocument* document = GetDocument();
     CKestrovaDoc* course = document ? &document->Course() : nullptr;
@@ -163,6 +184,13 @@ void CSettingsFrmVw::CreatePages() {
         stored = std::make_unique<CourseSettings>(static_cast<const CourseSettings&>(*course));
     }
     for (SettingsCategory c : kCreationOrder) {
+        if (course && !MadeAtStartUp(c)) {
+            m_headless[c] = MakeHeadlessPage(c, *course, *this);
+        }
+        if (m_headless[c]) {
+            m_headless[c]->SetDefaults();
+            continue;
+        }
         CSettingsPage* page = m_pages[c].get();
         page->CreatePage();
         page->ShowWindow(c == kGeneral ? SW_SHOW : SW_HIDE);
@@ -179,25 +207,50 @@ void CSettingsFrmVw::CreatePages() {
     OnUpdate(nullptr, 0, nullptr);
 }
 
+void CSettingsFrmVw::MakePageWindow(int category) {
+    CSettingsPage* page = m_pages[static_cast<size_t>(category)].get();
+    if (page == nullptr || page->m_hWnd != nullptr) {
+        return;
+    }
+    CKestrovaDocument* document = GetDocument();
+    CKestrovaDoc* course = document ? &document->Course() : nullptr;
+    std::unique_ptr<CourseSettings> held;
+    const BOOL modified = course ? course->IsModified() : FALSE;
+    if (course) {
+        held = std::make_unique<CourseSettings>(static_cast<const CourseSettings&>(*course));
+    }
+    page->CreatePage();
+    page->ShowWindow(SW_HIDE);
+    m_headless[static_cast<size_t>(category)].reset();
+    if (course) {
+        static_cast<CourseSettings&>(*course) = *held;
+        course->SetModifiedFlag(modified);
+    }
+    // The set-up may have reloaded other pages from its defaults.
+    OnUpdate(nullptr, 0, nullptr);
+}
+
 void CSettingsFrmVw::OnUpdate(CView*, LPARAM, CObject*) {
-    for (auto& page : m_pages) {
-        if (page && page->m_hWnd) {
-            page->LoadFromDocument();
-        }
+    for (int c = 0; c < kCategoryCount; ++c) {
+        Refresh(c);
     }
 }
 
 void CSettingsFrmVw::Refresh(int category) {
-    CSettingsPage* page = Page(category);
-    if (page && page->m_hWnd) {
-        page->LoadFromDocument();
+    const auto c = static_cast<size_t>(category);
+    if (m_pages[c] && m_pages[c]->m_hWnd) {
+        m_pages[c]->LoadFromDocument();
+    } else if (m_headless[c]) {
+        m_headless[c]->LoadFromDocument();
     }
 }
 
 void CSettingsFrmVw::RefreshThemes(BOOL applyThemeDefaults) {
-    auto* page = dynamic_cast<CChildDlgThemes*>(Page(kThemes));
+    auto* page = dynamic_cast<CChildDlgThemes*>(m_pages[kThemes].get());
     if (page && page->m_hWnd) {
         page->LoadFromDocument(applyThemeDefaults);
+    } else if (ThemesPresenter* themes = m_headless[kThemes] ? m_headless[kThemes]->Themes() : nullptr) {
+        themes->LoadFromDocument(applyThemeDefaults != FALSE);
     }
 }
 
@@ -224,6 +277,9 @@ void CSettingsFrmVw::OnSelChangedTree(NMHDR*, LRESULT* pResult) {
     const CString caption = tree->GetItemText(tree->GetSelectedItem());
     for (int c = 0; c < kCategoryCount; ++c) {
         CSettingsPage* page = m_pages[static_cast<size_t>(c)].get();
+        if (page->m_hWnd == nullptr) {
+            continue;
+        }
         // An edit box with the focus finishes its edit before its page hides.
         if ((c == kFonts || c == kManagement) && HoldsFocus(page)) {
             page->SetFocus();
@@ -234,7 +290,7 @@ void CSettingsFrmVw::OnSelChangedTree(NMHDR*, LRESULT* pResult) {
         if (caption != CategoryCaption(c)) {
             continue;
         }
-        CSettingsPage* page = m_pages[static_cast<size_t>(c)].get();
+        CSettingsPage* page = Page(c);
         if (c == kBackground || c == kButtons || c == kQuestions) {
             page->LoadFromDocument();
         }

@@ -14,6 +14,7 @@ class CKestrovaDocument;
 
 namespace kv::settings {
 class CSettingsPage;
+class HeadlessPage;
 
 // The categories in tree order.
 enum SettingsCategory {
@@ -32,8 +33,11 @@ public:
     ~CSettingsFrmVw() override;
     CKestrovaDocument* GetDocument() const;
     CWnd* GetCategoryTree();
-    // The page of a category; its window exists after the first initial update.
-    kv::settings::CSettingsPage* Page(int category) const;
+    // The page of a category, its window made when first asked for (after the first initial
+    // update); until then the page's presenters keep its settings without a window.
+    kv::settings::CSettingsPage* Page(int category);
+    // Whether the page's window has been made.
+    bool HasPageWindow(int category) const;
     BOOL IsInitialised() const { return m_initialised; }
 
     void OnInitialUpdate() override;
@@ -58,9 +62,13 @@ protected:
     void Refresh(int category);
     void BuildTree();
     void CreatePages();
+    // Makes the page's window, hidden, holding the course as it was: the window's own set-up
+    // stores the page's defaults, which the course already has or has replaced.
+    void MakePageWindow(int category);
 
     BOOL m_initialised = FALSE;
     CImageList m_images;
     std::array<std::unique_ptr<kv::settings::CSettingsPage>, kv::settings::kCategoryCount> m_pages;
+    std::array<std::unique_ptr<kv::settings::HeadlessPage>, kv::settings::kCategoryCount> m_headless;
     DECLARE_MESSAGE_MAP()
 };

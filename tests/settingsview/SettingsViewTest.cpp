@@ -14,9 +14,12 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/TreeCtrl.h"
+#include "settingsview/ButtonsPropertySheet.h"
+#include "settingsview/ChildDlgButtonsNew.h"
 #include "settingsview/ChildDlgGeneral.h"
 #include "settingsview/ChildDlgInternationalisation.h"
 #include "settingsview/GeneralIds.h"
+#include "settingsview/LookPageIds.h"
 #include "settingsview/ChildDlgParagraphQuest.h"
 #include "settingsview/QuestionsPropertySheet.h"
 #include "settingsview/SettingsFrmVw.h"
@@ -24,6 +27,9 @@
 #include "settingsview/SettingsPage.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 using namespace kvtest;
 using namespace kv::settings;
@@ -383,4 +389,82 @@ TEST_F(SettingsViewTest, TheGeneralPageStoresTheCourseDetailsAndSwitchesItsMetad
     Pump();
     EXPECT_FALSE(page->MetadataExpanded());
     EXPECT_FALSE(open.IsWindowVisible());
+}
+
+namespace {
+std::string FileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+} // namespace
+
+TEST_F(SettingsViewTest, StartUpMakesTheShownPagesWindowAndEveryOtherPageItsOwnWhenFirstShown) {
+    ASSERT_TRUE(Start());
+    // The General page is shown; the Internationalization page's window loads the sundry texts.
+    auto madeFirst = [](int c) { return c == kGeneral || c == kInternationalisation; };
+    for (int c = 0; c < kCategoryCount; ++c) {
+        EXPECT_EQ(View()->HasPageWindow(c), madeFirst(c)) << CategoryCaption(c).ToUtf8();
+    }
+    Choose(kButtons);
+    for (int c = 0; c < kCategoryCount; ++c) {
+        EXPECT_EQ(View()->HasPageWindow(c), madeFirst(c) || c == kButtons) << CategoryCaption(c).ToUtf8();
+    }
+    EXPECT_TRUE(View()->Page(kButtons)->IsWindowVisible());
+    EXPECT_FALSE(View()->Page(kGeneral)->IsWindowVisible());
+}
+
+TEST_F(SettingsViewTest, ACourseSavesTheSameWhetherOrNotItsPagesWereEverShown) {
+    ASSERT_TRUE(Start());
+    Course().SetModifiedFlag(FALSE);
+    const std::filesystem::path before = m_home->dir().path() / "before.ksv";
+    ASSERT_TRUE(Course().SaveCourseFile(CString(before.string().c_str())));
+    for (int c = 0; c < kCategoryCount; ++c) {
+        Choose(c);
+        EXPECT_TRUE(Page(c)->IsWindowVisible()) << CategoryCaption(c).ToUtf8();
+        EXPECT_FALSE(Course().IsModified()) << CategoryCaption(c).ToUtf8() << " shown changes nothing";
+    }
+    const std::filesystem::path after = m_home->dir().path() / "after.ksv";
+    ASSERT_TRUE(Course().SaveCourseFile(CString(after.string().c_str())));
+    const std::string saved = FileBytes(before);
+    ASSERT_FALSE(saved.empty());
+    EXPECT_TRUE(saved == FileBytes(after));
+}
+
+TEST_F(SettingsViewTest, AnOpenedCoursesOwnSettingsShowOnPagesFirstShownAndStayAsStored) {
+    const std::string path = *m_program / "courses/stored.ksv";
+    std::filesystem::create_directories(m_program->path() / "courses");
+    {
+        CKestrovaDoc stored;
+        ASSERT_TRUE(stored.OnNewDocument());
+        stored.TemplateType = 7;
+        stored.GraphicSize = 2;
+        stored.ContentScreenCount = 9;
+        stored.Buttons[kv::kBtnNext].Label = u"Onward";
+        ASSERT_TRUE(stored.SaveCourseFile(CString(path.c_str())));
+    }
+    ASSERT_TRUE(Start({path}));
+    EXPECT_FALSE(Course().IsModified());
+    const std::filesystem::path before = m_home->dir().path() / "before.ksv";
+    ASSERT_TRUE(Course().SaveCourseFile(CString(before.string().c_str())));
+
+    Choose(kTemplates);
+    EXPECT_EQ(static_cast<CListBox*>(Page(kTemplates)->GetDlgItem(IDC_TPL_LIST))->GetCurSel(), 7);
+    Choose(kGraphics);
+    EXPECT_TRUE(Checked(kGraphics, IDC_GFX_LARGE));
+    Choose(kConstruction);
+    EXPECT_EQ(Page(kConstruction)->GetDlgItemText(IDC_CON_COUNT), CString(u"9"));
+    Choose(kButtons);
+    CPropertySheetButtons* sheet = static_cast<CChildDlgButtonsNew*>(Page(kButtons))->Sheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->m_pages[kv::kBtnNext].GetDlgItemText(IDC_BTN_LABEL), CString(u"Onward"));
+    for (int c = 0; c < kCategoryCount; ++c) {
+        Choose(c);
+    }
+    EXPECT_FALSE(Course().IsModified());
+    EXPECT_EQ(Course().TemplateType, 7);
+    EXPECT_EQ(Course().GraphicSize, 2);
+    EXPECT_EQ(Course().ContentScreenCount, 9);
+    const std::filesystem::path after = m_home->dir().path() / "after.ksv";
+    ASSERT_TRUE(Course().SaveCourseFile(CString(after.string().c_str())));
+    EXPECT_TRUE(FileBytes(before) == FileBytes(after));
 }

@@ -282,10 +282,13 @@ int TreeViewClass::TextHeight(HWND h) const {
     if (!h->native) {
         return 13;
     }
-    int w = 0;
-    int ht = 0;
-    h->native->GetTextExtent(wxT("Ag"), &w, &ht);
-    return std::max(ht, 1);
+    if (textHeight <= 0) {
+        int w = 0;
+        int ht = 0;
+        h->native->GetTextExtent(wxT("Ag"), &w, &ht);
+        textHeight = std::max(ht, 1);
+    }
+    return textHeight;
 }
 
 int TreeViewClass::RowHeight(HWND h) const {
@@ -332,17 +335,32 @@ CRect TreeViewClass::LabelRect(HWND h, int row) {
     const Row& r = Rows(h)[static_cast<size_t>(row)];
     CRect icon = IconRect(h, row);
     int x = icon.right + (icon.Width() > 0 ? 3 : 0);
-    wxFont font = h->native ? h->native->GetFont() : wxNullFont;
-    int w = TextWidth(h, r.item->text);
-    if ((r.item->state & TVIS_BOLD) && h->native) {
-        wxFont bold = font;
-        bold.SetWeight(wxFONTWEIGHT_BOLD);
-        int bw = 0;
-        int bh = 0;
-        h->native->GetTextExtent(ToWx(r.item->text), &bw, &bh, nullptr, nullptr, &bold);
-        w = bw;
+    return CRect(x, icon.top, x + LabelWidth(h, r.item) + 4, icon.bottom);
+}
+
+int TreeViewClass::LabelWidth(HWND h, _TREEITEM* item) {
+    const bool bold = (item->state & TVIS_BOLD) != 0;
+    if (item->measuredFont == fontGeneration && item->measuredBold == bold && item->measuredText == item->text) {
+        return item->measuredWidth;
     }
-    return CRect(x, icon.top, x + w + 4, icon.bottom);
+    if (!h->native) {
+        return 0;
+    }
+    int w = 0;
+    if (bold) {
+        wxFont font = h->native->GetFont();
+        font.SetWeight(wxFONTWEIGHT_BOLD);
+        int ht = 0;
+        h->native->GetTextExtent(ToWx(item->text), &w, &ht, nullptr, nullptr, &font);
+    } else {
+        w = TextWidth(h, item->text);
+    }
+    ++labelMeasurements;
+    item->measuredText = item->text;
+    item->measuredBold = bold;
+    item->measuredFont = fontGeneration;
+    item->measuredWidth = w;
+    return w;
 }
 
 _TREEITEM* TreeViewClass::HitTest(HWND h, CPoint pt, UINT* flags) {
@@ -836,6 +854,11 @@ bool TreeViewClass::OnMouse(HWND h, UINT message, WPARAM, LPARAM lParam) {
     default:
         return false;
     }
+}
+
+void TreeViewClass::Measure(HWND) {
+    ++fontGeneration;
+    textHeight = 0;
 }
 
 void RegisterTreeViewClass() {

@@ -19,6 +19,11 @@ struct _TREEITEM {
     LPARAM data = 0;
     UINT state = 0;
     int forcedChildren = -1;  // cChildren given by the program, -1 when it follows the children
+    // The label's width as last measured, with the text, weight and font it was measured in.
+    CString measuredText;
+    bool measuredBold = false;
+    int measuredFont = -1;
+    int measuredWidth = 0;
 };
 
 namespace kv::ui {
@@ -35,6 +40,9 @@ public:
     HIMAGELIST images[3] = {nullptr, nullptr, nullptr};
     int indent = 19;
     int itemHeight = 0;  // 0: from the font and the images
+    int fontGeneration = 0;      // counts the fonts set; measured widths of an older one are stale
+    mutable int textHeight = 0;  // of the current font; 0: not measured yet
+    int labelMeasurements = 0;   // labels measured so far
     COLORREF bkColor = CLR_DEFAULT;
     COLORREF textColor = CLR_DEFAULT;
     _TREEITEM* pressItem = nullptr;  // mouse tracking
@@ -64,6 +72,9 @@ public:
     void Invalidate(HWND h);  // the rows changed
     int RowOf(HWND h, const _TREEITEM* item);
     int TextHeight(HWND h) const;
+    // The label's width, measured once for each text, weight and font.
+    int LabelWidth(HWND h, _TREEITEM* item);
+    void Measure(HWND h) override;
     int RowHeight(HWND h) const;
     int RowsPerPage(HWND h) const;
     bool RootLines(HWND h) const { return (h->style & TVS_LINESATROOT) != 0; }

@@ -5,6 +5,7 @@
 #include "platform/ui/InputSimulation.h"
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/TreeCtrl.h"
+#include "platform/ui/TreeViewClass.h"
 #include "platform/ui/WindowCapture.h"
 #include "support/ui/GuiTest.h"
 
@@ -251,6 +252,41 @@ TEST_F(CommonControlsTest, TreeSelectionLeavesCollapsedAndDeletedBranches) {
     EXPECT_EQ(host.lastAction, TVC_BYKEYBOARD);
     kv::ui::SimulateKey(&tree, VK_LEFT);
     EXPECT_EQ(tree.GetSelectedItem(), b);
+}
+
+TEST_F(CommonControlsTest, TreeMeasuresALabelOnceForEachTextWeightAndFont) {
+    CTreeCtrl tree;
+    ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS, CRect(0, 0, 200, 300), &host, IDC_TREE));
+    std::vector<HTREEITEM> items;
+    for (int i = 0; i < 300; ++i) {
+        items.push_back(tree.InsertItem(CString::Formatted(u"Screen %d", i + 1)));
+    }
+    tree.SelectItem(items[0]);
+    kv::ui::TreeViewClass* view = kv::ui::TreeViewOf(tree.m_hWnd);
+    ASSERT_NE(view, nullptr);
+    const int measured = view->labelMeasurements;
+    for (int i = 1; i < 60; ++i) {
+        tree.SelectItem(items[static_cast<size_t>(i * 5)]);
+    }
+    EXPECT_EQ(view->labelMeasurements, measured) << "moving the selection measures no label again";
+
+    // A new text, bold and a larger font each widen the label.
+    auto width = [&](HTREEITEM item) {
+        CRect label;
+        EXPECT_TRUE(tree.GetItemRect(item, &label, TRUE));
+        return label.Width();
+    };
+    const int plain = width(items[3]);
+    tree.SetItemText(items[3], u"Screen 4, now with a much longer title");
+    EXPECT_GT(width(items[3]), plain);
+    const int normal = width(items[4]);
+    tree.SetItemState(items[4], TVIS_BOLD, TVIS_BOLD);
+    EXPECT_GT(width(items[4]), normal);
+    const int small = width(items[5]);
+    CFont large;
+    ASSERT_TRUE(large.CreatePointFont(240, u"Arial"));
+    tree.SetFont(&large);
+    EXPECT_GT(width(items[5]), small);
 }
 
 namespace {
