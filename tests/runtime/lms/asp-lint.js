@@ -1,9 +1,9 @@
 // A lint of our own for the ASP scripts, which cannot run here (no IIS on Linux): balanced
 // <% %> blocks, strings closed on their line, no NUL, Option Explicit in every page, includes
-// that exist, and no SQL text joined with & or + (values go through ADODB.Command parameters, tables through {t1} markers). The
-// course's endpoints (pages that include kv_settings.asp) take requests from the course's pages
-// only, act for a learner known by the token header (or sign one in), and read their required
-// fields as required.
+// that exist, and no SQL text joined with & or + (values go through ADODB.Command parameters,
+// tables through {t1} markers). The course's endpoints (pages that include kv_settings.asp) take
+// requests from the course's pages only, act for a learner known by the token header (or sign one
+// in), and read their required fields as required.
 'use strict';
 
 const SQL = /\b(SELECT\s|INSERT\s+INTO\b|UPDATE\s+\S+\s+SET\b|DELETE\s+FROM\b)/i;
