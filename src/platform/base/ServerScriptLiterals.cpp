@@ -16,10 +16,14 @@ CString VbStringText(const CString& value) {
 
 CString VbStringExpression(const CString& text) {
     CString s = u"\"" + VbStringText(text);
+    s.Replace(CString(u'\0'), u"\" + Chr(0) + \"");
     s.Replace(u"\r\n", u"\" + vbCrlf + \"");
     s.Replace(u" + \"\" + ", u" + ");
     s.Remove(u'\n');
     s.Remove(u'\r');
+    // Last, as dropping a line break may join a % and a >.
+    s.Replace(u"%>", u"%\" + \">");
+    s.Replace(u"<%", u"<\" + \"%");
     if (s.GetLength() >= 4 && s.Right(4) == u" + \"") {
         s = s.Left(s.GetLength() - 4);
     } else {

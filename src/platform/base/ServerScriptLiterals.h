@@ -11,6 +11,7 @@ CString PhpStringLiteral(const CString& value);
 // The inside of a VBScript double-quoted string: every " doubled.
 CString VbStringText(const CString& value);
 // A text as a VBScript string expression: its CR LF line breaks as vbCrlf between string pieces,
-// a lone CR or LF dropped.
+// a lone CR or LF dropped, a NUL as Chr(0), and every %> and <% split ("%" + ">") so that no
+// text ends or seems to open an ASP block.
 CString VbStringExpression(const CString& text);
 } // namespace kv

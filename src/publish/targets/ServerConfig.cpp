@@ -113,6 +113,69 @@ Replacements AspConfigValues(const CourseSettings& c, const ServerTexts& texts) 
     return r;
 }
 
+namespace {
+struct ConstSetting {
+    const char16_t* placeholder;
+    const char16_t* name;
+};
+// The settings written into the ASP files' Const strings, by placeholder; a Const takes one literal,
+// which nothing can split.
+std::vector<ConstSetting> ConstSettings(const CourseSettings& c) {
+    const bool dsn = c.UseWebDbASPDSN != FALSE;
+    return {
+        {u"<~course~>", u"Course name"},
+        {u"<~code~>", u"Course code"},
+        {u"<~table1~>", u"Table 1"},
+        {u"<~table2~>", u"Table 2"},
+        {u"<~table3~>", u"Table 3"},
+        {u"<~table4~>", u"Table 4"},
+        {u"<~database_provider~>", dsn ? u"Database DSN" : u"Database provider"},
+        {u"<~database_path~>", dsn ? u"Database user ID" : u"Database data source"},
+        {u"<~database_sundry~>", dsn ? u"Database password" : u"Database parameters"},
+        {u"<~dberrorsignin~>", u"Sign-in database error text"},
+        {u"<~dberrorregister~>", u"Registration database error text"},
+        {u"<~email_server~>", u"E-mail server"},
+        {u"<~email_username~>", u"E-mail user name"},
+        {u"<~email_password~>", u"E-mail password"},
+        {u"<~email_address~>", u"E-mail address"},
+        {u"<~email_reply~>", u"E-mail reply-to address"},
+        {u"<~email_subject~>", u"E-mail subject"},
+        {u"<~email_URL~>", u"E-mail course URL"},
+    };
+}
+
+// What a value cannot hold inside a Const string of an ASP page, or empty: a %> ends the script
+// block, a line break the string, a NUL may end the script text.
+CString ConstStringProblem(const CString& value) {
+    if (value.Find(u"%>") >= 0) {
+        return u"the characters %>";
+    }
+    if (value.Find(u'\r') >= 0 || value.Find(u'\n') >= 0) {
+        return u"a line break";
+    }
+    if (value.Find(u'\0') >= 0) {
+        return u"a NUL character";
+    }
+    return u"";
+}
+
+// FALSE, with error naming the setting and what it holds, when a Const string cannot hold a value.
+BOOL CheckConstStrings(const CourseSettings& c, const Replacements& values, CString& error) {
+    for (const ConstSetting& setting : ConstSettings(c)) {
+        for (const auto& [placeholder, value] : values) {
+            if (placeholder != setting.placeholder) {
+                continue;
+            }
+            if (const CString problem = ConstStringProblem(value); !problem.IsEmpty()) {
+                error = CString(u"The setting \"") + setting.name + u"\" cannot hold " + problem + u" in an ASP course.";
+                return FALSE;
+            }
+        }
+    }
+    return TRUE;
+}
+} // namespace
+
 Replacements PayPalConfigValues(const CourseSettings& c) {
     auto table = [](const CString& name) {
         CString s = name;
@@ -158,8 +221,12 @@ BOOL CreateConfigAsp(const CourseSettings& course, const ServerTexts& texts, Asp
         error = u"Could not open file " + templatePath;
         return FALSE;
     }
+    const Replacements values = AspConfigValues(course, texts);
+    if (!CheckConstStrings(course, values, error)) {
+        return FALSE;
+    }
     const CString output = web ? outputFolder + u"/content/include/kv_config.asp" : baseFolder + u"/Tracking/kv_appconfig.asp";
-    return WriteUtf8Text(output, FillPlaceholders(text, AspConfigValues(course, texts)), true, error);
+    return WriteUtf8Text(output, FillPlaceholders(text, values), true, error);
 }
 
 BOOL CreatePayPalConfigAsp(const CourseSettings& course, const CString& baseFolder, CString& error) {
@@ -172,8 +239,11 @@ BOOL CreatePayPalConfigAsp(const CourseSettings& course, const CString& baseFold
         error = u"Could not open file " + templatePath;
         return FALSE;
     }
-    return WriteUtf8Text(baseFolder + u"/ksv_ipn/ksv_ipn_config.asp", FillPlaceholders(text, PayPalConfigValues(course)),
-                         true, error);
+    const Replacements values = PayPalConfigValues(course);
+    if (!CheckConstStrings(course, values, error)) {
+        return FALSE;
+    }
+    return WriteUtf8Text(baseFolder + u"/ksv_ipn/ksv_ipn_config.asp", FillPlaceholders(text, values), true, error);
 }
 
 std::vector<CString> LanDatabaseWarnings(const CourseSettings& c) {

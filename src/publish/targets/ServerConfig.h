@@ -32,7 +32,9 @@ enum class AspConfigTarget { WebDatabase, AppOrRemote };
 // The ASP placeholders stand inside the template's double-quoted strings.
 Replacements AspConfigValues(const CourseSettings& course, const ServerTexts& texts);
 Replacements PayPalConfigValues(const CourseSettings& course);
-// content/include/kv_config.asp (web database) or baseFolder/Tracking/kv_appconfig.asp.
+// content/include/kv_config.asp (web database) or baseFolder/Tracking/kv_appconfig.asp. Both ASP
+// writers fail, naming the setting, when a value would break its Const string (%>, a line break,
+// a NUL).
 BOOL CreateConfigAsp(const CourseSettings& course, const ServerTexts& texts, AspConfigTarget target,
                      const CString& outputFolder, const CString& baseFolder, CString& error);
 // baseFolder/ksv_ipn/ksv_ipn_config.asp; nothing without PayPal integration.

@@ -92,9 +92,12 @@ TEST(ServerScriptLiterals, Forms) {
         {u"One\r\n\r\nTwo", u"", u"\"One\" + vbCrlf + vbCrlf + \"Two\""},
         {u"Ends\r\n", u"", u"\"Ends\" + vbCrlf"},
         {u"Say \"hi\"\nnow", u"", u"\"Say \"\"hi\"\"now\""},
+        {u"50%> off, %>", u"", u"\"50%\" + \"> off, %\" + \">\""},
+        {u"%\n> <%=", u"", u"\"%\" + \"> <\" + \"%=\""},
+        {std::u16string_view(u"a\0b\0\r\n", 6), u"", u"\"a\" + Chr(0) + \"b\" + Chr(0) + vbCrlf"},
         {u"", u"", u"\"\""},
     };
     for (const Case& m : mails) {
-        EXPECT_EQ(VbStringExpression(Text(m.in)), Text(m.vb)) << Text(m.in).ToUtf8();
+        EXPECT_EQ(VbStringExpression(Text(m.in)).ToUtf8(), Text(m.vb).ToUtf8()) << Text(m.in).ToUtf8();
     }
 }

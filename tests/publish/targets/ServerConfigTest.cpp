@@ -165,6 +165,102 @@ TEST(ServerConfig, PayPalConfigurationGolden) {
     EXPECT_TRUE(kv::targets::PayPalWarnings(d).empty());
 }
 
+namespace {
+// Problems our ASP lint finds in the file, empty when it passes.
+std::string AspLintProblems(const std::string& file) {
+    const kvtest::ToolRun run =
+        kvtest::RunTool({"/usr/bin/node", std::string(KV_TEST_SOURCE_DIR) + "/runtime/lms/asp-lint.js", file});
+    return run.status == 0 ? std::string() : run.output + " (status " + std::to_string(run.status) + ")";
+}
+} // namespace
+
+// A Const string takes one literal: a value that would end the ASP block, the string or the script
+// text fails its step, naming the setting; the letter, an expression, holds any value.
+TEST(ServerConfig, AspConstStringsRefuseWhatWouldBreakThePage) {
+    KV_REQUIRE_TOOL("/usr/bin/node");
+    FixtureInstall install;
+    struct Case {
+        std::u16string value;
+        const char16_t* problem; // nullptr: the value is written
+    };
+    const Case cases[] = {
+        {u"Course 1", nullptr},
+        {u"say \"hi\" 'now'", nullptr},
+        {u"tab\there", nullptr},
+        {u"\u00dcberkurs \u00e9t\u00e9 \u65e5\u672c", nullptr},
+        {u"50%> off", u"the characters %>"},
+        {u"<%= 1 %>", u"the characters %>"},
+        {u"one\rtwo", u"a line break"},
+        {u"one\ntwo", u"a line break"},
+        {u"one\r\ntwo", u"a line break"},
+        {std::u16string(u"a\0b", 3), u"a NUL character"},
+    };
+    for (const Case& c : cases) {
+        const CString value(c.value.data(), static_cast<int>(c.value.size()));
+        SCOPED_TRACE(value.ToUtf8());
+        kvtest::TempDir dir;
+        std::filesystem::create_directories(dir / "content/include");
+        std::filesystem::create_directories(dir / "ksv_ipn");
+        const std::string config = dir / "content/include/kv_config.asp";
+        const std::string ipn = dir / "ksv_ipn/ksv_ipn_config.asp";
+        auto expectRefused = [&](BOOL written, const CString& error, const std::string& file, const char16_t* setting) {
+            EXPECT_FALSE(written);
+            EXPECT_EQ(error.ToUtf8(), (CString(u"The setting \"") + setting + u"\" cannot hold " + c.problem + u" in an ASP course.").ToUtf8());
+            EXPECT_FALSE(std::filesystem::exists(file));
+        };
+        auto expectWritten = [&](BOOL written, const CString& error, const std::string& file) {
+            EXPECT_TRUE(written) << error.ToUtf8();
+            EXPECT_EQ(AspLintProblems(file), "");
+        };
+        CKestrovaDoc d;
+        d.CourseName = value;
+        d.PayPalIntegration = TRUE;
+        CString error;
+        BOOL written = kv::targets::CreateConfigAsp(d, Texts(), kv::targets::AspConfigTarget::WebDatabase,
+                                                    CString(dir.path().string()), u"", error);
+        c.problem ? expectRefused(written, error, config, u"Course name") : expectWritten(written, error, config);
+
+        d.CourseName = u"Course";
+        d.PayPalSubject = value;
+        error = u"";
+        written = kv::targets::CreatePayPalConfigAsp(d, CString(dir.path().string()), error);
+        c.problem ? expectRefused(written, error, ipn, u"E-mail subject") : expectWritten(written, error, ipn);
+
+        d.PayPalSubject = u"Welcome";
+        d.PayPalDefaultEmail = u"Dear learner,\r\n" + value + u"\r\n";
+        error = u"";
+        expectWritten(kv::targets::CreatePayPalConfigAsp(d, CString(dir.path().string()), error), error, ipn);
+    }
+    // The database settings are named by the connection they make.
+    CKestrovaDoc d;
+    d.UseWebDbASPDSN = FALSE;
+    d.WebASPDbSundry = u"Mode=Read\nx";
+    CString error;
+    EXPECT_FALSE(kv::targets::CreateConfigAsp(d, Texts(), kv::targets::AspConfigTarget::WebDatabase, u"/nonexistent", u"", error));
+    EXPECT_EQ(error.ToUtf8(), "The setting \"Database parameters\" cannot hold a line break in an ASP course.");
+    d.UseWebDbASPDSN = TRUE;
+    d.WebASPDbPassword = u"pw%>";
+    EXPECT_FALSE(kv::targets::CreateConfigAsp(d, Texts(), kv::targets::AspConfigTarget::WebDatabase, u"/nonexistent", u"", error));
+    EXPECT_EQ(error.ToUtf8(), "The setting \"Database password\" cannot hold the characters %> in an ASP course.");
+}
+
+TEST(ServerConfig, AspValueAConstCannotHoldFailsThePublish) {
+    FixtureInstall install;
+    FixtureCourse c;
+    c.doc.CourseName = u"Fees: 50%> off";
+    c.Add("1");
+    c.FillTree();
+    kv::MessageBoxRecorder boxes;
+    const std::string out = c.OutputFolder();
+    CPublish engine(&c.doc, CString(out), u"course", &c.tree);
+    const CString text = engine.PublishApp(FALSE, FALSE, FALSE);
+    const std::vector<CString> shown = boxes.Texts();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown[0], CString(u"Fail while publishing.\nError occurs at CreateConfigAsp."));
+    EXPECT_NE(text.Find(u"The setting \"Course name\" cannot hold the characters %> in an ASP course."), -1) << text.ToUtf8();
+    EXPECT_FALSE(std::filesystem::exists(out + "/content/include/kv_config.asp"));
+}
+
 TEST(ServerConfig, RunsWriteTheirFilesWithTheirMarksAndWarnings) {
     FixtureInstall install;
     kvtest::TargetSettingsScope settings;

@@ -1,9 +1,9 @@
 // A lint of our own for the ASP scripts, which cannot run here (no IIS on Linux): balanced
-// <% %> blocks, Option Explicit in every page, includes that exist, and no SQL text joined
-// with & or + (values go through ADODB.Command parameters, tables through {t1} markers). The
-// course's endpoints (pages that include kv_settings.asp) take requests from the course's pages
-// only, act for a learner known by the token header (or sign one in), and read their required
-// fields as required.
+// <% %> blocks, strings closed on their line, no NUL, Option Explicit in every page, includes
+// that exist, and no SQL text joined with & or + (values go through ADODB.Command parameters,
+// tables through {t1} markers). The course's endpoints (pages that include kv_settings.asp) take
+// requests from the course's pages only, act for a learner known by the token header (or sign one
+// in), and read their required fields as required.
 'use strict';
 
 const SQL = /\b(SELECT\s|INSERT\s+INTO\b|UPDATE\s+\S+\s+SET\b|DELETE\s+FROM\b)/i;
@@ -62,6 +62,11 @@ function stripComment(line) {
   return line;
 }
 
+// True when a string is still open at the end of the line (a comment's quotes do not count).
+function stringLeftOpen(line) {
+  return stripComment(line).split('"').length % 2 === 0;
+}
+
 // The string literals of a statement with the text around each.
 function literals(statement) {
   const out = [];
@@ -107,6 +112,16 @@ function lintFile(name, text, knownFiles) {
   const b = blocks(text);
   if (b.error) {
     return [name + ': ' + b.error];
+  }
+  if (text.includes('\0')) {
+    problems.push(name + ': a NUL character at line ' + lineOf(text, text.indexOf('\0')));
+  }
+  for (const x of b.blocks) {
+    x.code.split('\n').forEach((l, n) => {
+      if (stringLeftOpen(l.replace(/\r$/, ''))) {
+        problems.push(name + ': a string not closed at line ' + (x.line + n));
+      }
+    });
   }
   const isPage = /^\s*<%@/.test(text);
   const code = b.blocks.filter((x) => !x.code.startsWith('@'));
@@ -154,3 +169,11 @@ function lintFile(name, text, knownFiles) {
 }
 
 module.exports = { lintFile, blocks };
+
+// node asp-lint.js FILE...: the problems of each file, one a line; exit status 1 when there are any.
+if (require.main === module) {
+  const fs = require('fs');
+  const problems = process.argv.slice(2).flatMap((f) => lintFile(f, fs.readFileSync(f, 'utf8'), null));
+  problems.forEach((p) => console.log(p));
+  process.exitCode = problems.length ? 1 : 0;
+}
