@@ -16,6 +16,8 @@
 #include "editor/pane/PropertySheetView.h"
 #include "editor/view/EditFrmVw.h"
 #include "editor/view/ScrollViewEx.h"
+#include "importview/ImportFrmVw.h"
+#include "importview/ImportIds.h"
 #include "objects/ComponentTypes.h"
 #include "objects/pictures/ComponentImage.h"
 #include "objects/text/ComponentTable.h"
@@ -24,7 +26,9 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/InputSimulation.h"
 #include "platform/ui/Menu.h"
+#include "platform/office/OfficeFixtures.h"
 #include "qeditors/PanelIds.h"
+#include "support/ToolCheck.h"
 #include "support/ui/PlayedDrag.h"
 #include "questions/quiz/ComponentMultipleChoice.h"
 
@@ -345,4 +349,40 @@ TEST_F(CommandStatesTest, EachCommandFollowsTheSelectionWhereverTheLastClickWent
     EXPECT_EQ(faults.str(), "");
 }
 
+// After "Create course now" has built the course from a Word document, the Edit view's insert
+// commands are offered on the screen it shows: the course may now take new documents too.
+TEST_F(CommandStatesTest, AfterAnImportTheInsertCommandsAreOffered) {
+    std::string why;
+    const std::string folder = WordFixtures(&why);
+    KV_REQUIRE_OR_SKIP(folder.empty() ? why : std::string());
+    CImportFrmVw* import = m_app->m_pImportView;
+    m_app->SwitchView(1);
+    Pump();
+    CWnd* source = import->GetDlgItem(kv::importview::IDC_IMPORT_SOURCE);
+    import->SetDlgItemText(kv::importview::IDC_IMPORT_SOURCE, CString(folder + "/topic1.docx"));
+    import->SendMessage(WM_COMMAND, MAKEWPARAM(kv::importview::IDC_IMPORT_SOURCE, EN_KILLFOCUS),
+                        reinterpret_cast<LPARAM>(source->m_hWnd));
+    Pump();
+    m_messages->Answer(IDYES);
+    import->GetDlgItem(kv::importview::IDC_IMPORT_NOW)->SendMessage(BM_CLICK);
+    Pump();
+    ASSERT_FALSE(course->ImportAllowed);
+    ASSERT_EQ(m_app->m_pEditView, ev);
+    ASSERT_NE(ev->GetCurrentScreen(), nullptr);
+    // The screen shown is the one the tree shows chosen.
+    CDragDropTreeCtrl* tree = ev->PaneOps()->TreeCtrl();
+    EXPECT_EQ(tree->ScreenOf(tree->GetSelectedItem()), ev->GetCurrentScreen());
+    std::ostringstream faults;
+    for (UINT id : {32896u, 32897u, 1194u, 1195u, 32901u, 33112u, 32903u, 32906u}) {
+        if (!Enabled(id)) {
+            faults << id << " greyed\n";
+        }
+    }
+    for (const auto& [id, on] : OpenFromToolbar(1194)) {
+        if (!on) {
+            faults << "Add screen, " << id << " greyed\n";
+        }
+    }
+    EXPECT_EQ(faults.str(), "") << "on a screen of type " << ev->GetCurrentScreen()->GetType();
+}
 } // namespace kvtest
