@@ -22,15 +22,15 @@
 #include "objects/pictures/ComponentImage.h"
 #include "objects/text/ComponentTable.h"
 #include "objects/text/ComponentTextbox2.h"
+#include "platform/office/OfficeFixtures.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/InputSimulation.h"
 #include "platform/ui/Menu.h"
-#include "platform/office/OfficeFixtures.h"
 #include "qeditors/PanelIds.h"
+#include "questions/quiz/ComponentMultipleChoice.h"
 #include "support/ToolCheck.h"
 #include "support/ui/PlayedDrag.h"
-#include "questions/quiz/ComponentMultipleChoice.h"
 
 #include <functional>
 #include <map>
@@ -124,7 +124,10 @@ std::vector<MenuCase> MenuCases() {
         {32786, em::ID_ADD_GRAPHIC_FROM_FILE, "Edit graphic, Add graphic from file...", kEverywhere},
         {32786, em::ID_ADD_GRAPHIC_FROM_LIBRARY, "Edit graphic, Add graphic from library...", kEverywhere},
         {32786, em::ID_REPLACE_GRAPHIC_FROM_FILE, "Edit graphic, Replace graphic from file...", {Picture}},
-        {32786, em::ID_REPLACE_GRAPHIC_FROM_LIBRARY, "Edit graphic, Replace graphic from library...", {Picture}},
+        {32786,
+         em::ID_REPLACE_GRAPHIC_FROM_LIBRARY,
+         "Edit graphic, Replace graphic from library...",
+         {Picture}},
         {32786, em::ID_REPLACE_ALT_TITLE_TEXT, "Edit graphic, Replace Alt/Title text...", {Picture}},
         {32786, em::ID_KEN_BURNS_EFFECT, "Edit graphic, Ken Burns effect...", {Picture}},
         {32786, em::ID_FLIPCARD, "Edit graphic, Flipcard...", {Picture}},
@@ -167,8 +170,8 @@ protected:
         ASSERT_EQ(ev->GetCurrentScreen(), objects);
         box = Add<CComponentTextbox2>(CRect(60, 60, 360, 200));
         picture = Add<CComponentImage>(CRect(420, 60, 620, 220));
-        table = Add<CComponentTable>(CRect(60, 300, 460, 460), 2, 2, 1, 1, 5, RGB(255, 255, 255), CString(), 0, FALSE,
-                                     RGB(255, 255, 255), TRUE, 0, 0);
+        table = Add<CComponentTable>(CRect(60, 300, 460, 460), 2, 2, 1, 1, 5, RGB(255, 255, 255), CString(),
+                                     0, FALSE, RGB(255, 255, 255), TRUE, 0, 0);
         Frame()->SendMessage(WM_COMMAND, MAKEWPARAM(32901, 0), 0);
         Pump();
         question = ev->GetCurrentScreen();
@@ -197,8 +200,8 @@ protected:
         std::vector<kv::ui::TrackEvent> release(1);
         release[0].type = kv::ui::TrackEvent::Type::LButtonUp;
         release[0].point = point;
-        const kv::ui::TrackSessionFactory previous = kv::ui::SetTrackSessionFactory(
-            [&release](CWnd*, CWnd*) -> std::unique_ptr<kv::ui::TrackSession> {
+        const kv::ui::TrackSessionFactory previous =
+            kv::ui::SetTrackSessionFactory([&release](CWnd*, CWnd*) -> std::unique_ptr<kv::ui::TrackSession> {
                 return std::make_unique<PlayedDrag>(release);
             });
         kv::ui::SimulateClick(canvas, point);
@@ -217,7 +220,8 @@ protected:
         Pump();
         CTreeCtrl* tree = pane->TreeCtrl();
         HTREEITEM item = nullptr;
-        for (HTREEITEM i = tree->GetRootItem(); i != nullptr && item == nullptr; i = tree->GetNextSiblingItem(i)) {
+        for (HTREEITEM i = tree->GetRootItem(); i != nullptr && item == nullptr;
+             i = tree->GetNextSiblingItem(i)) {
             if (tree->GetItemData(i) == reinterpret_cast<DWORD_PTR>(screen)) {
                 item = i;
             }
@@ -244,14 +248,23 @@ protected:
             ChooseTreeItem(objects);
         }
         switch (place) {
-        case Nothing: ev->SelectComponent(nullptr); Pump(); break;
-        case Picture: ClickPage(picture->GetRect().CenterPoint()); break;
-        case Canvas: ClickPage(CPoint(800, 500)); break;
+        case Nothing:
+            ev->SelectComponent(nullptr);
+            Pump();
+            break;
+        case Picture:
+            ClickPage(picture->GetRect().CenterPoint());
+            break;
+        case Canvas:
+            ClickPage(CPoint(800, 500));
+            break;
         case Text:
             ClickPage(box->GetRect().CenterPoint());
             ClickPage(box->GetRect().CenterPoint());
             break;
-        case Cell: ClickPage(table->GetRect().TopLeft() + CSize(20, 20)); break;
+        case Cell:
+            ClickPage(table->GetRect().TopLeft() + CSize(20, 20));
+            break;
         // The other screen's thumbnail or tree item first: choosing the current one changes nothing.
         case Thumbnail:
             ChooseThumbnail(1);
@@ -264,7 +277,8 @@ protected:
             break;
         case Panel: {
             ChooseTreeItem(question);
-            auto* mc = static_cast<CComponentMultipleChoice*>(question->ComponentsOfType(kv::kMultipleChoice).front());
+            auto* mc = static_cast<CComponentMultipleChoice*>(
+                question->ComponentsOfType(kv::kMultipleChoice).front());
             ASSERT_NE(mc->GetPanel(), nullptr);
             CWnd* feedback = mc->GetPanel()->GetPanelWindow()->GetDlgItem(kv::qeditors::IDC_CORRECT_FEEDBACK);
             ASSERT_NE(feedback, nullptr);
@@ -312,8 +326,8 @@ protected:
 
 TEST_F(CommandStatesTest, EachCommandFollowsTheSelectionWhereverTheLastClickWent) {
     // Each place from each other place: after the one before and after the picture.
-    std::vector<Place> road = {Nothing, Picture, Canvas, Text, Picture, Cell, Text, Thumbnail,
-                               Picture, TreeNode, Panel, Picture, Text, Panel, Thumbnail, Cell, Nothing};
+    std::vector<Place> road = {Nothing,  Picture, Canvas,  Text, Picture, Cell,      Text, Thumbnail, Picture,
+                               TreeNode, Panel,   Picture, Text, Panel,   Thumbnail, Cell, Nothing};
     BuildCourse();
     if (HasFatalFailure()) {
         return;
