@@ -296,6 +296,13 @@ protected:
         state.DoUpdate(Frame(), TRUE);
         return state.m_bEnabled != FALSE;
     }
+    // The check mark the frame's update gives a command: -1 when none is set.
+    int Check(UINT id) {
+        kv::ui::StateCmdUI state;
+        state.m_nID = id;
+        state.DoUpdate(Frame(), TRUE);
+        return state.m_nCheck;
+    }
     // The states of the menu that the Edit toolbar's button opens when clicked.
     std::map<UINT, bool> OpenFromToolbar(UINT button) {
         std::map<UINT, bool> states;
@@ -332,6 +339,15 @@ TEST_F(CommandStatesTest, EachCommandFollowsTheSelectionWhereverTheLastClickWent
     if (HasFatalFailure()) {
         return;
     }
+    // The check marks of the View menu, the spelling languages and the preferences follow the
+    // frame and the course only: as they were before the first click, wherever it went.
+    const UINT checked[] = {32840, 32888, 32889, 32890, 33261, 33082,
+                            33084, 32958, 32959, 32960, 33071, 33186};
+    std::map<UINT, int> marks;
+    for (UINT id : checked) {
+        marks[id] = Check(id);
+        EXPECT_NE(marks[id], -1) << id;
+    }
     std::ostringstream faults;
     for (Place place : road) {
         SCOPED_TRACE(kPlaceNames[place]);
@@ -343,6 +359,11 @@ TEST_F(CommandStatesTest, EachCommandFollowsTheSelectionWhereverTheLastClickWent
             const bool expected = c.enabled.count(place) != 0;
             if (Enabled(c.id) != expected) {
                 faults << kPlaceNames[place] << ": " << c.what << (expected ? " greyed\n" : " offered\n");
+            }
+        }
+        for (UINT id : checked) {
+            if (Check(id) != marks[id]) {
+                faults << kPlaceNames[place] << ": the check mark of " << id << " changed\n";
             }
         }
         std::map<UINT, std::map<UINT, bool>> menus;
