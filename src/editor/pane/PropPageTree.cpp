@@ -237,7 +237,7 @@ void CPropPageTree::OnSelChanged(NMHDR* pNMHDR, LRESULT* pResult) {
     host.SetCurrentScreen(next);
     m_pane->SetCurrentItem(chosen);
     if (HTREEITEM shown = m_tree.ItemOf(chosen); shown != nullptr && shown != m_tree.GetSelectedItem()) {
-        // A rebuild while the old screen was left selected its item again.
+        // Leaving the old screen may have rebuilt the tree with the old item selected.
         m_bDeleting = TRUE;
         m_tree.SelectItem(shown);
         m_bDeleting = FALSE;
