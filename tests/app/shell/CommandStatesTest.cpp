@@ -332,7 +332,7 @@ protected:
 } // namespace
 
 TEST_F(CommandStatesTest, EachCommandFollowsTheSelectionWhereverTheLastClickWent) {
-    // Each place from each other place: after the one before and after the picture.
+    // A road through every place, each reached from several others.
     std::vector<Place> road = {Nothing,  Picture, Canvas,  Text, Picture, Cell,      Text, Thumbnail, Picture,
                                TreeNode, Panel,   Picture, Text, Panel,   Thumbnail, Cell, Nothing};
     BuildCourse();
