@@ -343,6 +343,8 @@ void CImportFrmVw::OnCreateCourseNow() {
             edit->BuildBackgroundScreen();
         }
     };
+    CKestrovaDoc* course = Course();
+    const BOOL wasAllowed = course != nullptr && course->ImportAllowed;
     m_presenter->CreateCourseNow(
         hooks,
         [this](const CString& caption, const CString& text) {
@@ -354,6 +356,13 @@ void CImportFrmVw::OnCreateCourseNow() {
                 w->SetFocus();
             }
         });
+    if (wasAllowed && !course->ImportAllowed) {
+        // The course is built: the Edit view shows it from its first screen, as an opened course,
+        // rather than the last screen the importer made.
+        if (CEditFrmVw* edit = CEditFrmVw::Instance()) {
+            edit->ResetView();
+        }
+    }
     FillLists();
     ShowState();
 }

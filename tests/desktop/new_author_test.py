@@ -175,14 +175,14 @@ class NewAuthorTest(unittest.TestCase):
 
     def check_in_browser(self, d, package):
         """The package under the test LMS in Chromium: the first screen with the heading in bold, the
-        bullet and the picture; the questions with their fields; the crossword's ten letter boxes."""
+        bullet and the picture; the questions with their fields; the crossword's ten letter boxes with its clues."""
         screens = [
             {"texts": [HEADING, BULLET, LATER], "picture": "river.png",
              "selector": '#main li:has-text("%s"), #main span[style*="bold"]:has-text("%s")' % (BULLET, HEADING),
              "count": 2},
             {"texts": [QUESTION, *OPTIONS], "selector": "#main input[id^=mcOption]", "count": 3},
             {"texts": ["is the longest river of the Alps."], "selector": "#fbBlank0"},
-            {"selector": "#main input", "count": 10},
+            {"texts": [clue for _, clue in CROSSWORD], "selector": "#main input", "count": 10},
         ]
         r = subprocess.run([NODE, BROWSER_CHECK, package, os.path.join(d.work, "browser"), json.dumps(screens)],
                            capture_output=True, text=True, timeout=120)

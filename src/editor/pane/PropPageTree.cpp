@@ -196,7 +196,9 @@ void CPropPageTree::OnSelChanged(NMHDR* pNMHDR, LRESULT* pResult) {
     auto* nm = reinterpret_cast<NMTREEVIEW*>(pNMHDR);
     CWaitCursor wait;
     LeftPaneHost& host = m_pane->Host();
-    CMetaMPage* next = m_tree.ScreenOf(nm->itemNew.hItem);
+    // Leaving a screen may rebuild the tree's items: the chosen one is kept by its model item.
+    CourseTree::Item* chosen = m_tree.ModelOf(nm->itemNew.hItem);
+    CMetaMPage* next = chosen != nullptr ? chosen->screen : nullptr;
     CMetaMPage* current = host.CurrentScreen();
     if (nm->action == 0 && nm->ptDrag.x == 0 && nm->ptDrag.y == 0) {
         // Selected by the program: the screen is let go; the code that selected the item shows it.
@@ -233,7 +235,13 @@ void CPropPageTree::OnSelChanged(NMHDR* pNMHDR, LRESULT* pResult) {
     }
     host.RemoveCanvasTracker();
     host.SetCurrentScreen(next);
-    m_pane->SetCurrentItem(m_tree.ModelOf(nm->itemNew.hItem));
+    m_pane->SetCurrentItem(chosen);
+    if (HTREEITEM shown = m_tree.ItemOf(chosen); shown != nullptr && shown != m_tree.GetSelectedItem()) {
+        // Leaving the old screen may have rebuilt the tree with the old item selected.
+        m_bDeleting = TRUE;
+        m_tree.SelectItem(shown);
+        m_bDeleting = FALSE;
+    }
     m_pane->SetThumbIndex(m_pane->FindThumbIndex(next));
     if (next != nullptr) {
         host.ShowScreen(next);

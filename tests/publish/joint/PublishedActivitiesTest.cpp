@@ -65,6 +65,21 @@ void BuildActivitiesCourse(FixtureCourse& c) {
     crossword->SetTimerOn(FALSE);
     crossword->SetValid(TRUE, FALSE);
 
+    // An author's full-size crossword: ten long words, the longest answers the panel takes.
+    auto* longCrossword =
+        ActivityOf<CComponentCrossword>(add(&kv::AddCrosswordScreen, u"long crossword"), kv::kCrossword);
+    longCrossword->SetRows({{u"1", u"Climbing high peaks", u"MOUNTAINEERING"},
+                            {u"2", u"Water falling from a cliff", u"WATERFALLS"},
+                            {u"3", u"How plants make food from light", u"PHOTOSYNTHESIS"},
+                            {u"4", u"A group of islands", u"ARCHIPELAGO"},
+                            {u"5", u"A tube of mirrors and coloured glass", u"KALEIDOSCOPE"},
+                            {u"6", u"Rain with lightning", u"THUNDERSTORM"},
+                            {u"7", u"It was a caterpillar", u"BUTTERFLY"},
+                            {u"8", u"It guides ships at night", u"LIGHTHOUSE"},
+                            {u"9", u"Stars that make a picture", u"CONSTELLATION"},
+                            {u"10", u"The smallest bird", u"HUMMINGBIRD"}});
+    longCrossword->SetValid(TRUE, FALSE);
+
     auto* hangman = ActivityOf<CComponentHangman>(add(&kv::AddHangmanScreen, u"hangman"), kv::kHangman);
     hangman->SetTitle(u"Ships");
     hangman->SetRows({{u"1", u"It holds a ship in place", u"anchor"}, {u"2", u"Wind fills it", u"sail"}});
@@ -155,7 +170,7 @@ TEST(PublishedActivities, EveryBoxLiesInsideThePageFrame) {
     const std::string out = SaveAndPublish(c, "activities", "standalone", said);
     ASSERT_FALSE(out.empty()) << said;
     const auto boxes = PublishedBoxes(out);
-    EXPECT_EQ(boxes.size(), 9u) << said;
+    EXPECT_EQ(boxes.size(), 10u) << said;
     for (const auto& [left, top, width, height] : boxes) {
         SCOPED_TRACE(testing::Message() << left << "," << top << " " << width << "x" << height);
         EXPECT_GE(left, 3);

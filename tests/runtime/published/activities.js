@@ -77,6 +77,26 @@ async function crossword(p, kb) {
   await press(p, 'Check', kb);
 }
 
+// Ten long words, a grid larger than the box's own room: every clue stands beside it under the
+// pointer (unreachableControls). Each word is typed after its clue is pressed, by keyboard, or
+// by mouse with a click on the word's first box.
+async function longCrossword(p, kb) {
+  const clues = [['Climbing high peaks', 'mountaineering'], ['Water falling from a cliff', 'waterfalls'],
+    ['How plants make food from light', 'photosynthesis'], ['A group of islands', 'archipelago'],
+    ['A tube of mirrors and coloured glass', 'kaleidoscope'], ['Rain with lightning', 'thunderstorm'],
+    ['It was a caterpillar', 'butterfly'], ['It guides ships at night', 'lighthouse'],
+    ['Stars that make a picture', 'constellation'], ['The smallest bird', 'hummingbird']];
+  for (const [clue, word] of clues) {
+    await pressControl(p, p.getByRole('button', { name: new RegExp('^\\d+\\. ' + clue + ' \\(\\d+\\)$') }), kb);
+    if (!kb) {
+      const first = await p.evaluate(() => document.activeElement.getAttribute('data-cell'));
+      await p.locator('.kv-crossword-cell input[data-cell="' + first + '"]').click({ timeout: 3000 });
+    }
+    await p.keyboard.type(word);
+  }
+  await press(p, 'Check', kb);
+}
+
 async function hangman(p, kb) {
   for (const word of ['anchor', 'sail']) {
     await press(p, 'Clue', kb);
@@ -194,7 +214,7 @@ async function sliding(p, kb) {
   }
 }
 
-const PLAYS = { crossword, hangman, wordsearch, tictacknow, memory, jigsaw, sliding, 'dragged jigsaw': jigsaw,
+const PLAYS = { crossword, 'long crossword': longCrossword, hangman, wordsearch, tictacknow, memory, jigsaw, sliding, 'dragged jigsaw': jigsaw,
   'dragged memory': memory };
 
 async function main() {

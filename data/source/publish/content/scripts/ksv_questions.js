@@ -1587,6 +1587,8 @@
     '.kv-crossword-cell input[aria-invalid=true]{background:#fdd}',
     '.kv-crossword-number{position:absolute;left:1px;top:0;font:9px sans-serif;pointer-events:none}',
     '.kv-crossword-head{font-weight:bold;margin:4px 0}.kv-crossword-clues ul{list-style:none;margin:0;padding:0}',
+    '.kv-crossword-clues button{text-align:left;white-space:normal;max-width:100%}',
+    '.kv-crossword-compact button{min-height:24px;padding:1px 4px;font-size:12px}.kv-crossword-compact .kv-crossword-head{margin:2px 0}',
     '.kv-activity-timer,.kv-activity-score{font-weight:bold;margin:4px 0}'
   ].join('\n');
   function addStyle() {

@@ -260,6 +260,32 @@
       });
     });
 
+    // The grid and the clues share the box: the clues keep a column of their own beside the
+    // grid, and the boxes shrink (to 16 pixels at the least) until the grid fits the room left
+    // above the buttons.
+    var below = 1 + (opts.res === 'on' ? 1 : 0) + (opts.timer === 'on' && Number(opts.mins) > 0 ? 1 : 0);
+    var room = f.roomBelow(below) - 12;
+    var width = box.clientWidth - 8;
+    var clueWidth = Math.max(160, Math.min(320, Math.floor(width * 0.38)));
+    clues.style.flex = '0 0 ' + clueWidth + 'px';
+    clues.style.width = clueWidth + 'px';
+    grid.parentNode.style.flexWrap = 'nowrap';
+    if (clues.offsetHeight > room) {
+      clues.className += ' kv-crossword-compact';
+    }
+    var size = Math.max(16, Math.floor(Math.min(30, (width - clueWidth - 24) / cols, room / rows)));
+    grid.style.gridTemplateColumns = 'repeat(' + cols + ', ' + size + 'px)';
+    grid.style.gridAutoRows = size + 'px';
+    if (size < 30) {
+      Array.prototype.forEach.call(grid.querySelectorAll('input'), function (i) {
+        i.style.fontSize = Math.round(size * 0.47) + 'px';
+        i.style.paddingTop = Math.round(size * 0.27) + 'px';
+      });
+      Array.prototype.forEach.call(grid.querySelectorAll('.kv-crossword-number'), function (n) {
+        n.style.fontSize = Math.max(7, Math.round(size * 0.3)) + 'px';
+      });
+    }
+
     function wordRight(p) {
       return p.cells.every(function (key) { return cells[key].input.value.toUpperCase() === cells[key].letter; });
     }
