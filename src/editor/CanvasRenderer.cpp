@@ -7,6 +7,7 @@
 #include "editor/RenderKinds.h"
 #include "objects/ComponentBase.h"
 #include "objects/FieldDump.h"
+#include "objects/simple/ComponentLine.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -227,7 +228,13 @@ void CanvasRenderer::DrawPageComponents(CMetaMPage* screen, CDC* dc, int without
         CComponentBase* object = screen->Components.GetNext(pos);
         if (object != nullptr && DrawnInPageRender(*object, withoutButtons, withoutBars)) {
             if (ShownBeforeDrawing(object->GetType())) {
-                object->Show();
+                // A screen the canvas does not show is drawn without repainting the canvas.
+                auto* line = dynamic_cast<CComponentLine*>(object);
+                if (line != nullptr && screen != m_current) {
+                    line->ShowOffCanvas();
+                } else {
+                    object->Show();
+                }
             }
             object->Draw(dc);
         }
@@ -280,7 +287,13 @@ void CanvasRenderer::DrawPageForPrint(CMetaMPage* screen, CDC* dc) {
         CComponentBase* object = screen->Components.GetNext(pos);
         if (object != nullptr && DrawnInPrintRender(object->GetType())) {
             if (ShownBeforeDrawing(object->GetType())) {
-                object->Show();
+                // A screen the canvas does not show is drawn without repainting the canvas.
+                auto* line = dynamic_cast<CComponentLine*>(object);
+                if (line != nullptr && screen != m_current) {
+                    line->ShowOffCanvas();
+                } else {
+                    object->Show();
+                }
             }
             object->Draw(dc);
         }
