@@ -19,6 +19,8 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/desktop/DragImage.h"
+#include "objects/pictures/ComponentImage.h"
+#include "objects/simple/ComponentLine.h"
 #include "objects/simple/ComponentShape.h"
 #include "questions/ComponentRemediation.h"
 
@@ -437,4 +439,62 @@ TEST_F(PaneTest, ThumbnailsAreDrawnWhenTheyComeIntoViewAndKeptUntilTheirScreenCh
     const COLORREF changed = ThumbPixel(*pane, kScreens - 1, CPoint(50, 33));
     EXPECT_GT(GetGValue(changed), 150);
     EXPECT_LT(GetRValue(changed), 100);
+}
+
+TEST_F(PaneTest, AThumbnailSeenDrawsItsSmallPictureAloneAndLeavesTheCanvasAlone) {
+    // Screens with a picture and a thick line across the middle, none of them on the canvas.
+    constexpr int kScreens = 3;
+    std::vector<CComponentImage*> pictures;
+    std::vector<CComponentLine*> lines;
+    for (int i = 1; i <= kScreens; ++i) {
+        CMetaMPage* screen = Add(std::to_string(i).c_str());
+        auto* picture = new CComponentImage();
+        picture->SetPosition(CRect(620, 20, 980, 260), FALSE);
+        picture->SetImageFile(CString(KV_DATA_DIR "/tmp_medium.png"));
+        picture->Hide();
+        screen->Components.AddTail(picture);
+        pictures.push_back(picture);
+        auto* line = new CComponentLine();
+        line->SetPoints(CPoint(0, 340), CPoint(1008, 340), TRUE);
+        line->SetLineWidth(80);
+        line->SetLineColour(RGB(220, 30, 30));
+        screen->Components.AddTail(line);
+        lines.push_back(line);
+    }
+    OpenCourse();
+    const int invalidations = editor.invalidations;
+    const long made = CComponentImage::DisplayBitmapsMade();
+    pane->RenderSeenThumbs(0, kScreens - 1);
+    ASSERT_TRUE(pane->IsThumbDrawn(kScreens - 1));
+    // One drawing a thumbnail, its picture's bitmap gone after it; the canvas shows none of these
+    // screens and is not repainted.
+    EXPECT_EQ(CComponentImage::DisplayBitmapsMade() - made, kScreens);
+    for (CComponentImage* picture : pictures) {
+        EXPECT_EQ(picture->GetDisplayBitmap(), nullptr);
+    }
+    EXPECT_EQ(editor.invalidations, invalidations);
+    // The lines are drawn as before, and count as shown, as drawing them always made them.
+    const COLORREF middle = ThumbPixel(*pane, 0, CPoint(30, 33));
+    EXPECT_GT(GetRValue(middle), 180);
+    EXPECT_LT(GetBValue(middle), 80);
+    for (CComponentLine* line : lines) {
+        EXPECT_TRUE(line->IsShown());
+    }
+
+    // The large pictures are drawn when asked for, once.
+    CImageList* large = pane->LargeImageList();
+    EXPECT_EQ(CComponentImage::DisplayBitmapsMade() - made, 2 * kScreens);
+    pane->LargeImageList();
+    EXPECT_EQ(CComponentImage::DisplayBitmapsMade() - made, 2 * kScreens);
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap bitmap;
+    bitmap.CreateBitmap(190, 170, 1, 32, nullptr);
+    CBitmap* old = dc.SelectObject(&bitmap);
+    dc.FillSolidRect(0, 0, 190, 170, RGB(0, 0, 255));
+    large->Draw(&dc, 0, CPoint(0, 0), ILD_NORMAL);
+    const COLORREF line = dc.GetPixel(CPoint(40, 70));
+    dc.SelectObject(old);
+    EXPECT_GT(GetRValue(line), 180);
+    EXPECT_LT(GetBValue(line), 80);
 }
