@@ -370,23 +370,27 @@ TEST_F(PaneTest, FinalPerformanceScreensAndTopicContentGoUnderTheMainMenu) {
 }
 
 namespace {
+// The colour of a pixel of an image of the list, drawn over blue.
+COLORREF ImagePixel(CImageList& images, int image, CSize size, CPoint at) {
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap bitmap;
+    bitmap.CreateBitmap(size.cx, size.cy, 1, 32, nullptr);
+    CBitmap* old = dc.SelectObject(&bitmap);
+    dc.FillSolidRect(0, 0, size.cx, size.cy, RGB(0, 0, 255));
+    images.Draw(&dc, image, CPoint(0, 0), ILD_NORMAL);
+    const COLORREF c = dc.GetPixel(at);
+    dc.SelectObject(old);
+    return c;
+}
+
 // The colour of a pixel of the list's small thumbnail of the item.
 COLORREF ThumbPixel(kv::editor::LeftPane& pane, int position, CPoint at) {
-    CImageList* images = pane.GetThumbImageList(LVSIL_NORMAL);
     LVITEM item;
     item.mask = LVIF_IMAGE;
     item.iItem = position;
     pane.ThumbList()->GetItem(&item);
-    CDC dc;
-    dc.CreateCompatibleDC(nullptr);
-    CBitmap bitmap;
-    bitmap.CreateBitmap(100, 67, 1, 32, nullptr);
-    CBitmap* old = dc.SelectObject(&bitmap);
-    dc.FillSolidRect(0, 0, 100, 67, RGB(0, 0, 255));
-    images->Draw(&dc, item.iImage, CPoint(0, 0), ILD_NORMAL);
-    const COLORREF c = dc.GetPixel(at);
-    dc.SelectObject(old);
-    return c;
+    return ImagePixel(*pane.GetThumbImageList(LVSIL_NORMAL), item.iImage, CSize(100, 67), at);
 }
 } // namespace
 
@@ -486,15 +490,7 @@ TEST_F(PaneTest, AThumbnailSeenDrawsItsSmallPictureAloneAndLeavesTheCanvasAlone)
     EXPECT_EQ(CComponentImage::DisplayBitmapsMade() - made, 2 * kScreens);
     pane->LargeImageList();
     EXPECT_EQ(CComponentImage::DisplayBitmapsMade() - made, 2 * kScreens);
-    CDC dc;
-    dc.CreateCompatibleDC(nullptr);
-    CBitmap bitmap;
-    bitmap.CreateBitmap(190, 170, 1, 32, nullptr);
-    CBitmap* old = dc.SelectObject(&bitmap);
-    dc.FillSolidRect(0, 0, 190, 170, RGB(0, 0, 255));
-    large->Draw(&dc, 0, CPoint(0, 0), ILD_NORMAL);
-    const COLORREF line = dc.GetPixel(CPoint(40, 70));
-    dc.SelectObject(old);
+    const COLORREF line = ImagePixel(*large, 0, CSize(190, 140), CPoint(40, 70));
     EXPECT_GT(GetRValue(line), 180);
     EXPECT_LT(GetBValue(line), 80);
 }
