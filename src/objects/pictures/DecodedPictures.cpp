@@ -1,5 +1,6 @@
 #include "objects/pictures/DecodedPictures.h"
 
+#include "platform/base/Path.h"
 #include "platform/image/CxImage.h"
 
 #include <atomic>
@@ -144,7 +145,10 @@ bool LoadDecodedPicture(CxImage& picture, const CString& file, DWORD format) {
             Missing().erase(path);
             return true;
         }
-        if (folderKnown) {
+        // Only a file missing under every spelling is remembered; one that is there but did not
+        // decode is read again next time, as any other.
+        std::error_code resolvedError;
+        if (folderKnown && !std::filesystem::exists(kv::ResolveExistingPath(file).ToUtf8(), resolvedError)) {
             std::lock_guard lock(CacheMutex());
             Missing()[path] = folderTime;
         }

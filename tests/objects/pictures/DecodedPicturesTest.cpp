@@ -84,6 +84,14 @@ TEST(DecodedPictures, AMissingFileIsLookedForAgainOnlyOnceItsFolderChanges) {
         ASSERT_TRUE(kv::LoadDecodedPicture(picture, CString(file.c_str()), CXIMAGE_FORMAT_PNG));
         EXPECT_EQ(picture.GetWidth(), 8U);
     }
+    // There under another spelling but not a picture: not missing, so read each time.
+    dir.Write("Broken.PNG", "not a picture");
+    const std::string otherwise = dir / "broken.png";
+    CxImage picture;
+    const long before = kv::PictureFileReads();
+    EXPECT_FALSE(kv::LoadDecodedPicture(picture, CString(otherwise.c_str()), CXIMAGE_FORMAT_PNG));
+    EXPECT_FALSE(kv::LoadDecodedPicture(picture, CString(otherwise.c_str()), CXIMAGE_FORMAT_PNG));
+    EXPECT_EQ(kv::PictureFileReads() - before, 2);
 }
 
 TEST(DecodedPictures, AHiddenPictureDrawnTwiceWhileBitmapsAreKeptMakesItsBitmapOnce) {
