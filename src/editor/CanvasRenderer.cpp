@@ -15,6 +15,16 @@
 
 namespace kv::editor {
 namespace {
+// Shows an object that draws only while shown; one of a screen the canvas does not show is shown
+// without repainting the canvas.
+void ShowForDrawing(CComponentBase& object, bool onCanvas) {
+    if (auto* line = dynamic_cast<CComponentLine*>(&object); line != nullptr && !onCanvas) {
+        line->ShowOffCanvas();
+    } else {
+        object.Show();
+    }
+}
+
 // A memory DC drawing into a bitmap of its own, filled white.
 class BitmapCanvas {
 public:
@@ -228,13 +238,7 @@ void CanvasRenderer::DrawPageComponents(CMetaMPage* screen, CDC* dc, int without
         CComponentBase* object = screen->Components.GetNext(pos);
         if (object != nullptr && DrawnInPageRender(*object, withoutButtons, withoutBars)) {
             if (ShownBeforeDrawing(object->GetType())) {
-                // A screen the canvas does not show is drawn without repainting the canvas.
-                auto* line = dynamic_cast<CComponentLine*>(object);
-                if (line != nullptr && screen != m_current) {
-                    line->ShowOffCanvas();
-                } else {
-                    object->Show();
-                }
+                ShowForDrawing(*object, screen == m_current);
             }
             object->Draw(dc);
         }
@@ -287,13 +291,7 @@ void CanvasRenderer::DrawPageForPrint(CMetaMPage* screen, CDC* dc) {
         CComponentBase* object = screen->Components.GetNext(pos);
         if (object != nullptr && DrawnInPrintRender(object->GetType())) {
             if (ShownBeforeDrawing(object->GetType())) {
-                // A screen the canvas does not show is drawn without repainting the canvas.
-                auto* line = dynamic_cast<CComponentLine*>(object);
-                if (line != nullptr && screen != m_current) {
-                    line->ShowOffCanvas();
-                } else {
-                    object->Show();
-                }
+                ShowForDrawing(*object, screen == m_current);
             }
             object->Draw(dc);
         }

@@ -90,8 +90,6 @@ bool Stamp(const std::string& path, std::filesystem::file_time_type& time, std::
     size = error ? 0 : std::filesystem::file_size(path, error);
     return !error;
 }
-// Files that did not load for want of the file: each with the time of the nearest folder above it
-// that exists, which changes when the missing file or folder is made.
 std::atomic<long> g_fileReads{0};
 
 bool ReadPicture(CxImage& picture, const CString& file, DWORD format) {
@@ -99,6 +97,8 @@ bool ReadPicture(CxImage& picture, const CString& file, DWORD format) {
     return picture.Load(file, format);
 }
 
+// Files that did not load for want of the file: each with the time of the nearest folder above it
+// that exists, which changes when the missing file or folder is made.
 std::unordered_map<std::string, std::filesystem::file_time_type>& Missing() {
     static std::unordered_map<std::string, std::filesystem::file_time_type> missing;
     return missing;
