@@ -7,6 +7,7 @@
 #include "editor/RenderKinds.h"
 #include "objects/ComponentBase.h"
 #include "objects/FieldDump.h"
+#include "objects/simple/ComponentLine.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -14,6 +15,16 @@
 
 namespace kv::editor {
 namespace {
+// Shows an object that draws only while shown; one of a screen the canvas does not show is shown
+// without repainting the canvas.
+void ShowForDrawing(CComponentBase& object, bool onCanvas) {
+    if (auto* line = dynamic_cast<CComponentLine*>(&object); line != nullptr && !onCanvas) {
+        line->ShowOffCanvas();
+    } else {
+        object.Show();
+    }
+}
+
 // A memory DC drawing into a bitmap of its own, filled white.
 class BitmapCanvas {
 public:
@@ -227,7 +238,7 @@ void CanvasRenderer::DrawPageComponents(CMetaMPage* screen, CDC* dc, int without
         CComponentBase* object = screen->Components.GetNext(pos);
         if (object != nullptr && DrawnInPageRender(*object, withoutButtons, withoutBars)) {
             if (ShownBeforeDrawing(object->GetType())) {
-                object->Show();
+                ShowForDrawing(*object, screen == m_current);
             }
             object->Draw(dc);
         }
@@ -280,7 +291,7 @@ void CanvasRenderer::DrawPageForPrint(CMetaMPage* screen, CDC* dc) {
         CComponentBase* object = screen->Components.GetNext(pos);
         if (object != nullptr && DrawnInPrintRender(object->GetType())) {
             if (ShownBeforeDrawing(object->GetType())) {
-                object->Show();
+                ShowForDrawing(*object, screen == m_current);
             }
             object->Draw(dc);
         }

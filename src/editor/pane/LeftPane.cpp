@@ -21,6 +21,7 @@
 #include "editor/tree/ThumbRules.h"
 #include "editor/tree/TreeMessages.h"
 #include "editor/tree/TreeQueries.h"
+#include "objects/pictures/ComponentImage.h"
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/ComponentTextbox2.h"
 #include "platform/base/MessageBox.h"
@@ -603,21 +604,48 @@ void LeftPane::CreateThumbImageLists() {
 }
 
 BOOL LeftPane::RenderPictures(CMetaMPage* screen, CBitmap& small, CBitmap& large) {
+    const CComponentImage::KeepDrawnBitmaps keep;
+    return RenderSmallPicture(screen, small) && RenderLargePicture(screen, large);
+}
+
+BOOL LeftPane::RenderSmallPicture(CMetaMPage* screen, CBitmap& small) {
     CanvasRenderer* renderer = m_host.Renderer();
-    if (renderer == nullptr) {
-        return FALSE;
-    }
+    return renderer != nullptr && renderer->RenderThumbnail(screen, small);
+}
+
+BOOL LeftPane::RenderLargePicture(CMetaMPage* screen, CBitmap& large) {
+    CanvasRenderer* renderer = m_host.Renderer();
     CBitmap rendered;
-    if (!renderer->RenderThumbnail(screen, small) || !renderer->RenderThumbnail2(screen, rendered)) {
+    if (renderer == nullptr || !renderer->RenderThumbnail2(screen, rendered)) {
         return FALSE;
     }
     ScaleInto(rendered, large, LargeThumbSize(GetCoursePageWidth(), GetCoursePageHeight()));
     return TRUE;
 }
 
+void LeftPane::RenderPendingLargePictures() {
+    CDragDropListCtrl* list = ThumbList();
+    if (list == nullptr) {
+        return;
+    }
+    for (int i = 0; i < list->GetItemCount(); ++i) {
+        const int image = ImageAt(i);
+        if (image < 0 || static_cast<std::size_t>(image) >= m_largePending.size() ||
+            !m_largePending[static_cast<std::size_t>(image)]) {
+            continue;
+        }
+        m_largePending[static_cast<std::size_t>(image)] = false;
+        CBitmap large;
+        if (CMetaMPage* screen = list->ScreenAt(i); screen != nullptr && RenderLargePicture(screen, large)) {
+            m_thumbsPage->m_largeImages.Replace(image, &large, nullptr);
+        }
+    }
+}
+
 void LeftPane::BuildThumbnails() {
     CreateThumbImageLists();
     m_thumbPending.clear();
+    m_largePending.clear();
     CKestrovaDoc* doc = Document();
     CDragDropListCtrl* list = ThumbList();
     if (doc == nullptr || list == nullptr || CountAllScreens(*doc) == 0) {
@@ -631,6 +659,7 @@ void LeftPane::BuildThumbnails() {
     m_thumbsPage->m_thumbImages.SetImageCount(static_cast<UINT>(total));
     m_thumbsPage->m_largeImages.SetImageCount(static_cast<UINT>(total));
     m_thumbPending.assign(static_cast<std::size_t>(total), false);
+    m_largePending.assign(static_cast<std::size_t>(total), false);
     int position = 0;
     list->SetRedraw(FALSE);
     for (CMetaMPage* screen : screens) {
@@ -670,12 +699,13 @@ void LeftPane::RenderThumbAt(int position) {
     m_thumbPending[static_cast<std::size_t>(image)] = false;
     CMetaMPage* screen = list->ScreenAt(position);
     CBitmap small;
-    CBitmap large;
-    if (screen != nullptr && RenderPictures(screen, small, large)) {
+    if (screen != nullptr && RenderSmallPicture(screen, small)) {
         if (CImageList* images = list->GetImageList(LVSIL_NORMAL)) {
             images->Replace(image, &small, nullptr);
         }
-        m_thumbsPage->m_largeImages.Replace(image, &large, nullptr);
+        if (static_cast<std::size_t>(image) < m_largePending.size()) {
+            m_largePending[static_cast<std::size_t>(image)] = true;
+        }
     }
 }
 
@@ -789,6 +819,9 @@ void LeftPane::ReplaceThumbImages(int position, CBitmap& small, CBitmap& large) 
     if (IsPending(item.iImage)) {
         m_thumbPending[static_cast<std::size_t>(item.iImage)] = false;
     }
+    if (item.iImage >= 0 && static_cast<std::size_t>(item.iImage) < m_largePending.size()) {
+        m_largePending[static_cast<std::size_t>(item.iImage)] = false;
+    }
     if (CImageList* images = list->GetImageList(LVSIL_NORMAL)) {
         images->Replace(item.iImage, &small, nullptr);
     }
@@ -828,6 +861,7 @@ CImageList* LeftPane::GetThumbImageList(int kind) {
 }
 
 CImageList* LeftPane::LargeImageList() {
+    RenderPendingLargePictures();
     return &m_thumbsPage->m_largeImages;
 }
 

@@ -110,6 +110,7 @@ public:
     // Whether the thumbnail of the list item is drawn.
     bool IsThumbDrawn(int position);
     CImageList* GetThumbImageList(int kind);
+    // The large pictures: those of the thumbnails drawn so far, each drawn when first asked for.
     CImageList* LargeImageList();
     void LabelThumbs();
     CString ThumbCaptionOf(CMetaMPage* screen);
@@ -126,8 +127,11 @@ public:
     void TopicsChanged() override { m_host.TopicsChanged(); }
 
 private:
-    // Renders a screen (null: what the canvas shows) into the two thumbnail pictures.
+    // Renders a screen (null: what the canvas shows) into the two thumbnail pictures, or one.
     BOOL RenderPictures(CMetaMPage* screen, CBitmap& small, CBitmap& large);
+    BOOL RenderSmallPicture(CMetaMPage* screen, CBitmap& small);
+    BOOL RenderLargePicture(CMetaMPage* screen, CBitmap& large);
+    void RenderPendingLargePictures();
     void ReplaceThumbImages(int position, CBitmap& small, CBitmap& large);
     void RenderThumbAt(int position);
     int ImageAt(int position);
@@ -146,5 +150,7 @@ private:
     CPropPageThumbs* m_thumbsPage;
     // By image: a blank stands in until the thumbnail is first seen.
     std::vector<bool> m_thumbPending;
+    // By image: the small picture is drawn, the large one not yet.
+    std::vector<bool> m_largePending;
 };
 } // namespace kv::editor

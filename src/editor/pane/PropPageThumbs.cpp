@@ -11,6 +11,7 @@
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/Redraw.h"
 #include "platform/ui/WindowStyles.h"
 
 using namespace kv::editor;
@@ -193,7 +194,8 @@ void CPropPageThumbs::OnThumbChanged(NMHDR* pNMHDR, LRESULT* pResult) {
 }
 
 void CPropPageThumbs::OnItemInserted(NMHDR* /*pNMHDR*/, LRESULT* pResult) {
-    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    // Items inserted in a batch (the list's redraw off) are painted once, when the batch ends.
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | (kv::ui::IsRedrawOn(m_list.m_hWnd) ? RDW_UPDATENOW : 0));
     *pResult = 0;
 }
 

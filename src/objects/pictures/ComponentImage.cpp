@@ -18,6 +18,9 @@
 #include "platform/base/Path.h"
 #include "platform/image/CxImage.h"
 
+#include <algorithm>
+#include <vector>
+
 IMPLEMENT_DYNAMIC(CComponentImage, CComponentBase)
 
 namespace {
@@ -55,7 +58,15 @@ CComponentImage::CComponentImage(CScrollViewEx* canvas) : CComponentBase(kv::kIm
     }
 }
 
-CComponentImage::~CComponentImage() = default;
+namespace {
+int g_keepDrawnDepth = 0;
+std::vector<CComponentImage*> g_keptDrawn;  // hidden pictures holding a bitmap made for drawing
+long g_displayBitmapsMade = 0;
+} // namespace
+
+CComponentImage::~CComponentImage() {
+    g_keptDrawn.erase(std::remove(g_keptDrawn.begin(), g_keptDrawn.end(), this), g_keptDrawn.end());
+}
 
 void CComponentImage::SetImageFile(const CString& path) {
     m_bVectorPicture = FALSE;
@@ -159,7 +170,25 @@ bool CComponentImage::LoadPicture(CxImage& picture) {
 
 bool CComponentImage::IsPlaceholder() const { return IsPlaceholderName(m_strImageFile); }
 
+CComponentImage::KeepDrawnBitmaps::KeepDrawnBitmaps() { ++g_keepDrawnDepth; }
+
+CComponentImage::KeepDrawnBitmaps::~KeepDrawnBitmaps() {
+    if (--g_keepDrawnDepth > 0) {
+        return;
+    }
+    std::vector<CComponentImage*> kept;
+    kept.swap(g_keptDrawn);
+    for (CComponentImage* picture : kept) {
+        if (!picture->m_bShown) {
+            picture->Hide();
+        }
+    }
+}
+
+long CComponentImage::DisplayBitmapsMade() { return g_displayBitmapsMade; }
+
 HBITMAP CComponentImage::MakeDisplayBitmap() {
+    ++g_displayBitmapsMade;
     m_pPicture = std::make_unique<CxImage>();
     CxImage& picture = *m_pPicture;
     if (!LoadPicture(picture)) {
@@ -301,7 +330,14 @@ void CComponentImage::Draw(CDC* dc) {
         RebuildDisplay();
     }
     kv::PaintBitmap(dc, m_display.Get(), m_rect);
-    if (!wasShown) {
+    if (wasShown) {
+        return;
+    }
+    if (g_keepDrawnDepth > 0) {
+        if (std::find(g_keptDrawn.begin(), g_keptDrawn.end(), this) == g_keptDrawn.end()) {
+            g_keptDrawn.push_back(this);
+        }
+    } else {
         Hide();
     }
 }

@@ -21,6 +21,18 @@ class CComponentImage : public CComponentBase, public kv::ImageRole {
     DECLARE_DYNAMIC(CComponentImage)
 
 public:
+    // While one lives, a picture drawn while hidden keeps the bitmap it made until the last one
+    // ends: a screen drawn twice in a row (its two thumbnails) makes each picture once.
+    class KeepDrawnBitmaps {
+    public:
+        KeepDrawnBitmaps();
+        ~KeepDrawnBitmaps();
+        KeepDrawnBitmaps(const KeepDrawnBitmaps&) = delete;
+        KeepDrawnBitmaps& operator=(const KeepDrawnBitmaps&) = delete;
+    };
+    // How many display bitmaps pictures have made, for tests.
+    static long DisplayBitmapsMade();
+
     explicit CComponentImage(CScrollViewEx* canvas = nullptr);
     ~CComponentImage() override;
 

@@ -113,7 +113,10 @@ void CComponentMagnifier::SerializeComponent(CArchive& ar) {
     }
     LoadRect(ar, false);
     ar >> m_crBorder >> m_strMagnifierKey;
-    UpdateData(FALSE);
+    // The lens picture is made when the lens is first shown or drawn.
+    m_display.Reset();
+    m_window.SetBitmap(m_display.Get());
+    m_lens.Destroy();
 }
 
 void CComponentMagnifier::DumpFields(kv::FieldDump& out) {

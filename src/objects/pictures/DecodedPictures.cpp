@@ -1,7 +1,9 @@
 #include "objects/pictures/DecodedPictures.h"
 
+#include "platform/base/Path.h"
 #include "platform/image/CxImage.h"
 
+#include <atomic>
 #include <filesystem>
 #include <list>
 #include <mutex>
@@ -88,6 +90,34 @@ bool Stamp(const std::string& path, std::filesystem::file_time_type& time, std::
     size = error ? 0 : std::filesystem::file_size(path, error);
     return !error;
 }
+std::atomic<long> g_fileReads{0};
+
+bool ReadPicture(CxImage& picture, const CString& file, DWORD format) {
+    ++g_fileReads;
+    return picture.Load(file, format);
+}
+
+// Files that did not load for want of the file: each with the time of the nearest folder above it
+// that exists, which changes when the missing file or folder is made.
+std::unordered_map<std::string, std::filesystem::file_time_type>& Missing() {
+    static std::unordered_map<std::string, std::filesystem::file_time_type> missing;
+    return missing;
+}
+
+bool NearestFolderTime(const std::string& path, std::filesystem::file_time_type& time) {
+    std::error_code error;
+    for (std::filesystem::path folder = std::filesystem::path(path).parent_path(); !folder.empty();
+         folder = folder.parent_path()) {
+        time = std::filesystem::last_write_time(folder, error);
+        if (!error) {
+            return true;
+        }
+        if (folder == folder.parent_path()) {
+            break;
+        }
+    }
+    return false;
+}
 } // namespace
 
 bool LoadDecodedPicture(CxImage& picture, const CString& file, DWORD format) {
@@ -95,7 +125,34 @@ bool LoadDecodedPicture(CxImage& picture, const CString& file, DWORD format) {
     std::filesystem::file_time_type time;
     std::uintmax_t size = 0;
     if (!Stamp(path, time, size)) {
-        return picture.Load(file, format);
+        std::error_code error;
+        if (std::filesystem::exists(path, error) || error) {
+            return ReadPicture(picture, file, format);  // not a plain file under this spelling
+        }
+        // Missing as spelled: found otherwise spelled, or known missing while its folder is unchanged.
+        std::filesystem::file_time_type folderTime;
+        const bool folderKnown = NearestFolderTime(path, folderTime);
+        {
+            std::lock_guard lock(CacheMutex());
+            auto known = Missing().find(path);
+            if (folderKnown && known != Missing().end() && known->second == folderTime) {
+                picture.Destroy();
+                return false;
+            }
+        }
+        if (ReadPicture(picture, file, format)) {
+            std::lock_guard lock(CacheMutex());
+            Missing().erase(path);
+            return true;
+        }
+        // Only a file missing under every spelling is remembered; one that is there but did not
+        // decode is read again next time, as any other.
+        std::error_code resolvedError;
+        if (folderKnown && !std::filesystem::exists(kv::ResolveExistingPath(file).ToUtf8(), resolvedError)) {
+            std::lock_guard lock(CacheMutex());
+            Missing()[path] = folderTime;
+        }
+        return false;
     }
     const std::string key = std::to_string(format) + '|' + path;
     {
@@ -105,7 +162,7 @@ bool LoadDecodedPicture(CxImage& picture, const CString& file, DWORD format) {
             return true;
         }
     }
-    if (!picture.Load(file, format)) {
+    if (!ReadPicture(picture, file, format)) {
         return false;
     }
     std::lock_guard lock(CacheMutex());
@@ -138,8 +195,11 @@ void KeepMadePicture(const CxImage& picture, const CString& file, const std::str
     }
 }
 
+long PictureFileReads() { return g_fileReads.load(); }
+
 void ForgetDecodedPictures() {
     std::lock_guard lock(CacheMutex());
     TheCache().Clear();
+    Missing().clear();
 }
 } // namespace kv

@@ -13,12 +13,16 @@ class CxImage;
 
 namespace kv {
 // Loads the file as decoded in the given format, from the kept copy when the file's size and
-// time are unchanged; false (picture emptied) when it does not load.
+// time are unchanged; false (picture emptied) when it does not load. A file found missing is not
+// looked for again until the folder that would hold it changes.
 bool LoadDecodedPicture(CxImage& picture, const CString& file, DWORD format);
 // A picture made from the file (named by what it was made with) kept the same way: false, and
 // picture untouched, unless one is kept under the name and the file is unchanged since.
 bool FindMadePicture(CxImage& picture, const CString& file, const std::string& madeWith);
 void KeepMadePicture(const CxImage& picture, const CString& file, const std::string& madeWith);
+// How often a picture was read from its file rather than a kept copy (a missing file included),
+// for tests.
+long PictureFileReads();
 // Drops every kept picture.
 void ForgetDecodedPictures();
 // The bytes the kept pictures hold at most.

@@ -33,6 +33,8 @@ public:
     void SetPosition(const RECT& rect, BOOL repaint) override;
     void UpdateData(BOOL fromWindow) override;
     void Show() override;
+    // Shown as Show makes it, without repainting the canvas: for drawing a screen it does not show.
+    void ShowOffCanvas() { m_bShown = TRUE; }
     void Hide() override;
     CWnd* GetWnd() override { return nullptr; }
     // Paints the line while it is shown.

@@ -1,5 +1,6 @@
 // The life of a window: creation, messages, default processing, destruction.
 #include "platform/ui/NativePeer.h"
+#include "platform/ui/Redraw.h"
 
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Document.h"
@@ -623,3 +624,5 @@ LONG SetWindowLong(HWND hWnd, int nIndex, LONG dwNewLong) {
 }
 
 const MSG* CWnd::GetCurrentMessage() { return kv::ui::g_messages ? &kv::ui::g_messages->msg : nullptr; }
+
+bool kv::ui::IsRedrawOn(HWND window) { return !::IsWindow(window) || window->redrawOff == 0; }

@@ -19,6 +19,8 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/desktop/DragImage.h"
+#include "objects/pictures/ComponentImage.h"
+#include "objects/simple/ComponentLine.h"
 #include "objects/simple/ComponentShape.h"
 #include "questions/ComponentRemediation.h"
 
@@ -368,23 +370,27 @@ TEST_F(PaneTest, FinalPerformanceScreensAndTopicContentGoUnderTheMainMenu) {
 }
 
 namespace {
+// The colour of a pixel of an image of the list, drawn over blue.
+COLORREF ImagePixel(CImageList& images, int image, CSize size, CPoint at) {
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap bitmap;
+    bitmap.CreateBitmap(size.cx, size.cy, 1, 32, nullptr);
+    CBitmap* old = dc.SelectObject(&bitmap);
+    dc.FillSolidRect(0, 0, size.cx, size.cy, RGB(0, 0, 255));
+    images.Draw(&dc, image, CPoint(0, 0), ILD_NORMAL);
+    const COLORREF c = dc.GetPixel(at);
+    dc.SelectObject(old);
+    return c;
+}
+
 // The colour of a pixel of the list's small thumbnail of the item.
 COLORREF ThumbPixel(kv::editor::LeftPane& pane, int position, CPoint at) {
-    CImageList* images = pane.GetThumbImageList(LVSIL_NORMAL);
     LVITEM item;
     item.mask = LVIF_IMAGE;
     item.iItem = position;
     pane.ThumbList()->GetItem(&item);
-    CDC dc;
-    dc.CreateCompatibleDC(nullptr);
-    CBitmap bitmap;
-    bitmap.CreateBitmap(100, 67, 1, 32, nullptr);
-    CBitmap* old = dc.SelectObject(&bitmap);
-    dc.FillSolidRect(0, 0, 100, 67, RGB(0, 0, 255));
-    images->Draw(&dc, item.iImage, CPoint(0, 0), ILD_NORMAL);
-    const COLORREF c = dc.GetPixel(at);
-    dc.SelectObject(old);
-    return c;
+    return ImagePixel(*pane.GetThumbImageList(LVSIL_NORMAL), item.iImage, CSize(100, 67), at);
 }
 } // namespace
 
@@ -437,4 +443,54 @@ TEST_F(PaneTest, ThumbnailsAreDrawnWhenTheyComeIntoViewAndKeptUntilTheirScreenCh
     const COLORREF changed = ThumbPixel(*pane, kScreens - 1, CPoint(50, 33));
     EXPECT_GT(GetGValue(changed), 150);
     EXPECT_LT(GetRValue(changed), 100);
+}
+
+TEST_F(PaneTest, AThumbnailSeenDrawsItsSmallPictureAloneAndLeavesTheCanvasAlone) {
+    // Screens with a picture and a thick line across the middle, none of them on the canvas.
+    constexpr int kScreens = 3;
+    std::vector<CComponentImage*> pictures;
+    std::vector<CComponentLine*> lines;
+    for (int i = 1; i <= kScreens; ++i) {
+        CMetaMPage* screen = Add(std::to_string(i).c_str());
+        auto* picture = new CComponentImage();
+        picture->SetPosition(CRect(620, 20, 980, 260), FALSE);
+        picture->SetImageFile(CString(KV_DATA_DIR "/tmp_medium.png"));
+        picture->Hide();
+        screen->Components.AddTail(picture);
+        pictures.push_back(picture);
+        auto* line = new CComponentLine();
+        line->SetPoints(CPoint(0, 340), CPoint(1008, 340), TRUE);
+        line->SetLineWidth(80);
+        line->SetLineColour(RGB(220, 30, 30));
+        screen->Components.AddTail(line);
+        lines.push_back(line);
+    }
+    OpenCourse();
+    const int invalidations = editor.invalidations;
+    const long made = CComponentImage::DisplayBitmapsMade();
+    pane->RenderSeenThumbs(0, kScreens - 1);
+    ASSERT_TRUE(pane->IsThumbDrawn(kScreens - 1));
+    // One drawing a thumbnail, its picture's bitmap gone after it; the canvas shows none of these
+    // screens and is not repainted.
+    EXPECT_EQ(CComponentImage::DisplayBitmapsMade() - made, kScreens);
+    for (CComponentImage* picture : pictures) {
+        EXPECT_EQ(picture->GetDisplayBitmap(), nullptr);
+    }
+    EXPECT_EQ(editor.invalidations, invalidations);
+    // The lines are drawn as before, and count as shown, as drawing them always made them.
+    const COLORREF middle = ThumbPixel(*pane, 0, CPoint(30, 33));
+    EXPECT_GT(GetRValue(middle), 180);
+    EXPECT_LT(GetBValue(middle), 80);
+    for (CComponentLine* line : lines) {
+        EXPECT_TRUE(line->IsShown());
+    }
+
+    // The large pictures are drawn when asked for, once.
+    CImageList* large = pane->LargeImageList();
+    EXPECT_EQ(CComponentImage::DisplayBitmapsMade() - made, 2 * kScreens);
+    pane->LargeImageList();
+    EXPECT_EQ(CComponentImage::DisplayBitmapsMade() - made, 2 * kScreens);
+    const COLORREF line = ImagePixel(*large, 0, CSize(190, 140), CPoint(40, 70));
+    EXPECT_GT(GetRValue(line), 180);
+    EXPECT_LT(GetBValue(line), 80);
 }

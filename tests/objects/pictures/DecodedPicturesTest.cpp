@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 namespace {
 TEST(DecodedPictures, AFileIsDecodedOnceForEveryShowAndDrawUntilItChanges) {
@@ -59,5 +60,90 @@ TEST(DecodedPictures, AFileThatDoesNotDecodeIsNotKept) {
     EXPECT_FALSE(kv::LoadDecodedPicture(picture, CString(file.c_str()), CXIMAGE_FORMAT_PNG));
     EXPECT_FALSE(picture.IsValid());
     EXPECT_EQ(CxImage::DecodeCount() - before, 2);
+}
+TEST(DecodedPictures, AMissingFileIsLookedForAgainOnlyOnceItsFolderChanges) {
+    kv::ForgetDecodedPictures();
+    kvtest::TempDir dir;
+    struct Case {
+        const char* name;
+        const char* missing;  // the file, under folders that may be missing too
+    };
+    for (const Case& c : {Case{"in its folder", "pictures/tile.png"}, Case{"folder missing", "gone/deeper/tile.png"}}) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::create_directories(dir / "pictures");
+        const std::string file = dir / c.missing;
+        CxImage picture;
+        const long before = kv::PictureFileReads();
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_FALSE(kv::LoadDecodedPicture(picture, CString(file.c_str()), CXIMAGE_FORMAT_PNG));
+        }
+        EXPECT_EQ(kv::PictureFileReads() - before, 1);
+        EXPECT_FALSE(picture.IsValid());
+        // Put there, it loads at once.
+        kvtest::WritePicture(file, 8, 4, CXIMAGE_FORMAT_PNG, [](int, int) { return RGB(0, 200, 0); });
+        ASSERT_TRUE(kv::LoadDecodedPicture(picture, CString(file.c_str()), CXIMAGE_FORMAT_PNG));
+        EXPECT_EQ(picture.GetWidth(), 8U);
+    }
+    // There under another spelling but not a picture: not missing, so read each time.
+    dir.Write("Broken.PNG", "not a picture");
+    const std::string otherwise = dir / "broken.png";
+    CxImage picture;
+    const long before = kv::PictureFileReads();
+    EXPECT_FALSE(kv::LoadDecodedPicture(picture, CString(otherwise.c_str()), CXIMAGE_FORMAT_PNG));
+    EXPECT_FALSE(kv::LoadDecodedPicture(picture, CString(otherwise.c_str()), CXIMAGE_FORMAT_PNG));
+    EXPECT_EQ(kv::PictureFileReads() - before, 2);
+}
+
+TEST(DecodedPictures, AHiddenPictureDrawnTwiceWhileBitmapsAreKeptMakesItsBitmapOnce) {
+    kv::ForgetDecodedPictures();
+    kvtest::TempDir dir;
+    const std::string file = kvtest::WritePicture(dir / "red.png", 40, 20, CXIMAGE_FORMAT_PNG,
+                                                  [](int, int) { return RGB(200, 0, 0); });
+    CComponentImage hidden;
+    CComponentImage shown;
+    for (CComponentImage* picture : {&hidden, &shown}) {
+        picture->SetPosition(CRect(0, 0, 40, 20), TRUE);
+        picture->SetImageFile(CString(file.c_str()));
+        picture->Hide();
+    }
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&dc, 40, 20);
+    CBitmap* old = dc.SelectObject(&bitmap);
+
+    long made = CComponentImage::DisplayBitmapsMade();
+    hidden.Draw(&dc);
+    hidden.Draw(&dc);
+    EXPECT_EQ(CComponentImage::DisplayBitmapsMade() - made, 2);
+    EXPECT_EQ(hidden.GetDisplayBitmap(), nullptr);
+
+    made = CComponentImage::DisplayBitmapsMade();
+    {
+        const CComponentImage::KeepDrawnBitmaps keep;
+        {
+            const CComponentImage::KeepDrawnBitmaps inner;
+            hidden.Draw(&dc);
+            shown.Draw(&dc);
+        }
+        hidden.Draw(&dc);
+        EXPECT_NE(hidden.GetDisplayBitmap(), nullptr);
+        shown.Show();  // shown meanwhile: keeps its bitmap afterwards
+    }
+    EXPECT_EQ(CComponentImage::DisplayBitmapsMade() - made, 3);  // two for the drawings, one for the show
+    EXPECT_EQ(hidden.GetDisplayBitmap(), nullptr);
+    EXPECT_NE(shown.GetDisplayBitmap(), nullptr);
+    EXPECT_EQ(GetRValue(dc.GetPixel(CPoint(20, 10))), 200);
+
+    // A picture deleted while its bitmap is kept is forgotten.
+    {
+        const CComponentImage::KeepDrawnBitmaps keep;
+        auto gone = std::make_unique<CComponentImage>();
+        gone->SetPosition(CRect(0, 0, 40, 20), TRUE);
+        gone->SetImageFile(CString(file.c_str()));
+        gone->Hide();
+        gone->Draw(&dc);
+    }
+    dc.SelectObject(old);
 }
 } // namespace

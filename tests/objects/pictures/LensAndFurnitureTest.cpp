@@ -8,6 +8,8 @@
 #include "objects/pictures/ComponentMagnifier.h"
 #include "platform/base/Archive.h"
 #include "platform/base/File.h"
+#include "platform/gfx/CDC.h"
+#include "platform/gfx/CGdiObject.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +82,19 @@ TEST(Magnifier, TheRecordKeepsItsRectangleWhateverTheVersion) {
     EXPECT_EQ(loaded.GetRect(), CRect(5, 6, 105, 86));
     EXPECT_EQ(loaded.GetBorderColour(), RGB(1, 2, 3));
     EXPECT_EQ(loaded.GetMagnifierKey(), u"pic.jpg_abc");
+    // Its picture is made when first drawn, framed in the colour read.
+    EXPECT_EQ(loaded.GetLensPicture().GetWidth(), 0u);
+    EXPECT_EQ(loaded.GetDisplayBitmap(), nullptr);
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&dc, 120, 100);
+    CBitmap* old = dc.SelectObject(&bitmap);
+    loaded.Draw(&dc);
+    dc.SelectObject(old);
+    ASSERT_EQ(loaded.GetLensPicture().GetWidth(), 100u);
+    EXPECT_EQ(CxImage::ToColor(loaded.GetLensPicture().GetPixelColor(0, 40, false)), RGB(1, 2, 3));
+    EXPECT_NE(loaded.GetDisplayBitmap(), nullptr);
 }
 
 TEST(Magnifier, KeysAreUniqueOnTheScreenAndKeepTheirShape) {

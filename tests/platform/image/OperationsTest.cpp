@@ -340,6 +340,20 @@ TEST(Bitmaps, ConversionKeepsPixelsAndTransparency) {
     EXPECT_FALSE(back.IsValid());
     EXPECT_EQ(CxImage().MakeBitmap(), nullptr);
 
+    // An opaque picture keeps every pixel, and stays opaque.
+    CxImage opaque = Solid(5, 3, RGB(1, 2, 3));
+    for (int i = 0; i < 15; ++i) {
+        opaque.SetPixelColor(i % 5, i / 5, RGB(i * 10, 255 - i * 7, i * 3 + 1));
+    }
+    HBITMAP opaqueBitmap = opaque.MakeBitmap();
+    ASSERT_NE(opaqueBitmap, nullptr);
+    ASSERT_TRUE(back.CreateFromHBITMAP(opaqueBitmap));
+    DeleteObject(opaqueBitmap);
+    EXPECT_FALSE(back.AlphaIsValid());
+    for (int i = 0; i < 15; ++i) {
+        EXPECT_EQ(Px(back, i % 5, i / 5), RGB(i * 10, 255 - i * 7, i * 3 + 1)) << i;
+    }
+
     // A rendered screen: draw into a memory DC, make a picture of it.
     CDC dc;
     dc.CreateCompatibleDC(nullptr);

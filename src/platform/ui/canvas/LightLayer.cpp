@@ -5,12 +5,14 @@
 namespace kv::ui {
 
 int LightLayer::IndexOf(Key key) const {
-    for (size_t i = 0; i < m_entries.size(); ++i) {
-        if (m_entries[i].key == key) {
-            return static_cast<int>(i);
-        }
+    const auto found = m_positions.find(key);
+    return found == m_positions.end() ? -1 : static_cast<int>(found->second);
+}
+
+void LightLayer::Reindex(std::size_t from) {
+    for (std::size_t i = from; i < m_entries.size(); ++i) {
+        m_positions[m_entries[i].key] = i;
     }
-    return -1;
 }
 
 LightLayer::Entry* LightLayer::Find(Key key) {
@@ -31,12 +33,15 @@ void LightLayer::Add(Key key, const CRect& rect) {
     e.key = key;
     e.rect = rect;
     m_entries.push_back(e);
+    m_positions[key] = m_entries.size() - 1;
 }
 
 void LightLayer::Remove(Key key) {
     const int i = IndexOf(key);
     if (i >= 0) {
         m_entries.erase(m_entries.begin() + i);
+        m_positions.erase(key);
+        Reindex(static_cast<std::size_t>(i));
     }
 }
 
@@ -94,6 +99,7 @@ void LightLayer::BringToTop(Key key) {
     Entry e = m_entries[static_cast<size_t>(i)];
     m_entries.erase(m_entries.begin() + i);
     m_entries.push_back(e);
+    Reindex(static_cast<std::size_t>(i));
 }
 
 void LightLayer::SendToBottom(Key key) {
@@ -104,6 +110,7 @@ void LightLayer::SendToBottom(Key key) {
     Entry e = m_entries[static_cast<size_t>(i)];
     m_entries.erase(m_entries.begin() + i);
     m_entries.insert(m_entries.begin(), e);
+    Reindex(0);
 }
 
 void LightLayer::PlaceBelow(Key key, Key other) {
@@ -113,7 +120,10 @@ void LightLayer::PlaceBelow(Key key, Key other) {
     }
     Entry e = m_entries[static_cast<size_t>(i)];
     m_entries.erase(m_entries.begin() + i);
-    m_entries.insert(m_entries.begin() + IndexOf(other), e);
+    Reindex(static_cast<std::size_t>(i));
+    const int at = IndexOf(other);
+    m_entries.insert(m_entries.begin() + at, e);
+    Reindex(static_cast<std::size_t>(std::min(i, at)));
 }
 
 std::vector<LightLayer::Key> LightLayer::BottomToTop() const {

@@ -5,6 +5,8 @@
 
 #include "platform/base/Geometry.h"
 
+#include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 namespace kv::ui {
@@ -52,7 +54,10 @@ private:
     Entry* Find(Key key);
     const Entry* Find(Key key) const;
     int IndexOf(Key key) const;
+    // Brings the positions of the entries from the given one up to date.
+    void Reindex(std::size_t from);
     std::vector<Entry> m_entries; // bottom first
+    std::unordered_map<Key, std::size_t> m_positions; // where each key stands in m_entries
 };
 
 } // namespace kv::ui

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 using Key = kv::ui::LightLayer::Key;
@@ -75,6 +78,65 @@ TEST_F(Layer, OverlappingListsShownWindowsBottomToTop) {
     EXPECT_FALSE(layer.Contains(B));
     EXPECT_TRUE(layer.Overlapping(CRect(0, 0, 60, 60)).empty());
     EXPECT_TRUE(layer.Rect(B).IsRectNull());
+}
+
+
+
+// Each window keeps its own rectangle and state through every change of order and removal, among
+// as many windows as a large course puts on the canvas.
+TEST(LightLayerMany, EveryWindowKeepsItsRectangleThroughOrderChangesAndRemovals) {
+    constexpr int kWindows = 300;
+    static int keys[kWindows];
+    kv::ui::LightLayer layer;
+    std::vector<Key> model; // bottom first
+    for (int i = 0; i < kWindows; ++i) {
+        layer.Add(&keys[i], CRect(i, 0, i + 10, 10));
+        layer.SetVisible(&keys[i], i % 3 == 0);
+        model.push_back(&keys[i]);
+    }
+    const auto place = [&](Key key, int at) {
+        model.erase(std::find(model.begin(), model.end(), key));
+        model.insert(model.begin() + at, key);
+    };
+    for (int step = 0; step < kWindows; ++step) {
+        Key key = &keys[(step * 37) % kWindows];
+        if (std::find(model.begin(), model.end(), key) == model.end()) {
+            continue;
+        }
+        switch (step % 4) {
+        case 0:
+            layer.BringToTop(key);
+            place(key, static_cast<int>(model.size()) - 1);
+            break;
+        case 1:
+            layer.SendToBottom(key);
+            place(key, 0);
+            break;
+        case 2: {
+            Key other = &keys[(step * 11) % kWindows];
+            if (other != key && std::find(model.begin(), model.end(), other) != model.end()) {
+                layer.PlaceBelow(key, other);
+                model.erase(std::find(model.begin(), model.end(), key));
+                model.insert(std::find(model.begin(), model.end(), other), key);
+            }
+            break;
+        }
+        default:
+            layer.Remove(key);
+            model.erase(std::find(model.begin(), model.end(), key));
+            break;
+        }
+    }
+    ASSERT_EQ(layer.BottomToTop(), model);
+    for (int i = 0; i < kWindows; ++i) {
+        const bool kept = std::find(model.begin(), model.end(), &keys[i]) != model.end();
+        EXPECT_EQ(layer.Contains(&keys[i]), kept) << i;
+        EXPECT_EQ(layer.Rect(&keys[i]), kept ? CRect(i, 0, i + 10, 10) : CRect()) << i;
+        EXPECT_EQ(layer.IsVisible(&keys[i]), kept && i % 3 == 0) << i;
+    }
+    for (std::size_t i = 0; i + 1 < model.size(); ++i) {
+        ASSERT_EQ(layer.Above(model[i]), model[i + 1]) << i;
+    }
 }
 
 } // namespace

@@ -165,6 +165,7 @@ struct Editor {
     EditorNotify notify = nullptr;
     void* context = nullptr;
     bool loaded = false;
+    bool answering = false;  // the page's messages reach the notify function
     std::string html;
     bool editable = false;
 };
@@ -228,9 +229,13 @@ __attribute__((visibility("default"))) void* kv_webedit_create(void* parent, int
     e->html = html != nullptr ? html : "";
     e->editable = editable != 0;
     view->EnableContextMenu(false);
-    view->AddScriptMessageHandler("kv");
     view->AddUserScript(kEditorScript, wxWEBVIEW_INJECT_AT_DOCUMENT_END);
     view->Bind(wxEVT_WEBVIEW_LOADED, [e](wxWebViewEvent&) {
+        // The handler goes in once the page is there: added before, it waits for the web process
+        // to start, and the program with it.
+        if (!e->answering) {
+            e->answering = e->view->AddScriptMessageHandler("kv");
+        }
         e->loaded = true;
         ApplyContent(*e);
     });
