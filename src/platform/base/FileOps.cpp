@@ -4,7 +4,9 @@
 #include "platform/base/SystemError.h"
 
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <stdio.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -284,6 +286,13 @@ int OpenRegularFileToRead(const std::string& path, struct stat& status) {
 }
 
 bool CopyRemainingBytes(int in, int out) {
+    // A whole file into an empty one shares its blocks where the file system can (a reflink):
+    // nothing is copied until one of them is written.
+    struct stat outStatus {};
+    if (::lseek(in, 0, SEEK_CUR) == 0 && ::fstat(out, &outStatus) == 0 && outStatus.st_size == 0 &&
+        ::ioctl(out, FICLONE, in) == 0) {
+        return ::lseek(in, 0, SEEK_END) >= 0 && ::lseek(out, 0, SEEK_END) >= 0;
+    }
     bool kernel = true;
     std::int64_t copied = 0;
     while (kernel) {

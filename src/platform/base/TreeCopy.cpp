@@ -1,0 +1,147 @@
+#include "platform/base/TreeCopy.h"
+
+#include "platform/base/FileBytes.h"
+#include "platform/base/Path.h"
+#include "platform/base/SystemError.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace kv {
+namespace {
+struct FilePair {
+    std::string from;
+    std::string to;
+};
+
+class TreeWalk {
+public:
+    explicit TreeWalk(TreeCopyFailure& failure) : m_failure(failure) {}
+
+    // Makes target's folders as source's and lists the files to copy; false at the first failure.
+    bool Walk(const std::string& source, const std::string& target) {
+        if (::mkdir(target.c_str(), 0777) != 0 && !(errno == EEXIST && IsFolder(target))) {
+            return Fail(source, errno, true);
+        }
+        DIR* d = ::opendir(source.c_str());
+        if (d == nullptr) {
+            return Fail(source, errno, false);
+        }
+        std::vector<std::string> folders;
+        errno = 0;
+        while (dirent* e = ::readdir(d)) {
+            const std::string name = e->d_name;
+            if (name == "." || name == "..") {
+                continue;
+            }
+            const std::string from = source + "/" + name;
+            unsigned char type = e->d_type;
+            if (type == DT_LNK || type == DT_UNKNOWN) {
+                struct stat st {};
+                type = ::stat(from.c_str(), &st) != 0 ? DT_UNKNOWN
+                       : S_ISDIR(st.st_mode)           ? (e->d_type == DT_LNK ? DT_LNK : DT_DIR)
+                       : S_ISREG(st.st_mode)           ? DT_REG
+                                                       : DT_UNKNOWN;
+            }
+            if (type == DT_DIR) {
+                folders.push_back(name);
+            } else if (type == DT_REG) {
+                files.push_back(FilePair{from, target + "/" + name});
+            }
+        }
+        const int err = errno;
+        ::closedir(d);
+        if (err != 0) {
+            return Fail(source, err, false);
+        }
+        std::sort(folders.begin(), folders.end());
+        for (const std::string& name : folders) {
+            if (!Walk(source + "/" + name, target + "/" + name)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    std::vector<FilePair> files;
+
+private:
+    static bool IsFolder(const std::string& path) {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    }
+    bool Fail(const std::string& path, int err, bool writing) {
+        m_failure.file = PathFromNative(path);
+        m_failure.error = ErrorFromErrno(err);
+        m_failure.writing = writing;
+        return false;
+    }
+    TreeCopyFailure& m_failure;
+};
+
+// Whether a failed copy could not be written for want of room (rather than its source read).
+bool IsWriteError(DWORD error) {
+    return error == static_cast<DWORD>(ERROR_DISK_FULL) || error == static_cast<DWORD>(ERROR_FILE_TOO_LARGE);
+}
+} // namespace
+
+BOOL CopyTreeInParallel(const CString& source, const CString& target, const TreeCopy& how, TreeCopyFailure* failure) {
+    TreeCopyFailure local;
+    TreeCopyFailure& failed = failure != nullptr ? *failure : local;
+    TreeWalk walk(failed);
+    if (!walk.Walk(NativePath(source), NativePath(target))) {
+        SetLastSystemError(failed.error);
+        return FALSE;
+    }
+    const std::vector<FilePair>& files = walk.files;
+    std::atomic<size_t> next{0};
+    std::atomic<bool> stop{false};
+    std::mutex failureMutex;
+    auto work = [&] {
+        for (size_t i = next++; i < files.size() && !stop; i = next++) {
+            AtomicCopy copy;
+            FileStamp read;
+            FileStamp written;
+            copy.read = &read;
+            copy.written = how.copied ? &written : nullptr;
+            if (!CopyFileAtomic(PathFromNative(files[i].from), PathFromNative(files[i].to), copy)) {
+                const DWORD error = GetLastSystemError();
+                std::lock_guard<std::mutex> lock(failureMutex);
+                if (!stop.exchange(true)) {
+                    failed.file = PathFromNative(files[i].from);
+                    failed.error = error;
+                    failed.writing = IsWriteError(error);
+                }
+                return;
+            }
+            if (how.copied) {
+                how.copied(read, written);
+            }
+        }
+    };
+    // A thread for every few dozen files, up to the number asked for.
+    const size_t threads = std::clamp<size_t>(files.size() / 32, 1, static_cast<size_t>(std::max(how.threads, 1)));
+    std::vector<std::thread> pool;
+    for (size_t t = 1; t < threads; ++t) {
+        pool.emplace_back(work);
+    }
+    work();
+    for (std::thread& t : pool) {
+        t.join();
+    }
+    if (stop) {
+        SetLastSystemError(failed.error);
+        return FALSE;
+    }
+    return TRUE;
+}
+} // namespace kv

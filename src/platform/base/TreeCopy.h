@@ -1,0 +1,30 @@
+// A folder tree copied by the kernel on a few threads: the folders made in one pass, then every
+// file copied once, in parallel.
+#pragma once
+
+#include "platform/base/CString.h"
+#include "platform/base/FileOps.h"
+
+#include <functional>
+
+namespace kv {
+struct TreeCopy {
+    // Told of each file copied, on the thread that copied it: the source's stamp as it was read
+    // and the copy's.
+    std::function<void(const FileStamp& read, const FileStamp& written)> copied;
+    int threads = 4;
+};
+
+struct TreeCopyFailure {
+    CString file;        // the source file or folder that failed
+    DWORD error = 0;     // kv::GetLastSystemError() of the failure
+    bool writing = false; // the copy could not be written (rather than the source read)
+};
+
+// Copies every folder and file of source into target (made when missing; files of the same name
+// replaced). Links to folders are left out, a linked file's content is copied, FIFOs, sockets and
+// devices are left out. Each file is written as kv::CopyFileAtomic writes it. Stops at the first
+// failure: FALSE with failure filled; what was copied stays for the caller to remove.
+BOOL CopyTreeInParallel(const CString& source, const CString& target, const TreeCopy& how,
+                        TreeCopyFailure* failure = nullptr);
+} // namespace kv
