@@ -16,11 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -83,12 +79,8 @@ void MakeCourse(CKestrovaDoc& doc, const kvtest::TempDir& dir, bool everySetting
 
 // The course file's bytes under "" and every file and folder of its project folder with its bytes.
 std::map<std::string, std::string> SavedTree(const std::string& courseFile) {
-    std::map<std::string, std::string> tree;
+    std::map<std::string, std::string> tree = kvtest::TreeOf(fs::path(courseFile).replace_extension());
     tree[""] = kvtest::ReadBytes(courseFile);
-    const fs::path project = fs::path(courseFile).replace_extension();
-    for (const auto& e : fs::recursive_directory_iterator(project)) {
-        tree[fs::relative(e.path(), project).string()] = e.is_regular_file() ? kvtest::ReadBytes(e.path().string()) : "/";
-    }
     return tree;
 }
 
@@ -201,32 +193,13 @@ TEST(SaveAsCopy, ACourseOrFileThatChangedIsStoredAgain) {
     }
 }
 
-// Runs body in a child process; the child's exit status is the test's result.
-int InChild(const std::function<int()>& body) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::_exit(body());
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFSIGNALED(status) ? 1000 + WTERMSIG(status) : WEXITSTATUS(status);
-}
-
-std::map<std::string, std::string> TreeBelow(const fs::path& folder) {
-    std::map<std::string, std::string> tree;
-    for (const auto& e : fs::recursive_directory_iterator(folder)) {
-        tree[fs::relative(e.path(), folder).string()] = e.is_regular_file() ? kvtest::ReadBytes(e.path().string()) : "/";
-    }
-    return tree;
-}
-
 TEST(SaveAsCopy, ACopyThatFindsNoRoomFailsWithTheReasonAndLeavesNothing) {
     // No file may grow past the limit, as on a full disk: the course file (larger) or also a
     // picture copy (a limit below the picture's size).
     for (const bool pictureFails : {false, true}) {
         kvtest::ScopedHome home;
         kvtest::TempDir dir;
-        const int result = InChild([&]() -> int {
+        const int result = kvtest::InChild([&]() -> int {
             kv::MessageBoxRecorder boxes;
             CKestrovaDoc doc;
             MakeCourse(doc, dir);
@@ -234,12 +207,9 @@ TEST(SaveAsCopy, ACopyThatFindsNoRoomFailsWithTheReasonAndLeavesNothing) {
             if (!doc.SaveCourseFile(CString(file.c_str()))) {
                 return 2;
             }
-            const auto before = TreeBelow(dir.path());
-            const auto limit = pictureFails ? fs::file_size(dir / "Course/Images/own.jpg") / 2
-                                            : fs::file_size(file) - 1;
-            ::signal(SIGXFSZ, SIG_IGN);
-            const rlimit full{static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
-            if (::setrlimit(RLIMIT_FSIZE, &full) != 0) {
+            const auto before = kvtest::TreeOf(dir.path());
+            if (!kvtest::FullDiskPast(pictureFails ? fs::file_size(dir / "Course/Images/own.jpg") / 2
+                                                   : fs::file_size(file) - 1)) {
                 return 3;
             }
             if (doc.SaveCourseFile(CString((dir / "New.ksv").c_str()))) {
@@ -252,7 +222,7 @@ TEST(SaveAsCopy, ACopyThatFindsNoRoomFailsWithTheReasonAndLeavesNothing) {
             if (doc.GetPathName() != CString(file.c_str()) || !doc.IsFileOnDiskCurrent()) {
                 return 6;
             }
-            return TreeBelow(dir.path()) == before ? 0 : 7;
+            return kvtest::TreeOf(dir.path()) == before ? 0 : 7;
         });
         EXPECT_EQ(result, 0) << pictureFails;
     }
