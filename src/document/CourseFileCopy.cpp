@@ -1,6 +1,6 @@
-// A save elsewhere of a course unchanged since its file was written or read: the file and its
-// project folder are copied by the kernel instead of the course being stored again, which writes
-// the same bytes.
+// A save elsewhere of a course unchanged since its file was written: the file and its project
+// folder are copied by the kernel instead of the course being stored again, which writes the same
+// bytes.
 #include "document/CourseFileCopy.h"
 
 #include "document/CourseMedia.h"
@@ -38,12 +38,6 @@ std::string RealPathOf(const CString& path) {
 bool IsSameOrInside(const std::string& inner, const std::string& outer) {
     return inner == outer || (inner.size() > outer.size() && inner.compare(0, outer.size(), outer) == 0 &&
                               inner[outer.size()] == '/');
-}
-
-// A copy that failed for want of room says so; any other failure leaves the save to storing the
-// course, which reports what it cannot read as it always has.
-bool IsOutOfRoom(DWORD error) {
-    return error == static_cast<DWORD>(ERROR_DISK_FULL) || error == static_cast<DWORD>(ERROR_FILE_TOO_LARGE);
 }
 } // namespace
 
@@ -105,14 +99,16 @@ CKestrovaDoc::CopyOutcome CKestrovaDoc::SaveCourseFileByCopy(const CString& path
     };
     kv::TreeCopyFailure failure;
     if (!kv::CopyTreeInParallel(fromProject, toProject, how, &failure)) {
-        if (failure.writing || IsOutOfRoom(failure.error)) {
+        // A copy that found no room says so; any other failure leaves the save to storing the
+        // course, which reports what it cannot read as it always has.
+        if (failure.writing) {
             return outOfRoom(failure.file, failure.error);
         }
         leftovers.RemoveAdded();
         return CopyOutcome::NotTried;
     }
     // A new course file is its owner's only and reaches the disk before it takes its name, as a
-    // stored one does; it is copied only as the file this course was written to or read from.
+    // stored one does; it is copied only as the file this course was written to.
     kv::AtomicCopy copy;
     copy.newMode = 0600;
     copy.sync = true;
@@ -121,7 +117,7 @@ CKestrovaDoc::CopyOutcome CKestrovaDoc::SaveCourseFileByCopy(const CString& path
     copy.written = &written;
     if (!kv::CopyFileAtomic(from, path, copy)) {
         const DWORD error = kv::GetLastSystemError();
-        if (IsOutOfRoom(error)) {
+        if (kv::IsNoRoomError(error)) {
             return outOfRoom(path, error);
         }
         leftovers.RemoveAdded();

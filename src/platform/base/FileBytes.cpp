@@ -79,11 +79,8 @@ bool SyncFolder(const std::string& folder) {
     return ok;
 }
 
-// A new file is written unnamed and linked under its name once complete: one change to the folder
-// instead of a temporary name and a rename, and nothing of it is left if the write stops. Nothing
-// when the folder's file system keeps no unnamed files: the caller writes the other way.
-// The stamp of the file written, taken once it has its name (naming it changes its status) through a
-// descriptor of its own, so that it is of the file written even if the name is taken meanwhile.
+// The stamp of the file written, taken once it has its name (naming it changes its status) through
+// a descriptor of its own, so that it is of the file written even if the name is taken meanwhile.
 class WrittenStamp {
 public:
     WrittenStamp(int fd, FileStamp* stamp) : m_stamp(stamp), m_fd(stamp != nullptr ? ::dup(fd) : -1) {}
@@ -112,6 +109,9 @@ private:
     int m_fd;
 };
 
+// A new file is written unnamed and linked under its name once complete: one change to the folder
+// instead of a temporary name and a rename, and nothing of it is left if the write stops. Nothing
+// when the folder's file system keeps no unnamed files: the caller writes the other way.
 template <class Fill>
 std::optional<BOOL> WriteNewUnnamed(const std::string& folder, const std::string& target, const std::string& name,
                                     unsigned newMode, bool sync, FileStamp* written, Fill& fill) {

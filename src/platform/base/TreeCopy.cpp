@@ -88,11 +88,11 @@ private:
     TreeCopyFailure& m_failure;
 };
 
-// Whether a failed copy could not be written for want of room (rather than its source read).
-bool IsWriteError(DWORD error) {
+} // namespace
+
+bool IsNoRoomError(DWORD error) {
     return error == static_cast<DWORD>(ERROR_DISK_FULL) || error == static_cast<DWORD>(ERROR_FILE_TOO_LARGE);
 }
-} // namespace
 
 BOOL CopyTreeInParallel(const CString& source, const CString& target, const TreeCopy& how, TreeCopyFailure* failure) {
     TreeCopyFailure local;
@@ -119,7 +119,7 @@ BOOL CopyTreeInParallel(const CString& source, const CString& target, const Tree
                 if (!stop.exchange(true)) {
                     failed.file = PathFromNative(files[i].from);
                     failed.error = error;
-                    failed.writing = IsWriteError(error);
+                    failed.writing = IsNoRoomError(error);
                 }
                 return;
             }

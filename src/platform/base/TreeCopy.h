@@ -15,10 +15,14 @@ struct TreeCopy {
     int threads = 4;
 };
 
+// Whether a copy that failed with that system error found no room to write (a full disk, a file
+// larger than the process or file system allows) rather than its source unreadable.
+bool IsNoRoomError(DWORD error);
+
 struct TreeCopyFailure {
-    CString file;        // the source file or folder that failed
-    DWORD error = 0;     // kv::GetLastSystemError() of the failure
-    bool writing = false; // the copy could not be written (rather than the source read)
+    CString file;         // the source file or folder that failed
+    DWORD error = 0;      // kv::GetLastSystemError() of the failure
+    bool writing = false; // the copy could not be written (a folder not made, no room)
 };
 
 // Copies every folder and file of source into target (made when missing; files of the same name
