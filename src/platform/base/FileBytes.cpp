@@ -246,7 +246,7 @@ BOOL CopyFileAtomic(const CString& source, const CString& target, const AtomicCo
         return FALSE;
     }
     const BOOL ok = FileBytesWriteBeside(target, how.newMode, how.sync, how.written, [&](int out) {
-        return kv::CopyRemainingBytes(in, out);
+        return kv::CopyWholeFile(in, out);
     });
     ::close(in);
     if (!ok) {

@@ -103,7 +103,7 @@ BOOL CopyResolved(const std::string& src, const std::string& dst, bool failIfExi
         return kv::FailFromErrno(err);
     }
     tmp = buf.data();
-    bool ok = kv::CopyRemainingBytes(in, out);
+    bool ok = kv::CopyWholeFile(in, out);
     int err = ok ? 0 : errno;
     if (ok && ::fchmod(out, sst.st_mode & 07777) != 0) {
         ok = false;
@@ -285,14 +285,16 @@ int OpenRegularFileToRead(const std::string& path, struct stat& status) {
     return fd;
 }
 
-bool CopyRemainingBytes(int in, int out) {
-    // A whole file into an empty one shares its blocks where the file system can (a reflink):
-    // nothing is copied until one of them is written.
-    struct stat outStatus {};
-    if (::lseek(in, 0, SEEK_CUR) == 0 && ::fstat(out, &outStatus) == 0 && outStatus.st_size == 0 &&
-        ::ioctl(out, FICLONE, in) == 0) {
+bool CopyWholeFile(int in, int out) {
+    // Where the file system can, the copy shares the file's blocks (a reflink): nothing is copied
+    // until one of them is written.
+    if (::ioctl(out, FICLONE, in) == 0) {
         return ::lseek(in, 0, SEEK_END) >= 0 && ::lseek(out, 0, SEEK_END) >= 0;
     }
+    return CopyRemainingBytes(in, out);
+}
+
+bool CopyRemainingBytes(int in, int out) {
     bool kernel = true;
     std::int64_t copied = 0;
     while (kernel) {

@@ -5,6 +5,7 @@
 #include "platform/base/SystemError.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -88,6 +89,43 @@ private:
     TreeCopyFailure& m_failure;
 };
 
+// Copies from into to: a name not taken yet is created and written in place (the folder is new to
+// the copy; a copy that fails is removed), one taken is replaced as kv::CopyFileAtomic replaces it.
+bool CopyOneFile(const std::string& from, const std::string& to, FileStamp& read, FileStamp& written) {
+    struct stat st {};
+    const int in = OpenRegularFileToRead(from, st);
+    if (in < 0) {
+        return false;
+    }
+    read = FileStampFromStat(st);
+    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (out < 0) {
+        const int err = errno;
+        ::close(in);
+        if (err != EEXIST) {
+            return FailFromErrno(err);
+        }
+        AtomicCopy copy;
+        copy.read = &read;
+        copy.written = &written;
+        return CopyFileAtomic(PathFromNative(from), PathFromNative(to), copy) != FALSE;
+    }
+    bool ok = CopyWholeFile(in, out);
+    struct stat made {};
+    ok = ok && ::fstat(out, &made) == 0;
+    int err = errno;
+    if (::close(out) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    ::close(in);
+    if (!ok) {
+        ::unlink(to.c_str());
+        return FailFromErrno(err);
+    }
+    written = FileStampFromStat(made);
+    return true;
+}
 } // namespace
 
 bool IsNoRoomError(DWORD error) {
@@ -108,12 +146,9 @@ BOOL CopyTreeInParallel(const CString& source, const CString& target, const Tree
     std::mutex failureMutex;
     auto work = [&] {
         for (size_t i = next++; i < files.size() && !stop; i = next++) {
-            AtomicCopy copy;
             FileStamp read;
             FileStamp written;
-            copy.read = &read;
-            copy.written = how.copied ? &written : nullptr;
-            if (!CopyFileAtomic(PathFromNative(files[i].from), PathFromNative(files[i].to), copy)) {
+            if (!CopyOneFile(files[i].from, files[i].to, read, written)) {
                 const DWORD error = GetLastSystemError();
                 std::lock_guard<std::mutex> lock(failureMutex);
                 if (!stop.exchange(true)) {

@@ -26,9 +26,11 @@ struct TreeCopyFailure {
 };
 
 // Copies every folder and file of source into target (made when missing; files of the same name
-// replaced). Links to folders are left out, a linked file's content is copied, FIFOs, sockets and
-// devices are left out. Each file is written as kv::CopyFileAtomic writes it. Stops at the first
-// failure: FALSE with failure filled; what was copied stays for the caller to remove.
+// replaced as kv::CopyFileAtomic replaces them). Links to folders are left out, a linked file's
+// content is copied, FIFOs, sockets and devices are left out. A new file is written under its
+// name (a copy that fails is removed): the caller names the copied tree only once it is whole.
+// Stops at the first failure: FALSE with failure filled; what was copied stays for the caller to
+// remove.
 BOOL CopyTreeInParallel(const CString& source, const CString& target, const TreeCopy& how,
                         TreeCopyFailure* failure = nullptr);
 } // namespace kv

@@ -76,7 +76,8 @@ TEST(TreeCopy, TheFirstFailureStopsTheCopyWithItsFileAndReason) {
     EXPECT_EQ(failure.file, CString::FromUtf8(dir / "none"));
     EXPECT_EQ(failure.error, static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
     EXPECT_FALSE(failure.writing);
-    // A file that finds no room, as on a full disk: no file may grow past 1000 bytes.
+    // A file that finds no room, as on a full disk (no file may grow past 1000 bytes), is not left
+    // half written.
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::signal(SIGXFSZ, SIG_IGN);
@@ -86,7 +87,7 @@ TEST(TreeCopy, TheFirstFailureStopsTheCopyWithItsFileAndReason) {
                         !kv::CopyTreeInParallel(CString::FromUtf8(dir / "src"), CString::FromUtf8(dir / "out"), {},
                                                 &full) &&
                         full.writing && full.file == CString::FromUtf8(dir / "src/big") &&
-                        kv::GetLastSystemError() == full.error;
+                        kv::GetLastSystemError() == full.error && !fs::exists(dir / "out/big");
         ::_exit(ok ? 0 : 1);
     }
     int status = 0;
