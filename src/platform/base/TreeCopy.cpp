@@ -31,7 +31,7 @@ public:
     // Makes target's folders as source's and lists the files to copy; false at the first failure.
     bool Walk(const std::string& source, const std::string& target) {
         if (::mkdir(target.c_str(), 0777) != 0 && !(errno == EEXIST && IsFolder(target))) {
-            return Fail(source, errno, true);
+            return Fail(target, errno, true);
         }
         DIR* d = ::opendir(source.c_str());
         if (d == nullptr) {

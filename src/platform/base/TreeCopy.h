@@ -20,7 +20,7 @@ struct TreeCopy {
 bool IsNoRoomError(DWORD error);
 
 struct TreeCopyFailure {
-    CString file;         // the source file or folder that failed
+    CString file;         // the source file or folder that failed (the target folder not made)
     DWORD error = 0;      // kv::GetLastSystemError() of the failure
     bool writing = false; // the copy could not be written (a folder not made, no room)
 };
