@@ -4,7 +4,7 @@
 // "distinct", where they show 2,000 different files. Each is saved (first save), saved again
 // unchanged, loaded and saved, saved as a program just started would, saved in place (wall time too),
 // and saved as a new course into a new folder, beside a "cp -r" of the course file and its project
-// folder (their ratio printed); the pictures each save decoded and encoded follow, the file's size
+// folder (their ratio printed; "by copy" where the save copied the file it had just written); the pictures each save decoded and encoded follow, the file's size
 // after each save, how many texts the load and the save after it read, and the fresh pages the
 // load touched.
 // Usage: document_bench [plain|shared|distinct]... (all three when none is named). With
@@ -260,6 +260,7 @@ bool Run(const char* name, Pictures pictures) {
     // into another one.
     kv::CreateDirectoryPath(folder + u"/as");
     kv::CreateDirectoryPath(folder + u"/cp");
+    const bool byCopy = loaded.IsFileOnDiskCurrent();
     const auto wallStart = std::chrono::steady_clock::now();
     if (!TimedSave(loaded, folder + u"/as/copy.ksv", saveAs)) {
         return false;
@@ -279,9 +280,10 @@ bool Run(const char* name, Pictures pictures) {
     std::printf("  first save %.3f s, save %.3f s, load %.3f s, save after load %.3f s, after a restart %.3f s (CPU)\n",
                 firstSave, save, load, loadedSave, freshSave);
     std::printf("  save in place %.3f s CPU, %.3f s wall\n", inPlace, inPlaceWall);
-    std::printf("  save as into a new folder %.3f s CPU, %.3f s wall; cp -r of the course file and its project "
+    std::printf("  save as into a new folder%s %.3f s CPU, %.3f s wall; cp -r of the course file and its project "
                 "folder %.3f s wall%s; save as / cp -r %.2f\n",
-                saveAs, saveAsWall, cp, cpResult == 0 ? "" : " (failed)", cp > 0 ? saveAsWall / cp : 0.0);
+                byCopy ? " (by copy)" : "", saveAs, saveAsWall, cp, cpResult == 0 ? "" : " (failed)",
+                cp > 0 ? saveAsWall / cp : 0.0);
     std::printf("  pages the load touched first: %ld (4 KB each)\n", loadFaults);
     std::printf("  pictures decoded/encoded by each save: %s\n", g_pictureWork.c_str());
     std::printf("  texts read after loading and saving: %s\n", g_textsRead.c_str());

@@ -1,6 +1,7 @@
 // The course file: its top-level layout, opening (into a staging document, so that a failed load
 // leaves the open course as it was) and saving (through a temporary file renamed over the old one).
 #include "shell/CoursePage.h"
+#include "document/CourseFileCopy.h"
 #include "document/CourseFileError.h"
 #include "document/CourseMedia.h"
 #include "document/CourseProfile.h"
@@ -455,6 +456,16 @@ BOOL CKestrovaDoc::SaveCourseFile(const CString& path) {
         AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
+    switch (SaveCourseFileByCopy(path)) {
+    case CopyOutcome::Copied:
+        SetPathName(path);
+        SetModifiedFlag(FALSE);
+        return TRUE;
+    case CopyOutcome::Failed:
+        return FALSE;
+    case CopyOutcome::NotTried:
+        break;
+    }
     // Whatever the save adds under the project folder goes again if it fails.
     const kv::SaveLeftovers leftovers(kv::ProjectFolderOf(path));
     // The course is written into one buffer the size of its last save, with room to grow. The
@@ -497,7 +508,8 @@ BOOL CKestrovaDoc::SaveCourseFile(const CString& path) {
     }
     // A new course file is its owner's only (it can hold passwords); it reaches the disk before it
     // takes the old file's name.
-    if (!kv::WriteFileAtomic(path, file.Bytes(), 0600, true)) {
+    kv::FileStamp written;
+    if (!kv::WriteFileAtomic(path, file.Bytes(), 0600, true, &written)) {
         CString text;
         text.Format(u"The course could not be saved to\n%s\n%s", path,
                     kv::GetSystemErrorText(kv::GetLastSystemError()));
@@ -505,6 +517,9 @@ BOOL CKestrovaDoc::SaveCourseFile(const CString& path) {
         AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
+    // A file that names its own place (a full path into its project folder) says something else
+    // elsewhere: it is not copied.
+    m_fileOnDisk = kv::CourseBytesNameFolder(file.Bytes(), kv::PathFolder(path)) ? FileOnDisk{} : FileOnDisk{path, written};
     SetPathName(path);
     SetModifiedFlag(FALSE);
     return TRUE;

@@ -184,7 +184,7 @@ void CopyFeedbackSound(const CString& writtenFile, CString& soundPath, CString& 
     fileName = FileNameOf(target);
 }
 
-bool CreateProjectFolders(const CString& projectFolder) {
+bool CreateProjectFolders(const CString& projectFolder, bool report) {
     static const char16_t* const kFolders[] = {
         u"",
         u"Images",
@@ -208,6 +208,9 @@ bool CreateProjectFolders(const CString& projectFolder) {
     for (const char16_t* sub : kFolders) {
         const CString folder = *sub ? PathJoin(projectFolder, sub) : projectFolder;
         if (!CreateDirectoryPath(folder)) {
+            if (!report) {
+                return false;
+            }
             CString message;
             message.Format(u"%s\n%s", GetSystemErrorText(GetLastSystemError()), folder);
             AfxMessageBox(message);

@@ -35,6 +35,7 @@ CString CopyBackgroundAudio(const CString& projectFolder, const CString& source)
 void CopyFeedbackSound(const CString& writtenFile, CString& soundPath, CString& fileName);
 
 // The project folder and its sub-folders, created with every missing parent. A folder that cannot
-// be made shows the system's error text and the folder, and false is returned at once.
-bool CreateProjectFolders(const CString& projectFolder);
+// be made shows the system's error text and the folder (unless report is false), and false is
+// returned at once.
+bool CreateProjectFolders(const CString& projectFolder, bool report = true);
 } // namespace kv

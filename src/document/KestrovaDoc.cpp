@@ -49,6 +49,7 @@ void CKestrovaDoc::DeleteOwnedContents() {
 }
 
 void CKestrovaDoc::DeleteContents() {
+    m_fileOnDisk = FileOnDisk{};
     DeleteAllScreens();
     DeleteAllPopupScreens();
     DeleteAllGlossaryScreens();

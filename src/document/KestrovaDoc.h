@@ -7,6 +7,7 @@
 #include "document/MetaMPage.h"
 #include "document/Topic.h"
 #include "objects/CourseContext.h"
+#include "platform/base/FileOps.h"
 #include "platform/base/Object.h"
 #include "platform/base/PtrList.h"
 
@@ -64,6 +65,10 @@ public:
     // Writes the course file to a temporary file beside it and renames it over the old one, so a
     // failed save keeps the last good copy. Shows a message and returns FALSE on failure.
     BOOL SaveCourseFile(const CString& path);
+    // Whether the course is unchanged since it was last saved and the file at its path is still
+    // the one written then, a file that names no place in its folder: a save elsewhere copies that
+    // file and its project folder instead of storing the course again.
+    bool IsFileOnDiskCurrent() const;
 
     // The defaults for new courses in setting.bin. Saving writes a temporary file renamed over
     // the old one and FALSE means it could not be written; loading is FALSE (nothing changed)
@@ -210,6 +215,12 @@ private:
     static constexpr int kCourseReadBuffer = 64 * 1024;
     // Opens a course from a file read from its start, as OpenCourseFile describes.
     BOOL OpenCourseFrom(CFile& file, const CString& path);
+    enum class CopyOutcome { NotTried, Copied, Failed };
+    // The save to path as copies of the course file on disk and its project folder, when the
+    // course is that file's (IsFileOnDiskCurrent) and the copies are what storing it would write.
+    // NotTried when the course must be stored (nothing is left of the attempt); Failed after a
+    // message.
+    CopyOutcome SaveCourseFileByCopy(const CString& path);
 
     // The author's defaults over the built-in values while ksv.ini switches them on.
     void ReadNewCourseDefaults();
@@ -248,4 +259,11 @@ private:
     // Screens whose old media objects (type 17) were dropped while loading, each once.
     std::vector<std::pair<const CMetaMPage*, CString>> m_droppedMediaScreens;
     std::unique_ptr<kv::PasswordVault> m_passwords;
+    // The course file as this document last wrote it, while a save elsewhere may copy it (no
+    // path: none).
+    struct FileOnDisk {
+        CString path;
+        kv::FileStamp stamp;
+    };
+    FileOnDisk m_fileOnDisk;
 };

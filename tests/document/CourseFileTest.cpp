@@ -156,6 +156,7 @@ TEST_F(CourseFileTest, PasswordsFromAnotherKeyAreKeptAsStoredAndTheAuthorIsToldO
 
     // A password entered again here is stored with this key; the others stay as they were.
     opened.WebPHPPassword = u"new-php";
+    opened.SetModifiedFlag(TRUE); // as the settings pages mark it
     EXPECT_FALSE(opened.PasswordMustBeEnteredAgain(kv::kWebPhpPassword));
     ASSERT_TRUE(opened.SaveCourseFile(CoursePath("third.ksv")));
     CKestrovaDoc here;

@@ -7,6 +7,11 @@
 #include "platform/base/UserFolders.h"
 #include "support/TempDir.h"
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -946,5 +951,32 @@ std::string DiffScreens(const CKestrovaDoc& a, const CKestrovaDoc& b) {
         out += CompareScreens(*a.BackgroundScreen, *b.BackgroundScreen);
     }
     return out;
+}
+int InChild(const std::function<int()>& body) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::_exit(body());
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (WIFSIGNALED(status)) {
+        return 1000 + WTERMSIG(status);
+    }
+    return WEXITSTATUS(status);
+}
+
+bool FullDiskPast(std::size_t bytes) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{static_cast<rlim_t>(bytes), static_cast<rlim_t>(bytes)};
+    return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
+std::map<std::string, std::string> TreeOf(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> tree;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(folder)) {
+        tree[std::filesystem::relative(e.path(), folder).string()] =
+            e.is_regular_file() ? ReadBytes(e.path().string()) : "/";
+    }
+    return tree;
 }
 } // namespace kvtest

@@ -352,42 +352,15 @@ TEST(AutoBackup, TheCopyStepsItsProgressPerFolderAndForTheCourseFile) {
     }
 }
 
-// Runs body in a child process; the child's exit status is the test's result.
-int InChild(const std::function<int()>& body) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::_exit(body());
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    if (WIFSIGNALED(status)) {
-        return 1000 + WTERMSIG(status);
-    }
-    return WEXITSTATUS(status);
-}
-
-// From now on no file of this process may grow past bytes: the writes of a larger save fail as
-// they would on a full disk. False when the limit cannot be set.
-bool FullDiskPast(std::size_t bytes) {
-    ::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{static_cast<rlim_t>(bytes), static_cast<rlim_t>(bytes)};
-    return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
-}
+using kvtest::FullDiskPast;
+using kvtest::InChild;
+using kvtest::TreeOf;
 
 // Screens enough to make the course file larger than its last save.
 void GrowCourse(CKestrovaDoc& doc) {
     for (int i = 0; i < 200; ++i) {
         doc.Screens.AddTail(kvtest::NewScreen(100 + i, "A screen with a long name to fill the file", "K"));
     }
-}
-
-// Every file and folder under the folder, with the bytes of each file.
-std::map<std::string, std::string> TreeOf(const fs::path& folder) {
-    std::map<std::string, std::string> tree;
-    for (const auto& e : fs::recursive_directory_iterator(folder)) {
-        tree[fs::relative(e.path(), folder).string()] = e.is_regular_file() ? kvtest::ReadBytes(e.path().string()) : "/";
-    }
-    return tree;
 }
 
 TEST(CourseSaving, AFailedWriteLeavesThePreviousFileAndNothingNew) {

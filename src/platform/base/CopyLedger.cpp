@@ -62,6 +62,21 @@ void CopyLedger::NoteCopy(const FileStamp& target, const FileStamp& source, cons
     m_copies[KeyOf(target)] = CopyEntry{target, source, std::move(made)};
 }
 
+void CopyLedger::NoteDuplicate(const FileStamp& copy, const FileStamp& original) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto made = m_copies.find(KeyOf(original));
+    if (made != m_copies.end() && made->second.target == original) {
+        CopyEntry entry = made->second;
+        entry.target = copy;
+        m_copies[KeyOf(copy)] = std::move(entry);
+    }
+    const auto sized = m_sizes.find(KeyOf(original));
+    if (sized != m_sizes.end() && sized->second.stamp == original) {
+        const CSize size = sized->second.size;
+        m_sizes[KeyOf(copy)] = SizeEntry{copy, size};
+    }
+}
+
 void CopyLedger::Clear() {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_sizes.clear();

@@ -30,6 +30,9 @@ public:
     // The same for a file whose stamp the caller has just taken (one stat fewer).
     bool KnownPictureSize(const FileStamp& stamp, CSize& size) const;
     void NotePictureSize(const FileStamp& stamp, CSize size);
+    // copy was made as a byte copy of original: what the ledger knows of original at that stamp
+    // (how it was written, its pixel size) it knows of copy too.
+    void NoteDuplicate(const FileStamp& copy, const FileStamp& original);
     void Clear();
 
 private:

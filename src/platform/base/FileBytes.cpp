@@ -79,12 +79,42 @@ bool SyncFolder(const std::string& folder) {
     return ok;
 }
 
+// The stamp of the file written, taken once it has its name (naming it changes its status) through
+// a descriptor of its own, so that it is of the file written even if the name is taken meanwhile.
+class WrittenStamp {
+public:
+    WrittenStamp(int fd, FileStamp* stamp) : m_stamp(stamp), m_fd(stamp != nullptr ? ::dup(fd) : -1) {}
+    ~WrittenStamp() {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+    }
+    WrittenStamp(const WrittenStamp&) = delete;
+    WrittenStamp& operator=(const WrittenStamp&) = delete;
+    // False (errno set) when a stamp was asked for and cannot be taken.
+    bool Take() {
+        if (m_stamp == nullptr) {
+            return true;
+        }
+        struct stat st {};
+        if (m_fd < 0 || ::fstat(m_fd, &st) != 0) {
+            return false;
+        }
+        *m_stamp = FileStampFromStat(st);
+        return true;
+    }
+
+private:
+    FileStamp* m_stamp;
+    int m_fd;
+};
+
 // A new file is written unnamed and linked under its name once complete: one change to the folder
 // instead of a temporary name and a rename, and nothing of it is left if the write stops. Nothing
 // when the folder's file system keeps no unnamed files: the caller writes the other way.
 template <class Fill>
 std::optional<BOOL> WriteNewUnnamed(const std::string& folder, const std::string& target, const std::string& name,
-                                    unsigned newMode, bool sync, Fill& fill) {
+                                    unsigned newMode, bool sync, FileStamp* written, Fill& fill) {
     if (!CanLinkUnnamedFiles()) {
         return std::nullopt;
     }
@@ -92,6 +122,7 @@ std::optional<BOOL> WriteNewUnnamed(const std::string& folder, const std::string
     if (fd < 0) {
         return std::nullopt;  // the other way says why it fails, if it does
     }
+    WrittenStamp stamp(fd, written);
     bool ok = fill(fd) && (!sync || ::fsync(fd) == 0);
     int err = ok ? 0 : errno;
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
@@ -132,13 +163,14 @@ std::optional<BOOL> WriteNewUnnamed(const std::string& folder, const std::string
         }
         return kv::FailFromErrno(err);
     }
-    if (sync && !SyncFolder(folder)) {
+    if ((sync && !SyncFolder(folder)) || !stamp.Take()) {
         return kv::FailFromErrno(errno);
     }
     return TRUE;
 }
 
-template <class Fill> BOOL FileBytesWriteBeside(const CString& path, unsigned newMode, bool sync, Fill&& fill) {
+template <class Fill>
+BOOL FileBytesWriteBeside(const CString& path, unsigned newMode, bool sync, FileStamp* written, Fill&& fill) {
     const std::string target = path.ToUtf8();
     const size_t slash = target.find_last_of('/');
     const std::string folder =
@@ -151,8 +183,8 @@ template <class Fill> BOOL FileBytesWriteBeside(const CString& path, unsigned ne
     struct stat st {};
     const bool replacing = ::stat(target.c_str(), &st) == 0;
     if (!replacing) {
-        if (const std::optional<BOOL> written = WriteNewUnnamed(folder, target, name, newMode, sync, fill)) {
-            return *written;
+        if (const std::optional<BOOL> done = WriteNewUnnamed(folder, target, name, newMode, sync, written, fill)) {
+            return *done;
         }
     }
     // A fresh name beside the target, created with O_EXCL so the umask applies to newMode.
@@ -169,6 +201,7 @@ template <class Fill> BOOL FileBytesWriteBeside(const CString& path, unsigned ne
     if (fd < 0) {
         return kv::FailFromErrno(EEXIST);
     }
+    WrittenStamp stamp(fd, written);
     bool ok = fill(fd) && (!replacing || ::fchmod(fd, st.st_mode & 07777) == 0) && (!sync || ::fsync(fd) == 0);
     int err = ok ? 0 : errno;
     if (::close(fd) != 0 && ok) {
@@ -183,7 +216,7 @@ template <class Fill> BOOL FileBytesWriteBeside(const CString& path, unsigned ne
         ::unlink(tmp.c_str());
         return kv::FailFromErrno(err);
     }
-    if (sync && !SyncFolder(folder)) {
+    if ((sync && !SyncFolder(folder)) || !stamp.Take()) {
         return kv::FailFromErrno(errno);
     }
     return TRUE;
@@ -191,25 +224,36 @@ template <class Fill> BOOL FileBytesWriteBeside(const CString& path, unsigned ne
 
 } // namespace
 
-BOOL WriteFileAtomic(const CString& path, std::string_view bytes, unsigned newMode, bool sync) {
-    return FileBytesWriteBeside(path, newMode, sync, [&](int fd) { return WriteAll(fd, bytes); });
+BOOL WriteFileAtomic(const CString& path, std::string_view bytes, unsigned newMode, bool sync, FileStamp* written) {
+    return FileBytesWriteBeside(path, newMode, sync, written, [&](int fd) { return WriteAll(fd, bytes); });
 }
 
 BOOL CopyFileAtomic(const CString& source, const CString& target, FileStamp* read) {
+    AtomicCopy how;
+    how.read = read;
+    return CopyFileAtomic(source, target, how);
+}
+
+BOOL CopyFileAtomic(const CString& source, const CString& target, const AtomicCopy& how) {
     struct stat st {};
     const int in = OpenRegularFileToRead(source.ToUtf8(), st);
     if (in < 0) {
         return FALSE;
     }
-    const BOOL ok = FileBytesWriteBeside(target, 0666, false, [&](int out) {
-        return kv::CopyRemainingBytes(in, out);
+    if (how.expected != nullptr && !(FileStampFromStat(st) == *how.expected)) {
+        ::close(in);
+        SetLastSystemError(ERROR_INVALID_DATA);
+        return FALSE;
+    }
+    const BOOL ok = FileBytesWriteBeside(target, how.newMode, how.sync, how.written, [&](int out) {
+        return kv::CopyWholeFile(in, out);
     });
     ::close(in);
     if (!ok) {
         return FALSE; // the write set the error
     }
-    if (read != nullptr) {
-        *read = FileStampFromStat(st);
+    if (how.read != nullptr) {
+        *how.read = FileStampFromStat(st);
     }
     return TRUE;
 }

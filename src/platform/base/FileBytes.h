@@ -28,10 +28,24 @@ std::string TemporaryNameBeside(const std::string& name, const std::string& tag)
 // see the old or the new content, never a part (a new target, where the file system allows, is
 // written as an unnamed file and linked under its name once complete). An existing target keeps
 // its permissions; a new one gets `newMode` (less the umask). With sync the data reaches the disk
-// before the file takes the target's name, and the name (the folder, synced once) after.
-BOOL WriteFileAtomic(const CString& path, std::string_view bytes, unsigned newMode = 0666, bool sync = false);
+// before the file takes the target's name, and the name (the folder, synced once) after. written,
+// when given, gets the stamp of the file written as it stands under its name.
+BOOL WriteFileAtomic(const CString& path, std::string_view bytes, unsigned newMode = 0666, bool sync = false,
+                     FileStamp* written = nullptr);
 // Copies the bytes of the regular file source to target the way WriteFileAtomic writes them (the
 // copy is a new file, modified now; an existing target keeps its permissions). read, when given,
 // gets the stamp of the source as it was opened for the copy.
 BOOL CopyFileAtomic(const CString& source, const CString& target, FileStamp* read = nullptr);
+
+struct AtomicCopy {
+    unsigned newMode = 0666;  // as WriteFileAtomic's
+    bool sync = false;        // as WriteFileAtomic's
+    // When given, only a source with this stamp is copied: another fails with ERROR_INVALID_DATA
+    // and nothing is written.
+    const FileStamp* expected = nullptr;
+    FileStamp* read = nullptr;     // the source's stamp as it was opened
+    FileStamp* written = nullptr;  // the copy's, as WriteFileAtomic's
+};
+// CopyFileAtomic with the choices above.
+BOOL CopyFileAtomic(const CString& source, const CString& target, const AtomicCopy& how);
 } // namespace kv

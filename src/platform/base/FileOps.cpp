@@ -4,7 +4,9 @@
 #include "platform/base/SystemError.h"
 
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <stdio.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -101,7 +103,7 @@ BOOL CopyResolved(const std::string& src, const std::string& dst, bool failIfExi
         return kv::FailFromErrno(err);
     }
     tmp = buf.data();
-    bool ok = kv::CopyRemainingBytes(in, out);
+    bool ok = kv::CopyWholeFile(in, out);
     int err = ok ? 0 : errno;
     if (ok && ::fchmod(out, sst.st_mode & 07777) != 0) {
         ok = false;
@@ -281,6 +283,15 @@ int OpenRegularFileToRead(const std::string& path, struct stat& status) {
     }
     ::fcntl(fd, F_SETFL, 0);  // clears O_NONBLOCK, the only status flag it was opened with
     return fd;
+}
+
+bool CopyWholeFile(int in, int out) {
+    // Where the file system can, the copy shares the file's blocks (a reflink): nothing is copied
+    // until one of them is written.
+    if (::ioctl(out, FICLONE, in) == 0) {
+        return ::lseek(in, 0, SEEK_END) >= 0 && ::lseek(out, 0, SEEK_END) >= 0;
+    }
+    return CopyRemainingBytes(in, out);
 }
 
 bool CopyRemainingBytes(int in, int out) {

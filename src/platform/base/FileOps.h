@@ -100,6 +100,9 @@ CString CreateTempFolder(const CString& folder, const CString& prefix);
 int OpenRegularFileToRead(const std::string& path, struct stat& status);
 // Copies what is left of in to out: the kernel copies when it can, read and write do the rest.
 bool CopyRemainingBytes(int in, int out);
+// Copies the whole of in (open at its start) into the empty out: the file system shares the
+// blocks where it can (a reflink), the kernel copies them otherwise, read and write do the rest.
+bool CopyWholeFile(int in, int out);
 
 CString GetCurrentFolder();
 BOOL SetCurrentFolder(const CString& path);

@@ -64,3 +64,31 @@ TEST(CopyLedger, APictureSizeIsKnownWhileTheFileIsUnchanged) {
     EXPECT_FALSE(ledger.KnownPictureSize(file, size));
 }
 } // namespace
+
+TEST(CopyLedger, AByteCopyIsKnownAsItsOriginalWas) {
+    kvtest::TempDir dir;
+    const CString source(dir.Write("src/photo.jpg", "jpeg").c_str());
+    const CString original(dir.Write("a/photo.jpg", "made").c_str());
+    const CString copy(dir.Write("b/photo.jpg", "made").c_str());
+    const CString stranger(dir.Write("c/photo.jpg", "made").c_str());
+    kv::CopyLedger ledger;
+    ledger.NoteCopy(original, source, u"picture 2 border 1");
+    ledger.NotePictureSize(original, CSize(40, 30));
+    kv::FileStamp originalStamp;
+    kv::FileStamp copyStamp;
+    kv::FileStamp strangerStamp;
+    ASSERT_TRUE(kv::GetFileStamp(original, originalStamp));
+    ASSERT_TRUE(kv::GetFileStamp(copy, copyStamp));
+    ASSERT_TRUE(kv::GetFileStamp(stranger, strangerStamp));
+    ledger.NoteDuplicate(copyStamp, originalStamp);
+    EXPECT_TRUE(ledger.Holds(copy, source, u"picture 2 border 1"));
+    CSize size;
+    ASSERT_TRUE(ledger.KnownPictureSize(copy, size));
+    EXPECT_EQ(size, CSize(40, 30));
+    // An original changed since it was noted tells nothing.
+    kv::WriteFileAtomic(original, "made");
+    ASSERT_TRUE(kv::GetFileStamp(original, originalStamp));
+    ledger.NoteDuplicate(strangerStamp, originalStamp);
+    EXPECT_FALSE(ledger.Holds(stranger, source, u"picture 2 border 1"));
+    EXPECT_FALSE(ledger.KnownPictureSize(stranger, size));
+}

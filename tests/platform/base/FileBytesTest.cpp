@@ -104,3 +104,39 @@ TEST(CopyFileAtomic, CopiesTheBytesAsANewFileAndRefusesWhatIsNoRegularFile) {
     // A folder that is not there fails the write.
     EXPECT_FALSE(kv::CopyFileAtomic(from, CString::FromUtf8(dir / "none/x")));
 }
+
+TEST(CopyFileAtomic, CopiesOnlyTheVersionOfTheSourceAskedForAndStampsTheCopy) {
+    kvtest::TempDir dir;
+    const CString from = CString::FromUtf8(dir.Write("src/course", "first bytes"));
+    const CString to = CString::FromUtf8(dir.Write("out/course", "old"));
+    kv::FileStamp asked;
+    ASSERT_TRUE(kv::GetFileStamp(from, asked));
+    // Rewritten since (same size): refused, the target as it was.
+    ASSERT_TRUE(kv::WriteFileAtomic(from, "other bytes"));
+    kv::AtomicCopy how;
+    how.expected = &asked;
+    EXPECT_FALSE(kv::CopyFileAtomic(from, to, how));
+    EXPECT_EQ(kv::GetLastSystemError(), static_cast<DWORD>(ERROR_INVALID_DATA));
+    EXPECT_EQ(kvtest::ReadBytes(to.ToUtf8()), "old");
+
+    // The version asked for, synced, with the mode of a new file and the copy's stamp as it stands.
+    ASSERT_TRUE(kv::GetFileStamp(from, asked));
+    kv::FileStamp written;
+    how.written = &written;
+    how.sync = true;
+    how.newMode = 0600;
+    const CString fresh = CString::FromUtf8(dir / "out/fresh");
+    ASSERT_TRUE(kv::CopyFileAtomic(from, fresh, how));
+    EXPECT_EQ(kvtest::ReadBytes(fresh.ToUtf8()), "other bytes");
+    kv::FileStamp now;
+    ASSERT_TRUE(kv::GetFileStamp(fresh, now));
+    EXPECT_TRUE(written == now);
+    struct stat st {};
+    ASSERT_EQ(::stat(fresh.ToUtf8().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    // Over a file that is there too.
+    ASSERT_TRUE(kv::CopyFileAtomic(from, to, how));
+    ASSERT_TRUE(kv::GetFileStamp(to, now));
+    EXPECT_TRUE(written == now);
+    EXPECT_EQ(kvtest::ReadBytes(to.ToUtf8()), "other bytes");
+}

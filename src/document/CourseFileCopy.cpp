@@ -1,0 +1,128 @@
+// A save elsewhere of a course unchanged since its file was written: the file and its project
+// folder are copied by the kernel instead of the course being stored again, which writes the same
+// bytes.
+#include "document/CourseFileCopy.h"
+
+#include "document/CourseMedia.h"
+#include "document/KestrovaDoc.h"
+#include "document/SaveLeftovers.h"
+#include "objects/MediaNames.h"
+#include "platform/base/CopyLedger.h"
+#include "platform/base/FileBytes.h"
+#include "platform/base/MessageBox.h"
+#include "platform/base/Path.h"
+#include "platform/base/SystemError.h"
+#include "platform/base/TreeCopy.h"
+
+#include <string.h>
+
+#include <climits>
+#include <cstdlib>
+#include <string>
+
+namespace {
+// The path with its folder's links and relative parts resolved (the last name kept as it is);
+// "" when the folder does not exist.
+std::string RealPathOf(const CString& path) {
+    const std::string native = kv::NativePath(path);
+    const size_t slash = native.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : native.substr(0, slash));
+    char resolved[PATH_MAX];
+    if (::realpath(folder.c_str(), resolved) == nullptr) {
+        return std::string();
+    }
+    const std::string base(resolved);
+    return (base == "/" ? "" : base) + "/" + (slash == std::string::npos ? native : native.substr(slash + 1));
+}
+
+bool IsSameOrInside(const std::string& inner, const std::string& outer) {
+    return inner == outer || (inner.size() > outer.size() && inner.compare(0, outer.size(), outer) == 0 &&
+                              inner[outer.size()] == '/');
+}
+} // namespace
+
+namespace kv {
+bool CourseBytesNameFolder(std::string_view bytes, const CString& folder) {
+    const CString place = PathWithSeparator(folder);
+    std::string ascii;
+    std::string utf16;
+    for (int i = 0; i < place.GetLength() && place[i] < 0x80; ++i) {
+        ascii += static_cast<char>(place[i]);
+        utf16 += static_cast<char>(place[i]);
+        utf16 += '\0';
+    }
+    if (ascii.size() < 2) {
+        return true; // "/" or a name without a folder: any path may be in it
+    }
+    return ::memmem(bytes.data(), bytes.size(), utf16.data(), utf16.size()) != nullptr ||
+           ::memmem(bytes.data(), bytes.size(), ascii.data(), ascii.size()) != nullptr;
+}
+} // namespace kv
+
+bool CKestrovaDoc::IsFileOnDiskCurrent() const {
+    kv::FileStamp now;
+    return !IsModified() && !m_fileOnDisk.path.IsEmpty() && m_fileOnDisk.path == GetPathName() &&
+           kv::GetFileStamp(m_fileOnDisk.path, now) && now == m_fileOnDisk.stamp;
+}
+
+CKestrovaDoc::CopyOutcome CKestrovaDoc::SaveCourseFileByCopy(const CString& path) {
+    if (!IsFileOnDiskCurrent()) {
+        return CopyOutcome::NotTried;
+    }
+    const CString from = m_fileOnDisk.path;
+    const CString fromProject = kv::ProjectFolderOf(from);
+    const CString toProject = kv::ProjectFolderOf(path);
+    // The copies are what storing writes only into a folder apart from the project folder read.
+    const std::string realFrom = RealPathOf(fromProject);
+    const std::string realTo = RealPathOf(toProject);
+    if (realFrom.empty() || realTo.empty() || !kv::IsExistingFolder(fromProject) ||
+        IsSameOrInside(realFrom, realTo) || IsSameOrInside(realTo, realFrom)) {
+        return CopyOutcome::NotTried;
+    }
+    const kv::SaveLeftovers leftovers(toProject);
+    auto outOfRoom = [&](const CString& file, DWORD error) {
+        leftovers.RemoveAdded();
+        CString text;
+        text.Format(u"The course could not be saved to\n%s\n%s\n%s", path, kv::GetSystemErrorText(error), file);
+        AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+        return CopyOutcome::Failed;
+    };
+    // Storing makes every media folder, those the project folder read lacks too.
+    if (!kv::CreateProjectFolders(toProject, false)) {
+        leftovers.RemoveAdded();
+        return CopyOutcome::NotTried;
+    }
+    kv::CopyLedger& ledger = kv::GetCopyLedger();
+    kv::TreeCopy how;
+    how.copied = [&ledger](const kv::FileStamp& read, const kv::FileStamp& written) {
+        ledger.NoteDuplicate(written, read);
+    };
+    kv::TreeCopyFailure failure;
+    if (!kv::CopyTreeInParallel(fromProject, toProject, how, &failure)) {
+        // A copy that found no room says so; any other failure leaves the save to storing the
+        // course, which reports what it cannot read as it always has.
+        if (failure.writing) {
+            return outOfRoom(failure.file, failure.error);
+        }
+        leftovers.RemoveAdded();
+        return CopyOutcome::NotTried;
+    }
+    // A new course file is its owner's only and reaches the disk before it takes its name, as a
+    // stored one does; it is copied only as the file this course was written to.
+    kv::AtomicCopy copy;
+    copy.newMode = 0600;
+    copy.sync = true;
+    copy.expected = &m_fileOnDisk.stamp;
+    kv::FileStamp written;
+    copy.written = &written;
+    if (!kv::CopyFileAtomic(from, path, copy)) {
+        const DWORD error = kv::GetLastSystemError();
+        if (kv::IsNoRoomError(error)) {
+            return outOfRoom(path, error);
+        }
+        leftovers.RemoveAdded();
+        return CopyOutcome::NotTried;
+    }
+    m_fileOnDisk = FileOnDisk{path, written};
+    return CopyOutcome::Copied;
+}

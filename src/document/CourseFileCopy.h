@@ -1,0 +1,13 @@
+// What a save elsewhere by copy (CKestrovaDoc::SaveCourseFileByCopy) asks of a course file.
+#pragma once
+
+#include "platform/base/CString.h"
+
+#include <string_view>
+
+namespace kv {
+// Whether the bytes of a course file may name a place in folder, the folder that holds it: the
+// folder's path (cut before its first character outside ASCII, which some texts escape) in UTF-16
+// or in ASCII. Such a file, stored elsewhere, would name another place.
+bool CourseBytesNameFolder(std::string_view bytes, const CString& folder);
+} // namespace kv

@@ -1,0 +1,230 @@
+// A save elsewhere of a course unchanged since its file was written or read copies that file and
+// its project folder: what it writes is what storing the course writes, and a course that changed,
+// or a file that changed behind it, is stored again.
+#include "CourseFixtures.h"
+
+#include "document/KestrovaDoc.h"
+#include "document/kinds/AllKinds.h"
+#include "objects/pictures/ComponentImage.h"
+#include "objects/text/ComponentTable.h"
+#include "objects/text/ComponentTextbox2.h"
+#include "platform/base/FileOps.h"
+#include "platform/base/MessageBox.h"
+#include "platform/image/CxImage.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+CString WritePhoto(const std::string& path, int seed) {
+    fs::create_directories(fs::path(path).parent_path());
+    CxImage picture(64, 48, 24);
+    for (long y = 0; y < 48; ++y) {
+        for (long x = 0; x < 64; ++x) {
+            picture.SetPixelColor(x, y, RGB((x + seed) % 256, (y * 3) % 256, (x + y + seed) % 256));
+        }
+    }
+    picture.Save(CString(path.c_str()), CXIMAGE_FORMAT_JPG);
+    return CString(path.c_str());
+}
+
+CComponentImage* NewPicture(const CString& file, int x, bool border) {
+    auto* picture = new CComponentImage();
+    picture->SetPosition(CRect(x, 100, x + 60, 140), TRUE);
+    picture->SetImageFile(file);
+    picture->SetBorder(border ? TRUE : FALSE);
+    return picture;
+}
+
+// A text box, a table and pictures: one shown twice, one with a border (written anew rather than
+// copied), one of its own. With everySetting, every setting is changed too, among them settings
+// stored as full paths into the project folder.
+void MakeCourse(CKestrovaDoc& doc, const kvtest::TempDir& dir, bool everySetting = false) {
+    kvtest::EnsureDefaultSounds();
+    kv::RegisterAllKinds();
+    doc.OnNewDocument();
+    doc.EnableAutoBackup = 0;
+    doc.CourseName = u"Copied course";
+    if (everySetting) {
+        kvtest::FillEveryStoredSetting(doc, dir / "media");
+    }
+    const CString shared = WritePhoto(dir / "media/Shared Photo.jpg", 1);
+    auto* screen = kvtest::NewScreen(900, "Pictures", "P");
+    auto* box = new CComponentTextbox2(nullptr);
+    box->SetDefaultFont(u"Arial", 12, 0);
+    box->SetContent(u"{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\pard\\f0\\fs24 Some {\\b bold} text.\\par}");
+    box->SetPosition(CRect(0, 0, 300, 80), TRUE);
+    screen->AddComponent(box);
+    auto* table = new CComponentTable(nullptr, 2, 2, 1, 1, 2, RGB(250, 250, 250), u"Summary", 2, TRUE,
+                                      RGB(200, 200, 200), FALSE, 0, RGB(9, 9, 9));
+    table->SetDefaultFont(u"Arial", 12, 0);
+    table->SetCellText(u"cell", 1, 1);
+    screen->AddComponent(table);
+    screen->AddComponent(NewPicture(shared, 0, false));
+    screen->AddComponent(NewPicture(shared, 100, false));
+    screen->AddComponent(NewPicture(WritePhoto(dir / "media/framed.jpg", 2), 200, true));
+    screen->AddComponent(NewPicture(WritePhoto(dir / "media/own.jpg", 3), 300, false));
+    doc.AddScreen(screen, nullptr, FALSE, FALSE);
+}
+
+// The course file's bytes under "" and every file and folder of its project folder with its bytes.
+std::map<std::string, std::string> SavedTree(const std::string& courseFile) {
+    std::map<std::string, std::string> tree = kvtest::TreeOf(fs::path(courseFile).replace_extension());
+    tree[""] = kvtest::ReadBytes(courseFile);
+    return tree;
+}
+
+// What storing the course writes: the course saved again as changed.
+std::map<std::string, std::string> StoredTree(CKestrovaDoc& doc, const std::string& courseFile) {
+    const CString keep = doc.GetPathName();
+    doc.SetModifiedFlag(TRUE);
+    EXPECT_TRUE(doc.SaveCourseFile(CString(courseFile.c_str())));
+    doc.SetPathName(keep);
+    return SavedTree(courseFile);
+}
+
+TEST(SaveAsCopy, AnUnchangedCourseIsWrittenElsewhereAsStoringWritesIt) {
+    kvtest::ScopedHome home;
+    kvtest::TempDir dir;
+    kv::MessageBoxRecorder boxes;
+    CKestrovaDoc doc;
+    MakeCourse(doc, dir);
+    const std::string first = dir / "First.ksv";
+    ASSERT_TRUE(doc.SaveCourseFile(CString(first.c_str())));
+    ASSERT_TRUE(doc.IsFileOnDiskCurrent());
+
+    const std::string copied = dir / "elsewhere/Copied.ksv";
+    fs::create_directories(dir / "elsewhere");
+    ASSERT_TRUE(doc.SaveCourseFile(CString(copied.c_str())));
+    EXPECT_EQ(doc.GetPathName(), CString(copied.c_str()));
+    EXPECT_TRUE(doc.IsFileOnDiskCurrent());
+    EXPECT_FALSE(doc.IsModified());
+    const auto fromSaved = SavedTree(copied);
+
+    const auto stored = StoredTree(doc, dir / "Stored.ksv");
+    EXPECT_GT(stored.size(), 10u);
+    EXPECT_EQ(fromSaved, stored);
+    EXPECT_EQ((fs::status(copied).permissions() & fs::perms::all), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(boxes.Texts().empty());
+
+    // The copy opens as the course it was made of.
+    CKestrovaDoc reopened;
+    ASSERT_TRUE(reopened.OpenCourseFile(CString(copied.c_str())));
+    EXPECT_EQ(reopened.CourseName, CString(u"Copied course"));
+    ASSERT_EQ(reopened.Screens.GetCount(), doc.Screens.GetCount());
+    EXPECT_EQ(reopened.Screens.GetHead()->Components.GetCount(), 6);
+    // A course opened is stored again: what an earlier writer put in its file may differ.
+    EXPECT_FALSE(reopened.IsFileOnDiskCurrent());
+}
+
+TEST(SaveAsCopy, ACourseOrFileThatChangedIsStoredAgain) {
+    const struct {
+        const char* name;
+        std::function<void(CKestrovaDoc& doc, const std::string& file)> change;
+        const char* saveAs;  // below the folder
+        bool everySetting = false;
+    } cases[] = {
+        {"the course changed",
+         [](CKestrovaDoc& doc, const std::string&) {
+             doc.NextScreenId = 4321;
+             doc.SetModifiedFlag(TRUE);
+         },
+         "elsewhere/Changed.ksv"},
+        {"another save replaced the file",
+         [](CKestrovaDoc& doc, const std::string& file) {
+             doc.NextScreenId = 4321;  // what the course holds, unlike the file now
+             CKestrovaDoc other;
+             other.OnNewDocument();
+             ASSERT_TRUE(other.SaveCourseFile(CString(file.c_str())));
+         },
+         "elsewhere/Replaced.ksv"},
+        {"the file was rewritten in place, its time set back",
+         [](CKestrovaDoc& doc, const std::string& file) {
+             doc.NextScreenId = 4321;
+             struct stat before {};
+             ASSERT_EQ(::stat(file.c_str(), &before), 0);
+             std::string bytes = kvtest::ReadBytes(file);
+             bytes[bytes.size() / 2] ^= 0x55;
+             FILE* f = std::fopen(file.c_str(), "r+b");
+             ASSERT_NE(f, nullptr);
+             std::fwrite(bytes.data(), 1, bytes.size(), f);
+             std::fclose(f);
+             const timespec times[2] = {before.st_atim, before.st_mtim};
+             ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+         },
+         "elsewhere/Rewritten.ksv"},
+        {"the new place is inside the project folder",
+         [](CKestrovaDoc& doc, const std::string&) { doc.NextScreenId = 4321; },
+         "Course/Inner.ksv"},
+        {"the file names places in its project folder",
+         [](CKestrovaDoc& doc, const std::string&) { doc.NextScreenId = 4321; },
+         "elsewhere/Named.ksv", true},
+    };
+    for (const auto& c : cases) {
+        kvtest::ScopedHome home;
+        kvtest::TempDir dir;
+        kv::MessageBoxRecorder boxes;
+        CKestrovaDoc doc;
+        MakeCourse(doc, dir, c.everySetting);
+        const std::string file = dir / "Course.ksv";
+        ASSERT_TRUE(doc.SaveCourseFile(CString(file.c_str()))) << c.name;
+        c.change(doc, file);
+        // The course holds what its file does not, unmarked where the file changed: a copy of the
+        // file would lose it.
+        const std::string target = dir / c.saveAs;
+        fs::create_directories(fs::path(target).parent_path());
+        ASSERT_TRUE(doc.SaveCourseFile(CString(target.c_str()))) << c.name;
+        CKestrovaDoc reopened;
+        ASSERT_TRUE(reopened.OpenCourseFile(CString(target.c_str()))) << c.name;
+        EXPECT_EQ(reopened.NextScreenId, 4321) << c.name;
+        if (!c.everySetting) { // passwords are sealed anew by every store
+            EXPECT_EQ(SavedTree(target), StoredTree(doc, dir / "Stored.ksv")) << c.name;
+        }
+    }
+}
+
+TEST(SaveAsCopy, ACopyThatFindsNoRoomFailsWithTheReasonAndLeavesNothing) {
+    // No file may grow past the limit, as on a full disk: the course file (larger) or also a
+    // picture copy (a limit below the picture's size).
+    for (const bool pictureFails : {false, true}) {
+        kvtest::ScopedHome home;
+        kvtest::TempDir dir;
+        const int result = kvtest::InChild([&]() -> int {
+            kv::MessageBoxRecorder boxes;
+            CKestrovaDoc doc;
+            MakeCourse(doc, dir);
+            const std::string file = dir / "Course.ksv";
+            if (!doc.SaveCourseFile(CString(file.c_str()))) {
+                return 2;
+            }
+            const auto before = kvtest::TreeOf(dir.path());
+            if (!kvtest::FullDiskPast(pictureFails ? fs::file_size(dir / "Course/Images/own.jpg") / 2
+                                                   : fs::file_size(file) - 1)) {
+                return 3;
+            }
+            if (doc.SaveCourseFile(CString((dir / "New.ksv").c_str()))) {
+                return 4;
+            }
+            const auto texts = boxes.Texts();
+            if (texts.size() != 1 || texts[0].Find(u"The course could not be saved to") != 0) {
+                return 5;
+            }
+            if (doc.GetPathName() != CString(file.c_str()) || !doc.IsFileOnDiskCurrent()) {
+                return 6;
+            }
+            return kvtest::TreeOf(dir.path()) == before ? 0 : 7;
+        });
+        EXPECT_EQ(result, 0) << pictureFails;
+    }
+}
+} // namespace
