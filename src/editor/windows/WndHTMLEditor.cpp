@@ -132,6 +132,8 @@ CWndHTMLEditor::~CWndHTMLEditor() {
 
 CComponentHTMLEditor* CWndHTMLEditor::Box() const { return dynamic_cast<CComponentHTMLEditor*>(m_pObject); }
 
+void CWndHTMLEditor::PrepareToShow() { kv::ui::WebEditor::Preload(); }
+
 BOOL CWndHTMLEditor::CreateObjectWindow(CScrollViewEx* parent, const RECT& rect, bool topmost) {
     if (kv::ui::WebEditor::CanStart(m_whyMarkup)) {
         // The web view needs a native window of its own on the canvas.

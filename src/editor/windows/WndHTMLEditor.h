@@ -32,6 +32,8 @@ public:
     void EnableEditing() override;
     void DisableEditing() override;
     bool ApplyEditCommand(kv::HtmlEditCommand command, const CString& value) override;
+    // The web view's libraries start loading in the background.
+    void PrepareToShow() override;
 
     // The web view, or null where the markup view stands in.
     kv::ui::WebEditor* GetWebEditor() { return m_web.get(); }

@@ -14,6 +14,9 @@ CComponentHTMLEditor::CComponentHTMLEditor(CScrollViewEx* canvas)
     if (auto* window = dynamic_cast<kv::HtmlTextWindow*>(made.get())) {
         made.release();
         m_pWindow.reset(window);
+        if (canvas != nullptr) {
+            m_pWindow->PrepareToShow();
+        }
     }
 }
 

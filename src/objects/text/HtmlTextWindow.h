@@ -36,5 +36,7 @@ public:
     virtual void DisableEditing() = 0;
     // Applies the formatting to the selection; false when the window edits the markup as text.
     virtual bool ApplyEditCommand(HtmlEditCommand command, const CString& value) = 0;
+    // The box is on a canvas and will be shown: what its first show needs may start loading.
+    virtual void PrepareToShow() {}
 };
 } // namespace kv

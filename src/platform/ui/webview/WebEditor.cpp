@@ -13,6 +13,12 @@ CString g_unavailableForTesting;
 
 void WebEditor::SetUnavailableForTesting(const CString& why) { g_unavailableForTesting = why; }
 
+void WebEditor::Preload() {
+    if (g_unavailableForTesting.IsEmpty()) {
+        PreloadWebViewLibraries();
+    }
+}
+
 bool WebEditor::CanStart(CString& whyNot) {
     if (!g_unavailableForTesting.IsEmpty()) {
         whyNot = g_unavailableForTesting;

@@ -28,6 +28,9 @@ public:
     // can start there.
     // Whether a web view can start (the module and its backend are there); why not otherwise.
     static bool CanStart(CString& whyNot);
+    // Starts loading the web view's libraries on a thread of their own (once), so that the first
+    // Create does not wait for them; nothing while web views are unavailable for testing.
+    static void Preload();
     // Tests: no web view starts while why is not empty, and CanStart gives it as the reason.
     static void SetUnavailableForTesting(const CString& why);
     static std::unique_ptr<WebEditor> Create(CWnd& window, const CRect& rect, const CString& html, bool editable,

@@ -32,4 +32,8 @@ struct WebViewFunctions {
 const WebViewFunctions* WebViewModule();
 // Why WebViewModule is null; empty while it is not.
 CString WebViewModuleError();
+// Loads the web engine's libraries (most of the module's load time) on a thread of its own, once;
+// the module's own set-up stays with WebViewModule on the main thread. A failure is left for
+// WebViewModule to report.
+void PreloadWebViewLibraries();
 } // namespace kv::ui

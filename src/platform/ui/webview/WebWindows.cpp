@@ -7,7 +7,11 @@
 #include "platform/base/Path.h"
 #include "platform/base/UserFolders.h"
 
+#include <dlfcn.h>
+
+#include <mutex>
 #include <string>
+#include <thread>
 
 namespace kv::ui {
 namespace {
@@ -62,6 +66,17 @@ std::string Utf8(const CString& text) { return text.ToUtf8(); }
 } // namespace
 
 const WebViewFunctions* WebViewModule() { return WebViewLibrary().Get(); }
+
+void PreloadWebViewLibraries() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // The engine under the toolkit's web view, with what it loads in turn (GStreamer, libsoup,
+        // JavaScriptCore): their relocation is most of the module's load. Only the dynamic loader
+        // runs here; the module's constructors and set-up wait for the main thread. Never closed,
+        // the libraries stay for the module to find loaded.
+        std::thread([] { dlopen("libwebkit2gtk-4.0.so.37", RTLD_NOW | RTLD_LOCAL); }).detach();
+    });
+}
 
 CString WebViewModuleError() { return WebViewLibrary().Error(); }
 
