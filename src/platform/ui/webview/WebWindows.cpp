@@ -72,8 +72,8 @@ void PreloadWebViewLibraries() {
     std::call_once(once, [] {
         // The engine under the toolkit's web view, with what it loads in turn (GStreamer, libsoup,
         // JavaScriptCore): their relocation is most of the module's load. Only the dynamic loader
-        // runs here; the module's constructors and set-up wait for the main thread. Never closed,
-        // the libraries stay for the module to find loaded.
+        // and the libraries' own initialisers run here; every toolkit and engine call waits for the
+        // main thread. Never closed, the libraries stay for the module to find loaded.
         std::thread([] { dlopen("libwebkit2gtk-4.0.so.37", RTLD_NOW | RTLD_LOCAL); }).detach();
     });
 }
