@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # toolchain
-  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev lld
+  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev lld clang-format
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev python3 zip unzip
   # bench/platform/image compares with ImageMagick through its library (benchmark only)
