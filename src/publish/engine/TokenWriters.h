@@ -122,23 +122,115 @@ KV_TOKEN_WRITER(keywords)
 KV_TOKEN_WRITER(navsearch)
 KV_TOKEN_WRITER(appsplashorient)
 
-#define KV_TOKEN_NAMES(X) \
-    X(charset) X(title) X(css) X(scripts) X(indexcss) X(prefsscript) \
-    X(logo) X(signin) X(coursename) X(bodyfontfamily) X(bodyfontcolor) X(bodyfontsize) \
-    X(bodyfontweight) X(bodybackground) X(directionrtl) X(backgroundimage) X(backgroundrepeat) X(titlefontfamily) \
-    X(titlefontcolor) X(titlefontsize) X(titlefontweight) X(emulation) X(ajaxjs) X(lanjs) \
-    X(bg_audio) X(skipunder) X(skipover) X(mainunder) X(skipanchorunder) X(progress) \
-    X(timer) X(navshrink) X(navgrow) X(navoutline) X(navglossary) X(navhelp) \
-    X(navquit) X(navmenu) X(navback) X(navnext) X(skipanchorover) X(mainover) \
-    X(progbartop) X(progbarwidth) X(progbarbottom) X(progbarheight) X(progbarbordertop) X(progbarborderbottom) \
-    X(progbarborderleft) X(progbarborderright) X(progbarshadowleft) X(progbarshadowtop) X(toppanelbordercolor) X(toppanelborderwidth) \
-    X(toppanelbgcolor) X(toppanelbgimage) X(toppanelbgrepeat) X(bottompanelbordercolor) X(bottompanelborderwidth) X(bottompanelbgcolor) \
-    X(bottompanelbgimage) X(bottompanelbgrepeat) X(qbarbgcolor) X(qbarbgimage) X(scroll) X(bannernameover) \
-    X(bannernameunder) X(footerleft) X(footertop) X(additionalbgcontent) X(html) X(bgimage) \
-    X(border) X(viewport) X(bannerfontcolor) X(bannerfontfamily) X(bannerfontsize) X(bannerfontweight) \
-    X(coursenamefontcolor) X(coursenamefontfamily) X(coursenamefontsize) X(coursenamefontweight) X(footerfontcolor) X(footerfontfamily) \
-    X(footerfontsize) X(footerfontweight) X(qbarheight) X(navspanleft) X(navspantop) X(navspanfontcolor) \
-    X(navspanfont) X(navspanfontsize) X(navspanfontweight) X(navspanfontvariant) X(navspantextalign) X(sundryspanleft) \
-    X(sundryspantop) X(sundryspanfontcolor) X(sundryspanfont) X(sundryspanfontsize) X(sundryspanfontweight) X(sundryspanfontvariant) \
-    X(sundryspantextalign) X(sundryspanhoverfontcolor) X(fb) X(fbappid) X(keywords) X(navsearch) \
+// clang-format off
+#define KV_TOKEN_NAMES(X)       \
+    X(charset)                  \
+    X(title)                    \
+    X(css)                      \
+    X(scripts)                  \
+    X(indexcss)                 \
+    X(prefsscript)              \
+    X(logo)                     \
+    X(signin)                   \
+    X(coursename)               \
+    X(bodyfontfamily)           \
+    X(bodyfontcolor)            \
+    X(bodyfontsize)             \
+    X(bodyfontweight)           \
+    X(bodybackground)           \
+    X(directionrtl)             \
+    X(backgroundimage)          \
+    X(backgroundrepeat)         \
+    X(titlefontfamily)          \
+    X(titlefontcolor)           \
+    X(titlefontsize)            \
+    X(titlefontweight)          \
+    X(emulation)                \
+    X(ajaxjs)                   \
+    X(lanjs)                    \
+    X(bg_audio)                 \
+    X(skipunder)                \
+    X(skipover)                 \
+    X(mainunder)                \
+    X(skipanchorunder)          \
+    X(progress)                 \
+    X(timer)                    \
+    X(navshrink)                \
+    X(navgrow)                  \
+    X(navoutline)               \
+    X(navglossary)              \
+    X(navhelp)                  \
+    X(navquit)                  \
+    X(navmenu)                  \
+    X(navback)                  \
+    X(navnext)                  \
+    X(skipanchorover)           \
+    X(mainover)                 \
+    X(progbartop)               \
+    X(progbarwidth)             \
+    X(progbarbottom)            \
+    X(progbarheight)            \
+    X(progbarbordertop)         \
+    X(progbarborderbottom)      \
+    X(progbarborderleft)        \
+    X(progbarborderright)       \
+    X(progbarshadowleft)        \
+    X(progbarshadowtop)         \
+    X(toppanelbordercolor)      \
+    X(toppanelborderwidth)      \
+    X(toppanelbgcolor)          \
+    X(toppanelbgimage)          \
+    X(toppanelbgrepeat)         \
+    X(bottompanelbordercolor)   \
+    X(bottompanelborderwidth)   \
+    X(bottompanelbgcolor)       \
+    X(bottompanelbgimage)       \
+    X(bottompanelbgrepeat)      \
+    X(qbarbgcolor)              \
+    X(qbarbgimage)              \
+    X(scroll)                   \
+    X(bannernameover)           \
+    X(bannernameunder)          \
+    X(footerleft)               \
+    X(footertop)                \
+    X(additionalbgcontent)      \
+    X(html)                     \
+    X(bgimage)                  \
+    X(border)                   \
+    X(viewport)                 \
+    X(bannerfontcolor)          \
+    X(bannerfontfamily)         \
+    X(bannerfontsize)           \
+    X(bannerfontweight)         \
+    X(coursenamefontcolor)      \
+    X(coursenamefontfamily)     \
+    X(coursenamefontsize)       \
+    X(coursenamefontweight)     \
+    X(footerfontcolor)          \
+    X(footerfontfamily)         \
+    X(footerfontsize)           \
+    X(footerfontweight)         \
+    X(qbarheight)               \
+    X(navspanleft)              \
+    X(navspantop)               \
+    X(navspanfontcolor)         \
+    X(navspanfont)              \
+    X(navspanfontsize)          \
+    X(navspanfontweight)        \
+    X(navspanfontvariant)       \
+    X(navspantextalign)         \
+    X(sundryspanleft)           \
+    X(sundryspantop)            \
+    X(sundryspanfontcolor)      \
+    X(sundryspanfont)           \
+    X(sundryspanfontsize)       \
+    X(sundryspanfontweight)     \
+    X(sundryspanfontvariant)    \
+    X(sundryspantextalign)      \
+    X(sundryspanhoverfontcolor) \
+    X(fb)                       \
+    X(fbappid)                  \
+    X(keywords)                 \
+    X(navsearch)                \
     X(appsplashorient)
+// clang-format on
