@@ -9,7 +9,8 @@ formatter="${CLANG_FORMAT:-clang-format}"
 command -v "$formatter" >/dev/null || { echo "$formatter is missing (scripts/install-deps.sh installs it)" >&2; exit 2; }
 mapfile -t files < <(git ls-files 'src/*' 'tests/*' 'tools/*' 'bench/*' | grep -E '\.(c|cc|cpp|h|hpp|inl)$')
 if [[ "${1:-}" == --fix ]]; then
-  printf '%s\0' "${files[@]}" | xargs -0 -P "$(nproc)" -n 50 "$formatter" -i
+  # twice: a few layouts settle only on the second pass
+  for _ in 1 2; do printf '%s\0' "${files[@]}" | xargs -0 -P "$(nproc)" -n 50 "$formatter" -i; done
   exit 0
 fi
 bad="$(printf '%s\0' "${files[@]}" | xargs -0 -P "$(nproc)" -n 50 "$formatter" --dry-run -Werror 2>&1 |
