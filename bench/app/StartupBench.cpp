@@ -49,7 +49,7 @@ double CpuMilliseconds(pid_t pid) {
     double ticks = 0;
     for (int i = 3; i <= 15 && fields >> field; ++i) {
         if (i >= 14) {
-            ticks += std::stod(field);  // utime, stime
+            ticks += std::stod(field); // utime, stime
         }
     }
     return ticks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
@@ -99,7 +99,7 @@ bool WaitForMainWindow(Display* display, pid_t child, Clock::time_point deadline
 }
 
 bool RunLaunch(Display* display, const std::string& program, Launch& launch) {
-    XSync(display, True);  // events of earlier launches are dropped
+    XSync(display, True); // events of earlier launches are dropped
     char* args[] = {const_cast<char*>(program.c_str()), nullptr};
     pid_t pid = 0;
     const Clock::time_point start = Clock::now();
@@ -117,7 +117,7 @@ bool RunLaunch(Display* display, const std::string& program, Launch& launch) {
     } else {
         std::fprintf(stderr, "startup_bench: %s mapped no window\n", program.c_str());
     }
-    kill(pid, SIGKILL);  // the measurement is taken; the rest of the start and the exit are not part of it
+    kill(pid, SIGKILL); // the measurement is taken; the rest of the start and the exit are not part of it
     waitpid(pid, nullptr, 0);
     return found;
 }

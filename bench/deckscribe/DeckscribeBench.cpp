@@ -10,8 +10,8 @@
 
 int main() {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kv-deckscribe-bench";
-    const std::string command =
-        std::string("/usr/bin/python3 '") + KV_SALES_SCRIPT + "' '" + folder.string() + "' --bench 30 >/dev/null";
+    const std::string command = std::string("/usr/bin/python3 '") + KV_SALES_SCRIPT + "' '" +
+                                folder.string() + "' --bench 30 >/dev/null";
     if (std::system(command.c_str()) != 0) {
         std::fprintf(stderr, "make-sales.py failed\n");
         return 1;
@@ -31,8 +31,8 @@ int main() {
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const auto bytes = std::filesystem::file_size(out / "slides.export.xml");
-    std::printf("30 slides, %d exports: %.3f s, %.2f ms per slide (%llu bytes of slide XML)\n", kRounds, seconds,
-                seconds * 1000 / (30.0 * kRounds), static_cast<unsigned long long>(bytes));
+    std::printf("30 slides, %d exports: %.3f s, %.2f ms per slide (%llu bytes of slide XML)\n", kRounds,
+                seconds, seconds * 1000 / (30.0 * kRounds), static_cast<unsigned long long>(bytes));
     std::filesystem::remove_all(folder);
     return ok ? 0 : 1;
 }

@@ -4,15 +4,12 @@
 // "distinct", where they show 2,000 different files. Each is saved (first save), saved again
 // unchanged, loaded and saved, saved as a program just started would, saved in place (wall time too),
 // and saved as a new course into a new folder, beside a "cp -r" of the course file and its project
-// folder (their ratio printed; "by copy" where the save copied the file it had just written); the pictures each save decoded and encoded follow, the file's size
-// after each save, how many texts the load and the save after it read, and the fresh pages the
-// load touched.
-// Usage: document_bench [plain|shared|distinct]... (all three when none is named). With
-// KV_BENCH_KEEP set, each course's folder is kept (and named) for comparing what two builds wrote.
-// Like the program, the bench asks for large heap pages where the system gives them on request;
-// GLIBC_TUNABLES=glibc.malloc.hugetlb=0 measures without them.
-#include "shell/CoursePage.h"
-#include "shell/ProgramInfo.h"
+// folder (their ratio printed; "by copy" where the save copied the file it had just written); the pictures
+// each save decoded and encoded follow, the file's size after each save, how many texts the load and the save
+// after it read, and the fresh pages the load touched. Usage: document_bench [plain|shared|distinct]... (all
+// three when none is named). With KV_BENCH_KEEP set, each course's folder is kept (and named) for comparing
+// what two builds wrote. Like the program, the bench asks for large heap pages where the system gives them on
+// request; GLIBC_TUNABLES=glibc.malloc.hugetlb=0 measures without them.
 #include "document/KestrovaDoc.h"
 #include "objects/pictures/ComponentImage.h"
 #include "objects/text/ComponentTable.h"
@@ -27,6 +24,8 @@
 #include "platform/base/UserFolders.h"
 #include "platform/image/CxImage.h"
 #include "questions/quiz/ComponentMultipleChoice.h"
+#include "shell/CoursePage.h"
+#include "shell/ProgramInfo.h"
 
 #include <sys/resource.h>
 
@@ -128,7 +127,8 @@ CComponentBase* NewPicture(int o, const CString& file) {
 void BuildCourse(CKestrovaDoc& doc, Pictures pictures, const CString& sources) {
     const CString sound = sources + u"/Right Answer.mp3";
     kv::WriteFileAtomic(sound, std::string(20000, 'a'));
-    const CString shared = pictures == Pictures::Shared ? WritePhoto(sources + u"/Shared Photo.jpg", 0) : CString();
+    const CString shared =
+        pictures == Pictures::Shared ? WritePhoto(sources + u"/Shared Photo.jpg", 0) : CString();
     for (int s = 0; s < kScreens; ++s) {
         auto* screen = new CMetaMPage(s, CString::Formatted(u"Screen %d", s), u"", u"", 0,
                                       CString::Formatted(u"%d", s + 1), 2, -1);
@@ -137,9 +137,10 @@ void BuildCourse(CKestrovaDoc& doc, Pictures pictures, const CString& sources) {
             CComponentBase* object = nullptr;
             if (o < pictureCount) {
                 const int n = s * kPicturesPerScreen + o;
-                object = NewPicture(o, pictures == Pictures::Shared
-                                           ? shared
-                                           : WritePhoto(CString::Formatted(u"%s/photo%d.jpg", sources, n), n));
+                object =
+                    NewPicture(o, pictures == Pictures::Shared
+                                      ? shared
+                                      : WritePhoto(CString::Formatted(u"%s/photo%d.jpg", sources, n), n));
             } else if (o == kObjectsPerScreen - 1) {
                 object = NewQuestion(s, sound);
             } else if (o % 5 == 0) {
@@ -164,8 +165,8 @@ bool TimedSave(CKestrovaDoc& doc, const CString& path, double& seconds) {
     const double start = CpuSeconds();
     const bool saved = doc.SaveCourseFile(path) != FALSE;
     seconds = CpuSeconds() - start;
-    g_pictureWork += (g_pictureWork.empty() ? "" : ", ") + std::to_string(CxImage::DecodeCount() - decodes) + "/" +
-                     std::to_string(CxImage::EncodeCount() - encodes);
+    g_pictureWork += (g_pictureWork.empty() ? "" : ", ") + std::to_string(CxImage::DecodeCount() - decodes) +
+                     "/" + std::to_string(CxImage::EncodeCount() - encodes);
     kv::FileStatus written;
     kv::GetFileStatus(path, written);
     g_sizes += (g_sizes.empty() ? "" : ", ") + std::to_string(written.size);
@@ -274,16 +275,18 @@ bool Run(const char* name, Pictures pictures) {
 
     kv::FileStatus status;
     kv::GetFileStatus(path, status);
-    std::printf("%s: %d screens x %d objects, file %lld bytes, %d screens loaded, %d messages\n", name, kScreens,
-                kObjectsPerScreen, static_cast<long long>(status.size), static_cast<int>(loaded.Screens.GetCount()),
-                quiet.count);
-    std::printf("  first save %.3f s, save %.3f s, load %.3f s, save after load %.3f s, after a restart %.3f s (CPU)\n",
-                firstSave, save, load, loadedSave, freshSave);
+    std::printf("%s: %d screens x %d objects, file %lld bytes, %d screens loaded, %d messages\n", name,
+                kScreens, kObjectsPerScreen, static_cast<long long>(status.size),
+                static_cast<int>(loaded.Screens.GetCount()), quiet.count);
+    std::printf(
+        "  first save %.3f s, save %.3f s, load %.3f s, save after load %.3f s, after a restart %.3f s (CPU)\n",
+        firstSave, save, load, loadedSave, freshSave);
     std::printf("  save in place %.3f s CPU, %.3f s wall\n", inPlace, inPlaceWall);
-    std::printf("  save as into a new folder%s %.3f s CPU, %.3f s wall; cp -r of the course file and its project "
-                "folder %.3f s wall%s; save as / cp -r %.2f\n",
-                byCopy ? " (by copy)" : "", saveAs, saveAsWall, cp, cpResult == 0 ? "" : " (failed)",
-                cp > 0 ? saveAsWall / cp : 0.0);
+    std::printf(
+        "  save as into a new folder%s %.3f s CPU, %.3f s wall; cp -r of the course file and its project "
+        "folder %.3f s wall%s; save as / cp -r %.2f\n",
+        byCopy ? " (by copy)" : "", saveAs, saveAsWall, cp, cpResult == 0 ? "" : " (failed)",
+        cp > 0 ? saveAsWall / cp : 0.0);
     std::printf("  pages the load touched first: %ld (4 KB each)\n", loadFaults);
     std::printf("  pictures decoded/encoded by each save: %s\n", g_pictureWork.c_str());
     std::printf("  texts read after loading and saving: %s\n", g_textsRead.c_str());
@@ -301,7 +304,7 @@ bool Run(const char* name, Pictures pictures) {
 } // namespace
 
 int main(int argc, char** argv) {
-    kv::UseLargeMemoryPages(argv);  // as the program starts
+    kv::UseLargeMemoryPages(argv); // as the program starts
     const struct {
         const char* name;
         Pictures pictures;

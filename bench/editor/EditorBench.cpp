@@ -1,10 +1,10 @@
 // Times the canvas repaint of a screen with 50 and with 200 page objects (over the cached
 // background) and the two thumbnails of a course of 200 screens, and prints the times.
-#include "shell/CoursePage.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
-#include "editor/CanvasRenderer.h"
 #include "editor/BenchScreens.h"
+#include "editor/CanvasRenderer.h"
+#include "shell/CoursePage.h"
 
 #include <chrono>
 #include <cstdio>

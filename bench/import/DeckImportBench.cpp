@@ -23,17 +23,18 @@ bool DeckBenchRun(const std::string& deck, const char* what, BOOL asImages, std:
     importer.ImportPresentation(CString(deck), nullptr);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double office = importer.m_dConverterSeconds;
-    std::printf("30 slides %s %s: %zu screens in %.2f s, %.1f ms a slide (LibreOffice %.2f s, the rest %.3f s)\n",
-                what, asImages ? "as slide pictures" : "as shapes", importer.m_screens.size(), seconds,
-                seconds * 1000 / 30, office, seconds - office);
+    std::printf(
+        "30 slides %s %s: %zu screens in %.2f s, %.1f ms a slide (LibreOffice %.2f s, the rest %.3f s)\n",
+        what, asImages ? "as slide pictures" : "as shapes", importer.m_screens.size(), seconds,
+        seconds * 1000 / 30, office, seconds - office);
     return importer.m_screens.size() == screens;
 }
 } // namespace
 
 int main() {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kv-deck-bench";
-    const std::string command =
-        std::string("/usr/bin/python3 '") + KV_DECK_SCRIPT + "' '" + folder.string() + "' --bench 30 >/dev/null";
+    const std::string command = std::string("/usr/bin/python3 '") + KV_DECK_SCRIPT + "' '" + folder.string() +
+                                "' --bench 30 >/dev/null";
     if (std::system(command.c_str()) != 0) {
         std::fprintf(stderr, "make-deck.py failed\n");
         return 1;
@@ -43,7 +44,8 @@ int main() {
     const std::string shapes = (folder / "shapes-bench.pptx").string();
     kv::office::DeckDrawingSession session;
     const bool ok = DeckBenchRun(deck, "of text and pictures", FALSE, 60) &&
-                    DeckBenchRun(shapes, "of auto shapes", FALSE, 30) && DeckBenchRun(deck, "of text and pictures", TRUE, 60);
+                    DeckBenchRun(shapes, "of auto shapes", FALSE, 30) &&
+                    DeckBenchRun(deck, "of text and pictures", TRUE, 60);
     std::filesystem::remove_all(folder);
     return ok ? 0 : 1;
 }

@@ -32,7 +32,8 @@ public:
         }
         return TRUE;
     }
-    BOOL BuildTable(CSourceDocImporter&, const kv::office::WordTable&, const kv::office::WordDocument&) override {
+    BOOL BuildTable(CSourceDocImporter&, const kv::office::WordTable&,
+                    const kv::office::WordDocument&) override {
         return TRUE;
     }
     int screens = 0;
@@ -41,8 +42,8 @@ public:
 
 int main() {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kv-import-bench";
-    const std::string command =
-        std::string("/usr/bin/python3 '") + KV_FIXTURE_SCRIPT + "' '" + folder.string() + "' --bench >/dev/null";
+    const std::string command = std::string("/usr/bin/python3 '") + KV_FIXTURE_SCRIPT + "' '" +
+                                folder.string() + "' --bench >/dev/null";
     if (std::system(command.c_str()) != 0) {
         std::fprintf(stderr, "make-fixtures.py failed (python3-docx?)\n");
         return 1;
@@ -81,9 +82,10 @@ int main() {
                                  300);
     kv::office::LibreOfficeService service(300);
     CString converted, error;
-    const bool convertedOk = service.ConvertToDocx(CString((folder / "bench50.doc").string()), converted, error);
-    std::printf("LibreOffice conversion of the .doc: %s in %.2f s\n", convertedOk ? "ok" : error.ToUtf8().c_str(),
-                service.LastSeconds());
+    const bool convertedOk =
+        service.ConvertToDocx(CString((folder / "bench50.doc").string()), converted, error);
+    std::printf("LibreOffice conversion of the .doc: %s in %.2f s\n",
+                convertedOk ? "ok" : error.ToUtf8().c_str(), service.LastSeconds());
     std::filesystem::remove_all(folder);
     return ok && convertedOk ? 0 : 1;
 }

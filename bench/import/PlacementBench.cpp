@@ -32,8 +32,8 @@ public:
 
 int main() {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kv-placement-bench";
-    const std::string command =
-        std::string("/usr/bin/python3 '") + KV_FIXTURE_SCRIPT + "' '" + folder.string() + "' --bench >/dev/null";
+    const std::string command = std::string("/usr/bin/python3 '") + KV_FIXTURE_SCRIPT + "' '" +
+                                folder.string() + "' --bench >/dev/null";
     if (std::system(command.c_str()) != 0) {
         std::fprintf(stderr, "make-fixtures.py failed (python3-docx?)\n");
         return 1;
@@ -57,7 +57,8 @@ int main() {
         const auto start = std::chrono::steady_clock::now();
         CSourceDocImporter importer(&doc, nullptr);
         const BOOL ok = importer.Import(topics, FALSE, FALSE, u"1");
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         kv::import::SetPageBuilders(nullptr);
         delete topics.RemoveHead();
         std::printf("%s boxes: %s, %d paragraphs on %d screens in %.3f s, %.1f paragraphs/s\n",

@@ -7,8 +7,8 @@
 #include "platform/gfx/CGdiObject.h"
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/Toolkit.h"
-#include "platform/ui/Wnd.h"
 #include "platform/ui/WindowStyles.h"
+#include "platform/ui/Wnd.h"
 #include "qeditors/QuestionPanels.h"
 #include "questions/quiz/ComponentMultipleChoice.h"
 #include "questions/quiz/ComponentTrueFalse.h"
@@ -24,8 +24,12 @@ constexpr int kRounds = 4;
 
 CWnd* g_canvas = nullptr;
 CKestrovaDoc* g_course = nullptr;
-CWnd* Canvas(CScrollViewEx*) { return g_canvas; }
-CKestrovaDoc* Course() { return g_course; }
+CWnd* Canvas(CScrollViewEx*) {
+    return g_canvas;
+}
+CKestrovaDoc* Course() {
+    return g_course;
+}
 
 double Seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
@@ -79,8 +83,9 @@ int main() {
     for (double r : rounds) {
         best = r < best ? r : best;
     }
-    std::printf("Thumbnails of %d question screens (small and large): %.3f s first, %.3f s best (%.2f ms a screen)\n",
-                kScreens, rounds.front(), best, best * 1000.0 / kScreens);
+    std::printf(
+        "Thumbnails of %d question screens (small and large): %.3f s first, %.3f s best (%.2f ms a screen)\n",
+        kScreens, rounds.front(), best, best * 1000.0 / kScreens);
 
     kv::qeditors::UnregisterQuestionPanels();
     g_canvas = nullptr;

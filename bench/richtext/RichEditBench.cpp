@@ -16,11 +16,14 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-double Ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
+double Ms(Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
 
 // About 50 pages: 46 lines of 90 characters a page in paragraphs of six lines, some bold runs.
 std::string Pages(int pages) {
-    const char* words[] = {"course", "learning", "screen", "question", "answer", "module", "lesson", "review"};
+    const char* words[] = {"course", "learning", "screen", "question",
+                           "answer", "module",   "lesson", "review"};
     std::string r = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\f0\\fs24 ";
     unsigned seed = 3;
     for (int p = 0; p < pages * 46 / 6; ++p) {
@@ -48,7 +51,7 @@ int main() {
     for (int i = 0; i < 50; ++i) {
         const auto a = Clock::now();
         editing::TypeText(m, CString(u"x"));
-        m.LineScroll(m.GetLineCount());  // keep the caret in view: lays the text out again
+        m.LineScroll(m.GetLineCount()); // keep the caret in view: lays the text out again
         layouts.push_back(Ms(a, Clock::now()));
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_paint(cr);
@@ -74,7 +77,7 @@ int main() {
     target.SetSel(7, 7);
     const auto a = Clock::now();
     target.ReplaceSelWithRTF(CString::FromUtf8(rtf), TRUE);
-    target.GetLineCount();  // laid out for the repaint
+    target.GetLineCount(); // laid out for the repaint
     std::printf("pasting %zu bytes of RTF: %.2f ms (%d characters)\n", rtf.size(), Ms(a, Clock::now()),
                 static_cast<int>(target.GetTextLength()));
     return 0;

@@ -32,8 +32,9 @@ int main(int argc, char** argv) {
     const kv::FiveTexts choices{u"One", u"Two", u"Three"};
     const kv::FiveFlags correct{FALSE, TRUE};
     for (int s = 0; s < kQuestionScreens; ++s) {
-        kv::AddMultipleChoiceScreen(doc, CString::Formatted(u"Question %d", s + 1), CString::Formatted(u"%d", s + 1),
-                                    nullptr, u"Which answer is right?", choices, correct, u"Yes", u"No", FALSE);
+        kv::AddMultipleChoiceScreen(doc, CString::Formatted(u"Question %d", s + 1),
+                                    CString::Formatted(u"%d", s + 1), nullptr, u"Which answer is right?",
+                                    choices, correct, u"Yes", u"No", FALSE);
     }
     std::vector<std::unique_ptr<kv::settings::ButtonPagePresenter>> buttons;
     for (int b = 0; b < kv::kNavButtonCount; ++b) {
@@ -58,13 +59,14 @@ int main(int argc, char** argv) {
     for (int i = 0; i < kSwitches; ++i) {
         const auto start = std::chrono::steady_clock::now();
         page.ChooseTheme(i % 2 == 0 ? 1 : 0);
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         total += ms;
         std::printf("switch to %s: %.1f ms\n", doc.Theme.ToUtf8().c_str(), ms);
         std::fflush(stdout);
     }
-    std::printf("theme switch on %zu question screens: %.1f ms a switch\n", static_cast<size_t>(doc.Screens.GetCount()),
-                total / kSwitches);
+    std::printf("theme switch on %zu question screens: %.1f ms a switch\n",
+                static_cast<size_t>(doc.Screens.GetCount()), total / kSwitches);
     std::fflush(stdout);
     kv::SetMessageBoxService(previous);
     return 0;

@@ -7,7 +7,8 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    const kv::deckscribe::CommandTail tail = kv::deckscribe::SplitCommandTail(kv::deckscribe::CommandTailOf(argc, argv));
+    const kv::deckscribe::CommandTail tail =
+        kv::deckscribe::SplitCommandTail(kv::deckscribe::CommandTailOf(argc, argv));
     if (!tail.batch) {
         std::fprintf(stderr, "usage: decklister \"<deck> _%%_ <output folder>\"\n");
         return 2;

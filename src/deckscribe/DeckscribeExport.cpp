@@ -50,7 +50,8 @@ bool DeckscribeExport::Export(const CString& deckPath, const CString& outDir, CS
         application.Quit();
         return false;
     }
-    const CString couldNotCreate = CString::Formatted(u"Couldn't create the file: %s\nPlease try again.", outPath);
+    const CString couldNotCreate =
+        CString::Formatted(u"Couldn't create the file: %s\nPlease try again.", outPath);
     if (!DeckscribeWriteBytes(outPath, std::string())) {
         error = couldNotCreate;
         deck->Close();

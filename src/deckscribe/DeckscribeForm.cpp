@@ -22,7 +22,7 @@ KV_DIALOG_TEMPLATE(IDD_DECKSCRIBE, "Form1", DS_MODALFRAME | WS_POPUP | WS_CAPTIO
                    "MS Sans Serif", 8, kDeckscribeItems);
 
 BEGIN_MESSAGE_MAP(CDeckscribeForm, CDialog)
-    ON_BN_CLICKED(IDC_DECKSCRIBE_RUN, &CDeckscribeForm::OnRun)
+ON_BN_CLICKED(IDC_DECKSCRIBE_RUN, &CDeckscribeForm::OnRun)
 END_MESSAGE_MAP()
 
 CDeckscribeForm::CDeckscribeForm(kv::deckscribe::DeckscribeExport& exporter, CString deckPath, CString outDir)

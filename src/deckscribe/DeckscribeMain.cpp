@@ -51,7 +51,8 @@ int DeckscribeOnTheTerminal(kv::deckscribe::DeckscribeExport& exporter) {
 
 int main(int argc, char** argv) {
     kv::deckscribe::DeckscribeExport exporter(kv::GetProgramFolder());
-    const kv::deckscribe::CommandTail tail = kv::deckscribe::SplitCommandTail(kv::deckscribe::CommandTailOf(argc, argv));
+    const kv::deckscribe::CommandTail tail =
+        kv::deckscribe::SplitCommandTail(kv::deckscribe::CommandTailOf(argc, argv));
     if (tail.batch) {
         CString error;
         if (!exporter.Export(tail.deckPath, tail.outDir, error)) {

@@ -73,16 +73,19 @@ std::vector<SlideChar> SlideCharacters(const kv::office::DeckText& text) {
             }
         }
         if (p + 1 < text.paragraphs.size()) {
-            out.push_back({u'\r', SlideFormatOf(SlideLastRun(para, para.lines.empty() ? 0 : para.lines.size() - 1))});
+            out.push_back(
+                {u'\r', SlideFormatOf(SlideLastRun(para, para.lines.empty() ? 0 : para.lines.size() - 1))});
         }
     }
     return out;
 }
 
-const char* SlideFlag(bool value) { return value ? "True" : "False"; }
+const char* SlideFlag(bool value) {
+    return value ? "True" : "False";
+}
 
-void SlideFragment(std::string& doc, const SlideCharFormat& f, const std::string& shapeValues, const CString& text,
-                   const SubstitutionTable& table) {
+void SlideFragment(std::string& doc, const SlideCharFormat& f, const std::string& shapeValues,
+                   const CString& text, const SubstitutionTable& table) {
     doc += "<fragment>";
     doc += kSlideXmlEol;
     doc += "<font-name>" + EscapeXmlText(f.face) + "</font-name>";
@@ -158,9 +161,12 @@ std::string ShapeAlignment(const DeckShape& shape) {
         }
     }
     switch (alignment) {
-    case kv::office::kDeckAlignCentre: return "AlignCenter";
-    case kv::office::kDeckAlignRight: return "AlignRight";
-    default: return "AlignLeft";
+    case kv::office::kDeckAlignCentre:
+        return "AlignCenter";
+    case kv::office::kDeckAlignRight:
+        return "AlignRight";
+    default:
+        return "AlignLeft";
     }
 }
 
@@ -176,11 +182,16 @@ std::string ShapeParagraphFormat(const DeckShape& shape) {
         }
     }
     switch (type) {
-    case kv::office::kDeckBulletUnnumbered: return "bulletunnumbered";
-    case kv::office::kDeckBulletNumbered: return "bulletnumbered";
-    case kv::office::kDeckBulletPicture: return "bulletpicture";
-    case -2: return "bulletmixed";
-    default: return "none";
+    case kv::office::kDeckBulletUnnumbered:
+        return "bulletunnumbered";
+    case kv::office::kDeckBulletNumbered:
+        return "bulletnumbered";
+    case kv::office::kDeckBulletPicture:
+        return "bulletpicture";
+    case -2:
+        return "bulletmixed";
+    default:
+        return "none";
     }
 }
 
@@ -206,8 +217,9 @@ int ShapeLineCount(const DeckShape& shape) {
     return lines;
 }
 
-std::string BuildSlideXml(const kv::office::DeckDocument& deck, const CString& deckPath, const CString& outDir,
-                          const SubstitutionTable& table, const PictureExport& exportPicture) {
+std::string BuildSlideXml(const kv::office::DeckDocument& deck, const CString& deckPath,
+                          const CString& outDir, const SubstitutionTable& table,
+                          const PictureExport& exportPicture) {
     std::string doc = "<?xml version=\"1.0\"?>";
     doc += kSlideXmlEol;
     doc += "<doc>";
@@ -220,8 +232,8 @@ std::string BuildSlideXml(const kv::office::DeckDocument& deck, const CString& d
             doc += "\t<object>";
             doc += kSlideXmlEol;
             doc += "<rect><left>" + FormatPoints(shape.left) + "</left><top>" + FormatPoints(shape.top) +
-                   "</top><width>" + FormatPoints(shape.width) + "</width><height>" + FormatPoints(shape.height) +
-                   "</height></rect>";
+                   "</top><width>" + FormatPoints(shape.width) + "</width><height>" +
+                   FormatPoints(shape.height) + "</height></rect>";
             doc += kSlideXmlEol;
             const int kind = SlideShapeKind(shape);
             if (kind == kv::office::kDeckAutoShape || kind == kv::office::kDeckPlaceholder ||

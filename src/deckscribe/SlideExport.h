@@ -12,13 +12,15 @@
 
 namespace kv::deckscribe {
 // Writes the shape of the slide (1-based) as a PNG file at the path; FALSE when it cannot.
-using PictureExport = std::function<bool(int slideNumber, const kv::office::DeckShape& shape, const CString& path)>;
+using PictureExport =
+    std::function<bool(int slideNumber, const kv::office::DeckShape& shape, const CString& path)>;
 
 // The picture path of the deck's n-th picture (from 0): "<folder>/<deck file name>_picture<n>.png".
 CString PicturePath(const CString& outDir, const CString& deckPath, int n);
 // The whole file's text; pictures go through exportPicture (a failed one keeps its fragment).
-std::string BuildSlideXml(const kv::office::DeckDocument& deck, const CString& deckPath, const CString& outDir,
-                          const SubstitutionTable& table, const PictureExport& exportPicture);
+std::string BuildSlideXml(const kv::office::DeckDocument& deck, const CString& deckPath,
+                          const CString& outDir, const SubstitutionTable& table,
+                          const PictureExport& exportPicture);
 
 // The values of the shape's whole text as the format line carries them.
 std::string ShapeAlignment(const kv::office::DeckShape& shape);

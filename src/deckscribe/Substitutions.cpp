@@ -117,9 +117,10 @@ bool ParseSubstitutions(std::string_view bytes, SubstitutionTable& table, CStrin
     for (size_t i = 0; i < fields.size(); ++i) {
         const size_t semi = fields[i].find(';');
         if (semi == std::string::npos) {
-            error = CString::Formatted(u"substitutions.txt, field %d (\"%s\"): no ';' between the character and its "
-                                       u"replacement",
-                                       static_cast<int>(i + 1), kv::AnsiToString(fields[i]));
+            error = CString::Formatted(
+                u"substitutions.txt, field %d (\"%s\"): no ';' between the character and its "
+                u"replacement",
+                static_cast<int>(i + 1), kv::AnsiToString(fields[i]));
             return false;
         }
         CString a;

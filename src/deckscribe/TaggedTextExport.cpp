@@ -2,8 +2,8 @@
 
 #include "deckscribe/SlideXmlText.h"
 
-#include "platform/base/CodePage.h"
 #include "deckscribe/DeckscribeExport.h"
+#include "platform/base/CodePage.h"
 #include "platform/base/Path.h"
 #include "platform/office/DeckApplication.h"
 
@@ -28,8 +28,8 @@ const kv::office::DeckRun* TaggedFirstRun(const kv::office::DeckText& text) {
 }
 } // namespace
 
-std::string BuildTaggedText(const kv::office::DeckDocument& deck, const CString& deckPath, const CString& outDir,
-                            const PictureExport& exportPicture) {
+std::string BuildTaggedText(const kv::office::DeckDocument& deck, const CString& deckPath,
+                            const CString& outDir, const PictureExport& exportPicture) {
     using namespace kv::office;
     std::string doc;
     int pictures = 0;

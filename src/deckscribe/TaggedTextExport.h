@@ -11,8 +11,8 @@ namespace kv::deckscribe {
 inline constexpr const char16_t* kTaggedTextFileName = u"slides.export.txt";
 
 // The whole file's bytes (Windows-1252).
-std::string BuildTaggedText(const kv::office::DeckDocument& deck, const CString& deckPath, const CString& outDir,
-                            const PictureExport& exportPicture);
+std::string BuildTaggedText(const kv::office::DeckDocument& deck, const CString& deckPath,
+                            const CString& outDir, const PictureExport& exportPicture);
 // Opens the deck and writes the file into the folder; FALSE with the reason.
 bool ExportTaggedText(const CString& deckPath, const CString& outDir, CString& error);
 } // namespace kv::deckscribe

@@ -96,8 +96,8 @@ BOOL CKestrovaDoc::BackupProject(const CString& path) {
         PruneBackups(place.backupsFolder, place.courseName);
         const bool hasFolder = kv::IsExistingFolder(place.projectFolder) != FALSE;
         // One step per folder of the project and one for the course file.
-        std::unique_ptr<kv::ProgressDialog> progress =
-            kv::GetDocumentViews().OpenProgress((hasFolder ? kv::CountFolderTree(place.projectFolder) : 0) + 1);
+        std::unique_ptr<kv::ProgressDialog> progress = kv::GetDocumentViews().OpenProgress(
+            (hasFolder ? kv::CountFolderTree(place.projectFolder) : 0) + 1);
         auto step = [&progress](const CString& what) {
             if (progress) {
                 progress->SetStatus(CString::Formatted(u"Backing up: %s", what));
@@ -106,7 +106,8 @@ BOOL CKestrovaDoc::BackupProject(const CString& path) {
         };
         if (!kv::CreateDirectoryPath(target)) {
             failure = kv::GetSystemErrorText(kv::GetLastSystemError());
-        } else if (hasFolder && !kv::CopyFolderTree(place.projectFolder, target + u"/" + place.courseName, step)) {
+        } else if (hasFolder &&
+                   !kv::CopyFolderTree(place.projectFolder, target + u"/" + place.courseName, step)) {
             failure = kv::GetSystemErrorText(kv::GetLastSystemError());
         } else {
             step(path);
@@ -122,8 +123,9 @@ BOOL CKestrovaDoc::BackupProject(const CString& path) {
         return TRUE;
     }
     CString text;
-    text.Format(u"The backup of the course\n%s\ncould not be made%s%s:\n%s\nThe course is saved all the same.", path,
-                target.IsEmpty() ? CString() : CString(u" in\n"), target, failure);
+    text.Format(
+        u"The backup of the course\n%s\ncould not be made%s%s:\n%s\nThe course is saved all the same.", path,
+        target.IsEmpty() ? CString() : CString(u" in\n"), target, failure);
     AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
     return FALSE;
 }

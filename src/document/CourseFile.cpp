@@ -1,6 +1,5 @@
 // The course file: its top-level layout, opening (into a staging document, so that a failed load
 // leaves the open course as it was) and saving (through a temporary file renamed over the old one).
-#include "shell/CoursePage.h"
 #include "document/CourseFileCopy.h"
 #include "document/CourseFileError.h"
 #include "document/CourseMedia.h"
@@ -25,6 +24,7 @@
 #include "platform/base/Path.h"
 #include "platform/base/ReadOnlyFile.h"
 #include "platform/base/SystemError.h"
+#include "shell/CoursePage.h"
 
 #include <cstdint>
 #include <cstring>
@@ -399,7 +399,8 @@ void CKestrovaDoc::AfterCourseLoaded(const CString& path) {
         views.BuildBackgroundScreen();
         m_bBuildBackground = false;
     }
-    const CString profile = kv::ResolveExistingPath(kv::PathJoin(kv::ProjectFolderOf(path), u"kv_profile.xml"));
+    const CString profile =
+        kv::ResolveExistingPath(kv::PathJoin(kv::ProjectFolderOf(path), u"kv_profile.xml"));
     if (kv::IsExistingFile(profile)) {
         views.LoadProfile(*this, profile);
     }
@@ -410,10 +411,11 @@ void CKestrovaDoc::AfterCourseLoaded(const CString& path) {
             names += u"\n" + kv::DescribePasswordField(field);
         }
         CString text;
-        text.Format(u"The course file\n%s\nwas saved on another machine or by another user. These passwords cannot be "
-                    u"read here and must be entered again on this machine:%s\nUntil then they are saved as they were "
-                    u"stored.",
-                    path, names);
+        text.Format(
+            u"The course file\n%s\nwas saved on another machine or by another user. These passwords cannot be "
+            u"read here and must be entered again on this machine:%s\nUntil then they are saved as they were "
+            u"stored.",
+            path, names);
         AfxMessageBox(text, MB_OK | MB_ICONINFORMATION);
     }
     if (!m_missingRtfs.empty()) {
@@ -486,10 +488,11 @@ BOOL CKestrovaDoc::SaveCourseFile(const CString& path) {
     } catch (kv::CourseFileError& e) {
         CString text;
         if (e.GetReason() == kv::CourseFileError::PasswordNotProtected) {
-            text.Format(u"The course was not saved to\n%s\n%s cannot be protected on this machine: the key file\n%s\n"
-                        u"cannot be made. The course and its passwords are kept as they are; the file is unchanged.",
-                        path, kv::DescribePasswordField(static_cast<kv::PasswordField>(e.GetValue())),
-                        kv::GetDataProtectionKeyPath());
+            text.Format(
+                u"The course was not saved to\n%s\n%s cannot be protected on this machine: the key file\n%s\n"
+                u"cannot be made. The course and its passwords are kept as they are; the file is unchanged.",
+                path, kv::DescribePasswordField(static_cast<kv::PasswordField>(e.GetValue())),
+                kv::GetDataProtectionKeyPath());
         } else {
             text.Format(u"The course could not be saved to\n%s", path);
         }
@@ -519,7 +522,8 @@ BOOL CKestrovaDoc::SaveCourseFile(const CString& path) {
     }
     // A file that names its own place (a full path into its project folder) says something else
     // elsewhere: it is not copied.
-    m_fileOnDisk = kv::CourseBytesNameFolder(file.Bytes(), kv::PathFolder(path)) ? FileOnDisk{} : FileOnDisk{path, written};
+    m_fileOnDisk = kv::CourseBytesNameFolder(file.Bytes(), kv::PathFolder(path)) ? FileOnDisk{}
+                                                                                 : FileOnDisk{path, written};
     SetPathName(path);
     SetModifiedFlag(FALSE);
     return TRUE;

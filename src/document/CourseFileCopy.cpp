@@ -26,7 +26,8 @@ namespace {
 std::string RealPathOf(const CString& path) {
     const std::string native = kv::NativePath(path);
     const size_t slash = native.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : native.substr(0, slash));
+    const std::string folder =
+        slash == std::string::npos ? "." : (slash == 0 ? "/" : native.substr(0, slash));
     char resolved[PATH_MAX];
     if (::realpath(folder.c_str(), resolved) == nullptr) {
         return std::string();
@@ -83,7 +84,8 @@ CKestrovaDoc::CopyOutcome CKestrovaDoc::SaveCourseFileByCopy(const CString& path
     auto outOfRoom = [&](const CString& file, DWORD error) {
         leftovers.RemoveAdded();
         CString text;
-        text.Format(u"The course could not be saved to\n%s\n%s\n%s", path, kv::GetSystemErrorText(error), file);
+        text.Format(u"The course could not be saved to\n%s\n%s\n%s", path, kv::GetSystemErrorText(error),
+                    file);
         AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
         return CopyOutcome::Failed;
     };

@@ -1,14 +1,14 @@
 #include "document/CourseMedia.h"
 
-#include "shell/FileNames.h"
-#include "shell/ImageFiles.h"
-#include "shell/Scaling.h"
 #include "objects/MediaNames.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"
 #include "platform/base/SystemError.h"
 #include "platform/image/CxImage.h"
+#include "shell/FileNames.h"
+#include "shell/ImageFiles.h"
+#include "shell/Scaling.h"
 
 namespace kv {
 namespace {
@@ -66,7 +66,8 @@ CString CopyPictureToProject(const CString& source, const CString& projectFolder
     }
     CxImage picture;
     if (picture.Load(ResolveExistingPath(source))) {
-        return CreateDirectoryPath(PathFolder(target)) && picture.Save(target, CXIMAGE_FORMAT_PNG) ? target : source;
+        return CreateDirectoryPath(PathFolder(target)) && picture.Save(target, CXIMAGE_FORMAT_PNG) ? target
+                                                                                                   : source;
     }
     // A file the toolkit cannot read is kept as the author gave it, under its own extension.
     CString own = FileNameOf(source);
@@ -92,10 +93,11 @@ bool WriteLogo(const CString& source, const CString& target) {
     CSize fitted;
     float scale = 1.0f;
     ScaleSizeToFit(CSize(400, 50),
-                   CSize(static_cast<int>(picture.GetWidth()), static_cast<int>(picture.GetHeight())), fitted, scale,
-                   FALSE);
+                   CSize(static_cast<int>(picture.GetWidth()), static_cast<int>(picture.GetHeight())), fitted,
+                   scale, FALSE);
     const int type = GetImageFileType(target);
-    return picture.Resample2(fitted.cx, fitted.cy, IM_BICUBIC, OM_REPEAT) && CreateDirectoryPath(PathFolder(target)) &&
+    return picture.Resample2(fitted.cx, fitted.cy, IM_BICUBIC, OM_REPEAT) &&
+           CreateDirectoryPath(PathFolder(target)) &&
            picture.Save(target, type != 0 ? static_cast<DWORD>(type) : CXIMAGE_FORMAT_PNG);
 }
 

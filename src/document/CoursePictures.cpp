@@ -57,13 +57,21 @@ PictureCourseOptions PictureOptionsOf(const CKestrovaDoc& doc) {
 
 CoursePictureScope::CoursePictureScope(CKestrovaDoc& doc) : m_doc(doc), m_previous(SetPictureCourse(this)) {}
 
-CoursePictureScope::~CoursePictureScope() { SetPictureCourse(m_previous); }
+CoursePictureScope::~CoursePictureScope() {
+    SetPictureCourse(m_previous);
+}
 
-int CoursePictureScope::TakeTopicPictureNumber() { return m_doc.TopicPictureCounter++; }
+int CoursePictureScope::TakeTopicPictureNumber() {
+    return m_doc.TopicPictureCounter++;
+}
 
-void CoursePictureScope::SetTopBarHeight(int height) { m_doc.TopBarHeight = height; }
+void CoursePictureScope::SetTopBarHeight(int height) {
+    m_doc.TopBarHeight = height;
+}
 
-void CoursePictureScope::SetQBarHeight(int height) { m_doc.QBarHeight = height; }
+void CoursePictureScope::SetQBarHeight(int height) {
+    m_doc.QBarHeight = height;
+}
 
 const ButtonsFromXML* CoursePictureScope::GetButtonSet(int which) const {
     return which == 0 ? m_doc.NavButtonSet.get() : m_doc.SundryButtonSet.get();

@@ -1,11 +1,11 @@
 #include "document/CourseProfile.h"
 
-#include "shell/ProgramInfo.h"
 #include "document/KestrovaDoc.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"
 #include "settings/profile/InternationalProfileFromXML.h"
 #include "settings/profile/ProfileLoading.h"
+#include "shell/ProgramInfo.h"
 
 namespace kv {
 namespace {

@@ -3,8 +3,8 @@
 // (the list's rows, export, import, reset and edited texts).
 #pragma once
 
-#include "shell/EditViewServices.h"
 #include "platform/base/CString.h"
+#include "shell/EditViewServices.h"
 
 #include <vector>
 

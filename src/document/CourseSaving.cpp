@@ -13,7 +13,9 @@ CourseFileHost* g_host = nullptr;
 const CString kExtension(u".ksv");
 } // namespace
 
-CourseFileHost* GetCourseFileHost() { return g_host; }
+CourseFileHost* GetCourseFileHost() {
+    return g_host;
+}
 
 CourseFileHost* SetCourseFileHost(CourseFileHost* host) {
     CourseFileHost* previous = g_host;
@@ -71,8 +73,9 @@ BOOL CKestrovaDoc::SaveDocumentAs(const CString& givenPath, BOOL replace) {
         path = kv::CleanCourseSavePath(chosen);
         if (path.IsEmpty()) {
             CString text;
-            text.Format(u"The course was not saved: the name of\n%s\nholds no letter, digit, blank or underscore.",
-                        chosen);
+            text.Format(
+                u"The course was not saved: the name of\n%s\nholds no letter, digit, blank or underscore.",
+                chosen);
             AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
             return FALSE;
         }

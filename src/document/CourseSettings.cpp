@@ -1,8 +1,8 @@
 #include "document/CourseSettings.h"
 
-#include "shell/ProgramInfo.h"
 #include "platform/base/Path.h"
 #include "platform/base/UserFolders.h"
+#include "shell/ProgramInfo.h"
 
 bool NavButton::operator==(const NavButton& o) const {
     return Use == o.Use && Label == o.Label && UseThemeImage == o.UseThemeImage && Image == o.Image &&
@@ -48,7 +48,9 @@ CString DefaultSoundFolder() {
     return ResolveExistingPath(PathJoin(GetAppFolder(), u"source/publish/content/media/default_audio"));
 }
 
-CString DefaultSoundPath(const CString& name) { return PathJoin(DefaultSoundFolder(), name); }
+CString DefaultSoundPath(const CString& name) {
+    return PathJoin(DefaultSoundFolder(), name);
+}
 
 CString DefaultProfileFilename() {
     return PathJoin(GetAppFolder(), u"kv_profile.kvp");

@@ -4,7 +4,7 @@
 
 #include "shell/CoursePage.h"
 #include "shell/Vocabularies.h" // kNavButtonCount: Next, Back, Quit, Menu, Glossary, Outline, Help,
-                                      // Shrink, Grow, Done, Play, Stop, Print, Search
+                                // Shrink, Grow, Done, Play, Stop, Print, Search
 #include "objects/FileVersions.h"
 #include "platform/base/CString.h"
 #include "platform/base/Geometry.h"
@@ -15,7 +15,7 @@
 #include <vector>
 
 namespace kv {
-constexpr int kFontStyleCount = 6;  // 0 main body, 1 course name, 2 outline, 3 glossary, 4 banner, 5 footer
+constexpr int kFontStyleCount = 6; // 0 main body, 1 course name, 2 outline, 3 glossary, 4 banner, 5 footer
 inline constexpr const char16_t* kDefaultFontFamily = u"Arial, Helvetica, sans-serif";
 inline constexpr const char16_t* kUtf8Charset = u"Unicode (UTF-8) - [utf-8]";
 
@@ -498,7 +498,7 @@ public:
     // Interactivity: "Automatically progress after click on feedback's 'OK' button", stored
     // behind the screens with the later settings.
     BOOL AutoProgressAfterFeedback = FALSE;
-    BOOL NoThemeBackground = FALSE;        // the theme has no background picture (set by the Edit view)
+    BOOL NoThemeBackground = FALSE; // the theme has no background picture (set by the Edit view)
     BYTE ThemeBackgroundRGB[3] = {0xFF, 0xFF, 0xFF}; // the theme colour beside it: red, green, blue
     CRect QuestionTimerRect;                         // written by the Edit view
     int TopicPictureCounter = 0; // set to 0 at every store and load; topic buttons count on it

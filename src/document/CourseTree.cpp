@@ -11,7 +11,8 @@ void InsertList(CourseTree& tree, const CScreenList& list) {
     for (POSITION pos = list.GetHeadPosition(); pos != nullptr;) {
         CMetaMPage* screen = list.GetNext(pos);
         CourseTree::Item* parent = last;
-        while (parent != nullptr && !IsOutlineDescendant(parent->screen->GetOutlineKey(), screen->GetOutlineKey())) {
+        while (parent != nullptr &&
+               !IsOutlineDescendant(parent->screen->GetOutlineKey(), screen->GetOutlineKey())) {
             parent = parent->parent;
         }
         last = tree.Append(screen, parent);
@@ -94,7 +95,8 @@ void AssignSiblings(const CourseTree::Items& siblings, const CKestrovaDoc& doc, 
             saved = topic;
             topic = 0;
         }
-        if (!noMenu && IsFolderKind(screen) && next->parent != nullptr && IsMainMenuScreen(next->parent->screen)) {
+        if (!noMenu && IsFolderKind(screen) && next->parent != nullptr &&
+            IsMainMenuScreen(next->parent->screen)) {
             ++topic;
             saved = topic;
             screenNo = 0;

@@ -17,17 +17,33 @@ void DocumentViews::LoadProfile(CKestrovaDoc& doc, const CString& path) {
     LoadCourseProfile(doc, path);
 }
 
-void ChainedDocumentViews::RefreshThemes(BOOL redraw) { ChainedNext(previous).RefreshThemes(redraw); }
-bool ChainedDocumentViews::HasEditView() { return ChainedNext(previous).HasEditView(); }
-void ChainedDocumentViews::SetCurrentScreen(CMetaMPage* screen) { ChainedNext(previous).SetCurrentScreen(screen); }
-CMetaMPage* ChainedDocumentViews::GetCurrentScreen() { return ChainedNext(previous).GetCurrentScreen(); }
-void ChainedDocumentViews::ClearCanvasSelection() { ChainedNext(previous).ClearCanvasSelection(); }
+void ChainedDocumentViews::RefreshThemes(BOOL redraw) {
+    ChainedNext(previous).RefreshThemes(redraw);
+}
+bool ChainedDocumentViews::HasEditView() {
+    return ChainedNext(previous).HasEditView();
+}
+void ChainedDocumentViews::SetCurrentScreen(CMetaMPage* screen) {
+    ChainedNext(previous).SetCurrentScreen(screen);
+}
+CMetaMPage* ChainedDocumentViews::GetCurrentScreen() {
+    return ChainedNext(previous).GetCurrentScreen();
+}
+void ChainedDocumentViews::ClearCanvasSelection() {
+    ChainedNext(previous).ClearCanvasSelection();
+}
 void ChainedDocumentViews::SetCanvasPageSize(int width, int height) {
     ChainedNext(previous).SetCanvasPageSize(width, height);
 }
-void ChainedDocumentViews::FreeBackgroundBitmap() { ChainedNext(previous).FreeBackgroundBitmap(); }
-void ChainedDocumentViews::BuildBackgroundScreen() { ChainedNext(previous).BuildBackgroundScreen(); }
-void ChainedDocumentViews::BuildBackgroundBitmap() { ChainedNext(previous).BuildBackgroundBitmap(); }
+void ChainedDocumentViews::FreeBackgroundBitmap() {
+    ChainedNext(previous).FreeBackgroundBitmap();
+}
+void ChainedDocumentViews::BuildBackgroundScreen() {
+    ChainedNext(previous).BuildBackgroundScreen();
+}
+void ChainedDocumentViews::BuildBackgroundBitmap() {
+    ChainedNext(previous).BuildBackgroundBitmap();
+}
 int ChainedDocumentViews::GetThumbnailIndex(const CMetaMPage* screen) {
     return ChainedNext(previous).GetThumbnailIndex(screen);
 }
@@ -37,11 +53,21 @@ void ChainedDocumentViews::AddGlossaryScreen(const CString& term, const CString&
 void ChainedDocumentViews::RescaleCourseLayout(int oldWidth, int oldHeight, int width, int height) {
     ChainedNext(previous).RescaleCourseLayout(oldWidth, oldHeight, width, height);
 }
-void ChainedDocumentViews::RepositionThemeButtons() { ChainedNext(previous).RepositionThemeButtons(); }
-void ChainedDocumentViews::RebuildThumbnails() { ChainedNext(previous).RebuildThumbnails(); }
-void ChainedDocumentViews::InsertTopicContent() { ChainedNext(previous).InsertTopicContent(); }
-void ChainedDocumentViews::UpdateImportView() { ChainedNext(previous).UpdateImportView(); }
-void ChainedDocumentViews::UpdateAllViews() { ChainedNext(previous).UpdateAllViews(); }
+void ChainedDocumentViews::RepositionThemeButtons() {
+    ChainedNext(previous).RepositionThemeButtons();
+}
+void ChainedDocumentViews::RebuildThumbnails() {
+    ChainedNext(previous).RebuildThumbnails();
+}
+void ChainedDocumentViews::InsertTopicContent() {
+    ChainedNext(previous).InsertTopicContent();
+}
+void ChainedDocumentViews::UpdateImportView() {
+    ChainedNext(previous).UpdateImportView();
+}
+void ChainedDocumentViews::UpdateAllViews() {
+    ChainedNext(previous).UpdateAllViews();
+}
 void ChainedDocumentViews::LoadProfile(CKestrovaDoc& doc, const CString& path) {
     ChainedNext(previous).LoadProfile(doc, path);
 }

@@ -1,14 +1,14 @@
 #include "document/KestrovaDoc.h"
 
+#include "document/DocumentViews.h"
+#include "document/PasswordVault.h"
+#include "document/kinds/AllKinds.h"
+#include "objects/CourseContext.h"
+#include "platform/base/FileOps.h"
+#include "platform/base/Time.h"
 #include "shell/AppState.h"
 #include "shell/CoursePage.h"
 #include "shell/Scaling.h"
-#include "document/DocumentViews.h"
-#include "document/PasswordVault.h"
-#include "objects/CourseContext.h"
-#include "document/kinds/AllKinds.h"
-#include "platform/base/FileOps.h"
-#include "platform/base/Time.h"
 
 IMPLEMENT_DYNCREATE(CKestrovaDoc, CObject)
 
@@ -193,7 +193,8 @@ bool CKestrovaDoc::PasswordMustBeEnteredAgain(int field) const {
     if (field < 0 || field >= kv::kPasswordFieldCount) {
         return false;
     }
-    return m_passwords->MustBeEnteredAgain(static_cast<kv::PasswordField>(field)) && members[field]->IsEmpty();
+    return m_passwords->MustBeEnteredAgain(static_cast<kv::PasswordField>(field)) &&
+           members[field]->IsEmpty();
 }
 
 BOOL CKestrovaDoc::MakeBackupTimeStamp(const CString& path, CString& out) {

@@ -17,7 +17,8 @@
 
 namespace {
 constexpr int kLibraryItemVersion = 10000086;
-const char16_t* const kInsertFailure = u"Unable to insert library item.\n\nCheck that the library folder is present.";
+const char16_t* const kInsertFailure =
+    u"Unable to insert library item.\n\nCheck that the library folder is present.";
 } // namespace
 
 BOOL CKestrovaDoc::SaveScreenAsLibraryItem(const CString& path, CMetaMPage* screen) {
@@ -32,8 +33,9 @@ BOOL CKestrovaDoc::SaveScreenAsLibraryItem(const CString& path, CMetaMPage* scre
         // The objects copy their media into the item's own folder (the file's path without its
         // extension, as a course's project folder), making only the folders they fill.
         CArchive ar(&file, CArchive::store);
-        ar << kLibraryItemVersion << screen->Id << screen->Name << screen->BannerName << screen->SourceDocument
-           << screen->AssessableQuestions << screen->OutlineKey << screen->Type << screen->MainMenu;
+        ar << kLibraryItemVersion << screen->Id << screen->Name << screen->BannerName
+           << screen->SourceDocument << screen->AssessableQuestions << screen->OutlineKey << screen->Type
+           << screen->MainMenu;
         SaveComponents(*screen, ar, TRUE);
         ar.Close();
     } catch (CException&) {
@@ -74,8 +76,8 @@ CMetaMPage* CKestrovaDoc::InsertLibraryItem(const CString& path, CMetaMPage* aft
         if (type < kv::pt_folder || type > kv::pt_branching_question) {
             kv::ThrowCourseFileError(kv::CourseFileError::Damaged, type, path);
         }
-        page = std::make_unique<CMetaMPage>(NextScreenId++, name, bannerName, sourceDocument, assessable, outlineKey,
-                                            type, -1);
+        page = std::make_unique<CMetaMPage>(NextScreenId++, name, bannerName, sourceDocument, assessable,
+                                            outlineKey, type, -1);
         ar >> page->MainMenu;
         unsigned int count = 0;
         ar >> count;

@@ -1,12 +1,12 @@
 #include "document/NewCourseDefaults.h"
 
-#include "shell/LibraryLocation.h"
 #include "document/DefaultsIni.h"
 #include "document/DocumentViews.h"
 #include "document/KestrovaDoc.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"
+#include "shell/LibraryLocation.h"
 
 namespace kv {
 namespace {
@@ -67,4 +67,6 @@ void ApplySavedCourseDefaults(CKestrovaDoc& doc) {
 }
 } // namespace kv
 
-void CKestrovaDoc::ReadNewCourseDefaults() { kv::ApplySavedCourseDefaults(*this); }
+void CKestrovaDoc::ReadNewCourseDefaults() {
+    kv::ApplySavedCourseDefaults(*this);
+}

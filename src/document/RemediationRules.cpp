@@ -19,7 +19,8 @@ std::vector<CMetaMPage*> RemediationCandidates(const CKestrovaDoc& doc, const st
     std::vector<CMetaMPage*> out;
     for (POSITION pos = doc.Screens.GetHeadPosition(); pos != nullptr;) {
         CMetaMPage* s = doc.Screens.GetNext(pos);
-        if (s->GetType() == pt_question && std::find(counted.begin(), counted.end(), s->GetId()) == counted.end()) {
+        if (s->GetType() == pt_question &&
+            std::find(counted.begin(), counted.end(), s->GetId()) == counted.end()) {
             out.push_back(s);
         }
     }

@@ -21,7 +21,7 @@ CString TooLong(const char16_t* what, size_t bytes) {
 bool IsReadOnly(const CString& path) {
     struct stat st {};
     if (::stat(path.ToUtf8().c_str(), &st) != 0) {
-        return false;  // nothing there: the save makes it
+        return false; // nothing there: the save makes it
     }
     return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.ToUtf8().c_str(), W_OK) != 0;
 }
@@ -49,8 +49,9 @@ CString DescribeTooLongSaveName(const CString& coursePath) {
     }
     const size_t whole = coursePath.ToUtf8().size();
     if (whole > kMaxPathBytes) {
-        return CString::Formatted(u"The course file's path is %d bytes long; the file system takes at most %d.",
-                                  static_cast<int>(whole), static_cast<int>(kMaxPathBytes));
+        return CString::Formatted(
+            u"The course file's path is %d bytes long; the file system takes at most %d.",
+            static_cast<int>(whole), static_cast<int>(kMaxPathBytes));
     }
     return CString();
 }

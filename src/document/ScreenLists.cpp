@@ -1,11 +1,11 @@
 #include "document/KestrovaDoc.h"
-#include "settings/themes/ThemeFolders.h"
 #include "document/PageTypes.h"
 #include "objects/ComponentBase.h"
 #include "objects/ComponentRoles.h"
 #include "objects/ComponentTypes.h"
 #include "platform/base/Path.h"
 #include "platform/base/UserFolders.h"
+#include "settings/themes/ThemeFolders.h"
 
 namespace {
 void DeleteAll(CScreenList& list) {
@@ -216,7 +216,8 @@ void CKestrovaDoc::UpdateMenuTextImage() {
     for (POSITION pos = menu->Components.GetHeadPosition(); pos != nullptr;) {
         auto* image = dynamic_cast<kv::ImageRole*>(menu->Components.GetNext(pos));
         if (image != nullptr && image->GetImageFile().Find(u"kv_text.png") >= 0) {
-            const CString file = kv::GetThemeFilePath(kv::GetThemesFolder(kv::GetProgramFolder()), Theme, u"kv_text.png");
+            const CString file =
+                kv::GetThemeFilePath(kv::GetThemesFolder(kv::GetProgramFolder()), Theme, u"kv_text.png");
             if (!file.IsEmpty()) {
                 image->SetImageFile(file);
             }

@@ -375,7 +375,8 @@ CComponentBase* CKestrovaDoc::LoadComponent(CArchive& ar, CMetaMPage* page, int 
 CComponentBase* CKestrovaDoc::LoadTopicButton(CArchive& ar, CMetaMPage* page, int code) {
     // Topic buttons become topic pictures, marks and labels, made by the main-menu builders.
     const auto convert = kv::GetScreenFurnitureMakers().TopicButton;
-    std::unique_ptr<CComponentBase> button(convert ? kv::CreateComponent(code, kv::GetCanvasView()) : nullptr);
+    std::unique_ptr<CComponentBase> button(convert ? kv::CreateComponent(code, kv::GetCanvasView())
+                                                   : nullptr);
     auto* topic = dynamic_cast<kv::TopicImageRole*>(button.get());
     if (topic == nullptr) {
         kv::ThrowCourseFileError(kv::CourseFileError::UnsupportedObject, code, ar.GetFilePath());

@@ -2,9 +2,6 @@
 // course settings in a fixed order. Fields after the format version are read only when the
 // version holds them; a file that ends early or is damaged leaves what was read and takes the
 // failure defaults for the rest.
-#include "shell/AppState.h"
-#include "shell/CoursePage.h"
-#include "shell/Scaling.h"
 #include "document/CourseMedia.h"
 #include "document/DefaultsSecrets.h"
 #include "document/DeviceNames.h"
@@ -17,6 +14,9 @@
 #include "platform/base/FileOps.h"
 #include "platform/base/Path.h"
 #include "platform/base/UserFolders.h"
+#include "shell/AppState.h"
+#include "shell/CoursePage.h"
+#include "shell/Scaling.h"
 
 namespace {
 constexpr int kFormatVersion = 10000086;

@@ -1,16 +1,16 @@
 // The settings block of the course file: the course-wide members in their stored order, each read
 // from the version that introduced it, with the conversions of older layouts.
-#include "shell/CoursePage.h"
+#include "document/CourseFileError.h"
 #include "document/CourseMedia.h"
 #include "document/DocumentViews.h"
 #include "document/FieldStream.h"
 #include "document/KestrovaDoc.h"
-#include "document/CourseFileError.h"
 #include "document/PasswordVault.h"
 #include "objects/MediaNames.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Path.h"
 #include "platform/base/UserFolders.h"
+#include "shell/CoursePage.h"
 
 namespace {
 // A picture name of the block: a bare name lives in the project's Images/Resized folder; a value

@@ -9,7 +9,9 @@ constexpr unsigned char kUtf8Bom[3] = {0xEF, 0xBB, 0xBF};
 
 // Lines longer than the object's own buffer move to a heap buffer that at least doubles, so a
 // very long line costs linear time.
-size_t NextSize(size_t size) { return size * 2 + 128; }
+size_t NextSize(size_t size) {
+    return size * 2 + 128;
+}
 } // namespace
 
 CStdioFileEx::CStdioFileEx(const CString& fileName, UINT openFlags) : CStdioFile(fileName, openFlags) {}
@@ -141,9 +143,9 @@ void CStdioFileEx::WriteString(const CString& text) {
     if (m_bWriteBOM && cp == CP_UTF8 && (!IsOpen() || GetPosition() == 0)) {
         Write(kUtf8Bom, 3);
     }
-    const std::string bytes = cp == CP_UTF8
-                                  ? kv::WideToMultiByte(cp, 0, text.str())
-                                  : kv::WideToMultiByte(cp, WC_COMPOSITECHECK | WC_SEPCHARS, text.str(), m_chReplacement);
+    const std::string bytes =
+        cp == CP_UTF8 ? kv::WideToMultiByte(cp, 0, text.str())
+                      : kv::WideToMultiByte(cp, WC_COMPOSITECHECK | WC_SEPCHARS, text.str(), m_chReplacement);
     if (!bytes.empty()) {
         Write(bytes.data(), static_cast<UINT>(bytes.size()));
     }

@@ -13,8 +13,7 @@
 
 // A buffer pointer with a flag that says whether the holder owns it; an owned buffer is freed
 // when the holder is destroyed or given another buffer.
-template <class T>
-class CTemplateSmartPtrArray {
+template <class T> class CTemplateSmartPtrArray {
 public:
     CTemplateSmartPtrArray() = default;
     CTemplateSmartPtrArray(T* buffer, bool owns) : m_buffer(buffer), m_owns(owns) {}

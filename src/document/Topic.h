@@ -19,7 +19,7 @@ public:
     // The five strings in declared order, each in the archive string form.
     void Serialize(CArchive& ar) override;
 
-    CString TopicNumber;         // the topic's number in decimal
+    CString TopicNumber; // the topic's number in decimal
     CString TopicName;
     CString BannerName;
     CString SourceDocument;      // the document the topic is imported from

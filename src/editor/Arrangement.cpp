@@ -30,7 +30,11 @@ CRect CentreHorizontally(const CRect& rect, int pageWidth) {
     return CRect(left, rect.top, left + w, rect.bottom);
 }
 
-void CentreLineVertically(POINT& a, POINT& b, int pageHeight) { CentreSpan(a.y, b.y, pageHeight); }
+void CentreLineVertically(POINT& a, POINT& b, int pageHeight) {
+    CentreSpan(a.y, b.y, pageHeight);
+}
 
-void CentreLineHorizontally(POINT& a, POINT& b, int pageWidth) { CentreSpan(a.x, b.x, pageWidth); }
+void CentreLineHorizontally(POINT& a, POINT& b, int pageWidth) {
+    CentreSpan(a.x, b.x, pageWidth);
+}
 } // namespace kv::editor

@@ -1,6 +1,5 @@
 #include "editor/CanvasRenderer.h"
 
-#include "shell/CoursePage.h"
 #include "document/CoursePictures.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
@@ -8,6 +7,7 @@
 #include "objects/ComponentBase.h"
 #include "objects/FieldDump.h"
 #include "objects/simple/ComponentLine.h"
+#include "shell/CoursePage.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -147,7 +147,9 @@ constexpr int kBackgroundScreenType = 11;
 CanvasRenderer::CanvasRenderer() = default;
 CanvasRenderer::~CanvasRenderer() = default;
 
-CSize CanvasRenderer::PageSize() const { return CSize(kv::GetCoursePageWidth(), kv::GetCoursePageHeight()); }
+CSize CanvasRenderer::PageSize() const {
+    return CSize(kv::GetCoursePageWidth(), kv::GetCoursePageHeight());
+}
 
 void CanvasRenderer::SetShownComponents(const CMetaMPage& screen) {
     m_shown.clear();

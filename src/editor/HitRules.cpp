@@ -14,8 +14,23 @@ bool PassedOverInComposition(const CMetaMPage* screen, int type) {
         return false;
     }
     switch (type) {
-    case 0: case 1: case 2: case 3: case 4: case 18: case 24: case 29: case 30: case 31:
-    case 32: case 33: case 34: case 35: case 36: case 44: case 49:
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 18:
+    case 24:
+    case 29:
+    case 30:
+    case 31:
+    case 32:
+    case 33:
+    case 34:
+    case 35:
+    case 36:
+    case 44:
+    case 49:
         return true;
     default:
         return false;
@@ -44,8 +59,23 @@ CComponentBase* HitTestShown(const std::vector<CComponentBase*>& shown, const CM
 
 bool SkippedByGroupClick(int type) {
     switch (type) {
-    case 0: case 1: case 2: case 3: case 49: case 4: case 18: case 24: case 30: case 44: case 29:
-    case 31: case 32: case 33: case 34: case 35: case 36:
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 49:
+    case 4:
+    case 18:
+    case 24:
+    case 30:
+    case 44:
+    case 29:
+    case 31:
+    case 32:
+    case 33:
+    case 34:
+    case 35:
+    case 36:
         return true;
     default:
         return false;

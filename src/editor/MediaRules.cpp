@@ -23,8 +23,8 @@ CRect MediaBoxRect(const MediaPageScale& page, int at) {
     const float s = page.scale;
     const auto scaled = [s](int n) { return static_cast<float>(n) * s; };
     const auto y = static_cast<float>(page.y);
-    return CRect(static_cast<int>(scaled(at)), static_cast<int>(y + scaled(at)), static_cast<int>(scaled(at + 390)),
-                 static_cast<int>(y + scaled(at + 390)));
+    return CRect(static_cast<int>(scaled(at)), static_cast<int>(y + scaled(at)),
+                 static_cast<int>(scaled(at + 390)), static_cast<int>(y + scaled(at + 390)));
 }
 
 CRect EmbedCodeRect(const MediaPageScale& page, const CString& code) {

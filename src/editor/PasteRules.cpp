@@ -59,7 +59,8 @@ bool PastesInPlace(PasteRule rule, int clipboardCount) {
 }
 
 bool TakesPastedQuestion(int screenType, int objectCount) {
-    const bool kind = screenType == pt_document || screenType == pt_question || screenType == pt_branching_question;
+    const bool kind =
+        screenType == pt_document || screenType == pt_question || screenType == pt_branching_question;
     return kind && objectCount == 0;
 }
 

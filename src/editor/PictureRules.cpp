@@ -82,8 +82,8 @@ CString PastedPictureCourseName(const CString& courseName) {
     return name;
 }
 
-CString PastedPictureFile(const CString& folder, const CString& courseName, const CString& outlineId, int first,
-                          const std::function<bool(const CString&)>& exists) {
+CString PastedPictureFile(const CString& folder, const CString& courseName, const CString& outlineId,
+                          int first, const std::function<bool(const CString&)>& exists) {
     const CString course = PastedPictureCourseName(courseName);
     CString id = outlineId;
     id.Replace(CString(u".."), CString());
@@ -156,7 +156,9 @@ ShapeColours ApplyShapeColour(ShapeColours shape, ColourTarget target, COLORREF 
     return shape;
 }
 
-COLORREF TextColourOfReply(COLORREF colour, bool defaultBox) { return defaultBox ? RGB(0, 0, 0) : colour; }
+COLORREF TextColourOfReply(COLORREF colour, bool defaultBox) {
+    return defaultBox ? RGB(0, 0, 0) : colour;
+}
 
 std::vector<UINT> GreyedGraphicCommands(const GraphicMenuState& state) {
     std::vector<UINT> greyed;

@@ -25,8 +25,8 @@ CSize PastedPictureSize(const CPoint& at, const CSize& picture, int pageWidth, i
 // from first on that names no existing file. The course part is the course name ("untitled"
 // when empty) stripped of the strip list's characters, blanks, separators and "..".
 CString PastedPictureCourseName(const CString& courseName);
-CString PastedPictureFile(const CString& folder, const CString& courseName, const CString& outlineId, int first,
-                          const std::function<bool(const CString&)>& exists);
+CString PastedPictureFile(const CString& folder, const CString& courseName, const CString& outlineId,
+                          int first, const std::function<bool(const CString&)>& exists);
 
 // What a dropped file becomes, by its extension (compared without regard to case).
 enum class DroppedKind { None, Picture, Pdf, Video, Flash, FlashVideo, Audio };

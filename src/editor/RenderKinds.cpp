@@ -48,7 +48,9 @@ bool HiddenWithoutBars(int part) {
 }
 } // namespace
 
-bool DrawnInCanvasRender(int type) { return PageRuleOf(type) != PageRule::Never; }
+bool DrawnInCanvasRender(int type) {
+    return PageRuleOf(type) != PageRule::Never;
+}
 
 bool DrawnInPageRender(int type, int part, int withoutButtons, int withoutBars) {
     switch (PageRuleOf(type)) {
@@ -80,5 +82,7 @@ bool DrawnInPrintRender(int type) {
     return rule == PageRule::Always || rule == PageRule::PlainOnly;
 }
 
-bool ShownBeforeDrawing(int type) { return type == kLine; }
+bool ShownBeforeDrawing(int type) {
+    return type == kLine;
+}
 } // namespace kv::editor

@@ -7,9 +7,13 @@ namespace kv::editor {
 ScreenPictures::ScreenPictures(CanvasRenderer& renderer)
     : m_renderer(renderer), m_previous(kv::SetScreenRenderer(this)) {}
 
-ScreenPictures::~ScreenPictures() { kv::SetScreenRenderer(m_previous); }
+ScreenPictures::~ScreenPictures() {
+    kv::SetScreenRenderer(m_previous);
+}
 
-int ScreenPictures::GetScreenType(const CMetaMPage& screen) { return screen.Type; }
+int ScreenPictures::GetScreenType(const CMetaMPage& screen) {
+    return screen.Type;
+}
 
 HBITMAP ScreenPictures::RenderScreenBitmap(const CMetaMPage& screen, int width, int height) {
     CBitmap out;

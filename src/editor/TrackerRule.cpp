@@ -7,7 +7,9 @@
 
 namespace kv::editor {
 namespace {
-bool IsVideoKind(int type) { return type == kVideo || type == kFlashVideo || type == kPDF; }
+bool IsVideoKind(int type) {
+    return type == kVideo || type == kFlashVideo || type == kPDF;
+}
 
 void ChooseStyle(TrackerChoice& c) {
     c.hasTracker = c.resizable || c.movable;

@@ -17,7 +17,8 @@ CMetaMPage* ExtractorDeckImporters::ImportDeck(CKestrovaDoc& doc, const CString&
 CMetaMPage* DirectDeckImporters::ImportDeck(CKestrovaDoc& doc, const CString& path, CMetaMPage* after,
                                             BOOL insertAfter, const CString& insertOutline) {
     if (!CPPT2KVDirect::IsDirectImportAvailable()) {
-        return m_extractor != nullptr ? m_extractor->ImportDeck(doc, path, after, insertAfter, insertOutline) : nullptr;
+        return m_extractor != nullptr ? m_extractor->ImportDeck(doc, path, after, insertAfter, insertOutline)
+                                      : nullptr;
     }
     CMetaMPage* anchor = after;
     if (anchor == nullptr && insertAfter) {

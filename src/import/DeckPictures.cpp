@@ -15,7 +15,8 @@
 
 CComponentBase* CPPT2KVDirect::AddPictureShape(const kv::office::DeckShape& shape) {
     ++m_nPictureCounter;
-    const CString path = CString::Formatted(u"%s/%s_Image_%d.png", m_strPictureFolder, m_strDeckName, m_nPictureCounter);
+    const CString path =
+        CString::Formatted(u"%s/%s_Image_%d.png", m_strPictureFolder, m_strDeckName, m_nPictureCounter);
     const float s = kv::GetMaxScale();
     kv::office::TransferBuffer& buffer = kv::office::TheTransferBuffer();
     buffer.Clear();
@@ -26,8 +27,9 @@ CComponentBase* CPPT2KVDirect::AddPictureShape(const kv::office::DeckShape& shap
     auto* picture = new CComponentImage(kv::builders::Canvas());
     const int left = static_cast<int>(s * shape.left);
     const int top = static_cast<int>(s * shape.top);
-    picture->SetPosition(CRect(left, top, left + static_cast<int>(s * shape.width), top + static_cast<int>(s * shape.height)),
-                         TRUE);
+    picture->SetPosition(
+        CRect(left, top, left + static_cast<int>(s * shape.width), top + static_cast<int>(s * shape.height)),
+        TRUE);
     picture->SetImageFile(path);
     // The text drawn into the shape's picture is its alternative text, for screen readers and
     // the course search.
@@ -84,7 +86,8 @@ CComponentBase* CPPT2KVDirect::AddLineShape(const kv::office::DeckShape& shape) 
 
 CComponentBase* CPPT2KVDirect::AddSlideImage(const kv::office::DeckSlide& slide) {
     ++m_nPictureCounter;
-    const CString path = CString::Formatted(u"%s/%s_Slide_%d.png", m_strPictureFolder, m_strDeckName, m_nPictureCounter);
+    const CString path =
+        CString::Formatted(u"%s/%s_Slide_%d.png", m_strPictureFolder, m_strDeckName, m_nPictureCounter);
     const int width = static_cast<int>(m_fDeckWidth);
     const int height = static_cast<int>(m_fDeckHeight);
     CString error;
@@ -104,7 +107,9 @@ CRect SlidePictureRect(const CKestrovaDoc& doc, const CSize& size) {
     const BOOL hideTop = doc.HideTopBar;
     const BOOL hideNav = doc.HideNavigationBar;
     const BOOL swap = doc.SwapTopAndNavigationBars;
-    const int reserved = !hideTop && !hideNav ? static_cast<int>(120 * s) : hideTop && hideNav ? 0 : static_cast<int>(60 * s);
+    const int reserved = !hideTop && !hideNav ? static_cast<int>(120 * s)
+                         : hideTop && hideNav ? 0
+                                              : static_cast<int>(60 * s);
     CSize fitted;
     float ratio = 1;
     if (!kv::ScaleSizeToFit(CSize(W, H - reserved), size, fitted, ratio, FALSE)) {

@@ -17,13 +17,15 @@ constexpr int kDeckTableId = 1;
 constexpr int kDeckCellBackground = 4;
 } // namespace
 
-void CPPT2KVDirect::FillCell(CComponentTextbox2& box, int table, int row, int column, const kv::office::DeckText& text) {
+void CPPT2KVDirect::FillCell(CComponentTextbox2& box, int table, int row, int column,
+                             const kv::office::DeckText& text) {
     using namespace kv::office;
     kv::rtf::RichTextControl& control = box.GetControl();
     const float s = kv::GetMaxScale();
     bool first = true;
     auto caretAtCellEnd = [&] {
-        const long p = control.CellTextPosition(table, row, column) + control.CellTextLength(table, row, column) - 1;
+        const long p =
+            control.CellTextPosition(table, row, column) + control.CellTextLength(table, row, column) - 1;
         control.SetSelStart(p);
         control.SetSelLength(0);
         return p;
@@ -55,11 +57,20 @@ void CPPT2KVDirect::FillCell(CComponentTextbox2& box, int table, int row, int co
                 control.SetBold(run.bold ? 1 : 0);
                 control.SetItalic(run.italic ? 1 : 0);
                 switch (para.alignment) {
-                case kDeckAlignLeft: box.AlignLeft(); break;
-                case kDeckAlignCentre: box.AlignCenter(); break;
-                case kDeckAlignRight: box.AlignRight(); break;
-                case kDeckAlignJustify: box.Justify(); break;
-                default: break;
+                case kDeckAlignLeft:
+                    box.AlignLeft();
+                    break;
+                case kDeckAlignCentre:
+                    box.AlignCenter();
+                    break;
+                case kDeckAlignRight:
+                    box.AlignRight();
+                    break;
+                case kDeckAlignJustify:
+                    box.Justify();
+                    break;
+                default:
+                    break;
                 }
             }
         }
@@ -85,9 +96,11 @@ CComponentBase* CPPT2KVDirect::AddTableShape(const kv::office::DeckShape& shape)
     box->SetRtfFile(kv::builders::TextFileName(kv::builders::TakeTextFileNumber(*m_pDoc)));
     const int left = static_cast<int>(s * shape.left);
     const int top = static_cast<int>(s * shape.top);
-    const CRect rect(left, top, left + static_cast<int>(s * shape.width), top + static_cast<int>(s * shape.height));
+    const CRect rect(left, top, left + static_cast<int>(s * shape.width),
+                     top + static_cast<int>(s * shape.height));
     box->SetPosition(rect, TRUE);
-    int size = static_cast<int>(static_cast<float>(std::atoi(m_pDoc->FontSizePoints[0].ToUtf8().c_str())) * s);
+    int size =
+        static_cast<int>(static_cast<float>(std::atoi(m_pDoc->FontSizePoints[0].ToUtf8().c_str())) * s);
     if (size < 7) {
         size = 7;
     }
@@ -121,11 +134,13 @@ CComponentBase* CPPT2KVDirect::AddTableShape(const kv::office::DeckShape& shape)
             for (int i = 0; i < 4; ++i) {
                 const DeckOutline& border = cell.borders[items[i]];
                 if (border.visible) {
-                    control.SetCellAttribute(kDeckTableId, r, c, attributes[i], static_cast<int>(border.weight));
+                    control.SetCellAttribute(kDeckTableId, r, c, attributes[i],
+                                             static_cast<int>(border.weight));
                 }
             }
             if (cell.fill.visible) {
-                control.SetCellAttribute(kDeckTableId, r, c, kDeckCellBackground, static_cast<int>(cell.fill.colour));
+                control.SetCellAttribute(kDeckTableId, r, c, kDeckCellBackground,
+                                         static_cast<int>(cell.fill.colour));
             }
         }
     }

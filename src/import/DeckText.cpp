@@ -33,11 +33,24 @@ void DeckSetDefaultFont(CComponentTextbox2& box, const kv::office::DeckRun* run)
 
 int NumberingFormatFromBulletStyle(int style) {
     switch (style) {
-    case 0: case 8: case 9: return 4;
-    case 1: case 10: case 11: return 5;
-    case 4: case 5: case 6: return 7;
-    case 7: case 14: case 15: return 6;
-    default: return 3;
+    case 0:
+    case 8:
+    case 9:
+        return 4;
+    case 1:
+    case 10:
+    case 11:
+        return 5;
+    case 4:
+    case 5:
+    case 6:
+        return 7;
+    case 7:
+    case 14:
+    case 15:
+        return 6;
+    default:
+        return 3;
     }
 }
 
@@ -46,7 +59,9 @@ void CPPT2KVDirect::ApplyBullets(CComponentTextbox2& box, const kv::office::Deck
     kv::rtf::RichTextControl& control = box.GetControl();
     const int level = std::max(1, para.indentLevel);
     switch (para.bullet.type) {
-    case kDeckBulletNone: control.SetListType(kv::rtf::RichTextControl::kListNone); break;
+    case kDeckBulletNone:
+        control.SetListType(kv::rtf::RichTextControl::kListNone);
+        break;
     case kDeckBulletUnnumbered:
     case kDeckBulletPicture:
     case -2:
@@ -63,7 +78,8 @@ void CPPT2KVDirect::ApplyBullets(CComponentTextbox2& box, const kv::office::Deck
         control.SetNumberingAttribute(1, NumberingFormatFromBulletStyle(para.bullet.style));
         control.SetLeftIndent((level - 1) * 360);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -89,11 +105,20 @@ void CPPT2KVDirect::AppendRun(CComponentTextbox2& box, const kv::office::DeckPar
     control.SetItalic(run.italic ? 1 : 0);
     ApplyBullets(box, para);
     switch (para.alignment) {
-    case kDeckAlignLeft: box.AlignLeft(); break;
-    case kDeckAlignCentre: box.AlignCenter(); break;
-    case kDeckAlignRight: box.AlignRight(); break;
-    case kDeckAlignJustify: box.Justify(); break;
-    default: break; // distributed and the rest keep the alignment before
+    case kDeckAlignLeft:
+        box.AlignLeft();
+        break;
+    case kDeckAlignCentre:
+        box.AlignCenter();
+        break;
+    case kDeckAlignRight:
+        box.AlignRight();
+        break;
+    case kDeckAlignJustify:
+        box.Justify();
+        break;
+    default:
+        break; // distributed and the rest keep the alignment before
     }
     control.SetSelStart(-1);
     control.SetSelLength(0);
@@ -119,7 +144,9 @@ CComponentBase* CPPT2KVDirect::AddTextShape(const kv::office::DeckShape& shape) 
     rect.InflateRect(5, 5);
     box->SetPosition(rect, TRUE);
     const kv::office::DeckText& text = shape.text;
-    auto margin = [s](float points) { return static_cast<int>(static_cast<float>(static_cast<int>(points)) * s); };
+    auto margin = [s](float points) {
+        return static_cast<int>(static_cast<float>(static_cast<int>(points)) * s);
+    };
     kv::rtf::RichTextControl& control = box->GetControl();
     // The default font as the last run leaves it.
     DeckSetDefaultFont(*box, DeckLastRun(text));

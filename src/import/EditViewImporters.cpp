@@ -10,10 +10,14 @@ namespace {
 class EditViewSourceImporter : public kv::editor::SourceDocImporter {
 public:
     explicit EditViewSourceImporter(CKestrovaDoc& doc) : m_importer(&doc, &kv::TheGraphicsLibrary()) {}
-    void SetInsertPoint(BOOL asChild, const CString& outlineId) override { m_importer.SetInsertPoint(asChild, outlineId); }
+    void SetInsertPoint(BOOL asChild, const CString& outlineId) override {
+        m_importer.SetInsertPoint(asChild, outlineId);
+    }
     void ClearInsertPoint() override { m_importer.SetInsertPoint(FALSE, CString()); }
-    BOOL Import(CTypedPtrList<CPtrList, CTopic*>& topics, int reserved, BOOL newTopic, const CString& outlineId) override {
-        return m_importer.Import(topics, reserved != 0, newTopic, outlineId.IsEmpty() ? CString(u"1") : outlineId);
+    BOOL Import(CTypedPtrList<CPtrList, CTopic*>& topics, int reserved, BOOL newTopic,
+                const CString& outlineId) override {
+        return m_importer.Import(topics, reserved != 0, newTopic,
+                                 outlineId.IsEmpty() ? CString(u"1") : outlineId);
     }
     int GlossaryItemCount() const override { return m_importer.GetGlossaryEntryCount(); }
 

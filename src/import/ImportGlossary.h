@@ -15,5 +15,5 @@ public:
     int Import(const CStringList& documents);
 
 private:
-    [[maybe_unused]] CKestrovaDoc* m_pDoc;  // the course; its glossary screens are made through the Edit view
+    [[maybe_unused]] CKestrovaDoc* m_pDoc; // the course; its glossary screens are made through the Edit view
 };

@@ -20,7 +20,7 @@
 namespace {
 constexpr int kLibraryTries = 20;
 constexpr const char16_t* kPictureScreen = u"Picture";
-}
+} // namespace
 
 void CSourceDocImporter::PasteSourcePicture(int position) {
     kv::office::TransferBuffer& buffer = kv::office::TheTransferBuffer();
@@ -29,15 +29,16 @@ void CSourceDocImporter::PasteSourcePicture(int position) {
         const int number = m_nSourcePictureNumber;
         bool kept = false;
         if (image.Decode(reinterpret_cast<const BYTE*>(buffer.picture.data()), buffer.picture.size())) {
-            const CString file = CString::Formatted(u"%s_src_%d.jpg", m_strDocumentName, m_nSourcePictureNumber++);
+            const CString file =
+                CString::Formatted(u"%s_src_%d.jpg", m_strDocumentName, m_nSourcePictureNumber++);
             if (image.Save(m_strTempFolder + file, CXIMAGE_FORMAT_JPG)) {
                 m_sourcePictures.emplace_back(position, file);
                 kept = true;
             }
         }
         if (!kept) {
-            m_unplacedPictures.push_back(
-                CString::Formatted(u"%s: picture %d (its picture data could not be read)", m_strDocumentName, number));
+            m_unplacedPictures.push_back(CString::Formatted(
+                u"%s: picture %d (its picture data could not be read)", m_strDocumentName, number));
         }
     }
     buffer.Clear();
@@ -90,7 +91,8 @@ void CSourceDocImporter::PlacePicture(CComponentBase* slot, const CString& path,
         return;
     }
     CxImage picture;
-    const CSize pixels = picture.Load(path) ? CSize(static_cast<int>(picture.GetWidth()), static_cast<int>(picture.GetHeight()))
+    const CSize pixels = picture.Load(path) ? CSize(static_cast<int>(picture.GetWidth()),
+                                                    static_cast<int>(picture.GetHeight()))
                                             : CSize(0, 0);
     const CRect old = slot->GetRect();
     CSize fitted(0, 0);
@@ -102,7 +104,8 @@ void CSourceDocImporter::PlacePicture(CComponentBase* slot, const CString& path,
     image->SetAltText(altText);
     const int cx = old.left + old.Width() / 2;
     const int cy = old.top + old.Height() / 2;
-    const RECT rect{cx - fitted.cx / 2, cy - fitted.cy / 2, cx - fitted.cx / 2 + fitted.cx, cy - fitted.cy / 2 + fitted.cy};
+    const RECT rect{cx - fitted.cx / 2, cy - fitted.cy / 2, cx - fitted.cx / 2 + fitted.cx,
+                    cy - fitted.cy / 2 + fitted.cy};
     image->SetPosition(rect, TRUE);
     CountKenBurnsPicture(slot);
 }

@@ -14,7 +14,7 @@ class CTopic;
 
 namespace kv::import {
 struct TopicsImported {
-    BOOL completed = FALSE;  // the importer reached its end
+    BOOL completed = FALSE; // the importer reached its end
     int glossaryEntries = 0;
     std::vector<CString> unplacedPictures;
 };

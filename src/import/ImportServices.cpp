@@ -14,14 +14,28 @@ template <class T> T* ImportServicesSwap(T*& slot, T* value) {
 }
 } // namespace
 
-ImportEditView* GetImportEditView() { return g_importEditView; }
-ImportEditView* SetImportEditView(ImportEditView* view) { return ImportServicesSwap(g_importEditView, view); }
-PageBuilders* GetPageBuilders() { return g_importPageBuilders; }
-PageBuilders* SetPageBuilders(PageBuilders* builders) { return ImportServicesSwap(g_importPageBuilders, builders); }
-DeckImporters* GetDeckImporters() { return g_importDeckImporters; }
+ImportEditView* GetImportEditView() {
+    return g_importEditView;
+}
+ImportEditView* SetImportEditView(ImportEditView* view) {
+    return ImportServicesSwap(g_importEditView, view);
+}
+PageBuilders* GetPageBuilders() {
+    return g_importPageBuilders;
+}
+PageBuilders* SetPageBuilders(PageBuilders* builders) {
+    return ImportServicesSwap(g_importPageBuilders, builders);
+}
+DeckImporters* GetDeckImporters() {
+    return g_importDeckImporters;
+}
 DeckImporters* SetDeckImporters(DeckImporters* importers) {
     return ImportServicesSwap(g_importDeckImporters, importers);
 }
-ExtractorWait* GetExtractorWait() { return g_importExtractorWait; }
-ExtractorWait* SetExtractorWait(ExtractorWait* wait) { return ImportServicesSwap(g_importExtractorWait, wait); }
+ExtractorWait* GetExtractorWait() {
+    return g_importExtractorWait;
+}
+ExtractorWait* SetExtractorWait(ExtractorWait* wait) {
+    return ImportServicesSwap(g_importExtractorWait, wait);
+}
 } // namespace kv::import

@@ -41,7 +41,7 @@ public:
 
 // One body paragraph as Word reading hands it on.
 struct ParagraphCall {
-    CString text;  // cleaned (the plain builders' argument)
+    CString text; // cleaned (the plain builders' argument)
     BOOL newScreen = FALSE;
     BOOL heading = FALSE;
     BOOL list = FALSE;
@@ -50,8 +50,8 @@ struct ParagraphCall {
     float leftIndent = 0;
     int start = 0;
     int end = 0;
-    BOOL legacy = FALSE;     // PreferLegacyTextboxes: the builder for classic text boxes
-    BOOL formatted = FALSE;  // UseSourceDocumentFonts: the range's rich text is in the transfer buffer
+    BOOL legacy = FALSE;    // PreferLegacyTextboxes: the builder for classic text boxes
+    BOOL formatted = FALSE; // UseSourceDocumentFonts: the range's rich text is in the transfer buffer
 };
 
 class PageBuilders {
@@ -69,8 +69,8 @@ public:
     virtual ~DeckImporters() = default;
     // Imports the deck after the screen (null: by the insert outline or at the end); the last
     // screen made, or null.
-    virtual CMetaMPage* ImportDeck(CKestrovaDoc& doc, const CString& path, CMetaMPage* after, BOOL insertAfter,
-                                   const CString& insertOutline) = 0;
+    virtual CMetaMPage* ImportDeck(CKestrovaDoc& doc, const CString& path, CMetaMPage* after,
+                                   BOOL insertAfter, const CString& insertOutline) = 0;
 };
 
 class ExtractorWait {

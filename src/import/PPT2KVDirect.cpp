@@ -29,8 +29,8 @@ constexpr const char16_t* kDeckProgress = u"Slide %d of %d imported (LibreOffice
 BOOL g_deckDirectAvailable = TRUE;
 
 bool DeckBecomesPicture(int type) {
-    return type == kv::office::kDeckPicture || type == kv::office::kDeckAutoShape || type == kv::office::kDeckChart ||
-           type == kv::office::kDeckGroup;
+    return type == kv::office::kDeckPicture || type == kv::office::kDeckAutoShape ||
+           type == kv::office::kDeckChart || type == kv::office::kDeckGroup;
 }
 } // namespace
 
@@ -38,12 +38,16 @@ CPPT2KVDirect::CPPT2KVDirect(CKestrovaDoc* doc) : m_pDoc(doc) {}
 
 CPPT2KVDirect::~CPPT2KVDirect() = default;
 
-BOOL CPPT2KVDirect::IsDirectImportAvailable() { return g_deckDirectAvailable; }
+BOOL CPPT2KVDirect::IsDirectImportAvailable() {
+    return g_deckDirectAvailable;
+}
 
-void CPPT2KVDirect::SetDirectImportAvailable(BOOL available) { g_deckDirectAvailable = available; }
+void CPPT2KVDirect::SetDirectImportAvailable(BOOL available) {
+    g_deckDirectAvailable = available;
+}
 
-void CPPT2KVDirect::SlideOffset(int pageWidth, int pageHeight, float slideWidth, float slideHeight, float scale,
-                                int& dx, int& dy) {
+void CPPT2KVDirect::SlideOffset(int pageWidth, int pageHeight, float slideWidth, float slideHeight,
+                                float scale, int& dx, int& dy) {
     dx = static_cast<int>((pageWidth - slideWidth * scale) * 0.5);
     dy = static_cast<int>((pageHeight - slideHeight * scale) * 0.5);
 }
@@ -137,7 +141,8 @@ CMetaMPage* CPPT2KVDirect::ImportPresentation(const CString& path, CMetaMPage* a
         const float s = kv::GetMaxScale();
         int dx = 0;
         int dy = 0;
-        SlideOffset(kv::GetCoursePageWidth(), kv::GetCoursePageHeight(), m_fDeckWidth, m_fDeckHeight, s, dx, dy);
+        SlideOffset(kv::GetCoursePageWidth(), kv::GetCoursePageHeight(), m_fDeckWidth, m_fDeckHeight, s, dx,
+                    dy);
         for (const DeckSlide& slide : d.slides) {
             m_nShapeSlide = slide.number;
             m_pCurrentScreen = CreateSlideScreen(slide.number, FALSE);
@@ -164,14 +169,23 @@ CMetaMPage* CPPT2KVDirect::ImportPresentation(const CString& path, CMetaMPage* a
                 for (const DeckShape& shape : slide.shapes) {
                     switch (shape.type) {
                     case kDeckPlaceholder:
-                    case kDeckTextBox: AddToCurrent(AddTextShape(shape)); break;
+                    case kDeckTextBox:
+                        AddToCurrent(AddTextShape(shape));
+                        break;
                     case kDeckPicture:
                     case kDeckAutoShape:
                     case kDeckChart:
-                    case kDeckGroup: AddToCurrent(AddPictureShape(shape)); break;
-                    case kDeckLine: AddToCurrent(AddLineShape(shape)); break;
-                    case kDeckTable: AddToCurrent(AddTableShape(shape)); break;
-                    default: break;
+                    case kDeckGroup:
+                        AddToCurrent(AddPictureShape(shape));
+                        break;
+                    case kDeckLine:
+                        AddToCurrent(AddLineShape(shape));
+                        break;
+                    case kDeckTable:
+                        AddToCurrent(AddTableShape(shape));
+                        break;
+                    default:
+                        break;
                     }
                 }
                 m_pCurrentScreen->OffsetAllComponents(dx, dy);

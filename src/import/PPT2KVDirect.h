@@ -74,8 +74,8 @@ public:
     CMetaMPage* CreateSlideScreen(int slideNumber, BOOL notes);
     // The move that centres a slide of that size (points) on the page at the scale: each
     // (page side - slide side x scale) / 2, truncated toward zero.
-    static void SlideOffset(int pageWidth, int pageHeight, float slideWidth, float slideHeight, float scale, int& dx,
-                            int& dy);
+    static void SlideOffset(int pageWidth, int pageHeight, float slideWidth, float slideHeight, float scale,
+                            int& dx, int& dy);
     // "<temporary folder>/<deck name cut at its first full stop, stripped>_images" (or "_slides"
     // when decks come in as images); created and emptied of its files.
     CString GetPictureFolder(const CString& path);
@@ -85,7 +85,7 @@ public:
     CMetaMPage* m_pAnchor = nullptr;
     CMetaMPage* m_pCurrentScreen = nullptr;
     std::vector<CMetaMPage*> m_screens;
-    CString m_strPictureFolder;  // ends without a separator
+    CString m_strPictureFolder; // ends without a separator
     int m_nPictureCounter = 0;
     CString m_strDeckName;
     // The open deck and the slide whose shapes are being built (0: the master's).
@@ -101,7 +101,8 @@ private:
     void ShowNewScreen(CMetaMPage* screen);
     void ShowProgress(int slideNumber, int slideCount, double officeSeconds);
     void AddToCurrent(CComponentBase* object);
-    void AppendRun(CComponentTextbox2& box, const kv::office::DeckParagraph& para, const kv::office::DeckRun& run);
+    void AppendRun(CComponentTextbox2& box, const kv::office::DeckParagraph& para,
+                   const kv::office::DeckRun& run);
     void ApplyBullets(CComponentTextbox2& box, const kv::office::DeckParagraph& para);
     void FillCell(CComponentTextbox2& box, int table, int row, int column, const kv::office::DeckText& text);
 

@@ -44,9 +44,12 @@ CString ExtractorOwnFolder() {
 
 const char16_t* ExtractorProgramName(CPPT2KVPage::Mode mode) {
     switch (mode) {
-    case CPPT2KVPage::kSlideImages: return u"deckpainter";
-    case CPPT2KVPage::kTaggedText: return u"decklister";
-    default: return u"deckscribe";
+    case CPPT2KVPage::kSlideImages:
+        return u"deckpainter";
+    case CPPT2KVPage::kTaggedText:
+        return u"decklister";
+    default:
+        return u"deckscribe";
     }
 }
 } // namespace
@@ -55,7 +58,9 @@ CPPT2KVPage::CPPT2KVPage(CKestrovaDoc* doc) : m_pDoc(doc) {}
 
 CPPT2KVPage::~CPPT2KVPage() = default;
 
-void CPPT2KVPage::SetExtractorFolder(const CString& folder) { g_extractorFolder = folder; }
+void CPPT2KVPage::SetExtractorFolder(const CString& folder) {
+    g_extractorFolder = folder;
+}
 
 CString CPPT2KVPage::GetExtractorFolder() {
     CString folder = g_extractorFolder.IsEmpty() ? ExtractorOwnFolder() : g_extractorFolder;
@@ -65,7 +70,9 @@ CString CPPT2KVPage::GetExtractorFolder() {
     return folder;
 }
 
-void CPPT2KVPage::SetExtractorTimeLimit(int seconds) { g_extractorTimeLimit = seconds > 0 ? seconds : 1; }
+void CPPT2KVPage::SetExtractorTimeLimit(int seconds) {
+    g_extractorTimeLimit = seconds > 0 ? seconds : 1;
+}
 
 CPPT2KVPage::Mode CPPT2KVPage::GetMode() const {
     if (m_pDoc->ImportPowerpointAsImages) {
@@ -140,9 +147,12 @@ CString CPPT2KVPage::RunSlideExtractor(const CString& path) {
         return CString();
     }
     switch (mode) {
-    case kSlideImages: return output;
-    case kTaggedText: return output + u"/slides.export.txt";
-    default: return output + u"/slides.export.xml";
+    case kSlideImages:
+        return output;
+    case kTaggedText:
+        return output + u"/slides.export.txt";
+    default:
+        return output + u"/slides.export.xml";
     }
 }
 
@@ -156,7 +166,8 @@ void CPPT2KVPage::StartRun(CMetaMPage* anchor, BOOL fromBase, const CString& bas
     }
 }
 
-CMetaMPage* CPPT2KVPage::Import(const CString& path, CMetaMPage* anchor, BOOL fromBase, const CString& baseName) {
+CMetaMPage* CPPT2KVPage::Import(const CString& path, CMetaMPage* anchor, BOOL fromBase,
+                                const CString& baseName) {
     const CString result = RunSlideExtractor(path);
     if (result.IsEmpty()) {
         return nullptr;

@@ -27,7 +27,9 @@ using kv::rtf::RichTextControl;
 
 constexpr double kParagraphPointsToPixels = 1.35;
 
-bool ParagraphIsLineBreak(const CString& t) { return t == u"\n" || t == u"\r" || t == u"\n\r"; }
+bool ParagraphIsLineBreak(const CString& t) {
+    return t == u"\n" || t == u"\r" || t == u"\n\r";
+}
 
 int ParagraphFontPoints(const CKestrovaDoc& doc) {
     const int points = std::atoi(doc.FontSizePoints[0].ToUtf8().c_str());
@@ -94,7 +96,9 @@ RichTextControl* ParagraphControlOf(CComponentBase* box) {
     return &rich->GetControl();
 }
 
-int ParagraphClientHeight(CComponentBase* box) { return box != nullptr ? box->GetRect().Height() : 0; }
+int ParagraphClientHeight(CComponentBase* box) {
+    return box != nullptr ? box->GetRect().Height() : 0;
+}
 
 // The character format of an appended run.
 void ParagraphFormatRun(RichEditModel& m, bool heading, bool question, const CString& face, int points) {
@@ -257,8 +261,8 @@ namespace {
 // Step 1 of both place builders: blank paragraphs and the screen to fill. -1 goes on placing,
 // otherwise the builder's result.
 template <class FirstEmpty>
-int ParagraphPrepare(CSourceDocImporter& im, const CString& text, BOOL& newScreen, BOOL heading, int rangeStart,
-                     int rangeEnd, FirstEmpty firstEmpty) {
+int ParagraphPrepare(CSourceDocImporter& im, const CString& text, BOOL& newScreen, BOOL heading,
+                     int rangeStart, int rangeEnd, FirstEmpty firstEmpty) {
     const bool lineBreak = ParagraphIsLineBreak(text);
     if ((text.IsEmpty() || lineBreak) && im.m_nTextboxInUse == -1) {
         return TRUE;
@@ -344,8 +348,9 @@ static BOOL ParagraphDropPlaceholder(CSourceDocImporter& im, CComponentBase* box
     return TRUE;
 }
 
-BOOL CSourceDocImporter::PlaceParagraph(const CString& text, BOOL newScreen, BOOL heading, BOOL list, int listType,
-                                        int alignment, float leftIndent, int rangeStart, int rangeEnd) {
+BOOL CSourceDocImporter::PlaceParagraph(const CString& text, BOOL newScreen, BOOL heading, BOOL list,
+                                        int listType, int alignment, float leftIndent, int rangeStart,
+                                        int rangeEnd) {
     auto firstEmpty = [this] { return m_pTextboxes[0] == nullptr || TextboxText(m_pTextboxes[0]).IsEmpty(); };
     if (const int done = ParagraphPrepare(*this, text, newScreen, heading, rangeStart, rangeEnd, firstEmpty);
         done >= 0) {
@@ -357,9 +362,10 @@ BOOL CSourceDocImporter::PlaceParagraph(const CString& text, BOOL newScreen, BOO
     CString carried;
     for (;;) {
         const bool question = m_bCompleteParagraphPending || m_bDropdownPending;
-        CComponentBase* boxObject = m_nTextboxInUse >= 0 && m_nTextboxInUse < 2 ? m_pTextboxes[m_nTextboxInUse] : nullptr;
+        CComponentBase* boxObject =
+            m_nTextboxInUse >= 0 && m_nTextboxInUse < 2 ? m_pTextboxes[m_nTextboxInUse] : nullptr;
         if (boxObject == nullptr) {
-            return TRUE;  // a screen without classic text boxes takes no text
+            return TRUE; // a screen without classic text boxes takes no text
         }
         ParagraphPlainSlot slot(boxObject);
         RichEditModel& m = slot.Model();
@@ -488,9 +494,12 @@ BOOL CSourceDocImporter::PlaceParagraph(const CString& text, BOOL newScreen, BOO
     }
 }
 
-BOOL CSourceDocImporter::PlaceParagraphTX(const CString& text, BOOL newScreen, BOOL heading, BOOL list, int listType,
-                                          int alignment, float leftIndent, int rangeStart, int rangeEnd) {
-    auto firstEmpty = [this] { return m_pRichTextboxes[0] == nullptr || TextboxText(m_pRichTextboxes[0]).IsEmpty(); };
+BOOL CSourceDocImporter::PlaceParagraphTX(const CString& text, BOOL newScreen, BOOL heading, BOOL list,
+                                          int listType, int alignment, float leftIndent, int rangeStart,
+                                          int rangeEnd) {
+    auto firstEmpty = [this] {
+        return m_pRichTextboxes[0] == nullptr || TextboxText(m_pRichTextboxes[0]).IsEmpty();
+    };
     if (const int done = ParagraphPrepare(*this, text, newScreen, heading, rangeStart, rangeEnd, firstEmpty);
         done >= 0) {
         return done;
@@ -544,8 +553,11 @@ BOOL CSourceDocImporter::PlaceParagraphTX(const CString& text, BOOL newScreen, B
             c->SetLeftIndent(0);
             c->SetLeftIndent(360 * std::max(1, static_cast<int>(leftIndent / 18.0f + 0.5f)));
         }
-        const long runStart = ParagraphAppendTX(*c, remaining, face, heading && !question ? points + 2 : points,
-                                                heading && !question, heading && !question ? 200 : question ? 60 : 0);
+        const long runStart = ParagraphAppendTX(
+            *c, remaining, face, heading && !question ? points + 2 : points, heading && !question,
+            heading && !question ? 200
+            : question           ? 60
+                                 : 0);
         if (!host.FitToContent(height)) {
             if (!heading && remaining != u"\n") {
                 ++m_nParagraphsInBox;
@@ -656,15 +668,16 @@ void PasteSetHeight(RichEditModel& m, long from, long to, int twips) {
 }
 } // namespace
 
-BOOL CSourceDocImporter::PasteParagraph(BOOL newScreen, BOOL /*heading*/, int rangeStart, int rangeEnd, BOOL /*list*/,
-                                        int /*listType*/, int /*alignment*/) {
+BOOL CSourceDocImporter::PasteParagraph(BOOL newScreen, BOOL /*heading*/, int rangeStart, int rangeEnd,
+                                        BOOL /*list*/, int /*listType*/, int /*alignment*/) {
     const bool firstEmpty = m_pTextboxes[0] == nullptr || TextboxText(m_pTextboxes[0]).IsEmpty();
     if (!PastePrepare(*this, newScreen, rangeStart, rangeEnd, firstEmpty)) {
         return FALSE;
     }
     kv::office::TransferBuffer& buffer = kv::office::TheTransferBuffer();
     for (;;) {
-        CComponentBase* boxObject = m_nTextboxInUse >= 0 && m_nTextboxInUse < 2 ? m_pTextboxes[m_nTextboxInUse] : nullptr;
+        CComponentBase* boxObject =
+            m_nTextboxInUse >= 0 && m_nTextboxInUse < 2 ? m_pTextboxes[m_nTextboxInUse] : nullptr;
         if (boxObject == nullptr) {
             return TRUE;
         }
@@ -717,7 +730,7 @@ BOOL CSourceDocImporter::PasteParagraph(BOOL newScreen, BOOL /*heading*/, int ra
             return TRUE;
         }
         if (boxWasEmpty && m.GetSel().cpMin == 0) {
-            ++m_nParagraphsInBox;  // nothing fits even an empty box: kept rather than moved on
+            ++m_nParagraphsInBox; // nothing fits even an empty box: kept rather than moved on
             return TRUE;
         }
         buffer.rtf = m.GetSelectionRTF();

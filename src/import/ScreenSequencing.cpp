@@ -190,12 +190,23 @@ CMetaMPage* CSourceDocImporter::StartNextScreen(CMetaMPage* after) {
     }
     int layout = doc.TemplateType;
     switch (layout) {
-    case 10: layout = Draw(10); break;
-    case 11: layout = Draw(6); break;
-    case 12: layout = Draw(4); break;
-    case 13: layout = 4 + Draw(2); break;
-    case 14: layout = 6 + Draw(4); break;
-    default: break;
+    case 10:
+        layout = Draw(10);
+        break;
+    case 11:
+        layout = Draw(6);
+        break;
+    case 12:
+        layout = Draw(4);
+        break;
+    case 13:
+        layout = 4 + Draw(2);
+        break;
+    case 14:
+        layout = 6 + Draw(4);
+        break;
+    default:
+        break;
     }
 
     // Interval 0 means no automatic paragraph questions.
@@ -209,20 +220,22 @@ CMetaMPage* CSourceDocImporter::StartNextScreen(CMetaMPage* after) {
     if (either && spacing > 0 && m_nScreensMade % spacing == 0 && !m_bFirstScreenOfTopic) {
         const kv::TenTexts none{};
         if (doc.AutoCreateDragDropQuest && (!doc.AutoCreateDropdownQuest || r % 2 == 0)) {
-            screen = kv::AddCompleteParagraphScreen(doc, CString(), outline, after, kCompleteParagraphInstruction,
-                                                    CString(), none, correct, wrong);
+            screen =
+                kv::AddCompleteParagraphScreen(doc, CString(), outline, after, kCompleteParagraphInstruction,
+                                               CString(), none, correct, wrong);
             m_bCompleteParagraphPending = screen != nullptr;
         } else {
-            screen = kv::AddDropdownScreen(doc, u"Dropdown", outline, after, kDropdownInstruction, CString(), none,
-                                           correct, wrong);
+            screen = kv::AddDropdownScreen(doc, u"Dropdown", outline, after, kDropdownInstruction, CString(),
+                                           none, correct, wrong);
             m_bDropdownPending = screen != nullptr;
         }
         if (screen != nullptr && !doc.KeepClassicTextboxes) {
             m_pParagraphQuestionBox = std::make_unique<CComponentTextbox2>(kv::GetCanvasView());
-            const RECT rect{0, 0, static_cast<LONG>(kv::GetWidthScale() * 500), static_cast<LONG>(kv::GetHeightScale() * 220)};
+            const RECT rect{0, 0, static_cast<LONG>(kv::GetWidthScale() * 500),
+                            static_cast<LONG>(kv::GetHeightScale() * 220)};
             m_pParagraphQuestionBox->SetPosition(rect, FALSE);
-            m_pParagraphQuestionBox->SetDefaultFont(doc.FontName[0], std::atoi(doc.FontSizePoints[0].ToUtf8().c_str()),
-                                                     doc.FontColor[0]);
+            m_pParagraphQuestionBox->SetDefaultFont(
+                doc.FontName[0], std::atoi(doc.FontSizePoints[0].ToUtf8().c_str()), doc.FontColor[0]);
         }
     }
     if (screen == nullptr) {
@@ -258,7 +271,8 @@ CMetaMPage* CSourceDocImporter::StartNextScreen(CMetaMPage* after) {
             }
         }
     }
-    if ((m_bCompleteParagraphPending || m_bDropdownPending) && !doc.KeepClassicTextboxes && m_pParagraphQuestionBox) {
+    if ((m_bCompleteParagraphPending || m_bDropdownPending) && !doc.KeepClassicTextboxes &&
+        m_pParagraphQuestionBox) {
         m_nTextboxCount = 1;
         m_pTextboxes[0] = m_pTextboxes[1] = nullptr;
         m_pRichTextboxes[0] = m_pParagraphQuestionBox.get();
@@ -329,5 +343,6 @@ CSize CSourceDocImporter::MeasureWordTable(const kv::office::WordTable& table) c
         }
     }
     // Held within int range for tables of absurd sizes.
-    return CSize(static_cast<int>(std::min(width * 1.35, 1e9)), static_cast<int>(std::min(height * 1.35, 1e9)));
+    return CSize(static_cast<int>(std::min(width * 1.35, 1e9)),
+                 static_cast<int>(std::min(height * 1.35, 1e9)));
 }

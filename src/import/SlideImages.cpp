@@ -23,13 +23,15 @@ void CPPT2KVPage::CollectSlideImages(const CString& deckPath, const CString& fol
     kv::StripSpecialChars(base);
     std::error_code ec;
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::u8path(folder.ToUtf8()), ec)) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::u8path(folder.ToUtf8()), ec)) {
         std::error_code fileError;
         if (!entry.is_regular_file(fileError)) {
             continue;
         }
         const std::string name = entry.path().filename().string();
-        if (name.size() < 4 || CString::FromUtf8(name.substr(name.size() - 4)).CompareNoCaseAscii(u".png") != 0) {
+        if (name.size() < 4 ||
+            CString::FromUtf8(name.substr(name.size() - 4)).CompareNoCaseAscii(u".png") != 0) {
             continue;
         }
         names.push_back(name);

@@ -54,7 +54,8 @@ bool SlideXmlFileHasBytes(const CString& path) {
 } // namespace
 
 void CPPT2KVPage::BuildScreensFromDocument(DocumentFromXML& document) {
-    for (PageFromXML* page = document.GetNextPage(TRUE); page != nullptr; page = document.GetNextPage(FALSE)) {
+    for (PageFromXML* page = document.GetNextPage(TRUE); page != nullptr;
+         page = document.GetNextPage(FALSE)) {
         if (CMetaMPage* screen = BuildScreenFromPage(*page)) {
             ShowNewScreen(screen);
         }
@@ -65,13 +66,15 @@ CMetaMPage* CPPT2KVPage::BuildScreenFromPage(PageFromXML& page) {
     if (page.m_objects.empty()) {
         return nullptr;
     }
-    CMetaMPage* screen = NewSlideScreen(CString::Formatted(u"Slide %d", static_cast<int>(m_screens.size()) + 1));
+    CMetaMPage* screen =
+        NewSlideScreen(CString::Formatted(u"Slide %d", static_cast<int>(m_screens.size()) + 1));
     if (screen == nullptr) {
         return nullptr;
     }
     int right = -1;
     int bottom = -1;
-    for (ObjectFromXML* object = page.GetNextObject(TRUE); object != nullptr; object = page.GetNextObject(FALSE)) {
+    for (ObjectFromXML* object = page.GetNextObject(TRUE); object != nullptr;
+         object = page.GetNextObject(FALSE)) {
         CComponentBase* built = BuildObject(*object);
         if (built == nullptr) {
             continue;
@@ -81,7 +84,8 @@ CMetaMPage* CPPT2KVPage::BuildScreenFromPage(PageFromXML& page) {
         right = std::max(right, static_cast<int>(r.right));
         bottom = std::max(bottom, static_cast<int>(r.bottom));
     }
-    screen->OffsetAllComponents((kv::GetCoursePageWidth() - right) / 2, (kv::GetCoursePageHeight() - bottom) / 2);
+    screen->OffsetAllComponents((kv::GetCoursePageWidth() - right) / 2,
+                                (kv::GetCoursePageHeight() - bottom) / 2);
     return screen;
 }
 
@@ -122,8 +126,8 @@ CComponentBase* CPPT2KVPage::BuildTextBox(ObjectFromXML& object) {
         } else {
             cf.dwMask |= CFM_SIZE;
             cf.yHeight = font.size * 14;
-            const std::pair<BYTE, DWORD> flags[] = {{font.bold, CFE_BOLD}, {font.italic, CFE_ITALIC},
-                                                    {font.underline, CFE_UNDERLINE}};
+            const std::pair<BYTE, DWORD> flags[] = {
+                {font.bold, CFE_BOLD}, {font.italic, CFE_ITALIC}, {font.underline, CFE_UNDERLINE}};
             for (const auto& [on, effect] : flags) {
                 if (on) {
                     cf.dwMask |= effect;

@@ -89,7 +89,9 @@ int SlideXmlCoordinate(const CString& value) {
     return std::clamp(SlideXmlInt(value), -kSlideXmlCoordinateLimit, kSlideXmlCoordinateLimit);
 }
 
-BYTE SlideXmlFlag(const CString& value) { return value.CompareNoCaseAscii(u"false") == 0 ? FALSE : TRUE; }
+BYTE SlideXmlFlag(const CString& value) {
+    return value.CompareNoCaseAscii(u"false") == 0 ? FALSE : TRUE;
+}
 
 // The note area on the course page at the time of reading.
 CRect SlideXmlNoteArea() {
@@ -105,9 +107,15 @@ template <class T> T* SlideXmlNext(std::vector<std::unique_ptr<T>>& items, size_
 }
 } // namespace
 
-FragmentFromXML* ObjectFromXML::GetNextFragment(BOOL restart) { return SlideXmlNext(m_fragments, m_cursor, restart); }
-ObjectFromXML* PageFromXML::GetNextObject(BOOL restart) { return SlideXmlNext(m_objects, m_cursor, restart); }
-PageFromXML* DocumentFromXML::GetNextPage(BOOL restart) { return SlideXmlNext(m_pages, m_cursor, restart); }
+FragmentFromXML* ObjectFromXML::GetNextFragment(BOOL restart) {
+    return SlideXmlNext(m_fragments, m_cursor, restart);
+}
+ObjectFromXML* PageFromXML::GetNextObject(BOOL restart) {
+    return SlideXmlNext(m_objects, m_cursor, restart);
+}
+PageFromXML* DocumentFromXML::GetNextPage(BOOL restart) {
+    return SlideXmlNext(m_pages, m_cursor, restart);
+}
 
 long SlideXmlLeadingInteger(const CString& value) {
     const std::u16string& s = value.str();
@@ -127,7 +135,8 @@ long SlideXmlLeadingInteger(const CString& value) {
             continue;
         }
         long next = 0;
-        if (__builtin_mul_overflow(v, 10L, &next) || __builtin_add_overflow(next, static_cast<long>(s[i] - u'0'), &next) ||
+        if (__builtin_mul_overflow(v, 10L, &next) ||
+            __builtin_add_overflow(next, static_cast<long>(s[i] - u'0'), &next) ||
             next > kSlideXmlNumberLimit) {
             next = kSlideXmlNumberLimit;
         }
@@ -136,7 +145,8 @@ long SlideXmlLeadingInteger(const CString& value) {
     return negative ? -v : v;
 }
 
-void PPTXML2KVPage::startElement(const CString&, const CString& localName, const CString&, const kv::SaxAttributes&) {
+void PPTXML2KVPage::startElement(const CString&, const CString& localName, const CString&,
+                                 const kv::SaxAttributes&) {
     m_bCollectText = FALSE;
     const SlideXmlElement code = SlideXmlElementOf(localName);
     switch (code) {
@@ -190,8 +200,12 @@ void PPTXML2KVPage::startElement(const CString&, const CString& localName, const
         }
         PushElement(code, true);
         return;
-    case kSlideXmlOther: PushElement(code, false); return;
-    default: PushElement(code, true); return;
+    case kSlideXmlOther:
+        PushElement(code, false);
+        return;
+    default:
+        PushElement(code, true);
+        return;
     }
 }
 
@@ -214,17 +228,26 @@ void PPTXML2KVPage::endElement(const CString&, const CString&, const CString&) {
             m_pCurrentPage->m_objectCount = SlideXmlInt(value);
         }
         break;
-    case kSlideXmlLeft: m_left = SlideXmlCoordinate(value); break;
-    case kSlideXmlTop: m_top = SlideXmlCoordinate(value); break;
-    case kSlideXmlWidth: m_width = SlideXmlCoordinate(value); break;
-    case kSlideXmlHeight: m_height = SlideXmlCoordinate(value); break;
+    case kSlideXmlLeft:
+        m_left = SlideXmlCoordinate(value);
+        break;
+    case kSlideXmlTop:
+        m_top = SlideXmlCoordinate(value);
+        break;
+    case kSlideXmlWidth:
+        m_width = SlideXmlCoordinate(value);
+        break;
+    case kSlideXmlHeight:
+        m_height = SlideXmlCoordinate(value);
+        break;
     case kSlideXmlRect:
         if (m_pCurrentObject != nullptr) {
             // Far-out values must not overflow the sums.
             const long long right = static_cast<long long>(m_left) + m_width;
             const long long bottom = static_cast<long long>(m_top) + m_height;
-            m_pCurrentObject->m_rect = CRect(m_left, m_top, static_cast<int>(std::clamp<long long>(right, INT_MIN, INT_MAX)),
-                                             static_cast<int>(std::clamp<long long>(bottom, INT_MIN, INT_MAX)));
+            m_pCurrentObject->m_rect =
+                CRect(m_left, m_top, static_cast<int>(std::clamp<long long>(right, INT_MIN, INT_MAX)),
+                      static_cast<int>(std::clamp<long long>(bottom, INT_MIN, INT_MAX)));
         }
         break;
     case kSlideXmlType:
@@ -232,13 +255,27 @@ void PPTXML2KVPage::endElement(const CString&, const CString&, const CString&) {
             m_pCurrentObject->m_type = value;
         }
         break;
-    case kSlideXmlFontName: m_currentFont.face = value; break;
-    case kSlideXmlFontSize: m_currentFont.size = SlideXmlInt(value); break;
-    case kSlideXmlFontColor: m_currentFont.colour = static_cast<COLORREF>(SlideXmlLeadingInteger(value)); break;
-    case kSlideXmlFontIsItalic: m_currentFont.italic = SlideXmlFlag(value); break;
-    case kSlideXmlFontIsBold: m_currentFont.bold = SlideXmlFlag(value); break;
-    case kSlideXmlFontIsUnderline: m_currentFont.underline = SlideXmlFlag(value); break;
-    case kSlideXmlFontIsNormal: m_currentFont.normal = SlideXmlFlag(value); break;
+    case kSlideXmlFontName:
+        m_currentFont.face = value;
+        break;
+    case kSlideXmlFontSize:
+        m_currentFont.size = SlideXmlInt(value);
+        break;
+    case kSlideXmlFontColor:
+        m_currentFont.colour = static_cast<COLORREF>(SlideXmlLeadingInteger(value));
+        break;
+    case kSlideXmlFontIsItalic:
+        m_currentFont.italic = SlideXmlFlag(value);
+        break;
+    case kSlideXmlFontIsBold:
+        m_currentFont.bold = SlideXmlFlag(value);
+        break;
+    case kSlideXmlFontIsUnderline:
+        m_currentFont.underline = SlideXmlFlag(value);
+        break;
+    case kSlideXmlFontIsNormal:
+        m_currentFont.normal = SlideXmlFlag(value);
+        break;
     case kSlideXmlAlignment:
         if (m_pCurrentFragment != nullptr) {
             m_pCurrentFragment->m_alignment = value;
@@ -270,7 +307,8 @@ void PPTXML2KVPage::endElement(const CString&, const CString&, const CString&) {
         }
         m_pNoteFragment = nullptr;
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -289,5 +327,9 @@ std::unique_ptr<DocumentFromXML> SlideXmlRead(const CString* path, std::string_v
 }
 } // namespace
 
-std::unique_ptr<DocumentFromXML> ReadSlideXmlFile(const CString& path) { return SlideXmlRead(&path, {}); }
-std::unique_ptr<DocumentFromXML> ReadSlideXmlBytes(std::string_view bytes) { return SlideXmlRead(nullptr, bytes); }
+std::unique_ptr<DocumentFromXML> ReadSlideXmlFile(const CString& path) {
+    return SlideXmlRead(&path, {});
+}
+std::unique_ptr<DocumentFromXML> ReadSlideXmlBytes(std::string_view bytes) {
+    return SlideXmlRead(nullptr, bytes);
+}

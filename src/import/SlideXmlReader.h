@@ -89,7 +89,8 @@ public:
 
     void startElement(const CString& namespaceUri, const CString& localName, const CString& qualifiedName,
                       const kv::SaxAttributes& attributes) override;
-    void endElement(const CString& namespaceUri, const CString& localName, const CString& qualifiedName) override;
+    void endElement(const CString& namespaceUri, const CString& localName,
+                    const CString& qualifiedName) override;
 
     // The document read (null when no doc element was); the caller owns it.
     std::unique_ptr<DocumentFromXML> TakeDocument() { return std::move(m_document); }

@@ -27,7 +27,8 @@
 namespace {
 constexpr const char16_t* kMissingLibrary = u"Failed to find images in the following path:\n\n%s\n%s\n%s\n%s";
 constexpr const char16_t* kSkippedDocuments = u"These documents were not imported:\n\n%s";
-constexpr const char16_t* kUnplacedPictures = u"Pictures of the documents that could not be placed (%d):\n\n%s";
+constexpr const char16_t* kUnplacedPictures =
+    u"Pictures of the documents that could not be placed (%d):\n\n%s";
 
 CString ImporterEnding(const CString& path) {
     const int dot = path.ReverseFind(u'.');
@@ -100,7 +101,9 @@ CComponentBase* ImporterComponentAt(CMetaMPage* screen, int index) {
 CSourceDocImporter::CSourceDocImporter(CKestrovaDoc* doc, kv::GraphicsLibrary* library)
     : m_pDoc(doc), m_pLibrary(library) {}
 
-CSourceDocImporter::~CSourceDocImporter() { EndWord(); }
+CSourceDocImporter::~CSourceDocImporter() {
+    EndWord();
+}
 
 void CSourceDocImporter::SetInsertPoint(BOOL insertAfter, const CString& outline) {
     m_bInsertAfterCurrent = insertAfter;
@@ -128,8 +131,8 @@ void CSourceDocImporter::LeaveCurrent() {
     }
 }
 
-BOOL CSourceDocImporter::Import(CTypedPtrList<CPtrList, CTopic*>& topics, BOOL createMainMenu, BOOL topicScreens,
-                                const CString& baseOutline) {
+BOOL CSourceDocImporter::Import(CTypedPtrList<CPtrList, CTopic*>& topics, BOOL createMainMenu,
+                                BOOL topicScreens, const CString& baseOutline) {
     CKestrovaDoc& doc = *m_pDoc;
     m_bKenBurnsOn = doc.KenBurnsRandom;
     m_nKenBurnsInterval = doc.KenBurnsEvery;
@@ -147,8 +150,9 @@ BOOL CSourceDocImporter::Import(CTypedPtrList<CPtrList, CTopic*>& topics, BOOL c
     if (doc.TemplateType != kv::kLayoutTextOnly && doc.AutoGenerateGraphics &&
         !kv::HasLibrarySamples(kv::GetAppState().m_strLibraryRoot)) {
         const CString& root = kv::GetAppState().m_strLibraryRoot;
-        AfxMessageBox(CString::Formatted(kMissingLibrary, root + u"Photo_Objects/image_JPG", root + u"Photo_Objects/mask",
-                                         root + u"Stock Photo - b&w", root + u"Stock Photo - color"));
+        AfxMessageBox(CString::Formatted(kMissingLibrary, root + u"Photo_Objects/image_JPG",
+                                         root + u"Photo_Objects/mask", root + u"Stock Photo - b&w",
+                                         root + u"Stock Photo - color"));
         return FALSE;
     }
     m_strBaseOutline = baseOutline;
@@ -172,8 +176,8 @@ BOOL CSourceDocImporter::Import(CTypedPtrList<CPtrList, CTopic*>& topics, BOOL c
         return TRUE;
     }
     if (createMainMenu) {
-        m_pMainMenuScreen =
-            kv::CreateMainMenuFolder(doc, u"Main Menu", baseOutline, nullptr, static_cast<int>(topics.GetCount()));
+        m_pMainMenuScreen = kv::CreateMainMenuFolder(doc, u"Main Menu", baseOutline, nullptr,
+                                                     static_cast<int>(topics.GetCount()));
         if (m_pMainMenuScreen != nullptr) {
             kv::import::ShowAddedScreen(m_pMainMenuScreen);
             kv::import::LeaveScreen(m_pMainMenuScreen);
@@ -197,9 +201,9 @@ BOOL CSourceDocImporter::Import(CTypedPtrList<CPtrList, CTopic*>& topics, BOOL c
         CMetaMPage* topicScreen = nullptr;
         if (topicScreens) {
             CString assessable = topic->AssessableQuestions;
-            topicScreen = kv::CreateScreen(doc, topic->GetTopicName(), topic->GetBannerName(),
-                                           topic->GetSourceDocument(), assessable.CompareNoCase(u"true") == 0 ? 1 : 0,
-                                           m_strTopicOutline, nullptr);
+            topicScreen = kv::CreateScreen(
+                doc, topic->GetTopicName(), topic->GetBannerName(), topic->GetSourceDocument(),
+                assessable.CompareNoCase(u"true") == 0 ? 1 : 0, m_strTopicOutline, nullptr);
             if (topicScreen != nullptr) {
                 topicScreen->MainMenu = 2;
                 m_strScreenOutline = m_strTopicOutline + u"_1";
@@ -246,7 +250,8 @@ BOOL CSourceDocImporter::Import(CTypedPtrList<CPtrList, CTopic*>& topics, BOOL c
         for (const CString& s : m_unplacedPictures) {
             list += s + u"\n";
         }
-        AfxMessageBox(CString::Formatted(kUnplacedPictures, static_cast<int>(m_unplacedPictures.size()), list));
+        AfxMessageBox(
+            CString::Formatted(kUnplacedPictures, static_cast<int>(m_unplacedPictures.size()), list));
     }
     if (!result) {
         return FALSE;
@@ -267,7 +272,8 @@ BOOL CSourceDocImporter::Import(CTypedPtrList<CPtrList, CTopic*>& topics, BOOL c
 
 void CSourceDocImporter::MakeObjectivesScreen(const CTopic& topic) {
     CKestrovaDoc& doc = *m_pDoc;
-    CMetaMPage* screen = kv::AddScreenGraphicBottomRight(doc, u"Objectives", m_strScreenOutline, nullptr, 1, 0);
+    CMetaMPage* screen =
+        kv::AddScreenGraphicBottomRight(doc, u"Objectives", m_strScreenOutline, nullptr, 1, 0);
     if (screen == nullptr) {
         return;
     }
@@ -311,8 +317,10 @@ void CSourceDocImporter::CompleteObjectivesScreen() {
     CComponentBase* second = ImporterComponentAt(screen, 1);
     if (ImporterIsTextbox(second)) {
         const long minutes = (m_nTopicWords + 104) / 105;
-        ImporterAppend(second, CString::Formatted(u"This topic will take approximately %ld minutes to complete", minutes),
-                       CString(), 12, false);
+        ImporterAppend(
+            second,
+            CString::Formatted(u"This topic will take approximately %ld minutes to complete", minutes),
+            CString(), 12, false);
     }
     CComponentBase* third = ImporterComponentAt(screen, 2);
     if (third != nullptr && third->GetType() == kv::kImage && m_pDoc->AutoGenerateGraphics) {
@@ -367,7 +375,8 @@ void CSourceDocImporter::ImportDeck(const CString& path, CMetaMPage* topicScreen
         return; // the topic keeps its topic screen
     }
     CMetaMPage* after = m_bInsertAfterCurrent ? nullptr : topicScreen;
-    if (CMetaMPage* last = decks->ImportDeck(*m_pDoc, path, after, m_bInsertAfterCurrent, m_strInsertOutline)) {
+    if (CMetaMPage* last =
+            decks->ImportDeck(*m_pDoc, path, after, m_bInsertAfterCurrent, m_strInsertOutline)) {
         m_pCurrentScreen = last;
     }
 }

@@ -90,10 +90,10 @@ public:
     // Page builders: one body paragraph onto the current screen and further boxes and screens
     // (classic boxes, rich-text-control boxes; pasted from the transfer buffer's RTF), one table
     // into a picture slot or a screen of its own. FALSE when a needed screen cannot be made.
-    BOOL PlaceParagraph(const CString& text, BOOL newScreen, BOOL heading, BOOL list, int listType, int alignment,
-                        float leftIndent, int rangeStart, int rangeEnd);
-    BOOL PlaceParagraphTX(const CString& text, BOOL newScreen, BOOL heading, BOOL list, int listType, int alignment,
-                          float leftIndent, int rangeStart, int rangeEnd);
+    BOOL PlaceParagraph(const CString& text, BOOL newScreen, BOOL heading, BOOL list, int listType,
+                        int alignment, float leftIndent, int rangeStart, int rangeEnd);
+    BOOL PlaceParagraphTX(const CString& text, BOOL newScreen, BOOL heading, BOOL list, int listType,
+                          int alignment, float leftIndent, int rangeStart, int rangeEnd);
     BOOL PasteParagraph(BOOL newScreen, BOOL heading, int rangeStart, int rangeEnd, BOOL list, int listType,
                         int alignment);
     BOOL PasteParagraphTX(BOOL newScreen, BOOL heading, int rangeStart, int rangeEnd, BOOL list, int listType,
@@ -128,8 +128,8 @@ public:
     CString m_strTopicOutline = u"1_1";
     CString m_strScreenOutline = u"1_1_1";
     CMetaMPage* m_pCurrentScreen = nullptr;
-    CComponentBase* m_pTextboxes[2] = {nullptr, nullptr};      // classic text boxes
-    CComponentBase* m_pRichTextboxes[2] = {nullptr, nullptr};  // rich-text-control text boxes
+    CComponentBase* m_pTextboxes[2] = {nullptr, nullptr};     // classic text boxes
+    CComponentBase* m_pRichTextboxes[2] = {nullptr, nullptr}; // rich-text-control text boxes
     std::unique_ptr<CComponentTextbox2> m_pParagraphQuestionBox;
     int m_nTextboxCount = 0;
     int m_nTextboxInUse = -1;

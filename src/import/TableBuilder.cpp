@@ -34,7 +34,9 @@ public:
     int RowCount() override { return static_cast<int>(m_table.rows.size()); }
     int ColumnCount() override { return m_table.ColumnCount(); }
     int CellCount(int row) override {
-        return row >= 1 && row <= RowCount() ? static_cast<int>(m_table.rows[static_cast<std::size_t>(row - 1)].size()) : 0;
+        return row >= 1 && row <= RowCount()
+                   ? static_cast<int>(m_table.rows[static_cast<std::size_t>(row - 1)].size())
+                   : 0;
     }
     CString CellText(int row, int cell) override {
         const kv::office::WordCell* c = m_table.Cell(row, cell);
@@ -106,7 +108,8 @@ CComponentTextbox2* TableInControlBox(CSourceDocImporter& im, const kv::office::
     const int rows = source.RowCount();
     const int columns = source.ColumnCount();
     const int contentHeight = kv::GetCoursePageHeight() - kv::ScaleY60Plus32() - kv::ScaleY60Plus40();
-    const int h = std::min(static_cast<int>((TableFontPoints(course) + 2) * 1.35 * rows + 5 * rows), contentHeight);
+    const int h =
+        std::min(static_cast<int>((TableFontPoints(course) + 2) * 1.35 * rows + 5 * rows), contentHeight);
     CRect rect(kv::ScaleX36(), kv::ScaleY60Plus32(), kv::ScaleX36() + size.cx, kv::ScaleY60Plus32() + h);
     auto* box = new CComponentTextbox2(kv::GetCanvasView());
     box->SetDefaultFont(course.FontName[0], TableFontPoints(course), course.FontColor[0]);
@@ -114,10 +117,12 @@ CComponentTextbox2* TableInControlBox(CSourceDocImporter& im, const kv::office::
     if (course.UseSourceDocumentFonts) {
         if (!small) {
             rect.right = kv::GetCoursePageWidth() - kv::ScaleX36();
-            rect.bottom = kv::ScaleY60Plus32() + static_cast<int>((TableFontPoints(course) + 2) * 1.35 * rows + 5 * rows);
+            rect.bottom = kv::ScaleY60Plus32() +
+                          static_cast<int>((TableFontPoints(course) + 2) * 1.35 * rows + 5 * rows);
         }
         box->SetPosition(rect, TRUE);
-        c.Load(kv::office::RangeAsRtf(doc, table.start, table.end).ToUtf8(), kv::rtf::RichTextControl::kFormatRtf, false);
+        c.Load(kv::office::RangeAsRtf(doc, table.start, table.end).ToUtf8(),
+               kv::rtf::RichTextControl::kFormatRtf, false);
         const int id = TableFirstInControl(c);
         if (id > 0) {
             c.SetCellAttribute(id, 1, 1, 14, 0);

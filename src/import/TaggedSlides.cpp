@@ -60,7 +60,8 @@ bool TaggedFileHasBytes(const CString& path) {
 }
 } // namespace
 
-BOOL CPPT2KVPage::GetTaggedText(const CString& start, const CString& end, const CString& text, CString& value) {
+BOOL CPPT2KVPage::GetTaggedText(const CString& start, const CString& end, const CString& text,
+                                CString& value) {
     const int s = text.Find(start);
     const int e = text.Find(end);
     if (s < 0 || e < 0) {
@@ -198,9 +199,12 @@ CComponentBase* CPPT2KVPage::BuildTaggedPicture(const CString& chunk) {
 
 CComponentBase* CPPT2KVPage::BuildTaggedObject(const CString& chunk) {
     switch (GetTaggedObjectType(chunk)) {
-    case kTaggedTextObject: return m_pDoc->KeepClassicTextboxes ? BuildTaggedTextBox(chunk) : BuildTaggedTextBox2(chunk);
-    case kTaggedPictureObject: return BuildTaggedPicture(chunk);
-    default: return nullptr;
+    case kTaggedTextObject:
+        return m_pDoc->KeepClassicTextboxes ? BuildTaggedTextBox(chunk) : BuildTaggedTextBox2(chunk);
+    case kTaggedPictureObject:
+        return BuildTaggedPicture(chunk);
+    default:
+        return nullptr;
     }
 }
 
@@ -209,7 +213,8 @@ CMetaMPage* CPPT2KVPage::BuildScreenFromTaggedPage(const CString& chunk) {
     if (!GetTaggedInt(u"@START-OBJECT-COUNT@", u"@END-OBJECT-COUNT@", chunk, count)) {
         return nullptr;
     }
-    CMetaMPage* screen = NewSlideScreen(CString::Formatted(u"Slide %d", static_cast<int>(m_screens.size()) + 1));
+    CMetaMPage* screen =
+        NewSlideScreen(CString::Formatted(u"Slide %d", static_cast<int>(m_screens.size()) + 1));
     if (screen == nullptr) {
         return nullptr;
     }
@@ -218,8 +223,8 @@ CMetaMPage* CPPT2KVPage::BuildScreenFromTaggedPage(const CString& chunk) {
     count = std::min(count, TaggedChunkLimit(chunk, u"@START-OBJECT-"));
     for (int j = 0; j < count; ++j) {
         CString object;
-        if (!GetTaggedText(CString::Formatted(u"@START-OBJECT-%d@", j), CString::Formatted(u"@END-OBJECT-%d@", j), chunk,
-                           object)) {
+        if (!GetTaggedText(CString::Formatted(u"@START-OBJECT-%d@", j),
+                           CString::Formatted(u"@END-OBJECT-%d@", j), chunk, object)) {
             continue;
         }
         if (CComponentBase* built = BuildTaggedObject(object)) {
@@ -244,8 +249,8 @@ BOOL CPPT2KVPage::BuildScreensFromTaggedDocument(const CString& text) {
     pages = std::min(pages, TaggedChunkLimit(document, u"@START-PAGE-"));
     for (int i = 0; i < pages; ++i) {
         CString page;
-        if (!GetTaggedText(CString::Formatted(u"@START-PAGE-%d@", i), CString::Formatted(u"@END-PAGE-%d@", i), document,
-                           page)) {
+        if (!GetTaggedText(CString::Formatted(u"@START-PAGE-%d@", i), CString::Formatted(u"@END-PAGE-%d@", i),
+                           document, page)) {
             continue;
         }
         if (CMetaMPage* screen = BuildScreenFromTaggedPage(page)) {

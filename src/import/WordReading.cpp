@@ -16,8 +16,15 @@
 #include <filesystem>
 
 namespace {
-enum WordReadingKind { kKindNone = 0, kKindBody = 1, kKindStem = 3, kKindOption = 4, kKindCorrect = 5,
-                       kKindTerm = 6, kKindDescription = 7 };
+enum WordReadingKind {
+    kKindNone = 0,
+    kKindBody = 1,
+    kKindStem = 3,
+    kKindOption = 4,
+    kKindCorrect = 5,
+    kKindTerm = 6,
+    kKindDescription = 7
+};
 
 constexpr const char16_t* kDocumentFailed = u"The document %s could not be imported:\n\n%s";
 constexpr const char16_t* kNoGlossaryName = u"No Glossary Item Name";
@@ -79,8 +86,8 @@ BOOL CSourceDocImporter::ReadWordDocument(const CString& path, CMetaMPage* /*top
 
 void CSourceDocImporter::TakeSourcePictures(const kv::office::WordDocument& doc) {
     m_strDocumentName = WordReadingDocumentName(doc.path);
-    m_strTempFolder = kv::GetUserDataFolder() + u"/Dunmarle/Kestrova" + kv::MajorVersionOf(kv::GetProgramVersion()) +
-                      u"/tmp/" + m_strDocumentName + u"/";
+    m_strTempFolder = kv::GetUserDataFolder() + u"/Dunmarle/Kestrova" +
+                      kv::MajorVersionOf(kv::GetProgramVersion()) + u"/tmp/" + m_strDocumentName + u"/";
     std::error_code ec;
     const std::filesystem::path folder = std::filesystem::u8path(m_strTempFolder.ToUtf8());
     std::filesystem::remove_all(folder, ec);
@@ -117,8 +124,9 @@ void CSourceDocImporter::BuildPendingQuestion() {
     }
     const CString& right = m_bAssessmentTopic ? doc.AssmntFeedBackCorrect : doc.FeedBackCorrect;
     const CString& wrong = m_bAssessmentTopic ? doc.AssmntFeedBackWrong : doc.FeedBackWrong;
-    CMetaMPage* screen = kv::AddMultipleChoiceScreen(doc, u"Multiple Choice", m_strScreenOutline, nullptr,
-                                                     m_question.GetStem(), options, correct, right, wrong, FALSE);
+    CMetaMPage* screen =
+        kv::AddMultipleChoiceScreen(doc, u"Multiple Choice", m_strScreenOutline, nullptr,
+                                    m_question.GetStem(), options, correct, right, wrong, FALSE);
     if (screen != nullptr) {
         kv::import::ShowAddedScreen(screen);
         if (m_pCurrentScreen != nullptr) {
@@ -161,7 +169,8 @@ BOOL CSourceDocImporter::WalkParagraphs(const kv::office::WordDocument& doc) {
         int end = p.end;
         if (course.UseSourceDocumentFonts) {
             if (list) {
-                while (i < doc.ParagraphCount() && doc.Paragraph(i + 1)->listType > 0 && doc.Paragraph(i + 1)->table < 0) {
+                while (i < doc.ParagraphCount() && doc.Paragraph(i + 1)->listType > 0 &&
+                       doc.Paragraph(i + 1)->table < 0) {
                     ++i;
                 }
                 end = doc.Paragraph(i)->end;
@@ -217,8 +226,8 @@ BOOL CSourceDocImporter::WalkParagraphs(const kv::office::WordDocument& doc) {
             call.start = start;
             call.end = end;
             call.legacy = course.KeepClassicTextboxes;
-            call.formatted = course.UseSourceDocumentFonts && !m_bCompleteParagraphPending && !m_bDropdownPending &&
-                             AcceptParagraph(text);
+            call.formatted = course.UseSourceDocumentFonts && !m_bCompleteParagraphPending &&
+                             !m_bDropdownPending && AcceptParagraph(text);
             if (builders != nullptr && !builders->BuildParagraph(*this, call, doc)) {
                 return FALSE;
             }

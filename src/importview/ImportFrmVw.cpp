@@ -39,12 +39,16 @@ const kv::ui::DlgItem kImportItems[] = {
     {DlgItemKind::AutoCheckBox, IDC_IMPORT_ASSESSABLE, "", 26, 48, 200, 10},
     {DlgItemKind::AutoRadioButton, IDC_IMPORT_MENU, "", 14, 62, 200, 10},
     {DlgItemKind::Control, IDC_IMPORT_TOPICS, "", 26, 75, 480, 120, kImportListStyle, 0, "SysListView32"},
-    {DlgItemKind::AutoCheckBox, IDC_IMPORT_FORCE_ORDER, "Force completion of topics in order", 26, 198, 160, 10},
+    {DlgItemKind::AutoCheckBox, IDC_IMPORT_FORCE_ORDER, "Force completion of topics in order", 26, 198, 160,
+     10},
     {DlgItemKind::AutoCheckBox, IDC_IMPORT_MENU_LIST, "Display menu items in a list", 190, 198, 140, 10},
-    {DlgItemKind::AutoCheckBox, IDC_IMPORT_NO_MENU_IMAGES, "Do not display any main menu images", 334, 198, 170, 10},
+    {DlgItemKind::AutoCheckBox, IDC_IMPORT_NO_MENU_IMAGES, "Do not display any main menu images", 334, 198,
+     170, 10},
     {DlgItemKind::AutoCheckBox, IDC_IMPORT_BANNERS, "Show banner names", 26, 210, 160, 10},
-    {DlgItemKind::AutoCheckBox, IDC_IMPORT_FAST, "Faster Powerpoint import (reduces font accuracy)", 14, 226, 220, 10},
-    {DlgItemKind::AutoCheckBox, IDC_IMPORT_SLIDES, "Import each Powerpoint slide as an image", 240, 226, 200, 10},
+    {DlgItemKind::AutoCheckBox, IDC_IMPORT_FAST, "Faster Powerpoint import (reduces font accuracy)", 14, 226,
+     220, 10},
+    {DlgItemKind::AutoCheckBox, IDC_IMPORT_SLIDES, "Import each Powerpoint slide as an image", 240, 226, 200,
+     10},
     {DlgItemKind::AutoCheckBox, IDC_IMPORT_FINAL, "Add final performance screens", 14, 238, 200, 10},
     {DlgItemKind::LText, IDC_STATIC, "Glossary documents", 14, 252, 100, 8},
     {DlgItemKind::PushButton, IDC_IMPORT_GLOSSARY_HELP, "", 118, 250, 14, 12},
@@ -53,7 +57,8 @@ const kv::ui::DlgItem kImportItems[] = {
 };
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_IMPORT_FORM, nullptr, kImportFormStyle, 0, 0, 520, 372, "MS Sans Serif", 8, kImportItems);
+KV_DIALOG_TEMPLATE(IDD_IMPORT_FORM, nullptr, kImportFormStyle, 0, 0, 520, 372, "MS Sans Serif", 8,
+                   kImportItems);
 
 namespace {
 HBRUSH ImportFrameColours(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
@@ -69,30 +74,34 @@ HBRUSH ImportFrameColours(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
 IMPLEMENT_DYNCREATE(CImportFrmVw, CFormView)
 
 BEGIN_MESSAGE_MAP(CImportFrmVw, CFormView)
-    ON_WM_CTLCOLOR()
-    ON_BN_CLICKED(IDC_IMPORT_LINEAR, &CImportFrmVw::OnLinearCourse)
-    ON_BN_CLICKED(IDC_IMPORT_MENU, &CImportFrmVw::OnMenuCourse)
-    ON_EN_CHANGE(IDC_IMPORT_SOURCE, &CImportFrmVw::OnSourceDocumentChanged)
-    ON_EN_KILLFOCUS(IDC_IMPORT_SOURCE, &CImportFrmVw::OnSourceDocumentChanged)
-    ON_BN_CLICKED(IDC_IMPORT_BROWSE, &CImportFrmVw::OnBrowseSourceDocument)
-    ON_BN_CLICKED(IDC_IMPORT_ASSESSABLE, &CImportFrmVw::OnQuestionsAssessable)
-    ON_BN_CLICKED(IDC_IMPORT_FORCE_ORDER, &CImportFrmVw::OnForceTopicOrder)
-    ON_BN_CLICKED(IDC_IMPORT_MENU_LIST, &CImportFrmVw::OnMenuItemsAsList)
-    ON_BN_CLICKED(IDC_IMPORT_NO_MENU_IMAGES, &CImportFrmVw::OnNoMainMenuImages)
-    ON_BN_CLICKED(IDC_IMPORT_TYPE_HELP, &CImportFrmVw::OnCourseTypeHelp)
-    ON_BN_CLICKED(IDC_IMPORT_GLOSSARY_HELP, &CImportFrmVw::OnGlossaryHelp)
-    ON_BN_CLICKED(IDC_IMPORT_FAST, &CImportFrmVw::OnFastPowerpointImport)
-    ON_BN_CLICKED(IDC_IMPORT_SLIDES, &CImportFrmVw::OnSlidesAsImages)
-    ON_BN_CLICKED(IDC_IMPORT_FINAL, &CImportFrmVw::OnFinalPerformanceScreens)
-    ON_BN_CLICKED(IDC_IMPORT_BANNERS, &CImportFrmVw::OnShowBannerNames)
-    ON_BN_CLICKED(IDC_IMPORT_NOW, &CImportFrmVw::OnCreateCourseNow)
-    ON_MESSAGE(UWM_LIST_CHANGED, &CImportFrmVw::OnListRowEdited)
+ON_WM_CTLCOLOR()
+ON_BN_CLICKED(IDC_IMPORT_LINEAR, &CImportFrmVw::OnLinearCourse)
+ON_BN_CLICKED(IDC_IMPORT_MENU, &CImportFrmVw::OnMenuCourse)
+ON_EN_CHANGE(IDC_IMPORT_SOURCE, &CImportFrmVw::OnSourceDocumentChanged)
+ON_EN_KILLFOCUS(IDC_IMPORT_SOURCE, &CImportFrmVw::OnSourceDocumentChanged)
+ON_BN_CLICKED(IDC_IMPORT_BROWSE, &CImportFrmVw::OnBrowseSourceDocument)
+ON_BN_CLICKED(IDC_IMPORT_ASSESSABLE, &CImportFrmVw::OnQuestionsAssessable)
+ON_BN_CLICKED(IDC_IMPORT_FORCE_ORDER, &CImportFrmVw::OnForceTopicOrder)
+ON_BN_CLICKED(IDC_IMPORT_MENU_LIST, &CImportFrmVw::OnMenuItemsAsList)
+ON_BN_CLICKED(IDC_IMPORT_NO_MENU_IMAGES, &CImportFrmVw::OnNoMainMenuImages)
+ON_BN_CLICKED(IDC_IMPORT_TYPE_HELP, &CImportFrmVw::OnCourseTypeHelp)
+ON_BN_CLICKED(IDC_IMPORT_GLOSSARY_HELP, &CImportFrmVw::OnGlossaryHelp)
+ON_BN_CLICKED(IDC_IMPORT_FAST, &CImportFrmVw::OnFastPowerpointImport)
+ON_BN_CLICKED(IDC_IMPORT_SLIDES, &CImportFrmVw::OnSlidesAsImages)
+ON_BN_CLICKED(IDC_IMPORT_FINAL, &CImportFrmVw::OnFinalPerformanceScreens)
+ON_BN_CLICKED(IDC_IMPORT_BANNERS, &CImportFrmVw::OnShowBannerNames)
+ON_BN_CLICKED(IDC_IMPORT_NOW, &CImportFrmVw::OnCreateCourseNow)
+ON_MESSAGE(UWM_LIST_CHANGED, &CImportFrmVw::OnListRowEdited)
 END_MESSAGE_MAP()
 
 CImportFrmVw::CImportFrmVw() : CFormView(IDD_IMPORT_FORM) {}
-CImportFrmVw::~CImportFrmVw() { ClearImportViewLinksView(this); }
+CImportFrmVw::~CImportFrmVw() {
+    ClearImportViewLinksView(this);
+}
 
-HBRUSH CImportFrmVw::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) { return ImportFrameColours(pDC, pWnd, nCtlColor); }
+HBRUSH CImportFrmVw::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
+    return ImportFrameColours(pDC, pWnd, nCtlColor);
+}
 
 CKestrovaDoc* CImportFrmVw::Course() const {
     auto* document = dynamic_cast<CKestrovaDocument*>(GetDocument());
@@ -118,8 +127,9 @@ void CImportFrmVw::OnInitialUpdate() {
     }
     if (!m_bInitialised) {
         m_presenter = std::make_unique<ImportPresenter>(*course);
-        SetDlgItemText(IDC_IMPORT_PROMPT,
-                       CString(u"Do you want a linear, single topic, or a menu-based, multiple topic, course?"));
+        SetDlgItemText(
+            IDC_IMPORT_PROMPT,
+            CString(u"Do you want a linear, single topic, or a menu-based, multiple topic, course?"));
         SetDlgItemText(IDC_IMPORT_NOW, CString(u"Import document(s) now"));
         SetDlgItemText(IDC_IMPORT_LINEAR, CString(u"Linear, single topic, course"));
         SetDlgItemText(IDC_IMPORT_MENU, CString(u"Menu-based, multiple topic, course"));
@@ -167,7 +177,8 @@ void CImportFrmVw::FillLists() {
     std::vector<CString>& glossary = m_presenter->GlossaryRows();
     m_glossary.DeleteAllItems();
     for (std::size_t i = 0; i < glossary.size(); ++i) {
-        const int row = m_glossary.InsertItem(static_cast<int>(i), CString::Formatted(u"%d", static_cast<int>(i) + 1));
+        const int row =
+            m_glossary.InsertItem(static_cast<int>(i), CString::Formatted(u"%d", static_cast<int>(i) + 1));
         m_glossary.SetItemText(row, 1, glossary[i]);
     }
 }
@@ -269,8 +280,12 @@ void CImportFrmVw::OnBrowseSourceDocument() {
     }
 }
 
-void CImportFrmVw::OnQuestionsAssessable() { m_presenter->OnQuestionsAssessable(Checked(IDC_IMPORT_ASSESSABLE)); }
-void CImportFrmVw::OnForceTopicOrder() { m_presenter->OnForceTopicOrder(Checked(IDC_IMPORT_FORCE_ORDER)); }
+void CImportFrmVw::OnQuestionsAssessable() {
+    m_presenter->OnQuestionsAssessable(Checked(IDC_IMPORT_ASSESSABLE));
+}
+void CImportFrmVw::OnForceTopicOrder() {
+    m_presenter->OnForceTopicOrder(Checked(IDC_IMPORT_FORCE_ORDER));
+}
 
 void CImportFrmVw::OnMenuItemsAsList() {
     if (m_presenter->OnMenuItemsAsList(Checked(IDC_IMPORT_MENU_LIST))) {
@@ -288,8 +303,12 @@ void CImportFrmVw::OnNoMainMenuImages() {
     }
 }
 
-void CImportFrmVw::OnCourseTypeHelp() { AfxMessageBox(ImportPresenter::CourseTypeHelp(), MB_ICONINFORMATION); }
-void CImportFrmVw::OnGlossaryHelp() { AfxMessageBox(ImportPresenter::GlossaryHelp(), MB_ICONINFORMATION); }
+void CImportFrmVw::OnCourseTypeHelp() {
+    AfxMessageBox(ImportPresenter::CourseTypeHelp(), MB_ICONINFORMATION);
+}
+void CImportFrmVw::OnGlossaryHelp() {
+    AfxMessageBox(ImportPresenter::GlossaryHelp(), MB_ICONINFORMATION);
+}
 
 void CImportFrmVw::OnFastPowerpointImport() {
     m_presenter->OnFastPowerpointImport(Checked(IDC_IMPORT_FAST));
@@ -301,8 +320,12 @@ void CImportFrmVw::OnSlidesAsImages() {
     ShowState();
 }
 
-void CImportFrmVw::OnFinalPerformanceScreens() { m_presenter->OnFinalPerformanceScreens(Checked(IDC_IMPORT_FINAL)); }
-void CImportFrmVw::OnShowBannerNames() { m_presenter->OnShowBannerNames(Checked(IDC_IMPORT_BANNERS)); }
+void CImportFrmVw::OnFinalPerformanceScreens() {
+    m_presenter->OnFinalPerformanceScreens(Checked(IDC_IMPORT_FINAL));
+}
+void CImportFrmVw::OnShowBannerNames() {
+    m_presenter->OnShowBannerNames(Checked(IDC_IMPORT_BANNERS));
+}
 
 LRESULT CImportFrmVw::OnListRowEdited(WPARAM, LPARAM) {
     ReadLists();
@@ -326,7 +349,8 @@ void CImportFrmVw::OnCreateCourseNow() {
         return std::filesystem::exists(std::filesystem::path(kv::NativePath(path)), ec);
     };
     hooks.showView = [](bool edit) { kv::importview::ShowStepView(edit); };
-    hooks.importTopics = [](CKestrovaDoc& doc, CTypedPtrList<CPtrList, CTopic*>& topics, BOOL menu, int& entries) {
+    hooks.importTopics = [](CKestrovaDoc& doc, CTypedPtrList<CPtrList, CTopic*>& topics, BOOL menu,
+                            int& entries) {
         CWaitCursor wait;
         const kv::import::TopicsImported imported = kv::import::ImportTopics(doc, topics, menu);
         entries = imported.glossaryEntries;

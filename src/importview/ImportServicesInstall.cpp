@@ -45,8 +45,8 @@ public:
         }
     }
     void RedrawCanvas() override {
-        if (CEditFrmVw* v = CEditFrmVw::Instance(); v != nullptr && v->GetCanvas() != nullptr &&
-                                                     v->GetCanvas()->m_hWnd != nullptr) {
+        if (CEditFrmVw* v = CEditFrmVw::Instance();
+            v != nullptr && v->GetCanvas() != nullptr && v->GetCanvas()->m_hWnd != nullptr) {
             v->GetCanvas()->Invalidate(TRUE);
             v->GetCanvas()->UpdateWindow();
         }
@@ -148,7 +148,9 @@ void RemoveImportServices() {
     s.installed = false;
 }
 
-void SetStepViewSwitch(std::function<void(bool edit)> change) { Services().change = std::move(change); }
+void SetStepViewSwitch(std::function<void(bool edit)> change) {
+    Services().change = std::move(change);
+}
 
 void ShowStepView(bool edit) {
     if (Services().change) {

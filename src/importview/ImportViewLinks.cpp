@@ -43,7 +43,9 @@ void InstallImportViewLinks() {
     }
 }
 
-void SetImportViewLinksView(CImportFrmVw* view) { Links().view = view; }
+void SetImportViewLinksView(CImportFrmVw* view) {
+    Links().view = view;
+}
 
 void ClearImportViewLinksView(CImportFrmVw* view) {
     if (Links().view == view) {

@@ -3,5 +3,7 @@
 #include "shell/Scaling.h"
 
 namespace kv {
-CPoint DefaultInsertPoint() { return CPoint(ScaleX36(), ScaleY60Plus32()); }
+CPoint DefaultInsertPoint() {
+    return CPoint(ScaleX36(), ScaleY60Plus32());
+}
 } // namespace kv

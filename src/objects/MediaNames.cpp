@@ -2,8 +2,8 @@
 
 #include "platform/base/FileOps.h"
 #include "platform/base/Path.h"
-#include "platform/base/UserFolders.h"
 #include "platform/base/StdioFile.h"
+#include "platform/base/UserFolders.h"
 
 namespace kv {
 CString ProjectFolderOf(const CString& courseFile) {

@@ -12,9 +12,15 @@ namespace {
 thread_local SnippetFailures* g_snippetFailures = nullptr;
 } // namespace
 
-SnippetFailures::SnippetFailures() : m_outer(g_snippetFailures) { g_snippetFailures = this; }
-SnippetFailures::~SnippetFailures() { g_snippetFailures = m_outer; }
-SnippetFailures* SnippetFailures::Current() { return g_snippetFailures; }
+SnippetFailures::SnippetFailures() : m_outer(g_snippetFailures) {
+    g_snippetFailures = this;
+}
+SnippetFailures::~SnippetFailures() {
+    g_snippetFailures = m_outer;
+}
+SnippetFailures* SnippetFailures::Current() {
+    return g_snippetFailures;
+}
 
 CString SnippetTemplatePath(const CString& relativePath) {
     return PathJoin(PathJoin(GetAppFolder(), u"source/PlaceHolderText"), relativePath);

@@ -15,12 +15,12 @@ using namespace kv::qeditors;
 IMPLEMENT_DYNAMIC(CMCBranchingWindow, CQuestionPanel)
 
 BEGIN_MESSAGE_MAP(CMCBranchingWindow, CQuestionPanel)
-    ON_WM_CTLCOLOR()
-    ON_MESSAGE(kv::richtext::kSelectObjectMessage, &CMCBranchingWindow::OnSelectFromEdit)
-    ON_CONTROL_RANGE(EN_SETFOCUS, 2148, 2152, &CMCBranchingWindow::OnSetFocusBranch)
-    ON_CONTROL_RANGE(EN_KILLFOCUS, 1210, 1215, &CMCBranchingWindow::OnKillFocusOption)
-    ON_CONTROL_RANGE(EN_KILLFOCUS, 2148, 2152, &CMCBranchingWindow::OnKillFocusBranch)
-    ON_CONTROL_RANGE(EN_CHANGE, 2148, 2152, &CMCBranchingWindow::OnChangeBranch)
+ON_WM_CTLCOLOR()
+ON_MESSAGE(kv::richtext::kSelectObjectMessage, &CMCBranchingWindow::OnSelectFromEdit)
+ON_CONTROL_RANGE(EN_SETFOCUS, 2148, 2152, &CMCBranchingWindow::OnSetFocusBranch)
+ON_CONTROL_RANGE(EN_KILLFOCUS, 1210, 1215, &CMCBranchingWindow::OnKillFocusOption)
+ON_CONTROL_RANGE(EN_KILLFOCUS, 2148, 2152, &CMCBranchingWindow::OnKillFocusBranch)
+ON_CONTROL_RANGE(EN_CHANGE, 2148, 2152, &CMCBranchingWindow::OnChangeBranch)
 END_MESSAGE_MAP()
 
 CMCBranchingWindow::CMCBranchingWindow(CWnd* parent)
@@ -117,9 +117,13 @@ HBRUSH CMCBranchingWindow::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
     return CQuestionPanel::OnCtlColor(pDC, pWnd, nCtlColor);
 }
 
-LRESULT CMCBranchingWindow::OnSelectFromEdit(WPARAM, LPARAM) { return 0; }
+LRESULT CMCBranchingWindow::OnSelectFromEdit(WPARAM, LPARAM) {
+    return 0;
+}
 
-void CMCBranchingWindow::OnSetFocusBranch(UINT id) { m_pFocusWnd = GetDlgItem(static_cast<int>(id)); }
+void CMCBranchingWindow::OnSetFocusBranch(UINT id) {
+    m_pFocusWnd = GetDlgItem(static_cast<int>(id));
+}
 
 void CMCBranchingWindow::OnKillFocusOption(UINT) {
     if (!m_bInitialised || !IsWindow(m_hWnd)) {
@@ -192,6 +196,6 @@ void CMCBranchingWindow::RenderPreview(CDC* dc, const RECT& rect) {
     for (int id : branching::kBranchIds) {
         PreviewEditText(*dc, PanelControlRect(*this, id), GetDlgItemText(id));
     }
-    p.Labels({IDC_STATUS_LABEL, IDC_QUESTION_LABEL, branching::IDC_FEEDBACK_LABEL, 1942, 1943, 1944, 1945, 1946, 2154,
-              2155, 2156, 2157, 2158});
+    p.Labels({IDC_STATUS_LABEL, IDC_QUESTION_LABEL, branching::IDC_FEEDBACK_LABEL, 1942, 1943, 1944, 1945,
+              1946, 2154, 2155, 2156, 2157, 2158});
 }

@@ -4,8 +4,8 @@
 // select the object.
 #pragma once
 
-#include "questions/quiz/ComponentMCBranching.h"
 #include "qeditors/QuestionPanel.h"
+#include "questions/quiz/ComponentMCBranching.h"
 #include "richtext/RichEditCtrlEx.h"
 
 class CMCBranchingWindow : public CQuestionPanel {

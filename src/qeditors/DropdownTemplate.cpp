@@ -9,7 +9,8 @@ using kv::ui::DlgItemKind;
 const DlgItem kDropdownItems[] = {
     KV_QE_PARAGRAPH_HEAD("Dropdown Question"),
     {DlgItemKind::LText, -1,
-     "Put the correct word first and then the other words.  Separate the words with semicolons.", 86, 145, 344, 8},
+     "Put the correct word first and then the other words.  Separate the words with semicolons.", 86, 145,
+     344, 8},
     {DlgItemKind::LText, 1950, "Dropdown 1:", 103, 160, 42, 8},
     {DlgItemKind::LText, 1951, "Dropdown 2:", 103, 181, 42, 8},
     {DlgItemKind::LText, 1952, "Dropdown 3:", 103, 202, 42, 8},

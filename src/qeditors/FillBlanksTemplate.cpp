@@ -9,7 +9,8 @@ using kv::ui::DlgItemKind;
 const DlgItem kFillBlanksItems[] = {
     KV_QE_PARAGRAPH_HEAD("Fill Blanks Question"),
     {DlgItemKind::LText, kv::qeditors::para::IDC_HINT,
-     "In an option, if there is more than one correct word, separate them with semi-colons.", 86, 145, 344, 8},
+     "In an option, if there is more than one correct word, separate them with semi-colons.", 86, 145, 344,
+     8},
     {DlgItemKind::LText, 1950, "Word 1:", 114, 160, 26, 8},
     {DlgItemKind::LText, 1951, "Word 2:", 114, 181, 26, 8},
     {DlgItemKind::LText, 1952, "Word 3:", 114, 202, 26, 8},

@@ -10,7 +10,7 @@ IMPLEMENT_DYNAMIC(CFillBlanksWindow, CParagraphPanel)
 
 // "Case sensitive" holds the id the other panels give the correct answer's "Audio" box.
 BEGIN_MESSAGE_MAP(CFillBlanksWindow, CParagraphPanel)
-    ON_BN_CLICKED(para::IDC_CASE_SENSITIVE, &CFillBlanksWindow::OnCaseSensitive)
+ON_BN_CLICKED(para::IDC_CASE_SENSITIVE, &CFillBlanksWindow::OnCaseSensitive)
 END_MESSAGE_MAP()
 
 CFillBlanksWindow::CFillBlanksWindow(CWnd* parent)
@@ -39,7 +39,9 @@ void CFillBlanksWindow::PutKindValues(const CComponentParagraphQuestion& owner) 
     }
 }
 
-void CFillBlanksWindow::PreviewKindControls(PreviewPainter& painter) { painter.CheckBox(para::IDC_CASE_SENSITIVE, 200); }
+void CFillBlanksWindow::PreviewKindControls(PreviewPainter& painter) {
+    painter.CheckBox(para::IDC_CASE_SENSITIVE, 200);
+}
 
 std::vector<int> CFillBlanksWindow::PreviewLabels() const {
     std::vector<int> ids = CParagraphPanel::PreviewLabels();

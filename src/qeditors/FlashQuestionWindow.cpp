@@ -16,12 +16,12 @@ using namespace kv::qeditors;
 IMPLEMENT_DYNAMIC(CFlashQuestionWindow, CQuestionPanel)
 
 BEGIN_MESSAGE_MAP(CFlashQuestionWindow, CQuestionPanel)
-    ON_BN_CLICKED(flash::IDC_BROWSE, &CFlashQuestionWindow::OnBrowse)
-    ON_EN_CHANGE(flash::IDC_MOVIE, &CFlashQuestionWindow::OnChangeMovie)
-    ON_EN_CHANGE(flash::IDC_FLASH_VARS, &CFlashQuestionWindow::OnChangeFlashVars)
-    ON_BN_CLICKED(flash::IDC_BACKGROUND, &CFlashQuestionWindow::OnBackgroundChosen)
-    ON_BN_CLICKED(IDC_NON_ASSESSABLE, &CFlashQuestionWindow::OnNonAssessableClicked)
-    ON_BN_CLICKED(IDC_UPDATE_STATUS, &CFlashQuestionWindow::OnUpdateStatusCommand)
+ON_BN_CLICKED(flash::IDC_BROWSE, &CFlashQuestionWindow::OnBrowse)
+ON_EN_CHANGE(flash::IDC_MOVIE, &CFlashQuestionWindow::OnChangeMovie)
+ON_EN_CHANGE(flash::IDC_FLASH_VARS, &CFlashQuestionWindow::OnChangeFlashVars)
+ON_BN_CLICKED(flash::IDC_BACKGROUND, &CFlashQuestionWindow::OnBackgroundChosen)
+ON_BN_CLICKED(IDC_NON_ASSESSABLE, &CFlashQuestionWindow::OnNonAssessableClicked)
+ON_BN_CLICKED(IDC_UPDATE_STATUS, &CFlashQuestionWindow::OnUpdateStatusCommand)
 END_MESSAGE_MAP()
 
 CFlashQuestionWindow::CFlashQuestionWindow(CWnd* parent)
@@ -117,8 +117,8 @@ void CFlashQuestionWindow::TakeFlashVars(const CString& vars) {
 }
 
 void CFlashQuestionWindow::OnBrowse() {
-    CFileDialog dlg(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, u"Flash File (*.swf)|*.swf||",
-                    this, 0, TRUE);
+    CFileDialog dlg(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                    u"Flash File (*.swf)|*.swf||", this, 0, TRUE);
     if (dlg.DoModal() != IDOK) {
         return;
     }
@@ -211,6 +211,6 @@ void CFlashQuestionWindow::RenderPreview(CDC* dc, const RECT& rect) {
     PreviewEditText(*dc, PanelControlRect(*this, flash::IDC_VERSION), GetDlgItemText(flash::IDC_VERSION));
     PreviewEditText(*dc, PanelControlRect(*this, flash::IDC_FLASH_VARS), m_strFlashVars);
     PreviewHelpButtons(p);
-    p.Labels({IDC_STATUS_LABEL, flash::IDC_MOVIE_LABEL, flash::IDC_WINDOW_MODE_LABEL, flash::IDC_BACKGROUND_LABEL,
-              flash::IDC_VERSION_LABEL, flash::IDC_FLASH_VARS_LABEL});
+    p.Labels({IDC_STATUS_LABEL, flash::IDC_MOVIE_LABEL, flash::IDC_WINDOW_MODE_LABEL,
+              flash::IDC_BACKGROUND_LABEL, flash::IDC_VERSION_LABEL, flash::IDC_FLASH_VARS_LABEL});
 }

@@ -12,12 +12,12 @@ using namespace kv::qeditors;
 IMPLEMENT_DYNAMIC(CFreeFormTextWindow, CQuestionPanel)
 
 BEGIN_MESSAGE_MAP(CFreeFormTextWindow, CQuestionPanel)
-    ON_CONTROL_RANGE(EN_SETFOCUS, 1511, 1520, &CFreeFormTextWindow::OnSetFocusKeyword)
-    ON_CONTROL_RANGE(EN_KILLFOCUS, 1511, 1520, &CFreeFormTextWindow::OnKillFocusKeyword)
-    ON_CONTROL_RANGE(BN_CLICKED, 1001, 1007, &CFreeFormTextWindow::OnOption)
-    ON_CBN_SELCHANGE(ff::IDC_NUMBER_TO_MATCH, &CFreeFormTextWindow::OnNumberToMatch)
-    ON_EN_CHANGE(ff::IDC_MAX_CHARACTERS, &CFreeFormTextWindow::OnMaxCharactersChange)
-    ON_EN_KILLFOCUS(ff::IDC_MAX_CHARACTERS, &CFreeFormTextWindow::OnMaxCharactersKillFocus)
+ON_CONTROL_RANGE(EN_SETFOCUS, 1511, 1520, &CFreeFormTextWindow::OnSetFocusKeyword)
+ON_CONTROL_RANGE(EN_KILLFOCUS, 1511, 1520, &CFreeFormTextWindow::OnKillFocusKeyword)
+ON_CONTROL_RANGE(BN_CLICKED, 1001, 1007, &CFreeFormTextWindow::OnOption)
+ON_CBN_SELCHANGE(ff::IDC_NUMBER_TO_MATCH, &CFreeFormTextWindow::OnNumberToMatch)
+ON_EN_CHANGE(ff::IDC_MAX_CHARACTERS, &CFreeFormTextWindow::OnMaxCharactersChange)
+ON_EN_KILLFOCUS(ff::IDC_MAX_CHARACTERS, &CFreeFormTextWindow::OnMaxCharactersKillFocus)
 END_MESSAGE_MAP()
 
 CFreeFormTextWindow::CFreeFormTextWindow(CWnd* parent)
@@ -124,7 +124,9 @@ void CFreeFormTextWindow::UpdateControls() {
     Report();
 }
 
-void CFreeFormTextWindow::OnSetFocusKeyword(UINT) { m_pFocusWnd = nullptr; }
+void CFreeFormTextWindow::OnSetFocusKeyword(UINT) {
+    m_pFocusWnd = nullptr;
+}
 
 void CFreeFormTextWindow::OnKillFocusKeyword(UINT) {
     if (m_bInitialised && IsWindow(m_hWnd)) {
@@ -250,7 +252,7 @@ void CFreeFormTextWindow::RenderPreview(CDC* dc, const RECT& rect) {
     PreviewDropList(*this, *dc, m_numberToMatch);
     PreviewHelpButtons(p);
     PreviewFeedbackSounds(p);
-    p.Labels({ff::IDC_QUESTION_ID, IDC_STATUS_LABEL, ff::IDC_INSTRUCTION_LABEL, 1950, 1951, 1952, 1953, 1954, 1955,
-              1956, 1957, 1958, 1959, ff::IDC_MAX_CHARACTERS_LABEL, ff::IDC_NUMBER_TO_MATCH_LABEL,
+    p.Labels({ff::IDC_QUESTION_ID, IDC_STATUS_LABEL, ff::IDC_INSTRUCTION_LABEL, 1950, 1951, 1952, 1953, 1954,
+              1955, 1956, 1957, 1958, 1959, ff::IDC_MAX_CHARACTERS_LABEL, ff::IDC_NUMBER_TO_MATCH_LABEL,
               IDC_CORRECT_FEEDBACK_LABEL, IDC_WRONG_FEEDBACK_LABEL});
 }

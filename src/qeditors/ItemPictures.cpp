@@ -33,8 +33,8 @@ HBITMAP LoadPictureBitmap(const CString& path) {
     if (!LoadMaskedPicture(picture, path)) {
         return nullptr;
     }
-    const CSize size = ItemPictureSize(
-        CSize(static_cast<int>(picture.GetWidth()), static_cast<int>(picture.GetHeight())));
+    const CSize size =
+        ItemPictureSize(CSize(static_cast<int>(picture.GetWidth()), static_cast<int>(picture.GetHeight())));
     if (size.cx <= 0 || size.cy <= 0) {
         return nullptr;
     }

@@ -14,35 +14,36 @@ using namespace kv::qeditors;
 IMPLEMENT_DYNAMIC(CLikertWindow, CQuestionPanel)
 
 BEGIN_MESSAGE_MAP(CLikertWindow, CQuestionPanel)
-    ON_WM_CREATE()
-    ON_WM_PAINT()
-    ON_BN_CLICKED(lk::IDC_NON_ASSESSABLE_HELP, &CLikertWindow::OnLikertNonAssessableHelp)
-    ON_CONTROL_RANGE(BN_CLICKED, lk::IDC_HORIZONTAL, lk::IDC_HORIZONTAL, &CLikertWindow::OnFlag)
-    ON_CONTROL_RANGE(BN_CLICKED, lk::IDC_SHOW_FILL, lk::IDC_SHOW_FILL, &CLikertWindow::OnFlag)
-    ON_CONTROL_RANGE(BN_CLICKED, lk::IDC_SHOW_VALUE, lk::IDC_SHOW_VALUE, &CLikertWindow::OnFlag)
-    ON_CONTROL_RANGE(BN_CLICKED, lk::IDC_EVALUATE, lk::IDC_EVALUATE, &CLikertWindow::OnFlag)
-    ON_CONTROL_RANGE(EN_CHANGE, lk::IDC_START, lk::IDC_START, &CLikertWindow::OnNumberChanged)
-    ON_CONTROL_RANGE(EN_CHANGE, lk::IDC_END, lk::IDC_END, &CLikertWindow::OnNumberChanged)
-    ON_CONTROL_RANGE(EN_CHANGE, lk::IDC_CORRECT_VALUE, lk::IDC_CORRECT_VALUE, &CLikertWindow::OnNumberChanged)
-    ON_CONTROL_RANGE(EN_CHANGE, lk::IDC_TOLERANCE, lk::IDC_TOLERANCE, &CLikertWindow::OnNumberChanged)
-    ON_CONTROL_RANGE(EN_CHANGE, lk::IDC_DECIMALS, lk::IDC_DECIMALS, &CLikertWindow::OnNumberChanged)
-    ON_CONTROL_RANGE(EN_KILLFOCUS, lk::IDC_START, lk::IDC_START, &CLikertWindow::OnNumberKillFocus)
-    ON_CONTROL_RANGE(EN_KILLFOCUS, lk::IDC_END, lk::IDC_END, &CLikertWindow::OnNumberKillFocus)
-    ON_CONTROL_RANGE(EN_KILLFOCUS, lk::IDC_CORRECT_VALUE, lk::IDC_CORRECT_VALUE, &CLikertWindow::OnNumberKillFocus)
-    ON_CONTROL_RANGE(EN_KILLFOCUS, lk::IDC_TOLERANCE, lk::IDC_TOLERANCE, &CLikertWindow::OnNumberKillFocus)
-    ON_CONTROL_RANGE(EN_KILLFOCUS, lk::IDC_DECIMALS, lk::IDC_DECIMALS, &CLikertWindow::OnNumberKillFocus)
-    ON_CONTROL_RANGE(EN_CHANGE, lk::IDC_START_TEXT, lk::IDC_END_TEXT, &CLikertWindow::OnLabelChanged)
-    ON_CONTROL_RANGE(EN_KILLFOCUS, lk::IDC_START_TEXT, lk::IDC_END_TEXT, &CLikertWindow::OnLabelChanged)
-    ON_EN_CHANGE(lk::IDC_MARKERS, &CLikertWindow::OnMarkersChanged)
-    ON_EN_KILLFOCUS(lk::IDC_MARKERS, &CLikertWindow::OnMarkersKillFocus)
-    ON_BN_CLICKED(lk::IDC_USE_NUMBERS, &CLikertWindow::OnUseNumbers)
-    ON_BN_CLICKED(lk::IDC_USE_WORDS, &CLikertWindow::OnUseWords)
-    ON_BN_CLICKED(lk::IDC_SNAP, &CLikertWindow::OnSnapToWhole)
-    ON_BN_CLICKED(lk::IDC_EXACT, &CLikertWindow::OnExactValue)
-    ON_EN_SETFOCUS(lk::IDC_WORD_VALUES, &CLikertWindow::OnSetFocusWordValues)
-    ON_EN_KILLFOCUS(lk::IDC_WORD_VALUES, &CLikertWindow::OnWordValuesKillFocus)
-    ON_NOTIFY_RANGE(UDN_DELTAPOS, lk::IDC_DECIMALS_SPIN, lk::IDC_DECIMALS_SPIN, &CLikertWindow::OnSpinDelta)
-    ON_NOTIFY_RANGE(UDN_DELTAPOS, lk::IDC_MARKERS_SPIN, lk::IDC_MARKERS_SPIN, &CLikertWindow::OnSpinDelta)
+ON_WM_CREATE()
+ON_WM_PAINT()
+ON_BN_CLICKED(lk::IDC_NON_ASSESSABLE_HELP, &CLikertWindow::OnLikertNonAssessableHelp)
+ON_CONTROL_RANGE(BN_CLICKED, lk::IDC_HORIZONTAL, lk::IDC_HORIZONTAL, &CLikertWindow::OnFlag)
+ON_CONTROL_RANGE(BN_CLICKED, lk::IDC_SHOW_FILL, lk::IDC_SHOW_FILL, &CLikertWindow::OnFlag)
+ON_CONTROL_RANGE(BN_CLICKED, lk::IDC_SHOW_VALUE, lk::IDC_SHOW_VALUE, &CLikertWindow::OnFlag)
+ON_CONTROL_RANGE(BN_CLICKED, lk::IDC_EVALUATE, lk::IDC_EVALUATE, &CLikertWindow::OnFlag)
+ON_CONTROL_RANGE(EN_CHANGE, lk::IDC_START, lk::IDC_START, &CLikertWindow::OnNumberChanged)
+ON_CONTROL_RANGE(EN_CHANGE, lk::IDC_END, lk::IDC_END, &CLikertWindow::OnNumberChanged)
+ON_CONTROL_RANGE(EN_CHANGE, lk::IDC_CORRECT_VALUE, lk::IDC_CORRECT_VALUE, &CLikertWindow::OnNumberChanged)
+ON_CONTROL_RANGE(EN_CHANGE, lk::IDC_TOLERANCE, lk::IDC_TOLERANCE, &CLikertWindow::OnNumberChanged)
+ON_CONTROL_RANGE(EN_CHANGE, lk::IDC_DECIMALS, lk::IDC_DECIMALS, &CLikertWindow::OnNumberChanged)
+ON_CONTROL_RANGE(EN_KILLFOCUS, lk::IDC_START, lk::IDC_START, &CLikertWindow::OnNumberKillFocus)
+ON_CONTROL_RANGE(EN_KILLFOCUS, lk::IDC_END, lk::IDC_END, &CLikertWindow::OnNumberKillFocus)
+ON_CONTROL_RANGE(EN_KILLFOCUS, lk::IDC_CORRECT_VALUE, lk::IDC_CORRECT_VALUE,
+                 &CLikertWindow::OnNumberKillFocus)
+ON_CONTROL_RANGE(EN_KILLFOCUS, lk::IDC_TOLERANCE, lk::IDC_TOLERANCE, &CLikertWindow::OnNumberKillFocus)
+ON_CONTROL_RANGE(EN_KILLFOCUS, lk::IDC_DECIMALS, lk::IDC_DECIMALS, &CLikertWindow::OnNumberKillFocus)
+ON_CONTROL_RANGE(EN_CHANGE, lk::IDC_START_TEXT, lk::IDC_END_TEXT, &CLikertWindow::OnLabelChanged)
+ON_CONTROL_RANGE(EN_KILLFOCUS, lk::IDC_START_TEXT, lk::IDC_END_TEXT, &CLikertWindow::OnLabelChanged)
+ON_EN_CHANGE(lk::IDC_MARKERS, &CLikertWindow::OnMarkersChanged)
+ON_EN_KILLFOCUS(lk::IDC_MARKERS, &CLikertWindow::OnMarkersKillFocus)
+ON_BN_CLICKED(lk::IDC_USE_NUMBERS, &CLikertWindow::OnUseNumbers)
+ON_BN_CLICKED(lk::IDC_USE_WORDS, &CLikertWindow::OnUseWords)
+ON_BN_CLICKED(lk::IDC_SNAP, &CLikertWindow::OnSnapToWhole)
+ON_BN_CLICKED(lk::IDC_EXACT, &CLikertWindow::OnExactValue)
+ON_EN_SETFOCUS(lk::IDC_WORD_VALUES, &CLikertWindow::OnSetFocusWordValues)
+ON_EN_KILLFOCUS(lk::IDC_WORD_VALUES, &CLikertWindow::OnWordValuesKillFocus)
+ON_NOTIFY_RANGE(UDN_DELTAPOS, lk::IDC_DECIMALS_SPIN, lk::IDC_DECIMALS_SPIN, &CLikertWindow::OnSpinDelta)
+ON_NOTIFY_RANGE(UDN_DELTAPOS, lk::IDC_MARKERS_SPIN, lk::IDC_MARKERS_SPIN, &CLikertWindow::OnSpinDelta)
 END_MESSAGE_MAP()
 
 CLikertWindow::CLikertWindow(CWnd* parent)
@@ -50,9 +51,13 @@ CLikertWindow::CLikertWindow(CWnd* parent)
     SetStatus(true);
 }
 
-CComponentLikert* CLikertWindow::Owner() const { return dynamic_cast<CComponentLikert*>(m_pOwner); }
+CComponentLikert* CLikertWindow::Owner() const {
+    return dynamic_cast<CComponentLikert*>(m_pOwner);
+}
 
-std::vector<CRichEditCtrlEx*> CLikertWindow::RichEdits() { return {&m_question, &m_correctFeedback, &m_wrongFeedback}; }
+std::vector<CRichEditCtrlEx*> CLikertWindow::RichEdits() {
+    return {&m_question, &m_correctFeedback, &m_wrongFeedback};
+}
 
 void CLikertWindow::DoDataExchange(CDataExchange* pDX) {
     CQuestionPanel::DoDataExchange(pDX);
@@ -82,11 +87,17 @@ void CLikertWindow::RefreshView() {
     }
 }
 
-int CLikertWindow::OnCreate(LPCREATESTRUCT lpCreateStruct) { return CDialog::OnCreate(lpCreateStruct); }
+int CLikertWindow::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+    return CDialog::OnCreate(lpCreateStruct);
+}
 
-void CLikertWindow::OnPaint() { CPaintDC dc(this); }
+void CLikertWindow::OnPaint() {
+    CPaintDC dc(this);
+}
 
-void CLikertWindow::OnLikertNonAssessableHelp() { OnNonAssessableHelp(); }
+void CLikertWindow::OnLikertNonAssessableHelp() {
+    OnNonAssessableHelp();
+}
 
 BOOL CLikertWindow::OnInitDialog() {
     InitTitle(u"Likert (slider) Question");
@@ -172,12 +183,19 @@ void CLikertWindow::OnFlag(UINT id) {
 int* CLikertWindow::NumberOf(int id, bool& allowNegative) {
     allowNegative = true;
     switch (id) {
-    case lk::IDC_START: return &m_nStart;
-    case lk::IDC_END: return &m_nEnd;
-    case lk::IDC_CORRECT_VALUE: return &m_nCorrectValue;
-    case lk::IDC_TOLERANCE: return &m_nTolerance;
-    case lk::IDC_MARKERS: return &m_nMarkers;
-    default: allowNegative = false; return &m_nDecimals;
+    case lk::IDC_START:
+        return &m_nStart;
+    case lk::IDC_END:
+        return &m_nEnd;
+    case lk::IDC_CORRECT_VALUE:
+        return &m_nCorrectValue;
+    case lk::IDC_TOLERANCE:
+        return &m_nTolerance;
+    case lk::IDC_MARKERS:
+        return &m_nMarkers;
+    default:
+        allowNegative = false;
+        return &m_nDecimals;
     }
 }
 
@@ -187,12 +205,24 @@ void CLikertWindow::TakeNumber(int id) {
         return;
     }
     switch (id) {
-    case lk::IDC_START: owner->SetStart(static_cast<float>(m_nStart)); break;
-    case lk::IDC_END: owner->SetEnd(static_cast<float>(m_nEnd)); break;
-    case lk::IDC_CORRECT_VALUE: owner->SetCorrectValue(static_cast<float>(m_nCorrectValue)); break;
-    case lk::IDC_TOLERANCE: owner->SetTolerance(static_cast<float>(m_nTolerance)); break;
-    case lk::IDC_MARKERS: owner->SetMarkers(m_nMarkers); break;
-    default: owner->SetDecimals(m_nDecimals); break;
+    case lk::IDC_START:
+        owner->SetStart(static_cast<float>(m_nStart));
+        break;
+    case lk::IDC_END:
+        owner->SetEnd(static_cast<float>(m_nEnd));
+        break;
+    case lk::IDC_CORRECT_VALUE:
+        owner->SetCorrectValue(static_cast<float>(m_nCorrectValue));
+        break;
+    case lk::IDC_TOLERANCE:
+        owner->SetTolerance(static_cast<float>(m_nTolerance));
+        break;
+    case lk::IDC_MARKERS:
+        owner->SetMarkers(m_nMarkers);
+        break;
+    default:
+        owner->SetDecimals(m_nDecimals);
+        break;
     }
 }
 
@@ -298,7 +328,9 @@ void CLikertWindow::OnExactValue() {
     RefreshView();
 }
 
-void CLikertWindow::OnSetFocusWordValues() { m_pFocusWnd = nullptr; }
+void CLikertWindow::OnSetFocusWordValues() {
+    m_pFocusWnd = nullptr;
+}
 
 void CLikertWindow::OnWordValuesKillFocus() {
     if (!m_bInitialised || !IsWindow(m_hWnd)) {
@@ -310,7 +342,9 @@ void CLikertWindow::OnWordValuesKillFocus() {
     Report();
 }
 
-void CLikertWindow::OnSpinDelta(UINT, NMHDR*, LRESULT* pResult) { *pResult = 0; }
+void CLikertWindow::OnSpinDelta(UINT, NMHDR*, LRESULT* pResult) {
+    *pResult = 0;
+}
 
 void CLikertWindow::ExchangeData(BOOL toOwner) {
     CComponentLikert* owner = Owner();
@@ -395,8 +429,8 @@ void CLikertWindow::RenderPreview(CDC* dc, const RECT& rect) {
     p.BitmapButton(IDC_STATUS_HELP, IDB_HELP_BUTTON);
     p.BitmapButton(lk::IDC_NON_ASSESSABLE_HELP, IDB_HELP_BUTTON);
     PreviewFeedbackSounds(p);
-    p.Labels({IDC_STATUS_LABEL, IDC_QUESTION_LABEL, lk::IDC_MARKERS_LABEL, lk::IDC_LABELS_LABEL, lk::IDC_START_LABEL,
-              lk::IDC_END_LABEL, lk::IDC_START_TEXT_LABEL, lk::IDC_END_TEXT_LABEL, lk::IDC_CORRECT_VALUE_LABEL,
-              lk::IDC_DECIMALS_LABEL, lk::IDC_TOLERANCE_LABEL, IDC_CORRECT_FEEDBACK_LABEL,
-              IDC_WRONG_FEEDBACK_LABEL});
+    p.Labels({IDC_STATUS_LABEL, IDC_QUESTION_LABEL, lk::IDC_MARKERS_LABEL, lk::IDC_LABELS_LABEL,
+              lk::IDC_START_LABEL, lk::IDC_END_LABEL, lk::IDC_START_TEXT_LABEL, lk::IDC_END_TEXT_LABEL,
+              lk::IDC_CORRECT_VALUE_LABEL, lk::IDC_DECIMALS_LABEL, lk::IDC_TOLERANCE_LABEL,
+              IDC_CORRECT_FEEDBACK_LABEL, IDC_WRONG_FEEDBACK_LABEL});
 }

@@ -8,17 +8,18 @@ using kv::ui::DlgItem;
 using kv::ui::DlgItemKind;
 namespace mp = kv::qeditors::pairs;
 
-#define KV_QE_PAIR_ROW(i, left, right)                                                                            \
-    {DlgItemKind::LText, mp::kLeftLabelIds[i], left, 5, 112 + 34 * (i), 36, 8},                                   \
-        KV_QE_RICH_EDIT(mp::kLeftTextIds[i], 42, 108 + 34 * (i), 150, 24),                                        \
-        {DlgItemKind::LText, mp::kPictureIds[i], "", 196, 106 + 34 * (i), 27, 28, WS_BORDER},                     \
-        {DlgItemKind::PushButton, mp::kAddIds[i], "Add", 226, 106 + 34 * (i), 22, 12},                            \
-        {DlgItemKind::PushButton, mp::kDelIds[i], "Del", 226, 121 + 34 * (i), 22, 12},                            \
-        {DlgItemKind::LText, mp::kRightLabelIds[i], right, 262, 112 + 34 * (i), 14, 8},                           \
-        KV_QE_RICH_EDIT(mp::kRightTextIds[i], 278, 108 + 34 * (i), 150, 24),                                      \
-        {DlgItemKind::LText, mp::kPictureIds[5 + (i)], "", 432, 106 + 34 * (i), 27, 28, WS_BORDER},               \
-        {DlgItemKind::PushButton, mp::kAddIds[5 + (i)], "Add", 462, 106 + 34 * (i), 22, 12},                      \
-        {DlgItemKind::PushButton, mp::kDelIds[5 + (i)], "Del", 462, 121 + 34 * (i), 22, 12}
+#define KV_QE_PAIR_ROW(i, left, right)                                                                       \
+    {DlgItemKind::LText, mp::kLeftLabelIds[i], left, 5, 112 + 34 * (i), 36, 8},                              \
+        KV_QE_RICH_EDIT(mp::kLeftTextIds[i], 42, 108 + 34 * (i), 150, 24),                                   \
+        {DlgItemKind::LText, mp::kPictureIds[i], "", 196, 106 + 34 * (i), 27, 28, WS_BORDER},                \
+        {DlgItemKind::PushButton, mp::kAddIds[i], "Add", 226, 106 + 34 * (i), 22, 12},                       \
+        {DlgItemKind::PushButton, mp::kDelIds[i], "Del", 226, 121 + 34 * (i), 22, 12},                       \
+        {DlgItemKind::LText, mp::kRightLabelIds[i], right, 262, 112 + 34 * (i), 14, 8},                      \
+        KV_QE_RICH_EDIT(mp::kRightTextIds[i], 278, 108 + 34 * (i), 150, 24),                                 \
+        {DlgItemKind::LText, mp::kPictureIds[5 + (i)], "", 432, 106 + 34 * (i), 27, 28, WS_BORDER},          \
+        {DlgItemKind::PushButton, mp::kAddIds[5 + (i)], "Add", 462, 106 + 34 * (i), 22, 12}, {               \
+        DlgItemKind::PushButton, mp::kDelIds[5 + (i)], "Del", 462, 121 + 34 * (i), 22, 12                    \
+    }
 
 const DlgItem kMatchPairsItems[] = {
     {DlgItemKind::CText, kv::qeditors::IDC_TITLE, "Match Pairs Question", 160, 9, 196, 19},
@@ -27,10 +28,10 @@ const DlgItem kMatchPairsItems[] = {
     {DlgItemKind::PushButton, kv::qeditors::IDC_STATUS_HELP, "?", 71, 12, 10, 10, BS_OWNERDRAW},
     {DlgItemKind::AutoCheckBox, kv::qeditors::IDC_NON_ASSESSABLE, "Non-assessable", 86, 12, 66, 10},
     {DlgItemKind::PushButton, kv::qeditors::IDC_NON_ASSESSABLE_HELP, "?", 151, 12, 10, 10, BS_OWNERDRAW},
-    {DlgItemKind::DefPushButton, mp::IDC_UPDATE_STATUS, "Update status", 384, 11, 52, 14, WS_DISABLED, 0, nullptr,
-     WS_VISIBLE},
-    {DlgItemKind::LText, kv::qeditors::IDC_QUESTION_LABEL, "Question text (including student instruction)", 86, 33,
-     160, 8},
+    {DlgItemKind::DefPushButton, mp::IDC_UPDATE_STATUS, "Update status", 384, 11, 52, 14, WS_DISABLED, 0,
+     nullptr, WS_VISIBLE},
+    {DlgItemKind::LText, kv::qeditors::IDC_QUESTION_LABEL, "Question text (including student instruction)",
+     86, 33, 160, 8},
     KV_QE_RICH_EDIT(mp::IDC_QUESTION, 86, 44, 374, 36),
     {DlgItemKind::AutoCheckBox, mp::IDC_ZOOM, "Zoom images on roll over", 86, 84, 110, 10},
     {DlgItemKind::LText, mp::kHeadIds[0], "Text", 42, 97, 30, 8},

@@ -31,12 +31,12 @@ int PairsSlotOf(const int (&ids)[pairs::kSlots], UINT id) {
 IMPLEMENT_DYNAMIC(CMatchPairsWindow, CQuestionPanel)
 
 BEGIN_MESSAGE_MAP(CMatchPairsWindow, CQuestionPanel)
-    ON_CONTROL_RANGE(EN_KILLFOCUS, 1243, 1243, &CMatchPairsWindow::OnKillFocusText)
-    ON_CONTROL_RANGE(EN_KILLFOCUS, 1254, 1263, &CMatchPairsWindow::OnKillFocusText)
-    ON_CONTROL_RANGE(BN_CLICKED, 1527, 1536, &CMatchPairsWindow::OnAddPicture)
-    ON_CONTROL_RANGE(BN_CLICKED, 1588, 1599, &CMatchPairsWindow::OnDelPicture)
-    ON_BN_CLICKED(pairs::IDC_ZOOM, &CMatchPairsWindow::OnZoom)
-    ON_NOTIFY_RANGE(EN_SELCHANGE, 1254, 1263, &CMatchPairsWindow::OnSelChangeItem)
+ON_CONTROL_RANGE(EN_KILLFOCUS, 1243, 1243, &CMatchPairsWindow::OnKillFocusText)
+ON_CONTROL_RANGE(EN_KILLFOCUS, 1254, 1263, &CMatchPairsWindow::OnKillFocusText)
+ON_CONTROL_RANGE(BN_CLICKED, 1527, 1536, &CMatchPairsWindow::OnAddPicture)
+ON_CONTROL_RANGE(BN_CLICKED, 1588, 1599, &CMatchPairsWindow::OnDelPicture)
+ON_BN_CLICKED(pairs::IDC_ZOOM, &CMatchPairsWindow::OnZoom)
+ON_NOTIFY_RANGE(EN_SELCHANGE, 1254, 1263, &CMatchPairsWindow::OnSelChangeItem)
 END_MESSAGE_MAP()
 
 CMatchPairsWindow::CMatchPairsWindow(CWnd* parent)
@@ -181,7 +181,9 @@ void CMatchPairsWindow::UpdatePictures() {
 }
 
 // The items do not update the font boxes.
-void CMatchPairsWindow::OnSelChangeItem(UINT, NMHDR*, LRESULT* pResult) { *pResult = 0; }
+void CMatchPairsWindow::OnSelChangeItem(UINT, NMHDR*, LRESULT* pResult) {
+    *pResult = 0;
+}
 
 void CMatchPairsWindow::OnKillFocusText(UINT) {
     if (m_bInitialised && IsWindow(m_hWnd)) {
@@ -201,8 +203,8 @@ void CMatchPairsWindow::OnAddPicture(UINT id) {
     if (slot < 0) {
         return;
     }
-    CFileDialog dlg(TRUE, nullptr, SlotPath(slot), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kPairsPictureFilter, this,
-                    0, TRUE);
+    CFileDialog dlg(TRUE, nullptr, SlotPath(slot), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                    kPairsPictureFilter, this, 0, TRUE);
     if (dlg.DoModal() != IDOK) {
         return;
     }
@@ -294,6 +296,6 @@ void CMatchPairsWindow::RenderPreview(CDC* dc, const RECT& rect) {
     }
     PreviewHelpButtons(p);
     PreviewFeedbackSounds(p);
-    p.Labels({IDC_STATUS_LABEL, IDC_QUESTION_LABEL, 1971, 1972, 1973, 1974, 1975, 1977, 1979, 1981, 1983, 1976, 1978,
-              1980, 1982, 1984, IDC_CORRECT_FEEDBACK_LABEL, IDC_WRONG_FEEDBACK_LABEL});
+    p.Labels({IDC_STATUS_LABEL, IDC_QUESTION_LABEL, 1971, 1972, 1973, 1974, 1975, 1977, 1979, 1981, 1983,
+              1976, 1978, 1980, 1982, 1984, IDC_CORRECT_FEEDBACK_LABEL, IDC_WRONG_FEEDBACK_LABEL});
 }

@@ -12,23 +12,23 @@ using namespace kv::qeditors;
 IMPLEMENT_DYNAMIC(CMultipleChoiceWindow, CQuestionPanel)
 
 BEGIN_MESSAGE_MAP(CMultipleChoiceWindow, CQuestionPanel)
-    ON_EN_KILLFOCUS(1210, &CMultipleChoiceWindow::OnKillFocusOption)
-    ON_EN_KILLFOCUS(1212, &CMultipleChoiceWindow::OnKillFocusOption)
-    ON_EN_KILLFOCUS(1213, &CMultipleChoiceWindow::OnKillFocusOption)
-    ON_EN_KILLFOCUS(1214, &CMultipleChoiceWindow::OnKillFocusOption)
-    ON_EN_KILLFOCUS(1215, &CMultipleChoiceWindow::OnKillFocusOption)
-    ON_EN_KILLFOCUS(2030, &CMultipleChoiceWindow::OnKillFocusOptionFeedback)
-    ON_EN_KILLFOCUS(1326, &CMultipleChoiceWindow::OnKillFocusOptionFeedback)
-    ON_EN_KILLFOCUS(1666, &CMultipleChoiceWindow::OnKillFocusOptionFeedback)
-    ON_EN_KILLFOCUS(2032, &CMultipleChoiceWindow::OnKillFocusOptionFeedback)
-    ON_EN_KILLFOCUS(2033, &CMultipleChoiceWindow::OnKillFocusOptionFeedback)
-    ON_CONTROL_RANGE(BN_CLICKED, 1211, 1211, &CMultipleChoiceWindow::OnCorrectClicked)
-    ON_CONTROL_RANGE(BN_CLICKED, 1218, 1221, &CMultipleChoiceWindow::OnCorrectClicked)
-    ON_BN_CLICKED(mc::IDC_RADIO_BEHAVIOUR, &CMultipleChoiceWindow::OnRadioBehaviour)
-    ON_BN_CLICKED(mc::IDC_OPTION_FEEDBACK, &CMultipleChoiceWindow::OnOptionFeedbackEnable)
-    ON_CONTROL_RANGE(BN_CLICKED, 1804, 1807, &CMultipleChoiceWindow::OnOptionAudioEnable)
-    ON_CONTROL_RANGE(BN_CLICKED, 1809, 1809, &CMultipleChoiceWindow::OnOptionAudioEnable)
-    ON_CONTROL_RANGE(BN_CLICKED, 2055, 2074, &CMultipleChoiceWindow::OnOptionSoundButton)
+ON_EN_KILLFOCUS(1210, &CMultipleChoiceWindow::OnKillFocusOption)
+ON_EN_KILLFOCUS(1212, &CMultipleChoiceWindow::OnKillFocusOption)
+ON_EN_KILLFOCUS(1213, &CMultipleChoiceWindow::OnKillFocusOption)
+ON_EN_KILLFOCUS(1214, &CMultipleChoiceWindow::OnKillFocusOption)
+ON_EN_KILLFOCUS(1215, &CMultipleChoiceWindow::OnKillFocusOption)
+ON_EN_KILLFOCUS(2030, &CMultipleChoiceWindow::OnKillFocusOptionFeedback)
+ON_EN_KILLFOCUS(1326, &CMultipleChoiceWindow::OnKillFocusOptionFeedback)
+ON_EN_KILLFOCUS(1666, &CMultipleChoiceWindow::OnKillFocusOptionFeedback)
+ON_EN_KILLFOCUS(2032, &CMultipleChoiceWindow::OnKillFocusOptionFeedback)
+ON_EN_KILLFOCUS(2033, &CMultipleChoiceWindow::OnKillFocusOptionFeedback)
+ON_CONTROL_RANGE(BN_CLICKED, 1211, 1211, &CMultipleChoiceWindow::OnCorrectClicked)
+ON_CONTROL_RANGE(BN_CLICKED, 1218, 1221, &CMultipleChoiceWindow::OnCorrectClicked)
+ON_BN_CLICKED(mc::IDC_RADIO_BEHAVIOUR, &CMultipleChoiceWindow::OnRadioBehaviour)
+ON_BN_CLICKED(mc::IDC_OPTION_FEEDBACK, &CMultipleChoiceWindow::OnOptionFeedbackEnable)
+ON_CONTROL_RANGE(BN_CLICKED, 1804, 1807, &CMultipleChoiceWindow::OnOptionAudioEnable)
+ON_CONTROL_RANGE(BN_CLICKED, 1809, 1809, &CMultipleChoiceWindow::OnOptionAudioEnable)
+ON_CONTROL_RANGE(BN_CLICKED, 2055, 2074, &CMultipleChoiceWindow::OnOptionSoundButton)
 END_MESSAGE_MAP()
 
 CMultipleChoiceWindow::CMultipleChoiceWindow(CWnd* parent)
@@ -199,7 +199,8 @@ void CMultipleChoiceWindow::OnOptionSoundButton(UINT id) {
             m_player.Toggle(sound.path);
         } else if (ids.browse == static_cast<int>(id) && BrowseForSound(sound.path)) {
             UpdateData(FALSE);
-        } else if (ids.record == static_cast<int>(id) && RecordSound(sound.path, m_strRecordingFolder, m_player.m_sink)) {
+        } else if (ids.record == static_cast<int>(id) &&
+                   RecordSound(sound.path, m_strRecordingFolder, m_player.m_sink)) {
             UpdateData(FALSE);
         }
     }
@@ -275,6 +276,6 @@ void CMultipleChoiceWindow::RenderPreview(CDC* dc, const RECT& rect) {
         p.PushButton(ids.browse);
         p.BitmapButton(ids.record, IDB_RECORD);
     }
-    p.Labels({2075, 2076, 2079, 2078, 2077, IDC_STATUS_LABEL, IDC_QUESTION_LABEL, IDC_CORRECT_HEADING, 1942, 1943, 1944,
-              1945, 1946, IDC_CORRECT_FEEDBACK_LABEL, IDC_WRONG_FEEDBACK_LABEL});
+    p.Labels({2075, 2076, 2079, 2078, 2077, IDC_STATUS_LABEL, IDC_QUESTION_LABEL, IDC_CORRECT_HEADING, 1942,
+              1943, 1944, 1945, 1946, IDC_CORRECT_FEEDBACK_LABEL, IDC_WRONG_FEEDBACK_LABEL});
 }

@@ -26,7 +26,8 @@ bool LeaveNumberBox(CWnd& panel, int id, int& value, bool allowNegative) {
     if (ReadNumberBox(panel, id, value, allowNegative)) {
         return true;
     }
-    AfxMessageBox(CString(allowNegative ? kv::ui::kParseInt : kv::ui::kParseUInt), MB_OK | MB_ICONEXCLAMATION);
+    AfxMessageBox(CString(allowNegative ? kv::ui::kParseInt : kv::ui::kParseUInt),
+                  MB_OK | MB_ICONEXCLAMATION);
     panel.SetDlgItemText(id, CString::Formatted(u"%d", value));
     return false;
 }

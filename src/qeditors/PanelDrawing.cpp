@@ -2,8 +2,8 @@
 
 #include "platform/gfx/CDC.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/Wnd.h"
 #include "platform/ui/WindowStyles.h"
+#include "platform/ui/Wnd.h"
 #include "qeditors/PanelIds.h"
 #include "richtext/RichEditCtrlEx.h"
 #include "shell/CoursePage.h"
@@ -46,7 +46,8 @@ void DrawInvalidCross(CDC& dc, const RECT& rect) {
 }
 
 void DrawQuestionPlaceholder(CDC& dc, const RECT& rect, bool valid) {
-    DrawPanelPlaceholder(dc, rect, PlaceholderBitmapFor(kv::GetCoursePageWidth(), kv::GetCoursePageHeight()), valid);
+    DrawPanelPlaceholder(dc, rect, PlaceholderBitmapFor(kv::GetCoursePageWidth(), kv::GetCoursePageHeight()),
+                         valid);
 }
 
 PreviewPainter::PreviewPainter(CWnd& panel, CDC& dc, const RECT& rect) : m_panel(panel), m_dc(dc) {
@@ -148,8 +149,12 @@ void PreviewPainter::Button(int id, UINT kind, int widen) {
     TextIn(caption, text, 0, &m_labelFont);
 }
 
-void PreviewPainter::CheckBox(int id, int widen) { Button(id, DFCS_BUTTONCHECK, widen); }
-void PreviewPainter::Radio(int id, int widen) { Button(id, DFCS_BUTTONRADIO, widen); }
+void PreviewPainter::CheckBox(int id, int widen) {
+    Button(id, DFCS_BUTTONCHECK, widen);
+}
+void PreviewPainter::Radio(int id, int widen) {
+    Button(id, DFCS_BUTTONRADIO, widen);
+}
 
 void PreviewPainter::BitmapButton(int id, UINT bitmapId) {
     CBitmap bitmap;

@@ -27,7 +27,9 @@ struct SoundBlockIds {
     int audio, play, defaultRadio, ownRadio, path, browse, record;
 };
 // The correct-answer block's "Audio" box is 1612 in the multiple-choice template, 1611 elsewhere.
-constexpr SoundBlockIds kCorrectSoundIds(int audio) { return {audio, 2024, 1808, 1935, 2047, 2035, 2049}; }
+constexpr SoundBlockIds kCorrectSoundIds(int audio) {
+    return {audio, 2024, 1808, 1935, 2047, 2035, 2049};
+}
 constexpr SoundBlockIds kWrongSoundIds{1678, 2054, 1741, 2050, 2051, 2052, 2053};
 
 // Bitmaps.

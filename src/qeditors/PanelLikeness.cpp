@@ -20,8 +20,8 @@ public:
         : m_dc(dc), m_template(t), m_content(content), m_origin(origin) {
         const int dpi = dc.GetDeviceCaps(LOGPIXELSY);
         m_titleFont.CreateFont(-MulDiv(18, dpi, 72), 0, 0, 0, 600, 0, 0, 0, 0, 0, 0, 0, 0, u"Arial");
-        m_labelFont.CreateFont(-MulDiv(t.fontSize > 0 ? t.fontSize : 8, dpi, 72), 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0,
-                               0, 0, 0, CString(t.fontFace ? t.fontFace : "MS Sans Serif"));
+        m_labelFont.CreateFont(-MulDiv(t.fontSize > 0 ? t.fontSize : 8, dpi, 72), 0, 0, 0, FW_NORMAL, 0, 0, 0,
+                               0, 0, 0, 0, 0, CString(t.fontFace ? t.fontFace : "MS Sans Serif"));
     }
 
     void Item(const DlgItem& item) {
@@ -35,7 +35,7 @@ public:
         case DlgItemKind::LText:
         case DlgItemKind::CText:
         case DlgItemKind::RText: {
-            const UINT align = item.kind == DlgItemKind::CText ? DT_CENTER
+            const UINT align = item.kind == DlgItemKind::CText   ? DT_CENTER
                                : item.kind == DlgItemKind::RText ? DT_RIGHT
                                                                  : DT_LEFT;
             // A label one line high stays on its line, as wide as its text.
@@ -62,7 +62,8 @@ public:
             break;
         case DlgItemKind::GroupBox:
             m_dc.DrawEdge(&r, EDGE_ETCHED, BF_RECT);
-            Text(TextOf(item), CRect(r.left + 6, r.top - 6, r.right, r.top + 10), DT_SINGLELINE, &m_labelFont);
+            Text(TextOf(item), CRect(r.left + 6, r.top - 6, r.right, r.top + 10), DT_SINGLELINE,
+                 &m_labelFont);
             break;
         case DlgItemKind::ComboBox: {
             // The template's height includes the dropped list: the box is one line high.
@@ -76,8 +77,9 @@ public:
         case DlgItemKind::EditText:
         case DlgItemKind::ListBox:
         case DlgItemKind::Control:
-            Field(r, TextOf(item), (style & ES_MULTILINE) || item.kind != DlgItemKind::EditText ? DT_WORDBREAK
-                                                                                                 : DT_SINGLELINE);
+            Field(r, TextOf(item),
+                  (style & ES_MULTILINE) || item.kind != DlgItemKind::EditText ? DT_WORDBREAK
+                                                                               : DT_SINGLELINE);
             break;
         case DlgItemKind::Icon:
         case DlgItemKind::ScrollBar:
@@ -117,10 +119,12 @@ private:
         const UINT state = kind | (Checked(item) ? DFCS_CHECKED : 0);
         const CString caption = TextOf(item);
         const int side = std::min(r.Height(), 13);
-        CRect box(r.left, r.top + (r.Height() - side) / 2, r.left + side, r.top + (r.Height() - side) / 2 + side);
+        CRect box(r.left, r.top + (r.Height() - side) / 2, r.left + side,
+                  r.top + (r.Height() - side) / 2 + side);
         m_dc.DrawFrameControl(&box, DFC_BUTTON, state);
         if (!caption.IsEmpty()) {
-            Text(caption, CRect(box.right + 4, r.top, r.right, r.bottom), DT_SINGLELINE | DT_VCENTER, &m_labelFont);
+            Text(caption, CRect(box.right + 4, r.top, r.right, r.bottom), DT_SINGLELINE | DT_VCENTER,
+                 &m_labelFont);
         }
     }
 

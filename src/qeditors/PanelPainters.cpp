@@ -162,8 +162,8 @@ template <class Question, PanelContent (*Content)(const Question&)>
 void Paint(CDC& dc, const RECT& rect, const CComponentBase& object, bool marks) {
     if (const auto* question = dynamic_cast<const Question*>(&object)) {
         const int type = object.GetType();
-        const UINT resource = type == kv::kFlashQuestion ? kv::ActivityPanelResource(type)
-                                                         : kv::QuestionPanelResource(type);
+        const UINT resource =
+            type == kv::kFlashQuestion ? kv::ActivityPanelResource(type) : kv::QuestionPanelResource(type);
         DrawPanelLikeness(dc, rect, resource, Content(*question), marks);
     }
 }

@@ -19,8 +19,16 @@ bool IsFrameShortcut(const MSG& msg) {
     const bool alt = GetKeyState(VK_MENU) < 0;
     if (ctrl && !alt) {
         switch (key) {
-        case 'A': case 'C': case 'V': case 'X': case 'Y': case 'Z': case VK_INSERT: return false;
-        default: return true;
+        case 'A':
+        case 'C':
+        case 'V':
+        case 'X':
+        case 'Y':
+        case 'Z':
+        case VK_INSERT:
+            return false;
+        default:
+            return true;
         }
     }
     return ctrl || alt;

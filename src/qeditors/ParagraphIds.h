@@ -29,23 +29,36 @@ constexpr DWORD kOneRowStyle = 0x50010184;
 } // namespace kv::qeditors::para
 
 // Title, the shared frame, the warning line, the instruction and the question box.
-#define KV_QE_PARAGRAPH_HEAD(title)                                                                                \
-    {kv::ui::DlgItemKind::CText, kv::qeditors::IDC_TITLE, title, 159, 9, 196, 13},                                 \
-        KV_QE_COMMON_ITEMS(kv::qeditors::IDC_NON_ASSESSABLE_HELP, 456),                                            \
-        {kv::ui::DlgItemKind::LText, kv::qeditors::para::IDC_WARNING, "warning", 86, 24, 419, 10},                 \
-        {kv::ui::DlgItemKind::LText, kv::qeditors::para::IDC_INSTRUCTION_LABEL, "Instruction to student:", 86, 33, \
-         69, 8},                                                                                                   \
-        KV_QE_RICH_EDIT(kv::qeditors::para::IDC_INSTRUCTION, 86, 44, 374, 36),                                     \
-        {kv::ui::DlgItemKind::LText, kv::qeditors::IDC_QUESTION_LABEL,                                             \
-         "Question text (Use **** - four asterisks - to denote blank word)", 86, 85, 307, 8},                      \
+#define KV_QE_PARAGRAPH_HEAD(title)                                                                          \
+    {kv::ui::DlgItemKind::CText, kv::qeditors::IDC_TITLE, title, 159, 9, 196, 13},                           \
+        KV_QE_COMMON_ITEMS(kv::qeditors::IDC_NON_ASSESSABLE_HELP, 456),                                      \
+        {kv::ui::DlgItemKind::LText, kv::qeditors::para::IDC_WARNING, "warning", 86, 24, 419, 10},           \
+        {kv::ui::DlgItemKind::LText,                                                                         \
+         kv::qeditors::para::IDC_INSTRUCTION_LABEL,                                                          \
+         "Instruction to student:",                                                                          \
+         86,                                                                                                 \
+         33,                                                                                                 \
+         69,                                                                                                 \
+         8},                                                                                                 \
+        KV_QE_RICH_EDIT(kv::qeditors::para::IDC_INSTRUCTION, 86, 44, 374, 36),                               \
+        {kv::ui::DlgItemKind::LText,                                                                         \
+         kv::qeditors::IDC_QUESTION_LABEL,                                                                   \
+         "Question text (Use **** - four asterisks - to denote blank word)",                                 \
+         86,                                                                                                 \
+         85,                                                                                                 \
+         307,                                                                                                \
+         8},                                                                                                 \
         KV_QE_RICH_EDIT(kv::qeditors::para::IDC_QUESTION, 86, 96, 374, 42)
 
 // The ten boxes in two columns of five, 21 units apart.
-#define KV_QE_PARAGRAPH_BOX(k, style)                                                                              \
-    {kv::ui::DlgItemKind::Control, kv::qeditors::para::kSlotIds[k], "", static_cast<short>((k) < 5 ? 148 : 346),   \
-     static_cast<short>(157 + 21 * ((k) % 5)), 114, 14, style, WS_EX_STATICEDGE, "RichEdit20W"}
-#define KV_QE_PARAGRAPH_BOXES(style)                                                                               \
-    KV_QE_PARAGRAPH_BOX(0, style), KV_QE_PARAGRAPH_BOX(1, style), KV_QE_PARAGRAPH_BOX(2, style),                   \
-        KV_QE_PARAGRAPH_BOX(3, style), KV_QE_PARAGRAPH_BOX(4, style), KV_QE_PARAGRAPH_BOX(5, style),               \
-        KV_QE_PARAGRAPH_BOX(6, style), KV_QE_PARAGRAPH_BOX(7, style), KV_QE_PARAGRAPH_BOX(8, style),               \
+#define KV_QE_PARAGRAPH_BOX(k, style)                                                                        \
+    {                                                                                                        \
+        kv::ui::DlgItemKind::Control, kv::qeditors::para::kSlotIds[k], "",                                   \
+            static_cast<short>((k) < 5 ? 148 : 346), static_cast<short>(157 + 21 * ((k) % 5)), 114, 14,      \
+            style, WS_EX_STATICEDGE, "RichEdit20W"                                                           \
+    }
+#define KV_QE_PARAGRAPH_BOXES(style)                                                                         \
+    KV_QE_PARAGRAPH_BOX(0, style), KV_QE_PARAGRAPH_BOX(1, style), KV_QE_PARAGRAPH_BOX(2, style),             \
+        KV_QE_PARAGRAPH_BOX(3, style), KV_QE_PARAGRAPH_BOX(4, style), KV_QE_PARAGRAPH_BOX(5, style),         \
+        KV_QE_PARAGRAPH_BOX(6, style), KV_QE_PARAGRAPH_BOX(7, style), KV_QE_PARAGRAPH_BOX(8, style),         \
         KV_QE_PARAGRAPH_BOX(9, style)

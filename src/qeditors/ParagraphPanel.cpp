@@ -17,10 +17,10 @@ using namespace kv::qeditors;
 IMPLEMENT_DYNAMIC(CParagraphPanel, CQuestionPanel)
 
 BEGIN_MESSAGE_MAP(CParagraphPanel, CQuestionPanel)
-    ON_CONTROL_RANGE(EN_SETFOCUS, 1244, 1253, &CParagraphPanel::OnSetFocusSlot)
-    ON_CONTROL_RANGE(EN_KILLFOCUS, 1244, 1253, &CParagraphPanel::OnKillFocusSlot)
-    ON_EN_KILLFOCUS(para::IDC_INSTRUCTION, &CParagraphPanel::OnKillFocusQuestion)
-    ON_EN_KILLFOCUS(para::IDC_QUESTION, &CParagraphPanel::OnKillFocusQuestion)
+ON_CONTROL_RANGE(EN_SETFOCUS, 1244, 1253, &CParagraphPanel::OnSetFocusSlot)
+ON_CONTROL_RANGE(EN_KILLFOCUS, 1244, 1253, &CParagraphPanel::OnKillFocusSlot)
+ON_EN_KILLFOCUS(para::IDC_INSTRUCTION, &CParagraphPanel::OnKillFocusQuestion)
+ON_EN_KILLFOCUS(para::IDC_QUESTION, &CParagraphPanel::OnKillFocusQuestion)
 END_MESSAGE_MAP()
 
 CParagraphPanel::CParagraphPanel(UINT templateId, CWnd* parent, int correctAudioId, const char16_t* title)
@@ -77,7 +77,9 @@ bool CParagraphPanel::AccessibilityOn() {
     return course && course->Accessibility;
 }
 
-bool CParagraphPanel::SlotsComplete(int gaps) const { return GapSlotsComplete(gaps, m_strSlots); }
+bool CParagraphPanel::SlotsComplete(int gaps) const {
+    return GapSlotsComplete(gaps, m_strSlots);
+}
 
 void CParagraphPanel::Validate() {
     if (!IsWindow(m_question.m_hWnd)) {
@@ -112,7 +114,9 @@ void CParagraphPanel::ReadSlots() {
     }
 }
 
-void CParagraphPanel::OnSetFocusSlot(UINT) { m_pFocusWnd = nullptr; }
+void CParagraphPanel::OnSetFocusSlot(UINT) {
+    m_pFocusWnd = nullptr;
+}
 
 void CParagraphPanel::OnKillFocusSlot(UINT) {
     if (!m_bInitialised || !IsWindow(m_hWnd)) {

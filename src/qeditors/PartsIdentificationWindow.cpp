@@ -45,16 +45,17 @@ bool PartsAccessibilityOn() {
 IMPLEMENT_DYNAMIC(CPartsIdentificationWindow, CQuestionPanel)
 
 BEGIN_MESSAGE_MAP(CPartsIdentificationWindow, CQuestionPanel)
-    ON_BN_CLICKED(parts::IDC_BROWSE, &CPartsIdentificationWindow::OnBrowseImage)
-    ON_CBN_SELCHANGE(parts::IDC_TARGETS, &CPartsIdentificationWindow::OnTargetCountChanged)
-    ON_CBN_SELCHANGE(parts::IDC_TO_MATCH, &CPartsIdentificationWindow::OnTargetsToMatchChanged)
-    ON_BN_CLICKED(parts::IDC_REDUCE_TO_FIT, &CPartsIdentificationWindow::OnReduceToFit)
-    ON_BN_CLICKED(parts::IDC_HIGHLIGHT, &CPartsIdentificationWindow::OnHighlightColourChanged)
-    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, &CPartsIdentificationWindow::OnPartsToolTip)
+ON_BN_CLICKED(parts::IDC_BROWSE, &CPartsIdentificationWindow::OnBrowseImage)
+ON_CBN_SELCHANGE(parts::IDC_TARGETS, &CPartsIdentificationWindow::OnTargetCountChanged)
+ON_CBN_SELCHANGE(parts::IDC_TO_MATCH, &CPartsIdentificationWindow::OnTargetsToMatchChanged)
+ON_BN_CLICKED(parts::IDC_REDUCE_TO_FIT, &CPartsIdentificationWindow::OnReduceToFit)
+ON_BN_CLICKED(parts::IDC_HIGHLIGHT, &CPartsIdentificationWindow::OnHighlightColourChanged)
+ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, &CPartsIdentificationWindow::OnPartsToolTip)
 END_MESSAGE_MAP()
 
 CPartsIdentificationWindow::CPartsIdentificationWindow(CWnd* parent)
-    : CQuestionPanel(parts::IDD_PARTS_IDENTIFICATION, parent, parts::IDC_CORRECT_AUDIO, IDC_NON_ASSESSABLE_HELP) {
+    : CQuestionPanel(parts::IDD_PARTS_IDENTIFICATION, parent, parts::IDC_CORRECT_AUDIO,
+                     IDC_NON_ASSESSABLE_HELP) {
     for (int i = 0; i < kTargets; ++i) {
         m_targets[i] = RECT{10 + 80 * i, 10, 90 + 80 * i, 90};
     }
@@ -108,11 +109,13 @@ BOOL CPartsIdentificationWindow::OnInitDialog() {
     // The picture control stands at the marker's top left; the marker keeps the control's size
     // as the preview's picture frame.
     m_area = PanelControlRect(*this, parts::IDC_PICTURE);
-    m_area = CRect(m_area.left, m_area.top, m_area.left + parts::kPictureWidth, m_area.top + parts::kPictureHeight);
+    m_area = CRect(m_area.left, m_area.top, m_area.left + parts::kPictureWidth,
+                   m_area.top + parts::kPictureHeight);
     if (CWnd* marker = GetDlgItem(parts::IDC_PICTURE)) {
         marker->MoveWindow(m_area.left, m_area.top, m_area.Width(), m_area.Height(), FALSE);
     }
-    m_pictureWnd.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, m_area, this, parts::IDC_PICTURE);
+    m_pictureWnd.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, m_area, this,
+                        parts::IDC_PICTURE);
     if (!m_strImageFile.IsEmpty()) {
         ShowPictureFile(m_strImageFile);
         UpdateData(FALSE);
@@ -196,7 +199,9 @@ int CPartsIdentificationWindow::GetImageHeight() {
 
 // ---- targets ----
 
-void CPartsIdentificationWindow::SyncTargetRects() { m_pictureWnd.ApplyScrollOffset(); }
+void CPartsIdentificationWindow::SyncTargetRects() {
+    m_pictureWnd.ApplyScrollOffset();
+}
 
 void CPartsIdentificationWindow::GetTargetRect(RECT& out, int index) {
     if (index < 0 || index >= kTargets) {
@@ -316,8 +321,8 @@ void CPartsIdentificationWindow::UpdateControls() {
 // ---- handlers ----
 
 void CPartsIdentificationWindow::OnBrowseImage() {
-    CFileDialog dlg(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kPartsPictureFilter, this, 0,
-                    TRUE);
+    CFileDialog dlg(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kPartsPictureFilter, this,
+                    0, TRUE);
     if (dlg.DoModal() != IDOK) {
         return;
     }
@@ -397,7 +402,8 @@ void CPartsIdentificationWindow::OnHighlightColourChanged() {
 BOOL CPartsIdentificationWindow::OnPartsToolTip(UINT, NMHDR* pNMHDR, LRESULT* pResult) {
     auto* tip = reinterpret_cast<TOOLTIPTEXTW*>(pNMHDR);
     const UINT_PTR from = pNMHDR->idFrom;
-    const int id = (tip->uFlags & TTF_IDISHWND) ? ::GetDlgCtrlID(reinterpret_cast<HWND>(from)) : static_cast<int>(from);
+    const int id =
+        (tip->uFlags & TTF_IDISHWND) ? ::GetDlgCtrlID(reinterpret_cast<HWND>(from)) : static_cast<int>(from);
     if (id != parts::IDC_REDUCE_TO_FIT) {
         return FALSE;
     }
@@ -537,8 +543,8 @@ void CPartsIdentificationWindow::RenderPreview(CDC* dc, const RECT& rect) {
         CDC memory;
         memory.CreateCompatibleDC(dc);
         CBitmap* old = memory.SelectObject(&m_picture);
-        dc->BitBlt(x, area.top, std::min<int>(bm.bmWidth, area.Width()), std::min<int>(bm.bmHeight, area.Height()),
-                   &memory, 0, 0, SRCCOPY);
+        dc->BitBlt(x, area.top, std::min<int>(bm.bmWidth, area.Width()),
+                   std::min<int>(bm.bmHeight, area.Height()), &memory, 0, 0, SRCCOPY);
         memory.SelectObject(old);
     }
     DrawTargets(*dc, frame);
@@ -546,6 +552,6 @@ void CPartsIdentificationWindow::RenderPreview(CDC* dc, const RECT& rect) {
     PreviewHelpButtons(p);
     PreviewFeedbackSounds(p);
     p.Labels({IDC_STATUS_LABEL, IDC_QUESTION_LABEL, parts::IDC_TARGETS_LABEL, parts::IDC_HIGHLIGHT_LABEL,
-              parts::IDC_TO_MATCH_LABEL, parts::IDC_IMAGE_LABEL, parts::IDC_INSTRUCTION, IDC_CORRECT_FEEDBACK_LABEL,
-              IDC_WRONG_FEEDBACK_LABEL});
+              parts::IDC_TO_MATCH_LABEL, parts::IDC_IMAGE_LABEL, parts::IDC_INSTRUCTION,
+              IDC_CORRECT_FEEDBACK_LABEL, IDC_WRONG_FEEDBACK_LABEL});
 }

@@ -57,8 +57,8 @@ void PreviewStretchedPicture(CDC& dc, const CRect& place, HBITMAP bitmap) {
     memory.CreateCompatibleDC(&dc);
     CBitmap* old = memory.SelectObject(borrowed);
     const int oldMode = dc.SetStretchBltMode(COLORONCOLOR);
-    dc.StretchBlt(place.left, place.top, place.Width(), place.Height(), &memory, 0, 0, bm.bmWidth, bm.bmHeight,
-                  SRCCOPY);
+    dc.StretchBlt(place.left, place.top, place.Width(), place.Height(), &memory, 0, 0, bm.bmWidth,
+                  bm.bmHeight, SRCCOPY);
     dc.SetStretchBltMode(oldMode);
     memory.SelectObject(old);
 }

@@ -32,40 +32,41 @@ using namespace kv::qeditors;
 IMPLEMENT_DYNAMIC(CQuestionPanel, CDialog)
 
 BEGIN_MESSAGE_MAP(CQuestionPanel, CDialog)
-    ON_WM_CREATE()
-    ON_WM_CTLCOLOR()
-    ON_WM_SIZE()
-    ON_WM_LBUTTONDOWN()
-    ON_WM_MOUSEMOVE()
-    ON_WM_LBUTTONUP()
-    ON_MESSAGE(kv::richtext::kSelectObjectMessage, &CQuestionPanel::OnSelectComponent)
-    ON_CONTROL_RANGE(EN_SETFOCUS, 1000, 2200, &CQuestionPanel::OnSetFocusRichEdit)
-    ON_NOTIFY_RANGE(EN_SELCHANGE, 1000, 2200, &CQuestionPanel::OnSelChangeRichEdit)
-    ON_CONTROL_RANGE(EN_UPDATE, 1000, 2200, &CQuestionPanel::OnAuthorEdit)
-    ON_BN_CLICKED(IDC_UPDATE_STATUS, &CQuestionPanel::OnUpdateStatus)
-    ON_BN_CLICKED(IDC_NON_ASSESSABLE, &CQuestionPanel::OnNonAssessable)
-    ON_BN_CLICKED(IDC_STATUS_HELP, &CQuestionPanel::OnStatusHelp)
-    ON_BN_CLICKED(IDC_NON_ASSESSABLE_HELP, &CQuestionPanel::OnNonAssessableHelp)
-    ON_BN_CLICKED(1817, &CQuestionPanel::OnNonAssessableHelp)
-    ON_BN_CLICKED(1611, &CQuestionPanel::OnCorrectAudioEnable)
-    ON_BN_CLICKED(1612, &CQuestionPanel::OnCorrectAudioEnable)
-    ON_BN_CLICKED(1678, &CQuestionPanel::OnWrongAudioEnable)
-    ON_BN_CLICKED(1808, &CQuestionPanel::OnCorrectAudioDefault)
-    ON_BN_CLICKED(1741, &CQuestionPanel::OnWrongAudioDefault)
-    ON_BN_CLICKED(1935, &CQuestionPanel::OnCorrectAudioOwnFile)
-    ON_BN_CLICKED(2050, &CQuestionPanel::OnWrongAudioOwnFile)
-    ON_BN_CLICKED(2035, &CQuestionPanel::OnBrowseCorrectAudio)
-    ON_BN_CLICKED(2052, &CQuestionPanel::OnBrowseWrongAudio)
-    ON_BN_CLICKED(2049, &CQuestionPanel::OnRecordCorrectAudio)
-    ON_BN_CLICKED(2053, &CQuestionPanel::OnRecordWrongAudio)
-    ON_BN_CLICKED(2024, &CQuestionPanel::OnPlayCorrectAudio)
-    ON_BN_CLICKED(2054, &CQuestionPanel::OnPlayWrongAudio)
+ON_WM_CREATE()
+ON_WM_CTLCOLOR()
+ON_WM_SIZE()
+ON_WM_LBUTTONDOWN()
+ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONUP()
+ON_MESSAGE(kv::richtext::kSelectObjectMessage, &CQuestionPanel::OnSelectComponent)
+ON_CONTROL_RANGE(EN_SETFOCUS, 1000, 2200, &CQuestionPanel::OnSetFocusRichEdit)
+ON_NOTIFY_RANGE(EN_SELCHANGE, 1000, 2200, &CQuestionPanel::OnSelChangeRichEdit)
+ON_CONTROL_RANGE(EN_UPDATE, 1000, 2200, &CQuestionPanel::OnAuthorEdit)
+ON_BN_CLICKED(IDC_UPDATE_STATUS, &CQuestionPanel::OnUpdateStatus)
+ON_BN_CLICKED(IDC_NON_ASSESSABLE, &CQuestionPanel::OnNonAssessable)
+ON_BN_CLICKED(IDC_STATUS_HELP, &CQuestionPanel::OnStatusHelp)
+ON_BN_CLICKED(IDC_NON_ASSESSABLE_HELP, &CQuestionPanel::OnNonAssessableHelp)
+ON_BN_CLICKED(1817, &CQuestionPanel::OnNonAssessableHelp)
+ON_BN_CLICKED(1611, &CQuestionPanel::OnCorrectAudioEnable)
+ON_BN_CLICKED(1612, &CQuestionPanel::OnCorrectAudioEnable)
+ON_BN_CLICKED(1678, &CQuestionPanel::OnWrongAudioEnable)
+ON_BN_CLICKED(1808, &CQuestionPanel::OnCorrectAudioDefault)
+ON_BN_CLICKED(1741, &CQuestionPanel::OnWrongAudioDefault)
+ON_BN_CLICKED(1935, &CQuestionPanel::OnCorrectAudioOwnFile)
+ON_BN_CLICKED(2050, &CQuestionPanel::OnWrongAudioOwnFile)
+ON_BN_CLICKED(2035, &CQuestionPanel::OnBrowseCorrectAudio)
+ON_BN_CLICKED(2052, &CQuestionPanel::OnBrowseWrongAudio)
+ON_BN_CLICKED(2049, &CQuestionPanel::OnRecordCorrectAudio)
+ON_BN_CLICKED(2053, &CQuestionPanel::OnRecordWrongAudio)
+ON_BN_CLICKED(2024, &CQuestionPanel::OnPlayCorrectAudio)
+ON_BN_CLICKED(2054, &CQuestionPanel::OnPlayWrongAudio)
 END_MESSAGE_MAP()
 
 namespace {
 constexpr kv::StringResource kPanelStrings[] = {
-    {IDS_STATUS_HELP, u"A status of 'Incomplete' means that the question needs more input from you to make it 'valid'.  "
-                      u"Note that only 'valid' questions are published."},
+    {IDS_STATUS_HELP,
+     u"A status of 'Incomplete' means that the question needs more input from you to make it 'valid'.  "
+     u"Note that only 'valid' questions are published."},
     {IDS_NON_ASSESSABLE_HELP,
      u"Non-assessable questions will be included in the course but will not count towards the final assessment."},
 };
@@ -144,12 +145,24 @@ void CQuestionPanel::DrawPlaceholder(CDC* dc, const RECT& rect) {
 
 void CQuestionPanel::FormatParagraph(kv::ParagraphCommand command) {
     switch (command) {
-    case kv::ParagraphCommand::AlignLeft: AlignLeft(); break;
-    case kv::ParagraphCommand::AlignCenter: AlignCenter(); break;
-    case kv::ParagraphCommand::AlignRight: AlignRight(); break;
-    case kv::ParagraphCommand::AlignJustify: AlignJustify(); break;
-    case kv::ParagraphCommand::IncreaseIndent: IncreaseIndent(); break;
-    case kv::ParagraphCommand::DecreaseIndent: DecreaseIndent(); break;
+    case kv::ParagraphCommand::AlignLeft:
+        AlignLeft();
+        break;
+    case kv::ParagraphCommand::AlignCenter:
+        AlignCenter();
+        break;
+    case kv::ParagraphCommand::AlignRight:
+        AlignRight();
+        break;
+    case kv::ParagraphCommand::AlignJustify:
+        AlignJustify();
+        break;
+    case kv::ParagraphCommand::IncreaseIndent:
+        IncreaseIndent();
+        break;
+    case kv::ParagraphCommand::DecreaseIndent:
+        DecreaseIndent();
+        break;
     }
 }
 
@@ -174,8 +187,8 @@ void CQuestionPanel::InitTitle(const CString& title) {
     EnableToolTips(TRUE);
     CMFCButton::EnableWindowsTheming(TRUE);
     CClientDC dc(this);
-    m_titleFont.CreateFont(-MulDiv(18, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, 600, 0, 0, 0, 0, 0, 0, 0, 0,
-                           u"Arial");
+    m_titleFont.CreateFont(-MulDiv(18, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, 600, 0, 0, 0, 0, 0, 0, 0,
+                           0, u"Arial");
     if (CWnd* w = GetDlgItem(IDC_TITLE)) {
         w->SetFont(&m_titleFont, TRUE);
     }
@@ -302,8 +315,12 @@ HBRUSH CQuestionPanel::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
     return kv::app::OnCtlColorCommon(pDC, pWnd, nCtlColor);
 }
 
-void CQuestionPanel::OnStatusHelp() { AfxMessageBox(IDS_STATUS_HELP, MB_OK | MB_ICONINFORMATION); }
-void CQuestionPanel::OnNonAssessableHelp() { AfxMessageBox(IDS_NON_ASSESSABLE_HELP, MB_OK | MB_ICONINFORMATION); }
+void CQuestionPanel::OnStatusHelp() {
+    AfxMessageBox(IDS_STATUS_HELP, MB_OK | MB_ICONINFORMATION);
+}
+void CQuestionPanel::OnNonAssessableHelp() {
+    AfxMessageBox(IDS_NON_ASSESSABLE_HELP, MB_OK | MB_ICONINFORMATION);
+}
 
 BOOL CQuestionPanel::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult) {
     auto* tip = reinterpret_cast<TOOLTIPTEXTW*>(pNMHDR);
@@ -382,9 +399,15 @@ void CQuestionPanel::ForwardMouse(UINT message, CPoint point) {
     Default();
 }
 
-void CQuestionPanel::OnLButtonDown(UINT, CPoint point) { ForwardMouse(WM_LBUTTONDOWN, point); }
-void CQuestionPanel::OnMouseMove(UINT, CPoint point) { ForwardMouse(WM_MOUSEMOVE, point); }
-void CQuestionPanel::OnLButtonUp(UINT, CPoint point) { ForwardMouse(WM_LBUTTONUP, point); }
+void CQuestionPanel::OnLButtonDown(UINT, CPoint point) {
+    ForwardMouse(WM_LBUTTONDOWN, point);
+}
+void CQuestionPanel::OnMouseMove(UINT, CPoint point) {
+    ForwardMouse(WM_MOUSEMOVE, point);
+}
+void CQuestionPanel::OnLButtonUp(UINT, CPoint point) {
+    ForwardMouse(WM_LBUTTONUP, point);
+}
 
 LRESULT CQuestionPanel::OnSelectComponent(WPARAM, LPARAM) {
     if (m_pParent) {
@@ -442,17 +465,39 @@ void CQuestionPanel::SetTextColour(COLORREF colour) {
     }
 }
 
-void CQuestionPanel::Bold() { CharFormat(&CRichEditCtrlEx::OnBold); }
-void CQuestionPanel::Italic() { CharFormat(&CRichEditCtrlEx::OnItalic); }
-void CQuestionPanel::Underline() { CharFormat(&CRichEditCtrlEx::OnUnderline); }
-void CQuestionPanel::Strikeout() { CharFormat(&CRichEditCtrlEx::OnStrikeout); }
-void CQuestionPanel::Bullets() { ParagraphFormat(&CRichEditCtrlEx::ToggleBullets); }
-void CQuestionPanel::AlignLeft() { ParagraphFormat(&CRichEditCtrlEx::AlignLeft); }
-void CQuestionPanel::AlignCenter() { ParagraphFormat(&CRichEditCtrlEx::AlignCenter); }
-void CQuestionPanel::AlignRight() { ParagraphFormat(&CRichEditCtrlEx::AlignRight); }
-void CQuestionPanel::AlignJustify() { ParagraphFormat(&CRichEditCtrlEx::AlignJustify); }
-void CQuestionPanel::IncreaseIndent() { ParagraphFormat(&CRichEditCtrlEx::IncreaseIndent); }
-void CQuestionPanel::DecreaseIndent() { ParagraphFormat(&CRichEditCtrlEx::DecreaseIndent); }
+void CQuestionPanel::Bold() {
+    CharFormat(&CRichEditCtrlEx::OnBold);
+}
+void CQuestionPanel::Italic() {
+    CharFormat(&CRichEditCtrlEx::OnItalic);
+}
+void CQuestionPanel::Underline() {
+    CharFormat(&CRichEditCtrlEx::OnUnderline);
+}
+void CQuestionPanel::Strikeout() {
+    CharFormat(&CRichEditCtrlEx::OnStrikeout);
+}
+void CQuestionPanel::Bullets() {
+    ParagraphFormat(&CRichEditCtrlEx::ToggleBullets);
+}
+void CQuestionPanel::AlignLeft() {
+    ParagraphFormat(&CRichEditCtrlEx::AlignLeft);
+}
+void CQuestionPanel::AlignCenter() {
+    ParagraphFormat(&CRichEditCtrlEx::AlignCenter);
+}
+void CQuestionPanel::AlignRight() {
+    ParagraphFormat(&CRichEditCtrlEx::AlignRight);
+}
+void CQuestionPanel::AlignJustify() {
+    ParagraphFormat(&CRichEditCtrlEx::AlignJustify);
+}
+void CQuestionPanel::IncreaseIndent() {
+    ParagraphFormat(&CRichEditCtrlEx::IncreaseIndent);
+}
+void CQuestionPanel::DecreaseIndent() {
+    ParagraphFormat(&CRichEditCtrlEx::DecreaseIndent);
+}
 
 void CQuestionPanel::Numbering() {
     CRichEditCtrlEx* edit = FocusedRichEdit();
@@ -570,14 +615,30 @@ void CQuestionPanel::OnPlay(const FeedbackSound& sound, bool correct) {
     m_player.Toggle(sound.useDefault ? CourseSound(correct) : sound.path);
 }
 
-void CQuestionPanel::OnCorrectAudioEnable() { OnAudioEnable(m_correctSound, m_nCorrectAudioId); }
-void CQuestionPanel::OnWrongAudioEnable() { OnAudioEnable(m_wrongSound, kWrongSoundIds.audio); }
-void CQuestionPanel::OnCorrectAudioDefault() { OnAudioDefault(m_correctSound, CorrectSoundIds(), true); }
-void CQuestionPanel::OnWrongAudioDefault() { OnAudioDefault(m_wrongSound, kWrongSoundIds, false); }
-void CQuestionPanel::OnCorrectAudioOwnFile() { OnAudioOwnFile(m_correctSound, CorrectSoundIds()); }
-void CQuestionPanel::OnWrongAudioOwnFile() { OnAudioOwnFile(m_wrongSound, kWrongSoundIds); }
-void CQuestionPanel::OnPlayCorrectAudio() { OnPlay(m_correctSound, true); }
-void CQuestionPanel::OnPlayWrongAudio() { OnPlay(m_wrongSound, false); }
+void CQuestionPanel::OnCorrectAudioEnable() {
+    OnAudioEnable(m_correctSound, m_nCorrectAudioId);
+}
+void CQuestionPanel::OnWrongAudioEnable() {
+    OnAudioEnable(m_wrongSound, kWrongSoundIds.audio);
+}
+void CQuestionPanel::OnCorrectAudioDefault() {
+    OnAudioDefault(m_correctSound, CorrectSoundIds(), true);
+}
+void CQuestionPanel::OnWrongAudioDefault() {
+    OnAudioDefault(m_wrongSound, kWrongSoundIds, false);
+}
+void CQuestionPanel::OnCorrectAudioOwnFile() {
+    OnAudioOwnFile(m_correctSound, CorrectSoundIds());
+}
+void CQuestionPanel::OnWrongAudioOwnFile() {
+    OnAudioOwnFile(m_wrongSound, kWrongSoundIds);
+}
+void CQuestionPanel::OnPlayCorrectAudio() {
+    OnPlay(m_correctSound, true);
+}
+void CQuestionPanel::OnPlayWrongAudio() {
+    OnPlay(m_wrongSound, false);
+}
 
 void CQuestionPanel::OnBrowseCorrectAudio() {
     if (BrowseForSound(m_correctSound.path)) {

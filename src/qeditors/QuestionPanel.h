@@ -114,7 +114,9 @@ protected:
     void ReportStatus();
     // The correct-answer and wrong-answer blocks by the rule, blockOff disabling both.
     void ShowFeedbackSounds(bool blockOff);
-    kv::qeditors::SoundBlockIds CorrectSoundIds() const { return kv::qeditors::kCorrectSoundIds(m_nCorrectAudioId); }
+    kv::qeditors::SoundBlockIds CorrectSoundIds() const {
+        return kv::qeditors::kCorrectSoundIds(m_nCorrectAudioId);
+    }
     // The course's default correct or wrong sound.
     CString CourseSound(bool correct) const;
     // Non-assessable and the two feedback sounds, into the owner and back.
@@ -197,7 +199,8 @@ private:
     bool IsOptionEdit(const CRichEditCtrlEx* edit);
     bool IsFontFixedEdit(const CRichEditCtrlEx* edit);
     void OnAudioEnable(kv::qeditors::FeedbackSound& sound, int audioId);
-    void OnAudioDefault(kv::qeditors::FeedbackSound& sound, const kv::qeditors::SoundBlockIds& ids, bool correct);
+    void OnAudioDefault(kv::qeditors::FeedbackSound& sound, const kv::qeditors::SoundBlockIds& ids,
+                        bool correct);
     void OnAudioOwnFile(kv::qeditors::FeedbackSound& sound, const kv::qeditors::SoundBlockIds& ids);
     void OnPlay(const kv::qeditors::FeedbackSound& sound, bool correct);
 

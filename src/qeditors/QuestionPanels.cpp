@@ -2,13 +2,13 @@
 
 #include "objects/ComponentTypes.h"
 #include "qeditors/BranchingWindow.h"
-#include "qeditors/FlashQuestionWindow.h"
-#include "qeditors/MatchPairsWindow.h"
 #include "qeditors/CompleteParagraphWindow.h"
 #include "qeditors/DropdownWindow.h"
 #include "qeditors/FillBlanksWindow.h"
+#include "qeditors/FlashQuestionWindow.h"
 #include "qeditors/FreeFormTextWindow.h"
 #include "qeditors/LikertWindow.h"
+#include "qeditors/MatchPairsWindow.h"
 #include "qeditors/MultipleChoiceWindow.h"
 #include "qeditors/PanelPainters.h"
 #include "qeditors/PartsIdentificationWindow.h"
@@ -79,7 +79,8 @@ void UnregisterTextPanels() {
 void RegisterQuestionPanels(CanvasWindowOf canvasWindow, CourseSource course) {
     g_canvasWindow = canvasWindow;
     g_course = course;
-    kv::RegisterComponentPanel(kv::kMultipleChoice, &MakePanel<CMultipleChoiceWindow, CComponentMultipleChoice>);
+    kv::RegisterComponentPanel(kv::kMultipleChoice,
+                               &MakePanel<CMultipleChoiceWindow, CComponentMultipleChoice>);
     kv::RegisterComponentPanel(kv::kTrueFalse, &MakePanel<CTrueFalseWindow, CComponentTrueFalse>);
     kv::RegisterComponentPanel(kv::kMCBranching, &MakePanel<CMCBranchingWindow, CComponentMCBranching>);
     kv::RegisterComponentPanel(kv::kMatchPairs, &MakePanel<CMatchPairsWindow, CComponentMatchPairs>);
@@ -103,5 +104,7 @@ void UnregisterQuestionPanels() {
     g_course = nullptr;
 }
 
-CKestrovaDoc* PanelCourse() { return g_course ? g_course() : nullptr; }
+CKestrovaDoc* PanelCourse() {
+    return g_course ? g_course() : nullptr;
+}
 } // namespace kv::qeditors

@@ -58,8 +58,8 @@ void LoadSoundButtons(CWnd& panel, CBitmapButton& play, int playId, CBitmapButto
 }
 
 bool BrowseForSound(CString& path) {
-    CFileDialog dlg(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, u"MP3 Sound File (*.mp3)|*.mp3;||",
-                    nullptr, 0, TRUE);
+    CFileDialog dlg(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                    u"MP3 Sound File (*.mp3)|*.mp3;||", nullptr, 0, TRUE);
     if (dlg.DoModal() != IDOK) {
         return false;
     }

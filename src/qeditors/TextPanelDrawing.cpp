@@ -4,8 +4,8 @@
 #include "platform/gfx/CGdiObject.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
-#include "platform/ui/Wnd.h"
 #include "platform/ui/WindowStyles.h"
+#include "platform/ui/Wnd.h"
 
 namespace kv::qeditors {
 namespace {
@@ -32,7 +32,8 @@ void PreviewTitleLine(CWnd& panel, CDC& dc, int id) {
         return;
     }
     CFont font;
-    font.CreateFont(-MulDiv(12, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, 600, 0, 0, 0, 0, 0, 0, 0, 0, u"Arial");
+    font.CreateFont(-MulDiv(12, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, 600, 0, 0, 0, 0, 0, 0, 0, 0,
+                    u"Arial");
     CFont* old = dc.SelectObject(&font);
     TextPanelText(dc, panel.GetDlgItemText(id), r, 0);
     dc.SelectObject(old);

@@ -8,7 +8,9 @@
 #include <cmath>
 
 namespace kv::qeditors {
-int CountGaps(const CString& text) { return kv::CountBlankMarkers(text); }
+int CountGaps(const CString& text) {
+    return kv::CountBlankMarkers(text);
+}
 
 bool GapSlotsComplete(int gaps, const CString* slots) {
     if (gaps <= 0 || gaps > kGapSlots) {

@@ -12,12 +12,12 @@ using namespace kv::qeditors;
 IMPLEMENT_DYNAMIC(CTrueFalseWindow, CQuestionPanel)
 
 BEGIN_MESSAGE_MAP(CTrueFalseWindow, CQuestionPanel)
-    ON_EN_KILLFOCUS(tf::IDC_INSTRUCTION, &CTrueFalseWindow::OnKillFocusText)
-    ON_EN_KILLFOCUS(tf::IDC_STATEMENT, &CTrueFalseWindow::OnKillFocusText)
-    ON_EN_KILLFOCUS(1210, &CTrueFalseWindow::OnKillFocusOption)
-    ON_EN_KILLFOCUS(1212, &CTrueFalseWindow::OnKillFocusOption)
-    ON_BN_CLICKED(1557, &CTrueFalseWindow::OnOptionACorrect)
-    ON_BN_CLICKED(1558, &CTrueFalseWindow::OnOptionBCorrect)
+ON_EN_KILLFOCUS(tf::IDC_INSTRUCTION, &CTrueFalseWindow::OnKillFocusText)
+ON_EN_KILLFOCUS(tf::IDC_STATEMENT, &CTrueFalseWindow::OnKillFocusText)
+ON_EN_KILLFOCUS(1210, &CTrueFalseWindow::OnKillFocusOption)
+ON_EN_KILLFOCUS(1212, &CTrueFalseWindow::OnKillFocusOption)
+ON_BN_CLICKED(1557, &CTrueFalseWindow::OnOptionACorrect)
+ON_BN_CLICKED(1558, &CTrueFalseWindow::OnOptionBCorrect)
 END_MESSAGE_MAP()
 
 CTrueFalseWindow::CTrueFalseWindow(CWnd* parent)
@@ -102,8 +102,12 @@ void CTrueFalseWindow::MarkCorrect(int option) {
     Report();
 }
 
-void CTrueFalseWindow::OnOptionACorrect() { MarkCorrect(0); }
-void CTrueFalseWindow::OnOptionBCorrect() { MarkCorrect(1); }
+void CTrueFalseWindow::OnOptionACorrect() {
+    MarkCorrect(0);
+}
+void CTrueFalseWindow::OnOptionBCorrect() {
+    MarkCorrect(1);
+}
 
 void CTrueFalseWindow::ExchangeData(BOOL toOwner) {
     auto* owner = dynamic_cast<CComponentTrueFalse*>(m_pOwner);
@@ -152,6 +156,6 @@ void CTrueFalseWindow::RenderPreview(CDC* dc, const RECT& rect) {
     p.BitmapButton(IDC_STATUS_HELP, IDB_HELP_BUTTON);
     p.BitmapButton(tf::IDC_NON_ASSESSABLE_HELP, IDB_HELP_BUTTON);
     PreviewFeedbackSounds(p);
-    p.Labels({IDC_STATUS_LABEL, tf::IDC_INSTRUCTION_LABEL, IDC_QUESTION_LABEL, IDC_CORRECT_HEADING, 1942, 1943,
-              IDC_CORRECT_FEEDBACK_LABEL, IDC_WRONG_FEEDBACK_LABEL});
+    p.Labels({IDC_STATUS_LABEL, tf::IDC_INSTRUCTION_LABEL, IDC_QUESTION_LABEL, IDC_CORRECT_HEADING, 1942,
+              1943, IDC_CORRECT_FEEDBACK_LABEL, IDC_WRONG_FEEDBACK_LABEL});
 }

@@ -1,12 +1,12 @@
 #include "questions/ComponentActivity.h"
 
-#include "shell/CoursePage.h"
 #include "objects/ComponentScreen.h"
 #include "objects/ComponentTypes.h"
 #include "objects/EditorServices.h"
 #include "objects/SnippetTemplate.h"
 #include "platform/base/Archive.h"
 #include "platform/base/FileBytes.h"
+#include "shell/CoursePage.h"
 
 namespace kv {
 CString EncodeInstruction(const CString& text) {
@@ -77,7 +77,8 @@ bool CComponentActivity::MakePanelWindow() {
         return true;
     }
     // The panel's maker knows its parent window: the view's canvas, or the Edit view's.
-    if (!m_pPanel->CreatePanel(m_pParentView, kv::ActivityPanelResource(m_nType)) || !m_pPanel->HasPanelWindow()) {
+    if (!m_pPanel->CreatePanel(m_pParentView, kv::ActivityPanelResource(m_nType)) ||
+        !m_pPanel->HasPanelWindow()) {
         return false;
     }
     m_pPanel->MovePanel(m_rect);

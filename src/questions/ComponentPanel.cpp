@@ -48,7 +48,9 @@ bool PaintPanelLikeness(CDC* dc, const RECT& rect, const CComponentBase& object,
     return true;
 }
 
-PanelMaker RegisterComponentPanel(int typeCode, PanelMaker maker) { return Replace(Makers(), typeCode, maker); }
+PanelMaker RegisterComponentPanel(int typeCode, PanelMaker maker) {
+    return Replace(Makers(), typeCode, maker);
+}
 
 bool HasComponentPanel(int typeCode) {
     return typeCode >= 0 && typeCode <= kHighestComponentType && Makers()[static_cast<std::size_t>(typeCode)];

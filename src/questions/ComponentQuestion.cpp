@@ -1,6 +1,5 @@
 #include "questions/ComponentQuestion.h"
 
-#include "shell/CoursePage.h"
 #include "objects/ComponentScreen.h"
 #include "objects/ComponentTypes.h"
 #include "objects/CourseContext.h"
@@ -9,6 +8,7 @@
 #include "platform/base/Archive.h"
 #include "platform/base/Path.h"
 #include "questions/QuestionAudio.h"
+#include "shell/CoursePage.h"
 
 namespace kv {
 bool IsRtfText(const CString& text) {

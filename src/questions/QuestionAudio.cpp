@@ -1,8 +1,8 @@
 #include "questions/QuestionAudio.h"
 
-#include "shell/FileNames.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/Path.h"
+#include "shell/FileNames.h"
 
 namespace kv {
 void CopyQuestionAudioToProject(const CString& mediaRoot, CString& soundPath, CString& fileName) {

@@ -31,16 +31,18 @@ const DlgItem kTableItems[] = {
 };
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_TX_LIST_ATTRIBUTES, "List Attributes", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0,
-                   0, 168, 106, "MS Sans Serif", 8, kListItems);
-KV_DIALOG_TEMPLATE(IDD_TX_TABLE_PROPERTIES, "Table Properties", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU,
-                   0, 0, 128, 72, "MS Sans Serif", 8, kTableItems);
+KV_DIALOG_TEMPLATE(IDD_TX_LIST_ATTRIBUTES, "List Attributes",
+                   DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 168, 106, "MS Sans Serif", 8,
+                   kListItems);
+KV_DIALOG_TEMPLATE(IDD_TX_TABLE_PROPERTIES, "Table Properties",
+                   DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 128, 72, "MS Sans Serif", 8,
+                   kTableItems);
 
 CDlgListAttributes::CDlgListAttributes(const kv::richtext::ListAttributes& a, CWnd* parent)
     : CDialog(IDD_TX_LIST_ATTRIBUTES, parent) {
     m_type = a.listType == kv::rtf::RichTextControl::kListBullets   ? 1
              : a.listType == kv::rtf::RichTextControl::kListNumbers ? 2
-                                                                     : 0;
+                                                                    : 0;
     m_format = std::clamp(a.numberFormat, 3, 7) - 3;
     m_start = a.start;
     m_position = a.textPosition / 20;
@@ -76,13 +78,15 @@ kv::richtext::ListAttributes CDlgListAttributes::Result() const {
 }
 
 BEGIN_MESSAGE_MAP(CDlgTableProperties, CDialog)
-    ON_BN_CLICKED(IDC_TX_BACKGROUND, &CDlgTableProperties::OnBackground)
+ON_BN_CLICKED(IDC_TX_BACKGROUND, &CDlgTableProperties::OnBackground)
 END_MESSAGE_MAP()
 
 CDlgTableProperties::CDlgTableProperties(const kv::richtext::TableProperties& p, CWnd* parent)
     : CDialog(IDD_TX_TABLE_PROPERTIES, parent), m_border(p.borderWidth), m_background(p.background) {}
 
-BOOL CDlgTableProperties::OnInitDialog() { return CDialog::OnInitDialog(); }
+BOOL CDlgTableProperties::OnInitDialog() {
+    return CDialog::OnInitDialog();
+}
 
 void CDlgTableProperties::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);

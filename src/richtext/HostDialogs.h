@@ -4,8 +4,8 @@
 
 #include "platform/ui/Dialog.h"
 
-#include <algorithm>
 #include "richtext/core/HostFormats.h"
+#include <algorithm>
 
 constexpr UINT IDD_TX_LIST_ATTRIBUTES = 9371;
 constexpr UINT IDD_TX_TABLE_PROPERTIES = 9372;
@@ -23,10 +23,10 @@ public:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 
-    int m_type = 0;     // 0 none, 1 bullets, 2 numbers
-    int m_format = 0;   // 0 "1, 2, 3" .. 4 "i, ii, iii"
+    int m_type = 0;   // 0 none, 1 bullets, 2 numbers
+    int m_format = 0; // 0 "1, 2, 3" .. 4 "i, ii, iii"
     int m_start = 1;
-    int m_position = 18;  // points
+    int m_position = 18; // points
 };
 
 class CDlgTableProperties : public CDialog {

@@ -25,39 +25,45 @@ std::function<bool()>& RightToLeftQuery() {
 }
 } // namespace
 
-void SetCourseRightToLeftQuery(std::function<bool()> query) { RightToLeftQuery() = std::move(query); }
-bool CourseRightToLeft() { return RightToLeftQuery() && RightToLeftQuery()(); }
+void SetCourseRightToLeftQuery(std::function<bool()> query) {
+    RightToLeftQuery() = std::move(query);
+}
+bool CourseRightToLeft() {
+    return RightToLeftQuery() && RightToLeftQuery()();
+}
 } // namespace kv::richtext
 
 namespace rt = kv::richtext;
 
 BEGIN_MESSAGE_MAP(CRichEditCtrlEx, CRichEditCtrl)
-    ON_WM_LBUTTONDOWN()
-    ON_WM_RBUTTONDOWN()
-    ON_WM_MOUSEMOVE()
-    ON_COMMAND(rt::ID_CELL_CUT_TABLE, &CRichEditCtrlEx::OnCutTable)
-    ON_COMMAND(rt::ID_CELL_COPY_TABLE, &CRichEditCtrlEx::OnCopyTable)
-    ON_COMMAND(rt::ID_CELL_CUT_TEXT, &CRichEditCtrlEx::OnCutText)
-    ON_COMMAND(rt::ID_CELL_COPY_TEXT, &CRichEditCtrlEx::OnCopyText)
-    ON_COMMAND(rt::ID_CELL_PASTE_TEXT, &CRichEditCtrlEx::OnPasteText)
-    ON_COMMAND(rt::ID_CELL_FONT, &CRichEditCtrlEx::OnFont)
-    ON_COMMAND(rt::ID_CELL_BOLD, &CRichEditCtrlEx::OnBold)
-    ON_COMMAND(rt::ID_CELL_ITALIC, &CRichEditCtrlEx::OnItalic)
-    ON_COMMAND(rt::ID_CELL_UNDERLINE, &CRichEditCtrlEx::OnUnderline)
-    ON_COMMAND(rt::ID_CELL_STRIKEOUT, &CRichEditCtrlEx::OnStrikeout)
-    ON_COMMAND(rt::ID_CELL_BULLET, &CRichEditCtrlEx::ToggleBullets)
-    ON_COMMAND(rt::ID_CELL_ALIGN_LEFT, &CRichEditCtrlEx::AlignLeft)
-    ON_COMMAND(rt::ID_CELL_ALIGN_CENTRE, &CRichEditCtrlEx::AlignCenter)
-    ON_COMMAND(rt::ID_CELL_ALIGN_RIGHT, &CRichEditCtrlEx::AlignRight)
-    ON_COMMAND(rt::ID_CELL_UPDATE_TABLE, &CRichEditCtrlEx::OnUpdateTable)
-    ON_COMMAND(rt::ID_CELL_DELETE_LINK, &CRichEditCtrlEx::OnDeleteLinkCommand)
-    ON_COMMAND(rt::ID_CELL_BRING_TO_TOP, &CRichEditCtrlEx::OnBringToTop)
-    ON_COMMAND(rt::ID_CELL_SEND_TO_BACK, &CRichEditCtrlEx::OnSendToBack)
-    ON_COMMAND(rt::ID_CELL_BRING_FORWARD, &CRichEditCtrlEx::OnBringForward)
-    ON_COMMAND(rt::ID_CELL_SEND_BACKWARD, &CRichEditCtrlEx::OnSendBackward)
+ON_WM_LBUTTONDOWN()
+ON_WM_RBUTTONDOWN()
+ON_WM_MOUSEMOVE()
+ON_COMMAND(rt::ID_CELL_CUT_TABLE, &CRichEditCtrlEx::OnCutTable)
+ON_COMMAND(rt::ID_CELL_COPY_TABLE, &CRichEditCtrlEx::OnCopyTable)
+ON_COMMAND(rt::ID_CELL_CUT_TEXT, &CRichEditCtrlEx::OnCutText)
+ON_COMMAND(rt::ID_CELL_COPY_TEXT, &CRichEditCtrlEx::OnCopyText)
+ON_COMMAND(rt::ID_CELL_PASTE_TEXT, &CRichEditCtrlEx::OnPasteText)
+ON_COMMAND(rt::ID_CELL_FONT, &CRichEditCtrlEx::OnFont)
+ON_COMMAND(rt::ID_CELL_BOLD, &CRichEditCtrlEx::OnBold)
+ON_COMMAND(rt::ID_CELL_ITALIC, &CRichEditCtrlEx::OnItalic)
+ON_COMMAND(rt::ID_CELL_UNDERLINE, &CRichEditCtrlEx::OnUnderline)
+ON_COMMAND(rt::ID_CELL_STRIKEOUT, &CRichEditCtrlEx::OnStrikeout)
+ON_COMMAND(rt::ID_CELL_BULLET, &CRichEditCtrlEx::ToggleBullets)
+ON_COMMAND(rt::ID_CELL_ALIGN_LEFT, &CRichEditCtrlEx::AlignLeft)
+ON_COMMAND(rt::ID_CELL_ALIGN_CENTRE, &CRichEditCtrlEx::AlignCenter)
+ON_COMMAND(rt::ID_CELL_ALIGN_RIGHT, &CRichEditCtrlEx::AlignRight)
+ON_COMMAND(rt::ID_CELL_UPDATE_TABLE, &CRichEditCtrlEx::OnUpdateTable)
+ON_COMMAND(rt::ID_CELL_DELETE_LINK, &CRichEditCtrlEx::OnDeleteLinkCommand)
+ON_COMMAND(rt::ID_CELL_BRING_TO_TOP, &CRichEditCtrlEx::OnBringToTop)
+ON_COMMAND(rt::ID_CELL_SEND_TO_BACK, &CRichEditCtrlEx::OnSendToBack)
+ON_COMMAND(rt::ID_CELL_BRING_FORWARD, &CRichEditCtrlEx::OnBringForward)
+ON_COMMAND(rt::ID_CELL_SEND_BACKWARD, &CRichEditCtrlEx::OnSendBackward)
 END_MESSAGE_MAP()
 
-CRichEditCtrlEx::CRichEditCtrlEx() { rt::RegisterCellMenu(); }
+CRichEditCtrlEx::CRichEditCtrlEx() {
+    rt::RegisterCellMenu();
+}
 
 CRichEditCtrlEx::~CRichEditCtrlEx() = default;
 
@@ -97,11 +103,20 @@ void CRichEditCtrlEx::SendOrCall(UINT message) {
         return;
     }
     switch (message) {
-    case WM_CUT: Cut(); break;
-    case WM_COPY: Copy(); break;
-    case WM_PASTE: Paste(); break;
-    case EM_UNDO: Undo(); break;
-    default: break;
+    case WM_CUT:
+        Cut();
+        break;
+    case WM_COPY:
+        Copy();
+        break;
+    case WM_PASTE:
+        Paste();
+        break;
+    case EM_UNDO:
+        Undo();
+        break;
+    default:
+        break;
     }
 }
 
@@ -225,7 +240,9 @@ int CRichEditCtrlEx::CountOverflowLines() {
     return n;
 }
 
-BOOL CRichEditCtrlEx::HasOverflow() { return CountOverflowLines() > 0; }
+BOOL CRichEditCtrlEx::HasOverflow() {
+    return CountOverflowLines() > 0;
+}
 
 void CRichEditCtrlEx::ScrollToTop() {
     rt::ScrollToTop(Model());
@@ -252,16 +269,36 @@ void CRichEditCtrlEx::DeleteOverflowText() {
 
 // ---- character formats ----
 
-void CRichEditCtrlEx::OnBold() { rt::ToggleEffect(Model(), CFE_BOLD), ContentChanged(); }
-void CRichEditCtrlEx::OnItalic() { rt::ToggleEffect(Model(), CFE_ITALIC), ContentChanged(); }
-void CRichEditCtrlEx::OnUnderline() { rt::ToggleEffect(Model(), CFE_UNDERLINE), ContentChanged(); }
-void CRichEditCtrlEx::OnStrikeout() { rt::ToggleEffect(Model(), CFE_STRIKEOUT), ContentChanged(); }
-void CRichEditCtrlEx::SetSelColor(COLORREF colour) { rt::SetSelColor(Model(), colour), ContentChanged(); }
-void CRichEditCtrlEx::SetSelFontName(const CString& face) { rt::SetSelFontName(Model(), face), ContentChanged(); }
-void CRichEditCtrlEx::SetSelFontSize(int points) { rt::SetSelFontSize(Model(), points), ContentChanged(); }
-void CRichEditCtrlEx::ResetSelFormat() { rt::ResetSelFormat(Model()), ContentChanged(); }
-void CRichEditCtrlEx::HideRange(long start, long end) { rt::HideRange(Model(), start, end), ContentChanged(); }
-void CRichEditCtrlEx::UnlinkRange(long start, long end) { rt::UnlinkRange(Model(), start, end), ContentChanged(); }
+void CRichEditCtrlEx::OnBold() {
+    rt::ToggleEffect(Model(), CFE_BOLD), ContentChanged();
+}
+void CRichEditCtrlEx::OnItalic() {
+    rt::ToggleEffect(Model(), CFE_ITALIC), ContentChanged();
+}
+void CRichEditCtrlEx::OnUnderline() {
+    rt::ToggleEffect(Model(), CFE_UNDERLINE), ContentChanged();
+}
+void CRichEditCtrlEx::OnStrikeout() {
+    rt::ToggleEffect(Model(), CFE_STRIKEOUT), ContentChanged();
+}
+void CRichEditCtrlEx::SetSelColor(COLORREF colour) {
+    rt::SetSelColor(Model(), colour), ContentChanged();
+}
+void CRichEditCtrlEx::SetSelFontName(const CString& face) {
+    rt::SetSelFontName(Model(), face), ContentChanged();
+}
+void CRichEditCtrlEx::SetSelFontSize(int points) {
+    rt::SetSelFontSize(Model(), points), ContentChanged();
+}
+void CRichEditCtrlEx::ResetSelFormat() {
+    rt::ResetSelFormat(Model()), ContentChanged();
+}
+void CRichEditCtrlEx::HideRange(long start, long end) {
+    rt::HideRange(Model(), start, end), ContentChanged();
+}
+void CRichEditCtrlEx::UnlinkRange(long start, long end) {
+    rt::UnlinkRange(Model(), start, end), ContentChanged();
+}
 
 void CRichEditCtrlEx::OnFont() {
     CHARFORMAT2 cf;
@@ -283,7 +320,7 @@ void CRichEditCtrlEx::OnFont() {
     out.dwEffects = 0;
     out.yHeight = std::abs(chosen.lfHeight * 72 / kLogPixelsY) * 20;
     if (dlg.GetSize() > 0) {
-        out.yHeight = dlg.GetSize() / 10 * 20;  // the dialog's size in tenths of a point
+        out.yHeight = dlg.GetSize() / 10 * 20; // the dialog's size in tenths of a point
     }
     out.crTextColor = dlg.GetColor();
     const std::u16string f(chosen.lfFaceName);
@@ -293,15 +330,33 @@ void CRichEditCtrlEx::OnFont() {
 
 // ---- paragraph formats ----
 
-void CRichEditCtrlEx::ToggleBullets() { rt::ToggleBullets(Model()), ContentChanged(); }
-void CRichEditCtrlEx::ToggleNumbering(int style) { rt::ToggleNumbering(Model(), static_cast<WORD>(style)), ContentChanged(); }
-void CRichEditCtrlEx::AlignLeft() { rt::SetAlignment(Model(), PFA_LEFT), ContentChanged(); }
-void CRichEditCtrlEx::AlignCenter() { rt::SetAlignment(Model(), PFA_CENTER), ContentChanged(); }
-void CRichEditCtrlEx::AlignRight() { rt::SetAlignment(Model(), PFA_RIGHT), ContentChanged(); }
-void CRichEditCtrlEx::AlignJustify() { rt::SetAlignment(Model(), PFA_JUSTIFY), ContentChanged(); }
-void CRichEditCtrlEx::IncreaseIndent() { rt::ChangeIndent(Model(), 360), ContentChanged(); }
-void CRichEditCtrlEx::DecreaseIndent() { rt::ChangeIndent(Model(), -360), ContentChanged(); }
-void CRichEditCtrlEx::ResetIndent() { rt::ResetIndent(Model()), ContentChanged(); }
+void CRichEditCtrlEx::ToggleBullets() {
+    rt::ToggleBullets(Model()), ContentChanged();
+}
+void CRichEditCtrlEx::ToggleNumbering(int style) {
+    rt::ToggleNumbering(Model(), static_cast<WORD>(style)), ContentChanged();
+}
+void CRichEditCtrlEx::AlignLeft() {
+    rt::SetAlignment(Model(), PFA_LEFT), ContentChanged();
+}
+void CRichEditCtrlEx::AlignCenter() {
+    rt::SetAlignment(Model(), PFA_CENTER), ContentChanged();
+}
+void CRichEditCtrlEx::AlignRight() {
+    rt::SetAlignment(Model(), PFA_RIGHT), ContentChanged();
+}
+void CRichEditCtrlEx::AlignJustify() {
+    rt::SetAlignment(Model(), PFA_JUSTIFY), ContentChanged();
+}
+void CRichEditCtrlEx::IncreaseIndent() {
+    rt::ChangeIndent(Model(), 360), ContentChanged();
+}
+void CRichEditCtrlEx::DecreaseIndent() {
+    rt::ChangeIndent(Model(), -360), ContentChanged();
+}
+void CRichEditCtrlEx::ResetIndent() {
+    rt::ResetIndent(Model()), ContentChanged();
+}
 
 void CRichEditCtrlEx::SetRightToLeft(BOOL on) {
     if (IsWindow(m_hWnd)) {
@@ -312,8 +367,12 @@ void CRichEditCtrlEx::SetRightToLeft(BOOL on) {
     ContentChanged();
 }
 
-BOOL CRichEditCtrlEx::IsNumbered() const { return rt::IsNumbered(Model()) ? TRUE : FALSE; }
-BOOL CRichEditCtrlEx::IsLastLineBulleted() { return rt::IsLastLineBulleted(Model()) ? TRUE : FALSE; }
+BOOL CRichEditCtrlEx::IsNumbered() const {
+    return rt::IsNumbered(Model()) ? TRUE : FALSE;
+}
+BOOL CRichEditCtrlEx::IsLastLineBulleted() {
+    return rt::IsLastLineBulleted(Model()) ? TRUE : FALSE;
+}
 
 // ---- mouse ----
 
@@ -379,7 +438,8 @@ void CRichEditCtrlEx::OnRButtonDown(UINT, CPoint point) {
                 SetCursor(kv::ui::LoadStandardCursor(IDC_ARROW));
                 CRect wr;
                 GetWindowRect(&wr);
-                popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, wr.left + point.x, wr.top + point.y, this);
+                popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, wr.left + point.x, wr.top + point.y,
+                                      this);
             }
         }
     }
@@ -396,15 +456,29 @@ void CRichEditCtrlEx::OnMouseMove(UINT, CPoint point) {
     Default();
 }
 
-void CRichEditCtrlEx::OnCutTable() { SendToTable(rt::kCutTableMessage); }
-void CRichEditCtrlEx::OnCopyTable() { SendToTable(rt::kCopyTableMessage); }
-void CRichEditCtrlEx::OnUpdateTable() { SendToTable(rt::kUpdateTableMessage); }
-void CRichEditCtrlEx::OnBringToTop() { SendToTable(rt::kBringTableToTopMessage); }
-void CRichEditCtrlEx::OnSendToBack() { SendToTable(rt::kSendTableToBackMessage); }
+void CRichEditCtrlEx::OnCutTable() {
+    SendToTable(rt::kCutTableMessage);
+}
+void CRichEditCtrlEx::OnCopyTable() {
+    SendToTable(rt::kCopyTableMessage);
+}
+void CRichEditCtrlEx::OnUpdateTable() {
+    SendToTable(rt::kUpdateTableMessage);
+}
+void CRichEditCtrlEx::OnBringToTop() {
+    SendToTable(rt::kBringTableToTopMessage);
+}
+void CRichEditCtrlEx::OnSendToBack() {
+    SendToTable(rt::kSendTableToBackMessage);
+}
 
 // One layer up or down is the table window's own command.
-void CRichEditCtrlEx::OnBringForward() { SendCommandToTable(rt::ID_CELL_BRING_FORWARD); }
-void CRichEditCtrlEx::OnSendBackward() { SendCommandToTable(rt::ID_CELL_SEND_BACKWARD); }
+void CRichEditCtrlEx::OnBringForward() {
+    SendCommandToTable(rt::ID_CELL_BRING_FORWARD);
+}
+void CRichEditCtrlEx::OnSendBackward() {
+    SendCommandToTable(rt::ID_CELL_SEND_BACKWARD);
+}
 
 void CRichEditCtrlEx::SendCommandToTable(UINT command) {
     if (rt::KindOfOwner(m_owner) != rt::OwnerKind::Table) {

@@ -8,7 +8,7 @@ class CMenu;
 
 namespace kv::richtext {
 
-constexpr UINT kSelectObjectMessage = 0x13A2;  // wParam 0, lParam 0
+constexpr UINT kSelectObjectMessage = 0x13A2; // wParam 0, lParam 0
 constexpr UINT kCutTableMessage = 0x13A4;
 constexpr UINT kCopyTableMessage = 0x13A5;
 constexpr UINT kBringTableToTopMessage = 0x13A6;

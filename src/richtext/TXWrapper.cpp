@@ -78,8 +78,8 @@ private:
 };
 
 TXWrapper::TXWrapper(kv::rtf::RichTextControl* external)
-    : m_control(external != nullptr ? *external : m_ownControl), m_textOwner(std::make_unique<TextPane>(*this)),
-      m_text(*m_textOwner) {
+    : m_control(external != nullptr ? *external : m_ownControl),
+      m_textOwner(std::make_unique<TextPane>(*this)), m_text(*m_textOwner) {
     m_text.AttachModel(&m_control);
     m_control.SetEventMask(ENM_CHANGE | ENM_SELCHANGE);
 }
@@ -123,7 +123,9 @@ void TXWrapper::ResetMargins() {
     }
 }
 
-int TXWrapper::GetTextLength() { return m_host.GetTextLength(); }
+int TXWrapper::GetTextLength() {
+    return m_host.GetTextLength();
+}
 
 bool TXWrapper::LoadFromBytes(const char* data, size_t size, int format, bool selectionOnly) {
     const bool ok = m_host.LoadFromBytes(data, size, format, selectionOnly);
@@ -139,18 +141,29 @@ bool TXWrapper::SaveToBytes(std::string& out, int format, bool selectionOnly) {
     return m_host.SaveToBytes(out, format, selectionOnly);
 }
 
-void TXWrapper::GetLineRect(int line, CRect& rect) { m_host.GetLineRect(line, rect); }
+void TXWrapper::GetLineRect(int line, CRect& rect) {
+    m_host.GetLineRect(line, rect);
+}
 
 void TXWrapper::Clipboard(int action) {
     switch (action) {
-    case 1: m_text.Cut(); break;
-    case 2: m_text.Copy(); break;
-    case 3: m_text.Paste(); break;
-    default: break;
+    case 1:
+        m_text.Cut();
+        break;
+    case 2:
+        m_text.Copy();
+        break;
+    case 3:
+        m_text.Paste();
+        break;
+    default:
+        break;
     }
 }
 
-void TXWrapper::Undo() { m_text.Undo(); }
+void TXWrapper::Undo() {
+    m_text.Undo();
+}
 
 void TXWrapper::FontDialog() {
     LOGFONT lf;
@@ -241,13 +254,21 @@ CString MyTXWrapper::GetTrailingRun(CString& text, const CString& face, int poin
     return text;
 }
 
-bool MyTXWrapper::IsLastLineBulleted() { return Host().IsLastLineBulleted(); }
+bool MyTXWrapper::IsLastLineBulleted() {
+    return Host().IsLastLineBulleted();
+}
 
-void MyTXWrapper::ExtractBody(CString& body) { Host().ExtractBody(body); }
+void MyTXWrapper::ExtractBody(CString& body) {
+    Host().ExtractBody(body);
+}
 
-bool MyTXWrapper::FitToContent() { return Host().FitToContent(ClientHeight()); }
+bool MyTXWrapper::FitToContent() {
+    return Host().FitToContent(ClientHeight());
+}
 
-void MyTXWrapper::SplitOverflow(CString& text) { text = Host().SplitOverflow(ClientHeight()); }
+void MyTXWrapper::SplitOverflow(CString& text) {
+    text = Host().SplitOverflow(ClientHeight());
+}
 
 bool MyTXWrapper::MoveOverflow() {
     if (IsWindow(TextWindow().m_hWnd)) {
@@ -271,7 +292,9 @@ void MyTXWrapper::OnTxChange() {
     }
 }
 
-void MyTXWrapper::OnTxEvent53() { OnTxChange(); }
+void MyTXWrapper::OnTxEvent53() {
+    OnTxChange();
+}
 
 void MyTXWrapper::OnTxMouseDown(int button, UINT, int x, int y) {
     if (button == 1) {
@@ -291,7 +314,11 @@ void MyTXWrapper::OnTxMouseMove(int button, UINT, int x, int y) {
     CPoint p(x, y);
     ClientToScreen(&p);
     parent->ScreenToClient(&p);
-    parent->SendMessage(WM_MOUSEMOVE, button == 1 ? MK_LBUTTON : button == 2 ? MK_RBUTTON : 0, MAKELPARAM(p.x, p.y));
+    parent->SendMessage(WM_MOUSEMOVE,
+                        button == 1   ? MK_LBUTTON
+                        : button == 2 ? MK_RBUTTON
+                                      : 0,
+                        MAKELPARAM(p.x, p.y));
 }
 
 void MyTXWrapper::OnTxMouseUp(int button, UINT, int x, int y) {

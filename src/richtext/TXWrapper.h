@@ -65,7 +65,9 @@ public:
     virtual void OnTxEvent36() {}
     virtual void OnTxEvent57(int /*objectId*/) {}
     // The control shows its own error message.
-    virtual void OnTxError(int /*number*/, const CString& /*description*/, bool& cancelDisplay) { cancelDisplay = false; }
+    virtual void OnTxError(int /*number*/, const CString& /*description*/, bool& cancelDisplay) {
+        cancelDisplay = false;
+    }
 
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -79,7 +81,7 @@ private:
     std::unique_ptr<CRichEditCtrl> m_textOwner;
     CRichEditCtrl& m_text;
     CTextRuler m_ruler;
-    bool m_hasRuler = false;  // the system makes no button bar or status bar
+    bool m_hasRuler = false; // the system makes no button bar or status bar
     CRect m_rulerRect;
     DWORD m_rulerStyle = 0;
     CRect m_textRect;
@@ -95,7 +97,9 @@ public:
 
     // What the parent (the second text box window) is told.
     void SetTextChangedHandler(std::function<void()> h) { m_textChanged = std::move(h); }
-    void SetRightButtonHandler(std::function<void(UINT flags, CPoint point)> h) { m_rightButton = std::move(h); }
+    void SetRightButtonHandler(std::function<void(UINT flags, CPoint point)> h) {
+        m_rightButton = std::move(h);
+    }
 
     void SetText(const CString& text);
     void ClearText();

@@ -24,19 +24,23 @@ kv::LinkMarkup<CURLLink> CTableRichEditCtrl::Markup() const {
     return kv::LinkMarkup<CURLLink>(self->Model(), m_ownLinks, m_ownNext, kv::LinkOwner::TableCell);
 }
 
-kv::LinkList& CTableRichEditCtrl::Links() { return m_cell ? m_cell->Links() : m_ownLinks; }
+kv::LinkList& CTableRichEditCtrl::Links() {
+    return m_cell ? m_cell->Links() : m_ownLinks;
+}
 
 kv::TextLinkRecords CTableRichEditCtrl::LinkRecords() {
     return m_cell ? m_cell->LinkRecords() : kv::TextLinkRecords{&m_ownLinks, &m_ownNext};
 }
 
-int CTableRichEditCtrl::GetNextLinkNumber() const { return m_cell ? m_cell->GetNextLinkNumber() : m_ownNext; }
+int CTableRichEditCtrl::GetNextLinkNumber() const {
+    return m_cell ? m_cell->GetNextLinkNumber() : m_ownNext;
+}
 
-BOOL CTableRichEditCtrl::InsertLink(const CString& text, int start, int kind, int targetScreen, const CString& address,
-                                    BOOL popup, BOOL isScript, BOOL useDefaultSize, int height, int width,
-                                    const CString& title) {
-    const CURLLink values(text, -1, start, kind, targetScreen, address, popup, isScript, useDefaultSize, height, width,
-                          title);
+BOOL CTableRichEditCtrl::InsertLink(const CString& text, int start, int kind, int targetScreen,
+                                    const CString& address, BOOL popup, BOOL isScript, BOOL useDefaultSize,
+                                    int height, int width, const CString& title) {
+    const CURLLink values(text, -1, start, kind, targetScreen, address, popup, isScript, useDefaultSize,
+                          height, width, title);
     const bool ok = Markup().InsertLink(text, start, values);
     ContentChanged();
     return ok ? TRUE : FALSE;
@@ -52,7 +56,9 @@ void CTableRichEditCtrl::DeleteLink() {
     ContentChanged();
 }
 
-CURLLink* CTableRichEditCtrl::FindLink(int number) const { return Markup().FindLink(number); }
+CURLLink* CTableRichEditCtrl::FindLink(int number) const {
+    return Markup().FindLink(number);
+}
 
 BOOL CTableRichEditCtrl::RemoveLinkIfText(const CString& text, int number) {
     return Markup().RemoveLinkIfText(text, number) ? TRUE : FALSE;
@@ -74,18 +80,33 @@ void CTableRichEditCtrl::ExportLinks() {
     ContentChanged();
 }
 
-int CTableRichEditCtrl::GetLinkCount() const { return Markup().GetLinkCount(); }
-BOOL CTableRichEditCtrl::IsScreenLink(int number) const { return Markup().IsScreenLink(number); }
-BOOL CTableRichEditCtrl::IsScriptLink(int number) const { return Markup().IsScriptLink(number); }
-BOOL CTableRichEditCtrl::IsPopupLink(int number) const { return Markup().IsPopupLink(number); }
-int CTableRichEditCtrl::GetLinkHeight(int number) const { return Markup().GetLinkHeight(number); }
-int CTableRichEditCtrl::GetLinkWidth(int number) const { return Markup().GetLinkWidth(number); }
+int CTableRichEditCtrl::GetLinkCount() const {
+    return Markup().GetLinkCount();
+}
+BOOL CTableRichEditCtrl::IsScreenLink(int number) const {
+    return Markup().IsScreenLink(number);
+}
+BOOL CTableRichEditCtrl::IsScriptLink(int number) const {
+    return Markup().IsScriptLink(number);
+}
+BOOL CTableRichEditCtrl::IsPopupLink(int number) const {
+    return Markup().IsPopupLink(number);
+}
+int CTableRichEditCtrl::GetLinkHeight(int number) const {
+    return Markup().GetLinkHeight(number);
+}
+int CTableRichEditCtrl::GetLinkWidth(int number) const {
+    return Markup().GetLinkWidth(number);
+}
 
-void CTableRichEditCtrl::GetLinkTarget(CString& out, int number, const std::function<CString(int)>& publishIdOf) const {
+void CTableRichEditCtrl::GetLinkTarget(CString& out, int number,
+                                       const std::function<CString(int)>& publishIdOf) const {
     out = Markup().GetLinkTarget(number, publishIdOf);
 }
 
-void CTableRichEditCtrl::GetLinkExtraText(CString& out, int number) const { out = Markup().GetLinkExtraText(number); }
+void CTableRichEditCtrl::GetLinkExtraText(CString& out, int number) const {
+    out = Markup().GetLinkExtraText(number);
+}
 
 void CTableRichEditCtrl::BecomeCurrentCell() {
     if (m_currentCellHook) {

@@ -4,8 +4,8 @@
 // CTableCell's (attached with its model), so that a table's cells are edited in place.
 #pragma once
 
-#include "objects/text/LinkRecords.h"
 #include "objects/text/LinkMarkup.h"
+#include "objects/text/LinkRecords.h"
 #include "richtext/RichEditCtrlEx.h"
 
 #include <functional>
@@ -24,8 +24,9 @@ public:
 
     // Turns the text at start into a link; the caller toggles the link effect on the selection
     // this leaves. FALSE (and a message) when no link number is free.
-    BOOL InsertLink(const CString& text, int start, int kind, int targetScreen, const CString& address, BOOL popup,
-                    BOOL isScript, BOOL useDefaultSize, int height, int width, const CString& title);
+    BOOL InsertLink(const CString& text, int start, int kind, int targetScreen, const CString& address,
+                    BOOL popup, BOOL isScript, BOOL useDefaultSize, int height, int width,
+                    const CString& title);
     void ToggleLink();
     void DeleteLink();
     CURLLink* FindLink(int number) const;
@@ -50,7 +51,9 @@ public:
     int GetNextLinkNumber() const;
 
     // The table window's current cell is set through this before the delete-link command.
-    void SetCurrentCellHook(std::function<void(CTableRichEditCtrl*)> hook) { m_currentCellHook = std::move(hook); }
+    void SetCurrentCellHook(std::function<void(CTableRichEditCtrl*)> hook) {
+        m_currentCellHook = std::move(hook);
+    }
 
 protected:
     void BecomeCurrentCell() override;

@@ -5,8 +5,8 @@
 #include "platform/ui/Paint.h"
 
 BEGIN_MESSAGE_MAP(CTextRuler, CWnd)
-    ON_WM_PAINT()
-    ON_WM_ERASEBKGND()
+ON_WM_PAINT()
+ON_WM_ERASEBKGND()
 END_MESSAGE_MAP()
 
 void CTextRuler::OnPaint() {

@@ -33,7 +33,8 @@ const DlgItem kButtonPageItems[] = {
     {DlgItemKind::LText, IDC_BTN_DESCRIPTION, "", 10, 6, 330, 26},
     {DlgItemKind::AutoCheckBox, IDC_BTN_VISIBLE, "", 10, 36, 80, 10, kBtnPageTab},
     {DlgItemKind::LText, IDC_BTN_LABEL_TEXT, "", 10, 54, 40, 8},
-    {DlgItemKind::ComboBox, IDC_BTN_LABEL, "", 50, 52, 110, 100, CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | kBtnPageTab},
+    {DlgItemKind::ComboBox, IDC_BTN_LABEL, "", 50, 52, 110, 100,
+     CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | kBtnPageTab},
     {DlgItemKind::AutoRadioButton, IDC_BTN_THEME_BASED, "", 10, 72, 80, 10, WS_GROUP | kBtnPageTab},
     {DlgItemKind::AutoRadioButton, IDC_BTN_CUSTOM, "", 100, 72, 80, 10},
     {DlgItemKind::LText, IDC_BTN_NORMAL_LABEL, "", 20, 90, 50, 8},
@@ -46,25 +47,20 @@ const DlgItem kButtonPageItems[] = {
     {DlgItemKind::EditText, IDC_BTN_INACTIVE, "", 75, 120, 250, 12, kBtnPagePath},
     {DlgItemKind::PushButton, IDC_BTN_INACTIVE_BROWSE, "", 330, 119, 55, 14, kBtnPageTab},
     {DlgItemKind::LText, IDC_BTN_PREVIEW_LABEL, "", 360, 6, 60, 8},
-    {DlgItemKind::Control, IDC_BTN_PREVIEW, "", 360, 16, 60, 40, SS_BITMAP | SS_CENTERIMAGE | WS_BORDER, 0, "STATIC"},
+    {DlgItemKind::Control, IDC_BTN_PREVIEW, "", 360, 16, 60, 40, SS_BITMAP | SS_CENTERIMAGE | WS_BORDER, 0,
+     "STATIC"},
     {DlgItemKind::AutoCheckBox, IDC_BTN_SWIPE, "", 10, 140, 120, 10, kBtnPageTab},
     {DlgItemKind::PushButton, IDC_BTN_SWIPE_HELP, "?", 134, 138, 14, 14, kBtnPageTab},
     {DlgItemKind::AutoCheckBox, IDC_BTN_PAGE_ON_TOP, "", 10, 156, 120, 10, 0},
 };
 
 const PageCaption kButtonPageCaptions[] = {
-    {IDC_BTN_VISIBLE, u"Visible"},
-    {IDC_BTN_LABEL_TEXT, u"Label"},
-    {IDC_BTN_THEME_BASED, u"Theme based"},
-    {IDC_BTN_CUSTOM, u"Custom images"},
-    {IDC_BTN_NORMAL_LABEL, u"Normal"},
-    {IDC_BTN_OVER_LABEL, u"Mouse over"},
-    {IDC_BTN_INACTIVE_LABEL, u"Inactive"},
-    {IDC_BTN_NORMAL_BROWSE, u"Browse ..."},
-    {IDC_BTN_OVER_BROWSE, u"Browse ..."},
-    {IDC_BTN_INACTIVE_BROWSE, u"Browse ..."},
-    {IDC_BTN_PREVIEW_LABEL, u"Preview"},
-    {IDC_BTN_PAGE_ON_TOP, u"Always on top"},
+    {IDC_BTN_VISIBLE, u"Visible"},         {IDC_BTN_LABEL_TEXT, u"Label"},
+    {IDC_BTN_THEME_BASED, u"Theme based"}, {IDC_BTN_CUSTOM, u"Custom images"},
+    {IDC_BTN_NORMAL_LABEL, u"Normal"},     {IDC_BTN_OVER_LABEL, u"Mouse over"},
+    {IDC_BTN_INACTIVE_LABEL, u"Inactive"}, {IDC_BTN_NORMAL_BROWSE, u"Browse ..."},
+    {IDC_BTN_OVER_BROWSE, u"Browse ..."},  {IDC_BTN_INACTIVE_BROWSE, u"Browse ..."},
+    {IDC_BTN_PREVIEW_LABEL, u"Preview"},   {IDC_BTN_PAGE_ON_TOP, u"Always on top"},
 };
 
 constexpr const char16_t* kButtonPictureFilter =
@@ -89,7 +85,7 @@ KV_DIALOG_TEMPLATE(IDD_BUTTONS_PAGE, nullptr, WS_CHILD | DS_SETFONT, 0, 0, 490, 
                    kButtonPageItems);
 
 BEGIN_MESSAGE_MAP(CPropPageButtons, CPropertyPage)
-    ON_WM_CTLCOLOR()
+ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
 CPropPageButtons::CPropPageButtons() : CPropertyPage(IDD_BUTTONS_PAGE) {}
@@ -214,7 +210,9 @@ void CPropPageButtons::LoadPage(bool rebuild) {
     ShowState();
 }
 
-void CPropPageButtons::ShowState() { m_controls.Show(*this); }
+void CPropPageButtons::ShowState() {
+    m_controls.Show(*this);
+}
 
 void CPropPageButtons::UpdatePreview() {
     if (!m_pDoc || !m_hWnd) {
@@ -298,7 +296,8 @@ BOOL CPropPageButtons::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 void CPropPageButtons::Browse(int control) {
-    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, kButtonPictureFilter, this);
+    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, kButtonPictureFilter,
+                       this);
     if (dialog.DoModal() == IDOK) {
         Button()->TypePicture(control, dialog.GetPathName());
         ShowState();

@@ -11,7 +11,6 @@
 #include "settingsview/SettingsViewServices.h"
 #include "settingsview/presenters/AccessibilityPresenter.h"
 
-
 using namespace kv::settings;
 using A = AccessibilityPresenter;
 
@@ -40,7 +39,8 @@ const DlgItem kAccessibilityItems[] = {
     {DlgItemKind::LText, IDC_ACC_COLOUR_LABEL, "", 30, 232, 40, 8},
     {DlgItemKind::PushButton, IDC_ACC_COLOUR, "", 75, 229, 50, 14, WS_TABSTOP},
     {DlgItemKind::LText, IDC_ACC_THICKNESS_LABEL, "", 140, 232, 40, 8},
-    {DlgItemKind::ComboBox, IDC_ACC_THICKNESS, "", 185, 229, 40, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
+    {DlgItemKind::ComboBox, IDC_ACC_THICKNESS, "", 185, 229, 40, 120,
+     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
 };
 
 const PageCaption kAccessibilityCaptions[] = {
@@ -84,11 +84,11 @@ KV_DIALOG_TEMPLATE(IDD_PAGE_ACCESSIBILITY, nullptr, WS_CHILD | WS_BORDER | DS_SE
                    "MS Sans Serif", 8, kAccessibilityItems);
 
 BEGIN_MESSAGE_MAP(CChildDlgAccessibility, CSettingsPage)
-    ON_EN_CHANGE(IDC_ACC_LANGUAGE, &CChildDlgAccessibility::OnLanguageChanged)
-    ON_EN_CHANGE(IDC_ACC_TITLE, &CChildDlgAccessibility::OnTitleChanged)
-    ON_CBN_SELCHANGE(IDC_ACC_THICKNESS, &CChildDlgAccessibility::OnThicknessChanged)
-    ON_BN_CLICKED(IDC_ACC_COLOUR, &CChildDlgAccessibility::OnColour)
-    ON_BN_CLICKED(IDC_ACC_HELP, &CChildDlgAccessibility::OnHelp)
+ON_EN_CHANGE(IDC_ACC_LANGUAGE, &CChildDlgAccessibility::OnLanguageChanged)
+ON_EN_CHANGE(IDC_ACC_TITLE, &CChildDlgAccessibility::OnTitleChanged)
+ON_CBN_SELCHANGE(IDC_ACC_THICKNESS, &CChildDlgAccessibility::OnThicknessChanged)
+ON_BN_CLICKED(IDC_ACC_COLOUR, &CChildDlgAccessibility::OnColour)
+ON_BN_CLICKED(IDC_ACC_HELP, &CChildDlgAccessibility::OnHelp)
 END_MESSAGE_MAP()
 
 CChildDlgAccessibility::CChildDlgAccessibility(CWnd* view) : CSettingsPage(IDD_PAGE_ACCESSIBILITY, view) {}

@@ -26,7 +26,8 @@ const DlgItem kAssessmentItems[] = {
     {DlgItemKind::LText, IDC_AS_INTRO, "", 10, 8, 404, 8},
     {DlgItemKind::AutoCheckBox, IDC_AS_ASSESSMENT, "", 20, 22, 300, 10, WS_TABSTOP},
     {DlgItemKind::EditText, IDC_AS_ATTEMPTS, "", 30, 38, 30, 12, kNumberField},
-    {DlgItemKind::Control, IDC_AS_ATTEMPTS_SPIN, "", 60, 38, 10, 12, kAssessmentSpinStyle, 0, "msctls_updown32"},
+    {DlgItemKind::Control, IDC_AS_ATTEMPTS_SPIN, "", 60, 38, 10, 12, kAssessmentSpinStyle, 0,
+     "msctls_updown32"},
     {DlgItemKind::LText, IDC_AS_ATTEMPTS_LABEL, "", 76, 40, 300, 8},
     {DlgItemKind::AutoCheckBox, IDC_AS_SHOW_ANSWER, "", 30, 56, 330, 10, WS_TABSTOP},
     {DlgItemKind::AutoCheckBox, IDC_AS_FEEDBACK, "", 30, 72, 160, 10, WS_TABSTOP},
@@ -37,7 +38,8 @@ const DlgItem kAssessmentItems[] = {
     {DlgItemKind::AutoRadioButton, IDC_AS_EACH_QUESTION, "", 40, 136, 100, 10, WS_GROUP | WS_TABSTOP},
     {DlgItemKind::AutoRadioButton, IDC_AS_ALL_QUESTIONS, "", 40, 152, 100, 10},
     {DlgItemKind::EditText, IDC_AS_EACH_SECONDS, "", 145, 134, 34, 12, kNumberField | WS_GROUP},
-    {DlgItemKind::Control, IDC_AS_EACH_SPIN, "", 179, 134, 10, 12, kAssessmentSpinStyle, 0, "msctls_updown32"},
+    {DlgItemKind::Control, IDC_AS_EACH_SPIN, "", 179, 134, 10, 12, kAssessmentSpinStyle, 0,
+     "msctls_updown32"},
     {DlgItemKind::LText, IDC_AS_EACH_UNIT, "", 195, 136, 60, 8},
     {DlgItemKind::EditText, IDC_AS_ALL_SECONDS, "", 145, 150, 34, 12, kNumberField},
     {DlgItemKind::Control, IDC_AS_ALL_SPIN, "", 179, 150, 10, 12, kAssessmentSpinStyle, 0, "msctls_updown32"},
@@ -48,7 +50,8 @@ const DlgItem kAssessmentItems[] = {
     {DlgItemKind::LText, IDC_AS_POOL_UNIT, "", 90, 186, 60, 8},
     {DlgItemKind::AutoCheckBox, IDC_AS_PASS_MARK, "", 20, 204, 160, 10, WS_TABSTOP},
     {DlgItemKind::EditText, IDC_AS_PASS_MARK_VALUE, "", 185, 202, 30, 12, kNumberField},
-    {DlgItemKind::Control, IDC_AS_PASS_MARK_SPIN, "", 215, 202, 10, 12, kAssessmentSpinStyle, 0, "msctls_updown32"},
+    {DlgItemKind::Control, IDC_AS_PASS_MARK_SPIN, "", 215, 202, 10, 12, kAssessmentSpinStyle, 0,
+     "msctls_updown32"},
     {DlgItemKind::LText, IDC_AS_PASS_MARK_UNIT, "", 231, 204, 20, 8},
     {DlgItemKind::LText, IDC_AS_EVALUATE_TEXT, "", 30, 224, 384, 8},
     {DlgItemKind::AutoCheckBox, IDC_AS_EVALUATE, "", 30, 238, 140, 10, WS_TABSTOP},
@@ -69,7 +72,8 @@ KV_DIALOG_TEMPLATE(IDD_PAGE_ASSESSMENT, nullptr, WS_CHILD | WS_BORDER | DS_SETFO
 
 namespace {
 const PageCaption kAssessmentCaptions[] = {
-    {IDC_AS_INTRO, u"If the last topic is designed as an assessment then Kestrova can offer various options:"},
+    {IDC_AS_INTRO,
+     u"If the last topic is designed as an assessment then Kestrova can offer various options:"},
     {IDC_AS_ASSESSMENT, u"Last topic, or the linear course, is the assessment"},
     {IDC_AS_ATTEMPTS_LABEL, u"Number of attempts allowable per question (zero for no limit)"},
     {IDC_AS_SHOW_ANSWER, u"Show correct answer after question attempt (if answered incorrectly)"},
@@ -105,21 +109,23 @@ struct FieldSpin {
     AS::Control field;
 };
 const FieldSpin kFieldSpins[] = {
-    {IDC_AS_ATTEMPTS_SPIN, AS::kAttempts},   {IDC_AS_EACH_SPIN, AS::kEachSeconds},
-    {IDC_AS_ALL_SPIN, AS::kAllSeconds},      {IDC_AS_POOL_SPIN, AS::kPoolCount},
+    {IDC_AS_ATTEMPTS_SPIN, AS::kAttempts},       {IDC_AS_EACH_SPIN, AS::kEachSeconds},
+    {IDC_AS_ALL_SPIN, AS::kAllSeconds},          {IDC_AS_POOL_SPIN, AS::kPoolCount},
     {IDC_AS_PASS_MARK_SPIN, AS::kPassMarkValue},
 };
 using B = CSettingsPage;
 } // namespace
 
 BEGIN_MESSAGE_MAP(CChildDlgAssessment, CSettingsPage)
-    ON_BN_CLICKED(IDC_AS_EDIT_FEEDBACK, &CChildDlgAssessment::OnEditFeedback)
-    ON_BN_CLICKED(IDC_AS_EVALUATE_HELP, &CChildDlgAssessment::OnEvaluateHelp)
+ON_BN_CLICKED(IDC_AS_EDIT_FEEDBACK, &CChildDlgAssessment::OnEditFeedback)
+ON_BN_CLICKED(IDC_AS_EVALUATE_HELP, &CChildDlgAssessment::OnEvaluateHelp)
 END_MESSAGE_MAP()
 
 CChildDlgAssessment::CChildDlgAssessment(CWnd* view) : CSettingsPage(IDD_PAGE_ASSESSMENT, view) {}
 
-AssessmentPresenter* CChildDlgAssessment::Assessment() const { return static_cast<AssessmentPresenter*>(Presenter()); }
+AssessmentPresenter* CChildDlgAssessment::Assessment() const {
+    return static_cast<AssessmentPresenter*>(Presenter());
+}
 
 BOOL CChildDlgAssessment::OnInitDialog() {
     CSettingsPage::OnInitDialog();
@@ -192,4 +198,6 @@ void CChildDlgAssessment::OnEditFeedback() {
     }
 }
 
-void CChildDlgAssessment::OnEvaluateHelp() { AfxMessageBox(CString(kEvaluateHelp), MB_OK | MB_ICONINFORMATION); }
+void CChildDlgAssessment::OnEvaluateHelp() {
+    AfxMessageBox(CString(kEvaluateHelp), MB_OK | MB_ICONINFORMATION);
+}

@@ -82,7 +82,8 @@ const PageCaption kBackgroundCaptions[] = {
     {IDC_BKG_LOOP, u"Loop"},
     {IDC_BKG_LOGO_GROUP, u"Logo"},
     {IDC_BKG_LOGO, u"Logo"},
-    {IDC_BKG_LOGO_TEXT, u"As part of the interface you may, optionally, specify a logo to appear in the top left corner."},
+    {IDC_BKG_LOGO_TEXT,
+     u"As part of the interface you may, optionally, specify a logo to appear in the top left corner."},
     {IDC_BKG_LOGO_BROWSE, u"Browse..."},
     {IDC_BKG_LOGO_CLEAR, u"Clear"},
     {IDC_BKG_BARS_GROUP, u"Top, Navigation, and Progress Bars     "},
@@ -188,7 +189,8 @@ BOOL CChildDlgBackground::OnCommand(WPARAM wParam, LPARAM lParam) {
     };
     static const PathControl paths[] = {
         {IDC_BKG_IMAGE, BP::kImage, IDC_BKG_IMAGE_BROWSE, IDC_BKG_IMAGE_CLEAR, kBackgroundPictureFilter},
-        {IDC_BKG_AUDIO_FILE, BP::kAudioFile, IDC_BKG_AUDIO_BROWSE, IDC_BKG_AUDIO_CLEAR, kBackgroundAudioFilter},
+        {IDC_BKG_AUDIO_FILE, BP::kAudioFile, IDC_BKG_AUDIO_BROWSE, IDC_BKG_AUDIO_CLEAR,
+         kBackgroundAudioFilter},
         {IDC_BKG_LOGO_FILE, BP::kLogoFile, IDC_BKG_LOGO_BROWSE, IDC_BKG_LOGO_CLEAR, kLogoPictureFilter},
     };
     for (const PathControl& p : paths) {
@@ -260,5 +262,6 @@ void CChildDlgBackground::EditProgressBar() {
     if (dialog.DoModal() != IDOK) {
         return;
     }
-    Background()->StoreProgressBar({dialog.m_bHorizontal, dialog.m_bShadow, dialog.m_strTheme, dialog.m_bMoveWithTopic});
+    Background()->StoreProgressBar(
+        {dialog.m_bHorizontal, dialog.m_bShadow, dialog.m_strTheme, dialog.m_bMoveWithTopic});
 }

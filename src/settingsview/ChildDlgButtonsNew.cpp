@@ -19,10 +19,12 @@ const DlgItem kButtonsNewItems[] = {
 };
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_PAGE_BUTTONS, nullptr, WS_CHILD | WS_BORDER | DS_SETFONT, 120, 1, 520, 365, "MS Sans Serif",
-                   8, kButtonsNewItems);
+KV_DIALOG_TEMPLATE(IDD_PAGE_BUTTONS, nullptr, WS_CHILD | WS_BORDER | DS_SETFONT, 120, 1, 520, 365,
+                   "MS Sans Serif", 8, kButtonsNewItems);
 
-CChildDlgButtonsNew::CChildDlgButtonsNew(CWnd* view) : CSettingsPage(IDD_PAGE_BUTTONS, view) { m_filterKeys = false; }
+CChildDlgButtonsNew::CChildDlgButtonsNew(CWnd* view) : CSettingsPage(IDD_PAGE_BUTTONS, view) {
+    m_filterKeys = false;
+}
 
 CChildDlgButtonsNew::~CChildDlgButtonsNew() = default;
 

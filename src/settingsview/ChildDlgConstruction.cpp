@@ -41,7 +41,8 @@ const DlgItem kConstructionItems[] = {
     {DlgItemKind::Control, IDC_CON_EXPIRY_DATE, "", 120, 288, 150, 14, DTS_LONGDATEFORMAT | WS_TABSTOP, 0,
      "SysDateTimePick32"},
     {DlgItemKind::LText, IDC_CON_MESSAGE_LABEL, "", 15, 310, 60, 8},
-    {DlgItemKind::EditText, IDC_CON_MESSAGE, "", 15, 321, 435, 28, ES_MULTILINE | ES_AUTOVSCROLL | WS_TABSTOP},
+    {DlgItemKind::EditText, IDC_CON_MESSAGE, "", 15, 321, 435, 28,
+     ES_MULTILINE | ES_AUTOVSCROLL | WS_TABSTOP},
     {DlgItemKind::AutoCheckBox, IDC_CON_NO_START, "", 15, 380, 200, 10, WS_TABSTOP, 0, nullptr, WS_VISIBLE},
     {DlgItemKind::LText, IDC_CON_NO_START_TEXT, "", 15, 365, 435, 10, 0, 0, nullptr, WS_VISIBLE},
 };
@@ -94,15 +95,15 @@ SYSTEMTIME ToSystemTime(const CTime& t) {
 using B = CSettingsPage;
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_PAGE_CONSTRUCTION, nullptr, WS_CHILD | WS_BORDER | DS_SETFONT, 120, 1, 465, 450, "MS Sans Serif",
-                   8, kConstructionItems);
+KV_DIALOG_TEMPLATE(IDD_PAGE_CONSTRUCTION, nullptr, WS_CHILD | WS_BORDER | DS_SETFONT, 120, 1, 465, 450,
+                   "MS Sans Serif", 8, kConstructionItems);
 
 BEGIN_MESSAGE_MAP(CChildDlgConstruction, CSettingsPage)
-    ON_EN_CHANGE(IDC_CON_COUNT, &CChildDlgConstruction::OnCountChanged)
-    ON_EN_KILLFOCUS(IDC_CON_COUNT, &CChildDlgConstruction::OnCountLeft)
-    ON_NOTIFY(UDN_DELTAPOS, IDC_CON_COUNT_SPIN, &CChildDlgConstruction::OnCountStep)
-    ON_NOTIFY(DTN_DATETIMECHANGE, IDC_CON_EXPIRY_DATE, &CChildDlgConstruction::OnDateChanged)
-    ON_EN_KILLFOCUS(IDC_CON_MESSAGE, &CChildDlgConstruction::OnMessageLeft)
+ON_EN_CHANGE(IDC_CON_COUNT, &CChildDlgConstruction::OnCountChanged)
+ON_EN_KILLFOCUS(IDC_CON_COUNT, &CChildDlgConstruction::OnCountLeft)
+ON_NOTIFY(UDN_DELTAPOS, IDC_CON_COUNT_SPIN, &CChildDlgConstruction::OnCountStep)
+ON_NOTIFY(DTN_DATETIMECHANGE, IDC_CON_EXPIRY_DATE, &CChildDlgConstruction::OnDateChanged)
+ON_EN_KILLFOCUS(IDC_CON_MESSAGE, &CChildDlgConstruction::OnMessageLeft)
 END_MESSAGE_MAP()
 
 CChildDlgConstruction::CChildDlgConstruction(CWnd* view) : CSettingsPage(IDD_PAGE_CONSTRUCTION, view) {}
@@ -187,7 +188,8 @@ void CChildDlgConstruction::OnDateChanged(NMHDR*, LRESULT* pResult) {
     Construction()->ChooseExpiryDate(
         CTime(chosen.wYear, chosen.wMonth, chosen.wDay, chosen.wHour, chosen.wMinute, chosen.wSecond));
     if (Construction()->ExpiryDateShown().GetTime() !=
-        CTime(chosen.wYear, chosen.wMonth, chosen.wDay, chosen.wHour, chosen.wMinute, chosen.wSecond).GetTime()) {
+        CTime(chosen.wYear, chosen.wMonth, chosen.wDay, chosen.wHour, chosen.wMinute, chosen.wSecond)
+            .GetTime()) {
         ShowDate();
     }
 }

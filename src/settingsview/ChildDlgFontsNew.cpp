@@ -17,10 +17,12 @@ const DlgItem kFontsNewItems[] = {
 };
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_PAGE_FONTS, nullptr, WS_CHILD | WS_BORDER | DS_SETFONT, 120, 1, 438, 347, "MS Sans Serif", 8,
-                   kFontsNewItems);
+KV_DIALOG_TEMPLATE(IDD_PAGE_FONTS, nullptr, WS_CHILD | WS_BORDER | DS_SETFONT, 120, 1, 438, 347,
+                   "MS Sans Serif", 8, kFontsNewItems);
 
-CChildDlgFontsNew::CChildDlgFontsNew(CWnd* view) : CSettingsPage(IDD_PAGE_FONTS, view) { m_filterKeys = false; }
+CChildDlgFontsNew::CChildDlgFontsNew(CWnd* view) : CSettingsPage(IDD_PAGE_FONTS, view) {
+    m_filterKeys = false;
+}
 
 CChildDlgFontsNew::~CChildDlgFontsNew() = default;
 

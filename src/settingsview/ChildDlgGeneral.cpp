@@ -7,8 +7,8 @@
 #include "platform/base/MessageBox.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/MessageMap.h"
-#include "platform/ui/ToolTip.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ToolTip.h"
 #include "platform/ui/WindowStyles.h"
 #include "settingsview/GeneralIds.h"
 #include "settingsview/SettingsIds.h"
@@ -73,8 +73,10 @@ struct GeneralTextId {
     int control;
 };
 const GeneralTextId kGeneralTextIds[] = {
-    {IDC_GEN_NAME, Gen::kName},     {IDC_GEN_CODE, Gen::kCode},
-    {IDC_GEN_AUTHOR, Gen::kAuthor}, {IDC_GEN_DATE, Gen::kDate},
+    {IDC_GEN_NAME, Gen::kName},
+    {IDC_GEN_CODE, Gen::kCode},
+    {IDC_GEN_AUTHOR, Gen::kAuthor},
+    {IDC_GEN_DATE, Gen::kDate},
     {IDC_GEN_DESCRIPTION, Gen::kDescription},
 };
 
@@ -82,7 +84,9 @@ const GeneralTextId kGeneralTextIds[] = {
 class PageSizeServices : public CourseSizeServices {
 public:
     PageSizeServices(CWnd* page, CKestrovaDoc& doc) : m_page(page), m_doc(doc) {}
-    int Ask(const CString& text, unsigned type) override { return AfxMessageBox(text, type | MB_ICONQUESTION); }
+    int Ask(const CString& text, unsigned type) override {
+        return AfxMessageBox(text, type | MB_ICONQUESTION);
+    }
     bool ChooseSize(int& width, int& height, CString& device) override {
         CDlgResizeScreen dialog(m_page);
         dialog.m_nWidth = width;
@@ -114,16 +118,19 @@ private:
 };
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_PAGE_GENERAL, nullptr, WS_CHILD | WS_BORDER | DS_SETFONT, 120, 1, 568, 375, "MS Sans Serif", 8,
-                   kGeneralItems);
+KV_DIALOG_TEMPLATE(IDD_PAGE_GENERAL, nullptr, WS_CHILD | WS_BORDER | DS_SETFONT, 120, 1, 568, 375,
+                   "MS Sans Serif", 8, kGeneralItems);
 
 BEGIN_MESSAGE_MAP(CChildDlgGeneral, CSettingsPage)
-    ON_BN_CLICKED(IDC_GEN_CHANGE_SIZE, &CChildDlgGeneral::OnChangeCourseSize)
+ON_BN_CLICKED(IDC_GEN_CHANGE_SIZE, &CChildDlgGeneral::OnChangeCourseSize)
 END_MESSAGE_MAP()
 
-CChildDlgGeneral::CChildDlgGeneral(CWnd* view) : CSettingsPage(IDD_PAGE_GENERAL, view), m_closed(this), m_open(this) {}
+CChildDlgGeneral::CChildDlgGeneral(CWnd* view)
+    : CSettingsPage(IDD_PAGE_GENERAL, view), m_closed(this), m_open(this) {}
 
-GeneralPresenter* CChildDlgGeneral::General() const { return static_cast<GeneralPresenter*>(Presenter()); }
+GeneralPresenter* CChildDlgGeneral::General() const {
+    return static_cast<GeneralPresenter*>(Presenter());
+}
 
 BOOL CChildDlgGeneral::OnInitDialog() {
     CSettingsPage::OnInitDialog();
@@ -137,7 +144,8 @@ BOOL CChildDlgGeneral::OnInitDialog() {
     PlacePanel(m_open);
     m_open.ShowWindow(SW_HIDE);
     if (m_tips.Create(this)) {
-        m_tips.AddTool(GetDlgItem(IDC_GEN_CHANGE_SIZE), u"Change the course size to match different device characteristics");
+        m_tips.AddTool(GetDlgItem(IDC_GEN_CHANGE_SIZE),
+                       u"Change the course size to match different device characteristics");
         m_tips.Activate(TRUE);
     }
     CKestrovaDoc* course = Course();
@@ -146,10 +154,14 @@ BOOL CChildDlgGeneral::OnInitDialog() {
     }
     const Bound button = Bound::Button;
     std::vector<Binding> bindings = {
-        {IDC_GEN_SHOW_NAME, Gen::kShowName, button},         {IDC_GEN_SHOW_ON_TOP_BAR, Gen::kShowNameOnTopBar, button},
-        {IDC_GEN_SHOW_CODE, Gen::kShowCode, button},         {IDC_GEN_SHOW_AUTHOR, Gen::kShowAuthor, button},
-        {IDC_GEN_SHOW_DATE, Gen::kShowDate, button},         {IDC_GEN_SHOW_DESCRIPTION, Gen::kShowDescription, button},
-        {IDC_GEN_WIDTH, Gen::kWidth, Bound::Text},           {IDC_GEN_HEIGHT, Gen::kHeight, Bound::Text},
+        {IDC_GEN_SHOW_NAME, Gen::kShowName, button},
+        {IDC_GEN_SHOW_ON_TOP_BAR, Gen::kShowNameOnTopBar, button},
+        {IDC_GEN_SHOW_CODE, Gen::kShowCode, button},
+        {IDC_GEN_SHOW_AUTHOR, Gen::kShowAuthor, button},
+        {IDC_GEN_SHOW_DATE, Gen::kShowDate, button},
+        {IDC_GEN_SHOW_DESCRIPTION, Gen::kShowDescription, button},
+        {IDC_GEN_WIDTH, Gen::kWidth, Bound::Text},
+        {IDC_GEN_HEIGHT, Gen::kHeight, Bound::Text},
     };
     for (const GeneralTextId& box : kGeneralTextIds) {
         bindings.push_back({box.id, box.control, Bound::Text});
@@ -178,7 +190,9 @@ void CChildDlgGeneral::LoadFromDocument() {
     m_open.LoadFromDocument();
 }
 
-void CChildDlgGeneral::RefreshMetadata() { m_open.LoadFromDocument(); }
+void CChildDlgGeneral::RefreshMetadata() {
+    m_open.LoadFromDocument();
+}
 
 void CChildDlgGeneral::ExpandMetadata() {
     m_expanded = true;

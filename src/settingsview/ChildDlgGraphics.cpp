@@ -80,18 +80,20 @@ const PageCaption kGraphicsCaptions[] = {
 using B = CSettingsPage;
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_PAGE_GRAPHICS, nullptr, WS_CHILD | WS_BORDER | DS_SETFONT, 120, 1, 360, 350, "MS Sans Serif", 8,
-                   kGraphicsItems);
+KV_DIALOG_TEMPLATE(IDD_PAGE_GRAPHICS, nullptr, WS_CHILD | WS_BORDER | DS_SETFONT, 120, 1, 360, 350,
+                   "MS Sans Serif", 8, kGraphicsItems);
 
 BEGIN_MESSAGE_MAP(CChildDlgGraphics, CSettingsPage)
-    ON_CBN_SELCHANGE(IDC_GFX_INTERVAL, &CChildDlgGraphics::OnIntervalChosen)
-    ON_CBN_EDITCHANGE(IDC_GFX_INTERVAL, &CChildDlgGraphics::OnIntervalTyped)
-    ON_BN_CLICKED(IDC_GFX_SET, &CChildDlgGraphics::OnSetPriorities)
+ON_CBN_SELCHANGE(IDC_GFX_INTERVAL, &CChildDlgGraphics::OnIntervalChosen)
+ON_CBN_EDITCHANGE(IDC_GFX_INTERVAL, &CChildDlgGraphics::OnIntervalTyped)
+ON_BN_CLICKED(IDC_GFX_SET, &CChildDlgGraphics::OnSetPriorities)
 END_MESSAGE_MAP()
 
 CChildDlgGraphics::CChildDlgGraphics(CWnd* view) : CSettingsPage(IDD_PAGE_GRAPHICS, view) {}
 
-GraphicsPresenter* CChildDlgGraphics::Graphics() const { return static_cast<GraphicsPresenter*>(Presenter()); }
+GraphicsPresenter* CChildDlgGraphics::Graphics() const {
+    return static_cast<GraphicsPresenter*>(Presenter());
+}
 
 BOOL CChildDlgGraphics::OnInitDialog() {
     CSettingsPage::OnInitDialog();

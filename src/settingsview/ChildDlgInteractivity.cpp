@@ -82,8 +82,8 @@ KV_DIALOG_TEMPLATE(IDD_PAGE_INTERACTIVITY, nullptr, WS_CHILD | WS_BORDER | DS_SE
                    "MS Sans Serif", 8, kInteractivityItems);
 
 BEGIN_MESSAGE_MAP(CChildDlgInteractivity, CSettingsPage)
-    ON_BN_CLICKED(IDC_IA_EDIT_FEEDBACK, &CChildDlgInteractivity::OnEditFeedback)
-    ON_BN_CLICKED(IDC_IA_EVALUATE_HELP, &CChildDlgInteractivity::OnEvaluateHelp)
+ON_BN_CLICKED(IDC_IA_EDIT_FEEDBACK, &CChildDlgInteractivity::OnEditFeedback)
+ON_BN_CLICKED(IDC_IA_EVALUATE_HELP, &CChildDlgInteractivity::OnEvaluateHelp)
 END_MESSAGE_MAP()
 
 CChildDlgInteractivity::CChildDlgInteractivity(CWnd* view) : CSettingsPage(IDD_PAGE_INTERACTIVITY, view) {}
@@ -95,10 +95,12 @@ InteractivityPresenter* CChildDlgInteractivity::Interactivity() const {
 BOOL CChildDlgInteractivity::OnInitDialog() {
     CSettingsPage::OnInitDialog();
     SetCaptions(kInteractivityCaptions);
-    static_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_IA_ATTEMPTS_SPIN))->SetRange32(0, InteractivityPresenter::kMaxAttempts);
+    static_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_IA_ATTEMPTS_SPIN))
+        ->SetRange32(0, InteractivityPresenter::kMaxAttempts);
     for (UINT i = 0; i < m_toggles.size(); ++i) {
         auto* picture = static_cast<CStatic*>(GetDlgItem(IDC_IA_TOGGLE_PICTURE_FIRST + static_cast<int>(i)));
-        picture->SetBitmap(m_toggles[i].LoadBitmap(IDB_TOGGLE_STYLE_FIRST + i) ? m_toggles[i].GetSafeHandle() : nullptr);
+        picture->SetBitmap(m_toggles[i].LoadBitmap(IDB_TOGGLE_STYLE_FIRST + i) ? m_toggles[i].GetSafeHandle()
+                                                                               : nullptr);
     }
     CKestrovaDoc* course = Course();
     if (!course) {
@@ -134,4 +136,6 @@ void CChildDlgInteractivity::OnEditFeedback() {
     }
 }
 
-void CChildDlgInteractivity::OnEvaluateHelp() { AfxMessageBox(CString(kEvaluateHelp), MB_OK | MB_ICONINFORMATION); }
+void CChildDlgInteractivity::OnEvaluateHelp() {
+    AfxMessageBox(CString(kEvaluateHelp), MB_OK | MB_ICONINFORMATION);
+}

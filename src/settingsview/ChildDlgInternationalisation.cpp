@@ -17,7 +17,8 @@ using kv::ui::DlgItemKind;
 const DlgItem kInternationalisationItems[] = {
     {DlgItemKind::LText, IDC_INT_INTRO, "", 10, 8, 510, 10},
     {DlgItemKind::Control, IDC_INT_LIST, "", 10, 22, 514, 200,
-     LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDRAWFIXED | LVS_NOSORTHEADER | WS_BORDER | WS_TABSTOP,
+     LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDRAWFIXED | LVS_NOSORTHEADER | WS_BORDER |
+         WS_TABSTOP,
      0, "SysListView32"},
     {DlgItemKind::LText, IDC_INT_ALSO, "", 10, 228, 300, 8},
     {DlgItemKind::LText, IDC_INT_ACTIONS, "", 10, 240, 400, 28},
@@ -48,15 +49,15 @@ constexpr const char16_t* kProfileFilter = u"Internationalisation File (*.kvp)|*
 constexpr int kTextColumn = 2;
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_PAGE_INTERNATIONALISATION, nullptr, WS_CHILD | WS_BORDER | DS_SETFONT, 120, 0, 534, 358,
-                   "MS Sans Serif", 8, kInternationalisationItems);
+KV_DIALOG_TEMPLATE(IDD_PAGE_INTERNATIONALISATION, nullptr, WS_CHILD | WS_BORDER | DS_SETFONT, 120, 0, 534,
+                   358, "MS Sans Serif", 8, kInternationalisationItems);
 
 BEGIN_MESSAGE_MAP(CChildDlgInternationalisation, CSettingsPage)
-    ON_MESSAGE(UWM_LIST_CHANGED, &CChildDlgInternationalisation::OnListChanged)
-    ON_BN_CLICKED(IDC_INT_EXPORT, &CChildDlgInternationalisation::OnExport)
-    ON_BN_CLICKED(IDC_INT_IMPORT, &CChildDlgInternationalisation::OnImport)
-    ON_BN_CLICKED(IDC_INT_RESET, &CChildDlgInternationalisation::OnReset)
-    ON_BN_CLICKED(IDC_INT_RIGHT_TO_LEFT, &CChildDlgInternationalisation::OnRightToLeft)
+ON_MESSAGE(UWM_LIST_CHANGED, &CChildDlgInternationalisation::OnListChanged)
+ON_BN_CLICKED(IDC_INT_EXPORT, &CChildDlgInternationalisation::OnExport)
+ON_BN_CLICKED(IDC_INT_IMPORT, &CChildDlgInternationalisation::OnImport)
+ON_BN_CLICKED(IDC_INT_RESET, &CChildDlgInternationalisation::OnReset)
+ON_BN_CLICKED(IDC_INT_RIGHT_TO_LEFT, &CChildDlgInternationalisation::OnRightToLeft)
 END_MESSAGE_MAP()
 
 CChildDlgInternationalisation::CChildDlgInternationalisation(CWnd* view)
@@ -169,8 +170,8 @@ void CChildDlgInternationalisation::OnExport() {
     if (!EnsureProfile()) {
         return;
     }
-    CFileDialog dialog(FALSE, u"kvp", u"kv_profile.kvp", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_CREATEPROMPT,
-                       kProfileFilter, this);
+    CFileDialog dialog(FALSE, u"kvp", u"kv_profile.kvp",
+                       OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_CREATEPROMPT, kProfileFilter, this);
     dialog.m_ofn.lpstrInitialDir = kv::GetUserDocumentsFolder();
     if (dialog.DoModal() == IDOK) {
         m_profile->Export(dialog.GetPathName());
@@ -181,7 +182,8 @@ void CChildDlgInternationalisation::OnImport() {
     if (!EnsureProfile()) {
         return;
     }
-    CFileDialog dialog(TRUE, u"kvp", u"kv_profile.kvp", OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, kProfileFilter, this);
+    CFileDialog dialog(TRUE, u"kvp", u"kv_profile.kvp", OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, kProfileFilter,
+                       this);
     dialog.m_ofn.lpstrInitialDir = kv::GetUserDocumentsFolder();
     if (dialog.DoModal() == IDOK && m_profile->Import(dialog.GetPathName())) {
         FillList();

@@ -51,11 +51,11 @@ const PageCaption kManagementCaptions[] = {
 };
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_PAGE_MANAGEMENT, nullptr, WS_CHILD | WS_BORDER | DS_SETFONT, 120, 1, 470, 376, "MS Sans Serif", 8,
-                   kManagementItems);
+KV_DIALOG_TEMPLATE(IDD_PAGE_MANAGEMENT, nullptr, WS_CHILD | WS_BORDER | DS_SETFONT, 120, 1, 470, 376,
+                   "MS Sans Serif", 8, kManagementItems);
 
 BEGIN_MESSAGE_MAP(CChildDlgManagement, CSettingsPage)
-    ON_WM_PAINT()
+ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 CChildDlgManagement::CChildDlgManagement(CWnd* view) : CSettingsPage(IDD_PAGE_MANAGEMENT, view) {}

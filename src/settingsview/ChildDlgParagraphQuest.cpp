@@ -68,7 +68,8 @@ BOOL CChildDlgParagraphQuest::OnInitDialog() {
     CSettingsPage::OnInitDialog();
     SetCaptions(kParagraphQuestCaptions);
     static_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_PQ_INTERVAL_SPIN))->SetRange32(0, PQ::kMaxInterval);
-    static_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_PQ_WORD_COUNT_SPIN))->SetRange32(PQ::kMinWords, PQ::kMaxWords);
+    static_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_PQ_WORD_COUNT_SPIN))
+        ->SetRange32(PQ::kMinWords, PQ::kMaxWords);
     CKestrovaDoc* course = Course();
     CreateLayoutSheet(course);
     if (!course) {

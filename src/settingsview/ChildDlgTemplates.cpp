@@ -7,7 +7,6 @@
 #include "settingsview/SettingsIds.h"
 #include "settingsview/presenters/TemplatesPresenter.h"
 
-
 using namespace kv::settings;
 
 namespace {
@@ -23,21 +22,24 @@ const DlgItem kTemplatesItems[] = {
 };
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_PAGE_TEMPLATES, nullptr, WS_CHILD | WS_BORDER | DS_SETFONT, 120, 1, 360, 319, "MS Sans Serif",
-                   8, kTemplatesItems);
+KV_DIALOG_TEMPLATE(IDD_PAGE_TEMPLATES, nullptr, WS_CHILD | WS_BORDER | DS_SETFONT, 120, 1, 360, 319,
+                   "MS Sans Serif", 8, kTemplatesItems);
 
 BEGIN_MESSAGE_MAP(CChildDlgTemplates, CSettingsPage)
-    ON_LBN_SELCHANGE(IDC_TPL_LIST, &CChildDlgTemplates::OnSelChangeList)
+ON_LBN_SELCHANGE(IDC_TPL_LIST, &CChildDlgTemplates::OnSelChangeList)
 END_MESSAGE_MAP()
 
 CChildDlgTemplates::CChildDlgTemplates(CWnd* view) : CSettingsPage(IDD_PAGE_TEMPLATES, view) {}
 
-TemplatesPresenter* CChildDlgTemplates::Templates() const { return static_cast<TemplatesPresenter*>(Presenter()); }
+TemplatesPresenter* CChildDlgTemplates::Templates() const {
+    return static_cast<TemplatesPresenter*>(Presenter());
+}
 
 BOOL CChildDlgTemplates::OnInitDialog() {
     CSettingsPage::OnInitDialog();
-    SetDlgItemText(IDC_TPL_INTRO,
-                   CString(u"Selecting a new template changes the layout of text, graphics, and other items."));
+    SetDlgItemText(
+        IDC_TPL_INTRO,
+        CString(u"Selecting a new template changes the layout of text, graphics, and other items."));
     SetDlgItemText(IDC_TPL_LABEL, CString(u"Template to use:"));
     CreatePageFont(m_nameFont, u"Microsoft Sans Serif", 10, 600);
     GetDlgItem(IDC_TPL_NAME)->SetFont(&m_nameFont);

@@ -67,17 +67,20 @@ struct ElementList {
     int id;
     int control;
 };
-constexpr ElementList kThemeElementIds[] = {
-    {IDC_THM_TOP, TP::kTopBar}, {IDC_THM_NAV, TP::kNavBar}, {IDC_THM_BACKGROUND, TP::kBackground},
-    {IDC_THM_BUTTONS, TP::kButtons}};
+constexpr ElementList kThemeElementIds[] = {{IDC_THM_TOP, TP::kTopBar},
+                                            {IDC_THM_NAV, TP::kNavBar},
+                                            {IDC_THM_BACKGROUND, TP::kBackground},
+                                            {IDC_THM_BUTTONS, TP::kButtons}};
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_PAGE_THEMES, nullptr, WS_CHILD | WS_BORDER | DS_SETFONT, 120, 1, 380, 370, "MS Sans Serif", 8,
-                   kThemesItems);
+KV_DIALOG_TEMPLATE(IDD_PAGE_THEMES, nullptr, WS_CHILD | WS_BORDER | DS_SETFONT, 120, 1, 380, 370,
+                   "MS Sans Serif", 8, kThemesItems);
 
 CChildDlgThemes::CChildDlgThemes(CWnd* view) : CSettingsPage(IDD_PAGE_THEMES, view) {}
 
-ThemesPresenter* CChildDlgThemes::Themes() const { return static_cast<ThemesPresenter*>(Presenter()); }
+ThemesPresenter* CChildDlgThemes::Themes() const {
+    return static_cast<ThemesPresenter*>(Presenter());
+}
 
 BOOL CChildDlgThemes::OnInitDialog() {
     CSettingsPage::OnInitDialog();
@@ -163,8 +166,8 @@ void CChildDlgThemes::ShowPreview() {
     const double h = image.GetHeight();
     if (box.Width() > 2 && box.Height() > 2 && (w > box.Width() - 2 || h > box.Height() - 2)) {
         const double scale = std::min((box.Width() - 2) / w, (box.Height() - 2) / h);
-        image.Resample2(std::max(1L, static_cast<long>(w * scale)), std::max(1L, static_cast<long>(h * scale)),
-                        IM_BICUBIC);
+        image.Resample2(std::max(1L, static_cast<long>(w * scale)),
+                        std::max(1L, static_cast<long>(h * scale)), IM_BICUBIC);
     }
     m_preview.Attach(kv::gdi::ToObj(image.MakeBitmap()));
     picture->SetBitmap(m_preview.GetSafeHandle());

@@ -21,16 +21,17 @@ bool EditDefaultFeedback(CWnd* parent, CKestrovaDoc& course, bool assessment) {
         texts[2] = &course.AssmntFeedBackTryAgain;
     }
     FeedbackSound ordinary[3] = {
-        {course.AudioCorrectOn, course.AudioCorrectUseDefault, course.AudioCorrectFile, course.DefaultAudioCorrect},
+        {course.AudioCorrectOn, course.AudioCorrectUseDefault, course.AudioCorrectFile,
+         course.DefaultAudioCorrect},
         {course.AudioWrongOn, course.AudioWrongUseDefault, course.AudioWrongFile, course.DefaultAudioWrong},
         {course.AudioTryAgainOn, course.AudioTryAgainUseDefault, course.AudioTryAgainFile,
          course.DefaultAudioTryAgain},
     };
     FeedbackSound assessed[3] = {
-        {course.AssessmentAudioCorrectOn, course.AssessmentAudioCorrectUseDefault, course.AssessmentAudioCorrectFile,
-         course.DefaultAssessmentAudioCorrect},
-        {course.AssessmentAudioWrongOn, course.AssessmentAudioWrongUseDefault, course.AssessmentAudioWrongFile,
-         course.DefaultAssessmentAudioWrong},
+        {course.AssessmentAudioCorrectOn, course.AssessmentAudioCorrectUseDefault,
+         course.AssessmentAudioCorrectFile, course.DefaultAssessmentAudioCorrect},
+        {course.AssessmentAudioWrongOn, course.AssessmentAudioWrongUseDefault,
+         course.AssessmentAudioWrongFile, course.DefaultAssessmentAudioWrong},
         {course.AssessmentAudioTryAgainOn, course.AssessmentAudioTryAgainUseDefault,
          course.AssessmentAudioTryAgainFile, course.DefaultAssessmentAudioTryAgain},
     };

@@ -36,7 +36,8 @@ const DlgItem kFontPageItems[] = {
     {DlgItemKind::LText, IDC_FNT_COLOUR_LABEL, "", 10, 42, 60, 8},
     {DlgItemKind::PushButton, IDC_FNT_COLOUR, "", 10, 52, 50, 14, WS_TABSTOP},
     {DlgItemKind::LText, IDC_FNT_FAMILY_HINT, "", 10, 76, 390, 18},
-    {DlgItemKind::ComboBox, IDC_FNT_FAMILY, "", 10, 96, 250, 100, CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP},
+    {DlgItemKind::ComboBox, IDC_FNT_FAMILY, "", 10, 96, 250, 100,
+     CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP},
     {DlgItemKind::LText, IDC_FNT_WEIGHT_LABEL, "", 10, 116, 60, 8},
     {DlgItemKind::ComboBox, IDC_FNT_WEIGHT, "", 10, 126, 80, 100, kDropList},
     {DlgItemKind::AutoCheckBox, IDC_FNT_IMPORT, "", 10, 148, 200, 10, WS_TABSTOP},
@@ -64,12 +65,14 @@ KV_DIALOG_TEMPLATE(IDD_FONTS_PAGE, nullptr, WS_CHILD | DS_SETFONT, 0, 0, 410, 20
                    kFontPageItems);
 
 BEGIN_MESSAGE_MAP(CPropPageFonts, CPropertyPage)
-    ON_WM_CTLCOLOR()
+ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
 CPropPageFonts::CPropPageFonts() : CPropertyPage(IDD_FONTS_PAGE) {}
 
-FontPagePresenter* CPropPageFonts::Fonts() const { return static_cast<FontPagePresenter*>(m_controls.Presenter()); }
+FontPagePresenter* CPropPageFonts::Fonts() const {
+    return static_cast<FontPagePresenter*>(m_controls.Presenter());
+}
 
 void CPropPageFonts::SetPageType(int kind) {
     if (FontPagePresenter* page = Fonts()) {
@@ -98,9 +101,13 @@ BOOL CPropPageFonts::OnInitDialog() {
     auto presenter = std::make_unique<FontPagePresenter>(*m_pDoc, GetInstalledFontFaces());
     presenter->SetPageType(m_kind);
     presenter->showMessage = [](const CString& message) { AfxMessageBox(message, MB_OK); };
-    presenter->resolveFace = [](const CString& face) { return CString::FromUtf8(kv::gfx::MapFaceName(face.ToUtf8())); };
+    presenter->resolveFace = [](const CString& face) {
+        return CString::FromUtf8(kv::gfx::MapFaceName(face.ToUtf8()));
+    };
     if (m_kind == kFontMainBody) {
-        presenter->setFontToolbar = [](const CString& face, int points) { kv::app::ShowSelectionFont(face, points); };
+        presenter->setFontToolbar = [](const CString& face, int points) {
+            kv::app::ShowSelectionFont(face, points);
+        };
     }
     m_faces.Fill(presenter->Faces());
     for (const CString& size : FontSizeRows()) {
@@ -113,19 +120,24 @@ BOOL CPropPageFonts::OnInitDialog() {
         static_cast<CComboBox*>(GetDlgItem(IDC_FNT_WEIGHT))->AddString(weight);
     }
     if (m_kind == kFontBanner) {
-        SetDlgItemText(IDC_FNT_KIND_TEXT, CString(u"A banner name is the topic name (of a multiple topic course) that "
-                                                  u"may appear on the top bar when the user is within the topic."));
+        SetDlgItemText(IDC_FNT_KIND_TEXT,
+                       CString(u"A banner name is the topic name (of a multiple topic course) that "
+                               u"may appear on the top bar when the user is within the topic."));
     } else if (m_kind == kFontFooter) {
-        SetDlgItemText(IDC_FNT_KIND_TEXT, CString(u"A footer is, in this case, the numbering that appears for an "
-                                                  u"assessable question within an assessment topic eg. 'Question 3 "
-                                                  u"of 6'."));
+        SetDlgItemText(IDC_FNT_KIND_TEXT,
+                       CString(u"A footer is, in this case, the numbering that appears for an "
+                               u"assessable question within an assessment topic eg. 'Question 3 "
+                               u"of 6'."));
     }
     struct Shown {
         int id;
         int control;
-    } const shown[] = {{IDC_FNT_FAMILY_HINT, FP::kFamilyHint}, {IDC_FNT_FAMILY, FP::kFamily},
-                       {IDC_FNT_WEIGHT_LABEL, FP::kWeightLabel}, {IDC_FNT_WEIGHT, FP::kWeight},
-                       {IDC_FNT_COLOUR_LABEL, FP::kColourLabel}, {IDC_FNT_COLOUR, FP::kColour},
+    } const shown[] = {{IDC_FNT_FAMILY_HINT, FP::kFamilyHint},
+                       {IDC_FNT_FAMILY, FP::kFamily},
+                       {IDC_FNT_WEIGHT_LABEL, FP::kWeightLabel},
+                       {IDC_FNT_WEIGHT, FP::kWeight},
+                       {IDC_FNT_COLOUR_LABEL, FP::kColourLabel},
+                       {IDC_FNT_COLOUR, FP::kColour},
                        {IDC_FNT_IMPORT, FP::kImport}};
     for (const Shown& s : shown) {
         if (!presenter->Shows(s.control)) {
@@ -238,7 +250,8 @@ BOOL CPropPageFonts::OnCommand(WPARAM wParam, LPARAM lParam) {
     return CPropertyPage::OnCommand(wParam, lParam);
 }
 
-CPropertySheetFonts::CPropertySheetFonts(CKestrovaDoc* doc, CWnd* parent) : CMFCPropertySheet(u"Fonts", parent) {
+CPropertySheetFonts::CPropertySheetFonts(CKestrovaDoc* doc, CWnd* parent)
+    : CMFCPropertySheet(u"Fonts", parent) {
     CPropPageFonts* pages[] = {&m_mainBody, &m_courseName, &m_glossary, &m_banner, &m_footer};
     const int kinds[] = {kFontMainBody, kFontCourseName, kFontGlossary, kFontBanner, kFontFooter};
     for (int i = 0; i < 5; ++i) {
@@ -260,9 +273,10 @@ BOOL CPropertySheetFonts::OnInitDialog() {
 }
 
 void CPropertySheetFonts::LoadFromDocument() {
-    for (CPropPageFonts* page : {static_cast<CPropPageFonts*>(&m_mainBody), static_cast<CPropPageFonts*>(&m_courseName),
-                                 static_cast<CPropPageFonts*>(&m_glossary), static_cast<CPropPageFonts*>(&m_banner),
-                                 static_cast<CPropPageFonts*>(&m_footer)}) {
+    for (CPropPageFonts* page :
+         {static_cast<CPropPageFonts*>(&m_mainBody), static_cast<CPropPageFonts*>(&m_courseName),
+          static_cast<CPropPageFonts*>(&m_glossary), static_cast<CPropPageFonts*>(&m_banner),
+          static_cast<CPropPageFonts*>(&m_footer)}) {
         page->LoadFromDocument();
     }
 }

@@ -12,7 +12,9 @@ void FormControls::Set(std::unique_ptr<FormPresenter> presenter, std::vector<Bin
     m_controls.Set(std::move(presenter), std::move(bindings));
 }
 
-FormPresenter* FormControls::Presenter() const { return static_cast<FormPresenter*>(m_controls.Presenter()); }
+FormPresenter* FormControls::Presenter() const {
+    return static_cast<FormPresenter*>(m_controls.Presenter());
+}
 
 void FormControls::Show(CWnd& page) {
     FormPresenter* presenter = Presenter();

@@ -11,8 +11,9 @@ constexpr COLORREF kMgmtActiveTab = RGB(0xFF, 0xFF, 0xFF);
 
 CPropertySheetManagement::CPropertySheetManagement(CKestrovaDoc* doc, CWnd* parent)
     : CMFCPropertySheet(u"Management", parent) {
-    for (CManagementTabPage* page : {static_cast<CManagementTabPage*>(&m_lan), static_cast<CManagementTabPage*>(&m_web),
-                                     static_cast<CManagementTabPage*>(&m_lms), static_cast<CManagementTabPage*>(&m_app)}) {
+    for (CManagementTabPage* page :
+         {static_cast<CManagementTabPage*>(&m_lan), static_cast<CManagementTabPage*>(&m_web),
+          static_cast<CManagementTabPage*>(&m_lms), static_cast<CManagementTabPage*>(&m_app)}) {
         page->SetDocument(doc);
         AddPage(page);
     }

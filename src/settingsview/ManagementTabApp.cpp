@@ -27,7 +27,8 @@ const DlgItem kAppItems[] = {
     {DlgItemKind::PushButton, IDC_APP_CONTACT_HELP, "?", 282, 39, 14, 14, WS_TABSTOP},
     {DlgItemKind::AutoCheckBox, IDC_APP_NO_PROCESSING, "", 10, 58, 280, 10, WS_TABSTOP},
     {DlgItemKind::LText, IDC_APP_NOTES_LABEL, "", 10, 74, 76, 8},
-    {DlgItemKind::EditText, IDC_APP_NOTES, "", 88, 72, 190, 24, ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP},
+    {DlgItemKind::EditText, IDC_APP_NOTES, "", 88, 72, 190, 24,
+     ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP},
     {DlgItemKind::LText, IDC_APP_PRODUCE_LABEL, "", 310, 10, 100, 8},
     {DlgItemKind::AutoCheckBox, IDC_APP_ANDROID, "", 316, 24, 100, 10, WS_TABSTOP},
     {DlgItemKind::AutoCheckBox, IDC_APP_DIRECT_DOWNLOAD, "", 328, 38, 100, 10, WS_TABSTOP},
@@ -65,7 +66,8 @@ const PageCaption kAppCaptions[] = {
     {IDC_APP_SPLASH_LABEL, u"Splashscreen"},
     {IDC_APP_SHOT1_LABEL, u"Screenshot1"},
     {IDC_APP_SHOT2_LABEL, u"Screenshot2"},
-    {IDC_APP_NOTE, u"Note: To enable tracking of users you must also complete the Web-based database tab for ASP."},
+    {IDC_APP_NOTE,
+     u"Note: To enable tracking of users you must also complete the Web-based database tab for ASP."},
 };
 
 struct AppPictureBox {
@@ -87,13 +89,15 @@ const char16_t* const kAppNameHelp =
 const char16_t* const kAppContactHelp = u"You will receive an email when your App is ready.";
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_MANAGEMENT_APP, "         App         ", WS_CHILD | DS_SETFONT, 0, 0, 440, 190, "MS Sans Serif",
-                   8, kAppItems);
+KV_DIALOG_TEMPLATE(IDD_MANAGEMENT_APP, "         App         ", WS_CHILD | DS_SETFONT, 0, 0, 440, 190,
+                   "MS Sans Serif", 8, kAppItems);
 
 CPropPageManagementApp::CPropPageManagementApp()
     : CManagementTabPage(IDD_MANAGEMENT_APP, u"         App         ", false) {}
 
-AppPresenter* CPropPageManagementApp::App() const { return static_cast<AppPresenter*>(Form()); }
+AppPresenter* CPropPageManagementApp::App() const {
+    return static_cast<AppPresenter*>(Form());
+}
 
 std::unique_ptr<FormPresenter> CPropPageManagementApp::MakePresenter(CKestrovaDoc& doc) {
     return std::make_unique<AppPresenter>(doc);
@@ -117,14 +121,17 @@ std::vector<Binding> CPropPageManagementApp::Bindings() const {
             {IDC_APP_SHOT2, App::kScreenshot2, text}};
 }
 
-void CPropPageManagementApp::SetUpControls() { SetPageCaptions(*this, kAppCaptions); }
+void CPropPageManagementApp::SetUpControls() {
+    SetPageCaptions(*this, kAppCaptions);
+}
 
 bool CPropPageManagementApp::OnTabCommand(int id, UINT code) {
     if (code != BN_CLICKED) {
         return false;
     }
     if (id == IDC_APP_NAME_HELP || id == IDC_APP_CONTACT_HELP) {
-        AfxMessageBox(CString(id == IDC_APP_NAME_HELP ? kAppNameHelp : kAppContactHelp), MB_OK | MB_ICONINFORMATION);
+        AfxMessageBox(CString(id == IDC_APP_NAME_HELP ? kAppNameHelp : kAppContactHelp),
+                      MB_OK | MB_ICONINFORMATION);
         return true;
     }
     for (const AppPictureBox& picture : kAppPictures) {

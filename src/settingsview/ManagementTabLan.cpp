@@ -59,13 +59,15 @@ const char16_t* const kLanEncodedHelp =
     u"Therefore, where possible, you should use a web-based database or an LMS as they would be more secure.";
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_MANAGEMENT_LAN, "  LAN-based database  ", WS_CHILD | DS_SETFONT, 0, 0, 440, 190, "MS Sans Serif",
-                   8, kLanItems);
+KV_DIALOG_TEMPLATE(IDD_MANAGEMENT_LAN, "  LAN-based database  ", WS_CHILD | DS_SETFONT, 0, 0, 440, 190,
+                   "MS Sans Serif", 8, kLanItems);
 
 CPropPageManagementLAN::CPropPageManagementLAN()
     : CManagementTabPage(IDD_MANAGEMENT_LAN, u"  LAN-based database  ", true) {}
 
-LanDatabasePresenter* CPropPageManagementLAN::Lan() const { return static_cast<LanDatabasePresenter*>(Form()); }
+LanDatabasePresenter* CPropPageManagementLAN::Lan() const {
+    return static_cast<LanDatabasePresenter*>(Form());
+}
 
 std::unique_ptr<FormPresenter> CPropPageManagementLAN::MakePresenter(CKestrovaDoc& doc) {
     return std::make_unique<LanDatabasePresenter>(doc);
@@ -95,7 +97,9 @@ std::vector<Binding> CPropPageManagementLAN::Bindings() const {
             {IDC_LAN_ENCODED, Lan::kEncoded, Bound::Button}};
 }
 
-void CPropPageManagementLAN::SetUpControls() { SetPageCaptions(*this, kLanCaptions); }
+void CPropPageManagementLAN::SetUpControls() {
+    SetPageCaptions(*this, kLanCaptions);
+}
 
 bool CPropPageManagementLAN::OnTabCommand(int id, UINT code) {
     if (id == IDC_LAN_HELP && code == BN_CLICKED) {

@@ -28,7 +28,8 @@ const DlgItem kLmsItems[] = {
     {DlgItemKind::AutoRadioButton, IDC_LMS_VERSION2004, "", 120, 66, 100, 10},
     {DlgItemKind::AutoCheckBox, IDC_LMS_CREATE_ZIP, "", 14, 82, 200, 10, WS_GROUP | WS_TABSTOP},
     {DlgItemKind::LText, IDC_LMS_COMPATIBILITY_LABEL, "", 14, 100, 60, 8},
-    {DlgItemKind::ComboBox, IDC_LMS_COMPATIBILITY, "", 76, 98, 100, 60, CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL | WS_TABSTOP},
+    {DlgItemKind::ComboBox, IDC_LMS_COMPATIBILITY, "", 76, 98, 100, 60,
+     CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL | WS_TABSTOP},
     {DlgItemKind::AutoCheckBox, IDC_LMS_NEW_WINDOW, "", 14, 118, 300, 10, WS_TABSTOP},
     {DlgItemKind::AutoCheckBox, IDC_LMS_LOCK_PASSED, "", 14, 132, 300, 10, WS_TABSTOP},
     {DlgItemKind::PushButton, IDC_LMS_SET_EXIT, "", 14, 148, 60, 14, WS_TABSTOP},
@@ -40,7 +41,8 @@ const PageCaption kLmsCaptions[] = {
     {IDC_LMS_GROUP, u"Learning Management System"},
     {IDC_LMS_SCORM, u"SCORM"},
     {IDC_LMS_VORLANI, u"Vorlani"},
-    {IDC_LMS_SCORM_TEXT, u"Kestrova can create SCORM compliant content that can communicate with a SCORM conformant LMS."},
+    {IDC_LMS_SCORM_TEXT,
+     u"Kestrova can create SCORM compliant content that can communicate with a SCORM conformant LMS."},
     {IDC_LMS_VORLANI_TEXT,
      u"Converts courses so that they can be used as lessons in the Vorlani LMS.  You can then upload the lesson to "
      u"Vorlani."},
@@ -56,13 +58,15 @@ const PageCaption kLmsCaptions[] = {
 };
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_MANAGEMENT_LMS, "         LMS         ", WS_CHILD | DS_SETFONT, 0, 0, 440, 190, "MS Sans Serif",
-                   8, kLmsItems);
+KV_DIALOG_TEMPLATE(IDD_MANAGEMENT_LMS, "         LMS         ", WS_CHILD | DS_SETFONT, 0, 0, 440, 190,
+                   "MS Sans Serif", 8, kLmsItems);
 
 CPropPageManagementLMS::CPropPageManagementLMS()
     : CManagementTabPage(IDD_MANAGEMENT_LMS, u"         LMS         ", true) {}
 
-LmsPresenter* CPropPageManagementLMS::Lms() const { return static_cast<LmsPresenter*>(Form()); }
+LmsPresenter* CPropPageManagementLMS::Lms() const {
+    return static_cast<LmsPresenter*>(Form());
+}
 
 std::unique_ptr<FormPresenter> CPropPageManagementLMS::MakePresenter(CKestrovaDoc& doc) {
     return std::make_unique<LmsPresenter>(doc);

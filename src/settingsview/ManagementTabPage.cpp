@@ -7,7 +7,7 @@
 #include "shell/widgets/WindowHelpers.h"
 
 BEGIN_MESSAGE_MAP(CManagementTabPage, CMFCPropertyPage)
-    ON_WM_CTLCOLOR()
+ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
 CManagementTabPage::CManagementTabPage(UINT templateId, const char16_t* caption, bool white)

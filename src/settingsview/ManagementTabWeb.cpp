@@ -34,7 +34,8 @@ const DlgItem kWebItems[] = {
     {DlgItemKind::LText, IDC_WEB_TABLE4_LABEL, "", 382, 10, 10, 8},
     {DlgItemKind::EditText, IDC_WEB_TABLE4, "", 393, 8, 50, 12, kWebLine},
     {DlgItemKind::LText, IDC_WEB_DB_TYPE_LABEL, "", 14, 34, 40, 8},
-    {DlgItemKind::ComboBox, IDC_WEB_DB_TYPE, "", 56, 32, 150, 160, CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP},
+    {DlgItemKind::ComboBox, IDC_WEB_DB_TYPE, "", 56, 32, 150, 160,
+     CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP},
     {DlgItemKind::AutoRadioButton, IDC_WEB_CONNECTION1, "", 14, 50, 176, 10, WS_GROUP | WS_TABSTOP},
     {DlgItemKind::AutoRadioButton, IDC_WEB_CONNECTION2, "", 14, 82, 176, 10},
     // ASP
@@ -105,13 +106,15 @@ const char16_t* const kWebTrackingHelp =
     u"entered in the \"Tracking URL\" field.";
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_MANAGEMENT_WEB, "  Web-based database  ", WS_CHILD | DS_SETFONT, 0, 0, 450, 190, "MS Sans Serif",
-                   8, kWebItems);
+KV_DIALOG_TEMPLATE(IDD_MANAGEMENT_WEB, "  Web-based database  ", WS_CHILD | DS_SETFONT, 0, 0, 450, 190,
+                   "MS Sans Serif", 8, kWebItems);
 
 CPropPageManagementWeb::CPropPageManagementWeb()
     : CManagementTabPage(IDD_MANAGEMENT_WEB, u"  Web-based database  ", true) {}
 
-WebDatabasePresenter* CPropPageManagementWeb::Web() const { return static_cast<WebDatabasePresenter*>(Form()); }
+WebDatabasePresenter* CPropPageManagementWeb::Web() const {
+    return static_cast<WebDatabasePresenter*>(Form());
+}
 
 std::unique_ptr<FormPresenter> CPropPageManagementWeb::MakePresenter(CKestrovaDoc& doc) {
     return std::make_unique<WebDatabasePresenter>(doc);

@@ -100,11 +100,11 @@ struct MetaBox {
     int control;
 };
 const MetaBox kMetaTexts[] = {
-    {IDC_META_CATALOG, Meta::kCatalog},       {IDC_META_ENTRY, Meta::kEntry},
-    {IDC_META_VERSION, Meta::kVersion},       {IDC_META_KEYWORDS, Meta::kKeywords},
-    {IDC_META_RIGHTS, Meta::kRights},         {IDC_META_ORGANIZATION, Meta::kOrganization},
-    {IDC_META_ADDRESS, Meta::kAddress},       {IDC_META_TELEPHONE, Meta::kTelephone},
-    {IDC_META_EMAIL, Meta::kEmail},           {IDC_META_TITLE, Meta::kTitle},
+    {IDC_META_CATALOG, Meta::kCatalog},      {IDC_META_ENTRY, Meta::kEntry},
+    {IDC_META_VERSION, Meta::kVersion},      {IDC_META_KEYWORDS, Meta::kKeywords},
+    {IDC_META_RIGHTS, Meta::kRights},        {IDC_META_ORGANIZATION, Meta::kOrganization},
+    {IDC_META_ADDRESS, Meta::kAddress},      {IDC_META_TELEPHONE, Meta::kTelephone},
+    {IDC_META_EMAIL, Meta::kEmail},          {IDC_META_TITLE, Meta::kTitle},
     {IDC_META_ITEM_TITLE, Meta::kItemTitle},
 };
 const MetaBox kMetaLists[] = {
@@ -114,16 +114,18 @@ const MetaBox kMetaLists[] = {
     {IDC_META_TYPE, Meta::kType},
 };
 
-CChildDlgGeneral* GeneralPageOf(CWnd* panel) { return dynamic_cast<CChildDlgGeneral*>(panel->GetParent()); }
+CChildDlgGeneral* GeneralPageOf(CWnd* panel) {
+    return dynamic_cast<CChildDlgGeneral*>(panel->GetParent());
+}
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_METADATA_CLOSED, nullptr, WS_CHILD | DS_SETFONT | DS_CONTROL, 0, 0, 560, 18, "MS Sans Serif", 8,
-                   kClosedItems);
-KV_DIALOG_TEMPLATE(IDD_METADATA_OPEN, nullptr, WS_CHILD | DS_SETFONT | DS_CONTROL, 0, 0, 562, 196, "MS Sans Serif", 8,
-                   kOpenItems);
+KV_DIALOG_TEMPLATE(IDD_METADATA_CLOSED, nullptr, WS_CHILD | DS_SETFONT | DS_CONTROL, 0, 0, 560, 18,
+                   "MS Sans Serif", 8, kClosedItems);
+KV_DIALOG_TEMPLATE(IDD_METADATA_OPEN, nullptr, WS_CHILD | DS_SETFONT | DS_CONTROL, 0, 0, 562, 196,
+                   "MS Sans Serif", 8, kOpenItems);
 
 BEGIN_MESSAGE_MAP(CChdMetadataClosed, CDialog)
-    ON_BN_CLICKED(IDC_META_BUTTON, &CChdMetadataClosed::OnExpand)
+ON_BN_CLICKED(IDC_META_BUTTON, &CChdMetadataClosed::OnExpand)
 END_MESSAGE_MAP()
 
 CChdMetadataClosed::CChdMetadataClosed(CWnd* page) : CDialog(IDD_METADATA_CLOSED, page) {}
@@ -144,13 +146,15 @@ void CChdMetadataClosed::OnExpand() {
 }
 
 BEGIN_MESSAGE_MAP(CChdMetadataOpen, CDialog)
-    ON_BN_CLICKED(IDC_META_BUTTON, &CChdMetadataOpen::OnCollapse)
+ON_BN_CLICKED(IDC_META_BUTTON, &CChdMetadataOpen::OnCollapse)
 END_MESSAGE_MAP()
 
 CChdMetadataOpen::CChdMetadataOpen(CWnd* page) : CDialog(IDD_METADATA_OPEN, page) {}
 CChdMetadataOpen::~CChdMetadataOpen() = default;
 
-MetadataPresenter* CChdMetadataOpen::Metadata() const { return static_cast<MetadataPresenter*>(m_controls.Presenter()); }
+MetadataPresenter* CChdMetadataOpen::Metadata() const {
+    return static_cast<MetadataPresenter*>(m_controls.Presenter());
+}
 
 BOOL CChdMetadataOpen::OnInitDialog() {
     CDialog::OnInitDialog();
@@ -188,7 +192,9 @@ BOOL CChdMetadataOpen::OnInitDialog() {
     return TRUE;
 }
 
-void CChdMetadataOpen::Show() { m_controls.Show(*this); }
+void CChdMetadataOpen::Show() {
+    m_controls.Show(*this);
+}
 
 void CChdMetadataOpen::LoadFromDocument() {
     if (MetadataPresenter* metadata = Metadata()) {

@@ -33,7 +33,7 @@ public:
     // A command from a bound button or number field of page; true when it was taken.
     bool Command(CWnd& page, int id, UINT code);
 
-    bool showing = false;  // Show is setting the controls: their notifications are ignored
+    bool showing = false; // Show is setting the controls: their notifications are ignored
 
 private:
     std::unique_ptr<PagePresenter> m_presenter;

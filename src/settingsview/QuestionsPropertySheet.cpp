@@ -3,11 +3,11 @@
 #include "document/KestrovaDoc.h"
 #include "platform/base/UserFolders.h"
 #include "platform/gfx/CDC.h"
-#include "platform/ui/Paint.h"
 #include "platform/ui/CommonDialogs.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/MessageMap.h"
+#include "platform/ui/Paint.h"
 #include "platform/ui/WindowStyles.h"
 #include "settings/themes/ThemeFolders.h"
 #include "settingsview/SettingsIds.h"
@@ -68,9 +68,12 @@ const DlgItem kPanelItems[] = {
 };
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_QLAYOUT_INTRO, nullptr, kLayoutPageStyle, 0, 0, 396, 170, "MS Sans Serif", 8, kIntroItems);
-KV_DIALOG_TEMPLATE(IDD_QLAYOUT_QBAR, nullptr, kLayoutPageStyle, 0, 0, 396, 170, "MS Sans Serif", 8, kQBarItems);
-KV_DIALOG_TEMPLATE(IDD_QLAYOUT_PANEL, nullptr, kLayoutPageStyle, 0, 0, 396, 170, "MS Sans Serif", 8, kPanelItems);
+KV_DIALOG_TEMPLATE(IDD_QLAYOUT_INTRO, nullptr, kLayoutPageStyle, 0, 0, 396, 170, "MS Sans Serif", 8,
+                   kIntroItems);
+KV_DIALOG_TEMPLATE(IDD_QLAYOUT_QBAR, nullptr, kLayoutPageStyle, 0, 0, 396, 170, "MS Sans Serif", 8,
+                   kQBarItems);
+KV_DIALOG_TEMPLATE(IDD_QLAYOUT_PANEL, nullptr, kLayoutPageStyle, 0, 0, 396, 170, "MS Sans Serif", 8,
+                   kPanelItems);
 
 namespace {
 const PageCaption kIntroCaptions[] = {
@@ -103,7 +106,7 @@ const char16_t* const kPictureFilter =
 } // namespace
 
 BEGIN_MESSAGE_MAP(CQuestionsPropertyPageIntro, CPropertyPage)
-    ON_WM_PAINT()
+ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 CQuestionsPropertyPageIntro::CQuestionsPropertyPageIntro() : CPropertyPage(IDD_QLAYOUT_INTRO) {
@@ -122,7 +125,7 @@ BOOL CQuestionsPropertyPageIntro::OnInitDialog() {
 
 void CQuestionsPropertyPageIntro::OnPaint() {
     CPaintDC dc(this);
-    CRect r(240, 8, 380, 138);  // dialog units
+    CRect r(240, 8, 380, 138); // dialog units
     MapDialogRect(&r);
     const COLORREF ink = RGB(0x40, 0x40, 0x40);
     dc.FillSolidRect(&r, RGB(0xFF, 0xFF, 0xFF));
@@ -294,9 +297,9 @@ CQuestionsPropertySheet::CQuestionsPropertySheet(CKestrovaDoc* doc, CWnd* parent
     m_top.m_strCaption = u"  Top panel    ";
     m_bottom.m_strCaption = u" Bottom panel  ";
     m_bottom.SetBottomPanel();
-    for (CQuestionsLayoutPage* page : {static_cast<CQuestionsLayoutPage*>(&m_qbar),
-                                       static_cast<CQuestionsLayoutPage*>(&m_top),
-                                       static_cast<CQuestionsLayoutPage*>(&m_bottom)}) {
+    for (CQuestionsLayoutPage* page :
+         {static_cast<CQuestionsLayoutPage*>(&m_qbar), static_cast<CQuestionsLayoutPage*>(&m_top),
+          static_cast<CQuestionsLayoutPage*>(&m_bottom)}) {
         page->SetDocument(doc);
     }
     AddPage(&m_intro);

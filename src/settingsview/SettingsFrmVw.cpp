@@ -19,10 +19,10 @@
 #include "settingsview/ChildDlgGraphics.h"
 #include "settingsview/ChildDlgInteractivity.h"
 #include "settingsview/ChildDlgInternationalisation.h"
+#include "settingsview/ChildDlgManagement.h"
 #include "settingsview/ChildDlgParagraphQuest.h"
 #include "settingsview/ChildDlgTemplates.h"
 #include "settingsview/ChildDlgThemes.h"
-#include "settingsview/ChildDlgManagement.h"
 #include "settingsview/HeadlessPages.h"
 #include "settingsview/SettingsIds.h"
 #include "settingsview/SettingsViewLinks.h"
@@ -34,10 +34,9 @@ using namespace kv::settings;
 namespace kv::settings {
 CString CategoryCaption(int category) {
     static const char16_t* const kCaptions[kCategoryCount] = {
-        u"General",      u"Themes",       u"Background",   u"Templates",
-        u"Fonts",        u"Graphics",     u"Buttons",      u"Interactivity",
-        u"Questions",    u"Assessment",   u"Construction", u"Management",
-        u"Internationalization", u"Accessibility"};
+        u"General",      u"Themes",     u"Background",           u"Templates",    u"Fonts",
+        u"Graphics",     u"Buttons",    u"Interactivity",        u"Questions",    u"Assessment",
+        u"Construction", u"Management", u"Internationalization", u"Accessibility"};
     return category >= 0 && category < kCategoryCount ? CString(kCaptions[category]) : CString();
 }
 } // namespace kv::settings
@@ -51,12 +50,14 @@ const kv::ui::DlgItem kSettingsItems[] = {
 // The pages in the order their windows are made: the Fonts page before the Themes page, which
 // refreshes it while it sets itself up.
 constexpr SettingsCategory kCreationOrder[] = {
-    kGeneral, kBackground, kTemplates, kGraphics, kButtons, kInteractivity, kAssessment,
-    kConstruction, kManagement, kFonts, kThemes, kQuestions, kInternationalisation, kAccessibility};
+    kGeneral,      kBackground, kTemplates, kGraphics, kButtons,   kInteractivity,        kAssessment,
+    kConstruction, kManagement, kFonts,     kThemes,   kQuestions, kInternationalisation, kAccessibility};
 
 // The pages whose windows are made at start-up: the one shown first, and the Internationalization
 // page, whose window's load brings the course's sundry texts in.
-bool MadeAtStartUp(int category) { return category == kGeneral || category == kInternationalisation; }
+bool MadeAtStartUp(int category) {
+    return category == kGeneral || category == kInternationalisation;
+}
 
 bool IsViewSwitchKey(const MSG& msg) {
     if (msg.message != WM_KEYDOWN) {
@@ -82,9 +83,9 @@ KV_DIALOG_TEMPLATE(IDD_SETTINGS_FORM, nullptr, WS_CHILD | DS_SETFONT, 0, 0, 660,
 IMPLEMENT_DYNCREATE(CSettingsFrmVw, CFormView)
 
 BEGIN_MESSAGE_MAP(CSettingsFrmVw, CFormView)
-    ON_WM_CREATE()
-    ON_WM_CTLCOLOR()
-    ON_NOTIFY(TVN_SELCHANGED, IDC_SETTINGS_CATEGORY_TREE, &CSettingsFrmVw::OnSelChangedTree)
+ON_WM_CREATE()
+ON_WM_CTLCOLOR()
+ON_NOTIFY(TVN_SELCHANGED, IDC_SETTINGS_CATEGORY_TREE, &CSettingsFrmVw::OnSelChangedTree)
 END_MESSAGE_MAP()
 
 CSettingsFrmVw::CSettingsFrmVw() : CFormView(IDD_SETTINGS_FORM) {}
@@ -102,7 +103,9 @@ CKestrovaDocument* CSettingsFrmVw::GetDocument() const {
     return dynamic_cast<CKestrovaDocument*>(CFormView::GetDocument());
 }
 
-CWnd* CSettingsFrmVw::GetCategoryTree() { return GetDlgItem(IDC_SETTINGS_CATEGORY_TREE); }
+CWnd* CSettingsFrmVw::GetCategoryTree() {
+    return GetDlgItem(IDC_SETTINGS_CATEGORY_TREE);
+}
 
 CSettingsPage* CSettingsFrmVw::Page(int category) {
     if (category < 0 || category >= kCategoryCount) {

@@ -18,8 +18,21 @@ class HeadlessPage;
 
 // The categories in tree order.
 enum SettingsCategory {
-    kGeneral, kThemes, kBackground, kTemplates, kFonts, kGraphics, kButtons, kInteractivity, kQuestions,
-    kAssessment, kConstruction, kManagement, kInternationalisation, kAccessibility, kCategoryCount
+    kGeneral,
+    kThemes,
+    kBackground,
+    kTemplates,
+    kFonts,
+    kGraphics,
+    kButtons,
+    kInteractivity,
+    kQuestions,
+    kAssessment,
+    kConstruction,
+    kManagement,
+    kInternationalisation,
+    kAccessibility,
+    kCategoryCount
 };
 // The caption of a category's tree item.
 CString CategoryCaption(int category);

@@ -20,9 +20,9 @@ constexpr UINT IDD_PAGE_INTERNATIONALISATION = 9612;
 constexpr UINT IDD_PAGE_ACCESSIBILITY = 9613;
 
 // The category pictures: two a category (normal, selected) in tree order.
-constexpr UINT IDB_SETTINGS_CATEGORY_FIRST = 9620;  // to 9647
+constexpr UINT IDB_SETTINGS_CATEGORY_FIRST = 9620; // to 9647
 // The sixteen layout pictures of the Templates page.
-constexpr UINT IDB_TEMPLATE_LAYOUT_FIRST = 9650;  // to 9665
+constexpr UINT IDB_TEMPLATE_LAYOUT_FIRST = 9650; // to 9665
 
 // Templates page.
 constexpr int IDC_TPL_INTRO = 1001;
@@ -137,7 +137,7 @@ constexpr int IDC_INT_RIGHT_TO_LEFT = 1408;
 
 namespace kv::settings {
 // The toggle-style pictures of the Interactivity page: off and on for each style.
-constexpr UINT IDB_TOGGLE_STYLE_FIRST = 9670;  // to 9679
+constexpr UINT IDB_TOGGLE_STYLE_FIRST = 9670; // to 9679
 
 // Interactivity page.
 constexpr int IDC_IA_RESPONSE_TEXT = 1500;
@@ -156,8 +156,8 @@ constexpr int IDC_IA_EVALUATE = 1512;
 constexpr int IDC_IA_EVALUATE_HELP = 1513;
 constexpr int IDC_IA_AUTO_EVALUATE = 1514;
 constexpr int IDC_IA_TOGGLE_GROUP = 1515;
-constexpr int IDC_IA_CHECKMARK = 1516;  // the five styles follow in order
-constexpr int IDC_IA_TOGGLE_PICTURE_FIRST = 1530;  // two a style
+constexpr int IDC_IA_CHECKMARK = 1516;            // the five styles follow in order
+constexpr int IDC_IA_TOGGLE_PICTURE_FIRST = 1530; // two a style
 } // namespace kv::settings
 
 namespace kv::settings {

@@ -15,14 +15,16 @@ namespace kv::settings {
 IMPLEMENT_DYNAMIC(CSettingsPage, CDialog)
 
 BEGIN_MESSAGE_MAP(CSettingsPage, CDialog)
-    ON_WM_CTLCOLOR()
+ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
 CSettingsPage::CSettingsPage(UINT templateId, CWnd* view) : CDialog(templateId, view) {}
 
 CSettingsPage::~CSettingsPage() = default;
 
-BOOL CSettingsPage::CreatePage() { return CDialog::Create(m_nIDTemplate, m_pParentWnd); }
+BOOL CSettingsPage::CreatePage() {
+    return CDialog::Create(m_nIDTemplate, m_pParentWnd);
+}
 
 void CSettingsPage::LoadFromDocument() {
     if (PagePresenter* presenter = Presenter()) {
@@ -41,7 +43,9 @@ void CSettingsPage::SetPresenter(std::unique_ptr<PagePresenter> presenter, std::
     m_controls.Set(std::move(presenter), std::move(bindings));
 }
 
-void CSettingsPage::ShowState() { m_controls.Show(*this); }
+void CSettingsPage::ShowState() {
+    m_controls.Show(*this);
+}
 
 BOOL CSettingsPage::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (m_controls.Command(*this, static_cast<int>(LOWORD(wParam)), HIWORD(wParam))) {

@@ -22,8 +22,7 @@ struct PageCaption {
 };
 
 // Sets the texts of the page's controls; a control the page does not have is passed over.
-template <size_t N>
-void SetPageCaptions(CWnd& page, const PageCaption (&captions)[N]) {
+template <size_t N> void SetPageCaptions(CWnd& page, const PageCaption (&captions)[N]) {
     for (const PageCaption& c : captions) {
         if (CWnd* control = page.GetDlgItem(c.id)) {
             control->SetWindowText(CString(c.text));
@@ -50,8 +49,7 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
-    template <size_t N>
-    void SetCaptions(const PageCaption (&captions)[N]) {
+    template <size_t N> void SetCaptions(const PageCaption (&captions)[N]) {
         SetPageCaptions(*this, captions);
     }
     using Bound = kv::settings::Bound;
@@ -67,10 +65,9 @@ protected:
 
     bool m_filterKeys = true;
     PresenterControls m_controls;
-    bool& m_showing = m_controls.showing;  // ShowState is setting the controls
+    bool& m_showing = m_controls.showing; // ShowState is setting the controls
 
     DECLARE_MESSAGE_MAP()
-
 };
 
 // A font of a face, size in points (on the screen's 96 pixels an inch) and weight.

@@ -42,7 +42,8 @@ public:
 
 private:
     CChildDlgInternationalisation* ProfilePage() const {
-        auto* page = view ? dynamic_cast<CChildDlgInternationalisation*>(view->Page(kInternationalisation)) : nullptr;
+        auto* page =
+            view ? dynamic_cast<CChildDlgInternationalisation*>(view->Page(kInternationalisation)) : nullptr;
         return page && page->m_hWnd ? page : nullptr;
     }
 };

@@ -1,8 +1,8 @@
 #include "shell/AppState.h"
 #include "platform/base/Path.h"
 
-#include "shell/ProgramInfo.h"
 #include "platform/base/StdioFile.h"
+#include "shell/ProgramInfo.h"
 
 namespace kv {
 AppState& GetAppState() {
@@ -17,7 +17,8 @@ void AppState::InitVersionTexts() {
 
 BOOL AppState::LoadExclusionList(CFileException* error) {
     CStdioFile file;
-    if (!file.Open(ResolveExistingPath(GetAppFolder() + "exclusionList.txt"), CFile::modeRead | CFile::typeText, error)) {
+    if (!file.Open(ResolveExistingPath(GetAppFolder() + "exclusionList.txt"),
+                   CFile::modeRead | CFile::typeText, error)) {
         return FALSE;
     }
     CString line;
@@ -32,7 +33,8 @@ BOOL AppState::LoadExclusionList(CFileException* error) {
 void AppState::LoadSpecialCharacters() {
     m_mapSpecialChars.RemoveAll();
     CStdioFile file;
-    if (!file.Open(ResolveExistingPath(GetAppFolder() + "specialChars.txt"), CFile::modeRead | CFile::typeText)) {
+    if (!file.Open(ResolveExistingPath(GetAppFolder() + "specialChars.txt"),
+                   CFile::modeRead | CFile::typeText)) {
         return;
     }
     CString line;

@@ -28,5 +28,7 @@ BOOL IsAllLetters(const CString& text) {
     return EveryCodePoint(text, [](char32_t c) { return IsLetter(c); });
 }
 
-BOOL IsLatinLetter(char16_t ch) { return (ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z'); }
+BOOL IsLatinLetter(char16_t ch) {
+    return (ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z');
+}
 } // namespace kv

@@ -8,9 +8,13 @@ int g_pageWidth = kBasePageWidth;
 int g_pageHeight = kBasePageHeight;
 } // namespace
 
-int GetCoursePageWidth() { return g_pageWidth; }
+int GetCoursePageWidth() {
+    return g_pageWidth;
+}
 
-int GetCoursePageHeight() { return g_pageHeight; }
+int GetCoursePageHeight() {
+    return g_pageHeight;
+}
 
 void SetCoursePageSize(int width, int height) {
     g_pageWidth = width;

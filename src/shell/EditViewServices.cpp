@@ -8,7 +8,9 @@ EditViewServices*& Registered() {
 }
 } // namespace
 
-EditViewServices* GetEditViewServices() { return Registered(); }
+EditViewServices* GetEditViewServices() {
+    return Registered();
+}
 
 EditViewServices* SetEditViewServices(EditViewServices* services) {
     EditViewServices* previous = Registered();

@@ -3,8 +3,8 @@
 // Edit view: the helpers answer as for a program without a course on screen.
 #pragma once
 
-#include "shell/Scaling.h"
 #include "platform/base/CString.h"
+#include "shell/Scaling.h"
 
 #include <vector>
 

@@ -1,12 +1,12 @@
 #include "shell/FileNames.h"
 
-#include "shell/ProgramInfo.h"
 #include "platform/base/CodePage.h"
+#include "platform/base/CopyLedger.h"
 #include "platform/base/FileBytes.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/MessageBox.h"
-#include "platform/base/CopyLedger.h"
 #include "platform/base/Path.h"
+#include "shell/ProgramInfo.h"
 
 #include <optional>
 #include <string>
@@ -59,7 +59,9 @@ const CString& GetStripList() {
     return *StripListCache();
 }
 
-void ForgetStripList() { StripListCache().reset(); }
+void ForgetStripList() {
+    StripListCache().reset();
+}
 
 void StripSpecialChars(CString& name) {
     if (name.IsEmpty()) {
@@ -72,7 +74,8 @@ void StripSpecialChars(CString& name) {
     name.Remove(u' ');
 }
 
-void CopyQuestionAudioToProject(const CString& coursePath, CString& soundPath, CString& fileName, BOOL pathIsFolder) {
+void CopyQuestionAudioToProject(const CString& coursePath, CString& soundPath, CString& fileName,
+                                BOOL pathIsFolder) {
     if (soundPath.IsEmpty() || soundPath == "Browse/record...") {
         soundPath.Empty();
         return;

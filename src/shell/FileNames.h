@@ -22,5 +22,6 @@ void ForgetStripList();
 // lower-case file name, overwriting. Once the sound is at its target, the sound path names the
 // target and fileName its file name. A copy that fails shows "Failed to copy file from %s\nto %s"
 // and leaves both arguments as they were, so the caller never points at a missing file.
-void CopyQuestionAudioToProject(const CString& coursePath, CString& soundPath, CString& fileName, BOOL pathIsFolder);
+void CopyQuestionAudioToProject(const CString& coursePath, CString& soundPath, CString& fileName,
+                                BOOL pathIsFolder);
 } // namespace kv

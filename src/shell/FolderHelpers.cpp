@@ -1,11 +1,11 @@
 #include "shell/FolderHelpers.h"
 
-#include "shell/FileNames.h"
 #include "platform/base/FileFind.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"
 #include "platform/base/SystemError.h"
+#include "shell/FileNames.h"
 
 #include <filesystem>
 #include <system_error>
@@ -94,9 +94,15 @@ void CopyFolderFiles(const CString& source, const CString& target, BOOL stripNam
     kv::CopyFolderFiles(source, target, how);
 }
 
-BOOL CopyFolderByXcopy(const CString& source, const CString& target) { return CopyFolderTree(source, target); }
+BOOL CopyFolderByXcopy(const CString& source, const CString& target) {
+    return CopyFolderTree(source, target);
+}
 
-BOOL DeleteFileByBatch(const CString& path) { return DeleteMatchingFiles(path); }
+BOOL DeleteFileByBatch(const CString& path) {
+    return DeleteMatchingFiles(path);
+}
 
-BOOL RemoveFolderByBatch(const CString& path) { return RemoveFolderTree(path); }
+BOOL RemoveFolderByBatch(const CString& path) {
+    return RemoveFolderTree(path);
+}
 } // namespace kv

@@ -24,9 +24,9 @@ int CountFilesInFolder(const CString& folder, BOOL recursive);
 
 // Copies every file of the source folder into the target folder under its lower-case name,
 // overwriting, and with recursive every sub-folder into a folder of the same name (folders are
-// created where missing; a linked folder is left out). With stripNames a file whose lower-case name StripSpecialChars would
-// change is left out; no source file is ever deleted. Each source file whose copy failed is told
-// to failed, when given (kv::GetLastSystemError() says why).
+// created where missing; a linked folder is left out). With stripNames a file whose lower-case name
+// StripSpecialChars would change is left out; no source file is ever deleted. Each source file whose copy
+// failed is told to failed, when given (kv::GetLastSystemError() says why).
 void CopyFolderFiles(const CString& source, const CString& target, BOOL stripNames, BOOL recursive,
                      const std::function<void(const CString& file)>& failed = {});
 // Copies the whole tree of the source folder into the target folder (created when missing),

@@ -21,7 +21,9 @@ bool PickFolder(const FolderPickerRequest& request, CString& folder) {
 
 FolderPickerRecorder::FolderPickerRecorder() : m_previous(SetFolderPickerService(this)) {}
 
-FolderPickerRecorder::~FolderPickerRecorder() { SetFolderPickerService(m_previous); }
+FolderPickerRecorder::~FolderPickerRecorder() {
+    SetFolderPickerService(m_previous);
+}
 
 bool FolderPickerRecorder::PickFolder(const FolderPickerRequest& request, CString& folder) {
     m_requests.push_back(request);

@@ -25,7 +25,11 @@ int AttributeValue(const CString& html, const char16_t* name) {
 }
 } // namespace
 
-int GetIFrameHeight(const CString& html) { return AttributeValue(html, u"height"); }
+int GetIFrameHeight(const CString& html) {
+    return AttributeValue(html, u"height");
+}
 
-int GetIFrameWidth(const CString& html) { return AttributeValue(html, u"width"); }
+int GetIFrameWidth(const CString& html) {
+    return AttributeValue(html, u"width");
+}
 } // namespace kv

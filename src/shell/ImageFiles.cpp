@@ -1,10 +1,10 @@
 #include "shell/ImageFiles.h"
 
+#include "platform/base/Path.h"
+#include "platform/image/CxImage.h"
 #include "shell/PathHelpers.h"
 #include "shell/Scaling.h"
 #include "shell/ThumbnailCache.h"
-#include "platform/base/Path.h"
-#include "platform/image/CxImage.h"
 
 #include <algorithm>
 
@@ -63,7 +63,8 @@ CSize GetImageFileSize(const CString& fileName) {
     return CSize(static_cast<int>(image.GetWidth()), static_cast<int>(image.GetHeight()));
 }
 
-HRESULT GetShellThumbnail(const CString& folder, const CString& fileName, int width, int height, HBITMAP* bitmap) {
+HRESULT GetShellThumbnail(const CString& folder, const CString& fileName, int width, int height,
+                          HBITMAP* bitmap) {
     if (bitmap) {
         *bitmap = nullptr;
     }
@@ -85,8 +86,9 @@ HRESULT GetShellThumbnail(const CString& folder, const CString& fileName, int wi
                 return E_FAIL;
             }
         }
-        *bitmap = FittedBitmap(source, format == CXIMAGE_FORMAT_UNKNOWN ? CXIMAGE_FORMAT_PNG : static_cast<DWORD>(format),
-                               width, height);
+        *bitmap = FittedBitmap(
+            source, format == CXIMAGE_FORMAT_UNKNOWN ? CXIMAGE_FORMAT_PNG : static_cast<DWORD>(format), width,
+            height);
         return *bitmap ? S_OK : E_FAIL;
     } catch (...) {
         *bitmap = nullptr;

@@ -2,10 +2,10 @@
 // thumbnail of a file, through the image toolkit (platform/image).
 #pragma once
 
-#include "shell/ResultCodes.h"
 #include "platform/base/CString.h"
 #include "platform/base/Geometry.h"
 #include "platform/gfx/GdiTypes.h"
+#include "shell/ResultCodes.h"
 
 namespace kv {
 // The format code from the text after the last full stop, without regard to case: "bmp" 1,
@@ -20,5 +20,6 @@ CSize GetImageFileSize(const CString& fileName);
 // loaded itself; any other file gets the desktop's cached thumbnail when there is a current one.
 // "mov" files are refused with E_NOINTERFACE; a file without a thumbnail gives E_FAIL, an error
 // inside E_ABORT; bitmap is null then.
-HRESULT GetShellThumbnail(const CString& folder, const CString& fileName, int width, int height, HBITMAP* bitmap);
+HRESULT GetShellThumbnail(const CString& folder, const CString& fileName, int width, int height,
+                          HBITMAP* bitmap);
 } // namespace kv

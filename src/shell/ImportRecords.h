@@ -15,7 +15,8 @@ struct CPos2Img {
 // A glossary entry: a term and its description.
 struct Glossary {
     Glossary() = default;
-    Glossary(const CString& termText, const CString& descriptionText) : term(termText), description(descriptionText) {}
+    Glossary(const CString& termText, const CString& descriptionText)
+        : term(termText), description(descriptionText) {}
     CString term;
     CString description;
 };

@@ -14,5 +14,7 @@ CString EncodeWithKey(const CString& text, const CString& key) {
     return encoded;
 }
 
-CString EncodeWithKeyForScript(const CString& text, const CString& key) { return EncodeWithKey(text, key); }
+CString EncodeWithKeyForScript(const CString& text, const CString& key) {
+    return EncodeWithKey(text, key);
+}
 } // namespace kv

@@ -1,14 +1,14 @@
 #include "shell/LibraryLocation.h"
 
+#include "platform/base/IniFile.h"
+#include "platform/base/Path.h"
+#include "platform/base/Registry.h"
+#include "platform/base/UserFolders.h"
 #include "shell/AppState.h"
 #include "shell/FolderHelpers.h"
 #include "shell/FolderPicker.h"
 #include "shell/LibraryPaths.h"
 #include "shell/ProgramInfo.h"
-#include "platform/base/IniFile.h"
-#include "platform/base/Path.h"
-#include "platform/base/Registry.h"
-#include "platform/base/UserFolders.h"
 
 namespace kv {
 namespace {
@@ -25,7 +25,9 @@ AppState& State() {
     return state;
 }
 
-int VersionOrCurrent(int majorVersion) { return majorVersion < 1 ? GetCurrentMajorVersion() : majorVersion; }
+int VersionOrCurrent(int majorVersion) {
+    return majorVersion < 1 ? GetCurrentMajorVersion() : majorVersion;
+}
 
 CString WithSeparator(const CString& folder) {
     return folder.IsEmpty() || folder.Right(1) == "/" ? folder : folder + u'/';
@@ -44,7 +46,9 @@ CString ProgramFolderParent() {
     return slash <= 0 ? CString(u"/") : programFolder.Left(slash);
 }
 
-UINT PickerFlags() { return BIF_RETURNONLYFSDIRS | BIF_EDITBOX | BIF_NEWDIALOGSTYLE; }
+UINT PickerFlags() {
+    return BIF_RETURNONLYFSDIRS | BIF_EDITBOX | BIF_NEWDIALOGSTYLE;
+}
 } // namespace
 
 int GetCurrentMajorVersion() {
@@ -59,12 +63,14 @@ int GetCurrentMajorVersion() {
 CString GetUserProgramFolder(int majorVersion) {
     const int version = VersionOrCurrent(majorVersion);
     CString folder;
-    folder.Format("%s/%s/Kestrova%d", GetUserDataFolder(), version >= kNewMakerVersion ? "Dunmarle" : "Carrowen",
-                  version);
+    folder.Format("%s/%s/Kestrova%d", GetUserDataFolder(),
+                  version >= kNewMakerVersion ? "Dunmarle" : "Carrowen", version);
     return folder;
 }
 
-CString GetUserIniPath(int majorVersion) { return GetUserProgramFolder(majorVersion) + "/ksv.ini"; }
+CString GetUserIniPath(int majorVersion) {
+    return GetUserProgramFolder(majorVersion) + "/ksv.ini";
+}
 
 CString GetProductRegistryKey(int majorVersion) {
     const int version = VersionOrCurrent(majorVersion);
@@ -89,7 +95,8 @@ void ReadLibraryRootFromIni(int majorVersion) {
 void ReadLibraryRootFromRegistry(int majorVersion) {
     CString& root = State().m_strLibraryRoot;
     HKEY key = nullptr;
-    if (RegOpenKeyEx(HKEY_CURRENT_USER, GetProductRegistryKey(majorVersion), 0, KEY_READ, &key) == ERROR_SUCCESS) {
+    if (RegOpenKeyEx(HKEY_CURRENT_USER, GetProductRegistryKey(majorVersion), 0, KEY_READ, &key) ==
+        ERROR_SUCCESS) {
         CString value;
         if (RegQueryStringValue(key, kKey, value) == ERROR_SUCCESS) {
             root = value;
@@ -136,7 +143,8 @@ void CheckLibraryLocation() {
     }
     if (root.IsEmpty()) {
         FolderPickerRequest request;
-        request.instruction = CString(u"The graphics library was not found.\n\nPlease select the location of the graphics library:");
+        request.instruction = CString(
+            u"The graphics library was not found.\n\nPlease select the location of the graphics library:");
         request.flags = PickerFlags();
         CString chosen;
         if (PickFolder(request, chosen)) {

@@ -1,11 +1,11 @@
 #include "shell/LibraryPaths.h"
 
-#include "shell/AppState.h"
-#include "shell/PathHelpers.h"
-#include "shell/ProgramInfo.h"
 #include "platform/base/FileFind.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/Path.h"
+#include "shell/AppState.h"
+#include "shell/PathHelpers.h"
+#include "shell/ProgramInfo.h"
 
 #include <filesystem>
 #include <system_error>

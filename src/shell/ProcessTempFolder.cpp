@@ -1,7 +1,7 @@
 #include "shell/ProcessTempFolder.h"
 
-#include "shell/LibraryLocation.h"
 #include "platform/base/Process.h"
+#include "shell/LibraryLocation.h"
 
 namespace kv {
 CString GetProcessTempFolder() {

@@ -9,7 +9,9 @@
 
 namespace kv {
 namespace {
-bool IsBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
+bool IsBlank(char16_t c) {
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+}
 
 } // namespace
 
@@ -60,7 +62,9 @@ BOOL RunCommandAndWait(const std::vector<CString>& arguments) {
     return RunProcessAndWait(arguments, ProcessWindow::Hidden);
 }
 
-BOOL RunCommandAndWait(const CString& commandLine) { return RunCommandAndWait(SplitCommandLine(commandLine)); }
+BOOL RunCommandAndWait(const CString& commandLine) {
+    return RunCommandAndWait(SplitCommandLine(commandLine));
+}
 
 CString UpdatePageAddressFor(const CString& page, const CString& version) {
     if (page.IsEmpty()) {

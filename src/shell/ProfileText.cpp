@@ -18,7 +18,8 @@ CString GetProfileText(const CString& baseVariable, const CString& variable) {
         return CString();
     }
     for (const ProfileItemText& item : items) {
-        if (item.baseVariable.CompareNoCase(baseVariable) == 0 && item.variable.CompareNoCase(variable) == 0) {
+        if (item.baseVariable.CompareNoCase(baseVariable) == 0 &&
+            item.variable.CompareNoCase(variable) == 0) {
             return TextForScript(item.text);
         }
     }

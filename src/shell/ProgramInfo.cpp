@@ -2,8 +2,8 @@
 
 #include "platform/base/Path.h"
 #include "platform/base/Profile.h"
-#include "platform/base/UserFolders.h"
 #include "platform/base/SystemError.h"
+#include "platform/base/UserFolders.h"
 
 #include <vector>
 
@@ -38,7 +38,9 @@ bool ParseVersion(const CString& text, std::vector<int>& parts) {
 }
 } // namespace
 
-void UseProgramProfile() { SetProfileRegistryKey(CString(kProgramCompany), CString(kProgramProfileName)); }
+void UseProgramProfile() {
+    SetProfileRegistryKey(CString(kProgramCompany), CString(kProgramProfileName));
+}
 
 void GetAppFolder(CString& folder) {
     folder = AppFolderOverride().IsEmpty() ? GetProgramFolder() : AppFolderOverride();
@@ -50,7 +52,9 @@ CString GetAppFolder() {
     return folder;
 }
 
-void SetAppFolder(const CString& folder) { AppFolderOverride() = PathWithSeparator(folder); }
+void SetAppFolder(const CString& folder) {
+    AppFolderOverride() = PathWithSeparator(folder);
+}
 
 CString FormatProgramVersion(int major, int minor, int build, int revision) {
     CString text;
@@ -76,5 +80,7 @@ CString MajorVersionOf(const CString& version) {
     return dot < 0 ? version : version.Left(dot);
 }
 
-void GetLastErrorText(CString& text) { text = GetSystemErrorText(GetLastSystemError()); }
+void GetLastErrorText(CString& text) {
+    text = GetSystemErrorText(GetLastSystemError());
+}
 } // namespace kv

@@ -9,12 +9,18 @@ float Ratio(int side, int base) {
     return static_cast<float>(static_cast<long double>(side) / static_cast<long double>(base));
 }
 
-int Scaled(float scale, int designed) { return static_cast<int>(scale * static_cast<float>(designed)); }
+int Scaled(float scale, int designed) {
+    return static_cast<int>(scale * static_cast<float>(designed));
+}
 } // namespace
 
-float GetWidthScale() { return Ratio(GetCoursePageWidth(), kBasePageWidth); }
+float GetWidthScale() {
+    return Ratio(GetCoursePageWidth(), kBasePageWidth);
+}
 
-float GetHeightScale() { return Ratio(GetCoursePageHeight(), kBasePageHeight); }
+float GetHeightScale() {
+    return Ratio(GetCoursePageHeight(), kBasePageHeight);
+}
 
 float GetMaxScale() {
     const float ws = GetWidthScale();
@@ -22,17 +28,29 @@ float GetMaxScale() {
     return hs > ws ? hs : ws;
 }
 
-int ScaleX36() { return Scaled(GetWidthScale(), 36); }
+int ScaleX36() {
+    return Scaled(GetWidthScale(), 36);
+}
 
-int ScaleX40() { return Scaled(GetWidthScale(), 40); }
+int ScaleX40() {
+    return Scaled(GetWidthScale(), 40);
+}
 
-int ScaleY60() { return Scaled(GetHeightScale(), 60); }
+int ScaleY60() {
+    return Scaled(GetHeightScale(), 60);
+}
 
-int ScaleY32() { return Scaled(GetHeightScale(), 32); }
+int ScaleY32() {
+    return Scaled(GetHeightScale(), 32);
+}
 
-int ScaleY60Plus32() { return ScaleY60() + ScaleY32(); }
+int ScaleY60Plus32() {
+    return ScaleY60() + ScaleY32();
+}
 
-int ScaleY60Plus40() { return ScaleY60() + Scaled(GetHeightScale(), 40); }
+int ScaleY60Plus40() {
+    return ScaleY60() + Scaled(GetHeightScale(), 40);
+}
 
 int GetTopPanelHeight() {
     const int height = ScaleY60();
@@ -70,7 +88,8 @@ BOOL ScaleSizeToFit(const CSize& box, const CSize& image, CSize& size, float& sc
         return TRUE;
     }
     const float s = sx < sy ? sx : sy;
-    size = CSize(static_cast<int>(static_cast<float>(image.cx) * s), static_cast<int>(static_cast<float>(image.cy) * s));
+    size = CSize(static_cast<int>(static_cast<float>(image.cx) * s),
+                 static_cast<int>(static_cast<float>(image.cy) * s));
     scale = s;
     return TRUE;
 }

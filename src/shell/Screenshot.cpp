@@ -1,10 +1,10 @@
 #include "shell/Screenshot.h"
 
-#include "shell/CoursePage.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/Path.h"
 #include "platform/gfx/Gdi.h"
 #include "platform/image/CxImage.h"
+#include "shell/CoursePage.h"
 
 namespace kv {
 namespace {
@@ -14,7 +14,9 @@ ScreenRenderer*& Registered() {
 }
 } // namespace
 
-ScreenRenderer* GetScreenRenderer() { return Registered(); }
+ScreenRenderer* GetScreenRenderer() {
+    return Registered();
+}
 
 ScreenRenderer* SetScreenRenderer(ScreenRenderer* renderer) {
     ScreenRenderer* previous = Registered();

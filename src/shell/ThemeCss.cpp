@@ -1,10 +1,10 @@
 #include "shell/ThemeCss.h"
 #include "platform/base/Path.h"
 
-#include "shell/ProgramInfo.h"
-#include "shell/ThemeNames.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/StdioFile.h"
+#include "shell/ProgramInfo.h"
+#include "shell/ThemeNames.h"
 
 namespace kv {
 void GetThemeCssDefault(const CString& theme, const CString& key, CString& value) {

@@ -21,9 +21,9 @@ std::string DeckscribeReplaceAll(std::string text, const std::string& from, cons
     return text;
 }
 
-#define SALES_DECKS(var)                                                                       \
-    std::string why_;                                                                          \
-    const std::string var = kvtest::SalesDecks(&why_);                                         \
+#define SALES_DECKS(var)                                                                                     \
+    std::string why_;                                                                                        \
+    const std::string var = kvtest::SalesDecks(&why_);                                                       \
     KV_REQUIRE_OR_SKIP(var.empty() ? why_ : std::string())
 } // namespace
 
@@ -31,7 +31,8 @@ TEST(DeckscribeProgram, WritesTheGoldenFileAndThePictures) {
     SALES_DECKS(decks);
     kvtest::TempDir out;
     std::string errors;
-    ASSERT_EQ(kvtest::RunExtractor(KV_DECKSCRIBE, decks + "/Sales.pptx _%_ " + out.path().string(), &errors), 0)
+    ASSERT_EQ(kvtest::RunExtractor(KV_DECKSCRIBE, decks + "/Sales.pptx _%_ " + out.path().string(), &errors),
+              0)
         << errors;
     const std::string written = kvtest::ReadBytes(out / "slides.export.xml");
     const std::string golden =
@@ -46,7 +47,8 @@ TEST(DeckscribeProgram, WritesTheGoldenFileAndThePictures) {
     for (const auto& [name, size] : pictures) {
         CxImage image;
         ASSERT_TRUE(image.Load(CString(out / name), CXIMAGE_FORMAT_PNG)) << name;
-        EXPECT_EQ(CSize(static_cast<int>(image.GetWidth()), static_cast<int>(image.GetHeight())), size) << name;
+        EXPECT_EQ(CSize(static_cast<int>(image.GetWidth()), static_cast<int>(image.GetHeight())), size)
+            << name;
     }
     EXPECT_FALSE(std::filesystem::exists(out / "Sales.pptx_picture3.png"));
 }
@@ -62,7 +64,8 @@ TEST(DeckscribeProgram, BatchFailuresGoToStandardErrorAndWriteNothing) {
     SALES_DECKS(decks);
     kvtest::TempDir out;
     std::string errors;
-    EXPECT_EQ(kvtest::RunExtractor(KV_DECKSCRIBE, out / "missing.pptx _%_ " + out.path().string(), &errors), 1);
+    EXPECT_EQ(kvtest::RunExtractor(KV_DECKSCRIBE, out / "missing.pptx _%_ " + out.path().string(), &errors),
+              1);
     EXPECT_NE(errors.find("missing.pptx"), std::string::npos) << errors;
     EXPECT_FALSE(std::filesystem::exists(out / "slides.export.xml"));
 
@@ -77,8 +80,8 @@ TEST(DeckscribeProgram, WithoutTheSeparatorItAsksOnTheTerminalUntilAnEmptyAnswer
     SALES_DECKS(decks);
     kvtest::TempDir out;
     std::string output;
-    const std::string answers = decks + "/Empty.pptx\n" + out.path().string() + "\n" + decks + "/Sales.pptx\n" +
-                                out.path().string() + "\n\n";
+    const std::string answers = decks + "/Empty.pptx\n" + out.path().string() + "\n" + decks +
+                                "/Sales.pptx\n" + out.path().string() + "\n\n";
     // A tail of blanks holds no separator either.
     ASSERT_EQ(kvtest::RunExtractor(KV_DECKSCRIBE, "   ", nullptr, answers, &output), 0);
     EXPECT_EQ(output, "PPT Input File: Output Dir: done\nPPT Input File: Output Dir: done\nPPT Input File: ");
@@ -127,7 +130,8 @@ TEST(SlideExtractors, SayWhatIsWrongWithADeckAndOpenNamesByTheirBytes) {
     std::filesystem::create_directories(folder);
     ASSERT_EQ(mkfifo((fifo / "deck.pptx").c_str(), 0600), 0);
     std::filesystem::create_symlink("/dev/zero", link / "deck.pptx");
-    const std::string damaged = dir.Write("damaged.pptx", std::string("PK\x03\x04", 4) + "not a package at all");
+    const std::string damaged =
+        dir.Write("damaged.pptx", std::string("PK\x03\x04", 4) + "not a package at all");
     const std::string oldDamaged = dir.Write("damaged.ppt", "plain text, no presentation");
     const std::string empty = dir.Write("empty.ppt", "");
     // A name that is not UTF-8.
@@ -151,8 +155,10 @@ TEST(SlideExtractors, SayWhatIsWrongWithADeckAndOpenNamesByTheirBytes) {
             std::filesystem::remove_all(out);
             std::filesystem::create_directories(out);
             std::string errors;
-            EXPECT_EQ(kvtest::RunExtractor(program, c.deck + " _%_ " + out, &errors), 1) << program << " " << c.deck;
-            EXPECT_NE(errors.find("The deck " + c.deck + " cannot be opened: " + c.message), std::string::npos)
+            EXPECT_EQ(kvtest::RunExtractor(program, c.deck + " _%_ " + out, &errors), 1)
+                << program << " " << c.deck;
+            EXPECT_NE(errors.find("The deck " + c.deck + " cannot be opened: " + c.message),
+                      std::string::npos)
                 << program << ": " << errors;
             EXPECT_TRUE(std::filesystem::is_empty(out)) << program << " " << c.deck;
         }

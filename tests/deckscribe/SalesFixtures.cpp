@@ -31,8 +31,8 @@ const std::string& SalesDecks(std::string* why) {
         const std::string script = std::string(KV_TEST_SOURCE_DIR) + "/deckscribe/fixtures/make-sales.py";
         const char* python = std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
         const std::string out = f->dir / "decks";
-        const std::string command = std::string(python) + " " + SalesQuoted(script) + " " + SalesQuoted(out) +
-                                    " >/dev/null 2>&1";
+        const std::string command =
+            std::string(python) + " " + SalesQuoted(script) + " " + SalesQuoted(out) + " >/dev/null 2>&1";
         if (std::system(command.c_str()) != 0) {
             f->why = "make-sales.py failed (python3 missing?)";
         } else {
@@ -46,16 +46,17 @@ const std::string& SalesDecks(std::string* why) {
     return made->folder;
 }
 
-int RunExtractor(const std::string& program, const std::string& tail, std::string* errors, const std::string& input,
-                 std::string* output) {
+int RunExtractor(const std::string& program, const std::string& tail, std::string* errors,
+                 const std::string& input, std::string* output) {
     TempDir io;
     const std::string in = io.Write("in.txt", input);
     const std::string err = io / "err.txt";
     const std::string outFile = io / "out.txt";
     // Extractors run as the importer starts them: without a display (deckscribe by hand asks on
     // the terminal then).
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + SalesQuoted(program) + (tail.empty() ? std::string() : " " + SalesQuoted(tail)) +
-                                " <" + SalesQuoted(in) + " >" + SalesQuoted(outFile) + " 2>" + SalesQuoted(err);
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + SalesQuoted(program) +
+                                (tail.empty() ? std::string() : " " + SalesQuoted(tail)) + " <" +
+                                SalesQuoted(in) + " >" + SalesQuoted(outFile) + " 2>" + SalesQuoted(err);
     const int status = std::system(command.c_str());
     if (errors != nullptr) {
         *errors = ReadBytes(err);

@@ -41,7 +41,8 @@ std::vector<std::string> SlideXmlFragments(const kv::office::DeckShape& shape) {
     deck.slides.back().shapes.push_back(shape);
     const std::string xml = BuildSlideXml(deck, u"/d/x.pptx", u"/o", {}, nullptr);
     std::vector<std::string> out;
-    for (size_t at = xml.find("<text><![CDATA["); at != std::string::npos; at = xml.find("<text><![CDATA[", at + 1)) {
+    for (size_t at = xml.find("<text><![CDATA["); at != std::string::npos;
+         at = xml.find("<text><![CDATA[", at + 1)) {
         const size_t begin = at + 15;
         const std::string text = xml.substr(begin, xml.find("]]>", begin) - begin);
         const size_t bold = xml.rfind("<font-is-bold>", at);
@@ -54,16 +55,16 @@ std::vector<std::string> SlideXmlFragments(const kv::office::DeckShape& shape) {
 TEST(DeckscribeSubstitutions, FieldsMakeEntriesOrAreRefused) {
     struct Case {
         const char* file;
-        std::vector<CString> entries;  // empty with ok false: refused
+        std::vector<CString> entries; // empty with ok false: refused
         bool ok;
     };
     const Case cases[] = {
         {"147;34\r\n38;and\r\n9;\r\n", {CString(u"\u201c\""), CString(u"&and"), CString(u"\t")}, true},
         {"145;39,146;39\n", {CString(u"\u2018'"), CString(u"\u2019'")}, true},
-        {"\"44;x,y\"\n", {CString(u",x,y")}, true},            // quotes keep the comma
-        {"ab;c\n", {CString(u"abc")}, true},                     // only a is searched for
-        {"13;32\n\n", {CString(u"\r ")}, true},                  // blank lines hold no field
-        {"147.6;34\n", {CString(u"\u201d\"")}, true},            // rounded to 148
+        {"\"44;x,y\"\n", {CString(u",x,y")}, true},   // quotes keep the comma
+        {"ab;c\n", {CString(u"abc")}, true},          // only a is searched for
+        {"13;32\n\n", {CString(u"\r ")}, true},       // blank lines hold no field
+        {"147.6;34\n", {CString(u"\u201d\"")}, true}, // rounded to 148
         {"147;34\nno semicolon\n", {}, false},
         {"300;1\n", {}, false},
     };
@@ -95,7 +96,8 @@ TEST(DeckscribeSubstitutions, TheExportReloadsTheFileBesideTheProgram) {
     program.Write("substitutions.txt", "13;32\r\n");
     DeckscribeExport exporter(CString(program.path().string() + "/"));
     CString error;
-    ASSERT_TRUE(exporter.Export(CString(decks + "/Sales.pptx"), CString(out.path().string()), error)) << error.ToUtf8();
+    ASSERT_TRUE(exporter.Export(CString(decks + "/Sales.pptx"), CString(out.path().string()), error))
+        << error.ToUtf8();
     const std::string xml = kvtest::ReadBytes(out / "slides.export.xml");
     EXPECT_NE(xml.find("<![CDATA[North South]]>"), std::string::npos);
     EXPECT_NE(xml.find("<![CDATA[ world ]]>"), std::string::npos);
@@ -119,7 +121,11 @@ TEST(DeckscribeSlideXml, CDataSectionsStayWellFormed) {
         {u"a]]>b", "<![CDATA[a]]]]><![CDATA[>b]]>"},
         {u"]]>]]>", "<![CDATA[]]]]><![CDATA[>]]]]><![CDATA[>]]>"},
         {u"one\x0btwo\rthree\tfour\nfive", "<![CDATA[one\ntwo\rthree\tfour\nfive]]>"},
-        {u"bell\x07" u"nul\x01" u"\xfffe" u"end", "<![CDATA[bellnulend]]>"},
+        {u"bell\x07"
+         u"nul\x01"
+         u"\xfffe"
+         u"end",
+         "<![CDATA[bellnulend]]>"},
         {u"caf\u00e9 \u2013", "<![CDATA[caf\xc3\xa9 \xe2\x80\x93]]>"},
     };
     for (const auto& c : cases) {
@@ -132,8 +138,8 @@ TEST(DeckscribeSlideXml, CDataSectionsStayWellFormed) {
 
 TEST(DeckscribeSlideXml, RectangleNumbersAreShortestWithAPoint) {
     const std::pair<float, const char*> cases[] = {
-        {36.f, "36"}, {122.375f, "122.375"}, {36.5f, "36.5"}, {0.1f, "0.1"}, {-8.25f, "-8.25"}, {1234567.f, "1234567"},
-        {0.f, "0"}};
+        {36.f, "36"},      {122.375f, "122.375"},  {36.5f, "36.5"}, {0.1f, "0.1"},
+        {-8.25f, "-8.25"}, {1234567.f, "1234567"}, {0.f, "0"}};
     for (const auto& [value, text] : cases) {
         EXPECT_EQ(FormatPoints(value), text);
     }
@@ -147,7 +153,8 @@ TEST(DeckscribeSlideXml, FragmentsSplitAtFormatChangesButTheLastCharacterEndsThe
     } cases[] = {
         {Runs{SlideXmlRun(u"B", true), SlideXmlRun(u"old")}, {"B/True", "old/False"}},
         {Runs{SlideXmlRun(u"Tota"), SlideXmlRun(u"l", true)}, {"Total/False"}},
-        {Runs{SlideXmlRun(u"a"), SlideXmlRun(u"b", true), SlideXmlRun(u"cd")}, {"a/False", "b/True", "cd/False"}},
+        {Runs{SlideXmlRun(u"a"), SlideXmlRun(u"b", true), SlideXmlRun(u"cd")},
+         {"a/False", "b/True", "cd/False"}},
         {Runs{SlideXmlRun(u"x")}, {"x/False"}},
         {Runs{}, {}},
     };

@@ -4,12 +4,12 @@
 #include "LegacyCourse.h"
 #include "TestKinds.h"
 
-#include "shell/CoursePage.h"
 #include "document/KestrovaDoc.h"
 #include "document/PasswordVault.h"
 #include "objects/ComponentFactory.h"
 #include "platform/base/MessageBox.h"
 #include "questions/ComponentRemediation.h"
+#include "shell/CoursePage.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -318,10 +318,10 @@ TEST_F(OpenFailureTest, ANewerVersionIsToldApartFromAFileThatIsNoCourseFile) {
     };
     // The first value is unsigned: 0x80000000 and above are no negative screen ids. Later versions
     // are "100000" and a revision like every version since 10000010; other large values are not.
-    for (const Case& k : {Case{10000087u, Says::Newer}, Case{100000123u, Says::Newer},
-                          Case{1000001234u, Says::Newer}, Case{0x6C6C6568u, Says::NotCourse},
-                          Case{0x80000000u, Says::NotCourse}, Case{0xFFFFFFFFu, Says::NotCourse},
-                          Case{5000000u, Says::Damaged}}) {
+    for (const Case& k :
+         {Case{10000087u, Says::Newer}, Case{100000123u, Says::Newer}, Case{1000001234u, Says::Newer},
+          Case{0x6C6C6568u, Says::NotCourse}, Case{0x80000000u, Says::NotCourse},
+          Case{0xFFFFFFFFu, Says::NotCourse}, Case{5000000u, Says::Damaged}}) {
         kvtest::LegacyCourse c = CourseWithOneShape();
         if (k.version > 0x7FFFFFFFu) {
             // Written as the first value of a file without a version, so nothing else tells it apart.
@@ -331,7 +331,8 @@ TEST_F(OpenFailureTest, ANewerVersionIsToldApartFromAFileThatIsNoCourseFile) {
             c.version = static_cast<int>(k.version);
         }
         const std::string text = Fails(kvtest::WriteLegacyCourse(c));
-        EXPECT_EQ(text.find("newer version") != std::string::npos, k.says == Says::Newer) << k.version << ": " << text;
+        EXPECT_EQ(text.find("newer version") != std::string::npos, k.says == Says::Newer)
+            << k.version << ": " << text;
         EXPECT_EQ(text.find("is not a course file") != std::string::npos, k.says == Says::NotCourse)
             << k.version << ": " << text;
         ExpectUnchanged();
@@ -353,7 +354,7 @@ TEST_F(OpenFailureTest, AFolderOrAFifoNamedLikeACourseFailsAtOnceWithAMessage) {
     const std::string folder = dir / "folder.ksv";
     const std::string fifo = dir / "pipe.ksv";
     ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);  // opening it to read would wait for a writer
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0); // opening it to read would wait for a writer
     for (const std::string& path : {folder, fifo}) {
         boxes.Clear();
         EXPECT_FALSE(doc.OpenCourseFile(CString(path)));

@@ -2,9 +2,9 @@
 
 #include "TestKinds.h"
 #include "platform/base/FileOps.h"
-#include "shell/ProgramInfo.h"
 #include "platform/base/Path.h"
 #include "platform/base/UserFolders.h"
+#include "shell/ProgramInfo.h"
 #include "support/TempDir.h"
 
 #include <signal.h>

@@ -3,13 +3,13 @@
 #include "CourseFixtures.h"
 #include "TestKinds.h"
 
-#include "shell/EditViewServices.h"
-#include "shell/ProfileText.h"
-#include "shell/ProgramInfo.h"
 #include "document/CourseProfile.h"
 #include "document/KestrovaDoc.h"
 #include "platform/base/MessageBox.h"
 #include "settings/profile/InternationalProfileFromXML.h"
+#include "shell/EditViewServices.h"
+#include "shell/ProfileText.h"
+#include "shell/ProgramInfo.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

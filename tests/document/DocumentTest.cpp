@@ -3,10 +3,10 @@
 #include "Fakes.h"
 #include "TestKinds.h"
 
-#include "shell/CoursePage.h"
 #include "document/KestrovaDoc.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/MessageBox.h"
+#include "shell/CoursePage.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

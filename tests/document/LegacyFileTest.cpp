@@ -4,9 +4,9 @@
 #include "LegacyCourse.h"
 #include "TestKinds.h"
 
-#include "shell/CoursePage.h"
 #include "document/KestrovaDoc.h"
 #include "platform/base/MessageBox.h"
+#include "shell/CoursePage.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -21,9 +21,12 @@ namespace fs = std::filesystem;
 namespace {
 using kvtest::NewScreen;
 
-const char16_t* const kInsertFailure = u"Unable to insert library item.\n\nCheck that the library folder is present.";
+const char16_t* const kInsertFailure =
+    u"Unable to insert library item.\n\nCheck that the library folder is present.";
 
-CString Str(const std::string& s) { return CString(s.c_str()); }
+CString Str(const std::string& s) {
+    return CString(s.c_str());
+}
 
 CMetaMPage* ScreenWithObjects(int id, const char* name, int mainMenu) {
     CMetaMPage* screen = NewScreen(id, name, "1");
@@ -164,7 +167,8 @@ TEST(LibraryItems, DamagedOrMissingItemsChangeNothing) {
     EXPECT_EQ(other.InsertLibraryItem(Str(pipe), nullptr), nullptr);
     EXPECT_FALSE(watchdog.Fired());
     ASSERT_EQ(boxes.Texts().size(), 2u);
-    EXPECT_EQ(boxes.Texts()[1], u"Unable to insert library item.\n\n'" + Str(pipe) + u"' is not a file (it is a folder, a device or a pipe).");
+    EXPECT_EQ(boxes.Texts()[1], u"Unable to insert library item.\n\n'" + Str(pipe) +
+                                    u"' is not a file (it is a folder, a device or a pipe).");
 }
 
 TEST(LibraryItems, SavingAgainReplacesTheItemAndKeepsOtherFiles) {

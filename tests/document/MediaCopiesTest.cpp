@@ -69,7 +69,8 @@ TEST(MediaCopies, PicturesOtherThanGifJpegAndPngBecomePngs) {
 
     const CString jpeg = CString::FromUtf8(Picture(dir, "Photo.JPEG", 10, 10, CXIMAGE_FORMAT_JPG));
     EXPECT_EQ(kv::CopyPictureToProject(jpeg, project), project + u"/Images/photo.jpg");
-    EXPECT_EQ(kvtest::ReadBytes((dir.path() / "Course/Images/photo.jpg").string()), kvtest::ReadBytes(jpeg.ToUtf8()));
+    EXPECT_EQ(kvtest::ReadBytes((dir.path() / "Course/Images/photo.jpg").string()),
+              kvtest::ReadBytes(jpeg.ToUtf8()));
 
     // A file that does not load as a picture is kept as it is, under its own extension.
     const CString broken(dir.Write("src/Broken.bmp", "not a picture"));

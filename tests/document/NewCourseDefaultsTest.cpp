@@ -3,7 +3,6 @@
 #include "Fakes.h"
 #include "TestKinds.h"
 
-#include "shell/CoursePage.h"
 #include "document/DefaultsIni.h"
 #include "document/KestrovaDoc.h"
 #include "document/NewCourseDefaults.h"
@@ -12,6 +11,7 @@
 #include "platform/base/IniFile.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"
+#include "shell/CoursePage.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -62,7 +62,8 @@ void MakeCourse(CKestrovaDoc& doc, const kvtest::TempDir& dir, bool everySetting
     auto* screen = kvtest::NewScreen(900, "Pictures", "P");
     auto* box = new CComponentTextbox2(nullptr);
     box->SetDefaultFont(u"Arial", 12, 0);
-    box->SetContent(u"{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\pard\\f0\\fs24 Some {\\b bold} text.\\par}");
+    box->SetContent(
+        u"{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\pard\\f0\\fs24 Some {\\b bold} text.\\par}");
     box->SetPosition(CRect(0, 0, 300, 80), TRUE);
     screen->AddComponent(box);
     auto* table = new CComponentTable(nullptr, 2, 2, 1, 1, 2, RGB(250, 250, 250), u"Summary", 2, TRUE,
@@ -114,7 +115,8 @@ TEST(SaveAsCopy, AnUnchangedCourseIsWrittenElsewhereAsStoringWritesIt) {
     const auto stored = StoredTree(doc, dir / "Stored.ksv");
     EXPECT_GT(stored.size(), 10u);
     EXPECT_EQ(fromSaved, stored);
-    EXPECT_EQ((fs::status(copied).permissions() & fs::perms::all), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ((fs::status(copied).permissions() & fs::perms::all),
+              fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_TRUE(boxes.Texts().empty());
 
     // The copy opens as the course it was made of.
@@ -131,7 +133,7 @@ TEST(SaveAsCopy, ACourseOrFileThatChangedIsStoredAgain) {
     const struct {
         const char* name;
         std::function<void(CKestrovaDoc& doc, const std::string& file)> change;
-        const char* saveAs;  // below the folder
+        const char* saveAs; // below the folder
         bool everySetting = false;
     } cases[] = {
         {"the course changed",
@@ -142,7 +144,7 @@ TEST(SaveAsCopy, ACourseOrFileThatChangedIsStoredAgain) {
          "elsewhere/Changed.ksv"},
         {"another save replaced the file",
          [](CKestrovaDoc& doc, const std::string& file) {
-             doc.NextScreenId = 4321;  // what the course holds, unlike the file now
+             doc.NextScreenId = 4321; // what the course holds, unlike the file now
              CKestrovaDoc other;
              other.OnNewDocument();
              ASSERT_TRUE(other.SaveCourseFile(CString(file.c_str())));
@@ -164,11 +166,9 @@ TEST(SaveAsCopy, ACourseOrFileThatChangedIsStoredAgain) {
          },
          "elsewhere/Rewritten.ksv"},
         {"the new place is inside the project folder",
-         [](CKestrovaDoc& doc, const std::string&) { doc.NextScreenId = 4321; },
-         "Course/Inner.ksv"},
+         [](CKestrovaDoc& doc, const std::string&) { doc.NextScreenId = 4321; }, "Course/Inner.ksv"},
         {"the file names places in its project folder",
-         [](CKestrovaDoc& doc, const std::string&) { doc.NextScreenId = 4321; },
-         "elsewhere/Named.ksv", true},
+         [](CKestrovaDoc& doc, const std::string&) { doc.NextScreenId = 4321; }, "elsewhere/Named.ksv", true},
     };
     for (const auto& c : cases) {
         kvtest::ScopedHome home;

@@ -17,8 +17,8 @@
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -75,10 +75,10 @@ TEST(CourseSaving, TheNamesSaveAsGives) {
         {u"/c/report.final", u"/c/reportfinal.ksv"},
         {u"/x/y", u"/x/y.ksv"},
         {u"/x/Y.KSV", u"/x/Y.KSV"},
-        {u"/a.b/c_d e.ksv", u"/a.b/c_d e.ksv"},   // the folders are never cleaned
-        {u"/c/#first.ksv", u"/c/first.ksv"},      // the first character is cleaned too
+        {u"/a.b/c_d e.ksv", u"/a.b/c_d e.ksv"},                        // the folders are never cleaned
+        {u"/c/#first.ksv", u"/c/first.ksv"},                           // the first character is cleaned too
         {u"/c/Caf\u00e9-\u00fcber.ksv", u"/c/Caf\u00e9\u00fcber.ksv"}, // letters of any script stay
-        {u"/c/#%;.ksv", u""},                     // nothing left of the name
+        {u"/c/#%;.ksv", u""},                                          // nothing left of the name
     };
     for (const Case& c : cases) {
         EXPECT_EQ(kv::CleanCourseSavePath(CString(c.chosen)), CString(c.saved)) << CString(c.chosen).ToUtf8();
@@ -134,8 +134,9 @@ TEST(CourseSaving, CancelledDialogChangesNothing) {
     kv::MessageBoxRecorder messages;
     host.answers.push_back(CString(dir / "#%;"));
     EXPECT_FALSE(doc.SaveDocumentAs(CString(), TRUE));
-    EXPECT_EQ(messages.Texts(), std::vector<CString>{u"The course was not saved: the name of\n" + CString(dir / "#%;") +
-                                                    u"\nholds no letter, digit, blank or underscore."});
+    EXPECT_EQ(messages.Texts(),
+              std::vector<CString>{u"The course was not saved: the name of\n" + CString(dir / "#%;") +
+                                   u"\nholds no letter, digit, blank or underscore."});
     EXPECT_TRUE(fs::is_empty(dir.path()));
 }
 
@@ -219,9 +220,9 @@ TEST(AutoBackup, APlainSaveBacksUpTheLastSaveAndKeepsTheLimit) {
     EXPECT_TRUE(messages.Texts().empty());
     EXPECT_TRUE(host.offered.empty());
     const std::vector<std::string> expected = {
-        "Other 20000101-000000", "Safety 20000101-000000", "Safety 2013-10-01",     "Safety 20131004-101502",
-        "Safety 20131005-101502", "Safety 20131006-101502", "Safety 20131007-101502", "Safety 20131009-101502",
-        "Safety notes"};
+        "Other 20000101-000000",  "Safety 20000101-000000", "Safety 2013-10-01",
+        "Safety 20131004-101502", "Safety 20131005-101502", "Safety 20131006-101502",
+        "Safety 20131007-101502", "Safety 20131009-101502", "Safety notes"};
     EXPECT_EQ(f.Names(), expected);
     const fs::path made = f.backups / "Safety 20131009-101502";
     EXPECT_EQ(kvtest::ReadBytes((made / "Safety.ksv").string()), lastSave);
@@ -242,7 +243,8 @@ TEST(AutoBackup, SettingsThatTurnItOffOrLiftTheLimit) {
         ASSERT_TRUE(doc.SaveCourseFile(f.course));
         doc.LimitBackups = 0;
         ASSERT_TRUE(doc.SaveCourse());
-        EXPECT_EQ(kv::ListBackups(CString(f.backups.string()), u"Safety").size(), 8u); // the link is no backup
+        EXPECT_EQ(kv::ListBackups(CString(f.backups.string()), u"Safety").size(),
+                  8u); // the link is no backup
     }
     {
         BackupFixture f;
@@ -294,7 +296,8 @@ TEST(AutoBackup, AFailedBackupIsReportedAndTheSaveGoesOn) {
     doc.NextScreenId = 5;
     ASSERT_TRUE(doc.SaveCourse());
     ASSERT_EQ(messages.Texts().size(), 1u);
-    EXPECT_EQ(messages.Texts()[0].Find(u"The backup of the course\n" + course + u"\ncould not be made in\n"), 0);
+    EXPECT_EQ(messages.Texts()[0].Find(u"The backup of the course\n" + course + u"\ncould not be made in\n"),
+              0);
     EXPECT_NE(messages.Texts()[0].Find(u"The course is saved all the same."), -1);
     CKestrovaDoc reopened;
     ASSERT_TRUE(reopened.OpenCourseFile(course));
@@ -431,7 +434,8 @@ TEST(CourseSaving, ASaveKilledBeforeItsRenameLeavesThePreviousFile) {
             BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS),
         };
         sock_fprog program{static_cast<unsigned short>(sizeof filter / sizeof filter[0]), filter};
-        if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
+        if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+            ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
             return 77;
         }
         doc.SaveCourseFile(course);
@@ -491,9 +495,9 @@ TEST(CourseSaving, ANameTheFileSystemTakesSavesAndALongerOneIsRefusedBeforeAnyth
     }
     const Case cases[] = {
         {std::string(244, 'a'), true},
-        {std::string(251, 'b'), true},       // 255 bytes with ".ksv": the longest name
-        {std::string(252, 'c'), false},      // 256
-        {accented, false},                   // 126 letters, 256 bytes
+        {std::string(251, 'b'), true},  // 255 bytes with ".ksv": the longest name
+        {std::string(252, 'c'), false}, // 256
+        {accented, false},              // 126 letters, 256 bytes
     };
     for (const Case& c : cases) {
         CKestrovaDoc doc;
@@ -527,14 +531,15 @@ TEST(CourseSaving, AReadOnlyCourseFileOrFolderIsNeverWritten) {
     doc.EnableAutoBackup = 0;
     const CString course(dir / "Locked.ksv");
     ASSERT_TRUE(doc.SaveCourseFile(course));
-    fs::permissions(dir.path() / "Locked.ksv", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(dir.path() / "Locked.ksv",
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     const auto before = TreeOf(dir.path());
     doc.NextScreenId = 99;
     // Named directly (Save As onto it, or a save by path): refused before anything is written.
     EXPECT_FALSE(doc.SaveDocumentAs(course, TRUE));
     EXPECT_FALSE(doc.SaveCourseFile(course));
-    EXPECT_EQ(messages.Texts(), std::vector<CString>(2, u"The course could not be saved to\n" + course + u"\n'" + course +
-                                                            u"' is read-only."));
+    EXPECT_EQ(messages.Texts(), std::vector<CString>(2, u"The course could not be saved to\n" + course +
+                                                            u"\n'" + course + u"' is read-only."));
     EXPECT_EQ(TreeOf(dir.path()), before);
     EXPECT_EQ(fs::status(dir.path() / "Locked.ksv").permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);

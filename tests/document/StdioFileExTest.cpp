@@ -39,10 +39,14 @@ std::string Write(const kvtest::TempDir& dir, UINT codePage, BOOL bom, const std
 
 TEST(StdioFileEx, ReadsUtf16FilesByTheirMark) {
     kvtest::TempDir dir;
-    dir.Write("u16.txt", std::string("\xFF\xFE" "A\0\r\0\n\0B\0\xE9\0", 12));
+    dir.Write("u16.txt", std::string("\xFF\xFE"
+                                     "A\0\r\0\n\0B\0\xE9\0",
+                                     12));
     EXPECT_EQ(ReadAll(dir / "u16.txt"), (std::vector<CString>{"A", CString(u"B\u00E9")}));
     // A file that ends inside a unit keeps what it has and ends with U+FFFD.
-    dir.Write("odd.txt", std::string("\xFF\xFE" "A\0B", 5));
+    dir.Write("odd.txt", std::string("\xFF\xFE"
+                                     "A\0B",
+                                     5));
     EXPECT_EQ(ReadAll(dir / "odd.txt"), (std::vector<CString>{CString(u"A\uFFFD")}));
 }
 
@@ -83,8 +87,10 @@ TEST(StdioFileEx, LongLinesComeBackWhole) {
 
 TEST(StdioFileEx, Utf8MarkIsSkippedOnlyAtTheStart) {
     kvtest::TempDir dir;
-    dir.Write("bom.txt", "\xEF\xBB\xBF" "caf\xC3\xA9\n\xEF\xBB\xBFx");
-    EXPECT_EQ(ReadAll(dir / "bom.txt", CP_UTF8), (std::vector<CString>{CString(u"caf\u00E9"), CString(u"\uFEFFx")}));
+    dir.Write("bom.txt", "\xEF\xBB\xBF"
+                         "caf\xC3\xA9\n\xEF\xBB\xBFx");
+    EXPECT_EQ(ReadAll(dir / "bom.txt", CP_UTF8),
+              (std::vector<CString>{CString(u"caf\u00E9"), CString(u"\uFEFFx")}));
     dir.Write("nobom.txt", "abc\n");
     EXPECT_EQ(ReadAll(dir / "nobom.txt", CP_UTF8), (std::vector<CString>{"abc"}));
     // In the ANSI page the mark bytes are ordinary characters.
@@ -93,7 +99,8 @@ TEST(StdioFileEx, Utf8MarkIsSkippedOnlyAtTheStart) {
 
 TEST(StdioFileEx, SeekToTheStartSkipsTheMarkAgain) {
     kvtest::TempDir dir;
-    dir.Write("bom.txt", "\xEF\xBB\xBF" "one\ntwo");
+    dir.Write("bom.txt", "\xEF\xBB\xBF"
+                         "one\ntwo");
     auto f = std::make_unique<CStdioFileEx>();
     ASSERT_TRUE(f->Open(CString(dir / "bom.txt"), CFile::modeRead));
     f->SetCodePage(CP_UTF8);
@@ -103,7 +110,9 @@ TEST(StdioFileEx, SeekToTheStartSkipsTheMarkAgain) {
     f->Seek(0, CFile::begin);
     ASSERT_TRUE(f->ReadString(line));
     EXPECT_EQ(line, CString("one"));
-    dir.Write("u16.txt", std::string("\xFF\xFE" "A\0\n\0", 6));
+    dir.Write("u16.txt", std::string("\xFF\xFE"
+                                     "A\0\n\0",
+                                     6));
     ASSERT_TRUE(f->Open(CString(dir / "u16.txt"), CFile::modeRead));
     ASSERT_TRUE(f->ReadString(line));
     f->Seek(0, CFile::begin);
@@ -114,7 +123,8 @@ TEST(StdioFileEx, SeekToTheStartSkipsTheMarkAgain) {
 TEST(StdioFileEx, UndecodableBytesBecomeReplacementCharacters) {
     kvtest::TempDir dir;
     dir.Write("bad.txt", "ok\xFF\xC3 end\nnext");
-    EXPECT_EQ(ReadAll(dir / "bad.txt", CP_UTF8), (std::vector<CString>{CString(u"ok\uFFFD\uFFFD end"), "next"}));
+    EXPECT_EQ(ReadAll(dir / "bad.txt", CP_UTF8),
+              (std::vector<CString>{CString(u"ok\uFFFD\uFFFD end"), "next"}));
 }
 
 TEST(StdioFileEx, WritesTheCodePageWithoutAddingLineEnds) {
@@ -122,7 +132,8 @@ TEST(StdioFileEx, WritesTheCodePageWithoutAddingLineEnds) {
     EXPECT_EQ(Write(dir, CStdioFileEx::kSystemCodePage, TRUE, {CString(u"\u00E4\u4E2D"), CString("a\n")}),
               "\xE4#a\n");
     EXPECT_EQ(Write(dir, 1252, TRUE, {CString(u"a\u0308")}), "\xE4");
-    EXPECT_EQ(Write(dir, CP_UTF8, TRUE, {CString(u"\u00E9"), CString("\n"), CString()}), "\xEF\xBB\xBF\xC3\xA9\n");
+    EXPECT_EQ(Write(dir, CP_UTF8, TRUE, {CString(u"\u00E9"), CString("\n"), CString()}),
+              "\xEF\xBB\xBF\xC3\xA9\n");
     EXPECT_EQ(Write(dir, CP_UTF8, FALSE, {CString(u"\u00E9")}), "\xC3\xA9");
     EXPECT_EQ(Write(dir, CP_UTF8, TRUE, {CString()}), "\xEF\xBB\xBF");
 }

@@ -1,9 +1,9 @@
 #include "TestKinds.h"
 
 #include "document/MetaMPage.h"
+#include "document/kinds/AllKinds.h"
 #include "objects/ComponentScreen.h"
 #include "objects/ComponentTypes.h"
-#include "document/kinds/AllKinds.h"
 #include "objects/MediaNames.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Path.h"

@@ -47,14 +47,22 @@ TEST(PasteRules, EachKindIsPastedByItsRule) {
         PasteRule rule;
     };
     const Case cases[] = {
-        {kv::kTextbox, PasteRule::TextFile},       {kv::kTopicLabel, PasteRule::TextFile},
-        {kv::kTextbox2, PasteRule::TextFile},      {kv::kTable, PasteRule::CellFiles},
-        {kv::kRectangle, PasteRule::Clone},        {kv::kLine, PasteRule::Clone},
-        {kv::kPDF, PasteRule::Clone},              {kv::kCrossword, PasteRule::CloneOwnPlace},
-        {kv::kMemory, PasteRule::CloneOwnPlace},   {kv::kMultipleChoice, PasteRule::Question},
-        {kv::kMCBranching, PasteRule::Question},   {kv::kLikert, PasteRule::Question},
-        {kv::kTrueFalse, PasteRule::NotPasted},    {kv::kButton, PasteRule::NotPasted},
-        {kv::kMagnifier, PasteRule::NotPasted},    {kv::kLink, PasteRule::NotPasted},
+        {kv::kTextbox, PasteRule::TextFile},
+        {kv::kTopicLabel, PasteRule::TextFile},
+        {kv::kTextbox2, PasteRule::TextFile},
+        {kv::kTable, PasteRule::CellFiles},
+        {kv::kRectangle, PasteRule::Clone},
+        {kv::kLine, PasteRule::Clone},
+        {kv::kPDF, PasteRule::Clone},
+        {kv::kCrossword, PasteRule::CloneOwnPlace},
+        {kv::kMemory, PasteRule::CloneOwnPlace},
+        {kv::kMultipleChoice, PasteRule::Question},
+        {kv::kMCBranching, PasteRule::Question},
+        {kv::kLikert, PasteRule::Question},
+        {kv::kTrueFalse, PasteRule::NotPasted},
+        {kv::kButton, PasteRule::NotPasted},
+        {kv::kMagnifier, PasteRule::NotPasted},
+        {kv::kLink, PasteRule::NotPasted},
         {kv::kBackgroundImage, PasteRule::NotPasted},
     };
     for (const Case& c : cases) {
@@ -76,7 +84,9 @@ TEST(PasteRules, AQuestionNeedsAnEmptyContentOrQuestionScreen) {
     EXPECT_EQ(ScreenTypeForPastedQuestion(kv::kMultipleChoice), 3);
 }
 
-bool Greys(const CanvasMenuChanges& c, UINT id) { return std::find(c.greyed.begin(), c.greyed.end(), id) != c.greyed.end(); }
+bool Greys(const CanvasMenuChanges& c, UINT id) {
+    return std::find(c.greyed.begin(), c.greyed.end(), id) != c.greyed.end();
+}
 
 TEST(CanvasMenuRules, CentreAndAlignFollowTheSelection) {
     struct Case {
@@ -85,10 +95,10 @@ TEST(CanvasMenuRules, CentreAndAlignFollowTheSelection) {
         bool removeCentre, removeAlign;
     };
     const Case cases[] = {
-        {true, 0, false, true},   // one object: centre only
-        {false, 2, true, false},  // a group of two: align only
-        {false, 1, false, true},  // a group of one: centre only
-        {false, 0, true, true},   // nothing
+        {true, 0, false, true},  // one object: centre only
+        {false, 2, true, false}, // a group of two: align only
+        {false, 1, false, true}, // a group of one: centre only
+        {false, 0, true, true},  // nothing
     };
     for (const Case& c : cases) {
         CanvasMenuState s;

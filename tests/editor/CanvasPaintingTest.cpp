@@ -22,7 +22,8 @@ protected:
     CanvasPainting() {
         course.AddBackgroundPart(CComponentBackgroundImage::kBackground, CRect(0, 0, 1008, 680),
                                  kvtest::kBackgroundFill);
-        course.AddBackgroundPart(CComponentBackgroundImage::kTopBar, CRect(0, 0, 1008, 60), kvtest::kTopBarFill);
+        course.AddBackgroundPart(CComponentBackgroundImage::kTopBar, CRect(0, 0, 1008, 60),
+                                 kvtest::kTopBarFill);
         renderer.SetDocument(&course.doc);
         renderer.SetCurrentScreen(course.screen);
     }
@@ -220,8 +221,11 @@ TEST_F(CanvasPainting, ScreenBitmapHasTheBackgroundExceptOnQuestionScreens) {
         bool showBackground;
         COLORREF corner;
     };
-    const Case cases[] = {{2, true, kvtest::kBackgroundFill}, {2, false, kWhite}, {3, true, kWhite},
-                          {10, true, kWhite},                  {12, true, kWhite}};
+    const Case cases[] = {{2, true, kvtest::kBackgroundFill},
+                          {2, false, kWhite},
+                          {3, true, kWhite},
+                          {10, true, kWhite},
+                          {12, true, kWhite}};
     for (const Case& c : cases) {
         course.screen->Type = c.type;
         renderer.Options().showBackground = c.showBackground;

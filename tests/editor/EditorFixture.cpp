@@ -1,11 +1,11 @@
 #include "editor/EditorFixture.h"
 
-#include "shell/CoursePage.h"
 #include "objects/pictures/ComponentBackgroundImage.h"
 #include "objects/simple/ComponentButton.h"
 #include "objects/simple/ComponentLine.h"
 #include "objects/simple/ComponentShape.h"
 #include "platform/gfx/Gdi.h"
+#include "shell/CoursePage.h"
 
 #include <cairo.h>
 
@@ -92,7 +92,9 @@ DrawTarget::DrawTarget(int width, int height) {
     dc.FillSolidRect(0, 0, width, height, RGB(255, 255, 255));
 }
 
-DrawTarget::~DrawTarget() { dc.SelectObject(m_old); }
+DrawTarget::~DrawTarget() {
+    dc.SelectObject(m_old);
+}
 
 std::string CompareWithReference(const CBitmap& bitmap, const std::string& name, int tolerance) {
     const std::string path = std::string(KV_EDITOR_REFERENCES) + "/" + name + ".png";
@@ -130,7 +132,8 @@ std::string CompareWithReference(const CBitmap& bitmap, const std::string& name,
             const int db = std::abs(static_cast<int>(GetBValue(a)) - static_cast<int>(e & 0xFF));
             if (dr > tolerance || dg > tolerance || db > tolerance) {
                 std::ostringstream out;
-                out << "pixel (" << x << ", " << y << ") is " << std::hex << a << ", reference " << (e & 0xFFFFFF);
+                out << "pixel (" << x << ", " << y << ") is " << std::hex << a << ", reference "
+                    << (e & 0xFFFFFF);
                 return out.str();
             }
         }

@@ -38,7 +38,8 @@ TEST(PictureRulesTest, AReplacedPictureFitsTheBoxAroundTheOldCentreAndStaysOnThe
     };
     for (const Case& c : cases) {
         const CRect got = ReplacedPictureRect(c.old, c.picture, kMedium, kPage);
-        EXPECT_EQ(got, c.want) << c.old.left << "," << c.old.top << " " << c.picture.cx << "x" << c.picture.cy;
+        EXPECT_EQ(got, c.want) << c.old.left << "," << c.old.top << " " << c.picture.cx << "x"
+                               << c.picture.cy;
         EXPECT_LE(got.Width(), kMedium.cx);
         EXPECT_LE(got.Height(), kMedium.cy);
     }
@@ -94,7 +95,8 @@ TEST(PictureRulesTest, APastedPictureTakesTheNextUnusedNumberAndASafeCourseName)
         EXPECT_EQ(name.Find(CString(u"..")), -1);
     }
     // Only the course part is cleaned, never the folder.
-    EXPECT_EQ(PastedPictureFile(u"/tmp/a b/x", u"", u"1", 1, nullptr), CString(u"/tmp/a b/x/untitled_Image_1_1.wmf"));
+    EXPECT_EQ(PastedPictureFile(u"/tmp/a b/x", u"", u"1", 1, nullptr),
+              CString(u"/tmp/a b/x/untitled_Image_1_1.wmf"));
 }
 
 TEST(PictureRulesTest, DroppedFilesByExtension) {
@@ -103,15 +105,15 @@ TEST(PictureRulesTest, DroppedFilesByExtension) {
         DroppedKind kind;
     };
     const Case cases[] = {
-        {u"/d/a.PNG", DroppedKind::Picture},   {u"/d/a.jpeg", DroppedKind::Picture},
-        {u"/d/a.wmf", DroppedKind::Picture},   {u"/d/a.bmp", DroppedKind::Picture},
-        {u"/d/a.gif", DroppedKind::Picture},   {u"/d/doc.Pdf", DroppedKind::Pdf},
-        {u"/d/m.swf", DroppedKind::Flash},     {u"/d/c.mp4", DroppedKind::Video},
-        {u"/d/c.mpg4", DroppedKind::Video},    {u"/d/c.rm", DroppedKind::Video},
-        {u"/d/c.MOV", DroppedKind::Video},     {u"/d/c.flv", DroppedKind::FlashVideo},
+        {u"/d/a.PNG", DroppedKind::Picture},    {u"/d/a.jpeg", DroppedKind::Picture},
+        {u"/d/a.wmf", DroppedKind::Picture},    {u"/d/a.bmp", DroppedKind::Picture},
+        {u"/d/a.gif", DroppedKind::Picture},    {u"/d/doc.Pdf", DroppedKind::Pdf},
+        {u"/d/m.swf", DroppedKind::Flash},      {u"/d/c.mp4", DroppedKind::Video},
+        {u"/d/c.mpg4", DroppedKind::Video},     {u"/d/c.rm", DroppedKind::Video},
+        {u"/d/c.MOV", DroppedKind::Video},      {u"/d/c.flv", DroppedKind::FlashVideo},
         {u"/d/c.f4v", DroppedKind::FlashVideo}, {u"/d/s.mp3", DroppedKind::Audio},
-        {u"/d/s.wma", DroppedKind::Audio},     {u"/d/s.aif", DroppedKind::Audio},
-        {u"/d/b.txt", DroppedKind::None},      {u"/d.png/noext", DroppedKind::None},
+        {u"/d/s.wma", DroppedKind::Audio},      {u"/d/s.aif", DroppedKind::Audio},
+        {u"/d/b.txt", DroppedKind::None},       {u"/d.png/noext", DroppedKind::None},
         {u"/d/mp4", DroppedKind::None},
     };
     for (const Case& c : cases) {
@@ -124,7 +126,8 @@ TEST(PictureRulesTest, DroppedFilesByExtension) {
 
 TEST(PictureRulesTest, DroppedFilesCascadeFromTheDropPoint) {
     const CPoint drop(-60, 200);
-    EXPECT_EQ(DroppedFilePoint(drop, 0, DroppedKind::Picture), CPoint(-60, 200)) << "the document keeps pictures on the page";
+    EXPECT_EQ(DroppedFilePoint(drop, 0, DroppedKind::Picture), CPoint(-60, 200))
+        << "the document keeps pictures on the page";
     EXPECT_EQ(DroppedFilePoint(drop, 1, DroppedKind::Video), CPoint(10, 250));
     EXPECT_EQ(DroppedFilePoint(drop, 2, DroppedKind::Audio), CPoint(40, 300));
     EXPECT_EQ(DroppedFilePoint(CPoint(100, 100), 2, DroppedKind::Video), CPoint(200, 200));
@@ -158,14 +161,17 @@ TEST(PictureRulesTest, ColourRepliesOnShapes) {
 }
 
 TEST(PictureRulesTest, TheGraphicMenuGreysWhatTheStateExcludes) {
-    auto has = [](const std::vector<UINT>& ids, UINT id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
+    auto has = [](const std::vector<UINT>& ids, UINT id) {
+        return std::find(ids.begin(), ids.end(), id) != ids.end();
+    };
     struct Case {
         GraphicMenuState state;
         std::vector<UINT> greyed;
         std::vector<UINT> offered;
     };
     const Case cases[] = {
-        {{}, {kModifyChartCommand, kEditLinkCommand},
+        {{},
+         {kModifyChartCommand, kEditLinkCommand},
          {kKenBurnsCommand, kFlipcardCommand, kMagnifierCommand, kInsertLinkCommand, kDeleteLinkCommand}},
         {{true, false, false, false, false}, {kKenBurnsCommand, kMagnifierCommand}, {kFlipcardCommand}},
         {{false, true, false, false, false}, {kKenBurnsCommand, kFlipcardCommand}, {kMagnifierCommand}},

@@ -23,9 +23,9 @@ TEST(RenderKinds, PageRenderLeavesPicturesAndMediaOutOfBackgroundRenders) {
         bool plain, withoutButtons, withoutBars, print;
     };
     const Case cases[] = {
-        {3, true, true, true, true},     // question kinds always
+        {3, true, true, true, true}, // question kinds always
         {29, true, true, true, true},
-        {10, true, true, true, true},    // rectangles print as ellipses do
+        {10, true, true, true, true}, // rectangles print as ellipses do
         {12, true, true, true, true},
         {11, true, true, true, true},
         {6, true, true, true, true},
@@ -33,7 +33,8 @@ TEST(RenderKinds, PageRenderLeavesPicturesAndMediaOutOfBackgroundRenders) {
         {40, true, true, true, true},
         {45, true, true, true, true},
         {47, true, true, true, true},
-        {7, true, false, false, true},   // pictures, second text boxes, media and tables: plain only
+        {7, true, false, false, true}, // pictures, second text boxes, media
+                                       // and tables: plain only
         {38, true, false, false, true},
         {9, true, false, false, true},
         {16, true, false, false, true},
@@ -61,11 +62,11 @@ TEST(RenderKinds, BackgroundPartsByPartCode) {
         bool plain, withoutButtons, withoutBars;
     };
     const Case cases[] = {
-        {0, true, false, false},  {8, true, false, false},   {32, true, false, false}, // buttons
-        {13, true, false, false}, {14, true, false, false},  {17, true, false, false},
-        {18, true, false, false}, {19, true, false, false},
-        {10, true, true, false},  {11, true, true, false},   {16, true, true, false},  // bars, name
-        {12, true, true, true},   {15, true, true, true},    {9, true, true, true},    // picture, logo
+        {0, true, false, false},  {8, true, false, false},  {32, true, false, false}, // buttons
+        {13, true, false, false}, {14, true, false, false}, {17, true, false, false},
+        {18, true, false, false}, {19, true, false, false}, {10, true, true, false},
+        {11, true, true, false},  {16, true, true, false},                         // bars, name
+        {12, true, true, true},   {15, true, true, true},   {9, true, true, true}, // picture, logo
     };
     for (const Case& c : cases) {
         EXPECT_EQ(DrawnInPageRender(39, c.part, 0, 0), c.plain) << "part " << c.part;

@@ -1,6 +1,6 @@
+#include "editor/ScreenPictures.h"
 #include "editor/CanvasRenderer.h"
 #include "editor/EditorFixture.h"
-#include "editor/ScreenPictures.h"
 
 #include "platform/image/CxImage.h"
 #include "support/TempDir.h"

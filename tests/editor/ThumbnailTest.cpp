@@ -1,6 +1,6 @@
-#include "shell/CoursePage.h"
 #include "editor/CanvasRenderer.h"
 #include "editor/EditorFixture.h"
+#include "shell/CoursePage.h"
 
 #include "objects/pictures/ComponentBackgroundImage.h"
 

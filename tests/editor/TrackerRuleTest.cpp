@@ -1,5 +1,5 @@
-#include "editor/HitRules.h"
 #include "editor/TrackerRule.h"
+#include "editor/HitRules.h"
 
 #include "document/MetaMPage.h"
 #include "objects/pictures/ComponentBackgroundImage.h"
@@ -19,7 +19,9 @@ using kv::editor::kResizeTrackerStyle;
 // A page object that is only its type code and rectangle.
 class CodeOnly : public CComponentBase {
 public:
-    explicit CodeOnly(int code, const CRect& r = CRect(10, 10, 110, 60)) : CComponentBase(code) { m_rect = r; }
+    explicit CodeOnly(int code, const CRect& r = CRect(10, 10, 110, 60)) : CComponentBase(code) {
+        m_rect = r;
+    }
     void UpdateData(BOOL) override {}
     void Show() override {}
     void Hide() override {}
@@ -65,13 +67,13 @@ TEST(TrackerRule, StylesByKind) {
         bool resizable;
     };
     const Case cases[] = {
-        {6, kResizeTrackerStyle, true},   // text box
-        {7, kResizeTrackerStyle, true},   // picture
-        {10, kResizeTrackerStyle, true},  // rectangle
-        {8, kResizeTrackerStyle, true},   // video
-        {5, kMoveTrackerStyle, false},    // button: moves, keeps its size
-        {9, kMoveTrackerStyle, false},    // audio
-        {42, kMoveTrackerStyle, false},   // topic tile
+        {6, kResizeTrackerStyle, true},  // text box
+        {7, kResizeTrackerStyle, true},  // picture
+        {10, kResizeTrackerStyle, true}, // rectangle
+        {8, kResizeTrackerStyle, true},  // video
+        {5, kMoveTrackerStyle, false},   // button: moves, keeps its size
+        {9, kMoveTrackerStyle, false},   // audio
+        {42, kMoveTrackerStyle, false},  // topic tile
         {40, kResizeTrackerStyle, true},
     };
     for (const Case& c : cases) {
@@ -129,7 +131,7 @@ TEST(TrackerRule, DragRatioHeldForPicturesAndVideoAlwaysForOthersWithShift) {
         bool shift;
         float ratio;
     };
-    const Case cases[] = {{7, false, 2.0f}, {8, false, 2.0f},  {23, false, 2.0f}, {26, false, 2.0f},
+    const Case cases[] = {{7, false, 2.0f},  {8, false, 2.0f}, {23, false, 2.0f},  {26, false, 2.0f},
                           {6, false, -1.0f}, {6, true, 2.0f},  {10, false, -1.0f}, {10, true, 2.0f}};
     for (const Case& c : cases) {
         CodeOnly object(c.code, CRect(0, 0, 200, 100));
@@ -159,11 +161,9 @@ TEST(HitRules, TopmostWindowTakesThePressAndQuestionsArePassedOverWhileComposing
         CComponentBase* taken;
     };
     const Case cases[] = {
-        {{250, 250}, FALSE, &picture},
-        {{100, 100}, FALSE, &question},
-        {{100, 100}, TRUE, &bottom},      // the hidden question lets the press through
-        {{450, 450}, TRUE, nullptr},
-        {{700, 101}, FALSE, &line},
+        {{250, 250}, FALSE, &picture}, {{100, 100}, FALSE, &question},
+        {{100, 100}, TRUE, &bottom}, // the hidden question lets the press through
+        {{450, 450}, TRUE, nullptr},   {{700, 101}, FALSE, &line},
         {{700, 130}, FALSE, nullptr},
     };
     for (const Case& c : cases) {

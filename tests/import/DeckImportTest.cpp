@@ -79,17 +79,19 @@ DeckShape DeckImportTextShape(std::vector<DeckParagraph> paragraphs) {
     return s;
 }
 
-#define DECK_FIXTURE(var, name)                                                                 \
-    const std::string var = Deck(name);                                                         \
-    KV_REQUIRE_OR_SKIP(var.empty() ? std::string("make-deck.py (python3) failed") : std::string()); \
-    KV_REQUIRE_OR_SKIP(kv::office::LibreOfficeService::FindProgram().IsEmpty() ? "soffice is not installed" : "")
+#define DECK_FIXTURE(var, name)                                                                              \
+    const std::string var = Deck(name);                                                                      \
+    KV_REQUIRE_OR_SKIP(var.empty() ? std::string("make-deck.py (python3) failed") : std::string());          \
+    KV_REQUIRE_OR_SKIP(kv::office::LibreOfficeService::FindProgram().IsEmpty() ? "soffice is not installed"  \
+                                                                               : "")
 } // namespace
 
 TEST_F(DeckImportTest, TheGeneratedDeckBecomesSlideAndNotesScreens) {
     DECK_FIXTURE(path, "deck.pptx");
     CPPT2KVDirect importer(&doc);
     CMetaMPage* last = importer.ImportPresentation(CString(path), nullptr);
-    EXPECT_EQ(ScreenList(), (std::vector<std::string>{"Slide 1 (1)", "Slide 1 Notes (2)", "Slide 2 (3)", "Slide 3 (4)"}));
+    EXPECT_EQ(ScreenList(),
+              (std::vector<std::string>{"Slide 1 (1)", "Slide 1 Notes (2)", "Slide 2 (3)", "Slide 3 (4)"}));
     ASSERT_EQ(importer.m_screens.size(), 4u);
     EXPECT_EQ(last, importer.m_screens.back());
     EXPECT_EQ(view.added, importer.m_screens);
@@ -126,8 +128,8 @@ TEST_F(DeckImportTest, TheGeneratedDeckBecomesSlideAndNotesScreens) {
 
     // Slide 2: a group and an auto shape become one picture each, lines keep their flips.
     CMetaMPage* two = importer.m_screens[2];
-    EXPECT_EQ(TypeCodes(*two), (std::vector<int>{kv::kImage, kv::kTextbox2, kv::kTextbox2, kv::kTextbox2, kv::kLine,
-                                                 kv::kLine, kv::kImage, kv::kImage}));
+    EXPECT_EQ(TypeCodes(*two), (std::vector<int>{kv::kImage, kv::kTextbox2, kv::kTextbox2, kv::kTextbox2,
+                                                 kv::kLine, kv::kLine, kv::kImage, kv::kImage}));
     const std::vector<CComponentBase*> shapes = Objects(two);
     auto* flipped = dynamic_cast<CComponentLine*>(shapes[4]);
     ASSERT_NE(flipped, nullptr);
@@ -158,7 +160,8 @@ TEST_F(DeckImportTest, TheGeneratedDeckBecomesSlideAndNotesScreens) {
 TEST_F(DeckImportTest, SlideTextKeepsItsFormatBulletsAndAlignment) {
     CPPT2KVDirect importer(&doc);
     // Two one-word paragraphs: the word, a paragraph break, the word; 24 points shows as 16.
-    DeckShape twoWords = DeckImportTextShape({DeckImportParagraph({u"Alpha"}, 24), DeckImportParagraph({u"Beta"})});
+    DeckShape twoWords =
+        DeckImportTextShape({DeckImportParagraph({u"Alpha"}, 24), DeckImportParagraph({u"Beta"})});
     std::unique_ptr<CComponentBase> made(importer.AddTextShape(twoWords));
     auto* box = dynamic_cast<CComponentTextbox2*>(made.get());
     ASSERT_NE(box, nullptr);
@@ -229,8 +232,9 @@ TEST_F(DeckImportTest, SlideTextKeepsItsFormatBulletsAndAlignment) {
     EXPECT_EQ(lb->GetControl().GetBackColor(), RGB(255, 255, 0));
 
     // Numbered-bullet styles to numbering formats.
-    const std::pair<int, int> styles[] = {{0, 4}, {8, 4}, {9, 4}, {1, 5}, {10, 5}, {11, 5}, {4, 7}, {5, 7},
-                                          {6, 7}, {7, 6}, {14, 6}, {15, 6}, {2, 3}, {13, 3}, {99, 3}, {-1, 3}};
+    const std::pair<int, int> styles[] = {{0, 4}, {8, 4},  {9, 4},  {1, 5}, {10, 5}, {11, 5},
+                                          {4, 7}, {5, 7},  {6, 7},  {7, 6}, {14, 6}, {15, 6},
+                                          {2, 3}, {13, 3}, {99, 3}, {-1, 3}};
     for (const auto& [style, format] : styles) {
         EXPECT_EQ(NumberingFormatFromBulletStyle(style), format) << style;
     }
@@ -331,10 +335,12 @@ TEST_F(DeckImportTest, SlidePicturesAreFittedAroundTheBars) {
         doc.HideTopBar = c.hideTop;
         doc.HideNavigationBar = c.hideNav;
         doc.SwapTopAndNavigationBars = c.swap;
-        kvtest::WritePicture(folder / ("deck_Slide_" + std::to_string(importer.m_nPictureCounter + 1) + ".png"),
+        kvtest::WritePicture(folder /
+                                 ("deck_Slide_" + std::to_string(importer.m_nPictureCounter + 1) + ".png"),
                              c.width, c.height, RGB(9, 9, 9));
         std::unique_ptr<CComponentBase> picture(importer.AddSlideImage(slide));
-        EXPECT_EQ(picture->GetRect(), c.rect) << c.width << "x" << c.height << " " << c.hideTop << c.hideNav << c.swap;
+        EXPECT_EQ(picture->GetRect(), c.rect)
+            << c.width << "x" << c.height << " " << c.hideTop << c.hideNav << c.swap;
     }
 }
 
@@ -343,7 +349,8 @@ TEST_F(DeckImportTest, DecksAsImagesGiveOnePicturePerSlide) {
     doc.ImportPowerpointAsImages = 1;
     CPPT2KVDirect importer(&doc);
     importer.ImportPresentation(CString(path), nullptr);
-    EXPECT_EQ(ScreenList(), (std::vector<std::string>{"Slide 1 (1)", "Slide 1 Notes (2)", "Slide 2 (3)", "Slide 3 (4)"}));
+    EXPECT_EQ(ScreenList(),
+              (std::vector<std::string>{"Slide 1 (1)", "Slide 1 Notes (2)", "Slide 2 (3)", "Slide 3 (4)"}));
     EXPECT_EQ(Name(importer.m_strPictureFolder), "deck_slides");
     for (int i : {0, 2, 3}) {
         const std::vector<CComponentBase*> objects = Objects(importer.m_screens[static_cast<std::size_t>(i)]);
@@ -361,8 +368,10 @@ TEST_F(DeckImportTest, ScreensArePlacedAndNumberedAfterTheirAnchor) {
         int pageWidth, pageHeight;
         float width, height, scale;
         int dx, dy;
-    } moves[] = {{1008, 680, 720, 540, 1.0f, 144, 70}, {1008, 680, 960, 540, 1.0f, 24, 70},
-                 {1008, 680, 1024, 540, 1.0f, -8, 70}, {1512, 1020, 720, 540, 1.5f, 216, 105}};
+    } moves[] = {{1008, 680, 720, 540, 1.0f, 144, 70},
+                 {1008, 680, 960, 540, 1.0f, 24, 70},
+                 {1008, 680, 1024, 540, 1.0f, -8, 70},
+                 {1512, 1020, 720, 540, 1.5f, 216, 105}};
     for (const auto& m : moves) {
         int dx = 0;
         int dy = 0;
@@ -400,7 +409,8 @@ TEST_F(DeckImportTest, ThePptVariantImportsWithTheSameScreensAndTexts) {
     };
     const std::vector<std::string> fromPptx = texts(pptx);
     EXPECT_EQ(texts(ppt), fromPptx);
-    EXPECT_NE(std::find(fromPptx.begin(), fromPptx.end(), "Slide 1 Notes: Remember the plan"), fromPptx.end());
+    EXPECT_NE(std::find(fromPptx.begin(), fromPptx.end(), "Slide 1 Notes: Remember the plan"),
+              fromPptx.end());
 }
 
 TEST_F(DeckImportTest, ADamagedDeckIsNamedAndLeavesTheCourseAsItWas) {
@@ -501,7 +511,7 @@ namespace {
 struct DeckPictureLook {
     int transparent = 0;
     int opaque = 0;
-    int near = 0;  // opaque pixels near the colour asked for
+    int near = 0; // opaque pixels near the colour asked for
 };
 
 DeckPictureLook DeckLookOf(const CString& path, COLORREF colour) {
@@ -518,7 +528,8 @@ DeckPictureLook DeckLookOf(const CString& path, COLORREF colour) {
             }
             ++look.opaque;
             auto d = [](int a, int b) { return std::abs(a - b) <= 40; };
-            if (d(q.rgbRed, GetRValue(colour)) && d(q.rgbGreen, GetGValue(colour)) && d(q.rgbBlue, GetBValue(colour))) {
+            if (d(q.rgbRed, GetRValue(colour)) && d(q.rgbGreen, GetGValue(colour)) &&
+                d(q.rgbBlue, GetBValue(colour))) {
                 ++look.near;
             }
         }
@@ -528,7 +539,8 @@ DeckPictureLook DeckLookOf(const CString& path, COLORREF colour) {
 
 RGBQUAD DeckPixelAt(const CString& path, double fx, double fy) {
     CxImage image(path, CXIMAGE_FORMAT_PNG);
-    return image.GetPixelColor(static_cast<long>(fx * image.GetWidth()), static_cast<long>(fy * image.GetHeight()), true);
+    return image.GetPixelColor(static_cast<long>(fx * image.GetWidth()),
+                               static_cast<long>(fy * image.GetHeight()), true);
 }
 } // namespace
 
@@ -601,8 +613,8 @@ TEST_F(DeckImportTest, OneLibreOfficeDrawsEveryDeckOfAnImportAndItsTimeIsShown) 
     const std::string wrapper = dir / "soffice";
     {
         std::ofstream script(wrapper);
-        script << "#!/bin/sh\necho start >> '" << log << "'\nexec '" << kv::office::LibreOfficeService::FindProgram().ToUtf8()
-               << "' \"$@\"\n";
+        script << "#!/bin/sh\necho start >> '" << log << "'\nexec '"
+               << kv::office::LibreOfficeService::FindProgram().ToUtf8() << "' \"$@\"\n";
     }
     std::filesystem::permissions(wrapper, std::filesystem::perms::owner_all);
     const char* own = std::getenv("KV_SOFFICE");
@@ -630,9 +642,11 @@ TEST_F(DeckImportTest, OneLibreOfficeDrawsEveryDeckOfAnImportAndItsTimeIsShown) 
     }
     EXPECT_EQ(slides, 34);
     ASSERT_EQ(view.progress.size(), 34u);
-    EXPECT_EQ(view.progress.front().rfind("Slide 1 of 30 imported (LibreOffice: ", 0), 0u) << view.progress.front();
+    EXPECT_EQ(view.progress.front().rfind("Slide 1 of 30 imported (LibreOffice: ", 0), 0u)
+        << view.progress.front();
     EXPECT_EQ(view.progress[29].rfind("Slide 30 of 30 imported (LibreOffice: ", 0), 0u) << view.progress[29];
-    EXPECT_EQ(view.progress.back().rfind("Slide 4 of 4 imported (LibreOffice: ", 0), 0u) << view.progress.back();
+    EXPECT_EQ(view.progress.back().rfind("Slide 4 of 4 imported (LibreOffice: ", 0), 0u)
+        << view.progress.back();
     // Every shape was drawn.
     for (CMetaMPage* screen : view.added) {
         if (screen->GetName().Left(6) != u"Slide ") {
@@ -640,7 +654,8 @@ TEST_F(DeckImportTest, OneLibreOfficeDrawsEveryDeckOfAnImportAndItsTimeIsShown) 
         }
         for (CComponentBase* object : Objects(screen)) {
             if (auto* picture = dynamic_cast<CComponentImage*>(object)) {
-                EXPECT_TRUE(std::filesystem::exists(picture->GetImageFile().ToUtf8())) << picture->GetImageFile().ToUtf8();
+                EXPECT_TRUE(std::filesystem::exists(picture->GetImageFile().ToUtf8()))
+                    << picture->GetImageFile().ToUtf8();
             }
         }
     }

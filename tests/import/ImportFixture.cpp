@@ -13,11 +13,17 @@
 
 namespace kvtest {
 RecordingEditView::RecordingEditView() : m_previous(kv::import::SetImportEditView(this)) {}
-RecordingEditView::~RecordingEditView() { kv::import::SetImportEditView(m_previous); }
-void RecordingEditView::AddScreenToPanes(CMetaMPage* screen) { added.push_back(screen); }
+RecordingEditView::~RecordingEditView() {
+    kv::import::SetImportEditView(m_previous);
+}
+void RecordingEditView::AddScreenToPanes(CMetaMPage* screen) {
+    added.push_back(screen);
+}
 
 RecordingBuilders::RecordingBuilders() : m_previous(kv::import::SetPageBuilders(this)) {}
-RecordingBuilders::~RecordingBuilders() { kv::import::SetPageBuilders(m_previous); }
+RecordingBuilders::~RecordingBuilders() {
+    kv::import::SetPageBuilders(m_previous);
+}
 
 BOOL RecordingBuilders::BuildParagraph(CSourceDocImporter& importer, const kv::import::ParagraphCall& call,
                                        const kv::office::WordDocument&) {
@@ -42,7 +48,8 @@ BOOL RecordingBuilders::BuildParagraph(CSourceDocImporter& importer, const kv::i
         importer.m_nRangeStart = call.start;
     }
     importer.m_nRangeEnd = call.end;
-    CComponentBase* box = importer.m_pTextboxes[0] != nullptr ? importer.m_pTextboxes[0] : importer.m_pRichTextboxes[0];
+    CComponentBase* box =
+        importer.m_pTextboxes[0] != nullptr ? importer.m_pTextboxes[0] : importer.m_pRichTextboxes[0];
     if (box != nullptr) {
         CString text = CSourceDocImporter::TextboxText(box) + call.text;
         if (auto* t2 = dynamic_cast<CComponentTextbox2*>(box)) {
@@ -74,7 +81,9 @@ ImportTest::ImportTest() {
     doc.KeepClassicTextboxes = 0;
 }
 
-ImportTest::~ImportTest() { kv::GetAppState().m_strLibraryRoot = CString(); }
+ImportTest::~ImportTest() {
+    kv::GetAppState().m_strLibraryRoot = CString();
+}
 
 std::string ImportTest::Fixture(const std::string& name) {
     std::string why;

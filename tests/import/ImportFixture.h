@@ -13,8 +13,8 @@
 #include <vector>
 
 // The path of a generated fixture, or the end of the test without them.
-#define IMPORT_FIXTURE(var, name)                                                           \
-    const std::string var = Fixture(name);                                                  \
+#define IMPORT_FIXTURE(var, name)                                                                            \
+    const std::string var = Fixture(name);                                                                   \
     KV_REQUIRE_OR_SKIP(var.empty() ? std::string("make-fixtures.py (python3-docx) failed") : std::string())
 
 namespace kvtest {
@@ -79,7 +79,8 @@ protected:
     // The generated fixture's path; ends the test (skip, or failure under CI) without it.
     std::string Fixture(const std::string& name);
     // Imports the documents as topics (named "Topic 1", ...).
-    BOOL ImportTopics(const std::vector<std::string>& paths, BOOL menu, CSourceDocImporter* importer = nullptr);
+    BOOL ImportTopics(const std::vector<std::string>& paths, BOOL menu,
+                      CSourceDocImporter* importer = nullptr);
     // "name (outline)" of every main screen in order.
     std::vector<std::string> ScreenList() const;
     std::vector<std::string> Messages() const;

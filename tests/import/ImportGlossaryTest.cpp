@@ -1,8 +1,8 @@
 // Glossary documents.
-#include "import/ImportFixture.h"
 #include "import/ImportGlossary.h"
-#include "import/EditViewImporters.h"
 #include "document/Topic.h"
+#include "import/EditViewImporters.h"
+#include "import/ImportFixture.h"
 
 #include <fstream>
 

@@ -3,12 +3,12 @@
 
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
-#include "objects/pictures/ComponentImage.h"
 #include "objects/ComponentTypes.h"
-#include "support/TempDir.h"
+#include "objects/pictures/ComponentImage.h"
 #include "platform/image/CxImage.h"
 #include "platform/office/TransferBuffer.h"
 #include "shell/AppState.h"
+#include "support/TempDir.h"
 
 #include <filesystem>
 

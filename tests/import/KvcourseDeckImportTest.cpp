@@ -61,11 +61,13 @@ TEST(KvcourseDeckImport, ShapesComeInAloneWithTheirTextAndTheSlidesOrder) {
     std::string why;
     const std::string& decks = kvtest::DeckFixtures(&why);
     KV_REQUIRE_OR_SKIP(why);
-    KV_REQUIRE_OR_SKIP(kv::office::LibreOfficeService::FindProgram().IsEmpty() ? "soffice is not installed" : "");
+    KV_REQUIRE_OR_SKIP(kv::office::LibreOfficeService::FindProgram().IsEmpty() ? "soffice is not installed"
+                                                                               : "");
     kvtest::ScopedHome home;
     kvtest::TempDir dir;
     const std::string course = dir / "shapes.ksv";
-    const kvtest::CommandRun imported = RunKvcourseCommand("import '" + course + "' '" + decks + "/shapes.pptx'");
+    const kvtest::CommandRun imported =
+        RunKvcourseCommand("import '" + course + "' '" + decks + "/shapes.pptx'");
     ASSERT_EQ(imported.exitCode, 0) << imported.output;
     EXPECT_NE(imported.output.find("progress: Slide 4 of 4 imported (LibreOffice: "), std::string::npos)
         << imported.output;

@@ -17,7 +17,9 @@
 
 #ifdef KV_KVCOURSE
 namespace {
-std::string Quoted(const std::string& s) { return "'" + s + "'"; }
+std::string Quoted(const std::string& s) {
+    return "'" + s + "'";
+}
 
 class KvcourseImportTest : public ::testing::Test {
 protected:
@@ -31,7 +33,9 @@ protected:
         return kvtest::RunCommand(std::string(Quoted(KV_KVCOURSE)) + " import " + Quoted(course) + " " +
                                   Quoted(document) + " 2>/dev/null");
     }
-    std::string Dump() { return kvtest::RunCommand(Quoted(KV_KVCOURSE) + " dump " + Quoted(course) + " 2>/dev/null").output; }
+    std::string Dump() {
+        return kvtest::RunCommand(Quoted(KV_KVCOURSE) + " dump " + Quoted(course) + " 2>/dev/null").output;
+    }
 
     kvtest::ScopedHome home;
     kvtest::TempDir dir;
@@ -121,17 +125,20 @@ TEST_F(KvcourseImportTest, EveryCellTextOfTheTablesArrivesMergedCellsWithTheirTe
 
 // The layouts are drawn at random for each screen, so each document is imported a few times.
 TEST_F(KvcourseImportTest, EveryPictureOfTheDocumentIsPlacedAndNoPlaceholderOrEmptyBoxIsLeft) {
-    for (const char* name : {"pictures-alone", "pictures-between", "anchored", "two-in-one", "ends-in-picture"}) {
+    for (const char* name :
+         {"pictures-alone", "pictures-between", "anchored", "two-in-one", "ends-in-picture"}) {
         const std::string document = folder + "/" + name + ".docx";
         const std::size_t parts = PictureParts(document);
         ASSERT_GT(parts, 0u) << name;
         for (int run = 0; run < 2; ++run) {
             const kvtest::CommandRun imported = Import(document);
             ASSERT_EQ(imported.exitCode, 0) << name << "\n" << imported.output;
-            EXPECT_EQ(imported.output.find("not placed"), std::string::npos) << name << "\n" << imported.output;
+            EXPECT_EQ(imported.output.find("not placed"), std::string::npos) << name << "\n"
+                                                                             << imported.output;
             const std::string dump = Dump();
             EXPECT_EQ(SourcePictures(dump).size(), parts) << name << " run " << run;
-            EXPECT_EQ(dump.find("    file: tmp_"), std::string::npos) << name << ": a placeholder picture is left";
+            EXPECT_EQ(dump.find("    file: tmp_"), std::string::npos)
+                << name << ": a placeholder picture is left";
             EXPECT_EQ(EmptyTextboxes(dump), 0) << name;
         }
     }
@@ -144,8 +151,9 @@ TEST_F(KvcourseImportTest, APictureThatCannotBeReadIsNamedAsNotPlaced) {
                               "broken-picture: picture 1 (its picture data could not be read)"),
               std::string::npos)
         << run.output;
-    EXPECT_NE(run.output.find("\nnot placed: broken-picture: picture 1 (its picture data could not be read)\n"),
-              std::string::npos)
+    EXPECT_NE(
+        run.output.find("\nnot placed: broken-picture: picture 1 (its picture data could not be read)\n"),
+        std::string::npos)
         << run.output;
     EXPECT_EQ(EmptyTextboxes(Dump()), 0);
 }
@@ -171,7 +179,8 @@ TEST_F(KvcourseImportTest, AFileThatCannotBeReadIsNamedWithWhatIsWrongAndNothing
         {"damaged-truncated.docx", "the Word document is damaged and cannot be read"},
         {"damaged-random.docx", "the Word document is damaged and cannot be read"},
         {"damaged-empty.docx", "the Word document is empty"},
-        {"damaged-nobody.docx", "the Word document is damaged and cannot be read (it has no part word/document.xml)"},
+        {"damaged-nobody.docx",
+         "the Word document is damaged and cannot be read (it has no part word/document.xml)"},
         {"empty.doc", "the Word document is empty"},
         {"random.doc", "the Word document is damaged and cannot be read"},
         {"fifo.docx", "fifo.docx is not a file"},
@@ -184,12 +193,14 @@ TEST_F(KvcourseImportTest, AFileThatCannotBeReadIsNamedWithWhatIsWrongAndNothing
         const kvtest::CommandRun run = Import(folder + "/" + c.file);
         EXPECT_EQ(run.exitCode, 1) << c.file << "\n" << run.output;
         EXPECT_NE(run.output.find(std::string("could not be imported:\n\n") + c.message), std::string::npos)
-            << c.file << "\n" << run.output;
+            << c.file << "\n"
+            << run.output;
         EXPECT_EQ(run.output.find("Import document(s) completed"), std::string::npos) << c.file;
         EXPECT_FALSE(std::filesystem::exists(course)) << c.file;
     }
     const kvtest::CommandRun deck = Import(folder + "/damaged-truncated.pptx");
-    EXPECT_NE(deck.output.find("the presentation is damaged and cannot be read"), std::string::npos) << deck.output;
+    EXPECT_NE(deck.output.find("the presentation is damaged and cannot be read"), std::string::npos)
+        << deck.output;
 }
 
 TEST_F(KvcourseImportTest, ADocumentWhoseNameIsNotUtf8OpensByItsBytes) {

@@ -80,7 +80,8 @@ protected:
             return out;
         }
         for (const kv::office::WordParagraph& p : d->paragraphs) {
-            for (const std::string& w : PageWords(CSourceDocImporter::CleanWordText(d->Text(p.start, p.end)))) {
+            for (const std::string& w :
+                 PageWords(CSourceDocImporter::CleanWordText(d->Text(p.start, p.end)))) {
                 out.push_back(w);
             }
         }
@@ -114,7 +115,8 @@ TEST_F(PageBuildersTest, ThirtyParagraphsComeBackWholeInEveryBoxKindAndLayout) {
         int legacy;
         int layout;
     };
-    for (const Case c : {Case{1, kv::kLayoutTextOnly}, Case{0, kv::kLayoutTextOnly}, Case{1, 0}, Case{0, 0}}) {
+    for (const Case c :
+         {Case{1, kv::kLayoutTextOnly}, Case{0, kv::kLayoutTextOnly}, Case{1, 0}, Case{0, 0}}) {
         SCOPED_TRACE(testing::Message() << "legacy " << c.legacy << " layout " << c.layout);
         while (!doc.Screens.IsEmpty()) {
             delete doc.Screens.RemoveHead();
@@ -168,8 +170,11 @@ TEST_F(PageBuildersTest, ListsAlignmentAndIndent) {
         WORD align;
     };
     const Case cases[] = {
-        {TRUE, 2, 0, PFN_BULLET, PFA_LEFT},  {TRUE, 3, 0, PFN_ARABIC, PFA_LEFT}, {TRUE, 5, 0, PFN_ARABIC, PFA_LEFT},
-        {FALSE, 0, 2, 0, PFA_RIGHT},          {FALSE, 0, 1, 0, PFA_CENTER},
+        {TRUE, 2, 0, PFN_BULLET, PFA_LEFT},
+        {TRUE, 3, 0, PFN_ARABIC, PFA_LEFT},
+        {TRUE, 5, 0, PFN_ARABIC, PFA_LEFT},
+        {FALSE, 0, 2, 0, PFA_RIGHT},
+        {FALSE, 0, 1, 0, PFA_CENTER},
         // Alignment 0 after a centred paragraph leaves the alignment as it was.
         {FALSE, 0, 0, 0, PFA_CENTER},
     };
@@ -221,7 +226,8 @@ TEST_F(PageBuildersTest, OverflowMovesTextOnToTheNextScreen) {
         const std::vector<std::string> joined = PageWords(a + u" " + b);
         std::vector<std::string> words;
         for (POSITION pos = doc.Screens.GetHeadPosition(); pos != nullptr;) {
-            for (const std::string& w : PageWords(PageClassicBox(doc.Screens.GetNext(pos))->GetEdit().GetText())) {
+            for (const std::string& w :
+                 PageWords(PageClassicBox(doc.Screens.GetNext(pos))->GetEdit().GetText())) {
                 words.push_back(w);
             }
         }
@@ -250,8 +256,8 @@ TEST_F(PageBuildersTest, AHeadingAtTheEndOfAFullBoxMovesWithItsText) {
 
 TEST_F(PageBuildersTest, TablesGoIntoAFittingSlotOrOntoScreensOfTheirOwn) {
     IMPORT_FIXTURE(path, "tables.docx");
-    doc.TemplateType = 1;  // a picture slot beside the text
-    doc.GraphicSize = 2;   // large enough for a 4 by 3 table
+    doc.TemplateType = 1; // a picture slot beside the text
+    doc.GraphicSize = 2;  // large enough for a 4 by 3 table
     for (const int legacy : {1, 0}) {
         SCOPED_TRACE(legacy);
         while (!doc.Screens.IsEmpty()) {

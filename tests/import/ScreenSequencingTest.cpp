@@ -18,7 +18,9 @@ namespace {
 std::string Kinds(const std::vector<CMetaMPage*>& screens) {
     std::string out;
     for (CMetaMPage* s : screens) {
-        out += s->HasComponentOfType(kv::kCompleteParagraph) ? 'C' : s->HasComponentOfType(kv::kDropdown) ? 'D' : '-';
+        out += s->HasComponentOfType(kv::kCompleteParagraph) ? 'C'
+               : s->HasComponentOfType(kv::kDropdown)        ? 'D'
+                                                             : '-';
     }
     return out;
 }
@@ -163,7 +165,8 @@ TEST_F(ImportTest, TheSecondBlankParagraphInARowIsRefused) {
     EXPECT_FALSE(importer.AcceptParagraph(u"  ")); // no box in use
     importer.StartNextScreen(nullptr);
     EXPECT_FALSE(importer.AcceptParagraph(u"")); // box 0 still empty
-    CComponentBase* box = importer.m_pTextboxes[0] != nullptr ? importer.m_pTextboxes[0] : importer.m_pRichTextboxes[0];
+    CComponentBase* box =
+        importer.m_pTextboxes[0] != nullptr ? importer.m_pTextboxes[0] : importer.m_pRichTextboxes[0];
     ASSERT_NE(box, nullptr);
     dynamic_cast<CComponentTextbox2*>(box)->GetControl().SetWholeText(u"Some text");
     EXPECT_TRUE(importer.AcceptParagraph(u"Text"));
@@ -192,7 +195,9 @@ TEST_F(ImportTest, WordTablesMeasureFromTheirFirstCellsTimesOnePointThreeFive) {
 
 TEST(WordText, CleaningRemovesWordsControlCharacters) {
     EXPECT_EQ(CSourceDocImporter::CleanWordText(u"Cell\r\x07"), CString(u"Cell"));
-    EXPECT_EQ(CSourceDocImporter::CleanWordText(u"a\x0b" u"b\x15\r"), CString(u"a\nb\n"));
+    EXPECT_EQ(CSourceDocImporter::CleanWordText(u"a\x0b"
+                                                u"b\x15\r"),
+              CString(u"a\nb\n"));
     EXPECT_EQ(CSourceDocImporter::CleanWordText(u"pic \x01\r"), CString(u"pic "));
     EXPECT_EQ(CSourceDocImporter::CleanWordText(u"in \x01 text\r"), CString(u"in  text\n"));
 }

@@ -60,7 +60,8 @@ TEST_F(SlideModesTest, ValuesAreFoundBetweenTheirMarkers) {
 
 TEST_F(SlideModesTest, SizesAndRectanglesFollowThePageScale) {
     EXPECT_EQ(CPPT2KVPage::GetTaggedFont(Tag("FONT-SIZE", "8")).size, 10);
-    const FragmentFont font = CPPT2KVPage::GetTaggedFont(Tag("FONT-NAME", "Verdana") + Tag("FONT-COLOR", "255"));
+    const FragmentFont font =
+        CPPT2KVPage::GetTaggedFont(Tag("FONT-NAME", "Verdana") + Tag("FONT-COLOR", "255"));
     EXPECT_EQ(font.face, CString(u"Verdana"));
     EXPECT_EQ(font.size, 12);
     EXPECT_EQ(font.colour, 255u);
@@ -71,8 +72,8 @@ TEST_F(SlideModesTest, SizesAndRectanglesFollowThePageScale) {
     EXPECT_EQ(importer.GetTaggedRect(Tag("RECT", "10.5\t20")), CRect(10, 20, 10, 20));
     EXPECT_EQ(importer.GetTaggedRect(u""), CRect(0, 0, 0, 0));
     doc.KeepClassicTextboxes = TRUE;
-    CComponentBase* box = importer.BuildTaggedObject(Tag("TYPE", "Text") + Tag("RECT", "36\t40\t648\t100") +
-                                                     Tag("TEXT", "Hi"));
+    CComponentBase* box =
+        importer.BuildTaggedObject(Tag("TYPE", "Text") + Tag("RECT", "36\t40\t648\t100") + Tag("TEXT", "Hi"));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->GetRect(), CRect(36, 40, 684, 143));
     delete box;
@@ -81,13 +82,13 @@ TEST_F(SlideModesTest, SizesAndRectanglesFollowThePageScale) {
 }
 
 TEST_F(SlideModesTest, PagesThatSkipNumbersStillGiveScreensNumberedInOrder) {
-    const CString text = Tag("DOC", Tag("PAGE-COUNT", "3").ToUtf8() +
-                                        Tag("PAGE-0", Tag("OBJECT-COUNT", "0").ToUtf8()).ToUtf8() +
-                                        Tag("PAGE-2", Tag("OBJECT-COUNT", "1").ToUtf8() +
-                                                          Tag("OBJECT-0", Tag("TYPE", "Text").ToUtf8() +
-                                                                              Tag("TEXT", "Two").ToUtf8())
-                                                              .ToUtf8())
-                                            .ToUtf8());
+    const CString text =
+        Tag("DOC",
+            Tag("PAGE-COUNT", "3").ToUtf8() + Tag("PAGE-0", Tag("OBJECT-COUNT", "0").ToUtf8()).ToUtf8() +
+                Tag("PAGE-2",
+                    Tag("OBJECT-COUNT", "1").ToUtf8() +
+                        Tag("OBJECT-0", Tag("TYPE", "Text").ToUtf8() + Tag("TEXT", "Two").ToUtf8()).ToUtf8())
+                    .ToUtf8());
     CPPT2KVPage importer(&doc);
     EXPECT_TRUE(importer.BuildScreensFromTaggedDocument(text));
     EXPECT_EQ(ScreenList(), (std::vector<std::string>{"Slide 1 (1)", "Slide 2 (2)"}));
@@ -98,7 +99,8 @@ TEST_F(SlideModesTest, PagesThatSkipNumbersStillGiveScreensNumberedInOrder) {
     EXPECT_FALSE(importer.BuildScreensFromTaggedDocument(Tag("PAGE-COUNT", "1")));
     EXPECT_FALSE(importer.BuildScreensFromTaggedDocument(Tag("DOC", "x")));
     // A huge count asks for no more pages than the text holds.
-    EXPECT_TRUE(importer.BuildScreensFromTaggedDocument(Tag("DOC", Tag("PAGE-COUNT", "2000000000").ToUtf8())));
+    EXPECT_TRUE(
+        importer.BuildScreensFromTaggedDocument(Tag("DOC", Tag("PAGE-COUNT", "2000000000").ToUtf8())));
 }
 
 TEST_F(SlideModesTest, DecklisterOnTheGeneratedDeck) {
@@ -108,7 +110,8 @@ TEST_F(SlideModesTest, DecklisterOnTheGeneratedDeck) {
     CPPT2KVPage importer(&doc);
     CMetaMPage* last = importer.ImportAfterScreen(CString(decks + "/Sales.pptx"), nullptr);
     ASSERT_NE(last, nullptr) << (Messages().empty() ? std::string() : Messages()[0]);
-    EXPECT_EQ(ScreenList(), (std::vector<std::string>{"Slide 1 (1)", "Slide 2 (2)", "Slide 3 (3)", "Slide 4 (4)"}));
+    EXPECT_EQ(ScreenList(),
+              (std::vector<std::string>{"Slide 1 (1)", "Slide 2 (2)", "Slide 3 (3)", "Slide 4 (4)"}));
     EXPECT_EQ(TypeCodes(*importer.m_screens[0]),
               (std::vector<int>{kv::kTextbox2, kv::kTextbox2, kv::kTextbox2, kv::kImage, kv::kImage}));
     EXPECT_EQ(CSourceDocImporter::TextboxText(Objects(importer.m_screens[0])[0]).ToUtf8(), "Quarterly Sales");
@@ -124,8 +127,8 @@ TEST_F(SlideModesTest, SlidePicturesComeInSlideOrderFittedBetweenTheBars) {
     CPPT2KVPage importer(&doc);
     importer.CollectSlideImages(u"/decks/Big Sales.ppt", CString(folder.path().string()));
     importer.BuildScreensFromSlideImages(CString(folder.path().string()));
-    EXPECT_EQ(ScreenList(),
-              (std::vector<std::string>{"BigSales_Slide1 (1)", "BigSales_Slide2 (2)", "BigSales_Slide10 (3)"}));
+    EXPECT_EQ(ScreenList(), (std::vector<std::string>{"BigSales_Slide1 (1)", "BigSales_Slide2 (2)",
+                                                      "BigSales_Slide10 (3)"}));
     ASSERT_EQ(importer.m_screens.size(), 3u);
     const std::vector<CComponentBase*> objects = Objects(importer.m_screens[0]);
     ASSERT_EQ(objects.size(), 1u);
@@ -141,13 +144,14 @@ TEST_F(SlideModesTest, DeckpainterOnTheGeneratedDeck) {
     std::string why;
     const std::string& decks = kvtest::SalesDecks(&why);
     KV_REQUIRE_OR_SKIP(decks.empty() ? why : std::string());
-    KV_REQUIRE_OR_SKIP(kv::office::LibreOfficeService::FindProgram().IsEmpty() ? "soffice is not installed" : "");
+    KV_REQUIRE_OR_SKIP(kv::office::LibreOfficeService::FindProgram().IsEmpty() ? "soffice is not installed"
+                                                                               : "");
     doc.ImportPowerpointAsImages = TRUE;
     CPPT2KVPage importer(&doc);
     CMetaMPage* last = importer.ImportAfterScreen(CString(decks + "/Sales.pptx"), nullptr);
     ASSERT_NE(last, nullptr) << (Messages().empty() ? std::string() : Messages()[0]);
-    EXPECT_EQ(ScreenList(), (std::vector<std::string>{"Sales_Slide1 (1)", "Sales_Slide2 (2)", "Sales_Slide3 (3)",
-                                                      "Sales_Slide4 (4)"}));
+    EXPECT_EQ(ScreenList(), (std::vector<std::string>{"Sales_Slide1 (1)", "Sales_Slide2 (2)",
+                                                      "Sales_Slide3 (3)", "Sales_Slide4 (4)"}));
     // 960 x 720 pictures fitted as 746 x 560 at (131, 60).
     EXPECT_EQ(Objects(last).at(0)->GetRect(), CRect(131, 60, 877, 620));
 }

@@ -44,7 +44,8 @@ protected:
     }
     // A stand-in deckscribe that leaves the slide XML.
     void SlideXml(const std::string& xml) {
-        const std::string file = standIns.Write("result.xml", "<?xml version=\"1.0\"?>\r\n<doc>\r\n" + xml + "</doc>\r\n");
+        const std::string file =
+            standIns.Write("result.xml", "<?xml version=\"1.0\"?>\r\n<doc>\r\n" + xml + "</doc>\r\n");
         StandIn("deckscribe", "cp '" + file + "' \"$out/slides.export.xml\"");
     }
 
@@ -64,10 +65,12 @@ protected:
     kvtest::ScopedHome home;
 };
 
-const std::string kSlideXmlBold = "<font-name>Arial</font-name><font-size>20</font-size><font-is-bold>True</font-is-bold>"
-                                  "<font-is-normal>False</font-is-normal>";
+const std::string kSlideXmlBold =
+    "<font-name>Arial</font-name><font-size>20</font-size><font-is-bold>True</font-is-bold>"
+    "<font-is-normal>False</font-is-normal>";
 const std::string kSlideXmlPlain = "<font-is-bold>False</font-is-bold><font-is-normal>True</font-is-normal>";
-const std::string kSlideXmlRect = "<rect><left>36</left><top>40</top><width>648</width><height>100</height></rect>\r\n";
+const std::string kSlideXmlRect =
+    "<rect><left>36</left><top>40</top><width>648</width><height>100</height></rect>\r\n";
 } // namespace
 
 TEST_F(SlideExtractorTest, TheModeFollowsTheCourseAndSlideImagesWin) {
@@ -89,8 +92,9 @@ TEST_F(SlideExtractorTest, TheModeFollowsTheCourseAndSlideImagesWin) {
 }
 
 TEST_F(SlideExtractorTest, AShapeBecomesABoxMovedByHalfTheFreeRoomWithItsRunsFormatted) {
-    SlideXml("<page>\r\n\t<object>\r\n" + kSlideXmlRect + "<type>Text</type>\r\n" + Fragment("Hello", kSlideXmlBold) +
-             Fragment(" world", kSlideXmlPlain) + "\t</object>\r\n</page>\r\n");
+    SlideXml("<page>\r\n\t<object>\r\n" + kSlideXmlRect + "<type>Text</type>\r\n" +
+             Fragment("Hello", kSlideXmlBold) + Fragment(" world", kSlideXmlPlain) +
+             "\t</object>\r\n</page>\r\n");
     CPPT2KVPage importer(&doc);
     CMetaMPage* last = importer.ImportAfterScreen(u"/decks/Sales.pptx", nullptr);
     ASSERT_NE(last, nullptr);
@@ -116,7 +120,8 @@ TEST_F(SlideExtractorTest, AShapeBecomesABoxMovedByHalfTheFreeRoomWithItsRunsFor
 TEST_F(SlideExtractorTest, ANoteGetsAScreenOfItsOwnAndEmptyPagesNone) {
     SlideXml("<page>\r\n\t<object>\r\n" + kSlideXmlRect + "<type>Text</type>\r\n" + Fragment("Body") +
              "\t</object>\r\n<note><![CDATA[Remember]]></note>\r\n</page>\r\n<page>\r\n</page>\r\n"
-             "<page>\r\n\t<object>\r\n" + kSlideXmlRect + "<type>Chart</type>\r\n\t</object>\r\n</page>\r\n");
+             "<page>\r\n\t<object>\r\n" +
+             kSlideXmlRect + "<type>Chart</type>\r\n\t</object>\r\n</page>\r\n");
     CPPT2KVPage importer(&doc);
     importer.ImportAfterScreen(u"/decks/Sales.pptx", nullptr);
     // The page whose only object builds nothing still makes a screen; the empty page none.
@@ -130,8 +135,8 @@ TEST_F(SlideExtractorTest, ANoteGetsAScreenOfItsOwnAndEmptyPagesNone) {
 }
 
 TEST_F(SlideExtractorTest, ScreensAreLabelledAfterTheAnchorTheBaseNameOrFromOne) {
-    const std::string page = "<page>\r\n\t<object>\r\n" + kSlideXmlRect + "<type>Text</type>\r\n" + Fragment("x") +
-                             "\t</object>\r\n</page>\r\n";
+    const std::string page = "<page>\r\n\t<object>\r\n" + kSlideXmlRect + "<type>Text</type>\r\n" +
+                             Fragment("x") + "\t</object>\r\n</page>\r\n";
     SlideXml(page + page);
     CMetaMPage* anchor = ShowNewScreen();
     anchor->OutlineKey = u"3";
@@ -155,7 +160,8 @@ TEST_F(SlideExtractorTest, ScreensAreLabelledAfterTheAnchorTheBaseNameOrFromOne)
 
 TEST_F(SlideExtractorTest, ClassicBoxesNumberTheFirstMixedParagraphAndBulletTheNext) {
     doc.KeepClassicTextboxes = TRUE;
-    const std::string mixed = "<paragraph-format>bulletmixed</paragraph-format><alignment>AlignCenter</alignment>";
+    const std::string mixed =
+        "<paragraph-format>bulletmixed</paragraph-format><alignment>AlignCenter</alignment>";
     SlideXml("<page>\r\n\t<object>\r\n" + kSlideXmlRect + "<type>Text</type>\r\n" + Fragment("One\r", mixed) +
              Fragment("Two", mixed) + "\t</object>\r\n</page>\r\n");
     CPPT2KVPage importer(&doc);
@@ -185,7 +191,8 @@ TEST_F(SlideExtractorTest, PicturesLoseTheBlanksOfTheirNamesAndMissingOnesAreSki
     standIns.Write("pics/empty.png", "");
     const auto picture = [](const std::string& path) {
         return "\t<object>\r\n<rect><left>10</left><top>20</top><width>160</width><height>120</height></rect>\r\n"
-               "<type>Picture</type>\r\n<fragment>\r\n<text>" + path + "</text>\r\n</fragment>\r\n\t</object>\r\n";
+               "<type>Picture</type>\r\n<fragment>\r\n<text>" +
+               path + "</text>\r\n</fragment>\r\n\t</object>\r\n";
     };
     SlideXml("<page>\r\n" + picture(folder + "/Big Sales.ppt_picture0.png") + picture(folder + "/empty.png") +
              picture(folder + "/missing.png") + "</page>\r\n");
@@ -209,7 +216,8 @@ TEST_F(SlideExtractorTest, DeckscribeOnTheGeneratedDeck) {
     CMetaMPage* last = importer.ImportAfterScreen(CString(decks + "/Sales.pptx"), nullptr);
     ASSERT_NE(last, nullptr) << (Messages().empty() ? std::string() : Messages()[0]);
     // Slide 1, its note, slides 2 and 3; slide 4 has nothing.
-    EXPECT_EQ(ScreenList(), (std::vector<std::string>{"Slide 1 (1)", "Slide 2 (2)", "Slide 3 (3)", "Slide 4 (4)"}));
+    EXPECT_EQ(ScreenList(),
+              (std::vector<std::string>{"Slide 1 (1)", "Slide 2 (2)", "Slide 3 (3)", "Slide 4 (4)"}));
     const std::vector<CComponentBase*> one = Objects(importer.m_screens[0]);
     EXPECT_EQ(TypeCodes(*importer.m_screens[0]),
               (std::vector<int>{kv::kTextbox2, kv::kTextbox2, kv::kTextbox2, kv::kImage, kv::kImage}));
@@ -222,7 +230,8 @@ TEST_F(SlideExtractorTest, DeckscribeOnTheGeneratedDeck) {
     auto* picture = dynamic_cast<CComponentImage*>(one[3]);
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(std::filesystem::path(picture->GetImageFile().ToUtf8()).filename(), "Sales.pptx_picture0.png");
-    EXPECT_EQ(CSourceDocImporter::TextboxText(Objects(importer.m_screens[1]).at(0)).ToUtf8(), "Remember the plan");
+    EXPECT_EQ(CSourceDocImporter::TextboxText(Objects(importer.m_screens[1]).at(0)).ToUtf8(),
+              "Remember the plan");
     // Slide 2's group, line and table are dropped: only the body text.
     EXPECT_EQ(TypeCodes(*importer.m_screens[2]), (std::vector<int>{kv::kTextbox2}));
 }

@@ -1,7 +1,7 @@
 // The slide XML reader: records, names in any case, values carried from fragment to fragment,
 // flags, notes as pages, the leading-integer rule and records without a parent.
-#include "import/ImportFixture.h"
 #include "import/SlideXmlReader.h"
+#include "import/ImportFixture.h"
 
 namespace {
 class SlideXmlReaderTest : public kvtest::ImportTest {
@@ -24,7 +24,7 @@ TEST_F(SlideXmlReaderTest, ReadsPagesObjectsFragmentsAndNotes) {
         "<note><![CDATA[Remember]]></note>\r\n</PAGE>\r\n</DOC>\r\n");
     ASSERT_NE(d, nullptr);
     ASSERT_EQ(d->m_pages.size(), 2u);
-    EXPECT_EQ(d->m_pageCount, 1);  // the note's page is counted; no page-count was read
+    EXPECT_EQ(d->m_pageCount, 1); // the note's page is counted; no page-count was read
     PageFromXML& slide = *d->m_pages[0];
     ASSERT_EQ(slide.m_objects.size(), 2u);
     ObjectFromXML& text = *slide.m_objects[0];
@@ -37,8 +37,8 @@ TEST_F(SlideXmlReaderTest, ReadsPagesObjectsFragmentsAndNotes) {
     EXPECT_EQ(first.size, 20);
     EXPECT_EQ(first.colour, 255u);
     EXPECT_FALSE(first.bold);
-    EXPECT_TRUE(first.italic);     // "0" is not "false"
-    EXPECT_TRUE(first.underline);  // nor is an empty value
+    EXPECT_TRUE(first.italic);    // "0" is not "false"
+    EXPECT_TRUE(first.underline); // nor is an empty value
     EXPECT_EQ(text.m_fragments[0]->GetText(), CString(u"a]]>b"));
     EXPECT_EQ(text.m_fragments[0]->GetAlignment(), CString(u"AlignCenter"));
     EXPECT_EQ(text.m_fragments[0]->GetParagraphFormat(), CString(u"bulletmixed"));
@@ -71,24 +71,31 @@ TEST_F(SlideXmlReaderTest, ReadsPagesObjectsFragmentsAndNotes) {
 }
 
 TEST_F(SlideXmlReaderTest, EmptyBrokenAndOrphanedInput) {
-    const std::unique_ptr<DocumentFromXML> empty = ReadSlideXmlBytes("<?xml version=\"1.0\"?>\r\n<doc>\r\n</doc>\r\n");
+    const std::unique_ptr<DocumentFromXML> empty =
+        ReadSlideXmlBytes("<?xml version=\"1.0\"?>\r\n<doc>\r\n</doc>\r\n");
     ASSERT_NE(empty, nullptr);
     EXPECT_TRUE(empty->m_pages.empty());
     EXPECT_EQ(ReadSlideXmlBytes("<doc><page></doc>"), nullptr);
     EXPECT_EQ(ReadSlideXmlBytes("<other/>"), nullptr);
     // Code 11 is no XML character: the file is refused as a whole.
-    EXPECT_EQ(ReadSlideXmlBytes("<doc><page><object><fragment><text>a\x0b</text></fragment></object></page></doc>"), nullptr);
+    EXPECT_EQ(
+        ReadSlideXmlBytes("<doc><page><object><fragment><text>a\x0b</text></fragment></object></page></doc>"),
+        nullptr);
     // Children before their parents make nothing.
-    const std::unique_ptr<DocumentFromXML> orphans =
-        ReadSlideXmlBytes("<root><page><object/></page><doc><object><fragment/></object><page/></doc></root>");
+    const std::unique_ptr<DocumentFromXML> orphans = ReadSlideXmlBytes(
+        "<root><page><object/></page><doc><object><fragment/></object><page/></doc></root>");
     ASSERT_NE(orphans, nullptr);
     ASSERT_EQ(orphans->m_pages.size(), 1u);
     EXPECT_TRUE(orphans->m_pages[0]->m_objects.empty());
 }
 
 TEST_F(SlideXmlReaderTest, IntegersAreTheLeadingWholeNumber) {
-    const std::pair<const char16_t*, long> cases[] = {{u"122.375", 122}, {u"122,375", 122}, {u"-3.5", -3},
-                                                      {u"  +7px", 7},   {u"abc", 0},        {u"", 0},
+    const std::pair<const char16_t*, long> cases[] = {{u"122.375", 122},
+                                                      {u"122,375", 122},
+                                                      {u"-3.5", -3},
+                                                      {u"  +7px", 7},
+                                                      {u"abc", 0},
+                                                      {u"", 0},
                                                       // Too many digits stay at the bound, either sign.
                                                       {u"2147483647", 2147483647L},
                                                       {u"2147483648", 2147483647L},
@@ -109,8 +116,8 @@ TEST_F(SlideXmlReaderTest, IntegersAreTheLeadingWholeNumber) {
 }
 
 TEST_F(SlideXmlReaderTest, TheGoldenFileReadsBack) {
-    const std::unique_ptr<DocumentFromXML> d =
-        ReadSlideXmlFile(CString(std::string(KV_TEST_SOURCE_DIR) + "/deckscribe/golden/Sales.slides.export.xml"));
+    const std::unique_ptr<DocumentFromXML> d = ReadSlideXmlFile(
+        CString(std::string(KV_TEST_SOURCE_DIR) + "/deckscribe/golden/Sales.slides.export.xml"));
     ASSERT_NE(d, nullptr);
     // Slide 1, its note, slides 2 to 4.
     ASSERT_EQ(d->m_pages.size(), 5u);
@@ -121,7 +128,8 @@ TEST_F(SlideXmlReaderTest, TheGoldenFileReadsBack) {
     EXPECT_EQ(box.m_fragments[2]->GetText(), CString(u"Line one\ntwo ]]> end"));
     EXPECT_EQ(box.m_fragments[0]->GetText(), CString(u"Hello"));
     EXPECT_TRUE(box.m_fragments[0]->GetFont().bold);
-    EXPECT_EQ(d->m_pages[0]->m_objects[3]->m_fragments[0]->GetText(), CString(u"@OUT@/Sales.pptx_picture0.png"));
+    EXPECT_EQ(d->m_pages[0]->m_objects[3]->m_fragments[0]->GetText(),
+              CString(u"@OUT@/Sales.pptx_picture0.png"));
     EXPECT_EQ(d->m_pages[2]->m_objects.size(), 4u);
     EXPECT_TRUE(d->m_pages[4]->m_objects.empty());
 }

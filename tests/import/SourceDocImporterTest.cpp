@@ -17,7 +17,8 @@ class RecordingDecks : public kv::import::DeckImporters {
 public:
     RecordingDecks() : m_previous(kv::import::SetDeckImporters(this)) {}
     ~RecordingDecks() override { kv::import::SetDeckImporters(m_previous); }
-    CMetaMPage* ImportDeck(CKestrovaDoc&, const CString& path, CMetaMPage* after, BOOL, const CString&) override {
+    CMetaMPage* ImportDeck(CKestrovaDoc&, const CString& path, CMetaMPage* after, BOOL,
+                           const CString&) override {
         decks.push_back(path.ToUtf8() + (after != nullptr ? " after " + after->GetName().ToUtf8() : ""));
         return nullptr;
     }
@@ -36,9 +37,18 @@ TEST_F(ImportTest, AMenuImportOfTwoTopicsMakesTheScreensInOrder) {
     ASSERT_TRUE(ImportTopics({one, two}, TRUE));
     const std::vector<std::string> want = {
         "Main Menu (1)",
-        "Topic 1 (1_1)", "Objectives (1_1_1)", "Topic 1 heading... (1_1_2)", "Topic 1 second part... (1_1_3)",
-        "Topic 2 (1_2)", "Objectives (1_2_1)", "Topic 2 heading... (1_2_2)", "Topic 2 second part... (1_2_3)",
-        "Final Performance Screens (1_2_4)", "Pass (1_2_4_1)", "Message (1_2_4_1_1)", "Fail (1_2_4_2)",
+        "Topic 1 (1_1)",
+        "Objectives (1_1_1)",
+        "Topic 1 heading... (1_1_2)",
+        "Topic 1 second part... (1_1_3)",
+        "Topic 2 (1_2)",
+        "Objectives (1_2_1)",
+        "Topic 2 heading... (1_2_2)",
+        "Topic 2 second part... (1_2_3)",
+        "Final Performance Screens (1_2_4)",
+        "Pass (1_2_4_1)",
+        "Message (1_2_4_1_1)",
+        "Fail (1_2_4_2)",
         "Message (1_2_4_2_1)",
     };
     EXPECT_EQ(ScreenList(), want);
@@ -46,8 +56,10 @@ TEST_F(ImportTest, AMenuImportOfTwoTopicsMakesTheScreensInOrder) {
     EXPECT_EQ(doc.FindScreenByOutlineKey(u"1_1")->MainMenu, 2);
     EXPECT_EQ(doc.FindScreenByOutlineKey(u"1_1")->GetType(), kv::pt_container);
     // Topic 1 holds 3 + 40 + 4 + 30 words: 77 / 105 rounded up.
-    EXPECT_NE(ScreenText(doc.FindScreenByOutlineKey(u"1_1_1")).find("approximately 1 minutes"), std::string::npos);
-    EXPECT_NE(ScreenText(doc.FindScreenByOutlineKey(u"1_1_1")).find("Topic 1 - Objectives"), std::string::npos);
+    EXPECT_NE(ScreenText(doc.FindScreenByOutlineKey(u"1_1_1")).find("approximately 1 minutes"),
+              std::string::npos);
+    EXPECT_NE(ScreenText(doc.FindScreenByOutlineKey(u"1_1_1")).find("Topic 1 - Objectives"),
+              std::string::npos);
     EXPECT_EQ(view.popups, 1);
     EXPECT_TRUE(Messages().empty());
 
@@ -66,8 +78,10 @@ TEST_F(ImportTest, TheDurationSentenceRoundsMinutesUp) {
     doc.CreateObjectivePages = 1;
     doc.CreateFinalFeedbackScreen = 0;
     ASSERT_TRUE(ImportTopics({a, b}, TRUE));
-    EXPECT_NE(ScreenText(doc.FindScreenByOutlineKey(u"1_1_1")).find("approximately 2 minutes"), std::string::npos);
-    EXPECT_NE(ScreenText(doc.FindScreenByOutlineKey(u"1_2_1")).find("approximately 3 minutes"), std::string::npos);
+    EXPECT_NE(ScreenText(doc.FindScreenByOutlineKey(u"1_1_1")).find("approximately 2 minutes"),
+              std::string::npos);
+    EXPECT_NE(ScreenText(doc.FindScreenByOutlineKey(u"1_2_1")).find("approximately 3 minutes"),
+              std::string::npos);
 }
 
 TEST_F(ImportTest, ALinearImportNumbersScreensWithoutTopicsAndNamesWhatItSkipped) {
@@ -75,8 +89,10 @@ TEST_F(ImportTest, ALinearImportNumbersScreensWithoutTopicsAndNamesWhatItSkipped
     doc.CreateFinalFeedbackScreen = 0;
     doc.ForceNewPage = 1;
     RecordingDecks decks;
-    ASSERT_TRUE(ImportTopics({one, "/nonexistent/missing.docx", "/tmp/notes.pdf", "/tmp/Slides.PPTX"}, FALSE));
-    EXPECT_EQ(ScreenList(), (std::vector<std::string>{"Topic 1 heading... (1)", "Topic 1 second part... (2)"}));
+    ASSERT_TRUE(
+        ImportTopics({one, "/nonexistent/missing.docx", "/tmp/notes.pdf", "/tmp/Slides.PPTX"}, FALSE));
+    EXPECT_EQ(ScreenList(),
+              (std::vector<std::string>{"Topic 1 heading... (1)", "Topic 1 second part... (2)"}));
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_NE(Messages()[0].find("/nonexistent/missing.docx (the file cannot be found)"), std::string::npos);
     EXPECT_NE(Messages()[0].find("/tmp/notes.pdf (not a Word or PowerPoint document)"), std::string::npos);
@@ -118,8 +134,9 @@ TEST_F(ImportTest, TheLibraryCheckRefusesAnEmptyLibraryBeforeAnythingIsMade) {
     EXPECT_EQ(ScreenList(), before);
     ASSERT_EQ(Messages().size(), 1u);
     const std::string root = program / "Library/";
-    EXPECT_EQ(Messages()[0], "Failed to find images in the following path:\n\n" + root + "Photo_Objects/image_JPG\n" + root +
-                                 "Photo_Objects/mask\n" + root + "Stock Photo - b&w\n" + root + "Stock Photo - color");
+    EXPECT_EQ(Messages()[0], "Failed to find images in the following path:\n\n" + root +
+                                 "Photo_Objects/image_JPG\n" + root + "Photo_Objects/mask\n" + root +
+                                 "Stock Photo - b&w\n" + root + "Stock Photo - color");
     // "Text only" needs no library.
     messages.Clear();
     doc.TemplateType = 15;

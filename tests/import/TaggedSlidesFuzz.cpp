@@ -26,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CKestrovaDoc doc;
     doc.KeepClassicTextboxes = size % 2 == 0 ? TRUE : FALSE;
     CPPT2KVPage importer(&doc);
-    importer.BuildScreensFromTaggedDocument(kv::AnsiToString(std::string_view(reinterpret_cast<const char*>(data), size)));
+    importer.BuildScreensFromTaggedDocument(
+        kv::AnsiToString(std::string_view(reinterpret_cast<const char*>(data), size)));
     return 0;
 }

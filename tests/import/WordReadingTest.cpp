@@ -4,8 +4,8 @@
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "objects/ComponentTypes.h"
-#include "platform/office/OfficeFixtures.h"
 #include "objects/FieldDump.h"
+#include "platform/office/OfficeFixtures.h"
 #include "questions/quiz/ChoiceQuestionRecord.h"
 
 using kvtest::ImportTest;
@@ -44,7 +44,8 @@ std::string QuestionDump(CMetaMPage* screen) {
             std::string out = fields.question;
             for (int i = 0; i < 5; ++i) {
                 if (!q->GetStoredOption(i).IsEmpty()) {
-                    out += std::string(" | ") + (q->GetStoredCorrect(i) ? "*" : "") + q->GetStoredOption(i).ToUtf8();
+                    out += std::string(" | ") + (q->GetStoredCorrect(i) ? "*" : "") +
+                           q->GetStoredOption(i).ToUtf8();
                 }
             }
             return out;
@@ -72,8 +73,8 @@ TEST_F(ImportTest, ASixthOptionIsDroppedWithOneMessage) {
     IMPORT_FIXTURE(path, "sixoptions.docx");
     doc.CreateFinalFeedbackScreen = 0;
     ASSERT_TRUE(ImportTopics({path}, TRUE));
-    EXPECT_EQ(Messages(),
-              (std::vector<std::string>{"The maximum of 5 options is exceeded.\nAdditional options will be ignored."}));
+    EXPECT_EQ(Messages(), (std::vector<std::string>{
+                              "The maximum of 5 options is exceeded.\nAdditional options will be ignored."}));
     EXPECT_EQ(QuestionDump(FindByName(doc, u"Multiple Choice")),
               "Six options | *Option 1 | Option 2 | Option 3 | Option 4 | Option 5");
 }
@@ -102,7 +103,10 @@ TEST_F(ImportTest, TheBuildersGetHeadingsPageBreaksAndNewScreenFlags) {
         BOOL force, headings, breaks;
         bool headingNew, breakNew;
     } cases[] = {
-        {1, 1, 1, true, true}, {1, 0, 1, false, true}, {1, 1, 0, true, false}, {0, 1, 1, false, false},
+        {1, 1, 1, true, true},
+        {1, 0, 1, false, true},
+        {1, 1, 0, true, false},
+        {0, 1, 1, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.force << c.headings << c.breaks);

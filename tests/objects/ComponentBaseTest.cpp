@@ -1,13 +1,13 @@
 // The page-object base: type codes, the record frame, copies, writing one object to a file and
 // the frame of publish snippets.
 #include "objects/ComponentBase.h"
-#include "shell/CoursePage.h"
 #include "objects/ComponentFactory.h"
 #include "objects/ComponentTypes.h"
 #include "objects/MediaNames.h"
 #include "objects/SnippetTemplate.h"
 #include "platform/base/Archive.h"
 #include "platform/base/MessageBox.h"
+#include "shell/CoursePage.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -20,7 +20,9 @@ struct BranchingCase {
     const char* status;
 };
 
-CString Utf16(const char16_t* text) { return CString(text ? text : u""); }
+CString Utf16(const char16_t* text) {
+    return CString(text ? text : u"");
+}
 } // namespace
 
 class BranchingPanelTest : public PanelTest {
@@ -39,9 +41,15 @@ protected:
 
 TEST_F(BranchingPanelTest, TheRuleWantsAQuestionAnOptionAndOptionsAndTargetsInPairs) {
     const BranchingCase cases[] = {
-        {"A and C with targets, B empty", u"Where now?", {u"North", nullptr, u"South"}, {u"north", nullptr, u"south"},
+        {"A and C with targets, B empty",
+         u"Where now?",
+         {u"North", nullptr, u"South"},
+         {u"north", nullptr, u"south"},
          "Valid"},
-        {"a target on B alone", u"Where now?", {u"North", nullptr, u"South"}, {u"north", u"west", u"south"},
+        {"a target on B alone",
+         u"Where now?",
+         {u"North", nullptr, u"South"},
+         {u"north", u"west", u"south"},
          "Incomplete"},
         {"an option without target", u"Where now?", {u"North", u"West"}, {u"north"}, "Incomplete"},
         {"text but no option", u"Where now?", {}, {}, "Incomplete"},

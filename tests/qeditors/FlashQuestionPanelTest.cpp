@@ -45,7 +45,8 @@ TEST_F(FlashPanelTest, ANewPanelIsIncompleteInWindowModeAtVersionEightOnWhite) {
     EXPECT_EQ(panel->GetDlgItemText(kv::qeditors::IDC_STATUS), CString(u"Incomplete"));
     EXPECT_EQ(panel->GetDlgItemText(fq::IDC_WINDOW_MODE), CString(u"window"));
     EXPECT_EQ(panel->GetDlgItemText(fq::IDC_VERSION), CString(u"8"));
-    auto* colour = dynamic_cast<CMFCColorButton*>(CWnd::FromHandlePermanent(panel->GetDlgItem(fq::IDC_BACKGROUND)->m_hWnd));
+    auto* colour = dynamic_cast<CMFCColorButton*>(
+        CWnd::FromHandlePermanent(panel->GetDlgItem(fq::IDC_BACKGROUND)->m_hWnd));
     ASSERT_NE(colour, nullptr);
     EXPECT_EQ(colour->GetColor(), RGB(255, 255, 255));
     EXPECT_FALSE(flash->IsValid());
@@ -114,7 +115,8 @@ TEST_F(FlashPanelTest, TheObjectsValuesReachThePanelAndComeBackWhenItPulls) {
     EXPECT_EQ(panel->GetStatusText(), CString(u"Valid"));
 
     // A chosen colour stays with the panel until the object pulls.
-    auto* colour = static_cast<CMFCColorButton*>(CWnd::FromHandlePermanent(panel->GetDlgItem(fq::IDC_BACKGROUND)->m_hWnd));
+    auto* colour = static_cast<CMFCColorButton*>(
+        CWnd::FromHandlePermanent(panel->GetDlgItem(fq::IDC_BACKGROUND)->m_hWnd));
     colour->SetColor(RGB(200, 0, 0));
     // The button tells its parent once a colour is chosen from its palette.
     panel->SendMessage(WM_COMMAND, MAKEWPARAM(fq::IDC_BACKGROUND, BN_CLICKED), 0);

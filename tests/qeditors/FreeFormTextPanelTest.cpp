@@ -15,7 +15,7 @@ TEST_F(TextPanelTest, ANewFreeFormPanelIsValidWithoutKeywordsAndMatchesAll) {
     CFreeFormTextWindow panel(&frame);
     EXPECT_EQ(panel.GetStatusText(), CString(u"Valid"));
     EXPECT_TRUE(panel.IsValid());
-    panel.SetQuestionID(u"AB");  // before the window: only stored
+    panel.SetQuestionID(u"AB"); // before the window: only stored
     ASSERT_TRUE(panel.Create(kv::qeditors::IDD_FREE_FORM_TEXT, &frame));
     kvtest::Pump();
     EXPECT_EQ(panel.GetDlgItemText(ff::IDC_QUESTION_ID), CString(u"Free form question ID:AB"));
@@ -33,7 +33,8 @@ TEST_F(TextPanelTest, KeywordsComeBackInTheirPlacesEvenWhenTheirBoxesNeverLostTh
     auto* panel = ShowAs<CFreeFormTextWindow>(q);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(Status(*panel), CString(u"Valid"));
-    EXPECT_EQ(panel->GetDlgItemText(ff::IDC_QUESTION_ID), CString(u"Free form question ID:") + q->GetQuestionId());
+    EXPECT_EQ(panel->GetDlgItemText(ff::IDC_QUESTION_ID),
+              CString(u"Free form question ID:") + q->GetQuestionId());
     CString tenth;
     panel->KeywordEdit(9).GetAllText(tenth);
     EXPECT_EQ(tenth.Trim(), CString(u"last;final"));
@@ -45,7 +46,7 @@ TEST_F(TextPanelTest, KeywordsComeBackInTheirPlacesEvenWhenTheirBoxesNeverLostTh
     for (int i = 1; i < 9; ++i) {
         EXPECT_TRUE(keywords[i].IsEmpty()) << i;
     }
-    EXPECT_EQ(panel->FocusedRichEdit(), nullptr);  // a keyword box takes no formatting
+    EXPECT_EQ(panel->FocusedRichEdit(), nullptr); // a keyword box takes no formatting
 
     Click(*panel, ff::IDC_STORE_RESPONSE);
     EXPECT_TRUE(q->m_bStoreResponse);
@@ -78,7 +79,7 @@ TEST_F(TextPanelTest, ClearingTheMaximumCharactersWhileTypingKeepsTheNumberAndLe
     kvtest::Pump();
     EXPECT_TRUE(boxes.Texts().empty());
     EXPECT_EQ(q->m_nMaxCharacters, 300u);
-    EXPECT_EQ(panel->GetDlgItemText(ff::IDC_MAX_CHARACTERS), CString());  // still the author's
+    EXPECT_EQ(panel->GetDlgItemText(ff::IDC_MAX_CHARACTERS), CString()); // still the author's
 
     Leave(*panel);
     ASSERT_EQ(boxes.Texts().size(), 1u);

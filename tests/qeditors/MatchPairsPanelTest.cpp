@@ -35,7 +35,9 @@ CString PairsPicture(const std::string& path, int width, int height, DWORD forma
     return CString::FromUtf8(path);
 }
 
-COLORREF Plain(int, int) { return RGB(20, 90, 200); }
+COLORREF Plain(int, int) {
+    return RGB(20, 90, 200);
+}
 
 void AnswerPictureDialog(const CString& path) {
     kv::ui::QueueCommonDialogHandler([path](kv::ui::CommonDialogRequest& request) {
@@ -82,7 +84,11 @@ TEST_F(MatchPairsPanelTest, EveryPairNeedsBothSidesOrNeitherAndOnePairIsEnough) 
     const CString picture = PairsPicture(dir / "p.png", 30, 20, CXIMAGE_FORMAT_PNG, Plain);
     const PairsCase cases[] = {
         {"all pairs empty", {}, {}, {}, {}, "Incomplete"},
-        {"pair 3 with a left text and a right picture", {nullptr, nullptr, u"Cat"}, {}, {}, {false, false, false},
+        {"pair 3 with a left text and a right picture",
+         {nullptr, nullptr, u"Cat"},
+         {},
+         {},
+         {false, false, false},
          "Incomplete"},
         {"pair 3 complete", {nullptr, nullptr, u"Cat"}, {}, {}, {false, false, true}, "Valid"},
         {"pair 1 complete, pair 2 left only", {u"Dog", u"Cow"}, {u"Bark"}, {}, {}, "Incomplete"},
@@ -165,9 +171,8 @@ TEST_F(MatchPairsPanelTest, LeavingTheQuestionRevalidatesLeavingAFeedbackDoesNot
 
 TEST_F(MatchPairsPanelTest, ALibraryPhotoObjectShowsCutOutByItsMaskOnWhite) {
     kv::GetAppState().m_strLibraryRoot = CString::FromUtf8(dir / "Library/");
-    const CString photo =
-        PairsPicture(dir / "Library/Photo_Objects/image_JPG/Apple.jpg", 40, 40, CXIMAGE_FORMAT_JPG,
-                     [](int, int) { return RGB(200, 30, 30); });
+    const CString photo = PairsPicture(dir / "Library/Photo_Objects/image_JPG/Apple.jpg", 40, 40,
+                                       CXIMAGE_FORMAT_JPG, [](int, int) { return RGB(200, 30, 30); });
     PairsPicture(dir / "Library/Photo_Objects/mask/Apple.png", 40, 40, CXIMAGE_FORMAT_PNG,
                  [](int x, int) { return x < 20 ? RGB(0, 0, 0) : RGB(255, 255, 255); });
     const CString plain = PairsPicture(dir / "Apple.jpg", 40, 40, CXIMAGE_FORMAT_JPG,
@@ -181,7 +186,8 @@ TEST_F(MatchPairsPanelTest, ALibraryPhotoObjectShowsCutOutByItsMaskOnWhite) {
     EXPECT_TRUE(kvtest::IsNear(kvtest::Pixel(cut, 5, 20), RGB(255, 255, 255)));
     EXPECT_TRUE(kvtest::IsNear(kvtest::Pixel(cut, 35, 20), RGB(200, 30, 30), 40));
     // The same picture outside the library keeps all of itself.
-    EXPECT_TRUE(kvtest::IsNear(kvtest::Pixel(*CBitmap::FromHandle(panel->SlotBitmap(1)), 5, 20), RGB(200, 30, 30), 40));
+    EXPECT_TRUE(kvtest::IsNear(kvtest::Pixel(*CBitmap::FromHandle(panel->SlotBitmap(1)), 5, 20),
+                               RGB(200, 30, 30), 40));
     kv::GetAppState().m_strLibraryRoot.Empty();
 }
 

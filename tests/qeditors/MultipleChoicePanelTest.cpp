@@ -64,7 +64,8 @@ TEST_F(PanelTest, TypedOptionsAndOneMarkedCorrectMakeTheQuestionValidAndTheTreeA
 TEST_F(PanelTest, ABlankOptionMarkedCorrectStaysIncomplete) {
     CComponentMultipleChoice* q = AddMultipleChoice();
     // The third option is stored as RTF without text, and stays so.
-    CString options[kv::kChoiceOptions] = {u"", u"", u"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard\\par}", u"", u""};
+    CString options[kv::kChoiceOptions] = {u"", u"", u"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard\\par}",
+                                           u"", u""};
     BOOL correct[kv::kChoiceOptions] = {};
     q->SetChoices(options, correct);
     CMultipleChoiceWindow* panel = Show(q);
@@ -95,7 +96,7 @@ TEST_F(PanelTest, FeedbackPerOptionNeedsAtMostOneCorrectAnswerAndTurnsTheFeedbac
     EXPECT_EQ(panel->IsDlgButtonChecked(mc::IDC_OPTION_FEEDBACK), static_cast<UINT>(BST_UNCHECKED));
     EXPECT_FALSE(panel->m_bOptionFeedback);
 
-    Click(*panel, mc::kCorrectIds[1]);  // one correct answer left
+    Click(*panel, mc::kCorrectIds[1]); // one correct answer left
     Click(*panel, mc::IDC_OPTION_FEEDBACK);
     EXPECT_EQ(panel->IsDlgButtonChecked(mc::IDC_OPTION_FEEDBACK), static_cast<UINT>(BST_CHECKED));
     EXPECT_FALSE(Enabled(*panel, kv::qeditors::IDC_CORRECT_FEEDBACK));

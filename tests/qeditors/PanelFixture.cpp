@@ -21,8 +21,12 @@ namespace kvtest {
 namespace {
 CWnd* g_canvas = nullptr;
 CKestrovaDoc* g_course = nullptr;
-CWnd* Canvas(CScrollViewEx*) { return g_canvas; }
-CKestrovaDoc* Course() { return g_course; }
+CWnd* Canvas(CScrollViewEx*) {
+    return g_canvas;
+}
+CKestrovaDoc* Course() {
+    return g_course;
+}
 } // namespace
 
 bool IsNear(COLORREF actual, COLORREF expected, int tolerance) {
@@ -32,11 +36,13 @@ bool IsNear(COLORREF actual, COLORREF expected, int tolerance) {
 }
 
 BEGIN_MESSAGE_MAP(RecordingCanvas, CWnd)
-    ON_WM_LBUTTONDOWN()
-    ON_MESSAGE(kv::richtext::kSelectObjectMessage, &RecordingCanvas::OnSelectObject)
+ON_WM_LBUTTONDOWN()
+ON_MESSAGE(kv::richtext::kSelectObjectMessage, &RecordingCanvas::OnSelectObject)
 END_MESSAGE_MAP()
 
-void RecordingCanvas::OnLButtonDown(UINT, CPoint point) { presses.push_back(point); }
+void RecordingCanvas::OnLButtonDown(UINT, CPoint point) {
+    presses.push_back(point);
+}
 
 LRESULT RecordingCanvas::OnSelectObject(WPARAM, LPARAM lParam) {
     selected.push_back(lParam);
@@ -71,7 +77,9 @@ void RecordingEditor::UpdateScreenTreeItem(kv::ComponentScreen*, BOOL) {
     treeValid.push_back(watched && watched->IsValid());
 }
 
-void RecordingEditor::UpdateThumb(kv::ComponentScreen*) { thumbValid.push_back(watched && watched->IsValid()); }
+void RecordingEditor::UpdateThumb(kv::ComponentScreen*) {
+    thumbValid.push_back(watched && watched->IsValid());
+}
 
 void PanelTest::SetUp() {
     ArtworkGuiTest::SetUp();
@@ -79,7 +87,8 @@ void PanelTest::SetUp() {
         return;
     }
     kv::SetCoursePageSize(1008, 680);
-    ASSERT_TRUE(frame.CreateEx(0, nullptr, u"Question panels", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1060, 740), nullptr, 0));
+    ASSERT_TRUE(frame.CreateEx(0, nullptr, u"Question panels", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1060, 740),
+                               nullptr, 0));
     frame.ShowWindow(SW_SHOW);
     g_canvas = &frame;
     g_course = &course;
@@ -153,7 +162,9 @@ void PanelTest::Click(CWnd& panel, int id) {
     Pump();
 }
 
-bool PanelTest::Enabled(CWnd& panel, int id) { return panel.GetDlgItem(id)->IsWindowEnabled() != FALSE; }
+bool PanelTest::Enabled(CWnd& panel, int id) {
+    return panel.GetDlgItem(id)->IsWindowEnabled() != FALSE;
+}
 
 COLORREF PanelTest::Pixel(CWnd& window, CPoint point) {
     window.Invalidate(TRUE);

@@ -95,7 +95,7 @@ TEST_F(TextPanelTest, TheAccessibilityWarningShowsAndIsDrawnOnlyWhileTheCourseAs
     EXPECT_FALSE(panel->GetDlgItem(para::IDC_WARNING)->IsWindowVisible());
 
     course.Accessibility = TRUE;
-    Click(*panel, kv::qeditors::IDC_NON_ASSESSABLE);  // any validation
+    Click(*panel, kv::qeditors::IDC_NON_ASSESSABLE); // any validation
     EXPECT_TRUE(panel->GetDlgItem(para::IDC_WARNING)->IsWindowVisible());
     EXPECT_EQ(panel->GetDlgItemText(para::IDC_WARNING), CString(para::kAccessibilityWarning));
     kvtest::DrawTarget on(client.Width(), client.Height());
@@ -158,12 +158,12 @@ TEST_F(TextPanelTest, FillInTheBlanksTakesAlternativesAndCaseSensitiveGoesStraig
     Type(panel->QuestionEdit(), u"Paris is in *****");
     Type(panel->SlotEdit(0), u"France;FR");
     Leave(*panel);
-    EXPECT_EQ(Status(*panel), CString(u"Valid"));  // five stars are one gap
+    EXPECT_EQ(Status(*panel), CString(u"Valid")); // five stars are one gap
 
     editor.treeValid.clear();
     Click(*panel, para::IDC_CASE_SENSITIVE);
     EXPECT_TRUE(q->GetCaseSensitive());
-    EXPECT_TRUE(editor.treeValid.empty());  // no validation
+    EXPECT_TRUE(editor.treeValid.empty()); // no validation
     // The correct answer's sound block has its own "Audio" box here.
     Click(*panel, 1612);
     EXPECT_TRUE(panel->m_correctSound.on);

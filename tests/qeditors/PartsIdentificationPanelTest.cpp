@@ -106,7 +106,7 @@ TEST_F(PartsPanelTest, FewerTargetsLowerTheNumberToMatchAndAllStoresTheCount) {
     CPartsIdentificationWindow* panel = ShowParts(q);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(ComboText(*panel, pi::IDC_TO_MATCH), CString(u"All"));
-    ChooseItem(*panel, pi::IDC_TARGETS, 4); // 5
+    ChooseItem(*panel, pi::IDC_TARGETS, 4);  // 5
     ChooseItem(*panel, pi::IDC_TO_MATCH, 4); // 4
     EXPECT_EQ(q->GetTargetsToMatch(), 4);
     ChooseItem(*panel, pi::IDC_TARGETS, 2); // 3
@@ -165,7 +165,8 @@ TEST_F(PartsPanelTest, OnlyTheReduceToFitBoxHasATooltip) {
         panel->SendMessage(WM_NOTIFY, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&tip));
         return tip.lpszText ? CString(tip.lpszText) : CString();
     };
-    EXPECT_EQ(tipOf(pi::IDC_REDUCE_TO_FIT), CString(u"If not reduced, large images will display with scroll bars"));
+    EXPECT_EQ(tipOf(pi::IDC_REDUCE_TO_FIT),
+              CString(u"If not reduced, large images will display with scroll bars"));
     EXPECT_EQ(tipOf(pi::IDC_HIGHLIGHT), CString());
 }
 
@@ -194,7 +195,8 @@ TEST_F(PartsPanelTest, TheScreenShowsThePictureAndItsBoxesAndAPaintBringsADragge
     const CRect picture = control.m_rcPicture;
     EXPECT_EQ(picture.Width(), 300);
     // The picture shows centred in the control, the boxes moved onto it.
-    EXPECT_TRUE(kvtest::IsNear(Pixel(control, CPoint(picture.left + 150, picture.top + 100)), RGB(30, 160, 60)));
+    EXPECT_TRUE(
+        kvtest::IsNear(Pixel(control, CPoint(picture.left + 150, picture.top + 100)), RGB(30, 160, 60)));
     EXPECT_TRUE(kvtest::IsNear(Pixel(control, CPoint(picture.left / 2, 100)), RGB(255, 255, 255)));
     EXPECT_EQ(CRect(*control.GetLabelRect(0)), CRect(10 + picture.left, 10, 90 + picture.left, 90));
 

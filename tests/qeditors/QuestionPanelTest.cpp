@@ -10,14 +10,16 @@
 #include "questions/quiz/ComponentMultipleChoice.h"
 #include "richtext/RichEditCtrlEx.h"
 #include "richtext/RichTextMessages.h"
-#include "shell/widgets/FontBoxes.h"
 #include "shell/CoursePage.h"
+#include "shell/widgets/FontBoxes.h"
 
 namespace mc = kv::qeditors::mc;
 using kvtest::PanelTest;
 
 namespace {
-bool IsRed(COLORREF c) { return kvtest::IsNear(c, RGB(255, 0, 0), 60); }
+bool IsRed(COLORREF c) {
+    return kvtest::IsNear(c, RGB(255, 0, 0), 60);
+}
 } // namespace
 
 TEST_F(PanelTest, AQuestionOnABranchingScreenIsNonAssessableAndCannotBeMadeAssessable) {
@@ -159,9 +161,10 @@ TEST_F(PanelTest, ThePreviewDrawsTheFilledPanelAndLeavesNoSelection) {
     panel->OptionEdit(1).SetSel(0, -1);
 
     EXPECT_EQ(kvtest::PreviewAgainstReference(*panel, "multiple-choice-preview"), "");
-    EXPECT_EQ(kvtest::EditsWithSelection({&panel->QuestionEdit(), &panel->OptionEdit(0), &panel->OptionEdit(1),
-                                          &panel->CorrectFeedbackEdit(), &panel->WrongFeedbackEdit()}),
-              std::vector<int>{});
+    EXPECT_EQ(
+        kvtest::EditsWithSelection({&panel->QuestionEdit(), &panel->OptionEdit(0), &panel->OptionEdit(1),
+                                    &panel->CorrectFeedbackEdit(), &panel->WrongFeedbackEdit()}),
+        std::vector<int>{});
 }
 
 TEST_F(PanelTest, ARightToLeftCourseMirrorsThePanel) {
@@ -186,7 +189,8 @@ TEST_F(PanelTest, ARightToLeftCourseMirrorsThePanel) {
     EXPECT_TRUE(panel->GetExStyle() & WS_EX_LAYOUTRTL);
     const CRect mirroredStatus = placeOf(*panel, kv::qeditors::IDC_STATUS);
     const CRect mirroredCorrect = placeOf(*panel, mc::kCorrectIds[0]);
-    EXPECT_EQ(mirroredStatus, CRect(client.Width() - status.right, status.top, client.Width() - status.left, status.bottom));
+    EXPECT_EQ(mirroredStatus,
+              CRect(client.Width() - status.right, status.top, client.Width() - status.left, status.bottom));
     EXPECT_EQ(mirroredCorrect.left, client.Width() - correct.right);
     EXPECT_GT(mirroredCorrect.left, client.Width() / 2);
     q->Hide();

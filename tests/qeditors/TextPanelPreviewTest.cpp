@@ -18,7 +18,8 @@ namespace lk = kv::qeditors::lk;
 using kvtest::TextPanelTest;
 
 namespace {
-void FillSlots(CComponentParagraphQuestion& q, const char16_t* text, std::initializer_list<const char16_t*> slots) {
+void FillSlots(CComponentParagraphQuestion& q, const char16_t* text,
+               std::initializer_list<const char16_t*> slots) {
     q.SetInstruction(u"Read the sentence and fill in the gaps.");
     q.SetQuestionText(text);
     q.SetCorrectFeedback(u"Well done");

@@ -1,7 +1,7 @@
 // The rules the text-question panels decide their status by, and the gap markers' format before
 // publishing, on the rich edit model without any window.
-#include "qeditors/CompleteParagraphWindow.h"
 #include "qeditors/TextPanelRules.h"
+#include "qeditors/CompleteParagraphWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -30,12 +30,13 @@ TEST(TextPanelRules, GapsAreCountedAsThePublisherSplitsThemAndNeedWordsOneToN) {
         Slots slots;
         bool complete;
     } cases[] = {
-        {"three gaps, words 1 to 3", u"a **** b **** c ****", 3, SlotsOf({{1, u"x"}, {2, u"y"}, {3, u"z"}}), true},
-        {"three gaps, words 1, 2 and 5", u"a **** b **** c ****", 3, SlotsOf({{1, u"x"}, {2, u"y"}, {5, u"z"}}),
-         false},
+        {"three gaps, words 1 to 3", u"a **** b **** c ****", 3, SlotsOf({{1, u"x"}, {2, u"y"}, {3, u"z"}}),
+         true},
+        {"three gaps, words 1, 2 and 5", u"a **** b **** c ****", 3,
+         SlotsOf({{1, u"x"}, {2, u"y"}, {5, u"z"}}), false},
         {"three gaps, two words", u"**** **** ****", 3, SlotsOf({{1, u"x"}, {2, u"y"}}), false},
-        {"three gaps, four words", u"**** **** ****", 3, SlotsOf({{1, u"a"}, {2, u"b"}, {3, u"c"}, {4, u"d"}}),
-         false},
+        {"three gaps, four words", u"**** **** ****", 3,
+         SlotsOf({{1, u"a"}, {2, u"b"}, {3, u"c"}, {4, u"d"}}), false},
         {"no gap, no word", u"plain text", 0, Slots{}, false},
         {"no gap, a word", u"plain text", 0, SlotsOf({{1, u"x"}}), false},
         {"five stars are one gap", u"the *****", 1, SlotsOf({{1, u"x"}}), true},
@@ -44,7 +45,15 @@ TEST(TextPanelRules, GapsAreCountedAsThePublisherSplitsThemAndNeedWordsOneToN) {
         {"three stars are none", u"***", 0, SlotsOf({{1, u"x"}}), false},
         {"a word of one blank counts", u"go ****", 1, SlotsOf({{1, u" "}}), true},
         {"eleven gaps", u"**** **** **** **** **** **** **** **** **** **** ****", 11,
-         SlotsOf({{1, u"1"}, {2, u"2"}, {3, u"3"}, {4, u"4"}, {5, u"5"}, {6, u"6"}, {7, u"7"}, {8, u"8"}, {9, u"9"},
+         SlotsOf({{1, u"1"},
+                  {2, u"2"},
+                  {3, u"3"},
+                  {4, u"4"},
+                  {5, u"5"},
+                  {6, u"6"},
+                  {7, u"7"},
+                  {8, u"8"},
+                  {9, u"9"},
                   {10, u"10"}}),
          false},
     };
@@ -122,8 +131,8 @@ TEST(TextPanelRules, TypedNumbersAreWholeNumbersAndFloatsAreTruncated) {
         bool read;
         int value;
     } cases[] = {
-        {u"12", true, 12}, {u"-3", true, -3}, {u"", false, 7},     {u"-", false, 7},
-        {u"4x", false, 7}, {u"2.5", false, 7}, {u"99999999999", false, 7},
+        {u"12", true, 12},  {u"-3", true, -3},          {u"", false, 7}, {u"-", false, 7}, {u"4x", false, 7},
+        {u"2.5", false, 7}, {u"99999999999", false, 7},
     };
     int index = 0;
     for (const Case& c : cases) {
@@ -174,8 +183,9 @@ TEST(TextPanelRules, HighlightBlanksResetsEachWholeMarkerAndNothingElse) {
     }
 
     // A marker inside bold italic text: only its four characters change.
-    edit.SetRTF(u"{\\rtf1\\ansi{\\fonttbl{\\f0 Courier New;}}{\\colortbl;\\red0\\green0\\blue255;}\\f0\\fs20 x "
-                u"{\\b\\i\\cf1 in **** it} y ****\\par}");
+    edit.SetRTF(
+        u"{\\rtf1\\ansi{\\fonttbl{\\f0 Courier New;}}{\\colortbl;\\red0\\green0\\blue255;}\\f0\\fs20 x "
+        u"{\\b\\i\\cf1 in **** it} y ****\\par}");
     panel.HighlightBlanks();
     edit.GetAllText(text);
     const long first = text.Find(u"****");

@@ -110,8 +110,8 @@ TEST_F(PanelTest, TheTrueFalsePreviewDrawsTheFilledPanelAndLeavesNoSelection) {
     panel->StatementEdit().SetSel(0, 5);
     panel->OptionEdit(0).SetSel(0, -1);
     EXPECT_EQ(kvtest::PreviewAgainstReference(*panel, "true-false-preview"), "");
-    EXPECT_EQ(kvtest::EditsWithSelection({&panel->StatementEdit(), &panel->InstructionEdit(), &panel->OptionEdit(0),
-                                          &panel->OptionEdit(1)}),
+    EXPECT_EQ(kvtest::EditsWithSelection({&panel->StatementEdit(), &panel->InstructionEdit(),
+                                          &panel->OptionEdit(0), &panel->OptionEdit(1)}),
               std::vector<int>{});
 }
 
@@ -130,7 +130,7 @@ TEST_F(PanelTest, TheHelpButtonsShowTheirTextsAndTipsComeFromTheStringTable) {
     {
         kv::MessageBoxRecorder boxes;
         Click(panel, kv::qeditors::IDC_STATUS_HELP);
-        Click(panel, tf::IDC_NON_ASSESSABLE_HELP);  // 1817 in this template
+        Click(panel, tf::IDC_NON_ASSESSABLE_HELP); // 1817 in this template
         ASSERT_EQ(boxes.Texts().size(), 2u);
         CString statusHelp;
         CString nonAssessableHelp;
@@ -148,7 +148,8 @@ TEST_F(PanelTest, TheHelpButtonsShowTheirTextsAndTipsComeFromTheStringTable) {
         HWND from;
         BOOL answered;
     } cases[] = {
-        {"a control's window", TTF_IDISHWND, panel.GetDlgItem(kv::qeditors::IDC_NON_ASSESSABLE)->m_hWnd, TRUE},
+        {"a control's window", TTF_IDISHWND, panel.GetDlgItem(kv::qeditors::IDC_NON_ASSESSABLE)->m_hWnd,
+         TRUE},
         {"a tool given by id", 0, panel.GetDlgItem(kv::qeditors::IDC_NON_ASSESSABLE)->m_hWnd, FALSE},
         {"a window without an id", TTF_IDISHWND, panel.m_hWnd, FALSE},
     };

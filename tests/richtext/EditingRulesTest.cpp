@@ -81,7 +81,7 @@ TEST(EditingRules, WordsAndLines) {
     FixedMeasurer measurer(150);
     RichEditModel m;
     m.SetMeasurer(&measurer);
-    m.SetViewSize(100, 0);  // ten characters a line
+    m.SetViewSize(100, 0); // ten characters a line
     m.SetWindowText("Hello world, again and again");
     EXPECT_EQ(NextWord(m, 0), 6);
     EXPECT_EQ(PreviousWord(m, 11), 6);
@@ -136,13 +136,33 @@ TEST(EditingRules, TablesKeepTheirShape) {
     struct Case {
         const char* name;
         std::function<void(Table&)> edit;
-        const char* text;  // the cells' texts afterwards
+        const char* text; // the cells' texts afterwards
     };
     const Case cases[] = {
-        {"backspace at the start of a cell", [](Table& t) { t.c.SetSel(t.cell2, t.cell2); Backspace(t.c); }, "xy"},
-        {"delete at the end of a cell", [](Table& t) { t.c.SetSel(t.cell2 - 1, t.cell2 - 1); DeleteForward(t.c); }, "xy"},
-        {"a selection over two cells empties them", [](Table& t) { t.c.SetSel(t.cell2 - 2, t.cell2 + 1); Backspace(t.c); }, ""},
-        {"typing over two cells", [](Table& t) { t.c.SetSel(t.cell2 - 2, t.cell2 + 1); TypeText(t.c, "z"); }, "z"},
+        {"backspace at the start of a cell",
+         [](Table& t) {
+             t.c.SetSel(t.cell2, t.cell2);
+             Backspace(t.c);
+         },
+         "xy"},
+        {"delete at the end of a cell",
+         [](Table& t) {
+             t.c.SetSel(t.cell2 - 1, t.cell2 - 1);
+             DeleteForward(t.c);
+         },
+         "xy"},
+        {"a selection over two cells empties them",
+         [](Table& t) {
+             t.c.SetSel(t.cell2 - 2, t.cell2 + 1);
+             Backspace(t.c);
+         },
+         ""},
+        {"typing over two cells",
+         [](Table& t) {
+             t.c.SetSel(t.cell2 - 2, t.cell2 + 1);
+             TypeText(t.c, "z");
+         },
+         "z"},
     };
     for (const Case& c : cases) {
         Table t;
@@ -153,7 +173,7 @@ TEST(EditingRules, TablesKeepTheirShape) {
         EXPECT_TRUE(t.c.GetStory().CheckInvariants().empty()) << c.name;
     }
     Table t;
-    const long endOfRow = t.cell2 + 1;  // after "y", before its cell mark
+    const long endOfRow = t.cell2 + 1; // after "y", before its cell mark
     const long next = NextCharacter(t.c, endOfRow);
     EXPECT_EQ(next, t.c.CellTextPosition(5, 2, 1)) << "from the last cell to the next row's first";
     EXPECT_EQ(PreviousCharacter(t.c, next), endOfRow);
@@ -162,8 +182,8 @@ TEST(EditingRules, TablesKeepTheirShape) {
 // Tab and Shift+Tab go from cell to cell, across rows, and stop at the table's ends.
 TEST(EditingRules, TabGoesFromCellToCell) {
     Table t;
-    const long cells[] = {t.c.CellTextPosition(5, 1, 1), t.c.CellTextPosition(5, 1, 2), t.c.CellTextPosition(5, 2, 1),
-                          t.c.CellTextPosition(5, 2, 2)};
+    const long cells[] = {t.c.CellTextPosition(5, 1, 1), t.c.CellTextPosition(5, 1, 2),
+                          t.c.CellTextPosition(5, 2, 1), t.c.CellTextPosition(5, 2, 2)};
     for (int i = 0; i < 4; ++i) {
         EXPECT_TRUE(InTableCell(t.c, cells[i])) << i;
         EXPECT_EQ(NeighbourCell(t.c, cells[i], 1), i < 3 ? cells[i + 1] : -1) << "Tab from cell " << i;

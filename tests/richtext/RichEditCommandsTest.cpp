@@ -1,5 +1,5 @@
-#include "richtext/core/Overflow.h"
 #include "richtext/core/RichEditCommands.h"
+#include "richtext/core/Overflow.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,9 @@ struct Fixture {
     }
 };
 
-std::string Utf8(const CString& s) { return s.ToUtf8(); }
+std::string Utf8(const CString& s) {
+    return s.ToUtf8();
+}
 
 const ParaFormat& ParaAt(const RichEditModel& m, int pos) {
     return m.GetStory().ParaFormatOf(m.GetStory().ParagraphOf(pos));
@@ -56,10 +58,10 @@ TEST(RichEditCommands, TogglesActOnTheWholeSelection) {
     f.m.SetWindowText("one two");
     f.m.SetSel(0, 3);
     ToggleEffect(f.m, CFE_BOLD);
-    f.m.SetSel(0, 7);  // partly bold: set on all
+    f.m.SetSel(0, 7); // partly bold: set on all
     ToggleEffect(f.m, CFE_BOLD);
     EXPECT_TRUE(f.m.GetStory().CharFormatAt(5).bold);
-    ToggleEffect(f.m, CFE_BOLD);  // wholly bold: removed
+    ToggleEffect(f.m, CFE_BOLD); // wholly bold: removed
     EXPECT_FALSE(f.m.GetStory().CharFormatAt(0).bold);
 
     SetSelColor(f.m, RGB(200, 0, 0));
@@ -78,9 +80,9 @@ TEST(RichEditCommands, TogglesActOnTheWholeSelection) {
 TEST(RichEditCommands, NumberingStylesToggleAndSwitch) {
     struct Case {
         const char* name;
-        WORD numbering;     // before
-        WORD style;         // before
-        WORD start;         // before
+        WORD numbering; // before
+        WORD style;     // before
+        WORD start;     // before
         WORD asked;
         WORD numberingAfter;
         WORD styleAfter;
@@ -88,7 +90,8 @@ TEST(RichEditCommands, NumberingStylesToggleAndSwitch) {
     };
     const Case cases[] = {
         {"same style removes", PFN_ARABIC, PFNS_PERIOD, 1, PFN_ARABIC, 0, PFNS_NONUMBER, 1},
-        {"other style keeps the start", PFN_ARABIC, PFNS_PERIOD, 5, PFN_UCLETTER, PFN_UCLETTER, PFNS_PERIOD, 5},
+        {"other style keeps the start", PFN_ARABIC, PFNS_PERIOD, 5, PFN_UCLETTER, PFN_UCLETTER, PFNS_PERIOD,
+         5},
         {"no-number style switches", PFN_ARABIC, PFNS_NONUMBER, 3, PFN_ARABIC, PFN_ARABIC, PFNS_PERIOD, 3},
         {"bullets start at 1", PFN_BULLET, PFNS_PLAIN, 7, PFN_LCROMAN, PFN_LCROMAN, PFNS_PERIOD, 1},
         {"plain starts at 1", 0, PFNS_PERIOD, 9, PFN_UCROMAN, PFN_UCROMAN, PFNS_PERIOD, 1},
@@ -150,9 +153,9 @@ TEST(RichEditCommands, LastLineBulletedKeepsTheSelection) {
     EXPECT_EQ(f.m.GetSel().cpMin, 1);
     EXPECT_EQ(f.m.GetSel().cpMax, 2);
     f.m.SetSel(0, 0);
-    ToggleBullets(f.m);  // the head
+    ToggleBullets(f.m); // the head
     f.m.SetSel(6, 6);
-    ToggleBullets(f.m);  // the item off
+    ToggleBullets(f.m); // the item off
     EXPECT_FALSE(IsLastLineBulleted(f.m));
 }
 
@@ -171,7 +174,7 @@ TEST(RichEditCommands, TrailingRunOfHeadings) {
 }
 
 TEST(RichEditCommands, PlainTextOfLines) {
-    Fixture f(50, 0);  // five characters a line
+    Fixture f(50, 0); // five characters a line
     f.m.SetWindowText("abc defgh\rxy");
     EXPECT_EQ(Utf8(LinesAsPlainText(f.m)), "abc\ndefgh\nxy\n");
     EXPECT_EQ(Utf8(GetAllText(f.m)), "abc defgh\rxy");
@@ -188,15 +191,17 @@ TEST(Overflow, SplitPointsByTerminator) {
     struct Case {
         const char* name;
         const char16_t* text;
-        const char* overflow;  // GetOverflowText
-        const char* cut;       // what CutOverflowText takes
+        const char* overflow; // GetOverflowText
+        const char* cut;      // what CutOverflowText takes
     };
     const Case cases[] = {
         {"only a semicolon", u"aaaa; bbbb cccc dddd eeee", " bbbb cccc dddd eeee", "bbbb cccc dddd eeee"},
-        {"last full stop before a later question mark", u"aa. bb. c? ddddd eeeee", " c? ddddd eeeee", "c? ddddd eeeee"},
+        {"last full stop before a later question mark", u"aa. bb. c? ddddd eeeee", " c? ddddd eeeee",
+         "c? ddddd eeeee"},
         {"full stop with closing quotation mark", u"a.\u201D b. cc? dd eeeeeeeee", " b. cc? dd eeeeeeeee",
          "b. cc? dd eeeeeeeee"},
-        {"full stop with straight quotation mark", u"a.\" bb; ccc ddd eeeeee", " bb; ccc ddd eeeeee", "bb; ccc ddd eeeeee"},
+        {"full stop with straight quotation mark", u"a.\" bb; ccc ddd eeeeee", " bb; ccc ddd eeeeee",
+         "bb; ccc ddd eeeeee"},
         {"no terminator: the first line that does not fit", u"aaaaa bbbbb ccccc", "ccccc", "ccccc"},
         {"blank first overflow line", u"aaaa bbbb.\r\r  cccc", "\r\r  cccc", "cccc"},
     };

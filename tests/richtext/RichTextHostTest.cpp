@@ -20,7 +20,9 @@ struct HostFixture {
     }
 };
 
-std::string Utf8(const CString& s) { return s.ToUtf8(); }
+std::string Utf8(const CString& s) {
+    return s.ToUtf8();
+}
 
 TEST(RichTextHost, BytesInAndOut) {
     HostFixture f;
@@ -67,7 +69,7 @@ TEST(RichTextHost, BodyOfTheHtml) {
     struct Case {
         const char* name;
         const char* html;
-        const char* body;  // what body holds afterwards (it starts as "old")
+        const char* body; // what body holds afterwards (it starts as "old")
         int messages;
     };
     const Case cases[] = {
@@ -102,7 +104,7 @@ TEST(RichTextHost, HeightEstimateAgainstTheBox) {
         bool over;
     };
     const Case cases[] = {
-        {"a\rb\rc", 32, false},   // two counted lines: 32
+        {"a\rb\rc", 32, false}, // two counted lines: 32
         {"a\rb\rc", 31, true},
         {"a", 0, false},          // one line is never counted
         {"a\rb\rc\rd", 40, true}, // 48
@@ -124,7 +126,8 @@ TEST(RichTextHost, SplitOverflowLeavesTheText) {
     };
     const Case cases[] = {
         {"after the paragraph of the last line that fits", u"aaa\rbbb\rccc\rddd\reee", 0, 40, "ddd\reee"},
-        {"the next sentence end when no paragraph ends", u"aaaa bbbb cccc dd. eeee ffff", 50, 40, " eeee ffff"},
+        {"the next sentence end when no paragraph ends", u"aaaa bbbb cccc dd. eeee ffff", 50, 40,
+         " eeee ffff"},
         {"nothing after the last line that fits", u"aaaa bbbb. cccc dddd eeee", 50, 40, "cccc dddd eeee"},
         {"nothing to split at gives nothing", u"aaaaaaaaaaaaaaa", 50, 10, ""},
         {"a space at the very start", u"aaaaa bbbbbbbbbb", 50, 10, "bbbbbbbbbb"},
@@ -146,11 +149,12 @@ TEST(RichTextHost, MoveOverflowCutsAndKeepsTheFont) {
     f.control.SetFontName("Verdana");
     f.control.SetFontSize(20);
     CutContent cut;
-    ASSERT_TRUE(f.host.MoveOverflow(80, cut));  // 45 + 12 a line passes 80 at the third line
+    ASSERT_TRUE(f.host.MoveOverflow(80, cut)); // 45 + 12 a line passes 80 at the third line
     EXPECT_EQ(Utf8(cut.text), "ccc\rddd\reee");
     EXPECT_NE(cut.rtf.find("Verdana"), std::string::npos);
     EXPECT_EQ(Utf8(f.control.GetText()), "aaa\rbbb\r");
-    EXPECT_EQ(Utf8(f.control.GetStory().CharFormatAt(0).face), "Verdana") << "what stays takes the cut part's font";
+    EXPECT_EQ(Utf8(f.control.GetStory().CharFormatAt(0).face), "Verdana")
+        << "what stays takes the cut part's font";
     EXPECT_EQ(f.control.GetStory().CharFormatAt(0).size, 400);
 
     HostFixture one;

@@ -70,11 +70,8 @@ TEST(TableGrid, HeaderKindsColourTheirRowAndColumn) {
         int kind;
         bool cells[4];
     } cases[] = {
-        {0, {false, false, false, false}},
-        {1, {true, false, true, false}},
-        {2, {true, true, false, false}},
-        {3, {true, true, true, false}},
-        {7, {false, false, false, false}},
+        {0, {false, false, false, false}}, {1, {true, false, true, false}},   {2, {true, true, false, false}},
+        {3, {true, true, true, false}},    {7, {false, false, false, false}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(IsHeaderCell(c.kind, 0, 0), c.cells[0]) << c.kind;

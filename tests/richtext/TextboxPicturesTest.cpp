@@ -11,8 +11,7 @@ TEST(TextboxPictures, APictureLargerThanTheDefaultSizeIsScaledDown) {
         int scale;
     } const cases[] = {
         {{100, 80}, {400, 266}, 100}, // smaller: at 100 per cent
-        {{800, 100}, {400, 266}, 50},
-        {{300, 1000}, {400, 266}, 26},
+        {{800, 100}, {400, 266}, 50},   {{300, 1000}, {400, 266}, 26},
         {{1200, 2000}, {400, 266}, 33}, // the width decides first
         {{0, 0}, {400, 266}, 100},
     };

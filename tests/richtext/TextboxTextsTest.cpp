@@ -25,7 +25,8 @@ TEST(TextboxTexts, TheTooltipNamesTheFadesInOrder) {
 
 TEST(TextboxTexts, TheSketchBlanksEveryOddCharacter) {
     EXPECT_EQ(kv::richtext::SketchOfText(u"abcdef\n"), CString(u"a c e \n"));
-    EXPECT_EQ(kv::richtext::SketchOfText(u"ab\ncd\n"), CString(u"a \n d ")); // a break at an odd place goes too
+    EXPECT_EQ(kv::richtext::SketchOfText(u"ab\ncd\n"),
+              CString(u"a \n d ")); // a break at an odd place goes too
     EXPECT_EQ(kv::richtext::SketchOfText(u""), CString());
 }
 } // namespace

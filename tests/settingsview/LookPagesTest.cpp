@@ -40,8 +40,7 @@ protected:
         Pump();
     }
     // Selects the row with that text in a list or combo box of the window and tells the window.
-    template <typename List>
-    void Select(CWnd* window, int id, const CString& text, UINT notification) {
+    template <typename List> void Select(CWnd* window, int id, const CString& text, UINT notification) {
         auto* list = static_cast<List*>(window->GetDlgItem(id));
         const int row = list->FindStringExact(-1, text);
         ASSERT_GE(row, 0) << text.ToUtf8();
@@ -137,7 +136,8 @@ TEST_F(LookPagesTest, TheButtonsSheetShowsEachButtonWithItsPreviewAndRules) {
     sheet->GetTab().GetTabLabel(9, label);
     EXPECT_EQ(label, CString(u"Evaluate"));
     CPropPageButtons& next = sheet->m_pages[0];
-    EXPECT_NE(static_cast<CStatic*>(next.GetDlgItem(IDC_BTN_PREVIEW))->GetBitmap(), nullptr) << "Next's preview";
+    EXPECT_NE(static_cast<CStatic*>(next.GetDlgItem(IDC_BTN_PREVIEW))->GetBitmap(), nullptr)
+        << "Next's preview";
     EXPECT_NE(next.Panel(), nullptr);
     Screenshot(Frame(), "settings-buttons");
 

@@ -151,13 +151,15 @@ TEST_F(ManagementPageTest, TheWebTabShowsOneSetAndThePublishViewFollowsTheServer
     // A typed type finds its row and driver; one no row begins with keeps the driver.
     auto* types = static_cast<CComboBox*>(web.GetDlgItem(IDC_WEB_DB_TYPE));
     types->SetCurSel(6);
-    web.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_WEB_DB_TYPE, CBN_SELCHANGE), reinterpret_cast<LPARAM>(types->m_hWnd));
+    web.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_WEB_DB_TYPE, CBN_SELCHANGE),
+                    reinterpret_cast<LPARAM>(types->m_hWnd));
     Pump();
     EXPECT_EQ(Course().WebPHPDbType4Publish, CString(u"ado_mssql"));
     for (const char16_t* typed : {u"Oracle", u"zzz"}) {
         types->SetCurSel(-1);
         types->SetWindowText(typed);
-        web.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_WEB_DB_TYPE, CBN_KILLFOCUS), reinterpret_cast<LPARAM>(types->m_hWnd));
+        web.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_WEB_DB_TYPE, CBN_KILLFOCUS),
+                        reinterpret_cast<LPARAM>(types->m_hWnd));
         Pump();
         EXPECT_EQ(Course().WebPHPDbType, CString(typed));
         EXPECT_EQ(Course().WebPHPDbType4Publish, CString(u"oracle"));
@@ -185,7 +187,8 @@ TEST_F(ManagementPageTest, TheWebTabShowsOneSetAndThePublishViewFollowsTheServer
         });
         Click(web, IDC_WEB_EMAIL_SETTINGS);
         EXPECT_EQ(Course().PayPalServerName, answer == IDOK ? CString(u"smtp.example") : CString()) << answer;
-        EXPECT_TRUE(Course().PayPalPassword == (answer == IDOK ? CString(u"mail-Secret-5") : CString())) << answer;
+        EXPECT_TRUE(Course().PayPalPassword == (answer == IDOK ? CString(u"mail-Secret-5") : CString()))
+            << answer;
     }
 }
 
@@ -201,7 +204,8 @@ TEST_F(ManagementPageTest, PasswordBoxesAreMaskedAndKeepTheirTextOffTheClipboard
     struct Box {
         CWnd* tab;
         int id;
-    } boxes[] = {{&Sheet().m_lan, IDC_LAN_PWD}, {&Sheet().m_web, IDC_WEB_PWD}, {&Sheet().m_web, IDC_WEB_PASSWORD}};
+    } boxes[] = {
+        {&Sheet().m_lan, IDC_LAN_PWD}, {&Sheet().m_web, IDC_WEB_PWD}, {&Sheet().m_web, IDC_WEB_PASSWORD}};
     for (const Box& box : boxes) {
         CWnd* edit = box.tab->GetDlgItem(box.id);
         EXPECT_NE(edit->GetStyle() & ES_PASSWORD, 0u) << box.id;
@@ -271,7 +275,8 @@ TEST_F(ManagementPageTest, TheLmsTabHidesTheScormSetForALessonAndTakesOnlyAFolde
         kv::ui::QueueDialogHandler([answer](CDialog& d) {
             auto* values = static_cast<CComboBox*>(d.GetDlgItem(IDC_SCORM_EXIT));
             values->SetCurSel(0);
-            d.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_SCORM_EXIT, CBN_SELCHANGE), reinterpret_cast<LPARAM>(values->m_hWnd));
+            d.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_SCORM_EXIT, CBN_SELCHANGE),
+                          reinterpret_cast<LPARAM>(values->m_hWnd));
             d.GetDlgItem(answer)->SendMessage(BM_CLICK);
         });
         Click(lms, IDC_LMS_SET_EXIT);

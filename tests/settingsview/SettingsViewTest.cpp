@@ -4,23 +4,23 @@
 
 #include "app/frame/MainFrame.h"
 
+#include "dialogs/options/OptionIds.h"
 #include "document/KestrovaDoc.h"
-#include "settings/profile/InternationalProfileFromXML.h"
 #include "document/NewCourseDefaults.h"
 #include "document/ui/KestrovaDocument.h"
-#include "dialogs/options/OptionIds.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/InputSimulation.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/TreeCtrl.h"
+#include "settings/profile/InternationalProfileFromXML.h"
 #include "settingsview/ButtonsPropertySheet.h"
 #include "settingsview/ChildDlgButtonsNew.h"
 #include "settingsview/ChildDlgGeneral.h"
 #include "settingsview/ChildDlgInternationalisation.h"
+#include "settingsview/ChildDlgParagraphQuest.h"
 #include "settingsview/GeneralIds.h"
 #include "settingsview/LookPageIds.h"
-#include "settingsview/ChildDlgParagraphQuest.h"
 #include "settingsview/QuestionsPropertySheet.h"
 #include "settingsview/SettingsFrmVw.h"
 #include "settingsview/SettingsIds.h"
@@ -54,7 +54,9 @@ protected:
         Pump();
     }
     bool Checked(int category, int id) const { return Page(category)->IsDlgButtonChecked(id) != 0; }
-    bool Enabled(int category, int id) const { return Page(category)->GetDlgItem(id)->IsWindowEnabled() != FALSE; }
+    bool Enabled(int category, int id) const {
+        return Page(category)->GetDlgItem(id)->IsWindowEnabled() != FALSE;
+    }
 };
 } // namespace
 
@@ -119,8 +121,9 @@ TEST_F(SettingsViewTest, PageControlsStoreIntoTheCourseAndFollowTheirEnableRules
     auto* list = static_cast<CListBox*>(Page(kTemplates)->GetDlgItem(IDC_TPL_LIST));
     EXPECT_EQ(list->GetCurSel(), 10);
     list->SetCurSel(15);
-    Page(kTemplates)->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<UINT>(IDC_TPL_LIST), LBN_SELCHANGE),
-                                  reinterpret_cast<LPARAM>(list->m_hWnd));
+    Page(kTemplates)
+        ->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<UINT>(IDC_TPL_LIST), LBN_SELCHANGE),
+                      reinterpret_cast<LPARAM>(list->m_hWnd));
     Pump();
     EXPECT_EQ(Course().TemplateType, 15);
     EXPECT_EQ(Page(kTemplates)->GetDlgItemText(IDC_TPL_NAME), CString(u"Text only  - Ctrl+F11"));
@@ -238,7 +241,7 @@ TEST_F(SettingsViewTest, TheDefaultFeedbackDialogStoresItsTextsOnOkAndNothingOnC
     ASSERT_TRUE(Start());
     Choose(kInteractivity);
     Screenshot(Frame(), "settings-interactivity");
-    constexpr int kCorrectText = 1166;  // the dialog's text box of the correct answer
+    constexpr int kCorrectText = 1166; // the dialog's text box of the correct answer
     const CString before = Course().FeedBackCorrect;
     Course().SetModifiedFlag(FALSE);
     for (int answer : {IDCANCEL, IDOK}) {
@@ -286,7 +289,7 @@ TEST_F(SettingsViewTest, TheAssessmentPageSwitchesTheAssessmentAndEditsItsOwnDef
     EXPECT_EQ(Course().PercentagePassMark, 100);
     EXPECT_EQ(Page(kAssessment)->GetDlgItemText(IDC_AS_PASS_MARK_VALUE), CString(u"100"));
 
-    constexpr int kCorrectText = 1166;  // the dialog's text box of the correct answer
+    constexpr int kCorrectText = 1166; // the dialog's text box of the correct answer
     const CString ordinary = Course().FeedBackCorrect;
     for (int answer : {IDCANCEL, IDOK}) {
         kv::ui::QueueDialogHandler([answer](CDialog& d) {
@@ -361,7 +364,8 @@ TEST_F(SettingsViewTest, TheGeneralPageStoresTheCourseDetailsAndSwitchesItsMetad
     Screenshot(Frame(), "settings-general-collapsed");
     CWnd* expand = nullptr;
     for (CWnd* child = page->GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
-        if (child != &page->OpenPanel() && child->GetDlgItem(IDC_META_BUTTON) != nullptr && child->IsWindowVisible()) {
+        if (child != &page->OpenPanel() && child->GetDlgItem(IDC_META_BUTTON) != nullptr &&
+            child->IsWindowVisible()) {
             expand = child->GetDlgItem(IDC_META_BUTTON);
         }
     }

@@ -1,26 +1,28 @@
-#include "shell/FileNames.h"
-#include "shell/FolderHelpers.h"
-#include "shell/PathHelpers.h"
-#include "shell/TextFiles.h"
 #include "ShellFixtures.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/SystemError.h"
+#include "shell/FileNames.h"
+#include "shell/FolderHelpers.h"
+#include "shell/PathHelpers.h"
+#include "shell/TextFiles.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
-#include <thread>
 #include <sys/stat.h>
+#include <thread>
 
 namespace fs = std::filesystem;
 
 namespace {
 using kvtest::Text;
 
-CString PathOf(const kvtest::TempDir& dir, const std::string& name) { return Text(dir / name); }
+CString PathOf(const kvtest::TempDir& dir, const std::string& name) {
+    return Text(dir / name);
+}
 
 TEST(PathHelpers, FileNamesAndExtensions) {
     struct Case {
@@ -30,12 +32,8 @@ TEST(PathHelpers, FileNamesAndExtensions) {
         const char* extension;
     };
     const Case cases[] = {
-        {"/x/y.z.png", "y.z.png", "y.z", "png"},
-        {"y.png", "y.png", "y", "png"},
-        {"", "", "", ""},
-        {"/x/noext", "noext", "", "/x/noext"},
-        {"/x.d/file", "file", "", "d/file"},
-        {"/x/", "", "", "/x/"},
+        {"/x/y.z.png", "y.z.png", "y.z", "png"}, {"y.png", "y.png", "y", "png"},      {"", "", "", ""},
+        {"/x/noext", "noext", "", "/x/noext"},   {"/x.d/file", "file", "", "d/file"}, {"/x/", "", "", "/x/"},
     };
     for (const Case& c : cases) {
         CString name("stale");

@@ -1,12 +1,12 @@
-#include "shell/FolderPicker.h"
 #include "shell/LibraryLocation.h"
-#include "shell/LibraryPaths.h"
 #include "ShellFixtures.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/IniFile.h"
 #include "platform/base/Path.h"
 #include "platform/base/Registry.h"
 #include "platform/base/UserFolders.h"
+#include "shell/FolderPicker.h"
+#include "shell/LibraryPaths.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +46,8 @@ protected:
     }
     void WriteIni(int version, const CString& value) const {
         kv::CreateDirectoryPath(kv::GetUserProgramFolder(version));
-        ASSERT_TRUE(WritePrivateProfileString(u"Library", u"Image Root Path", value, kv::GetUserIniPath(version)));
+        ASSERT_TRUE(
+            WritePrivateProfileString(u"Library", u"Image Root Path", value, kv::GetUserIniPath(version)));
     }
     void WriteRegistry(const CString& key, const CString& value) const {
         HKEY h = nullptr;
@@ -145,7 +146,8 @@ TEST_F(LibraryLocation, NoLibraryAnywhere) {
     ASSERT_EQ(m_picker.Requests().size(), 1u);
     const kv::FolderPickerRequest& request = m_picker.Requests()[0];
     EXPECT_FALSE(request.ownedByMainWindow);
-    EXPECT_EQ(request.instruction, "The graphics library was not found.\n\nPlease select the location of the graphics library:");
+    EXPECT_EQ(request.instruction,
+              "The graphics library was not found.\n\nPlease select the location of the graphics library:");
     EXPECT_EQ(request.initialFolder, "");
     EXPECT_EQ(request.flags, BIF_RETURNONLYFSDIRS | BIF_EDITBOX | BIF_NEWDIALOGSTYLE);
 }

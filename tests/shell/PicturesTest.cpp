@@ -1,11 +1,11 @@
-#include "shell/ImageFiles.h"
-#include "shell/Screenshot.h"
-#include "shell/ThumbnailCache.h"
 #include "ShellFixtures.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/Path.h"
 #include "platform/gfx/Gdi.h"
 #include "platform/image/CxImage.h"
+#include "shell/ImageFiles.h"
+#include "shell/Screenshot.h"
+#include "shell/ThumbnailCache.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +27,8 @@ namespace {
 using kvtest::Text;
 
 // A 24-bit picture of the size saved in the format; its path.
-std::string WritePicture(const kvtest::TempDir& dir, const std::string& name, int width, int height, DWORD format) {
+std::string WritePicture(const kvtest::TempDir& dir, const std::string& name, int width, int height,
+                         DWORD format) {
     CxImage image(width, height, 24);
     image.Clear(200);
     const std::string path = dir / name;
@@ -43,7 +44,7 @@ CSize BitmapSize(HBITMAP bitmap) {
 
 TEST(Pictures, ImageFileTypes) {
     const std::pair<const char*, int> cases[] = {
-        {"photo.JPEG", 3}, {"a.Png", 4}, {"a.tif", 0}, {"", 0},      {"x.bmp", 1}, {"x.gif", 2},
+        {"photo.JPEG", 3}, {"a.Png", 4},  {"a.tif", 0}, {"", 0},    {"x.bmp", 1},    {"x.gif", 2},
         {"x.jpg", 3},      {"x.WMF", 10}, {"x.emf", 0}, {"png", 4}, {"/a.png/b", 0}, {"a.png.txt", 0},
     };
     for (auto [name, type] : cases) {
@@ -137,7 +138,8 @@ TEST(Pictures, ShellThumbnails) {
         ASSERT_TRUE(image.Encode(png, CXIMAGE_FORMAT_PNG));
         // The text chunks go after the header chunk (8 signature bytes, 25 bytes of IHDR).
         std::string bytes(png.begin(), png.end());
-        bytes.insert(33, PngTextChunk("Thumb::MTime", mtime) + (uri.empty() ? "" : PngTextChunk("Thumb::URI", uri)));
+        bytes.insert(33, PngTextChunk("Thumb::MTime", mtime) +
+                             (uri.empty() ? "" : PngTextChunk("Thumb::URI", uri)));
         home.dir().Write(".cache/thumbnails/" + size + "/" + name, bytes);
     };
     const std::string modified = std::to_string(status.modified);
@@ -163,7 +165,8 @@ TEST(Pictures, ShellThumbnails) {
 }
 
 TEST(Pictures, ThumbnailNamesFollowTheFileAddress) {
-    EXPECT_EQ(kv::ThumbnailFileName(CString("/home/jens/photos/me.png")), "c6ee772d9e49320e97ec29a7eb5b1697.png");
+    EXPECT_EQ(kv::ThumbnailFileName(CString("/home/jens/photos/me.png")),
+              "c6ee772d9e49320e97ec29a7eb5b1697.png");
     EXPECT_EQ(kv::ThumbnailFileName(Text("/tmp/a bé.png")), "84adca94042f39d1b22f745da9f57ccb.png");
 }
 

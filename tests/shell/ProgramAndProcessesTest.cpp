@@ -1,10 +1,10 @@
+#include "ShellFixtures.h"
+#include "platform/base/SystemError.h"
+#include "platform/base/UserFolders.h"
 #include "shell/AppState.h"
 #include "shell/EditViewServices.h"
 #include "shell/Processes.h"
 #include "shell/ProgramInfo.h"
-#include "ShellFixtures.h"
-#include "platform/base/UserFolders.h"
-#include "platform/base/SystemError.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,8 @@ TEST(ProgramInfo, VersionTexts) {
         const char* text;
     };
     const Case cases[] = {
-        {8, 0, 0, 5, "8.005"}, {8, 1, 2, 0, "8.12"}, {8, 0, 12, 0, "8.012"}, {10, 2, 3, 4, "10.234"}, {8, 0, 0, 0, "8.00"},
+        {8, 0, 0, 5, "8.005"},   {8, 1, 2, 0, "8.12"}, {8, 0, 12, 0, "8.012"},
+        {10, 2, 3, 4, "10.234"}, {8, 0, 0, 0, "8.00"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(kv::FormatProgramVersion(c.major, c.minor, c.build, c.revision), c.text);
@@ -74,7 +75,8 @@ TEST(AppState, ExclusionListAndSpecialCharacters) {
         words.push_back(state.m_listExclusions.GetNext(p));
     }
     // 8-bit text: each byte is the character of that number; only A to Z are lowered.
-    EXPECT_EQ(words, (std::vector<CString>{CString("nudity"), CString(""), CString("war\tzone"), Text("Ärger")}));
+    EXPECT_EQ(words,
+              (std::vector<CString>{CString("nudity"), CString(""), CString("war\tzone"), Text("Ärger")}));
 
     dir.Write("specialChars.txt", "\xE9\t&eacute;\nno tab\na\tb\tc\n\xE9\t&#233;\n");
     state.m_mapSpecialChars.SetAt(CString("stale"), CString("x"));
@@ -156,8 +158,8 @@ TEST(EditViewServices, FileCommandsLeaveCompositionModeOfQuestionScreensOnly) {
         bool exits;
     };
     const Case cases[] = {
-        {true, 3, 1, true},   {true, 10, 2, true}, {true, 12, -1, true}, {true, 3, 0, false},
-        {true, 2, 1, false},  {true, 6, 1, false}, {false, 3, 1, false},
+        {true, 3, 1, true},  {true, 10, 2, true}, {true, 12, -1, true}, {true, 3, 0, false},
+        {true, 2, 1, false}, {true, 6, 1, false}, {false, 3, 1, false},
     };
     for (const Case& c : cases) {
         view.exits = 0;

@@ -1,6 +1,6 @@
-#include "shell/EditViewServices.h"
 #include "shell/Scaling.h"
 #include "ShellFixtures.h"
+#include "shell/EditViewServices.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +84,8 @@ TEST(Scaling, ScaleSizeToFit) {
         {{400, 300}, {200, 100}, 2, TRUE, {200, 100}, 1.0f},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.image.cx << " x " << c.image.cy << " in " << c.box.cx << " x " << c.box.cy);
+        SCOPED_TRACE(testing::Message()
+                     << c.image.cx << " x " << c.image.cy << " in " << c.box.cx << " x " << c.box.cy);
         CSize size(-5, -5);
         float scale = -1.0f;
         EXPECT_EQ(kv::ScaleSizeToFit(c.box, c.image, size, scale, c.force), c.result);

@@ -2,20 +2,24 @@
 // set for one test and restored afterwards.
 #pragma once
 
+#include "platform/base/CString.h"
 #include "shell/AppState.h"
 #include "shell/CoursePage.h"
 #include "shell/FileNames.h"
 #include "shell/ProgramInfo.h"
-#include "platform/base/CString.h"
 
 #include <ostream>
 #include <string>
 
 // Test output shows CString values as UTF-8 text.
-inline void PrintTo(const CString& text, std::ostream* out) { *out << '"' << text.ToUtf8() << '"'; }
+inline void PrintTo(const CString& text, std::ostream* out) {
+    *out << '"' << text.ToUtf8() << '"';
+}
 
 namespace kvtest {
-inline CString Text(const std::string& utf8) { return CString::FromUtf8(utf8); }
+inline CString Text(const std::string& utf8) {
+    return CString::FromUtf8(utf8);
+}
 
 class ScopedAppFolder {
 public:

@@ -1,3 +1,4 @@
+#include "ShellFixtures.h"
 #include "shell/CharacterTests.h"
 #include "shell/EditViewServices.h"
 #include "shell/IFrameSize.h"
@@ -6,7 +7,6 @@
 #include "shell/ProfileText.h"
 #include "shell/TextLists.h"
 #include "shell/ThemeCss.h"
-#include "ShellFixtures.h"
 #include "support/TempDir.h"
 
 #include <sys/stat.h>
@@ -39,7 +39,9 @@ TEST(KeyedEncoding, SumsEachCodeUnitWithTheCyclingKey) {
     EXPECT_EQ(kv::EncodeWithKeyForScript(Text("Ü"), Text("ß")), "443-");
 }
 
-TEST(KeyedEncoding, EmptyKeyGivesNoNumbers) { EXPECT_EQ(kv::EncodeWithKey(CString("abc"), CString()), ""); }
+TEST(KeyedEncoding, EmptyKeyGivesNoNumbers) {
+    EXPECT_EQ(kv::EncodeWithKey(CString("abc"), CString()), "");
+}
 
 TEST(TextLists, SplitCommaList) {
     struct Case {
@@ -93,8 +95,12 @@ TEST(TextLists, RemoveTrailingString) {
         const char* result;
     };
     const Case cases[] = {
-        {"text<br><br>", "<br>", "text"}, {"<br>", "<br>", ""},     {"text<br> ", "<br>", "text<br> "},
-        {"abab", "ab", ""},               {"text", "", "text"},     {"", "x", ""},
+        {"text<br><br>", "<br>", "text"},
+        {"<br>", "<br>", ""},
+        {"text<br> ", "<br>", "text<br> "},
+        {"abab", "ab", ""},
+        {"text", "", "text"},
+        {"", "x", ""},
     };
     for (const Case& c : cases) {
         CString text(c.text);
@@ -126,8 +132,17 @@ TEST(IFrameSize, ReadsTheQuotedAttributes) {
 
 TEST(Numbers, HexToInt) {
     const std::pair<const char*, DWORD> cases[] = {
-        {"0xFF", 255},       {"ff", 255},       {"1G2", 1},  {"0x", 0},      {"", 0},          {"0X1a", 26},
-        {"FFFFFFFF", 0xFFFFFFFF}, {"123456789", 0x23456789}, {"g", 0}, {"00ff00", 0xFF00}, {"x1", 0},
+        {"0xFF", 255},
+        {"ff", 255},
+        {"1G2", 1},
+        {"0x", 0},
+        {"", 0},
+        {"0X1a", 26},
+        {"FFFFFFFF", 0xFFFFFFFF},
+        {"123456789", 0x23456789},
+        {"g", 0},
+        {"00ff00", 0xFF00},
+        {"x1", 0},
     };
     for (auto [text, value] : cases) {
         EXPECT_EQ(kv::HexToInt(CString(text)), value) << text;
@@ -136,9 +151,9 @@ TEST(Numbers, HexToInt) {
 
 TEST(Numbers, MakeNextNumberedName) {
     const std::pair<const char*, const char*> cases[] = {
-        {"pic_3", "pic_4"},   {"pic_007", "pic_8"}, {"pic_", "pic_1"},  {"", "1"},
-        {"12ab", "13"},       {"ab", "1"},          {"a_b_9", "a_b_10"}, {"pic_x2", "pic_1"},
-        {"pic_2147483647", "pic_2147483648"},
+        {"pic_3", "pic_4"},  {"pic_007", "pic_8"}, {"pic_", "pic_1"},
+        {"", "1"},           {"12ab", "13"},       {"ab", "1"},
+        {"a_b_9", "a_b_10"}, {"pic_x2", "pic_1"},  {"pic_2147483647", "pic_2147483648"},
     };
     for (auto [name, next] : cases) {
         CString out("stale");
@@ -153,9 +168,9 @@ TEST(CharacterTests, DigitsAndLetters) {
         BOOL noDigits, allLetters;
     };
     const Case cases[] = {
-        {"abc", TRUE, TRUE}, {"ab1", FALSE, FALSE}, {"ab c", TRUE, FALSE}, {"", TRUE, TRUE},
-        {"Ärger", TRUE, TRUE}, {"日本", TRUE, TRUE}, {"x٣", FALSE, FALSE}, {"a-b", TRUE, FALSE},
-        {"𝐀𝐁", TRUE, TRUE},
+        {"abc", TRUE, TRUE},  {"ab1", FALSE, FALSE}, {"ab c", TRUE, FALSE},
+        {"", TRUE, TRUE},     {"Ärger", TRUE, TRUE}, {"日本", TRUE, TRUE},
+        {"x٣", FALSE, FALSE}, {"a-b", TRUE, FALSE},  {"𝐀𝐁", TRUE, TRUE},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(kv::HasNoDigits(Text(c.text)), c.noDigits) << c.text;
@@ -170,12 +185,11 @@ TEST(CharacterTests, DigitsAndLetters) {
 
 TEST(ThemeCss, DefaultValuesOfDirectiveLines) {
     kvtest::TempDir dir;
-    dir.Write("themes/Ocean/Ocean.css",
-              "body { color: red; }\n"
-              "::: qbg default: #FFEEDD \r\n"
-              "::: qborder\n"
-              ":::qtextcolor default:blue\n"
-              "/* ::: late default: no */\n");
+    dir.Write("themes/Ocean/Ocean.css", "body { color: red; }\n"
+                                        "::: qbg default: #FFEEDD \r\n"
+                                        "::: qborder\n"
+                                        ":::qtextcolor default:blue\n"
+                                        "/* ::: late default: no */\n");
     kvtest::ScopedAppFolder app(dir.path().string());
     struct Case {
         const char* key;

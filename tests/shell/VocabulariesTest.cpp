@@ -63,28 +63,31 @@ TEST(Vocabularies, AuxiliaryPageTypes) {
 }
 
 TEST(Vocabularies, NavigationButtons) {
-    const char* names[kv::kNavButtonCount] = {"next", "back", "quit",  "menu", "glossary", "outline", "help",
-                                              "shrink", "grow", "done", "play", "stop", "print", "search"};
+    const char* names[kv::kNavButtonCount] = {"next",    "back", "quit",   "menu",  "glossary",
+                                              "outline", "help", "shrink", "grow",  "done",
+                                              "play",    "stop", "print",  "search"};
     for (int i = 0; i < kv::kNavButtonCount; ++i) {
         EXPECT_EQ(kv::GetNavButtonName(i), names[i]);
     }
     EXPECT_EQ(kv::GetNavButtonName(14), "");
     EXPECT_EQ(kv::GetNavButtonName(-1), "");
 
-    const std::pair<int, int> mapped[] = {{0, 0}, {1, 1}, {2, 2}, {3, 6},  {4, 3},   {5, 4},  {6, 5},
-                                          {7, 7}, {8, 8}, {24, 9}, {30, 13}, {32, 13}};
+    const std::pair<int, int> mapped[] = {{0, 0}, {1, 1}, {2, 2}, {3, 6},  {4, 3},   {5, 4},
+                                          {6, 5}, {7, 7}, {8, 8}, {24, 9}, {30, 13}, {32, 13}};
     for (auto [action, button] : mapped) {
         EXPECT_EQ(kv::GetNavButtonIndex(action), button) << action;
     }
     for (int action = -1; action <= 40; ++action) {
-        if ((action >= 9 && action <= 23) || (action >= 25 && action <= 29) || action == 31 || action > 32 || action < 0) {
+        if ((action >= 9 && action <= 23) || (action >= 25 && action <= 29) || action == 31 || action > 32 ||
+            action < 0) {
             EXPECT_EQ(kv::GetNavButtonIndex(action), 14) << action;
         }
     }
 }
 
 TEST(Vocabularies, MetadataWordsWithTheScorm12Substitution) {
-    const char* languages[] = {"de", "en", "en-AU", "en-CA", "en-UK", "en-US", "es", "fr", "fr-CA", "it", "nl"};
+    const char* languages[] = {"de", "en", "en-AU", "en-CA", "en-UK", "en-US",
+                               "es", "fr", "fr-CA", "it",    "nl"};
     for (int i = 0; i < 11; ++i) {
         EXPECT_EQ(kv::GetMetadataLanguageCode(i), languages[i]);
     }
@@ -103,17 +106,20 @@ TEST(Vocabularies, MetadataWordsWithTheScorm12Substitution) {
         const char* word;
     };
     const Case purposes[] = {
-        {0, FALSE, "Accessibility Restrictions"}, {1, FALSE, "Competency*"},
-        {1, TRUE, "Accessibility Restrictions"},  {2, TRUE, "Discipline"},
-        {8, FALSE, "Skill Level"},                {9, FALSE, "Accessibility Restrictions"},
+        {0, FALSE, "Accessibility Restrictions"},
+        {1, FALSE, "Competency*"},
+        {1, TRUE, "Accessibility Restrictions"},
+        {2, TRUE, "Discipline"},
+        {8, FALSE, "Skill Level"},
+        {9, FALSE, "Accessibility Restrictions"},
         {-1, FALSE, "Accessibility Restrictions"},
     };
     for (const Case& c : purposes) {
         EXPECT_EQ(kv::GetMetadataPurposeName(c.index, c.scorm12), c.word) << c.index << " " << c.scorm12;
     }
     const Case resourceTypes[] = {
-        {0, FALSE, "Exercise"},         {9, TRUE, "Narrative Text"}, {13, TRUE, "Self Assessment"},
-        {14, FALSE, "Lecture*"},        {14, TRUE, "Exercise"},      {15, FALSE, "Exercise"},
+        {0, FALSE, "Exercise"},           {9, TRUE, "Narrative Text"}, {13, TRUE, "Self Assessment"},
+        {14, FALSE, "Lecture*"},          {14, TRUE, "Exercise"},      {15, FALSE, "Exercise"},
         {12, FALSE, "Problem Statement"},
     };
     for (const Case& c : resourceTypes) {

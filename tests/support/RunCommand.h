@@ -6,7 +6,7 @@
 
 namespace kvtest {
 struct CommandRun {
-    int exitCode = -1;  // -1 when it did not run or did not exit
+    int exitCode = -1; // -1 when it did not run or did not exit
     std::string output;
 };
 CommandRun RunCommand(const std::string& commandLine);

@@ -17,16 +17,17 @@ inline bool InCi() {
 } // namespace kvtest
 
 // Ends the test when reason is not empty: a failure under CI=true, a skip elsewhere.
-#define KV_REQUIRE_OR_SKIP(reason)                                                                 \
-    do {                                                                                           \
-        const std::string kvSkipReason_ = (reason);                                                         \
-        if (!kvSkipReason_.empty()) {                                                                       \
-            if (kvtest::InCi()) {                                                                  \
-                FAIL() << kvSkipReason_ << " (scripts/install-deps.sh installs what the tests need)";       \
-            }                                                                                      \
-            GTEST_SKIP() << kvSkipReason_;                                                                  \
-        }                                                                                          \
+#define KV_REQUIRE_OR_SKIP(reason)                                                                           \
+    do {                                                                                                     \
+        const std::string kvSkipReason_ = (reason);                                                          \
+        if (!kvSkipReason_.empty()) {                                                                        \
+            if (kvtest::InCi()) {                                                                            \
+                FAIL() << kvSkipReason_ << " (scripts/install-deps.sh installs what the tests need)";        \
+            }                                                                                                \
+            GTEST_SKIP() << kvSkipReason_;                                                                   \
+        }                                                                                                    \
     } while (0)
 
 // A browser check's exit status 77 means a tool is missing: handled as above.
-#define KV_REQUIRE_NOT_77(status, report) KV_REQUIRE_OR_SKIP((status) == 77 ? std::string(report) : std::string())
+#define KV_REQUIRE_NOT_77(status, report)                                                                    \
+    KV_REQUIRE_OR_SKIP((status) == 77 ? std::string(report) : std::string())

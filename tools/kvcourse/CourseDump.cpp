@@ -18,7 +18,8 @@ public:
     std::vector<CString> values;
 };
 
-SettingsCapture::SettingsCapture() : m_observer(new Observer), m_previous(SetFieldStreamObserver(m_observer)) {}
+SettingsCapture::SettingsCapture()
+    : m_observer(new Observer), m_previous(SetFieldStreamObserver(m_observer)) {}
 
 SettingsCapture::~SettingsCapture() {
     SetFieldStreamObserver(m_previous);
@@ -83,8 +84,8 @@ void DumpList(const CScreenList& list, const char* name, std::string& text) {
 // Lines whose value is one of the course's passwords in the clear.
 std::string MaskPasswords(const CKestrovaDoc& doc, const std::string& text) {
     std::vector<std::string> secrets;
-    for (const CString* p : {&doc.LANDbPassword, &doc.WebASPDbPassword, &doc.PayPalPassword, &doc.WebPHPPassword,
-                             &doc.SignInPassword}) {
+    for (const CString* p : {&doc.LANDbPassword, &doc.WebASPDbPassword, &doc.PayPalPassword,
+                             &doc.WebPHPPassword, &doc.SignInPassword}) {
         if (!p->IsEmpty()) {
             TextFieldDump escaped("");
             escaped.Field("", *p);

@@ -46,7 +46,8 @@ public:
     int Show(const MessageBoxRequest& request) override {
         Print(request.text);
         const UINT buttons = request.type & MB_TYPEMASK;
-        return buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? IDYES : MessageBoxDefaultButton(request.type);
+        return buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? IDYES
+                                                                : MessageBoxDefaultButton(request.type);
     }
     static void Print(const CString& text) { std::printf("message: %s\n", text.ToUtf8().c_str()); }
 
@@ -102,7 +103,8 @@ void HeadlessEditView::MakeGlossaryScreen(const CString& term, const CString& de
         }
     }
     // Made after the folder (which puts it into the glossary list), then moved behind the others.
-    const CString id = m_doc.GlossaryFolderScreen->GetOutlineKey() + CString::Formatted(u"_%d", ++m_glossaryScreens);
+    const CString id =
+        m_doc.GlossaryFolderScreen->GetOutlineKey() + CString::Formatted(u"_%d", ++m_glossaryScreens);
     CMetaMPage* screen = AddScreenTextOnly(m_doc, term, id, m_doc.GlossaryFolderScreen, FALSE);
     if (screen == nullptr) {
         return;
@@ -165,8 +167,8 @@ void BuildBackground(CKestrovaDoc& doc, editor::BackgroundLayoutState& state) {
 void PrintScreens(const char* list, CScreenList& screens) {
     for (POSITION pos = screens.GetHeadPosition(); pos != nullptr;) {
         CMetaMPage* s = screens.GetNext(pos);
-        std::printf("screen %s %s \"%s\" %s\n", list, s->GetOutlineKey().ToUtf8().c_str(), s->GetName().ToUtf8().c_str(),
-                    ScreenTypeName(s->GetType()).ToUtf8().c_str());
+        std::printf("screen %s %s \"%s\" %s\n", list, s->GetOutlineKey().ToUtf8().c_str(),
+                    s->GetName().ToUtf8().c_str(), ScreenTypeName(s->GetType()).ToUtf8().c_str());
     }
 }
 } // namespace
@@ -216,7 +218,8 @@ int ImportCourseCommand(const std::string& course, const std::vector<std::string
         std::error_code ec;
         return std::filesystem::exists(std::filesystem::path(kv::NativePath(path)), ec);
     };
-    hooks.importTopics = [&](CKestrovaDoc& d, CTypedPtrList<CPtrList, CTopic*>& topics, BOOL menu, int& entries) {
+    hooks.importTopics = [&](CKestrovaDoc& d, CTypedPtrList<CPtrList, CTopic*>& topics, BOOL menu,
+                             int& entries) {
         const import::TopicsImported imported = import::ImportTopics(d, topics, menu);
         entries = imported.glossaryEntries;
         unplaced = imported.unplacedPictures;

@@ -1,6 +1,5 @@
 #include "CoursePublish.h"
 
-#include "shell/ProgramInfo.h"
 #include "document/CourseTree.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
@@ -11,6 +10,7 @@
 #include "publish/questions/PageFileWriters.h"
 #include "publish/targets/TargetSettings.h"
 #include "questions/quiz/QuizQuestion.h"
+#include "shell/ProgramInfo.h"
 
 #include <cstdio>
 #include <cstring>
@@ -70,10 +70,12 @@ int PublishCourseCommand(const char* course, const char* modeText, const char* f
         return 2;
     }
     if (mode == kModeApp && targets::ReadTargetSettings().customerId.IsEmpty()) {
-        std::fprintf(stderr, "kvcourse: the app package needs the program's setting CustomerId (section %s of "
-                             "the key %s in the user's settings) and it is empty: set it in the program's publish "
-                             "settings\n",
-                     CString(targets::kSettingsSection).ToUtf8().c_str(), GetProfileRegistryKey().ToUtf8().c_str());
+        std::fprintf(stderr,
+                     "kvcourse: the app package needs the program's setting CustomerId (section %s of "
+                     "the key %s in the user's settings) and it is empty: set it in the program's publish "
+                     "settings\n",
+                     CString(targets::kSettingsSection).ToUtf8().c_str(),
+                     GetProfileRegistryKey().ToUtf8().c_str());
         return 1;
     }
     PublishMessages messages(replace);
@@ -94,10 +96,18 @@ int PublishCourseCommand(const char* course, const char* modeText, const char* f
     InstallCourseProfileProvider();
     CPublish engine(&doc, CString::FromUtf8(folder), prefix, &tree);
     switch (mode) {
-    case kModeLanDatabase: engine.PublishLanDatabase(); break;
-    case kModeWebDatabase: engine.PublishWebDatabase(); break;
-    case kModeLms: engine.PublishLms(); break;
-    case kModeStandalone: engine.PublishStandalone(); break;
+    case kModeLanDatabase:
+        engine.PublishLanDatabase();
+        break;
+    case kModeWebDatabase:
+        engine.PublishWebDatabase();
+        break;
+    case kModeLms:
+        engine.PublishLms();
+        break;
+    case kModeStandalone:
+        engine.PublishStandalone();
+        break;
     default: {
         const CString text = engine.PublishApp(FALSE, mode == kModeApp, mode == kModeWebRemote);
         std::printf("%s\n", text.ToUtf8().c_str());

@@ -24,11 +24,11 @@
 #include "CourseImport.h"
 #include "CoursePublish.h"
 
-#include "shell/ProgramInfo.h"
 #include "document/KestrovaDoc.h"
 #include "document/builders/DocumentBuilders.h"
 #include "platform/base/LargePages.h"
 #include "platform/base/MessageBox.h"
+#include "shell/ProgramInfo.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -63,7 +63,8 @@ constexpr const char* kUsage =
 
 int main(int argc, char** argv) {
     kv::UseLargeMemoryPages(argv);
-    if (const char* programFolder = std::getenv("KV_PROGRAM_FOLDER"); programFolder != nullptr && *programFolder) {
+    if (const char* programFolder = std::getenv("KV_PROGRAM_FOLDER");
+        programFolder != nullptr && *programFolder) {
         kv::SetAppFolder(CString::FromUtf8(programFolder));
     }
     kv::UseProgramProfile();

@@ -42,8 +42,8 @@ double PageSeconds(CKestrovaDoc& doc, CMetaMPage& screen, int dpi) {
         memory.CreateCompatibleDC(&page);
         CBitmap* old = memory.SelectObject(&bitmap);
         page.SetStretchBltMode(COLORONCOLOR);
-        page.StretchBlt(place.picture.left, place.picture.top, place.picture.Width(), place.picture.Height(), &memory,
-                        0, 0, 1008, 680, SRCCOPY);
+        page.StretchBlt(place.picture.left, place.picture.top, place.picture.Width(), place.picture.Height(),
+                        &memory, 0, 0, 1008, 680, SRCCOPY);
         memory.SelectObject(old);
         page.TextOut(place.caption.x, place.caption.y, kv::editor::PrintCaption(i + 1, screen.GetName()));
     }

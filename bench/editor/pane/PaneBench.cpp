@@ -1,7 +1,6 @@
 // Times the left pane's thumbnail build for courses of 200 and 500 screens (with the memory the
 // two image lists hold) and the rebuild of the document's screen lists from a tree of 1,000
 // screens, and prints the figures. Needs a display (scripts/with-xvfb.sh for none).
-#include "shell/CoursePage.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/Toolkit.h"
 #include "platform/ui/Wnd.h"
+#include "shell/CoursePage.h"
 
 #include <chrono>
 #include <cstdio>
@@ -78,10 +78,12 @@ void BenchThumbnails(int screens) {
         const auto start = std::chrono::steady_clock::now();
         pane.BuildThumbnails();
         const double took = Seconds(start);
-        const long long bytes = ImageListBytes(pane.GetThumbImageList(0)) + ImageListBytes(pane.LargeImageList());
-        std::printf("BuildThumbnails, %d screens: %.3f s (%.2f ms a screen), image lists %.1f MB (%d items)\n",
-                    screens, took, took * 1000.0 / screens, static_cast<double>(bytes) / (1024.0 * 1024.0),
-                    pane.ThumbList()->GetItemCount());
+        const long long bytes =
+            ImageListBytes(pane.GetThumbImageList(0)) + ImageListBytes(pane.LargeImageList());
+        std::printf(
+            "BuildThumbnails, %d screens: %.3f s (%.2f ms a screen), image lists %.1f MB (%d items)\n",
+            screens, took, took * 1000.0 / screens, static_cast<double>(bytes) / (1024.0 * 1024.0),
+            pane.ThumbList()->GetItemCount());
     }
     window.DestroyWindow();
     doc.DeleteContents();

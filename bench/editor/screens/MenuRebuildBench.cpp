@@ -1,13 +1,13 @@
 // Times the full rebuild of a main-menu screen with 24 topics (picture and list layouts), run
 // again and again over the entries the previous run left, and prints the median.
-#include "editor/screens/MainMenuUpkeep.h"
-#include "editor/screens/TextMeasurer.h"
-#include "editor/screens/UpkeepHost.h"
 #include "document/CourseTree.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
 #include "document/builders/DocumentBuilders.h"
+#include "editor/screens/MainMenuUpkeep.h"
+#include "editor/screens/TextMeasurer.h"
+#include "editor/screens/UpkeepHost.h"
 
 #include <algorithm>
 #include <chrono>
@@ -37,7 +37,8 @@ double MedianMilliseconds(Host& host, CMetaMPage* menu, int runs) {
     for (int i = 0; i < runs; ++i) {
         const auto start = std::chrono::steady_clock::now();
         kv::editor::RebuildMenuScreen(host, menu);
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];

@@ -24,13 +24,13 @@
 #include "objects/ComponentTypes.h"
 #include "objects/pictures/ComponentImage.h"
 #include "objects/text/ComponentTextbox.h"
-#include "questions/quiz/ComponentMultipleChoice.h"
-#include "richtext/RichEditCtrlEx.h"
-#include "shell/CoursePage.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Toolkit.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WindowStyles.h"
+#include "questions/quiz/ComponentMultipleChoice.h"
+#include "richtext/RichEditCtrlEx.h"
+#include "shell/CoursePage.h"
 
 #include <spawn.h>
 #include <sys/resource.h>
@@ -53,7 +53,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int kObjectsPerScreen = 20;
 
-double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+double Since(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
 
 double CpuSeconds() {
     rusage use{};
@@ -119,7 +121,8 @@ void WriteCourse(const CString& path, int screens, const CString& picture) {
         CString key;
         key.Format(u"%d", i + 1);
         // The first screen is a document screen, where a text box is edited in place.
-        auto* screen = new CMetaMPage(i + 1, u"Screen " + key, u"", u"", 0, key, i == 0 ? kv::pt_document : kv::pt_question, -1);
+        auto* screen = new CMetaMPage(i + 1, u"Screen " + key, u"", u"", 0, key,
+                                      i == 0 ? kv::pt_document : kv::pt_question, -1);
         course.AddScreen(screen, after, FALSE, FALSE);
         after = screen;
         if (i == 0) {
@@ -131,7 +134,8 @@ void WriteCourse(const CString& path, int screens, const CString& picture) {
             const BOOL correct[5] = {TRUE, FALSE, FALSE, FALSE, FALSE};
             question->StoreChoices(options, correct);
             screen->Components.AddTail(question);
-        } else if (CComponentBase* other = kv::CreateComponent(questionKinds[(i / 2) % questionKinds.size()], nullptr)) {
+        } else if (CComponentBase* other =
+                       kv::CreateComponent(questionKinds[(i / 2) % questionKinds.size()], nullptr)) {
             screen->Components.AddTail(other);
         }
         auto* text = new CComponentTextbox(nullptr);
@@ -143,7 +147,8 @@ void WriteCourse(const CString& path, int screens, const CString& picture) {
         image->SetImageFile(picture);
         screen->Components.AddTail(image);
         for (int k = 3; k < kObjectsPerScreen; ++k) {
-            CComponentBase* object = kv::CreateComponent(objectKinds[nextKind++ % objectKinds.size()], nullptr);
+            CComponentBase* object =
+                kv::CreateComponent(objectKinds[nextKind++ % objectKinds.size()], nullptr);
             if (object == nullptr) {
                 continue;
             }
@@ -190,9 +195,10 @@ int RunOne(int screens) {
         return 1;
     }
     kv::RegisterAllKinds();
-    kv::editor::RegisterEditWindows();  // as the program does at start-up
+    kv::editor::RegisterEditWindows(); // as the program does at start-up
     kv::SetCoursePageSize(1008, 680);
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("kv-course-bench-" + std::to_string(getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("kv-course-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     const CString path = CString::FromUtf8((dir / "Course.ksv").string());
     const CString picture = CString::FromUtf8(KV_DATA_DIR "/tmp_medium.png");
@@ -219,7 +225,7 @@ int RunOne(int screens) {
     }
     const double read = Since(start);
     view->OnInitialUpdate();
-    view->OnUpdate(nullptr, 0, nullptr);  // as the opened document's update does
+    view->OnUpdate(nullptr, 0, nullptr); // as the opened document's update does
     view->GetLeftPane()->SetActivePage(kv::editor::kThumbnailPage);
     const double usable = UntilIdle(start);
     const double openCpu = CpuSeconds() - cpuBefore;
@@ -281,15 +287,16 @@ int RunOne(int screens) {
         }
         std::sort(keys.begin(), keys.end());
     }
-    std::printf("%4d screens x %d (%d thumbnails): read %.2f s, usable %.2f s (CPU %.2f s), all thumbnails scrolled %.2f s, "
-                "screen switch median %.1f ms (worst %.1f), keystroke in 5,000 words median %.1f ms (worst %.1f), "
-                "peak memory %ld MB\n",
-                screens, kObjectsPerScreen, count, read, usable, openCpu, scrolled, switches[switches.size() / 2],
-                switches.back(), keys.empty() ? -1.0 : keys[keys.size() / 2], keys.empty() ? -1.0 : keys.back(),
-                PeakKiB() / 1024);
+    std::printf(
+        "%4d screens x %d (%d thumbnails): read %.2f s, usable %.2f s (CPU %.2f s), all thumbnails scrolled %.2f s, "
+        "screen switch median %.1f ms (worst %.1f), keystroke in 5,000 words median %.1f ms (worst %.1f), "
+        "peak memory %ld MB\n",
+        screens, kObjectsPerScreen, count, read, usable, openCpu, scrolled, switches[switches.size() / 2],
+        switches.back(), keys.empty() ? -1.0 : keys[keys.size() / 2], keys.empty() ? -1.0 : keys.back(),
+        PeakKiB() / 1024);
     std::fflush(stdout);
     std::filesystem::remove_all(dir);
-    std::_Exit(0);  // the figures are out; the teardown of a 500-screen view is not measured
+    std::_Exit(0); // the figures are out; the teardown of a 500-screen view is not measured
 }
 } // namespace
 

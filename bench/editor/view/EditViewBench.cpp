@@ -1,16 +1,16 @@
 // Times the repaint of the canvas window of an Edit view showing a screen with 50 and with 200
 // page objects over the cached background, painted by the window system and rendered as the
 // screen shows it. Needs a display (DISPLAY, or run it under scripts/with-xvfb.sh).
-#include "shell/CoursePage.h"
-#include "document/ui/KestrovaDocument.h"
 #include "document/MetaMPage.h"
+#include "document/ui/KestrovaDocument.h"
+#include "editor/BenchScreens.h"
 #include "editor/view/EditFrmVw.h"
 #include "editor/view/ScrollViewEx.h"
-#include "editor/BenchScreens.h"
 #include "platform/gfx/CDC.h"
 #include "platform/ui/Toolkit.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WindowStyles.h"
+#include "shell/CoursePage.h"
 
 #include <chrono>
 #include <cstdio>
@@ -69,8 +69,8 @@ void Bench(int objects) {
     }
     const double rendered = Seconds(start) / kRepaints;
     dc.SelectObject(old);
-    std::printf("canvas window, %3d objects: repaint %.2f ms, rendered as shown %.2f ms\n", objects, painted * 1000,
-                rendered * 1000);
+    std::printf("canvas window, %3d objects: repaint %.2f ms, rendered as shown %.2f ms\n", objects,
+                painted * 1000, rendered * 1000);
     screen->HideComponents();
     frame.DestroyWindow(); // the document goes with its last view
 }

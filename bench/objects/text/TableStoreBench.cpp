@@ -11,12 +11,14 @@
 using Clock = std::chrono::steady_clock;
 
 namespace {
-double Ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
+double Ms(Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
 } // namespace
 
 int main() {
-    CComponentTable table(nullptr, 20, 20, 1, 1, 5, RGB(255, 255, 255), u"Prices", 2, TRUE, RGB(200, 220, 240),
-                          FALSE, 0, 0);
+    CComponentTable table(nullptr, 20, 20, 1, 1, 5, RGB(255, 255, 255), u"Prices", 2, TRUE,
+                          RGB(200, 220, 240), FALSE, 0, 0);
     table.SetDefaultFont(u"Arial", 10, 0);
     CURLLink link;
     link.Kind = 0;
@@ -57,7 +59,7 @@ int main() {
     }
     std::sort(store.begin(), store.end());
     std::sort(load.begin(), load.end());
-    std::printf("20 x 20 table, 5 links a cell, %zu bytes: store median %.2f ms, load median %.2f ms\n", bytes,
-                store[store.size() / 2], load[load.size() / 2]);
+    std::printf("20 x 20 table, 5 links a cell, %zu bytes: store median %.2f ms, load median %.2f ms\n",
+                bytes, store[store.size() / 2], load[load.size() / 2]);
     return 0;
 }

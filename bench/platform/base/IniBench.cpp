@@ -12,12 +12,15 @@
 using Clock = std::chrono::steady_clock;
 
 namespace {
-double Ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
+double Ms(Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
 
 // A file written an hour ago, as the defaults usually are.
 void Write(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
-    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    std::filesystem::last_write_time(path,
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
 }
 
 void Report(const char* what, Clock::time_point start, std::uint64_t parsesBefore) {
@@ -50,7 +53,8 @@ int main() {
     start = Clock::now();
     unsigned long long sum = 0;
     for (int i = 0; i < 200000; ++i) {
-        sum += GetPrivateProfileInt("Settings", ("Key" + std::to_string(i)).c_str(), 0, CString(many.c_str()));
+        sum +=
+            GetPrivateProfileInt("Settings", ("Key" + std::to_string(i)).c_str(), 0, CString(many.c_str()));
     }
     Report("200,000 keys, each looked up once", start, parses);
     std::filesystem::remove_all(dir);

@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
             CxImage img;
             auto t0 = std::chrono::steady_clock::now();
             bool ok = img.Decode(bytes.data(), bytes.size(), asked);
-            double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
             slowest = std::max(slowest, ms);
             std::printf("%-32s code %2u %8.1f ms  %s\n", f.filename().c_str(), asked, ms,
                         ok ? "loaded" : img.GetLastError());

@@ -17,7 +17,9 @@
 #include <vector>
 
 namespace {
-double Ms(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double Ms(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 CxImage Photo(long w, long h) {
     CxImage img(static_cast<DWORD>(w), static_cast<DWORD>(h), 24);
@@ -34,7 +36,8 @@ CxImage Photo(long w, long h) {
 
 Image* ToMagick(const CxImage& img) {
     ExceptionInfo* e = AcquireExceptionInfo();
-    Image* im = ConstituteImage(img.GetWidth(), img.GetHeight(), "BGR", CharPixel, img.Raw().pixels.data(), e);
+    Image* im =
+        ConstituteImage(img.GetWidth(), img.GetHeight(), "BGR", CharPixel, img.Raw().pixels.data(), e);
     DestroyExceptionInfo(e);
     return im;
 }
@@ -57,7 +60,8 @@ double Median(std::vector<double> v) {
 void Run(const char* what, CxImage& src, long w, long h, const Filter* filters, size_t count) {
     Image* im = ToMagick(src);
     std::printf("\n%s: %u x %u to %ld x %ld\n", what, src.GetWidth(), src.GetHeight(), w, h);
-    std::printf("%-26s %-22s %10s %10s %7s %9s\n", "ours", "ImageMagick", "ours ms", "IM ms", "ratio", "max diff");
+    std::printf("%-26s %-22s %10s %10s %7s %9s\n", "ours", "ImageMagick", "ours ms", "IM ms", "ratio",
+                "max diff");
     for (size_t f = 0; f < count; ++f) {
         const Filter& flt = filters[f];
         if (flt.lobes) {
@@ -89,8 +93,8 @@ void Run(const char* what, CxImage& src, long w, long h, const Filter* filters, 
             diff = std::max(diff, std::abs(mine[i] - theirPixels[i]));
         }
         double a = Median(ours), b = Median(theirs);
-        std::printf("%-26s %-22s %10.1f %10.1f %7.2f %9d%s\n", flt.ours, flt.theirs, a, b, b > 0 ? a / b : 0.0, diff,
-                    flt.sameAlgorithm ? "" : "  (different algorithms)");
+        std::printf("%-26s %-22s %10.1f %10.1f %7.2f %9d%s\n", flt.ours, flt.theirs, a, b,
+                    b > 0 ? a / b : 0.0, diff, flt.sameAlgorithm ? "" : "  (different algorithms)");
     }
     DestroyImage(im);
 }

@@ -37,10 +37,12 @@ double Ms(Clock::time_point a, Clock::time_point b) {
 // About 100 pages of letter size: 46 lines of 90 characters a page, with headings, runs in
 // several formats, lists, hidden link markup and a small table every few pages.
 std::string Document() {
-    const char* words[] = {"course", "learning", "screen", "question", "answer", "module", "lesson", "review",
-                           "practice", "summary", "author", "publish", "topic", "glossary", "feedback", "score"};
-    std::string r = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\froman Times New Roman;}"
-                    "{\\f2\\fnil\\fcharset2 Symbol;}}{\\colortbl;\\red200\\green0\\blue0;\\red0\\green0\\blue160;}\r\n";
+    const char* words[] = {"course", "learning", "screen",   "question", "answer", "module",
+                           "lesson", "review",   "practice", "summary",  "author", "publish",
+                           "topic",  "glossary", "feedback", "score"};
+    std::string r =
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\froman Times New Roman;}"
+        "{\\f2\\fnil\\fcharset2 Symbol;}}{\\colortbl;\\red200\\green0\\blue0;\\red0\\green0\\blue160;}\r\n";
     unsigned seed = 7;
     auto next = [&] {
         seed = seed * 1103515245u + 12345u;
@@ -66,9 +68,10 @@ std::string Document() {
             r += "caf\\'e9 \\u8364?.\\par\r\n";
         }
         for (int item = 0; item < 4; ++item) {
-            r += "\\pard{\\pntext\\f2\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf2\\pnindent0{\\pntxtb\\'b7}}\\fi-360\\li360 ";
-            r += std::string("Point ") + std::to_string(item + 1) + " about the " + words[next() % 16] + " and the " +
-                 words[next() % 16] + "\\par\r\n";
+            r +=
+                "\\pard{\\pntext\\f2\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf2\\pnindent0{\\pntxtb\\'b7}}\\fi-360\\li360 ";
+            r += std::string("Point ") + std::to_string(item + 1) + " about the " + words[next() % 16] +
+                 " and the " + words[next() % 16] + "\\par\r\n";
         }
         if (page % 5 == 4) {
             for (int row = 0; row < 3; ++row) {
@@ -154,9 +157,10 @@ void CompareWithUnrtf(const std::string& self, const std::string& rtf) {
         std::printf("unrtf: not installed or failed, no ratio\n");
         return;
     }
-    std::printf("whole process CPU, best of 5: unrtf %.1f ms (HTML), %.1f ms (--text); our read %.1f ms, our read "
-                "and HTML %.1f ms\n",
-                unrtf * 1000, unrtfText * 1000, ours * 1000, oursHtml * 1000);
+    std::printf(
+        "whole process CPU, best of 5: unrtf %.1f ms (HTML), %.1f ms (--text); our read %.1f ms, our read "
+        "and HTML %.1f ms\n",
+        unrtf * 1000, unrtfText * 1000, ours * 1000, oursHtml * 1000);
     std::printf("unrtf --text / our read %.2f; unrtf (HTML) / our read and HTML %.2f\n", unrtfText / ours,
                 unrtf / oursHtml);
 }
@@ -176,7 +180,7 @@ int main(int argc, char** argv) {
         auto t0 = Clock::now();
         ReadRtf(rtf, s, RtfReadOptions{});
         auto t1 = Clock::now();
-        Layout l(s, PangoTextMeasurer(), 9360);  // 6.5 inches
+        Layout l(s, PangoTextMeasurer(), 9360); // 6.5 inches
         auto t2 = Clock::now();
         std::string out = WriteRtf(s);
         auto t3 = Clock::now();
@@ -199,8 +203,8 @@ int main(int argc, char** argv) {
         (void)out;
         (void)h;
     }
-    std::printf("document: %zu bytes of RTF, %d characters, %d lines, %d pages of 9 inches\n", rtf.size(), chars,
-                lines, pages);
+    std::printf("document: %zu bytes of RTF, %d characters, %d lines, %d pages of 9 inches\n", rtf.size(),
+                chars, lines, pages);
     std::printf("read   %8.1f ms\n", read / rounds);
     std::printf("layout %8.1f ms (pango at 6.5 inches)\n", layout / rounds);
     std::printf("write  %8.1f ms\n", write / rounds);

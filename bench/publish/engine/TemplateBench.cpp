@@ -41,7 +41,9 @@ int main() {
     const auto start = std::chrono::steady_clock::now();
     kv::StringOutput out;
     engine.ProcessTemplateText(text, out);
-    const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    std::printf("template_bench: 10000 lines, 500 keys: %.1f ms (%d characters out)\n", ms, out.Text().GetLength());
+    const auto ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    std::printf("template_bench: 10000 lines, 500 keys: %.1f ms (%d characters out)\n", ms,
+                out.Text().GetLength());
     return 0;
 }

@@ -26,7 +26,9 @@ int main() {
         red.color = RGB(200, 0, 0);
         for (int p = 0; p < 100; ++p) {
             for (int s = 0; s < 5; ++s) {
-                b.Append(u"The quick brown fox jumps over the lazy dog ", s % 3 == 0 ? bold : s % 3 == 1 ? red : plain);
+                b.Append(u"The quick brown fox jumps over the lazy dog ", s % 3 == 0   ? bold
+                                                                          : s % 3 == 1 ? red
+                                                                                       : plain);
                 b.Append(u"and \"quotes\" \\ ", plain);
             }
             kv::rtf::ParaFormat pf;
@@ -48,7 +50,8 @@ int main() {
         kv::StringOutput out;
         const auto start = std::chrono::steady_clock::now();
         kv::WriteTextboxHtml(out, box, 1, context);
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         best = std::min(best, ms);
         bytes = out.Text().GetLength();
     }
@@ -56,7 +59,9 @@ int main() {
     for (int r = 0; r < kRounds; ++r) {
         const auto start = std::chrono::steady_clock::now();
         const auto lines = kv::VisualLines(story, box.GetEdit().GetMeasurer(), 600);
-        layout = std::min(layout, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        layout = std::min(
+            layout,
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         (void)lines;
     }
     std::printf("ten-page text box (%d characters) to HTML: best of %d %.2f ms, %zu characters written\n",

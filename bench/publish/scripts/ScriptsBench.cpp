@@ -58,7 +58,9 @@ int main() {
     kv::scripts::PrefsRun run;
     run.prefix = u"bench";
     run.programVersion = u"3.0";
-    run.customFeedback = [&doc](kv::TextOutput& out) { kv::scripts::WriteCustomFeedback(doc, false, nullptr, out); };
+    run.customFeedback = [&doc](kv::TextOutput& out) {
+        kv::scripts::WriteCustomFeedback(doc, false, nullptr, out);
+    };
     const double p = Seconds([&] { kv::scripts::WritePrefsScript(doc, run, prefs); });
     const double n = Seconds([&] { kv::scripts::WriteInternationalisationScript(items, profile); });
     const double g = Seconds([&] { kv::scripts::WriteGlossaryScript(doc, glossary); });

@@ -1,7 +1,6 @@
 // A Standalone publish of a generated course of 200 screens (text boxes, tables, true/false
 // questions, a glossary) with the installed run-time and theme of the data folder, on two cores.
 // Prints the time of the whole run; the goal is under 5 s.
-#include "shell/ProgramInfo.h"
 #include "document/CourseTree.h"
 #include "document/KestrovaDoc.h"
 #include "objects/text/ComponentTable.h"
@@ -10,6 +9,7 @@
 #include "publish/engine/Publish.h"
 #include "publish/questions/PageFileWriters.h"
 #include "questions/quiz/ComponentTrueFalse.h"
+#include "shell/ProgramInfo.h"
 
 #include <sched.h>
 #include <unistd.h>
@@ -76,10 +76,12 @@ void Generate(CKestrovaDoc& doc) {
             auto* box = Place(screen, new CComponentTextbox(nullptr), 40, 90, 640, 400);
             box->GetEdit().SetWindowText(CString::Formatted(
                 u"Paragraph one of screen %d, long enough to wrap over a few lines of the box.\r"
-                u"A second paragraph with \"quotes\" and a back\\slash.\rA third one.", i + 1));
+                u"A second paragraph with \"quotes\" and a back\\slash.\rA third one.",
+                i + 1));
             if (i % 8 == 1) {
-                auto* table = Place(screen, new CComponentTable(nullptr, 3, 3, 1, 1, 2, RGB(255, 255, 255), u"Data", 2,
-                                                                FALSE, 0, FALSE, 0, 0),
+                auto* table = Place(screen,
+                                    new CComponentTable(nullptr, 3, 3, 1, 1, 2, RGB(255, 255, 255), u"Data",
+                                                        2, FALSE, 0, FALSE, 0, 0),
                                     40, 420, 640, 560);
                 table->SetCellText(u"cell", 1, 1);
             }
@@ -102,7 +104,8 @@ int main() {
     kv::InstallPageFileWriters();
     FinalMessage messages;
     kv::MessageBoxService* previous = kv::SetMessageBoxService(&messages);
-    const std::filesystem::path work = std::filesystem::temp_directory_path() / ("kv-publish-bench-" + std::to_string(getpid()));
+    const std::filesystem::path work =
+        std::filesystem::temp_directory_path() / ("kv-publish-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(work);
     double seconds = 0;
     {
@@ -123,8 +126,8 @@ int main() {
         files += entry.is_regular_file() ? 1 : 0;
     }
     std::printf("%s\n", messages.last.ToUtf8().c_str());
-    std::printf("Standalone publish of %d screens on %d cores: %.2f s, %d files (goal: under 5 s)\n", kScreens, cores,
-                seconds, files);
+    std::printf("Standalone publish of %d screens on %d cores: %.2f s, %d files (goal: under 5 s)\n",
+                kScreens, cores, seconds, files);
     std::filesystem::remove_all(work);
     return messages.last.Find(u"Publish has completed successfully") == 0 ? 0 : 1;
 }

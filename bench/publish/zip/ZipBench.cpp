@@ -6,8 +6,8 @@
 // the time ratio zlib/ours (above 1: ours is faster), the throughput of both, the size ratio
 // ours/zlib and, for files under 4 KB, the cost per file; then, over all files, the total time of
 // zlib over ours. Ours reuses one coder for every file, as the ZIP writer does for every entry of
-// an archive; zlib is timed both with a fresh stream per file and with one stream reset per file. Then the whole folder is archived by both writers and
-// every entry both deflated is compared byte for byte.
+// an archive; zlib is timed both with a fresh stream per file and with one stream reset per file. Then the
+// whole folder is archived by both writers and every entry both deflated is compared byte for byte.
 #include "publish/zip/Deflate.h"
 #include "publish/zip/ZipArchive.h"
 
@@ -78,8 +78,7 @@ struct FileResult {
     std::size_t oursSize = 0, zlibSize = 0;
 };
 
-template <class F>
-double Seconds(F&& f) {
+template <class F> double Seconds(F&& f) {
     auto t0 = Clock::now();
     f();
     return std::chrono::duration<double>(Clock::now() - t0).count();
@@ -96,21 +95,21 @@ FileResult Measure(kv::Deflater& ours, ZlibCoder& zlib, const std::string& in, d
     int rounds = 0;
     do {
         r.ours = std::min(r.ours, Seconds([&] {
-            for (int i = 0; i < batch; ++i) {
-                ours.Deflate(data, in.size(), 8, out);
-                r.oursSize = out.data.size();
-            }
-        }) / batch);
+                                      for (int i = 0; i < batch; ++i) {
+                                          ours.Deflate(data, in.size(), 8, out);
+                                          r.oursSize = out.data.size();
+                                      }
+                                  }) / batch);
         r.zlibFresh = std::min(r.zlibFresh, Seconds([&] {
-            for (int i = 0; i < batch; ++i) {
-                r.zlibSize = zlib.Fresh(in);
-            }
-        }) / batch);
+                                                for (int i = 0; i < batch; ++i) {
+                                                    r.zlibSize = zlib.Fresh(in);
+                                                }
+                                            }) / batch);
         r.zlibReused = std::min(r.zlibReused, Seconds([&] {
-            for (int i = 0; i < batch; ++i) {
-                zlib.Reused(in);
-            }
-        }) / batch);
+                                                  for (int i = 0; i < batch; ++i) {
+                                                      zlib.Reused(in);
+                                                  }
+                                              }) / batch);
         ++rounds;
     } while (rounds < 3 || std::chrono::duration<double>(Clock::now() - start).count() < budget);
     return r;
@@ -189,12 +188,15 @@ bool CompareEntries(const std::string& oursZip, const std::string& infoZip) {
             }
         }
     }
-    std::printf("\ndeflated entries against zip -8: %d identical, %d different; %d with another method, %d missing\n",
-                same, different, otherMethod, missing);
+    std::printf(
+        "\ndeflated entries against zip -8: %d identical, %d different; %d with another method, %d missing\n",
+        same, different, otherMethod, missing);
     return different == 0;
 }
 
-std::size_t Bound(std::size_t n) { return n + 5 * ((n + 32767) / 32768) + 2; }
+std::size_t Bound(std::size_t n) {
+    return n + 5 * ((n + 32767) / 32768) + 2;
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -236,15 +238,17 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::printf("Deflate, level 8: time ratio zlib/ours per file (median over the class; above 1 = ours faster)\n\n");
+    std::printf(
+        "Deflate, level 8: time ratio zlib/ours per file (median over the class; above 1 = ours faster)\n\n");
     std::printf("%-12s %6s %11s %9s %9s %8s %8s %8s %9s\n", "class", "files", "bytes", "vs fresh", "vs reset",
                 "ours", "zlib", "zlib", "size");
-    std::printf("%-12s %6s %11s %9s %9s %8s %8s %8s %9s\n", "", "", "", "median", "median", "MB/s", "MB/s", "reset",
-                "ours/zlib");
+    std::printf("%-12s %6s %11s %9s %9s %8s %8s %8s %9s\n", "", "", "", "median", "median", "MB/s", "MB/s",
+                "reset", "ours/zlib");
     auto row = [](const char* name, const ClassTotals& t) {
         std::printf("%-12s %6d %11.0f %9.3f %9.3f %8.1f %8.1f %8.1f %9.4f\n", name, t.files, t.bytes,
-                    Median(t.ratioFresh), Median(t.ratioReused), t.bytes / t.ours / 1e6, t.bytes / t.zlibFresh / 1e6,
-                    t.bytes / t.zlibReused / 1e6, t.zlibSize > 0 ? t.oursSize / t.zlibSize : 0.0);
+                    Median(t.ratioFresh), Median(t.ratioReused), t.bytes / t.ours / 1e6,
+                    t.bytes / t.zlibFresh / 1e6, t.bytes / t.zlibReused / 1e6,
+                    t.zlibSize > 0 ? t.oursSize / t.zlibSize : 0.0);
     };
     ClassTotals all;
     for (const auto& [name, t] : classes) {
@@ -261,13 +265,14 @@ int main(int argc, char** argv) {
     }
     row("all", all);
     if (all.ours > 0) {
-        std::printf("\nwhole corpus (%d files): total time zlib/ours %.3f vs fresh, %.3f vs reset\n", all.files,
-                    all.zlibFresh / all.ours, all.zlibReused / all.ours);
+        std::printf("\nwhole corpus (%d files): total time zlib/ours %.3f vs fresh, %.3f vs reset\n",
+                    all.files, all.zlibFresh / all.ours, all.zlibReused / all.ours);
     }
     if (smallFiles.files > 0) {
-        std::printf("\nfiles under 4 KB: %d, mean cost per file: ours %.2f us, zlib fresh %.2f us, zlib reset %.2f us\n",
-                    smallFiles.files, smallFiles.ours / smallFiles.files * 1e6,
-                    smallFiles.zlibFresh / smallFiles.files * 1e6, smallFiles.zlibReused / smallFiles.files * 1e6);
+        std::printf(
+            "\nfiles under 4 KB: %d, mean cost per file: ours %.2f us, zlib fresh %.2f us, zlib reset %.2f us\n",
+            smallFiles.files, smallFiles.ours / smallFiles.files * 1e6,
+            smallFiles.zlibFresh / smallFiles.files * 1e6, smallFiles.zlibReused / smallFiles.files * 1e6);
     }
 
     // Incompressible inputs against the stored-block bound.
@@ -297,8 +302,8 @@ int main(int argc, char** argv) {
     double oursSeconds = Seconds([&] {
         ZipHandle* zip = CreateZipArchive(CString::FromUtf8(oursZip).c_str(), 0, ZIP_KIND_FILENAME);
         for (const auto& in : inputs) {
-            ZipAddFile(zip, CString::FromUtf8(in.path).c_str(), CString::FromUtf8((folder / in.path).string()).c_str(),
-                       0, ZIP_KIND_FILENAME);
+            ZipAddFile(zip, CString::FromUtf8(in.path).c_str(),
+                       CString::FromUtf8((folder / in.path).string()).c_str(), 0, ZIP_KIND_FILENAME);
         }
         CloseZipArchive(zip);
     });
@@ -312,9 +317,10 @@ int main(int argc, char** argv) {
         entriesOk = CompareEntries(oursZip, infoZip);
         double a = static_cast<double>(fs::file_size(oursZip));
         double b = static_cast<double>(fs::file_size(infoZip));
-        std::printf("\nwhole folder (%zu files): ours %.0f bytes in %.3f s, zip -8 -r %.0f bytes in %.3f s; time ratio "
-                    "zip/ours %.3f, size ratio %.4f\n",
-                    inputs.size(), a, oursSeconds, b, zipSeconds, zipSeconds / oursSeconds, a / b);
+        std::printf(
+            "\nwhole folder (%zu files): ours %.0f bytes in %.3f s, zip -8 -r %.0f bytes in %.3f s; time ratio "
+            "zip/ours %.3f, size ratio %.4f\n",
+            inputs.size(), a, oursSeconds, b, zipSeconds, zipSeconds / oursSeconds, a / b);
     } else {
         std::printf("\nzip -8 -r failed (%d)\n", rc);
     }

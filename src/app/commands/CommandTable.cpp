@@ -189,7 +189,9 @@ constexpr CommandEntry kTable[] = {
 
 } // namespace
 
-std::span<const CommandEntry> CommandTable() { return kTable; }
+std::span<const CommandEntry> CommandTable() {
+    return kTable;
+}
 
 const CommandEntry* FindCommand(unsigned id) {
     for (const CommandEntry& e : kTable) {
@@ -207,6 +209,8 @@ const CommandEntry* FindCommand(unsigned id) {
     return nullptr;
 }
 
-bool IsSelectionChangeCommand(unsigned id) { return id == 32828 || id == 33078; }
+bool IsSelectionChangeCommand(unsigned id) {
+    return id == 32828 || id == 33078;
+}
 
 } // namespace kv::commands

@@ -14,13 +14,13 @@ struct UpdateState {
 
     // The Edit view's current screen.
     bool hasScreen = false;
-    int screenType = 0;          // a kv::PageType
+    int screenType = 0; // a kv::PageType
     bool compositionMode = false;
 
     // The selected page object: its run-time class and every base class, most derived first;
     // empty while nothing is selected.
     std::vector<std::string> selectedClasses;
-    int selectedTypeCode = 0;    // 7 for a picture
+    int selectedTypeCode = 0; // 7 for a picture
     bool pictureFlipcard = false;
     bool pictureMagnifier = false;
     bool pictureKenBurnsInUse = false;

@@ -1,12 +1,12 @@
 #include "app/dialogs/AboutDlg.h"
 
 #include "app/frame/ShellIds.h"
-#include "shell/widgets/WindowHelpers.h"
-#include "shell/AppState.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/WindowStyles.h"
+#include "shell/AppState.h"
+#include "shell/widgets/WindowHelpers.h"
 
 using namespace kv::app;
 
@@ -19,11 +19,11 @@ const kv::ui::DlgItem kAboutItems[] = {
 };
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_ABOUTBOX, "About Kestrova", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 200,
-                   198, "MS Sans Serif", 8, kAboutItems);
+KV_DIALOG_TEMPLATE(IDD_ABOUTBOX, "About Kestrova", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0,
+                   200, 198, "MS Sans Serif", 8, kAboutItems);
 
 BEGIN_MESSAGE_MAP(CAboutDlg, CDialog)
-    ON_WM_CTLCOLOR()
+ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
 CString CAboutDlg::FormatVersionText(const CString& version, const char* buildTime) {
@@ -55,5 +55,5 @@ void CAboutDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 HBRUSH CAboutDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
-    return OnCtlColorCommon(pDC, pWnd, nCtlColor);  // null without a main frame: the default colours
+    return OnCtlColorCommon(pDC, pWnd, nCtlColor); // null without a main frame: the default colours
 }

@@ -11,11 +11,11 @@
 namespace kv::app {
 CString ArtworkFileName(UINT bitmapId) {
     static const std::map<UINT, const char*> files = {
-        {IDR_MAINFRAME, "standard.png"},         {IDR_EDITBAR, "editbar.png"},
-        {IDB_EDITBAR_HOT, "editbar.png"},        {IDB_EDITBAR_DISABLED, "editbar_disabled.png"},
-        {IDR_FORMATBAR, "formatbar.png"},        {IDR_STEPSBAR, "stepsbar.png"},
-        {IDB_STEPSBAR_HOT, "stepsbar.png"},      {IDB_STEPSBAR_DISABLED, "stepsbar_disabled.png"},
-        {IDR_ALIGNBAR, "alignbar.png"},          {IDB_ABOUT, "about.png"},
+        {IDR_MAINFRAME, "standard.png"},    {IDR_EDITBAR, "editbar.png"},
+        {IDB_EDITBAR_HOT, "editbar.png"},   {IDB_EDITBAR_DISABLED, "editbar_disabled.png"},
+        {IDR_FORMATBAR, "formatbar.png"},   {IDR_STEPSBAR, "stepsbar.png"},
+        {IDB_STEPSBAR_HOT, "stepsbar.png"}, {IDB_STEPSBAR_DISABLED, "stepsbar_disabled.png"},
+        {IDR_ALIGNBAR, "alignbar.png"},     {IDB_ABOUT, "about.png"},
         {IDB_SPLASH, "splash.png"},
     };
     auto it = files.find(bitmapId);
@@ -42,7 +42,7 @@ HBITMAP LoadPngBitmap(const CString& path) {
             uint32_t argb = row[x];
             unsigned a = px.hasAlpha ? (argb >> 24) & 0xFF : 255;
             unsigned r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
-            if (a != 0 && a != 255) {  // cairo keeps premultiplied colours
+            if (a != 0 && a != 255) { // cairo keeps premultiplied colours
                 r = r * 255 / a;
                 g = g * 255 / a;
                 b = b * 255 / a;

@@ -1,16 +1,16 @@
 #include "app/dialogs/ShellServices.h"
 
-#include "shell/FolderPicker.h"
 #include "dialogs/options/FolderDialog.h"
 #include "platform/ui/WinApp.h"
+#include "shell/FolderPicker.h"
 
 namespace kv::app {
 namespace {
 class FolderDialogPicker : public kv::FolderPickerService {
 public:
     bool PickFolder(const kv::FolderPickerRequest& request, CString& folder) override {
-        CFolderDialog dlg(request.instruction, request.initialFolder, request.ownedByMainWindow ? AfxGetMainWnd() : nullptr,
-                          request.flags);
+        CFolderDialog dlg(request.instruction, request.initialFolder,
+                          request.ownedByMainWindow ? AfxGetMainWnd() : nullptr, request.flags);
         if (dlg.DoModal() != IDOK) {
             return false;
         }
@@ -25,12 +25,14 @@ FolderDialogPicker& Picker() {
 }
 } // namespace
 
-void InstallShellServices() { kv::SetFolderPickerService(&Picker()); }
+void InstallShellServices() {
+    kv::SetFolderPickerService(&Picker());
+}
 
 void RemoveShellServices() {
     kv::FolderPickerService* previous = kv::SetFolderPickerService(nullptr);
     if (previous != &Picker()) {
-        kv::SetFolderPickerService(previous);  // another service was installed over ours: keep it
+        kv::SetFolderPickerService(previous); // another service was installed over ours: keep it
     }
 }
 } // namespace kv::app

@@ -1,10 +1,10 @@
 #include "app/dialogs/SpellCheckDlg.h"
 
-#include "shell/widgets/WindowHelpers.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WindowStyles.h"
+#include "shell/widgets/WindowHelpers.h"
 
 using namespace kv::app;
 
@@ -17,7 +17,8 @@ const DlgItem kItems[] = {
     {DlgItemKind::LText, IDC_STATIC, "Change to:", 7, 35, 150, 8},
     {DlgItemKind::EditText, IDC_SPELL_CHANGE_TO, "", 7, 45, 150, 13, ES_AUTOHSCROLL | WS_TABSTOP},
     {DlgItemKind::LText, IDC_STATIC, "Suggestions:", 7, 63, 150, 8},
-    {DlgItemKind::ListBox, IDC_SPELL_SUGGESTIONS, "", 7, 73, 150, 62, LBS_NOTIFY | WS_VSCROLL | WS_BORDER | WS_TABSTOP},
+    {DlgItemKind::ListBox, IDC_SPELL_SUGGESTIONS, "", 7, 73, 150, 62,
+     LBS_NOTIFY | WS_VSCROLL | WS_BORDER | WS_TABSTOP},
     {DlgItemKind::DefPushButton, IDC_SPELL_IGNORE, "&Ignore", 165, 17, 60, 14, WS_GROUP | WS_TABSTOP},
     {DlgItemKind::PushButton, IDC_SPELL_IGNORE_ALL, "I&gnore All", 165, 35, 60, 14, WS_TABSTOP},
     {DlgItemKind::PushButton, IDC_SPELL_CHANGE, "&Change", 165, 53, 60, 14, WS_TABSTOP},
@@ -34,16 +35,16 @@ public:
 };
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_SPELL_CHECK, "Spelling", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 232, 142,
-                   "MS Sans Serif", 8, kItems);
+KV_DIALOG_TEMPLATE(IDD_SPELL_CHECK, "Spelling", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 232,
+                   142, "MS Sans Serif", 8, kItems);
 
 BEGIN_MESSAGE_MAP(CDlgSpellCheck, CDialog)
-    ON_WM_CTLCOLOR()
-    ON_BN_CLICKED(IDC_SPELL_IGNORE, &CDlgSpellCheck::OnIgnore)
-    ON_BN_CLICKED(IDC_SPELL_IGNORE_ALL, &CDlgSpellCheck::OnIgnoreAll)
-    ON_BN_CLICKED(IDC_SPELL_CHANGE, &CDlgSpellCheck::OnChange)
-    ON_LBN_SELCHANGE(IDC_SPELL_SUGGESTIONS, &CDlgSpellCheck::OnSuggestionChosen)
-    ON_LBN_DBLCLK(IDC_SPELL_SUGGESTIONS, &CDlgSpellCheck::OnChange)
+ON_WM_CTLCOLOR()
+ON_BN_CLICKED(IDC_SPELL_IGNORE, &CDlgSpellCheck::OnIgnore)
+ON_BN_CLICKED(IDC_SPELL_IGNORE_ALL, &CDlgSpellCheck::OnIgnoreAll)
+ON_BN_CLICKED(IDC_SPELL_CHANGE, &CDlgSpellCheck::OnChange)
+ON_LBN_SELCHANGE(IDC_SPELL_SUGGESTIONS, &CDlgSpellCheck::OnSuggestionChosen)
+ON_LBN_DBLCLK(IDC_SPELL_SUGGESTIONS, &CDlgSpellCheck::OnChange)
 END_MESSAGE_MAP()
 
 CDlgSpellCheck::CDlgSpellCheck(const CString& word, const std::vector<CString>& suggestions, CWnd* pParent)

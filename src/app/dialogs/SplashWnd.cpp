@@ -8,8 +8,8 @@
 IMPLEMENT_DYNAMIC(CSplashWnd, CWnd)
 
 BEGIN_MESSAGE_MAP(CSplashWnd, CWnd)
-    ON_WM_PAINT()
-    ON_WM_TIMER()
+ON_WM_PAINT()
+ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 BOOL CSplashWnd::c_bShowSplashWnd = FALSE;
@@ -21,7 +21,9 @@ CSplashWnd::~CSplashWnd() {
     }
 }
 
-void CSplashWnd::EnableSplashScreen(BOOL bEnable) { c_bShowSplashWnd = bEnable; }
+void CSplashWnd::EnableSplashScreen(BOOL bEnable) {
+    c_bShowSplashWnd = bEnable;
+}
 
 BOOL CSplashWnd::ShowSplashScreen(UINT timeoutMs, UINT bitmapId, CWnd* pParentWnd) {
     if (!c_bShowSplashWnd || c_pSplashWnd) {
@@ -55,7 +57,9 @@ void CSplashWnd::HideSplashScreen() {
     }
 }
 
-void CSplashWnd::PostNcDestroy() { delete this; }
+void CSplashWnd::PostNcDestroy() {
+    delete this;
+}
 
 void CSplashWnd::OnPaint() {
     CPaintDC dc(this);
@@ -70,4 +74,6 @@ void CSplashWnd::OnPaint() {
     memory.SelectObject(old);
 }
 
-void CSplashWnd::OnTimer(UINT_PTR) { HideSplashScreen(); }
+void CSplashWnd::OnTimer(UINT_PTR) {
+    HideSplashScreen();
+}

@@ -7,12 +7,12 @@
 #include "app/frame/ScreenRecorder.h"
 #include "app/frame/ShellIds.h"
 #include "dialogs/options/DlgPublishSettings.h"
-#include "editor/view/EditFrmVw.h"
-#include "editor/view/SelectionCommandTarget.h"
-#include "document/ui/KestrovaDocument.h"
 #include "document/MetaMPage.h"
 #include "document/NewCourseDefaults.h"
 #include "document/PageTypes.h"
+#include "document/ui/KestrovaDocument.h"
+#include "editor/view/EditFrmVw.h"
+#include "editor/view/SelectionCommandTarget.h"
 #include "objects/ComponentBase.h"
 #include "objects/text/ComponentHTMLEditor.h"
 #include "objects/text/ComponentTextbox.h"
@@ -88,10 +88,18 @@ void CMainFrame::PublishFor(UINT publishButton) {
     SendMessage(WM_COMMAND, MAKEWPARAM(publishButton, 0), 0);
 }
 
-void CMainFrame::OnFilePublishStandalone() { PublishFor(kPublishStandalone); }
-void CMainFrame::OnFilePublishLan() { PublishFor(kPublishLan); }
-void CMainFrame::OnFilePublishWeb() { PublishFor(kPublishWeb); }
-void CMainFrame::OnFilePublishLms() { PublishFor(kPublishLms); }
+void CMainFrame::OnFilePublishStandalone() {
+    PublishFor(kPublishStandalone);
+}
+void CMainFrame::OnFilePublishLan() {
+    PublishFor(kPublishLan);
+}
+void CMainFrame::OnFilePublishWeb() {
+    PublishFor(kPublishWeb);
+}
+void CMainFrame::OnFilePublishLms() {
+    PublishFor(kPublishLms);
+}
 
 void CMainFrame::OnFileSave() {
     CEditFrmVw* ev = CEditFrmVw::Instance();
@@ -328,8 +336,12 @@ void CMainFrame::OnRecordScreenMovie() {
     }
 }
 
-void CMainFrame::OnHelp() { ShowHelp(); }
-void CMainFrame::ShowHelp() { kv::OpenWithDefaultApplication(HelpFilePath()); }
+void CMainFrame::OnHelp() {
+    ShowHelp();
+}
+void CMainFrame::ShowHelp() {
+    kv::OpenWithDefaultApplication(HelpFilePath());
+}
 
 // Formatting and drawing toolbar.
 
@@ -383,7 +395,8 @@ void CMainFrame::OnFontName() {
     if (ev) {
         ev->SetFontName(face);
     }
-    auto* size = dynamic_cast<CMFCToolBarFontSizeComboBox*>(CMFCToolBarComboBoxButton::GetByCmd(ID_FONT_SIZE));
+    auto* size =
+        dynamic_cast<CMFCToolBarFontSizeComboBox*>(CMFCToolBarComboBoxButton::GetByCmd(ID_FONT_SIZE));
     if (size) {
         int twips = size->GetTwipSize();
         size->RebuildFontSizes(face);
@@ -393,7 +406,8 @@ void CMainFrame::OnFontName() {
 
 void CMainFrame::OnFontSize() {
     UpdateData(TRUE);
-    auto* size = dynamic_cast<CMFCToolBarFontSizeComboBox*>(CMFCToolBarComboBoxButton::GetByCmd(ID_FONT_SIZE));
+    auto* size =
+        dynamic_cast<CMFCToolBarFontSizeComboBox*>(CMFCToolBarComboBoxButton::GetByCmd(ID_FONT_SIZE));
     if (size) {
         if (CEditFrmVw* ev = CEditFrmVw::Instance()) {
             ev->SetFontSize(size->GetTwipSize() / 20);

@@ -5,17 +5,17 @@
 #include "app/frame/MainFrame.h"
 #include "app/frame/ScreenRecorder.h"
 #include "app/frame/ShellIds.h"
-#include "editor/view/EditFrmVw.h"
-#include "importview/ImportFrmVw.h"
-#include "document/ui/KestrovaDocument.h"
 #include "app/views/PublishFrmVw.h"
 #include "document/MetaMPage.h"
+#include "document/ui/KestrovaDocument.h"
+#include "editor/view/EditFrmVw.h"
+#include "importview/ImportFrmVw.h"
 #include "objects/ComponentBase.h"
 #include "objects/pictures/ComponentImage.h"
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/ComponentTextbox2.h"
-#include "platform/ui/desktop/Clipboard.h"
 #include "platform/ui/CmdUI.h"
+#include "platform/ui/desktop/Clipboard.h"
 
 using namespace kv::commands;
 

@@ -2,24 +2,23 @@
 
 #include "app/frame/ShellIds.h"
 #include "app/frame/ShellResources.h"
-#include "shell/LibraryLocation.h"
-#include "shell/widgets/FontBoxes.h"
-#include "shell/widgets/WindowHelpers.h"
-#include "editor/pane/EditToolbarPlace.h"
-#include "editor/view/EditFrmVw.h"
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
+#include "editor/pane/EditToolbarPlace.h"
+#include "editor/view/EditFrmVw.h"
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/Gdi.h"
 #include "platform/gfx/SysColors.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/Paint.h"
 #include "platform/ui/WinApp.h"
+#include "shell/LibraryLocation.h"
+#include "shell/widgets/FontBoxes.h"
+#include "shell/widgets/WindowHelpers.h"
 
 using namespace kv::app;
 
 IMPLEMENT_DYNCREATE(CMainFrame, CFrameWndEx)
-
 
 namespace {
 constexpr UINT kDefaultLook = ID_LOOK_BLUE;
@@ -48,7 +47,8 @@ CMainFrame::CMainFrame() {
         }
     });
     CWinApp* app = AfxGetApp();
-    AppLook() = app ? app->GetProfileInt(CString("Settings"), CString("ApplicationLook"), static_cast<int>(kDefaultLook))
+    AppLook() = app ? app->GetProfileInt(CString("Settings"), CString("ApplicationLook"),
+                                         static_cast<int>(kDefaultLook))
                     : kDefaultLook;
 }
 
@@ -78,7 +78,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpcs) {
     }
     constexpr DWORD kBarStyle = WS_CHILD | WS_VISIBLE | CBRS_TOOLTIPS | CBRS_FLYBY;
     if (!m_wndStepsBar.CreateEx(this, TBSTYLE_FLAT, kBarStyle | CBRS_TOP) ||
-        !m_wndStepsBar.LoadToolBar(IDR_STEPSBAR, IDB_STEPSBAR_HOT, 0, TRUE, IDB_STEPSBAR_DISABLED, 0, IDB_STEPSBAR_HOT)) {
+        !m_wndStepsBar.LoadToolBar(IDR_STEPSBAR, IDB_STEPSBAR_HOT, 0, TRUE, IDB_STEPSBAR_DISABLED, 0,
+                                   IDB_STEPSBAR_HOT)) {
         return -1;
     }
     CMFCToolBar::SetLockedSizes(CSize(128 + 7, 32 + 7), CSize(128, 32));
@@ -115,7 +116,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpcs) {
     NameButtons(m_wndFormatBar);
 
     if (!m_wndEditBar.CreateEx(this, TBSTYLE_FLAT, kBarStyle | CBRS_BOTTOM) ||
-        !m_wndEditBar.LoadToolBar(IDR_EDITBAR, IDB_EDITBAR_HOT, 0, TRUE, IDB_EDITBAR_DISABLED, 0, IDB_EDITBAR_HOT)) {
+        !m_wndEditBar.LoadToolBar(IDR_EDITBAR, IDB_EDITBAR_HOT, 0, TRUE, IDB_EDITBAR_DISABLED, 0,
+                                  IDB_EDITBAR_HOT)) {
         return -1;
     }
     NameButtons(m_wndEditBar);
@@ -151,7 +153,8 @@ void CMainFrame::OnApplicationLook(UINT id) {
     }
     if (m_hWnd) {
         RecalcLayout();
-        RedrawWindow(nullptr, nullptr, RDW_ALLCHILDREN | RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+        RedrawWindow(nullptr, nullptr,
+                     RDW_ALLCHILDREN | RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
     }
     if (CWinApp* app = AfxGetApp()) {
         app->WriteProfileInt(CString("Settings"), CString("ApplicationLook"), static_cast<int>(id));
@@ -172,8 +175,9 @@ LRESULT CMainFrame::OnToolbarReset(WPARAM toolbarId, LPARAM) {
         int index = m_wndFormatBar.CommandToIndex(ID_NUMBERING);
         int image = index >= 0 ? m_wndFormatBar.GetButton(index)->GetImage() : -1;
         CMenu* popup = menu.GetSubMenu(0);
-        m_wndFormatBar.ReplaceButton(ID_NUMBERING,
-                                     CMFCToolBarMenuButton(ID_NUMBERING, popup ? popup->GetSafeHmenu() : nullptr, image));
+        m_wndFormatBar.ReplaceButton(
+            ID_NUMBERING,
+            CMFCToolBarMenuButton(ID_NUMBERING, popup ? popup->GetSafeHmenu() : nullptr, image));
     }
     return 0;
 }
@@ -211,7 +215,8 @@ void CMainFrame::SetFontToolbarValues(CString fontName, int points) {
             box->SetFont(fontName, 1, TRUE);
         }
     }
-    auto* size = dynamic_cast<CMFCToolBarFontSizeComboBox*>(CMFCToolBarComboBoxButton::GetByCmd(ID_FONT_SIZE));
+    auto* size =
+        dynamic_cast<CMFCToolBarFontSizeComboBox*>(CMFCToolBarComboBoxButton::GetByCmd(ID_FONT_SIZE));
     if (size) {
         size->RebuildFontSizes(fontName);
         size->AddItem(CString("7"));
@@ -232,8 +237,12 @@ void CMainFrame::ShowInPane(UINT paneId, int a, int b) {
     m_wndStatusBar.SetPaneText(index, text, TRUE);
 }
 
-void CMainFrame::ShowPositionInStatusBar(int x, int y) { ShowInPane(ID_PANE_POSITION, x, y); }
-void CMainFrame::ShowSizeInStatusBar(int cx, int cy) { ShowInPane(ID_PANE_SIZE, cx, cy); }
+void CMainFrame::ShowPositionInStatusBar(int x, int y) {
+    ShowInPane(ID_PANE_POSITION, x, y);
+}
+void CMainFrame::ShowSizeInStatusBar(int cx, int cy) {
+    ShowInPane(ID_PANE_SIZE, cx, cy);
+}
 
 CWnd* CMainFrame::CurrentStepView() {
     // The active view may be one inside a step view (the Edit view's canvas, once clicked).
@@ -261,9 +270,15 @@ void CMainFrame::ShowBarForView(CMFCToolBar& bar, BOOL wanted) {
     RecalcLayout();
 }
 
-void CMainFrame::ShowEditToolbarForView() { ShowBarForView(m_wndEditBar, m_bShowEditBar); }
-void CMainFrame::ShowFormatToolbarForView() { ShowBarForView(m_wndFormatBar, m_bShowFormatBar); }
-void CMainFrame::ShowAlignToolbarForView() { ShowBarForView(m_wndAlignBar, m_bShowAlignBar); }
+void CMainFrame::ShowEditToolbarForView() {
+    ShowBarForView(m_wndEditBar, m_bShowEditBar);
+}
+void CMainFrame::ShowFormatToolbarForView() {
+    ShowBarForView(m_wndFormatBar, m_bShowFormatBar);
+}
+void CMainFrame::ShowAlignToolbarForView() {
+    ShowBarForView(m_wndAlignBar, m_bShowAlignBar);
+}
 
 void CMainFrame::UpdateToolbarsForView(BOOL recalc) {
     CMFCToolBarButton* indicator = m_wndStepsBar.GetCount() > 5 ? m_wndStepsBar.GetButton(4) : nullptr;
@@ -296,7 +311,10 @@ void CMainFrame::UpdateToolbarsForView(BOOL recalc) {
     }
 }
 
-HBRUSH CMainFrame::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) { return OnCtlColorCommon(pDC, pWnd, nCtlColor); }
+HBRUSH CMainFrame::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
+    return OnCtlColorCommon(pDC, pWnd, nCtlColor);
+}
 
-void CMainFrame::OnSetGraphicsLibraryLocation() { kv::ChooseGraphicsLibraryLocation(); }
-
+void CMainFrame::OnSetGraphicsLibraryLocation() {
+    kv::ChooseGraphicsLibraryLocation();
+}

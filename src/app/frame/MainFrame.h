@@ -6,11 +6,11 @@
 #include "app/frame/AppLooks.h"
 #include "app/frame/FormatToolBar.h"
 #include "app/frame/MFCToolBarEx.h"
-#include "shell/widgets/WindowHelpers.h"
 #include "platform/gfx/CGdiObject.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/ToolBar.h"
+#include "shell/widgets/WindowHelpers.h"
 
 namespace kv::editor {
 class SelectionCommandTarget;

@@ -47,10 +47,17 @@ public:
             return;
         }
         switch (tool) {
-        case kv::editor::kLineTool: frame->m_bLineTool = FALSE; break;
-        case kv::editor::kRectangleTool: frame->m_bRectangleTool = FALSE; break;
-        case kv::editor::kEllipseTool: frame->m_bCircleTool = FALSE; break;
-        default: break;
+        case kv::editor::kLineTool:
+            frame->m_bLineTool = FALSE;
+            break;
+        case kv::editor::kRectangleTool:
+            frame->m_bRectangleTool = FALSE;
+            break;
+        case kv::editor::kEllipseTool:
+            frame->m_bCircleTool = FALSE;
+            break;
+        default:
+            break;
         }
     }
 };

@@ -3,44 +3,44 @@
 #include "app/dialogs/AboutDlg.h"
 #include "app/dialogs/ShellArtwork.h"
 #include "app/dialogs/ShellServices.h"
+#include "app/dialogs/SpellCheckDlg.h"
 #include "app/dialogs/SplashWnd.h"
 #include "app/frame/MainFrame.h"
 #include "app/frame/MainWindowPlacement.h"
 #include "app/frame/ShellIds.h"
 #include "app/frame/ShellResources.h"
+#include "app/shell/EditorFrameLink.h"
+#include "app/shell/LibraryCatalogue.h"
+#include "app/views/PublishFrmVw.h"
+#include "app/views/PublishWindows.h"
+#include "dialogs/options/SmallDialogs.h"
+#include "document/builders/DocumentBuilders.h"
+#include "document/ui/KestrovaDocument.h"
+#include "editor/view/EditFrmVw.h"
+#include "editor/windows/EditWindowKinds.h"
+#include "importview/ImportFrmVw.h"
+#include "importview/ImportServicesInstall.h"
+#include "platform/base/FileException.h"
+#include "platform/base/FolderOps.h"
+#include "platform/base/MessageBox.h"
+#include "platform/base/Process.h"
+#include "platform/base/Registry.h"
+#include "platform/ui/CmdUI.h"
+#include "platform/ui/CommandGuard.h"
+#include "platform/ui/CommandLineInfo.h"
+#include "platform/ui/DocTemplate.h"
+#include "publish/engine/CourseProfileProvider.h"
+#include "publish/questions/PageFileWriters.h"
+#include "richtext/RichEditCtrlEx.h"
+#include "settingsview/SettingsFrmVw.h"
 #include "shell/AppState.h"
 #include "shell/CoursePage.h"
 #include "shell/EditViewServices.h"
 #include "shell/FolderHelpers.h"
 #include "shell/LibraryLocation.h"
 #include "shell/ProcessTempFolder.h"
-#include "shell/ProgramInfo.h"
 #include "shell/Processes.h"
-#include "app/shell/EditorFrameLink.h"
-#include "app/shell/LibraryCatalogue.h"
-#include "app/dialogs/SpellCheckDlg.h"
-#include "editor/view/EditFrmVw.h"
-#include "editor/windows/EditWindowKinds.h"
-#include "document/builders/DocumentBuilders.h"
-#include "publish/engine/CourseProfileProvider.h"
-#include "publish/questions/PageFileWriters.h"
-#include "richtext/RichEditCtrlEx.h"
-#include "importview/ImportFrmVw.h"
-#include "importview/ImportServicesInstall.h"
-#include "document/ui/KestrovaDocument.h"
-#include "app/views/PublishFrmVw.h"
-#include "app/views/PublishWindows.h"
-#include "settingsview/SettingsFrmVw.h"
-#include "dialogs/options/SmallDialogs.h"
-#include "platform/base/FileException.h"
-#include "platform/base/FolderOps.h"
-#include "platform/base/MessageBox.h"
-#include "platform/base/Process.h"
-#include "platform/base/Registry.h"
-#include "platform/ui/CommandGuard.h"
-#include "platform/ui/CmdUI.h"
-#include "platform/ui/CommandLineInfo.h"
-#include "platform/ui/DocTemplate.h"
+#include "shell/ProgramInfo.h"
 
 using namespace kv::app;
 
@@ -55,29 +55,29 @@ const char16_t kImageRootValue[] = u"Image Root Path";
 } // namespace
 
 BEGIN_MESSAGE_MAP(CKestrovaApp, CWinAppEx)
-    ON_COMMAND(ID_APP_ABOUT, &CKestrovaApp::OnHelpAbout)
-    ON_COMMAND(ID_STEP_SETTINGS, &CKestrovaApp::OnWindowsSettings)
-    ON_UPDATE_COMMAND_UI(ID_STEP_SETTINGS, &CKestrovaApp::OnUpdateWindowsSettings)
-    ON_COMMAND(ID_STEP_IMPORT, &CKestrovaApp::OnWindowsImport)
-    ON_UPDATE_COMMAND_UI(ID_STEP_IMPORT, &CKestrovaApp::OnUpdateWindowsImport)
-    ON_COMMAND(ID_STEP_EDIT, &CKestrovaApp::OnWindowsEdit)
-    ON_UPDATE_COMMAND_UI(ID_STEP_EDIT, &CKestrovaApp::OnUpdateWindowsEdit)
-    ON_COMMAND(ID_STEP_PUBLISH, &CKestrovaApp::OnWindowsPublish)
-    ON_UPDATE_COMMAND_UI(ID_STEP_PUBLISH, &CKestrovaApp::OnUpdateWindowsPublish)
-    ON_COMMAND(ID_WINDOWS_SETTINGS, &CKestrovaApp::OnWindowsSettings)
-    ON_UPDATE_COMMAND_UI(ID_WINDOWS_SETTINGS, &CKestrovaApp::OnUpdateWindowsSettings)
-    ON_COMMAND(ID_WINDOWS_IMPORT, &CKestrovaApp::OnWindowsImport)
-    ON_UPDATE_COMMAND_UI(ID_WINDOWS_IMPORT, &CKestrovaApp::OnUpdateWindowsImport)
-    ON_COMMAND(ID_WINDOWS_EDIT, &CKestrovaApp::OnWindowsEdit)
-    ON_UPDATE_COMMAND_UI(ID_WINDOWS_EDIT, &CKestrovaApp::OnUpdateWindowsEdit)
-    ON_COMMAND(ID_WINDOWS_PUBLISH, &CKestrovaApp::OnWindowsPublish)
-    ON_UPDATE_COMMAND_UI(ID_WINDOWS_PUBLISH, &CKestrovaApp::OnUpdateWindowsPublish)
-    ON_COMMAND(ID_FILE_NEW, &CKestrovaApp::OnFileNewCourse)
-    ON_COMMAND(ID_FILE_OPEN, &CWinApp::OnFileOpen)
-    ON_COMMAND_EX_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE1 + 3, &CKestrovaApp::OnOpenRecentCourse)
-    ON_COMMAND(ID_CHECK_FOR_UPDATES, &CKestrovaApp::OnCheckForUpdates)
-    ON_COMMAND(ID_AUTO_BACKUP_SETTINGS, &CKestrovaApp::OnAutoBackupSettings)
-    ON_COMMAND(ID_APP_EXIT, &CWinApp::OnAppExit)
+ON_COMMAND(ID_APP_ABOUT, &CKestrovaApp::OnHelpAbout)
+ON_COMMAND(ID_STEP_SETTINGS, &CKestrovaApp::OnWindowsSettings)
+ON_UPDATE_COMMAND_UI(ID_STEP_SETTINGS, &CKestrovaApp::OnUpdateWindowsSettings)
+ON_COMMAND(ID_STEP_IMPORT, &CKestrovaApp::OnWindowsImport)
+ON_UPDATE_COMMAND_UI(ID_STEP_IMPORT, &CKestrovaApp::OnUpdateWindowsImport)
+ON_COMMAND(ID_STEP_EDIT, &CKestrovaApp::OnWindowsEdit)
+ON_UPDATE_COMMAND_UI(ID_STEP_EDIT, &CKestrovaApp::OnUpdateWindowsEdit)
+ON_COMMAND(ID_STEP_PUBLISH, &CKestrovaApp::OnWindowsPublish)
+ON_UPDATE_COMMAND_UI(ID_STEP_PUBLISH, &CKestrovaApp::OnUpdateWindowsPublish)
+ON_COMMAND(ID_WINDOWS_SETTINGS, &CKestrovaApp::OnWindowsSettings)
+ON_UPDATE_COMMAND_UI(ID_WINDOWS_SETTINGS, &CKestrovaApp::OnUpdateWindowsSettings)
+ON_COMMAND(ID_WINDOWS_IMPORT, &CKestrovaApp::OnWindowsImport)
+ON_UPDATE_COMMAND_UI(ID_WINDOWS_IMPORT, &CKestrovaApp::OnUpdateWindowsImport)
+ON_COMMAND(ID_WINDOWS_EDIT, &CKestrovaApp::OnWindowsEdit)
+ON_UPDATE_COMMAND_UI(ID_WINDOWS_EDIT, &CKestrovaApp::OnUpdateWindowsEdit)
+ON_COMMAND(ID_WINDOWS_PUBLISH, &CKestrovaApp::OnWindowsPublish)
+ON_UPDATE_COMMAND_UI(ID_WINDOWS_PUBLISH, &CKestrovaApp::OnUpdateWindowsPublish)
+ON_COMMAND(ID_FILE_NEW, &CKestrovaApp::OnFileNewCourse)
+ON_COMMAND(ID_FILE_OPEN, &CWinApp::OnFileOpen)
+ON_COMMAND_EX_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE1 + 3, &CKestrovaApp::OnOpenRecentCourse)
+ON_COMMAND(ID_CHECK_FOR_UPDATES, &CKestrovaApp::OnCheckForUpdates)
+ON_COMMAND(ID_AUTO_BACKUP_SETTINGS, &CKestrovaApp::OnAutoBackupSettings)
+ON_COMMAND(ID_APP_EXIT, &CWinApp::OnAppExit)
 END_MESSAGE_MAP()
 
 CKestrovaApp::CKestrovaApp() : CWinAppEx(TRUE) {
@@ -87,14 +87,18 @@ CKestrovaApp::CKestrovaApp() : CWinAppEx(TRUE) {
 
 CKestrovaApp::~CKestrovaApp() = default;
 
-CMainFrame* CKestrovaApp::GetMainFrame() const { return dynamic_cast<CMainFrame*>(m_pMainWnd); }
+CMainFrame* CKestrovaApp::GetMainFrame() const {
+    return dynamic_cast<CMainFrame*>(m_pMainWnd);
+}
 
 CKestrovaDocument* CKestrovaApp::GetCourseDocument() const {
     auto* frame = GetMainFrame();
     return frame ? dynamic_cast<CKestrovaDocument*>(frame->GetActiveDocument()) : nullptr;
 }
 
-CString CKestrovaApp::GetProcessTempFolder() const { return kv::GetProcessTempFolder(); }
+CString CKestrovaApp::GetProcessTempFolder() const {
+    return kv::GetProcessTempFolder();
+}
 
 // The services the document, the publisher and the rich edits take from the program.
 void CKestrovaApp::InstallCourseServices() {
@@ -107,8 +111,9 @@ void CKestrovaApp::InstallCourseServices() {
     InstallSpellCheckWindow();
     kv::importview::InstallImportServices();
     kv::importview::SetStepViewSwitch([this](bool edit) { SwitchAndUpdateBars(edit ? 2 : 1); });
-    kv::ui::SetCommandGuardHooks({[this] { return CourseMayHaveChanged(); },
-                                  [this](const CString& what, bool before) { OnCommandFailed(what, before); }});
+    kv::ui::SetCommandGuardHooks(
+        {[this] { return CourseMayHaveChanged(); },
+         [this](const CString& what, bool before) { OnCommandFailed(what, before); }});
     kv::richtext::SetCourseRightToLeftQuery([this] {
         CKestrovaDocument* document = GetCourseDocument();
         return document != nullptr && document->Course().RightToLeft == 1;
@@ -129,11 +134,15 @@ void CKestrovaApp::OnCommandFailed(const CString& what, bool modifiedBefore) {
     } else if (CKestrovaDocument* document = GetCourseDocument()) {
         const CString copy = document->Course().SaveRecoveryCopy(kv::GetUserProgramFolder() + u"/Recovery");
         if (copy.IsEmpty()) {
-            text.Format(u"The command could not be completed: %s; the course may have changed and no recovery "
-                        u"copy could be saved.", what);
+            text.Format(
+                u"The command could not be completed: %s; the course may have changed and no recovery "
+                u"copy could be saved.",
+                what);
         } else {
-            text.Format(u"The command could not be completed: %s; the course may have changed. A recovery copy "
-                        u"was saved as\n%s", what, copy);
+            text.Format(
+                u"The command could not be completed: %s; the course may have changed. A recovery copy "
+                u"was saved as\n%s",
+                what, copy);
         }
     } else {
         text.Format(u"The command could not be completed: %s.", what);
@@ -158,22 +167,23 @@ BOOL CKestrovaApp::InitInstance() {
 
     auto* docTemplate = new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CKestrovaDocument),
                                                RUNTIME_CLASS(CMainFrame), RUNTIME_CLASS(CSettingsFrmVw));
-    docTemplate->SetDocStrings(
-        CString("Kestrova\nUntitled\nKestrova\nKestrova File (*.ksv)\n.ksv\nKestrova.Document\nKestrova Course"));
+    docTemplate->SetDocStrings(CString(
+        "Kestrova\nUntitled\nKestrova\nKestrova File (*.ksv)\n.ksv\nKestrova.Document\nKestrova Course"));
     AddDocTemplate(docTemplate);
 
     CCommandLineInfo cmdInfo;
     ParseCommandLine(cmdInfo);
     if (cmdInfo.m_bRunEmbedded || cmdInfo.m_bRunAutomated) {
         m_bStartedUp = TRUE;
-        return FALSE;  // there is no automation server: nothing to register, no window
+        return FALSE; // there is no automation server: nothing to register, no window
     }
 
     CCommandLineInfo fresh;
     if (!ProcessShellCommand(fresh)) {
         return FALSE;
     }
-    kv::app::ShowMainWindowAtStart(*GetMainFrame(), SIZE{kv::GetCoursePageWidth(), kv::GetCoursePageHeight()});
+    kv::app::ShowMainWindowAtStart(*GetMainFrame(),
+                                   SIZE{kv::GetCoursePageWidth(), kv::GetCoursePageHeight()});
     m_pMainWnd->UpdateWindow();
 
     CSplashWnd::EnableSplashScreen(TRUE);
@@ -241,7 +251,7 @@ template <class View> View* CKestrovaApp::CreateStepView(UINT id, int index) {
     context.m_pCurrentFrame = frame;
     if (!view->Create(nullptr, nullptr, WS_CHILD | WS_BORDER, CRect(0, 0, 0, 0), frame, id, &context)) {
         m_pStepViews[static_cast<size_t>(index)] = nullptr;
-        return nullptr;  // a view whose window failed deletes itself
+        return nullptr; // a view whose window failed deletes itself
     }
     return view;
 }
@@ -391,14 +401,30 @@ void CKestrovaApp::SwitchAndUpdateBars(int index) {
     }
 }
 
-void CKestrovaApp::OnWindowsSettings() { SwitchAndUpdateBars(0); }
-void CKestrovaApp::OnWindowsImport() { SwitchAndUpdateBars(1); }
-void CKestrovaApp::OnWindowsEdit() { SwitchAndUpdateBars(2); }
-void CKestrovaApp::OnWindowsPublish() { SwitchAndUpdateBars(3); }
-void CKestrovaApp::OnUpdateWindowsSettings(CCmdUI* pCmdUI) { pCmdUI->Enable(m_nCurrentView != 0); }
-void CKestrovaApp::OnUpdateWindowsImport(CCmdUI* pCmdUI) { pCmdUI->Enable(m_nCurrentView != 1); }
-void CKestrovaApp::OnUpdateWindowsEdit(CCmdUI* pCmdUI) { pCmdUI->Enable(m_nCurrentView != 2); }
-void CKestrovaApp::OnUpdateWindowsPublish(CCmdUI* pCmdUI) { pCmdUI->Enable(m_nCurrentView != 3); }
+void CKestrovaApp::OnWindowsSettings() {
+    SwitchAndUpdateBars(0);
+}
+void CKestrovaApp::OnWindowsImport() {
+    SwitchAndUpdateBars(1);
+}
+void CKestrovaApp::OnWindowsEdit() {
+    SwitchAndUpdateBars(2);
+}
+void CKestrovaApp::OnWindowsPublish() {
+    SwitchAndUpdateBars(3);
+}
+void CKestrovaApp::OnUpdateWindowsSettings(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_nCurrentView != 0);
+}
+void CKestrovaApp::OnUpdateWindowsImport(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_nCurrentView != 1);
+}
+void CKestrovaApp::OnUpdateWindowsEdit(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_nCurrentView != 2);
+}
+void CKestrovaApp::OnUpdateWindowsPublish(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_nCurrentView != 3);
+}
 
 void CKestrovaApp::OnHelpAbout() {
     CAboutDlg about;
@@ -442,9 +468,10 @@ void CKestrovaApp::OnAutoBackupSettings() {
 void CKestrovaApp::OnCheckForUpdates() {
     const CString& version = kv::GetAppState().m_strVersion;
     if (kv::GetUpdatePageAddress(version).IsEmpty()) {
-        AfxMessageBox(CString(u"No update address is set for this copy of the program, so there is no update page "
-                              u"to open."),
-                      MB_OK | MB_ICONINFORMATION);
+        AfxMessageBox(
+            CString(u"No update address is set for this copy of the program, so there is no update page "
+                    u"to open."),
+            MB_OK | MB_ICONINFORMATION);
         return;
     }
     kv::CheckForUpdates(version);

@@ -75,5 +75,4 @@ private:
     void SwitchAndUpdateBars(int index);
     BOOL CreateHiddenViews();
     template <class View> View* CreateStepView(UINT id, int index);
-
 };

@@ -1,9 +1,9 @@
 #include "app/shell/LibraryCatalogue.h"
 
-#include "shell/ProgramInfo.h"
 #include "dialogs/library/GraphicsLibrary.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/MessageBox.h"
+#include "shell/ProgramInfo.h"
 
 namespace kv::app {
 namespace {
@@ -46,7 +46,8 @@ BOOL LoadGraphicsLibraryCatalogue(const CString& libraryRoot, const CStringList&
         loaded = Loader()(path, exclusions, documentStrings);
     }
     if (!loaded) {
-        AfxMessageBox(CString("Unable to read Library catalogue\n") + (path.IsEmpty() ? CString(kCatalogueFileName) : path),
+        AfxMessageBox(CString("Unable to read Library catalogue\n") +
+                          (path.IsEmpty() ? CString(kCatalogueFileName) : path),
                       MB_OK | MB_ICONEXCLAMATION);
     }
     return loaded;

@@ -11,7 +11,8 @@ namespace kv::app {
 constexpr const char* kCatalogueFileName = "images.xml";
 
 // Loads the catalogue file at path with the exclusion words and the course's used-pictures list.
-using CatalogueLoader = std::function<BOOL(const CString& path, const CStringList& exclusions, CStringList& documentStrings)>;
+using CatalogueLoader =
+    std::function<BOOL(const CString& path, const CStringList& exclusions, CStringList& documentStrings)>;
 // nullptr puts back the program's own loader.
 void SetCatalogueLoader(CatalogueLoader loader);
 

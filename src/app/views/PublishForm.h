@@ -8,8 +8,12 @@ constexpr UINT IDD_PUBLISH = 531;
 constexpr int IDC_TITLE = 1396;
 constexpr int IDC_INTRO = 1028;
 // The rows, top to bottom: Standalone, LAN, Web, remote, LMS, App.
-inline constexpr const char* kNameTexts[6] = {"Standalone", "LAN-based database", "Web-based database",
-                                              "Web-based database - remote (cross-domain) servers", "LMS", "App"};
+inline constexpr const char* kNameTexts[6] = {"Standalone",
+                                              "LAN-based database",
+                                              "Web-based database",
+                                              "Web-based database - remote (cross-domain) servers",
+                                              "LMS",
+                                              "App"};
 constexpr int kNames[6] = {2025, 2026, 2027, 2028, 1165, 2165};
 constexpr int kDescriptions[6] = {2009, 2012, 2015, 2019, 2018, 2020};
 constexpr UINT kDescriptionStrings[6] = {25020, 25021, 25022, 25024, 25023, 25025};

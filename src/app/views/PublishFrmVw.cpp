@@ -11,8 +11,8 @@
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/MessageMap.h"
-#include "platform/ui/Paint.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/Paint.h"
 #include "platform/ui/ToolTip.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WindowStyles.h"
@@ -33,30 +33,36 @@ constexpr kv::StringResource kPublishStrings[] = {
     {1531, u"Open published course's folder"},
     {1532, u"Open published course's folder"},
     {IDC_OPEN_APP, u"Open published course's folder"},
-    {25020, u"A course that runs from a folder in any browser, on a computer, a shared drive or a CD. It keeps no "
-            u"records of its learners."},
-    {25021, u"A course that keeps its learners' sign-in and results in a database on this computer or the local "
-            u"network."},
-    {25022, u"A course for a web server (ASP or PHP) that keeps its learners' sign-in and results in the server's "
-            u"database."},
+    {25020,
+     u"A course that runs from a folder in any browser, on a computer, a shared drive or a CD. It keeps no "
+     u"records of its learners."},
+    {25021,
+     u"A course that keeps its learners' sign-in and results in a database on this computer or the local "
+     u"network."},
+    {25022,
+     u"A course for a web server (ASP or PHP) that keeps its learners' sign-in and results in the server's "
+     u"database."},
     {25023, u"A SCORM package for a learning management system, which tracks its learners itself."},
     {25024, u"A web-based database course whose pages and server scripts run on different (cross-domain) "
             u"servers."},
     {25025, u"The web course sent to be built into an app for phones and tablets."},
-    {IDS_TESTING_HELP, u"Some courses move from screen to screen only by swiping, which a mouse alone cannot do.\n\n"},
-    {IDS_TESTING_HELP_MORE, u"With 'testing mode' set, such a course can be tested on a device that is not touch-enabled. "
-                            u"Clear the box again before you publish the course for your learners."},
+    {IDS_TESTING_HELP,
+     u"Some courses move from screen to screen only by swiping, which a mouse alone cannot do.\n\n"},
+    {IDS_TESTING_HELP_MORE,
+     u"With 'testing mode' set, such a course can be tested on a device that is not touch-enabled. "
+     u"Clear the box again before you publish the course for your learners."},
 };
 
 constexpr UINT kFilePublishSettings = 32926;
 constexpr UINT kWindowsSettings = 32911;
 
-#define KV_PUBLISH_ROW(row, y)                                                                                      \
-    {DlgItemKind::LText, kPictures[row], "", 7, y, 42, 32},                                                         \
-        {DlgItemKind::LText, kNames[row], kNameTexts[row], 56, y, 240, 10},                                        \
-        {DlgItemKind::LText, kDescriptions[row], "", 56, y + 11, 240, 26},                                         \
-        {DlgItemKind::PushButton, kPublishButtons[row], "Publish now", 305, y + 12, 62, 14},                      \
-        {DlgItemKind::PushButton, kOpenButtons[row], "", 372, y + 11, 18, 16, BS_OWNERDRAW | WS_DISABLED}
+#define KV_PUBLISH_ROW(row, y)                                                                               \
+    {DlgItemKind::LText, kPictures[row], "", 7, y, 42, 32},                                                  \
+        {DlgItemKind::LText, kNames[row], kNameTexts[row], 56, y, 240, 10},                                  \
+        {DlgItemKind::LText, kDescriptions[row], "", 56, y + 11, 240, 26},                                   \
+        {DlgItemKind::PushButton, kPublishButtons[row], "Publish now", 305, y + 12, 62, 14}, {               \
+        DlgItemKind::PushButton, kOpenButtons[row], "", 372, y + 11, 18, 16, BS_OWNERDRAW | WS_DISABLED      \
+    }
 
 const DlgItem kPublishFormItems[] = {
     {DlgItemKind::LText, IDC_TITLE, "Publishing options", 7, 7, 300, 12},
@@ -73,8 +79,8 @@ const DlgItem kPublishFormItems[] = {
     KV_PUBLISH_ROW(5, 238),
     {DlgItemKind::LText, IDC_LABEL_APP, "", 305, 238, 100, 10},
     {DlgItemKind::AutoCheckBox, IDC_TESTING_MODE,
-     "Set 'testing mode' to allow courses that use only swipes to be tested on non touch-enabled devices", 7, 280,
-     380, 12},
+     "Set 'testing mode' to allow courses that use only swipes to be tested on non touch-enabled devices", 7,
+     280, 380, 12},
     {DlgItemKind::PushButton, IDC_TESTING_HELP, "?", 392, 278, 16, 16, BS_OWNERDRAW},
     {DlgItemKind::PushButton, IDC_SETTINGS_LINK, "File > Preferences > Publish settings...", 7, 300, 170, 12},
     {DlgItemKind::PushButton, IDC_COURSE_SETTINGS_LINK, "Settings", 185, 300, 60, 12},
@@ -82,7 +88,8 @@ const DlgItem kPublishFormItems[] = {
 #undef KV_PUBLISH_ROW
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_PUBLISH, nullptr, WS_CHILD | DS_SETFONT, 0, 0, 460, 320, "MS Sans Serif", 8, kPublishFormItems);
+KV_DIALOG_TEMPLATE(IDD_PUBLISH, nullptr, WS_CHILD | DS_SETFONT, 0, 0, 460, 320, "MS Sans Serif", 8,
+                   kPublishFormItems);
 
 // The Edit view's parts of a publish.
 class CPublishFrmVw::Host : public kv::PublishViewHost {
@@ -99,25 +106,25 @@ private:
 };
 
 BEGIN_MESSAGE_MAP(CPublishFrmVw, CFormView)
-    ON_WM_CTLCOLOR()
-    ON_COMMAND(1160, &CPublishFrmVw::OnPublishStandalone)
-    ON_COMMAND(1386, &CPublishFrmVw::OnPublishLan)
-    ON_COMMAND(1161, &CPublishFrmVw::OnPublishWeb)
-    ON_COMMAND(1163, &CPublishFrmVw::OnPublishWebRemote)
-    ON_COMMAND(1164, &CPublishFrmVw::OnPublishApp)
-    ON_COMMAND(1162, &CPublishFrmVw::OnPublishLms)
-    ON_COMMAND(1527, &CPublishFrmVw::OnPreview)
-    ON_COMMAND(1528, &CPublishFrmVw::OnOpenStandaloneFolder)
-    ON_COMMAND(1529, &CPublishFrmVw::OnOpenLanFolder)
-    ON_COMMAND(1530, &CPublishFrmVw::OnOpenWebFolder)
-    ON_COMMAND(1531, &CPublishFrmVw::OnOpenLmsFolder)
-    ON_COMMAND(1532, &CPublishFrmVw::OnOpenWebRemoteFolder)
-    ON_COMMAND(1533, &CPublishFrmVw::OnOpenAppFolder)
-    ON_COMMAND(2023, &CPublishFrmVw::OnPublishSettings)
-    ON_COMMAND(2024, &CPublishFrmVw::OnCourseSettings)
-    ON_COMMAND(1678, &CPublishFrmVw::OnTestingMode)
-    ON_COMMAND(2035, &CPublishFrmVw::OnTestingModeHelp)
-    ON_NOTIFY_EX(TTN_NEEDTEXTW, 0, &CPublishFrmVw::OnToolTipText)
+ON_WM_CTLCOLOR()
+ON_COMMAND(1160, &CPublishFrmVw::OnPublishStandalone)
+ON_COMMAND(1386, &CPublishFrmVw::OnPublishLan)
+ON_COMMAND(1161, &CPublishFrmVw::OnPublishWeb)
+ON_COMMAND(1163, &CPublishFrmVw::OnPublishWebRemote)
+ON_COMMAND(1164, &CPublishFrmVw::OnPublishApp)
+ON_COMMAND(1162, &CPublishFrmVw::OnPublishLms)
+ON_COMMAND(1527, &CPublishFrmVw::OnPreview)
+ON_COMMAND(1528, &CPublishFrmVw::OnOpenStandaloneFolder)
+ON_COMMAND(1529, &CPublishFrmVw::OnOpenLanFolder)
+ON_COMMAND(1530, &CPublishFrmVw::OnOpenWebFolder)
+ON_COMMAND(1531, &CPublishFrmVw::OnOpenLmsFolder)
+ON_COMMAND(1532, &CPublishFrmVw::OnOpenWebRemoteFolder)
+ON_COMMAND(1533, &CPublishFrmVw::OnOpenAppFolder)
+ON_COMMAND(2023, &CPublishFrmVw::OnPublishSettings)
+ON_COMMAND(2024, &CPublishFrmVw::OnCourseSettings)
+ON_COMMAND(1678, &CPublishFrmVw::OnTestingMode)
+ON_COMMAND(2035, &CPublishFrmVw::OnTestingModeHelp)
+ON_NOTIFY_EX(TTN_NEEDTEXTW, 0, &CPublishFrmVw::OnToolTipText)
 END_MESSAGE_MAP()
 
 IMPLEMENT_DYNCREATE(CPublishFrmVw, CFormView)
@@ -126,7 +133,9 @@ CPublishFrmVw::CPublishFrmVw() : CFormView(IDD_PUBLISH), m_host(std::make_unique
     kv::AddStringTable(kPublishStrings);
 }
 
-CPublishFrmVw::~CPublishFrmVw() { kv::settings::SetPublishViewRelabel(nullptr); }
+CPublishFrmVw::~CPublishFrmVw() {
+    kv::settings::SetPublishViewRelabel(nullptr);
+}
 
 CKestrovaDoc* CPublishFrmVw::Course() const {
     auto* document = dynamic_cast<CKestrovaDocument*>(GetDocument());
@@ -148,7 +157,8 @@ void MakePublishFont(CWnd* wnd, CFont& font, int points, BOOL underline) {
     CClientDC dc(wnd);
     const int height = -(points * dc.GetDeviceCaps(LOGPIXELSY) + 36) / 72;
     font.CreateFont(height, 0, 0, 0, 600, FALSE, underline, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, u"Microsoft Sans Serif");
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                    u"Microsoft Sans Serif");
 }
 } // namespace
 
@@ -257,7 +267,9 @@ void CPublishFrmVw::UpdateServerLabels() {
     UpdateData(FALSE);
 }
 
-BOOL CPublishFrmVw::TestingModeChecked() const { return IsDlgButtonChecked(IDC_TESTING_MODE) == BST_CHECKED; }
+BOOL CPublishFrmVw::TestingModeChecked() const {
+    return IsDlgButtonChecked(IDC_TESTING_MODE) == BST_CHECKED;
+}
 
 void CPublishFrmVw::UpdateOpenButtons() {
     if (!m_presenter) {
@@ -265,17 +277,18 @@ void CPublishFrmVw::UpdateOpenButtons() {
     }
     for (size_t i = 0; i < m_openButtons.size(); ++i) {
         if (m_openButtons[i].m_hWnd) {
-            m_openButtons[i].EnableWindow(m_presenter->IsOpenButtonEnabled(static_cast<UINT>(IDC_PREVIEW + i)));
+            m_openButtons[i].EnableWindow(
+                m_presenter->IsOpenButtonEnabled(static_cast<UINT>(IDC_PREVIEW + i)));
         }
     }
 }
 
-#define KV_PUBLISH_COMMAND(handler, call)                                                                        \
-    void CPublishFrmVw::handler() {                                                                              \
-        if (m_presenter) {                                                                                       \
-            m_presenter->call(TestingModeChecked());                                                             \
-            UpdateOpenButtons();                                                                                 \
-        }                                                                                                        \
+#define KV_PUBLISH_COMMAND(handler, call)                                                                    \
+    void CPublishFrmVw::handler() {                                                                          \
+        if (m_presenter) {                                                                                   \
+            m_presenter->call(TestingModeChecked());                                                         \
+            UpdateOpenButtons();                                                                             \
+        }                                                                                                    \
     }
 KV_PUBLISH_COMMAND(OnPublishStandalone, PublishStandalone)
 KV_PUBLISH_COMMAND(OnPublishLan, PublishLan)
@@ -285,11 +298,11 @@ KV_PUBLISH_COMMAND(OnPublishApp, PublishApp)
 KV_PUBLISH_COMMAND(OnPublishLms, PublishLms)
 #undef KV_PUBLISH_COMMAND
 
-#define KV_OPEN_COMMAND(handler, id)                                                                             \
-    void CPublishFrmVw::handler() {                                                                              \
-        if (m_presenter) {                                                                                       \
-            m_presenter->Open(id);                                                                               \
-        }                                                                                                        \
+#define KV_OPEN_COMMAND(handler, id)                                                                         \
+    void CPublishFrmVw::handler() {                                                                          \
+        if (m_presenter) {                                                                                   \
+            m_presenter->Open(id);                                                                           \
+        }                                                                                                    \
     }
 KV_OPEN_COMMAND(OnPreview, 1527)
 KV_OPEN_COMMAND(OnOpenStandaloneFolder, 1528)

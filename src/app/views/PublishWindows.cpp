@@ -24,7 +24,9 @@ private:
     CDlgProgress m_dialog;
 };
 
-PublishProgress* MakePublishProgressWindow() { return new PublishProgressWindow(); }
+PublishProgress* MakePublishProgressWindow() {
+    return new PublishProgressWindow();
+}
 
 class PublishWaitCursorService : public WaitCursorService {
 public:

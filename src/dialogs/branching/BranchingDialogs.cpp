@@ -1,8 +1,8 @@
 #include "dialogs/branching/BranchingDialogs.h"
 
+#include "dialogs/courserules/BranchingRules.h"
 #include "document/KestrovaDoc.h"
 #include "document/PageTypes.h"
-#include "dialogs/courserules/BranchingRules.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
@@ -30,7 +30,8 @@ const DlgItem kKeywordItems[] = {
     {DlgItemKind::LText, IDC_STATIC, "(All screens)", 92, 226, 110, 8},
     {DlgItemKind::PushButton, IDC_BRANCH_SET, "Set selections", 210, 205, 80, 14, WS_TABSTOP},
     {DlgItemKind::LText, IDC_STATIC, "(To currently selected screens)", 295, 208, 120, 8},
-    {DlgItemKind::PushButton, IDC_BRANCH_CLEAR_SCREENS, "Clear screen selections", 210, 223, 80, 14, WS_TABSTOP},
+    {DlgItemKind::PushButton, IDC_BRANCH_CLEAR_SCREENS, "Clear screen selections", 210, 223, 80, 14,
+     WS_TABSTOP},
     {DlgItemKind::PushButton, IDC_BRANCH_ADD_DATABASE, "Add database branches", 7, 245, 100, 14, WS_TABSTOP},
     {DlgItemKind::PushButton, IDC_BRANCH_HELP, "?", 112, 245, 14, 14, BS_OWNERDRAW | WS_TABSTOP},
     {DlgItemKind::DefPushButton, IDOK, "Commit changes", 405, 245, 65, 14, WS_TABSTOP},
@@ -83,23 +84,24 @@ void BranchUntickAll(CDropDownListCtrl& list) {
 }
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_BRANCHING_KEYWORDS, "Branching", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0,
-                   534, 266, "MS Sans Serif", 8, kKeywordItems);
-KV_DIALOG_TEMPLATE(IDD_DB_BRANCHES, "Database branches", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0,
-                   144, 134, "MS Sans Serif", 8, kDatabaseItems);
-KV_DIALOG_TEMPLATE(IDD_SHOW_ALL_BRANCHES, "Show all branches", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0,
-                   0, 532, 215, "MS Sans Serif", 8, kShowAllItems);
+KV_DIALOG_TEMPLATE(IDD_BRANCHING_KEYWORDS, "Branching", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0,
+                   0, 534, 266, "MS Sans Serif", 8, kKeywordItems);
+KV_DIALOG_TEMPLATE(IDD_DB_BRANCHES, "Database branches", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                   0, 0, 144, 134, "MS Sans Serif", 8, kDatabaseItems);
+KV_DIALOG_TEMPLATE(IDD_SHOW_ALL_BRANCHES, "Show all branches",
+                   DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 532, 215, "MS Sans Serif", 8,
+                   kShowAllItems);
 
 // ---- Branching ----
 
 BEGIN_MESSAGE_MAP(CDlgBranchingKeywords, CDialog)
-    ON_BN_CLICKED(IDC_BRANCH_CLEAR, &CDlgBranchingKeywords::OnClearBranches)
-    ON_BN_CLICKED(IDC_BRANCH_CLEAR_ALL, &CDlgBranchingKeywords::OnClearAllBranches)
-    ON_BN_CLICKED(IDC_BRANCH_SET, &CDlgBranchingKeywords::OnSetSelections)
-    ON_BN_CLICKED(IDC_BRANCH_CLEAR_SCREENS, &CDlgBranchingKeywords::OnClearScreenSelections)
-    ON_BN_CLICKED(IDC_BRANCH_HELP, &CDlgBranchingKeywords::OnHelp)
-    ON_BN_CLICKED(IDC_BRANCH_ADD_DATABASE, &CDlgBranchingKeywords::OnAddDatabaseBranches)
-    ON_MESSAGE(UWM_LIST_CHANGED, &CDlgBranchingKeywords::OnListChanged)
+ON_BN_CLICKED(IDC_BRANCH_CLEAR, &CDlgBranchingKeywords::OnClearBranches)
+ON_BN_CLICKED(IDC_BRANCH_CLEAR_ALL, &CDlgBranchingKeywords::OnClearAllBranches)
+ON_BN_CLICKED(IDC_BRANCH_SET, &CDlgBranchingKeywords::OnSetSelections)
+ON_BN_CLICKED(IDC_BRANCH_CLEAR_SCREENS, &CDlgBranchingKeywords::OnClearScreenSelections)
+ON_BN_CLICKED(IDC_BRANCH_HELP, &CDlgBranchingKeywords::OnHelp)
+ON_BN_CLICKED(IDC_BRANCH_ADD_DATABASE, &CDlgBranchingKeywords::OnAddDatabaseBranches)
+ON_MESSAGE(UWM_LIST_CHANGED, &CDlgBranchingKeywords::OnListChanged)
 END_MESSAGE_MAP()
 
 CDlgBranchingKeywords::CDlgBranchingKeywords(CWnd* parent) : CDialog(IDD_BRANCHING_KEYWORDS, parent) {}
@@ -125,8 +127,9 @@ BOOL CDlgBranchingKeywords::OnInitDialog() {
 }
 
 CMetaMPage* CDlgBranchingKeywords::SelectedTree() const {
-    return m_nTreeRow >= 0 && m_nTreeRow < static_cast<int>(m_trees.size()) ? m_trees[static_cast<size_t>(m_nTreeRow)]
-                                                                             : nullptr;
+    return m_nTreeRow >= 0 && m_nTreeRow < static_cast<int>(m_trees.size())
+               ? m_trees[static_cast<size_t>(m_nTreeRow)]
+               : nullptr;
 }
 
 void CDlgBranchingKeywords::Refresh(bool full) {
@@ -189,7 +192,8 @@ LRESULT CDlgBranchingKeywords::OnListChanged(WPARAM, LPARAM) {
         CMetaMPage* tree = SelectedTree();
         const unsigned mask = kv::editor::BranchMask(m_selectedBranches);
         for (int row = 0; tree != nullptr && row < static_cast<int>(m_screens.size()); ++row) {
-            const BranchRecord* r = kv::editor::RecordOfTree(m_screens[static_cast<size_t>(row)].second, tree->GetId());
+            const BranchRecord* r =
+                kv::editor::RecordOfTree(m_screens[static_cast<size_t>(row)].second, tree->GetId());
             if (r != nullptr && kv::editor::BranchMask(r->BranchNumbers) == mask) {
                 m_screenList.SetCheck(row, 1, TRUE);
                 m_selectedScreens.push_back(row);
@@ -247,7 +251,9 @@ void CDlgBranchingKeywords::OnClearScreenSelections() {
     Refresh(true);
 }
 
-void CDlgBranchingKeywords::OnHelp() { AfxMessageBox(kBranchHelp, MB_OK | MB_ICONINFORMATION); }
+void CDlgBranchingKeywords::OnHelp() {
+    AfxMessageBox(kBranchHelp, MB_OK | MB_ICONINFORMATION);
+}
 
 void CDlgBranchingKeywords::OnAddDatabaseBranches() {
     if (m_pDoc == nullptr) {
@@ -281,7 +287,7 @@ void CDlgBranchingKeywords::OnOK() {
 // ---- Database branches ----
 
 BEGIN_MESSAGE_MAP(CDlgDBBranches, CDialog)
-    ON_MESSAGE(UWM_LIST_CHANGED, &CDlgDBBranches::OnListChanged)
+ON_MESSAGE(UWM_LIST_CHANGED, &CDlgDBBranches::OnListChanged)
 END_MESSAGE_MAP()
 
 CDlgDBBranches::CDlgDBBranches(CWnd* parent) : CDialog(IDD_DB_BRANCHES, parent) {}
@@ -332,8 +338,8 @@ void CDlgDBBranches::OnOK() {
 // ---- Show all branches ----
 
 BEGIN_MESSAGE_MAP(CDlgShowAllBranches, CDialog)
-    ON_MESSAGE(UWM_LIST_CHANGED, &CDlgShowAllBranches::OnListChanged)
-    ON_NOTIFY(LVN_ITEMCHANGED, IDC_ALL_BRANCH_TREES, &CDlgShowAllBranches::OnTreeChanged)
+ON_MESSAGE(UWM_LIST_CHANGED, &CDlgShowAllBranches::OnListChanged)
+ON_NOTIFY(LVN_ITEMCHANGED, IDC_ALL_BRANCH_TREES, &CDlgShowAllBranches::OnTreeChanged)
 END_MESSAGE_MAP()
 
 CDlgShowAllBranches::CDlgShowAllBranches(CWnd* parent) : CDialog(IDD_SHOW_ALL_BRANCHES, parent) {}
@@ -363,7 +369,8 @@ void CDlgShowAllBranches::OnTreeChanged(NMHDR*, LRESULT* result) {
 
 LRESULT CDlgShowAllBranches::OnListChanged(WPARAM, LPARAM) {
     const int mark = m_treeList.GetSelectionMark();
-    m_pSelectedTree = mark >= 0 && mark < static_cast<int>(m_trees.size()) ? m_trees[static_cast<size_t>(mark)] : nullptr;
+    m_pSelectedTree =
+        mark >= 0 && mark < static_cast<int>(m_trees.size()) ? m_trees[static_cast<size_t>(mark)] : nullptr;
     m_screenList.DeleteAllItems();
     if (m_pDoc == nullptr) {
         return 0;

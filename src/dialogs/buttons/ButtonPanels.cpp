@@ -23,15 +23,16 @@ const DlgItem kNextPanelItems[] = {
     {DlgItemKind::LText, IDC_STATIC, "Time between screens", 10, 16, 90, 8},
     {DlgItemKind::EditText, IDC_NEXT_SECONDS, "", 102, 14, 30, 12, ES_NUMBER},
     {DlgItemKind::Control, IDC_NEXT_SECONDS_SPIN, "", 132, 14, 10, 12, kPanelSpin, 0, "msctls_updown32"},
-    {DlgItemKind::AutoCheckBox, IDC_PANEL_FIRST_BOX, "Disable the next button at the last screen of a topic", 10,
-     34, 300, 10},
+    {DlgItemKind::AutoCheckBox, IDC_PANEL_FIRST_BOX, "Disable the next button at the last screen of a topic",
+     10, 34, 300, 10},
     {DlgItemKind::PushButton, IDC_NEXT_DELAY, "Delay...", 10, 52, 50, 14},
 };
 const DlgItem kOutlinePanelItems[] = {
     {DlgItemKind::GroupBox, IDC_STATIC, "Configuration", 0, 0, 327, 138},
-    {DlgItemKind::AutoCheckBox, IDC_PANEL_FIRST_BOX, "Hide the Outline button during an assessment", 10, 14, 300, 10},
-    {DlgItemKind::AutoCheckBox, IDC_PANEL_SECOND_BOX, "Automatically close the Outline when a screen is selected", 10,
-     28, 300, 10},
+    {DlgItemKind::AutoCheckBox, IDC_PANEL_FIRST_BOX, "Hide the Outline button during an assessment", 10, 14,
+     300, 10},
+    {DlgItemKind::AutoCheckBox, IDC_PANEL_SECOND_BOX,
+     "Automatically close the Outline when a screen is selected", 10, 28, 300, 10},
     {DlgItemKind::LText, IDC_STATIC, "Outline window size:", 10, 46, 80, 8},
     {DlgItemKind::LText, IDC_STATIC, "Width:", 20, 60, 30, 8},
     {DlgItemKind::EditText, IDC_OUTLINE_WIDTH, "", 52, 58, 36, 12, ES_NUMBER},
@@ -42,18 +43,20 @@ const DlgItem kOutlinePanelItems[] = {
 };
 const DlgItem kGlossaryPanelItems[] = {
     {DlgItemKind::GroupBox, IDC_STATIC, "Configuration", 0, 0, 327, 138},
-    {DlgItemKind::AutoCheckBox, IDC_PANEL_FIRST_BOX, "Hide the Glossary button during an assessment", 10, 14, 300, 10},
+    {DlgItemKind::AutoCheckBox, IDC_PANEL_FIRST_BOX, "Hide the Glossary button during an assessment", 10, 14,
+     300, 10},
 };
 const DlgItem kHelpPanelItems[] = {
     {DlgItemKind::GroupBox, IDC_STATIC, "Configuration", 0, 0, 327, 138},
-    {DlgItemKind::AutoCheckBox, IDC_PANEL_FIRST_BOX, "Hide the Help button during an assessment", 10, 14, 300, 10},
+    {DlgItemKind::AutoCheckBox, IDC_PANEL_FIRST_BOX, "Hide the Help button during an assessment", 10, 14, 300,
+     10},
     {DlgItemKind::LText, IDC_STATIC, "Set the 'Popups Only' screen to use for help:", 10, 32, 300, 8},
     {DlgItemKind::ComboBox, IDC_HELP_SCREENS, "", 10, 44, 300, 100, CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL},
 };
 const DlgItem kDonePanelItems[] = {
     {DlgItemKind::GroupBox, IDC_STATIC, "Configuration", 0, 0, 327, 138},
-    {DlgItemKind::AutoCheckBox, IDC_PANEL_FIRST_BOX, "Disable the evaluate button until the question is attempted",
-     10, 14, 300, 10},
+    {DlgItemKind::AutoCheckBox, IDC_PANEL_FIRST_BOX,
+     "Disable the evaluate button until the question is attempted", 10, 14, 300, 10},
     {DlgItemKind::AutoCheckBox, IDC_PANEL_SECOND_BOX,
      "Disable the evaluate button until the assessment topic question is attempted", 10, 28, 310, 10},
 };
@@ -66,11 +69,16 @@ bool OffersAsHelp(int type) {
 }
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_BUTTON_NEXT, nullptr, kPanelStyle, 0, 0, 327, 138, "MS Sans Serif", 8, kNextPanelItems);
-KV_DIALOG_TEMPLATE(IDD_BUTTON_OUTLINE, nullptr, kPanelStyle, 0, 0, 327, 138, "MS Sans Serif", 8, kOutlinePanelItems);
-KV_DIALOG_TEMPLATE(IDD_BUTTON_GLOSSARY, nullptr, kPanelStyle, 0, 0, 327, 138, "MS Sans Serif", 8, kGlossaryPanelItems);
-KV_DIALOG_TEMPLATE(IDD_BUTTON_HELP, nullptr, kPanelStyle, 0, 0, 327, 138, "MS Sans Serif", 8, kHelpPanelItems);
-KV_DIALOG_TEMPLATE(IDD_BUTTON_DONE, nullptr, kPanelStyle, 0, 0, 327, 138, "MS Sans Serif", 8, kDonePanelItems);
+KV_DIALOG_TEMPLATE(IDD_BUTTON_NEXT, nullptr, kPanelStyle, 0, 0, 327, 138, "MS Sans Serif", 8,
+                   kNextPanelItems);
+KV_DIALOG_TEMPLATE(IDD_BUTTON_OUTLINE, nullptr, kPanelStyle, 0, 0, 327, 138, "MS Sans Serif", 8,
+                   kOutlinePanelItems);
+KV_DIALOG_TEMPLATE(IDD_BUTTON_GLOSSARY, nullptr, kPanelStyle, 0, 0, 327, 138, "MS Sans Serif", 8,
+                   kGlossaryPanelItems);
+KV_DIALOG_TEMPLATE(IDD_BUTTON_HELP, nullptr, kPanelStyle, 0, 0, 327, 138, "MS Sans Serif", 8,
+                   kHelpPanelItems);
+KV_DIALOG_TEMPLATE(IDD_BUTTON_DONE, nullptr, kPanelStyle, 0, 0, 327, 138, "MS Sans Serif", 8,
+                   kDonePanelItems);
 
 namespace kv {
 std::vector<std::pair<CString, int>> HelpScreenChoices(const CKestrovaDoc& doc,
@@ -91,7 +99,7 @@ std::vector<std::pair<CString, int>> HelpScreenChoices(const CKestrovaDoc& doc,
 // The shared frame.
 
 BEGIN_MESSAGE_MAP(CButtonPanel, CDialog)
-    ON_WM_CTLCOLOR()
+ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
 CButtonPanel::CButtonPanel(UINT templateId) : CDialog(templateId, nullptr), m_nTemplateId(templateId) {
@@ -106,8 +114,12 @@ HBRUSH CButtonPanel::OnCtlColor(CDC* pDC, CWnd*, UINT) {
     return static_cast<HBRUSH>(m_brush);
 }
 
-bool CButtonPanel::Checked(int id) { return IsDlgButtonChecked(id) == BST_CHECKED; }
-void CButtonPanel::SetChecked(int id, BOOL on) { CheckDlgButton(id, on ? BST_CHECKED : BST_UNCHECKED); }
+bool CButtonPanel::Checked(int id) {
+    return IsDlgButtonChecked(id) == BST_CHECKED;
+}
+void CButtonPanel::SetChecked(int id, BOOL on) {
+    CheckDlgButton(id, on ? BST_CHECKED : BST_UNCHECKED);
+}
 void CButtonPanel::Enable(int id, bool on) {
     if (CWnd* w = GetDlgItem(id)) {
         w->EnableWindow(on);
@@ -117,9 +129,9 @@ void CButtonPanel::Enable(int id, bool on) {
 // Next.
 
 BEGIN_MESSAGE_MAP(CDlgButtonNext, CButtonPanel)
-    ON_BN_CLICKED(IDC_PANEL_FIRST_BOX, &CDlgButtonNext::OnBox)
-    ON_EN_CHANGE(IDC_NEXT_SECONDS, &CDlgButtonNext::OnSecondsChanged)
-    ON_BN_CLICKED(IDC_NEXT_DELAY, &CDlgButtonNext::OnDelay)
+ON_BN_CLICKED(IDC_PANEL_FIRST_BOX, &CDlgButtonNext::OnBox)
+ON_EN_CHANGE(IDC_NEXT_SECONDS, &CDlgButtonNext::OnSecondsChanged)
+ON_BN_CLICKED(IDC_NEXT_DELAY, &CDlgButtonNext::OnDelay)
 END_MESSAGE_MAP()
 
 CDlgButtonNext::CDlgButtonNext() : CButtonPanel(IDD_BUTTON_NEXT) {}
@@ -174,8 +186,8 @@ void CDlgButtonNext::OnDelay() {
 // Done.
 
 BEGIN_MESSAGE_MAP(CDlgButtonDone, CButtonPanel)
-    ON_BN_CLICKED(IDC_PANEL_FIRST_BOX, &CDlgButtonDone::OnBoxes)
-    ON_BN_CLICKED(IDC_PANEL_SECOND_BOX, &CDlgButtonDone::OnBoxes)
+ON_BN_CLICKED(IDC_PANEL_FIRST_BOX, &CDlgButtonDone::OnBoxes)
+ON_BN_CLICKED(IDC_PANEL_SECOND_BOX, &CDlgButtonDone::OnBoxes)
 END_MESSAGE_MAP()
 
 CDlgButtonDone::CDlgButtonDone() : CButtonPanel(IDD_BUTTON_DONE) {}
@@ -199,7 +211,7 @@ void CDlgButtonDone::OnBoxes() {
 // Glossary.
 
 BEGIN_MESSAGE_MAP(CDlgButtonGlossary, CButtonPanel)
-    ON_BN_CLICKED(IDC_PANEL_FIRST_BOX, &CDlgButtonGlossary::OnBox)
+ON_BN_CLICKED(IDC_PANEL_FIRST_BOX, &CDlgButtonGlossary::OnBox)
 END_MESSAGE_MAP()
 
 CDlgButtonGlossary::CDlgButtonGlossary() : CButtonPanel(IDD_BUTTON_GLOSSARY) {}
@@ -221,8 +233,8 @@ void CDlgButtonGlossary::OnBox() {
 // Help.
 
 BEGIN_MESSAGE_MAP(CDlgButtonHelp, CButtonPanel)
-    ON_BN_CLICKED(IDC_PANEL_FIRST_BOX, &CDlgButtonHelp::OnBox)
-    ON_CBN_SELCHANGE(IDC_HELP_SCREENS, &CDlgButtonHelp::OnScreenChosen)
+ON_BN_CLICKED(IDC_PANEL_FIRST_BOX, &CDlgButtonHelp::OnBox)
+ON_CBN_SELCHANGE(IDC_HELP_SCREENS, &CDlgButtonHelp::OnScreenChosen)
 END_MESSAGE_MAP()
 
 CDlgButtonHelp::CDlgButtonHelp() : CButtonPanel(IDD_BUTTON_HELP) {}
@@ -267,10 +279,10 @@ void CDlgButtonHelp::OnScreenChosen() {
 // Outline.
 
 BEGIN_MESSAGE_MAP(CDlgButtonOutline, CButtonPanel)
-    ON_BN_CLICKED(IDC_PANEL_FIRST_BOX, &CDlgButtonOutline::OnBoxes)
-    ON_BN_CLICKED(IDC_PANEL_SECOND_BOX, &CDlgButtonOutline::OnBoxes)
-    ON_EN_CHANGE(IDC_OUTLINE_WIDTH, &CDlgButtonOutline::OnSizeChanged)
-    ON_EN_CHANGE(IDC_OUTLINE_HEIGHT, &CDlgButtonOutline::OnSizeChanged)
+ON_BN_CLICKED(IDC_PANEL_FIRST_BOX, &CDlgButtonOutline::OnBoxes)
+ON_BN_CLICKED(IDC_PANEL_SECOND_BOX, &CDlgButtonOutline::OnBoxes)
+ON_EN_CHANGE(IDC_OUTLINE_WIDTH, &CDlgButtonOutline::OnSizeChanged)
+ON_EN_CHANGE(IDC_OUTLINE_HEIGHT, &CDlgButtonOutline::OnSizeChanged)
 END_MESSAGE_MAP()
 
 CDlgButtonOutline::CDlgButtonOutline() : CButtonPanel(IDD_BUTTON_OUTLINE) {}

@@ -30,12 +30,13 @@ const DlgItem kNextDelayItems[] = {
 };
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_NEXT_BUTTON_DELAY, "Next Button Delay", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0,
-                   0, 187, 120, "MS Sans Serif", 8, kNextDelayItems);
+KV_DIALOG_TEMPLATE(IDD_NEXT_BUTTON_DELAY, "Next Button Delay",
+                   DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 187, 120, "MS Sans Serif", 8,
+                   kNextDelayItems);
 
 BEGIN_MESSAGE_MAP(CDlgNextButtonDelay, CDialog)
-    ON_BN_CLICKED(IDC_DELAY_DISABLE, &CDlgNextButtonDelay::OnDisable)
-    ON_BN_CLICKED(IDC_DELAY_TIMER, &CDlgNextButtonDelay::OnTimer)
+ON_BN_CLICKED(IDC_DELAY_DISABLE, &CDlgNextButtonDelay::OnDisable)
+ON_BN_CLICKED(IDC_DELAY_TIMER, &CDlgNextButtonDelay::OnTimer)
 END_MESSAGE_MAP()
 
 CDlgNextButtonDelay::CDlgNextButtonDelay(CWnd* pParent) : CDialog(IDD_NEXT_BUTTON_DELAY, pParent) {}

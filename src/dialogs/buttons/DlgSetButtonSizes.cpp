@@ -33,7 +33,8 @@ struct SizeGroup {
     int autoId;
     int sizeIds[3]; // small, medium, regular
 };
-constexpr SizeGroup kNavGroup{IDC_NAV_SIZE_AUTO, {IDC_NAV_SIZE_SMALL, IDC_NAV_SIZE_MEDIUM, IDC_NAV_SIZE_REGULAR}};
+constexpr SizeGroup kNavGroup{IDC_NAV_SIZE_AUTO,
+                              {IDC_NAV_SIZE_SMALL, IDC_NAV_SIZE_MEDIUM, IDC_NAV_SIZE_REGULAR}};
 constexpr SizeGroup kSundryGroup{IDC_SUNDRY_SIZE_AUTO,
                                  {IDC_SUNDRY_SIZE_SMALL, IDC_SUNDRY_SIZE_MEDIUM, IDC_SUNDRY_SIZE_REGULAR}};
 
@@ -61,8 +62,9 @@ bool Clicked(const SizeGroup& g, int id, int& size, int autoSize, int& automatic
 }
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_SET_BUTTON_SIZES, "Set button sizes", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0,
-                   218, 152, "MS Sans Serif", 8, kButtonSizeItems);
+KV_DIALOG_TEMPLATE(IDD_SET_BUTTON_SIZES, "Set button sizes",
+                   DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 218, 152, "MS Sans Serif", 8,
+                   kButtonSizeItems);
 
 CDlgSetButtonSizes::CDlgSetButtonSizes(CWnd* pParent) : CDialog(IDD_SET_BUTTON_SIZES, pParent) {}
 

@@ -1,5 +1,6 @@
 #include "dialogs/contentlibrary/LibraryDialogs.h"
 
+#include "dialogs/courserules/LibraryPlacement.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "platform/base/FileOps.h"
@@ -9,15 +10,14 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/WindowStyles.h"
 #include "shell/Vocabularies.h"
-#include "dialogs/courserules/LibraryPlacement.h"
 
 #include <fstream>
 
 namespace {
 using kv::ui::DlgItem;
 using kv::ui::DlgItemKind;
-constexpr DWORD kLibraryListStyle = LVS_REPORT | LVS_SHOWSELALWAYS | LVS_OWNERDRAWFIXED | WS_BORDER | WS_TABSTOP |
-                                    WS_VSCROLL | WS_HSCROLL;
+constexpr DWORD kLibraryListStyle =
+    LVS_REPORT | LVS_SHOWSELALWAYS | LVS_OWNERDRAWFIXED | WS_BORDER | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL;
 constexpr const char16_t* kLibraryFilter = u"Library Files (*.ksvl) |*.ksvl||";
 constexpr int kDepthColumn = 2;
 constexpr int kCheckColumn = 5;
@@ -40,7 +40,8 @@ const DlgItem kInsertItems[] = {
     {DlgItemKind::PushButton, IDC_LIBRARY_BROWSE, "Browse...", 405, 7, 50, 14, WS_TABSTOP},
     {DlgItemKind::LText, IDC_STATIC, "Library description:", 7, 27, 70, 8},
     {DlgItemKind::EditText, IDC_LIBRARY_DESCRIPTION, "", 80, 25, 375, 14, ES_AUTOHSCROLL | ES_READONLY},
-    {DlgItemKind::Control, IDC_INSERT_LIBRARY_LIST, "", 7, 45, 448, 170, kLibraryListStyle, 0, "SysListView32"},
+    {DlgItemKind::Control, IDC_INSERT_LIBRARY_LIST, "", 7, 45, 448, 170, kLibraryListStyle, 0,
+     "SysListView32"},
     {DlgItemKind::PushButton, IDC_LIBRARY_SELECT_ALL, "Select all", 7, 222, 50, 14, WS_TABSTOP},
     {DlgItemKind::PushButton, IDC_LIBRARY_SELECT_NONE, "Select none", 62, 222, 50, 14, WS_TABSTOP},
     {DlgItemKind::DefPushButton, IDOK, "Insert", 350, 222, 50, 14, WS_TABSTOP},
@@ -81,12 +82,14 @@ bool LibraryIsReadable(const CString& path) {
 }
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_SAVE_TO_LIBRARY, "Save to library", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0,
-                   462, 243, "MS Sans Serif", 8, kSaveItems);
+KV_DIALOG_TEMPLATE(IDD_SAVE_TO_LIBRARY, "Save to library", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                   0, 0, 462, 243, "MS Sans Serif", 8, kSaveItems);
 KV_DIALOG_TEMPLATE(IDD_INSERT_FROM_LIBRARY, "Insert content from library",
-                   DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 462, 243, "MS Sans Serif", 8, kInsertItems);
+                   DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 462, 243, "MS Sans Serif", 8,
+                   kInsertItems);
 
-void TickLibraryRows(CDropDownListCtrl& list, int depthColumn, int checkColumn, int startRow, CWnd* okButton) {
+void TickLibraryRows(CDropDownListCtrl& list, int depthColumn, int checkColumn, int startRow,
+                     CWnd* okButton) {
     const int rows = list.GetItemCount();
     std::vector<int> depths(static_cast<size_t>(rows));
     std::vector<bool> ticked(static_cast<size_t>(rows));
@@ -111,10 +114,10 @@ void TickLibraryRows(CDropDownListCtrl& list, int depthColumn, int checkColumn, 
 // ---- Save to library ----
 
 BEGIN_MESSAGE_MAP(CDlgSaveToLibrary2, CDialog)
-    ON_BN_CLICKED(IDC_LIBRARY_BROWSE, &CDlgSaveToLibrary2::OnBrowse)
-    ON_BN_CLICKED(IDC_LIBRARY_SELECT_ALL, &CDlgSaveToLibrary2::OnSelectAll)
-    ON_BN_CLICKED(IDC_LIBRARY_SELECT_NONE, &CDlgSaveToLibrary2::OnSelectNone)
-    ON_MESSAGE(UWM_LIST_CHANGED, &CDlgSaveToLibrary2::OnListChanged)
+ON_BN_CLICKED(IDC_LIBRARY_BROWSE, &CDlgSaveToLibrary2::OnBrowse)
+ON_BN_CLICKED(IDC_LIBRARY_SELECT_ALL, &CDlgSaveToLibrary2::OnSelectAll)
+ON_BN_CLICKED(IDC_LIBRARY_SELECT_NONE, &CDlgSaveToLibrary2::OnSelectNone)
+ON_MESSAGE(UWM_LIST_CHANGED, &CDlgSaveToLibrary2::OnListChanged)
 END_MESSAGE_MAP()
 
 CDlgSaveToLibrary2::CDlgSaveToLibrary2(CWnd* parent) : CDialog(IDD_SAVE_TO_LIBRARY, parent) {}
@@ -128,7 +131,7 @@ void CDlgSaveToLibrary2::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CDlgSaveToLibrary2::OnInitDialog() {
     CDialog::OnInitDialog();
-    const LibraryColumn columns[6] = {{u"Id", 70},    {u"Type", 100},        {u"Depth", 50},
+    const LibraryColumn columns[6] = {{u"Id", 70},     {u"Type", 100},        {u"Depth", 50},
                                       {u"Label", 180}, {u"Description", 480}, {u"Save?", 75}};
     LibraryMakeColumns(m_list, columns, kDepthColumn);
     int currentRow = -1;
@@ -140,7 +143,8 @@ BOOL CDlgSaveToLibrary2::OnInitDialog() {
             m_list.SetItemText(row, 2, r.depth);
             m_list.SetItemText(row, 3, r.label);
             m_list.SetItemText(row, 4, CString());
-            const bool current = m_pCurrentScreen != nullptr && r.outlineId == m_pCurrentScreen->GetOutlineKey();
+            const bool current =
+                m_pCurrentScreen != nullptr && r.outlineId == m_pCurrentScreen->GetOutlineKey();
             m_list.SetCheck(row, kCheckColumn, current ? TRUE : FALSE);
             if (current && currentRow < 0) {
                 currentRow = row;
@@ -158,7 +162,8 @@ BOOL CDlgSaveToLibrary2::OnInitDialog() {
 
 void CDlgSaveToLibrary2::OnBrowse() {
     UpdateData(TRUE);
-    CFileDialog dialog(FALSE, u"ksvl", m_strLibraryPath.IsEmpty() ? u"UntitledContentLibrary.ksvl" : m_strLibraryPath,
+    CFileDialog dialog(FALSE, u"ksvl",
+                       m_strLibraryPath.IsEmpty() ? u"UntitledContentLibrary.ksvl" : m_strLibraryPath,
                        OFN_CREATEPROMPT | OFN_HIDEREADONLY, kLibraryFilter, this);
     if (dialog.DoModal() != IDOK) {
         return;
@@ -175,8 +180,12 @@ void CDlgSaveToLibrary2::OnBrowse() {
     UpdateData(FALSE);
 }
 
-void CDlgSaveToLibrary2::OnSelectAll() { LibraryTickAll(m_list, TRUE, GetDlgItem(IDOK)); }
-void CDlgSaveToLibrary2::OnSelectNone() { LibraryTickAll(m_list, FALSE, GetDlgItem(IDOK)); }
+void CDlgSaveToLibrary2::OnSelectAll() {
+    LibraryTickAll(m_list, TRUE, GetDlgItem(IDOK));
+}
+void CDlgSaveToLibrary2::OnSelectNone() {
+    LibraryTickAll(m_list, FALSE, GetDlgItem(IDOK));
+}
 
 LRESULT CDlgSaveToLibrary2::OnListChanged(WPARAM, LPARAM) {
     TickLibraryRows(m_list, kDepthColumn, kCheckColumn, 0, GetDlgItem(IDOK));
@@ -209,11 +218,11 @@ void CDlgSaveToLibrary2::OnOK() {
 // ---- Insert from library ----
 
 BEGIN_MESSAGE_MAP(CDlgInsertFromLibrary, CDialog)
-    ON_BN_CLICKED(IDC_LIBRARY_BROWSE, &CDlgInsertFromLibrary::OnBrowse)
-    ON_BN_CLICKED(IDC_LIBRARY_SELECT_ALL, &CDlgInsertFromLibrary::OnSelectAll)
-    ON_BN_CLICKED(IDC_LIBRARY_SELECT_NONE, &CDlgInsertFromLibrary::OnSelectNone)
-    ON_EN_KILLFOCUS(IDC_INSERT_LIBRARY_PATH, &CDlgInsertFromLibrary::OnPathKillFocus)
-    ON_MESSAGE(UWM_LIST_CHANGED, &CDlgInsertFromLibrary::OnListChanged)
+ON_BN_CLICKED(IDC_LIBRARY_BROWSE, &CDlgInsertFromLibrary::OnBrowse)
+ON_BN_CLICKED(IDC_LIBRARY_SELECT_ALL, &CDlgInsertFromLibrary::OnSelectAll)
+ON_BN_CLICKED(IDC_LIBRARY_SELECT_NONE, &CDlgInsertFromLibrary::OnSelectNone)
+ON_EN_KILLFOCUS(IDC_INSERT_LIBRARY_PATH, &CDlgInsertFromLibrary::OnPathKillFocus)
+ON_MESSAGE(UWM_LIST_CHANGED, &CDlgInsertFromLibrary::OnListChanged)
 END_MESSAGE_MAP()
 
 CDlgInsertFromLibrary::CDlgInsertFromLibrary(CWnd* parent) : CDialog(IDD_INSERT_FROM_LIBRARY, parent) {}
@@ -227,7 +236,7 @@ void CDlgInsertFromLibrary::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CDlgInsertFromLibrary::OnInitDialog() {
     CDialog::OnInitDialog();
-    const LibraryColumn columns[6] = {{u"", 30},      {u"Type", 150},        {u"Depth", 50},
+    const LibraryColumn columns[6] = {{u"", 30},       {u"Type", 150},        {u"Depth", 50},
                                       {u"Label", 180}, {u"Description", 480}, {u"Insert?", 75}};
     LibraryMakeColumns(m_list, columns, 4);
     if (!m_strLibraryPath.IsEmpty()) {
@@ -280,8 +289,12 @@ void CDlgInsertFromLibrary::OnPathKillFocus() {
     UpdateData(FALSE);
 }
 
-void CDlgInsertFromLibrary::OnSelectAll() { LibraryTickAll(m_list, TRUE, GetDlgItem(IDOK)); }
-void CDlgInsertFromLibrary::OnSelectNone() { LibraryTickAll(m_list, FALSE, GetDlgItem(IDOK)); }
+void CDlgInsertFromLibrary::OnSelectAll() {
+    LibraryTickAll(m_list, TRUE, GetDlgItem(IDOK));
+}
+void CDlgInsertFromLibrary::OnSelectNone() {
+    LibraryTickAll(m_list, FALSE, GetDlgItem(IDOK));
+}
 
 LRESULT CDlgInsertFromLibrary::OnListChanged(WPARAM, LPARAM) {
     TickLibraryRows(m_list, kDepthColumn, kCheckColumn, 0, GetDlgItem(IDOK));
@@ -299,7 +312,8 @@ void CDlgInsertFromLibrary::OnOK() {
         if (item == nullptr) {
             continue;
         }
-        m_result.push_back({item->GetPath(), item->GetPageType(), item->GetAuxiliaryPageType(), item->GetDepth()});
+        m_result.push_back(
+            {item->GetPath(), item->GetPageType(), item->GetAuxiliaryPageType(), item->GetDepth()});
     }
     if (m_pDoc != nullptr) {
         m_pDoc->LastLibraryFilename = m_strLibraryPath;

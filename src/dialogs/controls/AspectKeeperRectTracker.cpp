@@ -2,7 +2,8 @@
 
 #include "dialogs/layout/ImageLayout.h"
 
-CAspectKeeperRectTracker::CAspectKeeperRectTracker(LPCRECT rect, UINT style) : CRectTracker(rect, style), m_startRect(*rect) {}
+CAspectKeeperRectTracker::CAspectKeeperRectTracker(LPCRECT rect, UINT style)
+    : CRectTracker(rect, style), m_startRect(*rect) {}
 
 void CAspectKeeperRectTracker::AdjustRect(int nHandle, LPRECT lpRect) {
     CRect r(*lpRect);
@@ -14,4 +15,6 @@ void CAspectKeeperRectTracker::AdjustRect(int nHandle, LPRECT lpRect) {
     }
 }
 
-UINT CAspectKeeperRectTracker::GetHandleMask() const { return m_cornerOnly > 0 ? 0x0F : 0xFF; }
+UINT CAspectKeeperRectTracker::GetHandleMask() const {
+    return m_cornerOnly > 0 ? 0x0F : 0xFF;
+}

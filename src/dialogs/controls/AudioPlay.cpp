@@ -18,6 +18,10 @@ void CAudioPlay::Play(const CString& file) {
     m_player.Play(file);
 }
 
-void CAudioPlay::Stop() { m_player.Stop(); }
+void CAudioPlay::Stop() {
+    m_player.Stop();
+}
 
-BOOL CAudioPlay::IsPlaying() { return m_player.IsPlaying() ? TRUE : FALSE; }
+BOOL CAudioPlay::IsPlaying() {
+    return m_player.IsPlaying() ? TRUE : FALSE;
+}

@@ -16,36 +16,65 @@ constexpr DWORD CC_FULLOPEN = 0x00000002;
 constexpr DWORD CC_ANYCOLOR = 0x00000100;
 
 const NamedColour kColours[kColourCount] = {
-    {RGB(0, 0, 0), u"Black"},           {RGB(165, 42, 0), u"Brown"},         {RGB(0, 64, 64), u"Dark Olive Green"},
-    {RGB(0, 85, 0), u"Dark Green"},     {RGB(0, 0, 94), u"Dark Teal"},       {RGB(0, 0, 139), u"Dark blue"},
-    {RGB(75, 0, 130), u"Indigo"},       {RGB(40, 40, 40), u"Dark grey"},     {RGB(139, 0, 0), u"Dark red"},
-    {RGB(255, 104, 32), u"Orange"},     {RGB(139, 139, 0), u"Dark yellow"},  {RGB(0, 147, 0), u"Green"},
-    {RGB(56, 142, 142), u"Teal"},       {RGB(0, 0, 255), u"Blue"},           {RGB(123, 123, 192), u"Blue-grey"},
-    {RGB(102, 102, 102), u"Grey - 40"}, {RGB(255, 0, 0), u"Red"},            {RGB(255, 173, 91), u"Light orange"},
-    {RGB(50, 205, 50), u"Lime"},        {RGB(60, 179, 113), u"Sea green"},   {RGB(127, 255, 212), u"Aqua"},
-    {RGB(125, 158, 192), u"Light blue"}, {RGB(128, 0, 128), u"Violet"},      {RGB(127, 127, 127), u"Grey - 50"},
-    {RGB(255, 192, 203), u"Pink"},      {RGB(255, 215, 0), u"Gold"},         {RGB(255, 255, 0), u"Yellow"},
-    {RGB(0, 255, 0), u"Bright green"},  {RGB(64, 224, 208), u"Turquoise"},   {RGB(192, 255, 255), u"Skyblue"},
-    {RGB(72, 0, 72), u"Plum"},          {RGB(192, 192, 192), u"Light grey"}, {RGB(255, 228, 225), u"Rose"},
-    {RGB(210, 180, 140), u"Tan"},       {RGB(255, 255, 224), u"Light yellow"}, {RGB(152, 251, 152), u"Pale green "},
-    {RGB(175, 238, 238), u"Pale turquoise"}, {RGB(104, 131, 139), u"Pale blue"}, {RGB(230, 230, 250), u"Lavender"},
+    {RGB(0, 0, 0), u"Black"},
+    {RGB(165, 42, 0), u"Brown"},
+    {RGB(0, 64, 64), u"Dark Olive Green"},
+    {RGB(0, 85, 0), u"Dark Green"},
+    {RGB(0, 0, 94), u"Dark Teal"},
+    {RGB(0, 0, 139), u"Dark blue"},
+    {RGB(75, 0, 130), u"Indigo"},
+    {RGB(40, 40, 40), u"Dark grey"},
+    {RGB(139, 0, 0), u"Dark red"},
+    {RGB(255, 104, 32), u"Orange"},
+    {RGB(139, 139, 0), u"Dark yellow"},
+    {RGB(0, 147, 0), u"Green"},
+    {RGB(56, 142, 142), u"Teal"},
+    {RGB(0, 0, 255), u"Blue"},
+    {RGB(123, 123, 192), u"Blue-grey"},
+    {RGB(102, 102, 102), u"Grey - 40"},
+    {RGB(255, 0, 0), u"Red"},
+    {RGB(255, 173, 91), u"Light orange"},
+    {RGB(50, 205, 50), u"Lime"},
+    {RGB(60, 179, 113), u"Sea green"},
+    {RGB(127, 255, 212), u"Aqua"},
+    {RGB(125, 158, 192), u"Light blue"},
+    {RGB(128, 0, 128), u"Violet"},
+    {RGB(127, 127, 127), u"Grey - 50"},
+    {RGB(255, 192, 203), u"Pink"},
+    {RGB(255, 215, 0), u"Gold"},
+    {RGB(255, 255, 0), u"Yellow"},
+    {RGB(0, 255, 0), u"Bright green"},
+    {RGB(64, 224, 208), u"Turquoise"},
+    {RGB(192, 255, 255), u"Skyblue"},
+    {RGB(72, 0, 72), u"Plum"},
+    {RGB(192, 192, 192), u"Light grey"},
+    {RGB(255, 228, 225), u"Rose"},
+    {RGB(210, 180, 140), u"Tan"},
+    {RGB(255, 255, 224), u"Light yellow"},
+    {RGB(152, 251, 152), u"Pale green "},
+    {RGB(175, 238, 238), u"Pale turquoise"},
+    {RGB(104, 131, 139), u"Pale blue"},
+    {RGB(230, 230, 250), u"Lavender"},
     {RGB(255, 255, 255), u"White"},
 };
 } // namespace
 
-const NamedColour* ColourTable() { return kColours; }
+const NamedColour* ColourTable() {
+    return kColours;
+}
 
 BEGIN_MESSAGE_MAP(CColourPopup, CWnd)
-    ON_WM_PAINT()
-    ON_WM_ERASEBKGND()
-    ON_WM_MOUSEMOVE()
-    ON_WM_LBUTTONUP()
-    ON_WM_KEYDOWN()
-    ON_WM_KILLFOCUS()
-    ON_WM_ACTIVATEAPP()
+ON_WM_PAINT()
+ON_WM_ERASEBKGND()
+ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONUP()
+ON_WM_KEYDOWN()
+ON_WM_KILLFOCUS()
+ON_WM_ACTIVATEAPP()
 END_MESSAGE_MAP()
 
-CColourPopup::CColourPopup(CPoint pt, COLORREF colour, CWnd* pParentWnd, LPCTSTR defaultText, LPCTSTR customText)
+CColourPopup::CColourPopup(CPoint pt, COLORREF colour, CWnd* pParentWnd, LPCTSTR defaultText,
+                           LPCTSTR customText)
     : m_initial(colour), m_current(colour), m_parent(pParentWnd) {
     m_margin = GetSystemMetrics(SM_CXEDGE);
     m_box = ColourCellSize(18, m_margin);
@@ -69,7 +98,9 @@ CColourPopup::CColourPopup(CPoint pt, COLORREF colour, CWnd* pParentWnd, LPCTSTR
     SetCapture();
 }
 
-void CColourPopup::PostNcDestroy() { delete this; }
+void CColourPopup::PostNcDestroy() {
+    delete this;
+}
 
 COLORREF CColourPopup::ColourOf(int index) const {
     if (index == kDefaultBox) {
@@ -104,7 +135,8 @@ void CColourPopup::SetWindowSize(CPoint pt) {
         }
         dc.SelectObject(old);
     }
-    m_layout = LayoutColourPopup(kColourCount, m_box, m_margin, text, m_grid.hasDefaultBox, m_grid.hasCustomBox);
+    m_layout =
+        LayoutColourPopup(kColourCount, m_box, m_margin, text, m_grid.hasDefaultBox, m_grid.hasCustomBox);
     CRect window(pt.x, pt.y, pt.x + m_layout.window.cx, pt.y + m_layout.window.cy);
     int parentHeight = 0;
     if (m_parent && m_parent->m_hWnd) {
@@ -112,7 +144,8 @@ void CColourPopup::SetWindowSize(CPoint pt) {
         m_parent->GetWindowRect(&parentRect);
         parentHeight = parentRect.Height();
     }
-    window = KeepPopupOnScreen(window, CSize(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)), parentHeight);
+    window = KeepPopupOnScreen(window, CSize(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)),
+                               parentHeight);
     MoveWindow(&window, FALSE);
 }
 
@@ -226,17 +259,26 @@ void CColourPopup::ChangeSelection(int index) {
     }
     Invalidate(FALSE);
     if (m_parent) {
-        m_parent->SendMessage(UWM_COLOUR_CHANGED, static_cast<WPARAM>(index == kCustomBox ? m_initial : m_current), 0);
+        m_parent->SendMessage(UWM_COLOUR_CHANGED,
+                              static_cast<WPARAM>(index == kCustomBox ? m_initial : m_current), 0);
     }
 }
 
 void CColourPopup::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     GridKey key;
     switch (nChar) {
-    case VK_DOWN: key = GridKey::Down; break;
-    case VK_UP: key = GridKey::Up; break;
-    case VK_LEFT: key = GridKey::Left; break;
-    case VK_RIGHT: key = GridKey::Right; break;
+    case VK_DOWN:
+        key = GridKey::Down;
+        break;
+    case VK_UP:
+        key = GridKey::Up;
+        break;
+    case VK_LEFT:
+        key = GridKey::Left;
+        break;
+    case VK_RIGHT:
+        key = GridKey::Right;
+        break;
     case VK_RETURN:
     case VK_SPACE:
         EndSelection(UWM_COLOUR_ACCEPTED);

@@ -11,23 +11,25 @@ namespace {
 constexpr DWORD kDefaultEditStyle = WS_BORDER | ES_NOHIDESEL | ES_AUTOHSCROLL | ES_AUTOVSCROLL;
 constexpr DWORD kDefaultComboStyle = 0x10A008C3;
 constexpr COLORREF kEvenRowTint = RGB(237, 243, 254);
-constexpr UINT kCellTextFormat = DT_WORDBREAK | DT_NOPREFIX | DT_EDITCONTROL | DT_END_ELLIPSIS | DT_NOFULLWIDTHCHARBREAK;
+constexpr UINT kCellTextFormat =
+    DT_WORDBREAK | DT_NOPREFIX | DT_EDITCONTROL | DT_END_ELLIPSIS | DT_NOFULLWIDTHCHARBREAK;
 const CString kTrue(u"true");
 const CString kFalse(u"false");
 } // namespace
 
 BEGIN_MESSAGE_MAP(CDropDownListCtrl, CListCtrl)
-    ON_WM_LBUTTONDOWN()
-    ON_WM_KEYDOWN()
-    ON_WM_VSCROLL()
-    ON_WM_DESTROY()
-    ON_NOTIFY_REFLECT(LVN_ENDLABELEDIT, &CDropDownListCtrl::OnEndLabelEdit)
-    ON_NOTIFY_REFLECT(LVN_BEGINLABELEDIT, &CDropDownListCtrl::OnBeginLabelEdit)
-    ON_MESSAGE(UWM_LIST_CHANGED, &CDropDownListCtrl::OnListChanged)
+ON_WM_LBUTTONDOWN()
+ON_WM_KEYDOWN()
+ON_WM_VSCROLL()
+ON_WM_DESTROY()
+ON_NOTIFY_REFLECT(LVN_ENDLABELEDIT, &CDropDownListCtrl::OnEndLabelEdit)
+ON_NOTIFY_REFLECT(LVN_BEGINLABELEDIT, &CDropDownListCtrl::OnBeginLabelEdit)
+ON_MESSAGE(UWM_LIST_CHANGED, &CDropDownListCtrl::OnListChanged)
 END_MESSAGE_MAP()
 
 CDropDownListCtrl::CDropDownListCtrl()
-    : m_editStyle(kDefaultEditStyle), m_comboStyle(kDefaultComboStyle), m_browseFilter(kDefaultBrowseFilter) {}
+    : m_editStyle(kDefaultEditStyle), m_comboStyle(kDefaultComboStyle), m_browseFilter(kDefaultBrowseFilter) {
+}
 
 CDropDownListCtrl::~CDropDownListCtrl() = default;
 
@@ -292,9 +294,12 @@ UINT CDropDownListCtrl::CellAlignment(int column) const {
         return DT_LEFT;
     }
     switch (format.fmt & LVCFMT_JUSTIFYMASK) {
-    case LVCFMT_RIGHT: return DT_RIGHT;
-    case LVCFMT_CENTER: return DT_CENTER;
-    default: return DT_LEFT;
+    case LVCFMT_RIGHT:
+        return DT_RIGHT;
+    case LVCFMT_CENTER:
+        return DT_CENTER;
+    default:
+        return DT_LEFT;
     }
 }
 

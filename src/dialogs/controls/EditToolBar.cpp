@@ -7,8 +7,9 @@
 #include <algorithm>
 
 namespace {
-constexpr int kAllFontTypes = 7;  // device, raster and TrueType
-constexpr DWORD kFontComboStyle = WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_AUTOHSCROLL;
+constexpr int kAllFontTypes = 7; // device, raster and TrueType
+constexpr DWORD kFontComboStyle =
+    WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_AUTOHSCROLL;
 constexpr DWORD kSizeComboStyle = WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST;
 } // namespace
 
@@ -34,8 +35,8 @@ void CEditToolBar::ReplaceAt(UINT command, const CMFCToolBarButton& button) {
 void CEditToolBar::OnReset() {
     int fontIndex = CommandToIndex(ID_FONT_NAME);
     if (fontIndex >= 0) {
-        CMFCToolBarFontComboBox font(ID_FONT_NAME, GetButton(fontIndex)->GetImage(), kAllFontTypes, DEFAULT_CHARSET,
-                                     kFontComboStyle, 175);
+        CMFCToolBarFontComboBox font(ID_FONT_NAME, GetButton(fontIndex)->GetImage(), kAllFontTypes,
+                                     DEFAULT_CHARSET, kFontComboStyle, 175);
         font.SetDropDownHeight(300);
         ReplaceAt(ID_FONT_NAME, font);
     }

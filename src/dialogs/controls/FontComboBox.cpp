@@ -6,10 +6,10 @@
 #include "platform/ui/Paint.h"
 
 BEGIN_MESSAGE_MAP(CFontComboBox, CComboBox)
-    ON_WM_PAINT()
-    ON_WM_MOUSEMOVE()
-    ON_CONTROL_REFLECT(CBN_SETFOCUS, &CFontComboBox::OnSetFocusReflect)
-    ON_CONTROL_REFLECT(CBN_KILLFOCUS, &CFontComboBox::OnKillFocusReflect)
+ON_WM_PAINT()
+ON_WM_MOUSEMOVE()
+ON_CONTROL_REFLECT(CBN_SETFOCUS, &CFontComboBox::OnSetFocusReflect)
+ON_CONTROL_REFLECT(CBN_KILLFOCUS, &CFontComboBox::OnKillFocusReflect)
 END_MESSAGE_MAP()
 
 CFontComboBox::CFontComboBox()
@@ -19,7 +19,9 @@ CFontComboBox::CFontComboBox()
     m_picture.LoadBitmap(IDB_FONT_PICTURE);
 }
 
-int CFontComboBox::CompareItem(const CString& text1, const CString& text2) const { return text1.Compare(text2); }
+int CFontComboBox::CompareItem(const CString& text1, const CString& text2) const {
+    return text1.Compare(text2);
+}
 
 int CFontComboBox::AddFontName(const CString& name) {
     int index = 0;

@@ -33,5 +33,5 @@ private:
     BYTE m_hasFocus = 0;
     BYTE m_hover = 0;
     CBitmap m_picture;
-    std::deque<CString> m_names;  // item data points here
+    std::deque<CString> m_names; // item data points here
 };

@@ -6,7 +6,7 @@
 #include "platform/ui/Paint.h"
 
 BEGIN_MESSAGE_MAP(CImageStatic, CStatic)
-    ON_WM_PAINT()
+ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 CImageStatic::CImageStatic() {

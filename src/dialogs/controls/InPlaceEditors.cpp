@@ -34,9 +34,9 @@ template <class W> void CloseEnded(W& w, BOOL ended) {
 // ---- CInPlaceEdit ----
 
 BEGIN_MESSAGE_MAP(CInPlaceEdit, CEdit)
-    ON_WM_CHAR()
-    ON_WM_KILLFOCUS()
-    ON_WM_CLOSE()
+ON_WM_CHAR()
+ON_WM_KILLFOCUS()
+ON_WM_CLOSE()
 END_MESSAGE_MAP()
 
 void CInPlaceEdit::Show(CDropDownListCtrl* list, int row, int column, const CRect& rect, const CString& text,
@@ -108,14 +108,16 @@ void CInPlaceEdit::OnKillFocus(CWnd* pNewWnd) {
     EndEdit();
 }
 
-void CInPlaceEdit::OnClose() { DestroyWindow(); }
+void CInPlaceEdit::OnClose() {
+    DestroyWindow();
+}
 
 // ---- CInPlaceCombo ----
 
 BEGIN_MESSAGE_MAP(CInPlaceCombo, CComboBox)
-    ON_WM_KILLFOCUS()
-    ON_WM_CLOSE()
-    ON_CONTROL_REFLECT(CBN_CLOSEUP, &CInPlaceCombo::OnCloseUp)
+ON_WM_KILLFOCUS()
+ON_WM_CLOSE()
+ON_CONTROL_REFLECT(CBN_CLOSEUP, &CInPlaceCombo::OnCloseUp)
 END_MESSAGE_MAP()
 
 void CInPlaceCombo::Show(CDropDownListCtrl* list, int row, int column, const CRect& rect, const CString& text,
@@ -177,16 +179,20 @@ void CInPlaceCombo::OnKillFocus(CWnd* pNewWnd) {
     PostMessage(WM_CLOSE);
 }
 
-void CInPlaceCombo::OnClose() { DestroyWindow(); }
+void CInPlaceCombo::OnClose() {
+    DestroyWindow();
+}
 
 // ---- CInPlaceBrowserButton ----
 
 BEGIN_MESSAGE_MAP(CInPlaceBrowserButton, CButton)
-    ON_CONTROL_REFLECT(BN_CLICKED, &CInPlaceBrowserButton::OnClicked)
-    ON_WM_CLOSE()
+ON_CONTROL_REFLECT(BN_CLICKED, &CInPlaceBrowserButton::OnClicked)
+ON_WM_CLOSE()
 END_MESSAGE_MAP()
 
-CInPlaceBrowserButton::CInPlaceBrowserButton() { BrowseButtons().push_back(this); }
+CInPlaceBrowserButton::CInPlaceBrowserButton() {
+    BrowseButtons().push_back(this);
+}
 
 CInPlaceBrowserButton::~CInPlaceBrowserButton() {
     auto& all = BrowseButtons();
@@ -239,7 +245,9 @@ void CInPlaceBrowserButton::OnClicked() {
     m_dialogOpen = FALSE;
 }
 
-void CInPlaceBrowserButton::OnClose() { DestroyWindow(); }
+void CInPlaceBrowserButton::OnClose() {
+    DestroyWindow();
+}
 
 void CloseInPlaceBrowserButton() {
     for (CInPlaceBrowserButton* button : BrowseButtons()) {

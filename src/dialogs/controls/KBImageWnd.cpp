@@ -13,10 +13,10 @@ using namespace kv::dialogs;
 // ---- CWndPanMarker ----
 
 BEGIN_MESSAGE_MAP(CWndPanMarker, CWnd)
-    ON_WM_PAINT()
-    ON_WM_LBUTTONDOWN()
-    ON_WM_MOUSEMOVE()
-    ON_WM_LBUTTONUP()
+ON_WM_PAINT()
+ON_WM_LBUTTONDOWN()
+ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONUP()
 END_MESSAGE_MAP()
 
 CWndPanMarker::CWndPanMarker(CKBImageWnd* preview, int number) : m_preview(preview), m_number(number) {}
@@ -82,7 +82,7 @@ void CWndPanMarker::OnLButtonUp(UINT, CPoint) {
 // ---- CKBImageWnd ----
 
 BEGIN_MESSAGE_MAP(CKBImageWnd, CPartIdentificationWnd)
-    ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
 
 CKBImageWnd::CKBImageWnd() {
@@ -115,7 +115,8 @@ BOOL CKBImageWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dw
     m_rcPicture = CRect(0, 0, r.Width(), r.Height());
     m_sizeView = CSize(r.Width(), r.Height());
     for (int i = 0; i < kLabelBoxes; ++i) {
-        m_pTrackers[static_cast<size_t>(i)] = std::make_unique<CAspectKeeperRectTracker>(&m_rcLabels[static_cast<size_t>(i)], kTrackerStyle);
+        m_pTrackers[static_cast<size_t>(i)] =
+            std::make_unique<CAspectKeeperRectTracker>(&m_rcLabels[static_cast<size_t>(i)], kTrackerStyle);
     }
     for (int k = 0; k < m_nMarkers; ++k) {
         MakeMarker(k);
@@ -140,8 +141,8 @@ KenBurnsPicture CKBImageWnd::Layout() {
     if (m_sizeBitmap.cx == 0) {
         m_sizeBitmap = BitmapSize();
     }
-    return PlaceKenBurnsPicture(BitmapSize(), CSize(client.Width(), client.Height()), m_sizeView, m_bFit != FALSE,
-                                m_nScrollX, m_nScrollY);
+    return PlaceKenBurnsPicture(BitmapSize(), CSize(client.Width(), client.Height()), m_sizeView,
+                                m_bFit != FALSE, m_nScrollX, m_nScrollY);
 }
 
 void CKBImageWnd::PlaceImage() {
@@ -164,7 +165,8 @@ void CKBImageWnd::SetBitmap(HBITMAP bitmap) {
     if (m_bFirstPicture) {
         m_bFirstPicture = FALSE;
         if (CRect(m_rcLabels[0]) == CRect(0, 0, 0, 0)) {
-            m_rcLabels[0] = DefaultKenBurnsFrame(KenBurnsPicture{m_rcPicture, m_sizeDisplayed, m_bScaled != FALSE});
+            m_rcLabels[0] =
+                DefaultKenBurnsFrame(KenBurnsPicture{m_rcPicture, m_sizeDisplayed, m_bScaled != FALSE});
         }
         RenewFrameTracker();
     }
@@ -293,7 +295,8 @@ BOOL CKBImageWnd::DrawContent(CDC* pDC) {
     pDC->SetStretchBltMode(COLORONCOLOR);
     CSize bitmap = BitmapSize();
     if (m_bFit && p.scaled) {
-        pDC->StretchBlt(p.area.left, p.area.top, p.area.Width(), p.area.Height(), &memory, 0, 0, bitmap.cx, bitmap.cy, SRCCOPY);
+        pDC->StretchBlt(p.area.left, p.area.top, p.area.Width(), p.area.Height(), &memory, 0, 0, bitmap.cx,
+                        bitmap.cy, SRCCOPY);
     } else {
         CRect at = p.area;
         at.OffsetRect(m_nScrollX, m_nScrollY);

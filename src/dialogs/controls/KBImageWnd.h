@@ -45,12 +45,15 @@ public:
     CKBImageWnd();
     ~CKBImageWnd() override;
 
-    BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
-                UINT nID, CCreateContext* pContext = nullptr) override;
+    BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                CWnd* pParentWnd, UINT nID, CCreateContext* pContext = nullptr) override;
     void PlaceImage() override;
     // Takes the picture and owns it (a replaced one is deleted).
     void SetBitmap(HBITMAP bitmap) override;
-    void SetLabelRect(int i, const RECT& rect) override { (void)i; SetImageRect(rect, FALSE); }
+    void SetLabelRect(int i, const RECT& rect) override {
+        (void)i;
+        SetImageRect(rect, FALSE);
+    }
     void LayoutLabels(CDC* pDC) override;
     BOOL DrawContent(CDC* pDC) override;
 

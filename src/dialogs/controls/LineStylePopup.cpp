@@ -9,11 +9,11 @@
 using namespace kv::dialogs;
 
 BEGIN_MESSAGE_MAP(CLineStylePopup, CWnd)
-    ON_WM_PAINT()
-    ON_WM_ERASEBKGND()
-    ON_WM_MOUSEMOVE()
-    ON_WM_LBUTTONDOWN()
-    ON_WM_LBUTTONUP()
+ON_WM_PAINT()
+ON_WM_ERASEBKGND()
+ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
 END_MESSAGE_MAP()
 
 CLineStylePopup::CLineStylePopup(CPoint pt, int width, CWnd* pParentWnd)
@@ -32,12 +32,15 @@ CLineStylePopup::CLineStylePopup(CPoint pt, int width, CWnd* pParentWnd)
         pParentWnd->GetWindowRect(&parentRect);
         parentHeight = parentRect.Height();
     }
-    window = KeepPopupOnScreen(window, CSize(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)), parentHeight);
+    window = KeepPopupOnScreen(window, CSize(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)),
+                               parentHeight);
     MoveWindow(&window, FALSE);
     SetCapture();
 }
 
-void CLineStylePopup::PostNcDestroy() { delete this; }
+void CLineStylePopup::PostNcDestroy() {
+    delete this;
+}
 
 BOOL CLineStylePopup::OnEraseBkgnd(CDC* pDC) {
     CRect client;

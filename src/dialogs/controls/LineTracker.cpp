@@ -12,8 +12,7 @@ using kv::dialogs::ClampToBounds;
 CLineTracker::CLineTracker(int x1, int y1, int x2, int y2)
     : m_cursorNWSE(kv::ui::LoadStandardCursor(IDC_SIZENWSE)),
       m_cursorNESW(kv::ui::LoadStandardCursor(IDC_SIZENESW)),
-      m_cursorMove(kv::ui::LoadStandardCursor(IDC_SIZEALL)),
-      m_x1(x1), m_y1(y1), m_x2(x2), m_y2(y2) {}
+      m_cursorMove(kv::ui::LoadStandardCursor(IDC_SIZEALL)), m_x1(x1), m_y1(y1), m_x2(x2), m_y2(y2) {}
 
 void CLineTracker::Draw(CDC* pDC) const {
     CBrush black(RGB(0, 0, 0));
@@ -49,7 +48,8 @@ int CLineTracker::Track(CWnd* window, int x, int y, CWnd* clipWindow) {
     int result = 1;
     kv::ui::TrackEvent ev;
     while (session->NextEvent(ev)) {
-        if (ev.type == kv::ui::TrackEvent::Type::MouseMove || ev.type == kv::ui::TrackEvent::Type::LButtonUp) {
+        if (ev.type == kv::ui::TrackEvent::Type::MouseMove ||
+            ev.type == kv::ui::TrackEvent::Type::LButtonUp) {
             ClampEnds();
             if (part == 0) {
                 m_x1 = ev.point.x;

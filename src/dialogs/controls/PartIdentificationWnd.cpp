@@ -14,11 +14,11 @@ bool g_updatingScrollBars = false;
 } // namespace
 
 BEGIN_MESSAGE_MAP(CPartIdentificationWnd, CWnd)
-    ON_WM_ERASEBKGND()
-    ON_WM_PAINT()
-    ON_WM_HSCROLL()
-    ON_WM_VSCROLL()
-    ON_WM_LBUTTONDOWN()
+ON_WM_ERASEBKGND()
+ON_WM_PAINT()
+ON_WM_HSCROLL()
+ON_WM_VSCROLL()
+ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
 
 CPartIdentificationWnd::CPartIdentificationWnd() {
@@ -29,8 +29,8 @@ CPartIdentificationWnd::CPartIdentificationWnd() {
 
 CPartIdentificationWnd::~CPartIdentificationWnd() = default;
 
-BOOL CPartIdentificationWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
-                                    CWnd* pParentWnd, UINT nID, CCreateContext* pContext) {
+BOOL CPartIdentificationWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
+                                    const RECT& rect, CWnd* pParentWnd, UINT nID, CCreateContext* pContext) {
     if (!CWnd::Create(lpszClassName, lpszWindowName, dwStyle, rect, pParentWnd, nID, pContext)) {
         return FALSE;
     }
@@ -45,7 +45,8 @@ BOOL CPartIdentificationWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowNam
 }
 
 void CPartIdentificationWnd::RenewTracker(int i) {
-    m_pTrackers[static_cast<size_t>(i)] = std::make_unique<CRectTracker>(&m_rcLabels[static_cast<size_t>(i)], kTrackerStyle);
+    m_pTrackers[static_cast<size_t>(i)] =
+        std::make_unique<CRectTracker>(&m_rcLabels[static_cast<size_t>(i)], kTrackerStyle);
 }
 
 CSize CPartIdentificationWnd::BitmapSize() const {
@@ -113,7 +114,9 @@ int CPartIdentificationWnd::GetFittedHeight(int left, int top, int right, int bo
     return FittedHeight(BitmapSize(), CSize(right - left, bottom - top), m_bReduceToFit != FALSE);
 }
 
-BOOL CPartIdentificationWnd::OnEraseBkgnd(CDC* pDC) { return DrawContent(pDC); }
+BOOL CPartIdentificationWnd::OnEraseBkgnd(CDC* pDC) {
+    return DrawContent(pDC);
+}
 
 BOOL CPartIdentificationWnd::DrawContent(CDC* pDC) {
     CRect client;
@@ -126,8 +129,8 @@ BOOL CPartIdentificationWnd::DrawContent(CDC* pDC) {
         m_sizePicture = BitmapSize();
         m_bReduced = FALSE;
         m_rcPicture = PlacePicture(m_sizePicture, client);
-        pDC->BitBlt(m_rcPicture.left, m_rcPicture.top, m_sizePicture.cx, m_sizePicture.cy, &memory, m_nScrollX,
-                    m_nScrollY, SRCCOPY);
+        pDC->BitBlt(m_rcPicture.left, m_rcPicture.top, m_sizePicture.cx, m_sizePicture.cy, &memory,
+                    m_nScrollX, m_nScrollY, SRCCOPY);
         memory.SelectObject(old);
     }
     UpdateScrollBars();

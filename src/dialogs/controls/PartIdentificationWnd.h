@@ -16,8 +16,8 @@ public:
     CPartIdentificationWnd();
     ~CPartIdentificationWnd() override;
 
-    BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
-                UINT nID, CCreateContext* pContext = nullptr) override;
+    BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                CWnd* pParentWnd, UINT nID, CCreateContext* pContext = nullptr) override;
 
     virtual void PlaceImage();
     virtual void SetBitmap(HBITMAP bitmap);
@@ -34,7 +34,8 @@ public:
     void ApplyScrollOffset();
     CRectTracker* GetTracker(int i) const { return m_pTrackers[static_cast<size_t>(i)].get(); }
 
-    static constexpr UINT kTrackerStyle = CRectTracker::dottedLine | CRectTracker::hatchedBorder | CRectTracker::resizeInside;
+    static constexpr UINT kTrackerStyle =
+        CRectTracker::dottedLine | CRectTracker::hatchedBorder | CRectTracker::resizeInside;
 
     HBITMAP m_hBitmap = nullptr;
     CRect m_rcCreate;

@@ -10,7 +10,8 @@
 namespace kv::editor {
 
 std::unique_ptr<CMetaMPage> MakeDatabaseTree() {
-    return std::make_unique<CMetaMPage>(-1, u"Database branching", CString(), CString(), 0, u"0", kv::pt_folder, -1);
+    return std::make_unique<CMetaMPage>(-1, u"Database branching", CString(), CString(), 0, u"0",
+                                        kv::pt_folder, -1);
 }
 
 std::vector<CMetaMPage*> BranchingTrees(const CKestrovaDoc& doc, CMetaMPage* databaseTree) {
@@ -106,11 +107,11 @@ std::vector<CString> CleanDatabaseBranchNames(const std::vector<CString>& rows) 
 }
 
 bool ShownInBranchOverview(const CMetaMPage* screen) {
-    static const int kLeftOut[] = {kv::pt_question,   kv::pt_branching_question, kv::pt_remediation,
-                                   kv::pt_folder,     kv::pt_container,          kv::pt_asmt_folder,
-                                   kv::pt_popups_only, kv::pt_glossary};
-    return screen != nullptr && std::find(std::begin(kLeftOut), std::end(kLeftOut), screen->GetType()) ==
-                                    std::end(kLeftOut);
+    static const int kLeftOut[] = {
+        kv::pt_question,  kv::pt_branching_question, kv::pt_remediation, kv::pt_folder,
+        kv::pt_container, kv::pt_asmt_folder,        kv::pt_popups_only, kv::pt_glossary};
+    return screen != nullptr &&
+           std::find(std::begin(kLeftOut), std::end(kLeftOut), screen->GetType()) == std::end(kLeftOut);
 }
 
 std::vector<std::pair<CString, CString>> BranchOverviewRows(const CKestrovaDoc& doc, CMetaMPage* tree) {
@@ -130,8 +131,8 @@ std::vector<std::pair<CString, CString>> BranchOverviewRows(const CKestrovaDoc& 
             }
             CString joined;
             for (int b : r.BranchNumbers) {
-                const CString name = b >= 0 && b < static_cast<int>(names.size()) ? names[static_cast<size_t>(b)]
-                                                                                   : CString();
+                const CString name =
+                    b >= 0 && b < static_cast<int>(names.size()) ? names[static_cast<size_t>(b)] : CString();
                 joined += joined.IsEmpty() ? name : CString(u"; ") + name;
             }
             rows.emplace_back(s->GetName(), joined);

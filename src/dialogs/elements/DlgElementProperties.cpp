@@ -31,11 +31,12 @@ const DlgItem kElementPropertiesItems[] = {
 };
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_ELEMENT_PROPERTIES, "Element Properties", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU,
-                   0, 0, 171, 70, "MS Shell Dlg", 8, kElementPropertiesItems);
+KV_DIALOG_TEMPLATE(IDD_ELEMENT_PROPERTIES, "Element Properties",
+                   DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 171, 70, "MS Shell Dlg", 8,
+                   kElementPropertiesItems);
 
 BEGIN_MESSAGE_MAP(CDlgElementProperties, CDialog)
-    ON_BN_CLICKED(IDC_ELEMENT_PREVIEW, &CDlgElementProperties::OnPreview)
+ON_BN_CLICKED(IDC_ELEMENT_PREVIEW, &CDlgElementProperties::OnPreview)
 END_MESSAGE_MAP()
 
 CDlgElementProperties::CDlgElementProperties(CWnd* pParent)
@@ -69,8 +70,8 @@ BOOL CDlgElementProperties::ReadAndKeepInPage() {
     if (!UpdateData(TRUE)) {
         return FALSE;
     }
-    const kv::ElementRect kept = kv::KeepElementInPage({m_nTop, m_nLeft, m_nWidth, m_nHeight},
-                                                       SIZE{kv::GetCoursePageWidth(), kv::GetCoursePageHeight()});
+    const kv::ElementRect kept = kv::KeepElementInPage(
+        {m_nTop, m_nLeft, m_nWidth, m_nHeight}, SIZE{kv::GetCoursePageWidth(), kv::GetCoursePageHeight()});
     m_nTop = kept.top;
     m_nLeft = kept.left;
     m_nWidth = kept.width;

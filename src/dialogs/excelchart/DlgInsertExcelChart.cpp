@@ -23,16 +23,17 @@ using kv::ui::DlgItemKind;
 const DlgItem kExcelChartItems[] = {
     {DlgItemKind::LText, IDC_CHART_INSTRUCTIONS, "", 7, 7, 232, 42},
     {DlgItemKind::LText, IDC_CHART_WARNING, "", 7, 52, 232, 18},
-    {DlgItemKind::LText, IDC_STATIC, "Select an Excel file to open (leave blank to create a new file)", 7, 76, 232, 8},
+    {DlgItemKind::LText, IDC_STATIC, "Select an Excel file to open (leave blank to create a new file)", 7, 76,
+     232, 8},
     {DlgItemKind::EditText, IDC_CHART_OPEN_FILE, "", 7, 87, 178, 14, ES_AUTOHSCROLL | WS_TABSTOP},
     {DlgItemKind::PushButton, IDC_CHART_BROWSE_OPEN, "Browse...", 189, 87, 50, 14, WS_TABSTOP},
     {DlgItemKind::DefPushButton, IDC_CHART_START, "Start Excel", 7, 107, 64, 14, WS_TABSTOP},
-    {DlgItemKind::LText, IDC_STATIC, "Name an Excel file to save to (if blank spreadsheet will not be saved):", 7, 129,
-     232, 8},
+    {DlgItemKind::LText, IDC_STATIC,
+     "Name an Excel file to save to (if blank spreadsheet will not be saved):", 7, 129, 232, 8},
     {DlgItemKind::EditText, IDC_CHART_SAVE_FILE, "", 7, 140, 178, 14, ES_AUTOHSCROLL | WS_TABSTOP},
     {DlgItemKind::PushButton, IDC_CHART_BROWSE_SAVE, "Browse...", 189, 140, 50, 14, WS_TABSTOP},
-    {DlgItemKind::LText, IDC_STATIC, "Ensure that the chart is selected before pressing 'Import chart'.", 7, 160, 232,
-     8},
+    {DlgItemKind::LText, IDC_STATIC, "Ensure that the chart is selected before pressing 'Import chart'.", 7,
+     160, 232, 8},
     {DlgItemKind::PushButton, IDC_CHART_IMPORT, "Import chart", 135, 172, 50, 14, WS_TABSTOP},
     {DlgItemKind::PushButton, IDCANCEL, "Cancel", 189, 172, 50, 14, WS_TABSTOP},
 };
@@ -49,11 +50,11 @@ KV_DIALOG_TEMPLATE(IDD_INSERT_EXCEL_CHART, "Insert Microsoft Excel chart",
                    kExcelChartItems);
 
 BEGIN_MESSAGE_MAP(CDlgInsertExcelChart, CDialog)
-    ON_BN_CLICKED(IDC_CHART_START, &CDlgInsertExcelChart::OnStartExcel)
-    ON_BN_CLICKED(IDC_CHART_IMPORT, &CDlgInsertExcelChart::OnImportChart)
-    ON_BN_CLICKED(IDC_CHART_BROWSE_OPEN, &CDlgInsertExcelChart::OnBrowseOpen)
-    ON_BN_CLICKED(IDC_CHART_BROWSE_SAVE, &CDlgInsertExcelChart::OnBrowseSave)
-    ON_WM_DESTROY()
+ON_BN_CLICKED(IDC_CHART_START, &CDlgInsertExcelChart::OnStartExcel)
+ON_BN_CLICKED(IDC_CHART_IMPORT, &CDlgInsertExcelChart::OnImportChart)
+ON_BN_CLICKED(IDC_CHART_BROWSE_OPEN, &CDlgInsertExcelChart::OnBrowseOpen)
+ON_BN_CLICKED(IDC_CHART_BROWSE_SAVE, &CDlgInsertExcelChart::OnBrowseSave)
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CString NewChartWorkbookName(const CString& folder) {
@@ -61,7 +62,8 @@ CString NewChartWorkbookName(const CString& folder) {
     unsigned char bytes[sizeof n] = {};
     if (getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {
         // No secure source answered: the name need only be new, not secret.
-        const auto t = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(&n)) ^ static_cast<std::uint32_t>(time(nullptr));
+        const auto t = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(&n)) ^
+                       static_cast<std::uint32_t>(time(nullptr));
         std::memcpy(bytes, &t, sizeof bytes);
     }
     std::memcpy(&n, bytes, sizeof n);
@@ -78,7 +80,8 @@ constexpr kv::StringResource kChartStrings[] = {
      u"Click the \"Start Excel\" button when you are ready to begin entering your data.  After you have completed "
      u"entering your data and have created and/or selected an Excel chart, click the \"Import chart\" button and the "
      u"chart will be inserted into your the current screen."},
-    {IDS_CHART_WARNING, u"Do not close Excel - it will automatically close when you click the \"Import chart\" button."},
+    {IDS_CHART_WARNING,
+     u"Do not close Excel - it will automatically close when you click the \"Import chart\" button."},
 };
 } // namespace
 
@@ -86,7 +89,9 @@ CDlgInsertExcelChart::CDlgInsertExcelChart(CWnd* pParent) : CDialog(IDD_INSERT_E
     kv::AddStringTable(kChartStrings);
 }
 
-CDlgInsertExcelChart::~CDlgInsertExcelChart() { CloseExcel(); }
+CDlgInsertExcelChart::~CDlgInsertExcelChart() {
+    CloseExcel();
+}
 
 void CDlgInsertExcelChart::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
@@ -134,9 +139,10 @@ void CDlgInsertExcelChart::OnStartExcel() {
     }
     ChartEnable(*this, IDC_CHART_IMPORT, true);
     if (!m_strOpenFile.IsEmpty() && !m_pExcel->OpenFile(m_strOpenFile)) {
-        AfxMessageBox(CString::Formatted(u"The Excel file \"%s\" could not be opened; a new workbook is used instead.",
-                                         m_strOpenFile),
-                      MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(
+            CString::Formatted(u"The Excel file \"%s\" could not be opened; a new workbook is used instead.",
+                               m_strOpenFile),
+            MB_OK | MB_ICONEXCLAMATION);
         m_strOpenFile.Empty();
         if (m_strSaveFile.IsEmpty()) {
             kv::CreateDirectoryPath(temp);
@@ -189,10 +195,11 @@ void CDlgInsertExcelChart::CloseExcel() {
 
 void CDlgInsertExcelChart::OnBrowseOpen() {
     UpdateData(TRUE);
-    CFileDialog dlg(TRUE, nullptr, m_strOpenFile, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                    u"Excel Files (*.xl*,*.xlsx,*.xlsm,*.xlsb,*.xls,*.xlt*)|*.xl*;*.xlsx;*.xlsm;*.xlsb;*.xls;*.xlt*|"
-                    u"All Files (*.*)|*.*||",
-                    this);
+    CFileDialog dlg(
+        TRUE, nullptr, m_strOpenFile, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+        u"Excel Files (*.xl*,*.xlsx,*.xlsm,*.xlsb,*.xls,*.xlt*)|*.xl*;*.xlsx;*.xlsm;*.xlsb;*.xls;*.xlt*|"
+        u"All Files (*.*)|*.*||",
+        this);
     if (dlg.DoModal() == IDOK) {
         m_strOpenFile = dlg.GetPathName();
         UpdateData(FALSE);

@@ -27,10 +27,10 @@ public:
     explicit CDlgInsertExcelChart(CWnd* pParent = nullptr);
     ~CDlgInsertExcelChart() override;
 
-    CString m_strCaption;   // in: the window caption when not empty
-    CString m_strOpenFile;  // in/out: the workbook to open (empty: a new one)
-    CString m_strSaveFile;  // out: the workbook the chart was saved to
-    int m_bReplace = 0;     // in: set by "Modify Excel chart..."
+    CString m_strCaption;  // in: the window caption when not empty
+    CString m_strOpenFile; // in/out: the workbook to open (empty: a new one)
+    CString m_strSaveFile; // out: the workbook the chart was saved to
+    int m_bReplace = 0;    // in: set by "Modify Excel chart..."
 
     // Whether the spreadsheet program runs for the dialog now.
     bool IsSpreadsheetRunning() const { return m_pExcel != nullptr; }

@@ -31,11 +31,16 @@ CalcValue XLValueOf(const XLVariant& v) {
     switch (v.vt) {
     case VT_I2:
     case VT_I4:
-    case VT_ERROR: return CalcValue::Int(v.lVal);
-    case VT_BOOL: return CalcValue::Bool(v.lVal != 0);
-    case VT_BSTR: return CalcValue::String(v.bstrVal);
-    case VT_DISPATCH: return CalcValue::Object(v.pdispVal);
-    default: return CalcValue();
+    case VT_ERROR:
+        return CalcValue::Int(v.lVal);
+    case VT_BOOL:
+        return CalcValue::Bool(v.lVal != 0);
+    case VT_BSTR:
+        return CalcValue::String(v.bstrVal);
+    case VT_DISPATCH:
+        return CalcValue::Object(v.pdispVal);
+    default:
+        return CalcValue();
     }
 }
 
@@ -58,34 +63,43 @@ void XLStore(const CalcValue& value, XLVariant& into) {
         into.vt = VT_DISPATCH;
         into.pdispVal = static_cast<XLDispatch>(value.number);
         break;
-    case CalcValue::Kind::Empty: break;
+    case CalcValue::Kind::Empty:
+        break;
     }
 }
 } // namespace
 
 CString XLDispatchErrorText(const CString& member, const CalcFault& fault) {
     switch (fault.kind) {
-    case CalcFaultKind::MemberNotFound: return CString::Formatted(u"%s: method or property not found.", member);
+    case CalcFaultKind::MemberNotFound:
+        return CString::Formatted(u"%s: method or property not found.", member);
     case CalcFaultKind::ParameterNotFound:
         return CString::Formatted(u"%s: Argument not found, argument %d.", member, fault.argument);
     case CalcFaultKind::TypeMismatch:
         return CString::Formatted(u"%s: Type mismatch, argument %d.", member, fault.argument);
-    case CalcFaultKind::UnknownName: return CString::Formatted(u"%s: Unknown name or named argument.", member);
+    case CalcFaultKind::UnknownName:
+        return CString::Formatted(u"%s: Unknown name or named argument.", member);
     case CalcFaultKind::NoNamedArguments:
         return CString::Formatted(u"%s: Object implementation does not support named arguments.", member);
     case CalcFaultKind::Exception:
         return CString::Formatted(u"%s: Error %d: ", member, 0) +
                (fault.description.IsEmpty() ? CString(u"<<No Description>>") : fault.description);
-    case CalcFaultKind::Overflow: return CString::Formatted(u"%s: Overflow while coercing argument values.", member);
-    case CalcFaultKind::BadParameterCount: return CString::Formatted(u"%s: Incorrect number of arguments.", member);
-    case CalcFaultKind::ParameterNotOptional: return CString::Formatted(u"%s: Missing a required parameter.", member);
+    case CalcFaultKind::Overflow:
+        return CString::Formatted(u"%s: Overflow while coercing argument values.", member);
+    case CalcFaultKind::BadParameterCount:
+        return CString::Formatted(u"%s: Incorrect number of arguments.", member);
+    case CalcFaultKind::ParameterNotOptional:
+        return CString::Formatted(u"%s: Missing a required parameter.", member);
     case CalcFaultKind::None:
-    case CalcFaultKind::Unknown: break;
+    case CalcFaultKind::Unknown:
+        break;
     }
     return CString::Formatted(u"%s: Unknown error occured.", member);
 }
 
-void CXLAutomation::SetTimeLimit(int seconds) { g_xlTimeLimit = seconds > 0 ? seconds : 120; }
+void CXLAutomation::SetTimeLimit(int seconds) {
+    g_xlTimeLimit = seconds > 0 ? seconds : 120;
+}
 
 CXLAutomation::CXLAutomation(BOOL bVisible) {
     ResetArgumentTables();
@@ -95,7 +109,9 @@ CXLAutomation::CXLAutomation(BOOL bVisible) {
     NewWorkbook();
 }
 
-CXLAutomation::~CXLAutomation() { ReleaseObjects(); }
+CXLAutomation::~CXLAutomation() {
+    ReleaseObjects();
+}
 
 BOOL CXLAutomation::InitializeOle() {
     // Nothing to initialise: the spreadsheet service is a child process started by LaunchExcel.
@@ -111,8 +127,9 @@ BOOL CXLAutomation::LaunchExcel() {
     const CalcStart started = m_service->Start(true, kv::GetProcessTempFolder(), reason);
     if (started != CalcStart::Started) {
         m_service.reset();
-        XLStopBox(started == CalcStart::NotInstalled ? CString(u"Cannot obtain CLSID from ProgID")
-                                                     : CString(u"Cannot start an instance of Excel for Automation."),
+        XLStopBox(started == CalcStart::NotInstalled
+                      ? CString(u"Cannot obtain CLSID from ProgID")
+                      : CString(u"Cannot start an instance of Excel for Automation."),
                   kXLFailedCaption);
         return FALSE;
     }
@@ -251,7 +268,9 @@ void CXLAutomation::ResetArgumentTables() {
     }
 }
 
-void CXLAutomation::ResetVariant(XLVariant& v) { v = XLVariant(); }
+void CXLAutomation::ResetVariant(XLVariant& v) {
+    v = XLVariant();
+}
 
 void CXLAutomation::FreeVariant(XLVariant& v) {
     switch (v.vt) {
@@ -266,8 +285,11 @@ void CXLAutomation::FreeVariant(XLVariant& v) {
     case VT_I4:
     case VT_R8:
     case VT_ERROR:
-    case VT_BOOL: break;
-    default: XLStopBox(CString(u"ReleaseVariant: Unknown type"), kXLFailedCaption); break;
+    case VT_BOOL:
+        break;
+    default:
+        XLStopBox(CString(u"ReleaseVariant: Unknown type"), kXLFailedCaption);
+        break;
     }
     ResetVariant(v);
 }
@@ -377,8 +399,8 @@ BOOL CXLAutomation::CopyActiveChart(CString& pictureFile) {
     }
     ClearArguments();
     XLVariant chart;
-    if (!CallMember(m_pXLWorkbook, u"ActiveChart", &chart, DISPATCH_PROPERTYGET, 3) || chart.vt != VT_DISPATCH ||
-        chart.pdispVal == 0) {
+    if (!CallMember(m_pXLWorkbook, u"ActiveChart", &chart, DISPATCH_PROPERTYGET, 3) ||
+        chart.vt != VT_DISPATCH || chart.pdispVal == 0) {
         return FALSE;
     }
     m_pXLChart = chart.pdispVal;
@@ -405,7 +427,8 @@ BOOL CXLAutomation::MarkWorkbookSaved() {
 }
 
 BOOL CXLAutomation::SaveWorkbookAs(const CString& fileName, int /*format*/, const CString& password,
-                                   const CString& writeResPassword, BOOL readOnlyRecommended, BOOL createBackup) {
+                                   const CString& writeResPassword, BOOL readOnlyRecommended,
+                                   BOOL createBackup) {
     if (m_pXLWorkbook == 0) {
         return FALSE;
     }

@@ -100,6 +100,6 @@ private:
 };
 
 // The caption of the start-up failures and the texts of a dispatch error.
-extern const char16_t* const kXLFailedCaption;  // "Failed"
+extern const char16_t* const kXLFailedCaption;   // "Failed"
 extern const char16_t* const kXLOleErrorCaption; // "OLE Error"
 CString XLDispatchErrorText(const CString& member, const kv::office::CalcFault& fault);

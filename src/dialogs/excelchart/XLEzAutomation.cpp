@@ -13,7 +13,8 @@ bool XLReadPicture(const CString& file, kv::gfx::BitmapPixels& pixels) {
     }
     kv::image::Raster raster;
     std::string error;
-    if (!kv::image::DecodePng(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), raster, error)) {
+    if (!kv::image::DecodePng(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), raster,
+                              error)) {
         return false;
     }
     pixels.width = raster.width;
@@ -40,17 +41,25 @@ CXLEzAutomation::CXLEzAutomation(BOOL bVisible) : m_pXLServer(std::make_unique<C
 
 CXLEzAutomation::~CXLEzAutomation() = default;
 
-BOOL CXLEzAutomation::IsRunning() const { return m_pXLServer && m_pXLServer->HasApplication(); }
+BOOL CXLEzAutomation::IsRunning() const {
+    return m_pXLServer && m_pXLServer->HasApplication();
+}
 
-BOOL CXLEzAutomation::OpenFile(const CString& path) { return m_pXLServer->OpenWorkbook(path); }
+BOOL CXLEzAutomation::OpenFile(const CString& path) {
+    return m_pXLServer->OpenWorkbook(path);
+}
 
 BOOL CXLEzAutomation::SaveFileAs(const CString& path) {
     return m_pXLServer->SaveWorkbookAs(path, xlWorkbookNormal, CString(), CString(), FALSE, FALSE);
 }
 
-BOOL CXLEzAutomation::SaveFile() { return m_pXLServer->SaveWorkbookIfChanged(); }
+BOOL CXLEzAutomation::SaveFile() {
+    return m_pXLServer->SaveWorkbookIfChanged();
+}
 
-BOOL CXLEzAutomation::DiscardChanges() { return m_pXLServer->MarkWorkbookSaved(); }
+BOOL CXLEzAutomation::DiscardChanges() {
+    return m_pXLServer->MarkWorkbookSaved();
+}
 
 BOOL CXLEzAutomation::CopyChartToClipboard() {
     ::OpenClipboard(nullptr);
@@ -67,4 +76,6 @@ BOOL CXLEzAutomation::CopyChartToClipboard() {
     return kv::ui::SetClipboardPicture(pixels);
 }
 
-void CXLEzAutomation::QuitExcel() { m_pXLServer->QuitExcel(); }
+void CXLEzAutomation::QuitExcel() {
+    m_pXLServer->QuitExcel();
+}

@@ -38,8 +38,8 @@ const DlgItem kFlipcardItems[] = {
     {DlgItemKind::PushButton, IDC_FLIP_BORDER_COLOUR, "", 40, 243, 46, 14, WS_TABSTOP},
     {DlgItemKind::LText, IDC_FLIP_THICKNESS_LABEL, "Thickness", 100, 246, 36, 8},
     {DlgItemKind::ComboBox, IDC_FLIP_THICKNESS, "", 140, 244, 40, 100, kFlipList},
-    {DlgItemKind::AutoCheckBox, IDC_FLIP_TEXT_FIRST, "Initially show the text side instead of the image side.", 7,
-     274, 224, 10, WS_TABSTOP},
+    {DlgItemKind::AutoCheckBox, IDC_FLIP_TEXT_FIRST,
+     "Initially show the text side instead of the image side.", 7, 274, 224, 10, WS_TABSTOP},
     {DlgItemKind::PushButton, IDC_FLIP_CLEAR, "Clear", 7, 296, 50, 14, WS_TABSTOP},
     {DlgItemKind::DefPushButton, IDOK, "OK", 127, 296, 50, 14, WS_TABSTOP},
     {DlgItemKind::PushButton, IDCANCEL, "Cancel", 181, 296, 50, 14, WS_TABSTOP},
@@ -64,21 +64,21 @@ CString FlipChosen(CComboBox& list) {
 }
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_FLIPCARD, "Flipcard", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 238, 319,
-                   "MS Shell Dlg", 8, kFlipcardItems);
+KV_DIALOG_TEMPLATE(IDD_FLIPCARD, "Flipcard", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 238,
+                   319, "MS Shell Dlg", 8, kFlipcardItems);
 
 BEGIN_MESSAGE_MAP(CDlgFlipcard, CDialog)
-    ON_CBN_SELCHANGE(IDC_FLIP_FONT, &CDlgFlipcard::OnFontChange)
-    ON_CBN_SELCHANGE(IDC_FLIP_SIZE, &CDlgFlipcard::OnSizeChange)
-    ON_CBN_SELCHANGE(IDC_FLIP_ALIGN, &CDlgFlipcard::OnAlignChange)
-    ON_CBN_SELCHANGE(IDC_FLIP_VALIGN, &CDlgFlipcard::OnVAlignChange)
-    ON_CBN_SELCHANGE(IDC_FLIP_THICKNESS, &CDlgFlipcard::OnThicknessChange)
-    ON_BN_CLICKED(IDC_FLIP_TEXT_COLOUR, &CDlgFlipcard::OnTextColour)
-    ON_BN_CLICKED(IDC_FLIP_BACKGROUND, &CDlgFlipcard::OnBackgroundColour)
-    ON_BN_CLICKED(IDC_FLIP_BORDER_COLOUR, &CDlgFlipcard::OnBorderColour)
-    ON_BN_CLICKED(IDC_FLIP_ADD_BORDER, &CDlgFlipcard::OnAddBorder)
-    ON_BN_CLICKED(IDC_FLIP_TEXT_FIRST, &CDlgFlipcard::OnTextFirst)
-    ON_BN_CLICKED(IDC_FLIP_CLEAR, &CDlgFlipcard::OnClear)
+ON_CBN_SELCHANGE(IDC_FLIP_FONT, &CDlgFlipcard::OnFontChange)
+ON_CBN_SELCHANGE(IDC_FLIP_SIZE, &CDlgFlipcard::OnSizeChange)
+ON_CBN_SELCHANGE(IDC_FLIP_ALIGN, &CDlgFlipcard::OnAlignChange)
+ON_CBN_SELCHANGE(IDC_FLIP_VALIGN, &CDlgFlipcard::OnVAlignChange)
+ON_CBN_SELCHANGE(IDC_FLIP_THICKNESS, &CDlgFlipcard::OnThicknessChange)
+ON_BN_CLICKED(IDC_FLIP_TEXT_COLOUR, &CDlgFlipcard::OnTextColour)
+ON_BN_CLICKED(IDC_FLIP_BACKGROUND, &CDlgFlipcard::OnBackgroundColour)
+ON_BN_CLICKED(IDC_FLIP_BORDER_COLOUR, &CDlgFlipcard::OnBorderColour)
+ON_BN_CLICKED(IDC_FLIP_ADD_BORDER, &CDlgFlipcard::OnAddBorder)
+ON_BN_CLICKED(IDC_FLIP_TEXT_FIRST, &CDlgFlipcard::OnTextFirst)
+ON_BN_CLICKED(IDC_FLIP_CLEAR, &CDlgFlipcard::OnClear)
 END_MESSAGE_MAP()
 
 CDlgFlipcard::CDlgFlipcard(CWnd* pParent) : CDialog(IDD_FLIPCARD, pParent) {}
@@ -140,7 +140,8 @@ BOOL CDlgFlipcard::OnInitDialog() {
 }
 
 void CDlgFlipcard::EnableBorder() {
-    for (int id : {IDC_FLIP_BORDER_COLOUR, IDC_FLIP_THICKNESS, IDC_FLIP_BORDER_COLOUR_LABEL, IDC_FLIP_THICKNESS_LABEL}) {
+    for (int id : {IDC_FLIP_BORDER_COLOUR, IDC_FLIP_THICKNESS, IDC_FLIP_BORDER_COLOUR_LABEL,
+                   IDC_FLIP_THICKNESS_LABEL}) {
         if (CWnd* item = GetDlgItem(id)) {
             item->EnableWindow(m_bAddBorder ? TRUE : FALSE);
         }
@@ -153,20 +154,36 @@ void CDlgFlipcard::OnFontChange() {
         m_strFont = face;
     }
 }
-void CDlgFlipcard::OnSizeChange() { m_strFontSize = FlipChosen(m_size); }
-void CDlgFlipcard::OnAlignChange() { m_strAlign = FlipChosen(m_align); }
-void CDlgFlipcard::OnVAlignChange() { m_strVAlign = FlipChosen(m_valign); }
-void CDlgFlipcard::OnThicknessChange() { m_strBorderThickness = FlipChosen(m_thickness); }
-void CDlgFlipcard::OnTextColour() { m_crText = m_textColour.GetColor(); }
-void CDlgFlipcard::OnBackgroundColour() { m_crBackground = m_backgroundColour.GetColor(); }
-void CDlgFlipcard::OnBorderColour() { m_crBorder = m_borderColour.GetColor(); }
+void CDlgFlipcard::OnSizeChange() {
+    m_strFontSize = FlipChosen(m_size);
+}
+void CDlgFlipcard::OnAlignChange() {
+    m_strAlign = FlipChosen(m_align);
+}
+void CDlgFlipcard::OnVAlignChange() {
+    m_strVAlign = FlipChosen(m_valign);
+}
+void CDlgFlipcard::OnThicknessChange() {
+    m_strBorderThickness = FlipChosen(m_thickness);
+}
+void CDlgFlipcard::OnTextColour() {
+    m_crText = m_textColour.GetColor();
+}
+void CDlgFlipcard::OnBackgroundColour() {
+    m_crBackground = m_backgroundColour.GetColor();
+}
+void CDlgFlipcard::OnBorderColour() {
+    m_crBorder = m_borderColour.GetColor();
+}
 
 void CDlgFlipcard::OnAddBorder() {
     m_bAddBorder = IsDlgButtonChecked(IDC_FLIP_ADD_BORDER) == BST_CHECKED ? 1 : 0;
     EnableBorder();
 }
 
-void CDlgFlipcard::OnTextFirst() { m_bTextFirst = IsDlgButtonChecked(IDC_FLIP_TEXT_FIRST) == BST_CHECKED ? 1 : 0; }
+void CDlgFlipcard::OnTextFirst() {
+    m_bTextFirst = IsDlgButtonChecked(IDC_FLIP_TEXT_FIRST) == BST_CHECKED ? 1 : 0;
+}
 
 void CDlgFlipcard::OnOK() {
     if (!UpdateData(TRUE)) {
@@ -177,7 +194,8 @@ void CDlgFlipcard::OnOK() {
 }
 
 void CDlgFlipcard::OnClear() {
-    if (AfxMessageBox(CString(u"Are you sure you want to delete this flipcard?"), MB_YESNO | MB_ICONQUESTION) != IDYES) {
+    if (AfxMessageBox(CString(u"Are you sure you want to delete this flipcard?"),
+                      MB_YESNO | MB_ICONQUESTION) != IDYES) {
         return;
     }
     m_bIsFlipcard = 0;

@@ -29,7 +29,8 @@ const DlgItem kInsertImageItems[] = {
     {DlgItemKind::AutoRadioButton, IDC_GRAPHIC_SIZE_SMALL, "Small", 14, 74, 60, 10, WS_GROUP | WS_TABSTOP},
     {DlgItemKind::AutoRadioButton, IDC_GRAPHIC_SIZE_MEDIUM, "Medium", 14, 86, 60, 10},
     {DlgItemKind::AutoRadioButton, IDC_GRAPHIC_SIZE_LARGE, "Large", 14, 98, 60, 10},
-    {DlgItemKind::AutoCheckBox, IDC_GRAPHIC_BORDER, "Add a border to JPG Images", 7, 120, 110, 10, WS_GROUP | WS_TABSTOP},
+    {DlgItemKind::AutoCheckBox, IDC_GRAPHIC_BORDER, "Add a border to JPG Images", 7, 120, 110, 10,
+     WS_GROUP | WS_TABSTOP},
     {DlgItemKind::AutoRadioButton, IDC_GRAPHIC_BORDER_BLACK, "Black", 14, 134, 40, 10, WS_GROUP | WS_TABSTOP},
     {DlgItemKind::AutoRadioButton, IDC_GRAPHIC_BORDER_BEVELLED, "Bevelled", 60, 134, 50, 10},
     {DlgItemKind::Control, IDC_GRAPHIC_SAMPLE_BLACK, "", 14, 148, 50, 34, kGffPicture, 0, "STATIC"},
@@ -72,10 +73,10 @@ void GffEnableBorderStyles(CDialog& d, BOOL on) {
 }
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_ADD_GRAPHIC_FROM_FILE, "Add graphic from file", kGffDialogStyle, 0, 0, 259, 211, "MS Shell Dlg", 8,
-                   kInsertImageItems);
-KV_DIALOG_TEMPLATE(IDD_REPLACE_GRAPHIC_FROM_FILE, "Replace graphic from file", kGffDialogStyle, 0, 0, 229, 143,
-                   "MS Shell Dlg", 8, kReplaceFromFileItems);
+KV_DIALOG_TEMPLATE(IDD_ADD_GRAPHIC_FROM_FILE, "Add graphic from file", kGffDialogStyle, 0, 0, 259, 211,
+                   "MS Shell Dlg", 8, kInsertImageItems);
+KV_DIALOG_TEMPLATE(IDD_REPLACE_GRAPHIC_FROM_FILE, "Replace graphic from file", kGffDialogStyle, 0, 0, 229,
+                   143, "MS Shell Dlg", 8, kReplaceFromFileItems);
 KV_DIALOG_TEMPLATE(IDD_ALT_TITLE_TEXT, "Alt/Title text", kGffDialogStyle, 0, 0, 234, 91, "MS Shell Dlg", 8,
                    kAltTextItems);
 KV_DIALOG_TEMPLATE(IDD_GRAPHIC_KEYWORDS, "Keywords", kGffDialogStyle, 0, 0, 224, 61, "MS Shell Dlg", 8,
@@ -123,12 +124,13 @@ bool IsFolder(const CString& path) {
 } // namespace
 
 BOOL BrowseForGraphicFile(CWnd* parent, CString& path, const CString& folder) {
-    static CString lastFolder;  // of the picture last chosen
+    static CString lastFolder; // of the picture last chosen
     const bool named = !path.IsEmpty() && IsFolder(kv::PathFolder(path));
-    CFileDialog dialog(TRUE, nullptr, named ? path.GetString() : nullptr, OFN_HIDEREADONLY,
-                       u"Picture Files (*.bmp,*.gif,*.jpg,*.jpeg,*.png,*.wmf)|*.bmp;*.gif;*.jpg;*.jpeg;*.png;*.wmf|All "
-                       u"Files (*.*)|*.*||",
-                       parent);
+    CFileDialog dialog(
+        TRUE, nullptr, named ? path.GetString() : nullptr, OFN_HIDEREADONLY,
+        u"Picture Files (*.bmp,*.gif,*.jpg,*.jpeg,*.png,*.wmf)|*.bmp;*.gif;*.jpg;*.jpeg;*.png;*.wmf|All "
+        u"Files (*.*)|*.*||",
+        parent);
     if (!named) {
         dialog.m_ofn.lpstrInitialDir = !lastFolder.IsEmpty() && IsFolder(lastFolder) ? lastFolder : folder;
     }
@@ -141,9 +143,9 @@ BOOL BrowseForGraphicFile(CWnd* parent, CString& path, const CString& folder) {
 }
 
 BEGIN_MESSAGE_MAP(CDlgInsertImage, CDialog)
-    ON_BN_CLICKED(IDC_GRAPHIC_BROWSE, &CDlgInsertImage::OnBrowse)
-    ON_BN_CLICKED(IDC_GRAPHIC_BORDER, &CDlgInsertImage::OnBorderCheck)
-    ON_WM_CTLCOLOR()
+ON_BN_CLICKED(IDC_GRAPHIC_BROWSE, &CDlgInsertImage::OnBrowse)
+ON_BN_CLICKED(IDC_GRAPHIC_BORDER, &CDlgInsertImage::OnBorderCheck)
+ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
 CDlgInsertImage::CDlgInsertImage(CWnd* pParent) : CDialog(IDD_ADD_GRAPHIC_FROM_FILE, pParent) {}
@@ -192,7 +194,8 @@ void CDlgInsertImage::OnBorderCheck() {
 
 void CDlgInsertImage::OnOK() {
     for (int i = 0; i < 3; ++i) {
-        if (GetDlgItem(IDC_GRAPHIC_SIZE_SMALL + i) != nullptr && IsDlgButtonChecked(IDC_GRAPHIC_SIZE_SMALL + i)) {
+        if (GetDlgItem(IDC_GRAPHIC_SIZE_SMALL + i) != nullptr &&
+            IsDlgButtonChecked(IDC_GRAPHIC_SIZE_SMALL + i)) {
             m_nSize = i;
         }
     }
@@ -209,11 +212,12 @@ HBRUSH CDlgInsertImage::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
 }
 
 BEGIN_MESSAGE_MAP(CDlgUpdateGraphicFromFile1, CDialog)
-    ON_BN_CLICKED(IDC_GRAPHIC_BROWSE, &CDlgUpdateGraphicFromFile1::OnBrowse)
-    ON_WM_CTLCOLOR()
+ON_BN_CLICKED(IDC_GRAPHIC_BROWSE, &CDlgUpdateGraphicFromFile1::OnBrowse)
+ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
-CDlgUpdateGraphicFromFile1::CDlgUpdateGraphicFromFile1(CWnd* pParent) : CDialog(IDD_REPLACE_GRAPHIC_FROM_FILE, pParent) {}
+CDlgUpdateGraphicFromFile1::CDlgUpdateGraphicFromFile1(CWnd* pParent)
+    : CDialog(IDD_REPLACE_GRAPHIC_FROM_FILE, pParent) {}
 
 void CDlgUpdateGraphicFromFile1::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
@@ -243,7 +247,7 @@ HBRUSH CDlgUpdateGraphicFromFile1::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlCol
 }
 
 BEGIN_MESSAGE_MAP(CDlgAltText, CDialog)
-    ON_WM_CTLCOLOR()
+ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
 CDlgAltText::CDlgAltText(CWnd* pParent) : CDialog(IDD_ALT_TITLE_TEXT, pParent) {}
@@ -259,7 +263,7 @@ HBRUSH CDlgAltText::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
 }
 
 BEGIN_MESSAGE_MAP(CDlgKeywords, CDialog)
-    ON_WM_CTLCOLOR()
+ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
 CDlgKeywords::CDlgKeywords(CWnd* pParent) : CDialog(IDD_GRAPHIC_KEYWORDS, pParent) {}

@@ -32,7 +32,7 @@ public:
 
     CString m_strCaption = u"Add graphic from file";
     CString m_strPath;
-    CString m_strFolder;  // where browsing starts when the path names no file (the course's folder)
+    CString m_strFolder; // where browsing starts when the path names no file (the course's folder)
     CString m_strAltText;
     CString m_strTitleText;
     int m_nSize = 1;
@@ -59,7 +59,7 @@ public:
     explicit CDlgUpdateGraphicFromFile1(CWnd* pParent = nullptr);
 
     CString m_strPath;
-    CString m_strFolder;  // where browsing starts when the path names no file
+    CString m_strFolder; // where browsing starts when the path names no file
     CImageStatic m_preview;
 
 protected:

@@ -19,45 +19,64 @@ namespace {
 using kv::ui::DlgItem;
 using kv::ui::DlgItemKind;
 constexpr DWORD kGflDialogStyle = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
-constexpr DWORD kGflResults = LVS_ICON | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_ALIGNLEFT | WS_BORDER | WS_TABSTOP;
+constexpr DWORD kGflResults =
+    LVS_ICON | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_ALIGNLEFT | WS_BORDER | WS_TABSTOP;
 constexpr DWORD kGflPicture = SS_BITMAP | SS_CENTERIMAGE;
 
-#define KV_GFL_ITEMS(chooseId, chooseText, sampleBlack, sampleBevelled)                                              \
-    {DlgItemKind::LText, IDC_STATIC, "Keywords:", 7, 7, 60, 8},                                                      \
-        {DlgItemKind::LText, IDC_STATIC, "1.", 7, 20, 8, 8},                                                         \
-        {DlgItemKind::EditText, IDC_LIBRARY_KEYWORD1, "", 17, 18, 90, 13, ES_AUTOHSCROLL | WS_TABSTOP},              \
-        {DlgItemKind::LText, IDC_STATIC, "2.", 7, 36, 8, 8},                                                         \
-        {DlgItemKind::EditText, IDC_LIBRARY_KEYWORD2, "", 17, 34, 90, 13, ES_AUTOHSCROLL | WS_TABSTOP},              \
-        {DlgItemKind::LText, IDC_STATIC, "3.", 7, 52, 8, 8},                                                         \
-        {DlgItemKind::EditText, IDC_LIBRARY_KEYWORD3, "", 17, 50, 90, 13, ES_AUTOHSCROLL | WS_TABSTOP},              \
-        {DlgItemKind::LText, IDC_STATIC, "Category:", 7, 70, 60, 8},                                                 \
-        {DlgItemKind::ComboBox, IDC_LIBRARY_CATEGORY, "", 7, 80, 100, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP}, \
-        {DlgItemKind::LText, IDC_STATIC, "Graphic type(s) to include:", 7, 98, 100, 8},                              \
-        {DlgItemKind::AutoCheckBox, IDC_LIBRARY_COLOUR_PHOTOS, "Color photos", 7, 109, 100, 10, WS_TABSTOP},         \
-        {DlgItemKind::AutoCheckBox, IDC_LIBRARY_MONO_PHOTOS, "B/W photos", 7, 121, 100, 10, WS_TABSTOP},             \
-        {DlgItemKind::AutoCheckBox, IDC_LIBRARY_PHOTO_OBJECTS, "Photo objects", 7, 133, 100, 10, WS_TABSTOP},        \
-        {DlgItemKind::AutoCheckBox, IDC_LIBRARY_CLIP_ART, "Clip art", 7, 145, 100, 10, WS_TABSTOP},                  \
-        {DlgItemKind::PushButton, IDC_LIBRARY_SEARCH, "&Search", 7, 160, 100, 14, WS_TABSTOP},                       \
-        {DlgItemKind::LText, IDC_STATIC, "Search Result:", 116, 7, 80, 8},                                           \
-        {DlgItemKind::Control, IDC_LIBRARY_RESULTS, "", 116, 18, 260, 156, kGflResults, 0, "SysListView32"},          \
-        {DlgItemKind::EditText, IDC_LIBRARY_COUNT, "", 326, 5, 50, 12, ES_READONLY | ES_CENTER},                     \
-        {DlgItemKind::AutoCheckBox, IDC_GRAPHIC_BORDER, "Add a border to JPG Images", 7, 182, 110, 10, WS_TABSTOP},  \
-        {DlgItemKind::AutoRadioButton, IDC_GRAPHIC_BORDER_BLACK, "Black", 14, 196, 40, 10, WS_GROUP | WS_TABSTOP},   \
-        {DlgItemKind::AutoRadioButton, IDC_GRAPHIC_BORDER_BEVELLED, "Bevelled", 60, 196, 50, 10},                    \
-        {DlgItemKind::Control, sampleBlack, "", 120, 182, 50, 34, kGflPicture, 0, "STATIC"},                         \
-        {DlgItemKind::Control, sampleBevelled, "", 174, 182, 50, 34, kGflPicture, 0, "STATIC"},                      \
-        {DlgItemKind::GroupBox, IDC_STATIC, "Image size", 232, 178, 64, 46},                                         \
-        {DlgItemKind::AutoRadioButton, IDC_LIBRARY_SIZE_SMALL, "Small", 238, 188, 50, 10, WS_GROUP | WS_TABSTOP},    \
-        {DlgItemKind::AutoRadioButton, IDC_LIBRARY_SIZE_MEDIUM, "Medium", 238, 199, 50, 10},                         \
-        {DlgItemKind::AutoRadioButton, IDC_LIBRARY_SIZE_LARGE, "Large", 238, 210, 50, 10},                           \
-        {DlgItemKind::DefPushButton, chooseId, chooseText, 326, 186, 50, 14, WS_GROUP | WS_TABSTOP | WS_DISABLED},   \
-    {                                                                                                                \
-        DlgItemKind::PushButton, IDCANCEL, "&Cancel", 326, 206, 50, 14, WS_TABSTOP                                   \
+#define KV_GFL_ITEMS(chooseId, chooseText, sampleBlack, sampleBevelled)                                       \
+    {DlgItemKind::LText, IDC_STATIC, "Keywords:", 7, 7, 60, 8},                                               \
+        {DlgItemKind::LText, IDC_STATIC, "1.", 7, 20, 8, 8},                                                  \
+        {DlgItemKind::EditText, IDC_LIBRARY_KEYWORD1, "", 17, 18, 90, 13, ES_AUTOHSCROLL | WS_TABSTOP},       \
+        {DlgItemKind::LText, IDC_STATIC, "2.", 7, 36, 8, 8},                                                  \
+        {DlgItemKind::EditText, IDC_LIBRARY_KEYWORD2, "", 17, 34, 90, 13, ES_AUTOHSCROLL | WS_TABSTOP},       \
+        {DlgItemKind::LText, IDC_STATIC, "3.", 7, 52, 8, 8},                                                  \
+        {DlgItemKind::EditText, IDC_LIBRARY_KEYWORD3, "", 17, 50, 90, 13, ES_AUTOHSCROLL | WS_TABSTOP},       \
+        {DlgItemKind::LText, IDC_STATIC, "Category:", 7, 70, 60, 8},                                          \
+        {DlgItemKind::ComboBox,                                                                               \
+         IDC_LIBRARY_CATEGORY,                                                                                \
+         "",                                                                                                  \
+         7,                                                                                                   \
+         80,                                                                                                  \
+         100,                                                                                                 \
+         120,                                                                                                 \
+         CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},                                                         \
+        {DlgItemKind::LText, IDC_STATIC, "Graphic type(s) to include:", 7, 98, 100, 8},                       \
+        {DlgItemKind::AutoCheckBox, IDC_LIBRARY_COLOUR_PHOTOS, "Color photos", 7, 109, 100, 10, WS_TABSTOP},  \
+        {DlgItemKind::AutoCheckBox, IDC_LIBRARY_MONO_PHOTOS, "B/W photos", 7, 121, 100, 10, WS_TABSTOP},      \
+        {DlgItemKind::AutoCheckBox, IDC_LIBRARY_PHOTO_OBJECTS, "Photo objects", 7, 133, 100, 10, WS_TABSTOP}, \
+        {DlgItemKind::AutoCheckBox, IDC_LIBRARY_CLIP_ART, "Clip art", 7, 145, 100, 10, WS_TABSTOP},           \
+        {DlgItemKind::PushButton, IDC_LIBRARY_SEARCH, "&Search", 7, 160, 100, 14, WS_TABSTOP},                \
+        {DlgItemKind::LText, IDC_STATIC, "Search Result:", 116, 7, 80, 8},                                    \
+        {DlgItemKind::Control, IDC_LIBRARY_RESULTS, "", 116, 18, 260, 156, kGflResults, 0, "SysListView32"},  \
+        {DlgItemKind::EditText, IDC_LIBRARY_COUNT, "", 326, 5, 50, 12, ES_READONLY | ES_CENTER},              \
+        {DlgItemKind::AutoCheckBox,                                                                           \
+         IDC_GRAPHIC_BORDER,                                                                                  \
+         "Add a border to JPG Images",                                                                        \
+         7,                                                                                                   \
+         182,                                                                                                 \
+         110,                                                                                                 \
+         10,                                                                                                  \
+         WS_TABSTOP},                                                                                         \
+        {DlgItemKind::AutoRadioButton, IDC_GRAPHIC_BORDER_BLACK, "Black", 14, 196, 40, 10,                    \
+         WS_GROUP | WS_TABSTOP},                                                                              \
+        {DlgItemKind::AutoRadioButton, IDC_GRAPHIC_BORDER_BEVELLED, "Bevelled", 60, 196, 50, 10},             \
+        {DlgItemKind::Control, sampleBlack, "", 120, 182, 50, 34, kGflPicture, 0, "STATIC"},                  \
+        {DlgItemKind::Control, sampleBevelled, "", 174, 182, 50, 34, kGflPicture, 0, "STATIC"},               \
+        {DlgItemKind::GroupBox, IDC_STATIC, "Image size", 232, 178, 64, 46},                                  \
+        {DlgItemKind::AutoRadioButton, IDC_LIBRARY_SIZE_SMALL, "Small", 238, 188, 50, 10,                     \
+         WS_GROUP | WS_TABSTOP},                                                                              \
+        {DlgItemKind::AutoRadioButton, IDC_LIBRARY_SIZE_MEDIUM, "Medium", 238, 199, 50, 10},                  \
+        {DlgItemKind::AutoRadioButton, IDC_LIBRARY_SIZE_LARGE, "Large", 238, 210, 50, 10},                    \
+        {DlgItemKind::DefPushButton,         chooseId, chooseText, 326, 186, 50, 14,                          \
+         WS_GROUP | WS_TABSTOP | WS_DISABLED},                                                                \
+    {                                                                                                         \
+        DlgItemKind::PushButton, IDCANCEL, "&Cancel", 326, 206, 50, 14, WS_TABSTOP                            \
     }
 
 const DlgItem kInsertFromLibraryItems[] = {
     KV_GFL_ITEMS(IDC_LIBRARY_INSERT, "&Insert", IDC_GRAPHIC_SAMPLE_BLACK, IDC_GRAPHIC_SAMPLE_BEVELLED)};
-const DlgItem kReplaceFromLibraryItems[] = {KV_GFL_ITEMS(IDC_LIBRARY_UPDATE, "&Update", IDC_STATIC, IDC_STATIC)};
+const DlgItem kReplaceFromLibraryItems[] = {
+    KV_GFL_ITEMS(IDC_LIBRARY_UPDATE, "&Update", IDC_STATIC, IDC_STATIC)};
 #undef KV_GFL_ITEMS
 
 void GflEnableBorderStyles(CDialog& d, BOOL on) {
@@ -68,16 +87,16 @@ void GflEnableBorderStyles(CDialog& d, BOOL on) {
 
 KV_DIALOG_TEMPLATE(IDD_ADD_GRAPHIC_FROM_LIBRARY, "Add graphic from library", kGflDialogStyle, 0, 0, 383, 228,
                    "MS Shell Dlg", 8, kInsertFromLibraryItems);
-KV_DIALOG_TEMPLATE(IDD_REPLACE_GRAPHIC_FROM_LIBRARY, "Replace graphic from library", kGflDialogStyle, 0, 0, 383, 228,
-                   "MS Shell Dlg", 8, kReplaceFromLibraryItems);
+KV_DIALOG_TEMPLATE(IDD_REPLACE_GRAPHIC_FROM_LIBRARY, "Replace graphic from library", kGflDialogStyle, 0, 0,
+                   383, 228, "MS Shell Dlg", 8, kReplaceFromLibraryItems);
 
 BEGIN_MESSAGE_MAP(CDlgGraphicFromLibrary, CDialog)
-    ON_BN_CLICKED(IDC_LIBRARY_SEARCH, &CDlgGraphicFromLibrary::OnSearch)
-    ON_BN_CLICKED(IDC_LIBRARY_INSERT, &CDlgGraphicFromLibrary::OnChooseClicked)
-    ON_BN_CLICKED(IDC_LIBRARY_UPDATE, &CDlgGraphicFromLibrary::OnChooseClicked)
-    ON_BN_CLICKED(IDC_GRAPHIC_BORDER, &CDlgGraphicFromLibrary::OnBorderCheck)
-    ON_NOTIFY(NM_CLICK, IDC_LIBRARY_RESULTS, &CDlgGraphicFromLibrary::OnResultsClick)
-    ON_WM_CTLCOLOR()
+ON_BN_CLICKED(IDC_LIBRARY_SEARCH, &CDlgGraphicFromLibrary::OnSearch)
+ON_BN_CLICKED(IDC_LIBRARY_INSERT, &CDlgGraphicFromLibrary::OnChooseClicked)
+ON_BN_CLICKED(IDC_LIBRARY_UPDATE, &CDlgGraphicFromLibrary::OnChooseClicked)
+ON_BN_CLICKED(IDC_GRAPHIC_BORDER, &CDlgGraphicFromLibrary::OnBorderCheck)
+ON_NOTIFY(NM_CLICK, IDC_LIBRARY_RESULTS, &CDlgGraphicFromLibrary::OnResultsClick)
+ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
 CDlgGraphicFromLibrary::CDlgGraphicFromLibrary(UINT templateId, int chooseId, bool insert, CWnd* pParent)
@@ -119,7 +138,8 @@ BOOL CDlgGraphicFromLibrary::OnInitDialog() {
     m_results.SetImageList(&m_imageList, LVSIL_NORMAL);
     std::vector<CString> names = kv::LibraryCategoryNames();
     if (m_insert) {
-        std::sort(names.begin(), names.end(), [](const CString& a, const CString& b) { return a.Compare(b) < 0; });
+        std::sort(names.begin(), names.end(),
+                  [](const CString& a, const CString& b) { return a.Compare(b) < 0; });
     }
     for (const CString& name : names) {
         m_category.AddString(name);
@@ -246,7 +266,9 @@ void CDlgGraphicFromLibrary::OnBorderCheck() {
     GflEnableBorderStyles(*this, m_bBorder);
 }
 
-void CDlgGraphicFromLibrary::OnChooseClicked() { OnChoose(); }
+void CDlgGraphicFromLibrary::OnChooseClicked() {
+    OnChoose();
+}
 
 void CDlgGraphicFromLibrary::OnChoose() {
     const int selected = m_results.GetNextItem(-1, LVNI_SELECTED);
@@ -319,8 +341,8 @@ CDlgInsertGraphicFromLib::CDlgInsertGraphicFromLib(CWnd* pParent)
 BOOL CDlgInsertGraphicFromLib::OnInitDialog() {
     CDlgGraphicFromLibrary::OnInitDialog();
     if (!m_bShowBorderOptions) {
-        for (int id : {IDC_GRAPHIC_BORDER_BLACK, IDC_GRAPHIC_BORDER_BEVELLED, IDC_GRAPHIC_BORDER, IDC_GRAPHIC_SAMPLE_BLACK,
-                       IDC_GRAPHIC_SAMPLE_BEVELLED}) {
+        for (int id : {IDC_GRAPHIC_BORDER_BLACK, IDC_GRAPHIC_BORDER_BEVELLED, IDC_GRAPHIC_BORDER,
+                       IDC_GRAPHIC_SAMPLE_BLACK, IDC_GRAPHIC_SAMPLE_BEVELLED}) {
             if (CWnd* item = GetDlgItem(id)) {
                 item->ShowWindow(SW_HIDE);
             }

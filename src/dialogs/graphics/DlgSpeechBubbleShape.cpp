@@ -3,9 +3,9 @@
 #include "dialogs/layout/BubbleShapePicker.h"
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/Gdi.h"
-#include "platform/ui/Paint.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/Paint.h"
 #include "platform/ui/WindowStyles.h"
 
 namespace {
@@ -23,8 +23,8 @@ KV_DIALOG_TEMPLATE(IDD_SPEECH_BUBBLE_SHAPE, "Select speech bubble shape",
                    kSpeechBubbleShapeItems);
 
 BEGIN_MESSAGE_MAP(CWndPickerImage, CWnd)
-    ON_WM_LBUTTONDOWN()
-    ON_WM_LBUTTONUP()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
 END_MESSAGE_MAP()
 
 CWndPickerImage::~CWndPickerImage() {
@@ -64,14 +64,18 @@ void CWndPickerImage::ForwardToOwner(UINT message, UINT flags, CPoint point) {
     target->SendMessage(message, flags, MAKELPARAM(point.x, point.y));
 }
 
-void CWndPickerImage::OnLButtonDown(UINT flags, CPoint point) { ForwardToOwner(WM_LBUTTONDOWN, flags, point); }
-void CWndPickerImage::OnLButtonUp(UINT flags, CPoint point) { ForwardToOwner(WM_LBUTTONUP, flags, point); }
+void CWndPickerImage::OnLButtonDown(UINT flags, CPoint point) {
+    ForwardToOwner(WM_LBUTTONDOWN, flags, point);
+}
+void CWndPickerImage::OnLButtonUp(UINT flags, CPoint point) {
+    ForwardToOwner(WM_LBUTTONUP, flags, point);
+}
 
 BEGIN_MESSAGE_MAP(CDlgSpeechBubbleShape, CDialog)
-    ON_BN_CLICKED(IDC_BUBBLE_NONE, &CDlgSpeechBubbleShape::OnNone)
-    ON_WM_MOUSEMOVE()
-    ON_WM_LBUTTONUP()
-    ON_WM_PAINT()
+ON_BN_CLICKED(IDC_BUBBLE_NONE, &CDlgSpeechBubbleShape::OnNone)
+ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONUP()
+ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 CDlgSpeechBubbleShape::CDlgSpeechBubbleShape(CWnd* pParent) : CDialog(IDD_SPEECH_BUBBLE_SHAPE, pParent) {}
@@ -117,4 +121,6 @@ void CDlgSpeechBubbleShape::OnNone() {
     EndDialog(IDOK);
 }
 
-void CDlgSpeechBubbleShape::OnPaint() { CPaintDC dc(this); }
+void CDlgSpeechBubbleShape::OnPaint() {
+    CPaintDC dc(this);
+}

@@ -1,21 +1,25 @@
 #include "dialogs/kenburns/KenBurnsEffectRecord.h"
 
-#include "shell/ImageFiles.h"
 #include "dialogs/layout/KenBurnsLayout.h"
+#include "shell/ImageFiles.h"
 
 #include <algorithm>
 
 namespace kv::dialogs {
 namespace {
-const char16_t* const kNames[] = {u"None", u"Zoom in", u"Zoom out", u"Pan", u"Shrink", u"Grow", u"Fade in", u"Fade out"};
+const char16_t* const kNames[] = {u"None",   u"Zoom in", u"Zoom out", u"Pan",
+                                  u"Shrink", u"Grow",    u"Fade in",  u"Fade out"};
 constexpr int kTiffFormat = 6;
 
 bool Uses(const KenBurnsEffects& effects, int effect) {
-    return std::any_of(effects.begin(), effects.end(), [&](const KenBurnsEffectRecord& r) { return r.Effect == effect; });
+    return std::any_of(effects.begin(), effects.end(),
+                       [&](const KenBurnsEffectRecord& r) { return r.Effect == effect; });
 }
 } // namespace
 
-CString EffectName(int effect) { return effect >= 0 && effect <= 7 ? CString(kNames[effect]) : CString(kNames[0]); }
+CString EffectName(int effect) {
+    return effect >= 0 && effect <= 7 ? CString(kNames[effect]) : CString(kNames[0]);
+}
 
 int EffectFromName(const CString& name) {
     CString trimmed = name;
@@ -60,9 +64,12 @@ std::vector<CString> EffectChoices(const KenBurnsEffects& effects, int row, bool
 
 EffectControlStates ControlStatesFor(int effect) {
     switch (effect) {
-    case kKbNone: return {false, false, false, false, false, false, false};
-    case kKbPan: return {false, true, true, true, true, true, true};
-    default: return {true, true, false, true, false, false, true};
+    case kKbNone:
+        return {false, false, false, false, false, false, false};
+    case kKbPan:
+        return {false, true, true, true, true, true, true};
+    default:
+        return {true, true, false, true, false, false, true};
     }
 }
 
@@ -79,7 +86,9 @@ EffectControlStates ApplyPanMode(EffectControlStates states, int effect, int pan
     return states;
 }
 
-int MarkerCountOf(const KenBurnsEffectRecord& record) { return std::clamp(record.MarkerCount, 1, kMaxPanMarkers); }
+int MarkerCountOf(const KenBurnsEffectRecord& record) {
+    return std::clamp(record.MarkerCount, 1, kMaxPanMarkers);
+}
 
 RECT ToPreview(const RECT& stored, float previewScale, int offsetX, bool unscaled) {
     RECT r = stored;
@@ -96,9 +105,13 @@ RECT ToPreview(const RECT& stored, float previewScale, int offsetX, bool unscale
 
 std::array<CString, 3> CardTexts(int effect) {
     switch (effect) {
-    case kKbFadeIn: return {CString(u"Fade in"), CString(u"The initially invisible item will gradually fade"), CString(u"into view")};
-    case kKbFadeOut: return {CString(u"Fade out"), CString(u"The item will gradually fade from view"), CString()};
-    default: return {CString(), CString(), CString()};
+    case kKbFadeIn:
+        return {CString(u"Fade in"), CString(u"The initially invisible item will gradually fade"),
+                CString(u"into view")};
+    case kKbFadeOut:
+        return {CString(u"Fade out"), CString(u"The item will gradually fade from view"), CString()};
+    default:
+        return {CString(), CString(), CString()};
     }
 }
 

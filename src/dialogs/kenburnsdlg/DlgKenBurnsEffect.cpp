@@ -1,6 +1,5 @@
 #include "dialogs/kenburnsdlg/DlgKenBurnsEffect.h"
 
-#include "shell/Scaling.h"
 #include "dialogs/layout/KenBurnsLayout.h"
 #include "platform/base/MessageBox.h"
 #include "platform/gfx/CDC.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Paint.h"
 #include "platform/ui/WindowStyles.h"
+#include "shell/Scaling.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -27,7 +27,8 @@ const DlgItem kItems[] = {
     {DlgItemKind::GroupBox, IDC_STATIC, "Settings", 7, 50, 255, 100},
     {DlgItemKind::PushButton, IDC_KB_SETTINGS_HELP, "?", 244, 48, 14, 12},
     {DlgItemKind::Control, IDC_KB_EFFECTS, "", 14, 62, 241, 50,
-     LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDRAWFIXED | WS_BORDER | WS_TABSTOP,
+     LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDRAWFIXED | WS_BORDER |
+         WS_TABSTOP,
      0, "SysListView32"},
     {DlgItemKind::LText, IDC_KB_INSTRUCTION, "", 14, 116, 241, 30},
     {DlgItemKind::GroupBox, IDC_STATIC, "Options", 7, 154, 255, 98},
@@ -48,7 +49,8 @@ const DlgItem kItems[] = {
      270, 170, 200, 34},
     {DlgItemKind::GroupBox, IDC_STATIC, "Panning", 270, 206, 200, 98},
     {DlgItemKind::PushButton, IDC_KB_PANNING_HELP, "?", 452, 204, 14, 12},
-    {DlgItemKind::AutoRadioButton, IDC_KB_PAN_DRAG, "Pan graphic by dragging it", 277, 218, 180, 10, WS_GROUP},
+    {DlgItemKind::AutoRadioButton, IDC_KB_PAN_DRAG, "Pan graphic by dragging it", 277, 218, 180, 10,
+     WS_GROUP},
     {DlgItemKind::AutoRadioButton, IDC_KB_PAN_SCROLLBARS, "Pan graphic with scrollbars", 277, 230, 180, 10},
     {DlgItemKind::AutoRadioButton, IDC_KB_PAN_AUTOMATED, "Allow automated panning", 277, 242, 180, 10},
     {DlgItemKind::LText, IDC_STATIC, "Number of path markers", 277, 258, 120, 8},
@@ -74,19 +76,27 @@ const char16_t* const kIntro =
 
 const char16_t* InstructionFor(int effect) {
     switch (effect) {
-    case kv::kKbZoomIn: return u"Instruction:\nResize and position the marquee over the part of the graphic to zoom into.";
-    case kv::kKbZoomOut: return u"Instruction:\nResize and position the marquee to set the initial view of the graphic.";
-    case kv::kKbShrink: return u"Instruction:\nResize the marquee to set the final size of the graphic.";
-    case kv::kKbGrow: return u"Instruction:\nResize the marquee to set the initial size of the graphic.";
-    case kv::kKbFadeIn: return u"Instruction:\nThe item will fade into view.";
-    case kv::kKbFadeOut: return u"Instruction:\nThe item will fade out of view.";
-    default: return u"";
+    case kv::kKbZoomIn:
+        return u"Instruction:\nResize and position the marquee over the part of the graphic to zoom into.";
+    case kv::kKbZoomOut:
+        return u"Instruction:\nResize and position the marquee to set the initial view of the graphic.";
+    case kv::kKbShrink:
+        return u"Instruction:\nResize the marquee to set the final size of the graphic.";
+    case kv::kKbGrow:
+        return u"Instruction:\nResize the marquee to set the initial size of the graphic.";
+    case kv::kKbFadeIn:
+        return u"Instruction:\nThe item will fade into view.";
+    case kv::kKbFadeOut:
+        return u"Instruction:\nThe item will fade out of view.";
+    default:
+        return u"";
     }
 }
 const char16_t* const kPanAutomatedInstruction =
     u"Instruction:\nPosition the markers to create the path along which the graphic will be panned.\nResize and "
     u"position the marquee to set the initial view of the graphic.";
-const char16_t* const kPanManualInstruction = u"Instruction:\nResize the marquee to set the size of the graphic.";
+const char16_t* const kPanManualInstruction =
+    u"Instruction:\nResize the marquee to set the size of the graphic.";
 
 const char16_t* const kSettingsHelp[] = {
     u"Animation Effect\n----------------\n\nDefinition:\nWindow - the area the original graphic occupies.\n\n\n",
@@ -131,31 +141,38 @@ template <size_t N> void ShowHelp(const char16_t* const (&parts)[N]) {
     AfxMessageBox(text, MB_OK | MB_ICONINFORMATION);
 }
 
-bool IsPoint(const RECT& r) { return r.left == r.right && r.top == r.bottom; }
-bool ValidEffect(int effect) { return effect >= 0 && effect < kv::kKenBurnsRecords; }
-bool ValidMarker(int marker) { return marker >= 0 && marker < kMaxPanMarkers; }
+bool IsPoint(const RECT& r) {
+    return r.left == r.right && r.top == r.bottom;
+}
+bool ValidEffect(int effect) {
+    return effect >= 0 && effect < kv::kKenBurnsRecords;
+}
+bool ValidMarker(int marker) {
+    return marker >= 0 && marker < kMaxPanMarkers;
+}
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_KEN_BURNS_EFFECT, "Ken Burns Effect", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0,
-                   477, 333, "MS Sans Serif", 8, kItems);
+KV_DIALOG_TEMPLATE(IDD_KEN_BURNS_EFFECT, "Ken Burns Effect",
+                   DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 477, 333, "MS Sans Serif", 8,
+                   kItems);
 
 BEGIN_MESSAGE_MAP(CDlgKenBurnsEffect, CDialog)
-    ON_MESSAGE(UWM_LIST_CHANGED, &CDlgKenBurnsEffect::OnEffectRowChanged)
-    ON_MESSAGE(UWM_GET_COMBO_CHOICES, &CDlgKenBurnsEffect::OnEffectChoices)
-    ON_MESSAGE(UWM_CELL_EDITED, &CDlgKenBurnsEffect::OnEffectCellEdited)
-    ON_BN_CLICKED(IDC_KB_PAN_DRAG, &CDlgKenBurnsEffect::OnPanDrag)
-    ON_BN_CLICKED(IDC_KB_PAN_SCROLLBARS, &CDlgKenBurnsEffect::OnPanScrollbars)
-    ON_BN_CLICKED(IDC_KB_PAN_AUTOMATED, &CDlgKenBurnsEffect::OnPanAutomated)
-    ON_CBN_SELCHANGE(IDC_KB_MARKERS, &CDlgKenBurnsEffect::OnMarkerCountChanged)
-    ON_CBN_SELCHANGE(IDC_KB_ACCELERATION, &CDlgKenBurnsEffect::OnAccelerationChanged)
-    ON_EN_KILLFOCUS(IDC_KB_MARKER_MOVE, &CDlgKenBurnsEffect::OnMarkerTimeChanged)
-    ON_EN_KILLFOCUS(IDC_KB_MARKER_WAIT, &CDlgKenBurnsEffect::OnMarkerTimeChanged)
-    ON_BN_CLICKED(IDC_KB_CLICK_STARTS, &CDlgKenBurnsEffect::OnClickStartsChanged)
-    ON_BN_CLICKED(IDC_KB_IN_SEQUENCE, &CDlgKenBurnsEffect::OnPlayInSequence)
-    ON_BN_CLICKED(IDC_KB_TOGETHER, &CDlgKenBurnsEffect::OnPlayTogether)
-    ON_BN_CLICKED(IDC_KB_SETTINGS_HELP, &CDlgKenBurnsEffect::OnSettingsHelp)
-    ON_BN_CLICKED(IDC_KB_OPTIONS_HELP, &CDlgKenBurnsEffect::OnOptionsHelp)
-    ON_BN_CLICKED(IDC_KB_PANNING_HELP, &CDlgKenBurnsEffect::OnPanningHelp)
+ON_MESSAGE(UWM_LIST_CHANGED, &CDlgKenBurnsEffect::OnEffectRowChanged)
+ON_MESSAGE(UWM_GET_COMBO_CHOICES, &CDlgKenBurnsEffect::OnEffectChoices)
+ON_MESSAGE(UWM_CELL_EDITED, &CDlgKenBurnsEffect::OnEffectCellEdited)
+ON_BN_CLICKED(IDC_KB_PAN_DRAG, &CDlgKenBurnsEffect::OnPanDrag)
+ON_BN_CLICKED(IDC_KB_PAN_SCROLLBARS, &CDlgKenBurnsEffect::OnPanScrollbars)
+ON_BN_CLICKED(IDC_KB_PAN_AUTOMATED, &CDlgKenBurnsEffect::OnPanAutomated)
+ON_CBN_SELCHANGE(IDC_KB_MARKERS, &CDlgKenBurnsEffect::OnMarkerCountChanged)
+ON_CBN_SELCHANGE(IDC_KB_ACCELERATION, &CDlgKenBurnsEffect::OnAccelerationChanged)
+ON_EN_KILLFOCUS(IDC_KB_MARKER_MOVE, &CDlgKenBurnsEffect::OnMarkerTimeChanged)
+ON_EN_KILLFOCUS(IDC_KB_MARKER_WAIT, &CDlgKenBurnsEffect::OnMarkerTimeChanged)
+ON_BN_CLICKED(IDC_KB_CLICK_STARTS, &CDlgKenBurnsEffect::OnClickStartsChanged)
+ON_BN_CLICKED(IDC_KB_IN_SEQUENCE, &CDlgKenBurnsEffect::OnPlayInSequence)
+ON_BN_CLICKED(IDC_KB_TOGETHER, &CDlgKenBurnsEffect::OnPlayTogether)
+ON_BN_CLICKED(IDC_KB_SETTINGS_HELP, &CDlgKenBurnsEffect::OnSettingsHelp)
+ON_BN_CLICKED(IDC_KB_OPTIONS_HELP, &CDlgKenBurnsEffect::OnOptionsHelp)
+ON_BN_CLICKED(IDC_KB_PANNING_HELP, &CDlgKenBurnsEffect::OnPanningHelp)
 END_MESSAGE_MAP()
 
 CDlgKenBurnsEffect::CDlgKenBurnsEffect(CWnd* pParent) : CDialog(IDD_KEN_BURNS_EFFECT, pParent) {}
@@ -258,7 +275,7 @@ HBITMAP CDlgKenBurnsEffect::MakeCardImage(bool show) {
     m_nPictureHeight = h;
     HBITMAP bitmap = reinterpret_cast<HBITMAP>(card.Detach());
     if (show && m_wndPreview.m_hWnd) {
-        m_wndPreview.SetBitmap(bitmap);  // the preview owns it
+        m_wndPreview.SetBitmap(bitmap); // the preview owns it
         return bitmap;
     }
     return bitmap;
@@ -266,8 +283,9 @@ HBITMAP CDlgKenBurnsEffect::MakeCardImage(bool show) {
 
 BOOL CDlgKenBurnsEffect::OnInitDialog() {
     CDialog::OnInitDialog();
-    for (auto [button, id] : {std::pair{&m_settingsHelp, IDC_KB_SETTINGS_HELP}, std::pair{&m_optionsHelp, IDC_KB_OPTIONS_HELP},
-                              std::pair{&m_panningHelp, IDC_KB_PANNING_HELP}}) {
+    for (auto [button, id] :
+         {std::pair{&m_settingsHelp, IDC_KB_SETTINGS_HELP}, std::pair{&m_optionsHelp, IDC_KB_OPTIONS_HELP},
+          std::pair{&m_panningHelp, IDC_KB_PANNING_HELP}}) {
         button->LoadBitmaps(IDB_HELP_QUESTION);
         button->AutoLoad(static_cast<UINT>(id), this);
     }
@@ -286,10 +304,12 @@ BOOL CDlgKenBurnsEffect::OnInitDialog() {
 
     CSize fitted(0, 0);
     float fitScale = 1.0f;
-    kv::ScaleSizeToFit(m_rcPreviewArea.Size(), CSize(m_nPictureWidth, m_nPictureHeight), fitted, fitScale, FALSE);
+    kv::ScaleSizeToFit(m_rcPreviewArea.Size(), CSize(m_nPictureWidth, m_nPictureHeight), fitted, fitScale,
+                       FALSE);
 
     KenBurnsEffectRecord& first = m_effects[0];
-    m_wndPreview.Create(nullptr, u"", WS_CHILD | WS_VISIBLE | WS_BORDER, m_rcPreviewArea, this, IDC_KB_PREVIEW);
+    m_wndPreview.Create(nullptr, u"", WS_CHILD | WS_VISIBLE | WS_BORDER, m_rcPreviewArea, this,
+                        IDC_KB_PREVIEW);
     m_wndPreview.SetEffect(first.Effect);
     m_wndPreview.SetMarkerCount(MarkerCountOf(first));
     m_wndPreview.SetPanKind(first.PanKind);
@@ -353,7 +373,8 @@ BOOL CDlgKenBurnsEffect::OnInitDialog() {
     FillEffectList();
     UpdateEffectControls(first.Effect);
     ShowAcceleration(first);
-    CheckRadioButton(IDC_KB_IN_SEQUENCE, IDC_KB_TOGETHER, m_bPlayInSequence ? IDC_KB_IN_SEQUENCE : IDC_KB_TOGETHER);
+    CheckRadioButton(IDC_KB_IN_SEQUENCE, IDC_KB_TOGETHER,
+                     m_bPlayInSequence ? IDC_KB_IN_SEQUENCE : IDC_KB_TOGETHER);
     UpdateData(FALSE);
     return TRUE;
 }
@@ -450,7 +471,8 @@ LRESULT CDlgKenBurnsEffect::OnEffectChoices(WPARAM column, LPARAM lParam) {
 
 LRESULT CDlgKenBurnsEffect::OnEffectCellEdited(WPARAM, LPARAM lParam) {
     auto* info = reinterpret_cast<NMLVDISPINFO*>(lParam);
-    if (!info || info->item.iSubItem != 1 || info->item.iItem < 0 || info->item.iItem >= kv::kKenBurnsRecords) {
+    if (!info || info->item.iSubItem != 1 || info->item.iItem < 0 ||
+        info->item.iItem >= kv::kKenBurnsRecords) {
         return 0;
     }
     if (!UpdateData(TRUE)) {
@@ -571,13 +593,23 @@ void CDlgKenBurnsEffect::OnAccelerationChanged() {
     }
 }
 
-void CDlgKenBurnsEffect::OnPlayInSequence() { m_bPlayInSequence = IsDlgButtonChecked(IDC_KB_IN_SEQUENCE) != 0; }
+void CDlgKenBurnsEffect::OnPlayInSequence() {
+    m_bPlayInSequence = IsDlgButtonChecked(IDC_KB_IN_SEQUENCE) != 0;
+}
 
-void CDlgKenBurnsEffect::OnPlayTogether() { m_bPlayInSequence = IsDlgButtonChecked(IDC_KB_TOGETHER) == 0; }
+void CDlgKenBurnsEffect::OnPlayTogether() {
+    m_bPlayInSequence = IsDlgButtonChecked(IDC_KB_TOGETHER) == 0;
+}
 
-void CDlgKenBurnsEffect::OnSettingsHelp() { ShowHelp(kSettingsHelp); }
-void CDlgKenBurnsEffect::OnOptionsHelp() { ShowHelp(kOptionsHelp); }
-void CDlgKenBurnsEffect::OnPanningHelp() { ShowHelp(kPanningHelp); }
+void CDlgKenBurnsEffect::OnSettingsHelp() {
+    ShowHelp(kSettingsHelp);
+}
+void CDlgKenBurnsEffect::OnOptionsHelp() {
+    ShowHelp(kOptionsHelp);
+}
+void CDlgKenBurnsEffect::OnPanningHelp() {
+    ShowHelp(kPanningHelp);
+}
 
 void CDlgKenBurnsEffect::OnOK() {
     if (!UpdateData(TRUE)) {

@@ -7,7 +7,7 @@ struct BubbleShapeEntry {
     UINT bitmap;
 };
 constexpr BubbleShapeEntry kBubbleShapes[8] = {
-    {118, 8, 150, 30, 563},   {58, 8, 90, 30, 562},     {14, 102, 46, 124, 567},  {14, 56, 46, 78, 566},
+    {118, 8, 150, 30, 563},    {58, 8, 90, 30, 562},    {14, 102, 46, 124, 567},   {14, 56, 46, 78, 566},
     {165, 102, 197, 124, 565}, {165, 56, 197, 78, 564}, {118, 144, 150, 166, 568}, {58, 144, 90, 166, 570},
 };
 } // namespace
@@ -30,5 +30,7 @@ CRect BubbleShapeRect(int shape) {
     return CRect(e.left, e.top, e.right, e.bottom);
 }
 
-UINT BubbleShapeHighlight(int shape) { return kBubbleShapes[shape >= 0 && shape < 8 ? shape : 0].bitmap; }
+UINT BubbleShapeHighlight(int shape) {
+    return kBubbleShapes[shape >= 0 && shape < 8 ? shape : 0].bitmap;
+}
 } // namespace kv

@@ -13,8 +13,8 @@ int TileCount(int w, int h, int cw, int ch);
 
 struct AspectRule {
     bool keepAspect = true;
-    double ratio = 0.0;  // width / height; 0 or less keeps no ratio
-    CRect start;         // the rectangle the tracker began with
+    double ratio = 0.0; // width / height; 0 or less keeps no ratio
+    CRect start;        // the rectangle the tracker began with
 };
 // Adjusts a rectangle being dragged by a handle (0..3 corners, then sides). Returns false when
 // the rule leaves the rectangle to the tracker's own adjustment.

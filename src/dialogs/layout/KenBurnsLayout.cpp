@@ -3,7 +3,8 @@
 #include <algorithm>
 
 namespace kv::dialogs {
-KenBurnsPicture PlaceKenBurnsPicture(CSize bitmap, CSize client, CSize view, bool fit, int scrollX, int scrollY) {
+KenBurnsPicture PlaceKenBurnsPicture(CSize bitmap, CSize client, CSize view, bool fit, int scrollX,
+                                     int scrollY) {
     KenBurnsPicture p;
     const int w = bitmap.cx;
     const int h = bitmap.cy;
@@ -17,7 +18,8 @@ KenBurnsPicture PlaceKenBurnsPicture(CSize bitmap, CSize client, CSize view, boo
         if (w > cw || h > ch) {
             float s = std::min(static_cast<float>(view.cx) / static_cast<float>(w),
                                static_cast<float>(view.cy) / static_cast<float>(h));
-            p.displayed = CSize(static_cast<int>(static_cast<float>(w) * s), static_cast<int>(static_cast<float>(h) * s));
+            p.displayed = CSize(static_cast<int>(static_cast<float>(w) * s),
+                                static_cast<int>(static_cast<float>(h) * s));
             p.scaled = true;
         }
         const int width = p.displayed.cx;
@@ -34,7 +36,8 @@ KenBurnsPicture PlaceKenBurnsPicture(CSize bitmap, CSize client, CSize view, boo
 }
 
 CRect DefaultKenBurnsFrame(const KenBurnsPicture& picture) {
-    CRect frame(10, 10, 10 + static_cast<int>(picture.displayed.cx / 2.5), 10 + static_cast<int>(picture.displayed.cy / 2.5));
+    CRect frame(10, 10, 10 + static_cast<int>(picture.displayed.cx / 2.5),
+                10 + static_cast<int>(picture.displayed.cy / 2.5));
     frame.OffsetRect(picture.area.left, picture.area.top);
     return frame;
 }
@@ -81,7 +84,9 @@ std::vector<CRect> LayoutNewMarkers(int first, int count, const CRect& frame, co
     return rects;
 }
 
-CRect DefaultMarkerRect(int k) { return CRect(39 * k, 10, 39 * k + kMarkerWidth, 10 + kMarkerHeight); }
+CRect DefaultMarkerRect(int k) {
+    return CRect(39 * k, 10, 39 * k + kMarkerWidth, 10 + kMarkerHeight);
+}
 
 float PanDuration(int markers, float waitAtMarker, float moveToMarker) {
     markers = std::clamp(markers, 1, kMaxPanMarkers);
@@ -94,6 +99,7 @@ float PreviewScale(const CRect& object, CSize fitted) {
     if (w <= 0 || h <= 0) {
         return 1.0f;
     }
-    return w <= h ? static_cast<float>(fitted.cy) / static_cast<float>(h) : static_cast<float>(fitted.cx) / static_cast<float>(w);
+    return w <= h ? static_cast<float>(fitted.cy) / static_cast<float>(h)
+                  : static_cast<float>(fitted.cx) / static_cast<float>(w);
 }
 } // namespace kv::dialogs

@@ -13,13 +13,14 @@ constexpr int kMarkerWidth = 29;
 constexpr int kMarkerHeight = 47;
 
 struct KenBurnsPicture {
-    CRect area;       // where the picture is drawn (client coordinates)
-    CSize displayed;  // its size there
+    CRect area;      // where the picture is drawn (client coordinates)
+    CSize displayed; // its size there
     bool scaled = false;
 };
 // bitmap w x h in a client cw x ch; view: the window's size at creation; fit: large pictures are
 // scaled down to the view; the scroll offsets move an unfitted picture.
-KenBurnsPicture PlaceKenBurnsPicture(CSize bitmap, CSize client, CSize view, bool fit, int scrollX, int scrollY);
+KenBurnsPicture PlaceKenBurnsPicture(CSize bitmap, CSize client, CSize view, bool fit, int scrollX,
+                                     int scrollY);
 
 // The frame a first picture gets: 10, 10 from the picture's corner, 1 / 2.5 of its size.
 CRect DefaultKenBurnsFrame(const KenBurnsPicture& picture);

@@ -6,8 +6,8 @@
 namespace kv::dialogs {
 namespace {
 bool InHandle(CPoint end, CPoint p) {
-    return p.x >= end.x - kLineHandleHalf && p.x <= end.x + kLineHandleHalf && p.y >= end.y - kLineHandleHalf &&
-           p.y <= end.y + kLineHandleHalf;
+    return p.x >= end.x - kLineHandleHalf && p.x <= end.x + kLineHandleHalf &&
+           p.y >= end.y - kLineHandleHalf && p.y <= end.y + kLineHandleHalf;
 }
 
 double DistanceToSegment(CPoint a, CPoint b, CPoint p) {
@@ -40,6 +40,7 @@ CPoint ClampToBounds(CPoint p, const CRect& bounds) {
     int left = bounds.left, top = bounds.top;
     int right = std::max(left, static_cast<int>(bounds.right));
     int bottom = std::max(top, static_cast<int>(bounds.bottom));
-    return CPoint(std::clamp(static_cast<int>(p.x), left, right), std::clamp(static_cast<int>(p.y), top, bottom));
+    return CPoint(std::clamp(static_cast<int>(p.x), left, right),
+                  std::clamp(static_cast<int>(p.y), top, bottom));
 }
 } // namespace kv::dialogs

@@ -5,7 +5,13 @@
 namespace kv {
 bool LinkListsMainScreen(int type, bool popupTicked, bool isMainMenu) {
     switch (type) {
-    case 1: case 4: case 5: case 6: case 7: case 8: case 9:
+    case 1:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
         return false;
     default:
         break;
@@ -18,7 +24,15 @@ bool LinkListsMainScreen(int type, bool popupTicked, bool isMainMenu) {
 
 bool LinkListsPopupOrGlossaryScreen(int type) {
     switch (type) {
-    case 1: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 12:
+    case 1:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 12:
         return false;
     default:
         return true;

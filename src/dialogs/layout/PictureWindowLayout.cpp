@@ -14,7 +14,8 @@ float FitScale(CSize picture, CSize available) {
 }
 
 bool NeedsReducing(CSize picture, CSize available, bool reduceToFit) {
-    return reduceToFit && picture.cx > 0 && picture.cy > 0 && (picture.cx > available.cx || picture.cy > available.cy);
+    return reduceToFit && picture.cx > 0 && picture.cy > 0 &&
+           (picture.cx > available.cx || picture.cy > available.cy);
 }
 } // namespace
 
@@ -71,15 +72,23 @@ bool KeepBoxOnPicture(CRect& box, const CRect& picture, int scrollX, int scrollY
 
 int NextScrollPosition(UINT code, int position, int page, int limit, int thumb) {
     switch (code) {
-    case kLineUp: return std::max(position - kScrollLine, 0);
-    case kLineDown: return position + kScrollLine < limit - 1 ? position + kScrollLine : limit - 1;
-    case kPageUp: return position - page > 0 ? position - page : 0;
-    case kPageDown: return position + page < limit - 1 ? position + page : limit - 1;
+    case kLineUp:
+        return std::max(position - kScrollLine, 0);
+    case kLineDown:
+        return position + kScrollLine < limit - 1 ? position + kScrollLine : limit - 1;
+    case kPageUp:
+        return position - page > 0 ? position - page : 0;
+    case kPageDown:
+        return position + page < limit - 1 ? position + page : limit - 1;
     case kThumbPosition:
-    case kThumbTrack: return thumb;
-    case kTop: return 0;
-    case kBottom: return limit - 1;
-    default: return position;
+    case kThumbTrack:
+        return thumb;
+    case kTop:
+        return 0;
+    case kBottom:
+        return limit - 1;
+    default:
+        return position;
     }
 }
 

@@ -5,9 +5,12 @@
 #include <algorithm>
 
 namespace kv::dialogs {
-int ColourCellSize(int box, int margin) { return box - 2 * margin - 2 < 5 ? 2 * margin + 7 : box; }
+int ColourCellSize(int box, int margin) {
+    return box - 2 * margin - 2 < 5 ? 2 * margin + 7 : box;
+}
 
-ColourPopupLayout LayoutColourPopup(int count, int box, int margin, CSize text, bool hasDefault, bool hasCustom) {
+ColourPopupLayout LayoutColourPopup(int count, int box, int margin, CSize text, bool hasDefault,
+                                    bool hasCustom) {
     ColourPopupLayout l;
     l.count = count;
     l.box = box;
@@ -72,7 +75,9 @@ CRect KeepPopupOnScreen(CRect window, CSize screen, int parentHeight) {
     return window;
 }
 
-CRect LineRowRect(int row, int clientWidth) { return CRect(3, 22 * row + 3, clientWidth - 3, 22 * row + 24); }
+CRect LineRowRect(int row, int clientWidth) {
+    return CRect(3, 22 * row + 3, clientWidth - 3, 22 * row + 24);
+}
 
 int LineRowAt(int y) {
     if (y < 3) {

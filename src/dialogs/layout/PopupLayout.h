@@ -7,9 +7,9 @@
 namespace kv::dialogs {
 struct ColourPopupLayout {
     CSize window;
-    CRect defaultBox;  // empty without a default box
-    CRect customBox;   // empty without a custom box
-    int gridTop = 0;   // y of the first row of cells
+    CRect defaultBox; // empty without a default box
+    CRect customBox;  // empty without a custom box
+    int gridTop = 0;  // y of the first row of cells
     int box = 18;
     int margin = 2;
     int columns = 8;
@@ -21,7 +21,8 @@ struct ColourPopupLayout {
 };
 
 // text: the larger width and height of the two box texts (0 x 0 when neither is shown).
-ColourPopupLayout LayoutColourPopup(int count, int box, int margin, CSize text, bool hasDefault, bool hasCustom);
+ColourPopupLayout LayoutColourPopup(int count, int box, int margin, CSize text, bool hasDefault,
+                                    bool hasCustom);
 
 // The side of a cell: 18, or 2 x margin + 7 when the margins would leave less than 5 pixels.
 int ColourCellSize(int box, int margin);

@@ -76,8 +76,8 @@ CString DefaultLibraryItemDescription(const CString& courseName, long long secon
     localtime_r(&t, &local);
     char when[64] = {};
     std::strftime(when, sizeof when, "%d %b %Y %H:%M:%S", &local);
-    return CString::Formatted(u"From: %s - %s", courseName.IsEmpty() ? CString(u"Unnamed course") : courseName,
-                              CString(when));
+    return CString::Formatted(u"From: %s - %s",
+                              courseName.IsEmpty() ? CString(u"Unnamed course") : courseName, CString(when));
 }
 
 BOOL ContentLibrary::ReadCatalogue(const CString& path) {
@@ -97,9 +97,9 @@ BOOL ContentLibrary::ReadCatalogue(const CString& path) {
     return TRUE;
 }
 
-BOOL ContentLibrary::AddItem(const CString& cataloguePath, const CString& libraryDescription, CMetaMPage* screen,
-                             const CString& itemName, const CString& itemDescription, const CString& depth,
-                             BOOL deferSaving) {
+BOOL ContentLibrary::AddItem(const CString& cataloguePath, const CString& libraryDescription,
+                             CMetaMPage* screen, const CString& itemName, const CString& itemDescription,
+                             const CString& depth, BOOL deferSaving) {
     m_strCataloguePath = cataloguePath;
     m_strLibraryDescription = libraryDescription;
     m_pScreen = screen;
@@ -133,9 +133,11 @@ BOOL ContentLibrary::AddItem(const CString& cataloguePath, const CString& librar
         ++k;
     }
     kv::CreateDirectoryPath(libraryFolder);
-    const CString itemFile = CString::Formatted(u"%s/%s_Item%d/%s_Item%d.kvl", libraryFolder, name, k, name, k);
+    const CString itemFile =
+        CString::Formatted(u"%s/%s_Item%d/%s_Item%d.kvl", libraryFolder, name, k, name, k);
     if (!m_pDocument->SaveScreenAsLibraryItem(itemFile, screen)) {
-        AfxMessageBox(CString::Formatted(u"Unable to write library item: %s", itemFile), MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(CString::Formatted(u"Unable to write library item: %s", itemFile),
+                      MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
     m_pLibrary->SetItemCount(k);
@@ -144,8 +146,8 @@ BOOL ContentLibrary::AddItem(const CString& cataloguePath, const CString& librar
     auto item = std::make_unique<LibraryItemFromXML>();
     item->SetScreenTypes(screen->Type, screen->MainMenu);
     if (m_strItemDescription.IsEmpty()) {
-        m_strItemDescription =
-            DefaultLibraryItemDescription(m_pDocument->CourseName, static_cast<long long>(std::time(nullptr)));
+        m_strItemDescription = DefaultLibraryItemDescription(m_pDocument->CourseName,
+                                                             static_cast<long long>(std::time(nullptr)));
     }
     item->SetDescription(m_strItemDescription);
     item->SetName(itemName);

@@ -20,7 +20,8 @@ public:
     // Writes the screen as the next item and lists it; writes the catalogue unless deferSaving.
     // FALSE when nothing was added, or when the item or the catalogue could not be written.
     BOOL AddItem(const CString& cataloguePath, const CString& libraryDescription, CMetaMPage* screen,
-                 const CString& itemName, const CString& itemDescription, const CString& depth, BOOL deferSaving);
+                 const CString& itemName, const CString& itemDescription, const CString& depth,
+                 BOOL deferSaving);
     // Writes the record to the catalogue path; TRUE when there is no record. Shows a message and
     // returns FALSE when the file cannot be written.
     BOOL SaveCatalogue();

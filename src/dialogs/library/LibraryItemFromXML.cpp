@@ -18,8 +18,8 @@ CString CataloguePageTypeName(int type) {
 
 void LibraryItemFromXML::SetPageType(const CString& identifier) {
     m_nPageType = kv::ParsePageTypeName(identifier);
-    m_bContainer = !(m_nPageType == kPtDocument || m_nPageType == kPtQuestion || m_nPageType == kPtAsmtDocument ||
-                     m_nPageType == kPtBranchingQuestion);
+    m_bContainer = !(m_nPageType == kPtDocument || m_nPageType == kPtQuestion ||
+                     m_nPageType == kPtAsmtDocument || m_nPageType == kPtBranchingQuestion);
 }
 
 void LibraryItemFromXML::SetScreenTypes(int screenType, int mainMenu) {
@@ -27,13 +27,17 @@ void LibraryItemFromXML::SetScreenTypes(int screenType, int mainMenu) {
     SetAuxiliaryPageType(kv::GetAuxiliaryPageTypeName(mainMenu));
 }
 
-CString LibraryItemFromXML::GetPageType() const { return CataloguePageTypeName(m_nPageType); }
+CString LibraryItemFromXML::GetPageType() const {
+    return CataloguePageTypeName(m_nPageType);
+}
 
 void LibraryItemFromXML::SetAuxiliaryPageType(const CString& identifier) {
     m_nAuxiliaryPageType = kv::ParseAuxiliaryPageTypeName(identifier);
 }
 
-CString LibraryItemFromXML::GetAuxiliaryPageType() const { return kv::GetAuxiliaryPageTypeName(m_nAuxiliaryPageType); }
+CString LibraryItemFromXML::GetAuxiliaryPageType() const {
+    return kv::GetAuxiliaryPageTypeName(m_nAuxiliaryPageType);
+}
 
 void LibraryItemFromXML::WriteItem(std::string& out) const {
     out += "\t<libraryitem depth=\"" + kv::XmlEscapeAttribute(m_strDepth).ToUtf8() + "\">\n";

@@ -47,4 +47,3 @@ private:
     CString m_strName;
     CString m_strDepth = u"0";
 };
-

@@ -8,12 +8,27 @@
 
 namespace kv {
 namespace {
-const char16_t* const kLibraryCategoryTexts[] = {
-    u"Abstracts & Backgrounds", u"Agriculture & Industry", u"Architecture", u"Business, Commerce & Trade",
-    u"Education", u"Food & Beverages", u"Health & Safety", u"Holiday & Special Occasions", u"House & Home",
-    u"Lifestyles & Cultures", u"Nature", u"People", u"Religion, Myth & Fantasy", u"Science & Technology",
-    u"Signs & Symbols", u"Social Issues & Government", u"Sports & Leisure", u"Transportation",
-    u"Travel & Tourism", u"Wildlife & Animals", u"All"};
+const char16_t* const kLibraryCategoryTexts[] = {u"Abstracts & Backgrounds",
+                                                 u"Agriculture & Industry",
+                                                 u"Architecture",
+                                                 u"Business, Commerce & Trade",
+                                                 u"Education",
+                                                 u"Food & Beverages",
+                                                 u"Health & Safety",
+                                                 u"Holiday & Special Occasions",
+                                                 u"House & Home",
+                                                 u"Lifestyles & Cultures",
+                                                 u"Nature",
+                                                 u"People",
+                                                 u"Religion, Myth & Fantasy",
+                                                 u"Science & Technology",
+                                                 u"Signs & Symbols",
+                                                 u"Social Issues & Government",
+                                                 u"Sports & Leisure",
+                                                 u"Transportation",
+                                                 u"Travel & Tourism",
+                                                 u"Wildlife & Animals",
+                                                 u"All"};
 
 CString LibraryRemoveChars(CString text, const char16_t* chars) {
     for (const char16_t* c = chars; *c != 0; ++c) {
@@ -42,11 +57,14 @@ CString LibraryChildText(const XmlNode& node, const char16_t* name) {
 } // namespace
 
 const std::vector<CString>& LibraryCategoryNames() {
-    static const std::vector<CString> names(std::begin(kLibraryCategoryTexts), std::end(kLibraryCategoryTexts));
+    static const std::vector<CString> names(std::begin(kLibraryCategoryTexts),
+                                            std::end(kLibraryCategoryTexts));
     return names;
 }
 
-const CString& LibraryAllCategories() { return LibraryCategoryNames().back(); }
+const CString& LibraryAllCategories() {
+    return LibraryCategoryNames().back();
+}
 
 CString NormalizeInsertKeyword(const CString& keyword) {
     CString k = keyword;
@@ -61,8 +79,8 @@ CString NormalizeReplaceKeyword(const CString& keyword) {
     return LibraryRemoveChars(k, u"'");
 }
 
-CString BuildSearchXPath(const std::vector<CString>& keywords, const CString& category, const LibraryTypes& types,
-                         bool allKeywords) {
+CString BuildSearchXPath(const std::vector<CString>& keywords, const CString& category,
+                         const LibraryTypes& types, bool allKeywords) {
     CString q = u"//image[";
     if (!keywords.empty()) {
         q += u"((";

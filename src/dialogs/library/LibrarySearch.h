@@ -34,8 +34,8 @@ CString NormalizeReplaceKeyword(const CString& keyword);
 
 // "//image[...]": every keyword (all form) or any of them, as "[keyword]" in the keywords, the
 // category (none for "All") and the ticked types. Keywords and category enter as literals.
-CString BuildSearchXPath(const std::vector<CString>& keywords, const CString& category, const LibraryTypes& types,
-                         bool allKeywords);
+CString BuildSearchXPath(const std::vector<CString>& keywords, const CString& category,
+                         const LibraryTypes& types, bool allKeywords);
 
 // Appends the lower-case words of text (cut at blanks and punctuation) that are letters only, at
 // least two long and not yet listed.

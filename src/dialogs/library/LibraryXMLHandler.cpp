@@ -18,11 +18,14 @@ int KindOf(const CString& localName) {
         const char16_t* name;
         int kind;
     } kinds[] = {
-        {u"library", kLibrary},         {u"librarydescription", kLibraryDescription},
-        {u"libraryitem", kLibraryItem}, {u"pagetype", kPageType},
+        {u"library", kLibrary},
+        {u"librarydescription", kLibraryDescription},
+        {u"libraryitem", kLibraryItem},
+        {u"pagetype", kPageType},
         {u"auxiliarypagetype", kAuxiliaryPageType},
         {u"libraryitempath", kLibraryItemPath},
-        {u"description", kDescription}, {u"name", kName},
+        {u"description", kDescription},
+        {u"name", kName},
     };
     for (const auto& k : kinds) {
         if (localName.CompareNoCaseAscii(k.name) == 0) {

@@ -9,7 +9,8 @@ class LibraryXMLHandler : public SAXContentHandlerImpl {
 public:
     void startElement(const CString& namespaceUri, const CString& localName, const CString& qualifiedName,
                       const kv::SaxAttributes& attributes) override;
-    void endElement(const CString& namespaceUri, const CString& localName, const CString& qualifiedName) override;
+    void endElement(const CString& namespaceUri, const CString& localName,
+                    const CString& qualifiedName) override;
     // An item path is kept as it stands: its backslashes are separators, not line-break escapes.
     void characters(const char16_t* text, int count) override;
 

@@ -18,8 +18,9 @@ const DlgItem kAddGlossaryItemItems[] = {
 };
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_ADD_GLOSSARY_ITEM, "Add new glossary item", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU,
-                   0, 0, 259, 177, "MS Sans Serif", 8, kAddGlossaryItemItems);
+KV_DIALOG_TEMPLATE(IDD_ADD_GLOSSARY_ITEM, "Add new glossary item",
+                   DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 259, 177, "MS Sans Serif", 8,
+                   kAddGlossaryItemItems);
 
 CDlgAddGlossaryItem::CDlgAddGlossaryItem(CWnd* pParent) : CDialog(IDD_ADD_GLOSSARY_ITEM, pParent) {}
 

@@ -23,9 +23,11 @@ const DlgItem kAddLinkItems[] = {
      7, 26, 275, 18},
     {DlgItemKind::LText, IDC_STATIC, "Title:", 7, 50, 50, 8},
     {DlgItemKind::EditText, IDC_LINK_TITLE, "", 60, 48, 222, 13, ES_AUTOHSCROLL | WS_TABSTOP},
-    {DlgItemKind::AutoRadioButton, IDC_LINK_TO_SCREEN, "Link to a screen", 7, 70, 120, 10, WS_GROUP | WS_TABSTOP},
+    {DlgItemKind::AutoRadioButton, IDC_LINK_TO_SCREEN, "Link to a screen", 7, 70, 120, 10,
+     WS_GROUP | WS_TABSTOP},
     {DlgItemKind::LText, IDC_STATIC, "Type:", 17, 86, 30, 8},
-    {DlgItemKind::ComboBox, IDC_LINK_SOURCE, "", 50, 84, 232, 100, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
+    {DlgItemKind::ComboBox, IDC_LINK_SOURCE, "", 50, 84, 232, 100,
+     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
     {DlgItemKind::Control, IDC_LINK_SCREENS, "", 17, 102, 265, 120,
      LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP, 0, "SysListView32"},
     {DlgItemKind::AutoCheckBox, IDC_LINK_POPUP, "Open screen in a new window (a \"popup\")", 17, 228, 200, 10,
@@ -34,7 +36,8 @@ const DlgItem kAddLinkItems[] = {
     {DlgItemKind::AutoRadioButton, IDC_LINK_MAXIMUM, "Maximum", 80, 243, 50, 10, WS_GROUP | WS_TABSTOP},
     {DlgItemKind::AutoRadioButton, IDC_LINK_CUSTOM, "Custom", 135, 243, 40, 10},
     {DlgItemKind::LText, IDC_STATIC, "width", 80, 260, 22, 8},
-    {DlgItemKind::EditText, IDC_LINK_WIDTH, "", 104, 258, 40, 13, ES_NUMBER | ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP},
+    {DlgItemKind::EditText, IDC_LINK_WIDTH, "", 104, 258, 40, 13,
+     ES_NUMBER | ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP},
     {DlgItemKind::Control, IDC_LINK_WIDTH_SPIN, "", 144, 258, 10, 13, kLinkSpin, 0, "msctls_updown32"},
     {DlgItemKind::LText, IDC_STATIC, "height", 162, 260, 24, 8},
     {DlgItemKind::EditText, IDC_LINK_HEIGHT, "", 188, 258, 40, 13, ES_NUMBER | ES_AUTOHSCROLL | WS_TABSTOP},
@@ -42,32 +45,33 @@ const DlgItem kAddLinkItems[] = {
     {DlgItemKind::AutoRadioButton, IDC_LINK_TO_URL, "Link to a URL (opens in a new window)", 7, 282, 200, 10,
      WS_TABSTOP},
     {DlgItemKind::EditText, IDC_LINK_URL, "", 17, 296, 265, 13, ES_AUTOHSCROLL | WS_TABSTOP},
-    {DlgItemKind::AutoRadioButton, IDC_LINK_TO_SCRIPT, "Advanced: Link to Javascript code (e.g. ksv.close();)", 7,
-     316, 220, 10, WS_TABSTOP},
+    {DlgItemKind::AutoRadioButton, IDC_LINK_TO_SCRIPT,
+     "Advanced: Link to Javascript code (e.g. ksv.close();)", 7, 316, 220, 10, WS_TABSTOP},
     {DlgItemKind::EditText, IDC_LINK_SCRIPT, "", 17, 330, 265, 13, ES_AUTOHSCROLL | WS_TABSTOP},
     {DlgItemKind::DefPushButton, IDOK, "OK", 178, 355, 50, 14, WS_GROUP | WS_TABSTOP},
     {DlgItemKind::PushButton, IDCANCEL, "Cancel", 232, 355, 50, 14, WS_TABSTOP},
 };
 
-const char16_t* const kSources[] = {u"Course screens", u"Course and Popups only screens", u"Popups only screens",
-                                    u"Glossary screens", u"Create a new Glossary item and link to it."};
+const char16_t* const kSources[] = {u"Course screens", u"Course and Popups only screens",
+                                    u"Popups only screens", u"Glossary screens",
+                                    u"Create a new Glossary item and link to it."};
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_ADD_LINK, "Add link", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 289, 376,
-                   "MS Sans Serif", 8, kAddLinkItems);
+KV_DIALOG_TEMPLATE(IDD_ADD_LINK, "Add link", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 289,
+                   376, "MS Sans Serif", 8, kAddLinkItems);
 
 BEGIN_MESSAGE_MAP(CDlgAddLink, CDialog)
-    ON_BN_CLICKED(IDC_LINK_TO_SCREEN, &CDlgAddLink::OnScreenKind)
-    ON_BN_CLICKED(IDC_LINK_TO_URL, &CDlgAddLink::OnUrlKind)
-    ON_BN_CLICKED(IDC_LINK_TO_SCRIPT, &CDlgAddLink::OnScriptKind)
-    ON_BN_CLICKED(IDC_LINK_POPUP, &CDlgAddLink::OnPopupBox)
-    ON_BN_CLICKED(IDC_LINK_MAXIMUM, &CDlgAddLink::OnMaximum)
-    ON_BN_CLICKED(IDC_LINK_CUSTOM, &CDlgAddLink::OnCustom)
-    ON_CBN_SELCHANGE(IDC_LINK_SOURCE, &CDlgAddLink::OnSourceChange)
-    ON_EN_CHANGE(IDC_LINK_URL, &CDlgAddLink::OnUrlChange)
-    ON_EN_CHANGE(IDC_LINK_SCRIPT, &CDlgAddLink::OnScriptChange)
-    ON_MESSAGE(UWM_LIST_CHANGED, &CDlgAddLink::OnRowChosen)
-    ON_MESSAGE(UWM_CELL_EDITED, &CDlgAddLink::OnCellEdited)
+ON_BN_CLICKED(IDC_LINK_TO_SCREEN, &CDlgAddLink::OnScreenKind)
+ON_BN_CLICKED(IDC_LINK_TO_URL, &CDlgAddLink::OnUrlKind)
+ON_BN_CLICKED(IDC_LINK_TO_SCRIPT, &CDlgAddLink::OnScriptKind)
+ON_BN_CLICKED(IDC_LINK_POPUP, &CDlgAddLink::OnPopupBox)
+ON_BN_CLICKED(IDC_LINK_MAXIMUM, &CDlgAddLink::OnMaximum)
+ON_BN_CLICKED(IDC_LINK_CUSTOM, &CDlgAddLink::OnCustom)
+ON_CBN_SELCHANGE(IDC_LINK_SOURCE, &CDlgAddLink::OnSourceChange)
+ON_EN_CHANGE(IDC_LINK_URL, &CDlgAddLink::OnUrlChange)
+ON_EN_CHANGE(IDC_LINK_SCRIPT, &CDlgAddLink::OnScriptChange)
+ON_MESSAGE(UWM_LIST_CHANGED, &CDlgAddLink::OnRowChosen)
+ON_MESSAGE(UWM_CELL_EDITED, &CDlgAddLink::OnCellEdited)
 END_MESSAGE_MAP()
 
 CDlgAddLink::CDlgAddLink(CWnd* pParent) : CDialog(IDD_ADD_LINK, pParent) {}
@@ -86,7 +90,9 @@ void CDlgAddLink::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_LINK_HEIGHT, m_nHeight);
 }
 
-bool CDlgAddLink::Checked(int id) { return IsDlgButtonChecked(id) == BST_CHECKED; }
+bool CDlgAddLink::Checked(int id) {
+    return IsDlgButtonChecked(id) == BST_CHECKED;
+}
 
 void CDlgAddLink::Enable(int id, bool on) {
     if (CWnd* item = GetDlgItem(id)) {
@@ -94,7 +100,9 @@ void CDlgAddLink::Enable(int id, bool on) {
     }
 }
 
-void CDlgAddLink::EnableOk(bool on) { Enable(IDOK, on); }
+void CDlgAddLink::EnableOk(bool on) {
+    Enable(IDOK, on);
+}
 
 BOOL CDlgAddLink::OnInitDialog() {
     CDataExchange attach(this, FALSE);
@@ -128,9 +136,15 @@ BOOL CDlgAddLink::OnInitDialog() {
 
 // The kinds.
 
-void CDlgAddLink::OnScreenKind() { EnterScreenKind(); }
-void CDlgAddLink::OnUrlKind() { EnterOtherKind(false); }
-void CDlgAddLink::OnScriptKind() { EnterOtherKind(true); }
+void CDlgAddLink::OnScreenKind() {
+    EnterScreenKind();
+}
+void CDlgAddLink::OnUrlKind() {
+    EnterOtherKind(false);
+}
+void CDlgAddLink::OnScriptKind() {
+    EnterOtherKind(true);
+}
 
 void CDlgAddLink::EnterScreenKind() {
     m_bLinkToScreen = 1;
@@ -148,8 +162,8 @@ void CDlgAddLink::EnterOtherKind(bool script) {
     m_bLinkToScreen = 0;
     m_bLinkToScript = script ? 1 : 0;
     m_nTargetScreenId = -1;
-    for (int id : {IDC_LINK_SCREENS, IDC_LINK_SOURCE, IDC_LINK_POPUP, IDC_LINK_MAXIMUM, IDC_LINK_CUSTOM, IDC_LINK_WIDTH,
-                   IDC_LINK_HEIGHT, IDC_LINK_WIDTH_SPIN, IDC_LINK_HEIGHT_SPIN}) {
+    for (int id : {IDC_LINK_SCREENS, IDC_LINK_SOURCE, IDC_LINK_POPUP, IDC_LINK_MAXIMUM, IDC_LINK_CUSTOM,
+                   IDC_LINK_WIDTH, IDC_LINK_HEIGHT, IDC_LINK_WIDTH_SPIN, IDC_LINK_HEIGHT_SPIN}) {
         Enable(id, false);
     }
     Enable(IDC_LINK_URL, !script);
@@ -306,8 +320,9 @@ void CDlgAddLink::FillScreenList() {
             }
         }
     }
-    for (const auto& [listed, list] : {std::pair<int, CScreenList*>{m_bListPopupScreens, &m_pDoc->PopupScreens},
-                                       std::pair<int, CScreenList*>{m_bListGlossaryScreens, &m_pDoc->GlossaryScreens}}) {
+    for (const auto& [listed, list] :
+         {std::pair<int, CScreenList*>{m_bListPopupScreens, &m_pDoc->PopupScreens},
+          std::pair<int, CScreenList*>{m_bListGlossaryScreens, &m_pDoc->GlossaryScreens}}) {
         if (!listed) {
             continue;
         }

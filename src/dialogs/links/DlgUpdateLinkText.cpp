@@ -15,8 +15,9 @@ const DlgItem kUpdateLinkTextItems[] = {
 };
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_UPDATE_LINK_TEXT, "Replace link text", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0,
-                   0, 239, 59, "MS Sans Serif", 8, kUpdateLinkTextItems);
+KV_DIALOG_TEMPLATE(IDD_UPDATE_LINK_TEXT, "Replace link text",
+                   DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 239, 59, "MS Sans Serif", 8,
+                   kUpdateLinkTextItems);
 
 CDlgUpdateLinkText::CDlgUpdateLinkText(CWnd* pParent) : CDialog(IDD_UPDATE_LINK_TEXT, pParent) {}
 

@@ -32,12 +32,13 @@ const char16_t* const CDlgAddFacebookComments::kHelpText =
     u"is published and loaded onto a web server that has access to the Internet.\n\nYou must provide a valid URL "
     u"for the plugin. The URL is how comments are identified.\n\n";
 
-KV_DIALOG_TEMPLATE(IDD_FACEBOOK_COMMENTS, "Add/Edit Facebook Comments", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU,
-                   0, 0, 268, 107, "MS Sans Serif", 8, kFacebookCommentsItems);
+KV_DIALOG_TEMPLATE(IDD_FACEBOOK_COMMENTS, "Add/Edit Facebook Comments",
+                   DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 268, 107, "MS Sans Serif", 8,
+                   kFacebookCommentsItems);
 
 BEGIN_MESSAGE_MAP(CDlgAddFacebookComments, CDialog)
-    ON_BN_CLICKED(IDC_FB_HELP, &CDlgAddFacebookComments::OnHelp)
-    ON_BN_CLICKED(IDC_FB_COLOUR, &CDlgAddFacebookComments::OnColour)
+ON_BN_CLICKED(IDC_FB_HELP, &CDlgAddFacebookComments::OnHelp)
+ON_BN_CLICKED(IDC_FB_COLOUR, &CDlgAddFacebookComments::OnColour)
 END_MESSAGE_MAP()
 
 CDlgAddFacebookComments::CDlgAddFacebookComments(CWnd* owner) : CDialog(IDD_FACEBOOK_COMMENTS, owner) {}
@@ -62,7 +63,9 @@ BOOL CDlgAddFacebookComments::OnInitDialog() {
     return TRUE;
 }
 
-void CDlgAddFacebookComments::OnHelp() { AfxMessageBox(CString(kHelpText), MB_ICONINFORMATION); }
+void CDlgAddFacebookComments::OnHelp() {
+    AfxMessageBox(CString(kHelpText), MB_ICONINFORMATION);
+}
 
 void CDlgAddFacebookComments::OnColour() {
     UpdateData(TRUE);

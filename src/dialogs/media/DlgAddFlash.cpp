@@ -30,16 +30,17 @@ const DlgItem kAddFlashItems[] = {
 };
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_ADD_FLASH, "Add Flash", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 268, 135,
-                   "MS Sans Serif", 8, kAddFlashItems);
+KV_DIALOG_TEMPLATE(IDD_ADD_FLASH, "Add Flash", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 268,
+                   135, "MS Sans Serif", 8, kAddFlashItems);
 
 BEGIN_MESSAGE_MAP(DlgAddFlash, CCmdUIDialog)
-    ON_BN_CLICKED(IDC_MEDIA_BROWSE, &DlgAddFlash::OnBrowse)
-    ON_EN_CHANGE(IDC_MEDIA_VERSION, &DlgAddFlash::OnVersionChange)
-    ON_BN_CLICKED(IDC_FLASH_BACKGROUND, &DlgAddFlash::OnColour)
+ON_BN_CLICKED(IDC_MEDIA_BROWSE, &DlgAddFlash::OnBrowse)
+ON_EN_CHANGE(IDC_MEDIA_VERSION, &DlgAddFlash::OnVersionChange)
+ON_BN_CLICKED(IDC_FLASH_BACKGROUND, &DlgAddFlash::OnColour)
 END_MESSAGE_MAP()
 
-DlgAddFlash::DlgAddFlash(CWnd* owner) : CCmdUIDialog(IDD_ADD_FLASH, owner), m_strFilter(kv::media_dialogs::kFlashFilter) {}
+DlgAddFlash::DlgAddFlash(CWnd* owner)
+    : CCmdUIDialog(IDD_ADD_FLASH, owner), m_strFilter(kv::media_dialogs::kFlashFilter) {}
 
 void DlgAddFlash::DoDataExchange(CDataExchange* pDX) {
     CCmdUIDialog::DoDataExchange(pDX);

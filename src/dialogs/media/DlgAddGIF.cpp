@@ -20,14 +20,15 @@ const DlgItem kAddGifItems[] = {
 };
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_ADD_GIF, "Add animated GIF", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 268, 91,
-                   "MS Sans Serif", 8, kAddGifItems);
+KV_DIALOG_TEMPLATE(IDD_ADD_GIF, "Add animated GIF", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0,
+                   268, 91, "MS Sans Serif", 8, kAddGifItems);
 
 BEGIN_MESSAGE_MAP(CDlgAddGIF, CDialog)
-    ON_BN_CLICKED(IDC_MEDIA_BROWSE, &CDlgAddGIF::OnBrowse)
+ON_BN_CLICKED(IDC_MEDIA_BROWSE, &CDlgAddGIF::OnBrowse)
 END_MESSAGE_MAP()
 
-CDlgAddGIF::CDlgAddGIF(CWnd* owner) : CDialog(IDD_ADD_GIF, owner), m_strFilter(kv::media_dialogs::kGifFilter) {}
+CDlgAddGIF::CDlgAddGIF(CWnd* owner)
+    : CDialog(IDD_ADD_GIF, owner), m_strFilter(kv::media_dialogs::kGifFilter) {}
 
 void CDlgAddGIF::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);

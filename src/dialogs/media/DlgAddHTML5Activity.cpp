@@ -31,13 +31,13 @@ const DlgItem kAddHtml5Items[] = {
 };
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_ADD_HTML5, "Add HTML5 Activity", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0,
-                   268, 99, "MS Sans Serif", 8, kAddHtml5Items);
+KV_DIALOG_TEMPLATE(IDD_ADD_HTML5, "Add HTML5 Activity", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0,
+                   0, 268, 99, "MS Sans Serif", 8, kAddHtml5Items);
 
 BEGIN_MESSAGE_MAP(CDlgAddHTML5Activity, CDialog)
-    ON_BN_CLICKED(IDC_MEDIA_BROWSE, &CDlgAddHTML5Activity::OnBrowse)
-    ON_BN_CLICKED(IDC_MEDIA_OPTION, &CDlgAddHTML5Activity::OnImportAll)
-    ON_BN_CLICKED(IDC_HTML5_HELP, &CDlgAddHTML5Activity::OnHelp)
+ON_BN_CLICKED(IDC_MEDIA_BROWSE, &CDlgAddHTML5Activity::OnBrowse)
+ON_BN_CLICKED(IDC_MEDIA_OPTION, &CDlgAddHTML5Activity::OnImportAll)
+ON_BN_CLICKED(IDC_HTML5_HELP, &CDlgAddHTML5Activity::OnHelp)
 END_MESSAGE_MAP()
 
 CDlgAddHTML5Activity::CDlgAddHTML5Activity(CWnd* owner) : CDialog(IDD_ADD_HTML5, owner) {}
@@ -92,4 +92,6 @@ void CDlgAddHTML5Activity::OnImportAll() {
     }
 }
 
-void CDlgAddHTML5Activity::OnHelp() { AfxMessageBox(CString(kHtml5ImportAll), MB_ICONINFORMATION); }
+void CDlgAddHTML5Activity::OnHelp() {
+    AfxMessageBox(CString(kHtml5ImportAll), MB_ICONINFORMATION);
+}

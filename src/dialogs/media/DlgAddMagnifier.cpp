@@ -18,11 +18,11 @@ const DlgItem kAddMagnifierItems[] = {
 };
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_ADD_MAGNIFIER, "Add Magnifier", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 274,
-                   105, "MS Sans Serif", 8, kAddMagnifierItems);
+KV_DIALOG_TEMPLATE(IDD_ADD_MAGNIFIER, "Add Magnifier", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0,
+                   0, 274, 105, "MS Sans Serif", 8, kAddMagnifierItems);
 
 BEGIN_MESSAGE_MAP(CDlgAddMagnifier, CDialog)
-    ON_BN_CLICKED(IDC_MEDIA_COLOUR, &CDlgAddMagnifier::OnColour)
+ON_BN_CLICKED(IDC_MEDIA_COLOUR, &CDlgAddMagnifier::OnColour)
 END_MESSAGE_MAP()
 
 CDlgAddMagnifier::CDlgAddMagnifier(CWnd* owner) : CDialog(IDD_ADD_MAGNIFIER, owner) {}
@@ -36,12 +36,15 @@ BOOL CDlgAddMagnifier::OnInitDialog() {
     CDialog::OnInitDialog();
     kv::media_dialogs::PrepareColourButton(m_colour, m_crBorder);
     m_colour.SetColor(m_crBorder);
-    SetDlgItemText(IDC_MAGNIFIER_TEXT,
-                   u"Apply a magnifier to an existing image.  This will create a separate window\nin which the "
-                   u"magnified image will be displayed.\n\nTo remove the magnifier effect, simply delete the "
-                   u"magnifier window.  If you delete the image to which the magnifier window is attached, the "
-                   u"magnifier window will also be deleted.");
+    SetDlgItemText(
+        IDC_MAGNIFIER_TEXT,
+        u"Apply a magnifier to an existing image.  This will create a separate window\nin which the "
+        u"magnified image will be displayed.\n\nTo remove the magnifier effect, simply delete the "
+        u"magnifier window.  If you delete the image to which the magnifier window is attached, the "
+        u"magnifier window will also be deleted.");
     return TRUE;
 }
 
-void CDlgAddMagnifier::OnColour() { m_crBorder = m_colour.GetColor(); }
+void CDlgAddMagnifier::OnColour() {
+    m_crBorder = m_colour.GetColor();
+}

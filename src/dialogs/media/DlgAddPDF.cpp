@@ -27,11 +27,12 @@ KV_DIALOG_TEMPLATE(IDD_ADD_PDF, "Add PDF", DS_MODALFRAME | WS_POPUP | WS_CAPTION
                    "MS Sans Serif", 8, kAddPdfItems);
 
 BEGIN_MESSAGE_MAP(DlgAddPDF, CCmdUIDialog)
-    ON_BN_CLICKED(IDC_MEDIA_BROWSE, &DlgAddPDF::OnBrowse)
-    ON_CONTROL_RANGE(BN_CLICKED, IDC_PDF_TOOLBAR, IDC_PDF_NAVPANES, &DlgAddPDF::OnOption)
+ON_BN_CLICKED(IDC_MEDIA_BROWSE, &DlgAddPDF::OnBrowse)
+ON_CONTROL_RANGE(BN_CLICKED, IDC_PDF_TOOLBAR, IDC_PDF_NAVPANES, &DlgAddPDF::OnOption)
 END_MESSAGE_MAP()
 
-DlgAddPDF::DlgAddPDF(CWnd* owner) : CCmdUIDialog(IDD_ADD_PDF, owner), m_strFilter(kv::media_dialogs::kPdfFilter) {}
+DlgAddPDF::DlgAddPDF(CWnd* owner)
+    : CCmdUIDialog(IDD_ADD_PDF, owner), m_strFilter(kv::media_dialogs::kPdfFilter) {}
 
 void DlgAddPDF::DoDataExchange(CDataExchange* pDX) {
     CCmdUIDialog::DoDataExchange(pDX);
@@ -61,9 +62,16 @@ void DlgAddPDF::OnBrowse() {
 void DlgAddPDF::OnOption(UINT id) {
     const int on = IsDlgButtonChecked(static_cast<int>(id)) == BST_CHECKED ? 1 : 0;
     switch (id) {
-    case IDC_PDF_TOOLBAR: m_bToolbar = on; break;
-    case IDC_PDF_SCROLLBAR: m_bScrollbar = on; break;
-    case IDC_PDF_NAVPANES: m_bNavPanes = on; break;
-    default: break;
+    case IDC_PDF_TOOLBAR:
+        m_bToolbar = on;
+        break;
+    case IDC_PDF_SCROLLBAR:
+        m_bScrollbar = on;
+        break;
+    case IDC_PDF_NAVPANES:
+        m_bNavPanes = on;
+        break;
+    default:
+        break;
     }
 }

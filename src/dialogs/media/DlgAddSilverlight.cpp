@@ -26,12 +26,12 @@ const DlgItem kAddSilverlightItems[] = {
 };
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_ADD_SILVERLIGHT, "Add Silverlight", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0,
-                   268, 116, "MS Sans Serif", 8, kAddSilverlightItems);
+KV_DIALOG_TEMPLATE(IDD_ADD_SILVERLIGHT, "Add Silverlight", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                   0, 0, 268, 116, "MS Sans Serif", 8, kAddSilverlightItems);
 
 BEGIN_MESSAGE_MAP(CDlgAddSilverlight, CDialog)
-    ON_BN_CLICKED(IDC_MEDIA_BROWSE, &CDlgAddSilverlight::OnBrowse)
-    ON_BN_CLICKED(IDC_MEDIA_COLOUR, &CDlgAddSilverlight::OnColour)
+ON_BN_CLICKED(IDC_MEDIA_BROWSE, &CDlgAddSilverlight::OnBrowse)
+ON_BN_CLICKED(IDC_MEDIA_COLOUR, &CDlgAddSilverlight::OnColour)
 END_MESSAGE_MAP()
 
 CDlgAddSilverlight::CDlgAddSilverlight(CWnd* owner)

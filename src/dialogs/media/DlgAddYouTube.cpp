@@ -20,12 +20,12 @@ const DlgItem kAddYouTubeItems[] = {
 };
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_ADD_YOUTUBE, "Add/Edit YouTube", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0,
-                   314, 183, "MS Sans Serif", 8, kAddYouTubeItems);
+KV_DIALOG_TEMPLATE(IDD_ADD_YOUTUBE, "Add/Edit YouTube", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0,
+                   0, 314, 183, "MS Sans Serif", 8, kAddYouTubeItems);
 
 BEGIN_MESSAGE_MAP(DlgAddYouTube, CDialog)
-    ON_EN_CHANGE(IDC_MEDIA_PATH, &DlgAddYouTube::OnCodeChange)
-    ON_EN_KILLFOCUS(IDC_MEDIA_PATH, &DlgAddYouTube::OnCodeLeft)
+ON_EN_CHANGE(IDC_MEDIA_PATH, &DlgAddYouTube::OnCodeChange)
+ON_EN_KILLFOCUS(IDC_MEDIA_PATH, &DlgAddYouTube::OnCodeLeft)
 END_MESSAGE_MAP()
 
 DlgAddYouTube::DlgAddYouTube(CWnd* owner) : CDialog(IDD_ADD_YOUTUBE, owner) {}
@@ -43,11 +43,13 @@ void DlgAddYouTube::DoDataExchange(CDataExchange* pDX) {
 BOOL DlgAddYouTube::OnInitDialog() {
     CDialog::OnInitDialog();
     SetWindowText(m_strCaption);
-    SetDlgItemText(IDC_YT_TEXT1, u"Beside each video the video site shows an embed field. Its code is what is used to "
-                                 u"display the video in the lesson: copy all of it.");
+    SetDlgItemText(IDC_YT_TEXT1,
+                   u"Beside each video the video site shows an embed field. Its code is what is used to "
+                   u"display the video in the lesson: copy all of it.");
     SetDlgItemText(IDC_YT_TEXT2, u"Paste the embed code into the field below and click the OK button.");
-    SetDlgItemText(IDC_YT_TEXT3,
-                   u"You could, instead of YouTube, paste other HTML code.  For example, a PayPal 'buy now' button.");
+    SetDlgItemText(
+        IDC_YT_TEXT3,
+        u"You could, instead of YouTube, paste other HTML code.  For example, a PayPal 'buy now' button.");
     if (CWnd* ok = GetDlgItem(IDOK)) {
         ok->EnableWindow(m_bEnableOK ? TRUE : FALSE);
     }

@@ -43,15 +43,15 @@ const DlgItem kFlashVideoItems[] = {
 };
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_FLASH_VIDEO, "Add Flash Video", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0,
-                   278, 199, "MS Sans Serif", 8, kFlashVideoItems);
+KV_DIALOG_TEMPLATE(IDD_FLASH_VIDEO, "Add Flash Video", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0,
+                   0, 278, 199, "MS Sans Serif", 8, kFlashVideoItems);
 
 BEGIN_MESSAGE_MAP(CDlgFlashVideo, CCmdUIDialog)
-    ON_BN_CLICKED(IDC_FLV_BROWSE, &CDlgFlashVideo::OnBrowseVideo)
-    ON_BN_CLICKED(IDC_FLV_POSTER_BROWSE, &CDlgFlashVideo::OnBrowsePoster)
-    ON_EN_CHANGE(IDC_MEDIA_PATH, &CDlgFlashVideo::OnFieldChange)
-    ON_EN_CHANGE(IDC_FLV_POSTER, &CDlgFlashVideo::OnFieldChange)
-    ON_CONTROL_RANGE(BN_CLICKED, IDC_FLV_BAR, IDC_FLV_BACKGROUND, &CDlgFlashVideo::OnColour)
+ON_BN_CLICKED(IDC_FLV_BROWSE, &CDlgFlashVideo::OnBrowseVideo)
+ON_BN_CLICKED(IDC_FLV_POSTER_BROWSE, &CDlgFlashVideo::OnBrowsePoster)
+ON_EN_CHANGE(IDC_MEDIA_PATH, &CDlgFlashVideo::OnFieldChange)
+ON_EN_CHANGE(IDC_FLV_POSTER, &CDlgFlashVideo::OnFieldChange)
+ON_CONTROL_RANGE(BN_CLICKED, IDC_FLV_BAR, IDC_FLV_BACKGROUND, &CDlgFlashVideo::OnColour)
 END_MESSAGE_MAP()
 
 CDlgFlashVideo::CDlgFlashVideo(CWnd* owner)
@@ -122,11 +122,20 @@ void CDlgFlashVideo::OnFieldChange() {
 void CDlgFlashVideo::OnColour(UINT id) {
     UpdateData(TRUE);
     switch (id) {
-    case IDC_FLV_BAR: m_crBar = m_bar.GetColor(); break;
-    case IDC_FLV_SHADOW: m_crShadow = m_shadow.GetColor(); break;
-    case IDC_FLV_VOLUME_BAR: m_crVolumeBar = m_volumeBar.GetColor(); break;
-    case IDC_FLV_BACKGROUND: m_crBackground = m_background.GetColor(); break;
-    default: return;
+    case IDC_FLV_BAR:
+        m_crBar = m_bar.GetColor();
+        break;
+    case IDC_FLV_SHADOW:
+        m_crShadow = m_shadow.GetColor();
+        break;
+    case IDC_FLV_VOLUME_BAR:
+        m_crVolumeBar = m_volumeBar.GetColor();
+        break;
+    case IDC_FLV_BACKGROUND:
+        m_crBackground = m_background.GetColor();
+        break;
+    default:
+        return;
     }
     m_bUseDefaultColours = 0;
     UpdateData(FALSE);

@@ -21,8 +21,8 @@ const DlgItem kImportMediaItems[] = {
     {DlgItemKind::AutoCheckBox, IDC_IMPORT_CONTROLLER, "Display Controller", 7, 51, 100, 10, WS_TABSTOP},
     {DlgItemKind::AutoCheckBox, IDC_IMPORT_LOOP, "Loop", 7, 64, 80, 10, WS_TABSTOP},
     {DlgItemKind::LText, IDC_IMPORT_MODE_LABEL, "Window mode:", 7, 51, 46, 8, 0, 0, nullptr, WS_VISIBLE},
-    {DlgItemKind::ComboBox, IDC_IMPORT_MODE, "", 60, 49, 70, 60, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0,
-     nullptr, WS_VISIBLE},
+    {DlgItemKind::ComboBox, IDC_IMPORT_MODE, "", 60, 49, 70, 60, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP,
+     0, nullptr, WS_VISIBLE},
     {DlgItemKind::DefPushButton, IDOK, "OK", 157, 78, 50, 14, WS_GROUP | WS_TABSTOP},
     {DlgItemKind::PushButton, IDCANCEL, "Cancel", 211, 78, 50, 14, WS_TABSTOP},
     // The recording area, kept out of sight below the buttons.
@@ -51,11 +51,11 @@ const ImportMediaKind kImportMediaKinds[] = {
 };
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_IMPORT_MEDIA, "Add media", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 268,
-                   178, "MS Sans Serif", 8, kImportMediaItems);
+KV_DIALOG_TEMPLATE(IDD_IMPORT_MEDIA, "Add media", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0,
+                   268, 178, "MS Sans Serif", 8, kImportMediaItems);
 
 BEGIN_MESSAGE_MAP(CDlgImportMedia, CCmdUIDialog)
-    ON_BN_CLICKED(IDC_MEDIA_BROWSE, &CDlgImportMedia::OnBrowse)
+ON_BN_CLICKED(IDC_MEDIA_BROWSE, &CDlgImportMedia::OnBrowse)
 END_MESSAGE_MAP()
 
 CDlgImportMedia::CDlgImportMedia(UINT mediaCommand, CWnd* owner)

@@ -12,8 +12,8 @@ using kv::ui::DlgItem;
 using kv::ui::DlgItemKind;
 const DlgItem kSlideshowItems[] = {
     {DlgItemKind::LText, IDC_STATIC, "Select the images to include in the Slide Show", 7, 7, 300, 8},
-    {DlgItemKind::Control, IDC_SS_LIST, "", 7, 18, 435, 170, LVS_REPORT | LVS_SINGLESEL | WS_BORDER | WS_TABSTOP, 0,
-     "SysListView32"},
+    {DlgItemKind::Control, IDC_SS_LIST, "", 7, 18, 435, 170,
+     LVS_REPORT | LVS_SINGLESEL | WS_BORDER | WS_TABSTOP, 0, "SysListView32"},
     {DlgItemKind::LText, IDC_STATIC, "Options:", 7, 196, 40, 8},
     {DlgItemKind::LText, IDC_STATIC, "Heading", 7, 212, 40, 8},
     {DlgItemKind::EditText, IDC_SS_HEADING, "", 60, 210, 200, 13, ES_AUTOHSCROLL | WS_TABSTOP},
@@ -21,7 +21,8 @@ const DlgItem kSlideshowItems[] = {
     {DlgItemKind::EditText, IDC_MEDIA_VERSION, "", 70, 228, 36, 13, ES_NUMBER | WS_TABSTOP},
     {DlgItemKind::Control, IDC_SS_SPIN, "", 106, 228, 10, 13,
      UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, 0, "msctls_updown32"},
-    {DlgItemKind::AutoCheckBox, IDC_SS_AUTOSTART, "Start slideshow automatically", 280, 200, 150, 10, WS_TABSTOP},
+    {DlgItemKind::AutoCheckBox, IDC_SS_AUTOSTART, "Start slideshow automatically", 280, 200, 150, 10,
+     WS_TABSTOP},
     {DlgItemKind::AutoCheckBox, IDC_MEDIA_OPTION, "Show top bar", 280, 213, 150, 10, WS_TABSTOP},
     {DlgItemKind::AutoCheckBox, IDC_SS_THUMBNAILS, "Show thumbnails", 280, 226, 150, 10, WS_TABSTOP},
     {DlgItemKind::AutoCheckBox, IDC_SS_INFOBAR, "Show information bar", 280, 239, 150, 10, WS_TABSTOP},
@@ -35,15 +36,19 @@ bool SlideshowIsJpeg(const CString& path) {
     return extension.CompareNoCase(u"jpg") == 0 || extension.CompareNoCase(u"jpeg") == 0;
 }
 
-void SlideshowCheck(CButton& box, unsigned char on) { box.SetCheck(on ? BST_CHECKED : BST_UNCHECKED); }
-unsigned char SlideshowChecked(CButton& box) { return box.GetCheck() == BST_CHECKED ? 1 : 0; }
+void SlideshowCheck(CButton& box, unsigned char on) {
+    box.SetCheck(on ? BST_CHECKED : BST_UNCHECKED);
+}
+unsigned char SlideshowChecked(CButton& box) {
+    return box.GetCheck() == BST_CHECKED ? 1 : 0;
+}
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_SLIDESHOW, "Add SlideShow", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 449, 281,
-                   "MS Sans Serif", 8, kSlideshowItems);
+KV_DIALOG_TEMPLATE(IDD_SLIDESHOW, "Add SlideShow", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0,
+                   449, 281, "MS Sans Serif", 8, kSlideshowItems);
 
 BEGIN_MESSAGE_MAP(CDlgSlideshow, CDialog)
-    ON_MESSAGE(UWM_LIST_CHANGED, &CDlgSlideshow::OnListChanged)
+ON_MESSAGE(UWM_LIST_CHANGED, &CDlgSlideshow::OnListChanged)
 END_MESSAGE_MAP()
 
 CDlgSlideshow::CDlgSlideshow(CWnd* owner) : CDialog(IDD_SLIDESHOW, owner) {}

@@ -32,16 +32,18 @@ const DlgItem kUpdateVideoItems[] = {
 };
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_UPDATE_AUDIO, "Edit media", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 258,
-                   101, "MS Sans Serif", 8, kUpdateAudioItems);
-KV_DIALOG_TEMPLATE(IDD_UPDATE_VIDEO, "Edit media", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 258,
-                   101, "MS Sans Serif", 8, kUpdateVideoItems);
+KV_DIALOG_TEMPLATE(IDD_UPDATE_AUDIO, "Edit media", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0,
+                   258, 101, "MS Sans Serif", 8, kUpdateAudioItems);
+KV_DIALOG_TEMPLATE(IDD_UPDATE_VIDEO, "Edit media", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0,
+                   258, 101, "MS Sans Serif", 8, kUpdateVideoItems);
 
 BEGIN_MESSAGE_MAP(CDlgUpdateAudio, CDialog)
-    ON_BN_CLICKED(IDC_MEDIA_BROWSE, &CDlgUpdateAudio::OnBrowse)
+ON_BN_CLICKED(IDC_MEDIA_BROWSE, &CDlgUpdateAudio::OnBrowse)
 END_MESSAGE_MAP()
 
-CDlgUpdateAudio::CDlgUpdateAudio(CWnd* owner, int unused) : CDialog(IDD_UPDATE_AUDIO, owner) { (void)unused; }
+CDlgUpdateAudio::CDlgUpdateAudio(CWnd* owner, int unused) : CDialog(IDD_UPDATE_AUDIO, owner) {
+    (void)unused;
+}
 
 void CDlgUpdateAudio::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
@@ -61,7 +63,7 @@ void CDlgUpdateAudio::OnBrowse() {
 }
 
 BEGIN_MESSAGE_MAP(CDlgUpdateVideo, CDialog)
-    ON_BN_CLICKED(IDC_MEDIA_BROWSE, &CDlgUpdateVideo::OnBrowse)
+ON_BN_CLICKED(IDC_MEDIA_BROWSE, &CDlgUpdateVideo::OnBrowse)
 END_MESSAGE_MAP()
 
 CDlgUpdateVideo::CDlgUpdateVideo(CWnd* owner) : CDialog(IDD_UPDATE_VIDEO, owner) {}

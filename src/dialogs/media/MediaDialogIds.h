@@ -27,7 +27,8 @@ constexpr const char16_t* kFlashFilter = u"Flash File (*.swf)|*.swf||";
 constexpr const char16_t* kGifFilter = u"Animated GIF File (*.gif)|*.gif||";
 constexpr const char16_t* kPdfFilter = u"Acrobat File (*.pdf)|*.pdf||";
 constexpr const char16_t* kFlashVideoFilter = u"Flash Video Files (*.flv,*.f4v,*.mov)|*.flv;*.f4v;*.mov||";
-constexpr const char16_t* kPosterFilter = u"Picture Files (*.gif,*.jpg,*.jpeg*.png)|*.gif;*.jpg;*.jpeg;*.png||";
+constexpr const char16_t* kPosterFilter =
+    u"Picture Files (*.gif,*.jpg,*.jpeg*.png)|*.gif;*.jpg;*.jpeg;*.png||";
 constexpr const char16_t* kMovieFilter =
     u"Movie File (*.avi,*.mov,*.mpg,*.mp4,*.rm,*.swf,*.wmv)|*.avi;*.mov;*.mpg;*.mp4;*.rm;*.swf;*.wmv||";
 constexpr const char16_t* kSilverlightFilter = u"Silverlight file (*.xap, *.xaml)|*.xap;*.xaml||";
@@ -56,15 +57,15 @@ constexpr UINT IDD_ADD_HTML5 = 584;
 constexpr UINT IDD_ADD_MAGNIFIER = 589;
 
 // Controls shared by several of the dialogs.
-constexpr int IDC_MEDIA_FILE = 1225;       // import, update audio/video: the file
-constexpr int IDC_MEDIA_BROWSE = 1226;     // Browse in most of the dialogs
-constexpr int IDC_MEDIA_PATH = 1325;       // Flash, Flash video, PDF, Silverlight: the file; YouTube: the code
-constexpr int IDC_MEDIA_VERSION = 1326;    // Flash, Flash video: version; Silverlight: minimum version
+constexpr int IDC_MEDIA_FILE = 1225;    // import, update audio/video: the file
+constexpr int IDC_MEDIA_BROWSE = 1226;  // Browse in most of the dialogs
+constexpr int IDC_MEDIA_PATH = 1325;    // Flash, Flash video, PDF, Silverlight: the file; YouTube: the code
+constexpr int IDC_MEDIA_VERSION = 1326; // Flash, Flash video: version; Silverlight: minimum version
 constexpr int IDC_MEDIA_SPIN = 1118;
 constexpr int IDC_MEDIA_SPIN2 = 1119;
-constexpr int IDC_MEDIA_COLOUR = 1046;     // Silverlight and magnifier colour
-constexpr int IDC_MEDIA_PARAMS = 1666;     // Silverlight InitParams; HTML5 width; comments App Id
-constexpr int IDC_MEDIA_OPTION = 1611;     // Silverlight pop-ups; HTML5 import all; slideshow top bar
+constexpr int IDC_MEDIA_COLOUR = 1046; // Silverlight and magnifier colour
+constexpr int IDC_MEDIA_PARAMS = 1666; // Silverlight InitParams; HTML5 width; comments App Id
+constexpr int IDC_MEDIA_OPTION = 1611; // Silverlight pop-ups; HTML5 import all; slideshow top bar
 
 // Import media.
 constexpr int IDC_IMPORT_PROMPT = 1450;

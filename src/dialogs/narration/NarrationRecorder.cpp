@@ -8,9 +8,12 @@
 namespace kv {
 int QualityBitRate(int qualityIndex) {
     switch (qualityIndex) {
-    case 0: return 96;
-    case 1: return 144;
-    default: return 224;
+    case 0:
+        return 96;
+    case 1:
+        return 144;
+    default:
+        return 224;
     }
 }
 
@@ -26,9 +29,13 @@ NarrationRecorder::NarrationRecorder(const CString& recordingFolder, const char*
     m_player.SetEndHandler([this] { PlaybackEnded(); });
 }
 
-CString NarrationRecorder::RecordingName() const { return PathFileName(m_recordingFile); }
+CString NarrationRecorder::RecordingName() const {
+    return PathFileName(m_recordingFile);
+}
 
-void NarrationRecorder::SetQuality(int qualityIndex) { m_bitRate = QualityBitRate(qualityIndex); }
+void NarrationRecorder::SetQuality(int qualityIndex) {
+    m_bitRate = QualityBitRate(qualityIndex);
+}
 
 int NarrationRecorder::PressRecord() {
     if (m_state == Recording) {
@@ -105,7 +112,8 @@ void NarrationRecorder::ShowIdle() {
 void NarrationRecorder::PressPlay() {
     if (IsPlaybackPaused()) {
         m_player.Resume();
-    } else if (m_state != Recording && m_state != Paused && !m_nothingRecorded && !m_recordingFile.IsEmpty()) {
+    } else if (m_state != Recording && m_state != Paused && !m_nothingRecorded &&
+               !m_recordingFile.IsEmpty()) {
         if (!m_player.Play(m_recordingFile)) {
             return;
         }

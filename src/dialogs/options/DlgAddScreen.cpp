@@ -1,9 +1,9 @@
-#include "shell/widgets/WindowHelpers.h"
 #include "dialogs/options/OptionIds.h"
 #include "dialogs/options/SmallDialogs.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/WindowStyles.h"
+#include "shell/widgets/WindowHelpers.h"
 
 namespace {
 using kv::ui::DlgItem;
@@ -11,8 +11,8 @@ using kv::ui::DlgItemKind;
 const DlgItem kAddScreenItems[] = {
     {DlgItemKind::LText, IDC_STATIC, "Select the template to use:", 7, 7, 170, 8},
     {DlgItemKind::ListBox, IDC_ADD_SCREEN_LIST, "", 7, 18, 170, 90, WS_VSCROLL | WS_TABSTOP},
-    {DlgItemKind::Control, IDC_ADD_SCREEN_PREVIEW, "", 185, 18, 110, 90, SS_BITMAP | SS_CENTERIMAGE | SS_SUNKEN, 0,
-     "STATIC"},
+    {DlgItemKind::Control, IDC_ADD_SCREEN_PREVIEW, "", 185, 18, 110, 90,
+     SS_BITMAP | SS_CENTERIMAGE | SS_SUNKEN, 0, "STATIC"},
     {DlgItemKind::DefPushButton, IDOK, "OK", 190, 113, 50, 14, WS_GROUP},
     {DlgItemKind::PushButton, IDCANCEL, "Cancel", 245, 113, 50, 14},
 };
@@ -38,13 +38,13 @@ const Layout kLayouts[] = {
 };
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_ADD_SCREEN, "Template", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 302, 134,
-                   "MS Sans Serif", 8, kAddScreenItems);
+KV_DIALOG_TEMPLATE(IDD_ADD_SCREEN, "Template", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 302,
+                   134, "MS Sans Serif", 8, kAddScreenItems);
 
 BEGIN_MESSAGE_MAP(CDlgAddScreen, CDialog)
-    ON_WM_CTLCOLOR()
-    ON_LBN_SELCHANGE(IDC_ADD_SCREEN_LIST, &CDlgAddScreen::OnSelectionChange)
-    ON_LBN_DBLCLK(IDC_ADD_SCREEN_LIST, &CDlgAddScreen::OnTemplateChosen)
+ON_WM_CTLCOLOR()
+ON_LBN_SELCHANGE(IDC_ADD_SCREEN_LIST, &CDlgAddScreen::OnSelectionChange)
+ON_LBN_DBLCLK(IDC_ADD_SCREEN_LIST, &CDlgAddScreen::OnTemplateChosen)
 END_MESSAGE_MAP()
 
 CDlgAddScreen::CDlgAddScreen(CWnd* pParent) : CDialog(IDD_ADD_SCREEN, pParent) {}

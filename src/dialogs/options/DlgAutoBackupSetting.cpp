@@ -1,9 +1,9 @@
-#include "shell/widgets/WindowHelpers.h"
 #include "dialogs/options/OptionIds.h"
 #include "dialogs/options/SmallDialogs.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/WindowStyles.h"
+#include "shell/widgets/WindowHelpers.h"
 
 namespace {
 using kv::ui::DlgItem;
@@ -11,7 +11,8 @@ using kv::ui::DlgItemKind;
 constexpr UINT kSmallestLimit = 5;
 const DlgItem kAutoBackupSettingItems[] = {
     {DlgItemKind::AutoCheckBox, IDC_BACKUP_ENABLE, "Enable auto-backup", 7, 7, 170, 10},
-    {DlgItemKind::AutoCheckBox, IDC_BACKUP_USE_LIMIT, "Set limit to number of backups created", 7, 21, 170, 10},
+    {DlgItemKind::AutoCheckBox, IDC_BACKUP_USE_LIMIT, "Set limit to number of backups created", 7, 21, 170,
+     10},
     {DlgItemKind::LText, IDC_STATIC, "Limit", 18, 37, 24, 8},
     {DlgItemKind::EditText, IDC_BACKUP_LIMIT, "", 45, 35, 40, 13, ES_NUMBER | ES_AUTOHSCROLL},
     {DlgItemKind::LText, IDC_STATIC,
@@ -23,13 +24,14 @@ const DlgItem kAutoBackupSettingItems[] = {
 };
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_AUTO_BACKUP, "Auto-backup settings", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0,
-                   187, 124, "MS Sans Serif", 8, kAutoBackupSettingItems);
+KV_DIALOG_TEMPLATE(IDD_AUTO_BACKUP, "Auto-backup settings",
+                   DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 187, 124, "MS Sans Serif", 8,
+                   kAutoBackupSettingItems);
 
 BEGIN_MESSAGE_MAP(CDlgAutoBackupSetting, CDialog)
-    ON_WM_CTLCOLOR()
-    ON_BN_CLICKED(IDC_BACKUP_ENABLE, &CDlgAutoBackupSetting::OnEnable)
-    ON_BN_CLICKED(IDC_BACKUP_USE_LIMIT, &CDlgAutoBackupSetting::RefreshLimit)
+ON_WM_CTLCOLOR()
+ON_BN_CLICKED(IDC_BACKUP_ENABLE, &CDlgAutoBackupSetting::OnEnable)
+ON_BN_CLICKED(IDC_BACKUP_USE_LIMIT, &CDlgAutoBackupSetting::RefreshLimit)
 END_MESSAGE_MAP()
 
 CDlgAutoBackupSetting::CDlgAutoBackupSetting(CWnd* pParent) : CDialog(IDD_AUTO_BACKUP, pParent) {}

@@ -1,10 +1,10 @@
-#include "shell/widgets/WindowHelpers.h"
 #include "dialogs/options/OptionIds.h"
 #include "dialogs/options/SmallDialogs.h"
 #include "platform/ui/CommonDialogs.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/WindowStyles.h"
+#include "shell/widgets/WindowHelpers.h"
 
 namespace {
 using kv::ui::DlgItem;
@@ -18,13 +18,14 @@ const DlgItem kCaptureScreenshotItems[] = {
 };
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_CAPTURE_SCREENSHOT, "Capture screenshot", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU,
-                   0, 0, 252, 72, "MS Sans Serif", 8, kCaptureScreenshotItems);
+KV_DIALOG_TEMPLATE(IDD_CAPTURE_SCREENSHOT, "Capture screenshot",
+                   DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 252, 72, "MS Sans Serif", 8,
+                   kCaptureScreenshotItems);
 
 BEGIN_MESSAGE_MAP(CDlgCaptureScreenshot, CDialog)
-    ON_WM_CTLCOLOR()
-    ON_BN_CLICKED(IDC_BROWSE, &CDlgCaptureScreenshot::OnBrowse)
-    ON_EN_CHANGE(IDC_CAPTURE_PATH, &CDlgCaptureScreenshot::OnPathChange)
+ON_WM_CTLCOLOR()
+ON_BN_CLICKED(IDC_BROWSE, &CDlgCaptureScreenshot::OnBrowse)
+ON_EN_CHANGE(IDC_CAPTURE_PATH, &CDlgCaptureScreenshot::OnPathChange)
 END_MESSAGE_MAP()
 
 CDlgCaptureScreenshot::CDlgCaptureScreenshot(CWnd* pParent) : CDialog(IDD_CAPTURE_SCREENSHOT, pParent) {}

@@ -1,4 +1,3 @@
-#include "shell/ProgramInfo.h"
 #include "dialogs/options/OptionIds.h"
 #include "dialogs/options/SmallDialogs.h"
 #include "platform/base/FileFind.h"
@@ -7,6 +6,7 @@
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/WindowStyles.h"
+#include "shell/ProgramInfo.h"
 
 namespace {
 using kv::ui::DlgItem;
@@ -17,7 +17,8 @@ const DlgItem kEditProgressBarItems[] = {
     {DlgItemKind::LText, IDC_STATIC, "Options:", 7, 38, 100, 8},
     {DlgItemKind::AutoCheckBox, IDC_BAR_HORIZONTAL, "Horizontal progress bar", 7, 50, 150, 10},
     {DlgItemKind::AutoCheckBox, IDC_BAR_SHADOW, "Has a shadow", 7, 63, 150, 10},
-    {DlgItemKind::AutoCheckBox, IDC_BAR_MOVE_WITH_TOPIC, "Move bar with respect to (sub) topic", 7, 76, 150, 10},
+    {DlgItemKind::AutoCheckBox, IDC_BAR_MOVE_WITH_TOPIC, "Move bar with respect to (sub) topic", 7, 76, 150,
+     10},
     {DlgItemKind::PushButton, IDC_BAR_HELP, "", 162, 74, 16, 14, BS_OWNERDRAW},
     {DlgItemKind::DefPushButton, IDOK, "OK", 100, 98, 50, 14, WS_GROUP},
     {DlgItemKind::PushButton, IDCANCEL, "Cancel", 156, 98, 50, 14},
@@ -42,14 +43,15 @@ int FindThemeItem(const CComboBox& list, const CString& name) {
 }
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_EDIT_PROGRESS_BAR, "Edit Progress Bar", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0,
-                   0, 214, 119, "MS Sans Serif", 8, kEditProgressBarItems);
+KV_DIALOG_TEMPLATE(IDD_EDIT_PROGRESS_BAR, "Edit Progress Bar",
+                   DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 214, 119, "MS Sans Serif", 8,
+                   kEditProgressBarItems);
 
 BEGIN_MESSAGE_MAP(CDlgEditProgressBar, CDialog)
-    ON_BN_CLICKED(IDC_BAR_HORIZONTAL, &CDlgEditProgressBar::OnOptionClicked)
-    ON_BN_CLICKED(IDC_BAR_SHADOW, &CDlgEditProgressBar::OnOptionClicked)
-    ON_BN_CLICKED(IDC_BAR_MOVE_WITH_TOPIC, &CDlgEditProgressBar::OnOptionClicked)
-    ON_BN_CLICKED(IDC_BAR_HELP, &CDlgEditProgressBar::OnHelp)
+ON_BN_CLICKED(IDC_BAR_HORIZONTAL, &CDlgEditProgressBar::OnOptionClicked)
+ON_BN_CLICKED(IDC_BAR_SHADOW, &CDlgEditProgressBar::OnOptionClicked)
+ON_BN_CLICKED(IDC_BAR_MOVE_WITH_TOPIC, &CDlgEditProgressBar::OnOptionClicked)
+ON_BN_CLICKED(IDC_BAR_HELP, &CDlgEditProgressBar::OnHelp)
 END_MESSAGE_MAP()
 
 CDlgEditProgressBar::CDlgEditProgressBar(CWnd* pParent) : CDialog(IDD_EDIT_PROGRESS_BAR, pParent) {}
@@ -94,11 +96,13 @@ void CDlgEditProgressBar::OnOptionClicked() {
 }
 
 void CDlgEditProgressBar::OnHelp() {
-    AfxMessageBox(CString(u"Typically, the bar progresses according to its position with respect to the lowest level of "
-                          u"the topic.  So, as a user moves through a course, the bar will only increase.\n\n"
-                          u"By checking the box, the progress bar behaviour will be changed so that its position is "
-                          u"worked out only with respect to the current sub-topic.  In this case, as a user moves "
-                          u"through a course, the bar will increase only as the bar moves through a sub-topic and "
-                          u"decrease when the user moves to a prior screen in a sub-topic or enters a sub-topic."),
-                  MB_OK | MB_ICONINFORMATION);
+    AfxMessageBox(
+        CString(
+            u"Typically, the bar progresses according to its position with respect to the lowest level of "
+            u"the topic.  So, as a user moves through a course, the bar will only increase.\n\n"
+            u"By checking the box, the progress bar behaviour will be changed so that its position is "
+            u"worked out only with respect to the current sub-topic.  In this case, as a user moves "
+            u"through a course, the bar will increase only as the bar moves through a sub-topic and "
+            u"decrease when the user moves to a prior screen in a sub-topic or enters a sub-topic."),
+        MB_OK | MB_ICONINFORMATION);
 }

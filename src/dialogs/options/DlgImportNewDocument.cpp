@@ -1,4 +1,3 @@
-#include "shell/widgets/WindowHelpers.h"
 #include "dialogs/options/OptionIds.h"
 #include "dialogs/options/SmallDialogs.h"
 #include "document/MetaMPage.h"
@@ -7,6 +6,7 @@
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/WindowStyles.h"
+#include "shell/widgets/WindowHelpers.h"
 
 namespace {
 using kv::ui::DlgItem;
@@ -35,20 +35,23 @@ bool TakesImport(const CMetaMPage* screen) {
     case kv::pt_document:
     case kv::pt_question:
     case kv::pt_activity:
-    case kv::pt_branching_question: return true;
-    default: return false;
+    case kv::pt_branching_question:
+        return true;
+    default:
+        return false;
     }
 }
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_IMPORT_NEW_DOCUMENT, "Import new document", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU,
-                   0, 0, 284, 128, "MS Sans Serif", 8, kImportNewDocumentItems);
+KV_DIALOG_TEMPLATE(IDD_IMPORT_NEW_DOCUMENT, "Import new document",
+                   DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 284, 128, "MS Sans Serif", 8,
+                   kImportNewDocumentItems);
 
 BEGIN_MESSAGE_MAP(CDlgImportNewDocument, CDialog)
-    ON_WM_CTLCOLOR()
-    ON_BN_CLICKED(IDC_IMPORT_CREATE_TOPIC, &CDlgImportNewDocument::Refresh)
-    ON_BN_CLICKED(IDC_IMPORT_GLOSSARY_ONLY, &CDlgImportNewDocument::OnGlossaryOnly)
-    ON_BN_CLICKED(IDC_BROWSE, &CDlgImportNewDocument::OnBrowse)
+ON_WM_CTLCOLOR()
+ON_BN_CLICKED(IDC_IMPORT_CREATE_TOPIC, &CDlgImportNewDocument::Refresh)
+ON_BN_CLICKED(IDC_IMPORT_GLOSSARY_ONLY, &CDlgImportNewDocument::OnGlossaryOnly)
+ON_BN_CLICKED(IDC_BROWSE, &CDlgImportNewDocument::OnBrowse)
 END_MESSAGE_MAP()
 
 CDlgImportNewDocument::CDlgImportNewDocument(CWnd* pParent) : CDialog(IDD_IMPORT_NEW_DOCUMENT, pParent) {}
@@ -73,7 +76,8 @@ BOOL CDlgImportNewDocument::OnInitDialog() {
 
 void CDlgImportNewDocument::Refresh() {
     UpdateData(TRUE);
-    for (int id : {IDC_IMPORT_TITLE_LABEL, IDC_IMPORT_TOPIC_TITLE, IDC_IMPORT_BANNER_LABEL, IDC_IMPORT_BANNER}) {
+    for (int id :
+         {IDC_IMPORT_TITLE_LABEL, IDC_IMPORT_TOPIC_TITLE, IDC_IMPORT_BANNER_LABEL, IDC_IMPORT_BANNER}) {
         GetDlgItem(id)->EnableWindow(m_bCreateTopic ? TRUE : FALSE);
     }
     GetDlgItem(IDOK)->EnableWindow(TakesImport(m_pCurrentScreen) || m_bCreateTopic ? TRUE : FALSE);
@@ -84,15 +88,18 @@ void CDlgImportNewDocument::OnGlossaryOnly() {
     if (!m_bGlossaryOnly) {
         return;
     }
-    for (int id : {IDC_IMPORT_TITLE_LABEL, IDC_IMPORT_TOPIC_TITLE, IDC_IMPORT_BANNER_LABEL, IDC_IMPORT_BANNER}) {
+    for (int id :
+         {IDC_IMPORT_TITLE_LABEL, IDC_IMPORT_TOPIC_TITLE, IDC_IMPORT_BANNER_LABEL, IDC_IMPORT_BANNER}) {
         GetDlgItem(id)->EnableWindow(FALSE);
     }
     GetDlgItem(IDOK)->EnableWindow(TRUE);
 }
 
 void CDlgImportNewDocument::OnBrowse() {
-    CFileDialog dlg(TRUE, nullptr, nullptr, OFN_HIDEREADONLY,
-                    u"All Available (*.doc,*.docx,*.ppt,*.pptx,*.rtf,*.txt)|*.doc;*.docx;*.ppt;*.pptx;*.rtf;*.txt||", this);
+    CFileDialog dlg(
+        TRUE, nullptr, nullptr, OFN_HIDEREADONLY,
+        u"All Available (*.doc,*.docx,*.ppt,*.pptx,*.rtf,*.txt)|*.doc;*.docx;*.ppt;*.pptx;*.rtf;*.txt||",
+        this);
     if (dlg.DoModal() == IDOK) {
         m_strDocuments = dlg.GetPathName();
         SetDlgItemText(IDC_IMPORT_DOCUMENTS, m_strDocuments);

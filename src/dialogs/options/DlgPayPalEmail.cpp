@@ -9,8 +9,10 @@
 namespace {
 using kv::ui::DlgItem;
 using kv::ui::DlgItemKind;
-#define KV_MAIL_ROW(id, label, y, width, style) \
-    {DlgItemKind::LText, IDC_STATIC, label, 7, y + 2, 100, 8}, {DlgItemKind::EditText, id, "", 110, y, width, 13, style}
+#define KV_MAIL_ROW(id, label, y, width, style)                                                              \
+    {DlgItemKind::LText, IDC_STATIC, label, 7, y + 2, 100, 8}, {                                             \
+        DlgItemKind::EditText, id, "", 110, y, width, 13, style                                              \
+    }
 const DlgItem kPayPalEmailItems[] = {
     {DlgItemKind::LText, IDC_STATIC,
      "It is recommended that you enter your email account settings so that your users can be automatically "
@@ -21,7 +23,8 @@ const DlgItem kPayPalEmailItems[] = {
     KV_MAIL_ROW(IDC_MAIL_PORT, "Port*", 55, 40, ES_AUTOHSCROLL),
     KV_MAIL_ROW(IDC_MAIL_MECHANISM, "Mechanism to send emails*", 72, 40, ES_AUTOHSCROLL),
     {DlgItemKind::AutoCheckBox, IDC_MAIL_SSL, "Use secure sockets layer", 110, 89, 179, 10},
-    {DlgItemKind::AutoCheckBox, IDC_MAIL_AUTHENTICATION, "Server requires outgoing authentication", 110, 102, 179, 10},
+    {DlgItemKind::AutoCheckBox, IDC_MAIL_AUTHENTICATION, "Server requires outgoing authentication", 110, 102,
+     179, 10},
     KV_MAIL_ROW(IDC_MAIL_USER, "Username*", 116, 179, ES_AUTOHSCROLL),
     KV_MAIL_ROW(IDC_MAIL_PASSWORD, "Password*", 133, 179, ES_AUTOHSCROLL | ES_PASSWORD),
     KV_MAIL_ROW(IDC_MAIL_AUTH_TYPE, "Authentication type*", 150, 40, ES_AUTOHSCROLL),
@@ -36,11 +39,12 @@ const DlgItem kPayPalEmailItems[] = {
     {DlgItemKind::EditText, IDC_MAIL_DEFAULT_EMAIL, "", 110, 236, 179, 66,
      ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_VSCROLL},
     {DlgItemKind::LText, IDC_STATIC,
-     "Enter the URL (this replaces {url} in the default email) to the page that users can access the course by.", 7,
-     306, 282, 16},
+     "Enter the URL (this replaces {url} in the default email) to the page that users can access the course by.",
+     7, 306, 282, 16},
     KV_MAIL_ROW(IDC_MAIL_URL, "URL*", 324, 179, ES_AUTOHSCROLL),
-    {DlgItemKind::LText, IDC_STATIC, "* Note: all fields, except for 'Reply-to address' are required for emailing to be "
-                                     "enabled.",
+    {DlgItemKind::LText, IDC_STATIC,
+     "* Note: all fields, except for 'Reply-to address' are required for emailing to be "
+     "enabled.",
      7, 343, 282, 16},
     {DlgItemKind::DefPushButton, IDOK, "OK", 183, 368, 50, 14, WS_GROUP},
     {DlgItemKind::PushButton, IDCANCEL, "Cancel", 239, 368, 50, 14},
@@ -48,11 +52,12 @@ const DlgItem kPayPalEmailItems[] = {
 #undef KV_MAIL_ROW
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_PAYPAL_EMAIL, "PayPal email configuration", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU,
-                   0, 0, 296, 389, "MS Sans Serif", 8, kPayPalEmailItems);
+KV_DIALOG_TEMPLATE(IDD_PAYPAL_EMAIL, "PayPal email configuration",
+                   DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 296, 389, "MS Sans Serif", 8,
+                   kPayPalEmailItems);
 
 BEGIN_MESSAGE_MAP(CDlgPayPalEmail, CDialog)
-    ON_BN_CLICKED(IDC_MAIL_AUTHENTICATION, &CDlgPayPalEmail::OnAuthentication)
+ON_BN_CLICKED(IDC_MAIL_AUTHENTICATION, &CDlgPayPalEmail::OnAuthentication)
 END_MESSAGE_MAP()
 
 CDlgPayPalEmail::CDlgPayPalEmail(CWnd* pParent)

@@ -12,32 +12,35 @@ const DlgItem kPrintToWordDocumentItems[] = {
     {DlgItemKind::LText, IDC_STATIC, "Select Word document name and path:", 7, 7, 200, 8},
     {DlgItemKind::EditText, IDC_WORD_PATH, "", 7, 18, 215, 13, ES_AUTOHSCROLL},
     {DlgItemKind::PushButton, IDC_BROWSE, "...", 226, 17, 20, 14},
-    {DlgItemKind::AutoCheckBox, IDC_WORD_OPEN_AFTER, "Open Word document on completion of printing", 7, 35, 200, 10},
+    {DlgItemKind::AutoCheckBox, IDC_WORD_OPEN_AFTER, "Open Word document on completion of printing", 7, 35,
+     200, 10},
     {DlgItemKind::GroupBox, IDC_STATIC, "Select range", 7, 50, 239, 88},
     {DlgItemKind::AutoRadioButton, IDC_WORD_ALL, "&All", 14, 62, 60, 10, WS_GROUP | WS_TABSTOP},
     {DlgItemKind::AutoCheckBox, IDC_WORD_COURSE_SCREENS, "Course screens", 28, 75, 180, 10, WS_GROUP},
-    {DlgItemKind::AutoCheckBox, IDC_WORD_GLOSSARY_SCREENS, "Glossary screens (*1 page per definition)", 28, 87, 180,
-     10},
+    {DlgItemKind::AutoCheckBox, IDC_WORD_GLOSSARY_SCREENS, "Glossary screens (*1 page per definition)", 28,
+     87, 180, 10},
     {DlgItemKind::AutoCheckBox, IDC_WORD_POPUP_SCREENS, "Popup screens", 28, 99, 180, 10},
     {DlgItemKind::AutoRadioButton, IDC_WORD_SCREENS, "Screens", 14, 112, 45, 10, WS_GROUP | WS_TABSTOP},
     {DlgItemKind::LText, IDC_STATIC, "&from:", 62, 113, 20, 8},
     {DlgItemKind::EditText, IDC_WORD_FROM, "", 84, 111, 30, 12, ES_NUMBER},
     {DlgItemKind::LText, IDC_STATIC, "&to:", 120, 113, 14, 8},
     {DlgItemKind::EditText, IDC_WORD_TO, "", 136, 111, 30, 12, ES_NUMBER},
-    {DlgItemKind::AutoRadioButton, IDC_WORD_CURRENT, "&Current screen", 14, 125, 80, 10, WS_GROUP | WS_TABSTOP},
+    {DlgItemKind::AutoRadioButton, IDC_WORD_CURRENT, "&Current screen", 14, 125, 80, 10,
+     WS_GROUP | WS_TABSTOP},
     {DlgItemKind::DefPushButton, IDOK, "OK", 140, 142, 50, 14, WS_GROUP},
     {DlgItemKind::PushButton, IDCANCEL, "Cancel", 196, 142, 50, 14},
 };
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_PRINT_TO_WORD, "Print to Word document", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0,
-                   0, 253, 161, "MS Sans Serif", 8, kPrintToWordDocumentItems);
+KV_DIALOG_TEMPLATE(IDD_PRINT_TO_WORD, "Print to Word document",
+                   DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 253, 161, "MS Sans Serif", 8,
+                   kPrintToWordDocumentItems);
 
 BEGIN_MESSAGE_MAP(CDlgPrintToWordDocument, CDialog)
-    ON_CONTROL_RANGE(BN_CLICKED, IDC_WORD_ALL, IDC_WORD_SCREENS, &CDlgPrintToWordDocument::OnRange)
-    ON_BN_CLICKED(IDC_BROWSE, &CDlgPrintToWordDocument::OnBrowse)
-    ON_EN_CHANGE(IDC_WORD_PATH, &CDlgPrintToWordDocument::OnPathChange)
-    ON_BN_CLICKED(IDC_WORD_OPEN_AFTER, &CDlgPrintToWordDocument::OnOpenAfter)
+ON_CONTROL_RANGE(BN_CLICKED, IDC_WORD_ALL, IDC_WORD_SCREENS, &CDlgPrintToWordDocument::OnRange)
+ON_BN_CLICKED(IDC_BROWSE, &CDlgPrintToWordDocument::OnBrowse)
+ON_EN_CHANGE(IDC_WORD_PATH, &CDlgPrintToWordDocument::OnPathChange)
+ON_BN_CLICKED(IDC_WORD_OPEN_AFTER, &CDlgPrintToWordDocument::OnOpenAfter)
 END_MESSAGE_MAP()
 
 CDlgPrintToWordDocument::CDlgPrintToWordDocument(CWnd* pParent) : CDialog(IDD_PRINT_TO_WORD, pParent) {}

@@ -22,14 +22,15 @@ const Target kTargets[] = {
     {"LMS", IDC_PUB_LMS_FOLDER, IDC_PUB_LMS_BROWSE, IDC_PUB_LMS_DEFAULT},
 };
 
-#define KV_TARGET_ROW(t, y)                                                                                \
-    {DlgItemKind::LText, IDC_STATIC, kTargets[t].name, 7, y + 2, 80, 8},                                   \
-        {DlgItemKind::EditText, kTargets[t].folder, "", 90, y, 220, 13, ES_AUTOHSCROLL},                   \
-        {DlgItemKind::PushButton, kTargets[t].browse, "Browse...", 316, y - 1, 55, 14},                    \
-        {DlgItemKind::AutoCheckBox, kTargets[t].useDefault, "Use the default location", 90, y + 16, 150, 10}
+#define KV_TARGET_ROW(t, y)                                                                                  \
+    {DlgItemKind::LText, IDC_STATIC, kTargets[t].name, 7, y + 2, 80, 8},                                     \
+        {DlgItemKind::EditText, kTargets[t].folder, "", 90, y, 220, 13, ES_AUTOHSCROLL},                     \
+        {DlgItemKind::PushButton, kTargets[t].browse, "Browse...", 316, y - 1, 55, 14}, {                    \
+        DlgItemKind::AutoCheckBox, kTargets[t].useDefault, "Use the default location", 90, y + 16, 150, 10   \
+    }
 const DlgItem kPublishSettingsItems[] = {
-    {DlgItemKind::LText, IDC_STATIC, "Set the publish folder for each type of course that can be published.", 7, 7, 364,
-     8},
+    {DlgItemKind::LText, IDC_STATIC, "Set the publish folder for each type of course that can be published.",
+     7, 7, 364, 8},
     {DlgItemKind::LText, IDC_STATIC,
      "The default location is the Published Files folder. This folder is created within the folder in which the "
      "course is saved.",
@@ -44,12 +45,14 @@ const DlgItem kPublishSettingsItems[] = {
 #undef KV_TARGET_ROW
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_PUBLISH_SETTINGS, "Publish settings", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0,
-                   378, 210, "MS Sans Serif", 8, kPublishSettingsItems);
+KV_DIALOG_TEMPLATE(IDD_PUBLISH_SETTINGS, "Publish settings",
+                   DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 378, 210, "MS Sans Serif", 8,
+                   kPublishSettingsItems);
 
 BEGIN_MESSAGE_MAP(CDlgPublishSettings, CDialog)
-    ON_CONTROL_RANGE(BN_CLICKED, IDC_PUB_STANDALONE_DEFAULT, IDC_PUB_LMS_DEFAULT, &CDlgPublishSettings::OnDefaultClicked)
-    ON_CONTROL_RANGE(BN_CLICKED, IDC_PUB_STANDALONE_BROWSE, IDC_PUB_LMS_BROWSE, &CDlgPublishSettings::OnBrowse)
+ON_CONTROL_RANGE(BN_CLICKED, IDC_PUB_STANDALONE_DEFAULT, IDC_PUB_LMS_DEFAULT,
+                 &CDlgPublishSettings::OnDefaultClicked)
+ON_CONTROL_RANGE(BN_CLICKED, IDC_PUB_STANDALONE_BROWSE, IDC_PUB_LMS_BROWSE, &CDlgPublishSettings::OnBrowse)
 END_MESSAGE_MAP()
 
 CDlgPublishSettings::CDlgPublishSettings(CWnd* pParent) : CDialog(IDD_PUBLISH_SETTINGS, pParent) {}
@@ -99,7 +102,8 @@ void CDlgPublishSettings::OnBrowse(UINT id) {
         if (start.IsEmpty() && m_pLastPublishFolder) {
             start = *m_pLastPublishFolder;
         }
-        CFolderDialog dlg(CString(u"\nSelect the folder into which the course will be published:"), start, this);
+        CFolderDialog dlg(CString(u"\nSelect the folder into which the course will be published:"), start,
+                          this);
         if (dlg.DoModal() == IDOK) {
             SetDlgItemText(kTargets[t].folder, dlg.GetFolderPath());
             if (m_pLastPublishFolder) {
@@ -120,9 +124,10 @@ void CDlgPublishSettings::OnOK() {
         CString folder = GetDlgItemText(t.folder);
         if (!IsDlgButtonChecked(t.useDefault) && folder.Trim().IsEmpty()) {
             CString text;
-            text.Format("Please choose the folder into which the %s course will be published, or tick \"Use the "
-                        "default location\".",
-                        CString(t.name));
+            text.Format(
+                "Please choose the folder into which the %s course will be published, or tick \"Use the "
+                "default location\".",
+                CString(t.name));
             AfxMessageBox(text, MB_OK);
             GetDlgItem(t.folder)->SetFocus();
             return;

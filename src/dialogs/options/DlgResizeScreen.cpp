@@ -44,7 +44,8 @@ const DlgItem kResizeScreenItems[] = {
      "maximum size settable is 1920 (wide) by 1080 (high).",
      7, 7, 169, 40},
     {DlgItemKind::LText, IDC_STATIC, "Window size", 7, 54, 50, 8},
-    {DlgItemKind::ComboBox, IDC_SIZE_DEVICE, "", 60, 52, 116, 100, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
+    {DlgItemKind::ComboBox, IDC_SIZE_DEVICE, "", 60, 52, 116, 100,
+     CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
     {DlgItemKind::LText, IDC_STATIC, "Width:", 7, 74, 50, 8},
     {DlgItemKind::EditText, IDC_SIZE_WIDTH, "", 60, 72, 50, 13, ES_NUMBER | ES_AUTOHSCROLL},
     {DlgItemKind::Control, IDC_SIZE_WIDTH_SPIN, "", 110, 72, 10, 13, kSpin, 0, "msctls_updown32"},
@@ -56,13 +57,13 @@ const DlgItem kResizeScreenItems[] = {
 };
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_COURSE_SIZE, "Course size", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 183, 139,
-                   "MS Sans Serif", 8, kResizeScreenItems);
+KV_DIALOG_TEMPLATE(IDD_COURSE_SIZE, "Course size", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0,
+                   183, 139, "MS Sans Serif", 8, kResizeScreenItems);
 
 BEGIN_MESSAGE_MAP(CDlgResizeScreen, CDialog)
-    ON_CBN_SELCHANGE(IDC_SIZE_DEVICE, &CDlgResizeScreen::OnDeviceChange)
-    ON_EN_KILLFOCUS(IDC_SIZE_WIDTH, &CDlgResizeScreen::OnWidthLeft)
-    ON_EN_KILLFOCUS(IDC_SIZE_HEIGHT, &CDlgResizeScreen::OnHeightLeft)
+ON_CBN_SELCHANGE(IDC_SIZE_DEVICE, &CDlgResizeScreen::OnDeviceChange)
+ON_EN_KILLFOCUS(IDC_SIZE_WIDTH, &CDlgResizeScreen::OnWidthLeft)
+ON_EN_KILLFOCUS(IDC_SIZE_HEIGHT, &CDlgResizeScreen::OnHeightLeft)
 END_MESSAGE_MAP()
 
 CDlgResizeScreen::CDlgResizeScreen(CWnd* pParent) : CDialog(IDD_COURSE_SIZE, pParent) {}
@@ -82,9 +83,9 @@ BOOL CDlgResizeScreen::OnInitDialog() {
     m_strDevice = kv::MapStoredDeviceName(m_strDevice);
     CDataExchange attach(this, FALSE);
     DDX_Control(&attach, IDC_SIZE_DEVICE, m_devices);
-    for (const char16_t* name : {u"Regular", u"iPad/tablet - landscape", u"iPad/tablet - portrait",
-                                 u"iPhone/smartphone - landscape", u"iPhone/smartphone - portrait", u"Netbook",
-                                 u"Custom"}) {
+    for (const char16_t* name :
+         {u"Regular", u"iPad/tablet - landscape", u"iPad/tablet - portrait", u"iPhone/smartphone - landscape",
+          u"iPhone/smartphone - portrait", u"Netbook", u"Custom"}) {
         m_devices.AddString(CString(name));
     }
     CDialog::OnInitDialog();
@@ -117,7 +118,9 @@ void CDlgResizeScreen::OnWidthLeft() {
     }
 }
 
-void CDlgResizeScreen::OnHeightLeft() { OnWidthLeft(); }
+void CDlgResizeScreen::OnHeightLeft() {
+    OnWidthLeft();
+}
 
 void CDlgResizeScreen::OnOK() {
     if (ReadAndLimit()) {

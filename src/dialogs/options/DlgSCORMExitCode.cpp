@@ -1,9 +1,9 @@
-#include "shell/widgets/WindowHelpers.h"
 #include "dialogs/options/OptionIds.h"
 #include "dialogs/options/SmallDialogs.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/WindowStyles.h"
+#include "shell/widgets/WindowHelpers.h"
 
 namespace {
 using kv::ui::DlgItem;
@@ -29,8 +29,8 @@ KV_DIALOG_TEMPLATE(IDD_SCORM_EXIT, "Exit", DS_MODALFRAME | WS_POPUP | WS_CAPTION
                    "MS Sans Serif", 8, kSCORMExitCodeItems);
 
 BEGIN_MESSAGE_MAP(CDlgSCORMExitCode, CDialog)
-    ON_WM_CTLCOLOR()
-    ON_CBN_SELCHANGE(IDC_SCORM_EXIT, &CDlgSCORMExitCode::OnSelectionChange)
+ON_WM_CTLCOLOR()
+ON_CBN_SELCHANGE(IDC_SCORM_EXIT, &CDlgSCORMExitCode::OnSelectionChange)
 END_MESSAGE_MAP()
 
 CDlgSCORMExitCode::CDlgSCORMExitCode(CWnd* pParent) : CDialog(IDD_SCORM_EXIT, pParent) {}
@@ -39,7 +39,8 @@ BOOL CDlgSCORMExitCode::OnInitDialog() {
     CDialog::OnInitDialog();
     m_list.SubclassDlgItem(IDC_SCORM_EXIT, this);
     static const char* const kScorm12[] = {"\"logout\"", "\"suspend\"", "\"time-out\"", "\"\""};
-    static const char* const kScorm2004[] = {"\"logout\"", "\"normal\"", "\"suspend\"", "\"time-out\"", "\"\""};
+    static const char* const kScorm2004[] = {"\"logout\"", "\"normal\"", "\"suspend\"", "\"time-out\"",
+                                             "\"\""};
     if (m_nVersion == 1) {
         for (const char* item : kScorm12) {
             m_list.AddString(CString(item));
@@ -52,7 +53,8 @@ BOOL CDlgSCORMExitCode::OnInitDialog() {
     for (int i = 0; i < m_list.GetCount(); ++i) {
         CString text;
         m_list.GetLBText(i, text);
-        if (text.GetLength() >= m_strExit.GetLength() && text.Left(m_strExit.GetLength()).CompareNoCase(m_strExit) == 0) {
+        if (text.GetLength() >= m_strExit.GetLength() &&
+            text.Left(m_strExit.GetLength()).CompareNoCase(m_strExit) == 0) {
             m_list.SetCurSel(i);
             break;
         }

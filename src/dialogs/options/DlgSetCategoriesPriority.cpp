@@ -1,9 +1,9 @@
-#include "shell/widgets/WindowHelpers.h"
 #include "dialogs/options/OptionIds.h"
 #include "dialogs/options/SmallDialogs.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/WindowStyles.h"
+#include "shell/widgets/WindowHelpers.h"
 
 namespace {
 using kv::ui::DlgItem;
@@ -38,26 +38,29 @@ void Read(const CListBox& box, CStringList& list) {
 }
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_CATEGORY_PRIORITIES, "Set priorities", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0,
-                   334, 194, "MS Sans Serif", 8, kSetCategoriesPriorityItems);
+KV_DIALOG_TEMPLATE(IDD_CATEGORY_PRIORITIES, "Set priorities",
+                   DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 334, 194, "MS Sans Serif", 8,
+                   kSetCategoriesPriorityItems);
 
 BEGIN_MESSAGE_MAP(CDlgSetCategoriesPriority, CDialog)
-    ON_WM_CTLCOLOR()
-    ON_BN_CLICKED(IDC_CAT_ADD, &CDlgSetCategoriesPriority::OnAdd)
-    ON_BN_CLICKED(IDC_CAT_REMOVE, &CDlgSetCategoriesPriority::OnRemove)
-    ON_BN_CLICKED(IDC_CAT_UP, &CDlgSetCategoriesPriority::OnMoveUp)
-    ON_BN_CLICKED(IDC_CAT_DOWN, &CDlgSetCategoriesPriority::OnMoveDown)
+ON_WM_CTLCOLOR()
+ON_BN_CLICKED(IDC_CAT_ADD, &CDlgSetCategoriesPriority::OnAdd)
+ON_BN_CLICKED(IDC_CAT_REMOVE, &CDlgSetCategoriesPriority::OnRemove)
+ON_BN_CLICKED(IDC_CAT_UP, &CDlgSetCategoriesPriority::OnMoveUp)
+ON_BN_CLICKED(IDC_CAT_DOWN, &CDlgSetCategoriesPriority::OnMoveDown)
 END_MESSAGE_MAP()
 
-CDlgSetCategoriesPriority::CDlgSetCategoriesPriority(CWnd* pParent) : CDialog(IDD_CATEGORY_PRIORITIES, pParent) {}
+CDlgSetCategoriesPriority::CDlgSetCategoriesPriority(CWnd* pParent)
+    : CDialog(IDD_CATEGORY_PRIORITIES, pParent) {}
 
 BOOL CDlgSetCategoriesPriority::OnInitDialog() {
     CDialog::OnInitDialog();
-    SetDlgItemText(IDC_CAT_EXPLANATION,
-                   CString(u"Click and add categories in the order that you most want Kestrova to use it is when "
-                           u"automatically generating images for your courseware screens. Note that Kestrova will "
-                           u"still choose images from other categories if it does not find a satisfactory match "
-                           u"within the nominated categories."));
+    SetDlgItemText(
+        IDC_CAT_EXPLANATION,
+        CString(u"Click and add categories in the order that you most want Kestrova to use it is when "
+                u"automatically generating images for your courseware screens. Note that Kestrova will "
+                u"still choose images from other categories if it does not find a satisfactory match "
+                u"within the nominated categories."));
     SetDlgItemText(IDC_CAT_AVAILABLE_LABEL, CString(u"Available categories"));
     SetDlgItemText(IDC_CAT_SELECTED_LABEL, CString(u"Selected categories"));
     SetDlgItemText(IDC_CAT_ADD, CString(u"Add"));
@@ -93,9 +96,13 @@ void CDlgSetCategoriesPriority::OnRemove() {
     m_selectedList.DeleteString(static_cast<UINT>(selected));
 }
 
-void CDlgSetCategoriesPriority::OnMoveUp() { Move(-1); }
+void CDlgSetCategoriesPriority::OnMoveUp() {
+    Move(-1);
+}
 
-void CDlgSetCategoriesPriority::OnMoveDown() { Move(1); }
+void CDlgSetCategoriesPriority::OnMoveDown() {
+    Move(1);
+}
 
 // The moved category stays selected at its new place.
 void CDlgSetCategoriesPriority::Move(int offset) {

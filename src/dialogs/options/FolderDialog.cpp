@@ -2,14 +2,17 @@
 
 #include "platform/base/FileOps.h"
 
-CFolderDialog::CFolderDialog(const CString& instruction, const CString& startFolder, CWnd* pParentWnd, UINT flags)
-    : CCommonDialog(pParentWnd), m_strInstruction(instruction), m_strStartFolder(startFolder), m_nFlags(flags) {}
+CFolderDialog::CFolderDialog(const CString& instruction, const CString& startFolder, CWnd* pParentWnd,
+                             UINT flags)
+    : CCommonDialog(pParentWnd), m_strInstruction(instruction), m_strStartFolder(startFolder),
+      m_nFlags(flags) {}
 
 INT_PTR CFolderDialog::DoModal() {
     m_strFolderPath.Empty();
     while (true) {
         CString chosen;
-        const INT_PTR result = kv::ui::BrowseForFolderItem(m_pParentWnd, m_strInstruction, m_strStartFolder, chosen);
+        const INT_PTR result =
+            kv::ui::BrowseForFolderItem(m_pParentWnd, m_strInstruction, m_strStartFolder, chosen);
         if (result != IDOK) {
             return result;
         }

@@ -2,13 +2,14 @@
 // platform's folder dialog. A typed name that is no folder beeps and the picker stays open.
 #pragma once
 
-#include "shell/FolderPicker.h"
 #include "platform/ui/CommonDialogs.h"
+#include "shell/FolderPicker.h"
 
 class CFolderDialog : public CCommonDialog {
 public:
     // flags: the callers pass BIF_RETURNONLYFSDIRS | BIF_EDITBOX | BIF_NEWDIALOGSTYLE.
-    CFolderDialog(const CString& instruction, const CString& startFolder = CString(), CWnd* pParentWnd = nullptr,
+    CFolderDialog(const CString& instruction, const CString& startFolder = CString(),
+                  CWnd* pParentWnd = nullptr,
                   UINT flags = BIF_RETURNONLYFSDIRS | BIF_EDITBOX | BIF_NEWDIALOGSTYLE);
 
     // IDOK with GetFolderPath, IDCANCEL when cancelled, -1 when the chosen item has no path.

@@ -18,7 +18,7 @@ constexpr UINT IDD_COURSE_SIZE = 507;
 constexpr UINT IDD_PUBLISH_SETTINGS = 293;
 
 // Layout previews of the twelve screen templates and the "?" picture.
-constexpr UINT IDB_LAYOUT_FIRST = 172;  // 172 to 182
+constexpr UINT IDB_LAYOUT_FIRST = 172; // 172 to 182
 constexpr UINT IDB_LAYOUT_BLANK = 243;
 constexpr UINT IDB_HELP_QUESTION = 367;
 

@@ -12,10 +12,12 @@ const DlgItem kCancelWaitItems[] = {
 };
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_CANCEL_WAIT, nullptr, WS_POPUP | WS_BORDER | WS_VISIBLE | DS_SETFOREGROUND, 150, 150, 225, 70,
-                   "MS Sans Serif", 10, kCancelWaitItems);
+KV_DIALOG_TEMPLATE(IDD_CANCEL_WAIT, nullptr, WS_POPUP | WS_BORDER | WS_VISIBLE | DS_SETFOREGROUND, 150, 150,
+                   225, 70, "MS Sans Serif", 10, kCancelWaitItems);
 
-BOOL CDlgCancelWait::Create() { return CDialog::Create(IDD_CANCEL_WAIT, nullptr); }
+BOOL CDlgCancelWait::Create() {
+    return CDialog::Create(IDD_CANCEL_WAIT, nullptr);
+}
 
 BOOL CDlgCancelWait::OnInitDialog() {
     CDialog::OnInitDialog();

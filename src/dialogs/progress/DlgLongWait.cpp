@@ -12,12 +12,14 @@ const DlgItem kLongWaitItems[] = {
 };
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_LONG_WAIT, nullptr, WS_POPUP | WS_BORDER | WS_VISIBLE | DS_SETFOREGROUND, 150, 150, 225, 63,
-                   "MS Sans Serif", 10, kLongWaitItems);
+KV_DIALOG_TEMPLATE(IDD_LONG_WAIT, nullptr, WS_POPUP | WS_BORDER | WS_VISIBLE | DS_SETFOREGROUND, 150, 150,
+                   225, 63, "MS Sans Serif", 10, kLongWaitItems);
 
 CDlgLongWait::CDlgLongWait(CWnd* pOwner) : m_pOwner(pOwner) {}
 
-BOOL CDlgLongWait::Create() { return CDialog::Create(IDD_LONG_WAIT, nullptr); }
+BOOL CDlgLongWait::Create() {
+    return CDialog::Create(IDD_LONG_WAIT, nullptr);
+}
 
 BOOL CDlgLongWait::OnInitDialog() {
     CDialog::OnInitDialog();

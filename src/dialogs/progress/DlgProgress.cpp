@@ -14,11 +14,14 @@ const DlgItem kProgressItems[] = {
 };
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_PROGRESS, nullptr, WS_POPUP | WS_BORDER, 0, 0, 232, 51, "MS Sans Serif", 8, kProgressItems);
+KV_DIALOG_TEMPLATE(IDD_PROGRESS, nullptr, WS_POPUP | WS_BORDER, 0, 0, 232, 51, "MS Sans Serif", 8,
+                   kProgressItems);
 
 CDlgProgress::CDlgProgress(CWnd* pParent) : CDialog(IDD_PROGRESS, pParent) {}
 
-CDlgProgress::~CDlgProgress() { Close(); }
+CDlgProgress::~CDlgProgress() {
+    Close();
+}
 
 void CDlgProgress::SetRange(int lower, int upper) {
     m_nLower = lower;

@@ -24,16 +24,30 @@ constexpr FeedbackIds kIds[3] = {
     {1173, 1170, 1679, 1742, 2059, 2055, 2056, 2057, 2058},
 };
 
-#define KV_FEEDBACK_ITEMS(i, y, caption)                                                                            \
-    {DlgItemKind::LText, kIds[i].label, caption, 7, y, 150, 8},                                                     \
-        {DlgItemKind::EditText, kIds[i].text, "", 7, y + 10, 150, 40, ES_MULTILINE | ES_WANTRETURN | WS_VSCROLL}, \
-        {DlgItemKind::AutoCheckBox, kIds[i].audio, "Audio", 165, y + 11, 36, 10, WS_GROUP},                        \
-        {DlgItemKind::PushButton, kIds[i].play, "", 205, y + 8, 16, 14, BS_OWNERDRAW},                             \
-        {DlgItemKind::RadioButton, kIds[i].defaultRadio, "Default", 165, y + 25, 50, 10, WS_GROUP},               \
-        {DlgItemKind::RadioButton, kIds[i].ownRadio, "", 165, y + 39, 10, 10},                                    \
-        {DlgItemKind::EditText, kIds[i].file, "", 177, y + 37, 72, 13, ES_READONLY | ES_AUTOHSCROLL | WS_GROUP},   \
-        {DlgItemKind::PushButton, kIds[i].browse, "...", 251, y + 37, 14, 13},                                    \
-        {DlgItemKind::PushButton, kIds[i].record, "", 267, y + 36, 16, 14, BS_OWNERDRAW}
+#define KV_FEEDBACK_ITEMS(i, y, caption)                                                                     \
+    {DlgItemKind::LText, kIds[i].label, caption, 7, y, 150, 8}, {DlgItemKind::EditText,                      \
+                                                                 kIds[i].text,                               \
+                                                                 "",                                         \
+                                                                 7,                                          \
+                                                                 y + 10,                                     \
+                                                                 150,                                        \
+                                                                 40,                                         \
+                                                                 ES_MULTILINE | ES_WANTRETURN | WS_VSCROLL}, \
+        {DlgItemKind::AutoCheckBox, kIds[i].audio, "Audio", 165, y + 11, 36, 10, WS_GROUP},                  \
+        {DlgItemKind::PushButton, kIds[i].play, "", 205, y + 8, 16, 14, BS_OWNERDRAW},                       \
+        {DlgItemKind::RadioButton, kIds[i].defaultRadio, "Default", 165, y + 25, 50, 10, WS_GROUP},          \
+        {DlgItemKind::RadioButton, kIds[i].ownRadio, "", 165, y + 39, 10, 10},                               \
+        {DlgItemKind::EditText,                                                                              \
+         kIds[i].file,                                                                                       \
+         "",                                                                                                 \
+         177,                                                                                                \
+         y + 37,                                                                                             \
+         72,                                                                                                 \
+         13,                                                                                                 \
+         ES_READONLY | ES_AUTOHSCROLL | WS_GROUP},                                                           \
+        {DlgItemKind::PushButton, kIds[i].browse, "...", 251, y + 37, 14, 13}, {                             \
+        DlgItemKind::PushButton, kIds[i].record, "", 267, y + 36, 16, 14, BS_OWNERDRAW                       \
+    }
 
 const DlgItem kFeedbackItems[] = {
     KV_FEEDBACK_ITEMS(0, 7, ""),
@@ -45,16 +59,19 @@ const DlgItem kFeedbackItems[] = {
 #undef KV_FEEDBACK_ITEMS
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_DEFAULT_FEEDBACK, "Default feedback", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0,
-                   293, 190, "MS Sans Serif", 8, kFeedbackItems);
+KV_DIALOG_TEMPLATE(IDD_DEFAULT_FEEDBACK, "Default feedback",
+                   DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 293, 190, "MS Sans Serif", 8,
+                   kFeedbackItems);
 
 BEGIN_MESSAGE_MAP(CDlgFeedBack, CDialog)
-    ON_CONTROL_RANGE(BN_CLICKED, 1611, 2059, &CDlgFeedBack::OnClicked)
+ON_CONTROL_RANGE(BN_CLICKED, 1611, 2059, &CDlgFeedBack::OnClicked)
 END_MESSAGE_MAP()
 
 CDlgFeedBack::CDlgFeedBack(CWnd* pParent) : CDialog(IDD_DEFAULT_FEEDBACK, pParent) {}
 
-CDlgFeedBack::~CDlgFeedBack() { ReleasePlayer(); }
+CDlgFeedBack::~CDlgFeedBack() {
+    ReleasePlayer();
+}
 
 const CString& CDlgFeedBack::PlayingFile() const {
     static const CString none;
@@ -74,7 +91,8 @@ BOOL CDlgFeedBack::OnInitDialog() {
     SetDlgItemText(kIds[Correct].label, CString(u"Correct answer feedback"));
     SetDlgItemText(kIds[Wrong].label, CString(u"Wrong answer feedback"));
     for (int i = 0; i < 3; ++i) {
-        m_play[i].LoadBitmaps(IDB_FEEDBACK_PLAY, IDB_FEEDBACK_PLAY_PRESSED, IDB_FEEDBACK_PLAY, IDB_FEEDBACK_PLAY_DISABLED);
+        m_play[i].LoadBitmaps(IDB_FEEDBACK_PLAY, IDB_FEEDBACK_PLAY_PRESSED, IDB_FEEDBACK_PLAY,
+                              IDB_FEEDBACK_PLAY_DISABLED);
         m_play[i].AutoLoad(kIds[i].play, this);
         m_record[i].LoadBitmaps(IDB_FEEDBACK_RECORD, IDB_FEEDBACK_RECORD_PRESSED, IDB_FEEDBACK_RECORD,
                                 IDB_FEEDBACK_RECORD_DISABLED);
@@ -143,8 +161,8 @@ void CDlgFeedBack::OnOwnFileRadio(int i) {
 }
 
 void CDlgFeedBack::OnBrowse(int i) {
-    CFileDialog dlg(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, u"MP3 Sound File (*.mp3)|*.mp3;||",
-                    this);
+    CFileDialog dlg(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                    u"MP3 Sound File (*.mp3)|*.mp3;||", this);
     if (dlg.DoModal() == IDOK) {
         TakeOwnFile(i, dlg.GetPathName());
     }
@@ -201,11 +219,13 @@ CString CDlgFeedBack::DefaultSoundPath(int i) const {
         return CString();
     }
     if (m_bAssessmentSet) {
-        const CString* paths[] = {&m_pDoc->DefaultAssessmentAudioCorrect, &m_pDoc->DefaultAssessmentAudioWrong,
+        const CString* paths[] = {&m_pDoc->DefaultAssessmentAudioCorrect,
+                                  &m_pDoc->DefaultAssessmentAudioWrong,
                                   &m_pDoc->DefaultAssessmentAudioTryAgain};
         return *paths[i];
     }
-    const CString* paths[] = {&m_pDoc->DefaultAudioCorrect, &m_pDoc->DefaultAudioWrong, &m_pDoc->DefaultAudioTryAgain};
+    const CString* paths[] = {&m_pDoc->DefaultAudioCorrect, &m_pDoc->DefaultAudioWrong,
+                              &m_pDoc->DefaultAudioTryAgain};
     return *paths[i];
 }
 

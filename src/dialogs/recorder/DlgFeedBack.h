@@ -17,7 +17,7 @@ public:
     enum Feedback { Correct = 0, Wrong = 1, TryAgain = 2 };
     struct Sound {
         int on = 0;
-        CString file;  // "Browse/record..." when none is chosen
+        CString file; // "Browse/record..." when none is chosen
         int useDefault = 1;
     };
 

@@ -1,13 +1,13 @@
 #include "dialogs/recorder/DlgNarrationRecorder.h"
 
-#include "shell/FolderHelpers.h"
-#include "shell/ProcessTempFolder.h"
 #include "dialogs/recorder/RecorderIds.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Process.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/WindowStyles.h"
+#include "shell/FolderHelpers.h"
+#include "shell/ProcessTempFolder.h"
 
 namespace {
 using kv::ui::DlgItem;
@@ -23,10 +23,10 @@ const DlgItem kRecorderItems[] = {
     {DlgItemKind::PushButton, IDC_REC_RECORD, "", 45, 25, 26, 20, kBitmapButton},
     {DlgItemKind::PushButton, IDC_REC_RECORD_PAUSE, "", 75, 25, 26, 20, kBitmapButton},
     {DlgItemKind::PushButton, IDC_REC_RECORD_STOP, "", 105, 25, 26, 20, kBitmapButton},
-    {DlgItemKind::AutoCheckBox, IDC_REC_START_ON_NOISE, "Start recording only when audio is detected (ignore silence)",
-     7, 51, 230, 10},
-    {DlgItemKind::AutoCheckBox, IDC_REC_REMOVE_SILENCE, "Remove silence from the end of recorded audio", 7, 63, 230,
-     10, 0, 0, nullptr, WS_VISIBLE},
+    {DlgItemKind::AutoCheckBox, IDC_REC_START_ON_NOISE,
+     "Start recording only when audio is detected (ignore silence)", 7, 51, 230, 10},
+    {DlgItemKind::AutoCheckBox, IDC_REC_REMOVE_SILENCE, "Remove silence from the end of recorded audio", 7,
+     63, 230, 10, 0, 0, nullptr, WS_VISIBLE},
     {DlgItemKind::LText, IDC_STATIC, "Play:", 7, 83, 34, 8},
     {DlgItemKind::PushButton, IDC_REC_PLAY, "", 45, 77, 26, 20, kBitmapButton},
     {DlgItemKind::PushButton, IDC_REC_PLAY_PAUSE, "", 75, 77, 26, 20, kBitmapButton},
@@ -45,19 +45,20 @@ const DlgItem kRecorderItems[] = {
 };
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_NARRATION_RECORDER, "Narration recorder", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0,
-                   0, 296, 167, "MS Sans Serif", 8, kRecorderItems);
+KV_DIALOG_TEMPLATE(IDD_NARRATION_RECORDER, "Narration recorder",
+                   DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 296, 167, "MS Sans Serif", 8,
+                   kRecorderItems);
 
 BEGIN_MESSAGE_MAP(CDlgNarrationRecorder, CDialog)
-    ON_BN_CLICKED(IDC_REC_RECORD, &CDlgNarrationRecorder::OnRecord)
-    ON_BN_CLICKED(IDC_REC_RECORD_PAUSE, &CDlgNarrationRecorder::OnRecordPause)
-    ON_BN_CLICKED(IDC_REC_RECORD_STOP, &CDlgNarrationRecorder::OnRecordStop)
-    ON_BN_CLICKED(IDC_REC_PLAY, &CDlgNarrationRecorder::OnPlay)
-    ON_BN_CLICKED(IDC_REC_PLAY_PAUSE, &CDlgNarrationRecorder::OnPlayPause)
-    ON_BN_CLICKED(IDC_REC_PLAY_STOP, &CDlgNarrationRecorder::OnPlayStop)
-    ON_CBN_SELCHANGE(IDC_REC_QUALITY, &CDlgNarrationRecorder::OnQualityChange)
-    ON_BN_CLICKED(IDC_REC_ADD, &CDlgNarrationRecorder::OnAdd)
-    ON_BN_CLICKED(IDC_REC_SETTINGS, &CDlgNarrationRecorder::OnSettings)
+ON_BN_CLICKED(IDC_REC_RECORD, &CDlgNarrationRecorder::OnRecord)
+ON_BN_CLICKED(IDC_REC_RECORD_PAUSE, &CDlgNarrationRecorder::OnRecordPause)
+ON_BN_CLICKED(IDC_REC_RECORD_STOP, &CDlgNarrationRecorder::OnRecordStop)
+ON_BN_CLICKED(IDC_REC_PLAY, &CDlgNarrationRecorder::OnPlay)
+ON_BN_CLICKED(IDC_REC_PLAY_PAUSE, &CDlgNarrationRecorder::OnPlayPause)
+ON_BN_CLICKED(IDC_REC_PLAY_STOP, &CDlgNarrationRecorder::OnPlayStop)
+ON_CBN_SELCHANGE(IDC_REC_QUALITY, &CDlgNarrationRecorder::OnQualityChange)
+ON_BN_CLICKED(IDC_REC_ADD, &CDlgNarrationRecorder::OnAdd)
+ON_BN_CLICKED(IDC_REC_SETTINGS, &CDlgNarrationRecorder::OnSettings)
 END_MESSAGE_MAP()
 
 CDlgNarrationRecorder::CDlgNarrationRecorder(CWnd* pParent) : CDialog(IDD_NARRATION_RECORDER, pParent) {}
@@ -138,7 +139,8 @@ void CDlgNarrationRecorder::ShowButtons() {
 
 void CDlgNarrationRecorder::OnRecord() {
     const bool starts = m_recorder->GetState() == kv::NarrationRecorder::Idle ||
-                        m_recorder->GetState() == kv::NarrationRecorder::Playing || m_recorder->IsPlaybackPaused();
+                        m_recorder->GetState() == kv::NarrationRecorder::Playing ||
+                        m_recorder->IsPlaybackPaused();
     m_recorder->m_startOnNoise = IsDlgButtonChecked(IDC_REC_START_ON_NOISE) != 0;
     m_recorder->m_removeSilence = IsDlgButtonChecked(IDC_REC_REMOVE_SILENCE) != 0;
     const int error = m_recorder->PressRecord();
@@ -191,7 +193,7 @@ void CDlgNarrationRecorder::OnAdd() {
     }
     if (m_recorder->GetState() == kv::NarrationRecorder::Recording ||
         (m_recorder->GetState() == kv::NarrationRecorder::Paused && !m_recorder->IsPlaybackPaused())) {
-        m_recorder->PressRecord();  // resumes a paused recording
+        m_recorder->PressRecord(); // resumes a paused recording
         m_recorder->PressRecordStop();
     }
     m_recorder->PressPlayStop();

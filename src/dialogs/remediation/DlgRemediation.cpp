@@ -1,6 +1,5 @@
 #include "dialogs/remediation/DlgRemediation.h"
 
-#include "shell/widgets/WindowHelpers.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "document/RemediationRules.h"
@@ -8,6 +7,7 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowStyles.h"
+#include "shell/widgets/WindowHelpers.h"
 
 namespace {
 using kv::ui::DlgItem;
@@ -15,7 +15,8 @@ using kv::ui::DlgItemKind;
 constexpr DWORD kDropList = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
 constexpr DWORD kSpin = UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS;
 const DlgItem kItems[] = {
-    {DlgItemKind::LText, IDC_STATIC, "Select and add questions that count towards this remediation", 7, 7, 278, 8},
+    {DlgItemKind::LText, IDC_STATIC, "Select and add questions that count towards this remediation", 7, 7,
+     278, 8},
     {DlgItemKind::ComboBox, IDC_REMEDIATION_CANDIDATES, "", 7, 19, 220, 120, kDropList},
     {DlgItemKind::PushButton, IDC_REMEDIATION_ADD, "Add", 235, 18, 50, 14},
     {DlgItemKind::ListBox, IDC_REMEDIATION_COUNTED, "", 7, 38, 220, 66,
@@ -24,24 +25,26 @@ const DlgItem kItems[] = {
     {DlgItemKind::EditText, IDC_REMEDIATION_PASSMARK, "", 7, 112, 36, 14, ES_AUTOHSCROLL},
     {DlgItemKind::Control, IDC_REMEDIATION_PASSMARK_SPIN, "", 43, 112, 10, 14, kSpin, 0, "msctls_updown32"},
     {DlgItemKind::LText, IDC_STATIC, "Set the percentage passmark to avoid remediation", 58, 115, 227, 8},
-    {DlgItemKind::LText, IDC_STATIC, "If the user \"reverses out\" of remediation go to this screen", 7, 134, 278, 8},
+    {DlgItemKind::LText, IDC_STATIC, "If the user \"reverses out\" of remediation go to this screen", 7, 134,
+     278, 8},
     {DlgItemKind::ComboBox, IDC_REMEDIATION_REVERSE, "", 7, 145, 278, 120, kDropList},
-    {DlgItemKind::LText, IDC_STATIC, "After the user completes remediation go to this screen", 7, 166, 278, 8},
+    {DlgItemKind::LText, IDC_STATIC, "After the user completes remediation go to this screen", 7, 166, 278,
+     8},
     {DlgItemKind::ComboBox, IDC_REMEDIATION_AFTER, "", 7, 177, 278, 120, kDropList},
     {DlgItemKind::DefPushButton, IDOK, "OK", 180, 211, 50, 14, WS_GROUP},
     {DlgItemKind::PushButton, IDCANCEL, "Cancel", 235, 211, 50, 14},
 };
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_REMEDIATION, "Remediation", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 292, 232,
-                   "MS Sans Serif", 8, kItems);
+KV_DIALOG_TEMPLATE(IDD_REMEDIATION, "Remediation", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0,
+                   292, 232, "MS Sans Serif", 8, kItems);
 
 BEGIN_MESSAGE_MAP(CDlgRemediation, CDialog)
-    ON_BN_CLICKED(IDC_REMEDIATION_ADD, &CDlgRemediation::OnAdd)
-    ON_BN_CLICKED(IDC_REMEDIATION_REMOVE, &CDlgRemediation::OnRemove)
-    ON_LBN_DBLCLK(IDC_REMEDIATION_COUNTED, &CDlgRemediation::OnRemove)
-    ON_NOTIFY(UDN_DELTAPOS, IDC_REMEDIATION_PASSMARK_SPIN, &CDlgRemediation::OnDeltaPos)
-    ON_WM_CTLCOLOR()
+ON_BN_CLICKED(IDC_REMEDIATION_ADD, &CDlgRemediation::OnAdd)
+ON_BN_CLICKED(IDC_REMEDIATION_REMOVE, &CDlgRemediation::OnRemove)
+ON_LBN_DBLCLK(IDC_REMEDIATION_COUNTED, &CDlgRemediation::OnRemove)
+ON_NOTIFY(UDN_DELTAPOS, IDC_REMEDIATION_PASSMARK_SPIN, &CDlgRemediation::OnDeltaPos)
+ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
 CDlgRemediation::CDlgRemediation(CWnd* pParent) : CDialog(IDD_REMEDIATION, pParent) {}
@@ -96,7 +99,8 @@ BOOL CDlgRemediation::OnInitDialog() {
     m_counted.ResetContent();
     if (m_pDoc != nullptr) {
         for (CMetaMPage* s : kv::editor::RemediationCandidates(*m_pDoc, m_questionScreens)) {
-            m_candidates.SetItemData(m_candidates.AddString(EntryText(s)), static_cast<DWORD_PTR>(s->GetId()));
+            m_candidates.SetItemData(m_candidates.AddString(EntryText(s)),
+                                     static_cast<DWORD_PTR>(s->GetId()));
         }
         // An id whose screen is gone is dropped.
         m_questionScreens = kv::editor::ExistingScreenIds(*m_pDoc, m_questionScreens);

@@ -25,9 +25,12 @@ const DlgItem kInsertTableItems[] = {
     {DlgItemKind::EditText, IDC_TABLE_CELL_PADDING, "", 90, 79, 30, 13, kTableDigits},
     {DlgItemKind::LText, IDC_STATIC, "Header:", 7, 99, 40, 8},
     {DlgItemKind::Control, IDC_TABLE_HEADER_PICTURE_FIRST, "", 50, 97, 40, 26, kTablePicture, 0, "STATIC"},
-    {DlgItemKind::Control, IDC_TABLE_HEADER_PICTURE_FIRST + 1, "", 98, 97, 40, 26, kTablePicture, 0, "STATIC"},
-    {DlgItemKind::Control, IDC_TABLE_HEADER_PICTURE_FIRST + 2, "", 146, 97, 40, 26, kTablePicture, 0, "STATIC"},
-    {DlgItemKind::Control, IDC_TABLE_HEADER_PICTURE_FIRST + 3, "", 194, 97, 40, 26, kTablePicture, 0, "STATIC"},
+    {DlgItemKind::Control, IDC_TABLE_HEADER_PICTURE_FIRST + 1, "", 98, 97, 40, 26, kTablePicture, 0,
+     "STATIC"},
+    {DlgItemKind::Control, IDC_TABLE_HEADER_PICTURE_FIRST + 2, "", 146, 97, 40, 26, kTablePicture, 0,
+     "STATIC"},
+    {DlgItemKind::Control, IDC_TABLE_HEADER_PICTURE_FIRST + 3, "", 194, 97, 40, 26, kTablePicture, 0,
+     "STATIC"},
     {DlgItemKind::AutoRadioButton, IDC_TABLE_HEADER_NONE, "None", 52, 126, 40, 10, WS_GROUP | WS_TABSTOP},
     {DlgItemKind::AutoRadioButton, IDC_TABLE_HEADER_LEFT, "Left", 100, 126, 40, 10},
     {DlgItemKind::AutoRadioButton, IDC_TABLE_HEADER_TOP, "Top", 148, 126, 40, 10},
@@ -53,20 +56,20 @@ constexpr UINT kTableHeaderPictures[4] = {IDB_TABLE_HEADER_NONE, IDB_TABLE_HEADE
                                           IDB_TABLE_HEADER_BOTH};
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_INSERT_TABLE, "Add table", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 249, 229,
-                   "MS Shell Dlg", 8, kInsertTableItems);
+KV_DIALOG_TEMPLATE(IDD_INSERT_TABLE, "Add table", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0,
+                   249, 229, "MS Shell Dlg", 8, kInsertTableItems);
 
 BEGIN_MESSAGE_MAP(CDlgInsertTable, CDialog)
-    ON_BN_CLICKED(IDC_TABLE_HEADER_NONE, &CDlgInsertTable::OnHeaderNone)
-    ON_BN_CLICKED(IDC_TABLE_HEADER_LEFT, &CDlgInsertTable::OnHeaderLeft)
-    ON_BN_CLICKED(IDC_TABLE_HEADER_TOP, &CDlgInsertTable::OnHeaderTop)
-    ON_BN_CLICKED(IDC_TABLE_HEADER_BOTH, &CDlgInsertTable::OnHeaderBoth)
-    ON_BN_CLICKED(IDC_TABLE_BACK_COLOUR, &CDlgInsertTable::OnTableBackground)
-    ON_BN_CLICKED(IDC_TABLE_HEADER_COLOUR, &CDlgInsertTable::OnHeaderBackground)
-    ON_BN_CLICKED(IDC_TABLE_BORDER_COLOUR, &CDlgInsertTable::OnTableBorderColour)
-    ON_BN_CLICKED(IDC_TABLE_CELL_BORDER_COLOUR, &CDlgInsertTable::OnCellBorderColour)
-    ON_BN_CLICKED(IDC_TABLE_SET_COLOURS, &CDlgInsertTable::OnSetColours)
-    ON_BN_CLICKED(IDC_TABLE_OLD_BORDERS, &CDlgInsertTable::OnOldStyleBorders)
+ON_BN_CLICKED(IDC_TABLE_HEADER_NONE, &CDlgInsertTable::OnHeaderNone)
+ON_BN_CLICKED(IDC_TABLE_HEADER_LEFT, &CDlgInsertTable::OnHeaderLeft)
+ON_BN_CLICKED(IDC_TABLE_HEADER_TOP, &CDlgInsertTable::OnHeaderTop)
+ON_BN_CLICKED(IDC_TABLE_HEADER_BOTH, &CDlgInsertTable::OnHeaderBoth)
+ON_BN_CLICKED(IDC_TABLE_BACK_COLOUR, &CDlgInsertTable::OnTableBackground)
+ON_BN_CLICKED(IDC_TABLE_HEADER_COLOUR, &CDlgInsertTable::OnHeaderBackground)
+ON_BN_CLICKED(IDC_TABLE_BORDER_COLOUR, &CDlgInsertTable::OnTableBorderColour)
+ON_BN_CLICKED(IDC_TABLE_CELL_BORDER_COLOUR, &CDlgInsertTable::OnCellBorderColour)
+ON_BN_CLICKED(IDC_TABLE_SET_COLOURS, &CDlgInsertTable::OnSetColours)
+ON_BN_CLICKED(IDC_TABLE_OLD_BORDERS, &CDlgInsertTable::OnOldStyleBorders)
 END_MESSAGE_MAP()
 
 CDlgInsertTable::CDlgInsertTable(CWnd* pParent) : CDialog(IDD_INSERT_TABLE, pParent) {}
@@ -92,8 +95,8 @@ BOOL CDlgInsertTable::OnInitDialog() {
     }
     for (int i = 0; i < 4; ++i) {
         if (auto* picture = static_cast<CStatic*>(GetDlgItem(IDC_TABLE_HEADER_PICTURE_FIRST + i))) {
-            picture->SetBitmap(m_pictures[i].LoadBitmap(kTableHeaderPictures[i]) ? m_pictures[i].GetSafeHandle()
-                                                                                  : nullptr);
+            picture->SetBitmap(
+                m_pictures[i].LoadBitmap(kTableHeaderPictures[i]) ? m_pictures[i].GetSafeHandle() : nullptr);
         }
     }
     struct ButtonColour {
@@ -101,10 +104,11 @@ BOOL CDlgInsertTable::OnInitDialog() {
         int id;
         COLORREF colour;
     };
-    for (const ButtonColour& b : {ButtonColour{m_tableBackground, IDC_TABLE_BACK_COLOUR, m_crTableBackground},
-                                  ButtonColour{m_headerBackground, IDC_TABLE_HEADER_COLOUR, m_crHeaderBackground},
-                                  ButtonColour{m_tableBorder, IDC_TABLE_BORDER_COLOUR, m_crTableBorder},
-                                  ButtonColour{m_cellBorder, IDC_TABLE_CELL_BORDER_COLOUR, m_crCellBorder}}) {
+    for (const ButtonColour& b :
+         {ButtonColour{m_tableBackground, IDC_TABLE_BACK_COLOUR, m_crTableBackground},
+          ButtonColour{m_headerBackground, IDC_TABLE_HEADER_COLOUR, m_crHeaderBackground},
+          ButtonColour{m_tableBorder, IDC_TABLE_BORDER_COLOUR, m_crTableBorder},
+          ButtonColour{m_cellBorder, IDC_TABLE_CELL_BORDER_COLOUR, m_crCellBorder}}) {
         b.button.SubclassDlgItem(b.id, this);
         b.button.EnableOtherButton(u"More", TRUE);
         b.button.SetColumnsNumber(10);
@@ -116,7 +120,8 @@ BOOL CDlgInsertTable::OnInitDialog() {
 }
 
 void CDlgInsertTable::ShowHeader() {
-    const int ids[4] = {IDC_TABLE_HEADER_NONE, IDC_TABLE_HEADER_LEFT, IDC_TABLE_HEADER_TOP, IDC_TABLE_HEADER_BOTH};
+    const int ids[4] = {IDC_TABLE_HEADER_NONE, IDC_TABLE_HEADER_LEFT, IDC_TABLE_HEADER_TOP,
+                        IDC_TABLE_HEADER_BOTH};
     for (int i = 0; i < 4; ++i) {
         CheckDlgButton(ids[i], i == m_nHeaderCells ? BST_CHECKED : BST_UNCHECKED);
     }
@@ -143,15 +148,31 @@ void CDlgInsertTable::ApplyFlags() {
     m_headerBackground.EnableWindow(m_bSetColours ? TRUE : FALSE);
 }
 
-void CDlgInsertTable::OnHeaderNone() { m_nHeaderCells = 0; }
-void CDlgInsertTable::OnHeaderLeft() { m_nHeaderCells = 1; }
-void CDlgInsertTable::OnHeaderTop() { m_nHeaderCells = 2; }
-void CDlgInsertTable::OnHeaderBoth() { m_nHeaderCells = 3; }
+void CDlgInsertTable::OnHeaderNone() {
+    m_nHeaderCells = 0;
+}
+void CDlgInsertTable::OnHeaderLeft() {
+    m_nHeaderCells = 1;
+}
+void CDlgInsertTable::OnHeaderTop() {
+    m_nHeaderCells = 2;
+}
+void CDlgInsertTable::OnHeaderBoth() {
+    m_nHeaderCells = 3;
+}
 
-void CDlgInsertTable::OnTableBackground() { m_crTableBackground = m_tableBackground.GetColor(); }
-void CDlgInsertTable::OnHeaderBackground() { m_crHeaderBackground = m_headerBackground.GetColor(); }
-void CDlgInsertTable::OnTableBorderColour() { m_crTableBorder = m_tableBorder.GetColor(); }
-void CDlgInsertTable::OnCellBorderColour() { m_crCellBorder = m_cellBorder.GetColor(); }
+void CDlgInsertTable::OnTableBackground() {
+    m_crTableBackground = m_tableBackground.GetColor();
+}
+void CDlgInsertTable::OnHeaderBackground() {
+    m_crHeaderBackground = m_headerBackground.GetColor();
+}
+void CDlgInsertTable::OnTableBorderColour() {
+    m_crTableBorder = m_tableBorder.GetColor();
+}
+void CDlgInsertTable::OnCellBorderColour() {
+    m_crCellBorder = m_cellBorder.GetColor();
+}
 
 // The two boxes are read alone: a half-typed number elsewhere must not stop them.
 void CDlgInsertTable::OnSetColours() {

@@ -20,8 +20,8 @@ const DlgItem kInsertTableTxItems[] = {
 };
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_INSERT_TABLE_TX, "Insert Table", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 164,
-                   48, "MS Shell Dlg", 8, kInsertTableTxItems);
+KV_DIALOG_TEMPLATE(IDD_INSERT_TABLE_TX, "Insert Table", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0,
+                   0, 164, 48, "MS Shell Dlg", 8, kInsertTableTxItems);
 
 CDlgInsertTableTX::CDlgInsertTableTX(CWnd* pParent) : CDialog(IDD_INSERT_TABLE_TX, pParent) {}
 

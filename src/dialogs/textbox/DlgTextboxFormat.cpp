@@ -16,9 +16,10 @@ constexpr int TbfSpinOf(int edit) {
     return edit >= IDC_TBF_RADIUS_ALL ? edit + 1 : IDC_TBF_SPIN_BASE + (edit - IDC_TBF_BORDER_ALL);
 }
 
-#define KV_TBF_NUMBER(id, x, y)                                                                                 \
-    {DlgItemKind::EditText, id, "", x, y, 30, 13, kTbfNumber},                                                \
-        {DlgItemKind::Control, TbfSpinOf(id), "", x + 30, y, 10, 13, kTbfSpin, 0, "msctls_updown32"}
+#define KV_TBF_NUMBER(id, x, y)                                                                              \
+    {DlgItemKind::EditText, id, "", x, y, 30, 13, kTbfNumber}, {                                             \
+        DlgItemKind::Control, TbfSpinOf(id), "", x + 30, y, 10, 13, kTbfSpin, 0, "msctls_updown32"           \
+    }
 
 const DlgItem kTextboxFormatItems[] = {
     {DlgItemKind::GroupBox, IDC_STATIC, "", 7, 4, 468, 34},
@@ -36,13 +37,14 @@ const DlgItem kTextboxFormatItems[] = {
 
     {DlgItemKind::GroupBox, IDC_STATIC, "Margin", 7, 42, 230, 104},
     {DlgItemKind::LText, IDC_STATIC,
-     "This is the space between the inside edge of the text box border and the contents of the text box.", 14, 52,
-     216, 16},
+     "This is the space between the inside edge of the text box border and the contents of the text box.", 14,
+     52, 216, 16},
     {DlgItemKind::AutoRadioButton, IDC_TBF_MARGINS_EQUAL, "All margins have equal width", 14, 70, 120, 10,
      WS_GROUP | WS_TABSTOP},
     {DlgItemKind::LText, IDC_STATIC, "Width (pixels)", 140, 71, 50, 8},
     KV_TBF_NUMBER(IDC_TBF_MARGIN_ALL, 190, 68),
-    {DlgItemKind::AutoRadioButton, IDC_TBF_MARGINS_DIFFERENT, "Margins have different widths", 14, 84, 120, 10},
+    {DlgItemKind::AutoRadioButton, IDC_TBF_MARGINS_DIFFERENT, "Margins have different widths", 14, 84, 120,
+     10},
     {DlgItemKind::LText, IDC_STATIC, "Width (pixels):", 14, 98, 60, 8},
     {DlgItemKind::Control, IDC_TBF_PICTURE_FIRST + 0, "", 110, 104, 60, 26, kTbfPicture, 0, "STATIC"},
     KV_TBF_NUMBER(IDC_TBF_MARGIN_LEFT, 66, 110),
@@ -55,12 +57,12 @@ const DlgItem kTextboxFormatItems[] = {
     {DlgItemKind::ComboBox, IDC_TBF_STYLE, "", 276, 52, 60, 80, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
     {DlgItemKind::LText, IDC_STATIC, "Color", 346, 54, 22, 8},
     {DlgItemKind::PushButton, IDC_TBF_BORDER_COLOUR, "", 370, 51, 40, 14, WS_TABSTOP},
-    {DlgItemKind::AutoRadioButton, IDC_TBF_BORDERS_EQUAL, "All borders have equal thickness", 252, 70, 124, 10,
-     WS_GROUP | WS_TABSTOP},
+    {DlgItemKind::AutoRadioButton, IDC_TBF_BORDERS_EQUAL, "All borders have equal thickness", 252, 70, 124,
+     10, WS_GROUP | WS_TABSTOP},
     {DlgItemKind::LText, IDC_STATIC, "Thickness (pixels)", 378, 71, 46, 8},
     KV_TBF_NUMBER(IDC_TBF_BORDER_ALL, 426, 68),
-    {DlgItemKind::AutoRadioButton, IDC_TBF_BORDERS_DIFFERENT, "Borders have different thicknesses", 252, 84, 130,
-     10},
+    {DlgItemKind::AutoRadioButton, IDC_TBF_BORDERS_DIFFERENT, "Borders have different thicknesses", 252, 84,
+     130, 10},
     {DlgItemKind::LText, IDC_STATIC, "Thickness (pixels):", 252, 98, 70, 8},
     {DlgItemKind::Control, IDC_TBF_PICTURE_FIRST + 1, "", 348, 104, 60, 26, kTbfPicture, 0, "STATIC"},
     KV_TBF_NUMBER(IDC_TBF_BORDER_LEFT, 304, 110),
@@ -71,13 +73,14 @@ const DlgItem kTextboxFormatItems[] = {
     {DlgItemKind::GroupBox, IDC_STATIC, "", 7, 150, 468, 92},
     {DlgItemKind::AutoCheckBox, IDC_TBF_ROUNDED, "Rounded corners", 14, 160, 80, 10, WS_TABSTOP},
     {DlgItemKind::LText, IDC_STATIC,
-     "Older browsers, and previewing from within Kestrova, can only ever display square corners.", 100, 160, 360,
-     8},
+     "Older browsers, and previewing from within Kestrova, can only ever display square corners.", 100, 160,
+     360, 8},
     {DlgItemKind::AutoRadioButton, IDC_TBF_CORNERS_EQUAL, "All corners have equal radius", 14, 176, 120, 10,
      WS_GROUP | WS_TABSTOP},
     {DlgItemKind::LText, IDC_STATIC, "Radius (pixels)", 140, 177, 54, 8},
     KV_TBF_NUMBER(IDC_TBF_RADIUS_ALL, 196, 174),
-    {DlgItemKind::AutoRadioButton, IDC_TBF_CORNERS_DIFFERENT, "Corners have different radii", 14, 190, 120, 10},
+    {DlgItemKind::AutoRadioButton, IDC_TBF_CORNERS_DIFFERENT, "Corners have different radii", 14, 190, 120,
+     10},
     {DlgItemKind::Control, IDC_TBF_PICTURE_FIRST + 2, "", 300, 196, 60, 26, kTbfPicture, 0, "STATIC"},
     KV_TBF_NUMBER(IDC_TBF_RADIUS_TOP_LEFT, 250, 190),
     KV_TBF_NUMBER(IDC_TBF_RADIUS_TOP_RIGHT, 364, 190),
@@ -100,28 +103,30 @@ constexpr int kTbfBorderSides[4] = {IDC_TBF_BORDER_LEFT, IDC_TBF_BORDER_RIGHT, I
 constexpr int kTbfCorners[4] = {IDC_TBF_RADIUS_TOP_LEFT, IDC_TBF_RADIUS_TOP_RIGHT, IDC_TBF_RADIUS_BOTTOM_LEFT,
                                 IDC_TBF_RADIUS_BOTTOM_RIGHT};
 
-bool TbfAllEqual(int a, int b, int c, int d) { return a == b && b == c && c == d; }
+bool TbfAllEqual(int a, int b, int c, int d) {
+    return a == b && b == c && c == d;
+}
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_TEXTBOX_FORMAT, "Textbox Format", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0,
-                   482, 267, "MS Shell Dlg", 8, kTextboxFormatItems);
+KV_DIALOG_TEMPLATE(IDD_TEXTBOX_FORMAT, "Textbox Format", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                   0, 0, 482, 267, "MS Shell Dlg", 8, kTextboxFormatItems);
 
 BEGIN_MESSAGE_MAP(CDlgTextboxFormat, CDialog)
-    ON_BN_CLICKED(IDC_TBF_BACKGROUND, &CDlgTextboxFormat::OnBackground)
-    ON_BN_CLICKED(IDC_TBF_BACK_COLOUR, &CDlgTextboxFormat::OnBackColour)
-    ON_BN_CLICKED(IDC_TBF_BORDER_COLOUR, &CDlgTextboxFormat::OnBorderColour)
-    ON_WM_HSCROLL()
-    ON_CBN_SELCHANGE(IDC_TBF_STYLE, &CDlgTextboxFormat::OnStyleChange)
-    ON_BN_CLICKED(IDC_TBF_MARGINS_EQUAL, &CDlgTextboxFormat::OnMarginsEqual)
-    ON_BN_CLICKED(IDC_TBF_MARGINS_DIFFERENT, &CDlgTextboxFormat::OnMarginsDifferent)
-    ON_BN_CLICKED(IDC_TBF_BORDERS_EQUAL, &CDlgTextboxFormat::OnBordersEqual)
-    ON_BN_CLICKED(IDC_TBF_BORDERS_DIFFERENT, &CDlgTextboxFormat::OnBordersDifferent)
-    ON_BN_CLICKED(IDC_TBF_CORNERS_EQUAL, &CDlgTextboxFormat::OnCornersEqual)
-    ON_BN_CLICKED(IDC_TBF_CORNERS_DIFFERENT, &CDlgTextboxFormat::OnCornersDifferent)
-    ON_EN_CHANGE(IDC_TBF_MARGIN_ALL, &CDlgTextboxFormat::OnMarginAllChange)
-    ON_EN_CHANGE(IDC_TBF_BORDER_ALL, &CDlgTextboxFormat::OnBorderAllChange)
-    ON_EN_CHANGE(IDC_TBF_RADIUS_ALL, &CDlgTextboxFormat::OnRadiusAllChange)
-    ON_BN_CLICKED(IDC_TBF_ROUNDED, &CDlgTextboxFormat::OnRounded)
+ON_BN_CLICKED(IDC_TBF_BACKGROUND, &CDlgTextboxFormat::OnBackground)
+ON_BN_CLICKED(IDC_TBF_BACK_COLOUR, &CDlgTextboxFormat::OnBackColour)
+ON_BN_CLICKED(IDC_TBF_BORDER_COLOUR, &CDlgTextboxFormat::OnBorderColour)
+ON_WM_HSCROLL()
+ON_CBN_SELCHANGE(IDC_TBF_STYLE, &CDlgTextboxFormat::OnStyleChange)
+ON_BN_CLICKED(IDC_TBF_MARGINS_EQUAL, &CDlgTextboxFormat::OnMarginsEqual)
+ON_BN_CLICKED(IDC_TBF_MARGINS_DIFFERENT, &CDlgTextboxFormat::OnMarginsDifferent)
+ON_BN_CLICKED(IDC_TBF_BORDERS_EQUAL, &CDlgTextboxFormat::OnBordersEqual)
+ON_BN_CLICKED(IDC_TBF_BORDERS_DIFFERENT, &CDlgTextboxFormat::OnBordersDifferent)
+ON_BN_CLICKED(IDC_TBF_CORNERS_EQUAL, &CDlgTextboxFormat::OnCornersEqual)
+ON_BN_CLICKED(IDC_TBF_CORNERS_DIFFERENT, &CDlgTextboxFormat::OnCornersDifferent)
+ON_EN_CHANGE(IDC_TBF_MARGIN_ALL, &CDlgTextboxFormat::OnMarginAllChange)
+ON_EN_CHANGE(IDC_TBF_BORDER_ALL, &CDlgTextboxFormat::OnBorderAllChange)
+ON_EN_CHANGE(IDC_TBF_RADIUS_ALL, &CDlgTextboxFormat::OnRadiusAllChange)
+ON_BN_CLICKED(IDC_TBF_ROUNDED, &CDlgTextboxFormat::OnRounded)
 END_MESSAGE_MAP()
 
 CDlgTextboxFormat::CDlgTextboxFormat(CWnd* pParent) : CDialog(IDD_TEXTBOX_FORMAT, pParent) {}
@@ -162,7 +167,8 @@ BOOL CDlgTextboxFormat::OnInitDialog() {
     m_showing = true;
     for (int i = 0; i < 3; ++i) {
         if (auto* picture = static_cast<CStatic*>(GetDlgItem(IDC_TBF_PICTURE_FIRST + i))) {
-            picture->SetBitmap(m_pictures[i].LoadBitmap(kTbfPictureIds[i]) ? m_pictures[i].GetSafeHandle() : nullptr);
+            picture->SetBitmap(m_pictures[i].LoadBitmap(kTbfPictureIds[i]) ? m_pictures[i].GetSafeHandle()
+                                                                           : nullptr);
         }
     }
     m_backColour.SubclassDlgItem(IDC_TBF_BACK_COLOUR, this);
@@ -183,8 +189,8 @@ BOOL CDlgTextboxFormat::OnInitDialog() {
             spin->SetRange32(0, 50);
         }
     }
-    for (int id : {IDC_TBF_RADIUS_ALL, IDC_TBF_RADIUS_TOP_LEFT, IDC_TBF_RADIUS_TOP_RIGHT, IDC_TBF_RADIUS_BOTTOM_LEFT,
-                   IDC_TBF_RADIUS_BOTTOM_RIGHT}) {
+    for (int id : {IDC_TBF_RADIUS_ALL, IDC_TBF_RADIUS_TOP_LEFT, IDC_TBF_RADIUS_TOP_RIGHT,
+                   IDC_TBF_RADIUS_BOTTOM_LEFT, IDC_TBF_RADIUS_BOTTOM_RIGHT}) {
         if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(TbfSpinOf(id)))) {
             spin->SetRange32(0, 200);
         }
@@ -317,9 +323,13 @@ void CDlgTextboxFormat::OnBackground() {
     m_slider.EnableWindow(m_bBackground && !m_bBackgroundRequired ? TRUE : FALSE);
 }
 
-void CDlgTextboxFormat::OnBackColour() { m_crBackground = m_backColour.GetColor(); }
+void CDlgTextboxFormat::OnBackColour() {
+    m_crBackground = m_backColour.GetColor();
+}
 
-void CDlgTextboxFormat::OnBorderColour() { m_crBorder = m_borderColour.GetColor(); }
+void CDlgTextboxFormat::OnBorderColour() {
+    m_crBorder = m_borderColour.GetColor();
+}
 
 void CDlgTextboxFormat::OnHScroll(UINT, UINT, CScrollBar*) {
     if (!m_slider.m_hWnd) {

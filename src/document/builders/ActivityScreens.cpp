@@ -1,18 +1,19 @@
 #include "document/builders/ActivityScreens.h"
 
 #include "document/KestrovaDoc.h"
-#include "shell/CoursePage.h"
 #include "document/builders/BuilderSupport.h"
 #include "document/builders/FolderScreens.h"
 #include "document/builders/PanelPlaceholders.h"
 #include "objects/ComponentBase.h"
 #include "objects/ComponentFactory.h"
 #include "objects/ComponentTypes.h"
+#include "shell/CoursePage.h"
 
 namespace kv {
 CMetaMPage* AddActivityScreen(CKestrovaDoc& doc, int typeCode, const CString& name, const CString& outlineKey,
                               CMetaMPage* after) {
-    const bool activity = typeCode == kv::kCrossword || (typeCode >= kv::kWordsearch && typeCode <= kv::kMemory);
+    const bool activity =
+        typeCode == kv::kCrossword || (typeCode >= kv::kWordsearch && typeCode <= kv::kMemory);
     if (!activity || kv::FindComponentMaker(typeCode) == nullptr) {
         return nullptr;
     }
@@ -25,7 +26,8 @@ CMetaMPage* AddActivityScreen(CKestrovaDoc& doc, int typeCode, const CString& na
     return screen;
 }
 
-CMetaMPage* AddCrosswordScreen(CKestrovaDoc& doc, const CString& name, const CString& outlineKey, CMetaMPage* after) {
+CMetaMPage* AddCrosswordScreen(CKestrovaDoc& doc, const CString& name, const CString& outlineKey,
+                               CMetaMPage* after) {
     return AddActivityScreen(doc, kv::kCrossword, name, outlineKey, after);
 }
 
@@ -39,19 +41,23 @@ CMetaMPage* AddTicTacKnowScreen(CKestrovaDoc& doc, const CString& name, const CS
     return AddActivityScreen(doc, kv::kTicTacKnow, name, outlineKey, after);
 }
 
-CMetaMPage* AddJigsawScreen(CKestrovaDoc& doc, const CString& name, const CString& outlineKey, CMetaMPage* after) {
+CMetaMPage* AddJigsawScreen(CKestrovaDoc& doc, const CString& name, const CString& outlineKey,
+                            CMetaMPage* after) {
     return AddActivityScreen(doc, kv::kJigsaw, name, outlineKey, after);
 }
 
-CMetaMPage* AddSliderScreen(CKestrovaDoc& doc, const CString& name, const CString& outlineKey, CMetaMPage* after) {
+CMetaMPage* AddSliderScreen(CKestrovaDoc& doc, const CString& name, const CString& outlineKey,
+                            CMetaMPage* after) {
     return AddActivityScreen(doc, kv::kSlider, name, outlineKey, after);
 }
 
-CMetaMPage* AddHangmanScreen(CKestrovaDoc& doc, const CString& name, const CString& outlineKey, CMetaMPage* after) {
+CMetaMPage* AddHangmanScreen(CKestrovaDoc& doc, const CString& name, const CString& outlineKey,
+                             CMetaMPage* after) {
     return AddActivityScreen(doc, kv::kHangman, name, outlineKey, after);
 }
 
-CMetaMPage* AddMemoryScreen(CKestrovaDoc& doc, const CString& name, const CString& outlineKey, CMetaMPage* after) {
+CMetaMPage* AddMemoryScreen(CKestrovaDoc& doc, const CString& name, const CString& outlineKey,
+                            CMetaMPage* after) {
     return AddActivityScreen(doc, kv::kMemory, name, outlineKey, after);
 }
 } // namespace kv

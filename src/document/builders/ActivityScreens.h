@@ -12,13 +12,18 @@ namespace kv {
 // a registered kind.
 CMetaMPage* AddActivityScreen(CKestrovaDoc& doc, int typeCode, const CString& name, const CString& outlineKey,
                               CMetaMPage* after);
-CMetaMPage* AddCrosswordScreen(CKestrovaDoc& doc, const CString& name, const CString& outlineKey, CMetaMPage* after);
+CMetaMPage* AddCrosswordScreen(CKestrovaDoc& doc, const CString& name, const CString& outlineKey,
+                               CMetaMPage* after);
 CMetaMPage* AddWordsearchScreen(CKestrovaDoc& doc, const CString& name, const CString& outlineKey,
                                 CMetaMPage* after);
 CMetaMPage* AddTicTacKnowScreen(CKestrovaDoc& doc, const CString& name, const CString& outlineKey,
                                 CMetaMPage* after);
-CMetaMPage* AddJigsawScreen(CKestrovaDoc& doc, const CString& name, const CString& outlineKey, CMetaMPage* after);
-CMetaMPage* AddSliderScreen(CKestrovaDoc& doc, const CString& name, const CString& outlineKey, CMetaMPage* after);
-CMetaMPage* AddHangmanScreen(CKestrovaDoc& doc, const CString& name, const CString& outlineKey, CMetaMPage* after);
-CMetaMPage* AddMemoryScreen(CKestrovaDoc& doc, const CString& name, const CString& outlineKey, CMetaMPage* after);
+CMetaMPage* AddJigsawScreen(CKestrovaDoc& doc, const CString& name, const CString& outlineKey,
+                            CMetaMPage* after);
+CMetaMPage* AddSliderScreen(CKestrovaDoc& doc, const CString& name, const CString& outlineKey,
+                            CMetaMPage* after);
+CMetaMPage* AddHangmanScreen(CKestrovaDoc& doc, const CString& name, const CString& outlineKey,
+                             CMetaMPage* after);
+CMetaMPage* AddMemoryScreen(CKestrovaDoc& doc, const CString& name, const CString& outlineKey,
+                            CMetaMPage* after);
 } // namespace kv

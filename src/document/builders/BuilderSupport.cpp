@@ -64,7 +64,8 @@ CComponentBase* MakeStandardTextbox(CKestrovaDoc& doc, const CRect& rect, bool p
 }
 
 namespace {
-template <class Box> CComponentBase* FillTextbox(CKestrovaDoc& doc, Box* box, const CRect& rect, bool placeholder) {
+template <class Box>
+CComponentBase* FillTextbox(CKestrovaDoc& doc, Box* box, const CRect& rect, bool placeholder) {
     box->SetPosition(rect, TRUE);
     box->SetDefaultFont(MainFontFace(doc), MainFontPoints(doc), MainFontColour(doc));
     box->SetRtfFile(TextFileName(TakeTextFileNumber(doc)));

@@ -1,10 +1,5 @@
 #include "document/builders/DefaultObjects.h"
 
-#include "shell/AppState.h"
-#include "shell/CoursePage.h"
-#include "shell/ImageFiles.h"
-#include "shell/ProgramInfo.h"
-#include "shell/Scaling.h"
 #include "document/KestrovaDoc.h"
 #include "document/builders/BuilderSupport.h"
 #include "objects/pictures/ComponentImage.h"
@@ -18,6 +13,11 @@
 #include "objects/text/ComponentTopicLabel.h"
 #include "platform/base/Path.h"
 #include "settings/themes/ThemeFolders.h"
+#include "shell/AppState.h"
+#include "shell/CoursePage.h"
+#include "shell/ImageFiles.h"
+#include "shell/ProgramInfo.h"
+#include "shell/Scaling.h"
 
 namespace kv {
 namespace {
@@ -64,14 +64,16 @@ template <class Shape> void InsertShape(const CRect& rect) {
     AppendAndRefresh(screen, shape);
 }
 
-CComponentTable* NewTable(CKestrovaDoc& doc, int rows, int columns, const TableSettings& s, const CRect& rect) {
-    auto* table = new CComponentTable(builders::Canvas(), rows, columns, s.TableBorder, s.CellBorder, s.CellPadding,
-                                      s.TableBackground, s.Summary, s.HeaderCells, s.SetColours,
-                                      s.HeaderBackground, s.OldStyleBorders, s.TableBorderColour,
-                                      s.CellBorderColour);
+CComponentTable* NewTable(CKestrovaDoc& doc, int rows, int columns, const TableSettings& s,
+                          const CRect& rect) {
+    auto* table =
+        new CComponentTable(builders::Canvas(), rows, columns, s.TableBorder, s.CellBorder, s.CellPadding,
+                            s.TableBackground, s.Summary, s.HeaderCells, s.SetColours, s.HeaderBackground,
+                            s.OldStyleBorders, s.TableBorderColour, s.CellBorderColour);
     table->SetCellFileBase(builders::CellFileBase(builders::TakeTextFileNumber(doc)));
     table->SetPosition(rect, TRUE);
-    table->SetDefaultFont(builders::MainFontFace(doc), builders::MainFontPoints(doc), builders::MainFontColour(doc));
+    table->SetDefaultFont(builders::MainFontFace(doc), builders::MainFontPoints(doc),
+                          builders::MainFontColour(doc));
     return table;
 }
 } // namespace
@@ -125,7 +127,8 @@ void InsertImageComponent(CKestrovaDoc& /*doc*/, const CString& file, const CStr
     kv::ScaleSizeToFit(CSize(W, H), size, fitted, scale, FALSE);
     const int cx = (2 * x + W) / 2;
     const int cy = (2 * y + H) / 2;
-    picture->SetPosition(CRect(cx - fitted.cx / 2, cy - fitted.cy / 2, cx + fitted.cx / 2, cy + fitted.cy / 2), TRUE);
+    picture->SetPosition(
+        CRect(cx - fitted.cx / 2, cy - fitted.cy / 2, cx + fitted.cx / 2, cy + fitted.cy / 2), TRUE);
     AppendAndRefresh(screen, picture);
 }
 
@@ -149,7 +152,8 @@ void InsertSpeechBubble(CKestrovaDoc& doc, int shape) {
     // The rounded, filled, solid frame of a bubble from the start, as a change of shape gives it.
     box->ApplyBorder(TRUE, shape, rect);
     box->SetPosition(rect, TRUE);
-    box->SetDefaultFont(builders::MainFontFace(doc), builders::MainFontPoints(doc), builders::MainFontColour(doc));
+    box->SetDefaultFont(builders::MainFontFace(doc), builders::MainFontPoints(doc),
+                        builders::MainFontColour(doc));
     box->SetRtfFile(builders::TextFileName(builders::TakeTextFileNumber(doc)));
     box->Frame().backColour = RGB(255, 255, 255);
     box->Frame().backgroundOn = TRUE;
@@ -234,8 +238,8 @@ CComponentBase* MakeDefaultTable(CKestrovaDoc& doc, int rows, int columns, const
     return NewTable(doc, rows, columns, TableSettings(), rect);
 }
 
-CComponentBase* InsertTopicImageComponent(CKestrovaDoc& doc, CMetaMPage* screen, const CString& topicName, int targetScreen,
-                               const CString& labelText, const CRect& rect) {
+CComponentBase* InsertTopicImageComponent(CKestrovaDoc& doc, CMetaMPage* screen, const CString& topicName,
+                                          int targetScreen, const CString& labelText, const CRect& rect) {
     if (screen == nullptr) {
         return nullptr;
     }
@@ -254,8 +258,8 @@ CComponentBase* InsertTopicImageComponent(CKestrovaDoc& doc, CMetaMPage* screen,
     return topic;
 }
 
-CComponentBase* InsertTopicLabelComponent(CKestrovaDoc& doc, CMetaMPage* screen, const CString& labelText, BOOL centred,
-                               const CRect& rect, int targetScreen, int topicIndex) {
+CComponentBase* InsertTopicLabelComponent(CKestrovaDoc& doc, CMetaMPage* screen, const CString& labelText,
+                                          BOOL centred, const CRect& rect, int targetScreen, int topicIndex) {
     if (screen == nullptr) {
         return nullptr;
     }
@@ -271,7 +275,8 @@ CComponentBase* InsertTopicLabelComponent(CKestrovaDoc& doc, CMetaMPage* screen,
     frame.borderColour = 0;
     frame.borderStyle = u"solid";
     label->SetPosition(rect, TRUE);
-    label->SetDefaultFont(builders::MainFontFace(doc), builders::MainFontPoints(doc), builders::MainFontColour(doc));
+    label->SetDefaultFont(builders::MainFontFace(doc), builders::MainFontPoints(doc),
+                          builders::MainFontColour(doc));
     label->SetRtfFile(builders::TextFileName(builders::TakeTextFileNumber(doc)));
     builders::PutText(label, labelText);
     kv::rtf::RichEditModel& edit = label->GetEdit();
@@ -294,8 +299,9 @@ CComponentBase* InsertTopicLabelComponent(CKestrovaDoc& doc, CMetaMPage* screen,
     return label;
 }
 
-CComponentBase* InsertTopicCompleteImageComponent(CKestrovaDoc& doc, CMetaMPage* screen, const CString& topicName,
-                                       const CRect& rect, int targetScreen, int topicIndex) {
+CComponentBase* InsertTopicCompleteImageComponent(CKestrovaDoc& doc, CMetaMPage* screen,
+                                                  const CString& topicName, const CRect& rect,
+                                                  int targetScreen, int topicIndex) {
     if (screen == nullptr) {
         return nullptr;
     }

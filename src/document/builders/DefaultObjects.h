@@ -34,7 +34,8 @@ struct TableSettings {
 // The picture fitted into the default box of the size class and centred in it; the box sits at
 // the default point, or at the drop point kept inside the page and the margins.
 void InsertImageComponent(CKestrovaDoc& doc, const CString& file, const CString& altText, int sizeClass,
-                          const CString& titleText, BOOL border, int borderStyle, const CPoint* dropPoint = nullptr);
+                          const CString& titleText, BOOL border, int borderStyle,
+                          const CPoint* dropPoint = nullptr);
 void InsertClassicTextbox(CKestrovaDoc& doc);
 void InsertTextbox(CKestrovaDoc& doc);
 void InsertSpeechBubble(CKestrovaDoc& doc, int shape);
@@ -52,10 +53,11 @@ CComponentBase* MakeDefaultTable(CKestrovaDoc& doc, int rows, int columns, const
 
 // The main menu's topic objects on a given screen (nothing for a null screen); each returns the
 // object put on the screen, or null.
-CComponentBase* InsertTopicImageComponent(CKestrovaDoc& doc, CMetaMPage* screen, const CString& topicName, int targetScreen,
-                               const CString& labelText, const CRect& rect);
-CComponentBase* InsertTopicLabelComponent(CKestrovaDoc& doc, CMetaMPage* screen, const CString& labelText, BOOL centred,
-                               const CRect& rect, int targetScreen, int topicIndex);
-CComponentBase* InsertTopicCompleteImageComponent(CKestrovaDoc& doc, CMetaMPage* screen, const CString& topicName,
-                                       const CRect& rect, int targetScreen, int topicIndex);
+CComponentBase* InsertTopicImageComponent(CKestrovaDoc& doc, CMetaMPage* screen, const CString& topicName,
+                                          int targetScreen, const CString& labelText, const CRect& rect);
+CComponentBase* InsertTopicLabelComponent(CKestrovaDoc& doc, CMetaMPage* screen, const CString& labelText,
+                                          BOOL centred, const CRect& rect, int targetScreen, int topicIndex);
+CComponentBase* InsertTopicCompleteImageComponent(CKestrovaDoc& doc, CMetaMPage* screen,
+                                                  const CString& topicName, const CRect& rect,
+                                                  int targetScreen, int topicIndex);
 } // namespace kv

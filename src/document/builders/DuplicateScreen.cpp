@@ -31,13 +31,14 @@ void RenameFiles(CKestrovaDoc& doc, CComponentBase* copy) {
 }
 } // namespace
 
-CMetaMPage* DuplicateScreen(CKestrovaDoc& doc, CMetaMPage* source, const CString& outlineKey, CMetaMPage* after) {
+CMetaMPage* DuplicateScreen(CKestrovaDoc& doc, CMetaMPage* source, const CString& outlineKey,
+                            CMetaMPage* after) {
     if (source == nullptr) {
         return nullptr;
     }
     builders::ScrollCanvasToOrigin();
-    CMetaMPage* screen =
-        builders::NewScreen(doc, source->Name, source->BannerName, CString(), 0, outlineKey, source->GetType());
+    CMetaMPage* screen = builders::NewScreen(doc, source->Name, source->BannerName, CString(), 0, outlineKey,
+                                             source->GetType());
     for (POSITION pos = source->Components.GetHeadPosition(); pos != nullptr;) {
         CComponentBase* original = source->Components.GetNext(pos);
         CComponentBase* copy = original->Clone(TRUE);

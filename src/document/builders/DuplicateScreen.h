@@ -11,5 +11,6 @@ namespace kv {
 // nullptr, changing nothing, for a null source. Text boxes, topic labels and HTML text boxes get
 // the next "tb%d.rtf", tables the next cell-file base "t%d", so the copy never shares a file with
 // its source.
-CMetaMPage* DuplicateScreen(CKestrovaDoc& doc, CMetaMPage* source, const CString& outlineKey, CMetaMPage* after);
+CMetaMPage* DuplicateScreen(CKestrovaDoc& doc, CMetaMPage* source, const CString& outlineKey,
+                            CMetaMPage* after);
 } // namespace kv

@@ -1,10 +1,5 @@
 #include "document/builders/FolderScreens.h"
 
-#include "shell/AppState.h"
-#include "shell/CoursePage.h"
-#include "shell/ImageFiles.h"
-#include "shell/ProgramInfo.h"
-#include "shell/Scaling.h"
 #include "document/KestrovaDoc.h"
 #include "document/PageTypes.h"
 #include "document/builders/BuilderSupport.h"
@@ -12,6 +7,11 @@
 #include "platform/base/Path.h"
 #include "questions/ComponentRemediation.h"
 #include "settings/themes/ThemeFolders.h"
+#include "shell/AppState.h"
+#include "shell/CoursePage.h"
+#include "shell/ImageFiles.h"
+#include "shell/ProgramInfo.h"
+#include "shell/Scaling.h"
 
 #include <algorithm>
 
@@ -96,7 +96,8 @@ CMetaMPage* CreateMainMenuFolder(CKestrovaDoc& doc, const CString& name, const C
     CMetaMPage* screen = EmptyScreen(doc, name, outlineKey, kv::pt_folder);
     screen->MainMenu = 1;
     auto* heading = new CComponentImage(builders::Canvas());
-    const CString themeFile = kv::GetThemeFilePath(kv::GetThemesFolder(kv::GetAppFolder()), doc.Theme, u"kv_text.png");
+    const CString themeFile =
+        kv::GetThemeFilePath(kv::GetThemesFolder(kv::GetAppFolder()), doc.Theme, u"kv_text.png");
     const CString file = themeFile.IsEmpty() ? CString() : kv::ResolveExistingPath(themeFile);
     heading->SetImageFile(file);
     const float s = kv::GetAppState().m_fPageScale;

@@ -1,10 +1,5 @@
 #include "document/builders/PanelPlaceholders.h"
 
-#include "shell/AppState.h"
-#include "shell/CoursePage.h"
-#include "shell/PathHelpers.h"
-#include "shell/ProgramInfo.h"
-#include "shell/Scaling.h"
 #include "document/KestrovaDoc.h"
 #include "document/PageTypes.h"
 #include "document/builders/BuilderSupport.h"
@@ -14,6 +9,11 @@
 #include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"
 #include "settings/themes/ThemeFolders.h"
+#include "shell/AppState.h"
+#include "shell/CoursePage.h"
+#include "shell/PathHelpers.h"
+#include "shell/ProgramInfo.h"
+#include "shell/Scaling.h"
 
 #include <algorithm>
 #include <iterator>
@@ -33,7 +33,8 @@ float PlaceholderScale() {
 }
 
 CComponentComposeImage* AsPart(CComponentBase* c) {
-    return c != nullptr && c->GetType() == kv::kComposeImage ? dynamic_cast<CComponentComposeImage*>(c) : nullptr;
+    return c != nullptr && c->GetType() == kv::kComposeImage ? dynamic_cast<CComponentComposeImage*>(c)
+                                                             : nullptr;
 }
 
 // Takes every picture part off the screen, in order, without deleting it.
@@ -73,7 +74,8 @@ CComponentComposeImage* MakeTextPart(CMetaMPage& screen, int number, const CStri
     return part;
 }
 
-CComponentComposeImage* MakeTextPart(CMetaMPage& screen, int number, const CString& text, const Parts& around) {
+CComponentComposeImage* MakeTextPart(CMetaMPage& screen, int number, const CString& text,
+                                     const Parts& around) {
     return MakeTextPart(screen, number, text, GetScreenLayoutService().PartRectangle(number, around));
 }
 
@@ -82,14 +84,16 @@ const char16_t* ButtonFileName(int button) {
 }
 
 CString MissingButtonMessage(int button) {
-    return CString::Formatted(u"Unable to find button image for '%s' button.\nTheme may be damaged or incomplete.",
-                              button == kv::kBtnDone ? CString(u"Done") : CString(u"Print"));
+    return CString::Formatted(
+        u"Unable to find button image for '%s' button.\nTheme may be damaged or incomplete.",
+        button == kv::kBtnDone ? CString(u"Done") : CString(u"Print"));
 }
 
 CString ThemeButtonPath(const CString& theme, int sizeIndex, const CString& file) {
     const int size = sizeIndex >= 0 && sizeIndex <= 2 ? sizeIndex : 2;
-    const CString path = kv::GetThemeFilePath(kv::GetThemesFolder(kv::GetAppFolder()), theme,
-                                              CString(u"buttons/") + kv::kButtonSizeNames[size] + u"/" + file);
+    const CString path =
+        kv::GetThemeFilePath(kv::GetThemesFolder(kv::GetAppFolder()), theme,
+                             CString(u"buttons/") + kv::kButtonSizeNames[size] + u"/" + file);
     return path.IsEmpty() ? CString() : kv::ResolveExistingPath(path);
 }
 
@@ -170,8 +174,9 @@ void FitHeading(CComponentComposeImage& heading, int areaBottom) {
     const double width = std::max(0, std::min(g.Width(), right - static_cast<int>(g.left)));
     const double height = std::max(0, std::min(g.Height(), areaBottom - static_cast<int>(g.top)));
     const double fitted = std::min(width, height * ratio);
-    heading.SetPosition(CRect(g.left, g.top, g.left + static_cast<int>(fitted), g.top + static_cast<int>(fitted / ratio)),
-                        TRUE);
+    heading.SetPosition(
+        CRect(g.left, g.top, g.left + static_cast<int>(fitted), g.top + static_cast<int>(fitted / ratio)),
+        TRUE);
 }
 
 // The type code of the screen's first object of a kind the test accepts; -1 when none is.
@@ -188,13 +193,15 @@ template <class Test> int FirstKindOf(const CMetaMPage& screen, Test accepts) {
 int QuestionKindOf(const CMetaMPage& screen) {
     return FirstKindOf(screen, [](int code) {
         static const int kQuestionCodes[] = {0, 1, 2, 3, 4, 18, 20, 24, 30, 44, 49};
-        return std::find(std::begin(kQuestionCodes), std::end(kQuestionCodes), code) != std::end(kQuestionCodes);
+        return std::find(std::begin(kQuestionCodes), std::end(kQuestionCodes), code) !=
+               std::end(kQuestionCodes);
     });
 }
 
 int ActivityKindOf(const CMetaMPage& screen) {
-    return FirstKindOf(screen,
-                       [](int code) { return code == kv::kCrossword || (code >= kv::kWordsearch && code <= kv::kMemory); });
+    return FirstKindOf(screen, [](int code) {
+        return code == kv::kCrossword || (code >= kv::kWordsearch && code <= kv::kMemory);
+    });
 }
 
 template <class F> void ForEachScreen(CKestrovaDoc& doc, F f) {
@@ -254,7 +261,8 @@ void AddQuestionPanelPlaceholders(CKestrovaDoc& doc, CMetaMPage* screen, int typ
     if (typeCode == kv::kFreeFormText) {
         MakeButtonPart(doc, *screen, CComponentComposeImage::kPrintButton, kv::kBtnPrint, held);
     } else if (words) {
-        for (int number : {int(CComponentComposeImage::kPrintBox1), int(CComponentComposeImage::kPrintBox2)}) {
+        for (int number :
+             {int(CComponentComposeImage::kPrintBox1), int(CComponentComposeImage::kPrintBox2)}) {
             const CRect row = GetScreenLayoutService().PartRectangle(number, held);
             for (int i = 0; i < 5; ++i) {
                 MakeTextPart(*screen, number, CString(), TileRect(row, i));
@@ -273,8 +281,8 @@ void AddActivityComposeImage(CKestrovaDoc& /*doc*/, CMetaMPage* screen, int type
     for (POSITION pos = screen->Components.GetHeadPosition(); pos != nullptr;) {
         around.push_back(screen->Components.GetNext(pos));
     }
-    CComponentComposeImage* heading =
-        NewPart(typeCode == kv::kMemory ? CComponentComposeImage::kHeadingFixed : CComponentComposeImage::kHeading);
+    CComponentComposeImage* heading = NewPart(typeCode == kv::kMemory ? CComponentComposeImage::kHeadingFixed
+                                                                      : CComponentComposeImage::kHeading);
     heading->m_bKeepAspect = TRUE;
     CRect r = GetScreenLayoutService().PartRectangle(CComponentComposeImage::kHeading, around);
     AdjustHeading(typeCode, r, *heading);
@@ -304,7 +312,8 @@ void RelayoutQuestionPanels(CKestrovaDoc& /*doc*/, CMetaMPage* screen) {
     for (CComponentComposeImage* part : PartsOf(*screen)) {
         const int number = part->GetPartNumber();
         const CRect r = GetScreenLayoutService().PartRectangle(number, {});
-        const bool tile = number == CComponentComposeImage::kPrintBox1 || number == CComponentComposeImage::kPrintBox2;
+        const bool tile =
+            number == CComponentComposeImage::kPrintBox1 || number == CComponentComposeImage::kPrintBox2;
         if (kind == kv::kCompleteParagraph && tile) {
             part->SetPosition(TileRect(r, tiles[number - CComponentComposeImage::kPrintBox1]++), TRUE);
         } else {
@@ -356,7 +365,8 @@ void RefreshQuestionPlaceholders(CKestrovaDoc& doc) {
         CRect topPanel;
         for (CComponentComposeImage* part : PartsOf(*screen)) {
             const int number = part->GetPartNumber();
-            if (number == CComponentComposeImage::kDoneButton || number == CComponentComposeImage::kPrintButton) {
+            if (number == CComponentComposeImage::kDoneButton ||
+                number == CComponentComposeImage::kPrintButton) {
                 part->SetPosition(GetScreenLayoutService().PartRectangle(number, {part}), TRUE);
             } else if (number == CComponentComposeImage::kQBar) {
                 if (!doc.ShowQBar) {
@@ -364,7 +374,8 @@ void RefreshQuestionPlaceholders(CKestrovaDoc& doc) {
                     continue;
                 }
                 hasBar = true;
-            } else if (number == CComponentComposeImage::kTopPanel || number == CComponentComposeImage::kTopPanel2) {
+            } else if (number == CComponentComposeImage::kTopPanel ||
+                       number == CComponentComposeImage::kTopPanel2) {
                 topPanel = part->GetRect();
                 hasTopPanel = true;
             }
@@ -402,7 +413,8 @@ void RefreshQuestionPanelPart(CKestrovaDoc& doc, CComponentComposeImage& part) {
         break;
     case CComponentComposeImage::kDoneButton:
     case CComponentComposeImage::kPrintButton: {
-        const int button = part.GetPartNumber() == CComponentComposeImage::kDoneButton ? kv::kBtnDone : kv::kBtnPrint;
+        const int button =
+            part.GetPartNumber() == CComponentComposeImage::kDoneButton ? kv::kBtnDone : kv::kBtnPrint;
         if (!doc.Buttons[static_cast<size_t>(button)].Use) {
             break;
         }

@@ -1,20 +1,20 @@
 #include "document/builders/PublishPictures.h"
 
-#include "shell/ImageFiles.h"
-#include "shell/ProgramInfo.h"
-#include "shell/Scaling.h"
-#include "shell/Vocabularies.h"
-#include "objects/ComponentBase.h"
 #include "document/CoursePictures.h"
 #include "document/KestrovaDoc.h"
 #include "document/builders/PanelPlaceholders.h"
 #include "document/builders/ScreenLayoutService.h"
+#include "objects/ComponentBase.h"
 #include "objects/ComponentRoles.h"
 #include "objects/ComponentTypes.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/Path.h"
 #include "platform/image/CxImage.h"
 #include "settings/themes/ThemeFolders.h"
+#include "shell/ImageFiles.h"
+#include "shell/ProgramInfo.h"
+#include "shell/Scaling.h"
+#include "shell/Vocabularies.h"
 
 #include <algorithm>
 
@@ -43,8 +43,8 @@ CString ThemeButtonPicture(const CKestrovaDoc& doc, const CString& file, int siz
 }
 
 // The button rule: the theme's picture copied, or the author's state pictures composed.
-void WriteButtonPicture(const CKestrovaDoc& doc, const NavButton& record, const CString& prefix, int sizeIndex,
-                        int buttonIndex, int mixOperation, const CString& target) {
+void WriteButtonPicture(const CKestrovaDoc& doc, const NavButton& record, const CString& prefix,
+                        int sizeIndex, int buttonIndex, int mixOperation, const CString& target) {
     const CString file = prefix + kv::GetNavButtonName(buttonIndex) + u".png";
     if (record.UseThemeImage) {
         const CString source = ThemeButtonPicture(doc, file, sizeIndex);
@@ -54,7 +54,8 @@ void WriteButtonPicture(const CKestrovaDoc& doc, const NavButton& record, const 
         return;
     }
     CxImage picture;
-    if (ComposeThreeStatePicture(record.Image, record.ImageOver, record.ImageInactive, mixOperation, picture)) {
+    if (ComposeThreeStatePicture(record.Image, record.ImageOver, record.ImageInactive, mixOperation,
+                                 picture)) {
         picture.Save(target, CXIMAGE_FORMAT_PNG);
     }
 }
@@ -88,8 +89,8 @@ void WritePanelLine(const CKestrovaDoc& doc, const PanelLine& line, const CStrin
         }
         if (line.resample) {
             const float k = kv::GetMaxScale();
-            picture.Resample2(static_cast<long>(picture.GetWidth() * k), static_cast<long>(picture.GetHeight() * k),
-                              IM_LANCZOS, OM_REPEAT);
+            picture.Resample2(static_cast<long>(picture.GetWidth() * k),
+                              static_cast<long>(picture.GetHeight() * k), IM_LANCZOS, OM_REPEAT);
         }
         picture.Save(target, CXIMAGE_FORMAT_PNG);
         return;
@@ -103,8 +104,8 @@ void WritePanelLine(const CKestrovaDoc& doc, const PanelLine& line, const CStrin
 }
 } // namespace
 
-bool ComposeThreeStatePicture(const CString& normal, const CString& over, const CString& inactive, int mixOperation,
-                              CxImage& out) {
+bool ComposeThreeStatePicture(const CString& normal, const CString& over, const CString& inactive,
+                              int mixOperation, CxImage& out) {
     out.Destroy();
     CxImage a;
     if (!LoadPicture(a, normal, CXIMAGE_FORMAT_UNKNOWN)) {
@@ -160,8 +161,10 @@ CSize PublishedButtonPictureSize(const CKestrovaDoc& doc, int buttonIndex) {
     const NavButton& record = doc.Buttons[static_cast<size_t>(buttonIndex)];
     const bool sundry = buttonIndex >= kv::kBtnDone && buttonIndex <= kv::kBtnPrint;
     if (record.UseThemeImage) {
-        const CString file = CString(sundry ? u"btn_" : u"nav_") + kv::GetNavButtonName(buttonIndex) + u".png";
-        return kv::GetImageFileSize(ThemeButtonPicture(doc, file, sundry ? doc.SundryButtonSize : doc.NavButtonSize));
+        const CString file =
+            CString(sundry ? u"btn_" : u"nav_") + kv::GetNavButtonName(buttonIndex) + u".png";
+        return kv::GetImageFileSize(
+            ThemeButtonPicture(doc, file, sundry ? doc.SundryButtonSize : doc.NavButtonSize));
     }
     const CSize normal = kv::GetImageFileSize(record.Image);
     if (normal.cx <= 0 || normal.cy <= 0) {
@@ -193,25 +196,25 @@ void SaveButtonsForPublish(const CKestrovaDoc& doc, const CString& folder) {
             if (i < 0 || i > kv::kBtnSearch) {
                 continue;
             }
-            WriteButtonPicture(doc, doc.Buttons[static_cast<size_t>(i)], u"nav_", doc.NavButtonSize, i, OpSrcCopy,
-                               pics + u"nav_" + kv::GetNavButtonName(i) + u".png");
+            WriteButtonPicture(doc, doc.Buttons[static_cast<size_t>(i)], u"nav_", doc.NavButtonSize, i,
+                               OpSrcCopy, pics + u"nav_" + kv::GetNavButtonName(i) + u".png");
         }
     }
     for (int i = kv::kBtnDone; i <= kv::kBtnPrint; ++i) {
-        WriteButtonPicture(doc, doc.Buttons[static_cast<size_t>(i)], u"btn_", doc.SundryButtonSize, i, OpSrcBlend,
-                           pics + u"btn_" + kv::GetNavButtonName(i) + u".png");
+        WriteButtonPicture(doc, doc.Buttons[static_cast<size_t>(i)], u"btn_", doc.SundryButtonSize, i,
+                           OpSrcBlend, pics + u"btn_" + kv::GetNavButtonName(i) + u".png");
     }
 }
 
 void SaveQuestionComposeComponentsForPublish(const CKestrovaDoc& doc, const CString& folder) {
     const CString pics = PicturesFolder(folder);
     const PanelLine lines[] = {
-        {doc.ShowQBar, doc.QBarUseBgColor, &doc.QBarStyle, doc.QBarUseBgImage, &doc.QBarBgImage, u"qpan_line1.png",
-         true},
+        {doc.ShowQBar, doc.QBarUseBgColor, &doc.QBarStyle, doc.QBarUseBgImage, &doc.QBarBgImage,
+         u"qpan_line1.png", true},
         {TRUE, doc.TopPanelUseBgColor, &doc.TopPanelText1, doc.TopPanelUseBgImage, &doc.TopPanelBgImage,
          u"qpan_line2.png", false},
-        {TRUE, doc.BottomPanelUseBgColor, &doc.BottomPanelText1, doc.BottomPanelUseBgImage, &doc.BottomPanelBgImage,
-         u"qpan_line3.png", false},
+        {TRUE, doc.BottomPanelUseBgColor, &doc.BottomPanelText1, doc.BottomPanelUseBgImage,
+         &doc.BottomPanelBgImage, u"qpan_line3.png", false},
     };
     for (const PanelLine& line : lines) {
         WritePanelLine(doc, line, pics);

@@ -31,6 +31,6 @@ CSize PublishedButtonPictureSize(const CKestrovaDoc& doc, int buttonIndex);
 // each centred in a cell of the largest width and height, the rest in A's transparent colour.
 // An over or inactive picture that is empty or does not load is the normal one. FALSE, out
 // empty, when the normal picture does not load.
-bool ComposeThreeStatePicture(const CString& normal, const CString& over, const CString& inactive, int mixOperation,
-                              CxImage& out);
+bool ComposeThreeStatePicture(const CString& normal, const CString& over, const CString& inactive,
+                              int mixOperation, CxImage& out);
 } // namespace kv

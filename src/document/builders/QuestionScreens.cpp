@@ -26,8 +26,8 @@ namespace {
 // The common frame of every question builder: the screen, the object over the base page with the
 // question font, its values, the panel placeholders, then the screen into the main list.
 template <class Kind, class Fill>
-CMetaMPage* BuildQuestionScreen(CKestrovaDoc& doc, const CString& name, const CString& pageName, CMetaMPage* after,
-                                int screenType, bool questionFont, Fill fill) {
+CMetaMPage* BuildQuestionScreen(CKestrovaDoc& doc, const CString& name, const CString& pageName,
+                                CMetaMPage* after, int screenType, bool questionFont, Fill fill) {
     CMetaMPage* screen = builders::NewScreen(doc, name, CString(), CString(), 0, pageName, screenType);
     builders::ScrollCanvasToOrigin();
     auto* question = new Kind(builders::Canvas());
@@ -50,20 +50,20 @@ CMetaMPage* AddMultipleChoiceScreen(CKestrovaDoc& doc, const CString& name, cons
                                     CMetaMPage* after, const CString& question, const FiveTexts& choices,
                                     const FiveFlags& correct, const CString& correctFeedback,
                                     const CString& wrongFeedback, BOOL trueFalse) {
-    return BuildQuestionScreen<CComponentMultipleChoice>(
-        doc, name, pageName, after, kv::pt_question, true, [&](CComponentMultipleChoice& q) {
-            q.SetQuestionText(question);
-            q.SetChoices(choices.data(), correct.data());
-            q.SetCorrectFeedback(correctFeedback);
-            q.SetWrongFeedback(wrongFeedback);
-            q.SetTrueFalse(trueFalse);
-        });
+    return BuildQuestionScreen<CComponentMultipleChoice>(doc, name, pageName, after, kv::pt_question, true,
+                                                         [&](CComponentMultipleChoice& q) {
+                                                             q.SetQuestionText(question);
+                                                             q.SetChoices(choices.data(), correct.data());
+                                                             q.SetCorrectFeedback(correctFeedback);
+                                                             q.SetWrongFeedback(wrongFeedback);
+                                                             q.SetTrueFalse(trueFalse);
+                                                         });
 }
 
-CMetaMPage* AddTrueFalseScreen(CKestrovaDoc& doc, const CString& name, const CString& pageName, CMetaMPage* after,
-                               const CString& statement, const FiveTexts& choices, const FiveFlags& correct,
-                               const CString& correctFeedback, const CString& wrongFeedback, BOOL trueFalse,
-                               const CString& instruction) {
+CMetaMPage* AddTrueFalseScreen(CKestrovaDoc& doc, const CString& name, const CString& pageName,
+                               CMetaMPage* after, const CString& statement, const FiveTexts& choices,
+                               const FiveFlags& correct, const CString& correctFeedback,
+                               const CString& wrongFeedback, BOOL trueFalse, const CString& instruction) {
     return BuildQuestionScreen<CComponentTrueFalse>(doc, name, pageName, after, kv::pt_question, true,
                                                     [&](CComponentTrueFalse& q) {
                                                         q.SetStatement(statement);
@@ -77,9 +77,10 @@ CMetaMPage* AddTrueFalseScreen(CKestrovaDoc& doc, const CString& name, const CSt
 
 namespace {
 template <class Kind, class SetSlots>
-CMetaMPage* BuildParagraphScreen(CKestrovaDoc& doc, const CString& name, const CString& pageName, CMetaMPage* after,
-                                 const CString& instruction, const CString& question, const TenTexts& slots,
-                                 const CString& correctFeedback, const CString& wrongFeedback, SetSlots setSlots) {
+CMetaMPage* BuildParagraphScreen(CKestrovaDoc& doc, const CString& name, const CString& pageName,
+                                 CMetaMPage* after, const CString& instruction, const CString& question,
+                                 const TenTexts& slots, const CString& correctFeedback,
+                                 const CString& wrongFeedback, SetSlots setSlots) {
     return BuildQuestionScreen<Kind>(doc, name, pageName, after, kv::pt_question, true, [&](Kind& q) {
         q.SetInstruction(instruction);
         q.SetQuestionText(question);
@@ -99,26 +100,29 @@ CMetaMPage* AddCompleteParagraphScreen(CKestrovaDoc& doc, const CString& name, c
         [](CComponentCompleteParagraph& q, const CString* words) { q.SetWords(words); });
 }
 
-CMetaMPage* AddDropdownScreen(CKestrovaDoc& doc, const CString& name, const CString& pageName, CMetaMPage* after,
-                              const CString& instruction, const CString& question, const TenTexts& answerLists,
-                              const CString& correctFeedback, const CString& wrongFeedback) {
+CMetaMPage* AddDropdownScreen(CKestrovaDoc& doc, const CString& name, const CString& pageName,
+                              CMetaMPage* after, const CString& instruction, const CString& question,
+                              const TenTexts& answerLists, const CString& correctFeedback,
+                              const CString& wrongFeedback) {
     return BuildParagraphScreen<CComponentDropdown>(
         doc, name, pageName, after, instruction, question, answerLists, correctFeedback, wrongFeedback,
         [](CComponentDropdown& q, const CString* answers) { q.SetAnswers(answers); });
 }
 
-CMetaMPage* AddFillBlanksScreen(CKestrovaDoc& doc, const CString& name, const CString& pageName, CMetaMPage* after,
-                                const CString& instruction, const CString& question, const TenTexts& words,
-                                const CString& correctFeedback, const CString& wrongFeedback) {
+CMetaMPage* AddFillBlanksScreen(CKestrovaDoc& doc, const CString& name, const CString& pageName,
+                                CMetaMPage* after, const CString& instruction, const CString& question,
+                                const TenTexts& words, const CString& correctFeedback,
+                                const CString& wrongFeedback) {
     return BuildParagraphScreen<CComponentFillBlanks>(
         doc, name, pageName, after, instruction, question, words, correctFeedback, wrongFeedback,
         [](CComponentFillBlanks& q, const CString* expected) { q.SetWords(expected); });
 }
 
-CMetaMPage* AddMatchPairsScreen(CKestrovaDoc& doc, const CString& name, const CString& pageName, CMetaMPage* after,
-                                const CString& question, const FiveTexts& leftTexts, const FiveTexts& leftPictures,
-                                const FiveTexts& rightTexts, const FiveTexts& rightPictures,
-                                const CString& correctFeedback, const CString& wrongFeedback, BOOL zoomPictures) {
+CMetaMPage* AddMatchPairsScreen(CKestrovaDoc& doc, const CString& name, const CString& pageName,
+                                CMetaMPage* after, const CString& question, const FiveTexts& leftTexts,
+                                const FiveTexts& leftPictures, const FiveTexts& rightTexts,
+                                const FiveTexts& rightPictures, const CString& correctFeedback,
+                                const CString& wrongFeedback, BOOL zoomPictures) {
     return BuildQuestionScreen<CComponentMatchPairs>(doc, name, pageName, after, kv::pt_question, true,
                                                      [&](CComponentMatchPairs& q) {
                                                          q.SetQuestionText(question);
@@ -133,10 +137,11 @@ CMetaMPage* AddMatchPairsScreen(CKestrovaDoc& doc, const CString& name, const CS
 }
 
 CMetaMPage* AddPartIdentificationScreen(CKestrovaDoc& doc, const CString& name, const CString& pageName,
-                                        CMetaMPage* after, const CString& question, const CString& pictureFile,
-                                        const std::vector<CRect>& targets, const CString& correctFeedback,
-                                        const CString& wrongFeedback, int targetCount, int targetsToMatch,
-                                        BOOL reduceToFit, COLORREF highlight) {
+                                        CMetaMPage* after, const CString& question,
+                                        const CString& pictureFile, const std::vector<CRect>& targets,
+                                        const CString& correctFeedback, const CString& wrongFeedback,
+                                        int targetCount, int targetsToMatch, BOOL reduceToFit,
+                                        COLORREF highlight) {
     return BuildQuestionScreen<CComponentPartIdentification>(
         doc, name, pageName, after, kv::pt_question, true, [&](CComponentPartIdentification& q) {
             q.SetHighlightColour(highlight);
@@ -158,8 +163,8 @@ CMetaMPage* AddPartIdentificationScreen(CKestrovaDoc& doc, const CString& name, 
 CMetaMPage* AddBranchingQuestionScreen(CKestrovaDoc& doc, const CString& name, const CString& pageName,
                                        CMetaMPage* after, const CString& question, const FiveTexts& options,
                                        const FiveTexts& branchTargets, const CString& feedback) {
-    return BuildQuestionScreen<CComponentMCBranching>(doc, name, pageName, after, kv::pt_branching_question, true,
-                                                      [&](CComponentMCBranching& q) {
+    return BuildQuestionScreen<CComponentMCBranching>(doc, name, pageName, after, kv::pt_branching_question,
+                                                      true, [&](CComponentMCBranching& q) {
                                                           q.SetQuestionText(question);
                                                           q.SetOptionTexts(options.data());
                                                           q.SetBranchTargets(branchTargets.data());
@@ -167,8 +172,8 @@ CMetaMPage* AddBranchingQuestionScreen(CKestrovaDoc& doc, const CString& name, c
                                                       });
 }
 
-CMetaMPage* AddLikertScreen(CKestrovaDoc& doc, const CString& name, const CString& pageName, CMetaMPage* after,
-                            const LikertSettings& s) {
+CMetaMPage* AddLikertScreen(CKestrovaDoc& doc, const CString& name, const CString& pageName,
+                            CMetaMPage* after, const LikertSettings& s) {
     return BuildQuestionScreen<CComponentLikert>(doc, name, pageName, after, kv::pt_question, true,
                                                  [&](CComponentLikert& q) {
                                                      q.SetQuestionText(s.Question);
@@ -210,7 +215,8 @@ CMetaMPage* AddFreeFormTextScreen(CKestrovaDoc& doc, CMetaMPage* after, const CS
     return BuildQuestionScreen<CComponentFreeFormText>(doc, u"Free form text question", pageName, after,
                                                        kv::pt_question, true, [&](CComponentFreeFormText& q) {
                                                            q.SetInstruction(kv::kDefaultFreeFormInstruction);
-                                                           q.SetFeedbacks(doc.FeedBackCorrect, doc.FeedBackWrong);
+                                                           q.SetFeedbacks(doc.FeedBackCorrect,
+                                                                          doc.FeedBackWrong);
                                                        });
 }
 } // namespace kv

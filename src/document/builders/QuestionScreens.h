@@ -21,31 +21,35 @@ CMetaMPage* AddMultipleChoiceScreen(CKestrovaDoc& doc, const CString& name, cons
                                     CMetaMPage* after, const CString& question, const FiveTexts& choices,
                                     const FiveFlags& correct, const CString& correctFeedback,
                                     const CString& wrongFeedback, BOOL trueFalse);
-CMetaMPage* AddTrueFalseScreen(CKestrovaDoc& doc, const CString& name, const CString& pageName, CMetaMPage* after,
-                               const CString& statement, const FiveTexts& choices, const FiveFlags& correct,
-                               const CString& correctFeedback, const CString& wrongFeedback, BOOL trueFalse,
-                               const CString& instruction);
+CMetaMPage* AddTrueFalseScreen(CKestrovaDoc& doc, const CString& name, const CString& pageName,
+                               CMetaMPage* after, const CString& statement, const FiveTexts& choices,
+                               const FiveFlags& correct, const CString& correctFeedback,
+                               const CString& wrongFeedback, BOOL trueFalse, const CString& instruction);
 // The question text marks its blanks with "****".
 CMetaMPage* AddCompleteParagraphScreen(CKestrovaDoc& doc, const CString& name, const CString& pageName,
                                        CMetaMPage* after, const CString& instruction, const CString& question,
                                        const TenTexts& missingWords, const CString& correctFeedback,
                                        const CString& wrongFeedback);
-CMetaMPage* AddDropdownScreen(CKestrovaDoc& doc, const CString& name, const CString& pageName, CMetaMPage* after,
-                              const CString& instruction, const CString& question, const TenTexts& answerLists,
-                              const CString& correctFeedback, const CString& wrongFeedback);
-CMetaMPage* AddFillBlanksScreen(CKestrovaDoc& doc, const CString& name, const CString& pageName, CMetaMPage* after,
-                                const CString& instruction, const CString& question, const TenTexts& words,
-                                const CString& correctFeedback, const CString& wrongFeedback);
-CMetaMPage* AddMatchPairsScreen(CKestrovaDoc& doc, const CString& name, const CString& pageName, CMetaMPage* after,
-                                const CString& question, const FiveTexts& leftTexts, const FiveTexts& leftPictures,
-                                const FiveTexts& rightTexts, const FiveTexts& rightPictures,
-                                const CString& correctFeedback, const CString& wrongFeedback, BOOL zoomPictures);
+CMetaMPage* AddDropdownScreen(CKestrovaDoc& doc, const CString& name, const CString& pageName,
+                              CMetaMPage* after, const CString& instruction, const CString& question,
+                              const TenTexts& answerLists, const CString& correctFeedback,
+                              const CString& wrongFeedback);
+CMetaMPage* AddFillBlanksScreen(CKestrovaDoc& doc, const CString& name, const CString& pageName,
+                                CMetaMPage* after, const CString& instruction, const CString& question,
+                                const TenTexts& words, const CString& correctFeedback,
+                                const CString& wrongFeedback);
+CMetaMPage* AddMatchPairsScreen(CKestrovaDoc& doc, const CString& name, const CString& pageName,
+                                CMetaMPage* after, const CString& question, const FiveTexts& leftTexts,
+                                const FiveTexts& leftPictures, const FiveTexts& rightTexts,
+                                const FiveTexts& rightPictures, const CString& correctFeedback,
+                                const CString& wrongFeedback, BOOL zoomPictures);
 // As many targets as the count (at most the rectangles given and the kind's ten) are set.
 CMetaMPage* AddPartIdentificationScreen(CKestrovaDoc& doc, const CString& name, const CString& pageName,
-                                        CMetaMPage* after, const CString& question, const CString& pictureFile,
-                                        const std::vector<CRect>& targets, const CString& correctFeedback,
-                                        const CString& wrongFeedback, int targetCount, int targetsToMatch,
-                                        BOOL reduceToFit, COLORREF highlight);
+                                        CMetaMPage* after, const CString& question,
+                                        const CString& pictureFile, const std::vector<CRect>& targets,
+                                        const CString& correctFeedback, const CString& wrongFeedback,
+                                        int targetCount, int targetsToMatch, BOOL reduceToFit,
+                                        COLORREF highlight);
 // A screen of type 12.
 CMetaMPage* AddBranchingQuestionScreen(CKestrovaDoc& doc, const CString& name, const CString& pageName,
                                        CMetaMPage* after, const CString& question, const FiveTexts& options,
@@ -71,8 +75,8 @@ struct LikertSettings {
     float Tolerance = 0.0f;
     int Markers = 10;
 };
-CMetaMPage* AddLikertScreen(CKestrovaDoc& doc, const CString& name, const CString& pageName, CMetaMPage* after,
-                            const LikertSettings& settings);
+CMetaMPage* AddLikertScreen(CKestrovaDoc& doc, const CString& name, const CString& pageName,
+                            CMetaMPage* after, const LikertSettings& settings);
 // A Flash question (no question font) with its single panel.
 CMetaMPage* AddFlashQuestionScreen(CKestrovaDoc& doc, const CString& name, const CString& pageName,
                                    CMetaMPage* after, const CString& swfFile, int flashVersion,

@@ -1,9 +1,5 @@
 #include "document/builders/ResultScreens.h"
 
-#include "shell/CoursePage.h"
-#include "shell/ImageFiles.h"
-#include "shell/LibraryPaths.h"
-#include "shell/Scaling.h"
 #include "document/KestrovaDoc.h"
 #include "document/PageTypes.h"
 #include "document/builders/BuilderSupport.h"
@@ -11,6 +7,10 @@
 #include "objects/pictures/ComponentBackgroundImage.h"
 #include "objects/pictures/ComponentImage.h"
 #include "objects/simple/ComponentButton.h"
+#include "shell/CoursePage.h"
+#include "shell/ImageFiles.h"
+#include "shell/LibraryPaths.h"
+#include "shell/Scaling.h"
 
 namespace kv {
 namespace {
@@ -55,7 +55,8 @@ CRect ClearOfNavigationButtons(const CKestrovaDoc& doc, CRect r) {
     for (bool moved = true; moved && r.top > 0;) {
         moved = false;
         for (POSITION pos = doc.BackgroundScreen->Components.GetHeadPosition(); pos != nullptr;) {
-            const auto* part = dynamic_cast<const CComponentBackgroundImage*>(doc.BackgroundScreen->Components.GetNext(pos));
+            const auto* part =
+                dynamic_cast<const CComponentBackgroundImage*>(doc.BackgroundScreen->Components.GetNext(pos));
             if (part == nullptr || !CComponentBackgroundImage::IsNavigationButton(part->GetPartNumber())) {
                 continue;
             }
@@ -73,7 +74,8 @@ CRect ClearOfNavigationButtons(const CKestrovaDoc& doc, CRect r) {
 CMetaMPage* BuildResultScreen(CKestrovaDoc& doc, const ResultScreen& kind, const CString& name,
                               const CString& outlineKey, CMetaMPage* after) {
     builders::ScrollCanvasToOrigin();
-    CMetaMPage* screen = builders::NewScreen(doc, name, CString(), CString(), 0, outlineKey, kv::pt_asmt_document);
+    CMetaMPage* screen =
+        builders::NewScreen(doc, name, CString(), CString(), 0, outlineKey, kv::pt_asmt_document);
     const int PW = kv::GetCoursePageWidth();
     const int PH = kv::GetCoursePageHeight();
     const int m = kv::ScaleX36();
@@ -103,7 +105,8 @@ CMetaMPage* BuildResultScreen(CKestrovaDoc& doc, const ResultScreen& kind, const
         kv::ScaleSizeToFit(CSize(W1, H1), kv::GetImageFileSize(file), fitted, scale, FALSE);
         const int cx = (box.left + box.right) / 2;
         const int cy = (box.top + box.bottom) / 2;
-        picture->SetPosition(CRect(cx - fitted.cx / 2, cy - fitted.cy / 2, cx + fitted.cx / 2, cy + fitted.cy / 2), TRUE);
+        picture->SetPosition(
+            CRect(cx - fitted.cx / 2, cy - fitted.cy / 2, cx + fitted.cx / 2, cy + fitted.cy / 2), TRUE);
         builders::AddToScreen(screen, picture);
     }
 
@@ -125,15 +128,18 @@ CMetaMPage* BuildResultScreen(CKestrovaDoc& doc, const ResultScreen& kind, const
 }
 } // namespace
 
-CMetaMPage* AddResultsScreen(CKestrovaDoc& doc, const CString& name, const CString& outlineKey, CMetaMPage* after) {
+CMetaMPage* AddResultsScreen(CKestrovaDoc& doc, const CString& name, const CString& outlineKey,
+                             CMetaMPage* after) {
     return BuildResultScreen(doc, kResults, name, outlineKey, after);
 }
 
-CMetaMPage* AddPassScreen(CKestrovaDoc& doc, const CString& name, const CString& outlineKey, CMetaMPage* after) {
+CMetaMPage* AddPassScreen(CKestrovaDoc& doc, const CString& name, const CString& outlineKey,
+                          CMetaMPage* after) {
     return BuildResultScreen(doc, kPass, name, outlineKey, after);
 }
 
-CMetaMPage* AddFailScreen(CKestrovaDoc& doc, const CString& name, const CString& outlineKey, CMetaMPage* after) {
+CMetaMPage* AddFailScreen(CKestrovaDoc& doc, const CString& name, const CString& outlineKey,
+                          CMetaMPage* after) {
     return BuildResultScreen(doc, kFail, name, outlineKey, after);
 }
 } // namespace kv

@@ -8,7 +8,10 @@ class CKestrovaDoc;
 class CMetaMPage;
 
 namespace kv {
-CMetaMPage* AddResultsScreen(CKestrovaDoc& doc, const CString& name, const CString& outlineKey, CMetaMPage* after);
-CMetaMPage* AddPassScreen(CKestrovaDoc& doc, const CString& name, const CString& outlineKey, CMetaMPage* after);
-CMetaMPage* AddFailScreen(CKestrovaDoc& doc, const CString& name, const CString& outlineKey, CMetaMPage* after);
+CMetaMPage* AddResultsScreen(CKestrovaDoc& doc, const CString& name, const CString& outlineKey,
+                             CMetaMPage* after);
+CMetaMPage* AddPassScreen(CKestrovaDoc& doc, const CString& name, const CString& outlineKey,
+                          CMetaMPage* after);
+CMetaMPage* AddFailScreen(CKestrovaDoc& doc, const CString& name, const CString& outlineKey,
+                          CMetaMPage* after);
 } // namespace kv

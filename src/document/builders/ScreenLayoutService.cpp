@@ -1,7 +1,5 @@
 #include "document/builders/ScreenLayoutService.h"
 
-#include "shell/CoursePage.h"
-#include "shell/Scaling.h"
 #include "document/KestrovaDoc.h"
 #include "objects/ComponentBase.h"
 #include "objects/ComponentRoles.h"
@@ -10,6 +8,8 @@
 #include "platform/gfx/CGdiObject.h"
 #include "platform/gfx/Gdi.h"
 #include "platform/image/CxImage.h"
+#include "shell/CoursePage.h"
+#include "shell/Scaling.h"
 
 namespace kv {
 namespace {
@@ -35,7 +35,9 @@ constexpr DesignedPart kDesignedParts[] = {
 
 class StandInLayout : public ScreenLayoutService {
 public:
-    CRect PartRectangle(int part, const std::vector<CComponentBase*>&) override { return StandInPartRectangle(part); }
+    CRect PartRectangle(int part, const std::vector<CComponentBase*>&) override {
+        return StandInPartRectangle(part);
+    }
     void LayOutBanner() override {}
     bool RenderBackground(const CKestrovaDoc& doc, bool popupForm, bool publishForm, CxImage& out) override;
 };
@@ -48,7 +50,8 @@ bool FillPage(CxImage& out, int w, int h, COLORREF colour) {
     return pixel.Expand(w, h, q, &out);
 }
 
-bool StandInLayout::RenderBackground(const CKestrovaDoc& doc, bool popupForm, bool publishForm, CxImage& out) {
+bool StandInLayout::RenderBackground(const CKestrovaDoc& doc, bool popupForm, bool publishForm,
+                                     CxImage& out) {
     if (doc.BackgroundScreen == nullptr) {
         return false;
     }

@@ -27,7 +27,8 @@ public:
     // published page draws itself (codes 0 to 8, 13, 14, 17, 18, 19 and 32); the popup form leaves
     // out 10, 11 and 16 as well. FALSE, out untouched, when there is no background screen or
     // nothing can draw it.
-    virtual bool RenderBackground(const CKestrovaDoc& doc, bool popupForm, bool publishForm, CxImage& out) = 0;
+    virtual bool RenderBackground(const CKestrovaDoc& doc, bool popupForm, bool publishForm,
+                                  CxImage& out) = 0;
 };
 
 // The registered layout, or the stand-in.

@@ -1,13 +1,13 @@
 #include "document/builders/ScreenLayouts.h"
 
-#include "shell/CoursePage.h"
-#include "shell/ProgramInfo.h"
-#include "shell/Scaling.h"
 #include "document/KestrovaDoc.h"
 #include "document/PageTypes.h"
 #include "document/builders/BuilderSupport.h"
 #include "objects/pictures/ComponentImage.h"
 #include "platform/base/Path.h"
+#include "shell/CoursePage.h"
+#include "shell/ProgramInfo.h"
+#include "shell/Scaling.h"
 
 #include <vector>
 
@@ -26,8 +26,14 @@ struct Terms {
 };
 
 Terms TermsFor(int sizeClass) {
-    return Terms{kv::GetCoursePageWidth(), kv::GetCoursePageHeight(), kv::ScaleX36(), kv::ScaleX40(),
-                 kv::ScaleY60Plus32(), kv::ScaleY32(), kv::ScaleY60Plus40(), kv::GetScaledDefaultWidth(sizeClass),
+    return Terms{kv::GetCoursePageWidth(),
+                 kv::GetCoursePageHeight(),
+                 kv::ScaleX36(),
+                 kv::ScaleX40(),
+                 kv::ScaleY60Plus32(),
+                 kv::ScaleY32(),
+                 kv::ScaleY60Plus40(),
+                 kv::GetScaledDefaultWidth(sizeClass),
                  kv::GetScaledDefaultHeight(sizeClass)};
 }
 
@@ -38,7 +44,9 @@ std::vector<Placed> LayoutItems(int layout, const Terms& k) {
     const int PW = k.PW, PH = k.PH, m = k.m, g = k.g, t = k.t, v = k.v, b = k.b, W = k.W, H = k.H;
     switch (layout) {
     case 0:
-        return {{P, {m, t, m + W, t + H}}, {T, {m + W + g, t, PW - m, t + H}}, {T, {m, t + H + v, PW - m, PH - b}}};
+        return {{P, {m, t, m + W, t + H}},
+                {T, {m + W + g, t, PW - m, t + H}},
+                {T, {m, t + H + v, PW - m, PH - b}}};
     case 1:
         return {{P, {PW - m - W, t, PW - m, t + H}},
                 {T, {m, t, PW - m - W - g, t + H}},
@@ -105,14 +113,16 @@ CMetaMPage* BuildLayoutScreen(CKestrovaDoc& doc, int layout, const CString& name
 } // namespace
 
 CString GetTempPreviewImagePath(int sizeClass) {
-    const char16_t* name = sizeClass == 0 ? u"tmp_small.png" : sizeClass == 2 ? u"tmp_large.png" : u"tmp_medium.png";
+    const char16_t* name = sizeClass == 0   ? u"tmp_small.png"
+                           : sizeClass == 2 ? u"tmp_large.png"
+                                            : u"tmp_medium.png";
     return kv::ResolveExistingPath(kv::PathJoin(kv::GetAppFolder(), name));
 }
 
-#define KV_LAYOUT_BUILDER(Name, number)                                                                           \
-    CMetaMPage* Name(CKestrovaDoc& doc, const CString& name, const CString& outlineKey, CMetaMPage* after,         \
-                     int sizeClass, int placeholder) {                                                             \
-        return BuildLayoutScreen(doc, number, name, outlineKey, after, sizeClass, placeholder);                    \
+#define KV_LAYOUT_BUILDER(Name, number)                                                                      \
+    CMetaMPage* Name(CKestrovaDoc& doc, const CString& name, const CString& outlineKey, CMetaMPage* after,   \
+                     int sizeClass, int placeholder) {                                                       \
+        return BuildLayoutScreen(doc, number, name, outlineKey, after, sizeClass, placeholder);              \
     }
 KV_LAYOUT_BUILDER(AddScreenGraphicTopLeft, 0)
 KV_LAYOUT_BUILDER(AddScreenGraphicTopRight, 1)
@@ -126,13 +136,13 @@ KV_LAYOUT_BUILDER(AddScreenGraphicBottom, 8)
 KV_LAYOUT_BUILDER(AddScreenGraphicRight, 9)
 #undef KV_LAYOUT_BUILDER
 
-CMetaMPage* AddScreenTextOnly(CKestrovaDoc& doc, const CString& name, const CString& outlineKey, CMetaMPage* after,
-                              int placeholder) {
+CMetaMPage* AddScreenTextOnly(CKestrovaDoc& doc, const CString& name, const CString& outlineKey,
+                              CMetaMPage* after, int placeholder) {
     return BuildLayoutScreen(doc, kLayoutTextOnly, name, outlineKey, after, 1, placeholder);
 }
 
-CMetaMPage* AddScreenBlank(CKestrovaDoc& doc, const CString& name, const CString& outlineKey, CMetaMPage* after,
-                           int /*unused*/) {
+CMetaMPage* AddScreenBlank(CKestrovaDoc& doc, const CString& name, const CString& outlineKey,
+                           CMetaMPage* after, int /*unused*/) {
     return BuildLayoutScreen(doc, kLayoutBlank, name, outlineKey, after, 1, 0);
 }
 

@@ -21,23 +21,23 @@ CMetaMPage* AddScreenGraphicBottomLeft(CKestrovaDoc& doc, const CString& name, c
 CMetaMPage* AddScreenGraphicBottomRight(CKestrovaDoc& doc, const CString& name, const CString& outlineKey,
                                         CMetaMPage* after, int sizeClass, int placeholder);
 CMetaMPage* AddScreenTwoGraphicsTopLeftBottomRight(CKestrovaDoc& doc, const CString& name,
-                                                   const CString& outlineKey, CMetaMPage* after, int sizeClass,
-                                                   int placeholder);
+                                                   const CString& outlineKey, CMetaMPage* after,
+                                                   int sizeClass, int placeholder);
 CMetaMPage* AddScreenTwoGraphicsTopRightBottomLeft(CKestrovaDoc& doc, const CString& name,
-                                                   const CString& outlineKey, CMetaMPage* after, int sizeClass,
-                                                   int placeholder);
-CMetaMPage* AddScreenGraphicTop(CKestrovaDoc& doc, const CString& name, const CString& outlineKey, CMetaMPage* after,
-                                int sizeClass, int placeholder);
+                                                   const CString& outlineKey, CMetaMPage* after,
+                                                   int sizeClass, int placeholder);
+CMetaMPage* AddScreenGraphicTop(CKestrovaDoc& doc, const CString& name, const CString& outlineKey,
+                                CMetaMPage* after, int sizeClass, int placeholder);
 CMetaMPage* AddScreenGraphicLeft(CKestrovaDoc& doc, const CString& name, const CString& outlineKey,
                                  CMetaMPage* after, int sizeClass, int placeholder);
 CMetaMPage* AddScreenGraphicBottom(CKestrovaDoc& doc, const CString& name, const CString& outlineKey,
                                    CMetaMPage* after, int sizeClass, int placeholder);
 CMetaMPage* AddScreenGraphicRight(CKestrovaDoc& doc, const CString& name, const CString& outlineKey,
                                   CMetaMPage* after, int sizeClass, int placeholder);
-CMetaMPage* AddScreenTextOnly(CKestrovaDoc& doc, const CString& name, const CString& outlineKey, CMetaMPage* after,
-                              int placeholder);
-CMetaMPage* AddScreenBlank(CKestrovaDoc& doc, const CString& name, const CString& outlineKey, CMetaMPage* after,
-                           int unused);
+CMetaMPage* AddScreenTextOnly(CKestrovaDoc& doc, const CString& name, const CString& outlineKey,
+                              CMetaMPage* after, int placeholder);
+CMetaMPage* AddScreenBlank(CKestrovaDoc& doc, const CString& name, const CString& outlineKey,
+                           CMetaMPage* after, int unused);
 // The builder of a layout number: 0 to 9, 15 or 16; any other number gives text only.
 CMetaMPage* AddScreenOfLayout(CKestrovaDoc& doc, int layout, const CString& name, const CString& outlineKey,
                               CMetaMPage* after, int sizeClass, int placeholder);

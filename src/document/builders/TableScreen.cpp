@@ -1,12 +1,12 @@
 #include "document/builders/TableScreen.h"
 
-#include "shell/CoursePage.h"
-#include "shell/Scaling.h"
 #include "document/KestrovaDoc.h"
 #include "document/PageTypes.h"
 #include "document/builders/BuilderSupport.h"
 #include "document/builders/DefaultObjects.h"
 #include "objects/text/ComponentTable.h"
+#include "shell/CoursePage.h"
+#include "shell/Scaling.h"
 
 namespace kv {
 namespace {
@@ -23,7 +23,8 @@ CString WithoutCellMarks(const CString& text) {
 }
 } // namespace
 
-CMetaMPage* AddTableScreen(CKestrovaDoc& doc, const CString& name, const CString& outlineKey, TableSource& source) {
+CMetaMPage* AddTableScreen(CKestrovaDoc& doc, const CString& name, const CString& outlineKey,
+                           TableSource& source) {
     builders::ScrollCanvasToOrigin();
     CMetaMPage* screen = builders::NewScreen(doc, name, CString(), CString(), 0, outlineKey, kv::pt_document);
     const int rows = source.RowCount();

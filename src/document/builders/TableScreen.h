@@ -22,5 +22,6 @@ public:
 
 // Appended to the main screens. Every carriage return followed by character 7 (the end-of-cell
 // mark) is removed from the cell texts; either character alone stays.
-CMetaMPage* AddTableScreen(CKestrovaDoc& doc, const CString& name, const CString& outlineKey, TableSource& table);
+CMetaMPage* AddTableScreen(CKestrovaDoc& doc, const CString& name, const CString& outlineKey,
+                           TableSource& table);
 } // namespace kv

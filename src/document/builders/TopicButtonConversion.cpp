@@ -53,7 +53,8 @@ void ConvertTopicButton(CKestrovaDoc& doc, CMetaMPage* screen, CComponentBase* b
         label.right = label.left + 565;
     }
     if (!doc.HideMainMenuImages) {
-        CComponentBase* made = InsertTopicImageComponent(doc, screen, name, target, topic->GetImageFile(), picture);
+        CComponentBase* made =
+            InsertTopicImageComponent(doc, screen, name, target, topic->GetImageFile(), picture);
         if (auto* image = dynamic_cast<CComponentTopicImage*>(made)) {
             image->SetThumbnailIndex(topic->GetThumbnailIndex());
             image->SetTileSize(topic->GetTileSize());

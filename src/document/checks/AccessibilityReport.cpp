@@ -15,7 +15,7 @@ struct Survey {
     std::vector<int> paragraphs; // complete the paragraph and dropdown
     std::vector<int> blanks;
     std::vector<int> parts;
-    std::vector<int> pictures;   // pictures without alternative text
+    std::vector<int> pictures; // pictures without alternative text
 };
 
 void SurveyList(CScreenList& list, DocumentViews& views, Survey& out) {
@@ -63,11 +63,13 @@ CString AccessibilityReportText(CKestrovaDoc& doc) {
     SurveyList(doc.Screens, views, survey);
     SurveyList(doc.GlossaryScreens, views, survey);
     SurveyList(doc.PopupScreens, views, survey);
-    if (survey.paragraphs.empty() && survey.blanks.empty() && survey.parts.empty() && survey.pictures.empty()) {
+    if (survey.paragraphs.empty() && survey.blanks.empty() && survey.parts.empty() &&
+        survey.pictures.empty()) {
         return CString();
     }
     CString text;
-    text.Format(u"Accessibility is %s (see Settings > Accessibility).\n\n", doc.Accessibility ? u"ON" : u"OFF");
+    text.Format(u"Accessibility is %s (see Settings > Accessibility).\n\n",
+                doc.Accessibility ? u"ON" : u"OFF");
     text += u"The project contains the following non-accessibility-compatible screens:\n\n";
     AppendList(text, u"* Complete Paragraph questions: ", survey.paragraphs);
     AppendList(text, u"\n* Fill Blanks questions: ", survey.blanks);

@@ -1,11 +1,11 @@
 #include "document/checks/SpellCheck.h"
 
-#include "shell/Vocabularies.h"
 #include "document/DocumentViews.h"
 #include "document/KestrovaDoc.h"
 #include "document/PageTypes.h"
 #include "platform/base/MessageBox.h"
 #include "richtext/core/WordWalk.h"
+#include "shell/Vocabularies.h"
 
 namespace kv::checks {
 namespace {
@@ -14,7 +14,8 @@ SpellPromptMaker g_maker;
 const char16_t* const kDone = u"Spell checking is done";
 
 // The checker and the prompt of one check; false (with the message) when they cannot be made.
-bool OpenChecker(const CKestrovaDoc& doc, spell::SpellChecker& checker, std::unique_ptr<SpellPrompt>& prompt) {
+bool OpenChecker(const CKestrovaDoc& doc, spell::SpellChecker& checker,
+                 std::unique_ptr<SpellPrompt>& prompt) {
     prompt = g_maker ? g_maker() : nullptr;
     if (!prompt || !checker.SetLexicons(GetSpellLexiconFiles(static_cast<UINT>(doc.SpellLanguage)))) {
         AfxMessageBox(CString(u"Fail to create spell checker"));
@@ -50,16 +51,18 @@ void ShowScreen(DocumentViews& views, CMetaMPage* screen) {
 }
 } // namespace
 
-void SetSpellPromptMaker(SpellPromptMaker maker) { g_maker = std::move(maker); }
+void SetSpellPromptMaker(SpellPromptMaker maker) {
+    g_maker = std::move(maker);
+}
 
 bool IsRuntimePlaceholder(const std::u16string& text, long wordStart, long wordEnd) {
     // The tokens the run-time replaces in the texts of result screens (ksv_questions.js).
-    static const char16_t* const kTokens[] = {u"date",           u"name",         u"coursename",
-                                              u"judgedquestions", u"totalquestions", u"totalcorrect",
-                                              u"totalscore",     u"passmark"};
+    static const char16_t* const kTokens[] = {
+        u"date",           u"name",         u"coursename", u"judgedquestions",
+        u"totalquestions", u"totalcorrect", u"totalscore", u"passmark"};
     const long length = static_cast<long>(text.size());
-    if (wordStart < 1 || wordEnd >= length || wordEnd <= wordStart || text[static_cast<size_t>(wordStart - 1)] != u'{' ||
-        text[static_cast<size_t>(wordEnd)] != u'}') {
+    if (wordStart < 1 || wordEnd >= length || wordEnd <= wordStart ||
+        text[static_cast<size_t>(wordStart - 1)] != u'{' || text[static_cast<size_t>(wordEnd)] != u'}') {
         return false;
     }
     const CString word(text.substr(static_cast<size_t>(wordStart), static_cast<size_t>(wordEnd - wordStart)));
@@ -77,7 +80,8 @@ int CheckTextWithUser(SpellText& text, spell::SpellChecker& checker, SpellPrompt
     int result = 0;
     CString word;
     while (walk.Next(word)) {
-        if (IsRuntimePlaceholder(model.GetStory().Text(), walk.WordStart(), walk.WordEnd()) || checker.Check(word)) {
+        if (IsRuntimePlaceholder(model.GetStory().Text(), walk.WordStart(), walk.WordEnd()) ||
+            checker.Check(word)) {
             continue;
         }
         const SpellAnswer answer = prompt.Ask(word, checker.Suggest(word));

@@ -34,7 +34,8 @@ public:
 // "{totalscore}" ...): the word between braces, compared without regard to case.
 bool IsRuntimePlaceholder(const std::u16string& text, long wordStart, long wordEnd);
 
-// Checks one text with the user (placeholders are not words to check); 0, or kSpellCheckCancelled. The selection is cleared afterwards.
+// Checks one text with the user (placeholders are not words to check); 0, or kSpellCheckCancelled. The
+// selection is cleared afterwards.
 int CheckTextWithUser(SpellText& text, spell::SpellChecker& checker, SpellPrompt& prompt);
 
 // The prompt the program shows; without one the spell checker cannot be made.

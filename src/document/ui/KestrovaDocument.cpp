@@ -1,20 +1,20 @@
 #include "document/ui/KestrovaDocument.h"
 
-#include "shell/EditViewServices.h"
 #include "document/checks/AccessibilityReport.h"
 #include "document/checks/SpellCheck.h"
 #include "platform/ui/CommandIds.h"
 #include "platform/ui/CommonDialogs.h"
 #include "platform/ui/WinApp.h"
+#include "shell/EditViewServices.h"
 
 const char16_t* const kCourseFileFilter = u"Kestrova File (*.ksv)|*.ksv||";
 
 IMPLEMENT_DYNCREATE(CKestrovaDocument, CDocument)
 
 BEGIN_MESSAGE_MAP(CKestrovaDocument, CDocument)
-    ON_COMMAND(ID_FILE_OPEN, &CKestrovaDocument::OnFileOpen)
-    ON_COMMAND(ID_FILE_SAVE, &CKestrovaDocument::OnFileSave)
-    ON_COMMAND(ID_FILE_SAVE_AS, &CKestrovaDocument::OnFileSaveAs)
+ON_COMMAND(ID_FILE_OPEN, &CKestrovaDocument::OnFileOpen)
+ON_COMMAND(ID_FILE_SAVE, &CKestrovaDocument::OnFileSave)
+ON_COMMAND(ID_FILE_SAVE_AS, &CKestrovaDocument::OnFileSaveAs)
 END_MESSAGE_MAP()
 
 CKestrovaDocument::CKestrovaDocument() : m_course(std::make_unique<CKestrovaDoc>()) {
@@ -63,7 +63,9 @@ BOOL CKestrovaDocument::OnSaveDocument(LPCTSTR lpszPathName) {
 // leaves the course that was shown.
 void CKestrovaDocument::DeleteContents() {}
 
-BOOL CKestrovaDocument::IsModified() { return CDocument::IsModified() || m_course->IsModified(); }
+BOOL CKestrovaDocument::IsModified() {
+    return CDocument::IsModified() || m_course->IsModified();
+}
 
 void CKestrovaDocument::SetModifiedFlag(BOOL bModified) {
     CDocument::SetModifiedFlag(bModified);
@@ -107,7 +109,8 @@ void CKestrovaDocument::OnFileSaveAs() {
 
 bool CKestrovaDocument::AskSavePath(const CString& name, CString& chosen) {
     CFileDialog dialog(FALSE, nullptr, name.IsEmpty() ? nullptr : name.GetString(),
-                       OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST, kCourseFileFilter, nullptr);
+                       OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST, kCourseFileFilter,
+                       nullptr);
     if (dialog.DoModal() != IDOK) {
         return false;
     }
@@ -115,7 +118,9 @@ bool CKestrovaDocument::AskSavePath(const CString& name, CString& chosen) {
     return !chosen.IsEmpty();
 }
 
-void CKestrovaDocument::PathTaken(const CString& path) { SetPathName(path, TRUE); }
+void CKestrovaDocument::PathTaken(const CString& path) {
+    SetPathName(path, TRUE);
+}
 
 void CKestrovaDocument::OnToolsSpellCheckProject() {
     kv::checks::SpellCheckProject(*m_course);
@@ -127,4 +132,6 @@ void CKestrovaDocument::OnToolsSpellCheckThisPage() {
     CDocument::SetModifiedFlag(m_course->IsModified());
 }
 
-void CKestrovaDocument::OnToolsAccessibilityReport() { kv::checks::ShowAccessibilityReport(*m_course); }
+void CKestrovaDocument::OnToolsAccessibilityReport() {
+    kv::checks::ShowAccessibilityReport(*m_course);
+}

@@ -54,12 +54,14 @@ CsvFileReport ReadCsvQuestionFile(const CString& path, const std::function<bool(
         bool cut = false;
         for (int number = 1; file.ReadLine(bytes, kCsvLineLimit, cut); ++number) {
             if (cut) {
-                AddProblem(report, number,
-                           CString::Formatted(u"The line is longer than %s.", kv::ByteCountText(kCsvLineLimit)));
+                AddProblem(
+                    report, number,
+                    CString::Formatted(u"The line is longer than %s.", kv::ByteCountText(kCsvLineLimit)));
                 continue;
             }
             const std::string_view line = WithoutMark(bytes, number);
-            std::optional<CsvEntry> entry = lines.Take(utf8 ? CString::FromUtf8(line) : kv::AnsiToString(line));
+            std::optional<CsvEntry> entry =
+                lines.Take(utf8 ? CString::FromUtf8(line) : kv::AnsiToString(line));
             if (!entry) {
                 continue;
             }
@@ -82,9 +84,9 @@ CString CsvProblemsText(const CsvFileReport& report) {
     if (report.problemCount == 0) {
         return CString();
     }
-    CString text = report.problemCount == 1 ? CString(u"One line of the file gave no question:")
-                                            : CString::Formatted(u"%d lines of the file gave no question:",
-                                                                 report.problemCount);
+    CString text = report.problemCount == 1
+                       ? CString(u"One line of the file gave no question:")
+                       : CString::Formatted(u"%d lines of the file gave no question:", report.problemCount);
     for (const auto& [number, message] : report.problems) {
         text += CString::Formatted(u"\nLine %d: %s", number, message);
     }

@@ -52,11 +52,16 @@ bool IsValidUtf8Text(std::string_view s) {
 namespace {
 const char16_t* CsvShortMessage(CsvQuestionKind kind) {
     switch (kind) {
-    case CsvQuestionKind::CompleteParagraph: return u"Insufficient data for Complete Paragraph question.";
-    case CsvQuestionKind::Dropdown: return u"Insufficient data for Dropdown question.";
-    case CsvQuestionKind::FillBlanks: return u"Insufficient data for Fill in the Blanks question.";
-    case CsvQuestionKind::MultipleChoice: return u"Insufficient data for Multiple Choice question.";
-    case CsvQuestionKind::TrueFalse: return u"Insufficient data for True/False question.";
+    case CsvQuestionKind::CompleteParagraph:
+        return u"Insufficient data for Complete Paragraph question.";
+    case CsvQuestionKind::Dropdown:
+        return u"Insufficient data for Dropdown question.";
+    case CsvQuestionKind::FillBlanks:
+        return u"Insufficient data for Fill in the Blanks question.";
+    case CsvQuestionKind::MultipleChoice:
+        return u"Insufficient data for Multiple Choice question.";
+    case CsvQuestionKind::TrueFalse:
+        return u"Insufficient data for True/False question.";
     }
     return u"";
 }

@@ -21,10 +21,10 @@ struct CsvQuestion {
     CString wrongFeedback;
     // The paragraph (CP, DD, FB), the question text (MC) or the statement (TF).
     CString text;
-    std::array<CString, 10> words;   // CP, DD, FB
-    std::array<CString, 5> options;  // MC, TF
-    std::array<BOOL, 5> correct{};   // MC, TF
-    BOOL oneAnswer = FALSE;          // MC: answer mode "1"
+    std::array<CString, 10> words;  // CP, DD, FB
+    std::array<CString, 5> options; // MC, TF
+    std::array<BOOL, 5> correct{};  // MC, TF
+    BOOL oneAnswer = FALSE;         // MC: answer mode "1"
 };
 
 // One line of the file: a question, or the message it gives (then nothing is built for it).

@@ -25,9 +25,12 @@ bool IsPrintableScreen(const CMetaMPage* screen) {
     case kv::pt_question:
     case kv::pt_branching_question:
     case kv::pt_activity:
-    case kv::pt_asmt_document: return true;
-    case kv::pt_folder: return screen->MainMenu == 1;
-    default: return false;
+    case kv::pt_asmt_document:
+        return true;
+    case kv::pt_folder:
+        return screen->MainMenu == 1;
+    default:
+        return false;
     }
 }
 
@@ -49,7 +52,9 @@ int PrintPagePicker::PageCount() const {
         return m_choice.to;
     }
     int count = 0;
-    auto less = [](const std::vector<CMetaMPage*>& l) { return l.empty() ? 0 : static_cast<int>(l.size()) - 1; };
+    auto less = [](const std::vector<CMetaMPage*>& l) {
+        return l.empty() ? 0 : static_cast<int>(l.size()) - 1;
+    };
     count += m_choice.courseScreens ? static_cast<int>(m_lists.main.size()) : 0;
     count += m_choice.glossaryScreens ? less(m_lists.glossary) : 0;
     count += m_choice.popupScreens ? less(m_lists.popups) : 0;
@@ -140,6 +145,8 @@ PrintPlacement PlacePrintedScreen(const CMetaMPage* screen, int printableWidth, 
     return placement;
 }
 
-CString PrintCaption(int number, const CString& name) { return CString::Formatted(u"Screen %d - %s", number, name); }
+CString PrintCaption(int number, const CString& name) {
+    return CString::Formatted(u"Screen %d - %s", number, name);
+}
 
 } // namespace kv::editor

@@ -57,8 +57,8 @@ private:
 };
 
 struct PrintPlacement {
-    CRect picture;   // where the rendered screen is stretched to
-    CPoint caption;  // where "Screen %d - %s " starts
+    CRect picture;  // where the rendered screen is stretched to
+    CPoint caption; // where "Screen %d - %s " starts
 };
 
 // The picture of a page of printable width and height: the course page times the whole scale

@@ -10,16 +10,16 @@
 using namespace kv::editor;
 
 BEGIN_MESSAGE_MAP(CDragDropListCtrl, CListCtrl)
-    ON_WM_PAINT()
-    ON_NOTIFY_REFLECT(LVN_BEGINDRAG, &CDragDropListCtrl::OnBeginDrag)
-    ON_WM_MOUSEMOVE()
-    ON_WM_LBUTTONUP()
-    ON_WM_LBUTTONDOWN()
-    ON_WM_RBUTTONDOWN()
-    ON_WM_KEYDOWN()
-    ON_WM_SYSKEYDOWN()
-    ON_COMMAND(ID_COPY_SCREEN, &CDragDropListCtrl::OnCopy)
-    ON_COMMAND(ID_PASTE_SCREEN, &CDragDropListCtrl::OnPaste)
+ON_WM_PAINT()
+ON_NOTIFY_REFLECT(LVN_BEGINDRAG, &CDragDropListCtrl::OnBeginDrag)
+ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONUP()
+ON_WM_LBUTTONDOWN()
+ON_WM_RBUTTONDOWN()
+ON_WM_KEYDOWN()
+ON_WM_SYSKEYDOWN()
+ON_COMMAND(ID_COPY_SCREEN, &CDragDropListCtrl::OnCopy)
+ON_COMMAND(ID_PASTE_SCREEN, &CDragDropListCtrl::OnPaste)
 END_MESSAGE_MAP()
 
 CDragDropListCtrl::CDragDropListCtrl() = default;

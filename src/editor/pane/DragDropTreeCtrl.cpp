@@ -16,16 +16,16 @@ using kv::CourseTree;
 using namespace kv::editor;
 
 BEGIN_MESSAGE_MAP(CDragDropTreeCtrl, CTreeCtrl)
-    ON_NOTIFY_REFLECT(TVN_BEGINDRAG, &CDragDropTreeCtrl::OnBeginDrag)
-    ON_WM_MOUSEMOVE()
-    ON_WM_LBUTTONUP()
-    ON_WM_RBUTTONDOWN()
-    ON_WM_LBUTTONDBLCLK()
-    ON_WM_KEYDOWN()
-    ON_WM_SYSKEYDOWN()
-    ON_COMMAND(ID_COPY_SCREEN, &CDragDropTreeCtrl::OnCopy)
-    ON_COMMAND(ID_PASTE_SCREEN, &CDragDropTreeCtrl::OnPaste)
-    ON_COMMAND(ID_EDIT_REMEDIATION, &CDragDropTreeCtrl::OnEdit)
+ON_NOTIFY_REFLECT(TVN_BEGINDRAG, &CDragDropTreeCtrl::OnBeginDrag)
+ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONUP()
+ON_WM_RBUTTONDOWN()
+ON_WM_LBUTTONDBLCLK()
+ON_WM_KEYDOWN()
+ON_WM_SYSKEYDOWN()
+ON_COMMAND(ID_COPY_SCREEN, &CDragDropTreeCtrl::OnCopy)
+ON_COMMAND(ID_PASTE_SCREEN, &CDragDropTreeCtrl::OnPaste)
+ON_COMMAND(ID_EDIT_REMEDIATION, &CDragDropTreeCtrl::OnEdit)
 END_MESSAGE_MAP()
 
 BOOL ForwardEditorKey(CWnd* to, UINT nChar, UINT nRepCnt, UINT nFlags, BOOL withCopyPaste) {
@@ -71,8 +71,8 @@ CDragDropTreeCtrl::~CDragDropTreeCtrl() = default;
 
 void CDragDropTreeCtrl::InsertBranch(const CourseTree::Item& item, HTREEITEM parent) {
     const int icon = ScreenTreeIcon(item.screen);
-    HTREEITEM h = InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, item.screen->GetName(), icon,
-                             icon, 0, 0, reinterpret_cast<LPARAM>(item.screen), parent, TVI_LAST);
+    HTREEITEM h = InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, item.screen->GetName(),
+                             icon, icon, 0, 0, reinterpret_cast<LPARAM>(item.screen), parent, TVI_LAST);
     m_model[h] = const_cast<CourseTree::Item*>(&item);
     m_items[&item] = h;
     for (const auto& child : item.children) {

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "document/CourseTree.h"
-#include "editor/tree/DropRules.h"
 #include "editor/pane/PaneItemDrag.h"
+#include "editor/tree/DropRules.h"
 #include "platform/ui/TreeCtrl.h"
 
 #include <map>

@@ -16,7 +16,9 @@ CMFCToolBar* SetEditToolbar(CMFCToolBar* bar) {
     return previous;
 }
 
-CMFCToolBar* GetEditToolbar() { return g_editToolbar; }
+CMFCToolBar* GetEditToolbar() {
+    return g_editToolbar;
+}
 
 std::optional<CPoint> EditMenuOrigin(UINT menuId, int menuItems) {
     const DropDownMenu* menu = FindDropDownMenu(menuId);
@@ -29,6 +31,7 @@ std::optional<CPoint> EditMenuOrigin(UINT menuId, int menuItems) {
     CRect item;
     bar->GetItemRect(menu->widthItem, &item);
     const bool dockedBottom = (bar->GetPaneStyle() & kDockedBottomBits) == kDockedBottomBits;
-    return DropDownMenuOrigin(*menu, window, item.Width(), dockedBottom, menuItems, GetSystemMetrics(SM_CYMENU));
+    return DropDownMenuOrigin(*menu, window, item.Width(), dockedBottom, menuItems,
+                              GetSystemMetrics(SM_CYMENU));
 }
 } // namespace kv::editor

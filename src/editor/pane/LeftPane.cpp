@@ -1,6 +1,5 @@
 #include "editor/pane/LeftPane.h"
 
-#include "shell/CoursePage.h"
 #include "dialogs/options/SmallDialogs.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
@@ -14,9 +13,9 @@
 #include "editor/pane/DragDropTreeCtrl.h"
 #include "editor/pane/PaneIds.h"
 #include "editor/pane/PaneResources.h"
-#include "editor/pane/PropertySheetView.h"
 #include "editor/pane/PropPageThumbs.h"
 #include "editor/pane/PropPageTree.h"
+#include "editor/pane/PropertySheetView.h"
 #include "editor/tree/CourseTreeSync.h"
 #include "editor/tree/ThumbRules.h"
 #include "editor/tree/TreeMessages.h"
@@ -28,6 +27,7 @@
 #include "platform/gfx/CDC.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowStyles.h"
+#include "shell/CoursePage.h"
 
 namespace kv::editor {
 namespace {
@@ -51,10 +51,8 @@ void ScaleInto(CBitmap& picture, CBitmap& out, CSize size) {
 } // namespace
 
 LeftPane::LeftPane(LeftPaneHost& host)
-    : m_host(host),
-      m_ownedTreePage(std::make_unique<CPropPageTree>()),
-      m_ownedThumbsPage(std::make_unique<CPropPageThumbs>()),
-      m_treePage(m_ownedTreePage.get()),
+    : m_host(host), m_ownedTreePage(std::make_unique<CPropPageTree>()),
+      m_ownedThumbsPage(std::make_unique<CPropPageThumbs>()), m_treePage(m_ownedTreePage.get()),
       m_thumbsPage(m_ownedThumbsPage.get()) {
     RegisterPaneResources();
     m_treePage->SetPane(this);
@@ -168,7 +166,8 @@ void LeftPane::AddScreenToPanes(CMetaMPage* screen) {
         CDragDropListCtrl& list = *ThumbList();
         CBitmap small;
         int image = -1;
-        if (CanvasRenderer* renderer = m_host.Renderer(); renderer != nullptr && renderer->RenderThumbnail(nullptr, small)) {
+        if (CanvasRenderer* renderer = m_host.Renderer();
+            renderer != nullptr && renderer->RenderThumbnail(nullptr, small)) {
             image = m_thumbsPage->m_thumbImages.Add(&small, static_cast<CBitmap*>(nullptr));
         } else {
             const CSize size = SmallThumbSize(GetCoursePageWidth(), GetCoursePageHeight());
@@ -351,8 +350,8 @@ void LeftPane::AddFinalPerformanceScreens() {
     doc->AssessmentFolderScreen = folder;
     doc->FinalPerformanceFolderScreen = folder;
     AddScreenToPanes(folder);
-    auto addMessage = [&](CMetaMPage* container, CMetaMPage* (*builder)(CKestrovaDoc&, const CString&, const CString&,
-                                                                          CMetaMPage*)) {
+    auto addMessage = [&](CMetaMPage* container, CMetaMPage* (*builder)(CKestrovaDoc&, const CString&,
+                                                                        const CString&, CMetaMPage*)) {
         CMetaMPage* message = builder(*doc, u"Message", container->GetOutlineKey() + u"_1", container);
         AddScreenToPanes(message);
         if (message != nullptr) {
@@ -440,7 +439,8 @@ BOOL LeftPane::CanAddScreenAtSelection() {
 
 BOOL LeftPane::GetNewScreenId(CString& scratch, CString& newId) {
     CKestrovaDoc* doc = Document();
-    return doc != nullptr && kv::editor::GetNewScreenId(*doc, m_host.CurrentScreen(), m_pCurrentItem, scratch, newId);
+    return doc != nullptr &&
+           kv::editor::GetNewScreenId(*doc, m_host.CurrentScreen(), m_pCurrentItem, scratch, newId);
 }
 
 CString LeftPane::NextChildId(CourseTree::Item* item) {
@@ -499,7 +499,8 @@ BOOL LeftPane::DeleteScreenTreeItem(CMetaMPage* screen) {
     if (item == nullptr || doc == nullptr) {
         return TRUE;
     }
-    const BOOL deleted = kv::editor::DeleteScreenItem(m_tree, *doc, item, TRUE, *this) && m_tree.Find(screen) == nullptr;
+    const BOOL deleted =
+        kv::editor::DeleteScreenItem(m_tree, *doc, item, TRUE, *this) && m_tree.Find(screen) == nullptr;
     SyncTree();
     return deleted;
 }
@@ -666,7 +667,8 @@ void LeftPane::BuildThumbnails() {
         const int image = base + position;
         screen->SetIndex(image);
         m_thumbPending[static_cast<std::size_t>(image)] = true;
-        const int at = list->InsertItem(LVIF_TEXT | LVIF_IMAGE, position, screen->GetOutlineKey(), 0, 0, image, 0);
+        const int at =
+            list->InsertItem(LVIF_TEXT | LVIF_IMAGE, position, screen->GetOutlineKey(), 0, 0, image, 0);
         list->SetItemData(at, reinterpret_cast<DWORD_PTR>(screen));
         ++position;
     }

@@ -1,7 +1,6 @@
 #include "editor/pane/PropPageThumbs.h"
 #include "editor/pane/PropPageTree.h"
 
-#include "shell/CoursePage.h"
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
 #include "editor/pane/DragDropTreeCtrl.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/Redraw.h"
 #include "platform/ui/WindowStyles.h"
+#include "shell/CoursePage.h"
 
 using namespace kv::editor;
 
@@ -22,7 +22,8 @@ using kv::ui::DlgItemKind;
 const DlgItem kThumbsPageItems[] = {
     {DlgItemKind::Control, IDC_THUMB_BUFFER, "", 0, 0, 10, 10, LVS_ICON, 0, "SysListView32", WS_VISIBLE},
     {DlgItemKind::Control, IDC_THUMB_LIST, "", 0, 0, 120, 280,
-     LVS_ICON | LVS_AUTOARRANGE | LVS_SHOWSELALWAYS | LVS_SINGLESEL | WS_BORDER | WS_TABSTOP, 0, "SysListView32"},
+     LVS_ICON | LVS_AUTOARRANGE | LVS_SHOWSELALWAYS | LVS_SINGLESEL | WS_BORDER | WS_TABSTOP, 0,
+     "SysListView32"},
 };
 constexpr COLORREF kThumbsBackground = RGB(255, 255, 255);
 
@@ -45,12 +46,12 @@ KV_DIALOG_TEMPLATE(IDD_PROPPAGE_THUMBS, "Thumbs   ", WS_CHILD | WS_CAPTION | WS_
 IMPLEMENT_DYNCREATE(CPropPageThumbs, CMFCPropertyPage)
 
 BEGIN_MESSAGE_MAP(CPropPageThumbs, CMFCPropertyPage)
-    ON_WM_SIZE()
-    ON_WM_CTLCOLOR()
-    ON_WM_KEYDOWN()
-    ON_NOTIFY(LVN_ITEMCHANGED, IDC_THUMB_LIST, &CPropPageThumbs::OnThumbChanged)
-    ON_NOTIFY(LVN_INSERTITEM, IDC_THUMB_LIST, &CPropPageThumbs::OnItemInserted)
-    ON_NOTIFY(NM_CLICK, IDC_THUMB_LIST, &CPropPageThumbs::OnClick)
+ON_WM_SIZE()
+ON_WM_CTLCOLOR()
+ON_WM_KEYDOWN()
+ON_NOTIFY(LVN_ITEMCHANGED, IDC_THUMB_LIST, &CPropPageThumbs::OnThumbChanged)
+ON_NOTIFY(LVN_INSERTITEM, IDC_THUMB_LIST, &CPropPageThumbs::OnItemInserted)
+ON_NOTIFY(NM_CLICK, IDC_THUMB_LIST, &CPropPageThumbs::OnClick)
 END_MESSAGE_MAP()
 
 CPropPageThumbs::CPropPageThumbs() : CMFCPropertyPage(IDD_PROPPAGE_THUMBS) {
@@ -153,8 +154,8 @@ CImageList* CPropPageThumbs::RebuildThumbnails() {
 void CPropPageThumbs::OnThumbChanged(NMHDR* pNMHDR, LRESULT* pResult) {
     *pResult = 0;
     auto* nm = reinterpret_cast<NMLISTVIEW*>(pNMHDR);
-    if (m_pane == nullptr || nm->iItem < 0 || !(nm->uChanged & LVIF_STATE) || !(nm->uNewState & LVIS_SELECTED) ||
-        (nm->uOldState & LVIS_SELECTED)) {
+    if (m_pane == nullptr || nm->iItem < 0 || !(nm->uChanged & LVIF_STATE) ||
+        !(nm->uNewState & LVIS_SELECTED) || (nm->uOldState & LVIS_SELECTED)) {
         return;
     }
     CWaitCursor wait;
@@ -195,7 +196,8 @@ void CPropPageThumbs::OnThumbChanged(NMHDR* pNMHDR, LRESULT* pResult) {
 
 void CPropPageThumbs::OnItemInserted(NMHDR* /*pNMHDR*/, LRESULT* pResult) {
     // Items inserted in a batch (the list's redraw off) are painted once, when the batch ends.
-    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | (kv::ui::IsRedrawOn(m_list.m_hWnd) ? RDW_UPDATENOW : 0));
+    RedrawWindow(nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | (kv::ui::IsRedrawOn(m_list.m_hWnd) ? RDW_UPDATENOW : 0));
     *pResult = 0;
 }
 

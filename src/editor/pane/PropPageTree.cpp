@@ -29,8 +29,8 @@ using kv::ui::DlgItem;
 using kv::ui::DlgItemKind;
 const DlgItem kTreePageItems[] = {
     {DlgItemKind::Control, IDC_COURSE_TREE, "", 0, 0, 120, 260,
-     TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_EDITLABELS | TVS_SHOWSELALWAYS | TVS_FULLROWSELECT |
-         WS_BORDER | WS_TABSTOP,
+     TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_EDITLABELS | TVS_SHOWSELALWAYS |
+         TVS_FULLROWSELECT | WS_BORDER | WS_TABSTOP,
      0, "SysTreeView32"},
 };
 constexpr COLORREF kWhite = RGB(255, 255, 255);
@@ -43,17 +43,17 @@ KV_DIALOG_TEMPLATE(IDD_PROPPAGE_TREE, "   Tree     ", WS_CHILD | WS_CAPTION | WS
 IMPLEMENT_DYNCREATE(CPropPageTree, CMFCPropertyPage)
 
 BEGIN_MESSAGE_MAP(CPropPageTree, CMFCPropertyPage)
-    ON_WM_SIZE()
-    ON_WM_CTLCOLOR()
-    ON_WM_PAINT()
-    ON_WM_LBUTTONDOWN()
-    ON_WM_MOUSEMOVE()
-    ON_WM_LBUTTONUP()
-    ON_WM_KEYDOWN()
-    ON_STN_CLICKED(IDC_CONTAINER_ICON, &CPropPageTree::OnContainerIcon)
-    ON_STN_CLICKED(IDC_REMEDIATION_ICON, &CPropPageTree::OnRemediationIcon)
-    ON_NOTIFY(TVN_SELCHANGED, IDC_COURSE_TREE, &CPropPageTree::OnSelChanged)
-    ON_NOTIFY(TVN_ENDLABELEDIT, IDC_COURSE_TREE, &CPropPageTree::OnEndLabelEdit)
+ON_WM_SIZE()
+ON_WM_CTLCOLOR()
+ON_WM_PAINT()
+ON_WM_LBUTTONDOWN()
+ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONUP()
+ON_WM_KEYDOWN()
+ON_STN_CLICKED(IDC_CONTAINER_ICON, &CPropPageTree::OnContainerIcon)
+ON_STN_CLICKED(IDC_REMEDIATION_ICON, &CPropPageTree::OnRemediationIcon)
+ON_NOTIFY(TVN_SELCHANGED, IDC_COURSE_TREE, &CPropPageTree::OnSelChanged)
+ON_NOTIFY(TVN_ENDLABELEDIT, IDC_COURSE_TREE, &CPropPageTree::OnEndLabelEdit)
 END_MESSAGE_MAP()
 
 CPropPageTree::CPropPageTree() : CMFCPropertyPage(IDD_PROPPAGE_TREE) {
@@ -257,7 +257,8 @@ void CPropPageTree::RenameTopic(HTREEITEM item, const CString& name) {
     }
     int n = 0;
     bool found = false;
-    for (HTREEITEM child = m_tree.GetChildItem(parent); child != nullptr; child = m_tree.GetNextSiblingItem(child)) {
+    for (HTREEITEM child = m_tree.GetChildItem(parent); child != nullptr;
+         child = m_tree.GetNextSiblingItem(child)) {
         CMetaMPage* s = m_tree.ScreenOf(child);
         if (s != nullptr && s->GetType() == kv::pt_container) {
             ++n;
@@ -467,7 +468,8 @@ void CPropPageTree::OnLButtonUp(UINT nFlags, CPoint point) {
     if (kind == 1) {
         AddRemediation(item);
     } else if (type == kv::pt_folder) {
-        CourseTree::Item* added = kv::editor::AddContainer(m_pane->Tree(), *m_pane->Document(), target, m_pane);
+        CourseTree::Item* added =
+            kv::editor::AddContainer(m_pane->Tree(), *m_pane->Document(), target, m_pane);
         m_pane->SetCurrentItem(added);
         m_pane->SyncTree();
     } else if (type == kv::pt_document) {

@@ -16,7 +16,9 @@ const kv::ui::DlgItem kSheetNoItems[] = {
     {kv::ui::DlgItemKind::LText, IDC_STATIC, "", 0, 0, 1, 1, 0, 0, nullptr, WS_VISIBLE},
 };
 
-bool IsCtrlDown() { return (GetKeyState(VK_CONTROL) & 0x8000) != 0; }
+bool IsCtrlDown() {
+    return (GetKeyState(VK_CONTROL) & 0x8000) != 0;
+}
 
 // Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+Z, Ctrl+Insert and Shift+Insert: the tree and the thumbnails copy and
 // paste screens with them.
@@ -26,25 +28,33 @@ bool IsPaneClipboardKey(const MSG& msg) {
     }
     const bool shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
     switch (msg.wParam) {
-    case 'C': case 'V': case 'X': case 'Z': return IsCtrlDown();
-    case VK_INSERT: return IsCtrlDown() || shift;
-    default: return false;
+    case 'C':
+    case 'V':
+    case 'X':
+    case 'Z':
+        return IsCtrlDown();
+    case VK_INSERT:
+        return IsCtrlDown() || shift;
+    default:
+        return false;
     }
 }
 } // namespace
 
 using kv::editor::IDD_LEFT_PANE_THUMBNAILS;
 using kv::editor::IDD_LEFT_PANE_TREE;
-KV_DIALOG_TEMPLATE(IDD_LEFT_PANE_THUMBNAILS, "Thumbnails", kSheetPageStyle, 0, 0, 120, 200, "MS Sans Serif", 8, kSheetNoItems);
-KV_DIALOG_TEMPLATE(IDD_LEFT_PANE_TREE, "Course tree", kSheetPageStyle, 0, 0, 120, 200, "MS Sans Serif", 8, kSheetNoItems);
+KV_DIALOG_TEMPLATE(IDD_LEFT_PANE_THUMBNAILS, "Thumbnails", kSheetPageStyle, 0, 0, 120, 200, "MS Sans Serif",
+                   8, kSheetNoItems);
+KV_DIALOG_TEMPLATE(IDD_LEFT_PANE_TREE, "Course tree", kSheetPageStyle, 0, 0, 120, 200, "MS Sans Serif", 8,
+                   kSheetNoItems);
 
 IMPLEMENT_DYNAMIC(CPropertySheetView, CMFCPropertySheet)
 
 BEGIN_MESSAGE_MAP(CPropertySheetView, CMFCPropertySheet)
-    ON_WM_SIZE()
-    ON_WM_KEYDOWN()
-    ON_WM_SYSKEYDOWN()
-    ON_WM_CTLCOLOR()
+ON_WM_SIZE()
+ON_WM_KEYDOWN()
+ON_WM_SYSKEYDOWN()
+ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
 CPropertySheetView::CPropertySheetView() : CMFCPropertySheet(AfxGetAppName()), m_white(kSheetWhite) {

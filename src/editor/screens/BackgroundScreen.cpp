@@ -1,9 +1,9 @@
 #include "editor/screens/BackgroundScreen.h"
 
-#include "editor/screens/ElementLayout.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
+#include "editor/screens/ElementLayout.h"
 #include "objects/ComponentTypes.h"
 #include "objects/pictures/ComponentBackgroundImage.h"
 #include "platform/base/FileOps.h"
@@ -42,14 +42,17 @@ constexpr ButtonPart kLaterButtons[] = {
     {CComponentBackgroundImage::kSearch, kBtnSearch, u"nav_search.png", u"'Search'"},
 };
 
-CString ThemesFolder() { return kv::GetThemesFolder(kv::GetAppFolder()); }
+CString ThemesFolder() {
+    return kv::GetThemesFolder(kv::GetAppFolder());
+}
 
 // The existing file of a theme, or "".
 CString ThemeFile(const CString& theme, const CString& file) {
     if (theme.IsEmpty()) {
         return CString();
     }
-    const CString path = kv::ResolveExistingPath(kv::PathJoin(kv::GetThemeFolder(ThemesFolder(), theme), file));
+    const CString path =
+        kv::ResolveExistingPath(kv::PathJoin(kv::GetThemeFolder(ThemesFolder(), theme), file));
     return kv::IsExistingFile(path) ? path : CString();
 }
 
@@ -125,7 +128,8 @@ public:
         } else if (theme.IsEmpty()) {
             return; // no theme chosen yet: nothing is damaged
         } else {
-            path = ThemeFile(theme, CString(u"buttons/") + CString(kv::kButtonSizeNames[size]) + u"/" + b.file);
+            path =
+                ThemeFile(theme, CString(u"buttons/") + CString(kv::kButtonSizeNames[size]) + u"/" + b.file);
         }
         if (path.IsEmpty()) {
             AfxMessageBox(CString::Formatted(CString(kMissingButtonImageMessage), CString(b.name)));
@@ -193,7 +197,8 @@ void EnsureThemeSets(CKestrovaDoc& doc) {
         s.SundryButtonSize = doc.SundryButtonSize;
         s.MixThemes = doc.UseElementThemes;
         s.ButtonsTheme = doc.ButtonTheme;
-        const CString theme = doc.UseElementThemes && !doc.ButtonTheme.IsEmpty() ? doc.ButtonTheme : doc.Theme;
+        const CString theme =
+            doc.UseElementThemes && !doc.ButtonTheme.IsEmpty() ? doc.ButtonTheme : doc.Theme;
         kv::LoadThemeButtonSets(themes, theme, s);
         if (s.NavButtonSet) {
             doc.NavButtonSet = std::move(s.NavButtonSet);
@@ -245,7 +250,8 @@ void BuildBackgroundScreen(CKestrovaDoc& doc, TextMeasurer& measurer, Background
         make.ThemePart(CComponentBackgroundImage::kTopBar, themeOf(doc.TopBarTheme), u"top.png");
     }
     if (!doc.HideNavigationBar) {
-        make.ThemePart(CComponentBackgroundImage::kNavigationBar, themeOf(doc.NavigationBarTheme), u"nav.png");
+        make.ThemePart(CComponentBackgroundImage::kNavigationBar, themeOf(doc.NavigationBarTheme),
+                       u"nav.png");
     }
     for (const ButtonPart& b : kFirstButtons) {
         if (b.code != CComponentBackgroundImage::kMenu || menuBased) {
@@ -255,18 +261,21 @@ void BuildBackgroundScreen(CKestrovaDoc& doc, TextMeasurer& measurer, Background
     if (doc.Logo && !doc.LogoImage.IsEmpty() && !doc.HideTopBar) {
         const CString logo = ExistingFile(doc.LogoImage);
         if (!logo.IsEmpty()) {
-            if (CComponentBackgroundImage* part = make.Make(CComponentBackgroundImage::kLogo, FALSE, CString())) {
+            if (CComponentBackgroundImage* part =
+                    make.Make(CComponentBackgroundImage::kLogo, FALSE, CString())) {
                 part->SetImageFile(logo);
             }
         }
     }
     if (doc.UseProgressBar) {
-        if (CComponentBackgroundImage* part = make.Make(CComponentBackgroundImage::kProgressBar, FALSE, CString())) {
+        if (CComponentBackgroundImage* part =
+                make.Make(CComponentBackgroundImage::kProgressBar, FALSE, CString())) {
             part->CreateFilledImage(RGB(255, 255, 255), TRUE, CString(), FALSE);
         }
     }
     if (doc.SetTimeLimitPerQuestion && doc.ShowTimer) {
-        if (CComponentBackgroundImage* part = make.ThemePart(CComponentBackgroundImage::kTimer, doc.Theme, u"timer.png")) {
+        if (CComponentBackgroundImage* part =
+                make.ThemePart(CComponentBackgroundImage::kTimer, doc.Theme, u"timer.png")) {
             doc.QuestionTimerRect = part->GetRect();
         }
     }
@@ -283,7 +292,8 @@ void BuildBackgroundScreen(CKestrovaDoc& doc, TextMeasurer& measurer, Background
         make.Make(CComponentBackgroundImage::kCourseName, FALSE, CString());
     }
     if (doc.ShowBannerNames && menuBased) {
-        if (CComponentBackgroundImage* part = make.Make(CComponentBackgroundImage::kBanner, FALSE, CString())) {
+        if (CComponentBackgroundImage* part =
+                make.Make(CComponentBackgroundImage::kBanner, FALSE, CString())) {
             part->CreateFilledImage(RGB(255, 255, 255), FALSE, u"Banner name", TRUE);
         }
     }

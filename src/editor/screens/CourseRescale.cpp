@@ -1,9 +1,9 @@
 #include "editor/screens/CourseRescale.h"
 
-#include "editor/screens/ElementLayout.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
+#include "editor/screens/ElementLayout.h"
 #include "objects/ComponentBase.h"
 #include "shell/CoursePage.h"
 

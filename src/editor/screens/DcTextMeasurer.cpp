@@ -16,7 +16,8 @@ CSize MeasureLineOnDC(CDC& dc, const CString& text, const CString& face, int fon
     return r.Size();
 }
 
-CSize OffscreenTextMeasurer::MeasureLine(const CString& text, const CString& face, int fontHeight, int weight) {
+CSize OffscreenTextMeasurer::MeasureLine(const CString& text, const CString& face, int fontHeight,
+                                         int weight) {
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
     return MeasureLineOnDC(dc, text, face, fontHeight, weight);

@@ -1,14 +1,14 @@
 #include "editor/screens/ElementLayout.h"
 
-#include "editor/screens/Truncate.h"
-#include "editor/screens/TextMeasurer.h"
 #include "document/KestrovaDoc.h"
+#include "editor/screens/TextMeasurer.h"
+#include "editor/screens/Truncate.h"
 #include "objects/ComponentTypes.h"
 #include "objects/pictures/ComponentBackgroundImage.h"
+#include "platform/base/TextNumbers.h"
 #include "settings/themes/ButtonsFromXML.h"
 #include "settings/themes/SundryControlsFromXML.h"
 #include "shell/CoursePage.h"
-#include "platform/base/TextNumbers.h"
 #include "shell/Scaling.h"
 #include "shell/Vocabularies.h"
 
@@ -17,21 +17,27 @@
 namespace kv::editor {
 namespace {
 // The compaction order and, for the first seven, the table entries they give their places to.
-constexpr int kCompactionOrder[] = {kElemNext, kElemBack, kElemMenu, kElemQuit, kElemGlossary,
-                                    kElemHelp, kElemOutline, kElemSearch};
+constexpr int kCompactionOrder[] = {kElemNext,     kElemBack, kElemMenu,    kElemQuit,
+                                    kElemGlossary, kElemHelp, kElemOutline, kElemSearch};
 constexpr int kPlaceEntries[] = {kBtnNext, kBtnBack, kBtnMenu, kBtnQuit, kBtnGlossary, kBtnHelp, kBtnOutline};
 
 } // namespace
 
-int FontHeightForPoints(int points) { return -((points * 96 + 36) / 72); }
+int FontHeightForPoints(int points) {
+    return -((points * 96 + 36) / 72);
+}
 
 ElementLayout::ElementLayout(CKestrovaDoc& doc, TextMeasurer& measurer, const BackgroundLayoutState& state)
     : m_doc(doc), m_measurer(measurer), m_state(state), m_w(kv::GetCoursePageWidth()),
       m_h(kv::GetCoursePageHeight()), m_ws(kv::GetWidthScale()), m_hs(kv::GetHeightScale()),
       m_s(kv::GetMaxScale()) {}
 
-bool ElementLayout::Swapped() const { return m_doc.SwapTopAndNavigationBars != 0; }
-bool ElementLayout::ShrinkShown() const { return m_doc.Buttons[kBtnShrink].Use != 0; }
+bool ElementLayout::Swapped() const {
+    return m_doc.SwapTopAndNavigationBars != 0;
+}
+bool ElementLayout::ShrinkShown() const {
+    return m_doc.Buttons[kBtnShrink].Use != 0;
+}
 
 bool ElementLayout::Control(int type, int orientation, int layout, int out[4]) const {
     const SundryControlFromXML* c = m_doc.SundryControls ? m_doc.SundryControls->FindControl(type) : nullptr;
@@ -97,9 +103,12 @@ CRect ElementLayout::Compacted(int code, const CRect& old) const {
     const bool menuBased = m_doc.MultipleTopicCourse == 1;
     auto shown = [&](int elem) {
         switch (elem) {
-        case kElemMenu: return m_doc.Buttons[kBtnMenu].Use && menuBased;
-        case kElemHelp: return m_doc.Buttons[kBtnHelp].Use && m_doc.UseHelp != 0;
-        default: return m_doc.Buttons[kv::GetNavButtonIndex(elem)].Use != 0;
+        case kElemMenu:
+            return m_doc.Buttons[kBtnMenu].Use && menuBased;
+        case kElemHelp:
+            return m_doc.Buttons[kBtnHelp].Use && m_doc.UseHelp != 0;
+        default:
+            return m_doc.Buttons[kv::GetNavButtonIndex(elem)].Use != 0;
         }
     };
     int position = 0;
@@ -176,7 +185,8 @@ CRect ElementLayout::ProgressBar(const std::vector<CComponentBase*>& old, const 
     }
     r.top = (nav.top + nav.bottom) / 2 - v[kFieldHeight] / 2;
     r.bottom = r.top + v[kFieldHeight] - 1;
-    const bool sameVariant = (m_doc.ProgressBarVerticalShown != 0) == vertical && (m_doc.BarsMoved != 0) == shrink;
+    const bool sameVariant =
+        (m_doc.ProgressBarVerticalShown != 0) == vertical && (m_doc.BarsMoved != 0) == shrink;
     const CRect out = !oldRect.IsRectEmpty() && oldRect != r && sameVariant ? oldRect : r;
     m_doc.ProgressBarVerticalShown = vertical;
     m_doc.BarsMoved = shrink;
@@ -262,10 +272,11 @@ CRect ElementLayout::QuestionBox(int code) const {
         bool shortBox;
     };
     static constexpr Box kBoxes[] = {
-        {20, 100, 40, 38, false}, {21, 139, 79, 39, false},   {22, 139, 79, 104, false},
+        {20, 100, 40, 38, false},   {21, 139, 79, 39, false}, {22, 139, 79, 104, false},
         {23, 262, 202, 317, false}, {25, 194, 134, 15, true}, {26, 228, 168, 15, true},
     };
-    const bool removed = (m_doc.RemoveTopBarSpace && !Swapped()) || (m_doc.RemoveNavigationBarSpace && Swapped());
+    const bool removed =
+        (m_doc.RemoveTopBarSpace && !Swapped()) || (m_doc.RemoveNavigationBarSpace && Swapped());
     for (const Box& b : kBoxes) {
         if (b.code != code) {
             continue;
@@ -390,7 +401,8 @@ CRect ElementLayout::GetElementRect(const std::vector<CComponentBase*>& old, int
     const bool button = (code >= kElemNext && code <= kElemGrow) || code == kElemSearch;
     if (button) {
         const int index = kv::GetNavButtonIndex(code);
-        const ButtonsFromXML* set = index >= kBtnDone ? m_doc.SundryButtonSet.get() : m_doc.NavButtonSet.get();
+        const ButtonsFromXML* set =
+            index >= kBtnDone ? m_doc.SundryButtonSet.get() : m_doc.NavButtonSet.get();
         if (set->FindButton(index) == nullptr) {
             return PutOnPage(oldRect);
         }

@@ -1,13 +1,13 @@
 #include "editor/screens/MainMenuUpkeep.h"
 
-#include "editor/screens/MenuLayout.h"
-#include "editor/screens/TextMeasurer.h"
-#include "editor/screens/UpkeepHost.h"
 #include "document/CourseTree.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
 #include "document/builders/DefaultObjects.h"
+#include "editor/screens/MenuLayout.h"
+#include "editor/screens/TextMeasurer.h"
+#include "editor/screens/UpkeepHost.h"
 #include "objects/ComponentTypes.h"
 #include "objects/pictures/ComponentImage.h"
 #include "objects/pictures/ComponentTopicImage.h"
@@ -51,8 +51,7 @@ MenuEntries CollectEntries(CMetaMPage* menu) {
 
 // The first object linked to the screen, else the first unlinked one (which takes the screen);
 // it takes the entry index.
-template <typename T>
-T* ClaimEntry(const std::vector<T*>& objects, unsigned int id, int index) {
+template <typename T> T* ClaimEntry(const std::vector<T*>& objects, unsigned int id, int index) {
     T* found = nullptr;
     for (T* o : objects) {
         if (o->GetTargetScreen() == id) {
@@ -75,8 +74,7 @@ T* ClaimEntry(const std::vector<T*>& objects, unsigned int id, int index) {
     return found;
 }
 
-template <typename T>
-T* FirstLinked(const std::vector<T*>& objects, unsigned int id) {
+template <typename T> T* FirstLinked(const std::vector<T*>& objects, unsigned int id) {
     for (T* o : objects) {
         if (o->GetTargetScreen() == id) {
             return o;
@@ -99,7 +97,9 @@ void RemoveUnlinked(CKestrovaDoc& doc, CMetaMPage* menu, const std::vector<T*>& 
 int LabelWidth(UpkeepHost& host, const CString& text) {
     CKestrovaDoc& doc = host.Document();
     const int points = kv::LeadingInt(doc.FontSizePoints[0]) + 2;
-    return host.Measurer().MeasureLine(text + CString(u" "), doc.FontName[0], FontHeightForPoints(points), 400).cx;
+    return host.Measurer()
+        .MeasureLine(text + CString(u" "), doc.FontName[0], FontHeightForPoints(points), 400)
+        .cx;
 }
 
 MenuEntryRects EntryRects(UpkeepHost& host, bool list, int count, int index, int top, const CString& text) {
@@ -139,9 +139,10 @@ MenuTopics TopicsOf(UpkeepHost& host, CMetaMPage* menu) {
     return out;
 }
 
-CComponentBase* AddPicture(UpkeepHost& host, CMetaMPage* menu, const CString& text, int thumb, const CRect& rect,
-                           unsigned int id, int index) {
-    CComponentBase* o = kv::InsertTopicImageComponent(host.Document(), menu, text, static_cast<int>(id), CString(), rect);
+CComponentBase* AddPicture(UpkeepHost& host, CMetaMPage* menu, const CString& text, int thumb,
+                           const CRect& rect, unsigned int id, int index) {
+    CComponentBase* o =
+        kv::InsertTopicImageComponent(host.Document(), menu, text, static_cast<int>(id), CString(), rect);
     if (auto* picture = dynamic_cast<CComponentTopicImage*>(o)) {
         picture->SetThumbnailIndex(thumb);
         picture->SetTopicNumber(index);
@@ -156,7 +157,8 @@ void MoveTextPicture(CMetaMPage* menu, bool list, int count) {
     }
     for (POSITION pos = menu->Components.GetHeadPosition(); pos != nullptr;) {
         auto* image = dynamic_cast<CComponentImage*>(menu->Components.GetNext(pos));
-        if (image == nullptr || image->GetType() != kv::kImage || image->GetImageFile().Find(u"kv_text") < 0) {
+        if (image == nullptr || image->GetType() != kv::kImage ||
+            image->GetImageFile().Find(u"kv_text") < 0) {
             continue;
         }
         const float hs = kv::GetHeightScale();
@@ -165,7 +167,8 @@ void MoveTextPicture(CMetaMPage* menu, bool list, int count) {
         const int v = static_cast<int>(hs * static_cast<float>(y1) * 0.5f);
         CRect r = image->GetRect();
         const int h = r.Height();
-        r.top = static_cast<int>(static_cast<float>(v) - hs * static_cast<float>(h / 2)) + static_cast<int>(hs * 60);
+        r.top = static_cast<int>(static_cast<float>(v) - hs * static_cast<float>(h / 2)) +
+                static_cast<int>(hs * 60);
         r.bottom = r.top + h;
         image->SetPosition(r, TRUE);
         return;
@@ -215,7 +218,8 @@ void UpdateTopics(UpkeepHost& host, CMetaMPage* menu) {
     const MenuEntries entries = CollectEntries(menu);
     const MenuTopics menuTopics = TopicsOf(host, menu);
     const int count = menuTopics.count;
-    const bool list = doc.MainMenuOnlyList || (count > kMenuPictureTable && entries.labels.empty() && entries.pictures.empty());
+    const bool list = doc.MainMenuOnlyList ||
+                      (count > kMenuPictureTable && entries.labels.empty() && entries.pictures.empty());
     for (size_t k = 0; k < menuTopics.topics.size(); ++k) {
         CMetaMPage* topic = menuTopics.topics[k];
         const int i = static_cast<int>(k);
@@ -245,7 +249,8 @@ void UpdateTopics(UpkeepHost& host, CMetaMPage* menu) {
             AddPicture(host, menu, text, thumb, rects.picture, id, i);
         }
         kv::InsertTopicCompleteImageComponent(doc, menu, text, rects.marker, static_cast<int>(id), i);
-        kv::InsertTopicLabelComponent(doc, menu, text, list ? FALSE : TRUE, rects.label, static_cast<int>(id), i);
+        kv::InsertTopicLabelComponent(doc, menu, text, list ? FALSE : TRUE, rects.label, static_cast<int>(id),
+                                      i);
         host.RestoreScroll();
     }
     RemoveUnlinked(doc, menu, entries.pictures);
@@ -281,7 +286,9 @@ void RebuildMenuScreen(UpkeepHost& host, CMetaMPage* menu) {
         menu->AddComponent(o);
         reused.push_back(o);
     };
-    auto wasReused = [&](CComponentBase* o) { return std::find(reused.begin(), reused.end(), o) != reused.end(); };
+    auto wasReused = [&](CComponentBase* o) {
+        return std::find(reused.begin(), reused.end(), o) != reused.end();
+    };
     for (size_t k = 0; k < menuTopics.topics.size(); ++k) {
         CMetaMPage* topic = menuTopics.topics[k];
         const int i = static_cast<int>(k);

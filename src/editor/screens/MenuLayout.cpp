@@ -1,7 +1,7 @@
 #include "editor/screens/MenuLayout.h"
 
-#include "editor/screens/Truncate.h"
 #include "document/KestrovaDoc.h"
+#include "editor/screens/Truncate.h"
 #include "shell/CoursePage.h"
 #include "shell/Scaling.h"
 
@@ -10,7 +10,9 @@
 namespace kv::editor {
 namespace {
 
-int CeilDiv(int a, int b) { return (a + b - 1) / b; }
+int CeilDiv(int a, int b) {
+    return (a + b - 1) / b;
+}
 
 // The k-th (from 1) row of a column of n entries.
 int ListRowY(int n, int k) {
@@ -40,19 +42,28 @@ PictureGrid GridFor(int count) {
     static constexpr int kRows2[] = {85, 328};
     static constexpr int kRows3[] = {34, 211, 387};
     switch (count) {
-    case 1: return {1, kOneX, kOneY};
-    case 2: return {2, kX2, kRow130};
-    case 3: return {3, kX3, kRow130};
-    case 4: return {2, kX2, kRows2};
+    case 1:
+        return {1, kOneX, kOneY};
+    case 2:
+        return {2, kX2, kRow130};
+    case 3:
+        return {3, kX3, kRow130};
+    case 4:
+        return {2, kX2, kRows2};
     case 5:
-    case 6: return {3, kX3, kRows2};
+    case 6:
+        return {3, kX3, kRows2};
     case 7:
-    case 8: return {4, kX4, kRows2};
-    case 9: return {3, kX3, kRows3};
+    case 8:
+        return {4, kX4, kRows2};
+    case 9:
+        return {3, kX3, kRows3};
     case 10:
     case 11:
-    case 12: return {4, kX4, kRows3};
-    default: return {5, kX5, kRows3};
+    case 12:
+        return {4, kX4, kRows3};
+    default:
+        return {5, kX5, kRows3};
     }
 }
 
@@ -67,7 +78,8 @@ void ShiftBeyondTable(MenuEntryRects& e, bool beyond) {
     const int w = kv::GetCoursePageWidth();
     const int h = kv::GetCoursePageHeight();
     const int dx = std::max({0, static_cast<int>(e.picture.right) - w, static_cast<int>(e.label.right) - w});
-    const int dy = std::max({0, static_cast<int>(e.picture.bottom) - h, static_cast<int>(e.label.bottom) - h});
+    const int dy =
+        std::max({0, static_cast<int>(e.picture.bottom) - h, static_cast<int>(e.label.bottom) - h});
     for (CRect* r : {&e.picture, &e.marker, &e.label}) {
         r->OffsetRect(-dx, -dy);
     }
@@ -125,7 +137,9 @@ MenuEntryRects ListEntry(int count, int i, int top) {
     e.label.left = Truncate(static_cast<float>(e.marker.right) + ws * 2);
     e.label.top = e.picture.top;
     e.label.bottom = e.picture.bottom;
-    const int width = count <= 6 ? Truncate(ws * 565) : count <= 12 ? Truncate(ws * 565 * 0.5f) : Truncate(ws * 565 / 3);
+    const int width = count <= 6    ? Truncate(ws * 565)
+                      : count <= 12 ? Truncate(ws * 565 * 0.5f)
+                                    : Truncate(ws * 565 / 3);
     e.label.right = e.label.left + width;
     ShiftBeyondTable(e, i >= kMenuListTable);
     return e;

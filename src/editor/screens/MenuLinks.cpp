@@ -1,12 +1,12 @@
 #include "editor/screens/MenuLinks.h"
 
-#include "editor/screens/Truncate.h"
-#include "editor/screens/TextMeasurer.h"
-#include "editor/screens/UpkeepHost.h"
 #include "document/CourseTree.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
+#include "editor/screens/TextMeasurer.h"
+#include "editor/screens/Truncate.h"
+#include "editor/screens/UpkeepHost.h"
 #include "objects/ComponentTypes.h"
 #include "objects/simple/ComponentLink.h"
 #include "platform/base/TextNumbers.h"
@@ -129,7 +129,8 @@ void UpdateMenuLinks(UpkeepHost& host) {
             x = Truncate(static_cast<float>(x + r.Width()) + s * 20);
             if (x > w) {
                 x = Truncate(s * 40 + static_cast<float>(r.Width()));
-                y = Truncate(static_cast<float>(y) - (static_cast<float>(y60) + s * 5 + static_cast<float>(r.Height())));
+                y = Truncate(static_cast<float>(y) -
+                             (static_cast<float>(y60) + s * 5 + static_cast<float>(r.Height())));
             }
         }
         for (const auto& child : item->children) {
@@ -139,7 +140,8 @@ void UpdateMenuLinks(UpkeepHost& host) {
             }
             bool present = false;
             for (CComponentLink* link : links) {
-                CMetaMPage* linked = IsScreenLink(link) ? static_cast<CMetaMPage*>(link->GetTargetScreen()) : nullptr;
+                CMetaMPage* linked =
+                    IsScreenLink(link) ? static_cast<CMetaMPage*>(link->GetTargetScreen()) : nullptr;
                 present = present || (linked != nullptr && (linked == child->screen || linked == target));
             }
             if (present) {
@@ -149,7 +151,8 @@ void UpdateMenuLinks(UpkeepHost& host) {
             CRect r = link->GetRect();
             if (x + r.Width() > w) {
                 x = Truncate(s * 20);
-                y = Truncate(static_cast<float>(y) - (static_cast<float>(y60) + s * 5 + static_cast<float>(r.Height())));
+                y = Truncate(static_cast<float>(y) -
+                             (static_cast<float>(y60) + s * 5 + static_cast<float>(r.Height())));
             }
             r.OffsetRect(x, y);
             link->SetPosition(r, TRUE);

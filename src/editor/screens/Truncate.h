@@ -2,5 +2,7 @@
 #pragma once
 
 namespace kv::editor {
-inline int Truncate(float v) { return static_cast<int>(v); }
+inline int Truncate(float v) {
+    return static_cast<int>(v);
+}
 } // namespace kv::editor

@@ -68,7 +68,8 @@ BOOL CourseTreeSync::RebuildTopics() {
         }
         CString number;
         number.Format(u"%d", n++);
-        m_doc.ImportTopics.AddTail(new CTopic(number, s->GetName(), s->GetBannerName(), s->GetSourceDocument(),
+        m_doc.ImportTopics.AddTail(new CTopic(number, s->GetName(), s->GetBannerName(),
+                                              s->GetSourceDocument(),
                                               s->GetAssessableQuestions() == 1 ? u"TRUE" : u"FALSE"));
     }
     m_doc.MultipleTopicCourse = TRUE;

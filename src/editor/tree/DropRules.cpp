@@ -113,14 +113,15 @@ DropTargetInfo DescribeTarget(const CourseTree& tree, const CourseTree::Item* dr
     t.outlineId = target->screen->GetOutlineKey();
     t.inIntoZone = inIntoZone;
     t.isDragged = target == dragged;
-    t.insideDraggedBranch = dragged != nullptr && CourseTree::IsInBranch(target, dragged) && target != dragged;
+    t.insideDraggedBranch =
+        dragged != nullptr && CourseTree::IsInBranch(target, dragged) && target != dragged;
     t.sameParentAsDragged = dragged != nullptr && target->parent == dragged->parent;
     t.isRootItem = target == tree.First();
     return t;
 }
 
 bool ThumbDropAllowed(const CourseTree& tree, const CMetaMPage* source, const CMetaMPage* target) {
-    return source != nullptr && target != nullptr && source != target && !IsTreeAncestor(tree, source, target) &&
-           !IsTreeAncestor(tree, target, source);
+    return source != nullptr && target != nullptr && source != target &&
+           !IsTreeAncestor(tree, source, target) && !IsTreeAncestor(tree, target, source);
 }
 } // namespace kv::editor

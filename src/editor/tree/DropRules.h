@@ -27,7 +27,7 @@ struct DropTargetInfo {
     bool isDragged = false;           // the dragged item itself
     bool insideDraggedBranch = false; // a descendant of the dragged item
     bool sameParentAsDragged = false;
-    bool isRootItem = false;          // the tree's first item
+    bool isRootItem = false; // the tree's first item
 };
 
 // A target is in the main part when it is neither the popups nor the glossary folder and its

@@ -89,7 +89,8 @@ CourseTree::Item* MoveBranch(CourseTree& tree, CourseTree::Item* item, CourseTre
     return MoveTo(tree, item, target, into);
 }
 
-CourseTree::Item* MoveBranchToFolder(CourseTree& tree, CourseTree::Item* item, CourseTree::Item* target, BOOL into) {
+CourseTree::Item* MoveBranchToFolder(CourseTree& tree, CourseTree::Item* item, CourseTree::Item* target,
+                                     BOOL into) {
     return MoveTo(tree, item, target, into);
 }
 
@@ -150,7 +151,8 @@ void FixEmptyFolders(CourseTree& tree) {
     FixEmpty(tree.Roots());
 }
 
-BOOL DeleteScreenItem(CourseTree& tree, CKestrovaDoc& doc, CourseTree::Item* item, BOOL ask, TreeEditHost& host) {
+BOOL DeleteScreenItem(CourseTree& tree, CKestrovaDoc& doc, CourseTree::Item* item, BOOL ask,
+                      TreeEditHost& host) {
     if (item == nullptr) {
         return TRUE;
     }
@@ -168,15 +170,17 @@ BOOL DeleteScreenItem(CourseTree& tree, CKestrovaDoc& doc, CourseTree::Item* ite
     }
     const BOOL isMenu = IsMainMenuScreen(screen);
     if (isMenu) {
-        if (AfxMessageBox(CString(kDeleteMainMenuQuestion), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) {
+        if (AfxMessageBox(CString(kDeleteMainMenuQuestion), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) !=
+            IDYES) {
             return TRUE;
         }
     } else if (ask && AfxMessageBox(CString(kDeleteScreenQuestion), MB_YESNO | MB_ICONQUESTION) != IDYES) {
         return TRUE;
     }
     const Item* parent = item->parent;
-    const bool rebuildTopics = (parent != nullptr && parent->screen->GetType() == pt_folder && parent->screen->MainMenu) ||
-                               (parent == nullptr && isMenu);
+    const bool rebuildTopics =
+        (parent != nullptr && parent->screen->GetType() == pt_folder && parent->screen->MainMenu) ||
+        (parent == nullptr && isMenu);
     const int thumbIndex = host.ThumbIndexOf(screen);
     Item* next = tree.NextSibling(item);
     if (next == nullptr) {
@@ -209,7 +213,8 @@ BOOL DeleteScreenItem(CourseTree& tree, CKestrovaDoc& doc, CourseTree::Item* ite
     return TRUE;
 }
 
-CourseTree::Item* AddContainer(CourseTree& tree, CKestrovaDoc& doc, CourseTree::Item* folder, TreeEditHost* host) {
+CourseTree::Item* AddContainer(CourseTree& tree, CKestrovaDoc& doc, CourseTree::Item* folder,
+                               TreeEditHost* host) {
     if (folder == nullptr) {
         return nullptr;
     }

@@ -35,7 +35,8 @@ void MakeFolder(CMetaMPage* screen);
 // Moves item with its branch into target (as its last child; a plain screen target becomes a
 // folder first) or after it. The same for container screens.
 CourseTree::Item* MoveBranch(CourseTree& tree, CourseTree::Item* item, CourseTree::Item* target, BOOL into);
-CourseTree::Item* MoveBranchToFolder(CourseTree& tree, CourseTree::Item* item, CourseTree::Item* target, BOOL into);
+CourseTree::Item* MoveBranchToFolder(CourseTree& tree, CourseTree::Item* item, CourseTree::Item* target,
+                                     BOOL into);
 // Moves one screen into or after target, moving it between the document's lists and giving or
 // taking its "P" or "G" when it enters or leaves the popups or glossary folder; then renumbers
 // and rebuilds the lists. Returns the moved item.
@@ -48,11 +49,13 @@ void FixEmptyFolders(CourseTree& tree);
 // Deletes an item and its screen after the questions; the item leaves the tree before the screen
 // is deleted. FALSE for the background screen (never deleted), TRUE otherwise (also when the
 // user declined or the folder still has content).
-BOOL DeleteScreenItem(CourseTree& tree, CKestrovaDoc& doc, CourseTree::Item* item, BOOL ask, TreeEditHost& host);
+BOOL DeleteScreenItem(CourseTree& tree, CKestrovaDoc& doc, CourseTree::Item* item, BOOL ask,
+                      TreeEditHost& host);
 
 // The container icon dropped on a folder: a new container "Untitled" as its last child. The
 // document's topics are rebuilt too.
-CourseTree::Item* AddContainer(CourseTree& tree, CKestrovaDoc& doc, CourseTree::Item* folder, TreeEditHost* host);
+CourseTree::Item* AddContainer(CourseTree& tree, CKestrovaDoc& doc, CourseTree::Item* folder,
+                               TreeEditHost* host);
 // Dropped on a document: the document becomes a folder holding the new container.
 CourseTree::Item* AddContainerToDocument(CourseTree& tree, CKestrovaDoc& doc, CourseTree::Item* document,
                                          TreeEditHost* host);

@@ -1,18 +1,19 @@
 #include "editor/tree/TreeQueries.h"
 
-#include "shell/Vocabularies.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
 #include "editor/tree/TreeMessages.h"
 #include "platform/base/MessageBox.h"
+#include "shell/Vocabularies.h"
 
 #include <functional>
 
 namespace kv::editor {
 namespace {
 // Depth first from start and its following siblings; stops at the first item pred accepts.
-TreeItem* WalkFrom(const CourseTree& tree, const TreeItem* start, const std::function<bool(TreeItem*)>& pred) {
+TreeItem* WalkFrom(const CourseTree& tree, const TreeItem* start,
+                   const std::function<bool(TreeItem*)>& pred) {
     const CourseTree::Items& list = tree.SiblingsOf(start);
     int i = start != nullptr ? tree.IndexOf(start) : 0;
     for (; i >= 0 && i < static_cast<int>(list.size()); ++i) {
@@ -31,7 +32,8 @@ TreeItem* WalkFrom(const CourseTree& tree, const TreeItem* start, const std::fun
 
 BOOL SiblingOfType(const CourseTree& tree, const TreeItem* start, int type) {
     const CourseTree::Items& list = tree.SiblingsOf(start);
-    for (int i = start != nullptr ? tree.IndexOf(start) : 0; i >= 0 && i < static_cast<int>(list.size()); ++i) {
+    for (int i = start != nullptr ? tree.IndexOf(start) : 0; i >= 0 && i < static_cast<int>(list.size());
+         ++i) {
         if (list[static_cast<size_t>(i)]->screen->GetType() == type) {
             return TRUE;
         }
@@ -41,8 +43,8 @@ BOOL SiblingOfType(const CourseTree& tree, const TreeItem* start, int type) {
 } // namespace
 
 bool IsFolderLikeType(int type) {
-    return type == pt_container || type == pt_asmt_folder || type == pt_asmt_container || type == pt_popups_only ||
-           type == pt_remediation || type == pt_glossary;
+    return type == pt_container || type == pt_asmt_folder || type == pt_asmt_container ||
+           type == pt_popups_only || type == pt_remediation || type == pt_glossary;
 }
 
 CString NextChildId(const TreeItem* item) {
@@ -160,7 +162,8 @@ TreeItem* PlaceNewScreen(CourseTree& tree, const TreeItem* current, CMetaMPage* 
         return tree.Insert(screen, nullptr, -1);
     }
     TreeItem* parent = const_cast<TreeItem*>(current);
-    while (parent != nullptr && !IsOutlineDescendant(parent->screen->GetOutlineKey(), screen->GetOutlineKey())) {
+    while (parent != nullptr &&
+           !IsOutlineDescendant(parent->screen->GetOutlineKey(), screen->GetOutlineKey())) {
         parent = parent->parent;
     }
     if (current->parent == parent) {

@@ -172,15 +172,33 @@ BOOL CScrollViewEx::RunCanvasMenuCommand(UINT id) {
         return FALSE;
     }
     switch (id) {
-    case ID_CUT_OBJECTS: m_pEditView->OnCutObjects(); return TRUE;
-    case ID_COPY_OBJECTS: m_pEditView->OnCopyObjects(); return TRUE;
-    case ID_PASTE_OBJECTS: m_pEditView->OnPasteObjects(); return TRUE;
-    case ID_PASTE_CLIPBOARD: m_pEditView->OnPaste(); return TRUE;
-    case ID_BRANCHING_SETUP: m_pEditView->OnBranchingSetup(); return TRUE;
-    case ID_SEARCH_WORDS: m_pEditView->OnSearchWords(); return TRUE;
-    case ID_ADD_EXCEL_CHART: m_pEditView->OnAddExcelChart(); return TRUE;
-    case ID_ADD_SPEECH_BUBBLE: m_pEditView->OnAddSpeechBubble(); return TRUE;
-    case ID_CAPTURE_SCREENSHOT: m_pEditView->OnCaptureScreenshot(); return TRUE;
+    case ID_CUT_OBJECTS:
+        m_pEditView->OnCutObjects();
+        return TRUE;
+    case ID_COPY_OBJECTS:
+        m_pEditView->OnCopyObjects();
+        return TRUE;
+    case ID_PASTE_OBJECTS:
+        m_pEditView->OnPasteObjects();
+        return TRUE;
+    case ID_PASTE_CLIPBOARD:
+        m_pEditView->OnPaste();
+        return TRUE;
+    case ID_BRANCHING_SETUP:
+        m_pEditView->OnBranchingSetup();
+        return TRUE;
+    case ID_SEARCH_WORDS:
+        m_pEditView->OnSearchWords();
+        return TRUE;
+    case ID_ADD_EXCEL_CHART:
+        m_pEditView->OnAddExcelChart();
+        return TRUE;
+    case ID_ADD_SPEECH_BUBBLE:
+        m_pEditView->OnAddSpeechBubble();
+        return TRUE;
+    case ID_CAPTURE_SCREENSHOT:
+        m_pEditView->OnCaptureScreenshot();
+        return TRUE;
     default:
         break;
     }

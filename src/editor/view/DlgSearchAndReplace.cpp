@@ -35,13 +35,14 @@ const DlgItem kFindItems[] = {
     {DlgItemKind::PushButton, IDOK, "Close", 177, 61, 50, 14, WS_TABSTOP},
 };
 
-const int kFindTextKinds[] = {kv::kCompleteParagraph, kv::kFillBlanks, kv::kMatchPairs, kv::kMultipleChoice,
-                              kv::kPartIdentification, kv::kTextbox, kv::kTable, kv::kFreeFormText,
-                              kv::kLikert, kv::kTrueFalse, kv::kTextbox2, kv::kDropdown};
+const int kFindTextKinds[] = {
+    kv::kCompleteParagraph, kv::kFillBlanks, kv::kMatchPairs,   kv::kMultipleChoice, kv::kPartIdentification,
+    kv::kTextbox,           kv::kTable,      kv::kFreeFormText, kv::kLikert,         kv::kTrueFalse,
+    kv::kTextbox2,          kv::kDropdown};
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_SEARCH_AND_REPLACE, "Find", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 234, 82,
-                   "MS Sans Serif", 8, kFindItems);
+KV_DIALOG_TEMPLATE(IDD_SEARCH_AND_REPLACE, "Find", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0,
+                   234, 82, "MS Sans Serif", 8, kFindItems);
 
 std::vector<kv::editor::SearchText> CollectSearchTexts(CMetaMPage* screen) {
     std::vector<kv::editor::SearchText> texts;
@@ -49,8 +50,9 @@ std::vector<kv::editor::SearchText> CollectSearchTexts(CMetaMPage* screen) {
         return texts;
     }
     auto add = [&texts](kv::rtf::RichEditModel* model, bool host) {
-        const bool listed = std::any_of(texts.begin(), texts.end(),
-                                        [model](const kv::editor::SearchText& t) { return t.model == model; });
+        const bool listed = std::any_of(texts.begin(), texts.end(), [model](const kv::editor::SearchText& t) {
+            return t.model == model;
+        });
         if (model != nullptr && !listed) {
             texts.push_back({model, host});
         }
@@ -102,12 +104,12 @@ bool ScreenHasSearchText(CMetaMPage* screen) {
 }
 
 BEGIN_MESSAGE_MAP(CDlgSearchAndReplace, CCmdUIDialog)
-    ON_BN_CLICKED(IDC_FIND_NEXT, &CDlgSearchAndReplace::OnFind)
-    ON_BN_CLICKED(IDC_FIND_REPLACE, &CDlgSearchAndReplace::OnReplace)
-    ON_BN_CLICKED(IDC_FIND_REPLACE_ALL, &CDlgSearchAndReplace::OnReplaceAll)
-    ON_UPDATE_COMMAND_UI(IDC_FIND_NEXT, &CDlgSearchAndReplace::OnUpdateNeedsText)
-    ON_UPDATE_COMMAND_UI(IDC_FIND_REPLACE, &CDlgSearchAndReplace::OnUpdateNeedsText)
-    ON_UPDATE_COMMAND_UI(IDC_FIND_REPLACE_ALL, &CDlgSearchAndReplace::OnUpdateNeedsText)
+ON_BN_CLICKED(IDC_FIND_NEXT, &CDlgSearchAndReplace::OnFind)
+ON_BN_CLICKED(IDC_FIND_REPLACE, &CDlgSearchAndReplace::OnReplace)
+ON_BN_CLICKED(IDC_FIND_REPLACE_ALL, &CDlgSearchAndReplace::OnReplaceAll)
+ON_UPDATE_COMMAND_UI(IDC_FIND_NEXT, &CDlgSearchAndReplace::OnUpdateNeedsText)
+ON_UPDATE_COMMAND_UI(IDC_FIND_REPLACE, &CDlgSearchAndReplace::OnUpdateNeedsText)
+ON_UPDATE_COMMAND_UI(IDC_FIND_REPLACE_ALL, &CDlgSearchAndReplace::OnUpdateNeedsText)
 END_MESSAGE_MAP()
 
 CDlgSearchAndReplace::CDlgSearchAndReplace(CKestrovaDoc* course, CEditFrmVw* view, CWnd* parent)
@@ -192,8 +194,11 @@ bool CDlgSearchAndReplace::TakeNextText() {
             return false;
         }
         const CString question =
-            m_bWholeCourse ? CString(u"No more matches were found.\nContinue the search from the beginning of this project?")
-                           : CString(u"No more matches were found.\nContinue the search from the beginning of this page?");
+            m_bWholeCourse
+                ? CString(
+                      u"No more matches were found.\nContinue the search from the beginning of this project?")
+                : CString(
+                      u"No more matches were found.\nContinue the search from the beginning of this page?");
         if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES) {
             EndDialog(IDOK);
             return false;
@@ -294,5 +299,6 @@ void CDlgSearchAndReplace::OnReplaceAll() {
         m_pView->RepaintCanvas();
     }
     EndWaitCursor();
-    AfxMessageBox(CString::Formatted(u"%d replacements were made.", m_nReplacements), MB_OK | MB_ICONINFORMATION);
+    AfxMessageBox(CString::Formatted(u"%d replacements were made.", m_nReplacements),
+                  MB_OK | MB_ICONINFORMATION);
 }

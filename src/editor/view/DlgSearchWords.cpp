@@ -11,7 +11,8 @@
 namespace {
 using kv::ui::DlgItem;
 using kv::ui::DlgItemKind;
-constexpr DWORD kWordListStyle = LVS_REPORT | LVS_SINGLESEL | LVS_OWNERDRAWFIXED | WS_BORDER | WS_TABSTOP | WS_VSCROLL;
+constexpr DWORD kWordListStyle =
+    LVS_REPORT | LVS_SINGLESEL | LVS_OWNERDRAWFIXED | WS_BORDER | WS_TABSTOP | WS_VSCROLL;
 const DlgItem kSearchWordItems[] = {
     {DlgItemKind::LText, IDC_STATIC, "Search words for this screen:", 7, 7, 120, 8},
     {DlgItemKind::Control, IDC_SEARCH_WORD_LIST, "", 7, 18, 120, 102, kWordListStyle, 0, "SysListView32"},
@@ -24,13 +25,14 @@ const DlgItem kAllSearchWordItems[] = {
 };
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_SEARCH_WORDS, "Search words", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 134,
-                   146, "MS Sans Serif", 8, kSearchWordItems);
-KV_DIALOG_TEMPLATE(IDD_SHOW_ALL_SEARCH_WORDS, "Show all search words", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU,
-                   0, 0, 306, 235, "MS Sans Serif", 8, kAllSearchWordItems);
+KV_DIALOG_TEMPLATE(IDD_SEARCH_WORDS, "Search words", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0,
+                   134, 146, "MS Sans Serif", 8, kSearchWordItems);
+KV_DIALOG_TEMPLATE(IDD_SHOW_ALL_SEARCH_WORDS, "Show all search words",
+                   DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 306, 235, "MS Sans Serif", 8,
+                   kAllSearchWordItems);
 
 BEGIN_MESSAGE_MAP(CDlgSearchWords, CDialog)
-    ON_MESSAGE(UWM_LIST_CHANGED, &CDlgSearchWords::OnListChanged)
+ON_MESSAGE(UWM_LIST_CHANGED, &CDlgSearchWords::OnListChanged)
 END_MESSAGE_MAP()
 
 CDlgSearchWords::CDlgSearchWords(CWnd* parent) : CDialog(IDD_SEARCH_WORDS, parent) {}

@@ -3,12 +3,11 @@
 #include "editor/ScreenPictures.h"
 #include "editor/presenters/PrintPresenter.h"
 
-#include "shell/CoursePage.h"
-#include "document/ui/KestrovaDocument.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
 #include "document/builders/ScreenLayoutService.h"
+#include "document/ui/KestrovaDocument.h"
 #include "editor/pane/LeftPane.h"
 #include "editor/view/EditorForms.h"
 #include "editor/view/EditorLinks.h"
@@ -23,6 +22,7 @@
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/desktop/DragDrop.h"
+#include "shell/CoursePage.h"
 
 #include <algorithm>
 
@@ -39,7 +39,9 @@ CEditFrmVw*& TheEditView() {
     return view;
 }
 
-bool KeyHeld(int key) { return (GetKeyState(key) & 0x8000) != 0; }
+bool KeyHeld(int key) {
+    return (GetKeyState(key) & 0x8000) != 0;
+}
 } // namespace
 
 KV_DIALOG_TEMPLATE(IDD_EDIT_VIEW_FORM, nullptr, kFormStyle, 0, 0, 400, 290, "MS Sans Serif", 8, kNoItems);
@@ -48,7 +50,8 @@ IMPLEMENT_DYNCREATE(CEditFrmVw, CFormView)
 
 CEditFrmVw::CEditFrmVw()
     : CFormView(IDD_EDIT_VIEW_FORM), m_nBackgroundLayoutWidth(kv::GetCoursePageWidth()),
-      m_nBackgroundLayoutHeight(kv::GetCoursePageHeight()), m_pLeftPane(std::make_unique<CPropertySheetView>()) {
+      m_nBackgroundLayoutHeight(kv::GetCoursePageHeight()),
+      m_pLeftPane(std::make_unique<CPropertySheetView>()) {
     TheEditView() = this;
     InstallEditorLinks(this);
     InstallLayoutService();
@@ -73,7 +76,9 @@ CEditFrmVw::~CEditFrmVw() {
     }
 }
 
-CEditFrmVw* CEditFrmVw::Instance() { return TheEditView(); }
+CEditFrmVw* CEditFrmVw::Instance() {
+    return TheEditView();
+}
 
 void CEditFrmVw::CanvasDestroyed(CScrollViewEx* canvas) {
     if (m_pCanvas == canvas) {
@@ -87,19 +92,25 @@ CKestrovaDoc* CEditFrmVw::GetCourse() const {
     return doc ? &doc->Course() : nullptr;
 }
 
-void CEditFrmVw::SetCurrentPage(CMetaMPage* screen) { m_pCurrentPage = screen; }
+void CEditFrmVw::SetCurrentPage(CMetaMPage* screen) {
+    m_pCurrentPage = screen;
+}
 
 BOOL CEditFrmVw::SetLeftPanePage(int index, std::unique_ptr<CPropertyPage> page) {
     return m_pLeftPane->ReplacePage(index, std::move(page));
 }
 
-CPropertyPage* CEditFrmVw::GetLeftPanePage(int index) const { return m_pLeftPane->PageAt(index); }
+CPropertyPage* CEditFrmVw::GetLeftPanePage(int index) const {
+    return m_pLeftPane->PageAt(index);
+}
 
 CComponentBase* CEditFrmVw::GetSelectedComponent() const {
     return m_pCanvas ? m_pCanvas->GetSelectedComponent() : nullptr;
 }
 
-int CEditFrmVw::GetMultiSelectionCount() const { return m_pCanvas ? m_pCanvas->GetMultiTracker().GetCount() : 0; }
+int CEditFrmVw::GetMultiSelectionCount() const {
+    return m_pCanvas ? m_pCanvas->GetMultiTracker().GetCount() : 0;
+}
 
 void CEditFrmVw::SelectComponent(CComponentBase* object) {
     if (m_pCanvas) {
@@ -133,7 +144,8 @@ void CEditFrmVw::CreatePanes() {
     RegisterDropTarget();
     m_pLeftPane->SetKeyTarget(this);
     if (m_pLeftPane->Create(this, WS_CHILD | WS_VISIBLE, 0)) {
-        m_pLeftPane->SetWindowPos(nullptr, 0, 0, kLeftPaneWidth, 10, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+        m_pLeftPane->SetWindowPos(nullptr, 0, 0, kLeftPaneWidth, 10,
+                                  SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
         m_pLeftPane->ModifyStyle(WS_BORDER, 0);
         m_pLeftPane->ModifyStyleEx(0, WS_EX_STATICEDGE);
     }
@@ -141,7 +153,8 @@ void CEditFrmVw::CreatePanes() {
     canvas->SetEditView(this);
     CCreateContext context;
     context.m_pCurrentDoc = GetDocument();
-    if (!canvas->Create(nullptr, u"ScrollView", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), this, IDC_CANVAS, &context)) {
+    if (!canvas->Create(nullptr, u"ScrollView", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), this, IDC_CANVAS,
+                        &context)) {
         delete canvas;
         canvas = nullptr;
     }
@@ -209,7 +222,8 @@ void CEditFrmVw::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
     const int now = GetScrollPos(SB_VERT);
     CRect client;
     GetClientRect(&client);
-    const int next = ScrollBarTarget(nSBCode, now, GetScrollLimit(SB_VERT), client.Height(), static_cast<int>(nPos));
+    const int next =
+        ScrollBarTarget(nSBCode, now, GetScrollLimit(SB_VERT), client.Height(), static_cast<int>(nPos));
     if (next != now) {
         SetScrollPos(SB_VERT, next, TRUE);
         ScrollWindow(0, now - next);
@@ -310,17 +324,38 @@ void CEditFrmVw::LeaveCurrentScreen(bool rebuildBackground) {
 
 bool CEditFrmVw::InsertQuestionForKey(UINT key) {
     switch (key) {
-    case VK_F1: OnInsertCompleteParagraph(); break;
-    case VK_F2: OnFillInTheBlanks(); break;
-    case VK_F3: OnMatchThePairs(); break;
-    case VK_F4: OnMultipleChoice(); break;
-    case VK_F5: OnInsertTrueFalse(); break;
-    case VK_F6: OnInsertPartsIdentification(); break;
-    case VK_F7: OnInsertFreeFormText(); break;
-    case VK_F8: OnInsertFlashQuestion(); break;
-    case VK_F9: OnInsertLikertQuestion(); break;
-    case VK_F10: AddDropdownQuestion(); break;
-    default: return false;
+    case VK_F1:
+        OnInsertCompleteParagraph();
+        break;
+    case VK_F2:
+        OnFillInTheBlanks();
+        break;
+    case VK_F3:
+        OnMatchThePairs();
+        break;
+    case VK_F4:
+        OnMultipleChoice();
+        break;
+    case VK_F5:
+        OnInsertTrueFalse();
+        break;
+    case VK_F6:
+        OnInsertPartsIdentification();
+        break;
+    case VK_F7:
+        OnInsertFreeFormText();
+        break;
+    case VK_F8:
+        OnInsertFlashQuestion();
+        break;
+    case VK_F9:
+        OnInsertLikertQuestion();
+        break;
+    case VK_F10:
+        AddDropdownQuestion();
+        break;
+    default:
+        return false;
     }
     return true;
 }
@@ -383,7 +418,9 @@ void CEditFrmVw::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     CFormView::OnKeyDown(nChar, nRepCnt, nFlags);
 }
 
-void CEditFrmVw::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) { CFormView::OnKeyUp(nChar, nRepCnt, nFlags); }
+void CEditFrmVw::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) {
+    CFormView::OnKeyUp(nChar, nRepCnt, nFlags);
+}
 
 HBRUSH CEditFrmVw::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
     CWnd* frame = AfxGetMainWnd();

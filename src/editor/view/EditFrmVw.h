@@ -4,7 +4,6 @@
 // map through which the main frame, the toolbars and the button bar reach the editor's commands.
 #pragma once
 
-#include "shell/widgets/SSplitter.h"
 #include "document/CourseTree.h"
 #include "editor/pane/PropertySheetView.h"
 #include "editor/presenters/ScreenClipboard.h"
@@ -12,6 +11,7 @@
 #include "platform/gfx/GdiTypes.h"
 #include "platform/ui/FormView.h"
 #include "platform/ui/TreeCtrl.h"
+#include "shell/widgets/SSplitter.h"
 
 #include <functional>
 #include <memory>

@@ -22,28 +22,59 @@ bool QuestionTarget(CComponentBase& object, FormatCommand command, const FormatA
         return false;
     }
     switch (command) {
-    case FormatCommand::FontName: panel->SetFontName(args.face); break;
-    case FormatCommand::FontSize: panel->SetFontSize(args.points); break;
-    case FormatCommand::Bold: panel->Bold(); break;
-    case FormatCommand::Italic: panel->Italic(); break;
-    case FormatCommand::Underline: panel->Underline(); break;
-    case FormatCommand::Strikeout: panel->Strikeout(); break;
-    case FormatCommand::Bullets: panel->Bullets(); break;
+    case FormatCommand::FontName:
+        panel->SetFontName(args.face);
+        break;
+    case FormatCommand::FontSize:
+        panel->SetFontSize(args.points);
+        break;
+    case FormatCommand::Bold:
+        panel->Bold();
+        break;
+    case FormatCommand::Italic:
+        panel->Italic();
+        break;
+    case FormatCommand::Underline:
+        panel->Underline();
+        break;
+    case FormatCommand::Strikeout:
+        panel->Strikeout();
+        break;
+    case FormatCommand::Bullets:
+        panel->Bullets();
+        break;
     case FormatCommand::Numbering:
         if (object.IsKindOf(RUNTIME_CLASS(CComponentMultipleChoice))) {
             return false;
         }
         panel->Numbering();
         break;
-    case FormatCommand::NumberingArabic: panel->Numbering(); break;
-    case FormatCommand::AlignLeft: question.AlignLeft(); break;
-    case FormatCommand::AlignCenter: question.AlignCenter(); break;
-    case FormatCommand::AlignRight: question.AlignRight(); break;
-    case FormatCommand::Justify: question.AlignJustify(); break;
-    case FormatCommand::IncreaseIndent: question.IncreaseIndent(); break;
-    case FormatCommand::DecreaseIndent: question.DecreaseIndent(); break;
-    case FormatCommand::TextColour: panel->SetTextColour(args.colour); break;
-    default: return false;
+    case FormatCommand::NumberingArabic:
+        panel->Numbering();
+        break;
+    case FormatCommand::AlignLeft:
+        question.AlignLeft();
+        break;
+    case FormatCommand::AlignCenter:
+        question.AlignCenter();
+        break;
+    case FormatCommand::AlignRight:
+        question.AlignRight();
+        break;
+    case FormatCommand::Justify:
+        question.AlignJustify();
+        break;
+    case FormatCommand::IncreaseIndent:
+        question.IncreaseIndent();
+        break;
+    case FormatCommand::DecreaseIndent:
+        question.DecreaseIndent();
+        break;
+    case FormatCommand::TextColour:
+        panel->SetTextColour(args.colour);
+        break;
+    default:
+        return false;
     }
     return true;
 }
@@ -58,7 +89,7 @@ void Format(CEditFrmVw& view, FormatCommand command, const FormatArgs& args = {}
     if (CWnd* edit = object->GetWnd(); edit != nullptr && IsWindow(edit->m_hWnd)) {
         edit->Invalidate(FALSE);
         for (CWnd* part = edit->GetWindow(GW_CHILD); part != nullptr; part = part->GetWindow(GW_HWNDNEXT)) {
-            part->Invalidate(FALSE);  // the text control that draws the formatted text
+            part->Invalidate(FALSE); // the text control that draws the formatted text
         }
     } else {
         view.RepaintCanvas();
@@ -69,7 +100,9 @@ void Format(CEditFrmVw& view, FormatCommand command, const FormatArgs& args = {}
 }
 } // namespace
 
-void InstallQuestionFormatTarget() { SetFormatTarget(RUNTIME_CLASS(CComponentQuestion), &QuestionTarget); }
+void InstallQuestionFormatTarget() {
+    SetFormatTarget(RUNTIME_CLASS(CComponentQuestion), &QuestionTarget);
+}
 } // namespace kv::editor
 
 using kv::editor::FormatCommand;

@@ -3,11 +3,11 @@
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
+#include "document/ui/KestrovaDocument.h"
 #include "editor/pane/LeftPane.h"
 #include "editor/pane/PropPageTree.h"
 #include "editor/view/EditFrmVw.h"
 #include "editor/view/ScrollViewEx.h"
-#include "document/ui/KestrovaDocument.h"
 #include "objects/ComponentBase.h"
 #include "platform/base/TextNumbers.h"
 #include "platform/gfx/CDC.h"
@@ -15,9 +15,10 @@
 #include "platform/ui/CommonDialogs.h"
 #include "platform/ui/Paint.h"
 
-
 namespace {
-CKestrovaDocument* CourseOf(CEditFrmVw& view) { return dynamic_cast<CKestrovaDocument*>(view.GetDocument()); }
+CKestrovaDocument* CourseOf(CEditFrmVw& view) {
+    return dynamic_cast<CKestrovaDocument*>(view.GetDocument());
+}
 } // namespace
 
 // The spell checks and the accessibility report are the document's.
@@ -66,8 +67,8 @@ void CEditFrmVw::OnSaveScreenToLibrary() {
     if (m_pCurrentPage == nullptr || course == nullptr) {
         return;
     }
-    CFileDialog dialog(FALSE, u"kvl", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, u"Library Files (*.kvl) |*.kvl||",
-                       this);
+    CFileDialog dialog(FALSE, u"kvl", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                       u"Library Files (*.kvl) |*.kvl||", this);
     if (dialog.DoModal() != IDOK) {
         return;
     }
@@ -98,9 +99,9 @@ void CEditFrmVw::MeasureTextInCourseFont(const CString& text, CRect& rect, int f
     CDC dc;
     dc.CreateCompatibleDC(&client);
     CFont font;
-    font.CreateFont(-MulDiv(points + 2, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                    DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH,
-                    course->FontName[fontStyle]);
+    font.CreateFont(-MulDiv(points + 2, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
+                    FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
+                    DEFAULT_PITCH, course->FontName[fontStyle]);
     CFont* old = dc.SelectObject(&font);
     CString measured = text + CString(u" ");
     dc.DrawText(measured, &rect, DT_CALCRECT | DT_SINGLELINE);

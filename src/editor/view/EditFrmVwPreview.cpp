@@ -19,7 +19,8 @@ void CEditFrmVw::OnPreview() {
     kv::PublishWaitCursor cursor;
     const CString folder = kv::GetPreviewFolder();
     // An unsaved course has no file name and gives no prefix (the engine then names its files "course").
-    const CString prefix = doc->GetPathName().IsEmpty() ? CString() : kv::CoursePrefixFromPath(doc->GetPathName());
+    const CString prefix =
+        doc->GetPathName().IsEmpty() ? CString() : kv::CoursePrefixFromPath(doc->GetPathName());
     if (screen->CompositionMode) {
         screen->HideComponents();
         screen->CompositionMode = FALSE;

@@ -3,10 +3,10 @@
 #include "editor/view/EditFrmVw.h"
 
 #include "dialogs/branching/BranchingDialogs.h"
+#include "dialogs/courserules/BranchingRules.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
-#include "dialogs/courserules/BranchingRules.h"
 #include "editor/pane/LeftPane.h"
 
 #include <algorithm>
@@ -16,8 +16,8 @@ bool BranchOffered(CKestrovaDoc& course, CMetaMPage* screen, bool allowQuestions
     static const int kNeverOffered[] = {kv::pt_container,   kv::pt_asmt_folder, kv::pt_asmt_container,
                                         kv::pt_popups_only, kv::pt_remediation, kv::pt_glossary,
                                         kv::pt_background};
-    if (screen == nullptr || std::find(std::begin(kNeverOffered), std::end(kNeverOffered), screen->GetType()) !=
-                                 std::end(kNeverOffered)) {
+    if (screen == nullptr || std::find(std::begin(kNeverOffered), std::end(kNeverOffered),
+                                       screen->GetType()) != std::end(kNeverOffered)) {
         return false;
     }
     if (course.IsPopupScreen(screen) || course.IsGlossaryScreen(screen)) {

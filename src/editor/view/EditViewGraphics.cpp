@@ -7,18 +7,18 @@
 #include "dialogs/kenburnsdlg/DlgKenBurnsEffect.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
+#include "editor/PictureRules.h"
 #include "editor/presenters/PicturePresenter.h"
 #include "editor/view/EditFrmVw.h"
 #include "editor/view/PictureCommands.h"
-#include "objects/pictures/ComponentImage.h"
-#include "editor/PictureRules.h"
 #include "editor/view/ScrollViewEx.h"
+#include "objects/pictures/ComponentImage.h"
+#include "platform/base/MessageBox.h"
+#include "platform/base/Path.h"
 #include "shell/CoursePage.h"
 #include "shell/ImageFiles.h"
 #include "shell/LibraryPaths.h"
 #include "shell/Scaling.h"
-#include "platform/base/MessageBox.h"
-#include "platform/base/Path.h"
 
 namespace kv::editor {
 bool EditPictureFlipcard(CComponentImage& picture) {
@@ -101,7 +101,8 @@ bool ReplacePictureFile(CComponentImage& picture, const CString& path, int sizeC
     const CRect old = picture.GetRect();
     picture.SetImageFile(path);
     const CRect rect = kv::editor::ReplacedPictureRect(
-        old, kv::GetImageFileSize(path), CSize(kv::GetScaledDefaultWidth(sizeClass), kv::GetScaledDefaultHeight(sizeClass)),
+        old, kv::GetImageFileSize(path),
+        CSize(kv::GetScaledDefaultWidth(sizeClass), kv::GetScaledDefaultHeight(sizeClass)),
         CSize(kv::GetCoursePageWidth(), kv::GetCoursePageHeight()));
     if (live) {
         canvas->Invalidate(FALSE);
@@ -118,7 +119,8 @@ bool ReplacePictureFile(CComponentImage& picture, const CString& path, int sizeC
     return true;
 }
 
-bool ReplacePictureFromLibrary(CComponentImage& picture, const CString& name, const CString& keywords, int sizeClass) {
+bool ReplacePictureFromLibrary(CComponentImage& picture, const CString& name, const CString& keywords,
+                               int sizeClass) {
     CString path = name;
     if (path.IsEmpty() || !kv::FindLibraryImage(path)) {
         return false;
@@ -130,7 +132,8 @@ bool ReplacePictureFromLibrary(CComponentImage& picture, const CString& name, co
 CString CourseFolder() {
     CEditFrmVw* view = CEditFrmVw::Instance();
     CKestrovaDoc* course = view != nullptr ? view->GetCourse() : nullptr;
-    return course != nullptr && !course->GetPathName().IsEmpty() ? kv::PathFolder(course->GetPathName()) : CString();
+    return course != nullptr && !course->GetPathName().IsEmpty() ? kv::PathFolder(course->GetPathName())
+                                                                 : CString();
 }
 
 bool ReplacePictureFromFileDialog(CComponentImage& picture) {
@@ -204,7 +207,8 @@ public:
         if (dlg.DoModal() != IDOK) {
             return false;
         }
-        a = {dlg.m_strPath, dlg.m_strAltText, dlg.m_strTitleText, dlg.m_nSize, dlg.m_bBorder, dlg.m_nBorderStyle};
+        a = {dlg.m_strPath, dlg.m_strAltText, dlg.m_strTitleText,
+             dlg.m_nSize,   dlg.m_bBorder,    dlg.m_nBorderStyle};
         return true;
     }
     bool AskLibraryPicture(kv::editor::PictureAnswer& a) override {
@@ -225,7 +229,9 @@ public:
         keywords = dlg.m_strKeyword;
         return true;
     }
-    bool ReplaceFromFile(CComponentImage& picture) override { return kv::editor::ReplacePictureFromFileDialog(picture); }
+    bool ReplaceFromFile(CComponentImage& picture) override {
+        return kv::editor::ReplacePictureFromFileDialog(picture);
+    }
     bool ReplaceFromLibrary(CComponentImage& picture) override {
         return kv::editor::ReplacePictureFromLibraryDialog(picture);
     }
@@ -235,11 +241,10 @@ public:
 };
 
 // The picture commands over the view's course, current screen and selection.
-template <void (kv::editor::PicturePresenter::*command)()>
-void RunPictureCommand(CEditFrmVw& view) {
+template <void (kv::editor::PicturePresenter::*command)()> void RunPictureCommand(CEditFrmVw& view) {
     PictureDialogs dialogs;
-    kv::editor::PicturePresenter presenter(view.GetCourse(), view.GetCurrentPage(), view.GetSelectedComponent(),
-                                           dialogs);
+    kv::editor::PicturePresenter presenter(view.GetCourse(), view.GetCurrentPage(),
+                                           view.GetSelectedComponent(), dialogs);
     (presenter.*command)();
 }
 } // namespace

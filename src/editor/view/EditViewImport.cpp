@@ -11,12 +11,12 @@
 #include "document/Topic.h"
 #include "document/builders/ScreenLayouts.h"
 #include "editor/pane/LeftPane.h"
+#include "editor/tree/TreeQueries.h"
 #include "editor/view/DocumentImporters.h"
 #include "objects/ComponentTypes.h"
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/ComponentTextbox2.h"
 #include "platform/base/MessageBox.h"
-#include "editor/tree/TreeQueries.h"
 #include "platform/ui/CmdTarget.h"
 
 namespace kv::editor {
@@ -24,7 +24,9 @@ namespace {
 DocumentImporterFactory* g_importers = nullptr;
 } // namespace
 
-DocumentImporterFactory* GetDocumentImporterFactory() { return g_importers; }
+DocumentImporterFactory* GetDocumentImporterFactory() {
+    return g_importers;
+}
 
 DocumentImporterFactory* SetDocumentImporterFactory(DocumentImporterFactory* factory) {
     DocumentImporterFactory* previous = g_importers;
@@ -34,7 +36,8 @@ DocumentImporterFactory* SetDocumentImporterFactory(DocumentImporterFactory* fac
 } // namespace kv::editor
 
 namespace {
-constexpr const char16_t* kGlossaryOnlyDone = u"Import Glossary document(s) completed - %d glossary items created.";
+constexpr const char16_t* kGlossaryOnlyDone =
+    u"Import Glossary document(s) completed - %d glossary items created.";
 constexpr const char16_t* kImportWithGlossaryDone =
     u"Import document(s) and Glossary completed - %d glossary items created.";
 constexpr const char16_t* kImportDone = u"Import document(s) completed";
@@ -76,7 +79,8 @@ void CEditFrmVw::OnImportNewDocument() {
         return;
     }
     CTypedPtrList<CPtrList, CTopic*> topics;
-    topics.AddTail(new CTopic(CString(), dialog.m_strTopicTitle, dialog.m_strBanner, dialog.m_strDocuments, u"FALSE"));
+    topics.AddTail(
+        new CTopic(CString(), dialog.m_strTopicTitle, dialog.m_strBanner, dialog.m_strDocuments, u"FALSE"));
     std::unique_ptr<kv::editor::SourceDocImporter> importer = importers->MakeSourceDocImporter(*course);
     if (importer == nullptr) {
         DeleteTopics(topics);
@@ -102,9 +106,9 @@ void CEditFrmVw::OnImportNewDocument() {
     importer->SetInsertPoint(asChild, insertId);
     if (importer->Import(topics, 0, newTopic, insertId)) {
         if (newTopic) {
-            course->ImportTopics.AddTail(new CTopic(CString::Formatted(u"%d", course->ImportTopics.GetCount() + 1),
-                                                    dialog.m_strTopicTitle, dialog.m_strBanner,
-                                                    dialog.m_strDocuments, u"FALSE"));
+            course->ImportTopics.AddTail(
+                new CTopic(CString::Formatted(u"%d", course->ImportTopics.GetCount() + 1),
+                           dialog.m_strTopicTitle, dialog.m_strBanner, dialog.m_strDocuments, u"FALSE"));
             RebuildMainMenu(FALSE, FALSE);
             AfxMessageBox(CString(kNewTopicMessage), MB_OK | MB_ICONINFORMATION);
         }

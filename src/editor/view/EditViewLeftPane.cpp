@@ -78,21 +78,51 @@ kv::editor::LeftPane* CEditFrmVw::PaneOps() {
     return m_pPaneOps.get();
 }
 
-CTreeCtrl* CEditFrmVw::GetCourseTree() { return PaneOps()->TreeCtrl(); }
-CListCtrl* CEditFrmVw::GetThumbList() { return PaneOps()->ThumbList(); }
-void CEditFrmVw::RefreshThumbList() { PaneOps()->ThumbsPage().RefreshList(); }
-void CEditFrmVw::LabelThumbs() { PaneOps()->LabelThumbs(); }
-void CEditFrmVw::ResetView() { PaneOps()->ResetView(); }
-void CEditFrmVw::AddScreenToPanes(CMetaMPage* screen) { PaneOps()->AddScreenToPanes(screen); }
-void CEditFrmVw::NumberScreens() { PaneOps()->NumberScreens(); }
-void CEditFrmVw::RebuildPageLists() { PaneOps()->TreeChanged(); }
-void CEditFrmVw::UpdateCurrentThumb() { PaneOps()->UpdateCurrentThumb(); }
-void CEditFrmVw::UpdateThumb(CMetaMPage* screen) { PaneOps()->UpdateThumb(screen); }
-void CEditFrmVw::BuildThumbnails() { PaneOps()->BuildThumbnails(); }
-void CEditFrmVw::FillCourseTree() { PaneOps()->FillCourseTree(); }
-void CEditFrmVw::UpdateScreenTreeItem(CMetaMPage* screen, BOOL valid) { PaneOps()->UpdateScreenTreeItem(screen, valid); }
-void CEditFrmVw::InsertTopicContent() { PaneOps()->InsertTopicContent(); }
-int CEditFrmVw::GetThumbnailIndex(CMetaMPage* screen) { return PaneOps()->FindThumbIndex(screen); }
+CTreeCtrl* CEditFrmVw::GetCourseTree() {
+    return PaneOps()->TreeCtrl();
+}
+CListCtrl* CEditFrmVw::GetThumbList() {
+    return PaneOps()->ThumbList();
+}
+void CEditFrmVw::RefreshThumbList() {
+    PaneOps()->ThumbsPage().RefreshList();
+}
+void CEditFrmVw::LabelThumbs() {
+    PaneOps()->LabelThumbs();
+}
+void CEditFrmVw::ResetView() {
+    PaneOps()->ResetView();
+}
+void CEditFrmVw::AddScreenToPanes(CMetaMPage* screen) {
+    PaneOps()->AddScreenToPanes(screen);
+}
+void CEditFrmVw::NumberScreens() {
+    PaneOps()->NumberScreens();
+}
+void CEditFrmVw::RebuildPageLists() {
+    PaneOps()->TreeChanged();
+}
+void CEditFrmVw::UpdateCurrentThumb() {
+    PaneOps()->UpdateCurrentThumb();
+}
+void CEditFrmVw::UpdateThumb(CMetaMPage* screen) {
+    PaneOps()->UpdateThumb(screen);
+}
+void CEditFrmVw::BuildThumbnails() {
+    PaneOps()->BuildThumbnails();
+}
+void CEditFrmVw::FillCourseTree() {
+    PaneOps()->FillCourseTree();
+}
+void CEditFrmVw::UpdateScreenTreeItem(CMetaMPage* screen, BOOL valid) {
+    PaneOps()->UpdateScreenTreeItem(screen, valid);
+}
+void CEditFrmVw::InsertTopicContent() {
+    PaneOps()->InsertTopicContent();
+}
+int CEditFrmVw::GetThumbnailIndex(CMetaMPage* screen) {
+    return PaneOps()->FindThumbIndex(screen);
+}
 
 bool CEditFrmVw::CanInsertScreen() const {
     return const_cast<CEditFrmVw*>(this)->PaneOps()->CanAddScreenAtSelection() != FALSE;
@@ -106,7 +136,9 @@ bool CEditFrmVw::FindPopupsOnlyItem() const {
 bool CEditFrmVw::FindGlossaryItem() const {
     return kv::editor::HasGlossaryFolder(const_cast<CEditFrmVw*>(this)->PaneOps()->Tree()) != FALSE;
 }
-CString CEditFrmVw::NextOutlineId(const CString& id) const { return kv::NextOutlineId(id); }
+CString CEditFrmVw::NextOutlineId(const CString& id) const {
+    return kv::NextOutlineId(id);
+}
 CString CEditFrmVw::NextChildId() const {
     kv::editor::LeftPane* pane = const_cast<CEditFrmVw*>(this)->PaneOps();
     return pane->NextChildId(pane->m_pCurrentItem);

@@ -4,13 +4,13 @@
 #include "editor/view/EditFrmVw.h"
 
 #include "dialogs/contentlibrary/LibraryDialogs.h"
+#include "dialogs/courserules/LibraryPlacement.h"
 #include "dialogs/library/ContentLibrary.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
 #include "document/Topic.h"
 #include "document/builders/FolderScreens.h"
-#include "dialogs/courserules/LibraryPlacement.h"
 #include "editor/pane/LeftPane.h"
 #include "editor/tree/CourseTreeSync.h"
 #include "editor/tree/TreeQueries.h"
@@ -23,7 +23,9 @@
 #include <algorithm>
 
 namespace {
-bool LibraryFileReadable(const CString& path) { return !path.IsEmpty() && kv::IsExistingFile(path); }
+bool LibraryFileReadable(const CString& path) {
+    return !path.IsEmpty() && kv::IsExistingFile(path);
+}
 
 CString LibraryFolderOf(const CString& path) {
     const int slash = std::max(path.ReverseFind(u'/'), path.ReverseFind(u'\\'));
@@ -31,7 +33,8 @@ CString LibraryFolderOf(const CString& path) {
 }
 } // namespace
 
-void CEditFrmVw::CollectScreens(std::vector<LibraryScreenRecord>& out, const kv::CourseTree::Item* first, int depth) {
+void CEditFrmVw::CollectScreens(std::vector<LibraryScreenRecord>& out, const kv::CourseTree::Item* first,
+                                int depth) {
     const kv::CourseTree& tree = PaneOps()->Tree();
     const kv::CourseTree::Items& items = first ? tree.SiblingsOf(first) : tree.Roots();
     bool started = first == nullptr;
@@ -44,8 +47,9 @@ void CEditFrmVw::CollectScreens(std::vector<LibraryScreenRecord>& out, const kv:
             LibraryScreenRecord r;
             r.outlineId = screen->GetOutlineKey();
             r.label = screen->GetName();
-            r.typeLabel = screen->MainMenu == 1 ? CString(u"Main Menu")
-                                                : kv::GetPageTypeDisplayName(kv::GetPageTypeName(screen->GetType()));
+            r.typeLabel = screen->MainMenu == 1
+                              ? CString(u"Main Menu")
+                              : kv::GetPageTypeDisplayName(kv::GetPageTypeName(screen->GetType()));
             r.depth = CString::Formatted(u"%d", depth);
             out.push_back(r);
         }
@@ -84,8 +88,8 @@ void CEditFrmVw::SaveToLibrary() {
         if (screen == nullptr) {
             continue;
         }
-        library.AddItem(dialog.m_strLibraryPath, dialog.m_strDescription, screen, r.label, r.description, r.depth,
-                        TRUE);
+        library.AddItem(dialog.m_strLibraryPath, dialog.m_strDescription, screen, r.label, r.description,
+                        r.depth, TRUE);
     }
     library.SaveCatalogue();
     course->LastLibraryFilename = dialog.m_strLibraryPath;
@@ -150,18 +154,20 @@ void CEditFrmVw::InsertFromLibrary() {
                               item.pageType == u"pt_activity" || item.pageType == u"pt_document";
         if (menuBased && pageItem && parent != nullptr && kv::IsMainMenuScreen(parent)) {
             const CString topicId = CString::Formatted(u"%s_%d", parent->GetOutlineKey(), topicCounter++);
-            CMetaMPage* topic = kv::CreateScreen(*course, u"Untitled", CString(), CString(), 0, topicId, parent);
+            CMetaMPage* topic =
+                kv::CreateScreen(*course, u"Untitled", CString(), CString(), 0, topicId, parent);
             if (topic != nullptr) {
                 topic->MainMenu = 2;
                 AddScreenToPanes(topic);
-                course->ImportTopics.AddTail(new CTopic(CString::Formatted(u"%d", topicCounter - 1), u"Untitled",
-                                                        CString(), CString(), u"FALSE"));
+                course->ImportTopics.AddTail(new CTopic(CString::Formatted(u"%d", topicCounter - 1),
+                                                        u"Untitled", CString(), CString(), u"FALSE"));
                 parent = topic;
                 referenceId = topic->GetOutlineKey();
             }
         }
         // A path that leaves the library's folder is refused as an unreadable item is.
-        CMetaMPage* screen = course->InsertLibraryItem(ResolveLibraryItemPath(folder, item.relativePath), parent);
+        CMetaMPage* screen =
+            course->InsertLibraryItem(ResolveLibraryItemPath(folder, item.relativePath), parent);
         if (screen == nullptr) {
             break;
         }

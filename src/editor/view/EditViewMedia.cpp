@@ -17,7 +17,8 @@ public:
     MediaDialogs(CEditFrmVw& view, CWnd* owner) : m_view(view), m_owner(owner) {}
     bool AskImportMedia(UINT command, ImportMediaAnswer& a) override {
         CDlgImportMedia dialog(command, m_owner);
-        const bool accepted = command == kNarrationCommand ? dialog.RecordNarration() == 1 : dialog.DoModal() == IDOK;
+        const bool accepted =
+            command == kNarrationCommand ? dialog.RecordNarration() == 1 : dialog.DoModal() == IDOK;
         a.file = dialog.m_strFile;
         a.autoStart = dialog.m_bAutoStart;
         a.controller = dialog.m_bDisplayController;
@@ -30,8 +31,8 @@ public:
         if (dialog.DoModal() != IDOK) {
             return false;
         }
-        a = {dialog.m_strFile, dialog.m_bAutoStart, dialog.m_bLoop, dialog.m_strWindowMode, dialog.m_strFlashVars,
-             dialog.m_crBackground, dialog.m_nVersion};
+        a = {dialog.m_strFile,      dialog.m_bAutoStart,   dialog.m_bLoop,   dialog.m_strWindowMode,
+             dialog.m_strFlashVars, dialog.m_crBackground, dialog.m_nVersion};
         return true;
     }
     bool AskFlashVideo(FlashVideoAnswer& a) override {
@@ -39,9 +40,19 @@ public:
         if (dialog.DoModal() != IDOK) {
             return false;
         }
-        a = {dialog.m_strVideoFile, dialog.m_strPoster, dialog.m_bAutoStart, dialog.m_nVolume, dialog.m_bSFX,
-             dialog.m_nFlashVersion, dialog.m_bAllowFullScreen, dialog.m_bMiddleButton, dialog.m_bAutoHideNav,
-             dialog.m_bUseDefaultColours, dialog.m_crBar, dialog.m_crShadow, dialog.m_crVolumeBar,
+        a = {dialog.m_strVideoFile,
+             dialog.m_strPoster,
+             dialog.m_bAutoStart,
+             dialog.m_nVolume,
+             dialog.m_bSFX,
+             dialog.m_nFlashVersion,
+             dialog.m_bAllowFullScreen,
+             dialog.m_bMiddleButton,
+             dialog.m_bAutoHideNav,
+             dialog.m_bUseDefaultColours,
+             dialog.m_crBar,
+             dialog.m_crShadow,
+             dialog.m_crVolumeBar,
              dialog.m_crBackground};
         return true;
     }

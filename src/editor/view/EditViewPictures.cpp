@@ -87,8 +87,8 @@ bool CEditFrmVw::EnsureScreenForInsertion() {
     if (course == nullptr || course->MultipleTopicCourse == 1) {
         return false;
     }
-    CMetaMPage* screen =
-        kv::AddScreenBlank(*course, CString(u"Click to change the label"), NextOutlineId(CString()), nullptr, TRUE);
+    CMetaMPage* screen = kv::AddScreenBlank(*course, CString(u"Click to change the label"),
+                                            NextOutlineId(CString()), nullptr, TRUE);
     if (screen == nullptr) {
         return false;
     }
@@ -101,7 +101,8 @@ bool CEditFrmVw::EnsureScreenForInsertion() {
 }
 
 void CEditFrmVw::PasteImage(int x, int y, int flag, const CString& name) {
-    m_commandLog.push_back("PasteImage " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(flag));
+    m_commandLog.push_back("PasteImage " + std::to_string(x) + " " + std::to_string(y) + " " +
+                           std::to_string(flag));
     CKestrovaDoc* course = GetCourse();
     if (course == nullptr || m_pCanvas == nullptr) {
         return;
@@ -114,8 +115,9 @@ void CEditFrmVw::PasteImage(int x, int y, int flag, const CString& name) {
     // Without a screen yet, the blank one made below numbers the file.
     const CString outlineId = m_pCurrentPage ? m_pCurrentPage->OutlineKey : NextOutlineId(CString());
     const int count = m_pCurrentPage ? static_cast<int>(m_pCurrentPage->Components.GetCount()) : 0;
-    const CString file = kv::editor::PastedPictureFile(folder, course->CourseName, outlineId, count + 1,
-                                                       [](const CString& f) { return kv::FileExists(f) != FALSE; });
+    const CString file =
+        kv::editor::PastedPictureFile(folder, course->CourseName, outlineId, count + 1,
+                                      [](const CString& f) { return kv::FileExists(f) != FALSE; });
     int width = 0;
     int height = 0;
     if (!SaveClipboardImage(file, width, height)) {
@@ -132,7 +134,8 @@ void CEditFrmVw::PasteImage(int x, int y, int flag, const CString& name) {
     if (!course->HideTopBar) {
         available -= GetElementRect(none, kTopBarCode).Height();
     }
-    const CSize size = kv::editor::PastedPictureSize(CPoint(x, y), CSize(width, height), kv::GetCoursePageWidth(), available);
+    const CSize size = kv::editor::PastedPictureSize(CPoint(x, y), CSize(width, height),
+                                                     kv::GetCoursePageWidth(), available);
     auto* picture = new CComponentImage(m_pCanvas);
     picture->SetPosition(CRect(x, y, x + size.cx, y + size.cy), TRUE);
     picture->SetImageFile(file);

@@ -57,7 +57,8 @@ public:
         std::string bytes;
         if (m_canvas.Renderer().RenderScreenBitmap(screen, bitmap, 0, 0, render.cx, render.cy)) {
             CxImage image;
-            if (image.CreateFromHBITMAP(static_cast<HBITMAP>(bitmap)) && image.Save(m_picture, CXIMAGE_FORMAT_JPG)) {
+            if (image.CreateFromHBITMAP(static_cast<HBITMAP>(bitmap)) &&
+                image.Save(m_picture, CXIMAGE_FORMAT_JPG)) {
                 kv::ReadFileBytes(m_picture, bytes);
             }
         }

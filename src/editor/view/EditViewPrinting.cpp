@@ -23,8 +23,8 @@ kv::editor::PrintPresenter& CEditFrmVw::Printing() {
 }
 
 BOOL CEditFrmVw::OnPreparePrinting(CPrintInfo* pInfo) {
-    auto* dialog = new CMyPrintDialog(FALSE, PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_HIDEPRINTTOFILE | PD_NOSELECTION,
-                                      this);
+    auto* dialog = new CMyPrintDialog(
+        FALSE, PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_HIDEPRINTTOFILE | PD_NOSELECTION, this);
     delete pInfo->m_pPD;
     pInfo->m_pPD = dialog;
     dialog->m_pd.Flags |= PD_ENABLEPRINTTEMPLATE;
@@ -75,8 +75,9 @@ void CEditFrmVw::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
     memory.CreateCompatibleDC(pDC);
     CBitmap* old = memory.SelectObject(&bitmap);
     pDC->SetStretchBltMode(COLORONCOLOR);
-    pDC->StretchBlt(place.picture.left, place.picture.top, place.picture.Width(), place.picture.Height(), &memory, 0,
-                    0, render.cx, render.cy, SRCCOPY);
+    pDC->StretchBlt(place.picture.left, place.picture.top, place.picture.Width(), place.picture.Height(),
+                    &memory, 0, 0, render.cx, render.cy, SRCCOPY);
     memory.SelectObject(old);
-    pDC->TextOut(place.caption.x, place.caption.y, kv::editor::PrintCaption(screen->GetIndex() + 1, screen->GetName()) + u" ");
+    pDC->TextOut(place.caption.x, place.caption.y,
+                 kv::editor::PrintCaption(screen->GetIndex() + 1, screen->GetName()) + u" ");
 }

@@ -18,8 +18,12 @@ using kv::editor::QuestionKind;
 class QuestionOverView : public kv::editor::ViewScreenInsertion<kv::editor::QuestionView> {
 public:
     using ViewScreenInsertion::ViewScreenInsertion;
-    bool AskYesNo(const CString& text) override { return AfxMessageBox(text, MB_YESNO | MB_ICONQUESTION) == IDYES; }
-    bool IsInLastAssessmentTopic(CMetaMPage* screen) override { return View().IsInLastAssessmentTopic(screen) != FALSE; }
+    bool AskYesNo(const CString& text) override {
+        return AfxMessageBox(text, MB_YESNO | MB_ICONQUESTION) == IDYES;
+    }
+    bool IsInLastAssessmentTopic(CMetaMPage* screen) override {
+        return View().IsInLastAssessmentTopic(screen) != FALSE;
+    }
     void ScrollCanvasToOrigin() override {
         if (CScrollViewEx* canvas = View().GetCanvas(); canvas != nullptr && canvas->m_hWnd != nullptr) {
             canvas->ScrollToPosition(CPoint(0, 0));
@@ -32,7 +36,8 @@ public:
         if (dialog.DoModal() != IDOK) {
             return false;
         }
-        answer = {dialog.m_questionScreens, dialog.m_nScreenAfter, dialog.m_nScreenReverse, dialog.m_nPassMark};
+        answer = {dialog.m_questionScreens, dialog.m_nScreenAfter, dialog.m_nScreenReverse,
+                  dialog.m_nPassMark};
         return true;
     }
     void ShowRemediationScreen(CMetaMPage* screen) override { View().ShowInsertedScreen(screen, -1, false); }

@@ -63,7 +63,8 @@ public:
     }
     void UpdateThumb(CMetaMPage* screen) override { m_view.UpdateThumb(screen); }
     void CurrentObjectsChanged() override {
-        if (CScrollViewEx* canvas = m_view.GetCanvas(); canvas != nullptr && m_view.GetCurrentPage() != nullptr) {
+        if (CScrollViewEx* canvas = m_view.GetCanvas();
+            canvas != nullptr && m_view.GetCurrentPage() != nullptr) {
             std::vector<CComponentBase*> shown;
             for (POSITION pos = m_view.GetCurrentPage()->Components.GetHeadPosition(); pos != nullptr;) {
                 shown.push_back(m_view.GetCurrentPage()->Components.GetNext(pos));
@@ -186,7 +187,9 @@ CRect CEditFrmVw::GetElementRect(const std::vector<CComponentBase*>& old, int co
     return kv::editor::ElementLayout(*course, measurer, StateOf(*this)).GetElementRect(old, code);
 }
 
-void CEditFrmVw::RebuildMainMenu() { RebuildMainMenu(FALSE, FALSE); }
+void CEditFrmVw::RebuildMainMenu() {
+    RebuildMainMenu(FALSE, FALSE);
+}
 
 void CEditFrmVw::RebuildMainMenu(BOOL full, BOOL silent) {
     ++m_nMainMenuRefreshes;
@@ -213,7 +216,8 @@ namespace {
 // element layout; the background is drawn by the builders' own renderer.
 class ViewLayoutService : public kv::ScreenLayoutService {
 public:
-    explicit ViewLayoutService(CEditFrmVw& view) : m_view(view), m_previous(kv::SetScreenLayoutService(this)) {}
+    explicit ViewLayoutService(CEditFrmVw& view)
+        : m_view(view), m_previous(kv::SetScreenLayoutService(this)) {}
     ~ViewLayoutService() override {
         // Taken back only while it is the registered one.
         kv::ScreenLayoutService* current = kv::SetScreenLayoutService(m_previous);
@@ -242,5 +246,9 @@ private:
 };
 } // namespace
 
-void CEditFrmVw::InstallLayoutService() { m_pLayoutService = std::make_unique<ViewLayoutService>(*this); }
-void CEditFrmVw::RemoveLayoutService() { m_pLayoutService.reset(); }
+void CEditFrmVw::InstallLayoutService() {
+    m_pLayoutService = std::make_unique<ViewLayoutService>(*this);
+}
+void CEditFrmVw::RemoveLayoutService() {
+    m_pLayoutService.reset();
+}

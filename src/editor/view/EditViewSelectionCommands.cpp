@@ -28,21 +28,24 @@ bool CEditFrmVw::SelectionTakesNumbering() const {
 
 void CEditFrmVw::OnTableAddToTextbox() {
     Record("OnTableAddToTextbox");
-    if (kv::editor::SelectionCommandTarget* target = kv::editor::SelectionCommandsOf(GetSelectedComponent())) {
+    if (kv::editor::SelectionCommandTarget* target =
+            kv::editor::SelectionCommandsOf(GetSelectedComponent())) {
         target->InsertTableAtCaret();
     }
 }
 
 void CEditFrmVw::OnTableProperties() {
     Record("OnTableProperties");
-    if (kv::editor::SelectionCommandTarget* target = kv::editor::SelectionCommandsOf(GetSelectedComponent())) {
+    if (kv::editor::SelectionCommandTarget* target =
+            kv::editor::SelectionCommandsOf(GetSelectedComponent())) {
         target->FormatTable();
     }
 }
 
 void CEditFrmVw::OnTableDelete() {
     Record("OnTableDelete");
-    if (kv::editor::SelectionCommandTarget* target = kv::editor::SelectionCommandsOf(GetSelectedComponent())) {
+    if (kv::editor::SelectionCommandTarget* target =
+            kv::editor::SelectionCommandsOf(GetSelectedComponent())) {
         target->DeleteTableAtCaret();
     }
 }
@@ -61,7 +64,8 @@ void CEditFrmVw::OnCaptureScreenshot() {
     CString path = dlg.m_strPath;
     const CString file = kv::ScreenshotFileName(path, 0);
     if (file.IsEmpty()) {
-        AfxMessageBox(CString::Formatted(u"The screenshot needs a file name with an extension, such as \"%s.jpg\".", path),
+        AfxMessageBox(CString::Formatted(
+                          u"The screenshot needs a file name with an extension, such as \"%s.jpg\".", path),
                       MB_OK | MB_ICONEXCLAMATION);
         return;
     }
@@ -70,6 +74,7 @@ void CEditFrmVw::OnCaptureScreenshot() {
     kv::editor::CanvasRenderer& renderer = m_pCanvas != nullptr ? m_pCanvas->Renderer() : standalone;
     kv::editor::ScreenPictures pictures(renderer);
     if (!kv::SavePageScreenshot(m_pCurrentPage, path, 0)) {
-        AfxMessageBox(CString::Formatted(u"Unable to save the screenshot as \"%s\".", file), MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(CString::Formatted(u"Unable to save the screenshot as \"%s\".", file),
+                      MB_OK | MB_ICONEXCLAMATION);
     }
 }

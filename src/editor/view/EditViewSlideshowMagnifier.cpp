@@ -48,7 +48,8 @@ std::set<CString> TakenMagnifierNames(CKestrovaDoc* course, CMetaMPage* current)
 
 // "<picture file name>_<hex>", the number counted up from the lens's address until no magnifier
 // or picture of the course holds the name.
-CString NewMagnifierName(const CComponentMagnifier& lens, const CString& pictureFile, const std::set<CString>& taken) {
+CString NewMagnifierName(const CComponentMagnifier& lens, const CString& pictureFile,
+                         const std::set<CString>& taken) {
     auto value = static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(&lens));
     CString name;
     do {
@@ -120,10 +121,12 @@ void CEditFrmVw::OnMagnifier() {
         return;
     }
     auto* lens = new CComponentMagnifier(m_pCanvas);
-    lens->SetPosition(kv::editor::MagnifierLensRect(picture->GetRect(), kv::GetCoursePageWidth(), kv::ScaleX36()), TRUE);
+    lens->SetPosition(
+        kv::editor::MagnifierLensRect(picture->GetRect(), kv::GetCoursePageWidth(), kv::ScaleX36()), TRUE);
     lens->SetBorderColour(dialog.m_crBorder);
     lens->UpdateImage(dialog.m_crBorder, TRUE);
-    const CString name = NewMagnifierName(*lens, picture->GetImageFile(), TakenMagnifierNames(GetCourse(), screen));
+    const CString name =
+        NewMagnifierName(*lens, picture->GetImageFile(), TakenMagnifierNames(GetCourse(), screen));
     lens->SetImageFile(name);
     picture->SetMagnifier(TRUE);
     picture->SetMagnifierKey(name);

@@ -8,7 +8,9 @@ EditorFrame*& Registered() {
 }
 } // namespace
 
-EditorFrame* GetEditorFrame() { return Registered(); }
+EditorFrame* GetEditorFrame() {
+    return Registered();
+}
 
 EditorFrame* SetEditorFrame(EditorFrame* frame) {
     EditorFrame* previous = Registered();

@@ -1,6 +1,5 @@
 #include "editor/view/EditorLinks.h"
 
-#include "shell/CoursePage.h"
 #include "document/DocumentViews.h"
 #include "document/MetaMPage.h"
 #include "editor/view/EditFrmVw.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/Document.h"
 #include "qeditors/QuestionPanels.h"
 #include "qeditors/activities/ActivityPanels.h"
+#include "shell/CoursePage.h"
 
 namespace kv::editor {
 namespace {
@@ -143,8 +143,12 @@ EditViewLinks& Links() {
 
 // The question panels lie on the canvas of the objects' view, or on the Edit view's canvas for
 // objects read from a file.
-CWnd* PanelParent(CScrollViewEx* canvas) { return canvas ? canvas : Links().Canvas(); }
-CKestrovaDoc* PanelCourse() { return Links().view ? Links().view->GetCourse() : nullptr; }
+CWnd* PanelParent(CScrollViewEx* canvas) {
+    return canvas ? canvas : Links().Canvas();
+}
+CKestrovaDoc* PanelCourse() {
+    return Links().view ? Links().view->GetCourse() : nullptr;
+}
 } // namespace
 
 void InstallQuestionFormatTarget();

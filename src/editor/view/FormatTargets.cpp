@@ -1,16 +1,15 @@
 #include "editor/view/FormatTargets.h"
 
 #include "objects/text/ComponentHTMLEditor.h"
-#include "objects/text/HtmlTextWindow.h"
 #include "objects/text/ComponentTable.h"
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/ComponentTextbox2.h"
+#include "objects/text/HtmlTextWindow.h"
 #include "richtext/core/RichEditCommands.h"
 
 #include <optional>
 #include <utility>
 #include <vector>
-
 
 namespace kv::editor {
 namespace {
@@ -19,59 +18,114 @@ namespace rt = kv::richtext;
 // The character formats, lists and colour every text kind applies to its text alike.
 bool FormatText(rtf::RichEditModel& text, FormatCommand command, const FormatArgs& args) {
     switch (command) {
-    case FormatCommand::FontName: rt::SetSelFontName(text, args.face); return true;
-    case FormatCommand::FontSize: rt::SetSelFontSize(text, args.points); return true;
-    case FormatCommand::Bold: rt::ToggleEffect(text, CFE_BOLD); return true;
-    case FormatCommand::Italic: rt::ToggleEffect(text, CFE_ITALIC); return true;
-    case FormatCommand::Underline: rt::ToggleEffect(text, CFE_UNDERLINE); return true;
-    case FormatCommand::Strikeout: rt::ToggleEffect(text, CFE_STRIKEOUT); return true;
-    case FormatCommand::Bullets: rt::ToggleBullets(text); return true;
+    case FormatCommand::FontName:
+        rt::SetSelFontName(text, args.face);
+        return true;
+    case FormatCommand::FontSize:
+        rt::SetSelFontSize(text, args.points);
+        return true;
+    case FormatCommand::Bold:
+        rt::ToggleEffect(text, CFE_BOLD);
+        return true;
+    case FormatCommand::Italic:
+        rt::ToggleEffect(text, CFE_ITALIC);
+        return true;
+    case FormatCommand::Underline:
+        rt::ToggleEffect(text, CFE_UNDERLINE);
+        return true;
+    case FormatCommand::Strikeout:
+        rt::ToggleEffect(text, CFE_STRIKEOUT);
+        return true;
+    case FormatCommand::Bullets:
+        rt::ToggleBullets(text);
+        return true;
     case FormatCommand::Numbering:
-    case FormatCommand::NumberingArabic: rt::ToggleNumbering(text, PFN_ARABIC); return true;
-    case FormatCommand::TextColour: rt::SetSelColor(text, args.colour); return true;
-    default: return false;
+    case FormatCommand::NumberingArabic:
+        rt::ToggleNumbering(text, PFN_ARABIC);
+        return true;
+    case FormatCommand::TextColour:
+        rt::SetSelColor(text, args.colour);
+        return true;
+    default:
+        return false;
     }
 }
 
 // The lettered and Roman numberings, which only the two text box kinds take.
 bool FormatNumbering(rtf::RichEditModel& text, FormatCommand command) {
     switch (command) {
-    case FormatCommand::NumberingUpperLetter: rt::ToggleNumbering(text, PFN_UCLETTER); return true;
-    case FormatCommand::NumberingLowerLetter: rt::ToggleNumbering(text, PFN_LCLETTER); return true;
-    case FormatCommand::NumberingUpperRoman: rt::ToggleNumbering(text, PFN_UCROMAN); return true;
-    case FormatCommand::NumberingLowerRoman: rt::ToggleNumbering(text, PFN_LCROMAN); return true;
-    default: return false;
+    case FormatCommand::NumberingUpperLetter:
+        rt::ToggleNumbering(text, PFN_UCLETTER);
+        return true;
+    case FormatCommand::NumberingLowerLetter:
+        rt::ToggleNumbering(text, PFN_LCLETTER);
+        return true;
+    case FormatCommand::NumberingUpperRoman:
+        rt::ToggleNumbering(text, PFN_UCROMAN);
+        return true;
+    case FormatCommand::NumberingLowerRoman:
+        rt::ToggleNumbering(text, PFN_LCROMAN);
+        return true;
+    default:
+        return false;
     }
 }
 
 // Alignment and indent of the selected paragraphs.
 bool FormatParagraphs(rtf::RichEditModel& text, FormatCommand command) {
     switch (command) {
-    case FormatCommand::AlignLeft: rt::SetAlignment(text, PFA_LEFT); return true;
-    case FormatCommand::AlignCenter: rt::SetAlignment(text, PFA_CENTER); return true;
-    case FormatCommand::AlignRight: rt::SetAlignment(text, PFA_RIGHT); return true;
-    case FormatCommand::Justify: rt::SetAlignment(text, PFA_JUSTIFY); return true;
-    case FormatCommand::IncreaseIndent: rt::ChangeIndent(text, 360); return true;
-    case FormatCommand::DecreaseIndent: rt::ChangeIndent(text, -360); return true;
-    default: return false;
+    case FormatCommand::AlignLeft:
+        rt::SetAlignment(text, PFA_LEFT);
+        return true;
+    case FormatCommand::AlignCenter:
+        rt::SetAlignment(text, PFA_CENTER);
+        return true;
+    case FormatCommand::AlignRight:
+        rt::SetAlignment(text, PFA_RIGHT);
+        return true;
+    case FormatCommand::Justify:
+        rt::SetAlignment(text, PFA_JUSTIFY);
+        return true;
+    case FormatCommand::IncreaseIndent:
+        rt::ChangeIndent(text, 360);
+        return true;
+    case FormatCommand::DecreaseIndent:
+        rt::ChangeIndent(text, -360);
+        return true;
+    default:
+        return false;
     }
 }
 
 bool TextboxTarget(CComponentBase& object, FormatCommand command, const FormatArgs& args) {
     rtf::RichEditModel& text = static_cast<CComponentTextbox&>(object).GetEdit();
-    return FormatText(text, command, args) || FormatNumbering(text, command) || FormatParagraphs(text, command);
+    return FormatText(text, command, args) || FormatNumbering(text, command) ||
+           FormatParagraphs(text, command);
 }
 
 bool Textbox2Target(CComponentBase& object, FormatCommand command, const FormatArgs& args) {
     auto& box = static_cast<CComponentTextbox2&>(object);
     switch (command) {
-    case FormatCommand::AlignLeft: box.AlignLeft(); return true;
-    case FormatCommand::AlignCenter: box.AlignCenter(); return true;
-    case FormatCommand::AlignRight: box.AlignRight(); return true;
-    case FormatCommand::Justify: box.Justify(); return true;
-    case FormatCommand::IncreaseIndent: box.IncreaseIndent(); return true;
-    case FormatCommand::DecreaseIndent: box.DecreaseIndent(); return true;
-    default: return FormatText(box.GetControl(), command, args) || FormatNumbering(box.GetControl(), command);
+    case FormatCommand::AlignLeft:
+        box.AlignLeft();
+        return true;
+    case FormatCommand::AlignCenter:
+        box.AlignCenter();
+        return true;
+    case FormatCommand::AlignRight:
+        box.AlignRight();
+        return true;
+    case FormatCommand::Justify:
+        box.Justify();
+        return true;
+    case FormatCommand::IncreaseIndent:
+        box.IncreaseIndent();
+        return true;
+    case FormatCommand::DecreaseIndent:
+        box.DecreaseIndent();
+        return true;
+    default:
+        return FormatText(box.GetControl(), command, args) || FormatNumbering(box.GetControl(), command);
     }
 }
 
@@ -87,19 +141,43 @@ bool HtmlTarget(CComponentBase& object, FormatCommand command, const FormatArgs&
     std::optional<H> edit;
     CString value;
     switch (command) {
-    case FormatCommand::Bold: edit = H::Bold; break;
-    case FormatCommand::Italic: edit = H::Italic; break;
-    case FormatCommand::Underline: edit = H::Underline; break;
-    case FormatCommand::Strikeout: edit = H::Strikeout; break;
-    case FormatCommand::Bullets: edit = H::BulletList; break;
+    case FormatCommand::Bold:
+        edit = H::Bold;
+        break;
+    case FormatCommand::Italic:
+        edit = H::Italic;
+        break;
+    case FormatCommand::Underline:
+        edit = H::Underline;
+        break;
+    case FormatCommand::Strikeout:
+        edit = H::Strikeout;
+        break;
+    case FormatCommand::Bullets:
+        edit = H::BulletList;
+        break;
     case FormatCommand::Numbering:
-    case FormatCommand::NumberingArabic: edit = H::NumberedList; break;
-    case FormatCommand::AlignLeft: edit = H::AlignLeft; break;
-    case FormatCommand::AlignCenter: edit = H::AlignCenter; break;
-    case FormatCommand::AlignRight: edit = H::AlignRight; break;
-    case FormatCommand::Justify: edit = H::Justify; break;
-    case FormatCommand::IncreaseIndent: edit = H::Indent; break;
-    case FormatCommand::DecreaseIndent: edit = H::Outdent; break;
+    case FormatCommand::NumberingArabic:
+        edit = H::NumberedList;
+        break;
+    case FormatCommand::AlignLeft:
+        edit = H::AlignLeft;
+        break;
+    case FormatCommand::AlignCenter:
+        edit = H::AlignCenter;
+        break;
+    case FormatCommand::AlignRight:
+        edit = H::AlignRight;
+        break;
+    case FormatCommand::Justify:
+        edit = H::Justify;
+        break;
+    case FormatCommand::IncreaseIndent:
+        edit = H::Indent;
+        break;
+    case FormatCommand::DecreaseIndent:
+        edit = H::Outdent;
+        break;
     case FormatCommand::FontName:
         edit = H::FontName;
         value = args.face;
@@ -109,9 +187,11 @@ bool HtmlTarget(CComponentBase& object, FormatCommand command, const FormatArgs&
         value = CString::Formatted(u"#%02x%02x%02x", GetRValue(args.colour), GetGValue(args.colour),
                                    GetBValue(args.colour));
         break;
-    default: break;
+    default:
+        break;
     }
-    if (kv::HtmlTextWindow* window = box.GetHtmlWindow(); edit && window && window->ApplyEditCommand(*edit, value)) {
+    if (kv::HtmlTextWindow* window = box.GetHtmlWindow();
+        edit && window && window->ApplyEditCommand(*edit, value)) {
         return true;
     }
     if (command != FormatCommand::Bullets) {
@@ -202,7 +282,11 @@ CString ToggleHtmlList(const CString& html, const CString& tag) {
 }
 } // namespace
 
-CString ToggleHtmlBulletList(const CString& html) { return ToggleHtmlList(html, u"ul"); }
+CString ToggleHtmlBulletList(const CString& html) {
+    return ToggleHtmlList(html, u"ul");
+}
 
-CString ToggleHtmlNumberedList(const CString& html) { return ToggleHtmlList(html, u"ol"); }
+CString ToggleHtmlNumberedList(const CString& html) {
+    return ToggleHtmlList(html, u"ol");
+}
 } // namespace kv::editor

@@ -8,16 +8,21 @@
 #include <array>
 
 namespace {
-bool TakesFocus(CWnd* wnd) { return wnd != nullptr && wnd->m_hWnd != nullptr && wnd->IsWindowVisible() && wnd->IsWindowEnabled(); }
+bool TakesFocus(CWnd* wnd) {
+    return wnd != nullptr && wnd->m_hWnd != nullptr && wnd->IsWindowVisible() && wnd->IsWindowEnabled();
+}
 
-bool IsInside(CWnd* pane, CWnd* wnd) { return pane != nullptr && wnd != nullptr && (pane == wnd || pane->IsChild(wnd)); }
+bool IsInside(CWnd* pane, CWnd* wnd) {
+    return pane != nullptr && wnd != nullptr && (pane == wnd || pane->IsChild(wnd));
+}
 } // namespace
 
 bool CEditFrmVw::FocusNextPane(CWnd* from, bool back) {
     CWnd* leftControl = nullptr;
     if (CPropertySheetView* sheet = GetLeftPane()) {
-        leftControl = sheet->GetActiveIndex() == kv::editor::kCourseTreePage ? static_cast<CWnd*>(GetCourseTree())
-                                                                               : static_cast<CWnd*>(GetThumbList());
+        leftControl = sheet->GetActiveIndex() == kv::editor::kCourseTreePage
+                          ? static_cast<CWnd*>(GetCourseTree())
+                          : static_cast<CWnd*>(GetThumbList());
     }
     const std::array<CWnd*, 2> panes{leftControl, m_pCanvas};
     const int count = static_cast<int>(panes.size());

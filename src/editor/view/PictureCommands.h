@@ -23,7 +23,8 @@ bool ReplacePictureFile(CComponentImage& picture, const CString& path, int sizeC
 // library's folders; when found the keywords become the alternative text (the title text and the
 // border stay) and the file is replaced as above. A name the library does not hold changes
 // nothing (false).
-bool ReplacePictureFromLibrary(CComponentImage& picture, const CString& name, const CString& keywords, int sizeClass);
+bool ReplacePictureFromLibrary(CComponentImage& picture, const CString& name, const CString& keywords,
+                               int sizeClass);
 
 // The folder of the course being edited; empty while it was never saved.
 CString CourseFolder();

@@ -4,10 +4,12 @@
 #include "platform/ui/Paint.h"
 
 BEGIN_MESSAGE_MAP(CPrintedScreenWindow, CWnd)
-    ON_WM_PAINT()
+ON_WM_PAINT()
 END_MESSAGE_MAP()
 
-CPrintedScreenWindow::~CPrintedScreenWindow() { Hide(); }
+CPrintedScreenWindow::~CPrintedScreenWindow() {
+    Hide();
+}
 
 bool CPrintedScreenWindow::Show(CWnd* canvas, CBitmap& picture, CSize size) {
     if (canvas == nullptr || canvas->m_hWnd == nullptr || picture.GetSafeHandle() == nullptr) {
@@ -45,6 +47,7 @@ void CPrintedScreenWindow::OnPaint() {
     memory.CreateCompatibleDC(&dc);
     CBitmap* old = memory.SelectObject(&m_picture);
     dc.SetStretchBltMode(COLORONCOLOR);
-    dc.StretchBlt(0, 0, client.Width(), client.Height(), &memory, 0, 0, m_pictureSize.cx, m_pictureSize.cy, SRCCOPY);
+    dc.StretchBlt(0, 0, client.Width(), client.Height(), &memory, 0, 0, m_pictureSize.cx, m_pictureSize.cy,
+                  SRCCOPY);
     memory.SelectObject(old);
 }

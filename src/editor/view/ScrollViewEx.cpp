@@ -2,7 +2,6 @@
 // the screen renderers, its own scrolling and printing.
 #include "editor/view/ScrollViewEx.h"
 
-#include "shell/CoursePage.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "editor/view/EditFrmVw.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/Paint.h"
 #include "platform/ui/WinApp.h"
+#include "shell/CoursePage.h"
 
 #include <algorithm>
 
@@ -46,20 +46,21 @@ private:
 IMPLEMENT_DYNCREATE(CScrollViewEx, CCanvasView)
 
 BEGIN_MESSAGE_MAP(CScrollViewEx, CCanvasView)
-    ON_WM_ERASEBKGND()
-    ON_WM_LBUTTONDOWN()
-    ON_WM_MOUSEMOVE()
-    ON_WM_LBUTTONUP()
-    ON_WM_SETCURSOR()
-    ON_WM_KEYDOWN()
-    ON_WM_HSCROLL()
-    ON_WM_VSCROLL()
-    ON_WM_RBUTTONDOWN()
-    ON_MESSAGE(kv::editor::WM_SELECT_COMPONENT, &CScrollViewEx::OnSelectComponentMessage)
-    ON_MESSAGE(kv::editor::WM_DELETE_COMPONENT_LATER, &CScrollViewEx::OnDeleteComponentLater)
+ON_WM_ERASEBKGND()
+ON_WM_LBUTTONDOWN()
+ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONUP()
+ON_WM_SETCURSOR()
+ON_WM_KEYDOWN()
+ON_WM_HSCROLL()
+ON_WM_VSCROLL()
+ON_WM_RBUTTONDOWN()
+ON_MESSAGE(kv::editor::WM_SELECT_COMPONENT, &CScrollViewEx::OnSelectComponentMessage)
+ON_MESSAGE(kv::editor::WM_DELETE_COMPONENT_LATER, &CScrollViewEx::OnDeleteComponentLater)
 END_MESSAGE_MAP()
 
-CScrollViewEx::CScrollViewEx() : m_painter(std::make_unique<Painter>(*this)), m_nPageHeight(kv::GetCoursePageHeight()) {
+CScrollViewEx::CScrollViewEx()
+    : m_painter(std::make_unique<Painter>(*this)), m_nPageHeight(kv::GetCoursePageHeight()) {
     SetScrollSizes(MM_TEXT, CSize(kv::GetCoursePageWidth(), kv::GetCoursePageHeight()));
 }
 
@@ -72,11 +73,19 @@ CScrollViewEx::~CScrollViewEx() {
     }
 }
 
-void CScrollViewEx::PostNcDestroy() { delete this; }
+void CScrollViewEx::PostNcDestroy() {
+    delete this;
+}
 
-CKestrovaDoc* CScrollViewEx::Course() const { return m_pEditView ? m_pEditView->GetCourse() : nullptr; }
-CMetaMPage* CScrollViewEx::CurrentScreen() const { return m_pEditView ? m_pEditView->GetCurrentPage() : nullptr; }
-CSize CScrollViewEx::PageSize() const { return CSize(kv::GetCoursePageWidth(), kv::GetCoursePageHeight()); }
+CKestrovaDoc* CScrollViewEx::Course() const {
+    return m_pEditView ? m_pEditView->GetCourse() : nullptr;
+}
+CMetaMPage* CScrollViewEx::CurrentScreen() const {
+    return m_pEditView ? m_pEditView->GetCurrentPage() : nullptr;
+}
+CSize CScrollViewEx::PageSize() const {
+    return CSize(kv::GetCoursePageWidth(), kv::GetCoursePageHeight());
+}
 
 void CScrollViewEx::SyncRenderer() {
     m_painter->SetDocument(Course());
@@ -108,7 +117,9 @@ void CScrollViewEx::OnUpdate(CView*, LPARAM, CObject*) {
     Invalidate(TRUE);
 }
 
-BOOL CScrollViewEx::OnEraseBkgnd(CDC*) { return TRUE; }
+BOOL CScrollViewEx::OnEraseBkgnd(CDC*) {
+    return TRUE;
+}
 
 void CScrollViewEx::OnDraw(CDC* pDC) {
     SyncRenderer();
@@ -121,7 +132,9 @@ void CScrollViewEx::OnDraw(CDC* pDC) {
 
 // The shown objects.
 
-void CScrollViewEx::SetShownComponents(const std::vector<CComponentBase*>& objects) { m_painter->SetShownComponents(objects); }
+void CScrollViewEx::SetShownComponents(const std::vector<CComponentBase*>& objects) {
+    m_painter->SetShownComponents(objects);
+}
 
 void CScrollViewEx::ResetShownComponents() {
     m_painter->Shown().clear();
@@ -137,7 +150,9 @@ void CScrollViewEx::AddShownComponent(CComponentBase* object) {
     }
 }
 
-const std::vector<CComponentBase*>& CScrollViewEx::GetShownComponents() { return m_painter->Shown(); }
+const std::vector<CComponentBase*>& CScrollViewEx::GetShownComponents() {
+    return m_painter->Shown();
+}
 
 BOOL CScrollViewEx::RemoveComponentWindow(CComponentBase* object, BOOL bDelete) {
     auto& shown = m_painter->Shown();
@@ -174,28 +189,43 @@ void CScrollViewEx::ForgetObject(CComponentBase* object) {
 
 // The screen renderers.
 
-BOOL CScrollViewEx::BuildBackgroundBitmap() { return Renderer().BuildBackgroundBitmap(); }
-BOOL CScrollViewEx::RefreshBackgroundBitmap() { return Renderer().RefreshBackgroundBitmap(); }
-void CScrollViewEx::FreeBackgroundBitmap() { m_painter->FreeBackgroundBitmap(); }
-void CScrollViewEx::RenderPage(CMetaMPage* screen, CDC* dc) { Renderer().RenderPage(screen, dc); }
+BOOL CScrollViewEx::BuildBackgroundBitmap() {
+    return Renderer().BuildBackgroundBitmap();
+}
+BOOL CScrollViewEx::RefreshBackgroundBitmap() {
+    return Renderer().RefreshBackgroundBitmap();
+}
+void CScrollViewEx::FreeBackgroundBitmap() {
+    m_painter->FreeBackgroundBitmap();
+}
+void CScrollViewEx::RenderPage(CMetaMPage* screen, CDC* dc) {
+    Renderer().RenderPage(screen, dc);
+}
 void CScrollViewEx::RenderBackgroundPage(CMetaMPage* screen, CDC* dc, int withoutButtons, int withoutBars) {
     Renderer().RenderBackgroundPage(screen, dc, withoutButtons, withoutBars);
 }
-void CScrollViewEx::DrawComponents(CDC* dc) { Renderer().DrawComponents(dc); }
+void CScrollViewEx::DrawComponents(CDC* dc) {
+    Renderer().DrawComponents(dc);
+}
 void CScrollViewEx::DrawPageComponents(CMetaMPage* screen, CDC* dc, int withoutButtons, int withoutBars) {
     Renderer().DrawPageComponents(screen, dc, withoutButtons, withoutBars);
 }
-void CScrollViewEx::DrawPageForPrint(CMetaMPage* screen, CDC* dc) { Renderer().DrawPageForPrint(screen, dc); }
+void CScrollViewEx::DrawPageForPrint(CMetaMPage* screen, CDC* dc) {
+    Renderer().DrawPageForPrint(screen, dc);
+}
 void CScrollViewEx::RenderScreen(CMetaMPage* screen, CDC* dc, int left, int top, int right, int bottom) {
     Renderer().RenderScreen(screen, dc, left, top, right, bottom);
 }
-BOOL CScrollViewEx::RenderScreenBitmap(CMetaMPage* screen, CBitmap& out, int left, int top, int right, int bottom) {
+BOOL CScrollViewEx::RenderScreenBitmap(CMetaMPage* screen, CBitmap& out, int left, int top, int right,
+                                       int bottom) {
     return Renderer().RenderScreenBitmap(screen, out, left, top, right, bottom);
 }
 BOOL CScrollViewEx::RenderBackgroundToBitmap(CBitmap& out, int withoutBars, int withoutButtons) {
     return Renderer().RenderBackgroundToBitmap(out, withoutBars, withoutButtons);
 }
-BOOL CScrollViewEx::RenderThumbnail(CMetaMPage* screen, CBitmap& out) { return Renderer().RenderThumbnail(screen, out); }
+BOOL CScrollViewEx::RenderThumbnail(CMetaMPage* screen, CBitmap& out) {
+    return Renderer().RenderThumbnail(screen, out);
+}
 BOOL CScrollViewEx::RenderThumbnail2(CMetaMPage* screen, CBitmap& out) {
     return Renderer().RenderThumbnail2(screen, out);
 }
@@ -206,7 +236,8 @@ int CScrollViewEx::ScrollBarStep(int nBar, UINT nSBCode, UINT nPos) {
     CRect client;
     GetClientRect(&client);
     return kv::editor::ScrollBarTarget(nSBCode, GetScrollPos(nBar), GetScrollLimit(nBar),
-                                       nBar == SB_HORZ ? client.Width() : client.Height(), static_cast<int>(nPos));
+                                       nBar == SB_HORZ ? client.Width() : client.Height(),
+                                       static_cast<int>(nPos));
 }
 
 void CScrollViewEx::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {

@@ -4,12 +4,12 @@
 // with the drawing tools, and renders screens into bitmaps for thumbnails, printing and pictures.
 #pragma once
 
-#include "shell/widgets/MultiRectTracker.h"
 #include "dialogs/controls/AspectKeeperRectTracker.h"
 #include "dialogs/controls/LineTracker.h"
 #include "editor/CanvasRenderer.h"
 #include "editor/view/EditorFrame.h"
 #include "platform/ui/canvas/CanvasView.h"
+#include "shell/widgets/MultiRectTracker.h"
 
 #include <functional>
 #include <memory>

@@ -85,8 +85,8 @@ void CScrollViewEx::CentreSelection(bool vertically) {
         }
         ScrollAround([&] { line->SetPoints(a, b, TRUE); });
         if (!fromGroup) {
-            m_pLineTracker =
-                std::make_unique<CLineTracker>(a.x - scroll.x, a.y - scroll.y, b.x - scroll.x, b.y - scroll.y);
+            m_pLineTracker = std::make_unique<CLineTracker>(a.x - scroll.x, a.y - scroll.y, b.x - scroll.x,
+                                                            b.y - scroll.y);
         } else {
             CRect client = line->GetRect();
             client.OffsetRect(-scroll.x, -scroll.y);

@@ -3,10 +3,10 @@
 // tools, the keys and deletion.
 #include "editor/view/ScrollViewEx.h"
 
-#include "document/ui/KestrovaDocument.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "document/builders/DefaultObjects.h"
+#include "document/ui/KestrovaDocument.h"
 #include "editor/HitRules.h"
 #include "editor/SelectionGeometry.h"
 #include "editor/TrackerRule.h"
@@ -27,8 +27,12 @@
 using namespace kv::editor;
 
 namespace {
-bool KeyHeld(int key) { return (GetKeyState(key) & 0x8000) != 0; }
-CSize Offset(const CPoint& p) { return CSize(p.x, p.y); }
+bool KeyHeld(int key) {
+    return (GetKeyState(key) & 0x8000) != 0;
+}
+CSize Offset(const CPoint& p) {
+    return CSize(p.x, p.y);
+}
 
 // Set while a tracker's drag runs: the paints of the drag loop leave that tracker alone.
 class TrackingScope {
@@ -197,8 +201,8 @@ void CScrollViewEx::DrawOverlays(CDC* dc) {
             if (!m_bTracking) {
                 POINT a{}, b{};
                 line->GetPoints(a, b);
-                m_pLineTracker =
-                    std::make_unique<CLineTracker>(a.x - scroll.x, a.y - scroll.y, b.x - scroll.x, b.y - scroll.y);
+                m_pLineTracker = std::make_unique<CLineTracker>(a.x - scroll.x, a.y - scroll.y,
+                                                                b.x - scroll.x, b.y - scroll.y);
             }
             m_pLineTracker->Draw(dc);
         }
@@ -210,7 +214,9 @@ void CScrollViewEx::DrawOverlays(CDC* dc) {
 
 // Message 0x13A2.
 
-LRESULT CScrollViewEx::OnSelectComponentMessage(WPARAM wParam, LPARAM lParam) { return OnSelectComponent(wParam, lParam); }
+LRESULT CScrollViewEx::OnSelectComponentMessage(WPARAM wParam, LPARAM lParam) {
+    return OnSelectComponent(wParam, lParam);
+}
 
 LRESULT CScrollViewEx::OnSelectComponent(WPARAM, LPARAM lParam) {
     auto* object = reinterpret_cast<CComponentBase*>(lParam);
@@ -221,11 +227,13 @@ LRESULT CScrollViewEx::OnSelectComponent(WPARAM, LPARAM lParam) {
     }
     RemoveTracker(TRUE);
     m_pSelected = object;
-    if (object != nullptr && object->GetType() != kv::kCompleteParagraph && object->GetType() != kv::kDropdown) {
+    if (object != nullptr && object->GetType() != kv::kCompleteParagraph &&
+        object->GetType() != kv::kDropdown) {
         if (auto* line = dynamic_cast<CComponentLine*>(object)) {
             POINT a{}, b{};
             line->GetPoints(a, b);
-            m_pLineTracker = std::make_unique<CLineTracker>(a.x - scroll.x, a.y - scroll.y, b.x - scroll.x, b.y - scroll.y);
+            m_pLineTracker = std::make_unique<CLineTracker>(a.x - scroll.x, a.y - scroll.y, b.x - scroll.x,
+                                                            b.y - scroll.y);
         } else {
             BuildTracker(*object, object->GetRect(), false);
         }
@@ -342,7 +350,8 @@ void CScrollViewEx::OnLButtonDown(UINT nFlags, CPoint point) {
             a += Offset(scroll);
             b += Offset(scroll);
             ScrollAround([&] { line->SetPoints(a, b, TRUE); });
-            m_pLineTracker = std::make_unique<CLineTracker>(a.x - scroll.x, a.y - scroll.y, b.x - scroll.x, b.y - scroll.y);
+            m_pLineTracker = std::make_unique<CLineTracker>(a.x - scroll.x, a.y - scroll.y, b.x - scroll.x,
+                                                            b.y - scroll.y);
             DrawTrackersNow();
             MarkChanged(screen);
             return;
@@ -377,7 +386,8 @@ void CScrollViewEx::OnLButtonDown(UINT nFlags, CPoint point) {
             m_pTracker.reset();
             POINT a{}, b{};
             line->GetPoints(a, b);
-            m_pLineTracker = std::make_unique<CLineTracker>(a.x - scroll.x, a.y - scroll.y, b.x - scroll.x, b.y - scroll.y);
+            m_pLineTracker = std::make_unique<CLineTracker>(a.x - scroll.x, a.y - scroll.y, b.x - scroll.x,
+                                                            b.y - scroll.y);
             m_multiTracker.RemoveAll();
             DrawTrackersNow();
             return;
@@ -617,11 +627,20 @@ void CScrollViewEx::MoveSelectionByKey(UINT nChar, UINT nRepCnt) {
     int dx = 0;
     int dy = 0;
     switch (nChar) {
-    case VK_LEFT: dx = -step; break;
-    case VK_UP: dy = -step; break;
-    case VK_RIGHT: dx = step; break;
-    case VK_DOWN: dy = step; break;
-    default: return;
+    case VK_LEFT:
+        dx = -step;
+        break;
+    case VK_UP:
+        dy = -step;
+        break;
+    case VK_RIGHT:
+        dx = step;
+        break;
+    case VK_DOWN:
+        dy = step;
+        break;
+    default:
+        return;
     }
     const CPoint scroll = GetScrollPosition();
     const CSize size = PageSize();
@@ -670,7 +689,8 @@ void CScrollViewEx::MoveSelectionByKey(UINT nChar, UINT nRepCnt) {
         MarkChanged(screen);
         POINT a{}, b{};
         line->GetPoints(a, b);
-        m_pLineTracker = std::make_unique<CLineTracker>(a.x - scroll.x, a.y - scroll.y, b.x - scroll.x, b.y - scroll.y);
+        m_pLineTracker =
+            std::make_unique<CLineTracker>(a.x - scroll.x, a.y - scroll.y, b.x - scroll.x, b.y - scroll.y);
     }
 }
 
@@ -696,9 +716,11 @@ void CScrollViewEx::DeleteOne(CComponentBase* object, bool pairing) {
             const CString key = static_cast<CComponentImage*>(object)->GetMagnifierKey();
             if (!key.IsEmpty()) {
                 if (auto* magnifier = FirstOnScreen<CComponentMagnifier>(
-                        *screen, kv::kMagnifier, [&](CComponentMagnifier& m) { return m.GetMagnifierKey() == key; })) {
-                    m_pendingDeletes.erase(std::remove(m_pendingDeletes.begin(), m_pendingDeletes.end(), magnifier),
-                                           m_pendingDeletes.end());
+                        *screen, kv::kMagnifier,
+                        [&](CComponentMagnifier& m) { return m.GetMagnifierKey() == key; })) {
+                    m_pendingDeletes.erase(
+                        std::remove(m_pendingDeletes.begin(), m_pendingDeletes.end(), magnifier),
+                        m_pendingDeletes.end());
                     DeleteOne(magnifier, false);
                 }
             }
@@ -742,7 +764,8 @@ void CScrollViewEx::DeleteSelection() {
     m_pendingDeletes.clear();
     for (int i = 0; i < m_multiTracker.GetCount(); ++i) {
         CComponentBase* object = m_multiTracker.GetAt(i)->m_pObject;
-        if (object && std::find(m_pendingDeletes.begin(), m_pendingDeletes.end(), object) == m_pendingDeletes.end()) {
+        if (object &&
+            std::find(m_pendingDeletes.begin(), m_pendingDeletes.end(), object) == m_pendingDeletes.end()) {
             m_pendingDeletes.push_back(object);
         }
     }

@@ -80,7 +80,7 @@ CEditWindow::Kind LinkKind() {
 } // namespace
 
 BEGIN_MESSAGE_MAP(CWndButton, CEditWindow)
-    ON_WM_PAINT()
+ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 CWndButton::CWndButton(CComponentBase* object) : CCaptionEditWindow(object, ButtonKind()) {}
@@ -102,8 +102,8 @@ void CWndButton::DrawPreview(CDC* dc, const CRect& rect) {
 // The link.
 
 BEGIN_MESSAGE_MAP(CWndLink, CEditWindow)
-    ON_WM_PAINT()
-    ON_COMMAND(kv::editor::ID_REPLACE_LINK_TEXT, &CWndLink::OnReplaceLinkText)
+ON_WM_PAINT()
+ON_COMMAND(kv::editor::ID_REPLACE_LINK_TEXT, &CWndLink::OnReplaceLinkText)
 END_MESSAGE_MAP()
 
 CWndLink::CWndLink(CComponentBase* object) : CCaptionEditWindow(object, LinkKind()) {}

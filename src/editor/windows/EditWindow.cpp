@@ -13,12 +13,12 @@
 #include "shell/CoursePage.h"
 
 BEGIN_MESSAGE_MAP(CEditWindow, CWnd)
-    ON_WM_LBUTTONDOWN()
-    ON_WM_MOUSEMOVE()
-    ON_WM_LBUTTONUP()
-    ON_WM_RBUTTONDOWN()
-    ON_WM_KEYDOWN()
-    ON_MESSAGE(WM_MOVE_RESIZE_ELEMENT, &CEditWindow::OnMoveResizeMessage)
+ON_WM_LBUTTONDOWN()
+ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONUP()
+ON_WM_RBUTTONDOWN()
+ON_WM_KEYDOWN()
+ON_MESSAGE(WM_MOVE_RESIZE_ELEMENT, &CEditWindow::OnMoveResizeMessage)
 END_MESSAGE_MAP()
 
 CEditWindow::CEditWindow(CComponentBase* object, const Kind& kind) : m_pObject(object), m_kind(kind) {}
@@ -60,7 +60,8 @@ void CEditWindow::DrawPreview(CDC*, const CRect&) {}
 void CEditWindow::PrepareMenu(CMenu&) {}
 
 BOOL CEditWindow::PreTranslateMessage(MSG* pMsg) {
-    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE && m_pCanvas != nullptr && m_pCanvas->m_hWnd != nullptr) {
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE && m_pCanvas != nullptr &&
+        m_pCanvas->m_hWnd != nullptr) {
         CWnd* focus = GetFocus();
         if (focus != nullptr && (focus == this || IsChild(focus))) {
             m_pCanvas->SetFocus();
@@ -226,7 +227,8 @@ void CEditWindow::OnProperties() {
     if (dialog.DoModal() == IDOK) {
         const CRect now = m_pObject->GetRect();
         target = m_kind.properties == Placement::PositionOnly
-                     ? CRect(dialog.m_nLeft, dialog.m_nTop, dialog.m_nLeft + now.Width(), dialog.m_nTop + now.Height())
+                     ? CRect(dialog.m_nLeft, dialog.m_nTop, dialog.m_nLeft + now.Width(),
+                             dialog.m_nTop + now.Height())
                      : CRect(dialog.m_nLeft, dialog.m_nTop, dialog.m_nLeft + dialog.m_nWidth,
                              dialog.m_nTop + dialog.m_nHeight);
     }
@@ -261,11 +263,20 @@ BOOL CEditWindow::NudgeByKey(UINT key, UINT repeat) {
     int dx = 0;
     int dy = 0;
     switch (key) {
-    case VK_LEFT: dx = -n; break;
-    case VK_RIGHT: dx = n; break;
-    case VK_UP: dy = -n; break;
-    case VK_DOWN: dy = n; break;
-    default: return FALSE;
+    case VK_LEFT:
+        dx = -n;
+        break;
+    case VK_RIGHT:
+        dx = n;
+        break;
+    case VK_UP:
+        dy = -n;
+        break;
+    case VK_DOWN:
+        dy = n;
+        break;
+    default:
+        return FALSE;
     }
     CRect moved = m_pObject->GetRect();
     moved.OffsetRect(dx, dy);

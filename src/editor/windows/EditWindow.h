@@ -17,7 +17,9 @@ class CDC;
 class CMenu;
 class CScrollViewEx;
 
-class CEditWindow : public CWnd, public kv::editor::LinkCommandTarget, public kv::editor::SelectionCommandTarget {
+class CEditWindow : public CWnd,
+                    public kv::editor::LinkCommandTarget,
+                    public kv::editor::SelectionCommandTarget {
 public:
     // Mouse messages handed to the canvas.
     enum : unsigned { kForwardDown = 1, kForwardMove = 2, kForwardUp = 4, kForwardAll = 7 };

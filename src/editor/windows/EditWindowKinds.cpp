@@ -11,8 +11,8 @@
 #include "editor/windows/WndTable.h"
 #include "editor/windows/WndTextbox.h"
 #include "editor/windows/WndTextbox2.h"
-#include "objects/ComponentTypes.h"
 #include "objects/ComponentBase.h"
+#include "objects/ComponentTypes.h"
 
 #include <memory>
 

@@ -10,7 +10,8 @@
 namespace kv::editor {
 bool AskForLink(CScrollViewEx* canvas, const CString& selectedText, LinkValues& out) {
     CDlgAddLink dlg;
-    dlg.m_pDoc = canvas != nullptr && canvas->GetEditView() != nullptr ? canvas->GetEditView()->GetCourse() : nullptr;
+    dlg.m_pDoc =
+        canvas != nullptr && canvas->GetEditView() != nullptr ? canvas->GetEditView()->GetCourse() : nullptr;
     dlg.m_strLinkText = selectedText;
     if (dlg.DoModal() != IDOK) {
         return false;

@@ -149,11 +149,21 @@ void CWndVideo::Edit() {
     }
     const int command = kv::editor::MediaEditCommand(video->GetFileName(), video->GetType());
     switch (command) {
-    case 33019: EditFlashVideo(*video); break;
-    case 32951: EditFlash(*video); break;
-    case 32953: EditPdf(*video); break;
-    case 32952: EditGif(*video); break;
-    default: EditVideoThroughImport(*video, command); break;
+    case 33019:
+        EditFlashVideo(*video);
+        break;
+    case 32951:
+        EditFlash(*video);
+        break;
+    case 32953:
+        EditPdf(*video);
+        break;
+    case 32952:
+        EditGif(*video);
+        break;
+    default:
+        EditVideoThroughImport(*video, command);
+        break;
     }
     m_preview.DeleteObject();
     if (m_hWnd) {

@@ -86,7 +86,9 @@ void DrawMediaNameLine(CDC& dc, const CRect& strip, const CString& name, bool sm
     dc.SetBkMode(mode);
 }
 
-template <class T> T* MediaObject(CComponentBase* object) { return dynamic_cast<T*>(object); }
+template <class T> T* MediaObject(CComponentBase* object) {
+    return dynamic_cast<T*>(object);
+}
 } // namespace
 } // namespace kv::editor
 
@@ -95,8 +97,8 @@ using kv::editor::MediaKind;
 // The shared placeholder.
 
 BEGIN_MESSAGE_MAP(CMediaPlaceholderWindow, CEditWindow)
-    ON_WM_PAINT()
-    ON_COMMAND(kv::editor::ID_MEDIA_EDIT, &CMediaPlaceholderWindow::OnEditCommand)
+ON_WM_PAINT()
+ON_COMMAND(kv::editor::ID_MEDIA_EDIT, &CMediaPlaceholderWindow::OnEditCommand)
 END_MESSAGE_MAP()
 
 CMediaPlaceholderWindow::CMediaPlaceholderWindow(CComponentBase* object, UINT menu,
@@ -184,7 +186,7 @@ CString CWndMedia::NameLine() const {
 // The video window.
 
 BEGIN_MESSAGE_MAP(CWndVideo, CMediaPlaceholderWindow)
-    ON_WM_SIZE()
+ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 CWndVideo::CWndVideo(CComponentBase* object)
@@ -218,7 +220,9 @@ CRect CWndVideo::FramedArea(const CRect& client) const {
     return CRect(client.left + 1, client.top, client.right - 1, client.bottom - kv::editor::kNameStrip);
 }
 
-CString CWndVideo::NameLine() const { return kv::editor::MediaNameLine(FileName()); }
+CString CWndVideo::NameLine() const {
+    return kv::editor::MediaNameLine(FileName());
+}
 
 CBitmap& CWndVideo::Picture(const CRect& framed) {
     const CString file = FileName();
@@ -230,8 +234,8 @@ CBitmap& CWndVideo::Picture(const CRect& framed) {
         HBITMAP thumbnail = nullptr;
         const CString path = kv::PathToSlashes(file);
         if (!file.IsEmpty() &&
-            kv::GetShellThumbnail(kv::PathFolder(path), kv::PathFileName(path), framed.Width(), framed.Height(),
-                                  &thumbnail) >= 0 &&
+            kv::GetShellThumbnail(kv::PathFolder(path), kv::PathFileName(path), framed.Width(),
+                                  framed.Height(), &thumbnail) >= 0 &&
             thumbnail != nullptr) {
             m_preview.Attach(kv::gdi::ToObj(thumbnail));
         } else {
@@ -249,12 +253,13 @@ void CWndVideo::OnSize(UINT type, int cx, int cy) {
 // The audio window.
 
 BEGIN_MESSAGE_MAP(CWndAudio, CEditWindow)
-    ON_WM_PAINT()
-    ON_COMMAND(kv::editor::ID_AUDIO_EDIT, &CWndAudio::OnEdit)
+ON_WM_PAINT()
+ON_COMMAND(kv::editor::ID_AUDIO_EDIT, &CWndAudio::OnEdit)
 END_MESSAGE_MAP()
 
 CWndAudio::CWndAudio(CComponentBase* object)
-    : CObjectEditWindow<kv::ObjectWindow>(object, MediaKind(kv::editor::kAudioMenu, kv::editor::AudioMenuCommands())) {}
+    : CObjectEditWindow<kv::ObjectWindow>(
+          object, MediaKind(kv::editor::kAudioMenu, kv::editor::AudioMenuCommands())) {}
 
 UINT CWndAudio::PictureId() const {
     auto* audio = kv::editor::MediaObject<CComponentAudio>(m_pObject);
@@ -294,8 +299,8 @@ void CWndAudio::OnPaint() {
     const float scale = kv::GetAppState().m_fPageScale;
     CFont font;
     const int points = static_cast<int>(7.0f * scale);
-    font.CreateFont(-MulDiv(points, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, 0, FALSE, FALSE, FALSE, 0, 0, 0, 0, 0,
-                    u"Arial");
+    font.CreateFont(-MulDiv(points, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, 0, FALSE, FALSE, FALSE, 0, 0,
+                    0, 0, 0, u"Arial");
     CFont* old = dc.SelectObject(&font);
     const int mode = dc.SetBkMode(TRANSPARENT);
     CRect line(client.left, client.bottom - static_cast<int>(25.0f * scale), client.right, client.bottom);

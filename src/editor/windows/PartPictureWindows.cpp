@@ -42,7 +42,7 @@ kv::PictureDisplayModes PpwModes(int stretch, int centre, int tile) {
 // The shared picture control.
 
 BEGIN_MESSAGE_MAP(CPictureControlWindow, CEditWindow)
-    ON_WM_SIZE()
+ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 CPictureControlWindow::CPictureControlWindow(CComponentBase* object, const Kind& kind)
@@ -60,7 +60,8 @@ BOOL CPictureControlWindow::CreateObjectWindow(CScrollViewEx* parent, const RECT
     }
     CRect client;
     GetClientRect(&client);
-    m_picture.Create(u"picture", WS_CHILD | WS_VISIBLE | SS_BITMAP | SS_CENTERIMAGE, client, this, kPpwPictureControlId);
+    m_picture.Create(u"picture", WS_CHILD | WS_VISIBLE | SS_BITMAP | SS_CENTERIMAGE, client, this,
+                     kPpwPictureControlId);
     PrepareControl();
     m_picture.SetImage(m_bitmap);
     return TRUE;
@@ -79,7 +80,8 @@ void CPictureControlWindow::SetPictureBitmap(HBITMAP bitmap) {
 }
 
 CKestrovaDoc* CPictureControlWindow::Course() const {
-    return m_pCanvas != nullptr && m_pCanvas->GetEditView() != nullptr ? m_pCanvas->GetEditView()->GetCourse() : nullptr;
+    return m_pCanvas != nullptr && m_pCanvas->GetEditView() != nullptr ? m_pCanvas->GetEditView()->GetCourse()
+                                                                       : nullptr;
 }
 
 void CPictureControlWindow::OnSize(UINT nType, int cx, int cy) {
@@ -93,10 +95,11 @@ void CPictureControlWindow::OnSize(UINT nType, int cx, int cy) {
 // A part of the background screen.
 
 BEGIN_MESSAGE_MAP(CWndBackgroundImage, CPictureControlWindow)
-    ON_WM_PAINT()
+ON_WM_PAINT()
 END_MESSAGE_MAP()
 
-CWndBackgroundImage::CWndBackgroundImage(CComponentBase* object) : CPictureControlWindow(object, PpwPartKind(false)) {}
+CWndBackgroundImage::CWndBackgroundImage(CComponentBase* object)
+    : CPictureControlWindow(object, PpwPartKind(false)) {}
 
 int CWndBackgroundImage::PartCode() const {
     const auto* part = dynamic_cast<const CComponentBackgroundImage*>(m_pObject);
@@ -140,9 +143,13 @@ kv::CourseNameLook CWndBackgroundImage::NameLook() const {
     return course != nullptr ? kv::CourseNameLookOf(*course) : kv::CourseNameLook{};
 }
 
-CString CWndBackgroundImage::CourseNameText() const { return kv::ShownCourseName(NameLook().Name); }
+CString CWndBackgroundImage::CourseNameText() const {
+    return kv::ShownCourseName(NameLook().Name);
+}
 
-int CWndBackgroundImage::CourseNameWeight() const { return kv::CourseNameWeight(NameLook().Weight); }
+int CWndBackgroundImage::CourseNameWeight() const {
+    return kv::CourseNameWeight(NameLook().Weight);
+}
 
 void CWndBackgroundImage::OnPaint() {
     CPaintDC dc(this);
@@ -173,8 +180,9 @@ void CWndBackgroundImage::DrawPreview(CDC* dc, const CRect& rect) {
         CFont font;
         const CString face = course != nullptr ? course->FontName[2] : CString(u"Arial");
         const int points = course != nullptr ? kv::LeadingInt(course->FontSizePoints[2]) : 10;
-        font.CreateFont(-static_cast<int>(static_cast<float>(points) * kv::GetMaxScale()), 0, 0, 0, 700, FALSE, FALSE, FALSE,
-                        DEFAULT_CHARSET, OUT_TT_PRECIS, 0, CLEARTYPE_QUALITY, 0, face.Left(31));
+        font.CreateFont(-static_cast<int>(static_cast<float>(points) * kv::GetMaxScale()), 0, 0, 0, 700,
+                        FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_TT_PRECIS, 0, CLEARTYPE_QUALITY, 0,
+                        face.Left(31));
         CFont* old = dc->SelectObject(&font);
         const int mode = dc->SetBkMode(TRANSPARENT);
         const COLORREF oldColour = dc->SetTextColor(course != nullptr ? course->FontColor[2] : 0);
@@ -190,7 +198,8 @@ void CWndBackgroundImage::DrawPreview(CDC* dc, const CRect& rect) {
 
 // A composed question-screen picture.
 
-CWndComposeImage::CWndComposeImage(CComponentBase* object) : CPictureControlWindow(object, PpwPartKind(false)) {}
+CWndComposeImage::CWndComposeImage(CComponentBase* object)
+    : CPictureControlWindow(object, PpwPartKind(false)) {}
 
 bool CWndComposeImage::CanNudge() const {
     const auto* composed = dynamic_cast<const CComponentComposeImage*>(m_pObject);
@@ -208,7 +217,7 @@ void CWndComposeImage::DrawPreview(CDC* dc, const CRect& rect) {
 // A magnifier lens.
 
 BEGIN_MESSAGE_MAP(WndMagnifier, CPictureControlWindow)
-    ON_WM_RBUTTONDOWN()
+ON_WM_RBUTTONDOWN()
 END_MESSAGE_MAP()
 
 WndMagnifier::WndMagnifier(CComponentBase* object) : CPictureControlWindow(object, PpwPartKind(true)) {}
@@ -219,4 +228,6 @@ void WndMagnifier::DrawPreview(CDC* dc, const CRect& rect) {
     }
 }
 
-void WndMagnifier::OnRButtonDown(UINT /*nFlags*/, CPoint /*point*/) { OnProperties(); }
+void WndMagnifier::OnRButtonDown(UINT /*nFlags*/, CPoint /*point*/) {
+    OnProperties();
+}

@@ -39,15 +39,17 @@ CRect PdfBarButton(const CRect& bar, int index) {
 // The viewer.
 
 BEGIN_MESSAGE_MAP(CPdfViewWnd, CWnd)
-    ON_WM_PAINT()
-    ON_WM_ERASEBKGND()
-    ON_WM_LBUTTONDOWN()
-    ON_WM_MOUSEMOVE()
-    ON_WM_LBUTTONUP()
-    ON_WM_MOUSEWHEEL()
+ON_WM_PAINT()
+ON_WM_ERASEBKGND()
+ON_WM_LBUTTONDOWN()
+ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONUP()
+ON_WM_MOUSEWHEEL()
 END_MESSAGE_MAP()
 
-BOOL CPdfViewWnd::OnEraseBkgnd(CDC*) { return TRUE; }
+BOOL CPdfViewWnd::OnEraseBkgnd(CDC*) {
+    return TRUE;
+}
 
 namespace {
 constexpr int kWheelStep = 40;
@@ -87,9 +89,11 @@ bool CPdfViewWnd::PressScrollbar(CPoint point) {
 
 void CPdfViewWnd::OnMouseMove(UINT, CPoint point) {
     if (m_drag == Drag::Vertical) {
-        ScrollTo(CPoint(m_dragScroll.x, m_dragScroll.y + m_view.ScrollForThumbMove(true, point.y - m_dragFrom.y)));
+        ScrollTo(
+            CPoint(m_dragScroll.x, m_dragScroll.y + m_view.ScrollForThumbMove(true, point.y - m_dragFrom.y)));
     } else if (m_drag == Drag::Horizontal) {
-        ScrollTo(CPoint(m_dragScroll.x + m_view.ScrollForThumbMove(false, point.x - m_dragFrom.x), m_dragScroll.y));
+        ScrollTo(CPoint(m_dragScroll.x + m_view.ScrollForThumbMove(false, point.x - m_dragFrom.x),
+                        m_dragScroll.y));
     }
 }
 
@@ -187,12 +191,12 @@ void CPdfViewWnd::OnLButtonDown(UINT, CPoint point) {
 // The window.
 
 BEGIN_MESSAGE_MAP(CWndPDF, CEditWindow)
-    ON_WM_ERASEBKGND()
-    ON_WM_SIZE()
-    ON_WM_MOVE()
-    ON_COMMAND(kv::editor::ID_MEDIA_EDIT, &CWndPDF::OnEdit)
-    ON_COMMAND(33065, &CWndPDF::OnPdfProperties)
-    ON_MESSAGE(WM_MOVE_RESIZE_ELEMENT, &CWndPDF::OnPdfMoveResize)
+ON_WM_ERASEBKGND()
+ON_WM_SIZE()
+ON_WM_MOVE()
+ON_COMMAND(kv::editor::ID_MEDIA_EDIT, &CWndPDF::OnEdit)
+ON_COMMAND(33065, &CWndPDF::OnPdfProperties)
+ON_MESSAGE(WM_MOVE_RESIZE_ELEMENT, &CWndPDF::OnPdfMoveResize)
 END_MESSAGE_MAP()
 
 CWndPDF::CWndPDF(CComponentBase* object) : CObjectEditWindow<kv::PdfDocumentWindow>(object, PdfKind()) {}
@@ -298,7 +302,9 @@ void CWndPDF::PlaceViewer() {
     m_viewer.MoveWindow(&inside, TRUE);
 }
 
-BOOL CWndPDF::OnEraseBkgnd(CDC*) { return TRUE; }
+BOOL CWndPDF::OnEraseBkgnd(CDC*) {
+    return TRUE;
+}
 
 void CWndPDF::OnSize(UINT type, int cx, int cy) {
     CWnd::OnSize(type, cx, cy);
@@ -339,8 +345,9 @@ void CWndPDF::DrawPreview(CDC* dc, const CRect& rect) {
         return;
     }
     CBitmap* old = memory.SelectObject(&picture);
-    dc->BitBlt((rect.left + rect.right) / 2 - info.bmWidth / 2, (rect.top + rect.bottom) / 2 - info.bmHeight / 2,
-               info.bmWidth, info.bmHeight, &memory, 0, 0, SRCCOPY);
+    dc->BitBlt((rect.left + rect.right) / 2 - info.bmWidth / 2,
+               (rect.top + rect.bottom) / 2 - info.bmHeight / 2, info.bmWidth, info.bmHeight, &memory, 0, 0,
+               SRCCOPY);
     memory.SelectObject(old);
 }
 

@@ -33,8 +33,8 @@ CEditWindow::Kind ImageKind() {
 } // namespace
 
 BEGIN_MESSAGE_MAP(CWndImage, CEditWindow)
-    ON_WM_PAINT()
-    ON_WM_SIZE()
+ON_WM_PAINT()
+ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 CWndImage::CWndImage(CComponentBase* object) : CObjectEditWindow<kv::PictureWindow>(object, ImageKind()) {}
@@ -46,7 +46,9 @@ CWndImage::~CWndImage() {
     }
 }
 
-CComponentImage* CWndImage::Picture() const { return dynamic_cast<CComponentImage*>(m_pObject); }
+CComponentImage* CWndImage::Picture() const {
+    return dynamic_cast<CComponentImage*>(m_pObject);
+}
 
 BOOL CWndImage::CreateObjectWindow(CScrollViewEx* parent, const RECT& rect, bool topmost) {
     if (!CreateOnCanvas(parent, rect, topmost)) {
@@ -54,7 +56,8 @@ BOOL CWndImage::CreateObjectWindow(CScrollViewEx* parent, const RECT& rect, bool
     }
     CRect client;
     GetClientRect(&client);
-    m_picture.Create(u"picture", WS_CHILD | WS_VISIBLE | SS_BITMAP | SS_CENTERIMAGE, client, this, kPictureControlId);
+    m_picture.Create(u"picture", WS_CHILD | WS_VISIBLE | SS_BITMAP | SS_CENTERIMAGE, client, this,
+                     kPictureControlId);
     m_picture.SetImage(m_bitmap);
     EnableToolTips(TRUE);
     m_tooltip = std::make_unique<CToolTipCtrl>();
@@ -154,15 +157,33 @@ void CWndImage::PrepareMenu(CMenu& popup) {
 BOOL CWndImage::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (lParam == 0) {
         switch (LOWORD(static_cast<DWORD>(wParam))) {
-        case kv::editor::kReplaceFromFileCommand: OnReplaceFromFile(); return TRUE;
-        case kv::editor::kReplaceFromLibraryCommand: OnReplaceFromLibrary(); return TRUE;
-        case kv::editor::kReplaceAltTitleCommand: OnReplaceAltTitleText(); return TRUE;
-        case kv::editor::kKenBurnsCommand: OnKenBurnsEffect(); return TRUE;
-        case kv::editor::kFlipcardCommand: OnFlipcard(); return TRUE;
-        case kv::editor::kMagnifierCommand: OnMagnifier(); return TRUE;
-        case kv::editor::kInsertLinkCommand: OnInsertLink(); return TRUE;
-        case kv::editor::kEditLinkCommand: OnEditLink(); return TRUE;
-        case kv::editor::kDeleteLinkCommand: OnDeleteLink(); return TRUE;
+        case kv::editor::kReplaceFromFileCommand:
+            OnReplaceFromFile();
+            return TRUE;
+        case kv::editor::kReplaceFromLibraryCommand:
+            OnReplaceFromLibrary();
+            return TRUE;
+        case kv::editor::kReplaceAltTitleCommand:
+            OnReplaceAltTitleText();
+            return TRUE;
+        case kv::editor::kKenBurnsCommand:
+            OnKenBurnsEffect();
+            return TRUE;
+        case kv::editor::kFlipcardCommand:
+            OnFlipcard();
+            return TRUE;
+        case kv::editor::kMagnifierCommand:
+            OnMagnifier();
+            return TRUE;
+        case kv::editor::kInsertLinkCommand:
+            OnInsertLink();
+            return TRUE;
+        case kv::editor::kEditLinkCommand:
+            OnEditLink();
+            return TRUE;
+        case kv::editor::kDeleteLinkCommand:
+            OnDeleteLink();
+            return TRUE;
         case kv::editor::kModifyChartCommand:
             if (CComponentImage* picture = Picture(); picture != nullptr && picture->m_bChartPicture) {
                 CRect client;
@@ -170,7 +191,8 @@ BOOL CWndImage::OnCommand(WPARAM wParam, LPARAM lParam) {
                 kv::editor::ModifyChartPicture(*picture, client.Size());
             }
             return TRUE;
-        default: break;
+        default:
+            break;
         }
     }
     return CEditWindow::OnCommand(wParam, lParam);
@@ -220,7 +242,9 @@ void CWndImage::RunLinkDialog(bool edit) {
         return;
     }
     CDlgAddLink dlg;
-    dlg.m_pDoc = m_pCanvas != nullptr && m_pCanvas->GetEditView() != nullptr ? m_pCanvas->GetEditView()->GetCourse() : nullptr;
+    dlg.m_pDoc = m_pCanvas != nullptr && m_pCanvas->GetEditView() != nullptr
+                     ? m_pCanvas->GetEditView()->GetCourse()
+                     : nullptr;
     if (edit) {
         const kv::PictureLink& link = picture->GetLink();
         dlg.m_strCaption = u"Edit link";
@@ -243,13 +267,17 @@ void CWndImage::RunLinkDialog(bool edit) {
     }
     // A picture's script is stored as typed (text boxes escape theirs inside their markup).
     const CString address = dlg.m_bLinkToScript ? dlg.m_strScript : dlg.m_strUrl;
-    picture->SetLink(dlg.m_bLinkToScreen ? 1 : 0, dlg.m_nTargetScreenId, address, dlg.m_bPopup, dlg.m_bLinkToScript,
-                     dlg.m_bMaximumSize, dlg.m_nWidth, dlg.m_nHeight, dlg.m_strTitle);
+    picture->SetLink(dlg.m_bLinkToScreen ? 1 : 0, dlg.m_nTargetScreenId, address, dlg.m_bPopup,
+                     dlg.m_bLinkToScript, dlg.m_bMaximumSize, dlg.m_nWidth, dlg.m_nHeight, dlg.m_strTitle);
 }
 
-void CWndImage::OnInsertLink() { RunLinkDialog(false); }
+void CWndImage::OnInsertLink() {
+    RunLinkDialog(false);
+}
 
-void CWndImage::OnEditLink() { RunLinkDialog(true); }
+void CWndImage::OnEditLink() {
+    RunLinkDialog(true);
+}
 
 void CWndImage::OnDeleteLink() {
     if (CComponentImage* picture = Picture()) {

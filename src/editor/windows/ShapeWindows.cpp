@@ -16,7 +16,7 @@ CEditWindow::Kind ShapeKind(UINT menu, const kv::editor::WindowCommandIds& ids) 
 } // namespace
 
 BEGIN_MESSAGE_MAP(CWndShape, CEditWindow)
-    ON_WM_PAINT()
+ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 CWndShape::CWndShape(CComponentBase* object, kv::ShapeFigure figure, UINT menu,
@@ -73,7 +73,9 @@ void CWndShape::DrawPreview(CDC* dc, const CRect& rect) {
 }
 
 CWndRectangle::CWndRectangle(CComponentBase* object)
-    : CWndShape(object, kv::ShapeFigure::Rectangle, kv::editor::kRectangleMenu, kv::editor::RectangleMenuCommands()) {}
+    : CWndShape(object, kv::ShapeFigure::Rectangle, kv::editor::kRectangleMenu,
+                kv::editor::RectangleMenuCommands()) {}
 
 CWndEllipse::CWndEllipse(CComponentBase* object)
-    : CWndShape(object, kv::ShapeFigure::Ellipse, kv::editor::kEllipseMenu, kv::editor::EllipseMenuCommands()) {}
+    : CWndShape(object, kv::ShapeFigure::Ellipse, kv::editor::kEllipseMenu,
+                kv::editor::EllipseMenuCommands()) {}

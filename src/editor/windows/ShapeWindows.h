@@ -18,7 +18,8 @@ public:
     void DrawPreview(CDC* dc, const CRect& rect) override;
 
 protected:
-    CWndShape(CComponentBase* object, kv::ShapeFigure figure, UINT menu, const kv::editor::WindowCommandIds& ids);
+    CWndShape(CComponentBase* object, kv::ShapeFigure figure, UINT menu,
+              const kv::editor::WindowCommandIds& ids);
     afx_msg void OnPaint();
     DECLARE_MESSAGE_MAP()
 

@@ -50,13 +50,15 @@ CRect TtwFittedLessTwo(const CRect& box, const CSize& picture) {
 } // namespace
 
 BEGIN_MESSAGE_MAP(CTopicTileWindowBase, CEditWindow)
-    ON_WM_PAINT()
+ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 CTopicTileWindowBase::CTopicTileWindowBase(CComponentBase* object, const Kind& kind, bool tooltip)
     : CObjectEditWindow<kv::TopicTileWindow>(object, kind), m_hasTooltip(tooltip) {}
 
-CTopicTileWindowBase::~CTopicTileWindowBase() { m_tooltip.reset(); }
+CTopicTileWindowBase::~CTopicTileWindowBase() {
+    m_tooltip.reset();
+}
 
 BOOL CTopicTileWindowBase::CreateObjectWindow(CScrollViewEx* parent, const RECT& rect, bool topmost) {
     if (!CreateOnCanvas(parent, rect, topmost)) {
@@ -93,13 +95,15 @@ BOOL CTopicTileWindowBase::PreTranslateMessage(MSG* pMsg) {
     return CEditWindow::PreTranslateMessage(pMsg);
 }
 
-CComponentTopicImage* CTopicTileWindowBase::Topic() const { return dynamic_cast<CComponentTopicImage*>(m_pObject); }
+CComponentTopicImage* CTopicTileWindowBase::Topic() const {
+    return dynamic_cast<CComponentTopicImage*>(m_pObject);
+}
 
 CImageList* CTopicTileWindowBase::Thumbnails() const {
     CEditFrmVw* view = m_pCanvas != nullptr ? m_pCanvas->GetEditView() : nullptr;
     kv::editor::LeftPane* pane = view != nullptr ? view->PaneOps() : nullptr;
     if (pane != nullptr && m_nThumbnail >= 0) {
-        pane->RenderThumbImage(m_nThumbnail);  // drawn when first seen, here or in the list
+        pane->RenderThumbImage(m_nThumbnail); // drawn when first seen, here or in the list
     }
     return pane != nullptr ? pane->GetThumbImageList(LVSIL_NORMAL) : nullptr;
 }
@@ -164,9 +168,14 @@ void CTopicTileWindowBase::PrepareMenu(CMenu& popup) {
 BOOL CTopicTileWindowBase::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (lParam == 0) {
         switch (LOWORD(static_cast<DWORD>(wParam))) {
-        case kTtwReplaceFromFile: OnReplaceFromFile(); return TRUE;
-        case kTtwReplaceFromLibrary: OnReplaceFromLibrary(); return TRUE;
-        default: break;
+        case kTtwReplaceFromFile:
+            OnReplaceFromFile();
+            return TRUE;
+        case kTtwReplaceFromLibrary:
+            OnReplaceFromLibrary();
+            return TRUE;
+        default:
+            break;
         }
     }
     return CEditWindow::OnCommand(wParam, lParam);
@@ -212,7 +221,8 @@ void CTopicTileWindowBase::OnReplaceFromLibrary() {
 
 // The large topic button.
 
-CWndLargeTopic::CWndLargeTopic(CComponentBase* object) : CTopicTileWindowBase(object, TtwKind(kForwardDown, true), false) {}
+CWndLargeTopic::CWndLargeTopic(CComponentBase* object)
+    : CTopicTileWindowBase(object, TtwKind(kForwardDown, true), false) {}
 
 void CWndLargeTopic::PaintTile(CDC& dc, const CRect& client) {
     dc.Rectangle(&client);
@@ -259,7 +269,8 @@ void CWndLargeTopic::DrawPreview(CDC* dc, const CRect& rect) {
 
 // The small topic button.
 
-CWndSmallTopic::CWndSmallTopic(CComponentBase* object) : CTopicTileWindowBase(object, TtwKind(0, true), false) {}
+CWndSmallTopic::CWndSmallTopic(CComponentBase* object)
+    : CTopicTileWindowBase(object, TtwKind(0, true), false) {}
 
 void CWndSmallTopic::PaintAt(CDC& dc, const CRect& frame) {
     dc.Rectangle(&frame);
@@ -272,7 +283,8 @@ void CWndSmallTopic::PaintAt(CDC& dc, const CRect& frame) {
             m_drawnSize = at.Size();
             StretchPicture(dc, at);
         } else if (m_nThumbnail != -1) {
-            StretchThumbnail(dc, kTtwSmallThumbnail, CRect(frame.left + 1, frame.top + 1, frame.left + 41, frame.top + 41));
+            StretchThumbnail(dc, kTtwSmallThumbnail,
+                             CRect(frame.left + 1, frame.top + 1, frame.left + 41, frame.top + 41));
             m_drawnSize = CSize(38, 38);
         }
     }
@@ -281,7 +293,9 @@ void CWndSmallTopic::PaintAt(CDC& dc, const CRect& frame) {
     dc.DrawText(m_strTopicText, &text, DT_VCENTER | DT_SINGLELINE);
 }
 
-void CWndSmallTopic::PaintTile(CDC& dc, const CRect& client) { PaintAt(dc, client); }
+void CWndSmallTopic::PaintTile(CDC& dc, const CRect& client) {
+    PaintAt(dc, client);
+}
 
 void CWndSmallTopic::DrawPreview(CDC* dc, const CRect& rect) {
     if (dc != nullptr) {
@@ -291,7 +305,8 @@ void CWndSmallTopic::DrawPreview(CDC* dc, const CRect& rect) {
 
 // The topic picture.
 
-CWndTopicImage::CWndTopicImage(CComponentBase* object) : CTopicTileWindowBase(object, TtwKind(kForwardDown, true), true) {}
+CWndTopicImage::CWndTopicImage(CComponentBase* object)
+    : CTopicTileWindowBase(object, TtwKind(kForwardDown, true), true) {}
 
 void CWndTopicImage::PaintTile(CDC& dc, const CRect& client) {
     dc.Rectangle(&client);
@@ -314,7 +329,8 @@ void CWndTopicImage::DrawPreview(CDC* dc, const CRect& rect) {
 
 // The topic's completion-status picture.
 
-CWndTopicTCImage::CWndTopicTCImage(CComponentBase* object) : CTopicTileWindowBase(object, TtwKind(kForwardDown, false), true) {}
+CWndTopicTCImage::CWndTopicTCImage(CComponentBase* object)
+    : CTopicTileWindowBase(object, TtwKind(kForwardDown, false), true) {}
 
 void CWndTopicTCImage::PaintTile(CDC& dc, const CRect& client) {
     if (m_bitmap != nullptr) {

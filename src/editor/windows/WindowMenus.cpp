@@ -3,11 +3,21 @@
 #include "platform/ui/Menu.h"
 
 namespace kv::editor {
-WindowCommandIds GraphicMenuCommands() { return {32844, 32845, 32846, 32808, 33262, 32809, 33263, 33062}; }
-WindowCommandIds VideoMenuCommands() { return {32879, 32880, 32881, 32815, 33262, 32816, 33263, 33065}; }
-WindowCommandIds AudioMenuCommands() { return {32870, 32871, 32872, 32812, 33264, 32813, 33265, 33067}; }
-WindowCommandIds RectangleMenuCommands() { return {32876, 32877, 32878, 32831, 33262, 32832, 33263, 0}; }
-WindowCommandIds EllipseMenuCommands() { return {32865, 32866, 32867, 32834, 33266, 32835, 33267, 0}; }
+WindowCommandIds GraphicMenuCommands() {
+    return {32844, 32845, 32846, 32808, 33262, 32809, 33263, 33062};
+}
+WindowCommandIds VideoMenuCommands() {
+    return {32879, 32880, 32881, 32815, 33262, 32816, 33263, 33065};
+}
+WindowCommandIds AudioMenuCommands() {
+    return {32870, 32871, 32872, 32812, 33264, 32813, 33265, 33067};
+}
+WindowCommandIds RectangleMenuCommands() {
+    return {32876, 32877, 32878, 32831, 33262, 32832, 33263, 0};
+}
+WindowCommandIds EllipseMenuCommands() {
+    return {32865, 32866, 32867, 32834, 33266, 32835, 33267, 0};
+}
 
 void RegisterWindowMenus() {
     static const bool done = [] {

@@ -1,20 +1,20 @@
 #include "editor/windows/WndHTMLEditor.h"
 
-#include "editor/view/FormatTargets.h"
-#include "editor/windows/TextboxMenu.h"
 #include "dialogs/links/DlgAddLink.h"
 #include "editor/view/EditFrmVw.h"
+#include "editor/view/FormatTargets.h"
 #include "editor/view/ScrollViewEx.h"
+#include "editor/windows/TextboxMenu.h"
 #include "objects/text/ComponentHTMLEditor.h"
 #include "platform/base/CodePage.h"
-#include "platform/ui/canvas/CanvasView.h"
-#include "platform/ui/desktop/Clipboard.h"
 #include "platform/gfx/CDC.h"
 #include "platform/rtf/RichEditModel.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageMap.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Paint.h"
+#include "platform/ui/canvas/CanvasView.h"
+#include "platform/ui/desktop/Clipboard.h"
 
 #include <algorithm>
 #include <array>
@@ -37,16 +37,34 @@ CEditWindow::Kind HtmlEditorKind() {
 }
 
 // The menu items each view carries out; every other item is greyed.
-constexpr std::array<UINT, 9> kMarkupCommands{ed::ID_TB_CUT_TEXTBOX, ed::ID_TB_COPY_TEXTBOX, ed::ID_TB_COPY_TEXT,
-                                              ed::ID_TB_PASTE_TEXT,  kHtmlPasteTextAlso,     ed::ID_TB_BULLETED,
-                                              ed::ID_TB_NUMBERS,     ed::ID_TB_BRING_TO_TOP, ed::ID_TB_SEND_TO_BACK};
-constexpr std::array<UINT, 24> kWebCommands{
-    ed::ID_TB_CUT_TEXTBOX,     ed::ID_TB_COPY_TEXTBOX,    ed::ID_TB_CUT_TEXT,        ed::ID_TB_COPY_TEXT,
-    ed::ID_TB_PASTE_TEXT,      kHtmlPasteTextAlso,        ed::ID_TB_BOLD,            ed::ID_TB_ITALIC,
-    ed::ID_TB_UNDERLINE,       ed::ID_TB_STRIKEOUT,       ed::ID_TB_BULLETED,        ed::ID_TB_NUMBERED,
-    ed::ID_TB_NUMBERS,         ed::ID_TB_NUMBERS_TOOLBAR, ed::ID_TB_ALIGN_LEFT,      ed::ID_TB_ALIGN_CENTRE,
-    ed::ID_TB_ALIGN_RIGHT,     ed::ID_TB_ALIGN_JUSTIFY,   ed::ID_TB_INDENT_DECREASE, ed::ID_TB_INDENT_INCREASE,
-    ed::ID_TB_INSERT_LINK,     ed::ID_TB_DELETE_LINK,     ed::ID_TB_BRING_TO_TOP,    ed::ID_TB_SEND_TO_BACK};
+constexpr std::array<UINT, 9> kMarkupCommands{
+    ed::ID_TB_CUT_TEXTBOX, ed::ID_TB_COPY_TEXTBOX, ed::ID_TB_COPY_TEXT,
+    ed::ID_TB_PASTE_TEXT,  kHtmlPasteTextAlso,     ed::ID_TB_BULLETED,
+    ed::ID_TB_NUMBERS,     ed::ID_TB_BRING_TO_TOP, ed::ID_TB_SEND_TO_BACK};
+constexpr std::array<UINT, 24> kWebCommands{ed::ID_TB_CUT_TEXTBOX,
+                                            ed::ID_TB_COPY_TEXTBOX,
+                                            ed::ID_TB_CUT_TEXT,
+                                            ed::ID_TB_COPY_TEXT,
+                                            ed::ID_TB_PASTE_TEXT,
+                                            kHtmlPasteTextAlso,
+                                            ed::ID_TB_BOLD,
+                                            ed::ID_TB_ITALIC,
+                                            ed::ID_TB_UNDERLINE,
+                                            ed::ID_TB_STRIKEOUT,
+                                            ed::ID_TB_BULLETED,
+                                            ed::ID_TB_NUMBERED,
+                                            ed::ID_TB_NUMBERS,
+                                            ed::ID_TB_NUMBERS_TOOLBAR,
+                                            ed::ID_TB_ALIGN_LEFT,
+                                            ed::ID_TB_ALIGN_CENTRE,
+                                            ed::ID_TB_ALIGN_RIGHT,
+                                            ed::ID_TB_ALIGN_JUSTIFY,
+                                            ed::ID_TB_INDENT_DECREASE,
+                                            ed::ID_TB_INDENT_INCREASE,
+                                            ed::ID_TB_INSERT_LINK,
+                                            ed::ID_TB_DELETE_LINK,
+                                            ed::ID_TB_BRING_TO_TOP,
+                                            ed::ID_TB_SEND_TO_BACK};
 
 template <size_t N> void GreyOtherItems(CMenu& menu, const std::array<UINT, N>& carried) {
     for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
@@ -67,22 +85,38 @@ template <size_t N> void GreyOtherItems(CMenu& menu, const std::array<UINT, N>& 
 // The page's editing command of a formatting.
 const char* PageCommand(kv::HtmlEditCommand command) {
     switch (command) {
-    case kv::HtmlEditCommand::Bold: return "bold";
-    case kv::HtmlEditCommand::Italic: return "italic";
-    case kv::HtmlEditCommand::Underline: return "underline";
-    case kv::HtmlEditCommand::Strikeout: return "strikeThrough";
-    case kv::HtmlEditCommand::BulletList: return "insertUnorderedList";
-    case kv::HtmlEditCommand::NumberedList: return "insertOrderedList";
-    case kv::HtmlEditCommand::AlignLeft: return "justifyLeft";
-    case kv::HtmlEditCommand::AlignCenter: return "justifyCenter";
-    case kv::HtmlEditCommand::AlignRight: return "justifyRight";
-    case kv::HtmlEditCommand::Justify: return "justifyFull";
-    case kv::HtmlEditCommand::Indent: return "indent";
-    case kv::HtmlEditCommand::Outdent: return "outdent";
-    case kv::HtmlEditCommand::FontName: return "fontName";
-    case kv::HtmlEditCommand::TextColour: return "foreColor";
-    case kv::HtmlEditCommand::Link: return "createLink";
-    case kv::HtmlEditCommand::Unlink: return "unlink";
+    case kv::HtmlEditCommand::Bold:
+        return "bold";
+    case kv::HtmlEditCommand::Italic:
+        return "italic";
+    case kv::HtmlEditCommand::Underline:
+        return "underline";
+    case kv::HtmlEditCommand::Strikeout:
+        return "strikeThrough";
+    case kv::HtmlEditCommand::BulletList:
+        return "insertUnorderedList";
+    case kv::HtmlEditCommand::NumberedList:
+        return "insertOrderedList";
+    case kv::HtmlEditCommand::AlignLeft:
+        return "justifyLeft";
+    case kv::HtmlEditCommand::AlignCenter:
+        return "justifyCenter";
+    case kv::HtmlEditCommand::AlignRight:
+        return "justifyRight";
+    case kv::HtmlEditCommand::Justify:
+        return "justifyFull";
+    case kv::HtmlEditCommand::Indent:
+        return "indent";
+    case kv::HtmlEditCommand::Outdent:
+        return "outdent";
+    case kv::HtmlEditCommand::FontName:
+        return "fontName";
+    case kv::HtmlEditCommand::TextColour:
+        return "foreColor";
+    case kv::HtmlEditCommand::Link:
+        return "createLink";
+    case kv::HtmlEditCommand::Unlink:
+        return "unlink";
     }
     return nullptr;
 }
@@ -93,7 +127,8 @@ bool ClipboardHtml(CString& html) {
     if (!kv::ui::GetClipboardBytes(RegisterClipboardFormat(u"text/html"), bytes) || bytes.empty()) {
         return false;
     }
-    if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xFE) {
+    if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+        static_cast<unsigned char>(bytes[1]) == 0xFE) {
         std::u16string units;
         for (size_t i = 2; i + 1 < bytes.size(); i += 2) {
             units.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
@@ -113,10 +148,10 @@ constexpr const char16_t* kSelectionText = u"getSelection().toString()";
 } // namespace
 
 BEGIN_MESSAGE_MAP(CWndHTMLEditor, CEditWindow)
-    ON_WM_PAINT()
-    ON_WM_SIZE()
-    ON_EN_CHANGE(1, &CWndHTMLEditor::OnEditChange)
-    ON_MESSAGE(0x13A2, &CWndHTMLEditor::OnSelectFromEdit)
+ON_WM_PAINT()
+ON_WM_SIZE()
+ON_EN_CHANGE(1, &CWndHTMLEditor::OnEditChange)
+ON_MESSAGE(0x13A2, &CWndHTMLEditor::OnSelectFromEdit)
 END_MESSAGE_MAP()
 
 CWndHTMLEditor::CWndHTMLEditor(CComponentBase* object)
@@ -130,16 +165,21 @@ CWndHTMLEditor::~CWndHTMLEditor() {
     }
 }
 
-CComponentHTMLEditor* CWndHTMLEditor::Box() const { return dynamic_cast<CComponentHTMLEditor*>(m_pObject); }
+CComponentHTMLEditor* CWndHTMLEditor::Box() const {
+    return dynamic_cast<CComponentHTMLEditor*>(m_pObject);
+}
 
-void CWndHTMLEditor::PrepareToShow() { kv::ui::WebEditor::Preload(); }
+void CWndHTMLEditor::PrepareToShow() {
+    kv::ui::WebEditor::Preload();
+}
 
 BOOL CWndHTMLEditor::CreateObjectWindow(CScrollViewEx* parent, const RECT& rect, bool topmost) {
     if (kv::ui::WebEditor::CanStart(m_whyMarkup)) {
         // The web view needs a native window of its own on the canvas.
         m_pCanvas = parent;
         if (parent == nullptr || parent->m_hWnd == nullptr ||
-            !CreateEx(topmost ? WS_EX_TOPMOST : 0, kv::ui::kNativeChildClass, u"", WS_CHILD, rect, parent, 1)) {
+            !CreateEx(topmost ? WS_EX_TOPMOST : 0, kv::ui::kNativeChildClass, u"", WS_CHILD, rect, parent,
+                      1)) {
             return FALSE;
         }
         // Editing starts when the box is selected.
@@ -241,7 +281,9 @@ void CWndHTMLEditor::MarkupChanged(const CString& html) {
     }
 }
 
-void CWndHTMLEditor::PagePressed() { OnSelectFromEdit(0, 0); }
+void CWndHTMLEditor::PagePressed() {
+    OnSelectFromEdit(0, 0);
+}
 
 void CWndHTMLEditor::PageMenu(CPoint point) {
     const CRect page = EditorRect();
@@ -251,7 +293,8 @@ void CWndHTMLEditor::PageMenu(CPoint point) {
 void CWndHTMLEditor::CopySelection() {
     CString html;
     CString text;
-    if (!m_web || !m_web->Evaluate(kSelectionHtml, html) || !m_web->Evaluate(kSelectionText, text) || html.IsEmpty()) {
+    if (!m_web || !m_web->Evaluate(kSelectionHtml, html) || !m_web->Evaluate(kSelectionText, text) ||
+        html.IsEmpty()) {
         return;
     }
     if (!OpenClipboard(m_hWnd)) {
@@ -282,16 +325,17 @@ bool CWndHTMLEditor::PasteText() {
 
 void CWndHTMLEditor::InsertLink() {
     CDlgAddLink dialog;
-    dialog.m_pDoc = m_pCanvas != nullptr && m_pCanvas->GetEditView() != nullptr ? m_pCanvas->GetEditView()->GetCourse()
-                                                                              : nullptr;
+    dialog.m_pDoc = m_pCanvas != nullptr && m_pCanvas->GetEditView() != nullptr
+                        ? m_pCanvas->GetEditView()->GetCourse()
+                        : nullptr;
     CString selected;
     m_web->Evaluate(kSelectionText, selected);
     dialog.m_strLinkText = selected;
     if (dialog.DoModal() != IDOK) {
         return;
     }
-    const CString address = dialog.m_bLinkToScreen ? CString::Formatted(u"#%d", dialog.m_nTargetScreenId)
-                                                   : dialog.m_strUrl;
+    const CString address =
+        dialog.m_bLinkToScreen ? CString::Formatted(u"#%d", dialog.m_nTargetScreenId) : dialog.m_strUrl;
     if (!address.IsEmpty()) {
         m_web->Command("createLink", address);
     }
@@ -300,32 +344,66 @@ void CWndHTMLEditor::InsertLink() {
 BOOL CWndHTMLEditor::WebCommand(UINT id) {
     using kv::HtmlEditCommand;
     switch (id) {
-    case ed::ID_TB_COPY_TEXT: CopySelection(); return TRUE;
+    case ed::ID_TB_COPY_TEXT:
+        CopySelection();
+        return TRUE;
     case ed::ID_TB_CUT_TEXT:
         CopySelection();
         m_web->Command("delete");
         return TRUE;
     case ed::ID_TB_PASTE_TEXT:
-    case kHtmlPasteTextAlso: PasteText(); return TRUE;
-    case ed::ID_TB_BOLD: ApplyEditCommand(HtmlEditCommand::Bold, CString()); return TRUE;
-    case ed::ID_TB_ITALIC: ApplyEditCommand(HtmlEditCommand::Italic, CString()); return TRUE;
-    case ed::ID_TB_UNDERLINE: ApplyEditCommand(HtmlEditCommand::Underline, CString()); return TRUE;
-    case ed::ID_TB_STRIKEOUT: ApplyEditCommand(HtmlEditCommand::Strikeout, CString()); return TRUE;
-    case ed::ID_TB_BULLETED: ApplyEditCommand(HtmlEditCommand::BulletList, CString()); return TRUE;
+    case kHtmlPasteTextAlso:
+        PasteText();
+        return TRUE;
+    case ed::ID_TB_BOLD:
+        ApplyEditCommand(HtmlEditCommand::Bold, CString());
+        return TRUE;
+    case ed::ID_TB_ITALIC:
+        ApplyEditCommand(HtmlEditCommand::Italic, CString());
+        return TRUE;
+    case ed::ID_TB_UNDERLINE:
+        ApplyEditCommand(HtmlEditCommand::Underline, CString());
+        return TRUE;
+    case ed::ID_TB_STRIKEOUT:
+        ApplyEditCommand(HtmlEditCommand::Strikeout, CString());
+        return TRUE;
+    case ed::ID_TB_BULLETED:
+        ApplyEditCommand(HtmlEditCommand::BulletList, CString());
+        return TRUE;
     case ed::ID_TB_NUMBERED:
     case ed::ID_TB_NUMBERS:
-    case ed::ID_TB_NUMBERS_TOOLBAR: ApplyEditCommand(HtmlEditCommand::NumberedList, CString()); return TRUE;
-    case ed::ID_TB_ALIGN_LEFT: ApplyEditCommand(HtmlEditCommand::AlignLeft, CString()); return TRUE;
-    case ed::ID_TB_ALIGN_CENTRE: ApplyEditCommand(HtmlEditCommand::AlignCenter, CString()); return TRUE;
-    case ed::ID_TB_ALIGN_RIGHT: ApplyEditCommand(HtmlEditCommand::AlignRight, CString()); return TRUE;
-    case ed::ID_TB_ALIGN_JUSTIFY: ApplyEditCommand(HtmlEditCommand::Justify, CString()); return TRUE;
-    case ed::ID_TB_INDENT_INCREASE: ApplyEditCommand(HtmlEditCommand::Indent, CString()); return TRUE;
-    case ed::ID_TB_INDENT_DECREASE: ApplyEditCommand(HtmlEditCommand::Outdent, CString()); return TRUE;
-    case ed::ID_TB_INSERT_LINK: InsertLink(); return TRUE;
-    case ed::ID_TB_DELETE_LINK: ApplyEditCommand(HtmlEditCommand::Unlink, CString()); return TRUE;
+    case ed::ID_TB_NUMBERS_TOOLBAR:
+        ApplyEditCommand(HtmlEditCommand::NumberedList, CString());
+        return TRUE;
+    case ed::ID_TB_ALIGN_LEFT:
+        ApplyEditCommand(HtmlEditCommand::AlignLeft, CString());
+        return TRUE;
+    case ed::ID_TB_ALIGN_CENTRE:
+        ApplyEditCommand(HtmlEditCommand::AlignCenter, CString());
+        return TRUE;
+    case ed::ID_TB_ALIGN_RIGHT:
+        ApplyEditCommand(HtmlEditCommand::AlignRight, CString());
+        return TRUE;
+    case ed::ID_TB_ALIGN_JUSTIFY:
+        ApplyEditCommand(HtmlEditCommand::Justify, CString());
+        return TRUE;
+    case ed::ID_TB_INDENT_INCREASE:
+        ApplyEditCommand(HtmlEditCommand::Indent, CString());
+        return TRUE;
+    case ed::ID_TB_INDENT_DECREASE:
+        ApplyEditCommand(HtmlEditCommand::Outdent, CString());
+        return TRUE;
+    case ed::ID_TB_INSERT_LINK:
+        InsertLink();
+        return TRUE;
+    case ed::ID_TB_DELETE_LINK:
+        ApplyEditCommand(HtmlEditCommand::Unlink, CString());
+        return TRUE;
     case ed::ID_TB_FONT:
-    case ed::ID_TB_EDIT_LINK: return TRUE; // greyed
-    default: return FALSE;
+    case ed::ID_TB_EDIT_LINK:
+        return TRUE; // greyed
+    default:
+        return FALSE;
     }
 }
 
@@ -362,7 +440,8 @@ void CWndHTMLEditor::OnPaint() {
         dc.FillSolidRect(&line, RGB(255, 255, 225));
         line.left += 3;
         const int mode = dc.SetBkMode(TRANSPARENT);
-        dc.DrawText(u"HTML shown as markup: " + m_whyMarkup, &line, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+        dc.DrawText(u"HTML shown as markup: " + m_whyMarkup, &line,
+                    DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
         dc.SetBkMode(mode);
     }
 }

@@ -26,8 +26,9 @@ CEditWindow::Kind TableKind() {
     kind.rightButton = CEditWindow::RightButton::Menu;
     kind.menu = rt::kCellMenuId;
     // The table-wide items of the cell menu act on the table itself.
-    kind.commands = {rt::ID_CELL_CUT_TABLE,    rt::ID_CELL_COPY_TABLE,   rt::ID_CELL_PASTE_TABLE,
-                     rt::ID_CELL_BRING_TO_TOP, rt::ID_CELL_BRING_FORWARD, rt::ID_CELL_SEND_TO_BACK,
+    kind.commands = {rt::ID_CELL_CUT_TABLE,     rt::ID_CELL_COPY_TABLE,
+                     rt::ID_CELL_PASTE_TABLE,   rt::ID_CELL_BRING_TO_TOP,
+                     rt::ID_CELL_BRING_FORWARD, rt::ID_CELL_SEND_TO_BACK,
                      rt::ID_CELL_SEND_BACKWARD, 0};
     kind.moveResize = CEditWindow::Placement::Size;
     return kind;
@@ -35,25 +36,29 @@ CEditWindow::Kind TableKind() {
 } // namespace
 
 BEGIN_MESSAGE_MAP(CWndTable, CEditWindow)
-    ON_WM_PAINT()
-    ON_WM_SIZE()
-    ON_MESSAGE(rt::kSelectObjectMessage, &CWndTable::OnSelectFromCell)
-    ON_MESSAGE(UWM_SPLITTER_MOVED, &CWndTable::OnBarMoved)
-    ON_MESSAGE(rt::kCutTableMessage, &CWndTable::OnCutTable)
-    ON_MESSAGE(rt::kCopyTableMessage, &CWndTable::OnCopyTable)
-    ON_MESSAGE(rt::kBringTableToTopMessage, &CWndTable::OnBringTableToTop)
-    ON_MESSAGE(rt::kSendTableToBackMessage, &CWndTable::OnSendTableToBack)
-    ON_MESSAGE(rt::kUpdateTableMessage, &CWndTable::OnUpdateTableMessage)
-    ON_MESSAGE(rt::kDeleteLinkMessage, &CWndTable::OnDeleteLinkMessage)
+ON_WM_PAINT()
+ON_WM_SIZE()
+ON_MESSAGE(rt::kSelectObjectMessage, &CWndTable::OnSelectFromCell)
+ON_MESSAGE(UWM_SPLITTER_MOVED, &CWndTable::OnBarMoved)
+ON_MESSAGE(rt::kCutTableMessage, &CWndTable::OnCutTable)
+ON_MESSAGE(rt::kCopyTableMessage, &CWndTable::OnCopyTable)
+ON_MESSAGE(rt::kBringTableToTopMessage, &CWndTable::OnBringTableToTop)
+ON_MESSAGE(rt::kSendTableToBackMessage, &CWndTable::OnSendTableToBack)
+ON_MESSAGE(rt::kUpdateTableMessage, &CWndTable::OnUpdateTableMessage)
+ON_MESSAGE(rt::kDeleteLinkMessage, &CWndTable::OnDeleteLinkMessage)
 END_MESSAGE_MAP()
 
 CWndTable::CWndTable(CComponentBase* object) : CObjectEditWindow<kv::TableWindow>(object, TableKind()) {
     rt::RegisterCellMenu();
 }
 
-CWndTable::~CWndTable() { DestroyCells(); }
+CWndTable::~CWndTable() {
+    DestroyCells();
+}
 
-CComponentTable* CWndTable::Table() const { return dynamic_cast<CComponentTable*>(m_pObject); }
+CComponentTable* CWndTable::Table() const {
+    return dynamic_cast<CComponentTable*>(m_pObject);
+}
 
 void CWndTable::DestroyCells() {
     m_current = nullptr;
@@ -106,8 +111,8 @@ void CWndTable::RebuildCells(const std::vector<int>& barPositions) {
         cell->SetTableWindow(this);
         cell->SetCurrentCellHook([this](CTableRichEditCtrl* c) { m_current = c; });
         // A new table's header cells are centred; a loaded or shown cell keeps its alignment.
-        if (objectCells[i]->IsNew() && table->GetColoursOn() && rt::IsHeaderCell(table->GetHeaderCells(), r, c) &&
-            cell->GetTextLength() == 0) {
+        if (objectCells[i]->IsNew() && table->GetColoursOn() &&
+            rt::IsHeaderCell(table->GetHeaderCells(), r, c) && cell->GetTextLength() == 0) {
             cell->AlignCenter();
         }
         objectCells[i]->SetNotNew();
@@ -120,9 +125,10 @@ void CWndTable::RebuildCells(const std::vector<int>& barPositions) {
             return p.isCell ? static_cast<CWnd*>(m_cells[static_cast<size_t>(p.index)].get())
                             : static_cast<CWnd*>(m_splitters[static_cast<size_t>(p.index)].get());
         };
-        const CRect at = s.sideBySide ? CRect(grid.left, grid.top + s.row * cellHeight,
-                                              grid.left + (s.column + 1) * cellWidth, grid.top + (s.row + 1) * cellHeight)
-                                      : CRect(grid.left, grid.top, grid.right, grid.top + (s.row + 1) * cellHeight);
+        const CRect at =
+            s.sideBySide ? CRect(grid.left, grid.top + s.row * cellHeight,
+                                 grid.left + (s.column + 1) * cellWidth, grid.top + (s.row + 1) * cellHeight)
+                         : CRect(grid.left, grid.top, grid.right, grid.top + (s.row + 1) * cellHeight);
         auto splitter = std::make_unique<CSSplitter>();
         splitter->m_bPassClicksToParent = s.passClicks ? TRUE : FALSE;
         splitter->m_bUseProfile = FALSE;
@@ -209,7 +215,7 @@ void CWndTable::ApplyCellColours() {
         const int r = static_cast<int>(i) / table->GetColumns();
         const int c = static_cast<int>(i) % table->GetColumns();
         const COLORREF colour = rt::IsHeaderCell(table->GetHeaderCells(), r, c) ? table->GetHeaderBackground()
-                                                                                 : table->GetTableBackground();
+                                                                                : table->GetTableBackground();
         // Only a change repaints a cell: painting the table must not ask for another paint.
         if (m_cellColours[i] != colour) {
             m_cells[i]->SetBackgroundColor(FALSE, colour);
@@ -369,12 +375,13 @@ void CWndTable::SetCellFontSize(int points) {
 }
 
 BOOL CWndTable::InsertLink(const CString& text, int start, int kind, int targetScreen, const CString& address,
-                           BOOL popup, BOOL isScript, BOOL useDefaultSize, int height, int width, const CString& title) {
+                           BOOL popup, BOOL isScript, BOOL useDefaultSize, int height, int width,
+                           const CString& title) {
     if (m_current == nullptr) {
         return FALSE;
     }
-    return m_current->InsertLink(text, start, kind, targetScreen, address, popup, isScript, useDefaultSize, height,
-                                 width, title);
+    return m_current->InsertLink(text, start, kind, targetScreen, address, popup, isScript, useDefaultSize,
+                                 height, width, title);
 }
 
 void CWndTable::OnInsertLink() {
@@ -400,13 +407,15 @@ void CWndTable::OnInsertLink() {
     if (!rt::ReplaceSelectionWithLinkText(cell->Model(), start, end, link.text)) {
         return;
     }
-    if (cell->InsertLink(link.text, static_cast<int>(start), link.kind, link.targetScreen, link.address, link.popup,
-                         link.script, link.maximumSize, link.height, link.width, link.title)) {
+    if (cell->InsertLink(link.text, static_cast<int>(start), link.kind, link.targetScreen, link.address,
+                         link.popup, link.script, link.maximumSize, link.height, link.width, link.title)) {
         cell->ToggleLink();
     }
 }
 
-void CWndTable::OnDeleteLink() { OnDeleteLinkMessage(0, 0); }
+void CWndTable::OnDeleteLink() {
+    OnDeleteLinkMessage(0, 0);
+}
 
 void CWndTable::MakeCurrent(CTableRichEditCtrl* cell) {
     m_current = cell;

@@ -42,8 +42,9 @@ public:
     void SetCellTextColor(COLORREF colour);
     void SetCellFontName(const CString& face);
     void SetCellFontSize(int points);
-    BOOL InsertLink(const CString& text, int start, int kind, int targetScreen, const CString& address, BOOL popup,
-                    BOOL isScript, BOOL useDefaultSize, int height, int width, const CString& title);
+    BOOL InsertLink(const CString& text, int start, int kind, int targetScreen, const CString& address,
+                    BOOL popup, BOOL isScript, BOOL useDefaultSize, int height, int width,
+                    const CString& title);
     void ToggleCellLink();
     // The Edit view's link menu: a link of the selection of the cell being edited (the focused
     // cell, else the current one) through the add-link dialog, and removal of the current cell's

@@ -21,9 +21,10 @@ CEditWindow::Kind TextboxKind() {
     kind.forwarded = CEditWindow::kForwardAll;
     kind.rightButton = CEditWindow::RightButton::Menu;
     kind.menu = kv::editor::kTextboxMenu;
-    kind.commands = {kv::editor::ID_TB_CUT_TEXTBOX,  kv::editor::ID_TB_COPY_TEXTBOX,  0,
-                     kv::editor::ID_TB_BRING_TO_TOP, kv::editor::ID_TB_BRING_FORWARD, kv::editor::ID_TB_SEND_TO_BACK,
-                     kv::editor::ID_TB_SEND_BACKWARD, kv::editor::ID_TB_PROPERTIES};
+    kind.commands = {
+        kv::editor::ID_TB_CUT_TEXTBOX,   kv::editor::ID_TB_COPY_TEXTBOX,  0,
+        kv::editor::ID_TB_BRING_TO_TOP,  kv::editor::ID_TB_BRING_FORWARD, kv::editor::ID_TB_SEND_TO_BACK,
+        kv::editor::ID_TB_SEND_BACKWARD, kv::editor::ID_TB_PROPERTIES};
     kind.moveResize = CEditWindow::Placement::Size;
     kind.properties = CEditWindow::Placement::Size;
     return kind;
@@ -51,8 +52,8 @@ CFont* SelectTextFont(CDC& dc, CFont& font, const CRichEditCtrlEx& edit) {
     edit.GetDefaultCharFormat(cf);
     const int height = -MulDiv(static_cast<int>(cf.yHeight), 96, 1440);
     if (height == 0 || !font.CreateFont(height, 0, 0, 0, (cf.dwEffects & CFE_BOLD) ? FW_BOLD : FW_NORMAL,
-                                        (cf.dwEffects & CFE_ITALIC) ? TRUE : FALSE, FALSE, FALSE, 0, 0, 0, 0, 0,
-                                        CString(cf.szFaceName))) {
+                                        (cf.dwEffects & CFE_ITALIC) ? TRUE : FALSE, FALSE, FALSE, 0, 0, 0, 0,
+                                        0, CString(cf.szFaceName))) {
         return nullptr;
     }
     return dc.SelectObject(&font);
@@ -60,13 +61,14 @@ CFont* SelectTextFont(CDC& dc, CFont& font, const CRichEditCtrlEx& edit) {
 } // namespace
 
 BEGIN_MESSAGE_MAP(CWndTextbox, CEditWindow)
-    ON_WM_PAINT()
-    ON_WM_SIZE()
-    ON_NOTIFY(EN_SELCHANGE, 1, &CWndTextbox::OnSelChange)
-    ON_MESSAGE(0x13A2, &CWndTextbox::OnSelectFromEdit)
+ON_WM_PAINT()
+ON_WM_SIZE()
+ON_NOTIFY(EN_SELCHANGE, 1, &CWndTextbox::OnSelChange)
+ON_MESSAGE(0x13A2, &CWndTextbox::OnSelectFromEdit)
 END_MESSAGE_MAP()
 
-CWndTextbox::CWndTextbox(CComponentBase* object) : CObjectEditWindow<kv::TextboxWindow>(object, TextboxKind()) {
+CWndTextbox::CWndTextbox(CComponentBase* object)
+    : CObjectEditWindow<kv::TextboxWindow>(object, TextboxKind()) {
     kv::editor::RegisterTextboxMenu();
 }
 
@@ -78,7 +80,9 @@ CWndTextbox::~CWndTextbox() {
     m_edit.AttachModel(nullptr);
 }
 
-CComponentTextbox* CWndTextbox::Box() const { return dynamic_cast<CComponentTextbox*>(m_pObject); }
+CComponentTextbox* CWndTextbox::Box() const {
+    return dynamic_cast<CComponentTextbox*>(m_pObject);
+}
 
 BOOL CWndTextbox::CreateObjectWindow(CScrollViewEx* parent, const RECT& rect, bool topmost) {
     if (!CreateOnCanvas(parent, rect, topmost)) {
@@ -97,7 +101,8 @@ BOOL CWndTextbox::CreateObjectWindow(CScrollViewEx* parent, const RECT& rect, bo
     GetClientRect(&client);
     m_edit.CreateEx(client, this, 1, m_pObject);
     m_edit.SetEventMask(m_edit.GetEventMask() | ENM_SELCHANGE);
-    m_edit.SendMessage(EM_SETTYPOGRAPHYOPTIONS, TO_ADVANCEDTYPOGRAPHY, TO_ADVANCEDTYPOGRAPHY); // justified lines
+    m_edit.SendMessage(EM_SETTYPOGRAPHYOPTIONS, TO_ADVANCEDTYPOGRAPHY,
+                       TO_ADVANCEDTYPOGRAPHY); // justified lines
     ApplyBackColor();
     m_tooltip = std::make_unique<CToolTipCtrl>();
     if (m_tooltip->Create(this, TTS_ALWAYSTIP)) {
@@ -135,7 +140,8 @@ void CWndTextbox::RefreshFrame() {
 void CWndTextbox::ApplyBackColor() {
     CComponentTextbox* box = Box();
     if (box != nullptr) {
-        m_edit.SetBackgroundColor(FALSE, box->Frame().backgroundOn ? box->Frame().backColour : RGB(255, 255, 255));
+        m_edit.SetBackgroundColor(FALSE,
+                                  box->Frame().backgroundOn ? box->Frame().backColour : RGB(255, 255, 255));
     }
 }
 
@@ -161,7 +167,8 @@ void CWndTextbox::LayOut() {
     }
     CRect client;
     GetClientRect(&client);
-    const CRect area = kv::textframe::TextAreaInWindow(box->Frame(), box->Corners(), client.Width(), client.Height());
+    const CRect area =
+        kv::textframe::TextAreaInWindow(box->Frame(), box->Corners(), client.Width(), client.Height());
     m_edit.MoveWindow(&area, TRUE);
     m_edit.Invalidate(TRUE);
 }

@@ -25,9 +25,10 @@ CEditWindow::Kind Textbox2Kind() {
     kind.forwarded = CEditWindow::kForwardAll;
     kind.rightButton = CEditWindow::RightButton::Menu;
     kind.menu = kv::editor::kTextboxMenu;
-    kind.commands = {kv::editor::ID_TB_CUT_TEXTBOX,  kv::editor::ID_TB_COPY_TEXTBOX,  0,
-                     kv::editor::ID_TB_BRING_TO_TOP, kv::editor::ID_TB_BRING_FORWARD, kv::editor::ID_TB_SEND_TO_BACK,
-                     kv::editor::ID_TB_SEND_BACKWARD, kv::editor::ID_TB_PROPERTIES};
+    kind.commands = {
+        kv::editor::ID_TB_CUT_TEXTBOX,   kv::editor::ID_TB_COPY_TEXTBOX,  0,
+        kv::editor::ID_TB_BRING_TO_TOP,  kv::editor::ID_TB_BRING_FORWARD, kv::editor::ID_TB_SEND_TO_BACK,
+        kv::editor::ID_TB_SEND_BACKWARD, kv::editor::ID_TB_PROPERTIES};
     kind.moveResize = CEditWindow::Placement::Size;
     kind.properties = CEditWindow::Placement::Size;
     return kind;
@@ -35,10 +36,10 @@ CEditWindow::Kind Textbox2Kind() {
 } // namespace
 
 BEGIN_MESSAGE_MAP(CWndTextbox2, CEditWindow)
-    ON_WM_PAINT()
-    ON_WM_SIZE()
-    ON_WM_SHOWWINDOW()
-    ON_MESSAGE(0x13A2, &CWndTextbox2::OnSelectFromHost)
+ON_WM_PAINT()
+ON_WM_SIZE()
+ON_WM_SHOWWINDOW()
+ON_MESSAGE(0x13A2, &CWndTextbox2::OnSelectFromHost)
 END_MESSAGE_MAP()
 
 CWndTextbox2::CWndTextbox2(CComponentBase* object)
@@ -56,7 +57,9 @@ CWndTextbox2::~CWndTextbox2() {
     }
 }
 
-CComponentTextbox2* CWndTextbox2::Box() const { return dynamic_cast<CComponentTextbox2*>(m_pObject); }
+CComponentTextbox2* CWndTextbox2::Box() const {
+    return dynamic_cast<CComponentTextbox2*>(m_pObject);
+}
 
 BOOL CWndTextbox2::CreateObjectWindow(CScrollViewEx* parent, const RECT& rect, bool topmost) {
     if (!CreateOnCanvas(parent, rect, topmost)) {
@@ -98,7 +101,8 @@ BOOL CWndTextbox2::CreateObjectWindow(CScrollViewEx* parent, const RECT& rect, b
 
 void CWndTextbox2::ApplyBackColor() {
     if (CComponentTextbox2* box = Box()) {
-        m_host.Control().SetBackColor(box->Frame().backgroundOn ? box->Frame().backColour : RGB(255, 255, 255));
+        m_host.Control().SetBackColor(box->Frame().backgroundOn ? box->Frame().backColour
+                                                                : RGB(255, 255, 255));
     }
 }
 
@@ -118,7 +122,9 @@ void CWndTextbox2::ApplyFade() {
     m_tooltip->UpdateTipText(m_tooltipText, &m_host.TextWindow());
 }
 
-void CWndTextbox2::OnSize(UINT, int cx, int cy) { LayOut(cx, cy); }
+void CWndTextbox2::OnSize(UINT, int cx, int cy) {
+    LayOut(cx, cy);
+}
 
 void CWndTextbox2::OnShowWindow(BOOL show, UINT) {
     // Sent before the window shows, so the fit is made here rather than through FitScrollBars.
@@ -160,8 +166,8 @@ void CWndTextbox2::LayOut(int cx, int cy) {
     int y = f.border[2] + f.margin[2] + reserve.top + inset.top;
     const int w = cx - f.border[0] - f.border[1] - f.margin[0] - f.margin[1] - reserve.left - reserve.right -
                   inset.left - inset.right;
-    int h = cy - f.border[2] - f.border[3] - f.margin[2] - f.margin[3] - reserve.top - reserve.bottom - inset.top -
-            inset.bottom;
+    int h = cy - f.border[2] - f.border[3] - f.margin[2] - f.margin[3] - reserve.top - reserve.bottom -
+            inset.top - inset.bottom;
     m_host.MoveWindow(0, 0, cx, cy);
     CTextRuler& ruler = m_host.Ruler();
     if (ruler.m_hWnd) {
@@ -203,9 +209,14 @@ void CWndTextbox2::OnPaint() {
     tf::HandedTail handed;
     const tf::BubbleTail g = tf::PaintSpeechBubble(dc, client, frame, drawn, shape, tail, false, &handed);
     if (shape < tf::kNoBubbleShape) {
-        const int sizes[8] = {g.outerCorner.x,  g.outerCorner.y,  g.innerCorner.x,
-                              g.innerCorner.y,  handed.outerBase, handed.outerDepth,
-                              static_cast<int>(handed.innerBase), static_cast<int>(handed.innerDepth)};
+        const int sizes[8] = {g.outerCorner.x,
+                              g.outerCorner.y,
+                              g.innerCorner.x,
+                              g.innerCorner.y,
+                              handed.outerBase,
+                              handed.outerDepth,
+                              static_cast<int>(handed.innerBase),
+                              static_cast<int>(handed.innerDepth)};
         box->SetBubbleSizes(sizes);
     }
 }
@@ -222,8 +233,8 @@ void CWndTextbox2::DrawPreview(CDC* dc, const CRect& rect) {
     CBitmap* old = memory.SelectObject(&bitmap);
     memory.FillSolidRect(0, 0, rect.Width(), rect.Height(), RGB(255, 255, 255));
     const kv::TextboxFrame& frame = box->Frame();
-    const CRect text = tf::PaintBoxPicture(memory, CRect(0, 0, rect.Width(), rect.Height()), frame, box->Corners(),
-                                           box->GetSpeechBubble(), box->GetBubbleShape());
+    const CRect text = tf::PaintBoxPicture(memory, CRect(0, 0, rect.Width(), rect.Height()), frame,
+                                           box->Corners(), box->GetSpeechBubble(), box->GetBubbleShape());
     if (frame.backgroundOn) {
         m_host.Control().SetBackColor(frame.backColour);
     }
@@ -261,8 +272,12 @@ BOOL CWndTextbox2::PreTranslateMessage(MSG* pMsg) {
     if (pMsg->message == WM_KEYDOWN && (::GetKeyState(VK_CONTROL) & 0x8000) != 0 && m_created) {
         const long start = m_host.Control().GetSelStart();
         switch (pMsg->wParam) {
-        case 'Z': m_host.Undo(); return TRUE;
-        case 'A': SelectAll(); return TRUE;
+        case 'Z':
+            m_host.Undo();
+            return TRUE;
+        case 'A':
+            SelectAll();
+            return TRUE;
         case 'X':
             if (start != -1) {
                 OnCutText();
@@ -281,7 +296,8 @@ BOOL CWndTextbox2::PreTranslateMessage(MSG* pMsg) {
                 return TRUE;
             }
             break;
-        default: break;
+        default:
+            break;
         }
     }
     if (m_tooltip) {

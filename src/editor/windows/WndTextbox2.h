@@ -105,9 +105,9 @@ public:
     void OnEditLink() override;
     void OnDeleteLink() override;
     // The eleven link values: turns the selection into a link without a dialog.
-    void InsertLink(const CString& text, BOOL screenOption, int screenId, const CString& address, BOOL newWindow,
-                    BOOL scriptOption, BOOL largest, int height, int width, const CString& script,
-                    const CString& title);
+    void InsertLink(const CString& text, BOOL screenOption, int screenId, const CString& address,
+                    BOOL newWindow, BOOL scriptOption, BOOL largest, int height, int width,
+                    const CString& script, const CString& title);
     // 0 or -2 when the stored link was made again, -1 when its text is not there.
     int LoadLinks(const CURLLink& record, int mode);
     void OnInsertNewTable();

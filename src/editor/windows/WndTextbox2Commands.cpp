@@ -6,9 +6,9 @@
 #include "editor/windows/WndTextbox2.h"
 
 #include "dialogs/graphics/DlgGraphicFromFile.h"
-#include "dialogs/kenburnsdlg/DlgKenBurnsEffect.h"
 #include "dialogs/graphics/DlgGraphicFromLibrary.h"
 #include "dialogs/graphics/DlgSpeechBubbleShape.h"
+#include "dialogs/kenburnsdlg/DlgKenBurnsEffect.h"
 #include "dialogs/links/DlgAddLink.h"
 #include "dialogs/textbox/DlgInsertTableTX.h"
 #include "document/MetaMPage.h"
@@ -34,7 +34,9 @@ namespace rt = kv::richtext;
 using Control = kv::rtf::RichTextControl;
 
 namespace {
-UINT Textbox2RichTextFormat() { return RegisterClipboardFormat(u"Rich Text Format"); }
+UINT Textbox2RichTextFormat() {
+    return RegisterClipboardFormat(u"Rich Text Format");
+}
 
 // The numbering format of each format command.
 struct Textbox2Numbering {
@@ -42,13 +44,13 @@ struct Textbox2Numbering {
     int format;
 };
 constexpr Textbox2Numbering kTextbox2Numberings[] = {
-    {ed::ID_TB_NUMBER_ARABIC, 3},     {ed::ID_TB_NUMBER_UPPER_LETTER, 5}, {ed::ID_TB_NUMBER_LOWER_LETTER, 4},
+    {ed::ID_TB_NUMBER_ARABIC, 3},      {ed::ID_TB_NUMBER_UPPER_LETTER, 5}, {ed::ID_TB_NUMBER_LOWER_LETTER, 4},
     {ed::ID_TB_NUMBER_UPPER_ROMAN, 6}, {ed::ID_TB_NUMBER_LOWER_ROMAN, 7},
 };
-constexpr UINT kTextbox2TableItems[] = {ed::ID_TB_TABLE_SPLIT_BEFORE, ed::ID_TB_TABLE_SPLIT_AFTER,
-                                        ed::ID_TB_TABLE_PROPERTIES,   ed::ID_TB_TABLE_DELETE,
-                                        ed::ID_TB_TABLE_DELETE_ROWS,  ed::ID_TB_TABLE_ROW_BEFORE,
-                                        ed::ID_TB_TABLE_ROW_AFTER,    ed::ID_TB_TABLE_DELETE_COLUMN,
+constexpr UINT kTextbox2TableItems[] = {ed::ID_TB_TABLE_SPLIT_BEFORE,  ed::ID_TB_TABLE_SPLIT_AFTER,
+                                        ed::ID_TB_TABLE_PROPERTIES,    ed::ID_TB_TABLE_DELETE,
+                                        ed::ID_TB_TABLE_DELETE_ROWS,   ed::ID_TB_TABLE_ROW_BEFORE,
+                                        ed::ID_TB_TABLE_ROW_AFTER,     ed::ID_TB_TABLE_DELETE_COLUMN,
                                         ed::ID_TB_TABLE_COLUMN_BEFORE, ed::ID_TB_TABLE_COLUMN_AFTER};
 
 CURLLink Textbox2LinkValues(const CString& text, BOOL screenOption, int screenId, const CString& address,
@@ -68,7 +70,9 @@ CURLLink Textbox2LinkValues(const CString& text, BOOL screenOption, int screenId
 
 // ---- content ----
 
-void CWndTextbox2::SetText(const CString& text) { m_host.SetText(text); }
+void CWndTextbox2::SetText(const CString& text) {
+    m_host.SetText(text);
+}
 
 void CWndTextbox2::AppendText(const CString& text, const CString& face, int points) {
     Control& c = m_host.Control();
@@ -111,7 +115,8 @@ void CWndTextbox2::SetContent(const CString& content, bool selectionOnly) {
     for (int i = 0; i < content.GetLength(); ++i) {
         bytes += static_cast<char>(content[i] & 0xFF);
     }
-    m_host.LoadFromBytes(bytes.data(), bytes.size(), rtf ? Control::kFormatRtf : Control::kFormatNative, selectionOnly);
+    m_host.LoadFromBytes(bytes.data(), bytes.size(), rtf ? Control::kFormatRtf : Control::kFormatNative,
+                         selectionOnly);
 }
 
 void CWndTextbox2::SelectAll() {
@@ -162,7 +167,9 @@ void CWndTextbox2::SetCellBackColor(int table, int row, int column, COLORREF col
     m_host.Control().SetCellAttribute(table, row, column, 4, static_cast<int>(colour));
 }
 
-BOOL CWndTextbox2::IsInTable() { return m_host.Control().IsInTable() ? TRUE : FALSE; }
+BOOL CWndTextbox2::IsInTable() {
+    return m_host.Control().IsInTable() ? TRUE : FALSE;
+}
 
 void CWndTextbox2::AfterTextChange() {
     OnTextChanged();
@@ -221,39 +228,100 @@ BOOL CWndTextbox2::OnCommand(WPARAM wParam, LPARAM lParam) {
         }
     }
     switch (id) {
-    case ed::ID_TB_FORMAT_TEXTBOX: OnFormatTextbox(); return TRUE;
-    case ed::ID_TB_CUT_TEXT: OnCutText(); return TRUE;
-    case ed::ID_TB_COPY_TEXT: OnCopyText(); return TRUE;
-    case ed::ID_TB_PASTE_TEXT: OnPasteText(); return TRUE;
-    case ed::ID_TB_FONT: OnFont(); return TRUE;
-    case ed::ID_TB_BOLD: OnBold(); return TRUE;
-    case ed::ID_TB_ITALIC: OnItalic(); return TRUE;
-    case ed::ID_TB_UNDERLINE: OnUnderline(); return TRUE;
-    case ed::ID_TB_STRIKEOUT: OnStrikeout(); return TRUE;
-    case ed::ID_TB_CHANGE_BUBBLE: OnChangeBubbleShape(); return TRUE;
-    case ed::ID_TB_BULLETED: OnBulleted(); return TRUE;
+    case ed::ID_TB_FORMAT_TEXTBOX:
+        OnFormatTextbox();
+        return TRUE;
+    case ed::ID_TB_CUT_TEXT:
+        OnCutText();
+        return TRUE;
+    case ed::ID_TB_COPY_TEXT:
+        OnCopyText();
+        return TRUE;
+    case ed::ID_TB_PASTE_TEXT:
+        OnPasteText();
+        return TRUE;
+    case ed::ID_TB_FONT:
+        OnFont();
+        return TRUE;
+    case ed::ID_TB_BOLD:
+        OnBold();
+        return TRUE;
+    case ed::ID_TB_ITALIC:
+        OnItalic();
+        return TRUE;
+    case ed::ID_TB_UNDERLINE:
+        OnUnderline();
+        return TRUE;
+    case ed::ID_TB_STRIKEOUT:
+        OnStrikeout();
+        return TRUE;
+    case ed::ID_TB_CHANGE_BUBBLE:
+        OnChangeBubbleShape();
+        return TRUE;
+    case ed::ID_TB_BULLETED:
+        OnBulleted();
+        return TRUE;
     case ed::ID_TB_NUMBERS:
-    case ed::ID_TB_NUMBERS_TOOLBAR: OnNumbers(); return TRUE;
-    case ed::ID_TB_LIST_ADVANCED: m_host.ListAttributesDialog(); AfterTextChange(); return TRUE;
-    case ed::ID_TB_RESTART_NUMBERING: OnRestartNumbering(); return TRUE;
-    case ed::ID_TB_CONTINUE_NUMBERING: OnContinueNumbering(); return TRUE;
-    case ed::ID_TB_ALIGN_LEFT: OnAlign(0); return TRUE;
-    case ed::ID_TB_ALIGN_CENTRE: OnAlign(2); return TRUE;
-    case ed::ID_TB_ALIGN_RIGHT: OnAlign(1); return TRUE;
-    case ed::ID_TB_ALIGN_JUSTIFY: OnAlign(3); return TRUE;
-    case ed::ID_TB_INDENT_INCREASE: OnIndent(360); return TRUE;
-    case ed::ID_TB_INDENT_DECREASE: OnIndent(-360); return TRUE;
-    case ed::ID_TB_TABLE_INSERT: OnInsertNewTable(); return TRUE;
-    case ed::ID_TB_GRAPHIC_FROM_FILE: OnInsertGraphicFromFile(); return TRUE;
-    case ed::ID_TB_GRAPHIC_FROM_LIBRARY: OnInsertGraphicFromLibrary(); return TRUE;
-    case ed::ID_TB_INSERT_LINK: OnInsertLink(); return TRUE;
-    case ed::ID_TB_EDIT_LINK: OnEditLink(); return TRUE;
-    case ed::ID_TB_DELETE_LINK: OnDeleteLink(); return TRUE;
-    case ed::ID_TB_SHOW_RULER: OnShowRuler(); return TRUE;
-    case ed::ID_TB_KEN_BURNS: OnKenBurnsEffect(); return TRUE;
+    case ed::ID_TB_NUMBERS_TOOLBAR:
+        OnNumbers();
+        return TRUE;
+    case ed::ID_TB_LIST_ADVANCED:
+        m_host.ListAttributesDialog();
+        AfterTextChange();
+        return TRUE;
+    case ed::ID_TB_RESTART_NUMBERING:
+        OnRestartNumbering();
+        return TRUE;
+    case ed::ID_TB_CONTINUE_NUMBERING:
+        OnContinueNumbering();
+        return TRUE;
+    case ed::ID_TB_ALIGN_LEFT:
+        OnAlign(0);
+        return TRUE;
+    case ed::ID_TB_ALIGN_CENTRE:
+        OnAlign(2);
+        return TRUE;
+    case ed::ID_TB_ALIGN_RIGHT:
+        OnAlign(1);
+        return TRUE;
+    case ed::ID_TB_ALIGN_JUSTIFY:
+        OnAlign(3);
+        return TRUE;
+    case ed::ID_TB_INDENT_INCREASE:
+        OnIndent(360);
+        return TRUE;
+    case ed::ID_TB_INDENT_DECREASE:
+        OnIndent(-360);
+        return TRUE;
+    case ed::ID_TB_TABLE_INSERT:
+        OnInsertNewTable();
+        return TRUE;
+    case ed::ID_TB_GRAPHIC_FROM_FILE:
+        OnInsertGraphicFromFile();
+        return TRUE;
+    case ed::ID_TB_GRAPHIC_FROM_LIBRARY:
+        OnInsertGraphicFromLibrary();
+        return TRUE;
+    case ed::ID_TB_INSERT_LINK:
+        OnInsertLink();
+        return TRUE;
+    case ed::ID_TB_EDIT_LINK:
+        OnEditLink();
+        return TRUE;
+    case ed::ID_TB_DELETE_LINK:
+        OnDeleteLink();
+        return TRUE;
+    case ed::ID_TB_SHOW_RULER:
+        OnShowRuler();
+        return TRUE;
+    case ed::ID_TB_KEN_BURNS:
+        OnKenBurnsEffect();
+        return TRUE;
     case ed::ID_TB_LEFT_TO_RIGHT:
-    case ed::ID_TB_RIGHT_TO_LEFT: return TRUE;
-    default: break;
+    case ed::ID_TB_RIGHT_TO_LEFT:
+        return TRUE;
+    default:
+        break;
     }
     return CEditWindow::OnCommand(wParam, lParam);
 }
@@ -267,7 +335,10 @@ void Textbox2Toggle(Control& c, int (Control::*get)() const, void (Control::*set
 }
 } // namespace
 
-void CWndTextbox2::OnBold() { Textbox2Toggle(m_host.Control(), &Control::GetBold, &Control::SetBold); AfterTextChange(); }
+void CWndTextbox2::OnBold() {
+    Textbox2Toggle(m_host.Control(), &Control::GetBold, &Control::SetBold);
+    AfterTextChange();
+}
 void CWndTextbox2::OnItalic() {
     Textbox2Toggle(m_host.Control(), &Control::GetItalic, &Control::SetItalic);
     AfterTextChange();
@@ -419,7 +490,8 @@ void CWndTextbox2::OnPasteText() {
     const bool hasText = !hasRtf && kv::ui::GetClipboardText(text) != FALSE;
     // Text of a classic text box or table cell brings its link records beside it.
     const bool hasRecords =
-        hasRtf && kv::ui::GetClipboardBytes(RegisterClipboardFormat(kv::kLinkRecordsFormatName), records) != FALSE;
+        hasRtf &&
+        kv::ui::GetClipboardBytes(RegisterClipboardFormat(kv::kLinkRecordsFormatName), records) != FALSE;
     CloseClipboard();
     if (hasRecords) {
         rtf = kv::MarkedLinksAsCodes(rtf, records);
@@ -463,8 +535,8 @@ void CWndTextbox2::WriteLink(const CURLLink& values) {
 void CWndTextbox2::InsertLink(const CString& text, BOOL screenOption, int screenId, const CString& address,
                               BOOL newWindow, BOOL scriptOption, BOOL largest, int height, int width,
                               const CString& script, const CString& title) {
-    CURLLink values =
-        Textbox2LinkValues(text, screenOption, screenId, address, newWindow, scriptOption, largest, height, width, script);
+    CURLLink values = Textbox2LinkValues(text, screenOption, screenId, address, newWindow, scriptOption,
+                                         largest, height, width, script);
     values.Title = title;
     m_host.Control().InsertField(text);
     WriteLink(values);
@@ -473,7 +545,8 @@ void CWndTextbox2::InsertLink(const CString& text, BOOL screenOption, int screen
 
 namespace {
 void Textbox2FillDialog(CDlgAddLink& dlg, CScrollViewEx* canvas) {
-    dlg.m_pDoc = canvas != nullptr && canvas->GetEditView() != nullptr ? canvas->GetEditView()->GetCourse() : nullptr;
+    dlg.m_pDoc =
+        canvas != nullptr && canvas->GetEditView() != nullptr ? canvas->GetEditView()->GetCourse() : nullptr;
 }
 } // namespace
 
@@ -493,7 +566,8 @@ void CWndTextbox2::OnInsertLink() {
     c.SetSelStart(start);
     c.SetSelLength(length);
     InsertLink(dlg.m_strLinkText, dlg.m_bLinkToScreen, dlg.m_nTargetScreenId, dlg.m_strUrl, dlg.m_bPopup,
-               dlg.m_bLinkToScript, dlg.m_bMaximumSize, dlg.m_nHeight, dlg.m_nWidth, dlg.m_strScript, dlg.m_strTitle);
+               dlg.m_bLinkToScript, dlg.m_bMaximumSize, dlg.m_nHeight, dlg.m_nWidth, dlg.m_strScript,
+               dlg.m_strTitle);
 }
 
 void CWndTextbox2::OnEditLink() {
@@ -541,7 +615,9 @@ void CWndTextbox2::OnEditLink() {
             dlg.m_strUrl = v.address;
             dlg.m_strTitle = v.title;
             break;
-        case kv::LinkCodeValues::kNone: dlg.m_bLinkToScreen = 1; break;
+        case kv::LinkCodeValues::kNone:
+            dlg.m_bLinkToScreen = 1;
+            break;
         }
     }
     if (dlg.DoModal() != IDOK) {
@@ -552,7 +628,8 @@ void CWndTextbox2::OnEditLink() {
     c.DeleteField(true);
     c.SetSelStart(start - 1);
     InsertLink(dlg.m_strLinkText, dlg.m_bLinkToScreen, dlg.m_nTargetScreenId, dlg.m_strUrl, dlg.m_bPopup,
-               dlg.m_bLinkToScript, dlg.m_bMaximumSize, dlg.m_nHeight, dlg.m_nWidth, dlg.m_strScript, dlg.m_strTitle);
+               dlg.m_bLinkToScript, dlg.m_bMaximumSize, dlg.m_nHeight, dlg.m_nWidth, dlg.m_strScript,
+               dlg.m_strTitle);
 }
 
 void CWndTextbox2::OnDeleteLink() {
@@ -580,7 +657,8 @@ int CWndTextbox2::LoadLinks(const CURLLink& record, int mode) {
     long p = record.TextPosition;
     auto make = [&] {
         InsertLink(t, record.Kind, record.TargetScreenId, record.Address, record.Popup, record.IsScript,
-                   record.UseDefaultSize, record.PopupHeight, record.PopupWidth, record.Address, record.Title);
+                   record.UseDefaultSize, record.PopupHeight, record.PopupWidth, record.Address,
+                   record.Title);
     };
     if (mode != 0) {
         if (p == -1) {
@@ -626,21 +704,40 @@ void CWndTextbox2::OnInsertNewTable() {
 void CWndTextbox2::OnTableCommand(UINT id) {
     Control& c = m_host.Control();
     switch (id) {
-    case ed::ID_TB_TABLE_PROPERTIES: m_host.TablePropertiesDialog(); break;
+    case ed::ID_TB_TABLE_PROPERTIES:
+        m_host.TablePropertiesDialog();
+        break;
     case ed::ID_TB_TABLE_DELETE:
         if (c.SelectTable(c.GetCurrentTableId())) {
             c.DeleteSelectedRows();
         }
         break;
-    case ed::ID_TB_TABLE_SPLIT_BEFORE: c.SplitTable(1); break;
-    case ed::ID_TB_TABLE_SPLIT_AFTER: c.SplitTable(2); break;
-    case ed::ID_TB_TABLE_DELETE_ROWS: c.DeleteSelectedRows(); break;
-    case ed::ID_TB_TABLE_ROW_BEFORE: c.InsertRow(1, 1); break;
-    case ed::ID_TB_TABLE_ROW_AFTER: c.InsertRow(2, 1); break;
-    case ed::ID_TB_TABLE_DELETE_COLUMN: c.DeleteColumn(); break;
-    case ed::ID_TB_TABLE_COLUMN_BEFORE: c.InsertColumn(1); break;
-    case ed::ID_TB_TABLE_COLUMN_AFTER: c.InsertColumn(2); break;
-    default: return;
+    case ed::ID_TB_TABLE_SPLIT_BEFORE:
+        c.SplitTable(1);
+        break;
+    case ed::ID_TB_TABLE_SPLIT_AFTER:
+        c.SplitTable(2);
+        break;
+    case ed::ID_TB_TABLE_DELETE_ROWS:
+        c.DeleteSelectedRows();
+        break;
+    case ed::ID_TB_TABLE_ROW_BEFORE:
+        c.InsertRow(1, 1);
+        break;
+    case ed::ID_TB_TABLE_ROW_AFTER:
+        c.InsertRow(2, 1);
+        break;
+    case ed::ID_TB_TABLE_DELETE_COLUMN:
+        c.DeleteColumn();
+        break;
+    case ed::ID_TB_TABLE_COLUMN_BEFORE:
+        c.InsertColumn(1);
+        break;
+    case ed::ID_TB_TABLE_COLUMN_AFTER:
+        c.InsertColumn(2);
+        break;
+    default:
+        return;
     }
     AfterTextChange();
 }

@@ -91,12 +91,24 @@ BOOL CWndTextbox::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 // ---- formatting ----
 
-void CWndTextbox::SetFontName(const CString& face) { m_edit.SetSelFontName(face); }
-void CWndTextbox::SetFontSize(int points) { m_edit.SetSelFontSize(points); }
-void CWndTextbox::OnBold() { m_edit.OnBold(); }
-void CWndTextbox::OnItalic() { m_edit.OnItalic(); }
-void CWndTextbox::OnUnderline() { m_edit.OnUnderline(); }
-void CWndTextbox::OnStrikeout() { m_edit.OnStrikeout(); }
+void CWndTextbox::SetFontName(const CString& face) {
+    m_edit.SetSelFontName(face);
+}
+void CWndTextbox::SetFontSize(int points) {
+    m_edit.SetSelFontSize(points);
+}
+void CWndTextbox::OnBold() {
+    m_edit.OnBold();
+}
+void CWndTextbox::OnItalic() {
+    m_edit.OnItalic();
+}
+void CWndTextbox::OnUnderline() {
+    m_edit.OnUnderline();
+}
+void CWndTextbox::OnStrikeout() {
+    m_edit.OnStrikeout();
+}
 
 void CWndTextbox::OnBulleted() {
     PARAFORMAT2 pf;
@@ -137,12 +149,24 @@ void CWndTextbox::OnNumberingLowerRoman() {
     OnNumbers();
 }
 
-void CWndTextbox::OnAlignLeft() { m_edit.AlignLeft(); }
-void CWndTextbox::OnAlignCentre() { m_edit.AlignCenter(); }
-void CWndTextbox::OnAlignRight() { m_edit.AlignRight(); }
-void CWndTextbox::OnAlignJustify() { m_edit.AlignJustify(); }
-void CWndTextbox::OnIndentIncrease() { m_edit.IncreaseIndent(); }
-void CWndTextbox::OnIndentDecrease() { m_edit.DecreaseIndent(); }
+void CWndTextbox::OnAlignLeft() {
+    m_edit.AlignLeft();
+}
+void CWndTextbox::OnAlignCentre() {
+    m_edit.AlignCenter();
+}
+void CWndTextbox::OnAlignRight() {
+    m_edit.AlignRight();
+}
+void CWndTextbox::OnAlignJustify() {
+    m_edit.AlignJustify();
+}
+void CWndTextbox::OnIndentIncrease() {
+    m_edit.IncreaseIndent();
+}
+void CWndTextbox::OnIndentDecrease() {
+    m_edit.DecreaseIndent();
+}
 
 void CWndTextbox::ToggleLink() {
     if (CComponentTextbox* box = Box()) {
@@ -195,7 +219,9 @@ void CWndTextbox::OnRightToLeft() {
     m_edit.SetRightToLeft(TRUE);
 }
 
-void CWndTextbox::OnBringToTop() { OnCommand(ed::ID_TB_BRING_TO_TOP, 0); }
+void CWndTextbox::OnBringToTop() {
+    OnCommand(ed::ID_TB_BRING_TO_TOP, 0);
+}
 
 // ---- links ----
 
@@ -218,8 +244,8 @@ void CWndTextbox::OnInsertLink() {
     if (!rt::ReplaceSelectionWithLinkText(box->GetEdit(), start, end, link.text)) {
         return;
     }
-    box->InsertLink(link.text, static_cast<int>(start), link.kind, link.targetScreen, link.address, link.popup,
-                    link.script, link.maximumSize, link.height, link.width, link.title);
+    box->InsertLink(link.text, static_cast<int>(start), link.kind, link.targetScreen, link.address,
+                    link.popup, link.script, link.maximumSize, link.height, link.width, link.title);
     m_edit.ContentChanged();
 }
 

@@ -15,9 +15,11 @@ constexpr const char16_t* kOnceOnlyListForm =
     u"You may only import documents once using this tab.\nTo convert other documents you will need to use the Edit "
     u"tab.\n\nBecause there are more than 15 topics the Main Menu will be displayed in list form.\n\nAre you sure you "
     u"wish to continue?";
-constexpr const char16_t* kDoneWithGlossary = u"Import document(s) and Glossary completed - %d glossary items created.";
+constexpr const char16_t* kDoneWithGlossary =
+    u"Import document(s) and Glossary completed - %d glossary items created.";
 constexpr const char16_t* kDone = u"Import document(s) completed";
-constexpr const char16_t* kGlossaryOnlyDone = u"Import Glossary document(s) completed - %d glossary items created.";
+constexpr const char16_t* kGlossaryOnlyDone =
+    u"Import Glossary document(s) completed - %d glossary items created.";
 
 void PresenterDeleteTopics(CTypedPtrList<CPtrList, CTopic*>& topics) {
     while (!topics.IsEmpty()) {
@@ -27,18 +29,23 @@ void PresenterDeleteTopics(CTypedPtrList<CPtrList, CTopic*>& topics) {
 } // namespace
 
 CString ImportPresenter::CourseTypeHelp() {
-    return CString(u"Linear courses are a single stream of consecutive screens where no user menu exists.\r\rMenu-based "
-                   u"courses contain multiple topics which can be accessed by the user from an automatically created "
-                   u"menu.\r\r") +
-           CString(u"If you choose to create a menu-based course you must ensure that the content of each topic is "
-                   u"contained within a separate Word or Powerpoint source document.");
+    return CString(
+               u"Linear courses are a single stream of consecutive screens where no user menu exists.\r\rMenu-based "
+               u"courses contain multiple topics which can be accessed by the user from an automatically created "
+               u"menu.\r\r") +
+           CString(
+               u"If you choose to create a menu-based course you must ensure that the content of each topic is "
+               u"contained within a separate Word or Powerpoint source document.");
 }
 
 CString ImportPresenter::GlossaryHelp() {
-    return CString(u"A glossary document is a formatted Word document meant for adding items to the glossary.");
+    return CString(
+        u"A glossary document is a formatted Word document meant for adding items to the glossary.");
 }
 
-void ImportPresenter::Modified() { m_doc.SetModifiedFlag(TRUE); }
+void ImportPresenter::Modified() {
+    m_doc.SetModifiedFlag(TRUE);
+}
 
 void ImportPresenter::Initialise() {
     m_topics.assign(kTopicRows, TopicRow{});
@@ -127,7 +134,8 @@ void ImportPresenter::UpdateFromDocument() {
         m_topics.clear();
         for (POSITION pos = m_doc.ImportTopics.GetHeadPosition(); pos != nullptr;) {
             const CTopic* t = m_doc.ImportTopics.GetNext(pos);
-            m_topics.push_back({t->TopicNumber, t->TopicName, t->BannerName, t->SourceDocument, t->AssessableQuestions});
+            m_topics.push_back(
+                {t->TopicNumber, t->TopicName, t->BannerName, t->SourceDocument, t->AssessableQuestions});
         }
     }
     m_glossary.clear();
@@ -155,7 +163,7 @@ void ImportPresenter::OnLinearCourse() {
 
 void ImportPresenter::OnMenuCourse() {
     if (m_doc.MultipleTopicCourse) {
-        return;  // already menu-based: the click changes nothing
+        return; // already menu-based: the click changes nothing
     }
     m_state.menuChecked = TRUE;
     m_state.linearChecked = FALSE;
@@ -279,10 +287,11 @@ void ImportPresenter::CreateCourseNow(const ImportRunHooks& hooks,
         m_doc.DeleteImportTopics();
         for (POSITION pos = topics.GetHeadPosition(); pos != nullptr;) {
             const CTopic* t = topics.GetNext(pos);
-            m_doc.ImportTopics.AddTail(
-                new CTopic(t->TopicNumber, t->TopicName, t->BannerName, t->SourceDocument, t->AssessableQuestions));
+            m_doc.ImportTopics.AddTail(new CTopic(t->TopicNumber, t->TopicName, t->BannerName,
+                                                  t->SourceDocument, t->AssessableQuestions));
         }
-    } else if (!m_doc.SourceDocument.IsEmpty() && hooks.fileExists && hooks.fileExists(m_doc.SourceDocument)) {
+    } else if (!m_doc.SourceDocument.IsEmpty() && hooks.fileExists &&
+               hooks.fileExists(m_doc.SourceDocument)) {
         topics.AddTail(new CTopic(CString(), CString(), CString(), m_doc.SourceDocument,
                                   m_doc.QuestionsAssessable ? u"TRUE" : u"FALSE"));
     }

@@ -27,7 +27,7 @@ struct ImportViewState {
     BOOL linearChecked = FALSE;
     BOOL menuChecked = FALSE;
     BOOL linearEnabled = TRUE;  // the two radios
-    BOOL sourceEnabled = FALSE;  // edit box, "Browse..." and label
+    BOOL sourceEnabled = FALSE; // edit box, "Browse..." and label
     BOOL topicListEnabled = FALSE;
     BOOL forceOrderEnabled = FALSE;
     BOOL menuListEnabled = FALSE;
@@ -35,7 +35,7 @@ struct ImportViewState {
     BOOL showBannerEnabled = FALSE;
     BOOL assessableEnabled = FALSE;
     BOOL importEnabled = FALSE;
-    BOOL namesAndSourcesReadOnly = FALSE;  // topic list columns 1 and 3, glossary column 1
+    BOOL namesAndSourcesReadOnly = FALSE; // topic list columns 1 and 3, glossary column 1
     BOOL rowDeletion = TRUE;
 
     BOOL forceOrder = FALSE;
@@ -53,7 +53,8 @@ struct ImportViewState {
 struct ImportRunHooks {
     // Runs the source-document importer over the topics; TRUE when it reached its end. The
     // glossary entries it found are written to glossaryEntries.
-    std::function<BOOL(CKestrovaDoc&, CTypedPtrList<CPtrList, CTopic*>& topics, BOOL menu, int& glossaryEntries)>
+    std::function<BOOL(CKestrovaDoc&, CTypedPtrList<CPtrList, CTopic*>& topics, BOOL menu,
+                       int& glossaryEntries)>
         importTopics;
     // Imports the glossary documents; the number of items made.
     std::function<int(CKestrovaDoc&)> importGlossary;
@@ -104,8 +105,10 @@ public:
     void OnTopicListEdited();
 
     // "Import document(s) now". ask answers a Yes/No question (caption, text); tell shows a message.
-    void CreateCourseNow(const ImportRunHooks& hooks, const std::function<bool(const CString&, const CString&)>& ask,
-                         const std::function<void(const CString&)>& tell, const std::function<void()>& focusSource);
+    void CreateCourseNow(const ImportRunHooks& hooks,
+                         const std::function<bool(const CString&, const CString&)>& ask,
+                         const std::function<void(const CString&)>& tell,
+                         const std::function<void()>& focusSource);
 
     static CString CourseTypeHelp();
     static CString GlossaryHelp();

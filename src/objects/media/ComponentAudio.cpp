@@ -1,7 +1,5 @@
 #include "objects/media/ComponentAudio.h"
 
-#include "shell/FileNames.h"
-#include "shell/Scaling.h"
 #include "objects/ComponentScreen.h"
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
@@ -11,6 +9,8 @@
 #include "objects/media/SnippetText.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Path.h"
+#include "shell/FileNames.h"
+#include "shell/Scaling.h"
 
 using kv::FileNameOf;
 using kv::PathJoin;
@@ -50,10 +50,18 @@ CComponentAudio::CComponentAudio(CScrollViewEx* view) : CComponentAudio() {
     m_editWindow.Make(this, view, m_rect);
 }
 
-void CComponentAudio::Show() { m_editWindow.Show(TRUE); }
-void CComponentAudio::Hide() { m_editWindow.Show(FALSE); }
-CWnd* CComponentAudio::GetWnd() { return m_editWindow.Get(); }
-void CComponentAudio::ShowProperties() { m_editWindow.Properties(); }
+void CComponentAudio::Show() {
+    m_editWindow.Show(TRUE);
+}
+void CComponentAudio::Hide() {
+    m_editWindow.Show(FALSE);
+}
+CWnd* CComponentAudio::GetWnd() {
+    return m_editWindow.Get();
+}
+void CComponentAudio::ShowProperties() {
+    m_editWindow.Properties();
+}
 
 CComponentBase* CComponentAudio::FindPartnerButton() const {
     if (!m_bController || GetPage() == nullptr) {

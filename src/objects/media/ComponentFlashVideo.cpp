@@ -1,7 +1,5 @@
 #include "objects/media/ComponentFlashVideo.h"
 
-#include "shell/FileNames.h"
-#include "shell/ImageFiles.h"
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
 #include "objects/MediaNames.h"
@@ -13,6 +11,8 @@
 #include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"
 #include "platform/image/CxImage.h"
+#include "shell/FileNames.h"
+#include "shell/ImageFiles.h"
 using kv::FileNameOf;
 using kv::PathFileTitle;
 using kv::PathJoin;

@@ -1,7 +1,5 @@
 #include "objects/media/ComponentHTML5.h"
 
-#include "shell/FileNames.h"
-#include "shell/FolderHelpers.h"
 #include "objects/ComponentScreen.h"
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
@@ -11,6 +9,8 @@
 #include "platform/base/Clock.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"
+#include "shell/FileNames.h"
+#include "shell/FolderHelpers.h"
 
 using kv::FileNameOf;
 using kv::PathFileTitle;
@@ -37,10 +37,18 @@ void CComponentHTML5::SetPosition(const RECT& rect, BOOL repaint) {
     }
 }
 
-void CComponentHTML5::Show() { m_editWindow.Show(TRUE); }
-void CComponentHTML5::Hide() { m_editWindow.Show(FALSE); }
-CWnd* CComponentHTML5::GetWnd() { return m_editWindow.Get(); }
-void CComponentHTML5::ShowProperties() { m_editWindow.Properties(); }
+void CComponentHTML5::Show() {
+    m_editWindow.Show(TRUE);
+}
+void CComponentHTML5::Hide() {
+    m_editWindow.Show(FALSE);
+}
+CWnd* CComponentHTML5::GetWnd() {
+    return m_editWindow.Get();
+}
+void CComponentHTML5::ShowProperties() {
+    m_editWindow.Properties();
+}
 
 void CComponentHTML5::UpdateData(BOOL fromWindow) {
     // The window paints from the object's own values: it is moved and painted again.

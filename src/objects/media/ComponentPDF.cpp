@@ -1,7 +1,7 @@
 #include "objects/media/ComponentPDF.h"
 
-#include "shell/FileNames.h"
 #include "objects/ComponentTypes.h"
+#include "shell/FileNames.h"
 
 CComponentPDF::CComponentPDF() : CComponentPDF(nullptr) {}
 

@@ -1,6 +1,5 @@
 #include "objects/media/ComponentSilverlight.h"
 
-#include "shell/FileNames.h"
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
 #include "objects/MediaNames.h"
@@ -9,6 +8,7 @@
 #include "objects/media/SnippetText.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Path.h"
+#include "shell/FileNames.h"
 
 using kv::FileNameOf;
 
@@ -30,10 +30,18 @@ void CComponentSilverlight::SetPosition(const RECT& rect, BOOL repaint) {
     }
 }
 
-void CComponentSilverlight::Show() { m_editWindow.Show(TRUE); }
-void CComponentSilverlight::Hide() { m_editWindow.Show(FALSE); }
-CWnd* CComponentSilverlight::GetWnd() { return m_editWindow.Get(); }
-void CComponentSilverlight::ShowProperties() { m_editWindow.Properties(); }
+void CComponentSilverlight::Show() {
+    m_editWindow.Show(TRUE);
+}
+void CComponentSilverlight::Hide() {
+    m_editWindow.Show(FALSE);
+}
+CWnd* CComponentSilverlight::GetWnd() {
+    return m_editWindow.Get();
+}
+void CComponentSilverlight::ShowProperties() {
+    m_editWindow.Properties();
+}
 
 void CComponentSilverlight::UpdateData(BOOL fromWindow) {
     // The window paints from the object's own values: it is moved and painted again.

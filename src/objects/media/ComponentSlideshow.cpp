@@ -1,10 +1,5 @@
 #include "objects/media/ComponentSlideshow.h"
 
-#include "shell/CoursePage.h"
-#include "shell/FileNames.h"
-#include "shell/FolderHelpers.h"
-#include "shell/ImageFiles.h"
-#include "shell/Scaling.h"
 #include "objects/ComponentScreen.h"
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
@@ -18,6 +13,11 @@
 #include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"
 #include "platform/image/CxImage.h"
+#include "shell/CoursePage.h"
+#include "shell/FileNames.h"
+#include "shell/FolderHelpers.h"
+#include "shell/ImageFiles.h"
+#include "shell/Scaling.h"
 
 using kv::FileNameOf;
 using kv::PathFileTitle;
@@ -57,9 +57,15 @@ void CComponentSlideshow::SetPosition(const RECT& rect, BOOL repaint) {
     }
 }
 
-void CComponentSlideshow::Hide() { m_editWindow.Show(FALSE); }
-CWnd* CComponentSlideshow::GetWnd() { return m_editWindow.Get(); }
-void CComponentSlideshow::ShowProperties() { m_editWindow.Properties(); }
+void CComponentSlideshow::Hide() {
+    m_editWindow.Show(FALSE);
+}
+CWnd* CComponentSlideshow::GetWnd() {
+    return m_editWindow.Get();
+}
+void CComponentSlideshow::ShowProperties() {
+    m_editWindow.Properties();
+}
 
 void CComponentSlideshow::UpdateData(BOOL fromWindow) {
     // The window paints from the object's own values: it is moved and painted again.

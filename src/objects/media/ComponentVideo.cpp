@@ -1,17 +1,17 @@
 #include "objects/media/ComponentVideo.h"
 
-#include "shell/FileNames.h"
-#include "objects/media/FlashHeaderReader.h"
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
 #include "objects/MediaNames.h"
 #include "objects/SnippetTemplate.h"
+#include "objects/media/FlashHeaderReader.h"
 #include "objects/media/MediaFiles.h"
 #include "objects/media/PreviewThumbnail.h"
 #include "objects/media/SnippetText.h"
 #include "platform/base/Archive.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"
+#include "shell/FileNames.h"
 
 #include <cmath>
 
@@ -61,10 +61,18 @@ void CComponentVideo::SetPosition(const RECT& rect, BOOL repaint) {
     }
 }
 
-void CComponentVideo::Show() { m_editWindow.Show(TRUE); }
-void CComponentVideo::Hide() { m_editWindow.Show(FALSE); }
-CWnd* CComponentVideo::GetWnd() { return m_editWindow.Get(); }
-void CComponentVideo::ShowProperties() { m_editWindow.Properties(); }
+void CComponentVideo::Show() {
+    m_editWindow.Show(TRUE);
+}
+void CComponentVideo::Hide() {
+    m_editWindow.Show(FALSE);
+}
+CWnd* CComponentVideo::GetWnd() {
+    return m_editWindow.Get();
+}
+void CComponentVideo::ShowProperties() {
+    m_editWindow.Properties();
+}
 
 void CComponentVideo::UpdateData(BOOL fromWindow) {
     // The window paints from the object's own values: it is moved and painted again.

@@ -37,5 +37,7 @@ void MediaEditWindow::Properties() {
     }
 }
 
-CWnd* MediaEditWindow::Get() const { return m_window ? m_window->GetWindow() : nullptr; }
+CWnd* MediaEditWindow::Get() const {
+    return m_window ? m_window->GetWindow() : nullptr;
+}
 } // namespace kv::media

@@ -1,13 +1,13 @@
 #include "objects/media/MediaFiles.h"
 
-#include "shell/FileNames.h"
-#include "shell/TextFiles.h"
 #include "objects/MediaNames.h"
 #include "platform/base/FileBytes.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"
 #include "platform/xml/XmlWriter.h"
+#include "shell/FileNames.h"
+#include "shell/TextFiles.h"
 
 #include <filesystem>
 #include <system_error>

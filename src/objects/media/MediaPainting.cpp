@@ -23,8 +23,18 @@ void PaintMediaPlaceholder(CDC* dc, const CComponentBase& object, const CString&
 }
 } // namespace
 
-void CComponentVideo::Draw(CDC* dc) { PaintMediaPlaceholder(dc, *this, GetFileName()); }
-void CComponentAudio::Draw(CDC* dc) { PaintMediaPlaceholder(dc, *this, GetAudioFile()); }
-void CComponentSlideshow::Draw(CDC* dc) { PaintMediaPlaceholder(dc, *this, CString()); }
-void CComponentSilverlight::Draw(CDC* dc) { PaintMediaPlaceholder(dc, *this, GetSource()); }
-void CComponentHTML5::Draw(CDC* dc) { PaintMediaPlaceholder(dc, *this, GetSourceFile()); }
+void CComponentVideo::Draw(CDC* dc) {
+    PaintMediaPlaceholder(dc, *this, GetFileName());
+}
+void CComponentAudio::Draw(CDC* dc) {
+    PaintMediaPlaceholder(dc, *this, GetAudioFile());
+}
+void CComponentSlideshow::Draw(CDC* dc) {
+    PaintMediaPlaceholder(dc, *this, CString());
+}
+void CComponentSilverlight::Draw(CDC* dc) {
+    PaintMediaPlaceholder(dc, *this, GetSource());
+}
+void CComponentHTML5::Draw(CDC* dc) {
+    PaintMediaPlaceholder(dc, *this, GetSourceFile());
+}

@@ -1,12 +1,12 @@
 #include "objects/media/PreviewThumbnail.h"
 
-#include "shell/ImageFiles.h"
-#include "shell/Scaling.h"
 #include "objects/media/MediaFiles.h"
 #include "platform/base/Path.h"
 #include "platform/gfx/Gdi.h"
 #include "platform/image/CxImage.h"
 #include "platform/media/MediaFrames.h"
+#include "shell/ImageFiles.h"
+#include "shell/Scaling.h"
 
 namespace kv::media {
 bool MakePreviewThumbnail(const CString& path, int width, int height, CSize& size) {

@@ -1,9 +1,9 @@
 #include "objects/media/SnippetText.h"
 
-#include "shell/ProgramInfo.h"
-#include "shell/TextFiles.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"
+#include "shell/ProgramInfo.h"
+#include "shell/TextFiles.h"
 
 namespace kv::media {
 CString HexColour(COLORREF colour) {

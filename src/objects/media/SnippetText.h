@@ -4,8 +4,8 @@
 #include "platform/base/CString.h"
 #include "platform/base/JsEscaping.h"
 #include "platform/base/MarkupEscaping.h"
-#include "platform/base/UrlEncoding.h"
 #include "platform/base/Types.h"
+#include "platform/base/UrlEncoding.h"
 
 namespace kv::media {
 // "%02X%02X%02X" of the colour's red, green and blue bytes.

@@ -1,9 +1,5 @@
 #include "objects/pictures/ComponentBackgroundImage.h"
 
-#include "shell/CoursePage.h"
-#include "shell/ProgramInfo.h"
-#include "shell/Scaling.h"
-#include "shell/Vocabularies.h"
 #include "objects/ComponentScreen.h"
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
@@ -18,6 +14,10 @@
 #include "platform/base/Path.h"
 #include "platform/gfx/CDC.h"
 #include "settings/themes/ThemeFolders.h"
+#include "shell/CoursePage.h"
+#include "shell/ProgramInfo.h"
+#include "shell/Scaling.h"
+#include "shell/Vocabularies.h"
 
 #include <algorithm>
 
@@ -70,8 +70,9 @@ HBITMAP CComponentBackgroundImage::BuildBitmap(CxImage& picture) {
     // A theme button picture holds its three states stacked (a text button's always does); the
     // page shows the normal one on top. The part is one state high: a part as tall as the whole
     // picture would be pushed up to fit the page, over whatever lies above the navigation bar.
-    const long state = button.TextButton ? static_cast<long>(picture.GetHeight()) / 3
-                                         : kv::ButtonStateHeight(button, static_cast<int>(picture.GetHeight()));
+    const long state = button.TextButton
+                           ? static_cast<long>(picture.GetHeight()) / 3
+                           : kv::ButtonStateHeight(button, static_cast<int>(picture.GetHeight()));
     if (state > 0 && state < static_cast<long>(picture.GetHeight())) {
         picture.Crop(0, 0, static_cast<long>(picture.GetWidth()), state);
     }
@@ -204,9 +205,13 @@ void CComponentBackgroundImage::SetPosition(const RECT& rect, BOOL /*repaint*/) 
     m_window.Move(m_rect);
 }
 
-void CComponentBackgroundImage::Show() { m_window.Show(m_rect, m_display.Get()); }
+void CComponentBackgroundImage::Show() {
+    m_window.Show(m_rect, m_display.Get());
+}
 
-void CComponentBackgroundImage::Hide() { m_window.Hide(); }
+void CComponentBackgroundImage::Hide() {
+    m_window.Hide();
+}
 
 void CComponentBackgroundImage::PlaceRect(const RECT& rect) {
     CRect r = rect;
@@ -267,7 +272,8 @@ void CComponentBackgroundImage::Draw(CDC* dc) {
     if (m_nPart == kCourseName) {
         kv::PaintCourseName(*dc, m_rect.TopLeft(), kv::CurrentPictureOptions().CourseName);
     } else {
-        kv::PaintPictureByModes(*dc, m_display.Get(), m_rect, m_modes, m_rect.Size(), IsWhiteTransparentPart(m_nPart));
+        kv::PaintPictureByModes(*dc, m_display.Get(), m_rect, m_modes, m_rect.Size(),
+                                IsWhiteTransparentPart(m_nPart));
     }
     dc->RestoreDC(saved);
 }

@@ -44,7 +44,9 @@ public:
     // The course's button index of a navigation part (14 for other parts).
     static int ButtonIndexOf(int part);
     // Navigation buttons and the Done and Print pictures are drawn with white left out.
-    static bool IsWhiteTransparentPart(int part) { return (part >= kNext && part <= kGrow) || part == 24 || part == 30; }
+    static bool IsWhiteTransparentPart(int part) {
+        return (part >= kNext && part <= kGrow) || part == 24 || part == 30;
+    }
 
     BOOL IsMovable() const;
     BOOL IsResizable() const;

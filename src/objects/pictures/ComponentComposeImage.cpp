@@ -1,18 +1,18 @@
 #include "objects/pictures/ComponentComposeImage.h"
 
-#include "shell/CoursePage.h"
-#include "shell/Scaling.h"
 #include "objects/ComponentScreen.h"
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
 #include "objects/pictures/ButtonCaption.h"
+#include "objects/pictures/PartPainting.h"
 #include "objects/pictures/PictureCopies.h"
 #include "objects/pictures/PictureCourse.h"
-#include "objects/pictures/PartPainting.h"
 #include "objects/pictures/PictureGeometry.h"
 #include "platform/base/Archive.h"
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/Gdi.h"
+#include "shell/CoursePage.h"
+#include "shell/Scaling.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,8 +71,8 @@ void CComponentComposeImage::RenderComposite(COLORREF fill, BOOL frame, const CS
         const float s = kv::GetMaxScale();
         const long at = static_cast<long>(25 * s);
         picture.DrawStringEx(at, at,
-                             kv::CaptionText(text, u"Arial", kv::CaptionFontHeight(PlaceholderPoints(s)),
-                                             400, kv::CaptionCharset(238), DT_LEFT));
+                             kv::CaptionText(text, u"Arial", kv::CaptionFontHeight(PlaceholderPoints(s)), 400,
+                                             kv::CaptionCharset(238), DT_LEFT));
     }
     m_picture = picture;
     m_display.Reset(m_picture.MakeBitmap());
@@ -191,9 +191,13 @@ void CComponentComposeImage::SetPosition(const RECT& rect, BOOL /*repaint*/) {
     }
 }
 
-void CComponentComposeImage::Show() { m_window.Show(m_rect, m_display.Get()); }
+void CComponentComposeImage::Show() {
+    m_window.Show(m_rect, m_display.Get());
+}
 
-void CComponentComposeImage::Hide() { m_window.Hide(); }
+void CComponentComposeImage::Hide() {
+    m_window.Hide();
+}
 
 void CComponentComposeImage::UpdateData(BOOL fromWindow) {
     if (!fromWindow && g_renderer != nullptr) {

@@ -1,9 +1,5 @@
 #include "objects/pictures/ComponentImage.h"
 
-#include "shell/AppState.h"
-#include "shell/ImageFiles.h"
-#include "shell/LibraryPaths.h"
-#include "shell/Scaling.h"
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
 #include "objects/MediaNames.h"
@@ -17,6 +13,10 @@
 #include "platform/base/FileOps.h"
 #include "platform/base/Path.h"
 #include "platform/image/CxImage.h"
+#include "shell/AppState.h"
+#include "shell/ImageFiles.h"
+#include "shell/LibraryPaths.h"
+#include "shell/Scaling.h"
 
 #include <algorithm>
 #include <vector>
@@ -60,7 +60,7 @@ CComponentImage::CComponentImage(CScrollViewEx* canvas) : CComponentBase(kv::kIm
 
 namespace {
 int g_keepDrawnDepth = 0;
-std::vector<CComponentImage*> g_keptDrawn;  // hidden pictures holding a bitmap made for drawing
+std::vector<CComponentImage*> g_keptDrawn; // hidden pictures holding a bitmap made for drawing
 long g_displayBitmapsMade = 0;
 } // namespace
 
@@ -168,9 +168,13 @@ bool CComponentImage::LoadPicture(CxImage& picture) {
     return true;
 }
 
-bool CComponentImage::IsPlaceholder() const { return IsPlaceholderName(m_strImageFile); }
+bool CComponentImage::IsPlaceholder() const {
+    return IsPlaceholderName(m_strImageFile);
+}
 
-CComponentImage::KeepDrawnBitmaps::KeepDrawnBitmaps() { ++g_keepDrawnDepth; }
+CComponentImage::KeepDrawnBitmaps::KeepDrawnBitmaps() {
+    ++g_keepDrawnDepth;
+}
 
 CComponentImage::KeepDrawnBitmaps::~KeepDrawnBitmaps() {
     if (--g_keepDrawnDepth > 0) {
@@ -185,7 +189,9 @@ CComponentImage::KeepDrawnBitmaps::~KeepDrawnBitmaps() {
     }
 }
 
-long CComponentImage::DisplayBitmapsMade() { return g_displayBitmapsMade; }
+long CComponentImage::DisplayBitmapsMade() {
+    return g_displayBitmapsMade;
+}
 
 HBITMAP CComponentImage::MakeDisplayBitmap() {
     ++g_displayBitmapsMade;
@@ -215,11 +221,11 @@ HBITMAP CComponentImage::MakeDisplayBitmap() {
     const BYTE charset = kv::CaptionCharset(238);
     const int height = kv::CaptionFontHeight(16);
     // The captioned placeholder is made once for each size and look.
-    const std::string madeWith = "placeholder " + std::to_string(w) + 'x' + std::to_string(h) + ' ' +
-                                 std::to_string(charset) + ' ' + std::to_string(height) + ' ' +
-                                 std::to_string(m_bPhotoObject) + std::to_string(NeedsBorder()) + ' ' +
-                                 std::to_string(m_nBorderStyle) + ' ' + std::to_string(m_bVectorPicture) + ' ' +
-                                 std::to_string(picture.GetWidth()) + 'x' + std::to_string(picture.GetHeight());
+    const std::string madeWith =
+        "placeholder " + std::to_string(w) + 'x' + std::to_string(h) + ' ' + std::to_string(charset) + ' ' +
+        std::to_string(height) + ' ' + std::to_string(m_bPhotoObject) + std::to_string(NeedsBorder()) + ' ' +
+        std::to_string(m_nBorderStyle) + ' ' + std::to_string(m_bVectorPicture) + ' ' +
+        std::to_string(picture.GetWidth()) + 'x' + std::to_string(picture.GetHeight());
     if (kv::FindMadePicture(picture, m_strImageFile, madeWith)) {
         return picture.MakeBitmap();
     }
@@ -271,7 +277,9 @@ void CComponentImage::SyncWindow() {
     m_pWindow->SetToolTipText(m_strAltText);
 }
 
-CWnd* CComponentImage::GetWnd() { return m_pWindow ? m_pWindow->GetWindow() : nullptr; }
+CWnd* CComponentImage::GetWnd() {
+    return m_pWindow ? m_pWindow->GetWindow() : nullptr;
+}
 
 void CComponentImage::SetAltText(const CString& text) {
     m_strAltText = text;
@@ -431,15 +439,18 @@ void CComponentImage::StorePictureCopies(const CString& media, const CString& na
         return;
     }
     // What a copy is made of; the ledger answers for no photo object, whose mask is another file.
-    const CString recipe = m_bPhotoObject ? CString()
-                                          : CString::Formatted(u"picture %u border %d", static_cast<unsigned>(format),
-                                                               m_bProcessed ? m_nBorderStyle : -1);
+    const CString recipe = m_bPhotoObject
+                               ? CString()
+                               : CString::Formatted(u"picture %u border %d", static_cast<unsigned>(format),
+                                                    m_bProcessed ? m_nBorderStyle : -1);
     // Whether the source is the project copy or the magnifier's, asked once; asked again only
     // after this store wrote a file (a write may make a path spelled otherwise name another file).
     const bool sourceIsTarget = kv::IsSameFile(source, target);
     const bool sourceIsMagnifierTarget = kv::IsSameFile(source, magnifierTarget);
     bool wrote = false;
-    auto isSource = [&](const CString& to, bool before) { return wrote ? kv::IsSameFile(source, to) : before; };
+    auto isSource = [&](const CString& to, bool before) {
+        return wrote ? kv::IsSameFile(source, to) : before;
+    };
     // A picture read from one of its own project copies, unprocessed, is what those copies hold.
     const bool fromOwnCopy = !m_bProcessed && (sourceIsTarget || (m_bMagnifier && sourceIsMagnifierTarget));
     // A project copy (of this course or another) taken unprocessed is what its copies hold: they
@@ -496,13 +507,16 @@ void CComponentImage::StorePictureCopies(const CString& media, const CString& na
     const bool resample = !m_bVectorPicture && !zoomOrPan;
     const int width = resample ? kv::RectWidth(m_rect) : 0;
     const int height = resample ? kv::RectHeight(m_rect) : 0;
-    const int interpolation = kv::CopyInterpolation(kv::CurrentPictureOptions().PublishImagesAtStandardResolution);
-    const CString resizedRecipe =
-        recipe.IsEmpty() ? CString() : CString::Formatted(u"%s resized %d x %d by %d", recipe, width, height, interpolation);
+    const int interpolation =
+        kv::CopyInterpolation(kv::CurrentPictureOptions().PublishImagesAtStandardResolution);
+    const CString resizedRecipe = recipe.IsEmpty() ? CString()
+                                                   : CString::Formatted(u"%s resized %d x %d by %d", recipe,
+                                                                        width, height, interpolation);
     const int resizedWidth = width > 0 ? width : size.cx;
     const int resizedHeight = width > 0 ? height : size.cy;
     bool resizedCurrent =
-        (fromOwnCopy && stamped && kv::IsCurrentResizedCopy(resizedTarget, resizedWidth, resizedHeight, sourceStamp)) ||
+        (fromOwnCopy && stamped &&
+         kv::IsCurrentResizedCopy(resizedTarget, resizedWidth, resizedHeight, sourceStamp)) ||
         (!resizedRecipe.IsEmpty() && ledger.Holds(resizedTarget, source, resizedRecipe));
     if (!resizedCurrent && copyAsBytes) {
         // The resized copy beside the project copy read, when it is of this size and not older.
@@ -512,8 +526,8 @@ void CComponentImage::StorePictureCopies(const CString& media, const CString& na
         }
         const CString sourceResized = kv::PathJoin(kv::PathJoin(sourceImages, u"Resized"), name);
         kv::PictureByteCopy made;
-        if (!kv::IsSameFile(sourceResized, resizedTarget) &&
-            stamped && kv::IsCurrentResizedCopy(sourceResized, resizedWidth, resizedHeight, sourceStamp) &&
+        if (!kv::IsSameFile(sourceResized, resizedTarget) && stamped &&
+            kv::IsCurrentResizedCopy(sourceResized, resizedWidth, resizedHeight, sourceStamp) &&
             (wrote = true, kv::CopyPictureBytes(sourceResized, resizedTarget, &made))) {
             resizedCurrent = true;
             // Made from the source at the stamp the check above compared with (it is not written

@@ -1,6 +1,5 @@
 #include "objects/pictures/ComponentMagnifier.h"
 
-#include "shell/Scaling.h"
 #include "objects/ComponentRoles.h"
 #include "objects/ComponentScreen.h"
 #include "objects/ComponentTypes.h"
@@ -10,6 +9,7 @@
 #include "objects/pictures/PictureCourse.h"
 #include "objects/pictures/PictureGeometry.h"
 #include "platform/base/Archive.h"
+#include "shell/Scaling.h"
 
 #include <cstdint>
 
@@ -85,7 +85,9 @@ void CComponentMagnifier::Show() {
     m_window.Show(m_rect, m_display.Get());
 }
 
-void CComponentMagnifier::Hide() { m_window.Hide(); }
+void CComponentMagnifier::Hide() {
+    m_window.Hide();
+}
 
 void CComponentMagnifier::UpdateData(BOOL fromWindow) {
     if (!fromWindow) {

@@ -49,6 +49,7 @@ private:
     CxImage m_lens;
     kv::DisplayBitmap m_display;
     kv::BitmapWindowHost m_window; // after the bitmap: destroyed first
-    [[maybe_unused]] CScrollViewEx* m_pParentView = nullptr;  // the canvas; the window reaches it through its host
+    [[maybe_unused]] CScrollViewEx* m_pParentView =
+        nullptr; // the canvas; the window reaches it through its host
     COLORREF m_crBorder = RGB(221, 0, 0);
 };

@@ -1,8 +1,5 @@
 #include "objects/pictures/ComponentTopicButtons.h"
 
-#include "shell/ImageFiles.h"
-#include "shell/LibraryPaths.h"
-#include "shell/Scaling.h"
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
 #include "objects/MediaNames.h"
@@ -10,6 +7,9 @@
 #include "objects/pictures/PictureCourse.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Path.h"
+#include "shell/ImageFiles.h"
+#include "shell/LibraryPaths.h"
+#include "shell/Scaling.h"
 
 IMPLEMENT_DYNAMIC(CComponentTopicButton, CComponentTopicImage)
 IMPLEMENT_DYNAMIC(CComponentLargeTopic, CComponentTopicButton)

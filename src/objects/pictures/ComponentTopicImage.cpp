@@ -1,10 +1,5 @@
 #include "objects/pictures/ComponentTopicImage.h"
 
-#include "shell/AppState.h"
-#include "shell/ImageFiles.h"
-#include "shell/LibraryPaths.h"
-#include "shell/ProfileText.h"
-#include "shell/ProgramInfo.h"
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
 #include "objects/MediaNames.h"
@@ -13,6 +8,11 @@
 #include "objects/pictures/PictureGeometry.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Path.h"
+#include "shell/AppState.h"
+#include "shell/ImageFiles.h"
+#include "shell/LibraryPaths.h"
+#include "shell/ProfileText.h"
+#include "shell/ProgramInfo.h"
 
 IMPLEMENT_DYNAMIC(CComponentTopicImage, CComponentBase)
 IMPLEMENT_DYNAMIC(CComponentTopicTCImage, CComponentBase)
@@ -46,7 +46,8 @@ void ReplaceTopicPlaceholders(CString& text, int left, int top, int width, int h
 }
 } // namespace kv
 
-CComponentTopicImage::CComponentTopicImage(CScrollViewEx* canvas) : CComponentTopicImage(kv::kTopicImage, canvas) {}
+CComponentTopicImage::CComponentTopicImage(CScrollViewEx* canvas)
+    : CComponentTopicImage(kv::kTopicImage, canvas) {}
 
 CComponentTopicImage::CComponentTopicImage(int typeCode, CScrollViewEx* canvas)
     : CComponentBase(typeCode), m_pParentView(canvas) {
@@ -181,7 +182,9 @@ void CComponentTopicImage::Show() {
     m_window.Show(m_rect, m_display.Get());
 }
 
-void CComponentTopicImage::Hide() { m_window.Hide(); }
+void CComponentTopicImage::Hide() {
+    m_window.Hide();
+}
 
 void CComponentTopicImage::Draw(CDC* dc) {
     if (m_bShowMenuImage) {
@@ -318,7 +321,9 @@ void CComponentTopicTCImage::SetPosition(const RECT& rect, BOOL /*repaint*/) {
     m_window.Move(m_rect);
 }
 
-void CComponentTopicTCImage::Hide() { m_window.Hide(); }
+void CComponentTopicTCImage::Hide() {
+    m_window.Hide();
+}
 
 void CComponentTopicTCImage::EnsureStatusBitmap() {
     if (!m_display && !m_strStatusFile.IsEmpty()) {

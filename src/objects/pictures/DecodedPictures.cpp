@@ -39,7 +39,8 @@ public:
         return &at->picture;
     }
 
-    void Keep(std::string key, std::filesystem::file_time_type time, std::uintmax_t size, const CxImage& picture) {
+    void Keep(std::string key, std::filesystem::file_time_type time, std::uintmax_t size,
+              const CxImage& picture) {
         const std::size_t bytes = static_cast<std::size_t>(picture.GetWidth()) * picture.GetHeight() * 4;
         if (bytes > kDecodedPictureBudget / 4) {
             return;
@@ -127,7 +128,7 @@ bool LoadDecodedPicture(CxImage& picture, const CString& file, DWORD format) {
     if (!Stamp(path, time, size)) {
         std::error_code error;
         if (std::filesystem::exists(path, error) || error) {
-            return ReadPicture(picture, file, format);  // not a plain file under this spelling
+            return ReadPicture(picture, file, format); // not a plain file under this spelling
         }
         // Missing as spelled: found otherwise spelled, or known missing while its folder is unchanged.
         std::filesystem::file_time_type folderTime;
@@ -195,7 +196,9 @@ void KeepMadePicture(const CxImage& picture, const CString& file, const std::str
     }
 }
 
-long PictureFileReads() { return g_fileReads.load(); }
+long PictureFileReads() {
+    return g_fileReads.load();
+}
 
 void ForgetDecodedPictures() {
     std::lock_guard lock(CacheMutex());

@@ -55,12 +55,15 @@ int CourseNameWeight(const CString& weight) {
     return 400;
 }
 
-CString ShownCourseName(const CString& name) { return name.IsEmpty() ? CString(u"Course Name") : name; }
+CString ShownCourseName(const CString& name) {
+    return name.IsEmpty() ? CString(u"Course Name") : name;
+}
 
 void PaintCourseName(CDC& dc, CPoint at, const CourseNameLook& look, const CString& suffix) {
     CFont font;
-    font.CreateFont(-MulDiv(look.Points, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, CourseNameWeight(look.Weight),
-                    FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_TT_PRECIS, 0, CLEARTYPE_QUALITY, 0, look.Face.Left(31));
+    font.CreateFont(-MulDiv(look.Points, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0,
+                    CourseNameWeight(look.Weight), FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_TT_PRECIS, 0,
+                    CLEARTYPE_QUALITY, 0, look.Face.Left(31));
     CFont* old = dc.SelectObject(&font);
     const int mode = dc.SetBkMode(TRANSPARENT);
     const COLORREF oldColour = dc.SetTextColor(look.Colour);
@@ -79,7 +82,8 @@ void PaintPictureByModes(CDC& dc, HBITMAP bitmap, const CRect& rect, const Pictu
     const CSize size = source.size();
     if (modes.Stretch != 0) {
         const int old = dc.SetStretchBltMode(COLORONCOLOR);
-        dc.StretchBlt(rect.left, rect.top, rect.Width(), rect.Height(), source.dc(), 0, 0, size.cx, size.cy, SRCCOPY);
+        dc.StretchBlt(rect.left, rect.top, rect.Width(), rect.Height(), source.dc(), 0, 0, size.cx, size.cy,
+                      SRCCOPY);
         dc.SetStretchBltMode(old);
     } else if (modes.Centre != 0) {
         const CPoint c = rect.CenterPoint();
@@ -91,7 +95,8 @@ void PaintPictureByModes(CDC& dc, HBITMAP bitmap, const CRect& rect, const Pictu
             }
         }
     } else if (transparentWhite) {
-        dc.TransparentBlt(rect.left, rect.top, size.cx, size.cy, source.dc(), 0, 0, size.cx, size.cy, RGB(255, 255, 255));
+        dc.TransparentBlt(rect.left, rect.top, size.cx, size.cy, source.dc(), 0, 0, size.cx, size.cy,
+                          RGB(255, 255, 255));
     } else {
         dc.BitBlt(rect.left, rect.top, size.cx, size.cy, source.dc(), 0, 0, SRCCOPY);
     }

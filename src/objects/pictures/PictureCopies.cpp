@@ -2,9 +2,6 @@
 
 #include "objects/pictures/DecodedPictures.h"
 
-#include "shell/AppState.h"
-#include "shell/FileNames.h"
-#include "shell/ImageFiles.h"
 #include "objects/MediaNames.h"
 #include "platform/base/CopyLedger.h"
 #include "platform/base/File.h"
@@ -14,6 +11,9 @@
 #include "platform/base/Path.h"
 #include "platform/image/CxImage.h"
 #include "platform/image/Raster.h"
+#include "shell/AppState.h"
+#include "shell/FileNames.h"
+#include "shell/ImageFiles.h"
 
 #include <cstdint>
 #include <string>
@@ -159,7 +159,8 @@ bool IsCurrentResizedCopy(const CString& target, int width, int height, const CS
 
 bool IsCurrentResizedCopy(const CString& target, int width, int height, const FileStamp& from) {
     FileStamp copy;
-    if (!GetFileStamp(target, copy) || PictureCopiesSeconds(copy.modifiedNs) < PictureCopiesSeconds(from.modifiedNs)) {
+    if (!GetFileStamp(target, copy) ||
+        PictureCopiesSeconds(copy.modifiedNs) < PictureCopiesSeconds(from.modifiedNs)) {
         return false;
     }
     CSize size;
@@ -203,7 +204,7 @@ bool PictureCopiesHeaderSize(const CString& file, CSize& size) {
 bool KnownPictureFileSize(const CString& file, CSize& size) {
     FileStamp stamp;
     if (file.IsEmpty() || !GetFileStamp(file, stamp)) {
-        return PictureCopiesHeaderSize(file, size);  // nothing to note it under
+        return PictureCopiesHeaderSize(file, size); // nothing to note it under
     }
     return KnownPictureFileSize(file, stamp, size);
 }
@@ -255,8 +256,8 @@ bool SaveResizedCopy(const CxImage& picture, int width, int height, int interpol
     if (!copy.Save(target, format)) {
         return false;
     }
-    GetCopyLedger().NotePictureSize(target,
-                                    CSize(static_cast<int>(copy.GetWidth()), static_cast<int>(copy.GetHeight())));
+    GetCopyLedger().NotePictureSize(
+        target, CSize(static_cast<int>(copy.GetWidth()), static_cast<int>(copy.GetHeight())));
     return true;
 }
 

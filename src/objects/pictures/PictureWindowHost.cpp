@@ -52,5 +52,7 @@ void BitmapWindowHost::SetDisplayModes(const PictureDisplayModes& modes) {
     }
 }
 
-CWnd* BitmapWindowHost::Get() const { return m_window ? m_window->GetWindow() : nullptr; }
+CWnd* BitmapWindowHost::Get() const {
+    return m_window ? m_window->GetWindow() : nullptr;
+}
 } // namespace kv

@@ -7,7 +7,8 @@
 
 IMPLEMENT_SERIAL(CComponentFacebookComments, CComponentWindowed, 1)
 
-CComponentFacebookComments::CComponentFacebookComments() : CComponentWindowed(kv::kFacebookComments, nullptr) {
+CComponentFacebookComments::CComponentFacebookComments()
+    : CComponentWindowed(kv::kFacebookComments, nullptr) {
     m_rect = CRect(10, 70, 310, 470);
     MakeEditWindow(false);
 }

@@ -1,12 +1,12 @@
 #include "objects/simple/ComponentLine.h"
 
-#include "shell/CoursePage.h"
 #include "objects/ComponentTypes.h"
 #include "objects/EditorServices.h"
 #include "objects/FieldDump.h"
 #include "objects/FileVersions.h"
 #include "objects/simple/SimplePainting.h"
 #include "platform/base/Archive.h"
+#include "shell/CoursePage.h"
 
 #include <algorithm>
 
@@ -14,10 +14,12 @@ IMPLEMENT_SERIAL(CComponentLine, CComponentBase, 1)
 
 CComponentLine::CComponentLine() : CComponentBase(kv::kLine) {}
 
-CComponentLine::CComponentLine(CScrollViewEx* parentView) : CComponentBase(kv::kLine), m_pParentView(parentView) {}
+CComponentLine::CComponentLine(CScrollViewEx* parentView)
+    : CComponentBase(kv::kLine), m_pParentView(parentView) {}
 
 CRect CComponentLine::BoundingBox(POINT start, POINT end, int lineWidth) {
-    CRect r(std::min(start.x, end.x), std::min(start.y, end.y), std::max(start.x, end.x), std::max(start.y, end.y));
+    CRect r(std::min(start.x, end.x), std::min(start.y, end.y), std::max(start.x, end.x),
+            std::max(start.y, end.y));
     const int pad = lineWidth + 2;
     if (r.left == r.right) {
         if (r.left >= pad) {

@@ -23,7 +23,8 @@ void CComponentLink::SetText(const CString& caption) {
 
 void CComponentLink::SetFont(const CString& face, int pointSize) {
     m_strFontFace = face;
-    m_nFontHeight = static_cast<int>(static_cast<float>(kv::FontHeightForPoints(pointSize)) * kv::GetCanvasZoomFactor());
+    m_nFontHeight =
+        static_cast<int>(static_cast<float>(kv::FontHeightForPoints(pointSize)) * kv::GetCanvasZoomFactor());
     if (auto* window = dynamic_cast<kv::CaptionWindow*>(m_pWindow.get())) {
         window->SetCaptionFont(face, m_nFontHeight);
     }

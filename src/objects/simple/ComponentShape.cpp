@@ -13,7 +13,8 @@ CComponentShape::CComponentShape(int typeCode, kv::ShapeFigure figure, CScrollVi
     m_rect = CRect(10, 10, 400, 400);
 }
 
-CComponentRectangle::CComponentRectangle() : CComponentShape(kv::kRectangle, kv::ShapeFigure::Rectangle, nullptr) {
+CComponentRectangle::CComponentRectangle()
+    : CComponentShape(kv::kRectangle, kv::ShapeFigure::Rectangle, nullptr) {
     MakeEditWindow(false);
 }
 

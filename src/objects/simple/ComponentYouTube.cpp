@@ -13,7 +13,8 @@ CComponentYouTube::CComponentYouTube() : CComponentWindowed(kv::kYouTube, nullpt
     MakeEditWindow(false);
 }
 
-CComponentYouTube::CComponentYouTube(CScrollViewEx* parentView) : CComponentWindowed(kv::kYouTube, parentView) {
+CComponentYouTube::CComponentYouTube(CScrollViewEx* parentView)
+    : CComponentWindowed(kv::kYouTube, parentView) {
     m_rect = CRect(10, 70, 60, 130);
     MakeEditWindow(false);
 }

@@ -11,7 +11,8 @@
 namespace kv {
 void PaintShape(CDC& dc, const RECT& box, const ShapeStyle& style, ShapeFigure figure) {
     CBrush brush(style.fillColour);
-    CBrush* oldBrush = style.filled ? dc.SelectObject(&brush) : static_cast<CBrush*>(dc.SelectStockObject(HOLLOW_BRUSH));
+    CBrush* oldBrush =
+        style.filled ? dc.SelectObject(&brush) : static_cast<CBrush*>(dc.SelectStockObject(HOLLOW_BRUSH));
     const int oldMode = dc.SetBkMode(TRANSPARENT);
     CPen pen(PS_SOLID, style.lineWidth, style.outlined ? style.outlineColour : style.fillColour);
     CPen* oldPen = dc.SelectObject(&pen);

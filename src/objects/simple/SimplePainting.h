@@ -2,9 +2,9 @@
 // share, through platform/gfx, so a screen renders the same with or without a window.
 #pragma once
 
+#include "objects/ObjectPainting.h"
 #include "platform/base/CString.h"
 #include "platform/base/Geometry.h"
-#include "objects/ObjectPainting.h"
 
 class CDC;
 

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "platform/base/CString.h"
+#include "platform/base/Geometry.h"
 #include "platform/base/JsEscaping.h"
 #include "platform/base/MarkupEscaping.h"
-#include "platform/base/Geometry.h"
 
 #include <utility>
 #include <vector>

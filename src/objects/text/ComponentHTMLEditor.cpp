@@ -20,7 +20,9 @@ CComponentHTMLEditor::CComponentHTMLEditor(CScrollViewEx* canvas)
     }
 }
 
-CComponentHTMLEditor::~CComponentHTMLEditor() { m_pWindow.reset(); }
+CComponentHTMLEditor::~CComponentHTMLEditor() {
+    m_pWindow.reset();
+}
 
 void CComponentHTMLEditor::UpdateData(BOOL fromWindow) {
     if (!fromWindow && m_pWindow && m_pWindow->GetWindow()) {
@@ -50,7 +52,9 @@ void CComponentHTMLEditor::Hide() {
     }
 }
 
-CWnd* CComponentHTMLEditor::GetWnd() { return m_pWindow ? m_pWindow->GetWindow() : nullptr; }
+CWnd* CComponentHTMLEditor::GetWnd() {
+    return m_pWindow ? m_pWindow->GetWindow() : nullptr;
+}
 
 void CComponentHTMLEditor::EnableTextEditing(BOOL enable) {
     if (m_pWindow) {

@@ -5,10 +5,10 @@
 #include "objects/MediaNames.h"
 #include "objects/text/TableWindow.h"
 #include "objects/text/TextFormatting.h"
-#include "platform/base/MessageBox.h"
 #include "platform/base/Archive.h"
 #include "platform/base/CodePage.h"
 #include "platform/base/FileBytes.h"
+#include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"
 
 #include <algorithm>
@@ -29,7 +29,7 @@ kv::rtf::RichEditModel& CTableCell::Model() const {
 
 void CTableCell::SetStoredRtf(const CString& rtf) {
     if (!m_edit && rtf.IsEmpty()) {
-        return;  // changes nothing, as for a model
+        return; // changes nothing, as for a model
     }
     if (!m_edit && kv::rtf::IsRtfText(rtf.str()) && kv::rtf::IsSevenBit(rtf.str())) {
         m_storedRtf = kv::rtf::NarrowSevenBit(rtf.str());
@@ -47,7 +47,7 @@ CString CTableCell::StoredRtf() const {
 
 void CTableCell::ImportLinks(bool dropWithoutAddress) {
     if (!m_edit && m_links.empty()) {
-        m_nextLinkNumber = 1;  // as an import of no records numbers them
+        m_nextLinkNumber = 1; // as an import of no records numbers them
         return;
     }
     Markup().ImportLinks(dropWithoutAddress);
@@ -92,7 +92,9 @@ CComponentTable::CComponentTable(CScrollViewEx* canvas, int rows, int columns, i
     MakeWindow(canvas);
 }
 
-CComponentTable::~CComponentTable() { m_pWindow.reset(); }
+CComponentTable::~CComponentTable() {
+    m_pWindow.reset();
+}
 
 void CComponentTable::MakeWindow(CScrollViewEx* canvas) {
     std::unique_ptr<kv::ObjectWindow> made = kv::MakeObjectWindow(kv::kTable, this);
@@ -124,7 +126,9 @@ void CComponentTable::Hide() {
     }
 }
 
-CWnd* CComponentTable::GetWnd() { return m_pWindow ? m_pWindow->GetWindow() : nullptr; }
+CWnd* CComponentTable::GetWnd() {
+    return m_pWindow ? m_pWindow->GetWindow() : nullptr;
+}
 
 void CComponentTable::EnableTextEditing(BOOL enable) {
     if (m_pWindow) {

@@ -57,7 +57,7 @@ private:
 
     const CComponentTable* m_table;
     mutable std::unique_ptr<kv::rtf::RichEditModel> m_edit;
-    mutable std::string m_storedRtf;  // 7-bit, while the cell is unused
+    mutable std::string m_storedRtf; // 7-bit, while the cell is unused
     kv::LinkList m_links;
     int m_nextLinkNumber = 0;
     bool m_new = true;
@@ -153,7 +153,7 @@ public:
     const std::vector<CString>& GetMissingCellFiles() const { return m_missingCellFiles; }
 
 private:
-    friend class CTableCell;  // a cell made on first use takes the table's default font
+    friend class CTableCell; // a cell made on first use takes the table's default font
 
     void BuildCells();
     std::unique_ptr<CTableCell> NewCell() const { return std::make_unique<CTableCell>(*this); }

@@ -20,7 +20,9 @@ CComponentTextbox::CComponentTextbox(CScrollViewEx* canvas)
     }
 }
 
-CComponentTextbox::~CComponentTextbox() { m_pWindow.reset(); }
+CComponentTextbox::~CComponentTextbox() {
+    m_pWindow.reset();
+}
 
 void CComponentTextbox::SetPosition(const RECT& rect, BOOL repaint) {
     m_rect = rect;
@@ -41,7 +43,9 @@ void CComponentTextbox::Hide() {
     }
 }
 
-CWnd* CComponentTextbox::GetWnd() { return m_pWindow ? m_pWindow->GetWindow() : nullptr; }
+CWnd* CComponentTextbox::GetWnd() {
+    return m_pWindow ? m_pWindow->GetWindow() : nullptr;
+}
 
 void CComponentTextbox::EnableTextEditing(BOOL enable) {
     if (m_pWindow) {
@@ -56,7 +60,9 @@ void CComponentTextbox::ClearTextSelection() {
     }
 }
 
-CRichEditCtrlEx* CComponentTextbox::GetSlotControl() { return m_pWindow ? m_pWindow->GetRichEdit() : nullptr; }
+CRichEditCtrlEx* CComponentTextbox::GetSlotControl() {
+    return m_pWindow ? m_pWindow->GetRichEdit() : nullptr;
+}
 
 void CComponentTextbox::AppendSpellCheckControls(std::vector<CRichEditCtrlEx*>& out) {
     if (CRichEditCtrlEx* edit = GetSlotControl()) {

@@ -1,8 +1,5 @@
 #include "objects/text/ComponentTextbox2.h"
 
-#include "shell/CoursePage.h"
-#include "shell/FolderHelpers.h"
-#include "shell/PathHelpers.h"
 #include "objects/ComponentScreen.h"
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
@@ -12,6 +9,9 @@
 #include "platform/base/Archive.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/Path.h"
+#include "shell/CoursePage.h"
+#include "shell/FolderHelpers.h"
+#include "shell/PathHelpers.h"
 
 #include <algorithm>
 
@@ -36,7 +36,9 @@ CComponentTextbox2::CComponentTextbox2(CScrollViewEx* canvas)
     }
 }
 
-CComponentTextbox2::~CComponentTextbox2() { m_pWindow.reset(); }
+CComponentTextbox2::~CComponentTextbox2() {
+    m_pWindow.reset();
+}
 
 void CComponentTextbox2::UpdateData(BOOL fromWindow) {
     // The window shows the object's own control and frame: nothing to fetch, only to show again.
@@ -65,7 +67,9 @@ void CComponentTextbox2::Hide() {
     }
 }
 
-CWnd* CComponentTextbox2::GetWnd() { return m_pWindow ? m_pWindow->GetWindow() : nullptr; }
+CWnd* CComponentTextbox2::GetWnd() {
+    return m_pWindow ? m_pWindow->GetWindow() : nullptr;
+}
 
 void CComponentTextbox2::EnableTextEditing(BOOL enable) {
     if (m_pWindow) {

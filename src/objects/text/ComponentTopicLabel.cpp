@@ -1,12 +1,12 @@
 #include "objects/text/ComponentTopicLabel.h"
 
-#include "shell/ProfileText.h"
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
 #include "objects/SnippetTemplate.h"
 #include "objects/text/RichTextHtml.h"
 #include "objects/text/TextFormatting.h"
 #include "platform/base/Archive.h"
+#include "shell/ProfileText.h"
 
 CComponentTopicLabel::CComponentTopicLabel(CScrollViewEx* canvas) : CComponentTextbox(canvas) {
     SetTypeCode(kv::kTopicLabel);

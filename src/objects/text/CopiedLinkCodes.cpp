@@ -32,7 +32,7 @@ std::string MarkedLinksAsCodes(const std::string& rtf, const std::string& copied
     rtf::RichEditModel m;
     m.ReplaceSelWithRTF(CString::FromUtf8(rtf), FALSE);
     std::vector<MarkedLink> marked = MarkedLinks(m, 0, m.GetTextLength());
-    std::vector<MarkedLink> whole;  // links standing apart, each with a record
+    std::vector<MarkedLink> whole; // links standing apart, each with a record
     for (const MarkedLink& l : marked) {
         if (RecordNumbered(records, l.number) != nullptr &&
             (whole.empty() || l.prefix >= whole.back().suffix + kLinkMarkerLength)) {
@@ -78,7 +78,8 @@ std::string MarkedLinksAsCodes(const std::string& rtf, const std::string& copied
     return rtf::WriteRtf(story);
 }
 
-int PasteCodedLinks(rtf::RichEditModel& m, long start, long end, const std::string& rtf, TextLinkRecords into) {
+int PasteCodedLinks(rtf::RichEditModel& m, long start, long end, const std::string& rtf,
+                    TextLinkRecords into) {
     if (rtf.empty() || into.records == nullptr || into.nextNumber == nullptr || start < 0) {
         return 0;
     }
@@ -92,7 +93,7 @@ int PasteCodedLinks(rtf::RichEditModel& m, long start, long end, const std::stri
     }
     const CHARRANGE sel = m.GetSel();
     int shift = 0;
-    int taken = 0;  // end of the last field made a link: fields inside it stay as they are
+    int taken = 0; // end of the last field made a link: fields inside it stay as they are
     int added = 0;
     for (const rtf::Field& f : pasted.Fields()) {
         if (f.kind != 2 || f.start < taken || f.end <= f.start || start + f.end > end) {

@@ -19,5 +19,6 @@ std::string MarkedLinksAsCodes(const std::string& rtf, const std::string& copied
 // After rich text copied from the rich-text control landed at [start, end) of m: each link field
 // of that RTF whose code names a target becomes a marked link there with a record of its own
 // among the text's records, under the next free number. Returns the number of records added.
-int PasteCodedLinks(rtf::RichEditModel& m, long start, long end, const std::string& rtf, TextLinkRecords into);
+int PasteCodedLinks(rtf::RichEditModel& m, long start, long end, const std::string& rtf,
+                    TextLinkRecords into);
 } // namespace kv

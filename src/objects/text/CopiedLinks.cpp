@@ -1,9 +1,9 @@
 #include "objects/text/CopiedLinks.h"
 
 #include "objects/FileVersions.h"
+#include "objects/text/LinkMarkup.h"
 #include "platform/base/Archive.h"
 #include "platform/base/File.h"
-#include "objects/text/LinkMarkup.h"
 
 #include <algorithm>
 #include <exception>
@@ -87,7 +87,8 @@ CHARRANGE WithWholeLinks(const rtf::RichEditModel& m, long start, long end) {
 std::string CopyLinkRecords(const rtf::RichEditModel& m, long start, long end, const LinkList& records) {
     LinkList copied;
     for (const MarkedLink& l : MarkedLinks(m, start, end)) {
-        if (const CURLLink* r = RecordNumbered(records, l.number); r != nullptr && !RecordNumbered(copied, l.number)) {
+        if (const CURLLink* r = RecordNumbered(records, l.number);
+            r != nullptr && !RecordNumbered(copied, l.number)) {
             copied.push_back(std::make_unique<CURLLink>(*r));
         }
     }
@@ -101,7 +102,8 @@ std::string CopyLinkRecords(const rtf::RichEditModel& m, long start, long end, c
     return file.Bytes();
 }
 
-int PasteLinkRecords(rtf::RichEditModel& m, long start, long end, const std::string& copied, TextLinkRecords into) {
+int PasteLinkRecords(rtf::RichEditModel& m, long start, long end, const std::string& copied,
+                     TextLinkRecords into) {
     if (copied.empty() || into.records == nullptr || into.nextNumber == nullptr) {
         return 0;
     }

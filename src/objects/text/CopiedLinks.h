@@ -47,5 +47,6 @@ std::string CopyLinkRecords(const rtf::RichEditModel& m, long start, long end, c
 // After copied text landed at [start, end) of m: each link marked there that `copied` holds a
 // record for gets a copy of it among the text's records, under the next free number, its markers
 // renumbered. Unreadable bytes add nothing. Returns the number of records added.
-int PasteLinkRecords(rtf::RichEditModel& m, long start, long end, const std::string& copied, TextLinkRecords into);
+int PasteLinkRecords(rtf::RichEditModel& m, long start, long end, const std::string& copied,
+                     TextLinkRecords into);
 } // namespace kv

@@ -7,8 +7,12 @@ const char* const kNoFreeLinkNumberMessage =
 
 namespace links {
 
-CString Prefix(int number) { return CString::Formatted("[%04d#", number); }
-CString Suffix(int number) { return CString::Formatted("#%04d]", number); }
+CString Prefix(int number) {
+    return CString::Formatted("[%04d#", number);
+}
+CString Suffix(int number) {
+    return CString::Formatted("#%04d]", number);
+}
 
 int Find(const rtf::RichEditModel& m, const CString& what, int from) {
     FINDTEXTEX ft;

@@ -16,7 +16,7 @@
 
 namespace kv {
 
-constexpr int kMaxLinkNumber = 9999;  // the markers hold four digits
+constexpr int kMaxLinkNumber = 9999; // the markers hold four digits
 constexpr int kLinkMarkerLength = 6;
 
 // Text operations the link markup is made of.
@@ -40,16 +40,16 @@ int MarkerNumber(const CString& marker, char16_t kind);
 extern const char* const kNoFreeLinkNumberMessage;
 
 enum class LinkOwner {
-    TableCell,  // deleting a link removes its record only when the record's text matches
-    TextBox,    // the record goes whatever its text; insertion sets the link effect itself
+    TableCell, // deleting a link removes its record only when the record's text matches
+    TextBox,   // the record goes whatever its text; insertion sets the link effect itself
 };
 
-template <class Record>
-class LinkMarkup {
+template <class Record> class LinkMarkup {
 public:
     using List = std::vector<std::unique_ptr<Record>>;
 
-    LinkMarkup(rtf::RichEditModel& edit, List& records, int& nextNumber, LinkOwner owner = LinkOwner::TableCell)
+    LinkMarkup(rtf::RichEditModel& edit, List& records, int& nextNumber,
+               LinkOwner owner = LinkOwner::TableCell)
         : m_edit(edit), m_list(records), m_next(nextNumber), m_owner(owner) {}
 
     // The number the next inserted link gets: 2 in an empty list, else one more than the larger
@@ -142,7 +142,8 @@ public:
         const CString suffix = m_edit.GetTextRange(e, e + kLinkMarkerLength);
         const CString prefix = m_edit.GetTextRange(s - kLinkMarkerLength, s);
         const int n = links::MarkerNumber(suffix, ']');
-        if (n < 0 || links::MarkerNumber(prefix, '[') != n || !links::AllHidden(m_edit, e, e + kLinkMarkerLength) ||
+        if (n < 0 || links::MarkerNumber(prefix, '[') != n ||
+            !links::AllHidden(m_edit, e, e + kLinkMarkerLength) ||
             !links::AllHidden(m_edit, s - kLinkMarkerLength, s)) {
             return;
         }
@@ -231,7 +232,8 @@ public:
         if (m_edit.GetTextRange(pos, pos + len) != r.Text) {
             return 0;
         }
-        links::ReplaceRange(m_edit, pos, pos + len, links::Prefix(r.Number) + r.Text + links::Suffix(r.Number));
+        links::ReplaceRange(m_edit, pos, pos + len,
+                            links::Prefix(r.Number) + r.Text + links::Suffix(r.Number));
         links::SetHidden(m_edit, pos + len + kLinkMarkerLength, pos + len + 2 * kLinkMarkerLength, true);
         links::SetHidden(m_edit, pos, pos + kLinkMarkerLength, true);
         links::SetLinkEffect(m_edit, pos + kLinkMarkerLength, pos + kLinkMarkerLength + len, true);
@@ -278,7 +280,9 @@ public:
         for (size_t i = 0; i < m_list.size(); ++i) {
             Record& r = *m_list[i];
             const int len = r.Text.GetLength();
-            int p = r.Number < 0 || r.Number > kMaxLinkNumber ? -1 : links::Find(m_edit, links::Prefix(r.Number), 0);
+            int p = r.Number < 0 || r.Number > kMaxLinkNumber
+                        ? -1
+                        : links::Find(m_edit, links::Prefix(r.Number), 0);
             int q = r.Number < 0 || r.Number > kMaxLinkNumber
                         ? -1
                         : links::Find(m_edit, links::Suffix(r.Number), p >= 0 ? p + kLinkMarkerLength : 0);

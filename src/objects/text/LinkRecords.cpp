@@ -1,10 +1,10 @@
 #include "objects/text/LinkRecords.h"
 
-#include "shell/CoursePage.h"
 #include "objects/FieldDump.h"
 #include "platform/base/Archive.h"
 #include "platform/base/ArchiveException.h"
 #include "platform/base/File.h"
+#include "shell/CoursePage.h"
 
 namespace kv {
 namespace {

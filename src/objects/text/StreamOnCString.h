@@ -3,8 +3,8 @@
 // dropped); others come from the ANSI code page. Reading gives the text back in narrow characters.
 #pragma once
 
-#include "shell/ResultCodes.h"
 #include "platform/base/CString.h"
+#include "shell/ResultCodes.h"
 
 #include <string>
 

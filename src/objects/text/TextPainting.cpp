@@ -97,7 +97,8 @@ CRect PaintTextboxFrame(CDC& dc, const RECT& box, const TextboxFrame& frame) {
         PaintBorderBand(dc, CRect(r.right - right, r.top, r.right, r.bottom), style, frame.borderColour);
     }
     CRect text(r.left + left + std::max(0, frame.margin[0]), r.top + top + std::max(0, frame.margin[2]),
-               r.right - right - std::max(0, frame.margin[1]), r.bottom - bottom - std::max(0, frame.margin[3]));
+               r.right - right - std::max(0, frame.margin[1]),
+               r.bottom - bottom - std::max(0, frame.margin[3]));
     if (text.right < text.left) {
         text.right = text.left;
     }
@@ -181,7 +182,8 @@ void CComponentTextbox::Draw(CDC* dc) {
 
 void CComponentTextbox2::Draw(CDC* dc) {
     if (dc != nullptr) {
-        const CRect text = kv::textframe::PaintBoxPicture(*dc, m_rect, m_frame, m_corners, m_speechBubble, m_bubbleShape);
+        const CRect text =
+            kv::textframe::PaintBoxPicture(*dc, m_rect, m_frame, m_corners, m_speechBubble, m_bubbleShape);
         kv::PaintRichText(*dc, m_control, text);
     }
 }

@@ -70,7 +70,8 @@ CString UnescapeLinkScript(const CString& escaped) {
     CString out;
     for (int i = 0; i < escaped.GetLength(); ++i) {
         const char16_t c = escaped[i];
-        if (c == u'\\' && i + 1 < escaped.GetLength() && (escaped[i + 1] == u'\\' || escaped[i + 1] == u'"')) {
+        if (c == u'\\' && i + 1 < escaped.GetLength() &&
+            (escaped[i + 1] == u'\\' || escaped[i + 1] == u'"')) {
             ++i;
         }
         out += escaped[i];
@@ -103,7 +104,8 @@ std::optional<CURLLink> LinkFromCode(const CString& code) {
         link.PopupWidth = v.width;
         link.PopupHeight = v.height;
         return link;
-    case LinkCodeValues::kNone: break;
+    case LinkCodeValues::kNone:
+        break;
     }
     return std::nullopt;
 }

@@ -1,13 +1,13 @@
 #include "objects/text/URLLink.h"
 
-#include "shell/CoursePage.h"
 #include "platform/base/Archive.h"
+#include "shell/CoursePage.h"
 
 CURLLink::CURLLink(const CString& text, int number, int textPosition, int kind, int targetScreenId,
                    const CString& address, BOOL popup, BOOL isScript, BOOL useDefaultSize, int popupHeight,
                    int popupWidth, const CString& title) {
-    Set(text, number, textPosition, kind, targetScreenId, address, popup, isScript, useDefaultSize, popupHeight,
-        popupWidth, title);
+    Set(text, number, textPosition, kind, targetScreenId, address, popup, isScript, useDefaultSize,
+        popupHeight, popupWidth, title);
 }
 
 void CURLLink::Set(const CString& text, int number, int textPosition, int kind, int targetScreenId,
@@ -27,9 +27,13 @@ void CURLLink::Set(const CString& text, int number, int textPosition, int kind, 
     Title = title;
 }
 
-int CURLLink::GetPopupHeight() const { return UseDefaultSize ? kDefaultPopupHeight : PopupHeight; }
+int CURLLink::GetPopupHeight() const {
+    return UseDefaultSize ? kDefaultPopupHeight : PopupHeight;
+}
 
-int CURLLink::GetPopupWidth() const { return UseDefaultSize ? kv::GetCoursePageWidth() : PopupWidth; }
+int CURLLink::GetPopupWidth() const {
+    return UseDefaultSize ? kv::GetCoursePageWidth() : PopupWidth;
+}
 
 void CURLLink::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {

@@ -11,10 +11,12 @@ public:
     static constexpr int kDefaultPopupHeight = 680; // the base page height
 
     CURLLink() = default;
-    CURLLink(const CString& text, int number, int textPosition, int kind, int targetScreenId, const CString& address,
-             BOOL popup, BOOL isScript, BOOL useDefaultSize, int popupHeight, int popupWidth, const CString& title);
-    void Set(const CString& text, int number, int textPosition, int kind, int targetScreenId, const CString& address,
-             BOOL popup, BOOL isScript, BOOL useDefaultSize, int popupHeight, int popupWidth, const CString& title);
+    CURLLink(const CString& text, int number, int textPosition, int kind, int targetScreenId,
+             const CString& address, BOOL popup, BOOL isScript, BOOL useDefaultSize, int popupHeight,
+             int popupWidth, const CString& title);
+    void Set(const CString& text, int number, int textPosition, int kind, int targetScreenId,
+             const CString& address, BOOL popup, BOOL isScript, BOOL useDefaultSize, int popupHeight,
+             int popupWidth, const CString& title);
 
     void SetTextPosition(int position) { TextPosition = position; }
     int GetTextPosition() const { return TextPosition; }
@@ -53,5 +55,5 @@ public:
     BOOL UseDefaultSize = FALSE;
     int PopupHeight = 100;
     int PopupWidth = 250;
-    CString Title;           // title for screen readers
+    CString Title; // title for screen readers
 };

@@ -6,9 +6,15 @@
 
 namespace kv::textframe {
 namespace {
-bool BubbleTailBelowOrAbove(int shape) { return shape == 0 || shape == 1 || shape == 6 || shape == 7; }
-int BubbleFloorHalf(int v) { return v / 2; }
-int BubbleCeilHalf(int v) { return v - v / 2; }
+bool BubbleTailBelowOrAbove(int shape) {
+    return shape == 0 || shape == 1 || shape == 6 || shape == 7;
+}
+int BubbleFloorHalf(int v) {
+    return v / 2;
+}
+int BubbleCeilHalf(int v) {
+    return v - v / 2;
+}
 } // namespace
 
 TailSize BubbleTailSize(int shape, int w, int h) {
@@ -31,14 +37,23 @@ SideInsets BubbleTailReserves(int shape, int w, int h) {
     SideInsets r;
     switch (shape) {
     case 0:
-    case 1: r.bottom = h / 4; break;
+    case 1:
+        r.bottom = h / 4;
+        break;
     case 2:
-    case 3: r.right = w / 4; break;
+    case 3:
+        r.right = w / 4;
+        break;
     case 4:
-    case 5: r.left = w / 4; break;
+    case 5:
+        r.left = w / 4;
+        break;
     case 6:
-    case 7: r.top = h / 4; break;
-    default: break;
+    case 7:
+        r.top = h / 4;
+        break;
+    default:
+        break;
     }
     return r;
 }
@@ -103,7 +118,8 @@ BubbleTail BubbleTailGeometry(int shape, const CRect& c, const int border[4], co
         g.baseEnd = CPoint(x0 + w, y0);
         g.apex = CPoint(x0, y0 + d);
         g.body.bottom -= d;
-        preview ? gap(x0 + B, y0 - 1, x0 + w - B, y0 - 1) : gap(x0 + BubbleCeilHalf(L), y0 - 1, x0 + w - L, y0 - 1);
+        preview ? gap(x0 + B, y0 - 1, x0 + w - B, y0 - 1)
+                : gap(x0 + BubbleCeilHalf(L), y0 - 1, x0 + w - L, y0 - 1);
         g.outerCorner = CPoint(x0, y0);
         g.innerCorner = CPoint(x0 + L, y0);
         break;
@@ -113,7 +129,8 @@ BubbleTail BubbleTailGeometry(int shape, const CRect& c, const int border[4], co
         g.baseEnd = CPoint(x0 - w, y0);
         g.apex = CPoint(x0, y0 + d - BubbleFloorHalf(B));
         g.body.bottom -= d;
-        preview ? gap(x0 - B, y0 - 1, x0 - w + B, y0 - 1) : gap(x0 - BubbleCeilHalf(R), y0 - 1, x0 - w + R, y0 - 1);
+        preview ? gap(x0 - B, y0 - 1, x0 - w + B, y0 - 1)
+                : gap(x0 - BubbleCeilHalf(R), y0 - 1, x0 - w + R, y0 - 1);
         g.outerCorner = CPoint(x0 - w, y0);
         g.innerCorner = CPoint(x0 - w + R, y0 + B);
         break;
@@ -139,7 +156,8 @@ BubbleTail BubbleTailGeometry(int shape, const CRect& c, const int border[4], co
         g.baseEnd = CPoint(x0, y0 - w);
         g.apex = CPoint(x0 + d - BubbleFloorHalf(R), y0);
         g.body.right -= d;
-        preview ? gap(x0, y0 - B, x0, y0 - w + B) : gap(x0, y0 - BubbleCeilHalf(B), x0, y0 - w + BubbleCeilHalf(B));
+        preview ? gap(x0, y0 - B, x0, y0 - w + B)
+                : gap(x0, y0 - BubbleCeilHalf(B), x0, y0 - w + BubbleCeilHalf(B));
         g.outerCorner = CPoint(r - d, y0 - w);
         g.innerCorner = CPoint(x0 + D, y0 - w + T);
         break;
@@ -182,7 +200,8 @@ BubbleTail BubbleTailGeometry(int shape, const CRect& c, const int border[4], co
         g.innerCorner = left ? CPoint(x0 + L, t + d - D) : CPoint(x0 - w + R, t + d - D);
         break;
     }
-    default: return g;
+    default:
+        return g;
     }
     g.baseStart = CPoint(x0, y0);
     return g;

@@ -21,9 +21,13 @@ CArchive::~CArchive() {
     }
 }
 
-void CArchive::Throw(int cause) const { AfxThrowArchiveException(cause, GetFilePath()); }
+void CArchive::Throw(int cause) const {
+    AfxThrowArchiveException(cause, GetFilePath());
+}
 
-CString CArchive::GetFilePath() const { return m_file ? m_file->GetFilePath() : CString(); }
+CString CArchive::GetFilePath() const {
+    return m_file ? m_file->GetFilePath() : CString();
+}
 
 void CArchive::CheckLoading() {
     if (!IsLoading()) {
@@ -131,7 +135,9 @@ void CArchive::ReadExact(void* buffer, UINT count) {
     }
 }
 
-CArchive& CArchive::operator<<(bool v) { return Put(static_cast<unsigned char>(v ? 1 : 0)); }
+CArchive& CArchive::operator<<(bool v) {
+    return Put(static_cast<unsigned char>(v ? 1 : 0));
+}
 
 CArchive& CArchive::operator>>(bool& v) {
     unsigned char b = 0;

@@ -125,14 +125,26 @@ private:
     CFile* m_file;
     UINT m_mode;
     std::vector<unsigned char> m_buffer;
-    size_t m_pos = 0;  // next byte of the buffer to read or write
-    size_t m_end = 0;  // loading: bytes held in the buffer
+    size_t m_pos = 0; // next byte of the buffer to read or write
+    size_t m_end = 0; // loading: bytes held in the buffer
     bool m_closed = false;
 };
 
-inline CArchive& operator<<(CArchive& ar, const CRect& r) { return ar << static_cast<const RECT&>(r); }
-inline CArchive& operator>>(CArchive& ar, CRect& r) { return ar >> static_cast<RECT&>(r); }
-inline CArchive& operator<<(CArchive& ar, const CPoint& p) { return ar << static_cast<const POINT&>(p); }
-inline CArchive& operator>>(CArchive& ar, CPoint& p) { return ar >> static_cast<POINT&>(p); }
-inline CArchive& operator<<(CArchive& ar, const CSize& s) { return ar << static_cast<const SIZE&>(s); }
-inline CArchive& operator>>(CArchive& ar, CSize& s) { return ar >> static_cast<SIZE&>(s); }
+inline CArchive& operator<<(CArchive& ar, const CRect& r) {
+    return ar << static_cast<const RECT&>(r);
+}
+inline CArchive& operator>>(CArchive& ar, CRect& r) {
+    return ar >> static_cast<RECT&>(r);
+}
+inline CArchive& operator<<(CArchive& ar, const CPoint& p) {
+    return ar << static_cast<const POINT&>(p);
+}
+inline CArchive& operator>>(CArchive& ar, CPoint& p) {
+    return ar >> static_cast<POINT&>(p);
+}
+inline CArchive& operator<<(CArchive& ar, const CSize& s) {
+    return ar << static_cast<const SIZE&>(s);
+}
+inline CArchive& operator>>(CArchive& ar, CSize& s) {
+    return ar >> static_cast<SIZE&>(s);
+}

@@ -9,12 +9,12 @@ public:
     enum {
         none,
         genericException,
-        readOnly,   // a write to an archive that is loading
-        endOfFile,  // a read past the end of the data
-        writeOnly,  // a read from an archive that is storing
-        badIndex,   // malformed data
-        badClass,   // an unexpected object
-        badSchema,  // an object of an unsupported schema
+        readOnly,  // a write to an archive that is loading
+        endOfFile, // a read past the end of the data
+        writeOnly, // a read from an archive that is storing
+        badIndex,  // malformed data
+        badClass,  // an unexpected object
+        badSchema, // an object of an unsupported schema
     };
 
     explicit CArchiveException(int cause = none, const CString& archiveName = CString())

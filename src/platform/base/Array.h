@@ -12,8 +12,7 @@
 #include <type_traits>
 #include <vector>
 
-template <class TYPE, class ARG_TYPE = const TYPE&>
-class CArray {
+template <class TYPE, class ARG_TYPE = const TYPE&> class CArray {
 public:
     CArray() = default;
     CArray(const CArray&) = delete;
@@ -144,8 +143,7 @@ class CUIntArray : public CArray<UINT, UINT> {};
 class CStringArray : public CArray<CString, const CString&> {};
 
 // CTypedPtrArray<CPtrArray, T*>: the pointer array with the element type restored.
-template <class BASE_CLASS, class TYPE>
-class CTypedPtrArray : public BASE_CLASS {
+template <class BASE_CLASS, class TYPE> class CTypedPtrArray : public BASE_CLASS {
     using Base = BASE_CLASS;
     static void* E(TYPE v) { return const_cast<std::remove_const_t<std::remove_pointer_t<TYPE>>*>(v); }
 

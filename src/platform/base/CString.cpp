@@ -47,19 +47,33 @@ std::string Utf16ToUtf8(std::u16string_view s) {
     return out;
 }
 
-bool IsLetter(char32_t c) { return u_isalpha(static_cast<UChar32>(c)); }
-bool IsDigit(char32_t c) { return u_isdigit(static_cast<UChar32>(c)); }
-bool IsAlnum(char32_t c) { return u_isalnum(static_cast<UChar32>(c)); }
-bool IsSpace(char32_t c) { return u_isUWhiteSpace(static_cast<UChar32>(c)); }
-char16_t ToLower(char16_t c) { return static_cast<char16_t>(u_tolower(c)); }
-char16_t ToUpper(char16_t c) { return static_cast<char16_t>(u_toupper(c)); }
+bool IsLetter(char32_t c) {
+    return u_isalpha(static_cast<UChar32>(c));
+}
+bool IsDigit(char32_t c) {
+    return u_isdigit(static_cast<UChar32>(c));
+}
+bool IsAlnum(char32_t c) {
+    return u_isalnum(static_cast<UChar32>(c));
+}
+bool IsSpace(char32_t c) {
+    return u_isUWhiteSpace(static_cast<UChar32>(c));
+}
+char16_t ToLower(char16_t c) {
+    return static_cast<char16_t>(u_tolower(c));
+}
+char16_t ToUpper(char16_t c) {
+    return static_cast<char16_t>(u_toupper(c));
+}
 
 } // namespace kv
 
 namespace {
 
 // White space as the framework's trimming knows it: space, tab, CR, LF, VT, FF and the Unicode spaces.
-bool IsTrimSpace(char16_t c) { return c == u' ' || (c >= 9 && c <= 13) || kv::IsSpace(c); }
+bool IsTrimSpace(char16_t c) {
+    return c == u' ' || (c >= 9 && c <= 13) || kv::IsSpace(c);
+}
 
 // Maps code points one at a time (simple case mapping), so the length never changes.
 template <class F> void MapCodePoints(std::u16string& s, F f) {
@@ -76,15 +90,21 @@ template <class F> void MapCodePoints(std::u16string& s, F f) {
     }
 }
 
-bool InSet(char16_t c, std::u16string_view set) { return set.find(c) != std::u16string_view::npos; }
+bool InSet(char16_t c, std::u16string_view set) {
+    return set.find(c) != std::u16string_view::npos;
+}
 
 } // namespace
 
 CString::CString(const char* utf8) : m_s(utf8 ? kv::Utf8ToUtf16(utf8) : std::u16string()) {}
 CString::CString(const std::string& utf8) : m_s(kv::Utf8ToUtf16(utf8)) {}
 
-CString CString::FromUtf8(std::string_view utf8) { return CString(kv::Utf8ToUtf16(utf8)); }
-std::string CString::ToUtf8() const { return kv::Utf16ToUtf8(m_s); }
+CString CString::FromUtf8(std::string_view utf8) {
+    return CString(kv::Utf8ToUtf16(utf8));
+}
+std::string CString::ToUtf8() const {
+    return kv::Utf16ToUtf8(m_s);
+}
 
 char16_t CString::GetAt(int i) const {
     if (i < 0 || i >= GetLength()) {
@@ -127,7 +147,9 @@ CString CString::Left(int n) const {
     return CString(m_s.substr(0, static_cast<size_t>(n)));
 }
 
-CString CString::Mid(int first) const { return Mid(first, GetLength()); }
+CString CString::Mid(int first) const {
+    return Mid(first, GetLength());
+}
 
 CString CString::Mid(int first, int count) const {
     first = std::max(first, 0);
@@ -229,7 +251,9 @@ int CString::Remove(char16_t ch) {
     return static_cast<int>(before - m_s.size());
 }
 
-int CString::Insert(int index, char16_t ch) { return Insert(index, CString(ch)); }
+int CString::Insert(int index, char16_t ch) {
+    return Insert(index, CString(ch));
+}
 
 int CString::Insert(int index, const CString& s) {
     index = std::clamp(index, 0, GetLength());
@@ -279,11 +303,21 @@ CString& CString::TrimRight(const CString& set) {
     m_s.resize(n);
     return *this;
 }
-CString& CString::TrimLeft(char16_t ch) { return TrimLeft(CString(ch)); }
-CString& CString::TrimRight(char16_t ch) { return TrimRight(CString(ch)); }
-CString& CString::Trim() { return TrimRight().TrimLeft(); }
-CString& CString::Trim(char16_t ch) { return TrimRight(ch).TrimLeft(ch); }
-CString& CString::Trim(const CString& set) { return TrimRight(set).TrimLeft(set); }
+CString& CString::TrimLeft(char16_t ch) {
+    return TrimLeft(CString(ch));
+}
+CString& CString::TrimRight(char16_t ch) {
+    return TrimRight(CString(ch));
+}
+CString& CString::Trim() {
+    return TrimRight().TrimLeft();
+}
+CString& CString::Trim(char16_t ch) {
+    return TrimRight(ch).TrimLeft(ch);
+}
+CString& CString::Trim(const CString& set) {
+    return TrimRight(set).TrimLeft(set);
+}
 
 CString& CString::MakeLower() {
     MapCodePoints(m_s, [](UChar32 c) { return u_tolower(c); });
@@ -431,7 +465,9 @@ void Pad(std::u16string& out, const std::u16string& body, const Spec& s, size_t 
     }
 }
 
-std::u16string Ascii(std::string_view s) { return std::u16string(s.begin(), s.end()); }
+std::u16string Ascii(std::string_view s) {
+    return std::u16string(s.begin(), s.end());
+}
 
 void FormatInteger(std::u16string& out, const kv::fmt::Arg& a, Spec s, int lengthBits) {
     bool neg = false;
@@ -456,7 +492,8 @@ void FormatInteger(std::u16string& out, const kv::fmt::Arg& a, Spec s, int lengt
     auto r = std::to_chars(buf, buf + sizeof buf, mag, base);
     std::string digits(buf, r.ptr);
     if (s.conv == 'X') {
-        std::transform(digits.begin(), digits.end(), digits.begin(), [](char c) { return static_cast<char>(std::toupper(c)); });
+        std::transform(digits.begin(), digits.end(), digits.begin(),
+                       [](char c) { return static_cast<char>(std::toupper(c)); });
     }
     if (s.prec >= 0) {
         s.zero = false;
@@ -523,7 +560,8 @@ void FormatFloat(std::u16string& out, const kv::fmt::Arg& a, Spec s) {
             body += '.';
         }
         if (std::isupper(static_cast<unsigned char>(s.conv))) {
-            std::transform(body.begin(), body.end(), body.begin(), [](char ch) { return static_cast<char>(std::toupper(ch)); });
+            std::transform(body.begin(), body.end(), body.begin(),
+                           [](char ch) { return static_cast<char>(std::toupper(ch)); });
         }
     }
     std::string sign = neg ? "-" : (s.plus ? "+" : (s.space ? " " : ""));

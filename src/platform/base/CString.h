@@ -15,7 +15,8 @@ class CString;
 
 namespace kv::fmt {
 // One argument of CString::Format; %s accepts any of the string forms.
-using Arg = std::variant<long long, unsigned long long, double, const void*, std::u16string_view, std::string_view>;
+using Arg =
+    std::variant<long long, unsigned long long, double, const void*, std::u16string_view, std::string_view>;
 template <class T> Arg MakeArg(const T& v);
 } // namespace kv::fmt
 

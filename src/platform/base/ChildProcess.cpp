@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -47,8 +47,8 @@ bool GroupHasLiveMember(int group) {
         char state = 0;
         int parent = 0;
         int pgrp = 0;
-        if (std::sscanf(stat.c_str() + close + 1, " %c %d %d", &state, &parent, &pgrp) == 3 && pgrp == group &&
-            state != 'Z' && state != 'X') {
+        if (std::sscanf(stat.c_str() + close + 1, " %c %d %d", &state, &parent, &pgrp) == 3 &&
+            pgrp == group && state != 'Z' && state != 'X') {
             return true;
         }
     }
@@ -92,7 +92,9 @@ int SpawnInOwnGroup(char* const argv[], const posix_spawn_file_actions_t* action
     return rc == 0 ? static_cast<int>(pid) : -1;
 }
 
-ChildProcess::~ChildProcess() { Kill(); }
+ChildProcess::~ChildProcess() {
+    Kill();
+}
 
 bool ChildProcess::Start(const std::vector<CString>& args, const CString& errorFile) {
     if (args.empty() || IsRunning()) {
@@ -113,7 +115,8 @@ bool ChildProcess::Start(const std::vector<CString>& args, const CString& errorF
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW,
+                                     0600);
     const int pid = SpawnInOwnGroup(argv.data(), &actions);
     posix_spawn_file_actions_destroy(&actions);
     if (pid < 0) {

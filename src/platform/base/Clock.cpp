@@ -7,7 +7,9 @@ namespace kv {
 namespace {
 ClockSource* g_clock = nullptr;
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 } // namespace
 
 std::int64_t SystemClock::NowMilliseconds() {
@@ -17,14 +19,19 @@ std::int64_t SystemClock::NowMilliseconds() {
 
 std::uint64_t SystemClock::TickMilliseconds() {
     using namespace std::chrono;
-    return static_cast<std::uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    return static_cast<std::uint64_t>(
+        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-void SystemClock::Sleep(unsigned milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+void SystemClock::Sleep(unsigned milliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
 
 ManualClock::ManualClock(std::int64_t nowMilliseconds) : m_now(nowMilliseconds), m_previous(SetClock(this)) {}
 
-ManualClock::~ManualClock() { SetClock(m_previous); }
+ManualClock::~ManualClock() {
+    SetClock(m_previous);
+}
 
 void ManualClock::Advance(std::int64_t milliseconds) {
     m_now += milliseconds;
@@ -44,14 +51,20 @@ ClockSource& GetClock() {
     return g_clock ? *g_clock : system;
 }
 
-std::int64_t CurrentTimeSeconds() { return FloorDiv(GetClock().NowMilliseconds(), 1000); }
+std::int64_t CurrentTimeSeconds() {
+    return FloorDiv(GetClock().NowMilliseconds(), 1000);
+}
 
 int CurrentMillisecondField() {
     const std::int64_t ms = GetClock().NowMilliseconds();
     return static_cast<int>(ms - FloorDiv(ms, 1000) * 1000);
 }
 
-std::uint64_t GetTickCount64() { return GetClock().TickMilliseconds(); }
+std::uint64_t GetTickCount64() {
+    return GetClock().TickMilliseconds();
+}
 
-void SleepMilliseconds(unsigned milliseconds) { GetClock().Sleep(milliseconds); }
+void SleepMilliseconds(unsigned milliseconds) {
+    GetClock().Sleep(milliseconds);
+}
 } // namespace kv

@@ -19,7 +19,9 @@ constexpr char16_t k1252High[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-char16_t Decode1252(unsigned char b) { return b >= 0x80 && b <= 0x9F ? k1252High[b - 0x80] : b; }
+char16_t Decode1252(unsigned char b) {
+    return b >= 0x80 && b <= 0x9F ? k1252High[b - 0x80] : b;
+}
 
 // The 1252 byte for a code point, or -1.
 int Encode1252(char32_t c) {
@@ -36,7 +38,8 @@ int Encode1252(char32_t c) {
 
 std::u16string Normalize(std::u16string_view text, bool compose) {
     UErrorCode err = U_ZERO_ERROR;
-    const icu::Normalizer2* n = compose ? icu::Normalizer2::getNFCInstance(err) : icu::Normalizer2::getNFDInstance(err);
+    const icu::Normalizer2* n =
+        compose ? icu::Normalizer2::getNFCInstance(err) : icu::Normalizer2::getNFDInstance(err);
     if (U_FAILURE(err) || !n) {
         return std::u16string(text);
     }
@@ -177,7 +180,9 @@ std::string WideToMultiByte(UINT codePage, DWORD flags, std::u16string_view text
     return out;
 }
 
-CString AnsiToString(std::string_view bytes) { return CString(MultiByteToWide(CP_ACP, MB_PRECOMPOSED, bytes)); }
+CString AnsiToString(std::string_view bytes) {
+    return CString(MultiByteToWide(CP_ACP, MB_PRECOMPOSED, bytes));
+}
 
 std::string StringToAnsi(const CString& text) {
     return WideToMultiByte(CP_ACP, WC_COMPOSITECHECK | WC_SEPCHARS, text.str(), '#');

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-constexpr UINT CP_ACP = 0;          // the ANSI code page
+constexpr UINT CP_ACP = 0; // the ANSI code page
 constexpr UINT CP_UTF8 = 65001;
 constexpr DWORD MB_PRECOMPOSED = 0x1;
 constexpr DWORD MB_COMPOSITE = 0x2;

@@ -2,8 +2,8 @@
 
 #include "platform/base/FileOps.h"
 #include "platform/base/Path.h"
-#include "platform/base/UserFolders.h"
 #include "platform/base/SystemError.h"
+#include "platform/base/UserFolders.h"
 
 #include <fcntl.h>
 #include <sodium.h>

@@ -6,7 +6,9 @@
 
 IMPLEMENT_DYNAMIC(CException, CObject)
 
-CString CException::GetErrorMessage() const { return CString(); }
+CString CException::GetErrorMessage() const {
+    return CString();
+}
 
 BOOL CException::GetErrorMessage(LPTSTR buf, UINT maxLength, UINT* helpContext) const {
     if (helpContext) {

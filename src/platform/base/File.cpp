@@ -26,9 +26,15 @@ CFile::~CFile() {
 int CFile::OpenDescriptor(const CString& path, UINT openFlags) {
     int flags = O_CLOEXEC;
     switch (openFlags & 3) {
-    case modeWrite: flags |= O_WRONLY; break;
-    case modeReadWrite: flags |= O_RDWR; break;
-    default: flags |= O_RDONLY; break;
+    case modeWrite:
+        flags |= O_WRONLY;
+        break;
+    case modeReadWrite:
+        flags |= O_RDWR;
+        break;
+    default:
+        flags |= O_RDONLY;
+        break;
     }
     if (openFlags & modeCreate) {
         flags |= O_CREAT;
@@ -73,7 +79,9 @@ BOOL CFile::Open(const CString& fileName, UINT openFlags, CFileException* error)
     return TRUE;
 }
 
-void CFile::ThrowLast(int osError) const { CFileException::ThrowOsError(osError, m_strFileName); }
+void CFile::ThrowLast(int osError) const {
+    CFileException::ThrowOsError(osError, m_strFileName);
+}
 
 UINT CFile::Read(void* buffer, UINT count) {
     if (m_fd < 0) {
@@ -182,9 +190,13 @@ void CFile::Abort() {
     }
 }
 
-CString CFile::GetFileName() const { return kv::PathFileName(m_strFileName); }
+CString CFile::GetFileName() const {
+    return kv::PathFileName(m_strFileName);
+}
 
-CString CFile::GetFileTitle() const { return kv::PathFileTitle(m_strFileName); }
+CString CFile::GetFileTitle() const {
+    return kv::PathFileTitle(m_strFileName);
+}
 
 void CFile::Remove(const CString& fileName) {
     const CString& path = fileName;

@@ -72,7 +72,7 @@ bool SyncFolder(const std::string& folder) {
     if (fd < 0) {
         return false;
     }
-    const bool ok = ::fsync(fd) == 0 || errno == EINVAL;  // some file systems sync no folders
+    const bool ok = ::fsync(fd) == 0 || errno == EINVAL; // some file systems sync no folders
     const int err = errno;
     ::close(fd);
     errno = err;
@@ -113,20 +113,21 @@ private:
 // instead of a temporary name and a rename, and nothing of it is left if the write stops. Nothing
 // when the folder's file system keeps no unnamed files: the caller writes the other way.
 template <class Fill>
-std::optional<BOOL> WriteNewUnnamed(const std::string& folder, const std::string& target, const std::string& name,
-                                    unsigned newMode, bool sync, FileStamp* written, Fill& fill) {
+std::optional<BOOL> WriteNewUnnamed(const std::string& folder, const std::string& target,
+                                    const std::string& name, unsigned newMode, bool sync, FileStamp* written,
+                                    Fill& fill) {
     if (!CanLinkUnnamedFiles()) {
         return std::nullopt;
     }
     const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, static_cast<mode_t>(newMode));
     if (fd < 0) {
-        return std::nullopt;  // the other way says why it fails, if it does
+        return std::nullopt; // the other way says why it fails, if it does
     }
     WrittenStamp stamp(fd, written);
     bool ok = fill(fd) && (!sync || ::fsync(fd) == 0);
     int err = ok ? 0 : errno;
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
-    std::string linked;  // the name the file was linked under
+    std::string linked; // the name the file was linked under
     if (ok) {
         if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0) {
             linked = target;
@@ -183,7 +184,8 @@ BOOL FileBytesWriteBeside(const CString& path, unsigned newMode, bool sync, File
     struct stat st {};
     const bool replacing = ::stat(target.c_str(), &st) == 0;
     if (!replacing) {
-        if (const std::optional<BOOL> done = WriteNewUnnamed(folder, target, name, newMode, sync, written, fill)) {
+        if (const std::optional<BOOL> done =
+                WriteNewUnnamed(folder, target, name, newMode, sync, written, fill)) {
             return *done;
         }
     }
@@ -202,7 +204,8 @@ BOOL FileBytesWriteBeside(const CString& path, unsigned newMode, bool sync, File
         return kv::FailFromErrno(EEXIST);
     }
     WrittenStamp stamp(fd, written);
-    bool ok = fill(fd) && (!replacing || ::fchmod(fd, st.st_mode & 07777) == 0) && (!sync || ::fsync(fd) == 0);
+    bool ok =
+        fill(fd) && (!replacing || ::fchmod(fd, st.st_mode & 07777) == 0) && (!sync || ::fsync(fd) == 0);
     int err = ok ? 0 : errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
@@ -224,7 +227,8 @@ BOOL FileBytesWriteBeside(const CString& path, unsigned newMode, bool sync, File
 
 } // namespace
 
-BOOL WriteFileAtomic(const CString& path, std::string_view bytes, unsigned newMode, bool sync, FileStamp* written) {
+BOOL WriteFileAtomic(const CString& path, std::string_view bytes, unsigned newMode, bool sync,
+                     FileStamp* written) {
     return FileBytesWriteBeside(path, newMode, sync, written, [&](int fd) { return WriteAll(fd, bytes); });
 }
 
@@ -245,9 +249,8 @@ BOOL CopyFileAtomic(const CString& source, const CString& target, const AtomicCo
         SetLastSystemError(ERROR_INVALID_DATA);
         return FALSE;
     }
-    const BOOL ok = FileBytesWriteBeside(target, how.newMode, how.sync, how.written, [&](int out) {
-        return kv::CopyWholeFile(in, out);
-    });
+    const BOOL ok = FileBytesWriteBeside(target, how.newMode, how.sync, how.written,
+                                         [&](int out) { return kv::CopyWholeFile(in, out); });
     ::close(in);
     if (!ok) {
         return FALSE; // the write set the error

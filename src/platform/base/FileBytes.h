@@ -16,7 +16,8 @@ constexpr std::uint64_t kDefaultFileReadLimit = std::uint64_t{256} << 20;
 
 // Reads the whole file at exactly that path, through kv::ReadOnlyFile. Only a regular file is read
 // (a link is followed to one): a folder, device or FIFO fails at once with ERROR_BAD_FILE_TYPE,
-// and a file of more than maxBytes with ERROR_FILE_TOO_LARGE. FALSE when it cannot be read (kv::GetLastSystemError() says why).
+// and a file of more than maxBytes with ERROR_FILE_TOO_LARGE. FALSE when it cannot be read
+// (kv::GetLastSystemError() says why).
 BOOL ReadFileBytes(const CString& path, std::string& bytes, std::uint64_t maxBytes = kDefaultFileReadLimit);
 // The longest name (in UTF-8 bytes) one folder entry takes on the file systems we write to.
 constexpr size_t kMaxFileNameBytes = 255;
@@ -38,13 +39,13 @@ BOOL WriteFileAtomic(const CString& path, std::string_view bytes, unsigned newMo
 BOOL CopyFileAtomic(const CString& source, const CString& target, FileStamp* read = nullptr);
 
 struct AtomicCopy {
-    unsigned newMode = 0666;  // as WriteFileAtomic's
-    bool sync = false;        // as WriteFileAtomic's
+    unsigned newMode = 0666; // as WriteFileAtomic's
+    bool sync = false;       // as WriteFileAtomic's
     // When given, only a source with this stamp is copied: another fails with ERROR_INVALID_DATA
     // and nothing is written.
     const FileStamp* expected = nullptr;
-    FileStamp* read = nullptr;     // the source's stamp as it was opened
-    FileStamp* written = nullptr;  // the copy's, as WriteFileAtomic's
+    FileStamp* read = nullptr;    // the source's stamp as it was opened
+    FileStamp* written = nullptr; // the copy's, as WriteFileAtomic's
 };
 // CopyFileAtomic with the choices above.
 BOOL CopyFileAtomic(const CString& source, const CString& target, const AtomicCopy& how);

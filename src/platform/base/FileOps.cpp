@@ -281,7 +281,7 @@ int OpenRegularFileToRead(const std::string& path, struct stat& status) {
         kv::FailFromErrno(S_ISDIR(status.st_mode) ? EISDIR : ENODEV);
         return -1;
     }
-    ::fcntl(fd, F_SETFL, 0);  // clears O_NONBLOCK, the only status flag it was opened with
+    ::fcntl(fd, F_SETFL, 0); // clears O_NONBLOCK, the only status flag it was opened with
     return fd;
 }
 
@@ -311,7 +311,8 @@ bool CopyRemainingBytes(int in, int out) {
         }
         // Nothing copied by the kernel (another file system, a kernel without it, an empty file
         // or one that reports no bytes to it): the rest is read and written.
-        if (n < 0 && copied > 0 && errno != EXDEV && errno != ENOSYS && errno != EOPNOTSUPP && errno != EINVAL) {
+        if (n < 0 && copied > 0 && errno != EXDEV && errno != ENOSYS && errno != EOPNOTSUPP &&
+            errno != EINVAL) {
             return false;
         }
         kernel = false;

@@ -192,7 +192,9 @@ BOOL CopyFolderTree(const CString& source, const CString& target,
     return CopyFolder(src, dst, how) ? TRUE : FALSE;
 }
 
-int CountFolderTree(const CString& folder) { return CountFolders(PathWithoutSeparator(folder).ToUtf8()); }
+int CountFolderTree(const CString& folder) {
+    return CountFolders(PathWithoutSeparator(folder).ToUtf8());
+}
 
 BOOL DeleteFolderContents(const CString& folder, BOOL recursive, BOOL removeFolder) {
     if (folder.IsEmpty()) {
@@ -223,15 +225,19 @@ BOOL DeleteFolderContents(const CString& folder, BOOL recursive, BOOL removeFold
     return TRUE;
 }
 
-BOOL RemoveFolderTree(const CString& folder) { return DeleteFolderContents(folder, TRUE, TRUE); }
+BOOL RemoveFolderTree(const CString& folder) {
+    return DeleteFolderContents(folder, TRUE, TRUE);
+}
 
 BOOL RemoveSubFolderTree(const CString& parent, const CString& name) {
-    if (name.IsEmpty() || name == u"." || name == u".." || name.FindOneOf(u"/\\") >= 0 || name.Find(u'\0') >= 0) {
+    if (name.IsEmpty() || name == u"." || name == u".." || name.FindOneOf(u"/\\") >= 0 ||
+        name.Find(u'\0') >= 0) {
         SetLastSystemError(ERROR_INVALID_NAME);
         return FALSE;
     }
     const std::string entry = name.ToUtf8();
-    const int pfd = ::open(parent.IsEmpty() ? "." : parent.ToUtf8().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int pfd =
+        ::open(parent.IsEmpty() ? "." : parent.ToUtf8().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (pfd < 0) {
         return kv::FailFromErrno(errno);
     }

@@ -37,7 +37,8 @@ public:
         kv::FileStamp stamp;
         const bool stamped = kv::GetFileStamp(fileName, stamp) != FALSE;
         auto it = m_entries.find(key);
-        if (stamped && it != m_entries.end() && it->second.stamp == stamp && Confirmed(fileName, it->second)) {
+        if (stamped && it != m_entries.end() && it->second.stamp == stamp &&
+            Confirmed(fileName, it->second)) {
             it->second.lastUse = ++m_uses;
             return &it->second.doc;
         }
@@ -209,4 +210,6 @@ BOOL WritePrivateProfileString(const kv::NullableText& section, const kv::Nullab
     return TRUE;
 }
 
-std::uint64_t kv::IniFilesParsed() { return g_iniParses; }
+std::uint64_t kv::IniFilesParsed() {
+    return g_iniParses;
+}

@@ -8,4 +8,6 @@ public:
     CString GetErrorMessage() const override { return CString(u"An invalid argument was encountered."); }
 };
 
-[[noreturn]] inline void AfxThrowInvalidArgException() { throw CInvalidArgException(); }
+[[noreturn]] inline void AfxThrowInvalidArgException() {
+    throw CInvalidArgException();
+}

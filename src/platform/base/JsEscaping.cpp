@@ -4,7 +4,9 @@ namespace kv {
 namespace {
 enum class Form { Script, Attribute, Json };
 
-void AppendHex(CString& out, const char16_t* format, char16_t c) { out.AppendFormat(format, static_cast<unsigned>(c)); }
+void AppendHex(CString& out, const char16_t* format, char16_t c) {
+    out.AppendFormat(format, static_cast<unsigned>(c));
+}
 
 CString Escape(const CString& text, Form form) {
     const char16_t* unicode = form == Form::Json ? u"\\u%04x" : u"\\u%04X";
@@ -14,13 +16,23 @@ CString Escape(const CString& text, Form form) {
     for (int i = 0; i < n; ++i) {
         const char16_t c = text[i];
         switch (c) {
-        case u'\\': out += u"\\\\"; continue;
-        case u'\n': out += u"\\n"; continue;
-        case u'\r': out += u"\\r"; continue;
-        case u'\t': out += u"\\t"; continue;
-        default: break;
+        case u'\\':
+            out += u"\\\\";
+            continue;
+        case u'\n':
+            out += u"\\n";
+            continue;
+        case u'\r':
+            out += u"\\r";
+            continue;
+        case u'\t':
+            out += u"\\t";
+            continue;
+        default:
+            break;
         }
-        if (form == Form::Attribute && (c == u'"' || c == u'\'' || c == u'<' || c == u'>' || c == u'&' || c == u'`')) {
+        if (form == Form::Attribute &&
+            (c == u'"' || c == u'\'' || c == u'<' || c == u'>' || c == u'&' || c == u'`')) {
             AppendHex(out, u"\\x%02X", c);
         } else if (c == u'"') {
             out += u"\\\"";
@@ -30,7 +42,8 @@ CString Escape(const CString& text, Form form) {
             out += u"\\/";
         } else if (c < 0x20 || c == 0x2028 || c == 0x2029) {
             AppendHex(out, unicode, c);
-        } else if (c >= 0xD800 && c <= 0xDBFF && i + 1 < n && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+        } else if (c >= 0xD800 && c <= 0xDBFF && i + 1 < n && text[i + 1] >= 0xDC00 &&
+                   text[i + 1] <= 0xDFFF) {
             out += c;
             out += text[++i];
         } else if (c >= 0xD800 && c <= 0xDFFF) {
@@ -43,7 +56,13 @@ CString Escape(const CString& text, Form form) {
 }
 } // namespace
 
-CString JsStringEscape(const CString& text) { return Escape(text, Form::Script); }
-CString JsStringEscapeForAttribute(const CString& text) { return Escape(text, Form::Attribute); }
-CString JsonStringEscape(const CString& text) { return Escape(text, Form::Json); }
+CString JsStringEscape(const CString& text) {
+    return Escape(text, Form::Script);
+}
+CString JsStringEscapeForAttribute(const CString& text) {
+    return Escape(text, Form::Attribute);
+}
+CString JsonStringEscape(const CString& text) {
+    return Escape(text, Form::Json);
+}
 } // namespace kv

@@ -12,8 +12,7 @@
 struct KvPosition;
 using POSITION = KvPosition*;
 
-template <class TYPE, class ARG_TYPE = const TYPE&>
-class CList {
+template <class TYPE, class ARG_TYPE = const TYPE&> class CList {
     struct Node {
         Node* next;
         Node* prev;

@@ -12,8 +12,7 @@
 #include <utility>
 
 namespace kv {
-template <class VALUE>
-class StringKeyMap {
+template <class VALUE> class StringKeyMap {
     using Entry = std::pair<const CString, VALUE>;
     using Entries = std::list<Entry>;
 

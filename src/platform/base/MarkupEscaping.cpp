@@ -10,24 +10,46 @@ CString Escape(const CString& text, Quotes quotes) {
     for (int i = 0; i < text.GetLength(); ++i) {
         const char16_t c = text[i];
         switch (c) {
-        case u'&': out += u"&amp;"; break;
-        case u'<': out += u"&lt;"; break;
-        case u'>': out += u"&gt;"; break;
-        case u'"': out += quotes != Quotes::None ? u"&quot;" : u"\""; break;
-        case u'\'': out += quotes == Quotes::Both ? u"&#39;" : u"'"; break;
-        default: out += c; break;
+        case u'&':
+            out += u"&amp;";
+            break;
+        case u'<':
+            out += u"&lt;";
+            break;
+        case u'>':
+            out += u"&gt;";
+            break;
+        case u'"':
+            out += quotes != Quotes::None ? u"&quot;" : u"\"";
+            break;
+        case u'\'':
+            out += quotes == Quotes::Both ? u"&#39;" : u"'";
+            break;
+        default:
+            out += c;
+            break;
         }
     }
     return out;
 }
 
-bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+bool IsHighSurrogate(char16_t c) {
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+bool IsLowSurrogate(char16_t c) {
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
 } // namespace
 
-CString XmlEscapeText(const CString& text) { return Escape(text, Quotes::None); }
-CString XmlEscapeAttribute(const CString& text) { return Escape(text, Quotes::Double); }
-CString HtmlEscapeAttribute(const CString& text) { return Escape(text, Quotes::Both); }
+CString XmlEscapeText(const CString& text) {
+    return Escape(text, Quotes::None);
+}
+CString XmlEscapeAttribute(const CString& text) {
+    return Escape(text, Quotes::Double);
+}
+CString HtmlEscapeAttribute(const CString& text) {
+    return Escape(text, Quotes::Both);
+}
 
 CString XmlCData(const CString& text) {
     CString body = text;

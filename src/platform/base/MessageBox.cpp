@@ -15,13 +15,20 @@ MessageBoxService* g_service = nullptr;
 
 std::vector<int> MessageBoxButtons(UINT type) {
     switch (type & MB_TYPEMASK) {
-    case MB_OKCANCEL: return {IDOK, IDCANCEL};
-    case MB_ABORTRETRYIGNORE: return {IDABORT, IDRETRY, IDIGNORE};
-    case MB_YESNOCANCEL: return {IDYES, IDNO, IDCANCEL};
-    case MB_YESNO: return {IDYES, IDNO};
-    case MB_RETRYCANCEL: return {IDRETRY, IDCANCEL};
-    case MB_CANCELTRYCONTINUE: return {IDCANCEL, IDTRYAGAIN, IDCONTINUE};
-    default: return {IDOK};
+    case MB_OKCANCEL:
+        return {IDOK, IDCANCEL};
+    case MB_ABORTRETRYIGNORE:
+        return {IDABORT, IDRETRY, IDIGNORE};
+    case MB_YESNOCANCEL:
+        return {IDYES, IDNO, IDCANCEL};
+    case MB_YESNO:
+        return {IDYES, IDNO};
+    case MB_RETRYCANCEL:
+        return {IDRETRY, IDCANCEL};
+    case MB_CANCELTRYCONTINUE:
+        return {IDCANCEL, IDTRYAGAIN, IDCONTINUE};
+    default:
+        return {IDOK};
     }
 }
 
@@ -32,14 +39,17 @@ int MessageBoxDefaultButton(UINT type) {
 }
 
 int HeadlessMessageBox::Show(const MessageBoxRequest& request) {
-    const std::string caption = request.caption.IsEmpty() ? std::string("Kestrova") : request.caption.ToUtf8();
+    const std::string caption =
+        request.caption.IsEmpty() ? std::string("Kestrova") : request.caption.ToUtf8();
     std::fprintf(stderr, "%s: %s\n", caption.c_str(), request.text.ToUtf8().c_str());
     return MessageBoxDefaultButton(request.type);
 }
 
 MessageBoxRecorder::MessageBoxRecorder() : m_previous(SetMessageBoxService(this)) {}
 
-MessageBoxRecorder::~MessageBoxRecorder() { SetMessageBoxService(m_previous); }
+MessageBoxRecorder::~MessageBoxRecorder() {
+    SetMessageBoxService(m_previous);
+}
 
 int MessageBoxRecorder::Show(const MessageBoxRequest& request) {
     m_requests.push_back(request);
@@ -65,17 +75,24 @@ MessageBoxService* SetMessageBoxService(MessageBoxService* service) {
     return old;
 }
 
-MessageBoxService& GetMessageBoxService() { return g_service ? *g_service : DefaultService(); }
+MessageBoxService& GetMessageBoxService() {
+    return g_service ? *g_service : DefaultService();
+}
 } // namespace kv
 
 int AfxMessageBox(const CString& text, UINT type, UINT) {
     if ((type & MB_ICONMASK) == 0) {
         switch (type & MB_TYPEMASK) {
         case MB_OK:
-        case MB_OKCANCEL: type |= MB_ICONEXCLAMATION; break;
+        case MB_OKCANCEL:
+            type |= MB_ICONEXCLAMATION;
+            break;
         case MB_YESNO:
-        case MB_YESNOCANCEL: type |= MB_ICONQUESTION; break;
-        default: break;
+        case MB_YESNOCANCEL:
+            type |= MB_ICONQUESTION;
+            break;
+        default:
+            break;
         }
     }
     return kv::GetMessageBoxService().Show(kv::MessageBoxRequest{text, CString(), type});

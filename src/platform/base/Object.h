@@ -9,9 +9,9 @@ class CObject;
 struct CRuntimeClass {
     const char* m_lpszClassName;
     int m_nObjectSize;
-    UINT m_wSchema;                       // 0xFFFF for classes that are not serialisable
-    CObject* (*m_pfnCreateObject)();      // nullptr for classes without dynamic creation
-    const CRuntimeClass* m_pBaseClass;    // nullptr for CObject
+    UINT m_wSchema;                    // 0xFFFF for classes that are not serialisable
+    CObject* (*m_pfnCreateObject)();   // nullptr for classes without dynamic creation
+    const CRuntimeClass* m_pBaseClass; // nullptr for CObject
 
     // A new object of this class, or nullptr when the class cannot be created dynamically.
     CObject* CreateObject() const;
@@ -52,30 +52,37 @@ protected:
 
 #define RUNTIME_CLASS(class_name) (&class_name::class##class_name)
 
-#define DECLARE_DYNAMIC(class_name)                                                                      \
-public:                                                                                                  \
-    static const CRuntimeClass class##class_name;                                                       \
+#define DECLARE_DYNAMIC(class_name)                                                                          \
+public:                                                                                                      \
+    static const CRuntimeClass class##class_name;                                                            \
     const CRuntimeClass* GetRuntimeClass() const override;
 
-#define DECLARE_DYNCREATE(class_name)                                                                    \
-    DECLARE_DYNAMIC(class_name)                                                                          \
+#define DECLARE_DYNCREATE(class_name)                                                                        \
+    DECLARE_DYNAMIC(class_name)                                                                              \
     static CObject* CreateObject();
 
 #define DECLARE_SERIAL(class_name) DECLARE_DYNCREATE(class_name)
 
-#define KV_IMPLEMENT_RUNTIMECLASS(class_name, base_name, schema, create)                                \
-    const CRuntimeClass class_name::class##class_name = {#class_name, static_cast<int>(sizeof(class_name)), \
-                                                         schema, create, RUNTIME_CLASS(base_name)};       \
-    const CRuntimeClass* class_name::GetRuntimeClass() const { return RUNTIME_CLASS(class_name); }
+#define KV_IMPLEMENT_RUNTIMECLASS(class_name, base_name, schema, create)                                     \
+    const CRuntimeClass class_name::class##class_name = {#class_name, static_cast<int>(sizeof(class_name)),  \
+                                                         schema, create, RUNTIME_CLASS(base_name)};          \
+    const CRuntimeClass* class_name::GetRuntimeClass() const {                                               \
+        return RUNTIME_CLASS(class_name);                                                                    \
+    }
 
-#define IMPLEMENT_DYNAMIC(class_name, base_name) KV_IMPLEMENT_RUNTIMECLASS(class_name, base_name, 0xFFFF, nullptr)
+#define IMPLEMENT_DYNAMIC(class_name, base_name)                                                             \
+    KV_IMPLEMENT_RUNTIMECLASS(class_name, base_name, 0xFFFF, nullptr)
 
-#define IMPLEMENT_DYNCREATE(class_name, base_name)                                                       \
-    CObject* class_name::CreateObject() { return new class_name; }                                      \
-    KV_IMPLEMENT_RUNTIMECLASS(class_name, base_name, 0xFFFF, &class_name::CreateObject)                  \
+#define IMPLEMENT_DYNCREATE(class_name, base_name)                                                           \
+    CObject* class_name::CreateObject() {                                                                    \
+        return new class_name;                                                                               \
+    }                                                                                                        \
+    KV_IMPLEMENT_RUNTIMECLASS(class_name, base_name, 0xFFFF, &class_name::CreateObject)                      \
     static const kv::RuntimeClassRegistration kvRegister##class_name(RUNTIME_CLASS(class_name));
 
-#define IMPLEMENT_SERIAL(class_name, base_name, schema)                                                  \
-    CObject* class_name::CreateObject() { return new class_name; }                                      \
-    KV_IMPLEMENT_RUNTIMECLASS(class_name, base_name, schema, &class_name::CreateObject)                  \
+#define IMPLEMENT_SERIAL(class_name, base_name, schema)                                                      \
+    CObject* class_name::CreateObject() {                                                                    \
+        return new class_name;                                                                               \
+    }                                                                                                        \
+    KV_IMPLEMENT_RUNTIMECLASS(class_name, base_name, schema, &class_name::CreateObject)                      \
     static const kv::RuntimeClassRegistration kvRegister##class_name(RUNTIME_CLASS(class_name));

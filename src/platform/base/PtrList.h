@@ -21,8 +21,7 @@ public:
     explicit CStringList(INT_PTR blockSize = 10) : CList(blockSize) {}
 };
 
-template <class BASE_CLASS, class TYPE>
-class CTypedPtrList : public BASE_CLASS {
+template <class BASE_CLASS, class TYPE> class CTypedPtrList : public BASE_CLASS {
     using Base = BASE_CLASS;
     using Elem = std::remove_reference_t<decltype(std::declval<Base&>().GetHead())>;
     static Elem E(TYPE v) { return const_cast<std::remove_const_t<std::remove_pointer_t<TYPE>>*>(v); }

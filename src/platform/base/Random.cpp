@@ -12,7 +12,9 @@ int LcgRandom::Next() {
 
 ScriptedRandom::ScriptedRandom() : m_previous(SetRandomSource(this)) {}
 
-ScriptedRandom::~ScriptedRandom() { SetRandomSource(m_previous); }
+ScriptedRandom::~ScriptedRandom() {
+    SetRandomSource(m_previous);
+}
 
 int ScriptedRandom::Next() {
     if (m_values.empty()) {
@@ -34,7 +36,11 @@ RandomSource& GetRandomSource() {
     return g_source ? *g_source : standard;
 }
 
-void SRand(unsigned seed) { GetRandomSource().Seed(seed); }
+void SRand(unsigned seed) {
+    GetRandomSource().Seed(seed);
+}
 
-int Rand() { return GetRandomSource().Next(); }
+int Rand() {
+    return GetRandomSource().Next();
+}
 } // namespace kv

@@ -52,7 +52,7 @@ UINT ReadOnlyFile::ReadDescriptor(char* out, UINT count) {
     if (room == 0) {
         char probe = 0;
         if (m_limit != UINT64_MAX && CFile::Read(&probe, 1) == 1) {
-            ThrowLast(EFBIG);  // grown past the limit while read
+            ThrowLast(EFBIG); // grown past the limit while read
         }
         return 0;
     }
@@ -151,8 +151,8 @@ CString ReadOnlyFile::OpenFailureText(const CString& path, const CString& kindNa
     case Refusal::NotAFile:
         return NotAFileText(u"'" + path + u"'") + u".";
     case Refusal::TooLarge:
-        return CString::Formatted(u"'%s' is larger than %s, the most a %s may be.", path, ByteCountText(m_limit),
-                                  kindName);
+        return CString::Formatted(u"'%s' is larger than %s, the most a %s may be.", path,
+                                  ByteCountText(m_limit), kindName);
     default:
         return CString::Formatted(u"Unable to open the file %s (%s).", path, GetSystemErrorText(m_error));
     }

@@ -53,9 +53,9 @@ private:
 
     ULONGLONG m_length = 0;
     std::uint64_t m_limit = UINT64_MAX;
-    std::uint64_t m_taken = 0;  // bytes read from the descriptor
-    std::string m_buffer;       // read ahead by ReadLine
-    size_t m_next = 0;          // in m_buffer
+    std::uint64_t m_taken = 0; // bytes read from the descriptor
+    std::string m_buffer;      // read ahead by ReadLine
+    size_t m_next = 0;         // in m_buffer
     Refusal m_refusal = Refusal::None;
     DWORD m_error = 0;
 };

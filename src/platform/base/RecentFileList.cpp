@@ -8,7 +8,9 @@ namespace kv {
 namespace {
 constexpr char16_t kEllipsis = u'\u2026';
 
-bool IsTrailSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+bool IsTrailSurrogate(char16_t c) {
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
 
 // The first n code units, one less when that would split a surrogate pair.
 std::u16string Head(const std::u16string& s, size_t n) {

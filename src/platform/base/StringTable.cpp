@@ -30,7 +30,8 @@ const char16_t* FindStringResource(UINT id) {
     const std::lock_guard<std::mutex> hold(TablesLock());
     const auto& tables = Tables();
     for (auto t = tables.rbegin(); t != tables.rend(); ++t) {
-        const auto it = std::find_if(t->begin(), t->end(), [id](const StringResource& e) { return e.id == id; });
+        const auto it =
+            std::find_if(t->begin(), t->end(), [id](const StringResource& e) { return e.id == id; });
         if (it != t->end()) {
             return it->text;
         }

@@ -15,8 +15,7 @@ struct StringResource {
 // Adds a table to those FindStringResource looks in; adding the same table again does nothing.
 // Tables added later win where ids repeat.
 void AddStringTable(const StringResource* table, std::size_t count);
-template <std::size_t N>
-void AddStringTable(const StringResource (&table)[N]) {
+template <std::size_t N> void AddStringTable(const StringResource (&table)[N]) {
     AddStringTable(table, N);
 }
 

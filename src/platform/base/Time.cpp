@@ -3,9 +3,9 @@
 #include "platform/base/Clock.h"
 
 #include <clocale>
+#include <iomanip>
 #include <locale>
 #include <sstream>
-#include <iomanip>
 
 CTime::CTime(int year, int month, int day, int hour, int minute, int second, int dst) {
     std::tm t{};
@@ -20,7 +20,9 @@ CTime::CTime(int year, int month, int day, int hour, int minute, int second, int
     m_time = v == static_cast<std::time_t>(-1) ? 0 : static_cast<std::int64_t>(v);
 }
 
-CTime CTime::GetCurrentTime() { return CTime(kv::CurrentTimeSeconds()); }
+CTime CTime::GetCurrentTime() {
+    return CTime(kv::CurrentTimeSeconds());
+}
 
 std::tm CTime::GetLocalTm() const {
     std::tm t{};
@@ -36,13 +38,27 @@ std::tm CTime::GetGmtTm() const {
     return t;
 }
 
-int CTime::GetYear() const { return GetLocalTm().tm_year + 1900; }
-int CTime::GetMonth() const { return GetLocalTm().tm_mon + 1; }
-int CTime::GetDay() const { return GetLocalTm().tm_mday; }
-int CTime::GetHour() const { return GetLocalTm().tm_hour; }
-int CTime::GetMinute() const { return GetLocalTm().tm_min; }
-int CTime::GetSecond() const { return GetLocalTm().tm_sec; }
-int CTime::GetDayOfWeek() const { return GetLocalTm().tm_wday + 1; }
+int CTime::GetYear() const {
+    return GetLocalTm().tm_year + 1900;
+}
+int CTime::GetMonth() const {
+    return GetLocalTm().tm_mon + 1;
+}
+int CTime::GetDay() const {
+    return GetLocalTm().tm_mday;
+}
+int CTime::GetHour() const {
+    return GetLocalTm().tm_hour;
+}
+int CTime::GetMinute() const {
+    return GetLocalTm().tm_min;
+}
+int CTime::GetSecond() const {
+    return GetLocalTm().tm_sec;
+}
+int CTime::GetDayOfWeek() const {
+    return GetLocalTm().tm_wday + 1;
+}
 
 namespace {
 CString FormatTm(const std::tm& t, const CString& format) {
@@ -53,6 +69,10 @@ CString FormatTm(const std::tm& t, const CString& format) {
 }
 } // namespace
 
-CString CTime::Format(const CString& format) const { return FormatTm(GetLocalTm(), format); }
+CString CTime::Format(const CString& format) const {
+    return FormatTm(GetLocalTm(), format);
+}
 
-CString CTime::FormatGmt(const CString& format) const { return FormatTm(GetGmtTm(), format); }
+CString CTime::FormatGmt(const CString& format) const {
+    return FormatTm(GetGmtTm(), format);
+}

@@ -38,8 +38,8 @@ public:
 
     constexpr std::int64_t GetTime() const { return m_time; }
     int GetYear() const;
-    int GetMonth() const;     // 1 to 12
-    int GetDay() const;       // 1 to 31
+    int GetMonth() const; // 1 to 12
+    int GetDay() const;   // 1 to 31
     int GetHour() const;
     int GetMinute() const;
     int GetSecond() const;

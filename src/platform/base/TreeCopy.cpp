@@ -49,9 +49,9 @@ public:
             if (type == DT_LNK || type == DT_UNKNOWN) {
                 struct stat st {};
                 type = ::stat(from.c_str(), &st) != 0 ? DT_UNKNOWN
-                       : S_ISDIR(st.st_mode)           ? (e->d_type == DT_LNK ? DT_LNK : DT_DIR)
-                       : S_ISREG(st.st_mode)           ? DT_REG
-                                                       : DT_UNKNOWN;
+                       : S_ISDIR(st.st_mode)          ? (e->d_type == DT_LNK ? DT_LNK : DT_DIR)
+                       : S_ISREG(st.st_mode)          ? DT_REG
+                                                      : DT_UNKNOWN;
             }
             if (type == DT_DIR) {
                 folders.push_back(name);
@@ -132,7 +132,8 @@ bool IsNoRoomError(DWORD error) {
     return error == static_cast<DWORD>(ERROR_DISK_FULL) || error == static_cast<DWORD>(ERROR_FILE_TOO_LARGE);
 }
 
-BOOL CopyTreeInParallel(const CString& source, const CString& target, const TreeCopy& how, TreeCopyFailure* failure) {
+BOOL CopyTreeInParallel(const CString& source, const CString& target, const TreeCopy& how,
+                        TreeCopyFailure* failure) {
     TreeCopyFailure local;
     TreeCopyFailure& failed = failure != nullptr ? *failure : local;
     TreeWalk walk(failed);
@@ -164,7 +165,8 @@ BOOL CopyTreeInParallel(const CString& source, const CString& target, const Tree
         }
     };
     // A thread for every few dozen files, up to the number asked for.
-    const size_t threads = std::clamp<size_t>(files.size() / 32, 1, static_cast<size_t>(std::max(how.threads, 1)));
+    const size_t threads =
+        std::clamp<size_t>(files.size() / 32, 1, static_cast<size_t>(std::max(how.threads, 1)));
     std::vector<std::thread> pool;
     for (size_t t = 1; t < threads; ++t) {
         pool.emplace_back(work);

@@ -2,8 +2,7 @@
 
 namespace kv {
 namespace {
-template <class Keep>
-CString Encode(const CString& text, Keep keep) {
+template <class Keep> CString Encode(const CString& text, Keep keep) {
     CString out;
     for (const char byte : text.ToUtf8()) {
         const auto b = static_cast<unsigned char>(byte);
@@ -19,8 +18,8 @@ CString Encode(const CString& text, Keep keep) {
 
 CString PercentEncodeComponent(const CString& text) {
     return Encode(text, [](unsigned char b) {
-        return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') || b == '-' || b == '.' ||
-               b == '_' || b == '~';
+        return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') || b == '-' ||
+               b == '.' || b == '_' || b == '~';
     });
 }
 

@@ -23,7 +23,8 @@ std::string Diagnostics(SQLSMALLINT type, SQLHANDLE handle, const char* fallback
         SQLINTEGER native = 0;
         SQLCHAR message[1024] = {};
         SQLSMALLINT length = 0;
-        const SQLRETURN r = SQLGetDiagRec(type, handle, record, state, &native, message, sizeof(message), &length);
+        const SQLRETURN r =
+            SQLGetDiagRec(type, handle, record, state, &native, message, sizeof(message), &length);
         if (!SQL_SUCCEEDED(r)) {
             break;
         }
@@ -89,7 +90,8 @@ Statement* Prepare(Connection* c, const std::string& sql, std::string& error) {
         return nullptr;
     }
     std::string text = sql;
-    if (!SQL_SUCCEEDED(SQLPrepare(s->stmt, reinterpret_cast<SQLCHAR*>(text.data()), static_cast<SQLINTEGER>(text.size())))) {
+    if (!SQL_SUCCEEDED(SQLPrepare(s->stmt, reinterpret_cast<SQLCHAR*>(text.data()),
+                                  static_cast<SQLINTEGER>(text.size())))) {
         error = Diagnostics(SQL_HANDLE_STMT, s->stmt, "The statement could not be prepared.");
         FreeStatement(s);
         return nullptr;
@@ -115,8 +117,8 @@ bool Execute(Statement* s, const std::vector<std::string>& values, std::string& 
         const std::string& v = values[i];
         s->lengths[i] = static_cast<SQLLEN>(v.size());
         const SQLULEN column = v.empty() ? 1 : v.size();
-        const SQLRETURN r = SQLBindParameter(s->stmt, static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT, SQL_C_CHAR,
-                                             SQL_VARCHAR, column, 0, const_cast<char*>(v.data()),
+        const SQLRETURN r = SQLBindParameter(s->stmt, static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT,
+                                             SQL_C_CHAR, SQL_VARCHAR, column, 0, const_cast<char*>(v.data()),
                                              static_cast<SQLLEN>(v.size()), &s->lengths[i]);
         if (!SQL_SUCCEEDED(r)) {
             error = Diagnostics(SQL_HANDLE_STMT, s->stmt, "A value could not be bound.");
@@ -148,16 +150,17 @@ bool GetText(Statement* s, int column, std::string& out) {
     char buffer[512];
     for (;;) {
         SQLLEN indicator = 0;
-        const SQLRETURN r = SQLGetData(s->stmt, static_cast<SQLUSMALLINT>(column), SQL_C_CHAR, buffer, sizeof(buffer),
-                                       &indicator);
+        const SQLRETURN r = SQLGetData(s->stmt, static_cast<SQLUSMALLINT>(column), SQL_C_CHAR, buffer,
+                                       sizeof(buffer), &indicator);
         if (r == SQL_NO_DATA) {
             return true;
         }
         if (!SQL_SUCCEEDED(r) || indicator == SQL_NULL_DATA) {
             return false;
         }
-        const bool truncated = r == SQL_SUCCESS_WITH_INFO &&
-                               (indicator == SQL_NO_TOTAL || indicator >= static_cast<SQLLEN>(sizeof(buffer)));
+        const bool truncated =
+            r == SQL_SUCCESS_WITH_INFO &&
+            (indicator == SQL_NO_TOTAL || indicator >= static_cast<SQLLEN>(sizeof(buffer)));
         out.append(buffer, truncated ? sizeof(buffer) - 1 : static_cast<size_t>(indicator));
         if (!truncated) {
             return true;

@@ -15,8 +15,12 @@ struct OdbcConnection::Impl {
 OdbcConnection::OdbcConnection() : m_impl(std::make_unique<Impl>()) {}
 OdbcConnection::~OdbcConnection() = default;
 
-bool OdbcConnection::IsOpen() const { return m_impl->connection != nullptr; }
-void OdbcConnection::Close() { m_impl->Close(); }
+bool OdbcConnection::IsOpen() const {
+    return m_impl->connection != nullptr;
+}
+void OdbcConnection::Close() {
+    m_impl->Close();
+}
 
 bool OdbcConnection::Open(const CString& connectionString) {
     Close();
@@ -58,7 +62,9 @@ bool OdbcConnection::ExecuteDirect(const CString& sql) {
 }
 
 OdbcStatement::OdbcStatement(void* handle) : m_handle(handle) {}
-OdbcStatement::~OdbcStatement() { calls::FreeStatement(static_cast<calls::Statement*>(m_handle)); }
+OdbcStatement::~OdbcStatement() {
+    calls::FreeStatement(static_cast<calls::Statement*>(m_handle));
+}
 
 void OdbcStatement::BindText(int index, const CString& value) {
     if (index < 1) {

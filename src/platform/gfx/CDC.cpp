@@ -33,7 +33,9 @@ CDC::CDC() : m_state(std::make_unique<DcState>()) {
     m_state->font = kv::gdi::LookupAs<kv::gdi::Font>(m_state->hFont, kv::gdi::Kind::Font);
 }
 
-CDC::~CDC() { DeleteDC(); }
+CDC::~CDC() {
+    DeleteDC();
+}
 
 BOOL CDC::CreateCompatibleDC(CDC*) {
     DeleteDC();
@@ -81,7 +83,8 @@ BOOL CDC::AttachCairo(cairo_t* cr, int width, int height) {
         cairo_format_t f = cairo_image_surface_get_format(s);
         int ox = static_cast<int>(m.x0), oy = static_cast<int>(m.y0);
         if ((f == CAIRO_FORMAT_ARGB32 || f == CAIRO_FORMAT_RGB24) && ox >= 0 && oy >= 0 &&
-            ox + width <= cairo_image_surface_get_width(s) && oy + height <= cairo_image_surface_get_height(s)) {
+            ox + width <= cairo_image_surface_get_width(s) &&
+            oy + height <= cairo_image_surface_get_height(s)) {
             t->pixels = s;
             t->offX = ox;
             t->offY = oy;
@@ -97,19 +100,35 @@ void CDC::DetachCairo() {
     }
 }
 
-cairo_t* CDC::GetCairo() const { return m_target ? m_target->cr : nullptr; }
-const void* CDC::GetSafeHdc() const { return m_target ? this : nullptr; }
-BOOL CDC::IsPrinting() const { return m_target && m_target->type == DcTarget::Type::Pdf; }
+cairo_t* CDC::GetCairo() const {
+    return m_target ? m_target->cr : nullptr;
+}
+const void* CDC::GetSafeHdc() const {
+    return m_target ? this : nullptr;
+}
+BOOL CDC::IsPrinting() const {
+    return m_target && m_target->type == DcTarget::Type::Pdf;
+}
 void CDC::SetTarget(std::shared_ptr<DcTarget> target) {
     DeleteDC();
     m_target = std::move(target);
 }
 
-int CDC::StartDoc(LPCTSTR) { return -1; }
-int CDC::StartPage() { return -1; }
-int CDC::EndPage() { return -1; }
-int CDC::EndDoc() { return -1; }
-int CDC::AbortDoc() { return -1; }
+int CDC::StartDoc(LPCTSTR) {
+    return -1;
+}
+int CDC::StartPage() {
+    return -1;
+}
+int CDC::EndPage() {
+    return -1;
+}
+int CDC::EndDoc() {
+    return -1;
+}
+int CDC::AbortDoc() {
+    return -1;
+}
 
 int CDC::GetDeviceCaps(int index) const {
     int dpi = m_target ? m_target->dpi : 96;
@@ -118,20 +137,33 @@ int CDC::GetDeviceCaps(int index) const {
     int h = screenLike ? GetSystemMetrics(SM_CYSCREEN) : m_target->height;
     switch (index) {
     case LOGPIXELSX:
-    case LOGPIXELSY: return dpi;
-    case HORZRES: return w;
-    case VERTRES: return h;
-    case HORZSIZE: return static_cast<int>(std::lround(w * 25.4 / dpi));
-    case VERTSIZE: return static_cast<int>(std::lround(h * 25.4 / dpi));
-    case BITSPIXEL: return 32;
-    case PLANES: return 1;
-    case NUMCOLORS: return -1;
-    case RASTERCAPS: return RC_BITBLT | RC_STRETCHBLT;
-    case PHYSICALWIDTH: return IsPrinting() ? w : 0;
-    case PHYSICALHEIGHT: return IsPrinting() ? h : 0;
+    case LOGPIXELSY:
+        return dpi;
+    case HORZRES:
+        return w;
+    case VERTRES:
+        return h;
+    case HORZSIZE:
+        return static_cast<int>(std::lround(w * 25.4 / dpi));
+    case VERTSIZE:
+        return static_cast<int>(std::lround(h * 25.4 / dpi));
+    case BITSPIXEL:
+        return 32;
+    case PLANES:
+        return 1;
+    case NUMCOLORS:
+        return -1;
+    case RASTERCAPS:
+        return RC_BITBLT | RC_STRETCHBLT;
+    case PHYSICALWIDTH:
+        return IsPrinting() ? w : 0;
+    case PHYSICALHEIGHT:
+        return IsPrinting() ? h : 0;
     case PHYSICALOFFSETX:
-    case PHYSICALOFFSETY: return 0;
-    default: return 0;
+    case PHYSICALOFFSETY:
+        return 0;
+    default:
+        return 0;
     }
 }
 
@@ -189,23 +221,37 @@ CFont* CDC::SelectObject(CFont* font) {
 CBitmap* CDC::SelectObject(CBitmap* bitmap) {
     return bitmap ? CBitmap::FromHandle(reinterpret_cast<HBITMAP>(SelectObject(bitmap->m_hObject))) : nullptr;
 }
-int CDC::SelectObject(CRgn* rgn) { return SelectClipRgn(rgn); }
-BOOL CDC::HasInitialBitmap() const { return m_ownBitmap && m_state->hBitmap == m_ownBitmap; }
-CGdiObject* CDC::SelectStockObject(int index) { return CGdiObject::FromHandle(SelectObject(GetStockObject(index))); }
-CPen* CDC::GetCurrentPen() const { return CPen::FromHandle(reinterpret_cast<HPEN>(m_state->hPen)); }
-CBrush* CDC::GetCurrentBrush() const { return CBrush::FromHandle(reinterpret_cast<HBRUSH>(m_state->hBrush)); }
-CFont* CDC::GetCurrentFont() const { return CFont::FromHandle(reinterpret_cast<HFONT>(m_state->hFont)); }
+int CDC::SelectObject(CRgn* rgn) {
+    return SelectClipRgn(rgn);
+}
+BOOL CDC::HasInitialBitmap() const {
+    return m_ownBitmap && m_state->hBitmap == m_ownBitmap;
+}
+CGdiObject* CDC::SelectStockObject(int index) {
+    return CGdiObject::FromHandle(SelectObject(GetStockObject(index)));
+}
+CPen* CDC::GetCurrentPen() const {
+    return CPen::FromHandle(reinterpret_cast<HPEN>(m_state->hPen));
+}
+CBrush* CDC::GetCurrentBrush() const {
+    return CBrush::FromHandle(reinterpret_cast<HBRUSH>(m_state->hBrush));
+}
+CFont* CDC::GetCurrentFont() const {
+    return CFont::FromHandle(reinterpret_cast<HFONT>(m_state->hFont));
+}
 CBitmap* CDC::GetCurrentBitmap() const {
     return CBitmap::FromHandle(reinterpret_cast<HBITMAP>(m_state->hBitmap));
 }
 
-#define KV_SETTER(Name, Getter, Type, field)                                                                           \
-    Type CDC::Name(Type v) {                                                                                           \
-        Type old = m_state->field;                                                                                     \
-        m_state->field = v;                                                                                            \
-        return old;                                                                                                    \
-    }                                                                                                                  \
-    Type CDC::Getter() const { return m_state->field; }
+#define KV_SETTER(Name, Getter, Type, field)                                                                 \
+    Type CDC::Name(Type v) {                                                                                 \
+        Type old = m_state->field;                                                                           \
+        m_state->field = v;                                                                                  \
+        return old;                                                                                          \
+    }                                                                                                        \
+    Type CDC::Getter() const {                                                                               \
+        return m_state->field;                                                                               \
+    }
 
 KV_SETTER(SetTextColor, GetTextColor, COLORREF, textColor)
 KV_SETTER(SetBkColor, GetBkColor, COLORREF, bkColor)
@@ -222,7 +268,9 @@ CPoint CDC::SetBrushOrg(int x, int y) {
     m_state->brushOrg = {x, y};
     return old;
 }
-CPoint CDC::GetBrushOrg() const { return m_state->brushOrg; }
+CPoint CDC::GetBrushOrg() const {
+    return m_state->brushOrg;
+}
 
 int CDC::SetMapMode(int mode) {
     if (mode < MM_TEXT || mode > MM_ANISOTROPIC) {
@@ -240,16 +288,29 @@ int CDC::SetMapMode(int mode) {
         m_state->winExt = {1, 1};
         m_state->vpExt = {1, 1};
         break;
-    case MM_LOMETRIC: fixed(254); break;
-    case MM_HIMETRIC: fixed(2540); break;
-    case MM_LOENGLISH: fixed(100); break;
-    case MM_HIENGLISH: fixed(1000); break;
-    case MM_TWIPS: fixed(1440); break;
-    default: break; // isotropic and anisotropic keep the current extents
+    case MM_LOMETRIC:
+        fixed(254);
+        break;
+    case MM_HIMETRIC:
+        fixed(2540);
+        break;
+    case MM_LOENGLISH:
+        fixed(100);
+        break;
+    case MM_HIENGLISH:
+        fixed(1000);
+        break;
+    case MM_TWIPS:
+        fixed(1440);
+        break;
+    default:
+        break; // isotropic and anisotropic keep the current extents
     }
     return old;
 }
-int CDC::GetMapMode() const { return m_state->mapMode; }
+int CDC::GetMapMode() const {
+    return m_state->mapMode;
+}
 
 CPoint CDC::SetWindowOrg(int x, int y) {
     CPoint old = m_state->winOrg;
@@ -261,7 +322,9 @@ CPoint CDC::OffsetWindowOrg(int dx, int dy) {
     m_state->winOrg = {old.x + dx, old.y + dy};
     return old;
 }
-CPoint CDC::GetWindowOrg() const { return m_state->winOrg; }
+CPoint CDC::GetWindowOrg() const {
+    return m_state->winOrg;
+}
 CPoint CDC::SetViewportOrg(int x, int y) {
     CPoint old = m_state->vpOrg;
     m_state->vpOrg = {x, y};
@@ -272,10 +335,14 @@ CPoint CDC::OffsetViewportOrg(int dx, int dy) {
     m_state->vpOrg = {old.x + dx, old.y + dy};
     return old;
 }
-CPoint CDC::GetViewportOrg() const { return m_state->vpOrg; }
+CPoint CDC::GetViewportOrg() const {
+    return m_state->vpOrg;
+}
 
 namespace {
-bool ExtentsSettable(int mode) { return mode == MM_ISOTROPIC || mode == MM_ANISOTROPIC; }
+bool ExtentsSettable(int mode) {
+    return mode == MM_ISOTROPIC || mode == MM_ANISOTROPIC;
+}
 void MakeIsotropic(DcState& s) {
     if (s.mapMode != MM_ISOTROPIC || s.winExt.cx == 0 || s.winExt.cy == 0) {
         return;
@@ -299,7 +366,9 @@ CSize CDC::SetWindowExt(int cx, int cy) {
     }
     return old;
 }
-CSize CDC::GetWindowExt() const { return m_state->winExt; }
+CSize CDC::GetWindowExt() const {
+    return m_state->winExt;
+}
 CSize CDC::SetViewportExt(int cx, int cy) {
     CSize old = m_state->vpExt;
     if (ExtentsSettable(m_state->mapMode) && cx != 0 && cy != 0) {
@@ -308,37 +377,47 @@ CSize CDC::SetViewportExt(int cx, int cy) {
     }
     return old;
 }
-CSize CDC::GetViewportExt() const { return m_state->vpExt; }
+CSize CDC::GetViewportExt() const {
+    return m_state->vpExt;
+}
 
 void CDC::LPtoDP(POINT* pts, int count) const {
     const DcState& s = *m_state;
     for (int i = 0; pts && i < count; ++i) {
-        pts[i].x = static_cast<LONG>(std::lround(static_cast<double>(pts[i].x - s.winOrg.x) * s.vpExt.cx / s.winExt.cx +
-                                                 s.vpOrg.x));
-        pts[i].y = static_cast<LONG>(std::lround(static_cast<double>(pts[i].y - s.winOrg.y) * s.vpExt.cy / s.winExt.cy +
-                                                 s.vpOrg.y));
+        pts[i].x = static_cast<LONG>(
+            std::lround(static_cast<double>(pts[i].x - s.winOrg.x) * s.vpExt.cx / s.winExt.cx + s.vpOrg.x));
+        pts[i].y = static_cast<LONG>(
+            std::lround(static_cast<double>(pts[i].y - s.winOrg.y) * s.vpExt.cy / s.winExt.cy + s.vpOrg.y));
     }
 }
-void CDC::LPtoDP(RECT* r) const { LPtoDP(reinterpret_cast<POINT*>(r), 2); }
+void CDC::LPtoDP(RECT* r) const {
+    LPtoDP(reinterpret_cast<POINT*>(r), 2);
+}
 void CDC::LPtoDP(SIZE* sz) const {
     const DcState& s = *m_state;
-    sz->cx = static_cast<LONG>(std::lround(std::fabs(static_cast<double>(sz->cx) * s.vpExt.cx / s.winExt.cx)));
-    sz->cy = static_cast<LONG>(std::lround(std::fabs(static_cast<double>(sz->cy) * s.vpExt.cy / s.winExt.cy)));
+    sz->cx =
+        static_cast<LONG>(std::lround(std::fabs(static_cast<double>(sz->cx) * s.vpExt.cx / s.winExt.cx)));
+    sz->cy =
+        static_cast<LONG>(std::lround(std::fabs(static_cast<double>(sz->cy) * s.vpExt.cy / s.winExt.cy)));
 }
 void CDC::DPtoLP(POINT* pts, int count) const {
     const DcState& s = *m_state;
     for (int i = 0; pts && i < count; ++i) {
-        pts[i].x = static_cast<LONG>(std::lround(static_cast<double>(pts[i].x - s.vpOrg.x) * s.winExt.cx / s.vpExt.cx +
-                                                 s.winOrg.x));
-        pts[i].y = static_cast<LONG>(std::lround(static_cast<double>(pts[i].y - s.vpOrg.y) * s.winExt.cy / s.vpExt.cy +
-                                                 s.winOrg.y));
+        pts[i].x = static_cast<LONG>(
+            std::lround(static_cast<double>(pts[i].x - s.vpOrg.x) * s.winExt.cx / s.vpExt.cx + s.winOrg.x));
+        pts[i].y = static_cast<LONG>(
+            std::lround(static_cast<double>(pts[i].y - s.vpOrg.y) * s.winExt.cy / s.vpExt.cy + s.winOrg.y));
     }
 }
-void CDC::DPtoLP(RECT* r) const { DPtoLP(reinterpret_cast<POINT*>(r), 2); }
+void CDC::DPtoLP(RECT* r) const {
+    DPtoLP(reinterpret_cast<POINT*>(r), 2);
+}
 void CDC::DPtoLP(SIZE* sz) const {
     const DcState& s = *m_state;
-    sz->cx = static_cast<LONG>(std::lround(std::fabs(static_cast<double>(sz->cx) * s.winExt.cx / s.vpExt.cx)));
-    sz->cy = static_cast<LONG>(std::lround(std::fabs(static_cast<double>(sz->cy) * s.winExt.cy / s.vpExt.cy)));
+    sz->cx =
+        static_cast<LONG>(std::lround(std::fabs(static_cast<double>(sz->cx) * s.winExt.cx / s.vpExt.cx)));
+    sz->cy =
+        static_cast<LONG>(std::lround(std::fabs(static_cast<double>(sz->cy) * s.winExt.cy / s.vpExt.cy)));
 }
 
 int CDC::SaveDC() {
@@ -365,7 +444,9 @@ RegionData WholeTarget(const DcTarget* t) {
 }
 } // namespace
 
-int CDC::SelectClipRgn(CRgn* rgn) { return SelectClipRgn(rgn, RGN_COPY); }
+int CDC::SelectClipRgn(CRgn* rgn) {
+    return SelectClipRgn(rgn, RGN_COPY);
+}
 
 int CDC::SelectClipRgn(CRgn* rgn, int mode) {
     if (!rgn || !rgn->m_hObject) {
@@ -446,7 +527,9 @@ cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned in
 }
 } // namespace
 
-CPdfDC::~CPdfDC() { AbortDoc(); }
+CPdfDC::~CPdfDC() {
+    AbortDoc();
+}
 
 BOOL CPdfDC::Create(const CString& path, double wPt, double hPt, int dpi) {
     if (path.IsEmpty() || wPt <= 0 || hPt <= 0 || wPt > 14400 || hPt > 14400 || dpi < 36 || dpi > 2400) {
@@ -469,7 +552,9 @@ BOOL CPdfDC::Create(const CString& path, double wPt, double hPt, int dpi) {
     return TRUE;
 }
 
-int CPdfDC::StartDoc(LPCTSTR) { return Target() ? 1 : -1; }
+int CPdfDC::StartDoc(LPCTSTR) {
+    return Target() ? 1 : -1;
+}
 
 int CPdfDC::StartPage() {
     if (!Target()) {
@@ -522,8 +607,8 @@ CMemDC::CMemDC(CDC& target, const RECT& area) : m_target(target), m_area(area) {
         m_old = m_mem.SelectObject(&m_bitmap);
         m_mem.SetWindowOrg(m_area.left, m_area.top);
         // Start from what the target shows, so that unpainted parts stay as they were.
-        m_mem.BitBlt(m_area.left, m_area.top, m_area.Width(), m_area.Height(), &target, m_area.left, m_area.top,
-                     SRCCOPY);
+        m_mem.BitBlt(m_area.left, m_area.top, m_area.Width(), m_area.Height(), &target, m_area.left,
+                     m_area.top, SRCCOPY);
     }
 }
 

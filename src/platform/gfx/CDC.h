@@ -143,7 +143,9 @@ public:
     BOOL Rectangle(int l, int t, int r, int b);
     BOOL Rectangle(const RECT* r) { return Rectangle(r->left, r->top, r->right, r->bottom); }
     BOOL RoundRect(int l, int t, int r, int b, int w, int h);
-    BOOL RoundRect(const RECT* r, POINT p) { return RoundRect(r->left, r->top, r->right, r->bottom, p.x, p.y); }
+    BOOL RoundRect(const RECT* r, POINT p) {
+        return RoundRect(r->left, r->top, r->right, r->bottom, p.x, p.y);
+    }
     BOOL Ellipse(int l, int t, int r, int b);
     BOOL Ellipse(const RECT* r) { return Ellipse(r->left, r->top, r->right, r->bottom); }
     BOOL Arc(int l, int t, int r, int b, int x1, int y1, int x2, int y2);
@@ -187,7 +189,8 @@ public:
     BOOL BitBlt(int x, int y, int w, int h, CDC* src, int xs, int ys, DWORD rop);
     BOOL StretchBlt(int x, int y, int w, int h, CDC* src, int xs, int ys, int ws, int hs, DWORD rop);
     // Copies the source scaled, leaving out the pixels of the transparent colour.
-    BOOL TransparentBlt(int x, int y, int w, int h, CDC* src, int xs, int ys, int ws, int hs, UINT transparent);
+    BOOL TransparentBlt(int x, int y, int w, int h, CDC* src, int xs, int ys, int ws, int hs,
+                        UINT transparent);
     // Composes the source over the destination by its alpha channel, times constAlpha / 255.
     BOOL AlphaBlend(int x, int y, int w, int h, CDC* src, int xs, int ys, int ws, int hs, BYTE constAlpha);
 

@@ -88,12 +88,24 @@ CGdiObject* CGdiObject::FromHandle(HGDIOBJ h) {
     }
     std::unique_ptr<CGdiObject> w;
     switch (::GetObjectType(h)) {
-    case OBJ_PEN: w = std::make_unique<CPen>(); break;
-    case OBJ_BRUSH: w = std::make_unique<CBrush>(); break;
-    case OBJ_FONT: w = std::make_unique<CFont>(); break;
-    case OBJ_BITMAP: w = std::make_unique<CBitmap>(); break;
-    case OBJ_REGION: w = std::make_unique<CRgn>(); break;
-    default: w = std::make_unique<CGdiObject>(); break;
+    case OBJ_PEN:
+        w = std::make_unique<CPen>();
+        break;
+    case OBJ_BRUSH:
+        w = std::make_unique<CBrush>();
+        break;
+    case OBJ_FONT:
+        w = std::make_unique<CFont>();
+        break;
+    case OBJ_BITMAP:
+        w = std::make_unique<CBitmap>();
+        break;
+    case OBJ_REGION:
+        w = std::make_unique<CRgn>();
+        break;
+    default:
+        w = std::make_unique<CGdiObject>();
+        break;
     }
     w->m_temporary = true;
     w->m_hObject = h;
@@ -181,7 +193,9 @@ BOOL CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height) {
     return Attach(kv::gdi::Register(std::make_shared<kv::gdi::Bitmap>(s, 32)));
 }
 
-BOOL CBitmap::LoadBitmap(UINT id) { return Attach(kv::gdi::ToObj(kv::gfx::LoadBitmapResource(id))); }
+BOOL CBitmap::LoadBitmap(UINT id) {
+    return Attach(kv::gdi::ToObj(kv::gfx::LoadBitmapResource(id)));
+}
 
 CSize CBitmap::GetBitmapDimension() const {
     BITMAP bm;

@@ -39,10 +39,13 @@ public:
     CPen(int style, int width, const LOGBRUSH* brush, int styleCount = 0, const DWORD* styles = nullptr) {
         CreatePen(style, width, brush, styleCount, styles);
     }
-    BOOL CreatePen(int style, int width, COLORREF color) { return Attach(kv::gdi::ToObj(::CreatePen(style, width, color))); }
-    BOOL CreatePen(int style, int width, const LOGBRUSH* brush, int styleCount = 0, const DWORD* styles = nullptr) {
-        return Attach(kv::gdi::ToObj(::ExtCreatePen(static_cast<DWORD>(style), static_cast<DWORD>(width), brush,
-                                                   static_cast<DWORD>(styleCount), styles)));
+    BOOL CreatePen(int style, int width, COLORREF color) {
+        return Attach(kv::gdi::ToObj(::CreatePen(style, width, color)));
+    }
+    BOOL CreatePen(int style, int width, const LOGBRUSH* brush, int styleCount = 0,
+                   const DWORD* styles = nullptr) {
+        return Attach(kv::gdi::ToObj(::ExtCreatePen(static_cast<DWORD>(style), static_cast<DWORD>(width),
+                                                    brush, static_cast<DWORD>(styleCount), styles)));
     }
     BOOL CreatePenIndirect(const LOGPEN* lp) { return Attach(kv::gdi::ToObj(::CreatePenIndirect(lp))); }
     int GetLogPen(LOGPEN* lp) const { return GetObject(sizeof(LOGPEN), lp); }
@@ -56,27 +59,33 @@ public:
     explicit CBrush(COLORREF color) { CreateSolidBrush(color); }
     CBrush(int hatch, COLORREF color) { CreateHatchBrush(hatch, color); }
     BOOL CreateSolidBrush(COLORREF color) { return Attach(kv::gdi::ToObj(::CreateSolidBrush(color))); }
-    BOOL CreateHatchBrush(int hatch, COLORREF color) { return Attach(kv::gdi::ToObj(::CreateHatchBrush(hatch, color))); }
+    BOOL CreateHatchBrush(int hatch, COLORREF color) {
+        return Attach(kv::gdi::ToObj(::CreateHatchBrush(hatch, color)));
+    }
     BOOL CreatePatternBrush(class CBitmap* bitmap);
     BOOL CreateBrushIndirect(const LOGBRUSH* lb) { return Attach(kv::gdi::ToObj(::CreateBrushIndirect(lb))); }
     BOOL CreateSysColorBrush(int index);
     int GetLogBrush(LOGBRUSH* lb) const { return GetObject(sizeof(LOGBRUSH), lb); }
     operator HBRUSH() const { return reinterpret_cast<HBRUSH>(m_hObject); }
-    static CBrush* FromHandle(HBRUSH h) { return static_cast<CBrush*>(CGdiObject::FromHandle(kv::gdi::ToObj(h))); }
+    static CBrush* FromHandle(HBRUSH h) {
+        return static_cast<CBrush*>(CGdiObject::FromHandle(kv::gdi::ToObj(h)));
+    }
 };
 
 class CFont : public CGdiObject {
 public:
     BOOL CreateFontIndirect(const LOGFONT* lf) { return Attach(kv::gdi::ToObj(::CreateFontIndirect(lf))); }
-    BOOL CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic, BYTE underline,
-                    BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision, BYTE quality,
-                    BYTE pitchAndFamily, LPCTSTR face);
+    BOOL CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
+                    BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision,
+                    BYTE quality, BYTE pitchAndFamily, LPCTSTR face);
     // pointSize in tenths of a point, at the device's vertical resolution (96 without a device).
     BOOL CreatePointFont(int pointSize, LPCTSTR face, CDC* dc = nullptr);
     BOOL CreatePointFontIndirect(const LOGFONT* lf, CDC* dc = nullptr);
     int GetLogFont(LOGFONT* lf) const { return GetObject(sizeof(LOGFONT), lf); }
     operator HFONT() const { return reinterpret_cast<HFONT>(m_hObject); }
-    static CFont* FromHandle(HFONT h) { return static_cast<CFont*>(CGdiObject::FromHandle(kv::gdi::ToObj(h))); }
+    static CFont* FromHandle(HFONT h) {
+        return static_cast<CFont*>(CGdiObject::FromHandle(kv::gdi::ToObj(h)));
+    }
 };
 
 class CBitmap : public CGdiObject {
@@ -86,7 +95,9 @@ public:
     }
     // A device bitmap (no alpha channel) of the size, black; a monochrome DC gives a monochrome bitmap.
     BOOL CreateCompatibleBitmap(CDC* dc, int width, int height);
-    BOOL CreateDiscardableBitmap(CDC* dc, int width, int height) { return CreateCompatibleBitmap(dc, width, height); }
+    BOOL CreateDiscardableBitmap(CDC* dc, int width, int height) {
+        return CreateCompatibleBitmap(dc, width, height);
+    }
     // A bitmap resource of the program, through the loader the application registered.
     BOOL LoadBitmap(UINT id);
     int GetBitmap(BITMAP* bm) const { return GetObject(sizeof(BITMAP), bm); }
@@ -99,12 +110,16 @@ public:
 
 class CRgn : public CGdiObject {
 public:
-    BOOL CreateRectRgn(int l, int t, int r, int b) { return Attach(kv::gdi::ToObj(::CreateRectRgn(l, t, r, b))); }
+    BOOL CreateRectRgn(int l, int t, int r, int b) {
+        return Attach(kv::gdi::ToObj(::CreateRectRgn(l, t, r, b)));
+    }
     BOOL CreateRectRgnIndirect(const RECT* r) { return Attach(kv::gdi::ToObj(::CreateRectRgnIndirect(r))); }
     BOOL CreateEllipticRgn(int l, int t, int r, int b) {
         return Attach(kv::gdi::ToObj(::CreateEllipticRgn(l, t, r, b)));
     }
-    BOOL CreateEllipticRgnIndirect(const RECT* r) { return Attach(kv::gdi::ToObj(::CreateEllipticRgnIndirect(r))); }
+    BOOL CreateEllipticRgnIndirect(const RECT* r) {
+        return Attach(kv::gdi::ToObj(::CreateEllipticRgnIndirect(r)));
+    }
     BOOL CreateRoundRectRgn(int l, int t, int r, int b, int w, int h) {
         return Attach(kv::gdi::ToObj(::CreateRoundRectRgn(l, t, r, b, w, h)));
     }
@@ -114,7 +129,9 @@ public:
     int CombineRgn(const CRgn* a, const CRgn* b, int mode) {
         return ::CombineRgn(*this, a ? HRGN(*a) : nullptr, b ? HRGN(*b) : nullptr, mode);
     }
-    int CopyRgn(const CRgn* src) { return ::CombineRgn(*this, src ? HRGN(*src) : nullptr, nullptr, RGN_COPY); }
+    int CopyRgn(const CRgn* src) {
+        return ::CombineRgn(*this, src ? HRGN(*src) : nullptr, nullptr, RGN_COPY);
+    }
     void SetRectRgn(int l, int t, int r, int b) { ::SetRectRgn(*this, l, t, r, b); }
     void SetRectRgn(const RECT* r) { ::SetRectRgn(*this, r->left, r->top, r->right, r->bottom); }
     int OffsetRgn(int dx, int dy) { return ::OffsetRgn(*this, dx, dy); }

@@ -39,8 +39,8 @@ bool NeedsPattern(DWORD rop) {
 
 // A surface with the source rectangle scaled to the destination's size (w x h), straight from the
 // source pixels (nearest) or smoothed (HALFTONE). Mirrored when the signs of the sizes differ.
-cairo_surface_t* ScaledSource(cairo_surface_t* src, double sx0, double sy0, double sx1, double sy1, int w, int h,
-                              bool mirrorX, bool mirrorY, bool smooth) {
+cairo_surface_t* ScaledSource(cairo_surface_t* src, double sx0, double sy0, double sx1, double sy1, int w,
+                              int h, bool mirrorX, bool mirrorY, bool smooth) {
     cairo_surface_t* out = kv::gdi::NewSurface(w, h, true);
     if (!out) {
         return nullptr;
@@ -83,7 +83,8 @@ void ColorizeMonochrome(cairo_surface_t* s, COLORREF text, COLORREF bk) {
     cairo_surface_flush(s);
     int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
     for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s));
+        auto* row = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(s) +
+                                                     y * cairo_image_surface_get_stride(s));
         for (int x = 0; x < w; ++x) {
             if ((row[x] >> 24) != 0) {
                 row[x] = (row[x] & 0xFFFFFF) ? kv::gfx::ToPixel(bk) : kv::gfx::ToPixel(text);
@@ -146,7 +147,9 @@ COLORREF CDC::GetPixel(int x, int y) const {
     return kv::gfx::FromPixel(Unpremultiply(m_target->Row(dy)[dx]));
 }
 
-BOOL CDC::FloodFill(int x, int y, COLORREF border) { return ExtFloodFill(x, y, border, FLOODFILLBORDER); }
+BOOL CDC::FloodFill(int x, int y, COLORREF border) {
+    return ExtFloodFill(x, y, border, FLOODFILLBORDER);
+}
 
 BOOL CDC::ExtFloodFill(int x, int y, COLORREF c, UINT type) {
     if (!m_target || !m_target->Readable() || !m_state->brush || m_state->brush->style == BS_NULL) {
@@ -180,10 +183,12 @@ BOOL CDC::ExtFloodFill(int x, int y, COLORREF c, UINT type) {
             continue;
         }
         int l = px, r = px;
-        while (l - 1 >= 0 && visible(l - 1, py) && !mask[static_cast<size_t>(py) * w + l - 1] && fillable(l - 1, py)) {
+        while (l - 1 >= 0 && visible(l - 1, py) && !mask[static_cast<size_t>(py) * w + l - 1] &&
+               fillable(l - 1, py)) {
             --l;
         }
-        while (r + 1 < w && visible(r + 1, py) && !mask[static_cast<size_t>(py) * w + r + 1] && fillable(r + 1, py)) {
+        while (r + 1 < w && visible(r + 1, py) && !mask[static_cast<size_t>(py) * w + r + 1] &&
+               fillable(r + 1, py)) {
             ++r;
         }
         for (int i = l; i <= r; ++i) {
@@ -199,7 +204,8 @@ BOOL CDC::ExtFloodFill(int x, int y, COLORREF c, UINT type) {
     cairo_surface_t* m = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
     cairo_surface_flush(m);
     for (int row = 0; row < h; ++row) {
-        std::memcpy(cairo_image_surface_get_data(m) + static_cast<ptrdiff_t>(row) * cairo_image_surface_get_stride(m),
+        std::memcpy(cairo_image_surface_get_data(m) +
+                        static_cast<ptrdiff_t>(row) * cairo_image_surface_get_stride(m),
                     mask.data() + static_cast<size_t>(row) * w, static_cast<size_t>(w));
     }
     cairo_surface_mark_dirty(m);
@@ -266,8 +272,8 @@ void CDC::DrawFocusRect(const RECT* r) {
     if (m_target->Readable()) {
         cairo_surface_flush(m_target->pixels);
         for (const POINT& p : pts) {
-            if (((p.x + p.y) & 1) == 0 && p.x >= 0 && p.y >= 0 && p.x < m_target->width && p.y < m_target->height &&
-                (!m_state->clip || m_state->clip->Contains(p.x, p.y))) {
+            if (((p.x + p.y) & 1) == 0 && p.x >= 0 && p.y >= 0 && p.x < m_target->width &&
+                p.y < m_target->height && (!m_state->clip || m_state->clip->Contains(p.x, p.y))) {
                 std::uint32_t* px = m_target->Row(p.y) + p.x;
                 *px = 0xFF000000u | ~*px;
             }
@@ -355,7 +361,8 @@ BOOL CDC::PatBlt(int x, int y, int w, int h, DWORD rop) {
         for (int py = part.top; py < part.bottom; ++py) {
             std::uint32_t* row = m_target->Row(py);
             const auto* prow = reinterpret_cast<const std::uint32_t*>(
-                cairo_image_surface_get_data(pat) + static_cast<ptrdiff_t>(py - d.top) * cairo_image_surface_get_stride(pat));
+                cairo_image_surface_get_data(pat) +
+                static_cast<ptrdiff_t>(py - d.top) * cairo_image_surface_get_stride(pat));
             for (int px = part.left; px < part.right; ++px) {
                 row[px] = 0xFF000000u | kv::gfx::Rop3(rop, Unpremultiply(prow[px - d.left]), 0, row[px]);
             }
@@ -433,8 +440,9 @@ BOOL CDC::StretchBlt(int x, int y, int w, int h, CDC* src, int xs, int ys, int w
     flip(dy0, dy1);
     flip(sx0, sx1);
     flip(sy0, sy1);
-    CRect d(static_cast<int>(std::lround(std::min(dx0, dx1))), static_cast<int>(std::lround(std::min(dy0, dy1))),
-            static_cast<int>(std::lround(std::max(dx0, dx1))), static_cast<int>(std::lround(std::max(dy0, dy1))));
+    CRect d(
+        static_cast<int>(std::lround(std::min(dx0, dx1))), static_cast<int>(std::lround(std::min(dy0, dy1))),
+        static_cast<int>(std::lround(std::max(dx0, dx1))), static_cast<int>(std::lround(std::max(dy0, dy1))));
     double ssx = std::min(sx0, sx1) + sref.offX, ssy = std::min(sy0, sy1) + sref.offY;
     double sex = std::max(sx0, sx1) + sref.offX, sey = std::max(sy0, sy1) + sref.offY;
     if (d.IsRectEmpty()) {
@@ -443,7 +451,8 @@ BOOL CDC::StretchBlt(int x, int y, int w, int h, CDC* src, int xs, int ys, int w
 
     bool smooth = m_state->stretchMode == HALFTONE && (d.Width() != sex - ssx || d.Height() != sey - ssy);
     cairo_surface_flush(sref.surface);
-    cairo_surface_t* scaled = ScaledSource(sref.surface, ssx, ssy, sex, sey, d.Width(), d.Height(), mirrorX, mirrorY, smooth);
+    cairo_surface_t* scaled =
+        ScaledSource(sref.surface, ssx, ssy, sex, sey, d.Width(), d.Height(), mirrorX, mirrorY, smooth);
     if (!scaled) {
         return FALSE;
     }
@@ -477,10 +486,12 @@ BOOL CDC::StretchBlt(int x, int y, int w, int h, CDC* src, int xs, int ys, int w
         for (const CRect& part : VisibleParts(*m_state, *m_target, d)) {
             for (int py = part.top; py < part.bottom; ++py) {
                 std::uint32_t* row = m_target->Row(py);
-                const auto* srow = reinterpret_cast<const std::uint32_t*>(sdata + static_cast<ptrdiff_t>(py - d.top) * sstride);
+                const auto* srow = reinterpret_cast<const std::uint32_t*>(
+                    sdata + static_cast<ptrdiff_t>(py - d.top) * sstride);
                 const std::uint32_t* prow =
                     pat ? reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(pat) +
-                                                                 static_cast<ptrdiff_t>(py - d.top) * cairo_image_surface_get_stride(pat))
+                                                                 static_cast<ptrdiff_t>(py - d.top) *
+                                                                     cairo_image_surface_get_stride(pat))
                         : nullptr;
                 for (int px = part.left; px < part.right; ++px) {
                     std::uint32_t s = Unpremultiply(srow[px - d.left]);
@@ -497,10 +508,17 @@ BOOL CDC::StretchBlt(int x, int y, int w, int h, CDC* src, int xs, int ys, int w
         // Targets whose pixels cannot be read: the nearest cairo operator.
         cairo_operator_t op = CAIRO_OPERATOR_OVER;
         switch (rop) {
-        case SRCAND: op = CAIRO_OPERATOR_MULTIPLY; break;
-        case SRCPAINT: op = CAIRO_OPERATOR_LIGHTEN; break;
-        case SRCINVERT: op = CAIRO_OPERATOR_DIFFERENCE; break;
-        default: break;
+        case SRCAND:
+            op = CAIRO_OPERATOR_MULTIPLY;
+            break;
+        case SRCPAINT:
+            op = CAIRO_OPERATOR_LIGHTEN;
+            break;
+        case SRCINVERT:
+            op = CAIRO_OPERATOR_DIFFERENCE;
+            break;
+        default:
+            break;
         }
         ops.BeginOp(m_target->cr);
         cairo_set_operator(m_target->cr, op);
@@ -513,7 +531,8 @@ BOOL CDC::StretchBlt(int x, int y, int w, int h, CDC* src, int xs, int ys, int w
     return ok;
 }
 
-BOOL CDC::TransparentBlt(int x, int y, int w, int h, CDC* src, int xs, int ys, int ws, int hs, UINT transparent) {
+BOOL CDC::TransparentBlt(int x, int y, int w, int h, CDC* src, int xs, int ys, int ws, int hs,
+                         UINT transparent) {
     if (!m_target || !src || !src->m_target || w <= 0 || h <= 0 || ws <= 0 || hs <= 0) {
         return FALSE;
     }
@@ -527,14 +546,16 @@ BOOL CDC::TransparentBlt(int x, int y, int w, int h, CDC* src, int xs, int ys, i
     double sx0 = sops.DevX(xs) + sref.offX, sy0 = sops.DevY(ys) + sref.offY;
     double sx1 = sops.DevX(xs + ws) + sref.offX, sy1 = sops.DevY(ys + hs) + sref.offY;
     cairo_surface_flush(sref.surface);
-    cairo_surface_t* scaled = ScaledSource(sref.surface, sx0, sy0, sx1, sy1, d.Width(), d.Height(), false, false, false);
+    cairo_surface_t* scaled =
+        ScaledSource(sref.surface, sx0, sy0, sx1, sy1, d.Width(), d.Height(), false, false, false);
     if (!scaled) {
         return FALSE;
     }
     std::uint32_t key = kv::gfx::ToPixel(transparent) & 0xFFFFFF;
     for (int py = 0; py < d.Height(); ++py) {
         auto* row = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(scaled) +
-                                                     static_cast<ptrdiff_t>(py) * cairo_image_surface_get_stride(scaled));
+                                                     static_cast<ptrdiff_t>(py) *
+                                                         cairo_image_surface_get_stride(scaled));
         for (int px = 0; px < d.Width(); ++px) {
             if ((Unpremultiply(row[px]) & 0xFFFFFF) == key || (row[px] >> 24) == 0) {
                 row[px] = 0;
@@ -568,7 +589,8 @@ BOOL CDC::AlphaBlend(int x, int y, int w, int h, CDC* src, int xs, int ys, int w
     double sx1 = sops.DevX(xs + ws) + sref.offX, sy1 = sops.DevY(ys + hs) + sref.offY;
     cairo_surface_flush(sref.surface);
     bool same = d.Width() == sx1 - sx0 && d.Height() == sy1 - sy0;
-    cairo_surface_t* scaled = ScaledSource(sref.surface, sx0, sy0, sx1, sy1, d.Width(), d.Height(), false, false, !same);
+    cairo_surface_t* scaled =
+        ScaledSource(sref.surface, sx0, sy0, sx1, sy1, d.Width(), d.Height(), false, false, !same);
     if (!scaled) {
         return FALSE;
     }

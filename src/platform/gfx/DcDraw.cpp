@@ -10,10 +10,18 @@
 
 namespace kv::gfx {
 
-double DcOps::ScaleX() const { return static_cast<double>(st.vpExt.cx) / st.winExt.cx; }
-double DcOps::ScaleY() const { return static_cast<double>(st.vpExt.cy) / st.winExt.cy; }
-double DcOps::DevX(double x) const { return (x - st.winOrg.x) * ScaleX() + st.vpOrg.x; }
-double DcOps::DevY(double y) const { return (y - st.winOrg.y) * ScaleY() + st.vpOrg.y; }
+double DcOps::ScaleX() const {
+    return static_cast<double>(st.vpExt.cx) / st.winExt.cx;
+}
+double DcOps::ScaleY() const {
+    return static_cast<double>(st.vpExt.cy) / st.winExt.cy;
+}
+double DcOps::DevX(double x) const {
+    return (x - st.winOrg.x) * ScaleX() + st.vpOrg.x;
+}
+double DcOps::DevY(double y) const {
+    return (y - st.winOrg.y) * ScaleY() + st.vpOrg.y;
+}
 
 CRect DcOps::DevRect(const RECT& r) const {
     CRect d(static_cast<int>(std::lround(DevX(r.left))), static_cast<int>(std::lround(DevY(r.top))),
@@ -58,13 +66,26 @@ cairo_pattern_t* HatchPattern(int hatch, COLORREF color, bool opaque, COLORREF b
         for (int x = 0; x < 8; ++x) {
             bool on = false;
             switch (hatch) {
-            case HS_HORIZONTAL: on = y == 7; break;
-            case HS_VERTICAL: on = x == 7; break;
-            case HS_FDIAGONAL: on = x == y; break;
-            case HS_BDIAGONAL: on = x == 7 - y; break;
-            case HS_CROSS: on = x == 7 || y == 7; break;
-            case HS_DIAGCROSS: on = x == y || x == 7 - y; break;
-            default: break;
+            case HS_HORIZONTAL:
+                on = y == 7;
+                break;
+            case HS_VERTICAL:
+                on = x == 7;
+                break;
+            case HS_FDIAGONAL:
+                on = x == y;
+                break;
+            case HS_BDIAGONAL:
+                on = x == 7 - y;
+                break;
+            case HS_CROSS:
+                on = x == 7 || y == 7;
+                break;
+            case HS_DIAGCROSS:
+                on = x == y || x == 7 - y;
+                break;
+            default:
+                break;
             }
             row[x] = on ? ToPixel(color) : (opaque ? ToPixel(bk) : 0u);
         }
@@ -91,8 +112,8 @@ cairo_pattern_t* BitmapPattern(const kv::gdi::Bitmap& bmp, const DcState& st) {
         cairo_surface_flush(bmp.surface);
         cairo_surface_flush(s);
         for (int y = 0; y < h; ++y) {
-            auto* src = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(bmp.surface) +
-                                                               y * cairo_image_surface_get_stride(bmp.surface));
+            auto* src = reinterpret_cast<const std::uint32_t*>(
+                cairo_image_surface_get_data(bmp.surface) + y * cairo_image_surface_get_stride(bmp.surface));
             auto* dst = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(s) +
                                                          y * cairo_image_surface_get_stride(s));
             for (int x = 0; x < w; ++x) {
@@ -116,7 +137,9 @@ cairo_pattern_t* BitmapPattern(const kv::gdi::Bitmap& bmp, const DcState& st) {
 
 bool DcOps::SetBrushSource(cairo_t* cr, const kv::gdi::Brush& b) const {
     switch (b.style) {
-    case BS_SOLID: SetSourceColor(cr, b.color); return true;
+    case BS_SOLID:
+        SetSourceColor(cr, b.color);
+        return true;
     case BS_HATCHED: {
         cairo_pattern_t* p = HatchPattern(b.hatch, b.color, st.bkMode == OPAQUE, st.bkColor, st.brushOrg);
         cairo_set_source(cr, p);
@@ -132,11 +155,14 @@ bool DcOps::SetBrushSource(cairo_t* cr, const kv::gdi::Brush& b) const {
         cairo_pattern_destroy(p);
         return true;
     }
-    default: return false;
+    default:
+        return false;
     }
 }
 
-double DcOps::PenDeviceWidth() const { return st.pen ? DevLen(st.pen->width) : 1.0; }
+double DcOps::PenDeviceWidth() const {
+    return st.pen ? DevLen(st.pen->width) : 1.0;
+}
 
 bool DcOps::SetPenSource(cairo_t* cr, const kv::gdi::Pen& p, bool forceSolid) const {
     int ls = p.LineStyle();
@@ -148,14 +174,26 @@ bool DcOps::SetPenSource(cairo_t* cr, const kv::gdi::Pen& p, bool forceSolid) co
     bool geometric = p.Geometric() || p.width > 1;
     if (geometric) {
         switch (p.style & PS_ENDCAP_MASK) {
-        case PS_ENDCAP_SQUARE: cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE); break;
-        case PS_ENDCAP_FLAT: cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT); break;
-        default: cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND); break;
+        case PS_ENDCAP_SQUARE:
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
+            break;
+        case PS_ENDCAP_FLAT:
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+            break;
+        default:
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            break;
         }
         switch (p.style & PS_JOIN_MASK) {
-        case PS_JOIN_BEVEL: cairo_set_line_join(cr, CAIRO_LINE_JOIN_BEVEL); break;
-        case PS_JOIN_MITER: cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER); break;
-        default: cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND); break;
+        case PS_JOIN_BEVEL:
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_BEVEL);
+            break;
+        case PS_JOIN_MITER:
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+            break;
+        default:
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            break;
         }
     } else {
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
@@ -166,17 +204,33 @@ bool DcOps::SetPenSource(cairo_t* cr, const kv::gdi::Pen& p, bool forceSolid) co
         std::vector<double> d;
         if (geometric) {
             switch (ls) {
-            case PS_DASH: d = {3 * u, u}; break;
-            case PS_DOT: d = {u, u}; break;
-            case PS_DASHDOT: d = {3 * u, u, u, u}; break;
-            default: d = {3 * u, u, u, u, u, u}; break;
+            case PS_DASH:
+                d = {3 * u, u};
+                break;
+            case PS_DOT:
+                d = {u, u};
+                break;
+            case PS_DASHDOT:
+                d = {3 * u, u, u, u};
+                break;
+            default:
+                d = {3 * u, u, u, u, u, u};
+                break;
             }
         } else {
             switch (ls) {
-            case PS_DASH: d = {18, 6}; break;
-            case PS_DOT: d = {3, 3}; break;
-            case PS_DASHDOT: d = {9, 6, 3, 6}; break;
-            default: d = {9, 3, 3, 3, 3, 3}; break;
+            case PS_DASH:
+                d = {18, 6};
+                break;
+            case PS_DOT:
+                d = {3, 3};
+                break;
+            case PS_DASHDOT:
+                d = {9, 6, 3, 6};
+                break;
+            default:
+                d = {9, 3, 3, 3, 3, 3};
+                break;
             }
         }
         cairo_set_dash(cr, d.data(), static_cast<int>(d.size()), 0);
@@ -184,8 +238,8 @@ bool DcOps::SetPenSource(cairo_t* cr, const kv::gdi::Pen& p, bool forceSolid) co
         cairo_set_dash(cr, nullptr, 0, 0);
     }
     if (p.brush.lbStyle == BS_HATCHED) {
-        cairo_pattern_t* pat = HatchPattern(static_cast<int>(p.brush.lbHatch), p.brush.lbColor, st.bkMode == OPAQUE,
-                                            st.bkColor, st.brushOrg);
+        cairo_pattern_t* pat = HatchPattern(static_cast<int>(p.brush.lbHatch), p.brush.lbColor,
+                                            st.bkMode == OPAQUE, st.bkColor, st.brushOrg);
         cairo_set_source(cr, pat);
         cairo_pattern_destroy(pat);
     } else if (p.brush.lbStyle == BS_PATTERN && p.pattern) {
@@ -251,7 +305,8 @@ void DcOps::WithRop2(const std::function<void(cairo_t*)>& draw) const {
         const auto* sdata = cairo_image_surface_get_data(scratch);
         int sstride = cairo_image_surface_get_stride(scratch);
         for (int y = 0; y < tg.height; ++y) {
-            const auto* srow = reinterpret_cast<const std::uint32_t*>(sdata + static_cast<ptrdiff_t>(y) * sstride);
+            const auto* srow =
+                reinterpret_cast<const std::uint32_t*>(sdata + static_cast<ptrdiff_t>(y) * sstride);
             std::uint32_t* drow = tg.Row(y);
             for (int x = 0; x < tg.width; ++x) {
                 std::uint32_t s = srow[x];
@@ -355,7 +410,9 @@ using kv::gfx::DcOps;
 
 namespace {
 // Offset that puts a stroke of width w on whole pixels: odd widths are centred on pixel centres.
-double StrokeOffset(double w) { return (static_cast<long long>(std::lround(w)) % 2 == 1) ? 0.5 : 0.0; }
+double StrokeOffset(double w) {
+    return (static_cast<long long>(std::lround(w)) % 2 == 1) ? 0.5 : 0.0;
+}
 
 struct Box {
     double l, t, r, b; // device units
@@ -435,7 +492,9 @@ CPoint CDC::MoveTo(int x, int y) {
     return old;
 }
 
-CPoint CDC::GetCurrentPosition() const { return m_state->cp; }
+CPoint CDC::GetCurrentPosition() const {
+    return m_state->cp;
+}
 
 namespace {
 // A line path through device points; cosmetic one-pixel pens leave out the last point.
@@ -513,7 +572,9 @@ BOOL CDC::PolylineTo(const POINT* points, int count) {
     return ok;
 }
 
-BOOL CDC::Polygon(const POINT* points, int count) { return PolyPolygon(points, &count, 1); }
+BOOL CDC::Polygon(const POINT* points, int count) {
+    return PolyPolygon(points, &count, 1);
+}
 
 BOOL CDC::PolyPolygon(const POINT* points, const int* counts, int polyCount) {
     if (!m_target || !points || !counts || polyCount < 1) {
@@ -560,16 +621,15 @@ BOOL CDC::Rectangle(int l, int t, int r, int b) {
     double w = ops.PenDeviceWidth();
     double o = StrokeOffset(w);
     bool inside = m_state->pen && m_state->pen->LineStyle() == PS_INSIDEFRAME && w > 1;
-    ops.FillAndStroke(
-        [&](cairo_t* cr) { cairo_rectangle(cr, d.left, d.top, d.Width() - 1, d.Height() - 1); },
-        [&](cairo_t* cr) {
-            if (inside) {
-                double h = w / 2;
-                cairo_rectangle(cr, d.left + h, d.top + h, d.Width() - w, d.Height() - w);
-            } else {
-                cairo_rectangle(cr, d.left + o, d.top + o, d.Width() - 1, d.Height() - 1);
-            }
-        });
+    ops.FillAndStroke([&](cairo_t* cr) { cairo_rectangle(cr, d.left, d.top, d.Width() - 1, d.Height() - 1); },
+                      [&](cairo_t* cr) {
+                          if (inside) {
+                              double h = w / 2;
+                              cairo_rectangle(cr, d.left + h, d.top + h, d.Width() - w, d.Height() - w);
+                          } else {
+                              cairo_rectangle(cr, d.left + o, d.top + o, d.Width() - 1, d.Height() - 1);
+                          }
+                      });
     return TRUE;
 }
 
@@ -583,7 +643,9 @@ BOOL CDC::RoundRect(int l, int t, int r, int b, int ew, int eh) {
     double w = ops.PenDeviceWidth();
     double o = StrokeOffset(w);
     ops.FillAndStroke(
-        [&](cairo_t* cr) { RoundRectPath(cr, {d.left + 0.5, d.top + 0.5, d.right - 0.5, d.bottom - 0.5}, ex, ey); },
+        [&](cairo_t* cr) {
+            RoundRectPath(cr, {d.left + 0.5, d.top + 0.5, d.right - 0.5, d.bottom - 0.5}, ex, ey);
+        },
         [&](cairo_t* cr) {
             RoundRectPath(cr, {d.left + o, d.top + o, d.right - 1 + o, d.bottom - 1 + o}, ex, ey);
         });
@@ -598,8 +660,13 @@ BOOL CDC::Ellipse(int l, int t, int r, int b) {
     CRect d = ops.DevRect(RECT{l, t, r, b});
     double w = ops.PenDeviceWidth();
     double o = StrokeOffset(w);
-    ops.FillAndStroke([&](cairo_t* cr) { EllipsePath(cr, {d.left + 0.5, d.top + 0.5, d.right - 0.5, d.bottom - 0.5}); },
-                      [&](cairo_t* cr) { EllipsePath(cr, {d.left + o, d.top + o, d.right - 1 + o, d.bottom - 1 + o}); });
+    ops.FillAndStroke(
+        [&](cairo_t* cr) {
+            EllipsePath(cr, {d.left + 0.5, d.top + 0.5, d.right - 0.5, d.bottom - 0.5});
+        },
+        [&](cairo_t* cr) {
+            EllipsePath(cr, {d.left + o, d.top + o, d.right - 1 + o, d.bottom - 1 + o});
+        });
     return TRUE;
 }
 
@@ -607,8 +674,8 @@ namespace {
 enum class ArcKind { Arc, ArcTo, Pie, Chord };
 }
 
-static BOOL DrawArcKind(CDC& dc, DcOps& ops, kv::gfx::DcState& st, ArcKind kind, int l, int t, int r, int b, int x1,
-                        int y1, int x2, int y2) {
+static BOOL DrawArcKind(CDC& dc, DcOps& ops, kv::gfx::DcState& st, ArcKind kind, int l, int t, int r, int b,
+                        int x1, int y1, int x2, int y2) {
     CRect d = ops.DevRect(RECT{l, t, r, b});
     double w = ops.PenDeviceWidth();
     double o = StrokeOffset(w);
@@ -841,8 +908,10 @@ BOOL CDC::DrawFrameControl(RECT* r, UINT type, UINT state) {
     }
     // Check boxes and radio buttons: a square box of the smaller side, centred vertically at the left.
     int side = std::min(rc.Width(), rc.Height());
-    CRect box(rc.left, rc.top + (rc.Height() - side) / 2, rc.left + side, rc.top + (rc.Height() - side) / 2 + side);
-    COLORREF face = (inactive || (state & DFCS_PUSHED)) ? GetSysColor(COLOR_BTNFACE) : GetSysColor(COLOR_WINDOW);
+    CRect box(rc.left, rc.top + (rc.Height() - side) / 2, rc.left + side,
+              rc.top + (rc.Height() - side) / 2 + side);
+    COLORREF face =
+        (inactive || (state & DFCS_PUSHED)) ? GetSysColor(COLOR_BTNFACE) : GetSysColor(COLOR_WINDOW);
     COLORREF mark = inactive ? GetSysColor(COLOR_GRAYTEXT) : GetSysColor(COLOR_WINDOWTEXT);
     DcOps ops{*this, *m_state, *m_target};
     if (kind == DFCS_BUTTONRADIO) {
@@ -856,7 +925,8 @@ BOOL CDC::DrawFrameControl(RECT* r, UINT type, UINT state) {
         cairo_stroke(m_target->cr);
         if (state & DFCS_CHECKED) {
             double inset = side / 3.0;
-            EllipsePath(m_target->cr, {box.left + inset, box.top + inset, box.right - inset, box.bottom - inset});
+            EllipsePath(m_target->cr,
+                        {box.left + inset, box.top + inset, box.right - inset, box.bottom - inset});
             kv::gfx::SetSourceColor(m_target->cr, mark);
             cairo_fill(m_target->cr);
         }

@@ -22,9 +22,9 @@ struct DcTarget {
         }
     }
     Type type;
-    cairo_t* cr = nullptr;  // owned reference
-    cairo_matrix_t base;    // device units to the target surface
-    int width = 0;          // device size
+    cairo_t* cr = nullptr; // owned reference
+    cairo_matrix_t base;   // device units to the target surface
+    int width = 0;         // device size
     int height = 0;
     int dpi = 96;
     // Pixels for exact raster operations: an image surface and the offset of device (0, 0) in it.
@@ -38,7 +38,8 @@ struct DcTarget {
     std::uint32_t* Row(int deviceY) const {
         auto* data = cairo_image_surface_get_data(pixels);
         int stride = cairo_image_surface_get_stride(pixels);
-        return reinterpret_cast<std::uint32_t*>(data + static_cast<ptrdiff_t>(deviceY + offY) * stride) + offX;
+        return reinterpret_cast<std::uint32_t*>(data + static_cast<ptrdiff_t>(deviceY + offY) * stride) +
+               offX;
     }
     bool HasAlpha() const { return pixels && cairo_image_surface_get_format(pixels) == CAIRO_FORMAT_ARGB32; }
 };
@@ -62,7 +63,7 @@ struct DcState {
     SIZE winExt{1, 1};
     POINT vpOrg{0, 0};
     SIZE vpExt{1, 1};
-    POINT cp{0, 0}; // current position, logical
+    POINT cp{0, 0};                 // current position, logical
     std::optional<RegionData> clip; // device units; none means the whole target
 };
 
@@ -77,7 +78,7 @@ struct DcOps {
     double DevX(double x) const;
     double DevY(double y) const;
     CRect DevRect(const RECT& r) const; // normalised
-    double DevLen(int logical) const;    // a length along x, at least 1 device pixel for 0
+    double DevLen(int logical) const;   // a length along x, at least 1 device pixel for 0
 
     // cairo_save, base matrix, clip, no antialiasing; EndOp restores.
     void BeginOp(cairo_t* cr) const;
@@ -93,8 +94,8 @@ struct DcOps {
     // through a scratch surface combined pixel by pixel otherwise.
     void WithRop2(const std::function<void(cairo_t*)>& draw) const;
     // Fills the path built by path(cr) with the current brush, then strokes it with the current pen.
-    void FillAndStroke(const std::function<void(cairo_t*)>& fillPath, const std::function<void(cairo_t*)>& strokePath,
-                       bool fill = true) const;
+    void FillAndStroke(const std::function<void(cairo_t*)>& fillPath,
+                       const std::function<void(cairo_t*)>& strokePath, bool fill = true) const;
     void StrokeOnly(const std::function<void(cairo_t*)>& strokePath) const;
 };
 
@@ -105,7 +106,9 @@ inline std::uint32_t ToPixel(COLORREF c) {
     return 0xFF000000u | (static_cast<std::uint32_t>(GetRValue(c)) << 16) |
            (static_cast<std::uint32_t>(GetGValue(c)) << 8) | GetBValue(c);
 }
-inline COLORREF FromPixel(std::uint32_t p) { return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF); }
+inline COLORREF FromPixel(std::uint32_t p) {
+    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+}
 inline void SetSourceColor(cairo_t* cr, COLORREF c) {
     cairo_set_source_rgb(cr, GetRValue(c) / 255.0, GetGValue(c) / 255.0, GetBValue(c) / 255.0);
 }

@@ -18,7 +18,8 @@ namespace {
 
 cairo_font_options_t* FontOptions(BYTE quality) {
     cairo_font_options_t* o = cairo_font_options_create();
-    cairo_font_options_set_antialias(o, quality == NONANTIALIASED_QUALITY ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_antialias(o, quality == NONANTIALIASED_QUALITY ? CAIRO_ANTIALIAS_NONE
+                                                                          : CAIRO_ANTIALIAS_GRAY);
     cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_NONE);
     cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_OFF);
     cairo_font_options_set_subpixel_order(o, CAIRO_SUBPIXEL_ORDER_DEFAULT);
@@ -44,8 +45,8 @@ cairo_t* MeasureCairo() {
 }
 
 struct Metrics {
-    double em = 0;       // device pixels
-    int ascent = 0;      // device pixels, rounded
+    double em = 0;  // device pixels
+    int ascent = 0; // device pixels, rounded
     int descent = 0;
     int aveWidth = 0;
     int maxWidth = 0;
@@ -60,7 +61,9 @@ struct FontSpec {
     Metrics m;
 };
 
-std::string Utf8(const char16_t* s, int n) { return kv::Utf16ToUtf8(std::u16string_view(s, static_cast<size_t>(n))); }
+std::string Utf8(const char16_t* s, int n) {
+    return kv::Utf16ToUtf8(std::u16string_view(s, static_cast<size_t>(n)));
+}
 
 PangoLayout* NewLayout(cairo_t* cr, const FontSpec& f) {
     PangoLayout* layout = pango_cairo_create_layout(cr);
@@ -82,7 +85,8 @@ Metrics Measure(PangoFontDescription* desc, BYTE quality) {
     double height = pango_font_metrics_get_height(fm) / static_cast<double>(PANGO_SCALE);
     m.ascent = static_cast<int>(std::lround(asc));
     m.descent = static_cast<int>(std::lround(desc_));
-    m.aveWidth = static_cast<int>(std::lround(pango_font_metrics_get_approximate_char_width(fm) / double(PANGO_SCALE)));
+    m.aveWidth = static_cast<int>(
+        std::lround(pango_font_metrics_get_approximate_char_width(fm) / double(PANGO_SCALE)));
     m.extLeading = std::max(0, static_cast<int>(std::lround(height)) - m.ascent - m.descent);
     pango_font_metrics_unref(fm);
     pango_layout_set_font_description(layout, desc);
@@ -107,7 +111,8 @@ const FontSpec& Resolve(const LOGFONT& lf, double scaleY) {
     }
     char key[512];
     std::snprintf(key, sizeof(key), "%s|%d|%d|%d|%d|%d|%d|%.4f", family.c_str(), weight, lf.lfItalic ? 1 : 0,
-                  lf.lfUnderline ? 1 : 0, lf.lfStrikeOut ? 1 : 0, lf.lfQuality, lf.lfHeight > 0 ? 1 : 0, cell);
+                  lf.lfUnderline ? 1 : 0, lf.lfStrikeOut ? 1 : 0, lf.lfQuality, lf.lfHeight > 0 ? 1 : 0,
+                  cell);
     std::lock_guard lock(mutex);
     auto it = cache.find(key);
     if (it != cache.end()) {
@@ -219,7 +224,9 @@ double LayoutWidth(PangoLayout* layout) {
     return logical.width / static_cast<double>(PANGO_SCALE);
 }
 
-int Ceil(double v) { return static_cast<int>(std::ceil(v - 1e-6)); }
+int Ceil(double v) {
+    return static_cast<int>(std::ceil(v - 1e-6));
+}
 } // namespace
 
 CSize CDC::GetTextExtent(LPCTSTR text, int count) const {
@@ -238,10 +245,13 @@ CSize CDC::GetTextExtent(LPCTSTR text, int count) const {
     double w = LayoutWidth(layout);
     g_object_unref(layout);
     double sx = std::fabs(ops.ScaleX()), sy = std::fabs(ops.ScaleY());
-    return {static_cast<int>(std::lround(Ceil(w) / sx)), static_cast<int>(std::lround((f.m.ascent + f.m.descent) / sy))};
+    return {static_cast<int>(std::lround(Ceil(w) / sx)),
+            static_cast<int>(std::lround((f.m.ascent + f.m.descent) / sy))};
 }
 
-CSize CDC::GetTextExtent(const CString& text) const { return GetTextExtent(text.GetString(), text.GetLength()); }
+CSize CDC::GetTextExtent(const CString& text) const {
+    return GetTextExtent(text.GetString(), text.GetLength());
+}
 
 BOOL CDC::GetTextMetrics(TEXTMETRIC* tm) const {
     if (!tm) {
@@ -275,7 +285,9 @@ int CDC::GetTextFace(CString& face) const {
     return face.GetLength();
 }
 
-BOOL CDC::TextOut(int x, int y, const CString& text) { return ExtTextOut(x, y, 0, nullptr, text, nullptr); }
+BOOL CDC::TextOut(int x, int y, const CString& text) {
+    return ExtTextOut(x, y, 0, nullptr, text, nullptr);
+}
 
 BOOL CDC::TextOut(int x, int y, LPCTSTR text, int count) {
     if (!text || count < 0) {
@@ -384,7 +396,8 @@ int CDC::DrawText(LPCTSTR text, int count, RECT* r, UINT format) {
     }
     if ((format & (DT_END_ELLIPSIS | DT_PATH_ELLIPSIS | DT_WORD_ELLIPSIS)) && !calc) {
         pango_layout_set_width(layout, std::max(1, box.Width()) * PANGO_SCALE);
-        pango_layout_set_ellipsize(layout, (format & DT_PATH_ELLIPSIS) ? PANGO_ELLIPSIZE_MIDDLE : PANGO_ELLIPSIZE_END);
+        pango_layout_set_ellipsize(layout, (format & DT_PATH_ELLIPSIS) ? PANGO_ELLIPSIZE_MIDDLE
+                                                                       : PANGO_ELLIPSIZE_END);
         if (wrap && lineHeight > 0) {
             pango_layout_set_height(layout, -std::max(1, box.Height() / lineHeight));
         }

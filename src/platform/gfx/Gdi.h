@@ -11,11 +11,21 @@
 typedef struct _cairo_surface cairo_surface_t;
 
 BOOL DeleteObject(HGDIOBJ h);
-inline BOOL DeleteObject(HBITMAP h) { return DeleteObject(kv::gdi::ToObj(h)); }
-inline BOOL DeleteObject(HPEN h) { return DeleteObject(kv::gdi::ToObj(h)); }
-inline BOOL DeleteObject(HBRUSH h) { return DeleteObject(kv::gdi::ToObj(h)); }
-inline BOOL DeleteObject(HFONT h) { return DeleteObject(kv::gdi::ToObj(h)); }
-inline BOOL DeleteObject(HRGN h) { return DeleteObject(kv::gdi::ToObj(h)); }
+inline BOOL DeleteObject(HBITMAP h) {
+    return DeleteObject(kv::gdi::ToObj(h));
+}
+inline BOOL DeleteObject(HPEN h) {
+    return DeleteObject(kv::gdi::ToObj(h));
+}
+inline BOOL DeleteObject(HBRUSH h) {
+    return DeleteObject(kv::gdi::ToObj(h));
+}
+inline BOOL DeleteObject(HFONT h) {
+    return DeleteObject(kv::gdi::ToObj(h));
+}
+inline BOOL DeleteObject(HRGN h) {
+    return DeleteObject(kv::gdi::ToObj(h));
+}
 HGDIOBJ GetStockObject(int index);
 DWORD GetObjectType(HGDIOBJ h);
 // Fills a LOGPEN, LOGBRUSH, LOGFONT or BITMAP record; returns the bytes written (the record size when

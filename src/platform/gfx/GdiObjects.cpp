@@ -64,7 +64,8 @@ cairo_surface_t* NewSurface(int width, int height, bool alpha) {
         static_cast<long long>(width) * height > (1LL << 28)) {
         return nullptr;
     }
-    cairo_surface_t* s = cairo_image_surface_create(alpha ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, width, height);
+    cairo_surface_t* s =
+        cairo_image_surface_create(alpha ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, width, height);
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(s);
         return nullptr;
@@ -102,15 +103,33 @@ HGDIOBJ MakeStock(int index) {
         return p;
     };
     switch (index) {
-    case WHITE_BRUSH: o = brush(BS_SOLID, RGB(255, 255, 255)); break;
-    case LTGRAY_BRUSH: o = brush(BS_SOLID, RGB(192, 192, 192)); break;
-    case GRAY_BRUSH: o = brush(BS_SOLID, RGB(128, 128, 128)); break;
-    case DKGRAY_BRUSH: o = brush(BS_SOLID, RGB(64, 64, 64)); break;
-    case BLACK_BRUSH: o = brush(BS_SOLID, RGB(0, 0, 0)); break;
-    case NULL_BRUSH: o = brush(BS_NULL, 0); break;
-    case WHITE_PEN: o = pen(PS_SOLID, RGB(255, 255, 255)); break;
-    case BLACK_PEN: o = pen(PS_SOLID, 0); break;
-    case NULL_PEN: o = pen(PS_NULL, 0); break;
+    case WHITE_BRUSH:
+        o = brush(BS_SOLID, RGB(255, 255, 255));
+        break;
+    case LTGRAY_BRUSH:
+        o = brush(BS_SOLID, RGB(192, 192, 192));
+        break;
+    case GRAY_BRUSH:
+        o = brush(BS_SOLID, RGB(128, 128, 128));
+        break;
+    case DKGRAY_BRUSH:
+        o = brush(BS_SOLID, RGB(64, 64, 64));
+        break;
+    case BLACK_BRUSH:
+        o = brush(BS_SOLID, RGB(0, 0, 0));
+        break;
+    case NULL_BRUSH:
+        o = brush(BS_NULL, 0);
+        break;
+    case WHITE_PEN:
+        o = pen(PS_SOLID, RGB(255, 255, 255));
+        break;
+    case BLACK_PEN:
+        o = pen(PS_SOLID, 0);
+        break;
+    case NULL_PEN:
+        o = pen(PS_NULL, 0);
+        break;
     case OEM_FIXED_FONT:
     case ANSI_FIXED_FONT:
     case SYSTEM_FIXED_FONT: {
@@ -131,7 +150,8 @@ HGDIOBJ MakeStock(int index) {
         o = f;
         break;
     }
-    default: return nullptr;
+    default:
+        return nullptr;
     }
     o->stock = true;
     return Register(o);
@@ -151,7 +171,9 @@ HGDIOBJ GetStockObject(int index) {
     return stock[index];
 }
 
-BOOL DeleteObject(HGDIOBJ h) { return Unregister(h) ? TRUE : FALSE; }
+BOOL DeleteObject(HGDIOBJ h) {
+    return Unregister(h) ? TRUE : FALSE;
+}
 
 DWORD GetObjectType(HGDIOBJ h) {
     auto o = Lookup(h);
@@ -159,11 +181,16 @@ DWORD GetObjectType(HGDIOBJ h) {
         return 0;
     }
     switch (o->kind) {
-    case Kind::Pen: return OBJ_PEN;
-    case Kind::Brush: return OBJ_BRUSH;
-    case Kind::Font: return OBJ_FONT;
-    case Kind::Bitmap: return OBJ_BITMAP;
-    case Kind::Region: return OBJ_REGION;
+    case Kind::Pen:
+        return OBJ_PEN;
+    case Kind::Brush:
+        return OBJ_BRUSH;
+    case Kind::Font:
+        return OBJ_FONT;
+    case Kind::Bitmap:
+        return OBJ_BITMAP;
+    case Kind::Region:
+        return OBJ_REGION;
     }
     return 0;
 }
@@ -201,7 +228,8 @@ int GetObject(HGDIOBJ h, int size, void* buffer) {
         lb.lbHatch = static_cast<UINT_PTR>(b->hatch);
         return put(lb);
     }
-    case Kind::Font: return put(static_cast<Font*>(o.get())->lf);
+    case Kind::Font:
+        return put(static_cast<Font*>(o.get())->lf);
     case Kind::Bitmap: {
         auto* b = static_cast<Bitmap*>(o.get());
         BITMAP bm;
@@ -211,7 +239,8 @@ int GetObject(HGDIOBJ h, int size, void* buffer) {
         bm.bmWidthBytes = b->bpp == 1 ? ((bm.bmWidth + 15) / 16) * 2 : bm.bmWidth * 4;
         return put(bm);
     }
-    case Kind::Region: return 0;
+    case Kind::Region:
+        return 0;
     }
     return 0;
 }
@@ -303,15 +332,19 @@ HBRUSH CreateBrushIndirect(const LOGBRUSH* lb) {
         return nullptr;
     }
     switch (lb->lbStyle) {
-    case BS_SOLID: return CreateSolidBrush(lb->lbColor);
-    case BS_HATCHED: return CreateHatchBrush(static_cast<int>(lb->lbHatch), lb->lbColor);
-    case BS_PATTERN: return CreatePatternBrush(reinterpret_cast<HBITMAP>(lb->lbHatch));
+    case BS_SOLID:
+        return CreateSolidBrush(lb->lbColor);
+    case BS_HATCHED:
+        return CreateHatchBrush(static_cast<int>(lb->lbHatch), lb->lbColor);
+    case BS_PATTERN:
+        return CreatePatternBrush(reinterpret_cast<HBITMAP>(lb->lbHatch));
     case BS_NULL: {
         auto b = std::make_shared<Brush>();
         b->style = BS_NULL;
         return reinterpret_cast<HBRUSH>(Register(b));
     }
-    default: return nullptr;
+    default:
+        return nullptr;
     }
 }
 
@@ -348,7 +381,8 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bpp, const void* b
                 px = 0xFF000000 | static_cast<const std::uint32_t*>(bits)[static_cast<size_t>(y) * width + x];
             } else if (bits && bpp == 24) {
                 int rowBytes = ((width * 3 + 3) / 4) * 4;
-                const auto* b = static_cast<const std::uint8_t*>(bits) + static_cast<size_t>(y) * rowBytes + x * 3;
+                const auto* b =
+                    static_cast<const std::uint8_t*>(bits) + static_cast<size_t>(y) * rowBytes + x * 3;
                 px = 0xFF000000 | b[0] | (b[1] << 8) | (static_cast<std::uint32_t>(b[2]) << 16);
             }
             row[x] = px;
@@ -366,8 +400,12 @@ HRGN NewRegion(kv::gfx::RegionData d) {
 }
 } // namespace
 
-HRGN CreateRectRgn(int l, int t, int r, int b) { return NewRegion(kv::gfx::RegionData::FromRect(RECT{l, t, r, b})); }
-HRGN CreateRectRgnIndirect(const RECT* r) { return r ? CreateRectRgn(r->left, r->top, r->right, r->bottom) : nullptr; }
+HRGN CreateRectRgn(int l, int t, int r, int b) {
+    return NewRegion(kv::gfx::RegionData::FromRect(RECT{l, t, r, b}));
+}
+HRGN CreateRectRgnIndirect(const RECT* r) {
+    return r ? CreateRectRgn(r->left, r->top, r->right, r->bottom) : nullptr;
+}
 HRGN CreateEllipticRgn(int l, int t, int r, int b) {
     return NewRegion(kv::gfx::RegionData::FromEllipse(RECT{l, t, r, b}));
 }
@@ -506,10 +544,16 @@ BitmapResourceLoader& Loader() {
 }
 } // namespace
 
-void SetBitmapResourceLoader(BitmapResourceLoader loader) { Loader() = std::move(loader); }
+void SetBitmapResourceLoader(BitmapResourceLoader loader) {
+    Loader() = std::move(loader);
+}
 
-HBITMAP LoadBitmapResource(UINT id) { return Loader() ? Loader()(id) : nullptr; }
+HBITMAP LoadBitmapResource(UINT id) {
+    return Loader() ? Loader()(id) : nullptr;
+}
 
-size_t LiveObjectCount() { return kv::gdi::Count(); }
+size_t LiveObjectCount() {
+    return kv::gdi::Count();
+}
 
 } // namespace kv::gfx

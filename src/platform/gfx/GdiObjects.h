@@ -37,7 +37,7 @@ struct Pen : Object {
     UINT style = PS_SOLID; // full style word: type, end cap, join and line style
     int width = 0;         // logical units; 0 is one device pixel
     COLORREF color = 0;
-    LOGBRUSH brush{};      // geometric pens paint with a brush
+    LOGBRUSH brush{}; // geometric pens paint with a brush
     std::shared_ptr<Bitmap> pattern;
     int LineStyle() const { return static_cast<int>(style & PS_STYLE_MASK); }
     bool Geometric() const { return (style & PS_TYPE_MASK) == PS_GEOMETRIC; }
@@ -75,11 +75,21 @@ template <class T> std::shared_ptr<T> LookupAs(HGDIOBJ h, Kind k) {
     }
     return std::static_pointer_cast<T>(o);
 }
-inline std::shared_ptr<Bitmap> GetBitmap(HBITMAP h) { return LookupAs<Bitmap>(ToObj(h), Kind::Bitmap); }
-inline std::shared_ptr<Pen> GetPen(HPEN h) { return LookupAs<Pen>(ToObj(h), Kind::Pen); }
-inline std::shared_ptr<Brush> GetBrush(HBRUSH h) { return LookupAs<Brush>(ToObj(h), Kind::Brush); }
-inline std::shared_ptr<Font> GetFont(HFONT h) { return LookupAs<Font>(ToObj(h), Kind::Font); }
-inline std::shared_ptr<Region> GetRegion(HRGN h) { return LookupAs<Region>(ToObj(h), Kind::Region); }
+inline std::shared_ptr<Bitmap> GetBitmap(HBITMAP h) {
+    return LookupAs<Bitmap>(ToObj(h), Kind::Bitmap);
+}
+inline std::shared_ptr<Pen> GetPen(HPEN h) {
+    return LookupAs<Pen>(ToObj(h), Kind::Pen);
+}
+inline std::shared_ptr<Brush> GetBrush(HBRUSH h) {
+    return LookupAs<Brush>(ToObj(h), Kind::Brush);
+}
+inline std::shared_ptr<Font> GetFont(HFONT h) {
+    return LookupAs<Font>(ToObj(h), Kind::Font);
+}
+inline std::shared_ptr<Region> GetRegion(HRGN h) {
+    return LookupAs<Region>(ToObj(h), Kind::Region);
+}
 
 // A new image surface; null when the size is not positive or too large.
 cairo_surface_t* NewSurface(int width, int height, bool alpha);

@@ -20,7 +20,9 @@ using HFONT = HFONT__*;
 using HRGN = HRGN__*;
 
 namespace kv::gdi {
-inline HGDIOBJ ToObj(const void* h) { return reinterpret_cast<HGDIOBJ>(const_cast<void*>(h)); }
+inline HGDIOBJ ToObj(const void* h) {
+    return reinterpret_cast<HGDIOBJ>(const_cast<void*>(h));
+}
 } // namespace kv::gdi
 
 constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;

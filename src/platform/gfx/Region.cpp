@@ -35,11 +35,21 @@ std::vector<Span> CombineSpans(const std::vector<Span>& a, const std::vector<Spa
         bool ib = inside(b, xs[i]);
         bool in = false;
         switch (mode) {
-        case RGN_AND: in = ia && ib; break;
-        case RGN_OR: in = ia || ib; break;
-        case RGN_XOR: in = ia != ib; break;
-        case RGN_DIFF: in = ia && !ib; break;
-        default: in = ia; break;
+        case RGN_AND:
+            in = ia && ib;
+            break;
+        case RGN_OR:
+            in = ia || ib;
+            break;
+        case RGN_XOR:
+            in = ia != ib;
+            break;
+        case RGN_DIFF:
+            in = ia && !ib;
+            break;
+        default:
+            in = ia;
+            break;
         }
         if (!in) {
             continue;

@@ -1,6 +1,6 @@
 // BMP: Windows bitmaps (1, 4, 8, 24 and 32 bits; uncompressed, RLE8, RLE4 and bit fields).
-#include "platform/image/Raster.h"
 #include "platform/image/LittleEndian.h"
+#include "platform/image/Raster.h"
 
 #include <cstring>
 
@@ -107,7 +107,8 @@ bool DecodeBmp(const std::uint8_t* d, size_t n, Raster& out, std::string& err) {
     size_t stride = ((static_cast<size_t>(w) * bpp + 31) / 32) * 4;
     // Uncompressed rows must all be there; a run-length picture cannot cover more than a bounded
     // number of pixels per byte (delta and end-of-line escapes skip at most a few rows each).
-    if (rle ? static_cast<unsigned long long>(w) * h > avail * 1024ull : stride * static_cast<size_t>(h) > avail) {
+    if (rle ? static_cast<unsigned long long>(w) * h > avail * 1024ull
+            : stride * static_cast<size_t>(h) > avail) {
         err = "BMP pixels cut short";
         return false;
     }
@@ -265,7 +266,7 @@ bool EncodeBmp(const Raster& in, std::vector<std::uint8_t>& out, std::string& er
         Put32(out, 0x0000FF00);
         Put32(out, 0x000000FF);
         Put32(out, 0xFF000000);
-        Put32(out, 0x73524742); // colour space "sRGB"
+        Put32(out, 0x73524742);            // colour space "sRGB"
         out.insert(out.end(), 36 + 12, 0); // end points and gamma, unused for sRGB
     }
     if (r.Indexed()) {

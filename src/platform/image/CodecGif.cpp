@@ -77,10 +77,13 @@ bool DecodeGif(const std::uint8_t* data, size_t size, Raster& out, std::string& 
             r.Allocate(sw, sh, 8);
             r.palette.assign(256, RGBQUAD{});
             for (int i = 0; i < map->ColorCount && i < 256; ++i) {
-                r.palette[static_cast<size_t>(i)] = {map->Colors[i].Blue, map->Colors[i].Green, map->Colors[i].Red, 0};
+                r.palette[static_cast<size_t>(i)] = {map->Colors[i].Blue, map->Colors[i].Green,
+                                                     map->Colors[i].Red, 0};
             }
             int bg = gif->SBackGroundColor;
-            std::fill(r.pixels.begin(), r.pixels.end(), static_cast<std::uint8_t>(transparent >= 0 ? transparent : (bg >= 0 && bg < 256 ? bg : 0)));
+            std::fill(
+                r.pixels.begin(), r.pixels.end(),
+                static_cast<std::uint8_t>(transparent >= 0 ? transparent : (bg >= 0 && bg < 256 ? bg : 0)));
             std::vector<GifPixelType> line(static_cast<size_t>(d.Width));
             auto put = [&](int row) {
                 int y = d.Top + row;

@@ -1,6 +1,6 @@
 // Icons (ICO), Targa (TGA) and PCX pictures: small formats read with our own code.
-#include "platform/image/Raster.h"
 #include "platform/image/LittleEndian.h"
+#include "platform/image/Raster.h"
 
 #include <cstring>
 
@@ -144,7 +144,8 @@ bool DecodeTga(const std::uint8_t* d, size_t n, Raster& out, std::string& err) {
             const std::uint8_t* p = d + pos + static_cast<size_t>(i) * eb;
             if (eb == 2) {
                 int v = U16(p);
-                cmap.push_back({static_cast<BYTE>((v & 31) * 255 / 31), static_cast<BYTE>(((v >> 5) & 31) * 255 / 31),
+                cmap.push_back({static_cast<BYTE>((v & 31) * 255 / 31),
+                                static_cast<BYTE>(((v >> 5) & 31) * 255 / 31),
                                 static_cast<BYTE>(((v >> 10) & 31) * 255 / 31), 255});
             } else {
                 cmap.push_back({p[0], p[1], p[2], static_cast<BYTE>(eb == 4 ? p[3] : 255)});
@@ -272,7 +273,8 @@ bool DecodePcx(const std::uint8_t* d, size_t n, Raster& out, std::string& err) {
     bool rgb = bits == 8 && planes == 3, indexed8 = bits == 8 && planes == 1;
     bool mono = bits == 1 && planes == 1;
     bool planar16 = bits == 1 && planes == 4, packed16 = bits == 4 && planes == 1;
-    if (!SizeAllowed(w, h) || !(rgb || indexed8 || mono || planar16 || packed16) || bpl < (w * bits + 7) / 8) {
+    if (!SizeAllowed(w, h) || !(rgb || indexed8 || mono || planar16 || packed16) ||
+        bpl < (w * bits + 7) / 8) {
         err = "unsupported PCX picture";
         return false;
     }

@@ -111,8 +111,9 @@ bool CheckJp2ImageHeader(const std::uint8_t* data, size_t size, std::string& err
     if (size >= 2 && data[0] == 0xFF && data[1] == 0x4F) {
         return true;
     }
-    if (!FindBox(data, size, "jp2h", header, headerLength) || !FindBox(header, headerLength, "ihdr", ihdr, ihdrLength)) {
-        return true;  // OpenJPEG refuses a JP2 file without one
+    if (!FindBox(data, size, "jp2h", header, headerLength) ||
+        !FindBox(header, headerLength, "ihdr", ihdr, ihdrLength)) {
+        return true; // OpenJPEG refuses a JP2 file without one
     }
     if (ihdrLength < 14) {
         err = "damaged JPEG-2000 file";
@@ -137,7 +138,7 @@ constexpr std::uint64_t kCodeBlockRecordBytes = 256;
 // The smallest code-block (its area, as a power of two) that the main header's COD and COC
 // markers ask for; false when the markers are damaged.
 bool SmallestCodeBlock(const std::uint8_t* cs, size_t n, size_t at, unsigned components, unsigned& areaLog2) {
-    areaLog2 = 12;  // 64 x 64 when no marker says otherwise
+    areaLog2 = 12; // 64 x 64 when no marker says otherwise
     while (n - at >= 4 && cs[at] == 0xFF && cs[at + 1] != 0x90 && cs[at + 1] != 0xD9) {
         const unsigned marker = cs[at + 1];
         const size_t length = (static_cast<size_t>(cs[at + 2]) << 8) | cs[at + 3];
@@ -187,8 +188,8 @@ bool CheckJp2Size(const std::uint8_t* data, size_t size, std::string& err) {
         err = "damaged JPEG-2000 file";
         return false;
     }
-    if (!SizeAllowed(static_cast<long long>(xsiz - xo), static_cast<long long>(ysiz - yo)) || components < 1 ||
-        components > 4) {
+    if (!SizeAllowed(static_cast<long long>(xsiz - xo), static_cast<long long>(ysiz - yo)) ||
+        components < 1 || components > 4) {
         err = "JPEG-2000 size out of range";
         return false;
     }
@@ -216,7 +217,8 @@ bool CheckJp2Size(const std::uint8_t* data, size_t size, std::string& err) {
             err = "damaged JPEG-2000 file";
             return false;
         }
-        const std::uint64_t samples = ((xsiz + dx - 1) / dx - (xo + dx - 1) / dx) * ((ysiz + dy - 1) / dy - (yo + dy - 1) / dy);
+        const std::uint64_t samples =
+            ((xsiz + dx - 1) / dx - (xo + dx - 1) / dx) * ((ysiz + dy - 1) / dy - (yo + dy - 1) / dy);
         decodeBytes += samples * 8 + (samples >> codeBlockLog2) * kCodeBlockRecordBytes;
     }
     if (decodeBytes > kFreeDecodeBytes && (decodeBytes - kFreeDecodeBytes) / kBytesPerCodedByte > n) {
@@ -257,7 +259,8 @@ bool DecodeJp2(const std::uint8_t* data, size_t size, Raster& out, std::string& 
     opj_image_t* img = nullptr;
     bool ok = opj_setup_decoder(codec, &params) && opj_read_header(stream, codec, &img) && img;
     if (ok) {
-        long long w = static_cast<long long>(img->x1) - img->x0, h = static_cast<long long>(img->y1) - img->y0;
+        long long w = static_cast<long long>(img->x1) - img->x0,
+                  h = static_cast<long long>(img->y1) - img->y0;
         ok = SizeAllowed(w, h) && img->numcomps >= 1 && img->numcomps <= 4;
         if (!ok) {
             err = "JPEG-2000 size out of range";
@@ -269,7 +272,8 @@ bool DecodeJp2(const std::uint8_t* data, size_t size, Raster& out, std::string& 
         int nc = static_cast<int>(img->numcomps);
         for (int c = 0; c < nc; ++c) {
             const opj_image_comp_t& comp = img->comps[c];
-            if (!comp.data || static_cast<int>(comp.w) != w || static_cast<int>(comp.h) != h || comp.prec < 1 || comp.prec > 31) {
+            if (!comp.data || static_cast<int>(comp.w) != w || static_cast<int>(comp.h) != h ||
+                comp.prec < 1 || comp.prec > 31) {
                 ok = false;
             }
         }

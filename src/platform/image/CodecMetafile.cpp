@@ -100,7 +100,8 @@ bool RenderWmf(const std::uint8_t* data, size_t size, std::vector<std::uint8_t>&
     if (wmf_mem_open(api, const_cast<unsigned char*>(data), static_cast<long>(size)) == wmf_E_None) {
         wmfD_Rect bbox;
         unsigned int dw = 0, dh = 0;
-        if (wmf_scan(api, 0, &bbox) == wmf_E_None && wmf_display_size(api, &dw, &dh, 96, 96) == wmf_E_None && dw > 0) {
+        if (wmf_scan(api, 0, &bbox) == wmf_E_None && wmf_display_size(api, &dw, &dh, 96, 96) == wmf_E_None &&
+            dw > 0) {
             if (!RenderSizeAllowed(dw, dh)) {
                 metafile::EndChild(metafile::kChildOutOfMemory); // well formed, but larger than we draw
             }
@@ -147,7 +148,8 @@ bool RenderEmf(const std::uint8_t* data, size_t size, std::vector<std::uint8_t>&
     opts.emfplus = true;
     char* svg = nullptr;
     size_t svgLen = 0;
-    if (!emf2svg(reinterpret_cast<char*>(const_cast<std::uint8_t*>(data)), size, &svg, &svgLen, &opts) || !svg) {
+    if (!emf2svg(reinterpret_cast<char*>(const_cast<std::uint8_t*>(data)), size, &svg, &svgLen, &opts) ||
+        !svg) {
         free(svg);
         return false;
     }
@@ -182,7 +184,8 @@ bool RenderEmf(const std::uint8_t* data, size_t size, std::vector<std::uint8_t>&
             px.resize(static_cast<size_t>(w) * h * 4);
             for (int y = 0; y < h; ++y) {
                 std::memcpy(&px[static_cast<size_t>(y) * w * 4],
-                            cairo_image_surface_get_data(s) + static_cast<size_t>(y) * cairo_image_surface_get_stride(s),
+                            cairo_image_surface_get_data(s) +
+                                static_cast<size_t>(y) * cairo_image_surface_get_stride(s),
                             static_cast<size_t>(w) * 4);
             }
             ok = true;

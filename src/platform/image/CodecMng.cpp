@@ -15,7 +15,8 @@ bool DecodeMng(const std::uint8_t* d, size_t n, Raster& out, std::string& err) {
     // Walk the chunks; the first IHDR ... IEND run is a complete PNG data stream.
     size_t pos = 8, ihdr = 0;
     while (pos + 12 <= n) {
-        std::uint32_t len = (static_cast<std::uint32_t>(d[pos]) << 24) | (d[pos + 1] << 16) | (d[pos + 2] << 8) | d[pos + 3];
+        std::uint32_t len =
+            (static_cast<std::uint32_t>(d[pos]) << 24) | (d[pos + 1] << 16) | (d[pos + 2] << 8) | d[pos + 3];
         if (len > n - pos - 12) {
             break;
         }

@@ -70,8 +70,8 @@ bool DecodePng(const std::uint8_t* data, size_t size, Raster& out, std::string& 
         png_set_strip_16(png);
     }
     png_set_interlace_handling(png);
-    bool indexed = type == PNG_COLOR_TYPE_PALETTE || (type == PNG_COLOR_TYPE_GRAY && depth <= 8 &&
-                                                      !png_get_valid(png, info, PNG_INFO_tRNS));
+    bool indexed = type == PNG_COLOR_TYPE_PALETTE ||
+                   (type == PNG_COLOR_TYPE_GRAY && depth <= 8 && !png_get_valid(png, info, PNG_INFO_tRNS));
     bool alpha = false;
     if (indexed) {
         if (depth < 8) {
@@ -90,7 +90,8 @@ bool DecodePng(const std::uint8_t* data, size_t size, Raster& out, std::string& 
             png_bytep trans = nullptr;
             int ntrans = 0;
             if (png_get_tRNS(png, info, &trans, &ntrans, nullptr) && trans) {
-                // One fully transparent entry becomes the transparent index; other values make an alpha channel.
+                // One fully transparent entry becomes the transparent index; other values make an alpha
+                // channel.
                 int zeros = 0, partial = 0, zeroIndex = -1;
                 for (int i = 0; i < ntrans; ++i) {
                     if (trans[i] == 0) {
@@ -142,8 +143,9 @@ bool DecodePng(const std::uint8_t* data, size_t size, Raster& out, std::string& 
                     }
                     key = {static_cast<BYTE>(g), static_cast<BYTE>(g), static_cast<BYTE>(g), 0};
                 } else {
-                    key = {static_cast<BYTE>(tcolor->blue >> shift), static_cast<BYTE>(tcolor->green >> shift),
-                           static_cast<BYTE>(tcolor->red >> shift), 0};
+                    key = {static_cast<BYTE>(tcolor->blue >> shift),
+                           static_cast<BYTE>(tcolor->green >> shift), static_cast<BYTE>(tcolor->red >> shift),
+                           0};
                 }
             }
         }
@@ -222,7 +224,8 @@ bool EncodePng(const Raster& in, std::vector<std::uint8_t>& out, std::string& er
     bool alpha = !in.alpha.empty();
     if (in.Indexed() && !alpha) {
         png_set_IHDR(png, info, static_cast<png_uint_32>(in.width), static_cast<png_uint_32>(in.height), 8,
-                     PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+                     PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                     PNG_FILTER_TYPE_DEFAULT);
         std::vector<png_color> pal;
         for (const RGBQUAD& q : in.palette) {
             pal.push_back({q.rgbRed, q.rgbGreen, q.rgbBlue});
@@ -239,15 +242,16 @@ bool EncodePng(const Raster& in, std::vector<std::uint8_t>& out, std::string& er
         }
         png_write_info(png, info);
         for (int y = 0; y < in.height; ++y) {
-            rows[static_cast<size_t>(y)] = const_cast<png_bytep>(&in.pixels[static_cast<size_t>(y) * in.width]);
+            rows[static_cast<size_t>(y)] =
+                const_cast<png_bytep>(&in.pixels[static_cast<size_t>(y) * in.width]);
         }
         png_write_image(png, rows.data());
     } else {
         Raster r = in;
         To24(r);
         png_set_IHDR(png, info, static_cast<png_uint_32>(r.width), static_cast<png_uint_32>(r.height), 8,
-                     alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                     PNG_FILTER_TYPE_DEFAULT);
+                     alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
         png_color_16 key{};
         if (!alpha && r.transIndex >= 0) {
             key.red = r.transColor.rgbRed;

@@ -47,23 +47,31 @@ toff_t SeekProc(thandle_t h, toff_t off, int whence) {
     m->pos = static_cast<size_t>(p);
     return static_cast<toff_t>(m->pos);
 }
-int CloseProc(thandle_t) { return 0; }
-toff_t SizeProc(thandle_t h) { return static_cast<toff_t>(static_cast<Mem*>(h)->size); }
-int MapProc(thandle_t, tdata_t*, toff_t*) { return 0; }
+int CloseProc(thandle_t) {
+    return 0;
+}
+toff_t SizeProc(thandle_t h) {
+    return static_cast<toff_t>(static_cast<Mem*>(h)->size);
+}
+int MapProc(thandle_t, tdata_t*, toff_t*) {
+    return 0;
+}
 void UnmapProc(thandle_t, tdata_t, toff_t) {}
 void Quiet(const char*, const char*, va_list) {}
 
 // Straight (unassociated) 8-bit RGBA in strips, read as stored: the library's RGBA reader would
 // premultiply the colours and lose their precision where alpha is small.
 bool ReadUnassociated(TIFF* tif, uint32_t w, uint32_t h, Raster& out) {
-    uint16_t bits = 0, samples = 0, photometric = 0, planar = PLANARCONFIG_CONTIG, orientation = ORIENTATION_TOPLEFT;
+    uint16_t bits = 0, samples = 0, photometric = 0, planar = PLANARCONFIG_CONTIG,
+             orientation = ORIENTATION_TOPLEFT;
     TIFFGetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &bits);
     TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &samples);
     TIFFGetField(tif, TIFFTAG_PHOTOMETRIC, &photometric);
     TIFFGetFieldDefaulted(tif, TIFFTAG_PLANARCONFIG, &planar);
     TIFFGetFieldDefaulted(tif, TIFFTAG_ORIENTATION, &orientation);
     if (bits != 8 || samples != 4 || photometric != PHOTOMETRIC_RGB || planar != PLANARCONFIG_CONTIG ||
-        orientation != ORIENTATION_TOPLEFT || TIFFIsTiled(tif) || TIFFScanlineSize(tif) < static_cast<tmsize_t>(w) * 4) {
+        orientation != ORIENTATION_TOPLEFT || TIFFIsTiled(tif) ||
+        TIFFScanlineSize(tif) < static_cast<tmsize_t>(w) * 4) {
         return false;
     }
     std::vector<std::uint8_t> line(static_cast<size_t>(TIFFScanlineSize(tif)));
@@ -93,7 +101,8 @@ bool DecodeTiff(const std::uint8_t* data, size_t size, Raster& out, std::string&
     Mem m;
     m.data = data;
     m.size = size;
-    TIFF* tif = TIFFClientOpen("memory", "rm", &m, ReadProc, WriteProc, SeekProc, CloseProc, SizeProc, MapProc, UnmapProc);
+    TIFF* tif = TIFFClientOpen("memory", "rm", &m, ReadProc, WriteProc, SeekProc, CloseProc, SizeProc,
+                               MapProc, UnmapProc);
     if (!tif) {
         err = "not a TIFF file";
         return false;
@@ -108,7 +117,8 @@ bool DecodeTiff(const std::uint8_t* data, size_t size, Raster& out, std::string&
         err = "TIFF size out of range";
         return false;
     }
-    if (hasAlpha && extraTypes && extraTypes[0] == EXTRASAMPLE_UNASSALPHA && ReadUnassociated(tif, w, h, out)) {
+    if (hasAlpha && extraTypes && extraTypes[0] == EXTRASAMPLE_UNASSALPHA &&
+        ReadUnassociated(tif, w, h, out)) {
         TIFFClose(tif);
         return true;
     }
@@ -127,7 +137,8 @@ bool DecodeTiff(const std::uint8_t* data, size_t size, Raster& out, std::string&
     for (size_t i = 0; i < rgba.size(); ++i) {
         uint32_t p = rgba[i];
         int a = static_cast<int>(TIFFGetA(p));
-        int rr = static_cast<int>(TIFFGetR(p)), g = static_cast<int>(TIFFGetG(p)), b = static_cast<int>(TIFFGetB(p));
+        int rr = static_cast<int>(TIFFGetR(p)), g = static_cast<int>(TIFFGetG(p)),
+            b = static_cast<int>(TIFFGetB(p));
         if (hasAlpha && a > 0 && a < 255) {
             // libtiff gives associated (premultiplied) colours.
             rr = std::min(255, rr * 255 / a);
@@ -157,7 +168,8 @@ bool EncodeTiff(const Raster& in, std::vector<std::uint8_t>& out, std::string& e
     out.clear();
     Mem m;
     m.out = &out;
-    TIFF* tif = TIFFClientOpen("memory", "w", &m, ReadProc, WriteProc, SeekProc, CloseProc, SizeProc, MapProc, UnmapProc);
+    TIFF* tif = TIFFClientOpen("memory", "w", &m, ReadProc, WriteProc, SeekProc, CloseProc, SizeProc, MapProc,
+                               UnmapProc);
     if (!tif) {
         err = "TIFF: cannot start writing";
         return false;

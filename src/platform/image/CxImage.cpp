@@ -19,7 +19,8 @@ using kv::image::Raster;
 namespace kv::image {
 
 bool Raster::Allocate(int w, int h, int bitsPerPixel) {
-    if (!SizeAllowed(w, h) || (bitsPerPixel != 1 && bitsPerPixel != 4 && bitsPerPixel != 8 && bitsPerPixel != 24)) {
+    if (!SizeAllowed(w, h) ||
+        (bitsPerPixel != 1 && bitsPerPixel != 4 && bitsPerPixel != 8 && bitsPerPixel != 24)) {
         return false;
     }
     width = w;
@@ -94,7 +95,8 @@ void KeyToAlpha(Raster& r) {
     }
     const RGBQUAD key = r.transColor;
     for (size_t i = 0; i < count; ++i) {
-        if (r.pixels[i * 3] == key.rgbBlue && r.pixels[i * 3 + 1] == key.rgbGreen && r.pixels[i * 3 + 2] == key.rgbRed) {
+        if (r.pixels[i * 3] == key.rgbBlue && r.pixels[i * 3 + 1] == key.rgbGreen &&
+            r.pixels[i * 3 + 2] == key.rgbRed) {
             r.alpha[i] = 0;
         }
     }
@@ -103,7 +105,9 @@ void KeyToAlpha(Raster& r) {
 } // namespace kv::image
 
 namespace {
-int Luma(const RGBQUAD& q) { return (q.rgbRed * 299 + q.rgbGreen * 587 + q.rgbBlue * 114 + 500) / 1000; }
+int Luma(const RGBQUAD& q) {
+    return (q.rgbRed * 299 + q.rgbGreen * 587 + q.rgbBlue * 114 + 500) / 1000;
+}
 bool SameRgb(const RGBQUAD& a, const RGBQUAD& b) {
     return a.rgbRed == b.rgbRed && a.rgbGreen == b.rgbGreen && a.rgbBlue == b.rgbBlue;
 }
@@ -133,8 +137,8 @@ CxImage& CxImage::operator=(const CxImage& src) {
 
 bool CxImage::Create(DWORD width, DWORD height, DWORD bpp, DWORD type) {
     Raster r;
-    if (!r.Allocate(static_cast<int>(std::min<DWORD>(width, 1u << 30)), static_cast<int>(std::min<DWORD>(height, 1u << 30)),
-                    static_cast<int>(bpp))) {
+    if (!r.Allocate(static_cast<int>(std::min<DWORD>(width, 1u << 30)),
+                    static_cast<int>(std::min<DWORD>(height, 1u << 30)), static_cast<int>(bpp))) {
         Destroy();
         m_error = "invalid picture size or depth";
         return false;
@@ -149,7 +153,9 @@ void CxImage::Destroy() {
     m_type = CXIMAGE_FORMAT_UNKNOWN;
 }
 
-void CxImage::Clear(BYTE value) { std::fill(m_r.pixels.begin(), m_r.pixels.end(), value); }
+void CxImage::Clear(BYTE value) {
+    std::fill(m_r.pixels.begin(), m_r.pixels.end(), value);
+}
 
 void CxImage::Fill(RGBQUAD c) {
     if (m_r.Indexed()) {
@@ -214,8 +220,10 @@ DWORD CxImage::DetectType(const BYTE* d, size_t n) {
         return CXIMAGE_FORMAT_PCX;
     }
     // Targa has no signature: a plausible header.
-    if (n >= 18 && d[1] <= 1 && (d[2] == 1 || d[2] == 2 || d[2] == 3 || d[2] == 9 || d[2] == 10 || d[2] == 11) &&
-        (d[16] == 8 || d[16] == 15 || d[16] == 16 || d[16] == 24 || d[16] == 32) && (d[12] | d[13]) && (d[14] | d[15])) {
+    if (n >= 18 && d[1] <= 1 &&
+        (d[2] == 1 || d[2] == 2 || d[2] == 3 || d[2] == 9 || d[2] == 10 || d[2] == 11) &&
+        (d[16] == 8 || d[16] == 15 || d[16] == 16 || d[16] == 24 || d[16] == 32) && (d[12] | d[13]) &&
+        (d[14] | d[15])) {
         return CXIMAGE_FORMAT_TGA;
     }
     return CXIMAGE_FORMAT_UNKNOWN;
@@ -226,8 +234,12 @@ std::atomic<long> g_cxImageDecodes{0};
 std::atomic<long> g_cxImageEncodes{0};
 } // namespace
 
-long CxImage::DecodeCount() { return g_cxImageDecodes.load(); }
-long CxImage::EncodeCount() { return g_cxImageEncodes.load(); }
+long CxImage::DecodeCount() {
+    return g_cxImageDecodes.load();
+}
+long CxImage::EncodeCount() {
+    return g_cxImageEncodes.load();
+}
 
 bool CxImage::Decode(const BYTE* data, size_t size, DWORD type) {
     ++g_cxImageDecodes;
@@ -240,22 +252,34 @@ bool CxImage::Decode(const BYTE* data, size_t size, DWORD type) {
     auto decode = [&](DWORD t, Raster& r, std::string& err) -> bool {
         using namespace kv::image;
         switch (t) {
-        case CXIMAGE_FORMAT_BMP: return DecodeBmp(data, size, r, err);
-        case CXIMAGE_FORMAT_GIF: return DecodeGif(data, size, r, err);
-        case CXIMAGE_FORMAT_JPG: return DecodeJpeg(data, size, r, err);
-        case CXIMAGE_FORMAT_PNG: return DecodePng(data, size, r, err);
-        case CXIMAGE_FORMAT_ICO: return DecodeIco(data, size, r, err);
-        case CXIMAGE_FORMAT_TIF: return DecodeTiff(data, size, r, err);
-        case CXIMAGE_FORMAT_TGA: return DecodeTga(data, size, r, err);
-        case CXIMAGE_FORMAT_PCX: return DecodePcx(data, size, r, err);
-        case CXIMAGE_FORMAT_JP2: return DecodeJp2(data, size, r, err);
-        case CXIMAGE_FORMAT_MNG: return DecodeMng(data, size, r, err);
+        case CXIMAGE_FORMAT_BMP:
+            return DecodeBmp(data, size, r, err);
+        case CXIMAGE_FORMAT_GIF:
+            return DecodeGif(data, size, r, err);
+        case CXIMAGE_FORMAT_JPG:
+            return DecodeJpeg(data, size, r, err);
+        case CXIMAGE_FORMAT_PNG:
+            return DecodePng(data, size, r, err);
+        case CXIMAGE_FORMAT_ICO:
+            return DecodeIco(data, size, r, err);
+        case CXIMAGE_FORMAT_TIF:
+            return DecodeTiff(data, size, r, err);
+        case CXIMAGE_FORMAT_TGA:
+            return DecodeTga(data, size, r, err);
+        case CXIMAGE_FORMAT_PCX:
+            return DecodePcx(data, size, r, err);
+        case CXIMAGE_FORMAT_JP2:
+            return DecodeJp2(data, size, r, err);
+        case CXIMAGE_FORMAT_MNG:
+            return DecodeMng(data, size, r, err);
         case CXIMAGE_FORMAT_WMF:
             if (size >= 44 && std::memcmp(data + 40, " EMF", 4) == 0) {
                 return DecodeEmf(data, size, r, err);
             }
             return DecodeWmf(data, size, r, err);
-        default: err = "unknown picture format"; return false;
+        default:
+            err = "unknown picture format";
+            return false;
         }
     };
     // A picture too large for the memory left fails its load instead of ending the program.
@@ -324,14 +348,30 @@ bool CxImage::Encode(std::vector<BYTE>& out, DWORD type) const {
     };
     const bool hasKey = m_r.alpha.empty() && m_r.transIndex >= 0;
     switch (type) {
-    case CXIMAGE_FORMAT_BMP: ok = kv::image::EncodeBmp(hasKey ? keyed() : m_r, out, err); break;
-    case CXIMAGE_FORMAT_GIF: ok = kv::image::EncodeGif(m_r, out, err); break;
-    case CXIMAGE_FORMAT_JPG: ok = kv::image::EncodeJpeg(m_r, m_jpegQuality, out, err); break;
-    case CXIMAGE_FORMAT_PNG: ok = kv::image::EncodePng(m_r, out, err); break;
-    case CXIMAGE_FORMAT_TIF: ok = kv::image::EncodeTiff(hasKey ? keyed() : m_r, out, err); break;
-    case CXIMAGE_FORMAT_TGA: ok = kv::image::EncodeTga(hasKey ? keyed() : m_r, out, err); break;
-    case CXIMAGE_FORMAT_JP2: ok = kv::image::EncodeJp2(hasKey ? keyed() : m_r, out, err); break;
-    default: err = "this format cannot be written"; break;
+    case CXIMAGE_FORMAT_BMP:
+        ok = kv::image::EncodeBmp(hasKey ? keyed() : m_r, out, err);
+        break;
+    case CXIMAGE_FORMAT_GIF:
+        ok = kv::image::EncodeGif(m_r, out, err);
+        break;
+    case CXIMAGE_FORMAT_JPG:
+        ok = kv::image::EncodeJpeg(m_r, m_jpegQuality, out, err);
+        break;
+    case CXIMAGE_FORMAT_PNG:
+        ok = kv::image::EncodePng(m_r, out, err);
+        break;
+    case CXIMAGE_FORMAT_TIF:
+        ok = kv::image::EncodeTiff(hasKey ? keyed() : m_r, out, err);
+        break;
+    case CXIMAGE_FORMAT_TGA:
+        ok = kv::image::EncodeTga(hasKey ? keyed() : m_r, out, err);
+        break;
+    case CXIMAGE_FORMAT_JP2:
+        ok = kv::image::EncodeJp2(hasKey ? keyed() : m_r, out, err);
+        break;
+    default:
+        err = "this format cannot be written";
+        break;
     }
     self.m_error = err;
     return ok;
@@ -370,7 +410,8 @@ void CxImage::SetPixelColor(long x, long y, RGBQUAD c, bool setAlpha) {
         int best = 0, bestD = 1 << 30;
         for (size_t k = 0; k < m_r.palette.size(); ++k) {
             const RGBQUAD& p = m_r.palette[k];
-            int d = (p.rgbRed - c.rgbRed) * (p.rgbRed - c.rgbRed) + (p.rgbGreen - c.rgbGreen) * (p.rgbGreen - c.rgbGreen) +
+            int d = (p.rgbRed - c.rgbRed) * (p.rgbRed - c.rgbRed) +
+                    (p.rgbGreen - c.rgbGreen) * (p.rgbGreen - c.rgbGreen) +
                     (p.rgbBlue - c.rgbBlue) * (p.rgbBlue - c.rgbBlue);
             if (d < bestD) {
                 bestD = d;
@@ -389,7 +430,9 @@ void CxImage::SetPixelColor(long x, long y, RGBQUAD c, bool setAlpha) {
     }
 }
 
-void CxImage::SetPixelColor(long x, long y, COLORREF c) { SetPixelColor(x, y, ToQuad(c)); }
+void CxImage::SetPixelColor(long x, long y, COLORREF c) {
+    SetPixelColor(x, y, ToQuad(c));
+}
 
 BYTE CxImage::GetPixelIndex(long x, long y) const {
     if (!IsValid() || !IsInside(x, y) || !m_r.Indexed()) {
@@ -510,12 +553,14 @@ bool CxImage::Crop(long left, long top, long right, long bottom, CxImage* dst) {
         out.alpha.assign(static_cast<size_t>(out.width) * out.height, 255);
     }
     for (int y = 0; y < out.height; ++y) {
-        std::memcpy(&out.pixels[static_cast<size_t>(y) * out.Stride()],
-                    &m_r.pixels[static_cast<size_t>(y + top) * m_r.Stride() + static_cast<size_t>(left) * bytes],
-                    static_cast<size_t>(out.width) * bytes);
+        std::memcpy(
+            &out.pixels[static_cast<size_t>(y) * out.Stride()],
+            &m_r.pixels[static_cast<size_t>(y + top) * m_r.Stride() + static_cast<size_t>(left) * bytes],
+            static_cast<size_t>(out.width) * bytes);
         if (!m_r.alpha.empty()) {
             std::memcpy(&out.alpha[static_cast<size_t>(y) * out.width],
-                        &m_r.alpha[static_cast<size_t>(y + top) * m_r.width + left], static_cast<size_t>(out.width));
+                        &m_r.alpha[static_cast<size_t>(y + top) * m_r.width + left],
+                        static_cast<size_t>(out.width));
         }
     }
     CxImage& target = dst ? *dst : *this;
@@ -550,10 +595,12 @@ bool CxImage::Expand(long left, long top, long right, long bottom, RGBQUAD canva
     }
     for (int y = 0; y < src.m_r.height; ++y) {
         std::memcpy(&out.pixels[static_cast<size_t>(y + top) * out.Stride() + static_cast<size_t>(left) * 3],
-                    &src.m_r.pixels[static_cast<size_t>(y) * src.m_r.Stride()], static_cast<size_t>(src.m_r.width) * 3);
+                    &src.m_r.pixels[static_cast<size_t>(y) * src.m_r.Stride()],
+                    static_cast<size_t>(src.m_r.width) * 3);
         if (!src.m_r.alpha.empty()) {
             std::memcpy(&out.alpha[static_cast<size_t>(y + top) * nw + left],
-                        &src.m_r.alpha[static_cast<size_t>(y) * src.m_r.width], static_cast<size_t>(src.m_r.width));
+                        &src.m_r.alpha[static_cast<size_t>(y) * src.m_r.width],
+                        static_cast<size_t>(src.m_r.width));
         }
     }
     CxImage& target = dst ? *dst : *this;
@@ -585,7 +632,8 @@ bool CxImage::Thumbnail(long newx, long newy, RGBQUAD canvas, CxImage* dst) {
         }
     }
     kv::image::To24(pic.m_r);
-    long l = (newx - static_cast<long>(pic.m_r.width)) / 2, t = (newy - static_cast<long>(pic.m_r.height)) / 2;
+    long l = (newx - static_cast<long>(pic.m_r.width)) / 2,
+         t = (newy - static_cast<long>(pic.m_r.height)) / 2;
     if (!pic.Expand(l, t, newx - pic.m_r.width - l, newy - pic.m_r.height - t, canvas)) {
         return false;
     }
@@ -603,7 +651,8 @@ bool CxImage::Flip() {
     }
     int s = m_r.Stride();
     for (int y = 0; y < m_r.height / 2; ++y) {
-        std::swap_ranges(m_r.pixels.begin() + static_cast<ptrdiff_t>(y) * s, m_r.pixels.begin() + static_cast<ptrdiff_t>(y + 1) * s,
+        std::swap_ranges(m_r.pixels.begin() + static_cast<ptrdiff_t>(y) * s,
+                         m_r.pixels.begin() + static_cast<ptrdiff_t>(y + 1) * s,
                          m_r.pixels.begin() + static_cast<ptrdiff_t>(m_r.height - 1 - y) * s);
         if (!m_r.alpha.empty()) {
             std::swap_ranges(m_r.alpha.begin() + static_cast<ptrdiff_t>(y) * m_r.width,
@@ -627,7 +676,8 @@ bool CxImage::Mirror() {
                           m_r.pixels[static_cast<size_t>(y) * m_r.Stride() + xr * bytes + b]);
             }
             if (!m_r.alpha.empty()) {
-                std::swap(m_r.alpha[static_cast<size_t>(y) * m_r.width + x], m_r.alpha[static_cast<size_t>(y) * m_r.width + xr]);
+                std::swap(m_r.alpha[static_cast<size_t>(y) * m_r.width + x],
+                          m_r.alpha[static_cast<size_t>(y) * m_r.width + xr]);
             }
         }
     }
@@ -738,7 +788,8 @@ bool CxImage::GrayScale() {
     out.Allocate(m_r.width, m_r.height, 8);
     for (int y = 0; y < m_r.height; ++y) {
         for (int x = 0; x < m_r.width; ++x) {
-            out.pixels[static_cast<size_t>(y) * m_r.width + x] = static_cast<std::uint8_t>(Luma(m_r.Color(x, y)));
+            out.pixels[static_cast<size_t>(y) * m_r.width + x] =
+                static_cast<std::uint8_t>(Luma(m_r.Color(x, y)));
         }
     }
     out.alpha = m_r.alpha;
@@ -799,7 +850,8 @@ bool CxImage::FloodFill(long x, long y, RGBQUAD color, BYTE tolerance, BYTE opac
     RGBQUAD seed = m_r.Color(static_cast<int>(x), static_cast<int>(y));
     auto near = [&](int px, int py) {
         RGBQUAD q = m_r.Color(px, py);
-        return std::abs(q.rgbRed - seed.rgbRed) <= tolerance && std::abs(q.rgbGreen - seed.rgbGreen) <= tolerance &&
+        return std::abs(q.rgbRed - seed.rgbRed) <= tolerance &&
+               std::abs(q.rgbGreen - seed.rgbGreen) <= tolerance &&
                std::abs(q.rgbBlue - seed.rgbBlue) <= tolerance;
     };
     std::vector<std::uint8_t> done(static_cast<size_t>(w) * h, 0);
@@ -846,12 +898,12 @@ void CxImage::Mix(const CxImage& src, ImageOpType op, long xOffset, long yOffset
         AlphaCreate();
     }
     int w = m_r.width, h = m_r.height;
-    for (int yb = 0; yb < h; ++yb) {           // rows counted from the bottom
+    for (int yb = 0; yb < h; ++yb) { // rows counted from the bottom
         long syb = yb + yOffset;
         if (syb < 0 || syb >= src.m_r.height) {
             continue;
         }
-        int y = h - 1 - yb;                      // top-down row of this picture
+        int y = h - 1 - yb; // top-down row of this picture
         int sy = src.m_r.height - 1 - static_cast<int>(syb);
         for (int x = 0; x < w; ++x) {
             long sx = x + xOffset;

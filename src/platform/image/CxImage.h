@@ -42,11 +42,11 @@ enum ImageOpType { OpSrcCopy = 6, OpSrcBlend = 9 };
 
 // Text drawn onto a picture (DrawStringEx): the font, colours and placement.
 struct CXTEXTINFO {
-    LOGFONT lfont{};        // face, height (negative: character height in pixels), weight, charset ...
-    COLORREF fcolor = 0;    // text colour
-    long align = DT_LEFT;   // DT_LEFT, DT_CENTER or DT_RIGHT: x is the left end, the middle or the right end
-    BYTE smooth = 1;        // anti-aliased
-    BYTE opaque = 0;        // fill the text's cell with bcolor first
+    LOGFONT lfont{};      // face, height (negative: character height in pixels), weight, charset ...
+    COLORREF fcolor = 0;  // text colour
+    long align = DT_LEFT; // DT_LEFT, DT_CENTER or DT_RIGHT: x is the left end, the middle or the right end
+    BYTE smooth = 1;      // anti-aliased
+    BYTE opaque = 0;      // fill the text's cell with bcolor first
     COLORREF bcolor = RGB(255, 255, 255);
     CString text;
 };
@@ -54,7 +54,9 @@ struct CXTEXTINFO {
 class CxImage {
 public:
     CxImage() = default;
-    CxImage(DWORD width, DWORD height, DWORD bpp, DWORD type = CXIMAGE_FORMAT_UNKNOWN) { Create(width, height, bpp, type); }
+    CxImage(DWORD width, DWORD height, DWORD bpp, DWORD type = CXIMAGE_FORMAT_UNKNOWN) {
+        Create(width, height, bpp, type);
+    }
     CxImage(const CxImage& src, bool copyPixels = true, bool copySelection = true, bool copyAlpha = true);
     CxImage& operator=(const CxImage& src);
     // Loads a file (see Load).
@@ -138,8 +140,8 @@ public:
     // averaging is disabled; the same size leaves the picture unchanged. Indexed pictures become 24-bit.
     // With an alpha channel, colours are weighted by their alpha (transparent pixels lend no colour).
     bool Resample(long newx, long newy, int mode = IM_BILINEAR, CxImage* dst = nullptr);
-    bool Resample2(long newx, long newy, int inMethod = IM_BICUBIC, int ofMethod = OM_REPEAT, CxImage* dst = nullptr,
-                   bool disableAveraging = false);
+    bool Resample2(long newx, long newy, int inMethod = IM_BICUBIC, int ofMethod = OM_REPEAT,
+                   CxImage* dst = nullptr, bool disableAveraging = false);
     bool Flip();
     bool Mirror();
 
@@ -154,9 +156,12 @@ public:
 
     // Drawing.
     void DrawLine(long x0, long y0, long x1, long y1, RGBQUAD color, bool setAlpha = false);
-    void DrawLine(long x0, long y0, long x1, long y1, COLORREF color) { DrawLine(x0, y0, x1, y1, ToQuad(color)); }
+    void DrawLine(long x0, long y0, long x1, long y1, COLORREF color) {
+        DrawLine(x0, y0, x1, y1, ToQuad(color));
+    }
     // Fills the area of pixels within tolerance of the colour at (x, y) with color at opacity (255 opaque).
-    bool FloodFill(long x, long y, RGBQUAD color, BYTE tolerance = 0, BYTE opacity = 255, bool selectFilledArea = false);
+    bool FloodFill(long x, long y, RGBQUAD color, BYTE tolerance = 0, BYTE opacity = 255,
+                   bool selectFilledArea = false);
     // Draws text with the reference point (x, y): y is the baseline; x is the left end, middle or right
     // end by info.align. Drawn through the drawing layer.
     bool DrawStringEx(long x, long y, const CXTEXTINFO& info);

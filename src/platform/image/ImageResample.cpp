@@ -65,7 +65,8 @@ Taps MakeTaps(int n, int m, int method, bool averaging) {
             double centre = (x + 0.5) / scale - 0.5;
             double support = 0;
             Kernel(method, 0, support);
-            int i0 = static_cast<int>(std::floor(centre - support)), i1 = static_cast<int>(std::ceil(centre + support));
+            int i0 = static_cast<int>(std::floor(centre - support)),
+                i1 = static_cast<int>(std::ceil(centre + support));
             for (int i = i0; i <= i1; ++i) {
                 double w = Kernel(method, centre - i, support);
                 if (std::fabs(w) > 1e-12) {
@@ -99,14 +100,14 @@ inline std::uint8_t Clamp8(double v) {
 // Source rows filtered horizontally (into floats), each computed once: a ring of the rows that the
 // output rows in progress need. Output rows use source rows in increasing order, so a row that
 // leaves the ring is not needed again.
-template <int CH>
-class FilteredRows {
+template <int CH> class FilteredRows {
 public:
     FilteredRows(const kv::image::Raster& s, const Taps& tx, const Taps& ty, bool premultiply)
         : m_s(s), m_tx(tx), m_premultiply(premultiply), m_width(tx.size()) {
         size_t window = 1;
         for (const auto& t : ty) {
-            auto [lo, hi] = std::minmax_element(t.begin(), t.end(), [](const Tap& a, const Tap& b) { return a.index < b.index; });
+            auto [lo, hi] = std::minmax_element(t.begin(), t.end(),
+                                                [](const Tap& a, const Tap& b) { return a.index < b.index; });
             window = std::max(window, static_cast<size_t>(hi->index - lo->index + 1));
         }
         m_rows.assign(window * m_width * CH, 0.0f);

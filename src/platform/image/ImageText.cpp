@@ -45,7 +45,9 @@ bool CxImage::DrawStringEx(long x, long y, const CXTEXTINFO& info) {
         dc.SetTextColor(info.fcolor);
         dc.SetBkColor(info.bcolor);
         dc.SetBkMode(info.opaque ? OPAQUE : TRANSPARENT);
-        UINT h = info.align == static_cast<long>(DT_CENTER) ? TA_CENTER : info.align == static_cast<long>(DT_RIGHT) ? TA_RIGHT : TA_LEFT;
+        UINT h = info.align == static_cast<long>(DT_CENTER)  ? TA_CENTER
+                 : info.align == static_cast<long>(DT_RIGHT) ? TA_RIGHT
+                                                             : TA_LEFT;
         dc.SetTextAlign(h | TA_BASELINE);
         dc.TextOut(static_cast<int>(x), static_cast<int>(y), info.text);
         dc.SelectObject(oldFont);

@@ -29,7 +29,8 @@ using RenderFn = bool (*)(const std::uint8_t* data, size_t size, std::vector<std
 
 // Limits of the child process.
 struct ChildLimits {
-    unsigned long long addressSpace = 512ull << 20; // bytes beyond the parent's; none under the address sanitizer
+    unsigned long long addressSpace = 512ull
+                                      << 20; // bytes beyond the parent's; none under the address sanitizer
     int cpuSeconds = 5;
     int wallMilliseconds = 10000; // the parent kills the child past this
 };
@@ -42,7 +43,7 @@ constexpr int kChildOutOfMemory = 3;
 inline constexpr const char* kMetafileTooComplex = "metafile too large or complex to draw";
 
 // Renders in a child process under the limits; the pixels come back through a pipe.
-bool RenderInChild(RenderFn render, const std::uint8_t* data, size_t size, const ChildLimits& limits, Raster& out,
-                   std::string& error);
+bool RenderInChild(RenderFn render, const std::uint8_t* data, size_t size, const ChildLimits& limits,
+                   Raster& out, std::string& error);
 
 } // namespace kv::image::metafile

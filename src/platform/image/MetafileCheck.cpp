@@ -1,18 +1,20 @@
 // Header checks of Windows metafiles, made before a metafile library sees the file: sizes that a file
 // of this length cannot hold are refused, so that no library allocates for them.
-#include "platform/image/Metafile.h"
 #include "platform/image/LittleEndian.h"
+#include "platform/image/Metafile.h"
 
 #include <cmath>
 
 namespace kv::image::metafile {
 namespace {
-std::int32_t I32(const std::uint8_t* p) { return static_cast<std::int32_t>(U32(p)); }
+std::int32_t I32(const std::uint8_t* p) {
+    return static_cast<std::int32_t>(U32(p));
+}
 
 constexpr std::uint32_t kPlaceableKey = 0x9AC6CDD7;
 constexpr size_t kPlaceableSize = 22;
 constexpr size_t kWmfHeaderSize = 18;
-constexpr size_t kWmfMinRecord = 6;  // size (4 bytes) and function (2 bytes)
+constexpr size_t kWmfMinRecord = 6; // size (4 bytes) and function (2 bytes)
 constexpr size_t kEmfMinHeader = 88;
 
 // Records that make an object (it takes the lowest free slot of the object table), and those that
@@ -55,7 +57,8 @@ bool CheckWmf(const std::uint8_t* d, size_t n, std::string& err) {
         return false;
     }
     // The largest record must fit in the file, and every object needs a record that creates it.
-    if (maxRecord < kWmfMinRecord || maxRecord > body || static_cast<std::uint64_t>(objects) * kWmfMinRecord > body) {
+    if (maxRecord < kWmfMinRecord || maxRecord > body ||
+        static_cast<std::uint64_t>(objects) * kWmfMinRecord > body) {
         err = "damaged metafile";
         return false;
     }
@@ -68,7 +71,8 @@ bool CheckWmf(const std::uint8_t* d, size_t n, std::string& err) {
         }
         std::uint64_t bytes = static_cast<std::uint64_t>(U32(d + pos)) * 2;
         std::uint16_t function = U16(d + pos + 4);
-        if (bytes < kWmfMinRecord || bytes > n - pos || bytes > maxRecord || (function == 0 && bytes != kWmfMinRecord)) {
+        if (bytes < kWmfMinRecord || bytes > n - pos || bytes > maxRecord ||
+            (function == 0 && bytes != kWmfMinRecord)) {
             err = "damaged metafile";
             return false;
         }

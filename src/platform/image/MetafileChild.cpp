@@ -2,8 +2,8 @@
 // files: in a child, under its own address-space and CPU limits and a wall-clock limit kept by the
 // parent, a file that crashes them or makes them ask for gigabytes fails its load instead of ending or
 // starving the program.
-#include "platform/image/Metafile.h"
 #include "platform/base/Sanitizers.h"
+#include "platform/image/Metafile.h"
 
 #include <cerrno>
 #include <chrono>
@@ -22,7 +22,9 @@ namespace {
 bool g_childFailuresFatal = false;
 } // namespace
 
-void SetMetafileChildFailuresFatal(bool fatal) { g_childFailuresFatal = fatal; }
+void SetMetafileChildFailuresFatal(bool fatal) {
+    g_childFailuresFatal = fatal;
+}
 
 namespace metafile {
 namespace {
@@ -42,13 +44,15 @@ void ApplyLimits(const ChildLimits& limits) {
         }
         std::fclose(f);
     }
-    rlim_t cap = static_cast<rlim_t>(pages * static_cast<unsigned long long>(sysconf(_SC_PAGESIZE)) + limits.addressSpace);
+    rlim_t cap = static_cast<rlim_t>(pages * static_cast<unsigned long long>(sysconf(_SC_PAGESIZE)) +
+                                     limits.addressSpace);
     rlimit as{cap, cap};
     setrlimit(RLIMIT_AS, &as);
 #endif
 }
 
-[[noreturn]] void RunChild(RenderFn render, const std::uint8_t* data, size_t size, const ChildLimits& limits, int fd) {
+[[noreturn]] void RunChild(RenderFn render, const std::uint8_t* data, size_t size, const ChildLimits& limits,
+                           int fd) {
     // What the libraries print goes to the program's log (standard error), never into the
     // program's own output.
     dup2(STDERR_FILENO, STDOUT_FILENO);
@@ -111,8 +115,8 @@ void EndChild(int code) {
     _exit(code);
 }
 
-bool RenderInChild(RenderFn render, const std::uint8_t* data, size_t size, const ChildLimits& limits, Raster& out,
-                   std::string& err) {
+bool RenderInChild(RenderFn render, const std::uint8_t* data, size_t size, const ChildLimits& limits,
+                   Raster& out, std::string& err) {
     err = "damaged metafile";
     int fds[2];
     if (pipe(fds) != 0) {
@@ -137,7 +141,8 @@ bool RenderInChild(RenderFn render, const std::uint8_t* data, size_t size, const
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limits.wallMilliseconds);
     bool killedForTime = false;
     for (;;) {
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
+                                                                          std::chrono::steady_clock::now());
         if (left.count() <= 0) {
             kill(pid, SIGKILL);
             killedForTime = true;

@@ -23,7 +23,9 @@ struct Box {
     int hi[3] = {0, 0, 0};
 };
 
-int Channel(int cell, int c) { return (cell >> (kCellBits * (2 - c))) & ((1 << kCellBits) - 1); }
+int Channel(int cell, int c) {
+    return (cell >> (kCellBits * (2 - c))) & ((1 << kCellBits) - 1);
+}
 
 void Measure(Box& b, const std::vector<Cell>& cells) {
     b.count = 0;
@@ -85,7 +87,8 @@ std::vector<RGBQUAD> MedianCutPalette(const Raster& s, size_t colours, const std
         // Split the box with the most pixels among those that still hold more than one cell.
         int pick = -1;
         for (size_t k = 0; k < boxes.size(); ++k) {
-            if (boxes[k].cells.size() > 1 && (pick < 0 || boxes[k].count > boxes[static_cast<size_t>(pick)].count)) {
+            if (boxes[k].cells.size() > 1 &&
+                (pick < 0 || boxes[k].count > boxes[static_cast<size_t>(pick)].count)) {
                 pick = static_cast<int>(k);
             }
         }
@@ -94,7 +97,8 @@ std::vector<RGBQUAD> MedianCutPalette(const Raster& s, size_t colours, const std
         }
         Box& b = boxes[static_cast<size_t>(pick)];
         int axis = LongestAxis(b);
-        std::sort(b.cells.begin(), b.cells.end(), [&](int x, int y) { return Channel(x, axis) < Channel(y, axis); });
+        std::sort(b.cells.begin(), b.cells.end(),
+                  [&](int x, int y) { return Channel(x, axis) < Channel(y, axis); });
         // The median pixel, with at least one cell on each side.
         std::uint64_t half = b.count / 2, seen = 0;
         size_t cut = 1;

@@ -13,7 +13,7 @@ std::vector<RGBQUAD> MedianCutPalette(const Raster& picture24, size_t colours, c
 
 // The index of the palette entry nearest each pixel, from entry `first` on, into indexes (one a
 // pixel); Floyd-Steinberg error diffusion when asked. Pixels where skip is set are left alone.
-void MapToPalette(const Raster& picture24, const std::vector<RGBQUAD>& palette, size_t first, bool errorDiffusion,
-                  const std::vector<bool>& skip, std::vector<std::uint8_t>& indexes);
+void MapToPalette(const Raster& picture24, const std::vector<RGBQUAD>& palette, size_t first,
+                  bool errorDiffusion, const std::vector<bool>& skip, std::vector<std::uint8_t>& indexes);
 
 } // namespace kv::image

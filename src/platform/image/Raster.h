@@ -27,16 +27,18 @@ inline bool SizeAllowed(long long w, long long h) {
 struct Raster {
     int width = 0;
     int height = 0;
-    int bpp = 24;                      // 1, 4 or 8 (indexed, one byte a pixel) or 24 (B, G, R)
-    std::vector<std::uint8_t> pixels;  // rows top first, Stride() bytes each
-    std::vector<RGBQUAD> palette;      // indexed pictures
-    std::vector<std::uint8_t> alpha;   // empty, or one byte a pixel, rows top first
-    long transIndex = -1;              // indexed: the transparent palette entry; 24-bit: >= 0 means transColor
-    RGBQUAD transColor{};              // the transparent (background) colour
+    int bpp = 24;                     // 1, 4 or 8 (indexed, one byte a pixel) or 24 (B, G, R)
+    std::vector<std::uint8_t> pixels; // rows top first, Stride() bytes each
+    std::vector<RGBQUAD> palette;     // indexed pictures
+    std::vector<std::uint8_t> alpha;  // empty, or one byte a pixel, rows top first
+    long transIndex = -1;             // indexed: the transparent palette entry; 24-bit: >= 0 means transColor
+    RGBQUAD transColor{};             // the transparent (background) colour
 
     bool Indexed() const { return bpp <= 8; }
     int Stride() const { return Indexed() ? width : width * 3; }
-    bool Valid() const { return width > 0 && height > 0 && pixels.size() == static_cast<size_t>(Stride()) * height; }
+    bool Valid() const {
+        return width > 0 && height > 0 && pixels.size() == static_cast<size_t>(Stride()) * height;
+    }
     // Allocates black pixels (index 0) and, for indexed pictures, a palette of 2^bpp entries.
     bool Allocate(int w, int h, int bitsPerPixel);
     RGBQUAD Color(int x, int y) const; // alpha in rgbReserved (255 without an alpha channel)

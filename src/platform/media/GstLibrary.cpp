@@ -55,5 +55,7 @@ LazyLibrary<GstFunctions>& GStreamerLibrary() {
     return *library;
 }
 
-const GstFunctions& Gst() { return *GStreamerLibrary().Get(); }
+const GstFunctions& Gst() {
+    return *GStreamerLibrary().Get();
+}
 } // namespace kv::media

@@ -52,7 +52,9 @@ bool PdfView::Load(const CString& path) {
     return true;
 }
 
-bool PdfView::HasDocument() const { return m_document != nullptr; }
+bool PdfView::HasDocument() const {
+    return m_document != nullptr;
+}
 
 int PdfView::PageCount() const {
     return m_document ? m_document->poppler->document_get_n_pages(m_document->document) : 0;
@@ -149,8 +151,8 @@ void ThumbSpan(int track, int extent, int area, int scroll, int& start, int& len
         length = std::max(0, track);
         return;
     }
-    length = std::clamp(static_cast<int>(static_cast<long long>(track) * area / extent), std::min(kShortestThumb, track),
-                        track);
+    length = std::clamp(static_cast<int>(static_cast<long long>(track) * area / extent),
+                        std::min(kShortestThumb, track), track);
     start = static_cast<int>(static_cast<long long>(track - length) * scroll / (extent - area));
 }
 } // namespace
@@ -180,7 +182,8 @@ CRect PdfView::HorizontalThumb() const {
 int PdfView::ScrollForThumbMove(bool vertical, int pixels) const {
     const int track = vertical ? VerticalTrack().Height() : HorizontalTrack().Width();
     const int thumb = vertical ? VerticalThumb().Height() : HorizontalThumb().Width();
-    const int overflow = vertical ? PageExtent().cy - PageArea().Height() : PageExtent().cx - PageArea().Width();
+    const int overflow =
+        vertical ? PageExtent().cy - PageArea().Height() : PageExtent().cx - PageArea().Width();
     if (track - thumb <= 0 || overflow <= 0) {
         return 0;
     }

@@ -15,7 +15,8 @@ void BindPoppler(LibraryBinder& lib, PopplerFunctions& f) {
 
 LazyLibrary<PopplerFunctions>& PopplerLibrary() {
     // Never destroyed: other threads may still call into it while the process exits.
-    static auto* library = new LazyLibrary<PopplerFunctions>("poppler (PDF pages)", {KV_SONAME_POPPLER_GLIB}, &BindPoppler);
+    static auto* library =
+        new LazyLibrary<PopplerFunctions>("poppler (PDF pages)", {KV_SONAME_POPPLER_GLIB}, &BindPoppler);
     return *library;
 }
 

@@ -35,7 +35,7 @@ struct SoundPlayer::Impl {
         }
         Release();
         if (onEnd) {
-            std::function<void()> handler = onEnd;  // the handler may replace itself
+            std::function<void()> handler = onEnd; // the handler may replace itself
             handler();
         }
     }
@@ -43,7 +43,7 @@ struct SoundPlayer::Impl {
     static gboolean OnBusMessage(GstBus*, GstMessage* msg, gpointer data) {
         auto* self = static_cast<Impl*>(data);
         if (GST_MESSAGE_TYPE(msg) == GST_MESSAGE_EOS || GST_MESSAGE_TYPE(msg) == GST_MESSAGE_ERROR) {
-            self->watch = 0;  // this source ends with the FALSE returned below
+            self->watch = 0; // this source ends with the FALSE returned below
             self->Ended();
             return FALSE;
         }
@@ -55,7 +55,9 @@ SoundPlayer::SoundPlayer(const char* sinkElement) : m_impl(std::make_unique<Impl
     m_impl->sink = sinkElement ? sinkElement : "";
 }
 
-SoundPlayer::~SoundPlayer() { m_impl->Release(); }
+SoundPlayer::~SoundPlayer() {
+    m_impl->Release();
+}
 
 bool SoundPlayer::Play(const CString& path) {
     m_impl->Release();
@@ -99,7 +101,9 @@ bool SoundPlayer::Play(const CString& path) {
     return true;
 }
 
-void SoundPlayer::Stop() { m_impl->Release(); }
+void SoundPlayer::Stop() {
+    m_impl->Release();
+}
 
 void SoundPlayer::Pause() {
     if (m_impl->pipeline && m_impl->playing && !m_impl->paused) {
@@ -115,14 +119,17 @@ void SoundPlayer::Resume() {
     }
 }
 
-bool SoundPlayer::IsPaused() const { return m_impl->playing && m_impl->paused; }
+bool SoundPlayer::IsPaused() const {
+    return m_impl->playing && m_impl->paused;
+}
 
 bool SoundPlayer::IsPlaying() {
     if (!m_impl->pipeline || !m_impl->playing) {
         return false;
     }
     GstBus* bus = Gst().element_get_bus(m_impl->pipeline);
-    GstMessage* msg = Gst().bus_pop_filtered(bus, static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
+    GstMessage* msg =
+        Gst().bus_pop_filtered(bus, static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
     Gst().object_unref(bus);
     if (msg) {
         UnrefMiniObject(msg);
@@ -131,5 +138,7 @@ bool SoundPlayer::IsPlaying() {
     return m_impl->playing;
 }
 
-void SoundPlayer::SetEndHandler(std::function<void()> handler) { m_impl->onEnd = std::move(handler); }
+void SoundPlayer::SetEndHandler(std::function<void()> handler) {
+    m_impl->onEnd = std::move(handler);
+}
 } // namespace kv::media

@@ -40,20 +40,28 @@ RecordingSource SetRecordingSource(RecordingSource source) {
     return previous;
 }
 
-const RecordingSource& GetRecordingSource() { return Source(); }
+const RecordingSource& GetRecordingSource() {
+    return Source();
+}
 
 CString RecordErrorText(int error) {
     switch (error) {
-    case kRecordStarted: return CString();
-    case kRecordNoInputDevice: return CString(u"No sound input device could be opened.");
-    case kRecordNoEncoder: return CString(u"The MP3 encoder is not installed.");
-    case kRecordCannotWriteFile: return CString(u"The recording file cannot be written.");
-    case kRecordAlreadyRecording: return CString(u"A recording is already running.");
+    case kRecordStarted:
+        return CString();
+    case kRecordNoInputDevice:
+        return CString(u"No sound input device could be opened.");
+    case kRecordNoEncoder:
+        return CString(u"The MP3 encoder is not installed.");
+    case kRecordCannotWriteFile:
+        return CString(u"The recording file cannot be written.");
+    case kRecordAlreadyRecording:
+        return CString(u"A recording is already running.");
     case kRecordNoMediaLibrary: {
         const CString why = GStreamerLibrary().Error();
         return why.IsEmpty() ? CString(u"GStreamer (sound and video) could not be started.") : why;
     }
-    default: break;
+    default:
+        break;
     }
     CString text;
     text.Format("Unknown recording error %d.", error);
@@ -161,9 +169,9 @@ int SoundRecorder::Start(const CString& path, const RecordingSettings& settings)
     GstElement* resample = Gst().element_factory_make("audioresample", nullptr);
     GstElement* format = Gst().element_factory_make("capsfilter", nullptr);
     GstElement* sink = Gst().element_factory_make("filesink", nullptr);
-    GstCaps* caps = Gst().caps_new_simple("audio/x-raw", "format", G_TYPE_STRING, "S16LE", "layout", G_TYPE_STRING,
-                                        "interleaved", "rate", G_TYPE_INT, settings.sampleRate, "channels", G_TYPE_INT,
-                                        settings.channels, nullptr);
+    GstCaps* caps = Gst().caps_new_simple(
+        "audio/x-raw", "format", G_TYPE_STRING, "S16LE", "layout", G_TYPE_STRING, "interleaved", "rate",
+        G_TYPE_INT, settings.sampleRate, "channels", G_TYPE_INT, settings.channels, nullptr);
     g_object_set(format, "caps", caps, nullptr);
     UnrefMiniObject(caps);
     g_object_set(encoder, "target", 1, "bitrate", settings.bitRate, "cbr", TRUE, nullptr);
@@ -205,7 +213,9 @@ void SoundRecorder::Pause() {
     }
 }
 
-void SoundRecorder::Resume() { m_impl->paused = false; }
+void SoundRecorder::Resume() {
+    m_impl->paused = false;
+}
 
 bool SoundRecorder::Stop() {
     if (!m_impl->pipeline) {
@@ -214,8 +224,8 @@ bool SoundRecorder::Stop() {
     // The end of stream runs through the encoder, which writes its last frames, to the file.
     Gst().element_send_event(m_impl->pipeline, Gst().event_new_eos());
     GstBus* bus = Gst().element_get_bus(m_impl->pipeline);
-    GstMessage* msg = Gst().bus_timed_pop_filtered(bus, 10 * GST_SECOND,
-                                                 static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
+    GstMessage* msg = Gst().bus_timed_pop_filtered(
+        bus, 10 * GST_SECOND, static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
     Gst().object_unref(bus);
     const bool complete = msg && GST_MESSAGE_TYPE(msg) == GST_MESSAGE_EOS;
     if (msg) {
@@ -225,7 +235,11 @@ bool SoundRecorder::Stop() {
     return complete;
 }
 
-bool SoundRecorder::IsRecording() const { return m_impl->pipeline != nullptr; }
+bool SoundRecorder::IsRecording() const {
+    return m_impl->pipeline != nullptr;
+}
 
-bool SoundRecorder::IsPaused() const { return m_impl->pipeline != nullptr && m_impl->paused; }
+bool SoundRecorder::IsPaused() const {
+    return m_impl->pipeline != nullptr && m_impl->paused;
+}
 } // namespace kv::media

@@ -43,7 +43,7 @@ enum RecordError {
     kRecordNoEncoder = 2,
     kRecordCannotWriteFile = 3,
     kRecordAlreadyRecording = 4,
-    kRecordNoMediaLibrary = 5,  // GStreamer cannot be loaded or started
+    kRecordNoMediaLibrary = 5, // GStreamer cannot be loaded or started
 };
 // The text of an error number ("" for 0).
 CString RecordErrorText(int error);

@@ -20,9 +20,12 @@ const char* StartCurl(const CurlFunctions& f) {
 
 LazyLibrary<CurlFunctions>& CurlLibrary() {
     // Never destroyed: other threads may still call into it while the process exits.
-    static auto* library = new LazyLibrary<CurlFunctions>("libcurl (network transfers)", {KV_SONAME_CURL}, &BindCurl, &StartCurl);
+    static auto* library = new LazyLibrary<CurlFunctions>("libcurl (network transfers)", {KV_SONAME_CURL},
+                                                          &BindCurl, &StartCurl);
     return *library;
 }
 
-const CurlFunctions& Curl() { return *CurlLibrary().Get(); }
+const CurlFunctions& Curl() {
+    return *CurlLibrary().Get();
+}
 } // namespace kv::net

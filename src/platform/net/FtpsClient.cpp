@@ -40,22 +40,27 @@ bool SplitHost(const CString& text, int defaultPort, std::string& host, long& po
 
 FtpsStatus StatusOf(CURLcode code) {
     switch (code) {
-    case CURLE_OK: return FtpsStatus::Ok;
+    case CURLE_OK:
+        return FtpsStatus::Ok;
     case CURLE_USE_SSL_FAILED:
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SSL_CACERT_BADFILE:
     case CURLE_SSL_CERTPROBLEM:
         return FtpsStatus::TlsRefused;
-    case CURLE_LOGIN_DENIED: return FtpsStatus::LogonFailed;
+    case CURLE_LOGIN_DENIED:
+        return FtpsStatus::LogonFailed;
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_CONNECT:
     case CURLE_OPERATION_TIMEDOUT:
     case CURLE_WEIRD_SERVER_REPLY:
         return FtpsStatus::ConnectFailed;
-    case CURLE_ABORTED_BY_CALLBACK: return FtpsStatus::Aborted;
-    case CURLE_READ_ERROR: return FtpsStatus::FileError;
-    default: return FtpsStatus::TransferFailed;
+    case CURLE_ABORTED_BY_CALLBACK:
+        return FtpsStatus::Aborted;
+    case CURLE_READ_ERROR:
+        return FtpsStatus::FileError;
+    default:
+        return FtpsStatus::TransferFailed;
     }
 }
 
@@ -76,7 +81,9 @@ size_t ReadChunk(char* buffer, size_t size, size_t count, void* user) {
 int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t uploadTotal, curl_off_t uploaded) {
     auto* src = static_cast<UploadSource*>(user);
     if (src->progress != nullptr && *src->progress) {
-        return (*src->progress)(static_cast<std::uint64_t>(uploaded), static_cast<std::uint64_t>(uploadTotal)) ? 0 : 1;
+        return (*src->progress)(static_cast<std::uint64_t>(uploaded), static_cast<std::uint64_t>(uploadTotal))
+                   ? 0
+                   : 1;
     }
     return 0;
 }
@@ -102,20 +109,36 @@ struct FtpsClient::Impl {
 };
 
 FtpsClient::FtpsClient() : m_impl(std::make_unique<Impl>()) {}
-FtpsClient::~FtpsClient() { Logoff(); }
+FtpsClient::~FtpsClient() {
+    Logoff();
+}
 
-bool FtpsClient::IsLoggedOn() const { return m_impl->loggedOn; }
+bool FtpsClient::IsLoggedOn() const {
+    return m_impl->loggedOn;
+}
 
 namespace {
 CString FailureText(FtpsStatus status, CURLcode code, const char* detail, const std::string& password) {
     CString what;
     switch (status) {
-    case FtpsStatus::TlsRefused: what = u"The server offers no secure (TLS) connection that could be checked."; break;
-    case FtpsStatus::LogonFailed: what = u"The server refused the user name or password."; break;
-    case FtpsStatus::ConnectFailed: what = u"The server could not be reached."; break;
-    case FtpsStatus::Aborted: what = u"The transfer was cancelled."; break;
-    case FtpsStatus::FileError: what = u"The file could not be read."; break;
-    default: what = u"The transfer failed."; break;
+    case FtpsStatus::TlsRefused:
+        what = u"The server offers no secure (TLS) connection that could be checked.";
+        break;
+    case FtpsStatus::LogonFailed:
+        what = u"The server refused the user name or password.";
+        break;
+    case FtpsStatus::ConnectFailed:
+        what = u"The server could not be reached.";
+        break;
+    case FtpsStatus::Aborted:
+        what = u"The transfer was cancelled.";
+        break;
+    case FtpsStatus::FileError:
+        what = u"The file could not be read.";
+        break;
+    default:
+        what = u"The transfer failed.";
+        break;
     }
     std::string more = detail != nullptr && *detail != '\0' ? detail : Curl().easy_strerror(code);
     if (password.size() >= 3) {
@@ -171,7 +194,7 @@ FtpsStatus FtpsClient::Logon(const FtpsLogon& logon) {
     Curl().easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
     Curl().easy_setopt(c, CURLOPT_LOW_SPEED_TIME, logon.stallTimeoutSeconds);
     Curl().easy_setopt(c, CURLOPT_FTP_USE_EPSV, 1L); // passive: EPSV, then PASV
-    Curl().easy_setopt(c, CURLOPT_TRANSFERTEXT, 0L);  // TYPE I
+    Curl().easy_setopt(c, CURLOPT_TRANSFERTEXT, 0L); // TYPE I
     // Log on without a transfer; the connection stays open in the handle for the upload.
     Curl().easy_setopt(c, CURLOPT_URL, d.baseUrl.c_str());
     Curl().easy_setopt(c, CURLOPT_NOBODY, 1L);
@@ -233,5 +256,7 @@ FtpsStatus FtpsClient::UploadFile(const CString& localPath, const TransferProgre
     return status;
 }
 
-void FtpsClient::Logoff() { m_impl->Close(); }
+void FtpsClient::Logoff() {
+    m_impl->Close();
+}
 } // namespace kv::net

@@ -13,11 +13,11 @@
 
 namespace kv::net {
 struct FtpsLogon {
-    CString host;     // a name or an address, optionally followed by ":port"
-    int port = 21;    // used when host names none
+    CString host;  // a name or an address, optionally followed by ":port"
+    int port = 21; // used when host names none
     CString user;
     CString password;
-    CString caFile;   // PEM certificates to trust instead of the system's store; empty: the system's
+    CString caFile; // PEM certificates to trust instead of the system's store; empty: the system's
     long connectTimeoutSeconds = 30;
     long stallTimeoutSeconds = 60; // a transfer that moves no byte for this long fails
 };
@@ -33,7 +33,7 @@ enum class FtpsStatus {
     LogonFailed,   // user name or password refused
     FileError,     // the local file cannot be read
     TransferFailed,
-    Aborted,       // the progress callback asked to stop
+    Aborted, // the progress callback asked to stop
 };
 
 class FtpsClient {

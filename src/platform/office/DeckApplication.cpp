@@ -5,8 +5,8 @@
 #include "platform/office/SourceFile.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <cmath>
+#include <filesystem>
 
 namespace kv::office {
 namespace {
@@ -34,7 +34,9 @@ bool DeckPictureSize(double value, int& pixels) {
 DeckPresentation::DeckPresentation(DeckDocument deck, DeckDrawingService& drawing, double secondsBefore)
     : m_deck(std::move(deck)), m_drawing(drawing), m_secondsBefore(secondsBefore) {}
 
-DeckPresentation::~DeckPresentation() { Close(); }
+DeckPresentation::~DeckPresentation() {
+    Close();
+}
 
 void DeckPresentation::Close() {
     if (m_drawing.IsOpen(m_deck.sourcePath)) {
@@ -70,7 +72,8 @@ bool DeckPresentation::IsMasterShape(int slideNumber, const DeckShape& shape) co
            within(m_deck.slides[slideNumber - 1].layoutShapes);
 }
 
-bool DeckPresentation::ExportSlide(int slideNumber, const CString& pngPath, int width, int height, CString& error) {
+bool DeckPresentation::ExportSlide(int slideNumber, const CString& pngPath, int width, int height,
+                                   CString& error) {
     int w = 0;
     int h = 0;
     if (!DeckPictureSize(width, w) || !DeckPictureSize(height, h)) {
@@ -96,7 +99,8 @@ bool DeckPresentation::CopyShape(int slideNumber, const DeckShape& shape, float 
     }
     CxImage picture;
     if (!shape.pictureBytes.empty()) {
-        if (!picture.Decode(reinterpret_cast<const BYTE*>(shape.pictureBytes.data()), shape.pictureBytes.size()) ||
+        if (!picture.Decode(reinterpret_cast<const BYTE*>(shape.pictureBytes.data()),
+                            shape.pictureBytes.size()) ||
             !picture.IsValid()) {
             error = u"the picture does not decode";
             return false;
@@ -161,7 +165,9 @@ DeckApplication::DeckApplication(int conversionTimeLimitSeconds) : m_drawing(Dec
     }
 }
 
-DeckApplication::~DeckApplication() { Quit(); }
+DeckApplication::~DeckApplication() {
+    Quit();
+}
 
 bool DeckApplication::IsDeck(const CString& path) {
     const CString e = DeckEnding(path);

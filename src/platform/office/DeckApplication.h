@@ -30,7 +30,8 @@ public:
     // the shape's size; any other shape drawn alone by LibreOffice on a transparent background.
     // The shape is one of Deck()'s: a master or layout shape is drawn from the master page of
     // the slide (slide 0, a master shape: of the first slide that shows the master's shapes).
-    bool CopyShape(int slideNumber, const DeckShape& shape, float scale, TransferBuffer& buffer, CString& error);
+    bool CopyShape(int slideNumber, const DeckShape& shape, float scale, TransferBuffer& buffer,
+                   CString& error);
     // A text frame's text as rich text into the buffer.
     static void CopyText(const DeckText& text, TransferBuffer& buffer);
 

@@ -44,7 +44,7 @@ CString DeckTextAsRtf(const DeckText& text) {
     for (const DeckParagraph& p : text.paragraphs) {
         WordParagraph para;
         para.start = position;
-        para.alignment = p.alignment == kDeckAlignCentre   ? kAlignCentre
+        para.alignment = p.alignment == kDeckAlignCentre    ? kAlignCentre
                          : p.alignment == kDeckAlignRight   ? kAlignRight
                          : p.alignment == kDeckAlignJustify ? kAlignJustify
                                                             : kAlignLeft;

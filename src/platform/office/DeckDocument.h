@@ -25,18 +25,29 @@ enum DeckShapeType {
     kDeckOther = -2,
 };
 // Paragraph alignment (PpParagraphAlignment).
-enum DeckAlignment { kDeckAlignLeft = 1, kDeckAlignCentre = 2, kDeckAlignRight = 3, kDeckAlignJustify = 4,
-                     kDeckAlignDistribute = 5, kDeckAlignThaiDistribute = 6, kDeckAlignJustifyLow = 7 };
+enum DeckAlignment {
+    kDeckAlignLeft = 1,
+    kDeckAlignCentre = 2,
+    kDeckAlignRight = 3,
+    kDeckAlignJustify = 4,
+    kDeckAlignDistribute = 5,
+    kDeckAlignThaiDistribute = 6,
+    kDeckAlignJustifyLow = 7
+};
 // Bullet types (PpBulletType).
-enum DeckBulletType { kDeckBulletNone = 0, kDeckBulletUnnumbered = 1, kDeckBulletNumbered = 2,
-                      kDeckBulletPicture = 3 };
+enum DeckBulletType {
+    kDeckBulletNone = 0,
+    kDeckBulletUnnumbered = 1,
+    kDeckBulletNumbered = 2,
+    kDeckBulletPicture = 3
+};
 // The true of the object model's integer properties.
 constexpr int kDeckTrue = -1;
 
 struct DeckRun {
     CString text;
     CString face;
-    float size = 18;  // points
+    float size = 18; // points
     bool bold = false;
     bool italic = false;
     bool underline = false;
@@ -45,7 +56,7 @@ struct DeckRun {
 
 struct DeckBullet {
     int type = kDeckBulletNone;
-    int style = 3;       // numbered-bullet style (PpNumberedBulletStyle), for type 2
+    int style = 3; // numbered-bullet style (PpNumberedBulletStyle), for type 2
     bool visible = false;
 };
 
@@ -57,7 +68,7 @@ struct DeckLineOfText {
 struct DeckParagraph {
     std::vector<DeckLineOfText> lines;
     int alignment = kDeckAlignLeft;
-    int indentLevel = 1;  // 1 to 9
+    int indentLevel = 1; // 1 to 9
     DeckBullet bullet;
     DeckRun endFormat;    // the format of an empty paragraph's mark
     CString Text() const; // line breaks as char 11
@@ -81,7 +92,7 @@ struct DeckFill {
 
 struct DeckOutline {
     bool visible = false;
-    float weight = 0.75f;  // points
+    float weight = 0.75f; // points
     COLORREF colour = 0;
 };
 
@@ -101,9 +112,9 @@ struct DeckTable {
 struct DeckShape {
     int type = kDeckOther;
     CString name;
-    CString placeholderType;  // "title", "body", "sldNum", ... ; empty for other shapes
+    CString placeholderType; // "title", "body", "sldNum", ... ; empty for other shapes
     int placeholderIndex = -1;
-    float left = 0, top = 0, width = 0, height = 0;  // points
+    float left = 0, top = 0, width = 0, height = 0; // points
     bool flipH = false;
     bool flipV = false;
     bool hasTextFrame = false;
@@ -118,7 +129,7 @@ struct DeckShape {
 };
 
 struct DeckSlide {
-    int number = 0;  // 1-based
+    int number = 0; // 1-based
     std::vector<DeckShape> layoutShapes;
     std::vector<DeckShape> shapes;
     std::vector<DeckShape> notesShapes;
@@ -129,9 +140,9 @@ struct DeckSlide {
 };
 
 struct DeckDocument {
-    CString path;         // the file read (after a conversion: the converted package)
-    CString sourcePath;   // the author's file
-    float width = 720;    // slide size in points
+    CString path;       // the file read (after a conversion: the converted package)
+    CString sourcePath; // the author's file
+    float width = 720;  // slide size in points
     float height = 540;
     std::vector<DeckShape> masterShapes;
     std::vector<DeckSlide> slides;

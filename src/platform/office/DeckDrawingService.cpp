@@ -24,7 +24,9 @@ std::string DeckHundredthsOfMm(float points) {
 class DeckClock {
 public:
     explicit DeckClock(double& total) : m_total(total), m_start(std::chrono::steady_clock::now()) {}
-    ~DeckClock() { m_total += std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count(); }
+    ~DeckClock() {
+        m_total += std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();
+    }
     DeckClock(const DeckClock&) = delete;
     DeckClock& operator=(const DeckClock&) = delete;
 
@@ -34,9 +36,12 @@ private:
 };
 } // namespace
 
-DeckDrawingService::DeckDrawingService(int timeLimitSeconds) : m_timeLimit(timeLimitSeconds), m_process(timeLimitSeconds) {}
+DeckDrawingService::DeckDrawingService(int timeLimitSeconds)
+    : m_timeLimit(timeLimitSeconds), m_process(timeLimitSeconds) {}
 
-DeckDrawingService::~DeckDrawingService() { End(); }
+DeckDrawingService::~DeckDrawingService() {
+    End();
+}
 
 bool DeckDrawingService::Start(CString& error) {
     if (m_process.IsRunning()) {
@@ -62,11 +67,11 @@ bool DeckDrawingService::Start(CString& error) {
         return false;
     }
     const std::string folder = m_folder.ToUtf8() + "/";
-    const std::string pipe =
-        "kvdeck" + std::to_string(getpid()) + "_" + std::filesystem::u8path(m_folder.ToUtf8()).filename().string();
+    const std::string pipe = "kvdeck" + std::to_string(getpid()) + "_" +
+                             std::filesystem::u8path(m_folder.ToUtf8()).filename().string();
     std::string first;
-    if (!m_process.Spawn({python.ToUtf8(), folder + "deck_bridge.py", soffice.ToUtf8(), folder + "profile", pipe,
-                          std::to_string(m_timeLimit)}) ||
+    if (!m_process.Spawn({python.ToUtf8(), folder + "deck_bridge.py", soffice.ToUtf8(), folder + "profile",
+                          pipe, std::to_string(m_timeLimit)}) ||
         !m_process.ReadLine(first, m_timeLimit) || first != "READY") {
         m_startError = first == "NOUNO" ? u"the LibreOffice bridge for Python (python3-uno) is not installed"
                                         : u"LibreOffice, which draws the slides, did not start";
@@ -96,7 +101,8 @@ bool DeckDrawingService::Request(const std::string& line, CString& error) {
     if (f[0] == "OK") {
         return true;
     }
-    error = f[0] == "ERR" && f.size() == 2 ? CString::FromUtf8(f[1]) : CString(u"LibreOffice gave an answer that cannot be read");
+    error = f[0] == "ERR" && f.size() == 2 ? CString::FromUtf8(f[1])
+                                           : CString(u"LibreOffice gave an answer that cannot be read");
     return false;
 }
 
@@ -123,7 +129,7 @@ bool DeckDrawingService::Open(const CString& deckPath, CString& error) {
         error = u"the deck cannot be handed to LibreOffice";
         return false;
     }
-    m_openDeck = deckPath;  // so that a LibreOffice that stops answering here is known to stop on it
+    m_openDeck = deckPath; // so that a LibreOffice that stops answering here is known to stop on it
     if (!Request("OPEN\t" + HelperProcess::Escape(link.ToUtf8()) + "\n", error)) {
         m_openDeck.Empty();
         return false;
@@ -140,10 +146,10 @@ bool DeckDrawingService::StorePptx(CString& pptxPath, CString& error) {
     return true;
 }
 
-bool DeckDrawingService::ExportShape(bool onMaster, int slideNumber, const DeckShape& shape, int width, int height,
-                                     const CString& pngPath, CString& error) {
-    std::string line = std::string("SHAPE\t") + (onMaster ? "master" : "slide") + "\t" + std::to_string(slideNumber) +
-                       "\t" + HelperProcess::Escape(shape.name.ToUtf8());
+bool DeckDrawingService::ExportShape(bool onMaster, int slideNumber, const DeckShape& shape, int width,
+                                     int height, const CString& pngPath, CString& error) {
+    std::string line = std::string("SHAPE\t") + (onMaster ? "master" : "slide") + "\t" +
+                       std::to_string(slideNumber) + "\t" + HelperProcess::Escape(shape.name.ToUtf8());
     for (float v : {shape.left, shape.top, shape.width, shape.height}) {
         line += "\t" + DeckHundredthsOfMm(v);
     }
@@ -152,7 +158,8 @@ bool DeckDrawingService::ExportShape(bool onMaster, int slideNumber, const DeckS
     return Request(line, error);
 }
 
-bool DeckDrawingService::ExportSlide(int slideNumber, int width, int height, const CString& pngPath, CString& error) {
+bool DeckDrawingService::ExportSlide(int slideNumber, int width, int height, const CString& pngPath,
+                                     CString& error) {
     // Drawn into the session folder, then copied to its place (a name of any bytes).
     const CString scratch = ScratchPath(u"slide.png");
     if (!Request("SLIDE\t" + std::to_string(slideNumber) + "\t" + std::to_string(width) + "\t" +
@@ -162,7 +169,8 @@ bool DeckDrawingService::ExportSlide(int slideNumber, int width, int height, con
     }
     namespace fs = std::filesystem;
     std::error_code ec;
-    fs::copy_file(fs::path(scratch.ToUtf8()), fs::path(kv::NativePath(pngPath)), fs::copy_options::overwrite_existing, ec);
+    fs::copy_file(fs::path(scratch.ToUtf8()), fs::path(kv::NativePath(pngPath)),
+                  fs::copy_options::overwrite_existing, ec);
     std::error_code ignored;
     fs::remove(fs::path(scratch.ToUtf8()), ignored);
     if (ec) {
@@ -188,7 +196,8 @@ void DeckDrawingService::End() {
     m_startError.Empty();
 }
 
-DeckDrawingSession::DeckDrawingSession(int timeLimitSeconds) : m_own(timeLimitSeconds), m_current(g_sessionService) {
+DeckDrawingSession::DeckDrawingSession(int timeLimitSeconds)
+    : m_own(timeLimitSeconds), m_current(g_sessionService) {
     if (m_current == nullptr) {
         g_sessionService = &m_own;
     }
@@ -201,5 +210,7 @@ DeckDrawingSession::~DeckDrawingSession() {
     }
 }
 
-DeckDrawingService* DeckDrawingSession::Current() { return g_sessionService; }
+DeckDrawingService* DeckDrawingSession::Current() {
+    return g_sessionService;
+}
 } // namespace kv::office

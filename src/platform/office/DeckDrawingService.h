@@ -48,8 +48,8 @@ private:
     HelperProcess m_process;
     CString m_folder;
     CString m_openDeck;
-    CString m_startError;  // a start that failed is not tried again for every picture
-    CString m_failedDeck;  // the deck LibreOffice stopped answering on
+    CString m_startError; // a start that failed is not tried again for every picture
+    CString m_failedDeck; // the deck LibreOffice stopped answering on
     int m_stores = 0;
     int m_links = 0;
     double m_seconds = 0;

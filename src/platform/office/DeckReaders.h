@@ -11,7 +11,7 @@ namespace kv::office {
 // The limits on what one deck may hold.
 struct DeckLimits {
     int maxSlides = 5000;
-    int maxShapes = 200000;      // shapes and table cells of all parts together
+    int maxShapes = 200000; // shapes and table cells of all parts together
     int maxParagraphs = 200000;
     ZipLimits zip;
 };

@@ -44,8 +44,8 @@ DocxXml DocxParse(const std::string& bytes, bool* declared = nullptr) {
     bool seen = false;
     parser->_private = &seen;
     parser->sax->internalSubset = DocxRefuseDocumentType;
-    DocxXml xml(xmlCtxtReadMemory(parser.get(), bytes.data(), static_cast<int>(bytes.size()), "part.xml", nullptr,
-                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+    DocxXml xml(xmlCtxtReadMemory(parser.get(), bytes.data(), static_cast<int>(bytes.size()), "part.xml",
+                                  nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
     if (seen || (xml && (xml->intSubset != nullptr || xml->extSubset != nullptr))) {
         if (declared != nullptr) {
             *declared = true;
@@ -67,11 +67,13 @@ CString DocxText(const xmlNode* t) {
 }
 
 bool DocxIs(const xmlNode* n, const char* local) {
-    return n != nullptr && n->type == XML_ELEMENT_NODE && std::strcmp(reinterpret_cast<const char*>(n->name), local) == 0;
+    return n != nullptr && n->type == XML_ELEMENT_NODE &&
+           std::strcmp(reinterpret_cast<const char*>(n->name), local) == 0;
 }
 
 bool DocxIsW(const xmlNode* n, const char* local) {
-    return DocxIs(n, local) && n->ns != nullptr && std::strcmp(reinterpret_cast<const char*>(n->ns->href), kDocxW) == 0;
+    return DocxIs(n, local) && n->ns != nullptr &&
+           std::strcmp(reinterpret_cast<const char*>(n->ns->href), kDocxW) == 0;
 }
 
 const xmlNode* DocxChild(const xmlNode* n, const char* local) {
@@ -94,7 +96,9 @@ std::string DocxAttr(const xmlNode* n, const char* local) {
     return {};
 }
 
-std::string DocxVal(const xmlNode* n) { return DocxAttr(n, "val"); }
+std::string DocxVal(const xmlNode* n) {
+    return DocxAttr(n, "val");
+}
 
 // A toggle property (w:b, w:i): present and not "0"/"false".
 bool DocxToggle(const xmlNode* props, const char* local) {
@@ -136,9 +140,10 @@ DocxParaProps DocxReadParaProps(const xmlNode* pPr) {
     }
     if (const xmlNode* jc = DocxChild(pPr, "jc")) {
         const std::string v = DocxVal(jc);
-        p.alignment = v == "center" ? kAlignCentre : (v == "right" || v == "end") ? kAlignRight
-                      : (v == "both" || v == "distribute")                       ? kAlignJustify
-                                                                                 : kAlignLeft;
+        p.alignment = v == "center"                        ? kAlignCentre
+                      : (v == "right" || v == "end")       ? kAlignRight
+                      : (v == "both" || v == "distribute") ? kAlignJustify
+                                                           : kAlignLeft;
     }
     if (const xmlNode* ind = DocxChild(pPr, "ind")) {
         std::string v = DocxAttr(ind, "left");
@@ -160,7 +165,8 @@ struct DocxStyle {
 
 class DocxBuilder {
 public:
-    DocxBuilder(ZipReader& zip, WordDocument& doc, const WordLimits& limits) : m_zip(zip), m_doc(doc), m_limits(limits) {}
+    DocxBuilder(ZipReader& zip, WordDocument& doc, const WordLimits& limits)
+        : m_zip(zip), m_doc(doc), m_limits(limits) {}
 
     bool Run(CString& error);
 
@@ -203,9 +209,10 @@ bool DocxBuilder::Run(CString& error) {
     bool declared = false;
     DocxXml xml = DocxParse(bytes, &declared);
     if (!xml) {
-        error = declared ? CString(u"the document's text declares a document type (a DTD with entities), which no "
-                                   u"Word document holds; it was not read")
-                         : CString(u"the document's text is not well-formed XML");
+        error = declared
+                    ? CString(u"the document's text declares a document type (a DTD with entities), which no "
+                              u"Word document holds; it was not read")
+                    : CString(u"the document's text is not well-formed XML");
         return false;
     }
     const xmlNode* root = xmlDocGetRootElement(xml.get());
@@ -282,7 +289,8 @@ void DocxBuilder::ReadNumbering() {
             auto& levels = m_abstractFormats[DocxAttr(n, "abstractNumId")];
             for (const xmlNode* l = n->children; l != nullptr; l = l->next) {
                 if (DocxIsW(l, "lvl")) {
-                    levels[static_cast<int>(DocxNumber(DocxAttr(l, "ilvl"), 0))] = DocxVal(DocxChild(l, "numFmt"));
+                    levels[static_cast<int>(DocxNumber(DocxAttr(l, "ilvl"), 0))] =
+                        DocxVal(DocxChild(l, "numFmt"));
                 }
             }
         } else if (DocxIsW(n, "num")) {
@@ -294,7 +302,8 @@ void DocxBuilder::ReadNumbering() {
 void DocxBuilder::ReadRelations() {
     std::string bytes;
     CString ignored;
-    if (!m_zip.Has("word/_rels/document.xml.rels") || !m_zip.Read("word/_rels/document.xml.rels", bytes, ignored)) {
+    if (!m_zip.Has("word/_rels/document.xml.rels") ||
+        !m_zip.Read("word/_rels/document.xml.rels", bytes, ignored)) {
         return;
     }
     DocxXml xml = DocxParse(bytes);
@@ -412,8 +421,8 @@ void DocxBuilder::Table(const xmlNode* tbl) {
                 for (const xmlNode* c = parent->children; c != nullptr; c = c->next) {
                     if (DocxIsW(c, "p")) {
                         paras.push_back(c);
-                    } else if (DocxIsW(c, "tbl") || DocxIsW(c, "tr") || DocxIsW(c, "tc") || DocxIsW(c, "sdt") ||
-                               DocxIsW(c, "sdtContent")) {
+                    } else if (DocxIsW(c, "tbl") || DocxIsW(c, "tr") || DocxIsW(c, "tc") ||
+                               DocxIsW(c, "sdt") || DocxIsW(c, "sdtContent")) {
                         collect(c);
                     }
                 }
@@ -447,7 +456,8 @@ void DocxBuilder::Table(const xmlNode* tbl) {
                     }
                     const double width = cell.width > 10 ? cell.width - 10 : 100;
                     const double perLine = std::max(1.0, width / (size * 0.5));
-                    int lines = 1 + static_cast<int>(std::count(para.text.str().begin(), para.text.str().end(), u'\x0b'));
+                    int lines = 1 + static_cast<int>(
+                                        std::count(para.text.str().begin(), para.text.str().end(), u'\x0b'));
                     lines = std::max(lines, static_cast<int>(std::ceil(para.text.GetLength() / perLine)));
                     height += lines * size * 1.2;
                 }
@@ -494,8 +504,8 @@ void DocxBuilder::Runs(const xmlNode* parent, WordParagraph& para, bool& inInstr
     for (const xmlNode* n = parent->children; n != nullptr; n = n->next) {
         if (DocxIsW(n, "r")) {
             Run(n, para, inInstruction);
-        } else if (DocxIsW(n, "hyperlink") || DocxIsW(n, "smartTag") || DocxIsW(n, "ins") || DocxIsW(n, "fldSimple") ||
-                   DocxIsW(n, "sdtContent") || DocxIsW(n, "customXml")) {
+        } else if (DocxIsW(n, "hyperlink") || DocxIsW(n, "smartTag") || DocxIsW(n, "ins") ||
+                   DocxIsW(n, "fldSimple") || DocxIsW(n, "sdtContent") || DocxIsW(n, "customXml")) {
             Runs(n, para, inInstruction);
         } else if (DocxIsW(n, "sdt")) {
             if (const xmlNode* content = DocxChild(n, "sdtContent")) {
@@ -512,7 +522,8 @@ void DocxBuilder::Append(WordParagraph& para, const WordRun& format, const CStri
     if (!para.runs.empty()) {
         WordRun& last = para.runs.back();
         if (last.face == format.face && last.pointSize == format.pointSize && last.bold == format.bold &&
-            last.italic == format.italic && last.underline == format.underline && last.colour == format.colour) {
+            last.italic == format.italic && last.underline == format.underline &&
+            last.colour == format.colour) {
             last.text += text;
             para.text += text;
             m_position += text.GetLength();
@@ -602,7 +613,8 @@ std::string DocxFindEmbed(const xmlNode* n, int depth = 0) {
 }
 
 void DocxBuilder::Picture(const xmlNode* node, WordParagraph& para, bool floating) {
-    if (static_cast<int>(m_doc.inlinePictures.size() + m_doc.floatingPictures.size()) >= m_limits.maxPictures) {
+    if (static_cast<int>(m_doc.inlinePictures.size() + m_doc.floatingPictures.size()) >=
+        m_limits.maxPictures) {
         m_tooLarge = true;
         return;
     }

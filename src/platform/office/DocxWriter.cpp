@@ -11,8 +11,8 @@
 namespace kv::office {
 
 namespace {
-constexpr long long kEmuPerPixel = 9525;          // 914400 per inch at 96 pixels per inch
-constexpr long long kTextWidthEmu = 5943600;       // 6.5 inches: A4 or Letter less one-inch margins
+constexpr long long kEmuPerPixel = 9525;     // 914400 per inch at 96 pixels per inch
+constexpr long long kTextWidthEmu = 5943600; // 6.5 inches: A4 or Letter less one-inch margins
 
 // A run's text: one line (line ends dropped), only what XML can hold, escaped.
 std::string DocxEscape(const CString& text) {
@@ -44,7 +44,8 @@ void DocxWriter::AddParagraph(const CString& text) {
     m_body += "<w:p><w:r><w:t xml:space=\"preserve\">" + DocxEscape(text) + "</w:t></w:r></w:p>";
 }
 
-void DocxWriter::AddPicture(const std::vector<std::uint8_t>& bytes, const char* format, int width, int height) {
+void DocxWriter::AddPicture(const std::vector<std::uint8_t>& bytes, const char* format, int width,
+                            int height) {
     const int n = static_cast<int>(m_pictures.size()) + 1;
     m_pictures.push_back({bytes, format});
     long long cx = std::max(1, width) * kEmuPerPixel;
@@ -55,14 +56,18 @@ void DocxWriter::AddPicture(const std::vector<std::uint8_t>& bytes, const char* 
     }
     const std::string id = std::to_string(n);
     const std::string size = "cx=\"" + std::to_string(cx) + "\" cy=\"" + std::to_string(cy) + "\"";
-    m_body += "<w:p><w:r><w:drawing><wp:inline><wp:extent " + size + "/><wp:docPr id=\"" + id +
-              "\" name=\"Picture " + id +
-              "\"/><a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
-              "<pic:pic><pic:nvPicPr><pic:cNvPr id=\"" + id + "\" name=\"image" + id +
-              "\"/><pic:cNvPicPr/></pic:nvPicPr><pic:blipFill><a:blip r:embed=\"rIdImage" + id +
-              "\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill><pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/>"
-              "<a:ext " + size + "/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr>"
-              "</pic:pic></a:graphicData></a:graphic></wp:inline></w:drawing></w:r></w:p>";
+    m_body +=
+        "<w:p><w:r><w:drawing><wp:inline><wp:extent " + size + "/><wp:docPr id=\"" + id +
+        "\" name=\"Picture " + id +
+        "\"/><a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
+        "<pic:pic><pic:nvPicPr><pic:cNvPr id=\"" +
+        id + "\" name=\"image" + id +
+        "\"/><pic:cNvPicPr/></pic:nvPicPr><pic:blipFill><a:blip r:embed=\"rIdImage" + id +
+        "\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill><pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/>"
+        "<a:ext " +
+        size +
+        "/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr>"
+        "</pic:pic></a:graphicData></a:graphic></wp:inline></w:drawing></w:r></w:p>";
 }
 
 bool DocxWriter::Save(const CString& path, CString& error) const {
@@ -74,13 +79,15 @@ bool DocxWriter::Save(const CString& path, CString& error) const {
         "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
         "xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><w:body>" +
         m_body + "<w:sectPr/></w:body></w:document>";
-    std::string rels = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-                       "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
+    std::string rels =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
     for (size_t i = 0; i < m_pictures.size(); ++i) {
         const std::string n = std::to_string(i + 1);
         rels += "<Relationship Id=\"rIdImage" + n +
                 "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/image\" "
-                "Target=\"media/image" + n + "." + m_pictures[i].extension + "\"/>";
+                "Target=\"media/image" +
+                n + "." + m_pictures[i].extension + "\"/>";
     }
     rels += "</Relationships>";
 
@@ -99,7 +106,8 @@ bool DocxWriter::Save(const CString& path, CString& error) const {
             return;
         }
         zip_source_t* source = zip_source_buffer(zip, data, size, 0);
-        if (source == nullptr || zip_file_add(zip, name.c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+        if (source == nullptr ||
+            zip_file_add(zip, name.c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
             if (source != nullptr) {
                 zip_source_free(source);
             }

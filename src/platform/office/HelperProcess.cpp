@@ -42,11 +42,20 @@ std::string HelperProcess::Escape(const std::string& text) {
     out.reserve(text.size());
     for (char c : text) {
         switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '\t': out += "\\t"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        default: out += c;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -78,7 +87,8 @@ CString HelperProcess::MakeFolder(const CString& base, const CString& prefix, co
     if (m_folder.IsEmpty()) {
         return CString();
     }
-    for (const auto& [name, text] : {std::pair{scriptName, scriptText}, std::pair{"office_bridge.py", kOfficeBridgeScript}}) {
+    for (const auto& [name, text] :
+         {std::pair{scriptName, scriptText}, std::pair{"office_bridge.py", kOfficeBridgeScript}}) {
         std::ofstream script(m_folder.ToUtf8() + "/" + name, std::ios::binary);
         script << text;
         if (!script) {
@@ -136,7 +146,8 @@ bool HelperProcess::ReadLine(std::string& line, int seconds) {
         if (m_fromChild < 0 || m_pending.size() > (64u << 20)) {
             return false;
         }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) {
             return false;
         }

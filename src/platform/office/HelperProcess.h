@@ -21,7 +21,8 @@ public:
     // Makes the session folder (prefix + random letters) under base (the system's temporary
     // folder when empty) and writes the script into it, with office_bridge.py, which the office
     // helpers share; its path (ends without '/'), or empty.
-    CString MakeFolder(const CString& base, const CString& prefix, const char* scriptName, const char* scriptText);
+    CString MakeFolder(const CString& base, const CString& prefix, const char* scriptName,
+                       const char* scriptText);
     // Starts the argument vector (python, the script, its arguments); false when it cannot start.
     bool Spawn(std::vector<std::string> args);
     bool IsRunning() const { return m_pid > 0; }

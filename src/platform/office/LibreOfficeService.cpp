@@ -11,10 +11,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <iterator>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -95,7 +95,9 @@ std::string OfficeFileUrl(const std::string& path) {
 
 LibreOfficeService::LibreOfficeService(int timeLimitSeconds) : m_timeLimit(timeLimitSeconds) {}
 
-LibreOfficeService::~LibreOfficeService() { End(); }
+LibreOfficeService::~LibreOfficeService() {
+    End();
+}
 
 CString LibreOfficeService::FindProgram() {
     if (const char* own = std::getenv("KV_SOFFICE"); own != nullptr && *own != 0) {
@@ -106,7 +108,8 @@ CString LibreOfficeService::FindProgram() {
     std::size_t start = 0;
     while (start <= dirs.size()) {
         const std::size_t colon = dirs.find(':', start);
-        const std::string dir = dirs.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
+        const std::string dir =
+            dirs.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
         if (!dir.empty()) {
             const std::string candidate = dir + "/soffice";
             if (access(candidate.c_str(), X_OK) == 0) {
@@ -188,9 +191,16 @@ bool LibreOfficeService::Convert(const CString& source, const char* filter, cons
     const std::vector<CString> args = {
         program,
         CString::FromUtf8("-env:UserInstallation=" + OfficeFileUrl(root + "profile")),
-        u"--headless", u"--invisible", u"--nologo", u"--norestore", u"--nodefault", u"--nolockcheck",
-        u"--convert-to", CString::FromUtf8(filter),
-        u"--outdir", CString::FromUtf8(job + "out"),
+        u"--headless",
+        u"--invisible",
+        u"--nologo",
+        u"--norestore",
+        u"--nodefault",
+        u"--nolockcheck",
+        u"--convert-to",
+        CString::FromUtf8(filter),
+        u"--outdir",
+        CString::FromUtf8(job + "out"),
         CString::FromUtf8(input),
     };
     const auto began = std::chrono::steady_clock::now();
@@ -200,7 +210,8 @@ bool LibreOfficeService::Convert(const CString& source, const char* filter, cons
     fs::remove(input, ec);
     const std::string output = job + "out/source." + outExtension;
     if (result == -2) {
-        error = CString::Formatted(u"LibreOffice did not finish the conversion within %d seconds", m_timeLimit);
+        error =
+            CString::Formatted(u"LibreOffice did not finish the conversion within %d seconds", m_timeLimit);
         return false;
     }
     if (result == -1) {

@@ -1,7 +1,8 @@
 // Converting documents our own readers cannot read (.doc, .rtf) to Office Open XML and our own
-// .docx documents to the old binary Word format, with LibreOffice run headless. One service serves one import run: it keeps a private LibreOffice
-// profile under a temporary folder of its own, converts one document per call in a child process
-// that is ended when it outlives the time limit, and removes every temporary file when it ends.
+// .docx documents to the old binary Word format, with LibreOffice run headless. One service serves one import
+// run: it keeps a private LibreOffice profile under a temporary folder of its own, converts one document per
+// call in a child process that is ended when it outlives the time limit, and removes every temporary file
+// when it ends.
 #pragma once
 
 #include "platform/base/CString.h"
@@ -38,7 +39,7 @@ private:
                  CString& error, const CString& missingProgram);
 
     int m_timeLimit;
-    CString m_folder;  // ends with '/'
+    CString m_folder; // ends with '/'
     int m_conversions = 0;
     double m_lastSeconds = 0;
     double m_totalSeconds = 0;

@@ -28,7 +28,8 @@ bool PlainTextIsUtf8(const std::string& s) {
 
 bool ReadPlainTextBytes(const std::string& bytes, WordDocument& doc, int maxParagraphs) {
     CString text;
-    if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xFE) {
+    if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+        static_cast<unsigned char>(bytes[1]) == 0xFE) {
         std::u16string units;
         for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
             units.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |

@@ -38,7 +38,8 @@ PptxXml PptxParse(const std::string& bytes) {
 }
 
 bool PptxIs(const xmlNode* n, const char* local) {
-    return n != nullptr && n->type == XML_ELEMENT_NODE && std::strcmp(reinterpret_cast<const char*>(n->name), local) == 0;
+    return n != nullptr && n->type == XML_ELEMENT_NODE &&
+           std::strcmp(reinterpret_cast<const char*>(n->name), local) == 0;
 }
 
 const xmlNode* PptxChild(const xmlNode* n, const char* local) {
@@ -70,8 +71,8 @@ std::string PptxAttr(const xmlNode* n, const char* local) {
 // The relation id of an element (r:id; the plain id of a list entry is another attribute).
 std::string PptxRelationId(const xmlNode* n) {
     for (const xmlAttr* a = n != nullptr ? n->properties : nullptr; a != nullptr; a = a->next) {
-        if (a->ns != nullptr && std::strcmp(reinterpret_cast<const char*>(a->name), "id") == 0 && a->children != nullptr &&
-            a->children->content != nullptr) {
+        if (a->ns != nullptr && std::strcmp(reinterpret_cast<const char*>(a->name), "id") == 0 &&
+            a->children != nullptr && a->children->content != nullptr) {
             return reinterpret_cast<const char*>(a->children->content);
         }
     }
@@ -107,7 +108,9 @@ int PptxInt(const std::string& s, int fallback) {
     return static_cast<int>(std::clamp(PptxNumber(s, fallback), -1e9, 1e9));
 }
 
-bool PptxFlag(const std::string& v) { return v == "1" || v == "true" || v == "on"; }
+bool PptxFlag(const std::string& v) {
+    return v == "1" || v == "true" || v == "on";
+}
 
 std::string PptxText(const xmlNode* n) {
     std::string out;
@@ -138,12 +141,18 @@ struct PptxRunFormat {
     std::optional<bool> bold, italic, underline;
     std::optional<COLORREF> colour;
     void Over(const PptxRunFormat& o) {
-        if (o.face) face = o.face;
-        if (o.size) size = o.size;
-        if (o.bold) bold = o.bold;
-        if (o.italic) italic = o.italic;
-        if (o.underline) underline = o.underline;
-        if (o.colour) colour = o.colour;
+        if (o.face)
+            face = o.face;
+        if (o.size)
+            size = o.size;
+        if (o.bold)
+            bold = o.bold;
+        if (o.italic)
+            italic = o.italic;
+        if (o.underline)
+            underline = o.underline;
+        if (o.colour)
+            colour = o.colour;
     }
 };
 
@@ -156,10 +165,12 @@ struct PptxLevel {
     std::optional<int> bulletStyle;
     void Over(const PptxLevel& o) {
         run.Over(o.run);
-        if (o.alignment) alignment = o.alignment;
+        if (o.alignment)
+            alignment = o.alignment;
         if (o.bulletKind) {
             bulletKind = o.bulletKind;
-            if (o.bulletStyle) bulletStyle = o.bulletStyle;
+            if (o.bulletStyle)
+                bulletStyle = o.bulletStyle;
         }
     }
 };
@@ -175,22 +186,28 @@ struct PptxTheme {
 // PowerPoint's numbered-bullet style of an automatic numbering scheme.
 int PptxNumberingStyle(const std::string& scheme) {
     static const std::map<std::string, int> styles = {
-        {"alphaLcPeriod", 0},      {"alphaUcPeriod", 1},      {"arabicParenR", 2},      {"arabicPeriod", 3},
-        {"romanLcParenBoth", 4},   {"romanLcParenR", 5},      {"romanLcPeriod", 6},     {"romanUcPeriod", 7},
-        {"alphaLcParenBoth", 8},   {"alphaLcParenR", 9},      {"alphaUcParenBoth", 10}, {"alphaUcParenR", 11},
-        {"arabicParenBoth", 12},   {"arabicPlain", 13},       {"romanUcParenBoth", 14}, {"romanUcParenR", 15},
+        {"alphaLcPeriod", 0},    {"alphaUcPeriod", 1}, {"arabicParenR", 2},      {"arabicPeriod", 3},
+        {"romanLcParenBoth", 4}, {"romanLcParenR", 5}, {"romanLcPeriod", 6},     {"romanUcPeriod", 7},
+        {"alphaLcParenBoth", 8}, {"alphaLcParenR", 9}, {"alphaUcParenBoth", 10}, {"alphaUcParenR", 11},
+        {"arabicParenBoth", 12}, {"arabicPlain", 13},  {"romanUcParenBoth", 14}, {"romanUcParenR", 15},
     };
     const auto it = styles.find(scheme);
     return it == styles.end() ? 16 : it->second;
 }
 
 int PptxAlignment(const std::string& v) {
-    if (v == "ctr") return kDeckAlignCentre;
-    if (v == "r") return kDeckAlignRight;
-    if (v == "just") return kDeckAlignJustify;
-    if (v == "dist") return kDeckAlignDistribute;
-    if (v == "thaiDist") return kDeckAlignThaiDistribute;
-    if (v == "justLow") return kDeckAlignJustifyLow;
+    if (v == "ctr")
+        return kDeckAlignCentre;
+    if (v == "r")
+        return kDeckAlignRight;
+    if (v == "just")
+        return kDeckAlignJustify;
+    if (v == "dist")
+        return kDeckAlignDistribute;
+    if (v == "thaiDist")
+        return kDeckAlignThaiDistribute;
+    if (v == "justLow")
+        return kDeckAlignJustifyLow;
     return kDeckAlignLeft;
 }
 
@@ -233,7 +250,8 @@ bool PptxShowsMasterShapes(const xmlNode* root) {
 // One deck being read.
 class PptxBuilder {
 public:
-    PptxBuilder(ZipReader& zip, DeckDocument& deck, const DeckLimits& limits) : m_zip(zip), m_deck(deck), m_limits(limits) {}
+    PptxBuilder(ZipReader& zip, DeckDocument& deck, const DeckLimits& limits)
+        : m_zip(zip), m_deck(deck), m_limits(limits) {}
     bool Run(CString& error);
 
 private:
@@ -241,7 +259,7 @@ private:
     struct Part {
         std::string path;
         PptxXml xml;
-        std::map<std::string, std::pair<std::string, std::string>> relations;  // id -> (type, target path)
+        std::map<std::string, std::pair<std::string, std::string>> relations; // id -> (type, target path)
         const xmlNode* Root() const { return xml ? xmlDocGetRootElement(xml.get()) : nullptr; }
         std::string Related(const char* typeEnd) const;
     };
@@ -250,7 +268,7 @@ private:
         Part* part = nullptr;
         std::map<std::string, const xmlNode*> byType;
         std::map<int, const xmlNode*> byIndex;
-        std::map<std::string, std::string> colourMap;  // bg1 -> lt1 ...
+        std::map<std::string, std::string> colourMap; // bg1 -> lt1 ...
         PptxListStyle titleStyle, bodyStyle, otherStyle;
         const PptxTheme* theme = nullptr;
         const Template* master = nullptr;
@@ -341,15 +359,16 @@ PptxBuilder::Part* PptxBuilder::Load(const std::string& path, CString& error) {
         return nullptr;
     }
     const std::size_t slash = path.rfind('/');
-    const std::string relsPath = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + "_rels/" +
-                                 path.substr(slash == std::string::npos ? 0 : slash + 1) + ".rels";
+    const std::string relsPath = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) +
+                                 "_rels/" + path.substr(slash == std::string::npos ? 0 : slash + 1) + ".rels";
     std::string rels;
     CString ignored;
     if (m_zip.Has(relsPath) && m_zip.Read(relsPath, rels, ignored)) {
         if (PptxXml x = PptxParse(rels)) {
             for (const xmlNode* r = xmlDocGetRootElement(x.get())->children; r != nullptr; r = r->next) {
                 if (PptxIs(r, "Relationship") && PptxAttr(r, "TargetMode") != "External") {
-                    part->relations[PptxAttr(r, "Id")] = {PptxAttr(r, "Type"), ZipReader::ResolvePartTarget(path, PptxAttr(r, "Target"))};
+                    part->relations[PptxAttr(r, "Id")] = {
+                        PptxAttr(r, "Type"), ZipReader::ResolvePartTarget(path, PptxAttr(r, "Target"))};
                 }
             }
         }
@@ -367,7 +386,8 @@ const PptxTheme* PptxBuilder::Theme(const std::string& path) {
     CString ignored;
     if (Part* part = Load(path, ignored)) {
         const xmlNode* elements = PptxChild(part->Root(), "themeElements");
-        for (const xmlNode* c = PptxChild(elements, "clrScheme") ? PptxChild(elements, "clrScheme")->children : nullptr;
+        for (const xmlNode* c = PptxChild(elements, "clrScheme") ? PptxChild(elements, "clrScheme")->children
+                                                                 : nullptr;
              c != nullptr; c = c->next) {
             if (c->type != XML_ELEMENT_NODE) {
                 continue;
@@ -387,10 +407,12 @@ const PptxTheme* PptxBuilder::Theme(const std::string& path) {
             }
         }
         const xmlNode* fonts = PptxChild(elements, "fontScheme");
-        if (const xmlNode* major = PptxPath(fonts, {"majorFont", "latin"}); !PptxAttr(major, "typeface").empty()) {
+        if (const xmlNode* major = PptxPath(fonts, {"majorFont", "latin"});
+            !PptxAttr(major, "typeface").empty()) {
             theme->majorFont = CString::FromUtf8(PptxAttr(major, "typeface"));
         }
-        if (const xmlNode* minor = PptxPath(fonts, {"minorFont", "latin"}); !PptxAttr(minor, "typeface").empty()) {
+        if (const xmlNode* minor = PptxPath(fonts, {"minorFont", "latin"});
+            !PptxAttr(minor, "typeface").empty()) {
             theme->minorFont = CString::FromUtf8(PptxAttr(minor, "typeface"));
         }
     }
@@ -437,7 +459,8 @@ const PptxBuilder::Template* PptxBuilder::Master(const std::string& path, bool n
     if (const xmlNode* map = PptxChild(part->Root(), "clrMap")) {
         for (const xmlAttr* a = map->properties; a != nullptr; a = a->next) {
             if (a->children != nullptr && a->children->content != nullptr) {
-                t->colourMap[reinterpret_cast<const char*>(a->name)] = reinterpret_cast<const char*>(a->children->content);
+                t->colourMap[reinterpret_cast<const char*>(a->name)] =
+                    reinterpret_cast<const char*>(a->children->content);
             }
         }
     }
@@ -565,13 +588,17 @@ PptxRunFormat PptxBuilder::RunFormat(const xmlNode* rPr, const Context& ctx) con
     if (PptxHasAttr(rPr, "sz")) {
         f.size = static_cast<float>(std::clamp(PptxNumber(PptxAttr(rPr, "sz"), 1800) / 100.0, 1.0, 4000.0));
     }
-    if (PptxHasAttr(rPr, "b")) f.bold = PptxFlag(PptxAttr(rPr, "b"));
-    if (PptxHasAttr(rPr, "i")) f.italic = PptxFlag(PptxAttr(rPr, "i"));
-    if (PptxHasAttr(rPr, "u")) f.underline = PptxAttr(rPr, "u") != "none";
+    if (PptxHasAttr(rPr, "b"))
+        f.bold = PptxFlag(PptxAttr(rPr, "b"));
+    if (PptxHasAttr(rPr, "i"))
+        f.italic = PptxFlag(PptxAttr(rPr, "i"));
+    if (PptxHasAttr(rPr, "u"))
+        f.underline = PptxAttr(rPr, "u") != "none";
     if (const xmlNode* fill = PptxChild(rPr, "solidFill")) {
         f.colour = Colour(fill, ctx);
     }
-    if (const xmlNode* latin = PptxChild(rPr, "latin"); latin != nullptr && !PptxAttr(latin, "typeface").empty()) {
+    if (const xmlNode* latin = PptxChild(rPr, "latin");
+        latin != nullptr && !PptxAttr(latin, "typeface").empty()) {
         f.face = CString::FromUtf8(PptxAttr(latin, "typeface"));
     }
     return f;
@@ -611,8 +638,9 @@ PptxListStyle PptxBuilder::ListStyle(const xmlNode* lstStyle, const Context& ctx
     return s;
 }
 
-void PptxBuilder::Text(const xmlNode* txBody, const Context& ctx, const std::vector<const xmlNode*>& inherited,
-                       const PptxListStyle& base, DeckText& text) {
+void PptxBuilder::Text(const xmlNode* txBody, const Context& ctx,
+                       const std::vector<const xmlNode*>& inherited, const PptxListStyle& base,
+                       DeckText& text) {
     // The list styles from the weakest to the strongest.
     std::vector<PptxListStyle> chain{m_defaultStyle, base};
     for (auto it = inherited.rbegin(); it != inherited.rend(); ++it) {
@@ -724,7 +752,7 @@ DeckFill PptxBuilder::Fill(const xmlNode* spPr, const xmlNode* style, const Cont
     for (const char* kind : {"solidFill", "gradFill", "pattFill"}) {
         if (const xmlNode* f = PptxChild(spPr, kind)) {
             fill.visible = true;
-            const xmlNode* holder = std::strcmp(kind, "gradFill") == 0 ? PptxPath(f, {"gsLst", "gs"})
+            const xmlNode* holder = std::strcmp(kind, "gradFill") == 0   ? PptxPath(f, {"gsLst", "gs"})
                                     : std::strcmp(kind, "pattFill") == 0 ? PptxChild(f, "fgClr")
                                                                          : f;
             fill.colour = Colour(holder, ctx).value_or(RGB(255, 255, 255));
@@ -735,7 +763,8 @@ DeckFill PptxBuilder::Fill(const xmlNode* spPr, const xmlNode* style, const Cont
         fill.visible = true;
         return fill;
     }
-    if (const xmlNode* ref = PptxChild(style, "fillRef"); ref != nullptr && PptxNumber(PptxAttr(ref, "idx"), 0) > 0) {
+    if (const xmlNode* ref = PptxChild(style, "fillRef");
+        ref != nullptr && PptxNumber(PptxAttr(ref, "idx"), 0) > 0) {
         fill.visible = true;
         fill.colour = Colour(ref, ctx).value_or(RGB(255, 255, 255));
     }
@@ -991,7 +1020,8 @@ void PptxBuilder::Picture(const Part& part, const xmlNode* pic, DeckShape& shape
     }
 }
 
-void PptxBuilder::ReadShape(const Part& part, const xmlNode* node, const Context& ctx, std::vector<DeckShape>& out) {
+void PptxBuilder::ReadShape(const Part& part, const xmlNode* node, const Context& ctx,
+                            std::vector<DeckShape>& out) {
     if (PptxIs(node, "AlternateContent")) {
         const xmlNode* pick = PptxChild(node, "Fallback");
         if (pick == nullptr) {
@@ -1026,13 +1056,15 @@ void PptxBuilder::ReadShape(const Part& part, const xmlNode* node, const Context
     std::vector<const xmlNode*> inherited;
     if (ph != nullptr) {
         shape.type = kDeckPlaceholder;
-        shape.placeholderType = CString::FromUtf8(PptxAttr(ph, "type").empty() ? "obj" : PptxAttr(ph, "type"));
+        shape.placeholderType =
+            CString::FromUtf8(PptxAttr(ph, "type").empty() ? "obj" : PptxAttr(ph, "type"));
         shape.placeholderIndex = PptxHasAttr(ph, "idx") ? PptxInt(PptxAttr(ph, "idx"), -1) : -1;
         const std::string type = shape.placeholderType.ToUtf8();
         if (const xmlNode* l = Inherited(ctx.layout, type, shape.placeholderIndex)) {
             inherited.push_back(l);
         }
-        if (const xmlNode* m = Inherited(ctx.master, type, ctx.layout != nullptr ? -1 : shape.placeholderIndex)) {
+        if (const xmlNode* m =
+                Inherited(ctx.master, type, ctx.layout != nullptr ? -1 : shape.placeholderIndex)) {
             inherited.push_back(m);
         }
     } else if (pic) {
@@ -1044,19 +1076,20 @@ void PptxBuilder::ReadShape(const Part& part, const xmlNode* node, const Context
     } else if (frame) {
         const xmlNode* data = PptxPath(node, {"graphic", "graphicData"});
         const std::string uri = PptxAttr(data, "uri");
-        shape.type = PptxChild(data, "tbl") != nullptr ? kDeckTable
+        shape.type = PptxChild(data, "tbl") != nullptr         ? kDeckTable
                      : uri.find("/chart") != std::string::npos ? kDeckChart
-                                                                : kDeckOther;
+                                                               : kDeckOther;
     } else if (PptxFlag(PptxAttr(PptxChild(nv, "cNvSpPr"), "txBox"))) {
         shape.type = kDeckTextBox;
     } else {
         const std::string geometry = PptxAttr(PptxChild(spPr, "prstGeom"), "prst");
         // A plain rectangle that holds text is a text box whatever its flag says (converters
         // write text boxes so); its text stays text.
-        const bool rectangle = geometry == "rect" || (geometry.empty() && PptxChild(spPr, "custGeom") == nullptr);
-        shape.type = geometry == "line" ? kDeckLine
+        const bool rectangle =
+            geometry == "rect" || (geometry.empty() && PptxChild(spPr, "custGeom") == nullptr);
+        shape.type = geometry == "line"                                    ? kDeckLine
                      : rectangle && PptxHasText(PptxChild(node, "txBody")) ? kDeckTextBox
-                                                                          : kDeckAutoShape;
+                                                                           : kDeckAutoShape;
     }
     // Position: the shape's own, else the placeholders' it inherits from.
     const xmlNode* xfrm = frame ? PptxChild(node, "xfrm") : PptxChild(spPr, "xfrm");
@@ -1073,8 +1106,8 @@ void PptxBuilder::ReadShape(const Part& part, const xmlNode* node, const Context
             const Template* master = ctx.master;
             PptxListStyle base;
             if (master != nullptr) {
-                base = ph == nullptr ? master->otherStyle
-                       : (phType == "title" || phType == "ctrTitle") ? master->titleStyle
+                base = ph == nullptr                                                   ? master->otherStyle
+                       : (phType == "title" || phType == "ctrTitle")                   ? master->titleStyle
                        : (phType == "body" || phType == "subTitle" || phType == "obj") ? master->bodyStyle
                                                                                        : master->otherStyle;
             }
@@ -1093,7 +1126,8 @@ void PptxBuilder::ReadShape(const Part& part, const xmlNode* node, const Context
 
 bool PptxBuilder::ReadShapes(const Part& part, const Context& ctx, std::vector<DeckShape>& out) {
     const xmlNode* tree = PptxPath(part.Root(), {"cSld", "spTree"});
-    for (const xmlNode* c = tree != nullptr ? tree->children : nullptr; c != nullptr && !m_tooLarge; c = c->next) {
+    for (const xmlNode* c = tree != nullptr ? tree->children : nullptr; c != nullptr && !m_tooLarge;
+         c = c->next) {
         ReadShape(part, c, ctx, out);
     }
     return !m_tooLarge;
@@ -1103,7 +1137,11 @@ bool PptxBuilder::Run(CString& error) {
     CString readError;
     Part* presentation = Load("ppt/presentation.xml", readError);
     if (presentation == nullptr) {
-        error = m_tooLarge ? readError : CString(u"the file is not a PowerPoint presentation (ppt/presentation.xml is missing or damaged)");
+        error =
+            m_tooLarge
+                ? readError
+                : CString(
+                      u"the file is not a PowerPoint presentation (ppt/presentation.xml is missing or damaged)");
         return false;
     }
     const xmlNode* root = presentation->Root();

@@ -10,8 +10,12 @@
 #include <string_view>
 
 namespace kv::office {
-CString DamagedMessage(const CString& kind) { return u"the " + kind + u" is damaged and cannot be read"; }
-CString EmptyMessage(const CString& kind) { return u"the " + kind + u" is empty"; }
+CString DamagedMessage(const CString& kind) {
+    return u"the " + kind + u" is damaged and cannot be read";
+}
+CString EmptyMessage(const CString& kind) {
+    return u"the " + kind + u" is empty";
+}
 
 namespace {
 bool SourceOpen(const CString& path, const CString& kind, kv::ReadOnlyFile& file, CString& error) {
@@ -19,9 +23,8 @@ bool SourceOpen(const CString& path, const CString& kind, kv::ReadOnlyFile& file
         struct stat status {};
         const std::string native = NativePath(path);
         if (::stat(native.c_str(), &status) == 0) {
-            error = S_ISREG(status.st_mode)
-                        ? CString(u"the file cannot be opened")
-                        : kv::ReadOnlyFile::NotAFileText(PathFileName(path));
+            error = S_ISREG(status.st_mode) ? CString(u"the file cannot be opened")
+                                            : kv::ReadOnlyFile::NotAFileText(PathFileName(path));
         } else {
             error = errno == ENOENT || errno == ENOTDIR ? CString(u"the file cannot be found")
                                                         : CString(u"the file cannot be opened");

@@ -15,10 +15,14 @@ namespace fs = std::filesystem;
 namespace {
 CalcFaultKind CalcFaultOf(const std::string& code) {
     static const std::pair<const char*, CalcFaultKind> kinds[] = {
-        {"member", CalcFaultKind::MemberNotFound},   {"param", CalcFaultKind::ParameterNotFound},
-        {"type", CalcFaultKind::TypeMismatch},       {"name", CalcFaultKind::UnknownName},
-        {"nonamed", CalcFaultKind::NoNamedArguments}, {"exc", CalcFaultKind::Exception},
-        {"overflow", CalcFaultKind::Overflow},       {"count", CalcFaultKind::BadParameterCount},
+        {"member", CalcFaultKind::MemberNotFound},
+        {"param", CalcFaultKind::ParameterNotFound},
+        {"type", CalcFaultKind::TypeMismatch},
+        {"name", CalcFaultKind::UnknownName},
+        {"nonamed", CalcFaultKind::NoNamedArguments},
+        {"exc", CalcFaultKind::Exception},
+        {"overflow", CalcFaultKind::Overflow},
+        {"count", CalcFaultKind::BadParameterCount},
         {"optional", CalcFaultKind::ParameterNotOptional},
     };
     for (const auto& [name, kind] : kinds) {
@@ -70,10 +74,12 @@ bool CalcHeadlessAsked() {
 }
 } // namespace
 
-SpreadsheetService::SpreadsheetService(int timeLimitSeconds) : m_timeLimit(timeLimitSeconds), m_process(timeLimitSeconds) {}
+SpreadsheetService::SpreadsheetService(int timeLimitSeconds)
+    : m_timeLimit(timeLimitSeconds), m_process(timeLimitSeconds) {}
 
-SpreadsheetService::~SpreadsheetService() { End(); }
-
+SpreadsheetService::~SpreadsheetService() {
+    End();
+}
 
 std::string SpreadsheetService::RequestLine(int object, CalcCallKind kind, const CString& member,
                                             const std::vector<CalcArgument>& args) {
@@ -84,11 +90,21 @@ std::string SpreadsheetService::RequestLine(int object, CalcCallKind kind, const
     for (const CalcArgument& a : args) {
         line.append("\t").append(HelperProcess::Escape(a.name.ToUtf8())).append("\t");
         switch (a.value.kind) {
-        case CalcValue::Kind::Int: line.append("i\t").append(std::to_string(a.value.number)); break;
-        case CalcValue::Kind::Bool: line.append(a.value.number != 0 ? "b\t1" : "b\t0"); break;
-        case CalcValue::Kind::String: line.append("s\t").append(HelperProcess::Escape(a.value.text.ToUtf8())); break;
-        case CalcValue::Kind::Object: line.append("o\t").append(std::to_string(a.value.number)); break;
-        case CalcValue::Kind::Empty: line.append("s\t"); break;
+        case CalcValue::Kind::Int:
+            line.append("i\t").append(std::to_string(a.value.number));
+            break;
+        case CalcValue::Kind::Bool:
+            line.append(a.value.number != 0 ? "b\t1" : "b\t0");
+            break;
+        case CalcValue::Kind::String:
+            line.append("s\t").append(HelperProcess::Escape(a.value.text.ToUtf8()));
+            break;
+        case CalcValue::Kind::Object:
+            line.append("o\t").append(std::to_string(a.value.number));
+            break;
+        case CalcValue::Kind::Empty:
+            line.append("s\t");
+            break;
         }
     }
     line.append("\n");
@@ -102,15 +118,18 @@ bool SpreadsheetService::ParseReply(const std::string& line, CalcValue& result, 
     if (f[0] == "OK" && f.size() == 3 && f[1].size() == 1) {
         long long n = 0;
         switch (f[1][0]) {
-        case 'e': return true;
-        case 's': result = CalcValue::String(CString::FromUtf8(f[2])); return true;
+        case 'e':
+            return true;
+        case 's':
+            result = CalcValue::String(CString::FromUtf8(f[2]));
+            return true;
         case 'i':
         case 'b':
         case 'o':
             if (!CalcNumber(f[2], n)) {
                 break;
             }
-            result.kind = f[1][0] == 'i' ? CalcValue::Kind::Int
+            result.kind = f[1][0] == 'i'   ? CalcValue::Kind::Int
                           : f[1][0] == 'b' ? CalcValue::Kind::Bool
                                            : CalcValue::Kind::Object;
             result.number = result.kind == CalcValue::Kind::Bool ? (n != 0 ? 1 : 0) : n;
@@ -118,7 +137,8 @@ bool SpreadsheetService::ParseReply(const std::string& line, CalcValue& result, 
                 break;
             }
             return true;
-        default: break;
+        default:
+            break;
         }
     } else if (f[0] == "ERR" && f.size() == 4) {
         long long n = 0;
@@ -159,9 +179,10 @@ CalcStart SpreadsheetService::Start(bool visible, const CString& tempFolder, CSt
     std::error_code ec;
     fs::create_directories(folder + "pictures", ec);
     // The pipe's name only has to be unique on this machine while the session lives.
-    const std::string pipe = "kvcalc" + std::to_string(getpid()) + "_" + fs::u8path(m_folder.ToUtf8()).filename().string();
-    if (!m_process.Spawn({python.ToUtf8(), folder + "calc_bridge.py", soffice.ToUtf8(), folder + "profile", pipe,
-                          folder + "pictures", m_headless ? "1" : "0", std::to_string(m_timeLimit)})) {
+    const std::string pipe =
+        "kvcalc" + std::to_string(getpid()) + "_" + fs::u8path(m_folder.ToUtf8()).filename().string();
+    if (!m_process.Spawn({python.ToUtf8(), folder + "calc_bridge.py", soffice.ToUtf8(), folder + "profile",
+                          pipe, folder + "pictures", m_headless ? "1" : "0", std::to_string(m_timeLimit)})) {
         error = u"the spreadsheet helper cannot be started";
         End();
         return CalcStart::CannotStart;
@@ -169,7 +190,7 @@ CalcStart SpreadsheetService::Start(bool visible, const CString& tempFolder, CSt
     std::string first;
     if (!m_process.ReadLine(first, m_timeLimit) || first != "READY") {
         const bool noBridge = first == "NOUNO";
-        error = noBridge ? u"the LibreOffice bridge for Python (python3-uno) is not installed"
+        error = noBridge             ? u"the LibreOffice bridge for Python (python3-uno) is not installed"
                 : first == "NOSTART" ? u"LibreOffice Calc did not start"
                                      : u"LibreOffice Calc did not answer in time";
         End();
@@ -177,8 +198,6 @@ CalcStart SpreadsheetService::Start(bool visible, const CString& tempFolder, CSt
     }
     return CalcStart::Started;
 }
-
-
 
 bool SpreadsheetService::Call(int object, CalcCallKind kind, const CString& member,
                               const std::vector<CalcArgument>& args, CalcValue& result, CalcFault& fault) {
@@ -201,6 +220,8 @@ void SpreadsheetService::End() {
     m_folder.Empty();
 }
 
-CString SpreadsheetService::FindPython() { return HelperProcess::FindPython(); }
+CString SpreadsheetService::FindPython() {
+    return HelperProcess::FindPython();
+}
 
 } // namespace kv::office

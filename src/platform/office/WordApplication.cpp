@@ -18,7 +18,9 @@ CString WordAppEnding(const CString& path) {
 
 WordApplication::WordApplication(int conversionTimeLimitSeconds) : m_converter(conversionTimeLimitSeconds) {}
 
-WordApplication::~WordApplication() { Quit(); }
+WordApplication::~WordApplication() {
+    Quit();
+}
 
 bool WordApplication::IsWordDocument(const CString& path) {
     const CString e = WordAppEnding(path);
@@ -39,7 +41,8 @@ std::unique_ptr<WordDocument> WordApplication::Open(const CString& path, CString
         const bool readable = ending == u"doc" ? CheckLegacyOfficeFile(path, u"Word document", true, error)
                                                : CheckSourceFile(path, u"Word document", error);
         CString converted;
-        ok = readable && m_converter.ConvertToDocx(path, converted, error) && ReadDocx(converted, *doc, error);
+        ok =
+            readable && m_converter.ConvertToDocx(path, converted, error) && ReadDocx(converted, *doc, error);
     } else {
         error = u"the file is not a Word document";
     }
@@ -50,7 +53,9 @@ std::unique_ptr<WordDocument> WordApplication::Open(const CString& path, CString
     return doc;
 }
 
-void WordApplication::Quit() { m_converter.End(); }
+void WordApplication::Quit() {
+    m_converter.End();
+}
 
 void WordApplication::CopyRange(const WordDocument& doc, int start, int end, TransferBuffer& buffer) {
     buffer.Clear();

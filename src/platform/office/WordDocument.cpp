@@ -45,7 +45,8 @@ const WordParagraph* WordDocument::Paragraph(int index) const {
 // The index of the first paragraph that ends after the position (paragraphs are in order).
 static std::size_t WordDocFirstEndingAfter(const std::vector<WordParagraph>& paragraphs, int position) {
     return static_cast<std::size_t>(
-        std::partition_point(paragraphs.begin(), paragraphs.end(), [&](const WordParagraph& p) { return p.end <= position; }) -
+        std::partition_point(paragraphs.begin(), paragraphs.end(),
+                             [&](const WordParagraph& p) { return p.end <= position; }) -
         paragraphs.begin());
 }
 
@@ -129,9 +130,10 @@ std::vector<CString> SplitSentences(const CString& text) {
 }
 
 CString StyleDisplayName(const CString& storedName) {
-    static const char16_t* const kBuiltIn[] = {u"normal", u"heading", u"title", u"subtitle", u"caption",
-                                               u"list paragraph", u"quote", u"intense quote", u"footnote text",
-                                               u"header", u"footer", u"toc", u"no spacing", u"table grid"};
+    static const char16_t* const kBuiltIn[] = {
+        u"normal",         u"heading", u"title",         u"subtitle",      u"caption",
+        u"list paragraph", u"quote",   u"intense quote", u"footnote text", u"header",
+        u"footer",         u"toc",     u"no spacing",    u"table grid"};
     CString lower = storedName;
     lower.MakeLowerAscii();
     for (const char16_t* name : kBuiltIn) {
@@ -153,12 +155,27 @@ void WordDocRtfText(CString& out, const CString& text) {
     for (int i = 0; i < text.GetLength(); ++i) {
         const char16_t c = text[i];
         switch (c) {
-        case u'\\': out += u"\\\\"; break;
-        case u'{': out += u"\\{"; break;
-        case u'}': out += u"\\}"; break;
-        case 9: out += u"\\tab "; break;
-        case 11: out += u"\\line "; break;
-        case 13: case 12: case 7: case 1: case 21: break;
+        case u'\\':
+            out += u"\\\\";
+            break;
+        case u'{':
+            out += u"\\{";
+            break;
+        case u'}':
+            out += u"\\}";
+            break;
+        case 9:
+            out += u"\\tab ";
+            break;
+        case 11:
+            out += u"\\line ";
+            break;
+        case 13:
+        case 12:
+        case 7:
+        case 1:
+        case 21:
+            break;
         default:
             if (c >= 0x80) {
                 out += CString::Formatted(u"\\u%d?", static_cast<int>(static_cast<short>(c)));
@@ -186,9 +203,10 @@ CString RangeAsRtf(const WordDocument& doc, int start, int end) {
     for (int index : doc.ParagraphsOfRange(start, end)) {
         const WordParagraph& p = doc.paragraphs[static_cast<std::size_t>(index)];
         body += u"\\pard";
-        body += p.alignment == kAlignCentre ? u"\\qc" : p.alignment == kAlignRight ? u"\\qr"
-                : p.alignment == kAlignJustify                          ? u"\\qj"
-                                                                        : u"\\ql";
+        body += p.alignment == kAlignCentre    ? u"\\qc"
+                : p.alignment == kAlignRight   ? u"\\qr"
+                : p.alignment == kAlignJustify ? u"\\qj"
+                                               : u"\\ql";
         int indent = static_cast<int>(std::lround(p.leftIndent * 20));
         if (p.listType != kListNone && indent == 0) {
             indent = 720;
@@ -222,7 +240,8 @@ CString RangeAsRtf(const WordDocument& doc, int start, int end) {
                 colour = static_cast<int>(cit - colours.begin());
             }
             const float size = run.pointSize > 0 ? run.pointSize : doc.defaultPointSize;
-            body += CString::Formatted(u"{\\f%d\\fs%d\\cf%d", face, static_cast<int>(std::lround(size * 2)), colour);
+            body += CString::Formatted(u"{\\f%d\\fs%d\\cf%d", face, static_cast<int>(std::lround(size * 2)),
+                                       colour);
             if (run.bold) {
                 body += u"\\b";
             }

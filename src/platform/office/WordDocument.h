@@ -14,14 +14,19 @@
 namespace kv::office {
 // Word's values.
 enum WordAlignment { kAlignLeft = 0, kAlignCentre = 1, kAlignRight = 2, kAlignJustify = 3 };
-enum WordListType { kListNone = 0, kListNumberOnly = 1, kListBullet = 2, kListSimpleNumbering = 3,
-                    kListOutlineNumbering = 4 };
+enum WordListType {
+    kListNone = 0,
+    kListNumberOnly = 1,
+    kListBullet = 2,
+    kListSimpleNumbering = 3,
+    kListOutlineNumbering = 4
+};
 enum WordPictureKind { kInlinePicture = 3, kFloatingPicture = 13 };
 
 struct WordRun {
     CString text;
-    CString face;         // empty: the document's default face
-    float pointSize = 0;  // 0: the document's default size
+    CString face;        // empty: the document's default face
+    float pointSize = 0; // 0: the document's default size
     bool bold = false;
     bool italic = false;
     bool underline = false;
@@ -29,22 +34,22 @@ struct WordRun {
 };
 
 struct WordParagraph {
-    CString text;   // with its control characters, ending in the paragraph mark
-    CString style;  // the style's display name ("Heading 1", "Normal", "optionyes")
+    CString text;  // with its control characters, ending in the paragraph mark
+    CString style; // the style's display name ("Heading 1", "Normal", "optionyes")
     int alignment = kAlignLeft;
-    float leftIndent = 0;  // points
+    float leftIndent = 0; // points
     int listType = kListNone;
     int start = 0;
     int end = 0;
     std::vector<WordRun> runs;
-    int table = -1;  // index of its table, -1 outside tables
+    int table = -1; // index of its table, -1 outside tables
 };
 
 struct WordCell {
-    int firstParagraph = 0;  // 0-based indexes into the paragraphs
+    int firstParagraph = 0; // 0-based indexes into the paragraphs
     int lastParagraph = 0;
-    float width = 0;   // points
-    float height = 0;  // points; estimated from its lines and font when the file gives none
+    float width = 0;  // points
+    float height = 0; // points; estimated from its lines and font when the file gives none
     int heightRule = 0;
 };
 
@@ -61,14 +66,14 @@ struct WordTable {
 
 struct WordPicture {
     int kind = kInlinePicture;
-    int position = 0;   // start of its anchor
-    std::string bytes;  // the picture file as stored (PNG, JPEG, GIF, EMF, WMF ...)
-    CString extension;  // of the stored file, lower case, without the dot
+    int position = 0;  // start of its anchor
+    std::string bytes; // the picture file as stored (PNG, JPEG, GIF, EMF, WMF ...)
+    CString extension; // of the stored file, lower case, without the dot
 };
 
 class WordDocument {
 public:
-    CString path;  // the file read
+    CString path; // the file read
     std::vector<WordParagraph> paragraphs;
     std::vector<WordTable> tables;
     std::vector<WordPicture> inlinePictures;

@@ -21,9 +21,7 @@ bool WordEndsWith(const CString& path, const char16_t* ending) {
 // A folder of its own under the temporary folder, removed when the save ends.
 class WordScratchFolder {
 public:
-    WordScratchFolder() {
-        m_path = kv::CreateTempFolder(kv::GetTempFolder(), u"kv-word-").ToUtf8();
-    }
+    WordScratchFolder() { m_path = kv::CreateTempFolder(kv::GetTempFolder(), u"kv-word-").ToUtf8(); }
     ~WordScratchFolder() {
         if (!m_path.empty()) {
             std::error_code ec;

@@ -12,5 +12,6 @@ class DocxWriter;
 CString WordDocumentPath(const CString& chosen);
 // Writes the document to path in the format its ending names. A failed save or conversion leaves
 // an existing file at path as it was; FALSE with the reason in error.
-bool SaveWordDocument(const DocxWriter& document, const CString& path, CString& error, int timeLimitSeconds = 120);
+bool SaveWordDocument(const DocxWriter& document, const CString& path, CString& error,
+                      int timeLimitSeconds = 120);
 } // namespace kv::office

@@ -20,5 +20,6 @@ bool ReadDocxBytes(std::string bytes, WordDocument& doc, CString& error, const W
 // UTF-8 (with or without its mark), UTF-16 with its mark, else Windows-1252; FALSE for a text of
 // more lines than the paragraph limit.
 bool ReadPlainText(const CString& path, WordDocument& doc, CString& error, const WordLimits& limits = {});
-bool ReadPlainTextBytes(const std::string& bytes, WordDocument& doc, int maxParagraphs = WordLimits{}.maxParagraphs);
+bool ReadPlainTextBytes(const std::string& bytes, WordDocument& doc,
+                        int maxParagraphs = WordLimits{}.maxParagraphs);
 } // namespace kv::office

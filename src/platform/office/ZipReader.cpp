@@ -44,7 +44,8 @@ std::string ZipReader::ResolvePartTarget(std::string_view sourcePart, std::strin
     std::size_t start = 0;
     while (start <= all.size()) {
         const std::size_t slash = all.find('/', start);
-        const std::string_view part = all.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        const std::string_view part =
+            all.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
         if (part == "..") {
             if (parts.empty()) {
                 return {};
@@ -92,8 +93,9 @@ bool ZipReader::IsSafeEntryName(std::string_view name) {
         }
         start = slash + 1;
     }
-    return std::none_of(name.begin(), name.end(),
-                        [](char c) { return c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+    return std::none_of(name.begin(), name.end(), [](char c) {
+        return c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+    });
 }
 
 bool ZipReader::OpenFile(const CString& path, CString& error) {
@@ -168,7 +170,8 @@ bool ZipReader::Index(CString& error) {
             Close();
             return false;
         }
-        if (st.size > m_limits.ratioFloor && st.size / std::max<std::uint64_t>(st.comp_size, 1) > m_limits.maxRatio) {
+        if (st.size > m_limits.ratioFloor &&
+            st.size / std::max<std::uint64_t>(st.comp_size, 1) > m_limits.maxRatio) {
             error = CString(u"an entry of the package is packed too densely: ") + CString::FromUtf8(name);
             Close();
             return false;

@@ -12,9 +12,13 @@ bool Hidden(const RichEditModel& m, long pos) {
     return pos >= 0 && pos < m.GetTextLength() && m.GetStory().CharFormatAt(static_cast<int>(pos)).hidden;
 }
 
-bool IsWordChar(char16_t c) { return IsLetter(c) || (c >= u'0' && c <= u'9') || c == u'_' || c == u'\''; }
+bool IsWordChar(char16_t c) {
+    return IsLetter(c) || (c >= u'0' && c <= u'9') || c == u'_' || c == u'\'';
+}
 
-char16_t At(const RichEditModel& m, long pos) { return m.GetStory().CharAt(static_cast<int>(pos)); }
+char16_t At(const RichEditModel& m, long pos) {
+    return m.GetStory().CharAt(static_cast<int>(pos));
+}
 
 // Between a row's last cell and its end, or between two rows: no place for the caret.
 bool BetweenRowMarks(const RichEditModel& m, long pos) {
@@ -196,7 +200,9 @@ CHARRANGE WordAt(const RichEditModel& m, long pos) {
     return CHARRANGE{static_cast<LONG>(a), static_cast<LONG>(b)};
 }
 
-bool InTableCell(const RichEditModel& m, long pos) { return CellEndOf(m, pos) >= 0; }
+bool InTableCell(const RichEditModel& m, long pos) {
+    return CellEndOf(m, pos) >= 0;
+}
 
 long NeighbourCell(const RichEditModel& m, long pos, int dir) {
     const long len = m.GetTextLength();
@@ -207,7 +213,7 @@ long NeighbourCell(const RichEditModel& m, long pos, int dir) {
     if (dir > 0) {
         long next = end + 1;
         if (next < len && At(m, next) == kRowEnd) {
-            ++next;  // the row's last cell: on to the next row of the table, if any
+            ++next; // the row's last cell: on to the next row of the table, if any
             if (next >= len || At(m, next) != kRowStart) {
                 return -1;
             }
@@ -216,15 +222,15 @@ long NeighbourCell(const RichEditModel& m, long pos, int dir) {
         return next < len && CellEndOf(m, next) >= 0 ? next : -1;
     }
     const long start = CellStartOf(m, end);
-    long before = start - 1;  // the mark before the cell: a cell mark or the row's start
+    long before = start - 1; // the mark before the cell: a cell mark or the row's start
     if (before < 0) {
         return -1;
     }
     if (At(m, before) == kRowStart) {
         if (before < 1 || At(m, before - 1) != kRowEnd) {
-            return -1;  // the table's first cell
+            return -1; // the table's first cell
         }
-        before -= 2;  // the previous row's last cell mark
+        before -= 2; // the previous row's last cell mark
         if (before < 0 || At(m, before) != kCellMark) {
             return -1;
         }
@@ -263,7 +269,7 @@ void Backspace(RichEditModel& m) {
             --q;
         }
         if (q < 0 || IsTableMark(At(m, q))) {
-            return;  // at the start of a cell: nothing to join
+            return; // at the start of a cell: nothing to join
         }
         m.SetSel(q, q + 1);
     } else if (HasTableMark(m, a, b)) {
@@ -286,7 +292,7 @@ void DeleteForward(RichEditModel& m) {
             ++q;
         }
         if (q >= len || IsTableMark(At(m, q))) {
-            return;  // at the end of a cell
+            return; // at the end of a cell
         }
         m.SetSel(q, q + 1);
         m.ReplaceSel(CString(), TRUE);

@@ -16,10 +16,10 @@ enum class TabAlign : BYTE { Left, Center, Right, Decimal };
 
 struct CharFormat {
     CString face = "Arial";
-    BYTE charset = 0;          // font charset (0 ANSI, 1 default, 2 symbol, 204 Cyrillic ...)
+    BYTE charset = 0; // font charset (0 ANSI, 1 default, 2 symbol, 204 Cyrillic ...)
     BYTE pitchAndFamily = 0;
-    int size = 240;            // twips
-    int offset = 0;            // baseline offset, twips, positive raises
+    int size = 240; // twips
+    int offset = 0; // baseline offset, twips, positive raises
     bool bold = false;
     bool italic = false;
     bool underline = false;
@@ -45,25 +45,25 @@ struct CharFormat {
 
 struct ParaFormat {
     WORD align = PFA_LEFT;
-    int startIndent = 0;   // first line
-    int offset = 0;        // later lines relative to the first (positive hangs)
+    int startIndent = 0; // first line
+    int offset = 0;      // later lines relative to the first (positive hangs)
     int rightIndent = 0;
     int spaceBefore = 0;
     int spaceAfter = 0;
-    int lineSpacing = 0;   // 0 single; > 0 at least, < 0 exactly (\sl)
+    int lineSpacing = 0; // 0 single; > 0 at least, < 0 exactly (\sl)
     bool lineSpacingMultiple = false;
-    WORD numbering = 0;    // 0 none or PFN_*
+    WORD numbering = 0; // 0 none or PFN_*
     WORD numberingStart = 1;
     WORD numberingStyle = PFNS_PERIOD;
     WORD numberingTab = 0;
     bool numberingRestart = false;
-    int listFlags = 0;     // kept for the rich-text control's list attributes
+    int listFlags = 0; // kept for the rich-text control's list attributes
     CString bulletText = u"\u2022";
     bool rtl = false;
-    std::vector<int> tabs; // positions in twips, ascending
-    std::vector<TabAlign> tabAligns;  // of tabs[i]; missing entries are left tabs
-    int listId = 0;        // paragraphs of one list share an id (0: numbered by their neighbours)
-    int listLevel = 0;     // 0 outermost .. 8
+    std::vector<int> tabs;           // positions in twips, ascending
+    std::vector<TabAlign> tabAligns; // of tabs[i]; missing entries are left tabs
+    int listId = 0;                  // paragraphs of one list share an id (0: numbered by their neighbours)
+    int listLevel = 0;               // 0 outermost .. 8
 
     bool operator==(const ParaFormat&) const = default;
     bool IsList() const { return numbering != 0; }

@@ -33,10 +33,18 @@ void Escape(std::string& out, std::u16string_view t, bool attribute, bool& lastS
         }
         bool space = false;
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
         case ' ':
             if (!attribute && lastSpace) {
                 out += "&nbsp;";
@@ -45,8 +53,12 @@ void Escape(std::string& out, std::u16string_view t, bool attribute, bool& lastS
                 space = true;
             }
             break;
-        case '\t': out += attribute ? " " : "&nbsp;&nbsp;&nbsp;&nbsp;"; break;
-        case kLineBreak: out += attribute ? " " : "<br>"; break;
+        case '\t':
+            out += attribute ? " " : "&nbsp;&nbsp;&nbsp;&nbsp;";
+            break;
+        case kLineBreak:
+            out += attribute ? " " : "<br>";
+            break;
         default:
             if (c < 0x20) {
                 break;
@@ -79,8 +91,8 @@ private:
     const Story& m_s;
     HtmlOptions m_o;
     std::string m_out;
-    int m_listKind = 0;  // 0 none, 1 bullets, else the numbering of the open list
-    std::pair<int, int> m_listOf{0, 0};  // list id and level of the open list
+    int m_listKind = 0;                 // 0 none, 1 bullets, else the numbering of the open list
+    std::pair<int, int> m_listOf{0, 0}; // list id and level of the open list
     Layout m_numbers;
     std::vector<int> m_numberOf;
 };
@@ -89,15 +101,19 @@ std::string Html::SpanStyle(const CharFormat& f) const {
     std::string s = "font-family:'";
     std::u16string face;
     for (char16_t c : f.face.str()) {
-        if (c != u'\'' && c != u'"' && c != u'<' && c != u'>' && c != u'&' && c != u';') face += c;
+        if (c != u'\'' && c != u'"' && c != u'<' && c != u'>' && c != u'&' && c != u';')
+            face += c;
     }
     bool dummy = false;
     Escape(s, face, true, dummy);
     s += "';font-size:" + Pt(DrawnSize(f)) + "pt;";
     s += "color:" + Hex(f.autoColor ? m_o.autoColor : f.color) + ";";
-    if (!f.autoBackColor) s += "background-color:" + Hex(f.backColor) + ";";
-    if (f.bold) s += "font-weight:bold;";
-    if (f.italic) s += "font-style:italic;";
+    if (!f.autoBackColor)
+        s += "background-color:" + Hex(f.backColor) + ";";
+    if (f.bold)
+        s += "font-weight:bold;";
+    if (f.italic)
+        s += "font-style:italic;";
     if (f.underline && f.strike) {
         s += "text-decoration:underline line-through ;";
     } else if (f.underline) {
@@ -118,18 +134,22 @@ std::string Html::SpanStyle(const CharFormat& f) const {
 std::string Html::ParaStyle(const ParaFormat& pf, bool item) const {
     static const char* align[] = {"left", "left", "right", "center", "justify"};
     WORD a = pf.align <= PFA_JUSTIFY ? pf.align : PFA_LEFT;
-    if (pf.rtl && a == PFA_LEFT) a = PFA_RIGHT;
+    if (pf.rtl && a == PFA_LEFT)
+        a = PFA_RIGHT;
     std::string s;
     if (item) {
         s = "margin-left:" + Pt(std::max(0, pf.startIndent)) + "pt;";
     } else {
         s = "margin-top:" + Pt(pf.spaceBefore) + "pt;margin-bottom:" + Pt(pf.spaceAfter) + "pt;";
         s += "margin-left:" + Pt(std::max(0, pf.startIndent + pf.offset)) + "pt;";
-        if (pf.rightIndent) s += "margin-right:" + Pt(pf.rightIndent) + "pt;";
-        if (pf.offset) s += "text-indent:" + Pt(-pf.offset) + "pt;";
+        if (pf.rightIndent)
+            s += "margin-right:" + Pt(pf.rightIndent) + "pt;";
+        if (pf.offset)
+            s += "text-indent:" + Pt(-pf.offset) + "pt;";
     }
     s += std::string("text-align:") + align[a] + ";";
-    if (pf.rtl) s += "direction:rtl;";
+    if (pf.rtl)
+        s += "direction:rtl;";
     return s;
 }
 
@@ -157,7 +177,8 @@ void Html::Runs(int a, int b) {
             end = std::min(end, open->end);
         } else {
             for (const Field& f : m_s.Fields()) {
-                if (f.start > pos && f.start < end && (f.kind == 1 || f.kind == 2)) end = f.start;
+                if (f.start > pos && f.start < end && (f.kind == 1 || f.kind == 2))
+                    end = f.start;
             }
         }
         for (int k = pos; k < end; ++k) {
@@ -218,22 +239,26 @@ void Html::Paragraph(int a, int b, const ParaFormat& pf, bool inList) {
     }
     if (inList) {
         std::string style = ParaStyle(pf, true);
-        if ((pf.numberingStyle & 0x0F00) == PFNS_NONUMBER) style += "list-style-type:none;";
+        if ((pf.numberingStyle & 0x0F00) == PFNS_NONUMBER)
+            style += "list-style-type:none;";
         m_out += "<li style=\"" + style + "\">";
         Runs(a, b);
-        if (empty) m_out += "&nbsp;";
+        if (empty)
+            m_out += "&nbsp;";
         m_out += "</li>\r\n";
         return;
     }
     m_out += "<p style=\"" + ParaStyle(pf, false) + "\">";
     Runs(a, b);
-    if (empty) m_out += "&nbsp;";
+    if (empty)
+        m_out += "&nbsp;";
     m_out += "</p>\r\n";
 }
 
 TableRow RowAt(const Story& s, int pos) {
     if (const Anchor* an = s.AnchorAt(pos)) {
-        if (const TableRow* r = std::get_if<TableRow>(&an->data)) return *r;
+        if (const TableRow* r = std::get_if<TableRow>(&an->data))
+            return *r;
     }
     return TableRow{};
 }
@@ -246,7 +271,8 @@ int RowEndOf(const Story& s, int start) {
         if (c == kRowStart) {
             ++depth;
         } else if (c == kRowEnd) {
-            if (depth == 0) return k;
+            if (depth == 0)
+                return k;
             --depth;
         }
     }
@@ -261,14 +287,16 @@ void Html::Table(int& pos) {
     std::vector<TableRow> rows;
     for (int p = pos; p < len && m_s.CharAt(p) == kRowStart;) {
         TableRow r = RowAt(m_s, p);
-        if (!rows.empty() && r.tableId != rows.front().tableId) break;
+        if (!rows.empty() && r.tableId != rows.front().tableId)
+            break;
         rows.push_back(std::move(r));
         p = RowEndOf(m_s, p) + 1;
     }
     using Merge = TableCell::Merge;
     auto continues = [&](size_t r, int right) {
         for (const TableCell& c : rows[r].cells) {
-            if (c.right == right) return c.vMerge == Merge::Continue;
+            if (c.right == right)
+                return c.vMerge == Merge::Continue;
         }
         return false;
     };
@@ -285,7 +313,8 @@ void Html::Table(int& pos) {
         int cell = 0, prevRight = 0;
         while (pos < len && m_s.CharAt(pos) != kRowEnd) {
             TableCell c;
-            if (cell < static_cast<int>(row.cells.size())) c = row.cells[static_cast<size_t>(cell)];
+            if (cell < static_cast<int>(row.cells.size()))
+                c = row.cells[static_cast<size_t>(cell)];
             if (c.hMerge == Merge::Continue || c.vMerge == Merge::Continue) {
                 // covered by a merged cell: its content (normally none) is not shown
                 std::string kept;
@@ -293,7 +322,8 @@ void Html::Table(int& pos) {
                 Blocks(pos);
                 CloseList();
                 m_out.swap(kept);
-                if (pos < len && m_s.CharAt(pos) == kCellMark) ++pos;
+                if (pos < len && m_s.CharAt(pos) == kCellMark)
+                    ++pos;
                 prevRight = c.right;
                 ++cell;
                 continue;
@@ -315,26 +345,35 @@ void Html::Table(int& pos) {
             int width = std::max(0, c.right - prevRight);
             prevRight = c.right;
             std::string style = "width:" + Pt(width) + "pt;vertical-align:" +
-                                (c.vAlign == 1 ? "middle" : c.vAlign == 2 ? "bottom" : "top") + ";";
+                                (c.vAlign == 1   ? "middle"
+                                 : c.vAlign == 2 ? "bottom"
+                                                 : "top") +
+                                ";";
             static const char* side[] = {"left", "top", "right", "bottom"};
             for (int k = 0; k < 4; ++k) {
                 if (c.border[k] > 0) {
-                    style += std::string("border-") + side[k] + ":" + Pt(c.border[k]) + "pt solid " + Hex(c.borderColor) + ";";
+                    style += std::string("border-") + side[k] + ":" + Pt(c.border[k]) + "pt solid " +
+                             Hex(c.borderColor) + ";";
                 }
             }
-            if (!c.autoBack) style += "background-color:" + Hex(c.back) + ";";
+            if (!c.autoBack)
+                style += "background-color:" + Hex(c.back) + ";";
             style += "padding:0pt " + Pt(row.gap) + "pt;";
             std::string spans;
-            if (colspan > 1) spans += " colspan=\"" + std::to_string(colspan) + "\"";
-            if (rowspan > 1) spans += " rowspan=\"" + std::to_string(rowspan) + "\"";
+            if (colspan > 1)
+                spans += " colspan=\"" + std::to_string(colspan) + "\"";
+            if (rowspan > 1)
+                spans += " rowspan=\"" + std::to_string(rowspan) + "\"";
             m_out += "<td" + spans + " style=\"" + style + "\">";
             Blocks(pos);
             CloseList();
             m_out += "</td>\r\n";
-            if (pos < len && m_s.CharAt(pos) == kCellMark) ++pos;
+            if (pos < len && m_s.CharAt(pos) == kCellMark)
+                ++pos;
             ++cell;
         }
-        if (pos < len && m_s.CharAt(pos) == kRowEnd) ++pos;
+        if (pos < len && m_s.CharAt(pos) == kRowEnd)
+            ++pos;
         m_out += "</tr>\r\n";
         ++rowIndex;
     }
@@ -369,9 +408,11 @@ void Html::Blocks(int& pos) {
             (kind > 1 && m_numberOf[static_cast<size_t>(para)] == pf.numberingStart && pf.numberingRestart)) {
             CloseList();
             if (kind == 1) {
-                m_out += "<ul style=\"margin-top:0pt;margin-bottom:0pt;padding:0pt;list-style-type:disc;\">\r\n";
+                m_out +=
+                    "<ul style=\"margin-top:0pt;margin-bottom:0pt;padding:0pt;list-style-type:disc;\">\r\n";
             } else if (kind > 1) {
-                static const char* types[] = {"decimal", "decimal", "decimal", "lower-alpha", "upper-alpha", "lower-roman", "upper-roman"};
+                static const char* types[] = {"decimal",     "decimal",     "decimal",    "lower-alpha",
+                                              "upper-alpha", "lower-roman", "upper-roman"};
                 m_out += "<ol style=\"margin-top:0pt;margin-bottom:0pt;padding:0pt;list-style-type:" +
                          std::string(types[std::min<int>(kind, 6)]) + ";\" start=\"" +
                          std::to_string(std::max(1, m_numberOf[static_cast<size_t>(para)])) + "\">\r\n";
@@ -384,11 +425,13 @@ void Html::Blocks(int& pos) {
         }
         if (mark == kCellMark || mark == kRowEnd || mark == kRowStart) {
             pos = end;
-            if (mark == kRowStart) continue;
+            if (mark == kRowStart)
+                continue;
             return;
         }
         pos = end + 1;
-        if (end >= len) break;
+        if (end >= len)
+            break;
     }
 }
 
@@ -396,14 +439,15 @@ std::string Html::Run() {
     FixedMeasurer fixed(1);
     m_numbers.Build(m_s, fixed, 1 << 20);
     m_numberOf.resize(static_cast<size_t>(m_s.ParagraphCount()));
-    for (int i = 0; i < m_s.ParagraphCount(); ++i) m_numberOf[static_cast<size_t>(i)] = m_numbers.NumberOf(i);
+    for (int i = 0; i < m_s.ParagraphCount(); ++i)
+        m_numberOf[static_cast<size_t>(i)] = m_numbers.NumberOf(i);
     m_out.clear();
     int pos = 0;
     while (pos <= m_s.Length()) {
         int before = pos;
         Blocks(pos);
         if (pos < m_s.Length() && IsTableMark(m_s.CharAt(pos)) && m_s.CharAt(pos) != kRowStart) {
-            ++pos;  // a stray cell or row end outside a table
+            ++pos; // a stray cell or row end outside a table
         }
         if (pos == before || pos >= m_s.Length()) {
             break;

@@ -10,8 +10,8 @@
 namespace kv::rtf {
 
 struct HtmlOptions {
-    COLORREF autoColor = 0;         // the colour written for automatic text colour
-    bool relativePictures = false;  // pictures as "folder/name" instead of their full file name
+    COLORREF autoColor = 0;        // the colour written for automatic text colour
+    bool relativePictures = false; // pictures as "folder/name" instead of their full file name
 };
 
 std::string WriteHtml(const Story& story, const HtmlOptions& options = {});

@@ -20,9 +20,13 @@ constexpr int kDefaultTab = 720;
 // Heights and widths are held below this, so that a document of many huge lines cannot overflow.
 constexpr long long kMaxExtent = 1'000'000'000;
 
-int Saturate(long long v) { return static_cast<int>(std::clamp(v, -kMaxExtent, kMaxExtent)); }
+int Saturate(long long v) {
+    return static_cast<int>(std::clamp(v, -kMaxExtent, kMaxExtent));
+}
 
-bool IsSpaceChar(char16_t c) { return c == u' ' || c == 0x3000; }
+bool IsSpaceChar(char16_t c) {
+    return c == u' ' || c == 0x3000;
+}
 
 CString Roman(int n, bool upper) {
     static const struct {
@@ -68,17 +72,31 @@ CString NumberText(const ParaFormat& pf, int number) {
     }
     CString n;
     switch (pf.numbering) {
-    case PFN_LCLETTER: n = Letters(number, false); break;
-    case PFN_UCLETTER: n = Letters(number, true); break;
-    case PFN_LCROMAN: n = Roman(number, false); break;
-    case PFN_UCROMAN: n = Roman(number, true); break;
-    default: n.Format("%d", number); break;
+    case PFN_LCLETTER:
+        n = Letters(number, false);
+        break;
+    case PFN_UCLETTER:
+        n = Letters(number, true);
+        break;
+    case PFN_LCROMAN:
+        n = Roman(number, false);
+        break;
+    case PFN_UCROMAN:
+        n = Roman(number, true);
+        break;
+    default:
+        n.Format("%d", number);
+        break;
     }
     switch (pf.numberingStyle & 0x0F00) {
-    case PFNS_PAREN: return n + ")";
-    case PFNS_PARENS: return "(" + n + ")";
-    case PFNS_PERIOD: return n + ".";
-    default: return n;
+    case PFNS_PAREN:
+        return n + ")";
+    case PFNS_PARENS:
+        return "(" + n + ")";
+    case PFNS_PERIOD:
+        return n + ".";
+    default:
+        return n;
     }
 }
 
@@ -89,7 +107,9 @@ namespace {
 // pieces place their carets from the right. Bullets keep their place.
 template <class WidthOf>
 void Reorder(LayoutLine& line, const std::vector<UBiDiLevel>& levels, int ps, const WidthOf& widthOf) {
-    auto levelAt = [&](int pos) { return levels[static_cast<size_t>(std::clamp(pos - ps, 0, static_cast<int>(levels.size()) - 1))]; };
+    auto levelAt = [&](int pos) {
+        return levels[static_cast<size_t>(std::clamp(pos - ps, 0, static_cast<int>(levels.size()) - 1))];
+    };
     std::vector<LineSegment> fixed, pieces;
     for (const LineSegment& seg : line.segments) {
         if (seg.kind == LineSegment::Kind::Bullet) {
@@ -159,7 +179,7 @@ int LayoutLine::CaretX(int pos) const {
 struct Layout::Ctx {
     const Story& s;
     Measurer& m;
-    std::map<int, FontMetrics> metricsByRun;  // run start -> metrics
+    std::map<int, FontMetrics> metricsByRun; // run start -> metrics
 };
 
 void Layout::Build(const Story& story, Measurer& measurer, int width) {
@@ -254,7 +274,9 @@ int Layout::Paragraph(Ctx& c, int para, int left, int width, int y, int depth) {
 }
 
 int Layout::NumberOf(int paragraph) const {
-    return paragraph >= 0 && paragraph < static_cast<int>(m_numbers.size()) ? m_numbers[static_cast<size_t>(paragraph)] : 0;
+    return paragraph >= 0 && paragraph < static_cast<int>(m_numbers.size())
+               ? m_numbers[static_cast<size_t>(paragraph)]
+               : 0;
 }
 
 int Layout::Flow(Ctx& c, int& pos, int left, int width, int y, int depth) {
@@ -340,7 +362,7 @@ int Layout::Row(Ctx& c, int& pos, int left, int width, int y, int depth) {
         int x0 = prevRight, x1;
         const TableCell* def = cellAt(cell);
         if (def && def->hMerge == Merge::Continue && cell > 0) {
-            x1 = x0;  // covered by the merged cell before it
+            x1 = x0; // covered by the merged cell before it
         } else if (def) {
             int last = cell;
             if (def->hMerge == Merge::Start) {
@@ -372,7 +394,7 @@ int Layout::Row(Ctx& c, int& pos, int left, int width, int y, int depth) {
         int h = Flow(c, pos, innerLeft, innerWidth, cellTop, depth) + box.cell.border[3];
         box.lineCount = static_cast<int>(m_lines.size()) - box.firstLine;
         if (covered) {
-            box.rect.right = box.rect.left;  // nothing of its own to draw
+            box.rect.right = box.rect.left; // nothing of its own to draw
         }
         bottom = std::max(bottom, h);
         boxes.push_back(m_cells.size());
@@ -436,7 +458,8 @@ int Layout::LayParagraph(Ctx& c, int para, int left, int width, int y, int depth
     CharFormat bulletFormat = s.Length() == 0 ? s.DefaultCharFormat() : s.CharFormatAt(std::min(ps, len - 1));
     bulletFormat.hidden = false;
     bulletFormat.underline = bulletFormat.strike = false;
-    int bulletWidth = bulletText.IsEmpty() ? 0 : c.m.Width(bulletFormat, std::u16string_view(bulletText.str()));
+    int bulletWidth =
+        bulletText.IsEmpty() ? 0 : c.m.Width(bulletFormat, std::u16string_view(bulletText.str()));
     int firstIndent = pf.startIndent;
     int restIndent = pf.startIndent + pf.offset;
     if (pf.numbering != 0) {
@@ -450,7 +473,7 @@ int Layout::LayParagraph(Ctx& c, int para, int left, int width, int y, int depth
     // Items: one per character of [ps, pe)
     const int n = pe - ps;
     std::vector<int> w(static_cast<size_t>(n), 0);
-    std::vector<char> kind(static_cast<size_t>(n), 0);  // 0 text, 1 hidden, 2 tab, 3 break, 4 object
+    std::vector<char> kind(static_cast<size_t>(n), 0); // 0 text, 1 hidden, 2 tab, 3 break, 4 object
     std::vector<int> runOf(static_cast<size_t>(n), 0);
     std::vector<const CharFormat*> fmt(static_cast<size_t>(n), nullptr);
     std::vector<int> adv;
@@ -576,8 +599,10 @@ int Layout::LayParagraph(Ctx& c, int para, int left, int width, int y, int depth
     };
     auto riseOf = [](const CharFormat& f) {
         int r = f.offset;
-        if (f.script == Script::Super) r += f.size / 3;
-        if (f.script == Script::Sub) r -= f.size / 5;
+        if (f.script == Script::Super)
+            r += f.size / 3;
+        if (f.script == Script::Sub)
+            r -= f.size / 5;
         return r;
     };
     // The width of the tab at item i that starts at x: left stops take the text after them; right,
@@ -759,7 +784,8 @@ int Layout::LayParagraph(Ctx& c, int para, int left, int width, int y, int depth
             take(m.ascent + r, m.descent - r);
         }
         if (!any) {
-            CharFormat f = s.Length() == 0 ? s.DefaultCharFormat() : s.CharFormatAt(std::min(line.start, len - 1));
+            CharFormat f =
+                s.Length() == 0 ? s.DefaultCharFormat() : s.CharFormatAt(std::min(line.start, len - 1));
             if (line.start > 0 && line.start >= len) {
                 f = s.CharFormatAt(len - 1);
             }
@@ -831,7 +857,7 @@ int Layout::LayParagraph(Ctx& c, int para, int left, int width, int y, int depth
             cur.width += wi;
             cx += wi;
             if (space && extra > 0) {
-                flush();  // justified text is drawn word by word
+                flush(); // justified text is drawn word by word
             }
         }
         flush();
@@ -895,8 +921,12 @@ int Layout::HitTest(CPoint pt) const {
     long long bestScore = LLONG_MAX;
     for (const LayoutLine& l : m_lines) {
         bool inArea = pt.x >= l.areaLeft && pt.x < l.areaLeft + l.areaWidth;
-        long long dy = pt.y < l.top ? l.top - pt.y : (pt.y >= l.top + l.height ? pt.y - (l.top + l.height - 1) : 0);
-        long long score = dy * 4 + (inArea ? 0 : 1000000000LL + std::min(std::abs(pt.x - l.areaLeft), std::abs(pt.x - (l.areaLeft + l.areaWidth))));
+        long long dy =
+            pt.y < l.top ? l.top - pt.y : (pt.y >= l.top + l.height ? pt.y - (l.top + l.height - 1) : 0);
+        long long score =
+            dy * 4 + (inArea ? 0
+                             : 1000000000LL + std::min(std::abs(pt.x - l.areaLeft),
+                                                       std::abs(pt.x - (l.areaLeft + l.areaWidth))));
         if (score < bestScore) {
             bestScore = score;
             best = &l;

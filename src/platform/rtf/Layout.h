@@ -19,34 +19,34 @@ namespace kv::rtf {
 struct LineSegment {
     enum class Kind { Text, Tab, Bullet, Object };
     Kind kind = Kind::Text;
-    int start = 0;       // characters [start, end) of the story (empty for a bullet)
+    int start = 0; // characters [start, end) of the story (empty for a bullet)
     int end = 0;
-    int x = 0;           // left edge, relative to the layout's origin
+    int x = 0; // left edge, relative to the layout's origin
     int width = 0;
-    int rise = 0;        // baseline raised by this much
-    int extra = 0;       // extra width given to each space when justified
-    CString bullet;      // the bullet or number text
-    CharFormat format;   // for bullets
+    int rise = 0;      // baseline raised by this much
+    int extra = 0;     // extra width given to each space when justified
+    CString bullet;    // the bullet or number text
+    CharFormat format; // for bullets
 };
 
 struct LayoutLine {
-    int start = 0;       // first character
-    int end = 0;         // one past the last character, the paragraph mark included
-    int length = 0;      // characters without the paragraph mark
+    int start = 0;  // first character
+    int end = 0;    // one past the last character, the paragraph mark included
+    int length = 0; // characters without the paragraph mark
     int paragraph = 0;
     int top = 0;
     int height = 0;
-    int ascent = 0;      // baseline = top + ascent
-    int areaLeft = 0;    // the column the line lies in (the text area or a table cell)
+    int ascent = 0;   // baseline = top + ascent
+    int areaLeft = 0; // the column the line lies in (the text area or a table cell)
     int areaWidth = 0;
-    int depth = 0;       // table nesting
+    int depth = 0; // table nesting
     std::vector<LineSegment> segments;
-    std::vector<int> caretX;  // x of the caret before each character start..end
+    std::vector<int> caretX; // x of the caret before each character start..end
     int CaretX(int pos) const;
 };
 
 struct CellBox {
-    CRect rect;          // twips
+    CRect rect; // twips
     TableCell cell;
     int depth = 1;
     int firstLine = 0;
@@ -83,7 +83,7 @@ private:
     // A paragraph as laid out: its key, its lines with positions from the paragraph's start and
     // tops from where it began, and the height it took.
     struct LaidOutParagraph {
-        std::u16string text;  // the paragraph mark included
+        std::u16string text; // the paragraph mark included
         std::vector<std::pair<int, CharFormat>> runs;
         ParaFormat format;
         int number = 0;
@@ -92,12 +92,13 @@ private:
         std::vector<LayoutLine> lines;
         int height = 0;
         bool SameAs(const LaidOutParagraph& o) const {
-            return number == o.number && left == o.left && width == o.width && text == o.text && runs == o.runs &&
-                   format == o.format;
+            return number == o.number && left == o.left && width == o.width && text == o.text &&
+                   runs == o.runs && format == o.format;
         }
     };
     using ParagraphMemo = std::unordered_multimap<std::size_t, LaidOutParagraph>;
-    static const LaidOutParagraph* FindIn(const ParagraphMemo& memo, std::size_t hash, const LaidOutParagraph& key);
+    static const LaidOutParagraph* FindIn(const ParagraphMemo& memo, std::size_t hash,
+                                          const LaidOutParagraph& key);
 
     int Flow(Ctx& c, int& pos, int left, int width, int y, int depth);
     // A paragraph from the memo of the last build when it holds it, else laid out.
@@ -110,9 +111,9 @@ private:
     std::vector<LayoutLine> m_lines;
     std::vector<CellBox> m_cells;
     std::vector<int> m_numbers;
-    std::map<std::tuple<int, int, int>, size_t> m_openMerges;  // (depth, table, right edge) -> cell
-    ParagraphMemo m_memo;          // this build's paragraphs
-    ParagraphMemo m_previousMemo;  // the last build's, while building
+    std::map<std::tuple<int, int, int>, size_t> m_openMerges; // (depth, table, right edge) -> cell
+    ParagraphMemo m_memo;                                     // this build's paragraphs
+    ParagraphMemo m_previousMemo;                             // the last build's, while building
     const Measurer* m_memoMeasurer = nullptr;
     int m_paragraphsLaidOut = 0;
 };

@@ -18,8 +18,8 @@ struct Level {
 
 struct ListState {
     std::array<Level, kLevels> levels;
-    int numberedSequence = 0;  // the sequence of its numbered items
-    int bulletSequence = 0;    // list id 0: the sequence of the bullets in a row
+    int numberedSequence = 0; // the sequence of its numbered items
+    int bulletSequence = 0;   // list id 0: the sequence of the bullets in a row
 };
 
 } // namespace
@@ -36,7 +36,7 @@ ListNumbers NumberLists(const Story& story) {
         const int id = pf.listId;
         if (pf.numbering == 0) {
             if (id == 0) {
-                lists.erase(0);  // a paragraph outside a list ends the list of its neighbours
+                lists.erase(0); // a paragraph outside a list ends the list of its neighbours
             }
             continue;
         }

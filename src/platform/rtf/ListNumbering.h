@@ -11,7 +11,7 @@
 namespace kv::rtf {
 
 struct ListNumbers {
-    std::vector<int> number;    // per paragraph: its number, 0 when it shows none
+    std::vector<int> number; // per paragraph: its number, 0 when it shows none
     // per paragraph: the list it counts in (1, 2 ...; 0 for paragraphs outside lists). A list
     // that starts again is a new one, so that each counts without breaks.
     std::vector<int> sequence;

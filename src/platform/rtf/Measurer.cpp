@@ -20,7 +20,8 @@ void FixedMeasurer::Advances(const CharFormat& f, std::u16string_view text, std:
     out.clear();
     const int a = m_advance > 0 ? m_advance : f.size / 2;
     for (size_t i = 0; i < text.size(); ++i) {
-        bool low = text[i] >= 0xDC00 && text[i] <= 0xDFFF && i > 0 && text[i - 1] >= 0xD800 && text[i - 1] <= 0xDBFF;
+        bool low =
+            text[i] >= 0xDC00 && text[i] <= 0xDFFF && i > 0 && text[i - 1] >= 0xD800 && text[i - 1] <= 0xDBFF;
         out.push_back(low ? 0 : a);
     }
 }

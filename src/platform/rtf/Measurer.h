@@ -10,8 +10,8 @@
 namespace kv::rtf {
 
 struct FontMetrics {
-    int ascent = 0;   // twips above the baseline
-    int descent = 0;  // twips below it
+    int ascent = 0;  // twips above the baseline
+    int descent = 0; // twips below it
 };
 
 class Measurer {

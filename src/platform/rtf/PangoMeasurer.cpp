@@ -12,7 +12,9 @@
 
 namespace kv::rtf {
 
-int DrawnSize(const CharFormat& f) { return f.script == Script::None ? f.size : f.size * 2 / 3; }
+int DrawnSize(const CharFormat& f) {
+    return f.script == Script::None ? f.size : f.size * 2 / 3;
+}
 
 PangoFontDescription* NewFontDescription(const CharFormat& f) {
     PangoFontDescription* d = pango_font_description_new();
@@ -75,7 +77,8 @@ public:
         std::vector<int> cpToUnit;
         for (size_t i = 0; i < text.size(); ++i) {
             char32_t c = text[i];
-            if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+            if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+                text[i + 1] <= 0xDFFF) {
                 c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
                 cpToUnit.push_back(static_cast<int>(i));
                 ++i;
@@ -119,7 +122,8 @@ public:
             pango_glyph_item_get_logical_widths(run, utf8.data(), widths.data());
             int cp = static_cast<int>(g_utf8_pointer_to_offset(utf8.data(), utf8.data() + startByte));
             for (int k = 0; k < nChars && cp + k < static_cast<int>(cpToUnit.size()); ++k) {
-                units[static_cast<size_t>(cpToUnit[static_cast<size_t>(cp + k)])] = widths[static_cast<size_t>(k)];
+                units[static_cast<size_t>(cpToUnit[static_cast<size_t>(cp + k)])] =
+                    widths[static_cast<size_t>(k)];
             }
         } while (pango_layout_iter_next_run(it));
         pango_layout_iter_free(it);

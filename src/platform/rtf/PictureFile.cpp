@@ -8,18 +8,26 @@ namespace {
 unsigned Be16(const std::string& b, size_t i) {
     return (static_cast<unsigned char>(b[i]) << 8) | static_cast<unsigned char>(b[i + 1]);
 }
-unsigned Be32(const std::string& b, size_t i) { return (Be16(b, i) << 16) | Be16(b, i + 2); }
+unsigned Be32(const std::string& b, size_t i) {
+    return (Be16(b, i) << 16) | Be16(b, i + 2);
+}
 unsigned Le16(const std::string& b, size_t i) {
     return static_cast<unsigned char>(b[i]) | (static_cast<unsigned char>(b[i + 1]) << 8);
 }
-int Le32(const std::string& b, size_t i) { return static_cast<int>(Le16(b, i) | (Le16(b, i + 2) << 16)); }
+int Le32(const std::string& b, size_t i) {
+    return static_cast<int>(Le16(b, i) | (Le16(b, i + 2) << 16));
+}
 } // namespace
 
 std::string PictureKind(const std::string& b) {
-    if (b.size() >= 8 && b.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0) return "png";
-    if (b.size() >= 3 && static_cast<unsigned char>(b[0]) == 0xFF && static_cast<unsigned char>(b[1]) == 0xD8) return "jpeg";
-    if (b.size() >= 6 && (b.compare(0, 6, "GIF87a") == 0 || b.compare(0, 6, "GIF89a") == 0)) return "gif";
-    if (b.size() >= 2 && b[0] == 'B' && b[1] == 'M') return "bmp";
+    if (b.size() >= 8 && b.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0)
+        return "png";
+    if (b.size() >= 3 && static_cast<unsigned char>(b[0]) == 0xFF && static_cast<unsigned char>(b[1]) == 0xD8)
+        return "jpeg";
+    if (b.size() >= 6 && (b.compare(0, 6, "GIF87a") == 0 || b.compare(0, 6, "GIF89a") == 0))
+        return "gif";
+    if (b.size() >= 2 && b[0] == 'B' && b[1] == 'M')
+        return "bmp";
     return {};
 }
 

@@ -35,8 +35,8 @@ cairo_status_t ReadPng(void* closure, unsigned char* out, unsigned int length) {
 }
 
 // Text of a segment drawn with pango in points, its baseline at (x, baseline) device units.
-void DrawText(cairo_t* cr, const RenderOptions& o, std::u16string_view text, const CharFormat& f, COLORREF color,
-              double x, double baseline) {
+void DrawText(cairo_t* cr, const RenderOptions& o, std::u16string_view text, const CharFormat& f,
+              COLORREF color, double x, double baseline) {
     if (text.empty()) {
         return;
     }
@@ -46,11 +46,13 @@ void DrawText(cairo_t* cr, const RenderOptions& o, std::u16string_view text, con
     pango_layout_set_font_description(layout, d);
     pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
     PangoAttrList* attrs = pango_attr_list_new();
-    if (f.underline) pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
-    if (f.strike) pango_attr_list_insert(attrs, pango_attr_strikethrough_new(TRUE));
+    if (f.underline)
+        pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+    if (f.strike)
+        pango_attr_list_insert(attrs, pango_attr_strikethrough_new(TRUE));
     pango_layout_set_attributes(layout, attrs);
     pango_attr_list_unref(attrs);
-    const double scale = o.devicePerTwip * 20;  // device units per point
+    const double scale = o.devicePerTwip * 20; // device units per point
     cairo_save(cr);
     cairo_translate(cr, x, baseline);
     cairo_scale(cr, scale, scale);
@@ -109,7 +111,8 @@ bool DrawAnyPicture(cairo_t* cr, const Picture& p, double x, double y, double w,
                 a = 0;
             }
             // premultiplied ARGB
-            row[xx] = (a << 24) | ((q.rgbRed * a / 255) << 16) | ((q.rgbGreen * a / 255) << 8) | (q.rgbBlue * a / 255);
+            row[xx] = (a << 24) | ((q.rgbRed * a / 255) << 16) | ((q.rgbGreen * a / 255) << 8) |
+                      (q.rgbBlue * a / 255);
         }
     }
     cairo_surface_mark_dirty(s);
@@ -136,7 +139,8 @@ bool DrawPngPicture(cairo_t* cr, const Picture& p, double x, double y, double w,
         img = cairo_image_surface_create_from_png_stream(ReadPng, &r);
     }
     if (!img || cairo_surface_status(img) != CAIRO_STATUS_SUCCESS) {
-        if (img) cairo_surface_destroy(img);
+        if (img)
+            cairo_surface_destroy(img);
         return false;
     }
     int iw = cairo_image_surface_get_width(img), ih = cairo_image_surface_get_height(img);
@@ -163,7 +167,8 @@ void RenderLayout(cairo_t* cr, const Story& s, const Layout& layout, const Rende
 
     // Cells: backgrounds first, borders after the text
     for (const CellBox& c : layout.Cells()) {
-        if (c.rect.bottom <= o.fromY || c.rect.top >= o.toY || c.cell.autoBack || c.rect.IsRectEmpty()) continue;
+        if (c.rect.bottom <= o.fromY || c.rect.top >= o.toY || c.cell.autoBack || c.rect.IsRectEmpty())
+            continue;
         SetColor(cr, c.cell.back);
         cairo_rectangle(cr, X(c.rect.left), Y(c.rect.top), c.rect.Width() * k, c.rect.Height() * k);
         cairo_fill(cr);
@@ -171,11 +176,13 @@ void RenderLayout(cairo_t* cr, const Story& s, const Layout& layout, const Rende
 
     const int selA = std::min(o.selStart, o.selEnd), selB = std::max(o.selStart, o.selEnd);
     for (const LayoutLine& line : layout.Lines()) {
-        if (line.top < o.fromY || line.top + line.height > o.toY) continue;
+        if (line.top < o.fromY || line.top + line.height > o.toY)
+            continue;
         const double baseline = Y(line.top + line.ascent);
         // selection and character backgrounds
         for (const LineSegment& seg : line.segments) {
-            if (seg.kind == LineSegment::Kind::Bullet) continue;
+            if (seg.kind == LineSegment::Kind::Bullet)
+                continue;
             const CharFormat& f = s.CharFormatAt(seg.start);
             if (!f.autoBackColor) {
                 SetColor(cr, f.backColor);
@@ -187,7 +194,7 @@ void RenderLayout(cairo_t* cr, const Story& s, const Layout& layout, const Rende
             int a = std::max(selA, line.start), b = std::min(selB, line.end);
             double x0 = X(line.CaretX(a)), x1 = X(line.CaretX(b));
             if (selB > line.start + line.length && line.end > line.start + line.length) {
-                x1 += 4;  // the paragraph mark is selected too
+                x1 += 4; // the paragraph mark is selected too
             }
             SetColor(cr, o.selectionBack);
             cairo_rectangle(cr, x0, Y(line.top), std::max(0.0, x1 - x0), line.height * k);
@@ -222,28 +229,37 @@ void RenderLayout(cairo_t* cr, const Story& s, const Layout& layout, const Rende
             case LineSegment::Kind::Object: {
                 const Anchor* an = s.AnchorAt(seg.start);
                 const Picture* p = an ? std::get_if<Picture>(&an->data) : nullptr;
-                if (!p) break;
+                if (!p)
+                    break;
                 double w = p->ShownWidth() * k, h = p->ShownHeight() * k;
                 double x = X(seg.x + p->distance[0]);
                 double y = baseline - h;
                 bool drawn = o.pictures ? o.pictures(cr, *p, x, y, w, h) : DrawAnyPicture(cr, *p, x, y, w, h);
-                if (!drawn) DrawFrame(cr, x, y, w, h);
+                if (!drawn)
+                    DrawFrame(cr, x, y, w, h);
                 break;
             }
-            case LineSegment::Kind::Tab: break;
+            case LineSegment::Kind::Tab:
+                break;
             }
         }
     }
 
     for (const CellBox& c : layout.Cells()) {
-        if (c.rect.bottom <= o.fromY || c.rect.top >= o.toY || c.rect.IsRectEmpty()) continue;
+        if (c.rect.bottom <= o.fromY || c.rect.top >= o.toY || c.rect.IsRectEmpty())
+            continue;
         SetColor(cr, c.cell.borderColor);
         const double l = X(c.rect.left), t = Y(c.rect.top), r = X(c.rect.right), b = Y(c.rect.bottom);
-        const double w[4] = {c.cell.border[0] * k, c.cell.border[1] * k, c.cell.border[2] * k, c.cell.border[3] * k};
-        if (w[0] > 0) cairo_rectangle(cr, l, t, std::max(w[0], 1.0), b - t);
-        if (w[1] > 0) cairo_rectangle(cr, l, t, r - l, std::max(w[1], 1.0));
-        if (w[2] > 0) cairo_rectangle(cr, r - std::max(w[2], 1.0), t, std::max(w[2], 1.0), b - t);
-        if (w[3] > 0) cairo_rectangle(cr, l, b - std::max(w[3], 1.0), r - l, std::max(w[3], 1.0));
+        const double w[4] = {c.cell.border[0] * k, c.cell.border[1] * k, c.cell.border[2] * k,
+                             c.cell.border[3] * k};
+        if (w[0] > 0)
+            cairo_rectangle(cr, l, t, std::max(w[0], 1.0), b - t);
+        if (w[1] > 0)
+            cairo_rectangle(cr, l, t, r - l, std::max(w[1], 1.0));
+        if (w[2] > 0)
+            cairo_rectangle(cr, r - std::max(w[2], 1.0), t, std::max(w[2], 1.0), b - t);
+        if (w[3] > 0)
+            cairo_rectangle(cr, l, b - std::max(w[3], 1.0), r - l, std::max(w[3], 1.0));
         cairo_fill(cr);
     }
     cairo_restore(cr);

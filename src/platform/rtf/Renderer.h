@@ -17,10 +17,10 @@ namespace kv::rtf {
 using PictureDrawer = std::function<bool(cairo_t*, const Picture&, double x, double y, double w, double h)>;
 
 struct RenderOptions {
-    double originX = 0;           // device position of the text's top left
+    double originX = 0; // device position of the text's top left
     double originY = 0;
-    double devicePerTwip = 1.0 / 15;  // 96 dots per inch
-    int fromY = 0;                // the twips of the layout shown: [fromY, toY)
+    double devicePerTwip = 1.0 / 15; // 96 dots per inch
+    int fromY = 0;                   // the twips of the layout shown: [fromY, toY)
     int toY = 1 << 30;
     bool showSelection = false;
     int selStart = 0;
@@ -28,7 +28,7 @@ struct RenderOptions {
     COLORREF selectionBack = RGB(51, 153, 255);
     COLORREF selectionText = RGB(255, 255, 255);
     COLORREF autoColor = RGB(0, 0, 0);
-    PictureDrawer pictures;       // empty: DrawAnyPicture
+    PictureDrawer pictures; // empty: DrawAnyPicture
 };
 
 // Draws the lines that lie within [fromY, toY) (whole lines only) and the cells around them.

@@ -11,12 +11,17 @@ namespace kv::rtf {
 
 namespace {
 
-bool IsWordChar(char16_t c) { return kv::IsAlnum(c) || c == u'_'; }
+bool IsWordChar(char16_t c) {
+    return kv::IsAlnum(c) || c == u'_';
+}
 
 std::u16string CleanPlain(std::u16string_view t) {
     std::u16string out = NormalizeParagraphs(t);
     out.erase(std::remove_if(out.begin(), out.end(),
-                             [](char16_t c) { return c == kCellMark || c == kRowStart || c == kRowEnd || c == kObjectChar || c == 0; }),
+                             [](char16_t c) {
+                                 return c == kCellMark || c == kRowStart || c == kRowEnd ||
+                                        c == kObjectChar || c == 0;
+                             }),
               out.end());
     return out;
 }
@@ -28,17 +33,28 @@ std::u16string CleanPlain(std::u16string_view t) {
 void ToCharFormat2(const CharFormat& f, CHARFORMAT2& cf) {
     cf.dwMask = CFM_ALL2;
     cf.dwEffects = 0;
-    if (f.bold) cf.dwEffects |= CFE_BOLD;
-    if (f.italic) cf.dwEffects |= CFE_ITALIC;
-    if (f.underline) cf.dwEffects |= CFE_UNDERLINE;
-    if (f.strike) cf.dwEffects |= CFE_STRIKEOUT;
-    if (f.protect) cf.dwEffects |= CFE_PROTECTED;
-    if (f.link) cf.dwEffects |= CFE_LINK;
-    if (f.hidden) cf.dwEffects |= CFE_HIDDEN;
-    if (f.autoColor) cf.dwEffects |= CFE_AUTOCOLOR;
-    if (f.autoBackColor) cf.dwEffects |= CFE_AUTOBACKCOLOR;
-    if (f.script == Script::Super) cf.dwEffects |= CFE_SUPERSCRIPT;
-    if (f.script == Script::Sub) cf.dwEffects |= CFE_SUBSCRIPT;
+    if (f.bold)
+        cf.dwEffects |= CFE_BOLD;
+    if (f.italic)
+        cf.dwEffects |= CFE_ITALIC;
+    if (f.underline)
+        cf.dwEffects |= CFE_UNDERLINE;
+    if (f.strike)
+        cf.dwEffects |= CFE_STRIKEOUT;
+    if (f.protect)
+        cf.dwEffects |= CFE_PROTECTED;
+    if (f.link)
+        cf.dwEffects |= CFE_LINK;
+    if (f.hidden)
+        cf.dwEffects |= CFE_HIDDEN;
+    if (f.autoColor)
+        cf.dwEffects |= CFE_AUTOCOLOR;
+    if (f.autoBackColor)
+        cf.dwEffects |= CFE_AUTOBACKCOLOR;
+    if (f.script == Script::Super)
+        cf.dwEffects |= CFE_SUPERSCRIPT;
+    if (f.script == Script::Sub)
+        cf.dwEffects |= CFE_SUBSCRIPT;
     cf.yHeight = f.size;
     cf.yOffset = f.offset;
     cf.crTextColor = f.color;
@@ -53,15 +69,24 @@ void ToCharFormat2(const CharFormat& f, CHARFORMAT2& cf) {
 
 void ApplyCharFormat2(const CHARFORMAT2& cf, CharFormat& f) {
     const DWORD m = cf.dwMask, e = cf.dwEffects;
-    if (m & CFM_BOLD) f.bold = (e & CFE_BOLD) != 0;
-    if (m & CFM_ITALIC) f.italic = (e & CFE_ITALIC) != 0;
-    if (m & CFM_UNDERLINE) f.underline = (e & CFE_UNDERLINE) != 0;
-    if (m & CFM_STRIKEOUT) f.strike = (e & CFE_STRIKEOUT) != 0;
-    if (m & CFM_PROTECTED) f.protect = (e & CFE_PROTECTED) != 0;
-    if (m & CFM_LINK) f.link = (e & CFE_LINK) != 0;
-    if (m & CFM_HIDDEN) f.hidden = (e & CFE_HIDDEN) != 0;
-    if (m & CFM_SIZE) f.size = std::clamp<LONG>(cf.yHeight, 1, 32760);
-    if (m & CFM_OFFSET) f.offset = std::clamp<LONG>(cf.yOffset, -32760, 32760);
+    if (m & CFM_BOLD)
+        f.bold = (e & CFE_BOLD) != 0;
+    if (m & CFM_ITALIC)
+        f.italic = (e & CFE_ITALIC) != 0;
+    if (m & CFM_UNDERLINE)
+        f.underline = (e & CFE_UNDERLINE) != 0;
+    if (m & CFM_STRIKEOUT)
+        f.strike = (e & CFE_STRIKEOUT) != 0;
+    if (m & CFM_PROTECTED)
+        f.protect = (e & CFE_PROTECTED) != 0;
+    if (m & CFM_LINK)
+        f.link = (e & CFE_LINK) != 0;
+    if (m & CFM_HIDDEN)
+        f.hidden = (e & CFE_HIDDEN) != 0;
+    if (m & CFM_SIZE)
+        f.size = std::clamp<LONG>(cf.yHeight, 1, 32760);
+    if (m & CFM_OFFSET)
+        f.offset = std::clamp<LONG>(cf.yOffset, -32760, 32760);
     if (m & CFM_COLOR) {
         f.autoColor = (e & CFE_AUTOCOLOR) != 0;
         f.color = cf.crTextColor;
@@ -70,7 +95,8 @@ void ApplyCharFormat2(const CHARFORMAT2& cf, CharFormat& f) {
         f.autoBackColor = (e & CFE_AUTOBACKCOLOR) != 0;
         f.backColor = cf.crBackColor;
     }
-    if (m & CFM_CHARSET) f.charset = cf.bCharSet;
+    if (m & CFM_CHARSET)
+        f.charset = cf.bCharSet;
     if (m & CFM_FACE) {
         f.face = CString(cf.szFaceName);
         f.pitchAndFamily = cf.bPitchAndFamily;
@@ -91,8 +117,8 @@ void ToParaFormat2(const ParaFormat& f, PARAFORMAT2& pf) {
     pf.cTabCount = static_cast<short>(std::min<size_t>(f.tabs.size(), MAX_TAB_STOPS));
     for (int i = 0; i < pf.cTabCount; ++i) {
         // the high byte carries the alignment: 0 left, 1 centre, 2 right, 3 decimal
-        pf.rgxTabs[i] = f.tabs[static_cast<size_t>(i)] |
-                        (static_cast<LONG>(f.TabAlignOf(static_cast<size_t>(i))) << 24);
+        pf.rgxTabs[i] =
+            f.tabs[static_cast<size_t>(i)] | (static_cast<LONG>(f.TabAlignOf(static_cast<size_t>(i))) << 24);
     }
     pf.dySpaceBefore = f.spaceBefore;
     pf.dySpaceAfter = f.spaceAfter;
@@ -101,7 +127,7 @@ void ToParaFormat2(const ParaFormat& f, PARAFORMAT2& pf) {
         pf.dyLineSpacing = 0;
     } else if (f.lineSpacingMultiple) {
         pf.bLineSpacingRule = 5;
-        pf.dyLineSpacing = std::abs(f.lineSpacing) / 12;  // twentieths of a line
+        pf.dyLineSpacing = std::abs(f.lineSpacing) / 12; // twentieths of a line
     } else {
         pf.bLineSpacingRule = f.lineSpacing > 0 ? 3 : 4;
         pf.dyLineSpacing = std::abs(f.lineSpacing);
@@ -114,30 +140,58 @@ void ToParaFormat2(const ParaFormat& f, PARAFORMAT2& pf) {
 void ApplyParaFormat2(const PARAFORMAT2& pf, ParaFormat& f) {
     const DWORD m = pf.dwMask;
     if ((m & PFM_STARTINDENT) && (m & PFM_OFFSETINDENT)) {
-        f.startIndent = pf.dxStartIndent;  // both given: the absolute value wins
+        f.startIndent = pf.dxStartIndent; // both given: the absolute value wins
     } else if (m & PFM_OFFSETINDENT) {
         f.startIndent += pf.dxStartIndent;
     } else if (m & PFM_STARTINDENT) {
         f.startIndent = pf.dxStartIndent;
     }
-    if (m & PFM_RIGHTINDENT) f.rightIndent = pf.dxRightIndent;
-    if (m & PFM_OFFSET) f.offset = pf.dxOffset;
-    if ((m & PFM_ALIGNMENT) && pf.wAlignment >= PFA_LEFT && pf.wAlignment <= PFA_JUSTIFY) f.align = pf.wAlignment;
-    if (m & PFM_NUMBERING) f.numbering = pf.wNumbering <= PFN_UCROMAN ? pf.wNumbering : PFN_ARABIC;
-    if (m & PFM_NUMBERINGSTART) f.numberingStart = pf.wNumberingStart;
-    if (m & PFM_NUMBERINGSTYLE) f.numberingStyle = pf.wNumberingStyle;
-    if (m & PFM_NUMBERINGTAB) f.numberingTab = pf.wNumberingTab;
-    if (m & PFM_SPACEBEFORE) f.spaceBefore = pf.dySpaceBefore;
-    if (m & PFM_SPACEAFTER) f.spaceAfter = pf.dySpaceAfter;
+    if (m & PFM_RIGHTINDENT)
+        f.rightIndent = pf.dxRightIndent;
+    if (m & PFM_OFFSET)
+        f.offset = pf.dxOffset;
+    if ((m & PFM_ALIGNMENT) && pf.wAlignment >= PFA_LEFT && pf.wAlignment <= PFA_JUSTIFY)
+        f.align = pf.wAlignment;
+    if (m & PFM_NUMBERING)
+        f.numbering = pf.wNumbering <= PFN_UCROMAN ? pf.wNumbering : PFN_ARABIC;
+    if (m & PFM_NUMBERINGSTART)
+        f.numberingStart = pf.wNumberingStart;
+    if (m & PFM_NUMBERINGSTYLE)
+        f.numberingStyle = pf.wNumberingStyle;
+    if (m & PFM_NUMBERINGTAB)
+        f.numberingTab = pf.wNumberingTab;
+    if (m & PFM_SPACEBEFORE)
+        f.spaceBefore = pf.dySpaceBefore;
+    if (m & PFM_SPACEAFTER)
+        f.spaceAfter = pf.dySpaceAfter;
     if (m & PFM_LINESPACING) {
         switch (pf.bLineSpacingRule) {
-        case 0: f.lineSpacing = 0; f.lineSpacingMultiple = false; break;
-        case 1: f.lineSpacing = 360; f.lineSpacingMultiple = true; break;
-        case 2: f.lineSpacing = 480; f.lineSpacingMultiple = true; break;
-        case 3: f.lineSpacing = pf.dyLineSpacing; f.lineSpacingMultiple = false; break;
-        case 4: f.lineSpacing = -std::abs(pf.dyLineSpacing); f.lineSpacingMultiple = false; break;
-        case 5: f.lineSpacing = pf.dyLineSpacing * 12; f.lineSpacingMultiple = true; break;
-        default: break;
+        case 0:
+            f.lineSpacing = 0;
+            f.lineSpacingMultiple = false;
+            break;
+        case 1:
+            f.lineSpacing = 360;
+            f.lineSpacingMultiple = true;
+            break;
+        case 2:
+            f.lineSpacing = 480;
+            f.lineSpacingMultiple = true;
+            break;
+        case 3:
+            f.lineSpacing = pf.dyLineSpacing;
+            f.lineSpacingMultiple = false;
+            break;
+        case 4:
+            f.lineSpacing = -std::abs(pf.dyLineSpacing);
+            f.lineSpacingMultiple = false;
+            break;
+        case 5:
+            f.lineSpacing = pf.dyLineSpacing * 12;
+            f.lineSpacingMultiple = true;
+            break;
+        default:
+            break;
         }
     }
     if (m & PFM_TABSTOPS) {
@@ -148,7 +202,8 @@ void ApplyParaFormat2(const PARAFORMAT2& pf, ParaFormat& f) {
             f.AddTab(pf.rgxTabs[i] & 0x00FFFFFF, align <= 3 ? static_cast<TabAlign>(align) : TabAlign::Left);
         }
     }
-    if (m & PFM_RTLPARA) f.rtl = (pf.wEffects & PFE_RTLPARA) != 0;
+    if (m & PFM_RTLPARA)
+        f.rtl = (pf.wEffects & PFE_RTLPARA) != 0;
 }
 
 namespace {
@@ -156,38 +211,65 @@ namespace {
 // Bits of CHARFORMAT2 on which two formats agree.
 DWORD SameMask(const CharFormat& a, const CharFormat& b) {
     DWORD m = CFM_ALL2;
-    if (a.bold != b.bold) m &= ~CFM_BOLD;
-    if (a.italic != b.italic) m &= ~CFM_ITALIC;
-    if (a.underline != b.underline) m &= ~CFM_UNDERLINE;
-    if (a.strike != b.strike) m &= ~CFM_STRIKEOUT;
-    if (a.protect != b.protect) m &= ~CFM_PROTECTED;
-    if (a.link != b.link) m &= ~CFM_LINK;
-    if (a.hidden != b.hidden) m &= ~CFM_HIDDEN;
-    if (a.size != b.size) m &= ~CFM_SIZE;
-    if (a.offset != b.offset) m &= ~CFM_OFFSET;
-    if (a.autoColor != b.autoColor || (!a.autoColor && a.color != b.color)) m &= ~CFM_COLOR;
-    if (a.autoBackColor != b.autoBackColor || (!a.autoBackColor && a.backColor != b.backColor)) m &= ~CFM_BACKCOLOR;
-    if (a.charset != b.charset) m &= ~CFM_CHARSET;
-    if (a.face.CompareNoCase(b.face) != 0) m &= ~CFM_FACE;
-    if (a.script != b.script) m &= ~CFM_SUPERSCRIPT;
+    if (a.bold != b.bold)
+        m &= ~CFM_BOLD;
+    if (a.italic != b.italic)
+        m &= ~CFM_ITALIC;
+    if (a.underline != b.underline)
+        m &= ~CFM_UNDERLINE;
+    if (a.strike != b.strike)
+        m &= ~CFM_STRIKEOUT;
+    if (a.protect != b.protect)
+        m &= ~CFM_PROTECTED;
+    if (a.link != b.link)
+        m &= ~CFM_LINK;
+    if (a.hidden != b.hidden)
+        m &= ~CFM_HIDDEN;
+    if (a.size != b.size)
+        m &= ~CFM_SIZE;
+    if (a.offset != b.offset)
+        m &= ~CFM_OFFSET;
+    if (a.autoColor != b.autoColor || (!a.autoColor && a.color != b.color))
+        m &= ~CFM_COLOR;
+    if (a.autoBackColor != b.autoBackColor || (!a.autoBackColor && a.backColor != b.backColor))
+        m &= ~CFM_BACKCOLOR;
+    if (a.charset != b.charset)
+        m &= ~CFM_CHARSET;
+    if (a.face.CompareNoCase(b.face) != 0)
+        m &= ~CFM_FACE;
+    if (a.script != b.script)
+        m &= ~CFM_SUPERSCRIPT;
     return m;
 }
 
 DWORD SameParaMask(const ParaFormat& a, const ParaFormat& b) {
     DWORD m = PFM_ALL2;
-    if (a.startIndent != b.startIndent) m &= ~(PFM_STARTINDENT | PFM_OFFSETINDENT);
-    if (a.rightIndent != b.rightIndent) m &= ~PFM_RIGHTINDENT;
-    if (a.offset != b.offset) m &= ~PFM_OFFSET;
-    if (a.align != b.align) m &= ~PFM_ALIGNMENT;
-    if (a.tabs != b.tabs || a.tabAligns != b.tabAligns) m &= ~PFM_TABSTOPS;
-    if (a.numbering != b.numbering) m &= ~PFM_NUMBERING;
-    if (a.spaceBefore != b.spaceBefore) m &= ~PFM_SPACEBEFORE;
-    if (a.spaceAfter != b.spaceAfter) m &= ~PFM_SPACEAFTER;
-    if (a.lineSpacing != b.lineSpacing || a.lineSpacingMultiple != b.lineSpacingMultiple) m &= ~PFM_LINESPACING;
-    if (a.numberingStart != b.numberingStart) m &= ~PFM_NUMBERINGSTART;
-    if (a.numberingStyle != b.numberingStyle) m &= ~PFM_NUMBERINGSTYLE;
-    if (a.numberingTab != b.numberingTab) m &= ~PFM_NUMBERINGTAB;
-    if (a.rtl != b.rtl) m &= ~PFM_RTLPARA;
+    if (a.startIndent != b.startIndent)
+        m &= ~(PFM_STARTINDENT | PFM_OFFSETINDENT);
+    if (a.rightIndent != b.rightIndent)
+        m &= ~PFM_RIGHTINDENT;
+    if (a.offset != b.offset)
+        m &= ~PFM_OFFSET;
+    if (a.align != b.align)
+        m &= ~PFM_ALIGNMENT;
+    if (a.tabs != b.tabs || a.tabAligns != b.tabAligns)
+        m &= ~PFM_TABSTOPS;
+    if (a.numbering != b.numbering)
+        m &= ~PFM_NUMBERING;
+    if (a.spaceBefore != b.spaceBefore)
+        m &= ~PFM_SPACEBEFORE;
+    if (a.spaceAfter != b.spaceAfter)
+        m &= ~PFM_SPACEAFTER;
+    if (a.lineSpacing != b.lineSpacing || a.lineSpacingMultiple != b.lineSpacingMultiple)
+        m &= ~PFM_LINESPACING;
+    if (a.numberingStart != b.numberingStart)
+        m &= ~PFM_NUMBERINGSTART;
+    if (a.numberingStyle != b.numberingStyle)
+        m &= ~PFM_NUMBERINGSTYLE;
+    if (a.numberingTab != b.numberingTab)
+        m &= ~PFM_NUMBERINGTAB;
+    if (a.rtl != b.rtl)
+        m &= ~PFM_RTLPARA;
     return m;
 }
 
@@ -231,7 +313,7 @@ void RichEditModel::SetViewSize(int w, int h) {
 
 void RichEditModel::SetMeasurer(Measurer* m) {
     m_measurer = m ? m : &PangoTextMeasurer();
-    m_layout.Get() = Layout();  // nothing kept from the measurer before, which may be gone
+    m_layout.Get() = Layout(); // nothing kept from the measurer before, which may be gone
     Invalidate();
 }
 
@@ -341,7 +423,9 @@ void RichEditModel::GetSel(long& start, long& end) const {
     end = m_sel.cpMax;
 }
 
-CString RichEditModel::GetSelText() const { return CString(Doc().Slice(m_sel.cpMin, m_sel.cpMax)); }
+CString RichEditModel::GetSelText() const {
+    return CString(Doc().Slice(m_sel.cpMin, m_sel.cpMax));
+}
 
 CharFormat RichEditModel::InsertionFormat() const {
     if (m_haveInsertFormat) {
@@ -398,7 +482,9 @@ void RichEditModel::ReplaceSel(const CString& text, BOOL canUndo) {
     SetSelection(a + frag.Length(), a + frag.Length());
 }
 
-void RichEditModel::HideSelection(BOOL hide, BOOL) { m_hideSelection = hide != FALSE; }
+void RichEditModel::HideSelection(BOOL hide, BOOL) {
+    m_hideSelection = hide != FALSE;
+}
 
 void RichEditModel::Edit(int a, int b, const Story& fragment, bool undoable) {
     if (!undoable && (a != b || fragment.Length() > 0)) {
@@ -417,7 +503,8 @@ void RichEditModel::Edit(int a, int b, const Story& fragment, bool undoable) {
     Changed();
 }
 
-void RichEditModel::ChangeFormats(int a, int b, const std::function<void(CharFormat&)>& change, bool undoable) {
+void RichEditModel::ChangeFormats(int a, int b, const std::function<void(CharFormat&)>& change,
+                                  bool undoable) {
     if (a >= b || m_readOnly) {
         return;
     }
@@ -434,7 +521,8 @@ void RichEditModel::ChangeFormats(int a, int b, const std::function<void(CharFor
     Changed();
 }
 
-void RichEditModel::ChangeParagraphs(int p0, int p1, const std::function<void(ParaFormat&)>& change, bool undoable) {
+void RichEditModel::ChangeParagraphs(int p0, int p1, const std::function<void(ParaFormat&)>& change,
+                                     bool undoable) {
     if (m_readOnly) {
         return;
     }
@@ -484,8 +572,10 @@ long RichEditModel::FindText(DWORD flags, FINDTEXTEX* ft) const {
             }
         }
         if (whole) {
-            if (p > 0 && IsWordChar(hay[static_cast<size_t>(p - 1)]) && IsWordChar(needle.front())) return false;
-            if (p + n < len && IsWordChar(hay[static_cast<size_t>(p + n)]) && IsWordChar(needle.back())) return false;
+            if (p > 0 && IsWordChar(hay[static_cast<size_t>(p - 1)]) && IsWordChar(needle.front()))
+                return false;
+            if (p + n < len && IsWordChar(hay[static_cast<size_t>(p + n)]) && IsWordChar(needle.back()))
+                return false;
         }
         return true;
     };
@@ -533,13 +623,15 @@ BOOL RichEditModel::SetSelectionCharFormat(const CHARFORMAT2& cf) {
         m_haveInsertFormat = true;
         return TRUE;
     }
-    ChangeFormats(a, b, [&](CharFormat& f) { ApplyCharFormat2(cf, f); }, true);
+    ChangeFormats(
+        a, b, [&](CharFormat& f) { ApplyCharFormat2(cf, f); }, true);
     return TRUE;
 }
 
 void RichEditModel::SetRangeCharFormat(long first, long last, const CHARFORMAT2& cf) {
-    ChangeFormats(static_cast<int>(std::max(0L, first)), static_cast<int>(last < 0 ? GetTextLength() : last),
-                  [&](CharFormat& f) { ApplyCharFormat2(cf, f); }, false);
+    ChangeFormats(
+        static_cast<int>(std::max(0L, first)), static_cast<int>(last < 0 ? GetTextLength() : last),
+        [&](CharFormat& f) { ApplyCharFormat2(cf, f); }, false);
 }
 
 DWORD RichEditModel::GetDefaultCharFormat(CHARFORMAT2& cf) const {
@@ -560,7 +652,8 @@ void RichEditModel::ChangeDefaultFormat(const std::function<void(CharFormat&)>& 
     MutableDoc().SetDefaultCharFormat(now);
     std::vector<std::pair<int, int>> ranges;
     Doc().ForEachRun(0, Doc().Length(), [&](int x, int y, const CharFormat& f) {
-        if (f == old) ranges.emplace_back(x, y);
+        if (f == old)
+            ranges.emplace_back(x, y);
     });
     for (auto& r : ranges) {
         MutableDoc().ChangeCharFormat(r.first, r.second, change);
@@ -573,7 +666,8 @@ void RichEditModel::ChangeDefaultFormat(const std::function<void(CharFormat&)>& 
 
 BOOL RichEditModel::SetCharFormat(UINT which, const CHARFORMAT2& cf) {
     if (which & SCF_ALL) {
-        ChangeFormats(0, Doc().Length(), [&](CharFormat& f) { ApplyCharFormat2(cf, f); }, true);
+        ChangeFormats(
+            0, Doc().Length(), [&](CharFormat& f) { ApplyCharFormat2(cf, f); }, true);
         return TRUE;
     }
     if (which & (SCF_SELECTION | SCF_WORD)) {
@@ -598,7 +692,8 @@ DWORD RichEditModel::GetParaFormat(PARAFORMAT2& pf) const {
 BOOL RichEditModel::SetParaFormat(const PARAFORMAT2& pf) {
     int p0 = Doc().ParagraphOf(m_sel.cpMin);
     int p1 = Doc().ParagraphOf(std::max(m_sel.cpMin, m_sel.cpMax - (m_sel.cpMax > m_sel.cpMin ? 1 : 0)));
-    ChangeParagraphs(p0, p1, [&](ParaFormat& f) { ApplyParaFormat2(pf, f); }, true);
+    ChangeParagraphs(
+        p0, p1, [&](ParaFormat& f) { ApplyParaFormat2(pf, f); }, true);
     return TRUE;
 }
 
@@ -608,7 +703,9 @@ DWORD RichEditModel::SetEventMask(DWORD mask) {
     return old;
 }
 
-int RichEditModel::GetLineCount() const { return std::max(1, GetLayout().LineCount()); }
+int RichEditModel::GetLineCount() const {
+    return std::max(1, GetLayout().LineCount());
+}
 
 int RichEditModel::LineIndex(int line) const {
     const Layout& l = GetLayout();
@@ -702,7 +799,8 @@ long RichEditModel::StreamIn(UINT format, EDITSTREAM& es) {
             if (got <= 0) {
                 break;
             }
-            bytes.append(reinterpret_cast<const char*>(buf), static_cast<size_t>(std::min<LONG>(got, sizeof(buf))));
+            bytes.append(reinterpret_cast<const char*>(buf),
+                         static_cast<size_t>(std::min<LONG>(got, sizeof(buf))));
         }
     }
     Story frag;
@@ -805,7 +903,8 @@ bool IsSevenBit(std::u16string_view text) {
 
 std::string NarrowSevenBit(std::u16string_view text) {
     std::string bytes(text.size(), '\0');
-    std::transform(text.begin(), text.end(), bytes.begin(), [](char16_t c) { return static_cast<char>(c & 0x7F); });
+    std::transform(text.begin(), text.end(), bytes.begin(),
+                   [](char16_t c) { return static_cast<char>(c & 0x7F); });
     return bytes;
 }
 

@@ -18,7 +18,7 @@ typedef struct _cairo cairo_t;
 
 namespace kv::rtf {
 
-constexpr int kTwipsPerPixel = 15;  // 96 dots per inch
+constexpr int kTwipsPerPixel = 15; // 96 dots per inch
 
 // Notifications a window (or a test) receives while the event mask allows them.
 class RichEditListener {
@@ -50,7 +50,8 @@ void ApplyParaFormat2(const PARAFORMAT2& pf, ParaFormat& f);
 class LayoutSlot {
 public:
     LayoutSlot() = default;
-    LayoutSlot(const LayoutSlot& o) : m_layout(o.m_layout ? std::make_unique<Layout>(*o.m_layout) : nullptr) {}
+    LayoutSlot(const LayoutSlot& o)
+        : m_layout(o.m_layout ? std::make_unique<Layout>(*o.m_layout) : nullptr) {}
     LayoutSlot(LayoutSlot&&) noexcept = default;
     LayoutSlot& operator=(const LayoutSlot& o) {
         if (this != &o) {
@@ -83,11 +84,11 @@ public:
 
     // Content
     long GetTextLength() const { return Doc().Length(); }
-    CString GetText() const { return CString(Doc().Text()); }        // paragraph marks as CR
+    CString GetText() const { return CString(Doc().Text()); } // paragraph marks as CR
     CString GetTextRange(long first, long last) const;
-    void SetWindowText(const CString& text);                           // plain text; clears undo
+    void SetWindowText(const CString& text); // plain text; clears undo
     const Story& GetStory() const { return Doc(); }
-    void SetStory(const Story& s);                                     // replaces all; clears undo
+    void SetStory(const Story& s); // replaces all; clears undo
     // RTF loaded into the model is read when the story is first used. Until the story changes,
     // the loaded RTF itself is what GetRTF (and a full save of the same form) gives back; so is
     // the RTF last written of a text with characters.
@@ -163,7 +164,7 @@ public:
 
     BOOL GetModify() const { return m_modified; }
     void SetModify(BOOL modified = TRUE) { m_modified = modified; }
-    void LimitText(long) {}  // there is no limit
+    void LimitText(long) {} // there is no limit
     void SetReadOnly(BOOL ro) { m_readOnly = ro; }
     BOOL IsReadOnly() const { return m_readOnly; }
 
@@ -189,16 +190,18 @@ protected:
     enum UnreadForm { kUnreadRtf = 0, kUnreadNative = 1 };
     struct UnreadText {
         int form = kUnreadRtf;
-        std::shared_ptr<const std::string> rtf;  // 7-bit RTF (without the native prefix)
-        CharFormat readDefault;                     // the format the reader starts from
+        std::shared_ptr<const std::string> rtf; // 7-bit RTF (without the native prefix)
+        CharFormat readDefault;                 // the format the reader starts from
     };
     // The story, with pending content read first. The mutable form also forgets the loaded RTF.
     const Story& Doc() const {
-        if (m_unread) ReadPendingContent();
+        if (m_unread)
+            ReadPendingContent();
         return m_storyData;
     }
     Story& MutableDoc() {
-        if (m_unread) ReadPendingContent();
+        if (m_unread)
+            ReadPendingContent();
         m_keptRtf.reset();
         return m_storyData;
     }

@@ -28,7 +28,8 @@ constexpr DWORD CFM_OFFSET = 0x10000000;
 constexpr DWORD CFM_FACE = 0x20000000;
 constexpr DWORD CFM_COLOR = 0x40000000;
 constexpr DWORD CFM_SIZE = 0x80000000;
-constexpr DWORD CFM_EFFECTS = CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_COLOR | CFM_STRIKEOUT | CFM_PROTECTED | CFM_LINK;
+constexpr DWORD CFM_EFFECTS =
+    CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_COLOR | CFM_STRIKEOUT | CFM_PROTECTED | CFM_LINK;
 constexpr DWORD CFM_ALL = CFM_EFFECTS | CFM_SIZE | CFM_FACE | CFM_OFFSET | CFM_CHARSET;
 constexpr DWORD CFM_ALL2 = CFM_ALL | CFM_HIDDEN | CFM_SUPERSCRIPT | CFM_BACKCOLOR;
 
@@ -54,8 +55,8 @@ struct CHARFORMAT2 {
     UINT cbSize = sizeof(CHARFORMAT2);
     DWORD dwMask = 0;
     DWORD dwEffects = 0;
-    LONG yHeight = 0;  // twips
-    LONG yOffset = 0;  // twips, positive raises
+    LONG yHeight = 0; // twips
+    LONG yOffset = 0; // twips, positive raises
     COLORREF crTextColor = 0;
     BYTE bCharSet = 0;
     BYTE bPitchAndFamily = 0;
@@ -120,9 +121,9 @@ struct PARAFORMAT2 {
     DWORD dwMask = 0;
     WORD wNumbering = 0;
     WORD wEffects = 0;
-    LONG dxStartIndent = 0;  // first line, twips
+    LONG dxStartIndent = 0; // first line, twips
     LONG dxRightIndent = 0;
-    LONG dxOffset = 0;       // later lines relative to the first
+    LONG dxOffset = 0; // later lines relative to the first
     WORD wAlignment = 0;
     short cTabCount = 0;
     LONG rgxTabs[MAX_TAB_STOPS] = {};
@@ -145,7 +146,7 @@ using PARAFORMAT = PARAFORMAT2;
 
 // Event mask bits
 constexpr DWORD ENM_NONE = 0x00000000;
-#ifndef KV_EVENT_MASK_BITS  // also in platform/ui/Messages.h
+#ifndef KV_EVENT_MASK_BITS // also in platform/ui/Messages.h
 #define KV_EVENT_MASK_BITS
 constexpr DWORD ENM_CHANGE = 0x00000001;
 constexpr DWORD ENM_SELCHANGE = 0x00080000;

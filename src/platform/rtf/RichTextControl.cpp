@@ -18,21 +18,31 @@ constexpr std::u16string_view kControlNativePrefix16 = u"KVTX/1\r\n";
 
 WORD NumberingOfFormat(int f) {
     switch (f) {
-    case 4: return PFN_LCLETTER;
-    case 5: return PFN_UCLETTER;
-    case 6: return PFN_UCROMAN;
-    case 7: return PFN_LCROMAN;
-    default: return PFN_ARABIC;
+    case 4:
+        return PFN_LCLETTER;
+    case 5:
+        return PFN_UCLETTER;
+    case 6:
+        return PFN_UCROMAN;
+    case 7:
+        return PFN_LCROMAN;
+    default:
+        return PFN_ARABIC;
     }
 }
 
 int FormatOfNumbering(WORD n) {
     switch (n) {
-    case PFN_LCLETTER: return 4;
-    case PFN_UCLETTER: return 5;
-    case PFN_UCROMAN: return 6;
-    case PFN_LCROMAN: return 7;
-    default: return 3;
+    case PFN_LCLETTER:
+        return 4;
+    case PFN_UCLETTER:
+        return 5;
+    case PFN_UCROMAN:
+        return 6;
+    case PFN_LCROMAN:
+        return 7;
+    default:
+        return 3;
     }
 }
 
@@ -92,14 +102,30 @@ void RichTextControl::SetCharFlag(bool CharFormat::*member, int v) {
     ChangeChar([&](CharFormat& f) { f.*member = v != 0; });
 }
 
-int RichTextControl::GetBold() const { return CharTriState(&CharFormat::bold); }
-void RichTextControl::SetBold(int v) { SetCharFlag(&CharFormat::bold, v); }
-int RichTextControl::GetItalic() const { return CharTriState(&CharFormat::italic); }
-void RichTextControl::SetItalic(int v) { SetCharFlag(&CharFormat::italic, v); }
-int RichTextControl::GetUnderline() const { return CharTriState(&CharFormat::underline); }
-void RichTextControl::SetUnderline(int v) { SetCharFlag(&CharFormat::underline, v); }
-int RichTextControl::GetStrikeout() const { return CharTriState(&CharFormat::strike); }
-void RichTextControl::SetStrikeout(int v) { SetCharFlag(&CharFormat::strike, v); }
+int RichTextControl::GetBold() const {
+    return CharTriState(&CharFormat::bold);
+}
+void RichTextControl::SetBold(int v) {
+    SetCharFlag(&CharFormat::bold, v);
+}
+int RichTextControl::GetItalic() const {
+    return CharTriState(&CharFormat::italic);
+}
+void RichTextControl::SetItalic(int v) {
+    SetCharFlag(&CharFormat::italic, v);
+}
+int RichTextControl::GetUnderline() const {
+    return CharTriState(&CharFormat::underline);
+}
+void RichTextControl::SetUnderline(int v) {
+    SetCharFlag(&CharFormat::underline, v);
+}
+int RichTextControl::GetStrikeout() const {
+    return CharTriState(&CharFormat::strike);
+}
+void RichTextControl::SetStrikeout(int v) {
+    SetCharFlag(&CharFormat::strike, v);
+}
 
 CString RichTextControl::GetFontName() const {
     if (!m_formatSelection) {
@@ -147,8 +173,9 @@ void RichTextControl::SetTextColor(COLORREF c) {
 }
 
 COLORREF RichTextControl::GetTextBackColor() const {
-    CharFormat f = GetSel().cpMin == GetSel().cpMax || Doc().Length() == 0 ? CaretFormat()
-                                                                             : Doc().CharFormatAt(GetSel().cpMin);
+    CharFormat f = GetSel().cpMin == GetSel().cpMax || Doc().Length() == 0
+                       ? CaretFormat()
+                       : Doc().CharFormatAt(GetSel().cpMin);
     return f.autoBackColor ? m_backColor : f.backColor;
 }
 
@@ -174,10 +201,14 @@ void RichTextControl::ChangePara(const std::function<void(ParaFormat&)>& change)
 
 int RichTextControl::GetAlignment() const {
     switch (CurrentPara().align) {
-    case PFA_RIGHT: return 1;
-    case PFA_CENTER: return 2;
-    case PFA_JUSTIFY: return 3;
-    default: return 0;
+    case PFA_RIGHT:
+        return 1;
+    case PFA_CENTER:
+        return 2;
+    case PFA_JUSTIFY:
+        return 3;
+    default:
+        return 0;
     }
 }
 
@@ -188,13 +219,17 @@ void RichTextControl::SetAlignment(int a) {
     }
 }
 
-int RichTextControl::GetLeftIndent() const { return CurrentPara().startIndent; }
+int RichTextControl::GetLeftIndent() const {
+    return CurrentPara().startIndent;
+}
 
 void RichTextControl::SetLeftIndent(int twips) {
     ChangePara([&](ParaFormat& f) { f.startIndent = std::max(0, twips); });
 }
 
-int RichTextControl::GetParagraphSpacing() const { return CurrentPara().spaceBefore; }
+int RichTextControl::GetParagraphSpacing() const {
+    return CurrentPara().spaceBefore;
+}
 
 void RichTextControl::SetParagraphSpacing(int twips) {
     ChangePara([&](ParaFormat& f) { f.spaceBefore = std::max(0, twips); });
@@ -211,13 +246,15 @@ void RichTextControl::SetListType(int type) {
             if (f.numbering != PFN_BULLET) {
                 f.numbering = PFN_BULLET;
                 f.numberingStyle = PFNS_PLAIN;
-                if (f.offset <= 0) f.offset = 360;
+                if (f.offset <= 0)
+                    f.offset = 360;
             }
         } else if (type == kListNumbers) {
             if (f.numbering == 0 || f.numbering == PFN_BULLET) {
                 f.numbering = PFN_ARABIC;
                 f.numberingStyle = PFNS_PERIOD;
-                if (f.offset <= 0) f.offset = 360;
+                if (f.offset <= 0)
+                    f.offset = 360;
             }
         } else if (type == kListNone) {
             f.numbering = 0;
@@ -228,10 +265,14 @@ void RichTextControl::SetListType(int type) {
 int RichTextControl::GetBulletAttribute(int index) const {
     const ParaFormat& f = CurrentPara();
     switch (index) {
-    case 1: return f.listFlags;
-    case 3: return f.startIndent;
-    case 5: return f.startIndent + f.offset;
-    default: return 0;
+    case 1:
+        return f.listFlags;
+    case 3:
+        return f.startIndent;
+    case 5:
+        return f.startIndent + f.offset;
+    default:
+        return 0;
     }
 }
 
@@ -239,13 +280,18 @@ void RichTextControl::SetBulletAttribute(int index, int value) {
     ChangePara([&](ParaFormat& f) {
         int text = f.startIndent + f.offset;
         switch (index) {
-        case 1: f.listFlags = value; break;
+        case 1:
+            f.listFlags = value;
+            break;
         case 3:
             f.startIndent = std::max(0, value);
             f.offset = text - f.startIndent;
             break;
-        case 5: f.offset = value - f.startIndent; break;
-        default: break;
+        case 5:
+            f.offset = value - f.startIndent;
+            break;
+        default:
+            break;
         }
     });
 }
@@ -253,14 +299,22 @@ void RichTextControl::SetBulletAttribute(int index, int value) {
 int RichTextControl::GetNumberingAttribute(int index) const {
     const ParaFormat& f = CurrentPara();
     switch (index) {
-    case 0: return f.numberingStart;
-    case 1: return FormatOfNumbering(f.numbering);
-    case 2: return f.listFlags;
-    case 4: return f.startIndent;
-    case 7: return f.numberingRestart ? 1 : 0;
-    case 8: return GetLayout().NumberOf(Doc().ParagraphOf(GetSel().cpMin));
-    case 9: return f.startIndent + f.offset;
-    default: return 0;
+    case 0:
+        return f.numberingStart;
+    case 1:
+        return FormatOfNumbering(f.numbering);
+    case 2:
+        return f.listFlags;
+    case 4:
+        return f.startIndent;
+    case 7:
+        return f.numberingRestart ? 1 : 0;
+    case 8:
+        return GetLayout().NumberOf(Doc().ParagraphOf(GetSel().cpMin));
+    case 9:
+        return f.startIndent + f.offset;
+    default:
+        return 0;
     }
 }
 
@@ -268,18 +322,28 @@ void RichTextControl::SetNumberingAttribute(int index, int value) {
     ChangePara([&](ParaFormat& f) {
         int text = f.startIndent + f.offset;
         switch (index) {
-        case 0: f.numberingStart = static_cast<WORD>(std::clamp(value, 0, 65535)); break;
-        case 1:
-            if (f.numbering != 0 && f.numbering != PFN_BULLET) f.numbering = NumberingOfFormat(value);
+        case 0:
+            f.numberingStart = static_cast<WORD>(std::clamp(value, 0, 65535));
             break;
-        case 2: f.listFlags = value; break;
+        case 1:
+            if (f.numbering != 0 && f.numbering != PFN_BULLET)
+                f.numbering = NumberingOfFormat(value);
+            break;
+        case 2:
+            f.listFlags = value;
+            break;
         case 4:
             f.startIndent = std::max(0, value);
             f.offset = text - f.startIndent;
             break;
-        case 7: f.numberingRestart = value != 0; break;
-        case 9: f.offset = value - f.startIndent; break;
-        default: break;
+        case 7:
+            f.numberingRestart = value != 0;
+            break;
+        case 9:
+            f.offset = value - f.startIndent;
+            break;
+        default:
+            break;
         }
     });
 }
@@ -313,7 +377,8 @@ void RichTextControl::SetSelectedText(const CString& text) {
     int a = sel.cpMin;
     for (int k = sel.cpMin; k < sel.cpMax; ++k) {
         if (IsTableMark(Doc().CharAt(k))) {
-            if (k > a) pieces.emplace_back(a, k);
+            if (k > a)
+                pieces.emplace_back(a, k);
             a = k + 1;
         }
     }
@@ -321,7 +386,8 @@ void RichTextControl::SetSelectedText(const CString& text) {
         ReplaceSel(text, TRUE);
         return;
     }
-    if (sel.cpMax > a) pieces.emplace_back(a, sel.cpMax);
+    if (sel.cpMax > a)
+        pieces.emplace_back(a, sel.cpMax);
     BeginUndoGroup();
     for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
         Edit(it->first, it->second, Story(), true);
@@ -330,7 +396,7 @@ void RichTextControl::SetSelectedText(const CString& text) {
     CString t = text;
     if (!t.IsEmpty() && sel.cpMin < GetTextLength() && Doc().CharAt(sel.cpMin) == kRowStart &&
         t[t.GetLength() - 1] != u'\r' && t[t.GetLength() - 1] != u'\n') {
-        t += u'\r';  // a table begins a paragraph
+        t += u'\r'; // a table begins a paragraph
     }
     ReplaceSel(t, TRUE);
     EndUndoGroup();
@@ -381,8 +447,10 @@ long RichTextControl::Find(const CString& text, long start, int flags) const {
     ft.chrg = CHARRANGE{static_cast<LONG>(std::max(0L, start)), -1};
     ft.lpstrText = text;
     DWORD f = FR_DOWN;
-    if (!(flags & 4)) f |= FR_MATCHCASE;
-    if (flags & 2) f |= FR_WHOLEWORD;
+    if (!(flags & 4))
+        f |= FR_MATCHCASE;
+    if (flags & 2)
+        f |= FR_WHOLEWORD;
     return FindText(f, &ft);
 }
 
@@ -397,8 +465,10 @@ Story RichTextControl::ReadContent(const std::string& bytes, int format, bool& o
         ok = ReadRtf(std::string_view(bytes).substr(prefix), s, ReadOptions());
         return s;
     }
-    const bool rtf = format == kFormatRtf ? LooksLikeRtf(bytes)
-                                          : IsRtfText(std::u16string(bytes.begin(), bytes.begin() + std::min<size_t>(bytes.size(), 6)));
+    const bool rtf =
+        format == kFormatRtf
+            ? LooksLikeRtf(bytes)
+            : IsRtfText(std::u16string(bytes.begin(), bytes.begin() + std::min<size_t>(bytes.size(), 6)));
     if ((format == kFormatNative || format == kFormatRtf) && rtf) {
         ReadRtf(bytes, s, ReadOptions());
         return s;
@@ -427,7 +497,8 @@ void AssignTableIds(Story& s, const std::vector<int>& taken, int next) {
                 continue;
             }
             const bool continues = lastEnd == k - 1;
-            const bool needs = r->tableId == 0 || std::find(taken.begin(), taken.end(), r->tableId) != taken.end();
+            const bool needs =
+                r->tableId == 0 || std::find(taken.begin(), taken.end(), r->tableId) != taken.end();
             if (continues && (needs || r->tableId == lastEndId)) {
                 r->tableId = lastEndId;
             } else if (needs) {
@@ -446,7 +517,8 @@ void AssignTableIds(Story& s, const std::vector<int>& taken, int next) {
 void RichTextControl::Renumber(Story& s) const {
     int nextField = NextFieldId();
     for (Field& f : s.Fields()) {
-        if (f.id <= 0 || FindField(f.id)) f.id = nextField++;
+        if (f.id <= 0 || FindField(f.id))
+            f.id = nextField++;
     }
     std::vector<int> taken;
     int nextTable = 1;
@@ -457,7 +529,8 @@ void RichTextControl::Renumber(Story& s) const {
         }
     }
     for (const Anchor& a : s.Anchors()) {
-        if (const TableRow* r = std::get_if<TableRow>(&a.data)) nextTable = std::max(nextTable, r->tableId + 1);
+        if (const TableRow* r = std::get_if<TableRow>(&a.data))
+            nextTable = std::max(nextTable, r->tableId + 1);
     }
     AssignTableIds(s, taken, std::max(nextTable, 10));
     int nextPic = NextPictureId();
@@ -465,7 +538,8 @@ void RichTextControl::Renumber(Story& s) const {
         if (std::holds_alternative<Picture>(a.data)) {
             Anchor* m = s.AnchorAt(a.pos);
             Picture& p = std::get<Picture>(m->data);
-            if (p.id <= 0 || FindPicture(p.id)) p.id = nextPic++;
+            if (p.id <= 0 || FindPicture(p.id))
+                p.id = nextPic++;
         }
     }
 }
@@ -486,7 +560,8 @@ void RichTextControl::ReplaceContent(const Story& s, bool selectionOnly) {
     whole.SetDefaultCharFormat(Doc().DefaultCharFormat());
     int nextTable = 10;
     for (const Anchor& a : whole.Anchors()) {
-        if (const TableRow* r = std::get_if<TableRow>(&a.data)) nextTable = std::max(nextTable, r->tableId + 1);
+        if (const TableRow* r = std::get_if<TableRow>(&a.data))
+            nextTable = std::max(nextTable, r->tableId + 1);
     }
     AssignTableIds(whole, {}, nextTable);
     SetStory(whole);
@@ -518,7 +593,8 @@ bool RichTextControl::Load(const std::string& bytes, int format, bool selectionO
 }
 
 std::string RichTextControl::Save(int format, bool selectionOnly) const {
-    if (const std::string* kept = KeptRtf(); kept && !selectionOnly && (format == kFormatNative || format == kFormatRtf)) {
+    if (const std::string* kept = KeptRtf();
+        kept && !selectionOnly && (format == kFormatNative || format == kFormatRtf)) {
         return format == kFormatNative ? kNativePrefix + *kept : *kept;
     }
     const CHARRANGE sel = GetSel();
@@ -536,7 +612,7 @@ std::string RichTextControl::Save(int format, bool selectionOnly) const {
         o.to = b;
         std::string rtf = WriteRtf(Doc(), o);
         if (!selectionOnly) {
-            KeepWrittenRtf(rtf);  // 7-bit
+            KeepWrittenRtf(rtf); // 7-bit
         }
         return format == kFormatNative ? kNativePrefix + rtf : rtf;
     }
@@ -554,7 +630,8 @@ std::string RichTextControl::Save(int format, bool selectionOnly) const {
         }
         return out;
     }
-    default: return {};
+    default:
+        return {};
     }
 }
 
@@ -577,7 +654,8 @@ Story RichTextControl::ReadUnread(const UnreadText& text) const {
     s.SetDefaultCharFormat(Doc().DefaultCharFormat());
     int nextTable = 10;
     for (const Anchor& a : s.Anchors()) {
-        if (const TableRow* r = std::get_if<TableRow>(&a.data)) nextTable = std::max(nextTable, r->tableId + 1);
+        if (const TableRow* r = std::get_if<TableRow>(&a.data))
+            nextTable = std::max(nextTable, r->tableId + 1);
     }
     AssignTableIds(s, {}, nextTable);
     return s;
@@ -618,7 +696,8 @@ bool RichTextControl::SetContent(const CString& content, bool selectionOnly) {
 }
 
 CString RichTextControl::GetContent(int format, bool selectionOnly) const {
-    if (const std::string* kept = KeptRtf(); kept && !selectionOnly && (format == kFormatNative || format == kFormatRtf)) {
+    if (const std::string* kept = KeptRtf();
+        kept && !selectionOnly && (format == kFormatNative || format == kFormatRtf)) {
         return CString(WidenBytes(format == kFormatNative ? kNativePrefix + *kept : *kept));
     }
     return CString(WidenBytes(Save(format, selectionOnly)));
@@ -633,14 +712,16 @@ int RichTextControl::GetExportOption(int index) const {
 
 const Field* RichTextControl::FindField(int id) const {
     for (const Field& f : Doc().Fields()) {
-        if (f.id == id) return &f;
+        if (f.id == id)
+            return &f;
     }
     return nullptr;
 }
 
 int RichTextControl::NextFieldId() const {
     int id = 1;
-    for (const Field& f : Doc().Fields()) id = std::max(id, f.id + 1);
+    for (const Field& f : Doc().Fields())
+        id = std::max(id, f.id + 1);
     return id;
 }
 
@@ -669,9 +750,12 @@ void RichTextControl::SetFieldText(const CString& text) {
     Edit(keep.start, keep.end, frag, true);
     keep.end = keep.start + frag.Length();
     auto& fields = MutableDoc().Fields();
-    fields.erase(std::remove_if(fields.begin(), fields.end(), [&](const Field& x) { return x.id == keep.id; }), fields.end());
+    fields.erase(
+        std::remove_if(fields.begin(), fields.end(), [&](const Field& x) { return x.id == keep.id; }),
+        fields.end());
     fields.push_back(keep);
-    std::stable_sort(fields.begin(), fields.end(), [](const Field& x, const Field& y) { return x.start < y.start; });
+    std::stable_sort(fields.begin(), fields.end(),
+                     [](const Field& x, const Field& y) { return x.start < y.start; });
 }
 
 long RichTextControl::GetFieldStart() const {
@@ -691,7 +775,8 @@ int RichTextControl::GetFieldKind(int id) const {
 
 void RichTextControl::SetFieldKind(int id, int kind) {
     for (Field& f : MutableDoc().Fields()) {
-        if (f.id == id) f.kind = kind;
+        if (f.id == id)
+            f.kind = kind;
     }
     Changed();
 }
@@ -702,9 +787,11 @@ CString RichTextControl::GetFieldData(int id, int slot) const {
 }
 
 void RichTextControl::SetFieldData(int id, int slot, const CString& value) {
-    if (slot != 1 && slot != 2) return;
+    if (slot != 1 && slot != 2)
+        return;
     for (Field& f : MutableDoc().Fields()) {
-        if (f.id == id) f.data[slot - 1] = value;
+        if (f.id == id)
+            f.data[slot - 1] = value;
     }
     Changed();
 }
@@ -736,7 +823,8 @@ bool RichTextControl::DeleteField(bool removeText) {
         Edit(a, b, Story(), true);
     }
     auto& fields = MutableDoc().Fields();
-    fields.erase(std::remove_if(fields.begin(), fields.end(), [&](const Field& x) { return x.id == id; }), fields.end());
+    fields.erase(std::remove_if(fields.begin(), fields.end(), [&](const Field& x) { return x.id == id; }),
+                 fields.end());
     m_currentField = 0;
     Changed();
     return true;
@@ -756,7 +844,8 @@ const Picture* RichTextControl::FindPicture(int id) const {
     }
     for (const Anchor& a : Doc().Anchors()) {
         if (const Picture* p = std::get_if<Picture>(&a.data)) {
-            if (p->id == id) return p;
+            if (p->id == id)
+                return p;
         }
     }
     return nullptr;
@@ -765,7 +854,8 @@ const Picture* RichTextControl::FindPicture(int id) const {
 Picture* RichTextControl::MutablePicture(int id) {
     for (const Anchor& a : Doc().Anchors()) {
         if (const Picture* p = std::get_if<Picture>(&a.data)) {
-            if (p->id == id) return &std::get<Picture>(MutableDoc().AnchorAt(a.pos)->data);
+            if (p->id == id)
+                return &std::get<Picture>(MutableDoc().AnchorAt(a.pos)->data);
         }
     }
     return nullptr;
@@ -774,7 +864,8 @@ Picture* RichTextControl::MutablePicture(int id) {
 int RichTextControl::NextPictureId() const {
     int id = 1;
     for (const Anchor& a : Doc().Anchors()) {
-        if (const Picture* p = std::get_if<Picture>(&a.data)) id = std::max(id, p->id + 1);
+        if (const Picture* p = std::get_if<Picture>(&a.data))
+            id = std::max(id, p->id + 1);
     }
     return id;
 }
@@ -842,7 +933,8 @@ int RichTextControl::NextObject(int kind, int afterId) const {
     int best = 0;
     for (const Anchor& a : Doc().Anchors()) {
         if (const Picture* p = std::get_if<Picture>(&a.data)) {
-            if (p->id > afterId && (best == 0 || p->id < best)) best = p->id;
+            if (p->id > afterId && (best == 0 || p->id < best))
+                best = p->id;
         }
     }
     return best;
@@ -904,9 +996,11 @@ int RichTextControl::RowEndOf(int rs) const {
     int depth = 0;
     for (int k = rs + 1; k < Doc().Length(); ++k) {
         char16_t c = Doc().CharAt(k);
-        if (c == kRowStart) ++depth;
+        if (c == kRowStart)
+            ++depth;
         if (c == kRowEnd) {
-            if (depth == 0) return k;
+            if (depth == 0)
+                return k;
             --depth;
         }
     }
@@ -918,9 +1012,11 @@ std::vector<std::pair<int, int>> RichTextControl::CellsOf(int rs) const {
     int depth = 0, start = rs + 1;
     for (int k = rs + 1; k < Doc().Length(); ++k) {
         char16_t c = Doc().CharAt(k);
-        if (c == kRowStart) ++depth;
+        if (c == kRowStart)
+            ++depth;
         else if (c == kRowEnd) {
-            if (depth == 0) break;
+            if (depth == 0)
+                break;
             --depth;
         } else if (c == kCellMark && depth == 0) {
             cells.emplace_back(start, k);
@@ -933,7 +1029,8 @@ std::vector<std::pair<int, int>> RichTextControl::CellsOf(int rs) const {
 int RichTextControl::ColumnOf(int rs, int pos) const {
     auto cells = CellsOf(rs);
     for (size_t i = 0; i < cells.size(); ++i) {
-        if (pos <= cells[i].second) return static_cast<int>(i);
+        if (pos <= cells[i].second)
+            return static_cast<int>(i);
     }
     return cells.empty() ? -1 : static_cast<int>(cells.size()) - 1;
 }
@@ -947,19 +1044,25 @@ std::vector<int> RichTextControl::TableRows(int tableId) const {
     std::vector<int> rows;
     for (const Anchor& a : Doc().Anchors()) {
         if (const TableRow* r = std::get_if<TableRow>(&a.data)) {
-            if (r->tableId == tableId) rows.push_back(a.pos);
+            if (r->tableId == tableId)
+                rows.push_back(a.pos);
         }
     }
     return rows;
 }
 
-bool RichTextControl::IsInTable() const { return RowOf(GetSel().cpMin) >= 0; }
+bool RichTextControl::IsInTable() const {
+    return RowOf(GetSel().cpMin) >= 0;
+}
 
-int RichTextControl::GetCurrentTableId() const { return TableAtPosition(GetSel().cpMin); }
+int RichTextControl::GetCurrentTableId() const {
+    return TableAtPosition(GetSel().cpMin);
+}
 
 int RichTextControl::TableAtPosition(long pos) const {
     int rs = RowOf(static_cast<int>(pos));
-    if (rs < 0) return 0;
+    if (rs < 0)
+        return 0;
     const Anchor* a = Doc().AnchorAt(rs);
     const TableRow* r = a ? std::get_if<TableRow>(&a->data) : nullptr;
     return r ? r->tableId : 0;
@@ -996,7 +1099,8 @@ bool RichTextControl::InsertTable(int rows, int columns, long position, int tabl
     for (int c = 0; c < columns; ++c) {
         TableCell cell;
         cell.right = (c + 1) * width / columns;
-        for (int& b : cell.border) b = 15;
+        for (int& b : cell.border)
+            b = 15;
         def.cells.push_back(cell);
     }
     Story frag;
@@ -1016,12 +1120,15 @@ bool RichTextControl::InsertTable(int rows, int columns, long position, int tabl
 
 bool RichTextControl::DeleteSelectedRows() {
     const CHARRANGE sel = GetSel();
-    const bool atRow = sel.cpMin < GetTextLength() && Doc().CharAt(sel.cpMin) == kRowStart && sel.cpMax > sel.cpMin;
+    const bool atRow =
+        sel.cpMin < GetTextLength() && Doc().CharAt(sel.cpMin) == kRowStart && sel.cpMax > sel.cpMin;
     int first = atRow ? sel.cpMin : RowOf(sel.cpMin);
-    if (first < 0 || IsReadOnly()) return false;
+    if (first < 0 || IsReadOnly())
+        return false;
     int last = RowOf(std::max(sel.cpMin, sel.cpMax - (sel.cpMax > sel.cpMin ? 1 : 0)));
     // the last row must be a later row of the same table level
-    if (last < first || RowOf(last) != RowOf(first)) last = first;
+    if (last < first || RowOf(last) != RowOf(first))
+        last = first;
     Edit(first, RowEndOf(last) + 1, Story(), true);
     SetSel(first, first);
     return true;
@@ -1030,15 +1137,18 @@ bool RichTextControl::DeleteSelectedRows() {
 bool RichTextControl::DeleteColumn() {
     const int caret = GetSel().cpMin;
     int rs = RowOf(caret);
-    if (rs < 0 || IsReadOnly()) return false;
+    if (rs < 0 || IsReadOnly())
+        return false;
     const int col = ColumnOf(rs, caret);
     const TableRow* r0 = MutableRow(rs);
-    if (!r0 || col < 0) return false;
+    if (!r0 || col < 0)
+        return false;
     std::vector<int> rows = TableRows(r0->tableId);
     BeginUndoGroup();
     for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
         auto cells = CellsOf(*it);
-        if (col >= static_cast<int>(cells.size())) continue;
+        if (col >= static_cast<int>(cells.size()))
+            continue;
         if (cells.size() == 1) {
             Edit(*it, RowEndOf(*it) + 1, Story(), true);
             continue;
@@ -1048,9 +1158,11 @@ bool RichTextControl::DeleteColumn() {
             int left = col == 0 ? 0 : def.cells[static_cast<size_t>(col - 1)].right;
             int w = def.cells[static_cast<size_t>(col)].right - left;
             def.cells.erase(def.cells.begin() + col);
-            for (size_t k = static_cast<size_t>(col); k < def.cells.size(); ++k) def.cells[k].right -= w;
+            for (size_t k = static_cast<size_t>(col); k < def.cells.size(); ++k)
+                def.cells[k].right -= w;
         }
-        Edit(cells[static_cast<size_t>(col)].first, cells[static_cast<size_t>(col)].second + 1, Story(), true);
+        Edit(cells[static_cast<size_t>(col)].first, cells[static_cast<size_t>(col)].second + 1, Story(),
+             true);
         MutableDoc().SetAnchor(*it, def);
     }
     EndUndoGroup();
@@ -1062,15 +1174,18 @@ bool RichTextControl::DeleteColumn() {
 bool RichTextControl::InsertColumn(int where) {
     const int caret = GetSel().cpMin;
     int rs = RowOf(caret);
-    if (rs < 0 || IsReadOnly()) return false;
+    if (rs < 0 || IsReadOnly())
+        return false;
     const int col = ColumnOf(rs, caret);
     const TableRow* r0 = MutableRow(rs);
-    if (!r0 || col < 0) return false;
+    if (!r0 || col < 0)
+        return false;
     std::vector<int> rows = TableRows(r0->tableId);
     BeginUndoGroup();
     for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
         auto cells = CellsOf(*it);
-        if (cells.empty()) continue;
+        if (cells.empty())
+            continue;
         int c = std::min(col, static_cast<int>(cells.size()) - 1);
         int at = where == 1 ? cells[static_cast<size_t>(c)].first : cells[static_cast<size_t>(c)].second + 1;
         TableRow def = *MutableRow(*it);
@@ -1085,7 +1200,8 @@ bool RichTextControl::InsertColumn(int where) {
         size_t index = static_cast<size_t>(where == 1 ? c : c + 1);
         added.right = (index == 0 ? 0 : def.cells[index - 1].right) + w;
         def.cells.insert(def.cells.begin() + static_cast<std::ptrdiff_t>(index), added);
-        for (size_t k = index + 1; k < def.cells.size(); ++k) def.cells[k].right += w;
+        for (size_t k = index + 1; k < def.cells.size(); ++k)
+            def.cells[k].right += w;
         Story mark;
         mark.Insert(0, std::u16string(1, kCellMark), Doc().CharFormatAt(std::max(0, at - 1)));
         mark.SetParaFormat(0, Doc().ParaFormatOf(Doc().ParagraphOf(cells[static_cast<size_t>(c)].first)));
@@ -1100,7 +1216,8 @@ bool RichTextControl::InsertColumn(int where) {
 bool RichTextControl::InsertRow(int where, int count) {
     const int caret = GetSel().cpMin;
     int rs = RowOf(caret);
-    if (rs < 0 || IsReadOnly() || count < 1) return false;
+    if (rs < 0 || IsReadOnly() || count < 1)
+        return false;
     TableRow def = *MutableRow(rs);
     int cells = static_cast<int>(CellsOf(rs).size());
     Story frag;
@@ -1119,12 +1236,14 @@ bool RichTextControl::InsertRow(int where, int count) {
 bool RichTextControl::SplitTable(int where) {
     const int caret = GetSel().cpMin;
     int rs = RowOf(caret);
-    if (rs < 0 || IsReadOnly()) return false;
+    if (rs < 0 || IsReadOnly())
+        return false;
     const int oldId = MutableRow(rs)->tableId;
     int at = where == 1 ? rs : RowEndOf(rs) + 1;
     int newId = 1;
     for (const Anchor& a : Doc().Anchors()) {
-        if (const TableRow* r = std::get_if<TableRow>(&a.data)) newId = std::max(newId, r->tableId + 1);
+        if (const TableRow* r = std::get_if<TableRow>(&a.data))
+            newId = std::max(newId, r->tableId + 1);
     }
     BeginUndoGroup();
     Story cr;
@@ -1146,14 +1265,16 @@ bool RichTextControl::SplitTable(int where) {
 
 bool RichTextControl::SelectTable(int tableId) {
     std::vector<int> rows = TableRows(tableId);
-    if (rows.empty()) return false;
+    if (rows.empty())
+        return false;
     SetSel(rows.front(), RowEndOf(rows.back()) + 1);
     return true;
 }
 
 namespace {
 bool CellOf(const std::vector<int>& rows, int row, int column, int& rs) {
-    if (row < 1 || row > static_cast<int>(rows.size()) || column < 1) return false;
+    if (row < 1 || row > static_cast<int>(rows.size()) || column < 1)
+        return false;
     rs = rows[static_cast<size_t>(row - 1)];
     return true;
 }
@@ -1161,23 +1282,28 @@ bool CellOf(const std::vector<int>& rows, int row, int column, int& rs) {
 
 CString RichTextControl::GetCellText(int tableId, int row, int column) const {
     int rs;
-    if (!CellOf(TableRows(tableId), row, column, rs)) return CString();
+    if (!CellOf(TableRows(tableId), row, column, rs))
+        return CString();
     auto cells = CellsOf(rs);
-    if (column > static_cast<int>(cells.size())) return CString();
+    if (column > static_cast<int>(cells.size()))
+        return CString();
     auto [a, b] = cells[static_cast<size_t>(column - 1)];
     return CString(Doc().Slice(a, b));
 }
 
 bool RichTextControl::SetCellText(int tableId, int row, int column, const CString& text) {
     int rs;
-    if (IsReadOnly() || !CellOf(TableRows(tableId), row, column, rs)) return false;
+    if (IsReadOnly() || !CellOf(TableRows(tableId), row, column, rs))
+        return false;
     auto cells = CellsOf(rs);
-    if (column > static_cast<int>(cells.size())) return false;
+    if (column > static_cast<int>(cells.size()))
+        return false;
     auto [a, b] = cells[static_cast<size_t>(column - 1)];
     SetSel(a, a);
     Story frag = PlainFragment(text, InsertionFormat());
     const ParaFormat& pf = Doc().ParaFormatOf(Doc().ParagraphOf(a));
-    for (int i = 0; i < frag.ParagraphCount(); ++i) frag.SetParaFormat(i, pf);
+    for (int i = 0; i < frag.ParagraphCount(); ++i)
+        frag.SetParaFormat(i, pf);
     Edit(a, b, frag, true);
     SetSel(a + frag.Length(), a + frag.Length());
     return true;
@@ -1185,21 +1311,27 @@ bool RichTextControl::SetCellText(int tableId, int row, int column, const CStrin
 
 int RichTextControl::GetCellAttribute(int tableId, int row, int column, int attribute) const {
     int rs;
-    if (!CellOf(TableRows(tableId), row, column, rs)) return 0;
+    if (!CellOf(TableRows(tableId), row, column, rs))
+        return 0;
     const Anchor* a = Doc().AnchorAt(rs);
     const TableRow* r = a ? std::get_if<TableRow>(&a->data) : nullptr;
-    if (!r || column > static_cast<int>(r->cells.size())) return 0;
+    if (!r || column > static_cast<int>(r->cells.size()))
+        return 0;
     const TableCell& c = r->cells[static_cast<size_t>(column - 1)];
-    if (attribute == 4) return static_cast<int>(c.autoBack ? RGB(255, 255, 255) : c.back);
-    if (attribute >= 5 && attribute <= 8) return c.border[attribute - 5] / 20;
+    if (attribute == 4)
+        return static_cast<int>(c.autoBack ? RGB(255, 255, 255) : c.back);
+    if (attribute >= 5 && attribute <= 8)
+        return c.border[attribute - 5] / 20;
     return 0;
 }
 
 bool RichTextControl::SetCellAttribute(int tableId, int row, int column, int attribute, int value) {
     int rs;
-    if (!CellOf(TableRows(tableId), row, column, rs)) return false;
+    if (!CellOf(TableRows(tableId), row, column, rs))
+        return false;
     TableRow* r = MutableRow(rs);
-    if (!r || column > 64) return false;
+    if (!r || column > 64)
+        return false;
     while (static_cast<int>(r->cells.size()) < column) {
         TableCell extra;
         extra.right = (r->cells.empty() ? 0 : r->cells.back().right) + 1440;
@@ -1220,16 +1352,19 @@ bool RichTextControl::SetCellAttribute(int tableId, int row, int column, int att
 
 long RichTextControl::CellTextPosition(int tableId, int row, int column) const {
     int rs;
-    if (!CellOf(TableRows(tableId), row, column, rs)) return -1;
+    if (!CellOf(TableRows(tableId), row, column, rs))
+        return -1;
     auto cells = CellsOf(rs);
     return column <= static_cast<int>(cells.size()) ? cells[static_cast<size_t>(column - 1)].first : -1;
 }
 
 long RichTextControl::CellTextLength(int tableId, int row, int column) const {
     int rs;
-    if (!CellOf(TableRows(tableId), row, column, rs)) return 0;
+    if (!CellOf(TableRows(tableId), row, column, rs))
+        return 0;
     auto cells = CellsOf(rs);
-    if (column > static_cast<int>(cells.size())) return 0;
+    if (column > static_cast<int>(cells.size()))
+        return 0;
     auto [a, b] = cells[static_cast<size_t>(column - 1)];
     return b - a + 1;
 }

@@ -40,7 +40,7 @@ public:
     void SetStrikeout(int v);
     CString GetFontName() const;
     void SetFontName(const CString& face);
-    int GetFontSize() const;  // points
+    int GetFontSize() const; // points
     void SetFontSize(int points);
     COLORREF GetTextColor() const;
     void SetTextColor(COLORREF c);
@@ -121,7 +121,7 @@ public:
     long GetFieldEnd() const;
     int GetFieldKind(int id) const;
     void SetFieldKind(int id, int kind);
-    CString GetFieldData(int id, int slot) const;  // slots 1 and 2
+    CString GetFieldData(int id, int slot) const; // slots 1 and 2
     void SetFieldData(int id, int slot, const CString& value);
     int InsertField(const CString& text);
     bool DeleteField(bool removeText);
@@ -132,16 +132,16 @@ public:
     void SetCurrentObjectId(int id) { m_currentObject = FindPicture(id) ? id : 0; }
     CString GetObjectFileName() const;
     void SetObjectFileName(const CString& name);
-    int GetObjectHeight() const;  // natural height, twips
-    int GetObjectScale() const;   // percent
+    int GetObjectHeight() const; // natural height, twips
+    int GetObjectScale() const;  // percent
     void SetObjectScale(int percent);
-    int GetObjectDistance(int side) const;  // 1 left, 2 above, 3 right, 4 below
+    int GetObjectDistance(int side) const; // 1 left, 2 above, 3 right, 4 below
     void SetObjectDistance(int side, int twips);
-    int GetObjectPlacement(int index) const;  // 1 to 4
+    int GetObjectPlacement(int index) const; // 1 to 4
     void SetObjectPlacement(int index, int value);
     int NextObject(int kind, int afterId) const;
-    int InsertPicture(const CString& fileName, long position, int p1, int p2, int p3, int scaleX, int scaleY, int p4,
-                      int distLeft, int distTop, int distRight, int distBottom);
+    int InsertPicture(const CString& fileName, long position, int p1, int p2, int p3, int scaleX, int scaleY,
+                      int p4, int distLeft, int distTop, int distRight, int distBottom);
     const Picture* FindPicture(int id) const;
 
     // Tables (rows and columns counted from 1)
@@ -150,9 +150,9 @@ public:
     bool InsertTable(int rows, int columns, long position, int tableId);
     bool DeleteSelectedRows();
     bool DeleteColumn();
-    bool InsertRow(int where, int count);  // 1 before, 2 after the caret's row
-    bool InsertColumn(int where);          // 1 before, 2 after the caret's column
-    bool SplitTable(int where);            // 1 before, 2 after the caret's row
+    bool InsertRow(int where, int count); // 1 before, 2 after the caret's row
+    bool InsertColumn(int where);         // 1 before, 2 after the caret's column
+    bool SplitTable(int where);           // 1 before, 2 after the caret's row
     bool SelectTable(int tableId);
     int TableAtPosition(long pos) const;
     CString GetCellText(int tableId, int row, int column) const;

@@ -23,7 +23,8 @@ bool Begin(CDC& dc, const CRect& rect, cairo_t*& cr, CRect& device, double& perT
     device = rect;
     dc.LPtoDP(&device);
     device.NormalizeRect();
-    const double perLogical = rect.Width() != 0 ? static_cast<double>(device.Width()) / std::abs(rect.Width()) : 1.0;
+    const double perLogical =
+        rect.Width() != 0 ? static_cast<double>(device.Width()) / std::abs(rect.Width()) : 1.0;
     perTwip = perLogical / kTwipsPerPixel;
     cairo_save(cr);
     if (dc.IsPrinting()) {
@@ -61,7 +62,8 @@ void DrawRichEdit(CDC& dc, const RichEditModel& model, const CRect& rect) {
     cairo_restore(cr);
 }
 
-long FormatRichEditRange(CDC& dc, const RichEditModel& model, const CRect& rect, long cpMin, long cpMax, bool render) {
+long FormatRichEditRange(CDC& dc, const RichEditModel& model, const CRect& rect, long cpMin, long cpMax,
+                         bool render) {
     const CRect page(0, 0, rect.Width() * kTwipsPerPixel, rect.Height() * kTwipsPerPixel);
     cairo_t* cr = nullptr;
     CRect d;

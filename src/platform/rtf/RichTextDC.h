@@ -16,7 +16,8 @@ class RichTextControl;
 void DrawRichEdit(CDC& dc, const RichEditModel& model, const CRect& rect);
 // The text from cpMin that fits the rectangle (laid out at its width); answers the first
 // character that did not fit. Nothing is drawn unless render is set.
-long FormatRichEditRange(CDC& dc, const RichEditModel& model, const CRect& rect, long cpMin, long cpMax, bool render);
+long FormatRichEditRange(CDC& dc, const RichEditModel& model, const CRect& rect, long cpMin, long cpMax,
+                         bool render);
 // The whole content of the control at rect's top left, clipped to rect.
 void DrawRichText(CDC& dc, const RichTextControl& control, const CRect& rect);
 

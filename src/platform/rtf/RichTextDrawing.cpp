@@ -54,7 +54,8 @@ long RichEditModel::FormatRange(cairo_t* cr, const CRect& page, double devicePer
 }
 
 void RichTextControl::Render(cairo_t* cr, double x, double y, double devicePerTwip) const {
-    const int width = GetViewSize().cx > 0 ? GetViewSize().cx * kTwipsPerPixel - m_margins[0] - m_margins[2] : (1 << 20);
+    const int width =
+        GetViewSize().cx > 0 ? GetViewSize().cx * kTwipsPerPixel - m_margins[0] - m_margins[2] : (1 << 20);
     RenderOptions o;
     o.devicePerTwip = devicePerTwip;
     o.originX = x + m_margins[0] * devicePerTwip;

@@ -44,16 +44,18 @@ enum class Dest {
     NestTableProps,
     Stylesheet,
     StyleEntry,
-    DefChp,  // the document's default character and paragraph formats
+    DefChp, // the document's default character and paragraph formats
     DefPap,
 };
 
 // Bounds of numeric parameters, so that no sum or product made of them can overflow.
-constexpr int kMaxTwips = 31680;          // 22 inches: spacing, line spacing, row heights, pictures
-constexpr int kMaxPosition = 10'000'000;  // indents, tab stops, cell edges
-constexpr int kMaxCount = 32767;          // list starts, numbering tabs
+constexpr int kMaxTwips = 31680;         // 22 inches: spacing, line spacing, row heights, pictures
+constexpr int kMaxPosition = 10'000'000; // indents, tab stops, cell edges
+constexpr int kMaxCount = 32767;         // list starts, numbering tabs
 
-int Clamp(int v, int lo, int hi) { return std::clamp(v, lo, hi); }
+int Clamp(int v, int lo, int hi) {
+    return std::clamp(v, lo, hi);
+}
 
 // A control word kept to be applied later (a style's or the defaults' formats).
 struct KeptWord {
@@ -73,7 +75,7 @@ struct ListLevel {
     int start = 1;
     int fi = 0;
     int li = 0;
-    std::u16string text;  // level text: length unit, then characters; placeholders below 10
+    std::u16string text; // level text: length unit, then characters; placeholders below 10
 };
 
 struct ListDef {
@@ -87,7 +89,7 @@ struct PnState {
     int start = 1;
     int indent = 0;
     bool cont = false;
-    int level = -1;  // \pnlvlN, 0-based
+    int level = -1; // \pnlvlN, 0-based
     int font = -1;
     std::u16string before, after;
 };
@@ -95,10 +97,10 @@ struct PnState {
 struct FieldContext {
     std::u16string instruction;
     int resultStart = -1;
-    int kind = -1;  // our own fields carry their kind and id
+    int kind = -1; // our own fields carry their kind and id
     int id = 0;
     std::u16string data[2];
-    bool continued = false;  // the rest of the field before it, after a table mark
+    bool continued = false; // the rest of the field before it, after a table mark
 };
 
 struct State {
@@ -111,14 +113,14 @@ struct State {
     int itap = 0;
     int listOverride = 0;
     int listLevel = 0;
-    int ownListId = -1;  // our own list id (\kvlistid), when written by us
+    int ownListId = -1; // our own list id (\kvlistid), when written by us
     TabAlign nextTab = TabAlign::Left;
     bool starNext = false;
 };
 
 struct CellDef {
     TableCell cell;
-    int side = -1;  // the border being described: 0 left, 1 top, 2 right, 3 bottom
+    int side = -1; // the border being described: 0 left, 1 top, 2 right, 3 bottom
 };
 
 class Reader {
@@ -178,7 +180,7 @@ private:
 
     std::vector<State> m_st;
     int m_overflowDepth = 0;
-    int m_skipChars = 0;  // \uN fallback still to skip
+    int m_skipChars = 0; // \uN fallback still to skip
 
     int m_docCodePage = 1252;
     int m_defaultFont = 0;
@@ -199,7 +201,7 @@ private:
 
     // Lists
     std::map<int, ListDef> m_lists;
-    std::map<int, int> m_overrides;  // \ls -> list id
+    std::map<int, int> m_overrides; // \ls -> list id
     ListDef m_list;
     ListLevel m_level;
     int m_overrideList = 0, m_overrideLs = 0;
@@ -207,12 +209,12 @@ private:
 
     // Tables
     int m_openRows = 0;
-    std::vector<int> m_rowStarts;         // positions of the open rows' starts
-    std::vector<TableRow> m_rowDefs;      // row definitions by depth (index depth - 1)
-    std::vector<CellDef> m_cellDefs;      // pending cell properties by depth
+    std::vector<int> m_rowStarts;    // positions of the open rows' starts
+    std::vector<TableRow> m_rowDefs; // row definitions by depth (index depth - 1)
+    std::vector<CellDef> m_cellDefs; // pending cell properties by depth
     int m_defDepth = 1;
     bool m_paraHasText = false;
-    int m_borderTarget = -1;  // -1 none, 0..3 the cell border being defined, 4 row border
+    int m_borderTarget = -1; // -1 none, 0..3 the cell border being defined, 4 row border
 
     // Fields
     std::vector<FieldContext> m_fields;
@@ -249,7 +251,9 @@ int Hex(char16_t c) {
     return -1;
 }
 
-bool IsLetter(char16_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsLetter(char16_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 CharFormat Reader::PlainFormat() const {
     CharFormat f;
@@ -267,7 +271,7 @@ CharFormat Reader::PlainFormat() const {
 int Reader::CodePage() const {
     int font = m_st.empty() ? -1 : m_st.back().font;
     if (!m_st.empty() && (m_st.back().dest == Dest::FontEntry || m_st.back().dest == Dest::FontTable)) {
-        font = m_fontNumber;  // a font's name is in its own charset
+        font = m_fontNumber; // a font's name is in its own charset
     }
     auto it = m_fonts.find(font);
     if (it != m_fonts.end() && it->second.charset >= 0) {
@@ -296,7 +300,7 @@ void Reader::Run() {
     // the text is shorter than its RTF: room for it once saves growing it step by step
     m_b.Reserve(m_in.size());
     m_st.push_back(State{});
-    m_st.back().dest = Dest::Skip;  // until the first group opens
+    m_st.back().dest = Dest::Skip; // until the first group opens
     S().cf = CharFormat{};
     S().cf.face = m_out.DefaultCharFormat().face;
     m_rowDefs.resize(kMaxTableDepth);
@@ -310,7 +314,7 @@ void Reader::Run() {
             FlushBytes();
             CloseGroup();
             if (m_st.size() == 1 && m_overflowDepth == 0) {
-                break;  // the document's group is closed
+                break; // the document's group is closed
             }
         } else if (c == '\\') {
             if (AtEnd()) {
@@ -342,7 +346,8 @@ void Reader::Run() {
                 if (!AtEnd() && Peek() == ' ') {
                     ++m_pos;
                 }
-                v = std::clamp(neg ? -v : v, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX));
+                v = std::clamp(neg ? -v : v, static_cast<long long>(INT_MIN),
+                               static_cast<long long>(INT_MAX));
                 if (word == u"bin"sv) {
                     FlushBytes();
                     // raw bytes follow; they are skipped (or taken as picture data)
@@ -425,10 +430,14 @@ Dest ChildDest(Dest p) {
     case Dest::PnTextAfter:
     case Dest::LevelText:
     case Dest::PictFile:
-    case Dest::NestTableProps: return p;
-    case Dest::FontTable: return Dest::FontEntry;
-    case Dest::Stylesheet: return Dest::StyleEntry;
-    default: return Dest::Skip;
+    case Dest::NestTableProps:
+        return p;
+    case Dest::FontTable:
+        return Dest::FontEntry;
+    case Dest::Stylesheet:
+        return Dest::StyleEntry;
+    default:
+        return Dest::Skip;
     }
 }
 
@@ -522,7 +531,8 @@ void Reader::CloseGroup() {
             PictFinished();
         }
         break;
-    default: break;
+    default:
+        break;
     }
     // Paragraph properties set inside a \pn group belong to the paragraph outside it.
 }
@@ -592,19 +602,32 @@ void Reader::ApplyList(ParaFormat& pf) {
         }
         return;
     }
-    const ListLevel& lv = l->second.levels[static_cast<size_t>(std::clamp(s.listLevel, 0, static_cast<int>(l->second.levels.size()) - 1))];
+    const ListLevel& lv = l->second.levels[static_cast<size_t>(
+        std::clamp(s.listLevel, 0, static_cast<int>(l->second.levels.size()) - 1))];
     switch (lv.nfc) {
-    case 23: pf.numbering = PFN_BULLET; break;
+    case 23:
+        pf.numbering = PFN_BULLET;
+        break;
     case 255:
         pf.numbering = 0;
         pf.listId = 0;
         pf.listLevel = 0;
         return;
-    case 1: pf.numbering = PFN_UCROMAN; break;
-    case 2: pf.numbering = PFN_LCROMAN; break;
-    case 3: pf.numbering = PFN_UCLETTER; break;
-    case 4: pf.numbering = PFN_LCLETTER; break;
-    default: pf.numbering = PFN_ARABIC; break;
+    case 1:
+        pf.numbering = PFN_UCROMAN;
+        break;
+    case 2:
+        pf.numbering = PFN_LCROMAN;
+        break;
+    case 3:
+        pf.numbering = PFN_UCLETTER;
+        break;
+    case 4:
+        pf.numbering = PFN_LCLETTER;
+        break;
+    default:
+        pf.numbering = PFN_ARABIC;
+        break;
     }
     pf.numberingStart = static_cast<WORD>(std::clamp(lv.start, 0, 65535));
     // level text: first unit is the length, placeholders are units below 10
@@ -617,7 +640,7 @@ void Reader::ApplyList(ParaFormat& pf) {
         for (char16_t ch : t) {
             if (ch >= 10 && ch != ';') {
                 if (symbol && ch >= 0x80 && ch < 0xF000) {
-                    const int byte = EncodeWindows1252(ch);  // a byte read through the document's code page
+                    const int byte = EncodeWindows1252(ch); // a byte read through the document's code page
                     ch = byte >= 0 ? static_cast<char16_t>(byte) : ch;
                 }
                 b += ch == 0xB7 ? char16_t(0x2022) : SymbolToUnicode(face, ch);
@@ -741,7 +764,8 @@ void Reader::Emit(std::u16string_view text) {
     }
     State& s = S();
     switch (s.dest) {
-    case Dest::Text: break;
+    case Dest::Text:
+        break;
     case Dest::FontTable:
     case Dest::FontEntry:
         for (char16_t c : text) {
@@ -763,11 +787,20 @@ void Reader::Emit(std::u16string_view text) {
             m_fields.back().data[s.dest == Dest::FieldData0 ? 0 : 1].append(text);
         }
         return;
-    case Dest::PnTextBefore: m_pn.before.append(text); return;
-    case Dest::PnTextAfter: m_pn.after.append(text); return;
-    case Dest::LevelText: m_level.text.append(text); return;
-    case Dest::PictFile: m_pict.fileName += CString(std::u16string(text)); return;
-    default: return;
+    case Dest::PnTextBefore:
+        m_pn.before.append(text);
+        return;
+    case Dest::PnTextAfter:
+        m_pn.after.append(text);
+        return;
+    case Dest::LevelText:
+        m_level.text.append(text);
+        return;
+    case Dest::PictFile:
+        m_pict.fileName += CString(std::u16string(text));
+        return;
+    default:
+        return;
     }
     if (s.cf.hidden && !m_opt.keepHidden) {
         return;
@@ -787,7 +820,7 @@ void Reader::Emit(std::u16string_view text) {
     clean.reserve(text.size());
     for (char16_t c : text) {
         if (!isMark(c)) {
-            clean += c;  // marks only come from control words
+            clean += c; // marks only come from control words
         }
     }
     m_b.Append(clean, s.cf);
@@ -951,7 +984,7 @@ void Reader::FieldFinished(FieldContext& fc) {
         f.data[0] = CString(url);
         f.data[1] = CString(url);
     } else {
-        return;  // other fields keep their result text only
+        return; // other fields keep their result text only
     }
     // A field the writer closed at a table mark and opened again after it is one field.
     if (fc.continued) {
@@ -1028,21 +1061,34 @@ void Reader::BreakParagraph() {
 void Reader::ControlSymbol(char16_t c) {
     FlushBytes();
     switch (c) {
-    case '*': S().starNext = true; return;
+    case '*':
+        S().starNext = true;
+        return;
     case '\\':
     case '{':
-    case '}': Text(c); return;
-    case '~': EmitChar(0x00A0); return;
-    case '-': EmitChar(0x00AD); return;
-    case '_': EmitChar(0x2011); return;
+    case '}':
+        Text(c);
+        return;
+    case '~':
+        EmitChar(0x00A0);
+        return;
+    case '-':
+        EmitChar(0x00AD);
+        return;
+    case '_':
+        EmitChar(0x2011);
+        return;
     case '\r':
     case '\n':
         if (S().dest == Dest::Text) {
             EndParagraph(kParaMark);
         }
         return;
-    case '\t': Text(u'\t'); return;
-    default: return;
+    case '\t':
+        Text(u'\t');
+        return;
+    default:
+        return;
     }
 }
 
@@ -1051,7 +1097,7 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
     State& s = S();
     const bool star = s.starNext;
     s.starNext = false;
-    const int p1 = has ? v : 1;  // toggles: no parameter or non-zero means on
+    const int p1 = has ? v : 1; // toggles: no parameter or non-zero means on
     const bool on = p1 != 0;
 
     // Style definitions and the defaults keep their words to apply them where they are used.
@@ -1061,10 +1107,11 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
         } else if (s.dest == Dest::StyleEntry && w == u"sbasedon"sv) {
             m_style.base = v;
         } else if (star) {
-            s.dest = Dest::Skip;  // an ignorable destination inside the definition
+            s.dest = Dest::Skip; // an ignorable destination inside the definition
         } else {
-            std::vector<KeptWord>& words =
-                s.dest == Dest::StyleEntry ? m_style.words : s.dest == Dest::DefChp ? m_defChp : m_defPap;
+            std::vector<KeptWord>& words = s.dest == Dest::StyleEntry ? m_style.words
+                                           : s.dest == Dest::DefChp   ? m_defChp
+                                                                      : m_defPap;
             if (words.size() < 256) {
                 words.push_back(KeptWord{std::u16string(w), has, v});
             }
@@ -1074,14 +1121,39 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
 
     // Destinations first
     auto dest = [&](Dest d) { s.dest = d; };
-    if (w == u"fonttbl"sv) { dest(Dest::FontTable); return; }
-    if (w == u"stylesheet"sv) { dest(Dest::Stylesheet); return; }
-    if (w == u"defchp"sv) { dest(Dest::DefChp); m_defChp.clear(); return; }
-    if (w == u"defpap"sv) { dest(Dest::DefPap); m_defPap.clear(); return; }
-    if (w == u"colortbl"sv) { dest(Dest::ColorTable); m_colors.clear(); return; }
-    if (w == u"listtable"sv) { dest(Dest::ListTable); return; }
-    if (w == u"listoverridetable"sv) { dest(Dest::ListOverrideTable); return; }
-    if (w == u"list"sv && s.dest == Dest::Skip && m_st.size() >= 2 && m_st[m_st.size() - 2].dest == Dest::ListTable) {
+    if (w == u"fonttbl"sv) {
+        dest(Dest::FontTable);
+        return;
+    }
+    if (w == u"stylesheet"sv) {
+        dest(Dest::Stylesheet);
+        return;
+    }
+    if (w == u"defchp"sv) {
+        dest(Dest::DefChp);
+        m_defChp.clear();
+        return;
+    }
+    if (w == u"defpap"sv) {
+        dest(Dest::DefPap);
+        m_defPap.clear();
+        return;
+    }
+    if (w == u"colortbl"sv) {
+        dest(Dest::ColorTable);
+        m_colors.clear();
+        return;
+    }
+    if (w == u"listtable"sv) {
+        dest(Dest::ListTable);
+        return;
+    }
+    if (w == u"listoverridetable"sv) {
+        dest(Dest::ListOverrideTable);
+        return;
+    }
+    if (w == u"list"sv && s.dest == Dest::Skip && m_st.size() >= 2 &&
+        m_st[m_st.size() - 2].dest == Dest::ListTable) {
         dest(Dest::List);
         m_list = ListDef{};
         return;
@@ -1107,8 +1179,14 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
         return;
     }
     if (s.dest == Dest::Pn) {
-        if (w == u"pntxtb"sv) { dest(Dest::PnTextBefore); return; }
-        if (w == u"pntxta"sv) { dest(Dest::PnTextAfter); return; }
+        if (w == u"pntxtb"sv) {
+            dest(Dest::PnTextBefore);
+            return;
+        }
+        if (w == u"pntxta"sv) {
+            dest(Dest::PnTextAfter);
+            return;
+        }
     }
     if (w == u"field"sv) {
         if (s.dest == Dest::Text) {
@@ -1120,7 +1198,8 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
         return;
     }
     if (w == u"fldinst"sv) {
-        dest(m_st.size() >= 2 && m_st[m_st.size() - 2].dest == Dest::FieldGroup ? Dest::FieldInst : Dest::Skip);
+        dest(m_st.size() >= 2 && m_st[m_st.size() - 2].dest == Dest::FieldGroup ? Dest::FieldInst
+                                                                                : Dest::Skip);
         return;
     }
     if (w == u"fldrslt"sv) {
@@ -1156,8 +1235,14 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
         }
         return;
     }
-    if (w == u"kvdataa"sv && s.dest == Dest::FieldInst) { dest(Dest::FieldData0); return; }
-    if (w == u"kvdatab"sv && s.dest == Dest::FieldInst) { dest(Dest::FieldData1); return; }
+    if (w == u"kvdataa"sv && s.dest == Dest::FieldInst) {
+        dest(Dest::FieldData0);
+        return;
+    }
+    if (w == u"kvdatab"sv && s.dest == Dest::FieldInst) {
+        dest(Dest::FieldData1);
+        return;
+    }
     if (w == u"pict"sv) {
         if (s.dest == Dest::Text) {
             dest(Dest::Pict);
@@ -1170,12 +1255,13 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
         }
         return;
     }
-    if (w == u"kvpicfile"sv && s.dest == Dest::Skip && m_st.size() >= 2 && m_st[m_st.size() - 2].dest == Dest::Pict) {
+    if (w == u"kvpicfile"sv && s.dest == Dest::Skip && m_st.size() >= 2 &&
+        m_st[m_st.size() - 2].dest == Dest::Pict) {
         dest(Dest::PictFile);
         return;
     }
     if (w == u"shppict"sv) {
-        return;  // holds the picture proper; its \pict is read
+        return; // holds the picture proper; its \pict is read
     }
     if (w == u"object"sv) {
         dest(s.dest == Dest::Text ? Dest::Object : Dest::Skip);
@@ -1189,20 +1275,88 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
         dest(s.dest == Dest::Text ? Dest::NestTableProps : Dest::Skip);
         return;
     }
-    static const char16_t* const kSkipped[] = {
-        u"info", u"pntext", u"listtext", u"header", u"headerl", u"headerr", u"headerf",
-        u"footer", u"footerl", u"footerr", u"footerf", u"footnote", u"annotation", u"nonshppict",
-        u"nonesttables", u"xe", u"tc", u"txe", u"rxe", u"bkmkstart", u"bkmkend", u"revtbl", u"atnid",
-        u"atnauthor", u"atrfstart", u"atrfend", u"comment", u"author", u"operator", u"title", u"subject",
-        u"keywords", u"doccomm", u"userprops", u"template", u"docvar", u"generator", u"themedata",
-        u"colorschememapping", u"latentstyles", u"datastore", u"rsidtbl", u"xmlnstbl", u"mmathPr",
-        u"pgdsctbl", u"listname", u"levelnumbers", u"filetbl", u"fchars", u"lchars", u"ftnsep",
-        u"ftnsepc", u"ftncn", u"aftnsep", u"aftnsepc", u"aftncn", u"panose", u"falt", u"fname",
-        u"blipuid", u"picprop", u"shpinst", u"sp", u"sn", u"sv", u"objdata", u"objclass", u"objname",
-        u"datafield", u"formfield", u"wgrffmtfilter", u"passwordhash", u"protusertbl", u"fontemb",
-        u"fontfile", u"buptim", u"creatim", u"revtim", u"printim"};
+    static const char16_t* const kSkipped[] = {u"info",
+                                               u"pntext",
+                                               u"listtext",
+                                               u"header",
+                                               u"headerl",
+                                               u"headerr",
+                                               u"headerf",
+                                               u"footer",
+                                               u"footerl",
+                                               u"footerr",
+                                               u"footerf",
+                                               u"footnote",
+                                               u"annotation",
+                                               u"nonshppict",
+                                               u"nonesttables",
+                                               u"xe",
+                                               u"tc",
+                                               u"txe",
+                                               u"rxe",
+                                               u"bkmkstart",
+                                               u"bkmkend",
+                                               u"revtbl",
+                                               u"atnid",
+                                               u"atnauthor",
+                                               u"atrfstart",
+                                               u"atrfend",
+                                               u"comment",
+                                               u"author",
+                                               u"operator",
+                                               u"title",
+                                               u"subject",
+                                               u"keywords",
+                                               u"doccomm",
+                                               u"userprops",
+                                               u"template",
+                                               u"docvar",
+                                               u"generator",
+                                               u"themedata",
+                                               u"colorschememapping",
+                                               u"latentstyles",
+                                               u"datastore",
+                                               u"rsidtbl",
+                                               u"xmlnstbl",
+                                               u"mmathPr",
+                                               u"pgdsctbl",
+                                               u"listname",
+                                               u"levelnumbers",
+                                               u"filetbl",
+                                               u"fchars",
+                                               u"lchars",
+                                               u"ftnsep",
+                                               u"ftnsepc",
+                                               u"ftncn",
+                                               u"aftnsep",
+                                               u"aftnsepc",
+                                               u"aftncn",
+                                               u"panose",
+                                               u"falt",
+                                               u"fname",
+                                               u"blipuid",
+                                               u"picprop",
+                                               u"shpinst",
+                                               u"sp",
+                                               u"sn",
+                                               u"sv",
+                                               u"objdata",
+                                               u"objclass",
+                                               u"objname",
+                                               u"datafield",
+                                               u"formfield",
+                                               u"wgrffmtfilter",
+                                               u"passwordhash",
+                                               u"protusertbl",
+                                               u"fontemb",
+                                               u"fontfile",
+                                               u"buptim",
+                                               u"creatim",
+                                               u"revtim",
+                                               u"printim"};
     // looked up in a set made once: comparing the word with every entry costs half the reading
-    static const std::unordered_set<std::u16string_view> kSkippedSet(std::begin(kSkipped), std::end(kSkipped));
+    static const std::unordered_set<std::u16string_view> kSkippedSet(std::begin(kSkipped),
+                                                                     std::end(kSkipped));
     if (kSkippedSet.count(w) != 0) {
         dest(Dest::Skip);
         return;
@@ -1233,10 +1387,12 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
         } else if (w == u"fprq"sv) {
             FontEntry& e = m_fonts[m_fontNumber];
             e.family = static_cast<BYTE>((e.family & 0xF0) | (v & 0x0F));
-        } else if (w == u"fnil"sv || w == u"froman"sv || w == u"fswiss"sv || w == u"fmodern"sv || w == u"fscript"sv ||
-                   w == u"fdecor"sv || w == u"ftech"sv || w == u"fbidi"sv) {
-            static const std::pair<const char16_t*, BYTE> fam[] = {{u"froman", 0x10}, {u"fswiss", 0x20},
-                                                                   {u"fmodern", 0x30}, {u"fscript", 0x40},
+        } else if (w == u"fnil"sv || w == u"froman"sv || w == u"fswiss"sv || w == u"fmodern"sv ||
+                   w == u"fscript"sv || w == u"fdecor"sv || w == u"ftech"sv || w == u"fbidi"sv) {
+            static const std::pair<const char16_t*, BYTE> fam[] = {{u"froman", 0x10},
+                                                                   {u"fswiss", 0x20},
+                                                                   {u"fmodern", 0x30},
+                                                                   {u"fscript", 0x40},
                                                                    {u"fdecor", 0x50}};
             for (auto& f : fam) {
                 if (w == f.first) {
@@ -1247,42 +1403,68 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
         }
         return;
     case Dest::ColorTable:
-        if (w == u"red"sv) { m_red = std::clamp(v, 0, 255); m_colorSet = true; }
-        else if (w == u"green"sv) { m_green = std::clamp(v, 0, 255); m_colorSet = true; }
-        else if (w == u"blue"sv) { m_blue = std::clamp(v, 0, 255); m_colorSet = true; }
+        if (w == u"red"sv) {
+            m_red = std::clamp(v, 0, 255);
+            m_colorSet = true;
+        } else if (w == u"green"sv) {
+            m_green = std::clamp(v, 0, 255);
+            m_colorSet = true;
+        } else if (w == u"blue"sv) {
+            m_blue = std::clamp(v, 0, 255);
+            m_colorSet = true;
+        }
         return;
     case Dest::Pn:
     case Dest::PnTextBefore:
     case Dest::PnTextAfter:
-        if (w == u"pnlvlblt"sv) { m_pn.numbering = PFN_BULLET; }
-        else if (w == u"pnlvlbody"sv || w == u"pnlvl"sv) {
-            if (m_pn.numbering == 0 || m_pn.numbering == PFN_BULLET) m_pn.numbering = PFN_ARABIC;
-            if (w == u"pnlvl"sv && has) m_pn.level = Clamp(v, 1, 9) - 1;
-        }
-        else if (w == u"u"sv && (s.dest == Dest::PnTextBefore || s.dest == Dest::PnTextAfter)) {
+        if (w == u"pnlvlblt"sv) {
+            m_pn.numbering = PFN_BULLET;
+        } else if (w == u"pnlvlbody"sv || w == u"pnlvl"sv) {
+            if (m_pn.numbering == 0 || m_pn.numbering == PFN_BULLET)
+                m_pn.numbering = PFN_ARABIC;
+            if (w == u"pnlvl"sv && has)
+                m_pn.level = Clamp(v, 1, 9) - 1;
+        } else if (w == u"u"sv && (s.dest == Dest::PnTextBefore || s.dest == Dest::PnTextAfter)) {
             if (v >= -32768 && v <= 65535) {
-                (s.dest == Dest::PnTextBefore ? m_pn.before : m_pn.after) += static_cast<char16_t>(v < 0 ? v + 65536 : v);
+                (s.dest == Dest::PnTextBefore ? m_pn.before : m_pn.after) +=
+                    static_cast<char16_t>(v < 0 ? v + 65536 : v);
                 m_skipChars = s.uc;
             }
+        } else if (w == u"pnlvlcont"sv) {
+            m_pn.cont = true;
+        } else if (w == u"pndec"sv) {
+            m_pn.numbering = PFN_ARABIC;
+        } else if (w == u"pnucltr"sv) {
+            m_pn.numbering = PFN_UCLETTER;
+        } else if (w == u"pnlcltr"sv) {
+            m_pn.numbering = PFN_LCLETTER;
+        } else if (w == u"pnucrm"sv) {
+            m_pn.numbering = PFN_UCROMAN;
+        } else if (w == u"pnlcrm"sv) {
+            m_pn.numbering = PFN_LCROMAN;
+        } else if (w == u"pnstart"sv) {
+            m_pn.start = Clamp(v, 0, kMaxCount);
+        } else if (w == u"pnindent"sv) {
+            m_pn.indent = Clamp(v, 0, kMaxCount);
+        } else if (w == u"pnf"sv) {
+            m_pn.font = v;
+            SetFont(v);
         }
-        else if (w == u"pnlvlcont"sv) { m_pn.cont = true; }
-        else if (w == u"pndec"sv) { m_pn.numbering = PFN_ARABIC; }
-        else if (w == u"pnucltr"sv) { m_pn.numbering = PFN_UCLETTER; }
-        else if (w == u"pnlcltr"sv) { m_pn.numbering = PFN_LCLETTER; }
-        else if (w == u"pnucrm"sv) { m_pn.numbering = PFN_UCROMAN; }
-        else if (w == u"pnlcrm"sv) { m_pn.numbering = PFN_LCROMAN; }
-        else if (w == u"pnstart"sv) { m_pn.start = Clamp(v, 0, kMaxCount); }
-        else if (w == u"pnindent"sv) { m_pn.indent = Clamp(v, 0, kMaxCount); }
-        else if (w == u"pnf"sv) { m_pn.font = v; SetFont(v); }
         return;
     case Dest::ListLevel:
     case Dest::LevelText:
-        if (w == u"levelnfc"sv || w == u"levelnfcn"sv) { m_level.nfc = v; }
-        else if (w == u"levelstartat"sv) { m_level.start = Clamp(v, 0, kMaxCount); }
-        else if (w == u"fi"sv) { m_level.fi = Clamp(v, -kMaxPosition, kMaxPosition); }
-        else if (w == u"li"sv) { m_level.li = Clamp(v, -kMaxPosition, kMaxPosition); }
-        else if (w == u"f"sv) { m_level.font = v; SetFont(v); }
-        else if (w == u"u"sv && s.dest == Dest::LevelText) {
+        if (w == u"levelnfc"sv || w == u"levelnfcn"sv) {
+            m_level.nfc = v;
+        } else if (w == u"levelstartat"sv) {
+            m_level.start = Clamp(v, 0, kMaxCount);
+        } else if (w == u"fi"sv) {
+            m_level.fi = Clamp(v, -kMaxPosition, kMaxPosition);
+        } else if (w == u"li"sv) {
+            m_level.li = Clamp(v, -kMaxPosition, kMaxPosition);
+        } else if (w == u"f"sv) {
+            m_level.font = v;
+            SetFont(v);
+        } else if (w == u"u"sv && s.dest == Dest::LevelText) {
             if (v >= -32768 && v <= 65535) {
                 m_level.text += static_cast<char16_t>(v < 0 ? v + 65536 : v);
                 m_skipChars = s.uc;
@@ -1290,52 +1472,104 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
         }
         return;
     case Dest::List:
-        if (w == u"listid"sv) { m_list.id = v; }
+        if (w == u"listid"sv) {
+            m_list.id = v;
+        }
         return;
     case Dest::ListOverride:
-        if (w == u"listid"sv) { m_overrideList = v; }
-        else if (w == u"ls"sv) { m_overrideLs = v; }
+        if (w == u"listid"sv) {
+            m_overrideList = v;
+        } else if (w == u"ls"sv) {
+            m_overrideLs = v;
+        }
         return;
     case Dest::Pict:
-        if (w == u"picw"sv) { m_picw = Clamp(v, 0, kMaxTwips); }
-        else if (w == u"pich"sv) { m_pich = Clamp(v, 0, kMaxTwips); }
-        else if (w == u"picwgoal"sv) { m_picwGoal = Clamp(v, 0, kMaxTwips); }
-        else if (w == u"pichgoal"sv) { m_pichGoal = Clamp(v, 0, kMaxTwips); }
-        else if (w == u"picscalex"sv) { m_pict.scaleX = Clamp(v, 1, 10000); }
-        else if (w == u"picscaley"sv) { m_pict.scaleY = Clamp(v, 1, 10000); }
-        else if (w == u"pngblip"sv) { m_pict.dataType = "png"; }
-        else if (w == u"jpegblip"sv) { m_pict.dataType = "jpeg"; }
-        else if (w == u"emfblip"sv) { m_pict.dataType = "emf"; }
-        else if (w == u"wmetafile"sv) { m_pict.dataType = "wmf"; }
-        else if (w == u"dibitmap"sv) { m_pict.dataType = "dib"; }
-        else if (w == u"wbitmap"sv) { m_pict.dataType = "bmp"; }
-        else if (w == u"kvpicid"sv) { m_pict.id = v; }
-        else if (w == u"kvdistl"sv) { m_pict.distance[0] = Clamp(v, 0, kMaxTwips); }
-        else if (w == u"kvdistt"sv) { m_pict.distance[1] = Clamp(v, 0, kMaxTwips); }
-        else if (w == u"kvdistr"sv) { m_pict.distance[2] = Clamp(v, 0, kMaxTwips); }
-        else if (w == u"kvdistb"sv) { m_pict.distance[3] = Clamp(v, 0, kMaxTwips); }
-        else if (w == u"kvplacea"sv) { m_pict.placement[0] = v; }
-        else if (w == u"kvplaceb"sv) { m_pict.placement[1] = v; }
-        else if (w == u"kvplacec"sv) { m_pict.placement[2] = v; }
-        else if (w == u"kvplaced"sv) { m_pict.placement[3] = v; }
+        if (w == u"picw"sv) {
+            m_picw = Clamp(v, 0, kMaxTwips);
+        } else if (w == u"pich"sv) {
+            m_pich = Clamp(v, 0, kMaxTwips);
+        } else if (w == u"picwgoal"sv) {
+            m_picwGoal = Clamp(v, 0, kMaxTwips);
+        } else if (w == u"pichgoal"sv) {
+            m_pichGoal = Clamp(v, 0, kMaxTwips);
+        } else if (w == u"picscalex"sv) {
+            m_pict.scaleX = Clamp(v, 1, 10000);
+        } else if (w == u"picscaley"sv) {
+            m_pict.scaleY = Clamp(v, 1, 10000);
+        } else if (w == u"pngblip"sv) {
+            m_pict.dataType = "png";
+        } else if (w == u"jpegblip"sv) {
+            m_pict.dataType = "jpeg";
+        } else if (w == u"emfblip"sv) {
+            m_pict.dataType = "emf";
+        } else if (w == u"wmetafile"sv) {
+            m_pict.dataType = "wmf";
+        } else if (w == u"dibitmap"sv) {
+            m_pict.dataType = "dib";
+        } else if (w == u"wbitmap"sv) {
+            m_pict.dataType = "bmp";
+        } else if (w == u"kvpicid"sv) {
+            m_pict.id = v;
+        } else if (w == u"kvdistl"sv) {
+            m_pict.distance[0] = Clamp(v, 0, kMaxTwips);
+        } else if (w == u"kvdistt"sv) {
+            m_pict.distance[1] = Clamp(v, 0, kMaxTwips);
+        } else if (w == u"kvdistr"sv) {
+            m_pict.distance[2] = Clamp(v, 0, kMaxTwips);
+        } else if (w == u"kvdistb"sv) {
+            m_pict.distance[3] = Clamp(v, 0, kMaxTwips);
+        } else if (w == u"kvplacea"sv) {
+            m_pict.placement[0] = v;
+        } else if (w == u"kvplaceb"sv) {
+            m_pict.placement[1] = v;
+        } else if (w == u"kvplacec"sv) {
+            m_pict.placement[2] = v;
+        } else if (w == u"kvplaced"sv) {
+            m_pict.placement[3] = v;
+        }
         return;
     case Dest::Text:
     case Dest::NestTableProps:
     case Dest::FieldInst:
     case Dest::FieldData0:
     case Dest::FieldData1:
-    case Dest::PictFile: break;
-    default: return;
+    case Dest::PictFile:
+        break;
+    default:
+        return;
     }
 
     // Document
-    if (w == u"rtf"sv || w == u"ansi"sv) { if (w == u"ansi"sv) m_docCodePage = 1252; return; }
-    if (w == u"ansicpg"sv) { if (v > 0) m_docCodePage = v; return; }
-    if (w == u"mac"sv) { m_docCodePage = 10000; return; }
-    if (w == u"pc"sv) { m_docCodePage = 437; return; }
-    if (w == u"pca"sv) { m_docCodePage = 850; return; }
-    if (w == u"deff"sv) { m_defaultFont = v; return; }
-    if (w == u"uc"sv) { s.uc = std::clamp(v, 0, 10); return; }
+    if (w == u"rtf"sv || w == u"ansi"sv) {
+        if (w == u"ansi"sv)
+            m_docCodePage = 1252;
+        return;
+    }
+    if (w == u"ansicpg"sv) {
+        if (v > 0)
+            m_docCodePage = v;
+        return;
+    }
+    if (w == u"mac"sv) {
+        m_docCodePage = 10000;
+        return;
+    }
+    if (w == u"pc"sv) {
+        m_docCodePage = 437;
+        return;
+    }
+    if (w == u"pca"sv) {
+        m_docCodePage = 850;
+        return;
+    }
+    if (w == u"deff"sv) {
+        m_defaultFont = v;
+        return;
+    }
+    if (w == u"uc"sv) {
+        s.uc = std::clamp(v, 0, 10);
+        return;
+    }
 
     // Characters
     auto text = [&](char16_t c) {
@@ -1350,7 +1584,7 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
             return;
         }
         if (v < -32768 || v > 65535) {
-            return;  // no such character: its fallback stands for it
+            return; // no such character: its fallback stands for it
         }
         EmitChar(static_cast<char16_t>(v < 0 ? v + 65536 : v));
         m_skipChars = s.uc;
@@ -1378,27 +1612,90 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
             }
             return;
         }
-        if (w == u"tab"sv) { text(u'\t'); return; }
-        if (w == u"line"sv) { EmitChar(kLineBreak); return; }
-        if (w == u"emdash"sv) { text(0x2014); return; }
-        if (w == u"endash"sv) { text(0x2013); return; }
-        if (w == u"bullet"sv) { text(0x2022); return; }
-        if (w == u"lquote"sv) { text(0x2018); return; }
-        if (w == u"rquote"sv) { text(0x2019); return; }
-        if (w == u"ldblquote"sv) { text(0x201C); return; }
-        if (w == u"rdblquote"sv) { text(0x201D); return; }
-        if (w == u"emspace"sv) { text(0x2003); return; }
-        if (w == u"enspace"sv) { text(0x2002); return; }
-        if (w == u"qmspace"sv) { text(0x2005); return; }
-        if (w == u"zwj"sv) { text(0x200D); return; }
-        if (w == u"zwnj"sv) { text(0x200C); return; }
-        if (w == u"ltrmark"sv) { text(0x200E); return; }
-        if (w == u"rtlmark"sv) { text(0x200F); return; }
-        if (w == u"cell"sv) { if (s.dest == Dest::Text) EndCell(1); return; }
-        if (w == u"nestcell"sv) { if (s.dest == Dest::Text) EndCell(std::max(2, s.itap)); return; }
+        if (w == u"tab"sv) {
+            text(u'\t');
+            return;
+        }
+        if (w == u"line"sv) {
+            EmitChar(kLineBreak);
+            return;
+        }
+        if (w == u"emdash"sv) {
+            text(0x2014);
+            return;
+        }
+        if (w == u"endash"sv) {
+            text(0x2013);
+            return;
+        }
+        if (w == u"bullet"sv) {
+            text(0x2022);
+            return;
+        }
+        if (w == u"lquote"sv) {
+            text(0x2018);
+            return;
+        }
+        if (w == u"rquote"sv) {
+            text(0x2019);
+            return;
+        }
+        if (w == u"ldblquote"sv) {
+            text(0x201C);
+            return;
+        }
+        if (w == u"rdblquote"sv) {
+            text(0x201D);
+            return;
+        }
+        if (w == u"emspace"sv) {
+            text(0x2003);
+            return;
+        }
+        if (w == u"enspace"sv) {
+            text(0x2002);
+            return;
+        }
+        if (w == u"qmspace"sv) {
+            text(0x2005);
+            return;
+        }
+        if (w == u"zwj"sv) {
+            text(0x200D);
+            return;
+        }
+        if (w == u"zwnj"sv) {
+            text(0x200C);
+            return;
+        }
+        if (w == u"ltrmark"sv) {
+            text(0x200E);
+            return;
+        }
+        if (w == u"rtlmark"sv) {
+            text(0x200F);
+            return;
+        }
+        if (w == u"cell"sv) {
+            if (s.dest == Dest::Text)
+                EndCell(1);
+            return;
+        }
+        if (w == u"nestcell"sv) {
+            if (s.dest == Dest::Text)
+                EndCell(std::max(2, s.itap));
+            return;
+        }
     }
-    if (w == u"row"sv) { if (s.dest == Dest::Text || s.dest == Dest::NestTableProps) EndRow(1); return; }
-    if (w == u"nestrow"sv) { EndRow(std::max(2, s.itap)); return; }
+    if (w == u"row"sv) {
+        if (s.dest == Dest::Text || s.dest == Dest::NestTableProps)
+            EndRow(1);
+        return;
+    }
+    if (w == u"nestrow"sv) {
+        EndRow(std::max(2, s.itap));
+        return;
+    }
 
     // Table definitions
     TableRow& row = m_rowDefs[static_cast<size_t>(std::clamp(m_defDepth, 1, kMaxTableDepth) - 1)];
@@ -1414,12 +1711,30 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
         m_borderTarget = -1;
         return;
     }
-    if (w == u"trgaph"sv) { row.gap = Clamp(v, 0, kMaxTwips); return; }
-    if (w == u"trleft"sv) { row.left = Clamp(v, -kMaxPosition, kMaxPosition); return; }
-    if (w == u"trrh"sv) { row.height = Clamp(v, -kMaxTwips, kMaxTwips); return; }
-    if (w == u"trhdr"sv) { row.header = true; return; }
-    if (w == u"kvtblid"sv) { row.tableId = v; return; }
-    if (w == u"kvtblflags"sv) { row.flags = v; return; }
+    if (w == u"trgaph"sv) {
+        row.gap = Clamp(v, 0, kMaxTwips);
+        return;
+    }
+    if (w == u"trleft"sv) {
+        row.left = Clamp(v, -kMaxPosition, kMaxPosition);
+        return;
+    }
+    if (w == u"trrh"sv) {
+        row.height = Clamp(v, -kMaxTwips, kMaxTwips);
+        return;
+    }
+    if (w == u"trhdr"sv) {
+        row.header = true;
+        return;
+    }
+    if (w == u"kvtblid"sv) {
+        row.tableId = v;
+        return;
+    }
+    if (w == u"kvtblflags"sv) {
+        row.flags = v;
+        return;
+    }
     if (w == u"cellx"sv) {
         cell.cell.right = Clamp(v, -kMaxPosition, kMaxPosition) - row.left;
         if (row.cells.size() < 256) {
@@ -1436,18 +1751,53 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
         }
         return;
     }
-    if (w == u"clmgf"sv) { cell.cell.hMerge = TableCell::Merge::Start; return; }
-    if (w == u"clmrg"sv) { cell.cell.hMerge = TableCell::Merge::Continue; return; }
-    if (w == u"clvmgf"sv) { cell.cell.vMerge = TableCell::Merge::Start; return; }
-    if (w == u"clvmrg"sv) { cell.cell.vMerge = TableCell::Merge::Continue; return; }
-    if (w == u"clvertalc"sv) { cell.cell.vAlign = 1; return; }
-    if (w == u"clvertalb"sv) { cell.cell.vAlign = 2; return; }
-    if (w == u"clbrdrl"sv) { m_borderTarget = 0; cell.cell.border[0] = 15; return; }
-    if (w == u"clbrdrt"sv) { m_borderTarget = 1; cell.cell.border[1] = 15; return; }
-    if (w == u"clbrdrr"sv) { m_borderTarget = 2; cell.cell.border[2] = 15; return; }
-    if (w == u"clbrdrb"sv) { m_borderTarget = 3; cell.cell.border[3] = 15; return; }
-    if (w == u"trbrdrl"sv || w == u"trbrdrt"sv || w == u"trbrdrr"sv || w == u"trbrdrb"sv || w == u"trbrdrh"sv ||
-        w == u"trbrdrv"sv || w == u"brdrt"sv || w == u"brdrb"sv || w == u"brdrl"sv || w == u"brdrr"sv || w == u"box"sv) {
+    if (w == u"clmgf"sv) {
+        cell.cell.hMerge = TableCell::Merge::Start;
+        return;
+    }
+    if (w == u"clmrg"sv) {
+        cell.cell.hMerge = TableCell::Merge::Continue;
+        return;
+    }
+    if (w == u"clvmgf"sv) {
+        cell.cell.vMerge = TableCell::Merge::Start;
+        return;
+    }
+    if (w == u"clvmrg"sv) {
+        cell.cell.vMerge = TableCell::Merge::Continue;
+        return;
+    }
+    if (w == u"clvertalc"sv) {
+        cell.cell.vAlign = 1;
+        return;
+    }
+    if (w == u"clvertalb"sv) {
+        cell.cell.vAlign = 2;
+        return;
+    }
+    if (w == u"clbrdrl"sv) {
+        m_borderTarget = 0;
+        cell.cell.border[0] = 15;
+        return;
+    }
+    if (w == u"clbrdrt"sv) {
+        m_borderTarget = 1;
+        cell.cell.border[1] = 15;
+        return;
+    }
+    if (w == u"clbrdrr"sv) {
+        m_borderTarget = 2;
+        cell.cell.border[2] = 15;
+        return;
+    }
+    if (w == u"clbrdrb"sv) {
+        m_borderTarget = 3;
+        cell.cell.border[3] = 15;
+        return;
+    }
+    if (w == u"trbrdrl"sv || w == u"trbrdrt"sv || w == u"trbrdrr"sv || w == u"trbrdrb"sv ||
+        w == u"trbrdrh"sv || w == u"trbrdrv"sv || w == u"brdrt"sv || w == u"brdrb"sv || w == u"brdrl"sv ||
+        w == u"brdrr"sv || w == u"box"sv) {
         m_borderTarget = 4;
         return;
     }
@@ -1488,11 +1838,26 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
         ApplyWords(m_defPap);
         return;
     }
-    if (w == u"s"sv) { ApplyStyle(v, 0); return; }
-    if (w == u"ql"sv) { pf.align = PFA_LEFT; return; }
-    if (w == u"qr"sv) { pf.align = PFA_RIGHT; return; }
-    if (w == u"qc"sv) { pf.align = PFA_CENTER; return; }
-    if (w == u"qj"sv || w == u"qd"sv) { pf.align = PFA_JUSTIFY; return; }
+    if (w == u"s"sv) {
+        ApplyStyle(v, 0);
+        return;
+    }
+    if (w == u"ql"sv) {
+        pf.align = PFA_LEFT;
+        return;
+    }
+    if (w == u"qr"sv) {
+        pf.align = PFA_RIGHT;
+        return;
+    }
+    if (w == u"qc"sv) {
+        pf.align = PFA_CENTER;
+        return;
+    }
+    if (w == u"qj"sv || w == u"qd"sv) {
+        pf.align = PFA_JUSTIFY;
+        return;
+    }
     // Indents are held to +-10 million twips (about 7 km), so their sums cannot overflow.
     static constexpr long long kMaxIndent = 10'000'000;
     auto indent = [](long long t) { return static_cast<int>(std::clamp(t, -kMaxIndent, kMaxIndent)); };
@@ -1508,14 +1873,38 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
         pf.startIndent = indent(li + first);
         return;
     }
-    if (w == u"ri"sv) { pf.rightIndent = indent(v); return; }
-    if (w == u"sb"sv) { pf.spaceBefore = Clamp(v, 0, kMaxTwips); return; }
-    if (w == u"sa"sv) { pf.spaceAfter = Clamp(v, 0, kMaxTwips); return; }
-    if (w == u"sl"sv) { pf.lineSpacing = Clamp(v, -kMaxTwips, kMaxTwips); return; }
-    if (w == u"slmult"sv) { pf.lineSpacingMultiple = v != 0; return; }
-    if (w == u"tqr"sv) { s.nextTab = TabAlign::Right; return; }
-    if (w == u"tqc"sv) { s.nextTab = TabAlign::Center; return; }
-    if (w == u"tqdec"sv) { s.nextTab = TabAlign::Decimal; return; }
+    if (w == u"ri"sv) {
+        pf.rightIndent = indent(v);
+        return;
+    }
+    if (w == u"sb"sv) {
+        pf.spaceBefore = Clamp(v, 0, kMaxTwips);
+        return;
+    }
+    if (w == u"sa"sv) {
+        pf.spaceAfter = Clamp(v, 0, kMaxTwips);
+        return;
+    }
+    if (w == u"sl"sv) {
+        pf.lineSpacing = Clamp(v, -kMaxTwips, kMaxTwips);
+        return;
+    }
+    if (w == u"slmult"sv) {
+        pf.lineSpacingMultiple = v != 0;
+        return;
+    }
+    if (w == u"tqr"sv) {
+        s.nextTab = TabAlign::Right;
+        return;
+    }
+    if (w == u"tqc"sv) {
+        s.nextTab = TabAlign::Center;
+        return;
+    }
+    if (w == u"tqdec"sv) {
+        s.nextTab = TabAlign::Decimal;
+        return;
+    }
     if (w == u"tx"sv || w == u"tb"sv) {
         const int at = Clamp(v, 0, kMaxPosition);
         if (pf.tabs.size() < MAX_TAB_STOPS && at > 0) {
@@ -1524,18 +1913,57 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
         s.nextTab = TabAlign::Left;
         return;
     }
-    if (w == u"rtlpar"sv) { pf.rtl = true; return; }
-    if (w == u"ltrpar"sv) { pf.rtl = false; return; }
-    if (w == u"intbl"sv) { s.inTable = true; if (s.itap == 0) s.itap = 1; return; }
-    if (w == u"itap"sv) { s.itap = std::clamp(v, 0, kMaxTableDepth); s.inTable = s.itap > 0; return; }
-    if (w == u"ls"sv) { s.listOverride = v; return; }
-    if (w == u"kvlistid"sv) { s.ownListId = std::max(0, v); return; }
-    if (w == u"kvlistlvl"sv) { s.listLevel = Clamp(v, 0, 8); return; }
-    if (w == u"ilvl"sv) { s.listLevel = std::clamp(v, 0, 8); return; }
-    if (w == u"kvlistflags"sv) { pf.listFlags = v; return; }
-    if (w == u"kvlistrestart"sv) { pf.numberingRestart = v != 0; return; }
-    if (w == u"kvnumstyle"sv) { pf.numberingStyle = static_cast<WORD>(v); return; }
-    if (w == u"kvnumkind"sv) { pf.numbering = static_cast<WORD>(Clamp(v, 0, PFN_UCROMAN)); return; }
+    if (w == u"rtlpar"sv) {
+        pf.rtl = true;
+        return;
+    }
+    if (w == u"ltrpar"sv) {
+        pf.rtl = false;
+        return;
+    }
+    if (w == u"intbl"sv) {
+        s.inTable = true;
+        if (s.itap == 0)
+            s.itap = 1;
+        return;
+    }
+    if (w == u"itap"sv) {
+        s.itap = std::clamp(v, 0, kMaxTableDepth);
+        s.inTable = s.itap > 0;
+        return;
+    }
+    if (w == u"ls"sv) {
+        s.listOverride = v;
+        return;
+    }
+    if (w == u"kvlistid"sv) {
+        s.ownListId = std::max(0, v);
+        return;
+    }
+    if (w == u"kvlistlvl"sv) {
+        s.listLevel = Clamp(v, 0, 8);
+        return;
+    }
+    if (w == u"ilvl"sv) {
+        s.listLevel = std::clamp(v, 0, 8);
+        return;
+    }
+    if (w == u"kvlistflags"sv) {
+        pf.listFlags = v;
+        return;
+    }
+    if (w == u"kvlistrestart"sv) {
+        pf.numberingRestart = v != 0;
+        return;
+    }
+    if (w == u"kvnumstyle"sv) {
+        pf.numberingStyle = static_cast<WORD>(v);
+        return;
+    }
+    if (w == u"kvnumkind"sv) {
+        pf.numbering = static_cast<WORD>(Clamp(v, 0, PFN_UCROMAN));
+        return;
+    }
 
     // Character formats
     CharFormat& cf = s.cf;
@@ -1546,28 +1974,79 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
         ApplyWords(m_defChp);
         return;
     }
-    if (w == u"cs"sv) { ApplyStyle(v + 100000, 0); return; }
-    if (w == u"b"sv) { cf.bold = on; return; }
-    if (w == u"i"sv) { cf.italic = on; return; }
-    if (w == u"ul"sv || w == u"uld"sv || w == u"uldash"sv || w == u"uldashd"sv || w == u"uldashdd"sv || w == u"uldb"sv ||
-        w == u"ulth"sv || w == u"ulw"sv || w == u"ulwave"sv) {
+    if (w == u"cs"sv) {
+        ApplyStyle(v + 100000, 0);
+        return;
+    }
+    if (w == u"b"sv) {
+        cf.bold = on;
+        return;
+    }
+    if (w == u"i"sv) {
+        cf.italic = on;
+        return;
+    }
+    if (w == u"ul"sv || w == u"uld"sv || w == u"uldash"sv || w == u"uldashd"sv || w == u"uldashdd"sv ||
+        w == u"uldb"sv || w == u"ulth"sv || w == u"ulw"sv || w == u"ulwave"sv) {
         cf.underline = on;
         return;
     }
-    if (w == u"ulnone"sv) { cf.underline = false; return; }
-    if (w == u"strike"sv || w == u"striked"sv) { cf.strike = on; return; }
-    if (w == u"v"sv) { cf.hidden = on; return; }
-    if (w == u"protect"sv) { cf.protect = on; return; }
-    if (w == u"f"sv) { SetFont(v); return; }
-    if (w == u"fs"sv) { cf.size = std::clamp(has ? v : 24, 2, 3276) * 10; return; }
-    if (w == u"kvfstw"sv) { cf.size = std::clamp(v, 1, 32760); return; }
-    if (w == u"kvuptw"sv) { cf.offset = std::clamp(v, -32760, 32760); return; }
-    if (w == u"fprq"sv) { cf.pitchAndFamily = static_cast<BYTE>((cf.pitchAndFamily & 0xF0) | (v & 0x0F)); return; }
-    if (w == u"up"sv) { cf.offset = Clamp(has ? v : 6, -3276, 3276) * 10; return; }
-    if (w == u"dn"sv) { cf.offset = -Clamp(has ? v : 6, -3276, 3276) * 10; return; }
-    if (w == u"super"sv) { cf.script = Script::Super; return; }
-    if (w == u"sub"sv) { cf.script = Script::Sub; return; }
-    if (w == u"nosupersub"sv) { cf.script = Script::None; return; }
+    if (w == u"ulnone"sv) {
+        cf.underline = false;
+        return;
+    }
+    if (w == u"strike"sv || w == u"striked"sv) {
+        cf.strike = on;
+        return;
+    }
+    if (w == u"v"sv) {
+        cf.hidden = on;
+        return;
+    }
+    if (w == u"protect"sv) {
+        cf.protect = on;
+        return;
+    }
+    if (w == u"f"sv) {
+        SetFont(v);
+        return;
+    }
+    if (w == u"fs"sv) {
+        cf.size = std::clamp(has ? v : 24, 2, 3276) * 10;
+        return;
+    }
+    if (w == u"kvfstw"sv) {
+        cf.size = std::clamp(v, 1, 32760);
+        return;
+    }
+    if (w == u"kvuptw"sv) {
+        cf.offset = std::clamp(v, -32760, 32760);
+        return;
+    }
+    if (w == u"fprq"sv) {
+        cf.pitchAndFamily = static_cast<BYTE>((cf.pitchAndFamily & 0xF0) | (v & 0x0F));
+        return;
+    }
+    if (w == u"up"sv) {
+        cf.offset = Clamp(has ? v : 6, -3276, 3276) * 10;
+        return;
+    }
+    if (w == u"dn"sv) {
+        cf.offset = -Clamp(has ? v : 6, -3276, 3276) * 10;
+        return;
+    }
+    if (w == u"super"sv) {
+        cf.script = Script::Super;
+        return;
+    }
+    if (w == u"sub"sv) {
+        cf.script = Script::Sub;
+        return;
+    }
+    if (w == u"nosupersub"sv) {
+        cf.script = Script::None;
+        return;
+    }
     if (w == u"cf"sv) {
         auto c = Color(v);
         cf.autoColor = !c.has_value();
@@ -1580,7 +2059,10 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
         cf.backColor = c.value_or(RGB(255, 255, 255));
         return;
     }
-    if (w == u"kvlink"sv) { cf.link = on; return; }
+    if (w == u"kvlink"sv) {
+        cf.link = on;
+        return;
+    }
 }
 
 } // namespace

@@ -8,10 +8,10 @@
 namespace kv::rtf {
 
 struct RtfReadOptions {
-    bool keepHidden = true;  // false: hidden text is dropped
-    bool tables = false;     // true: table rows and cells; false: every cell becomes a paragraph
-    bool fields = false;     // true: hyperlinks (and our own fields) become fields
-    bool pictures = false;   // true: embedded pictures become pictures; false: skipped
+    bool keepHidden = true; // false: hidden text is dropped
+    bool tables = false;    // true: table rows and cells; false: every cell becomes a paragraph
+    bool fields = false;    // true: hyperlinks (and our own fields) become fields
+    bool pictures = false;  // true: embedded pictures become pictures; false: skipped
 };
 
 // The program's test for stored formatted text: longer than five characters, the first five

@@ -38,7 +38,10 @@ private:
     int Font(const CharFormat& f) const { return m_fonts.at(FontKey{f.face, f.charset, f.pitchAndFamily}); }
     int Color(COLORREF c) const { return m_colors.at(c); }
     void CollectTables();
-    void Word(const char* w) { m_o += w; m_needSpace = true; }
+    void Word(const char* w) {
+        m_o += w;
+        m_needSpace = true;
+    }
     void Word(const char* w, long long n) {
         m_o += w;
         m_o += std::to_string(n);
@@ -93,7 +96,7 @@ private:
     };
     ListNumbers m_numbers;
     std::vector<ListDef> m_lists;
-    std::map<int, int> m_lsOfSequence;  // sequence -> \ls number
+    std::map<int, int> m_lsOfSequence; // sequence -> \ls number
 };
 
 void Writer::Text(std::u16string_view t, int charset) {
@@ -139,22 +142,32 @@ void Writer::CharProps(const CharFormat& f) {
     if (f.size % 10 != 0) {
         Word("\\kvfstw", f.size);
     }
-    if (f.bold) Word("\\b");
-    if (f.italic) Word("\\i");
-    if (f.underline) Word("\\ul");
-    if (f.strike) Word("\\strike");
-    if (f.hidden) Word("\\v");
-    if (f.protect) Word("\\protect");
-    if (f.script == Script::Super) Word("\\super");
-    if (f.script == Script::Sub) Word("\\sub");
+    if (f.bold)
+        Word("\\b");
+    if (f.italic)
+        Word("\\i");
+    if (f.underline)
+        Word("\\ul");
+    if (f.strike)
+        Word("\\strike");
+    if (f.hidden)
+        Word("\\v");
+    if (f.protect)
+        Word("\\protect");
+    if (f.script == Script::Super)
+        Word("\\super");
+    if (f.script == Script::Sub)
+        Word("\\sub");
     if (f.offset != 0) {
         Word(f.offset > 0 ? "\\up" : "\\dn", std::abs(f.offset) / 10);
         if (f.offset % 10 != 0) {
             Word("\\kvuptw", f.offset);
         }
     }
-    if (!f.autoColor) Word("\\cf", Color(f.color));
-    if (!f.autoBackColor) Word("\\highlight", Color(f.backColor));
+    if (!f.autoColor)
+        Word("\\cf", Color(f.color));
+    if (!f.autoBackColor)
+        Word("\\highlight", Color(f.backColor));
 }
 
 void Writer::ParaProps(const ParaFormat& pf, int depth, int para) {
@@ -167,29 +180,49 @@ void Writer::ParaProps(const ParaFormat& pf, int depth, int para) {
         }
     }
     switch (pf.align) {
-    case PFA_RIGHT: Word("\\qr"); break;
-    case PFA_CENTER: Word("\\qc"); break;
-    case PFA_JUSTIFY: Word("\\qj"); break;
-    default: break;
+    case PFA_RIGHT:
+        Word("\\qr");
+        break;
+    case PFA_CENTER:
+        Word("\\qc");
+        break;
+    case PFA_JUSTIFY:
+        Word("\\qj");
+        break;
+    default:
+        break;
     }
-    if (pf.rtl) Word("\\rtlpar");
+    if (pf.rtl)
+        Word("\\rtlpar");
     int li = pf.startIndent + pf.offset;
     int fi = -pf.offset;
-    if (fi != 0) Word("\\fi", fi);
-    if (li != 0) Word("\\li", li);
-    if (pf.rightIndent != 0) Word("\\ri", pf.rightIndent);
-    if (pf.spaceBefore != 0) Word("\\sb", pf.spaceBefore);
-    if (pf.spaceAfter != 0) Word("\\sa", pf.spaceAfter);
+    if (fi != 0)
+        Word("\\fi", fi);
+    if (li != 0)
+        Word("\\li", li);
+    if (pf.rightIndent != 0)
+        Word("\\ri", pf.rightIndent);
+    if (pf.spaceBefore != 0)
+        Word("\\sb", pf.spaceBefore);
+    if (pf.spaceAfter != 0)
+        Word("\\sa", pf.spaceAfter);
     if (pf.lineSpacing != 0) {
         Word("\\sl", pf.lineSpacing);
         Word("\\slmult", pf.lineSpacingMultiple ? 1 : 0);
     }
     for (size_t t = 0; t < pf.tabs.size(); ++t) {
         switch (pf.TabAlignOf(t)) {
-        case TabAlign::Center: Word("\\tqc"); break;
-        case TabAlign::Right: Word("\\tqr"); break;
-        case TabAlign::Decimal: Word("\\tqdec"); break;
-        case TabAlign::Left: break;
+        case TabAlign::Center:
+            Word("\\tqc");
+            break;
+        case TabAlign::Right:
+            Word("\\tqr");
+            break;
+        case TabAlign::Decimal:
+            Word("\\tqdec");
+            break;
+        case TabAlign::Left:
+            break;
         }
         Word("\\tx", pf.tabs[t]);
     }
@@ -203,11 +236,13 @@ void Writer::ParaProps(const ParaFormat& pf, int depth, int para) {
             Word("\\pnlvlblt");
         } else if (pf.listLevel > 0) {
             Word("\\pnlvl", std::clamp(pf.listLevel, 0, 8) + 1);
-            static const char* kinds[] = {"", "", "\\pndec", "\\pnlcltr", "\\pnucltr", "\\pnlcrm", "\\pnucrm"};
+            static const char* kinds[] = {"",          "",         "\\pndec", "\\pnlcltr",
+                                          "\\pnucltr", "\\pnlcrm", "\\pnucrm"};
             Word(pf.numbering <= PFN_UCROMAN ? kinds[pf.numbering] : "\\pndec");
         } else {
             Word("\\pnlvlbody");
-            static const char* kinds[] = {"", "", "\\pndec", "\\pnlcltr", "\\pnucltr", "\\pnlcrm", "\\pnucrm"};
+            static const char* kinds[] = {"",          "",         "\\pndec", "\\pnlcltr",
+                                          "\\pnucltr", "\\pnlcrm", "\\pnucrm"};
             Word(pf.numbering <= PFN_UCROMAN ? kinds[pf.numbering] : "\\pndec");
         }
         if (cont) {
@@ -231,15 +266,21 @@ void Writer::ParaProps(const ParaFormat& pf, int depth, int para) {
             Raw("}");
         } else {
             WORD st = pf.numberingStyle & 0x0F00;
-            if (st == PFNS_PARENS) Raw("{\\pntxtb (}");
-            if (st == PFNS_PARENS || st == PFNS_PAREN) Raw("{\\pntxta )}");
-            if (st == PFNS_PERIOD) Raw("{\\pntxta .}");
+            if (st == PFNS_PARENS)
+                Raw("{\\pntxtb (}");
+            if (st == PFNS_PARENS || st == PFNS_PAREN)
+                Raw("{\\pntxta )}");
+            if (st == PFNS_PERIOD)
+                Raw("{\\pntxta .}");
         }
         Raw("}");
         Word("\\kvnumstyle", pf.numberingStyle);
-        if (cont) Word("\\kvnumkind", pf.numbering);
-        if (pf.numberingRestart) Word("\\kvlistrestart", 1);
-        if (pf.listFlags != 0) Word("\\kvlistflags", pf.listFlags);
+        if (cont)
+            Word("\\kvnumkind", pf.numbering);
+        if (pf.numberingRestart)
+            Word("\\kvlistrestart", 1);
+        if (pf.listFlags != 0)
+            Word("\\kvlistflags", pf.listFlags);
         const int seq = m_numbers.sequence[static_cast<size_t>(para)];
         auto ls = m_lsOfSequence.find(seq);
         if (ls != m_lsOfSequence.end() && !cont) {
@@ -304,12 +345,24 @@ void Writer::ListTables() {
             }
             int nfc = 0;
             switch (pf.numbering) {
-            case PFN_BULLET: nfc = 23; break;
-            case PFN_UCROMAN: nfc = 1; break;
-            case PFN_LCROMAN: nfc = 2; break;
-            case PFN_UCLETTER: nfc = 3; break;
-            case PFN_LCLETTER: nfc = 4; break;
-            default: nfc = 0; break;
+            case PFN_BULLET:
+                nfc = 23;
+                break;
+            case PFN_UCROMAN:
+                nfc = 1;
+                break;
+            case PFN_LCROMAN:
+                nfc = 2;
+                break;
+            case PFN_UCLETTER:
+                nfc = 3;
+                break;
+            case PFN_LCLETTER:
+                nfc = 4;
+                break;
+            default:
+                nfc = 0;
+                break;
             }
             Raw("{\\listlevel");
             Word("\\levelnfc", nfc);
@@ -382,14 +435,19 @@ void Writer::RowDef(const TableRow& row) {
     Word("\\trowd");
     Word("\\trgaph", row.gap);
     Word("\\trleft", row.left);
-    if (row.height != 0) Word("\\trrh", row.height);
-    if (row.header) Word("\\trhdr");
+    if (row.height != 0)
+        Word("\\trrh", row.height);
+    if (row.header)
+        Word("\\trhdr");
     Word("\\kvtblid", row.tableId);
-    if (row.flags != 0) Word("\\kvtblflags", row.flags);
+    if (row.flags != 0)
+        Word("\\kvtblflags", row.flags);
     static const char* sides[] = {"\\clbrdrl", "\\clbrdrt", "\\clbrdrr", "\\clbrdrb"};
     for (const TableCell& c : row.cells) {
-        if (c.vAlign == 1) Word("\\clvertalc");
-        if (c.vAlign == 2) Word("\\clvertalb");
+        if (c.vAlign == 1)
+            Word("\\clvertalc");
+        if (c.vAlign == 2)
+            Word("\\clvertalb");
         bool any = false;
         for (int k = 0; k < 4; ++k) {
             if (c.border[k] > 0) {
@@ -405,12 +463,17 @@ void Writer::RowDef(const TableRow& row) {
             Word("\\brdrnone");
             Word("\\brdrcf", Color(c.borderColor));
         }
-        if (!c.autoBack) Word("\\clcbpat", Color(c.back));
+        if (!c.autoBack)
+            Word("\\clcbpat", Color(c.back));
         using Merge = TableCell::Merge;
-        if (c.hMerge == Merge::Start) Word("\\clmgf");
-        if (c.hMerge == Merge::Continue) Word("\\clmrg");
-        if (c.vMerge == Merge::Start) Word("\\clvmgf");
-        if (c.vMerge == Merge::Continue) Word("\\clvmrg");
+        if (c.hMerge == Merge::Start)
+            Word("\\clmgf");
+        if (c.hMerge == Merge::Continue)
+            Word("\\clmrg");
+        if (c.vMerge == Merge::Start)
+            Word("\\clvmgf");
+        if (c.vMerge == Merge::Continue)
+            Word("\\clvmrg");
         Word("\\cellx", c.right + row.left);
     }
     Sep();
@@ -433,15 +496,23 @@ void Writer::Picture(const kv::rtf::Picture& p) {
     static const char* dist[] = {"\\kvdistl", "\\kvdistt", "\\kvdistr", "\\kvdistb"};
     static const char* place[] = {"\\kvplacea", "\\kvplaceb", "\\kvplacec", "\\kvplaced"};
     for (int k = 0; k < 4; ++k) {
-        if (p.distance[k] != 0) Word(dist[k], p.distance[k]);
-        if (p.placement[k] != 0) Word(place[k], p.placement[k]);
+        if (p.distance[k] != 0)
+            Word(dist[k], p.distance[k]);
+        if (p.placement[k] != 0)
+            Word(place[k], p.placement[k]);
     }
-    if (p.dataType == "png") Word("\\pngblip");
-    else if (p.dataType == "jpeg") Word("\\jpegblip");
-    else if (p.dataType == "emf") Word("\\emfblip");
-    else if (p.dataType == "wmf") Word("\\wmetafile", 8);
-    else if (p.dataType == "dib") Word("\\dibitmap", 0);
-    else if (p.dataType == "bmp") Word("\\wbitmap", 0);
+    if (p.dataType == "png")
+        Word("\\pngblip");
+    else if (p.dataType == "jpeg")
+        Word("\\jpegblip");
+    else if (p.dataType == "emf")
+        Word("\\emfblip");
+    else if (p.dataType == "wmf")
+        Word("\\wmetafile", 8);
+    else if (p.dataType == "dib")
+        Word("\\dibitmap", 0);
+    else if (p.dataType == "bmp")
+        Word("\\wbitmap", 0);
     Raw("\r\n");
     static const char* hex = "0123456789abcdef";
     for (size_t i = 0; i < p.data.size(); ++i) {
@@ -474,12 +545,16 @@ std::string Writer::Run() {
     // The format at the start is written even for an empty range.
     const CharFormat& first = m_s.CharFormatAt(a);
     addFont(first);
-    if (!first.autoColor) addColor(first.color);
-    if (!first.autoBackColor) addColor(first.backColor);
+    if (!first.autoColor)
+        addColor(first.color);
+    if (!first.autoBackColor)
+        addColor(first.backColor);
     m_s.ForEachRun(a, b, [&](int, int, const CharFormat& f) {
         addFont(f);
-        if (!f.autoColor) addColor(f.color);
-        if (!f.autoBackColor) addColor(f.backColor);
+        if (!f.autoColor)
+            addColor(f.color);
+        if (!f.autoBackColor)
+            addColor(f.backColor);
     });
     bool bullets = false;
     for (int i = m_s.ParagraphOf(a); i <= m_s.ParagraphOf(b); ++i) {
@@ -488,11 +563,13 @@ std::string Writer::Run() {
         }
     }
     for (const Anchor& an : m_s.Anchors()) {
-        if (an.pos < a || an.pos >= b) continue;
+        if (an.pos < a || an.pos >= b)
+            continue;
         if (const TableRow* r = std::get_if<TableRow>(&an.data)) {
             for (const TableCell& c : r->cells) {
                 addColor(c.borderColor);
-                if (!c.autoBack) addColor(c.back);
+                if (!c.autoBack)
+                    addColor(c.back);
             }
         }
     }
@@ -514,7 +591,8 @@ std::string Writer::Run() {
         static const char* fam[] = {"\\fnil", "\\froman", "\\fswiss", "\\fmodern", "\\fscript", "\\fdecor"};
         int fi = (k.family >> 4) & 0x0F;
         Word(fi <= 5 ? fam[fi] : "\\fnil");
-        if (k.family & 0x0F) Word("\\fprq", k.family & 0x0F);
+        if (k.family & 0x0F)
+            Word("\\fprq", k.family & 0x0F);
         Word("\\fcharset", k.charset);
         Sep();
         Text(std::u16string_view(k.face.str()), -1);
@@ -537,8 +615,10 @@ std::string Writer::Run() {
     std::vector<const TableRow*> rows;
     for (int i = 0; i < a; ++i) {
         char16_t c = m_s.CharAt(i);
-        if (c == kRowStart) ++depth;
-        else if (c == kRowEnd && depth > 0) --depth;
+        if (c == kRowStart)
+            ++depth;
+        else if (c == kRowEnd && depth > 0)
+            --depth;
     }
     const std::vector<const Field*> fields = WritableFields(m_s, a, b);
     size_t nextField = 0;
@@ -547,7 +627,7 @@ std::string Writer::Run() {
     const CharFormat* current = nullptr;
     CharFormat saved;
     std::vector<const Field*> openFields;
-    std::vector<const Field*> suspended;  // closed at a table mark, outermost first
+    std::vector<const Field*> suspended; // closed at a table mark, outermost first
     std::vector<TableRow> rowStack;
     auto openField = [&](const Field& f, bool continued) {
         CloseRun();
@@ -643,7 +723,8 @@ std::string Writer::Run() {
         }
         if (c == kRowEnd) {
             TableRow row = rowStack.empty() ? TableRow{} : rowStack.back();
-            if (!rowStack.empty()) rowStack.pop_back();
+            if (!rowStack.empty())
+                rowStack.pop_back();
             // the row end is in a group of its own format, as every run
             CharProps(m_s.CharFormatAt(pos));
             if (depth <= 1) {
@@ -656,7 +737,8 @@ std::string Writer::Run() {
             }
             CloseRun();
             Raw("\r\n");
-            if (depth > 0) --depth;
+            if (depth > 0)
+                --depth;
             atParaStart = true;
             current = nullptr;
             ++pos;
@@ -696,12 +778,15 @@ std::string Writer::Run() {
         }
         // a run of text up to the next special character, run end or field boundary
         int end = std::min(b, m_s.RunEnd(pos));
-        if (!openFields.empty()) end = std::min(end, openFields.back()->end);
-        if (nextField < fields.size()) end = std::min(end, fields[nextField]->start);
+        if (!openFields.empty())
+            end = std::min(end, openFields.back()->end);
+        if (nextField < fields.size())
+            end = std::min(end, fields[nextField]->start);
         int k = pos;
         while (k < end) {
             char16_t d = m_s.CharAt(k);
-            if (IsParagraphEnd(d) || d == kObjectChar) break;
+            if (IsParagraphEnd(d) || d == kObjectChar)
+                break;
             ++k;
         }
         end = std::max(k, pos + 1);

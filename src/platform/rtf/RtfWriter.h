@@ -10,8 +10,8 @@
 namespace kv::rtf {
 
 struct RtfWriteOptions {
-    int from = 0;   // the range written
-    int to = -1;    // -1: to the end
+    int from = 0; // the range written
+    int to = -1;  // -1: to the end
 };
 
 std::string WriteRtf(const Story& story, const RtfWriteOptions& options = {});

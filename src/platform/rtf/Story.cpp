@@ -48,7 +48,8 @@ const CharFormat& Story::CharFormatAt(int pos) const {
         return m_default;
     }
     pos = std::clamp(pos, 0, Length() - 1);
-    auto it = std::upper_bound(m_runs.begin(), m_runs.end(), pos, [](int p, const Run& r) { return p < r.start; });
+    auto it =
+        std::upper_bound(m_runs.begin(), m_runs.end(), pos, [](int p, const Run& r) { return p < r.start; });
     return std::prev(it)->format;
 }
 
@@ -56,7 +57,8 @@ int Story::RunEnd(int pos) const {
     if (m_runs.empty()) {
         return 0;
     }
-    auto it = std::upper_bound(m_runs.begin(), m_runs.end(), pos, [](int p, const Run& r) { return p < r.start; });
+    auto it =
+        std::upper_bound(m_runs.begin(), m_runs.end(), pos, [](int p, const Run& r) { return p < r.start; });
     return it == m_runs.end() ? Length() : it->start;
 }
 
@@ -66,7 +68,8 @@ void Story::ForEachRun(int a, int b, const std::function<void(int, int, const Ch
     if (a == b || m_runs.empty()) {
         return;
     }
-    auto it = std::upper_bound(m_runs.begin(), m_runs.end(), a, [](int p, const Run& r) { return p < r.start; });
+    auto it =
+        std::upper_bound(m_runs.begin(), m_runs.end(), a, [](int p, const Run& r) { return p < r.start; });
     --it;
     for (; it != m_runs.end() && it->start < b; ++it) {
         int end = (it + 1 == m_runs.end()) ? Length() : (it + 1)->start;
@@ -239,7 +242,8 @@ void Story::Replace(int a, int b, const Story& frag) {
         f.end += a;
         fields.push_back(std::move(f));
     }
-    std::stable_sort(fields.begin(), fields.end(), [](const Field& x, const Field& y) { return x.start < y.start; });
+    std::stable_sort(fields.begin(), fields.end(),
+                     [](const Field& x, const Field& y) { return x.start < y.start; });
 
     m_text.replace(static_cast<size_t>(a), static_cast<size_t>(b - a), frag.m_text);
     m_runs = std::move(runs);
@@ -270,7 +274,9 @@ void Story::Insert(int pos, std::u16string_view text, const CharFormat& f) {
     Replace(pos, pos, frag);
 }
 
-void Story::Erase(int a, int b) { Replace(a, b, Story()); }
+void Story::Erase(int a, int b) {
+    Replace(a, b, Story());
+}
 
 Story Story::Extract(int a, int b) const {
     a = std::clamp(a, 0, Length());
@@ -453,8 +459,9 @@ void StoryBuilder::Finish(const ParaFormat& last) {
     for (Field& f : fields) {
         f.end = std::min(f.end, m_s.Length());
     }
-    fields.erase(std::remove_if(fields.begin(), fields.end(), [](const Field& f) { return f.end <= f.start; }),
-                 fields.end());
+    fields.erase(
+        std::remove_if(fields.begin(), fields.end(), [](const Field& f) { return f.end <= f.start; }),
+        fields.end());
     std::stable_sort(m_s.m_fields.begin(), m_s.m_fields.end(),
                      [](const Field& x, const Field& y) { return x.start < y.start; });
     m_s.Normalize();

@@ -15,29 +15,31 @@
 namespace kv::rtf {
 
 constexpr char16_t kParaMark = u'\r';
-constexpr char16_t kLineBreak = 0x000B;   // a line break inside a paragraph
+constexpr char16_t kLineBreak = 0x000B; // a line break inside a paragraph
 constexpr char16_t kTab = u'\t';
-constexpr char16_t kCellMark = 0x0007;    // ends a table cell (and its last paragraph)
-constexpr char16_t kRowStart = 0xFFF9;    // begins a table row; carries the row's TableRow
-constexpr char16_t kRowEnd = 0xFFFB;      // ends a table row
-constexpr char16_t kObjectChar = 0xFFFC;  // stands for a picture
+constexpr char16_t kCellMark = 0x0007;   // ends a table cell (and its last paragraph)
+constexpr char16_t kRowStart = 0xFFF9;   // begins a table row; carries the row's TableRow
+constexpr char16_t kRowEnd = 0xFFFB;     // ends a table row
+constexpr char16_t kObjectChar = 0xFFFC; // stands for a picture
 
 inline bool IsParagraphEnd(char16_t c) {
     return c == kParaMark || c == kCellMark || c == kRowStart || c == kRowEnd;
 }
-inline bool IsTableMark(char16_t c) { return c == kCellMark || c == kRowStart || c == kRowEnd; }
+inline bool IsTableMark(char16_t c) {
+    return c == kCellMark || c == kRowStart || c == kRowEnd;
+}
 
 struct Picture {
     int id = 0;
     CString fileName;
-    int width = 0;           // natural size, twips
+    int width = 0; // natural size, twips
     int height = 0;
-    int scaleX = 100;        // percent
+    int scaleX = 100; // percent
     int scaleY = 100;
-    int distance[4] = {};    // to the text: left, top, right, bottom (twips)
-    int placement[4] = {};   // kept as given
-    std::string data;        // picture bytes when the picture came embedded
-    CString dataType;        // "png", "jpeg", "emf", "wmf", "dib" ...
+    int distance[4] = {};  // to the text: left, top, right, bottom (twips)
+    int placement[4] = {}; // kept as given
+    std::string data;      // picture bytes when the picture came embedded
+    CString dataType;      // "png", "jpeg", "emf", "wmf", "dib" ...
 
     int ShownWidth() const { return static_cast<int>(static_cast<long long>(width) * scaleX / 100); }
     int ShownHeight() const { return static_cast<int>(static_cast<long long>(height) * scaleY / 100); }
@@ -45,12 +47,12 @@ struct Picture {
 };
 
 struct TableCell {
-    int right = 0;                 // right edge, twips from the row's left edge
+    int right = 0; // right edge, twips from the row's left edge
     bool autoBack = true;
     COLORREF back = RGB(255, 255, 255);
-    int border[4] = {};            // widths in twips: left, top, right, bottom
+    int border[4] = {}; // widths in twips: left, top, right, bottom
     COLORREF borderColor = 0;
-    int vAlign = 0;                // 0 top, 1 centre, 2 bottom
+    int vAlign = 0; // 0 top, 1 centre, 2 bottom
     // Merges: Start opens a merged cell, Continue is covered by the cell before it (horizontal)
     // or by the one above it (vertical).
     enum class Merge : BYTE { None, Start, Continue };
@@ -61,11 +63,11 @@ struct TableCell {
 
 struct TableRow {
     int tableId = 0;
-    int left = 0;                  // \trleft
-    int gap = 108;                 // half the space between cells (\trgaph)
-    int height = 0;                // \trrh: > 0 at least, < 0 exactly
+    int left = 0;   // \trleft
+    int gap = 108;  // half the space between cells (\trgaph)
+    int height = 0; // \trrh: > 0 at least, < 0 exactly
     bool header = false;
-    int flags = 0;                 // kept for the rich-text control
+    int flags = 0; // kept for the rich-text control
     std::vector<TableCell> cells;
     bool operator==(const TableRow&) const = default;
 };
@@ -81,10 +83,10 @@ struct Anchor {
 struct Field {
     int id = 0;
     int kind = 0;
-    int start = 0;   // visible range [start, end)
+    int start = 0; // visible range [start, end)
     int end = 0;
     CString data[2];
-    CString instruction;  // the field instruction it was read with, when not a link
+    CString instruction; // the field instruction it was read with, when not a link
     bool operator==(const Field&) const = default;
 };
 
@@ -109,8 +111,8 @@ public:
 
     // Character formats
     const std::vector<Run>& Runs() const { return m_runs; }
-    const CharFormat& CharFormatAt(int pos) const;        // of character pos (the default when empty)
-    int RunEnd(int pos) const;                            // end of the run holding pos
+    const CharFormat& CharFormatAt(int pos) const; // of character pos (the default when empty)
+    int RunEnd(int pos) const;                     // end of the run holding pos
     void ForEachRun(int a, int b, const std::function<void(int, int, const CharFormat&)>& fn) const;
     void ChangeCharFormat(int a, int b, const std::function<void(CharFormat&)>& change);
     void SetCharFormat(int a, int b, const CharFormat& f);
@@ -119,7 +121,7 @@ public:
     int ParagraphCount() const { return static_cast<int>(m_paras.size()); }
     int ParagraphOf(int pos) const;
     int ParagraphStart(int i) const;
-    int ParagraphEnd(int i) const;  // position of the mark, or Length() for the last paragraph
+    int ParagraphEnd(int i) const; // position of the mark, or Length() for the last paragraph
     const ParaFormat& ParaFormatOf(int i) const { return m_paras[static_cast<size_t>(i)]; }
     const std::vector<ParaFormat>& ParaFormats() const { return m_paras; }
     const std::vector<int>& Marks() const { return m_marks; }
@@ -130,7 +132,7 @@ public:
     const std::vector<Anchor>& Anchors() const { return m_anchors; }
     const Anchor* AnchorAt(int pos) const;
     Anchor* AnchorAt(int pos);
-    void SetAnchor(int pos, ObjectData data);   // the character at pos must be an object or row start
+    void SetAnchor(int pos, ObjectData data); // the character at pos must be an object or row start
     const std::vector<Field>& Fields() const { return m_fields; }
     std::vector<Field>& Fields() { return m_fields; }
 
@@ -155,21 +157,27 @@ private:
     void Normalize();
 
     std::u16string m_text;
-    std::vector<Run> m_runs;          // cover [0, Length()); empty when the text is empty
-    std::vector<int> m_marks;         // positions of the paragraph ends, ascending
-    std::vector<ParaFormat> m_paras;  // m_marks.size() + 1 formats
-    std::vector<Anchor> m_anchors;    // ascending by position
-    std::vector<Field> m_fields;      // ascending by start
+    std::vector<Run> m_runs;         // cover [0, Length()); empty when the text is empty
+    std::vector<int> m_marks;        // positions of the paragraph ends, ascending
+    std::vector<ParaFormat> m_paras; // m_marks.size() + 1 formats
+    std::vector<Anchor> m_anchors;   // ascending by position
+    std::vector<Field> m_fields;     // ascending by start
     CharFormat m_default;
 };
 
 // Builds a story by appending, for readers.
 class StoryBuilder {
 public:
-    explicit StoryBuilder(Story& target) : m_s(target) { m_s.Clear(); m_s.m_paras.clear(); }
+    explicit StoryBuilder(Story& target) : m_s(target) {
+        m_s.Clear();
+        m_s.m_paras.clear();
+    }
     int Length() const { return m_s.Length(); }
     // Makes room for about this many characters of text.
-    void Reserve(size_t units) { m_s.m_text.reserve(units); m_s.m_runs.reserve(units / 32); }
+    void Reserve(size_t units) {
+        m_s.m_text.reserve(units);
+        m_s.m_runs.reserve(units / 32);
+    }
     char16_t Last() const { return m_s.m_text.empty() ? 0 : m_s.m_text.back(); }
     // Appends text (no paragraph ends) in one format.
     void Append(std::u16string_view text, const CharFormat& f);

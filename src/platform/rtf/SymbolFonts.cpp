@@ -35,8 +35,7 @@ std::string Lower(std::u16string_view face) {
     return out;
 }
 
-template <size_t N>
-char16_t Find(const Glyph (&table)[N], unsigned char b, char16_t otherwise) {
+template <size_t N> char16_t Find(const Glyph (&table)[N], unsigned char b, char16_t otherwise) {
     for (const Glyph& g : table) {
         if (g.byte == b) {
             return g.unicode;

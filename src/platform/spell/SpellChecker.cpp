@@ -25,7 +25,9 @@ CString DictionaryForLexicons(const CString& lexiconList) {
     return CString();
 }
 
-CString DictionaryFolder() { return CString(u"/usr/share/hunspell"); }
+CString DictionaryFolder() {
+    return CString(u"/usr/share/hunspell");
+}
 
 SpellChecker::SpellChecker() = default;
 SpellChecker::~SpellChecker() = default;
@@ -74,5 +76,7 @@ std::vector<CString> SpellChecker::Suggest(const CString& word, size_t max) cons
     return out;
 }
 
-void SpellChecker::IgnoreAll(const CString& word) { m_ignored.insert(word); }
+void SpellChecker::IgnoreAll(const CString& word) {
+    m_ignored.insert(word);
+}
 } // namespace kv::spell

@@ -20,7 +20,9 @@ const AFX_MSGMAP* CCmdTarget::GetThisMessageMap() {
     return &map;
 }
 
-const AFX_MSGMAP* CCmdTarget::GetMessageMap() const { return GetThisMessageMap(); }
+const AFX_MSGMAP* CCmdTarget::GetMessageMap() const {
+    return GetThisMessageMap();
+}
 
 BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
     UINT message = 0;
@@ -66,12 +68,20 @@ void CCmdTarget::RestoreWaitCursor() {
     }
 }
 
-CWaitCursor::CWaitCursor() { CCmdTarget().BeginWaitCursor(); }
-CWaitCursor::~CWaitCursor() { CCmdTarget().EndWaitCursor(); }
-void CWaitCursor::Restore() { CCmdTarget().RestoreWaitCursor(); }
+CWaitCursor::CWaitCursor() {
+    CCmdTarget().BeginWaitCursor();
+}
+CWaitCursor::~CWaitCursor() {
+    CCmdTarget().EndWaitCursor();
+}
+void CWaitCursor::Restore() {
+    CCmdTarget().RestoreWaitCursor();
+}
 
 namespace kv::ui {
-int WaitCursorDepth() { return g_waitDepth; }
+int WaitCursorDepth() {
+    return g_waitDepth;
+}
 
 const AFX_MSGMAP_ENTRY* FindMessageEntry(const AFX_MSGMAP* map, UINT message, UINT code, UINT id) {
     for (; map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
@@ -112,5 +122,7 @@ CCmdUI* BeginUpdate(MsgCall& call) {
     return ui;
 }
 
-BOOL EndUpdate(CCmdUI* ui) { return !ui->m_bContinueRouting; }
+BOOL EndUpdate(CCmdUI* ui) {
+    return !ui->m_bContinueRouting;
+}
 } // namespace kv::ui

@@ -82,7 +82,9 @@ void StateCmdUI::Enable(BOOL bOn) {
     m_bEnabled = bOn;
     m_bEnableChanged = TRUE;
 }
-void StateCmdUI::SetCheck(int nCheck) { m_nCheck = nCheck; }
+void StateCmdUI::SetCheck(int nCheck) {
+    m_nCheck = nCheck;
+}
 void StateCmdUI::SetRadio(BOOL bOn) {
     m_bRadio = TRUE;
     m_nCheck = bOn ? 1 : 0;

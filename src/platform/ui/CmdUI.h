@@ -11,11 +11,11 @@ class CWnd;
 class CCmdUI {
 public:
     UINT m_nID = 0;
-    UINT m_nIndex = 0;             // position in the menu or toolbar, or running index of controls
-    CMenu* m_pMenu = nullptr;      // the menu that holds the item, when updating a menu item
-    CMenu* m_pSubMenu = nullptr;   // the popup the item opens, when it opens one
+    UINT m_nIndex = 0;           // position in the menu or toolbar, or running index of controls
+    CMenu* m_pMenu = nullptr;    // the menu that holds the item, when updating a menu item
+    CMenu* m_pSubMenu = nullptr; // the popup the item opens, when it opens one
     CMenu* m_pParentMenu = nullptr;
-    CWnd* m_pOther = nullptr;      // the control or bar, when not a menu item
+    CWnd* m_pOther = nullptr; // the control or bar, when not a menu item
     UINT m_nIndexMax = 0;
     BOOL m_bEnableChanged = FALSE; // set by Enable
     BOOL m_bContinueRouting = FALSE;
@@ -24,7 +24,7 @@ public:
     virtual ~CCmdUI() = default;
 
     virtual void Enable(BOOL bOn = TRUE);
-    virtual void SetCheck(int nCheck = 1);  // 0 clear, 1 checked, 2 indeterminate
+    virtual void SetCheck(int nCheck = 1); // 0 clear, 1 checked, 2 indeterminate
     virtual void SetRadio(BOOL bOn = TRUE);
     virtual void SetText(const CString& text);
     // Lets the next target on the route see the update request too.
@@ -42,7 +42,7 @@ namespace kv::ui {
 class StateCmdUI : public CCmdUI {
 public:
     BOOL m_bEnabled = TRUE;
-    int m_nCheck = -1;     // -1 when not set
+    int m_nCheck = -1; // -1 when not set
     BOOL m_bRadio = FALSE;
     BOOL m_bTextSet = FALSE;
     CString m_strText;

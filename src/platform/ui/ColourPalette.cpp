@@ -64,7 +64,8 @@ PaletteChoice ChooseFromPalette(CWnd* owner, CPoint screen, COLORREF current, co
         menu.AppendMenu(MF_SEPARATOR);
         menu.AppendMenu(MF_STRING, kOther, options.otherLabel);
     }
-    auto chosen = static_cast<UINT>(menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RETURNCMD, screen.x, screen.y, owner));
+    auto chosen =
+        static_cast<UINT>(menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RETURNCMD, screen.x, screen.y, owner));
     PaletteChoice result;
     if (chosen == kAutomatic) {
         result.chosen = true;

@@ -55,14 +55,15 @@ void LeaveGuard() {
 void ReportGuardedFailure() {
     const CString what = DescribeCurrentException();
     if (t_reporting) {
-        return;  // a failure while one is reported (its message box's own messages) is not told twice
+        return; // a failure while one is reported (its message box's own messages) is not told twice
     }
     t_reporting = true;
     try {
         if (g_hooks.failed) {
             g_hooks.failed(what, t_modifiedBefore);
         } else {
-            AfxMessageBox(CString::Formatted(u"The command could not be completed: %s.", what), MB_OK | MB_ICONSTOP);
+            AfxMessageBox(CString::Formatted(u"The command could not be completed: %s.", what),
+                          MB_OK | MB_ICONSTOP);
         }
     } catch (...) {
         // Nothing more can be said: the program goes on.

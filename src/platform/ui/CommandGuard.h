@@ -42,7 +42,7 @@ template <class Call, class Result> Result RunGuarded(Call&& call, Result failed
         detail::LeaveGuard();
         return result;
     } catch (const CUserException&) {
-        detail::LeaveGuard();  // the author was told already
+        detail::LeaveGuard(); // the author was told already
         return failed;
     } catch (...) {
         detail::ReportGuardedFailure();

@@ -71,4 +71,6 @@ constexpr UINT AFX_IDS_APP_TITLE = 0xE000;
 constexpr UINT AFX_IDS_IDLEMESSAGE = 0xE001;
 
 // A command id: the range that menus, toolbars and accelerators use.
-constexpr bool IS_COMMAND_ID(UINT id) { return id >= 0x8000 && id <= 0xDFFF; }
+constexpr bool IS_COMMAND_ID(UINT id) {
+    return id >= 0x8000 && id <= 0xDFFF;
+}

@@ -4,9 +4,9 @@ namespace {
 // The framework's switch names, which are also recognised with a leading '/'. Other arguments
 // that begin with '/' are file paths.
 bool IsFrameworkSwitch(const CString& name) {
-    static const char* const names[] = {"embedding", "automation", "regserver", "register", "unregserver",
-                                        "unregister", "p", "pt", "dde", "nologo", "regserverperuser",
-                                        "unregserverperuser"};
+    static const char* const names[] = {
+        "embedding", "automation", "regserver", "register", "unregserver",      "unregister",
+        "p",         "pt",         "dde",       "nologo",   "regserverperuser", "unregserverperuser"};
     for (const char* n : names) {
         if (name.CompareNoCaseAscii(CString(n)) == 0) {
             return true;

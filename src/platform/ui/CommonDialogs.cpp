@@ -33,8 +33,8 @@ wxString Wildcards(const CString& filter) {
 }
 } // namespace
 
-CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszFileName, DWORD dwFlags, LPCTSTR lpszFilter,
-                         CWnd* pParentWnd, DWORD, BOOL)
+CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszFileName, DWORD dwFlags,
+                         LPCTSTR lpszFilter, CWnd* pParentWnd, DWORD, BOOL)
     : CCommonDialog(pParentWnd), m_bOpen(bOpenFileDialog) {
     m_ofn.Flags = dwFlags;
     if (lpszDefExt) {
@@ -54,7 +54,8 @@ INT_PTR CFileDialog::DoModal() {
     request.kind = m_bOpen ? kv::ui::CommonDialogRequest::FileOpen : kv::ui::CommonDialogRequest::FileSave;
     request.title = m_ofn.lpstrTitle;
     request.initialPath = m_fileName;
-    const CString folder = m_ofn.lpstrInitialDir.IsEmpty() ? kv::PathFolder(m_fileName) : m_ofn.lpstrInitialDir;
+    const CString folder =
+        m_ofn.lpstrInitialDir.IsEmpty() ? kv::PathFolder(m_fileName) : m_ofn.lpstrInitialDir;
     request.initialFolder = folder;
     request.filter = m_filter;
     request.flags = m_ofn.Flags;
@@ -75,16 +76,21 @@ INT_PTR CFileDialog::DoModal() {
         kv::ui::NoteUnansweredDialog();
         return IDCANCEL;
     } else {
-        long style = m_bOpen ? wxFD_OPEN : (wxFD_SAVE | ((m_ofn.Flags & OFN_OVERWRITEPROMPT) ? wxFD_OVERWRITE_PROMPT : 0));
+        long style = m_bOpen
+                         ? wxFD_OPEN
+                         : (wxFD_SAVE | ((m_ofn.Flags & OFN_OVERWRITEPROMPT) ? wxFD_OVERWRITE_PROMPT : 0));
         if (m_bOpen && (m_ofn.Flags & OFN_FILEMUSTEXIST)) {
             style |= wxFD_FILE_MUST_EXIST;
         }
         if (m_ofn.Flags & OFN_ALLOWMULTISELECT) {
             style |= wxFD_MULTIPLE;
         }
-        wxFileDialog dlg(OwnerWidget(m_pParentWnd), kv::ui::ToWx(m_ofn.lpstrTitle.IsEmpty() ? CString(m_bOpen ? "Open" : "Save As") : m_ofn.lpstrTitle),
-                         kv::ui::ToWx(folder), kv::ui::ToWx(kv::PathFileName(m_fileName)),
-                         m_filter.IsEmpty() ? wxString(wxFileSelectorDefaultWildcardStr) : Wildcards(m_filter), style);
+        wxFileDialog dlg(
+            OwnerWidget(m_pParentWnd),
+            kv::ui::ToWx(m_ofn.lpstrTitle.IsEmpty() ? CString(m_bOpen ? "Open" : "Save As")
+                                                    : m_ofn.lpstrTitle),
+            kv::ui::ToWx(folder), kv::ui::ToWx(kv::PathFileName(m_fileName)),
+            m_filter.IsEmpty() ? wxString(wxFileSelectorDefaultWildcardStr) : Wildcards(m_filter), style);
         if (m_ofn.nFilterIndex > 0) {
             dlg.SetFilterIndex(m_ofn.nFilterIndex - 1);
         }
@@ -117,14 +123,22 @@ INT_PTR CFileDialog::DoModal() {
     return IDOK;
 }
 
-CString CFileDialog::GetPathName() const { return m_paths.empty() ? m_fileName : m_paths.front(); }
-CString CFileDialog::GetFileName() const { return kv::PathFileName(GetPathName()); }
+CString CFileDialog::GetPathName() const {
+    return m_paths.empty() ? m_fileName : m_paths.front();
+}
+CString CFileDialog::GetFileName() const {
+    return kv::PathFileName(GetPathName());
+}
 CString CFileDialog::GetFileExt() const {
     CString ext = kv::PathExtension(GetPathName());
     return ext.GetLength() > 0 && ext[0] == u'.' ? ext.Mid(1) : ext;
 }
-CString CFileDialog::GetFileTitle() const { return kv::PathFileTitle(GetPathName()); }
-CString CFileDialog::GetFolderPath() const { return kv::PathFolder(GetPathName()); }
+CString CFileDialog::GetFileTitle() const {
+    return kv::PathFileTitle(GetPathName());
+}
+CString CFileDialog::GetFolderPath() const {
+    return kv::PathFolder(GetPathName());
+}
 
 POSITION CFileDialog::GetStartPosition() const {
     return m_paths.empty() ? nullptr : reinterpret_cast<POSITION>(static_cast<std::uintptr_t>(1));
@@ -141,7 +155,8 @@ CString CFileDialog::GetNextPathName(POSITION& pos) const {
     return p;
 }
 
-CColorDialog::CColorDialog(COLORREF clrInit, DWORD, CWnd* pParentWnd) : CCommonDialog(pParentWnd), m_color(clrInit) {}
+CColorDialog::CColorDialog(COLORREF clrInit, DWORD, CWnd* pParentWnd)
+    : CCommonDialog(pParentWnd), m_color(clrInit) {}
 
 INT_PTR CColorDialog::DoModal() {
     kv::ui::CommonDialogRequest request;
@@ -171,11 +186,13 @@ INT_PTR CColorDialog::DoModal() {
 }
 
 namespace kv::ui {
-BOOL BrowseForFolder(CWnd* pOwner, const CString& instruction, const CString& initialFolder, CString& chosen) {
+BOOL BrowseForFolder(CWnd* pOwner, const CString& instruction, const CString& initialFolder,
+                     CString& chosen) {
     return BrowseForFolderItem(pOwner, instruction, initialFolder, chosen) == IDOK ? TRUE : FALSE;
 }
 
-INT_PTR BrowseForFolderItem(CWnd* pOwner, const CString& instruction, const CString& initialFolder, CString& chosen) {
+INT_PTR BrowseForFolderItem(CWnd* pOwner, const CString& instruction, const CString& initialFolder,
+                            CString& chosen) {
     chosen.Empty();
     CommonDialogRequest request;
     request.kind = CommonDialogRequest::Folder;

@@ -79,5 +79,6 @@ BOOL BrowseForFolder(CWnd* pOwner, const CString& instruction, const CString& in
 // The same with the outcome told apart: IDOK with the chosen folder's path, IDCANCEL, or -1 when
 // the chosen item is no place in the file system (an address such as "recent:///", or an item
 // the picker gives no path for).
-INT_PTR BrowseForFolderItem(CWnd* pOwner, const CString& instruction, const CString& initialFolder, CString& chosen);
+INT_PTR BrowseForFolderItem(CWnd* pOwner, const CString& instruction, const CString& initialFolder,
+                            CString& chosen);
 } // namespace kv::ui

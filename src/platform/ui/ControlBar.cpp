@@ -9,8 +9,8 @@ IMPLEMENT_DYNAMIC(CPane, CBasePane)
 IMPLEMENT_DYNAMIC(CDockablePane, CPane)
 
 BEGIN_MESSAGE_MAP(CControlBar, CWnd)
-    ON_MESSAGE(WM_IDLEUPDATECMDUI, &CControlBar::OnIdleUpdateCmdUIMessage)
-    ON_WM_DESTROY()
+ON_MESSAGE(WM_IDLEUPDATECMDUI, &CControlBar::OnIdleUpdateCmdUIMessage)
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CControlBar::CControlBar() = default;
@@ -24,7 +24,9 @@ CSize CControlBar::CalcFixedLayout(BOOL, BOOL) {
 
 void CControlBar::OnUpdateCmdUI(CFrameWnd*, BOOL) {}
 
-BOOL CControlBar::IsVisible() const { return IsWindow(m_hWnd) && (m_hWnd->style & WS_VISIBLE) != 0; }
+BOOL CControlBar::IsVisible() const {
+    return IsWindow(m_hWnd) && (m_hWnd->style & WS_VISIBLE) != 0;
+}
 
 CFrameWnd* CControlBar::GetDockingFrame() const {
     for (CWnd* w = GetParent(); w; w = w->GetParent()) {
@@ -35,7 +37,9 @@ CFrameWnd* CControlBar::GetDockingFrame() const {
     return nullptr;
 }
 
-BOOL CControlBar::IsHorizontal() const { return (m_dwBarStyle & CBRS_ORIENT_HORZ) != 0 || !(m_dwBarStyle & CBRS_ORIENT_VERT); }
+BOOL CControlBar::IsHorizontal() const {
+    return (m_dwBarStyle & CBRS_ORIENT_HORZ) != 0 || !(m_dwBarStyle & CBRS_ORIENT_VERT);
+}
 
 void CControlBar::AttachToFrame(CWnd* pParentWnd) {
     if (auto* frame = dynamic_cast<CFrameWnd*>(pParentWnd)) {
@@ -72,10 +76,11 @@ void CBasePane::ShowPane(BOOL bShow, BOOL bDelay, BOOL) {
 }
 
 BEGIN_MESSAGE_MAP(CDockablePane, CPane)
-    ON_WM_SIZE()
+ON_WM_SIZE()
 END_MESSAGE_MAP()
 
-BOOL CDockablePane::Create(const CString& caption, CWnd* pParentWnd, const RECT& rect, BOOL, UINT nID, DWORD dwStyle) {
+BOOL CDockablePane::Create(const CString& caption, CWnd* pParentWnd, const RECT& rect, BOOL, UINT nID,
+                           DWORD dwStyle) {
     m_dwBarStyle = dwStyle & (CBRS_ALIGN_ANY | CBRS_BORDER_ANY | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_GRIPPER);
     m_size = CRect(rect).Size();
     DWORD windowStyle = (dwStyle & (WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_BORDER)) | WS_CHILD;
@@ -86,7 +91,9 @@ BOOL CDockablePane::Create(const CString& caption, CWnd* pParentWnd, const RECT&
     return TRUE;
 }
 
-CSize CDockablePane::CalcFixedLayout(BOOL, BOOL) { return m_size; }
+CSize CDockablePane::CalcFixedLayout(BOOL, BOOL) {
+    return m_size;
+}
 
 void CDockablePane::SetContent(CWnd* pContent) {
     m_pContent = pContent;

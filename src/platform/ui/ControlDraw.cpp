@@ -7,7 +7,7 @@ namespace kv::ui {
 namespace {
 struct Line {
     wxString text;
-    int underline = -1;  // index of the mnemonic character, -1 for none
+    int underline = -1; // index of the mnemonic character, -1 for none
 };
 
 // Removes '&' prefixes: "&&" is a literal ampersand, "&x" underlines x.
@@ -111,7 +111,8 @@ void DrawControlText(wxDC& dc, const CString& text, const CRect& rect, UINT form
             for (const wxString& w : wrapped) {
                 Line l;
                 l.text = w;
-                if (stripped.underline >= consumed && stripped.underline < consumed + static_cast<int>(w.length())) {
+                if (stripped.underline >= consumed &&
+                    stripped.underline < consumed + static_cast<int>(w.length())) {
                     l.underline = stripped.underline - consumed;
                 }
                 consumed += static_cast<int>(w.length()) + 1;

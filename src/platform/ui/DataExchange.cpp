@@ -79,7 +79,9 @@ bool ParseExchangeDouble(const CString& text, double& value) {
     return true;
 }
 
-HWND NotifyLockout() { return g_lockout; }
+HWND NotifyLockout() {
+    return g_lockout;
+}
 
 struct LockoutScope {
     HWND previous;
@@ -117,7 +119,8 @@ void FailWith(CDataExchange* pDX, const CString& text) {
     pDX->Fail();
 }
 
-template <class T> void ExchangeInteger(CDataExchange* pDX, int nIDC, T& value, long long lo, long long hi, const char* error) {
+template <class T>
+void ExchangeInteger(CDataExchange* pDX, int nIDC, T& value, long long lo, long long hi, const char* error) {
     HWND h = pDX->PrepareEditCtrl(nIDC);
     if (pDX->m_bSaveAndValidate) {
         long long v = 0;
@@ -197,16 +200,22 @@ void DDX_Text(CDataExchange* pDX, int nIDC, CString& value) {
     }
 }
 
-void DDX_Text(CDataExchange* pDX, int nIDC, int& value) { ExchangeInteger(pDX, nIDC, value, INT_MIN, INT_MAX, kv::ui::kParseInt); }
-void DDX_Text(CDataExchange* pDX, int nIDC, UINT& value) { ExchangeInteger(pDX, nIDC, value, 0, UINT_MAX, kv::ui::kParseUInt); }
+void DDX_Text(CDataExchange* pDX, int nIDC, int& value) {
+    ExchangeInteger(pDX, nIDC, value, INT_MIN, INT_MAX, kv::ui::kParseInt);
+}
+void DDX_Text(CDataExchange* pDX, int nIDC, UINT& value) {
+    ExchangeInteger(pDX, nIDC, value, 0, UINT_MAX, kv::ui::kParseUInt);
+}
 void DDX_Text(CDataExchange* pDX, int nIDC, long& value) {
-    ExchangeInteger(pDX, nIDC, value, LONG_MIN < INT_MIN ? INT_MIN : LONG_MIN, LONG_MAX > INT_MAX ? INT_MAX : LONG_MAX,
-                    kv::ui::kParseInt);
+    ExchangeInteger(pDX, nIDC, value, LONG_MIN < INT_MIN ? INT_MIN : LONG_MIN,
+                    LONG_MAX > INT_MAX ? INT_MAX : LONG_MAX, kv::ui::kParseInt);
 }
 void DDX_Text(CDataExchange* pDX, int nIDC, unsigned long& value) {
     ExchangeInteger(pDX, nIDC, value, 0, UINT_MAX, kv::ui::kParseUInt);
 }
-void DDX_Text(CDataExchange* pDX, int nIDC, short& value) { ExchangeInteger(pDX, nIDC, value, SHRT_MIN, SHRT_MAX, kv::ui::kParseInt); }
+void DDX_Text(CDataExchange* pDX, int nIDC, short& value) {
+    ExchangeInteger(pDX, nIDC, value, SHRT_MIN, SHRT_MAX, kv::ui::kParseInt);
+}
 void DDX_Text(CDataExchange* pDX, int nIDC, BYTE& value) {
     ExchangeInteger(pDX, nIDC, value, 0, 255, "Please enter an integer between 0 and 255.");
 }
@@ -284,7 +293,8 @@ void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value) {
     HWND h = pDX->PrepareCtrl(nIDC);
     if (pDX->m_bSaveAndValidate) {
         value = TextOf(h);
-    } else if (kv::ui::Send(h, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(value.GetString())) == CB_ERR) {
+    } else if (kv::ui::Send(h, CB_SELECTSTRING, static_cast<WPARAM>(-1),
+                            reinterpret_cast<LPARAM>(value.GetString())) == CB_ERR) {
         SetTextIfDifferent(h, value);
     }
 }
@@ -294,7 +304,8 @@ void DDX_CBStringExact(CDataExchange* pDX, int nIDC, CString& value) {
     if (pDX->m_bSaveAndValidate) {
         value = TextOf(h);
     } else {
-        LRESULT i = kv::ui::Send(h, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(value.GetString()));
+        LRESULT i = kv::ui::Send(h, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                 reinterpret_cast<LPARAM>(value.GetString()));
         if (i != CB_ERR) {
             kv::ui::Send(h, CB_SETCURSEL, static_cast<WPARAM>(i));
         } else {
@@ -355,7 +366,8 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl) {
 }
 
 namespace {
-template <class T> void FailRange(CDataExchange* pDX, T minVal, T maxVal, const char* format, const char* text) {
+template <class T>
+void FailRange(CDataExchange* pDX, T minVal, T maxVal, const char* format, const char* text) {
     CString lo;
     CString hi;
     lo.Format(CString(format), minVal);
@@ -396,19 +408,22 @@ void DDV_MinMaxShort(CDataExchange* pDX, short value, short minVal, short maxVal
 
 void DDV_MinMaxByte(CDataExchange* pDX, BYTE value, BYTE minVal, BYTE maxVal) {
     if (pDX->m_bSaveAndValidate && (value < minVal || value > maxVal)) {
-        FailRange(pDX, static_cast<unsigned>(minVal), static_cast<unsigned>(maxVal), "%u", kv::ui::kParseIntRange);
+        FailRange(pDX, static_cast<unsigned>(minVal), static_cast<unsigned>(maxVal), "%u",
+                  kv::ui::kParseIntRange);
     }
 }
 
 void DDV_MinMaxFloat(CDataExchange* pDX, float value, float minVal, float maxVal) {
     if (pDX->m_bSaveAndValidate && (value < minVal || value > maxVal)) {
-        FailWith(pDX, kv::ui::FormatFrameworkText(CString(kv::ui::kParseRealRange), FormatReal(minVal, 6), FormatReal(maxVal, 6)));
+        FailWith(pDX, kv::ui::FormatFrameworkText(CString(kv::ui::kParseRealRange), FormatReal(minVal, 6),
+                                                  FormatReal(maxVal, 6)));
     }
 }
 
 void DDV_MinMaxDouble(CDataExchange* pDX, double value, double minVal, double maxVal) {
     if (pDX->m_bSaveAndValidate && (value < minVal || value > maxVal)) {
-        FailWith(pDX, kv::ui::FormatFrameworkText(CString(kv::ui::kParseRealRange), FormatReal(minVal, 15), FormatReal(maxVal, 15)));
+        FailWith(pDX, kv::ui::FormatFrameworkText(CString(kv::ui::kParseRealRange), FormatReal(minVal, 15),
+                                                  FormatReal(maxVal, 15)));
     }
 }
 

@@ -28,8 +28,9 @@ std::map<UINT, DlgTemplate>& Templates() {
 const char* MapFace(const char* face) {
     CString f(face ? face : "");
     f.MakeLowerAscii();
-    if (f.IsEmpty() || f == "ms sans serif" || f == "ms shell dlg" || f == "ms shell dlg 2" || f == "microsoft sans serif" ||
-        f == "tahoma" || f == "segoe ui" || f == "arial" || f == "verdana" || f == "system") {
+    if (f.IsEmpty() || f == "ms sans serif" || f == "ms shell dlg" || f == "ms shell dlg 2" ||
+        f == "microsoft sans serif" || f == "tahoma" || f == "segoe ui" || f == "arial" || f == "verdana" ||
+        f == "system") {
         return "Liberation Sans";
     }
     if (f == "times new roman" || f == "times") {
@@ -206,15 +207,16 @@ using kv::ui::DlgItem;
 using kv::ui::DlgTemplate;
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
-    ON_COMMAND(IDOK, &CDialog::OnOK)
-    ON_COMMAND(IDCANCEL, &CDialog::OnCancel)
-    ON_MESSAGE(WM_INITDIALOG, &CDialog::HandleInitDialog)
-    ON_MESSAGE(WM_KICKIDLE, &CDialog::OnKickIdle)
+ON_COMMAND(IDOK, &CDialog::OnOK)
+ON_COMMAND(IDCANCEL, &CDialog::OnCancel)
+ON_MESSAGE(WM_INITDIALOG, &CDialog::HandleInitDialog)
+ON_MESSAGE(WM_KICKIDLE, &CDialog::OnKickIdle)
 END_MESSAGE_MAP()
 
 CDialog::CDialog() = default;
 
-CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDHelp(nIDTemplate), m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}
+CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
+    : m_nIDHelp(nIDTemplate), m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}
 
 CDialog::~CDialog() {
     if (IsWindow(m_hWnd) && m_hWnd->wnd == this) {
@@ -335,7 +337,8 @@ BOOL BuildDialogWindow(CWnd* obj, const DlgTemplate& t, CWnd* pParentWnd, const 
         if (!firstTab && (ics.style & WS_TABSTOP) && !(ics.style & WS_DISABLED)) {
             firstTab = c;
         }
-        if (!defFound && cls.CompareNoCaseAscii(CString("BUTTON")) == 0 && (ics.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
+        if (!defFound && cls.CompareNoCaseAscii(CString("BUTTON")) == 0 &&
+            (ics.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
             h->defId = static_cast<UINT>(item.id);
             defFound = true;
         }
@@ -377,7 +380,9 @@ BOOL CDialog::CreateFromTemplate(const DlgTemplate& t, CWnd* pParentWnd, bool mo
     return kv::ui::BuildDialogWindow(this, t, pParentWnd, build);
 }
 
-LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM) { return OnInitDialog(); }
+LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM) {
+    return OnInitDialog();
+}
 
 BOOL CDialog::OnInitDialog() {
     UpdateData(FALSE);
@@ -391,11 +396,17 @@ void CDialog::OnOK() {
     EndDialog(IDOK);
 }
 
-void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}
 
-BOOL CDialog::ContinueModal() { return m_bContinueModal; }
+BOOL CDialog::ContinueModal() {
+    return m_bContinueModal;
+}
 
-LRESULT CDialog::OnKickIdle(WPARAM, LPARAM) { return 0; }
+LRESULT CDialog::OnKickIdle(WPARAM, LPARAM) {
+    return 0;
+}
 
 void CDialog::EndDialog(int nResult) {
     m_nModalResult = nResult;

@@ -12,7 +12,7 @@ struct DialogBuild {
     bool child = false;
     bool noFocus = false;
     DWORD addStyle = 0;
-    const RECT* rect = nullptr;  // pixels; a zero size keeps the template's
+    const RECT* rect = nullptr; // pixels; a zero size keeps the template's
     UINT id = 0;
     LPVOID createParams = nullptr;
 };
@@ -74,7 +74,6 @@ public:
     void PreInitDialogHook() { PreInitDialog(); }
 
 protected:
-
     int m_nModalResult = -1;
     BOOL m_bInModal = FALSE;
     BOOL m_bContinueModal = FALSE;

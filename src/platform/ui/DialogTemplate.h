@@ -21,11 +21,11 @@
 
 namespace kv::ui {
 enum class DlgItemKind {
-    Control,          // className and style as given
-    LText,            // STATIC, left aligned
-    CText,            // STATIC, centred
-    RText,            // STATIC, right aligned
-    Icon,             // STATIC picture
+    Control, // className and style as given
+    LText,   // STATIC, left aligned
+    CText,   // STATIC, centred
+    RText,   // STATIC, right aligned
+    Icon,    // STATIC picture
     PushButton,
     DefPushButton,
     CheckBox,
@@ -44,15 +44,15 @@ enum class DlgItemKind {
 struct DlgItem {
     DlgItemKind kind = DlgItemKind::Control;
     int id = -1;
-    const char* text = nullptr;     // UTF-8
+    const char* text = nullptr; // UTF-8
     short x = 0;
     short y = 0;
     short cx = 0;
     short cy = 0;
-    DWORD style = 0;                // added to the kind's default styles
+    DWORD style = 0; // added to the kind's default styles
     DWORD exStyle = 0;
     const char* className = nullptr; // Control items: "BUTTON", "SysListView32", "RichEdit20W" ...
-    DWORD removeStyle = 0;          // default styles to leave out (WS_VISIBLE, WS_TABSTOP ...)
+    DWORD removeStyle = 0;           // default styles to leave out (WS_VISIBLE, WS_TABSTOP ...)
 };
 
 struct DlgTemplate {
@@ -85,6 +85,7 @@ struct DialogTemplateRegistration {
 };
 } // namespace kv::ui
 
-#define KV_DIALOG_TEMPLATE(id, caption, style, x, y, cx, cy, face, size, items)                                    \
-    static const kv::ui::DialogTemplateRegistration kvDialogTemplate##id(                                            \
-        id, kv::ui::DlgTemplate{caption, style, 0, x, y, cx, cy, face, size, items, sizeof(items) / sizeof(items[0])})
+#define KV_DIALOG_TEMPLATE(id, caption, style, x, y, cx, cy, face, size, items)                              \
+    static const kv::ui::DialogTemplateRegistration kvDialogTemplate##id(                                    \
+        id, kv::ui::DlgTemplate{caption, style, 0, x, y, cx, cy, face, size, items,                          \
+                                sizeof(items) / sizeof(items[0])})

@@ -13,7 +13,8 @@ IMPLEMENT_DYNAMIC(CSingleDocTemplate, CDocTemplate)
 
 CDocTemplate::CDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass, const CRuntimeClass* pFrameClass,
                            const CRuntimeClass* pViewClass)
-    : m_nIDResource(nIDResource), m_pDocClass(pDocClass), m_pFrameClass(pFrameClass), m_pViewClass(pViewClass) {}
+    : m_nIDResource(nIDResource), m_pDocClass(pDocClass), m_pFrameClass(pFrameClass),
+      m_pViewClass(pViewClass) {}
 
 CDocTemplate::~CDocTemplate() = default;
 
@@ -73,7 +74,7 @@ CFrameWnd* CDocTemplate::CreateNewFrame(CDocument* pDoc, CFrameWnd* pOther) {
         return nullptr;
     }
     if (!frame->LoadFrame(m_nIDResource, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, &context)) {
-        return nullptr;  // the frame deleted itself with its window
+        return nullptr; // the frame deleted itself with its window
     }
     return frame;
 }
@@ -82,9 +83,13 @@ void CDocTemplate::InitialUpdateFrame(CFrameWnd* pFrame, CDocument* pDoc, BOOL b
     pFrame->InitialUpdateFrame(pDoc, bMakeVisible);
 }
 
-void CDocTemplate::AddDocument(CDocument* pDoc) { pDoc->m_pDocTemplate = this; }
+void CDocTemplate::AddDocument(CDocument* pDoc) {
+    pDoc->m_pDocTemplate = this;
+}
 
-void CDocTemplate::RemoveDocument(CDocument* pDoc) { pDoc->m_pDocTemplate = nullptr; }
+void CDocTemplate::RemoveDocument(CDocument* pDoc) {
+    pDoc->m_pDocTemplate = nullptr;
+}
 
 BOOL CDocTemplate::SaveAllModified() {
     POSITION pos = GetFirstDocPosition();
@@ -119,8 +124,8 @@ BOOL CDocTemplate::PromptForFileName(CString& fileName, BOOL bOpenFileDialog) {
     filter += "All Files (*.*)|*.*||";
     CString defExt = filterExt.GetLength() > 1 && filterExt[0] == u'.' ? filterExt.Mid(1) : filterExt;
     DWORD flags = OFN_HIDEREADONLY | (bOpenFileDialog ? OFN_FILEMUSTEXIST : OFN_OVERWRITEPROMPT);
-    CFileDialog dlg(bOpenFileDialog, defExt.GetString(), fileName.IsEmpty() ? nullptr : fileName.GetString(), flags,
-                    filter.GetString(), AfxGetMainWnd());
+    CFileDialog dlg(bOpenFileDialog, defExt.GetString(), fileName.IsEmpty() ? nullptr : fileName.GetString(),
+                    flags, filter.GetString(), AfxGetMainWnd());
     if (dlg.DoModal() != IDOK) {
         return FALSE;
     }
@@ -128,8 +133,8 @@ BOOL CDocTemplate::PromptForFileName(CString& fileName, BOOL bOpenFileDialog) {
     return TRUE;
 }
 
-CSingleDocTemplate::CSingleDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass, const CRuntimeClass* pFrameClass,
-                                       const CRuntimeClass* pViewClass)
+CSingleDocTemplate::CSingleDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass,
+                                       const CRuntimeClass* pFrameClass, const CRuntimeClass* pViewClass)
     : CDocTemplate(nIDResource, pDocClass, pFrameClass, pViewClass) {}
 
 CSingleDocTemplate::~CSingleDocTemplate() {

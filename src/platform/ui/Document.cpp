@@ -21,7 +21,9 @@
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 IMPLEMENT_DYNAMIC(CUserException, CException)
 
-[[noreturn]] void AfxThrowUserException() { throw CUserException(); }
+[[noreturn]] void AfxThrowUserException() {
+    throw CUserException();
+}
 
 namespace kv::ui {
 const char* const kAskToSave = "Save changes to %1?";
@@ -29,7 +31,8 @@ const char* const kFailedToOpenDoc = "Failed to open document.";
 const char* const kFailedToSaveDoc = "Failed to save document.";
 const char* const kFailedToCreateDoc = "Failed to create empty document.";
 const char* const kInvalidFormat = "Unexpected file format.";
-const char* const kInvalidPath = "%1\nCannot find this file.\nPlease verify that the correct path and file name are given.";
+const char* const kInvalidPath =
+    "%1\nCannot find this file.\nPlease verify that the correct path and file name are given.";
 
 CString FormatFrameworkText(const CString& text, const CString& arg1, const CString& arg2) {
     CString out(text);
@@ -59,8 +62,9 @@ CString FileReportText(const CFileException& e, const CString& path, BOOL bSavin
     case CFileException::endOfFile:
         return CString(kv::ui::kInvalidFormat);
     default:
-        return kv::ui::FormatFrameworkText(CString(bSaving ? "An unexpected error occurred while writing %1."
-                                                           : "An unexpected error occurred while reading %1."),
+        return kv::ui::FormatFrameworkText(CString(bSaving
+                                                       ? "An unexpected error occurred while writing %1."
+                                                       : "An unexpected error occurred while reading %1."),
                                            path);
     }
 }
@@ -73,17 +77,18 @@ CString ArchiveReportText(const CArchiveException& e, const CString& path, BOOL 
     case CArchiveException::badSchema:
         return CString(kv::ui::kInvalidFormat);
     default:
-        return kv::ui::FormatFrameworkText(CString(bSaving ? "An unexpected error occurred while writing %1."
-                                                           : "An unexpected error occurred while reading %1."),
+        return kv::ui::FormatFrameworkText(CString(bSaving
+                                                       ? "An unexpected error occurred while writing %1."
+                                                       : "An unexpected error occurred while reading %1."),
                                            path);
     }
 }
 } // namespace
 
 BEGIN_MESSAGE_MAP(CDocument, CCmdTarget)
-    ON_COMMAND(ID_FILE_CLOSE, &CDocument::OnFileClose)
-    ON_COMMAND(ID_FILE_SAVE, &CDocument::OnFileSave)
-    ON_COMMAND(ID_FILE_SAVE_AS, &CDocument::OnFileSaveAs)
+ON_COMMAND(ID_FILE_CLOSE, &CDocument::OnFileClose)
+ON_COMMAND(ID_FILE_SAVE, &CDocument::OnFileSave)
+ON_COMMAND(ID_FILE_SAVE_AS, &CDocument::OnFileSaveAs)
 END_MESSAGE_MAP()
 
 CDocument::CDocument() = default;
@@ -115,9 +120,13 @@ void CDocument::SetPathName(const CString& pathName, BOOL bAddToMRU) {
     }
 }
 
-BOOL CDocument::IsModified() { return m_bModified; }
+BOOL CDocument::IsModified() {
+    return m_bModified;
+}
 
-void CDocument::SetModifiedFlag(BOOL bModified) { m_bModified = bModified; }
+void CDocument::SetModifiedFlag(BOOL bModified) {
+    m_bModified = bModified;
+}
 
 void CDocument::AddView(CView* pView) {
     if (!pView || std::find(m_views.begin(), m_views.end(), pView) != m_views.end()) {
@@ -216,8 +225,8 @@ BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName) {
 BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName) {
     CString target = CString(lpszPathName);
     CString folder = kv::PathFolder(target);
-    CString temp = kv::CreateTempFile(folder.IsEmpty() ? CString(".") : folder, CString(".") + kv::PathFileName(target) + ".",
-                                      CString(".tmp"));
+    CString temp = kv::CreateTempFile(folder.IsEmpty() ? CString(".") : folder,
+                                      CString(".") + kv::PathFileName(target) + ".", CString(".tmp"));
     if (temp.IsEmpty()) {
         CFileException fe(CFileException::accessDenied, -1, target);
         ReportSaveLoadException(lpszPathName, &fe, TRUE, 0);
@@ -253,10 +262,11 @@ BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName) {
     std::error_code ec;
     std::filesystem::path targetPath(target.ToUtf8());
     auto status = std::filesystem::status(targetPath, ec);
-    std::filesystem::perms perms = !ec && std::filesystem::exists(status)
-                                       ? status.permissions()
-                                       : (std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
-                                          std::filesystem::perms::group_read | std::filesystem::perms::others_read);
+    std::filesystem::perms perms =
+        !ec && std::filesystem::exists(status)
+            ? status.permissions()
+            : (std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+               std::filesystem::perms::group_read | std::filesystem::perms::others_read);
     std::filesystem::permissions(std::filesystem::path(temp.ToUtf8()), perms, ec);
     if (!MoveFileEx(temp, target, MOVEFILE_REPLACE_EXISTING)) {
         DeleteFile(temp);
@@ -327,7 +337,9 @@ BOOL CDocument::SaveModified() {
     }
 }
 
-BOOL CDocument::CanCloseFrame(CFrameWnd*) { return SaveModified(); }
+BOOL CDocument::CanCloseFrame(CFrameWnd*) {
+    return SaveModified();
+}
 
 void CDocument::OnChangedViewList() {
     if (m_views.empty() && m_bAutoDelete) {
@@ -379,6 +391,10 @@ void CDocument::OnFileClose() {
     OnCloseDocument();
 }
 
-void CDocument::OnFileSave() { DoFileSave(); }
+void CDocument::OnFileSave() {
+    DoFileSave();
+}
 
-void CDocument::OnFileSaveAs() { DoSave(nullptr); }
+void CDocument::OnFileSaveAs() {
+    DoSave(nullptr);
+}

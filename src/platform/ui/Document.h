@@ -82,7 +82,7 @@ private:
 
 // The standard texts of the document commands.
 namespace kv::ui {
-extern const char* const kAskToSave;          // "Save changes to %1?"
+extern const char* const kAskToSave; // "Save changes to %1?"
 extern const char* const kFailedToOpenDoc;
 extern const char* const kFailedToSaveDoc;
 extern const char* const kFailedToCreateDoc;

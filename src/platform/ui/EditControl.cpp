@@ -8,7 +8,9 @@
 
 namespace kv::ui {
 namespace {
-bool Multiline(HWND h) { return (h->style & ES_MULTILINE) != 0; }
+bool Multiline(HWND h) {
+    return (h->style & ES_MULTILINE) != 0;
+}
 
 // The platform's text for the widget's value.
 CString ToPlatformText(HWND h, const wxString& value) {
@@ -95,8 +97,9 @@ public:
         } else {
             style |= wxBORDER_NONE;
         }
-        auto* text = new wxTextCtrl(parent, wxID_ANY, ToWidgetText(CString(cs.lpszName ? cs.lpszName : u"")),
-                                    wxPoint(cs.x, cs.y), wxSize(std::max(cs.cx, 0), std::max(cs.cy, 0)), style);
+        auto* text =
+            new wxTextCtrl(parent, wxID_ANY, ToWidgetText(CString(cs.lpszName ? cs.lpszName : u"")),
+                           wxPoint(cs.x, cs.y), wxSize(std::max(cs.cx, 0), std::max(cs.cy, 0)), style);
         std::uint64_t serial = h->serial;
         text->Bind(wxEVT_TEXT, [h, serial](wxCommandEvent& ev) {
             ev.Skip();
@@ -130,7 +133,8 @@ public:
         bool asStatic = (h->style & (ES_READONLY | WS_DISABLED)) != 0;
         COLORREF defaultBack = asStatic ? GetSysColor(COLOR_3DFACE) : GetSysColor(COLOR_WINDOW);
         COLORREF defaultText = GetSysColor(COLOR_WINDOWTEXT);
-        ControlColours c = QueryControlColours(h, asStatic ? CTLCOLOR_STATIC : CTLCOLOR_EDIT, nullptr, defaultText, defaultBack);
+        ControlColours c = QueryControlColours(h, asStatic ? CTLCOLOR_STATIC : CTLCOLOR_EDIT, nullptr,
+                                               defaultText, defaultBack);
         if (c.background == defaultBack && c.text == defaultText && !coloured) {
             return;
         }
@@ -196,8 +200,8 @@ public:
                 code |= DLGC_WANTALLKEYS;
                 auto* msg = reinterpret_cast<const MSG*>(lParam);
                 if (msg && msg->message == WM_KEYDOWN) {
-                    if ((msg->wParam == VK_RETURN && !(h->style & ES_WANTRETURN)) || msg->wParam == VK_ESCAPE ||
-                        msg->wParam == VK_TAB) {
+                    if ((msg->wParam == VK_RETURN && !(h->style & ES_WANTRETURN)) ||
+                        msg->wParam == VK_ESCAPE || msg->wParam == VK_TAB) {
                         code &= ~DLGC_WANTALLKEYS;
                     }
                 }
@@ -253,7 +257,8 @@ public:
             if (lParam) {
                 *reinterpret_cast<DWORD*>(lParam) = b;
             }
-            result = static_cast<LRESULT>(MAKELONG(static_cast<WORD>(std::min<DWORD>(a, 0xFFFF)), static_cast<WORD>(std::min<DWORD>(b, 0xFFFF))));
+            result = static_cast<LRESULT>(MAKELONG(static_cast<WORD>(std::min<DWORD>(a, 0xFFFF)),
+                                                   static_cast<WORD>(std::min<DWORD>(b, 0xFFFF))));
             return true;
         }
         case EM_SETSEL: {
@@ -396,7 +401,9 @@ public:
     }
 };
 
-std::unique_ptr<WindowClass> MakeEdit(const CREATESTRUCT&) { return std::make_unique<EditClass>(); }
+std::unique_ptr<WindowClass> MakeEdit(const CREATESTRUCT&) {
+    return std::make_unique<EditClass>();
+}
 
 std::unique_ptr<WindowClass> MakeRichEdit(const CREATESTRUCT& cs) {
     (void)cs;

@@ -39,8 +39,8 @@ void DrawBitmap(CDC* dc, HBITMAP b, int x, int y) {
 } // namespace
 
 // CBitmapButton.
-BOOL CBitmapButton::LoadBitmaps(UINT nIDBitmapResource, UINT nIDBitmapResourceSel, UINT nIDBitmapResourceFocus,
-                                UINT nIDBitmapResourceDisabled) {
+BOOL CBitmapButton::LoadBitmaps(UINT nIDBitmapResource, UINT nIDBitmapResourceSel,
+                                UINT nIDBitmapResourceFocus, UINT nIDBitmapResourceDisabled) {
     for (CBitmap* b : {&m_bitmap, &m_bitmapSel, &m_bitmapFocus, &m_bitmapDisabled}) {
         b->DeleteObject();
     }
@@ -99,8 +99,8 @@ void CBitmapButton::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
 
 // CMFCButton.
 BEGIN_MESSAGE_MAP(CMFCButton, CButton)
-    ON_WM_SETCURSOR()
-    ON_WM_DESTROY()
+ON_WM_SETCURSOR()
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CMFCButton::CMFCButton() = default;
@@ -169,7 +169,9 @@ void CMFCButton::SetTextHotColor(COLORREF clrTextHot) {
     UpdateLook();
 }
 
-void CMFCButton::SetMouseCursorHand() { m_handCursor = true; }
+void CMFCButton::SetMouseCursorHand() {
+    m_handCursor = true;
+}
 
 void CMFCButton::SetTooltip(LPCTSTR lpszToolTipText) {
     m_tooltip = CString(lpszToolTipText ? lpszToolTipText : u"");
@@ -317,7 +319,9 @@ void CMFCButton::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
             colour = m_textHot;
         }
         dc->SetTextColor(disabled ? GetSysColor(COLOR_GRAYTEXT) : colour);
-        UINT align = m_nAlignStyle == ALIGN_LEFT ? DT_LEFT : m_nAlignStyle == ALIGN_RIGHT ? DT_RIGHT : DT_CENTER;
+        UINT align = m_nAlignStyle == ALIGN_LEFT    ? DT_LEFT
+                     : m_nAlignStyle == ALIGN_RIGHT ? DT_RIGHT
+                                                    : DT_CENTER;
         dc->DrawText(text, &content, align | DT_VCENTER | DT_SINGLELINE);
         if (oldFont) {
             dc->SelectObject(oldFont);
@@ -332,7 +336,7 @@ void CMFCButton::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
 
 // CMFCColorButton.
 BEGIN_MESSAGE_MAP(CMFCColorButton, CMFCButton)
-    ON_CONTROL_REFLECT_EX(BN_CLICKED, &CMFCColorButton::OnClicked)
+ON_CONTROL_REFLECT_EX(BN_CLICKED, &CMFCColorButton::OnClicked)
 END_MESSAGE_MAP()
 
 CMFCColorButton::CMFCColorButton() = default;
@@ -409,10 +413,11 @@ BOOL CMFCColorButton::OnClicked() {
     options.other = m_bOther != FALSE;
     options.otherLabel = m_strOther;
     options.columns = m_nColumns;
-    kv::ui::PaletteChoice choice = kv::ui::ChooseFromPalette(this, CPoint(rc.left, rc.bottom), GetColor(), options);
+    kv::ui::PaletteChoice choice =
+        kv::ui::ChooseFromPalette(this, CPoint(rc.left, rc.bottom), GetColor(), options);
     if (!choice.chosen) {
-        return TRUE;  // nothing chosen: the parent hears nothing
+        return TRUE; // nothing chosen: the parent hears nothing
     }
     SetColor(choice.automatic ? kNone : choice.color);
-    return FALSE;  // the parent hears BN_CLICKED with the new colour in place
+    return FALSE; // the parent hears BN_CLICKED with the new colour in place
 }

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 
-std::vector<CString> GetInstalledFontFaces() { return kv::ui::InstalledFontFaces(); }
+std::vector<CString> GetInstalledFontFaces() {
+    return kv::ui::InstalledFontFaces();
+}
 
 void CFontFaceComboBox::Fill(const std::vector<CString>& faces) {
     for (const CString& face : faces) {
@@ -41,4 +43,6 @@ void CFontFaceComboBox::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
     dc->SelectObject(old);
 }
 
-void CFontFaceComboBox::MeasureItem(LPMEASUREITEMSTRUCT lpMIS) { lpMIS->itemHeight = 18; }
+void CFontFaceComboBox::MeasureItem(LPMEASUREITEMSTRUCT lpMIS) {
+    lpMIS->itemHeight = 18;
+}

@@ -7,13 +7,14 @@
 IMPLEMENT_DYNAMIC(CFormView, CScrollView)
 
 BEGIN_MESSAGE_MAP(CFormView, CScrollView)
-    ON_MESSAGE(WM_INITDIALOG, &CFormView::HandleInitDialog)
+ON_MESSAGE(WM_INITDIALOG, &CFormView::HandleInitDialog)
 END_MESSAGE_MAP()
 
 CFormView::CFormView(UINT nIDTemplate) : m_nIDTemplate(nIDTemplate) {}
 CFormView::~CFormView() = default;
 
-BOOL CFormView::Create(LPCTSTR, LPCTSTR, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID, CCreateContext* pContext) {
+BOOL CFormView::Create(LPCTSTR, LPCTSTR, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID,
+                       CCreateContext* pContext) {
     const kv::ui::DlgTemplate* t = kv::ui::FindDialogTemplate(m_nIDTemplate);
     if (!t || !pParentWnd) {
         return FALSE;
@@ -26,12 +27,14 @@ BOOL CFormView::Create(LPCTSTR, LPCTSTR, DWORD dwStyle, const RECT& rect, CWnd* 
     kv::ui::DialogBuild build;
     build.child = true;
     build.noFocus = true;
-    build.addStyle = static_cast<DWORD>(cs.style) & (WS_VISIBLE | WS_BORDER | WS_HSCROLL | WS_VSCROLL | WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
+    build.addStyle = static_cast<DWORD>(cs.style) &
+                     (WS_VISIBLE | WS_BORDER | WS_HSCROLL | WS_VSCROLL | WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
     build.rect = &rect;
     build.id = nID;
     build.createParams = pContext;
     kv::ui::DlgTemplate form = *t;
-    form.style = (t->style & ~(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_BORDER | WS_VISIBLE)) | WS_CHILD;
+    form.style = (t->style & ~(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_BORDER | WS_VISIBLE)) |
+                 WS_CHILD;
     if (!kv::ui::BuildDialogWindow(this, form, pParentWnd, build)) {
         return FALSE;
     }
@@ -41,7 +44,9 @@ BOOL CFormView::Create(LPCTSTR, LPCTSTR, DWORD dwStyle, const RECT& rect, CWnd* 
     return TRUE;
 }
 
-LRESULT CFormView::HandleInitDialog(WPARAM, LPARAM) { return OnInitDialog(); }
+LRESULT CFormView::HandleInitDialog(WPARAM, LPARAM) {
+    return OnInitDialog();
+}
 
 void CFormView::OnInitialUpdate() {
     UpdateData(FALSE);

@@ -11,8 +11,8 @@ public:
     explicit CFormView(UINT nIDTemplate);
     ~CFormView() override;
 
-    BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
-                UINT nID, CCreateContext* pContext = nullptr) override;
+    BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                CWnd* pParentWnd, UINT nID, CCreateContext* pContext = nullptr) override;
     // Fills the controls (UpdateData(FALSE)) and sets the scroll size to the form's.
     void OnInitialUpdate() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;

@@ -44,18 +44,18 @@ CFrameWnd* CWnd::GetTopLevelFrame() const {
 }
 
 BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
-    ON_WM_CREATE()
-    ON_WM_CLOSE()
-    ON_WM_DESTROY()
-    ON_WM_SIZE()
-    ON_WM_SETFOCUS()
-    ON_WM_INITMENUPOPUP()
-    ON_MESSAGE(WM_IDLEUPDATECMDUI, &CFrameWnd::OnIdleUpdateCmdUI)
-    ON_MESSAGE(WM_SETMESSAGESTRING, &CFrameWnd::OnSetMessageString)
-    ON_COMMAND_EX(ID_VIEW_STATUS_BAR, &CFrameWnd::OnBarCheck)
-    ON_COMMAND_EX(ID_VIEW_TOOLBAR, &CFrameWnd::OnBarCheck)
-    ON_UPDATE_COMMAND_UI(ID_VIEW_STATUS_BAR, &CFrameWnd::OnUpdateControlBarMenu)
-    ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, &CFrameWnd::OnUpdateControlBarMenu)
+ON_WM_CREATE()
+ON_WM_CLOSE()
+ON_WM_DESTROY()
+ON_WM_SIZE()
+ON_WM_SETFOCUS()
+ON_WM_INITMENUPOPUP()
+ON_MESSAGE(WM_IDLEUPDATECMDUI, &CFrameWnd::OnIdleUpdateCmdUI)
+ON_MESSAGE(WM_SETMESSAGESTRING, &CFrameWnd::OnSetMessageString)
+ON_COMMAND_EX(ID_VIEW_STATUS_BAR, &CFrameWnd::OnBarCheck)
+ON_COMMAND_EX(ID_VIEW_TOOLBAR, &CFrameWnd::OnBarCheck)
+ON_UPDATE_COMMAND_UI(ID_VIEW_STATUS_BAR, &CFrameWnd::OnUpdateControlBarMenu)
+ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, &CFrameWnd::OnUpdateControlBarMenu)
 END_MESSAGE_MAP()
 
 CFrameWnd::CFrameWnd() = default;
@@ -66,7 +66,8 @@ CFrameWnd::~CFrameWnd() {
     }
 }
 
-BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) {
+BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
+                          CCreateContext* pContext) {
     m_nIDHelp = nIDResource;
     if (pContext && pContext->m_pNewDocTemplate) {
         m_pTemplate = pContext->m_pNewDocTemplate;
@@ -82,15 +83,16 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
             m_strTitle = nl >= 0 ? full.Left(nl) : full;
         }
     }
-    if (!Create(nullptr, m_strTitle.GetString(), dwDefaultStyle, rectDefault, pParentWnd, nIDResource, 0, pContext)) {
+    if (!Create(nullptr, m_strTitle.GetString(), dwDefaultStyle, rectDefault, pParentWnd, nIDResource, 0,
+                pContext)) {
         return FALSE;
     }
     LoadAccelTable(nIDResource);
     return TRUE;
 }
 
-BOOL CFrameWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
-                       UINT nIDMenu, DWORD dwExStyle, CCreateContext* pContext) {
+BOOL CFrameWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                       CWnd* pParentWnd, UINT nIDMenu, DWORD dwExStyle, CCreateContext* pContext) {
     if (lpszWindowName) {
         m_strTitle = lpszWindowName;
     }
@@ -107,8 +109,9 @@ BOOL CFrameWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwSt
         cx = rect.right - rect.left;
         cy = rect.bottom - rect.top;
     }
-    if (!CreateEx(dwExStyle, lpszClassName, m_strTitle.GetString(), dwStyle & ~FWS_ADDTOTITLE & ~FWS_PREFIXTITLE & ~FWS_SNAPTOBARS,
-                  x, y, cx, cy, pParentWnd ? pParentWnd->m_hWnd : nullptr, 0, pContext)) {
+    if (!CreateEx(dwExStyle, lpszClassName, m_strTitle.GetString(),
+                  dwStyle & ~FWS_ADDTOTITLE & ~FWS_PREFIXTITLE & ~FWS_SNAPTOBARS, x, y, cx, cy,
+                  pParentWnd ? pParentWnd->m_hWnd : nullptr, 0, pContext)) {
         return FALSE;
     }
     if (IsWindow(m_hWnd)) {
@@ -152,7 +155,7 @@ CWnd* CFrameWnd::CreateView(CCreateContext* pContext, UINT nID) {
         return nullptr;
     }
     if (!view->Create(nullptr, nullptr, AFX_WS_DEFAULT_VIEW, CRect(0, 0, 0, 0), this, nID, pContext)) {
-        return nullptr;  // the view deleted itself when its window went
+        return nullptr; // the view deleted itself when its window went
     }
     return view;
 }
@@ -165,7 +168,9 @@ BOOL CFrameWnd::LoadAccelTable(UINT nIDResource) {
     return m_hAccelTable != nullptr;
 }
 
-void CFrameWnd::PostNcDestroy() { delete this; }
+void CFrameWnd::PostNcDestroy() {
+    delete this;
+}
 
 void CFrameWnd::SetActiveView(CView* pViewNew, BOOL bNotify) {
     CView* old = m_pViewActive;
@@ -185,7 +190,9 @@ void CFrameWnd::SetActiveView(CView* pViewNew, BOOL bNotify) {
     }
 }
 
-CDocument* CFrameWnd::GetActiveDocument() { return m_pViewActive ? m_pViewActive->GetDocument() : nullptr; }
+CDocument* CFrameWnd::GetActiveDocument() {
+    return m_pViewActive ? m_pViewActive->GetDocument() : nullptr;
+}
 
 BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
     // The route: the active view (which hands on to its document), the frame, the application.
@@ -209,7 +216,8 @@ BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg) {
     if (CWnd::PreTranslateMessage(pMsg)) {
         return TRUE;
     }
-    if ((pMsg->message == WM_KEYDOWN || pMsg->message == WM_SYSKEYDOWN || pMsg->message == WM_CHAR) && m_hAccelTable) {
+    if ((pMsg->message == WM_KEYDOWN || pMsg->message == WM_SYSKEYDOWN || pMsg->message == WM_CHAR) &&
+        m_hAccelTable) {
         return TranslateAccelerator(m_hWnd, m_hAccelTable, pMsg);
     }
     return FALSE;
@@ -283,7 +291,8 @@ void CFrameWnd::OnInitMenuPopup(CMenu* pMenu, UINT, BOOL bSysMenu) {
             continue;
         }
         if (state.m_nID == static_cast<UINT>(-1)) {
-            // A popup takes the state of its first item's command, and is never disabled for want of a handler.
+            // A popup takes the state of its first item's command, and is never disabled for want of a
+            // handler.
             state.m_pSubMenu = pMenu->GetSubMenu(static_cast<int>(state.m_nIndex));
             if (!state.m_pSubMenu || (state.m_nID = state.m_pSubMenu->GetMenuItemID(0)) == 0 ||
                 state.m_nID == static_cast<UINT>(-1)) {
@@ -297,7 +306,8 @@ void CFrameWnd::OnInitMenuPopup(CMenu* pMenu, UINT, BOOL bSysMenu) {
         UINT count = static_cast<UINT>(pMenu->GetMenuItemCount());
         if (count < state.m_nIndexMax) {
             state.m_nIndex -= (state.m_nIndexMax - count);
-            while (state.m_nIndex < count && pMenu->GetMenuItemID(static_cast<int>(state.m_nIndex)) == state.m_nID) {
+            while (state.m_nIndex < count &&
+                   pMenu->GetMenuItemID(static_cast<int>(state.m_nIndex)) == state.m_nID) {
                 ++state.m_nIndex;
             }
         }
@@ -335,7 +345,9 @@ void CFrameWnd::SetMessageText(const CString& text) {
     SendMessage(WM_SETMESSAGESTRING, 0, reinterpret_cast<LPARAM>(text.GetString()));
 }
 
-void CFrameWnd::SetMessageText(UINT nID) { SendMessage(WM_SETMESSAGESTRING, nID, 0); }
+void CFrameWnd::SetMessageText(UINT nID) {
+    SendMessage(WM_SETMESSAGESTRING, nID, 0);
+}
 
 BOOL CFrameWnd::OnBarCheck(UINT nID) {
     CControlBar* bar = GetControlBar(nID);
@@ -383,8 +395,9 @@ void CFrameWnd::AddControlBar(CControlBar* pBar) {
 }
 
 void CFrameWnd::RemoveControlBar(CControlBar* pBar) {
-    m_bars.erase(std::remove_if(m_bars.begin(), m_bars.end(), [&](const DockedBar& d) { return d.bar == pBar; }),
-                 m_bars.end());
+    m_bars.erase(
+        std::remove_if(m_bars.begin(), m_bars.end(), [&](const DockedBar& d) { return d.bar == pBar; }),
+        m_bars.end());
 }
 
 void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, LPCRECT) {
@@ -416,7 +429,8 @@ void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, LPCRECT) {
 
 BOOL CFrameWnd::DockControlBarLeftOf(CControlBar* pBar, CControlBar* pTarget) {
     AddControlBar(pBar);
-    auto target = std::find_if(m_bars.begin(), m_bars.end(), [&](const DockedBar& d) { return d.bar == pTarget; });
+    auto target =
+        std::find_if(m_bars.begin(), m_bars.end(), [&](const DockedBar& d) { return d.bar == pTarget; });
     auto self = std::find_if(m_bars.begin(), m_bars.end(), [&](const DockedBar& d) { return d.bar == pBar; });
     if (target == m_bars.end() || self == m_bars.end()) {
         return FALSE;
@@ -594,14 +608,20 @@ void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
 
 // CFrameWndEx.
 BEGIN_MESSAGE_MAP(CFrameWndEx, CFrameWnd)
-    ON_WM_CLOSE()
+ON_WM_CLOSE()
 END_MESSAGE_MAP()
 
-void CFrameWndEx::DockPane(CBasePane* pBar, UINT nDockBarID, LPCRECT lpRect) { DockControlBar(pBar, nDockBarID, lpRect); }
+void CFrameWndEx::DockPane(CBasePane* pBar, UINT nDockBarID, LPCRECT lpRect) {
+    DockControlBar(pBar, nDockBarID, lpRect);
+}
 
-BOOL CFrameWndEx::DockPaneLeftOf(CPane* pBar, CPane* pLeftOf) { return DockControlBarLeftOf(pBar, pLeftOf); }
+BOOL CFrameWndEx::DockPaneLeftOf(CPane* pBar, CPane* pLeftOf) {
+    return DockControlBarLeftOf(pBar, pLeftOf);
+}
 
-void CFrameWndEx::ShowPane(CBasePane* pBar, BOOL bShow, BOOL bDelay, BOOL) { ShowControlBar(pBar, bShow, bDelay); }
+void CFrameWndEx::ShowPane(CBasePane* pBar, BOOL bShow, BOOL bDelay, BOOL) {
+    ShowControlBar(pBar, bShow, bDelay);
+}
 
 BOOL CFrameWndEx::EnableDocking(DWORD dwDockStyle) {
     CFrameWnd::EnableDocking(dwDockStyle);
@@ -626,14 +646,17 @@ void CFrameWndEx::ActivateFrame(int nCmdShow) {
     CFrameWnd::ActivateFrame(nCmdShow);
 }
 
-BOOL CFrameWndEx::OnShowPopupMenu(CMFCPopupMenu*) { return TRUE; }
+BOOL CFrameWndEx::OnShowPopupMenu(CMFCPopupMenu*) {
+    return TRUE;
+}
 
 void CFrameWndEx::OnClose() {
     auto* app = dynamic_cast<CWinAppEx*>(AfxGetApp());
     if (app && app->m_pMainWnd == this && !IsIconic()) {
         WINDOWPLACEMENT wp;
         if (GetWindowPlacement(&wp)) {
-            app->StoreWindowPlacement(CRect(wp.rcNormalPosition), static_cast<int>(wp.flags), static_cast<int>(wp.showCmd));
+            app->StoreWindowPlacement(CRect(wp.rcNormalPosition), static_cast<int>(wp.flags),
+                                      static_cast<int>(wp.showCmd));
         }
     }
     CFrameWnd::OnClose();

@@ -35,8 +35,8 @@ public:
     virtual BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                            CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr);
     BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle = WS_OVERLAPPEDWINDOW,
-                const RECT& rect = rectDefault, CWnd* pParentWnd = nullptr, UINT nIDMenu = 0, DWORD dwExStyle = 0,
-                CCreateContext* pContext = nullptr);
+                const RECT& rect = rectDefault, CWnd* pParentWnd = nullptr, UINT nIDMenu = 0,
+                DWORD dwExStyle = 0, CCreateContext* pContext = nullptr);
 
     CView* GetActiveView() const { return m_pViewActive; }
     void SetActiveView(CView* pViewNew, BOOL bNotify = TRUE);
@@ -102,7 +102,7 @@ protected:
 private:
     struct DockedBar {
         CControlBar* bar;
-        DWORD side;  // CBRS_ALIGN_TOP, _BOTTOM, _LEFT or _RIGHT
+        DWORD side; // CBRS_ALIGN_TOP, _BOTTOM, _LEFT or _RIGHT
         int row;
     };
     std::vector<DockedBar> m_bars;

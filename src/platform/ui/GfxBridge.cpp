@@ -1,7 +1,7 @@
 // Where the window layer meets the drawing layer: device contexts over the toolkit's paint
 // passes, control colours, images, fonts.
-#include "platform/gfx/Gdi.h"
 #include "platform/gfx/FontMap.h"
+#include "platform/gfx/Gdi.h"
 #include "platform/ui/NativePeer.h"
 #include "platform/ui/Paint.h"
 #include "platform/ui/View.h"
@@ -201,7 +201,8 @@ void SetWidgetColours(wxWindow* w, const wxColour& background, const wxColour& t
     // A provider on a widget's own style context reaches only that widget.
     std::string css = "* { ";
     if (background.IsOk()) {
-        css += "background-image: none; background-color: " + std::string(background.GetAsString(wxC2S_CSS_SYNTAX).utf8_string()) + "; ";
+        css += "background-image: none; background-color: " +
+               std::string(background.GetAsString(wxC2S_CSS_SYNTAX).utf8_string()) + "; ";
     }
     if (text.IsOk()) {
         css += "color: " + std::string(text.GetAsString(wxC2S_CSS_SYNTAX).utf8_string()) + "; ";

@@ -15,7 +15,7 @@ struct _IMAGELIST {
     int cy = 16;
     UINT flags = 0;
     COLORREF background = CLR_NONE;
-    std::vector<HBITMAP> images;  // owned; null for an empty slot
+    std::vector<HBITMAP> images; // owned; null for an empty slot
 };
 
 namespace {
@@ -48,7 +48,8 @@ std::vector<HBITMAP> Cut(HIMAGELIST h, HBITMAP strip, HBITMAP mask, bool keyed, 
         return out;
     }
     kv::gfx::BitmapPixels mp;
-    bool haveMask = mask && kv::gfx::ReadBitmapPixels(mask, mp) && mp.width == px.width && mp.height == px.height;
+    bool haveMask =
+        mask && kv::gfx::ReadBitmapPixels(mask, mp) && mp.width == px.width && mp.height == px.height;
     int count = std::max(px.width / h->cx, 1);
     for (int n = 0; n < count; ++n) {
         kv::gfx::BitmapPixels one;
@@ -136,11 +137,17 @@ void DrawListImage(HIMAGELIST list, int index, cairo_t* cr, int x, int y, UINT s
     cairo_restore(cr);
 }
 
-CSize ImageListSize(HIMAGELIST list) { return list ? CSize(list->cx, list->cy) : CSize(0, 0); }
+CSize ImageListSize(HIMAGELIST list) {
+    return list ? CSize(list->cx, list->cy) : CSize(0, 0);
+}
 
-void SetDragPictureService(const DragPictureService* service) { g_dragService = service; }
+void SetDragPictureService(const DragPictureService* service) {
+    g_dragService = service;
+}
 
-bool ImageListDragging() { return Drag().dragging; }
+bool ImageListDragging() {
+    return Drag().dragging;
+}
 
 HIMAGELIST ImageListFromBitmap(HBITMAP picture) {
     BITMAP bm{};
@@ -156,7 +163,9 @@ HIMAGELIST ImageListFromBitmap(HBITMAP picture) {
 }
 } // namespace kv::ui
 
-CImageList::~CImageList() { DeleteImageList(); }
+CImageList::~CImageList() {
+    DeleteImageList();
+}
 
 BOOL CImageList::Create(int cx, int cy, UINT nFlags, int, int) {
     DeleteImageList();
@@ -240,7 +249,9 @@ CImageList* CImageList::FromHandle(HIMAGELIST hImageList) {
     return it == Attached().end() ? nullptr : it->second;
 }
 
-int CImageList::GetImageCount() const { return m_hImageList ? static_cast<int>(m_hImageList->images.size()) : 0; }
+int CImageList::GetImageCount() const {
+    return m_hImageList ? static_cast<int>(m_hImageList->images.size()) : 0;
+}
 
 BOOL CImageList::SetImageCount(UINT uNewCount) {
     if (!m_hImageList) {
@@ -261,7 +272,8 @@ int CImageList::Add(CBitmap* pbmImage, CBitmap* pbmMask) {
     if (!m_hImageList || !pbmImage) {
         return -1;
     }
-    auto pictures = Cut(m_hImageList, *pbmImage, pbmMask ? static_cast<HBITMAP>(*pbmMask) : nullptr, false, 0);
+    auto pictures =
+        Cut(m_hImageList, *pbmImage, pbmMask ? static_cast<HBITMAP>(*pbmMask) : nullptr, false, 0);
     if (pictures.empty()) {
         return -1;
     }
@@ -287,7 +299,8 @@ BOOL CImageList::Replace(int nImage, CBitmap* pbmImage, CBitmap* pbmMask) {
     if (!m_hImageList || !pbmImage || nImage < 0 || nImage >= GetImageCount()) {
         return FALSE;
     }
-    auto pictures = Cut(m_hImageList, *pbmImage, pbmMask ? static_cast<HBITMAP>(*pbmMask) : nullptr, false, 0);
+    auto pictures =
+        Cut(m_hImageList, *pbmImage, pbmMask ? static_cast<HBITMAP>(*pbmMask) : nullptr, false, 0);
     if (pictures.empty()) {
         return FALSE;
     }
@@ -340,7 +353,9 @@ COLORREF CImageList::SetBkColor(COLORREF cr) {
     return old;
 }
 
-COLORREF CImageList::GetBkColor() const { return m_hImageList ? m_hImageList->background : CLR_NONE; }
+COLORREF CImageList::GetBkColor() const {
+    return m_hImageList ? m_hImageList->background : CLR_NONE;
+}
 
 BOOL CImageList::Draw(CDC* pDC, int nImage, POINT pt, UINT nStyle) {
     if (!pDC || !m_hImageList || nImage < 0 || nImage >= GetImageCount()) {
@@ -377,7 +392,9 @@ BOOL CImageList::DrawEx(CDC* pDC, int nImage, POINT pt, SIZE sz, COLORREF clrBk,
     return TRUE;
 }
 
-BOOL CImageList::SetDragCursorImage(int, CPoint) { return TRUE; }
+BOOL CImageList::SetDragCursorImage(int, CPoint) {
+    return TRUE;
+}
 
 BOOL CImageList::BeginDrag(int nImage, CPoint ptHotSpot) {
     if (!m_hImageList || nImage < 0 || nImage >= GetImageCount()) {
@@ -466,4 +483,6 @@ BOOL ImageList_GetIconSize(HIMAGELIST himl, int* cx, int* cy) {
     return TRUE;
 }
 
-int ImageList_GetImageCount(HIMAGELIST himl) { return himl ? static_cast<int>(himl->images.size()) : 0; }
+int ImageList_GetImageCount(HIMAGELIST himl) {
+    return himl ? static_cast<int>(himl->images.size()) : 0;
+}

@@ -159,7 +159,7 @@ bool FilterKeyThroughInputMethod(HWND h) {
     }
     GdkEvent* event = gtk_get_current_event();
     if (event == nullptr) {
-        return false;  // not a key press from the display (a simulated one)
+        return false; // not a key press from the display (a simulated one)
     }
     bool taken = false;
     const std::uint64_t serial = h->serial;

@@ -18,29 +18,52 @@ int ToWxKey(UINT vk) {
         return WXK_NUMPAD0 + static_cast<int>(vk - VK_NUMPAD0);
     }
     switch (vk) {
-    case VK_BACK: return WXK_BACK;
-    case VK_TAB: return WXK_TAB;
-    case VK_RETURN: return WXK_RETURN;
-    case VK_ESCAPE: return WXK_ESCAPE;
-    case VK_SPACE: return WXK_SPACE;
-    case VK_DELETE: return WXK_DELETE;
-    case VK_INSERT: return WXK_INSERT;
-    case VK_HOME: return WXK_HOME;
-    case VK_END: return WXK_END;
-    case VK_PRIOR: return WXK_PAGEUP;
-    case VK_NEXT: return WXK_PAGEDOWN;
-    case VK_LEFT: return WXK_LEFT;
-    case VK_RIGHT: return WXK_RIGHT;
-    case VK_UP: return WXK_UP;
-    case VK_DOWN: return WXK_DOWN;
-    case VK_SHIFT: return WXK_SHIFT;
-    case VK_CONTROL: return WXK_CONTROL;
-    case VK_MENU: return WXK_ALT;
-    case VK_OEM_COMMA: return ',';
-    case VK_OEM_PERIOD: return '.';
-    case VK_OEM_MINUS: return '-';
-    case VK_OEM_PLUS: return '=';
-    default: return WXK_NONE;
+    case VK_BACK:
+        return WXK_BACK;
+    case VK_TAB:
+        return WXK_TAB;
+    case VK_RETURN:
+        return WXK_RETURN;
+    case VK_ESCAPE:
+        return WXK_ESCAPE;
+    case VK_SPACE:
+        return WXK_SPACE;
+    case VK_DELETE:
+        return WXK_DELETE;
+    case VK_INSERT:
+        return WXK_INSERT;
+    case VK_HOME:
+        return WXK_HOME;
+    case VK_END:
+        return WXK_END;
+    case VK_PRIOR:
+        return WXK_PAGEUP;
+    case VK_NEXT:
+        return WXK_PAGEDOWN;
+    case VK_LEFT:
+        return WXK_LEFT;
+    case VK_RIGHT:
+        return WXK_RIGHT;
+    case VK_UP:
+        return WXK_UP;
+    case VK_DOWN:
+        return WXK_DOWN;
+    case VK_SHIFT:
+        return WXK_SHIFT;
+    case VK_CONTROL:
+        return WXK_CONTROL;
+    case VK_MENU:
+        return WXK_ALT;
+    case VK_OEM_COMMA:
+        return ',';
+    case VK_OEM_PERIOD:
+        return '.';
+    case VK_OEM_MINUS:
+        return '-';
+    case VK_OEM_PLUS:
+        return '=';
+    default:
+        return WXK_NONE;
     }
 }
 
@@ -57,12 +80,18 @@ wxChar CharOf(UINT vk, UINT modifiers) {
         return static_cast<wxChar>(vk);
     }
     switch (vk) {
-    case VK_SPACE: return ' ';
-    case VK_RETURN: return '\r';
-    case VK_ESCAPE: return 27;
-    case VK_BACK: return 8;
-    case VK_TAB: return '\t';
-    default: return 0;
+    case VK_SPACE:
+        return ' ';
+    case VK_RETURN:
+        return '\r';
+    case VK_ESCAPE:
+        return 27;
+    case VK_BACK:
+        return 8;
+    case VK_TAB:
+        return '\t';
+    default:
+        return 0;
     }
 }
 
@@ -142,14 +171,34 @@ void SimulateMouse(CWnd* w, UINT message, CPoint point, UINT modifiers) {
     bool left = (GetKeyState(VK_LBUTTON) & 0x8000) != 0;
     bool right = (GetKeyState(VK_RBUTTON) & 0x8000) != 0;
     switch (message) {
-    case WM_LBUTTONDOWN: type = wxEVT_LEFT_DOWN; left = true; break;
-    case WM_LBUTTONUP: type = wxEVT_LEFT_UP; left = false; break;
-    case WM_LBUTTONDBLCLK: type = wxEVT_LEFT_DCLICK; left = true; break;
-    case WM_RBUTTONDOWN: type = wxEVT_RIGHT_DOWN; right = true; break;
-    case WM_RBUTTONUP: type = wxEVT_RIGHT_UP; right = false; break;
-    case WM_MBUTTONDOWN: type = wxEVT_MIDDLE_DOWN; break;
-    case WM_MBUTTONUP: type = wxEVT_MIDDLE_UP; break;
-    default: break;
+    case WM_LBUTTONDOWN:
+        type = wxEVT_LEFT_DOWN;
+        left = true;
+        break;
+    case WM_LBUTTONUP:
+        type = wxEVT_LEFT_UP;
+        left = false;
+        break;
+    case WM_LBUTTONDBLCLK:
+        type = wxEVT_LEFT_DCLICK;
+        left = true;
+        break;
+    case WM_RBUTTONDOWN:
+        type = wxEVT_RIGHT_DOWN;
+        right = true;
+        break;
+    case WM_RBUTTONUP:
+        type = wxEVT_RIGHT_UP;
+        right = false;
+        break;
+    case WM_MBUTTONDOWN:
+        type = wxEVT_MIDDLE_DOWN;
+        break;
+    case WM_MBUTTONUP:
+        type = wxEVT_MIDDLE_UP;
+        break;
+    default:
+        break;
     }
     wxMouseEvent ev(type);
     ev.SetEventObject(native);
@@ -235,4 +284,3 @@ ShownMenuItem GetShownMenuItem(CWnd* frame, UINT commandId) {
     return shown;
 }
 } // namespace kv::ui
-

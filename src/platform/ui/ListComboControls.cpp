@@ -32,7 +32,8 @@ struct ItemList {
             return Insert(-1, text);
         }
         int i = 0;
-        while (i < static_cast<int>(items.size()) && items[static_cast<size_t>(i)].text.CompareNoCase(text) <= 0) {
+        while (i < static_cast<int>(items.size()) &&
+               items[static_cast<size_t>(i)].text.CompareNoCase(text) <= 0) {
             ++i;
         }
         return Insert(i, text);
@@ -52,7 +53,8 @@ struct ItemList {
                 if (t.CompareNoCase(text) == 0) {
                     return i;
                 }
-            } else if (t.GetLength() >= text.GetLength() && t.Left(text.GetLength()).CompareNoCase(text) == 0) {
+            } else if (t.GetLength() >= text.GetLength() &&
+                       t.Left(text.GetLength()).CompareNoCase(text) == 0) {
                 return i;
             }
         }
@@ -91,7 +93,8 @@ public:
         dis.itemID = static_cast<UINT>(item);
         dis.itemAction = ODA_DRAWENTIRE;
         dis.itemState = ((flags & wxODCB_PAINTING_SELECTED) ? ODS_SELECTED : 0) |
-                        ((flags & wxODCB_PAINTING_CONTROL) ? ODS_COMBOBOXEDIT : 0) | (IsEnabled() ? 0 : ODS_DISABLED);
+                        ((flags & wxODCB_PAINTING_CONTROL) ? ODS_COMBOBOXEDIT : 0) |
+                        (IsEnabled() ? 0 : ODS_DISABLED);
         dis.hwndItem = h;
         dis.rcItem = FromWx(rect);
         if (items && item >= 0 && item < static_cast<int>(items->size())) {
@@ -126,7 +129,8 @@ public:
         list.sorted = (cs.style & CBS_SORT) != 0;
         long style = (static_cast<DWORD>(cs.style) & 0x3) == CBS_DROPDOWNLIST ? wxCB_READONLY : 0;
         // The height of the template is the height with the list dropped down; the box is one line.
-        auto* combo = new ComboWidget(parent, wxPoint(cs.x, cs.y), wxSize(std::max(cs.cx, 0), LineHeight(parent)), style);
+        auto* combo = new ComboWidget(parent, wxPoint(cs.x, cs.y),
+                                      wxSize(std::max(cs.cx, 0), LineHeight(parent)), style);
         combo->h = h;
         combo->items = &list.items;
         combo->ownerDrawn = (cs.style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0;
@@ -274,13 +278,15 @@ public:
             result = list.Valid(index) ? index : CB_ERR;
             return true;
         case CB_GETLBTEXT:
-            result = list.Valid(index) ? CopyText(list.items[static_cast<size_t>(index)].text, lParam) : CB_ERR;
+            result =
+                list.Valid(index) ? CopyText(list.items[static_cast<size_t>(index)].text, lParam) : CB_ERR;
             return true;
         case CB_GETLBTEXTLEN:
             result = list.Valid(index) ? list.items[static_cast<size_t>(index)].text.GetLength() : CB_ERR;
             return true;
         case CB_GETITEMDATA:
-            result = list.Valid(index) ? static_cast<LRESULT>(list.items[static_cast<size_t>(index)].data) : CB_ERR;
+            result = list.Valid(index) ? static_cast<LRESULT>(list.items[static_cast<size_t>(index)].data)
+                                       : CB_ERR;
             return true;
         case CB_SETITEMDATA:
             if (!list.Valid(index)) {
@@ -320,21 +326,22 @@ public:
         case CB_GETEXTENDEDUI:
             result = extendedUI ? TRUE : FALSE;
             return true;
-        case 0x0141:  // CB_LIMITTEXT
+        case 0x0141: // CB_LIMITTEXT
             result = TRUE;
             return true;
-        case 0x0140: {  // CB_GETEDITSEL
+        case 0x0140: { // CB_GETEDITSEL
             long from = 0;
             long to = 0;
             static_cast<wxTextEntry*>(c)->GetSelection(&from, &to);
             result = static_cast<LRESULT>(MAKELONG(static_cast<WORD>(from), static_cast<WORD>(to)));
             return true;
         }
-        case 0x0142:  // CB_SETEDITSEL
+        case 0x0142: // CB_SETEDITSEL
             if (!DropList(h)) {
                 int from = static_cast<short>(LOWORD(static_cast<DWORD>(lParam)));
                 int to = static_cast<short>(HIWORD(static_cast<DWORD>(lParam)));
-                static_cast<wxTextEntry*>(c)->SetSelection(from, to < 0 ? static_cast<long>(c->GetValue().length()) : to);
+                static_cast<wxTextEntry*>(c)->SetSelection(
+                    from, to < 0 ? static_cast<long>(c->GetValue().length()) : to);
             }
             result = TRUE;
             return true;
@@ -370,8 +377,8 @@ public:
             style |= wxLB_ALWAYS_SB;
         }
         style |= (cs.style & WS_BORDER) || (cs.dwExStyle & WS_EX_CLIENTEDGE) ? wxBORDER_THEME : wxBORDER_NONE;
-        auto* box = new wxListBox(parent, wxID_ANY, wxPoint(cs.x, cs.y), wxSize(std::max(cs.cx, 0), std::max(cs.cy, 0)), 0,
-                                  nullptr, style);
+        auto* box = new wxListBox(parent, wxID_ANY, wxPoint(cs.x, cs.y),
+                                  wxSize(std::max(cs.cx, 0), std::max(cs.cy, 0)), 0, nullptr, style);
         std::uint64_t serial = h->serial;
         box->Bind(wxEVT_LISTBOX, [h, serial](wxCommandEvent& ev) {
             ev.Skip();
@@ -507,13 +514,15 @@ public:
             return true;
         }
         case LB_GETTEXT:
-            result = list.Valid(index) ? CopyText(list.items[static_cast<size_t>(index)].text, lParam) : LB_ERR;
+            result =
+                list.Valid(index) ? CopyText(list.items[static_cast<size_t>(index)].text, lParam) : LB_ERR;
             return true;
         case LB_GETTEXTLEN:
             result = list.Valid(index) ? list.items[static_cast<size_t>(index)].text.GetLength() : LB_ERR;
             return true;
         case LB_GETITEMDATA:
-            result = list.Valid(index) ? static_cast<LRESULT>(list.items[static_cast<size_t>(index)].data) : LB_ERR;
+            result = list.Valid(index) ? static_cast<LRESULT>(list.items[static_cast<size_t>(index)].data)
+                                       : LB_ERR;
             return true;
         case LB_SETITEMDATA:
             if (!list.Valid(index)) {
@@ -558,8 +567,12 @@ public:
     }
 };
 
-std::unique_ptr<WindowClass> MakeCombo(const CREATESTRUCT&) { return std::make_unique<ComboClass>(); }
-std::unique_ptr<WindowClass> MakeListBox(const CREATESTRUCT&) { return std::make_unique<ListBoxClass>(); }
+std::unique_ptr<WindowClass> MakeCombo(const CREATESTRUCT&) {
+    return std::make_unique<ComboClass>();
+}
+std::unique_ptr<WindowClass> MakeListBox(const CREATESTRUCT&) {
+    return std::make_unique<ListBoxClass>();
+}
 } // namespace
 
 void RegisterListAndComboClasses() {

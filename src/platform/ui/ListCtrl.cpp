@@ -12,8 +12,12 @@ using kv::ui::ListViewClass;
 using kv::ui::ListViewOf;
 
 namespace {
-POSITION ToPosition(int index) { return reinterpret_cast<POSITION>(static_cast<std::uintptr_t>(index + 1)); }
-int FromPosition(POSITION pos) { return static_cast<int>(reinterpret_cast<std::uintptr_t>(pos)) - 1; }
+POSITION ToPosition(int index) {
+    return reinterpret_cast<POSITION>(static_cast<std::uintptr_t>(index + 1));
+}
+int FromPosition(POSITION pos) {
+    return static_cast<int>(reinterpret_cast<std::uintptr_t>(pos)) - 1;
+}
 
 bool MatchesState(UINT state, int flags) {
     UINT want = static_cast<UINT>(flags) & (LVNI_FOCUSED | LVNI_SELECTED | LVNI_CUT | LVNI_DROPHILITED);
@@ -111,7 +115,8 @@ int CListCtrl::InsertItem(int nItem, LPCTSTR lpszItem, int nImage) {
     return InsertItem(LVIF_TEXT | LVIF_IMAGE, nItem, lpszItem, 0, 0, nImage, 0);
 }
 
-int CListCtrl::InsertItem(UINT nMask, int nItem, LPCTSTR lpszItem, UINT nState, UINT nStateMask, int nImage, LPARAM lParam) {
+int CListCtrl::InsertItem(UINT nMask, int nItem, LPCTSTR lpszItem, UINT nState, UINT nStateMask, int nImage,
+                          LPARAM lParam) {
     LVITEM item;
     item.mask = nMask;
     item.iItem = nItem;
@@ -192,8 +197,8 @@ BOOL CListCtrl::SetItem(const LVITEM* pItem) {
     return TRUE;
 }
 
-BOOL CListCtrl::SetItem(int nItem, int nSubItem, UINT nMask, LPCTSTR lpszItem, int nImage, UINT nState, UINT nStateMask,
-                        LPARAM lParam) {
+BOOL CListCtrl::SetItem(int nItem, int nSubItem, UINT nMask, LPCTSTR lpszItem, int nImage, UINT nState,
+                        UINT nStateMask, LPARAM lParam) {
     LVITEM item;
     item.mask = nMask;
     item.iItem = nItem;
@@ -264,7 +269,9 @@ BOOL CListCtrl::SetItemState(int nItem, UINT nState, UINT nMask) {
     return lv->SetState(m_hWnd, nItem, nState, nMask) ? TRUE : FALSE;
 }
 
-BOOL CListCtrl::SetItemState(int nItem, LVITEM* pItem) { return pItem ? SetItemState(nItem, pItem->state, pItem->stateMask) : FALSE; }
+BOOL CListCtrl::SetItemState(int nItem, LVITEM* pItem) {
+    return pItem ? SetItemState(nItem, pItem->state, pItem->stateMask) : FALSE;
+}
 
 UINT CListCtrl::GetItemState(int nItem, UINT nMask) const {
     ListViewClass* lv = ListViewOf(m_hWnd);
@@ -285,7 +292,10 @@ int CListCtrl::GetNextItem(int nItem, int nFlags) const {
         if (!lv->RowView(m_hWnd) && m_hWnd->native) {
             step = std::max(1, m_hWnd->native->GetClientSize().x / std::max<int>(lv->Spacing(m_hWnd).cx, 1));
         }
-        int delta = (nFlags & LVNI_ABOVE) ? -step : (nFlags & LVNI_BELOW) ? step : (nFlags & LVNI_TOLEFT) ? -1 : 1;
+        int delta = (nFlags & LVNI_ABOVE)    ? -step
+                    : (nFlags & LVNI_BELOW)  ? step
+                    : (nFlags & LVNI_TOLEFT) ? -1
+                                             : 1;
         for (int i = nItem + delta; i >= 0 && i < count; i += delta) {
             if (MatchesState(lv->items[static_cast<size_t>(i)].state, nFlags)) {
                 return i;
@@ -346,9 +356,10 @@ BOOL CListCtrl::SortItems(PFNLVCOMPARE pfnCompare, DWORD_PTR dwData) {
     if (!lv || !pfnCompare) {
         return FALSE;
     }
-    std::stable_sort(lv->items.begin(), lv->items.end(), [&](const kv::ui::ListItem& a, const kv::ui::ListItem& b) {
-        return pfnCompare(a.data, b.data, static_cast<LPARAM>(dwData)) < 0;
-    });
+    std::stable_sort(lv->items.begin(), lv->items.end(),
+                     [&](const kv::ui::ListItem& a, const kv::ui::ListItem& b) {
+                         return pfnCompare(a.data, b.data, static_cast<LPARAM>(dwData)) < 0;
+                     });
     lv->mark = -1;
     lv->Redraw(m_hWnd);
     return TRUE;
@@ -406,7 +417,8 @@ int CListCtrl::InsertColumn(int nCol, const LVCOLUMN* pColumn) {
     }
     int index = std::min(nCol, static_cast<int>(lv->columns.size()));
     c.subItem = (pColumn->mask & LVCF_SUBITEM) ? pColumn->iSubItem : index;
-    c.cx = (pColumn->mask & LVCF_WIDTH) ? std::max(pColumn->cx, 0) : std::max(lv->TextWidth(m_hWnd, c.text) + 12, 50);
+    c.cx = (pColumn->mask & LVCF_WIDTH) ? std::max(pColumn->cx, 0)
+                                        : std::max(lv->TextWidth(m_hWnd, c.text) + 12, 50);
     if (pColumn->mask & LVCF_IMAGE) {
         c.image = pColumn->iImage;
     }
@@ -495,7 +507,10 @@ BOOL CListCtrl::SetColumn(int nCol, const LVCOLUMN* pColumn) {
     return TRUE;
 }
 
-int CListCtrl::GetColumnWidth(int nCol) const { return static_cast<int>(const_cast<CListCtrl*>(this)->SendMessage(LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(nCol))); }
+int CListCtrl::GetColumnWidth(int nCol) const {
+    return static_cast<int>(
+        const_cast<CListCtrl*>(this)->SendMessage(LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(nCol)));
+}
 
 BOOL CListCtrl::SetColumnWidth(int nCol, int cx) {
     ListViewClass* lv = ListViewOf(m_hWnd);
@@ -509,7 +524,8 @@ BOOL CListCtrl::SetColumnWidth(int nCol, int cx) {
             int extra = nCol == 0 ? lv->SmallImage().cx + lv->CheckWidth() + 4 : 0;
             width = std::max(width, lv->TextWidth(m_hWnd, lv->Text(i, c.subItem)) + 12 + extra);
         }
-        if (cx == LVSCW_AUTOSIZE_USEHEADER && nCol == static_cast<int>(lv->columns.size()) - 1 && m_hWnd->native) {
+        if (cx == LVSCW_AUTOSIZE_USEHEADER && nCol == static_cast<int>(lv->columns.size()) - 1 &&
+            m_hWnd->native) {
             int rest = m_hWnd->native->GetClientSize().x - lv->ColumnLeft(nCol);
             width = std::max(width, rest);
         }
@@ -522,7 +538,9 @@ BOOL CListCtrl::SetColumnWidth(int nCol, int cx) {
     return TRUE;
 }
 
-CHeaderCtrl* CListCtrl::GetHeaderCtrl() { return ListViewOf(m_hWnd) ? &m_header : nullptr; }
+CHeaderCtrl* CListCtrl::GetHeaderCtrl() {
+    return ListViewOf(m_hWnd) ? &m_header : nullptr;
+}
 
 DWORD CListCtrl::GetExtendedStyle() const {
     return static_cast<DWORD>(const_cast<CListCtrl*>(this)->SendMessage(LVM_GETEXTENDEDLISTVIEWSTYLE));
@@ -562,7 +580,7 @@ BOOL CListCtrl::SetBkColor(COLORREF cr) {
     if (!lv) {
         return FALSE;
     }
-    if (lv->bkColor != cr) {  // set again from painting: only a change repaints
+    if (lv->bkColor != cr) { // set again from painting: only a change repaints
         lv->bkColor = cr;
         lv->Redraw(m_hWnd);
     }
@@ -579,7 +597,7 @@ BOOL CListCtrl::SetTextColor(COLORREF cr) {
     if (!lv) {
         return FALSE;
     }
-    if (lv->textColor != cr) {  // set again from painting: only a change repaints
+    if (lv->textColor != cr) { // set again from painting: only a change repaints
         lv->textColor = cr;
         lv->Redraw(m_hWnd);
     }
@@ -596,7 +614,7 @@ BOOL CListCtrl::SetTextBkColor(COLORREF cr) {
     if (!lv) {
         return FALSE;
     }
-    if (lv->textBkColor != cr) {  // set again from painting: only a change repaints
+    if (lv->textBkColor != cr) { // set again from painting: only a change repaints
         lv->textBkColor = cr;
         lv->Redraw(m_hWnd);
     }
@@ -650,11 +668,17 @@ int CListCtrl::SubItemHitTest(LPLVHITTESTINFO pInfo) {
     return pInfo->iItem;
 }
 
-BOOL CListCtrl::EnsureVisible(int nItem, BOOL) { return static_cast<BOOL>(SendMessage(LVM_ENSUREVISIBLE, static_cast<WPARAM>(nItem))); }
+BOOL CListCtrl::EnsureVisible(int nItem, BOOL) {
+    return static_cast<BOOL>(SendMessage(LVM_ENSUREVISIBLE, static_cast<WPARAM>(nItem)));
+}
 
-BOOL CListCtrl::Scroll(CSize size) { return static_cast<BOOL>(SendMessage(LVM_SCROLL, static_cast<WPARAM>(size.cx), size.cy)); }
+BOOL CListCtrl::Scroll(CSize size) {
+    return static_cast<BOOL>(SendMessage(LVM_SCROLL, static_cast<WPARAM>(size.cx), size.cy));
+}
 
-int CListCtrl::GetTopIndex() const { return static_cast<int>(const_cast<CListCtrl*>(this)->SendMessage(LVM_GETTOPINDEX)); }
+int CListCtrl::GetTopIndex() const {
+    return static_cast<int>(const_cast<CListCtrl*>(this)->SendMessage(LVM_GETTOPINDEX));
+}
 
 void CListCtrl::GetShownRange(int& first, int& last) const {
     first = 0;
@@ -672,7 +696,9 @@ void CListCtrl::GetShownRange(int& first, int& last) const {
     lv->ShownIcons(m_hWnd, first, last);
 }
 
-int CListCtrl::GetCountPerPage() const { return static_cast<int>(const_cast<CListCtrl*>(this)->SendMessage(LVM_GETCOUNTPERPAGE)); }
+int CListCtrl::GetCountPerPage() const {
+    return static_cast<int>(const_cast<CListCtrl*>(this)->SendMessage(LVM_GETCOUNTPERPAGE));
+}
 
 BOOL CListCtrl::GetViewRect(LPRECT lpRect) const {
     ListViewClass* lv = ListViewOf(m_hWnd);
@@ -706,7 +732,9 @@ BOOL CListCtrl::RedrawItems(int nFirst, int nLast) {
     return static_cast<BOOL>(SendMessage(LVM_REDRAWITEMS, static_cast<WPARAM>(nFirst), nLast));
 }
 
-BOOL CListCtrl::Update(int nItem) { return RedrawItems(nItem, nItem); }
+BOOL CListCtrl::Update(int nItem) {
+    return RedrawItems(nItem, nItem);
+}
 
 BOOL CListCtrl::SetItemPosition(int nItem, POINT pt) {
     ListViewClass* lv = ListViewOf(m_hWnd);
@@ -762,9 +790,13 @@ CSize CListCtrl::SetIconSpacing(int cx, int cy) {
     return old;
 }
 
-int CListCtrl::GetHotItem() const { return static_cast<int>(const_cast<CListCtrl*>(this)->SendMessage(LVM_GETHOTITEM)); }
+int CListCtrl::GetHotItem() const {
+    return static_cast<int>(const_cast<CListCtrl*>(this)->SendMessage(LVM_GETHOTITEM));
+}
 
-int CListCtrl::SetHotItem(int iIndex) { return static_cast<int>(SendMessage(LVM_SETHOTITEM, static_cast<WPARAM>(iIndex))); }
+int CListCtrl::SetHotItem(int iIndex) {
+    return static_cast<int>(SendMessage(LVM_SETHOTITEM, static_cast<WPARAM>(iIndex)));
+}
 
 CEdit* CListCtrl::EditLabel(int nItem) {
     ListViewClass* lv = ListViewOf(m_hWnd);

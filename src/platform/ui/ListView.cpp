@@ -12,11 +12,17 @@ namespace {
 constexpr int kHeaderPad = 8;
 constexpr int kIconMargin = 2;
 
-bool ShiftDown() { return (GetKeyState(VK_SHIFT) & 0x8000) != 0; }
-bool ControlDown() { return (GetKeyState(VK_CONTROL) & 0x8000) != 0; }
+bool ShiftDown() {
+    return (GetKeyState(VK_SHIFT) & 0x8000) != 0;
+}
+bool ControlDown() {
+    return (GetKeyState(VK_CONTROL) & 0x8000) != 0;
+}
 } // namespace
 
-ListViewClass* ListViewOf(HWND h) { return IsWindow(h) && h->cls ? dynamic_cast<ListViewClass*>(h->cls.get()) : nullptr; }
+ListViewClass* ListViewOf(HWND h) {
+    return IsWindow(h) && h->cls ? dynamic_cast<ListViewClass*>(h->cls.get()) : nullptr;
+}
 
 std::uint64_t ListPaintCount(const CListCtrl& list) {
     const ListViewClass* lv = ListViewOf(list.m_hWnd);
@@ -157,12 +163,14 @@ CRect ListViewClass::ItemRect(HWND h, int i, int code) const {
         CPoint p = IconPosition(h, i);
         p.x -= scrollX;
         p.y -= scrollY;
-        CRect icon(p.x + (sp.cx - img.cx) / 2, p.y + 2, p.x + (sp.cx - img.cx) / 2 + img.cx, p.y + 2 + img.cy);
+        CRect icon(p.x + (sp.cx - img.cx) / 2, p.y + 2, p.x + (sp.cx - img.cx) / 2 + img.cx,
+                   p.y + 2 + img.cy);
         int th = TextHeight(h);
         const int textWidth = LabelWidth(h, i);
         int tw = std::min(textWidth + 6, static_cast<int>(sp.cx) - 2);
         int lines = textWidth + 6 > sp.cx - 2 ? 2 : 1;
-        CRect label(p.x + (sp.cx - tw) / 2, icon.bottom + 2, p.x + (sp.cx - tw) / 2 + tw, icon.bottom + 2 + lines * th + 2);
+        CRect label(p.x + (sp.cx - tw) / 2, icon.bottom + 2, p.x + (sp.cx - tw) / 2 + tw,
+                    icon.bottom + 2 + lines * th + 2);
         switch (code) {
         case LVIR_ICON:
             return icon;
@@ -180,7 +188,8 @@ CRect ListViewClass::ItemRect(HWND h, int i, int code) const {
     int rowH = RowHeight(h);
     int top = HeaderHeight(h) + (i - topRow) * rowH;
     int left = -scrollX;
-    int width = View(h) == LVS_REPORT && !columns.empty() ? TotalWidth() : (h->native ? h->native->GetClientSize().x : 0);
+    int width = View(h) == LVS_REPORT && !columns.empty() ? TotalWidth()
+                                                          : (h->native ? h->native->GetClientSize().x : 0);
     if (View(h) != LVS_REPORT) {
         width = std::max(width, LabelWidth(h, i) + static_cast<int>(SmallImage().cx) + 8);
     }
@@ -580,7 +589,8 @@ bool ListViewClass::SetState(HWND h, int i, UINT state, UINT mask) {
     nm.uChanged = LVIF_STATE;
     nm.lParam = items[static_cast<size_t>(i)].data;
     std::uint64_t serial = h->serial;
-    if (NotifyParent(h, nm.hdr, LVN_ITEMCHANGING) != 0 || !IsLive(h, serial) || i >= static_cast<int>(items.size())) {
+    if (NotifyParent(h, nm.hdr, LVN_ITEMCHANGING) != 0 || !IsLive(h, serial) ||
+        i >= static_cast<int>(items.size())) {
         return false;
     }
     items[static_cast<size_t>(i)].state = next;
@@ -610,7 +620,9 @@ void ListViewClass::SelectOnly(HWND h, int i) {
     }
 }
 
-void ListViewClass::Focus(HWND h, int i) { SetState(h, i, LVIS_FOCUSED, LVIS_FOCUSED); }
+void ListViewClass::Focus(HWND h, int i) {
+    SetState(h, i, LVIS_FOCUSED, LVIS_FOCUSED);
+}
 
 void ListViewClass::SelectRange(HWND h, int from, int to) {
     int lo = std::min(from, to);
@@ -748,7 +760,8 @@ void ListViewClass::OnScroll(HWND h, bool vertical, UINT code) {
         }
         int line = RowView(h) ? 1 : Spacing(h).cy / 2;
         int page = RowView(h) ? std::max(RowsPerPage(h), 1) : std::max(client.y, 1);
-        std::optional<int> pos = ScrolledPosition(code, RowView(h) ? topRow : scrollY, line, page, h->vscroll.nTrackPos);
+        std::optional<int> pos =
+            ScrolledPosition(code, RowView(h) ? topRow : scrollY, line, page, h->vscroll.nTrackPos);
         if (!pos) {
             return;
         }
@@ -759,7 +772,8 @@ void ListViewClass::OnScroll(HWND h, bool vertical, UINT code) {
         }
         return;
     }
-    if (std::optional<int> pos = ScrolledPosition(code, scrollX, 16, std::max(client.x, 1), h->hscroll.nTrackPos)) {
+    if (std::optional<int> pos =
+            ScrolledPosition(code, scrollX, 16, std::max(client.x, 1), h->hscroll.nTrackPos)) {
         ScrollTo(h, topRow, *pos, scrollY);
     }
 }
@@ -808,8 +822,12 @@ bool ListViewClass::OnKey(HWND h, UINT vk) {
         perRow = std::max(1, h->native->GetClientSize().x / std::max<int>(Spacing(h).cx, 1));
     }
     switch (vk) {
-    case VK_UP: target = focus < 0 ? 0 : focus - perRow; break;
-    case VK_DOWN: target = focus < 0 ? 0 : focus + perRow; break;
+    case VK_UP:
+        target = focus < 0 ? 0 : focus - perRow;
+        break;
+    case VK_DOWN:
+        target = focus < 0 ? 0 : focus + perRow;
+        break;
     case VK_LEFT:
         if (RowView(h)) {
             ScrollTo(h, topRow, scrollX - 16, scrollY);
@@ -824,10 +842,18 @@ bool ListViewClass::OnKey(HWND h, UINT vk) {
         }
         target = focus + 1;
         break;
-    case VK_HOME: target = 0; break;
-    case VK_END: target = count - 1; break;
-    case VK_PRIOR: target = focus - perPage; break;
-    case VK_NEXT: target = focus + perPage; break;
+    case VK_HOME:
+        target = 0;
+        break;
+    case VK_END:
+        target = count - 1;
+        break;
+    case VK_PRIOR:
+        target = focus - perPage;
+        break;
+    case VK_NEXT:
+        target = focus + perPage;
+        break;
     case VK_F2:
         if ((h->style & LVS_EDITLABELS) && focus >= 0) {
             BeginEdit(h, focus);
@@ -841,7 +867,8 @@ bool ListViewClass::OnKey(HWND h, UINT vk) {
     case VK_SPACE:
         if (Checkboxes() && focus >= 0) {
             UINT st = items[static_cast<size_t>(focus)].state & LVIS_STATEIMAGEMASK;
-            SetState(h, focus, INDEXTOSTATEIMAGEMASK(st == INDEXTOSTATEIMAGEMASK(2) ? 1 : 2), LVIS_STATEIMAGEMASK);
+            SetState(h, focus, INDEXTOSTATEIMAGEMASK(st == INDEXTOSTATEIMAGEMASK(2) ? 1 : 2),
+                     LVIS_STATEIMAGEMASK);
         } else if (focus >= 0) {
             SetState(h, focus, LVIS_SELECTED, LVIS_SELECTED);
         }
@@ -908,14 +935,16 @@ bool ListViewClass::OnMouse(HWND h, UINT message, WPARAM wParam, LPARAM lParam) 
         bool multi = !(h->style & LVS_SINGLESEL);
         if (hit >= 0 && Checkboxes() && (flags & LVHT_ONITEMSTATEICON) && message == WM_LBUTTONDOWN) {
             UINT st = items[static_cast<size_t>(hit)].state & LVIS_STATEIMAGEMASK;
-            SetState(h, hit, INDEXTOSTATEIMAGEMASK(st == INDEXTOSTATEIMAGEMASK(2) ? 1 : 2), LVIS_STATEIMAGEMASK);
+            SetState(h, hit, INDEXTOSTATEIMAGEMASK(st == INDEXTOSTATEIMAGEMASK(2) ? 1 : 2),
+                     LVIS_STATEIMAGEMASK);
         }
         if (!IsLive(h, serial)) {
             return true;
         }
         if (hit >= 0) {
             const ListItem& it = items[static_cast<size_t>(hit)];
-            bool wasCurrent = hadFocus && (it.state & LVIS_SELECTED) && (it.state & LVIS_FOCUSED) && GetSelectedCountOf() == 1;
+            bool wasCurrent = hadFocus && (it.state & LVIS_SELECTED) && (it.state & LVIS_FOCUSED) &&
+                              GetSelectedCountOf() == 1;
             if (message == WM_RBUTTONDOWN) {
                 if (!(it.state & LVIS_SELECTED)) {
                     SelectOnly(h, hit);
@@ -960,7 +989,8 @@ bool ListViewClass::OnMouse(HWND h, UINT message, WPARAM wParam, LPARAM lParam) 
     }
     case WM_MOUSEMOVE: {
         if (resizeColumn >= 0) {
-            columns[static_cast<size_t>(resizeColumn)].cx = std::max(resizeStartWidth + pt.x - resizeStartX, 0);
+            columns[static_cast<size_t>(resizeColumn)].cx =
+                std::max(resizeStartWidth + pt.x - resizeStartX, 0);
             UpdateScrollBars(h);
             Redraw(h);
             return true;
@@ -975,12 +1005,15 @@ bool ListViewClass::OnMouse(HWND h, UINT message, WPARAM wParam, LPARAM lParam) 
                 NMLISTVIEW nm;
                 nm.iItem = pressItem;
                 nm.ptAction = pressPoint;
-                nm.lParam = pressItem < static_cast<int>(items.size()) ? items[static_cast<size_t>(pressItem)].data : 0;
+                nm.lParam = pressItem < static_cast<int>(items.size())
+                                ? items[static_cast<size_t>(pressItem)].data
+                                : 0;
                 NotifyParent(h, nm.hdr, right ? LVN_BEGINRDRAG : LVN_BEGINDRAG);
                 return true;
             }
         }
-        if (exStyle & (LVS_EX_TRACKSELECT | LVS_EX_ONECLICKACTIVATE | LVS_EX_TWOCLICKACTIVATE | LVS_EX_UNDERLINEHOT)) {
+        if (exStyle &
+            (LVS_EX_TRACKSELECT | LVS_EX_ONECLICKACTIVATE | LVS_EX_TWOCLICKACTIVATE | LVS_EX_UNDERLINEHOT)) {
             int hit = HitTest(h, pt, nullptr, nullptr);
             if (hit != hot) {
                 hot = hit;
@@ -1077,7 +1110,8 @@ bool ListViewClass::DefProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam, 
         return true;
     case LVM_SETCOLUMNWIDTH:
         if (h->wnd) {
-            result = static_cast<CListCtrl*>(h->wnd)->SetColumnWidth(static_cast<int>(wParam), static_cast<short>(LOWORD(static_cast<DWORD>(lParam))));
+            result = static_cast<CListCtrl*>(h->wnd)->SetColumnWidth(
+                static_cast<int>(wParam), static_cast<short>(LOWORD(static_cast<DWORD>(lParam))));
         }
         return true;
     case LVM_SCROLL: {

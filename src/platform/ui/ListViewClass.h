@@ -19,15 +19,15 @@ struct ListColumn {
 };
 
 struct ListItem {
-    std::vector<CString> texts;  // by sub-item
+    std::vector<CString> texts; // by sub-item
     int image = 0;
     LPARAM data = 0;
     UINT state = 0;
     int indent = 0;
-    bool placed = false;  // icon view: the position was set
+    bool placed = false; // icon view: the position was set
     CPoint pos{0, 0};
-    mutable int labelWidth = -1;      // the first text's width, measured in labelWidthFont
-    mutable int labelWidthFont = -1;  // the font generation it was measured in
+    mutable int labelWidth = -1;     // the first text's width, measured in labelWidthFont
+    mutable int labelWidthFont = -1; // the font generation it was measured in
 };
 
 class ListViewClass : public ItemViewClass {
@@ -47,8 +47,8 @@ public:
     COLORREF textColor = CLR_DEFAULT;
     COLORREF textBkColor = CLR_DEFAULT;
     CSize spacing{0, 0};
-    int measuredRow = 0;  // owner-drawn rows: the height the owner gave
-    int scrollY = 0;      // icon view: pixels (topRow: report and list views)
+    int measuredRow = 0; // owner-drawn rows: the height the owner gave
+    int scrollY = 0;     // icon view: pixels (topRow: report and list views)
     int editItem = -1;
 
     // Mouse tracking.
@@ -79,7 +79,7 @@ public:
     CSize StateImage() const { return ImageListSize(images[LVSIL_STATE]); }
     bool Checkboxes() const { return (exStyle & LVS_EX_CHECKBOXES) != 0; }
     int CheckWidth() const { return Checkboxes() ? 18 : 0; }
-    CPoint IconPosition(HWND h, int i) const;  // view coordinates
+    CPoint IconPosition(HWND h, int i) const; // view coordinates
     // The same for spacing sp and a client area of width and height client (for walks over all items).
     CPoint IconPosition(HWND h, int i, CSize sp, wxSize client) const;
     CRect ItemRect(HWND h, int i, int code) const;
@@ -135,7 +135,7 @@ private:
     mutable int fontGeneration = 0;
 
 public:
-    std::uint64_t paints = 0;  // for tests of idleness
+    std::uint64_t paints = 0; // for tests of idleness
 };
 
 // The class behind a list control's window, or nullptr.

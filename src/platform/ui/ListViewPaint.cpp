@@ -7,13 +7,18 @@
 
 namespace kv::ui {
 namespace {
-wxRect WxRect(const CRect& r) { return wxRect(r.left, r.top, r.Width(), r.Height()); }
+wxRect WxRect(const CRect& r) {
+    return wxRect(r.left, r.top, r.Width(), r.Height());
+}
 
 UINT AlignFlags(int fmt) {
     switch (fmt & LVCFMT_JUSTIFYMASK) {
-    case LVCFMT_RIGHT: return tf::Right;
-    case LVCFMT_CENTER: return tf::Center;
-    default: return tf::Left;
+    case LVCFMT_RIGHT:
+        return tf::Right;
+    case LVCFMT_CENTER:
+        return tf::Center;
+    default:
+        return tf::Left;
     }
 }
 } // namespace
@@ -26,7 +31,9 @@ void ListViewClass::Paint(HWND h) {
     ++paints;
     wxDC& dc = *paint->dc;
     wxSize client = h->native->GetClientSize();
-    COLORREF back = bkColor == CLR_DEFAULT ? GetSysColor(COLOR_WINDOW) : bkColor == CLR_NONE ? ParentBackground(h) : bkColor;
+    COLORREF back = bkColor == CLR_DEFAULT ? GetSysColor(COLOR_WINDOW)
+                    : bkColor == CLR_NONE  ? ParentBackground(h)
+                                           : bkColor;
     if (h->style & WS_DISABLED) {
         back = GetSysColor(COLOR_3DFACE);
     }
@@ -82,7 +89,8 @@ void ListViewClass::PaintHeader(HWND h, wxDC& dc) {
         if (c.cx > 0) {
             renderer.DrawHeaderButton(h->native, dc, r, 0);
             DrawControlText(dc, c.text, CRect(x + 6, 0, x + c.cx - 6, header),
-                            AlignFlags(c.fmt) | tf::VCenter | tf::SingleLine | tf::NoPrefix | tf::EndEllipsis);
+                            AlignFlags(c.fmt) | tf::VCenter | tf::SingleLine | tf::NoPrefix |
+                                tf::EndEllipsis);
         }
         x += c.cx;
     }
@@ -102,7 +110,8 @@ void ListViewClass::PaintRow(HWND h, wxDC& dc, int i, bool focused) {
         dis.CtlID = static_cast<UINT>(h->id);
         dis.itemID = static_cast<UINT>(i);
         dis.itemAction = ODA_DRAWENTIRE;
-        dis.itemState = (selected ? ODS_SELECTED : 0) | ((focused && (it.state & LVIS_FOCUSED)) ? ODS_FOCUS : 0) |
+        dis.itemState = (selected ? ODS_SELECTED : 0) |
+                        ((focused && (it.state & LVIS_FOCUSED)) ? ODS_FOCUS : 0) |
                         ((h->style & WS_DISABLED) ? ODS_DISABLED : 0);
         dis.hwndItem = h;
         dis.rcItem = bounds;
@@ -134,17 +143,20 @@ void ListViewClass::PaintRow(HWND h, wxDC& dc, int i, bool focused) {
         int ch = 13;
         wxRect box(bounds.left + 3, bounds.top + (bounds.Height() - ch) / 2, ch, ch);
         bool checked = (it.state & LVIS_STATEIMAGEMASK) == INDEXTOSTATEIMAGEMASK(2);
-        wxRendererNative::Get().DrawCheckBox(h->native, dc, box, checked ? static_cast<int>(wxCONTROL_CHECKED) : 0);
+        wxRendererNative::Get().DrawCheckBox(h->native, dc, box,
+                                             checked ? static_cast<int>(wxCONTROL_CHECKED) : 0);
     }
     if (images[LVSIL_STATE] && (it.state & LVIS_STATEIMAGEMASK)) {
         int s = static_cast<int>((it.state & LVIS_STATEIMAGEMASK) >> 12) - 1;
         CSize st = StateImage();
-        DrawListImage(images[LVSIL_STATE], s, CairoOf(dc), bounds.left + CheckWidth(), bounds.top + (bounds.Height() - st.cy) / 2, 0);
+        DrawListImage(images[LVSIL_STATE], s, CairoOf(dc), bounds.left + CheckWidth(),
+                      bounds.top + (bounds.Height() - st.cy) / 2, 0);
     }
     if (images[LVSIL_SMALL]) {
         CRect icon = ItemRect(h, i, LVIR_ICON);
         CSize sz = SmallImage();
-        DrawListImage(images[LVSIL_SMALL], it.image, CairoOf(dc), icon.left, icon.top + (icon.Height() - sz.cy) / 2,
+        DrawListImage(images[LVSIL_SMALL], it.image, CairoOf(dc), icon.left,
+                      icon.top + (icon.Height() - sz.cy) / 2,
                       selected && focused && !(exStyle & LVS_EX_FULLROWSELECT) ? ILD_SELECTED : 0);
     }
     bool hotUnderline = i == hot && (exStyle & LVS_EX_UNDERLINEHOT);
@@ -158,14 +170,16 @@ void ListViewClass::PaintRow(HWND h, wxDC& dc, int i, bool focused) {
     UINT flags = tf::VCenter | tf::SingleLine | tf::NoPrefix | tf::EndEllipsis;
     if (View(h) != LVS_REPORT || columns.empty()) {
         dc.SetTextForeground(ToWxColour(selected ? selText : text));
-        DrawControlText(dc, Text(i, 0), CRect(label.left + 2, label.top, label.right - 2, label.bottom), flags);
+        DrawControlText(dc, Text(i, 0), CRect(label.left + 2, label.top, label.right - 2, label.bottom),
+                        flags);
     } else {
         for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
             const ListColumn& col = columns[static_cast<size_t>(c)];
             CRect cell = c == 0 ? label : SubItemRect(h, i, c, LVIR_LABEL);
             bool inSel = selected && (c == 0 || (exStyle & LVS_EX_FULLROWSELECT));
             dc.SetTextForeground(ToWxColour(inSel ? selText : text));
-            DrawControlText(dc, Text(i, col.subItem), CRect(cell.left + 4, cell.top, cell.right - 4, cell.bottom),
+            DrawControlText(dc, Text(i, col.subItem),
+                            CRect(cell.left + 4, cell.top, cell.right - 4, cell.bottom),
                             flags | AlignFlags(col.fmt));
         }
     }
@@ -184,7 +198,8 @@ void ListViewClass::PaintIcon(HWND h, wxDC& dc, int i, bool focused) {
     CRect icon = ItemRect(h, i, LVIR_ICON);
     CRect label = ItemRect(h, i, LVIR_LABEL);
     if (images[LVSIL_NORMAL]) {
-        DrawListImage(images[LVSIL_NORMAL], it.image, CairoOf(dc), icon.left, icon.top, selected ? ILD_SELECTED : 0);
+        DrawListImage(images[LVSIL_NORMAL], it.image, CairoOf(dc), icon.left, icon.top,
+                      selected ? ILD_SELECTED : 0);
     }
     if (selected) {
         dc.SetBrush(wxBrush(ToWxColour(GetSysColor(COLOR_HIGHLIGHT))));
@@ -230,16 +245,20 @@ CImageList* ListViewClass::DragImage(HWND h, int i, LPPOINT topLeft) {
     HIMAGELIST list = images[RowView(h) ? LVSIL_SMALL : LVSIL_NORMAL];
     if (list && mem.GetCairo()) {
         DrawListImage(list, items[static_cast<size_t>(i)].image, mem.GetCairo(), icon.left - bounds.left,
-                      icon.top - bounds.top + (RowView(h) ? (icon.Height() - ImageListSize(list).cy) / 2 : 0), 0);
+                      icon.top - bounds.top + (RowView(h) ? (icon.Height() - ImageListSize(list).cy) / 2 : 0),
+                      0);
     }
     if (void* font = HandleForFont(h)) {
         mem.SelectObject(reinterpret_cast<HGDIOBJ>(font));
     }
     mem.SetBkMode(TRANSPARENT);
     mem.SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
-    CRect text(label.left - bounds.left + 2, label.top - bounds.top, label.right - bounds.left - 2, label.bottom - bounds.top);
+    CRect text(label.left - bounds.left + 2, label.top - bounds.top, label.right - bounds.left - 2,
+               label.bottom - bounds.top);
     CString s = Text(i, 0);
-    mem.DrawText(s, &text, (RowView(h) ? DT_LEFT | DT_SINGLELINE | DT_VCENTER : DT_CENTER | DT_WORDBREAK) | DT_NOPREFIX);
+    mem.DrawText(s, &text,
+                 (RowView(h) ? DT_LEFT | DT_SINGLELINE | DT_VCENTER : DT_CENTER | DT_WORDBREAK) |
+                     DT_NOPREFIX);
     mem.SelectObject(oldBitmap);
     auto* result = new CImageList;
     result->Create(bounds.Width(), bounds.Height(), ILC_COLOR32, 1, 0);

@@ -1,5 +1,5 @@
-#include "platform/ui/MenuData.h"
 #include "platform/gfx/CGdiObject.h"
+#include "platform/ui/MenuData.h"
 #include "platform/ui/Wnd.h"
 
 #include <map>
@@ -94,13 +94,17 @@ MenuItemData MakeItem(UINT nFlags, UINT_PTR nIDNewItem, const CString& text) {
 } // namespace
 
 namespace kv::ui {
-bool IsMenu(HMENU h) { return h && LiveMenus().count(h) != 0; }
+bool IsMenu(HMENU h) {
+    return h && LiveMenus().count(h) != 0;
+}
 
 void RegisterMenu(UINT id, const MenuTableItem* items, std::size_t count) {
     MenuTables()[id].items.assign(items, items + count);
 }
 
-bool HasMenu(UINT id) { return MenuTables().count(id) != 0; }
+bool HasMenu(UINT id) {
+    return MenuTables().count(id) != 0;
+}
 
 HMENU CopyMenu(HMENU source) {
     if (!IsMenu(source)) {
@@ -394,14 +398,17 @@ UINT CMenu::GetMenuState(UINT nID, UINT nFlags) const {
         return static_cast<UINT>(-1);
     }
     const MenuItemData& d = owner->items[pos];
-    UINT state = d.flags & (MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_SEPARATOR | MF_POPUP | MF_DEFAULT | MFT_RADIOCHECK);
+    UINT state = d.flags & (MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_SEPARATOR | MF_POPUP | MF_DEFAULT |
+                            MFT_RADIOCHECK);
     if (d.sub) {
         state |= static_cast<UINT>(d.sub->items.size()) << 8;
     }
     return state;
 }
 
-int CMenu::GetMenuItemCount() const { return kv::ui::IsMenu(m_hMenu) ? static_cast<int>(m_hMenu->items.size()) : -1; }
+int CMenu::GetMenuItemCount() const {
+    return kv::ui::IsMenu(m_hMenu) ? static_cast<int>(m_hMenu->items.size()) : -1;
+}
 
 UINT CMenu::GetMenuItemID(int nPos) const {
     if (!kv::ui::IsMenu(m_hMenu) || nPos < 0 || nPos >= static_cast<int>(m_hMenu->items.size())) {

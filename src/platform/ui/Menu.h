@@ -82,7 +82,8 @@ public:
     BOOL CheckMenuRadioItem(UINT nIDFirst, UINT nIDLast, UINT nIDItem, UINT nFlags);
     BOOL SetDefaultItem(UINT uItem, BOOL fByPos = FALSE);
     // A picture shown beside the item (the unchecked one); the caller keeps the bitmaps alive.
-    BOOL SetMenuItemBitmaps(UINT nPosition, UINT nFlags, const CBitmap* pBmpUnchecked, const CBitmap* pBmpChecked);
+    BOOL SetMenuItemBitmaps(UINT nPosition, UINT nFlags, const CBitmap* pBmpUnchecked,
+                            const CBitmap* pBmpChecked);
     UINT GetMenuState(UINT nID, UINT nFlags) const;
     int GetMenuItemCount() const;
     // The command id at a position: 0 for a separator, (UINT)-1 for a popup or a bad position.
@@ -104,12 +105,14 @@ enum class MenuLine { Popup, Item, Separator, End };
 struct MenuTableItem {
     MenuLine kind;
     UINT id;
-    const char* text;  // UTF-8; "\t" separates the accelerator text
-    UINT flags;        // MF_GRAYED, MF_CHECKED ...
+    const char* text; // UTF-8; "\t" separates the accelerator text
+    UINT flags;       // MF_GRAYED, MF_CHECKED ...
 };
 // Registers a menu table under a resource id (LoadMenu, frames, document templates).
 void RegisterMenu(UINT id, const MenuTableItem* items, std::size_t count);
-template <std::size_t N> void RegisterMenu(UINT id, const MenuTableItem (&items)[N]) { RegisterMenu(id, items, N); }
+template <std::size_t N> void RegisterMenu(UINT id, const MenuTableItem (&items)[N]) {
+    RegisterMenu(id, items, N);
+}
 bool HasMenu(UINT id);
 // A new menu with copies of the items (and popups) of another; nullptr for a bad handle.
 HMENU CopyMenu(HMENU source);
@@ -121,11 +124,16 @@ void SetPopupMenuDriver(PopupMenuDriver driver, void* context);
 POINT LastPopupMenuPoint();
 } // namespace kv::ui
 
-#define KV_MENU_POPUP(text) {kv::ui::MenuLine::Popup, 0, text, 0}
-#define KV_MENU_ITEM(id, text) {kv::ui::MenuLine::Item, static_cast<UINT>(id), text, 0}
-#define KV_MENU_ITEM_F(id, text, flags) {kv::ui::MenuLine::Item, static_cast<UINT>(id), text, flags}
-#define KV_MENU_SEPARATOR() {kv::ui::MenuLine::Separator, 0, nullptr, 0}
-#define KV_MENU_END() {kv::ui::MenuLine::End, 0, nullptr, 0}
+#define KV_MENU_POPUP(text)                                                                                  \
+    { kv::ui::MenuLine::Popup, 0, text, 0 }
+#define KV_MENU_ITEM(id, text)                                                                               \
+    { kv::ui::MenuLine::Item, static_cast<UINT>(id), text, 0 }
+#define KV_MENU_ITEM_F(id, text, flags)                                                                      \
+    { kv::ui::MenuLine::Item, static_cast<UINT>(id), text, flags }
+#define KV_MENU_SEPARATOR()                                                                                  \
+    { kv::ui::MenuLine::Separator, 0, nullptr, 0 }
+#define KV_MENU_END()                                                                                        \
+    { kv::ui::MenuLine::End, 0, nullptr, 0 }
 
 // Accelerator tables.
 constexpr BYTE FVIRTKEY = 0x01;
@@ -134,13 +142,15 @@ constexpr BYTE FSHIFT = 0x04;
 constexpr BYTE FCONTROL = 0x08;
 constexpr BYTE FALT = 0x10;
 struct ACCEL {
-    BYTE fVirt;  // FVIRTKEY and the modifier flags
-    WORD key;    // a virtual key with FVIRTKEY, else a character
+    BYTE fVirt; // FVIRTKEY and the modifier flags
+    WORD key;   // a virtual key with FVIRTKEY, else a character
     WORD cmd;
 };
 namespace kv::ui {
 void RegisterAccelerators(UINT id, const ACCEL* items, std::size_t count);
-template <std::size_t N> void RegisterAccelerators(UINT id, const ACCEL (&items)[N]) { RegisterAccelerators(id, items, N); }
+template <std::size_t N> void RegisterAccelerators(UINT id, const ACCEL (&items)[N]) {
+    RegisterAccelerators(id, items, N);
+}
 } // namespace kv::ui
 HACCEL LoadAccelerators(UINT id);
 HACCEL CreateAcceleratorTable(const ACCEL* items, int count);

@@ -16,15 +16,15 @@ struct MenuItemData {
     CString text;        // with "&" mnemonics and "\t" accelerator text
     HMENU sub = nullptr; // owned popup
     bool everChecked = false;
-    HBITMAP picture = nullptr;  // shown beside the text (SetMenuItemBitmaps); not owned
+    HBITMAP picture = nullptr; // shown beside the text (SetMenuItemBitmaps); not owned
 };
 
 struct HMENU__ {
     std::vector<MenuItemData> items;
     bool popup = false;
-    std::unique_ptr<CMenu> handleObject;  // the object FromHandle returns
-    wxMenu* shownMenu = nullptr;          // the widget while the popup is realized
-    wxMenuBar* shownBar = nullptr;        // the widget while the menu is a menu bar
+    std::unique_ptr<CMenu> handleObject; // the object FromHandle returns
+    wxMenu* shownMenu = nullptr;         // the widget while the popup is realized
+    wxMenuBar* shownBar = nullptr;       // the widget while the menu is a menu bar
 };
 
 namespace kv::ui {

@@ -100,11 +100,12 @@ bool ParseAccelText(const CString& text, guint& key, GdkModifierType& mods) {
     static const struct {
         const char* name;
         guint key;
-    } names[] = {{"insert", GDK_KEY_Insert}, {"ins", GDK_KEY_Insert},     {"delete", GDK_KEY_Delete},  {"del", GDK_KEY_Delete},
-                 {"home", GDK_KEY_Home},     {"end", GDK_KEY_End},        {"pgup", GDK_KEY_Page_Up},   {"pgdn", GDK_KEY_Page_Down},
-                 {"enter", GDK_KEY_Return},  {"esc", GDK_KEY_Escape},     {"tab", GDK_KEY_Tab},        {"space", GDK_KEY_space},
-                 {"backspace", GDK_KEY_BackSpace}, {"up", GDK_KEY_Up},    {"down", GDK_KEY_Down},      {"left", GDK_KEY_Left},
-                 {"right", GDK_KEY_Right}};
+    } names[] = {{"insert", GDK_KEY_Insert},       {"ins", GDK_KEY_Insert},     {"delete", GDK_KEY_Delete},
+                 {"del", GDK_KEY_Delete},          {"home", GDK_KEY_Home},      {"end", GDK_KEY_End},
+                 {"pgup", GDK_KEY_Page_Up},        {"pgdn", GDK_KEY_Page_Down}, {"enter", GDK_KEY_Return},
+                 {"esc", GDK_KEY_Escape},          {"tab", GDK_KEY_Tab},        {"space", GDK_KEY_space},
+                 {"backspace", GDK_KEY_BackSpace}, {"up", GDK_KEY_Up},          {"down", GDK_KEY_Down},
+                 {"left", GDK_KEY_Left},           {"right", GDK_KEY_Right}};
     for (const auto& n : names) {
         if (lower == n.name) {
             key = n.key;
@@ -157,7 +158,8 @@ void AppendItem(wxMenu* menu, const MenuItemData& d) {
         return;
     }
     bool checkable = d.everChecked || (d.flags & MFT_RADIOCHECK);
-    auto* item = new wxMenuItem(menu, ToWxId(d.id), label, wxEmptyString, checkable ? wxITEM_CHECK : wxITEM_NORMAL);
+    auto* item =
+        new wxMenuItem(menu, ToWxId(d.id), label, wxEmptyString, checkable ? wxITEM_CHECK : wxITEM_NORMAL);
     if (d.picture && !checkable) {
         wxBitmap picture = BitmapToWx(d.picture);
         if (picture.IsOk()) {
@@ -327,7 +329,9 @@ void SetPopupMenuDriver(PopupMenuDriver driver, void* context) {
     g_popupContext = context;
 }
 
-POINT LastPopupMenuPoint() { return g_lastPopupPoint; }
+POINT LastPopupMenuPoint() {
+    return g_lastPopupPoint;
+}
 
 namespace {
 void BindFrameMenus(HWND h) {
@@ -367,13 +371,16 @@ void BindFrameMenus(HWND h) {
                 }
             }
         }
-        Send(h, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(CMenu::FromHandle(menu)), MAKELPARAM(index, FALSE));
+        Send(h, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(CMenu::FromHandle(menu)),
+             MAKELPARAM(index, FALSE));
     });
 }
 } // namespace
 } // namespace kv::ui
 
-CMenu* CWnd::GetMenu() const { return IsWindow(m_hWnd) ? m_hWnd->menu : nullptr; }
+CMenu* CWnd::GetMenu() const {
+    return IsWindow(m_hWnd) ? m_hWnd->menu : nullptr;
+}
 
 BOOL CWnd::SetMenu(CMenu* pMenu) {
     HWND h = m_hWnd;
@@ -468,7 +475,9 @@ std::map<UINT, std::vector<ACCEL>>& AccelTables() {
 } // namespace
 
 namespace kv::ui {
-void RegisterAccelerators(UINT id, const ACCEL* items, std::size_t count) { AccelTables()[id].assign(items, items + count); }
+void RegisterAccelerators(UINT id, const ACCEL* items, std::size_t count) {
+    AccelTables()[id].assign(items, items + count);
+}
 } // namespace kv::ui
 
 HACCEL LoadAccelerators(UINT id) {
@@ -512,8 +521,8 @@ int TranslateAccelerator(HWND hWnd, HACCEL hAccel, const MSG* lpMsg) {
     for (const ACCEL& a : hAccel->entries) {
         bool match = false;
         if (a.fVirt & FVIRTKEY) {
-            match = (lpMsg->message == WM_KEYDOWN || lpMsg->message == WM_SYSKEYDOWN) && lpMsg->wParam == a.key &&
-                    (a.fVirt & (FSHIFT | FCONTROL | FALT)) == mods;
+            match = (lpMsg->message == WM_KEYDOWN || lpMsg->message == WM_SYSKEYDOWN) &&
+                    lpMsg->wParam == a.key && (a.fVirt & (FSHIFT | FCONTROL | FALT)) == mods;
         } else {
             match = (lpMsg->message == WM_CHAR || lpMsg->message == WM_SYSCHAR) && lpMsg->wParam == a.key &&
                     ((a.fVirt & FALT) != 0) == ((mods & FALT) != 0);

@@ -88,7 +88,7 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(IconWnd, CWnd)
-    ON_WM_PAINT()
+ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 class MessageBoxDialog : public CDialog {
@@ -149,25 +149,29 @@ public:
         int textHeight = std::max(m_textSize.y, m_hasIcon ? 32 : 0);
         if (m_hasIcon) {
             m_icon.art = IconOf(m_request.type);
-            m_icon.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(kMargin, kMargin, kMargin + 32, kMargin + 32), this, kMessageBoxIconId);
+            m_icon.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE,
+                          CRect(kMargin, kMargin, kMargin + 32, kMargin + 32), this, kMessageBoxIconId);
             textLeft += 32 + kMargin;
         }
         int textTop = kMargin + (textHeight - m_textSize.y) / 2;
         m_textWnd.Create(m_text.GetString(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX,
-                         CRect(textLeft, textTop, client.right - kMargin, textTop + m_textSize.y), this, kMessageBoxTextId);
+                         CRect(textLeft, textTop, client.right - kMargin, textTop + m_textSize.y), this,
+                         kMessageBoxTextId);
         int buttonsWidth = static_cast<int>(m_buttons.size()) * (kButtonWidth + kGap) - kGap;
         int x = (client.Width() - buttonsWidth) / 2;
         int y = client.bottom - kMargin - kButtonHeight;
         m_buttonWnds.resize(m_buttons.size());
         for (size_t i = 0; i < m_buttons.size(); ++i) {
             int id = m_buttons[i];
-            DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | (id == m_default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+            DWORD style =
+                WS_CHILD | WS_VISIBLE | WS_TABSTOP | (id == m_default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
             if (i == 0) {
                 style |= WS_GROUP;
             }
             m_buttonWnds[i] = std::make_unique<CButton>();
-            m_buttonWnds[i]->Create(Label(id).GetString(), style, CRect(x, y, x + kButtonWidth, y + kButtonHeight),
-                                    this, static_cast<UINT>(id));
+            m_buttonWnds[i]->Create(Label(id).GetString(), style,
+                                    CRect(x, y, x + kButtonWidth, y + kButtonHeight), this,
+                                    static_cast<UINT>(id));
             x += kButtonWidth + kGap;
         }
         SetDefID(static_cast<UINT>(m_default));
@@ -212,7 +216,8 @@ public:
 
 private:
     CString Label(int id) const {
-        const bool withContinue = std::find(m_buttons.begin(), m_buttons.end(), IDCONTINUE) != m_buttons.end();
+        const bool withContinue =
+            std::find(m_buttons.begin(), m_buttons.end(), IDCONTINUE) != m_buttons.end();
         return CString(ButtonText(id, withContinue));
     }
 

@@ -346,7 +346,7 @@ constexpr UINT EM_SETREADONLY = 0x00CF;
 constexpr UINT EM_GETEVENTMASK = WM_USER + 59;
 constexpr UINT EM_SETEVENTMASK = WM_USER + 69;
 constexpr UINT EM_SETTYPOGRAPHYOPTIONS = WM_USER + 202;
-#ifndef KV_EVENT_MASK_BITS  // also in platform/rtf/RichEditTypes.h
+#ifndef KV_EVENT_MASK_BITS // also in platform/rtf/RichEditTypes.h
 #define KV_EVENT_MASK_BITS
 constexpr DWORD ENM_CHANGE = 0x00000001;
 constexpr DWORD ENM_SELCHANGE = 0x00080000;

@@ -20,22 +20,40 @@ bool g_unattended = false;
 int g_unanswered = 0;
 } // namespace
 
-void QueueDialogHandler(DialogHandler handler) { Handlers().push_back(std::move(handler)); }
-void QueueCommonDialogHandler(CommonDialogHandler handler) { CommonHandlers().push_back(std::move(handler)); }
+void QueueDialogHandler(DialogHandler handler) {
+    Handlers().push_back(std::move(handler));
+}
+void QueueCommonDialogHandler(CommonDialogHandler handler) {
+    CommonHandlers().push_back(std::move(handler));
+}
 
 void ClearDialogHandlers() {
     Handlers().clear();
     CommonHandlers().clear();
 }
 
-bool HasQueuedDialogHandler() { return !Handlers().empty(); }
+bool HasQueuedDialogHandler() {
+    return !Handlers().empty();
+}
 
-void SetUnattended(bool unattended) { g_unattended = unattended; }
-bool IsUnattended() { return g_unattended; }
-int UnansweredDialogCount() { return g_unanswered; }
-void ResetUnansweredDialogCount() { g_unanswered = 0; }
-const std::vector<CString>& ShownDialogCaptions() { return Captions(); }
-void ClearShownDialogCaptions() { Captions().clear(); }
+void SetUnattended(bool unattended) {
+    g_unattended = unattended;
+}
+bool IsUnattended() {
+    return g_unattended;
+}
+int UnansweredDialogCount() {
+    return g_unanswered;
+}
+void ResetUnansweredDialogCount() {
+    g_unanswered = 0;
+}
+const std::vector<CString>& ShownDialogCaptions() {
+    return Captions();
+}
+void ClearShownDialogCaptions() {
+    Captions().clear();
+}
 
 bool TakeDialogHandler(DialogHandler& handler) {
     if (Handlers().empty()) {
@@ -55,6 +73,10 @@ bool TakeCommonDialogHandler(CommonDialogHandler& handler) {
     return true;
 }
 
-void NoteUnansweredDialog() { ++g_unanswered; }
-void NoteShownDialog(const CString& caption) { Captions().push_back(caption); }
+void NoteUnansweredDialog() {
+    ++g_unanswered;
+}
+void NoteShownDialog(const CString& caption) {
+    Captions().push_back(caption);
+}
 } // namespace kv::ui

@@ -28,10 +28,10 @@ struct CommonDialogRequest {
     CString initialFolder; // files: the folder the dialog opens in
     CString filter;        // "Name|*.ext|...||"
     DWORD flags = 0;
-    COLORREF color = 0;    // Color: in and out
-    CString path;          // the chosen file or folder
-    std::vector<CString> paths;  // several files when the dialog allows it
-    CString fontFace;      // Font: in and out
+    COLORREF color = 0;         // Color: in and out
+    CString path;               // the chosen file or folder
+    std::vector<CString> paths; // several files when the dialog allows it
+    CString fontFace;           // Font: in and out
     int fontPoints = 0;
     // Font: the effects, in and out.
     bool fontBold = false;

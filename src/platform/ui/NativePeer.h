@@ -28,19 +28,19 @@ struct ScrollBarState {
 
 // One window. The handle HWND points at it while the window exists.
 struct HWND__ {
-    CWnd* wnd = nullptr;          // the object that handles the window's messages
-    bool autoObject = false;      // wnd was made by the framework and goes with the window
-    wxWindow* native = nullptr;   // the widget; owned by wx
+    CWnd* wnd = nullptr;        // the object that handles the window's messages
+    bool autoObject = false;    // wnd was made by the framework and goes with the window
+    wxWindow* native = nullptr; // the widget; owned by wx
     std::unique_ptr<kv::ui::WindowClass> cls;
     DWORD style = 0;
     DWORD exStyle = 0;
     int id = 0;
-    HWND parent = nullptr;        // child windows: the parent window
-    HWND owner = nullptr;         // top-level windows: the owner
-    HWND dependentOf = nullptr;   // the parent or owner whose list holds this window
-    std::vector<HWND> dependents; // the children and owned windows, in no particular order
+    HWND parent = nullptr;         // child windows: the parent window
+    HWND owner = nullptr;          // top-level windows: the owner
+    HWND dependentOf = nullptr;    // the parent or owner whose list holds this window
+    std::vector<HWND> dependents;  // the children and owned windows, in no particular order
     std::size_t dependentSlot = 0; // where this window stands in that list
-    std::uint64_t serial = 0;     // tells a live window from a later one at the same address
+    std::uint64_t serial = 0;      // tells a live window from a later one at the same address
     CString text;
     std::map<UINT_PTR, std::unique_ptr<wxTimer>> timers;
     kv::ui::ScrollBarState hscroll;
@@ -48,15 +48,15 @@ struct HWND__ {
     bool destroying = false;
     bool trackLeave = false;
     int redrawOff = 0;
-    CMenu* menu = nullptr;        // top-level windows: the menu bar
-    void* font = nullptr;         // CFont* set by WM_SETFONT
-    int dlgUnitX = 0;             // dialog windows: the base units of their font
+    CMenu* menu = nullptr; // top-level windows: the menu bar
+    void* font = nullptr;  // CFont* set by WM_SETFONT
+    int dlgUnitX = 0;      // dialog windows: the base units of their font
     int dlgUnitY = 0;
-    UINT defId = IDOK;            // dialog windows: the default push button
-    wxSize lastClient{-1, -1};    // the client size last reported with WM_SIZE
+    UINT defId = IDOK;         // dialog windows: the default push button
+    wxSize lastClient{-1, -1}; // the client size last reported with WM_SIZE
     wxPoint lastPos{-100000, -100000};
-    COLORREF background = 0xFFFFFFFF;  // erase colour; 0xFFFFFFFF: the class default
-    wxFont dialogFont;            // dialog windows: the template's font, given to their controls
+    COLORREF background = 0xFFFFFFFF; // erase colour; 0xFFFFFFFF: the class default
+    wxFont dialogFont;                // dialog windows: the template's font, given to their controls
 };
 
 namespace kv::ui {
@@ -104,10 +104,14 @@ void DestroyPeer(HWND h);
 void SetDependentOf(HWND h, HWND parentOrOwner);
 
 bool IsLive(HWND h, std::uint64_t serial);
-HWND PeerOfNative(const wxWindow* w);       // the window whose widget is w, or nullptr
-HWND NearestPeer(const wxWindow* w);        // w's window or that of its nearest ancestor
-inline wxWindow* NativeOf(HWND h) { return h ? h->native : nullptr; }
-inline wxWindow* NativeOf(const CWnd* w) { return w && w->m_hWnd ? w->m_hWnd->native : nullptr; }
+HWND PeerOfNative(const wxWindow* w); // the window whose widget is w, or nullptr
+HWND NearestPeer(const wxWindow* w);  // w's window or that of its nearest ancestor
+inline wxWindow* NativeOf(HWND h) {
+    return h ? h->native : nullptr;
+}
+inline wxWindow* NativeOf(const CWnd* w) {
+    return w && w->m_hWnd ? w->m_hWnd->native : nullptr;
+}
 wxWindow* ChildParentOf(HWND h);
 // The widget a popup menu of h opens from: h's own, or, for a window drawn on a canvas, its host's.
 wxWindow* PopupHostOf(HWND h);
@@ -201,10 +205,18 @@ void ApplyClassCursor(HWND h);
 // Conversions at the boundary.
 wxString ToWx(const CString& s);
 CString FromWx(const wxString& s);
-inline wxRect ToWx(const RECT& r) { return wxRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
-inline CRect FromWx(const wxRect& r) { return CRect(r.x, r.y, r.x + r.width, r.y + r.height); }
-inline wxColour ToWxColour(COLORREF c) { return wxColour(GetRValue(c), GetGValue(c), GetBValue(c)); }
-inline COLORREF FromWxColour(const wxColour& c) { return RGB(c.Red(), c.Green(), c.Blue()); }
+inline wxRect ToWx(const RECT& r) {
+    return wxRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+inline CRect FromWx(const wxRect& r) {
+    return CRect(r.x, r.y, r.x + r.width, r.y + r.height);
+}
+inline wxColour ToWxColour(COLORREF c) {
+    return wxColour(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+inline COLORREF FromWxColour(const wxColour& c) {
+    return RGB(c.Red(), c.Green(), c.Blue());
+}
 
 // The font a dialog template names (mapped to an installed face).
 wxFont MakeDialogFont(const char* face, int points);

@@ -35,7 +35,9 @@ CSize PageSize(const CPropertyPage* page) {
 // CPropertyPage.
 CPropertyPage::CPropertyPage() = default;
 
-CPropertyPage::CPropertyPage(UINT nIDTemplate, UINT nIDCaption) { Construct(nIDTemplate, nIDCaption); }
+CPropertyPage::CPropertyPage(UINT nIDTemplate, UINT nIDCaption) {
+    Construct(nIDTemplate, nIDCaption);
+}
 
 void CPropertyPage::Construct(UINT nIDTemplate, UINT nIDCaption) {
     m_nIDTemplate = nIDTemplate;
@@ -54,7 +56,9 @@ BOOL CPropertyPage::OnSetActive() {
     return TRUE;
 }
 
-BOOL CPropertyPage::OnKillActive() { return UpdateData(TRUE); }
+BOOL CPropertyPage::OnKillActive() {
+    return UpdateData(TRUE);
+}
 
 BOOL CPropertyPage::OnApply() {
     OnOK();
@@ -62,9 +66,13 @@ BOOL CPropertyPage::OnApply() {
     return TRUE;
 }
 
-void CPropertyPage::OnReset() { OnCancel(); }
+void CPropertyPage::OnReset() {
+    OnCancel();
+}
 
-BOOL CPropertyPage::OnQueryCancel() { return TRUE; }
+BOOL CPropertyPage::OnQueryCancel() {
+    return TRUE;
+}
 
 void CPropertyPage::SetModified(BOOL bChanged) {
     m_bModified = bChanged;
@@ -114,11 +122,11 @@ CString CPropertyPage::GetCaption() const {
 
 // CPropertySheet.
 BEGIN_MESSAGE_MAP(CPropertySheet, CDialog)
-    ON_NOTIFY(TCN_SELCHANGING, kTabId, &CPropertySheet::OnTabChanging)
-    ON_NOTIFY(TCN_SELCHANGE, kTabId, &CPropertySheet::OnTabChanged)
-    ON_NOTIFY(TVN_SELCHANGED, kTreeId, &CPropertySheet::OnTreeChanged)
-    ON_LBN_SELCHANGE(kListId, &CPropertySheet::OnListChanged)
-    ON_COMMAND(ID_APPLY_NOW, &CPropertySheet::OnApplyNow)
+ON_NOTIFY(TCN_SELCHANGING, kTabId, &CPropertySheet::OnTabChanging)
+ON_NOTIFY(TCN_SELCHANGE, kTabId, &CPropertySheet::OnTabChanged)
+ON_NOTIFY(TVN_SELCHANGED, kTreeId, &CPropertySheet::OnTreeChanged)
+ON_LBN_SELCHANGE(kListId, &CPropertySheet::OnListChanged)
+ON_COMMAND(ID_APPLY_NOW, &CPropertySheet::OnApplyNow)
 END_MESSAGE_MAP()
 
 CPropertySheet::CPropertySheet() = default;
@@ -166,7 +174,9 @@ void CPropertySheet::AddPage(CPropertyPage* pPage) {
     }
 }
 
-void CPropertySheet::RemovePage(CPropertyPage* pPage) { RemovePage(GetPageIndex(pPage)); }
+void CPropertySheet::RemovePage(CPropertyPage* pPage) {
+    RemovePage(GetPageIndex(pPage));
+}
 
 void CPropertySheet::RemovePage(int nPage) {
     if (nPage < 0 || nPage >= GetPageCount()) {
@@ -215,7 +225,9 @@ CPropertyPage* CPropertySheet::GetActivePage() const {
     return GetPage(m_start);
 }
 
-CTabCtrl* CPropertySheet::GetTabControl() const { return m_tab && m_tab->m_hWnd ? m_tab.get() : nullptr; }
+CTabCtrl* CPropertySheet::GetTabControl() const {
+    return m_tab && m_tab->m_hWnd ? m_tab.get() : nullptr;
+}
 
 void CPropertySheet::SetTitle(LPCTSTR lpszText, UINT) {
     m_strCaption = CString(lpszText ? lpszText : u"");
@@ -245,8 +257,9 @@ BOOL CPropertySheet::BuildTemplate(bool child, bool visible) {
     m_captionUtf8 = m_strCaption.ToUtf8();
     m_template = kv::ui::DlgTemplate{};
     m_template.caption = m_captionUtf8.c_str();
-    m_template.style = child ? (WS_CHILD | WS_CLIPCHILDREN | (visible ? WS_VISIBLE : 0))
-                             : (DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU | (visible ? WS_VISIBLE : 0));
+    m_template.style =
+        child ? (WS_CHILD | WS_CLIPCHILDREN | (visible ? WS_VISIBLE : 0))
+              : (DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU | (visible ? WS_VISIBLE : 0));
     m_template.cx = 0;
     m_template.cy = 0;
     m_active = -1;
@@ -286,7 +299,8 @@ BOOL CPropertySheet::OnInitDialog() {
         m_pageSize.cy = std::max(m_pageSize.cy, s.cy);
     }
     m_tab = std::make_unique<CMFCTabCtrl>();
-    DWORD tabStyle = WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | (m_navigation == Navigation::Tabs ? WS_VISIBLE : 0);
+    DWORD tabStyle =
+        WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | (m_navigation == Navigation::Tabs ? WS_VISIBLE : 0);
     m_tab->Create(tabStyle, CRect(0, 0, 10, 10), this, kTabId);
     if (m_colouredTabs) {
         m_tab->EnableAutoColor(TRUE);
@@ -303,7 +317,8 @@ BOOL CPropertySheet::OnInitDialog() {
         }
     } else if (m_navigation == Navigation::List) {
         m_list = std::make_unique<CListBox>();
-        m_list->Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | LBS_NOTIFY, CRect(0, 0, 10, 10), this, kListId);
+        m_list->Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | LBS_NOTIFY, CRect(0, 0, 10, 10), this,
+                       kListId);
         for (CPropertyPage* page : m_pages) {
             m_list->AddString(page->GetCaption());
         }
@@ -323,8 +338,8 @@ BOOL CPropertySheet::OnInitDialog() {
         }
         for (const Spec& s : buttonSpecs) {
             auto button = std::make_unique<CButton>();
-            button->Create(CString(s.text), WS_CHILD | WS_VISIBLE | WS_TABSTOP | s.style, CRect(0, 0, kButtonWidth, kButtonHeight),
-                           this, static_cast<UINT>(s.id));
+            button->Create(CString(s.text), WS_CHILD | WS_VISIBLE | WS_TABSTOP | s.style,
+                           CRect(0, 0, kButtonWidth, kButtonHeight), this, static_cast<UINT>(s.id));
             m_buttons.push_back(std::move(button));
         }
         SetDefID(IDOK);
@@ -399,7 +414,9 @@ void CPropertySheet::Layout() {
     }
 }
 
-CRect CPropertySheet::PageRect() const { return m_pageRect; }
+CRect CPropertySheet::PageRect() const {
+    return m_pageRect;
+}
 
 BOOL CPropertySheet::CreatePage(int nPage) {
     CPropertyPage* page = GetPage(nPage);
@@ -479,7 +496,9 @@ BOOL CPropertySheet::SetActivePage(int nPage) {
     return TRUE;
 }
 
-void CPropertySheet::OnTabChanging(NMHDR*, LRESULT* pResult) { *pResult = 0; }
+void CPropertySheet::OnTabChanging(NMHDR*, LRESULT* pResult) {
+    *pResult = 0;
+}
 
 void CPropertySheet::OnTabChanged(NMHDR*, LRESULT* pResult) {
     *pResult = 0;
@@ -565,7 +584,7 @@ void CPropertySheet::OnCancel() {
 
 // CMFCPropertySheet.
 BEGIN_MESSAGE_MAP(CMFCPropertySheet, CPropertySheet)
-    ON_WM_PAINT()
+ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 void CMFCPropertySheet::SetLook(PropSheetLook look, int nNavControlWidth) {
@@ -591,7 +610,9 @@ CMFCTabCtrl& CMFCPropertySheet::GetTab() const {
     return m_tab ? *m_tab : none;
 }
 
-void CMFCPropertySheet::EnablePageHeader(int nHeaderHeight) { m_headerHeight = std::max(nHeaderHeight, 0); }
+void CMFCPropertySheet::EnablePageHeader(int nHeaderHeight) {
+    m_headerHeight = std::max(nHeaderHeight, 0);
+}
 
 void CMFCPropertySheet::OnDrawPageHeader(CDC*, int, CRect) {}
 

@@ -87,7 +87,8 @@ class CMFCPropertyPage : public CPropertyPage {
 
 public:
     CMFCPropertyPage() = default;
-    explicit CMFCPropertyPage(UINT nIDTemplate, UINT nIDCaption = 0) : CPropertyPage(nIDTemplate, nIDCaption) {}
+    explicit CMFCPropertyPage(UINT nIDTemplate, UINT nIDCaption = 0)
+        : CPropertyPage(nIDTemplate, nIDCaption) {}
 };
 
 class CPropertySheet : public CDialog {
@@ -118,7 +119,8 @@ public:
 
     INT_PTR DoModal() override;
     // A modeless sheet, or a child sheet with WS_CHILD in dwStyle; -1 means a modeless popup.
-    virtual BOOL Create(CWnd* pParentWnd = nullptr, DWORD dwStyle = static_cast<DWORD>(-1), DWORD dwExStyle = 0);
+    virtual BOOL Create(CWnd* pParentWnd = nullptr, DWORD dwStyle = static_cast<DWORD>(-1),
+                        DWORD dwExStyle = 0);
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;

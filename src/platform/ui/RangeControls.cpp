@@ -39,16 +39,18 @@ UINT ScrollCode(wxEventType t) {
     return SB_ENDSCROLL;
 }
 
-const wxEventType kScrollEvents[] = {wxEVT_SCROLL_LINEUP,     wxEVT_SCROLL_LINEDOWN,     wxEVT_SCROLL_PAGEUP,
-                                     wxEVT_SCROLL_PAGEDOWN,   wxEVT_SCROLL_THUMBTRACK,   wxEVT_SCROLL_THUMBRELEASE,
-                                     wxEVT_SCROLL_TOP,        wxEVT_SCROLL_BOTTOM,       wxEVT_SCROLL_CHANGED};
+const wxEventType kScrollEvents[] = {
+    wxEVT_SCROLL_LINEUP,   wxEVT_SCROLL_LINEDOWN,   wxEVT_SCROLL_PAGEUP,
+    wxEVT_SCROLL_PAGEDOWN, wxEVT_SCROLL_THUMBTRACK, wxEVT_SCROLL_THUMBRELEASE,
+    wxEVT_SCROLL_TOP,      wxEVT_SCROLL_BOTTOM,     wxEVT_SCROLL_CHANGED};
 
 // Scroll notifications of a control go to its parent with the control in lParam.
 void SendScroll(HWND h, bool vertical, UINT code, int pos) {
     if (!h->parent) {
         return;
     }
-    Send(h->parent, vertical ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(code, static_cast<UINT>(pos)), reinterpret_cast<LPARAM>(h));
+    Send(h->parent, vertical ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(code, static_cast<UINT>(pos)),
+         reinterpret_cast<LPARAM>(h));
 }
 
 class ScrollBarClass : public WindowClass {
@@ -57,7 +59,8 @@ public:
     CWnd* NewDefaultObject() override { return new CScrollBar; }
     wxWindow* CreateNative(HWND h, wxWindow* parent, const CREATESTRUCT& cs) override {
         bool vertical = (cs.style & SBS_VERT) != 0;
-        auto* bar = new wxScrollBar(parent, wxID_ANY, wxPoint(cs.x, cs.y), wxSize(std::max(cs.cx, 0), std::max(cs.cy, 0)),
+        auto* bar = new wxScrollBar(parent, wxID_ANY, wxPoint(cs.x, cs.y),
+                                    wxSize(std::max(cs.cx, 0), std::max(cs.cy, 0)),
                                     vertical ? wxSB_VERTICAL : wxSB_HORIZONTAL);
         h->hscroll.shown = true;
         std::uint64_t serial = h->serial;
@@ -66,7 +69,8 @@ public:
                 if (!IsLive(h, serial)) {
                     return;
                 }
-                UINT code = ev.GetEventType() == wxEVT_SCROLL_CHANGED ? SB_ENDSCROLL : ScrollCode(ev.GetEventType());
+                UINT code =
+                    ev.GetEventType() == wxEVT_SCROLL_CHANGED ? SB_ENDSCROLL : ScrollCode(ev.GetEventType());
                 int pos = ev.GetPosition() + h->hscroll.nMin;
                 h->hscroll.nTrackPos = pos;
                 SendScroll(h, vertical, code, pos);
@@ -96,8 +100,9 @@ public:
 
     wxWindow* CreateNative(HWND h, wxWindow* parent, const CREATESTRUCT& cs) override {
         bool horizontal = (cs.style & UDS_HORZ) != 0;
-        auto* spin = new wxSpinButton(parent, wxID_ANY, wxPoint(cs.x, cs.y), wxSize(std::max(cs.cx, 0), std::max(cs.cy, 0)),
-                                      (horizontal ? wxSP_HORIZONTAL : wxSP_VERTICAL) | ((cs.style & UDS_WRAP) ? wxSP_WRAP : 0));
+        auto* spin = new wxSpinButton(
+            parent, wxID_ANY, wxPoint(cs.x, cs.y), wxSize(std::max(cs.cx, 0), std::max(cs.cy, 0)),
+            (horizontal ? wxSP_HORIZONTAL : wxSP_VERTICAL) | ((cs.style & UDS_WRAP) ? wxSP_WRAP : 0));
         spin->SetRange(-0x7FFFFFFF, 0x7FFFFFFF);
         spin->SetValue(0);
         std::uint64_t serial = h->serial;
@@ -205,7 +210,8 @@ public:
     }
 
     void Align(HWND h) {
-        if (!IsWindow(buddy) || !(h->style & (UDS_ALIGNRIGHT | UDS_ALIGNLEFT)) || !buddy->native || !h->native) {
+        if (!IsWindow(buddy) || !(h->style & (UDS_ALIGNRIGHT | UDS_ALIGNLEFT)) || !buddy->native ||
+            !h->native) {
             return;
         }
         wxRect b = buddy->native->GetRect();
@@ -250,7 +256,8 @@ public:
         case UDM_SETPOS:
         case UDM_SETPOS32: {
             int old = pos;
-            int value = message == UDM_SETPOS ? static_cast<short>(LOWORD(static_cast<DWORD>(lParam))) : static_cast<int>(lParam);
+            int value = message == UDM_SETPOS ? static_cast<short>(LOWORD(static_cast<DWORD>(lParam)))
+                                              : static_cast<int>(lParam);
             pos = std::clamp(value, std::min(lower, upper), std::max(lower, upper));
             UpdateBuddy(h);
             result = old;
@@ -340,7 +347,8 @@ public:
             result = s->GetMax();
             return true;
         case TBM_SETRANGE:
-            s->SetRange(static_cast<short>(LOWORD(static_cast<DWORD>(lParam))), static_cast<short>(HIWORD(static_cast<DWORD>(lParam))));
+            s->SetRange(static_cast<short>(LOWORD(static_cast<DWORD>(lParam))),
+                        static_cast<short>(HIWORD(static_cast<DWORD>(lParam))));
             return true;
         case TBM_SETRANGEMIN:
             s->SetRange(static_cast<int>(lParam), s->GetMax());
@@ -396,7 +404,8 @@ public:
         if (cs.style & PBS_SMOOTH) {
             style |= wxGA_SMOOTH;
         }
-        return new wxGauge(parent, wxID_ANY, 100, wxPoint(cs.x, cs.y), wxSize(std::max(cs.cx, 0), std::max(cs.cy, 0)), style);
+        return new wxGauge(parent, wxID_ANY, 100, wxPoint(cs.x, cs.y),
+                           wxSize(std::max(cs.cx, 0), std::max(cs.cy, 0)), style);
     }
 
     void Apply(HWND h) {
@@ -516,11 +525,21 @@ public:
     }
 };
 
-std::unique_ptr<WindowClass> MakeScrollBar(const CREATESTRUCT&) { return std::make_unique<ScrollBarClass>(); }
-std::unique_ptr<WindowClass> MakeSpin(const CREATESTRUCT&) { return std::make_unique<SpinClass>(); }
-std::unique_ptr<WindowClass> MakeSlider(const CREATESTRUCT&) { return std::make_unique<SliderClass>(); }
-std::unique_ptr<WindowClass> MakeProgress(const CREATESTRUCT&) { return std::make_unique<ProgressClass>(); }
-std::unique_ptr<WindowClass> MakeDatePicker(const CREATESTRUCT&) { return std::make_unique<DatePickerClass>(); }
+std::unique_ptr<WindowClass> MakeScrollBar(const CREATESTRUCT&) {
+    return std::make_unique<ScrollBarClass>();
+}
+std::unique_ptr<WindowClass> MakeSpin(const CREATESTRUCT&) {
+    return std::make_unique<SpinClass>();
+}
+std::unique_ptr<WindowClass> MakeSlider(const CREATESTRUCT&) {
+    return std::make_unique<SliderClass>();
+}
+std::unique_ptr<WindowClass> MakeProgress(const CREATESTRUCT&) {
+    return std::make_unique<ProgressClass>();
+}
+std::unique_ptr<WindowClass> MakeDatePicker(const CREATESTRUCT&) {
+    return std::make_unique<DatePickerClass>();
+}
 } // namespace
 
 void RegisterRangeControlClasses() {
@@ -560,9 +579,11 @@ BOOL DatePickerSet(HWND h, const SYSTEMTIME* st) {
     if (st->wMonth < 1 || st->wMonth > 12 || st->wDay < 1 || st->wDay > 31) {
         return FALSE;
     }
-    wxDateTime d(static_cast<wxDateTime::wxDateTime_t>(st->wDay), static_cast<wxDateTime::Month>(st->wMonth - 1),
-                 static_cast<int>(st->wYear), static_cast<wxDateTime::wxDateTime_t>(st->wHour),
-                 static_cast<wxDateTime::wxDateTime_t>(st->wMinute), static_cast<wxDateTime::wxDateTime_t>(st->wSecond));
+    wxDateTime d(static_cast<wxDateTime::wxDateTime_t>(st->wDay),
+                 static_cast<wxDateTime::Month>(st->wMonth - 1), static_cast<int>(st->wYear),
+                 static_cast<wxDateTime::wxDateTime_t>(st->wHour),
+                 static_cast<wxDateTime::wxDateTime_t>(st->wMinute),
+                 static_cast<wxDateTime::wxDateTime_t>(st->wSecond));
     if (!d.IsValid()) {
         return FALSE;
     }

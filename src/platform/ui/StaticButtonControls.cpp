@@ -8,7 +8,9 @@
 
 namespace kv::ui {
 namespace {
-COLORREF DefaultText(HWND h) { return (h->style & WS_DISABLED) ? GetSysColor(COLOR_GRAYTEXT) : GetSysColor(COLOR_WINDOWTEXT); }
+COLORREF DefaultText(HWND h) {
+    return (h->style & WS_DISABLED) ? GetSysColor(COLOR_GRAYTEXT) : GetSysColor(COLOR_WINDOWTEXT);
+}
 
 // Fills the control's background and prepares the text colour from the parent's WM_CTLCOLOR.
 void PrepareDc(HWND h, wxDC& dc, UINT kind) {
@@ -118,7 +120,9 @@ public:
         case SS_BLACKRECT:
         case SS_GRAYRECT:
         case SS_WHITERECT: {
-            wxColour c = type == SS_BLACKRECT ? wxColour(0, 0, 0) : type == SS_GRAYRECT ? wxColour(128, 128, 128) : *wxWHITE;
+            wxColour c = type == SS_BLACKRECT  ? wxColour(0, 0, 0)
+                         : type == SS_GRAYRECT ? wxColour(128, 128, 128)
+                                               : *wxWHITE;
             dc.SetBrush(wxBrush(c));
             dc.SetPen(*wxTRANSPARENT_PEN);
             dc.DrawRectangle(0, 0, size.x, size.y);
@@ -128,7 +132,9 @@ public:
         case SS_GRAYFRAME:
         case SS_WHITEFRAME:
         case SS_ETCHEDFRAME: {
-            wxColour c = type == SS_BLACKFRAME ? wxColour(0, 0, 0) : type == SS_WHITEFRAME ? *wxWHITE : wxColour(160, 160, 160);
+            wxColour c = type == SS_BLACKFRAME   ? wxColour(0, 0, 0)
+                         : type == SS_WHITEFRAME ? *wxWHITE
+                                                 : wxColour(160, 160, 160);
             dc.SetPen(wxPen(c));
             dc.SetBrush(*wxTRANSPARENT_BRUSH);
             dc.DrawRectangle(0, 0, size.x, size.y);
@@ -207,8 +213,13 @@ public:
     }
 
     static UINT Kind(HWND h) { return h->style & BS_TYPEMASK; }
-    static bool IsPush(UINT k) { return k == BS_PUSHBUTTON || k == BS_DEFPUSHBUTTON || k == BS_OWNERDRAW || k == BS_USERBUTTON || k == BS_PUSHBOX; }
-    static bool IsCheck(UINT k) { return k == BS_CHECKBOX || k == BS_AUTOCHECKBOX || k == BS_3STATE || k == BS_AUTO3STATE; }
+    static bool IsPush(UINT k) {
+        return k == BS_PUSHBUTTON || k == BS_DEFPUSHBUTTON || k == BS_OWNERDRAW || k == BS_USERBUTTON ||
+               k == BS_PUSHBOX;
+    }
+    static bool IsCheck(UINT k) {
+        return k == BS_CHECKBOX || k == BS_AUTOCHECKBOX || k == BS_3STATE || k == BS_AUTO3STATE;
+    }
     static bool IsRadio(UINT k) { return k == BS_RADIOBUTTON || k == BS_AUTORADIOBUTTON; }
 
     void Redraw(HWND h) {
@@ -229,7 +240,8 @@ public:
         } else if (k == BS_AUTORADIOBUTTON) {
             CheckRadioInGroup(h);
         }
-        if ((k == BS_AUTOCHECKBOX || k == BS_AUTO3STATE || k == BS_AUTORADIOBUTTON) && CurrentDispatch() != nullptr) {
+        if ((k == BS_AUTOCHECKBOX || k == BS_AUTO3STATE || k == BS_AUTORADIOBUTTON) &&
+            CurrentDispatch() != nullptr) {
             NoteUserChange(h); // ticked by the mouse or the keyboard
         }
         if (IsLive(h, serial)) {
@@ -499,7 +511,8 @@ public:
             if (image || (h->style & (BS_BITMAP | BS_ICON))) {
                 PaintButtonImage(h, dc, text);
             } else {
-                UINT format = tf::Center | tf::VCenter | ((h->style & BS_MULTILINE) ? tf::WordBreak : tf::SingleLine);
+                UINT format =
+                    tf::Center | tf::VCenter | ((h->style & BS_MULTILINE) ? tf::WordBreak : tf::SingleLine);
                 DrawControlText(dc, h->text, text, format);
             }
             // The toolkit's button face does not show the keyboard focus: a dotted frame does.
@@ -565,23 +578,31 @@ public:
     void PaintOwnerDrawn(HWND h, wxDC& dc, const CRect& rc);
 };
 
-void StaticClass::PaintImage(HWND h, wxDC& dc, const CRect& rc) { PaintImageHandle(h, dc, rc, image, (h->style & SS_CENTERIMAGE) != 0); }
-void ButtonClass::PaintButtonImage(HWND h, wxDC& dc, const CRect& rc) { PaintImageHandle(h, dc, rc, image, true); }
+void StaticClass::PaintImage(HWND h, wxDC& dc, const CRect& rc) {
+    PaintImageHandle(h, dc, rc, image, (h->style & SS_CENTERIMAGE) != 0);
+}
+void ButtonClass::PaintButtonImage(HWND h, wxDC& dc, const CRect& rc) {
+    PaintImageHandle(h, dc, rc, image, true);
+}
 
 void ButtonClass::PaintOwnerDrawn(HWND h, wxDC& dc, const CRect& rc) {
     DRAWITEMSTRUCT dis;
     dis.CtlType = ODT_BUTTON;
     dis.CtlID = static_cast<UINT>(h->id);
     dis.itemAction = ODA_DRAWENTIRE;
-    dis.itemState = (pushed ? ODS_SELECTED : 0) | (focused ? ODS_FOCUS : 0) | ((h->style & WS_DISABLED) ? ODS_DISABLED : 0) |
-                    (hot ? ODS_HOTLIGHT : 0);
+    dis.itemState = (pushed ? ODS_SELECTED : 0) | (focused ? ODS_FOCUS : 0) |
+                    ((h->style & WS_DISABLED) ? ODS_DISABLED : 0) | (hot ? ODS_HOTLIGHT : 0);
     dis.hwndItem = h;
     dis.rcItem = rc;
     SendDrawItem(h, dc, dis);
 }
 
-std::unique_ptr<WindowClass> MakeStatic(const CREATESTRUCT&) { return std::make_unique<StaticClass>(); }
-std::unique_ptr<WindowClass> MakeButton(const CREATESTRUCT&) { return std::make_unique<ButtonClass>(); }
+std::unique_ptr<WindowClass> MakeStatic(const CREATESTRUCT&) {
+    return std::make_unique<StaticClass>();
+}
+std::unique_ptr<WindowClass> MakeButton(const CREATESTRUCT&) {
+    return std::make_unique<ButtonClass>();
+}
 } // namespace
 
 void RegisterStaticAndButtonClasses() {

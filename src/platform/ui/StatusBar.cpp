@@ -11,11 +11,11 @@ IMPLEMENT_DYNAMIC(CMFCStatusBar, CPane)
 IMPLEMENT_DYNAMIC(CStatusBar, CMFCStatusBar)
 
 BEGIN_MESSAGE_MAP(CMFCStatusBar, CPane)
-    ON_WM_PAINT()
-    ON_WM_SIZE()
-    ON_MESSAGE(WM_SETTEXT, &CMFCStatusBar::OnSetTextMessage)
-    ON_MESSAGE(WM_GETTEXT, &CMFCStatusBar::OnGetTextMessage)
-    ON_MESSAGE(WM_GETTEXTLENGTH, &CMFCStatusBar::OnGetTextLengthMessage)
+ON_WM_PAINT()
+ON_WM_SIZE()
+ON_MESSAGE(WM_SETTEXT, &CMFCStatusBar::OnSetTextMessage)
+ON_MESSAGE(WM_GETTEXT, &CMFCStatusBar::OnGetTextMessage)
+ON_MESSAGE(WM_GETTEXTLENGTH, &CMFCStatusBar::OnGetTextLengthMessage)
 END_MESSAGE_MAP()
 
 namespace {
@@ -26,7 +26,8 @@ constexpr int kPanePadding = 4;
 BOOL CMFCStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
     m_dwBarStyle = (dwStyle & (CBRS_ALIGN_ANY | CBRS_BORDER_ANY)) | CBRS_ALIGN_BOTTOM;
     DWORD windowStyle = (dwStyle & ~0x0000FFFF) | WS_CHILD;
-    if (!CWnd::CreateEx(0, nullptr, nullptr, windowStyle, 0, 0, 0, 0, pParentWnd ? pParentWnd->m_hWnd : nullptr, nID)) {
+    if (!CWnd::CreateEx(0, nullptr, nullptr, windowStyle, 0, 0, 0, 0,
+                        pParentWnd ? pParentWnd->m_hWnd : nullptr, nID)) {
         return FALSE;
     }
     AttachToFrame(pParentWnd);
@@ -67,7 +68,9 @@ int CMFCStatusBar::CommandToIndex(UINT nIDFind) const {
     return -1;
 }
 
-UINT CMFCStatusBar::GetItemID(int nIndex) const { return nIndex >= 0 && nIndex < GetCount() ? m_panes[static_cast<size_t>(nIndex)].id : 0; }
+UINT CMFCStatusBar::GetItemID(int nIndex) const {
+    return nIndex >= 0 && nIndex < GetCount() ? m_panes[static_cast<size_t>(nIndex)].id : 0;
+}
 
 void CMFCStatusBar::GetItemRect(int nIndex, LPRECT lpRect) const {
     *lpRect = nIndex >= 0 && nIndex < GetCount() ? m_panes[static_cast<size_t>(nIndex)].rect : CRect();
@@ -98,7 +101,9 @@ void CMFCStatusBar::GetPaneInfo(int nIndex, UINT& nID, UINT& nStyle, int& cxWidt
     cxWidth = p.width;
 }
 
-UINT CMFCStatusBar::GetPaneStyle(int nIndex) const { return nIndex >= 0 && nIndex < GetCount() ? m_panes[static_cast<size_t>(nIndex)].style : 0; }
+UINT CMFCStatusBar::GetPaneStyle(int nIndex) const {
+    return nIndex >= 0 && nIndex < GetCount() ? m_panes[static_cast<size_t>(nIndex)].style : 0;
+}
 
 void CMFCStatusBar::SetPaneStyle(int nIndex, UINT nStyle) {
     if (nIndex >= 0 && nIndex < GetCount()) {
@@ -108,7 +113,9 @@ void CMFCStatusBar::SetPaneStyle(int nIndex, UINT nStyle) {
     }
 }
 
-int CMFCStatusBar::GetPaneWidth(int nIndex) const { return nIndex >= 0 && nIndex < GetCount() ? m_panes[static_cast<size_t>(nIndex)].width : 0; }
+int CMFCStatusBar::GetPaneWidth(int nIndex) const {
+    return nIndex >= 0 && nIndex < GetCount() ? m_panes[static_cast<size_t>(nIndex)].width : 0;
+}
 
 void CMFCStatusBar::SetPaneWidth(int nIndex, int cx) {
     if (nIndex >= 0 && nIndex < GetCount()) {
@@ -155,7 +162,8 @@ void CMFCStatusBar::Layout() {
     }
     int x = kPaneGap;
     for (size_t i = 0; i < m_panes.size(); ++i) {
-        int w = static_cast<int>(i) == stretch ? std::max<int>(client.Width() - fixed - 2 * kPaneGap, 0) : m_panes[i].width + 2 * kPanePadding;
+        int w = static_cast<int>(i) == stretch ? std::max<int>(client.Width() - fixed - 2 * kPaneGap, 0)
+                                               : m_panes[i].width + 2 * kPanePadding;
         m_panes[i].rect = CRect(x, kPaneGap, x + w, client.Height() - kPaneGap);
         x += w + kPaneGap;
     }

@@ -32,7 +32,9 @@ public:
     bool bottom = false;
 
     CWnd* NewDefaultObject() override { return new CTabCtrl; }
-    wxWindow* CreateNative(HWND, wxWindow* parent, const CREATESTRUCT& cs) override { return CreatePlainChild(parent, cs, 0); }
+    wxWindow* CreateNative(HWND, wxWindow* parent, const CREATESTRUCT& cs) override {
+        return CreatePlainChild(parent, cs, 0);
+    }
 
     int TextHeight(HWND h) const {
         int w = 0;
@@ -44,7 +46,8 @@ public:
     }
     int StripHeight(HWND h) const {
         int ht = fixedSize.cy > 0 ? static_cast<int>(fixedSize.cy)
-                                  : std::max(TextHeight(h), static_cast<int>(ImageListSize(images).cy)) + 2 * padding.cy + 4;
+                                  : std::max(TextHeight(h), static_cast<int>(ImageListSize(images).cy)) +
+                                        2 * padding.cy + 4;
         return ht * std::max(RowCount(h), 1);
     }
     int TabHeight(HWND h) const { return StripHeight(h) / std::max(RowCount(h), 1); }
@@ -153,7 +156,8 @@ public:
                             : (activeColour != CLR_DEFAULT ? activeColour : face);
         wxColour border = ToWxColour(GetSysColor(COLOR_3DSHADOW));
         if (!(h->style & TCS_BUTTONS)) {
-            wxRect area = bottom ? wxRect(0, 0, client.x, client.y - strip + 1) : wxRect(0, strip - 1, client.x, client.y - strip + 1);
+            wxRect area = bottom ? wxRect(0, 0, client.x, client.y - strip + 1)
+                                 : wxRect(0, strip - 1, client.x, client.y - strip + 1);
             dc.SetPen(wxPen(border));
             dc.SetBrush(wxBrush(ToWxColour(body)));
             dc.DrawRectangle(area);
@@ -169,7 +173,8 @@ public:
             }
             COLORREF fill = t.colour != CLR_DEFAULT ? t.colour : face;
             if (active) {
-                fill = t.colour != CLR_DEFAULT ? t.colour : (activeColour != CLR_DEFAULT ? activeColour : face);
+                fill =
+                    t.colour != CLR_DEFAULT ? t.colour : (activeColour != CLR_DEFAULT ? activeColour : face);
             } else if (autoColour && t.colour == CLR_DEFAULT) {
                 static const COLORREF kAuto[] = {RGB(148, 175, 230), RGB(255, 219, 117), RGB(189, 205, 159),
                                                  RGB(240, 158, 159), RGB(186, 166, 225), RGB(154, 191, 180)};
@@ -194,7 +199,8 @@ public:
             }
             dc.SetTextForeground(ToWxColour(text));
             DrawControlText(dc, t.text, CRect(x, r.top, r.right - padding.cx, r.bottom),
-                            tf::VCenter | tf::SingleLine | tf::EndEllipsis | ((fixedSize.cx > 0) ? tf::Center : tf::Left));
+                            tf::VCenter | tf::SingleLine | tf::EndEllipsis |
+                                ((fixedSize.cx > 0) ? tf::Center : tf::Left));
             if (active && GetFocusHandle() == h) {
                 dc.SetBrush(*wxTRANSPARENT_BRUSH);
                 dc.SetPen(wxPen(ToWxColour(GetSysColor(COLOR_BTNTEXT)), 1, wxPENSTYLE_DOT));
@@ -260,7 +266,9 @@ public:
     };
 };
 
-TabClass* TabOf(HWND h) { return IsWindow(h) && h->cls ? dynamic_cast<TabClass*>(h->cls.get()) : nullptr; }
+TabClass* TabOf(HWND h) {
+    return IsWindow(h) && h->cls ? dynamic_cast<TabClass*>(h->cls.get()) : nullptr;
+}
 } // namespace
 
 void RegisterTabControlClass() {
@@ -387,7 +395,8 @@ BOOL CTabCtrl::SetItem(int nItem, TCITEM* pTabCtrlItem) {
         tab.data = pTabCtrlItem->lParam;
     }
     if (pTabCtrlItem->mask & TCIF_STATE) {
-        tab.state = (tab.state & ~pTabCtrlItem->dwStateMask) | (pTabCtrlItem->dwState & pTabCtrlItem->dwStateMask);
+        tab.state =
+            (tab.state & ~pTabCtrlItem->dwStateMask) | (pTabCtrlItem->dwState & pTabCtrlItem->dwStateMask);
     }
     t->Refresh(m_hWnd);
     return TRUE;

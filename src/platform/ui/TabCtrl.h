@@ -69,8 +69,14 @@ class CMFCTabCtrl : public CTabCtrl {
     DECLARE_DYNAMIC(CMFCTabCtrl)
 
 public:
-    enum Style { STYLE_3D = 0, STYLE_FLAT = 1, STYLE_FLAT_SHARED_HORZ_SCROLL = 2, STYLE_3D_SCROLLED = 3,
-                 STYLE_3D_ONENOTE = 4, STYLE_3D_VS2005 = 5 };
+    enum Style {
+        STYLE_3D = 0,
+        STYLE_FLAT = 1,
+        STYLE_FLAT_SHARED_HORZ_SCROLL = 2,
+        STYLE_3D_SCROLLED = 3,
+        STYLE_3D_ONENOTE = 4,
+        STYLE_3D_VS2005 = 5
+    };
     enum Location { LOCATION_BOTTOM = 0, LOCATION_TOP = 1 };
 
     int GetTabsNum() const { return GetItemCount(); }

@@ -111,12 +111,18 @@ CMFCToolBarButton::CMFCToolBarButton(UINT uiID, int iImage, LPCTSTR lpszText, BO
 
 CMFCToolBarButton::~CMFCToolBarButton() = default;
 
-CMFCToolBarButton* CMFCToolBarButton::Clone() const { return new CMFCToolBarButton(*this); }
-void CMFCToolBarButton::OnAddToToolBar(CMFCToolBar* pBar, int) { m_pParent = pBar; }
+CMFCToolBarButton* CMFCToolBarButton::Clone() const {
+    return new CMFCToolBarButton(*this);
+}
+void CMFCToolBarButton::OnAddToToolBar(CMFCToolBar* pBar, int) {
+    m_pParent = pBar;
+}
 void CMFCToolBarButton::OnMove() {}
 void CMFCToolBarButton::OnShow(BOOL) {}
 void CMFCToolBarButton::OnEnable(BOOL) {}
-BOOL CMFCToolBarButton::OnClickArrow(CWnd*) { return FALSE; }
+BOOL CMFCToolBarButton::OnClickArrow(CWnd*) {
+    return FALSE;
+}
 void CMFCToolBarButton::OnClick(CWnd* pOwner) {
     if (pOwner) {
         pOwner->SendMessage(WM_COMMAND, MAKEWPARAM(m_nID, 0), 0);
@@ -124,7 +130,8 @@ void CMFCToolBarButton::OnClick(CWnd* pOwner) {
 }
 
 // CMFCToolBarComboBoxButton.
-CMFCToolBarComboBoxButton::CMFCToolBarComboBoxButton() : m_dwStyle(CBS_DROPDOWNLIST | WS_VSCROLL), m_iWidth(150) {}
+CMFCToolBarComboBoxButton::CMFCToolBarComboBoxButton()
+    : m_dwStyle(CBS_DROPDOWNLIST | WS_VSCROLL), m_iWidth(150) {}
 
 CMFCToolBarComboBoxButton::CMFCToolBarComboBoxButton(UINT uiID, int iImage, DWORD dwStyle, int iWidth)
     : CMFCToolBarButton(uiID, iImage), m_dwStyle(dwStyle), m_iWidth(iWidth > 0 ? iWidth : 150) {}
@@ -200,7 +207,9 @@ int CMFCToolBarComboBoxButton::GetCount() const {
     return m_pCombo && IsWindow(m_pCombo->m_hWnd) ? m_pCombo->GetCount() : static_cast<int>(m_items.size());
 }
 
-int CMFCToolBarComboBoxButton::GetCurSel() const { return m_pCombo ? m_pCombo->GetCurSel() : -1; }
+int CMFCToolBarComboBoxButton::GetCurSel() const {
+    return m_pCombo ? m_pCombo->GetCurSel() : -1;
+}
 
 BOOL CMFCToolBarComboBoxButton::SelectItem(int iIndex, BOOL bNotify) {
     if (!m_pCombo || iIndex < 0 || iIndex >= m_pCombo->GetCount()) {
@@ -208,7 +217,8 @@ BOOL CMFCToolBarComboBoxButton::SelectItem(int iIndex, BOOL bNotify) {
     }
     m_pCombo->SetCurSel(iIndex);
     if (bNotify && m_pParent) {
-        m_pParent->SendMessage(WM_COMMAND, MAKEWPARAM(m_nID, CBN_SELCHANGE), reinterpret_cast<LPARAM>(m_pCombo->m_hWnd));
+        m_pParent->SendMessage(WM_COMMAND, MAKEWPARAM(m_nID, CBN_SELCHANGE),
+                               reinterpret_cast<LPARAM>(m_pCombo->m_hWnd));
     }
     return TRUE;
 }
@@ -310,9 +320,11 @@ public:
 };
 } // namespace
 
-CMFCToolBarFontComboBox::CMFCToolBarFontComboBox() : CMFCToolBarComboBoxButton(0, -1, CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | WS_VSCROLL, 175) {}
+CMFCToolBarFontComboBox::CMFCToolBarFontComboBox()
+    : CMFCToolBarComboBoxButton(0, -1, CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | WS_VSCROLL, 175) {}
 
-CMFCToolBarFontComboBox::CMFCToolBarFontComboBox(UINT uiID, int iImage, int, BYTE, DWORD dwStyle, int iWidth, BYTE)
+CMFCToolBarFontComboBox::CMFCToolBarFontComboBox(UINT uiID, int iImage, int, BYTE, DWORD dwStyle, int iWidth,
+                                                 BYTE)
     : CMFCToolBarComboBoxButton(uiID, iImage, dwStyle, iWidth > 0 ? iWidth : 175) {}
 
 CMFCToolBarButton* CMFCToolBarFontComboBox::Clone() const {
@@ -371,7 +383,8 @@ const CMFCFontInfo* CMFCToolBarFontComboBox::GetFontDesc(int iIndex) const {
 }
 
 // Font size box.
-CMFCToolBarFontSizeComboBox::CMFCToolBarFontSizeComboBox() : CMFCToolBarComboBoxButton(0, -1, CBS_DROPDOWN | WS_VSCROLL, 55) {}
+CMFCToolBarFontSizeComboBox::CMFCToolBarFontSizeComboBox()
+    : CMFCToolBarComboBoxButton(0, -1, CBS_DROPDOWN | WS_VSCROLL, 55) {}
 
 CMFCToolBarFontSizeComboBox::CMFCToolBarFontSizeComboBox(UINT uiID, int iImage, DWORD dwStyle, int iWidth)
     : CMFCToolBarComboBoxButton(uiID, iImage, dwStyle, iWidth > 0 ? iWidth : 55) {}
@@ -426,7 +439,8 @@ int CMFCToolBarFontSizeComboBox::GetTwipSize() const {
 // Menu buttons and their drop-downs.
 CMFCToolBarMenuButton::CMFCToolBarMenuButton() = default;
 
-CMFCToolBarMenuButton::CMFCToolBarMenuButton(UINT uiID, HMENU hMenu, int iImage, LPCTSTR lpszText, BOOL bUserButton)
+CMFCToolBarMenuButton::CMFCToolBarMenuButton(UINT uiID, HMENU hMenu, int iImage, LPCTSTR lpszText,
+                                             BOOL bUserButton)
     : CMFCToolBarButton(uiID, iImage, lpszText, bUserButton) {
     if (HMENU copy = kv::ui::CopyMenu(hMenu)) {
         m_menu.Attach(copy);
@@ -436,7 +450,8 @@ CMFCToolBarMenuButton::CMFCToolBarMenuButton(UINT uiID, HMENU hMenu, int iImage,
 CMFCToolBarMenuButton::~CMFCToolBarMenuButton() = default;
 
 CMFCToolBarButton* CMFCToolBarMenuButton::Clone() const {
-    auto* copy = new CMFCToolBarMenuButton(m_nID, m_menu.GetSafeHmenu(), m_iImage, m_strText.IsEmpty() ? nullptr : m_strText.GetString());
+    auto* copy = new CMFCToolBarMenuButton(m_nID, m_menu.GetSafeHmenu(), m_iImage,
+                                           m_strText.IsEmpty() ? nullptr : m_strText.GetString());
     copy->m_nStyle = m_nStyle;
     return copy;
 }
@@ -454,7 +469,8 @@ BOOL CMFCToolBarMenuButton::OnClickArrow(CWnd* pOwner) {
     if (m_pParent) {
         m_pParent->ClientToScreen(&pt);
     }
-    UINT command = static_cast<UINT>(popup.GetMenu().TrackPopupMenu(TPM_LEFTALIGN | TPM_RETURNCMD, pt.x, pt.y, pOwner));
+    UINT command =
+        static_cast<UINT>(popup.GetMenu().TrackPopupMenu(TPM_LEFTALIGN | TPM_RETURNCMD, pt.x, pt.y, pOwner));
     if (command && pOwner) {
         pOwner->SendMessage(WM_COMMAND, MAKEWPARAM(command, 0), 0);
     }
@@ -495,7 +511,9 @@ int CMFCPopupMenu::InsertSeparator(int iInsertAt) {
     return iInsertAt;
 }
 
-int CMFCPopupMenu::GetMenuItemCount() const { return m_menu.GetMenuItemCount(); }
+int CMFCPopupMenu::GetMenuItemCount() const {
+    return m_menu.GetMenuItemCount();
+}
 
 // Colour menu button.
 CMFCColorMenuButton::CMFCColorMenuButton() = default;
@@ -540,9 +558,13 @@ COLORREF CMFCColorMenuButton::GetColorByCmdID(UINT uiCmdID) {
     return it == CommandColors().end() ? static_cast<COLORREF>(-1) : it->second;
 }
 
-void CMFCColorMenuButton::SetColorByCmdID(UINT uiCmdID, COLORREF color) { CommandColors()[uiCmdID] = color; }
+void CMFCColorMenuButton::SetColorByCmdID(UINT uiCmdID, COLORREF color) {
+    CommandColors()[uiCmdID] = color;
+}
 
-const std::vector<COLORREF>& CMFCColorMenuButton::PaletteColors() { return kv::ui::StandardPalette(); }
+const std::vector<COLORREF>& CMFCColorMenuButton::PaletteColors() {
+    return kv::ui::StandardPalette();
+}
 
 BOOL CMFCColorMenuButton::OnClickArrow(CWnd* pOwner) {
     kv::ui::PaletteOptions options;
@@ -567,15 +589,15 @@ BOOL CMFCColorMenuButton::OnClickArrow(CWnd* pOwner) {
 
 // CMFCToolBar.
 BEGIN_MESSAGE_MAP(CMFCToolBar, CPane)
-    ON_WM_PAINT()
-    ON_WM_ERASEBKGND()
-    ON_WM_LBUTTONDOWN()
-    ON_WM_LBUTTONUP()
-    ON_WM_MOUSEMOVE()
-    ON_WM_MOUSELEAVE()
-    ON_WM_CAPTURECHANGED()
-    ON_WM_SIZE()
-    ON_WM_DESTROY()
+ON_WM_PAINT()
+ON_WM_ERASEBKGND()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_MOUSEMOVE()
+ON_WM_MOUSELEAVE()
+ON_WM_CAPTURECHANGED()
+ON_WM_SIZE()
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CMFCToolBar::CMFCToolBar() = default;
@@ -598,7 +620,9 @@ void CMFCToolBar::SetLockedSizes(SIZE sizeButton, SIZE sizeImage) {
     g_lockedImageSize = CSize(sizeImage);
 }
 
-const std::vector<CMFCToolBar*>& CMFCToolBar::AllToolBars() { return Bars(); }
+const std::vector<CMFCToolBar*>& CMFCToolBar::AllToolBars() {
+    return Bars();
+}
 
 int CMFCToolBar::GetCommandButtons(UINT uiCmd, CObList& listButtons) {
     int n = 0;
@@ -624,7 +648,8 @@ BOOL CMFCToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
         m_dwBarStyle |= CBRS_ALIGN_TOP;
     }
     DWORD windowStyle = (dwStyle & ~kBarBits) | WS_CHILD;
-    if (!CWnd::CreateEx(0, nullptr, nullptr, windowStyle, 0, 0, 0, 0, pParentWnd ? pParentWnd->m_hWnd : nullptr, nID)) {
+    if (!CWnd::CreateEx(0, nullptr, nullptr, windowStyle, 0, 0, 0, 0,
+                        pParentWnd ? pParentWnd->m_hWnd : nullptr, nID)) {
         return FALSE;
     }
     Bars().push_back(this);
@@ -632,7 +657,8 @@ BOOL CMFCToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
     return TRUE;
 }
 
-BOOL CMFCToolBar::LoadToolBar(UINT uiResID, UINT uiColdResID, UINT, BOOL bLocked, UINT uiDisabledResID, UINT, UINT uiHotResID) {
+BOOL CMFCToolBar::LoadToolBar(UINT uiResID, UINT uiColdResID, UINT, BOOL bLocked, UINT uiDisabledResID, UINT,
+                              UINT uiHotResID) {
     auto it = Tables().find(uiResID);
     if (it == Tables().end()) {
         return FALSE;
@@ -774,7 +800,8 @@ int CMFCToolBar::InsertSeparator(int iInsertAt) {
 int CMFCToolBar::ReplaceButton(UINT uiCmd, const CMFCToolBarButton& button, BOOL bAll) {
     int replaced = 0;
     for (int i = 0; i < GetCount(); ++i) {
-        if (m_buttons[static_cast<size_t>(i)]->m_nID != uiCmd || (m_buttons[static_cast<size_t>(i)]->m_nStyle & TBBS_SEPARATOR)) {
+        if (m_buttons[static_cast<size_t>(i)]->m_nID != uiCmd ||
+            (m_buttons[static_cast<size_t>(i)]->m_nStyle & TBBS_SEPARATOR)) {
             continue;
         }
         int image = m_buttons[static_cast<size_t>(i)]->m_iImage;
@@ -855,7 +882,8 @@ CSize CMFCToolBar::CalcFixedLayout(BOOL, BOOL bHorz) {
     int length = kBorder;
     for (auto& b : m_buttons) {
         if (b->m_bVisible && !(b->m_nStyle & TBBS_HIDDEN)) {
-            length += b->m_rect.Width() > 0 && bHorz ? b->m_rect.Width() : (bHorz ? b->m_rect.Width() : b->m_rect.Height());
+            length += b->m_rect.Width() > 0 && bHorz ? b->m_rect.Width()
+                                                     : (bHorz ? b->m_rect.Width() : b->m_rect.Height());
         }
     }
     length += kBorder;
@@ -919,7 +947,8 @@ BOOL CMFCToolBar::PreTranslateMessage(MSG* pMsg) {
             CComboBox* combo = box != nullptr ? box->GetComboBox() : nullptr;
             if (combo != nullptr && IsWindow(combo->m_hWnd) &&
                 (pMsg->hwnd == combo->m_hWnd || combo->IsChild(CWnd::FromHandle(pMsg->hwnd)))) {
-                SendMessage(WM_COMMAND, MAKEWPARAM(box->m_nID, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo->m_hWnd));
+                SendMessage(WM_COMMAND, MAKEWPARAM(box->m_nID, CBN_SELCHANGE),
+                            reinterpret_cast<LPARAM>(combo->m_hWnd));
                 return TRUE;
             }
         }
@@ -953,7 +982,8 @@ void CMFCToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) {
             bar->SetButtonStyle(static_cast<int>(m_nIndex), style);
         }
         void SetCheck(int nCheck) override {
-            UINT style = bar->GetButtonStyle(static_cast<int>(m_nIndex)) & ~(TBBS_CHECKED | TBBS_INDETERMINATE);
+            UINT style =
+                bar->GetButtonStyle(static_cast<int>(m_nIndex)) & ~(TBBS_CHECKED | TBBS_INDETERMINATE);
             if (nCheck == 1) {
                 style |= TBBS_CHECKED;
             } else if (nCheck == 2) {
@@ -997,7 +1027,7 @@ void CMFCToolBar::DrawButton(CDC& dc, int index) {
         return;
     }
     if (dynamic_cast<CMFCToolBarComboBoxButton*>(b)) {
-        return;  // the box draws itself
+        return; // the box draws itself
     }
     bool disabled = (b->m_nStyle & TBBS_DISABLED) != 0;
     bool checked = (b->m_nStyle & (TBBS_CHECKED | TBBS_INDETERMINATE)) != 0;
@@ -1014,11 +1044,13 @@ void CMFCToolBar::DrawButton(CDC& dc, int index) {
         int ax = imageArea.right + kArrow / 2;
         int ay = r.CenterPoint().y;
         for (int i = 0; i < 3; ++i) {
-            dc.FillSolidRect(ax - 3 + i, ay - 1 + i, 7 - 2 * i, 1, GetSysColor(disabled ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
+            dc.FillSolidRect(ax - 3 + i, ay - 1 + i, 7 - 2 * i, 1,
+                             GetSysColor(disabled ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
         }
     }
     auto* colorButton = dynamic_cast<CMFCColorMenuButton*>(b);
-    HBITMAP strip = static_cast<HBITMAP>(disabled && m_disabledImages ? m_disabledImages : (hot && m_hotImages ? m_hotImages : m_images));
+    HBITMAP strip = static_cast<HBITMAP>(
+        disabled && m_disabledImages ? m_disabledImages : (hot && m_hotImages ? m_hotImages : m_images));
     int ix = imageArea.left + (imageArea.Width() - m_imageSize.cx) / 2;
     int iy = imageArea.top + (imageArea.Height() - m_imageSize.cy) / 2;
     if (b->m_iImage >= 0 && strip) {
@@ -1035,7 +1067,8 @@ void CMFCToolBar::DrawButton(CDC& dc, int index) {
     if (colorButton) {
         // The current colour as a bar under the face.
         COLORREF c = colorButton->GetColor();
-        dc.FillSolidRect(imageArea.left + 4, imageArea.bottom - 5, imageArea.Width() - 8, 3, c == static_cast<COLORREF>(-1) ? 0 : c);
+        dc.FillSolidRect(imageArea.left + 4, imageArea.bottom - 5, imageArea.Width() - 8, 3,
+                         c == static_cast<COLORREF>(-1) ? 0 : c);
     }
 }
 
@@ -1076,8 +1109,8 @@ void CMFCToolBar::OnLButtonUp(UINT, CPoint point) {
     Invalidate();
     if (inside) {
         CMFCToolBarButton* b = GetButton(pressed);
-        if (b && b->IsDropDown() && dynamic_cast<CMFCToolBarMenuButton*>(b) && !dynamic_cast<CMFCColorMenuButton*>(b) &&
-            b->m_nID == 0) {
+        if (b && b->IsDropDown() && dynamic_cast<CMFCToolBarMenuButton*>(b) &&
+            !dynamic_cast<CMFCColorMenuButton*>(b) && b->m_nID == 0) {
             b->OnClickArrow(CommandOwner());
             return;
         }
@@ -1150,4 +1183,6 @@ BOOL CMFCMenuBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
     return TRUE;
 }
 
-CSize CMFCMenuBar::CalcFixedLayout(BOOL, BOOL) { return CSize(0, 0); }
+CSize CMFCMenuBar::CalcFixedLayout(BOOL, BOOL) {
+    return CSize(0, 0);
+}

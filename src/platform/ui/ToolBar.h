@@ -38,7 +38,8 @@ class CMFCToolBarButton : public CObject {
 
 public:
     CMFCToolBarButton();
-    CMFCToolBarButton(UINT uiID, int iImage, LPCTSTR lpszText = nullptr, BOOL bUserButton = FALSE, BOOL bLocked = FALSE);
+    CMFCToolBarButton(UINT uiID, int iImage, LPCTSTR lpszText = nullptr, BOOL bUserButton = FALSE,
+                      BOOL bLocked = FALSE);
     ~CMFCToolBarButton() override;
 
     // A copy of the button of the same kind (toolbars keep their own copies).
@@ -87,7 +88,8 @@ class CMFCToolBarComboBoxButton : public CMFCToolBarButton {
 
 public:
     CMFCToolBarComboBoxButton();
-    CMFCToolBarComboBoxButton(UINT uiID, int iImage, DWORD dwStyle = 0x00200003 /* CBS_DROPDOWNLIST | WS_VSCROLL */,
+    CMFCToolBarComboBoxButton(UINT uiID, int iImage,
+                              DWORD dwStyle = 0x00200003 /* CBS_DROPDOWNLIST | WS_VSCROLL */,
                               int iWidth = 150);
     ~CMFCToolBarComboBoxButton() override;
     CMFCToolBarButton* Clone() const override;
@@ -126,7 +128,8 @@ protected:
 // What a font-name box knows of one font.
 class CMFCFontInfo : public CObject {
 public:
-    CMFCFontInfo(const CString& name, BYTE charSet = 1, int type = 0) : m_strName(name), m_nCharSet(charSet), m_nType(type) {}
+    CMFCFontInfo(const CString& name, BYTE charSet = 1, int type = 0)
+        : m_strName(name), m_nCharSet(charSet), m_nType(type) {}
     CString m_strName;
     BYTE m_nCharSet;
     int m_nType;
@@ -138,9 +141,10 @@ class CMFCToolBarFontComboBox : public CMFCToolBarComboBoxButton {
 
 public:
     CMFCToolBarFontComboBox();
-    CMFCToolBarFontComboBox(UINT uiID, int iImage, int nFontType = 7, BYTE nCharSet = 1,
-                            DWORD dwStyle = 0x00200013 /* CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | WS_VSCROLL */,
-                            int iWidth = 0, BYTE nPitchAndFamily = 0);
+    CMFCToolBarFontComboBox(
+        UINT uiID, int iImage, int nFontType = 7, BYTE nCharSet = 1,
+        DWORD dwStyle = 0x00200013 /* CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | WS_VSCROLL */, int iWidth = 0,
+        BYTE nPitchAndFamily = 0);
     CMFCToolBarButton* Clone() const override;
     // Selects the font of that face; FALSE when the list has none.
     BOOL SetFont(const CString& lpszName, BYTE nCharSet = 1, BOOL bExact = FALSE);
@@ -157,8 +161,8 @@ class CMFCToolBarFontSizeComboBox : public CMFCToolBarComboBoxButton {
 
 public:
     CMFCToolBarFontSizeComboBox();
-    CMFCToolBarFontSizeComboBox(UINT uiID, int iImage, DWORD dwStyle = 0x00200002 /* CBS_DROPDOWN | WS_VSCROLL */,
-                                int iWidth = 0);
+    CMFCToolBarFontSizeComboBox(UINT uiID, int iImage,
+                                DWORD dwStyle = 0x00200002 /* CBS_DROPDOWN | WS_VSCROLL */, int iWidth = 0);
     CMFCToolBarButton* Clone() const override;
     void RebuildFontSizes(const CString& lpszFontName);
     void SetTwipSize(int nSize);
@@ -175,7 +179,8 @@ class CMFCToolBarMenuButton : public CMFCToolBarButton {
 
 public:
     CMFCToolBarMenuButton();
-    CMFCToolBarMenuButton(UINT uiID, HMENU hMenu, int iImage, LPCTSTR lpszText = nullptr, BOOL bUserButton = FALSE);
+    CMFCToolBarMenuButton(UINT uiID, HMENU hMenu, int iImage, LPCTSTR lpszText = nullptr,
+                          BOOL bUserButton = FALSE);
     ~CMFCToolBarMenuButton() override;
     CMFCToolBarButton* Clone() const override;
     HMENU GetMenu() const { return m_menu.GetSafeHmenu(); }
@@ -243,9 +248,10 @@ public:
     ~CMFCToolBar() override;
 
     virtual BOOL CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle = TBSTYLE_FLAT,
-                          DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, CRect rcBorders = CRect(1, 1, 1, 1),
-                          UINT nID = AFX_IDW_TOOLBAR);
-    virtual BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP, UINT nID = AFX_IDW_TOOLBAR);
+                          DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP,
+                          CRect rcBorders = CRect(1, 1, 1, 1), UINT nID = AFX_IDW_TOOLBAR);
+    virtual BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP,
+                        UINT nID = AFX_IDW_TOOLBAR);
     // The buttons of the registered toolbar table nIDResource with its images (normal, hot,
     // disabled: bitmap ids of the program's bitmaps; 0: the resource id's bitmap, or none).
     virtual BOOL LoadToolBar(UINT uiResID, UINT uiColdResID = 0, UINT uiMenuResID = 0, BOOL bLocked = FALSE,
@@ -314,7 +320,7 @@ protected:
     UINT m_uiResID = 0;
     BOOL m_bLocked = FALSE;
     CSize m_imageSize{16, 15};
-    void* m_images = nullptr;          // HBITMAP strips
+    void* m_images = nullptr; // HBITMAP strips
     void* m_hotImages = nullptr;
     void* m_disabledImages = nullptr;
     bool m_ownDisabled = false;
@@ -330,7 +336,8 @@ class CMFCMenuBar : public CMFCToolBar {
     DECLARE_DYNAMIC(CMFCMenuBar)
 
 public:
-    BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP, UINT nID = AFX_IDW_MENUBAR) override;
+    BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP,
+                UINT nID = AFX_IDW_MENUBAR) override;
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     void OnUpdateCmdUI(CFrameWnd*, BOOL) override {}
 };
@@ -339,7 +346,8 @@ namespace kv::ui {
 // A toolbar table: command ids in button order, 0 for a separator; the images of its bitmap are
 // imageSize each, in the order of the buttons that are not separators.
 void RegisterToolBar(UINT id, const UINT* commands, std::size_t count, CSize imageSize = CSize(16, 15));
-template <std::size_t N> void RegisterToolBar(UINT id, const UINT (&commands)[N], CSize imageSize = CSize(16, 15)) {
+template <std::size_t N>
+void RegisterToolBar(UINT id, const UINT (&commands)[N], CSize imageSize = CSize(16, 15)) {
     RegisterToolBar(id, commands, N, imageSize);
 }
 } // namespace kv::ui

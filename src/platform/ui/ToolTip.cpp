@@ -202,7 +202,9 @@ public:
     }
 };
 
-ToolTipClass* TipOf(HWND h) { return IsWindow(h) && h->cls ? dynamic_cast<ToolTipClass*>(h->cls.get()) : nullptr; }
+ToolTipClass* TipOf(HWND h) {
+    return IsWindow(h) && h->cls ? dynamic_cast<ToolTipClass*>(h->cls.get()) : nullptr;
+}
 
 // Windows whose children show tips asked through TTN_NEEDTEXT, with the tip window that asks.
 struct Enabled {
@@ -307,7 +309,8 @@ BOOL CToolTipCtrl::Create(CWnd* pParentWnd, DWORD dwStyle) {
     if (!pParentWnd || !pParentWnd->m_hWnd) {
         return FALSE;
     }
-    return CWnd::CreateEx(0, u"tooltips_class32", nullptr, WS_CHILD | (dwStyle & 0xFFFF), CRect(0, 0, 0, 0), pParentWnd, 0);
+    return CWnd::CreateEx(0, u"tooltips_class32", nullptr, WS_CHILD | (dwStyle & 0xFFFF), CRect(0, 0, 0, 0),
+                          pParentWnd, 0);
 }
 
 BOOL CToolTipCtrl::AddTool(CWnd* pWnd, LPCTSTR lpszText, LPCRECT lpRectTool, UINT_PTR nIDTool) {
@@ -350,7 +353,8 @@ void CToolTipCtrl::DelTool(CWnd* pWnd, UINT_PTR nIDTool) {
     HWND target = pWnd->m_hWnd;
     auto& tools = cls->tools;
     size_t before = tools.size();
-    tools.erase(std::remove_if(tools.begin(), tools.end(), [&](const kv::ui::Tool& t) { return t.window == target && t.id == nIDTool; }),
+    tools.erase(std::remove_if(tools.begin(), tools.end(),
+                               [&](const kv::ui::Tool& t) { return t.window == target && t.id == nIDTool; }),
                 tools.end());
     if (tools.size() != before && IsWindow(target)) {
         cls->Refresh(m_hWnd, target, nullptr);
@@ -410,16 +414,30 @@ int CToolTipCtrl::GetToolCount() const {
     return cls ? static_cast<int>(cls->tools.size()) : 0;
 }
 
-void CToolTipCtrl::Activate(BOOL bActivate) { SendMessage(TTM_ACTIVATE, static_cast<WPARAM>(bActivate)); }
+void CToolTipCtrl::Activate(BOOL bActivate) {
+    SendMessage(TTM_ACTIVATE, static_cast<WPARAM>(bActivate));
+}
 
-int CToolTipCtrl::SetMaxTipWidth(int iWidth) { return static_cast<int>(SendMessage(TTM_SETMAXTIPWIDTH, 0, iWidth)); }
+int CToolTipCtrl::SetMaxTipWidth(int iWidth) {
+    return static_cast<int>(SendMessage(TTM_SETMAXTIPWIDTH, 0, iWidth));
+}
 
-int CToolTipCtrl::GetMaxTipWidth() const { return static_cast<int>(const_cast<CToolTipCtrl*>(this)->SendMessage(TTM_GETMAXTIPWIDTH)); }
+int CToolTipCtrl::GetMaxTipWidth() const {
+    return static_cast<int>(const_cast<CToolTipCtrl*>(this)->SendMessage(TTM_GETMAXTIPWIDTH));
+}
 
-void CToolTipCtrl::SetDelayTime(UINT nDelay) { SendMessage(TTM_SETDELAYTIME, TTDT_AUTOMATIC, static_cast<LPARAM>(nDelay)); }
+void CToolTipCtrl::SetDelayTime(UINT nDelay) {
+    SendMessage(TTM_SETDELAYTIME, TTDT_AUTOMATIC, static_cast<LPARAM>(nDelay));
+}
 
-void CToolTipCtrl::SetDelayTime(DWORD dwDuration, int iTime) { SendMessage(TTM_SETDELAYTIME, dwDuration, iTime); }
+void CToolTipCtrl::SetDelayTime(DWORD dwDuration, int iTime) {
+    SendMessage(TTM_SETDELAYTIME, dwDuration, iTime);
+}
 
-void CToolTipCtrl::RelayEvent(LPMSG lpMsg) { SendMessage(TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(lpMsg)); }
+void CToolTipCtrl::RelayEvent(LPMSG lpMsg) {
+    SendMessage(TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(lpMsg));
+}
 
-void CToolTipCtrl::Pop() { SendMessage(TTM_POP); }
+void CToolTipCtrl::Pop() {
+    SendMessage(TTM_POP);
+}

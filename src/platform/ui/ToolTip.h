@@ -51,9 +51,13 @@ public:
     using CWnd::Create;
     using CWnd::CreateEx;
     BOOL Create(CWnd* pParentWnd, DWORD dwStyle = 0);
-    BOOL CreateEx(CWnd* pParentWnd, DWORD dwStyle = 0, DWORD dwStyleEx = 0) { (void)dwStyleEx; return Create(pParentWnd, dwStyle); }
+    BOOL CreateEx(CWnd* pParentWnd, DWORD dwStyle = 0, DWORD dwStyleEx = 0) {
+        (void)dwStyleEx;
+        return Create(pParentWnd, dwStyle);
+    }
     // A tool: the whole window (lpRectTool null) or a rectangle of it, with an id of the caller's.
-    BOOL AddTool(CWnd* pWnd, LPCTSTR lpszText = LPSTR_TEXTCALLBACK, LPCRECT lpRectTool = nullptr, UINT_PTR nIDTool = 0);
+    BOOL AddTool(CWnd* pWnd, LPCTSTR lpszText = LPSTR_TEXTCALLBACK, LPCRECT lpRectTool = nullptr,
+                 UINT_PTR nIDTool = 0);
     BOOL AddTool(CWnd* pWnd, UINT nIDText, LPCRECT lpRectTool = nullptr, UINT_PTR nIDTool = 0);
     void DelTool(CWnd* pWnd, UINT_PTR nIDTool = 0);
     void UpdateTipText(LPCTSTR lpszText, CWnd* pWnd, UINT_PTR nIDTool = 0);

@@ -110,11 +110,14 @@ bool StartFramework() {
     return true;
 }
 
-bool FrameworkStarted() { return g_started; }
+bool FrameworkStarted() {
+    return g_started;
+}
 
 CRect WorkAreaOf(const CWnd* window) {
     int index = wxNOT_FOUND;
-    if (window != nullptr && window->m_hWnd != nullptr && IsWindow(window->m_hWnd) && window->m_hWnd->native) {
+    if (window != nullptr && window->m_hWnd != nullptr && IsWindow(window->m_hWnd) &&
+        window->m_hWnd->native) {
         index = wxDisplay::GetFromWindow(window->m_hWnd->native);
     }
     if (index == wxNOT_FOUND) {
@@ -127,7 +130,9 @@ CRect WorkAreaOf(const CWnd* window) {
     return CRect(area.x, area.y, area.x + area.width, area.y + area.height);
 }
 
-bool EnsureToolkit() { return StartFramework(); }
+bool EnsureToolkit() {
+    return StartFramework();
+}
 
 namespace {
 // The running event loop, or a loop of its own while none runs (tests, start-up).
@@ -199,7 +204,8 @@ bool PumpUntil(bool (*predicate)(void*), void* context, int timeoutMs) {
         if (predicate(context)) {
             return true;
         }
-        auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+        auto elapsed =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
         if (elapsed.count() >= timeoutMs) {
             return false;
         }

@@ -25,8 +25,8 @@ HTREEITEM CTreeCtrl::InsertItem(LPTVINSERTSTRUCT lpInsertStruct) {
     return tv && lpInsertStruct ? tv->Insert(m_hWnd, *lpInsertStruct) : nullptr;
 }
 
-HTREEITEM CTreeCtrl::InsertItem(UINT nMask, LPCTSTR lpszItem, int nImage, int nSelectedImage, UINT nState, UINT nStateMask,
-                                LPARAM lParam, HTREEITEM hParent, HTREEITEM hInsertAfter) {
+HTREEITEM CTreeCtrl::InsertItem(UINT nMask, LPCTSTR lpszItem, int nImage, int nSelectedImage, UINT nState,
+                                UINT nStateMask, LPARAM lParam, HTREEITEM hParent, HTREEITEM hInsertAfter) {
     TVINSERTSTRUCT ins;
     ins.hParent = hParent;
     ins.hInsertAfter = hInsertAfter;
@@ -44,9 +44,10 @@ HTREEITEM CTreeCtrl::InsertItem(LPCTSTR lpszItem, HTREEITEM hParent, HTREEITEM h
     return InsertItem(TVIF_TEXT, lpszItem, 0, 0, 0, 0, 0, hParent, hInsertAfter);
 }
 
-HTREEITEM CTreeCtrl::InsertItem(LPCTSTR lpszItem, int nImage, int nSelectedImage, HTREEITEM hParent, HTREEITEM hInsertAfter) {
-    return InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE, lpszItem, nImage, nSelectedImage, 0, 0, 0, hParent,
-                      hInsertAfter);
+HTREEITEM CTreeCtrl::InsertItem(LPCTSTR lpszItem, int nImage, int nSelectedImage, HTREEITEM hParent,
+                                HTREEITEM hInsertAfter) {
+    return InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE, lpszItem, nImage, nSelectedImage, 0, 0, 0,
+                      hParent, hInsertAfter);
 }
 
 BOOL CTreeCtrl::DeleteItem(HTREEITEM hItem) {
@@ -65,7 +66,9 @@ BOOL CTreeCtrl::DeleteItem(HTREEITEM hItem) {
     return TRUE;
 }
 
-BOOL CTreeCtrl::DeleteAllItems() { return DeleteItem(TVI_ROOT); }
+BOOL CTreeCtrl::DeleteAllItems() {
+    return DeleteItem(TVI_ROOT);
+}
 
 UINT CTreeCtrl::GetCount() const {
     TreeViewClass* tv = TreeViewOf(m_hWnd);
@@ -136,8 +139,8 @@ BOOL CTreeCtrl::SetItem(TVITEM* pItem) {
     return TRUE;
 }
 
-BOOL CTreeCtrl::SetItem(HTREEITEM hItem, UINT nMask, LPCTSTR lpszItem, int nImage, int nSelectedImage, UINT nState,
-                        UINT nStateMask, LPARAM lParam) {
+BOOL CTreeCtrl::SetItem(HTREEITEM hItem, UINT nMask, LPCTSTR lpszItem, int nImage, int nSelectedImage,
+                        UINT nState, UINT nStateMask, LPARAM lParam) {
     TVITEM item;
     item.mask = nMask;
     item.hItem = hItem;
@@ -209,7 +212,9 @@ BOOL CTreeCtrl::SetItemState(HTREEITEM hItem, UINT nState, UINT nStateMask) {
         return FALSE;
     }
     if (nStateMask & TVIS_DROPHILITED) {
-        tv->SetDropTarget(m_hWnd, (nState & TVIS_DROPHILITED) ? hItem : (tv->dropTarget == hItem ? nullptr : tv->dropTarget));
+        tv->SetDropTarget(m_hWnd, (nState & TVIS_DROPHILITED)
+                                      ? hItem
+                                      : (tv->dropTarget == hItem ? nullptr : tv->dropTarget));
     }
     if (nStateMask & TVIS_EXPANDED) {
         tv->Expand(m_hWnd, hItem, (nState & TVIS_EXPANDED) ? TVE_EXPAND : TVE_COLLAPSE, false);
@@ -261,7 +266,8 @@ HTREEITEM CTreeCtrl::GetNextItem(HTREEITEM hItem, UINT nCode) const {
     case TVGN_DROPHILITE:
         return tv->dropTarget;
     case TVGN_FIRSTVISIBLE:
-        return tv->topRow < static_cast<int>(rows.size()) ? rows[static_cast<size_t>(tv->topRow)].item : nullptr;
+        return tv->topRow < static_cast<int>(rows.size()) ? rows[static_cast<size_t>(tv->topRow)].item
+                                                          : nullptr;
     case TVGN_LASTVISIBLE:
         return rows.empty() ? nullptr : rows.back().item;
     case TVGN_NEXTVISIBLE:
@@ -274,7 +280,8 @@ HTREEITEM CTreeCtrl::GetNextItem(HTREEITEM hItem, UINT nCode) const {
             return nullptr;
         }
         int next = row + (nCode == TVGN_NEXTVISIBLE ? 1 : -1);
-        return next >= 0 && next < static_cast<int>(rows.size()) ? rows[static_cast<size_t>(next)].item : nullptr;
+        return next >= 0 && next < static_cast<int>(rows.size()) ? rows[static_cast<size_t>(next)].item
+                                                                 : nullptr;
     }
     default:
         return nullptr;
@@ -327,7 +334,8 @@ BOOL CTreeCtrl::SortChildrenCB(LPTVSORTCB pSort) {
     if (!tv || !pSort || (pSort->hParent && pSort->hParent != TVI_ROOT && !tv->Valid(pSort->hParent))) {
         return FALSE;
     }
-    tv->SortChildren(m_hWnd, pSort->hParent == TVI_ROOT ? nullptr : pSort->hParent, pSort->lpfnCompare, pSort->lParam);
+    tv->SortChildren(m_hWnd, pSort->hParent == TVI_ROOT ? nullptr : pSort->hParent, pSort->lpfnCompare,
+                     pSort->lParam);
     return TRUE;
 }
 
@@ -414,7 +422,8 @@ CImageList* CTreeCtrl::GetImageList(int nImageListType) const {
 
 COLORREF CTreeCtrl::GetBkColor() const {
     TreeViewClass* tv = TreeViewOf(m_hWnd);
-    return tv ? (tv->bkColor == CLR_DEFAULT ? static_cast<COLORREF>(-1) : tv->bkColor) : static_cast<COLORREF>(-1);
+    return tv ? (tv->bkColor == CLR_DEFAULT ? static_cast<COLORREF>(-1) : tv->bkColor)
+              : static_cast<COLORREF>(-1);
 }
 
 COLORREF CTreeCtrl::SetBkColor(COLORREF clr) {
@@ -424,7 +433,7 @@ COLORREF CTreeCtrl::SetBkColor(COLORREF clr) {
     }
     COLORREF old = tv->bkColor == CLR_DEFAULT ? static_cast<COLORREF>(-1) : tv->bkColor;
     const COLORREF next = clr == static_cast<COLORREF>(-1) ? CLR_DEFAULT : clr;
-    if (tv->bkColor != next) {  // set again from painting: only a change repaints
+    if (tv->bkColor != next) { // set again from painting: only a change repaints
         tv->bkColor = next;
         tv->Redraw(m_hWnd);
     }
@@ -433,7 +442,8 @@ COLORREF CTreeCtrl::SetBkColor(COLORREF clr) {
 
 COLORREF CTreeCtrl::GetTextColor() const {
     TreeViewClass* tv = TreeViewOf(m_hWnd);
-    return tv ? (tv->textColor == CLR_DEFAULT ? static_cast<COLORREF>(-1) : tv->textColor) : static_cast<COLORREF>(-1);
+    return tv ? (tv->textColor == CLR_DEFAULT ? static_cast<COLORREF>(-1) : tv->textColor)
+              : static_cast<COLORREF>(-1);
 }
 
 COLORREF CTreeCtrl::SetTextColor(COLORREF clr) {
@@ -443,7 +453,7 @@ COLORREF CTreeCtrl::SetTextColor(COLORREF clr) {
     }
     COLORREF old = tv->textColor == CLR_DEFAULT ? static_cast<COLORREF>(-1) : tv->textColor;
     const COLORREF next = clr == static_cast<COLORREF>(-1) ? CLR_DEFAULT : clr;
-    if (tv->textColor != next) {  // set again from painting: only a change repaints
+    if (tv->textColor != next) { // set again from painting: only a change repaints
         tv->textColor = next;
         tv->Redraw(m_hWnd);
     }

@@ -9,10 +9,14 @@
 
 namespace kv::ui {
 namespace {
-bool IsSpecial(HTREEITEM h) { return h == TVI_ROOT || h == TVI_FIRST || h == TVI_LAST || h == TVI_SORT; }
+bool IsSpecial(HTREEITEM h) {
+    return h == TVI_ROOT || h == TVI_FIRST || h == TVI_LAST || h == TVI_SORT;
+}
 } // namespace
 
-TreeViewClass* TreeViewOf(HWND h) { return IsWindow(h) && h->cls ? dynamic_cast<TreeViewClass*>(h->cls.get()) : nullptr; }
+TreeViewClass* TreeViewOf(HWND h) {
+    return IsWindow(h) && h->cls ? dynamic_cast<TreeViewClass*>(h->cls.get()) : nullptr;
+}
 
 TreeViewClass::TreeViewClass() = default;
 
@@ -246,7 +250,9 @@ void TreeViewClass::SortChildren(HWND h, _TREEITEM* parent, PFNTVCOMPARE compare
 }
 
 // Layout.
-void TreeViewClass::Invalidate(HWND) { m_rowsValid = false; }
+void TreeViewClass::Invalidate(HWND) {
+    m_rowsValid = false;
+}
 
 const std::vector<TreeViewClass::Row>& TreeViewClass::Rows(HWND) {
     if (m_rowsValid) {
@@ -340,7 +346,8 @@ CRect TreeViewClass::LabelRect(HWND h, int row) {
 
 int TreeViewClass::LabelWidth(HWND h, _TREEITEM* item) {
     const bool bold = (item->state & TVIS_BOLD) != 0;
-    if (item->measuredFont == fontGeneration && item->measuredBold == bold && item->measuredText == item->text) {
+    if (item->measuredFont == fontGeneration && item->measuredBold == bold &&
+        item->measuredText == item->text) {
         return item->measuredWidth;
     }
     if (!h->native) {
@@ -390,7 +397,8 @@ _TREEITEM* TreeViewClass::HitTest(HWND h, CPoint pt, UINT* flags) {
                 f = TVHT_ONITEMICON;
             } else if (pt.x >= stateLeft && pt.x < icon.left) {
                 f = TVHT_ONITEMSTATEICON;
-            } else if ((h->style & TVS_HASBUTTONS) && HasChildren(hit) && pt.x >= button.left - 2 && pt.x < button.right + 2 &&
+            } else if ((h->style & TVS_HASBUTTONS) && HasChildren(hit) && pt.x >= button.left - 2 &&
+                       pt.x < button.right + 2 &&
                        (rows[static_cast<size_t>(row)].level > 0 || RootLines(h))) {
                 f = TVHT_ONITEMBUTTON;
             } else if (pt.x < icon.left) {
@@ -654,7 +662,8 @@ void TreeViewClass::OnScroll(HWND h, bool vertical, UINT code) {
     wxSize client = h->native ? h->native->GetClientSize() : wxSize(0, 0);
     int page = vertical ? std::max(RowsPerPage(h), 1) : std::max(client.x, 1);
     int line = vertical ? 1 : 16;
-    std::optional<int> pos = ScrolledPosition(code, vertical ? topRow : scrollX, line, page, vertical ? h->vscroll.nTrackPos : h->hscroll.nTrackPos);
+    std::optional<int> pos = ScrolledPosition(code, vertical ? topRow : scrollX, line, page,
+                                              vertical ? h->vscroll.nTrackPos : h->hscroll.nTrackPos);
     if (!pos) {
         return;
     }
@@ -665,7 +674,9 @@ void TreeViewClass::OnScroll(HWND h, bool vertical, UINT code) {
     }
 }
 
-void TreeViewClass::OnWheel(HWND h, int notches) { ScrollTo(h, topRow - notches * 3, scrollX); }
+void TreeViewClass::OnWheel(HWND h, int notches) {
+    ScrollTo(h, topRow - notches * 3, scrollX);
+}
 
 bool TreeViewClass::OnKey(HWND h, UINT vk) {
     NMTVKEYDOWN nm;
@@ -684,12 +695,24 @@ bool TreeViewClass::OnKey(HWND h, UINT vk) {
     int perPage = std::max(RowsPerPage(h), 1);
     int target = row;
     switch (vk) {
-    case VK_UP: target = row < 0 ? 0 : row - 1; break;
-    case VK_DOWN: target = row < 0 ? 0 : row + 1; break;
-    case VK_HOME: target = 0; break;
-    case VK_END: target = count - 1; break;
-    case VK_PRIOR: target = row - perPage; break;
-    case VK_NEXT: target = row + perPage; break;
+    case VK_UP:
+        target = row < 0 ? 0 : row - 1;
+        break;
+    case VK_DOWN:
+        target = row < 0 ? 0 : row + 1;
+        break;
+    case VK_HOME:
+        target = 0;
+        break;
+    case VK_END:
+        target = count - 1;
+        break;
+    case VK_PRIOR:
+        target = row - perPage;
+        break;
+    case VK_NEXT:
+        target = row + perPage;
+        break;
     case VK_LEFT:
         if (selected && Expanded(selected) && HasChildren(selected)) {
             Expand(h, selected, TVE_COLLAPSE, true);
@@ -731,7 +754,8 @@ bool TreeViewClass::OnKey(HWND h, UINT vk) {
     case VK_SPACE:
         if ((h->style & TVS_CHECKBOXES) && selected) {
             UINT st = selected->state & TVIS_STATEIMAGEMASK;
-            selected->state = (selected->state & ~TVIS_STATEIMAGEMASK) | ((st == (2u << 12)) ? (1u << 12) : (2u << 12));
+            selected->state =
+                (selected->state & ~TVIS_STATEIMAGEMASK) | ((st == (2u << 12)) ? (1u << 12) : (2u << 12));
             Redraw(h);
         }
         return true;
@@ -764,12 +788,14 @@ bool TreeViewClass::OnMouse(HWND h, UINT message, WPARAM, LPARAM lParam) {
             pressItem = nullptr;
             return true;
         }
-        if (message == WM_LBUTTONDOWN && hit && (flags & TVHT_ONITEMSTATEICON) && (h->style & TVS_CHECKBOXES)) {
+        if (message == WM_LBUTTONDOWN && hit && (flags & TVHT_ONITEMSTATEICON) &&
+            (h->style & TVS_CHECKBOXES)) {
             UINT st = hit->state & TVIS_STATEIMAGEMASK;
             hit->state = (hit->state & ~TVIS_STATEIMAGEMASK) | ((st == (2u << 12)) ? (1u << 12) : (2u << 12));
             Redraw(h);
         }
-        bool onItem = hit && ((flags & TVHT_ONITEM) || ((h->style & TVS_FULLROWSELECT) && (flags & (TVHT_ONITEMRIGHT | TVHT_ONITEMINDENT))));
+        bool onItem = hit && ((flags & TVHT_ONITEM) || ((h->style & TVS_FULLROWSELECT) &&
+                                                        (flags & (TVHT_ONITEMRIGHT | TVHT_ONITEMINDENT))));
         if (message == WM_LBUTTONDOWN && onItem) {
             bool wasCurrent = hadFocus && hit == selected;
             Select(h, hit, TVC_BYMOUSE);

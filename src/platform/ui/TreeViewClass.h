@@ -9,7 +9,7 @@
 
 // One item of a tree view; HTREEITEM points at it.
 struct _TREEITEM {
-    _TREEITEM* parent = nullptr;  // nullptr for top-level items
+    _TREEITEM* parent = nullptr; // nullptr for top-level items
     _TREEITEM* firstChild = nullptr;
     _TREEITEM* next = nullptr;
     _TREEITEM* prev = nullptr;
@@ -18,7 +18,7 @@ struct _TREEITEM {
     int selectedImage = 0;
     LPARAM data = 0;
     UINT state = 0;
-    int forcedChildren = -1;  // cChildren given by the program, -1 when it follows the children
+    int forcedChildren = -1; // cChildren given by the program, -1 when it follows the children
     // The label's width as last measured, with the text, weight and font it was measured in.
     CString measuredText;
     bool measuredBold = false;
@@ -32,20 +32,20 @@ public:
     TreeViewClass();
     ~TreeViewClass() override;
 
-    _TREEITEM* first = nullptr;  // the first top-level item
+    _TREEITEM* first = nullptr; // the first top-level item
     std::set<const _TREEITEM*> live;
     _TREEITEM* selected = nullptr;
     _TREEITEM* dropTarget = nullptr;
     _TREEITEM* editItem = nullptr;
     HIMAGELIST images[3] = {nullptr, nullptr, nullptr};
     int indent = 19;
-    int itemHeight = 0;  // 0: from the font and the images
-    int fontGeneration = 0;      // counts the fonts set; measured widths of an older one are stale
-    mutable int textHeight = 0;  // of the current font; 0: not measured yet
-    int labelMeasurements = 0;   // labels measured so far
+    int itemHeight = 0;         // 0: from the font and the images
+    int fontGeneration = 0;     // counts the fonts set; measured widths of an older one are stale
+    mutable int textHeight = 0; // of the current font; 0: not measured yet
+    int labelMeasurements = 0;  // labels measured so far
     COLORREF bkColor = CLR_DEFAULT;
     COLORREF textColor = CLR_DEFAULT;
-    _TREEITEM* pressItem = nullptr;  // mouse tracking
+    _TREEITEM* pressItem = nullptr; // mouse tracking
 
     // WindowClass.
     CWnd* NewDefaultObject() override { return new CTreeCtrl; }
@@ -69,7 +69,7 @@ public:
         int level;
     };
     const std::vector<Row>& Rows(HWND h);
-    void Invalidate(HWND h);  // the rows changed
+    void Invalidate(HWND h); // the rows changed
     int RowOf(HWND h, const _TREEITEM* item);
     int TextHeight(HWND h) const;
     // The label's width, measured once for each text, weight and font.
@@ -78,7 +78,7 @@ public:
     int RowHeight(HWND h) const;
     int RowsPerPage(HWND h) const;
     bool RootLines(HWND h) const { return (h->style & TVS_LINESATROOT) != 0; }
-    int ItemLeft(HWND h, int level) const;  // where the item's image (or label) starts
+    int ItemLeft(HWND h, int level) const; // where the item's image (or label) starts
     CRect LabelRect(HWND h, int row);
     CRect IconRect(HWND h, int row);
     CRect ButtonRect(HWND h, int row);

@@ -7,7 +7,9 @@
 
 namespace kv::ui {
 namespace {
-wxRect WxRect(const CRect& r) { return wxRect(r.left, r.top, r.Width(), r.Height()); }
+wxRect WxRect(const CRect& r) {
+    return wxRect(r.left, r.top, r.Width(), r.Height());
+}
 
 void DottedLine(wxDC& dc, int x1, int y1, int x2, int y2) {
     if (x1 == x2) {
@@ -68,12 +70,14 @@ void TreeViewClass::PaintRow(HWND h, wxDC& dc, int row, bool focused) {
     }
     if ((h->style & TVS_HASBUTTONS) && showLevel && HasChildren(item)) {
         CRect b = ButtonRect(h, row);
-        wxRendererNative::Get().DrawTreeItemButton(h->native, dc, WxRect(b), Expanded(item) ? static_cast<int>(wxCONTROL_EXPANDED) : 0);
+        wxRendererNative::Get().DrawTreeItemButton(h->native, dc, WxRect(b),
+                                                   Expanded(item) ? static_cast<int>(wxCONTROL_EXPANDED) : 0);
     }
     if (h->style & TVS_CHECKBOXES) {
         int x = ItemLeft(h, r.level);
         bool checked = (item->state & TVIS_STATEIMAGEMASK) == (2u << 12);
-        wxRendererNative::Get().DrawCheckBox(h->native, dc, wxRect(x + 1, mid - 6, 13, 13), checked ? static_cast<int>(wxCONTROL_CHECKED) : 0);
+        wxRendererNative::Get().DrawCheckBox(h->native, dc, wxRect(x + 1, mid - 6, 13, 13),
+                                             checked ? static_cast<int>(wxCONTROL_CHECKED) : 0);
     } else if (images[TVSIL_STATE] && (item->state & TVIS_STATEIMAGEMASK)) {
         int s = static_cast<int>((item->state & TVIS_STATEIMAGEMASK) >> 12);
         CSize st = ImageListSize(images[TVSIL_STATE]);
@@ -85,7 +89,8 @@ void TreeViewClass::PaintRow(HWND h, wxDC& dc, int row, bool focused) {
         CRect icon = IconRect(h, row);
         CSize sz = ImageListSize(images[TVSIL_NORMAL]);
         int index = item == selected ? item->selectedImage : item->image;
-        DrawListImage(images[TVSIL_NORMAL], index, CairoOf(dc), icon.left, mid - sz.cy / 2, (item->state & TVIS_CUT) ? ILD_BLEND50 : 0);
+        DrawListImage(images[TVSIL_NORMAL], index, CairoOf(dc), icon.left, mid - sz.cy / 2,
+                      (item->state & TVIS_CUT) ? ILD_BLEND50 : 0);
     }
     CRect label = LabelRect(h, row);
     if ((h->style & TVS_FULLROWSELECT) && highlighted) {

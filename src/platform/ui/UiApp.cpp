@@ -20,7 +20,8 @@ public:
     void OnAssertFailure(const wxChar* file, int line, const wxChar* func, const wxChar* cond,
                          const wxChar* msg) override {
         wxString text;
-        text.Printf("%s(%d): assertion \"%s\" failed in %s(): %s", file, line, cond, func, msg ? msg : wxT(""));
+        text.Printf("%s(%d): assertion \"%s\" failed in %s(): %s", file, line, cond, func,
+                    msg ? msg : wxT(""));
         fprintf(stderr, "%s\n", static_cast<const char*>(text.utf8_str()));
     }
 
@@ -30,7 +31,9 @@ public:
         kv::ui::RunGuarded([]() -> bool { throw; }, false);
         return true;
     }
-    void OnUnhandledException() override { kv::ui::RunGuarded([]() -> bool { throw; }, false); }
+    void OnUnhandledException() override {
+        kv::ui::RunGuarded([]() -> bool { throw; }, false);
+    }
 
 private:
     void OnIdleEvent(wxIdleEvent& ev) {
@@ -48,7 +51,9 @@ private:
 };
 } // namespace
 
-wxApp* CreateToolkitApp() { return new ToolkitApp; }
+wxApp* CreateToolkitApp() {
+    return new ToolkitApp;
+}
 
 void IdleUpdate() {
     if (CWinApp* app = AfxGetApp()) {
@@ -77,4 +82,6 @@ void QuitMainLoop(int exitCode) {
 }
 } // namespace kv::ui
 
-void PostQuitMessage(int nExitCode) { kv::ui::QuitMainLoop(nExitCode); }
+void PostQuitMessage(int nExitCode) {
+    kv::ui::QuitMainLoop(nExitCode);
+}

@@ -11,11 +11,11 @@ IMPLEMENT_DYNAMIC(CView, CWnd)
 IMPLEMENT_DYNAMIC(CScrollView, CView)
 
 BEGIN_MESSAGE_MAP(CView, CWnd)
-    ON_WM_CREATE()
-    ON_WM_DESTROY()
-    ON_WM_PAINT()
-    ON_WM_MOUSEACTIVATE()
-    ON_MESSAGE(WM_INITIALUPDATE, &CView::OnInitialUpdateMessage)
+ON_WM_CREATE()
+ON_WM_DESTROY()
+ON_WM_PAINT()
+ON_WM_MOUSEACTIVATE()
+ON_MESSAGE(WM_INITIALUPDATE, &CView::OnInitialUpdateMessage)
 END_MESSAGE_MAP()
 
 CView::CView() = default;
@@ -51,7 +51,9 @@ void CView::OnDestroy() {
     CWnd::OnDestroy();
 }
 
-void CView::PostNcDestroy() { delete this; }
+void CView::PostNcDestroy() {
+    delete this;
+}
 
 void CView::OnPaint() {
     CPaintDC dc(this);
@@ -80,9 +82,13 @@ LRESULT CView::OnInitialUpdateMessage(WPARAM, LPARAM) {
     return 0;
 }
 
-void CView::OnInitialUpdate() { OnUpdate(nullptr, 0, nullptr); }
+void CView::OnInitialUpdate() {
+    OnUpdate(nullptr, 0, nullptr);
+}
 
-void CView::OnUpdate(CView*, LPARAM, CObject*) { Invalidate(TRUE); }
+void CView::OnUpdate(CView*, LPARAM, CObject*) {
+    Invalidate(TRUE);
+}
 
 void CView::OnDraw(CDC*) {}
 
@@ -105,25 +111,25 @@ BOOL CView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHan
 
 // CScrollView.
 BEGIN_MESSAGE_MAP(CScrollView, CView)
-    ON_WM_SIZE()
-    ON_WM_HSCROLL()
-    ON_WM_VSCROLL()
-    ON_WM_MOUSEWHEEL()
+ON_WM_SIZE()
+ON_WM_HSCROLL()
+ON_WM_VSCROLL()
+ON_WM_MOUSEWHEEL()
 END_MESSAGE_MAP()
 
 namespace {
 // Logical units of a map mode in device pixels at 96 dots per inch.
 int ToDevice(int mapMode, int v) {
     switch (mapMode) {
-    case 2:  // tenths of a millimetre
+    case 2: // tenths of a millimetre
         return MulDiv(v, 96, 254);
-    case 3:  // hundredths of a millimetre
+    case 3: // hundredths of a millimetre
         return MulDiv(v, 96, 2540);
-    case 4:  // hundredths of an inch
+    case 4: // hundredths of an inch
         return MulDiv(v, 96, 100);
-    case 5:  // thousandths of an inch
+    case 5: // thousandths of an inch
         return MulDiv(v, 96, 1000);
-    case 6:  // twips
+    case 6: // twips
         return MulDiv(v, 96, 1440);
     default:
         return v;
@@ -159,7 +165,8 @@ BOOL CScrollView::PreCreateWindow(CREATESTRUCT& cs) {
 void CScrollView::SetScrollSizes(int nMapMode, SIZE sizeTotal, const SIZE& sizePage, const SIZE& sizeLine) {
     m_nMapMode = nMapMode;
     m_totalLog = CSize(sizeTotal);
-    m_totalDev = CSize(ToDevice(nMapMode, std::abs(sizeTotal.cx)), ToDevice(nMapMode, std::abs(sizeTotal.cy)));
+    m_totalDev =
+        CSize(ToDevice(nMapMode, std::abs(sizeTotal.cx)), ToDevice(nMapMode, std::abs(sizeTotal.cy)));
     m_pageDev = CSize(ToDevice(nMapMode, std::abs(sizePage.cx)), ToDevice(nMapMode, std::abs(sizePage.cy)));
     m_lineDev = CSize(ToDevice(nMapMode, std::abs(sizeLine.cx)), ToDevice(nMapMode, std::abs(sizeLine.cy)));
     if (m_pageDev.cx == 0) {
@@ -187,7 +194,9 @@ void CScrollView::GetDeviceScrollSizes(int& nMapMode, SIZE& sizeTotal, SIZE& siz
     sizeLine = m_lineDev;
 }
 
-CPoint CScrollView::GetDeviceScrollPosition() const { return CPoint(GetScrollPos(SB_HORZ), GetScrollPos(SB_VERT)); }
+CPoint CScrollView::GetDeviceScrollPosition() const {
+    return CPoint(GetScrollPos(SB_HORZ), GetScrollPos(SB_VERT));
+}
 
 CPoint CScrollView::GetScrollPosition() const {
     CPoint p = GetDeviceScrollPosition();

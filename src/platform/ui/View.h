@@ -73,7 +73,8 @@ public:
 
     // Sets the scrollable size, the page and line steps (logical units of the map mode; the
     // text mode counts pixels). Zero page and line sizes take a tenth and a hundredth.
-    void SetScrollSizes(int nMapMode, SIZE sizeTotal, const SIZE& sizePage = SIZE{0, 0}, const SIZE& sizeLine = SIZE{0, 0});
+    void SetScrollSizes(int nMapMode, SIZE sizeTotal, const SIZE& sizePage = SIZE{0, 0},
+                        const SIZE& sizeLine = SIZE{0, 0});
     CPoint GetScrollPosition() const;
     CPoint GetDeviceScrollPosition() const;
     void ScrollToPosition(POINT pt);

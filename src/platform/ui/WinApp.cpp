@@ -5,9 +5,9 @@
 #include "platform/base/StringTable.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/CommandIds.h"
+#include "platform/ui/CommandLineInfo.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Document.h"
-#include "platform/ui/CommandLineInfo.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageBoxDialog.h"
 #include "platform/ui/NativePeer.h"
@@ -45,9 +45,9 @@ int HexDigit(char16_t c) {
 } // namespace
 
 BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
-    ON_COMMAND_EX_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16, &CWinApp::OnOpenRecentFile)
-    ON_UPDATE_COMMAND_UI(ID_FILE_MRU_FILE1, &CWinApp::OnUpdateRecentFileMenu)
-    ON_COMMAND(ID_APP_EXIT, &CWinApp::OnAppExit)
+ON_COMMAND_EX_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16, &CWinApp::OnOpenRecentFile)
+ON_UPDATE_COMMAND_UI(ID_FILE_MRU_FILE1, &CWinApp::OnUpdateRecentFileMenu)
+ON_COMMAND(ID_APP_EXIT, &CWinApp::OnAppExit)
 END_MESSAGE_MAP()
 
 CWinApp::CWinApp(LPCTSTR lpszAppName) {
@@ -84,7 +84,9 @@ BOOL CWinApp::InitApplication() {
     return TRUE;
 }
 
-BOOL CWinApp::InitInstance() { return TRUE; }
+BOOL CWinApp::InitInstance() {
+    return TRUE;
+}
 
 int CWinApp::ExitInstance() {
     SaveStdProfileSettings();
@@ -150,7 +152,9 @@ void CWinApp::AddDocTemplate(CDocTemplate* pTemplate) {
     }
 }
 
-CDocTemplate* CWinApp::GetFirstDocTemplate() const { return m_templates.empty() ? nullptr : m_templates.front(); }
+CDocTemplate* CWinApp::GetFirstDocTemplate() const {
+    return m_templates.empty() ? nullptr : m_templates.front();
+}
 
 CDocTemplate* CWinApp::GetDocTemplate(int index) const {
     return index >= 0 && index < static_cast<int>(m_templates.size()) ? m_templates[index] : nullptr;
@@ -356,7 +360,8 @@ BOOL CWinApp::GetProfileBinary(const CString& section, const CString& entry, std
     return TRUE;
 }
 
-BOOL CWinApp::WriteProfileBinary(const CString& section, const CString& entry, const BYTE* data, UINT nBytes) {
+BOOL CWinApp::WriteProfileBinary(const CString& section, const CString& entry, const BYTE* data,
+                                 UINT nBytes) {
     return WriteProfileString(section, entry, HexOf(data, nBytes));
 }
 
@@ -373,7 +378,8 @@ CWinAppEx::CWinAppEx(BOOL) : CWinApp(nullptr) {}
 BOOL CWinAppEx::LoadWindowPlacement(CRect& rect, int& nFlags, int& nShowCmd) {
     CString section = m_strRegistryBase.IsEmpty() ? CString("Workspace") : m_strRegistryBase + "\\Workspace";
     std::vector<BYTE> data;
-    if (!GetProfileBinary(section + "\\WindowPlacement", CString("MainWindowRect"), data) || data.size() != 24) {
+    if (!GetProfileBinary(section + "\\WindowPlacement", CString("MainWindowRect"), data) ||
+        data.size() != 24) {
         return FALSE;
     }
     auto read = [&](int i) {
@@ -392,8 +398,12 @@ BOOL CWinAppEx::LoadWindowPlacement(CRect& rect, int& nFlags, int& nShowCmd) {
 BOOL CWinAppEx::StoreWindowPlacement(const CRect& rect, int nFlags, int nShowCmd) {
     CString section = m_strRegistryBase.IsEmpty() ? CString("Workspace") : m_strRegistryBase + "\\Workspace";
     BYTE data[24];
-    int values[6] = {static_cast<int>(rect.left), static_cast<int>(rect.top), static_cast<int>(rect.right),
-                     static_cast<int>(rect.bottom), nFlags, nShowCmd};
+    int values[6] = {static_cast<int>(rect.left),
+                     static_cast<int>(rect.top),
+                     static_cast<int>(rect.right),
+                     static_cast<int>(rect.bottom),
+                     nFlags,
+                     nShowCmd};
     for (int i = 0; i < 6; ++i) {
         auto v = static_cast<std::uint32_t>(values[i]);
         for (int b = 0; b < 4; ++b) {
@@ -404,26 +414,36 @@ BOOL CWinAppEx::StoreWindowPlacement(const CRect& rect, int nFlags, int nShowCmd
 }
 
 int CWinAppEx::GetInt(const CString& entry, int nDefault) {
-    return static_cast<int>(GetProfileInt(m_strRegistryBase.IsEmpty() ? CString("Workspace") : m_strRegistryBase, entry, nDefault));
+    return static_cast<int>(GetProfileInt(
+        m_strRegistryBase.IsEmpty() ? CString("Workspace") : m_strRegistryBase, entry, nDefault));
 }
 
 BOOL CWinAppEx::WriteInt(const CString& entry, int nValue) {
-    return WriteProfileInt(m_strRegistryBase.IsEmpty() ? CString("Workspace") : m_strRegistryBase, entry, nValue);
+    return WriteProfileInt(m_strRegistryBase.IsEmpty() ? CString("Workspace") : m_strRegistryBase, entry,
+                           nValue);
 }
 
 CString CWinAppEx::GetString(const CString& entry, const CString& defaultValue) {
-    return GetProfileString(m_strRegistryBase.IsEmpty() ? CString("Workspace") : m_strRegistryBase, entry, defaultValue);
+    return GetProfileString(m_strRegistryBase.IsEmpty() ? CString("Workspace") : m_strRegistryBase, entry,
+                            defaultValue);
 }
 
 BOOL CWinAppEx::WriteString(const CString& entry, const CString& value) {
-    return WriteProfileString(m_strRegistryBase.IsEmpty() ? CString("Workspace") : m_strRegistryBase, entry, value);
+    return WriteProfileString(m_strRegistryBase.IsEmpty() ? CString("Workspace") : m_strRegistryBase, entry,
+                              value);
 }
 
-CWinApp* AfxGetApp() { return g_app; }
+CWinApp* AfxGetApp() {
+    return g_app;
+}
 
-CWnd* AfxGetMainWnd() { return g_app ? g_app->m_pMainWnd : nullptr; }
+CWnd* AfxGetMainWnd() {
+    return g_app ? g_app->m_pMainWnd : nullptr;
+}
 
-CString AfxGetAppName() { return g_app ? g_app->m_strAppName : CString(); }
+CString AfxGetAppName() {
+    return g_app ? g_app->m_strAppName : CString();
+}
 
 int AfxWinMain(int argc, char** argv) {
     CWinApp* app = AfxGetApp();

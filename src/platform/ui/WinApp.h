@@ -65,7 +65,8 @@ public:
     void SaveStdProfileSettings();
     UINT GetProfileInt(const CString& section, const CString& entry, int nDefault);
     BOOL WriteProfileInt(const CString& section, const CString& entry, int nValue);
-    CString GetProfileString(const CString& section, const CString& entry, const CString& defaultValue = CString());
+    CString GetProfileString(const CString& section, const CString& entry,
+                             const CString& defaultValue = CString());
     BOOL WriteProfileString(const CString& section, const CString& entry, const CString& value);
     BOOL GetProfileBinary(const CString& section, const CString& entry, std::vector<BYTE>& data);
     BOOL WriteProfileBinary(const CString& section, const CString& entry, const BYTE* data, UINT nBytes);

@@ -116,7 +116,7 @@ struct DRAWITEMSTRUCT {
     UINT itemAction = 0;
     UINT itemState = 0;
     HWND hwndItem = nullptr;
-    CDC* pDC = nullptr;  // the device context to draw into, valid during the call
+    CDC* pDC = nullptr; // the device context to draw into, valid during the call
     RECT rcItem;
     ULONG_PTR itemData = 0;
 };
@@ -140,7 +140,9 @@ using HDROP = HDROP__*;
 #define MAKEINTRESOURCE(i) (reinterpret_cast<LPCTSTR>(static_cast<ULONG_PTR>(static_cast<WORD>(i))))
 #define IS_INTRESOURCE(p) ((reinterpret_cast<ULONG_PTR>(p) >> 16) == 0)
 
-inline constexpr WPARAM MAKEWPARAM(UINT lo, UINT hi) { return static_cast<WPARAM>(MAKELONG(static_cast<WORD>(lo), static_cast<WORD>(hi))); }
+inline constexpr WPARAM MAKEWPARAM(UINT lo, UINT hi) {
+    return static_cast<WPARAM>(MAKELONG(static_cast<WORD>(lo), static_cast<WORD>(hi)));
+}
 inline constexpr LPARAM MAKELPARAM(int lo, int hi) {
     return static_cast<LPARAM>(static_cast<DWORD>(MAKELONG(static_cast<WORD>(lo), static_cast<WORD>(hi))));
 }
@@ -156,4 +158,6 @@ struct TRACKMOUSEEVENT {
     DWORD dwHoverTime = 0;
 };
 
-inline constexpr WORD MAKEWORD(unsigned lo, unsigned hi) { return static_cast<WORD>((lo & 0xFF) | ((hi & 0xFF) << 8)); }
+inline constexpr WORD MAKEWORD(unsigned lo, unsigned hi) {
+    return static_cast<WORD>((lo & 0xFF) | ((hi & 0xFF) << 8));
+}

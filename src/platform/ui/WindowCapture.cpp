@@ -20,10 +20,9 @@ void WaitForFrame(GtkWidget* widget) {
     struct State {
         bool done = false;
     } state;
-    gulong handler = g_signal_connect(clock, "after-paint", G_CALLBACK(+[](GdkFrameClock*, gpointer data) {
-                                          static_cast<State*>(data)->done = true;
-                                      }),
-                                      &state);
+    gulong handler = g_signal_connect(
+        clock, "after-paint",
+        G_CALLBACK(+[](GdkFrameClock*, gpointer data) { static_cast<State*>(data)->done = true; }), &state);
     gtk_widget_queue_draw(top);
     gdk_frame_clock_request_phase(clock, GDK_FRAME_CLOCK_PHASE_UPDATE);
     PumpUntil([](void* data) { return static_cast<State*>(data)->done; }, &state, 500);
@@ -83,8 +82,10 @@ COLORREF GetWindowPixel(CWnd* w, CPoint point) {
     int x = point.x + offset.x;
     int y = point.y + offset.y;
     COLORREF result = 0xFFFFFFFF;
-    if (x >= 0 && y >= 0 && x < cairo_image_surface_get_width(surface) && y < cairo_image_surface_get_height(surface)) {
-        const unsigned char* row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
+    if (x >= 0 && y >= 0 && x < cairo_image_surface_get_width(surface) &&
+        y < cairo_image_surface_get_height(surface)) {
+        const unsigned char* row =
+            cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
         auto pixel = *reinterpret_cast<const std::uint32_t*>(row + x * 4);
         result = RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
     }

@@ -43,8 +43,12 @@ long ScrollStyle(const CREATESTRUCT& cs) {
     return s;
 }
 
-wxPoint Position(const CREATESTRUCT& cs) { return wxPoint(cs.x, cs.y); }
-wxSize Extent(const CREATESTRUCT& cs) { return wxSize(std::max(cs.cx, 0), std::max(cs.cy, 0)); }
+wxPoint Position(const CREATESTRUCT& cs) {
+    return wxPoint(cs.x, cs.y);
+}
+wxSize Extent(const CREATESTRUCT& cs) {
+    return wxSize(std::max(cs.cx, 0), std::max(cs.cy, 0));
+}
 
 // A window without a widget of its own: it draws itself and handles its input.
 class PlainWindow : public wxWindow {
@@ -107,8 +111,8 @@ public:
         if (cs.style & WS_CHILD) {
             return new PlainWindow(parent, Position(cs), Extent(cs), BorderStyle(cs) | ScrollStyle(cs));
         }
-        auto* frame = new wxFrame(parent, wxID_ANY, ToWx(CString(cs.lpszName ? cs.lpszName : u"")), TopLevelPosition(cs),
-                                  TopLevelExtent(cs), TopLevelStyle(cs, false));
+        auto* frame = new wxFrame(parent, wxID_ANY, ToWx(CString(cs.lpszName ? cs.lpszName : u"")),
+                                  TopLevelPosition(cs), TopLevelExtent(cs), TopLevelStyle(cs, false));
         return frame;
     }
 };
@@ -119,8 +123,8 @@ public:
         if (cs.style & WS_CHILD) {
             return new PlainPanel(parent, Position(cs), Extent(cs), BorderStyle(cs) | ScrollStyle(cs));
         }
-        auto* dlg = new wxDialog(parent, wxID_ANY, ToWx(CString(cs.lpszName ? cs.lpszName : u"")), Position(cs),
-                                 Extent(cs), TopLevelStyle(cs, true));
+        auto* dlg = new wxDialog(parent, wxID_ANY, ToWx(CString(cs.lpszName ? cs.lpszName : u"")),
+                                 Position(cs), Extent(cs), TopLevelStyle(cs, true));
         return dlg;
     }
     bool DefProc(HWND h, UINT message, WPARAM wParam, LPARAM, LRESULT& result) override {
@@ -132,7 +136,8 @@ public:
             auto* dc = reinterpret_cast<CDC*>(wParam);
             COLORREF back = h->background != 0xFFFFFFFF ? h->background : DefaultBackground(h);
             PaintSession* paint = CurrentPaint(h);
-            ControlColours colours = QueryControlColours(h, CTLCOLOR_DLG, paint ? paint->dc : nullptr, GetSysColor(COLOR_WINDOWTEXT), back);
+            ControlColours colours = QueryControlColours(h, CTLCOLOR_DLG, paint ? paint->dc : nullptr,
+                                                         GetSysColor(COLOR_WINDOWTEXT), back);
             if (dc && h->wnd) {
                 CRect rc;
                 h->wnd->GetClientRect(&rc);
@@ -144,7 +149,8 @@ public:
         if (message == WM_CLOSE) {
             // Closing a dialog is its Cancel.
             CWnd* cancel = h->wnd ? h->wnd->GetDlgItem(IDCANCEL) : nullptr;
-            Send(h, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(cancel ? cancel->m_hWnd : nullptr));
+            Send(h, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(cancel ? cancel->m_hWnd : nullptr));
             result = 0;
             return true;
         }
@@ -165,9 +171,13 @@ wxWindow* CreatePlainChild(wxWindow* parent, const CREATESTRUCT& cs, long extraS
     return new PlainWindow(parent, Position(cs), Extent(cs), BorderStyle(cs) | extraStyle);
 }
 
-void RegisterWindowClass(const CString& name, WindowClassFactory factory) { Factories()[Key(name)] = factory; }
+void RegisterWindowClass(const CString& name, WindowClassFactory factory) {
+    Factories()[Key(name)] = factory;
+}
 
-bool HasWindowClass(const CString& name) { return Factories().count(Key(name)) != 0; }
+bool HasWindowClass(const CString& name) {
+    return Factories().count(Key(name)) != 0;
+}
 
 std::unique_ptr<WindowClass> MakeWindowClass(const CREATESTRUCT& cs) {
     static bool builtins = [] {
@@ -192,7 +202,11 @@ COLORREF DefaultBackground(HWND h) {
     return RGB(255, 255, 255);
 }
 
-wxString ToWx(const CString& s) { return wxString::FromUTF8(s.ToUtf8()); }
+wxString ToWx(const CString& s) {
+    return wxString::FromUTF8(s.ToUtf8());
+}
 
-CString FromWx(const wxString& s) { return CString::FromUtf8(s.utf8_string()); }
+CString FromWx(const wxString& s) {
+    return CString::FromUtf8(s.utf8_string());
+}
 } // namespace kv::ui

@@ -16,7 +16,9 @@ const CWnd CWnd::wndTopMost;
 const CWnd CWnd::wndNoTopMost;
 
 namespace kv::ui {
-CWnd* WndFromHandle(HWND h) { return CWnd::FromHandle(h); }
+CWnd* WndFromHandle(HWND h) {
+    return CWnd::FromHandle(h);
+}
 
 std::vector<HWND> ChildrenOf(HWND h) {
     std::vector<HWND> out;
@@ -108,25 +110,32 @@ const AFX_MSGMAP* CWnd::GetThisMessageMap() {
     static const AFX_MSGMAP map = {&CCmdTarget::GetThisMessageMap, &entries[0]};
     return &map;
 }
-const AFX_MSGMAP* CWnd::GetMessageMap() const { return GetThisMessageMap(); }
+const AFX_MSGMAP* CWnd::GetMessageMap() const {
+    return GetThisMessageMap();
+}
 
-CWnd* CWnd::FromHandle(HWND hWnd) { return IsWindow(hWnd) ? hWnd->wnd : nullptr; }
+CWnd* CWnd::FromHandle(HWND hWnd) {
+    return IsWindow(hWnd) ? hWnd->wnd : nullptr;
+}
 
-CWnd* CWnd::FromHandlePermanent(HWND hWnd) { return IsWindow(hWnd) && !hWnd->autoObject ? hWnd->wnd : nullptr; }
+CWnd* CWnd::FromHandlePermanent(HWND hWnd) {
+    return IsWindow(hWnd) && !hWnd->autoObject ? hWnd->wnd : nullptr;
+}
 
-BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
-                  UINT nID, CCreateContext* pContext) {
+BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                  CWnd* pParentWnd, UINT nID, CCreateContext* pContext) {
     return CreateEx(0, lpszClassName, lpszWindowName, dwStyle | WS_CHILD, rect, pParentWnd, nID, pContext);
 }
 
-BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
-                    CWnd* pParentWnd, UINT nID, LPVOID lpParam) {
-    return CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left, rect.top, rect.right - rect.left,
-                    rect.bottom - rect.top, pParentWnd ? pParentWnd->m_hWnd : nullptr, nID, lpParam);
+BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
+                    const RECT& rect, CWnd* pParentWnd, UINT nID, LPVOID lpParam) {
+    return CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left, rect.top,
+                    rect.right - rect.left, rect.bottom - rect.top, pParentWnd ? pParentWnd->m_hWnd : nullptr,
+                    nID, lpParam);
 }
 
-BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, int x, int y,
-                    int nWidth, int nHeight, HWND hWndParent, UINT nID, LPVOID lpParam) {
+BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, int x,
+                    int y, int nWidth, int nHeight, HWND hWndParent, UINT nID, LPVOID lpParam) {
     if (m_hWnd) {
         return FALSE;
     }
@@ -149,7 +158,9 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
     return kv::ui::CreateWindowFor(this, cs) != nullptr;
 }
 
-BOOL CWnd::PreCreateWindow(CREATESTRUCT&) { return TRUE; }
+BOOL CWnd::PreCreateWindow(CREATESTRUCT&) {
+    return TRUE;
+}
 void CWnd::PreSubclassWindow() {}
 void CWnd::PostNcDestroy() {}
 
@@ -198,7 +209,9 @@ HWND CWnd::UnsubclassWindow() {
     return h;
 }
 
-LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) { return kv::ui::Send(m_hWnd, message, wParam, lParam); }
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    return kv::ui::Send(m_hWnd, message, wParam, lParam);
+}
 
 BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return kv::ui::Post(m_hWnd, message, wParam, lParam) ? TRUE : FALSE;
@@ -219,7 +232,9 @@ void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, 
     }
 }
 
-BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
+BOOL CWnd::PreTranslateMessage(MSG*) {
+    return FALSE;
+}
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
@@ -316,7 +331,7 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
         nCode = CN_COMMAND;
     } else {
         if (kv::ui::NotifyLockout() && kv::ui::NotifyLockout() == m_hWnd) {
-            return TRUE;  // notifications from the controls are off while UpdateData runs
+            return TRUE; // notifications from the controls are off while UpdateData runs
         }
         CWnd* child = FromHandlePermanent(hWndCtrl);
         LRESULT r = 0;
@@ -353,15 +368,17 @@ BOOL CWnd::ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
     switch (message) {
     case WM_COMMAND: {
         int code = HIWORD(static_cast<DWORD>(wParam));
-        return CCmdTarget::OnCmdMsg(0, static_cast<int>(MAKELONG(static_cast<WORD>(code), WM_REFLECT_BASE + WM_COMMAND)),
-                                    nullptr, nullptr);
+        return CCmdTarget::OnCmdMsg(
+            0, static_cast<int>(MAKELONG(static_cast<WORD>(code), WM_REFLECT_BASE + WM_COMMAND)), nullptr,
+            nullptr);
     }
     case WM_NOTIFY: {
         auto* hdr = reinterpret_cast<NMHDR*>(lParam);
         LRESULT dummy = 0;
         AFX_NOTIFY notify{pResult ? pResult : &dummy, hdr};
         return CCmdTarget::OnCmdMsg(
-            0, static_cast<int>(MAKELONG(static_cast<WORD>(hdr->code), WM_REFLECT_BASE + WM_NOTIFY)), &notify, nullptr);
+            0, static_cast<int>(MAKELONG(static_cast<WORD>(hdr->code), WM_REFLECT_BASE + WM_NOTIFY)), &notify,
+            nullptr);
     }
     case WM_CTLCOLOR:
     case WM_DRAWITEM:
@@ -407,7 +424,8 @@ BOOL CWnd::ShowWindow(int nCmdShow) {
             if (auto* top = dynamic_cast<wxTopLevelWindow*>(w)) {
                 if (nCmdShow == SW_SHOWMAXIMIZED) {
                     top->Maximize(true);
-                } else if (nCmdShow == SW_MINIMIZE || nCmdShow == SW_SHOWMINIMIZED || nCmdShow == SW_SHOWMINNOACTIVE) {
+                } else if (nCmdShow == SW_MINIMIZE || nCmdShow == SW_SHOWMINIMIZED ||
+                           nCmdShow == SW_SHOWMINNOACTIVE) {
                     top->Iconize(true);
                 } else if (nCmdShow == SW_RESTORE) {
                     top->Iconize(false);
@@ -459,7 +477,9 @@ BOOL CWnd::EnableWindow(BOOL bEnable) {
     return wasDisabled;
 }
 
-BOOL CWnd::IsWindowEnabled() const { return IsWindow(m_hWnd) && !(m_hWnd->style & WS_DISABLED); }
+BOOL CWnd::IsWindowEnabled() const {
+    return IsWindow(m_hWnd) && !(m_hWnd->style & WS_DISABLED);
+}
 
 BOOL CWnd::IsIconic() const {
     auto* top = dynamic_cast<wxTopLevelWindow*>(NativeOf(this));
@@ -471,8 +491,12 @@ BOOL CWnd::IsZoomed() const {
     return top && top->IsMaximized();
 }
 
-DWORD CWnd::GetStyle() const { return IsWindow(m_hWnd) ? m_hWnd->style : 0; }
-DWORD CWnd::GetExStyle() const { return IsWindow(m_hWnd) ? m_hWnd->exStyle : 0; }
+DWORD CWnd::GetStyle() const {
+    return IsWindow(m_hWnd) ? m_hWnd->style : 0;
+}
+DWORD CWnd::GetExStyle() const {
+    return IsWindow(m_hWnd) ? m_hWnd->exStyle : 0;
+}
 
 BOOL CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT) {
     if (!IsWindow(m_hWnd)) {
@@ -489,8 +513,9 @@ BOOL CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT) {
     if ((old ^ style) & WS_DISABLED) {
         EnableWindow((style & WS_DISABLED) ? FALSE : TRUE);
     }
-    SetWindowLong(m_hWnd, GWL_STYLE, static_cast<LONG>((m_hWnd->style & (WS_VISIBLE | WS_DISABLED)) |
-                                                        (style & ~(WS_VISIBLE | WS_DISABLED))));
+    SetWindowLong(m_hWnd, GWL_STYLE,
+                  static_cast<LONG>((m_hWnd->style & (WS_VISIBLE | WS_DISABLED)) |
+                                    (style & ~(WS_VISIBLE | WS_DISABLED))));
     return TRUE;
 }
 
@@ -507,9 +532,13 @@ BOOL CWnd::ModifyStyleEx(DWORD dwRemove, DWORD dwAdd, UINT) {
     return TRUE;
 }
 
-int CWnd::GetDlgCtrlID() const { return IsWindow(m_hWnd) ? m_hWnd->id : 0; }
+int CWnd::GetDlgCtrlID() const {
+    return IsWindow(m_hWnd) ? m_hWnd->id : 0;
+}
 
-int GetDlgCtrlID(HWND hWnd) { return IsWindow(hWnd) ? hWnd->id : 0; }
+int GetDlgCtrlID(HWND hWnd) {
+    return IsWindow(hWnd) ? hWnd->id : 0;
+}
 
 int CWnd::SetDlgCtrlID(int nID) {
     if (!IsWindow(m_hWnd)) {
@@ -520,15 +549,19 @@ int CWnd::SetDlgCtrlID(int nID) {
     return old;
 }
 
-void CWnd::SetRedraw(BOOL bRedraw) { SendMessage(WM_SETREDRAW, bRedraw, 0); }
+void CWnd::SetRedraw(BOOL bRedraw) {
+    SendMessage(WM_SETREDRAW, bRedraw, 0);
+}
 
 // Geometry.
 void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint) {
-    SetWindowPos(nullptr, x, y, nWidth, nHeight, SWP_NOZORDER | SWP_NOACTIVATE | (bRepaint ? 0 : SWP_NOREDRAW));
+    SetWindowPos(nullptr, x, y, nWidth, nHeight,
+                 SWP_NOZORDER | SWP_NOACTIVATE | (bRepaint ? 0 : SWP_NOREDRAW));
 }
 
 void CWnd::MoveWindow(LPCRECT lpRect, BOOL bRepaint) {
-    MoveWindow(lpRect->left, lpRect->top, lpRect->right - lpRect->left, lpRect->bottom - lpRect->top, bRepaint);
+    MoveWindow(lpRect->left, lpRect->top, lpRect->right - lpRect->left, lpRect->bottom - lpRect->top,
+               bRepaint);
 }
 
 BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags) {
@@ -821,13 +854,16 @@ BOOL CWnd::RedrawWindow(LPCRECT lpRectUpdate, void*, UINT flags) {
 }
 
 // Text.
-void CWnd::SetWindowText(const CString& text) { SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.GetString())); }
+void CWnd::SetWindowText(const CString& text) {
+    SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.GetString()));
+}
 
 void CWnd::GetWindowText(CString& text) const {
     auto* self = const_cast<CWnd*>(this);
     int n = static_cast<int>(self->SendMessage(WM_GETTEXTLENGTH));
     std::u16string buffer(static_cast<size_t>(n) + 1, u'\0');
-    int got = static_cast<int>(self->SendMessage(WM_GETTEXT, static_cast<WPARAM>(n + 1), reinterpret_cast<LPARAM>(buffer.data())));
+    int got = static_cast<int>(
+        self->SendMessage(WM_GETTEXT, static_cast<WPARAM>(n + 1), reinterpret_cast<LPARAM>(buffer.data())));
     buffer.resize(static_cast<size_t>(std::max(got, 0)));
     text = CString(std::move(buffer));
 }
@@ -837,7 +873,9 @@ int CWnd::GetWindowText(LPTSTR buffer, int nMaxCount) const {
                                                                  reinterpret_cast<LPARAM>(buffer)));
 }
 
-int CWnd::GetWindowTextLength() const { return static_cast<int>(const_cast<CWnd*>(this)->SendMessage(WM_GETTEXTLENGTH)); }
+int CWnd::GetWindowTextLength() const {
+    return static_cast<int>(const_cast<CWnd*>(this)->SendMessage(WM_GETTEXTLENGTH));
+}
 
 // Relations.
 CWnd* CWnd::GetParent() const {
@@ -877,7 +915,9 @@ CWnd* CWnd::GetOwner() const {
     return GetParent();
 }
 
-void CWnd::SetOwner(CWnd* pOwnerWnd) { m_hWndOwner = pOwnerWnd ? pOwnerWnd->m_hWnd : nullptr; }
+void CWnd::SetOwner(CWnd* pOwnerWnd) {
+    m_hWndOwner = pOwnerWnd ? pOwnerWnd->m_hWnd : nullptr;
+}
 
 CWnd* CWnd::GetTopLevelParent() const {
     HWND h = m_hWnd;
@@ -996,7 +1036,8 @@ CWnd* CWnd::GetNextDlgTabItem(CWnd* pWndCtl, BOOL bPrevious) const {
         }
     }
     for (int step = 1; step <= n; ++step) {
-        int i = start < 0 ? (bPrevious ? n - step : step - 1) : ((start + (bPrevious ? -step : step)) % n + n) % n;
+        int i = start < 0 ? (bPrevious ? n - step : step - 1)
+                          : ((start + (bPrevious ? -step : step)) % n + n) % n;
         if (IsTabTarget(children[i])) {
             return FromHandle(children[i]);
         }
@@ -1085,7 +1126,9 @@ LRESULT CWnd::SendDlgItemMessage(int nID, UINT message, WPARAM wParam, LPARAM lP
     return item ? item->SendMessage(message, wParam, lParam) : 0;
 }
 
-void CWnd::CheckDlgButton(int nIDButton, UINT nCheck) { SendDlgItemMessage(nIDButton, BM_SETCHECK, nCheck, 0); }
+void CWnd::CheckDlgButton(int nIDButton, UINT nCheck) {
+    SendDlgItemMessage(nIDButton, BM_SETCHECK, nCheck, 0);
+}
 
 UINT CWnd::IsDlgButtonChecked(int nIDButton) const {
     return static_cast<UINT>(const_cast<CWnd*>(this)->SendDlgItemMessage(nIDButton, BM_GETCHECK, 0, 0));
@@ -1226,7 +1269,8 @@ BOOL CWnd::SetScrollInfo(int nBar, LPSCROLLINFO info, BOOL) {
     if (info->fMask & SIF_POS) {
         s->nPos = info->nPos;
     }
-    s->shown = (s->nMax - s->nMin + 1) > static_cast<int>(s->nPage ? s->nPage : 1) || (info->fMask & SIF_DISABLENOSCROLL);
+    s->shown = (s->nMax - s->nMin + 1) > static_cast<int>(s->nPage ? s->nPage : 1) ||
+               (info->fMask & SIF_DISABLENOSCROLL);
     s->nPos = std::clamp(s->nPos, s->nMin, ScrollLimit(*s));
     ApplyScrollBar(m_hWnd, nBar);
     return TRUE;
@@ -1275,7 +1319,9 @@ BOOL CWnd::EnableScrollBarCtrl(int nBar, BOOL bEnable) {
     return TRUE;
 }
 
-void CWnd::ScrollWindow(int, int, LPCRECT, LPCRECT) { Invalidate(FALSE); }
+void CWnd::ScrollWindow(int, int, LPCRECT, LPCRECT) {
+    Invalidate(FALSE);
+}
 
 BOOL CWnd::EnableToolTips(BOOL bEnable) {
     kv::ui::EnableWindowToolTips(m_hWnd, bEnable != FALSE);
@@ -1285,54 +1331,150 @@ BOOL CWnd::EnableToolTips(BOOL bEnable) {
 void CWnd::OnUpdateCmdUI(CFrameWnd*, BOOL) {}
 
 // Default handlers.
-int CWnd::OnCreate(LPCREATESTRUCT) { return static_cast<int>(Default()); }
-void CWnd::OnDestroy() { Default(); }
-void CWnd::OnNcDestroy() { Default(); }
-void CWnd::OnClose() { Default(); }
-void CWnd::OnPaint() { Default(); }
-BOOL CWnd::OnEraseBkgnd(CDC*) { return static_cast<BOOL>(Default()); }
-void CWnd::OnSize(UINT, int, int) { Default(); }
-void CWnd::OnMove(int, int) { Default(); }
-void CWnd::OnTimer(UINT_PTR) { Default(); }
-void CWnd::OnShowWindow(BOOL, UINT) { Default(); }
-void CWnd::OnEnable(BOOL) { Default(); }
-void CWnd::OnSetFocus(CWnd*) { Default(); }
-void CWnd::OnKillFocus(CWnd*) { Default(); }
-void CWnd::OnCaptureChanged(CWnd*) { Default(); }
-void CWnd::OnActivate(UINT, CWnd*, BOOL) { Default(); }
-void CWnd::OnActivateApp(BOOL, DWORD) { Default(); }
-void CWnd::OnLButtonDown(UINT, CPoint) { Default(); }
-void CWnd::OnLButtonUp(UINT, CPoint) { Default(); }
-void CWnd::OnLButtonDblClk(UINT, CPoint) { Default(); }
-void CWnd::OnRButtonDown(UINT, CPoint) { Default(); }
-void CWnd::OnRButtonUp(UINT, CPoint) { Default(); }
-void CWnd::OnRButtonDblClk(UINT, CPoint) { Default(); }
-void CWnd::OnMButtonDown(UINT, CPoint) { Default(); }
-void CWnd::OnMButtonUp(UINT, CPoint) { Default(); }
-void CWnd::OnMouseMove(UINT, CPoint) { Default(); }
-void CWnd::OnMouseHover(UINT, CPoint) { Default(); }
-void CWnd::OnMouseLeave() { Default(); }
-BOOL CWnd::OnMouseWheel(UINT, short, CPoint) { return static_cast<BOOL>(Default()); }
-void CWnd::OnKeyDown(UINT, UINT, UINT) { Default(); }
-void CWnd::OnKeyUp(UINT, UINT, UINT) { Default(); }
-void CWnd::OnChar(UINT, UINT, UINT) { Default(); }
-void CWnd::OnSysKeyDown(UINT, UINT, UINT) { Default(); }
-void CWnd::OnSysKeyUp(UINT, UINT, UINT) { Default(); }
-void CWnd::OnSysChar(UINT, UINT, UINT) { Default(); }
-UINT CWnd::OnGetDlgCode() { return static_cast<UINT>(Default()); }
-void CWnd::OnHScroll(UINT, UINT, CScrollBar*) { Default(); }
-void CWnd::OnVScroll(UINT, UINT, CScrollBar*) { Default(); }
-void CWnd::OnContextMenu(CWnd*, CPoint) { Default(); }
-BOOL CWnd::OnSetCursor(CWnd*, UINT, UINT) { return static_cast<BOOL>(Default()); }
-int CWnd::OnMouseActivate(CWnd*, UINT, UINT) { return static_cast<int>(Default()); }
-void CWnd::OnDrawItem(int, LPDRAWITEMSTRUCT) { Default(); }
-void CWnd::OnMeasureItem(int, LPMEASUREITEMSTRUCT) { Default(); }
-void CWnd::OnGetMinMaxInfo(MINMAXINFO*) { Default(); }
-void CWnd::OnSysCommand(UINT, LPARAM) { Default(); }
-void CWnd::OnInitMenuPopup(CMenu*, UINT, BOOL) { Default(); }
-BOOL CWnd::OnQueryNewPalette() { return static_cast<BOOL>(Default()); }
-void CWnd::OnPaletteChanged(CWnd*) { Default(); }
-void CWnd::OnDropFiles(HDROP) { Default(); }
+int CWnd::OnCreate(LPCREATESTRUCT) {
+    return static_cast<int>(Default());
+}
+void CWnd::OnDestroy() {
+    Default();
+}
+void CWnd::OnNcDestroy() {
+    Default();
+}
+void CWnd::OnClose() {
+    Default();
+}
+void CWnd::OnPaint() {
+    Default();
+}
+BOOL CWnd::OnEraseBkgnd(CDC*) {
+    return static_cast<BOOL>(Default());
+}
+void CWnd::OnSize(UINT, int, int) {
+    Default();
+}
+void CWnd::OnMove(int, int) {
+    Default();
+}
+void CWnd::OnTimer(UINT_PTR) {
+    Default();
+}
+void CWnd::OnShowWindow(BOOL, UINT) {
+    Default();
+}
+void CWnd::OnEnable(BOOL) {
+    Default();
+}
+void CWnd::OnSetFocus(CWnd*) {
+    Default();
+}
+void CWnd::OnKillFocus(CWnd*) {
+    Default();
+}
+void CWnd::OnCaptureChanged(CWnd*) {
+    Default();
+}
+void CWnd::OnActivate(UINT, CWnd*, BOOL) {
+    Default();
+}
+void CWnd::OnActivateApp(BOOL, DWORD) {
+    Default();
+}
+void CWnd::OnLButtonDown(UINT, CPoint) {
+    Default();
+}
+void CWnd::OnLButtonUp(UINT, CPoint) {
+    Default();
+}
+void CWnd::OnLButtonDblClk(UINT, CPoint) {
+    Default();
+}
+void CWnd::OnRButtonDown(UINT, CPoint) {
+    Default();
+}
+void CWnd::OnRButtonUp(UINT, CPoint) {
+    Default();
+}
+void CWnd::OnRButtonDblClk(UINT, CPoint) {
+    Default();
+}
+void CWnd::OnMButtonDown(UINT, CPoint) {
+    Default();
+}
+void CWnd::OnMButtonUp(UINT, CPoint) {
+    Default();
+}
+void CWnd::OnMouseMove(UINT, CPoint) {
+    Default();
+}
+void CWnd::OnMouseHover(UINT, CPoint) {
+    Default();
+}
+void CWnd::OnMouseLeave() {
+    Default();
+}
+BOOL CWnd::OnMouseWheel(UINT, short, CPoint) {
+    return static_cast<BOOL>(Default());
+}
+void CWnd::OnKeyDown(UINT, UINT, UINT) {
+    Default();
+}
+void CWnd::OnKeyUp(UINT, UINT, UINT) {
+    Default();
+}
+void CWnd::OnChar(UINT, UINT, UINT) {
+    Default();
+}
+void CWnd::OnSysKeyDown(UINT, UINT, UINT) {
+    Default();
+}
+void CWnd::OnSysKeyUp(UINT, UINT, UINT) {
+    Default();
+}
+void CWnd::OnSysChar(UINT, UINT, UINT) {
+    Default();
+}
+UINT CWnd::OnGetDlgCode() {
+    return static_cast<UINT>(Default());
+}
+void CWnd::OnHScroll(UINT, UINT, CScrollBar*) {
+    Default();
+}
+void CWnd::OnVScroll(UINT, UINT, CScrollBar*) {
+    Default();
+}
+void CWnd::OnContextMenu(CWnd*, CPoint) {
+    Default();
+}
+BOOL CWnd::OnSetCursor(CWnd*, UINT, UINT) {
+    return static_cast<BOOL>(Default());
+}
+int CWnd::OnMouseActivate(CWnd*, UINT, UINT) {
+    return static_cast<int>(Default());
+}
+void CWnd::OnDrawItem(int, LPDRAWITEMSTRUCT) {
+    Default();
+}
+void CWnd::OnMeasureItem(int, LPMEASUREITEMSTRUCT) {
+    Default();
+}
+void CWnd::OnGetMinMaxInfo(MINMAXINFO*) {
+    Default();
+}
+void CWnd::OnSysCommand(UINT, LPARAM) {
+    Default();
+}
+void CWnd::OnInitMenuPopup(CMenu*, UINT, BOOL) {
+    Default();
+}
+BOOL CWnd::OnQueryNewPalette() {
+    return static_cast<BOOL>(Default());
+}
+void CWnd::OnPaletteChanged(CWnd*) {
+    Default();
+}
+void CWnd::OnDropFiles(HDROP) {
+    Default();
+}
 
 namespace kv::ui {
 void UpdateDialogControls(CWnd* pParent, CCmdTarget* pTarget, BOOL bDisableIfNoHandler) {
@@ -1349,7 +1491,8 @@ void UpdateDialogControls(CWnd* pParent, CCmdTarget* pTarget, BOOL bDisableIfNoH
             continue;
         }
         if (CWnd* perm = CWnd::FromHandlePermanent(child)) {
-            if (perm->CCmdTarget::OnCmdMsg(0, static_cast<int>(MAKELONG(0xFFFF, WM_COMMAND + WM_REFLECT_BASE)), &state, nullptr)) {
+            if (perm->CCmdTarget::OnCmdMsg(
+                    0, static_cast<int>(MAKELONG(0xFFFF, WM_COMMAND + WM_REFLECT_BASE)), &state, nullptr)) {
                 continue;
             }
         }

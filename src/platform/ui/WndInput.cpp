@@ -13,7 +13,7 @@ namespace kv::ui {
 namespace {
 HWND g_focus = nullptr;
 HWND g_capture = nullptr;
-HWND g_pointer = nullptr;  // the window the pointer was last seen over
+HWND g_pointer = nullptr; // the window the pointer was last seen over
 bool g_shift = false;
 bool g_control = false;
 bool g_alt = false;
@@ -91,7 +91,8 @@ void OnMouse(HWND h, std::uint64_t serial, wxMouseEvent& ev) {
         if (ev.GetWheelDelta() > 0) {
             delta = delta * WHEEL_DELTA / ev.GetWheelDelta();
         }
-        bool native = DispatchInput(h, WM_MOUSEWHEEL, MAKEWPARAM(MouseFlags(ev), static_cast<UINT>(static_cast<WORD>(delta))),
+        bool native = DispatchInput(h, WM_MOUSEWHEEL,
+                                    MAKEWPARAM(MouseFlags(ev), static_cast<UINT>(static_cast<WORD>(delta))),
                                     MAKELPARAM(screen.x, screen.y));
         ev.Skip(native);
         return;
@@ -112,7 +113,8 @@ void OnMouse(HWND h, std::uint64_t serial, wxMouseEvent& ev) {
         while (IsWindow(top) && (top->style & WS_CHILD)) {
             top = top->parent;
         }
-        LRESULT activate = Send(h, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top), MAKELPARAM(HTCLIENT, msg));
+        LRESULT activate =
+            Send(h, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top), MAKELPARAM(HTCLIENT, msg));
         if (!IsLive(h, serial)) {
             return;
         }
@@ -133,7 +135,9 @@ void OnMouse(HWND h, std::uint64_t serial, wxMouseEvent& ev) {
     ev.Skip(native);
 }
 
-bool ProducesChar(const wxKeyEvent& ev) { return ev.GetUnicodeKey() != WXK_NONE; }
+bool ProducesChar(const wxKeyEvent& ev) {
+    return ev.GetUnicodeKey() != WXK_NONE;
+}
 
 void OnKeyDown(HWND h, std::uint64_t serial, wxKeyEvent& ev) {
     if (!IsLive(h, serial)) {
@@ -231,7 +235,8 @@ void OnChar(HWND h, std::uint64_t serial, wxKeyEvent& ev) {
     std::u16string units = Utf8ToUtf16(wxString(c).utf8_string());
     bool native = true;
     for (char16_t u : units) {
-        native = DispatchInput(h, alt ? WM_SYSCHAR : WM_CHAR, u, static_cast<LPARAM>(1 | (alt ? (KF_ALTDOWN << 16) : 0)));
+        native = DispatchInput(h, alt ? WM_SYSCHAR : WM_CHAR, u,
+                               static_cast<LPARAM>(1 | (alt ? (KF_ALTDOWN << 16) : 0)));
         if (!IsLive(h, serial)) {
             return;
         }
@@ -303,48 +308,111 @@ UINT KeyToVirtualKey(const wxKeyEvent& ev) {
         return VK_NUMPAD0 + static_cast<UINT>(k - WXK_NUMPAD0);
     }
     switch (k) {
-    case WXK_BACK: return VK_BACK;
-    case WXK_TAB: case WXK_NUMPAD_TAB: return VK_TAB;
-    case WXK_RETURN: case WXK_NUMPAD_ENTER: return VK_RETURN;
-    case WXK_ESCAPE: return VK_ESCAPE;
-    case WXK_SPACE: case WXK_NUMPAD_SPACE: return VK_SPACE;
-    case WXK_DELETE: case WXK_NUMPAD_DELETE: return VK_DELETE;
-    case WXK_INSERT: case WXK_NUMPAD_INSERT: return VK_INSERT;
-    case WXK_HOME: case WXK_NUMPAD_HOME: return VK_HOME;
-    case WXK_END: case WXK_NUMPAD_END: return VK_END;
-    case WXK_PAGEUP: case WXK_NUMPAD_PAGEUP: return VK_PRIOR;
-    case WXK_PAGEDOWN: case WXK_NUMPAD_PAGEDOWN: return VK_NEXT;
-    case WXK_LEFT: case WXK_NUMPAD_LEFT: return VK_LEFT;
-    case WXK_RIGHT: case WXK_NUMPAD_RIGHT: return VK_RIGHT;
-    case WXK_UP: case WXK_NUMPAD_UP: return VK_UP;
-    case WXK_DOWN: case WXK_NUMPAD_DOWN: return VK_DOWN;
-    case WXK_SHIFT: return VK_SHIFT;
-    case WXK_CONTROL: return VK_CONTROL;
-    case WXK_ALT: return VK_MENU;
-    case WXK_PAUSE: return VK_PAUSE;
-    case WXK_CAPITAL: return VK_CAPITAL;
-    case WXK_NUMLOCK: return VK_NUMLOCK;
-    case WXK_SCROLL: return VK_SCROLL;
-    case WXK_MULTIPLY: case WXK_NUMPAD_MULTIPLY: return VK_MULTIPLY;
-    case WXK_ADD: case WXK_NUMPAD_ADD: return VK_ADD;
-    case WXK_SUBTRACT: case WXK_NUMPAD_SUBTRACT: return VK_SUBTRACT;
-    case WXK_DECIMAL: case WXK_NUMPAD_DECIMAL: return VK_DECIMAL;
-    case WXK_DIVIDE: case WXK_NUMPAD_DIVIDE: return VK_DIVIDE;
-    case WXK_MENU: case WXK_WINDOWS_MENU: return VK_APPS;
-    case WXK_HELP: return VK_HELP;
-    case WXK_SNAPSHOT: case WXK_PRINT: return VK_SNAPSHOT;
-    case ',': return VK_OEM_COMMA;
-    case '.': return VK_OEM_PERIOD;
-    case '-': return VK_OEM_MINUS;
-    case '=': case '+': return VK_OEM_PLUS;
-    case ';': return VK_OEM_1;
-    case '/': return VK_OEM_2;
-    case '`': return 0xC0;
-    case '[': return 0xDB;
-    case '\\': return 0xDC;
-    case ']': return 0xDD;
-    case '\'': return 0xDE;
-    default: return 0;
+    case WXK_BACK:
+        return VK_BACK;
+    case WXK_TAB:
+    case WXK_NUMPAD_TAB:
+        return VK_TAB;
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER:
+        return VK_RETURN;
+    case WXK_ESCAPE:
+        return VK_ESCAPE;
+    case WXK_SPACE:
+    case WXK_NUMPAD_SPACE:
+        return VK_SPACE;
+    case WXK_DELETE:
+    case WXK_NUMPAD_DELETE:
+        return VK_DELETE;
+    case WXK_INSERT:
+    case WXK_NUMPAD_INSERT:
+        return VK_INSERT;
+    case WXK_HOME:
+    case WXK_NUMPAD_HOME:
+        return VK_HOME;
+    case WXK_END:
+    case WXK_NUMPAD_END:
+        return VK_END;
+    case WXK_PAGEUP:
+    case WXK_NUMPAD_PAGEUP:
+        return VK_PRIOR;
+    case WXK_PAGEDOWN:
+    case WXK_NUMPAD_PAGEDOWN:
+        return VK_NEXT;
+    case WXK_LEFT:
+    case WXK_NUMPAD_LEFT:
+        return VK_LEFT;
+    case WXK_RIGHT:
+    case WXK_NUMPAD_RIGHT:
+        return VK_RIGHT;
+    case WXK_UP:
+    case WXK_NUMPAD_UP:
+        return VK_UP;
+    case WXK_DOWN:
+    case WXK_NUMPAD_DOWN:
+        return VK_DOWN;
+    case WXK_SHIFT:
+        return VK_SHIFT;
+    case WXK_CONTROL:
+        return VK_CONTROL;
+    case WXK_ALT:
+        return VK_MENU;
+    case WXK_PAUSE:
+        return VK_PAUSE;
+    case WXK_CAPITAL:
+        return VK_CAPITAL;
+    case WXK_NUMLOCK:
+        return VK_NUMLOCK;
+    case WXK_SCROLL:
+        return VK_SCROLL;
+    case WXK_MULTIPLY:
+    case WXK_NUMPAD_MULTIPLY:
+        return VK_MULTIPLY;
+    case WXK_ADD:
+    case WXK_NUMPAD_ADD:
+        return VK_ADD;
+    case WXK_SUBTRACT:
+    case WXK_NUMPAD_SUBTRACT:
+        return VK_SUBTRACT;
+    case WXK_DECIMAL:
+    case WXK_NUMPAD_DECIMAL:
+        return VK_DECIMAL;
+    case WXK_DIVIDE:
+    case WXK_NUMPAD_DIVIDE:
+        return VK_DIVIDE;
+    case WXK_MENU:
+    case WXK_WINDOWS_MENU:
+        return VK_APPS;
+    case WXK_HELP:
+        return VK_HELP;
+    case WXK_SNAPSHOT:
+    case WXK_PRINT:
+        return VK_SNAPSHOT;
+    case ',':
+        return VK_OEM_COMMA;
+    case '.':
+        return VK_OEM_PERIOD;
+    case '-':
+        return VK_OEM_MINUS;
+    case '=':
+    case '+':
+        return VK_OEM_PLUS;
+    case ';':
+        return VK_OEM_1;
+    case '/':
+        return VK_OEM_2;
+    case '`':
+        return 0xC0;
+    case '[':
+        return 0xDB;
+    case '\\':
+        return 0xDC;
+    case ']':
+        return 0xDD;
+    case '\'':
+        return 0xDE;
+    default:
+        return 0;
     }
 }
 
@@ -396,14 +464,18 @@ namespace {
 InputHook g_inputHook = nullptr;
 } // namespace
 
-void SetInputHook(InputHook hook) { g_inputHook = hook; }
+void SetInputHook(InputHook hook) {
+    g_inputHook = hook;
+}
 
 void PushPaint(PaintSession* session) {
     session->prev = g_paint;
     g_paint = session;
 }
 
-void PopPaint(PaintSession* session) { g_paint = session->prev; }
+void PopPaint(PaintSession* session) {
+    g_paint = session->prev;
+}
 
 BOOL PreTranslateInput(MSG& msg) {
     if (g_inputHook && g_inputHook(msg)) {
@@ -467,7 +539,7 @@ void FocusChanged(HWND newFocus, bool moveNative) {
         Send(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(newFocus), 0);
     }
     if (g_focus != newFocus) {
-        return;  // the window that lost the focus moved it elsewhere
+        return; // the window that lost the focus moved it elsewhere
     }
     if (moveNative && newFocus && newFocus->native) {
         newFocus->native->SetFocus();
@@ -477,8 +549,12 @@ void FocusChanged(HWND newFocus, bool moveNative) {
     }
 }
 
-HWND PointerWindow() { return IsWindow(g_pointer) ? g_pointer : nullptr; }
-HWND CaptureWindow() { return IsWindow(g_capture) ? g_capture : nullptr; }
+HWND PointerWindow() {
+    return IsWindow(g_pointer) ? g_pointer : nullptr;
+}
+HWND CaptureWindow() {
+    return IsWindow(g_capture) ? g_capture : nullptr;
+}
 
 void ForgetWindow(HWND h) {
     if (g_pointer == h) {
@@ -500,8 +576,8 @@ void BindStandardEvents(HWND h) {
     std::uint64_t serial = h->serial;
     auto mouse = [h, serial](wxMouseEvent& ev) { OnMouse(h, serial, ev); };
     for (wxEventType t : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP,
-                          wxEVT_RIGHT_DCLICK, wxEVT_MIDDLE_DOWN, wxEVT_MIDDLE_UP, wxEVT_MIDDLE_DCLICK, wxEVT_MOTION,
-                          wxEVT_MOUSEWHEEL, wxEVT_LEAVE_WINDOW}) {
+                          wxEVT_RIGHT_DCLICK, wxEVT_MIDDLE_DOWN, wxEVT_MIDDLE_UP, wxEVT_MIDDLE_DCLICK,
+                          wxEVT_MOTION, wxEVT_MOUSEWHEEL, wxEVT_LEAVE_WINDOW}) {
         w->Bind(wxEventTypeTag<wxMouseEvent>(t), mouse);
     }
     w->Bind(wxEVT_KEY_DOWN, [h, serial](wxKeyEvent& ev) { OnKeyDown(h, serial, ev); });
@@ -576,8 +652,8 @@ void BindStandardEvents(HWND h) {
             }
         };
         for (wxEventType t : {wxEVT_SCROLLWIN_LINEUP, wxEVT_SCROLLWIN_LINEDOWN, wxEVT_SCROLLWIN_PAGEUP,
-                              wxEVT_SCROLLWIN_PAGEDOWN, wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE,
-                              wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM}) {
+                              wxEVT_SCROLLWIN_PAGEDOWN, wxEVT_SCROLLWIN_THUMBTRACK,
+                              wxEVT_SCROLLWIN_THUMBRELEASE, wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM}) {
             w->Bind(wxEventTypeTag<wxScrollWinEvent>(t), scroll);
         }
     }
@@ -596,9 +672,13 @@ CWnd* CWnd::SetFocus() {
     return IsWindow(old) ? FromHandle(old) : nullptr;
 }
 
-CWnd* CWnd::GetFocus() { return IsWindow(g_focus) ? FromHandle(g_focus) : nullptr; }
+CWnd* CWnd::GetFocus() {
+    return IsWindow(g_focus) ? FromHandle(g_focus) : nullptr;
+}
 
-HWND GetFocusHandle() { return IsWindow(g_focus) ? g_focus : nullptr; }
+HWND GetFocusHandle() {
+    return IsWindow(g_focus) ? g_focus : nullptr;
+}
 
 CWnd* CWnd::SetCapture() {
     HWND h = m_hWnd;
@@ -624,7 +704,9 @@ CWnd* CWnd::SetCapture() {
     return IsWindow(old) ? FromHandle(old) : nullptr;
 }
 
-CWnd* CWnd::GetCapture() { return IsWindow(g_capture) ? FromHandle(g_capture) : nullptr; }
+CWnd* CWnd::GetCapture() {
+    return IsWindow(g_capture) ? FromHandle(g_capture) : nullptr;
+}
 
 BOOL ReleaseCapture() {
     HWND old = g_capture;
@@ -656,7 +738,9 @@ BOOL GetCursorPos(LPPOINT lpPoint) {
     return TRUE;
 }
 
-UINT GetDoubleClickTime() { return 500; }
+UINT GetDoubleClickTime() {
+    return 500;
+}
 
 SHORT GetKeyState(int nVirtKey) {
     bool down = false;
@@ -686,7 +770,9 @@ SHORT GetKeyState(int nVirtKey) {
     return down ? static_cast<SHORT>(0x8000) : 0;
 }
 
-SHORT GetAsyncKeyState(int vKey) { return GetKeyState(vKey); }
+SHORT GetAsyncKeyState(int vKey) {
+    return GetKeyState(vKey);
+}
 
 BOOL MessageBeep(UINT) {
     if (wxTheApp) {
@@ -700,14 +786,18 @@ DWORD GetTickCount() {
     return static_cast<DWORD>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-HWND GetDesktopWindow() { return nullptr; }
+HWND GetDesktopWindow() {
+    return nullptr;
+}
 
 namespace {
 // Enter, Escape and Tab as a dialog handles them; false when the key is the control's own.
 bool HandleDialogKey(CWnd& dialog, const MSG* lpMsg) {
     HWND h = dialog.m_hWnd;
     CWnd* pTarget = CWnd::FromHandle(lpMsg->hwnd);
-    UINT code = pTarget ? static_cast<UINT>(pTarget->SendMessage(WM_GETDLGCODE, lpMsg->wParam, reinterpret_cast<LPARAM>(lpMsg))) : 0;
+    UINT code = pTarget ? static_cast<UINT>(pTarget->SendMessage(WM_GETDLGCODE, lpMsg->wParam,
+                                                                 reinterpret_cast<LPARAM>(lpMsg)))
+                        : 0;
     switch (lpMsg->wParam) {
     case VK_RETURN: {
         if (code & (DLGC_WANTALLKEYS | DLGC_WANTMESSAGE)) {
@@ -723,7 +813,8 @@ bool HandleDialogKey(CWnd& dialog, const MSG* lpMsg) {
             MessageBeep(0);
             return true;
         }
-        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(def, BN_CLICKED), reinterpret_cast<LPARAM>(button ? button->m_hWnd : nullptr));
+        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(def, BN_CLICKED),
+                           reinterpret_cast<LPARAM>(button ? button->m_hWnd : nullptr));
         return true;
     }
     case VK_ESCAPE: {
@@ -735,7 +826,8 @@ bool HandleDialogKey(CWnd& dialog, const MSG* lpMsg) {
             MessageBeep(0);
             return true;
         }
-        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(button ? button->m_hWnd : nullptr));
+        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                           reinterpret_cast<LPARAM>(button ? button->m_hWnd : nullptr));
         return true;
     }
     case VK_TAB: {
@@ -747,10 +839,13 @@ bool HandleDialogKey(CWnd& dialog, const MSG* lpMsg) {
         while (control && control->GetParent() != &dialog && control != &dialog) {
             control = control->GetParent();
         }
-        CWnd* next = dialog.GetNextDlgTabItem(control == &dialog ? nullptr : control, (GetKeyState(VK_SHIFT) & 0x8000) != 0);
-        if (next && (next->SendMessage(WM_GETDLGCODE) & DLGC_RADIOBUTTON) && !next->SendMessage(BM_GETCHECK)) {
+        CWnd* next = dialog.GetNextDlgTabItem(control == &dialog ? nullptr : control,
+                                              (GetKeyState(VK_SHIFT) & 0x8000) != 0);
+        if (next && (next->SendMessage(WM_GETDLGCODE) & DLGC_RADIOBUTTON) &&
+            !next->SendMessage(BM_GETCHECK)) {
             // Tab enters a radio group at its checked button.
-            for (CWnd* item = dialog.GetNextDlgGroupItem(next); item && item != next; item = dialog.GetNextDlgGroupItem(item)) {
+            for (CWnd* item = dialog.GetNextDlgGroupItem(next); item && item != next;
+                 item = dialog.GetNextDlgGroupItem(item)) {
                 if ((item->SendMessage(WM_GETDLGCODE) & DLGC_RADIOBUTTON) && item->SendMessage(BM_GETCHECK)) {
                     next = item;
                     break;
@@ -788,4 +883,3 @@ BOOL CWnd::IsDialogMessage(LPMSG lpMsg) {
     kv::ui::DispatchFromPreTranslate(*lpMsg);
     return TRUE;
 }
-

@@ -60,7 +60,7 @@ void ReleaseNative(HWND h) {
         w->ReleaseMouse();
     }
     if (w->IsTopLevel()) {
-        w->Destroy();  // the toolkit deletes top-level windows when idle
+        w->Destroy(); // the toolkit deletes top-level windows when idle
         return;
     }
     // A child may be destroyed from inside one of its own event handlers: hide it now and let
@@ -108,9 +108,13 @@ wxWindow* HostedNative(HWND h, wxWindow* parent, const CREATESTRUCT& cs) {
 }
 } // namespace
 
-void SetHostedNativeFactory(HostedNativeFactory factory) { g_hostedNative = factory; }
+void SetHostedNativeFactory(HostedNativeFactory factory) {
+    g_hostedNative = factory;
+}
 
-bool WindowClass::DefProc(HWND, UINT, WPARAM, LPARAM, LRESULT&) { return false; }
+bool WindowClass::DefProc(HWND, UINT, WPARAM, LPARAM, LRESULT&) {
+    return false;
+}
 
 void ApplyClassCursor(HWND h) {
     if (!IsWindow(h) || !h->native || !h->cls) {
@@ -119,7 +123,9 @@ void ApplyClassCursor(HWND h) {
     // Windows the layer draws show the arrow; the toolkit's widgets their own cursor.
     h->native->SetCursor(h->cls->SelfDrawn() ? wxCursor(wxCURSOR_ARROW) : wxNullCursor);
 }
-CWnd* WindowClass::NewDefaultObject() { return new CWnd; }
+CWnd* WindowClass::NewDefaultObject() {
+    return new CWnd;
+}
 
 bool IsLive(HWND h, std::uint64_t serial) {
     auto it = Live().find(h);
@@ -140,9 +146,13 @@ HWND NearestPeer(const wxWindow* w) {
     return nullptr;
 }
 
-wxWindow* ChildParentOf(HWND h) { return h && h->cls ? h->cls->ChildParent(h) : NativeOf(h); }
+wxWindow* ChildParentOf(HWND h) {
+    return h && h->cls ? h->cls->ChildParent(h) : NativeOf(h);
+}
 
-bool IsTopLevel(HWND h) { return h && !(h->style & WS_CHILD); }
+bool IsTopLevel(HWND h) {
+    return h && !(h->style & WS_CHILD);
+}
 
 HWND ParentOrOwner(HWND h) {
     if (!h) {
@@ -151,14 +161,18 @@ HWND ParentOrOwner(HWND h) {
     return (h->style & WS_CHILD) ? h->parent : h->owner;
 }
 
-DispatchContext* CurrentDispatch() { return g_dispatch; }
+DispatchContext* CurrentDispatch() {
+    return g_dispatch;
+}
 
 void PushDispatch(DispatchContext* ctx) {
     ctx->prev = g_dispatch;
     g_dispatch = ctx;
 }
 
-void PopDispatch(DispatchContext* ctx) { g_dispatch = ctx->prev; }
+void PopDispatch(DispatchContext* ctx) {
+    g_dispatch = ctx->prev;
+}
 
 void RequestNativeDefault(HWND h, UINT message) {
     if (g_dispatch && g_dispatch->h == h && g_dispatch->message == message) {
@@ -246,7 +260,7 @@ HWND CreateWindowFor(CWnd* obj, CREATESTRUCT& cs) {
     ApplyFixedSize(h);
     std::uint64_t serial = h->serial;
     if (!h->autoObject) {
-        obj->PreSubclassWindow();  // as for windows that are subclassed later
+        obj->PreSubclassWindow(); // as for windows that are subclassed later
         if (!IsLive(h, serial)) {
             return nullptr;
         }
@@ -305,7 +319,7 @@ void DestroyPeer(HWND h) {
     Send(h, WM_NCDESTROY);
     Detach(h);
     for (HWND d : h->dependents) {
-        d->dependentOf = nullptr;  // made during the window's last messages
+        d->dependentOf = nullptr; // made during the window's last messages
     }
     Live().erase(h);
     // The end of the main window ends the program.
@@ -542,9 +556,13 @@ LRESULT GenericDefProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-int LiveWindowCount() { return static_cast<int>(Live().size()); }
+int LiveWindowCount() {
+    return static_cast<int>(Live().size());
+}
 
-std::uint64_t DestructionSteps() { return g_destructionSteps; }
+std::uint64_t DestructionSteps() {
+    return g_destructionSteps;
+}
 
 void ApplyFixedSize(HWND h) {
     if (!IsWindow(h) || !h->native || !h->native->IsTopLevel() || (h->style & WS_THICKFRAME)) {
@@ -555,7 +573,9 @@ void ApplyFixedSize(HWND h) {
 }
 } // namespace kv::ui
 
-BOOL IsWindow(HWND hWnd) { return hWnd && kv::ui::Live().count(hWnd) != 0; }
+BOOL IsWindow(HWND hWnd) {
+    return hWnd && kv::ui::Live().count(hWnd) != 0;
+}
 
 namespace {
 std::unordered_map<std::u16string, UINT>& RegisteredMessages() {
@@ -623,6 +643,10 @@ LONG SetWindowLong(HWND hWnd, int nIndex, LONG dwNewLong) {
     return old;
 }
 
-const MSG* CWnd::GetCurrentMessage() { return kv::ui::g_messages ? &kv::ui::g_messages->msg : nullptr; }
+const MSG* CWnd::GetCurrentMessage() {
+    return kv::ui::g_messages ? &kv::ui::g_messages->msg : nullptr;
+}
 
-bool kv::ui::IsRedrawOn(HWND window) { return !::IsWindow(window) || window->redrawOff == 0; }
+bool kv::ui::IsRedrawOn(HWND window) {
+    return !::IsWindow(window) || window->redrawOff == 0;
+}

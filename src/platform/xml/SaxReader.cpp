@@ -1,9 +1,9 @@
 #include "platform/xml/SaxReader.h"
 
+#include "platform/base/FileBytes.h"
 #include "platform/xml/XmlErrorCapture.h"
 #include "platform/xml/XmlLimits.h"
 #include "platform/xml/XmlText.h"
-#include "platform/base/FileBytes.h"
 
 #include <libxml/SAX2.h>
 #include <libxml/entities.h>
@@ -82,8 +82,9 @@ public:
         }
         bool ok = !m_failed && m_ctxt->wellFormed;
         if (!ok && m_reader.m_lastError.message.IsEmpty()) {
-            m_reader.m_lastError.message = m_capture.FirstError().IsEmpty() ? CString("the document is not well formed")
-                                                                             : m_capture.FirstError();
+            m_reader.m_lastError.message = m_capture.FirstError().IsEmpty()
+                                               ? CString("the document is not well formed")
+                                               : m_capture.FirstError();
         }
         return ok ? TRUE : FALSE;
     }
@@ -96,7 +97,8 @@ private:
     SaxContentHandler* Content() const { return m_reader.m_content; }
 
     bool Create() {
-        m_ctxt = xmlCreatePushParserCtxt(&m_sax, nullptr, m_head.data(), static_cast<int>(m_head.size()), nullptr);
+        m_ctxt =
+            xmlCreatePushParserCtxt(&m_sax, nullptr, m_head.data(), static_cast<int>(m_head.size()), nullptr);
         if (m_ctxt == nullptr) {
             m_failed = true;
             m_reader.m_lastError.message = "the XML parser could not be created";
@@ -148,8 +150,8 @@ private:
     }
 
     static void OnStartElement(void* ctx, const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri,
-                               int namespaceCount, const xmlChar** namespaces, int attributeCount, int /*defaulted*/,
-                               const xmlChar** attributes) {
+                               int namespaceCount, const xmlChar** namespaces, int attributeCount,
+                               int /*defaulted*/, const xmlChar** attributes) {
         Session* session = Of(ctx);
         if (session == nullptr) {
             return;
@@ -210,7 +212,8 @@ private:
         if (s.Content() == nullptr || length <= 0) {
             return;
         }
-        std::u16string u = Utf8ToUtf16(std::string_view(reinterpret_cast<const char*>(text), static_cast<size_t>(length)));
+        std::u16string u =
+            Utf8ToUtf16(std::string_view(reinterpret_cast<const char*>(text), static_cast<size_t>(length)));
         s.Content()->characters(u.data(), static_cast<int>(u.size()));
     }
 
@@ -227,8 +230,8 @@ private:
     }
 
     // External entities are declared as empty internal ones, so a reference to one reads nothing.
-    static void OnEntityDecl(void* ctx, const xmlChar* name, int type, const xmlChar* publicId, const xmlChar* systemId,
-                             xmlChar* content) {
+    static void OnEntityDecl(void* ctx, const xmlChar* name, int type, const xmlChar* publicId,
+                             const xmlChar* systemId, xmlChar* content) {
         static xmlChar empty[] = "";
         switch (type) {
         case XML_EXTERNAL_GENERAL_PARSED_ENTITY:
@@ -274,7 +277,8 @@ private:
             return;
         }
         m_failed = true;
-        SaxError err{why, m_ctxt ? xmlSAX2GetLineNumber(m_ctxt) : 0, m_ctxt ? xmlSAX2GetColumnNumber(m_ctxt) : 0};
+        SaxError err{why, m_ctxt ? xmlSAX2GetLineNumber(m_ctxt) : 0,
+                     m_ctxt ? xmlSAX2GetColumnNumber(m_ctxt) : 0};
         if (m_reader.m_lastError.message.IsEmpty()) {
             m_reader.m_lastError = err;
         }

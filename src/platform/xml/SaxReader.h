@@ -27,7 +27,9 @@ public:
     // Value of the first attribute whose local name equals name exactly (case-sensitive).
     BOOL find(const CString& name, CString& value) const;
 
-    void Add(CString localName, CString value) { m_items.emplace_back(std::move(localName), std::move(value)); }
+    void Add(CString localName, CString value) {
+        m_items.emplace_back(std::move(localName), std::move(value));
+    }
     void Clear() { m_items.clear(); }
 
 private:

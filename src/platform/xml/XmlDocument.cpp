@@ -1,9 +1,9 @@
 #include "platform/xml/XmlDocument.h"
 
+#include "platform/base/FileBytes.h"
 #include "platform/xml/XmlErrorCapture.h"
 #include "platform/xml/XmlLimits.h"
 #include "platform/xml/XmlText.h"
-#include "platform/base/FileBytes.h"
 
 #include <libxml/entities.h>
 #include <libxml/parser.h>
@@ -21,8 +21,12 @@ namespace {
 // are never loaded, and nothing goes to the network.
 constexpr int kLoadOptions = XML_PARSE_NONET | XML_PARSE_NOXINCNODE;
 
-std::string Utf8(const CString& s) { return s.ToUtf8(); }
-const xmlChar* X(const std::string& s) { return reinterpret_cast<const xmlChar*>(s.c_str()); }
+std::string Utf8(const CString& s) {
+    return s.ToUtf8();
+}
+const xmlChar* X(const std::string& s) {
+    return reinterpret_cast<const xmlChar*>(s.c_str());
+}
 
 struct XmlFree {
     void operator()(xmlChar* p) const { xmlFree(p); }
@@ -85,8 +89,10 @@ private:
         case XML_TEXT_NODE:
         case XML_CDATA_SECTION_NODE:
         case XML_COMMENT_NODE:
-        case XML_PI_NODE: return node->content ? static_cast<size_t>(xmlStrlen(node->content)) : 0;
-        case XML_ENTITY_REF_NODE: return CountEntity(xmlGetDocEntity(m_doc, node->name));
+        case XML_PI_NODE:
+            return node->content ? static_cast<size_t>(xmlStrlen(node->content)) : 0;
+        case XML_ENTITY_REF_NODE:
+            return CountEntity(xmlGetDocEntity(m_doc, node->name));
         case XML_ELEMENT_NODE: {
             size_t n = 0;
             for (xmlAttrPtr a = node->properties; a != nullptr; a = a->next) {
@@ -94,7 +100,8 @@ private:
             }
             return Sum(n, CountNodes(node->children));
         }
-        default: return 0;
+        default:
+            return 0;
         }
     }
 
@@ -126,7 +133,9 @@ private:
         }
         for (const auto& [name, count] : references) {
             const std::string key = name;
-            n = Sum(n, Times(CountEntity(xmlGetDocEntity(m_doc, reinterpret_cast<const xmlChar*>(key.c_str()))), count));
+            n = Sum(n,
+                    Times(CountEntity(xmlGetDocEntity(m_doc, reinterpret_cast<const xmlChar*>(key.c_str()))),
+                          count));
         }
         return m_entities[entity] = n;
     }
@@ -139,7 +148,9 @@ private:
 };
 } // namespace
 
-CString XmlNode::GetName() const { return m_node ? FromXml(m_node->name) : CString(); }
+CString XmlNode::GetName() const {
+    return m_node ? FromXml(m_node->name) : CString();
+}
 
 CString XmlNode::GetText() const {
     if (m_node == nullptr) {
@@ -240,7 +251,9 @@ XmlNode XmlNode::SelectSingleNode(const CString& xpath) const {
     return all.empty() ? XmlNode() : all.front();
 }
 
-XmlDocument::~XmlDocument() { Free(); }
+XmlDocument::~XmlDocument() {
+    Free();
+}
 
 XmlDocument::XmlDocument(XmlDocument&& o) noexcept
     : m_doc(o.m_doc), m_error(std::move(o.m_error)), m_maxFileBytes(o.m_maxFileBytes) {
@@ -282,7 +295,8 @@ BOOL XmlDocument::LoadXml(std::string_view bytes) {
     m_doc = xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr, kLoadOptions);
     if (m_doc == nullptr || xmlDocGetRootElement(m_doc) == nullptr) {
         Free();
-        m_error = capture.FirstError().IsEmpty() ? CString("the document is not well formed") : capture.FirstError();
+        m_error = capture.FirstError().IsEmpty() ? CString("the document is not well formed")
+                                                 : capture.FirstError();
         return FALSE;
     }
     if (ExpandedTextMeter(m_doc, xmldetail::MaxExpandedText(bytes.size())).Exceeds()) {
@@ -301,9 +315,13 @@ void XmlDocument::Create(const CString& rootName) {
     xmlDocSetRootElement(m_doc, root);
 }
 
-XmlNode XmlDocument::GetRoot() const { return m_doc ? XmlNode(xmlDocGetRootElement(m_doc)) : XmlNode(); }
+XmlNode XmlDocument::GetRoot() const {
+    return m_doc ? XmlNode(xmlDocGetRootElement(m_doc)) : XmlNode();
+}
 
-XmlNodeList XmlDocument::SelectNodes(const CString& xpath) const { return Select(m_doc, nullptr, xpath); }
+XmlNodeList XmlDocument::SelectNodes(const CString& xpath) const {
+    return Select(m_doc, nullptr, xpath);
+}
 
 XmlNode XmlDocument::SelectSingleNode(const CString& xpath) const {
     XmlNodeList all = SelectNodes(xpath);

@@ -17,7 +17,8 @@ void OnGenericError(void*, const char*, ...) {}
 
 XmlErrorCapture::XmlErrorCapture()
     : m_savedHandler(reinterpret_cast<void*>(xmlStructuredError)), m_savedContext(xmlStructuredErrorContext),
-      m_savedGeneric(reinterpret_cast<void*>(xmlGenericError)), m_savedGenericContext(xmlGenericErrorContext) {
+      m_savedGeneric(reinterpret_cast<void*>(xmlGenericError)),
+      m_savedGenericContext(xmlGenericErrorContext) {
     xmlSetStructuredErrorFunc(this, &OnStructuredError);
     xmlSetGenericErrorFunc(nullptr, &OnGenericError);
 }

@@ -12,6 +12,7 @@ inline CString FromXml(const xmlChar* s) {
     return s ? CString::FromUtf8(reinterpret_cast<const char*>(s)) : CString();
 }
 inline CString FromXml(const xmlChar* s, const xmlChar* end) {
-    return CString::FromUtf8(std::string_view(reinterpret_cast<const char*>(s), static_cast<size_t>(end - s)));
+    return CString::FromUtf8(
+        std::string_view(reinterpret_cast<const char*>(s), static_cast<size_t>(end - s)));
 }
 } // namespace kv

@@ -9,7 +9,9 @@ XmlWriter::XmlWriter(BOOL byteOrderMark) {
     }
 }
 
-void XmlWriter::WriteDeclaration() { WriteLine(0, "<?xml version=\"1.0\" encoding=\"utf-8\"?>"); }
+void XmlWriter::WriteDeclaration() {
+    WriteLine(0, "<?xml version=\"1.0\" encoding=\"utf-8\"?>");
+}
 
 void XmlWriter::WriteLine(int tabs, const CString& text) {
     if (tabs > 0) {
@@ -19,7 +21,11 @@ void XmlWriter::WriteLine(int tabs, const CString& text) {
     m_bytes += '\n';
 }
 
-void XmlWriter::Write(const CString& text) { m_bytes += text.ToUtf8(); }
+void XmlWriter::Write(const CString& text) {
+    m_bytes += text.ToUtf8();
+}
 
-BOOL XmlWriter::SaveToFile(const CString& path) const { return WriteFileAtomic(path, m_bytes); }
+BOOL XmlWriter::SaveToFile(const CString& path) const {
+    return WriteFileAtomic(path, m_bytes);
+}
 } // namespace kv

@@ -3,10 +3,10 @@
 #include "document/CourseProfile.h"
 #include "document/CourseSettings.h"
 #include "document/KestrovaDoc.h"
-#include "shell/ProgramInfo.h"
 #include "publish/engine/Publish.h"
 #include "settings/profile/InternationalProfileFromXML.h"
 #include "settings/profile/ProfileLoading.h"
+#include "shell/ProgramInfo.h"
 
 namespace kv {
 namespace {
@@ -27,9 +27,10 @@ std::unique_ptr<PublishProfile> CourseProfileForPublish(const CKestrovaDoc& doc)
     std::unique_ptr<InternationalProfileFromXML> named;
     const InternationalProfileFromXML* profile = doc.ProfileEntries.get();
     if (profile == nullptr) {
-        const CString path =
-            doc.InternationalProfileFilename.IsEmpty() ? DefaultProfileFilename() : doc.InternationalProfileFilename;
-        if (LoadProfileFile(path, GetProgramVersion(), GetProfileExtensionPath(), named) != ProfileLoadResult::Unreadable) {
+        const CString path = doc.InternationalProfileFilename.IsEmpty() ? DefaultProfileFilename()
+                                                                        : doc.InternationalProfileFilename;
+        if (LoadProfileFile(path, GetProgramVersion(), GetProfileExtensionPath(), named) !=
+            ProfileLoadResult::Unreadable) {
             profile = named.get();
         }
     }
@@ -41,7 +42,8 @@ std::unique_ptr<PublishProfile> CourseProfileForPublish(const CKestrovaDoc& doc)
             item.text = stored->GetText();
             item.limit = stored->GetLimit();
             for (const auto& file : stored->Files()) {
-                item.files.push_back(ProfileFileEntry{file->GetFilename(), file->GetPublishType(), file->GetReplaceStr()});
+                item.files.push_back(
+                    ProfileFileEntry{file->GetFilename(), file->GetPublishType(), file->GetReplaceStr()});
             }
             items.push_back(std::move(item));
         }
@@ -49,5 +51,7 @@ std::unique_ptr<PublishProfile> CourseProfileForPublish(const CKestrovaDoc& doc)
     return std::make_unique<CourseProfile>(std::move(items));
 }
 
-void InstallCourseProfileProvider() { SetPublishProfileProvider(&CourseProfileForPublish); }
+void InstallCourseProfileProvider() {
+    SetPublishProfileProvider(&CourseProfileForPublish);
+}
 } // namespace kv

@@ -1,11 +1,11 @@
 // The output folder tree: emptied (after asking) and built with the folders the mode needs.
-#include "shell/FolderHelpers.h"
 #include "document/KestrovaDoc.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"
 #include "publish/engine/InstalledFiles.h"
 #include "publish/engine/Publish.h"
 #include "publish/engine/PublishTexts.h"
+#include "shell/FolderHelpers.h"
 
 namespace {
 constexpr const char16_t* kBaseTree[] = {

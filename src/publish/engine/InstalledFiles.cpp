@@ -1,8 +1,8 @@
 #include "publish/engine/InstalledFiles.h"
 
+#include "platform/base/Path.h"
 #include "shell/ProgramInfo.h"
 #include "shell/ThemeNames.h"
-#include "platform/base/Path.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -21,7 +21,8 @@ CString ThemeFolder(const CString& theme) {
 }
 
 namespace {
-void ListInto(const std::filesystem::path& folder, const CString& prefix, bool recursive, std::vector<CString>& out) {
+void ListInto(const std::filesystem::path& folder, const CString& prefix, bool recursive,
+              std::vector<CString>& out) {
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const auto status = it->symlink_status(ec);

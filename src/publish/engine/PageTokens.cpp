@@ -1,6 +1,4 @@
 // Writers of the page tokens: the head, the body and the navigation buttons.
-#include "shell/ButtonStates.h"
-#include "shell/CoursePage.h"
 #include "document/KestrovaDoc.h"
 #include "document/builders/PublishPictures.h"
 #include "objects/ComponentBase.h"
@@ -14,6 +12,8 @@
 #include "publish/engine/TokenHelpers.h"
 #include "publish/engine/TokenWriters.h"
 #include "settings/themes/SundryControlsFromXML.h"
+#include "shell/ButtonStates.h"
+#include "shell/CoursePage.h"
 
 using kv::TextOutput;
 
@@ -22,7 +22,8 @@ CString FacebookAppId(const CKestrovaDoc& doc) {
     for (const CScreenList* list : {&doc.Screens, &doc.PopupScreens, &doc.GlossaryScreens}) {
         for (POSITION pos = list->GetHeadPosition(); pos != nullptr;) {
             for (CComponentBase* c : list->GetNext(pos)->ComponentsOfType(kv::kFacebookComments)) {
-                if (auto* box = dynamic_cast<CComponentFacebookComments*>(c); box != nullptr && !box->m_strAppId.IsEmpty()) {
+                if (auto* box = dynamic_cast<CComponentFacebookComments*>(c);
+                    box != nullptr && !box->m_strAppId.IsEmpty()) {
                     return box->m_strAppId;
                 }
             }
@@ -53,12 +54,13 @@ void WriteBanner(const CKestrovaDoc& doc, TextOutput& out) {
         top = r.top;
         width = r.right - r.left;
     }
-    out.WriteString(CString::Formatted(u"<p id='banner' style='right:%dpx; top:%dpx; width:%dpx;'>&nbsp;</p>\n", right,
-                                       top, width));
+    out.WriteString(CString::Formatted(
+        u"<p id='banner' style='right:%dpx; top:%dpx; width:%dpx;'>&nbsp;</p>\n", right, top, width));
 }
 
 // One navigation anchor: the button record decides whether it is written.
-void WriteNavButton(const CKestrovaDoc& doc, TextOutput& out, const char* id, int record, int part, const char* picture) {
+void WriteNavButton(const CKestrovaDoc& doc, TextOutput& out, const char* id, int record, int part,
+                    const char* picture) {
     const NavButton& button = doc.Buttons[record];
     if (!button.Use) {
         return;
@@ -68,8 +70,8 @@ void WriteNavButton(const CKestrovaDoc& doc, TextOutput& out, const char* id, in
         r = kv::OneStateBox(c->GetRect(), kv::PublishedButtonPictureSize(doc, record));
     }
     CString line = CString::Formatted(u"<a id=\"%s\" href=\"#\" class=\"nav\"", id);
-    line.AppendFormat(u" style=\"width:%dpx;height:%dpx; left:%dpx; top:%dpx;", r.right - r.left, r.bottom - r.top,
-                      r.left, r.top);
+    line.AppendFormat(u" style=\"width:%dpx;height:%dpx; left:%dpx; top:%dpx;", r.right - r.left,
+                      r.bottom - r.top, r.left, r.top);
     line.AppendFormat(u" background-image:url(scripts/pics/%s);\">", picture);
     if (kv::ButtonLabelShown(button)) {
         line += u"<span>" + kv::XmlEscapeText(button.Label) + u"</span></a>\n";
@@ -79,7 +81,9 @@ void WriteNavButton(const CKestrovaDoc& doc, TextOutput& out, const char* id, in
     out.WriteString(line);
 }
 
-bool AlwaysOnTop(const CKestrovaDoc& doc) { return kv::NavAlwaysOnTop(doc); }
+bool AlwaysOnTop(const CKestrovaDoc& doc) {
+    return kv::NavAlwaysOnTop(doc);
+}
 } // namespace
 
 // Head tokens.
@@ -96,30 +100,34 @@ void Generate_title::Write(TextOutput& out, const CString&, int, const CString&)
 }
 
 void Generate_css::Write(TextOutput& out, const CString& prefix, int, const CString&) {
-    out.WriteString(CString::Formatted(u"<link type=\"text/css\" rel=\"stylesheet\" href=\"scripts/%s.css\">\n", prefix));
+    out.WriteString(
+        CString::Formatted(u"<link type=\"text/css\" rel=\"stylesheet\" href=\"scripts/%s.css\">\n", prefix));
 }
 
 void Generate_indexcss::Write(TextOutput& out, const CString& prefix, int, const CString&) {
-    out.WriteString(
-        CString::Formatted(u"<link type=\"text/css\" rel=\"stylesheet\" href=\"content/scripts/%s.css\">\n", prefix));
+    out.WriteString(CString::Formatted(
+        u"<link type=\"text/css\" rel=\"stylesheet\" href=\"content/scripts/%s.css\">\n", prefix));
 }
 
 void Generate_scripts::Write(TextOutput& out, const CString& prefix, int mode, const CString&) {
-    out.WriteString(CString::Formatted(u"<script type=\"text/javascript\" src=\"scripts/%s_prefs.js\"></script>\n", prefix));
+    out.WriteString(CString::Formatted(
+        u"<script type=\"text/javascript\" src=\"scripts/%s_prefs.js\"></script>\n", prefix));
     out.WriteString(u"<script type=\"text/javascript\" src=\"scripts/internationalisation.js\"></script>\n");
-    out.WriteString(CString::Formatted(u"<script type=\"text/javascript\" src=\"scripts/%s_pages.js\"></script>\n", prefix));
+    out.WriteString(CString::Formatted(
+        u"<script type=\"text/javascript\" src=\"scripts/%s_pages.js\"></script>\n", prefix));
     if (mode == 3) {
         out.WriteString(u"<script type=\"text/javascript\" src=\"scripts/ksv_scorm.js\"></script>\n");
     }
 }
 
 void Generate_prefsscript::Write(TextOutput& out, const CString& prefix, int, const CString&) {
-    out.WriteString(
-        CString::Formatted(u"<script type=\"text/javascript\" src=\"content/scripts/%s_prefs.js\"></script>\n", prefix));
+    out.WriteString(CString::Formatted(
+        u"<script type=\"text/javascript\" src=\"content/scripts/%s_prefs.js\"></script>\n", prefix));
 }
 
 void Generate_keywords::Write(TextOutput& out, const CString& prefix, int, const CString&) {
-    out.WriteString(CString::Formatted(u"<script type=\"text/javascript\" src=\"scripts/%s_keys.js\"></script>\n", prefix));
+    out.WriteString(CString::Formatted(
+        u"<script type=\"text/javascript\" src=\"scripts/%s_keys.js\"></script>\n", prefix));
 }
 
 void Generate_emulation::Write(TextOutput& out, const CString&, int, const CString&) {
@@ -165,7 +173,8 @@ void Generate_fb::Write(TextOutput& out, const CString&, int, const CString&) {
 void Generate_fbappid::Write(TextOutput& out, const CString&, int, const CString&) {
     const CString id = FacebookAppId(*m_pDoc);
     if (!id.IsEmpty()) {
-        out.WriteString(u"<meta property=\"fb:app_id\" content=\"[" + kv::HtmlEscapeAttribute(id) + u"]\">\n");
+        out.WriteString(u"<meta property=\"fb:app_id\" content=\"[" + kv::HtmlEscapeAttribute(id) +
+                        u"]\">\n");
     }
 }
 
@@ -174,15 +183,16 @@ void Generate_appsplashorient::Write(TextOutput& out, const CString&, int mode, 
     if (mode != 5 || host.IsEmpty()) {
         return;
     }
-    out.WriteString(u"<script type=\"text/javascript\" charset=\"utf-8\" src=\"" + kv::HtmlEscapeAttribute(host) +
-                    u"/_appMobi/appmobi.js\"></script>\n");
+    out.WriteString(u"<script type=\"text/javascript\" charset=\"utf-8\" src=\"" +
+                    kv::HtmlEscapeAttribute(host) + u"/_appMobi/appmobi.js\"></script>\n");
     out.WriteString(u"<script type=\"text/javascript\" language=\"javascript\">\n");
     out.WriteString(u"\t// This event handler is fired once the AppMobi libraries are ready\n");
     out.WriteString(u"\tfunction onDeviceReady() {\n");
     out.WriteString(u"\t\t//hide splash screen now that our app is ready to run\n");
     out.WriteString(u"\t\tAppMobi.device.hideSplashScreen();\n");
-    out.WriteString(CString::Formatted(u"\t\tAppMobi.device.setRotateOrientation(\"%s\");\n",
-                                       m_pDoc->CourseHeight > m_pDoc->CourseWidth ? u"portrait" : u"landscape"));
+    out.WriteString(
+        CString::Formatted(u"\t\tAppMobi.device.setRotateOrientation(\"%s\");\n",
+                           m_pDoc->CourseHeight > m_pDoc->CourseWidth ? u"portrait" : u"landscape"));
     out.WriteString(u"\t}\n");
     out.WriteString(u"\t///initial event handler to detect when appMobi is ready to roll\n");
     out.WriteString(u"\tdocument.addEventListener(\"appMobi.device.ready\",onDeviceReady,false);\n");
@@ -211,16 +221,19 @@ void Generate_logo::Write(TextOutput& out, const CString&, int, const CString&) 
     if (!m_pDoc->Logo || m_pDoc->LogoImage.IsEmpty()) {
         return;
     }
-    out.WriteString(u"\t\t<div id=\"logo\"><img title=\"logo\" alt=\"logo\" id=\"logoImg\" name=\"logoImg\" src=\"images/" +
-                    kv::HtmlEscapeAttribute(kv::PublishedName(m_pDoc->LogoImage)) + u"\"></div>\n");
+    out.WriteString(
+        u"\t\t<div id=\"logo\"><img title=\"logo\" alt=\"logo\" id=\"logoImg\" name=\"logoImg\" src=\"images/" +
+        kv::HtmlEscapeAttribute(kv::PublishedName(m_pDoc->LogoImage)) + u"\"></div>\n");
 }
 
 void Generate_signin::Write(TextOutput& out, const CString&, int, const CString&) {
-    out.WriteString(CString::Formatted(u"  $_SESSION['signin'] = %s;\n", m_pDoc->SignIn == 1 ? u"true" : u"false"));
+    out.WriteString(
+        CString::Formatted(u"  $_SESSION['signin'] = %s;\n", m_pDoc->SignIn == 1 ? u"true" : u"false"));
 }
 
 void Generate_coursename::Write(TextOutput& out, const CString&, int, const CString&) {
-    const CString name = m_pDoc->CourseName.IsEmpty() ? CString(u"&nbsp;") : kv::XmlEscapeText(m_pDoc->CourseName);
+    const CString name =
+        m_pDoc->CourseName.IsEmpty() ? CString(u"&nbsp;") : kv::XmlEscapeText(m_pDoc->CourseName);
     out.WriteString(u"\t\t<p id=\"coursetitle\">" + name + u"</p>\n");
 }
 
@@ -228,10 +241,12 @@ void Generate_bg_audio::Write(TextOutput& out, const CString&, int, const CStrin
     if (!m_pDoc->BackgroundAudio || m_pDoc->BackgroundAudioFile.IsEmpty()) {
         return;
     }
-    out.WriteString(u"<div style='visibility:hidden; position:absolute; left:-10px; top:0; width:1px; height:1px; "
-                    u"overflow:hidden;'> \n");
-    out.WriteString(u"<audio src='media/" + kv::HtmlEscapeAttribute(kv::PublishedName(m_pDoc->BackgroundAudioFile)) +
-                    u"' autoplay" + (m_pDoc->LoopBackgroundAudio ? u" loop" : u"") + u"></audio>\n");
+    out.WriteString(
+        u"<div style='visibility:hidden; position:absolute; left:-10px; top:0; width:1px; height:1px; "
+        u"overflow:hidden;'> \n");
+    out.WriteString(u"<audio src='media/" +
+                    kv::HtmlEscapeAttribute(kv::PublishedName(m_pDoc->BackgroundAudioFile)) + u"' autoplay" +
+                    (m_pDoc->LoopBackgroundAudio ? u" loop" : u"") + u"></audio>\n");
     out.WriteString(u"</div>\n");
 }
 
@@ -279,9 +294,11 @@ void Generate_progress::Write(TextOutput& out, const CString&, int, const CStrin
     const CRect& r = part->GetRect();
     const int w = r.right - r.left;
     const int h = r.bottom - r.top;
-    out.WriteString(CString::Formatted(u"<div id=\"navProgressBar\" style=\"left:%dpx; top:%dpx;\">\n", r.left, r.top));
+    out.WriteString(
+        CString::Formatted(u"<div id=\"navProgressBar\" style=\"left:%dpx; top:%dpx;\">\n", r.left, r.top));
     if (kv::ProgressBarShadow(*m_pDoc)) {
-        out.WriteString(CString::Formatted(u"<div id=\"progShadow\" style=\"width:%dpx; height:%dpx;\"></div>\n", w + 2, h + 2));
+        out.WriteString(CString::Formatted(
+            u"<div id=\"progShadow\" style=\"width:%dpx; height:%dpx;\"></div>\n", w + 2, h + 2));
     }
     out.WriteString(CString::Formatted(u"<div id=\"progBezel\" style=\"width:%dpx; height:%dpx;\">\n", w, h));
     if (kv::ProgressBarHorizontal(*m_pDoc)) {
@@ -302,9 +319,11 @@ void Generate_timer::Write(TextOutput& out, const CString&, int, const CString&)
         m_pDoc->SundryControls != nullptr ? m_pDoc->SundryControls->FindControl(1) : nullptr;
     if (control != nullptr) {
         const int size = control->Get(m_pDoc->SundryButtonSize, 0, 4, 0);
-        out.WriteString(CString::Formatted(u"<p id=\"timer\" style=\"left:%dpx;top:%dpx;font-size:%dpx;\">\n", r.left, r.top, size));
+        out.WriteString(CString::Formatted(u"<p id=\"timer\" style=\"left:%dpx;top:%dpx;font-size:%dpx;\">\n",
+                                           r.left, r.top, size));
     } else {
-        out.WriteString(CString::Formatted(u"<p id=\"timer\" style=\"left:%dpx;top:%dpx;\">\n", r.left, r.top));
+        out.WriteString(
+            CString::Formatted(u"<p id=\"timer\" style=\"left:%dpx;top:%dpx;\">\n", r.left, r.top));
     }
     out.WriteString(u"<span id=\"timer1\" class=\"timings\">&nbsp;</span>\n");
     out.WriteString(u"<span id=\"timer2\" class=\"timings\">&nbsp;</span>\n");
@@ -334,8 +353,9 @@ void Generate_additionalbgcontent::Write(TextOutput& out, const CString&, int, c
 }
 
 void Generate_bgimage::Write(TextOutput& out, const CString&, int, const CString&) {
-    out.WriteString(CString::Formatted(u"<img id=\"bg\" src=\"scripts/pics/bg.jpg\" alt=\"\" style=\"width:%dpx; height:%dpx;\">\n",
-                                       kv::GetCoursePageWidth(), kv::GetCoursePageHeight()));
+    out.WriteString(CString::Formatted(
+        u"<img id=\"bg\" src=\"scripts/pics/bg.jpg\" alt=\"\" style=\"width:%dpx; height:%dpx;\">\n",
+        kv::GetCoursePageWidth(), kv::GetCoursePageHeight()));
 }
 
 // Navigation buttons.

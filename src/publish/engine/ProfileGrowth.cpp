@@ -15,9 +15,10 @@ void ProfileGrowth::Replace(CString& text, const CString& key, const CString& va
         }
         if (count * added > m_left) {
             throw PublishFileError(
-                CString::Formatted(u"The profile texts make %s larger than 16 million characters: a profile text "
-                                   u"holds placeholders that are expanded again.",
-                                   m_file.IsEmpty() ? CString(u"a published file") : m_file),
+                CString::Formatted(
+                    u"The profile texts make %s larger than 16 million characters: a profile text "
+                    u"holds placeholders that are expanded again.",
+                    m_file.IsEmpty() ? CString(u"a published file") : m_file),
                 m_file);
         }
         m_left -= count * added;

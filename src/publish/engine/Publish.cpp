@@ -12,7 +12,9 @@ public:
     std::vector<ProfileItem> Items() const override { return {}; }
 };
 
-std::unique_ptr<PublishProfile> NoProfile(const CKestrovaDoc&) { return std::make_unique<EmptyProfile>(); }
+std::unique_ptr<PublishProfile> NoProfile(const CKestrovaDoc&) {
+    return std::make_unique<EmptyProfile>();
+}
 
 PublishProfileProvider g_profileProvider = &NoProfile;
 } // namespace

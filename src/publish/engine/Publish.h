@@ -4,9 +4,9 @@
 // in a fixed order under one status and ends with one final message.
 #pragma once
 
+#include "platform/base/CString.h"
 #include "publish/engine/GenerateTriggerBase.h"
 #include "publish/engine/PublishServices.h"
-#include "platform/base/CString.h"
 
 #include <functional>
 #include <map>
@@ -132,7 +132,9 @@ public:
     const std::map<CString, CString>& GetReplacements() const { return m_replacements; }
     // The items of the profile the engine was made with, in profile order.
     const std::vector<kv::ProfileItem>& GetProfileItems() const { return m_profileItems; }
-    const std::map<CString, std::unique_ptr<GenerateTriggerBase>>& GetTokenWriters() const { return m_tokenWriters; }
+    const std::map<CString, std::unique_ptr<GenerateTriggerBase>>& GetTokenWriters() const {
+        return m_tokenWriters;
+    }
     // The theme this run publishes: the document's, or "Classical" when that one is not installed
     // (the document keeps its own name).
     CString GetRunTheme() const;

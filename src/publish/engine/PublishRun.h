@@ -81,7 +81,8 @@ public:
     }
     // Runs while the status holds; its result is ignored unless failureShown, which reports a
     // FALSE result and leaves the status.
-    template <class F> void Guarded(const CString& name, F step, bool showName = true, bool failureShown = false) {
+    template <class F>
+    void Guarded(const CString& name, F step, bool showName = true, bool failureShown = false) {
         if (m_names == Names::BeforeTest && showName) {
             ShowName(name);
         }

@@ -4,8 +4,8 @@
 #include "document/KestrovaDoc.h"
 #include "platform/base/MessageBox.h"
 #include "publish/engine/Publish.h"
-#include "publish/engine/PublishRun.h"
 #include "publish/engine/PublishFile.h"
+#include "publish/engine/PublishRun.h"
 #include "publish/engine/PublishTexts.h"
 #include "publish/targets/ServerConfig.h"
 
@@ -18,7 +18,9 @@ bool NumberScreens(CPublish& engine, kv::CourseTree* tree, CKestrovaDoc& doc) {
     return true;
 }
 
-CString PicsFolder(const CPublish& engine) { return engine.GetTargetFolder() + u"/content/scripts/pics/"; }
+CString PicsFolder(const CPublish& engine) {
+    return engine.GetTargetFolder() + u"/content/scripts/pics/";
+}
 } // namespace
 
 void CPublish::PublishStandalone() {
@@ -37,7 +39,8 @@ void CPublish::PublishStandalone() {
     const CString pics = PicsFolder(*this);
     run.Status(u"CopySourceFiles2Target", [&] { return CopySourceFiles2Target(FALSE); });
     run.Guarded(u"SaveButtonsForPublish", [&] { return SaveButtonsForPublish(pics); });
-    run.Guarded(u"SaveQuestionComposeComponentsForPublish", [&] { return SaveQuestionComposeComponentsForPublish(pics); });
+    run.Guarded(u"SaveQuestionComposeComponentsForPublish",
+                [&] { return SaveQuestionComposeComponentsForPublish(pics); });
     run.Guarded(u"SaveBackgroundForPublish", [&] { return SaveBackgroundForPublish(pics); });
     run.Status(u"CreateIndexWebPage", [&] { return CreateIndexWebPage(); });
     run.Always(u"ProcessSourceFiles", [&] { ProcessSourceFiles(); });
@@ -48,8 +51,10 @@ void CPublish::PublishStandalone() {
     run.Status(u"WriteInternationalisationVariables", [&] { return WriteInternationalisationVariables(); });
     run.Status(u"WriteGlossaryItems", [&] { return WriteGlossaryItems(); });
     run.Status(u"BuildContents", [&] { return BuildContents(); });
-    run.Always(u"CreateOutline", [&] { CreateOutline(); }, false);
-    run.Always(u"CreateSearchHtml", [&] { CreateSearchHtml(); }, false);
+    run.Always(
+        u"CreateOutline", [&] { CreateOutline(); }, false);
+    run.Always(
+        u"CreateSearchHtml", [&] { CreateSearchHtml(); }, false);
     run.CloseProgress();
     ShowFinalMessage(run.status);
 }
@@ -73,7 +78,8 @@ void CPublish::PublishLanDatabase() {
     const CString pics = PicsFolder(*this);
     run.Status(u"CopySourceFiles2Target", [&] { return CopySourceFiles2Target(FALSE); });
     run.Guarded(u"SaveButtonsForPublish", [&] { return SaveButtonsForPublish(pics); });
-    run.Guarded(u"SaveQuestionComposeComponentsForPublish", [&] { return SaveQuestionComposeComponentsForPublish(pics); });
+    run.Guarded(u"SaveQuestionComposeComponentsForPublish",
+                [&] { return SaveQuestionComposeComponentsForPublish(pics); });
     run.Guarded(u"SaveBackgroundForPublish", [&] { return SaveBackgroundForPublish(pics); });
     run.Status(u"CreateIndexWebPage", [&] { return CreateIndexWebPage(); });
     run.Always(u"ProcessSourceFiles", [&] { ProcessSourceFiles(); });
@@ -106,11 +112,13 @@ void CPublish::PublishWebDatabase() {
     const CString pics = PicsFolder(*this);
     run.Status(u"CopySourceFiles2Target", [&] { return CopySourceFiles2Target(FALSE); });
     run.Guarded(u"SaveButtonsForPublish", [&] { return SaveButtonsForPublish(pics); });
-    run.Guarded(u"SaveQuestionComponentsForPublish", [&] { return SaveQuestionComposeComponentsForPublish(pics); });
+    run.Guarded(u"SaveQuestionComponentsForPublish",
+                [&] { return SaveQuestionComposeComponentsForPublish(pics); });
     run.Guarded(u"SaveBackgroundForPublish", [&] { return SaveBackgroundForPublish(pics); });
     run.Status(u"CreateKvConfigFile", [&] { return CreateKvConfigFile(); });
     run.Status(u"CreateIndexWebPage", [&] { return CreateIndexWebPage(); });
-    run.Always(u"ProcessSourceFiles", [&] { ProcessSourceFiles(); }, false);
+    run.Always(
+        u"ProcessSourceFiles", [&] { ProcessSourceFiles(); }, false);
     run.Status(u"CreateKsvCss", [&] { return CreateKsvCss(); });
     run.Status(u"BuildPagesJS", [&] { return BuildPagesJS(); });
     run.Status(u"CreatePrefsJS", [&] { return CreatePrefsJS(FALSE); });
@@ -142,12 +150,16 @@ CString CPublish::PublishApp(BOOL lessonExport, BOOL app, BOOL remote) {
     const CString pics = PicsFolder(*this);
     run.Status(u"CopySourceFiles2Target", [&] { return CopySourceFiles2Target(lessonExport); });
     run.Guarded(u"SaveButtonsForPublish", [&] { return SaveButtonsForPublish(pics); });
-    run.Guarded(u"SaveQuestionComposeComponentsForPublish", [&] { return SaveQuestionComposeComponentsForPublish(pics); });
+    run.Guarded(u"SaveQuestionComposeComponentsForPublish",
+                [&] { return SaveQuestionComposeComponentsForPublish(pics); });
     run.Guarded(u"SaveBackgroundForPublish", [&] { return SaveBackgroundForPublish(pics); });
     run.Status(u"CreateIndexWebPage", [&] { return CreateIndexWebPage(); });
-    run.Status(u"CreateAppInfoTxt", [&] { return CreateAppInfoText(); }, appMode);
-    run.Status(u"CreateIconSplash", [&] { return CreateIconSplash(); }, appMode);
-    run.Always(u"ProcessSourceFiles", [&] { ProcessSourceFiles(); }, false);
+    run.Status(
+        u"CreateAppInfoTxt", [&] { return CreateAppInfoText(); }, appMode);
+    run.Status(
+        u"CreateIconSplash", [&] { return CreateIconSplash(); }, appMode);
+    run.Always(
+        u"ProcessSourceFiles", [&] { ProcessSourceFiles(); }, false);
     run.Status(u"CreateKsvCss", [&] { return CreateKsvCss(); });
     run.Status(u"BuildPagesJS", [&] { return BuildPagesJS(); });
     run.Status(u"CreatePrefsJS", [&] { return CreatePrefsJS(lessonExport); });
@@ -164,8 +176,10 @@ CString CPublish::PublishApp(BOOL lessonExport, BOOL app, BOOL remote) {
     }
     run.Always(u"CreateOutline", [&] { CreateOutline(); });
     run.Always(u"CreateSearchHtml", [&] { CreateSearchHtml(); });
-    run.Status(u"CreateAppZipFile", [&] { return CreateAppZipFile(); }, appMode);
-    run.Guarded(u"UpdateMDB", [&] { return UpdateMDB(); }, mdbShown, true);
+    run.Status(
+        u"CreateAppZipFile", [&] { return CreateAppZipFile(); }, appMode);
+    run.Guarded(
+        u"UpdateMDB", [&] { return UpdateMDB(); }, mdbShown, true);
     run.CloseProgress();
     return FinalMessage(run.status);
 }
@@ -187,14 +201,16 @@ void CPublish::PublishLms() {
     const CString pics = PicsFolder(*this);
     run.Status(u"CopySourceFiles2Target", [&] { return CopySourceFiles2Target(FALSE); });
     run.Guarded(u"SaveButtonsForPublish", [&] { return SaveButtonsForPublish(pics); });
-    run.Guarded(u"SaveQuestionComposeComponentsForPublish", [&] { return SaveQuestionComposeComponentsForPublish(pics); });
+    run.Guarded(u"SaveQuestionComposeComponentsForPublish",
+                [&] { return SaveQuestionComposeComponentsForPublish(pics); });
     run.Guarded(u"SaveBackgroundForPublish", [&] { return SaveBackgroundForPublish(pics); });
     if (!autoOpen) {
         run.Status(u"CreateIndexWebPage", [&] { return CreateIndexWebPage(); });
     } else {
         run.StepBar();
     }
-    run.Always(u"ProcessSourceFiles", [&] { ProcessSourceFiles(); }, false);
+    run.Always(
+        u"ProcessSourceFiles", [&] { ProcessSourceFiles(); }, false);
     run.Status(u"CreateKsvCss", [&] { return CreateKsvCss(); });
     run.Status(u"BuildPagesJS", [&] { return BuildPagesJS(); });
     run.Status(u"CreatePrefsJS", [&] { return CreatePrefsJS(FALSE); });
@@ -215,7 +231,8 @@ void CPublish::PublishLms() {
         run.ShowName(u"CreateZipPackage");
     }
     if (m_pDoc->CreateZip) {
-        run.Guarded(u"CreateZipPackage", [&] { return CreateZipPackage(); }, false);
+        run.Guarded(
+            u"CreateZipPackage", [&] { return CreateZipPackage(); }, false);
     } else {
         run.StepBar();
     }

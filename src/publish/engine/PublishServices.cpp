@@ -17,7 +17,9 @@ public:
     void End() override {}
 };
 
-PublishProgress* MakeNoProgress() { return new NoProgress(); }
+PublishProgress* MakeNoProgress() {
+    return new NoProgress();
+}
 
 PublishProgress* (*g_progressFactory)() = &MakeNoProgress;
 NoWaitCursor g_noCursor;
@@ -28,21 +30,29 @@ void SetPublishProgressFactory(PublishProgress* (*factory)()) {
     g_progressFactory = factory != nullptr ? factory : &MakeNoProgress;
 }
 
-PublishProgress* MakePublishProgress() { return g_progressFactory(); }
+PublishProgress* MakePublishProgress() {
+    return g_progressFactory();
+}
 
 void SetWaitCursorService(WaitCursorService* service) {
     g_cursor = service != nullptr ? service : &g_noCursor;
 }
 
-WaitCursorService& GetWaitCursorService() { return *g_cursor; }
+WaitCursorService& GetWaitCursorService() {
+    return *g_cursor;
+}
 
 namespace {
 PageFilesStep g_pageFiles = nullptr;
 } // namespace
 
-void SetPageFilesStep(PageFilesStep step) { g_pageFiles = step; }
+void SetPageFilesStep(PageFilesStep step) {
+    g_pageFiles = step;
+}
 
-PageFilesStep GetPageFilesStep() { return g_pageFiles; }
+PageFilesStep GetPageFilesStep() {
+    return g_pageFiles;
+}
 
 PublishHosts& GetPublishHosts() {
     static PublishHosts hosts;

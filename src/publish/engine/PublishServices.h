@@ -40,7 +40,7 @@ struct ProfileFileEntry {
 struct ProfileItem {
     CString baseVariable;
     CString variable;
-    CString text; // as stored (CR LF line ends possible)
+    CString text;  // as stored (CR LF line ends possible)
     int limit = 0; // 0: no limit
     std::vector<ProfileFileEntry> files;
 };

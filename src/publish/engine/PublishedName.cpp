@@ -1,7 +1,7 @@
 #include "publish/engine/PublishedName.h"
 
-#include "shell/FileNames.h"
 #include "publish/engine/TokenHelpers.h"
+#include "shell/FileNames.h"
 
 namespace kv {
 CString PublishedName(const CString& path) {

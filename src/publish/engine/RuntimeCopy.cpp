@@ -1,6 +1,5 @@
 // The run-time copy: installed scripts, styles, players, sounds and server files for the mode,
 // the course's own media from its project folder, then the theme.
-#include "shell/FolderHelpers.h"
 #include "document/KestrovaDoc.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/Path.h"
@@ -9,6 +8,7 @@
 #include "publish/engine/Publish.h"
 #include "publish/engine/PublishTexts.h"
 #include "publish/engine/PublishedName.h"
+#include "shell/FolderHelpers.h"
 
 #include <algorithm>
 #include <functional>
@@ -34,8 +34,8 @@ public:
         }
     }
     // Files of one installed folder into a folder of the output under the same names.
-    void Files(const CString& sourceFolder, const CString& targetFolder, std::initializer_list<const char16_t*> names,
-               bool required = false) {
+    void Files(const CString& sourceFolder, const CString& targetFolder,
+               std::initializer_list<const char16_t*> names, bool required = false) {
         for (const char16_t* name : names) {
             File(sourceFolder + u"/" + name, targetFolder + u"/" + name, required);
         }
@@ -70,25 +70,30 @@ BOOL CPublish::CopySourceFiles2Target(BOOL lessonExport) {
 
     // 1. Run-time scripts: a course cannot run without them.
     copy.Files(u"source/publish/content/scripts", content + u"/scripts",
-               {u"ksv.js", u"ksv_accessible.js", u"ksv_ajax.js", u"ksv_audio.js", u"ksv_credentials.js", u"ksv_int.js",
-                u"ksv_popup.js", u"ksv_tree.js", u"ksv_keys.js", u"ksv_storage.js", u"wz_jsgraphics.js",
-                u"swfobject.js", u"ksv_kb_effect.js", u"ksv_swipe.js", u"ksv_magnifier.js", u"ksv_slideshow.js",
-                u"ksv_slideshow.css", u"ksv_questions.js", u"ksv_tracking.js"},
+               {u"ksv.js", u"ksv_accessible.js", u"ksv_ajax.js", u"ksv_audio.js", u"ksv_credentials.js",
+                u"ksv_int.js", u"ksv_popup.js", u"ksv_tree.js", u"ksv_keys.js", u"ksv_storage.js",
+                u"wz_jsgraphics.js", u"swfobject.js", u"ksv_kb_effect.js", u"ksv_swipe.js",
+                u"ksv_magnifier.js", u"ksv_slideshow.js", u"ksv_slideshow.css", u"ksv_questions.js",
+                u"ksv_tracking.js"},
                true);
     // 2.
-    copy.Folder(u"source/publish/content/scripts/slideshow", content + u"/scripts/pics/slideshow", FALSE, TRUE);
+    copy.Folder(u"source/publish/content/scripts/slideshow", content + u"/scripts/pics/slideshow", FALSE,
+                TRUE);
     // 3-5. The players, as scripts of the same base names.
     copy.Files(u"source/publish/content/media", content + u"/media", {u"flvplayer.js", u"ksv_countdown.js"});
     copy.Files(u"source/publish/content/media/activities", content + u"/media/activities",
-               {u"crossword.js", u"wordsearch.js", u"tictacknow.js", u"jigsaw.js", u"jigsaw2.js", u"sliding.js",
-                u"sliding2.js", u"hangman.js", u"memory.js", u"memory2.js"});
+               {u"crossword.js", u"wordsearch.js", u"tictacknow.js", u"jigsaw.js", u"jigsaw2.js",
+                u"sliding.js", u"sliding2.js", u"hangman.js", u"memory.js", u"memory2.js"});
     copy.Files(u"source/publish/content/media", content + u"/media", {u"x.gif"});
     // 6. Styles, required as the scripts are.
     copy.Files(u"source/publish/content/scripts", content + u"/scripts", {u"ksv_tree.css", u"ksv.css"}, true);
     // 7.
-    copy.File(u"source/publish/content/media/default_audio/ksv_caf.mp3", content + u"/media/questions/audio/ksv_caf.mp3");
-    copy.File(u"source/publish/content/media/default_audio/ksv_waf.mp3", content + u"/media/questions/audio/ksv_waf.mp3");
-    copy.File(u"source/publish/content/media/default_audio/ksv_again.mp3", content + u"/media/questions/audio/ksv_again.mp3");
+    copy.File(u"source/publish/content/media/default_audio/ksv_caf.mp3",
+              content + u"/media/questions/audio/ksv_caf.mp3");
+    copy.File(u"source/publish/content/media/default_audio/ksv_waf.mp3",
+              content + u"/media/questions/audio/ksv_waf.mp3");
+    copy.File(u"source/publish/content/media/default_audio/ksv_again.mp3",
+              content + u"/media/questions/audio/ksv_again.mp3");
     // 8. Every course publishes signin.htm and register.htm, which load these.
     copy.File(u"source/publish/content/signin.js", content + u"/signin.js");
     copy.File(u"source/publish/content/register.js", content + u"/register.js");
@@ -115,7 +120,8 @@ BOOL CPublish::CopySourceFiles2Target(BOOL lessonExport) {
                 copy.Folder(CString(u"source/PublishLMS/scorm2004/") + sub, out + u"/" + sub, FALSE, FALSE);
             }
         }
-    } else if ((mode == kv::kModeWebDatabase && d.UseASP) || mode == kv::kModeApp || mode == kv::kModeWebRemote) {
+    } else if ((mode == kv::kModeWebDatabase && d.UseASP) || mode == kv::kModeApp ||
+               mode == kv::kModeWebRemote) {
         copy.File(u"source/publishAsp/content/done.htm", content + u"/done.htm");
         // Mode 6 installs the tracking scripts, which need the database beside them.
         if (mode == kv::kModeWebRemote || (!lessonExport && tracking)) {
@@ -144,7 +150,8 @@ BOOL CPublish::CopySourceFiles2Target(BOOL lessonExport) {
         copy.File(u"source/publish/content/done.htm", content + u"/done.htm");
         const CString inc = u"source/publishPhp/content/include";
         // The server's deny rules for the folder travel with the scripts.
-        copy.Files(inc, content + u"/include", {u"kvdb.php", u"kvinc.php", u"common.php", u"session.php", u".htaccess"});
+        copy.Files(inc, content + u"/include",
+                   {u"kvdb.php", u"kvinc.php", u"common.php", u"session.php", u".htaccess"});
         copy.File(inc + u"/writeData.php", content + u"/include/writedata.php");
         copy.File(inc + u"/recordText.php", content + u"/include/recordtext.php");
         if (d.SignIn) {

@@ -1,7 +1,5 @@
 // Writers of the style-sheet declarations: fonts, page background, question panels, progress bar
 // and button texts.
-#include "shell/AppState.h"
-#include "shell/Scaling.h"
 #include "document/KestrovaDoc.h"
 #include "publish/engine/PublishFile.h"
 #include "publish/engine/PublishedName.h"
@@ -9,6 +7,8 @@
 #include "publish/engine/TokenHelpers.h"
 #include "publish/engine/TokenWriters.h"
 #include "settings/themes/ButtonsFromXML.h"
+#include "shell/AppState.h"
+#include "shell/Scaling.h"
 
 #include <cmath>
 
@@ -32,11 +32,13 @@ void WriteWeight(const CKestrovaDoc& d, int entry, TextOutput& out) {
     out.WriteString(u"\tfont-weight: " + d.FontWeight[entry] + u";\n");
 }
 
-void WriteBgColour(const CKestrovaDoc& d, const kv::PanelStyle& p, const char* token, const CString& def, TextOutput& out) {
+void WriteBgColour(const CKestrovaDoc& d, const kv::PanelStyle& p, const char* token, const CString& def,
+                   TextOutput& out) {
     if (!p.backgroundFromTheme && !p.backgroundImage) {
         out.WriteString(u"\tbackground-color: " + kv::HexColour(p.backgroundColour) + u";\n");
     } else {
-        out.WriteString(u"\tbackground-color: " + kv::ThemeColourValue(d, p.backgroundTheme, token, def) + u";\n");
+        out.WriteString(u"\tbackground-color: " + kv::ThemeColourValue(d, p.backgroundTheme, token, def) +
+                        u";\n");
     }
 }
 void WriteBgImage(const kv::PanelStyle& p, const char16_t* picture, const CString& def, TextOutput& out) {
@@ -53,7 +55,8 @@ void WriteBgRepeat(const kv::PanelStyle& p, const CString& def, TextOutput& out)
         out.WriteString(u"\tbackground-repeat: " + (p.imageTiled ? def : CString(u"no-repeat")) + u";\n");
     }
 }
-void WriteBorderColour(const CKestrovaDoc& d, const kv::PanelStyle& p, const char* token, const CString& def, TextOutput& out) {
+void WriteBorderColour(const CKestrovaDoc& d, const kv::PanelStyle& p, const char* token, const CString& def,
+                       TextOutput& out) {
     if (!p.border) {
         return;
     }
@@ -67,7 +70,9 @@ void WriteBorderWidth(const kv::PanelStyle& p, const CString& def, TextOutput& o
     out.WriteString(u"\tborder-width: " + (p.border ? def : CString(u"0px")) + u";\n");
 }
 
-bool HasProgressBar(const CKestrovaDoc& d) { return kv::FindBackgroundPart(d, kv::kPartProgressBar) != nullptr; }
+bool HasProgressBar(const CKestrovaDoc& d) {
+    return kv::FindBackgroundPart(d, kv::kPartProgressBar) != nullptr;
+}
 void WriteProgress(const CKestrovaDoc& d, int orientation, const char16_t* text, TextOutput& out) {
     // orientation: 1 horizontal only, 2 vertical only, 3 both
     if (!HasProgressBar(d)) {
@@ -81,58 +86,94 @@ void WriteProgress(const CKestrovaDoc& d, int orientation, const char16_t* text,
 }
 
 // Button texts: the navigation set (record 0) or the sundry set (record 1).
-const ButtonsFromXML* NavSet(const CKestrovaDoc& d) { return d.NavButtonSet.get(); }
-const ButtonsFromXML* SundrySet(const CKestrovaDoc& d) { return d.SundryButtonSet.get(); }
+const ButtonsFromXML* NavSet(const CKestrovaDoc& d) {
+    return d.NavButtonSet.get();
+}
+const ButtonsFromXML* SundrySet(const CKestrovaDoc& d) {
+    return d.SundryButtonSet.get();
+}
 
 enum class TextProp { Left, Top, Colour, Hover, Family, Size, Weight, Variant, Align };
 
-void WriteButtonText(const ButtonsFromXML* set, int record, TextProp prop, const CString& def, TextOutput& out) {
+void WriteButtonText(const ButtonsFromXML* set, int record, TextProp prop, const CString& def,
+                     TextOutput& out) {
     const ButtonFontFromXML* font = set != nullptr ? set->GetFont(record) : nullptr;
     if (font == nullptr) {
         switch (prop) {
-        case TextProp::Left: out.WriteString(u"\tleft: " + def + u";\n"); break;
-        case TextProp::Top: out.WriteString(u"\ttop: " + def + u";\n"); break;
+        case TextProp::Left:
+            out.WriteString(u"\tleft: " + def + u";\n");
+            break;
+        case TextProp::Top:
+            out.WriteString(u"\ttop: " + def + u";\n");
+            break;
         case TextProp::Colour:
-        case TextProp::Hover: out.WriteString(u"\tcolor: #" + def + u";\n"); break;
-        case TextProp::Family: out.WriteString(u"\tfont-family: " + def + u";\n"); break;
-        case TextProp::Size: out.WriteString(u"\tfont-size: " + def + u";\n"); break;
-        case TextProp::Weight: out.WriteString(u"\tfont-weight: " + def + u";\n"); break;
-        case TextProp::Variant: out.WriteString(u"\tfont-variant: " + def + u";\n"); break;
-        case TextProp::Align: out.WriteString(u"\ttext-align: " + def + u";\n"); break;
+        case TextProp::Hover:
+            out.WriteString(u"\tcolor: #" + def + u";\n");
+            break;
+        case TextProp::Family:
+            out.WriteString(u"\tfont-family: " + def + u";\n");
+            break;
+        case TextProp::Size:
+            out.WriteString(u"\tfont-size: " + def + u";\n");
+            break;
+        case TextProp::Weight:
+            out.WriteString(u"\tfont-weight: " + def + u";\n");
+            break;
+        case TextProp::Variant:
+            out.WriteString(u"\tfont-variant: " + def + u";\n");
+            break;
+        case TextProp::Align:
+            out.WriteString(u"\ttext-align: " + def + u";\n");
+            break;
         }
         return;
     }
     switch (prop) {
-    case TextProp::Left: out.WriteString(CString::Formatted(u"\tleft: %dpx;\n", font->m_nXOffset)); break;
-    case TextProp::Top: out.WriteString(CString::Formatted(u"\ttop: %dpx;\n", font->m_nYOffset)); break;
-    case TextProp::Colour: out.WriteString(u"\tcolor: " + kv::HexColour(font->m_crNormal) + u";\n"); break;
-    case TextProp::Hover: out.WriteString(u"\tcolor: " + kv::HexColour(font->m_crOver) + u";\n"); break;
-    case TextProp::Family:
-        out.WriteString(u"\tfont-family: " + set->GetFontFamily(record) + set->GetFontFallback(record) + u";\n");
+    case TextProp::Left:
+        out.WriteString(CString::Formatted(u"\tleft: %dpx;\n", font->m_nXOffset));
         break;
-    case TextProp::Size: out.WriteString(u"\tfont-size: " + set->GetFontSize(record) + u"px;\n"); break;
-    case TextProp::Weight: out.WriteString(u"\tfont-weight: " + set->GetFontWeight(record) + u";\n"); break;
-    case TextProp::Variant:
-        out.WriteString(CString(u"\tfont-variant: ") + (set->GetFontVariant(record) == "yes" ? u"small-caps" : u"normal") +
+    case TextProp::Top:
+        out.WriteString(CString::Formatted(u"\ttop: %dpx;\n", font->m_nYOffset));
+        break;
+    case TextProp::Colour:
+        out.WriteString(u"\tcolor: " + kv::HexColour(font->m_crNormal) + u";\n");
+        break;
+    case TextProp::Hover:
+        out.WriteString(u"\tcolor: " + kv::HexColour(font->m_crOver) + u";\n");
+        break;
+    case TextProp::Family:
+        out.WriteString(u"\tfont-family: " + set->GetFontFamily(record) + set->GetFontFallback(record) +
                         u";\n");
         break;
-    case TextProp::Align: out.WriteString(u"\ttext-align: " + set->GetTextAlign(record) + u";\n"); break;
+    case TextProp::Size:
+        out.WriteString(u"\tfont-size: " + set->GetFontSize(record) + u"px;\n");
+        break;
+    case TextProp::Weight:
+        out.WriteString(u"\tfont-weight: " + set->GetFontWeight(record) + u";\n");
+        break;
+    case TextProp::Variant:
+        out.WriteString(CString(u"\tfont-variant: ") +
+                        (set->GetFontVariant(record) == "yes" ? u"small-caps" : u"normal") + u";\n");
+        break;
+    case TextProp::Align:
+        out.WriteString(u"\ttext-align: " + set->GetTextAlign(record) + u";\n");
+        break;
     }
 }
 } // namespace
 
-#define KV_FONT_TOKENS(group, entry, unit)                                                                  \
-    void Generate_##group##fontfamily::Write(TextOutput& out, const CString&, int, const CString&) {        \
-        WriteFamily(*m_pDoc, entry, out);                                                                   \
-    }                                                                                                       \
-    void Generate_##group##fontcolor::Write(TextOutput& out, const CString&, int, const CString&) {         \
-        WriteColour(*m_pDoc, entry, out);                                                                   \
-    }                                                                                                       \
-    void Generate_##group##fontsize::Write(TextOutput& out, const CString&, int, const CString&) {          \
-        WriteSize(*m_pDoc, entry, unit, out);                                                               \
-    }                                                                                                       \
-    void Generate_##group##fontweight::Write(TextOutput& out, const CString&, int, const CString&) {        \
-        WriteWeight(*m_pDoc, entry, out);                                                                   \
+#define KV_FONT_TOKENS(group, entry, unit)                                                                   \
+    void Generate_##group##fontfamily::Write(TextOutput& out, const CString&, int, const CString&) {         \
+        WriteFamily(*m_pDoc, entry, out);                                                                    \
+    }                                                                                                        \
+    void Generate_##group##fontcolor::Write(TextOutput& out, const CString&, int, const CString&) {          \
+        WriteColour(*m_pDoc, entry, out);                                                                    \
+    }                                                                                                        \
+    void Generate_##group##fontsize::Write(TextOutput& out, const CString&, int, const CString&) {           \
+        WriteSize(*m_pDoc, entry, unit, out);                                                                \
+    }                                                                                                        \
+    void Generate_##group##fontweight::Write(TextOutput& out, const CString&, int, const CString&) {         \
+        WriteWeight(*m_pDoc, entry, out);                                                                    \
     }
 
 KV_FONT_TOKENS(body, 0, u"pt")
@@ -158,7 +199,8 @@ void Generate_directionrtl::Write(TextOutput& out, const CString&, int, const CS
 void Generate_backgroundimage::Write(TextOutput& out, const CString&, int, const CString& def) {
     CString value = def;
     if (m_pDoc->UseCustomBackground) {
-        value = m_pDoc->BgImage.IsEmpty() ? CString() : u"url(pics/" + kv::PublishedName(m_pDoc->BgImage) + u")";
+        value =
+            m_pDoc->BgImage.IsEmpty() ? CString() : u"url(pics/" + kv::PublishedName(m_pDoc->BgImage) + u")";
     }
     if (!value.IsEmpty()) {
         out.WriteString(u"\tbackground-image: " + value + u";\n");
@@ -176,12 +218,14 @@ void Generate_backgroundrepeat::Write(TextOutput& out, const CString&, int, cons
 
 void Generate_footerleft::Write(TextOutput& out, const CString&, int, const CString& def) {
     const float scale = kv::GetAppState().m_fPageScale;
-    out.WriteString(CString::Formatted(u"\tleft: %dpx;\n", static_cast<int>(std::trunc(kv::LeadingInt(def) * scale))));
+    out.WriteString(
+        CString::Formatted(u"\tleft: %dpx;\n", static_cast<int>(std::trunc(kv::LeadingInt(def) * scale))));
 }
 
 void Generate_footertop::Write(TextOutput& out, const CString&, int, const CString& def) {
     const float scale = kv::GetHeightScale();
-    out.WriteString(CString::Formatted(u"\ttop: %dpx;\n", static_cast<int>(std::trunc(kv::LeadingInt(def) * scale))));
+    out.WriteString(
+        CString::Formatted(u"\ttop: %dpx;\n", static_cast<int>(std::trunc(kv::LeadingInt(def) * scale))));
 }
 
 // Question panels.
@@ -228,10 +272,18 @@ void Generate_qbarheight::Write(TextOutput& out, const CString&, int, const CStr
 
 // Progress bar.
 
-void Generate_progbartop::Write(TextOutput& out, const CString&, int, const CString&) { WriteProgress(*m_pDoc, 1, u" top:0px;\n", out); }
-void Generate_progbarwidth::Write(TextOutput& out, const CString&, int, const CString&) { WriteProgress(*m_pDoc, 1, u" width:0px;\n", out); }
-void Generate_progbarbottom::Write(TextOutput& out, const CString&, int, const CString&) { WriteProgress(*m_pDoc, 2, u" bottom: 0px;\n", out); }
-void Generate_progbarheight::Write(TextOutput& out, const CString&, int, const CString&) { WriteProgress(*m_pDoc, 2, u" height:0%;\n", out); }
+void Generate_progbartop::Write(TextOutput& out, const CString&, int, const CString&) {
+    WriteProgress(*m_pDoc, 1, u" top:0px;\n", out);
+}
+void Generate_progbarwidth::Write(TextOutput& out, const CString&, int, const CString&) {
+    WriteProgress(*m_pDoc, 1, u" width:0px;\n", out);
+}
+void Generate_progbarbottom::Write(TextOutput& out, const CString&, int, const CString&) {
+    WriteProgress(*m_pDoc, 2, u" bottom: 0px;\n", out);
+}
+void Generate_progbarheight::Write(TextOutput& out, const CString&, int, const CString&) {
+    WriteProgress(*m_pDoc, 2, u" height:0%;\n", out);
+}
 void Generate_progbarbordertop::Write(TextOutput& out, const CString&, int, const CString&) {
     WriteProgress(*m_pDoc, 1, u" border-top: 1px solid #4D4CE7;\n", out);
 }
@@ -244,14 +296,18 @@ void Generate_progbarborderleft::Write(TextOutput& out, const CString&, int, con
 void Generate_progbarborderright::Write(TextOutput& out, const CString&, int, const CString&) {
     WriteProgress(*m_pDoc, 2, u" border-right: 1px solid #4D4CE7;\n", out);
 }
-void Generate_progbarshadowleft::Write(TextOutput& out, const CString&, int, const CString&) { WriteProgress(*m_pDoc, 3, u"left: 2px;\n", out); }
-void Generate_progbarshadowtop::Write(TextOutput& out, const CString&, int, const CString&) { WriteProgress(*m_pDoc, 3, u"top: 2px;\n", out); }
+void Generate_progbarshadowleft::Write(TextOutput& out, const CString&, int, const CString&) {
+    WriteProgress(*m_pDoc, 3, u"left: 2px;\n", out);
+}
+void Generate_progbarshadowtop::Write(TextOutput& out, const CString&, int, const CString&) {
+    WriteProgress(*m_pDoc, 3, u"top: 2px;\n", out);
+}
 
 // Button texts.
 
-#define KV_TEXT_TOKEN(token, set, record, prop)                                                   \
-    void Generate_##token::Write(TextOutput& out, const CString&, int, const CString& def) {     \
-        WriteButtonText(set(*m_pDoc), record, TextProp::prop, def, out);                          \
+#define KV_TEXT_TOKEN(token, set, record, prop)                                                              \
+    void Generate_##token::Write(TextOutput& out, const CString&, int, const CString& def) {                 \
+        WriteButtonText(set(*m_pDoc), record, TextProp::prop, def, out);                                     \
     }
 
 KV_TEXT_TOKEN(navspanleft, NavSet, 0, Left)

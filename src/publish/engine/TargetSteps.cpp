@@ -1,6 +1,5 @@
 // The target steps of the LMS, server and app runs: which mode each applies to and how its
 // outcome reaches the run. What they write is publish/targets.
-#include "shell/ProfileText.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "platform/base/FileOps.h"
@@ -16,11 +15,16 @@
 #include "publish/targets/ServerConfig.h"
 #include "publish/targets/TargetFiles.h"
 #include "publish/targets/TargetSettings.h"
+#include "shell/ProfileText.h"
 
 namespace {
-bool TracksLearners(const CKestrovaDoc& doc) { return doc.SignIn && doc.RecordData; }
+bool TracksLearners(const CKestrovaDoc& doc) {
+    return doc.SignIn && doc.RecordData;
+}
 
-void AddWarnings(std::vector<CString>& to, const std::vector<CString>& from) { to.insert(to.end(), from.begin(), from.end()); }
+void AddWarnings(std::vector<CString>& to, const std::vector<CString>& from) {
+    to.insert(to.end(), from.begin(), from.end());
+}
 
 // The first of the texts that is not blank, trimmed; "" when all are.
 CString FirstNamed(std::initializer_list<CString> texts) {
@@ -51,14 +55,15 @@ BOOL CPublish::CreateManifestXML() {
     if (m_pDoc->LmsCompatibility == u"SumTotal") {
         in.sumTotalNamespace = kv::targets::ReadTargetSettings().sumTotalNamespace;
         if (in.sumTotalNamespace.IsEmpty()) {
-            Warnings.push_back(u"The SumTotal extension was left out of the manifest: its namespace is not set in the "
-                               u"program's publish settings.");
+            Warnings.push_back(
+                u"The SumTotal extension was left out of the manifest: its namespace is not set in the "
+                u"program's publish settings.");
         }
     }
     in.sharedFiles = kv::targets::SharedFileHrefs(m_strTargetFolder);
     CString error;
-    if (!kv::targets::WriteUtf8Text(m_strTargetFolder + u"/imsmanifest.xml", kv::targets::BuildManifestText(in), false,
-                                    error)) {
+    if (!kv::targets::WriteUtf8Text(m_strTargetFolder + u"/imsmanifest.xml",
+                                    kv::targets::BuildManifestText(in), false, error)) {
         StepError = error;
         return FALSE;
     }
@@ -78,9 +83,10 @@ BOOL CPublish::CreateMetadataManifestXML() {
     }
     const CString date = CTime::GetCurrentTime().Format(u"%Y-%m-%d");
     CString error;
-    if (!kv::targets::WriteUtf8Text(m_strTargetFolder + u"/kv_metadata.xml",
-                                    kv::targets::FillMetadata(text, kv::targets::MetadataValues(*m_pDoc, scorm12, date)),
-                                    false, error)) {
+    if (!kv::targets::WriteUtf8Text(
+            m_strTargetFolder + u"/kv_metadata.xml",
+            kv::targets::FillMetadata(text, kv::targets::MetadataValues(*m_pDoc, scorm12, date)), false,
+            error)) {
         StepError = error;
         return FALSE;
     }
@@ -143,7 +149,8 @@ BOOL CPublish::CreateConfigAsp() {
     const auto target = m_nPublishMode == kv::kModeWebDatabase ? kv::targets::AspConfigTarget::WebDatabase
                                                                : kv::targets::AspConfigTarget::AppOrRemote;
     CString error;
-    if (!kv::targets::CreateConfigAsp(*m_pDoc, ServerTextsOf(m_profileItems), target, m_strTargetFolder, GetBaseFolder(), error)) {
+    if (!kv::targets::CreateConfigAsp(*m_pDoc, ServerTextsOf(m_profileItems), target, m_strTargetFolder,
+                                      GetBaseFolder(), error)) {
         StepError = error;
         return FALSE;
     }
@@ -184,8 +191,8 @@ BOOL CPublish::CreateAppZipFile() {
     }
     CString package;
     CString error;
-    if (!kv::targets::CreateAppZipFile(*m_pDoc, m_strTargetFolder, GetBaseFolder(), kv::targets::ReadTargetSettings(),
-                                       package, error)) {
+    if (!kv::targets::CreateAppZipFile(*m_pDoc, m_strTargetFolder, GetBaseFolder(),
+                                       kv::targets::ReadTargetSettings(), package, error)) {
         StepError = error;
         return FALSE;
     }
@@ -195,9 +202,11 @@ BOOL CPublish::CreateAppZipFile() {
 BOOL CPublish::UpdateMDB() {
     // Both the app and the remote web target register a course only when it signs learners in
     // and records their data: only then does the run-time copy bring the database.
-    const bool applies = (m_nPublishMode == kv::kModeApp || m_nPublishMode == kv::kModeWebRemote) && TracksLearners(*m_pDoc);
+    const bool applies =
+        (m_nPublishMode == kv::kModeApp || m_nPublishMode == kv::kModeWebRemote) && TracksLearners(*m_pDoc);
     if (!applies) {
         return TRUE;
     }
-    return kv::targets::UpdateMDB(*m_pDoc, GetBaseFolder(), kv::targets::ReadTargetSettings().trackingConnection);
+    return kv::targets::UpdateMDB(*m_pDoc, GetBaseFolder(),
+                                  kv::targets::ReadTargetSettings().trackingConnection);
 }

@@ -10,7 +10,9 @@
 namespace {
 constexpr char16_t kBom = 0xFEFF;
 
-bool IsTokenBreak(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
+bool IsTokenBreak(char16_t c) {
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+}
 
 // The lines of a text: LF ends a line, a trailing CR is removed, a last line without LF counts.
 std::vector<CString> SplitLines(const CString& text) {
@@ -132,11 +134,13 @@ BOOL CPublish::CreateIndexWebPage() {
             ProcessTemplateFile(kv::InstalledPath(u"source/publish/content/ind.htm"),
                                 m_strTargetFolder + u"/content/index.html");
         } else {
-            ProcessTemplateFile(kv::InstalledPath(u"source/publish/index.htm"), m_strTargetFolder + u"/index.htm");
+            ProcessTemplateFile(kv::InstalledPath(u"source/publish/index.htm"),
+                                m_strTargetFolder + u"/index.htm");
         }
         if (m_nPublishMode == kv::kModePreview || m_nPublishMode == kv::kModeLanDatabase ||
             m_nPublishMode == kv::kModeStandalone) {
-            ProcessTemplateFile(kv::InstalledPath(u"source/publish/index.hta"), m_strTargetFolder + u"/index.hta");
+            ProcessTemplateFile(kv::InstalledPath(u"source/publish/index.hta"),
+                                m_strTargetFolder + u"/index.hta");
         }
     } catch (const kv::PublishFileError& e) {
         StepError = e.Text();

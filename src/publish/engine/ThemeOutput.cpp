@@ -1,6 +1,5 @@
 // The theme in the output: its pictures, the button pictures that match the author's labels,
 // and the line colours the preferences script writes.
-#include "shell/FolderHelpers.h"
 #include "document/KestrovaDoc.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/Path.h"
@@ -8,6 +7,7 @@
 #include "publish/engine/Publish.h"
 #include "publish/engine/PublishFile.h"
 #include "publish/engine/PublishTexts.h"
+#include "shell/FolderHelpers.h"
 
 namespace {
 struct LabelPicture {
@@ -24,31 +24,59 @@ struct ButtonPictures {
 
 const std::vector<ButtonPictures>& ButtonPictureTable() {
     static const std::vector<ButtonPictures> table = {
-        {&CourseSettings::LblNext, u"nav_next01.png",
-         {{u"Next", u"nav_next.png"}, {u"Forward", u"nav_next02.png"}, {u"Continue", u"nav_next03.png"}, {u"Advance", u"nav_next04.png"}},
+        {&CourseSettings::LblNext,
+         u"nav_next01.png",
+         {{u"Next", u"nav_next.png"},
+          {u"Forward", u"nav_next02.png"},
+          {u"Continue", u"nav_next03.png"},
+          {u"Advance", u"nav_next04.png"}},
          u"nav_next.png"},
-        {&CourseSettings::LblBack, u"nav_back01.png",
-         {{u"Back", u"nav_back.png"}, {u"Previous", u"nav_back02.png"}, {u"Last", u"nav_back03.png"}, {u"Backward", u"nav_back04.png"}},
+        {&CourseSettings::LblBack,
+         u"nav_back01.png",
+         {{u"Back", u"nav_back.png"},
+          {u"Previous", u"nav_back02.png"},
+          {u"Last", u"nav_back03.png"},
+          {u"Backward", u"nav_back04.png"}},
          u"nav_back.png"},
-        {&CourseSettings::LblMenu, u"nav_menu01.png", {{u"Menu", u"nav_menu.png"}, {u"Home", u"nav_menu02.png"}}, u"nav_menu.png"},
-        {&CourseSettings::LblQuit, u"nav_quit01.png",
-         {{u"Quit", u"nav_quit.png"}, {u"Exit", u"nav_quit02.png"}, {u"Finished", u"nav_quit03.png"}, {u"End", u"nav_quit04.png"}},
+        {&CourseSettings::LblMenu,
+         u"nav_menu01.png",
+         {{u"Menu", u"nav_menu.png"}, {u"Home", u"nav_menu02.png"}},
+         u"nav_menu.png"},
+        {&CourseSettings::LblQuit,
+         u"nav_quit01.png",
+         {{u"Quit", u"nav_quit.png"},
+          {u"Exit", u"nav_quit02.png"},
+          {u"Finished", u"nav_quit03.png"},
+          {u"End", u"nav_quit04.png"}},
          u"nav_quit.png"},
-        {&CourseSettings::LblDone, u"btn_done01.png",
-         {{u"Done", u"btn_done.png"}, {u"Finish", u"btn_done02.png"}, {u"Submit", u"btn_done03.png"}, {u"Check", u"btn_done04.png"},
+        {&CourseSettings::LblDone,
+         u"btn_done01.png",
+         {{u"Done", u"btn_done.png"},
+          {u"Finish", u"btn_done02.png"},
+          {u"Submit", u"btn_done03.png"},
+          {u"Check", u"btn_done04.png"},
           {u"Evaluate", u"btn_done05.png"}},
          u"btn_done.png"},
-        {&CourseSettings::LblPlay, u"btn_play01.png", {{u"Play", u"btn_play.png"}, {u"Start", u"btn_play02.png"}}, u"btn_play.png"},
-        {&CourseSettings::LblStop, u"btn_stop01.png", {{u"Stop", u"btn_stop.png"}, {u"Pause", u"btn_stop02.png"}}, u"btn_stop.png"},
+        {&CourseSettings::LblPlay,
+         u"btn_play01.png",
+         {{u"Play", u"btn_play.png"}, {u"Start", u"btn_play02.png"}},
+         u"btn_play.png"},
+        {&CourseSettings::LblStop,
+         u"btn_stop01.png",
+         {{u"Stop", u"btn_stop.png"}, {u"Pause", u"btn_stop02.png"}},
+         u"btn_stop.png"},
     };
     return table;
 }
 
 const char16_t* SizeFolder(int size) {
     switch (size) {
-    case 0: return u"small";
-    case 1: return u"medium";
-    default: return u"regular";
+    case 0:
+        return u"small";
+    case 1:
+        return u"medium";
+    default:
+        return u"regular";
     }
 }
 
@@ -96,10 +124,12 @@ void CPublish::CopyThemeToOutput() {
     }
     const CString mc = kv::ResolveExistingPath(kv::PathJoin(folder, u"mc"));
     kv::CopyFolderFiles(mc, pics + u"/mc", FALSE, FALSE, failed);
-    const CString buttons = kv::ResolveExistingPath(kv::PathJoin(mc, CString(u"Buttons/") + SizeFolder(m_pDoc->NavButtonSize)));
+    const CString buttons =
+        kv::ResolveExistingPath(kv::PathJoin(mc, CString(u"Buttons/") + SizeFolder(m_pDoc->NavButtonSize)));
     const auto& table = ButtonPictureTable();
     for (size_t i = 0; i < table.size(); ++i) {
-        const CString picture = kv::ButtonPictureForLabel(static_cast<int>(i), m_pDoc->*table[i].labelSetting);
+        const CString picture =
+            kv::ButtonPictureForLabel(static_cast<int>(i), m_pDoc->*table[i].labelSetting);
         const CString source = kv::ResolveExistingPath(kv::PathJoin(buttons, picture));
         if (!::CopyFile(source, pics + u"/mc/" + table[i].outputName, FALSE)) {
             failed(source);

@@ -1,10 +1,10 @@
 #include "publish/engine/TokenHelpers.h"
 
-#include "shell/ThemeCss.h"
 #include "document/KestrovaDoc.h"
 #include "objects/ComponentBase.h"
 #include "objects/ComponentRoles.h"
 #include "objects/ComponentTypes.h"
+#include "shell/ThemeCss.h"
 
 namespace kv {
 CString HexColour(COLORREF colour) {
@@ -16,7 +16,8 @@ CComponentBase* FindBackgroundPart(const CKestrovaDoc& doc, int part) {
         return nullptr;
     }
     for (CComponentBase* c : doc.BackgroundScreen->ComponentsOfType(kBackgroundImage)) {
-        if (auto* numbered = dynamic_cast<NumberedPartRole*>(c); numbered != nullptr && numbered->GetPartNumber() == part) {
+        if (auto* numbered = dynamic_cast<NumberedPartRole*>(c);
+            numbered != nullptr && numbered->GetPartNumber() == part) {
             return c;
         }
     }

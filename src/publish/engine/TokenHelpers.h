@@ -3,10 +3,10 @@
 
 #include "platform/base/TextNumbers.h" // LeadingInt, used with these helpers
 
+#include "objects/MediaNames.h"
 #include "platform/base/CString.h"
 #include "platform/base/Geometry.h"
 #include "platform/base/Types.h"
-#include "objects/MediaNames.h"
 
 class CKestrovaDoc;
 class CComponentBase;

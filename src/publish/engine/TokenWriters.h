@@ -3,13 +3,14 @@
 
 #include "publish/engine/GenerateTriggerBase.h"
 
-#define KV_TOKEN_WRITER(token)                                                                      \
-    class Generate_##token final : public GenerateTriggerBase {                                     \
-    public:                                                                                         \
-        using GenerateTriggerBase::GenerateTriggerBase;                                             \
-                                                                                                    \
-    protected:                                                                                      \
-        void Write(kv::TextOutput& out, const CString& prefix, int mode, const CString& defaultValue) override; \
+#define KV_TOKEN_WRITER(token)                                                                               \
+    class Generate_##token final : public GenerateTriggerBase {                                              \
+    public:                                                                                                  \
+        using GenerateTriggerBase::GenerateTriggerBase;                                                      \
+                                                                                                             \
+    protected:                                                                                               \
+        void Write(kv::TextOutput& out, const CString& prefix, int mode,                                     \
+                   const CString& defaultValue) override;                                                    \
     };
 
 KV_TOKEN_WRITER(charset)

@@ -13,7 +13,8 @@ CString ActivityDataPath(const PageContext& c, const CString& publishId, const C
 
 void WriteActivityHtml(TextOutput& out, CComponentActivity& activity, PageState& page) {
     if (auto* data = dynamic_cast<CComponentDataActivity*>(&activity)) {
-        const CString path = ActivityDataPath(page.context, page.screen->GetPublishId(), data->GetDataFileSuffix());
+        const CString path =
+            ActivityDataPath(page.context, page.screen->GetPublishId(), data->GetDataFileSuffix());
         if (!data->WriteDataFile(path)) {
             throw PublishFileError(u"Unable to write activity data file: " + path, path);
         }
@@ -25,8 +26,8 @@ void WriteActivityHtml(TextOutput& out, CComponentActivity& activity, PageState&
         CString text = data->GetDataFileText();
         text.Replace(u"\r\n", u"\n");
         WriteUtf8File(path.Left(path.ReverseFind(u'/') + 1) + title + u".js",
-                      u"ksv.activityData = ksv.activityData || {};\nksv.activityData[\"" + JsStringEscape(title) +
-                          u"\"] = \"" + JsStringEscape(text) + u"\";\n",
+                      u"ksv.activityData = ksv.activityData || {};\nksv.activityData[\"" +
+                          JsStringEscape(title) + u"\"] = \"" + JsStringEscape(text) + u"\";\n",
                       true);
     }
     CString html;

@@ -44,12 +44,15 @@ Derived Derive(const KenBurnsEffect& e, int W, int H) {
     d.cy = (e.Frame.top + e.Frame.bottom) / 2;
     const float denominator = static_cast<float>(d.fw) * d.s;
     d.r = denominator != 0.0f ? static_cast<float>(W) / denominator : 1.0f;
-    d.left0 = static_cast<int>(-std::fabs(static_cast<float>(W / 2) - d.r * (static_cast<float>(d.cx) * d.s)));
+    d.left0 =
+        static_cast<int>(-std::fabs(static_cast<float>(W / 2) - d.r * (static_cast<float>(d.cx) * d.s)));
     d.top0 = static_cast<int>(-std::fabs(static_cast<float>(H / 2) - d.r * (static_cast<float>(d.cy) * d.s)));
     return d;
 }
 
-int T(float v) { return static_cast<int>(v); }
+int T(float v) {
+    return static_cast<int>(v);
+}
 
 CString TitleText(const CString& text) {
     CString t = text;
@@ -93,53 +96,67 @@ void WriteImageHtml(TextOutput& out, CComponentImage& image, int n, PageContext&
     const auto joined = [&](const CString& t) { out.WriteString(quoted(t) + u" + \n"); };
 
     if (image.GetFlipCard()) {
-        joined(CString::Formatted(u"<div id='kb%d' style='overflow:hidden; position:absolute; left:%dpx; top:%dpx; "
-                                  u"width:%dpx; height:%dpx;'>",
-                                  n, rect.left, rect.top, W, H));
+        joined(CString::Formatted(
+            u"<div id='kb%d' style='overflow:hidden; position:absolute; left:%dpx; top:%dpx; "
+            u"width:%dpx; height:%dpx;'>",
+            n, rect.left, rect.top, W, H));
         const CString back = HtmlColour(image.m_crFlipBackground);
         const auto pictureSide = [&](const char16_t* hidden) {
             if (file.IsEmpty()) {
-                return CString::Formatted(u"<div id='kb%dimg' style='position:absolute; left:0%%; top:0px; width:%dpx; "
-                                          u"height:%dpx;%s'></div>",
-                                          n, W, H, hidden);
+                return CString::Formatted(
+                    u"<div id='kb%dimg' style='position:absolute; left:0%%; top:0px; width:%dpx; "
+                    u"height:%dpx;%s'></div>",
+                    n, W, H, hidden);
             }
-            return CString::Formatted(u"<img id='kb%dimg' src='%s' alt='%s' title='%s' style='position:absolute; "
-                                      u"left:0%%; top:0px; width:%dpx; height:%dpx;%s'>",
-                                      n, address, alt, title, W, H, hidden);
+            return CString::Formatted(
+                u"<img id='kb%dimg' src='%s' alt='%s' title='%s' style='position:absolute; "
+                u"left:0%%; top:0px; width:%dpx; height:%dpx;%s'>",
+                n, address, alt, title, W, H, hidden);
         };
         if (image.m_bFlipTextFirst) {
             joined(pictureSide(u" visibility:hidden;"));
-            joined(CString::Formatted(u"<div id='kb%dtxt' style='position:absolute; left:0%%; top:0px; width:100%%; "
-                                      u"height:100%%; background-color:%s;'>",
-                                      n, back));
+            joined(CString::Formatted(
+                u"<div id='kb%dtxt' style='position:absolute; left:0%%; top:0px; width:100%%; "
+                u"height:100%%; background-color:%s;'>",
+                n, back));
         } else {
             joined(pictureSide(u""));
-            joined(CString::Formatted(u"<div id='kb%dtxt' style='position:absolute; left:0%%; top:0px; width:100%%; "
-                                      u"height:100%%; background-color:%s; visibility:hidden;'>",
-                                      n, back));
+            joined(CString::Formatted(
+                u"<div id='kb%dtxt' style='position:absolute; left:0%%; top:0px; width:100%%; "
+                u"height:100%%; background-color:%s; visibility:hidden;'>",
+                n, back));
         }
         const int b = LeadingInt(image.GetFlipcardString1());
         if (image.m_bFlipBorder) {
             const CString colour = HtmlColour(image.m_crFlipBorder);
-            joined(CString::Formatted(u"<div style='position:absolute; left:0px; top:0px; width:100%%; height:%dpx; "
-                                      u"background:%s; overflow:hidden;'></div>", b, colour));
-            joined(CString::Formatted(u"<div style='position:absolute; right:0px; top:0px; width:%dpx; height:100%%; "
-                                      u"background:%s; overflow:hidden;'></div>", b, colour));
-            joined(CString::Formatted(u"<div style='position:absolute; left:0px; bottom:0px; width:100%%; height:%dpx; "
-                                      u"background:%s; overflow:hidden;'></div>", b, colour));
-            joined(CString::Formatted(u"<div style='position:absolute; left:0px; top:0px; width:%dpx; height:100%%; "
-                                      u"background:%s; overflow:hidden;'></div>", b, colour));
+            joined(CString::Formatted(
+                u"<div style='position:absolute; left:0px; top:0px; width:100%%; height:%dpx; "
+                u"background:%s; overflow:hidden;'></div>",
+                b, colour));
+            joined(CString::Formatted(
+                u"<div style='position:absolute; right:0px; top:0px; width:%dpx; height:100%%; "
+                u"background:%s; overflow:hidden;'></div>",
+                b, colour));
+            joined(CString::Formatted(
+                u"<div style='position:absolute; left:0px; bottom:0px; width:100%%; height:%dpx; "
+                u"background:%s; overflow:hidden;'></div>",
+                b, colour));
+            joined(CString::Formatted(
+                u"<div style='position:absolute; left:0px; top:0px; width:%dpx; height:100%%; "
+                u"background:%s; overflow:hidden;'></div>",
+                b, colour));
         }
         joined(u"<table style='width:100%; height:100%; border-collapse:collapse; overflow:hidden;'><tr>");
         CString text = XmlEscapeText(image.GetFlipcardString6());
         text.Remove(u'\r');
         text.Replace(u"\n", u"<br>");
         const auto attr = [](const CString& v) { return JsStringEscape(HtmlEscapeAttribute(v)); };
-        joined(CString::Formatted(u"<td style='padding:%dpx; font-family:%s; font-size:%spt; color:%s; text-align:%s; "
-                                  u"vertical-align:%s; overflow:hidden;'>%s</td>",
-                                  b + 8, attr(image.GetFlipcardString4()), attr(image.GetFlipcardString5()),
-                                  HtmlColour(image.m_crFlipText), attr(image.GetFlipcardString2()),
-                                  attr(image.GetFlipcardString3()), JsStringEscape(text)));
+        joined(CString::Formatted(
+            u"<td style='padding:%dpx; font-family:%s; font-size:%spt; color:%s; text-align:%s; "
+            u"vertical-align:%s; overflow:hidden;'>%s</td>",
+            b + 8, attr(image.GetFlipcardString4()), attr(image.GetFlipcardString5()),
+            HtmlColour(image.m_crFlipText), attr(image.GetFlipcardString2()),
+            attr(image.GetFlipcardString3()), JsStringEscape(text)));
         joined(u"</tr></table>");
         out.WriteString(quoted(u"</div></div>"));
         return;
@@ -151,26 +168,29 @@ void WriteImageHtml(TextOutput& out, CComponentImage& image, int n, PageContext&
             my = m->GetRect().top;
         }
         const CString lens = JsStringEscape(HtmlEscapeAttribute(u"images/magnifier/" + file));
-        out.WriteString(u"\"" + CString::Formatted(u"<div id='kb%d' style='position:absolute; left:%dpx; top:%dpx; "
-                                                   u"width:%dpx; height:%dpx;'>",
-                                                   n, rect.left, rect.top, W, H));
-        out.WriteString(CString::Formatted(u"<img id='kb%dimg' src='%s' alt='%s' title='%s' "
-                                           u"onmousemove='ksvMagnify.magnify(this,event,%d,%d)' "
-                                           u"onmouseout='ksvMagnify.hide()' style='position:absolute; left:0px; top:0px; "
-                                           u"width:100%%; height:100%%; margin:0; cursor: pointer;'>",
-                                           n, lens, alt, title, mx, my));
+        out.WriteString(u"\"" +
+                        CString::Formatted(u"<div id='kb%d' style='position:absolute; left:%dpx; top:%dpx; "
+                                           u"width:%dpx; height:%dpx;'>",
+                                           n, rect.left, rect.top, W, H));
+        out.WriteString(
+            CString::Formatted(u"<img id='kb%dimg' src='%s' alt='%s' title='%s' "
+                               u"onmousemove='ksvMagnify.magnify(this,event,%d,%d)' "
+                               u"onmouseout='ksvMagnify.hide()' style='position:absolute; left:0px; top:0px; "
+                               u"width:100%%; height:100%%; margin:0; cursor: pointer;'>",
+                               n, lens, alt, title, mx, my));
         out.WriteString(u"</div>\"");
         return;
     }
     // Ken Burns or plain: the first record that can decide gives the box and the starting picture.
-    const CString box = CString::Formatted(u"position:absolute; left:%dpx; top:%dpx; width:%dpx; height:%dpx;'>",
-                                           rect.left, rect.top, W, H);
+    const CString box = CString::Formatted(
+        u"position:absolute; left:%dpx; top:%dpx; width:%dpx; height:%dpx;'>", rect.left, rect.top, W, H);
     CString tag;
     bool boxWritten = false;
     const auto placed = [&](int l, int t, int w, int h) {
-        return CString::Formatted(u"<img id='kb%dimg' src='%s' alt='%s' title='%s' style='position:absolute; left:%dpx; "
-                                  u"top:%dpx; width:%dpx; height:%dpx; margin:0;'>",
-                                  n, address, alt, title, l, t, w, h);
+        return CString::Formatted(
+            u"<img id='kb%dimg' src='%s' alt='%s' title='%s' style='position:absolute; left:%dpx; "
+            u"top:%dpx; width:%dpx; height:%dpx; margin:0;'>",
+            n, address, alt, title, l, t, w, h);
     };
     for (int k = 0; k < kKenBurnsRecords && !boxWritten; ++k) {
         const KenBurnsEffect& e = image.GetKenBurns(k);
@@ -183,30 +203,38 @@ void WriteImageHtml(TextOutput& out, CComponentImage& image, int n, PageContext&
         switch (kind) {
         case kKbNone:
             overflow.Empty();
-            tag = CString::Formatted(u"<img id='kb%dimg' src='%s' alt='%s' title='%s' style='position:absolute; left:0px; "
-                                     u"top:0px; width:100%%; height:100%%; margin:0;'>",
-                                     n, address, alt, title);
+            tag = CString::Formatted(
+                u"<img id='kb%dimg' src='%s' alt='%s' title='%s' style='position:absolute; left:0px; "
+                u"top:0px; width:100%%; height:100%%; margin:0;'>",
+                n, address, alt, title);
             break;
-        case kKbZoomIn: tag = placed(0, 0, W, H); break;
-        case kKbZoomOut: tag = placed(d.left0, d.top0, T(W * d.r), T(H * d.r)); break;
+        case kKbZoomIn:
+            tag = placed(0, 0, W, H);
+            break;
+        case kKbZoomOut:
+            tag = placed(d.left0, d.top0, T(W * d.r), T(H * d.r));
+            break;
         case kKbPan:
             if (e.PanKind == 1) {
                 overflow = u"overflow:auto; ";
             }
-            tag = e.PanKind == 2 ? placed(d.left0, d.top0, T(W * d.r), T(H * d.r)) : placed(0, 0, T(W * d.r), T(H * d.r));
+            tag = e.PanKind == 2 ? placed(d.left0, d.top0, T(W * d.r), T(H * d.r))
+                                 : placed(0, 0, T(W * d.r), T(H * d.r));
             break;
         case kKbShrink:
-            tag = CString::Formatted(u"<img id='kb%dimg' src='%s' alt='%s' title='%s' style='position:absolute; left:0px; "
-                                     u"top:0px; width:%dpx; height:%dpx; margin:0;'>",
-                                     n, address, alt, title, W, H);
+            tag = CString::Formatted(
+                u"<img id='kb%dimg' src='%s' alt='%s' title='%s' style='position:absolute; left:0px; "
+                u"top:0px; width:%dpx; height:%dpx; margin:0;'>",
+                n, address, alt, title, W, H);
             break;
         case kKbGrow:
             tag = placed(T(e.Frame.left * d.s), T(e.Frame.top * d.s), T(d.fw * d.s), T(d.fh * d.s));
             break;
         default:
-            tag = CString::Formatted(u"<img id='kb%dimg' class='%s' src='%s' alt='%s' title='%s' style='position:absolute; "
-                                     u"left:0px; top:0px; width:%dpx; height:%dpx;'>",
-                                     n, kind == kKbFadeIn ? u"fadein" : u"fadeout", address, alt, title, W, H);
+            tag = CString::Formatted(
+                u"<img id='kb%dimg' class='%s' src='%s' alt='%s' title='%s' style='position:absolute; "
+                u"left:0px; top:0px; width:%dpx; height:%dpx;'>",
+                n, kind == kKbFadeIn ? u"fadein" : u"fadeout", address, alt, title, W, H);
             break;
         }
         out.WriteString(u"\"" + CString::Formatted(u"<div id='kb%d' style='%s", n, overflow) + box);
@@ -222,22 +250,26 @@ void WriteImageHtml(TextOutput& out, CComponentImage& image, int n, PageContext&
             const CString id = context.PublishIdOf(link.Target);
             if (!id.IsEmpty()) {
                 const CString js = JsStringEscape(HtmlEscapeAttribute(JsStringEscape(id)));
-                anchor = link.Value6 ? CString::Formatted(u"<a href='#' onclick='parent.ksv.popup(\\\"%s\\\",%d,%d);return "
-                                                          u"false;'>",
-                                                          js, std::min(link.GetWidth(), context.rich.pageWidth),
-                                                          std::min(link.GetHeight(), context.rich.pageHeight))
-                                     : CString::Formatted(u"<a href='#' onclick='parent.ksv.gotoNewPage(\\\"%s\\\");return "
-                                                          u"false;'>",
-                                                          js);
+                anchor = link.Value6 ? CString::Formatted(
+                                           u"<a href='#' onclick='parent.ksv.popup(\\\"%s\\\",%d,%d);return "
+                                           u"false;'>",
+                                           js, std::min(link.GetWidth(), context.rich.pageWidth),
+                                           std::min(link.GetHeight(), context.rich.pageHeight))
+                                     : CString::Formatted(
+                                           u"<a href='#' onclick='parent.ksv.gotoNewPage(\\\"%s\\\");return "
+                                           u"false;'>",
+                                           js);
             }
         } else if (link.Value7) {
             CString code = link.Address;
             if (code.Find(u';') < 0) {
                 code += u";";
             }
-            anchor = CString::Formatted(u"<a href='#' onclick='%s return false;'>", JsStringEscape(HtmlEscapeAttribute(code)));
+            anchor = CString::Formatted(u"<a href='#' onclick='%s return false;'>",
+                                        JsStringEscape(HtmlEscapeAttribute(code)));
         } else {
-            anchor = CString::Formatted(u"<a href='%s' target='_blank'>", JsStringEscape(HtmlEscapeAttribute(link.Address)));
+            anchor = CString::Formatted(u"<a href='%s' target='_blank'>",
+                                        JsStringEscape(HtmlEscapeAttribute(link.Address)));
         }
     }
     out.WriteString(anchor + tag + (anchor.IsEmpty() ? u"" : u"</a>") + u"</div>\"");
@@ -261,7 +293,8 @@ void WriteImageScript(CString& list, CComponentImage& image, int n) {
         }
     }
     if (image.GetFlipCard()) {
-        list += CString::Formatted(u"\"ksv.transform.flip('kb%d%s');\"", n, image.m_bFlipTextFirst ? u"txt" : u"img");
+        list += CString::Formatted(u"\"ksv.transform.flip('kb%d%s');\"", n,
+                                   image.m_bFlipTextFirst ? u"txt" : u"img");
         return;
     }
     if (image.GetMagnifier()) {
@@ -292,21 +325,24 @@ void WriteImageScript(CString& list, CComponentImage& image, int n) {
         CString call;
         switch (kind) {
         case kKbZoomIn:
-            call = CString::Formatted(u"ksv.KB('size', {'container':'%s','src':'%s','type':'zoom in','w':%d,'h':%d,'cx':%d, "
-                                      u"'cy':%d,'seconds':%g, 'accelType':%d, 'bounce':0, 'oe':null, 'click':%s, 'delay':%g});",
-                                      container, src, T(W * d.r), T(H * d.r), T(d.cx * d.s), T(d.cy * d.s),
-                                      static_cast<double>(e.Duration), e.Acceleration, click, delay);
+            call = CString::Formatted(
+                u"ksv.KB('size', {'container':'%s','src':'%s','type':'zoom in','w':%d,'h':%d,'cx':%d, "
+                u"'cy':%d,'seconds':%g, 'accelType':%d, 'bounce':0, 'oe':null, 'click':%s, 'delay':%g});",
+                container, src, T(W * d.r), T(H * d.r), T(d.cx * d.s), T(d.cy * d.s),
+                static_cast<double>(e.Duration), e.Acceleration, click, delay);
             break;
         case kKbZoomOut:
-            call = CString::Formatted(u"ksv.KB('size', {'container':'%s','src':'%s', 'type':'zoom out','w':%d,'h':%d, "
-                                      u"'seconds':%g, 'accelType':%d, 'bounce':0, 'oe':null, 'click':%s,'delay':%g});",
-                                      container, src, W, H, static_cast<double>(e.Duration), e.Acceleration, click, delay);
+            call = CString::Formatted(
+                u"ksv.KB('size', {'container':'%s','src':'%s', 'type':'zoom out','w':%d,'h':%d, "
+                u"'seconds':%g, 'accelType':%d, 'bounce':0, 'oe':null, 'click':%s,'delay':%g});",
+                container, src, W, H, static_cast<double>(e.Duration), e.Acceleration, click, delay);
             break;
         case kKbPan:
             if (e.PanKind == 0 || e.PanKind == 1) {
-                call = CString::Formatted(u"ksv.KB('%s', {'container': '%s', 'src': '%s', 'x': %d, 'y': %d});",
-                                          e.PanKind == 0 ? u"usermove" : u"scroll", container, src,
-                                          T(d.r * (e.Frame.left * d.s)), T(d.r * (e.Frame.top * d.s)));
+                call =
+                    CString::Formatted(u"ksv.KB('%s', {'container': '%s', 'src': '%s', 'x': %d, 'y': %d});",
+                                       e.PanKind == 0 ? u"usermove" : u"scroll", container, src,
+                                       T(d.r * (e.Frame.left * d.s)), T(d.r * (e.Frame.top * d.s)));
             } else {
                 CString seq;
                 const int count = std::clamp(e.MarkerCount, 0, kKenBurnsMarkers);
@@ -316,31 +352,36 @@ void WriteImageScript(CString& list, CComponentImage& image, int n) {
                     if (m > 0) {
                         seq += u",";
                     }
-                    seq += m + 1 < count ? CString::Formatted(u"[%d,%d,%g],%g", x, y, static_cast<double>(e.MarkerTime),
-                                                              static_cast<double>(e.MarkerWait))
-                                         : CString::Formatted(u"[%d,%d,%g]", x, y, static_cast<double>(e.MarkerTime));
+                    seq += m + 1 < count
+                               ? CString::Formatted(u"[%d,%d,%g],%g", x, y, static_cast<double>(e.MarkerTime),
+                                                    static_cast<double>(e.MarkerWait))
+                               : CString::Formatted(u"[%d,%d,%g]", x, y, static_cast<double>(e.MarkerTime));
                 }
-                call = CString::Formatted(u"ksv.KB('move', {'container':'%s','src':'%s','type':'pan', 'seq':[%s], "
-                                          u"'accelType':%d, 'bounce':0, 'oe':null, 'click':%s,'delay':%g});",
-                                          container, src, seq, e.Acceleration, click, delay);
+                call = CString::Formatted(
+                    u"ksv.KB('move', {'container':'%s','src':'%s','type':'pan', 'seq':[%s], "
+                    u"'accelType':%d, 'bounce':0, 'oe':null, 'click':%s,'delay':%g});",
+                    container, src, seq, e.Acceleration, click, delay);
             }
             break;
         case kKbShrink:
-            call = CString::Formatted(u"ksv.KB('size', {'container':'%s','src':'%s','type':'shrink','w':%d,'h':%d, 'lt':%d, "
-                                      u"'tp':%d,'seconds':%g, 'accelType':%d, 'bounce':0, 'oe':null, 'click':%s,'delay':%g});",
-                                      container, src, T(d.fw * d.s), T(d.fh * d.s), T(e.Frame.left * d.s),
-                                      T(e.Frame.top * d.s), static_cast<double>(e.Duration), e.Acceleration, click, delay);
+            call = CString::Formatted(
+                u"ksv.KB('size', {'container':'%s','src':'%s','type':'shrink','w':%d,'h':%d, 'lt':%d, "
+                u"'tp':%d,'seconds':%g, 'accelType':%d, 'bounce':0, 'oe':null, 'click':%s,'delay':%g});",
+                container, src, T(d.fw * d.s), T(d.fh * d.s), T(e.Frame.left * d.s), T(e.Frame.top * d.s),
+                static_cast<double>(e.Duration), e.Acceleration, click, delay);
             break;
         case kKbGrow:
-            call = CString::Formatted(u"ksv.KB('size', {'container':'%s','src':'%s','type':'grow','w':%d,'h':%d, "
-                                      u"'seconds':%g, 'accelType':%d, 'bounce':0, 'oe':null, 'click':%s,'delay':%g});",
-                                      container, src, W, H, static_cast<double>(e.Duration), e.Acceleration, click, delay);
+            call = CString::Formatted(
+                u"ksv.KB('size', {'container':'%s','src':'%s','type':'grow','w':%d,'h':%d, "
+                u"'seconds':%g, 'accelType':%d, 'bounce':0, 'oe':null, 'click':%s,'delay':%g});",
+                container, src, W, H, static_cast<double>(e.Duration), e.Acceleration, click, delay);
             break;
         default:
-            call = CString::Formatted(u"ksv.KB('fade', {'container':'%s','src':'%s','type':'%s', 'seconds':%g, "
-                                      u"'accelType':%d, 'bounce':0, 'oe':null, 'click':%s,'delay':%g});",
-                                      container, src, kind == kKbFadeIn ? u"fade in" : u"fade out",
-                                      static_cast<double>(e.Duration), e.Acceleration, click, delay);
+            call =
+                CString::Formatted(u"ksv.KB('fade', {'container':'%s','src':'%s','type':'%s', 'seconds':%g, "
+                                   u"'accelType':%d, 'bounce':0, 'oe':null, 'click':%s,'delay':%g});",
+                                   container, src, kind == kKbFadeIn ? u"fade in" : u"fade out",
+                                   static_cast<double>(e.Duration), e.Acceleration, click, delay);
             break;
         }
         if (!first) {

@@ -1,6 +1,5 @@
 #include "publish/pages/ObjectWriters.h"
 
-#include "shell/ProfileText.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "objects/ComponentTypes.h"
@@ -16,8 +15,8 @@
 #include "objects/simple/ComponentFacebookComments.h"
 #include "objects/simple/ComponentLink.h"
 #include "objects/simple/ComponentShape.h"
-#include "objects/simple/SnippetText.h"
 #include "objects/simple/ComponentYouTube.h"
+#include "objects/simple/SnippetText.h"
 #include "objects/text/ComponentTopicLabel.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/Path.h"
@@ -25,15 +24,18 @@
 #include "publish/engine/PublishedName.h"
 #include "publish/engine/TextEscaping.h"
 #include "settings/themes/ButtonsFromXML.h"
+#include "shell/ProfileText.h"
 
 namespace kv {
 namespace {
-CString Num(int v) { return CString::Formatted(u"%d", v); }
+CString Num(int v) {
+    return CString::Formatted(u"%d", v);
+}
 
 // Fills a template read from source/PlaceHolderText; values are markup-ready text, escaped for a
 // literal when the template is one.
-bool FillTemplate(const CString& name, const char* className, const std::vector<std::pair<CString, CString>>& values,
-                  CString& out) {
+bool FillTemplate(const CString& name, const char* className,
+                  const std::vector<std::pair<CString, CString>>& values, CString& out) {
     CString text;
     if (!ReadSnippetTemplate(SnippetTemplatePath(name), className, text)) {
         return false;
@@ -85,8 +87,10 @@ void WriteLinkHtml(TextOutput& out, CComponentLink& link) {
         const auto* screen = dynamic_cast<const CMetaMPage*>(link.GetTargetScreen());
         target = screen != nullptr ? screen->GetPublishId() : CString();
     }
-    out.WriteString(u"\"" + CString::Formatted(u"<div style='position:absolute; left:%dpx; top:%dpx; width:%dpx; height:%dpx;'>",
-                                               r.left, r.top, r.Width(), r.Height()));
+    out.WriteString(
+        u"\"" +
+        CString::Formatted(u"<div style='position:absolute; left:%dpx; top:%dpx; width:%dpx; height:%dpx;'>",
+                           r.left, r.top, r.Width(), r.Height()));
     out.WriteString(u"<a href='#' onclick='ksv.gotoNewPage(\\\"" +
                     JsStringEscape(HtmlEscapeAttribute(JsStringEscape(target))) + u"\\\");return false'>" +
                     JsStringEscape(XmlEscapeText(link.GetText())) + u"</a>");
@@ -95,15 +99,17 @@ void WriteLinkHtml(TextOutput& out, CComponentLink& link) {
 
 void WriteRectangleHtml(TextOutput& out, CComponentRectangle& shape) {
     const CRect& r = shape.GetRect();
-    const CString a = shape.IsFilled() ? u"; background-color:" + HtmlColour(shape.GetFillColour()) : CString();
+    const CString a =
+        shape.IsFilled() ? u"; background-color:" + HtmlColour(shape.GetFillColour()) : CString();
     CString b, c;
     if (shape.IsOutlined() && shape.GetLineWidth() != 0) {
         b = u"; border:solid " + HtmlColour(shape.GetLineColour());
         c = CString::Formatted(u"; border-width:%dpx", shape.GetLineWidth());
     }
-    const CString box = CString::Formatted(u"<div style='position:absolute; left:%dpx; top:%dpx; width:%dpx; height:%dpx; "
-                                           u"overflow:auto ",
-                                           r.left, r.top, r.Width(), r.Height());
+    const CString box =
+        CString::Formatted(u"<div style='position:absolute; left:%dpx; top:%dpx; width:%dpx; height:%dpx; "
+                           u"overflow:auto ",
+                           r.left, r.top, r.Width(), r.Height());
     out.WriteString(u"\"" + box + a + b + c + u"'></div>\" + \n");
     out.WriteString(u"\"" + box + b + c + u"'></div>\"");
 }
@@ -120,7 +126,8 @@ void WritePrintButtonHtml(TextOutput& out, CComponentButton& button, PageState& 
         box = ButtonBox(box, c.doc->SundryButtonSet->FindButton(kButtonPrint), false);
     }
     const CString label = Caption(c.doc, kBtnPrint);
-    const CString action = c.doc != nullptr && c.doc->PrinterFriendly ? u"ksv.certificate()" : u"window.print()";
+    const CString action =
+        c.doc != nullptr && c.doc->PrinterFriendly ? u"ksv.certificate()" : u"window.print()";
     CString html;
     if (FillTemplate(u"print_button.txt", "CComponentButton",
                      {{u"<~jscode~>", action},
@@ -154,17 +161,18 @@ void WriteAudioHtml(TextOutput& out, CComponentAudio& audio, PageState& page) {
     const CRect box = ButtonBox(audio.GetRect(), record, true);
     const CString suffix = play ? u"" : u"2";
     CString buttonHtml;
-    const bool filled = FillTemplate(play ? u"Media/audio_button_play.txt" : u"Media/audio_button_stop.txt", "CComponentButton",
-                                     {{u"<~num~>", Num(page.audioNumber)},
-                                      {u"<~left" + suffix + u"~>", Num(box.left)},
-                                      {u"<~top" + suffix + u"~>", Num(box.top)},
-                                      {u"<~width" + suffix + u"~>", Num(box.Width())},
-                                      {u"<~height" + suffix + u"~>", Num(box.Height())},
-                                      {play ? u"<~playbtnlabel~>" : u"<~stopbtnlabel~>",
-                                       XmlEscapeText(Caption(c.doc, play ? kBtnPlay : kBtnStop))},
-                                      {u"<~title~>", HtmlEscapeAttribute(GetProfileText(
-                                                         u"ksvPrefs.str", play ? u"playbtntitle" : u"stopbtntitle"))}},
-                                     buttonHtml);
+    const bool filled = FillTemplate(
+        play ? u"Media/audio_button_play.txt" : u"Media/audio_button_stop.txt", "CComponentButton",
+        {{u"<~num~>", Num(page.audioNumber)},
+         {u"<~left" + suffix + u"~>", Num(box.left)},
+         {u"<~top" + suffix + u"~>", Num(box.top)},
+         {u"<~width" + suffix + u"~>", Num(box.Width())},
+         {u"<~height" + suffix + u"~>", Num(box.Height())},
+         {play ? u"<~playbtnlabel~>" : u"<~stopbtnlabel~>",
+          XmlEscapeText(Caption(c.doc, play ? kBtnPlay : kBtnStop))},
+         {u"<~title~>",
+          HtmlEscapeAttribute(GetProfileText(u"ksvPrefs.str", play ? u"playbtntitle" : u"stopbtntitle"))}},
+        buttonHtml);
     if (filled) {
         out.WriteString(buttonHtml);
     }
@@ -221,8 +229,8 @@ void WriteYouTubeHtml(TextOutput& out, CComponentYouTube& player) {
     }
     code.Remove(u'\n');
     code.Remove(u'\r');
-    out.WriteString(Literal(CString::Formatted(u"<div style='position:absolute; left:%dpx; top:%dpx;'>%s</div>", r.left,
-                                               r.top, code)));
+    out.WriteString(Literal(CString::Formatted(
+        u"<div style='position:absolute; left:%dpx; top:%dpx;'>%s</div>", r.left, r.top, code)));
 }
 
 void WriteCommentsHtml(TextOutput& out, CComponentFacebookComments& box) {

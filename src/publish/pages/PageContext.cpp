@@ -1,12 +1,12 @@
 #include "publish/pages/PageContext.h"
 
-#include "shell/CoursePage.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "platform/base/Path.h"
+#include "platform/base/TextNumbers.h"
 #include "publish/engine/Publish.h"
 #include "publish/engine/TextEscaping.h"
-#include "platform/base/TextNumbers.h"
+#include "shell/CoursePage.h"
 
 namespace kv {
 CMetaMPage* PageContext::ScreenOf(int screenId) const {
@@ -85,7 +85,9 @@ void PageState::AddScript(const CString& quotedEntry) {
     scripts += quotedEntry;
 }
 
-CString Literal(const CString& text) { return u"\"" + JsStringEscape(text) + u"\""; }
+CString Literal(const CString& text) {
+    return u"\"" + JsStringEscape(text) + u"\"";
+}
 
 namespace {
 // Reads a sum of string literals back into its text. The literals are taken as the templates write
@@ -110,21 +112,30 @@ bool ReadLiterals(const CString& text, CString& out) {
             const char16_t e = text[i + 1];
             i += 2;
             switch (e) {
-            case u'n': out += u'\n'; break;
-            case u'r': out += u'\r'; break;
-            case u't': out += u'\t'; break;
+            case u'n':
+                out += u'\n';
+                break;
+            case u'r':
+                out += u'\r';
+                break;
+            case u't':
+                out += u'\t';
+                break;
             case u'u':
                 if (i + 4 <= n) {
                     char16_t unit = 0;
                     for (int k = 0; k < 4; ++k) {
                         const char16_t h = text[i + k];
-                        unit = static_cast<char16_t>(unit * 16 + (h <= u'9' ? h - u'0' : (h | 0x20) - u'a' + 10));
+                        unit = static_cast<char16_t>(unit * 16 +
+                                                     (h <= u'9' ? h - u'0' : (h | 0x20) - u'a' + 10));
                     }
                     out += unit;
                     i += 4;
                 }
                 break;
-            default: out += e; break;
+            default:
+                out += e;
+                break;
             }
             continue;
         }
@@ -178,5 +189,7 @@ CString SnippetLiterals(const CString& snippet) {
     return out;
 }
 
-CString AttributeInLiteral(const CString& value) { return JsStringEscape(HtmlEscapeAttribute(value)); }
+CString AttributeInLiteral(const CString& value) {
+    return JsStringEscape(HtmlEscapeAttribute(value));
+}
 } // namespace kv

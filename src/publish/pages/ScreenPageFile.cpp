@@ -20,7 +20,6 @@
 #include "objects/text/ComponentTable.h"
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/ComponentTextbox2.h"
-#include "questions/ComponentActivity.h"
 #include "publish/engine/Publish.h"
 #include "publish/engine/PublishServices.h"
 #include "publish/engine/TextEscaping.h"
@@ -30,6 +29,7 @@
 #include "publish/pages/PageObjectWriters.h"
 #include "publish/pages/TableWriter.h"
 #include "publish/pages/TextboxWriters.h"
+#include "questions/ComponentActivity.h"
 
 namespace kv {
 namespace {
@@ -58,8 +58,8 @@ CString PageName(const CMetaMPage& screen, const PageContext& c) {
 void AddEllipseShape(PageState& page, const CComponentEllipse& e) {
     const CRect& r = e.GetRect();
     const auto entry = [&](const char16_t* kind, COLORREF colour) {
-        return CString::Formatted(u"['%s','%s',%d,%d,%d,%d,%d]", kind, HtmlColour(colour), e.GetLineWidth(), r.left, r.top,
-                                  r.Width(), r.Height());
+        return CString::Formatted(u"['%s','%s',%d,%d,%d,%d,%d]", kind, HtmlColour(colour), e.GetLineWidth(),
+                                  r.left, r.top, r.Width(), r.Height());
     };
     CString entries;
     if (e.IsFilled()) {
@@ -124,7 +124,8 @@ void GatherScripts(PageState& page) {
             }
         } else if (auto* comments = dynamic_cast<CComponentFacebookComments*>(object)) {
             AddCommentsScript(page, comments);
-        } else if (const PageObjectWriter* writer = FindPageObjectWriter(type); writer != nullptr && writer->scripts) {
+        } else if (const PageObjectWriter* writer = FindPageObjectWriter(type);
+                   writer != nullptr && writer->scripts) {
             writer->scripts(*object, page);
         }
     }
@@ -157,17 +158,39 @@ void WriteFragment(TextOutput& out, CComponentBase& object, PageState& page, int
                    int& tables) {
     PageContext& c = page.context;
     switch (object.GetType()) {
-    case kTextbox: WriteTextboxHtml(out, static_cast<CComponentTextbox&>(object), ++textboxes, c); return;
-    case kTextbox2: WriteTextbox2Html(out, static_cast<CComponentTextbox2&>(object), ++textboxes, c); return;
-    case kImage: WriteImageHtml(out, static_cast<CComponentImage&>(object), ++pictures, c); return;
-    case kTable: WriteTableHtml(out, static_cast<CComponentTable&>(object), ++tables, c); return;
-    case kLink: WriteLinkHtml(out, static_cast<CComponentLink&>(object)); return;
-    case kRectangle: WriteRectangleHtml(out, static_cast<CComponentRectangle&>(object)); return;
-    case kButton: WritePrintButtonHtml(out, static_cast<CComponentButton&>(object), page); return;
-    case kAudio: WriteAudioHtml(out, static_cast<CComponentAudio&>(object), page); return;
-    case kYouTube: WriteYouTubeHtml(out, static_cast<CComponentYouTube&>(object)); return;
-    case kFacebookComments: WriteCommentsHtml(out, static_cast<CComponentFacebookComments&>(object)); return;
-    case kHTML5: WriteHtml5ActivityHtml(out, static_cast<CComponentHTML5&>(object)); return;
+    case kTextbox:
+        WriteTextboxHtml(out, static_cast<CComponentTextbox&>(object), ++textboxes, c);
+        return;
+    case kTextbox2:
+        WriteTextbox2Html(out, static_cast<CComponentTextbox2&>(object), ++textboxes, c);
+        return;
+    case kImage:
+        WriteImageHtml(out, static_cast<CComponentImage&>(object), ++pictures, c);
+        return;
+    case kTable:
+        WriteTableHtml(out, static_cast<CComponentTable&>(object), ++tables, c);
+        return;
+    case kLink:
+        WriteLinkHtml(out, static_cast<CComponentLink&>(object));
+        return;
+    case kRectangle:
+        WriteRectangleHtml(out, static_cast<CComponentRectangle&>(object));
+        return;
+    case kButton:
+        WritePrintButtonHtml(out, static_cast<CComponentButton&>(object), page);
+        return;
+    case kAudio:
+        WriteAudioHtml(out, static_cast<CComponentAudio&>(object), page);
+        return;
+    case kYouTube:
+        WriteYouTubeHtml(out, static_cast<CComponentYouTube&>(object));
+        return;
+    case kFacebookComments:
+        WriteCommentsHtml(out, static_cast<CComponentFacebookComments&>(object));
+        return;
+    case kHTML5:
+        WriteHtml5ActivityHtml(out, static_cast<CComponentHTML5&>(object));
+        return;
     case kVideo:
         if (c.mode == kModeApp && page.screen->GetType() == pt_background) {
             if (c.backgroundVideoSkipped != nullptr) {
@@ -183,7 +206,9 @@ void WriteFragment(TextOutput& out, CComponentBase& object, PageState& page, int
     case kSlideshow:
     case kTopicImage:
     case kTopicLabel:
-    case kTopicTCImage: WriteSnippetHtml(out, object, page); return;
+    case kTopicTCImage:
+        WriteSnippetHtml(out, object, page);
+        return;
     case kCrossword:
     case kWordsearch:
     case kTicTacKnow:
@@ -197,7 +222,8 @@ void WriteFragment(TextOutput& out, CComponentBase& object, PageState& page, int
         }
         return;
     default:
-        if (const PageObjectWriter* writer = FindPageObjectWriter(object.GetType()); writer != nullptr && writer->contents) {
+        if (const PageObjectWriter* writer = FindPageObjectWriter(object.GetType());
+            writer != nullptr && writer->contents) {
             writer->contents(out, object, page);
         }
         return;
@@ -209,7 +235,8 @@ bool WithoutBom(const PageContext& c) {
     return server && (c.doc == nullptr || !c.doc->UseASP);
 }
 
-void WalkTree(PageContext& c, const CourseTree::Items& items, std::vector<CString>& failed, CString& firstPath) {
+void WalkTree(PageContext& c, const CourseTree::Items& items, std::vector<CString>& failed,
+              CString& firstPath) {
     for (const auto& item : items) {
         CMetaMPage* screen = item->screen;
         if (screen == nullptr) {
@@ -250,19 +277,24 @@ void WriteScreenHeader(TextOutput& out, PageState& page) {
     const CString id = JsStringEscape(screen.GetPublishId());
     const CString name = PageName(screen, page.context);
     if (screen.GetType() == pt_folder && IsMainMenuScreen(&screen)) {
-        out.WriteString(CString::Formatted(u"\"nonordinary\": false,\n\"currentpage\": \"%s\",\n\"pagename\": \"%s\",\n"
-                                           u"\"scriptstorun\": [\"ksv.createMenu()\"],\n",
-                                           id, name));
+        out.WriteString(
+            CString::Formatted(u"\"nonordinary\": false,\n\"currentpage\": \"%s\",\n\"pagename\": \"%s\",\n"
+                               u"\"scriptstorun\": [\"ksv.createMenu()\"],\n",
+                               id, name));
         return;
     }
     if (screen.GetType() == pt_background) {
-        out.WriteString(u"\"nonordinary\": false,\n\"bg\": true,\n\"currentpage\": \"bg\",\n\"scriptstorun\": [],\n");
+        out.WriteString(
+            u"\"nonordinary\": false,\n\"bg\": true,\n\"currentpage\": \"bg\",\n\"scriptstorun\": [],\n");
         return;
     }
     GatherScripts(page);
-    const CString first = screen.GetType() == pt_asmt_document ? u"\"fps\": true,\n" : u"\"nonordinary\": false,\n";
-    out.WriteString(first + CString::Formatted(u"\"currentpage\": \"%s\",\n\"pagename\": \"%s\",\n%s\"scriptstorun\": [%s],\n",
-                                               id, name, page.extra.Text(), page.scripts));
+    const CString first =
+        screen.GetType() == pt_asmt_document ? u"\"fps\": true,\n" : u"\"nonordinary\": false,\n";
+    out.WriteString(
+        first +
+        CString::Formatted(u"\"currentpage\": \"%s\",\n\"pagename\": \"%s\",\n%s\"scriptstorun\": [%s],\n",
+                           id, name, page.extra.Text(), page.scripts));
     if (!page.bubbles.IsEmpty()) {
         out.WriteString(u"\"speechbubbles\":[ " + page.bubbles + u" ],\n");
     }
@@ -280,8 +312,10 @@ void WriteScreenContents(TextOutput& out, PageState& page) {
         case kEllipse:
         case kLine:
         case kMagnifier:
-        case kBackgroundImage: continue;
-        default: break;
+        case kBackgroundImage:
+            continue;
+        default:
+            break;
         }
         StringOutput fragment;
         SnippetFailures failures;
@@ -350,10 +384,13 @@ BOOL BuildContents(CPublish& engine) {
         for (size_t i = 0; i < failed.size(); ++i) {
             names += (i > 0 ? u", " : u"") + (failed[i].IsEmpty() ? CString(u"(unnamed)") : failed[i]);
         }
-        throw PublishFileError(u"The page files of these screens could not be written: " + names + u".", firstPath);
+        throw PublishFileError(u"The page files of these screens could not be written: " + names + u".",
+                               firstPath);
     }
     return TRUE;
 }
 
-void InstallScreenPageStep() { SetPageFilesStep(&BuildContents); }
+void InstallScreenPageStep() {
+    SetPageFilesStep(&BuildContents);
+}
 } // namespace kv

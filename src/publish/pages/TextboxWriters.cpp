@@ -3,15 +3,15 @@
 #include "document/MetaMPage.h"
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/ComponentTextbox2.h"
+#include "platform/base/CodePage.h"
 #include "platform/base/FileBytes.h"
 #include "platform/base/FileOps.h"
-#include "shell/FolderHelpers.h"
-#include "platform/base/TextNumbers.h"
 #include "platform/base/Path.h"
+#include "platform/base/TextNumbers.h"
 #include "platform/rtf/HtmlWriter.h"
-#include "platform/base/CodePage.h"
 #include "publish/engine/PublishedName.h"
 #include "publish/engine/TextEscaping.h"
+#include "shell/FolderHelpers.h"
 
 #include <algorithm>
 
@@ -23,7 +23,8 @@ struct Frame {
     int left = 0, top = 0, width = 0, height = 0;
 };
 
-Frame MakeFrame(const CRect& rect, const TextboxFrame& f, const TextCorners& corners, const TextEffects& effects) {
+Frame MakeFrame(const CRect& rect, const TextboxFrame& f, const TextCorners& corners,
+                const TextEffects& effects) {
     Frame fr;
     for (const TextEffect& e : effects.records) {
         if (e.kind == 6 || e.kind == 7) {
@@ -37,7 +38,8 @@ Frame MakeFrame(const CRect& rect, const TextboxFrame& f, const TextCorners& cor
     CString style = f.borderStyle;
     style.MakeLower();
     if (style != u"none") {
-        fr.border = CString::Formatted(u"; border:%s %s;", AttributeInLiteral(style), HtmlColour(f.borderColour));
+        fr.border =
+            CString::Formatted(u"; border:%s %s;", AttributeInLiteral(style), HtmlColour(f.borderColour));
         const char16_t* names[4] = {u"left", u"right", u"top", u"bottom"};
         for (int k = 0; k < 4; ++k) {
             if (f.border[k] != 0) {
@@ -52,9 +54,10 @@ Frame MakeFrame(const CRect& rect, const TextboxFrame& f, const TextCorners& cor
             fr.opacity = CString::Formatted(u"; opacity:%0.2f;filter:alpha(opacity=%d)", o / 100.0, o);
         }
     }
-    fr.padding = CString::Formatted(u"; padding-left:%dpx; padding-right:%dpx; padding-top:%dpx; padding-bottom:%dpx",
-                                    f.margin[0] + std::max(tl, bl) / 3, f.margin[1] + std::max(tr, br) / 3,
-                                    f.margin[2] + std::max(tl, tr) / 3, f.margin[3] + std::max(bl, br) / 3);
+    fr.padding =
+        CString::Formatted(u"; padding-left:%dpx; padding-right:%dpx; padding-top:%dpx; padding-bottom:%dpx",
+                           f.margin[0] + std::max(tl, bl) / 3, f.margin[1] + std::max(tr, br) / 3,
+                           f.margin[2] + std::max(tl, tr) / 3, f.margin[3] + std::max(bl, br) / 3);
     fr.left = rect.left;
     fr.top = rect.top;
     fr.width = rect.Width();
@@ -63,22 +66,26 @@ Frame MakeFrame(const CRect& rect, const TextboxFrame& f, const TextCorners& cor
 }
 
 void WriteFrame(TextOutput& out, const Frame& fr, int number, bool textbox2, const CString& content) {
-    out.WriteString(u"\"" + CString::Formatted(u"<div id='textbox%02d' %s style='position:absolute; left:%dpx; top:%dpx; "
-                                               u"overflow: visible; %s'>",
-                                               number, fr.fadeClass, fr.left, fr.top, CString()) +
-                    u"\" + \n");
-    CString back = CString::Formatted(u"<div style='position:absolute; left:%dpx; top:%dpx; width:%dpx; height:%dpx; "
-                                      u"overflow:auto %s%s%s%s%s%s%s%s",
-                                      0, 0, fr.width, fr.height, fr.background, fr.opacity, fr.border, fr.widths[0],
-                                      fr.widths[1], fr.widths[2], fr.widths[3], CString());
+    out.WriteString(
+        u"\"" +
+        CString::Formatted(u"<div id='textbox%02d' %s style='position:absolute; left:%dpx; top:%dpx; "
+                           u"overflow: visible; %s'>",
+                           number, fr.fadeClass, fr.left, fr.top, CString()) +
+        u"\" + \n");
+    CString back =
+        CString::Formatted(u"<div style='position:absolute; left:%dpx; top:%dpx; width:%dpx; height:%dpx; "
+                           u"overflow:auto %s%s%s%s%s%s%s%s",
+                           0, 0, fr.width, fr.height, fr.background, fr.opacity, fr.border, fr.widths[0],
+                           fr.widths[1], fr.widths[2], fr.widths[3], CString());
     if (textbox2) {
         back += fr.shadow;
     }
     out.WriteString(u"\"" + back + fr.radius + u"'></div>\" + \n");
-    out.WriteString(u"\"" + CString::Formatted(u"<div style='position:absolute; left:%dpx; top:%dpx; width:%dpx; "
-                                               u"height:%dpx; overflow:auto %s%s%s%s%s%s%s'>",
-                                               0, 0, fr.width, fr.height, fr.border, fr.widths[0], fr.widths[1],
-                                               fr.widths[2], fr.widths[3], CString(), fr.radius) +
+    out.WriteString(u"\"" +
+                    CString::Formatted(u"<div style='position:absolute; left:%dpx; top:%dpx; width:%dpx; "
+                                       u"height:%dpx; overflow:auto %s%s%s%s%s%s%s'>",
+                                       0, 0, fr.width, fr.height, fr.border, fr.widths[0], fr.widths[1],
+                                       fr.widths[2], fr.widths[3], CString(), fr.radius) +
                     u"\" + \n");
     out.WriteString(u"\"" + CString::Formatted(u"<div style='%s'>", fr.padding));
     out.WriteString(content);
@@ -122,12 +129,18 @@ CString HtmlUnescape(const CString& text) {
         }
         const CString name = text.Mid(i + 1, semi - i - 1);
         char32_t c = 0;
-        if (name == u"amp") c = u'&';
-        else if (name == u"lt") c = u'<';
-        else if (name == u"gt") c = u'>';
-        else if (name == u"quot") c = u'"';
-        else if (name == u"nbsp") c = 0xA0;
-        else if (name.GetLength() > 1 && name[0] == u'#') c = static_cast<char32_t>(LeadingInt(name.Mid(1)));
+        if (name == u"amp")
+            c = u'&';
+        else if (name == u"lt")
+            c = u'<';
+        else if (name == u"gt")
+            c = u'>';
+        else if (name == u"quot")
+            c = u'"';
+        else if (name == u"nbsp")
+            c = 0xA0;
+        else if (name.GetLength() > 1 && name[0] == u'#')
+            c = static_cast<char32_t>(LeadingInt(name.Mid(1)));
         if (c == 0) {
             out += text[i];
             continue;
@@ -172,8 +185,12 @@ void SplitTitle(const CString& rest, CString& code, CString& title) {
     }
 }
 
-CString Attr(const CString& v) { return HtmlEscapeAttribute(v); }
-CString EventJs(const CString& v) { return HtmlEscapeAttribute(JsStringEscape(v)); }
+CString Attr(const CString& v) {
+    return HtmlEscapeAttribute(v);
+}
+CString EventJs(const CString& v) {
+    return HtmlEscapeAttribute(JsStringEscape(v));
+}
 
 // The replacement of one link attribute href="#<code>"; empty when it stays as it is.
 CString RewriteLink(const CString& code, const PageContext& c, bool& glossary) {
@@ -282,7 +299,6 @@ void ExportPictures(rtf::Story& story, const CString& stem, const PageContext& c
 // The object keeps no size of its own for the tail; the edit window draws it this long.
 constexpr int kBubbleTailSize = 20;
 
-
 void WriteTextboxHtml(TextOutput& out, CComponentTextbox& box, int number, PageContext& context) {
     box.UpdateData(TRUE);
     const Frame fr = MakeFrame(box.GetRect(), box.Frame(), box.Corners(), box.Effects());
@@ -305,7 +321,8 @@ CString RewriteTextbox2Markup(const CString& body, const PageContext& context) {
             break;
         }
         bool glossary = false;
-        const CString replacement = RewriteLink(HtmlUnescape(html.Mid(at + 7, close - at - 7)), context, glossary);
+        const CString replacement =
+            RewriteLink(HtmlUnescape(html.Mid(at + 7, close - at - 7)), context, glossary);
         if (replacement.IsEmpty()) {
             from = close + 1;
             continue;
@@ -352,11 +369,26 @@ void WriteTextbox2Html(TextOutput& out, CComponentTextbox2& box, int number, Pag
         fr.shadow = u"; box-shadow:2px 2px 4px #888";
         const int size = kBubbleTailSize;
         switch (box.GetBubbleShape()) {
-        case 0: case 1: fr.height -= size; break;
-        case 2: case 3: fr.width -= size; break;
-        case 4: case 5: fr.left += size; fr.width -= size; break;
-        case 6: case 7: fr.top += size; fr.height -= size; break;
-        default: break;
+        case 0:
+        case 1:
+            fr.height -= size;
+            break;
+        case 2:
+        case 3:
+            fr.width -= size;
+            break;
+        case 4:
+        case 5:
+            fr.left += size;
+            fr.width -= size;
+            break;
+        case 6:
+        case 7:
+            fr.top += size;
+            fr.height -= size;
+            break;
+        default:
+            break;
         }
     }
     rtf::Story story = box.GetControl().GetStory();
@@ -394,11 +426,12 @@ void AppendTextboxFadeScript(CString& list, const TextEffects& effects, int numb
             list += u" +\n";
         }
         first = false;
-        list += u"\"" + CString::Formatted(u"ksv.KB('fade', {'container':'%s','src':'%s','type':'%s', 'seconds':%g, "
-                                           u"'accelType':%d, 'bounce':0, 'oe':null, 'click':%s,'delay':%g});",
-                                           container, container, e.kind == 6 ? u"fade in" : u"fade out",
-                                           static_cast<double>(e.seconds), static_cast<int>(e.acceleration),
-                                           effects.clickStarts ? u"true" : u"false", start) +
+        list += u"\"" +
+                CString::Formatted(u"ksv.KB('fade', {'container':'%s','src':'%s','type':'%s', 'seconds':%g, "
+                                   u"'accelType':%d, 'bounce':0, 'oe':null, 'click':%s,'delay':%g});",
+                                   container, container, e.kind == 6 ? u"fade in" : u"fade out",
+                                   static_cast<double>(e.seconds), static_cast<int>(e.acceleration),
+                                   effects.clickStarts ? u"true" : u"false", start) +
                 u"\"";
     }
 }
@@ -410,8 +443,9 @@ CString GetSpeechBubbleDescription(CComponentTextbox2& box, int number) {
     static const char16_t* dirs[8] = {u"f", u"e", u"c", u"d", u"h", u"g", u"a", u"b"};
     const CString dir = shape >= 0 && shape < 8 ? dirs[shape] : u"";
     const bool swapped = shape >= 2 && shape <= 5;
-    return CString::Formatted(u"{\"elem\":\"textbox%02d\", \"dir\": \"%s\", \"sizes\":[[%d, %d, %d, %d],[%d, %d, %d, %d]]}",
-                              number, dir, s[0], s[1], swapped ? s[4] : s[5], swapped ? s[5] : s[4], s[2], s[3],
-                              swapped ? s[6] : s[7], swapped ? s[7] : s[6]);
+    return CString::Formatted(
+        u"{\"elem\":\"textbox%02d\", \"dir\": \"%s\", \"sizes\":[[%d, %d, %d, %d],[%d, %d, %d, %d]]}", number,
+        dir, s[0], s[1], swapped ? s[4] : s[5], swapped ? s[5] : s[4], s[2], s[3], swapped ? s[6] : s[7],
+        swapped ? s[7] : s[6]);
 }
 } // namespace kv

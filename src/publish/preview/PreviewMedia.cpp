@@ -67,14 +67,16 @@ CString MakePreviewExportFolder(const char16_t* stem) {
     std::uint64_t ticks = kv::GetTickCount64();
     CString folder;
     do {
-        folder = temp + u"/" + CString::Formatted(u"%s%d", CString(stem), static_cast<int>(ticks++ % 1000000000u));
+        folder =
+            temp + u"/" + CString::Formatted(u"%s%d", CString(stem), static_cast<int>(ticks++ % 1000000000u));
     } while (kv::IsExistingFolder(folder) || kv::IsExistingFile(folder + u".cobject"));
     return folder;
 }
 
 // Stores the object alone into "<export>.cobject" with its media kept in the export folder, which
 // gets the sub-folders the object's storing writes into.
-CString ExportPreviewObject(CComponentBase* object, const char16_t* stem, std::initializer_list<const char16_t*> subs) {
+CString ExportPreviewObject(CComponentBase* object, const char16_t* stem,
+                            std::initializer_list<const char16_t*> subs) {
     const CString folder = MakePreviewExportFolder(stem);
     kv::CreateFolderPath(folder);
     for (const char16_t* sub : subs) {
@@ -163,7 +165,8 @@ void CPublish::CopyPreviewScreenMedia(CMetaMPage* screen) {
         if (image == nullptr) {
             continue;
         }
-        ExportPreviewObject(c, u"Img", {u"/Images", u"/Images/magnifier", u"/Images/KV", u"/Images/M", u"/Images/Resized"});
+        ExportPreviewObject(
+            c, u"Img", {u"/Images", u"/Images/magnifier", u"/Images/KV", u"/Images/M", u"/Images/Resized"});
         const CString file = image->GetImageFile();
         PreviewCopy(file, images, kv::PublishedName(file));
         if (image->GetMagnifier()) {
@@ -179,8 +182,8 @@ void CPublish::CopyPreviewScreenMedia(CMetaMPage* screen) {
     }
     // 5. Memory: its resized cards.
     for (CComponentBase* c : PreviewObjectsOfType(screen, {36})) {
-        const CString folder =
-            ExportPreviewObject(c, u"Img", {u"/Images", u"/Images/Activities", u"/Images/Activities/Resized"});
+        const CString folder = ExportPreviewObject(
+            c, u"Img", {u"/Images", u"/Images/Activities", u"/Images/Activities/Resized"});
         kv::CreateDirectoryPath(activities);
         kv::CopyFolderFiles(folder + u"/Images/Activities/Resized", activities, FALSE, FALSE);
     }
@@ -236,7 +239,9 @@ void CPublish::CopyPreviewScreenMedia(CMetaMPage* screen) {
         int type;
         const char16_t* stem;
         const char16_t* name;
-    } topics[] = {{13, u"CoSmallTopic", u"m%d.png"}, {40, u"CoLargeTopic", u"kv%d.png"}, {14, u"CoLargeTopic", u"kv%d.png"}};
+    } topics[] = {{13, u"CoSmallTopic", u"m%d.png"},
+                  {40, u"CoLargeTopic", u"kv%d.png"},
+                  {14, u"CoLargeTopic", u"kv%d.png"}};
     for (const auto& kind : topics) {
         int n = 0;
         for (CComponentBase* c : PreviewObjectsOfType(screen, {kind.type})) {
@@ -288,8 +293,9 @@ void CPublish::CopyPreviewScreenMedia(CMetaMPage* screen) {
     // 15. Part identification: its picture.
     for (CComponentBase* c : PreviewObjectsOfType(screen, {4})) {
         if (auto* part = dynamic_cast<CComponentPartIdentification*>(c)) {
-            ExportPreviewObject(c, u"CoPI",
-                                {u"/Images", u"/Images/KV", u"/Images/M", u"/Images/Resized", u"/Images/Questions/Resized"});
+            ExportPreviewObject(
+                c, u"CoPI",
+                {u"/Images", u"/Images/KV", u"/Images/M", u"/Images/Resized", u"/Images/Questions/Resized"});
             CString name = kv::PathFileName(part->GetImageFile());
             name.MakeLower();
             PreviewCopy(part->GetImageFile(), images + u"/questions", name);

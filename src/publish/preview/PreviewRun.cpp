@@ -73,7 +73,8 @@ void CPublish::PublishPreview(CMetaMPage* screen) {
     const CString pics = m_strTargetFolder + u"/content/scripts/pics/";
     run.Status(u"CopySourceFiles2Target", [&] { return CopySourceFiles2Target(FALSE); });
     run.Guarded(u"SaveButtonsForPublish", [&] { return SaveButtonsForPublish(pics); });
-    run.Guarded(u"SaveQuestionComposeComponentsForPublish", [&] { return SaveQuestionComposeComponentsForPublish(pics); });
+    run.Guarded(u"SaveQuestionComposeComponentsForPublish",
+                [&] { return SaveQuestionComposeComponentsForPublish(pics); });
     run.Guarded(u"SaveBackgroundForPublish", [&] { return SaveBackgroundForPublish(pics); });
     run.Status(u"CreateIndexWebPage", [&] { return CreateIndexWebPage(); });
     run.Always(u"ProcessSourceFiles", [&] { ProcessSourceFiles(); });
@@ -81,7 +82,9 @@ void CPublish::PublishPreview(CMetaMPage* screen) {
     run.Status(u"BuildPagesJS", [&] { return BuildPagesJS(); });
     run.Status(u"CreatePrefsJS", [&] { return CreatePrefsJS(FALSE); });
     run.Status(u"CreateKeysJS", [&] { return CreateKeysJS(); });
-    run.Guarded(u"WriteInternationalisationVariables", [&] { return WriteInternationalisationVariables(); }, true, true);
+    run.Guarded(
+        u"WriteInternationalisationVariables", [&] { return WriteInternationalisationVariables(); }, true,
+        true);
 
     // Whatever the status: the logo, the two screens, the preview page.
     const CString content = m_strTargetFolder + u"/content";

@@ -14,11 +14,15 @@ PreviewWindowService* SetPreviewWindowService(PreviewWindowService* service) {
     return previous;
 }
 
-PreviewWindowService* GetPreviewWindowService() { return g_previewWindows; }
+PreviewWindowService* GetPreviewWindowService() {
+    return g_previewWindows;
+}
 
 CString PreviewWindowTitle(const CKestrovaDoc& doc) {
     return doc.CourseName.IsEmpty() ? CString(u"Preview") : CString(u"Preview: ") + doc.CourseName;
 }
 
-CString GetPreviewFolder() { return GetUserProgramFolder() + u"/preview"; }
+CString GetPreviewFolder() {
+    return GetUserProgramFolder() + u"/preview";
+}
 } // namespace kv

@@ -4,9 +4,9 @@
 
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
+#include "document/builders/PublishPictures.h"
 #include "objects/ComponentTypes.h"
 #include "publish/pages/PageObjectWriters.h"
-#include "document/builders/PublishPictures.h"
 #include "questions/activities/ComponentFlashQuestion.h"
 #include "questions/quiz/ComponentCompleteParagraph.h"
 #include "questions/quiz/ComponentDropdown.h"

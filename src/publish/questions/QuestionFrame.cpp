@@ -1,6 +1,5 @@
 #include "publish/questions/QuestionFrame.h"
 
-#include "shell/ButtonStates.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "document/builders/PublishPictures.h"
@@ -8,6 +7,7 @@
 #include "publish/engine/TextEscaping.h"
 #include "questions/ComponentQuestion.h"
 #include "richtext/core/RichEditCommands.h"
+#include "shell/ButtonStates.h"
 
 namespace kv::questions {
 PanelRoundTrip::PanelRoundTrip(CComponentQuestion& question) : m_question(question) {

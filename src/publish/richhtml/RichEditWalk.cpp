@@ -3,8 +3,8 @@
 // markers among it) is never written; the paragraph mark always is.
 #include "publish/richhtml/RichHtml.h"
 
-#include "platform/rtf/Layout.h"
 #include "objects/text/LinkMarkup.h"
+#include "platform/rtf/Layout.h"
 #include "publish/engine/TextEscaping.h"
 
 #include <algorithm>
@@ -21,23 +21,29 @@ bool SameRunFormat(const CharFormat& a, const CharFormat& b) {
 
 const char16_t* AlignWord(WORD align, const char16_t* kept) {
     switch (align) {
-    case PFA_LEFT: return u"left";
-    case PFA_RIGHT: return u"right";
-    case PFA_CENTER: return u"center";
-    case PFA_JUSTIFY: return u"justify";
-    default: return kept;
+    case PFA_LEFT:
+        return u"left";
+    case PFA_RIGHT:
+        return u"right";
+    case PFA_CENTER:
+        return u"center";
+    case PFA_JUSTIFY:
+        return u"justify";
+    default:
+        return kept;
     }
 }
 
-
-bool NoNumber(const rtf::ParaFormat& pf) { return (pf.numberingStyle & 0x0F00) == PFNS_NONUMBER; }
+bool NoNumber(const rtf::ParaFormat& pf) {
+    return (pf.numberingStyle & 0x0F00) == PFNS_NONUMBER;
+}
 
 class Walk {
 public:
-    Walk(const rtf::Story& s, const std::vector<VisualLine>& lines, RichHtmlForm form, const RichHtmlSettings& st,
-         const RichLinkSource* links, bool dropTableTags)
-        : m_s(s), m_lines(lines), m_form(form), m_st(st), m_links(form == RichHtmlForm::Span ? nullptr : links),
-          m_dropTableTags(dropTableTags) {
+    Walk(const rtf::Story& s, const std::vector<VisualLine>& lines, RichHtmlForm form,
+         const RichHtmlSettings& st, const RichLinkSource* links, bool dropTableTags)
+        : m_s(s), m_lines(lines), m_form(form), m_st(st),
+          m_links(form == RichHtmlForm::Span ? nullptr : links), m_dropTableTags(dropTableTags) {
         if (m_links != nullptr && m_links->HasLinks()) {
             FindMarkers();
         }
@@ -60,7 +66,8 @@ private:
         const int margin = m_indent / 20;
         const char16_t* gap = tail ? u" " : u"";
         if (m_form == RichHtmlForm::Span) {
-            return CString::Formatted(u"<span style='text-align:%s%s; margin-left:%dpx;'>", gap, word, margin);
+            return CString::Formatted(u"<span style='text-align:%s%s; margin-left:%dpx;'>", gap, word,
+                                      margin);
         }
         if (m_form == RichHtmlForm::TableCell && m_indent <= 0) {
             return CString::Formatted(u"<p style='text-align:%s%s;'>", gap, word);
@@ -104,12 +111,12 @@ CString Walk::ItemOpener(const CharFormat& a) const {
     const CString colour = HtmlColour(RunColour(a));
     if (m_ordered) {
         const double margin = m_indent / 225.0 + (m_st.leftAlignNumberedLists ? 1.6 : 0.0);
-        return CString::Formatted(u"%s<li style='color:%s; text-align:%s; margin-left:%.1fem;'>", lead, colour, m_align,
-                                  margin);
+        return CString::Formatted(u"%s<li style='color:%s; text-align:%s; margin-left:%.1fem;'>", lead,
+                                  colour, m_align, margin);
     }
     const int margin = m_indent / 20 + (m_st.leftAlignBulletedLists ? 18 : 0);
-    return CString::Formatted(u"%s<li style='color:%s; text-align:%s; margin-left:%dpx;'>", lead, colour, m_align,
-                              margin);
+    return CString::Formatted(u"%s<li style='color:%s; text-align:%s; margin-left:%dpx;'>", lead, colour,
+                              m_align, margin);
 }
 
 CString Walk::Clean(int a, int b, bool cut, bool lineEnd) const {
@@ -327,12 +334,18 @@ CString Walk::Run() {
 
 CString GetListStyle(int numbering) {
     switch (numbering) {
-    case 2: return u"list-style-type:decimal;";
-    case 3: return u"list-style-type:lower-alpha;";
-    case 4: return u"list-style-type:upper-alpha;";
-    case 5: return u"list-style-type:lower-roman;";
-    case 6: return u"list-style-type:upper-roman;";
-    default: return CString();
+    case 2:
+        return u"list-style-type:decimal;";
+    case 3:
+        return u"list-style-type:lower-alpha;";
+    case 4:
+        return u"list-style-type:upper-alpha;";
+    case 5:
+        return u"list-style-type:lower-roman;";
+    case 6:
+        return u"list-style-type:upper-roman;";
+    default:
+        return CString();
     }
 }
 

@@ -84,8 +84,9 @@ void ReplaceSpecialChars(CString& text, const RichHtmlSettings& settings);
 void AppendRunHtml(CString* out, CString* text, const rtf::CharFormat& format, const LinkParameters& link,
                    const RichHtmlSettings& settings);
 // The same through write; nothing when write is empty or the text is empty.
-void WriteRunHtml(const std::function<void(const CString&)>& write, CString* text, const rtf::CharFormat& format,
-                  const LinkParameters& link, const RichHtmlSettings& settings);
+void WriteRunHtml(const std::function<void(const CString&)>& write, CString* text,
+                  const rtf::CharFormat& format, const LinkParameters& link,
+                  const RichHtmlSettings& settings);
 
 // The list style of a numbering kind ("list-style-type:lower-roman;" ...), empty for others.
 CString GetListStyle(int numbering);

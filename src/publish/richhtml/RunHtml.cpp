@@ -1,14 +1,18 @@
 #include "publish/richhtml/RichHtml.h"
 
-#include "shell/AppState.h"
 #include "publish/engine/TextEscaping.h"
+#include "shell/AppState.h"
 
 namespace kv {
 namespace {
 // A value inside a double-quoted attribute of markup that itself stands in a script string.
-CString QuotedAttribute(const CString& value) { return JsStringEscape(HtmlEscapeAttribute(value)); }
+CString QuotedAttribute(const CString& value) {
+    return JsStringEscape(HtmlEscapeAttribute(value));
+}
 // A script string inside a single-quoted event attribute of such markup.
-CString EventString(const CString& value) { return JsStringEscape(HtmlEscapeAttribute(JsStringEscape(value))); }
+CString EventString(const CString& value) {
+    return JsStringEscape(HtmlEscapeAttribute(JsStringEscape(value)));
+}
 
 CString Anchor(const LinkParameters& link, const RichHtmlSettings& settings) {
     const CString title = QuotedAttribute(link.title);
@@ -28,12 +32,14 @@ CString Anchor(const LinkParameters& link, const RichHtmlSettings& settings) {
         if (link.popup) {
             const int width = std::min(link.popupWidth, settings.pageWidth);
             const int height = std::min(link.popupHeight, settings.pageHeight);
-            return CString::Formatted(u"<a title=\\\"%s\\\" href='#' onclick='ksv.popup(\\\"%s\\\",%d,%d);return "
-                                      u"false;'>",
-                                      title, EventString(link.target), width, height);
+            return CString::Formatted(
+                u"<a title=\\\"%s\\\" href='#' onclick='ksv.popup(\\\"%s\\\",%d,%d);return "
+                u"false;'>",
+                title, EventString(link.target), width, height);
         }
-        return CString::Formatted(u"<a title=\\\"%s\\\" href='#' onclick='ksv.gotoNewPage(\\\"%s\\\");return false;'>",
-                                  title, EventString(link.target));
+        return CString::Formatted(
+            u"<a title=\\\"%s\\\" href='#' onclick='ksv.gotoNewPage(\\\"%s\\\");return false;'>", title,
+            EventString(link.target));
     }
     if (link.scriptLink) {
         CString code = link.target;
@@ -75,7 +81,9 @@ CString HtmlColour(COLORREF c) {
     return CString::Formatted(u"#%02X%02X%02X", GetRValue(c), GetGValue(c), GetBValue(c));
 }
 
-COLORREF RunColour(const rtf::CharFormat& f) { return f.autoColor ? RGB(0, 0, 0) : f.color; }
+COLORREF RunColour(const rtf::CharFormat& f) {
+    return f.autoColor ? RGB(0, 0, 0) : f.color;
+}
 
 void AppendRunHtml(CString* out, CString* text, const rtf::CharFormat& f, const LinkParameters& link,
                    const RichHtmlSettings& settings) {
@@ -85,8 +93,8 @@ void AppendRunHtml(CString* out, CString* text, const rtf::CharFormat& f, const 
     const int points = f.size / 20;
     const bool courseFace = f.face.CompareNoCase(settings.fontName) == 0;
     const bool courseColour = RunColour(f) == settings.fontColor;
-    const bool plain = points == settings.fontSizePoints && courseFace && courseColour && !f.bold && !f.italic &&
-                       !f.underline && !f.strike;
+    const bool plain = points == settings.fontSizePoints && courseFace && courseColour && !f.bold &&
+                       !f.italic && !f.underline && !f.strike;
     const bool heading = points == settings.fontSizePoints + 2 && courseFace && courseColour && f.bold &&
                          !f.italic && !f.underline && !f.strike;
     const CString anchor = link.isLink ? Anchor(link, settings) : CString();
@@ -106,8 +114,9 @@ void AppendRunHtml(CString* out, CString* text, const rtf::CharFormat& f, const 
             *out += CString::Formatted(u"<span style='font-size: %dpt; font-family:%s; %s%s%s'>", points,
                                        JsStringEscape(face), bold, italic, decoration);
         } else {
-            *out += CString::Formatted(u"<span style='font-size: %dpt; font-family:%s; color: %s; %s%s%s'>", points,
-                                       JsStringEscape(face), HtmlColour(RunColour(f)), bold, italic, decoration);
+            *out += CString::Formatted(u"<span style='font-size: %dpt; font-family:%s; color: %s; %s%s%s'>",
+                                       points, JsStringEscape(face), HtmlColour(RunColour(f)), bold, italic,
+                                       decoration);
         }
     }
     *text = JsStringEscape(*text);
@@ -120,8 +129,9 @@ void AppendRunHtml(CString* out, CString* text, const rtf::CharFormat& f, const 
     }
 }
 
-void WriteRunHtml(const std::function<void(const CString&)>& write, CString* text, const rtf::CharFormat& format,
-                  const LinkParameters& link, const RichHtmlSettings& settings) {
+void WriteRunHtml(const std::function<void(const CString&)>& write, CString* text,
+                  const rtf::CharFormat& format, const LinkParameters& link,
+                  const RichHtmlSettings& settings) {
     if (!write || text == nullptr || text->IsEmpty()) {
         return;
     }

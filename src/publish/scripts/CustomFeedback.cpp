@@ -1,6 +1,5 @@
 #include "publish/scripts/CustomFeedback.h"
 
-#include "shell/PathHelpers.h"
 #include "document/KestrovaDoc.h"
 #include "document/PageTypes.h"
 #include "platform/rtf/RichEditModel.h"
@@ -19,6 +18,7 @@
 #include "questions/quiz/ComponentMultipleChoice.h"
 #include "questions/quiz/ComponentPartIdentification.h"
 #include "questions/quiz/ComponentTrueFalse.h"
+#include "shell/PathHelpers.h"
 
 namespace kv::scripts {
 namespace {
@@ -28,7 +28,8 @@ namespace {
 CString FeedbackHtml(const CKestrovaDoc& doc, const CString& stored) {
     if (IsRtfText(stored)) {
         rtf::Story story;
-        if (!rtf::ReadRtf(std::u16string_view(stored.GetString(), static_cast<size_t>(stored.GetLength())), story)) {
+        if (!rtf::ReadRtf(std::u16string_view(stored.GetString(), static_cast<size_t>(stored.GetLength())),
+                          story)) {
             return CString();
         }
         rtf::RichEditModel control;
@@ -63,15 +64,16 @@ CString SoundItem(BOOL on, bool useDefault, const CString& defaultPath, const CS
     return own.CompareNoCase(u"Browse/record...") == 0 ? CString() : LastPart(own);
 }
 
-void WrongCorrect(const CKestrovaDoc& doc, const CComponentQuestion& q, const CString& wrong, const CString& correct,
-                  FeedbackEntry& entry) {
+void WrongCorrect(const CKestrovaDoc& doc, const CComponentQuestion& q, const CString& wrong,
+                  const CString& correct, FeedbackEntry& entry) {
     CString defaultWrong;
     CString defaultCorrect;
     doc.GetFeedbackAudioWrong(defaultWrong);
     doc.GetFeedbackAudioCorrect(defaultCorrect);
     entry.texts = {FeedbackHtml(doc, wrong), FeedbackHtml(doc, correct)};
-    entry.sounds = {SoundItem(q.m_bWrongSoundOn, q.m_bWrongUseDefault != FALSE, defaultWrong, q.m_strWrongSound),
-                    SoundItem(q.m_bCorrectSoundOn, q.m_bCorrectUseDefault != FALSE, defaultCorrect, q.m_strCorrectSound)};
+    entry.sounds = {
+        SoundItem(q.m_bWrongSoundOn, q.m_bWrongUseDefault != FALSE, defaultWrong, q.m_strWrongSound),
+        SoundItem(q.m_bCorrectSoundOn, q.m_bCorrectUseDefault != FALSE, defaultCorrect, q.m_strCorrectSound)};
 }
 
 // Items already escaped for the script string, between double quotes.
@@ -136,7 +138,8 @@ bool QuestionFeedback(const CKestrovaDoc& doc, CComponentBase& object, FeedbackE
         if (q->GetFeedbackPerOption()) {
             for (int i = 0; i < kChoiceOptions; ++i) {
                 entry.texts.push_back(FeedbackHtml(doc, q->GetOptionFeedback(i)));
-                entry.sounds.push_back(SoundItem(q->GetOptionSoundOn(i), false, CString(), q->GetOptionSound(i)));
+                entry.sounds.push_back(
+                    SoundItem(q->GetOptionSoundOn(i), false, CString(), q->GetOptionSound(i)));
             }
             entry.texts.push_back(FeedbackHtml(doc, q->GetWrongFeedback()));
         } else {

@@ -17,8 +17,8 @@ class TextOutput;
 
 namespace kv::scripts {
 struct FeedbackEntry {
-    std::vector<CString> texts;  // HTML escaped for a double-quoted script string, one item each
-    std::vector<CString> sounds; // file names with extension, or empty
+    std::vector<CString> texts;    // HTML escaped for a double-quoted script string, one item each
+    std::vector<CString> sounds;   // file names with extension, or empty
     bool fixedEmptySounds = false; // the branching question's fixed pair of empty sounds
 };
 

@@ -3,9 +3,9 @@
 #include "document/KestrovaDoc.h"
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/ComponentTextbox2.h"
+#include "platform/base/TextNumbers.h"
 #include "publish/engine/PublishFile.h"
 #include "publish/engine/TextEscaping.h"
-#include "platform/base/TextNumbers.h"
 
 namespace kv::scripts {
 namespace {
@@ -34,8 +34,8 @@ CString PlainText(CComponentBase* object, bool& isText) {
 
 void WriteGlossaryScript(const CKestrovaDoc& doc, TextOutput& out) {
     out.WriteString(CString::Formatted(u"var fontsize = \"%dpt\";\n", LeadingInt(doc.FontSizePoints[3])));
-    out.WriteString(u"var fontfamily = \"" + JsStringEscape(doc.FontName[3]) + u", " + JsStringEscape(doc.FontFamily[3]) +
-                    u"\";\n");
+    out.WriteString(u"var fontfamily = \"" + JsStringEscape(doc.FontName[3]) + u", " +
+                    JsStringEscape(doc.FontFamily[3]) + u"\";\n");
     for (POSITION pos = doc.GlossaryScreens.GetHeadPosition(); pos != nullptr;) {
         const CMetaMPage* screen = doc.GlossaryScreens.GetNext(pos);
         if (screen == nullptr || screen->Components.IsEmpty()) {

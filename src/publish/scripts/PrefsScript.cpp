@@ -1,7 +1,5 @@
 #include "publish/scripts/PrefsScript.h"
 
-#include "shell/KeyedEncoding.h"
-#include "shell/PathHelpers.h"
 #include "document/CourseTree.h"
 #include "document/KestrovaDoc.h"
 #include "objects/pictures/ComponentTopicImage.h"
@@ -13,6 +11,8 @@
 #include "publish/engine/TokenHelpers.h"
 #include "publish/scripts/BranchingTrees.h"
 #include "settings/themes/ButtonsFromXML.h"
+#include "shell/KeyedEncoding.h"
+#include "shell/PathHelpers.h"
 
 #include <algorithm>
 #include <map>
@@ -20,8 +20,12 @@
 namespace kv::scripts {
 namespace {
 
-CString Bool(bool value) { return value ? CString(u"true") : CString(u"false"); }
-CString Js(const CString& text) { return JsStringEscape(text); }
+CString Bool(bool value) {
+    return value ? CString(u"true") : CString(u"false");
+}
+CString Js(const CString& text) {
+    return JsStringEscape(text);
+}
 // The trimmed form the run-time reads for titles, descriptions and messages; the two line
 // separators that older script engines take as line ends are escaped as well.
 CString Trimmed(const CString& text) {
@@ -30,7 +34,9 @@ CString Trimmed(const CString& text) {
     out.Replace(u"\u2029", u"\\u2029");
     return out;
 }
-CString Int(int value) { return CString::Formatted(u"%d", value); }
+CString Int(int value) {
+    return CString::Formatted(u"%d", value);
+}
 
 CString FileName(const CString& path) {
     CString name;
@@ -105,7 +111,8 @@ void TopicLists(const CKestrovaDoc& doc, CString& labels, CString& banners) {
         if (auto* label = dynamic_cast<CComponentTopicLabel*>(c); label != nullptr) {
             if (label->GetTargetScreen() != 0) {
                 const CMetaMPage* linked = doc.FindScreen(static_cast<int>(label->GetTargetScreen()));
-                entries.emplace(std::max(0, label->GetTopicNumber()), linked != nullptr ? linked->GetName() : CString());
+                entries.emplace(std::max(0, label->GetTopicNumber()),
+                                linked != nullptr ? linked->GetName() : CString());
             }
         } else if (auto* picture = dynamic_cast<CComponentTopicImage*>(c); picture != nullptr) {
             entries.emplace(std::max(0, picture->GetTopicNumber()), picture->GetTopicName());
@@ -158,12 +165,17 @@ CString TableName(const CKestrovaDoc& doc, int mode) {
 
 CString ProjectType(int mode, bool lessonExport) {
     switch (mode) {
-    case 2: return lessonExport ? CString(u"vorlani") : CString(u"webdb");
+    case 2:
+        return lessonExport ? CString(u"vorlani") : CString(u"webdb");
     case 5:
-    case 6: return CString(u"app");
-    case 1: return CString(u"lan");
-    case 3: return lessonExport ? CString(u"standalone") : CString(u"scorm");
-    default: return CString(u"standalone");
+    case 6:
+        return CString(u"app");
+    case 1:
+        return CString(u"lan");
+    case 3:
+        return lessonExport ? CString(u"standalone") : CString(u"scorm");
+    default:
+        return CString(u"standalone");
     }
 }
 
@@ -292,9 +304,10 @@ void WritePrefsScript(const CKestrovaDoc& doc, const PrefsRun& run, TextOutput& 
 
     // Declarations.
     for (const char16_t* text :
-         {u"// Options used by the course\n", u"var ksv = {};\n", u"var ksvAssessScore = {};\n", u"var ksvFdbck = {};\n",
-          u"var ksvMem = {};\n", u"var ksvObj = {};\n", u"var ksvPrefs = {};\n", u"var ksvRandom = {};\n",
-          u"ksvFdbck.audio = {};\n", u"var ksvMain;\n", u"ksvObj.ksvBgLoaded = false;\n"}) {
+         {u"// Options used by the course\n", u"var ksv = {};\n", u"var ksvAssessScore = {};\n",
+          u"var ksvFdbck = {};\n", u"var ksvMem = {};\n", u"var ksvObj = {};\n", u"var ksvPrefs = {};\n",
+          u"var ksvRandom = {};\n", u"ksvFdbck.audio = {};\n", u"var ksvMain;\n",
+          u"ksvObj.ksvBgLoaded = false;\n"}) {
         line(text);
     }
 
@@ -345,20 +358,21 @@ void WritePrefsScript(const CKestrovaDoc& doc, const PrefsRun& run, TextOutput& 
     line(u"ksvPrefs.intDefaultFdbck = [\"" + Trimmed(doc.FeedBackWrong) + u"\", \"" +
          Trimmed(doc.FeedBackCorrect) + u"\", \"" + Trimmed(doc.FeedBackTryAgain) + u"\"];\n");
     line(u"ksvPrefs.assDefaultFdbck = [\"" + Trimmed(doc.AssmntFeedBackWrong) + u"\", \"" +
-         Trimmed(doc.AssmntFeedBackCorrect) + u"\", \"" + Trimmed(doc.AssmntFeedBackTryAgain) +
-         u"\"];\n");
+         Trimmed(doc.AssmntFeedBackCorrect) + u"\", \"" + Trimmed(doc.AssmntFeedBackTryAgain) + u"\"];\n");
     CString again;
     CString assessAgain;
     doc.GetFeedbackAudioTryAgain(again);
     doc.GetAssessmentFeedbackAudioTryAgain(assessAgain);
-    line(u"ksvFdbck.audio[\"again\"] = [\"" + Js(FileName(again)) + u"\",\"" + Js(FileName(assessAgain)) + u"\"];\n");
+    line(u"ksvFdbck.audio[\"again\"] = [\"" + Js(FileName(again)) + u"\",\"" + Js(FileName(assessAgain)) +
+         u"\"];\n");
     line(u"ksvPrefs.fps = [" + run.assessmentIds + u"];\n");
     if (run.customFeedback) {
         run.customFeedback(out);
     }
     line(u"\nksvObj.projectPrefix = \"" + Js(run.prefix) + u"\";\n");
     const bool server = (mode == 2 || mode == 5 || mode == 6) && !run.lessonExport;
-    line(u"ksvObj.projectSuf = \"." + CString(server ? (doc.UseASP == 1 ? u"asp" : u"php") : u"htm") + u"\";\n\n");
+    line(u"ksvObj.projectSuf = \"." + CString(server ? (doc.UseASP == 1 ? u"asp" : u"php") : u"htm") +
+         u"\";\n\n");
     line(u"ksvObj.projectType = \"" + ProjectType(mode, run.lessonExport) + u"\";\n");
     if (mode == 5 || mode == 6) {
         line(u"ksvPrefs.appURL =\"" + Js(TrackingAddress(doc.TrackingURL)) + u"\";\n");
@@ -368,7 +382,8 @@ void WritePrefsScript(const CKestrovaDoc& doc, const PrefsRun& run, TextOutput& 
     line(u"ksvPrefs.popup = {};\n");
     const bool ownColour = doc.UseCustomBackground != 0 && doc.BgImage.IsEmpty();
     line(u"ksvPrefs.popup.hasbg = " + Bool(!ownColour) + u";\n");
-    const COLORREF themeColour = RGB(doc.ThemeBackgroundRGB[0], doc.ThemeBackgroundRGB[1], doc.ThemeBackgroundRGB[2]);
+    const COLORREF themeColour =
+        RGB(doc.ThemeBackgroundRGB[0], doc.ThemeBackgroundRGB[1], doc.ThemeBackgroundRGB[2]);
     line(u"ksvPrefs.popup.bgcolor = \"" + HexColour(ownColour ? doc.BgColor : themeColour) + u"\";\n");
 
     // General.
@@ -410,7 +425,8 @@ void WritePrefsScript(const CKestrovaDoc& doc, const PrefsRun& run, TextOutput& 
     line(u"ksvPrefs.quitVisible = " + Bool(buttons[kBtnQuit].Use == 1) + u";\n");
     line(u"ksvPrefs.progressVisible = " + Bool(doc.UseProgressBar == 1) + u";\n\n");
     line(u"ksvPrefs.disableDoneUntilUserAttempt = " + Bool(doc.DisableDoneUntilAttempt == 1) + u";\n");
-    line(u"ksvPrefs.disableDoneUntilUserAttemptTest = " + Bool(doc.DisableDoneUntilAttemptTest == 1) + u";\n");
+    line(u"ksvPrefs.disableDoneUntilUserAttemptTest = " + Bool(doc.DisableDoneUntilAttemptTest == 1) +
+         u";\n");
 
     // Interactivity.
     line(u"//\n");
@@ -446,7 +462,8 @@ void WritePrefsScript(const CKestrovaDoc& doc, const PrefsRun& run, TextOutput& 
     line(u"ksvPrefs.showTimeRemaining = " + Bool(doc.ShowTimer == 1) + u";\n");
     line(u"ksvPrefs.assessNumQuestions = " +
          (doc.SetQuestionCountFromPool == 1 ? Int(doc.QuestionCountFromPool) : CString(u"null")) + u";\n");
-    line(u"ksvPrefs.assessPassMark = " + Int(doc.SetPercentagePassMark != 0 ? doc.PercentagePassMark : 0) + u";\n");
+    line(u"ksvPrefs.assessPassMark = " + Int(doc.SetPercentagePassMark != 0 ? doc.PercentagePassMark : 0) +
+         u";\n");
     line(u"ksvPrefs.assessRandom = " + Bool(doc.PresentRandomQuestions == 1) + u";\n");
     line(u"ksvPrefs.assessOptionsRandom = " + Bool(doc.PresentRandomMultiChoice == 1) + u";\n");
     line(u"// limit the number of assessment attempts (0 is no limit)\n");
@@ -507,7 +524,8 @@ void WritePrefsScript(const CKestrovaDoc& doc, const PrefsRun& run, TextOutput& 
     line(u"ksvPrefs.search.label\t\t\t\t= \"" + Js(buttons[kBtnSearch].Label) + u"\";\n");
     line(u"ksvPrefs.search.closeOnSelect \t\t= false;\n");
     line(u"ksvPrefs.outline \t\t\t\t    = {};\n");
-    line(u"ksvPrefs.outline.activate \t\t\t    = " + Bool(doc.OutlineActive == 1 || outlineButton.Use != 0) + u";\n");
+    line(u"ksvPrefs.outline.activate \t\t\t    = " + Bool(doc.OutlineActive == 1 || outlineButton.Use != 0) +
+         u";\n");
     line(u"ksvPrefs.outline.win \t\t\t\t= null;\n");
     line(u"ksvPrefs.outline.label \t\t\t\t\t= \"" + Js(doc.OutlineLabel) + u"\";\n");
     line(u"ksvPrefs.outline.closeOnSelect \t\t\t= " + Bool(doc.OutlineCloseOnSelect == 1) + u";\n");
@@ -523,8 +541,8 @@ void WritePrefsScript(const CKestrovaDoc& doc, const PrefsRun& run, TextOutput& 
     line(u"ksvPrefs.outline.assessVisible\t\t\t\t\t= " + Bool(doc.OutlineHideInAssessment == 0) + u";\n");
 
     // Progression, expiry, targets, help.
-    line(Padded(u"ksvPrefs.nextBtnDelay") + (doc.DelayNextButton == 1 ? DelaySeconds(doc.NextButtonDelay) : CString(u"0")) +
-         u";\n");
+    line(Padded(u"ksvPrefs.nextBtnDelay") +
+         (doc.DelayNextButton == 1 ? DelaySeconds(doc.NextButtonDelay) : CString(u"0")) + u";\n");
     line(Padded(u"ksvPrefs.completeTopicsInOrder") + Bool(doc.CompleteTopicsInOrder == 1) + u";\n");
     line(Padded(u"ksvPrefs.autoProgress") + Bool(doc.AutoProgressAfterFeedback == 1) + u";\n");
     line(u"ksvPrefs.autoProgressTest = " + Bool(doc.AutoProgressTest != 0) + u";\n");
@@ -552,7 +570,8 @@ void WritePrefsScript(const CKestrovaDoc& doc, const PrefsRun& run, TextOutput& 
     }
     line(u"ksvPrefs.cmiExit = " + exitValue + u";\n");
     const int glossaryCount = doc.GlossaryScreens.GetCount();
-    line(u"ksvPrefs.hasGlossary\t\t\t\t\t= " + Bool(glossaryCount > 1 && buttons[kBtnGlossary].Use != 0) + u";\n");
+    line(u"ksvPrefs.hasGlossary\t\t\t\t\t= " + Bool(glossaryCount > 1 && buttons[kBtnGlossary].Use != 0) +
+         u";\n");
     if (const CMetaMPage* first = glossaryCount > 1 ? doc.GlossaryScreens.GetHead() : nullptr;
         first != nullptr && !first->GetName().IsEmpty()) {
         line(u"ksvPrefs.glossaryLabel = \"" + Js(first->GetName()) + u"\";\n");
@@ -575,7 +594,8 @@ void WritePrefsScript(const CKestrovaDoc& doc, const PrefsRun& run, TextOutput& 
     // Devices.
     line(u"ksvPrefs.Vorlani = (ksvObj.projectType == \"vorlani\");\n");
     for (const char16_t* event : {u"Touch", u"Gesture"}) {
-        line(u"ksvPrefs.has" + CString(event) + u" = (function() {\nif (document && document.createEvent) {\ntry {\n");
+        line(u"ksvPrefs.has" + CString(event) +
+             u" = (function() {\nif (document && document.createEvent) {\ntry {\n");
         line(u"document.createEvent('" + CString(event) + u"Event');\nreturn true;\n} catch (e) {\n");
         line(u"return false;\n}\n}\nreturn false;\n})();\n\n");
     }
@@ -589,12 +609,14 @@ void WritePrefsScript(const CKestrovaDoc& doc, const PrefsRun& run, TextOutput& 
     const bool swipeBack = buttons[kBtnBack].Option != 0;
     const bool swipeNext = buttons[kBtnNext].Option != 0;
     line(u"ksvPrefs.swipeDirection.activate = " +
-         Bool(swipeMenu || swipeBack || swipeNext || (mode == 5 && doc.HasCompleteParagraphQuestion())) + u";\n");
+         Bool(swipeMenu || swipeBack || swipeNext || (mode == 5 && doc.HasCompleteParagraphQuestion())) +
+         u";\n");
     line(u"// menu can only be true of it is a multi-topic course\n");
     line(u"ksvPrefs.swipeDirection.menu = " + Bool(swipeMenu) + u";\n");
     line(u"ksvPrefs.swipeDirection.back = " + Bool(swipeBack) + u";\n");
     line(u"ksvPrefs.swipeDirection.next = " + Bool(swipeNext) + u";\n");
-    line(u"ksvPrefs.orientation = \"" + CString(run.pageHeight <= run.pageWidth ? u"landscape" : u"portrait") + u"\";\n");
+    line(u"ksvPrefs.orientation = \"" +
+         CString(run.pageHeight <= run.pageWidth ? u"landscape" : u"portrait") + u"\";\n");
 
     WriteBranching(doc, out);
 }

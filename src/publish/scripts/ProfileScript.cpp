@@ -6,8 +6,12 @@
 
 namespace kv::scripts {
 namespace {
-bool IsNameStart(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_' || c == u'$'; }
-bool IsNamePart(char16_t c) { return IsNameStart(c) || (c >= u'0' && c <= u'9'); }
+bool IsNameStart(char16_t c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_' || c == u'$';
+}
+bool IsNamePart(char16_t c) {
+    return IsNameStart(c) || (c >= u'0' && c <= u'9');
+}
 
 // One script name, or with dots, a chain of them.
 bool IsScriptName(const CString& name, bool dotted) {
@@ -42,7 +46,9 @@ CString ProfileScriptText(const CString& text, int limit) {
             }
             out += u"\\n";
             break;
-        case u'\n': out += u"\\n"; break;
+        case u'\n':
+            out += u"\\n";
+            break;
         case u'\\':
             if (i + 1 < n && cut[i + 1] == u'n') {
                 out += u"\\n";
@@ -51,13 +57,21 @@ CString ProfileScriptText(const CString& text, int limit) {
                 out += u"\\\\";
             }
             break;
-        case u'"': out += u"\\\""; break;
-        case u'\u2028': out += u"\\u2028"; break;
-        case u'\u2029': out += u"\\u2029"; break;
+        case u'"':
+            out += u"\\\"";
+            break;
+        case u'\u2028':
+            out += u"\\u2028";
+            break;
+        case u'\u2029':
+            out += u"\\u2029";
+            break;
         case u'<':
             out += i + 1 < n && cut[i + 1] == u'/' ? CString(u"<\\") : CString(u"<");
             break;
-        default: out += CString(c); break;
+        default:
+            out += CString(c);
+            break;
         }
     }
     out.Replace(u"]]>", u"] ]>");
@@ -73,8 +87,8 @@ void WriteInternationalisationScript(const std::vector<ProfileItem>& items, Text
         if (declared.insert(item.baseVariable).second) {
             out.WriteString(item.baseVariable + u" = {};\n");
         }
-        out.WriteString(item.baseVariable + u"." + item.variable + u" = \"" + ProfileScriptText(item.text, item.limit) +
-                        u"\";\n");
+        out.WriteString(item.baseVariable + u"." + item.variable + u" = \"" +
+                        ProfileScriptText(item.text, item.limit) + u"\";\n");
     }
 }
 } // namespace kv::scripts

@@ -1,7 +1,5 @@
 // The run steps that write the course-wide scripts: what each takes from the engine, and how a
 // file error ends it.
-#include "shell/CoursePage.h"
-#include "shell/ProgramInfo.h"
 #include "document/KestrovaDoc.h"
 #include "publish/engine/Publish.h"
 #include "publish/engine/PublishFile.h"
@@ -10,6 +8,8 @@
 #include "publish/scripts/GlossaryScript.h"
 #include "publish/scripts/PrefsScript.h"
 #include "publish/scripts/ProfileScript.h"
+#include "shell/CoursePage.h"
+#include "shell/ProgramInfo.h"
 
 namespace {
 constexpr const char16_t* kPasswordWarning =

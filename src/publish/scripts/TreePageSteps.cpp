@@ -1,10 +1,10 @@
 // The run steps that write the outline and search pages and copy the tree pictures beside them.
-#include "shell/FolderHelpers.h"
 #include "document/KestrovaDoc.h"
 #include "publish/engine/InstalledFiles.h"
 #include "publish/engine/Publish.h"
 #include "publish/engine/PublishFile.h"
 #include "publish/scripts/TreePages.h"
+#include "shell/FolderHelpers.h"
 
 namespace {
 // Final-assessment mode: the last assessment topic in a course built as a menu.
@@ -24,8 +24,8 @@ template <class Build> BOOL WritePage(CPublish& engine, const CString& name, Bui
         engine.Warnings.push_back(u"The page content/" + name + u" was not written: " + e.Text());
         written = FALSE;
     }
-    kv::CopyFolderFiles(kv::InstalledPath(u"source/tree"), engine.GetTargetFolder() + u"/content/scripts/pics/tree",
-                        FALSE, FALSE);
+    kv::CopyFolderFiles(kv::InstalledPath(u"source/tree"),
+                        engine.GetTargetFolder() + u"/content/scripts/pics/tree", FALSE, FALSE);
     return written;
 }
 } // namespace
@@ -35,8 +35,8 @@ BOOL CPublish::CreateOutline() {
         return FALSE;
     }
     return WritePage(*this, u"outline.htm", [&] {
-        kv::scripts::OutlinePageBuilder builder(m_pTree, m_strPrefix, m_pDoc->Charset, FinalAssessmentMode(*m_pDoc),
-                                                *m_pDoc, m_profileItems);
+        kv::scripts::OutlinePageBuilder builder(m_pTree, m_strPrefix, m_pDoc->Charset,
+                                                FinalAssessmentMode(*m_pDoc), *m_pDoc, m_profileItems);
         return builder.Build();
     });
 }
@@ -46,8 +46,8 @@ BOOL CPublish::CreateSearchHtml() {
         return FALSE;
     }
     return WritePage(*this, u"search.htm", [&] {
-        kv::scripts::SearchPageBuilder builder(m_pTree, m_strPrefix, m_pDoc->Charset, FinalAssessmentMode(*m_pDoc),
-                                               *m_pDoc, m_profileItems);
+        kv::scripts::SearchPageBuilder builder(m_pTree, m_strPrefix, m_pDoc->Charset,
+                                               FinalAssessmentMode(*m_pDoc), *m_pDoc, m_profileItems);
         return builder.BuildSearchPage();
     });
 }

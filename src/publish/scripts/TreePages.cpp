@@ -15,9 +15,13 @@ constexpr size_t kPageChunk = 10;
 constexpr const char16_t* kMenuLink = u"javascript:fMenu();";
 
 // A screen name or label inside a double-quoted script string.
-CString NodeText(const CString& text) { return JsStringEscape(text); }
+CString NodeText(const CString& text) {
+    return JsStringEscape(text);
+}
 
-CString PageLink(int index) { return CString::Formatted(u"javascript:fPage(pg[%d]);", index); }
+CString PageLink(int index) {
+    return CString::Formatted(u"javascript:fPage(pg[%d]);", index);
+}
 
 // The first top-level main-menu item's last child, when it has two children or more.
 const CourseTree::Item* FindSpecialItem(const CourseTree* tree) {
@@ -53,9 +57,9 @@ CString CharsetOfSetting(const CString& setting) {
     return setting.Mid(open + 1, close - open - 1);
 }
 
-OutlinePageBuilder::OutlinePageBuilder(const CourseTree* tree, const CString& prefix, const CString& charsetSetting,
-                                       bool finalAssessment, const CKestrovaDoc& doc,
-                                       const std::vector<ProfileItem>& profile)
+OutlinePageBuilder::OutlinePageBuilder(const CourseTree* tree, const CString& prefix,
+                                       const CString& charsetSetting, bool finalAssessment,
+                                       const CKestrovaDoc& doc, const std::vector<ProfileItem>& profile)
     : m_pTree(tree), m_strPrefix(prefix), m_strCharset(CharsetOfSetting(charsetSetting)), m_doc(doc),
       m_strTitle(doc.OutlineLabel) {
     if (finalAssessment) {
@@ -160,9 +164,13 @@ bool OutlinePageBuilder::ItemNode(CString& text, int parent, const CMetaMPage& s
     case pt_folder:
     case pt_asmt_folder:
     case pt_document:
-    case pt_asmt_document: PageNode(text, parent, screen.GetName(), QuotedId(screen), false); return true;
+    case pt_asmt_document:
+        PageNode(text, parent, screen.GetName(), QuotedId(screen), false);
+        return true;
     case pt_container:
-    case pt_asmt_container: PlainNode(text, parent, screen.GetName(), u"0"); return true;
+    case pt_asmt_container:
+        PlainNode(text, parent, screen.GetName(), u"0");
+        return true;
     case pt_question:
     case pt_activity:
         if (!screen.IsQuestionValid()) {
@@ -170,8 +178,11 @@ bool OutlinePageBuilder::ItemNode(CString& text, int parent, const CMetaMPage& s
         }
         PageNode(text, parent, screen.GetName(), QuotedId(screen), true);
         return true;
-    case pt_remediation: RemediationNode(text, parent, screen.GetName()); return true;
-    default: return false;
+    case pt_remediation:
+        RemediationNode(text, parent, screen.GetName());
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -205,14 +216,15 @@ void OutlinePageBuilder::PageNode(CString& text, int parent, const CString& name
 
 void OutlinePageBuilder::RemediationNode(CString& text, int parent, const CString& name) {
     const int id = NextNode(u"0");
-    text += CString::Formatted(u"details.push([%d,%d,\"%s\",\"\",\"\",\"\",\"scripts/pics/tree/remediation.gif\","
-                               u"\"scripts/pics/tree/remediationopen.gif\"]);",
-                               id, parent, NodeText(name));
+    text +=
+        CString::Formatted(u"details.push([%d,%d,\"%s\",\"\",\"\",\"\",\"scripts/pics/tree/remediation.gif\","
+                           u"\"scripts/pics/tree/remediationopen.gif\"]);",
+                           id, parent, NodeText(name));
 }
 
-SearchPageBuilder::SearchPageBuilder(const CourseTree* tree, const CString& prefix, const CString& charsetSetting,
-                                     bool finalAssessment, const CKestrovaDoc& doc,
-                                     const std::vector<ProfileItem>& profile)
+SearchPageBuilder::SearchPageBuilder(const CourseTree* tree, const CString& prefix,
+                                     const CString& charsetSetting, bool finalAssessment,
+                                     const CKestrovaDoc& doc, const std::vector<ProfileItem>& profile)
     : OutlinePageBuilder(tree, prefix, charsetSetting, finalAssessment, doc, {}) {
     m_strTitle = doc.SearchLabel;
     LoadProfileTexts(profile, false);
@@ -245,7 +257,8 @@ bool SearchPageBuilder::ItemNode(CString& text, int parent, const CMetaMPage& sc
         }
         PlainNode(text, parent, screen.GetName(), QuotedId(screen));
         return true;
-    default: return OutlinePageBuilder::ItemNode(text, parent, screen);
+    default:
+        return OutlinePageBuilder::ItemNode(text, parent, screen);
     }
 }
 

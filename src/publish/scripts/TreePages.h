@@ -25,7 +25,8 @@ class OutlinePageBuilder {
 public:
     // The special item is looked up in final-assessment mode; the profile's texts are read here.
     OutlinePageBuilder(const CourseTree* tree, const CString& prefix, const CString& charsetSetting,
-                       bool finalAssessment, const CKestrovaDoc& doc, const std::vector<ProfileItem>& profile);
+                       bool finalAssessment, const CKestrovaDoc& doc,
+                       const std::vector<ProfileItem>& profile);
     virtual ~OutlinePageBuilder() = default;
     OutlinePageBuilder(const OutlinePageBuilder&) = delete;
     OutlinePageBuilder& operator=(const OutlinePageBuilder&) = delete;
@@ -59,7 +60,8 @@ protected:
     // Each node takes the counter as its id and adds one pg entry: "0", or a screen's quoted id.
     virtual void PlainNode(CString& text, int parent, const CString& name, const CString& page);
     virtual void LinkNode(CString& text, int parent, const CString& label, const CString& link);
-    virtual void PageNode(CString& text, int parent, const CString& name, const CString& page, bool questionIcon);
+    virtual void PageNode(CString& text, int parent, const CString& name, const CString& page,
+                          bool questionIcon);
     virtual void RemediationNode(CString& text, int parent, const CString& name);
     int NextNode(const CString& page);
     static CString QuotedId(const CMetaMPage& screen);
@@ -90,7 +92,8 @@ protected:
     bool ItemNode(CString& text, int parent, const CMetaMPage& screen) override;
     void PlainNode(CString& text, int parent, const CString& name, const CString& page) override;
     void LinkNode(CString& text, int parent, const CString& label, const CString& link) override;
-    void PageNode(CString& text, int parent, const CString& name, const CString& page, bool questionIcon) override;
+    void PageNode(CString& text, int parent, const CString& name, const CString& page,
+                  bool questionIcon) override;
     void RemediationNode(CString& text, int parent, const CString& name) override;
 };
 } // namespace kv::scripts

@@ -1,6 +1,5 @@
 #include "publish/tables/AnswerTable.h"
 
-#include "shell/KeyedEncoding.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
@@ -13,6 +12,7 @@
 #include "questions/quiz/ComponentFreeFormText.h"
 #include "questions/quiz/ComponentLikert.h"
 #include "questions/quiz/ComponentMCBranching.h"
+#include "shell/KeyedEncoding.h"
 
 namespace kv::tables {
 namespace {

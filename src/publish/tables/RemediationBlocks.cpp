@@ -1,12 +1,12 @@
 #include "publish/tables/RemediationBlocks.h"
 
-#include "shell/TextFiles.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "publish/engine/InstalledFiles.h"
 #include "publish/engine/PublishFile.h"
 #include "publish/engine/TextEscaping.h"
 #include "questions/ComponentRemediation.h"
+#include "shell/TextFiles.h"
 
 namespace kv::tables {
 namespace {

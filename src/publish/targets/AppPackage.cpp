@@ -26,8 +26,12 @@ bool AllDigits(const CString& s) {
 }
 } // namespace
 
-void SetUploadProgressFactory(UploadProgressWindow* (*factory)()) { g_progressFactory = factory; }
-UploadProgressWindow* MakeUploadProgressWindow() { return g_progressFactory != nullptr ? g_progressFactory() : nullptr; }
+void SetUploadProgressFactory(UploadProgressWindow* (*factory)()) {
+    g_progressFactory = factory;
+}
+UploadProgressWindow* MakeUploadProgressWindow() {
+    return g_progressFactory != nullptr ? g_progressFactory() : nullptr;
+}
 
 CString AppPackageName(const CString& customerId, const CTime& time) {
     return customerId + u"_" + time.Format(u"%Y%m%d-%H%M%S") + u".zip";
@@ -41,7 +45,8 @@ bool IsAppPackageName(const CString& fileName, const CString& customerId) {
         return false;
     }
     const CString rest = fileName.Mid(prefix.GetLength());
-    return AllDigits(rest.Left(8)) && rest[8] == u'-' && AllDigits(rest.Mid(9, 6)) && rest.Right(4) == u".zip";
+    return AllDigits(rest.Left(8)) && rest[8] == u'-' && AllDigits(rest.Mid(9, 6)) &&
+           rest.Right(4) == u".zip";
 }
 
 void DeleteOldAppPackages(const CString& folder, const CString& customerId) {
@@ -63,8 +68,9 @@ void DeleteOldAppPackages(const CString& folder, const CString& customerId) {
 BOOL CreateAppZipFile(const CourseSettings& course, const CString& outputFolder, const CString& baseFolder,
                       const TargetSettings& settings, CString& packagePath, CString& error) {
     if (settings.customerId.IsEmpty() || !IsSingleFolderName(settings.customerId)) {
-        error = u"The app package needs a customer identifier (one name without \"/\"): set it in the program's "
-                u"publish settings.";
+        error =
+            u"The app package needs a customer identifier (one name without \"/\"): set it in the program's "
+            u"publish settings.";
         return FALSE;
     }
     DeleteOldAppPackages(baseFolder, settings.customerId);

@@ -1,22 +1,25 @@
 #include "publish/targets/AppPictures.h"
 
-#include "shell/ImageFiles.h"
-#include "shell/Screenshot.h"
 #include "document/KestrovaDoc.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/FolderOps.h"
 #include "platform/base/Path.h"
 #include "platform/image/CxImage.h"
 #include "publish/targets/TargetFiles.h"
+#include "shell/ImageFiles.h"
+#include "shell/Screenshot.h"
 
 namespace kv::targets {
-bool IsPortraitCourse(const CourseSettings& c) { return c.CourseHeight > c.CourseWidth; }
+bool IsPortraitCourse(const CourseSettings& c) {
+    return c.CourseHeight > c.CourseWidth;
+}
 
 CString AppInfoText(const CourseSettings& c) {
     auto yesNo = [](BOOL on) { return on ? CString(u"yes") : CString(u"no"); };
     CString t;
     t += u"AppName - \"" + c.AppName + u"\"\r\n";
-    t += u"Description - \"" + (c.AppDescription.IsEmpty() ? CString(u"Custom training app.") : c.AppDescription) + u"\"\r\n";
+    t += u"Description - \"" +
+         (c.AppDescription.IsEmpty() ? CString(u"Custom training app.") : c.AppDescription) + u"\"\r\n";
     t += u"Orientation - \"" + CString(IsPortraitCourse(c) ? u"portrait" : u"landscape") + u"\"\r\n";
     t += u"Platforms - \"Android:" + yesNo(c.AppAndroid) + u"\"\r\n";
     if (c.AppAndroid) {
@@ -53,11 +56,15 @@ const std::vector<AppPicture>& ApplePictures() {
         {u"SplashIosSm.png", u"SplashIosSmPort.png", PictureSource::Splash, 480, 300, 320, 460},
         {u"SplashIosLa.png", u"SplashIosLaPort.png", PictureSource::Splash, 1024, 748, 768, 1004},
         {u"iPadScreenshot1.png", u"iPadScreenshot1p.png", PictureSource::Screenshot1, 1024, 768, 768, 1024},
-        {u"iPhone5Screenshot1.png", u"iPhone5Screenshot1p.png", PictureSource::Screenshot1, 1136, 640, 640, 1136},
-        {u"iPhone4Screenshot1.png", u"iPhone4Screenshot1p.png", PictureSource::Screenshot1, 960, 640, 640, 960},
+        {u"iPhone5Screenshot1.png", u"iPhone5Screenshot1p.png", PictureSource::Screenshot1, 1136, 640, 640,
+         1136},
+        {u"iPhone4Screenshot1.png", u"iPhone4Screenshot1p.png", PictureSource::Screenshot1, 960, 640, 640,
+         960},
         {u"iPadScreenshot2.png", u"iPadScreenshot2p.png", PictureSource::Screenshot2, 1024, 768, 768, 1024},
-        {u"iPhone5Screenshot2.png", u"iPhone5Screenshot2p.png", PictureSource::Screenshot2, 1136, 640, 640, 1136},
-        {u"iPhone4Screenshot2.png", u"iPhone4Screenshot2p.png", PictureSource::Screenshot2, 960, 640, 640, 960},
+        {u"iPhone5Screenshot2.png", u"iPhone5Screenshot2p.png", PictureSource::Screenshot2, 1136, 640, 640,
+         1136},
+        {u"iPhone4Screenshot2.png", u"iPhone4Screenshot2p.png", PictureSource::Screenshot2, 960, 640, 640,
+         960},
     };
     return table;
 }
@@ -111,12 +118,14 @@ CString ScreenshotSource(const CKestrovaDoc& doc, const CString& setting, int n,
 
 void CreateIconSplash(const CKestrovaDoc& doc, const CString& outputFolder, std::vector<CString>& failures) {
     const bool portrait = IsPortraitCourse(doc);
-    const CString icon = !doc.AppIconFile.IsEmpty() ? doc.AppIconFile
-                                                    : InstalledFile(u"source/publishAsp/content/IconSplash/icon.png");
-    const CString splash = !doc.AppSplashFile.IsEmpty()
-                               ? doc.AppSplashFile
-                               : InstalledFile(portrait ? u"source/publishAsp/content/IconSplash/splashport.png"
-                                                        : u"source/publishAsp/content/IconSplash/splash.png");
+    const CString icon = !doc.AppIconFile.IsEmpty()
+                             ? doc.AppIconFile
+                             : InstalledFile(u"source/publishAsp/content/IconSplash/icon.png");
+    const CString splash =
+        !doc.AppSplashFile.IsEmpty()
+            ? doc.AppSplashFile
+            : InstalledFile(portrait ? u"source/publishAsp/content/IconSplash/splashport.png"
+                                     : u"source/publishAsp/content/IconSplash/splash.png");
     CString temporary;
     const CString shot1 = ScreenshotSource(doc, doc.AppScreenshot1, 1, temporary);
     const CString shot2 = ScreenshotSource(doc, doc.AppScreenshot2, 2, temporary);
@@ -124,19 +133,29 @@ void CreateIconSplash(const CKestrovaDoc& doc, const CString& outputFolder, std:
         for (const AppPicture& p : table) {
             const CString* source = &icon;
             switch (p.source) {
-            case PictureSource::Icon: source = &icon; break;
-            case PictureSource::Splash: source = &splash; break;
-            case PictureSource::Screenshot1: source = &shot1; break;
-            case PictureSource::Screenshot2: source = &shot2; break;
+            case PictureSource::Icon:
+                source = &icon;
+                break;
+            case PictureSource::Splash:
+                source = &splash;
+                break;
+            case PictureSource::Screenshot1:
+                source = &shot1;
+                break;
+            case PictureSource::Screenshot2:
+                source = &shot2;
+                break;
             }
             if (source->IsEmpty()) {
                 continue;
             }
-            const CString name = portrait && p.portraitName != nullptr ? CString(p.portraitName) : CString(p.name);
+            const CString name =
+                portrait && p.portraitName != nullptr ? CString(p.portraitName) : CString(p.name);
             const CString target = outputFolder + u"/IconSplash/" + folder + u"/" + name;
             if (!ResizeImageToPng(*source, target, portrait ? p.portraitWidth : p.width,
                                   portrait ? p.portraitHeight : p.height)) {
-                failures.push_back(CString::Formatted(u"The picture %s could not be made from %s.", name, *source));
+                failures.push_back(
+                    CString::Formatted(u"The picture %s could not be made from %s.", name, *source));
             }
         }
     };

@@ -1,7 +1,9 @@
 #include "publish/targets/ConfigLiterals.h"
 
 namespace kv::targets {
-CString YesNoWord(BOOL on) { return on ? u"true" : u"false"; }
+CString YesNoWord(BOOL on) {
+    return on ? u"true" : u"false";
+}
 
 CString CleanCourseName(const CString& name) {
     CString s = name;

@@ -17,8 +17,12 @@ constexpr const char16_t* kLom = u"http://ltsc.ieee.org/xsd/LOM";
 constexpr const char16_t* kXsi = u"http://www.w3.org/2001/XMLSchema-instance";
 constexpr const char16_t* kFiveTabs = u"\t\t\t\t\t";
 
-bool IsLatinLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
-bool IsAsciiDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool IsLatinLetter(char16_t c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+bool IsAsciiDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
 
 CString Title(const CString& text, const char16_t* fallback) {
     return XmlCData(u" " + (text.IsEmpty() ? CString(fallback) : text) + u" ");
@@ -65,7 +69,9 @@ void AllFilesBelow(const CString& folder, const CString& prefix, std::vector<CSt
     }
 }
 
-void Line(CString& out, int spaces, const CString& text) { out += CString(u' ', spaces) + text + u"\n"; }
+void Line(CString& out, int spaces, const CString& text) {
+    out += CString(u' ', spaces) + text + u"\n";
+}
 
 void SumTotalBlock(CString& out, bool tabs) {
     static const char16_t* const lines[] = {
@@ -118,9 +124,9 @@ std::vector<CString> SharedFileHrefs(const CString& outputFolder) {
         hrefs.push_back(u"content/" + name);
     }
     static const char16_t* const folders[] = {
-        u"content/images",       u"content/images/questions", u"content/media",
-        u"content/scripts",      u"content/scripts/pics",     u"content/scripts/pics/tree",
-        u"content/glossary",     u"content/media/activities", u"content/media/questions",
+        u"content/images",          u"content/images/questions", u"content/media",
+        u"content/scripts",         u"content/scripts/pics",     u"content/scripts/pics/tree",
+        u"content/glossary",        u"content/media/activities", u"content/media/questions",
         u"content/scripts/pics/mc",
     };
     for (const char16_t* folder : folders) {
@@ -184,7 +190,8 @@ CString BuildManifestText(const ManifestInput& in) {
     };
     nested(1, u"<metadata>");
     nested(2, u"<schema>ADL SCORM</schema>");
-    nested(2, in.scorm12 ? u"<schemaversion>1.2</schemaversion>" : u"<schemaversion>2004 4th Edition</schemaversion>");
+    nested(2, in.scorm12 ? u"<schemaversion>1.2</schemaversion>"
+                         : u"<schemaversion>2004 4th Edition</schemaversion>");
     nested(2, u"<adlcp:location>kv_metadata.xml</adlcp:location>");
     nested(1, u"</metadata>");
     nested(1, u"<organizations default=\"organization01\">");
@@ -198,7 +205,9 @@ CString BuildManifestText(const ManifestInput& in) {
     const CString scormType = in.scorm12 ? u"adlcp:scormtype" : u"adlcp:scormType";
     const CString start = in.autoOpen ? u"content/ind.htm" : u"index.htm";
     Line(out, 2, u"<resources>");
-    Line(out, 4, u"<resource identifier=\"resource01\" type=\"webcontent\" " + scormType + u"=\"sco\" href=\"" + start + u"\">");
+    Line(out, 4,
+         u"<resource identifier=\"resource01\" type=\"webcontent\" " + scormType + u"=\"sco\" href=\"" +
+             start + u"\">");
     Line(out, 6, u"<file href=\"" + start + u"\" />");
     Line(out, 6, u"<dependency identifierref=\"sharedfiles\"/>");
     Line(out, 4, u"</resource>");

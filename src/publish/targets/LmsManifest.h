@@ -9,11 +9,11 @@
 namespace kv::targets {
 struct ManifestInput {
     bool scorm12 = true;
-    bool autoOpen = false;       // the package launches content/ind.htm
-    CString identifier;          // ManifestIdentifier
-    CString organisationTitle;   // empty: "title"
-    CString itemTitle;           // empty: "Item title"
-    CString sumTotalNamespace;   // empty: no extension
+    bool autoOpen = false;            // the package launches content/ind.htm
+    CString identifier;               // ManifestIdentifier
+    CString organisationTitle;        // empty: "title"
+    CString itemTitle;                // empty: "Item title"
+    CString sumTotalNamespace;        // empty: no extension
     std::vector<CString> sharedFiles; // hrefs of the shared resource (SharedFileHrefs)
 };
 

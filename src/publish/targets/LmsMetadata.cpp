@@ -55,14 +55,16 @@ CString KeywordElements(const CString& keywords, bool scorm12, const CString& la
     return out;
 }
 
-std::vector<std::pair<CString, CString>> MetadataValues(const CourseSettings& c, bool scorm12, const CString& date) {
+std::vector<std::pair<CString, CString>> MetadataValues(const CourseSettings& c, bool scorm12,
+                                                        const CString& date) {
     const MetadataWords words =
         LookUpMetadataWords(c.MetadataLanguage, c.MetadataStatus, c.MetadataPurpose, c.MetadataType, scorm12);
     const CString& language = words.language;
     auto text = [](const CString& s) { return XmlEscapeText(s); };
     return {
         {u"[[~coursename~]]", text(OrDefault(c.CourseName, u"no title given"))},
-        {u"[[~catalog~]]", text(StartsWithLatinLetter(c.MetadataCatalog) ? c.MetadataCatalog : CString(u"elearning"))},
+        {u"[[~catalog~]]",
+         text(StartsWithLatinLetter(c.MetadataCatalog) ? c.MetadataCatalog : CString(u"elearning"))},
         {u"[[~entry~]]", text(OrDefault(c.MetadataEntry, u"lesson"))},
         {u"[[~description~]]", text(OrDefault(c.CourseDescription, u"no description given"))},
         {u"[[~language~]]", text(language)},
@@ -73,7 +75,8 @@ std::vector<std::pair<CString, CString>> MetadataValues(const CourseSettings& c,
         {u"[[~version~]]", text(OrDefault(c.MetadataVersion, u"1.0"))},
         {u"[[~cost~]]", c.MetadataCost ? u"yes" : u"no"},
         {u"[[~copyright~]]", c.MetadataRightsRestricted ? u"yes" : u"no"},
-        {u"[[~rightsdescription~]]", text(OrDefault(c.MetadataRights, u"(c) Copyright, all rights reserved"))},
+        {u"[[~rightsdescription~]]",
+         text(OrDefault(c.MetadataRights, u"(c) Copyright, all rights reserved"))},
         {u"[[~org~]]", text(c.MetadataOrganization)},
         {u"[[~address~]]", text(c.MetadataAddress)},
         {u"[[~telephone~]]", text(c.MetadataTelephone)},
@@ -84,7 +87,8 @@ std::vector<std::pair<CString, CString>> MetadataValues(const CourseSettings& c,
 }
 
 CString MetadataTemplate(bool scorm12) {
-    return scorm12 ? u"source/PlaceHolderText/LMS/kv_metadata_12.txt" : u"source/PlaceHolderText/LMS/kv_metadata_2004.txt";
+    return scorm12 ? u"source/PlaceHolderText/LMS/kv_metadata_12.txt"
+                   : u"source/PlaceHolderText/LMS/kv_metadata_2004.txt";
 }
 
 CString FillMetadata(const CString& templateText, const std::vector<std::pair<CString, CString>>& values) {

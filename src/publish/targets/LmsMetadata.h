@@ -26,7 +26,8 @@ std::vector<CString> KeywordPieces(const CString& keywords);
 // The keyword elements of the pieces (one "key word" element when there are none).
 CString KeywordElements(const CString& keywords, bool scorm12, const CString& languageCode);
 // Placeholder -> value, in the order they are replaced; texts XML-escaped. date is "YYYY-MM-DD".
-std::vector<std::pair<CString, CString>> MetadataValues(const CourseSettings& course, bool scorm12, const CString& date);
+std::vector<std::pair<CString, CString>> MetadataValues(const CourseSettings& course, bool scorm12,
+                                                        const CString& date);
 // The template's path below the program folder.
 CString MetadataTemplate(bool scorm12);
 // Every occurrence of each placeholder replaced, in order.

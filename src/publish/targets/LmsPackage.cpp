@@ -1,6 +1,5 @@
 #include "publish/targets/LmsPackage.h"
 
-#include "shell/FolderHelpers.h"
 #include "platform/base/FileBytes.h"
 #include "platform/base/FileFind.h"
 #include "platform/base/FileOps.h"
@@ -8,6 +7,7 @@
 #include "platform/base/Path.h"
 #include "publish/targets/TargetFiles.h"
 #include "publish/zip/ZipArchive.h"
+#include "shell/FolderHelpers.h"
 
 #include <algorithm>
 #include <vector>
@@ -64,9 +64,13 @@ CString CleanedAutoOpenManifest(const CString& manifest) {
 
 void CleanUpAutoOpenPackage(const CString& outputFolder) {
     static const char16_t* const deleted[] = {
-        u"end.htm", u"content/signin.htm", u"content/nav_bg.htm", u"content/register.htm",
+        u"end.htm",
+        u"content/signin.htm",
+        u"content/nav_bg.htm",
+        u"content/register.htm",
         u"content/scripts/pics/screendump.jpg",
-        u"content/scripts/pics/description.txt", u"content/scripts/pics/*.css",
+        u"content/scripts/pics/description.txt",
+        u"content/scripts/pics/*.css",
     };
     for (const char16_t* name : deleted) {
         DeleteFileByBatch(outputFolder + u"/" + name);
@@ -74,8 +78,8 @@ void CleanUpAutoOpenPackage(const CString& outputFolder) {
     const CString manifestPath = outputFolder + u"/imsmanifest.xml";
     std::string bytes;
     if (!ReadFileBytes(manifestPath, bytes)) {
-        AfxMessageBox(CString::Formatted(u"Error: Fail to open file %s\nwhile publishing LMS(with auto open window).",
-                                         manifestPath));
+        AfxMessageBox(CString::Formatted(
+            u"Error: Fail to open file %s\nwhile publishing LMS(with auto open window).", manifestPath));
         return;
     }
     CString error;
@@ -107,7 +111,8 @@ DWORD AddFolderToZip(ZipHandle* zip, const CString& folder, const CString& rootP
         if (IsExistingFolder(path)) {
             r = AddFolderToZip(zip, path, rootPrefix);
         } else {
-            CString entry = path.Left(rootPrefix.GetLength()) == rootPrefix ? path.Mid(rootPrefix.GetLength()) : path;
+            CString entry =
+                path.Left(rootPrefix.GetLength()) == rootPrefix ? path.Mid(rootPrefix.GetLength()) : path;
             r = ZipAddFile(zip, entry.c_str(), path.c_str(), 0, ZIP_KIND_FILENAME);
         }
         if (first == ZIP_OK && r != ZIP_OK) {
@@ -120,13 +125,26 @@ DWORD AddFolderToZip(ZipHandle* zip, const CString& folder, const CString& rootP
 CString ZipErrorText(DWORD code) {
     const char16_t* what = u"the archive could not be written";
     switch (code) {
-    case ZIP_ERR_FILE: what = u"a file could not be created or opened"; break;
-    case ZIP_ERR_READ: what = u"a file could not be read"; break;
-    case ZIP_ERR_WRITE: what = u"the archive could not be written"; break;
-    case ZIP_ERR_LIMITS: what = u"the package is too large for the ZIP format"; break;
-    case ZIP_ERR_MEMORY: what = u"not enough memory"; break;
-    case ZIP_ERR_FAILED: what = u"an entry failed and the archive is damaged"; break;
-    default: break;
+    case ZIP_ERR_FILE:
+        what = u"a file could not be created or opened";
+        break;
+    case ZIP_ERR_READ:
+        what = u"a file could not be read";
+        break;
+    case ZIP_ERR_WRITE:
+        what = u"the archive could not be written";
+        break;
+    case ZIP_ERR_LIMITS:
+        what = u"the package is too large for the ZIP format";
+        break;
+    case ZIP_ERR_MEMORY:
+        what = u"not enough memory";
+        break;
+    case ZIP_ERR_FAILED:
+        what = u"an entry failed and the archive is damaged";
+        break;
+    default:
+        break;
     }
     return CString::Formatted(u"ZIP error 0x%X: %s", static_cast<unsigned>(code), CString(what));
 }
@@ -153,23 +171,28 @@ BOOL ZipFolder(const CString& folder, const CString& archivePath, CString& error
 }
 
 BOOL IsSingleFolderName(const CString& name) {
-    return !name.IsEmpty() && name != u"." && name != u".." && name.FindOneOf(u"/\\") < 0 && name.Find(u'\0') < 0;
+    return !name.IsEmpty() && name != u"." && name != u".." && name.FindOneOf(u"/\\") < 0 &&
+           name.Find(u'\0') < 0;
 }
 
-BOOL ExportVorlaniLesson(const CString& lmsOutputFolder, const CString& webOutputFolder, const CString& lessonName) {
+BOOL ExportVorlaniLesson(const CString& lmsOutputFolder, const CString& webOutputFolder,
+                         const CString& lessonName) {
     if (lessonName.IsEmpty()) {
-        AfxMessageBox(u"Cannot publish.\nPlease first enter a Vorlani folder name on the management setting tab");
+        AfxMessageBox(
+            u"Cannot publish.\nPlease first enter a Vorlani folder name on the management setting tab");
         return FALSE;
     }
     if (!IsSingleFolderName(lessonName)) {
-        AfxMessageBox(u"Cannot publish.\nThe Vorlani lesson folder name must be a single folder name, without \"/\" or \"\\\".");
+        AfxMessageBox(
+            u"Cannot publish.\nThe Vorlani lesson folder name must be a single folder name, without \"/\" or \"\\\".");
         return FALSE;
     }
     const CString lesson = PathFolder(PathWithoutSeparator(lmsOutputFolder)) + u"/" + lessonName;
     if (CountFilesInFolder(lesson, TRUE) > 0) {
-        const int answer = AfxMessageBox(u"A folder with the same name as the nominated lesson folder name already exists.\n"
-                                         u"If you continue its contents will be deleted. Do you want to continue?",
-                                         MB_YESNO);
+        const int answer =
+            AfxMessageBox(u"A folder with the same name as the nominated lesson folder name already exists.\n"
+                          u"If you continue its contents will be deleted. Do you want to continue?",
+                          MB_YESNO);
         if (answer != IDYES) {
             return FALSE;
         }
@@ -180,7 +203,8 @@ BOOL ExportVorlaniLesson(const CString& lmsOutputFolder, const CString& webOutpu
         return FALSE;
     }
     CopyFolderByXcopy(webOutputFolder + u"/content", lesson);
-    AfxMessageBox(CString::Formatted(u"Publish has completed successfully to:\n\n%s", lesson), MB_OK | MB_ICONINFORMATION);
+    AfxMessageBox(CString::Formatted(u"Publish has completed successfully to:\n\n%s", lesson),
+                  MB_OK | MB_ICONINFORMATION);
     return TRUE;
 }
 } // namespace kv::targets

@@ -25,7 +25,8 @@ CString ZipErrorText(DWORD code);
 
 // Copies the web publish's content folder into the lesson folder beside the LMS output folder.
 // The outcome is shown in message boxes; TRUE when the lesson folder was filled.
-BOOL ExportVorlaniLesson(const CString& lmsOutputFolder, const CString& webOutputFolder, const CString& lessonName);
+BOOL ExportVorlaniLesson(const CString& lmsOutputFolder, const CString& webOutputFolder,
+                         const CString& lessonName);
 // TRUE for a lesson folder name that is one path component.
 BOOL IsSingleFolderName(const CString& name);
 } // namespace kv::targets

@@ -1,7 +1,7 @@
 // Apart from LmsMetadata.cpp: the vocabulary header and the course settings both name the
 // navigation-button count.
-#include "shell/Vocabularies.h"
 #include "publish/targets/LmsMetadata.h"
+#include "shell/Vocabularies.h"
 
 namespace kv::targets {
 namespace {

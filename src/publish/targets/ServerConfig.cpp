@@ -19,9 +19,15 @@ CString WithoutQuotes(const CString& value) {
 }
 // Paths, and every value of the payment scripts: backslash pairs made one, backslashes doubled,
 // quotes doubled.
-CString AspEscaped(const CString& value) { return VbStringText(BackslashesDoubled(value)); }
-CString Required(BOOL signIn, BOOL field) { return signIn && field ? u"~required~" : u""; }
-CString Decimal(int value) { return CString::Formatted(u"%d", value); }
+CString AspEscaped(const CString& value) {
+    return VbStringText(BackslashesDoubled(value));
+}
+CString Required(BOOL signIn, BOOL field) {
+    return signIn && field ? u"~required~" : u"";
+}
+CString Decimal(int value) {
+    return CString::Formatted(u"%d", value);
+}
 } // namespace
 
 Replacements PhpConfigValues(const CourseSettings& c, const ServerTexts& texts) {
@@ -167,7 +173,8 @@ BOOL CheckConstStrings(const CourseSettings& c, const Replacements& values, CStr
                 continue;
             }
             if (const CString problem = ConstStringProblem(value); !problem.IsEmpty()) {
-                error = CString(u"The setting \"") + setting.name + u"\" cannot hold " + problem + u" in an ASP course.";
+                error = CString(u"The setting \"") + setting.name + u"\" cannot hold " + problem +
+                        u" in an ASP course.";
                 return FALSE;
             }
         }
@@ -189,33 +196,33 @@ Replacements PayPalConfigValues(const CourseSettings& c) {
         {u"<~database_relative~>", c.UseWebASPDbRelativePath ? u"1" : u"0"},
     };
     AddDatabaseValues(r, c, &AspEscaped, &AspEscaped);
-    const bool send = !c.PayPalServerName.IsEmpty() && !c.PayPalUsername.IsEmpty() && !c.PayPalPassword.IsEmpty() &&
-                      !c.PayPalEmailAddress.IsEmpty() && !c.PayPalSubject.IsEmpty() && !c.PayPalDefaultEmail.IsEmpty() &&
-                      !c.PayPalURL.IsEmpty();
+    const bool send = !c.PayPalServerName.IsEmpty() && !c.PayPalUsername.IsEmpty() &&
+                      !c.PayPalPassword.IsEmpty() && !c.PayPalEmailAddress.IsEmpty() &&
+                      !c.PayPalSubject.IsEmpty() && !c.PayPalDefaultEmail.IsEmpty() && !c.PayPalURL.IsEmpty();
     r.insert(r.end(), {
-        {u"<~email_send~>", YesNoWord(send)},
-        {u"<~email_server~>", AspEscaped(c.PayPalServerName)},
-        {u"<~email_port~>", Decimal(c.PayPalPort)},
-        {u"<~email_mechanism~>", Decimal(c.PayPalEmailMechanism)},
-        {u"<~email_ssl~>", c.PayPalUseSSL ? u"1" : u"0"},
-        {u"<~email_authentication~>", YesNoWord(c.PayPalServerOutgoingAuthentication)},
-        {u"<~email_username~>", AspEscaped(c.PayPalUsername)},
-        {u"<~email_password~>", AspEscaped(c.PayPalPassword)},
-        {u"<~email_authentype~>", Decimal(c.PayPalAuthenticationType)},
-        {u"<~email_address~>", AspEscaped(c.PayPalEmailAddress)},
-        {u"<~email_reply~>", AspEscaped(c.PayPalReplytoAddress)},
-        {u"<~email_subject~>", AspEscaped(c.PayPalSubject)},
-        {u"<~email_URL~>", AspEscaped(c.PayPalURL)},
-        {u"<~email_email_text~>", VbStringExpression(c.PayPalDefaultEmail)},
-    });
+                          {u"<~email_send~>", YesNoWord(send)},
+                          {u"<~email_server~>", AspEscaped(c.PayPalServerName)},
+                          {u"<~email_port~>", Decimal(c.PayPalPort)},
+                          {u"<~email_mechanism~>", Decimal(c.PayPalEmailMechanism)},
+                          {u"<~email_ssl~>", c.PayPalUseSSL ? u"1" : u"0"},
+                          {u"<~email_authentication~>", YesNoWord(c.PayPalServerOutgoingAuthentication)},
+                          {u"<~email_username~>", AspEscaped(c.PayPalUsername)},
+                          {u"<~email_password~>", AspEscaped(c.PayPalPassword)},
+                          {u"<~email_authentype~>", Decimal(c.PayPalAuthenticationType)},
+                          {u"<~email_address~>", AspEscaped(c.PayPalEmailAddress)},
+                          {u"<~email_reply~>", AspEscaped(c.PayPalReplytoAddress)},
+                          {u"<~email_subject~>", AspEscaped(c.PayPalSubject)},
+                          {u"<~email_URL~>", AspEscaped(c.PayPalURL)},
+                          {u"<~email_email_text~>", VbStringExpression(c.PayPalDefaultEmail)},
+                      });
     return r;
 }
 
 BOOL CreateConfigAsp(const CourseSettings& course, const ServerTexts& texts, AspConfigTarget target,
                      const CString& outputFolder, const CString& baseFolder, CString& error) {
     const bool web = target == AspConfigTarget::WebDatabase;
-    const CString templatePath =
-        InstalledFile(web ? u"source/PlaceHolderText/kv_config_asp.txt" : u"source/PlaceHolderText/kv_appconfig_asp.txt");
+    const CString templatePath = InstalledFile(web ? u"source/PlaceHolderText/kv_config_asp.txt"
+                                                   : u"source/PlaceHolderText/kv_appconfig_asp.txt");
     CString text;
     if (!ReadTemplateText(templatePath, text)) {
         error = u"Could not open file " + templatePath;
@@ -225,7 +232,8 @@ BOOL CreateConfigAsp(const CourseSettings& course, const ServerTexts& texts, Asp
     if (!CheckConstStrings(course, values, error)) {
         return FALSE;
     }
-    const CString output = web ? outputFolder + u"/content/include/kv_config.asp" : baseFolder + u"/Tracking/kv_appconfig.asp";
+    const CString output =
+        web ? outputFolder + u"/content/include/kv_config.asp" : baseFolder + u"/Tracking/kv_appconfig.asp";
     return WriteUtf8Text(output, FillPlaceholders(text, values), true, error);
 }
 
@@ -243,21 +251,24 @@ BOOL CreatePayPalConfigAsp(const CourseSettings& course, const CString& baseFold
     if (!CheckConstStrings(course, values, error)) {
         return FALSE;
     }
-    return WriteUtf8Text(baseFolder + u"/ksv_ipn/ksv_ipn_config.asp", FillPlaceholders(text, values), true, error);
+    return WriteUtf8Text(baseFolder + u"/ksv_ipn/ksv_ipn_config.asp", FillPlaceholders(text, values), true,
+                         error);
 }
 
 std::vector<CString> LanDatabaseWarnings(const CourseSettings& c) {
     if (c.LANDbPassword.IsEmpty()) {
         return {};
     }
-    return {u"The LAN database password is published with the course, where anyone who can open its files can read it."};
+    return {
+        u"The LAN database password is published with the course, where anyone who can open its files can read it."};
 }
 
 std::vector<CString> PayPalWarnings(const CourseSettings& c) {
     if (!c.PayPalIntegration || !c.PayPalServerOutgoingAuthentication || c.PayPalUseSSL) {
         return {};
     }
-    return {u"The payment e-mail settings log on to the mail server without SSL: the user name and password travel "
-            u"unencrypted."};
+    return {
+        u"The payment e-mail settings log on to the mail server without SSL: the user name and password travel "
+        u"unencrypted."};
 }
 } // namespace kv::targets

@@ -1,13 +1,15 @@
 #include "publish/targets/TargetFiles.h"
 
-#include "shell/ProgramInfo.h"
 #include "platform/base/CodePage.h"
 #include "platform/base/FileBytes.h"
 #include "platform/base/Path.h"
 #include "platform/base/SystemError.h"
+#include "shell/ProgramInfo.h"
 
 namespace kv::targets {
-CString InstalledFile(const CString& relative) { return ResolveExistingPath(GetAppFolder() + relative); }
+CString InstalledFile(const CString& relative) {
+    return ResolveExistingPath(GetAppFolder() + relative);
+}
 
 CString WithLfOnly(const CString& text) {
     CString out = text;
@@ -50,5 +52,7 @@ BOOL WriteUtf8Text(const CString& path, const CString& text, bool withBom, CStri
     return TRUE;
 }
 
-BOOL WriteAnsiText(const CString& path, const CString& text) { return WriteFileAtomic(path, StringToAnsi(text)); }
+BOOL WriteAnsiText(const CString& path, const CString& text) {
+    return WriteFileAtomic(path, StringToAnsi(text));
+}
 } // namespace kv::targets

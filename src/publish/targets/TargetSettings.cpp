@@ -4,7 +4,9 @@
 #include "platform/base/Profile.h"
 
 namespace kv::targets {
-CString DefaultTrackingConnection() { return u"Driver={SQLite3};Database={base}/ksv.mdb;NoCreat=1;"; }
+CString DefaultTrackingConnection() {
+    return u"Driver={SQLite3};Database={base}/ksv.mdb;NoCreat=1;";
+}
 
 TargetSettings ReadTargetSettings() {
     TargetSettings s;
@@ -16,7 +18,8 @@ TargetSettings ReadTargetSettings() {
     s.appServerCaFile = GetProfileString(kSettingsSection, u"AppServerCaFile");
     s.customerId = GetProfileString(kSettingsSection, u"CustomerId");
     s.sumTotalNamespace = GetProfileString(kSettingsSection, u"SumTotalNamespace");
-    s.trackingConnection = GetProfileString(kSettingsSection, u"TrackingConnection", DefaultTrackingConnection());
+    s.trackingConnection =
+        GetProfileString(kSettingsSection, u"TrackingConnection", DefaultTrackingConnection());
     return s;
 }
 

@@ -51,12 +51,18 @@ CString ParentOf(const CString& folder) {
 
 CString PublishTargetFolderName(PublishTarget target) {
     switch (target) {
-    case PublishTarget::Standalone: return u"Standalone";
-    case PublishTarget::Lan: return u"Lan-based database";
-    case PublishTarget::Web: return u"Web-based database";
-    case PublishTarget::WebRemote: return u"Web-based Remote Database/project";
-    case PublishTarget::App: return u"App Source/project";
-    case PublishTarget::Lms: return u"LMS";
+    case PublishTarget::Standalone:
+        return u"Standalone";
+    case PublishTarget::Lan:
+        return u"Lan-based database";
+    case PublishTarget::Web:
+        return u"Web-based database";
+    case PublishTarget::WebRemote:
+        return u"Web-based Remote Database/project";
+    case PublishTarget::App:
+        return u"App Source/project";
+    case PublishTarget::Lms:
+        return u"LMS";
     }
     return CString();
 }
@@ -143,8 +149,12 @@ CString PublishViewPresenter::Run(CPublish& engine, PublishTarget target, BOOL l
         return RunOverride(engine, target, lessonExport);
     }
     switch (target) {
-    case PublishTarget::Standalone: engine.PublishStandalone(); return CString();
-    case PublishTarget::Lan: engine.PublishLanDatabase(); return CString();
+    case PublishTarget::Standalone:
+        engine.PublishStandalone();
+        return CString();
+    case PublishTarget::Lan:
+        engine.PublishLanDatabase();
+        return CString();
     case PublishTarget::Lms:
         if (m_doc.LmsVorlani) {
             engine.ExportVorlaniLesson(m_last[ServerCourse]);
@@ -158,8 +168,10 @@ CString PublishViewPresenter::Run(CPublish& engine, PublishTarget target, BOOL l
             return CString();
         }
         return engine.PublishApp(lessonExport, FALSE, FALSE);
-    case PublishTarget::WebRemote: return engine.PublishApp(lessonExport, FALSE, TRUE);
-    case PublishTarget::App: return engine.PublishApp(lessonExport, TRUE, FALSE);
+    case PublishTarget::WebRemote:
+        return engine.PublishApp(lessonExport, FALSE, TRUE);
+    case PublishTarget::App:
+        return engine.PublishApp(lessonExport, TRUE, FALSE);
     }
     return CString();
 }
@@ -184,11 +196,17 @@ void PublishViewPresenter::PublishFileTarget(PublishTarget target, BOOL testingM
     }
 }
 
-void PublishViewPresenter::PublishStandalone(BOOL testingMode) { PublishFileTarget(PublishTarget::Standalone, testingMode); }
-void PublishViewPresenter::PublishLan(BOOL testingMode) { PublishFileTarget(PublishTarget::Lan, testingMode); }
+void PublishViewPresenter::PublishStandalone(BOOL testingMode) {
+    PublishFileTarget(PublishTarget::Standalone, testingMode);
+}
+void PublishViewPresenter::PublishLan(BOOL testingMode) {
+    PublishFileTarget(PublishTarget::Lan, testingMode);
+}
 
 void PublishViewPresenter::PublishWebCourse(BOOL lessonExport, BOOL app, BOOL remote, BOOL testingMode) {
-    const PublishTarget target = app ? PublishTarget::App : remote ? PublishTarget::WebRemote : PublishTarget::Web;
+    const PublishTarget target = app      ? PublishTarget::App
+                                 : remote ? PublishTarget::WebRemote
+                                          : PublishTarget::Web;
     CString folder;
     CString prefix;
     if (!Prepare(target, folder, prefix)) {
@@ -263,15 +281,20 @@ void PublishViewPresenter::PublishLms(BOOL testingMode) {
 }
 
 BOOL PublishViewPresenter::IsOpenButtonEnabled(UINT buttonId) const {
-    return buttonId >= kPreviewButton && buttonId <= kPreviewButton + 6 ? m_enabled[buttonId - kPreviewButton] : FALSE;
+    return buttonId >= kPreviewButton && buttonId <= kPreviewButton + 6 ? m_enabled[buttonId - kPreviewButton]
+                                                                        : FALSE;
 }
 
 CString PublishViewPresenter::OpenTarget(UINT buttonId) const {
     switch (buttonId) {
-    case 1527: return m_last[StandaloneOut] + u"/index.htm";
-    case 1528: return m_last[StandaloneOut];
-    case 1529: return m_last[LanOut];
-    case 1530: return m_last[WebOut];
+    case 1527:
+        return m_last[StandaloneOut] + u"/index.htm";
+    case 1528:
+        return m_last[StandaloneOut];
+    case 1529:
+        return m_last[LanOut];
+    case 1530:
+        return m_last[WebOut];
     case 1531: {
         const CString& lms = m_last[LmsOut];
         if (m_doc.LmsVorlani) {
@@ -279,9 +302,12 @@ CString PublishViewPresenter::OpenTarget(UINT buttonId) const {
         }
         return m_doc.CreateZip ? ParentOf(lms) : lms;
     }
-    case 1532: return WithoutProject(m_last[WebRemoteOut]);
-    case 1533: return WithoutProject(m_last[AppOut]);
-    default: return CString();
+    case 1532:
+        return WithoutProject(m_last[WebRemoteOut]);
+    case 1533:
+        return WithoutProject(m_last[AppOut]);
+    default:
+        return CString();
     }
 }
 

@@ -110,7 +110,9 @@ public:
         m_flushed += len;
     }
 
-    std::uint64_t BitsSent() const { return (m_flushed + static_cast<std::uint64_t>(m_next - m_buf)) * 8 + m_count; }
+    std::uint64_t BitsSent() const {
+        return (m_flushed + static_cast<std::uint64_t>(m_next - m_buf)) * 8 + m_count;
+    }
     bool Failed() const { return m_failed; }
 
 private:

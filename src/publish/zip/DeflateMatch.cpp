@@ -332,7 +332,8 @@ unsigned ZipCompressorState::LongestMatch(std::uint64_t chain) {
         if (Load64(match + bestLen - 7) != scanEnd || Load64(match) != scanStart) [[likely]] {
             return false;
         }
-        const unsigned len = std::min(8 + CommonPrefix256(scan + 8, match + 8), static_cast<unsigned>(kMaxMatch));
+        const unsigned len =
+            std::min(8 + CommonPrefix256(scan + 8, match + 8), static_cast<unsigned>(kMaxMatch));
         if (len > bestLen) {
             matchStart = candidate;
             bestLen = len;

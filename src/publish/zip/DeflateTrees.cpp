@@ -11,9 +11,9 @@
 namespace kv {
 namespace {
 constexpr int kExtraLBits[ZipCompressorState::kLengthCodes] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
-                                                                2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-constexpr int kExtraDBits[ZipCompressorState::kDCodes] = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
-                                                          6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
+                                                               2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+constexpr int kExtraDBits[ZipCompressorState::kDCodes] = {
+    0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
 constexpr int kExtraBLBits[ZipCompressorState::kBLCodes] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                                                             0, 0, 0, 0, 0, 0, 2, 3, 7};
 // Order in which the bit-length code lengths are sent.
@@ -271,7 +271,8 @@ void ZipCompressorState::GenBitLen(DeflateTreeDesc* desc) {
                 continue;
             }
             if (tree[m].dl != bits) {
-                m_optLen += static_cast<std::uint32_t>((bits - static_cast<int>(tree[m].dl)) * static_cast<int>(tree[m].fc));
+                m_optLen += static_cast<std::uint32_t>((bits - static_cast<int>(tree[m].dl)) *
+                                                       static_cast<int>(tree[m].fc));
                 tree[m].dl = static_cast<WORD>(bits);
             }
             --n;
@@ -470,7 +471,8 @@ void ZipCompressorState::SendAllTrees(int lcodes, int dcodes, int blcodes) {
         const unsigned item = m_treeItems[i];
         const DeflateTreeNode& code = bl[item & 0xFF];
         badLength |= code.dl == 0;
-        out.Put(code.fc | ((item >> 8) << code.dl), code.dl + static_cast<unsigned>(kExtraBLBits[item & 0xFF]));
+        out.Put(code.fc | ((item >> 8) << code.dl),
+                code.dl + static_cast<unsigned>(kExtraBLBits[item & 0xFF]));
         if ((i & 3) == 3) {
             out.SpillReserved();
         }

@@ -54,4 +54,6 @@ DWORD CloseZipArchive(ZipHandle* handle) {
     return rc;
 }
 
-bool IsZipReaderHandle(const ZipHandle* handle) { return handle == nullptr || handle->kind == 1; }
+bool IsZipReaderHandle(const ZipHandle* handle) {
+    return handle == nullptr || handle->kind == 1;
+}

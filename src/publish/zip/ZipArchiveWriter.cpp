@@ -14,7 +14,8 @@
 
 using namespace kv;
 
-DWORD ZipArchiveWriter::Create(const void* target, DWORD size, DWORD kind, std::unique_ptr<ZipArchiveWriter>& writer) {
+DWORD ZipArchiveWriter::Create(const void* target, DWORD size, DWORD kind,
+                               std::unique_ptr<ZipArchiveWriter>& writer) {
     tzset(); // later local-time conversions use the current zone
     auto w = std::unique_ptr<ZipArchiveWriter>(new (std::nothrow) ZipArchiveWriter());
     if (!w) {
@@ -23,14 +24,17 @@ DWORD ZipArchiveWriter::Create(const void* target, DWORD size, DWORD kind, std::
     DWORD rc = ZIP_OK;
     switch (kind) {
     case ZIP_KIND_FILENAME:
-        rc = target == nullptr ? ZIP_ERR_ARGS : OpenZipFileOutput(static_cast<const char16_t*>(target), w->m_output);
+        rc = target == nullptr ? ZIP_ERR_ARGS
+                               : OpenZipFileOutput(static_cast<const char16_t*>(target), w->m_output);
         break;
     case ZIP_KIND_HANDLE:
-        rc = target == nullptr ? ZIP_ERR_ARGS
-                               : OpenZipHandleOutput(const_cast<void*>(target), w->m_output, &w->m_baseOffset);
+        rc = target == nullptr
+                 ? ZIP_ERR_ARGS
+                 : OpenZipHandleOutput(const_cast<void*>(target), w->m_output, &w->m_baseOffset);
         break;
     case ZIP_KIND_MEMORY:
-        rc = OpenZipMemoryOutput(static_cast<std::vector<BYTE>*>(const_cast<void*>(target)), size, w->m_output);
+        rc = OpenZipMemoryOutput(static_cast<std::vector<BYTE>*>(const_cast<void*>(target)), size,
+                                 w->m_output);
         break;
     default:
         rc = ZIP_ERR_ARGS;
@@ -105,13 +109,16 @@ DWORD ZipArchiveWriter::OpenSource(const void* source, DWORD length, DWORD kind)
             m_src.announcedSize = 0;
         } else {
             m_src.attributes = kZipAttributesNotDiskFile;
-            m_src.announcedSize = kind == ZIP_KIND_MEMORY ? std::int64_t{length} : (length != 0 ? std::int64_t{length} : -1);
+            m_src.announcedSize =
+                kind == ZIP_KIND_MEMORY ? std::int64_t{length} : (length != 0 ? std::int64_t{length} : -1);
         }
     }
     return ZIP_OK;
 }
 
-void ZipArchiveWriter::CloseSource() { m_src.source.reset(); }
+void ZipArchiveWriter::CloseSource() {
+    m_src.source.reset();
+}
 
 int ZipArchiveWriter::ReadSource(BYTE* buf, unsigned size) {
     // Once the output has failed there is nothing more to compress: the input ends here.
@@ -199,7 +206,8 @@ DWORD ZipArchiveWriter::DropEntry(std::uint64_t entryStart, DWORD code) {
     return code;
 }
 
-DWORD ZipArchiveWriter::AddEntry(std::string name, bool utf8Name, const void* source, DWORD length, DWORD kind) {
+DWORD ZipArchiveWriter::AddEntry(std::string name, bool utf8Name, const void* source, DWORD length,
+                                 DWORD kind) {
     if (m_failure != 0) {
         return ZIP_ERR_FAILED;
     }
@@ -227,7 +235,8 @@ DWORD ZipArchiveWriter::AddEntry(std::string name, bool utf8Name, const void* so
         return rc;
     }
     const std::uint64_t entryStart = m_bytesWritten;
-    if (m_src.announcedSize > static_cast<std::int64_t>(kMaxOffset) || m_baseOffset + entryStart > kMaxOffset) {
+    if (m_src.announcedSize > static_cast<std::int64_t>(kMaxOffset) ||
+        m_baseOffset + entryStart > kMaxOffset) {
         CloseSource();
         return ZIP_ERR_LIMITS;
     }
@@ -239,7 +248,8 @@ DWORD ZipArchiveWriter::AddEntry(std::string name, bool utf8Name, const void* so
     rec.dosDateTime = m_src.dosDateTime;
     rec.crc = 0;
     const bool sizeAnnounced = m_src.announcedSize >= 0;
-    rec.compressedSize = (method == kZipMethodStored && sizeAnnounced) ? static_cast<DWORD>(m_src.announcedSize) : 0;
+    rec.compressedSize =
+        (method == kZipMethodStored && sizeAnnounced) ? static_cast<DWORD>(m_src.announcedSize) : 0;
     rec.uncompressedSize = sizeAnnounced ? static_cast<DWORD>(m_src.announcedSize) : 0xFFFFFFFFu;
     rec.name = std::move(name);
     rec.nameLength = static_cast<WORD>(rec.name.size());
@@ -293,7 +303,8 @@ DWORD ZipArchiveWriter::AddEntry(std::string name, bool utf8Name, const void* so
         return DropEntry(entryStart, ZIP_ERR_READ);
     }
     const std::uint64_t descriptor = m_seekable ? 0 : kZipDataDescriptorSize;
-    if (m_src.bytesRead > kMaxOffset || compressed > kMaxOffset || m_baseOffset + m_bytesWritten + descriptor > kMaxOffset) {
+    if (m_src.bytesRead > kMaxOffset || compressed > kMaxOffset ||
+        m_baseOffset + m_bytesWritten + descriptor > kMaxOffset) {
         if (!m_seekable) {
             m_failure = ZIP_ERR_LIMITS; // the directory could not be placed
         }
@@ -341,7 +352,8 @@ DWORD ZipArchiveWriter::Close() {
         for (const ZipEntryRecord& r : m_entries) {
             directorySize += kZipCentralHeaderSize + r.nameLength + r.centralExtraLength + r.commentLength;
         }
-        if (m_failure == ZIP_ERR_LIMITS || m_baseOffset + directoryStart > kMaxOffset || directorySize > kMaxOffset) {
+        if (m_failure == ZIP_ERR_LIMITS || m_baseOffset + directoryStart > kMaxOffset ||
+            directorySize > kMaxOffset) {
             rc = ZIP_ERR_LIMITS;
         } else {
             bool failed = false;
@@ -350,7 +362,8 @@ DWORD ZipArchiveWriter::Close() {
                     std::vector<BYTE> header = ZipCentralHeader(r);
                     failed = WriteRaw(header.data(), header.size()) != ZIP_OK;
                 }
-                m_bytesWritten += kZipCentralHeaderSize + r.nameLength + r.centralExtraLength + r.commentLength;
+                m_bytesWritten +=
+                    kZipCentralHeaderSize + r.nameLength + r.centralExtraLength + r.commentLength;
             }
             if (failed) {
                 rc = ZIP_ERR_WRITE;

@@ -98,7 +98,8 @@ private:
         m_lBuf[n] = static_cast<BYTE>(lc);
         --dist;
         unsigned dcode = DistCode(dist);
-        if (dist >= kMaxDist || lc > static_cast<unsigned>(kMaxMatch - kMinMatch) || dcode >= static_cast<unsigned>(kDCodes)) {
+        if (dist >= kMaxDist || lc > static_cast<unsigned>(kMaxMatch - kMinMatch) ||
+            dcode >= static_cast<unsigned>(kDCodes)) {
             BadMatch();
             dcode = 0;
         }
@@ -200,8 +201,7 @@ private:
     static unsigned Link4(std::uint64_t links) { return static_cast<unsigned>(links >> 48); }
     // After the window slid by kWSize: each 16-bit link m becomes m - kWSize when m >= kWSize
     // and 0 otherwise, that is m's low 15 bits where its top bit is set.
-    template <std::size_t N>
-    static void SlideLinks(std::uint64_t (&table)[N]) {
+    template <std::size_t N> static void SlideLinks(std::uint64_t (&table)[N]) {
         constexpr std::uint64_t kTopBits = 0x8000800080008000ull;
         for (std::uint64_t& links : table) {
             links &= ((links & kTopBits) >> 15) * 0x7FFF;
@@ -239,7 +239,7 @@ private:
     unsigned m_lastLit = 0;
     unsigned m_lastDist = 0;
     unsigned m_lastFlags = 0;
-    BYTE m_flags = 0; // bit k: item k of the current group of eight is a match
+    BYTE m_flags = 0;              // bit k: item k of the current group of eight is a match
     std::uint32_t m_optLen = 0;    // bits of the current block with the dynamic trees
     std::uint32_t m_staticLen = 0; // bits of the current block with the fixed trees
     std::uint64_t m_cmprBits = 0;  // compressed length so far, in bits

@@ -29,7 +29,8 @@ bool ZipEntryNameBytes(const char16_t* name, std::string& bytes, bool* utf8) {
         }
     }
     bytes = Utf16ToUtf8(text);
-    *utf8 = std::any_of(bytes.begin(), bytes.end(), [](char b) { return static_cast<unsigned char>(b) >= 0x80; });
+    *utf8 =
+        std::any_of(bytes.begin(), bytes.end(), [](char b) { return static_cast<unsigned char>(b) >= 0x80; });
     return bytes.size() < kNameBufferBytes;
 }
 

@@ -93,7 +93,8 @@ public:
     }
     std::ptrdiff_t Read(BYTE* buf, std::size_t len) override {
         try {
-            return static_cast<std::ptrdiff_t>(m_file->Read(buf, static_cast<UINT>(std::min<std::size_t>(len, INT_MAX))));
+            return static_cast<std::ptrdiff_t>(
+                m_file->Read(buf, static_cast<UINT>(std::min<std::size_t>(len, INT_MAX))));
         } catch (const CFileException&) {
             return -1;
         }
@@ -197,6 +198,8 @@ DWORD OpenZipHandleSource(void* handle, std::unique_ptr<ZipSource>& out, ZipSour
     return ZIP_OK;
 }
 
-std::int64_t ZipCurrentTime() { return CurrentTimeSeconds(); }
+std::int64_t ZipCurrentTime() {
+    return CurrentTimeSeconds();
+}
 
 } // namespace kv

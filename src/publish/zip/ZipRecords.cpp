@@ -40,7 +40,15 @@ constexpr BYTE kTimestampFlags = 7; // modification, access and creation times
 } // namespace
 
 std::vector<BYTE> ZipLocalTimestampField(DWORD modified, DWORD accessed, DWORD created) {
-    return Bytes(kZipLocalExtraSize).U8('U').U8('T').U16(13).U8(kTimestampFlags).U32(modified).U32(accessed).U32(created).Take();
+    return Bytes(kZipLocalExtraSize)
+        .U8('U')
+        .U8('T')
+        .U16(13)
+        .U8(kTimestampFlags)
+        .U32(modified)
+        .U32(accessed)
+        .U32(created)
+        .Take();
 }
 
 std::vector<BYTE> ZipCentralTimestampField(DWORD modified) {
@@ -88,7 +96,12 @@ std::vector<BYTE> ZipCentralHeader(const ZipEntryRecord& r) {
 }
 
 std::vector<BYTE> ZipDataDescriptor(const ZipEntryRecord& r) {
-    return Bytes(kZipDataDescriptorSize).Sig(0x07, 0x08).U32(r.crc).U32(r.compressedSize).U32(r.uncompressedSize).Take();
+    return Bytes(kZipDataDescriptorSize)
+        .Sig(0x07, 0x08)
+        .U32(r.crc)
+        .U32(r.compressedSize)
+        .U32(r.uncompressedSize)
+        .Take();
 }
 
 std::vector<BYTE> ZipEndRecord(WORD entries, DWORD directorySize, DWORD directoryOffset) {

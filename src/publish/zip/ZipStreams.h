@@ -28,7 +28,7 @@ public:
 // What a source tells about itself when it is opened.
 struct ZipSourceInfo {
     bool diskFile = false;
-    std::int64_t size = -1; // -1: not known
+    std::int64_t size = -1;    // -1: not known
     std::int64_t modified = 0; // seconds since 1970 UTC
     std::int64_t accessed = 0;
     std::int64_t created = 0;

@@ -24,11 +24,11 @@ constexpr int IDC_UPDATE_STATUS_BUTTON = 1537;
 constexpr int IDC_UPDATE_STATUS = 1527;
 
 // Controls that several kinds share by id.
-constexpr int IDC_OPTION_1678 = 1678;  // timer option, or the instruction option
-constexpr int IDC_OPTION_1611 = 1611;  // Solve button, Clue button or scoring option
+constexpr int IDC_OPTION_1678 = 1678; // timer option, or the instruction option
+constexpr int IDC_OPTION_1611 = 1611; // Solve button, Clue button or scoring option
 constexpr int IDC_RESTART = 1804;
-constexpr int IDC_EDIT_1325 = 1325;    // minutes, title, or picture path
-constexpr int IDC_EDIT_1326 = 1326;    // button label, pieces across or columns
+constexpr int IDC_EDIT_1325 = 1325; // minutes, title, or picture path
+constexpr int IDC_EDIT_1326 = 1326; // button label, pieces across or columns
 constexpr int IDC_MINUTES_SPIN = 1766;
 constexpr int IDC_INSTRUCTION = 1797;
 constexpr int IDC_BROWSE = 1226;

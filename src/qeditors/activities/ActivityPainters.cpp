@@ -35,8 +35,9 @@ template <class Row> CString Lines(const std::vector<Row>& rows) {
     CString lines;
     for (Row row : rows) {
         CString line;
-        std::apply([&line](const auto&... cells) { ((line += line.IsEmpty() ? cells : u"   " + cells), ...); },
-                   row.Cells());
+        std::apply(
+            [&line](const auto&... cells) { ((line += line.IsEmpty() ? cells : u"   " + cells), ...); },
+            row.Cells());
         lines += line + u"\n";
     }
     return lines;
@@ -103,8 +104,12 @@ PanelContent Puzzle(const CComponentPicturePuzzle& a, const char16_t* title, UIN
     c.checks[IDC_PREVIEW_OPTION] = a.GetPreviewShown() != FALSE;
     return c;
 }
-PanelContent Jigsaw(const CComponentPicturePuzzle& a) { return Puzzle(a, u"Jigsaw Puzzle", IDS_JIGSAW_DESCRIPTION); }
-PanelContent Slider(const CComponentPicturePuzzle& a) { return Puzzle(a, u"Slider Puzzle", IDS_SLIDER_DESCRIPTION); }
+PanelContent Jigsaw(const CComponentPicturePuzzle& a) {
+    return Puzzle(a, u"Jigsaw Puzzle", IDS_JIGSAW_DESCRIPTION);
+}
+PanelContent Slider(const CComponentPicturePuzzle& a) {
+    return Puzzle(a, u"Slider Puzzle", IDS_SLIDER_DESCRIPTION);
+}
 
 template <class Activity, PanelContent (*Content)(const Activity&)>
 void Paint(CDC& dc, const RECT& rect, const CComponentBase& object, bool marks) {

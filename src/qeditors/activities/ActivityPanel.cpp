@@ -33,11 +33,11 @@ void DrawActivityPlaceholder(CDC& dc, const RECT& rect, bool valid) {
 IMPLEMENT_DYNAMIC(CActivityPanel, CDialog)
 
 BEGIN_MESSAGE_MAP(CActivityPanel, CDialog)
-    ON_WM_CREATE()
-    ON_WM_CTLCOLOR()
-    ON_WM_SIZE()
-    ON_MESSAGE(kv::richtext::kSelectObjectMessage, &CActivityPanel::OnSelectComponent)
-    ON_BN_CLICKED(IDC_UPDATE_STATUS, &CActivityPanel::OnUpdateStatus)
+ON_WM_CREATE()
+ON_WM_CTLCOLOR()
+ON_WM_SIZE()
+ON_MESSAGE(kv::richtext::kSelectObjectMessage, &CActivityPanel::OnSelectComponent)
+ON_BN_CLICKED(IDC_UPDATE_STATUS, &CActivityPanel::OnUpdateStatus)
 END_MESSAGE_MAP()
 
 CActivityPanel::CActivityPanel(UINT templateId, CWnd* parent, const char16_t* title, UINT descriptionId)
@@ -105,8 +105,8 @@ BOOL CActivityPanel::OnInitDialog() {
     EnableToolTips(TRUE);
     InitKind();
     CClientDC dc(this);
-    m_titleFont.CreateFont(-MulDiv(18, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, 600, 0, 0, 0, 0, 0, 0, 0, 0,
-                           u"Arial");
+    m_titleFont.CreateFont(-MulDiv(18, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, 600, 0, 0, 0, 0, 0, 0, 0,
+                           0, u"Arial");
     if (CWnd* title = GetDlgItem(IDC_TITLE)) {
         title->SetFont(&m_titleFont, TRUE);
     }

@@ -2,14 +2,14 @@
 
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/Gdi.h"
-#include "platform/ui/Wnd.h"
 #include "platform/ui/WindowStyles.h"
+#include "platform/ui/Wnd.h"
 
 namespace kv::qeditors::act {
 ActivityPreview::ActivityPreview(CWnd& panel, CDC& dc, const RECT& rect)
     : m_panel(panel), m_dc(dc), m_painter(panel, dc, rect) {
-    m_bodyFont.CreateFont(-MulDiv(8, m_dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0,
-                          u"MS Sans Serif");
+    m_bodyFont.CreateFont(-MulDiv(8, m_dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0,
+                          0, 0, 0, u"MS Sans Serif");
 }
 
 CRect ActivityPreview::ControlRect(int id) const {

@@ -13,15 +13,15 @@ using kv::qeditors::ListRows;
 IMPLEMENT_DYNAMIC(CCrosswordWindow, CListActivityPanel)
 
 BEGIN_MESSAGE_MAP(CCrosswordWindow, CListActivityPanel)
-    ON_BN_CLICKED(IDC_OPTION_1678, &CCrosswordWindow::OnTimerOption)
-    ON_BN_CLICKED(IDC_OPTION_1611, &CCrosswordWindow::OnSolveOption)
-    ON_BN_CLICKED(IDC_SOUND, &CCrosswordWindow::OnSoundOption)
-    ON_BN_CLICKED(IDC_RESTART, &CCrosswordWindow::OnRestartOption)
+ON_BN_CLICKED(IDC_OPTION_1678, &CCrosswordWindow::OnTimerOption)
+ON_BN_CLICKED(IDC_OPTION_1611, &CCrosswordWindow::OnSolveOption)
+ON_BN_CLICKED(IDC_SOUND, &CCrosswordWindow::OnSoundOption)
+ON_BN_CLICKED(IDC_RESTART, &CCrosswordWindow::OnRestartOption)
 END_MESSAGE_MAP()
 
 CCrosswordWindow::CCrosswordWindow(CWnd* parent)
-    : CListActivityPanel(IDD_CROSSWORD, parent, u"Crossword Puzzle", IDS_CROSSWORD_DESCRIPTION, IDC_CROSSWORD_LIST,
-                         14) {}
+    : CListActivityPanel(IDD_CROSSWORD, parent, u"Crossword Puzzle", IDS_CROSSWORD_DESCRIPTION,
+                         IDC_CROSSWORD_LIST, 14) {}
 
 void CCrosswordWindow::DoDataExchange(CDataExchange* pDX) {
     CListActivityPanel::DoDataExchange(pDX);
@@ -78,7 +78,9 @@ void CCrosswordWindow::Validate() {
     ShowReason();
 }
 
-ListRows CCrosswordWindow::RecordRows() const { return kv::qeditors::CrosswordListRows(m_records); }
+ListRows CCrosswordWindow::RecordRows() const {
+    return kv::qeditors::CrosswordListRows(m_records);
+}
 
 void CCrosswordWindow::Rebuild(const ListRows& rows) {
     RebuildRecords<CComponentCrossword>(rows, m_records, &kv::qeditors::CrosswordRecords);
@@ -123,9 +125,13 @@ void CCrosswordWindow::OnSolveOption() {
     }
 }
 
-void CCrosswordWindow::OnSoundOption() { PassOption(&CComponentCrossword::SetSoundOn, m_bSound); }
+void CCrosswordWindow::OnSoundOption() {
+    PassOption(&CComponentCrossword::SetSoundOn, m_bSound);
+}
 
-void CCrosswordWindow::OnRestartOption() { PassOption(&CComponentCrossword::SetRestartButton, m_bRestartButton); }
+void CCrosswordWindow::OnRestartOption() {
+    PassOption(&CComponentCrossword::SetRestartButton, m_bRestartButton);
+}
 
 // ---- preview ----
 

@@ -12,15 +12,16 @@ using kv::qeditors::ListRows;
 IMPLEMENT_DYNAMIC(CHangmanWindow, CListActivityPanel)
 
 BEGIN_MESSAGE_MAP(CHangmanWindow, CListActivityPanel)
-    ON_EN_KILLFOCUS(IDC_EDIT_1325, &CHangmanWindow::OnKillFocusTitle)
-    ON_BN_CLICKED(IDC_NEXT, &CHangmanWindow::OnButtonOption)
-    ON_BN_CLICKED(IDC_OPTION_1611, &CHangmanWindow::OnButtonOption)
-    ON_BN_CLICKED(IDC_SOUND, &CHangmanWindow::OnSoundOption)
-    ON_BN_CLICKED(IDC_UPDATE_STATUS, &CHangmanWindow::OnHangmanUpdateStatus)
+ON_EN_KILLFOCUS(IDC_EDIT_1325, &CHangmanWindow::OnKillFocusTitle)
+ON_BN_CLICKED(IDC_NEXT, &CHangmanWindow::OnButtonOption)
+ON_BN_CLICKED(IDC_OPTION_1611, &CHangmanWindow::OnButtonOption)
+ON_BN_CLICKED(IDC_SOUND, &CHangmanWindow::OnSoundOption)
+ON_BN_CLICKED(IDC_UPDATE_STATUS, &CHangmanWindow::OnHangmanUpdateStatus)
 END_MESSAGE_MAP()
 
 CHangmanWindow::CHangmanWindow(CWnd* parent)
-    : CListActivityPanel(IDD_HANGMAN, parent, u"Hangman Game", IDS_HANGMAN_DESCRIPTION, IDC_HANGMAN_LIST, 14) {}
+    : CListActivityPanel(IDD_HANGMAN, parent, u"Hangman Game", IDS_HANGMAN_DESCRIPTION, IDC_HANGMAN_LIST,
+                         14) {}
 
 void CHangmanWindow::DoDataExchange(CDataExchange* pDX) {
     CListActivityPanel::DoDataExchange(pDX);
@@ -39,7 +40,9 @@ void CHangmanWindow::Validate() {
     m_strStatus = kv::qeditors::StatusText(m_bValid);
 }
 
-ListRows CHangmanWindow::RecordRows() const { return kv::qeditors::HangmanListRows(m_records); }
+ListRows CHangmanWindow::RecordRows() const {
+    return kv::qeditors::HangmanListRows(m_records);
+}
 
 void CHangmanWindow::Rebuild(const ListRows& rows) {
     RebuildRecords<CComponentHangman>(rows, m_records, &kv::qeditors::HangmanRecords);
@@ -78,7 +81,9 @@ void CHangmanWindow::OnButtonOption() {
     Report(TRUE);
 }
 
-void CHangmanWindow::OnSoundOption() { PassOption(&CComponentHangman::SetSoundOn, m_bSound); }
+void CHangmanWindow::OnSoundOption() {
+    PassOption(&CComponentHangman::SetSoundOn, m_bSound);
+}
 
 void CHangmanWindow::OnHangmanUpdateStatus() {
     if (m_bInitialised) {

@@ -11,7 +11,7 @@ using namespace kv::qeditors::act;
 IMPLEMENT_DYNAMIC(CJigsawWindow, CPicturePuzzleWindow)
 
 BEGIN_MESSAGE_MAP(CJigsawWindow, CPicturePuzzleWindow)
-    ON_BN_CLICKED(IDC_OPTION_1611, &CJigsawWindow::OnClueOption)
+ON_BN_CLICKED(IDC_OPTION_1611, &CJigsawWindow::OnClueOption)
 END_MESSAGE_MAP()
 
 CJigsawWindow::CJigsawWindow(CWnd* parent)

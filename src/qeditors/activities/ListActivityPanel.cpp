@@ -14,12 +14,13 @@ using kv::qeditors::ListRows;
 IMPLEMENT_DYNAMIC(CListActivityPanel, CActivityPanel)
 
 BEGIN_MESSAGE_MAP(CListActivityPanel, CActivityPanel)
-    ON_MESSAGE(UWM_LIST_CHANGED, &CListActivityPanel::OnListChanged)
+ON_MESSAGE(UWM_LIST_CHANGED, &CListActivityPanel::OnListChanged)
 END_MESSAGE_MAP()
 
-CListActivityPanel::CListActivityPanel(UINT templateId, CWnd* parent, const char16_t* title, UINT descriptionId,
-                                       int listId, int previewRows)
-    : CActivityPanel(templateId, parent, title, descriptionId), m_nListId(listId), m_nPreviewRows(previewRows) {}
+CListActivityPanel::CListActivityPanel(UINT templateId, CWnd* parent, const char16_t* title,
+                                       UINT descriptionId, int listId, int previewRows)
+    : CActivityPanel(templateId, parent, title, descriptionId), m_nListId(listId),
+      m_nPreviewRows(previewRows) {}
 
 void CListActivityPanel::DoDataExchange(CDataExchange* pDX) {
     CActivityPanel::DoDataExchange(pDX);
@@ -106,12 +107,13 @@ void CListActivityPanel::RenderList(CDC& dc) {
     CRect area(0, 0, place.Width(), place.Height());
     memory.FillRect(&area, &white);
     CFont body;
-    body.CreateFont(-MulDiv(8, memory.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0,
-                    u"MS Sans Serif");
+    body.CreateFont(-MulDiv(8, memory.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0,
+                    0, u"MS Sans Serif");
     CFont* oldFont = memory.SelectObject(&body);
 
     CRect first;
-    const int rowHeight = m_list.GetItemCount() > 0 && m_list.GetItemRect(0, &first, LVIR_BOUNDS) ? first.Height() : 16;
+    const int rowHeight =
+        m_list.GetItemCount() > 0 && m_list.GetItemRect(0, &first, LVIR_BOUNDS) ? first.Height() : 16;
     const int headerHeight = rowHeight + 3;
     CBrush grey(RGB(200, 200, 200));
     const int columns = m_list.GetHeaderCtrl()->GetItemCount();

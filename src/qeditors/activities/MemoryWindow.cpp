@@ -15,11 +15,11 @@ using kv::qeditors::ListRows;
 IMPLEMENT_DYNAMIC(CMemoryWindow, CListActivityPanel)
 
 BEGIN_MESSAGE_MAP(CMemoryWindow, CListActivityPanel)
-    ON_BN_CLICKED(IDC_BROWSE, &CMemoryWindow::OnBrowseBackground)
-    ON_CBN_SELCHANGE(IDC_TILE_COLOUR, &CMemoryWindow::OnTileColour)
-    ON_BN_CLICKED(IDC_OPTION_1678, &CMemoryWindow::OnInstructionOption)
-    ON_EN_CHANGE(IDC_INSTRUCTION, &CMemoryWindow::OnInstructionChange)
-    ON_EN_KILLFOCUS(IDC_INSTRUCTION, &CMemoryWindow::OnInstructionKillFocus)
+ON_BN_CLICKED(IDC_BROWSE, &CMemoryWindow::OnBrowseBackground)
+ON_CBN_SELCHANGE(IDC_TILE_COLOUR, &CMemoryWindow::OnTileColour)
+ON_BN_CLICKED(IDC_OPTION_1678, &CMemoryWindow::OnInstructionOption)
+ON_EN_CHANGE(IDC_INSTRUCTION, &CMemoryWindow::OnInstructionChange)
+ON_EN_KILLFOCUS(IDC_INSTRUCTION, &CMemoryWindow::OnInstructionKillFocus)
 END_MESSAGE_MAP()
 
 CMemoryWindow::CMemoryWindow(CWnd* parent)
@@ -52,12 +52,14 @@ void CMemoryWindow::InitKind() {
 }
 
 void CMemoryWindow::Validate() {
-    m_bValid = CComponentMemory::CheckState(m_bInstruction, m_strInstruction, static_cast<int>(m_pictures.size()),
-                                            m_nColumns);
+    m_bValid = CComponentMemory::CheckState(m_bInstruction, m_strInstruction,
+                                            static_cast<int>(m_pictures.size()), m_nColumns);
     m_strStatus = kv::qeditors::StatusText(m_bValid);
 }
 
-ListRows CMemoryWindow::RecordRows() const { return kv::qeditors::MemoryListRows(m_pictures); }
+ListRows CMemoryWindow::RecordRows() const {
+    return kv::qeditors::MemoryListRows(m_pictures);
+}
 
 void CMemoryWindow::Rebuild(const ListRows& rows) {
     m_pictures = kv::qeditors::MemoryPictures(rows);

@@ -5,7 +5,8 @@
 
 namespace kv::qeditors::act {
 BOOL ChoosePictureFile(const CString& filter, CString& path) {
-    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filter, nullptr, 0, TRUE);
+    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filter, nullptr, 0,
+                       TRUE);
     if (dialog.DoModal() != IDOK) {
         return FALSE;
     }

@@ -15,17 +15,18 @@ using namespace kv::qeditors::act;
 IMPLEMENT_DYNAMIC(CPicturePuzzleWindow, CActivityPanel)
 
 BEGIN_MESSAGE_MAP(CPicturePuzzleWindow, CActivityPanel)
-    ON_BN_CLICKED(IDC_BROWSE, &CPicturePuzzleWindow::OnBrowsePicture)
-    ON_BN_CLICKED(IDC_OPTION_1678, &CPicturePuzzleWindow::OnInstructionOption)
-    ON_EN_CHANGE(IDC_INSTRUCTION, &CPicturePuzzleWindow::OnInstructionChange)
-    ON_EN_KILLFOCUS(IDC_INSTRUCTION, &CPicturePuzzleWindow::OnInstructionKillFocus)
-    ON_BN_CLICKED(IDC_PREVIEW_OPTION, &CPicturePuzzleWindow::OnPreviewOption)
-    ON_BN_CLICKED(IDC_SOUND, &CPicturePuzzleWindow::OnSoundOption)
+ON_BN_CLICKED(IDC_BROWSE, &CPicturePuzzleWindow::OnBrowsePicture)
+ON_BN_CLICKED(IDC_OPTION_1678, &CPicturePuzzleWindow::OnInstructionOption)
+ON_EN_CHANGE(IDC_INSTRUCTION, &CPicturePuzzleWindow::OnInstructionChange)
+ON_EN_KILLFOCUS(IDC_INSTRUCTION, &CPicturePuzzleWindow::OnInstructionKillFocus)
+ON_BN_CLICKED(IDC_PREVIEW_OPTION, &CPicturePuzzleWindow::OnPreviewOption)
+ON_BN_CLICKED(IDC_SOUND, &CPicturePuzzleWindow::OnSoundOption)
 END_MESSAGE_MAP()
 
-CPicturePuzzleWindow::CPicturePuzzleWindow(UINT templateId, CWnd* parent, const char16_t* title, UINT descriptionId,
-                                           int pieces)
-    : CActivityPanel(templateId, parent, title, descriptionId), m_nPiecesAcross(pieces), m_nPiecesDown(pieces) {
+CPicturePuzzleWindow::CPicturePuzzleWindow(UINT templateId, CWnd* parent, const char16_t* title,
+                                           UINT descriptionId, int pieces)
+    : CActivityPanel(templateId, parent, title, descriptionId), m_nPiecesAcross(pieces),
+      m_nPiecesDown(pieces) {
     m_bSound = TRUE;
 }
 
@@ -142,7 +143,9 @@ void CPicturePuzzleWindow::OnInstructionChange() {
     Report(TRUE);
 }
 
-void CPicturePuzzleWindow::OnInstructionKillFocus() { Validate(); }
+void CPicturePuzzleWindow::OnInstructionKillFocus() {
+    Validate();
+}
 
 void CPicturePuzzleWindow::OnPreviewOption() {
     UpdateData(TRUE);

@@ -27,7 +27,8 @@ public:
     BOOL m_bPreview = TRUE;
 
 protected:
-    CPicturePuzzleWindow(UINT templateId, CWnd* parent, const char16_t* title, UINT descriptionId, int pieces);
+    CPicturePuzzleWindow(UINT templateId, CWnd* parent, const char16_t* title, UINT descriptionId,
+                         int pieces);
 
     void DoDataExchange(CDataExchange* pDX) override;
     void InitKind() override;

@@ -17,6 +17,6 @@ void CSliderWindow::RenderPreview(CDC* dc, const RECT& rect) {
     ActivityPreview p(*this, *dc, rect);
     RenderCommonPreview(p);
     p.CheckBoxes({IDC_OPTION_1678, IDC_SOUND, IDC_PREVIEW_OPTION});
-    p.Labels({IDC_STATUS_LABEL, IDC_OPTIONS_LABEL, IDC_PICTURE_LABEL, IDC_SLIDER_PIECES_LABEL, IDC_ACROSS_LABEL,
-              IDC_DOWN_LABEL});
+    p.Labels({IDC_STATUS_LABEL, IDC_OPTIONS_LABEL, IDC_PICTURE_LABEL, IDC_SLIDER_PIECES_LABEL,
+              IDC_ACROSS_LABEL, IDC_DOWN_LABEL});
 }

@@ -13,10 +13,10 @@ using kv::qeditors::ListRows;
 IMPLEMENT_DYNAMIC(CTicTacKnowWindow, CListActivityPanel)
 
 BEGIN_MESSAGE_MAP(CTicTacKnowWindow, CListActivityPanel)
-    ON_MESSAGE(UWM_CELL_EDITED, &CTicTacKnowWindow::OnListEndEdit)
-    ON_MESSAGE(UWM_GET_COMBO_CHOICES, &CTicTacKnowWindow::OnGetCellChoices)
-    ON_BN_CLICKED(IDC_SOUND, &CTicTacKnowWindow::OnSoundOption)
-    ON_BN_CLICKED(IDC_RESTART, &CTicTacKnowWindow::OnRestartOption)
+ON_MESSAGE(UWM_CELL_EDITED, &CTicTacKnowWindow::OnListEndEdit)
+ON_MESSAGE(UWM_GET_COMBO_CHOICES, &CTicTacKnowWindow::OnGetCellChoices)
+ON_BN_CLICKED(IDC_SOUND, &CTicTacKnowWindow::OnSoundOption)
+ON_BN_CLICKED(IDC_RESTART, &CTicTacKnowWindow::OnRestartOption)
 END_MESSAGE_MAP()
 
 CTicTacKnowWindow::CTicTacKnowWindow(CWnd* parent)
@@ -48,7 +48,9 @@ void CTicTacKnowWindow::Validate() {
     m_strStatus = kv::qeditors::StatusText(m_bValid);
 }
 
-ListRows CTicTacKnowWindow::RecordRows() const { return kv::qeditors::TicTacKnowListRows(m_records); }
+ListRows CTicTacKnowWindow::RecordRows() const {
+    return kv::qeditors::TicTacKnowListRows(m_records);
+}
 
 void CTicTacKnowWindow::Rebuild(const ListRows& rows) {
     RebuildRecords<CComponentTicTacKnow>(rows, m_records, &kv::qeditors::TicTacKnowRecords);
@@ -62,7 +64,8 @@ LRESULT CTicTacKnowWindow::OnListEndEdit(WPARAM wParam, LPARAM lParam) {
     }
     const CString typed = m_list.GetItemText(info->item.iItem, info->item.iSubItem);
     if (!typed.IsEmpty()) {
-        m_list.SetItemText(info->item.iItem, info->item.iSubItem, CComponentTicTacKnow::NormaliseAnswerCell(typed));
+        m_list.SetItemText(info->item.iItem, info->item.iSubItem,
+                           CComponentTicTacKnow::NormaliseAnswerCell(typed));
     }
     return 0;
 }
@@ -89,9 +92,13 @@ void CTicTacKnowWindow::ExchangeData(BOOL toOwner) {
     });
 }
 
-void CTicTacKnowWindow::OnSoundOption() { PassOption(&CComponentTicTacKnow::SetSoundOn, m_bSound); }
+void CTicTacKnowWindow::OnSoundOption() {
+    PassOption(&CComponentTicTacKnow::SetSoundOn, m_bSound);
+}
 
-void CTicTacKnowWindow::OnRestartOption() { PassOption(&CComponentTicTacKnow::SetRestartButton, m_bRestartButton); }
+void CTicTacKnowWindow::OnRestartOption() {
+    PassOption(&CComponentTicTacKnow::SetRestartButton, m_bRestartButton);
+}
 
 void CTicTacKnowWindow::RenderPreview(CDC* dc, const RECT& rect) {
     if (dc == nullptr || !IsWindow(m_hWnd)) {

@@ -18,7 +18,8 @@ const DlgItem kCrosswordItems[] = {
     {DlgItemKind::LText, IDC_MINUTES_LABEL, "minutes for completion", 456, 113, 90, 8},
     {DlgItemKind::AutoCheckBox, IDC_OPTION_1611, "Show the Solve button", 400, 130, 100, 10},
     {DlgItemKind::LText, IDC_BUTTON_LABEL_LABEL, "Button label:", 412, 145, 50, 8, 0, 0, nullptr, WS_VISIBLE},
-    {DlgItemKind::EditText, IDC_EDIT_1326, "", 465, 143, 60, 14, ES_AUTOHSCROLL | WS_BORDER, 0, nullptr, WS_VISIBLE},
+    {DlgItemKind::EditText, IDC_EDIT_1326, "", 465, 143, 60, 14, ES_AUTOHSCROLL | WS_BORDER, 0, nullptr,
+     WS_VISIBLE},
     {DlgItemKind::AutoCheckBox, IDC_RESTART, "Show the Restart button", 400, 162, 110, 10},
     {DlgItemKind::AutoCheckBox, IDC_SOUND, "Play sound effects", 400, 178, 100, 10},
 };
@@ -32,8 +33,8 @@ const DlgItem kHangmanItems[] = {
     {DlgItemKind::LText, IDC_OPTIONS_LABEL, "Options:", 330, 112, 60, 8},
     {DlgItemKind::AutoCheckBox, IDC_NEXT, "Show the Next button", 330, 126, 110, 10},
     {DlgItemKind::AutoCheckBox, IDC_OPTION_1611, "Show the Clue button", 330, 140, 110, 10},
-    {DlgItemKind::LText, IDC_CLUE_EXPLANATION, "This displays a hint to the user to help them solve the puzzle.", 342,
-     152, 170, 16},
+    {DlgItemKind::LText, IDC_CLUE_EXPLANATION,
+     "This displays a hint to the user to help them solve the puzzle.", 342, 152, 170, 16},
     {DlgItemKind::AutoCheckBox, IDC_SOUND, "Play sound effects", 330, 174, 100, 10},
 };
 

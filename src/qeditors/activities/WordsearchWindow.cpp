@@ -13,15 +13,15 @@ using kv::qeditors::ListRows;
 IMPLEMENT_DYNAMIC(CWordsearchWindow, CListActivityPanel)
 
 BEGIN_MESSAGE_MAP(CWordsearchWindow, CListActivityPanel)
-    ON_BN_CLICKED(IDC_OPTION_1678, &CWordsearchWindow::OnTimerOption)
-    ON_BN_CLICKED(IDC_OPTION_1611, &CWordsearchWindow::OnScoringOption)
-    ON_BN_CLICKED(IDC_SOUND, &CWordsearchWindow::OnSoundOption)
-    ON_BN_CLICKED(IDC_RESTART, &CWordsearchWindow::OnRestartOption)
+ON_BN_CLICKED(IDC_OPTION_1678, &CWordsearchWindow::OnTimerOption)
+ON_BN_CLICKED(IDC_OPTION_1611, &CWordsearchWindow::OnScoringOption)
+ON_BN_CLICKED(IDC_SOUND, &CWordsearchWindow::OnSoundOption)
+ON_BN_CLICKED(IDC_RESTART, &CWordsearchWindow::OnRestartOption)
 END_MESSAGE_MAP()
 
 CWordsearchWindow::CWordsearchWindow(CWnd* parent)
-    : CListActivityPanel(IDD_WORDSEARCH, parent, u"Wordsearch Game", IDS_WORDSEARCH_DESCRIPTION, IDC_WORDSEARCH_LIST,
-                         23) {
+    : CListActivityPanel(IDD_WORDSEARCH, parent, u"Wordsearch Game", IDS_WORDSEARCH_DESCRIPTION,
+                         IDC_WORDSEARCH_LIST, 23) {
     m_bResendSelect = false;
 }
 
@@ -49,7 +49,9 @@ void CWordsearchWindow::Validate() {
     m_strStatus = kv::qeditors::StatusText(m_bValid);
 }
 
-ListRows CWordsearchWindow::RecordRows() const { return kv::qeditors::WordsearchListRows(m_records); }
+ListRows CWordsearchWindow::RecordRows() const {
+    return kv::qeditors::WordsearchListRows(m_records);
+}
 
 void CWordsearchWindow::Rebuild(const ListRows& rows) {
     RebuildRecords<CComponentWordsearch>(rows, m_records, &kv::qeditors::WordsearchRecords);
@@ -84,11 +86,17 @@ void CWordsearchWindow::OnTimerOption() {
     }
 }
 
-void CWordsearchWindow::OnScoringOption() { PassOption(&CComponentWordsearch::SetScoring, m_bScoring); }
+void CWordsearchWindow::OnScoringOption() {
+    PassOption(&CComponentWordsearch::SetScoring, m_bScoring);
+}
 
-void CWordsearchWindow::OnSoundOption() { PassOption(&CComponentWordsearch::SetSoundOn, m_bSound); }
+void CWordsearchWindow::OnSoundOption() {
+    PassOption(&CComponentWordsearch::SetSoundOn, m_bSound);
+}
 
-void CWordsearchWindow::OnRestartOption() { PassOption(&CComponentWordsearch::SetRestartButton, m_bRestartButton); }
+void CWordsearchWindow::OnRestartOption() {
+    PassOption(&CComponentWordsearch::SetRestartButton, m_bRestartButton);
+}
 
 // ---- preview ----
 

@@ -1,11 +1,11 @@
 #include "questions/activities/ActivityPictures.h"
 
-#include "shell/FileNames.h"
 #include "objects/MediaNames.h"
 #include "objects/pictures/PictureCopies.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"
 #include "platform/image/CxImage.h"
+#include "shell/FileNames.h"
 
 #include <algorithm>
 
@@ -64,8 +64,8 @@ bool LoadActivityPicture(CxImage& picture, const CString& file) {
     return false;
 }
 
-bool WriteActivityCopy(const CxImage& picture, int width, int height, const CString& source, const CString& folder,
-                       const CString& name) {
+bool WriteActivityCopy(const CxImage& picture, int width, int height, const CString& source,
+                       const CString& folder, const CString& name) {
     const CString target = PathJoin(folder, name);
     const CString from = ResolveExistingPath(PathToSlashes(source));
     if (!SaveResizedCopy(picture, width, height, IM_LANCZOS, target, CXIMAGE_FORMAT_JPG, true, from)) {

@@ -37,6 +37,6 @@ bool LoadActivityPicture(CxImage& picture, const CString& file);
 // Writes the picture as JPEG at width x height (0: its own size) to folder/name, keeping an
 // existing copy of that size that is not older than source. A failed write is reported as a
 // failed copy; false then.
-bool WriteActivityCopy(const CxImage& picture, int width, int height, const CString& source, const CString& folder,
-                       const CString& name);
+bool WriteActivityCopy(const CxImage& picture, int width, int height, const CString& source,
+                       const CString& folder, const CString& name);
 } // namespace kv

@@ -57,7 +57,8 @@ std::vector<Row> KeptRows(const std::vector<Row>& rows, bool (*accepts)(const Ro
     return kept;
 }
 
-template <class Row> void DumpRows(FieldDump& out, std::vector<Row>& rows, const std::vector<const char*>& names) {
+template <class Row>
+void DumpRows(FieldDump& out, std::vector<Row>& rows, const std::vector<const char*>& names) {
     int index = 1;
     for (Row& row : rows) {
         int cell = 0;

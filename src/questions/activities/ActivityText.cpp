@@ -1,8 +1,8 @@
 #include "questions/activities/ActivityText.h"
 
 #include "objects/MediaNames.h"
-#include "platform/base/Path.h"
 #include "platform/base/MarkupEscaping.h"
+#include "platform/base/Path.h"
 
 namespace kv {
 CString EncodeRecordValue(const CString& text) {
@@ -10,12 +10,23 @@ CString EncodeRecordValue(const CString& text) {
     for (int i = 0; i < text.GetLength(); ++i) {
         const char16_t c = text[i];
         switch (c) {
-        case u'%': out += u"%25"; break;
-        case u'&': out += u"%26"; break;
-        case u'=': out += u"%3D"; break;
-        case u'\r': out += u"%0D"; break;
-        case u'\n': out += u"%0A"; break;
-        default: out += c;
+        case u'%':
+            out += u"%25";
+            break;
+        case u'&':
+            out += u"%26";
+            break;
+        case u'=':
+            out += u"%3D";
+            break;
+        case u'\r':
+            out += u"%0D";
+            break;
+        case u'\n':
+            out += u"%0A";
+            break;
+        default:
+            out += c;
         }
     }
     return out;

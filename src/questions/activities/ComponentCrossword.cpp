@@ -1,11 +1,11 @@
 #include "questions/activities/ComponentCrossword.h"
 
-#include "shell/CharacterTests.h"
 #include "objects/ComponentTypes.h"
 #include "objects/simple/SnippetText.h"
 #include "platform/base/TextNumbers.h"
 #include "questions/activities/ActivityRecords.h"
 #include "questions/activities/ActivityText.h"
+#include "shell/CharacterTests.h"
 
 IMPLEMENT_DYNAMIC(CComponentCrossword, CComponentDataActivity)
 
@@ -47,11 +47,14 @@ BOOL CComponentCrossword::CheckRows(const std::vector<kv::CrosswordRow>& rows, C
     return any ? TRUE : FALSE;
 }
 
-std::vector<kv::CrosswordRow> CComponentCrossword::KeptRecords(const std::vector<kv::CrosswordRow>& rows) const {
+std::vector<kv::CrosswordRow>
+CComponentCrossword::KeptRecords(const std::vector<kv::CrosswordRow>& rows) const {
     return kv::KeptRows(rows, &AcceptsRow, [](kv::CrosswordRow& row) { row.answer.MakeUpper(); });
 }
 
-BOOL CComponentCrossword::CheckList(const std::vector<kv::CrosswordRow>& rows) const { return CheckRows(rows); }
+BOOL CComponentCrossword::CheckList(const std::vector<kv::CrosswordRow>& rows) const {
+    return CheckRows(rows);
+}
 
 CComponentBase* CComponentCrossword::Clone(BOOL /*samePosition*/) {
     auto* copy = new CComponentCrossword(m_pParentView);

@@ -31,7 +31,6 @@ public:
     // The panel's validity rule over its list rows; the first problem's message goes to message.
     static BOOL CheckRows(const std::vector<kv::CrosswordRow>& rows, CString* message = nullptr);
 
-
     int GetMinutes() const { return m_nMinutes; }
     void SetMinutes(int minutes) { m_nMinutes = minutes; }
     BOOL GetTimerOn() const { return m_bTimer; }

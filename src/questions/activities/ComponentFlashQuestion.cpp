@@ -1,6 +1,5 @@
 #include "questions/activities/ComponentFlashQuestion.h"
 
-#include "shell/FileNames.h"
 #include "objects/ComponentScreen.h"
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
@@ -13,6 +12,7 @@
 #include "platform/base/Path.h"
 #include "questions/activities/ActivityRecords.h"
 #include "questions/activities/FlashQuestionPanel.h"
+#include "shell/FileNames.h"
 
 IMPLEMENT_DYNAMIC(CComponentFlashQuestion, CComponentActivity)
 

@@ -1,15 +1,16 @@
 #include "questions/activities/ComponentHangman.h"
 
-#include "shell/CharacterTests.h"
 #include "objects/ComponentTypes.h"
 #include "questions/activities/ActivityRecords.h"
 #include "questions/activities/ActivityText.h"
+#include "shell/CharacterTests.h"
 
 IMPLEMENT_DYNAMIC(CComponentHangman, CComponentDataActivity)
 
 CComponentHangman::CComponentHangman() : CComponentHangman(nullptr) {}
 
-CComponentHangman::CComponentHangman(CScrollViewEx* parentView) : CWordListActivity(kv::kHangman, parentView) {}
+CComponentHangman::CComponentHangman(CScrollViewEx* parentView)
+    : CWordListActivity(kv::kHangman, parentView) {}
 
 bool CComponentHangman::AcceptsRow(const kv::HangmanRow& row) {
     return !row.word.IsEmpty() && kv::IsAllLetters(row.word) && row.word.GetLength() <= kv::kMaxHangmanWord;
@@ -37,7 +38,9 @@ std::vector<kv::HangmanRow> CComponentHangman::KeptRecords(const std::vector<kv:
     return kv::KeptRows(rows, &AcceptsRow, [](kv::HangmanRow& row) { row.word.MakeLower(); });
 }
 
-BOOL CComponentHangman::CheckList(const std::vector<kv::HangmanRow>& rows) const { return CheckRows(rows, m_bClueButton); }
+BOOL CComponentHangman::CheckList(const std::vector<kv::HangmanRow>& rows) const {
+    return CheckRows(rows, m_bClueButton);
+}
 
 CComponentBase* CComponentHangman::Clone(BOOL /*samePosition*/) {
     auto* copy = new CComponentHangman(m_pParentView);

@@ -30,7 +30,6 @@ public:
     // The panel's validity rule; with the Clue button shown every word needs a hint.
     static BOOL CheckRows(const std::vector<kv::HangmanRow>& rows, BOOL clueButton);
 
-
     const CString& GetTitle() const { return m_strTitle; }
     void SetTitle(const CString& title) { m_strTitle = title; }
     BOOL GetNextButton() const { return m_bNextButton; }

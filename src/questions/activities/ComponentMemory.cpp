@@ -1,7 +1,5 @@
 #include "questions/activities/ComponentMemory.h"
 
-#include "shell/ImageFiles.h"
-#include "shell/ProgramInfo.h"
 #include "objects/ComponentScreen.h"
 #include "objects/ComponentTypes.h"
 #include "objects/MediaNames.h"
@@ -11,6 +9,8 @@
 #include "questions/activities/ActivityPictures.h"
 #include "questions/activities/ActivityRecords.h"
 #include "questions/activities/ActivityText.h"
+#include "shell/ImageFiles.h"
+#include "shell/ProgramInfo.h"
 
 #include <algorithm>
 
@@ -44,7 +44,8 @@ CString MemoryCardBackName(int tileColour) {
 int MemoryCardSize(int pictureCount, int columns, bool instructionShown) {
     const long long cols = std::max(columns, 1);
     const long long rows = std::max(2LL * std::max(pictureCount, 0) / cols, 1LL);
-    return static_cast<int>(std::min(ActivityAvailableHeight(instructionShown) / rows, kActivityAreaWidth / cols));
+    return static_cast<int>(
+        std::min(ActivityAvailableHeight(instructionShown) / rows, kActivityAreaWidth / cols));
 }
 } // namespace kv
 
@@ -52,7 +53,8 @@ IMPLEMENT_DYNAMIC(CComponentMemory, CComponentDataActivity)
 
 CComponentMemory::CComponentMemory() : CComponentMemory(nullptr) {}
 
-CComponentMemory::CComponentMemory(CScrollViewEx* parentView) : CComponentDataActivity(kv::kMemory, parentView) {}
+CComponentMemory::CComponentMemory(CScrollViewEx* parentView)
+    : CComponentDataActivity(kv::kMemory, parentView) {}
 
 bool CComponentMemory::IsCardPictureFile(const CString& file) {
     return kv::HasExtension(file, {u".jpg", u".jpeg", u".png", u".wmf"});
@@ -62,7 +64,8 @@ bool CComponentMemory::IsBackgroundFile(const CString& file) {
     return kv::HasExtension(file, {u".jpg", u".jpeg"});
 }
 
-BOOL CComponentMemory::CheckState(BOOL instructionShown, const CString& instruction, int pictureCount, int columns) {
+BOOL CComponentMemory::CheckState(BOOL instructionShown, const CString& instruction, int pictureCount,
+                                  int columns) {
     if (instructionShown && instruction.IsEmpty()) {
         return FALSE;
     }
@@ -212,10 +215,11 @@ CString CComponentMemory::CopyBackgroundPicture(const CString& root) {
     if (!kv::WriteActivityCopy(picture, 0, 0, m_strBackground, kv::ActivitiesFolder(root), name)) {
         return CString();
     }
-    const CSize fitted = kv::FitActivityPicture(static_cast<int>(picture.GetWidth()),
-                                                static_cast<int>(picture.GetHeight()),
-                                                kv::ActivityAvailableHeight(m_bInstruction != 0));
-    kv::WriteActivityCopy(picture, fitted.cx, fitted.cy, m_strBackground, kv::ResizedActivitiesFolder(root), name);
+    const CSize fitted =
+        kv::FitActivityPicture(static_cast<int>(picture.GetWidth()), static_cast<int>(picture.GetHeight()),
+                               kv::ActivityAvailableHeight(m_bInstruction != 0));
+    kv::WriteActivityCopy(picture, fitted.cx, fitted.cy, m_strBackground, kv::ResizedActivitiesFolder(root),
+                          name);
     return name;
 }
 
@@ -233,7 +237,8 @@ std::vector<CString> CComponentMemory::CopyCardPictures(const CString& root, boo
         if (!loaded[i]) {
             continue;
         }
-        const CString name = kv::ActivityCopyName(m_pictures[i], kv::kMemoryWord, outline, static_cast<int>(i + 1));
+        const CString name =
+            kv::ActivityCopyName(m_pictures[i], kv::kMemoryWord, outline, static_cast<int>(i + 1));
         if (!kv::WriteActivityCopy(pictures[i], 0, 0, m_pictures[i], folder, name)) {
             continue;
         }
@@ -292,12 +297,14 @@ CString CComponentMemory::GetDataFileText() {
     text += CString::Formatted(u"\t\t\t<img>media/activities/%s</img>\n",
                                kv::EscapeXml(kv::LowerFileName(m_strPublishedBackground)));
     text += u"\t\t</bg>\n";
-    text += CString::Formatted(u"\t\t<front>media/activities/%s</front>\n", kv::MemoryCardBackName(m_nTileColour));
+    text += CString::Formatted(u"\t\t<front>media/activities/%s</front>\n",
+                               kv::MemoryCardBackName(m_nTileColour));
     text += CString::Formatted(u"\t\t<cardH>%d</cardH>\n", m_nCardSize);
     text += CString::Formatted(u"\t\t<cardW>%d</cardW>\n", m_nCardSize);
     text += u"\t</customize>\n\t<cards>\n";
     for (const CString& card : m_publishedCards) {
-        text += CString::Formatted(u"\t\t<card>media/activities/%s</card>\n", kv::EscapeXml(kv::LowerFileName(card)));
+        text += CString::Formatted(u"\t\t<card>media/activities/%s</card>\n",
+                                   kv::EscapeXml(kv::LowerFileName(card)));
     }
     return text + u"\t</cards>\n</memory>\n";
 }

@@ -54,7 +54,8 @@ BOOL CComponentTicTacKnow::CheckRows(const std::vector<kv::TicTacKnowRow>& rows)
             }
         }
         const int answer = kv::AnswerLetterIndex(row.answer);
-        if (!anyOption || answer < 0 || row.optionA.IsEmpty() || row.optionB.IsEmpty() || options[answer]->IsEmpty()) {
+        if (!anyOption || answer < 0 || row.optionA.IsEmpty() || row.optionB.IsEmpty() ||
+            options[answer]->IsEmpty()) {
             return FALSE;
         }
         ++questions;
@@ -72,11 +73,14 @@ CString CComponentTicTacKnow::NormaliseAnswerCell(const CString& typed) {
     return CString(static_cast<char16_t>(u'A' + (index < 0 ? 0 : index)));
 }
 
-std::vector<kv::TicTacKnowRow> CComponentTicTacKnow::KeptRecords(const std::vector<kv::TicTacKnowRow>& rows) const {
+std::vector<kv::TicTacKnowRow>
+CComponentTicTacKnow::KeptRecords(const std::vector<kv::TicTacKnowRow>& rows) const {
     return kv::KeptRows(rows, &AcceptsRow, [](kv::TicTacKnowRow&) {});
 }
 
-BOOL CComponentTicTacKnow::CheckList(const std::vector<kv::TicTacKnowRow>& rows) const { return CheckRows(rows); }
+BOOL CComponentTicTacKnow::CheckList(const std::vector<kv::TicTacKnowRow>& rows) const {
+    return CheckRows(rows);
+}
 
 CComponentBase* CComponentTicTacKnow::Clone(BOOL /*samePosition*/) {
     auto* copy = new CComponentTicTacKnow(m_pParentView);
@@ -107,7 +111,8 @@ void CComponentTicTacKnow::DumpFields(kv::FieldDump& out) {
     out.Field("row count", GetRowCount());
     out.Flag("restart button", m_bRestartButton != 0);
     out.Flag("sound effects", m_bSound != 0);
-    kv::DumpRows(out, m_rows, {"number", "question", "option A", "option B", "option C", "option D", "answer"});
+    kv::DumpRows(out, m_rows,
+                 {"number", "question", "option A", "option B", "option C", "option D", "answer"});
 }
 
 void CComponentTicTacKnow::ReplacePlaceholders(CString& text) {

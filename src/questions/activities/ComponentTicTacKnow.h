@@ -42,7 +42,6 @@ public:
     // one of A to D in either case, "" for an empty text, "A" for anything else.
     static CString NormaliseAnswerCell(const CString& typed);
 
-
     BOOL GetRestartButton() const { return m_bRestartButton; }
     void SetRestartButton(BOOL on) { m_bRestartButton = on; }
 

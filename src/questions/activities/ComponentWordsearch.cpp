@@ -1,9 +1,9 @@
 #include "questions/activities/ComponentWordsearch.h"
 
-#include "shell/CharacterTests.h"
 #include "objects/ComponentTypes.h"
 #include "questions/activities/ActivityRecords.h"
 #include "questions/activities/ActivityText.h"
+#include "shell/CharacterTests.h"
 
 IMPLEMENT_DYNAMIC(CComponentWordsearch, CComponentDataActivity)
 
@@ -30,11 +30,14 @@ BOOL CComponentWordsearch::CheckRows(const std::vector<kv::WordsearchRow>& rows)
     return words >= kv::kWordsearchWordsNeeded ? TRUE : FALSE;
 }
 
-std::vector<kv::WordsearchRow> CComponentWordsearch::KeptRecords(const std::vector<kv::WordsearchRow>& rows) const {
+std::vector<kv::WordsearchRow>
+CComponentWordsearch::KeptRecords(const std::vector<kv::WordsearchRow>& rows) const {
     return kv::KeptRows(rows, &AcceptsRow, [](kv::WordsearchRow& row) { row.word.MakeUpper(); });
 }
 
-BOOL CComponentWordsearch::CheckList(const std::vector<kv::WordsearchRow>& rows) const { return CheckRows(rows); }
+BOOL CComponentWordsearch::CheckList(const std::vector<kv::WordsearchRow>& rows) const {
+    return CheckRows(rows);
+}
 
 CComponentBase* CComponentWordsearch::Clone(BOOL /*samePosition*/) {
     auto* copy = new CComponentWordsearch(m_pParentView);

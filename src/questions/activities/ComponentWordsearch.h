@@ -30,7 +30,6 @@ public:
     // Valid with at least ten words, each of at most 12 letters.
     static BOOL CheckRows(const std::vector<kv::WordsearchRow>& rows);
 
-
     int GetMinutes() const { return m_nMinutes; }
     void SetMinutes(int minutes) { m_nMinutes = minutes; }
     BOOL GetTimerOn() const { return m_bTimer; }

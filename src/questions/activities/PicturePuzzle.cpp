@@ -19,7 +19,8 @@ bool CComponentPicturePuzzle::IsPuzzlePictureFile(const CString& file) {
     return ext.CompareNoCase(u".jpg") == 0 || ext.CompareNoCase(u".jpeg") == 0;
 }
 
-BOOL CComponentPicturePuzzle::CheckState(BOOL instructionShown, const CString& instruction, const CString& picture) {
+BOOL CComponentPicturePuzzle::CheckState(BOOL instructionShown, const CString& instruction,
+                                         const CString& picture) {
     if (instructionShown && instruction.IsEmpty()) {
         return FALSE;
     }
@@ -61,14 +62,15 @@ CString CComponentPicturePuzzle::CopyPicture(const CString& mediaRoot, BOOL also
     const CString folder = kv::ActivitiesFolder(mediaRoot);
     const CString outline = m_pPage != nullptr ? m_pPage->GetOutlineKey() : CString();
     const CString name = kv::ActivityCopyName(m_strPicture, CopyWord(), outline, 0);
-    const CSize fitted = kv::FitActivityPicture(static_cast<int>(picture.GetWidth()),
-                                                static_cast<int>(picture.GetHeight()),
-                                                kv::ActivityAvailableHeight(UsesSecondLayout() != 0));
+    const CSize fitted =
+        kv::FitActivityPicture(static_cast<int>(picture.GetWidth()), static_cast<int>(picture.GetHeight()),
+                               kv::ActivityAvailableHeight(UsesSecondLayout() != 0));
     if (!kv::WriteActivityCopy(picture, fitted.cx, fitted.cy, m_strPicture, folder, name)) {
         return CString();
     }
     if (alsoResized) {
-        kv::WriteActivityCopy(picture, fitted.cx, fitted.cy, m_strPicture, kv::ResizedActivitiesFolder(mediaRoot), name);
+        kv::WriteActivityCopy(picture, fitted.cx, fitted.cy, m_strPicture,
+                              kv::ResizedActivitiesFolder(mediaRoot), name);
     }
     return name;
 }

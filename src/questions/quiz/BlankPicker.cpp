@@ -73,13 +73,13 @@ PickedBlanks PickBlanks(const CString& source, int count) {
     for (int pass = 0; pass < count; ++pass) {
         while (!candidates.empty()) {
             const int longest = candidates.front().GetLength();
-            const auto longestCount = static_cast<int>(
-                std::count_if(candidates.begin(), candidates.end(),
-                              [&](const CString& c) { return c.GetLength() == longest; }));
+            const auto longestCount =
+                static_cast<int>(std::count_if(candidates.begin(), candidates.end(),
+                                               [&](const CString& c) { return c.GetLength() == longest; }));
             SRand(static_cast<unsigned>(CurrentMillisecondField()));
             const CString drawn = candidates[static_cast<size_t>(Rand() % longestCount)];
-            const auto place = static_cast<size_t>(
-                std::find(wordList.begin(), wordList.end(), drawn) - wordList.begin());
+            const auto place =
+                static_cast<size_t>(std::find(wordList.begin(), wordList.end(), drawn) - wordList.begin());
             const bool ok = !accepted[place] && (place == 0 || !accepted[place - 1]) &&
                             (place + 1 == wordList.size() || !accepted[place + 1]);
             std::erase_if(candidates, [&](const CString& c) { return SameIgnoringCase(c, drawn); });

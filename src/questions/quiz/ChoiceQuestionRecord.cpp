@@ -1,8 +1,8 @@
 #include "questions/quiz/ChoiceQuestionRecord.h"
 
 #include "objects/FieldDump.h"
-#include "platform/base/Archive.h"
 #include "objects/MediaNames.h"
+#include "platform/base/Archive.h"
 #include "questions/quiz/QuestionText.h"
 
 IMPLEMENT_DYNAMIC(CComponentChoiceQuestion, CComponentQuizQuestion)

@@ -1,9 +1,5 @@
 #include "questions/quiz/ComponentFreeFormText.h"
 
-#include "shell/ButtonStates.h"
-#include "shell/KeyedEncoding.h"
-#include "shell/ProfileText.h"
-#include "shell/Scaling.h"
 #include "objects/ComponentScreen.h"
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
@@ -11,6 +7,10 @@
 #include "objects/simple/SnippetText.h"
 #include "platform/base/Archive.h"
 #include "questions/quiz/FreeFormIds.h"
+#include "shell/ButtonStates.h"
+#include "shell/KeyedEncoding.h"
+#include "shell/ProfileText.h"
+#include "shell/Scaling.h"
 
 #include <string>
 
@@ -120,7 +120,8 @@ void CComponentFreeFormText::GetKeywordScript(const CString& key, CString& out) 
             out += u"[";
             int start = 0;
             bool first = true;
-            for (CString piece = keyword.Tokenize(u";", start); start >= 0; piece = keyword.Tokenize(u";", start)) {
+            for (CString piece = keyword.Tokenize(u";", start); start >= 0;
+                 piece = keyword.Tokenize(u";", start)) {
                 if (!first) {
                     out += u",";
                 }

@@ -14,7 +14,8 @@ namespace kv {
 std::vector<CString> LikertWords(const CString& wordValues) {
     std::vector<CString> words;
     int start = 0;
-    for (CString piece = wordValues.Tokenize(u";", start); start >= 0; piece = wordValues.Tokenize(u";", start)) {
+    for (CString piece = wordValues.Tokenize(u";", start); start >= 0;
+         piece = wordValues.Tokenize(u";", start)) {
         words.push_back(piece.Trim());
     }
     return words;

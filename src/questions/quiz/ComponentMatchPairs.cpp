@@ -28,9 +28,11 @@ CSize LargeItemPictureSize(int width, int height) {
         return CSize(0, 0);
     }
     if (width <= height) {
-        return CSize(static_cast<int>(static_cast<float>(width) / static_cast<float>(height) * kLargeSide), kLargeSide);
+        return CSize(static_cast<int>(static_cast<float>(width) / static_cast<float>(height) * kLargeSide),
+                     kLargeSide);
     }
-    return CSize(kLargeSide, static_cast<int>(static_cast<float>(height) / static_cast<float>(width) * kLargeSide));
+    return CSize(kLargeSide,
+                 static_cast<int>(static_cast<float>(height) / static_cast<float>(width) * kLargeSide));
 }
 } // namespace kv
 
@@ -71,8 +73,8 @@ void CComponentMatchPairs::SetRightImages(const CString* files) {
     UpdateData(FALSE);
 }
 
-void CComponentMatchPairs::StoreItems(const CString* leftTexts, const CString* rightTexts, const CString* leftImages,
-                                      const CString* rightImages) {
+void CComponentMatchPairs::StoreItems(const CString* leftTexts, const CString* rightTexts,
+                                      const CString* leftImages, const CString* rightImages) {
     std::copy(leftTexts, leftTexts + kv::kPairCount, m_strLeftTexts);
     std::copy(rightTexts, rightTexts + kv::kPairCount, m_strRightTexts);
     std::copy(leftImages, leftImages + kv::kPairCount, m_strLeftImages);
@@ -119,8 +121,8 @@ void CComponentMatchPairs::Validate() {
     SetValid(CheckComplete(), TRUE);
 }
 
-void CComponentMatchPairs::WriteItemPictureCopies(const CString& projectFolder, const CString& file, char16_t side,
-                                                  int index) const {
+void CComponentMatchPairs::WriteItemPictureCopies(const CString& projectFolder, const CString& file,
+                                                  char16_t side, int index) const {
     const CString outline = m_pPage != nullptr ? m_pPage->GetOutlineKey() : CString();
     CString base = outline + CString(side) + CString::Formatted(u"%d", index);
     base.MakeLower();
@@ -129,7 +131,8 @@ void CComponentMatchPairs::WriteItemPictureCopies(const CString& projectFolder, 
     if (!large.Load(file) || large.GetWidth() == 0 || large.GetHeight() == 0) {
         return; // a picture that does not load gives no copies
     }
-    const CSize size = kv::LargeItemPictureSize(static_cast<int>(large.GetWidth()), static_cast<int>(large.GetHeight()));
+    const CSize size =
+        kv::LargeItemPictureSize(static_cast<int>(large.GetWidth()), static_cast<int>(large.GetHeight()));
     const CString largePath = kv::PathJoin(folder, base + u"large.png");
     kv::EnsureFolderOf(largePath);
     if (large.Resample2(size.cx, size.cy, IM_BILINEAR, OM_REPEAT)) {

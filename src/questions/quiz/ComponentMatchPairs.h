@@ -56,7 +56,8 @@ public:
 
 private:
     // The large and small copies of one item picture under the project's Images/Questions folder.
-    void WriteItemPictureCopies(const CString& projectFolder, const CString& file, char16_t side, int index) const;
+    void WriteItemPictureCopies(const CString& projectFolder, const CString& file, char16_t side,
+                                int index) const;
     bool HasLeft(int pair) const;
     bool HasRight(int pair) const;
 

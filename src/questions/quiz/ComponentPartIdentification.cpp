@@ -1,7 +1,5 @@
 #include "questions/quiz/ComponentPartIdentification.h"
 
-#include "shell/FileNames.h"
-#include "shell/ImageFiles.h"
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
 #include "objects/MediaNames.h"
@@ -10,6 +8,8 @@
 #include "platform/base/Path.h"
 #include "platform/image/CxImage.h"
 #include "questions/quiz/PartIdentificationPanel.h"
+#include "shell/FileNames.h"
+#include "shell/ImageFiles.h"
 
 namespace {
 constexpr int kTargetsVersion = 10000026;

@@ -33,8 +33,7 @@ void ApplyListAttributes(RichTextControl& c, const ListAttributes& a) {
 }
 
 namespace {
-template <class Fn>
-int ForEachCell(const RichTextControl& c, int table, Fn&& fn) {
+template <class Fn> int ForEachCell(const RichTextControl& c, int table, Fn&& fn) {
     int count = 0;
     for (int row = 1; c.CellTextPosition(table, row, 1) >= 0; ++row) {
         for (int column = 1; c.CellTextPosition(table, row, column) >= 0; ++column) {

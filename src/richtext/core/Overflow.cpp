@@ -12,11 +12,15 @@ long FindBackward(const RichEditModel& m, const char16_t* what, long from) {
     return m.FindText(FR_MATCHCASE, &ft);
 }
 
-bool IsBlankOrBreak(char16_t c) { return c == u' ' || c == u'\r' || c == u'\n' || c == 0x000B; }
+bool IsBlankOrBreak(char16_t c) {
+    return c == u' ' || c == u'\r' || c == u'\n' || c == 0x000B;
+}
 
 } // namespace
 
-void ScrollToTop(RichEditModel& m) { m.LineScroll(-m.GetFirstVisibleLine()); }
+void ScrollToTop(RichEditModel& m) {
+    m.LineScroll(-m.GetFirstVisibleLine());
+}
 
 int CountOverflowLines(RichEditModel& m) {
     ScrollToTop(m);
@@ -32,7 +36,9 @@ int CountOverflowLines(RichEditModel& m) {
     return steps;
 }
 
-bool HasOverflow(RichEditModel& m) { return CountOverflowLines(m) > 0; }
+bool HasOverflow(RichEditModel& m) {
+    return CountOverflowLines(m) > 0;
+}
 
 long OverflowSplitPoint(RichEditModel& m) {
     const int n = CountOverflowLines(m);

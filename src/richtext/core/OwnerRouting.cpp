@@ -20,7 +20,8 @@ OwnerKind KindOfOwner(const CComponentBase* owner) {
         return OwnerKind::None;
     }
     // The HTML text box's edit selects its box and opens its menu as a text box's does.
-    if (owner->IsKindOf(RUNTIME_CLASS(CComponentTextbox)) || owner->IsKindOf(RUNTIME_CLASS(CComponentHTMLEditor))) {
+    if (owner->IsKindOf(RUNTIME_CLASS(CComponentTextbox)) ||
+        owner->IsKindOf(RUNTIME_CLASS(CComponentHTMLEditor))) {
         return OwnerKind::Textbox;
     }
     if (owner->IsKindOf(RUNTIME_CLASS(CComponentCompleteParagraph))) {
@@ -32,9 +33,12 @@ OwnerKind KindOfOwner(const CComponentBase* owner) {
     if (owner->IsKindOf(RUNTIME_CLASS(CComponentTable))) {
         return OwnerKind::Table;
     }
-    if (owner->IsKindOf(RUNTIME_CLASS(CComponentFillBlanks)) || owner->IsKindOf(RUNTIME_CLASS(CComponentFreeFormText)) ||
-        owner->IsKindOf(RUNTIME_CLASS(CComponentMultipleChoice)) || owner->IsKindOf(RUNTIME_CLASS(CComponentMatchPairs)) ||
-        owner->IsKindOf(RUNTIME_CLASS(CComponentPartIdentification)) || owner->IsKindOf(RUNTIME_CLASS(CComponentLikert)) ||
+    if (owner->IsKindOf(RUNTIME_CLASS(CComponentFillBlanks)) ||
+        owner->IsKindOf(RUNTIME_CLASS(CComponentFreeFormText)) ||
+        owner->IsKindOf(RUNTIME_CLASS(CComponentMultipleChoice)) ||
+        owner->IsKindOf(RUNTIME_CLASS(CComponentMatchPairs)) ||
+        owner->IsKindOf(RUNTIME_CLASS(CComponentPartIdentification)) ||
+        owner->IsKindOf(RUNTIME_CLASS(CComponentLikert)) ||
         owner->IsKindOf(RUNTIME_CLASS(CComponentTrueFalse))) {
         return OwnerKind::Question;
     }

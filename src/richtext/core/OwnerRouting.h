@@ -10,12 +10,12 @@ class CComponentBase;
 namespace kv::richtext {
 
 enum class OwnerKind {
-    None,               // no owner, or a kind that takes no clicks
-    Textbox,            // text boxes and topic labels
+    None,    // no owner, or a kind that takes no clicks
+    Textbox, // text boxes and topic labels
     CompleteParagraph,
     Dropdown,
     Table,
-    Question,           // the other question kinds with rich text fields
+    Question, // the other question kinds with rich text fields
 };
 
 OwnerKind KindOfOwner(const CComponentBase* owner);
@@ -26,15 +26,15 @@ constexpr int kCellBorderBand = 8;
 bool InCellBorderBand(CPoint point, const CRect& client);
 
 struct LeftClickRoute {
-    bool selectThroughParent = false;  // 0x13A2 to the parent window
-    bool selectThroughTable = false;   // 0x13A2 to the table window
-    bool dragTable = false;            // WM_LBUTTONDOWN to the table window
+    bool selectThroughParent = false; // 0x13A2 to the parent window
+    bool selectThroughTable = false;  // 0x13A2 to the table window
+    bool dragTable = false;           // WM_LBUTTONDOWN to the table window
 };
 LeftClickRoute RouteLeftClick(OwnerKind kind, CPoint point, const CRect& client);
 
 struct RightClickRoute {
-    bool selectThroughParent = false;  // 0x13A2, then WM_RBUTTONDOWN to the parent window
-    bool selectThroughTable = false;   // 0x13A2 to the table window, then the cell menu
+    bool selectThroughParent = false; // 0x13A2, then WM_RBUTTONDOWN to the parent window
+    bool selectThroughTable = false;  // 0x13A2 to the table window, then the cell menu
     bool defaultProcessing = false;
 };
 RightClickRoute RouteRightClick(OwnerKind kind);

@@ -95,12 +95,14 @@ bool SelectionHasEffect(const RichEditModel& m, DWORD effect) {
     return (mask & effect) && (cf.dwEffects & effect);
 }
 
-void ToggleEffect(RichEditModel& m, DWORD effect) { rtf::editing::ToggleCharEffect(m, effect); }
+void ToggleEffect(RichEditModel& m, DWORD effect) {
+    rtf::editing::ToggleCharEffect(m, effect);
+}
 
 void SetSelColor(RichEditModel& m, COLORREF colour) {
     CHARFORMAT2 cf;
     cf.dwMask = CFM_COLOR;
-    cf.dwEffects = 0;  // automatic colour off
+    cf.dwEffects = 0; // automatic colour off
     cf.crTextColor = colour;
     m.SetSelectionCharFormat(cf);
 }
@@ -197,7 +199,9 @@ void ToggleNumbering(RichEditModel& m, WORD style) {
     m.SetParaFormat(pf);
 }
 
-void SetAlignment(RichEditModel& m, WORD alignment) { ApplyAlignment(m, alignment); }
+void SetAlignment(RichEditModel& m, WORD alignment) {
+    ApplyAlignment(m, alignment);
+}
 
 void ChangeIndent(RichEditModel& m, int twips) {
     PARAFORMAT2 pf = ParaMask(PFM_OFFSETINDENT);

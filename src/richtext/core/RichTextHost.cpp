@@ -23,8 +23,7 @@ CString TrimmedEnd(const CString& line) {
 
 // The lines the height estimate counts: those with a height whose top and bottom both differ
 // from those of the last counted line; calls counted(line, total) after each.
-template <class Fn>
-void WalkCountedLines(const RichTextControl& c, Fn&& counted) {
+template <class Fn> void WalkCountedLines(const RichTextControl& c, Fn&& counted) {
     int lastTop = 0, lastBottom = 0, total = 0, lines = 0;
     const int n = c.LineCount();
     for (int i = 0; i < n; ++i) {
@@ -81,7 +80,9 @@ void RichTextHost::SetText(const CString& text) {
     m_control.SetSelectedText(text);
 }
 
-void RichTextHost::ClearText() { m_control.SetSelectedText(CString()); }
+void RichTextHost::ClearText() {
+    m_control.SetSelectedText(CString());
+}
 
 CString RichTextHost::GetTrailingRun(const CString& face, int points) {
     const long caret = m_control.GetSelStart();
@@ -214,7 +215,7 @@ CString RichTextHost::SplitOverflow(int clientHeight) {
 bool RichTextHost::MoveOverflow(int clientHeight, CutContent& cut) {
     const int n = m_control.LineCount();
     if (n < 2) {
-        return false;  // a single line cannot overflow
+        return false; // a single line cannot overflow
     }
     const auto& story = m_control.GetStory();
     int total = 45;
@@ -223,7 +224,8 @@ bool RichTextHost::MoveOverflow(int clientHeight, CutContent& cut) {
         const CRect r = m_control.LineRect(i);
         total += (r.bottom - r.top) / 20;
         const long start = m_control.LineStart(i);
-        const int spacing = story.ParaFormatOf(story.ParagraphOf(static_cast<int>(std::max(0L, start)))).spaceBefore;
+        const int spacing =
+            story.ParaFormatOf(story.ParagraphOf(static_cast<int>(std::max(0L, start)))).spaceBefore;
         if (spacing > 0) {
             total += spacing / 20;
         }

@@ -50,10 +50,14 @@ std::vector<TableSplitter> PlanTableSplitters(int rows, int columns, CSize clien
 
 bool IsHeaderCell(int headerKind, int row, int column) {
     switch (headerKind) {
-    case 1: return column == 0;
-    case 2: return row == 0;
-    case 3: return row == 0 || column == 0;
-    default: return false;
+    case 1:
+        return column == 0;
+    case 2:
+        return row == 0;
+    case 3:
+        return row == 0 || column == 0;
+    default:
+        return false;
     }
 }
 
@@ -67,7 +71,8 @@ std::vector<int> MatchStoredPositions(size_t splitterCount, const std::vector<in
     return out;
 }
 
-std::vector<int> AlignedBarPositions(const std::vector<TableSplitter>& plan, const std::vector<int>& current) {
+std::vector<int> AlignedBarPositions(const std::vector<TableSplitter>& plan,
+                                     const std::vector<int>& current) {
     std::vector<int> out(plan.size(), -1);
     std::vector<int> firstRow;
     size_t next = 0;

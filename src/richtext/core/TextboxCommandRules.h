@@ -22,6 +22,7 @@ int NumberingStyleOfCommand(unsigned command);
 // Puts the link text in place of the selection [start, end) and leaves the caret after it; the
 // link markup then goes around exactly that text. False (nothing changed) for an empty selection
 // or link text, or a selection outside the text.
-bool ReplaceSelectionWithLinkText(kv::rtf::RichEditModel& edit, long start, long end, const CString& linkText);
+bool ReplaceSelectionWithLinkText(kv::rtf::RichEditModel& edit, long start, long end,
+                                  const CString& linkText);
 
 } // namespace kv::richtext

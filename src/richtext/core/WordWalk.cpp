@@ -11,7 +11,8 @@ bool WordWalk::Next(CString& word) {
     const auto& text = story.Text();
     const long len = static_cast<long>(text.size());
     auto inWord = [&](long p) {
-        return IsWordCharacter(text[static_cast<size_t>(p)]) && !story.CharFormatAt(static_cast<int>(p)).hidden;
+        return IsWordCharacter(text[static_cast<size_t>(p)]) &&
+               !story.CharFormatAt(static_cast<int>(p)).hidden;
     };
     long a = m_pos;
     while (a < len && !inWord(a)) {
@@ -29,7 +30,8 @@ bool WordWalk::Next(CString& word) {
     while (b < len && inWord(b)) {
         ++b;
     }
-    while (b > a + 1 && (text[static_cast<size_t>(b - 1)] == u'\'' || text[static_cast<size_t>(b - 1)] == 0x2019)) {
+    while (b > a + 1 &&
+           (text[static_cast<size_t>(b - 1)] == u'\'' || text[static_cast<size_t>(b - 1)] == 0x2019)) {
         --b;
     }
     m_wordStart = a;

@@ -1,7 +1,8 @@
 #include "settings/sax/SAXContentHandlerImpl.h"
 #include "platform/base/Path.h"
 
-CString GetSAXAttributeValue(const kv::SaxAttributes& attributes, const CString& name, const CString& defaultValue) {
+CString GetSAXAttributeValue(const kv::SaxAttributes& attributes, const CString& name,
+                             const CString& defaultValue) {
     for (int i = 0; i < attributes.getLength(); ++i) {
         if (attributes.getLocalName(i) == name) {
             return attributes.getValue(i);

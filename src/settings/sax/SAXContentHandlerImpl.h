@@ -14,7 +14,8 @@
 #include <memory>
 
 // The value of the first attribute whose local name is exactly name, else the default.
-CString GetSAXAttributeValue(const kv::SaxAttributes& attributes, const CString& name, const CString& defaultValue);
+CString GetSAXAttributeValue(const kv::SaxAttributes& attributes, const CString& name,
+                             const CString& defaultValue);
 
 class SAXContentHandlerImpl : public kv::SaxContentHandler {
 public:

@@ -9,16 +9,28 @@
 
 // Button numbers shared by the document, the editor and the publisher.
 enum ThemeButtonKind {
-    kButtonNext = 0, kButtonBack, kButtonQuit, kButtonMenu, kButtonGlossary, kButtonOutline, kButtonHelp,
-    kButtonShrink, kButtonGrow, kButtonDone, kButtonPlay, kButtonStop, kButtonPrint, kButtonSearch,
+    kButtonNext = 0,
+    kButtonBack,
+    kButtonQuit,
+    kButtonMenu,
+    kButtonGlossary,
+    kButtonOutline,
+    kButtonHelp,
+    kButtonShrink,
+    kButtonGrow,
+    kButtonDone,
+    kButtonPlay,
+    kButtonStop,
+    kButtonPrint,
+    kButtonSearch,
     kButtonUnknown // any other type name
 };
 
 // The text style of the navigation (record 0) or sundry (record 1) button captions.
 struct ButtonFontFromXML {
-    CString m_strName;      // face
-    CString m_strFamily;    // written straight after the face in the published font-family
-    CString m_strSize;      // decimal pixels
+    CString m_strName;   // face
+    CString m_strFamily; // written straight after the face in the published font-family
+    CString m_strSize;   // decimal pixels
     CString m_strWeight;
     CString m_strStyled;
     CString m_strSmallCaps; // "yes": small capitals

@@ -5,8 +5,23 @@
 
 namespace {
 enum Code {
-    kButtons = 0, kFont = 1, kName = 2, kFamily, kSize, kWeight, kStyled, kSmallCaps, kAntialias, kAlignment,
-    kXOffset = 10, kYOffset = 11, kColours = 12, kNormal = 13, kOver = 14, kInactive = 15, kButton = 16,
+    kButtons = 0,
+    kFont = 1,
+    kName = 2,
+    kFamily,
+    kSize,
+    kWeight,
+    kStyled,
+    kSmallCaps,
+    kAntialias,
+    kAlignment,
+    kXOffset = 10,
+    kYOffset = 11,
+    kColours = 12,
+    kNormal = 13,
+    kOver = 14,
+    kInactive = 15,
+    kButton = 16,
     kOther = 20
 };
 
@@ -15,10 +30,10 @@ struct NameCode {
     int code;
 };
 const NameCode kElements[] = {
-    {"buttons", kButtons},     {"font", kFont},       {"name", kName},           {"family", kFamily},
-    {"size", kSize},           {"weight", kWeight},   {"styled", kStyled},       {"smallcaps", kSmallCaps},
+    {"buttons", kButtons},     {"font", kFont},           {"name", kName},       {"family", kFamily},
+    {"size", kSize},           {"weight", kWeight},       {"styled", kStyled},   {"smallcaps", kSmallCaps},
     {"antialias", kAntialias}, {"alignment", kAlignment}, {"xoffset", kXOffset}, {"yoffset", kYOffset},
-    {"colours", kColours},     {"normal", kNormal},   {"over", kOver},           {"inactive", kInactive},
+    {"colours", kColours},     {"normal", kNormal},       {"over", kOver},       {"inactive", kInactive},
     {"button", kButton},
 };
 
@@ -31,7 +46,9 @@ int CodeOf(const CString& localName) {
     return kOther;
 }
 
-bool CollectsText(int code) { return (code >= kName && code <= kYOffset) || (code >= kNormal && code <= kInactive); }
+bool CollectsText(int code) {
+    return (code >= kName && code <= kYOffset) || (code >= kNormal && code <= kInactive);
+}
 } // namespace
 
 void ButtonsXMLHandler::startElement(const CString&, const CString& localName, const CString&,
@@ -48,7 +65,7 @@ void ButtonsXMLHandler::startElement(const CString&, const CString& localName, c
     case kFont:
         if (m_pResult) {
             m_nFont = GetSAXAttributeValue(attributes, "type", "nav") == "nav" ? ButtonsFromXML::kNavFont
-                                                                             : ButtonsFromXML::kSundryFont;
+                                                                               : ButtonsFromXML::kSundryFont;
         }
         break;
     case kButton:
@@ -77,20 +94,47 @@ void ButtonsXMLHandler::endElement(const CString&, const CString& localName, con
     const CString& text = entry.text->GetText();
     ButtonFontFromXML& f = m_pResult->m_fonts[m_nFont];
     switch (CodeOf(localName)) {
-    case kName: f.m_strName = text; break;
-    case kFamily: f.m_strFamily = text; break;
-    case kSize: f.m_strSize = text; break;
-    case kWeight: f.m_strWeight = text; break;
-    case kStyled: f.m_strStyled = text; break;
-    case kSmallCaps: f.m_strSmallCaps = text; break;
-    case kAntialias: f.m_strAntialias = text; break;
-    case kAlignment: f.m_strAlignment = text; break;
-    case kXOffset: f.m_nXOffset = kv::LeadingInt(text); break;
-    case kYOffset: f.m_nYOffset = kv::LeadingInt(text); break;
-    case kNormal: f.m_crNormal = kv::ColourFromHexText(text); break;
-    case kOver: f.m_crOver = kv::ColourFromHexText(text); break;
-    case kInactive: f.m_crInactive = kv::ColourFromHexText(text); break;
-    default: break;
+    case kName:
+        f.m_strName = text;
+        break;
+    case kFamily:
+        f.m_strFamily = text;
+        break;
+    case kSize:
+        f.m_strSize = text;
+        break;
+    case kWeight:
+        f.m_strWeight = text;
+        break;
+    case kStyled:
+        f.m_strStyled = text;
+        break;
+    case kSmallCaps:
+        f.m_strSmallCaps = text;
+        break;
+    case kAntialias:
+        f.m_strAntialias = text;
+        break;
+    case kAlignment:
+        f.m_strAlignment = text;
+        break;
+    case kXOffset:
+        f.m_nXOffset = kv::LeadingInt(text);
+        break;
+    case kYOffset:
+        f.m_nYOffset = kv::LeadingInt(text);
+        break;
+    case kNormal:
+        f.m_crNormal = kv::ColourFromHexText(text);
+        break;
+    case kOver:
+        f.m_crOver = kv::ColourFromHexText(text);
+        break;
+    case kInactive:
+        f.m_crInactive = kv::ColourFromHexText(text);
+        break;
+    default:
+        break;
     }
 }
 

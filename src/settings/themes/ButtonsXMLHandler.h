@@ -9,7 +9,8 @@ class ButtonsXMLHandler : public SAXContentHandlerImpl {
 public:
     void startElement(const CString& namespaceUri, const CString& localName, const CString& qualifiedName,
                       const kv::SaxAttributes& attributes) override;
-    void endElement(const CString& namespaceUri, const CString& localName, const CString& qualifiedName) override;
+    void endElement(const CString& namespaceUri, const CString& localName,
+                    const CString& qualifiedName) override;
 
     // The set built so far (null until the root element); the caller takes it after a parse.
     std::unique_ptr<ButtonsFromXML> TakeResult() { return std::move(m_pResult); }

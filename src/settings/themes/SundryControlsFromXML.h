@@ -20,7 +20,7 @@ public:
     static constexpr int kFields = 5;       // left, top, width, height, font height
     static constexpr int kLayouts = 2;      // layout 0, layout 1 (shrink/grow shown)
     static constexpr int kCount = kSizes * kOrientations * kFields * kLayouts;
-    static constexpr int kNoType = -1;      // a type name that names none of the four
+    static constexpr int kNoType = -1; // a type name that names none of the four
 
     SundryControlFromXML() = default;
     ~SundryControlFromXML() override = default;

@@ -46,10 +46,17 @@ void SundryControlsXMLHandler::startElement(const CString&, const CString& local
         }
         break;
     }
-    case kHorizontal: m_nOrientation = 0; break;
-    case kVertical: m_nOrientation = 1; break;
-    case kLayout: ReadLayout(attributes); break;
-    default: break;
+    case kHorizontal:
+        m_nOrientation = 0;
+        break;
+    case kVertical:
+        m_nOrientation = 1;
+        break;
+    case kLayout:
+        ReadLayout(attributes);
+        break;
+    default:
+        break;
     }
 }
 
@@ -73,7 +80,9 @@ void SundryControlsXMLHandler::ReadLayout(const kv::SaxAttributes& attributes) {
     }
 }
 
-void SundryControlsXMLHandler::endElement(const CString&, const CString&, const CString&) { PopElement(); }
+void SundryControlsXMLHandler::endElement(const CString&, const CString&, const CString&) {
+    PopElement();
+}
 
 BOOL ReadSundryControlsXML(const CString& path, std::unique_ptr<SundryControlsFromXML>& result) {
     SundryControlsXMLHandler handler;

@@ -9,7 +9,8 @@ class SundryControlsXMLHandler : public SAXContentHandlerImpl {
 public:
     void startElement(const CString& namespaceUri, const CString& localName, const CString& qualifiedName,
                       const kv::SaxAttributes& attributes) override;
-    void endElement(const CString& namespaceUri, const CString& localName, const CString& qualifiedName) override;
+    void endElement(const CString& namespaceUri, const CString& localName,
+                    const CString& qualifiedName) override;
 
     std::unique_ptr<SundryControlsFromXML> TakeResult() { return std::move(m_pResult); }
 

@@ -7,7 +7,9 @@
 
 namespace kv {
 namespace {
-CString DamagedMessage(const CString& path) { return CString::Formatted(kThemeFileDamagedMessage, path); }
+CString DamagedMessage(const CString& path) {
+    return CString::Formatted(kThemeFileDamagedMessage, path);
+}
 
 // The path of the set at that size; switches theme to Classical when the file is missing.
 CString ResolveButtonsPath(const CString& themesFolder, CString& theme, int size, ThemeButtonSettings& s,
@@ -51,8 +53,8 @@ ThemeButtonSetsReport LoadThemeButtonSets(const CString& themesFolder, const CSt
     return report;
 }
 
-SundryControlsLoad LoadSundryControls(const CString& themesFolder, std::unique_ptr<SundryControlsFromXML>& controls,
-                                      CString& message) {
+SundryControlsLoad LoadSundryControls(const CString& themesFolder,
+                                      std::unique_ptr<SundryControlsFromXML>& controls, CString& message) {
     message.Empty();
     CString path = GetSundryControlsPath(themesFolder);
     if (!CanOpenForReading(path)) {

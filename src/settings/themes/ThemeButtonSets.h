@@ -9,14 +9,15 @@
 
 namespace kv {
 // Shown with the path of a button-set or interface-control file that does not parse.
-inline constexpr const char* kThemeFileDamagedMessage = "Unable to read file '%s'.\n\nTheme is incomplete or damaged.";
+inline constexpr const char* kThemeFileDamagedMessage =
+    "Unable to read file '%s'.\n\nTheme is incomplete or damaged.";
 // Shown before the program ends when the themes folder has no sundry_controls.xml.
 inline constexpr const char* kSundryControlsMissingMessage =
     "Kestrova 'Themes' folder is incomplete:\n   - file 'sundry_controls.xml' is missing.\n\nUnable to continue.";
 
 // The course settings that button-set loading reads and writes.
 struct ThemeButtonSettings {
-    int NavButtonSize = 2;    // 0 small, 1 medium, 2 regular
+    int NavButtonSize = 2; // 0 small, 1 medium, 2 regular
     int SundryButtonSize = 2;
     BOOL MixThemes = FALSE;
     CString ButtonsTheme;
@@ -42,6 +43,6 @@ enum class SundryControlsLoad { Loaded, Missing, Damaged };
 // Reads themesFolder/sundry_controls.xml into controls. Missing: the file cannot be opened
 // (the caller shows kSundryControlsMissingMessage and ends the program). Damaged: it does not
 // parse; message is then set and controls keeps its previous value.
-SundryControlsLoad LoadSundryControls(const CString& themesFolder, std::unique_ptr<SundryControlsFromXML>& controls,
-                                      CString& message);
+SundryControlsLoad LoadSundryControls(const CString& themesFolder,
+                                      std::unique_ptr<SundryControlsFromXML>& controls, CString& message);
 } // namespace kv

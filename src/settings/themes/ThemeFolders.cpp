@@ -49,10 +49,13 @@ CString GetThemeButtonsPath(const CString& themesFolder, const CString& theme, i
     if (size < 0 || size > 2) {
         size = 2;
     }
-    return GetThemeFilePath(themesFolder, theme, CString("buttons/") + kButtonSizeNames[size] + "/buttons.xml");
+    return GetThemeFilePath(themesFolder, theme,
+                            CString("buttons/") + kButtonSizeNames[size] + "/buttons.xml");
 }
 
-CString GetSundryControlsPath(const CString& themesFolder) { return kv::PathJoin(themesFolder, "sundry_controls.xml"); }
+CString GetSundryControlsPath(const CString& themesFolder) {
+    return kv::PathJoin(themesFolder, "sundry_controls.xml");
+}
 
 std::vector<CString> EnumerateThemes(const CString& themesFolder) {
     std::vector<CString> themes;

@@ -11,7 +11,9 @@
 
 namespace kv {
 namespace {
-bool IsWordBreak(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
+bool IsWordBreak(char16_t c) {
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+}
 
 // Truncation toward zero, held inside the int range.
 int TruncToInt(double v) {
@@ -28,7 +30,9 @@ int TruncToInt(double v) {
     return static_cast<int>(v);
 }
 
-int PixelRule(int n, double scale) { return TruncToInt((static_cast<double>(n) - 4.0) * scale + 4.0); }
+int PixelRule(int n, double scale) {
+    return TruncToInt((static_cast<double>(n) - 4.0) * scale + 4.0);
+}
 
 // Face and family list from a family directive.
 void ApplyFamily(const CString& value, CString& name, CString& family) {
@@ -46,12 +50,12 @@ struct KindKey {
     const char* key;
     int kind;
 };
-const KindKey kFamilyKeys[] = {{"bodyfontfamily", 0}, {"coursenamefontfamily", 1}, {"bannerfontfamily", 4},
-                               {"footerfontfamily", 5}};
-const KindKey kWeightKeys[] = {{"bodyfontweight", 0}, {"coursenamefontweight", 1}, {"bannerfontweight", 4},
-                               {"footerfontweight", 5}};
-const KindKey kColourKeys[] = {{"bodyfontcolor", 0}, {"coursenamefontcolor", 1}, {"bannerfontcolor", 4},
-                               {"footerfontcolor", 5}};
+const KindKey kFamilyKeys[] = {
+    {"bodyfontfamily", 0}, {"coursenamefontfamily", 1}, {"bannerfontfamily", 4}, {"footerfontfamily", 5}};
+const KindKey kWeightKeys[] = {
+    {"bodyfontweight", 0}, {"coursenamefontweight", 1}, {"bannerfontweight", 4}, {"footerfontweight", 5}};
+const KindKey kColourKeys[] = {
+    {"bodyfontcolor", 0}, {"coursenamefontcolor", 1}, {"bannerfontcolor", 4}, {"footerfontcolor", 5}};
 
 int KindOf(const KindKey (&table)[4], const CString& key) {
     for (const KindKey& k : table) {
@@ -76,7 +80,9 @@ template <class F> BOOL ForEachDirective(const CString& path, F&& f) {
     return TRUE;
 }
 
-CString Decimal(int v) { return CString::Formatted("%d", v); }
+CString Decimal(int v) {
+    return CString::Formatted("%d", v);
+}
 } // namespace
 
 BOOL ParseThemeDirective(const CString& line, ThemeDirective& directive) {
@@ -104,7 +110,8 @@ double ThemeDefaultsScale(int courseWidth, int courseHeight) {
     return std::min(courseWidth / 1008.0, courseHeight / 680.0);
 }
 
-BOOL ThemeFontSize(const CString& value, int base, double scale, BOOL unitless, BOOL minimum7, CString& size) {
+BOOL ThemeFontSize(const CString& value, int base, double scale, BOOL unitless, BOOL minimum7,
+                   CString& size) {
     int result;
     int p;
     if ((p = value.Find(u'%')) >= 0) {

@@ -14,10 +14,12 @@ namespace {
 constexpr std::uint64_t kThemeTextFileLimit = std::uint64_t{16} << 20;
 
 std::u16string Decode(const std::string& b) {
-    if (b.size() >= 2 && static_cast<unsigned char>(b[0]) == 0xFF && static_cast<unsigned char>(b[1]) == 0xFE) {
+    if (b.size() >= 2 && static_cast<unsigned char>(b[0]) == 0xFF &&
+        static_cast<unsigned char>(b[1]) == 0xFE) {
         std::u16string out;
         for (size_t i = 2; i + 1 < b.size(); i += 2) {
-            out += static_cast<char16_t>(static_cast<unsigned char>(b[i]) | (static_cast<unsigned char>(b[i + 1]) << 8));
+            out += static_cast<char16_t>(static_cast<unsigned char>(b[i]) |
+                                         (static_cast<unsigned char>(b[i + 1]) << 8));
         }
         return out;
     }

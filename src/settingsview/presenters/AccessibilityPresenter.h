@@ -11,7 +11,7 @@ namespace kv::settings {
 class AccessibilityPresenter : public PagePresenter {
 public:
     enum Control { kAllow, kLanguage, kTitle, kGrowShrink, kHighlights, kColour, kThickness, kControlCount };
-    static constexpr int kThicknessRows = 10;  // "1" to "10"
+    static constexpr int kThicknessRows = 10; // "1" to "10"
 
     explicit AccessibilityPresenter(CKestrovaDoc& doc) : PagePresenter(doc, kControlCount) {}
 

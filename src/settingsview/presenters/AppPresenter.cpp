@@ -26,8 +26,10 @@ struct AppFlagBox {
     BOOL initial;
 };
 const AppFlagBox kAppFlags[] = {
-    {App::kNoProcessing, &CourseSettings::AppNoProcessing, 0}, {App::kAndroid, &CourseSettings::AppAndroid, 1},
-    {App::kIOS, &CourseSettings::AppIOS, 1},                   {App::kDirectDownload, &CourseSettings::AppDirectDownload, 1},
+    {App::kNoProcessing, &CourseSettings::AppNoProcessing, 0},
+    {App::kAndroid, &CourseSettings::AppAndroid, 1},
+    {App::kIOS, &CourseSettings::AppIOS, 1},
+    {App::kDirectDownload, &CourseSettings::AppDirectDownload, 1},
     {App::kGooglePlay, &CourseSettings::AppGooglePlay, 1},
 };
 } // namespace

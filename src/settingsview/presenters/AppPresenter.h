@@ -8,8 +8,19 @@ namespace kv::settings {
 class AppPresenter : public FormPresenter {
 public:
     enum Control {
-        kName, kDescription, kContactEmail, kNoProcessing, kNotes, kAndroid, kIOS, kDirectDownload, kGooglePlay,
-        kIcon, kSplashScreen, kScreenshot1, kScreenshot2,
+        kName,
+        kDescription,
+        kContactEmail,
+        kNoProcessing,
+        kNotes,
+        kAndroid,
+        kIOS,
+        kDirectDownload,
+        kGooglePlay,
+        kIcon,
+        kSplashScreen,
+        kScreenshot1,
+        kScreenshot2,
         kControlCount
     };
 

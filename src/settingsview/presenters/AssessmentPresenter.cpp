@@ -56,9 +56,10 @@ const AssessmentNumberField* NumberFieldOf(int control) {
 // Enabled only while the assessment box is on (the feedback, time, pool and evaluation rules
 // refine some of them afterwards).
 constexpr A::Control kAssessmentControls[] = {
-    A::kShowAnswer, A::kFeedback, A::kAttemptsLabel, A::kAttempts, A::kAttemptsSpin, A::kTimeLimit, A::kPool,
-    A::kEvaluateText, A::kEvaluate, A::kEvaluateHelp, A::kRandomQuestions, A::kRandomOptions, A::kDisableText,
-    A::kDisableNext, A::kDisableBack, A::kDisableMenu, A::kSecondsUnit, A::kQuestionsUnit};
+    A::kShowAnswer,      A::kFeedback,      A::kAttemptsLabel, A::kAttempts,    A::kAttemptsSpin,
+    A::kTimeLimit,       A::kPool,          A::kEvaluateText,  A::kEvaluate,    A::kEvaluateHelp,
+    A::kRandomQuestions, A::kRandomOptions, A::kDisableText,   A::kDisableNext, A::kDisableBack,
+    A::kDisableMenu,     A::kSecondsUnit,   A::kQuestionsUnit};
 } // namespace
 
 void AssessmentPresenter::LoadFromDocument() {
@@ -131,10 +132,18 @@ void AssessmentPresenter::Click(int control, bool checked) {
         }
     }
     switch (control) {
-    case kFeedback: ApplyFeedbackRule(false); break;
-    case kTimeLimit: ApplyTimeLimitRule(); break;
-    case kPool: ApplyPoolRule(); break;
-    case kPassMark: ApplyPassMarkRule(); break;
+    case kFeedback:
+        ApplyFeedbackRule(false);
+        break;
+    case kTimeLimit:
+        ApplyTimeLimitRule();
+        break;
+    case kPool:
+        ApplyPoolRule();
+        break;
+    case kPassMark:
+        ApplyPassMarkRule();
+        break;
     case kEvaluate: {
         ApplyEvaluationRule(false);
         const bool evaluate = UpdateEvaluateButton(doc);
@@ -149,7 +158,8 @@ void AssessmentPresenter::Click(int control, bool checked) {
         }
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 

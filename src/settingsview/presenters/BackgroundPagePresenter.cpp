@@ -61,8 +61,8 @@ void BackgroundPagePresenter::LoadFromDocument() {
 
 void BackgroundPagePresenter::EnableGroups() {
     const bool background = View(kUseBackground).checked;
-    for (int c : {kBackgroundText, kColourLabel, kColour, kImageText, kImage, kBrowseImage, kClearImage, kAsIs,
-                  kResize, kCentre, kTile}) {
+    for (int c : {kBackgroundText, kColourLabel, kColour, kImageText, kImage, kBrowseImage, kClearImage,
+                  kAsIs, kResize, kCentre, kTile}) {
         Enable(c, background);
     }
     const bool audio = View(kAudio).checked;

@@ -26,11 +26,38 @@ struct ProgressBarOptions {
 class BackgroundPagePresenter : public PagePresenter {
 public:
     enum Control {
-        kUseBackground, kBackgroundText, kColourLabel, kColour, kImageText, kImage, kBrowseImage, kClearImage,
-        kAsIs, kResize, kCentre, kTile, kEditBackground,
-        kAudio, kAudioText, kAudioFile, kBrowseAudio, kClearAudio, kLoop,
-        kLogo, kLogoText, kLogoFile, kBrowseLogo, kClearLogo,
-        kSwap, kShowTop, kShowNav, kBarsHelp, kShowProgress, kEditProgress, kRelocate, kControlCount
+        kUseBackground,
+        kBackgroundText,
+        kColourLabel,
+        kColour,
+        kImageText,
+        kImage,
+        kBrowseImage,
+        kClearImage,
+        kAsIs,
+        kResize,
+        kCentre,
+        kTile,
+        kEditBackground,
+        kAudio,
+        kAudioText,
+        kAudioFile,
+        kBrowseAudio,
+        kClearAudio,
+        kLoop,
+        kLogo,
+        kLogoText,
+        kLogoFile,
+        kBrowseLogo,
+        kClearLogo,
+        kSwap,
+        kShowTop,
+        kShowNav,
+        kBarsHelp,
+        kShowProgress,
+        kEditProgress,
+        kRelocate,
+        kControlCount
     };
 
     explicit BackgroundPagePresenter(CKestrovaDoc& doc) : PagePresenter(doc, kControlCount) {}

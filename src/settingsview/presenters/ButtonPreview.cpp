@@ -3,10 +3,10 @@
 #include "document/KestrovaDoc.h"
 #include "objects/pictures/ButtonCaption.h"
 #include "objects/pictures/PictureDisplay.h"
-#include "platform/gfx/CDC.h"
-#include "platform/gfx/CGdiObject.h"
 #include "platform/base/Path.h"
 #include "platform/base/TextNumbers.h"
+#include "platform/gfx/CDC.h"
+#include "platform/gfx/CGdiObject.h"
 #include "platform/image/CxImage.h"
 #include "settings/themes/ButtonsFromXML.h"
 #include "settings/themes/ThemeFolders.h"
@@ -21,10 +21,12 @@
 namespace kv::settings {
 namespace {
 constexpr const char* kPreviewImageNames[kv::kNavButtonCount] = {
-    "next", "back", "quit", "menu", "glossary", "outline", "help",
-    "shrink", "grow", "done", "play", "stop", "print", "search"};
+    "next",   "back", "quit", "menu", "glossary", "outline", "help",
+    "shrink", "grow", "done", "play", "stop",     "print",   "search"};
 
-bool IsSundryButton(int button) { return button >= kv::kBtnDone && button <= kv::kBtnPrint; }
+bool IsSundryButton(int button) {
+    return button >= kv::kBtnDone && button <= kv::kBtnPrint;
+}
 
 // The caption in small capitals: the set's face at the enlarged size (size x 1.1) for capitals,
 // lower-case letters as capitals at four fifths of it, the runs placed one after another as the
@@ -37,7 +39,9 @@ void DrawSmallCapsCaption(CxImage& picture, const CString& caption, const Button
     COLORREF colour = 0;
     if (set.FindButton(button) != nullptr) {
         const CString a = set.GetTextAlign(fontIndex);
-        align = a.CompareNoCase(u"left") == 0 ? DT_LEFT : a.CompareNoCase(u"right") == 0 ? DT_RIGHT : DT_CENTER;
+        align = a.CompareNoCase(u"left") == 0    ? DT_LEFT
+                : a.CompareNoCase(u"right") == 0 ? DT_RIGHT
+                                                 : DT_CENTER;
         if (const ButtonFontFromXML* font = set.GetFont(fontIndex)) {
             indent = font->m_nXOffset;
             top = font->m_nYOffset;
@@ -71,8 +75,8 @@ void DrawSmallCapsCaption(CxImage& picture, const CString& caption, const Button
         CDC dc;
         dc.CreateCompatibleDC(nullptr);
         for (Run& run : runs) {
-            const CXTEXTINFO info = kv::CaptionText(run.text, face, run.height, weight, kv::CaptionCharset(1), DT_LEFT,
-                                                    smooth, colour);
+            const CXTEXTINFO info = kv::CaptionText(run.text, face, run.height, weight, kv::CaptionCharset(1),
+                                                    DT_LEFT, smooth, colour);
             CFont font;
             font.CreateFontIndirect(&info.lfont);
             CFont* old = dc.SelectObject(&font);
@@ -82,12 +86,14 @@ void DrawSmallCapsCaption(CxImage& picture, const CString& caption, const Button
         }
     }
     const long w = static_cast<long>(picture.GetWidth());
-    long x = align == DT_LEFT ? indent : align == DT_RIGHT ? w - indent - total : (w - indent) / 2 + indent - total / 2;
+    long x = align == DT_LEFT    ? indent
+             : align == DT_RIGHT ? w - indent - total
+                                 : (w - indent) / 2 + indent - total / 2;
     const long y = top + std::abs(capital) + (enlarged - size);
     for (const Run& run : runs) {
         picture.DrawStringEx(x, y,
-                             kv::CaptionText(run.text, face, run.height, weight, kv::CaptionCharset(1), DT_LEFT, smooth,
-                                             colour));
+                             kv::CaptionText(run.text, face, run.height, weight, kv::CaptionCharset(1),
+                                             DT_LEFT, smooth, colour));
         x += run.width;
     }
 }
@@ -106,7 +112,8 @@ PreviewResult CustomPreview(const NavButton& record, CxImage& picture) {
     const long w = static_cast<long>(loaded.GetWidth());
     const long h = static_cast<long>(loaded.GetHeight());
     if (w > kPreviewWidth || h > kPreviewHeight) {
-        const double scale = std::min(static_cast<double>(kPreviewWidth) / w, static_cast<double>(kPreviewHeight) / h);
+        const double scale =
+            std::min(static_cast<double>(kPreviewWidth) / w, static_cast<double>(kPreviewHeight) / h);
         const long nw = std::max(1L, static_cast<long>(w * scale));
         const long nh = std::max(1L, static_cast<long>(h * scale));
         loaded.Resample2(nw, nh, IM_LANCZOS);
@@ -124,13 +131,13 @@ CString ThemeButtonImagePath(const CKestrovaDoc& doc, const CString& themesFolde
     const bool sundry = IsSundryButton(button);
     const int size = sundry ? doc.SundryButtonSize : doc.NavButtonSize;
     const char* sizeName = kv::kButtonSizeNames[size >= 0 && size <= 2 ? size : 2];
-    const CString file =
-        CString(u"buttons/") + CString(sizeName) + u"/" + (sundry ? u"btn_" : u"nav_") +
+    const CString file = CString(u"buttons/") + CString(sizeName) + u"/" + (sundry ? u"btn_" : u"nav_") +
                          CString(kPreviewImageNames[button]) + u".png";
     return kv::GetThemeFilePath(themesFolder, theme, file);
 }
 
-PreviewResult UpdatePreview(const CKestrovaDoc& doc, const CString& themesFolder, int button, CxImage& picture) {
+PreviewResult UpdatePreview(const CKestrovaDoc& doc, const CString& themesFolder, int button,
+                            CxImage& picture) {
     if (button < 0 || button >= kv::kNavButtonCount) {
         return PreviewResult::Unchanged;
     }

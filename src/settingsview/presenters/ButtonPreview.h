@@ -23,5 +23,6 @@ inline constexpr int kPreviewHeight = 53;
 // Theme); "" without a theme.
 CString ThemeButtonImagePath(const CKestrovaDoc& doc, const CString& themesFolder, int button);
 // The preview of button (0 to 13) of the course.
-PreviewResult UpdatePreview(const CKestrovaDoc& doc, const CString& themesFolder, int button, CxImage& picture);
+PreviewResult UpdatePreview(const CKestrovaDoc& doc, const CString& themesFolder, int button,
+                            CxImage& picture);
 } // namespace kv::settings

@@ -10,9 +10,20 @@ namespace kv::settings {
 class ConstructionPresenter : public PagePresenter {
 public:
     enum Control {
-        kObjectiveScreens, kWarnTooLow, kScreenCount, kScreenCountSpin, kScreenCountLabel,
-        kForceNewPage, kPageBreaks, kWordHeadings, kLeftBulleted, kLeftNumbered, kNoStartScreen,
-        kSetExpiry, kExpiryDate, kExpiryMessage,
+        kObjectiveScreens,
+        kWarnTooLow,
+        kScreenCount,
+        kScreenCountSpin,
+        kScreenCountLabel,
+        kForceNewPage,
+        kPageBreaks,
+        kWordHeadings,
+        kLeftBulleted,
+        kLeftNumbered,
+        kNoStartScreen,
+        kSetExpiry,
+        kExpiryDate,
+        kExpiryMessage,
         kControlCount
     };
     static constexpr int kMinScreens = 0;

@@ -31,10 +31,13 @@ bool IsPortraitPhone(const CString& device) {
 }
 } // namespace
 
-int ButtonSizeForWidth(int width) { return width >= 1000 ? 2 : (width >= 575 ? 1 : 0); }
+int ButtonSizeForWidth(int width) {
+    return width >= 1000 ? 2 : (width >= 575 ? 1 : 0);
+}
 
 bool ChangeCourseSize(CKestrovaDoc& doc, CourseSizeServices& services) {
-    if (AnyScreen(doc, [](CMetaMPage&) { return true; }) && services.Ask(kCourseSizeWarning, MB_YESNO) != IDYES) {
+    if (AnyScreen(doc, [](CMetaMPage&) { return true; }) &&
+        services.Ask(kCourseSizeWarning, MB_YESNO) != IDYES) {
         return false;
     }
     int width = doc.CourseWidth;

@@ -10,7 +10,7 @@
 
 namespace kv::settings {
 namespace {
-const char16_t* const kFontPageClassNames[] = {u"CPropPageFonts", u"CPropPageFonts2", u"CPropPageFonts",
+const char16_t* const kFontPageClassNames[] = {u"CPropPageFonts",  u"CPropPageFonts2", u"CPropPageFonts",
                                                u"CPropPageFonts4", u"CPropPageFonts5", u"CPropPageFonts6"};
 constexpr const char16_t* kThemeNote = u"Note:  changing the theme may also change this font.";
 } // namespace
@@ -30,8 +30,8 @@ const std::vector<CString>& FontSizeRows() {
 
 const std::vector<CString>& FontFamilyRows() {
     static const std::vector<CString> rows = {
-        u"Arial, Helvetica, sans-serif", u"\"Times New Roman\", Times, serif", u"\"Courier New\", Courier, monospace",
-        u"\"Comic Sans MS\", \"Lucida Handwriting\", cursive"};
+        u"Arial, Helvetica, sans-serif", u"\"Times New Roman\", Times, serif",
+        u"\"Courier New\", Courier, monospace", u"\"Comic Sans MS\", \"Lucida Handwriting\", cursive"};
     return rows;
 }
 

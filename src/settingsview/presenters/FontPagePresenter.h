@@ -9,7 +9,14 @@
 #include <vector>
 
 namespace kv::settings {
-enum FontPageType { kFontMainBody = 0, kFontCourseName = 1, kFontOutline = 2, kFontGlossary = 3, kFontBanner = 4, kFontFooter = 5 };
+enum FontPageType {
+    kFontMainBody = 0,
+    kFontCourseName = 1,
+    kFontOutline = 2,
+    kFontGlossary = 3,
+    kFontBanner = 4,
+    kFontFooter = 5
+};
 
 // "7" to "100".
 const std::vector<CString>& FontSizeRows();
@@ -24,8 +31,19 @@ CString FontTabLabel(int kind);
 class FontPagePresenter : public PagePresenter {
 public:
     enum Control {
-        kFace, kSizeLabel, kSize, kSample, kColourLabel, kColour, kFamilyHint, kFamily, kWeightLabel, kWeight,
-        kImport, kNote, kControlCount
+        kFace,
+        kSizeLabel,
+        kSize,
+        kSample,
+        kColourLabel,
+        kColour,
+        kFamilyHint,
+        kFamily,
+        kWeightLabel,
+        kWeight,
+        kImport,
+        kNote,
+        kControlCount
     };
 
     // faces: the typefaces offered, sorted.

@@ -8,8 +8,19 @@ namespace kv::settings {
 class GeneralPresenter : public PagePresenter {
 public:
     enum Control {
-        kName, kShowName, kShowNameOnTopBar, kCode, kShowCode, kAuthor, kShowAuthor, kDate, kShowDate,
-        kDescription, kShowDescription, kWidth, kHeight,
+        kName,
+        kShowName,
+        kShowNameOnTopBar,
+        kCode,
+        kShowCode,
+        kAuthor,
+        kShowAuthor,
+        kDate,
+        kShowDate,
+        kDescription,
+        kShowDescription,
+        kWidth,
+        kHeight,
         kControlCount
     };
 

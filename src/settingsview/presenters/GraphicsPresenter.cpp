@@ -167,8 +167,8 @@ void GraphicsPresenter::EnableBorder() {
 
 void GraphicsPresenter::EnableLibrary() {
     const bool library = View(kAutoGenerate).checked;
-    for (Control c : {kColorPhotos, kTypesLabel, kBWPhotos, kPhotoObjects, kClipArt, kRandomMatching, kPrioritise,
-                      kKenBurns}) {
+    for (Control c : {kColorPhotos, kTypesLabel, kBWPhotos, kPhotoObjects, kClipArt, kRandomMatching,
+                      kPrioritise, kKenBurns}) {
         Enable(c, library);
     }
     Enable(kSetPriorities, library && View(kPrioritise).checked);

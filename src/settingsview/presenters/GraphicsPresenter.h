@@ -12,14 +12,33 @@ namespace kv::settings {
 class GraphicsPresenter : public PagePresenter {
 public:
     enum Control {
-        kSmall, kMedium, kLarge, kRandom,
-        kIncludeSourceGraphics, kAddBorder, kBorderBlack, kBorderBevelled,
-        kAutoGenerate, kTypesLabel, kColorPhotos, kBWPhotos, kPhotoObjects, kClipArt,
-        kRandomMatching, kPrioritise, kSetPriorities,
-        kKenBurns, kKenBurnsInterval, kZoomIn, kZoomOut, kPan, kFadeIn, kGrow,
+        kSmall,
+        kMedium,
+        kLarge,
+        kRandom,
+        kIncludeSourceGraphics,
+        kAddBorder,
+        kBorderBlack,
+        kBorderBevelled,
+        kAutoGenerate,
+        kTypesLabel,
+        kColorPhotos,
+        kBWPhotos,
+        kPhotoObjects,
+        kClipArt,
+        kRandomMatching,
+        kPrioritise,
+        kSetPriorities,
+        kKenBurns,
+        kKenBurnsInterval,
+        kZoomIn,
+        kZoomOut,
+        kPan,
+        kFadeIn,
+        kGrow,
         kControlCount
     };
-    static constexpr int kIntervalRows = 12;  // "1" to "12"
+    static constexpr int kIntervalRows = 12; // "1" to "12"
 
     explicit GraphicsPresenter(CKestrovaDoc& doc) : PagePresenter(doc, kControlCount) {}
 

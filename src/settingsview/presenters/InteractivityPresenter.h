@@ -18,8 +18,21 @@ extern const char16_t* const kEvaluateHelp;
 class InteractivityPresenter : public PagePresenter {
 public:
     enum Control {
-        kShowAnswer, kAttempts, kAttemptsSpin, kFeedback, kEditFeedback, kAutoAfterFeedback, kDisableNext,
-        kEvaluate, kAutoAfterEvaluate, kCheckmark, kLetters, kTickmark, kAero, kNumbers, kControlCount
+        kShowAnswer,
+        kAttempts,
+        kAttemptsSpin,
+        kFeedback,
+        kEditFeedback,
+        kAutoAfterFeedback,
+        kDisableNext,
+        kEvaluate,
+        kAutoAfterEvaluate,
+        kCheckmark,
+        kLetters,
+        kTickmark,
+        kAero,
+        kNumbers,
+        kControlCount
     };
     static constexpr int kToggleStyles = 5;
     static constexpr int kMaxAttempts = 100;

@@ -11,10 +11,14 @@ struct LanTextBox {
     bool storesOnTyping;
 };
 const LanTextBox kLanTexts[] = {
-    {Lan::kTable1, &CourseSettings::LANDbTableName, true},   {Lan::kTable2, &CourseSettings::LANDbTable2Name, false},
-    {Lan::kDSN, &CourseSettings::LANDbDSN, true},            {Lan::kUID, &CourseSettings::LANDbUID, true},
-    {Lan::kPwd, &CourseSettings::LANDbPassword, true},       {Lan::kProvider, &CourseSettings::LANDbProvider, true},
-    {Lan::kDataSource, &CourseSettings::LANDbDataSource, true}, {Lan::kSundry, &CourseSettings::LANDbSundry, true},
+    {Lan::kTable1, &CourseSettings::LANDbTableName, true},
+    {Lan::kTable2, &CourseSettings::LANDbTable2Name, false},
+    {Lan::kDSN, &CourseSettings::LANDbDSN, true},
+    {Lan::kUID, &CourseSettings::LANDbUID, true},
+    {Lan::kPwd, &CourseSettings::LANDbPassword, true},
+    {Lan::kProvider, &CourseSettings::LANDbProvider, true},
+    {Lan::kDataSource, &CourseSettings::LANDbDataSource, true},
+    {Lan::kSundry, &CourseSettings::LANDbSundry, true},
 };
 } // namespace
 

@@ -8,9 +8,24 @@ namespace kv::settings {
 class LanDatabasePresenter : public FormPresenter {
 public:
     enum Control {
-        kTableLabel, kTable1, kTable2Label, kTable2, kUseDSN, kUseOleDb,
-        kDSNLabel, kDSN, kUIDLabel, kUID, kPwdLabel, kPwd,
-        kProviderLabel, kProvider, kDataSourceLabel, kDataSource, kSundryLabel, kSundry,
+        kTableLabel,
+        kTable1,
+        kTable2Label,
+        kTable2,
+        kUseDSN,
+        kUseOleDb,
+        kDSNLabel,
+        kDSN,
+        kUIDLabel,
+        kUID,
+        kPwdLabel,
+        kPwd,
+        kProviderLabel,
+        kProvider,
+        kDataSourceLabel,
+        kDataSource,
+        kSundryLabel,
+        kSundry,
         kEncoded,
         kControlCount
     };

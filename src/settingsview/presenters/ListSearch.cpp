@@ -11,7 +11,8 @@ int FindListText(const std::vector<CString>& rows, const CString& text) {
         }
     }
     for (size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i].GetLength() >= text.GetLength() && rows[i].Left(text.GetLength()).CompareNoCase(text) == 0) {
+        if (rows[i].GetLength() >= text.GetLength() &&
+            rows[i].Left(text.GetLength()).CompareNoCase(text) == 0) {
             return static_cast<int>(i);
         }
     }

@@ -7,9 +7,9 @@
 namespace kv::settings {
 namespace {
 using Lms = LmsPresenter;
-const int kLmsScormSet[] = {Lms::kSCORMText,          Lms::kSCORMHeading,  Lms::kVersion12, Lms::kVersion2004,
-                            Lms::kCreateZip,          Lms::kCompatibilityLabel, Lms::kCompatibility,
-                            Lms::kNewWindow,          Lms::kLockPassed,    Lms::kSetExit};
+const int kLmsScormSet[] = {
+    Lms::kSCORMText,          Lms::kSCORMHeading,  Lms::kVersion12, Lms::kVersion2004, Lms::kCreateZip,
+    Lms::kCompatibilityLabel, Lms::kCompatibility, Lms::kNewWindow, Lms::kLockPassed,  Lms::kSetExit};
 const int kLmsVorlaniSet[] = {Lms::kVorlaniText, Lms::kFolderLabel, Lms::kFolder};
 } // namespace
 
@@ -26,8 +26,8 @@ bool IsLessonFolderName(const CString& name) {
     }
     for (int i = 0; i < name.GetLength(); ++i) {
         const char16_t c = name[i];
-        const bool ok = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'-' ||
-                        c == u'_' || c == u'.';
+        const bool ok = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+                        c == u'-' || c == u'_' || c == u'.';
         if (!ok) {
             return false;
         }
@@ -105,7 +105,8 @@ void LmsPresenter::Click(int control, bool checked) {
         Check(control, checked);
         Store(doc.LmsProtectPassedStatus, checked ? 1 : 0);
         return;
-    default: return;
+    default:
+        return;
     }
 }
 
@@ -124,8 +125,9 @@ bool LmsPresenter::LeaveText(int control, const CString& text) {
     CString folder = text;
     folder.MakeLower();
     if (!folder.IsEmpty() && !IsLessonFolderName(folder)) {
-        m_refusal = u"The lesson folder name may hold only letters, digits, \"-\", \"_\" and \".\", and may not be "
-                    u"\".\" or \"..\".";
+        m_refusal =
+            u"The lesson folder name may hold only letters, digits, \"-\", \"_\" and \".\", and may not be "
+            u"\".\" or \"..\".";
         Edit(kFolder).text = Doc().VorlaniLessonFolder;
         return false;
     }

@@ -10,8 +10,21 @@ namespace kv::settings {
 class LmsPresenter : public FormPresenter {
 public:
     enum Control {
-        kSCORM, kVorlani, kSCORMText, kVorlaniText, kSCORMHeading, kVersion12, kVersion2004, kCreateZip,
-        kCompatibilityLabel, kCompatibility, kNewWindow, kLockPassed, kSetExit, kFolderLabel, kFolder,
+        kSCORM,
+        kVorlani,
+        kSCORMText,
+        kVorlaniText,
+        kSCORMHeading,
+        kVersion12,
+        kVersion2004,
+        kCreateZip,
+        kCompatibilityLabel,
+        kCompatibility,
+        kNewWindow,
+        kLockPassed,
+        kSetExit,
+        kFolderLabel,
+        kFolder,
         kControlCount
     };
 

@@ -10,10 +10,14 @@ struct MgmtFlagBox {
     BOOL CourseSettings::*flag;
 };
 const MgmtFlagBox kMgmtFlags[] = {
-    {Mgmt::kRecordData, &CourseSettings::RecordData},       {Mgmt::kPromptResume, &CourseSettings::AllowResume},
-    {Mgmt::kSignIn, &CourseSettings::SignIn},               {Mgmt::kMaySelfRegister, &CourseSettings::MaySelfRegister},
-    {Mgmt::kUseName, &CourseSettings::UseSignInName},       {Mgmt::kUseID, &CourseSettings::UseSignInID},
-    {Mgmt::kUsePassword, &CourseSettings::UseSignInPassword}, {Mgmt::kSendEmail, &CourseSettings::UseSendEmail},
+    {Mgmt::kRecordData, &CourseSettings::RecordData},
+    {Mgmt::kPromptResume, &CourseSettings::AllowResume},
+    {Mgmt::kSignIn, &CourseSettings::SignIn},
+    {Mgmt::kMaySelfRegister, &CourseSettings::MaySelfRegister},
+    {Mgmt::kUseName, &CourseSettings::UseSignInName},
+    {Mgmt::kUseID, &CourseSettings::UseSignInID},
+    {Mgmt::kUsePassword, &CourseSettings::UseSignInPassword},
+    {Mgmt::kSendEmail, &CourseSettings::UseSendEmail},
 };
 struct MgmtTextBox {
     int control;
@@ -75,7 +79,8 @@ void ManagementPresenter::ApplyResumeRule() {
 void ManagementPresenter::ApplySignInRule() {
     CKestrovaDoc& doc = Doc();
     const bool on = doc.SignIn != 0;
-    for (int control : {kSignInFields, kMaySelfRegister, kTypeHeading, kLabelHeading, kUseName, kUseID, kUsePassword}) {
+    for (int control :
+         {kSignInFields, kMaySelfRegister, kTypeHeading, kLabelHeading, kUseName, kUseID, kUsePassword}) {
         Enable(control, on);
     }
     Enable(kNameLabel, on && doc.UseSignInName != 0);
@@ -97,7 +102,9 @@ void ManagementPresenter::Click(int control, bool checked) {
     }
 }
 
-void ManagementPresenter::ChangeText(int control, const CString& text) { LeaveText(control, text); }
+void ManagementPresenter::ChangeText(int control, const CString& text) {
+    LeaveText(control, text);
+}
 
 bool ManagementPresenter::LeaveText(int control, const CString& text) {
     for (const MgmtTextBox& box : kMgmtTexts) {

@@ -8,8 +8,21 @@ namespace kv::settings {
 class ManagementPresenter : public FormPresenter {
 public:
     enum Control {
-        kRecordData, kPromptResume, kSignIn, kSignInFields, kMaySelfRegister, kTypeHeading, kLabelHeading,
-        kUseName, kNameLabel, kUseID, kIDLabel, kUsePassword, kPasswordLabel, kSendEmail, kEmailAddress,
+        kRecordData,
+        kPromptResume,
+        kSignIn,
+        kSignInFields,
+        kMaySelfRegister,
+        kTypeHeading,
+        kLabelHeading,
+        kUseName,
+        kNameLabel,
+        kUseID,
+        kIDLabel,
+        kUsePassword,
+        kPasswordLabel,
+        kSendEmail,
+        kEmailAddress,
         kControlCount
     };
 

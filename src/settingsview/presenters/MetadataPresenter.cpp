@@ -38,8 +38,12 @@ struct MetadataList {
     int count;
     CString (*word)(int);
 };
-CString PurposeWord(int i) { return kv::GetMetadataPurposeName(i, FALSE); }
-CString TypeWord(int i) { return kv::GetMetadataResourceTypeName(i, FALSE); }
+CString PurposeWord(int i) {
+    return kv::GetMetadataPurposeName(i, FALSE);
+}
+CString TypeWord(int i) {
+    return kv::GetMetadataResourceTypeName(i, FALSE);
+}
 const MetadataList kMetadataLists[] = {
     {MetadataPresenter::kLanguage, &CourseSettings::MetadataLanguage, 11, &kv::GetMetadataLanguageCode},
     {MetadataPresenter::kStatus, &CourseSettings::MetadataStatus, 4, &kv::GetMetadataStatusName},
@@ -71,7 +75,9 @@ std::vector<CString> MetadataPresenter::Rows(int list) {
     return rows;
 }
 
-int& MetadataPresenter::Row(int list) { return Doc().*(ListOf(list)->row); }
+int& MetadataPresenter::Row(int list) {
+    return Doc().*(ListOf(list)->row);
+}
 
 void MetadataPresenter::LoadFromDocument() {
     CKestrovaDoc& doc = Doc();
@@ -114,7 +120,8 @@ void MetadataPresenter::Click(int control, bool checked) {
 void MetadataPresenter::TypeText(int control, const CString& text) {
     for (const MetadataTextBox& box : kMetadataTexts) {
         if (box.control == control) {
-            const CString kept = (control == kKeywords || control == kRights) ? text.Left(kLongTextLimit) : text;
+            const CString kept =
+                (control == kKeywords || control == kRights) ? text.Left(kLongTextLimit) : text;
             Edit(control).text = kept;
             Store(Doc().*box.text, kept);
         }

@@ -10,8 +10,23 @@ namespace kv::settings {
 class MetadataPresenter : public PagePresenter {
 public:
     enum Control {
-        kLanguage, kStatus, kCatalog, kEntry, kVersion, kPurpose, kKeywords, kType, kCost, kCopyright, kRights,
-        kOrganization, kAddress, kTelephone, kEmail, kTitle, kItemTitle,
+        kLanguage,
+        kStatus,
+        kCatalog,
+        kEntry,
+        kVersion,
+        kPurpose,
+        kKeywords,
+        kType,
+        kCost,
+        kCopyright,
+        kRights,
+        kOrganization,
+        kAddress,
+        kTelephone,
+        kEmail,
+        kTitle,
+        kItemTitle,
         kControlCount
     };
     // The keywords and rights boxes take at most this many characters.

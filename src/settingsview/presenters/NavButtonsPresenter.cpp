@@ -15,42 +15,75 @@ struct ButtonPageText {
 
 const ButtonPageText& PageText(int button) {
     static const ButtonPageText kTexts[kv::kNavButtonCount] = {
-        {u" Next   ", u"Next", u"The next button usually allows users to progress from one screen to the next.",
-         {u"Next", u"Forward", u"Continue", u"Advance"}, u"Allow swipe to left"},
-        {u" Back   ", u"Back", u"The back button usually allows users to return to the previous screen.",
-         {u"Back", u"Previous", u"Last", u"Backward"}, u"Allow swipt to right"},
-        {u" Quit   ", u"Quit", u"The quit button allows the user to exit from the course.",
-         {u"Quit", u"Exit", u"Finished", u"End"}, u""},
-        {u"Menu  ", u"Menu", u"The menu button allows users to return to the main menu in a multi-topic course.",
-         {u"Menu", u"Home"}, u"Allow swipe up"},
-        {u"Glossary", u"Glossary",
+        {u" Next   ",
+         u"Next",
+         u"The next button usually allows users to progress from one screen to the next.",
+         {u"Next", u"Forward", u"Continue", u"Advance"},
+         u"Allow swipe to left"},
+        {u" Back   ",
+         u"Back",
+         u"The back button usually allows users to return to the previous screen.",
+         {u"Back", u"Previous", u"Last", u"Backward"},
+         u"Allow swipt to right"},
+        {u" Quit   ",
+         u"Quit",
+         u"The quit button allows the user to exit from the course.",
+         {u"Quit", u"Exit", u"Finished", u"End"},
+         u""},
+        {u"Menu  ",
+         u"Menu",
+         u"The menu button allows users to return to the main menu in a multi-topic course.",
+         {u"Menu", u"Home"},
+         u"Allow swipe up"},
+        {u"Glossary",
+         u"Glossary",
          u"The glossary button allows users to display the glossary if one is provided in the course.",
-         {u"Glossary"}, u""},
-        {u"Outline ", u"Outline",
+         {u"Glossary"},
+         u""},
+        {u"Outline ",
+         u"Outline",
          u"The outline button allows users to show the course as an outline (tree) view and navigate to course "
          u"screens from it.",
-         {u"Outline"}, u""},
-        {u"Help ", u"Help", u"The help button allows users to view the help screen if one has been provided in the course.",
-         {u"Help"}, u""},
-        {u"Shrink  ", u"Shrink",
+         {u"Outline"},
+         u""},
+        {u"Help ",
+         u"Help",
+         u"The help button allows users to view the help screen if one has been provided in the course.",
+         {u"Help"},
+         u""},
+        {u"Shrink  ",
+         u"Shrink",
          u"The shrink button is used to reduce the font size.  Activate this button via the Accessibility pane.",
-         {u"Shrink", u"Smaller", u"   -   "}, u""},
-        {u"Grow  ", u"Grow",
+         {u"Shrink", u"Smaller", u"   -   "},
+         u""},
+        {u"Grow  ",
+         u"Grow",
          u"The grow button is used to enlarge the font size.  Activate this button via the Accessibility pane.",
-         {u"Grow", u"Larger", u"   +   "}, u""},
-        {u"Evaluate", u"Done",
+         {u"Grow", u"Larger", u"   +   "},
+         u""},
+        {u"Evaluate",
+         u"Done",
          u"The evaluate button is displayed when a question is shown so that the user can indicate that the answer "
          u"is complete and can be evaluated.",
-         {u"Done", u"Finish", u"Submit", u"Check", u"Evaluate"}, u""},
-        {u" Play   ", u"Play",
+         {u"Done", u"Finish", u"Submit", u"Check", u"Evaluate"},
+         u""},
+        {u" Play   ",
+         u"Play",
          u"The play buttons is used to manually start an audio playback when it is not started automatically.",
-         {u"Play", u"Start"}, u""},
-        {u" Stop   ", u"Stop", u"The stop button is used to terminate an audio playback.", {u"Stop", u"Pause"}, u""},
+         {u"Play", u"Start"},
+         u""},
+        {u" Stop   ",
+         u"Stop",
+         u"The stop button is used to terminate an audio playback.",
+         {u"Stop", u"Pause"},
+         u""},
         {u" Print   ", u"Print", u"The print button is used to print assessment results.", {u"Print"}, u""},
-        {u"Search", u"Search",
+        {u"Search",
+         u"Search",
          u"The search button allows users to navigate to screens which have been associated with pre-defined search "
          u"words.",
-         {u"Search"}, u""},
+         {u"Search"},
+         u""},
     };
     return kTexts[button >= 0 && button < kv::kNavButtonCount ? button : 0];
 }
@@ -83,14 +116,19 @@ void SetButtonSheetDefaults(CKestrovaDoc& doc) {
         b.ImageInactive.Empty();
         b.Label = PageText(i).label;
     }
-    for (int hidden : {kv::kBtnGlossary, kv::kBtnOutline, kv::kBtnHelp, kv::kBtnShrink, kv::kBtnGrow, kv::kBtnSearch}) {
+    for (int hidden :
+         {kv::kBtnGlossary, kv::kBtnOutline, kv::kBtnHelp, kv::kBtnShrink, kv::kBtnGrow, kv::kBtnSearch}) {
         doc.Buttons[static_cast<size_t>(hidden)].Use = FALSE;
     }
     doc.TimeBetweenScreens = 6;
 }
 
-CString ButtonTabLabel(int button) { return PageText(button).tab; }
-CString ButtonDescription(int button) { return PageText(button).description; }
+CString ButtonTabLabel(int button) {
+    return PageText(button).tab;
+}
+CString ButtonDescription(int button) {
+    return PageText(button).description;
+}
 std::vector<CString> ButtonLabelChoices(int button) {
     std::vector<CString> out;
     for (const char16_t* c : PageText(button).choices) {
@@ -98,18 +136,24 @@ std::vector<CString> ButtonLabelChoices(int button) {
     }
     return out;
 }
-CString ButtonSwipeCaption(int button) { return PageText(button).swipe; }
-
-CString SwipeHelpText() {
-    return CString(u"On touch-enabled devices, such as Apple's iPad, users may use single-finger swipe gestures in "
-                   u"place of, or as well as, using the course's buttons to perform certain actions.  The supported "
-                   u"actions and swipes are:\n") +
-           CString(u"   * Next - a swipe to the left\n   * Back - a swipe to the right\n   * Menu - a swipe up\n\n"
-                   u"Only on a touch-enabled device is it reasonable to hide a button but allow a swipe.\n\n"
-                   u"Note:  swiping is disabled for all question screens.");
+CString ButtonSwipeCaption(int button) {
+    return PageText(button).swipe;
 }
 
-void ButtonsHostPresenter::LoadFromDocument() { Check(kAlwaysOnTop, Doc().BarOption1 != 0); }
+CString SwipeHelpText() {
+    return CString(
+               u"On touch-enabled devices, such as Apple's iPad, users may use single-finger swipe gestures in "
+               u"place of, or as well as, using the course's buttons to perform certain actions.  The supported "
+               u"actions and swipes are:\n") +
+           CString(
+               u"   * Next - a swipe to the left\n   * Back - a swipe to the right\n   * Menu - a swipe up\n\n"
+               u"Only on a touch-enabled device is it reasonable to hide a button but allow a swipe.\n\n"
+               u"Note:  swiping is disabled for all question screens.");
+}
+
+void ButtonsHostPresenter::LoadFromDocument() {
+    Check(kAlwaysOnTop, Doc().BarOption1 != 0);
+}
 
 void ButtonsHostPresenter::Click(int control, bool checked) {
     if (control == kAlwaysOnTop) {
@@ -124,7 +168,9 @@ ButtonPagePresenter::ButtonPagePresenter(CKestrovaDoc& doc, int button)
     Check(kThemeBased, true);
 }
 
-bool ButtonPagePresenter::ShowsVisibleBox() const { return m_button != kv::kBtnShrink && m_button != kv::kBtnGrow; }
+bool ButtonPagePresenter::ShowsVisibleBox() const {
+    return m_button != kv::kBtnShrink && m_button != kv::kBtnGrow;
+}
 
 bool ButtonPagePresenter::NextReachable() const {
     const NavButton& next = const_cast<ButtonPagePresenter*>(this)->Doc().Buttons[kv::kBtnNext];

@@ -33,8 +33,20 @@ public:
 class ButtonPagePresenter : public PagePresenter {
 public:
     enum Control {
-        kVisible, kLabel, kThemeBased, kCustom, kNormal, kOver, kInactive,
-        kBrowseNormal, kBrowseOver, kBrowseInactive, kSwipe, kSwipeHelp, kAlwaysOnTop, kControlCount
+        kVisible,
+        kLabel,
+        kThemeBased,
+        kCustom,
+        kNormal,
+        kOver,
+        kInactive,
+        kBrowseNormal,
+        kBrowseOver,
+        kBrowseInactive,
+        kSwipe,
+        kSwipeHelp,
+        kAlwaysOnTop,
+        kControlCount
     };
 
     ButtonPagePresenter(CKestrovaDoc& doc, int button);

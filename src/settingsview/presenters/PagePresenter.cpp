@@ -26,12 +26,16 @@ bool ParseWholeNumber(const CString& text, int& value) {
     return true;
 }
 
-int Clamp(int value, int low, int high) { return value < low ? low : (value > high ? high : value); }
+int Clamp(int value, int low, int high) {
+    return value < low ? low : (value > high ? high : value);
+}
 
 PagePresenter::PagePresenter(CKestrovaDoc& doc, int controlCount)
     : m_doc(doc), m_views(static_cast<size_t>(controlCount)) {}
 
-void PagePresenter::MarkModified() { m_doc.SetModifiedFlag(TRUE); }
+void PagePresenter::MarkModified() {
+    m_doc.SetModifiedFlag(TRUE);
+}
 
 void PagePresenter::TypeNumber(int control, const CString& text, int& setting) {
     Edit(control).text = text;

@@ -14,7 +14,7 @@ struct ControlView {
     bool checked = false;
     bool enabled = true;
     CString text;
-    int selection = -1;  // a list's row; -1: none
+    int selection = -1; // a list's row; -1: none
 };
 
 // A whole number of a text box, blanks around it allowed; false for anything else (the box
@@ -50,8 +50,7 @@ protected:
     void Check(int control, bool checked) { Edit(control).checked = checked; }
     void Enable(int control, bool enabled) { Edit(control).enabled = enabled; }
     // Stores a value; a value that changes marks the course modified.
-    template <typename T, typename V>
-    void Store(T& setting, V value) {
+    template <typename T, typename V> void Store(T& setting, V value) {
         const T stored = static_cast<T>(value);
         if (!(setting == stored)) {
             setting = stored;

@@ -36,8 +36,11 @@ void ParagraphQuestPresenter::Click(int control, bool checked) {
         Store(doc.AutoCreateDropdownQuest, checked ? 1 : 0);
         ApplyEnablingRule();
         break;
-    case kRandom: Store(doc.UseRandScreensQuest, checked ? 1 : 0); break;
-    default: break;
+    case kRandom:
+        Store(doc.UseRandScreensQuest, checked ? 1 : 0);
+        break;
+    default:
+        break;
     }
 }
 

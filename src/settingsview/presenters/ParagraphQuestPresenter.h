@@ -8,7 +8,14 @@ namespace kv::settings {
 class ParagraphQuestPresenter : public PagePresenter {
 public:
     enum Control {
-        kDragDrop, kDropdown, kOptionTexts, kInterval, kIntervalSpin, kWordCount, kWordCountSpin, kRandom,
+        kDragDrop,
+        kDropdown,
+        kOptionTexts,
+        kInterval,
+        kIntervalSpin,
+        kWordCount,
+        kWordCountSpin,
+        kRandom,
         kControlCount
     };
     static constexpr int kMaxInterval = 100;

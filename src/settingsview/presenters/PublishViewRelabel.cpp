@@ -10,7 +10,9 @@ std::function<void()>& RelabelSlot() {
 }
 } // namespace
 
-void SetPublishViewRelabel(std::function<void()> relabel) { RelabelSlot() = std::move(relabel); }
+void SetPublishViewRelabel(std::function<void()> relabel) {
+    RelabelSlot() = std::move(relabel);
+}
 
 void RelabelPublishView() {
     if (const std::function<void()>& relabel = RelabelSlot()) {

@@ -82,7 +82,8 @@ void BackgroundPresenter::Click(int control, bool checked) {
         Check(kBorderColour, control == kBorderColour);
         Store(*f.themeBorder, control == kBorderTheme ? 1 : 0);
         break;
-    default: return;
+    default:
+        return;
     }
     ApplyEnablingRule();
 }
@@ -116,11 +117,14 @@ void BackgroundPresenter::TypePath(const CString& text) {
     Store(*Settings().image, text);
 }
 
-void BackgroundPresenter::Browsed(const CString& path) { TypePath(path); }
+void BackgroundPresenter::Browsed(const CString& path) {
+    TypePath(path);
+}
 
 BackgroundPresenter::Fields QBarPresenter::Settings() {
     CKestrovaDoc& d = Doc();
-    return {&d.QBarUseBgColor, &d.QBarUseBgImage, &d.QBarBgColor, &d.QBarOption, &d.QBarBgImage, &d.QBarStyle};
+    return {&d.QBarUseBgColor, &d.QBarUseBgImage, &d.QBarBgColor,
+            &d.QBarOption,     &d.QBarBgImage,    &d.QBarStyle};
 }
 
 void QBarPresenter::LoadFromDocument() {
@@ -155,11 +159,12 @@ void QBarPresenter::ApplyEnablingRule() {
 BackgroundPresenter::Fields PanelLayoutPresenter::Settings() {
     CKestrovaDoc& d = Doc();
     if (m_bottom) {
-        return {&d.BottomPanelUseBgColor, &d.BottomPanelUseBgImage, &d.BottomPanelBgColor, &d.BottomPanelOption,
-                &d.BottomPanelBgImage,    &d.BottomPanelText1,      &d.BottomPanelBgRepeat, &d.BottomPanelBorder,
-                &d.BottomPanelValue3,     &d.BottomPanelValue4,     &d.BottomPanelText2};
+        return {&d.BottomPanelUseBgColor, &d.BottomPanelUseBgImage, &d.BottomPanelBgColor,
+                &d.BottomPanelOption,     &d.BottomPanelBgImage,    &d.BottomPanelText1,
+                &d.BottomPanelBgRepeat,   &d.BottomPanelBorder,     &d.BottomPanelValue3,
+                &d.BottomPanelValue4,     &d.BottomPanelText2};
     }
-    return {&d.TopPanelUseBgColor, &d.TopPanelUseBgImage, &d.TopPanelBgColor, &d.TopPanelOption,
+    return {&d.TopPanelUseBgColor, &d.TopPanelUseBgImage, &d.TopPanelBgColor,  &d.TopPanelOption,
             &d.TopPanelBgImage,    &d.TopPanelText1,      &d.TopPanelBgRepeat, &d.TopPanelBorder,
             &d.TopPanelValue3,     &d.TopPanelValue4,     &d.TopPanelText2};
 }

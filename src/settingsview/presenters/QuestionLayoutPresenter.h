@@ -21,8 +21,22 @@ int ThemeRow(const std::vector<CString>& themes, const CString& stored);
 class BackgroundPresenter : public PagePresenter {
 public:
     enum Control {
-        kTheme, kColour, kImage, kThemeList, kColourButton, kTransparent, kPath, kBrowse, kTiled, kBorder,
-        kBorderTheme, kBorderColour, kBorderThemeList, kBorderColourButton, kDisplay, kControlCount
+        kTheme,
+        kColour,
+        kImage,
+        kThemeList,
+        kColourButton,
+        kTransparent,
+        kPath,
+        kBrowse,
+        kTiled,
+        kBorder,
+        kBorderTheme,
+        kBorderColour,
+        kBorderThemeList,
+        kBorderColourButton,
+        kDisplay,
+        kControlCount
     };
 
     BackgroundPresenter(CKestrovaDoc& doc, std::vector<CString> themes)

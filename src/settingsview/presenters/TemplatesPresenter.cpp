@@ -66,7 +66,9 @@ const LayoutText kLayouts[TemplatesPresenter::kLayoutCount] = {
      u"the screen."},
 };
 
-bool IsLayout(int layout) { return layout >= 0 && layout < TemplatesPresenter::kLayoutCount; }
+bool IsLayout(int layout) {
+    return layout >= 0 && layout < TemplatesPresenter::kLayoutCount;
+}
 } // namespace
 
 CString TemplatesPresenter::ListText(int layout) {

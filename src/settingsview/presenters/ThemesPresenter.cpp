@@ -138,8 +138,9 @@ void ThemesPresenter::SelectElement(int control) {
 
 CString ThemesPresenter::SelectedElement(int control) const {
     const int row = View(control).selection;
-    return row >= 0 && row < static_cast<int>(m_elementThemes.size()) ? m_elementThemes[static_cast<size_t>(row)]
-                                                                        : CString();
+    return row >= 0 && row < static_cast<int>(m_elementThemes.size())
+               ? m_elementThemes[static_cast<size_t>(row)]
+               : CString();
 }
 
 void ThemesPresenter::EnableLists(bool mix) {
@@ -264,7 +265,8 @@ void ThemesPresenter::ShowThemePreview(const CString& theme) {
     m_previewPicture = kv::CanOpenForReading(picture) ? picture : CString();
     std::vector<CString> lines;
     m_description.Empty();
-    if (kv::ReadThemeTextLines(kv::GetThemeFilePath(m_folder, theme, u"description.txt"), lines) && !lines.empty()) {
+    if (kv::ReadThemeTextLines(kv::GetThemeFilePath(m_folder, theme, u"description.txt"), lines) &&
+        !lines.empty()) {
         m_description = lines[0];
     }
     m_previewName = theme;

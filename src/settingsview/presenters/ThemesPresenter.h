@@ -10,7 +10,18 @@
 namespace kv::settings {
 class ThemesPresenter : public PagePresenter {
 public:
-    enum Control { kThemeList, kSame, kMix, kTopBar, kNavBar, kBackground, kButtons, kSetSizes, kLock, kControlCount };
+    enum Control {
+        kThemeList,
+        kSame,
+        kMix,
+        kTopBar,
+        kNavBar,
+        kBackground,
+        kButtons,
+        kSetSizes,
+        kLock,
+        kControlCount
+    };
 
     ThemesPresenter(CKestrovaDoc& doc, CString themesFolder);
 
@@ -52,8 +63,7 @@ public:
     void ResetThemeSettings();
 
 private:
-    template <typename T, typename V>
-    void Put(T& setting, V value) {
+    template <typename T, typename V> void Put(T& setting, V value) {
         const T stored = static_cast<T>(value);
         if (!(setting == stored)) {
             setting = stored;
@@ -70,11 +80,11 @@ private:
     void EnableLists(bool mix);
 
     CString m_folder;
-    std::vector<CString> m_themes;         // sorted
-    std::vector<CString> m_elementThemes;  // in the folder's order
+    std::vector<CString> m_themes;        // sorted
+    std::vector<CString> m_elementThemes; // in the folder's order
     CString m_previewName;
     CString m_description;
     CString m_previewPicture;
-    bool m_quiet = false;  // loading and the reset: settings change without marking the course
+    bool m_quiet = false; // loading and the reset: settings change without marking the course
 };
 } // namespace kv::settings

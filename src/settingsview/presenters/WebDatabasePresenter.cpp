@@ -49,7 +49,7 @@ const char16_t* const kSqlServerAdoOldDriver = u"ado_mysql";
 struct WebTextBox {
     int control;
     CString CourseSettings::*text;
-    int technology;  // 1 ASP, 0 PHP, -1 either
+    int technology; // 1 ASP, 0 PHP, -1 either
 };
 const WebTextBox kWebTexts[] = {
     {Web::kDSN, &CourseSettings::WebASPDbDSN, 1},
@@ -69,15 +69,23 @@ const WebTextBox kWebTexts[] = {
 };
 
 const int kWebAspSet[] = {
-    Web::kDSNLabel,      Web::kDSN,         Web::kUIDLabel,      Web::kUID,         Web::kPwdLabel,
-    Web::kPwd,           Web::kProviderLabel, Web::kProvider,    Web::kDataSourceLabel, Web::kDataSource,
-    Web::kRelativePath,  Web::kSundryLabel, Web::kSundry,        Web::kTable2LabelASP, Web::kTable2ASP,
-    Web::kTable3Label,   Web::kTable3,      Web::kTable4Label,   Web::kTable4,      Web::kPayPal,
-    Web::kEmailSettings, Web::kDebugFiles,  Web::kTrackingLabel, Web::kTracking,    Web::kTrackingHelp,
+    Web::kDSNLabel,        Web::kDSN,
+    Web::kUIDLabel,        Web::kUID,
+    Web::kPwdLabel,        Web::kPwd,
+    Web::kProviderLabel,   Web::kProvider,
+    Web::kDataSourceLabel, Web::kDataSource,
+    Web::kRelativePath,    Web::kSundryLabel,
+    Web::kSundry,          Web::kTable2LabelASP,
+    Web::kTable2ASP,       Web::kTable3Label,
+    Web::kTable3,          Web::kTable4Label,
+    Web::kTable4,          Web::kPayPal,
+    Web::kEmailSettings,   Web::kDebugFiles,
+    Web::kTrackingLabel,   Web::kTracking,
+    Web::kTrackingHelp,
 };
 const int kWebPhpSet[] = {
-    Web::kDbTypeLabel, Web::kDbType,   Web::kServerLabel, Web::kServer,     Web::kDatabaseLabel,
-    Web::kDatabase,    Web::kUserIDLabel, Web::kUserID,   Web::kPasswordLabel, Web::kPassword,
+    Web::kDbTypeLabel, Web::kDbType,           Web::kServerLabel,    Web::kServer,        Web::kDatabaseLabel,
+    Web::kDatabase,    Web::kUserIDLabel,      Web::kUserID,         Web::kPasswordLabel, Web::kPassword,
     Web::kPersistent,  Web::kConnectionString, Web::kTable2LabelPHP, Web::kTable2PHP,
 };
 
@@ -92,7 +100,9 @@ bool WebIsTextBox(int control, const WebTextBox*& found) {
 }
 } // namespace
 
-const std::vector<DbTypeRow>& DbTypeRows() { return kDbTypeRows; }
+const std::vector<DbTypeRow>& DbTypeRows() {
+    return kDbTypeRows;
+}
 
 int FindDbTypeRow(const CString& type) {
     std::vector<CString> rows;
@@ -108,11 +118,14 @@ int FindDbTypeRow(const CString& type) {
 
 WebDatabasePresenter::WebDatabasePresenter(CKestrovaDoc& doc) : FormPresenter(doc, kControlCount) {}
 
-bool WebDatabasePresenter::UsesASP() { return Doc().UseASP == 1; }
+bool WebDatabasePresenter::UsesASP() {
+    return Doc().UseASP == 1;
+}
 
 void WebDatabasePresenter::LoadFromDocument() {
     CKestrovaDoc& doc = Doc();
-    if (doc.WebPHPDbType == kDbTypeRows[kSqlServerAdoRow].text && doc.WebPHPDbType4Publish == kSqlServerAdoOldDriver) {
+    if (doc.WebPHPDbType == kDbTypeRows[kSqlServerAdoRow].text &&
+        doc.WebPHPDbType4Publish == kSqlServerAdoOldDriver) {
         doc.WebPHPDbType4Publish = kDbTypeRows[kSqlServerAdoRow].driver;
     }
     Check(kASP, doc.UseASP == 1);
@@ -199,13 +212,13 @@ void WebDatabasePresenter::UpdateConnectionControls() {
         for (int control : {kDSNLabel, kDSN, kUIDLabel, kUID, kPwdLabel, kPwd}) {
             Enable(control, first);
         }
-        for (int control : {kProviderLabel, kProvider, kDataSourceLabel, kDataSource, kRelativePath, kSundryLabel,
-                            kSundry}) {
+        for (int control : {kProviderLabel, kProvider, kDataSourceLabel, kDataSource, kRelativePath,
+                            kSundryLabel, kSundry}) {
             Enable(control, !first);
         }
     } else {
-        for (int control : {kServerLabel, kServer, kUserIDLabel, kUserID, kDatabaseLabel, kDatabase, kPasswordLabel,
-                            kPassword, kPersistent}) {
+        for (int control : {kServerLabel, kServer, kUserIDLabel, kUserID, kDatabaseLabel, kDatabase,
+                            kPasswordLabel, kPassword, kPersistent}) {
             Enable(control, first);
         }
         Enable(kConnectionString, !first);
@@ -238,7 +251,8 @@ void WebDatabasePresenter::Click(int control, bool checked) {
             Check(kConnection1, control == kConnection1);
             Check(kConnection2, control == kConnection2);
             UpdateConnectionControls();
-            Store(asp ? doc.UseWebDbASPDSN : doc.UseWebPHPStandardParameters, control == kConnection1 ? 1 : 0);
+            Store(asp ? doc.UseWebDbASPDSN : doc.UseWebPHPStandardParameters,
+                  control == kConnection1 ? 1 : 0);
         }
         return;
     case kPersistent:
@@ -267,7 +281,8 @@ void WebDatabasePresenter::Click(int control, bool checked) {
             Store(doc.PayPalAddDebugFiles, checked ? 1 : 0);
         }
         return;
-    default: return;
+    default:
+        return;
     }
 }
 

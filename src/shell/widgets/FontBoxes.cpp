@@ -7,7 +7,9 @@ namespace {
 std::atomic<SelectionFontSink> g_fontSink{nullptr};
 } // namespace
 
-void SetSelectionFontSink(SelectionFontSink sink) { g_fontSink.store(sink); }
+void SetSelectionFontSink(SelectionFontSink sink) {
+    g_fontSink.store(sink);
+}
 
 void ShowSelectionFont(const CString& face, int points) {
     if (SelectionFontSink sink = g_fontSink.load()) {

@@ -88,7 +88,9 @@ void CMultiRectTracker::RemoveAll() {
     m_rect.SetRectEmpty();
 }
 
-UINT CMultiRectTracker::GetHandleMask() const { return 0x0F; }
+UINT CMultiRectTracker::GetHandleMask() const {
+    return 0x0F;
+}
 
 void CMultiRectTracker::Draw(CDC* pDC) {
     for (int i = 0; i < GetCount(); ++i) {

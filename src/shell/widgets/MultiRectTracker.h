@@ -20,7 +20,14 @@ public:
 class CMultiRectTracker : public CRectTracker {
 public:
     // Align modes.
-    enum { alignLefts = 0, alignCentres = 1, alignRights = 2, alignTops = 3, alignMiddles = 4, alignBottoms = 5 };
+    enum {
+        alignLefts = 0,
+        alignCentres = 1,
+        alignRights = 2,
+        alignTops = 3,
+        alignMiddles = 4,
+        alignBottoms = 5
+    };
 
     CMultiRectTracker();
     ~CMultiRectTracker() override;

@@ -32,14 +32,15 @@ const DlgItem kItems[] = {
     {DlgItemKind::AutoCheckBox, IDC_PRINT_COLLATE, "C&ollate", 150, 72, 60, 10},
     {DlgItemKind::AutoCheckBox, IDC_PRINT_COURSE_SCREENS, "Course screens", 14, 116, 200, 10},
     {DlgItemKind::AutoCheckBox, IDC_PRINT_POPUP_SCREENS, "Popup screens", 14, 128, 200, 10},
-    {DlgItemKind::AutoCheckBox, IDC_PRINT_GLOSSARY_SCREENS, "Glossary screens (*1 page per definition)", 14, 140, 200, 10},
+    {DlgItemKind::AutoCheckBox, IDC_PRINT_GLOSSARY_SCREENS, "Glossary screens (*1 page per definition)", 14,
+     140, 200, 10},
     {DlgItemKind::DefPushButton, IDOK, "OK", 164, 156, 50, 14},
     {DlgItemKind::PushButton, IDCANCEL, "Cancel", 219, 156, 50, 14},
 };
 } // namespace
 
-KV_DIALOG_TEMPLATE(IDD_PRINT_SCREENS, "Print", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 276, 177,
-                   "MS Sans Serif", 8, kItems);
+KV_DIALOG_TEMPLATE(IDD_PRINT_SCREENS, "Print", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 276,
+                   177, "MS Sans Serif", 8, kItems);
 
 CMyPrintDialog::CMyPrintDialog(BOOL bPrintSetupOnly, DWORD dwFlags, CWnd* pParentWnd)
     : CPrintDialog(bPrintSetupOnly, dwFlags, pParentWnd) {}
@@ -60,6 +61,12 @@ BOOL CMyPrintDialog::OnInitDialog() {
     return TRUE;
 }
 
-void CMyPrintDialog::OnGlossaryScreens() { m_bGlossaryScreens = IsDlgButtonChecked(IDC_PRINT_GLOSSARY_SCREENS) != 0; }
-void CMyPrintDialog::OnPopupScreens() { m_bPopupScreens = IsDlgButtonChecked(IDC_PRINT_POPUP_SCREENS) != 0; }
-void CMyPrintDialog::OnCourseScreens() { m_bCourseScreens = IsDlgButtonChecked(IDC_PRINT_COURSE_SCREENS) != 0; }
+void CMyPrintDialog::OnGlossaryScreens() {
+    m_bGlossaryScreens = IsDlgButtonChecked(IDC_PRINT_GLOSSARY_SCREENS) != 0;
+}
+void CMyPrintDialog::OnPopupScreens() {
+    m_bPopupScreens = IsDlgButtonChecked(IDC_PRINT_POPUP_SCREENS) != 0;
+}
+void CMyPrintDialog::OnCourseScreens() {
+    m_bCourseScreens = IsDlgButtonChecked(IDC_PRINT_COURSE_SCREENS) != 0;
+}

@@ -15,8 +15,8 @@ class CMyPrintDialog : public CPrintDialog {
 
 public:
     explicit CMyPrintDialog(BOOL bPrintSetupOnly,
-                            DWORD dwFlags = PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS | PD_HIDEPRINTTOFILE |
-                                            PD_NOSELECTION,
+                            DWORD dwFlags = PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS |
+                                            PD_HIDEPRINTTOFILE | PD_NOSELECTION,
                             CWnd* pParentWnd = nullptr);
 
     BOOL m_bGlossaryScreens = FALSE;

@@ -34,8 +34,8 @@ CRect CSSplitter::Client() const {
     return r;
 }
 
-BOOL CSSplitter::Create(DWORD dwStyle, CWnd* pParentWnd, CWnd* pFirstPane, CWnd* pSecondPane, UINT nID, const RECT& rect,
-                        UINT nFirstMin, UINT nSecondMin) {
+BOOL CSSplitter::Create(DWORD dwStyle, CWnd* pParentWnd, CWnd* pFirstPane, CWnd* pSecondPane, UINT nID,
+                        const RECT& rect, UINT nFirstMin, UINT nSecondMin) {
     m_nID = static_cast<int>(nID);
     m_pNotifyOwner = pParentWnd;
     if (!CStatic::Create(u"", dwStyle | SS_NOTIFY, rect, pParentWnd, nID)) {
@@ -129,9 +129,13 @@ void CSSplitter::SetSplitterPos(int nPos) {
     ApplyLayout();
 }
 
-int CSSplitter::GetSplitterPos() const { return m_model.GetPos(); }
+int CSSplitter::GetSplitterPos() const {
+    return m_model.GetPos();
+}
 
-int CSSplitter::GetSplitType() const { return m_bVertical ? 1 : (m_bHorizontal ? 2 : 0); }
+int CSSplitter::GetSplitType() const {
+    return m_bVertical ? 1 : (m_bHorizontal ? 2 : 0);
+}
 
 void CSSplitter::HideFirstPane() {
     if (!m_bVertical || m_bFirstPaneHidden) {

@@ -4,8 +4,8 @@
 // and can hide its first pane.
 #pragma once
 
-#include "shell/widgets/SplitterModel.h"
 #include "platform/ui/Controls.h"
+#include "shell/widgets/SplitterModel.h"
 
 #include <memory>
 
@@ -29,8 +29,8 @@ public:
     // Makes the splitter (style, rectangle and id as given) the parent of both panes, whose owner
     // stays pParentWnd, and sets up the split the style asks for. The minimums hold for both
     // directions: first for the left or top pane, second for the right or bottom one.
-    BOOL Create(DWORD dwStyle, CWnd* pParentWnd, CWnd* pFirstPane, CWnd* pSecondPane, UINT nID, const RECT& rect,
-                UINT nFirstMin, UINT nSecondMin);
+    BOOL Create(DWORD dwStyle, CWnd* pParentWnd, CWnd* pFirstPane, CWnd* pSecondPane, UINT nID,
+                const RECT& rect, UINT nFirstMin, UINT nSecondMin);
 
     // Vertical: the left pane's right edge; horizontal: the bottom pane's top.
     void SetSplitterPos(int nPos);

@@ -22,8 +22,8 @@ SplitterPanes LayoutHorizontalSplit(const CRect& client, int y, int barWidth);
 int ClampSplitPosition(int pos, int low, int high);
 
 // Profile places of the positions of the splitter with the control id.
-CString VerticalSplitSection(int id);   // "splt\init_v<id>"
-CString HorizontalSplitSection(int id); // "splt\init_h<id>"
+CString VerticalSplitSection(int id);               // "splt\init_v<id>"
+CString HorizontalSplitSection(int id);             // "splt\init_h<id>"
 extern const char16_t* const kVerticalSplitEntry;   // "VertSplitPos": the left pane's right edge
 extern const char16_t* const kHorizontalSplitEntry; // "HorizSplitPos": the bottom pane's height
 

@@ -139,7 +139,9 @@ bool SplitterModel::EndDrag(CPoint point) {
     return false;
 }
 
-void SplitterModel::CancelDrag() { m_dragging = false; }
+void SplitterModel::CancelDrag() {
+    m_dragging = false;
+}
 
 bool SplitterModel::StoredRightEdge(int& edge) const {
     if (m_split != Split::Vertical || m_first.IsRectEmpty()) {

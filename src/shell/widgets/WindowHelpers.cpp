@@ -13,7 +13,9 @@ namespace {
 std::atomic<WindowLookSource> g_lookSource{nullptr};
 } // namespace
 
-void SetWindowLookSource(WindowLookSource source) { g_lookSource.store(source); }
+void SetWindowLookSource(WindowLookSource source) {
+    g_lookSource.store(source);
+}
 
 COLORREF MainWindowColour(COLORREF fallback) {
     WindowLookSource source = g_lookSource.load();
@@ -45,7 +47,8 @@ HBRUSH OnCtlColorCommon(CDC* pDC, CWnd*, UINT nCtlColor) {
         static CBrush white(RGB(255, 255, 255));
         return static_cast<HBRUSH>(white);
     }
-    default: break;
+    default:
+        break;
     }
     return static_cast<HBRUSH>(*look.brush);
 }

@@ -24,8 +24,9 @@ TEST(StartupLibraries, NoneOfTheLibrariesOpenedOnFirstUseIsLoadedAtStart) {
     std::string libraries;
     ASSERT_TRUE(RunCommand("ldd '" KV_PROGRAM_BUILD_FOLDER "/kestrova'", libraries)) << libraries;
     ASSERT_NE(libraries.find("libgtk-3.so"), std::string::npos) << libraries;
-    for (const char* lazy : {"libgstreamer-1.0.so", "libgstapp-1.0.so", "libgstvideo-1.0.so", "libgstpbutils-1.0.so",
-                             "libpoppler-glib.so", "libpoppler.so", "libcurl.so", "libGL.so", "libGLX.so", "libEGL.so"}) {
+    for (const char* lazy :
+         {"libgstreamer-1.0.so", "libgstapp-1.0.so", "libgstvideo-1.0.so", "libgstpbutils-1.0.so",
+          "libpoppler-glib.so", "libpoppler.so", "libcurl.so", "libGL.so", "libGLX.so", "libEGL.so"}) {
         EXPECT_EQ(libraries.find(std::string("\t") + lazy), std::string::npos) << lazy << " is linked";
     }
 }

@@ -6,17 +6,17 @@
 #include "PublishFixture.h"
 
 #include "app/frame/MainFrame.h"
+#include "dialogs/options/DlgResizeScreen.h"
+#include "dialogs/options/OptionIds.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "document/builders/ResultScreens.h"
-#include "dialogs/options/DlgResizeScreen.h"
-#include "dialogs/options/OptionIds.h"
 #include "editor/view/EditFrmVw.h"
 #include "objects/pictures/ComponentBackgroundImage.h"
 #include "platform/base/MessageBox.h"
+#include "platform/image/CxImage.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/ModalDriver.h"
-#include "platform/image/CxImage.h"
 #include "questions/activities/ComponentCrossword.h"
 #include "questions/activities/ComponentHangman.h"
 #include "questions/activities/ComponentJigsaw.h"
@@ -61,7 +61,8 @@ std::map<int, CRect> BackgroundParts(CKestrovaDoc& course) {
         return parts;
     }
     for (POSITION pos = course.BackgroundScreen->Components.GetHeadPosition(); pos != nullptr;) {
-        if (auto* part = dynamic_cast<CComponentBackgroundImage*>(course.BackgroundScreen->Components.GetNext(pos))) {
+        if (auto* part =
+                dynamic_cast<CComponentBackgroundImage*>(course.BackgroundScreen->Components.GetNext(pos))) {
             parts[part->GetPartNumber()] = CRect(part->GetRect());
         }
     }
@@ -141,28 +142,32 @@ protected:
         }
         Command(32791);
         if (auto* q = OnCurrentScreen<CComponentFillBlanks>(ev)) {
-            q->SetQuestionText(u"Paris is in ****, Rome in ****, Madrid in ****, Lisbon in ****, Athens in ****, "
-                               u"Oslo in ****, Vienna in ****, Dublin in ****, Prague in **** and Warsaw in ****.");
-            const CString words[10] = {u"France", u"Italy", u"Spain", u"Portugal", u"Greece",
-                                       u"Norway", u"Austria", u"Ireland", u"Czechia", u"Poland"};
+            q->SetQuestionText(
+                u"Paris is in ****, Rome in ****, Madrid in ****, Lisbon in ****, Athens in ****, "
+                u"Oslo in ****, Vienna in ****, Dublin in ****, Prague in **** and Warsaw in ****.");
+            const CString words[10] = {u"France", u"Italy",   u"Spain",   u"Portugal", u"Greece",
+                                       u"Norway", u"Austria", u"Ireland", u"Czechia",  u"Poland"};
             q->SetWords(words);
             Typed(q, questions);
         }
         Command(33300);
         if (auto* q = OnCurrentScreen<CComponentDropdown>(ev)) {
-            q->SetQuestionText(u"Water is ****, ice is ****, fire is ****, snow is ****, sand is ****, glass is ****, "
-                               u"lead is ****, silk is ****, stone is **** and honey is ****.");
-            const CString answers[10] = {u"wet;dry", u"cold;warm", u"hot;cold", u"white;black", u"dry;wet",
-                                         u"clear;dark", u"heavy;light", u"smooth;rough", u"hard;soft", u"sweet;sour"};
+            q->SetQuestionText(
+                u"Water is ****, ice is ****, fire is ****, snow is ****, sand is ****, glass is ****, "
+                u"lead is ****, silk is ****, stone is **** and honey is ****.");
+            const CString answers[10] = {u"wet;dry",   u"cold;warm",  u"hot;cold",    u"white;black",
+                                         u"dry;wet",   u"clear;dark", u"heavy;light", u"smooth;rough",
+                                         u"hard;soft", u"sweet;sour"};
             q->SetAnswers(answers);
             Typed(q, questions);
         }
         Command(32790);
         if (auto* q = OnCurrentScreen<CComponentCompleteParagraph>(ev)) {
-            q->SetQuestionText(u"The **** sat on the **** by the **** while the **** ran to the **** under the **** "
-                               u"and the **** flew over the **** past the **** into the ****.");
-            const CString words[10] = {u"cat", u"mat", u"door", u"dog", u"gate", u"tree", u"bird", u"field", u"barn",
-                                       u"wood"};
+            q->SetQuestionText(
+                u"The **** sat on the **** by the **** while the **** ran to the **** under the **** "
+                u"and the **** flew over the **** past the **** into the ****.");
+            const CString words[10] = {u"cat",  u"mat",  u"door",  u"dog",  u"gate",
+                                       u"tree", u"bird", u"field", u"barn", u"wood"};
             q->SetWords(words);
             Typed(q, questions);
         }
@@ -205,8 +210,8 @@ protected:
         Command(33378);
         if (auto* q = OnCurrentScreen<CComponentMCBranching>(ev)) {
             q->SetQuestionText(u"Which path?");
-            const CString options[5] = {u"The short path", u"The long path", u"The hill path", u"The river path",
-                                        u"The forest path"};
+            const CString options[5] = {u"The short path", u"The long path", u"The hill path",
+                                        u"The river path", u"The forest path"};
             q->SetOptionTexts(options);
             Typed(q, questions);
         }
@@ -227,11 +232,13 @@ protected:
     static constexpr int kActivityListRows = 50;
     static std::vector<CString> ListWords() {
         static const char16_t* const words[kActivityListRows] = {
-            u"ANCHOR", u"BUOY", u"CABIN", u"DECK", u"HULL", u"KEEL", u"MAST", u"OAR", u"SAIL", u"WAVE",
-            u"HARBOUR", u"ISLAND", u"JETTY", u"KAYAK", u"LAGOON", u"MARINA", u"NAVY", u"OCEAN", u"PIER", u"QUAY",
-            u"RUDDER", u"SHORE", u"TIDE", u"VESSEL", u"WHARF", u"YACHT", u"BEACH", u"CANAL", u"DOCK", u"FERRY",
-            u"GALLEY", u"HATCH", u"INLET", u"LINER", u"MOORING", u"NET", u"PADDLE", u"RAFT", u"SEAGULL", u"TUG",
-            u"BRIDGE", u"COMPASS", u"DINGHY", u"ENGINE", u"FLAG", u"GANGWAY", u"HELM", u"LADDER", u"ROPE", u"STERN"};
+            u"ANCHOR", u"BUOY",    u"CABIN",   u"DECK",   u"HULL",   u"KEEL",    u"MAST",    u"OAR",
+            u"SAIL",   u"WAVE",    u"HARBOUR", u"ISLAND", u"JETTY",  u"KAYAK",   u"LAGOON",  u"MARINA",
+            u"NAVY",   u"OCEAN",   u"PIER",    u"QUAY",   u"RUDDER", u"SHORE",   u"TIDE",    u"VESSEL",
+            u"WHARF",  u"YACHT",   u"BEACH",   u"CANAL",  u"DOCK",   u"FERRY",   u"GALLEY",  u"HATCH",
+            u"INLET",  u"LINER",   u"MOORING", u"NET",    u"PADDLE", u"RAFT",    u"SEAGULL", u"TUG",
+            u"BRIDGE", u"COMPASS", u"DINGHY",  u"ENGINE", u"FLAG",   u"GANGWAY", u"HELM",    u"LADDER",
+            u"ROPE",   u"STERN"};
         return std::vector<CString>(std::begin(words), std::end(words));
     }
     static CString Number(size_t before) { return CString::Formatted(u"%d", static_cast<int>(before) + 1); }
@@ -372,8 +379,9 @@ protected:
 
     void CheckControls(const std::filesystem::path& folder, const char* options) {
         const std::string script = std::string(KV_DATA_DIR) + "/../tests/runtime/published/controls.js";
-        const auto [status, report] = RunCommand("node '" + script + "' '" + folder.string() + "' '" +
-                                          (m_home->dir().path() / "browser").string() + "' " + options + " 2>&1");
+        const auto [status, report] =
+            RunCommand("node '" + script + "' '" + folder.string() + "' '" +
+                       (m_home->dir().path() / "browser").string() + "' " + options + " 2>&1");
         KV_REQUIRE_OR_SKIP(status == 127 ? "node is missing" : "");
         KV_REQUIRE_NOT_77(status, report);
         EXPECT_EQ(status, 0) << report;

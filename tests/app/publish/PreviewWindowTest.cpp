@@ -3,18 +3,17 @@
 #include "PublishFixture.h"
 
 #include "app/frame/MainFrame.h"
-#include "platform/ui/Document.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
 #include "editor/view/EditFrmVw.h"
 #include "platform/ui/CmdUI.h"
+#include "platform/ui/Document.h"
 #include "platform/ui/InputSimulation.h"
 #include "platform/ui/Toolkit.h"
 #include "publish/engine/Publish.h"
 #include "publish/preview/PreviewWindow.h"
 #include "questions/quiz/ComponentTrueFalse.h"
-
 
 using kvtest::PublishTest;
 using kvtest::Pump;
@@ -33,9 +32,10 @@ TEST_F(PublishTest, ThePreviewCommandsAreEnabledOnScreensThatCanBeShown) {
         int type;
         bool enabled;
     };
-    for (const Case& c : {Case{kv::pt_container, false}, Case{kv::pt_popups_only, false}, Case{kv::pt_remediation, false},
-                          Case{kv::pt_glossary, false}, Case{kv::pt_background, false}, Case{kv::pt_document, true},
-                          Case{kv::pt_question, true}}) {
+    for (const Case& c :
+         {Case{kv::pt_container, false}, Case{kv::pt_popups_only, false}, Case{kv::pt_remediation, false},
+          Case{kv::pt_glossary, false}, Case{kv::pt_background, false}, Case{kv::pt_document, true},
+          Case{kv::pt_question, true}}) {
         CMetaMPage screen(1, CString(u"Screen"), CString(), CString(), 0, CString(), c.type, 0);
         ev->SetCurrentScreen(&screen);
         EXPECT_EQ(kv::ui::IsCommandEnabled(Frame(), kPreviewCommand) != FALSE, c.enabled) << c.type;

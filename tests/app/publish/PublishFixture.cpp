@@ -13,7 +13,8 @@ namespace kvtest {
 void PublishTest::SetUp() {
     ShellTest::SetUp();
     const std::filesystem::path data(KV_DATA_DIR);
-    const auto options = std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing;
+    const auto options =
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing;
     // The shell fixture links the installed themes in already.
     std::filesystem::copy(data / "source", m_program->path() / "source", options);
     std::filesystem::copy_file(data / "stripchars.txt", m_program->path() / "stripchars.txt",
@@ -32,7 +33,8 @@ CKestrovaDoc& PublishTest::Course() const {
 
 CMetaMPage* PublishTest::AddScreen(int type, const char* name) {
     static int nextId = 7000;
-    auto* screen = new CMetaMPage(nextId++, CString(name), CString(u"banner"), CString(), 0, CString(u"1"), type, -1);
+    auto* screen =
+        new CMetaMPage(nextId++, CString(name), CString(u"banner"), CString(), 0, CString(u"1"), type, -1);
     Course().Screens.AddTail(screen);
     m_app->m_pEditView->FillCourseTree();
     Pump();

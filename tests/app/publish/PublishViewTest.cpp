@@ -3,11 +3,11 @@
 #include "PublishFixture.h"
 
 #include "app/frame/MainFrame.h"
-#include "platform/ui/Document.h"
 #include "app/views/PublishFrmVw.h"
 #include "dialogs/options/DlgPublishSettings.h"
 #include "document/KestrovaDoc.h"
 #include "document/PageTypes.h"
+#include "platform/ui/Document.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/Toolkit.h"

@@ -17,7 +17,9 @@
 // WebKitGTK's threads make the leak checker's stop-the-world scan crash at exit, so this program
 // runs without it; the preview's own code is leak-checked headless (publish_preview_tests) and in
 // app_publish_tests.
-extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
+extern "C" const char* __lsan_default_options() {
+    return "detect_leaks=0";
+}
 
 using kvtest::PublishTest;
 using kvtest::Pump;
@@ -58,14 +60,21 @@ TEST_F(PublishTest, F12OpensOnePreviewWindowOfTheCourse) {
     ev->SendMessage(WM_COMMAND, MAKEWPARAM(kPreviewCommand, 0), 0);
     Pump();
     EXPECT_EQ(kv::ui::CountWebWindows(), 1);
-    EXPECT_TRUE(kvtest::WaitFor([&] {
-        Pump();
-        return kv::ui::IsWebWindowLoaded(title) != FALSE;
-    }, 20000));
+    EXPECT_TRUE(kvtest::WaitFor(
+        [&] {
+            Pump();
+            return kv::ui::IsWebWindowLoaded(title) != FALSE;
+        },
+        20000));
     const std::string shot = std::string(KV_SCREENSHOT_DIR) + "/preview-window.png";
     std::filesystem::create_directories(KV_SCREENSHOT_DIR);
     // The page's scripts draw the screen after it loaded.
-    kvtest::WaitFor([] { Pump(); return false; }, 1500);
+    kvtest::WaitFor(
+        [] {
+            Pump();
+            return false;
+        },
+        1500);
     EXPECT_TRUE(kv::ui::CaptureWebWindow(title, CString(shot)));
     EXPECT_TRUE(std::filesystem::exists(shot));
     ev->SetCurrentScreen(nullptr);

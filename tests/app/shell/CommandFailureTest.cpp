@@ -31,7 +31,7 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(FailingCommand, CCmdTarget)
-    ON_COMMAND(100, &FailingCommand::OnRun)
+ON_COMMAND(100, &FailingCommand::OnRun)
 END_MESSAGE_MAP()
 } // namespace
 
@@ -47,7 +47,8 @@ TEST_F(ShellTest, ACommandOutOfMemoryLeavesTheProgramRunningAndSavesARecoveryCop
     command.course = &course;
     EXPECT_TRUE(command.OnCmdMsg(100, CN_COMMAND, nullptr, nullptr));
     EXPECT_EQ(m_messages->Texts(),
-              std::vector<CString>{u"The command could not be completed: not enough memory; the course is unchanged."});
+              std::vector<CString>{
+                  u"The command could not be completed: not enough memory; the course is unchanged."});
     EXPECT_FALSE(std::filesystem::exists(dir / "Lesson Backups"));
 
     m_messages->Clear();
@@ -65,7 +66,8 @@ TEST_F(ShellTest, ACommandOutOfMemoryLeavesTheProgramRunningAndSavesARecoveryCop
     ASSERT_EQ(m_messages->Texts().size(), 1u);
     EXPECT_EQ(m_messages->Texts()[0],
               CString(u"The command could not be completed: not enough memory; the course may have changed. "
-                      u"A recovery copy was saved as\n") + CString::FromUtf8(copies[0].string()));
+                      u"A recovery copy was saved as\n") +
+                  CString::FromUtf8(copies[0].string()));
     // The course keeps its own file and its unsaved state.
     EXPECT_EQ(course.GetPathName(), path);
     EXPECT_TRUE(course.IsModified());

@@ -8,10 +8,10 @@
 #include "app/frame/MainFrame.h"
 #include "app/frame/ScreenRecorder.h"
 #include "app/frame/ShellIds.h"
-#include "editor/view/EditFrmVw.h"
-#include "document/ui/KestrovaDocument.h"
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
+#include "document/ui/KestrovaDocument.h"
+#include "editor/view/EditFrmVw.h"
 #include "objects/simple/ComponentLine.h"
 #include "platform/base/Registry.h"
 #include "platform/ui/CmdUI.h"
@@ -42,20 +42,25 @@ bool FrameHasEntry(CMainFrame* frame, UINT id, int code) {
            info.pTarget == frame;
 }
 
-std::string LastCommand(CEditFrmVw* ev) { return ev->m_commandLog.empty() ? std::string() : ev->m_commandLog.back(); }
+std::string LastCommand(CEditFrmVw* ev) {
+    return ev->m_commandLog.empty() ? std::string() : ev->m_commandLog.back();
+}
 } // namespace
 
 TEST_F(ShellTest, EveryEntryOfTheCommandTableHasItsHandlerOrNamedTarget) {
     ASSERT_TRUE(Start());
     CMainFrame* frame = Frame();
-    const std::set<std::string> documentedTargets = {"application", "document", "Edit view",
-                                                       "Edit view, Settings view, canvas", "the framework's exit",
-                                                       "the framework's bar toggle"};
+    const std::set<std::string> documentedTargets = {"application",
+                                                     "document",
+                                                     "Edit view",
+                                                     "Edit view, Settings view, canvas",
+                                                     "the framework's exit",
+                                                     "the framework's bar toggle"};
     for (const CommandEntry& e : CommandTable()) {
         SCOPED_TRACE(e.id);
         const bool framework = std::string(e.handler) == "the framework's bar toggle";
         if (framework) {
-            EXPECT_TRUE(FrameHasEntry(frame, e.id, CN_COMMAND));  // the frame's framework base answers
+            EXPECT_TRUE(FrameHasEntry(frame, e.id, CN_COMMAND)); // the frame's framework base answers
             continue;
         }
         if (e.route == Route::Elsewhere) {
@@ -149,13 +154,13 @@ TEST_F(ShellTest, ADisabledCommandDoesNotRunFromItsAccelerator) {
     m_app->SwitchView(0);
     Pump();
     ev->m_commandLog.clear();
-    kv::ui::SimulateKey(Frame(), VK_F12);  // Preview needs the Edit step
+    kv::ui::SimulateKey(Frame(), VK_F12); // Preview needs the Edit step
     kv::ui::SimulateKey(Frame(), VK_F1, kv::ui::kControl | kv::ui::kAlt);
     Pump();
     EXPECT_TRUE(ev->m_commandLog.empty());
     m_app->SwitchView(2);
     Pump();
-    ev->PreviewRunOverride = [](CPublish&, CMetaMPage*) {};  // the route only, no preview window
+    ev->PreviewRunOverride = [](CPublish&, CMetaMPage*) {}; // the route only, no preview window
     kv::ui::SimulateKey(Frame(), VK_F12);
     Pump();
     ev->PreviewRunOverride = nullptr;
@@ -210,9 +215,9 @@ TEST_F(ShellTest, CompositionCommandsSwitchOnlyComposableScreens) {
     document->CompositionMode = TRUE;
     ev->SetCurrentScreen(document.get());
     Frame()->OnCmdMsg(ID_COMPOSITION_SWITCH, CN_COMMAND, nullptr, nullptr);
-    EXPECT_TRUE(document->CompositionMode);  // not a question: the switch leaves it
+    EXPECT_TRUE(document->CompositionMode); // not a question: the switch leaves it
     Frame()->ExitCompositionView();
-    EXPECT_FALSE(document->CompositionMode);  // leaving does not look at the type
+    EXPECT_FALSE(document->CompositionMode); // leaving does not look at the type
 
     auto question = MakeScreen(kv::pt_activity);
     ev->SetCurrentScreen(question.get());
@@ -261,8 +266,9 @@ TEST_F(ShellTest, TheScreenRecorderStartsOnlyWhenItNamesAnExecutable) {
 
     auto Register = [](const std::string& path) {
         HKEY key = nullptr;
-        ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, CString(u"Software\\Blueberry Software\\FlashBack ActiveBand"),
-                                 KEY_WRITE, &key, nullptr),
+        ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER,
+                                 CString(u"Software\\Blueberry Software\\FlashBack ActiveBand"), KEY_WRITE,
+                                 &key, nullptr),
                   ERROR_SUCCESS);
         RegSetStringValue(key, CString(u"ApplicationExePath"), CString(path.c_str()));
         RegCloseKey(key);

@@ -5,9 +5,9 @@
 
 #include "app/frame/MainFrame.h"
 #include "app/frame/ShellIds.h"
-#include "document/ui/KestrovaDocument.h"
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
+#include "document/ui/KestrovaDocument.h"
 #include "editor/pane/EditToolbarPlace.h"
 #include "editor/view/EditFrmVw.h"
 #include "objects/pictures/ComponentImage.h"
@@ -75,7 +75,8 @@ int ItemWidth(CMFCToolBar& bar, int index) {
 
 class EditToolbarMenusTest : public ShellTest {
 protected:
-    // The Edit step shown (with its toolbar) and a screen holding a selected picture (the link menu's target).
+    // The Edit step shown (with its toolbar) and a screen holding a selected picture (the link menu's
+    // target).
     CEditFrmVw* ShowEditView() {
         if (!Start()) {
             return nullptr;
@@ -84,7 +85,8 @@ protected:
         Frame()->SendMessage(WM_COMMAND, MAKEWPARAM(kv::app::ID_STEP_EDIT, 0), 0); // the Edit step
         Pump();
         CKestrovaDoc& course = m_app->GetCourseDocument()->Course();
-        auto* screen = new CMetaMPage(course.NextScreenId++, u"Screen", u"", u"", 0, u"1", kv::pt_document, -1);
+        auto* screen =
+            new CMetaMPage(course.NextScreenId++, u"Screen", u"", u"", 0, u"1", kv::pt_document, -1);
         course.AddScreen(screen, nullptr, FALSE, FALSE);
         ev->FillCourseTree();
         ev->SetCurrentScreen(screen);

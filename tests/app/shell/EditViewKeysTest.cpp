@@ -4,9 +4,9 @@
 #include "ShellFixture.h"
 
 #include "app/frame/MainFrame.h"
-#include "document/ui/KestrovaDocument.h"
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
+#include "document/ui/KestrovaDocument.h"
 #include "editor/view/EditFrmVw.h"
 #include "editor/view/ScrollViewEx.h"
 #include "platform/ui/CmdUI.h"
@@ -36,10 +36,11 @@ TEST_F(ShellTest, CtrlAltFunctionKeysInsertOneQuestionEachFromTheCanvas) {
     m_app->SwitchView(2);
     Pump();
     ASSERT_NE(ev->GetCanvas(), nullptr);
-    const char* inserts[] = {"OnInsertCompleteParagraph", "OnFillInTheBlanks",       "OnMatchThePairs",
-                             "OnMultipleChoice",          "OnInsertTrueFalse",       "OnInsertPartsIdentification",
-                             "OnInsertFreeFormText",      "OnInsertFlashQuestion",   "OnInsertLikertQuestion",
-                             "AddDropdownQuestion"};
+    const char* inserts[] = {"OnInsertCompleteParagraph", "OnFillInTheBlanks",
+                             "OnMatchThePairs",           "OnMultipleChoice",
+                             "OnInsertTrueFalse",         "OnInsertPartsIdentification",
+                             "OnInsertFreeFormText",      "OnInsertFlashQuestion",
+                             "OnInsertLikertQuestion",    "AddDropdownQuestion"};
     for (UINT i = 0; i < 10; ++i) {
         ev->m_commandLog.clear();
         kv::ui::SimulateKey(ev->GetCanvas(), VK_F1 + i, kv::ui::kControl | kv::ui::kAlt);

@@ -18,11 +18,11 @@
 #include "platform/ui/InputSimulation.h"
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/ModalDriver.h"
-#include "support/ui/PlayedDrag.h"
 #include "qeditors/MultipleChoiceIds.h"
 #include "qeditors/MultipleChoiceWindow.h"
 #include "qeditors/PanelIds.h"
 #include "questions/quiz/ComponentMultipleChoice.h"
+#include "support/ui/PlayedDrag.h"
 
 #include <filesystem>
 
@@ -61,7 +61,8 @@ protected:
     }
     CMultipleChoiceWindow* MultipleChoicePanel() {
         for (CComponentBase* c : screen->ComponentsOfType(kv::kMultipleChoice)) {
-            return dynamic_cast<CMultipleChoiceWindow*>(static_cast<CComponentMultipleChoice*>(c)->GetPanel());
+            return dynamic_cast<CMultipleChoiceWindow*>(
+                static_cast<CComponentMultipleChoice*>(c)->GetPanel());
         }
         return nullptr;
     }
@@ -82,7 +83,8 @@ protected:
 
 TEST_F(EditorUnderHandTest, AClickIntoAPanelsBoxTakesTheFocusAndCtrlSFromThereSaves) {
     ASSERT_TRUE(StartOnAScreen());
-    kv::ui::SimulateKey(ev->GetCanvas(), VK_F1 + 3, kv::ui::kControl | kv::ui::kAlt); // a multiple-choice question
+    kv::ui::SimulateKey(ev->GetCanvas(), VK_F1 + 3,
+                        kv::ui::kControl | kv::ui::kAlt); // a multiple-choice question
     Pump();
     screen = ev->GetCurrentScreen(); // the question's own new screen
     ASSERT_NE(screen, nullptr);
@@ -134,8 +136,10 @@ TEST_F(EditorUnderHandTest, AnObjectMovedOnTheCanvasMakesClosingAskAndNoKeepsThe
     drag[0].flags = MK_LBUTTON;
     drag[1].type = kv::ui::TrackEvent::Type::LButtonUp;
     drag[1].point = grip + CSize(40, 40);
-    const kv::ui::TrackSessionFactory previous = kv::ui::SetTrackSessionFactory(
-        [&drag](CWnd*, CWnd*) -> std::unique_ptr<kv::ui::TrackSession> { return std::make_unique<PlayedDrag>(drag); });
+    const kv::ui::TrackSessionFactory previous =
+        kv::ui::SetTrackSessionFactory([&drag](CWnd*, CWnd*) -> std::unique_ptr<kv::ui::TrackSession> {
+            return std::make_unique<PlayedDrag>(drag);
+        });
     kv::ui::SimulateMouse(canvas, WM_LBUTTONDOWN, grip);
     kv::ui::SimulateMouse(canvas, WM_LBUTTONUP, grip + CSize(40, 40));
     kv::ui::SetTrackSessionFactory(previous);
@@ -155,8 +159,8 @@ TEST_F(EditorUnderHandTest, AnObjectMovedOnTheCanvasMakesClosingAskAndNoKeepsThe
 TEST_F(EditorUnderHandTest, ShowingEveryQuestionAndActivityScreenLeavesTheCourseUnchanged) {
     ASSERT_TRUE(StartOnAScreen());
     // Every question and activity kind, by its Add question and Add activity command.
-    const UINT commands[] = {32790, 32791, 32792, 32793, 33002, 32794, 32985, 32994, 33024, 33300, 33378,
-                             33114, 33122, 33128, 33130, 33134, 33138, 33143};
+    const UINT commands[] = {32790, 32791, 32792, 32793, 33002, 32794, 32985, 32994, 33024,
+                             33300, 33378, 33114, 33122, 33128, 33130, 33134, 33138, 33143};
     for (UINT id : commands) {
         ev->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
         Pump();

@@ -4,22 +4,22 @@
 
 #include "app/frame/MainFrame.h"
 #include "app/frame/ShellIds.h"
-#include "document/ui/KestrovaDocument.h"
+#include "dialogs/options/OptionIds.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
+#include "document/ui/KestrovaDocument.h"
 #include "objects/text/ComponentTable.h"
 #include "objects/text/ComponentTextbox2.h"
-#include "questions/quiz/ComponentMultipleChoice.h"
-#include "dialogs/options/OptionIds.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/RecentFileList.h"
+#include "platform/ui/CommandIds.h"
 #include "platform/ui/CommonDialogs.h"
 #include "platform/ui/Dialog.h"
-#include "platform/ui/CommandIds.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/Toolkit.h"
 #include "platform/ui/WinApp.h"
+#include "questions/quiz/ComponentMultipleChoice.h"
 
 #include <filesystem>
 
@@ -31,7 +31,9 @@ CKestrovaDocument* CourseDocument(CMainFrame* frame) {
     return dynamic_cast<CKestrovaDocument*>(frame->GetActiveDocument());
 }
 
-void Command(CMainFrame* frame, UINT id) { frame->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0); }
+void Command(CMainFrame* frame, UINT id) {
+    frame->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
+}
 
 // Answers the next save or open dialog with path and records what it was offered.
 void AnswerFileDialog(const std::string& path, kv::ui::CommonDialogRequest* seen) {
@@ -89,7 +91,8 @@ TEST_F(ShellTest, SaveAsCleansTheNameAndTheCourseTakesIt) {
     file->GetMenuString(ID_FILE_MRU_FILE1 + 1, second, MF_BYCOMMAND);
     EXPECT_EQ(first, u"&1 " + CString(dir / "reportfinal.ksv"));
     EXPECT_EQ(second, u"&2 " + saved);
-    Frame()->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(file), MAKELPARAM(0, FALSE)); // opened again: still one item per file
+    Frame()->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(file),
+                         MAKELPARAM(0, FALSE)); // opened again: still one item per file
     int entries = 0;
     for (int i = 0; i < file->GetMenuItemCount(); ++i) {
         const UINT id = file->GetMenuItemID(i);
@@ -170,10 +173,11 @@ TEST_F(ShellTest, SaveAsOfAnUnchangedOpenedCourseWritesTheSameScreens) {
                                           CString::Formatted(u"%d", s + 1), 2, -1);
             auto* box = new CComponentTextbox2(nullptr);
             box->SetDefaultFont(u"Arial", 12, 0);
-            box->SetContent(CString::Formatted(u"{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red0\\green0"
-                                               u"\\blue128;}\\pard\\f0\\fs24 Screen %d with {\\b bold} and {\\cf1 "
-                                               u"coloured} words.\\par}",
-                                               s));
+            box->SetContent(
+                CString::Formatted(u"{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red0\\green0"
+                                   u"\\blue128;}\\pard\\f0\\fs24 Screen %d with {\\b bold} and {\\cf1 "
+                                   u"coloured} words.\\par}",
+                                   s));
             box->SetPosition(CRect(10, 10, 310, 90), TRUE);
             screen->AddComponent(box);
             auto* table = new CComponentTable(nullptr, 2, 2, 1, 1, 2, RGB(250, 250, 250), u"Summary", 2, TRUE,

@@ -87,8 +87,8 @@ protected:
 TEST_F(FormatAndEditMenuTest, EachKindIsOfferedExactlyTheFormatItemsItHas) {
     auto* box = Add<CComponentTextbox>(CRect(100, 100, 400, 200));
     auto* box2 = Add<CComponentTextbox2>(CRect(100, 250, 400, 400));
-    auto* table = Add<CComponentTable>(CRect(500, 100, 900, 300), 2, 2, 1, 1, 5, RGB(255, 255, 255), CString(), 0,
-                                       FALSE, RGB(255, 255, 255), TRUE, 0, 0);
+    auto* table = Add<CComponentTable>(CRect(500, 100, 900, 300), 2, 2, 1, 1, 5, RGB(255, 255, 255),
+                                       CString(), 0, FALSE, RGB(255, 255, 255), TRUE, 0, 0);
     auto* line = Add<CComponentLine>(CRect(500, 400, 900, 450));
     struct Row {
         CComponentBase* object;
@@ -96,16 +96,28 @@ TEST_F(FormatAndEditMenuTest, EachKindIsOfferedExactlyTheFormatItemsItHas) {
     };
     const Row rows[] = {
         {box,
-         {{kFormatTextbox, true}, {kFormatFont, true}, {kFormatKenBurns, true}, {kFormatTable, false},
+         {{kFormatTextbox, true},
+          {kFormatFont, true},
+          {kFormatKenBurns, true},
+          {kFormatTable, false},
           {kObjectProperties, true}}},
         {box2,
-         {{kFormatTextbox, true}, {kFormatFont, true}, {kFormatKenBurns, true}, {kFormatTable, false},
+         {{kFormatTextbox, true},
+          {kFormatFont, true},
+          {kFormatKenBurns, true},
+          {kFormatTable, false},
           {kObjectProperties, true}}},
         {table,
-         {{kFormatTextbox, false}, {kFormatFont, false}, {kFormatKenBurns, false}, {kFormatTable, true},
+         {{kFormatTextbox, false},
+          {kFormatFont, false},
+          {kFormatKenBurns, false},
+          {kFormatTable, true},
           {kObjectProperties, false}}},
         {line,
-         {{kFormatTextbox, false}, {kFormatFont, false}, {kFormatKenBurns, false}, {kFormatTable, false},
+         {{kFormatTextbox, false},
+          {kFormatFont, false},
+          {kFormatKenBurns, false},
+          {kFormatTable, false},
           {kObjectProperties, false}}},
     };
     for (const Row& row : rows) {
@@ -237,8 +249,9 @@ TEST_F(FormatAndEditMenuTest, TheSecondTextBoxIsOfferedTheNumberingStylesAndEach
 
     // The Edit view's own table and the frame's forwards agree on every style.
     const std::pair<UINT, const char*> styles[] = {
-        {33209, "OnNumberingArabic"},      {33210, "OnNumberingUpperLetter"}, {33211, "OnNumberingLowerLetter"},
-        {33212, "OnNumberingUpperRoman"},  {33213, "OnNumberingLowerRoman"},
+        {33209, "OnNumberingArabic"},      {33210, "OnNumberingUpperLetter"},
+        {33211, "OnNumberingLowerLetter"}, {33212, "OnNumberingUpperRoman"},
+        {33213, "OnNumberingLowerRoman"},
     };
     for (const auto& [id, handler] : styles) {
         ev->m_commandLog.clear();

@@ -7,18 +7,18 @@
 #include "app/frame/ShellIds.h"
 #include "app/frame/ShellResources.h"
 #include "editor/view/EditFrmVw.h"
-#include "shell/widgets/WindowHelpers.h"
-#include "settingsview/SettingsFrmVw.h"
-#include "platform/ui/InputSimulation.h"
-#include "platform/ui/CmdUI.h"
-#include "platform/ui/Toolkit.h"
 #include "platform/gfx/CDC.h"
-#include "platform/gfx/SysColors.h"
 #include "platform/gfx/Gdi.h"
+#include "platform/gfx/SysColors.h"
+#include "platform/ui/CmdUI.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/InputSimulation.h"
 #include "platform/ui/MessageMap.h"
 #include "platform/ui/Paint.h"
+#include "platform/ui/Toolkit.h"
 #include "platform/ui/WindowStyles.h"
+#include "settingsview/SettingsFrmVw.h"
+#include "shell/widgets/WindowHelpers.h"
 
 using kvtest::ShellTest;
 using namespace kv::app;
@@ -30,9 +30,10 @@ TEST_F(ShellTest, TheBarsHoldTheirButtonsInTableOrderWithTipsAndTheCompositionBu
         CMFCToolBar* bar;
         UINT table;
     };
-    for (const Bar& b : {Bar{&frame->m_wndStepsBar, IDR_STEPSBAR}, Bar{&frame->m_wndStandardBar, IDR_MAINFRAME},
-                         Bar{&frame->m_wndFormatBar, IDR_FORMATBAR}, Bar{&frame->m_wndEditBar, IDR_EDITBAR},
-                         Bar{&frame->m_wndAlignBar, IDR_ALIGNBAR}}) {
+    for (const Bar& b :
+         {Bar{&frame->m_wndStepsBar, IDR_STEPSBAR}, Bar{&frame->m_wndStandardBar, IDR_MAINFRAME},
+          Bar{&frame->m_wndFormatBar, IDR_FORMATBAR}, Bar{&frame->m_wndEditBar, IDR_EDITBAR},
+          Bar{&frame->m_wndAlignBar, IDR_ALIGNBAR}}) {
         const std::vector<UINT>& ids = ShellToolBarCommands(b.table);
         ASSERT_EQ(b.bar->GetCount(), static_cast<int>(ids.size())) << b.table;
         for (int i = 0; i < b.bar->GetCount(); ++i) {
@@ -47,23 +48,27 @@ TEST_F(ShellTest, TheBarsHoldTheirButtonsInTableOrderWithTipsAndTheCompositionBu
     EXPECT_FALSE(frame->m_wndStepsBar.GetButton(4)->IsVisible());
     EXPECT_FALSE(frame->m_wndStepsBar.GetButton(5)->IsVisible());
     // The formatting bar's placeholders became their controls; Line is a check button.
-    EXPECT_NE(dynamic_cast<CMFCToolBarFontComboBox*>(CMFCToolBarComboBoxButton::GetByCmd(ID_FONT_NAME)), nullptr);
-    auto* size = dynamic_cast<CMFCToolBarFontSizeComboBox*>(CMFCToolBarComboBoxButton::GetByCmd(ID_FONT_SIZE));
+    EXPECT_NE(dynamic_cast<CMFCToolBarFontComboBox*>(CMFCToolBarComboBoxButton::GetByCmd(ID_FONT_NAME)),
+              nullptr);
+    auto* size =
+        dynamic_cast<CMFCToolBarFontSizeComboBox*>(CMFCToolBarComboBoxButton::GetByCmd(ID_FONT_SIZE));
     ASSERT_NE(size, nullptr);
     EXPECT_EQ(size->GetTwipSize(), 12 * 20);
     auto* colour = frame->m_wndFormatBar.GetButton(frame->m_wndFormatBar.CommandToIndex(ID_TEXT_COLOR));
     EXPECT_NE(dynamic_cast<CMFCColorMenuButton*>(colour), nullptr);
     auto* numbering = frame->m_wndFormatBar.GetButton(frame->m_wndFormatBar.CommandToIndex(ID_NUMBERING));
     EXPECT_NE(dynamic_cast<CMFCToolBarMenuButton*>(numbering), nullptr);
-    EXPECT_TRUE(frame->m_wndFormatBar.GetButtonStyle(frame->m_wndFormatBar.CommandToIndex(ID_DRAW_LINE)) & TBBS_CHECKBOX);
+    EXPECT_TRUE(frame->m_wndFormatBar.GetButtonStyle(frame->m_wndFormatBar.CommandToIndex(ID_DRAW_LINE)) &
+                TBBS_CHECKBOX);
     EXPECT_TRUE(frame->m_wndStepsBar.IsKindOf(RUNTIME_CLASS(CMFCToolBarEx)));
 }
 
 TEST_F(ShellTest, ASizeTypedInTheFontSizeBoxAppliesOnReturn) {
     ASSERT_TRUE(Start());
-    PressCtrl('3');  // the Edit view, with its Format bar
+    PressCtrl('3'); // the Edit view, with its Format bar
     kv::ui::RunIdle();
-    auto* size = dynamic_cast<CMFCToolBarFontSizeComboBox*>(CMFCToolBarComboBoxButton::GetByCmd(ID_FONT_SIZE));
+    auto* size =
+        dynamic_cast<CMFCToolBarFontSizeComboBox*>(CMFCToolBarComboBoxButton::GetByCmd(ID_FONT_SIZE));
     ASSERT_NE(size, nullptr);
     auto* view = CEditFrmVw::Instance();
     ASSERT_NE(view, nullptr);
@@ -99,7 +104,8 @@ TEST_F(ShellTest, AChosenLookIsKeptInTheProfileAcrossARestart) {
     EXPECT_EQ(Frame()->Scheme().style, LookStyle::ObsidianBlack);
     EXPECT_NE(kvtest::Screenshot(Frame(), "shell-look-black"), "");
     // A stored value outside the menu's range still selects its look at start.
-    m_app->WriteProfileInt(CString("Settings"), CString("ApplicationLook"), static_cast<int>(ID_LOOK_STORED_SILVER));
+    m_app->WriteProfileInt(CString("Settings"), CString("ApplicationLook"),
+                           static_cast<int>(ID_LOOK_STORED_SILVER));
     Stop();
     ASSERT_TRUE(Start());
     EXPECT_EQ(Frame()->m_crLook, RGB(242, 242, 242));
@@ -183,7 +189,8 @@ TEST_F(ShellTest, DialogsPaintInTheLookColourAndEditsAndListsInWhite) {
     }
     // The step views' forms paint in the look too.
     kv::ui::CtlColorArgs args{&dc, m_app->m_pSettingsView, CTLCOLOR_DLG};
-    EXPECT_EQ(reinterpret_cast<HBRUSH>(m_app->m_pSettingsView->SendMessage(WM_CTLCOLOR, 0, reinterpret_cast<LPARAM>(&args))),
+    EXPECT_EQ(reinterpret_cast<HBRUSH>(
+                  m_app->m_pSettingsView->SendMessage(WM_CTLCOLOR, 0, reinterpret_cast<LPARAM>(&args))),
               look);
     // A look change drops the brush; the next request makes it in the new colour.
     frame->OnApplicationLook(ID_LOOK_AQUA);

@@ -38,5 +38,6 @@ TEST(NoDisplay, TheProgramSaysSoAndExitsWithAFailure) {
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_NE(WEXITSTATUS(status), 0);
-    EXPECT_NE(kvtest::ReadBytes(errors).find("cannot open the display"), std::string::npos) << kvtest::ReadBytes(errors);
+    EXPECT_NE(kvtest::ReadBytes(errors).find("cannot open the display"), std::string::npos)
+        << kvtest::ReadBytes(errors);
 }

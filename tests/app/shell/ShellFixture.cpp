@@ -1,12 +1,12 @@
 #include "ShellFixture.h"
 
 #include "app/frame/MainFrame.h"
-#include "shell/AppState.h"
-#include "shell/ProgramInfo.h"
-#include "platform/ui/Document.h"
 #include "platform/base/Registry.h"
+#include "platform/ui/Document.h"
 #include "platform/ui/InputSimulation.h"
 #include "platform/ui/ModalDriver.h"
+#include "shell/AppState.h"
+#include "shell/ProgramInfo.h"
 
 #include <filesystem>
 
@@ -26,7 +26,8 @@ void ShellTest::SetUp() {
         std::filesystem::copy_file(std::filesystem::path(KV_DATA_DIR) / profile, m_program->path() / profile);
     }
     // The installed themes (read only): the Settings view's Themes page needs them to start.
-    std::filesystem::create_directory_symlink(std::filesystem::path(KV_DATA_DIR) / "Themes", m_program->path() / "Themes");
+    std::filesystem::create_directory_symlink(std::filesystem::path(KV_DATA_DIR) / "Themes",
+                                              m_program->path() / "Themes");
     const std::filesystem::path sounds = "source/publish/content/media/default_audio";
     std::filesystem::create_directories(m_program->path() / sounds);
     std::filesystem::copy(std::filesystem::path(KV_DATA_DIR) / sounds, m_program->path() / sounds);
@@ -82,7 +83,9 @@ void ShellTest::Stop() {
     Pump();
 }
 
-CMainFrame* ShellTest::Frame() const { return m_app ? m_app->GetMainFrame() : nullptr; }
+CMainFrame* ShellTest::Frame() const {
+    return m_app ? m_app->GetMainFrame() : nullptr;
+}
 
 void ShellTest::PressCtrl(char key) {
     CWnd* target = CWnd::GetFocus();

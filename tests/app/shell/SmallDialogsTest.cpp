@@ -6,8 +6,8 @@
 #include "app/dialogs/SplashWnd.h"
 #include "app/frame/MainFrame.h"
 #include "app/frame/ShellIds.h"
-#include "shell/AppState.h"
 #include "platform/ui/ModalDriver.h"
+#include "shell/AppState.h"
 
 using kvtest::ShellTest;
 
@@ -17,7 +17,7 @@ TEST_F(ShellTest, TheSplashShowsOnlyWhenEnabledOnceAtATimeAndClosesAfterItsTimeO
     EXPECT_EQ(CSplashWnd::Current(), nullptr);
     kv::app::InstallArtworkLoader(CString(m_program->path().string().c_str()) + CString("/"));
     CSplashWnd::EnableSplashScreen(TRUE);
-    EXPECT_FALSE(CSplashWnd::ShowSplashScreen(50, 9999, nullptr));  // no such picture
+    EXPECT_FALSE(CSplashWnd::ShowSplashScreen(50, 9999, nullptr)); // no such picture
     EXPECT_EQ(CSplashWnd::Current(), nullptr);
     ASSERT_TRUE(CSplashWnd::ShowSplashScreen(100000, kv::app::IDB_SPLASH, nullptr));
     ASSERT_NE(CSplashWnd::Current(), nullptr);

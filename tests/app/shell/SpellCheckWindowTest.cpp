@@ -4,10 +4,10 @@
 
 #include "app/dialogs/SpellCheckDlg.h"
 #include "app/frame/MainFrame.h"
-#include "editor/view/EditFrmVw.h"
-#include "document/ui/KestrovaDocument.h"
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
+#include "document/ui/KestrovaDocument.h"
+#include "editor/view/EditFrmVw.h"
 #include "objects/text/ComponentTextbox.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
@@ -28,7 +28,8 @@ TEST_F(ShellTest, TheCurrentScreenCheckAsksForEachTextAndStopsAtACancel) {
     auto* screen = new CMetaMPage(1, u"Texts", CString(), CString(), 0, u"1", kv::pt_document, -1);
     course.Screens.AddTail(screen);
     std::vector<CComponentTextbox*> boxes;
-    for (const char16_t* text : {u"The colour of recieve.", u"Second tekst.", u"Third wrnog.", u"Fourth mispeling."}) {
+    for (const char16_t* text :
+         {u"The colour of recieve.", u"Second tekst.", u"Third wrnog.", u"Fourth mispeling."}) {
         auto* box = new CComponentTextbox(nullptr);
         box->GetEdit().SetWindowText(text);
         screen->AddComponent(box);
@@ -53,9 +54,9 @@ TEST_F(ShellTest, TheCurrentScreenCheckAsksForEachTextAndStopsAtACancel) {
             dialog.SendMessage(WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
         });
     };
-    answer(IDC_SPELL_CHANGE, nullptr);        // recieve: the offered correction
-    answer(IDC_SPELL_CHANGE, u"text");        // tekst: a text of the author's own
-    answer(IDCANCEL, nullptr);                // wrnog: the check ends here
+    answer(IDC_SPELL_CHANGE, nullptr); // recieve: the offered correction
+    answer(IDC_SPELL_CHANGE, u"text"); // tekst: a text of the author's own
+    answer(IDCANCEL, nullptr);         // wrnog: the check ends here
     Frame()->SendMessage(WM_COMMAND, MAKEWPARAM(32948, 0), 0);
 
     EXPECT_EQ(words, (std::vector<std::string>{"recieve", "tekst", "wrnog"}));

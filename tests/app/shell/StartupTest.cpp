@@ -6,17 +6,17 @@
 #include "app/dialogs/SplashWnd.h"
 #include "app/frame/MainFrame.h"
 #include "app/frame/ShellIds.h"
-#include "shell/AppState.h"
-#include "shell/LibraryLocation.h"
 #include "app/shell/LibraryCatalogue.h"
+#include "app/views/PublishFrmVw.h"
+#include "document/ui/KestrovaDocument.h"
 #include "editor/view/EditFrmVw.h"
 #include "importview/ImportFrmVw.h"
-#include "document/ui/KestrovaDocument.h"
-#include "app/views/PublishFrmVw.h"
-#include "settingsview/SettingsFrmVw.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/Process.h"
 #include "platform/ui/Toolkit.h"
+#include "settingsview/SettingsFrmVw.h"
+#include "shell/AppState.h"
+#include "shell/LibraryLocation.h"
 
 #include <filesystem>
 
@@ -75,7 +75,8 @@ TEST_F(ShellTest, StartsOnTheSettingsViewWithTheFocusOnItsCategoryTree) {
 TEST_F(ShellTest, TheTemporaryFolderOfThisProcessGoesAtExitAndOthersStay) {
     ASSERT_TRUE(Start());
     CString own = m_app->GetProcessTempFolder();
-    EXPECT_EQ(own, kv::GetUserProgramFolder() + CString::Formatted("/temp%d", static_cast<int>(kv::GetCurrentProcessId())));
+    EXPECT_EQ(own, kv::GetUserProgramFolder() +
+                       CString::Formatted("/temp%d", static_cast<int>(kv::GetCurrentProcessId())));
     fs::create_directories(own.ToUtf8() + "/preview/sub");
     std::string other = kv::GetUserProgramFolder().ToUtf8() + "/temp1";
     fs::create_directories(other);

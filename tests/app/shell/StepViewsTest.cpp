@@ -3,12 +3,12 @@
 #include "ShellFixture.h"
 
 #include "app/frame/MainFrame.h"
+#include "app/views/PublishFrmVw.h"
 #include "editor/view/EditFrmVw.h"
 #include "importview/ImportFrmVw.h"
-#include "app/views/PublishFrmVw.h"
-#include "settingsview/SettingsFrmVw.h"
 #include "platform/ui/InputSimulation.h"
 #include "platform/ui/Toolkit.h"
+#include "settingsview/SettingsFrmVw.h"
 
 using kvtest::ShellTest;
 
@@ -33,7 +33,7 @@ TEST_F(ShellTest, CtrlKeysSwitchTheViewsSwappingTheirIdsAndShowTheEditBarsOnlyIn
     const Step steps[] = {
         {'3', edit, 131, 130, kPane, 132, true, "shell-edit"},
         {'2', import, 131, kPane, 130, 132, false, "shell-import"},
-        {'2', import, 131, kPane, 130, 132, false, nullptr},  // the shown view's command is greyed
+        {'2', import, 131, kPane, 130, 132, false, nullptr}, // the shown view's command is greyed
         {'4', publish, 131, 132, 130, kPane, false, "shell-publish"},
         {'1', settings, kPane, 132, 130, 131, false, nullptr},
     };
@@ -53,7 +53,7 @@ TEST_F(ShellTest, CtrlKeysSwitchTheViewsSwappingTheirIdsAndShowTheEditBarsOnlyIn
         }
         EXPECT_EQ(frame->m_wndEditBar.IsWindowVisible() != FALSE, s.editBars);
         EXPECT_EQ(frame->m_wndFormatBar.IsWindowVisible() != FALSE, s.editBars);
-        EXPECT_FALSE(frame->m_wndAlignBar.IsWindowVisible());  // its flag is off at start
+        EXPECT_FALSE(frame->m_wndAlignBar.IsWindowVisible()); // its flag is off at start
         EXPECT_TRUE(frame->m_wndStandardBar.IsWindowVisible());
         EXPECT_TRUE(frame->m_wndStepsBar.IsWindowVisible());
         if (s.screenshot) {
@@ -69,7 +69,7 @@ TEST_F(ShellTest, TheShownViewsCommandIsGreyedInTheWindowsMenuAndOnTheStepsBar) 
     const UINT stepIds[] = {32775, 32776, 32777, 32778};
     for (int shown : {0, 2}) {
         m_app->SwitchView(shown);
-        int windowsMenu = 7;  // File, Edit, Format, View, Insert, Tools, Branching, Windows
+        int windowsMenu = 7; // File, Edit, Format, View, Insert, Tools, Branching, Windows
         ASSERT_TRUE(kv::ui::SimulateMenuOpen(frame, windowsMenu));
         kv::ui::RunIdle();
         for (int i = 0; i < 4; ++i) {
@@ -86,7 +86,7 @@ TEST_F(ShellTest, SwitchViewRefreshesTheEditViewWhenItOrThePublishViewComesUp) {
     // The Edit view's own update at start-up builds too: count from here.
     const int menus = edit->m_nMainMenuRefreshes;
     const int backgrounds = edit->m_nBackgroundBuilds;
-    EXPECT_EQ(m_app->SwitchView(0), m_app->m_pSettingsView);  // already shown: nothing changes
+    EXPECT_EQ(m_app->SwitchView(0), m_app->m_pSettingsView); // already shown: nothing changes
     EXPECT_EQ(edit->m_nMainMenuRefreshes, menus);
     EXPECT_EQ(m_app->SwitchView(2), m_app->m_pSettingsView);
     EXPECT_EQ(edit->m_nMainMenuRefreshes, menus + 1);

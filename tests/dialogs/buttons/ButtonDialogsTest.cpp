@@ -14,15 +14,22 @@
 #include "support/ui/GuiTest.h"
 
 namespace {
-bool Enabled(CDialog& d, int id) { return d.GetDlgItem(id)->IsWindowEnabled() != FALSE; }
-bool Checked(CDialog& d, int id) { return d.IsDlgButtonChecked(id) != 0; }
-void Click(CDialog& d, int id) { d.GetDlgItem(id)->SendMessage(BM_CLICK); }
+bool Enabled(CDialog& d, int id) {
+    return d.GetDlgItem(id)->IsWindowEnabled() != FALSE;
+}
+bool Checked(CDialog& d, int id) {
+    return d.IsDlgButtonChecked(id) != 0;
+}
+void Click(CDialog& d, int id) {
+    d.GetDlgItem(id)->SendMessage(BM_CLICK);
+}
 
 class ButtonDialogsTest : public kvtest::GuiTest {
 protected:
     void SetUp() override {
         GuiTest::SetUp();
-        ASSERT_TRUE(frame.CreateEx(0, nullptr, u"Buttons", WS_OVERLAPPEDWINDOW, CRect(0, 0, 700, 400), nullptr, 0));
+        ASSERT_TRUE(
+            frame.CreateEx(0, nullptr, u"Buttons", WS_OVERLAPPEDWINDOW, CRect(0, 0, 700, 400), nullptr, 0));
         frame.ShowWindow(SW_SHOW);
     }
     void TearDown() override {

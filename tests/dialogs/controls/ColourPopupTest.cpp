@@ -15,7 +15,9 @@ struct Heard {
     UINT message;
     COLORREF colour;
     LPARAM lParam;
-    bool operator==(const Heard& o) const { return message == o.message && colour == o.colour && lParam == o.lParam; }
+    bool operator==(const Heard& o) const {
+        return message == o.message && colour == o.colour && lParam == o.lParam;
+    }
 };
 
 class Host : public CWnd {
@@ -43,18 +45,19 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(Host, CWnd)
-    ON_MESSAGE(UWM_COLOUR_CHANGED, &Host::OnChanged)
-    ON_MESSAGE(UWM_COLOUR_ACCEPTED, &Host::OnAccepted)
-    ON_MESSAGE(UWM_COLOUR_CANCELLED, &Host::OnCancelled)
+ON_MESSAGE(UWM_COLOUR_CHANGED, &Host::OnChanged)
+ON_MESSAGE(UWM_COLOUR_ACCEPTED, &Host::OnAccepted)
+ON_MESSAGE(UWM_COLOUR_CANCELLED, &Host::OnCancelled)
 END_MESSAGE_MAP()
 
-constexpr COLORREF kInitial = RGB(255, 0, 0);  // "Red", cell 16
+constexpr COLORREF kInitial = RGB(255, 0, 0); // "Red", cell 16
 
 class ColourPopupTest : public kvtest::GuiTest {
 protected:
     void SetUp() override {
         kvtest::GuiTest::SetUp();
-        ASSERT_TRUE(host.CreateEx(0, nullptr, u"Editor", WS_OVERLAPPEDWINDOW, CRect(100, 100, 400, 200), nullptr, 0));
+        ASSERT_TRUE(
+            host.CreateEx(0, nullptr, u"Editor", WS_OVERLAPPEDWINDOW, CRect(100, 100, 400, 200), nullptr, 0));
         host.ShowWindow(SW_SHOW);
         kvtest::Pump();
     }
@@ -115,11 +118,15 @@ TEST_F(ColourPopupTest, DefaultBoxAcceptsClrDefaultWithFlag) {
     kv::ui::SimulateMouse(popup, WM_MOUSEMOVE, box);
     kv::ui::SimulateMouse(popup, WM_LBUTTONUP, box);
     kvtest::Pump();
-    EXPECT_EQ(host.heard, (std::vector<Heard>{{UWM_COLOUR_CHANGED, CLR_DEFAULT, 0}, {UWM_COLOUR_ACCEPTED, CLR_DEFAULT, 1}}));
+    EXPECT_EQ(host.heard, (std::vector<Heard>{{UWM_COLOUR_CHANGED, CLR_DEFAULT, 0},
+                                              {UWM_COLOUR_ACCEPTED, CLR_DEFAULT, 1}}));
 }
 
 TEST_F(ColourPopupTest, CustomBoxOpensTheColourDialog) {
-    struct Case { bool ok; Heard end; } cases[] = {
+    struct Case {
+        bool ok;
+        Heard end;
+    } cases[] = {
         {false, {UWM_COLOUR_CANCELLED, kInitial, 0}},
         {true, {UWM_COLOUR_ACCEPTED, RGB(1, 2, 3), 0}},
     };
@@ -147,10 +154,10 @@ TEST_F(ColourPopupTest, CustomBoxOpensTheColourDialog) {
 
 TEST_F(ColourPopupTest, KeysWalkTheGridAndEnterAccepts) {
     CColourPopup* popup = Open();
-    kv::ui::SimulateKey(popup, VK_DOWN);   // nothing highlighted: first cell
-    kv::ui::SimulateKey(popup, VK_UP);     // row 0 upward: the default box
-    kv::ui::SimulateKey(popup, VK_UP);     // then the custom box
-    kv::ui::SimulateKey(popup, VK_UP);     // then the last cell
+    kv::ui::SimulateKey(popup, VK_DOWN); // nothing highlighted: first cell
+    kv::ui::SimulateKey(popup, VK_UP);   // row 0 upward: the default box
+    kv::ui::SimulateKey(popup, VK_UP);   // then the custom box
+    kv::ui::SimulateKey(popup, VK_UP);   // then the last cell
     EXPECT_EQ(popup->GetHighlighted(), 39);
     kv::ui::SimulateKey(popup, VK_RETURN);
     kvtest::Pump();

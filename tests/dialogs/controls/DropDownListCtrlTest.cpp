@@ -1,7 +1,7 @@
 // The drop-down list under scripted input: which editor a click opens, what the parent hears and
 // in which order, the check and delete rules, and the row painting.
-#include "dialogs/controls/ControlMessages.h"
 #include "dialogs/controls/DropDownListCtrl.h"
+#include "dialogs/controls/ControlMessages.h"
 #include "platform/gfx/Gdi.h"
 #include "platform/gfx/SysColors.h"
 #include "platform/ui/InputSimulation.h"
@@ -46,16 +46,17 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(Host, CWnd)
-    ON_MESSAGE(UWM_LIST_CHANGED, &Host::OnChanged)
-    ON_MESSAGE(UWM_GET_COMBO_CHOICES, &Host::OnChoices)
-    ON_MESSAGE(UWM_CELL_EDITED, &Host::OnEdited)
+ON_MESSAGE(UWM_LIST_CHANGED, &Host::OnChanged)
+ON_MESSAGE(UWM_GET_COMBO_CHOICES, &Host::OnChoices)
+ON_MESSAGE(UWM_CELL_EDITED, &Host::OnEdited)
 END_MESSAGE_MAP()
 
 class DropDownListTest : public kvtest::GuiTest {
 protected:
     void SetUp() override {
         kvtest::GuiTest::SetUp();
-        ASSERT_TRUE(host.CreateEx(0, nullptr, u"Activity", WS_OVERLAPPEDWINDOW, CRect(0, 0, 520, 300), nullptr, 0));
+        ASSERT_TRUE(
+            host.CreateEx(0, nullptr, u"Activity", WS_OVERLAPPEDWINDOW, CRect(0, 0, 520, 300), nullptr, 0));
         list = std::make_unique<CDropDownListCtrl>();
         MakeList(*list, IDC_LIST);
         host.ShowWindow(SW_SHOW);
@@ -71,7 +72,8 @@ protected:
     }
     // Columns: number (read-only), word (text), direction (combo), shown (check).
     void MakeList(CDropDownListCtrl& l, UINT id, int top = 0) {
-        ASSERT_TRUE(l.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDRAWFIXED | LVS_SINGLESEL | LVS_SHOWSELALWAYS,
+        ASSERT_TRUE(l.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDRAWFIXED | LVS_SINGLESEL |
+                                 LVS_SHOWSELALWAYS,
                              CRect(0, top, 500, top + 120), &host, id));
         l.InsertColumn(0, u"#", LVCFMT_LEFT, 40);
         l.InsertColumn(1, u"Word", LVCFMT_LEFT, 200);
@@ -143,7 +145,7 @@ TEST_F(DropDownListTest, ComboAsksForChoicesThenReportsTheChangeAndTheEnd) {
     ASSERT_NE(combo, nullptr);
     EXPECT_EQ(host.heard, (std::vector<std::string>{"choices 2", "changed"}));
     EXPECT_EQ(combo->GetCount(), 2);
-    EXPECT_EQ(combo->GetCurSel(), 1);  // "down" selects "Down" without regard to case
+    EXPECT_EQ(combo->GetCurSel(), 1); // "down" selects "Down" without regard to case
     combo->SetCurSel(0);
     host.heard.clear();
     list->SetFocus();
@@ -169,14 +171,20 @@ TEST_F(DropDownListTest, ModifiedClicksAndReadOnlyCellsOpenNoEditor) {
     Click(2, 2, kv::ui::kControl);
     EXPECT_EQ(OpenCombo(), nullptr);
     EXPECT_TRUE(host.heard.empty());
-    Click(2, 0);  // read-only: only the change message
+    Click(2, 0); // read-only: only the change message
     EXPECT_EQ(OpenEdit(), nullptr);
     EXPECT_EQ(host.heard, (std::vector<std::string>{"changed"}));
 }
 
 TEST_F(DropDownListTest, CheckCellsToggleBetweenTrueAndFalse) {
-    struct Case { int row; const char16_t* before; const char16_t* after; } cases[] = {
-        {0, u"TRUE", u"false"}, {1, u"", u"true"}, {2, u"yes", u"true"},
+    struct Case {
+        int row;
+        const char16_t* before;
+        const char16_t* after;
+    } cases[] = {
+        {0, u"TRUE", u"false"},
+        {1, u"", u"true"},
+        {2, u"yes", u"true"},
     };
     for (const auto& c : cases) {
         list->SetItemText(c.row, 3, c.before);
@@ -186,7 +194,7 @@ TEST_F(DropDownListTest, CheckCellsToggleBetweenTrueAndFalse) {
         EXPECT_EQ(host.heard, (std::vector<std::string>{"changed"}));
     }
     EXPECT_TRUE(list->GetCheck(1, 3));
-    EXPECT_FALSE(list->GetCheck(1, 1));  // not a check column
+    EXPECT_FALSE(list->GetCheck(1, 1)); // not a check column
     EXPECT_EQ(list->SetCheck(1, 1, TRUE), 0);
     EXPECT_EQ(list->GetItemText(1, 1), CString(u"lark"));
 }
@@ -194,7 +202,7 @@ TEST_F(DropDownListTest, CheckCellsToggleBetweenTrueAndFalse) {
 TEST_F(DropDownListTest, DeleteRemovesTheFocusedRowAppendsOneAndRenumbers) {
     Click(0, 0);
     host.heard.clear();
-    kv::ui::SimulateKey(list.get(), VK_DELETE);  // the flag is off: nothing happens
+    kv::ui::SimulateKey(list.get(), VK_DELETE); // the flag is off: nothing happens
     EXPECT_EQ(list->GetItemCount(), 3);
     EXPECT_TRUE(host.heard.empty());
 
@@ -214,7 +222,7 @@ TEST_F(DropDownListTest, DeleteRemovesTheFocusedRowAppendsOneAndRenumbers) {
         EXPECT_EQ(list->GetItemText(r, 0), n);
     }
     EXPECT_FALSE(list->IsMultiLineRow(0));
-    EXPECT_TRUE(list->IsMultiLineRow(1));  // row 2's mark followed it up
+    EXPECT_TRUE(list->IsMultiLineRow(1)); // row 2's mark followed it up
     EXPECT_FALSE(list->IsMultiLineRow(2));
     EXPECT_EQ(host.heard, (std::vector<std::string>{"changed"}));
 
@@ -260,7 +268,7 @@ TEST_F(DropDownListTest, MultiLineRowsTakeEnterAndValidCharactersFilterTyping) {
     list->GetCellRect(1, 1, cell);
     edit->GetWindowRect(&box);
     EXPECT_EQ(box.Height(), 3 * cell.Height());
-    kv::ui::SimulateKey(edit, VK_RETURN);  // a line break, not the end of the edit
+    kv::ui::SimulateKey(edit, VK_RETURN); // a line break, not the end of the edit
     kvtest::Pump();
     EXPECT_EQ(OpenEdit(), edit);
     EXPECT_TRUE(host.heard.empty());

@@ -11,7 +11,8 @@ class EditToolBarTest : public kvtest::GuiTest {
 protected:
     void SetUp() override {
         kvtest::GuiTest::SetUp();
-        ASSERT_TRUE(host.CreateEx(0, nullptr, u"Frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 600, 120), nullptr, 0));
+        ASSERT_TRUE(
+            host.CreateEx(0, nullptr, u"Frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 600, 120), nullptr, 0));
         host.ShowWindow(SW_SHOW);
     }
     void TearDown() override {

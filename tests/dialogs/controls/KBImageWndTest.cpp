@@ -18,10 +18,11 @@ class KBImageWndTest : public kvtest::GuiTest {
 protected:
     void SetUp() override {
         kvtest::GuiTest::SetUp();
-        ASSERT_TRUE(host.CreateEx(0, nullptr, u"Ken Burns Effect", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 260), nullptr, 0));
+        ASSERT_TRUE(host.CreateEx(0, nullptr, u"Ken Burns Effect", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 260),
+                                  nullptr, 0));
         ASSERT_TRUE(preview.Create(nullptr, u"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 200), &host, 9));
         host.ShowWindow(SW_SHOW);
-        preview.SetBitmap(Picture(400, 300));  // the preview owns it
+        preview.SetBitmap(Picture(400, 300)); // the preview owns it
         preview.RedrawWindow();
         kvtest::Pump();
     }
@@ -53,7 +54,9 @@ TEST_F(KBImageWndTest, FirstPictureIsFittedWithADefaultFrame) {
 
 TEST_F(KBImageWndTest, MarkersShowOnlyForAnAutomatedPan) {
     preview.SetMarkerCount(12);
-    struct Case { int effect, panKind, shown; } cases[] = {{3, 2, 12}, {3, 1, 0}, {1, 2, 0}, {0, 2, 0}};
+    struct Case {
+        int effect, panKind, shown;
+    } cases[] = {{3, 2, 12}, {3, 1, 0}, {1, 2, 0}, {0, 2, 0}};
     for (const auto& c : cases) {
         preview.SetEffect(c.effect);
         preview.SetPanKind(c.panKind);
@@ -64,7 +67,7 @@ TEST_F(KBImageWndTest, MarkersShowOnlyForAnAutomatedPan) {
     preview.SetMarkerCount(3);
     EXPECT_EQ(VisibleMarkers(), 3);
     EXPECT_EQ(preview.GetMarker(3), nullptr);
-    preview.SetMarkerCount(0);  // at least one marker
+    preview.SetMarkerCount(0); // at least one marker
     EXPECT_EQ(preview.GetMarkerCount(), 1);
 }
 

@@ -26,15 +26,16 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(Host, CWnd)
-    ON_MESSAGE(UWM_LINE_WIDTH_ACCEPTED, &Host::OnAccepted)
-    ON_MESSAGE(UWM_LINE_WIDTH_CANCELLED, &Host::OnCancelled)
+ON_MESSAGE(UWM_LINE_WIDTH_ACCEPTED, &Host::OnAccepted)
+ON_MESSAGE(UWM_LINE_WIDTH_CANCELLED, &Host::OnCancelled)
 END_MESSAGE_MAP()
 
 class LineStylePopupTest : public kvtest::GuiTest {
 protected:
     void SetUp() override {
         kvtest::GuiTest::SetUp();
-        ASSERT_TRUE(host.CreateEx(0, nullptr, u"Editor", WS_OVERLAPPEDWINDOW, CRect(100, 100, 400, 200), nullptr, 0));
+        ASSERT_TRUE(
+            host.CreateEx(0, nullptr, u"Editor", WS_OVERLAPPEDWINDOW, CRect(100, 100, 400, 200), nullptr, 0));
         host.ShowWindow(SW_SHOW);
         kvtest::Pump();
     }
@@ -75,10 +76,14 @@ TEST_F(LineStylePopupTest, EveryRowReportsItsWidth) {
 }
 
 TEST_F(LineStylePopupTest, ReleasesOutsideOrBeforeAnyRowCancel) {
-    struct Case { bool hover; CPoint release; std::pair<UINT, int> heard; } cases[] = {
-        {true, CPoint(150, 20), {UWM_LINE_WIDTH_CANCELLED, 3}},    // outside
-        {false, RowPoint(5), {UWM_LINE_WIDTH_CANCELLED, 3}},        // inside, but no row was hot yet
-        {true, CPoint(1, 224), {UWM_LINE_WIDTH_ACCEPTED, 7}},       // the border area, after row 6 was hot
+    struct Case {
+        bool hover;
+        CPoint release;
+        std::pair<UINT, int> heard;
+    } cases[] = {
+        {true, CPoint(150, 20), {UWM_LINE_WIDTH_CANCELLED, 3}}, // outside
+        {false, RowPoint(5), {UWM_LINE_WIDTH_CANCELLED, 3}},    // inside, but no row was hot yet
+        {true, CPoint(1, 224), {UWM_LINE_WIDTH_ACCEPTED, 7}},   // the border area, after row 6 was hot
     };
     for (const auto& c : cases) {
         host.heard.clear();
@@ -89,7 +94,8 @@ TEST_F(LineStylePopupTest, ReleasesOutsideOrBeforeAnyRowCancel) {
         kv::ui::SimulateMouse(popup, WM_LBUTTONUP, c.release);
         kvtest::Pump();
         EXPECT_FALSE(IsWindow(handle));
-        EXPECT_EQ(host.heard, (std::vector<std::pair<UINT, int>>{c.heard})) << c.release.x << "," << c.release.y;
+        EXPECT_EQ(host.heard, (std::vector<std::pair<UINT, int>>{c.heard}))
+            << c.release.x << "," << c.release.y;
     }
 }
 

@@ -11,7 +11,8 @@ class LineTrackerTest : public kvtest::GuiTest {
 protected:
     void SetUp() override {
         kvtest::GuiTest::SetUp();
-        ASSERT_TRUE(canvas.CreateEx(0, nullptr, u"Canvas", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300), nullptr, 0));
+        ASSERT_TRUE(
+            canvas.CreateEx(0, nullptr, u"Canvas", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300), nullptr, 0));
         canvas.ShowWindow(SW_SHOW);
         kvtest::Pump();
     }
@@ -32,7 +33,7 @@ TEST_F(LineTrackerTest, DraggingAnEndMovesOnlyThatEndInsideTheBounds) {
     kvtest::TimedSteps steps({[&] { Move(160, 80); }, [&] { Move(-30, -20); }, [&] { Release(-30, -20); }});
     EXPECT_EQ(line.Track(&canvas, 150, 50), 1);
     EXPECT_EQ(CPoint(line.m_x1, line.m_y1), CPoint(50, 50));
-    EXPECT_EQ(CPoint(line.m_x2, line.m_y2), CPoint(0, 0));  // past the left and top edges: on them
+    EXPECT_EQ(CPoint(line.m_x2, line.m_y2), CPoint(0, 0)); // past the left and top edges: on them
     EXPECT_TRUE(kv::ui::GetWindowOverlay(canvas.m_hWnd).empty());
 }
 
@@ -51,9 +52,10 @@ TEST_F(LineTrackerTest, EscapeAndRightButtonCancelAndMissesDoNotTrack) {
     line.SetRect(0, 0, 200, 100);
     kvtest::TimedSteps escape({[&] { Move(60, 70); }, [&] { kv::ui::SimulateKey(&canvas, VK_ESCAPE); }});
     EXPECT_EQ(line.Track(&canvas, 50, 50), 0);
-    EXPECT_EQ(CPoint(line.m_x1, line.m_y1), CPoint(60, 70));  // the last move stays
-    kvtest::TimedSteps right({[&] { Move(70, 70); }, [&] { kv::ui::SimulateMouse(&canvas, WM_RBUTTONDOWN, CPoint(70, 70)); }});
+    EXPECT_EQ(CPoint(line.m_x1, line.m_y1), CPoint(60, 70)); // the last move stays
+    kvtest::TimedSteps right(
+        {[&] { Move(70, 70); }, [&] { kv::ui::SimulateMouse(&canvas, WM_RBUTTONDOWN, CPoint(70, 70)); }});
     EXPECT_EQ(line.Track(&canvas, 60, 70), 0);
-    EXPECT_EQ(line.Track(&canvas, 100, 90), 0);  // neither handle nor within 4 pixels
+    EXPECT_EQ(line.Track(&canvas, 100, 90), 0); // neither handle nor within 4 pixels
     EXPECT_EQ(CWnd::GetCapture(), nullptr);
 }

@@ -31,7 +31,8 @@ class PartIdentificationWndTest : public kvtest::GuiTest {
 protected:
     void SetUp() override {
         kvtest::GuiTest::SetUp();
-        ASSERT_TRUE(host.CreateEx(0, nullptr, u"Question", WS_OVERLAPPEDWINDOW, CRect(0, 0, 460, 360), nullptr, 0));
+        ASSERT_TRUE(
+            host.CreateEx(0, nullptr, u"Question", WS_OVERLAPPEDWINDOW, CRect(0, 0, 460, 360), nullptr, 0));
         ASSERT_TRUE(window.Create(nullptr, u"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), &host, 7));
         host.ShowWindow(SW_SHOW);
         kvtest::Pump();
@@ -57,7 +58,7 @@ TEST_F(PartIdentificationWndTest, NarrowPictureIsCentredWithoutBars) {
     Show(300, 200);
     CRect client;
     window.GetClientRect(&client);
-    ASSERT_EQ(client.Width(), 400);  // no horizontal bar shown
+    ASSERT_EQ(client.Width(), 400); // no horizontal bar shown
     EXPECT_EQ(window.m_rcPicture, CRect(50, 0, 350, 200));
     EXPECT_FALSE(window.m_bHScroll);
     EXPECT_FALSE(window.m_bVScroll);
@@ -72,7 +73,7 @@ TEST_F(PartIdentificationWndTest, BoxesOffThePictureComeBackAtTheNextPaint) {
     window.m_nLabels = 2;
     window.SetLabelRect(0, CRect(300, 150, 380, 230));
     window.SetLabelRect(1, CRect(0, -50, 500, 400));
-    window.SetLabelRect(2, CRect(600, 600, 700, 700));  // not in use: left alone
+    window.SetLabelRect(2, CRect(600, 600, 700, 700)); // not in use: left alone
     window.RedrawWindow();
     kvtest::Pump();
     EXPECT_EQ(*window.GetLabelRect(0), CRect(270, 120, 350, 200));
@@ -98,7 +99,7 @@ TEST_F(PartIdentificationWndTest, ScrollingALineMovesPictureAndBoxesAndApplyScro
     for (int i = 0; i < 10; ++i) {
         CRect expected = before[static_cast<size_t>(i)];
         expected.OffsetRect(-6, 0);
-        EXPECT_EQ(*window.GetLabelRect(i), expected) << i;  // boxes not in use move too
+        EXPECT_EQ(*window.GetLabelRect(i), expected) << i; // boxes not in use move too
     }
     EXPECT_EQ(kv::ui::GetWindowPixel(&window, CPoint(6, 220)), shownAt12);
     kvtest::Screenshot(&window, "picture-window-scrolled");
@@ -113,7 +114,7 @@ TEST_F(PartIdentificationWndTest, ScrollingALineMovesPictureAndBoxesAndApplyScro
 }
 
 TEST_F(PartIdentificationWndTest, TallWidePictureGetsBothBars) {
-    Show(800, 290);  // taller than the height left above the horizontal bar
+    Show(800, 290); // taller than the height left above the horizontal bar
     EXPECT_TRUE(window.m_bHScroll);
     EXPECT_TRUE(window.m_bVScroll);
     EXPECT_EQ(window.GetFittedWidth(0, 0, 400, 400), 400);

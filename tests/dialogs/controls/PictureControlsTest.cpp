@@ -35,7 +35,8 @@ class PictureControlsTest : public kvtest::GuiTest {
 protected:
     void SetUp() override {
         kvtest::GuiTest::SetUp();
-        ASSERT_TRUE(host.CreateEx(0, nullptr, u"Dialog", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300), nullptr, 0));
+        ASSERT_TRUE(
+            host.CreateEx(0, nullptr, u"Dialog", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300), nullptr, 0));
         host.ShowWindow(SW_SHOW);
         kvtest::Pump();
     }
@@ -50,9 +51,12 @@ protected:
 } // namespace
 
 TEST_F(PictureControlsTest, ImageStaticKeepsTheAspectWithoutStretch) {
-    struct Case { int w, h; CPoint inside, outside; } cases[] = {
-        {200, 100, CPoint(50, 30), CPoint(50, 20)},   // drawn 100 x 50 at (0, 25)
-        {100, 200, CPoint(30, 50), CPoint(20, 50)},   // drawn 50 x 100 at (25, 0)
+    struct Case {
+        int w, h;
+        CPoint inside, outside;
+    } cases[] = {
+        {200, 100, CPoint(50, 30), CPoint(50, 20)}, // drawn 100 x 50 at (0, 25)
+        {100, 200, CPoint(30, 50), CPoint(20, 50)}, // drawn 50 x 100 at (25, 0)
     };
     for (const auto& c : cases) {
         CBitmap picture;
@@ -74,10 +78,14 @@ TEST_F(PictureControlsTest, ImageStaticKeepsTheAspectWithoutStretch) {
 TEST_F(PictureControlsTest, OnlyTheFirstBadgeIsDrawn) {
     kv::gfx::SetBitmapResourceLoader([](UINT id) -> HBITMAP {
         switch (id) {
-        case IDB_KENBURNS_BADGE: return Solid(kBadgeSize, kBadgeSize, RGB(0, 0, 255));
-        case IDB_BADGE_MASK: return Solid(kBadgeSize, kBadgeSize, RGB(0, 0, 0));
-        case IDB_FLIPCARD_BADGE: return Solid(kBadgeSize, kBadgeSize, RGB(0, 255, 0));
-        default: return nullptr;
+        case IDB_KENBURNS_BADGE:
+            return Solid(kBadgeSize, kBadgeSize, RGB(0, 0, 255));
+        case IDB_BADGE_MASK:
+            return Solid(kBadgeSize, kBadgeSize, RGB(0, 0, 0));
+        case IDB_FLIPCARD_BADGE:
+            return Solid(kBadgeSize, kBadgeSize, RGB(0, 255, 0));
+        default:
+            return nullptr;
         }
     });
     CBitmap picture;
@@ -116,7 +124,8 @@ TEST_F(PictureControlsTest, AspectTrackerKeepsTheRatioOrOnlyMoves) {
 
 TEST_F(PictureControlsTest, FontNamesAreListedAscending) {
     CFontComboBox fonts;
-    ASSERT_TRUE(fonts.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED, CRect(10, 10, 200, 200), &host, 6));
+    ASSERT_TRUE(fonts.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED,
+                             CRect(10, 10, 200, 200), &host, 6));
     for (const char16_t* name : {u"Verdana", u"Arial", u"Times New Roman", u"Courier New"}) {
         fonts.AddFontName(name);
     }

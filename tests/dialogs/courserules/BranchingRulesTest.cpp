@@ -33,7 +33,8 @@ TEST_F(BranchingRulesTest, TreesListTheDatabaseFirstAndNameTheirBranches) {
     CMetaMPage* remediation = Add(3, u"Remedy", kv::pt_remediation);
     doc.DatabaseBranches = {u"north", u"south"};
     const auto database = MakeDatabaseTree();
-    EXPECT_EQ(BranchingTrees(doc, database.get()), (std::vector<CMetaMPage*>{database.get(), question, remediation}));
+    EXPECT_EQ(BranchingTrees(doc, database.get()),
+              (std::vector<CMetaMPage*>{database.get(), question, remediation}));
     EXPECT_EQ(database->GetId(), -1);
     EXPECT_EQ(database->GetName(), u"Database branching");
     EXPECT_EQ(BranchNamesOfTree(doc, question), (std::vector<CString>{u"A", u"C", u"E"}));

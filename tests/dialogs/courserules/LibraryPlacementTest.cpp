@@ -14,7 +14,10 @@ TEST(LibraryPlacementTest, ATickedRowTicksItsSubtreeOnly) {
         std::vector<bool> expected;
     } cases[] = {
         // A folder ticks its deeper rows up to the next row of its depth.
-        {{0, 1, 2, 1, 0, 1}, {true, false, false, false, false, false}, 0, {true, true, true, true, false, false}},
+        {{0, 1, 2, 1, 0, 1},
+         {true, false, false, false, false, false},
+         0,
+         {true, true, true, true, false, false}},
         // A ticked child ticks only its own subtree; unticked rows never untick.
         {{0, 1, 2, 1, 0}, {false, true, false, true, false}, 0, {false, true, true, true, false}},
         // The walk can begin at a row: rows above it stay as they are.

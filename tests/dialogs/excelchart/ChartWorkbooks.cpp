@@ -8,7 +8,9 @@
 
 namespace kvtest {
 namespace {
-std::string ChartPython() { return kv::office::SpreadsheetService::FindPython().ToUtf8(); }
+std::string ChartPython() {
+    return kv::office::SpreadsheetService::FindPython().ToUtf8();
+}
 } // namespace
 
 std::string ChartToolsMissing() {
@@ -30,8 +32,8 @@ std::string ChartToolsMissing() {
 
 std::string MakeChartWorkbook(const std::string& path, int charts) {
     const std::string script = std::string(KV_CHART_FIXTURES) + "/make-chart-workbook.py";
-    const std::string command =
-        "'" + ChartPython() + "' '" + script + "' '" + path + "' " + std::to_string(charts) + " >/dev/null 2>&1";
+    const std::string command = "'" + ChartPython() + "' '" + script + "' '" + path + "' " +
+                                std::to_string(charts) + " >/dev/null 2>&1";
     return std::system(command.c_str()) == 0 && std::filesystem::exists(path) ? path : "";
 }
 

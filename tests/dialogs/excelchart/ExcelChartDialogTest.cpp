@@ -54,7 +54,9 @@ void Click(CDialog& d, int id) {
     d.GetDlgItem(id)->SendMessage(BM_CLICK);
     kvtest::Pump();
 }
-bool Enabled(CDialog& d, int id) { return d.GetDlgItem(id)->IsWindowEnabled() != FALSE; }
+bool Enabled(CDialog& d, int id) {
+    return d.GetDlgItem(id)->IsWindowEnabled() != FALSE;
+}
 
 // Pixels that are neither white nor transparent: the chart's bars, axes and text.
 int InkedPixels(const kv::gfx::BitmapPixels& p) {
@@ -104,7 +106,8 @@ TEST_F(ExcelChartDialogTest, ImportPutsTheChartOfAnOpenedWorkbookOnTheClipboardA
         ASSERT_TRUE(d.IsSpreadsheetRunning());
         EXPECT_FALSE(Enabled(d, IDC_CHART_START));
         EXPECT_TRUE(Enabled(d, IDC_CHART_IMPORT));
-        EXPECT_TRUE(d.GetDlgItemText(IDC_CHART_SAVE_FILE).IsEmpty()) << "an opened workbook needs no new name";
+        EXPECT_TRUE(d.GetDlgItemText(IDC_CHART_SAVE_FILE).IsEmpty())
+            << "an opened workbook needs no new name";
         Click(d, IDC_CHART_IMPORT);
     });
     ASSERT_EQ(result, IDOK);

@@ -112,7 +112,8 @@ TEST(XLAutomation, DispatchFailuresReadAsTheirKindsText) {
         {CalcFaultKind::ParameterNotFound, 3, u"", u"SaveAs: Argument not found, argument 3."},
         {CalcFaultKind::TypeMismatch, 1, u"", u"SaveAs: Type mismatch, argument 1."},
         {CalcFaultKind::UnknownName, 0, u"", u"SaveAs: Unknown name or named argument."},
-        {CalcFaultKind::NoNamedArguments, 0, u"", u"SaveAs: Object implementation does not support named arguments."},
+        {CalcFaultKind::NoNamedArguments, 0, u"",
+         u"SaveAs: Object implementation does not support named arguments."},
         {CalcFaultKind::Exception, 0, u"Disk full", u"SaveAs: Error 0: Disk full"},
         {CalcFaultKind::Exception, 0, u"", u"SaveAs: Error 0: <<No Description>>"},
         {CalcFaultKind::Overflow, 0, u"", u"SaveAs: Overflow while coercing argument values."},
@@ -120,7 +121,8 @@ TEST(XLAutomation, DispatchFailuresReadAsTheirKindsText) {
         {CalcFaultKind::Unknown, 0, u"", u"SaveAs: Unknown error occured."},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(XLDispatchErrorText(u"SaveAs", CalcFault{c.kind, c.argument, c.description}), CString(c.text));
+        EXPECT_EQ(XLDispatchErrorText(u"SaveAs", CalcFault{c.kind, c.argument, c.description}),
+                  CString(c.text));
     }
 }
 

@@ -32,7 +32,9 @@ CString Chosen(CComboBox& list) {
     list.GetLBText(list.GetCurSel(), text);
     return text;
 }
-bool Enabled(CDialog& d, int id) { return d.GetDlgItem(id)->IsWindowEnabled() != FALSE; }
+bool Enabled(CDialog& d, int id) {
+    return d.GetDlgItem(id)->IsWindowEnabled() != FALSE;
+}
 } // namespace
 
 TEST_F(FlipcardDialogTest, OpensFromTheCallersValuesAndOkTellsWhetherThereIsAText) {

@@ -38,7 +38,8 @@ TEST_F(GraphicDialogsTest, TheBubbleUnderThePointerIsHighlightedAndAClickPicksIt
                                                       [](CDlgSpeechBubbleShape& d) {
                                                           CString caption;
                                                           d.GetWindowText(caption);
-                                                          EXPECT_EQ(caption, CString(u"Select speech bubble shape"));
+                                                          EXPECT_EQ(caption,
+                                                                    CString(u"Select speech bubble shape"));
                                                           EXPECT_EQ(d.GetShownBitmap(), 566u); // upper left
                                                           EXPECT_NE(d.m_wndPicker.GetBitmap(), nullptr);
                                                           GraphicMouse(d, WM_MOUSEMOVE, 130, 20);
@@ -76,10 +77,14 @@ TEST_F(GraphicDialogsTest, TheBubbleUnderThePointerIsHighlightedAndAClickPicksIt
 namespace {
 struct FixtureLibrary {
     FixtureLibrary() {
-        const std::string picture = kvtest::ReadBytes(KV_TEST_SOURCE_DIR "/platform/image/fixtures/sample.png");
-        const char* files[] = {"Stock Photo - color/car.png",   "Stock Photo - color/rose.png",
-                               "Vector/wheel.png",              "Photo_Objects/image_JPG/chart.png",
-                               "Stock Photo - b&w/grey.png",    "Stock Photo - color/apple.png"};
+        const std::string picture =
+            kvtest::ReadBytes(KV_TEST_SOURCE_DIR "/platform/image/fixtures/sample.png");
+        const char* files[] = {"Stock Photo - color/car.png",
+                               "Stock Photo - color/rose.png",
+                               "Vector/wheel.png",
+                               "Photo_Objects/image_JPG/chart.png",
+                               "Stock Photo - b&w/grey.png",
+                               "Stock Photo - color/apple.png"};
         for (const char* f : files) {
             dir.Write(std::string("Library/") + f, picture);
         }
@@ -127,31 +132,32 @@ TEST_F(GraphicDialogsTest, ALibrarySearchListsTheMatchesItFindsAndEnterSearchesO
     FixtureLibrary library;
     CDlgInsertGraphicFromLib dlg;
     ASSERT_TRUE(dlg.IsCatalogueLoaded());
-    EXPECT_EQ(RunGraphicDialog<CDlgInsertGraphicFromLib>(
-                  dlg,
-                  [](CDlgInsertGraphicFromLib& d) {
-                      EXPECT_EQ(GraphicText(d, IDC_LIBRARY_COUNT), CString(u"0"));
-                      EXPECT_FALSE(d.GetDlgItem(IDC_LIBRARY_INSERT)->IsWindowEnabled());
-                      d.GetDlgItem(IDC_LIBRARY_KEYWORD1)->SetWindowText(u" Red ");
-                      EXPECT_TRUE(GraphicEnter(d, IDC_LIBRARY_KEYWORD1));
-                      // The picture whose file is missing is left out and not counted.
-                      EXPECT_EQ(GraphicResults(d), (std::set<CString>{u"car.png", u"rose.png", u"apple.png"}));
-                      EXPECT_EQ(GraphicText(d, IDC_LIBRARY_COUNT), CString(u"3"));
-                      EXPECT_EQ(d.m_imageList.GetImageCount(), 3);
-                      // Colour photos only: the clip-art wheel needs its type ticked.
-                      d.GetDlgItem(IDC_LIBRARY_KEYWORD1)->SetWindowText(u"colour");
-                      GraphicClick(d, IDC_LIBRARY_SEARCH);
-                      EXPECT_EQ(GraphicResults(d), (std::set<CString>{u"chart.png"}));
-                      GraphicClick(d, IDC_LIBRARY_CLIP_ART);
-                      GraphicClick(d, IDC_LIBRARY_SEARCH);
-                      EXPECT_EQ(GraphicResults(d), (std::set<CString>{u"wheel.png", u"chart.png"}));
-                      // Enter in the result list without a selection does nothing.
-                      EXPECT_TRUE(GraphicEnter(d, IDC_LIBRARY_RESULTS));
-                      EXPECT_TRUE(d.IsWindowVisible());
-                      d.m_results.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
-                      EXPECT_TRUE(GraphicEnter(d, IDC_LIBRARY_RESULTS));
-                  }),
-              IDOK);
+    EXPECT_EQ(
+        RunGraphicDialog<CDlgInsertGraphicFromLib>(
+            dlg,
+            [](CDlgInsertGraphicFromLib& d) {
+                EXPECT_EQ(GraphicText(d, IDC_LIBRARY_COUNT), CString(u"0"));
+                EXPECT_FALSE(d.GetDlgItem(IDC_LIBRARY_INSERT)->IsWindowEnabled());
+                d.GetDlgItem(IDC_LIBRARY_KEYWORD1)->SetWindowText(u" Red ");
+                EXPECT_TRUE(GraphicEnter(d, IDC_LIBRARY_KEYWORD1));
+                // The picture whose file is missing is left out and not counted.
+                EXPECT_EQ(GraphicResults(d), (std::set<CString>{u"car.png", u"rose.png", u"apple.png"}));
+                EXPECT_EQ(GraphicText(d, IDC_LIBRARY_COUNT), CString(u"3"));
+                EXPECT_EQ(d.m_imageList.GetImageCount(), 3);
+                // Colour photos only: the clip-art wheel needs its type ticked.
+                d.GetDlgItem(IDC_LIBRARY_KEYWORD1)->SetWindowText(u"colour");
+                GraphicClick(d, IDC_LIBRARY_SEARCH);
+                EXPECT_EQ(GraphicResults(d), (std::set<CString>{u"chart.png"}));
+                GraphicClick(d, IDC_LIBRARY_CLIP_ART);
+                GraphicClick(d, IDC_LIBRARY_SEARCH);
+                EXPECT_EQ(GraphicResults(d), (std::set<CString>{u"wheel.png", u"chart.png"}));
+                // Enter in the result list without a selection does nothing.
+                EXPECT_TRUE(GraphicEnter(d, IDC_LIBRARY_RESULTS));
+                EXPECT_TRUE(d.IsWindowVisible());
+                d.m_results.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+                EXPECT_TRUE(GraphicEnter(d, IDC_LIBRARY_RESULTS));
+            }),
+        IDOK);
     EXPECT_EQ(dlg.m_strFile, CString(u"wheel.png"));
     EXPECT_EQ(dlg.m_strKeywords, CString(u"colour"));
     EXPECT_EQ(dlg.m_nSize, 1);
@@ -190,18 +196,19 @@ TEST_F(GraphicDialogsTest, TheFilePreviewIsSquareAndAPathThatDoesNotLoadIsKept) 
     shown.m_strPath = CString(KV_TEST_SOURCE_DIR "/platform/image/fixtures/sample.png");
     shown.m_bBorder = FALSE;
     shown.m_nBorderStyle = 1;
-    EXPECT_EQ(RunGraphicDialog<CDlgInsertImage>(shown,
-                                                [](CDlgInsertImage& d) {
-                                                    CRect r;
-                                                    d.m_preview.GetWindowRect(&r);
-                                                    EXPECT_EQ(r.Width(), r.Height());
-                                                    EXPECT_GT(r.Width(), 0);
-                                                    EXPECT_NE(d.m_preview.GetImage(), nullptr);
-                                                    EXPECT_FALSE(d.GetDlgItem(IDC_GRAPHIC_BORDER_BLACK)->IsWindowEnabled());
-                                                    EXPECT_TRUE(d.IsDlgButtonChecked(IDC_GRAPHIC_SIZE_MEDIUM));
-                                                    GraphicClick(d, IDC_GRAPHIC_SIZE_LARGE);
-                                                    GraphicClick(d, IDOK);
-                                                }),
+    EXPECT_EQ(RunGraphicDialog<CDlgInsertImage>(
+                  shown,
+                  [](CDlgInsertImage& d) {
+                      CRect r;
+                      d.m_preview.GetWindowRect(&r);
+                      EXPECT_EQ(r.Width(), r.Height());
+                      EXPECT_GT(r.Width(), 0);
+                      EXPECT_NE(d.m_preview.GetImage(), nullptr);
+                      EXPECT_FALSE(d.GetDlgItem(IDC_GRAPHIC_BORDER_BLACK)->IsWindowEnabled());
+                      EXPECT_TRUE(d.IsDlgButtonChecked(IDC_GRAPHIC_SIZE_MEDIUM));
+                      GraphicClick(d, IDC_GRAPHIC_SIZE_LARGE);
+                      GraphicClick(d, IDOK);
+                  }),
               IDOK);
     EXPECT_EQ(shown.m_nSize, 2);
     // The disabled style radios still decide the style.

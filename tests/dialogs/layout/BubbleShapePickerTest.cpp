@@ -8,8 +8,8 @@ TEST(BubbleShapePicker, APointPicksTheFirstBubbleHoldingItBoundsIncluded) {
         CPoint point;
         int shape;
     } const cases[] = {
-        {{150, 30}, 0},  {{151, 30}, -1}, {{118, 8}, 0},   {{117, 8}, -1}, {{58, 8}, 1},    {{14, 102}, 2},
-        {{46, 78}, 3},   {{197, 124}, 4}, {{165, 56}, 5},  {{150, 166}, 6}, {{58, 144}, 7}, {{100, 90}, -1},
+        {{150, 30}, 0}, {{151, 30}, -1}, {{118, 8}, 0},  {{117, 8}, -1},  {{58, 8}, 1},   {{14, 102}, 2},
+        {{46, 78}, 3},  {{197, 124}, 4}, {{165, 56}, 5}, {{150, 166}, 6}, {{58, 144}, 7}, {{100, 90}, -1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(kv::BubbleShapeAt(c.point), c.shape) << c.point.x << "," << c.point.y;

@@ -6,9 +6,12 @@ using namespace kv::dialogs;
 
 TEST(LineGeometry, HitTestFindsHandlesThenTheSegment) {
     const CPoint a(10, 10), b(110, 10);
-    struct Case { CPoint p; int part; } cases[] = {
-        {{10, 10}, 0}, {{13, 13}, 0}, {{7, 7}, 0}, {{14, 10}, 2}, {{110, 13}, 1}, {{60, 13}, 2},
-        {{60, 14}, -1}, {{60, 7}, 2}, {{60, 6}, -1}, {{118, 10}, -1}, {{200, 200}, -1},
+    struct Case {
+        CPoint p;
+        int part;
+    } cases[] = {
+        {{10, 10}, 0},  {{13, 13}, 0}, {{7, 7}, 0},   {{14, 10}, 2},   {{110, 13}, 1},   {{60, 13}, 2},
+        {{60, 14}, -1}, {{60, 7}, 2},  {{60, 6}, -1}, {{118, 10}, -1}, {{200, 200}, -1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(HitTestLine(a, b, c.p), c.part) << c.p.x << "," << c.p.y;
@@ -21,8 +24,11 @@ TEST(LineGeometry, HitTestFindsHandlesThenTheSegment) {
 
 TEST(LineGeometry, EndsAreClampedEachOnItsOwn) {
     const CRect bounds(0, 0, 200, 100);
-    struct Case { CPoint in, out; } cases[] = {
-        {{-5, 50}, {0, 50}}, {{50, -9}, {50, 0}}, {{250, 120}, {200, 100}}, {{20, 30}, {20, 30}}, {{200, 100}, {200, 100}},
+    struct Case {
+        CPoint in, out;
+    } cases[] = {
+        {{-5, 50}, {0, 50}},  {{50, -9}, {50, 0}},      {{250, 120}, {200, 100}},
+        {{20, 30}, {20, 30}}, {{200, 100}, {200, 100}},
     };
     for (const auto& c : cases) {
         CPoint p = ClampToBounds(c.in, bounds);

@@ -15,7 +15,8 @@ TEST(LinkScreenRules, MainScreensLeaveOutFoldersAndWithAPopupQuestionsAndTheMenu
 }
 
 TEST(LinkScreenRules, PopupAndGlossaryScreensLeaveOutQuestionsAndFolders) {
-    const bool offered[] = {true, false, true, false, false, false, false, false, false, false, true, true, false};
+    const bool offered[] = {true,  false, true,  false, false, false, false,
+                            false, false, false, true,  true,  false};
     for (int type = 0; type <= 12; ++type) {
         EXPECT_EQ(kv::LinkListsPopupOrGlossaryScreen(type), offered[type]) << type;
     }

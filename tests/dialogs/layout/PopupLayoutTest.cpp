@@ -1,5 +1,5 @@
-#include "dialogs/layout/ColourGrid.h"
 #include "dialogs/layout/PopupLayout.h"
+#include "dialogs/layout/ColourGrid.h"
 
 #include <gtest/gtest.h>
 
@@ -23,16 +23,20 @@ TEST(PopupLayout, ColourPopupBoxesAndCells) {
     EXPECT_EQ(both.HitTest(CPoint(100, 10)), kDefaultBox);
     EXPECT_EQ(both.HitTest(CPoint(100, 130)), kCustomBox);
     EXPECT_EQ(both.HitTest(CPoint(3, 31)), 0);
-    EXPECT_EQ(both.HitTest(CPoint(180, 40)), -1);  // right of the 8 columns
+    EXPECT_EQ(both.HitTest(CPoint(180, 40)), -1); // right of the 8 columns
 }
 
 TEST(PopupLayout, KeptOnScreen) {
     const CSize screen(1000, 800);
-    struct Case { CRect in; int parent; CRect out; } cases[] = {
+    struct Case {
+        CRect in;
+        int parent;
+        CRect out;
+    } cases[] = {
         {{100, 100, 200, 200}, 30, {100, 100, 200, 200}},
         {{950, 100, 1050, 200}, 30, {900, 100, 1000, 200}},
         {{-20, 100, 80, 200}, 30, {0, 100, 100, 200}},
-        {{100, 750, 200, 850}, 30, {100, 620, 200, 720}},  // above the button: own height + parent's
+        {{100, 750, 200, 850}, 30, {100, 620, 200, 720}}, // above the button: own height + parent's
     };
     for (const auto& c : cases) {
         EXPECT_EQ(KeepPopupOnScreen(c.in, screen, c.parent), c.out);
@@ -42,7 +46,9 @@ TEST(PopupLayout, KeptOnScreen) {
 TEST(PopupLayout, LineRows) {
     EXPECT_EQ(LineRowRect(0, 100), CRect(3, 3, 97, 24));
     EXPECT_EQ(LineRowRect(9, 100), CRect(3, 201, 97, 222));
-    struct Case { int y, row; } cases[] = {{2, -1}, {3, 0}, {24, 0}, {25, 1}, {222, 9}, {223, -1}};
+    struct Case {
+        int y, row;
+    } cases[] = {{2, -1}, {3, 0}, {24, 0}, {25, 1}, {222, 9}, {223, -1}};
     for (const auto& c : cases) {
         EXPECT_EQ(LineRowAt(c.y), c.row) << c.y;
     }

@@ -19,7 +19,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-CString Str(const std::string& s) { return CString(s.c_str()); }
+CString Str(const std::string& s) {
+    return CString(s.c_str());
+}
 
 std::string Golden(const char* name) {
     return kvtest::ReadBytes(std::string(KV_TEST_SOURCE_DIR) + "/dialogs/library/golden/" + name);
@@ -76,7 +78,8 @@ TEST(ContentLibrary, FirstItemOfANewLibraryGivesTheGoldenCatalogueAndItsFolders)
         entries.push_back(fs::relative(e.path(), dir.path()).string());
     }
     std::sort(entries.begin(), entries.end());
-    EXPECT_EQ(entries, (std::vector<std::string>{"notes_Library/notes_Item1", "notes_Library/notes_Item1/notes_Item1.kvl"}));
+    EXPECT_EQ(entries, (std::vector<std::string>{"notes_Library/notes_Item1",
+                                                 "notes_Library/notes_Item1/notes_Item1.kvl"}));
     EXPECT_TRUE(boxes.Texts().empty());
 
     // The catalogue read back gives the record that was written, and the item file under it.
@@ -91,7 +94,8 @@ TEST(ContentLibrary, FirstItemOfANewLibraryGivesTheGoldenCatalogueAndItsFolders)
 
 TEST(ContentLibrary, ReaderTakesAnyLetterCaseNestedItemsAndDefaults) {
     kvtest::TempDir dir;
-    const std::string catalogue = dir.Write("old.ksvl",
+    const std::string catalogue = dir.Write(
+        "old.ksvl",
         "<?xml version=\"1.0\"?>\n<LIBRARY><LibraryDescription>Old one</LibraryDescription>\n"
         "<libraryitem depth=\"1\"><NAME>A</NAME><pagetype>pt_folder</pagetype>"
         "<auxiliarypagetype>apt_multi_topic_menu</auxiliarypagetype><extra>skip me</extra>"
@@ -133,7 +137,8 @@ TEST(ContentLibrary, NumbersContinueAfterListedItemsAndSkipFoldersInTheWay) {
     EXPECT_EQ(library.GetLibrary()->GetItem(3)->GetPath(), CString(u"lib_Library\\lib_Item5\\lib_Item5.kvl"));
     EXPECT_TRUE(fs::is_regular_file(dir.path() / "lib_Library/lib_Item5/lib_Item5.kvl"));
     EXPECT_EQ(kvtest::ReadBytes(stray), "mine");
-    EXPECT_EQ(fs::directory_iterator(dir.path() / "lib_Library/lib_Item4") == fs::directory_iterator(), false);
+    EXPECT_EQ(fs::directory_iterator(dir.path() / "lib_Library/lib_Item4") == fs::directory_iterator(),
+              false);
     EXPECT_FALSE(fs::exists(dir.path() / "lib_Library/lib_Item4/lib_Item4.kvl"));
 
     // Several items with saving deferred reach the file only with the one save.
@@ -169,7 +174,8 @@ TEST(ContentLibrary, RecordsSurviveAWriteAndARead) {
     ContentLibrary library(&doc);
     for (const Case& c : cases) {
         CMetaMPage* screen = AddScreen(doc, 1, c.name, c.type, c.mainMenu);
-        ASSERT_TRUE(library.AddItem(Str(catalogue), u"Trip ]]> lib", screen, c.name, c.description, u"3", TRUE));
+        ASSERT_TRUE(
+            library.AddItem(Str(catalogue), u"Trip ]]> lib", screen, c.name, c.description, u"3", TRUE));
     }
     ASSERT_TRUE(library.SaveCatalogue());
     EXPECT_NE(kvtest::ReadBytes(catalogue).find("<pagetype>unknown</pagetype>"), std::string::npos);
@@ -197,7 +203,8 @@ TEST(ContentLibrary, EmptyDescriptionNamesTheCourseAndTheTime) {
     tzset();
     EXPECT_EQ(DefaultLibraryItemDescription(CString(), 1797325500).ToUtf8(),
               "From: Unnamed course - 15 Dec 2026 09:05:00");
-    EXPECT_EQ(DefaultLibraryItemDescription(u"Safety", 1797325500).ToUtf8(), "From: Safety - 15 Dec 2026 09:05:00");
+    EXPECT_EQ(DefaultLibraryItemDescription(u"Safety", 1797325500).ToUtf8(),
+              "From: Safety - 15 Dec 2026 09:05:00");
     savedTz ? setenv("TZ", saved.c_str(), 1) : unsetenv("TZ");
     tzset();
 

@@ -1,7 +1,7 @@
 // A screen with a picture, a text box and a shape saved into a content library and inserted into
 // another course: the item folder holds the media, and the other course's save takes them over.
-#include "shell/ProgramInfo.h"
 #include "dialogs/library/ContentLibrary.h"
+#include "shell/ProgramInfo.h"
 
 #include "../../objects/pictures/PictureFixtures.h"
 #include "document/KestrovaDoc.h"
@@ -141,7 +141,8 @@ TEST(LibraryItemMedia, AScreenOfEveryKindWithoutMediaMakesNoFolders) {
     }
     ASSERT_GT(kinds, 30);
     ContentLibrary library(&source);
-    ASSERT_TRUE(library.AddItem(CString((dir / "all.ksvl").c_str()), u"All", screen, u"All", u"d", u"0", FALSE));
+    ASSERT_TRUE(
+        library.AddItem(CString((dir / "all.ksvl").c_str()), u"All", screen, u"All", u"d", u"0", FALSE));
     std::vector<std::string> entries;
     for (const auto& e : fs::recursive_directory_iterator(dir.path() / "all_Library/all_Item1")) {
         entries.push_back(fs::relative(e.path(), dir.path() / "all_Library/all_Item1").string());

@@ -21,12 +21,14 @@ const char kLibrarySearchCatalogue[] = R"(<?xml version="1.0"?>
 </images>)";
 
 std::vector<CString> RunLibrarySearch(const kv::XmlDocument& doc, std::vector<CString> keywords,
-                                      const CString& category, const kv::LibraryTypes& types, BOOL* anyForm = nullptr) {
+                                      const CString& category, const kv::LibraryTypes& types,
+                                      BOOL* anyForm = nullptr) {
     std::vector<CString> files;
-    const BOOL any = kv::SearchLibraryCatalogue(doc, keywords, category, types, 7, [&files](const CString& f) {
-        files.push_back(f);
-        return true;
-    });
+    const BOOL any =
+        kv::SearchLibraryCatalogue(doc, keywords, category, types, 7, [&files](const CString& f) {
+            files.push_back(f);
+            return true;
+        });
     if (anyForm != nullptr) {
         *anyForm = any;
     }
@@ -39,10 +41,12 @@ TEST(LibrarySearch, TheQueryNamesKeywordsCategoryAndTypesInTheirOrder) {
               CString(u"//image[((contains(keywords, '[red]'))) and contains(category, 'Nature') and (0 or "
                       u"contains(type, 'Stock Photo - color'))]"));
     kv::LibraryTypes all{TRUE, TRUE, TRUE, TRUE};
-    EXPECT_EQ(kv::BuildSearchXPath({u"a", u"b"}, u"All", all, false),
-              CString(u"//image[((contains(keywords, '[a]') or contains(keywords, '[b]'))) and (0 or contains(type, "
-                      u"'Stock Photo - b&w') or contains(type, 'Vector') or contains(type, 'Stock Photo - color') or "
-                      u"contains(type, 'Photo Object'))]"));
+    EXPECT_EQ(
+        kv::BuildSearchXPath({u"a", u"b"}, u"All", all, false),
+        CString(
+            u"//image[((contains(keywords, '[a]') or contains(keywords, '[b]'))) and (0 or contains(type, "
+            u"'Stock Photo - b&w') or contains(type, 'Vector') or contains(type, 'Stock Photo - color') or "
+            u"contains(type, 'Photo Object'))]"));
     EXPECT_EQ(kv::BuildSearchXPath({}, u"All", kv::LibraryTypes{FALSE, FALSE, FALSE, FALSE}, true),
               CString(u"//image[(0)]"));
     // A quote in a category or keyword stays inside its literal.
@@ -80,7 +84,8 @@ TEST(LibrarySearch, MatchesNeedEveryKeywordAndFallBackToAnyKeyword) {
     ASSERT_TRUE(doc.LoadXml(kLibrarySearchCatalogue));
     const kv::LibraryTypes all{TRUE, TRUE, TRUE, TRUE};
     BOOL any = FALSE;
-    EXPECT_EQ(RunLibrarySearch(doc, {u"red"}, u"All", all, &any), (std::vector<CString>{u"car.jpg", u"rose.jpg"}));
+    EXPECT_EQ(RunLibrarySearch(doc, {u"red"}, u"All", all, &any),
+              (std::vector<CString>{u"car.jpg", u"rose.jpg"}));
     EXPECT_FALSE(any);
     EXPECT_EQ(RunLibrarySearch(doc, {u"red"}, u"Nature", all), (std::vector<CString>{u"rose.jpg"}));
     // "colour" with its variant: no picture has both, so either spelling is listed.
@@ -89,7 +94,8 @@ TEST(LibrarySearch, MatchesNeedEveryKeywordAndFallBackToAnyKeyword) {
     EXPECT_TRUE(any);
     // A keyword with a digit is never among a picture's words.
     EXPECT_TRUE(RunLibrarySearch(doc, {u"r2"}, u"All", all).empty());
-    EXPECT_TRUE(RunLibrarySearch(doc, {u"red"}, u"All", kv::LibraryTypes{FALSE, FALSE, FALSE, FALSE}).empty());
+    EXPECT_TRUE(
+        RunLibrarySearch(doc, {u"red"}, u"All", kv::LibraryTypes{FALSE, FALSE, FALSE, FALSE}).empty());
     EXPECT_EQ(RunLibrarySearch(doc, {u"rose"}, u"All", kv::LibraryTypes{FALSE, TRUE, FALSE, FALSE}),
               (std::vector<CString>{u"grey.jpg"}));
     // A category with an apostrophe selects what it names and nothing else.
@@ -99,7 +105,8 @@ TEST(LibrarySearch, MatchesNeedEveryKeywordAndFallBackToAnyKeyword) {
 TEST(LibrarySearch, WithoutKeywordsARandomSampleListsEachPictureOnce) {
     kv::XmlDocument doc;
     ASSERT_TRUE(doc.LoadXml(kLibrarySearchCatalogue));
-    const std::vector<CString> files = RunLibrarySearch(doc, {}, u"All", kv::LibraryTypes{TRUE, TRUE, TRUE, TRUE});
+    const std::vector<CString> files =
+        RunLibrarySearch(doc, {}, u"All", kv::LibraryTypes{TRUE, TRUE, TRUE, TRUE});
     const std::set<CString> distinct(files.begin(), files.end());
     EXPECT_EQ(files.size(), 5u); // the record without a file is left out
     EXPECT_EQ(distinct.size(), 5u);
@@ -107,7 +114,8 @@ TEST(LibrarySearch, WithoutKeywordsARandomSampleListsEachPictureOnce) {
     // At most 500 of a larger library are offered; a picture that is not listed frees no place.
     std::string big = "<images>";
     for (int i = 0; i < 1200; ++i) {
-        big += "<image><keywords>[key]</keywords><type>Vector</type><file>f" + std::to_string(i) + ".wmf</file></image>";
+        big += "<image><keywords>[key]</keywords><type>Vector</type><file>f" + std::to_string(i) +
+               ".wmf</file></image>";
     }
     big += "</images>";
     kv::XmlDocument large;

@@ -37,7 +37,8 @@ protected:
     // Types into an edit as the author does: the text, then the change notification.
     static void Type(CDialog& d, int id, const CString& text) {
         d.SetDlgItemText(id, text);
-        d.SendMessage(WM_COMMAND, MAKEWPARAM(id, EN_CHANGE), reinterpret_cast<LPARAM>(d.GetDlgItem(id)->m_hWnd));
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(id, EN_CHANGE),
+                      reinterpret_cast<LPARAM>(d.GetDlgItem(id)->m_hWnd));
     }
     // Picks a colour on a colour button through its "More" entry.
     static void PickColour(CDialog& d, int id, COLORREF colour) {
@@ -56,10 +57,11 @@ protected:
 
 TEST_F(MediaDialogsTest, ImportMediaAcceptsATypedPathAndRefusesNone) {
     CDlgImportMedia typed(kv::media_dialogs::kVideoCommand);
-    EXPECT_EQ(Run<CDlgImportMedia>(typed, [](CDlgImportMedia& d) {
-                  d.SetDlgItemText(IDC_MEDIA_FILE, u"/courses/clips/intro.mp4");
-                  Click(d, IDOK);
-              }),
+    EXPECT_EQ(Run<CDlgImportMedia>(typed,
+                                   [](CDlgImportMedia& d) {
+                                       d.SetDlgItemText(IDC_MEDIA_FILE, u"/courses/clips/intro.mp4");
+                                       Click(d, IDOK);
+                                   }),
               IDOK);
     EXPECT_EQ(typed.m_strFile, CString(u"/courses/clips/intro.mp4"));
     EXPECT_TRUE(boxes.Texts().empty());
@@ -113,10 +115,11 @@ TEST_F(MediaDialogsTest, AnUnknownCommandOffersAllMediaWithoutAnError) {
         request.path = u"/movies/quiz.swf";
         return true;
     });
-    EXPECT_EQ(Run<CDlgImportMedia>(dialog, [](CDlgImportMedia& d) {
-                  Click(d, IDC_MEDIA_BROWSE);
-                  Click(d, IDOK);
-              }),
+    EXPECT_EQ(Run<CDlgImportMedia>(dialog,
+                                   [](CDlgImportMedia& d) {
+                                       Click(d, IDC_MEDIA_BROWSE);
+                                       Click(d, IDOK);
+                                   }),
               IDOK);
     EXPECT_EQ(offered, CString(kv::media_dialogs::kAllMediaFilter));
     EXPECT_EQ(dialog.m_strFile, CString(u"/movies/quiz.swf"));
@@ -145,11 +148,12 @@ TEST_F(MediaDialogsTest, FlashVideoReplacesValuesOutOfRange) {
     for (const Case& c : {Case{u"16", u"101", 9, 60}, Case{u"7", u"-1", 9, 60}, Case{u"8", u"0", 8, 0},
                           Case{u"15", u"100", 15, 100}}) {
         CDlgFlashVideo dialog;
-        EXPECT_EQ(Run<CDlgFlashVideo>(dialog, [&](CDlgFlashVideo& d) {
-                      d.SetDlgItemText(IDC_MEDIA_VERSION, c.version);
-                      d.SetDlgItemText(IDC_FLV_VOLUME, c.volume);
-                      Click(d, IDOK);
-                  }),
+        EXPECT_EQ(Run<CDlgFlashVideo>(dialog,
+                                      [&](CDlgFlashVideo& d) {
+                                          d.SetDlgItemText(IDC_MEDIA_VERSION, c.version);
+                                          d.SetDlgItemText(IDC_FLV_VOLUME, c.volume);
+                                          Click(d, IDOK);
+                                      }),
                   IDOK);
         EXPECT_EQ(dialog.m_nFlashVersion, c.wantVersion) << CString(c.version).ToUtf8();
         EXPECT_EQ(dialog.m_nVolume, c.wantVolume) << CString(c.volume).ToUtf8();
@@ -178,13 +182,16 @@ TEST_F(MediaDialogsTest, APickedColourClearsTheDefaultColours) {
 
 TEST_F(MediaDialogsTest, AnEmbedCodeComesBackWithPlainQuotesAndNoTrailingBlanks) {
     DlgAddYouTube dialog;
-    EXPECT_EQ(Run<DlgAddYouTube>(dialog, [](DlgAddYouTube& d) {
-                  EXPECT_FALSE(Enabled(d, IDOK));
-                  Type(d, IDC_MEDIA_PATH, u"  <iframe width=\u201C560\u201D src=\u201Cv\u201D></iframe> \r\n ");
-                  EXPECT_TRUE(Enabled(d, IDOK));
-                  Click(d, IDOK);
-              }),
-              IDOK);
+    EXPECT_EQ(
+        Run<DlgAddYouTube>(dialog,
+                           [](DlgAddYouTube& d) {
+                               EXPECT_FALSE(Enabled(d, IDOK));
+                               Type(d, IDC_MEDIA_PATH,
+                                    u"  <iframe width=\u201C560\u201D src=\u201Cv\u201D></iframe> \r\n ");
+                               EXPECT_TRUE(Enabled(d, IDOK));
+                               Click(d, IDOK);
+                           }),
+        IDOK);
     EXPECT_EQ(dialog.m_strEmbedCode, CString(u"  <iframe width=\"560\" src=\"v\"></iframe>"));
 
     DlgAddYouTube blanks;
@@ -231,12 +238,13 @@ TEST_F(MediaDialogsTest, APresetSilverlightFileStillNeedsBrowse) {
         request.path = u"/apps/other.xap";
         return true;
     });
-    EXPECT_EQ(Run<CDlgAddSilverlight>(dialog, [](CDlgAddSilverlight& d) {
-                  EXPECT_FALSE(Enabled(d, IDOK));
-                  Click(d, IDC_MEDIA_BROWSE);
-                  EXPECT_TRUE(Enabled(d, IDOK));
-                  Click(d, IDOK);
-              }),
+    EXPECT_EQ(Run<CDlgAddSilverlight>(dialog,
+                                      [](CDlgAddSilverlight& d) {
+                                          EXPECT_FALSE(Enabled(d, IDOK));
+                                          Click(d, IDC_MEDIA_BROWSE);
+                                          EXPECT_TRUE(Enabled(d, IDOK));
+                                          Click(d, IDOK);
+                                      }),
               IDOK);
     EXPECT_EQ(dialog.m_strFile, CString(u"/apps/other.xap"));
 }
@@ -297,7 +305,8 @@ TEST_F(SlideshowDialogTest, APngRowIsRefusedRemovedAndLeavesAGap) {
         EXPECT_EQ(d.m_nSlideCount, 2);
         Click(d, IDOK);
     });
-    EXPECT_EQ(boxes.Texts(), std::vector<CString>{CString(u"Only .jpg/.jpeg images are allowed in the slideshow")});
+    EXPECT_EQ(boxes.Texts(),
+              std::vector<CString>{CString(u"Only .jpg/.jpeg images are allowed in the slideshow")});
     ASSERT_EQ(dialog.m_slides.size(), 2u);
     EXPECT_EQ(dialog.m_slides[0].image, CString(u"/pics/one.JPG"));
     EXPECT_EQ(dialog.m_slides[1].title, CString(u"Three"));

@@ -37,8 +37,9 @@ RecorderButtons B(const char* record, const char* play, bool others) {
 
 std::string Describe(const RecorderButtons& b) {
     auto f = [](bool v) { return v ? '1' : '0'; };
-    return std::string{f(b.record), f(b.recordPause), f(b.recordStop), ' ', f(b.play), f(b.playPause), f(b.playStop),
-                       ' ', f(b.others)};
+    return std::string{f(b.record), f(b.recordPause), f(b.recordStop), ' ',
+                       f(b.play),   f(b.playPause),   f(b.playStop),   ' ',
+                       f(b.others)};
 }
 } // namespace
 
@@ -76,12 +77,24 @@ TEST(NarrationRecorder, ButtonsFollowTheStateTable) {
     };
     for (const Step& s : steps) {
         switch (s.press) {
-        case Record: EXPECT_EQ(recorder.PressRecord(), 0) << s.what; break;
-        case RecordPause: recorder.PressRecordPause(); break;
-        case RecordStop: recorder.PressRecordStop(); break;
-        case Play: recorder.PressPlay(); break;
-        case PlayPause: recorder.PressPlayPause(); break;
-        case PlayStop: recorder.PressPlayStop(); break;
+        case Record:
+            EXPECT_EQ(recorder.PressRecord(), 0) << s.what;
+            break;
+        case RecordPause:
+            recorder.PressRecordPause();
+            break;
+        case RecordStop:
+            recorder.PressRecordStop();
+            break;
+        case Play:
+            recorder.PressPlay();
+            break;
+        case PlayPause:
+            recorder.PressPlayPause();
+            break;
+        case PlayStop:
+            recorder.PressPlayStop();
+            break;
         }
         EXPECT_EQ(recorder.GetState(), s.state) << s.what;
         EXPECT_EQ(Describe(recorder.Buttons()), Describe(s.buttons)) << s.what;
@@ -94,7 +107,8 @@ TEST(NarrationRecorder, ButtonsFollowTheStateTable) {
     recorder.PressPlay();
     ASSERT_EQ(recorder.GetState(), NarrationRecorder::Playing);
     EXPECT_EQ(changes, 0);
-    ASSERT_TRUE(kvtest::RunMainLoopUntil([&] { return recorder.GetState() == NarrationRecorder::Idle; }, 5000));
+    ASSERT_TRUE(
+        kvtest::RunMainLoopUntil([&] { return recorder.GetState() == NarrationRecorder::Idle; }, 5000));
     EXPECT_EQ(Describe(recorder.Buttons()), Describe(B("100", "100", true)));
     EXPECT_EQ(changes, 1);
 }
@@ -106,7 +120,7 @@ TEST(NarrationRecorder, EachRecordingHasItsOwnFileAndTheQualityAppliesFromTheNex
     EXPECT_EQ(recorder.BitRate(), 144);
     ASSERT_EQ(recorder.PressRecord(), 0);
     const CString first = recorder.RecordingFile();
-    recorder.SetQuality(0);  // "Fast", while the first recording runs
+    recorder.SetQuality(0); // "Fast", while the first recording runs
     SleepMs(600);
     recorder.PressRecordStop();
     ASSERT_EQ(recorder.PressRecord(), 0);

@@ -81,8 +81,10 @@ TEST_F(FolderAndSizeDialogsTest, TheFolderPickerTellsCancelAPathlessItemAndARefu
             EXPECT_EQ(dlg.refused[i], CString(c.refused[i].c_str()));
         }
         for (const auto& request : seen) {
-            EXPECT_EQ(request.title, CString(u"\nSelect the folder into which the course will be published:"));
-            EXPECT_EQ(request.initialPath, CString(u"/start/here")) << "the picker opens at the starting folder";
+            EXPECT_EQ(request.title,
+                      CString(u"\nSelect the folder into which the course will be published:"));
+            EXPECT_EQ(request.initialPath, CString(u"/start/here"))
+                << "the picker opens at the starting folder";
         }
         EXPECT_FALSE(kv::ui::HasQueuedDialogHandler());
     }
@@ -148,7 +150,7 @@ TEST_F(FolderAndSizeDialogsTest, PublishSettingsBrowseFromTheLastChosenFolderAnd
         EXPECT_NE(boxes.Texts()[0].Find(CString(u"LAN-based database")), -1) << boxes.Texts()[0].ToUtf8();
         AnswerFolder(second.c_str(), &r3);
         Click(d, IDC_PUB_LAN_BROWSE);
-        Click(d, IDC_PUB_WEB_DEFAULT);  // the web target goes its own way with the folder it kept
+        Click(d, IDC_PUB_WEB_DEFAULT); // the web target goes its own way with the folder it kept
         EXPECT_TRUE(Enabled(d, IDC_PUB_WEB_BROWSE));
         Click(d, IDOK);
     });
@@ -166,7 +168,8 @@ TEST_F(FolderAndSizeDialogsTest, CourseSizePresetsAndLimits) {
     struct Preset {
         int index;
         int width, height;
-    } presets[] = {{0, 1008, 680}, {1, 1024, 744}, {2, 768, 1008}, {3, 480, 300}, {4, 320, 460}, {5, 1024, 600}};
+    } presets[] = {{0, 1008, 680}, {1, 1024, 744}, {2, 768, 1008},
+                   {3, 480, 300},  {4, 320, 460},  {5, 1024, 600}};
     CDlgResizeScreen dlg;
     kv::ui::QueueDialogHandler([&](CDialog& d) {
         auto* devices = static_cast<CComboBox*>(d.GetDlgItem(IDC_SIZE_DEVICE));
@@ -177,10 +180,12 @@ TEST_F(FolderAndSizeDialogsTest, CourseSizePresetsAndLimits) {
             kvtest::Choose(d, IDC_SIZE_DEVICE, p.index);
             kvtest::Leave(d, IDC_SIZE_WIDTH, IDC_SIZE_HEIGHT);
             kvtest::Leave(d, IDC_SIZE_HEIGHT, IDC_SIZE_DEVICE);
-            EXPECT_EQ(d.GetDlgItemText(IDC_SIZE_WIDTH), CString::FromUtf8(std::to_string(p.width))) << p.index;
-            EXPECT_EQ(d.GetDlgItemText(IDC_SIZE_HEIGHT), CString::FromUtf8(std::to_string(p.height))) << p.index;
+            EXPECT_EQ(d.GetDlgItemText(IDC_SIZE_WIDTH), CString::FromUtf8(std::to_string(p.width)))
+                << p.index;
+            EXPECT_EQ(d.GetDlgItemText(IDC_SIZE_HEIGHT), CString::FromUtf8(std::to_string(p.height)))
+                << p.index;
         }
-        kvtest::Choose(d, IDC_SIZE_DEVICE, 6);  // "Custom" keeps the Netbook size for editing
+        kvtest::Choose(d, IDC_SIZE_DEVICE, 6); // "Custom" keeps the Netbook size for editing
         EXPECT_EQ(d.GetDlgItemText(IDC_SIZE_WIDTH), CString(u"1024"));
         EXPECT_EQ(d.GetDlgItemText(IDC_SIZE_HEIGHT), CString(u"600"));
         struct Typed {
@@ -188,8 +193,9 @@ TEST_F(FolderAndSizeDialogsTest, CourseSizePresetsAndLimits) {
             const char* text;
             const char* shown;
         } typed[] = {
-            {IDC_SIZE_WIDTH, "2500", "1920"}, {IDC_SIZE_WIDTH, "100", "320"},  {IDC_SIZE_WIDTH, "1280", "1280"},
-            {IDC_SIZE_HEIGHT, "5000", "1080"}, {IDC_SIZE_HEIGHT, "50", "300"}, {IDC_SIZE_HEIGHT, "720", "720"},
+            {IDC_SIZE_WIDTH, "2500", "1920"}, {IDC_SIZE_WIDTH, "100", "320"},
+            {IDC_SIZE_WIDTH, "1280", "1280"}, {IDC_SIZE_HEIGHT, "5000", "1080"},
+            {IDC_SIZE_HEIGHT, "50", "300"},   {IDC_SIZE_HEIGHT, "720", "720"},
         };
         for (const Typed& t : typed) {
             d.SetDlgItemText(t.edit, CString(t.text));
@@ -197,7 +203,7 @@ TEST_F(FolderAndSizeDialogsTest, CourseSizePresetsAndLimits) {
             EXPECT_EQ(d.GetDlgItemText(t.edit), CString(t.shown)) << t.text;
         }
         d.SetDlgItemText(IDC_SIZE_WIDTH, CString(u"90"));
-        Click(d, IDOK);  // OK brings a size typed without leaving the edit into its limits too
+        Click(d, IDOK); // OK brings a size typed without leaving the edit into its limits too
     });
     ASSERT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.m_strDevice, CString(u"Custom"));
@@ -231,7 +237,8 @@ TEST_F(FolderAndSizeDialogsTest, CourseSizeReadsOlderDeviceNames) {
         dlg.m_nWidth = c.width;
         dlg.m_nHeight = c.height;
         kv::ui::QueueDialogHandler([&](CDialog& d) {
-            EXPECT_EQ(kvtest::Selected(static_cast<CComboBox*>(d.GetDlgItem(IDC_SIZE_DEVICE))), CString(c.shown));
+            EXPECT_EQ(kvtest::Selected(static_cast<CComboBox*>(d.GetDlgItem(IDC_SIZE_DEVICE))),
+                      CString(c.shown));
             Click(d, IDOK);
         });
         ASSERT_EQ(dlg.DoModal(), IDOK);

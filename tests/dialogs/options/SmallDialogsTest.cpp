@@ -1,18 +1,18 @@
 // The small option dialogs through their controls: what opening shows, what each click enables
 // or corrects, and what OK returns.
-#include "dialogs/options/OptionIds.h"
 #include "dialogs/options/SmallDialogs.h"
+#include "dialogs/options/OptionIds.h"
 #include "dialogs/options/OptionTestSupport.h"
 
-#include "shell/ProgramInfo.h"
+#include "dialogs/DialogArtwork.h"
 #include "document/CourseSettings.h"
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/WindowStyles.h"
+#include "shell/ProgramInfo.h"
 #include "support/TempDir.h"
-#include "dialogs/DialogArtwork.h"
 
 #include <filesystem>
 
@@ -61,7 +61,8 @@ TEST_F(SmallDialogsTest, AddScreenReturnsTheLayoutOfTheChosenTemplate) {
                 kvtest::ChooseListItem(d, IDC_ADD_SCREEN_LIST, c.item);
             }
             EXPECT_EQ(dlg.m_nPreviewBitmap, c.preview) << c.item;
-            EXPECT_NE(static_cast<CStatic*>(d.GetDlgItem(IDC_ADD_SCREEN_PREVIEW))->GetBitmap(), nullptr) << c.item;
+            EXPECT_NE(static_cast<CStatic*>(d.GetDlgItem(IDC_ADD_SCREEN_PREVIEW))->GetBitmap(), nullptr)
+                << c.item;
             if (c.item == 4) {
                 EXPECT_FALSE(kvtest::Screenshot(&d, "add-screen").empty());
             }
@@ -76,10 +77,10 @@ TEST_F(SmallDialogsTest, AutoBackupNeverReturnsALimitBelowFive) {
     struct Case {
         const char* name;
         UINT limit;
-        const char* typed;       // nullptr: left as shown
+        const char* typed; // nullptr: left as shown
         bool clearLimitBox;
         bool clearEnableBox;
-        const char* shown;       // the limit edit at opening
+        const char* shown; // the limit edit at opening
         UINT returned;
     } cases[] = {
         {"2 shows 5", 2, nullptr, false, false, "5", 5},
@@ -260,10 +261,12 @@ TEST_F(SmallDialogsTest, PrintToWordWaitsForAPathAndKeepsOneRangeChoice) {
         Click(d, IDC_BROWSE);
         EXPECT_TRUE(Enabled(d, IDOK));
         Click(d, IDC_WORD_SCREENS);
-        EXPECT_EQ(std::vector<bool>({Checked(d, IDC_WORD_ALL), Checked(d, IDC_WORD_SCREENS), Checked(d, IDC_WORD_CURRENT)}),
+        EXPECT_EQ(std::vector<bool>(
+                      {Checked(d, IDC_WORD_ALL), Checked(d, IDC_WORD_SCREENS), Checked(d, IDC_WORD_CURRENT)}),
                   std::vector<bool>({false, true, false}));
         Click(d, IDC_WORD_CURRENT);
-        EXPECT_EQ(std::vector<bool>({Checked(d, IDC_WORD_ALL), Checked(d, IDC_WORD_SCREENS), Checked(d, IDC_WORD_CURRENT)}),
+        EXPECT_EQ(std::vector<bool>(
+                      {Checked(d, IDC_WORD_ALL), Checked(d, IDC_WORD_SCREENS), Checked(d, IDC_WORD_CURRENT)}),
                   std::vector<bool>({false, false, true}));
         Click(d, IDC_WORD_OPEN_AFTER);
         Click(d, IDC_WORD_POPUP_SCREENS);
@@ -300,7 +303,8 @@ TEST_F(SmallDialogsTest, MailSettingsNeedTheRequiredFieldsAndKeepThePasswordAsTy
         CDlgPayPalEmail dlg;
         dlg.m_bAuthentication = c.authentication ? 1 : 0;
         kv::ui::QueueDialogHandler([&](CDialog& d) {
-            EXPECT_EQ(d.GetDlgItem(IDC_MAIL_PASSWORD)->GetStyle() & ES_PASSWORD, static_cast<DWORD>(ES_PASSWORD));
+            EXPECT_EQ(d.GetDlgItem(IDC_MAIL_PASSWORD)->GetStyle() & ES_PASSWORD,
+                      static_cast<DWORD>(ES_PASSWORD));
             EXPECT_EQ(Enabled(d, IDC_MAIL_PASSWORD), c.authentication);
             EXPECT_EQ(d.GetDlgItemText(IDC_MAIL_DEFAULT_EMAIL), kv::BuiltInPurchaseEmail());
             EXPECT_EQ(d.GetDlgItemText(IDC_MAIL_SUBJECT), CString(u"Enrolled in course"));
@@ -344,10 +348,24 @@ TEST_F(SmallDialogsTest, ScormExitOffersTheVersionsValuesWithTheirQuotes) {
         int choose;
         const char* exitOut;
     } cases[] = {
-        {1, "\"suspend\"", {u"\"logout\"", u"\"suspend\"", u"\"time-out\"", u"\"\""}, "\"suspend\"", 3, "\"\""},
-        {2, "\"normal\"", {u"\"logout\"", u"\"normal\"", u"\"suspend\"", u"\"time-out\"", u"\"\""}, "\"normal\"", -1,
+        {1,
+         "\"suspend\"",
+         {u"\"logout\"", u"\"suspend\"", u"\"time-out\"", u"\"\""},
+         "\"suspend\"",
+         3,
+         "\"\""},
+        {2,
+         "\"normal\"",
+         {u"\"logout\"", u"\"normal\"", u"\"suspend\"", u"\"time-out\"", u"\"\""},
+         "\"normal\"",
+         -1,
          "\"normal\""},
-        {1, "\"Time", {u"\"logout\"", u"\"suspend\"", u"\"time-out\"", u"\"\""}, "\"time-out\"", 0, "\"logout\""},
+        {1,
+         "\"Time",
+         {u"\"logout\"", u"\"suspend\"", u"\"time-out\"", u"\"\""},
+         "\"time-out\"",
+         0,
+         "\"logout\""},
     };
     for (const Case& c : cases) {
         CDlgSCORMExitCode dlg;
@@ -389,7 +407,7 @@ TEST_F(SmallDialogsTest, CategoriesMoveBetweenTheListsAndUpAndDownWithinTheEnds)
         const std::vector<CString> start = Items(selected);
         struct Step {
             const char* what;
-            int select;  // in the selected list; -1: none
+            int select; // in the selected list; -1: none
             int button;
             std::vector<CString> after;
             int selectionAfter;

@@ -56,7 +56,7 @@ TEST_F(ProgressDialogsTest, ADialogNeverOpenedOrClosedIgnoresItsCalls) {
         CDlgProgress open;
         ASSERT_TRUE(open.Open(nullptr));
         EXPECT_TRUE(open.IsWindowVisible());
-    }  // destruction removes the window (the fixture counts windows)
+    } // destruction removes the window (the fixture counts windows)
 }
 
 TEST_F(ProgressDialogsTest, EachStepAdvancesOneUnitAndTheBarStopsAtTheTop) {
@@ -95,7 +95,8 @@ TEST_F(ProgressDialogsTest, ARangeSetAfterOpeningIsIgnored) {
 
 TEST_F(ProgressDialogsTest, OpeningPaintsAtOnceAndLeavesQueuedMessagesForTheLoop) {
     Listener parent;
-    ASSERT_TRUE(parent.CreateEx(0, nullptr, u"Course", WS_OVERLAPPEDWINDOW, CRect(40, 40, 640, 480), nullptr, 0));
+    ASSERT_TRUE(
+        parent.CreateEx(0, nullptr, u"Course", WS_OVERLAPPEDWINDOW, CRect(40, 40, 640, 480), nullptr, 0));
     parent.ShowWindow(SW_SHOW);
     kvtest::Pump();
     parent.PostMessage(WM_USER + 7);
@@ -129,7 +130,8 @@ TEST_F(ProgressDialogsTest, OpeningPaintsAtOnceAndLeavesQueuedMessagesForTheLoop
 }
 
 TEST_F(ProgressDialogsTest, TheWaitBoxShowsTheTextStoredBeforeCreation) {
-    const CString text(u"Powerpoint file \"/home/a/deck one.pptx\" is being parsed.\n\n\t\t    Please wait.\n");
+    const CString text(
+        u"Powerpoint file \"/home/a/deck one.pptx\" is being parsed.\n\n\t\t    Please wait.\n");
     auto* wait = new CDlgLongWait(nullptr);
     wait->SetText(text);
     ASSERT_TRUE(wait->Create());

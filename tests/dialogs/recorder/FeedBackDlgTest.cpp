@@ -3,12 +3,12 @@
 #include "dialogs/recorder/DlgFeedBack.h"
 #include "dialogs/recorder/RecorderIds.h"
 
+#include "dialogs/DialogArtwork.h"
 #include "document/KestrovaDoc.h"
 #include "platform/media/RecordingTestSupport.h"
 #include "platform/media/WavFixture.h"
 #include "platform/ui/ModalDriver.h"
 #include "support/TempDir.h"
-#include "dialogs/DialogArtwork.h"
 
 namespace {
 // Control ids of the three feedbacks: audio box, "Default", own file, file edit, "...", record, play.
@@ -23,7 +23,6 @@ constexpr Ids kIds[3] = {
 
 class FeedBackDlgTest : public kvtest::ArtworkGuiTest {
 protected:
-
     kvtest::TempDir dir;
     CKestrovaDoc doc;
 
@@ -34,13 +33,18 @@ protected:
     }
 };
 
-void Click(CDialog& d, int id) { d.GetDlgItem(id)->SendMessage(BM_CLICK); }
-bool Enabled(CDialog& d, int id) { return d.GetDlgItem(id)->IsWindowEnabled() != FALSE; }
+void Click(CDialog& d, int id) {
+    d.GetDlgItem(id)->SendMessage(BM_CLICK);
+}
+bool Enabled(CDialog& d, int id) {
+    return d.GetDlgItem(id)->IsWindowEnabled() != FALSE;
+}
 
 // Enabled: "Default", own file, file edit, "...", record, play.
 std::string Enabling(CDialog& d, int i) {
     std::string out;
-    for (int id : {kIds[i].defaultRadio, kIds[i].ownRadio, kIds[i].file, kIds[i].browse, kIds[i].record, kIds[i].play}) {
+    for (int id : {kIds[i].defaultRadio, kIds[i].ownRadio, kIds[i].file, kIds[i].browse, kIds[i].record,
+                   kIds[i].play}) {
         out += Enabled(d, id) ? '1' : '0';
     }
     return out;
@@ -141,11 +145,11 @@ TEST_F(FeedBackDlgTest, PlayStartsTheSoundAndPlayAgainOrAnotherPlayStopsIt) {
         Click(d, kIds[CDlgFeedBack::TryAgain].play);
         EXPECT_TRUE(self.IsPlaying());
         EXPECT_EQ(self.PlayingFile(), CString(own.c_str()));
-        Click(d, kIds[CDlgFeedBack::Correct].play);  // only stops the one playing
+        Click(d, kIds[CDlgFeedBack::Correct].play); // only stops the one playing
         EXPECT_FALSE(self.IsPlaying());
         Click(d, kIds[CDlgFeedBack::Correct].play);
         EXPECT_TRUE(self.IsPlaying());
-        Click(d, IDCANCEL);  // closing releases the player
+        Click(d, IDCANCEL); // closing releases the player
     });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_FALSE(dlg.IsPlaying());
@@ -156,8 +160,10 @@ TEST_F(FeedBackDlgTest, ABrowsedFileReachesTheDocumentOnlyOnOk) {
         int assessment;
         int button;
         int feedback;
-    } cases[] = {{0, IDCANCEL, CDlgFeedBack::Correct}, {0, IDOK, CDlgFeedBack::Correct},
-                 {1, IDOK, CDlgFeedBack::TryAgain}, {1, IDCANCEL, CDlgFeedBack::TryAgain}};
+    } cases[] = {{0, IDCANCEL, CDlgFeedBack::Correct},
+                 {0, IDOK, CDlgFeedBack::Correct},
+                 {1, IDOK, CDlgFeedBack::TryAgain},
+                 {1, IDCANCEL, CDlgFeedBack::TryAgain}};
     for (const Case& c : cases) {
         doc.AudioCorrectFile = u"/before/correct.mp3";
         doc.AssessmentAudioTryAgainFile = u"/before/again.mp3";
@@ -178,8 +184,9 @@ TEST_F(FeedBackDlgTest, ABrowsedFileReachesTheDocumentOnlyOnOk) {
         });
         ASSERT_EQ(dlg.DoModal(), c.button);
         const CString& field = c.assessment ? doc.AssessmentAudioTryAgainFile : doc.AudioCorrectFile;
-        EXPECT_EQ(field, CString(c.button == IDOK ? u"/chosen/voice.mp3" : c.assessment ? u"/before/again.mp3"
-                                                                                       : u"/before/correct.mp3"))
+        EXPECT_EQ(field, CString(c.button == IDOK ? u"/chosen/voice.mp3"
+                                 : c.assessment   ? u"/before/again.mp3"
+                                                  : u"/before/correct.mp3"))
             << c.assessment << " " << c.button;
         EXPECT_EQ(doc.AudioWrongFile, CString());
     }

@@ -3,12 +3,12 @@
 #include "dialogs/recorder/DlgNarrationRecorder.h"
 #include "dialogs/recorder/RecorderIds.h"
 
+#include "dialogs/DialogArtwork.h"
 #include "platform/base/MessageBox.h"
 #include "platform/media/Mp3Probe.h"
 #include "platform/media/RecordingTestSupport.h"
 #include "platform/ui/ModalDriver.h"
 #include "support/TempDir.h"
-#include "dialogs/DialogArtwork.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -28,7 +28,6 @@ private:
 
 class NarrationRecorderDlgTest : public kvtest::ArtworkGuiTest {
 protected:
-
     kvtest::TempDir dir;
     kvtest::ScopedRecordingSource source{kvtest::TestTone()};
 
@@ -38,15 +37,21 @@ protected:
     }
 };
 
-void Click(CDialog& d, int id) { d.GetDlgItem(id)->SendMessage(BM_CLICK); }
-bool Enabled(CDialog& d, int id) { return d.GetDlgItem(id)->IsWindowEnabled() != FALSE; }
-bool Visible(CDialog& d, int id) { return d.GetDlgItem(id)->IsWindowVisible() != FALSE; }
+void Click(CDialog& d, int id) {
+    d.GetDlgItem(id)->SendMessage(BM_CLICK);
+}
+bool Enabled(CDialog& d, int id) {
+    return d.GetDlgItem(id)->IsWindowEnabled() != FALSE;
+}
+bool Visible(CDialog& d, int id) {
+    return d.GetDlgItem(id)->IsWindowVisible() != FALSE;
+}
 
 // Enabled state of record, record-pause, record-stop, play, play-pause, play-stop, Add.
 std::string Layout(CDialog& d) {
     std::string out;
-    for (int id : {IDC_REC_RECORD, IDC_REC_RECORD_PAUSE, IDC_REC_RECORD_STOP, IDC_REC_PLAY, IDC_REC_PLAY_PAUSE,
-                   IDC_REC_PLAY_STOP, IDC_REC_ADD}) {
+    for (int id : {IDC_REC_RECORD, IDC_REC_RECORD_PAUSE, IDC_REC_RECORD_STOP, IDC_REC_PLAY,
+                   IDC_REC_PLAY_PAUSE, IDC_REC_PLAY_STOP, IDC_REC_ADD}) {
         out += Enabled(d, id) ? '1' : '0';
     }
     return out;
@@ -72,12 +77,13 @@ TEST_F(NarrationRecorderDlgTest, OpeningShowsMediumAndTheOptionsAsAskedAndAddAtO
             EXPECT_FALSE(Visible(d, IDC_REC_MP3));
             EXPECT_FALSE(Visible(d, IDC_REC_REMOVE_SILENCE));
             EXPECT_TRUE(Visible(d, IDC_REC_START_ON_NOISE));
-            for (int id : {IDC_REC_AUTO_START, IDC_REC_LOOP, IDC_REC_DISPLAY_CONTROLS, IDC_REC_OPTIONS_LABEL}) {
+            for (int id :
+                 {IDC_REC_AUTO_START, IDC_REC_LOOP, IDC_REC_DISPLAY_CONTROLS, IDC_REC_OPTIONS_LABEL}) {
                 EXPECT_EQ(Visible(d, id), showOptions == 1) << id;
             }
             EXPECT_EQ(Layout(d), "1000001");
-            for (int id : {IDC_REC_RECORD, IDC_REC_RECORD_PAUSE, IDC_REC_RECORD_STOP, IDC_REC_PLAY, IDC_REC_PLAY_PAUSE,
-                           IDC_REC_PLAY_STOP}) {
+            for (int id : {IDC_REC_RECORD, IDC_REC_RECORD_PAUSE, IDC_REC_RECORD_STOP, IDC_REC_PLAY,
+                           IDC_REC_PLAY_PAUSE, IDC_REC_PLAY_STOP}) {
                 auto* button = static_cast<CBitmapButton*>(d.GetDlgItem(id));
                 EXPECT_NE(button->m_bitmap.GetSafeHandle(), nullptr) << id;
                 EXPECT_NE(button->m_bitmapDisabled.GetSafeHandle(), nullptr) << id;
@@ -149,7 +155,7 @@ TEST_F(NarrationRecorderDlgTest, TwoRecordingsGiveTwoFilesAndAddNamesTheLatest) 
 
         Click(d, IDC_REC_RECORD);
         kvtest::SleepMs(700);
-        Click(d, IDC_REC_RECORD);  // the record button stops too
+        Click(d, IDC_REC_RECORD); // the record button stops too
         EXPECT_EQ(Layout(d), "1001001");
         Click(d, IDC_REC_ADD);
     });
@@ -173,7 +179,8 @@ TEST_F(NarrationRecorderDlgTest, ARecordingThatCannotStartShowsTheErrorAndLeaves
     kv::ui::QueueDialogHandler([&](CDialog& d) {
         Click(d, IDC_REC_RECORD);
         ASSERT_EQ(boxes.Texts().size(), 1u);
-        EXPECT_EQ(boxes.Texts()[0], CString(u"Error:") + kv::media::RecordErrorText(kv::media::kRecordNoInputDevice));
+        EXPECT_EQ(boxes.Texts()[0],
+                  CString(u"Error:") + kv::media::RecordErrorText(kv::media::kRecordNoInputDevice));
         EXPECT_EQ(boxes.Requests()[0].type & MB_TYPEMASK, MB_OK);
         EXPECT_EQ(Layout(d), "1000001");
         EXPECT_TRUE(Enabled(d, IDCANCEL));

@@ -79,20 +79,25 @@ TEST_F(DlgRemediationTest, ScreensInsideTheRemediationAreNotOfferedAsTargets) {
     Add(7, "0_6", kv::pt_document, "after");
     Add(8, "0_7", kv::pt_branching_question, "branch");
     CDlgRemediation dlg;
-    Run(dlg, [](CDialog& d) {
-        const std::vector<std::string> targets{"0_1 : intro", "0_2 : q1", "0_50 : q50", "0_6 : after", "0_7 : branch"};
-        std::vector<std::string> after = Entries(d, IDC_REMEDIATION_AFTER);
-        ASSERT_FALSE(after.empty());
-        EXPECT_EQ(after.front(), "Next screen after remediation");
-        EXPECT_EQ(std::vector<std::string>(after.begin() + 1, after.end()), targets);
-        std::vector<std::string> reverse = Entries(d, IDC_REMEDIATION_REVERSE);
-        EXPECT_EQ(reverse.front(), "Last screen viewed before remediation");
-        EXPECT_EQ(std::vector<std::string>(reverse.begin() + 1, reverse.end()), targets);
-        // Candidates: question screens only.
-        EXPECT_EQ(Entries(d, IDC_REMEDIATION_CANDIDATES), (std::vector<std::string>{"0_2 : q1", "0_50 : q50"}));
-        EXPECT_FALSE(Enabled(d, IDOK)); // nothing counts yet
-        EXPECT_FALSE(kvtest::Screenshot(&d, "remediation-dialog").empty());
-    }, IDCANCEL);
+    Run(
+        dlg,
+        [](CDialog& d) {
+            const std::vector<std::string> targets{"0_1 : intro", "0_2 : q1", "0_50 : q50", "0_6 : after",
+                                                   "0_7 : branch"};
+            std::vector<std::string> after = Entries(d, IDC_REMEDIATION_AFTER);
+            ASSERT_FALSE(after.empty());
+            EXPECT_EQ(after.front(), "Next screen after remediation");
+            EXPECT_EQ(std::vector<std::string>(after.begin() + 1, after.end()), targets);
+            std::vector<std::string> reverse = Entries(d, IDC_REMEDIATION_REVERSE);
+            EXPECT_EQ(reverse.front(), "Last screen viewed before remediation");
+            EXPECT_EQ(std::vector<std::string>(reverse.begin() + 1, reverse.end()), targets);
+            // Candidates: question screens only.
+            EXPECT_EQ(Entries(d, IDC_REMEDIATION_CANDIDATES),
+                      (std::vector<std::string>{"0_2 : q1", "0_50 : q50"}));
+            EXPECT_FALSE(Enabled(d, IDOK)); // nothing counts yet
+            EXPECT_FALSE(kvtest::Screenshot(&d, "remediation-dialog").empty());
+        },
+        IDCANCEL);
 }
 
 TEST_F(DlgRemediationTest, ADeletedQuestionIsDroppedAndOkReturnsTheRest) {
@@ -103,15 +108,19 @@ TEST_F(DlgRemediationTest, ADeletedQuestionIsDroppedAndOkReturnsTheRest) {
     dlg.SetScreens(std::vector<int>{2, 99});
     dlg.m_nScreenAfter = 3;
     dlg.m_nScreenReverse = 42; // gone: the first entry is chosen
-    ASSERT_EQ(Run(dlg, [](CDialog& d) {
-                  EXPECT_EQ(Entries(d, IDC_REMEDIATION_COUNTED), (std::vector<std::string>{"2 : q2"}));
-                  EXPECT_EQ(Entries(d, IDC_REMEDIATION_CANDIDATES), (std::vector<std::string>{"1 : q1"}));
-                  EXPECT_TRUE(Enabled(d, IDOK));
-                  EXPECT_EQ(Selected(d, IDC_REMEDIATION_REVERSE), 0);
-                  EXPECT_EQ(Entries(d, IDC_REMEDIATION_AFTER)[static_cast<size_t>(Selected(d, IDC_REMEDIATION_AFTER))],
-                            "3 : page");
-              }),
-              IDOK);
+    ASSERT_EQ(
+        Run(dlg,
+            [](CDialog& d) {
+                EXPECT_EQ(Entries(d, IDC_REMEDIATION_COUNTED), (std::vector<std::string>{"2 : q2"}));
+                EXPECT_EQ(Entries(d, IDC_REMEDIATION_CANDIDATES), (std::vector<std::string>{"1 : q1"}));
+                EXPECT_TRUE(Enabled(d, IDOK));
+                EXPECT_EQ(Selected(d, IDC_REMEDIATION_REVERSE), 0);
+                EXPECT_EQ(
+                    Entries(d,
+                            IDC_REMEDIATION_AFTER)[static_cast<size_t>(Selected(d, IDC_REMEDIATION_AFTER))],
+                    "3 : page");
+            }),
+        IDOK);
     EXPECT_EQ(dlg.m_questionScreens, (std::vector<int>{2}));
     EXPECT_EQ(dlg.m_nScreenAfter, 3);
     EXPECT_EQ(dlg.m_nScreenReverse, -1);

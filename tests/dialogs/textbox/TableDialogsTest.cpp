@@ -21,7 +21,9 @@ void ClickItem(CDialog& d, int id) {
     d.GetDlgItem(id)->SendMessage(BM_CLICK);
     kvtest::Pump();
 }
-bool ItemEnabled(CDialog& d, int id) { return d.GetDlgItem(id)->IsWindowEnabled() != FALSE; }
+bool ItemEnabled(CDialog& d, int id) {
+    return d.GetDlgItem(id)->IsWindowEnabled() != FALSE;
+}
 } // namespace
 
 TEST_F(TableDialogsTest, AddTableUnchangedReturnsTheDefaults) {
@@ -85,16 +87,17 @@ TEST_F(TableDialogsTest, ClearingSetColoursWhitensTheBackgroundsAndDisablesEvery
     dlg.m_crTableBackground = RGB(10, 20, 30);
     dlg.m_crHeaderBackground = RGB(40, 50, 60);
     dlg.m_crCellBorder = RGB(0, 0, 200);
-    EXPECT_EQ(RunTableDialog<CDlgInsertTable>(dlg,
-                                              [](CDlgInsertTable& d) {
-                                                  ClickItem(d, IDC_TABLE_SET_COLOURS);
-                                                  for (int id : {IDC_TABLE_BACK_COLOUR, IDC_TABLE_HEADER_COLOUR,
-                                                                 IDC_TABLE_BORDER_COLOUR, IDC_TABLE_CELL_BORDER_COLOUR}) {
-                                                      EXPECT_FALSE(ItemEnabled(d, id)) << id;
-                                                  }
-                                                  EXPECT_TRUE(ItemEnabled(d, IDC_TABLE_CELL_BORDER));
-                                                  ClickItem(d, IDOK);
-                                              }),
+    EXPECT_EQ(RunTableDialog<CDlgInsertTable>(
+                  dlg,
+                  [](CDlgInsertTable& d) {
+                      ClickItem(d, IDC_TABLE_SET_COLOURS);
+                      for (int id : {IDC_TABLE_BACK_COLOUR, IDC_TABLE_HEADER_COLOUR, IDC_TABLE_BORDER_COLOUR,
+                                     IDC_TABLE_CELL_BORDER_COLOUR}) {
+                          EXPECT_FALSE(ItemEnabled(d, id)) << id;
+                      }
+                      EXPECT_TRUE(ItemEnabled(d, IDC_TABLE_CELL_BORDER));
+                      ClickItem(d, IDOK);
+                  }),
               IDOK);
     EXPECT_EQ(dlg.m_bSetColours, 0);
     EXPECT_EQ(dlg.m_crTableBackground, RGB(255, 255, 255));

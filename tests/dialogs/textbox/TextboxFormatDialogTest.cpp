@@ -20,8 +20,12 @@ protected:
     }
 };
 
-bool Enabled(CDialog& d, int id) { return d.GetDlgItem(id)->IsWindowEnabled() != FALSE; }
-bool Checked(CDialog& d, int id) { return d.IsDlgButtonChecked(id) == BST_CHECKED; }
+bool Enabled(CDialog& d, int id) {
+    return d.GetDlgItem(id)->IsWindowEnabled() != FALSE;
+}
+bool Checked(CDialog& d, int id) {
+    return d.IsDlgButtonChecked(id) == BST_CHECKED;
+}
 void Click(CDialog& d, int id) {
     d.GetDlgItem(id)->SendMessage(BM_CLICK);
     kvtest::Pump();
@@ -32,8 +36,8 @@ void ChooseStyle(CDlgTextboxFormat& d, const char16_t* style) {
                   reinterpret_cast<LPARAM>(d.m_style.m_hWnd));
 }
 
-constexpr int kBorderNumbers[] = {IDC_TBF_BORDER_ALL, IDC_TBF_BORDER_LEFT, IDC_TBF_BORDER_RIGHT, IDC_TBF_BORDER_TOP,
-                                  IDC_TBF_BORDER_BOTTOM};
+constexpr int kBorderNumbers[] = {IDC_TBF_BORDER_ALL, IDC_TBF_BORDER_LEFT, IDC_TBF_BORDER_RIGHT,
+                                  IDC_TBF_BORDER_TOP, IDC_TBF_BORDER_BOTTOM};
 } // namespace
 
 TEST_F(TextboxFormatDialogTest, OpensFromTheCallersValues) {
@@ -83,13 +87,15 @@ TEST_F(TextboxFormatDialogTest, BorderStyleNoneDisablesTheBorderAndSolidEnablesI
         Run(dlg, [equal](CDlgTextboxFormat& d) {
             for (int id : kBorderNumbers) {
                 EXPECT_FALSE(Enabled(d, id)) << id;
-                EXPECT_FALSE(Enabled(d, id >= IDC_TBF_BORDER_ALL ? IDC_TBF_SPIN_BASE + (id - IDC_TBF_BORDER_ALL) : id));
+                EXPECT_FALSE(Enabled(
+                    d, id >= IDC_TBF_BORDER_ALL ? IDC_TBF_SPIN_BASE + (id - IDC_TBF_BORDER_ALL) : id));
             }
             EXPECT_FALSE(Enabled(d, IDC_TBF_BORDER_COLOUR));
             ChooseStyle(d, u"Solid");
             EXPECT_EQ(Enabled(d, IDC_TBF_BORDER_ALL), equal);
             EXPECT_EQ(Enabled(d, IDC_TBF_SPIN_BASE), equal);
-            for (int id : {IDC_TBF_BORDER_LEFT, IDC_TBF_BORDER_RIGHT, IDC_TBF_BORDER_TOP, IDC_TBF_BORDER_BOTTOM}) {
+            for (int id :
+                 {IDC_TBF_BORDER_LEFT, IDC_TBF_BORDER_RIGHT, IDC_TBF_BORDER_TOP, IDC_TBF_BORDER_BOTTOM}) {
                 EXPECT_EQ(Enabled(d, id), !equal) << id;
             }
             EXPECT_TRUE(Enabled(d, IDC_TBF_BORDER_COLOUR));

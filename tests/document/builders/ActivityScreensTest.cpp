@@ -18,9 +18,12 @@ TEST_F(ActivityScreens, EveryKindLiesAboveItsHeading) {
         int heading;
         int left;
     } cases[] = {
-        {&kv::AddCrosswordScreen, kv::kCrossword, 28, 132},   {&kv::AddWordsearchScreen, kv::kWordsearch, 28, 117},
-        {&kv::AddTicTacKnowScreen, kv::kTicTacKnow, 28, 132}, {&kv::AddJigsawScreen, kv::kJigsaw, 28, 3},
-        {&kv::AddSliderScreen, kv::kSlider, 28, 3},           {&kv::AddHangmanScreen, kv::kHangman, 28, 155},
+        {&kv::AddCrosswordScreen, kv::kCrossword, 28, 132},
+        {&kv::AddWordsearchScreen, kv::kWordsearch, 28, 117},
+        {&kv::AddTicTacKnowScreen, kv::kTicTacKnow, 28, 132},
+        {&kv::AddJigsawScreen, kv::kJigsaw, 28, 3},
+        {&kv::AddSliderScreen, kv::kSlider, 28, 3},
+        {&kv::AddHangmanScreen, kv::kHangman, 28, 155},
         {&kv::AddMemoryScreen, kv::kMemory, 29, 3},
     };
     CMetaMPage* previous = nullptr;
@@ -46,8 +49,8 @@ TEST_F(ActivityScreens, EveryKindLiesAboveItsHeading) {
 
 TEST_F(ActivityScreens, FlashQuestionHasOnlyItsPanel) {
     WriteTheme("Fixture");
-    CMetaMPage* screen = kv::AddFlashQuestionScreen(doc, u"Flash", u"5", nullptr, u"movie.swf", 9, u"transparent",
-                                                    RGB(1, 2, 3), u"a=1");
+    CMetaMPage* screen = kv::AddFlashQuestionScreen(doc, u"Flash", u"5", nullptr, u"movie.swf", 9,
+                                                    u"transparent", RGB(1, 2, 3), u"a=1");
     EXPECT_EQ(screen->GetType(), kv::pt_question);
     EXPECT_EQ(PartNumbers(*screen), std::vector<int>({27}));
     auto* flash = dynamic_cast<CComponentFlashQuestion*>(screen->Components.GetHead());

@@ -1,24 +1,24 @@
 #include "document/builders/BuilderFixture.h"
 
-#include "shell/AppState.h"
-#include "shell/CoursePage.h"
-#include "shell/ProgramInfo.h"
-#include "shell/Scaling.h"
 #include "document/PageTypes.h"
 #include "document/builders/DocumentBuilders.h"
 #include "objects/ComponentBase.h"
 #include "objects/ComponentTypes.h"
 #include "objects/pictures/ComponentComposeImage.h"
 #include "platform/image/CxImage.h"
+#include "shell/AppState.h"
+#include "shell/CoursePage.h"
+#include "shell/ProgramInfo.h"
+#include "shell/Scaling.h"
 
 #include <filesystem>
 
 namespace kvtest {
 TableLayout::TableLayout() : m_previous(kv::SetScreenLayoutService(this)) {
     rects = {
-        {20, {40, 100, 960, 128}},  {21, {40, 140, 960, 300}}, {22, {40, 140, 960, 240}},
+        {20, {40, 100, 960, 128}},  {21, {40, 140, 960, 300}},  {22, {40, 140, 960, 240}},
         {23, {40, 480, 960, 580}},  {24, {880, 600, 940, 630}}, {25, {40, 320, 140, 350}},
-        {26, {40, 370, 140, 400}},  {27, {50, 90, 950, 590}},  {28, {10, 100, 1000, 600}},
+        {26, {40, 370, 140, 400}},  {27, {50, 90, 950, 590}},   {28, {10, 100, 1000, 600}},
         {30, {780, 600, 840, 630}},
     };
 }
@@ -78,7 +78,8 @@ void BuilderTest::WriteTheme(const std::string& theme) {
 }
 
 CMetaMPage* BuilderTest::ShowNewScreen() {
-    auto* screen = new CMetaMPage(doc.NextScreenId++, u"Shown", CString(), CString(), 0, u"1", kv::pt_document, -1);
+    auto* screen =
+        new CMetaMPage(doc.NextScreenId++, u"Shown", CString(), CString(), 0, u"1", kv::pt_document, -1);
     doc.AddScreen(screen, nullptr, FALSE, FALSE);
     views.current = screen;
     return screen;

@@ -67,17 +67,38 @@ TEST_F(DefaultObjects, EachBuilderPutsItsKindOnTopOfTheCurrentScreen) {
         {"classic text box", [&] { kv::InsertClassicTextbox(doc); }, kv::kTextbox, {36, 92, 520, 392}, true},
         {"text box", [&] { kv::InsertTextbox(doc); }, kv::kTextbox2, {36, 92, 520, 392}, true},
         {"speech bubble", [&] { kv::InsertSpeechBubble(doc, 3); }, kv::kTextbox2, {36, 92, 520, 392}, true},
-        {"HTML text box", [&] { kv::InsertHTMLEditorComponent(doc); }, kv::kHTMLEditor, {36, 92, 520, 392}, true},
-        {"rectangle", [&] { kv::AddRectangle(doc, CRect(1, 2, 30, 40)); }, kv::kRectangle, {1, 2, 30, 40}, false},
-        {"ellipse", [&] { kv::AddEllipse(doc, CRect(5, 6, 70, 80)); }, kv::kEllipse, {5, 6, 70, 80}, false},
-        {"line", [&] { kv::AddLine(doc, CPoint(50, 60), CPoint(10, 20)); }, kv::kLine, {10, 20, 50, 60}, false},
-        {"dialog table", [&] { kv::InsertTable(doc, 2, 3, kv::TableSettings()); }, kv::kTable, {36, 92, 520, 392},
+        {"HTML text box",
+         [&] { kv::InsertHTMLEditorComponent(doc); },
+         kv::kHTMLEditor,
+         {36, 92, 520, 392},
          true},
-        {"table at", [&] { kv::InsertTableAt(doc, 2, 2, CRect(10, 10, 200, 100)); }, kv::kTable,
-         {10, 10, 200, 100}, true},
+        {"rectangle",
+         [&] { kv::AddRectangle(doc, CRect(1, 2, 30, 40)); },
+         kv::kRectangle,
+         {1, 2, 30, 40},
+         false},
+        {"ellipse", [&] { kv::AddEllipse(doc, CRect(5, 6, 70, 80)); }, kv::kEllipse, {5, 6, 70, 80}, false},
+        {"line",
+         [&] { kv::AddLine(doc, CPoint(50, 60), CPoint(10, 20)); },
+         kv::kLine,
+         {10, 20, 50, 60},
+         false},
+        {"dialog table",
+         [&] { kv::InsertTable(doc, 2, 3, kv::TableSettings()); },
+         kv::kTable,
+         {36, 92, 520, 392},
+         true},
+        {"table at",
+         [&] { kv::InsertTableAt(doc, 2, 2, CRect(10, 10, 200, 100)); },
+         kv::kTable,
+         {10, 10, 200, 100},
+         true},
         // Three rows at 12 points: 14 x 4 + 15 = 71 pixels high.
-        {"control table", [&] { kv::InsertTextbox2Component(doc, 3, 2, CPoint(36, 92)); }, kv::kTextbox2,
-         {36, 92, 520, 163}, true},
+        {"control table",
+         [&] { kv::InsertTextbox2Component(doc, 3, 2, CPoint(36, 92)); },
+         kv::kTextbox2,
+         {36, 92, 520, 163},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -157,7 +178,8 @@ TEST_F(DefaultObjects, TopicObjectsGoOnTheGivenScreen) {
     kv::InsertTopicLabelComponent(doc, menu, u"Topic one", TRUE, CRect(90, 10, 655, 50), 7, 2);
     kv::InsertTopicCompleteImageComponent(doc, menu, u"Topic", CRect(60, 21, 78, 39), 7, 2);
     kv::InsertTopicLabelComponent(doc, nullptr, u"Nowhere", TRUE, CRect(), 7, 2);
-    EXPECT_EQ(TypeCodes(*menu), std::vector<int>({kv::kImage, kv::kTopicImage, kv::kTopicLabel, kv::kTopicTCImage}));
+    EXPECT_EQ(TypeCodes(*menu),
+              std::vector<int>({kv::kImage, kv::kTopicImage, kv::kTopicLabel, kv::kTopicTCImage}));
     auto* image = dynamic_cast<CComponentTopicImage*>(menu->Components.GetAt(menu->Components.FindIndex(1)));
     ASSERT_NE(image, nullptr);
     EXPECT_FALSE(image->GetShowMenuImage());

@@ -42,7 +42,8 @@ TEST_F(DuplicateScreen, EveryTextBackedCopyGetsAFileOfItsOwn) {
     kv::InsertHTMLEditorComponent(doc);
     kv::InsertTable(doc, 2, 2, kv::TableSettings());
     kv::AddRectangle(doc, CRect(1, 1, 9, 9));
-    auto* html = dynamic_cast<CComponentHTMLEditor*>(source->Components.GetAt(source->Components.FindIndex(1)));
+    auto* html =
+        dynamic_cast<CComponentHTMLEditor*>(source->Components.GetAt(source->Components.FindIndex(1)));
     html->SetHtml(u"<b>kept</b>");
     const int n = doc.NextTextboxNumber;
     const std::vector<CString> sourceFiles = Files(*source);
@@ -58,10 +59,12 @@ TEST_F(DuplicateScreen, EveryTextBackedCopyGetsAFileOfItsOwn) {
                                                   CString::Formatted(u"tb%d.rtf", n + 1),
                                                   CString::Formatted(u"t%d", n + 2), CString()}));
     EXPECT_EQ(Files(*source), sourceFiles);
-    for (POSITION a = source->Components.GetHeadPosition(), b = copy->Components.GetHeadPosition(); a != nullptr;) {
+    for (POSITION a = source->Components.GetHeadPosition(), b = copy->Components.GetHeadPosition();
+         a != nullptr;) {
         EXPECT_EQ(source->Components.GetNext(a)->GetRect(), copy->Components.GetNext(b)->GetRect());
     }
-    auto* htmlCopy = dynamic_cast<CComponentHTMLEditor*>(copy->Components.GetAt(copy->Components.FindIndex(1)));
+    auto* htmlCopy =
+        dynamic_cast<CComponentHTMLEditor*>(copy->Components.GetAt(copy->Components.FindIndex(1)));
     ASSERT_NE(htmlCopy, nullptr);
     EXPECT_EQ(htmlCopy->GetHtml(), CString(u"<b>kept</b>"));
 
@@ -69,10 +72,12 @@ TEST_F(DuplicateScreen, EveryTextBackedCopyGetsAFileOfItsOwn) {
     dynamic_cast<CComponentTextbox2*>(copy->Components.GetHead())->GetControl().SetWholeText(u"changed");
     dynamic_cast<CComponentTable*>(copy->Components.GetAt(copy->Components.FindIndex(2)))
         ->SetCellText(u"cell", 0, 0);
-    CString original = dynamic_cast<CComponentTextbox2*>(source->Components.GetHead())->GetControl().GetWholeText();
+    CString original =
+        dynamic_cast<CComponentTextbox2*>(source->Components.GetHead())->GetControl().GetWholeText();
     original.Remove(u'\r');
     EXPECT_EQ(original, CString(u"Click and add text."));
-    auto* sourceTable = dynamic_cast<CComponentTable*>(source->Components.GetAt(source->Components.FindIndex(2)));
+    auto* sourceTable =
+        dynamic_cast<CComponentTable*>(source->Components.GetAt(source->Components.FindIndex(2)));
     EXPECT_TRUE(sourceTable->GetCell(0, 0)->Edit().GetText().Find(u"cell") < 0);
 }
 

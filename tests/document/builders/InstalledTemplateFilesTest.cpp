@@ -36,18 +36,21 @@ TEST_F(InstalledTemplateFiles, ACourseOfEveryLayoutTemplateSavesWithoutAMessage)
     CKestrovaDoc course;
     ASSERT_TRUE(course.OnNewDocument());
     // The sounds of a new course are the installed ones.
-    EXPECT_TRUE(fs::is_regular_file(course.DefaultAudioCorrect.ToUtf8())) << course.DefaultAudioCorrect.ToUtf8();
+    EXPECT_TRUE(fs::is_regular_file(course.DefaultAudioCorrect.ToUtf8()))
+        << course.DefaultAudioCorrect.ToUtf8();
     CMetaMPage* after = nullptr;
     int number = 1;
     for (int layout : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, kv::kLayoutTextOnly, kv::kLayoutBlank}) {
         for (int sizeClass : {0, 1, 2}) {
             const CString key = CString::Formatted(u"%d", number);
-            after = kv::AddScreenOfLayout(course, layout, CString(u"Screen ") + key, key, after, sizeClass, 1);
+            after =
+                kv::AddScreenOfLayout(course, layout, CString(u"Screen ") + key, key, after, sizeClass, 1);
             ASSERT_NE(after, nullptr) << layout;
             ++number;
         }
     }
-    EXPECT_TRUE(kv::IsExistingFile(kv::GetTempPreviewImagePath(1))) << kv::GetTempPreviewImagePath(1).ToUtf8();
+    EXPECT_TRUE(kv::IsExistingFile(kv::GetTempPreviewImagePath(1)))
+        << kv::GetTempPreviewImagePath(1).ToUtf8();
     const std::string path = program / "courses/every layout.ksv";
     fs::create_directories(program.path() / "courses");
     EXPECT_TRUE(course.SaveCourseFile(CString(path)));

@@ -2,12 +2,12 @@
 // their refresh after a question-bar change, and the heading put in place under the objects.
 #include "document/builders/BuilderFixture.h"
 
-#include "shell/CoursePage.h"
 #include "document/PageTypes.h"
 #include "document/builders/DocumentBuilders.h"
 #include "objects/ComponentTypes.h"
 #include "objects/pictures/ComponentComposeImage.h"
 #include "objects/simple/ComponentShape.h"
+#include "shell/CoursePage.h"
 
 #include <filesystem>
 
@@ -18,7 +18,8 @@ const kv::FiveFlags kCorrect{TRUE};
 const kv::TenTexts kWords{u"cat", u"dog"};
 
 CMetaMPage* MultipleChoice(CKestrovaDoc& doc) {
-    return kv::AddMultipleChoiceScreen(doc, u"Q", u"1", nullptr, u"Which?", kChoices, kCorrect, u"Yes", u"No", FALSE);
+    return kv::AddMultipleChoiceScreen(doc, u"Q", u"1", nullptr, u"Which?", kChoices, kCorrect, u"Yes", u"No",
+                                       FALSE);
 }
 
 std::vector<CRect> Rects(const std::vector<CComponentComposeImage*>& parts) {
@@ -36,12 +37,16 @@ protected:
 };
 
 TEST_F(PanelPlaceholders, WordTilesGoInRowsWhenBuiltAndFollowTheirKindOnRelayout) {
-    CMetaMPage* paragraph = kv::AddCompleteParagraphScreen(doc, u"Q", u"1", nullptr, u"Fill", u"****", kWords,
-                                                           u"Yes", u"No");
-    CMetaMPage* dropdown = kv::AddDropdownScreen(doc, u"Q", u"2", nullptr, u"Pick", u"****", kWords, u"Yes", u"No");
+    CMetaMPage* paragraph =
+        kv::AddCompleteParagraphScreen(doc, u"Q", u"1", nullptr, u"Fill", u"****", kWords, u"Yes", u"No");
+    CMetaMPage* dropdown =
+        kv::AddDropdownScreen(doc, u"Q", u"2", nullptr, u"Pick", u"****", kWords, u"Yes", u"No");
     // Tiles 100 wide at 40 + i * 100 + 38 * i on the base page.
-    const std::vector<CRect> row1 = {{40, 320, 140, 350}, {178, 320, 278, 350}, {316, 320, 416, 350},
-                                     {454, 320, 554, 350}, {592, 320, 692, 350}};
+    const std::vector<CRect> row1 = {{40, 320, 140, 350},
+                                     {178, 320, 278, 350},
+                                     {316, 320, 416, 350},
+                                     {454, 320, 554, 350},
+                                     {592, 320, 692, 350}};
     for (CMetaMPage* screen : {paragraph, dropdown}) {
         EXPECT_EQ(Rects(Parts(*screen, 25)), row1);
         ASSERT_EQ(Parts(*screen, 26).size(), 5u);
@@ -114,8 +119,9 @@ TEST_F(PanelPlaceholders, DoneButtonPictureComesFromTheThemeOrTheAuthor) {
     messages.Clear();
     CMetaMPage* broken = MultipleChoice(doc);
     EXPECT_EQ(PartNumbers(*broken), std::vector<int>({20, 22, 23}));
-    EXPECT_EQ(messages.Texts(), std::vector<CString>({u"Unable to find button image for 'Done' button.\nTheme may "
-                                                      u"be damaged or incomplete."}));
+    EXPECT_EQ(messages.Texts(),
+              std::vector<CString>({u"Unable to find button image for 'Done' button.\nTheme may "
+                                    u"be damaged or incomplete."}));
 }
 
 TEST_F(PanelPlaceholders, QuestionBarRefreshRemovesAndRestoresItAboveTheTopPanel) {
@@ -165,7 +171,7 @@ TEST_F(PanelPlaceholders, HeadingGeometryByActivity) {
         int left;
         float ratio;
     } cases[] = {
-        {kv::kCrossword, 1008, 28, 132, 1.3333f}, {kv::kTicTacKnow, 1008, 28, 132, 1.3333f},
+        {kv::kCrossword, 1008, 28, 132, 1.3333f},  {kv::kTicTacKnow, 1008, 28, 132, 1.3333f},
         {kv::kWordsearch, 1008, 28, 117, 1.3871f}, {kv::kHangman, 1008, 28, 155, 1.2509f},
         {kv::kJigsaw, 1008, 28, 3, 1.8029f},       {kv::kMemory, 1008, 29, 3, 1.8029f},
         {kv::kHangman, 800, 28, 123, 1.2509f},
@@ -194,8 +200,8 @@ TEST_F(PanelPlaceholders, AHeadingTooWideForThePageFrameIsMadeSmaller) {
         int code;
         CRect rect;
     } cases[] = {
-        {kv::kJigsaw, CRect(3, 61, 1005, 617)},  {kv::kSlider, CRect(3, 61, 1005, 617)},
-        {kv::kMemory, CRect(3, 61, 1005, 617)},  {kv::kCrossword, CRect(132, 61, 875, 619)},
+        {kv::kJigsaw, CRect(3, 61, 1005, 617)},   {kv::kSlider, CRect(3, 61, 1005, 617)},
+        {kv::kMemory, CRect(3, 61, 1005, 617)},   {kv::kCrossword, CRect(132, 61, 875, 619)},
         {kv::kHangman, CRect(155, 61, 853, 619)},
     };
     for (const auto& c : cases) {

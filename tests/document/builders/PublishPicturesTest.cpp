@@ -2,12 +2,12 @@
 // state pictures, the panel line pictures, and the background pictures.
 #include "document/builders/BuilderFixture.h"
 
-#include "shell/Scaling.h"
 #include "document/CoursePictures.h"
 #include "document/builders/DocumentBuilders.h"
 #include "document/builders/ScreenLayoutService.h"
 #include "objects/pictures/ComponentBackgroundImage.h"
 #include "platform/image/CxImage.h"
+#include "shell/Scaling.h"
 
 #include <filesystem>
 #include <set>
@@ -50,7 +50,8 @@ protected:
 TEST_F(PublishPictures, ButtonsOfTheThemeForThePartsPresent) {
     doc.CreateDefaultBackgroundScreen();
     kv::SaveButtonsForPublish(doc, CString(pics));
-    EXPECT_EQ(FilesIn(pics), std::set<std::string>({"btn_done.png", "btn_play.png", "btn_stop.png", "btn_print.png"}));
+    EXPECT_EQ(FilesIn(pics),
+              std::set<std::string>({"btn_done.png", "btn_play.png", "btn_stop.png", "btn_print.png"}));
 
     for (int code : {0, 1, 4, 30, 32, 10}) {
         AddNavigationPart(code);
@@ -58,8 +59,8 @@ TEST_F(PublishPictures, ButtonsOfTheThemeForThePartsPresent) {
     doc.Buttons[kv::kBtnDone].Use = FALSE; // not consulted
     kv::SaveButtonsForPublish(doc, CString(pics));
     EXPECT_EQ(FilesIn(pics),
-              std::set<std::string>({"btn_done.png", "btn_play.png", "btn_stop.png", "btn_print.png", "nav_next.png",
-                                     "nav_back.png", "nav_menu.png", "nav_search.png"}));
+              std::set<std::string>({"btn_done.png", "btn_play.png", "btn_stop.png", "btn_print.png",
+                                     "nav_next.png", "nav_back.png", "nav_menu.png", "nav_search.png"}));
     EXPECT_EQ(ReadBytes(pics + "/btn_done.png"),
               ReadBytes(program / "Themes/Fixture/buttons/regular/btn_done.png"));
 }
@@ -73,7 +74,7 @@ TEST_F(PublishPictures, ButtonsComeFromTheThemeTheCourseShows) {
         unsigned width; // of btn_done.png
     } cases[] = {
         {TRUE, u"Other", 44},
-        {TRUE, u"", 30},     // an empty button theme is the course theme
+        {TRUE, u"", 30},       // an empty button theme is the course theme
         {FALSE, u"Other", 30}, // a button theme left from earlier is not used while element themes are off
     };
     for (const Case& c : cases) {
@@ -127,8 +128,8 @@ TEST_F(PublishPictures, ComposedPictureMarginsAndAPictureAlone) {
     WritePicture(program / "own/a.png", 30, 30, RGB(255, 0, 0));
     WritePicture(program / "own/short.png", 30, 25, RGB(0, 0, 255));
     CxImage n;
-    ASSERT_TRUE(kv::ComposeThreeStatePicture(CString(program / "own/a.png"), CString(program / "own/short.png"),
-                                             CString(), 9, n));
+    ASSERT_TRUE(kv::ComposeThreeStatePicture(CString(program / "own/a.png"),
+                                             CString(program / "own/short.png"), CString(), 9, n));
     // The 25-high picture in its 30-high cell: 2 free below, 3 above.
     EXPECT_NE(At(n, 0, 32), RGB(0, 0, 255));
     EXPECT_EQ(At(n, 0, 33), RGB(0, 0, 255));

@@ -30,8 +30,8 @@ std::vector<QuestionCase> AllQuestionKinds() {
     return {
         {"multiple choice", kv::kMultipleChoice, kv::pt_question,
          [](CKestrovaDoc& d, CMetaMPage* a) {
-             return kv::AddMultipleChoiceScreen(d, u"Q", u"1.1", a, u"Which?", kChoices, kCorrect, u"Yes", u"No",
-                                                FALSE);
+             return kv::AddMultipleChoiceScreen(d, u"Q", u"1.1", a, u"Which?", kChoices, kCorrect, u"Yes",
+                                                u"No", FALSE);
          }},
         {"true/false", kv::kTrueFalse, kv::pt_question,
          [](CKestrovaDoc& d, CMetaMPage* a) {
@@ -40,8 +40,8 @@ std::vector<QuestionCase> AllQuestionKinds() {
          }},
         {"complete the paragraph", kv::kCompleteParagraph, kv::pt_question,
          [](CKestrovaDoc& d, CMetaMPage* a) {
-             return kv::AddCompleteParagraphScreen(d, u"Q", u"1.1", a, u"Fill", u"The **** sat on the ****", kWords,
-                                                   u"Yes", u"No");
+             return kv::AddCompleteParagraphScreen(d, u"Q", u"1.1", a, u"Fill", u"The **** sat on the ****",
+                                                   kWords, u"Yes", u"No");
          }},
         {"dropdown", kv::kDropdown, kv::pt_question,
          [](CKestrovaDoc& d, CMetaMPage* a) {
@@ -53,14 +53,14 @@ std::vector<QuestionCase> AllQuestionKinds() {
          }},
         {"match the pairs", kv::kMatchPairs, kv::pt_question,
          [](CKestrovaDoc& d, CMetaMPage* a) {
-             return kv::AddMatchPairsScreen(d, u"Q", u"1.1", a, u"Match", kChoices, {}, kChoices, {}, u"Yes", u"No",
-                                            TRUE);
+             return kv::AddMatchPairsScreen(d, u"Q", u"1.1", a, u"Match", kChoices, {}, kChoices, {}, u"Yes",
+                                            u"No", TRUE);
          }},
         {"part identification", kv::kPartIdentification, kv::pt_question,
          [](CKestrovaDoc& d, CMetaMPage* a) {
              return kv::AddPartIdentificationScreen(d, u"Q", u"1.1", a, u"Find it", CString(),
-                                                    {CRect(1, 2, 30, 40), CRect(5, 6, 70, 80)}, u"Yes", u"No", 2, 1,
-                                                    TRUE, RGB(0, 255, 0));
+                                                    {CRect(1, 2, 30, 40), CRect(5, 6, 70, 80)}, u"Yes", u"No",
+                                                    2, 1, TRUE, RGB(0, 255, 0));
          }},
         {"branching", kv::kMCBranching, kv::pt_branching_question,
          [](CKestrovaDoc& d, CMetaMPage* a) {
@@ -108,7 +108,8 @@ TEST_F(QuestionScreens, EveryKindGetsItsScreenObjectAndPanelParts) {
         EXPECT_EQ(question->GetType(), c.code) << "the question lies below its parts";
         EXPECT_EQ(question->GetRect(), CRect(0, 0, 1008, 680));
         const auto it = expected.find(c.code);
-        EXPECT_EQ(PartNumbers(*screen), it != expected.end() ? it->second : std::vector<int>({20, 22, 23, 24}));
+        EXPECT_EQ(PartNumbers(*screen),
+                  it != expected.end() ? it->second : std::vector<int>({20, 22, 23, 24}));
     }
     EXPECT_TRUE(messages.Texts().empty());
 }
@@ -127,8 +128,8 @@ TEST_F(QuestionScreens, InsertionPointAndTheFirstFreeForm) {
 
 TEST_F(QuestionScreens, MultipleChoiceIsAlwaysSingleAnswerWithNoInstruction) {
     for (BOOL trueFalse : {FALSE, TRUE}) {
-        CMetaMPage* screen = kv::AddMultipleChoiceScreen(doc, u"Q", u"1", nullptr, u"Which?", kChoices, kCorrect,
-                                                         u"Yes", u"No", trueFalse);
+        CMetaMPage* screen = kv::AddMultipleChoiceScreen(doc, u"Q", u"1", nullptr, u"Which?", kChoices,
+                                                         kCorrect, u"Yes", u"No", trueFalse);
         auto* q = dynamic_cast<CComponentMultipleChoice*>(screen->Components.GetHead());
         ASSERT_NE(q, nullptr);
         EXPECT_TRUE(q->GetOneAnswer());

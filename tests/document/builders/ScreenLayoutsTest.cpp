@@ -2,7 +2,6 @@
 // of text box, the main-menu heading, result screens and the table screen.
 #include "document/builders/BuilderFixture.h"
 
-#include "shell/Scaling.h"
 #include "document/PageTypes.h"
 #include "document/builders/DocumentBuilders.h"
 #include "objects/ComponentTypes.h"
@@ -11,6 +10,7 @@
 #include "objects/text/ComponentTable.h"
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/ComponentTextbox2.h"
+#include "shell/Scaling.h"
 
 namespace kvtest {
 namespace {
@@ -33,7 +33,8 @@ bool operator==(const Expected& a, const Expected& b) {
 }
 
 void PrintTo(const Expected& e, std::ostream* os) {
-    *os << e.type << " (" << e.rect.left << "," << e.rect.top << "," << e.rect.right << "," << e.rect.bottom << ")";
+    *os << e.type << " (" << e.rect.left << "," << e.rect.top << "," << e.rect.right << "," << e.rect.bottom
+        << ")";
 }
 
 CString TextOf(CComponentBase* c) {
@@ -62,7 +63,10 @@ public:
     int ColumnCount() override { return 3; }
     int CellCount(int row) override { return row == 1 ? 3 : 2; }
     CString CellText(int row, int cell) override {
-        static const char16_t* texts[2][3] = {{u"a\r\x07", u"b\rc\r\x07", u"\r\x07\r\x07"}, {u"d\r\x07" u"e", u"e"}};
+        static const char16_t* texts[2][3] = {{u"a\r\x07", u"b\rc\r\x07", u"\r\x07\r\x07"},
+                                              {u"d\r\x07"
+                                               u"e",
+                                               u"e"}};
         return texts[row - 1][cell - 1];
     }
 };
@@ -88,7 +92,8 @@ TEST_F(ScreenLayouts, GeometryAtTheBaseAndASmallerPage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.layout);
         SetPage(c.page[0], c.page[1]);
-        CMetaMPage* screen = kv::AddScreenOfLayout(doc, c.layout, u"Click to change the label", u"1", nullptr, 1, 1);
+        CMetaMPage* screen =
+            kv::AddScreenOfLayout(doc, c.layout, u"Click to change the label", u"1", nullptr, 1, 1);
         EXPECT_EQ(screen->GetType(), kv::pt_document);
         EXPECT_EQ(Objects(*screen), c.objects);
     }
@@ -157,7 +162,8 @@ TEST_F(ScreenLayouts, MainMenuHeadingByTopicCount) {
         BOOL listMenu;
         int topics;
         int firstTop;
-    } cases[] = {{FALSE, 3, 130}, {FALSE, 20, 34}, {TRUE, 30, 62}, {TRUE, 1, 240}, {TRUE, 14, 93}, {FALSE, 1, 174}};
+    } cases[] = {{FALSE, 3, 130}, {FALSE, 20, 34}, {TRUE, 30, 62},
+                 {TRUE, 1, 240},  {TRUE, 14, 93},  {FALSE, 1, 174}};
     for (const Case& c : cases) {
         EXPECT_EQ(kv::MainMenuFirstItemTop(c.listMenu, c.topics), c.firstTop) << c.topics;
     }
@@ -177,7 +183,8 @@ TEST_F(ScreenLayouts, FolderScreensGoIntoTheirLists) {
     CMetaMPage* assessment = kv::CreateAssessmentFolder(doc, u"Test", u"2", topic);
     CList<int, int> questions;
     questions.AddTail(topic->GetId());
-    CMetaMPage* remediation = kv::AddRemediationScreen(doc, u"Remediation - 1", u"3", nullptr, questions, 4, 5, 60);
+    CMetaMPage* remediation =
+        kv::AddRemediationScreen(doc, u"Remediation - 1", u"3", nullptr, questions, 4, 5, 60);
     EXPECT_TRUE(doc.IsScreenInList(popups, TRUE));
     EXPECT_TRUE(doc.IsScreenInList(popup, TRUE));
     EXPECT_TRUE(doc.IsGlossaryScreen(glossary));

@@ -41,7 +41,8 @@ protected:
 TEST_F(TopicButtonCourse, OldTopicButtonsOpenAsTheMenuTheyShowedAndSaveAsIt) {
     WriteTheme("Fixture");
     const std::string path = CopyCourse();
-    ASSERT_TRUE(doc.OpenCourseFile(CString(path))) << (messages.Texts().empty() ? std::string() : messages.Texts().back().ToUtf8());
+    ASSERT_TRUE(doc.OpenCourseFile(CString(path)))
+        << (messages.Texts().empty() ? std::string() : messages.Texts().back().ToUtf8());
     ASSERT_EQ(doc.Screens.GetCount(), 3);
     CMetaMPage* menu = doc.Screens.GetHead();
     EXPECT_EQ(menu->MainMenu, 1);

@@ -80,23 +80,26 @@ TEST_F(WholeCourse, EveryScreenKindSavesReopensAndDumpsTheSame) {
     kv::AddTableScreen(doc, u"Table", u"2.3", table);
 
     kv::AddMultipleChoiceScreen(doc, u"MC", u"3", nullptr, u"Which?", choices, correct, u"Yes", u"No", FALSE);
-    kv::AddTrueFalseScreen(doc, u"TF", u"3", nullptr, u"True?", {u"True", u"False"}, correct, u"Yes", u"No", TRUE,
-                           u"Choose");
-    kv::AddCompleteParagraphScreen(doc, u"CP", u"3", nullptr, u"Fill", u"The **** sat on the ****", words, u"Y", u"N");
+    kv::AddTrueFalseScreen(doc, u"TF", u"3", nullptr, u"True?", {u"True", u"False"}, correct, u"Yes", u"No",
+                           TRUE, u"Choose");
+    kv::AddCompleteParagraphScreen(doc, u"CP", u"3", nullptr, u"Fill", u"The **** sat on the ****", words,
+                                   u"Y", u"N");
     kv::AddDropdownScreen(doc, u"DD", u"3", nullptr, u"Pick", u"The ****", words, u"Y", u"N");
     kv::AddFillBlanksScreen(doc, u"FB", u"3", nullptr, u"Type", u"The ****", words, u"Y", u"N");
     kv::AddMatchPairsScreen(doc, u"MP", u"3", nullptr, u"Match", choices, {}, choices, {}, u"Y", u"N", FALSE);
-    kv::AddPartIdentificationScreen(doc, u"PI", u"3", nullptr, u"Find", CString(), {CRect(1, 1, 20, 20)}, u"Y",
-                                    u"N", 1, 1, FALSE, RGB(255, 0, 0));
+    kv::AddPartIdentificationScreen(doc, u"PI", u"3", nullptr, u"Find", CString(), {CRect(1, 1, 20, 20)},
+                                    u"Y", u"N", 1, 1, FALSE, RGB(255, 0, 0));
     kv::AddBranchingQuestionScreen(doc, u"BR", u"3", nullptr, u"Where?", choices, {u"2", u"3"}, u"Go");
     kv::LikertSettings likert;
     likert.Question = u"How?";
     likert.End = 5.0f;
     kv::AddLikertScreen(doc, u"LK", u"3", nullptr, likert);
-    kv::AddFlashQuestionScreen(doc, u"FQ", u"3", nullptr, CString(), 8, u"window", RGB(255, 255, 255), CString());
+    kv::AddFlashQuestionScreen(doc, u"FQ", u"3", nullptr, CString(), 8, u"window", RGB(255, 255, 255),
+                               CString());
     kv::AddFreeFormTextScreen(doc, nullptr, u"3");
-    for (auto build : {&kv::AddCrosswordScreen, &kv::AddWordsearchScreen, &kv::AddTicTacKnowScreen,
-                       &kv::AddJigsawScreen, &kv::AddSliderScreen, &kv::AddHangmanScreen, &kv::AddMemoryScreen}) {
+    for (auto build :
+         {&kv::AddCrosswordScreen, &kv::AddWordsearchScreen, &kv::AddTicTacKnowScreen, &kv::AddJigsawScreen,
+          &kv::AddSliderScreen, &kv::AddHangmanScreen, &kv::AddMemoryScreen}) {
         ASSERT_NE(build(doc, u"Activity", u"4", nullptr), nullptr);
     }
     CMetaMPage* assessment = kv::CreateAssessmentFolder(doc, u"Assessment", u"5", nullptr);
@@ -117,10 +120,11 @@ TEST_F(WholeCourse, EveryScreenKindSavesReopensAndDumpsTheSame) {
     std::filesystem::create_directories(program / "course");
     ASSERT_TRUE(doc.SaveCourseFile(CString(path)));
     const std::string first = Dump(path);
-    for (const char* kind : {"pt_folder", "pt_container", "pt_document", "pt_question", "pt_branching_question",
-                             "pt_activity", "pt_asmt_folder", "pt_asmt_container", "pt_asmt_document",
-                             "pt_remediation", "pt_popups_only", "pt_glossary", "CComponentComposeImage",
-                             "CComponentHTMLEditor", "CComponentTable", "CComponentTextbox2", "CComponentMemory"}) {
+    for (const char* kind :
+         {"pt_folder", "pt_container", "pt_document", "pt_question", "pt_branching_question", "pt_activity",
+          "pt_asmt_folder", "pt_asmt_container", "pt_asmt_document", "pt_remediation", "pt_popups_only",
+          "pt_glossary", "CComponentComposeImage", "CComponentHTMLEditor", "CComponentTable",
+          "CComponentTextbox2", "CComponentMemory"}) {
         EXPECT_NE(first.find(kind), std::string::npos) << kind;
     }
 

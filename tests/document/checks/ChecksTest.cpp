@@ -29,7 +29,9 @@
 #include <string>
 #include <vector>
 
-inline void PrintTo(const CString& text, std::ostream* out) { *out << '"' << text.ToUtf8() << '"'; }
+inline void PrintTo(const CString& text, std::ostream* out) {
+    *out << '"' << text.ToUtf8() << '"';
+}
 
 namespace {
 using kv::checks::SpellAnswer;
@@ -105,7 +107,9 @@ protected:
     Script script;
 };
 
-SpellAnswer Change(const char16_t* to) { return {SpellAnswer::Change, CString(to)}; }
+SpellAnswer Change(const char16_t* to) {
+    return {SpellAnswer::Change, CString(to)};
+}
 
 TEST_F(SpellCheckTest, EveryKindOfTextOnAScreenIsCheckedInOrderAndChangesKeepTheFormat) {
     CMetaMPage* s = AddScreen(1);
@@ -143,8 +147,9 @@ TEST_F(SpellCheckTest, EveryKindOfTextOnAScreenIsCheckedInOrderAndChangesKeepThe
     EXPECT_TRUE(doc.IsModified());
     EXPECT_TRUE(s->IsThumbDirty());
     EXPECT_EQ(messages.Texts(), std::vector<CString>{u"Spell checking is done"});
-    EXPECT_EQ(messages.Requests()[0].type, static_cast<UINT>(MB_OK | MB_ICONINFORMATION)); // news, not a warning
-    EXPECT_TRUE(views.shown.empty()); // the current screen is not switched
+    EXPECT_EQ(messages.Requests()[0].type,
+              static_cast<UINT>(MB_OK | MB_ICONINFORMATION)); // news, not a warning
+    EXPECT_TRUE(views.shown.empty());                         // the current screen is not switched
 }
 
 TEST_F(SpellCheckTest, ACancelStopsTheCheckAndKeepsWhatWasChanged) {
@@ -217,7 +222,9 @@ TEST_F(SpellCheckTest, QuestionTextsAreCheckedAndWrittenBackInTheirOwnForm) {
 }
 
 // The first three entries of a list of texts, joined with "|".
-CString FirstThree(const CString* texts) { return texts[0] + u"|" + texts[1] + u"|" + texts[2]; }
+CString FirstThree(const CString* texts) {
+    return texts[0] + u"|" + texts[1] + u"|" + texts[2];
+}
 
 // The texts a kind keeps in lists or as one ";"-separated string: a change writes back only its
 // own entry, leaving the others and the separators as they were.
@@ -255,7 +262,9 @@ TEST_F(SpellCheckTest, BlankWordsPairItemsAndLikertWordsAreCheckedAndWrittenBack
              q->SetWords(words);
              return q;
          },
-         [](CComponentBase* c) { return FirstThree(static_cast<CComponentCompleteParagraph*>(c)->GetWords()); },
+         [](CComponentBase* c) {
+             return FirstThree(static_cast<CComponentCompleteParagraph*>(c)->GetWords());
+         },
          "freind", u"friend", u"house||friend"},
         {"match the pairs left items",
          [] {
@@ -281,8 +290,8 @@ TEST_F(SpellCheckTest, BlankWordsPairItemsAndLikertWordsAreCheckedAndWrittenBack
              q->SetWordValues(u"Agre;Neutral;Disagree");
              return q;
          },
-         [](CComponentBase* c) { return static_cast<CComponentLikert*>(c)->GetWordValues(); },
-         "Agre", u"Agree", u"Agree;Neutral;Disagree"},
+         [](CComponentBase* c) { return static_cast<CComponentLikert*>(c)->GetWordValues(); }, "Agre",
+         u"Agree", u"Agree;Neutral;Disagree"},
     };
     for (const auto& c : cases) {
         CMetaMPage* s = AddScreen(1, kv::pt_question);
@@ -332,9 +341,10 @@ TEST_F(SpellCheckTest, WhatTheChecksSayWithoutTextsViewsOrChecker) {
     views.editView = false;
     kv::checks::SpellCheckProject(doc);
     kv::checks::SpellCheckThisPage(doc);
-    EXPECT_EQ(messages.Texts(),
-              (std::vector<CString>{u"CKestrovaDoc::OnToolsSpellCheckProject Fail to get pointer to CEditFrmVw",
-                                    u"CKestrovaDoc::OnToolsSpellCheckThisPage Fail to get pointer to CEditFrmVw"}));
+    EXPECT_EQ(
+        messages.Texts(),
+        (std::vector<CString>{u"CKestrovaDoc::OnToolsSpellCheckProject Fail to get pointer to CEditFrmVw",
+                              u"CKestrovaDoc::OnToolsSpellCheckThisPage Fail to get pointer to CEditFrmVw"}));
     messages.Clear();
 
     views.editView = true;

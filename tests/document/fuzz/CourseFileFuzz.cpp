@@ -2,9 +2,9 @@
 // nothing may crash, leak or read out of bounds.
 #include "../TestKinds.h"
 
-#include "shell/CoursePage.h"
 #include "document/KestrovaDoc.h"
 #include "platform/base/MessageBox.h"
+#include "shell/CoursePage.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int nextId = doc.NextScreenId;
     CMetaMPage* inserted = doc.InsertLibraryItem(place.item, nullptr);
     const int after = static_cast<int>(doc.Screens.GetCount());
-    if (after != before + (inserted != nullptr ? 1 : 0) || (inserted == nullptr && doc.NextScreenId != nextId)) {
+    if (after != before + (inserted != nullptr ? 1 : 0) ||
+        (inserted == nullptr && doc.NextScreenId != nextId)) {
         __builtin_trap();
     }
     return 0;

@@ -1,10 +1,10 @@
 // Loads arbitrary bytes as the defaults file setting.bin. Reading either completes or falls back
 // to the failure defaults; nothing may crash, leak or read out of bounds.
-#include "shell/CoursePage.h"
 #include "document/KestrovaDoc.h"
 #include "platform/base/Archive.h"
 #include "platform/base/File.h"
 #include "platform/base/MessageBox.h"
+#include "shell/CoursePage.h"
 
 #include <cstddef>
 #include <cstdint>

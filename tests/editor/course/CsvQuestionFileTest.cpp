@@ -2,8 +2,8 @@
 // memory, and the lines that give no question gathered for one message.
 #include "editor/course/CsvQuestionFile.h"
 
-#include "support/FifoWatchdog.h"
 #include "platform/base/Sanitizers.h"
+#include "support/FifoWatchdog.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -106,7 +106,9 @@ TEST(CsvQuestionFileTest, WhatIsNotARegularFileIsRefusedAtOnce) {
     for (const std::string& path : {fifo, dir / "zero.csv", dir / "folder.csv"}) {
         SCOPED_TRACE(path);
         const Read r = ReadFile(path);
-        EXPECT_EQ(r.report.failure, CString::Formatted(u"'%s' is not a file (it is a folder, a device or a pipe).", CString::FromUtf8(path)));
+        EXPECT_EQ(r.report.failure,
+                  CString::Formatted(u"'%s' is not a file (it is a folder, a device or a pipe).",
+                                     CString::FromUtf8(path)));
         EXPECT_EQ(r.report.questionCount, 0);
         EXPECT_LT(r.seconds, 1.0);
     }
@@ -136,9 +138,10 @@ TEST(CsvQuestionFileTest, ManyShortLinesGiveOneReportOfTheFirstTwentyAndACount) 
     kvtest::TempDir dir;
     // A hundred thousand lines keep the test short under the sanitizers; a million take ten
     // times as long and no more memory.
-    const std::string path = WriteRepeated(dir / "short.csv", {{"MC,Which?,Yes,No,1,B,red,green\n", 1},
-                                                               {"CP,a\n", 100'000},
-                                                               {"TF,Say,Yes,No,Sky is blue,A,True,False\n", 1}});
+    const std::string path =
+        WriteRepeated(dir / "short.csv", {{"MC,Which?,Yes,No,1,B,red,green\n", 1},
+                                          {"CP,a\n", 100'000},
+                                          {"TF,Say,Yes,No,Sky is blue,A,True,False\n", 1}});
     const MemoryWatch memory;
     const Read r = ReadFile(path);
     EXPECT_LT(memory.GrowthKilobytes(), 4 * 1024);
@@ -153,7 +156,8 @@ TEST(CsvQuestionFileTest, ManyShortLinesGiveOneReportOfTheFirstTwentyAndACount) 
                         u"Line 2: Insufficient data for Complete Paragraph question.\n"),
               0)
         << text.Left(200).ToUtf8();
-    EXPECT_NE(text.Find(u"\nLine 21: Insufficient data for Complete Paragraph question.\n... and 99980 more."), -1);
+    EXPECT_NE(
+        text.Find(u"\nLine 21: Insufficient data for Complete Paragraph question.\n... and 99980 more."), -1);
     EXPECT_EQ(text.Find(u"Line 22:"), -1);
 }
 
@@ -183,7 +187,9 @@ TEST(CsvQuestionFileTest, TheTextIsUtf8OnlyWhenEveryLineIs) {
         const char16_t* text;
     };
     const Case cases[] = {
-        {"\xEF\xBB\xBF" "FB,Type,Good,Bad,Caf\xC3\xA9 ****,x\nFB,a,b,c,d,e\n", u"Caf\u00e9 ****"},
+        {"\xEF\xBB\xBF"
+         "FB,Type,Good,Bad,Caf\xC3\xA9 ****,x\nFB,a,b,c,d,e\n",
+         u"Caf\u00e9 ****"},
         {"FB,Type,Good,Bad,Caf\xC3\xA9 ****,x\nFB,a,b,c,d \xE9,e\n", u"Caf\u00c3\u00a9 ****"},
     };
     for (const Case& c : cases) {

@@ -117,13 +117,16 @@ TEST(CsvQuestionsTest, FieldsKeepTheirPlacesAndDecodeTheirEntities) {
     EXPECT_EQ(entries[0].question.wrongFeedback, u"two\nlines");
     // Trailing commas do not reach a minimum.
     entries = ReadCsvQuestions(u"CP,i,o,n,p,,,,");
-    EXPECT_EQ(Messages(entries), (std::vector<std::string>{"Insufficient data for Complete Paragraph question."}));
+    EXPECT_EQ(Messages(entries),
+              (std::vector<std::string>{"Insufficient data for Complete Paragraph question."}));
     // Lines of commas only are skipped.
     EXPECT_TRUE(ReadCsvQuestions(u",,,\n  \n").empty());
 }
 
 TEST(CsvQuestionsTest, BytesAreReadAsUtf8ElseWindows1252) {
-    EXPECT_EQ(kv::editor::DecodeCsvBytes("\xEF\xBB\xBF" "caf\xC3\xA9"), u"caf\u00E9");
+    EXPECT_EQ(kv::editor::DecodeCsvBytes("\xEF\xBB\xBF"
+                                         "caf\xC3\xA9"),
+              u"caf\u00E9");
     EXPECT_EQ(kv::editor::DecodeCsvBytes("caf\xE9 \x80"), u"caf\u00E9 \u20AC");
     EXPECT_EQ(kv::editor::DecodeCsvBytes("\xC3"), u"\u00C3");
     EXPECT_EQ(kv::editor::DecodeCsvBytes("\xED\xA0\x80"), u"\u00ED\u00A0\u20AC");

@@ -15,14 +15,14 @@ namespace {
 class PrintPagesTest : public ::testing::Test {
 protected:
     CMetaMPage* Make(const char16_t* name, int type, int mainMenu = 0) {
-        owned.push_back(std::make_unique<CMetaMPage>(static_cast<int>(owned.size()) + 1, name, u"", u"", 0, u"1",
-                                                     type, -1));
+        owned.push_back(std::make_unique<CMetaMPage>(static_cast<int>(owned.size()) + 1, name, u"", u"", 0,
+                                                     u"1", type, -1));
         owned.back()->MainMenu = mainMenu;
         return owned.back().get();
     }
     void SetUp() override {
-        lists.main = {Make(u"Menu", kv::pt_folder, 1), Make(u"Topic", kv::pt_folder), Make(u"Intro", kv::pt_document),
-                      Make(u"Quiz", kv::pt_question)};
+        lists.main = {Make(u"Menu", kv::pt_folder, 1), Make(u"Topic", kv::pt_folder),
+                      Make(u"Intro", kv::pt_document), Make(u"Quiz", kv::pt_question)};
         lists.glossary = {Make(u"Glossary", kv::pt_glossary), Make(u"Term", kv::pt_document)};
         lists.popups = {Make(u"Popups Only", kv::pt_popups_only), Make(u"Pop 1", kv::pt_document),
                         Make(u"Pop 2", kv::pt_document)};

@@ -14,11 +14,14 @@
 namespace kvtest {
 namespace {
 bool Near(COLORREF a, const RGBQUAD& b, int tolerance = 8) {
-    return std::abs(GetRValue(a) - b.rgbRed) <= tolerance && std::abs(GetGValue(a) - b.rgbGreen) <= tolerance &&
+    return std::abs(GetRValue(a) - b.rgbRed) <= tolerance &&
+           std::abs(GetGValue(a) - b.rgbGreen) <= tolerance &&
            std::abs(GetBValue(a) - b.rgbBlue) <= tolerance;
 }
 
-CString ThemeFile(const char* file) { return CString(KV_DATA_DIR) + "/Themes/Classical/" + file; }
+CString ThemeFile(const char* file) {
+    return CString(KV_DATA_DIR) + "/Themes/Classical/" + file;
+}
 
 class BackgroundBuildTest : public EditViewTest {
 protected:
@@ -59,7 +62,8 @@ TEST_F(BackgroundBuildTest, TheBarsAndTheNextButtonShowTheThemesPicturesAtTheirR
         EXPECT_TRUE(Near(Pixel(shown, x, 30), topPicture.GetPixelColor(x * topPicture.GetWidth() / 1008, 30)))
             << "top bar at " << x;
     }
-    EXPECT_TRUE(Near(Pixel(shown, 600, 640), navPicture.GetPixelColor(600 * navPicture.GetWidth() / 1008, 20)));
+    EXPECT_TRUE(
+        Near(Pixel(shown, 600, 640), navPicture.GetPixelColor(600 * navPicture.GetWidth() / 1008, 20)));
     EXPECT_EQ(CRect(Course().Buttons[kv::kBtnNext].Rect), CRect(928, 624, 1000, 676));
     CComponentBase* next = nullptr;
     for (CComponentBase* c : Course().BackgroundScreen->ComponentsOfType(kv::kBackgroundImage)) {

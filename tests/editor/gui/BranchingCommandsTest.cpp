@@ -69,7 +69,8 @@ TEST_F(BranchingCommandsTest, SelectingBranchesTicksTheScreensWithExactlyThoseBr
     kv::ui::QueueDialogHandler([&](CDialog& d) {
         auto& dialog = static_cast<CDlgBranchingKeywords&>(d);
         EXPECT_EQ(Rows(dialog.m_treeList), (std::vector<std::string>{"Database branching", "Which way"}));
-        EXPECT_EQ(Rows(dialog.m_screenList), (std::vector<std::string>{"Screen", "Which way", "Page A", "Page B"}));
+        EXPECT_EQ(Rows(dialog.m_screenList),
+                  (std::vector<std::string>{"Screen", "Which way", "Page A", "Page B"}));
         Tick(dialog.m_treeList, {1});
         EXPECT_EQ(Rows(dialog.m_branchList), (std::vector<std::string>{"A", "C", "E"}));
         Tick(dialog.m_branchList, {0, 2});
@@ -115,7 +116,8 @@ TEST_F(BranchingCommandsTest, DatabaseBranchNamesAreStoredTrimmedInLowerCase) {
     struct Case {
         std::vector<CString> names;
         int rows;
-    } cases[] = {{{u"north"}, 5}, {{u"a", u"b", u"c", u"d", u"e"}, 5}, {{u"a", u"b", u"c", u"d", u"e", u"f"}, 6}};
+    } cases[] = {
+        {{u"north"}, 5}, {{u"a", u"b", u"c", u"d", u"e"}, 5}, {{u"a", u"b", u"c", u"d", u"e", u"f"}, 6}};
     for (const Case& c : cases) {
         CDlgDBBranches dialog(view);
         dialog.m_names = c.names;
@@ -164,12 +166,14 @@ TEST_F(BranchingCommandsTest, QuestionsRightInTheLastAssessmentTopicAndPopupsAre
     auto* popups = new CMetaMPage(20, u"Popups Only", u"", u"", 0, u"1000", kv::pt_popups_only, -1);
     Course().AddScreen(popups, nullptr, TRUE, FALSE);
     Course().PopupsFolderScreen = popups;
-    Course().AddScreen(new CMetaMPage(21, u"Popup", u"", u"", 0, u"P1", kv::pt_document, -1), popups, TRUE, FALSE);
+    Course().AddScreen(new CMetaMPage(21, u"Popup", u"", u"", 0, u"P1", kv::pt_document, -1), popups, TRUE,
+                       FALSE);
     view->FillCourseTree();
     struct Case {
         BOOL lastAssessment;
         std::vector<std::string> offered;
-    } cases[] = {{TRUE, {"Screen", "Deeper", "Q deeper"}}, {FALSE, {"Screen", "Q in topic", "Deeper", "Q deeper"}}};
+    } cases[] = {{TRUE, {"Screen", "Deeper", "Q deeper"}},
+                 {FALSE, {"Screen", "Q in topic", "Deeper", "Q deeper"}}};
     for (const Case& c : cases) {
         Course().LastAssessmentTopic = c.lastAssessment;
         std::vector<BranchScreen> offered;
@@ -218,7 +222,7 @@ TEST_F(BranchingCommandsTest, TheHelpButtonShowsItsPictureAndExplainsTheDatabase
         px.height = 17;
         px.bgra.assign(static_cast<size_t>(px.width) * px.height * 4, 255);
         for (size_t i = 0; i < px.bgra.size(); i += 4) {
-            px.bgra[i] = 200;  // blue, green, red
+            px.bgra[i] = 200; // blue, green, red
             px.bgra[i + 1] = 90;
             px.bgra[i + 2] = 10;
         }

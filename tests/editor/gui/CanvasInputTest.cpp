@@ -20,7 +20,9 @@ namespace {
 using kv::ui::SimulateKey;
 using kv::ui::SimulateMouse;
 
-CComponentBase* LastObject(CMetaMPage* s) { return s->Components.IsEmpty() ? nullptr : s->Components.GetTail(); }
+CComponentBase* LastObject(CMetaMPage* s) {
+    return s->Components.IsEmpty() ? nullptr : s->Components.GetTail();
+}
 
 CComponentBase* AddRectangle(CMetaMPage* s, const CRect& r) {
     auto* shape = new CComponentRectangle();
@@ -78,7 +80,9 @@ TEST_F(EditViewTest, TheRectangleToolAddsTheDragClampedToThePage) {
     EXPECT_TRUE(Course().IsModified());
 #ifdef KV_KVCOURSE
     const std::string dump = DumpOf(Course(), dir);
-    EXPECT_NE(dump.find("CComponentRectangle\n    type code: 10\n    rect: (900,600)-(1008,680)"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("CComponentRectangle\n    type code: 10\n    rect: (900,600)-(1008,680)"),
+              std::string::npos)
+        << dump;
 #endif
 }
 
@@ -126,7 +130,8 @@ TEST_F(EditViewTest, ALineDraggedByOneEndWithShiftSnapsAndMarksTheCourseModified
         CPoint snapped;
     };
     // From (100, 400): 20 degrees ends horizontal, 30 degrees at 45.
-    for (const Case& c : {Case{CPoint(600, 582), CPoint(600, 400)}, Case{CPoint(300, 515), CPoint(300, 600)}}) {
+    for (const Case& c :
+         {Case{CPoint(600, 582), CPoint(600, 400)}, Case{CPoint(300, 515), CPoint(300, 600)}}) {
         static_cast<CComponentLine*>(line)->SetPoints(CPoint(100, 400), CPoint(900, 450), TRUE);
         Course().SetModifiedFlag(FALSE);
         SimulateMouse(Canvas(), WM_LBUTTONDOWN, CPoint(500, 425)); // selects the line
@@ -191,7 +196,7 @@ TEST_F(EditViewTest, ArrowKeysMoveAGroupUnlessOneMemberTouchesThatEdge) {
         CRect other;
     };
     const Case cases[] = {
-        {VK_LEFT, 0, CRect(0, 500, 60, 560), CRect(100, 100, 400, 300)},             // refused as a whole
+        {VK_LEFT, 0, CRect(0, 500, 60, 560), CRect(100, 100, 400, 300)}, // refused as a whole
         {VK_RIGHT, 0, CRect(1, 500, 61, 560), CRect(101, 100, 401, 300)},
         {VK_RIGHT, kv::ui::kShift, CRect(6, 500, 66, 560), CRect(106, 100, 406, 300)}, // Shift: 5 pixels
         {VK_UP, 0, CRect(6, 499, 66, 559), CRect(106, 99, 406, 299)},

@@ -25,14 +25,16 @@ struct Kind {
 };
 
 const Kind kKinds[] = {
-    {"text box", [](CScrollViewEx* c) -> CComponentBase* {
+    {"text box",
+     [](CScrollViewEx* c) -> CComponentBase* {
          auto* t = new CComponentTextbox(c);
          t->GetEdit().SetWindowText(u"Some text");
          return t;
      }},
-    {"table", [](CScrollViewEx* c) -> CComponentBase* {
-         return new CComponentTable(c, 2, 2, 1, 1, 3, RGB(255, 255, 255), CString(), 0, FALSE, RGB(255, 255, 255),
-                                    TRUE, RGB(0, 0, 0), RGB(0, 0, 0));
+    {"table",
+     [](CScrollViewEx* c) -> CComponentBase* {
+         return new CComponentTable(c, 2, 2, 1, 1, 3, RGB(255, 255, 255), CString(), 0, FALSE,
+                                    RGB(255, 255, 255), TRUE, RGB(0, 0, 0), RGB(0, 0, 0));
      }},
     {"rectangle", [](CScrollViewEx* c) -> CComponentBase* { return new CComponentRectangle(c); }},
     {"video", [](CScrollViewEx* c) -> CComponentBase* { return new CComponentVideo(c); }},
@@ -70,7 +72,8 @@ TEST_F(CanvasTrackerTest, AClickSelectsAnObjectWithoutAWindowAndShowsItsHandles)
         CBitmap shown;
         RenderCanvas(shown);
         const int size = Canvas()->GetTracker()->m_nHandleSize;
-        EXPECT_TRUE(Pixel(shown, kPlaced.right + size / 2, kPlaced.bottom + size / 2) == RGB(0, 0, 0)) << kind.name;
+        EXPECT_TRUE(Pixel(shown, kPlaced.right + size / 2, kPlaced.bottom + size / 2) == RGB(0, 0, 0))
+            << kind.name;
         if (std::string(kind.name) == "text box") {
             Screenshot(Canvas(), "edit-canvas-tracker-handles");
         }
@@ -95,12 +98,13 @@ TEST_F(CanvasTrackerTest, SideHandlesResizeAlongTheirSideCornersBothAndTheInside
             ASSERT_NE(Canvas()->GetTracker(), nullptr) << kind.name;
             const int size = Canvas()->GetTracker()->m_nHandleSize;
             const Drag all[] = {
-                {"right side", CPoint(kPlaced.right + size / 2, 425), CPoint(kPlaced.right + size / 2 + 60, 440),
-                 CRect(500, 350, 760, 500)},
-                {"bottom side", CPoint(600, kPlaced.bottom + size / 2), CPoint(620, kPlaced.bottom + size / 2 + 40),
-                 CRect(500, 350, 700, 540)},
+                {"right side", CPoint(kPlaced.right + size / 2, 425),
+                 CPoint(kPlaced.right + size / 2 + 60, 440), CRect(500, 350, 760, 500)},
+                {"bottom side", CPoint(600, kPlaced.bottom + size / 2),
+                 CPoint(620, kPlaced.bottom + size / 2 + 40), CRect(500, 350, 700, 540)},
                 {"top left corner", CPoint(kPlaced.left - size / 2, kPlaced.top - size / 2),
-                 CPoint(kPlaced.left - size / 2 - 30, kPlaced.top - size / 2 - 20), CRect(470, 330, 700, 500)},
+                 CPoint(kPlaced.left - size / 2 - 30, kPlaced.top - size / 2 - 20),
+                 CRect(470, 330, 700, 500)},
                 {"inside", CPoint(600, 420), CPoint(640, 450), CRect(540, 380, 740, 530)},
             };
             const Drag& d = all[i];
@@ -111,7 +115,8 @@ TEST_F(CanvasTrackerTest, SideHandlesResizeAlongTheirSideCornersBothAndTheInside
             EXPECT_EQ(drags.Played(), 1) << kind.name << ", " << d.what;
             // A video keeps its proportion on corner handles.
             const bool video = std::string(kind.name) == "video" && std::string(d.what) == "top left corner";
-            EXPECT_EQ(object->GetRect(), video ? CRect(470, 327, 700, 500) : d.result) << kind.name << ", " << d.what;
+            EXPECT_EQ(object->GetRect(), video ? CRect(470, 327, 700, 500) : d.result)
+                << kind.name << ", " << d.what;
             screen->RemoveComponent(object, FALSE, FALSE);
             Canvas()->RemoveComponentWindow(object, TRUE);
             Canvas()->ClearSelection();

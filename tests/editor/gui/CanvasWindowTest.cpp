@@ -10,7 +10,8 @@
 namespace kvtest {
 namespace {
 bool Near(COLORREF a, COLORREF b, int tolerance = 8) {
-    return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance && std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
+    return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance &&
+           std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
            std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
 }
 
@@ -20,8 +21,8 @@ TEST_F(EditViewTest, PageShowsTheBackgroundStretchedWithTheWindowColourOutside) 
     Screenshot(Canvas(), "edit-canvas-page");
     EXPECT_TRUE(Near(Pixel(shown, 20, 20), kPageBackground));
     EXPECT_TRUE(Near(Pixel(shown, 1000, 670), kPageBackground));
-    EXPECT_TRUE(Near(Pixel(shown, 250, 200), kShapeFill));      // the rectangle
-    EXPECT_TRUE(Near(Pixel(shown, 500, 425), RGB(0, 130, 0)));  // the line
+    EXPECT_TRUE(Near(Pixel(shown, 250, 200), kShapeFill));     // the rectangle
+    EXPECT_TRUE(Near(Pixel(shown, 500, 425), RGB(0, 130, 0))); // the line
     EXPECT_EQ(Pixel(shown, 1010, 100), kv::editor::kOutsidePageColour);
     EXPECT_EQ(Pixel(shown, 100, 685), kv::editor::kOutsidePageColour);
 }

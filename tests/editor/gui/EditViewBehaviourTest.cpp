@@ -7,20 +7,20 @@
 #include "editor/pane/PropertySheetView.h"
 #include "editor/view/EditorForms.h"
 #include "editor/view/ScrollSteps.h"
-#include "platform/ui/Messages.h"
 #include "objects/pictures/ComponentImage.h"
+#include "objects/simple/ComponentShape.h"
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/ComponentTextbox2.h"
-#include "platform/ui/CmdUI.h"
-#include "platform/ui/ModalDriver.h"
-#include "support/TempDir.h"
-#include "objects/simple/ComponentShape.h"
 #include "platform/base/InvalidArgException.h"
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/CGdiObject.h"
+#include "platform/ui/CmdUI.h"
 #include "platform/ui/InputSimulation.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/ModalDriver.h"
 #include "platform/ui/Paint.h"
+#include "support/TempDir.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -43,8 +43,12 @@ TEST(StartsWithNoCase, OnlyAStrictlyShorterPrefixInAnyCase) {
         BOOL expected;
     };
     const Case cases[] = {
-        {u"Background", u"BACK", TRUE}, {u"Background", u"background", FALSE}, {u"Background", u"Background", FALSE},
-        {u"Back", u"Background", FALSE}, {u"Background", u"ground", FALSE},     {u"x", u"", TRUE},
+        {u"Background", u"BACK", TRUE},
+        {u"Background", u"background", FALSE},
+        {u"Background", u"Background", FALSE},
+        {u"Back", u"Background", FALSE},
+        {u"Background", u"ground", FALSE},
+        {u"x", u"", TRUE},
         {u"", u"", FALSE},
     };
     for (const Case& c : cases) {
@@ -62,14 +66,15 @@ TEST(ScrollBarTarget, LinesOfSixPagesOfTheClientAndTheEndsOfTheBar) {
     };
     // A bar with limit 300 (positions up to 299) and a client of 100.
     const Case cases[] = {
-        {SB_LINEUP, 4, 0, 0},        {SB_LINEUP, 50, 0, 44},        {SB_LINEDOWN, 50, 0, 56},
-        {SB_LINEDOWN, 296, 0, 299},  {SB_PAGEUP, 50, 0, 0},         {SB_PAGEUP, 150, 0, 50},
-        {SB_PAGEDOWN, 150, 0, 250},  {SB_PAGEDOWN, 250, 0, 299},    {SB_THUMBTRACK, 10, 120, 120},
+        {SB_LINEUP, 4, 0, 0},           {SB_LINEUP, 50, 0, 44},     {SB_LINEDOWN, 50, 0, 56},
+        {SB_LINEDOWN, 296, 0, 299},     {SB_PAGEUP, 50, 0, 0},      {SB_PAGEUP, 150, 0, 50},
+        {SB_PAGEDOWN, 150, 0, 250},     {SB_PAGEDOWN, 250, 0, 299}, {SB_THUMBTRACK, 10, 120, 120},
         {SB_THUMBPOSITION, 10, 77, 77}, {SB_TOP, 120, 0, 0},        {SB_BOTTOM, 0, 0, 299},
         {SB_ENDSCROLL, 42, 0, 42},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(kv::editor::ScrollBarTarget(c.code, c.now, 300, 100, c.thumb), c.expected) << c.code << " " << c.now;
+        EXPECT_EQ(kv::editor::ScrollBarTarget(c.code, c.now, 300, 100, c.thumb), c.expected)
+            << c.code << " " << c.now;
     }
 }
 
@@ -96,7 +101,7 @@ TEST_F(EditViewTest, ASecondCourseGetsNoSecondPaneOrCanvas) {
     EXPECT_EQ(Canvas(), canvas);
     EXPECT_EQ(view->GetLeftPane()->m_hWnd, pane);
     EXPECT_EQ(ChildCount(view), children);
-    EXPECT_EQ(view->GetCurrentPage(), screen); // the left pane shows the course's first screen again
+    EXPECT_EQ(view->GetCurrentPage(), screen);   // the left pane shows the course's first screen again
     EXPECT_EQ(view->GetCopiedScreen(), nullptr); // it belonged to the course before
 }
 
@@ -131,8 +136,9 @@ TEST_F(EditViewTest, OnlyCopyableScreensAreCopiedAndAnObjectCopyForgetsTheScreen
         int type;
         bool copied;
     };
-    const Case cases[] = {{kv::pt_document, true},      {kv::pt_container, true},      {kv::pt_question, true},
-                          {kv::pt_glossary, false},     {kv::pt_popups_only, false},   {kv::pt_asmt_folder, false},
+    const Case cases[] = {{kv::pt_document, true},        {kv::pt_container, true},
+                          {kv::pt_question, true},        {kv::pt_glossary, false},
+                          {kv::pt_popups_only, false},    {kv::pt_asmt_folder, false},
                           {kv::pt_asmt_container, false}, {kv::pt_asmt_document, false}};
     for (const Case& c : cases) {
         screen->SetType(c.type);
@@ -171,9 +177,9 @@ TEST_F(EditViewTest, MeasuringNothingGivesTheExtentOfOneBlank) {
         CDC dc;
         dc.CreateCompatibleDC(&client);
         CFont font;
-        font.CreateFont(-MulDiv(12 + 2, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH,
-                        CString(u"Arial"));
+        font.CreateFont(-MulDiv(12 + 2, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
+                        FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
+                        DEFAULT_PITCH, CString(u"Arial"));
         CFont* old = dc.SelectObject(&font);
         dc.DrawText(CString(u" "), &blank, DT_CALCRECT | DT_SINGLELINE);
         dc.SelectObject(old);
@@ -240,7 +246,7 @@ TEST_F(EditViewTest, KeysOfTheViewWithoutCtrlOpenHelpAndImportOnlyWhenAllowed) {
         {VK_F1, 0, TRUE, 1, false},
         {VK_F1, kv::ui::kShift, TRUE, 0, false}, // Shift: only the default processing
         {VK_F6, 0, FALSE, 0, true},
-        {VK_F6, 0, TRUE, 0, false},              // the Import view may still build the course
+        {VK_F6, 0, TRUE, 0, false}, // the Import view may still build the course
     };
     for (const Case& c : cases) {
         status.helps = 0;
@@ -248,8 +254,8 @@ TEST_F(EditViewTest, KeysOfTheViewWithoutCtrlOpenHelpAndImportOnlyWhenAllowed) {
         Course().ImportAllowed = c.importAllowed;
         kv::ui::SimulateKey(view, c.key, c.modifiers);
         EXPECT_EQ(status.helps, c.helps) << c.key;
-        const bool imported = std::find(view->m_commandLog.begin(), view->m_commandLog.end(), "OnImportNewDocument") !=
-                              view->m_commandLog.end();
+        const bool imported = std::find(view->m_commandLog.begin(), view->m_commandLog.end(),
+                                        "OnImportNewDocument") != view->m_commandLog.end();
         EXPECT_EQ(imported, c.imported) << c.key;
     }
 }
@@ -315,11 +321,13 @@ TEST_F(EditViewTest, AToolbarMenuSendsTheChosenItemToTheView) {
         const char* first;
         const char* handled;
     } cases[] = {
-        {[](CEditFrmVw& v) { v.OnAddQuestion(); }, nullptr, 32790, "Complete the paragraph", "OnInsertCompleteParagraph"},
+        {[](CEditFrmVw& v) { v.OnAddQuestion(); }, nullptr, 32790, "Complete the paragraph",
+         "OnInsertCompleteParagraph"},
         {[](CEditFrmVw& v) { v.OnAddActivity(); }, nullptr, 33114, "Crossword puzzle", "AddCrossword"},
         {[](CEditFrmVw& v) { v.OnAddTableButton(); }, nullptr, 33227, "Add to textbox", "OnTableAddToScreen"},
         {[](CEditFrmVw& v) { v.OnAddMediaButton(); }, nullptr, 32949, "Audio", "AddMedia 32949"},
-        {[](CEditFrmVw& v) { v.OnEditGraphic(); }, nullptr, 32796, "Add graphic from file...", "OnAddGraphicFromFile"},
+        {[](CEditFrmVw& v) { v.OnEditGraphic(); }, nullptr, 32796, "Add graphic from file...",
+         "OnAddGraphicFromFile"},
         {[](CEditFrmVw& v) { v.OnAddLinkButton(); }, picture, 33231, "Insert", "OnLinkInsert"},
     };
     for (const auto& c : cases) {
@@ -331,7 +339,8 @@ TEST_F(EditViewTest, AToolbarMenuSendsTheChosenItemToTheView) {
         Pump();
         kv::ui::SetPopupMenuDriver(nullptr, nullptr);
         EXPECT_EQ(answer.firstItems, std::vector<std::string>{c.first}) << c.handled;
-        EXPECT_NE(std::find(view->m_commandLog.begin(), view->m_commandLog.end(), c.handled), view->m_commandLog.end())
+        EXPECT_NE(std::find(view->m_commandLog.begin(), view->m_commandLog.end(), c.handled),
+                  view->m_commandLog.end())
             << c.handled;
     }
     view->SelectComponent(nullptr);

@@ -2,7 +2,6 @@
 
 #include "platform/ui/webview/WebEditor.h"
 
-#include "shell/CoursePage.h"
 #include "document/MetaMPage.h"
 #include "objects/pictures/ComponentBackgroundImage.h"
 #include "objects/simple/ComponentLine.h"
@@ -11,30 +10,35 @@
 #include "platform/ui/Paint.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WindowStyles.h"
+#include "shell/CoursePage.h"
 #include "support/ui/PlayedDrag.h"
 
 #include <memory>
 
 namespace kvtest {
 ScriptedDrags::ScriptedDrags() {
-    m_previous = kv::ui::SetTrackSessionFactory([this](CWnd*, CWnd*) -> std::unique_ptr<kv::ui::TrackSession> {
-        if (m_drags.empty()) {
-            return nullptr;
-        }
-        auto events = std::move(m_drags.front());
-        m_drags.erase(m_drags.begin());
-        ++m_played;
-        return std::make_unique<PlayedDrag>(std::move(events));
-    });
+    m_previous =
+        kv::ui::SetTrackSessionFactory([this](CWnd*, CWnd*) -> std::unique_ptr<kv::ui::TrackSession> {
+            if (m_drags.empty()) {
+                return nullptr;
+            }
+            auto events = std::move(m_drags.front());
+            m_drags.erase(m_drags.begin());
+            ++m_played;
+            return std::make_unique<PlayedDrag>(std::move(events));
+        });
 }
 
-ScriptedDrags::~ScriptedDrags() { kv::ui::SetTrackSessionFactory(m_previous); }
+ScriptedDrags::~ScriptedDrags() {
+    kv::ui::SetTrackSessionFactory(m_previous);
+}
 
 void ScriptedDrags::Add(std::vector<CPoint> path, UINT flags) {
     std::vector<kv::ui::TrackEvent> events;
     for (size_t i = 0; i < path.size(); ++i) {
         kv::ui::TrackEvent ev;
-        ev.type = i + 1 == path.size() ? kv::ui::TrackEvent::Type::LButtonUp : kv::ui::TrackEvent::Type::MouseMove;
+        ev.type =
+            i + 1 == path.size() ? kv::ui::TrackEvent::Type::LButtonUp : kv::ui::TrackEvent::Type::MouseMove;
         ev.point = path[i];
         ev.flags = flags | (i + 1 == path.size() ? 0 : MK_LBUTTON);
         events.push_back(ev);
@@ -52,7 +56,8 @@ void EditViewTest::SetUp() {
     // a program of their own (editor_html_web_tests).
     kv::ui::WebEditor::SetUnavailableForTesting(u"no web view in this test program");
     previousFrame = kv::editor::SetEditorFrame(&status);
-    ASSERT_TRUE(frame.CreateEx(0, nullptr, u"Edit view", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1500, 950), nullptr, 0));
+    ASSERT_TRUE(
+        frame.CreateEx(0, nullptr, u"Edit view", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1500, 950), nullptr, 0));
     document = new CKestrovaDocument;
     CKestrovaDoc& course = Course();
     course.BackgroundScreen = new CMetaMPage(900, u"Background", u"", u"", 0, u"B1", 11, -1);
@@ -81,7 +86,8 @@ void EditViewTest::SetUp() {
     view = new CEditFrmVw;
     CCreateContext context;
     context.m_pCurrentDoc = document;
-    ASSERT_TRUE(view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 1480, 900), &frame, 131, &context));
+    ASSERT_TRUE(
+        view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 1480, 900), &frame, 131, &context));
     view->OnInitialUpdate();
     frame.ShowWindow(SW_SHOW);
     Pump();
@@ -128,5 +134,7 @@ void EditViewTest::RenderCanvas(CBitmap& out) {
     dc.SelectObject(old);
 }
 
-int EditViewTest::ScreenObjectCount() const { return static_cast<int>(screen->Components.GetCount()); }
+int EditViewTest::ScreenObjectCount() const {
+    return static_cast<int>(screen->Components.GetCount());
+}
 } // namespace kvtest

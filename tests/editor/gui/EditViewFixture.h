@@ -65,7 +65,7 @@ protected:
     CWnd frame;
     CKestrovaDocument* document = nullptr;
     CEditFrmVw* view = nullptr;
-    CMetaMPage* screen = nullptr;      // the content screen (the course owns it)
+    CMetaMPage* screen = nullptr; // the content screen (the course owns it)
     CComponentBackgroundImage* backgroundPicture = nullptr;
     CComponentBase* rectangle = nullptr; // (100, 100, 400, 300)
     CComponentBase* line = nullptr;      // (100, 400) to (900, 450), 6 pixels wide

@@ -31,7 +31,8 @@
 namespace kvtest {
 namespace {
 bool Near(COLORREF a, COLORREF b, int tolerance = 8) {
-    return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance && std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
+    return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance &&
+           std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
            std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
 }
 
@@ -84,8 +85,10 @@ protected:
         line = nullptr;
         int i = 0;
         auto* text = Add(new CComponentTextbox(Canvas()), i++, "text box");
-        text->GetEdit().SetRTF(u"{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs32 \\b Bold\\b0  and \\i italic\\i0  text}");
-        auto* label = static_cast<CComponentTextbox*>(Add(kv::CreateComponent(kv::kTopicLabel, Canvas()), i++, "topic label"));
+        text->GetEdit().SetRTF(
+            u"{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs32 \\b Bold\\b0  and \\i italic\\i0  text}");
+        auto* label = static_cast<CComponentTextbox*>(
+            Add(kv::CreateComponent(kv::kTopicLabel, Canvas()), i++, "topic label"));
         label->GetEdit().SetWindowText(u"Topic label");
         auto* text2 = Add(new CComponentTextbox2(Canvas()), i++, "rich text box");
         text2->SetContent(u"{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs28 Rich text in the control}");
@@ -101,7 +104,8 @@ protected:
         html->SetHtml(u"<p>Some <b>HTML</b> text</p>");
         auto* picture = Add(new CComponentImage(Canvas()), i++, "picture");
         picture->SetImageFile(CString(KV_SOURCE_DATA "/tmp_medium.png"));
-        auto* video = Add(static_cast<CComponentVideo*>(kv::CreateComponent(kv::kVideo, Canvas())), i++, "video");
+        auto* video =
+            Add(static_cast<CComponentVideo*>(kv::CreateComponent(kv::kVideo, Canvas())), i++, "video");
         video->UpdatePreview(u"intro.mp4", FALSE);
         Add(kv::CreateComponent(kv::kFlashVideo, Canvas()), i++, "Flash video");
         Add(kv::CreateComponent(kv::kPDF, Canvas()), i++, "PDF");

@@ -76,15 +76,18 @@ TEST_F(EditViewTest, BoldAndASizeOnTheToolbarFormatTheSelectedWordOfATextBox) {
 TEST_F(EditViewTest, LetteredAndRomanNumberingAreForTextBoxesOnly) {
     auto* legacy = Place(*screen, new CComponentTextbox(Canvas()), CRect(20, 20, 300, 120));
     TypeAndSelect(legacy->GetEdit(), u"Line");
-    auto* table = Place(*screen, new CComponentTable(Canvas(), 2, 2, 1, 1, 2, RGB(255, 255, 255), u"", 0, FALSE,
-                                                         RGB(200, 200, 200), FALSE, 0, 0), CRect(20, 150, 400, 300));
+    auto* table = Place(*screen,
+                        new CComponentTable(Canvas(), 2, 2, 1, 1, 2, RGB(255, 255, 255), u"", 0, FALSE,
+                                            RGB(200, 200, 200), FALSE, 0, 0),
+                        CRect(20, 150, 400, 300));
     ShowScreen(screen);
     table->SetCurrentCell(0, 0);
     kv::rtf::RichEditModel& cell = table->GetCurrentCell()->Edit();
     TypeAndSelect(cell, u"Cell");
     view->SelectComponent(table);
-    for (void (CEditFrmVw::*command)() : {&CEditFrmVw::OnNumberingUpperLetter, &CEditFrmVw::OnNumberingLowerLetter,
-                                          &CEditFrmVw::OnNumberingUpperRoman, &CEditFrmVw::OnNumberingLowerRoman}) {
+    for (void (CEditFrmVw::*command)() :
+         {&CEditFrmVw::OnNumberingUpperLetter, &CEditFrmVw::OnNumberingLowerLetter,
+          &CEditFrmVw::OnNumberingUpperRoman, &CEditFrmVw::OnNumberingLowerRoman}) {
         (view->*command)();
         EXPECT_EQ(NumberingOf(cell), 0);
     }
@@ -162,7 +165,7 @@ TEST_F(EditViewTest, AQuestionFormatsThroughItsPanelAndIgnoresEverythingWithoutO
     EXPECT_TRUE(cf.dwEffects & CFE_BOLD);
     view->OnNumberingUpperLetter();
     view->OnNumberingLowerRoman();
-    view->OnNumbering();  // the multiple-choice question numbers through the Arabic choice only
+    view->OnNumbering(); // the multiple-choice question numbers through the Arabic choice only
     PARAFORMAT2 pf;
     edit.GetParaFormat(pf);
     EXPECT_EQ(pf.wNumbering, 0);

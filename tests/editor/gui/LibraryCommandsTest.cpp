@@ -29,8 +29,8 @@ protected:
         screen->SetName(u"Folder");
         CMetaMPage* after = screen;
         for (auto [id, key, type, name] : {std::tuple{2, u"1_1", kv::pt_document, u"Child A"},
-                                          std::tuple{3, u"1_2", kv::pt_document, u"Child B"},
-                                          std::tuple{4, u"2", kv::pt_container, u"Topic"}}) {
+                                           std::tuple{3, u"1_2", kv::pt_document, u"Child B"},
+                                           std::tuple{4, u"2", kv::pt_container, u"Topic"}}) {
             auto* s = new CMetaMPage(id, name, u"", u"", 0, key, type, -1);
             Course().AddScreen(s, after, FALSE, FALSE);
             after = s;
@@ -72,8 +72,8 @@ TEST_F(LibraryCommandsTest, AFolderIsSavedWithItsChildrenAndLaterSavesNumberOnwa
                                                      "1 Demo_Library\\Demo_Item2\\Demo_Item2.kvl",
                                                      "1 Demo_Library\\Demo_Item3\\Demo_Item3.kvl"}));
     for (int n = 1; n <= 3; ++n) {
-        EXPECT_TRUE(std::filesystem::exists(dir / ("Demo_Library/Demo_Item" + std::to_string(n) + "/Demo_Item" +
-                                                   std::to_string(n) + ".kvl")));
+        EXPECT_TRUE(std::filesystem::exists(dir / ("Demo_Library/Demo_Item" + std::to_string(n) +
+                                                   "/Demo_Item" + std::to_string(n) + ".kvl")));
     }
     SaveCurrent();
     ASSERT_EQ(ItemPaths().size(), 6u);
@@ -106,8 +106,8 @@ TEST_F(LibraryCommandsTest, InsertedItemsTakeTheirPlacesInTheTreeAndItsNumbering
     });
     view->InsertFromLibrary();
     EXPECT_EQ(rows, 3);
-    EXPECT_EQ(TreeNames(), (std::vector<std::string>{"1 Folder", "1_1 Child A", "1_2 Child B", "2 Topic", "3 Folder",
-                                                     "3_1 Child A", "3_2 Child B"}));
+    EXPECT_EQ(TreeNames(), (std::vector<std::string>{"1 Folder", "1_1 Child A", "1_2 Child B", "2 Topic",
+                                                     "3 Folder", "3_1 Child A", "3_2 Child B"}));
     EXPECT_EQ(Course().Screens.GetCount(), 7);
     EXPECT_TRUE(Course().IsModified());
 }
@@ -120,7 +120,8 @@ TEST_F(LibraryCommandsTest, AnItemPathLeavingTheLibraryFolderIsRefused) {
                                 "<libraryitem depth=\"0\"><name>x</name><pagetype>pt_document</pagetype>"
                                 "<libraryitempath>..\\..\\x.kvl</libraryitempath></libraryitem></library>\n";
     SaveCurrent(); // a real item file one folder up, where the path points
-    std::filesystem::copy_file(dir / "Demo_Library/Demo_Item2/Demo_Item2.kvl", dir.path().parent_path() / "x.kvl",
+    std::filesystem::copy_file(dir / "Demo_Library/Demo_Item2/Demo_Item2.kvl",
+                               dir.path().parent_path() / "x.kvl",
                                std::filesystem::copy_options::overwrite_existing);
     Course().LastLibraryFilename = CString::FromUtf8(catalogue);
     kv::MessageBoxRecorder boxes;
@@ -135,5 +136,6 @@ TEST_F(LibraryCommandsTest, AnItemPathLeavingTheLibraryFolderIsRefused) {
     std::filesystem::remove(dir.path().parent_path() / "x.kvl");
     EXPECT_EQ(Course().Screens.GetCount(), 4);
     ASSERT_EQ(boxes.Texts().size(), 1u);
-    EXPECT_EQ(boxes.Texts()[0], CString(u"Unable to insert library item.\n\nCheck that the library folder is present."));
+    EXPECT_EQ(boxes.Texts()[0],
+              CString(u"Unable to insert library item.\n\nCheck that the library folder is present."));
 }

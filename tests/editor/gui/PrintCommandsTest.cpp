@@ -1,8 +1,8 @@
 // Printing the course to a PDF file through the canvas's File > Print and the Edit view's print
 // steps, and printing to a word-processor document (.docx, or .doc through LibreOffice) with each
 // screen shown over the canvas while its picture is taken.
-#include "editor/gui/EditViewFixture.h"
 #include "editor/EditorFixture.h"
+#include "editor/gui/EditViewFixture.h"
 
 #include "dialogs/options/OptionIds.h"
 #include "dialogs/options/SmallDialogs.h"
@@ -48,7 +48,8 @@ std::string MissingDocxReader() {
 std::string DocxPicturesAndTexts(const std::string& docx) {
     const std::string script = "/usr/bin/python3 -c \"import docx,sys; d=docx.Document(sys.argv[1]); "
                                "print(len(d.inline_shapes)); "
-                               "print('|'.join(p.text for p in d.paragraphs if p.text))\" '" + docx + "'";
+                               "print('|'.join(p.text for p in d.paragraphs if p.text))\" '" +
+                               docx + "'";
     return kvtest::RunCommand(script);
 }
 
@@ -212,8 +213,8 @@ TEST_F(PrintCommandsTest, EachScreenIsShownWhileItsPictureIsTakenAndTheAuthorsSc
 
 TEST_F(PrintCommandsTest, ADocNameIsWrittenInTheOldWordFormat) {
     const bool soffice = !kv::office::LibreOfficeService::FindProgram().IsEmpty();
-    KV_REQUIRE_OR_SKIP(ReleaseBeforeSkip((soffice ? "" : std::string("soffice is not installed; ")) +
-                                         MissingDocxReader()));
+    KV_REQUIRE_OR_SKIP(
+        ReleaseBeforeSkip((soffice ? "" : std::string("soffice is not installed; ")) + MissingDocxReader()));
     const std::string doc = dir / "Course.DOC";
     kv::MessageBoxRecorder boxes;
     PrintToDocument(doc);
@@ -228,7 +229,8 @@ TEST_F(PrintCommandsTest, ADocNameIsWrittenInTheOldWordFormat) {
     kv::office::LibreOfficeService service(180);
     CString docx, error;
     ASSERT_TRUE(service.ConvertToDocx(CString::FromUtf8(doc), docx, error)) << error.ToUtf8();
-    EXPECT_EQ(DocxPicturesAndTexts(docx.ToUtf8()), "3\nScreen 1 - Welcome|Screen 2 - Results|Screen 3 - Topic\n");
+    EXPECT_EQ(DocxPicturesAndTexts(docx.ToUtf8()),
+              "3\nScreen 1 - Welcome|Screen 2 - Results|Screen 3 - Topic\n");
 }
 
 TEST_F(PrintCommandsTest, AFailedConversionIsReportedAndLeavesTheOldFile) {
@@ -248,5 +250,7 @@ TEST_F(PrintCommandsTest, AFailedConversionIsReportedAndLeavesTheOldFile) {
     std::string bytes;
     ASSERT_TRUE(kv::ReadFileBytes(CString::FromUtf8(doc), bytes));
     EXPECT_EQ(bytes, "old");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()),
+        1);
 }

@@ -2,18 +2,18 @@
 // screen, through the Edit view's commands and their dialogs.
 #include "editor/gui/EditViewFixture.h"
 
+#include "editor/pane/LeftPane.h"
 #include "editor/view/DlgSearchAndReplace.h"
 #include "editor/view/DlgSearchWords.h"
+#include "objects/ComponentTypes.h"
 #include "objects/text/ComponentTextbox.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ModalDriver.h"
-#include "objects/ComponentTypes.h"
 #include "questions/quiz/ComponentMultipleChoice.h"
 #include "support/FifoWatchdog.h"
 #include "support/TempDir.h"
-#include "editor/pane/LeftPane.h"
 
 #include <algorithm>
 
@@ -40,10 +40,16 @@ CString PlainText(CComponentTextbox* box) {
     return text;
 }
 
-bool IsOn(CDialog& d, int id) { return d.GetDlgItem(id)->IsWindowEnabled() != FALSE; }
+bool IsOn(CDialog& d, int id) {
+    return d.GetDlgItem(id)->IsWindowEnabled() != FALSE;
+}
 
-void Type(CDialog& d, int id, const CString& text) { d.GetDlgItem(id)->SetWindowText(text); }
-void Press(CDialog& d, int id) { d.SendMessage(WM_COMMAND, static_cast<WPARAM>(id), 0); }
+void Type(CDialog& d, int id, const CString& text) {
+    d.GetDlgItem(id)->SetWindowText(text);
+}
+void Press(CDialog& d, int id) {
+    d.SendMessage(WM_COMMAND, static_cast<WPARAM>(id), 0);
+}
 } // namespace
 
 TEST_F(EditViewTest, FindButtonsWaitForATextToFind) {
@@ -208,11 +214,13 @@ TEST_F(EditViewTest, CsvLinesBecomeQuestionScreensInFileOrderAfterTheCurrentOne)
     view->OnImportCsvQuestions();
     // The fixture's course has no theme: the builders' messages about its buttons are not counted.
     const std::vector<CString> shown = boxes.Texts();
-    EXPECT_EQ(std::count(shown.begin(), shown.end(),
-                         CString(u"One line of the file gave no question:\nLine 3: Invalid data in CSV file.")),
-              1);
-    EXPECT_EQ(ScreenNames(Course().Screens),
-              (std::vector<std::string>{"Screen", "Complete Paragraph", "Multiple Choice", "True False", "Last"}));
+    EXPECT_EQ(
+        std::count(shown.begin(), shown.end(),
+                   CString(u"One line of the file gave no question:\nLine 3: Invalid data in CSV file.")),
+        1);
+    EXPECT_EQ(
+        ScreenNames(Course().Screens),
+        (std::vector<std::string>{"Screen", "Complete Paragraph", "Multiple Choice", "True False", "Last"}));
     EXPECT_EQ(view->GetCurrentScreen()->GetName(), u"True False");
     EXPECT_TRUE(Course().IsModified());
     CMetaMPage* mcScreen = Course().FindScreenByOutlineKey(u"3");
@@ -249,10 +257,12 @@ TEST_F(EditViewTest, CsvImportRefusesAPipeAndReportsShortLinesInOneMessage) {
     EXPECT_FALSE(watchdog.Fired());
     const std::vector<CString> shown = boxes.Texts();
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0], CString::Formatted(u"'%s' is not a file (it is a folder, a device or a pipe).", CString::FromUtf8(fifo)));
-    EXPECT_EQ(shown[1].Find(u"5000 lines of the file gave no question:\nLine 1: Insufficient data for Fill in the "
-                            u"Blanks question.\n"),
-              0);
+    EXPECT_EQ(shown[0], CString::Formatted(u"'%s' is not a file (it is a folder, a device or a pipe).",
+                                           CString::FromUtf8(fifo)));
+    EXPECT_EQ(
+        shown[1].Find(u"5000 lines of the file gave no question:\nLine 1: Insufficient data for Fill in the "
+                      u"Blanks question.\n"),
+        0);
     EXPECT_NE(shown[1].Find(u"\n... and 4980 more."), -1);
     EXPECT_EQ(ScreenNames(Course().Screens), screensBefore);
 }

@@ -14,10 +14,10 @@
 #include "editor/view/DocumentImporters.h"
 #include "editor/view/EditFrmVw.h"
 #include "objects/ComponentTypes.h"
-#include "questions/quiz/ComponentMultipleChoice.h"
 #include "platform/ui/InputSimulation.h"
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/Toolkit.h"
+#include "questions/quiz/ComponentMultipleChoice.h"
 #include "shell/CoursePage.h"
 
 using kvtest::ShellTest;
@@ -80,7 +80,8 @@ public:
 
 class Importers : public kv::editor::DocumentImporterFactory {
 public:
-    explicit Importers(CEditFrmVw* view) : m_view(view), m_previous(kv::editor::SetDocumentImporterFactory(this)) {}
+    explicit Importers(CEditFrmVw* view)
+        : m_view(view), m_previous(kv::editor::SetDocumentImporterFactory(this)) {}
     ~Importers() override { kv::editor::SetDocumentImporterFactory(m_previous); }
     std::unique_ptr<kv::editor::SourceDocImporter> MakeSourceDocImporter(CKestrovaDoc& doc) override {
         return std::make_unique<TwoScreenImporter>(doc, m_view);
@@ -152,7 +153,8 @@ TEST_F(EditViewInsertionTest, CtrlAltF4AddsAMultipleChoiceScreenAfterTheCurrentO
     ASSERT_NE(view, nullptr);
     view->GetCourse()->SetModifiedFlag(FALSE);
     kv::ui::SimulateKey(view, VK_F4, kv::ui::kControl | kv::ui::kAlt);
-    EXPECT_EQ(Names(view->GetCourse()->Screens), (std::vector<std::string>{"1", "Multiple Choice", "2", "3"}));
+    EXPECT_EQ(Names(view->GetCourse()->Screens),
+              (std::vector<std::string>{"1", "Multiple Choice", "2", "3"}));
     CMetaMPage* screen = view->GetCurrentScreen();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->GetName(), u"Multiple Choice");
@@ -160,7 +162,8 @@ TEST_F(EditViewInsertionTest, CtrlAltF4AddsAMultipleChoiceScreenAfterTheCurrentO
     EXPECT_EQ(kv::editor::ScreenTreeIcon(screen), kv::editor::kIconIncompleteQuestion);
     EXPECT_EQ(view->m_nCurrentThumb, 1);
     EXPECT_TRUE(view->GetCourse()->IsModified());
-    auto* question = dynamic_cast<CComponentMultipleChoice*>(screen->ComponentsOfType(kv::kMultipleChoice).front());
+    auto* question =
+        dynamic_cast<CComponentMultipleChoice*>(screen->ComponentsOfType(kv::kMultipleChoice).front());
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(question->GetCorrectFeedback(), view->GetCourse()->FeedBackCorrect);
     EXPECT_FALSE(kvtest::Screenshot(Frame(), "edit-view-multiple-choice").empty());
@@ -258,10 +261,11 @@ TEST_F(EditViewInsertionTest, ImportAsANewTopicAppendsTheTopicAndPlacesTheScreen
     view->OnImportNewDocument();
     EXPECT_EQ(course->ImportTopics.GetCount(), topics + 1);
     EXPECT_EQ(course->ImportTopics.GetTail()->TopicName, u"New topic");
-    EXPECT_EQ(m_messages->Texts(),
-              (std::vector<CString>{
-                  u"Since you have imported a document as a new topic, the Main Menu layout may need adjustment.",
-                  u"Import document(s) completed"}));
+    EXPECT_EQ(
+        m_messages->Texts(),
+        (std::vector<CString>{
+            u"Since you have imported a document as a new topic, the Main Menu layout may need adjustment.",
+            u"Import document(s) completed"}));
     EXPECT_EQ(course->Screens.GetCount(), 6);
 }
 

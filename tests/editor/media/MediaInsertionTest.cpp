@@ -71,10 +71,14 @@ TEST(MediaRulesTest, TheEditCommandFollowsTheExtensionAndTheKind) {
         int command;
     };
     const Case cases[] = {
-        {u"/v/clip.MP4", kv::kVideo, kVideoCommand},   {u"/v/clip.flv", kv::kVideo, kFlashVideoCommand},
-        {u"/v/clip.mov", kv::kFlashVideo, kFlashVideoCommand}, {u"/v/clip.mov", kv::kVideo, kVideoCommand},
-        {u"/v/quiz.swf", kv::kFlashQuestion, kFlashQuestionCommand}, {u"/v/m.swf", kv::kVideo, kFlashCommand},
-        {u"/v/doc.Pdf", kv::kVideo, kPdfCommand},      {u"/v/a.gif", kv::kVideo, kGifCommand},
+        {u"/v/clip.MP4", kv::kVideo, kVideoCommand},
+        {u"/v/clip.flv", kv::kVideo, kFlashVideoCommand},
+        {u"/v/clip.mov", kv::kFlashVideo, kFlashVideoCommand},
+        {u"/v/clip.mov", kv::kVideo, kVideoCommand},
+        {u"/v/quiz.swf", kv::kFlashQuestion, kFlashQuestionCommand},
+        {u"/v/m.swf", kv::kVideo, kFlashCommand},
+        {u"/v/doc.Pdf", kv::kVideo, kPdfCommand},
+        {u"/v/a.gif", kv::kVideo, kGifCommand},
         {u"/v/notes.txt", kv::kVideo, -1},
     };
     for (const Case& c : cases) {
@@ -220,8 +224,9 @@ TEST_F(MediaInsertionTest, RecordNarrationShowsOnlyTheRecorderAndNeedsARecording
 
 TEST_F(MediaInsertionTest, CancelAddsNothing) {
     const int before = ScreenObjectCount();
-    for (UINT command : {kAudioCommand, kVideoCommand, kFlashCommand, kFlashVideoCommand, kGifCommand, kPdfCommand,
-                         kYouTubeCommand, kFacebookCommand, kSilverlightCommand, kHTML5Command}) {
+    for (UINT command :
+         {kAudioCommand, kVideoCommand, kFlashCommand, kFlashVideoCommand, kGifCommand, kPdfCommand,
+          kYouTubeCommand, kFacebookCommand, kSilverlightCommand, kHTML5Command}) {
         kv::ui::QueueDialogHandler([](CDialog& d) { d.EndDialog(IDCANCEL); });
         view->AddMedia(command);
     }

@@ -50,12 +50,9 @@ TEST_F(MediaWindowsTest, EditOpensTheDialogOfTheFileAndTheKind) {
         const char16_t* caption;
     };
     const Case cases[] = {
-        {false, u"/clips/intro.MP4", u"Edit media"},
-        {false, u"/clips/intro.flv", u"Edit Flash Video"},
-        {true, u"/clips/intro.mov", u"Edit Flash Video"},
-        {false, u"/clips/intro.mov", u"Edit media"},
-        {false, u"/clips/movie.swf", u"Edit Flash"},
-        {false, u"/docs/guide.pdf", u"Edit PDF"},
+        {false, u"/clips/intro.MP4", u"Edit media"},      {false, u"/clips/intro.flv", u"Edit Flash Video"},
+        {true, u"/clips/intro.mov", u"Edit Flash Video"}, {false, u"/clips/intro.mov", u"Edit media"},
+        {false, u"/clips/movie.swf", u"Edit Flash"},      {false, u"/docs/guide.pdf", u"Edit PDF"},
         {false, u"/pics/run.gif", u"Edit Animated GIF"},
     };
     for (const Case& c : cases) {
@@ -63,7 +60,8 @@ TEST_F(MediaWindowsTest, EditOpensTheDialogOfTheFileAndTheKind) {
                                               : AddOnScreen<CComponentVideo>(CRect(10, 100, 400, 490));
         video->UpdatePreview(c.file, FALSE);
         ASSERT_NE(video->GetWnd(), nullptr);
-        EXPECT_EQ(EditCaption(video, kv::editor::ID_MEDIA_EDIT), CString(c.caption)) << CString(c.file).ToUtf8();
+        EXPECT_EQ(EditCaption(video, kv::editor::ID_MEDIA_EDIT), CString(c.caption))
+            << CString(c.file).ToUtf8();
     }
 }
 

@@ -33,8 +33,12 @@ bool WriteHalfBlackPage(const std::string& path) {
     return dc->EndDoc() > 0;
 }
 
-bool IsDark(COLORREF c) { return GetRValue(c) < 60 && GetGValue(c) < 60 && GetBValue(c) < 60; }
-bool IsWhite(COLORREF c) { return GetRValue(c) > 240 && GetGValue(c) > 240 && GetBValue(c) > 240; }
+bool IsDark(COLORREF c) {
+    return GetRValue(c) < 60 && GetGValue(c) < 60 && GetBValue(c) < 60;
+}
+bool IsWhite(COLORREF c) {
+    return GetRValue(c) > 240 && GetGValue(c) > 240 && GetBValue(c) > 240;
+}
 
 class PdfWindowTest : public EditWindowTest {
 protected:
@@ -138,7 +142,9 @@ TEST_F(PdfWindowTest, TheScrollBarsScrollAPageLargerThanTheViewer) {
     Pump();
     ASSERT_EQ(view.ScrollPosition(), CPoint(0, 0));
     const CPoint origin = view.GetViewRect().TopLeft();
-    auto client = [&](const CRect& r, int dx, int dy) { return CPoint(r.left - origin.x + dx, r.top - origin.y + dy); };
+    auto client = [&](const CRect& r, int dx, int dy) {
+        return CPoint(r.left - origin.x + dx, r.top - origin.y + dy);
+    };
 
     // A press in the track below the thumb scrolls down by the page area: near the area's foot
     // the page (three areas high, its upper half black) turns from black to white.

@@ -94,9 +94,11 @@ TEST_F(EditMenusTest, ItemsAndGrayingByCourseAndSelection) {
     } cases[] = {
         {"screens, nowhere to add", IDR_ADD_SCREENS_MENU, plain, "-New screen...|Import new document..."},
         {"screens, may add", IDR_ADD_SCREENS_MENU, canAdd, "New screen...|Import new document..."},
-        {"screens, import pending", IDR_ADD_SCREENS_MENU, importPending, "New screen...|-Import new document..."},
+        {"screens, import pending", IDR_ADD_SCREENS_MENU, importPending,
+         "New screen...|-Import new document..."},
         {"questions", IDR_QUESTIONS_MENU, plain,
-         questions + "Flash question|Likert (slider) question|Dropdown question|Import questions from CSV file..."},
+         questions +
+             "Flash question|Likert (slider) question|Dropdown question|Import questions from CSV file..."},
         {"questions, device", IDR_QUESTIONS_MENU, device,
          questions + "Likert (slider) question|Dropdown question|Import questions from CSV file..."},
         {"activities", IDR_ACTIVITIES_MENU, device,
@@ -107,7 +109,8 @@ TEST_F(EditMenusTest, ItemsAndGrayingByCourseAndSelection) {
         {"media, device", IDR_MEDIA_MENU, device,
          "Audio|Video|YouTube|Facebook comments|HTML5 Activity|Animated GIF|Record narration|Silverlight|"
          "Slideshow|Microsoft Excel chart"},
-        {"table, nothing selected", IDR_TABLE_MENU, plain, "-Add to textbox|Add to screen|-Properties|-Delete"},
+        {"table, nothing selected", IDR_TABLE_MENU, plain,
+         "-Add to textbox|Add to screen|-Properties|-Delete"},
         {"table, a shape", IDR_TABLE_MENU, With(Selected(Kind::Other)),
          "-Add to textbox|Add to screen|-Properties|-Delete"},
         {"table, control box", IDR_TABLE_MENU, With(Selected(Kind::ControlTextbox)),
@@ -132,7 +135,8 @@ TEST_F(EditMenusTest, ItemsAndGrayingByCourseAndSelection) {
         {"links, a shape", IDR_LINKS_MENU, With(Selected(Kind::Other)), "(none)"},
         {"links, legacy box without text selected", IDR_LINKS_MENU, With(Selected(Kind::LegacyTextbox)),
          "-Insert|-Edit|Delete"},
-        {"links, legacy box with text selected", IDR_LINKS_MENU, With(textWithSelection), "Insert|-Edit|Delete"},
+        {"links, legacy box with text selected", IDR_LINKS_MENU, With(textWithSelection),
+         "Insert|-Edit|Delete"},
         {"links, table", IDR_LINKS_MENU, With(Selected(Kind::Table)), "-Insert|-Edit|Delete"},
         {"links, control box on a link", IDR_LINKS_MENU, With(controlOnLink), "-Insert|Edit|Delete"},
         {"links, picture without link", IDR_LINKS_MENU, With(plainPicture), "Insert|-Edit|Delete"},
@@ -255,8 +259,8 @@ TEST_F(EditMenusTest, TheTableAndLinkMenusReadTheTextOfTheSelectedObject) {
          tableItself + " / -Insert|-Edit|Delete"},
     };
     for (const auto& c : tableCases) {
-        CComponentTable table(nullptr, 2, 2, 1, 1, 1, RGB(255, 255, 255), CString(), 0, FALSE, RGB(255, 255, 255),
-                              FALSE, RGB(0, 0, 0), RGB(0, 0, 0));
+        CComponentTable table(nullptr, 2, 2, 1, 1, 1, RGB(255, 255, 255), CString(), 0, FALSE,
+                              RGB(255, 255, 255), FALSE, RGB(0, 0, 0), RGB(0, 0, 0));
         table.SetCellText(u"cell", 0, 1);
         table.GetCell(0, 1)->Edit().SetSel(c.selStart, c.selEnd);
         if (c.row >= 0) {

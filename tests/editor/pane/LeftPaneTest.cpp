@@ -14,19 +14,19 @@
 #include "editor/pane/PropertySheetView.h"
 #include "editor/tree/TreeMessages.h"
 #include "editor/tree/TreeQueries.h"
+#include "objects/pictures/ComponentImage.h"
+#include "objects/simple/ComponentLine.h"
+#include "objects/simple/ComponentShape.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/InputSimulation.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/desktop/DragImage.h"
-#include "objects/pictures/ComponentImage.h"
-#include "objects/simple/ComponentLine.h"
-#include "objects/simple/ComponentShape.h"
 #include "questions/ComponentRemediation.h"
 
+#include "questions/quiz/ComponentTrueFalse.h"
 #include <string>
 #include <vector>
-#include "questions/quiz/ComponentTrueFalse.h"
 
 using kvtest::PaneTest;
 using namespace kv;
@@ -366,7 +366,8 @@ TEST_F(PaneTest, FinalPerformanceScreensAndTopicContentGoUnderTheMainMenu) {
     EXPECT_TRUE(pane->InsertTopicContent());
     EXPECT_EQ(TreeShape(), "Main Menu[Empty topic[Topic content undefined] Full topic[page Final Performance "
                            "Screens[Pass[Message] Fail[Message]]]]");
-    EXPECT_EQ(pane->Tree().Find(doc.Screens.GetAt(doc.Screens.FindIndex(2)))->screen->GetOutlineKey(), u"1_1_1");
+    EXPECT_EQ(pane->Tree().Find(doc.Screens.GetAt(doc.Screens.FindIndex(2)))->screen->GetOutlineKey(),
+              u"1_1_1");
 }
 
 namespace {

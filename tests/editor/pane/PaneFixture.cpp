@@ -1,6 +1,5 @@
 #include "editor/pane/PaneFixture.h"
 
-#include "shell/CoursePage.h"
 #include "document/builders/DocumentBuilders.h"
 #include "editor/pane/DragDropListCtrl.h"
 #include "editor/pane/DragDropTreeCtrl.h"
@@ -8,10 +7,11 @@
 #include "platform/ui/InputSimulation.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowStyles.h"
+#include "shell/CoursePage.h"
 
 namespace kvtest {
 BEGIN_MESSAGE_MAP(KeyWindow, CWnd)
-    ON_WM_KEYDOWN()
+ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
 
 void KeyWindow::OnKeyDown(UINT nChar, UINT, UINT) {
@@ -50,7 +50,10 @@ void PaneTest::TearDown() {
 
 CMetaMPage* PaneTest::Add(const char* key, int type, List list, const char* name) {
     auto* s = new CMetaMPage(m_nextId++, name ? CString(name) : CString(key), u"", u"", 0, key, type, -1);
-    (list == List::Main ? doc.Screens : list == List::Popups ? doc.PopupScreens : doc.GlossaryScreens).AddTail(s);
+    (list == List::Main     ? doc.Screens
+     : list == List::Popups ? doc.PopupScreens
+                            : doc.GlossaryScreens)
+        .AddTail(s);
     return s;
 }
 
@@ -130,7 +133,9 @@ CPoint PaneTest::AfterZone(HTREEITEM item) {
     return CPoint(label.left + 1, (label.top + label.bottom) / 2);
 }
 
-void PaneTest::ShowTree() { pane->Sheet()->SetActivePage(kv::editor::kCourseTreePage); }
+void PaneTest::ShowTree() {
+    pane->Sheet()->SetActivePage(kv::editor::kCourseTreePage);
+}
 
 void PaneTest::Drag(HTREEITEM from, CPoint to) {
     ShowTree();

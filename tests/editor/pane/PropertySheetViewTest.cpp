@@ -69,10 +69,18 @@ TEST_F(PaneTest, EditorKeysTypedOnTheSheetReachTheView) {
         bool forwarded;
     };
     const Case cases[] = {
-        {VK_F3, kv::ui::kControl, true},  {VK_F10, kv::ui::kControl, true}, {VK_F12, kv::ui::kControl, true},
-        {'C', kv::ui::kControl, true},    {'V', kv::ui::kControl, true},    {VK_F1, 0, true},
-        {VK_F5, 0, true},                 {VK_F6, 0, true},                 {VK_F2, 0, false},
-        {VK_F12, 0, false},               {'X', kv::ui::kControl, false},   {'A', 0, false},
+        {VK_F3, kv::ui::kControl, true},
+        {VK_F10, kv::ui::kControl, true},
+        {VK_F12, kv::ui::kControl, true},
+        {'C', kv::ui::kControl, true},
+        {'V', kv::ui::kControl, true},
+        {VK_F1, 0, true},
+        {VK_F5, 0, true},
+        {VK_F6, 0, true},
+        {VK_F2, 0, false},
+        {VK_F12, 0, false},
+        {'X', kv::ui::kControl, false},
+        {'A', 0, false},
     };
     for (const Case& c : cases) {
         window.keys.clear();

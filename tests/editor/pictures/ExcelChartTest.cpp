@@ -132,7 +132,8 @@ TEST_F(ExcelChartTest, ModifyReopensTheWorkbookAndReplacesThePictureAtTheWindows
     window->SendMessage(WM_COMMAND, kv::editor::kModifyChartCommand, 0);
     EXPECT_TRUE(checked);
 
-    EXPECT_NE(picture->GetImageFile(), CString::FromUtf8(old)) << "the course's stored picture is not overwritten";
+    EXPECT_NE(picture->GetImageFile(), CString::FromUtf8(old))
+        << "the course's stored picture is not overwritten";
     CxImage loaded;
     ASSERT_TRUE(loaded.Load(picture->GetImageFile()));
     EXPECT_EQ(static_cast<int>(loaded.GetWidth()), client.Width());

@@ -23,7 +23,9 @@
 
 namespace kvtest {
 namespace {
-UINT AnswerMenuWith(CMenu& /*menu*/, void* context) { return *static_cast<UINT*>(context); }
+UINT AnswerMenuWith(CMenu& /*menu*/, void* context) {
+    return *static_cast<UINT*>(context);
+}
 
 class GraphicDialogsTest : public EditWindowTest {
 protected:
@@ -91,8 +93,9 @@ TEST_F(GraphicDialogsTest, AddingFromAFileNeedsAScreenAndAPictureThatLoads) {
     view->OnAddGraphicFromFile();
     view->OnAddGraphicFromLibrary();
     EXPECT_EQ(kv::ui::UnansweredDialogCount(), before) << "no dialog without a screen";
-    EXPECT_EQ(boxes.Texts(), (std::vector<CString>{u"You must select a screen before inserting a new graphic.",
-                                                   u"You must select a screen before inserting a new graphic."}));
+    EXPECT_EQ(boxes.Texts(),
+              (std::vector<CString>{u"You must select a screen before inserting a new graphic.",
+                                    u"You must select a screen before inserting a new graphic."}));
     boxes.Clear();
     ShowScreen(screen);
 
@@ -108,7 +111,8 @@ TEST_F(GraphicDialogsTest, AddingFromAFileNeedsAScreenAndAPictureThatLoads) {
     view->OnAddGraphicFromFile();
     EXPECT_TRUE(Pictures().empty());
     ASSERT_EQ(boxes.Texts().size(), 1u);
-    EXPECT_EQ(boxes.Texts()[0], CString::Formatted(u"Unable to read picture file:\n%s", CString::FromUtf8(text)));
+    EXPECT_EQ(boxes.Texts()[0],
+              CString::Formatted(u"Unable to read picture file:\n%s", CString::FromUtf8(text)));
 
     // OK with a picture: the dialog's texts, size class and border on a new picture.
     const CString png = Png(files / "new.png", 800, 400);
@@ -121,7 +125,8 @@ TEST_F(GraphicDialogsTest, AddingFromAFileNeedsAScreenAndAPictureThatLoads) {
         d.SetDlgItemText(IDC_GRAPHIC_TITLE_TEXT, u"Harbour");
         d.CheckRadioButton(IDC_GRAPHIC_SIZE_SMALL, IDC_GRAPHIC_SIZE_LARGE, IDC_GRAPHIC_SIZE_SMALL);
         d.CheckDlgButton(IDC_GRAPHIC_BORDER, BST_CHECKED);
-        d.CheckRadioButton(IDC_GRAPHIC_BORDER_BLACK, IDC_GRAPHIC_BORDER_BEVELLED, IDC_GRAPHIC_BORDER_BEVELLED);
+        d.CheckRadioButton(IDC_GRAPHIC_BORDER_BLACK, IDC_GRAPHIC_BORDER_BEVELLED,
+                           IDC_GRAPHIC_BORDER_BEVELLED);
         d.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
     });
     view->OnAddGraphicFromFile();
@@ -241,10 +246,10 @@ TEST_F(GraphicDialogsTest, ReplacingAPlaceholderStartsInTheCoursesFolder) {
     view->GetCourse()->SetPathName(CString::FromUtf8(courseFolder / "course.ksv"));
     struct Case {
         const char* what;
-        CString file;     // the picture's file before
-        CString path;     // the dialog's path at the start
+        CString file; // the picture's file before
+        CString path; // the dialog's path at the start
         CString initialPath;
-        CString folder;   // where the file dialog opens
+        CString folder; // where the file dialog opens
     };
     const CString course = CString::FromUtf8(courseFolder.path().string());
     const CString last = CString::FromUtf8(elsewhere.path().string());

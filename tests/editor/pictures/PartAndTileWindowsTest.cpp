@@ -78,14 +78,17 @@ void DrawnInto(CComponentBase& object, CKestrovaDoc& course, CBitmap& bitmap, CS
 CPoint FirstDifference(CBitmap& a, CBitmap& b, const CSize& size) {
     kv::gfx::BitmapPixels pa;
     kv::gfx::BitmapPixels pb;
-    if (!kv::gfx::ReadBitmapPixels(static_cast<HBITMAP>(a), pa) || !kv::gfx::ReadBitmapPixels(static_cast<HBITMAP>(b), pb) ||
-        pa.width != size.cx || pb.width != size.cx || pa.height != size.cy || pb.height != size.cy) {
+    if (!kv::gfx::ReadBitmapPixels(static_cast<HBITMAP>(a), pa) ||
+        !kv::gfx::ReadBitmapPixels(static_cast<HBITMAP>(b), pb) || pa.width != size.cx ||
+        pb.width != size.cx || pa.height != size.cy || pb.height != size.cy) {
         return CPoint(-2, -2);
     }
     for (int y = 0; y < size.cy; ++y) {
         for (int x = 0; x < size.cx; ++x) {
-            const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(size.cx) + static_cast<size_t>(x)) * 4;
-            if (pa.bgra[i] != pb.bgra[i] || pa.bgra[i + 1] != pb.bgra[i + 1] || pa.bgra[i + 2] != pb.bgra[i + 2]) {
+            const size_t i =
+                (static_cast<size_t>(y) * static_cast<size_t>(size.cx) + static_cast<size_t>(x)) * 4;
+            if (pa.bgra[i] != pb.bgra[i] || pa.bgra[i + 1] != pb.bgra[i + 1] ||
+                pa.bgra[i + 2] != pb.bgra[i + 2]) {
                 return CPoint(x, y);
             }
         }
@@ -100,7 +103,8 @@ struct TileMenu {
 UINT ReadTileMenu(CMenu& menu, void* context) {
     auto* states = static_cast<TileMenu*>(context);
     for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
-        states->greyed[menu.GetMenuItemID(i)] = (menu.GetMenuState(static_cast<UINT>(i), MF_BYPOSITION) & MF_GRAYED) != 0;
+        states->greyed[menu.GetMenuItemID(i)] =
+            (menu.GetMenuState(static_cast<UINT>(i), MF_BYPOSITION) & MF_GRAYED) != 0;
     }
     return 0;
 }
@@ -177,7 +181,8 @@ TEST_F(PartAndTileWindowsTest, TheCourseNamePartDrawsItselfAsItsWindowShowsIt) {
     CBitmap drawn;
     DrawnInto(*part, Course(), drawn, size);
     EXPECT_GT(CountPixels(drawn, size, kRed), 100);
-    EXPECT_EQ(FirstDifference(previewed, drawn, size), CPoint(-1, -1)) << "same text, font, weight and colour";
+    EXPECT_EQ(FirstDifference(previewed, drawn, size), CPoint(-1, -1))
+        << "same text, font, weight and colour";
 
     // Another weight is another drawing.
     Course().FontWeight[1] = u"lighter";

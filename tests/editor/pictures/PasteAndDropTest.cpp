@@ -160,8 +160,8 @@ TEST_F(PasteAndDropTest, DroppedFilesCascadeFromTheDropPointAndOnlyKnownKindsAre
     const std::string mp4 = files.Write("c.mp4", "");
     const CPoint drop(300, 200);
     const size_t before = ObjectsOf(screen).size();
-    ASSERT_TRUE(kv::ui::DeliverFileDrop(view, {CString::FromUtf8(png), CString::FromUtf8(txt), CString::FromUtf8(mp4)},
-                                        ViewPointOf(drop)));
+    ASSERT_TRUE(kv::ui::DeliverFileDrop(
+        view, {CString::FromUtf8(png), CString::FromUtf8(txt), CString::FromUtf8(mp4)}, ViewPointOf(drop)));
     Pump();
     ASSERT_EQ(ObjectsOf(screen).size(), before + 2);
     const std::vector<CComponentImage*> pictures = Kind<CComponentImage>(screen);

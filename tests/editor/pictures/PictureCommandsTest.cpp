@@ -6,6 +6,7 @@
 #include "dialogs/kenburnsdlg/DlgKenBurnsEffect.h"
 #include "dialogs/textbox/DlgInsertTableTX.h"
 #include "document/MetaMPage.h"
+#include "editor/view/PictureCommands.h"
 #include "objects/pictures/ComponentImage.h"
 #include "objects/text/ComponentTable.h"
 #include "objects/text/ComponentTextbox2.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/WindowStyles.h"
-#include "editor/view/PictureCommands.h"
 #include "shell/AppState.h"
 #include "support/TempDir.h"
 
@@ -50,7 +50,8 @@ TEST_F(PictureCommandsTest, TheFlipCardIsTakenBackOnOkAndClearButNeverOnCancel) 
     // Cancel after changing the alignment keeps the old one.
     Next<CDlgFlipcard>([](CDlgFlipcard& d) {
         d.m_align.SetCurSel(d.m_align.FindStringExact(-1, u"center"));
-        d.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_FLIP_ALIGN, CBN_SELCHANGE), reinterpret_cast<LPARAM>(d.m_align.m_hWnd));
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_FLIP_ALIGN, CBN_SELCHANGE),
+                      reinterpret_cast<LPARAM>(d.m_align.m_hWnd));
         EXPECT_EQ(d.m_strAlign, CString(u"center"));
         Press(d, IDCANCEL);
     });
@@ -73,7 +74,8 @@ TEST_F(PictureCommandsTest, TheFlipCardIsTakenBackOnOkAndClearButNeverOnCancel) 
     Next<CDlgFlipcard>([](CDlgFlipcard& d) {
         EXPECT_EQ(d.m_strText, CString(u"Old text"));
         d.m_valign.SetCurSel(d.m_valign.FindStringExact(-1, u"top"));
-        d.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_FLIP_VALIGN, CBN_SELCHANGE), reinterpret_cast<LPARAM>(d.m_valign.m_hWnd));
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_FLIP_VALIGN, CBN_SELCHANGE),
+                      reinterpret_cast<LPARAM>(d.m_valign.m_hWnd));
         d.SetDlgItemText(IDC_FLIP_TEXT, u"");
         Press(d, IDOK);
     });

@@ -32,7 +32,8 @@ COLORREF PixelAt(CBitmap& bitmap, int x, int y) {
 }
 
 bool Near(COLORREF a, COLORREF b, int tolerance) {
-    return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance && std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
+    return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance &&
+           std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
            std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
 }
 
@@ -97,13 +98,14 @@ TEST_F(BackgroundPicturesTest, TheCourseNameIsInkedInRenderedScreensOnlyWhileThe
         const char16_t* name;
         bool inked;
     };
-    for (const Case& c : {Case{TRUE, u"Harbour Safety Induction", true}, Case{FALSE, u"Harbour Safety Induction", false},
-                          Case{TRUE, u"", false}}) {
+    for (const Case& c : {Case{TRUE, u"Harbour Safety Induction", true},
+                          Case{FALSE, u"Harbour Safety Induction", false}, Case{TRUE, u"", false}}) {
         SCOPED_TRACE(CString(c.name).ToUtf8() + (c.shown ? " shown" : " not shown"));
         doc.ShowCourseNameOnTopBar = c.shown;
         doc.CourseName = c.name;
         Build();
-        const CComponentBackgroundImage* part = PaintedPart(doc.BackgroundScreen, CComponentBackgroundImage::kCourseName);
+        const CComponentBackgroundImage* part =
+            PaintedPart(doc.BackgroundScreen, CComponentBackgroundImage::kCourseName);
         ASSERT_EQ(part != nullptr, c.inked);
         const CRect where = part != nullptr ? part->GetRect() : CRect();
 
@@ -180,7 +182,8 @@ TEST_F(BackgroundPicturesTest, TheBackgroundPictureIsPlacedAndPaintedAsTheCourse
         doc.BgImageCenter = c.centre;
         doc.UseBgImgTile = c.tile;
         Build();
-        CComponentBackgroundImage* part = PaintedPart(doc.BackgroundScreen, CComponentBackgroundImage::kBackground);
+        CComponentBackgroundImage* part =
+            PaintedPart(doc.BackgroundScreen, CComponentBackgroundImage::kBackground);
         ASSERT_NE(part, nullptr);
         EXPECT_EQ(part->GetRect(), c.rect);
         EXPECT_EQ(part->GetDisplayModes().Stretch, c.resize ? 1 : 0);
@@ -203,6 +206,7 @@ TEST_F(BackgroundPicturesTest, TheBackgroundPictureIsPlacedAndPaintedAsTheCourse
         EXPECT_EQ(PaintedPart(doc.BackgroundScreen, code)->GetDisplayModes().Stretch, 1) << code;
     }
     ASSERT_NE(PaintedPart(doc.BackgroundScreen, CComponentBackgroundImage::kNext), nullptr);
-    EXPECT_EQ(PaintedPart(doc.BackgroundScreen, CComponentBackgroundImage::kNext)->GetDisplayModes().Stretch, 0);
+    EXPECT_EQ(PaintedPart(doc.BackgroundScreen, CComponentBackgroundImage::kNext)->GetDisplayModes().Stretch,
+              0);
 }
 } // namespace kvtest

@@ -3,8 +3,8 @@
 // messages of missing button pictures.
 #include "editor/screens/ScreensFixture.h"
 
-#include "editor/screens/BackgroundScreen.h"
 #include "document/PageTypes.h"
+#include "editor/screens/BackgroundScreen.h"
 #include "objects/ComponentTypes.h"
 #include "objects/pictures/ComponentBackgroundImage.h"
 #include "objects/simple/ComponentShape.h"

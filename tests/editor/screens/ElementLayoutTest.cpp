@@ -8,10 +8,10 @@ using namespace kv::editor;
 
 namespace kvtest {
 namespace {
-constexpr int kCompacting[] = {kElemNext, kElemBack, kElemMenu, kElemQuit, kElemGlossary, kElemHelp, kElemOutline,
-                               kElemSearch};
-constexpr int kOwnEntry[] = {kv::kBtnNext, kv::kBtnBack, kv::kBtnMenu, kv::kBtnQuit, kv::kBtnGlossary,
-                             kv::kBtnHelp, kv::kBtnOutline, kv::kBtnSearch};
+constexpr int kCompacting[] = {kElemNext,     kElemBack, kElemMenu,    kElemQuit,
+                               kElemGlossary, kElemHelp, kElemOutline, kElemSearch};
+constexpr int kOwnEntry[] = {kv::kBtnNext,     kv::kBtnBack, kv::kBtnMenu,    kv::kBtnQuit,
+                             kv::kBtnGlossary, kv::kBtnHelp, kv::kBtnOutline, kv::kBtnSearch};
 
 std::string Text(const CRect& r) {
     return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
@@ -56,7 +56,8 @@ TEST_F(ElementLayoutTest, EveryShownButtonKeepsItsEntryOnTheShippedThemesAtBothS
         const char* next; // Next's entry: right-hand buttons move with the right edge, all with the bottom
         const char* quit;
     };
-    const Page pages[] = {{1008, 680, "928,624,1000,676", "8,624,80,676"}, {800, 600, "720,544,792,596", "8,544,80,596"}};
+    const Page pages[] = {{1008, 680, "928,624,1000,676", "8,624,80,676"},
+                          {800, 600, "720,544,792,596", "8,544,80,596"}};
     for (const char* theme : {"Classical", "Harbour"}) {
         for (const Page& p : pages) {
             UsePage(p.w, p.h);
@@ -187,8 +188,8 @@ TEST_F(ElementLayoutTest, ContentAreasFollowTheBarSpaceOptions) {
         int top, bottom;
     };
     const Case cases[] = {
-        {0, 0, 0, 60, 620}, {0, 1, 0, 0, 620}, {0, 0, 1, 60, 680}, {1, 1, 0, 60, 620},
-        {1, 0, 1, 0, 620},  {1, 1, 1, 0, 680},
+        {0, 0, 0, 60, 620}, {0, 1, 0, 0, 620}, {0, 0, 1, 60, 680},
+        {1, 1, 0, 60, 620}, {1, 0, 1, 0, 620}, {1, 1, 1, 0, 680},
     };
     for (const Case& c : cases) {
         doc.SwapTopAndNavigationBars = c.swap;

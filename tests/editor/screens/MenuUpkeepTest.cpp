@@ -1,12 +1,12 @@
 // The main-menu tables, the quick update and the full rebuild, the sub-menu links and the rescale.
 #include "editor/screens/ScreensFixture.h"
 
+#include "document/PageTypes.h"
+#include "document/builders/DefaultObjects.h"
 #include "editor/screens/CourseRescale.h"
 #include "editor/screens/MainMenuUpkeep.h"
 #include "editor/screens/MenuLayout.h"
 #include "editor/screens/MenuLinks.h"
-#include "document/PageTypes.h"
-#include "document/builders/DefaultObjects.h"
 #include "objects/ComponentTypes.h"
 #include "objects/pictures/ComponentTopicImage.h"
 #include "objects/simple/ComponentLink.h"
@@ -24,8 +24,7 @@ std::string Text(const CRect& r) {
            std::to_string(r.bottom);
 }
 
-template <typename T>
-std::vector<T*> Objects(CMetaMPage* screen, int type) {
+template <typename T> std::vector<T*> Objects(CMetaMPage* screen, int type) {
     std::vector<T*> out;
     for (CComponentBase* c : screen->ComponentsOfType(type)) {
         out.push_back(dynamic_cast<T*>(c));
@@ -153,7 +152,8 @@ TEST_F(MenuUpkeepTest, TheFullRebuildKeepsTheAuthorsTextsAndReusesTheEntries) {
     auto* own = new CComponentRectangle();
     own->SetPosition(CRect(10, 10, 50, 50), FALSE);
     menu->AddComponent(own);
-    kv::InsertTopicLabelComponent(doc, menu, u"Welcome to the course", FALSE, CRect(100, 100, 400, 140), 0, 0);
+    kv::InsertTopicLabelComponent(doc, menu, u"Welcome to the course", FALSE, CRect(100, 100, 400, 140), 0,
+                                  0);
     CComponentBase* label = menu->ComponentsOfType(kv::kTopicLabel).front();
     doc.MainMenuOnlyList = TRUE;
     RebuildMainMenu(*this, TRUE, TRUE);

@@ -2,12 +2,12 @@
 // fixed text measure (8 pixels a character, 16 high), a course tree built from outline ids.
 #pragma once
 
-#include "editor/screens/ElementLayout.h"
-#include "editor/screens/TextMeasurer.h"
-#include "editor/screens/UpkeepHost.h"
 #include "document/CourseTree.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
+#include "editor/screens/ElementLayout.h"
+#include "editor/screens/TextMeasurer.h"
+#include "editor/screens/UpkeepHost.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,10 @@ protected:
     kv::CourseTree& Tree() override { return tree; }
     kv::editor::TextMeasurer& Measurer() override { return measurer; }
     void ProgressText(const CString& text) override { progress.push_back(text.ToUtf8()); }
-    bool AskRebuildOptions(BOOL&, BOOL&) override { ++asked; return true; }
+    bool AskRebuildOptions(BOOL&, BOOL&) override {
+        ++asked;
+        return true;
+    }
 
     CKestrovaDoc doc;
     kv::CourseTree tree;

@@ -1,5 +1,5 @@
-#include "document/PageTypes.h"
 #include "editor/tree/DropRules.h"
+#include "document/PageTypes.h"
 #include "editor/tree/MenuPlacement.h"
 #include "editor/tree/TreeFixture.h"
 
@@ -79,7 +79,8 @@ TEST(TreeDropRules, FeedbackByDraggedType) {
     for (const Case& k : cases) {
         const DropTargetInfo t = Target(k);
         const DropFeedback f = TreeDropFeedback(k.dragged, &t);
-        EXPECT_EQ(f.cursor, k.cursor) << k.dragged << " over " << k.target << " " << k.targetId << " zone " << k.inZone;
+        EXPECT_EQ(f.cursor, k.cursor)
+            << k.dragged << " over " << k.target << " " << k.targetId << " zone " << k.inZone;
         EXPECT_EQ(f.highlight, k.highlight) << k.dragged << " over " << k.target << " " << k.targetId;
         EXPECT_FALSE(f.hideImage);
     }

@@ -21,8 +21,8 @@ std::string Keys(const std::vector<CMetaMPage*>& screens) {
 
 TEST(RemediationRules, ScreensInsideARemediationAreNotTargets) {
     const std::tuple<const char*, const char*, bool> cases[] = {
-        {"0_5", "0_5", true}, {"0_5", "0_5_1", true}, {"0_5", "0_5_1_2", true}, {"r0_5", "R0_5_1", true},
-        {"0_5", "0_50", false}, {"0_5", "0_6", false}, {"0_5", "0", false}, {"0_5", "0_", false},
+        {"0_5", "0_5", true},   {"0_5", "0_5_1", true}, {"0_5", "0_5_1_2", true}, {"r0_5", "R0_5_1", true},
+        {"0_5", "0_50", false}, {"0_5", "0_6", false},  {"0_5", "0", false},      {"0_5", "0_", false},
     };
     for (const auto& [rem, id, inside] : cases) {
         EXPECT_EQ(IsInsideRemediation(rem, id), inside) << rem << " / " << id;
@@ -50,7 +50,8 @@ TEST(RemediationRules, CandidatesCountedIdsAndPassMarks) {
     c.Add("4", pt_activity);
     EXPECT_EQ(Keys(RemediationCandidates(c.doc, {})), "1 3");
     EXPECT_EQ(Keys(RemediationCandidates(c.doc, {q1->GetId()})), "3");
-    EXPECT_EQ(ExistingScreenIds(c.doc, {q3->GetId(), 4711, q1->GetId()}), (std::vector<int>{q3->GetId(), q1->GetId()}));
+    EXPECT_EQ(ExistingScreenIds(c.doc, {q3->GetId(), 4711, q1->GetId()}),
+              (std::vector<int>{q3->GetId(), q1->GetId()}));
 
     const std::pair<int, int> marks[] = {{101, 80}, {-1, 80}, {0, 0}, {100, 100}, {55, 55}};
     for (const auto& [in, out] : marks) {

@@ -1,8 +1,8 @@
-#include "document/PageTypes.h"
 #include "editor/tree/TreeEdits.h"
+#include "document/PageTypes.h"
+#include "document/Topic.h"
 #include "editor/tree/TreeFixture.h"
 #include "editor/tree/TreeMessages.h"
-#include "document/Topic.h"
 #include "platform/base/MessageBox.h"
 
 #include <gtest/gtest.h>
@@ -148,7 +148,7 @@ TEST(CourseTreeEdits, ADeletedScreenLeavesTheTreeAndSelectsItsNeighbour) {
     EXPECT_EQ(host.deletedThumb, thumb);
     EXPECT_EQ(c.Shape(), "a:1[c:1_1] d:2 popups:P3[p:P3_1] glossary:G1");
     ASSERT_TRUE(DeleteScreenItem(c.tree, c.doc, c.Item("c"), FALSE, host));
-    EXPECT_EQ(host.selected, c.Item("a")); // no sibling left: the parent
+    EXPECT_EQ(host.selected, c.Item("a"));                  // no sibling left: the parent
     EXPECT_EQ(c.Item("a")->screen->GetType(), pt_document); // the emptied folder
     EXPECT_EQ(host.log, (std::vector<std::string>{"drop", "deleted", "relabel", "links", "drop", "deleted",
                                                   "relabel", "links"}));

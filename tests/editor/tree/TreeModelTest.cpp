@@ -39,8 +39,8 @@ TEST(CourseTreeModel, AnIdIsNestedOnlyUnderAnOutlineAncestorNotUnderATextPrefix)
     c.Fill();
     EXPECT_EQ(c.Shape(), "a:1 b:10[c:10_1] d:P1[e:p1_1]");
     const std::tuple<const char*, const char*, bool> cases[] = {
-        {"2", "2_3", true}, {"2", "2_3_1", true}, {"2", "20", false}, {"2", "2", false},
-        {"1_1", "1_10", false}, {"p4", "P4_1", true}, {"P", "P1", true}, {"", "_1", false},
+        {"2", "2_3", true},     {"2", "2_3_1", true}, {"2", "20", false}, {"2", "2", false},
+        {"1_1", "1_10", false}, {"p4", "P4_1", true}, {"P", "P1", true},  {"", "_1", false},
     };
     for (const auto& [parent, id, expected] : cases) {
         EXPECT_EQ(IsOutlineDescendant(parent, id) != FALSE, expected) << parent << " / " << id;
@@ -140,11 +140,11 @@ TEST(CourseTreeModel, NewScreensGoAfterTheCurrentItemOrUnderTheFolderTheyBelongT
         const char* shape;
     };
     const Case cases[] = {
-        {"b", "1_2", "a:1[b:1_1 n:1_2 c:1_3] d:2"},   // follows the current screen at its level
-        {"a", "1_4", "a:1[b:1_1 c:1_3 n:1_4] d:2"},   // a container current: its last child
+        {"b", "1_2", "a:1[b:1_1 n:1_2 c:1_3] d:2"}, // follows the current screen at its level
+        {"a", "1_4", "a:1[b:1_1 c:1_3 n:1_4] d:2"}, // a container current: its last child
         {"d", "3", "a:1[b:1_1 c:1_3] d:2 n:3"},
-        {nullptr, "9", "a:1[b:1_1 c:1_3] d:2 n:9"},   // no current item: last top-level item
-        {"c", "2_1", "a:1[b:1_1 c:1_3] d:2 n:2_1"},   // no ancestor on the way up: top level
+        {nullptr, "9", "a:1[b:1_1 c:1_3] d:2 n:9"}, // no current item: last top-level item
+        {"c", "2_1", "a:1[b:1_1 c:1_3] d:2 n:2_1"}, // no ancestor on the way up: top level
     };
     for (const Case& k : cases) {
         TreeCourse c;
@@ -256,9 +256,10 @@ TEST(CourseTreeModel, SearchesAndFolders) {
 
 TEST(CourseTreeModel, IconsByTypeAndMenuFlag) {
     const std::tuple<int, int, int> cases[] = {
-        {pt_folder, 0, 0}, {pt_container, 0, 1}, {pt_document, 0, 2}, {pt_question, 0, 3},
-        {pt_remediation, 0, 8}, {pt_glossary, 0, 10}, {pt_activity, 0, 11}, {pt_background, 0, 14},
-        {pt_branching_question, 0, 15}, {pt_folder, 1, 9},
+        {pt_folder, 0, 0},    {pt_container, 0, 1},   {pt_document, 0, 2},
+        {pt_question, 0, 3},  {pt_remediation, 0, 8}, {pt_glossary, 0, 10},
+        {pt_activity, 0, 11}, {pt_background, 0, 14}, {pt_branching_question, 0, 15},
+        {pt_folder, 1, 9},
     };
     for (const auto& [type, menu, icon] : cases) {
         CMetaMPage s(1, u"s", u"", u"", 0, u"1", type, -1);

@@ -18,14 +18,14 @@
 #include "editor/view/ScrollViewEx.h"
 #include "objects/simple/ComponentShape.h"
 #include "platform/ui/CommandIds.h"
-#include "platform/ui/desktop/Clipboard.h"
-#include "richtext/RichEditCtrlEx.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/ListCtrl.h"
 #include "platform/ui/InputSimulation.h"
+#include "platform/ui/ListCtrl.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/Toolkit.h"
+#include "platform/ui/desktop/Clipboard.h"
+#include "richtext/RichEditCtrlEx.h"
 
 #include <algorithm>
 

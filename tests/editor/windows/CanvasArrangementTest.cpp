@@ -150,7 +150,8 @@ TEST_F(PasteTest, AQuestionRefusedByAScreenWithObjectsTakesTheRestOfThePasteAlon
     ShowScreen(empty);
     view->OnPasteObjects();
     for (const CString& text : boxes.Texts()) {
-        EXPECT_NE(text, CString(u"Question can only be pasted onto empty page.")); // the test theme has no buttons
+        EXPECT_NE(text,
+                  CString(u"Question can only be pasted onto empty page.")); // the test theme has no buttons
     }
     EXPECT_EQ(empty->GetType(), 3) << "the screen becomes a question screen";
     EXPECT_TRUE(empty->HasComponentOfType(kv::kMultipleChoice));

@@ -39,7 +39,8 @@ inline UINT CollectAndChoose(CMenu& menu, void* context) {
 constexpr const char16_t* kStored = u"<p>One</p>\n<p>Two</p>";
 
 // The box stored as the course file stores it and read back into a new box on the canvas.
-inline std::unique_ptr<CComponentHTMLEditor> StoredAndLoaded(CComponentHTMLEditor& box, CScrollViewEx* canvas) {
+inline std::unique_ptr<CComponentHTMLEditor> StoredAndLoaded(CComponentHTMLEditor& box,
+                                                             CScrollViewEx* canvas) {
     CMemFile file;
     {
         CArchive ar(&file, CArchive::store);

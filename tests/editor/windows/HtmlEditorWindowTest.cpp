@@ -4,8 +4,8 @@
 #include "editor/windows/HtmlEditorFixture.h"
 
 #include "platform/ui/InputSimulation.h"
-#include "platform/ui/Wnd.h"
 #include "platform/ui/WindowStyles.h"
+#include "platform/ui/Wnd.h"
 
 namespace kvtest {
 
@@ -64,13 +64,14 @@ TEST_F(HtmlEditorWindowTest, TheMenuListsTheTextAndGreysWhatHtmlTextDoesNotDo) {
         ASSERT_TRUE(items.count(kept)) << kept;
         EXPECT_FALSE(items.at(kept)) << kept;
     }
-    EXPECT_EQ(window->GetWebViewUnavailable(), CString(u"no web view in this test program")) << "the reason is shown";
+    EXPECT_EQ(window->GetWebViewUnavailable(), CString(u"no web view in this test program"))
+        << "the reason is shown";
     for (const char* routed : {"Cu&t Textbox", "&Copy Textbox"}) {
         ASSERT_TRUE(items.count(routed)) << routed;
         EXPECT_FALSE(items.at(routed)) << routed;
     }
-    for (const char* greyed : {"&Bold", "&Italic", "&Font...", "Cut T&ext",
-                               "Numbered", "Insert Link", "&Delete Link", "Format Textbox...", "Properties..."}) {
+    for (const char* greyed : {"&Bold", "&Italic", "&Font...", "Cut T&ext", "Numbered", "Insert Link",
+                               "&Delete Link", "Format Textbox...", "Properties..."}) {
         ASSERT_TRUE(items.count(greyed)) << greyed;
         EXPECT_TRUE(items.at(greyed)) << greyed;
     }

@@ -13,7 +13,9 @@
 
 // WebKitGTK's threads make the leak checker's stop-the-world scan crash at exit, so this program
 // runs without it; the window's markup view is leak-checked in editor_windows_tests.
-extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
+extern "C" const char* __lsan_default_options() {
+    return "detect_leaks=0";
+}
 
 namespace kvtest {
 class HtmlWebEditorTest : public HtmlEditorWindowTest {
@@ -49,26 +51,31 @@ TEST_F(HtmlWebEditorTest, TheHtmlIsEditedAsItShowsAndEveryChangeReachesTheBox) {
     ASSERT_NE(window->GetWebEditor(), nullptr) << window->GetWebViewUnavailable().ToUtf8();
     EXPECT_EQ(window->GetEdit(), nullptr) << "no markup view beside the web view";
     ASSERT_TRUE(WaitFor([&] { return window->GetWebEditor()->IsLoaded(); }));
-    ASSERT_TRUE(WaitFor([&] { return Evaluate(*window, u"document.body.innerHTML") == u"<p>One</p><p>Two</p>"; }));
+    ASSERT_TRUE(
+        WaitFor([&] { return Evaluate(*window, u"document.body.innerHTML") == u"<p>One</p><p>Two</p>"; }));
     EXPECT_EQ(Evaluate(*window, u"document.body.isContentEditable"), CString(u"false"));
     // Scripts in the markup never run in the editor.
     box->SetHtml(u"<p>One</p><p>Two</p><img src=\"missing.png\" onerror=\"document.title='ran'\">"
                  u"<script>document.title='ran'</script>");
-    ASSERT_TRUE(WaitFor([&] { return Evaluate(*window, u"document.images.length==1&&document.images[0].complete") == u"true"; }));
+    ASSERT_TRUE(WaitFor([&] {
+        return Evaluate(*window, u"document.images.length==1&&document.images[0].complete") == u"true";
+    }));
     Pump();
     EXPECT_NE(Evaluate(*window, u"document.body.innerHTML").Find(u"onerror"), -1);
     EXPECT_EQ(Evaluate(*window, u"document.title"), CString());
     box->SetHtml(u"<p>One</p><p>Two</p>");
-    ASSERT_TRUE(WaitFor([&] { return Evaluate(*window, u"document.body.innerHTML") == u"<p>One</p><p>Two</p>"; }));
+    ASSERT_TRUE(
+        WaitFor([&] { return Evaluate(*window, u"document.body.innerHTML") == u"<p>One</p><p>Two</p>"; }));
 
     // Selecting the box starts the editing; typed text goes into the page and back to the box.
     kv::ui::SimulateClick(Canvas(), CPoint(630, 180));
     Pump();
     EXPECT_EQ(Canvas()->GetSelectedComponent(), box);
     ASSERT_TRUE(WaitFor([&] { return Evaluate(*window, u"document.body.isContentEditable") == u"true"; }));
-    Evaluate(*window, u"(function(){var r=document.createRange();r.selectNodeContents(document.body.lastChild);"
-                      u"r.collapse(false);getSelection().removeAllRanges();getSelection().addRange(r);"
-                      u"return document.execCommand('insertText',false,' and three');})()");
+    Evaluate(*window,
+             u"(function(){var r=document.createRange();r.selectNodeContents(document.body.lastChild);"
+             u"r.collapse(false);getSelection().removeAllRanges();getSelection().addRange(r);"
+             u"return document.execCommand('insertText',false,' and three');})()");
     ASSERT_TRUE(WaitFor([&] { return HtmlHas(u"<p>Two and three</p>"); })) << box->GetHtml().ToUtf8();
 
     // The menu carries the formatting out; selected text becomes bold, the paragraphs a list.
@@ -91,7 +98,8 @@ TEST_F(HtmlWebEditorTest, TheHtmlIsEditedAsItShowsAndEveryChangeReachesTheBox) {
     ASSERT_TRUE(WaitFor([&] { return HtmlHas(u"text-align: center"); })) << box->GetHtml().ToUtf8();
     selectAll();
     ASSERT_TRUE(window->ApplyEditCommand(kv::HtmlEditCommand::Link, u"https://example.org/"));
-    ASSERT_TRUE(WaitFor([&] { return HtmlHas(u"href=\"https://example.org/\""); })) << box->GetHtml().ToUtf8();
+    ASSERT_TRUE(WaitFor([&] { return HtmlHas(u"href=\"https://example.org/\""); }))
+        << box->GetHtml().ToUtf8();
 
     // Paste Text takes the clipboard's HTML as HTML; Copy Text puts the selection there as HTML.
     auto clipboard = std::make_shared<kv::ui::MemoryClipboard>();

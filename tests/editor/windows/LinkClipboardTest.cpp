@@ -12,10 +12,10 @@
 #include "objects/text/ComponentTable.h"
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/ComponentTextbox2.h"
+#include "objects/text/LinkMarkup.h"
 #include "objects/text/TextboxLinkCodes.h"
 #include "platform/base/Archive.h"
 #include "platform/base/File.h"
-#include "objects/text/LinkMarkup.h"
 #include "platform/ui/desktop/Clipboard.h"
 #include "richtext/RichTextMessages.h"
 #include "richtext/TableRichEditCtrl.h"
@@ -95,8 +95,8 @@ protected:
 
 TEST_F(LinkClipboardTest, ALinkedWordPastedIntoATextBoxAndACellIsALinkWithItsTargetAfterReopening) {
     CComponentTextbox* source = AddBox(CRect(20, 20, 400, 120), u"Read the guide today");
-    ASSERT_TRUE(source->InsertLink(u"guide", 9, 0, -1, u"https://example.org/guide", FALSE, FALSE, FALSE, 300, 400,
-                                   u"The guide"));
+    ASSERT_TRUE(source->InsertLink(u"guide", 9, 0, -1, u"https://example.org/guide", FALSE, FALSE, FALSE, 300,
+                                   400, u"The guide"));
     CComponentTextbox* target = AddBox(CRect(20, 150, 400, 250), u"See: ");
     auto* table = new CComponentTable(Canvas(), 1, 1, 1, 1, 5, RGB(255, 255, 255), u"", 0, FALSE,
                                       RGB(200, 220, 240), TRUE, 0, 0);
@@ -143,7 +143,8 @@ TEST_F(LinkClipboardTest, ALinkedWordPastedIntoATextBoxAndACellIsALinkWithItsTar
     CComponentTable* cells = nullptr;
     for (POSITION pos = reopened->Components.GetHeadPosition(); pos != nullptr;) {
         CComponentBase* object = reopened->Components.GetNext(pos);
-        if (auto* b = dynamic_cast<CComponentTextbox*>(object); b && b->GetEdit().GetTextRange(0, 4) == u"See:") {
+        if (auto* b = dynamic_cast<CComponentTextbox*>(object);
+            b && b->GetEdit().GetTextRange(0, 4) == u"See:") {
             box = b;
         }
         if (auto* t = dynamic_cast<CComponentTable*>(object)) {
@@ -156,8 +157,9 @@ TEST_F(LinkClipboardTest, ALinkedWordPastedIntoATextBoxAndACellIsALinkWithItsTar
         const kv::rtf::RichEditModel& text;
         const kv::LinkList& links;
     };
-    for (const Pasted& p : {Pasted{"text box", box->GetEdit(), box->GetLinks()},
-                            Pasted{"table cell", cells->GetCell(0, 0)->Edit(), cells->GetCell(0, 0)->Links()}}) {
+    for (const Pasted& p :
+         {Pasted{"text box", box->GetEdit(), box->GetLinks()},
+          Pasted{"table cell", cells->GetCell(0, 0)->Edit(), cells->GetCell(0, 0)->Links()}}) {
         SCOPED_TRACE(p.where);
         ASSERT_EQ(p.links.size(), 1u);
         const CURLLink& link = *p.links[0];
@@ -173,8 +175,8 @@ TEST_F(LinkClipboardTest, ALinkedWordPastedIntoATextBoxAndACellIsALinkWithItsTar
 
 TEST_F(LinkClipboardTest, PartOfALinkOrDamagedRecordsPasteNoRecord) {
     CComponentTextbox* source = AddBox(CRect(20, 20, 400, 120), u"Read the guide today");
-    ASSERT_TRUE(source->InsertLink(u"guide", 9, 0, -1, u"https://example.org/guide", FALSE, FALSE, FALSE, 300, 400,
-                                   u""));
+    ASSERT_TRUE(source->InsertLink(u"guide", 9, 0, -1, u"https://example.org/guide", FALSE, FALSE, FALSE, 300,
+                                   400, u""));
     CComponentTextbox* target = AddBox(CRect(20, 150, 400, 250), u"See: ");
     ShowScreen(screen);
     auto* from = dynamic_cast<CWndTextbox*>(source->GetWnd());
@@ -268,16 +270,17 @@ constexpr const char16_t* kLinkedText = u"Read the guide, the handout, the map, 
         (screen ? got.TargetScreenId != want.TargetScreenId || got.Popup != want.Popup ||
                       got.PopupWidth != want.PopupWidth || got.PopupHeight != want.PopupHeight
                 : got.Address != want.Address || got.IsScript != want.IsScript)) {
-        return ::testing::AssertionFailure() << "kind " << got.Kind << " screen " << got.TargetScreenId << " address "
-                                             << got.Address.ToUtf8() << " script " << got.IsScript << " popup "
-                                             << got.Popup << " " << got.PopupWidth << "x" << got.PopupHeight
-                                             << " title " << got.Title.ToUtf8();
+        return ::testing::AssertionFailure()
+               << "kind " << got.Kind << " screen " << got.TargetScreenId << " address "
+               << got.Address.ToUtf8() << " script " << got.IsScript << " popup " << got.Popup << " "
+               << got.PopupWidth << "x" << got.PopupHeight << " title " << got.Title.ToUtf8();
     }
     return ::testing::AssertionSuccess();
 }
 
 // The link the control shows over `text`: a field of the link kind whose code gives the values.
-::testing::AssertionResult CodedAsLink(const kv::rtf::RichTextControl& c, const CString& text, const CURLLink& want) {
+::testing::AssertionResult CodedAsLink(const kv::rtf::RichTextControl& c, const CString& text,
+                                       const CURLLink& want) {
     for (const kv::rtf::Field& f : c.GetStory().Fields()) {
         if (c.GetTextRange(f.start, f.end) != text) {
             continue;
@@ -295,7 +298,8 @@ constexpr const char16_t* kLinkedText = u"Read the guide, the handout, the map, 
         }
         return SameTarget(*got, want);
     }
-    return ::testing::AssertionFailure() << "no link over " << text.ToUtf8() << " in " << c.GetWholeText().ToUtf8();
+    return ::testing::AssertionFailure()
+           << "no link over " << text.ToUtf8() << " in " << c.GetWholeText().ToUtf8();
 }
 
 ::testing::AssertionResult RecordedAsLink(const kv::rtf::RichEditModel& m, const kv::LinkList& links,
@@ -325,12 +329,14 @@ protected:
         screen->AddComponent(table);
         return table;
     }
-    static void InsertLink2(CWndTextbox2& window, CComponentTextbox2& box, const char16_t* text, const CURLLink& v) {
+    static void InsertLink2(CWndTextbox2& window, CComponentTextbox2& box, const char16_t* text,
+                            const CURLLink& v) {
         kv::rtf::RichTextControl& c = box.GetControl();
         c.SetSelStart(c.GetWholeText().Find(text));
         c.SetSelLength(CString(text).GetLength());
-        window.InsertLink(text, v.Kind != 0, v.TargetScreenId, v.IsScript ? CString() : v.Address, v.Popup, v.IsScript,
-                          FALSE, v.PopupHeight, v.PopupWidth, v.IsScript ? v.Address : CString(), v.Title);
+        window.InsertLink(text, v.Kind != 0, v.TargetScreenId, v.IsScript ? CString() : v.Address, v.Popup,
+                          v.IsScript, FALSE, v.PopupHeight, v.PopupWidth, v.IsScript ? v.Address : CString(),
+                          v.Title);
     }
     static int IndexOf(CMetaMPage& page, CComponentBase* object) {
         int i = 0;
@@ -387,7 +393,8 @@ TEST_F(LinkKindsClipboardTest, EveryLinkKindCopiedBetweenTheTwoTextKindsKeepsIts
         const int at = classic->GetEdit().GetText().Find(k.text);
         ASSERT_TRUE(classic->InsertLink(k.text, at, v.Kind, v.TargetScreenId, v.Address, v.Popup, v.IsScript,
                                         v.UseDefaultSize, v.PopupHeight, v.PopupWidth, v.Title));
-        ASSERT_TRUE(cellSource->InsertLink(0, 0, k.text, cellSource->GetCell(0, 0)->Edit().GetText().Find(k.text), v));
+        ASSERT_TRUE(cellSource->InsertLink(0, 0, k.text,
+                                           cellSource->GetCell(0, 0)->Edit().GetText().Find(k.text), v));
     }
     CTableRichEditCtrl& sourceCell = *sourceCells->Cells()[0];
     CTableRichEditCtrl& targetCell = *intoCells->Cells()[0];
@@ -426,7 +433,8 @@ TEST_F(LinkKindsClipboardTest, EveryLinkKindCopiedBetweenTheTwoTextKindsKeepsIts
     for (const LinkKind& k : kinds) {
         SCOPED_TRACE(CString(k.text).ToUtf8());
         EXPECT_TRUE(RecordedAsLink(box->GetEdit(), box->GetLinks(), k.text, k.values)) << "into a box";
-        EXPECT_TRUE(RecordedAsLink(cells->GetCell(0, 0)->Edit(), cells->GetCell(0, 0)->Links(), k.text, k.values))
+        EXPECT_TRUE(
+            RecordedAsLink(cells->GetCell(0, 0)->Edit(), cells->GetCell(0, 0)->Links(), k.text, k.values))
             << "into a cell";
         EXPECT_TRUE(CodedAsLink(box2->GetControl(), k.text, k.values)) << "from a box";
         EXPECT_TRUE(CodedAsLink(cell2->GetControl(), k.text, k.values)) << "from a cell";
@@ -476,8 +484,8 @@ TEST_F(LinkKindsClipboardTest, TheLinkedWordAloneOfTheRichTextBoxPastesAsALinkIn
 TEST_F(LinkKindsClipboardTest, ALinkWhoseTargetTheOtherKindCannotHoldArrivesAsPlainText) {
     // An address holding the code's title marker, and a code naming no target.
     CComponentTextbox* classic = AddBox(CRect(20, 20, 400, 100), u"Ask the odd one now");
-    ASSERT_TRUE(classic->InsertLink(u"odd", 8, 0, -1, u"https://example.org/?q=^Tx", FALSE, FALSE, FALSE, 100, 250,
-                                    u""));
+    ASSERT_TRUE(classic->InsertLink(u"odd", 8, 0, -1, u"https://example.org/?q=^Tx", FALSE, FALSE, FALSE, 100,
+                                    250, u""));
     CComponentTextbox2* coded = AddBox2(CRect(20, 120, 400, 200), u"Try the bad one now");
     CComponentTextbox* intoBox = AddBox(CRect(420, 120, 800, 200), u"See: ");
     CComponentTextbox2* into2 = AddBox2(CRect(420, 20, 800, 100), u"Here: ");

@@ -61,7 +61,8 @@ TEST_F(LinkCommandsTest, TheMenuReachesTheSelectedTextBoxAndActsOnItsSelection) 
     ASSERT_EQ(box->GetLinks().size(), 1u);
     const CURLLink& link = *box->GetLinks()[0];
     EXPECT_EQ(link.Address, CString(u"https://example.org/guide"));
-    EXPECT_EQ(kv::VisibleText(box->GetEdit()), CString(u"Read the user guide first")) << "exactly the selection";
+    EXPECT_EQ(kv::VisibleText(box->GetEdit()), CString(u"Read the user guide first"))
+        << "exactly the selection";
 
     // A legacy text box has no link editing; an empty selection opens no dialog.
     EXPECT_FALSE(ShowsADialog(&CEditFrmVw::OnLinkEdit));

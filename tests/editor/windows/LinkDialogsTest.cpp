@@ -129,23 +129,26 @@ TEST_F(LinkDialogTest, ANewGlossaryItemBecomesTheTargetAndCancelLeavesAnEmptyLis
         (void)text;
         return glossary;
     };
-    Run([&](CDlgAddLink& d) {
-        kv::ui::QueueDialogHandler([](CDialog& item) {
-            EXPECT_EQ(item.GetDlgItemText(IDC_GLOSSARY_DESCRIPTION), CString(u"Replace with description"));
-            item.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
-        });
-        ChooseSource(d, 4);
-        EXPECT_EQ(d.ScreenList().GetItemCount(), 0) << "Cancel leaves an empty list";
-        EXPECT_FALSE(OkEnabled(d));
-        kv::ui::QueueDialogHandler([](CDialog& item) {
-            EXPECT_EQ(item.GetDlgItemText(IDC_GLOSSARY_TERM), CString(u"Photosynthesis"));
-            item.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
-        });
-        ChooseSource(d, 4);
-        EXPECT_EQ(Rows(d), std::vector<int>{30});
-        EXPECT_EQ(d.m_nTargetScreenId, 30);
-        EXPECT_TRUE(OkEnabled(d));
-    }, &dialog);
+    Run(
+        [&](CDlgAddLink& d) {
+            kv::ui::QueueDialogHandler([](CDialog& item) {
+                EXPECT_EQ(item.GetDlgItemText(IDC_GLOSSARY_DESCRIPTION),
+                          CString(u"Replace with description"));
+                item.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
+            });
+            ChooseSource(d, 4);
+            EXPECT_EQ(d.ScreenList().GetItemCount(), 0) << "Cancel leaves an empty list";
+            EXPECT_FALSE(OkEnabled(d));
+            kv::ui::QueueDialogHandler([](CDialog& item) {
+                EXPECT_EQ(item.GetDlgItemText(IDC_GLOSSARY_TERM), CString(u"Photosynthesis"));
+                item.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+            });
+            ChooseSource(d, 4);
+            EXPECT_EQ(Rows(d), std::vector<int>{30});
+            EXPECT_EQ(d.m_nTargetScreenId, 30);
+            EXPECT_TRUE(OkEnabled(d));
+        },
+        &dialog);
     EXPECT_EQ(term, CString(u"Photosynthesis"));
 }
 } // namespace

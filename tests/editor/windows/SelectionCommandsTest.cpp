@@ -81,7 +81,8 @@ TEST_F(SelectionCommandsTest, OtherKindsTakeOnlyTheTableCommandsTheyHave) {
     EXPECT_TRUE(Run(&CEditFrmVw::OnTableDelete).empty());
 
     Select(box);
-    for (auto command : {&CEditFrmVw::OnTableProperties, &CEditFrmVw::OnTableAddToTextbox, &CEditFrmVw::OnTableDelete}) {
+    for (auto command :
+         {&CEditFrmVw::OnTableProperties, &CEditFrmVw::OnTableAddToTextbox, &CEditFrmVw::OnTableDelete}) {
         EXPECT_TRUE(Run(command).empty());
     }
     EXPECT_EQ(box->GetEdit().GetText(), CString(u"Plain words"));

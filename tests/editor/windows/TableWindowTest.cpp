@@ -33,7 +33,8 @@ CURLLink TableLink(const char16_t* address) {
 class TableWindowTest : public EditWindowTest {
 protected:
     // rebuild: the cells made again for the table's own size (the window was made at the default).
-    CWndTable* AddTable(int rows, int columns, const CRect& rect = CRect(300, 100, 710, 410), bool rebuild = true) {
+    CWndTable* AddTable(int rows, int columns, const CRect& rect = CRect(300, 100, 710, 410),
+                        bool rebuild = true) {
         table = new CComponentTable(Canvas(), rows, columns, 1, 1, 5, RGB(255, 255, 255), u"", 0, FALSE,
                                     RGB(200, 220, 240), TRUE, 0, 0);
         table->SetPosition(rect, TRUE);
@@ -287,7 +288,8 @@ TEST_F(TableWindowTest, UpdateTableResizesKeepingTextsAndLinksAndLeavesTheClipbo
     for (int r = 0; r < 3; ++r) {
         for (int c = 0; c < 3; ++c) {
             if (r < 2 && c < 2) {
-                EXPECT_EQ(kv::VisibleText(table->GetCell(r, c)->Edit()), CString::Formatted(u"cell %d %d", r, c));
+                EXPECT_EQ(kv::VisibleText(table->GetCell(r, c)->Edit()),
+                          CString::Formatted(u"cell %d %d", r, c));
                 EXPECT_EQ(table->GetCell(r, c)->Links().size(), 1u);
             } else {
                 empty += kv::VisibleText(table->GetCell(r, c)->Edit()).IsEmpty() ? 1 : 0;

@@ -233,7 +233,8 @@ TEST_F(Textbox2WindowTest, ALinkCopiedIntoAnotherBoxStaysALink) {
     Control& c = box->GetControl();
     c.SetSelStart(6);
     c.SetSelLength(5);
-    window->InsertLink(u"world", FALSE, -1, u"https://example.org/", TRUE, FALSE, FALSE, 0, 0, CString(), CString());
+    window->InsertLink(u"world", FALSE, -1, u"https://example.org/", TRUE, FALSE, FALSE, 0, 0, CString(),
+                       CString());
     CWndTextbox2* second = AddSecondBox(CRect(300, 400, 700, 500));
     ASSERT_NE(second, nullptr);
     auto* other = dynamic_cast<CComponentTextbox2*>(screen->Components.GetTail());

@@ -89,13 +89,14 @@ TEST_F(TextboxCommandsTest, TheMenuOffersOnlyThisKindsItemsAndGreysCutAndCopyOnA
     CWndTextbox* window = AddBox(u"Hello");
     ASSERT_NE(window, nullptr);
     const MenuContents menu = MenuOf(*window);
-    for (const char* gone : {"Table", "Insert graphic", "Change speech bubble shape...", "Show Ruler", "Edit link",
-                             "Numbering format", "Arabic numeral (1,2,3,...)", "Restart numbering",
-                             "Continue numbering", "Advanced features..."}) {
+    for (const char* gone : {"Table", "Insert graphic", "Change speech bubble shape...", "Show Ruler",
+                             "Edit link", "Numbering format", "Arabic numeral (1,2,3,...)",
+                             "Restart numbering", "Continue numbering", "Advanced features..."}) {
         EXPECT_FALSE(Has(menu.texts, gone)) << gone;
     }
-    for (const char* kept : {"Cu&t Textbox", "Format Textbox...", "Numbered", "Insert Link", "&Delete Link",
-                             "Right to left", "Send backward one layer", "Ken Burns effect ...", "Properties..."}) {
+    for (const char* kept :
+         {"Cu&t Textbox", "Format Textbox...", "Numbered", "Insert Link", "&Delete Link", "Right to left",
+          "Send backward one layer", "Ken Burns effect ...", "Properties..."}) {
         EXPECT_TRUE(Has(menu.texts, kept)) << kept;
     }
     EXPECT_TRUE(menu.greyed.empty());
@@ -175,7 +176,8 @@ TEST_F(TextboxCommandsTest, FormatTextboxAppliesOnOkOnlyAndProperties) {
         auto& f = static_cast<CDlgTextboxFormat&>(d);
         f.SetDlgItemText(IDC_TBF_MARGIN_ALL, u"9");
         f.m_style.SetCurSel(f.m_style.FindStringExact(-1, u"Dotted"));
-        f.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TBF_STYLE, CBN_SELCHANGE), reinterpret_cast<LPARAM>(f.m_style.m_hWnd));
+        f.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TBF_STYLE, CBN_SELCHANGE),
+                      reinterpret_cast<LPARAM>(f.m_style.m_hWnd));
         f.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
     });
     Command(*window, ed::ID_TB_FORMAT_TEXTBOX);

@@ -22,8 +22,12 @@ UINT Answer(CMenu& menu, void* context) {
 }
 } // namespace
 
-MenuAnswers::MenuAnswers(UINT c) : command(c) { kv::ui::SetPopupMenuDriver(&Answer, this); }
-MenuAnswers::~MenuAnswers() { kv::ui::SetPopupMenuDriver(nullptr, nullptr); }
+MenuAnswers::MenuAnswers(UINT c) : command(c) {
+    kv::ui::SetPopupMenuDriver(&Answer, this);
+}
+MenuAnswers::~MenuAnswers() {
+    kv::ui::SetPopupMenuDriver(nullptr, nullptr);
+}
 
 void EditWindowTest::SetUp() {
     kv::editor::RegisterEditWindows();

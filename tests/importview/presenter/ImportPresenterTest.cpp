@@ -21,18 +21,22 @@ protected:
         presenter.UpdateFromDocument();
         hooks.fileExists = [this](const CString& p) { return existing.count(p.ToUtf8()) > 0; };
         hooks.showView = [this](bool edit) { views.push_back(edit ? "edit" : "import"); };
-        hooks.importTopics = [this](CKestrovaDoc&, CTypedPtrList<CPtrList, CTopic*>& topics, BOOL menu, int& entries) {
+        hooks.importTopics = [this](CKestrovaDoc&, CTypedPtrList<CPtrList, CTopic*>& topics, BOOL menu,
+                                    int& entries) {
             imported.clear();
             for (POSITION pos = topics.GetHeadPosition(); pos != nullptr;) {
                 const CTopic* t = topics.GetNext(pos);
-                imported.push_back(t->TopicNumber.ToUtf8() + ":" + t->TopicName.ToUtf8() + ":" + t->SourceDocument.ToUtf8());
+                imported.push_back(t->TopicNumber.ToUtf8() + ":" + t->TopicName.ToUtf8() + ":" +
+                                   t->SourceDocument.ToUtf8());
             }
             importedMenu = menu;
             entries = 0;
             ++runs;
             return importResult;
         };
-        hooks.importGlossary = [](CKestrovaDoc& d) { return static_cast<int>(d.GlossaryDocuments.GetCount()) * 2; };
+        hooks.importGlossary = [](CKestrovaDoc& d) {
+            return static_cast<int>(d.GlossaryDocuments.GetCount()) * 2;
+        };
     }
     void Run(bool answer = true) {
         presenter.CreateCourseNow(
@@ -125,8 +129,9 @@ TEST_F(ImportPresenterTest, SixteenTopicsNameTheListFormAndSetItFifteenDoNot) {
             },
             [](const CString&) {}, [] {});
         ASSERT_EQ(asked.size(), 1u);
-        const bool names = asked[0].find("more than 15 topics the Main Menu will be displayed in list form") !=
-                           std::string::npos;
+        const bool names =
+            asked[0].find("more than 15 topics the Main Menu will be displayed in list form") !=
+            std::string::npos;
         EXPECT_EQ(names, count == 16);
         EXPECT_EQ(fresh.MainMenuOnlyList != 0, count == 16);
     }
@@ -139,7 +144,8 @@ TEST_F(ImportPresenterTest, ALinearCourseWithAMissingSourceImportsTheGlossaryOnl
     Run();
     EXPECT_EQ(runs, 1);
     EXPECT_TRUE(imported.empty());
-    EXPECT_EQ(told, (std::vector<std::string>{"Import Glossary document(s) completed - 2 glossary items created."}));
+    EXPECT_EQ(told, (std::vector<std::string>{
+                        "Import Glossary document(s) completed - 2 glossary items created."}));
 }
 
 TEST_F(ImportPresenterTest, AFailedImportKeepsTheCourseImportableAndStillImportsTheGlossary) {
@@ -150,7 +156,8 @@ TEST_F(ImportPresenterTest, AFailedImportKeepsTheCourseImportableAndStillImports
     Run();
     EXPECT_TRUE(doc.ImportAllowed);
     EXPECT_TRUE(presenter.State().importEnabled);
-    EXPECT_EQ(told, (std::vector<std::string>{"Import Glossary document(s) completed - 2 glossary items created."}));
+    EXPECT_EQ(told, (std::vector<std::string>{
+                        "Import Glossary document(s) completed - 2 glossary items created."}));
 }
 
 TEST_F(ImportPresenterTest, TheTwoPowerpointOptionsExcludeEachOtherAndEveryControlMarksTheCourse) {
@@ -159,7 +166,8 @@ TEST_F(ImportPresenterTest, TheTwoPowerpointOptionsExcludeEachOtherAndEveryContr
         BOOL fast;
         BOOL slides;
     };
-    for (const Step s : {Step{&ImportPresenter::OnSlidesAsImages, 0, 1}, Step{&ImportPresenter::OnFastPowerpointImport, 1, 0},
+    for (const Step s : {Step{&ImportPresenter::OnSlidesAsImages, 0, 1},
+                         Step{&ImportPresenter::OnFastPowerpointImport, 1, 0},
                          Step{&ImportPresenter::OnSlidesAsImages, 0, 1}}) {
         doc.SetModifiedFlag(FALSE);
         (presenter.*s.handler)(TRUE);
@@ -169,15 +177,16 @@ TEST_F(ImportPresenterTest, TheTwoPowerpointOptionsExcludeEachOtherAndEveryContr
         EXPECT_EQ(presenter.State().slidesAsImages, s.slides);
         EXPECT_TRUE(doc.IsModified());
     }
-    void (ImportPresenter::*flags[])(BOOL) = {&ImportPresenter::OnQuestionsAssessable, &ImportPresenter::OnForceTopicOrder,
-                                             &ImportPresenter::OnFinalPerformanceScreens, &ImportPresenter::OnShowBannerNames};
+    void (ImportPresenter::*flags[])(BOOL) = {
+        &ImportPresenter::OnQuestionsAssessable, &ImportPresenter::OnForceTopicOrder,
+        &ImportPresenter::OnFinalPerformanceScreens, &ImportPresenter::OnShowBannerNames};
     for (auto f : flags) {
         doc.SetModifiedFlag(FALSE);
         (presenter.*f)(TRUE);
         EXPECT_TRUE(doc.IsModified());
     }
     doc.SetModifiedFlag(FALSE);
-    EXPECT_FALSE(presenter.OnMenuItemsAsList(TRUE));  // not built: no main menu to rebuild
+    EXPECT_FALSE(presenter.OnMenuItemsAsList(TRUE)); // not built: no main menu to rebuild
     EXPECT_TRUE(doc.MainMenuOnlyList);
     EXPECT_TRUE(doc.IsModified());
 }
@@ -206,7 +215,7 @@ TEST_F(ImportPresenterTest, AfterASuccessfulImportTheCourseTypeSourceAndButtonSt
         EXPECT_FALSE(s.menuListEnabled);
         EXPECT_TRUE(s.namesAndSourcesReadOnly);
         EXPECT_FALSE(s.rowDeletion);
-        presenter.UpdateFromDocument();  // the view shown again
+        presenter.UpdateFromDocument(); // the view shown again
     }
     // A course made from a new document starts importable again.
     CKestrovaDoc fresh;

@@ -1,13 +1,13 @@
 #include "objects/media/MediaFixtures.h"
 
-#include "shell/FileNames.h"
-#include "shell/ProgramInfo.h"
 #include "objects/ComponentFactory.h"
 #include "objects/FieldDump.h"
 #include "objects/media/MediaObjectKinds.h"
 #include "platform/base/Archive.h"
 #include "platform/base/File.h"
 #include "platform/image/CxImage.h"
+#include "shell/FileNames.h"
+#include "shell/ProgramInfo.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

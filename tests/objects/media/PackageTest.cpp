@@ -35,8 +35,9 @@ TEST(Silverlight, SnippetDefaultsAndQuotedInitParams) {
     CString html;
     app.GenerateHTML(html);
     // A script literal: the page files add it to the screen's contents.
-    EXPECT_EQ(html.ToUtf8(),
-              "\"<div class=\\\"kvmedia ksvPlugin\\\" data-ksv-text=\\\"nosilverlight\\\" data-source=\\\"myapp.xap\\\" data-version=\\\"2.0\\\" data-access=\\\"true\\\" data-popup=\\\"false\\\" data-params=\\\"a='1',b='2'&amp;c&lt;3\\\" style=\\\"position:absolute; left:10px; top:10px; width:390px; height:390px; background-color:#FFFFFF;\\\"></div>\"\n");
+    EXPECT_EQ(
+        html.ToUtf8(),
+        "\"<div class=\\\"kvmedia ksvPlugin\\\" data-ksv-text=\\\"nosilverlight\\\" data-source=\\\"myapp.xap\\\" data-version=\\\"2.0\\\" data-access=\\\"true\\\" data-popup=\\\"false\\\" data-params=\\\"a='1',b='2'&amp;c&lt;3\\\" style=\\\"position:absolute; left:10px; top:10px; width:390px; height:390px; background-color:#FFFFFF;\\\"></div>\"\n");
 }
 
 class Html5 : public ::testing::Test {

@@ -41,8 +41,9 @@ TEST_F(Slideshow, EmptyShowWritesCountZeroAndAnEmptyConfigList) {
               "\"showInfo\":false,\n\"conWidth\":600,\n\"conHeight\":408\n}],\n");
     CString html;
     show->GenerateHTML(html);
-    EXPECT_EQ(html.ToUtf8(),
-              "\"<div class=\\\"kvslideshow\\\" id=\\\"ss7\\\" style=\\\"position:absolute; left:36px; top:92px; width:600px; height:408px;\\\"></div>\"\n");
+    EXPECT_EQ(
+        html.ToUtf8(),
+        "\"<div class=\\\"kvslideshow\\\" id=\\\"ss7\\\" style=\\\"position:absolute; left:36px; top:92px; width:600px; height:408px;\\\"></div>\"\n");
 }
 
 TEST_F(Slideshow, ConfigurationTextsAreEscapedForTheScript) {

@@ -1,6 +1,5 @@
 // Video, Flash video and PDF objects: records by version, the Movies copy, posters, previews and
 // the publish snippets.
-#include "shell/ProgramInfo.h"
 #include "objects/ComponentFactory.h"
 #include "objects/ComponentTypes.h"
 #include "objects/media/ComponentAudio.h"
@@ -13,6 +12,7 @@
 #include "objects/media/MediaFixtures.h"
 #include "platform/image/CxImage.h"
 #include "platform/media/FixtureScript.h"
+#include "shell/ProgramInfo.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -240,8 +240,7 @@ TEST(VideoSnippet, EachExtensionFillsItsTemplate) {
          "\"<div class=\\\"kvmedia\\\" style=\\\"position:absolute; left:10px; top:70px; width:390px; height:330px;\\\">\" + \n\"<video src=\\\"media/clip.webm\\\" width=\\\"390\\\" height=\\\"330\\\" title=\\\"Q&amp;A &quot;1&quot;\\\" preload=\\\"metadata\\\" autoplay loop ></video></div>\"\n"},
         {"intro.part.wmv",
          "\"<div class=\\\"kvmedia\\\" data-ksv-video=\\\"media/intro.part.wvx\\\" data-autostart=\\\"true\\\" data-loop=\\\"10000\\\" data-controls=\\\"false\\\" data-uimode=\\\"none\\\" data-title=\\\"Q&amp;A &quot;1&quot;\\\" style=\\\"position:absolute; left:10px; top:70px; width:390px; height:330px;\\\"></div>\"\n"},
-        {"clip.rm",
-         "\"<div class=\\\"kvmedia\\\" data-ksv-video=\\\"media/clip.rm\\\" data-autostart=\\\"true\\\" data-loop=\\\"true\\\" data-controls=\\\"imageWindow\\\" data-title=\\\"Q&amp;A &quot;1&quot;\\\" style=\\\"position:absolute; left:10px; top:70px; width:390px; height:330px;\\\"></div>\"\n"},
+        {"clip.rm", "\"<div class=\\\"kvmedia\\\" data-ksv-video=\\\"media/clip.rm\\\" data-autostart=\\\"true\\\" data-loop=\\\"true\\\" data-controls=\\\"imageWindow\\\" data-title=\\\"Q&amp;A &quot;1&quot;\\\" style=\\\"position:absolute; left:10px; top:70px; width:390px; height:330px;\\\"></div>\"\n"},
         {"clip.rv",
          "\"<div class=\\\"kvmedia\\\" data-ksv-video=\\\"media/clip.rv\\\" data-autostart=\\\"true\\\" data-loop=\\\"true\\\" data-controls=\\\"imageWindow\\\" data-title=\\\"Q&amp;A &quot;1&quot;\\\" style=\\\"position:absolute; left:10px; top:70px; width:390px; height:330px;\\\"></div>\"\n"},
         {"doc.pdf",
@@ -312,7 +311,8 @@ TEST(FlashVideoSnippet, PlayerOptionsAndPosterFallback) {
     flv.SetBarColours(RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255));
     CString html;
     flv.GenerateHTML(html);
-    const std::string expected = "\"<div class=\\\"kvmedia\\\" id=\\\"flv3276900\\\" data-ksv-video=\\\"media/my%20talk.flv\\\" data-image=\\\"media/x.gif\\\" data-autostart=\\\"true\\\" data-volume=\\\"70\\\" data-sounds=\\\"false\\\" data-autohide=\\\"false\\\" data-fullscreen=\\\"false\\\" data-middle=\\\"false\\\" data-version=\\\"8\\\" data-bar=\\\"#FF0000\\\" data-bar-shadow=\\\"#00FF00\\\" data-sound-bar=\\\"#0000FF\\\" style=\\\"position:absolute; left:100px; top:50px; width:320px; height:240px; background-color:#FFFFFF;\\\"></div>\"\n";
+    const std::string expected =
+        "\"<div class=\\\"kvmedia\\\" id=\\\"flv3276900\\\" data-ksv-video=\\\"media/my%20talk.flv\\\" data-image=\\\"media/x.gif\\\" data-autostart=\\\"true\\\" data-volume=\\\"70\\\" data-sounds=\\\"false\\\" data-autohide=\\\"false\\\" data-fullscreen=\\\"false\\\" data-middle=\\\"false\\\" data-version=\\\"8\\\" data-bar=\\\"#FF0000\\\" data-bar-shadow=\\\"#00FF00\\\" data-sound-bar=\\\"#0000FF\\\" style=\\\"position:absolute; left:100px; top:50px; width:320px; height:240px; background-color:#FFFFFF;\\\"></div>\"\n";
     EXPECT_EQ(html.ToUtf8(), expected);
 }
 } // namespace

@@ -91,7 +91,8 @@ std::vector<Step> RunStores(bool forgetful) {
 std::set<std::string> Differing(const Contents& a, const Contents& b) {
     std::set<std::string> out;
     for (const auto& entry : a) {
-        const auto it = std::find_if(b.begin(), b.end(), [&](const auto& e) { return e.first == entry.first; });
+        const auto it =
+            std::find_if(b.begin(), b.end(), [&](const auto& e) { return e.first == entry.first; });
         if (it == b.end() || it->second != entry.second) {
             out.insert(entry.first);
         }

@@ -1,7 +1,7 @@
 // A course with pictures stored through the course document: the files its project folder gets,
 // and a second store of the loaded course that writes the same bytes.
-#include "shell/ProgramInfo.h"
 #include "PictureFixtures.h"
+#include "shell/ProgramInfo.h"
 
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"

@@ -34,7 +34,7 @@ TEST(DecodedPictures, AFileIsDecodedOnceForEveryShowAndDrawUntilItChanges) {
     for (int i = 0; i < 5; ++i) {
         first.Show();
         first.Hide();
-        second.Draw(&dc);  // a thumbnail of a screen not shown
+        second.Draw(&dc); // a thumbnail of a screen not shown
     }
     EXPECT_EQ(CxImage::DecodeCount() - before, 1);
 
@@ -66,9 +66,10 @@ TEST(DecodedPictures, AMissingFileIsLookedForAgainOnlyOnceItsFolderChanges) {
     kvtest::TempDir dir;
     struct Case {
         const char* name;
-        const char* missing;  // the file, under folders that may be missing too
+        const char* missing; // the file, under folders that may be missing too
     };
-    for (const Case& c : {Case{"in its folder", "pictures/tile.png"}, Case{"folder missing", "gone/deeper/tile.png"}}) {
+    for (const Case& c :
+         {Case{"in its folder", "pictures/tile.png"}, Case{"folder missing", "gone/deeper/tile.png"}}) {
         SCOPED_TRACE(c.name);
         std::filesystem::create_directories(dir / "pictures");
         const std::string file = dir / c.missing;
@@ -128,9 +129,9 @@ TEST(DecodedPictures, AHiddenPictureDrawnTwiceWhileBitmapsAreKeptMakesItsBitmapO
         }
         hidden.Draw(&dc);
         EXPECT_NE(hidden.GetDisplayBitmap(), nullptr);
-        shown.Show();  // shown meanwhile: keeps its bitmap afterwards
+        shown.Show(); // shown meanwhile: keeps its bitmap afterwards
     }
-    EXPECT_EQ(CComponentImage::DisplayBitmapsMade() - made, 3);  // two for the drawings, one for the show
+    EXPECT_EQ(CComponentImage::DisplayBitmapsMade() - made, 3); // two for the drawings, one for the show
     EXPECT_EQ(hidden.GetDisplayBitmap(), nullptr);
     EXPECT_NE(shown.GetDisplayBitmap(), nullptr);
     EXPECT_EQ(GetRValue(dc.GetPixel(CPoint(20, 10))), 200);

@@ -2,11 +2,11 @@
 // store, load and store again leaves behind.
 #include "PictureFixtures.h"
 
-#include "shell/AppState.h"
 #include "objects/FieldDump.h"
 #include "objects/pictures/ComponentImage.h"
 #include "objects/pictures/PictureBorder.h"
 #include "platform/base/MessageBox.h"
+#include "shell/AppState.h"
 
 #include <gtest/gtest.h>
 

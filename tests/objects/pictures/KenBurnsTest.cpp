@@ -1,12 +1,12 @@
 // Ken Burns records: the random effect of imported pictures and the records of older files.
 #include "PictureFixtures.h"
 
-#include "shell/AppState.h"
 #include "objects/pictures/ComponentImage.h"
 #include "platform/base/Archive.h"
 #include "platform/base/ArchiveException.h"
 #include "platform/base/File.h"
 #include "platform/base/Random.h"
+#include "shell/AppState.h"
 
 #include <gtest/gtest.h>
 

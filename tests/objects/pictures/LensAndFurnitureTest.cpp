@@ -1,7 +1,6 @@
 // The magnifier lens, the background screen's elements and the composed question-screen pictures.
 #include "PictureFixtures.h"
 
-#include "shell/ProgramInfo.h"
 #include "objects/pictures/ComponentBackgroundImage.h"
 #include "objects/pictures/ComponentComposeImage.h"
 #include "objects/pictures/ComponentImage.h"
@@ -10,6 +9,7 @@
 #include "platform/base/File.h"
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/CGdiObject.h"
+#include "shell/ProgramInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -345,7 +345,8 @@ TEST(ButtonPictures, PictureButtonsTakeOneStateOfThePictureWithinThePage) {
         done.SetPosition(CRect(980, 660, 1000, 670), TRUE);
         done.SetImageFile(CString(file.c_str()));
         EXPECT_EQ(done.GetRect(), k.done);
-        EXPECT_EQ(static_cast<int>(done.GetPicture().GetHeight()), k.done.Height()) << "the canvas shows one state";
+        EXPECT_EQ(static_cast<int>(done.GetPicture().GetHeight()), k.done.Height())
+            << "the canvas shows one state";
 
         CComponentBackgroundImage next;
         next.SetPart(CComponentBackgroundImage::kNext);
@@ -359,9 +360,9 @@ TEST(ButtonPictures, ThemeButtonsShowTheirNormalStateOnlyWithinThePage) {
     kvtest::FakePictureCourse course;
     TempDir dir;
     // Three states stacked, the normal one on top.
-    const std::string file = kvtest::WritePicture(dir / "nav_next.png", 75, 156, CXIMAGE_FORMAT_PNG, [](int, int y) {
-        return y < 52 ? RGB(200, 30, 30) : RGB(30, 30, 200);
-    });
+    const std::string file =
+        kvtest::WritePicture(dir / "nav_next.png", 75, 156, CXIMAGE_FORMAT_PNG,
+                             [](int, int y) { return y < 52 ? RGB(200, 30, 30) : RGB(30, 30, 200); });
     struct Case {
         CRect placed;
         CRect expected;

@@ -47,7 +47,8 @@ TEST(PictureCopies, SameFileUnderEverySpelling) {
 TEST(PictureCopies, AResizedCopyIsCurrentWhenOfTheSizeAndNotOlder) {
     kvtest::TempDir dir;
     kv::GetCopyLedger().Clear();
-    const CString source = CString::FromUtf8(kvtest::WriteGradient(dir / "Images/a.png", 40, 30, CXIMAGE_FORMAT_PNG));
+    const CString source =
+        CString::FromUtf8(kvtest::WriteGradient(dir / "Images/a.png", 40, 30, CXIMAGE_FORMAT_PNG));
     const CString copy =
         CString::FromUtf8(kvtest::WriteGradient(dir / "Images/Resized/a.png", 20, 15, CXIMAGE_FORMAT_PNG));
     auto current = [&](int w, int h) {
@@ -70,14 +71,16 @@ TEST(PictureCopies, AResizedCopyIsCurrentWhenOfTheSizeAndNotOlder) {
     kvtest::WriteGradient(copy.ToUtf8(), 22, 15, CXIMAGE_FORMAT_PNG);
     EXPECT_FALSE(current(20, 15));
     EXPECT_TRUE(current(22, 15));
-    EXPECT_FALSE(kv::IsCurrentResizedCopy(CString::FromUtf8(dir / "Images/Resized/none.png"), 20, 15, source));
+    EXPECT_FALSE(
+        kv::IsCurrentResizedCopy(CString::FromUtf8(dir / "Images/Resized/none.png"), 20, 15, source));
 }
 
 TEST(PictureCopies, ABytesCopyCarriesTheSizeOfTheVersionItRead) {
     kvtest::TempDir dir;
     kv::CopyLedger& ledger = kv::GetCopyLedger();
     ledger.Clear();
-    const CString source = CString::FromUtf8(kvtest::WriteGradient(dir / "a/Images/p.jpg", 40, 30, CXIMAGE_FORMAT_JPG));
+    const CString source =
+        CString::FromUtf8(kvtest::WriteGradient(dir / "a/Images/p.jpg", 40, 30, CXIMAGE_FORMAT_JPG));
     const CString target = CString::FromUtf8(dir / "b/Images/p.jpg");
     CSize size;
 
@@ -107,7 +110,8 @@ TEST(PictureCopies, ABytesCopyCarriesTheSizeOfTheVersionItRead) {
     EXPECT_EQ(kv::PictureFileSize(target), CSize(50, 30));
 
     // A source that is not there writes nothing.
-    EXPECT_FALSE(kv::CopyPictureBytes(CString::FromUtf8(dir / "a/Images/none.jpg"), CString::FromUtf8(dir / "c/x.jpg")));
+    EXPECT_FALSE(kv::CopyPictureBytes(CString::FromUtf8(dir / "a/Images/none.jpg"),
+                                      CString::FromUtf8(dir / "c/x.jpg")));
     EXPECT_FALSE(fs::exists(dir / "c"));
     ledger.Clear();
 }

@@ -1,9 +1,9 @@
 #include "PictureFixtures.h"
 
-#include "shell/CoursePage.h"
 #include "objects/ComponentRoles.h"
 #include "platform/base/Archive.h"
 #include "platform/base/File.h"
+#include "shell/CoursePage.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -2,8 +2,8 @@
 // in the same process, after a restart (nothing remembered), after a load and into a new folder,
 // and writes the same bytes as the save before; a new picture shown by several objects is
 // decoded once.
-#include "shell/ProgramInfo.h"
 #include "PictureFixtures.h"
+#include "shell/ProgramInfo.h"
 
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
@@ -130,7 +130,8 @@ TEST(PictureSaveWork, UnchangedPicturesAreNeitherDecodedNorEncodedAndTheFilesSta
         EXPECT_EQ(work.decodes, 0);
         EXPECT_EQ(work.encodes, 0);
         EXPECT_TRUE(kvtest::ReadBytes(coursePath) == course);
-        EXPECT_EQ(SaveWorkDiffering(kvtest::ContentsBelow(project + "/Images"), images), std::set<std::string>{});
+        EXPECT_EQ(SaveWorkDiffering(kvtest::ContentsBelow(project + "/Images"), images),
+                  std::set<std::string>{});
     }
 
     // Save As after a restart: the copies are carried over as they are.
@@ -140,7 +141,8 @@ TEST(PictureSaveWork, UnchangedPicturesAreNeitherDecodedNorEncodedAndTheFilesSta
     EXPECT_EQ(saveAs.decodes, 0);
     EXPECT_EQ(saveAs.encodes, 0);
     EXPECT_TRUE(kvtest::ReadBytes(otherPath) == course);
-    EXPECT_EQ(SaveWorkDiffering(kvtest::ContentsBelow(dir / "d/Other/Images"), images), std::set<std::string>{});
+    EXPECT_EQ(SaveWorkDiffering(kvtest::ContentsBelow(dir / "d/Other/Images"), images),
+              std::set<std::string>{});
     const SaveWork again = Measure([&] { save(loaded, otherPath); });
     EXPECT_EQ(again.decodes, 0);
     EXPECT_EQ(again.encodes, 0);

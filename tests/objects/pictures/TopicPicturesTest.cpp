@@ -2,13 +2,13 @@
 // records and snippets.
 #include "PictureFixtures.h"
 
-#include "shell/AppState.h"
-#include "shell/ProgramInfo.h"
 #include "objects/pictures/ComponentTopicButtons.h"
 #include "objects/pictures/ComponentTopicImage.h"
 #include "platform/base/Archive.h"
 #include "platform/base/File.h"
 #include "platform/base/MessageBox.h"
+#include "shell/AppState.h"
+#include "shell/ProgramInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,4 @@
 // Copies of the simple kinds, and what the objects hand their edit windows.
-#include "shell/CoursePage.h"
 #include "objects/simple/ComponentButton.h"
 #include "objects/simple/ComponentFacebookComments.h"
 #include "objects/simple/ComponentLink.h"
@@ -9,6 +8,7 @@
 #include "objects/simple/ObjectWindow.h"
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/GdiObjects.h"
+#include "shell/CoursePage.h"
 
 #include <gtest/gtest.h>
 
@@ -115,7 +115,8 @@ WindowLog* g_log = nullptr;
 class FakeCaptionWindow : public kv::CaptionWindow {
 public:
     BOOL CreateObjectWindow(CScrollViewEx*, const RECT& r, bool topmost) override {
-        g_log->calls.push_back(CString::Formatted(u"create %d,%d %s", r.left, r.top, topmost ? u"topmost" : u"plain"));
+        g_log->calls.push_back(
+            CString::Formatted(u"create %d,%d %s", r.left, r.top, topmost ? u"topmost" : u"plain"));
         created = true;
         return TRUE;
     }
@@ -219,8 +220,8 @@ public:
     void ExchangeData() override { g_log->calls.push_back(u"exchange"); }
     void ShowWindowProperties() override { g_log->calls.push_back(u"properties"); }
     void SetShapeStyle(const kv::ShapeStyle& s) override {
-        g_log->calls.push_back(CString::Formatted(u"style %d %06x %d %06x %d", s.filled, s.fillColour, s.outlined,
-                                                  s.outlineColour, s.lineWidth));
+        g_log->calls.push_back(CString::Formatted(u"style %d %06x %d %06x %d", s.filled, s.fillColour,
+                                                  s.outlined, s.outlineColour, s.lineWidth));
     }
 };
 

@@ -1,14 +1,14 @@
 // The simple kinds drawn into a memory bitmap, checked pixel by pixel.
 #include "objects/simple/ComponentButton.h"
 #include "objects/simple/ComponentFacebookComments.h"
+#include "objects/simple/ComponentLine.h"
 #include "objects/simple/ComponentLink.h"
 #include "objects/simple/ComponentMedia.h"
-#include "objects/simple/ComponentLine.h"
 #include "objects/simple/ComponentShape.h"
 #include "objects/simple/ComponentYouTube.h"
 #include "objects/simple/SimplePainting.h"
-#include "platform/gfx/GfxTestSupport.h"
 #include "platform/gfx/Gdi.h"
+#include "platform/gfx/GfxTestSupport.h"
 #include "platform/gfx/SysColors.h"
 
 #include <gtest/gtest.h>
@@ -79,7 +79,7 @@ TEST(SimpleDrawing, AFilledEllipseWithoutOutlineShowsInOneColour) {
     ellipse.SetLineWidth(3);
     ellipse.Draw(&canvas.dc);
     EXPECT_EQ(canvas.Px(60, 40), kBlue);
-    EXPECT_EQ(canvas.Px(11, 40), kBlue); // the outline is drawn in the fill colour
+    EXPECT_EQ(canvas.Px(11, 40), kBlue);  // the outline is drawn in the fill colour
     EXPECT_EQ(canvas.Px(12, 12), kWhite); // the corners of the box stay outside the figure
     EXPECT_EQ(canvas.Px(107, 67), kWhite);
     EXPECT_EQ(InkOf(canvas, CRect(0, 0, 130, 90), kRed), CRect());
@@ -143,7 +143,8 @@ TEST(SimpleDrawing, PlaceholdersFillTheObjectsRectangleAndALinkDrawsItsCaption) 
         EXPECT_EQ(canvas.Px(22, 66), ::GetSysColor(COLOR_3DFACE)) << object->GetType();
         EXPECT_NE(canvas.Px(20, 30), kWhite) << object->GetType();
         for (CPoint outside : {CPoint(19, 50), CPoint(80, 50), CPoint(50, 29), CPoint(50, 70)}) {
-            EXPECT_EQ(canvas.Px(outside.x, outside.y), kWhite) << object->GetType() << " " << outside.x << "," << outside.y;
+            EXPECT_EQ(canvas.Px(outside.x, outside.y), kWhite)
+                << object->GetType() << " " << outside.x << "," << outside.y;
         }
     }
     kvtest::Canvas canvas(100, 100);

@@ -1,7 +1,7 @@
 // The line's bounding box, hit test and moves.
-#include "shell/CoursePage.h"
 #include "document/Fakes.h"
 #include "objects/simple/ComponentLine.h"
+#include "shell/CoursePage.h"
 
 #include <gtest/gtest.h>
 
@@ -17,16 +17,16 @@ struct BoxCase {
 TEST(LineGeometry, BoundingBoxes) {
     kv::SetCoursePageSize(1008, 680);
     const BoxCase cases[] = {
-        {{100, 50}, {100, 200}, 1, {97, 50, 103, 200}},   // vertical: padded sideways
-        {{100, 200}, {100, 50}, 1, {97, 50, 103, 200}},   // either direction
-        {{0, 0}, {300, 0}, 1, {0, 0, 300, 3}},            // the top stays at 0, less than the pad
-        {{2, 10}, {2, 20}, 1, {2, 10, 5, 20}},            // the left likewise
+        {{100, 50}, {100, 200}, 1, {97, 50, 103, 200}},    // vertical: padded sideways
+        {{100, 200}, {100, 50}, 1, {97, 50, 103, 200}},    // either direction
+        {{0, 0}, {300, 0}, 1, {0, 0, 300, 3}},             // the top stays at 0, less than the pad
+        {{2, 10}, {2, 20}, 1, {2, 10, 5, 20}},             // the left likewise
         {{1006, 10}, {1006, 20}, 1, {1003, 10, 1006, 20}}, // the right would pass the page's width
-        {{10, 678}, {20, 678}, 1, {10, 675, 20, 681}},    // the bottom test leaves out the pad
+        {{10, 678}, {20, 678}, 1, {10, 675, 20, 681}},     // the bottom test leaves out the pad
         {{10, 679}, {20, 679}, 2, {10, 675, 20, 683}},
-        {{10, 681}, {20, 681}, 1, {10, 678, 20, 681}},    // below the page's height: not padded
-        {{50, 50}, {50, 50}, 4, {44, 44, 56, 56}},        // one point: both paddings
-        {{10, 20}, {110, 70}, 9, {10, 20, 110, 70}},      // sloped: the ends' box alone
+        {{10, 681}, {20, 681}, 1, {10, 678, 20, 681}}, // below the page's height: not padded
+        {{50, 50}, {50, 50}, 4, {44, 44, 56, 56}},     // one point: both paddings
+        {{10, 20}, {110, 70}, 9, {10, 20, 110, 70}},   // sloped: the ends' box alone
     };
     for (const BoxCase& c : cases) {
         EXPECT_EQ(CComponentLine::BoundingBox(c.start, c.end, c.width), c.box)
@@ -62,8 +62,9 @@ TEST(LineGeometry, HitTests) {
     for (const HitCase& c : cases) {
         CComponentLine line;
         line.SetPoints(c.start, c.end, TRUE);
-        EXPECT_EQ(line.HitTest(c.probe) != FALSE, c.hit) << c.start.x << "," << c.start.y << " " << c.end.x << ","
-                                                          << c.end.y << " at " << c.probe.x << "," << c.probe.y;
+        EXPECT_EQ(line.HitTest(c.probe) != FALSE, c.hit)
+            << c.start.x << "," << c.start.y << " " << c.end.x << "," << c.end.y << " at " << c.probe.x << ","
+            << c.probe.y;
     }
 }
 

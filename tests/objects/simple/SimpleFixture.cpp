@@ -14,7 +14,8 @@ std::vector<SimpleRecord> SimpleRecords(int dy) {
     add(12).rect(20, 30 + dy, 120, 90 + dy).u32(0).u32(0xFFFFFF).u32(0).u32(0).u32(1);
     add(11).i32(100).i32(50 + dy).i32(100).i32(200 + dy).u32(4).u32(255);
     add(17).rect(0, 0, 10, 10).u32(1).u32(2).u32(3).str("movie.wmv");
-    add(21).rect(10, 70 + dy, 570, 385 + dy)
+    add(21)
+        .rect(10, 70 + dy, 570, 385 + dy)
         .str("<iframe width=\"560\" height=\"315\" src=\"https://www.youtube.com/embed/x\"></iframe>");
     // The comments box keeps its stored rectangle in every version.
     add(46).rect(10, 70, 310, 470).str("https://example.org/course").str("12345").u32(0xF0F0F0).u32(25);

@@ -4,9 +4,9 @@
 
 #include "document/Fakes.h"
 #include "document/KestrovaDoc.h"
+#include "document/kinds/AllKinds.h"
 #include "objects/ComponentFactory.h"
 #include "objects/ComponentTypes.h"
-#include "document/kinds/AllKinds.h"
 #include "objects/simple/ComponentButton.h"
 #include "objects/simple/ComponentFacebookComments.h"
 #include "objects/simple/ComponentLine.h"
@@ -128,7 +128,8 @@ TEST_P(SimpleRecordsTest, EachKindLoadsAndStoresItsRecordAgain) {
     EXPECT_EQ(doc.Screens.GetTail()->Components.GetCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(BeforeAndAfterTheLayoutChange, SimpleRecordsTest, ::testing::Values(10000061, 10000062));
+INSTANTIATE_TEST_SUITE_P(BeforeAndAfterTheLayoutChange, SimpleRecordsTest,
+                         ::testing::Values(10000061, 10000062));
 
 TEST(SimpleRecords, ACourseWithoutMediaRecordsOpensWithoutAWarning) {
     kvtest::ScopedHome home;
@@ -174,7 +175,8 @@ TEST(SimpleRecords, NewObjectsStoreTheirDefaults) {
     EXPECT_EQ(Stored(&ellipse), kvtest::Bytes().u32(12).raw(shape).data);
 
     CComponentFacebookComments comments;
-    EXPECT_EQ(Stored(&comments), kvtest::Bytes().u32(46).rect(10, 70, 310, 470).str("").str("").u32(0xFFFFFF).u32(10).data);
+    EXPECT_EQ(Stored(&comments),
+              kvtest::Bytes().u32(46).rect(10, 70, 310, 470).str("").str("").u32(0xFFFFFF).u32(10).data);
     CComponentYouTube video;
     EXPECT_EQ(Stored(&video), kvtest::Bytes().u32(21).rect(10, 70, 60, 130).str("").data);
 

@@ -1,10 +1,10 @@
 // The publish snippets of the simple kinds, filled from the installed templates.
-#include "shell/ProgramInfo.h"
+#include "objects/SnippetTemplate.h"
 #include "objects/simple/ComponentLink.h"
 #include "objects/simple/ComponentYouTube.h"
 #include "objects/simple/SnippetText.h"
-#include "objects/SnippetTemplate.h"
 #include "platform/base/MessageBox.h"
+#include "shell/ProgramInfo.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +59,8 @@ private:
     }
     static void Collect(xmlNodePtr node, const char* name, std::vector<xmlNodePtr>& out) {
         for (; node != nullptr; node = node->next) {
-            if (node->type == XML_ELEMENT_NODE && xmlStrcmp(node->name, reinterpret_cast<const xmlChar*>(name)) == 0) {
+            if (node->type == XML_ELEMENT_NODE &&
+                xmlStrcmp(node->name, reinterpret_cast<const xmlChar*>(name)) == 0) {
                 out.push_back(node);
             }
             Collect(node->children, name, out);
@@ -76,8 +77,9 @@ TEST_F(SnippetTest, GoldenSnippets) {
     link.SetText(u"Link: Topic");
     link.SetLinkTarget(u"page2.htm");
     link.GenerateHTML(out, CString());
-    EXPECT_EQ(out, u"<a class=\"kv-link\" href=\"#\" style=\"position:absolute; left:40px; top:200px; width:100px; "
-                   u"height:20px;\" onclick=\"kvGoToPage('page2.htm'); return false;\">Link: Topic</a>\n");
+    EXPECT_EQ(
+        out, u"<a class=\"kv-link\" href=\"#\" style=\"position:absolute; left:40px; top:200px; width:100px; "
+             u"height:20px;\" onclick=\"kvGoToPage('page2.htm'); return false;\">Link: Topic</a>\n");
     link.SetTargetName(u"3_1");
     link.GenerateHTML(out, u"p_3_1.htm");
     EXPECT_NE(out.Find(u"kvGoToPage('p_3_1.htm')"), -1);
@@ -86,7 +88,8 @@ TEST_F(SnippetTest, GoldenSnippets) {
 
     CComponentYouTube video;
     video.SetPosition(CRect(10, 70, 570, 385), FALSE);
-    video.m_strEmbedCode = u"<iframe width=\"560\" height=\"315\" src=\"https://www.youtube.com/embed/x\"></iframe>";
+    video.m_strEmbedCode =
+        u"<iframe width=\"560\" height=\"315\" src=\"https://www.youtube.com/embed/x\"></iframe>";
     video.GenerateHTML(out);
     EXPECT_EQ(out, u"<div class=\"kv-embed\" style=\"position:absolute; left:10px; top:70px; width:560px; "
                    u"height:315px;\"><iframe width=\"560\" height=\"315\" "
@@ -108,15 +111,16 @@ TEST_F(SnippetTest, AuthorTextStaysInsideItsContext) {
         const auto anchors = html.Elements("a");
         ASSERT_EQ(anchors.size(), 1u);
         EXPECT_EQ(ParsedHtml::Text(anchors[0]), CString(kHostile).ToUtf8());
-        EXPECT_EQ(ParsedHtml::Attr(anchors[0], "onclick"),
-                  "kvGoToPage('a\\x3Cb\\x3E\\x26\\x22c\\x27\\x3C/script\\x3E\\x3Cscript\\x3Ealert(1)\\x3C/script\\x3E'); "
-                  "return false;");
+        EXPECT_EQ(
+            ParsedHtml::Attr(anchors[0], "onclick"),
+            "kvGoToPage('a\\x3Cb\\x3E\\x26\\x22c\\x27\\x3C/script\\x3E\\x3Cscript\\x3Ealert(1)\\x3C/script\\x3E'); "
+            "return false;");
     }
-
 }
 
 TEST(SnippetEscaping, EachContext) {
-    EXPECT_EQ(kv::EscapeUrlAttribute(u"http://x.org/p?q=1&r=\u00e9 `"), u"http://x.org/p?q=1&amp;r=%C3%A9%20%60");
+    EXPECT_EQ(kv::EscapeUrlAttribute(u"http://x.org/p?q=1&r=\u00e9 `"),
+              u"http://x.org/p?q=1&amp;r=%C3%A9%20%60");
     EXPECT_EQ(kv::SnippetColour(RGB(1, 0xAB, 0xFF)), u"01ABFF");
 }
 
@@ -139,8 +143,8 @@ TEST(SnippetTemplates, AMissingTemplateGivesOneReportAndAnEmptySnippet) {
         c.generate(out);
         EXPECT_TRUE(out.IsEmpty()) << c.className;
         ASSERT_EQ(boxes.Texts().size(), 1u) << c.className;
-        EXPECT_EQ(boxes.Texts()[0], CString(u"FATAL Error: ") + CString(c.className) + u": Could not open file\n" +
-                                        kv::SnippetTemplatePath(c.templateName));
+        EXPECT_EQ(boxes.Texts()[0], CString(u"FATAL Error: ") + CString(c.className) +
+                                        u": Could not open file\n" + kv::SnippetTemplatePath(c.templateName));
     }
     kv::SetAppFolder(CString());
 }

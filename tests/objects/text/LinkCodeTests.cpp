@@ -90,16 +90,18 @@ TEST(LinkCodes, ARecordBecomesACodeOnlyWhenTheCodeKeepsItsTarget) {
     struct Case {
         const char* what;
         CURLLink link;
-        const char16_t* code;  // empty: the link cannot be written as a code
+        const char16_t* code; // empty: the link cannot be written as a code
     };
     CURLLink strayAddress = LinkCodeLink(1, 42, u"https://left.over/", FALSE, FALSE, FALSE, u"Map");
     const Case cases[] = {
         {"web", LinkCodeLink(0, -1, u"https://example.org/", FALSE, FALSE, FALSE, u"Site"),
          u"^Uhttps://example.org/^TSite"},
-        {"script", LinkCodeLink(0, -1, u"alert(\"a\\b\")", FALSE, TRUE, FALSE, u""), u"^Jalert(\\\"a\\\\b\\\")^T"},
+        {"script", LinkCodeLink(0, -1, u"alert(\"a\\b\")", FALSE, TRUE, FALSE, u""),
+         u"^Jalert(\\\"a\\\\b\\\")^T"},
         // The record's kind decides over what it keeps from another kind.
         {"screen with an old address", strayAddress, u"^X0;400;300;42;Map"},
-        {"address holding the title marker", LinkCodeLink(0, -1, u"https://x/?q=^T1", FALSE, FALSE, FALSE, u""), u""},
+        {"address holding the title marker",
+         LinkCodeLink(0, -1, u"https://x/?q=^T1", FALSE, FALSE, FALSE, u""), u""},
         {"screen without a target", LinkCodeLink(1, -1, u"", FALSE, FALSE, FALSE, u""), u""},
         {"web without an address", LinkCodeLink(0, 5, u"", FALSE, FALSE, FALSE, u""), u""},
     };

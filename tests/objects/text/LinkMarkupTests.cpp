@@ -108,7 +108,8 @@ TEST(LinkMarkup, Numbering) {
     struct Case {
         std::vector<int> numbers;
         int want;
-    } cases[] = {{{}, 2}, {{2}, 3}, {{2, 7}, 8}, {{1, 2, 3, 3, 1}, 6}, {{1, 5, 7}, 8}, {{9999}, 0}, {{0, 9999}, 1}};
+    } cases[] = {{{}, 2},        {{2}, 3},    {{2, 7}, 8},   {{1, 2, 3, 3, 1}, 6},
+                 {{1, 5, 7}, 8}, {{9999}, 0}, {{0, 9999}, 1}};
     for (const Case& k : cases) {
         Cell c;
         for (int n : k.numbers) {
@@ -158,7 +159,7 @@ TEST(LinkMarkup, DeleteRemovesTheRecordByNumberAndOnlyInsideALink) {
     c.links.push_back(std::move(l));
     c.markup.ImportLinks(false);
     c.edit.SetSel(0, 1);
-    c.markup.DeleteLink();  // not in a link: nothing
+    c.markup.DeleteLink(); // not in a link: nothing
     EXPECT_EQ(c.links.size(), 1u);
     c.edit.SetSel(9, 11);
     c.markup.DeleteLink();

@@ -80,7 +80,7 @@ TEST(Table, LoadedCellsAreReadWhenFirstUsedWithTheFontOfTheLoad) {
     unsigned int code = 0;
     ar >> code;
     CComponentTable loaded(nullptr);
-    loaded.SetDefaultFont(u"Georgia", 14, RGB(0, 0, 200));  // as the course's font is given at loading
+    loaded.SetDefaultFont(u"Georgia", 14, RGB(0, 0, 200)); // as the course's font is given at loading
     loaded.SetVersionRead(kv::kCourseFileVersion);
     loaded.SerializeComponent(ar);
 
@@ -92,7 +92,7 @@ TEST(Table, LoadedCellsAreReadWhenFirstUsedWithTheFontOfTheLoad) {
     for (int k = 0; k < 6; ++k) {
         EXPECT_EQ(loaded.GetCells()[k]->IsReadPending(), !hasLinks[k]) << "storing read cell " << k;
     }
-    EXPECT_EQ(loaded.GetCells()[2]->GetNextLinkNumber(), 1);  // as importing no links numbers them
+    EXPECT_EQ(loaded.GetCells()[2]->GetNextLinkNumber(), 1); // as importing no links numbers them
 
     const kv::rtf::RichEditModel& later = loaded.GetCell(1, 0)->Edit();
     EXPECT_EQ(kv::VisibleText(later), CString(u"cell 1 0"));
@@ -281,7 +281,8 @@ TEST(Table, ARectangleAtTheLargestCoordinateOfAnOldFileStaysInRange) {
 } // namespace
 
 TEST(Table, ResizingTheGridKeepsEachKeptCellWithItsLinksAndAddsEmptyCells) {
-    CComponentTable table(nullptr, 2, 2, 1, 1, 1, RGB(255, 255, 255), u"", 0, FALSE, RGB(255, 255, 255), TRUE, 0, 0);
+    CComponentTable table(nullptr, 2, 2, 1, 1, 1, RGB(255, 255, 255), u"", 0, FALSE, RGB(255, 255, 255), TRUE,
+                          0, 0);
     for (int r = 0; r < 2; ++r) {
         for (int c = 0; c < 2; ++c) {
             table.SetCellText(CString::Formatted(u"text %d %d", r, c), r, c);

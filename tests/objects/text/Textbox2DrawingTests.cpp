@@ -41,7 +41,8 @@ void MakeBubble(CComponentTextbox2& box, int shape) {
     const CRect rect(100, 50, 500, 250);
     box.SetPosition(rect, FALSE);
     box.SetDefaultFont(u"Arial", 20, RGB(0, 0, 0));
-    box.SetContent(u"{\\rtf1 WWWW WWWW WWWW WWWW WWWW WWWW WWWW WWWW WWWW WWWW WWWW WWWW WWWW WWWW WWWW WWWW}");
+    box.SetContent(
+        u"{\\rtf1 WWWW WWWW WWWW WWWW WWWW WWWW WWWW WWWW WWWW WWWW WWWW WWWW WWWW WWWW WWWW WWWW}");
     box.ApplyBorder(TRUE, shape, rect);
     box.Frame().backColour = kBubbleFill;
     box.Frame().borderColour = kBubbleBorder;
@@ -68,12 +69,15 @@ TEST(Textbox2Drawing, ABubbleDrawsItsTailOnEveryShapeAndKeepsTheTextOutOfItsRoom
 
         // The tail as the window's preview places it: its middle is filled.
         const CRect rect = box.GetRect();
-        const kv::textframe::TailSize tail = kv::textframe::BubbleTailSize(c.shape, rect.Width(), rect.Height());
-        const kv::TextCorners drawn = kv::textframe::CornersForBox(box.Corners(), rect.Width(), rect.Height());
+        const kv::textframe::TailSize tail =
+            kv::textframe::BubbleTailSize(c.shape, rect.Width(), rect.Height());
+        const kv::TextCorners drawn =
+            kv::textframe::CornersForBox(box.Corners(), rect.Width(), rect.Height());
         const kv::textframe::BubbleTail g = kv::textframe::BubbleTailGeometry(
-            c.shape, rect, box.Frame().border, drawn, tail, kv::textframe::HandedTailValues(tail, box.Frame().border),
-            true);
-        const CPoint middle((g.baseStart.x + g.apex.x + g.baseEnd.x) / 3, (g.baseStart.y + g.apex.y + g.baseEnd.y) / 3);
+            c.shape, rect, box.Frame().border, drawn, tail,
+            kv::textframe::HandedTailValues(tail, box.Frame().border), true);
+        const CPoint middle((g.baseStart.x + g.apex.x + g.baseEnd.x) / 3,
+                            (g.baseStart.y + g.apex.y + g.baseEnd.y) / 3);
         EXPECT_EQ(canvas.dc.GetPixel(middle.x, middle.y), kBubbleFill);
         // Beside the tail and outside the rounded corner the paper shows.
         EXPECT_EQ(canvas.dc.GetPixel(c.besideTail.x, c.besideTail.y), kPaper);

@@ -83,7 +83,8 @@ TEST(Textbox2, StoredTextIsRtfOnlyWhenItBeginsWithTheRtfWord) {
     // What a reader of the course sees in its place.
     kv::TextFieldDump dump;
     loaded->DumpFields(dump);
-    EXPECT_NE(dump.Text().find("text: (kept content of another text control)\n"), std::string::npos) << dump.Text();
+    EXPECT_NE(dump.Text().find("text: (kept content of another text control)\n"), std::string::npos)
+        << dump.Text();
 }
 
 TEST(Textbox2, CurrentRecordRoundTripsByteForByte) {
@@ -229,7 +230,8 @@ TEST(Textbox2, PicturesOfTwoBoxesAndOfTwoScreensGetFilesOfTheirOwn) {
         screen->AddComponent(box);
         box->SetContent(u"{\\rtf1 Picture: }");
         // Every box's first picture has the same id.
-        ASSERT_EQ(box->GetControl().InsertPicture(CString(source), 9, 1, 0, 0, 100, 100, 3, 40, 40, 40, 40), 1);
+        ASSERT_EQ(box->GetControl().InsertPicture(CString(source), 9, 1, 0, 0, 100, 100, 3, 40, 40, 40, 40),
+                  1);
         boxes.push_back(box);
     }
     const CString media(dir / "course");

@@ -4,8 +4,8 @@
 
 #include "objects/FieldDump.h"
 #include "objects/text/ComponentTextbox.h"
-#include "objects/text/TextFormatting.h"
 #include "objects/text/LinkMarkup.h"
+#include "objects/text/TextFormatting.h"
 
 #include <gtest/gtest.h>
 

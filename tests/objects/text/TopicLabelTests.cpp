@@ -1,12 +1,12 @@
 // The topic label: its short record, its publish snippet and copies.
 #include "RecordBytes.h"
 
-#include "shell/ProgramInfo.h"
 #include "objects/SnippetTemplate.h"
 #include "objects/text/ComponentTopicLabel.h"
 #include "objects/text/RichTextHtml.h"
 #include "objects/text/TextFormatting.h"
 #include "platform/base/MessageBox.h"
+#include "shell/ProgramInfo.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "objects/text/URLLink.h"
 
-#include "shell/CoursePage.h"
 #include "platform/base/Archive.h"
+#include "shell/CoursePage.h"
 
 #include <gtest/gtest.h>
 
@@ -53,16 +53,16 @@ TEST(URLLink, StoresItsFieldsInDeclaredOrder) {
     const CURLLink link("Go", 7, 12, 1, 1001, "", TRUE, FALSE, FALSE, 300, 500, "T");
     const std::string bytes = Bytes({
         0xFF, 0xFE, 0xFF, 0x02, 'G', 0, 'o', 0, // Text
-        0x07, 0, 0, 0,                          // Number
-        0x0C, 0, 0, 0,                          // TextPosition
-        0x01, 0, 0, 0,                          // Kind
-        0xE9, 0x03, 0, 0,                       // TargetScreenId 1001
+        0x07, 0,    0,    0,                    // Number
+        0x0C, 0,    0,    0,                    // TextPosition
+        0x01, 0,    0,    0,                    // Kind
+        0xE9, 0x03, 0,    0,                    // TargetScreenId 1001
         0xFF, 0xFE, 0xFF, 0x00,                 // Address
-        0x01, 0, 0, 0,                          // Popup
-        0x00, 0, 0, 0,                          // IsScript
-        0x00, 0, 0, 0,                          // UseDefaultSize
-        0x2C, 0x01, 0, 0,                       // PopupHeight 300
-        0xF4, 0x01, 0, 0,                       // PopupWidth 500
+        0x01, 0,    0,    0,                    // Popup
+        0x00, 0,    0,    0,                    // IsScript
+        0x00, 0,    0,    0,                    // UseDefaultSize
+        0x2C, 0x01, 0,    0,                    // PopupHeight 300
+        0xF4, 0x01, 0,    0,                    // PopupWidth 500
         0xFF, 0xFE, 0xFF, 0x01, 'T', 0,         // Title
     });
     CMemFile out;

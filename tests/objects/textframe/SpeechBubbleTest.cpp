@@ -15,18 +15,16 @@ TEST(SpeechBubble, TailSizeStandsOnItsSideAndItsBaseStaysWithinTwoThirdsOfTheLen
     struct Case {
         int shape, w, h, length, base;
     } const cases[] = {
-        {0, 400, 200, 50, 33},   // base 114 limited to 50 x 0.66
-        {7, 400, 200, 50, 33},
-        {2, 400, 200, 100, 57},  // 200 / 3.5 is below 66
-        {5, 400, 200, 100, 57},
-        {1, 70, 400, 100, 20},   // 70 / 3.5 is the base itself
-        {3, 40, 400, 10, 6},     // 114 limited to 6.6
-        {8, 400, 200, 0, 0},
-        {-1, 400, 200, 0, 0},
+        {0, 400, 200, 50, 33},                          // base 114 limited to 50 x 0.66
+        {7, 400, 200, 50, 33},  {2, 400, 200, 100, 57}, // 200 / 3.5 is below 66
+        {5, 400, 200, 100, 57}, {1, 70, 400, 100, 20},  // 70 / 3.5 is the base itself
+        {3, 40, 400, 10, 6},                            // 114 limited to 6.6
+        {8, 400, 200, 0, 0},    {-1, 400, 200, 0, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(BubbleTailSize(c.shape, c.w, c.h), (TailSize{c.length, c.base})) << "shape " << c.shape;
-        EXPECT_LE(BubbleTailSize(c.shape, c.w, c.h).base, static_cast<int>(BubbleTailSize(c.shape, c.w, c.h).length * 0.66));
+        EXPECT_LE(BubbleTailSize(c.shape, c.w, c.h).base,
+                  static_cast<int>(BubbleTailSize(c.shape, c.w, c.h).length * 0.66));
     }
     EXPECT_EQ(BubbleTailReserves(0, 400, 200), (SideInsets{0, 0, 0, 50}));
     EXPECT_EQ(BubbleTailReserves(3, 400, 200), (SideInsets{0, 100, 0, 0}));
@@ -87,11 +85,35 @@ TEST(SpeechBubble, TheWindowPlacesEachTailByTheBordersOfItsSide) {
     // 400 x 200 with borders left 2, right 4, top 3, bottom 5 and corners 10, 12, 14, 16.
     const TailRow rows[] = {
         {0, {40, 148}, {73, 148}, {40, 198}, {0, 0, 400, 150}, {41, 147}, {71, 147}, {40, 148}, {42, 148}},
-        {1, {360, 148}, {327, 148}, {360, 196}, {0, 0, 400, 150}, {358, 147}, {331, 147}, {327, 148}, {331, 153}},
+        {1,
+         {360, 148},
+         {327, 148},
+         {360, 196},
+         {0, 0, 400, 150},
+         {358, 147},
+         {331, 147},
+         {327, 148},
+         {331, 153}},
         {2, {298, 20}, {298, 77}, {396, 20}, {0, 0, 300, 200}, {298, 22}, {298, 75}, {300, 20}, {380, 23}},
-        {3, {298, 180}, {298, 123}, {396, 180}, {0, 0, 300, 200}, {298, 177}, {298, 126}, {300, 123}, {380, 126}},
+        {3,
+         {298, 180},
+         {298, 123},
+         {396, 180},
+         {0, 0, 300, 200},
+         {298, 177},
+         {298, 126},
+         {300, 123},
+         {380, 126}},
         {4, {101, 20}, {101, 77}, {2, 20}, {100, 0, 400, 200}, {101, 22}, {101, 75}, {1, 20}, {119, 23}},
-        {5, {101, 180}, {101, 123}, {2, 180}, {100, 0, 400, 200}, {101, 177}, {101, 126}, {1, 123}, {119, 128}},
+        {5,
+         {101, 180},
+         {101, 123},
+         {2, 180},
+         {100, 0, 400, 200},
+         {101, 177},
+         {101, 126},
+         {1, 123},
+         {119, 128}},
         {6, {40, 51}, {73, 51}, {40, 2}, {0, 50, 400, 200}, {41, 52}, {71, 52}, {40, 0}, {42, 14}},
         {7, {360, 51}, {327, 51}, {360, 2}, {0, 50, 400, 200}, {358, 52}, {331, 52}, {327, 0}, {331, 14}},
     };
@@ -107,7 +129,7 @@ TEST(SpeechBubble, TheWindowPlacesEachTailByTheBordersOfItsSide) {
         const TailSize tail = BubbleTailSize(row.shape, 400, 200);
         const BubbleTail g =
             BubbleTailGeometry(row.shape, client, border, drawn, tail, HandedTailValues(tail, border), false);
-        const BubbleTail expected{row.baseStart, row.baseEnd, row.apex, row.body,
+        const BubbleTail expected{row.baseStart, row.baseEnd, row.apex,  row.body,
                                   row.gapFrom,   row.gapTo,   row.outer, row.inner};
         EXPECT_EQ(g, expected) << "shape " << row.shape;
     }
@@ -118,10 +140,10 @@ TEST(SpeechBubble, ThePreviewPlacesTheTailByTheBottomBorder) {
         int shape;
         CPoint baseStart, apex, gapFrom, gapTo;
     } const rows[] = {
-        {0, {40, 148}, {40, 198}, {45, 147}, {68, 147}},   {1, {360, 148}, {360, 196}, {355, 147}, {332, 147}},
-        {2, {296, 20}, {394, 20}, {296, 80}, {296, 17}},   {3, {298, 180}, {396, 180}, {298, 175}, {298, 128}},
-        {4, {102, 20}, {4, 20}, {102, 25}, {102, 72}},     {5, {102, 180}, {4, 180}, {102, 175}, {102, 128}},
-        {6, {40, 52}, {40, 4}, {45, 53}, {68, 53}},        {7, {360, 52}, {360, 4}, {355, 53}, {332, 53}},
+        {0, {40, 148}, {40, 198}, {45, 147}, {68, 147}}, {1, {360, 148}, {360, 196}, {355, 147}, {332, 147}},
+        {2, {296, 20}, {394, 20}, {296, 80}, {296, 17}}, {3, {298, 180}, {396, 180}, {298, 175}, {298, 128}},
+        {4, {102, 20}, {4, 20}, {102, 25}, {102, 72}},   {5, {102, 180}, {4, 180}, {102, 175}, {102, 128}},
+        {6, {40, 52}, {40, 4}, {45, 53}, {68, 53}},      {7, {360, 52}, {360, 4}, {355, 53}, {332, 53}},
     };
     const int border[4] = {2, 4, 3, 5};
     kv::TextCorners drawn;
@@ -177,14 +199,15 @@ TEST(SpeechBubble, APaintedBubbleFillsBodyAndTailAndOpensTheBorderUnderTheTail) 
     kv::TextCorners drawn;
     const TailSize tail = BubbleTailSize(0, 200, 100); // 25 long, 16 wide
     HandedTail handed;
-    const BubbleTail g = PaintSpeechBubble(canvas.dc, CRect(0, 0, 200, 100), frame, drawn, 0, tail, false, &handed);
+    const BubbleTail g =
+        PaintSpeechBubble(canvas.dc, CRect(0, 0, 200, 100), frame, drawn, 0, tail, false, &handed);
     EXPECT_EQ(handed.outerBase, 16);
     EXPECT_EQ(g.body, CRect(0, 0, 200, 75));
-    EXPECT_EQ(canvas.dc.GetPixel(100, 40), RGB(255, 255, 0));  // inside the body
-    EXPECT_EQ(canvas.dc.GetPixel(100, 0), RGB(0, 0, 255));     // the top border
-    EXPECT_EQ(canvas.dc.GetPixel(100, 73), RGB(0, 0, 255));    // the bottom border away from the tail
-    EXPECT_EQ(canvas.dc.GetPixel(26, 73), RGB(255, 255, 0));   // the border opened under the tail
-    EXPECT_EQ(canvas.dc.GetPixel(23, 82), RGB(255, 255, 0));   // inside the tail
+    EXPECT_EQ(canvas.dc.GetPixel(100, 40), RGB(255, 255, 0));   // inside the body
+    EXPECT_EQ(canvas.dc.GetPixel(100, 0), RGB(0, 0, 255));      // the top border
+    EXPECT_EQ(canvas.dc.GetPixel(100, 73), RGB(0, 0, 255));     // the bottom border away from the tail
+    EXPECT_EQ(canvas.dc.GetPixel(26, 73), RGB(255, 255, 0));    // the border opened under the tail
+    EXPECT_EQ(canvas.dc.GetPixel(23, 82), RGB(255, 255, 0));    // inside the tail
     EXPECT_EQ(canvas.dc.GetPixel(100, 90), RGB(255, 255, 255)); // below the body, beside the tail
 }
 

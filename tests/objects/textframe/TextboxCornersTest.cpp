@@ -61,7 +61,9 @@ TEST(TextboxCorners, TheTextAreaTakesBordersMarginsAndCornersOff) {
     // Radii 9 (top-left) and 3 (bottom-left) start the text 3 pixels further right.
     EXPECT_EQ(TextAreaInWindow(frame, Rounded(9, 0, 3, 0), 200, 100), CRect(10, 13, 193, 87));
     // A preview leaves the borders in.
-    EXPECT_EQ(TextAreaInPreview(frame, kv::TextCorners{}, CRect(100, 50, 300, 150)), CRect(105, 57, 294, 142));
-    EXPECT_EQ(TextAreaInPreview(frame, Rounded(9, 0, 3, 0), CRect(100, 50, 300, 150)), CRect(108, 60, 294, 141));
+    EXPECT_EQ(TextAreaInPreview(frame, kv::TextCorners{}, CRect(100, 50, 300, 150)),
+              CRect(105, 57, 294, 142));
+    EXPECT_EQ(TextAreaInPreview(frame, Rounded(9, 0, 3, 0), CRect(100, 50, 300, 150)),
+              CRect(108, 60, 294, 141));
 }
 } // namespace

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 TEST(CString, LengthsCountUtf16Units) {
-    CString s("a\xF0\x9F\x98\x80" "b"); // a, U+1F600, b
+    CString s("a\xF0\x9F\x98\x80"
+              "b"); // a, U+1F600, b
     EXPECT_EQ(s.GetLength(), 4);
-    EXPECT_EQ(s.ToUtf8(), "a\xF0\x9F\x98\x80" "b");
+    EXPECT_EQ(s.ToUtf8(), "a\xF0\x9F\x98\x80"
+                          "b");
     EXPECT_EQ(CString::FromUtf8("\xC3").GetAt(0), u'\xFFFD');
 }
 
@@ -55,7 +57,8 @@ struct FormatCase {
 
 TEST(CString, FormatFollowsPrintf) {
     CString s;
-    s.Format("%d|%u|%x|%X|%02X|%04d|%0d|%5s|%-3s|%c|%%", -5, 7u, 255, 255, 10, 42, 3, CString("ab"), "z", u'Q');
+    s.Format("%d|%u|%x|%X|%02X|%04d|%0d|%5s|%-3s|%c|%%", -5, 7u, 255, 255, 10, 42, 3, CString("ab"), "z",
+             u'Q');
     EXPECT_EQ(s.ToUtf8(), "-5|7|ff|FF|0A|0042|3|   ab|z  |Q|%");
     s.Format("%.2f|%f|%.*f|%s", 3.14159, 0.5, 1, 2.25, u"w");
     EXPECT_EQ(s.ToUtf8(), "3.14|0.500000|2.2|w");

@@ -148,7 +148,7 @@ TEST(Map, IteratesInInsertionOrder) {
     map.SetAt("zeta", "1");
     map.SetAt("alpha", "2");
     map["mid"] = "3";
-    map.SetAt("zeta", "4"); // replacing keeps the place
+    map.SetAt("zeta", "4");  // replacing keeps the place
     map.SetAt("Alpha", "5"); // keys are case-sensitive
     EXPECT_EQ(map.GetCount(), 4);
     CString keys, values, k, v;

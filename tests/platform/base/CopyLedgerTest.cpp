@@ -22,10 +22,12 @@ TEST(CopyLedger, ACopyIsHeldUntilEitherFileOrTheRecipeChanges) {
         {"nothing changed", [](const CString&, const CString&) {}, u"copy", true},
         {"another recipe", [](const CString&, const CString&) {}, u"copy resized", false},
         // Same size, same bytes even: a rewrite is a change.
-        {"source rewritten", [](const CString& s, const CString&) { kv::WriteFileAtomic(s, "aaaa"); }, u"copy", false},
-        {"target rewritten", [](const CString&, const CString& t) { kv::WriteFileAtomic(t, "aaaa"); }, u"copy", false},
-        {"target removed", [](const CString&, const CString& t) { std::filesystem::remove(t.ToUtf8()); }, u"copy",
-         false},
+        {"source rewritten", [](const CString& s, const CString&) { kv::WriteFileAtomic(s, "aaaa"); },
+         u"copy", false},
+        {"target rewritten", [](const CString&, const CString& t) { kv::WriteFileAtomic(t, "aaaa"); },
+         u"copy", false},
+        {"target removed", [](const CString&, const CString& t) { std::filesystem::remove(t.ToUtf8()); },
+         u"copy", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -11,7 +11,9 @@ namespace {
 using namespace kv;
 using Escaper = CString (*)(const CString&);
 
-CString Text(std::u16string_view s) { return CString(std::u16string(s)); }
+CString Text(std::u16string_view s) {
+    return CString(std::u16string(s));
+}
 
 // True when the bytes are well-formed UTF-8 (no lone surrogate, no overlong or cut sequence).
 bool IsUtf8(const std::string& s) {
@@ -50,21 +52,26 @@ TEST(Escaping, EachFormWritesTheHardCasesAsItsReaderNeeds) {
         {"xml text", XmlEscapeText, u"<a href=\"x\">&amp;'</a>", u"&lt;a href=\"x\"&gt;&amp;amp;'&lt;/a&gt;"},
         {"xml text", XmlEscapeText, u"</script>\u2028", u"&lt;/script&gt;\u2028"},
         {"xml attribute", XmlEscapeAttribute, u"\"a\" & 'b' <c>", u"&quot;a&quot; &amp; 'b' &lt;c&gt;"},
-        {"html attribute", HtmlEscapeAttribute, u"\"a\" & 'b' <c>", u"&quot;a&quot; &amp; &#39;b&#39; &lt;c&gt;"},
+        {"html attribute", HtmlEscapeAttribute, u"\"a\" & 'b' <c>",
+         u"&quot;a&quot; &amp; &#39;b&#39; &lt;c&gt;"},
         {"cdata", XmlCData, u"a]]>b]]>", u"<![CDATA[a]]]]><![CDATA[>b]]]]><![CDATA[>]]>"},
-        {"xml allowed", XmlAllowedText, std::u16string_view(u"a\0b\x01\t\n\r\uFFFE\uFFFFc", 11), u"ab\t\n\rc"},
+        {"xml allowed", XmlAllowedText, std::u16string_view(u"a\0b\x01\t\n\r\uFFFE\uFFFFc", 11),
+         u"ab\t\n\rc"},
         {"xml allowed", XmlAllowedText, u"\xD800x\xDC00\xD83D\xDE00\xD83D", u"x\xD83D\xDE00"},
-        {"js script", JsStringEscape, u"a\\b\"c'd\r\n\t</script>\u2028\u2029", u"a\\\\b\\\"c\\'d\\r\\n\\t<\\/script>\\u2028\\u2029"},
+        {"js script", JsStringEscape, u"a\\b\"c'd\r\n\t</script>\u2028\u2029",
+         u"a\\\\b\\\"c\\'d\\r\\n\\t<\\/script>\\u2028\\u2029"},
         {"js script", JsStringEscape, std::u16string_view(u"a\0b\x1F/c", 6), u"a\\u0000b\\u001F/c"},
         {"js script", JsStringEscape, u"\xD800-\xDC00-\xD83D\xDE00", u"\\uD800-\\uDC00-\xD83D\xDE00"},
         {"js attribute", JsStringEscapeForAttribute, u"a\\b\"c'd<e>&`</script>",
          u"a\\\\b\\x22c\\x27d\\x3Ce\\x3E\\x26\\x60\\x3C/script\\x3E"},
-        {"js attribute", JsStringEscapeForAttribute, std::u16string_view(u"\0\n\u2028\xDBFF", 4), u"\\u0000\\n\\u2028\\uDBFF"},
+        {"js attribute", JsStringEscapeForAttribute, std::u16string_view(u"\0\n\u2028\xDBFF", 4),
+         u"\\u0000\\n\\u2028\\uDBFF"},
         {"json", JsonStringEscape, u"a\"b'c\\</script>\u2029\x01", u"a\\\"b'c\\\\<\\/script>\\u2029\\u0001"},
         {"json", JsonStringEscape, u"\xDC00\xD83D\xDE00", u"\\udc00\xD83D\xDE00"},
         {"url component", PercentEncodeComponent, u"a b&c=d/\u00e9~._-", u"a%20b%26c%3Dd%2F%C3%A9~._-"},
         {"url component", PercentEncodeComponent, std::u16string_view(u"\0\"<", 3), u"%00%22%3C"},
-        {"url address", PercentEncodeAddress, u"http://x.org/p?q=1&r=\u00e9 `\"'<>", u"http://x.org/p?q=1&r=%C3%A9%20%60%22%27%3C%3E"},
+        {"url address", PercentEncodeAddress, u"http://x.org/p?q=1&r=\u00e9 `\"'<>",
+         u"http://x.org/p?q=1&r=%C3%A9%20%60%22%27%3C%3E"},
         {"url address", PercentEncodeAddress, u"\xD800", u"%EF%BF%BD"},
     };
     for (const Case& c : cases) {
@@ -77,8 +84,9 @@ TEST(Escaping, EachFormWritesTheHardCasesAsItsReaderNeeds) {
 // Text decoded from broken UTF-8 comes out of every escaper as well-formed UTF-8.
 TEST(Escaping, TextFromInvalidUtf8StaysWellFormed) {
     const CString broken = CString::FromUtf8("\xC3(\xFF\xED\xA0\x80<\"\xE2\x80");
-    for (Escaper escape : {XmlEscapeText, XmlEscapeAttribute, HtmlEscapeAttribute, XmlAllowedText, JsStringEscape,
-                           JsStringEscapeForAttribute, JsonStringEscape, PercentEncodeComponent, PercentEncodeAddress}) {
+    for (Escaper escape :
+         {XmlEscapeText, XmlEscapeAttribute, HtmlEscapeAttribute, XmlAllowedText, JsStringEscape,
+          JsStringEscapeForAttribute, JsonStringEscape, PercentEncodeComponent, PercentEncodeAddress}) {
         const std::string out = escape(broken).ToUtf8();
         EXPECT_TRUE(IsUtf8(out)) << out;
     }

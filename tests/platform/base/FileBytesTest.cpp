@@ -93,7 +93,8 @@ TEST(CopyFileAtomic, CopiesTheBytesAsANewFileAndRefusesWhatIsNoRegularFile) {
     const struct {
         const char* name;
         DWORD error;
-    } refused[] = {{"fifo", ERROR_BAD_FILE_TYPE}, {"folder", ERROR_ACCESS_DENIED}, {"missing", ERROR_FILE_NOT_FOUND}};
+    } refused[] = {
+        {"fifo", ERROR_BAD_FILE_TYPE}, {"folder", ERROR_ACCESS_DENIED}, {"missing", ERROR_FILE_NOT_FOUND}};
     for (const auto& r : refused) {
         SCOPED_TRACE(r.name);
         EXPECT_FALSE(kv::CopyFileAtomic(CString::FromUtf8(dir / r.name), kept));

@@ -51,8 +51,9 @@ TEST(FileOps, CopyRefusesWhatIsNotARegularFile) {
     fs::create_symlink("/dev/zero", dir / "zero.mp3");
     fs::create_directory(dir / "folder.png");
     kvtest::FifoWatchdog watchdog({dir / "pipe.css"}, 5);
-    const std::pair<const char*, DWORD> cases[] = {
-        {"pipe.css", ERROR_BAD_FILE_TYPE}, {"zero.mp3", ERROR_BAD_FILE_TYPE}, {"folder.png", ERROR_ACCESS_DENIED}};
+    const std::pair<const char*, DWORD> cases[] = {{"pipe.css", ERROR_BAD_FILE_TYPE},
+                                                   {"zero.mp3", ERROR_BAD_FILE_TYPE},
+                                                   {"folder.png", ERROR_ACCESS_DENIED}};
     for (const auto& [name, error] : cases) {
         EXPECT_FALSE(CopyFile(P(dir, name), P(dir, std::string("copy-") + name), FALSE)) << name;
         EXPECT_EQ(kv::GetLastSystemError(), error) << name;

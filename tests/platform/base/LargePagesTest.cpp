@@ -25,7 +25,7 @@ TEST(LargePages, TheTunableIsAddedUnlessTheUserSaidEitherWay) {
 TEST(LargePages, TheRestartedProcessPutsTheTunablesBackAsTheyWere) {
     const struct {
         const char* before;
-        const char* restored;  // nullptr: unset
+        const char* restored; // nullptr: unset
     } cases[] = {{"-", nullptr}, {"=glibc.malloc.arena_max=2", "glibc.malloc.arena_max=2"}, {"=", ""}};
     for (const auto& c : cases) {
         ::setenv("KV_TUNABLES_BEFORE_RESTART", c.before, 1);

@@ -14,10 +14,18 @@ struct ZlibFunctions {
 };
 using ZlibLibrary = kv::LazyLibrary<ZlibFunctions>;
 
-void BindVersion(kv::LibraryBinder& lib, ZlibFunctions& f) { lib.Bind(f.version, "zlibVersion"); }
-void BindMissing(kv::LibraryBinder& lib, ZlibFunctions& f) { lib.Bind(f.version, "kv_no_such_function"); }
-const char* StartsFine(const ZlibFunctions& f) { return f.version()[0] == '1' ? nullptr : "wrong version"; }
-const char* NeverStarts(const ZlibFunctions&) { return "zlib refused to start"; }
+void BindVersion(kv::LibraryBinder& lib, ZlibFunctions& f) {
+    lib.Bind(f.version, "zlibVersion");
+}
+void BindMissing(kv::LibraryBinder& lib, ZlibFunctions& f) {
+    lib.Bind(f.version, "kv_no_such_function");
+}
+const char* StartsFine(const ZlibFunctions& f) {
+    return f.version()[0] == '1' ? nullptr : "wrong version";
+}
+const char* NeverStarts(const ZlibFunctions&) {
+    return "zlib refused to start";
+}
 
 TEST(LazyLibrary, BindsAndStartsALibraryThatIsThere) {
     ZlibLibrary zlib("zlib (compression)", {"libz.so.1"}, &BindVersion, &StartsFine);
@@ -36,11 +44,21 @@ TEST(LazyLibrary, WhatIsMissingIsNamedAndNothingIsBound) {
         ZlibLibrary::StartUp start;
         const char* named;
     } cases[] = {
-        {"missing library", {"libkv-no-such-library.so.3"}, &BindVersion, nullptr,
+        {"missing library",
+         {"libkv-no-such-library.so.3"},
+         &BindVersion,
+         nullptr,
          "libkv-no-such-library.so.3 could not be loaded ("},
-        {"second library missing", {"libz.so.1", "libkv-no-such-library.so.3"}, &BindVersion, nullptr,
+        {"second library missing",
+         {"libz.so.1", "libkv-no-such-library.so.3"},
+         &BindVersion,
+         nullptr,
          "libkv-no-such-library.so.3 could not be loaded ("},
-        {"missing function", {"libz.so.1"}, &BindMissing, nullptr, "the function kv_no_such_function is missing"},
+        {"missing function",
+         {"libz.so.1"},
+         &BindMissing,
+         nullptr,
+         "the function kv_no_such_function is missing"},
         {"start fails", {"libz.so.1"}, &BindVersion, &NeverStarts, "zlib refused to start"},
     };
     for (const Case& c : cases) {

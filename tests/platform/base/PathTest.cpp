@@ -84,15 +84,17 @@ TEST(Path, ExactNameFirstThenOtherCasingsInTurn) {
     EXPECT_EQ(ResolveExistingPath(root + "/dAtA/b.txt"), root + "/Data/b.txt");
 }
 
-
 TEST(Path, ATargetKeepsItsNameInsideFoldersOfAnotherSpelling) {
     kvtest::TempDir dir;
     dir.Write("Project/Images/Resized/a.jpg", "");
     const CString root = CString::FromUtf8(dir.path().string());
-    EXPECT_EQ(ResolveTargetPath(root + "/project/images/resized/New.jpg"), root + "/Project/Images/Resized/New.jpg");
+    EXPECT_EQ(ResolveTargetPath(root + "/project/images/resized/New.jpg"),
+              root + "/Project/Images/Resized/New.jpg");
     // An existing file of another spelling is never the target.
-    EXPECT_EQ(ResolveTargetPath(root + "/project/images/resized/A.JPG"), root + "/Project/Images/Resized/A.JPG");
-    EXPECT_EQ(ResolveTargetPath(root + "/project/Audio/Questions/x.wav"), root + "/Project/Audio/Questions/x.wav");
+    EXPECT_EQ(ResolveTargetPath(root + "/project/images/resized/A.JPG"),
+              root + "/Project/Images/Resized/A.JPG");
+    EXPECT_EQ(ResolveTargetPath(root + "/project/Audio/Questions/x.wav"),
+              root + "/Project/Audio/Questions/x.wav");
     EXPECT_EQ(ResolveTargetPath("relative/none"), "relative/none");
 }
 
@@ -101,16 +103,17 @@ TEST(Path, ANameThatIsNotUtf8KeepsItsBytesAndOpens) {
         std::string bytes;
         std::u16string text;
     } cases[] = {
-        {"caf\xc3\xa9.docx", u"caf\u00e9.docx"},                        // UTF-8 as it is
-        {"caf\xe9.docx", u"caf\xdce9.docx"},                            // a Latin-1 byte
-        {"\xed\xa0\x80x", u"\xdced\xdca0\xdc80x"},                      // an encoded surrogate is no UTF-8
-        {"\xc0\xaf/\xf0\x9f\x98\x80", u"\xdcc0\xdcaf/\U0001F600"},      // overlong form; a pair
+        {"caf\xc3\xa9.docx", u"caf\u00e9.docx"},                   // UTF-8 as it is
+        {"caf\xe9.docx", u"caf\xdce9.docx"},                       // a Latin-1 byte
+        {"\xed\xa0\x80x", u"\xdced\xdca0\xdc80x"},                 // an encoded surrogate is no UTF-8
+        {"\xc0\xaf/\xf0\x9f\x98\x80", u"\xdcc0\xdcaf/\U0001F600"}, // overlong form; a pair
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PathFromNative(c.bytes).str(), c.text) << c.bytes;
         EXPECT_EQ(NativePath(PathFromNative(c.bytes)), c.bytes);
     }
-    EXPECT_EQ(NativePath(CString(u"a\U0001F600b")), "a\xf0\x9f\x98\x80" "b");
+    EXPECT_EQ(NativePath(CString(u"a\U0001F600b")), "a\xf0\x9f\x98\x80"
+                                                    "b");
 
     kvtest::TempDir dir;
     const std::string name = dir / "caf\xe9.txt";

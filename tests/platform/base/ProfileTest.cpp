@@ -94,8 +94,9 @@ TEST(RecentFileMenu, LongPathsLoseTheirMiddleAndKeepTheirStartAndFileName) {
         const char16_t* shown;
     };
     const Case cases[] = {
-        {u"/home/ann/course.ksv", 60, u"/home/ann/course.ksv"},  // short enough: unchanged
-        {u"/home/ann/courses/2026/spring/safety/harbour/course.ksv", 30, u"/home/ann/courses/\u2026/course.ksv"},
+        {u"/home/ann/course.ksv", 60, u"/home/ann/course.ksv"}, // short enough: unchanged
+        {u"/home/ann/courses/2026/spring/safety/harbour/course.ksv", 30,
+         u"/home/ann/courses/\u2026/course.ksv"},
         {u"/a/very-long-course-file-name-that-goes-on-and-on.ksv", 20, u"/a/very-lo\u2026nd-on.ksv"},
         {u"/x/\U0001F600\U0001F600\U0001F600\U0001F600/name.ksv", 15, u"/x/\U0001F600\u2026/name.ksv"},
         // A cut never splits a character of two code units.

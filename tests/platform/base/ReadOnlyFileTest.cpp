@@ -37,7 +37,8 @@ TEST(ReadOnlyFileTest, AFileOverItsLimitIsRefusedAndOneGrowingPastItStops) {
     kv::ReadOnlyFile file;
     EXPECT_FALSE(file.OpenToRead(CString::FromUtf8(path), 99));
     EXPECT_EQ(kv::GetLastSystemError(), static_cast<DWORD>(ERROR_FILE_TOO_LARGE));
-    EXPECT_EQ(file.OpenFailureText(u"grow.txt", u"test file"), u"'grow.txt' is larger than 99 bytes, the most a test file may be.");
+    EXPECT_EQ(file.OpenFailureText(u"grow.txt", u"test file"),
+              u"'grow.txt' is larger than 99 bytes, the most a test file may be.");
     ASSERT_TRUE(file.OpenToRead(CString::FromUtf8(path), 100));
     std::ofstream(path, std::ios::app) << std::string(5000, 'b');
     std::string line;

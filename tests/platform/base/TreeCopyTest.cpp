@@ -23,8 +23,10 @@ namespace {
 std::map<std::string, std::string> TreeBelow(const fs::path& folder) {
     std::map<std::string, std::string> tree;
     for (const auto& e : fs::recursive_directory_iterator(folder)) {
-        tree[fs::relative(e.path(), folder).string()] =
-            e.is_symlink() ? "link" : e.is_regular_file() ? kvtest::ReadBytes(e.path().string()) : "/";
+        tree[fs::relative(e.path(), folder).string()] = e.is_symlink() ? "link"
+                                                        : e.is_regular_file()
+                                                            ? kvtest::ReadBytes(e.path().string())
+                                                            : "/";
     }
     return tree;
 }
@@ -34,7 +36,8 @@ TEST(TreeCopy, CopiesEveryFolderAndFileOnceAndTellsTheStampsOfEach) {
     std::map<std::string, std::string> expected;
     // Enough files for several threads, in nested and empty folders.
     for (int i = 0; i < 300; ++i) {
-        const std::string name = "src/Images/" + std::string(i % 3 == 0 ? "Resized/" : "") + "p" + std::to_string(i);
+        const std::string name =
+            "src/Images/" + std::string(i % 3 == 0 ? "Resized/" : "") + "p" + std::to_string(i);
         dir.Write(name, std::string(static_cast<size_t>(i * 37), static_cast<char>('a' + i % 26)));
     }
     dir.Write("src/course.xml", "<x/>");
@@ -72,7 +75,8 @@ TEST(TreeCopy, TheFirstFailureStopsTheCopyWithItsFileAndReason) {
     dir.Write("src/big", std::string(100000, 'b'));
     kv::TreeCopyFailure failure;
     // A source folder that is not there.
-    EXPECT_FALSE(kv::CopyTreeInParallel(CString::FromUtf8(dir / "none"), CString::FromUtf8(dir / "dst"), {}, &failure));
+    EXPECT_FALSE(kv::CopyTreeInParallel(CString::FromUtf8(dir / "none"), CString::FromUtf8(dir / "dst"), {},
+                                        &failure));
     EXPECT_EQ(failure.file, CString::FromUtf8(dir / "none"));
     EXPECT_EQ(failure.error, static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
     EXPECT_FALSE(failure.writing);
@@ -84,8 +88,8 @@ TEST(TreeCopy, TheFirstFailureStopsTheCopyWithItsFileAndReason) {
         const rlimit limit{1000, 1000};
         kv::TreeCopyFailure full;
         const bool ok = ::setrlimit(RLIMIT_FSIZE, &limit) == 0 &&
-                        !kv::CopyTreeInParallel(CString::FromUtf8(dir / "src"), CString::FromUtf8(dir / "out"), {},
-                                                &full) &&
+                        !kv::CopyTreeInParallel(CString::FromUtf8(dir / "src"),
+                                                CString::FromUtf8(dir / "out"), {}, &full) &&
                         full.writing && full.file == CString::FromUtf8(dir / "src/big") &&
                         kv::GetLastSystemError() == full.error && !fs::exists(dir / "out/big");
         ::_exit(ok ? 0 : 1);

@@ -20,7 +20,8 @@ TEST(OdbcConnection, BoundTextsAreStoredVerbatimAndNeverChangeTheStatement) {
     auto db = OpenNew(dir / "t.db");
     KV_REQUIRE_ODBC_DRIVER(*db);
     ASSERT_TRUE(db->IsOpen()) << db->LastError().ToUtf8();
-    ASSERT_TRUE(db->ExecuteDirect(u"CREATE TABLE Table4 (CourseCode TEXT, CourseName TEXT)")) << db->LastError().ToUtf8();
+    ASSERT_TRUE(db->ExecuteDirect(u"CREATE TABLE Table4 (CourseCode TEXT, CourseName TEXT)"))
+        << db->LastError().ToUtf8();
 
     const CString values[] = {
         u"O'Brien's course",

@@ -148,6 +148,7 @@ TEST(Blit, AlphaBitmapsComposeOverTheDestination) {
     ASSERT_TRUE(kv::gfx::ReadBitmapPixels(bmp, back));
     ASSERT_EQ(back.bgra.size(), 8u);
     EXPECT_TRUE(back.hasAlpha);
-    EXPECT_EQ(std::vector<uint8_t>(back.bgra.begin(), back.bgra.begin() + 4), std::vector<uint8_t>({0, 0, 255, 255}));
+    EXPECT_EQ(std::vector<uint8_t>(back.bgra.begin(), back.bgra.begin() + 4),
+              std::vector<uint8_t>({0, 0, 255, 255}));
     EXPECT_EQ(back.bgra[7], 0); // a transparent pixel keeps no colour
 }

@@ -192,8 +192,8 @@ TEST(Drawing, HatchedBrushAndFloodFill) {
     EXPECT_TRUE(d.dc.FloodFill(6, 6, kBlack));
     EXPECT_EQ(d.Px(6, 6), kBlue);
     EXPECT_EQ(d.Px(3, 10), kBlue);
-    EXPECT_EQ(d.Px(2, 6), kBlack); // the border stays
-    EXPECT_EQ(d.Px(15, 15), kWhite); // outside is not reached
+    EXPECT_EQ(d.Px(2, 6), kBlack);              // the border stays
+    EXPECT_EQ(d.Px(15, 15), kWhite);            // outside is not reached
     EXPECT_FALSE(d.dc.FloodFill(2, 6, kBlack)); // starting on the border fills nothing
 }
 

@@ -23,7 +23,8 @@ public:
     COLORREF Px(int x, int y) const {
         cairo_surface_t* s = kv::gfx::BitmapSurface(bitmap);
         cairo_surface_flush(s);
-        auto* row = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s));
+        auto* row = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) +
+                                                      y * cairo_image_surface_get_stride(s));
         uint32_t p = row[x];
         return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
     }
@@ -43,7 +44,8 @@ public:
         return box.IsRectEmpty() ? CRect() : box;
     }
     bool SavePng(const std::string& path) const {
-        return cairo_surface_write_to_png(kv::gfx::BitmapSurface(bitmap), path.c_str()) == CAIRO_STATUS_SUCCESS;
+        return cairo_surface_write_to_png(kv::gfx::BitmapSurface(bitmap), path.c_str()) ==
+               CAIRO_STATUS_SUCCESS;
     }
     int width, height;
     CDC dc;

@@ -71,9 +71,8 @@ TEST(Objects, BitmapsReportTheirSize) {
 TEST(Objects, BitmapResourcesComeFromTheRegisteredLoader) {
     CBitmap none;
     EXPECT_FALSE(none.LoadBitmap(218));
-    kv::gfx::SetBitmapResourceLoader([](UINT id) -> HBITMAP {
-        return id == 218 ? CreateBitmap(48, 48, 1, 32, nullptr) : nullptr;
-    });
+    kv::gfx::SetBitmapResourceLoader(
+        [](UINT id) -> HBITMAP { return id == 218 ? CreateBitmap(48, 48, 1, 32, nullptr) : nullptr; });
     CBitmap icon;
     EXPECT_TRUE(icon.LoadBitmap(218));
     EXPECT_EQ(icon.GetBitmapDimension(), CSize(48, 48));

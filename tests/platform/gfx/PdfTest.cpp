@@ -68,11 +68,13 @@ TEST(Pdf, PrintedPageRendersLikeTheBitmap) {
     Scene(bitmap.dc);
     int off = 0;
     for (int y = 0; y < 100; ++y) {
-        auto* row = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(page) + y * cairo_image_surface_get_stride(page));
+        auto* row = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(page) +
+                                                      y * cairo_image_surface_get_stride(page));
         for (int x = 0; x < 160; ++x) {
             COLORREF want = bitmap.Px(x, y);
             int d = std::abs(int((row[x] >> 16) & 0xFF) - GetRValue(want)) +
-                    std::abs(int((row[x] >> 8) & 0xFF) - GetGValue(want)) + std::abs(int(row[x] & 0xFF) - GetBValue(want));
+                    std::abs(int((row[x] >> 8) & 0xFF) - GetGValue(want)) +
+                    std::abs(int(row[x] & 0xFF) - GetBValue(want));
             off += d > 96;
         }
     }

@@ -3,8 +3,8 @@
 #include "platform/image/CxImage.h"
 #include "platform/image/Metafile.h"
 
-#include "platform/image/ImageFixtures.h"
 #include "platform/base/Sanitizers.h"
+#include "platform/image/ImageFixtures.h"
 
 #include "support/TempDir.h"
 
@@ -16,8 +16,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
-#include <unistd.h>
 #include <string>
+#include <unistd.h>
 
 namespace {
 using kv::image::test::Bytes;
@@ -25,17 +25,28 @@ using kv::image::test::Fixture;
 
 DWORD TypeOfExtension(const std::string& name) {
     std::string ext = name.substr(name.rfind('.') + 1);
-    if (ext == "bmp") return CXIMAGE_FORMAT_BMP;
-    if (ext == "gif") return CXIMAGE_FORMAT_GIF;
-    if (ext == "jpg") return CXIMAGE_FORMAT_JPG;
-    if (ext == "png") return CXIMAGE_FORMAT_PNG;
-    if (ext == "ico") return CXIMAGE_FORMAT_ICO;
-    if (ext == "tif") return CXIMAGE_FORMAT_TIF;
-    if (ext == "tga") return CXIMAGE_FORMAT_TGA;
-    if (ext == "pcx") return CXIMAGE_FORMAT_PCX;
-    if (ext == "wmf" || ext == "emf") return CXIMAGE_FORMAT_WMF;
-    if (ext == "jp2") return CXIMAGE_FORMAT_JP2;
-    if (ext == "mng") return CXIMAGE_FORMAT_MNG;
+    if (ext == "bmp")
+        return CXIMAGE_FORMAT_BMP;
+    if (ext == "gif")
+        return CXIMAGE_FORMAT_GIF;
+    if (ext == "jpg")
+        return CXIMAGE_FORMAT_JPG;
+    if (ext == "png")
+        return CXIMAGE_FORMAT_PNG;
+    if (ext == "ico")
+        return CXIMAGE_FORMAT_ICO;
+    if (ext == "tif")
+        return CXIMAGE_FORMAT_TIF;
+    if (ext == "tga")
+        return CXIMAGE_FORMAT_TGA;
+    if (ext == "pcx")
+        return CXIMAGE_FORMAT_PCX;
+    if (ext == "wmf" || ext == "emf")
+        return CXIMAGE_FORMAT_WMF;
+    if (ext == "jp2")
+        return CXIMAGE_FORMAT_JP2;
+    if (ext == "mng")
+        return CXIMAGE_FORMAT_MNG;
     return CXIMAGE_FORMAT_UNKNOWN;
 }
 
@@ -52,7 +63,9 @@ bool SpinningRender(const std::uint8_t*, size_t, std::vector<std::uint8_t>&, int
     for (volatile unsigned long i = 0;; i = i + 1) {
     }
 }
-bool GreedyRender(const std::uint8_t*, size_t, std::vector<std::uint8_t>&, int&, int&) { throw std::bad_alloc(); }
+bool GreedyRender(const std::uint8_t*, size_t, std::vector<std::uint8_t>&, int&, int&) {
+    throw std::bad_alloc();
+}
 // As the WMF renderer ends when libwmf's allocation budget runs out.
 bool BudgetRender(const std::uint8_t*, size_t, std::vector<std::uint8_t>&, int&, int&) {
     _exit(kv::image::metafile::kChildOutOfMemory);
@@ -124,9 +137,9 @@ std::vector<unsigned char> Codestream(std::uint32_t w, std::uint32_t h, std::uin
 
 // The code stream in a JP2 file: signature, file type, then the code stream box to the end.
 std::vector<unsigned char> Jp2File(const std::vector<unsigned char>& codestream) {
-    std::vector<unsigned char> f = {0, 0, 0, 12, 'j', 'P', ' ', ' ', 0x0D, 0x0A, 0x87, 0x0A,
-                                    0, 0, 0, 20, 'f', 't', 'y', 'p', 'j', 'p', '2', ' ', 0, 0, 0, 0,
-                                    'j', 'p', '2', ' ', 0, 0, 0, 0, 'j', 'p', '2', 'c'};
+    std::vector<unsigned char> f = {0,   0,   0,   12,  'j', 'P', ' ', ' ', 0x0D, 0x0A, 0x87, 0x0A, 0, 0,
+                                    0,   20,  'f', 't', 'y', 'p', 'j', 'p', '2',  ' ',  0,    0,    0, 0,
+                                    'j', 'p', '2', ' ', 0,   0,   0,   0,   'j',  'p',  '2',  'c'};
     f.insert(f.end(), codestream.begin(), codestream.end());
     return f;
 }
@@ -140,15 +153,16 @@ TEST(DamagedFiles, JpegTwoThousandSizesAndTilesAreCheckedBeforeTheLibraryReadsTh
         const char* error;
     };
     const Case cases[] = {
-        {97, 2490429, 97, 61, "JPEG-2000 size out of range"},   // 40,827 tiles of an impossible height
-        {4000, 4000, 16, 16, "JPEG-2000 size out of range"},    // 62,500 tiles of a possible picture
+        {97, 2490429, 97, 61, "JPEG-2000 size out of range"}, // 40,827 tiles of an impossible height
+        {4000, 4000, 16, 16, "JPEG-2000 size out of range"},  // 62,500 tiles of a possible picture
         {32767, 2048, 1, 1, "JPEG-2000 size out of range"},
         {64, 64, 0, 64, "damaged JPEG-2000 file"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h) + " in tiles of " + std::to_string(c.tw) +
-                     " x " + std::to_string(c.th));
-        for (const std::vector<unsigned char>& b : {Codestream(c.w, c.h, c.tw, c.th), Jp2File(Codestream(c.w, c.h, c.tw, c.th))}) {
+        SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h) + " in tiles of " +
+                     std::to_string(c.tw) + " x " + std::to_string(c.th));
+        for (const std::vector<unsigned char>& b :
+             {Codestream(c.w, c.h, c.tw, c.th), Jp2File(Codestream(c.w, c.h, c.tw, c.th))}) {
             CxImage img;
             EXPECT_FALSE(img.Decode(b.data(), b.size(), CXIMAGE_FORMAT_JP2));
             EXPECT_STREQ(img.GetLastError(), c.error);
@@ -170,9 +184,9 @@ TEST(DamagedFiles, AJpegTwoThousandPictureWithoutItsDataIsRefusedAtOnce) {
     const std::vector<unsigned char> raw(fixture.begin(), fixture.end());
     std::vector<unsigned char> boxed = Jp2File(raw);
     // An image header box saying more components than a picture has.
-    std::vector<unsigned char> header = {0, 0, 0, 45, 'j', 'p', '2', 'h', 0, 0, 0, 22, 'i', 'h', 'd', 'r', 0, 0, 0, 64,
-                                         0, 0, 0, 64, 0x40, 0, 7, 7, 0, 0, 0, 0, 0, 15, 'c', 'o', 'l', 'r', 1, 0, 0, 0,
-                                         0, 0, 16};
+    std::vector<unsigned char> header = {0,   0, 0, 45, 'j', 'p', '2', 'h', 0,  0,    0, 22, 'i', 'h', 'd',
+                                         'r', 0, 0, 0,  64,  0,   0,   0,   64, 0x40, 0, 7,  7,   0,   0,
+                                         0,   0, 0, 15, 'c', 'o', 'l', 'r', 1,  0,    0, 0,  0,   0,   16};
     std::vector<unsigned char> manyComponents = Jp2File(Codestream(64, 64, 64, 64));
     manyComponents.insert(manyComponents.begin() + 32, header.begin(), header.end());
     struct Case {
@@ -234,7 +248,8 @@ std::vector<unsigned char> Wmf(int width, int height, const std::vector<std::vec
                                unsigned objects = 0) {
     std::vector<unsigned char> f;
     PutLe(f, 0x9AC6CDD7, 4);
-    for (std::uint32_t v : {0u, 0u, 0u, static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height), 96u}) {
+    for (std::uint32_t v :
+         {0u, 0u, 0u, static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height), 96u}) {
         PutLe(f, v, 2);
     }
     PutLe(f, 0, 4);
@@ -293,8 +308,9 @@ template <class F> std::string StandardOutputOf(F calls) {
 // A well-formed metafile larger than the renderer draws is too large, not damaged; a small one
 // draws.
 TEST(MetafileChild, AWellFormedButCostlyMetafileIsTooLargeNotDamaged) {
-    for (const auto& [side, error] : {std::pair<int, const char*>{20000, "metafile too large or complex to draw"},
-                                      std::pair<int, const char*>{64, ""}}) {
+    for (const auto& [side, error] :
+         {std::pair<int, const char*>{20000, "metafile too large or complex to draw"},
+          std::pair<int, const char*>{64, ""}}) {
         const std::vector<unsigned char> b = Wmf(side, side, {kWmfRectangle});
         CxImage img;
         EXPECT_EQ(img.Decode(b.data(), b.size(), CXIMAGE_FORMAT_WMF), *error == 0) << side;
@@ -310,7 +326,9 @@ TEST(MetafileChild, NothingReachesStandardOutput) {
     kv::image::Raster r;
     std::string err;
     bool rendered = false;
-    EXPECT_EQ(StandardOutputOf([&] { rendered = RenderInChild(PrintingRender, none, 1, ChildLimits{}, r, err); }), "");
+    EXPECT_EQ(
+        StandardOutputOf([&] { rendered = RenderInChild(PrintingRender, none, 1, ChildLimits{}, r, err); }),
+        "");
     EXPECT_TRUE(rendered) << err;
     // A brush of a hatch style libwmf does not know makes it report while drawing.
     const std::vector<unsigned char> brush = {7, 0, 0, 0, 0xFC, 0x02, 2, 0, 0, 0, 255, 0, 99, 0};

@@ -16,10 +16,11 @@ struct FormatCase {
     int tolerance; // lossy formats
 };
 const FormatCase kFormats[] = {
-    {"sample.bmp", CXIMAGE_FORMAT_BMP, 0}, {"sample.gif", CXIMAGE_FORMAT_GIF, 0}, {"sample.jpg", CXIMAGE_FORMAT_JPG, 40},
-    {"sample.png", CXIMAGE_FORMAT_PNG, 0}, {"sample.tif", CXIMAGE_FORMAT_TIF, 0}, {"sample.jp2", CXIMAGE_FORMAT_JP2, 0},
-    {"sample.ico", CXIMAGE_FORMAT_ICO, 0}, {"sample.tga", CXIMAGE_FORMAT_TGA, 0}, {"sample.pcx", CXIMAGE_FORMAT_PCX, 0},
-    {"sample.mng", CXIMAGE_FORMAT_MNG, 0},
+    {"sample.bmp", CXIMAGE_FORMAT_BMP, 0},  {"sample.gif", CXIMAGE_FORMAT_GIF, 0},
+    {"sample.jpg", CXIMAGE_FORMAT_JPG, 40}, {"sample.png", CXIMAGE_FORMAT_PNG, 0},
+    {"sample.tif", CXIMAGE_FORMAT_TIF, 0},  {"sample.jp2", CXIMAGE_FORMAT_JP2, 0},
+    {"sample.ico", CXIMAGE_FORMAT_ICO, 0},  {"sample.tga", CXIMAGE_FORMAT_TGA, 0},
+    {"sample.pcx", CXIMAGE_FORMAT_PCX, 0},  {"sample.mng", CXIMAGE_FORMAT_MNG, 0},
 };
 } // namespace
 
@@ -48,8 +49,9 @@ TEST(Formats, SavedPicturesLoadAgain) {
         DWORD type;
         const char* name;
         int tolerance;
-    } cases[] = {{CXIMAGE_FORMAT_BMP, "a.bmp", 0}, {CXIMAGE_FORMAT_PNG, "a.png", 0}, {CXIMAGE_FORMAT_GIF, "a.gif", 0},
-                 {CXIMAGE_FORMAT_JPG, "a.jpg", 110}, {CXIMAGE_FORMAT_TIF, "a.tif", 0}, {CXIMAGE_FORMAT_TGA, "a.tga", 0},
+    } cases[] = {{CXIMAGE_FORMAT_BMP, "a.bmp", 0}, {CXIMAGE_FORMAT_PNG, "a.png", 0},
+                 {CXIMAGE_FORMAT_GIF, "a.gif", 0}, {CXIMAGE_FORMAT_JPG, "a.jpg", 110},
+                 {CXIMAGE_FORMAT_TIF, "a.tif", 0}, {CXIMAGE_FORMAT_TGA, "a.tga", 0},
                  {CXIMAGE_FORMAT_JP2, "a.jp2", 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

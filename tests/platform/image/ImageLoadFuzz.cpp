@@ -19,9 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) {
         return 0;
     }
-    static const DWORD types[] = {CXIMAGE_FORMAT_UNKNOWN, CXIMAGE_FORMAT_BMP, CXIMAGE_FORMAT_GIF, CXIMAGE_FORMAT_JPG,
-                                  CXIMAGE_FORMAT_PNG,     CXIMAGE_FORMAT_ICO, CXIMAGE_FORMAT_TIF, CXIMAGE_FORMAT_TGA,
-                                  CXIMAGE_FORMAT_PCX,     CXIMAGE_FORMAT_WMF, CXIMAGE_FORMAT_JP2, CXIMAGE_FORMAT_MNG};
+    static const DWORD types[] = {CXIMAGE_FORMAT_UNKNOWN, CXIMAGE_FORMAT_BMP, CXIMAGE_FORMAT_GIF,
+                                  CXIMAGE_FORMAT_JPG,     CXIMAGE_FORMAT_PNG, CXIMAGE_FORMAT_ICO,
+                                  CXIMAGE_FORMAT_TIF,     CXIMAGE_FORMAT_TGA, CXIMAGE_FORMAT_PCX,
+                                  CXIMAGE_FORMAT_WMF,     CXIMAGE_FORMAT_JP2, CXIMAGE_FORMAT_MNG};
     DWORD type = types[data[0] % (sizeof(types) / sizeof(types[0]))];
     CxImage img;
     if (img.Decode(data + 1, size - 1, type)) {

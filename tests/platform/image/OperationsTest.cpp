@@ -13,7 +13,9 @@ CxImage Solid(int w, int h, COLORREF c) {
     }
     return img;
 }
-COLORREF Px(const CxImage& img, int x, int y) { return CxImage::ToColor(img.GetPixelColor(x, y)); }
+COLORREF Px(const CxImage& img, int x, int y) {
+    return CxImage::ToColor(img.GetPixelColor(x, y));
+}
 } // namespace
 
 TEST(Resample, SizesFollowTheRequest) {
@@ -141,7 +143,8 @@ TEST(Geometry, CropExpandAndThumbnail) {
 TEST(Mix, ThreeStatePictureLayout) {
     // State pictures of 40 x 20, 50 x 10 and 30 x 30 give a 50 x 90 picture; each lies centred in its
     // 50 x 30 cell, the extra pixel of an odd margin at the top.
-    CxImage a = Solid(40, 20, RGB(255, 0, 0)), b = Solid(50, 10, RGB(0, 255, 0)), c = Solid(30, 30, RGB(0, 0, 255));
+    CxImage a = Solid(40, 20, RGB(255, 0, 0)), b = Solid(50, 10, RGB(0, 255, 0)),
+            c = Solid(30, 30, RGB(0, 0, 255));
     const long Wd = 50, Ht = 30;
     RGBQUAD key = CxImage::ToQuad(RGB(255, 0, 255));
     CxImage n(Wd, 3 * Ht, 24);

@@ -38,8 +38,8 @@ TEST(PictureSize, EveryPrefixGivesTheDecodersSizeOrNothing) {
         bool peeked;
     } cases[] = {
         {"jpeg", EncodedPicture(123, 45, CXIMAGE_FORMAT_JPG), true},
-        {"jpeg with 60 KB of comment first", WithCommentFirst(EncodedPicture(30, 200, CXIMAGE_FORMAT_JPG), 60000),
-         true},
+        {"jpeg with 60 KB of comment first",
+         WithCommentFirst(EncodedPicture(30, 200, CXIMAGE_FORMAT_JPG), 60000), true},
         {"png", EncodedPicture(77, 301, CXIMAGE_FORMAT_PNG), true},
         {"gif", EncodedPicture(20, 10, CXIMAGE_FORMAT_GIF), false},
         {"bmp", EncodedPicture(20, 10, CXIMAGE_FORMAT_BMP), false},

@@ -29,7 +29,8 @@ bool ReadPpm(const std::string& path, int& w, int& h, std::vector<unsigned char>
     if (b.size() < off + static_cast<size_t>(w) * h * 3) {
         return false;
     }
-    rgb.assign(b.begin() + static_cast<long>(off), b.begin() + static_cast<long>(off) + static_cast<long>(w) * h * 3);
+    rgb.assign(b.begin() + static_cast<long>(off),
+               b.begin() + static_cast<long>(off) + static_cast<long>(w) * h * 3);
     return true;
 }
 } // namespace
@@ -80,7 +81,8 @@ TEST(Readers, CmykJpegMatchesAReferenceDecode) {
         for (int x = 0; x < w; ++x) {
             RGBQUAD q = img.GetPixelColor(x, y);
             const unsigned char* p = &ref[(static_cast<size_t>(y) * w + x) * 3];
-            worst = std::max({worst, std::abs(q.rgbRed - p[0]), std::abs(q.rgbGreen - p[1]), std::abs(q.rgbBlue - p[2])});
+            worst = std::max(
+                {worst, std::abs(q.rgbRed - p[0]), std::abs(q.rgbGreen - p[1]), std::abs(q.rgbBlue - p[2])});
         }
     }
     EXPECT_LE(worst, 2);
@@ -88,7 +90,8 @@ TEST(Readers, CmykJpegMatchesAReferenceDecode) {
 
 TEST(Readers, UnassociatedTiffAlphaKeepsFullColourPrecision) {
     CxImage img;
-    ASSERT_TRUE(img.Load(CString(Fixture("alpha-unassociated.tif")), CXIMAGE_FORMAT_TIF)) << img.GetLastError();
+    ASSERT_TRUE(img.Load(CString(Fixture("alpha-unassociated.tif")), CXIMAGE_FORMAT_TIF))
+        << img.GetLastError();
     ASSERT_TRUE(img.AlphaIsValid());
     // Alpha 10: premultiplied and back would give multiples of 25.5.
     EXPECT_EQ(img.AlphaGet(1, 0), 10);
@@ -174,10 +177,11 @@ TEST(Writers, TransparentKeysSurviveEveryFormatThatCanHoldThem) {
             ASSERT_TRUE(back.IsTransparent());
             for (long x : {0L, 2L, 3L, 5L}) {
                 const RGBQUAD key = back.GetTransColor(), c = back.GetPixelColor(x, 1, false);
-                const bool clear = back.AlphaIsValid() ? back.AlphaGet(x, 1) == 0
-                                   : back.GetNumColors() > 0
-                                       ? back.GetPixelIndex(x, 1) == back.GetTransIndex()
-                                       : c.rgbRed == key.rgbRed && c.rgbGreen == key.rgbGreen && c.rgbBlue == key.rgbBlue;
+                const bool clear =
+                    back.AlphaIsValid() ? back.AlphaGet(x, 1) == 0
+                    : back.GetNumColors() > 0
+                        ? back.GetPixelIndex(x, 1) == back.GetTransIndex()
+                        : c.rgbRed == key.rgbRed && c.rgbGreen == key.rgbGreen && c.rgbBlue == key.rgbBlue;
                 EXPECT_EQ(clear, x < 3) << x;
             }
             EXPECT_TRUE(Near(back.GetPixelColor(4, 2), 20, 120, 40, 0));

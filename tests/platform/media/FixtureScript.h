@@ -24,6 +24,7 @@ inline bool RunFixtureScript(const std::string& script, const std::string& folde
 #define KV_MAKE_FIXTURES(script, folder)                                                                     \
     do {                                                                                                     \
         if (!kvtest::RunFixtureScript(script, folder)) {                                                     \
-            KV_REQUIRE_OR_SKIP(std::string("fixture script failed (python3 or GStreamer missing): ") + (script)); \
+            KV_REQUIRE_OR_SKIP(std::string("fixture script failed (python3 or GStreamer missing): ") +       \
+                               (script));                                                                    \
         }                                                                                                    \
     } while (0)

@@ -2,8 +2,8 @@
 // and bit rate. The program is run with an argument vector (g_spawn_sync, no shell).
 #pragma once
 
-#include <glib.h>
 #include "support/ToolCheck.h"
+#include <glib.h>
 
 #include <cstdlib>
 #include <regex>
@@ -11,10 +11,10 @@
 
 namespace kvtest {
 struct Mp3Report {
-    bool ran = false;       // the program could be run
-    std::string codec;      // "MPEG-1 Layer 3 (MP3)"
+    bool ran = false;  // the program could be run
+    std::string codec; // "MPEG-1 Layer 3 (MP3)"
     double seconds = -1;
-    long bitRate = 0;       // bits per second
+    long bitRate = 0; // bits per second
 };
 
 inline Mp3Report DiscoverAudio(const std::string& path) {
@@ -22,8 +22,9 @@ inline Mp3Report DiscoverAudio(const std::string& path) {
     gchar* argv[] = {const_cast<gchar*>("gst-discoverer-1.0"), const_cast<gchar*>(path.c_str()), nullptr};
     gchar* out = nullptr;
     gint status = 0;
-    if (!g_spawn_sync(nullptr, argv, nullptr, static_cast<GSpawnFlags>(G_SPAWN_SEARCH_PATH | G_SPAWN_STDERR_TO_DEV_NULL), nullptr, nullptr, &out,
-                      nullptr, &status, nullptr)) {
+    if (!g_spawn_sync(nullptr, argv, nullptr,
+                      static_cast<GSpawnFlags>(G_SPAWN_SEARCH_PATH | G_SPAWN_STDERR_TO_DEV_NULL), nullptr,
+                      nullptr, &out, nullptr, &status, nullptr)) {
         return report;
     }
     report.ran = true;

@@ -27,7 +27,9 @@ inline kv::media::RecordingSource TestTone(const char* wave = "sine") {
     return {"audiotestsrc", {{"wave", wave}, {"volume", "0.5"}}};
 }
 
-inline void SleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+inline void SleepMs(int ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
 
 template <class P> bool RunMainLoopUntil(P predicate, int ms) {
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);

@@ -1,7 +1,7 @@
 // Recording from a live test tone into MP3 files: the length and bit rate of what was kept,
 // pauses, start-on-noise, the silence cut, failures to start; playback's pause, resume and end event.
-#include "platform/media/SoundPlayer.h"
 #include "platform/media/SoundRecorder.h"
+#include "platform/media/SoundPlayer.h"
 
 #include "platform/media/Mp3Probe.h"
 #include "platform/media/RecordingTestSupport.h"
@@ -21,14 +21,16 @@ using kv::media::SoundRecorder;
 using ScopedSource = kvtest::ScopedRecordingSource;
 using kvtest::SleepMs;
 
-RecordingSource Tone(const char* wave = "sine") { return kvtest::TestTone(wave); }
+RecordingSource Tone(const char* wave = "sine") {
+    return kvtest::TestTone(wave);
+}
 } // namespace
 
 TEST(SoundRecorder, StopLeavesAnMp3OfTheRecordedLengthAtTheQualitysBitRate) {
     ScopedSource source(Tone());
     struct Case {
         int bitRate;
-        long reported;  // 144 kbit/s is no MPEG-1 rate: the encoder takes the nearest
+        long reported; // 144 kbit/s is no MPEG-1 rate: the encoder takes the nearest
     } cases[] = {{96, 96000}, {144, 160000}, {224, 224000}};
     kvtest::TempDir dir;
     for (const Case& c : cases) {
@@ -57,7 +59,7 @@ TEST(SoundRecorder, PausedTimeSilenceBeforeTheFirstNoiseAndLongSilenceAreLeftOut
         bool startOnNoise;
         bool cutSilence;
         bool pause;
-        double seconds;  // -1: nothing kept; 0: the time recorded outside pauses
+        double seconds; // -1: nothing kept; 0: the time recorded outside pauses
     } cases[] = {
         {"paused", "sine", false, false, true, 0},
         {"tone on noise", "sine", true, false, false, 0},
@@ -131,7 +133,9 @@ TEST(SoundRecorder, AStartThatFailsNamesTheCauseAndLeavesNothingRunning) {
         int error;
     } cases[] = {
         {"no such input", {"nosuchaudiosrc", {}}, dir / "a.mp3", kv::media::kRecordNoInputDevice},
-        {"sound server unreachable", {"pulsesrc", {{"server", "unix:/nonexistent/pulse"}}}, dir / "b.mp3",
+        {"sound server unreachable",
+         {"pulsesrc", {{"server", "unix:/nonexistent/pulse"}}},
+         dir / "b.mp3",
          kv::media::kRecordNoInputDevice},
         {"folder missing", Tone(), dir / "missing/c.mp3", kv::media::kRecordCannotWriteFile},
     };

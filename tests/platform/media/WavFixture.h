@@ -26,8 +26,8 @@ inline bool MakeWav(const std::string& path, double seconds) {
     if (ok) {
         gst_element_set_state(pipeline, GST_STATE_PLAYING);
         GstBus* bus = gst_element_get_bus(pipeline);
-        GstMessage* msg = gst_bus_timed_pop_filtered(bus, 10 * GST_SECOND,
-                                                     static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
+        GstMessage* msg = gst_bus_timed_pop_filtered(
+            bus, 10 * GST_SECOND, static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
         ok = msg && GST_MESSAGE_TYPE(msg) == GST_MESSAGE_EOS;
         if (msg) {
             gst_message_unref(msg);

@@ -114,8 +114,8 @@ TEST(FtpsClient, AbortFromTheProgressCallbackStopsTheTransfer) {
     const std::string path = local.Write("big.zip", bytes);
     FtpsClient client;
     ASSERT_EQ(client.Logon(LogonFor(server)), FtpsStatus::Ok) << client.LastError().ToUtf8();
-    const FtpsStatus status =
-        client.UploadFile(CString(path), [&](std::uint64_t sent, std::uint64_t) { return sent < 256 * 1024; });
+    const FtpsStatus status = client.UploadFile(
+        CString(path), [&](std::uint64_t sent, std::uint64_t) { return sent < 256 * 1024; });
     EXPECT_EQ(status, FtpsStatus::Aborted);
     EXPECT_FALSE(client.LastError().IsEmpty());
     client.Logoff();

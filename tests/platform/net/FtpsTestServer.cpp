@@ -12,7 +12,9 @@ extern char** environ;
 namespace kvtest {
 namespace {
 const char* kPython = "/usr/bin/python3";
-std::string ScriptPath() { return std::string(KV_TEST_SOURCE_DIR) + "/platform/net/ftps_server.py"; }
+std::string ScriptPath() {
+    return std::string(KV_TEST_SOURCE_DIR) + "/platform/net/ftps_server.py";
+}
 } // namespace
 
 FtpsTestServer::FtpsTestServer(Mode mode, const std::string& user, const std::string& password) {
@@ -33,8 +35,8 @@ FtpsTestServer::FtpsTestServer(Mode mode, const std::string& user, const std::st
     const std::string root = Root();
     const std::string certs = m_certs.path().string();
     const char* modeText = mode == Mode::Tls ? "tls" : "plain";
-    const char* argv[] = {kPython, script.c_str(), root.c_str(), user.c_str(), password.c_str(), modeText,
-                          certs.c_str(), nullptr};
+    const char* argv[] = {kPython,          script.c_str(), root.c_str(),  user.c_str(),
+                          password.c_str(), modeText,       certs.c_str(), nullptr};
     pid_t pid = -1;
     const int rc = posix_spawn(&pid, kPython, &actions, nullptr, const_cast<char* const*>(argv), environ);
     posix_spawn_file_actions_destroy(&actions);

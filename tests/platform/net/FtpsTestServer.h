@@ -35,10 +35,10 @@ private:
 };
 
 // Skips the test when the server cannot run here, and fails it instead under CI=true.
-#define KV_REQUIRE_FTP_SERVER(server)                                                        \
-    do {                                                                                     \
-        if (!(server).Started()) {                                                           \
-            KV_REQUIRE_OR_SKIP("FTP test server: " + (server).Problem());                    \
-        }                                                                                    \
+#define KV_REQUIRE_FTP_SERVER(server)                                                                        \
+    do {                                                                                                     \
+        if (!(server).Started()) {                                                                           \
+            KV_REQUIRE_OR_SKIP("FTP test server: " + (server).Problem());                                    \
+        }                                                                                                    \
     } while (0)
 } // namespace kvtest

@@ -27,7 +27,8 @@ TEST(MissingCurl, LogonFailsWithTheLibraryNamed) {
     EXPECT_FALSE(client.IsLoggedOn());
     const std::string error = client.LastError().ToUtf8();
     EXPECT_NE(error.find("libkv-missing-curl.so.4 could not be loaded"), std::string::npos) << error;
-    EXPECT_EQ(client.UploadFile(CString(dir.Write("page.html", "<p>").c_str())), kv::net::FtpsStatus::NotConnected);
+    EXPECT_EQ(client.UploadFile(CString(dir.Write("page.html", "<p>").c_str())),
+              kv::net::FtpsStatus::NotConnected);
     client.Logoff();
     EXPECT_EQ(kv::net::CurlLibrary().Get(), nullptr);
 }

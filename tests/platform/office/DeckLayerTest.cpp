@@ -93,8 +93,10 @@ TEST(DeckLayer, TheFixtureDeckReadsWithPowerPointsValues) {
     const struct {
         int type;
         float left, top, width, height;
-    } placed[] = {{kDeckPlaceholder, 36, 20, 648, 90}, {kDeckTextBox, 10, 20, 100, 50},
-                  {kDeckPicture, 200, 200, 160, 120}, {kDeckPicture, 400, 200, 90, 120}};
+    } placed[] = {{kDeckPlaceholder, 36, 20, 648, 90},
+                  {kDeckTextBox, 10, 20, 100, 50},
+                  {kDeckPicture, 200, 200, 160, 120},
+                  {kDeckPicture, 400, 200, 90, 120}};
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(one.shapes[i].type, placed[i].type) << i;
         EXPECT_FLOAT_EQ(one.shapes[i].left, placed[i].left) << i;
@@ -221,9 +223,9 @@ TEST(DeckLayer, DamagedPackagesAreRefusedWithTheirReason) {
         "<p:sldIdLst><p:sldId id=\"256\" r:id=\"rId1\"/></p:sldIdLst></p:presentation>";
     DeckDocument deck;
     CString error;
-    EXPECT_FALSE(ReadPptxBytes(DeckPackage({{"ppt/presentation.xml", withSlide},
-                                            {"ppt/_rels/presentation.xml.rels", climbing}}),
-                               deck, error));
+    EXPECT_FALSE(ReadPptxBytes(
+        DeckPackage({{"ppt/presentation.xml", withSlide}, {"ppt/_rels/presentation.xml.rels", climbing}}),
+        deck, error));
     EXPECT_NE(error.ToUtf8().find("slide"), std::string::npos) << error.ToUtf8();
     // Too many slides for the limits.
     DeckLimits limits;
@@ -245,9 +247,7 @@ TEST(DeckLayer, SlidesAreDrawnAtExactlyTheAskedSizeAndShapesAloneAtScale) {
     CString error;
     auto deck = application.Open(CString(kvtest::DeckFixtures() + "/deck.pptx"), error);
     ASSERT_TRUE(deck) << error.ToUtf8();
-    const struct {
-        int width, height;
-    } sizes[] = {{720, 540}, {101, 75}};
+    const struct { int width, height; } sizes[] = {{720, 540}, {101, 75}};
     for (const auto& s : sizes) {
         const std::string file = out / ("slide" + std::to_string(s.width) + ".png");
         ASSERT_TRUE(deck->ExportSlide(1, CString(file), s.width, s.height, error)) << error.ToUtf8();
@@ -508,7 +508,8 @@ TEST(DeckLayer, ABrokenTableStylesPartLeavesTheDeckReadable) {
         zip_file_t* f = zip_fopen_index(zip, static_cast<zip_uint64_t>(i), 0);
         zip_fread(f, bytes.data(), st.size);
         zip_fclose(f);
-        entries.emplace_back(st.name, std::string(st.name) == "ppt/tableStyles.xml" ? "<a:tblStyleLst><a:tbl" : bytes);
+        entries.emplace_back(st.name,
+                             std::string(st.name) == "ppt/tableStyles.xml" ? "<a:tblStyleLst><a:tbl" : bytes);
     }
     zip_close(zip);
     DeckDocument deck;

@@ -10,7 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CString error;
     kv::office::WordLimits limits;
     limits.zip.maxTotalSize = 64u << 20;
-    if (kv::office::ReadDocxBytes(std::string(reinterpret_cast<const char*>(data), size), doc, error, limits)) {
+    if (kv::office::ReadDocxBytes(std::string(reinterpret_cast<const char*>(data), size), doc, error,
+                                  limits)) {
         int position = 0;
         for (const auto& p : doc.paragraphs) {
             if (p.start != position || p.end < p.start) {

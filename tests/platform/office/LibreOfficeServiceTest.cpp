@@ -54,7 +54,8 @@ TEST(LibreOfficeService, AChildPastItsTimeLimitIsEndedWithItsGroup) {
     const std::string marker = dir / "late";
     const auto began = std::chrono::steady_clock::now();
     // The grandchild would write the marker after 3 s unless the group is killed.
-    const int rc = RunWithTimeLimit({u"/bin/sh", u"-c", CString("(sleep 3; touch '" + marker + "') & sleep 30")}, 1);
+    const int rc =
+        RunWithTimeLimit({u"/bin/sh", u"-c", CString("(sleep 3; touch '" + marker + "') & sleep 30")}, 1);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     EXPECT_EQ(rc, -2);
     EXPECT_LT(seconds, 5.0);

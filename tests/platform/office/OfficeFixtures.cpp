@@ -23,7 +23,8 @@ std::unique_ptr<FixtureFolder> MadeBy(const char* script, const char* folder, co
     // The system's python, where Debian's python3-docx is.
     const char* python = std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
     const std::string out = f->dir / folder;
-    const std::string command = std::string(python) + " '" + path + "' '" + out + "'" + arguments + " >/dev/null 2>&1";
+    const std::string command =
+        std::string(python) + " '" + path + "' '" + out + "'" + arguments + " >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0) {
         f->why = failure;
     } else {
@@ -80,8 +81,13 @@ std::string ConvertedDeckFixture(const std::string& name, std::string* why) {
     const std::string profile = DeckFolder().dir / "profile-ppt";
     const std::vector<CString> args = {kv::office::LibreOfficeService::FindProgram(),
                                        CString("-env:UserInstallation=file://" + profile),
-                                       u"--headless", u"--norestore", u"--convert-to", u"ppt:MS PowerPoint 97",
-                                       u"--outdir", CString(folder), CString(folder + "/" + name)};
+                                       u"--headless",
+                                       u"--norestore",
+                                       u"--convert-to",
+                                       u"ppt:MS PowerPoint 97",
+                                       u"--outdir",
+                                       CString(folder),
+                                       CString(folder + "/" + name)};
     if (kv::office::RunWithTimeLimit(args, 180) != 0 || !std::filesystem::exists(target)) {
         *why = "soffice could not convert " + name;
         return {};
@@ -113,8 +119,13 @@ std::string ConvertedFixture(const std::string& name, const std::string& format,
     const std::string filter = format == "doc" ? "doc:MS Word 97" : "rtf";
     const std::vector<CString> args = {kv::office::LibreOfficeService::FindProgram(),
                                        CString("-env:UserInstallation=file://" + profile),
-                                       u"--headless", u"--norestore", u"--convert-to", CString(filter),
-                                       u"--outdir", CString(folder), CString(folder + "/" + name)};
+                                       u"--headless",
+                                       u"--norestore",
+                                       u"--convert-to",
+                                       CString(filter),
+                                       u"--outdir",
+                                       CString(folder),
+                                       CString(folder + "/" + name)};
     if (kv::office::RunWithTimeLimit(args, 180) != 0 || !std::filesystem::exists(target)) {
         *why = "soffice could not convert " + name;
         return {};

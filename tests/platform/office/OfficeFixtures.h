@@ -1,5 +1,5 @@
-// The Word documents of tests/import/fixtures/make-fixtures.py and the decks of make-deck.py, written once per test program
-// into a temporary folder; .doc and .rtf variants made from them by LibreOffice on demand.
+// The Word documents of tests/import/fixtures/make-fixtures.py and the decks of make-deck.py, written once
+// per test program into a temporary folder; .doc and .rtf variants made from them by LibreOffice on demand.
 #pragma once
 
 #include <string>

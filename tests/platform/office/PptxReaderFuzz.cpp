@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CString error;
     kv::office::DeckLimits limits;
     limits.zip.maxTotalSize = 64u << 20;
-    if (kv::office::ReadPptxBytes(std::string(reinterpret_cast<const char*>(data), size), deck, error, limits)) {
+    if (kv::office::ReadPptxBytes(std::string(reinterpret_cast<const char*>(data), size), deck, error,
+                                  limits)) {
         if (!(deck.width > 0) || !std::isfinite(deck.width) || !std::isfinite(deck.height)) {
             __builtin_trap();
         }

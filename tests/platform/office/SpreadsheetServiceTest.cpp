@@ -18,10 +18,12 @@ TEST(SpreadsheetProtocol, RequestsEscapeSeparatorsAndLineEnds) {
         {u"Saved", CalcValue::Bool(true)},
         {u"", CalcValue::Object(7)},
     };
-    EXPECT_EQ(SpreadsheetService::RequestLine(3, CalcCallKind::Method, u"Open", args),
-              "CALL\t3\tmethod\tOpen\t4\tFilename\ts\t/a b/t\\tab\\\\x\\nline.xlsx\t\ti\t-4167\tSaved\tb\t1\t\to\t7\n");
-    EXPECT_EQ(SpreadsheetService::RequestLine(1, CalcCallKind::Put, u"Visible", {{u"", CalcValue::Bool(false)}}),
-              "CALL\t1\tput\tVisible\t1\t\tb\t0\n");
+    EXPECT_EQ(
+        SpreadsheetService::RequestLine(3, CalcCallKind::Method, u"Open", args),
+        "CALL\t3\tmethod\tOpen\t4\tFilename\ts\t/a b/t\\tab\\\\x\\nline.xlsx\t\ti\t-4167\tSaved\tb\t1\t\to\t7\n");
+    EXPECT_EQ(
+        SpreadsheetService::RequestLine(1, CalcCallKind::Put, u"Visible", {{u"", CalcValue::Bool(false)}}),
+        "CALL\t1\tput\tVisible\t1\t\tb\t0\n");
 }
 
 TEST(SpreadsheetProtocol, RepliesReadAsValuesOrFaults) {

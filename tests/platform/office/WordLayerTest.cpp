@@ -1,8 +1,8 @@
 // The Word layer on the generated layer document: what each paragraph, table and picture reads as.
+#include "platform/image/CxImage.h"
 #include "platform/office/OfficeFixtures.h"
 #include "platform/office/WordApplication.h"
 #include "platform/office/WordReaders.h"
-#include "platform/image/CxImage.h"
 #include "support/ToolCheck.h"
 
 #include <gtest/gtest.h>
@@ -49,8 +49,8 @@ TEST(WordLayer, TheLayerDocumentReadsWithWordsValues) {
     ASSERT_TRUE(doc);
 
     const std::map<std::u16string, std::u16string> styles = {
-        {u"Layer heading", u"Heading 1"}, {u"Which colour", u"stem"},  {u"Green", u"option"},
-        {u"Blue", u"optionyes"},          {u"Term", u"kv_glossary"},   {u"What the term", u"kv_description"},
+        {u"Layer heading", u"Heading 1"}, {u"Which colour", u"stem"},   {u"Green", u"option"},
+        {u"Blue", u"optionyes"},          {u"Term", u"kv_glossary"},    {u"What the term", u"kv_description"},
         {u"First item", u"List Bullet"},  {u"Centred text", u"Normal"},
     };
     for (const auto& [text, style] : styles) {
@@ -82,7 +82,8 @@ TEST(WordLayer, TheLayerDocumentReadsWithWordsValues) {
     const WordTable& table = doc->tables[0];
     EXPECT_EQ(table.rows.size(), 2u);
     EXPECT_EQ(table.ColumnCount(), 3);
-    const WordParagraph& firstCell = doc->paragraphs[static_cast<std::size_t>(table.Cell(1, 1)->firstParagraph)];
+    const WordParagraph& firstCell =
+        doc->paragraphs[static_cast<std::size_t>(table.Cell(1, 1)->firstParagraph)];
     EXPECT_EQ(table.start, firstCell.start);
     EXPECT_EQ(Visible(firstCell.text), "Cell 1 1<13><7>");
     EXPECT_EQ(Visible(doc->paragraphs[static_cast<std::size_t>(table.Cell(2, 3)->lastParagraph)].text),
@@ -193,7 +194,8 @@ TEST(WordLayer, ARangeCopiesAsRichTextOfItsRuns) {
 TEST(WordLayer, AHandWrittenPackageReadsFieldsListsAndRowHeights) {
     WordDocument doc;
     CString error;
-    ASSERT_TRUE(ReadDocx(CString(std::string(KV_TEST_SOURCE_DIR) + "/platform/office/seeds/small.docx"), doc, error))
+    ASSERT_TRUE(
+        ReadDocx(CString(std::string(KV_TEST_SOURCE_DIR) + "/platform/office/seeds/small.docx"), doc, error))
         << error.ToUtf8();
     ASSERT_EQ(doc.ParagraphCount(), 4);
     const WordParagraph& first = *doc.Paragraph(1);

@@ -1,7 +1,7 @@
 // Package limits and entry names.
+#include "platform/office/ZipReader.h"
 #include "platform/office/DeckReaders.h"
 #include "platform/office/WordReaders.h"
-#include "platform/office/ZipReader.h"
 
 #include <gtest/gtest.h>
 
@@ -46,9 +46,18 @@ TEST(ZipReader, EntryNamesMustBePlainRelativePaths) {
         const char* name;
         bool safe;
     } cases[] = {
-        {"word/document.xml", true}, {"word/media/", true},  {"../evil", false},   {"word/../../x", false},
-        {"/etc/passwd", false},      {"C:/x", false},        {"word\\x.xml", false}, {"word//x", false},
-        {"./x", false},              {"", false},            {"a\nb", false},        {"word/.", false},
+        {"word/document.xml", true},
+        {"word/media/", true},
+        {"../evil", false},
+        {"word/../../x", false},
+        {"/etc/passwd", false},
+        {"C:/x", false},
+        {"word\\x.xml", false},
+        {"word//x", false},
+        {"./x", false},
+        {"", false},
+        {"a\nb", false},
+        {"word/.", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ZipReader::IsSafeEntryName(c.name), c.safe) << c.name;
@@ -63,7 +72,8 @@ TEST(ZipReader, RelationshipTargetsResolveAgainstTheFolderOfTheirPart) {
     } cases[] = {
         {"word/document.xml", "media/image1.png", "word/media/image1.png"},
         {"ppt/slides/slide1.xml", "../media/image2.jpeg", "ppt/media/image2.jpeg"},
-        {"ppt/slides/slide1.xml", "./../slideLayouts/./slideLayout1.xml", "ppt/slideLayouts/slideLayout1.xml"},
+        {"ppt/slides/slide1.xml", "./../slideLayouts/./slideLayout1.xml",
+         "ppt/slideLayouts/slideLayout1.xml"},
         {"ppt/slides/slide1.xml", "/ppt/media/a.png", "ppt/media/a.png"},
         {"word/document.xml", "media//x.png", "word/media/x.png"},
         {"word/document.xml", "../../x.png", ""},
@@ -124,10 +134,12 @@ std::string EntityDocument(std::size_t size, std::size_t uses) {
     for (std::size_t i = 0; i < uses; ++i) {
         uses_text += "&e;";
     }
-    return Package({{"word/document.xml",
-                     "<?xml version=\"1.0\"?><!DOCTYPE w:document [<!ENTITY e \"" + std::string(size, 'x') +
-                         "\">]><w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
-                         "<w:body><w:p><w:r><w:t>Before " + uses_text + " after</w:t></w:r></w:p></w:body></w:document>"}});
+    return Package(
+        {{"word/document.xml",
+          "<?xml version=\"1.0\"?><!DOCTYPE w:document [<!ENTITY e \"" + std::string(size, 'x') +
+              "\">]><w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+              "<w:body><w:p><w:r><w:t>Before " +
+              uses_text + " after</w:t></w:r></w:p></w:body></w:document>"}});
 }
 } // namespace
 
@@ -155,7 +167,8 @@ TEST(ZipReader, ADamagedPackageIsNamedByTheKindItShouldBe) {
     } cases[] = {
         {"not a zip at all", "the Word document is damaged and cannot be read",
          "the presentation is damaged and cannot be read"},
-        {truncated, "the Word document is damaged and cannot be read", "the presentation is damaged and cannot be read"},
+        {truncated, "the Word document is damaged and cannot be read",
+         "the presentation is damaged and cannot be read"},
         {"", "the Word document is empty", "the presentation is empty"},
     };
     for (const auto& c : cases) {
@@ -171,5 +184,6 @@ TEST(ZipReader, ADamagedPackageIsNamedByTheKindItShouldBe) {
     kv::office::WordDocument doc;
     CString error;
     EXPECT_FALSE(kv::office::ReadDocxBytes(Package({{"word/styles.xml", "<w:styles/>"}}), doc, error));
-    EXPECT_EQ(error.ToUtf8(), "the Word document is damaged and cannot be read (it has no part word/document.xml)");
+    EXPECT_EQ(error.ToUtf8(),
+              "the Word document is damaged and cannot be read (it has no part word/document.xml)");
 }

@@ -30,7 +30,7 @@ TEST(Layout, BreaksAKnownParagraphAtTwoWidths) {
     EXPECT_EQ(Lines(narrow), (std::vector<std::pair<int, int>>{{0, 4}, {4, 4}, {8, 4}, {12, 3}, {16, 4}}));
     Layout wide(s, m, 1150);
     EXPECT_EQ(Lines(wide), (std::vector<std::pair<int, int>>{{0, 12}, {12, 3}, {16, 4}}));
-    EXPECT_EQ(wide.Lines()[1].end, 16);  // the paragraph mark belongs to the last line
+    EXPECT_EQ(wide.Lines()[1].end, 16); // the paragraph mark belongs to the last line
     EXPECT_EQ(wide.Lines()[1].top, 240);
     EXPECT_EQ(wide.Height(), 720);
     // a word longer than the width is cut where it no longer fits
@@ -80,7 +80,8 @@ TEST(Layout, BulletsSitInTheHangingIndent) {
     np.numbering = PFN_LCROMAN;
     np.numberingStyle = PFNS_PAREN;
     np.numberingStart = 3;
-    for (int i = 0; i < 3; ++i) num.SetParaFormat(i, np);
+    for (int i = 0; i < 3; ++i)
+        num.SetParaFormat(i, np);
     Layout nl(num, m, 2000);
     EXPECT_EQ(nl.Lines()[2].segments[0].bullet, CString("v)"));
 }
@@ -91,7 +92,8 @@ TEST(Layout, AlignmentJustifyTabsAndRightToLeft) {
         WORD align;
         bool rtl;
         int firstX;
-    } cases[] = {{PFA_LEFT, false, 0}, {PFA_RIGHT, false, 700}, {PFA_CENTER, false, 350}, {PFA_LEFT, true, 700}};
+    } cases[] = {
+        {PFA_LEFT, false, 0}, {PFA_RIGHT, false, 700}, {PFA_CENTER, false, 350}, {PFA_LEFT, true, 700}};
     for (const Case& c : cases) {
         Story s = Text(u"abc");
         ParaFormat pf;
@@ -107,8 +109,8 @@ TEST(Layout, AlignmentJustifyTabsAndRightToLeft) {
     j.SetParaFormat(0, jp);
     Layout jl(j, m, 900);
     ASSERT_EQ(jl.LineCount(), 2);
-    EXPECT_EQ(jl.Lines()[0].CaretX(8), 900);   // "aa bb cc" stretched to the full width
-    EXPECT_EQ(jl.Lines()[1].CaretX(11), 200);  // the last line is not stretched
+    EXPECT_EQ(jl.Lines()[0].CaretX(8), 900);  // "aa bb cc" stretched to the full width
+    EXPECT_EQ(jl.Lines()[1].CaretX(11), 200); // the last line is not stretched
     Layout tab(Text(u"a\tb"), m, 5000);
     EXPECT_EQ(tab.Lines()[0].CaretX(2), 720);
 }
@@ -124,7 +126,7 @@ TEST(Layout, HitTestingRoundTrips) {
         EXPECT_EQ(l.CaretPoint(back).x, l.CaretPoint(p).x) << p;
         EXPECT_EQ(l.LineOf(back), l.LineOf(p)) << p;
     }
-    EXPECT_EQ(l.HitTest(CPoint(5000, 10)), 8);  // past the end of a wrapped line
+    EXPECT_EQ(l.HitTest(CPoint(5000, 10)), 8); // past the end of a wrapped line
     EXPECT_EQ(l.HitTest(CPoint(-5, 100000)), 19);
 }
 
@@ -172,7 +174,8 @@ Story ListStory(const std::vector<Item>& items) {
     std::u16string t;
     for (size_t i = 0; i < items.size(); ++i) {
         t += u"x";
-        if (i + 1 < items.size()) t += u"\r";
+        if (i + 1 < items.size())
+            t += u"\r";
     }
     s.Insert(0, t, CharFormat{});
     for (size_t i = 0; i < items.size(); ++i) {
@@ -198,16 +201,29 @@ std::vector<std::string> Labels(const Story& s) {
 
 TEST(Layout, NumbersPerListAndLevel) {
     // sub-items a) b) then the outer list goes on at 2
-    EXPECT_EQ(Labels(ListStory({{1, 0, PFN_ARABIC}, {1, 1, PFN_LCLETTER}, {1, 1, PFN_LCLETTER},
-                                {1, 2, PFN_LCROMAN}, {1, 0, PFN_ARABIC}, {1, 1, PFN_LCLETTER}})),
+    EXPECT_EQ(Labels(ListStory({{1, 0, PFN_ARABIC},
+                                {1, 1, PFN_LCLETTER},
+                                {1, 1, PFN_LCLETTER},
+                                {1, 2, PFN_LCROMAN},
+                                {1, 0, PFN_ARABIC},
+                                {1, 1, PFN_LCLETTER}})),
               (std::vector<std::string>{"1.", "a.", "b.", "i.", "2.", "a."}));
     // two lists interleaved count on their own; a plain paragraph does not end a list
-    EXPECT_EQ(Labels(ListStory({{4, 0, PFN_ARABIC}, {5, 0, PFN_UCLETTER}, {4, 0, PFN_ARABIC}, {0, 0, 0},
-                                {5, 0, PFN_UCLETTER}, {4, 0, PFN_ARABIC}})),
+    EXPECT_EQ(Labels(ListStory({{4, 0, PFN_ARABIC},
+                                {5, 0, PFN_UCLETTER},
+                                {4, 0, PFN_ARABIC},
+                                {0, 0, 0},
+                                {5, 0, PFN_UCLETTER},
+                                {4, 0, PFN_ARABIC}})),
               (std::vector<std::string>{"1.", "A.", "2.", "", "B.", "3."}));
     // a start value, and lists of neighbours (id 0): a plain paragraph or another kind starts again
-    EXPECT_EQ(Labels(ListStory({{3, 0, PFN_UCROMAN, 5}, {3, 0, PFN_UCROMAN, 5}, {0, 0, PFN_ARABIC},
-                                {0, 0, PFN_ARABIC}, {0, 0, 0}, {0, 0, PFN_ARABIC}, {0, 0, PFN_LCLETTER}})),
+    EXPECT_EQ(Labels(ListStory({{3, 0, PFN_UCROMAN, 5},
+                                {3, 0, PFN_UCROMAN, 5},
+                                {0, 0, PFN_ARABIC},
+                                {0, 0, PFN_ARABIC},
+                                {0, 0, 0},
+                                {0, 0, PFN_ARABIC},
+                                {0, 0, PFN_LCLETTER}})),
               (std::vector<std::string>{"V.", "VI.", "1.", "2.", "", "1.", "a."}));
 }
 
@@ -215,9 +231,9 @@ TEST(Layout, RightCentreAndDecimalTabs) {
     FixedMeasurer m(100);
     const struct {
         TabAlign align;
-        int textX;  // where "12.5" starts after the tab
-    } cases[] = {{TabAlign::Left, 3000}, {TabAlign::Right, 2600}, {TabAlign::Center, 2800},
-                 {TabAlign::Decimal, 2800}};
+        int textX; // where "12.5" starts after the tab
+    } cases[] = {
+        {TabAlign::Left, 3000}, {TabAlign::Right, 2600}, {TabAlign::Center, 2800}, {TabAlign::Decimal, 2800}};
     for (const auto& c : cases) {
         Story s = Text(u"a\t12.5");
         ParaFormat pf;
@@ -257,9 +273,9 @@ TEST(Layout, MergedCellsSpanTheirNeighbours) {
     s.SetAnchor(static_cast<int>(s.Text().rfind(kRowStart)), row(Merge::None, Merge::None, Merge::Continue));
     Layout l(s, m, 5000);
     ASSERT_EQ(l.Cells().size(), 9u);
-    EXPECT_EQ(l.Cells()[0].rect.right, 2000);  // "wide" covers the second cell
+    EXPECT_EQ(l.Cells()[0].rect.right, 2000); // "wide" covers the second cell
     EXPECT_TRUE(l.Cells()[1].rect.IsRectEmpty());
-    EXPECT_EQ(l.Cells()[3].rect.bottom, l.Cells()[6].rect.top + 240);  // "tall" reaches down a row
+    EXPECT_EQ(l.Cells()[3].rect.bottom, l.Cells()[6].rect.top + 240); // "tall" reaches down a row
     EXPECT_TRUE(l.Cells()[6].rect.IsRectEmpty());
     // "wide" is laid out over both cells: it fits on one line
     EXPECT_EQ(l.Lines()[0].length, 4);
@@ -274,12 +290,13 @@ TEST(Layout, MixedRightToLeftTextInVisualOrder) {
     s.SetParaFormat(0, pf);
     Layout l(s, m, 1000);
     const LayoutLine& line = l.Lines()[0];
-    EXPECT_EQ(line.CaretX(3), 500);   // before "a": the line is right-aligned, "ab" leftmost
-    EXPECT_EQ(line.CaretX(0), 1000);  // the first Arabic letter starts at the right edge
+    EXPECT_EQ(line.CaretX(3), 500);  // before "a": the line is right-aligned, "ab" leftmost
+    EXPECT_EQ(line.CaretX(0), 1000); // the first Arabic letter starts at the right edge
     EXPECT_EQ(line.CaretX(1), 900);
     int textStart = 10000;
     for (const LineSegment& seg : line.segments) {
-        if (seg.kind == LineSegment::Kind::Text && seg.start == 3) textStart = seg.x;
+        if (seg.kind == LineSegment::Kind::Text && seg.start == 3)
+            textStart = seg.x;
     }
     EXPECT_EQ(textStart, 500);
 }
@@ -289,18 +306,19 @@ namespace {
 std::vector<std::string> Described(const Layout& l) {
     std::vector<std::string> out;
     for (const LayoutLine& line : l.Lines()) {
-        std::string d = std::to_string(line.start) + ' ' + std::to_string(line.end) + ' ' + std::to_string(line.length) +
-                        ' ' + std::to_string(line.paragraph) + ' ' + std::to_string(line.top) + ' ' +
-                        std::to_string(line.height) + ' ' + std::to_string(line.ascent) + ' ' +
-                        std::to_string(line.areaLeft) + ' ' + std::to_string(line.areaWidth) + ' ' +
-                        std::to_string(line.depth) + " |";
+        std::string d = std::to_string(line.start) + ' ' + std::to_string(line.end) + ' ' +
+                        std::to_string(line.length) + ' ' + std::to_string(line.paragraph) + ' ' +
+                        std::to_string(line.top) + ' ' + std::to_string(line.height) + ' ' +
+                        std::to_string(line.ascent) + ' ' + std::to_string(line.areaLeft) + ' ' +
+                        std::to_string(line.areaWidth) + ' ' + std::to_string(line.depth) + " |";
         for (int x : line.caretX) {
             d += ' ' + std::to_string(x);
         }
         for (const LineSegment& seg : line.segments) {
             d += " [" + std::to_string(static_cast<int>(seg.kind)) + ' ' + std::to_string(seg.start) + ' ' +
-                 std::to_string(seg.end) + ' ' + std::to_string(seg.x) + ' ' + std::to_string(seg.width) + ' ' +
-                 std::to_string(seg.rise) + ' ' + std::to_string(seg.extra) + ' ' + seg.bullet.ToUtf8() + ']';
+                 std::to_string(seg.end) + ' ' + std::to_string(seg.x) + ' ' + std::to_string(seg.width) +
+                 ' ' + std::to_string(seg.rise) + ' ' + std::to_string(seg.extra) + ' ' +
+                 seg.bullet.ToUtf8() + ']';
         }
         out.push_back(std::move(d));
     }
@@ -314,8 +332,10 @@ TEST(Layout, ABuildAfterAnEditLaysOutOnlyTheParagraphsItTouched) {
     std::u16string text;
     for (int i = 0; i < 300; ++i) {
         const std::string number = std::to_string(i);
-        text += std::u16string(number.begin(), number.end()) +
-                (i % 3 == 0 ? u" some words that wrap across lines\r" : i % 3 == 1 ? u" short\r" : u" a b c d e f g h\r");
+        text += std::u16string(number.begin(), number.end()) + (i % 3 == 0
+                                                                    ? u" some words that wrap across lines\r"
+                                                                : i % 3 == 1 ? u" short\r"
+                                                                             : u" a b c d e f g h\r");
     }
     s.Insert(0, text + u"end", CharFormat{});
     ParaFormat numbered;
@@ -339,10 +359,12 @@ TEST(Layout, ABuildAfterAnEditLaysOutOnlyTheParagraphsItTouched) {
         {"a paragraph split", [&] { s.Insert(inParagraph150 - 1, u"\r", CharFormat{}); }, 3},
         {"the last paragraph typed into", [&] { s.Insert(s.Length(), u"s", CharFormat{}); }, 1},
         // The numbered paragraphs after a new one are numbered on and laid out again.
-        {"a numbered paragraph added", [&] {
+        {"a numbered paragraph added",
+         [&] {
              s.Insert(s.ParagraphStart(100), u"new\r", CharFormat{});
              s.SetParaFormat(100, numbered);
-         }, 12},
+         },
+         12},
         {"a wider column", [&] {}, -1},
     };
     int width = 1500;

@@ -29,10 +29,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kDocuments[] = {"formats.docx", "lists.docx", "tabs-breaks.docx", "tables.docx", "list-forms.rtf",
-                                  "misc.rtf"};
+const char* const kDocuments[] = {"formats.docx", "lists.docx",     "tabs-breaks.docx",
+                                  "tables.docx",  "list-forms.rtf", "misc.rtf"};
 
-std::string Stem(const std::string& name) { return name.substr(0, name.rfind('.')); }
+std::string Stem(const std::string& name) {
+    return name.substr(0, name.rfind('.'));
+}
 
 std::string Trim(const std::string& s) {
     size_t a = s.find_first_not_of(" \t");
@@ -81,8 +83,8 @@ std::vector<std::string> OurLines(const Story& s) {
     FixedMeasurer m(100);
     Layout layout(s, m, 100000);
     std::vector<std::string> lines;
-    std::vector<const TableRow*> rows;  // open rows, innermost last
-    std::vector<int> cellOf;            // the cell each open row is in
+    std::vector<const TableRow*> rows; // open rows, innermost last
+    std::vector<int> cellOf;           // the cell each open row is in
     for (int i = 0; i < s.ParagraphCount(); ++i) {
         const int a = s.ParagraphStart(i), b = s.ParagraphEnd(i);
         const char16_t mark = b < s.Length() ? s.CharAt(b) : 0;
@@ -114,7 +116,7 @@ std::vector<std::string> OurLines(const Story& s) {
             ++cellOf.back();
         }
         if (mark == kRowStart && text.empty()) {
-            continue;  // the empty paragraph a table begins with
+            continue; // the empty paragraph a table begins with
         }
         if (covered && text.empty()) {
             continue;
@@ -149,7 +151,9 @@ std::vector<std::string> TableShape(const Story& s) {
                 if (c.hMerge == TableCell::Merge::Continue) {
                     continue;
                 }
-                r += c.vMerge == TableCell::Merge::Start ? "v+ " : c.vMerge == TableCell::Merge::Continue ? "v- " : "c ";
+                r += c.vMerge == TableCell::Merge::Start      ? "v+ "
+                     : c.vMerge == TableCell::Merge::Continue ? "v- "
+                                                              : "c ";
             }
             shape.push_back(r);
         }
@@ -220,7 +224,8 @@ Story EditorStory() {
         pf.numbering = it.numbering;
         pf.numberingStyle = it.style;
         pf.numberingStart = it.start;
-        if (*it.bullet) pf.bulletText = it.bullet;
+        if (*it.bullet)
+            pf.bulletText = it.bullet;
         pf.startIndent = 360;
         pf.offset = 360;
         s.SetParaFormat(s.ParagraphOf(at), pf);
@@ -235,12 +240,12 @@ Story EditorStory() {
 
 struct Document {
     std::string name;
-    bool original = true;                      // false: made here, the suite has no text of it
-    std::vector<std::string> suiteText;        // the suite's text of the original
-    Story read;                                // our reading of the suite's (or the hand-written) RTF
-    std::string ours;                          // what we write from it
-    std::vector<std::string> suiteTextOfOurs;  // the suite's text of what we wrote
-    Story readBack;                            // our reading of the suite's RTF of what we wrote
+    bool original = true;                     // false: made here, the suite has no text of it
+    std::vector<std::string> suiteText;       // the suite's text of the original
+    Story read;                               // our reading of the suite's (or the hand-written) RTF
+    std::string ours;                         // what we write from it
+    std::vector<std::string> suiteTextOfOurs; // the suite's text of what we wrote
+    Story readBack;                           // our reading of the suite's RTF of what we wrote
 };
 
 struct SuiteRun {
@@ -257,7 +262,7 @@ const SuiteRun& Suite() {
             return r;
         }
         r.available = true;
-        static kvtest::TempDir dir;  // lives as long as the process, so do the files
+        static kvtest::TempDir dir; // lives as long as the process, so do the files
         const fs::path root = dir.path();
         const fs::path profile = root / "profile";
         fs::create_directories(profile);
@@ -281,8 +286,8 @@ const SuiteRun& Suite() {
             Document d;
             d.name = name;
             const bool isDocx = Stem(name) + ".docx" == name;
-            const std::string rtf = kvtest::ReadBytes(isDocx ? (root / "suite-rtf" / (Stem(name) + ".rtf")).string()
-                                                             : (root / name).string());
+            const std::string rtf = kvtest::ReadBytes(
+                isDocx ? (root / "suite-rtf" / (Stem(name) + ".rtf")).string() : (root / name).string());
             if (!ReadRtf(rtf, d.read, rtftest::ControlOptions())) {
                 r.error = std::string("no RTF for ") + name;
                 return r;
@@ -313,9 +318,10 @@ const SuiteRun& Suite() {
         for (Document& d : r.documents) {
             const std::string stem = Stem(d.name);
             d.suiteText = SuiteLines(kvtest::ReadBytes((root / "text" / (stem + ".txt")).string()));
-            d.suiteTextOfOurs = SuiteLines(kvtest::ReadBytes((root / "text" / (stem + ".ours.txt")).string()));
-            ReadRtf(kvtest::ReadBytes((root / "suite-rtf-of-ours" / (stem + ".ours.rtf")).string()), d.readBack,
-                    rtftest::ControlOptions());
+            d.suiteTextOfOurs =
+                SuiteLines(kvtest::ReadBytes((root / "text" / (stem + ".ours.txt")).string()));
+            ReadRtf(kvtest::ReadBytes((root / "suite-rtf-of-ours" / (stem + ".ours.rtf")).string()),
+                    d.readBack, rtftest::ControlOptions());
         }
         return r;
     }();
@@ -323,12 +329,12 @@ const SuiteRun& Suite() {
 }
 
 // The suite is part of the build environment (scripts/install-deps.sh): in CI its absence fails.
-#define REQUIRE_SUITE()                                                                  \
-    do {                                                                                 \
-        if (!Suite().available) {                                                        \
-            KV_REQUIRE_OR_SKIP("soffice is not installed");                              \
-        }                                                                                \
-        ASSERT_EQ(Suite().error, "");                                                    \
+#define REQUIRE_SUITE()                                                                                      \
+    do {                                                                                                     \
+        if (!Suite().available) {                                                                            \
+            KV_REQUIRE_OR_SKIP("soffice is not installed");                                                  \
+        }                                                                                                    \
+        ASSERT_EQ(Suite().error, "");                                                                        \
     } while (0)
 
 } // namespace

@@ -106,7 +106,7 @@ TEST(Render, MemoryPictureMatchesTheReference) {
     bool yellow = false, red = false;
     for (int y = 0; y < 240; ++y) {
         for (int x = 0; x < 320; ++x) {
-            const unsigned char* px = p + y * stride + x * 4;  // B, G, R
+            const unsigned char* px = p + y * stride + x * 4; // B, G, R
             yellow = yellow || (px[2] == 255 && px[1] == 240 && px[0] == 160);
             red = red || (px[2] > 150 && px[1] < 60 && px[0] < 60);
         }
@@ -120,7 +120,7 @@ TEST(Render, PdfPageCarriesTheSameText) {
     std::string pdf = dir / "page.pdf";
     cairo_surface_t* s = cairo_pdf_surface_create(pdf.c_str(), 320 * 0.75, 240 * 0.75);
     cairo_t* cr = cairo_create(s);
-    cairo_scale(cr, 0.75, 0.75);  // points per pixel
+    cairo_scale(cr, 0.75, 0.75); // points per pixel
     Sample().Render(cr, 4, 4, 1.0 / kTwipsPerPixel);
     cairo_destroy(cr);
     cairo_surface_finish(s);
@@ -134,8 +134,8 @@ TEST(Render, PdfPageCarriesTheSameText) {
         text.append(buf, n);
     }
     pclose(f);
-    for (const char* want : {"Rendered heading", "italic", "first point", "second point", "Cell one", "Cell two",
-                             "After the table."}) {
+    for (const char* want : {"Rendered heading", "italic", "first point", "second point", "Cell one",
+                             "Cell two", "After the table."}) {
         EXPECT_NE(text.find(want), std::string::npos) << want << "\n" << text;
     }
     EXPECT_EQ(text.find("hidden"), std::string::npos);
@@ -157,7 +157,7 @@ TEST(Render, FormatRangeAnswersTheFirstCharacterThatDidNotFit) {
     cairo_destroy(cr);
     cairo_surface_flush(img.s);
     const unsigned char* px = cairo_image_surface_get_data(img.s);
-    EXPECT_EQ(px[2], 51);  // the selection's colour behind the first characters
+    EXPECT_EQ(px[2], 51); // the selection's colour behind the first characters
 }
 
 TEST(Render, ThroughADeviceContextMatchesTheCairoRendering) {
@@ -197,7 +197,8 @@ TEST(Render, PicturesInOtherFormatsAreDrawn) {
     CxImage pic;
     ASSERT_TRUE(pic.Create(20, 10, 24));
     for (long y = 0; y < 10; ++y) {
-        for (long x = 0; x < 20; ++x) pic.SetPixelColor(x, y, RGB(0, 160, 0));
+        for (long x = 0; x < 20; ++x)
+            pic.SetPixelColor(x, y, RGB(0, 160, 0));
     }
     const std::string path = dir / "green.bmp";
     ASSERT_TRUE(pic.Save(CString::FromUtf8(path), CXIMAGE_FORMAT_BMP));
@@ -209,7 +210,8 @@ TEST(Render, PicturesInOtherFormatsAreDrawn) {
     c.Render(cr, 0, 0, 1.0 / kTwipsPerPixel);
     cairo_destroy(cr);
     cairo_surface_flush(img.s);
-    const unsigned char* px = cairo_image_surface_get_data(img.s) + 5 * cairo_image_surface_get_stride(img.s) + 10 * 4;
-    EXPECT_EQ(px[1], 160);  // green
+    const unsigned char* px =
+        cairo_image_surface_get_data(img.s) + 5 * cairo_image_surface_get_stride(img.s) + 10 * 4;
+    EXPECT_EQ(px[1], 160); // green
     EXPECT_LT(px[2], 20);
 }

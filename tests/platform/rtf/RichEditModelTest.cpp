@@ -47,7 +47,8 @@ TEST(RichEditModel, SelectionConventions) {
     m.SetWindowText("Hello world");
     struct {
         long s, e, wantS, wantE;
-    } cases[] = {{0, -1, 0, 11}, {-1, -1, 11, 11}, {-1, 3, 11, 11}, {3, 1, 1, 3}, {4, 400, 4, 11}, {2, 2, 2, 2}};
+    } cases[] = {{0, -1, 0, 11}, {-1, -1, 11, 11}, {-1, 3, 11, 11},
+                 {3, 1, 1, 3},   {4, 400, 4, 11},  {2, 2, 2, 2}};
     for (auto& c : cases) {
         m.SetSel(c.s, c.e);
         long a, b;
@@ -87,10 +88,10 @@ TEST(RichEditModel, FindTextForwardBackwardCaseAndWholeWord) {
         long from, to;
         const char* what;
         long want;
-    } cases[] = {{FR_DOWN, 0, -1, "cat", 0},           {FR_DOWN | FR_MATCHCASE, 0, -1, "cat", 4},
-                 {FR_DOWN, 5, -1, "cat", 11},          {FR_DOWN | FR_WHOLEWORD, 5, -1, "cat", 15},
-                 {0, 18, 0, "cat", 15},                {0, 14, 0, "cat", 11},
-                 {FR_DOWN, 0, 10, "CAT", 0},           {FR_DOWN | FR_MATCHCASE, 0, 10, "CAT", -1},
+    } cases[] = {{FR_DOWN, 0, -1, "cat", 0},  {FR_DOWN | FR_MATCHCASE, 0, -1, "cat", 4},
+                 {FR_DOWN, 5, -1, "cat", 11}, {FR_DOWN | FR_WHOLEWORD, 5, -1, "cat", 15},
+                 {0, 18, 0, "cat", 15},       {0, 14, 0, "cat", 11},
+                 {FR_DOWN, 0, 10, "CAT", 0},  {FR_DOWN | FR_MATCHCASE, 0, 10, "CAT", -1},
                  {FR_DOWN, 0, -1, "dog", -1}};
     for (auto& c : cases) {
         FINDTEXTEX ft;
@@ -112,12 +113,12 @@ TEST(RichEditModel, CharacterFormatOfASelectionAndAtTheCaret) {
     CHARFORMAT2 cf;
     m.SetSel(0, 10);
     DWORD mask = m.GetSelectionCharFormat(cf);
-    EXPECT_FALSE(mask & CFM_BOLD);      // not uniform
-    EXPECT_TRUE(mask & CFM_FACE);       // uniform
-    EXPECT_FALSE(cf.dwEffects & CFE_BOLD);  // the first character's value
+    EXPECT_FALSE(mask & CFM_BOLD);         // not uniform
+    EXPECT_TRUE(mask & CFM_FACE);          // uniform
+    EXPECT_FALSE(cf.dwEffects & CFE_BOLD); // the first character's value
     m.SetSel(8, 8);
     m.GetSelectionCharFormat(cf);
-    EXPECT_TRUE(cf.dwEffects & CFE_BOLD);  // the character before the caret
+    EXPECT_TRUE(cf.dwEffects & CFE_BOLD); // the character before the caret
     // a format set at a caret is what typing there uses
     m.SetSel(5, 5);
     CHARFORMAT2 red;
@@ -195,9 +196,9 @@ TEST(RichEditModel, NotificationsFollowTheEventMask) {
 
 TEST(RichEditModel, LinesAndScrolling) {
     RichEditModel m;
-    FixedMeasurer fixed(150);  // 10 pixels a character
+    FixedMeasurer fixed(150); // 10 pixels a character
     m.SetMeasurer(&fixed);
-    m.SetViewSize(100, 32);    // 10 characters wide, two lines of 16 pixels high
+    m.SetViewSize(100, 32); // 10 characters wide, two lines of 16 pixels high
     m.SetWindowText("aaaa bbbb cccc dddd\reeee");
     EXPECT_EQ(m.GetLineCount(), 3);
     EXPECT_EQ(m.LineIndex(1), 10);
@@ -207,7 +208,7 @@ TEST(RichEditModel, LinesAndScrolling) {
     EXPECT_EQ(m.GetLine(1), CString("cccc dddd\r"));
     EXPECT_EQ(m.GetFirstVisibleLine(), 0);
     m.LineScroll(5);
-    EXPECT_EQ(m.GetFirstVisibleLine(), 1);  // no further than the last page
+    EXPECT_EQ(m.GetFirstVisibleLine(), 1); // no further than the last page
     EXPECT_EQ(m.PosFromChar(10), CPoint(0, 0));
     EXPECT_EQ(m.CharFromPos(CPoint(21, 20)), 22);
     m.SetSel(-1, -1);
@@ -290,7 +291,7 @@ TEST(RichEditModel, TheCaretReportsTheFormatOfTheCharacterBeforeIt) {
     const struct {
         long caret;
         bool hidden, bold;
-    } cases[] = {{0, false, false}, {1, false, false}, {2, true, false}, {7, true, false},
+    } cases[] = {{0, false, false}, {1, false, false}, {2, true, false},  {7, true, false},
                  {8, false, true},  {9, true, false},  {14, true, false}, {15, false, false}};
     for (const auto& c : cases) {
         m.SetSel(c.caret, c.caret);

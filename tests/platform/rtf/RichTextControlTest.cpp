@@ -132,7 +132,8 @@ TEST(RichTextControl, HtmlExportHasTheFormsThePublisherRewrites) {
     EXPECT_TRUE(has("<a href=\"http://other.org/\">"));
     EXPECT_TRUE(has("text-decoration:underline ;"));
     EXPECT_TRUE(has("color:#0026FF;"));
-    EXPECT_TRUE(has("<img src=\"" + dir.path().filename().string() + "/pic.png\" width=\"20\" height=\"10\""));
+    EXPECT_TRUE(
+        has("<img src=\"" + dir.path().filename().string() + "/pic.png\" width=\"20\" height=\"10\""));
     // every list names padding:0pt; in its own tag, and every item's first colour is the text's
     for (const char* open : {"<ul ", "<ol "}) {
         size_t at = html.find(open);
@@ -193,7 +194,7 @@ TEST(RichTextControl, RtfLosesHiddenTextAndPastesIntoTheSelection) {
 TEST(RichTextControl, SelectionAndFormattingSwitch) {
     RichTextControl c;
     c.SetFontSize(12);
-    c.SetFontName("Arial");  // switch off: the defaults
+    c.SetFontName("Arial"); // switch off: the defaults
     EXPECT_EQ(c.GetStory().DefaultCharFormat().size, 240);
     c.SetWholeText("abcdef");
     c.SetSelStart(-1);
@@ -208,7 +209,7 @@ TEST(RichTextControl, SelectionAndFormattingSwitch) {
     c.SetBold(1);
     c.SetSelStart(0);
     c.SetSelLength(-1);
-    EXPECT_EQ(c.GetBold(), 2);  // partly bold
+    EXPECT_EQ(c.GetBold(), 2); // partly bold
     c.SetSelStart(3);
     c.SetSelLength(1);
     EXPECT_EQ(c.GetBold(), 1);
@@ -371,7 +372,7 @@ TEST(RichTextControl, TablesFromElsewhereGetIdsOfTheirOwn) {
     EXPECT_NE(outer, 0);
     EXPECT_NE(inner, outer);
     c.SetSelStart(c.GetWholeText().Find(CString("B1")));
-    EXPECT_EQ(c.GetCurrentTableId(), outer);  // the second row belongs to the same table
+    EXPECT_EQ(c.GetCurrentTableId(), outer); // the second row belongs to the same table
     // pasting a copy of the table gives the copy another id
     ASSERT_TRUE(c.SelectTable(outer));
     std::string copy = c.Save(RichTextControl::kFormatRtf, true);

@@ -38,33 +38,35 @@ TEST_P(RtfCorpusText, ReadsTheExpectedText) {
 INSTANTIATE_TEST_SUITE_P(
     Corpus, RtfCorpusText,
     testing::Values(
-        TextCase{"riched20.rtf", false,
-                 "Hello bold and italic./centred/first item/second item/numbered/raised gone [0002#link#0002]/right été"},
+        TextCase{
+            "riched20.rtf", false,
+            "Hello bold and italic./centred/first item/second item/numbered/raised gone [0002#link#0002]/right été"},
         TextCase{"riched20.rtf", true,
                  "Hello bold and italic./centred/first item/second item/numbered/raised gone link/right été"},
-        TextCase{"word-like.rtf", false,
-                 "Heading/Body text with a quoted \u201cword\u201d and a dash \u2013 here./Bullet one/Bullet two/Lettered/"
-                 "Tab\tstop and \u20ac euro."},
+        TextCase{
+            "word-like.rtf", false,
+            "Heading/Body text with a quoted \u201cword\u201d and a dash \u2013 here./Bullet one/Bullet two/Lettered/"
+            "Tab\tstop and \u20ac euro."},
         TextCase{"uc2.rtf", false, "A\u65e5 B\u672cC\u20acD"},
         TextCase{"cp1251.rtf", false, "\u041f\u0440\u0438\u0432\u0435\u0442 caf\u00e9"},
         TextCase{"cp932.rtf", false, "\u3042\u3044 x\u3000y"},
-        TextCase{"ansicpg1251.rtf", false, "\u0414\u0430"},
-        TextCase{"euro.rtf", false, "Price: 5\u20ac"},
+        TextCase{"ansicpg1251.rtf", false, "\u0414\u0430"}, TextCase{"euro.rtf", false, "Price: 5\u20ac"},
         TextCase{"unknown-dest.rtf", false, "Visible text"},
         TextCase{"nested-table.rtf", true, "Before/[A1|[N1|N2|]after nested|][B1|B2|]After"},
         TextCase{"nested-table.rtf", false, "Before/A1/N1/N2/after nested/B1/B2/After"},
         TextCase{"fields-pictures.rtf", true, "Go to the site now. Page 3./*/*/ tail"},
         TextCase{"fields-pictures.rtf", false, "Go to the site now. Page 3./// tail"},
-        TextCase{"office-suite-style.rtf", false,
-                 "Exported heading/Body with bold, a red word and a link./Bulleted item/Numbered item/Left cell/"
-                 "Right \u20ac cell/After."},
-        TextCase{"office-suite-style.rtf", true,
-                 "Exported heading/Body with bold, a red word and a link./Bulleted item/Numbered item/[Left cell|"
-                 "Right \u20ac cell|]After."},
+        TextCase{
+            "office-suite-style.rtf", false,
+            "Exported heading/Body with bold, a red word and a link./Bulleted item/Numbered item/Left cell/"
+            "Right \u20ac cell/After."},
+        TextCase{
+            "office-suite-style.rtf", true,
+            "Exported heading/Body with bold, a red word and a link./Bulleted item/Numbered item/[Left cell|"
+            "Right \u20ac cell|]After."},
         TextCase{"field-at-end.rtf", true, "abc"},
         TextCase{"truncated.rtf", false, "Truncated bold text with an open group"},
-        TextCase{"unbalanced.rtf", false, "unbalanced"},
-        TextCase{"bin-overrun.rtf", false, ""},
+        TextCase{"unbalanced.rtf", false, "unbalanced"}, TextCase{"bin-overrun.rtf", false, ""},
         TextCase{"deep.rtf", false, "deep after"}));
 
 TEST(RtfReader, RichedFormatsAndParagraphs) {
@@ -182,7 +184,7 @@ TEST(RtfReader, RejectsWhatIsNotRtfAndTakesUnicodeUnitsAsCharacters) {
     EXPECT_EQ(s.Text(), u"keep");
     EXPECT_TRUE(LooksLikeRtf(std::u16string_view(u"{\\RTF1 x}")));
     EXPECT_TRUE(IsRtfText(u"{\\rTf1"));
-    EXPECT_FALSE(IsRtfText(u"{\\rtf"));    // five characters are not enough
+    EXPECT_FALSE(IsRtfText(u"{\\rtf")); // five characters are not enough
     EXPECT_FALSE(IsRtfText(u" {\\rtf1 x}"));
     // a character above 255 held in a string is that character, not its low byte
     ASSERT_TRUE(ReadRtf(std::u16string_view(u"{\\rtf1 \u0416\u20ac caf\u00e9}"), s));
@@ -229,7 +231,7 @@ TEST(RtfReader, PageSectionAndColumnBreaksEndParagraphs) {
         {"{\\rtf1 one\\page two}", "one/two"},
         {"{\\rtf1 one\\sect\\sectd two}", "one/two"},
         {"{\\rtf1 one\\column two}", "one/two"},
-        {"{\\rtf1 one\\par\\page two}", "one/two"},  // a break before a paragraph adds none
+        {"{\\rtf1 one\\par\\page two}", "one/two"}, // a break before a paragraph adds none
         {"{\\rtf1 \\page one}", "one"},
     };
     for (const auto& c : cases) {
@@ -260,18 +262,24 @@ TEST(RtfReader, CharactersWithoutACodeTakeTheirFallback) {
 
 TEST(RtfReader, ListsKeepTheirIdentityLevelAndBullets) {
     Story s;
-    ASSERT_TRUE(ReadRtf(kvtest::ReadBytes(std::string(KV_TEST_SOURCE_DIR) + "/platform/rtf/office/list-forms.rtf"), s));
+    ASSERT_TRUE(ReadRtf(
+        kvtest::ReadBytes(std::string(KV_TEST_SOURCE_DIR) + "/platform/rtf/office/list-forms.rtf"), s));
     const struct {
         const char* text;
         int listId, level;
         WORD numbering, start;
         std::u16string bullet;
     } cases[] = {
-        {"Outer one", 1, 0, PFN_ARABIC, 1, u""},       {"Inner a", 1, 1, PFN_LCLETTER, 1, u""},
-        {"Deep i", 1, 2, PFN_LCROMAN, 1, u""},         {"Symbol dot", 2, 0, PFN_BULLET, 1, u"\u2022"},
-        {"Courier circle", 2, 1, PFN_BULLET, 1, u"o"}, {"Wingdings square", 2, 2, PFN_BULLET, 1, u"\u25AA"},
-        {"Wingdings arrow", 2, 3, PFN_BULLET, 1, u"\u27A2"}, {"Check mark", 2, 4, PFN_BULLET, 1, u"\u2713"},
-        {"Fifth", 3, 0, PFN_UCROMAN, 5, u""},          {"Letter B", 5, 0, PFN_UCLETTER, 1, u""},
+        {"Outer one", 1, 0, PFN_ARABIC, 1, u""},
+        {"Inner a", 1, 1, PFN_LCLETTER, 1, u""},
+        {"Deep i", 1, 2, PFN_LCROMAN, 1, u""},
+        {"Symbol dot", 2, 0, PFN_BULLET, 1, u"\u2022"},
+        {"Courier circle", 2, 1, PFN_BULLET, 1, u"o"},
+        {"Wingdings square", 2, 2, PFN_BULLET, 1, u"\u25AA"},
+        {"Wingdings arrow", 2, 3, PFN_BULLET, 1, u"\u27A2"},
+        {"Check mark", 2, 4, PFN_BULLET, 1, u"\u2713"},
+        {"Fifth", 3, 0, PFN_UCROMAN, 5, u""},
+        {"Letter B", 5, 0, PFN_UCLETTER, 1, u""},
     };
     for (const auto& c : cases) {
         const ParaFormat& pf = s.ParaFormatOf(s.ParagraphOf(Find(s, c.text)));
@@ -298,14 +306,15 @@ TEST(RtfReader, ListsKeepTheirIdentityLevelAndBullets) {
 
 TEST(RtfReader, StylesAndDefaultsApply) {
     Story s;
-    ASSERT_TRUE(ReadRtf(std::string("{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1 Courier New;}}"
-                                    "{\\*\\defchp\\fs22}{\\*\\defpap\\sa160}"
-                                    "{\\stylesheet{\\s0\\snext0\\fs22 Normal;}{\\s1\\sbasedon0\\b\\qc\\sb240 Heading;}"
-                                    "{\\*\\cs10\\i\\f1 Code;}}"
-                                    "\\pard\\plain\\s1 Title\\par"
-                                    "\\pard\\plain\\s0 Body {\\cs10 code} end\\par"
-                                    "\\pard\\plain plain}"),
-                        s));
+    ASSERT_TRUE(ReadRtf(
+        std::string("{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1 Courier New;}}"
+                    "{\\*\\defchp\\fs22}{\\*\\defpap\\sa160}"
+                    "{\\stylesheet{\\s0\\snext0\\fs22 Normal;}{\\s1\\sbasedon0\\b\\qc\\sb240 Heading;}"
+                    "{\\*\\cs10\\i\\f1 Code;}}"
+                    "\\pard\\plain\\s1 Title\\par"
+                    "\\pard\\plain\\s0 Body {\\cs10 code} end\\par"
+                    "\\pard\\plain plain}"),
+        s));
     const CharFormat& title = s.CharFormatAt(Find(s, "Title"));
     EXPECT_TRUE(title.bold);
     EXPECT_EQ(title.size, 220);
@@ -317,7 +326,7 @@ TEST(RtfReader, StylesAndDefaultsApply) {
     EXPECT_EQ(code.face, CString("Courier New"));
     EXPECT_FALSE(s.CharFormatAt(Find(s, "end")).italic);
     EXPECT_FALSE(s.CharFormatAt(Find(s, "Body")).bold);
-    EXPECT_EQ(s.CharFormatAt(Find(s, "plain")).size, 220);  // \plain gives the document's default
+    EXPECT_EQ(s.CharFormatAt(Find(s, "plain")).size, 220); // \plain gives the document's default
 }
 
 TEST(RtfReader, TabKindsAndMergedCells) {

@@ -24,13 +24,26 @@ inline std::string Shown(const kv::rtf::Story& s) {
     std::u16string t;
     for (char16_t c : s.Text()) {
         switch (c) {
-        case kv::rtf::kParaMark: t += u'/'; break;
-        case kv::rtf::kCellMark: t += u'|'; break;
-        case kv::rtf::kRowStart: t += u'['; break;
-        case kv::rtf::kRowEnd: t += u']'; break;
-        case kv::rtf::kObjectChar: t += u'*'; break;
-        case kv::rtf::kLineBreak: t += u'~'; break;
-        default: t += c;
+        case kv::rtf::kParaMark:
+            t += u'/';
+            break;
+        case kv::rtf::kCellMark:
+            t += u'|';
+            break;
+        case kv::rtf::kRowStart:
+            t += u'[';
+            break;
+        case kv::rtf::kRowEnd:
+            t += u']';
+            break;
+        case kv::rtf::kObjectChar:
+            t += u'*';
+            break;
+        case kv::rtf::kLineBreak:
+            t += u'~';
+            break;
+        default:
+            t += c;
         }
     }
     return kv::Utf16ToUtf8(t);
@@ -45,13 +58,14 @@ inline std::string Difference(const kv::rtf::Story& a, const kv::rtf::Story& b) 
         const kv::rtf::Run& x = a.Runs()[i];
         const kv::rtf::Run& y = b.Runs()[i];
         if (!(x == y)) {
-            return "run " + std::to_string(i) + " at " + std::to_string(x.start) + "/" + std::to_string(y.start) +
-                   ": face " + x.format.face.ToUtf8() + "/" + y.format.face.ToUtf8() + " size " +
-                   std::to_string(x.format.size) + "/" + std::to_string(y.format.size) + " bold " +
-                   std::to_string(x.format.bold) + "/" + std::to_string(y.format.bold) + " script " +
+            return "run " + std::to_string(i) + " at " + std::to_string(x.start) + "/" +
+                   std::to_string(y.start) + ": face " + x.format.face.ToUtf8() + "/" +
+                   y.format.face.ToUtf8() + " size " + std::to_string(x.format.size) + "/" +
+                   std::to_string(y.format.size) + " bold " + std::to_string(x.format.bold) + "/" +
+                   std::to_string(y.format.bold) + " script " +
                    std::to_string(static_cast<int>(x.format.script)) + "/" +
-                   std::to_string(static_cast<int>(y.format.script)) + " offset " + std::to_string(x.format.offset) +
-                   "/" + std::to_string(y.format.offset);
+                   std::to_string(static_cast<int>(y.format.script)) + " offset " +
+                   std::to_string(x.format.offset) + "/" + std::to_string(y.format.offset);
         }
     }
     if (a.Runs().size() != b.Runs().size()) {
@@ -69,10 +83,11 @@ inline std::string Difference(const kv::rtf::Story& a, const kv::rtf::Story& b) 
                    std::to_string(y.listLevel) + " indent " + std::to_string(x.startIndent) + "/" +
                    std::to_string(y.startIndent) + " offset " + std::to_string(x.offset) + "/" +
                    std::to_string(y.offset) + " tabs " + std::to_string(x.tabs.size()) + "/" +
-                   std::to_string(y.tabs.size()) + " bullet " + x.bulletText.ToUtf8() + "/" + y.bulletText.ToUtf8() +
-                   " space " + std::to_string(x.spaceBefore) + "," + std::to_string(x.spaceAfter) + "/" +
-                   std::to_string(y.spaceBefore) + "," + std::to_string(y.spaceAfter) + " line " +
-                   std::to_string(x.lineSpacing) + "/" + std::to_string(y.lineSpacing);
+                   std::to_string(y.tabs.size()) + " bullet " + x.bulletText.ToUtf8() + "/" +
+                   y.bulletText.ToUtf8() + " space " + std::to_string(x.spaceBefore) + "," +
+                   std::to_string(x.spaceAfter) + "/" + std::to_string(y.spaceBefore) + "," +
+                   std::to_string(y.spaceAfter) + " line " + std::to_string(x.lineSpacing) + "/" +
+                   std::to_string(y.lineSpacing);
         }
     }
     if (!(a.Anchors() == b.Anchors())) {

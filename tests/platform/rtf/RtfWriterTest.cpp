@@ -359,10 +359,10 @@ TEST(RtfWriter, BulletsNumbersAndListsSurvive) {
         const char16_t* bullet;
         WORD numbering, style, start;
         int listId, level;
-    } items[] = {{u"\u2022", PFN_BULLET, PFNS_PLAIN, 1, 0, 0},    {u"o", PFN_BULLET, PFNS_PLAIN, 1, 0, 1},
-                 {u"\u25AA", PFN_BULLET, PFNS_PLAIN, 1, 0, 2},    {u"\u2713", PFN_BULLET, PFNS_PLAIN, 1, 7, 0},
-                 {u"\u27A2", PFN_BULLET, PFNS_PLAIN, 1, 7, 1},    {u"", PFN_LCLETTER, PFNS_PAREN, 3, 9, 1},
-                 {u"", PFN_UCROMAN, PFNS_PARENS, 4, 9, 0},        {u"", PFN_ARABIC, PFNS_NONUMBER, 1, 9, 0}};
+    } items[] = {{u"\u2022", PFN_BULLET, PFNS_PLAIN, 1, 0, 0}, {u"o", PFN_BULLET, PFNS_PLAIN, 1, 0, 1},
+                 {u"\u25AA", PFN_BULLET, PFNS_PLAIN, 1, 0, 2}, {u"\u2713", PFN_BULLET, PFNS_PLAIN, 1, 7, 0},
+                 {u"\u27A2", PFN_BULLET, PFNS_PLAIN, 1, 7, 1}, {u"", PFN_LCLETTER, PFNS_PAREN, 3, 9, 1},
+                 {u"", PFN_UCROMAN, PFNS_PARENS, 4, 9, 0},     {u"", PFN_ARABIC, PFNS_NONUMBER, 1, 9, 0}};
     for (const auto& it : items) {
         const int at = s.Length();
         s.Insert(at, u"item\r", CharFormat{});
@@ -372,7 +372,8 @@ TEST(RtfWriter, BulletsNumbersAndListsSurvive) {
         pf.numberingStart = it.start;
         pf.listId = it.listId;
         pf.listLevel = it.level;
-        if (*it.bullet) pf.bulletText = it.bullet;
+        if (*it.bullet)
+            pf.bulletText = it.bullet;
         pf.startIndent = 360 * (it.level + 1);
         pf.offset = 360;
         s.SetParaFormat(s.ParagraphOf(at), pf);
@@ -383,18 +384,22 @@ TEST(RtfWriter, BulletsNumbersAndListsSurvive) {
     EXPECT_EQ(rtftest::Difference(back, s), "");
     // other readers get the list table: letters from 3 and roman numerals from 4 in parentheses
     EXPECT_NE(out.find("{\\*\\listtable"), std::string::npos);
-    EXPECT_NE(out.find("\\levelnfc4\\levelnfcn4\\leveljc0\\levelfollow0\\levelstartat3{\\leveltext\\'02\\'01);}"),
-              std::string::npos)
+    EXPECT_NE(
+        out.find("\\levelnfc4\\levelnfcn4\\leveljc0\\levelfollow0\\levelstartat3{\\leveltext\\'02\\'01);}"),
+        std::string::npos)
         << out;
-    EXPECT_NE(out.find("\\levelnfc1\\levelnfcn1\\leveljc0\\levelfollow0\\levelstartat4{\\leveltext\\'03(\\'00);}"),
-              std::string::npos);
+    EXPECT_NE(
+        out.find("\\levelnfc1\\levelnfcn1\\leveljc0\\levelfollow0\\levelstartat4{\\leveltext\\'03(\\'00);}"),
+        std::string::npos);
     EXPECT_NE(out.find("{\\leveltext\\'01\\u10003?;}"), std::string::npos);
     // read without our own words, as another reader would, the lists keep their form
     std::string foreign = out;
     for (const char* own : {"\\kvlistid", "\\kvlistlvl", "\\kvnumstyle"}) {
         for (size_t p = foreign.find(own); p != std::string::npos; p = foreign.find(own)) {
             size_t e = p + std::string(own).size();
-            while (e < foreign.size() && (isdigit(static_cast<unsigned char>(foreign[e])) || foreign[e] == '-')) ++e;
+            while (e < foreign.size() &&
+                   (isdigit(static_cast<unsigned char>(foreign[e])) || foreign[e] == '-'))
+                ++e;
             foreign.erase(p, e - p);
         }
     }
@@ -437,7 +442,8 @@ TEST(HtmlWriter, MergedCellsSpanColumnsAndRows) {
     EXPECT_NE(html.find("<td rowspan=\"2\""), std::string::npos) << html;
     // covered cells are not written: 2 + 3 + 2 cells
     size_t cells = 0;
-    for (size_t p = html.find("<td"); p != std::string::npos; p = html.find("<td", p + 1)) ++cells;
+    for (size_t p = html.find("<td"); p != std::string::npos; p = html.find("<td", p + 1))
+        ++cells;
     EXPECT_EQ(cells, 7u);
 }
 

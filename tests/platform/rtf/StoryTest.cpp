@@ -61,11 +61,11 @@ TEST(Story, FieldsShrinkGrowAndVanish) {
     f.start = 8;
     f.end = 12;
     s.Fields().push_back(f);
-    s.Insert(10, u"XX", CharFormat{});  // inside: grows
+    s.Insert(10, u"XX", CharFormat{}); // inside: grows
     EXPECT_EQ(s.Fields()[0].end, 14);
-    s.Insert(8, u"A", CharFormat{});  // at its start: moves
+    s.Insert(8, u"A", CharFormat{}); // at its start: moves
     EXPECT_EQ(s.Fields()[0].start, 9);
-    s.Insert(15, u"B", CharFormat{});  // at its end: stays outside
+    s.Insert(15, u"B", CharFormat{}); // at its end: stays outside
     EXPECT_EQ(s.Fields()[0].end, 15);
     s.Erase(9, 15);
     EXPECT_TRUE(s.Fields().empty());

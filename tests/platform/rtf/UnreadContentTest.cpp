@@ -19,7 +19,9 @@ namespace {
 
 constexpr int kNative = RichTextControl::kFormatNative;
 
-CString Native(const RichTextControl& c) { return c.GetContent(kNative, false); }
+CString Native(const RichTextControl& c) {
+    return c.GetContent(kNative, false);
+}
 
 // What the stored string would be if the story were written now.
 CString Written(const RichTextControl& c) {
@@ -146,7 +148,8 @@ std::vector<Sample> Samples() {
              ASSERT_GT(c.InsertPicture(CString(png), -1, 1, 0, 0, 50, 50, 3, 40, 40, 40, 40), 0);
              Type(c, u" and text after it");
          }},
-        {"characters beyond ASCII", [](RichTextControl& c, const std::string&) {
+        {"characters beyond ASCII",
+         [](RichTextControl& c, const std::string&) {
              Type(c, u"caf\u00e9 \u2013 \u65e5\u672c \U0001F600 tab\there");
          }},
     };
@@ -175,7 +178,8 @@ TEST(UnreadContent, WhatTheWriterWroteReadsBackToTheSameBytes) {
         EXPECT_EQ(Native(loaded), stored);
         EXPECT_TRUE(loaded.IsReadPending()) << "saving read the text";
 
-        EXPECT_EQ(loaded.GetStory(), old.GetStory()) << rtftest::Difference(loaded.GetStory(), old.GetStory());
+        EXPECT_EQ(loaded.GetStory(), old.GetStory())
+            << rtftest::Difference(loaded.GetStory(), old.GetStory());
         EXPECT_FALSE(loaded.IsReadPending());
         EXPECT_EQ(Written(loaded), stored);
         EXPECT_EQ(Native(loaded), stored);
@@ -222,7 +226,8 @@ TEST(UnreadContent, AChangedTextIsWrittenAnew) {
              c.SetFormatSelection(false);
              c.SetFontName(u"Georgia");
          }},
-        {"a link's address", [](RichTextControl& c) { c.SetFieldData(c.GetStory().Fields().at(0).id, 1, u"^Ux"); }},
+        {"a link's address",
+         [](RichTextControl& c) { c.SetFieldData(c.GetStory().Fields().at(0).id, 1, u"^Ux"); }},
         {"a table", [](RichTextControl& c) { c.InsertTable(1, 2, 0, 10); }},
         {"clearing", [](RichTextControl& c) { c.ClearAll(); }},
         {"typing, then undoing it",
@@ -242,7 +247,8 @@ TEST(UnreadContent, AChangedTextIsWrittenAnew) {
         ASSERT_TRUE(loaded.SetContent(stored, false));
         change.change(loaded);
         EXPECT_FALSE(loaded.KeepsRtf());
-        EXPECT_EQ(loaded.GetStory(), old.GetStory()) << rtftest::Difference(loaded.GetStory(), old.GetStory());
+        EXPECT_EQ(loaded.GetStory(), old.GetStory())
+            << rtftest::Difference(loaded.GetStory(), old.GetStory());
         EXPECT_EQ(Native(loaded), Written(loaded));
         EXPECT_EQ(Native(loaded), Native(old));
         EXPECT_NE(Native(loaded), stored);

@@ -12,8 +12,8 @@ TEST(SpellChecker, EachLexiconListLoadsItsOwnDictionary) {
     struct Case {
         const char16_t* lexicons;
         const char16_t* dictionary;
-        const char16_t* wrong;    // wrong in this dictionary only
-        const char16_t* right;    // right here, wrong in another
+        const char16_t* wrong; // wrong in this dictionary only
+        const char16_t* right; // right here, wrong in another
     };
     const Case cases[] = {
         {u"ssceam.tlx,ssceam2.clx", u"en_US", u"colour", u"color"},

@@ -17,11 +17,11 @@
 #include "platform/ui/Frame.h"
 #include "platform/ui/InputSimulation.h"
 #include "platform/ui/ModalDriver.h"
-#include "platform/ui/StatusBar.h"
-#include "platform/ui/Toolkit.h"
-#include "platform/ui/ToolBar.h"
-#include "platform/ui/WinApp.h"
 #include "platform/ui/NativePeer.h"
+#include "platform/ui/StatusBar.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/Toolkit.h"
+#include "platform/ui/WinApp.h"
 #include "support/TempDir.h"
 #include "support/ui/GuiTest.h"
 
@@ -81,15 +81,16 @@ const kv::ui::DlgItem kFormItems[] = {
     {kv::ui::DlgItemKind::LText, IDC_STATIC, "Name:", 7, 9, 30, 8},
     {kv::ui::DlgItemKind::EditText, IDC_NAME, "", 40, 7, 100, 14, ES_AUTOHSCROLL},
 };
-KV_DIALOG_TEMPLATE(IDD_TESTFORM, nullptr, WS_CHILD | DS_SETFONT, 0, 0, 200, 60, "MS Sans Serif", 8, kFormItems);
+KV_DIALOG_TEMPLATE(IDD_TESTFORM, nullptr, WS_CHILD | DS_SETFONT, 0, 0, 200, 60, "MS Sans Serif", 8,
+                   kFormItems);
 
 // A dialog page placed on the form, as a sheet or a pane would be.
 constexpr UINT IDD_TESTCHILD = 9102;
 const kv::ui::DlgItem kChildItems[] = {
     {kv::ui::DlgItemKind::LText, IDC_STATIC, "Inside", 7, 7, 40, 8},
 };
-KV_DIALOG_TEMPLATE(IDD_TESTCHILD, nullptr, WS_CHILD | WS_VISIBLE | DS_SETFONT, 0, 30, 120, 30, "MS Sans Serif", 8,
-                   kChildItems);
+KV_DIALOG_TEMPLATE(IDD_TESTCHILD, nullptr, WS_CHILD | WS_VISIBLE | DS_SETFONT, 0, 30, 120, 30,
+                   "MS Sans Serif", 8, kChildItems);
 
 // A window that notes the keys and characters it is sent.
 class KeyLog : public CWnd {
@@ -103,8 +104,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(KeyLog, CWnd)
-    ON_WM_KEYDOWN()
-    ON_WM_CHAR()
+ON_WM_KEYDOWN()
+ON_WM_CHAR()
 END_MESSAGE_MAP()
 
 // Test images: a coloured square per button.
@@ -164,7 +165,7 @@ protected:
 };
 IMPLEMENT_DYNCREATE(TestDoc, CDocument)
 BEGIN_MESSAGE_MAP(TestDoc, CDocument)
-    ON_COMMAND(ID_CMD_DOC, &TestDoc::OnDocCommand)
+ON_COMMAND(ID_CMD_DOC, &TestDoc::OnDocCommand)
 END_MESSAGE_MAP()
 
 class TestView : public CFormView {
@@ -176,9 +177,7 @@ public:
     int initialUpdates = 0;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override {
-        DDX_Text(pDX, IDC_NAME, GetTestDoc()->m_text);
-    }
+    void DoDataExchange(CDataExchange* pDX) override { DDX_Text(pDX, IDC_NAME, GetTestDoc()->m_text); }
     void OnInitialUpdate() override {
         ++initialUpdates;
         CFormView::OnInitialUpdate();
@@ -189,8 +188,8 @@ protected:
 };
 IMPLEMENT_DYNCREATE(TestView, CFormView)
 BEGIN_MESSAGE_MAP(TestView, CFormView)
-    ON_COMMAND(ID_CMD_VIEWONLY, &TestView::OnViewOnly)
-    ON_COMMAND(ID_CMD_BOTH, &TestView::OnBoth)
+ON_COMMAND(ID_CMD_VIEWONLY, &TestView::OnViewOnly)
+ON_COMMAND(ID_CMD_BOTH, &TestView::OnBoth)
 END_MESSAGE_MAP()
 
 class TestFrame : public CFrameWndEx {
@@ -259,17 +258,17 @@ protected:
 };
 IMPLEMENT_DYNCREATE(TestFrame, CFrameWndEx)
 BEGIN_MESSAGE_MAP(TestFrame, CFrameWndEx)
-    ON_WM_CREATE()
-    ON_COMMAND(ID_CMD_BOTH, &TestFrame::OnBoth)
-    ON_COMMAND(ID_CMD_FRAME, &TestFrame::OnFrame)
-    ON_COMMAND(ID_CMD_GATED, &TestFrame::OnGated)
-    ON_UPDATE_COMMAND_UI(ID_CMD_GATED, &TestFrame::OnUpdateGated)
-    ON_COMMAND(ID_CMD_CHECKED, &TestFrame::OnChecked)
-    ON_UPDATE_COMMAND_UI(ID_CMD_CHECKED, &TestFrame::OnUpdateChecked)
-    ON_COMMAND(ID_CMD_TOGGLE, &TestFrame::OnToggle)
-    ON_UPDATE_COMMAND_UI(ID_CMD_TOGGLE, &TestFrame::OnUpdateToggle)
-    ON_CBN_SELCHANGE(ID_FONT_NAME, &TestFrame::OnFontName)
-    ON_REGISTERED_MESSAGE(AFX_WM_RESETTOOLBAR, &TestFrame::OnToolbarReset)
+ON_WM_CREATE()
+ON_COMMAND(ID_CMD_BOTH, &TestFrame::OnBoth)
+ON_COMMAND(ID_CMD_FRAME, &TestFrame::OnFrame)
+ON_COMMAND(ID_CMD_GATED, &TestFrame::OnGated)
+ON_UPDATE_COMMAND_UI(ID_CMD_GATED, &TestFrame::OnUpdateGated)
+ON_COMMAND(ID_CMD_CHECKED, &TestFrame::OnChecked)
+ON_UPDATE_COMMAND_UI(ID_CMD_CHECKED, &TestFrame::OnUpdateChecked)
+ON_COMMAND(ID_CMD_TOGGLE, &TestFrame::OnToggle)
+ON_UPDATE_COMMAND_UI(ID_CMD_TOGGLE, &TestFrame::OnUpdateToggle)
+ON_CBN_SELCHANGE(ID_FONT_NAME, &TestFrame::OnFontName)
+ON_REGISTERED_MESSAGE(AFX_WM_RESETTOOLBAR, &TestFrame::OnToolbarReset)
 END_MESSAGE_MAP()
 
 class TestApp : public CWinAppEx {
@@ -277,8 +276,10 @@ public:
     BOOL InitInstance() override {
         SetRegistryKey(CString("KestrovaTests"));
         LoadStdProfileSettings(4);
-        auto* t = new CSingleDocTemplate(IDR_TESTFRAME, RUNTIME_CLASS(TestDoc), RUNTIME_CLASS(TestFrame), RUNTIME_CLASS(TestView));
-        t->SetDocStrings(CString("Tester\nUntitled\nTester\nTest Files (*.tst)\n.tst\nTester.Document\nTest Document"));
+        auto* t = new CSingleDocTemplate(IDR_TESTFRAME, RUNTIME_CLASS(TestDoc), RUNTIME_CLASS(TestFrame),
+                                         RUNTIME_CLASS(TestView));
+        t->SetDocStrings(
+            CString("Tester\nUntitled\nTester\nTest Files (*.tst)\n.tst\nTester.Document\nTest Document"));
         AddDocTemplate(t);
         CCommandLineInfo info;
         ParseCommandLine(info);
@@ -291,9 +292,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(TestApp, CWinAppEx)
-    ON_COMMAND(ID_FILE_NEW, &CWinApp::OnFileNew)
-    ON_COMMAND(ID_CMD_APP, &TestApp::OnApp)
-    ON_COMMAND(ID_CMD_BOTH, &TestApp::OnBoth)
+ON_COMMAND(ID_FILE_NEW, &CWinApp::OnFileNew)
+ON_COMMAND(ID_CMD_APP, &TestApp::OnApp)
+ON_COMMAND(ID_CMD_BOTH, &TestApp::OnBoth)
 END_MESSAGE_MAP()
 
 class AppFrame : public kvtest::GuiTest {
@@ -307,7 +308,8 @@ protected:
         kv::ui::RegisterMenu(IDR_TESTFRAME, kMenu);
         kv::ui::RegisterAccelerators(IDR_TESTFRAME, kAccel);
         kv::ui::RegisterToolBar(IDR_TESTFRAME, kToolbar);
-        kv::gfx::SetBitmapResourceLoader([](UINT id) -> HBITMAP { return id == IDR_TESTFRAME ? MakeStrip(4, 16, 15) : nullptr; });
+        kv::gfx::SetBitmapResourceLoader(
+            [](UINT id) -> HBITMAP { return id == IDR_TESTFRAME ? MakeStrip(4, 16, 15) : nullptr; });
         m_home = std::make_unique<kvtest::ScopedHome>();
         m_app = std::make_unique<TestApp>();
         char arg0[] = "tester";
@@ -371,7 +373,7 @@ TEST_F(AppFrame, CommandsTakeTheRouteViewDocumentFrameApplication) {
     };
     const Case cases[] = {
         {ID_CMD_VIEWONLY, "view.viewonly"},
-        {ID_CMD_BOTH, "view.both"},  // the view answers before the frame and the application
+        {ID_CMD_BOTH, "view.both"}, // the view answers before the frame and the application
         {ID_CMD_DOC, "doc.doc"},
         {ID_CMD_FRAME, "frame.frame"},
         {ID_CMD_APP, "app.app"},
@@ -418,7 +420,8 @@ TEST_F(AppFrame, AWindowInsideAChildDialogGetsItsKeysBeforeTheFramesAccelerators
     KeyLog inPage;
     ASSERT_TRUE(inPage.CreateEx(0, nullptr, u"", WS_CHILD | WS_VISIBLE, CRect(0, 20, 40, 40), &page, 2001));
     KeyLog onForm;
-    ASSERT_TRUE(onForm.CreateEx(0, nullptr, u"", WS_CHILD | WS_VISIBLE, CRect(150, 0, 190, 20), m_view, 2002));
+    ASSERT_TRUE(
+        onForm.CreateEx(0, nullptr, u"", WS_CHILD | WS_VISIBLE, CRect(150, 0, 190, 20), m_view, 2002));
     struct Case {
         KeyLog* target;
         UINT key;
@@ -510,7 +513,8 @@ TEST_F(AppFrame, TheFontBoxReportsItsSelectionToTheFrame) {
     EXPECT_EQ(box->GetFontDesc()->m_strName, CString("Liberation Sans"));
     // A change of selection by the user reaches the frame's handler.
     CComboBox* combo = box->GetComboBox();
-    combo->GetParent()->SendMessage(WM_COMMAND, MAKEWPARAM(ID_FONT_NAME, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo->m_hWnd));
+    combo->GetParent()->SendMessage(WM_COMMAND, MAKEWPARAM(ID_FONT_NAME, CBN_SELCHANGE),
+                                    reinterpret_cast<LPARAM>(combo->m_hWnd));
     EXPECT_EQ(g_log, (std::vector<std::string>{"frame.font.Liberation Sans"}));
 }
 
@@ -557,7 +561,8 @@ TEST_F(AppFrame, SavingWritesThroughATemporaryFileAndAFailedSaveKeepsTheOldFile)
     EXPECT_FALSE(doc->OnSaveDocument(CString::FromUtf8(path)));
     EXPECT_EQ(kvtest::ReadBytes(path), saved);
     ASSERT_EQ(boxes.Texts().size(), 1u);
-    EXPECT_EQ(boxes.Texts()[0], CString::FromUtf8("An unexpected error occurred while writing " + path + "."));
+    EXPECT_EQ(boxes.Texts()[0],
+              CString::FromUtf8("An unexpected error occurred while writing " + path + "."));
     // No temporary file is left beside the course.
     int files = 0;
     for (const auto& e : std::filesystem::directory_iterator(dir.path())) {

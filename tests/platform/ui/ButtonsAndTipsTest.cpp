@@ -15,7 +15,7 @@
 #include <vector>
 
 namespace {
-constexpr UINT IDC_FIRST = 22007;  // "Topic No." in the string table below
+constexpr UINT IDC_FIRST = 22007; // "Topic No." in the string table below
 constexpr kv::StringResource kTipTexts[] = {{IDC_FIRST, u"Topic No."}};
 constexpr UINT IDC_SECOND = 301;
 constexpr UINT IDC_COLOUR = 302;
@@ -71,8 +71,8 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(Host, CWnd)
-    ON_NOTIFY_EX(TTN_NEEDTEXTW, 0, &Host::OnToolTipText)
-    ON_BN_CLICKED(IDC_COLOUR, &Host::OnColour)
+ON_NOTIFY_EX(TTN_NEEDTEXTW, 0, &Host::OnToolTipText)
+ON_BN_CLICKED(IDC_COLOUR, &Host::OnColour)
 END_MESSAGE_MAP()
 
 class ButtonsAndTipsTest : public kvtest::GuiTest {
@@ -80,7 +80,8 @@ protected:
     void SetUp() override {
         kvtest::GuiTest::SetUp();
         kv::AddStringTable(kTipTexts);
-        ASSERT_TRUE(host.CreateEx(0, nullptr, u"Buttons", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 200), nullptr, 0));
+        ASSERT_TRUE(
+            host.CreateEx(0, nullptr, u"Buttons", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 200), nullptr, 0));
         host.ShowWindow(SW_SHOW);
     }
     void TearDown() override {
@@ -159,7 +160,8 @@ TEST_F(ButtonsAndTipsTest, ChildrenOfAWindowWithTooltipsAskItForTheirText) {
 }
 
 TEST_F(ButtonsAndTipsTest, BitmapButtonsShowThePictureOfTheirState) {
-    std::map<UINT, COLORREF> pictures = {{501, RGB(0, 0, 200)}, {502, RGB(200, 0, 0)}, {503, RGB(0, 150, 0)}, {504, RGB(90, 90, 90)}};
+    std::map<UINT, COLORREF> pictures = {
+        {501, RGB(0, 0, 200)}, {502, RGB(200, 0, 0)}, {503, RGB(0, 150, 0)}, {504, RGB(90, 90, 90)}};
     static std::map<UINT, COLORREF>* s_pictures = nullptr;
     s_pictures = &pictures;
     kv::gfx::SetBitmapResourceLoader([](UINT id) -> HBITMAP {
@@ -168,7 +170,8 @@ TEST_F(ButtonsAndTipsTest, BitmapButtonsShowThePictureOfTheirState) {
     });
     CBitmapButton help;
     ASSERT_TRUE(help.LoadBitmaps(501, 502, 503, 504));
-    ASSERT_TRUE(help.Create(u"?", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 10, 60, 60), &host, IDC_SECOND));
+    ASSERT_TRUE(
+        help.Create(u"?", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 10, 60, 60), &host, IDC_SECOND));
     EXPECT_EQ(help.GetButtonStyle() & BS_TYPEMASK, static_cast<UINT>(BS_OWNERDRAW));
     help.SizeToContent();
     CRect rc;
@@ -230,7 +233,8 @@ TEST_F(ButtonsAndTipsTest, APushButtonShowsWhenItHasTheKeyboardFocus) {
     CButton ok;
     CButton cancel;
     ASSERT_TRUE(ok.Create(u"OK", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 10, 110, 40), &host, IDOK));
-    ASSERT_TRUE(cancel.Create(u"Cancel", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(120, 10, 220, 40), &host, IDCANCEL));
+    ASSERT_TRUE(cancel.Create(u"Cancel", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(120, 10, 220, 40),
+                              &host, IDCANCEL));
     // A stretch of the frame inside the face, along its top: where the focus ring runs.
     auto ring = [](CWnd& button) {
         std::vector<COLORREF> pixels;

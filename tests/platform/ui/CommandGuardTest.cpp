@@ -1,7 +1,7 @@
 // A command or message handler that throws ends with a report and the program goes on: the
 // failure is told once, with whether the documents held changes before the command started.
-#include "platform/ui/CmdTarget.h"
 #include "platform/ui/CommandGuard.h"
+#include "platform/ui/CmdTarget.h"
 #include "platform/ui/Wnd.h"
 
 #include "platform/base/MessageBox.h"
@@ -20,7 +20,7 @@ class ThrowingTarget : public CCmdTarget {
 public:
     std::vector<std::string> log;
     void OnOutOfMemory() {
-        g_modified = true;  // a part done before the failure
+        g_modified = true; // a part done before the failure
         throw std::bad_alloc();
     }
     void OnLogicError() { throw std::runtime_error("the list is damaged"); }
@@ -38,12 +38,12 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(ThrowingTarget, CCmdTarget)
-    ON_COMMAND(100, &ThrowingTarget::OnOutOfMemory)
-    ON_COMMAND(101, &ThrowingTarget::OnLogicError)
-    ON_COMMAND(102, &ThrowingTarget::OnFine)
-    ON_COMMAND(103, &ThrowingTarget::OnNested)
-    ON_COMMAND(104, &ThrowingTarget::OnToldAlready)
-    ON_MESSAGE(WM_APP + 1, &ThrowingTarget::OnMessage)
+ON_COMMAND(100, &ThrowingTarget::OnOutOfMemory)
+ON_COMMAND(101, &ThrowingTarget::OnLogicError)
+ON_COMMAND(102, &ThrowingTarget::OnFine)
+ON_COMMAND(103, &ThrowingTarget::OnNested)
+ON_COMMAND(104, &ThrowingTarget::OnToldAlready)
+ON_MESSAGE(WM_APP + 1, &ThrowingTarget::OnMessage)
 END_MESSAGE_MAP()
 
 struct Failure {
@@ -57,9 +57,9 @@ protected:
     void SetUp() override {
         g_modified = false;
         saved = kv::ui::SetCommandGuardHooks({[] { return g_modified; },
-                                               [this](const CString& what, bool before) {
-                                                   failures.push_back({what.ToUtf8(), before});
-                                               }});
+                                              [this](const CString& what, bool before) {
+                                                  failures.push_back({what.ToUtf8(), before});
+                                              }});
     }
     void TearDown() override { kv::ui::SetCommandGuardHooks(saved); }
     kv::ui::CommandGuardHooks saved;
@@ -72,7 +72,7 @@ TEST_F(CommandGuardTest, ACommandRunningOutOfMemoryIsReportedAndTheNextOneRuns) 
     EXPECT_TRUE(target.OnCmdMsg(100, CN_COMMAND, nullptr, nullptr));
     EXPECT_TRUE(target.OnCmdMsg(101, CN_COMMAND, nullptr, nullptr));
     EXPECT_TRUE(target.OnCmdMsg(102, CN_COMMAND, nullptr, nullptr));
-    EXPECT_TRUE(target.OnCmdMsg(104, CN_COMMAND, nullptr, nullptr));  // told already: not again
+    EXPECT_TRUE(target.OnCmdMsg(104, CN_COMMAND, nullptr, nullptr)); // told already: not again
     EXPECT_EQ(failures, (std::vector<Failure>{{"not enough memory", false}, {"the list is damaged", true}}));
     EXPECT_EQ(target.log, std::vector<std::string>{"fine"});
 }

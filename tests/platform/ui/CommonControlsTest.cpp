@@ -73,24 +73,27 @@ protected:
         }
     }
     afx_msg void OnListEndEdit(NMHDR*, LRESULT* result) { *result = TRUE; }
-    afx_msg void OnListBeginDrag(NMHDR* hdr, LRESULT*) { dragItem = reinterpret_cast<NMLISTVIEW*>(hdr)->iItem; }
+    afx_msg void OnListBeginDrag(NMHDR* hdr, LRESULT*) {
+        dragItem = reinterpret_cast<NMLISTVIEW*>(hdr)->iItem;
+    }
     DECLARE_MESSAGE_MAP()
 };
 
 BEGIN_MESSAGE_MAP(Host, CWnd)
-    ON_NOTIFY(TVN_SELCHANGED, IDC_TREE, &Host::OnTreeSelChanged)
-    ON_NOTIFY(TVN_ENDLABELEDIT, IDC_TREE, &Host::OnTreeEndEdit)
-    ON_NOTIFY(TVN_DELETEITEM, IDC_TREE, &Host::OnTreeDelete)
-    ON_NOTIFY(LVN_ITEMCHANGED, IDC_LIST, &Host::OnListChanged)
-    ON_NOTIFY(LVN_ENDLABELEDIT, IDC_LIST, &Host::OnListEndEdit)
-    ON_NOTIFY(LVN_BEGINDRAG, IDC_LIST, &Host::OnListBeginDrag)
+ON_NOTIFY(TVN_SELCHANGED, IDC_TREE, &Host::OnTreeSelChanged)
+ON_NOTIFY(TVN_ENDLABELEDIT, IDC_TREE, &Host::OnTreeEndEdit)
+ON_NOTIFY(TVN_DELETEITEM, IDC_TREE, &Host::OnTreeDelete)
+ON_NOTIFY(LVN_ITEMCHANGED, IDC_LIST, &Host::OnListChanged)
+ON_NOTIFY(LVN_ENDLABELEDIT, IDC_LIST, &Host::OnListEndEdit)
+ON_NOTIFY(LVN_BEGINDRAG, IDC_LIST, &Host::OnListBeginDrag)
 END_MESSAGE_MAP()
 
 class CommonControlsTest : public kvtest::GuiTest {
 protected:
     void SetUp() override {
         kvtest::GuiTest::SetUp();
-        ASSERT_TRUE(host.CreateEx(0, nullptr, u"Course", WS_OVERLAPPEDWINDOW, CRect(0, 0, 460, 260), nullptr, 0));
+        ASSERT_TRUE(
+            host.CreateEx(0, nullptr, u"Course", WS_OVERLAPPEDWINDOW, CRect(0, 0, 460, 260), nullptr, 0));
         CBitmap strip;
         strip.Attach(kv::gdi::ToObj(MakeStrip()));
         images.Create(16, 16, ILC_COLOR32 | ILC_MASK, 2, 0);
@@ -119,12 +122,12 @@ protected:
 
 TEST_F(CommonControlsTest, TreeAndReportListHoldItemDataAndAreEditedInPlace) {
     CTreeCtrl tree;
-    ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
-                                TVS_EDITLABELS | TVS_SHOWSELALWAYS,
+    ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES |
+                                TVS_LINESATROOT | TVS_EDITLABELS | TVS_SHOWSELALWAYS,
                             CRect(10, 10, 210, 240), &host, IDC_TREE));
     tree.SetImageList(&images, TVSIL_NORMAL);
-    HTREEITEM course = tree.InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, u"Course", 0, 1, 0, 0, 100,
-                                       TVI_ROOT, TVI_LAST);
+    HTREEITEM course = tree.InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, u"Course", 0,
+                                       1, 0, 0, 100, TVI_ROOT, TVI_LAST);
     HTREEITEM topic2 = tree.InsertItem(u"Topic 2", 0, 1, course);
     HTREEITEM topic1 = tree.InsertItem(u"Topic 1", 0, 1, course, TVI_FIRST);
     HTREEITEM screen = tree.InsertItem(u"Screen 1.1", 1, 1, topic1);
@@ -144,7 +147,8 @@ TEST_F(CommonControlsTest, TreeAndReportListHoldItemDataAndAreEditedInPlace) {
     EXPECT_FALSE(tree.ItemHasChildren(topic2));
 
     CListCtrl list;
-    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_EDITLABELS | LVS_SHOWSELALWAYS | LVS_SINGLESEL,
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_EDITLABELS |
+                                LVS_SHOWSELALWAYS | LVS_SINGLESEL,
                             CRect(220, 10, 450, 240), &host, IDC_LIST));
     list.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
     list.SetImageList(&images, LVSIL_SMALL);
@@ -213,13 +217,15 @@ TEST_F(CommonControlsTest, TreeAndReportListHoldItemDataAndAreEditedInPlace) {
     EXPECT_FALSE(kvtest::Screenshot(&host, "tree_and_list").empty());
     tree.SelectDropTarget(nullptr);
     EXPECT_EQ(tree.GetDropHilightItem(), nullptr);
-    EXPECT_NE(std::find(host.events.begin(), host.events.end(), CString("list selected 201")), host.events.end());
+    EXPECT_NE(std::find(host.events.begin(), host.events.end(), CString("list selected 201")),
+              host.events.end());
     host.DestroyWindow();
 }
 
 TEST_F(CommonControlsTest, TreeSelectionLeavesCollapsedAndDeletedBranches) {
     CTreeCtrl tree;
-    ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_LINESATROOT, CRect(0, 0, 200, 200), &host, IDC_TREE));
+    ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_LINESATROOT, CRect(0, 0, 200, 200),
+                            &host, IDC_TREE));
     HTREEITEM a = tree.InsertItem(u"A");
     HTREEITEM b = tree.InsertItem(u"B");
     HTREEITEM a1 = tree.InsertItem(u"A1", a);
@@ -237,7 +243,8 @@ TEST_F(CommonControlsTest, TreeSelectionLeavesCollapsedAndDeletedBranches) {
     host.events.clear();
     tree.DeleteItem(a);
     EXPECT_EQ(tree.GetSelectedItem(), b);
-    std::vector<CString> expected = {CString("tree selected"), CString("deleted 11"), CString("deleted 12"), CString("deleted 1")};
+    std::vector<CString> expected = {CString("tree selected"), CString("deleted 11"), CString("deleted 12"),
+                                     CString("deleted 1")};
     EXPECT_EQ(host.events, expected);
     EXPECT_EQ(tree.GetCount(), 1u);
     // A stale handle is refused, not followed.
@@ -303,7 +310,8 @@ public:
 
 TEST_F(CommonControlsTest, OwnerDrawnRowsAreDrawnByTheControl) {
     StripedList list;
-    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDRAWFIXED, CRect(0, 0, 300, 200), &host, IDC_LIST));
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDRAWFIXED, CRect(0, 0, 300, 200),
+                            &host, IDC_LIST));
     list.InsertColumn(0, u"Word", LVCFMT_LEFT, 150);
     list.InsertColumn(1, u"Clue", LVCFMT_LEFT, 150);
     for (int i = 0; i < 4; ++i) {
@@ -330,7 +338,7 @@ TEST_F(CommonControlsTest, IconViewKeepsPositionsAndStartsDrags) {
     CPoint p1;
     ASSERT_TRUE(list.GetItemPosition(0, &p0));
     ASSERT_TRUE(list.GetItemPosition(1, &p1));
-    EXPECT_GT(p1.x, p0.x);  // laid out in a row
+    EXPECT_GT(p1.x, p0.x); // laid out in a row
     EXPECT_TRUE(list.SetItemPosition(2, CPoint(40, 120)));
     CPoint p2;
     list.GetItemPosition(2, &p2);
@@ -382,6 +390,7 @@ TEST_F(CommonControlsTest, IconViewKeepsPositionsAndStartsDrags) {
     CImageList::EndDrag();
     kv::ui::SetDragPictureService(nullptr);
     EXPECT_FALSE(kv::ui::ImageListDragging());
-    EXPECT_GT(s_width, 16);  // the icon and its label
-    EXPECT_EQ(s_calls, (std::vector<CString>{CString("begin hot"), CString("enter"), CString("move"), CString("leave"), CString("end")}));
+    EXPECT_GT(s_width, 16); // the icon and its label
+    EXPECT_EQ(s_calls, (std::vector<CString>{CString("begin hot"), CString("enter"), CString("move"),
+                                             CString("leave"), CString("end")}));
 }

@@ -1,12 +1,12 @@
 // Dialogs from control tables: layout in dialog units, data exchange and validation, modal
 // dialogs driven by a queued handler, Enter and Escape, update handlers of dialog controls.
+#include "platform/ui/Dialog.h"
 #include "platform/base/MessageBox.h"
+#include "platform/ui/CmdUI.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataExchange.h"
-#include "platform/ui/Dialog.h"
 #include "platform/ui/InputSimulation.h"
 #include "platform/ui/ModalDriver.h"
-#include "platform/ui/CmdUI.h"
 #include "support/ui/GuiTest.h"
 
 namespace {
@@ -35,14 +35,15 @@ const DlgItem kExchangeItems[] = {
     {DlgItemKind::DefPushButton, IDOK, "OK", 90, 80, 50, 14},
     {DlgItemKind::PushButton, IDCANCEL, "Cancel", 143, 80, 50, 14},
 };
-KV_DIALOG_TEMPLATE(IDD_EXCHANGE, "Exchange", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 200, 100,
-                   "MS Sans Serif", 8, kExchangeItems);
+KV_DIALOG_TEMPLATE(IDD_EXCHANGE, "Exchange", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 200,
+                   100, "MS Sans Serif", 8, kExchangeItems);
 
 const DlgItem kChildItems[] = {
     {DlgItemKind::LText, 2001, "Inside", 4, 4, 40, 8},
     {DlgItemKind::EditText, 2002, "", 4, 16, 60, 14},
 };
-KV_DIALOG_TEMPLATE(IDD_CHILD, nullptr, WS_CHILD | DS_SETFONT, 20, 10, 80, 40, "MS Sans Serif", 8, kChildItems);
+KV_DIALOG_TEMPLATE(IDD_CHILD, nullptr, WS_CHILD | DS_SETFONT, 20, 10, 80, 40, "MS Sans Serif", 8,
+                   kChildItems);
 
 class ExchangeDialog : public CDialog {
 public:
@@ -86,7 +87,9 @@ CRect ItemRect(CDialog& dlg, int id) {
     return r;
 }
 
-void Click(CDialog& dlg, int id) { dlg.GetDlgItem(id)->SendMessage(BM_CLICK); }
+void Click(CDialog& dlg, int id) {
+    dlg.GetDlgItem(id)->SendMessage(BM_CLICK);
+}
 } // namespace
 
 TEST_F(DialogTest, ControlsSitWhereTheTablePutsThemInDialogUnits) {
@@ -238,7 +241,8 @@ TEST_F(DialogTest, TabMovesThroughTheTabStopsInTableOrder) {
     });
     dlg.DoModal();
     // The radio group is one stop: its checked button (Two, from the exchange).
-    EXPECT_EQ(order, (std::vector<int>{IDC_ENABLED, IDC_TWO, IDC_KIND, IDC_NOTES, IDC_RATIO, IDOK, IDCANCEL}));
+    EXPECT_EQ(order,
+              (std::vector<int>{IDC_ENABLED, IDC_TWO, IDC_KIND, IDC_NOTES, IDC_RATIO, IDOK, IDCANCEL}));
 }
 
 TEST_F(DialogTest, AnUnansweredModalDialogEndsAtOnceInTests) {
@@ -267,7 +271,7 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(UpdatedDialog, CCmdUIDialog)
-    ON_UPDATE_COMMAND_UI(IDC_COUNT, &UpdatedDialog::OnUpdateCount)
+ON_UPDATE_COMMAND_UI(IDC_COUNT, &UpdatedDialog::OnUpdateCount)
 END_MESSAGE_MAP()
 } // namespace
 

@@ -6,8 +6,8 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/InputSimulation.h"
 #include "platform/ui/MessageBoxDialog.h"
-#include "platform/ui/NativePeer.h"
 #include "platform/ui/ModalDriver.h"
+#include "platform/ui/NativePeer.h"
 #include "platform/ui/WinApp.h"
 #include "support/ui/GuiTest.h"
 
@@ -101,7 +101,7 @@ TEST_F(MessageBoxTest, AButtonsLetterAnswersTheBox) {
             }
             CWnd* focus = CWnd::GetFocus();
             ASSERT_NE(focus, nullptr);
-            kv::ui::SimulateKey(focus, 'X');  // no button's letter
+            kv::ui::SimulateKey(focus, 'X'); // no button's letter
             kvtest::Pump();
             stayed = IsWindow(box.m_hWnd) != FALSE;
             kv::ui::SimulateKey(focus, c.key, c.modifiers);
@@ -113,10 +113,12 @@ TEST_F(MessageBoxTest, AButtonsLetterAnswersTheBox) {
 
 TEST_F(MessageBoxTest, TheBoxTakesTheWholeTextWrappingLongPaths) {
     TitledApp app;
-    const CString from("/home/author/Courses/Harbour safety induction 2026/Harbour safety induction 2026/Images/"
-                       "resized/png8/a picture with a rather long name of its own.png");
-    const CString to("/home/author/Courses/Harbour safety induction 2026 copy/Harbour safety induction 2026 copy/"
-                     "Images/resized/png8/a picture with a rather long name of its own.png");
+    const CString from(
+        "/home/author/Courses/Harbour safety induction 2026/Harbour safety induction 2026/Images/"
+        "resized/png8/a picture with a rather long name of its own.png");
+    const CString to(
+        "/home/author/Courses/Harbour safety induction 2026 copy/Harbour safety induction 2026 copy/"
+        "Images/resized/png8/a picture with a rather long name of its own.png");
     const CString text = CString("Failed to copy file from ") + from + "\nto " + to;
     CRect textRect;
     CRect okRect;

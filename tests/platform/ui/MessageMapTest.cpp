@@ -1,7 +1,7 @@
 // Message tables and command targets without windows: lookup order, ranges, the _EX entries,
 // update handlers and the enabled state of commands without an update handler.
-#include "platform/ui/CmdUI.h"
 #include "platform/ui/CmdTarget.h"
+#include "platform/ui/CmdUI.h"
 #include "platform/ui/Wnd.h"
 
 #include <gtest/gtest.h>
@@ -23,9 +23,9 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(BaseTarget, CCmdTarget)
-    ON_COMMAND(100, &BaseTarget::OnA)
-    ON_COMMAND(101, &BaseTarget::OnB)
-    ON_UPDATE_COMMAND_UI(100, &BaseTarget::OnUpdateA)
+ON_COMMAND(100, &BaseTarget::OnA)
+ON_COMMAND(101, &BaseTarget::OnB)
+ON_UPDATE_COMMAND_UI(100, &BaseTarget::OnUpdateA)
 END_MESSAGE_MAP()
 
 class DerivedTarget : public BaseTarget {
@@ -51,11 +51,11 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(DerivedTarget, BaseTarget)
-    ON_COMMAND(100, &DerivedTarget::OnA2)
-    ON_COMMAND_RANGE(200, 205, &DerivedTarget::OnRange)
-    ON_COMMAND_EX_RANGE(300, 301, &DerivedTarget::OnMaybe)
-    ON_UPDATE_COMMAND_UI(400, &DerivedTarget::OnUpdatePassOn)
-    ON_NOTIFY_EX(LVN_ENDLABELEDIT, 500, &DerivedTarget::OnNotifyEx)
+ON_COMMAND(100, &DerivedTarget::OnA2)
+ON_COMMAND_RANGE(200, 205, &DerivedTarget::OnRange)
+ON_COMMAND_EX_RANGE(300, 301, &DerivedTarget::OnMaybe)
+ON_UPDATE_COMMAND_UI(400, &DerivedTarget::OnUpdatePassOn)
+ON_NOTIFY_EX(LVN_ENDLABELEDIT, 500, &DerivedTarget::OnNotifyEx)
 END_MESSAGE_MAP()
 
 // A route of two targets, as a view hands commands on to its document.
@@ -81,12 +81,14 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(LastTarget, CCmdTarget)
-    ON_COMMAND(600, &LastTarget::OnLate)
-    ON_COMMAND(300, &LastTarget::OnLate)
-    ON_UPDATE_COMMAND_UI(400, &LastTarget::OnUpdate400)
+ON_COMMAND(600, &LastTarget::OnLate)
+ON_COMMAND(300, &LastTarget::OnLate)
+ON_UPDATE_COMMAND_UI(400, &LastTarget::OnUpdate400)
 END_MESSAGE_MAP()
 
-BOOL RunCommand(CCmdTarget& t, UINT id) { return t.OnCmdMsg(id, CN_COMMAND, nullptr, nullptr); }
+BOOL RunCommand(CCmdTarget& t, UINT id) {
+    return t.OnCmdMsg(id, CN_COMMAND, nullptr, nullptr);
+}
 } // namespace
 
 TEST(MessageMap, DerivedEntriesWinAndBaseEntriesStillServe) {
@@ -109,7 +111,8 @@ TEST(MessageMap, RangesPassTheIdAndExEntriesCanDecline) {
     // 300 is declined by the _EX handler, so the route goes on to the next target.
     EXPECT_TRUE(RunCommand(first, 300));
     EXPECT_TRUE(RunCommand(first, 301));
-    EXPECT_EQ(g_log, (std::vector<std::string>{"range.200", "range.205", "maybe.300", "last.600", "maybe.301"}));
+    EXPECT_EQ(g_log,
+              (std::vector<std::string>{"range.200", "range.205", "maybe.300", "last.600", "maybe.301"}));
 }
 
 TEST(MessageMap, HandlerQueryDoesNotRunTheHandler) {
@@ -142,10 +145,10 @@ TEST(MessageMap, CommandsWithoutUpdateHandlerAreEnabledWhenSomeTargetHandlesThem
         BOOL enabled;
     };
     const Case cases[] = {
-        {100, FALSE},  // the base's update handler disables it
-        {101, TRUE},   // a handler exists on the route
-        {600, TRUE},   // handled by the last target only
-        {999, FALSE},  // nobody handles it
+        {100, FALSE}, // the base's update handler disables it
+        {101, TRUE},  // a handler exists on the route
+        {600, TRUE},  // handled by the last target only
+        {999, FALSE}, // nobody handles it
     };
     RoutedTarget first;
     LastTarget last;
@@ -168,11 +171,13 @@ TEST(MessageMap, NotificationsCarryTheirCodeAndResult) {
     hdr.code = static_cast<UINT>(LVN_ENDLABELEDIT);
     LRESULT result = 0;
     AFX_NOTIFY notify{&result, &hdr};
-    EXPECT_TRUE(t.OnCmdMsg(500, static_cast<int>(MAKELONG(static_cast<WORD>(LVN_ENDLABELEDIT), WM_NOTIFY)), &notify, nullptr));
+    EXPECT_TRUE(t.OnCmdMsg(500, static_cast<int>(MAKELONG(static_cast<WORD>(LVN_ENDLABELEDIT), WM_NOTIFY)),
+                           &notify, nullptr));
     EXPECT_EQ(result, 7);
     EXPECT_EQ(g_log, (std::vector<std::string>{"notify.500.-176"}));
     // Another code on the same id finds no entry.
-    EXPECT_FALSE(t.OnCmdMsg(500, static_cast<int>(MAKELONG(static_cast<WORD>(LVN_BEGINLABELEDIT), WM_NOTIFY)), &notify, nullptr));
+    EXPECT_FALSE(t.OnCmdMsg(500, static_cast<int>(MAKELONG(static_cast<WORD>(LVN_BEGINLABELEDIT), WM_NOTIFY)),
+                            &notify, nullptr));
 }
 
 TEST(MessageMap, RegisteredMessagesAreStableAndDistinct) {

@@ -48,8 +48,10 @@ protected:
             return;
         }
         g_object_set(gtk_settings_get_default(), "gtk-enable-animations", FALSE, nullptr);
-        ASSERT_TRUE(parent.CreateEx(0, nullptr, u"Wheel", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300), nullptr, 0));
-        ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOTIFY, CRect(10, 10, 210, 110), &parent, 5));
+        ASSERT_TRUE(
+            parent.CreateEx(0, nullptr, u"Wheel", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300), nullptr, 0));
+        ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOTIFY, CRect(10, 10, 210, 110),
+                                &parent, 5));
         for (int i = 0; i < 40; ++i) {
             list.AddString(CString::Formatted(u"Template %d", i));
         }

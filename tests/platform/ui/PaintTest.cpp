@@ -1,8 +1,8 @@
 // Painting through the drawing layer: WM_PAINT with a paint device context, background erasing,
 // control colours answered by the parent (WM_CTLCOLOR), owner-drawn buttons, scrolled views.
+#include "platform/ui/Paint.h"
 #include "platform/gfx/Gdi.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/Paint.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WindowCapture.h"
 #include "support/ui/GuiTest.h"
@@ -32,8 +32,8 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(Painted, CWnd)
-    ON_WM_ERASEBKGND()
-    ON_WM_PAINT()
+ON_WM_ERASEBKGND()
+ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 class ColouredParent : public CWnd {
@@ -59,7 +59,7 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(ColouredParent, CWnd)
-    ON_WM_CTLCOLOR()
+ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
 class SwatchButton : public CButton {
@@ -104,7 +104,8 @@ TEST_F(PaintTest, ParentColoursStaticsAndEditsThroughCtlColor) {
     CStatic label;
     ASSERT_TRUE(label.Create(u"Status:", WS_CHILD | WS_VISIBLE | SS_LEFT, CRect(10, 10, 120, 30), &top, 11));
     CEdit status;
-    ASSERT_TRUE(status.Create(WS_CHILD | WS_VISIBLE | ES_READONLY | WS_BORDER, CRect(10, 40, 120, 64), &top, 12));
+    ASSERT_TRUE(
+        status.Create(WS_CHILD | WS_VISIBLE | ES_READONLY | WS_BORDER, CRect(10, 40, 120, 64), &top, 12));
     status.SetWindowText(u"Incomplete");
     EXPECT_EQ(kv::ui::GetWindowPixel(&label, CPoint(100, 15)), RGB(255, 255, 0));
     EXPECT_GT(top.staticRequests, 0);
@@ -147,8 +148,9 @@ public:
 TEST_F(PaintTest, ScrollViewsScrollTheirDrawing) {
     CWnd top;
     ASSERT_TRUE(MakeTop(top));
-    auto* view = new Canvas;  // a view deletes itself with its window
-    ASSERT_TRUE(view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 150), &top, AFX_IDW_PANE_FIRST));
+    auto* view = new Canvas; // a view deletes itself with its window
+    ASSERT_TRUE(view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 150), &top,
+                             AFX_IDW_PANE_FIRST));
     view->SetScrollSizes(MM_TEXT, CSize(1000, 800), CSize(100, 80), CSize(10, 8));
     view->ScrollToPosition(CPoint(120, 60));
     EXPECT_EQ(view->GetScrollPosition(), CPoint(120, 60));

@@ -1,11 +1,11 @@
 // Property sheets: pages made when first shown, OnKillActive before OnSetActive on every switch,
 // a page with a bad value keeps the focus of the sheet, OK applies the pages that were shown,
 // and the tree look of the feature pack's sheet as a child window.
+#include "platform/ui/PropertySheet.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/InputSimulation.h"
 #include "platform/ui/ModalDriver.h"
-#include "platform/ui/PropertySheet.h"
 #include "support/ui/GuiTest.h"
 
 #include <vector>
@@ -29,9 +29,11 @@ const DlgItem kFontsItems[] = {
 const DlgItem kPublishItems[] = {
     {DlgItemKind::AutoCheckBox, 1103, "Publish for phones", 7, 9, 120, 10},
 };
-KV_DIALOG_TEMPLATE(IDD_GENERAL, "General", WS_CHILD | WS_CAPTION, 0, 0, 180, 80, "MS Sans Serif", 8, kGeneralItems);
+KV_DIALOG_TEMPLATE(IDD_GENERAL, "General", WS_CHILD | WS_CAPTION, 0, 0, 180, 80, "MS Sans Serif", 8,
+                   kGeneralItems);
 KV_DIALOG_TEMPLATE(IDD_FONTS, "Fonts", WS_CHILD | WS_CAPTION, 0, 0, 180, 80, "MS Sans Serif", 8, kFontsItems);
-KV_DIALOG_TEMPLATE(IDD_PUBLISH, "Publishing", WS_CHILD | WS_CAPTION, 0, 0, 200, 90, "MS Sans Serif", 8, kPublishItems);
+KV_DIALOG_TEMPLATE(IDD_PUBLISH, "Publishing", WS_CHILD | WS_CAPTION, 0, 0, 200, 90, "MS Sans Serif", 8,
+                   kPublishItems);
 
 std::vector<CString> g_log;
 
@@ -126,9 +128,9 @@ TEST_F(PropertySheetTest, SwitchingPagesKillsTheOldPageBeforeActivatingTheNew) {
     });
     EXPECT_EQ(sheet.DoModal(), IDOK);
     EXPECT_EQ(general.m_width, 800);
-    EXPECT_EQ(g_log, Log({"init general", "set general", "kill general", "init fonts", "set fonts", "kill fonts",
-                          "init publish", "set publish", "kill publish", "set general", "kill general", "kill general",
-                          "ok general", "ok fonts", "ok publish"}));
+    EXPECT_EQ(g_log, Log({"init general", "set general", "kill general", "init fonts", "set fonts",
+                          "kill fonts", "init publish", "set publish", "kill publish", "set general",
+                          "kill general", "kill general", "ok general", "ok fonts", "ok publish"}));
     EXPECT_EQ(general.m_hWnd, nullptr);
 }
 
@@ -139,13 +141,14 @@ TEST_F(PropertySheetTest, CancelResetsOnlyThePagesThatWereMade) {
         kv::ui::SimulateKey(&s, VK_ESCAPE);
     });
     EXPECT_EQ(sheet.DoModal(), IDCANCEL);
-    EXPECT_EQ(g_log, Log({"init general", "set general", "kill general", "init publish", "set publish", "cancel general",
-                          "cancel publish"}));
+    EXPECT_EQ(g_log, Log({"init general", "set general", "kill general", "init publish", "set publish",
+                          "cancel general", "cancel publish"}));
 }
 
 TEST_F(PropertySheetTest, FeaturePackSheetInTreeLookSwitchesThroughItsTree) {
     CWnd host;
-    ASSERT_TRUE(host.CreateEx(0, nullptr, u"Settings", WS_OVERLAPPEDWINDOW, CRect(0, 0, 600, 400), nullptr, 0));
+    ASSERT_TRUE(
+        host.CreateEx(0, nullptr, u"Settings", WS_OVERLAPPEDWINDOW, CRect(0, 0, 600, 400), nullptr, 0));
     CMFCPropertySheet tree(u"Settings", &host);
     LoggedPage first{IDD_FONTS, "first"};
     LoggedPage second{IDD_PUBLISH, "second"};
@@ -154,7 +157,7 @@ TEST_F(PropertySheetTest, FeaturePackSheetInTreeLookSwitchesThroughItsTree) {
     tree.SetLook(CMFCPropertySheet::PropSheetLook_Tree, 120);
     ASSERT_TRUE(tree.Create(&host, WS_CHILD | WS_VISIBLE));
     host.ShowWindow(SW_SHOW);
-    EXPECT_EQ(tree.GetDlgItem(IDOK), nullptr);  // a child sheet has no buttons
+    EXPECT_EQ(tree.GetDlgItem(IDOK), nullptr); // a child sheet has no buttons
     EXPECT_EQ(tree.GetActivePage(), &first);
     auto* nav = static_cast<CTreeCtrl*>(tree.GetDlgItem(0x3030));
     ASSERT_NE(nav, nullptr);

@@ -22,7 +22,8 @@ bool OpenGlIsLoaded() {
         [](dl_phdr_info* info, size_t, void* found) {
             const std::string name = info->dlpi_name ? info->dlpi_name : "";
             const std::string file = name.substr(name.rfind('/') + 1);
-            if (file.rfind("libGL.so", 0) == 0 || file.rfind("libGLX", 0) == 0 || file.rfind("libEGL", 0) == 0) {
+            if (file.rfind("libGL.so", 0) == 0 || file.rfind("libGLX", 0) == 0 ||
+                file.rfind("libEGL", 0) == 0) {
                 *static_cast<bool*>(found) = true;
             }
             return 0;

@@ -67,30 +67,36 @@ protected:
             ++timerTicks;
         }
     }
-    afx_msg void OnKeyDown(UINT nChar, UINT, UINT) { g_events.push_back(name + ".keydown." + std::to_string(nChar)); }
-    afx_msg void OnChar(UINT nChar, UINT, UINT) { g_events.push_back(name + ".char." + std::to_string(nChar)); }
+    afx_msg void OnKeyDown(UINT nChar, UINT, UINT) {
+        g_events.push_back(name + ".keydown." + std::to_string(nChar));
+    }
+    afx_msg void OnChar(UINT nChar, UINT, UINT) {
+        g_events.push_back(name + ".char." + std::to_string(nChar));
+    }
     afx_msg void OnLButtonDown(UINT flags, CPoint pt) {
         g_events.push_back(name + ".lbuttondown." + std::to_string(pt.x) + "," + std::to_string(pt.y) +
                            ((flags & MK_CONTROL) ? ".ctrl" : ""));
     }
-    afx_msg void OnSize(UINT, int cx, int cy) { g_events.push_back(name + ".size." + std::to_string(cx) + "x" + std::to_string(cy)); }
+    afx_msg void OnSize(UINT, int cx, int cy) {
+        g_events.push_back(name + ".size." + std::to_string(cx) + "x" + std::to_string(cy));
+    }
 
     DECLARE_MESSAGE_MAP()
 };
 
 BEGIN_MESSAGE_MAP(Recorder, CWnd)
-    ON_MESSAGE(UWM_LIST_CHANGED, &Recorder::OnListChanged)
-    ON_MESSAGE(UWM_CELL_EDITED, &Recorder::OnCellEdited)
-    ON_WM_CREATE()
-    ON_WM_DESTROY()
-    ON_WM_NCDESTROY()
-    ON_WM_SETFOCUS()
-    ON_WM_KILLFOCUS()
-    ON_WM_TIMER()
-    ON_WM_KEYDOWN()
-    ON_WM_CHAR()
-    ON_WM_LBUTTONDOWN()
-    ON_WM_SIZE()
+ON_MESSAGE(UWM_LIST_CHANGED, &Recorder::OnListChanged)
+ON_MESSAGE(UWM_CELL_EDITED, &Recorder::OnCellEdited)
+ON_WM_CREATE()
+ON_WM_DESTROY()
+ON_WM_NCDESTROY()
+ON_WM_SETFOCUS()
+ON_WM_KILLFOCUS()
+ON_WM_TIMER()
+ON_WM_KEYDOWN()
+ON_WM_CHAR()
+ON_WM_LBUTTONDOWN()
+ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 class HeapRecorder : public Recorder {
@@ -136,7 +142,8 @@ TEST_F(WindowMessages, PostMessageRunsAfterTheCurrentHandlerReturns) {
     top.SendMessage(UWM_LIST_CHANGED);
     EXPECT_EQ(g_events, (std::vector<std::string>{"top.list_changed", "top.handler_end"}));
     kvtest::Pump();
-    EXPECT_EQ(g_events, (std::vector<std::string>{"top.list_changed", "top.handler_end", "top.cell_edited.7.8"}));
+    EXPECT_EQ(g_events,
+              (std::vector<std::string>{"top.list_changed", "top.handler_end", "top.cell_edited.7.8"}));
     top.DestroyWindow();
 }
 
@@ -166,7 +173,8 @@ TEST_F(WindowMessages, CreationAndDestructionFollowThePlatformOrder) {
     EXPECT_EQ(child->GetParent(), &top);
     g_events.clear();
     top.DestroyWindow();
-    EXPECT_EQ(g_events, (std::vector<std::string>{"top.destroy", "child.destroy", "child.ncdestroy", "top.ncdestroy"}));
+    EXPECT_EQ(g_events,
+              (std::vector<std::string>{"top.destroy", "child.destroy", "child.ncdestroy", "top.ncdestroy"}));
     EXPECT_TRUE(childDeleted);
     EXPECT_EQ(top.m_hWnd, nullptr);
 }
@@ -189,7 +197,8 @@ TEST_F(WindowMessages, SetFocusSendsKillFocusThenSetFocusAtOnce) {
     Recorder b;
     b.name = "b";
     ASSERT_TRUE(a.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 50, 20), &top, 1));
-    ASSERT_TRUE(b.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 30, 50, 50), &top, 2));
+    ASSERT_TRUE(
+        b.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 30, 50, 50), &top, 2));
     a.SetFocus();
     g_events.clear();
     CWnd* previous = b.SetFocus();
@@ -320,8 +329,8 @@ TEST_F(WindowMessages, AChildMovedToAnotherParentGoesWithItsNewParent) {
     EXPECT_EQ(g_events, (std::vector<std::string>{"first.destroy", "first.ncdestroy"}));
     g_events.clear();
     second.DestroyWindow();
-    EXPECT_EQ(g_events,
-              (std::vector<std::string>{"second.destroy", "child.destroy", "child.ncdestroy", "second.ncdestroy"}));
+    EXPECT_EQ(g_events, (std::vector<std::string>{"second.destroy", "child.destroy", "child.ncdestroy",
+                                                  "second.ncdestroy"}));
     EXPECT_TRUE(childDeleted);
     kvtest::Pump();
 }

@@ -8,7 +8,8 @@
 namespace {
 class CountingHandler : public kv::SaxContentHandler {
 public:
-    void startElement(const CString&, const CString& local, const CString&, const kv::SaxAttributes& a) override {
+    void startElement(const CString&, const CString& local, const CString&,
+                      const kv::SaxAttributes& a) override {
         depth += 1;
         for (int i = 0; i < a.getLength(); ++i) {
             units += a.getLocalName(i).GetLength() + a.getValue(i).GetLength();

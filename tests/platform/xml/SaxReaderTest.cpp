@@ -17,7 +17,8 @@ namespace {
 // Records every event as text; collects each element's text.
 class Recorder : public kv::SaxContentHandler {
 public:
-    void startElement(const CString&, const CString& local, const CString&, const kv::SaxAttributes& a) override {
+    void startElement(const CString&, const CString& local, const CString&,
+                      const kv::SaxAttributes& a) override {
         events.push_back("<" + local.ToUtf8() + ">");
         last = a;
         text.clear();
@@ -66,7 +67,8 @@ struct Parse {
 } // namespace
 
 TEST(SaxReader, TextSplitAcrossCallbacksJoinsWhateverTheChunkSize) {
-    const std::string doc = "<r><t>Hello &amp; w\xC3\xB6rld &#x20AC;<![CDATA[ <raw> & ]]>tail\\</t><u>n</u></r>";
+    const std::string doc =
+        "<r><t>Hello &amp; w\xC3\xB6rld &#x20AC;<![CDATA[ <raw> & ]]>tail\\</t><u>n</u></r>";
     for (size_t chunk : {1, 2, 3, 5, 64, 1 << 16}) {
         Parse p(chunk);
         ASSERT_TRUE(p.Bytes(doc)) << chunk;
@@ -78,7 +80,8 @@ TEST(SaxReader, TextSplitAcrossCallbacksJoinsWhateverTheChunkSize) {
 
 TEST(SaxReader, ElementsReportLocalNamesAndBlanksAreKept) {
     Parse p;
-    ASSERT_TRUE(p.Bytes("<?xml version='1.0'?><?pi data?>\n<k:Root xmlns:k='urn:k'>\n  <k:Item/>  </k:Root>"));
+    ASSERT_TRUE(
+        p.Bytes("<?xml version='1.0'?><?pi data?>\n<k:Root xmlns:k='urn:k'>\n  <k:Item/>  </k:Root>"));
     EXPECT_EQ(p.rec.events, (std::vector<std::string>{"<Root>", "<Item>", "</Item>", "</Root>"}));
     EXPECT_EQ(p.rec.all, "\n    ");
 }
@@ -173,7 +176,8 @@ TEST(SaxReader, EntityExpansionIsBounded) {
     EXPECT_LT(q.rec.all.size(), size_t{64} << 20);
     // The same growth within the bound reads whole.
     Parse r;
-    EXPECT_TRUE(r.Bytes("<!DOCTYPE r [<!ENTITY big \"" + std::string(60000, 'y') + "\">]><r>&big;&big;&big;</r>"));
+    EXPECT_TRUE(
+        r.Bytes("<!DOCTYPE r [<!ENTITY big \"" + std::string(60000, 'y') + "\">]><r>&big;&big;&big;</r>"));
     EXPECT_EQ(r.rec.all.size(), 180000u);
 }
 
@@ -184,7 +188,8 @@ TEST(SaxReader, OnlyRegularFilesWithinTheLimitAreRead) {
     for (const char* name : {"zero.xml", "fifo.xml"}) {
         Parse p;
         EXPECT_FALSE(p.File(dir / name)) << name;
-        EXPECT_NE(p.reader.GetLastError().message.Find("not a file"), -1) << p.reader.GetLastError().message.ToUtf8();
+        EXPECT_NE(p.reader.GetLastError().message.Find("not a file"), -1)
+            << p.reader.GetLastError().message.ToUtf8();
     }
     Parse p;
     p.reader.SetMaxFileSize(8);
@@ -210,8 +215,14 @@ TEST(SaxReader, MissingFileAndBadDocumentsFail) {
     Parse p;
     EXPECT_FALSE(p.File(dir / "none.xml"));
     EXPECT_FALSE(p.reader.GetLastError().message.IsEmpty());
-    const std::string bad[] = {"", "<a><b></a>", "<a>&undefined;</a>", "<a x='1' x='2'/>", "<a/><b/>", "text",
-                               "\0\0<\0\0"s, "<?xml version='1.0' encoding='no-such-code-page'?><a/>"};
+    const std::string bad[] = {"",
+                               "<a><b></a>",
+                               "<a>&undefined;</a>",
+                               "<a x='1' x='2'/>",
+                               "<a/><b/>",
+                               "text",
+                               "\0\0<\0\0"s,
+                               "<?xml version='1.0' encoding='no-such-code-page'?><a/>"};
     for (const std::string& b : bad) {
         for (size_t chunk : {1, 1 << 16}) {
             Parse q(chunk);

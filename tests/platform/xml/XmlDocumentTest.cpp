@@ -1,5 +1,5 @@
-#include "platform/xml/XPathLiteral.h"
 #include "platform/xml/XmlDocument.h"
+#include "platform/xml/XPathLiteral.h"
 
 #include "support/TempDir.h"
 
@@ -150,7 +150,8 @@ TEST(XmlDocument, RefusesDocumentsThatExpandBeyondTheBoundsAndReadsOnlyFiles) {
     }
     // Entities within the bounds still read.
     kv::XmlDocument small;
-    ASSERT_TRUE(small.LoadXml("<!DOCTYPE r [<!ENTITY a \"ab\"><!ENTITY b \"&a;&a;&amp;\">]><r x='&b;'>&b;&b;</r>"));
+    ASSERT_TRUE(
+        small.LoadXml("<!DOCTYPE r [<!ENTITY a \"ab\"><!ENTITY b \"&a;&a;&amp;\">]><r x='&b;'>&b;&b;</r>"));
     EXPECT_EQ(small.GetRoot().GetText(), "abab&abab&");
     EXPECT_EQ(small.GetRoot().GetAttribute("x"), "abab&");
 

@@ -1,5 +1,5 @@
-#include "platform/xml/SaxReader.h"
 #include "platform/xml/XmlWriter.h"
+#include "platform/xml/SaxReader.h"
 
 #include "support/TempDir.h"
 

@@ -1,9 +1,9 @@
 // The expanded style sheets of the installed themes, loaded in Chromium: the computed styles show
 // the course's fonts, colours, panels and progress bar.
-#include "shell/ProgramInfo.h"
-#include "support/ToolCheck.h"
 #include "publish/engine/Publish.h"
 #include "publish/fixture/FixtureCourse.h"
+#include "shell/ProgramInfo.h"
+#include "support/ToolCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,9 @@ std::string RunCommand(const std::string& command) {
     return out;
 }
 
-std::string Quote(const std::string& s) { return "'" + s + "'"; }
+std::string Quote(const std::string& s) {
+    return "'" + s + "'";
+}
 
 const char* kPage =
     "<!DOCTYPE html><html><head><meta charset=\"utf-8\">"
@@ -73,20 +75,22 @@ TEST(BrowserStyle, ClassicalAndHarbourStyleSheetsApplyTheSettings) {
         kvtest::TempDir profile;
         const std::string page = out + "/content/test.htm";
         std::ofstream(page) << kPage;
-        const std::string json = RunCommand(
-            "node " + Quote(runtime + "/computed-style.js") + " " + Quote(page) + " " + Quote(profile.path().string()) +
-            " 'body:font-family,color,font-size' '#coursetitle:color,font-size'"
-            " '#toppanel:background-color,border-top-color,border-top-width'"
-            " '#bottompanel:border-top-width' '#progBar:border-top-width,border-top-color,width'"
-            " 'a.nav span:font-size'");
+        const std::string json =
+            RunCommand("node " + Quote(runtime + "/computed-style.js") + " " + Quote(page) + " " +
+                       Quote(profile.path().string()) +
+                       " 'body:font-family,color,font-size' '#coursetitle:color,font-size'"
+                       " '#toppanel:background-color,border-top-color,border-top-width'"
+                       " '#bottompanel:border-top-width' '#progBar:border-top-width,border-top-color,width'"
+                       " 'a.nav span:font-size'");
         ASSERT_FALSE(json.empty()) << theme;
-        for (const char* expected : {
-                 "\"body font-family\":\"\\\"Liberation Serif\\\", serif\"", "\"body color\":\"rgb(18, 52, 86)\"",
-                 "\"body font-size\":\"20px\"", "\"#coursetitle color\":\"rgb(171, 205, 239)\"",
-                 "\"#coursetitle font-size\":\"30px\"", "\"#toppanel background-color\":\"rgb(17, 34, 51)\"",
-                 "\"#toppanel border-top-color\":\"rgb(68, 85, 102)\"", "\"#bottompanel border-top-width\":\"0px\"",
-                 "\"#progBar border-top-width\":\"1px\"", "\"#progBar border-top-color\":\"rgb(77, 76, 231)\"",
-                 "\"#progBar width\":\"0px\""}) {
+        for (const char* expected :
+             {"\"body font-family\":\"\\\"Liberation Serif\\\", serif\"",
+              "\"body color\":\"rgb(18, 52, 86)\"", "\"body font-size\":\"20px\"",
+              "\"#coursetitle color\":\"rgb(171, 205, 239)\"", "\"#coursetitle font-size\":\"30px\"",
+              "\"#toppanel background-color\":\"rgb(17, 34, 51)\"",
+              "\"#toppanel border-top-color\":\"rgb(68, 85, 102)\"",
+              "\"#bottompanel border-top-width\":\"0px\"", "\"#progBar border-top-width\":\"1px\"",
+              "\"#progBar border-top-color\":\"rgb(77, 76, 231)\"", "\"#progBar width\":\"0px\""}) {
             EXPECT_NE(json.find(expected), std::string::npos) << theme << ": " << expected << "\n" << json;
         }
     }

@@ -1,9 +1,9 @@
 #include "document/CourseTree.h"
 #include "document/PageTypes.h"
+#include "document/TestKinds.h"
 #include "objects/ComponentTypes.h"
 #include "publish/engine/Publish.h"
 #include "publish/fixture/FixtureCourse.h"
-#include "document/TestKinds.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,8 @@ std::vector<std::string> PublishIds(const kv::CourseTree& tree) {
 
 TEST(CourseTree, NextOutlineIdTable) {
     const std::pair<const char*, const char*> cases[] = {
-        {"", "1"}, {"7", "8"}, {"1_2", "1_3"}, {"P5", "1"}, {"G1_2", "G1_3"}, {"G1_9", "G1_10"}, {"2_x", "2_1"},
+        {"", "1"},        {"7", "8"},        {"1_2", "1_3"}, {"P5", "1"},
+        {"G1_2", "G1_3"}, {"G1_9", "G1_10"}, {"2_x", "2_1"},
     };
     for (const auto& [in, out] : cases) {
         EXPECT_EQ(kv::NextOutlineId(in).ToUtf8(), out) << in;
@@ -56,7 +57,8 @@ TEST(CourseTree, FillNestsByOutlinePrefixAndNumbersTheTree) {
     for (auto* item : c.tree.AllItems()) {
         keys.push_back(item->screen->GetOutlineKey().ToUtf8());
     }
-    EXPECT_EQ(keys, (std::vector<std::string>{"1", "2", "2_1", "2_2", "3", "P4", "P4_1", "P4_2", "G1", "G1_1"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"1", "2", "2_1", "2_2", "3", "P4", "P4_1", "P4_2", "G1", "G1_1"}));
 }
 
 TEST(CourseTree, AssignScreenIdsWorkedExample) {
@@ -80,9 +82,10 @@ TEST(CourseTree, AssignScreenIdsWorkedExample) {
     CPublish engine(&c.doc, u"/unused", u"c", &c.tree);
     ASSERT_TRUE(engine.WalkCourseTree());
     kv::AssignScreenIds(c.tree, c.doc, FALSE);
-    EXPECT_EQ(PublishIds(c.tree),
-              (std::vector<std::string>{"T=0_0", "M=0_1m", "C1=1_2", "S11=1_3", "S12=1_4", "C2=2_0", "S21=2_1",
-                                        "S22=2_2", "P=1000_3", "P1=1000_4", "P2=1000_5", "G=9000_6", "G1=9000_7"}));
+    EXPECT_EQ(
+        PublishIds(c.tree),
+        (std::vector<std::string>{"T=0_0", "M=0_1m", "C1=1_2", "S11=1_3", "S12=1_4", "C2=2_0", "S21=2_1",
+                                  "S22=2_2", "P=1000_3", "P1=1000_4", "P2=1000_5", "G=9000_6", "G1=9000_7"}));
 }
 
 TEST(CourseTree, AssignScreenIdsTypeLetters) {
@@ -93,7 +96,8 @@ TEST(CourseTree, AssignScreenIdsTypeLetters) {
     c.Add("4", kv::pt_folder, FixtureCourse::List::Main, "Plain folder");
     c.FillTree();
     kv::AssignScreenIds(c.tree, c.doc, TRUE);
-    EXPECT_EQ(PublishIds(c.tree), (std::vector<std::string>{"F=0_0f", "Q=0_1q", "A=0_2a", "Plain folder=0_3"}));
+    EXPECT_EQ(PublishIds(c.tree),
+              (std::vector<std::string>{"F=0_0f", "Q=0_1q", "A=0_2a", "Plain folder=0_3"}));
 }
 
 TEST(CourseTree, WalkFindsAMainMenuGrandchildOfTheThirdRoot) {

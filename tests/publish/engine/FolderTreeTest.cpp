@@ -1,7 +1,7 @@
 #include "platform/base/MessageBox.h"
-#include "support/ToolCheck.h"
 #include "publish/engine/Publish.h"
 #include "publish/fixture/FixtureCourse.h"
+#include "support/ToolCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +18,22 @@ using kvtest::FixtureCourse;
 
 namespace {
 const std::vector<std::string> kBase = {
-    "content", "content/media", "content/media/default_audio", "content/media/questions",
-    "content/media/html5activities", "content/media/questions/audio", "content/media/activities", "content/images",
-    "content/images/questions", "content/images/slideshow", "content/images/magnifier", "content/scripts",
-    "content/scripts/pics", "content/scripts/pics/slideshow", "content/scripts/pics/mc", "content/scripts/pics/tree",
+    "content",
+    "content/media",
+    "content/media/default_audio",
+    "content/media/questions",
+    "content/media/html5activities",
+    "content/media/questions/audio",
+    "content/media/activities",
+    "content/images",
+    "content/images/questions",
+    "content/images/slideshow",
+    "content/images/magnifier",
+    "content/scripts",
+    "content/scripts/pics",
+    "content/scripts/pics/slideshow",
+    "content/scripts/pics/mc",
+    "content/scripts/pics/tree",
     "content/glossary",
 };
 
@@ -55,25 +67,53 @@ TEST(FolderTree, ExactSetsPerModeAndSetting) {
         {"lan", 1, "root/out", none, {}},
         {"preview", 0, "root/out", none, {}},
         {"web asp", 2, "root/out", [](CKestrovaDoc& d) { d.UseASP = TRUE; }, {"out/content/include"}},
-        {"web asp paypal", 2, "root/out", [](CKestrovaDoc& d) { d.UseASP = TRUE; d.PayPalIntegration = TRUE; },
+        {"web asp paypal",
+         2,
+         "root/out",
+         [](CKestrovaDoc& d) {
+             d.UseASP = TRUE;
+             d.PayPalIntegration = TRUE;
+         },
          {"out/content/include", "out/ksv_ipn"}},
-        {"web php", 2, "root/out", [](CKestrovaDoc& d) { d.UseASP = FALSE; },
+        {"web php",
+         2,
+         "root/out",
+         [](CKestrovaDoc& d) { d.UseASP = FALSE; },
          {"out/content/include", "out/content/adodb", "out/content/adodb/drivers", "out/content/adodb/lang"}},
         {"scorm 1.2", 3, "root/out", [](CKestrovaDoc& d) { d.SCORM12 = TRUE; }, {}},
-        {"scorm 2004", 3, "root/out", [](CKestrovaDoc& d) { d.SCORM12 = FALSE; },
+        {"scorm 2004",
+         3,
+         "root/out",
+         [](CKestrovaDoc& d) { d.SCORM12 = FALSE; },
          {"out/common", "out/extend", "out/unique", "out/vocab"}},
-        {"app, no tracking", 5, "root/App Source/project", none,
+        {"app, no tracking",
+         5,
+         "root/App Source/project",
+         none,
          {"App Source", "App Source/project/IconSplash", "App Source/project/IconSplash/Android",
           "App Source/project/IconSplash/Apple"}},
-        {"app with sign-in and recording", 5, "root/App Source/project",
-         [](CKestrovaDoc& d) { d.SignIn = TRUE; d.RecordData = TRUE; },
-         {"App Source", "App Source/Tracking", "App Source/project/IconSplash", "App Source/project/IconSplash/Android",
-          "App Source/project/IconSplash/Apple"}},
-        {"app in .../Project keeps Tracking inside", 5, "root/App Source/Project",
-         [](CKestrovaDoc& d) { d.SignIn = TRUE; d.RecordData = TRUE; },
+        {"app with sign-in and recording",
+         5,
+         "root/App Source/project",
+         [](CKestrovaDoc& d) {
+             d.SignIn = TRUE;
+             d.RecordData = TRUE;
+         },
+         {"App Source", "App Source/Tracking", "App Source/project/IconSplash",
+          "App Source/project/IconSplash/Android", "App Source/project/IconSplash/Apple"}},
+        {"app in .../Project keeps Tracking inside",
+         5,
+         "root/App Source/Project",
+         [](CKestrovaDoc& d) {
+             d.SignIn = TRUE;
+             d.RecordData = TRUE;
+         },
          {"App Source", "App Source/Project/Tracking", "App Source/Project/IconSplash",
           "App Source/Project/IconSplash/Android", "App Source/Project/IconSplash/Apple"}},
-        {"remote with paypal", 6, "root/Remote/project", [](CKestrovaDoc& d) { d.PayPalIntegration = TRUE; },
+        {"remote with paypal",
+         6,
+         "root/Remote/project",
+         [](CKestrovaDoc& d) { d.PayPalIntegration = TRUE; },
          {"Remote", "Remote/Tracking", "Remote/ksv_ipn"}},
     };
     for (const TreeCase& tc : cases) {
@@ -116,9 +156,11 @@ TEST(FolderTree, ExistingOutput) {
         boxes.Answer(IDNO);
         EXPECT_EQ(engine.BuildTargetDirectoryAndSubDirectories(CString(out), TRUE), -1);
         ASSERT_EQ(boxes.Requests().size(), 1u);
-        EXPECT_EQ(boxes.Requests()[0].text,
-                  CString(u"The folder " + CString(out) +
-                          u" already exists and may contain files.\nDo you want to remove any existing files and continue?"));
+        EXPECT_EQ(
+            boxes.Requests()[0].text,
+            CString(
+                u"The folder " + CString(out) +
+                u" already exists and may contain files.\nDo you want to remove any existing files and continue?"));
         EXPECT_EQ(boxes.Requests()[0].type, MB_YESNO | MB_ICONEXCLAMATION);
         EXPECT_TRUE(std::filesystem::exists(out + "/old/stale.txt"));
     }

@@ -15,7 +15,8 @@ TEST(InstalledTemplates, EveryFileUnderSourceIsAscii) {
             continue;
         }
         const auto ext = e.path().extension().string();
-        if (ext == ".png" || ext == ".gif" || ext == ".jpg" || ext == ".ico" || ext == ".mp3" || ext == ".mdb") {
+        if (ext == ".png" || ext == ".gif" || ext == ".jpg" || ext == ".ico" || ext == ".mp3" ||
+            ext == ".mdb") {
             continue;
         }
         ++files;

@@ -1,8 +1,8 @@
 // kvcourse publish on a saved course, with the installed files of the fixture.
 #include "platform/base/MessageBox.h"
 #include "platform/base/Profile.h"
-#include "shell/ProgramInfo.h"
 #include "publish/fixture/FixtureCourse.h"
+#include "shell/ProgramInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -40,11 +40,12 @@ TEST(KvcoursePublish, PublishesASavedCourse) {
     const std::string course = c.OutputFolder("Tool Course.ksv");
     {
         kv::MessageBoxRecorder boxes;
-        ASSERT_TRUE(c.doc.SaveCourseFile(CString(course))) << (boxes.Texts().empty() ? "" : boxes.Texts()[0].ToUtf8());
+        ASSERT_TRUE(c.doc.SaveCourseFile(CString(course)))
+            << (boxes.Texts().empty() ? "" : boxes.Texts()[0].ToUtf8());
     }
     const std::string out = c.OutputFolder("published");
-    const std::string tool = std::string("KV_PROGRAM_FOLDER='") + install.Root() + "/' '" KV_KVCOURSE "' publish '" +
-                             course + "' standalone '" + out + "' 2>&1";
+    const std::string tool = std::string("KV_PROGRAM_FOLDER='") + install.Root() +
+                             "/' '" KV_KVCOURSE "' publish '" + course + "' standalone '" + out + "' 2>&1";
     const auto [code, text] = RunTool(tool);
     EXPECT_EQ(code, 0) << text;
     EXPECT_NE(text.find("Publish has completed successfully to:"), std::string::npos) << text;
@@ -66,17 +67,18 @@ TEST(KvcoursePublish, TheAppPackageTakesTheProgramsCustomerIdentifier) {
     kvtest::FixtureInstall install;
     kvtest::FixtureCourse c;
     c.Add("1", 2, kvtest::FixtureCourse::List::Main, "Welcome");
-    c.doc.AppNoProcessing = TRUE;  // package only, no upload
+    c.doc.AppNoProcessing = TRUE; // package only, no upload
     const std::string course = c.OutputFolder("App Course.ksv");
     ASSERT_TRUE(c.doc.SaveCourseFile(CString(course)));
     const std::string out = c.OutputFolder("app") + "/project";
-    const std::string tool = "ASAN_OPTIONS=detect_leaks=0 KV_PROGRAM_FOLDER='" + install.Root() + "/' '" KV_KVCOURSE
-                             "' publish '" + course + "' app '" + out + "' 2>&1";
+    const std::string tool = "ASAN_OPTIONS=detect_leaks=0 KV_PROGRAM_FOLDER='" + install.Root() +
+                             "/' '" KV_KVCOURSE "' publish '" + course + "' app '" + out + "' 2>&1";
 
     const auto [refused, said] = RunTool(tool);
     EXPECT_EQ(refused, 1) << said;
     EXPECT_NE(said.find("setting CustomerId (section Publish of the key Software\\Dunmarle\\Kestrova 8"),
-              std::string::npos) << said;
+              std::string::npos)
+        << said;
 
     kv::UseProgramProfile();
     ASSERT_TRUE(kv::WriteProfileString(CString(u"Publish"), CString(u"CustomerId"), CString(u"acme")));

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <fstream>
+#include <functional>
 
 using kvtest::FixtureCourse;
 using kvtest::FixtureInstall;
@@ -16,9 +16,15 @@ using Names = std::vector<std::string>;
 namespace {
 enum class RunKind { Standalone, Lan, Web, App, Lms };
 
-const Names kSaves = {"SaveButtonsForPublish", "SaveQuestionComposeComponentsForPublish", "SaveBackgroundForPublish"};
-const Names kScripts = {"CreateKsvCss", "BuildPagesJS", "CreatePrefsJS", "CreateKeysJS",
-                        "WriteInternationalisationVariables", "WriteGlossaryItems", "BuildContents"};
+const Names kSaves = {"SaveButtonsForPublish", "SaveQuestionComposeComponentsForPublish",
+                      "SaveBackgroundForPublish"};
+const Names kScripts = {"CreateKsvCss",
+                        "BuildPagesJS",
+                        "CreatePrefsJS",
+                        "CreateKeysJS",
+                        "WriteInternationalisationVariables",
+                        "WriteGlossaryItems",
+                        "BuildContents"};
 
 Names Join(std::initializer_list<Names> parts) {
     Names out;
@@ -33,24 +39,39 @@ Names StepOrder(RunKind run) {
     switch (run) {
     case RunKind::Standalone:
     case RunKind::Lan:
-        return Join({{"CopySourceFiles2Target"}, kSaves, {"CreateIndexWebPage", "ProcessSourceFiles"}, kScripts,
+        return Join({{"CopySourceFiles2Target"},
+                     kSaves,
+                     {"CreateIndexWebPage", "ProcessSourceFiles"},
+                     kScripts,
                      {"CreateOutline", "CreateSearchHtml"}});
     case RunKind::Web:
-        return Join({{"CopySourceFiles2Target", "SaveButtonsForPublish", "SaveQuestionComponentsForPublish",
-                      "SaveBackgroundForPublish", "CreateKvConfigFile", "CreateIndexWebPage", "ProcessSourceFiles"},
-                     kScripts, {"CreateOutline", "CreateSearchHtml"}});
+        return Join(
+            {{"CopySourceFiles2Target", "SaveButtonsForPublish", "SaveQuestionComponentsForPublish",
+              "SaveBackgroundForPublish", "CreateKvConfigFile", "CreateIndexWebPage", "ProcessSourceFiles"},
+             kScripts,
+             {"CreateOutline", "CreateSearchHtml"}});
     case RunKind::App:
-        return Join({{"CopySourceFiles2Target"}, kSaves,
-                     {"CreateIndexWebPage", "CreateAppInfoTxt", "CreateIconSplash", "ProcessSourceFiles"}, kScripts,
-                     {"CreateConfigAsp", "CreateOutline", "CreateSearchHtml", "CreateAppZipFile", "UpdateMDB"}});
+        return Join(
+            {{"CopySourceFiles2Target"},
+             kSaves,
+             {"CreateIndexWebPage", "CreateAppInfoTxt", "CreateIconSplash", "ProcessSourceFiles"},
+             kScripts,
+             {"CreateConfigAsp", "CreateOutline", "CreateSearchHtml", "CreateAppZipFile", "UpdateMDB"}});
     case RunKind::Lms:
-        return Join({{"CopySourceFiles2Target"}, kSaves, {"CreateIndexWebPage", "ProcessSourceFiles"}, kScripts,
-                     {"CreateOutline", "CreateSearchHtml", "CreateManifestXML", "CreateMetadataManifestXML"}});
+        return Join(
+            {{"CopySourceFiles2Target"},
+             kSaves,
+             {"CreateIndexWebPage", "ProcessSourceFiles"},
+             kScripts,
+             {"CreateOutline", "CreateSearchHtml", "CreateManifestXML", "CreateMetadataManifestXML"}});
     }
     return {};
 }
 
-bool IsAlways(const std::string& s) { return s == "ProcessSourceFiles" || s == "CreateOutline" || s == "CreateSearchHtml" || s == "CleanUpAutoOpenPackage"; }
+bool IsAlways(const std::string& s) {
+    return s == "ProcessSourceFiles" || s == "CreateOutline" || s == "CreateSearchHtml" ||
+           s == "CleanUpAutoOpenPackage";
+}
 bool IsGuarded(const std::string& s) {
     return s.rfind("Save", 0) == 0 || s == "UpdateMDB" || s == "CreateZipPackage";
 }
@@ -73,11 +94,21 @@ Result Publish(FixtureCourse& c, RunKind run, std::function<int(const CString&)>
     }
     Result r;
     switch (run) {
-    case RunKind::Standalone: engine.PublishStandalone(); break;
-    case RunKind::Lan: engine.PublishLanDatabase(); break;
-    case RunKind::Web: engine.PublishWebDatabase(); break;
-    case RunKind::App: r.returned = engine.PublishApp(FALSE, FALSE, FALSE); break;
-    case RunKind::Lms: engine.PublishLms(); break;
+    case RunKind::Standalone:
+        engine.PublishStandalone();
+        break;
+    case RunKind::Lan:
+        engine.PublishLanDatabase();
+        break;
+    case RunKind::Web:
+        engine.PublishWebDatabase();
+        break;
+    case RunKind::App:
+        r.returned = engine.PublishApp(FALSE, FALSE, FALSE);
+        break;
+    case RunKind::Lms:
+        engine.PublishLms();
+        break;
     }
     r.messages = boxes.Texts();
     for (const kv::MessageBoxRequest& q : boxes.Requests()) {
@@ -116,7 +147,8 @@ TEST(PublishRun, EveryRunSucceedsWithItsStepsInOrder) {
             EXPECT_EQ(r.messages[0], done) << r.messages[0].ToUtf8();
             EXPECT_EQ(r.icons[0], MB_ICONINFORMATION) << RunName(run);
         }
-        EXPECT_TRUE(std::filesystem::exists(c.OutputFolder() + "/content/scripts/course.css")) << RunName(run);
+        EXPECT_TRUE(std::filesystem::exists(c.OutputFolder() + "/content/scripts/course.css"))
+            << RunName(run);
     }
 }
 
@@ -130,7 +162,8 @@ TEST(PublishRun, EachStatusStepFailingInTurn) {
             }
             FixtureCourse c;
             OneScreen(c);
-            const Result r = Publish(c, run, [&](const CString& name) { return name.ToUtf8() == failing ? 0 : -1; });
+            const Result r =
+                Publish(c, run, [&](const CString& name) { return name.ToUtf8() == failing ? 0 : -1; });
             Names expected;
             bool failed = false;
             for (const std::string& s : order) {
@@ -141,7 +174,8 @@ TEST(PublishRun, EachStatusStepFailingInTurn) {
             }
             EXPECT_EQ(r.steps, expected) << RunName(run) << " " << failing;
             ASSERT_GE(r.messages.size(), 1u);
-            EXPECT_EQ(r.messages[0], CString(u"Fail while publishing.\nError occurs at " + CString(failing) + u"."));
+            EXPECT_EQ(r.messages[0],
+                      CString(u"Fail while publishing.\nError occurs at " + CString(failing) + u"."));
             const CString final = run == RunKind::App ? r.returned : r.messages.back();
             EXPECT_EQ(final, CString(u"Failed to publish the project.\n" + CString(failing) + u" failed."))
                 << RunName(run) << " " << failing;
@@ -207,7 +241,8 @@ TEST(PublishRun, ThePayPalBlock) {
     FixtureCourse c;
     OneScreen(c);
     c.doc.PayPalIntegration = TRUE;
-    const Result r = Publish(c, RunKind::App, [](const CString& name) { return name == "BuildContents" ? 0 : -1; });
+    const Result r =
+        Publish(c, RunKind::App, [](const CString& name) { return name == "BuildContents" ? 0 : -1; });
     EXPECT_EQ(std::count(r.steps.begin(), r.steps.end(), "CreatePayPalConfigAsp"), 0);
 }
 
@@ -215,7 +250,8 @@ TEST(PublishRun, UpdateMdbFailureShowsButLeavesTheStatus) {
     FixtureInstall install;
     FixtureCourse c;
     OneScreen(c);
-    const Result r = Publish(c, RunKind::App, [](const CString& name) { return name == "UpdateMDB" ? 0 : -1; });
+    const Result r =
+        Publish(c, RunKind::App, [](const CString& name) { return name == "UpdateMDB" ? 0 : -1; });
     ASSERT_EQ(r.messages.size(), 1u);
     EXPECT_EQ(r.messages[0], CString(u"Fail while publishing.\nError occurs at UpdateMDB."));
     EXPECT_EQ(r.returned.Left(38), CString(u"Publish has completed successfully to:"));
@@ -227,7 +263,8 @@ TEST(PublishRun, LmsThatOpensItsOwnWindow) {
     OneScreen(c);
     c.doc.LmsOpensNewWindow = TRUE;
     c.doc.CreateZip = TRUE;
-    const Result r = Publish(c, RunKind::Lms, [](const CString& name) { return name == "BuildPagesJS" ? 0 : -1; });
+    const Result r =
+        Publish(c, RunKind::Lms, [](const CString& name) { return name == "BuildPagesJS" ? 0 : -1; });
     EXPECT_EQ(std::count(r.steps.begin(), r.steps.end(), "CreateIndexWebPage"), 0);
     ASSERT_FALSE(r.steps.empty());
     EXPECT_EQ(r.steps.back(), "CleanUpAutoOpenPackage") << "runs after the manifests although a step failed";
@@ -236,10 +273,21 @@ TEST(PublishRun, LmsThatOpensItsOwnWindow) {
 
 TEST(PublishRun, ProgressWindowsPerRun) {
     FixtureInstall install;
-    const Names web = {"BuildTargetDirectoryAndSubDirectories", "CopySourceFiles2Target", "SaveButtonsForPublish",
-                       "SaveQuestionComponentsForPublish", "SaveBackgroundForPublish", "CreateKvConfigFile",
-                       "CreateIndexWebPage", "CreateKsvCss", "BuildPagesJS", "CreatePrefsJS", "CreateKeysJS",
-                       "WriteInternationalisationVariables", "WriteGlossaryItems", "BuildContents", "CreateOutline",
+    const Names web = {"BuildTargetDirectoryAndSubDirectories",
+                       "CopySourceFiles2Target",
+                       "SaveButtonsForPublish",
+                       "SaveQuestionComponentsForPublish",
+                       "SaveBackgroundForPublish",
+                       "CreateKvConfigFile",
+                       "CreateIndexWebPage",
+                       "CreateKsvCss",
+                       "BuildPagesJS",
+                       "CreatePrefsJS",
+                       "CreateKeysJS",
+                       "WriteInternationalisationVariables",
+                       "WriteGlossaryItems",
+                       "BuildContents",
+                       "CreateOutline",
                        "CreateSearchHtml"};
     struct Case {
         RunKind run;
@@ -248,15 +296,22 @@ TEST(PublishRun, ProgressWindowsPerRun) {
     };
     const Case cases[] = {
         {RunKind::Standalone, 13,
-         Join({{"BuildTargetDirectoryAndSubDirectories", "CopySourceFiles2Target"}, kSaves,
-               {"CreateIndexWebPage", "ProcessSourceFiles"}, kScripts})},
+         Join({{"BuildTargetDirectoryAndSubDirectories", "CopySourceFiles2Target"},
+               kSaves,
+               {"CreateIndexWebPage", "ProcessSourceFiles"},
+               kScripts})},
         {RunKind::Lan, 12, {}},
         {RunKind::Web, 13, web},
         {RunKind::App, 18,
-         Join({{"BuildTargetDirectoryAndSubDirectories", "CopySourceFiles2Target"}, kSaves, {"CreateIndexWebPage"},
-               kScripts, {"CreateConfigAsp", "CreateOutline", "CreateSearchHtml"}})},
+         Join({{"BuildTargetDirectoryAndSubDirectories", "CopySourceFiles2Target"},
+               kSaves,
+               {"CreateIndexWebPage"},
+               kScripts,
+               {"CreateConfigAsp", "CreateOutline", "CreateSearchHtml"}})},
         {RunKind::Lms, 14,
-         Join({{"BuildTargetDirectoryAndSubDirectories", "CopySourceFiles2Target"}, kSaves, {"CreateIndexWebPage"},
+         Join({{"BuildTargetDirectoryAndSubDirectories", "CopySourceFiles2Target"},
+               kSaves,
+               {"CreateIndexWebPage"},
                kScripts,
                {"CreateOutline", "CreateSearchHtml", "CreateManifestXML", "CreateMetadataManifestXML",
                 "CreateZipPackage"}})},
@@ -333,10 +388,12 @@ TEST(PublishRun, FinalMessageListsIncompleteScreensAndTheVideoNote) {
     engine.BackgroundVideoSkipped = TRUE;
     engine.StepOverride = [](const CString& name) { return name == "CreateAppZipFile" ? 1 : -1; };
     const CString text = engine.PublishApp(FALSE, TRUE, FALSE);
-    EXPECT_EQ(text, CString(u"Publish has completed successfully to:\n\n" + CString(c.OutputFolder()) +
-                            u"\n\nOur team is currently processing your app.  We will notify you by email once the app "
-                            u"is ready for testing.\n\nIncomplete questions/activities not published:\n1.2, 3.1\n\n"
-                            u"Video on the Background screen is not supported for Apps and has been skipped."));
+    EXPECT_EQ(
+        text,
+        CString(u"Publish has completed successfully to:\n\n" + CString(c.OutputFolder()) +
+                u"\n\nOur team is currently processing your app.  We will notify you by email once the app "
+                u"is ready for testing.\n\nIncomplete questions/activities not published:\n1.2, 3.1\n\n"
+                u"Video on the Background screen is not supported for Apps and has been skipped."));
     EXPECT_TRUE(engine.IncompleteScreens.empty());
 
     FixtureCourse c2;
@@ -344,7 +401,8 @@ TEST(PublishRun, FinalMessageListsIncompleteScreensAndTheVideoNote) {
     c2.doc.AppNoProcessing = TRUE;
     CPublish engine2(&c2.doc, CString(c2.OutputFolder()), u"course", &c2.tree);
     engine2.StepOverride = [](const CString& name) { return name == "CreateAppZipFile" ? 1 : -1; };
-    EXPECT_EQ(engine2.PublishApp(FALSE, TRUE, FALSE), CString(u"Publish has completed successfully to:\n\n" + CString(c2.OutputFolder())));
+    EXPECT_EQ(engine2.PublishApp(FALSE, TRUE, FALSE),
+              CString(u"Publish has completed successfully to:\n\n" + CString(c2.OutputFolder())));
 }
 
 TEST(PublishRun, ScreensAreNumberedAndWarningsListed) {

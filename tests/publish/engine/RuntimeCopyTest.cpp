@@ -12,24 +12,41 @@ using Files = std::set<std::string>;
 namespace {
 Files CommonFiles() {
     Files f;
-    for (const char* s : {"ksv.js", "ksv_accessible.js", "ksv_ajax.js", "ksv_audio.js", "ksv_credentials.js",
-                          "ksv_int.js", "ksv_popup.js", "ksv_tree.js", "ksv_keys.js", "ksv_storage.js",
-                          "wz_jsgraphics.js", "swfobject.js", "ksv_kb_effect.js", "ksv_swipe.js", "ksv_magnifier.js",
-                          "ksv_slideshow.js", "ksv_slideshow.css", "ksv_questions.js", "ksv_tracking.js", "ksv_tree.css", "ksv.css"}) {
+    for (const char* s : {"ksv.js",           "ksv_accessible.js",  "ksv_ajax.js",
+                          "ksv_audio.js",     "ksv_credentials.js", "ksv_int.js",
+                          "ksv_popup.js",     "ksv_tree.js",        "ksv_keys.js",
+                          "ksv_storage.js",   "wz_jsgraphics.js",   "swfobject.js",
+                          "ksv_kb_effect.js", "ksv_swipe.js",       "ksv_magnifier.js",
+                          "ksv_slideshow.js", "ksv_slideshow.css",  "ksv_questions.js",
+                          "ksv_tracking.js",  "ksv_tree.css",       "ksv.css"}) {
         f.insert(std::string("content/scripts/") + s);
     }
-    for (const char* s : {
-             "content/scripts/pics/slideshow/arrow.png", "content/scripts/pics/slideshow/themes/dark.png",
-             "content/media/flvplayer.js", "content/media/ksv_countdown.js", "content/media/activities/crossword.js",
-             "content/media/activities/memory2.js", "content/media/x.gif", "content/media/questions/audio/ksv_caf.mp3",
-             "content/media/questions/audio/ksv_waf.mp3", "content/media/questions/audio/ksv_again.mp3",
-             "content/scripts/pics/x.gif", "content/scripts/pics/ksv.ico", "content/glossary/glossary.css",
-             "content/signin.js", "content/register.js",
-             "content/scripts/pics/bg.jpg", "content/scripts/pics/timer.png", "content/scripts/pics/mc/check.png",
-             "content/scripts/pics/mc/nav_next.png", "content/scripts/pics/mc/nav_back.png",
-             "content/scripts/pics/mc/nav_menu.png", "content/scripts/pics/mc/nav_quit.png",
-             "content/scripts/pics/mc/btn_done.png", "content/scripts/pics/mc/btn_play.png",
-             "content/scripts/pics/mc/btn_stop.png", "content/scripts/pics/mc/btn_popup.png"}) {
+    for (const char* s : {"content/scripts/pics/slideshow/arrow.png",
+                          "content/scripts/pics/slideshow/themes/dark.png",
+                          "content/media/flvplayer.js",
+                          "content/media/ksv_countdown.js",
+                          "content/media/activities/crossword.js",
+                          "content/media/activities/memory2.js",
+                          "content/media/x.gif",
+                          "content/media/questions/audio/ksv_caf.mp3",
+                          "content/media/questions/audio/ksv_waf.mp3",
+                          "content/media/questions/audio/ksv_again.mp3",
+                          "content/scripts/pics/x.gif",
+                          "content/scripts/pics/ksv.ico",
+                          "content/glossary/glossary.css",
+                          "content/signin.js",
+                          "content/register.js",
+                          "content/scripts/pics/bg.jpg",
+                          "content/scripts/pics/timer.png",
+                          "content/scripts/pics/mc/check.png",
+                          "content/scripts/pics/mc/nav_next.png",
+                          "content/scripts/pics/mc/nav_back.png",
+                          "content/scripts/pics/mc/nav_menu.png",
+                          "content/scripts/pics/mc/nav_quit.png",
+                          "content/scripts/pics/mc/btn_done.png",
+                          "content/scripts/pics/mc/btn_play.png",
+                          "content/scripts/pics/mc/btn_stop.png",
+                          "content/scripts/pics/mc/btn_popup.png"}) {
         f.insert(s);
     }
     return f;
@@ -81,22 +98,32 @@ TEST(RuntimeCopy, CopiedSetPerMode) {
         {"scorm 1.2", 3, [](CKestrovaDoc& d) { d.SCORM12 = TRUE; },
          With(common, {"content/scripts/ksv_scorm.js", "imsmanifest.xsd"})},
         {"scorm 2004", 3, [](CKestrovaDoc& d) { d.SCORM12 = FALSE; },
-         With(common, {"content/scripts/ksv_scorm.js", "adlcp_v1p3.xsd", "common/anyelement.xsd", "extend/custom.xsd",
-                       "unique/loose.xsd", "vocab/credit.xsd"})},
+         With(common, {"content/scripts/ksv_scorm.js", "adlcp_v1p3.xsd", "common/anyelement.xsd",
+                       "extend/custom.xsd", "unique/loose.xsd", "vocab/credit.xsd"})},
         {"web asp", 2, [](CKestrovaDoc& d) { d.UseASP = TRUE; },
          With(common, {"content/done.htm", "content/include/kvdb.asp", "content/include/tables-sqlite.sql",
                        "database-setup.txt"})},
-        {"web asp with sign-in and recording", 2, [](CKestrovaDoc& d) { d.UseASP = TRUE; d.SignIn = TRUE; d.RecordData = TRUE; },
+        {"web asp with sign-in and recording", 2,
+         [](CKestrovaDoc& d) {
+             d.UseASP = TRUE;
+             d.SignIn = TRUE;
+             d.RecordData = TRUE;
+         },
          With(common, {"content/done.htm", "content/include/kvdb.asp", "content/include/tables-sqlite.sql",
                        "database-setup.txt", "ksv.mdb"})},
         {"web php with sign-in and registration", 2,
-         [](CKestrovaDoc& d) { d.UseASP = FALSE; d.SignIn = TRUE; d.MaySelfRegister = TRUE; },
-         With(common, {"content/done.htm", "content/include/kvdb.php",
-                       "content/include/kvinc.php", "content/include/writedata.php", "content/include/recordtext.php",
-                       "content/include/common.php", "content/include/.htaccess", "content/include/checksignin.php",
-                       "content/include/checkregister.php", "content/include/session.php",
-                       "content/include/tables-mariadb.sql", "database-setup.txt", "content/adodb/adodb.inc.php",
-                       "content/adodb/drivers/adodb-mysql.inc.php", "content/adodb/lang/adodb-en.inc.php"})},
+         [](CKestrovaDoc& d) {
+             d.UseASP = FALSE;
+             d.SignIn = TRUE;
+             d.MaySelfRegister = TRUE;
+         },
+         With(common,
+              {"content/done.htm", "content/include/kvdb.php", "content/include/kvinc.php",
+               "content/include/writedata.php", "content/include/recordtext.php",
+               "content/include/common.php", "content/include/.htaccess", "content/include/checksignin.php",
+               "content/include/checkregister.php", "content/include/session.php",
+               "content/include/tables-mariadb.sql", "database-setup.txt", "content/adodb/adodb.inc.php",
+               "content/adodb/drivers/adodb-mysql.inc.php", "content/adodb/lang/adodb-en.inc.php"})},
         {"self-registration alone", 4, [](CKestrovaDoc& d) { d.MaySelfRegister = TRUE; },
          With(common, {"content/done.htm", "content/nav.htm"})},
     };
@@ -117,13 +144,15 @@ TEST(RuntimeCopy, ServerFilesGoBesideTheProjectFolder) {
         c.doc.RecordData = TRUE;
         c.doc.PayPalIntegration = TRUE;
         const Copied r = Copy(c, 5, "App Source/project", FALSE, "App Source");
-        for (const char* f : {"ksv.mdb", "Tracking/track.asp", "Tracking/tables-sqlite.sql", "database-setup.txt",
-                              "ksv_ipn/ksv_ipn_email.asp", "ksv_ipn/ksv_ipn_handler.asp",
-                              "ksv_ipn/ksv_ipn_inc.asp", "project/content/done.htm"}) {
+        for (const char* f :
+             {"ksv.mdb", "Tracking/track.asp", "Tracking/tables-sqlite.sql", "database-setup.txt",
+              "ksv_ipn/ksv_ipn_email.asp", "ksv_ipn/ksv_ipn_handler.asp", "ksv_ipn/ksv_ipn_inc.asp",
+              "project/content/done.htm"}) {
             EXPECT_EQ(r.files.count(f), 1u) << f;
         }
         EXPECT_EQ(r.files.count("ksv_ipn/ksv_ipn_log.asp"), 0u);
-        EXPECT_EQ(r.files.count("project/content/include/kvdb.asp"), 0u) << "modes 5 and 6 get no include folder";
+        EXPECT_EQ(r.files.count("project/content/include/kvdb.asp"), 0u)
+            << "modes 5 and 6 get no include folder";
     }
     {
         // Mode 6 installs the tracking scripts, and with them the database they write to.
@@ -173,7 +202,8 @@ TEST(RuntimeCopy, ProjectMediaLowerCasedAndStrippedNamesListed) {
         // The preview copies the question media but none of the other project media.
         const Copied r = Copy(c, 0, "preview");
         EXPECT_EQ(r.files.count("content/images/questions/q1.png"), 1u);
-        EXPECT_EQ(r.files.count("content/images/photo.jpg"), 1u) << "mode 0 without the preview flag copies media";
+        EXPECT_EQ(r.files.count("content/images/photo.jpg"), 1u)
+            << "mode 0 without the preview flag copies media";
     }
 }
 

@@ -66,8 +66,8 @@ TEST(Template, ExpansionOrderAndStopRule) {
     profile.items.push_back(Item(u"<~a~>", 0, {u"<~c~>"}));
     CPublish engine(&c.doc, u"/unused", u"c", &c.tree, &profile);
     const std::pair<const char16_t*, const char16_t*> cases[] = {
-        {u"<~a~>", u"B"},             // a's text holds b, which comes later and is still expanded
-        {u"<~c~>", u"<~a~>"},         // c's text holds a, which came earlier
+        {u"<~a~>", u"B"},     // a's text holds b, which comes later and is still expanded
+        {u"<~c~>", u"<~a~>"}, // c's text holds a, which came earlier
         {u"plain", u"plain"},
     };
     for (const auto& [in, out] : cases) {
@@ -200,11 +200,23 @@ TEST(Template, SourceFilesAndTheirExceptions) {
     };
     const Case cases[] = {
         {4, [](CKestrovaDoc&) {}, {"done.htm", "end.htm", "ind.htm", "nav.htm", "page.htm"}, false},
-        {3, [](CKestrovaDoc& d) { d.LmsOpensNewWindow = TRUE; }, {"done.htm", "ind.htm", "nav.htm", "page.htm"}, false},
-        {3, [](CKestrovaDoc& d) { d.LmsOpensNewWindow = FALSE; }, {"done.htm", "end.htm", "ind.htm", "nav.htm", "page.htm"}, false},
+        {3,
+         [](CKestrovaDoc& d) { d.LmsOpensNewWindow = TRUE; },
+         {"done.htm", "ind.htm", "nav.htm", "page.htm"},
+         false},
+        {3,
+         [](CKestrovaDoc& d) { d.LmsOpensNewWindow = FALSE; },
+         {"done.htm", "end.htm", "ind.htm", "nav.htm", "page.htm"},
+         false},
         {5, [](CKestrovaDoc& d) { d.UseASP = TRUE; }, {"done.htm", "end.htm", "nav.htm", "page.htm"}, false},
-        {2, [](CKestrovaDoc& d) { d.UseASP = FALSE; }, {"done.htm", "end.htm", "ind.htm", "nav.htm", "page.htm"}, true},
-        {2, [](CKestrovaDoc& d) { d.UseASP = TRUE; }, {"done.htm", "end.htm", "ind.htm", "nav.htm", "page.htm"}, false},
+        {2,
+         [](CKestrovaDoc& d) { d.UseASP = FALSE; },
+         {"done.htm", "end.htm", "ind.htm", "nav.htm", "page.htm"},
+         true},
+        {2,
+         [](CKestrovaDoc& d) { d.UseASP = TRUE; },
+         {"done.htm", "end.htm", "ind.htm", "nav.htm", "page.htm"},
+         false},
     };
     FakeProfile profile;
     profile.items.push_back(Item(u"Welcome", 0, {u"<~welcome~>"}));
@@ -227,7 +239,8 @@ TEST(Template, SourceFilesAndTheirExceptions) {
         const std::string msg = kvtest::ReadFile(out + "/content/include/msg.php");
         EXPECT_EQ(!msg.empty(), tc.msg) << tc.mode;
         if (tc.msg) {
-            EXPECT_EQ(msg, "<?php $msg = \"Welcome\"; ?>\n:::title\n") << "directives mean nothing in msg.txt";
+            EXPECT_EQ(msg, "<?php $msg = \"Welcome\"; ?>\n:::title\n")
+                << "directives mean nothing in msg.txt";
         }
     }
 }

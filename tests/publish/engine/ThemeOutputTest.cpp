@@ -8,10 +8,12 @@ using kvtest::FixtureInstall;
 
 TEST(ThemeOutput, ButtonPictureByLabel) {
     const std::tuple<int, const char16_t*, const char*> cases[] = {
-        {0, u"Next", "nav_next.png"},   {0, u"", "nav_next01.png"},      {0, u"next", "nav_next01.png"},
-        {0, u"Advance", "nav_next04.png"}, {1, u"Backward", "nav_back04.png"}, {2, u"Home", "nav_menu02.png"},
-        {3, u"End", "nav_quit04.png"},  {4, u"Evaluate", "btn_done05.png"}, {5, u"Start", "btn_play02.png"},
-        {6, u"Pause", "btn_stop02.png"}, {6, u"Halt", "btn_stop01.png"},
+        {0, u"Next", "nav_next.png"},       {0, u"", "nav_next01.png"},
+        {0, u"next", "nav_next01.png"},     {0, u"Advance", "nav_next04.png"},
+        {1, u"Backward", "nav_back04.png"}, {2, u"Home", "nav_menu02.png"},
+        {3, u"End", "nav_quit04.png"},      {4, u"Evaluate", "btn_done05.png"},
+        {5, u"Start", "btn_play02.png"},    {6, u"Pause", "btn_stop02.png"},
+        {6, u"Halt", "btn_stop01.png"},
     };
     for (const auto& [button, label, picture] : cases) {
         EXPECT_EQ(kv::ButtonPictureForLabel(button, label).ToUtf8(), picture) << CString(label).ToUtf8();
@@ -69,9 +71,10 @@ TEST(ThemeOutput, LineColours) {
     EXPECT_EQ(line, CString(u" #ff0000")) << "the first color: is inside background-color, blank kept";
     EXPECT_EQ(shadow, CString(u"#808080"));
 
-    install.Write("themes/Classical/Classical.css",
-                  ".lineColour { color:#111111; }\n.lineShadow { color: #222222; }\n.lineColour { color:#333333; }\n"
-                  ".lineShadow {}\n");
+    install.Write(
+        "themes/Classical/Classical.css",
+        ".lineColour { color:#111111; }\n.lineShadow { color: #222222; }\n.lineColour { color:#333333; }\n"
+        ".lineShadow {}\n");
     engine.GetThemeLineColours(line, shadow);
     EXPECT_EQ(line, CString(u"#333333"));
     EXPECT_EQ(shadow, CString(u" #222222"));

@@ -1,5 +1,4 @@
-#include "shell/AppState.h"
-#include "shell/CoursePage.h"
+#include "document/TestKinds.h"
 #include "objects/simple/ComponentFacebookComments.h"
 #include "publish/engine/GenerateTriggerBase.h"
 #include "publish/engine/Publish.h"
@@ -7,7 +6,8 @@
 #include "publish/fixture/FixtureCourse.h"
 #include "settings/themes/ButtonsFromXML.h"
 #include "settings/themes/SundryControlsFromXML.h"
-#include "document/TestKinds.h"
+#include "shell/AppState.h"
+#include "shell/CoursePage.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,8 @@ using kvtest::FixtureCourse;
 using kvtest::FixtureInstall;
 
 namespace {
-std::string Gen(CKestrovaDoc& doc, const char* token, int mode = 4, const char16_t* def = u"", const char16_t* prefix = u"Pre") {
+std::string Gen(CKestrovaDoc& doc, const char* token, int mode = 4, const char16_t* def = u"",
+                const char16_t* prefix = u"Pre") {
     auto writers = kv::MakeTokenWriters(&doc);
     auto it = writers.find(CString(token));
     EXPECT_NE(it, writers.end()) << token;
@@ -161,14 +162,16 @@ TEST(TokenWriters, HeadEdgeCases) {
     FixtureCourse c;
     CKestrovaDoc& d = c.doc;
     const char* meta = "<meta http-equiv=\"Content-Type\" content=\"text/html;charset=utf-8\">\n";
-    for (const char16_t* setting : {u"Unicode (UTF-8) - [utf-8]", u"", u"Western", u"Western ] [windows-1252", u"[x]"}) {
+    for (const char16_t* setting :
+         {u"Unicode (UTF-8) - [utf-8]", u"", u"Western", u"Western ] [windows-1252", u"[x]"}) {
         d.Charset = setting;
         EXPECT_EQ(Gen(d, "charset"), meta) << CString(setting).ToUtf8();
     }
     EXPECT_EQ(Gen(d, "lanjs", 1), "<script type=\"text/javascript\" src=\"scripts/ksv_loc.js\"></script>\n");
     EXPECT_EQ(Gen(d, "ajaxjs", 1), "");
     EXPECT_EQ(Gen(d, "lanjs", 2), "");
-    EXPECT_EQ(Gen(d, "ajaxjs", 2), "<script type=\"text/javascript\" src=\"scripts/ksv_ajax.js\"></script>\n");
+    EXPECT_EQ(Gen(d, "ajaxjs", 2),
+              "<script type=\"text/javascript\" src=\"scripts/ksv_ajax.js\"></script>\n");
     d.Encoded = TRUE;
     EXPECT_EQ(Gen(d, "lanjs", 1), "<script type=\"text/javascript\" src=\"scripts/ksv_loc.js\"></script>\n");
     EXPECT_EQ(Gen(d, "scripts", 3).find("ksv_scorm.js") != std::string::npos, true);
@@ -201,11 +204,13 @@ TEST(TokenWriters, HeadEdgeCases) {
 TEST(TokenWriters, AppOrientation) {
     kv::GetPublishHosts().appWrapperHost = u"http://localhost:1";
     FixtureCourse c;
-    const std::tuple<int, int, const char*> cases[] = {{680, 1008, "portrait"}, {1008, 680, "landscape"}, {700, 700, "landscape"}};
+    const std::tuple<int, int, const char*> cases[] = {
+        {680, 1008, "portrait"}, {1008, 680, "landscape"}, {700, 700, "landscape"}};
     for (const auto& [w, h, orientation] : cases) {
         c.doc.CourseWidth = w;
         c.doc.CourseHeight = h;
-        EXPECT_NE(Gen(c.doc, "appsplashorient", 5).find(std::string("setRotateOrientation(\"") + orientation + "\")"),
+        EXPECT_NE(Gen(c.doc, "appsplashorient", 5)
+                      .find(std::string("setRotateOrientation(\"") + orientation + "\")"),
                   std::string::npos);
         EXPECT_EQ(Gen(c.doc, "appsplashorient", 4), "");
     }
@@ -216,22 +221,27 @@ TEST(TokenWriters, BodyEdgeCases) {
     FixtureCourse c;
     CKestrovaDoc& d = c.doc;
     d.Buttons[kv::kBtnNext].Label = u"<b>Next</b>";
-    EXPECT_EQ(Gen(d, "navnext"),
-              "<a id=\"navnext\" href=\"#\" class=\"nav\" style=\"width:0px;height:0px; left:0px; top:0px; "
-              "background-image:url(scripts/pics/nav_next.png);\"><span>&lt;b&gt;Next&lt;/b&gt;</span></a>\n");
+    EXPECT_EQ(
+        Gen(d, "navnext"),
+        "<a id=\"navnext\" href=\"#\" class=\"nav\" style=\"width:0px;height:0px; left:0px; top:0px; "
+        "background-image:url(scripts/pics/nav_next.png);\"><span>&lt;b&gt;Next&lt;/b&gt;</span></a>\n");
     EXPECT_EQ(Gen(d, "navhelp"), "") << "no help screen";
     EXPECT_EQ(Gen(d, "navmenu"), "") << "a single-topic course";
     EXPECT_EQ(Gen(d, "navglossary"), "") << "no glossary folder";
     EXPECT_EQ(Gen(d, "navsearch"), "") << "the search button is not shown";
     // The banner without its part, and with it on a wider page.
     d.MultipleTopicCourse = 1;
-    EXPECT_EQ(Gen(d, "bannernameunder"), "<p id='banner' style='right:8px; top:40px; width:200px;'>&nbsp;</p>\n");
+    EXPECT_EQ(Gen(d, "bannernameunder"),
+              "<p id='banner' style='right:8px; top:40px; width:200px;'>&nbsp;</p>\n");
     EXPECT_EQ(Gen(d, "bannernameover"), "");
     {
         PageSize page(1200, 680, 1.2f);
         c.AddBackgroundPart(17, CRect(600, 44, 1000, 60));
-        EXPECT_EQ(Gen(d, "bannernameunder"), "<p id='banner' style='right:200px; top:44px; width:400px;'>&nbsp;</p>\n");
-        EXPECT_EQ(Gen(d, "bgimage"), "<img id=\"bg\" src=\"scripts/pics/bg.jpg\" alt=\"\" style=\"width:1200px; height:680px;\">\n");
+        EXPECT_EQ(Gen(d, "bannernameunder"),
+                  "<p id='banner' style='right:200px; top:44px; width:400px;'>&nbsp;</p>\n");
+        EXPECT_EQ(
+            Gen(d, "bgimage"),
+            "<img id=\"bg\" src=\"scripts/pics/bg.jpg\" alt=\"\" style=\"width:1200px; height:680px;\">\n");
     }
     // Progress bar both ways, and the timer without a type-1 sundry control.
     EXPECT_EQ(Gen(d, "progress"), "");
@@ -240,9 +250,10 @@ TEST(TokenWriters, BodyEdgeCases) {
     c.AddBackgroundPart(14, CRect(5, 6, 50, 26));
     d.ProgressBarVertical = FALSE;
     d.BarOption2 = FALSE;
-    EXPECT_EQ(Gen(d, "progress"),
-              "<div id=\"navProgressBar\" style=\"left:10px; top:20px;\">\n<div id=\"progBezel\" style=\"width:100px; "
-              "height:10px;\">\n<div id=\"progBar\" style=\"width:98px;\"></div>\n</div>\n</div>\n");
+    EXPECT_EQ(
+        Gen(d, "progress"),
+        "<div id=\"navProgressBar\" style=\"left:10px; top:20px;\">\n<div id=\"progBezel\" style=\"width:100px; "
+        "height:10px;\">\n<div id=\"progBar\" style=\"width:98px;\"></div>\n</div>\n</div>\n");
     EXPECT_EQ(Gen(d, "timer").substr(0, 47), "<p id=\"timer\" style=\"left:5px;top:6px;\">\n<span ");
     EXPECT_EQ(Gen(d, "additionalbgcontent"), "");
     auto* other = new kvtest::TestShape(10);
@@ -313,8 +324,9 @@ TEST(TokenWriters, StyleEdgeCases) {
     c.AddBackgroundPart(13, CRect(0, 0, 100, 10));
     std::string vertical;
     std::string horizontal;
-    const char* tokens[] = {"progbartop", "progbarwidth", "progbarbottom", "progbarheight", "progbarbordertop",
-                            "progbarborderbottom", "progbarborderleft", "progbarborderright", "progbarshadowleft",
+    const char* tokens[] = {"progbartop",        "progbarwidth",       "progbarbottom",
+                            "progbarheight",     "progbarbordertop",   "progbarborderbottom",
+                            "progbarborderleft", "progbarborderright", "progbarshadowleft",
                             "progbarshadowtop"};
     d.ProgressBarVertical = FALSE;
     for (const char* t : tokens) {
@@ -324,10 +336,12 @@ TEST(TokenWriters, StyleEdgeCases) {
     for (const char* t : tokens) {
         horizontal += Gen(d, t);
     }
-    EXPECT_EQ(vertical, " bottom: 0px;\n height:0%;\n border-left: 1px solid #4D4CE7;\n border-right: 1px solid "
-                        "#4D4CE7;\nleft: 2px;\ntop: 2px;\n");
-    EXPECT_EQ(horizontal, " top:0px;\n width:0px;\n border-top: 1px solid #4D4CE7;\n border-bottom: 1px solid "
-                          "#4D4CE7;\nleft: 2px;\ntop: 2px;\n");
+    EXPECT_EQ(vertical,
+              " bottom: 0px;\n height:0%;\n border-left: 1px solid #4D4CE7;\n border-right: 1px solid "
+              "#4D4CE7;\nleft: 2px;\ntop: 2px;\n");
+    EXPECT_EQ(horizontal,
+              " top:0px;\n width:0px;\n border-top: 1px solid #4D4CE7;\n border-bottom: 1px solid "
+              "#4D4CE7;\nleft: 2px;\ntop: 2px;\n");
 
     // Without a button set every button-text token writes its default.
     EXPECT_EQ(Gen(d, "navspanfontcolor", 4, u"#FFFFFF"), "\tcolor: ##FFFFFF;\n");

@@ -41,9 +41,10 @@ void BuildFourQuestionCourse(FixtureCourse& c, int plain) {
     Screen(c, folder, kv::pt_asmt_folder, "final test");
     Screen(c, container, kv::pt_asmt_container, "questions");
     for (int k = 1; k <= 4; ++k) {
-        CComponentQuestion* q = k % 2 == 1 ? static_cast<CComponentQuestion*>(ColourChoice())
-                                           : FalseStatement(u"Ice is hot.");
-        Questions(Screen(c, container + "_" + std::to_string(k), kv::pt_question, "q" + std::to_string(k)), q, 22);
+        CComponentQuestion* q =
+            k % 2 == 1 ? static_cast<CComponentQuestion*>(ColourChoice()) : FalseStatement(u"Ice is hot.");
+        Questions(Screen(c, container + "_" + std::to_string(k), kv::pt_question, "q" + std::to_string(k)), q,
+                  22);
     }
     const char* finals[] = {"result", "pass", "fail"};
     for (int k = 0; k < 3; ++k) {
@@ -52,7 +53,9 @@ void BuildFourQuestionCourse(FixtureCourse& c, int plain) {
     Screen(c, std::to_string(plain + 2), kv::pt_document, "the end");
 }
 
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+std::string Quoted(const std::string& text) {
+    return "'" + text + "'";
+}
 
 // A learner leaves the course on its third question with two judged; the LMS's second session
 // resumes there with both judgements, and the score counts all four (SCORM 1.2 and 2004). With
@@ -65,7 +68,8 @@ TEST(CourseSessions, TheLmsCourseResumesWhereTheLearnerLeftWithTheJudgementsAndS
         bool random;
     } cases[] = {{TRUE, false}, {FALSE, false}, {TRUE, true}};
     for (const auto& k : cases) {
-        SCOPED_TRACE(std::string(k.scorm12 ? "SCORM 1.2" : "SCORM 2004") + (k.random ? ", random order" : ""));
+        SCOPED_TRACE(std::string(k.scorm12 ? "SCORM 1.2" : "SCORM 2004") +
+                     (k.random ? ", random order" : ""));
         FixtureCourse c;
         BuildFourQuestionCourse(c, 1);
         c.doc.SCORM12 = k.scorm12;
@@ -110,7 +114,8 @@ TEST(CourseEnd, NextOnTheLastScreenEndsEveryCourse) {
             }
             c.doc.SCORM12 = std::string(kind) == "12";
             std::string said;
-            const std::string out = SaveAndPublish(c, "end", std::string(kind) == "standalone" ? "standalone" : "lms", said);
+            const std::string out =
+                SaveAndPublish(c, "end", std::string(kind) == "standalone" ? "standalone" : "lms", said);
             ASSERT_FALSE(out.empty()) << said;
             KV_BROWSER_CHECK("ending.js", Quoted(out) + " " + Quoted(c.OutputFolder("browser")) + " " + kind);
         }
@@ -183,7 +188,8 @@ TEST(LmsManifest, ListsEveryFileOfThePackage) {
     };
     for (const auto& k : cases) {
         const BOOL scorm12 = k.scorm12;
-        SCOPED_TRACE(std::string(scorm12 ? "SCORM 1.2, " : "SCORM 2004, ") + k.listedAs + ", " + k.itemListedAs);
+        SCOPED_TRACE(std::string(scorm12 ? "SCORM 1.2, " : "SCORM 2004, ") + k.listedAs + ", " +
+                     k.itemListedAs);
         FixtureCourse c;
         BuildEveryKindCourse(c);
         c.doc.SCORM12 = scorm12;
@@ -194,9 +200,12 @@ TEST(LmsManifest, ListsEveryFileOfThePackage) {
         const std::string out = SaveAndPublish(c, "kinds", "lms", said);
         ASSERT_FALSE(out.empty()) << said;
         const std::string manifest = ReadFile(out + "/imsmanifest.xml");
-        const auto title = [](const std::string& text) { return "<title><![CDATA[ " + text + " ]]></title>"; };
+        const auto title = [](const std::string& text) {
+            return "<title><![CDATA[ " + text + " ]]></title>";
+        };
         const size_t organisation = manifest.find(title(k.listedAs));
-        const size_t item = manifest.find(title(k.itemListedAs), organisation == std::string::npos ? 0 : organisation + 1);
+        const size_t item =
+            manifest.find(title(k.itemListedAs), organisation == std::string::npos ? 0 : organisation + 1);
         EXPECT_NE(organisation, std::string::npos) << manifest;
         EXPECT_NE(item, std::string::npos) << manifest;
         const std::set<std::string> listed = ManifestFiles(out + "/imsmanifest.xml");

@@ -24,8 +24,8 @@ void QuestionSettings(FixtureCourse& course);
 
 // Next and Back on the background screen, where a theme's course has them.
 void AddNavigationButtons(FixtureCourse& course);
-// Fills the course (with the navigation buttons); screens are named after what the browser test does on them ("mc", "fb",
-// "branch", "short path", ...).
+// Fills the course (with the navigation buttons); screens are named after what the browser test does on them
+// ("mc", "fb", "branch", "short path", ...).
 void BuildEveryKindCourse(FixtureCourse& course);
 
 // A welcome screen, an assessment of two questions ("q1" choose Blue, "q2" False) with its
@@ -41,16 +41,17 @@ std::string Jpeg(const std::string& path, int width, int height);
 
 // Saves the course under name in its folder and publishes it with kvcourse from the installed data
 // folder in the mode; the published folder, or "" with the tool's output in said.
-std::string SaveAndPublish(FixtureCourse& course, const std::string& name, const std::string& mode, std::string& said);
+std::string SaveAndPublish(FixtureCourse& course, const std::string& name, const std::string& mode,
+                           std::string& said);
 
 // Runs tests/runtime/published/<script> with the arguments; exit status and output. A status of 77
 // (a tool missing) skips the calling test, except with CI set.
 std::pair<int, std::string> RunBrowserCheck(const std::string& script, const std::string& arguments);
 } // namespace kvtest
 
-#define KV_BROWSER_CHECK(script, arguments)                                                                            \
-    do {                                                                                                               \
-        const auto [status_, report_] = kvtest::RunBrowserCheck(script, arguments);                                    \
-        KV_REQUIRE_NOT_77(status_, report_);                                                                           \
-        EXPECT_EQ(status_, 0) << report_;                                                                              \
+#define KV_BROWSER_CHECK(script, arguments)                                                                  \
+    do {                                                                                                     \
+        const auto [status_, report_] = kvtest::RunBrowserCheck(script, arguments);                          \
+        KV_REQUIRE_NOT_77(status_, report_);                                                                 \
+        EXPECT_EQ(status_, 0) << report_;                                                                    \
     } while (false)

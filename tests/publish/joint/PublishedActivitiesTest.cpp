@@ -47,8 +47,9 @@ void BuildActivitiesCourse(FixtureCourse& c) {
     c.doc.Theme = u"Classical";
     c.doc.CourseName = u"Harbour Games";
     c.doc.Buttons[kv::kBtnQuit].Use = FALSE;
-    for (const auto& [part, rect] : {std::pair{CComponentBackgroundImage::kBack, CRect(852, 624, 924, 676)},
-                                     std::pair{CComponentBackgroundImage::kNext, CRect(928, 624, 1000, 676)}}) {
+    for (const auto& [part, rect] :
+         {std::pair{CComponentBackgroundImage::kBack, CRect(852, 624, 924, 676)},
+          std::pair{CComponentBackgroundImage::kNext, CRect(928, 624, 1000, 676)}}) {
         auto* button = new CComponentBackgroundImage();
         button->SetPart(part);
         button->SetPosition(rect, FALSE);
@@ -56,11 +57,16 @@ void BuildActivitiesCourse(FixtureCourse& c) {
         c.doc.BackgroundScreen->Components.AddTail(button);
     }
     int key = 0;
-    auto add = [&](auto builder, const char16_t* name) { return builder(c.doc, name, std::to_string(++key).c_str(), nullptr); };
+    auto add = [&](auto builder, const char16_t* name) {
+        return builder(c.doc, name, std::to_string(++key).c_str(), nullptr);
+    };
 
-    auto* crossword = ActivityOf<CComponentCrossword>(add(&kv::AddCrosswordScreen, u"crossword"), kv::kCrossword);
-    crossword->SetRows({{u"1", u"A sea animal with eight arms", u"OCTOPUS"}, {u"2", u"Where ships stop", u"PORT"},
-                        {u"3", u"The back of a ship", u"STERN"}, {u"4", u"Frozen water", u"ICE"},
+    auto* crossword =
+        ActivityOf<CComponentCrossword>(add(&kv::AddCrosswordScreen, u"crossword"), kv::kCrossword);
+    crossword->SetRows({{u"1", u"A sea animal with eight arms", u"OCTOPUS"},
+                        {u"2", u"Where ships stop", u"PORT"},
+                        {u"3", u"The back of a ship", u"STERN"},
+                        {u"4", u"Frozen water", u"ICE"},
                         {u"5", u"It guides ships at night", u"LIGHTHOUSE"}});
     crossword->SetTimerOn(FALSE);
     crossword->SetValid(TRUE, FALSE);
@@ -87,9 +93,11 @@ void BuildActivitiesCourse(FixtureCourse& c) {
     hangman->SetClueButton(TRUE);
     hangman->SetValid(TRUE, FALSE);
 
-    auto* search = ActivityOf<CComponentWordsearch>(add(&kv::AddWordsearchScreen, u"wordsearch"), kv::kWordsearch);
+    auto* search =
+        ActivityOf<CComponentWordsearch>(add(&kv::AddWordsearchScreen, u"wordsearch"), kv::kWordsearch);
     std::vector<kv::WordsearchRow> words;
-    for (const char16_t* w : {u"ANCHOR", u"BUOY", u"CABIN", u"DECK", u"HULL", u"KEEL", u"MAST", u"OAR", u"SAIL", u"WAVE"}) {
+    for (const char16_t* w :
+         {u"ANCHOR", u"BUOY", u"CABIN", u"DECK", u"HULL", u"KEEL", u"MAST", u"OAR", u"SAIL", u"WAVE"}) {
         words.push_back({CString::Formatted(u"%d", static_cast<int>(words.size()) + 1), w});
     }
     search->SetRows(words);
@@ -97,18 +105,21 @@ void BuildActivitiesCourse(FixtureCourse& c) {
     search->SetValid(TRUE, FALSE);
 
     // Nine questions whose right option is B: "Right n".
-    auto* tictac = ActivityOf<CComponentTicTacKnow>(add(&kv::AddTicTacKnowScreen, u"tictacknow"), kv::kTicTacKnow);
+    auto* tictac =
+        ActivityOf<CComponentTicTacKnow>(add(&kv::AddTicTacKnowScreen, u"tictacknow"), kv::kTicTacKnow);
     std::vector<kv::TicTacKnowRow> questions;
     for (int n = 1; n <= kv::kTicTacKnowQuestionsNeeded; ++n) {
         const CString i = CString::Formatted(u"%d", n);
-        questions.push_back({i, u"Question " + i + u"?", u"Wrong " + i, u"Right " + i, u"Wrong too " + i, u"Not " + i, u"B"});
+        questions.push_back(
+            {i, u"Question " + i + u"?", u"Wrong " + i, u"Right " + i, u"Wrong too " + i, u"Not " + i, u"B"});
     }
     tictac->SetRows(questions);
     tictac->SetValid(TRUE, FALSE);
 
     std::vector<CString> cards;
     for (int n = 0; n < 4; ++n) {
-        cards.push_back(CString::FromUtf8(Jpeg(c.OutputFolder("pictures/card" + std::to_string(n) + ".jpg"), 120 + 30 * n, 100)));
+        cards.push_back(CString::FromUtf8(
+            Jpeg(c.OutputFolder("pictures/card" + std::to_string(n) + ".jpg"), 120 + 30 * n, 100)));
     }
     auto* memory = ActivityOf<CComponentMemory>(add(&kv::AddMemoryScreen, u"memory"), kv::kMemory);
     memory->SetInstructionShown(FALSE);
@@ -148,7 +159,8 @@ void BuildActivitiesCourse(FixtureCourse& c) {
 // The boxes of the published page files: left, top, width and height of each activity's box.
 std::vector<std::array<int, 4>> PublishedBoxes(const std::string& published) {
     std::vector<std::array<int, 4>> boxes;
-    const std::regex box(R"(kv-activity\\" data-player=\\"\w+\\" style=\\"position:absolute; left:(-?\d+)px; top:(-?\d+)px; width:(\d+)px; height:(\d+)px)");
+    const std::regex box(
+        R"(kv-activity\\" data-player=\\"\w+\\" style=\\"position:absolute; left:(-?\d+)px; top:(-?\d+)px; width:(\d+)px; height:(\d+)px)");
     for (const auto& entry : std::filesystem::directory_iterator(published + "/content")) {
         if (entry.path().extension() != ".js") {
             continue;

@@ -44,7 +44,9 @@ private:
 // The program folder is the installed data folder while it lives.
 class ProgramFolder {
 public:
-    explicit ProgramFolder(const char* folder) : m_previous(kv::GetAppFolder()) { kv::SetAppFolder(CString(folder)); }
+    explicit ProgramFolder(const char* folder) : m_previous(kv::GetAppFolder()) {
+        kv::SetAppFolder(CString(folder));
+    }
     ~ProgramFolder() { kv::SetAppFolder(m_previous); }
     ProgramFolder(const ProgramFolder&) = delete;
     ProgramFolder& operator=(const ProgramFolder&) = delete;
@@ -159,7 +161,8 @@ TEST(PublishedCourse, TheLmsCourseReportsPassedWithItsScore) {
         std::string said;
         const std::string out = SaveAndPublish(c, "assess", "lms", said);
         ASSERT_FALSE(out.empty()) << said;
-        KV_BROWSER_CHECK("lms.js", "'" + out + "' '" + c.OutputFolder("browser") + "' " + (scorm12 ? "12" : "2004"));
+        KV_BROWSER_CHECK("lms.js",
+                         "'" + out + "' '" + c.OutputFolder("browser") + "' " + (scorm12 ? "12" : "2004"));
     }
 }
 
@@ -191,8 +194,8 @@ void CheckPhpCourse(const std::string& server) {
     const std::string out = SaveAndPublish(c, "tracked", "web", said);
     ASSERT_FALSE(out.empty()) << said;
     const std::string quoted = "'" + std::regex_replace(password, std::regex("'"), "'\\''") + "'";
-    KV_BROWSER_CHECK("php.js", "'" + out + "' '" + c.OutputFolder("browser") + "' " + std::to_string(port) + " " +
-                                   quoted + " " + server);
+    KV_BROWSER_CHECK("php.js", "'" + out + "' '" + c.OutputFolder("browser") + "' " + std::to_string(port) +
+                                   " " + quoted + " " + server);
 }
 
 TEST(PublishedCourse, ThePhpCourseRecordsALearnerInMariaDb) {

@@ -71,11 +71,14 @@ void BuildObjectsCourse(FixtureCourse& c) {
         c.doc.BackgroundScreen->Components.AddTail(button);
     }
     int key = 0;
-    auto screen = [&](int type, const char* name) { return c.Add(std::to_string(++key).c_str(), type, FixtureCourse::List::Main, name); };
+    auto screen = [&](int type, const char* name) {
+        return c.Add(std::to_string(++key).c_str(), type, FixtureCourse::List::Main, name);
+    };
 
     CMetaMPage* welcome = screen(kv::pt_document, "texts");
     auto* word = Place(welcome, new CComponentTextbox(nullptr), CRect(40, 90, 240, 200));
-    word->GetEdit().SetStory(MakeStory({Paragraph({Plain(u"Pneumonoultramicroscopicsilicovolcanoconiosis is a word.")})}));
+    word->GetEdit().SetStory(
+        MakeStory({Paragraph({Plain(u"Pneumonoultramicroscopicsilicovolcanoconiosis is a word.")})}));
     std::u16string longText;
     for (int i = 0; i < 40; ++i) {
         longText += u"Every line of this text box adds to what must scroll. ";
@@ -136,28 +139,39 @@ void BuildObjectsCourse(FixtureCourse& c) {
     }
     // The puzzles as the builders make their screens, heading picture and all.
     auto* jigsaw = dynamic_cast<CComponentJigsaw*>(
-        kv::AddJigsawScreen(c.doc, u"jigsaw", std::to_string(++key).c_str(), nullptr)->ComponentsOfType(kv::kJigsaw).front());
+        kv::AddJigsawScreen(c.doc, u"jigsaw", std::to_string(++key).c_str(), nullptr)
+            ->ComponentsOfType(kv::kJigsaw)
+            .front());
     jigsaw->SetInstructionShown(FALSE);
     jigsaw->SetClueButton(FALSE);
     jigsaw->SetPicture(CString::FromUtf8(picture));
     jigsaw->SetValid(TRUE, FALSE);
     auto* slider = dynamic_cast<CComponentSlider*>(
-        kv::AddSliderScreen(c.doc, u"sliding", std::to_string(++key).c_str(), nullptr)->ComponentsOfType(kv::kSlider).front());
+        kv::AddSliderScreen(c.doc, u"sliding", std::to_string(++key).c_str(), nullptr)
+            ->ComponentsOfType(kv::kSlider)
+            .front());
     slider->SetInstructionShown(FALSE);
     slider->SetPicture(CString::FromUtf8(picture));
     slider->SetValid(TRUE, FALSE);
     auto* crossword = dynamic_cast<CComponentCrossword*>(
-        kv::AddCrosswordScreen(c.doc, u"crossword", std::to_string(++key).c_str(), nullptr)->ComponentsOfType(kv::kCrossword).front());
-    crossword->SetRows({{u"1", u"A sea animal with eight arms", u"OCTOPUS"}, {u"2", u"Where ships stop", u"PORT"},
-                        {u"3", u"The back of a ship", u"STERN"}, {u"4", u"Frozen water", u"ICE"},
+        kv::AddCrosswordScreen(c.doc, u"crossword", std::to_string(++key).c_str(), nullptr)
+            ->ComponentsOfType(kv::kCrossword)
+            .front());
+    crossword->SetRows({{u"1", u"A sea animal with eight arms", u"OCTOPUS"},
+                        {u"2", u"Where ships stop", u"PORT"},
+                        {u"3", u"The back of a ship", u"STERN"},
+                        {u"4", u"Frozen water", u"ICE"},
                         {u"5", u"It guides ships at night", u"LIGHTHOUSE"}});
     crossword->SetSolveButton(TRUE);
     crossword->SetRestartButton(TRUE);
     crossword->SetValid(TRUE, FALSE);
     auto* search = dynamic_cast<CComponentWordsearch*>(
-        kv::AddWordsearchScreen(c.doc, u"wordsearch", std::to_string(++key).c_str(), nullptr)->ComponentsOfType(kv::kWordsearch).front());
+        kv::AddWordsearchScreen(c.doc, u"wordsearch", std::to_string(++key).c_str(), nullptr)
+            ->ComponentsOfType(kv::kWordsearch)
+            .front());
     std::vector<kv::WordsearchRow> words;
-    for (const char16_t* w : {u"ANCHOR", u"BUOY", u"CABIN", u"DECK", u"HULL", u"KEEL", u"MAST", u"OAR", u"SAIL", u"WAVE"}) {
+    for (const char16_t* w :
+         {u"ANCHOR", u"BUOY", u"CABIN", u"DECK", u"HULL", u"KEEL", u"MAST", u"OAR", u"SAIL", u"WAVE"}) {
         words.push_back({CString::Formatted(u"%d", static_cast<int>(words.size()) + 1), w});
     }
     search->SetRows(words);
@@ -207,12 +221,16 @@ TEST(PublishedObjects, PublishedFilesHoldEveryObjectWithItsPicture) {
         const std::string page = PageFileOf(out, name);
         ASSERT_TRUE(std::regex_search(page, m, std::regex(R"(data-data=\\\"([^\\"]*)\\\")"))) << page;
         ASSERT_FALSE(m[1].str().empty()) << name;
-        EXPECT_TRUE(std::filesystem::exists(out + "/content/media/activities/" + m[1].str() + ".jpg")) << m[1].str();
+        EXPECT_TRUE(std::filesystem::exists(out + "/content/media/activities/" + m[1].str() + ".jpg"))
+            << m[1].str();
     }
     const std::string result = PageFileOf(out, "result");
     ASSERT_FALSE(result.empty());
     EXPECT_EQ(result.find("<img"), std::string::npos) << result;
-    ASSERT_TRUE(std::regex_search(result, m, std::regex(R"(kv-print-button\\" style=\\"position:absolute; left:(\d+)px; top:(\d+)px; width:(\d+)px; height:(\d+)px)")))
+    ASSERT_TRUE(std::regex_search(
+        result, m,
+        std::regex(
+            R"(kv-print-button\\" style=\\"position:absolute; left:(\d+)px; top:(\d+)px; width:(\d+)px; height:(\d+)px)")))
         << result;
     EXPECT_GT(std::stoi(m[1]), 0);
     EXPECT_GT(std::stoi(m[2]), 0);
@@ -220,7 +238,8 @@ TEST(PublishedObjects, PublishedFilesHoldEveryObjectWithItsPicture) {
 
     const std::string index = ReadFile(out + "/content/ind.htm");
     for (const char* id : {"navback", "navnext"}) {
-        EXPECT_NE(index.find(std::string("<a id=\"") + id + "\" href=\"#\" class=\"nav\" style=\"width:72px;height:52px;"),
+        EXPECT_NE(index.find(std::string("<a id=\"") + id +
+                             "\" href=\"#\" class=\"nav\" style=\"width:72px;height:52px;"),
                   std::string::npos)
             << index;
     }
@@ -246,8 +265,10 @@ TEST(PublishedObjects, TheSelfOpeningLmsCourseKeepsTheIconItsPagesLink) {
 // The installed profile's database-error texts in the published server configuration.
 void ExpectDatabaseErrorTexts(const std::string& published) {
     const std::string config = ReadFile(published + "/content/include/kvconfig.php");
-    EXPECT_NE(config.find("Unable to sign in: the course database cannot be reached."), std::string::npos) << config;
-    EXPECT_NE(config.find("Unable to register: the course database cannot be reached."), std::string::npos) << config;
+    EXPECT_NE(config.find("Unable to sign in: the course database cannot be reached."), std::string::npos)
+        << config;
+    EXPECT_NE(config.find("Unable to register: the course database cannot be reached."), std::string::npos)
+        << config;
 }
 
 // The server course tells a learner that its database cannot be reached in the profile's words:

@@ -1,7 +1,7 @@
 // kvcourse publish on a saved course: the page files of its screens come out and parse.
 #include "publish/pages/PageFixture.h"
-#include "support/ToolCheck.h"
 #include "publish/pages/StoryMaker.h"
+#include "support/ToolCheck.h"
 
 #include "document/MetaMPage.h"
 #include "objects/pictures/ComponentImage.h"
@@ -28,9 +28,10 @@ TEST(KvcoursePages, ASavedCoursePublishesItsPageFiles) {
     box->GetEdit().SetStory(MakeStory({Paragraph({Plain(u"Saved \"text\"")})}));
     box->Effects().records[0].kind = 6;
     CMetaMPage* tables = c.Add("2", 2, FixtureCourse::List::Main, "Table");
-    auto* table = Place(tables, new CComponentTable(nullptr, 2, 3, 1, 1, 2, RGB(255, 255, 255), u"Sum", 2, FALSE, 0,
-                                                    FALSE, 0, 0),
-                        CRect(10, 10, 310, 110));
+    auto* table = Place(
+        tables,
+        new CComponentTable(nullptr, 2, 3, 1, 1, 2, RGB(255, 255, 255), u"Sum", 2, FALSE, 0, FALSE, 0, 0),
+        CRect(10, 10, 310, 110));
     table->SetCellText(u"cell", 1, 2);
     CMetaMPage* pictures = c.Add("3", 2, FixtureCourse::List::Main, "Picture");
     Place(pictures, new CComponentRectangle(nullptr), CRect(0, 0, 50, 50));
@@ -41,8 +42,9 @@ TEST(KvcoursePages, ASavedCoursePublishesItsPageFiles) {
     }
     const std::string out = c.OutputFolder("published");
     // The tool lays text out with pango, whose font caches live as long as the process.
-    const auto [code, said] = kvtest::Run(std::string("ASAN_OPTIONS=detect_leaks=0 KV_PROGRAM_FOLDER='") + install.Root() + "/' '" KV_KVCOURSE "' publish '" +
-                                  course + "' standalone '" + out + "' 2>&1");
+    const auto [code, said] =
+        kvtest::Run(std::string("ASAN_OPTIONS=detect_leaks=0 KV_PROGRAM_FOLDER='") + install.Root() +
+                    "/' '" KV_KVCOURSE "' publish '" + course + "' standalone '" + out + "' 2>&1");
     ASSERT_EQ(code, 0) << said;
     std::vector<std::string> pages;
     for (const auto& entry : std::filesystem::directory_iterator(out + "/content")) {
@@ -78,12 +80,14 @@ TEST(KvcoursePages, PublishedScreensRunUnderThePlayerInChromium) {
     FixtureCourse c;
     CMetaMPage* text = c.Add("1", 2, FixtureCourse::List::Main, "Text");
     auto* box = Place(text, new CComponentTextbox(nullptr), CRect(40, 90, 640, 300));
-    box->GetEdit().SetStory(MakeStory({Paragraph({Bold(u"A heading", 14)}),
-                                       Paragraph({Plain(u"Quotes \"like\" these, a back\\slash, </script> and \u00fc\u6f22.")}),
-                                       Item({Plain(u"First point")}, PFN_BULLET), Item({Plain(u"Second point")}, PFN_BULLET)}));
+    box->GetEdit().SetStory(
+        MakeStory({Paragraph({Bold(u"A heading", 14)}),
+                   Paragraph({Plain(u"Quotes \"like\" these, a back\\slash, </script> and \u00fc\u6f22.")}),
+                   Item({Plain(u"First point")}, PFN_BULLET), Item({Plain(u"Second point")}, PFN_BULLET)}));
     CMetaMPage* tables = c.Add("2", 2, FixtureCourse::List::Main, "Table");
-    auto* table = Place(tables, new CComponentTable(nullptr, 2, 2, 2, 1, 4, RGB(250, 250, 210), u"Fruit", 2, TRUE,
-                                                    RGB(200, 220, 255), FALSE, RGB(0, 0, 128), RGB(0, 0, 128)),
+    auto* table = Place(tables,
+                        new CComponentTable(nullptr, 2, 2, 2, 1, 4, RGB(250, 250, 210), u"Fruit", 2, TRUE,
+                                            RGB(200, 220, 255), FALSE, RGB(0, 0, 128), RGB(0, 0, 128)),
                         CRect(40, 90, 440, 190));
     table->SetCellText(u"Fruit", 0, 0);
     table->SetCellText(u"Colour", 0, 1);
@@ -101,8 +105,9 @@ TEST(KvcoursePages, PublishedScreensRunUnderThePlayerInChromium) {
         ASSERT_TRUE(c.doc.SaveCourseFile(CString(course)));
     }
     const std::string out = c.OutputFolder("published");
-    const auto [code, said] = kvtest::Run(std::string("ASAN_OPTIONS=detect_leaks=0 KV_PROGRAM_FOLDER='") + install.Root() +
-                                          "/' '" KV_KVCOURSE "' publish '" + course + "' standalone '" + out + "' 2>&1");
+    const auto [code, said] =
+        kvtest::Run(std::string("ASAN_OPTIONS=detect_leaks=0 KV_PROGRAM_FOLDER='") + install.Root() +
+                    "/' '" KV_KVCOURSE "' publish '" + course + "' standalone '" + out + "' 2>&1");
     ASSERT_EQ(code, 0) << said;
     // The pictures of the data folder stand in for the published picture when the copy left it out.
     std::filesystem::create_directories(out + "/content/images");
@@ -110,10 +115,12 @@ TEST(KvcoursePages, PublishedScreensRunUnderThePlayerInChromium) {
                                std::filesystem::copy_options::skip_existing);
     const std::string shots = "Text=text,Table=table,Picture=picture";
     // The text as the author typed it, quotes, backslash, markup and all.
-    const std::string texts = R"({"Text": "Quotes \"like\" these, a back\\slash, </script> and \u00fc\u6f22."})";
-    const auto [status, report] = kvtest::Run("node '" KV_TEST_SOURCE_DIR "/publish/pages/joint/run-published.js' '" + out +
-                                              "' '" + c.OutputFolder("runnable") + "' '" KV_TEST_SOURCE_DIR
-                                              "/publish/pages/joint/references' '" + shots + "' '" + texts + "' 2>&1");
+    const std::string texts =
+        R"({"Text": "Quotes \"like\" these, a back\\slash, </script> and \u00fc\u6f22."})";
+    const auto [status, report] = kvtest::Run(
+        "node '" KV_TEST_SOURCE_DIR "/publish/pages/joint/run-published.js' '" + out + "' '" +
+        c.OutputFolder("runnable") + "' '" KV_TEST_SOURCE_DIR "/publish/pages/joint/references' '" + shots +
+        "' '" + texts + "' 2>&1");
     KV_REQUIRE_NOT_77(status, report);
     EXPECT_EQ(status, 0) << report;
 }

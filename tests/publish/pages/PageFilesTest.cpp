@@ -2,8 +2,8 @@
 // parses, carries the header keys of its screen kind, and ties its scripts to its elements.
 #include "publish/pages/PageFixture.h"
 #include "publish/pages/ScreenPageFile.h"
-#include "publish/questions/PageFileWriters.h"
 #include "publish/pages/StoryMaker.h"
+#include "publish/questions/PageFileWriters.h"
 
 #include "document/MetaMPage.h"
 #include "objects/media/ComponentAudio.h"
@@ -48,8 +48,9 @@ CComponentTextbox2* AddTextbox2(CMetaMPage* s, const CRect& r, const std::u16str
 }
 
 CComponentTable* AddTable(CMetaMPage* s, const CRect& r, int header, BOOL colours, BOOL oldBorders) {
-    auto* t = Place(s, new CComponentTable(nullptr, 2, 2, 1, 1, 2, RGB(255, 255, 255), u"Sum'mary", header, colours,
-                                           RGB(200, 200, 200), oldBorders, 0, 0),
+    auto* t = Place(s,
+                    new CComponentTable(nullptr, 2, 2, 1, 1, 2, RGB(255, 255, 255), u"Sum'mary", header,
+                                        colours, RGB(200, 200, 200), oldBorders, 0, 0),
                     r);
     t->SetCellText(u"a", 0, 0);
     t->SetCellText(u"b", 0, 1);
@@ -143,7 +144,8 @@ struct PublishedCourse {
         auto* stop = Place(media, new CComponentAudio(nullptr), CRect(50, 100, 90, 130));
         stop->SetSoundFile(u"/nowhere/tune.mp3");
         auto* youtube = Place(media, new CComponentYouTube(nullptr), CRect(100, 200, 400, 400));
-        youtube->m_strEmbedCode = u"<iframe width=\"560\" height=\"315\" src=\"//video.example/embed/x\"></iframe>";
+        youtube->m_strEmbedCode =
+            u"<iframe width=\"560\" height=\"315\" src=\"//video.example/embed/x\"></iframe>";
         auto* comments = Place(media, new CComponentFacebookComments(nullptr), CRect(500, 0, 800, 300));
         comments->m_strURL = u"https://example.org/page";
         auto* html5 = Place(media, new CComponentHTML5(nullptr), CRect(10, 400, 110, 500));
@@ -199,8 +201,8 @@ TEST(PageFiles, ACourseWithEveryKindPublishesPageFilesThatParse) {
         EXPECT_EQ(page.keys, e.keys) << e.screen->GetName().ToUtf8();
         // Every element a script names is in the contents.
         const std::regex ids("textbox\\d\\d|'kb\\d+(img|txt)?'|\\.table\\d+");
-        for (auto it = std::sregex_iterator(page.scripts.begin(), page.scripts.end(), ids); it != std::sregex_iterator();
-             ++it) {
+        for (auto it = std::sregex_iterator(page.scripts.begin(), page.scripts.end(), ids);
+             it != std::sregex_iterator(); ++it) {
             std::string id = it->str();
             if (id[0] == '\'') {
                 id = "id='" + id.substr(1);
@@ -229,16 +231,19 @@ TEST(PageFiles, HeadersFollowTheirScreens) {
     const PageRead menu = ReadPage(p.PageOf(p.menu));
     EXPECT_EQ(menu.scripts, "ksv.createMenu()");
     EXPECT_NE(menu.contents.find("id='textbox01'"), std::string::npos);
-    EXPECT_NE(menu.contents.find("The &quot;first&quot; topic</span></p>"), std::string::npos) << menu.contents;
+    EXPECT_NE(menu.contents.find("The &quot;first&quot; topic</span></p>"), std::string::npos)
+        << menu.contents;
     const PageRead shapes = ReadPage(p.PageOf(p.shapes));
     EXPECT_EQ(shapes.contents, "");
-    EXPECT_EQ(shapes.scripts, "ksv.drawShapes([['ellipse','#000000',1,10,10,40,40], ['line','#000000',1,0,0,0,0]])");
+    EXPECT_EQ(shapes.scripts,
+              "ksv.drawShapes([['ellipse','#000000',1,10,10,40,40], ['line','#000000',1,0,0,0,0]])");
     EXPECT_EQ(ReadPage(p.PageOf(p.empty)).scripts, "");
     const std::string text = kvtest::ReadFile(p.PageOf(p.text));
     EXPECT_NE(text.find("\"pagename\": \"Text \\\"screen\\\" \\\\ one\",\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\", \"ksv.addSpeechBubble(o.speechbubbles);\", "), std::string::npos) << text;
     EXPECT_EQ(text.find("ksv.addSpeechBubble"), text.rfind("ksv.addSpeechBubble"));
-    EXPECT_NE(text.find("\"speechbubbles\":[ {\"elem\":\"textbox02\", \"dir\": \"a\", "), std::string::npos) << text;
+    EXPECT_NE(text.find("\"speechbubbles\":[ {\"elem\":\"textbox02\", \"dir\": \"a\", "), std::string::npos)
+        << text;
     EXPECT_NE(text.find("},{\"elem\":\"textbox03\", \"dir\": \"c\", "), std::string::npos) << text;
     // Two slideshows: one start-up call and one "slideshows" array with both.
     const std::string media = kvtest::ReadFile(p.PageOf(p.media));

@@ -24,16 +24,24 @@ std::string Unjson(const std::string& line) {
         }
         const char c = line[++i];
         switch (c) {
-        case 'n': out += '\n'; break;
-        case 't': out += '\t'; break;
-        case 'r': out += '\r'; break;
+        case 'n':
+            out += '\n';
+            break;
+        case 't':
+            out += '\t';
+            break;
+        case 'r':
+            out += '\r';
+            break;
         case 'u': {
             const unsigned v = static_cast<unsigned>(std::stoul(line.substr(i + 1, 4), nullptr, 16));
             out += CString(std::u16string(1, static_cast<char16_t>(v))).ToUtf8();
             i += 4;
             break;
         }
-        default: out += c; break;
+        default:
+            out += c;
+            break;
         }
     }
     return out;
@@ -44,17 +52,20 @@ PageInstall::PageInstall() {
     const std::filesystem::path from = std::filesystem::path(KV_DATA_DIR) / "source" / "PlaceHolderText";
     const std::filesystem::path to = std::filesystem::path(Root()) / "source" / "PlaceHolderText";
     std::filesystem::create_directories(to);
-    std::filesystem::copy(from, to, std::filesystem::copy_options::recursive |
-                                        std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy(from, to,
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
     Write("source/PlaceHolderText/Media/audio_button_play.txt",
           "<a id=\"play<~num~>\" href=\"#\" title=\"<~title~>\" style=\"position:absolute; left:<~left~>px; "
           "top:<~top~>px; width:<~width~>px; height:<~height~>px;\"><~playbtnlabel~></a>\n");
-    Write("source/PlaceHolderText/Media/audio_button_stop.txt",
-          "\"<a id='stop<~num~>' href='#' title='<~title~>' style='position:absolute; left:<~left2~>px; top:<~top2~>px; "
-          "width:<~width2~>px; height:<~height2~>px;'><~stopbtnlabel~></a>\"\n");
-    Write("source/PlaceHolderText/Media/html5activity.txt",
-          "<iframe src=\"media/html5activities/<~src~>\" style=\"position:absolute; left:<~left~>px; top:<~top~>px; "
-          "width:<~width~>px; height:<~height~>px;\"></iframe>\n");
+    Write(
+        "source/PlaceHolderText/Media/audio_button_stop.txt",
+        "\"<a id='stop<~num~>' href='#' title='<~title~>' style='position:absolute; left:<~left2~>px; top:<~top2~>px; "
+        "width:<~width2~>px; height:<~height2~>px;'><~stopbtnlabel~></a>\"\n");
+    Write(
+        "source/PlaceHolderText/Media/html5activity.txt",
+        "<iframe src=\"media/html5activities/<~src~>\" style=\"position:absolute; left:<~left~>px; top:<~top~>px; "
+        "width:<~width~>px; height:<~height~>px;\"></iframe>\n");
 }
 
 CComponentBase* PlaceObject(CMetaMPage* screen, CComponentBase* object, const CRect& rect) {
@@ -91,12 +102,15 @@ std::pair<int, std::string> Run(const std::string& command) {
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
 }
 
-bool NodeMissing() { return Run("node --version >/dev/null 2>&1").first != 0; }
+bool NodeMissing() {
+    return Run("node --version >/dev/null 2>&1").first != 0;
+}
 
 PageRead ReadPage(const std::string& path) {
     PageRead r;
     r.check = Run("node --check '" + path + "' 2>&1").first;
-    const auto [code, text] = Run("node '" KV_TEST_SOURCE_DIR "/publish/pages/page-read.js' '" + path + "' 2>&1");
+    const auto [code, text] =
+        Run("node '" KV_TEST_SOURCE_DIR "/publish/pages/page-read.js' '" + path + "' 2>&1");
     std::istringstream lines(text);
     std::string first, second, third;
     std::getline(lines, first);

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "publish/fixture/FixtureCourse.h"
-#include "support/ToolCheck.h"
 #include "publish/pages/PageContext.h"
+#include "support/ToolCheck.h"
 
 #include <cstdlib>
 #include <map>

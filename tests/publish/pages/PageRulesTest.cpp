@@ -3,8 +3,8 @@
 #include "publish/pages/ActivityWriters.h"
 #include "publish/pages/PageFixture.h"
 #include "publish/pages/ScreenPageFile.h"
-#include "publish/questions/PageFileWriters.h"
 #include "publish/pages/StoryMaker.h"
+#include "publish/questions/PageFileWriters.h"
 
 #include "document/MetaMPage.h"
 #include "objects/pictures/ComponentImage.h"
@@ -39,7 +39,7 @@ TEST_F(PageRules, ByteOrderMarkByModeAndServerScripts) {
         int mode;
         BOOL useAsp;
         bool bom;
-    } cases[] = {{4, FALSE, true}, {1, FALSE, true}, {3, FALSE, true}, {0, FALSE, true}, {2, TRUE, true},
+    } cases[] = {{4, FALSE, true},  {1, FALSE, true},  {3, FALSE, true},  {0, FALSE, true}, {2, TRUE, true},
                  {2, FALSE, false}, {5, FALSE, false}, {6, FALSE, false}, {5, TRUE, true}};
     for (const auto& c : cases) {
         course.doc.UseASP = c.useAsp;
@@ -47,9 +47,10 @@ TEST_F(PageRules, ByteOrderMarkByModeAndServerScripts) {
         kv::WriteScreenPageFile(context, screen);
         const std::string text = ReadFile(out + "/content/course_1_1.js");
         EXPECT_EQ(text.substr(0, 3) == "\xEF\xBB\xBF", c.bom) << "mode " << c.mode << " asp " << c.useAsp;
-        EXPECT_EQ(text.substr(c.bom ? 3 : 0),
-                  "ksv.updatePage({\n\"nonordinary\": false,\n\"currentpage\": \"1_1\",\n\"pagename\": \"One\",\n"
-                  "\"scriptstorun\": [],\n\"contents\":\t\"\"\n});\n");
+        EXPECT_EQ(
+            text.substr(c.bom ? 3 : 0),
+            "ksv.updatePage({\n\"nonordinary\": false,\n\"currentpage\": \"1_1\",\n\"pagename\": \"One\",\n"
+            "\"scriptstorun\": [],\n\"contents\":\t\"\"\n});\n");
     }
 }
 
@@ -61,7 +62,8 @@ TEST_F(PageRules, APageFileThatCannotBeWrittenFailsTheStepNamingItsScreen) {
     // The run numbers the screens itself: every step but the page files succeeds unrun.
     engine.StepOverride = [&](const CString& name) {
         if (name == u"BuildContents") {
-            std::filesystem::create_directories(out + "/content/course_" + screen->GetPublishId().ToUtf8() + ".js");
+            std::filesystem::create_directories(out + "/content/course_" + screen->GetPublishId().ToUtf8() +
+                                                ".js");
             return -1;
         }
         return name == u"BuildTargetDirectoryAndSubDirectories" ? -1 : 1;
@@ -70,7 +72,8 @@ TEST_F(PageRules, APageFileThatCannotBeWrittenFailsTheStepNamingItsScreen) {
     ASSERT_FALSE(boxes.Texts().empty());
     const std::string all = [&] {
         std::string s;
-        for (const CString& t : boxes.Texts()) s += t.ToUtf8() + "\n";
+        for (const CString& t : boxes.Texts())
+            s += t.ToUtf8() + "\n";
         return s;
     }();
     EXPECT_NE(all.find("Error occurs at BuildContents"), std::string::npos) << all;
@@ -102,7 +105,8 @@ TEST_F(PageRules, AnObjectWhoseSnippetCannotBeWrittenFailsTheRunNamingIt) {
         all += t.ToUtf8() + "\n";
     }
     EXPECT_NE(all.find("Error occurs at BuildContents"), std::string::npos) << all;
-    EXPECT_NE(all.find("could not be written: One (CComponentFlashQuestion: Could not open file"), std::string::npos)
+    EXPECT_NE(all.find("could not be written: One (CComponentFlashQuestion: Could not open file"),
+              std::string::npos)
         << all;
     EXPECT_EQ(all.find("completed successfully"), std::string::npos) << all;
 }
@@ -113,12 +117,13 @@ TEST_F(PageRules, AuthorTextInEveryWriterKeepsThePageParsingAndTheTextUnchanged)
     screen->SetName(CString(stress) + u"\\n");
     auto* box = Place(screen, new CComponentTextbox(nullptr), CRect(0, 0, 300, 100));
     box->GetEdit().SetStory(MakeStory({Paragraph({Plain(stress)})}));
-    box->InsertLink(u"q", 0, 0, -1, CString(u"https://x.example/?") + CString(stress), FALSE, FALSE, FALSE, 0, 0,
-                    CString(stress));
+    box->InsertLink(u"q", 0, 0, -1, CString(u"https://x.example/?") + CString(stress), FALSE, FALSE, FALSE, 0,
+                    0, CString(stress));
     auto* box2 = Place(screen, new CComponentTextbox2(nullptr), CRect(0, 100, 300, 200));
     box2->GetControl().SetStory(MakeStory({Paragraph({Plain(stress)})}));
-    auto* table = Place(screen, new CComponentTable(nullptr, 1, 1, 1, 1, 1, 0, CString(stress), 0, FALSE, 0, FALSE, 0, 0),
-                        CRect(0, 200, 300, 300));
+    auto* table = Place(
+        screen, new CComponentTable(nullptr, 1, 1, 1, 1, 1, 0, CString(stress), 0, FALSE, 0, FALSE, 0, 0),
+        CRect(0, 200, 300, 300));
     table->SetCellText(CString(stress), 0, 0);
     auto* image = Place(screen, new CComponentImage(nullptr), CRect(0, 300, 100, 400));
     image->SetImageFile(u"/pictures/stress.png");
@@ -134,22 +139,28 @@ TEST_F(PageRules, AuthorTextInEveryWriterKeepsThePageParsingAndTheTextUnchanged)
     const PageRead page = ReadPage(out + "/content/course_1_1.js");
     ASSERT_EQ(page.check, 0);
     ASSERT_EQ(page.error, "");
-    const std::string escaped = CString(u"q\"u'o \\ &lt;/script&gt; \u2028 \u00fc\u6f22\U0001F600 &amp; &lt;b&gt;").ToUtf8();
+    const std::string escaped =
+        CString(u"q\"u'o \\ &lt;/script&gt; \u2028 \u00fc\u6f22\U0001F600 &amp; &lt;b&gt;").ToUtf8();
     // The table cell and the flip card's back hold the text as markup text, the text box after its link.
     size_t count = 0;
-    for (size_t at = page.contents.find(escaped); at != std::string::npos; at = page.contents.find(escaped, at + 1)) {
+    for (size_t at = page.contents.find(escaped); at != std::string::npos;
+         at = page.contents.find(escaped, at + 1)) {
         ++count;
     }
     EXPECT_EQ(count, 2u) << page.contents;
     EXPECT_NE(page.contents.find(">q</a>" + escaped.substr(1) + "</p>"), std::string::npos) << page.contents;
     // The exporter of the second text box writes references for quotes and characters beyond ASCII.
-    EXPECT_NE(page.contents.find("q&quot;u'o \\ &lt;/script&gt; &#8232; &#252;&#28450;&#128512; &amp; &lt;b&gt;"),
-              std::string::npos)
+    EXPECT_NE(
+        page.contents.find("q&quot;u'o \\ &lt;/script&gt; &#8232; &#252;&#28450;&#128512; &amp; &lt;b&gt;"),
+        std::string::npos)
         << page.contents;
     // Attributes: the picture's titles, the link's address and title, the summary.
-    EXPECT_NE(page.contents.find("title='q&#34;u&#39;o \\ &#60;/script&#62;"), std::string::npos) << page.contents;
-    EXPECT_NE(page.contents.find("title=\"q&quot;u&#39;o \\ &lt;/script&gt;"), std::string::npos) << page.contents;
-    EXPECT_NE(page.contents.find("summary='q&quot;uo \\ &lt;/script&gt;"), std::string::npos) << page.contents;
+    EXPECT_NE(page.contents.find("title='q&#34;u&#39;o \\ &#60;/script&#62;"), std::string::npos)
+        << page.contents;
+    EXPECT_NE(page.contents.find("title=\"q&quot;u&#39;o \\ &lt;/script&gt;"), std::string::npos)
+        << page.contents;
+    EXPECT_NE(page.contents.find("summary='q&quot;uo \\ &lt;/script&gt;"), std::string::npos)
+        << page.contents;
     const std::string file = ReadFile(out + "/content/course_1_1.js");
     EXPECT_NE(file.find("\"pagename\": \"q\\\"u\\'o \\\\ <\\/script> \\u2028"), std::string::npos) << file;
     EXPECT_EQ(file.find("</script>"), std::string::npos);
@@ -168,10 +179,11 @@ TEST_F(PageRules, ActivityDataFilesAndTheirCompanionsHoldTheSameText) {
     const std::string data = out + "/content/media/activities/course3_2a_crossword.txt";
     ASSERT_TRUE(std::filesystem::exists(data));
     EXPECT_EQ(ReadFile(data), "\xEF\xBB\xBF" + crossword->GetDataFileText().ToUtf8());
-    const auto [code, text] = kvtest::Run("node -e \"const fs=require('fs');const vm=require('vm');const ksv={};"
-                                  "vm.runInNewContext(fs.readFileSync(process.argv[1],'utf8'),{ksv});"
-                                  "process.stdout.write(ksv.activityData['course3_2a_crossword'])\" '" +
-                                  out + "/content/media/activities/course3_2a_crossword.js'");
+    const auto [code, text] =
+        kvtest::Run("node -e \"const fs=require('fs');const vm=require('vm');const ksv={};"
+                    "vm.runInNewContext(fs.readFileSync(process.argv[1],'utf8'),{ksv});"
+                    "process.stdout.write(ksv.activityData['course3_2a_crossword'])\" '" +
+                    out + "/content/media/activities/course3_2a_crossword.js'");
     EXPECT_EQ(code, 0) << text;
     EXPECT_EQ(text, ReadFile(data).substr(3));
     EXPECT_EQ(ReadPage(out + "/content/course_3_2a.js").check, 0);

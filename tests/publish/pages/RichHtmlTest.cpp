@@ -1,6 +1,6 @@
 // The line walk of the plain converter and the run writer.
-#include "publish/pages/StoryMaker.h"
 #include "publish/richhtml/RichHtml.h"
+#include "publish/pages/StoryMaker.h"
 
 #include "platform/rtf/Measurer.h"
 
@@ -24,7 +24,9 @@ CString Convert(const std::vector<Para>& paras, int width = 0, const kv::RichHtm
 
 TEST(RichEditToHtml, WritesParagraphsListsAndRunsAsTheLineWalkSays) {
     const Case cases[] = {
-        {"plain paragraph", {Paragraph({Plain(u"Hello")})}, u"<span style='text-align:left; margin-left:0px;'>Hello</span>"},
+        {"plain paragraph",
+         {Paragraph({Plain(u"Hello")})},
+         u"<span style='text-align:left; margin-left:0px;'>Hello</span>"},
         {"same alignment shares one span, no trailing break",
          {Paragraph({Plain(u"One")}), Paragraph({Plain(u"Two")})},
          u"<span style='text-align:left; margin-left:0px;'>One<br>Two</span>"},
@@ -48,8 +50,9 @@ TEST(RichEditToHtml, WritesParagraphsListsAndRunsAsTheLineWalkSays) {
          u"<span style='text-align:left; margin-left:0px;'><span style='font-size: 12pt; font-family:Arial; color: "
          u"#FF0000; '>red</span></span>"},
         {"bullets after a paragraph, continuation, paragraph after",
-         {Paragraph({Plain(u"Intro")}), Item({Plain(u"First")}, PFN_BULLET), Item({Plain(u"more")}, PFN_BULLET, true),
-          Item({Plain(u"Second")}, PFN_BULLET), Paragraph({Plain(u"After")})},
+         {Paragraph({Plain(u"Intro")}), Item({Plain(u"First")}, PFN_BULLET),
+          Item({Plain(u"more")}, PFN_BULLET, true), Item({Plain(u"Second")}, PFN_BULLET),
+          Paragraph({Plain(u"After")})},
          u"<span style='text-align:left; margin-left:0px;'>Intro<br></span><ul>"
          u"    <li style='color:#000000; text-align:left; margin-left:18px;'>First<br></li>more<br>"
          u"    <li style='color:#000000; text-align:left; margin-left:18px;'>Second<br></li></ul>"
@@ -92,10 +95,12 @@ TEST(RichEditToHtml, AWrappedListParagraphIsOneItem) {
     kv::rtf::FixedMeasurer measurer(100);
     const auto lines = kv::VisualLines(story, measurer, 60); // 900 twips: a few characters a line
     ASSERT_GT(lines.size(), 3u);
-    EXPECT_EQ(kv::RichHtml(story, lines, RichHtmlForm::Span, {}).ToUtf8(),
-              CString(u"<ul>    <li style='color:#000000; text-align:left; margin-left:18px;'>alpha beta gamma delta "
-                      u"epsilon<br></li>    <li style='color:#000000; text-align:left; margin-left:18px;'>zeta</li></ul>")
-                  .ToUtf8());
+    EXPECT_EQ(
+        kv::RichHtml(story, lines, RichHtmlForm::Span, {}).ToUtf8(),
+        CString(
+            u"<ul>    <li style='color:#000000; text-align:left; margin-left:18px;'>alpha beta gamma delta "
+            u"epsilon<br></li>    <li style='color:#000000; text-align:left; margin-left:18px;'>zeta</li></ul>")
+            .ToUtf8());
 }
 
 TEST(RichEditToHtml, SpecialCharactersApplyAfterEscapingInTableOrder) {
@@ -110,7 +115,8 @@ TEST(RichEditToHtml, ConvertsAModelAndWritesTheSameThroughASink) {
     model.SetStory(MakeStory({Paragraph({Plain(u"One")}), Paragraph({Plain(u"Two")})}));
     CString html;
     kv::RichEditToHtml(html, model, {});
-    EXPECT_EQ(html.ToUtf8(), CString(u"<span style='text-align:left; margin-left:0px;'>One<br>Two</span>").ToUtf8());
+    EXPECT_EQ(html.ToUtf8(),
+              CString(u"<span style='text-align:left; margin-left:0px;'>One<br>Two</span>").ToUtf8());
     CString written;
     kv::WriteRichEditHtml([&](const CString& t) { written += t; }, model, {});
     EXPECT_EQ(written, html);
@@ -136,19 +142,22 @@ TEST(RunHtml, WritesAnchorsForEveryKindOfLink) {
     screen.screenLink = TRUE;
     screen.target = u"2_3";
     screen.title = u"Go \"on\"";
-    EXPECT_EQ(run(screen), "<a title=\\\"Go &quot;on&quot;\\\" href='#' onclick='ksv.gotoNewPage(\\\"2_3\\\");return "
-                           "false;'>t</a>");
+    EXPECT_EQ(run(screen),
+              "<a title=\\\"Go &quot;on&quot;\\\" href='#' onclick='ksv.gotoNewPage(\\\"2_3\\\");return "
+              "false;'>t</a>");
     kv::LinkParameters popup = screen;
     popup.popup = TRUE;
     popup.popupWidth = 5000;
     popup.popupHeight = 300;
-    EXPECT_EQ(run(popup), "<a title=\\\"Go &quot;on&quot;\\\" href='#' onclick='ksv.popup(\\\"2_3\\\",1008,300);return "
-                          "false;'>t</a>");
+    EXPECT_EQ(run(popup),
+              "<a title=\\\"Go &quot;on&quot;\\\" href='#' onclick='ksv.popup(\\\"2_3\\\",1008,300);return "
+              "false;'>t</a>");
     kv::LinkParameters glossary;
     glossary.screenLink = TRUE;
     glossary.target = u"9000_2";
-    EXPECT_EQ(run(glossary), "<a title=\\\"\\\" href='#' class='glossaryLink' onclick='ksv.glossary(\\\"O\\\\&#39;Brien "
-                             "\\\\&quot;term\\\\&quot;\\\");return false;'>t</a>");
+    EXPECT_EQ(run(glossary),
+              "<a title=\\\"\\\" href='#' class='glossaryLink' onclick='ksv.glossary(\\\"O\\\\&#39;Brien "
+              "\\\\&quot;term\\\\&quot;\\\");return false;'>t</a>");
     glossary.target = u"9000_7";
     EXPECT_EQ(run(glossary), "t");
     kv::LinkParameters script;

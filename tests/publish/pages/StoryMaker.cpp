@@ -14,7 +14,9 @@ CharFormat CourseFont() {
     return f;
 }
 
-Piece Plain(std::u16string text) { return Piece{std::move(text), CourseFont()}; }
+Piece Plain(std::u16string text) {
+    return Piece{std::move(text), CourseFont()};
+}
 
 Piece Bold(std::u16string text, int points) {
     Piece p = Plain(std::move(text));

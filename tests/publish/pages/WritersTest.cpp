@@ -7,6 +7,7 @@
 #include "publish/pages/TextboxWriters.h"
 
 #include "document/MetaMPage.h"
+#include "objects/SnippetTemplate.h"
 #include "objects/media/ComponentAudio.h"
 #include "objects/media/ComponentHTML5.h"
 #include "objects/pictures/ComponentImage.h"
@@ -17,7 +18,6 @@
 #include "objects/text/ComponentTable.h"
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/ComponentTextbox2.h"
-#include "objects/SnippetTemplate.h"
 #include "platform/base/MessageBox.h"
 #include "support/TempDir.h"
 
@@ -41,35 +41,46 @@ struct Writers : ::testing::Test {
     }
 };
 
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool Has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
 
 TEST_F(Writers, TextBoxFramesAndContent) {
     auto* box = Place(screen, new CComponentTextbox(nullptr), CRect(10, 20, 310, 220));
-    box->GetEdit().SetStory(MakeStory({Item({Plain(u"one")}, PFN_LCROMAN), Item({Plain(u"two")}, PFN_LCROMAN)}));
+    box->GetEdit().SetStory(
+        MakeStory({Item({Plain(u"one")}, PFN_LCROMAN), Item({Plain(u"two")}, PFN_LCROMAN)}));
     const std::string bare = Html([&](kv::TextOutput& o) { kv::WriteTextboxHtml(o, *box, 1, context); });
-    EXPECT_EQ(bare.substr(0, bare.find("<ol")),
-              "\"<div id='textbox01'  style='position:absolute; left:10px; top:20px; overflow: visible; '>\" + \n"
-              "\"<div style='position:absolute; left:0px; top:0px; width:300px; height:200px; overflow:auto ; "
-              "border-radius: 0px 0px 0px 0px'></div>\" + \n"
-              "\"<div style='position:absolute; left:0px; top:0px; width:300px; height:200px; overflow:auto ; "
-              "border-radius: 0px 0px 0px 0px'>\" + \n"
-              "\"<div style='; padding-left:0px; padding-right:0px; padding-top:0px; padding-bottom:0px'>");
-    EXPECT_TRUE(Has(bare, "<ol style='list-style-type:lower-roman;'>    <li style='color:#000000; text-align:left; "
-                          "margin-left:1.6em;'>one<br></li>")) << bare;
+    EXPECT_EQ(
+        bare.substr(0, bare.find("<ol")),
+        "\"<div id='textbox01'  style='position:absolute; left:10px; top:20px; overflow: visible; '>\" + \n"
+        "\"<div style='position:absolute; left:0px; top:0px; width:300px; height:200px; overflow:auto ; "
+        "border-radius: 0px 0px 0px 0px'></div>\" + \n"
+        "\"<div style='position:absolute; left:0px; top:0px; width:300px; height:200px; overflow:auto ; "
+        "border-radius: 0px 0px 0px 0px'>\" + \n"
+        "\"<div style='; padding-left:0px; padding-right:0px; padding-top:0px; padding-bottom:0px'>");
+    EXPECT_TRUE(Has(bare,
+                    "<ol style='list-style-type:lower-roman;'>    <li style='color:#000000; text-align:left; "
+                    "margin-left:1.6em;'>one<br></li>"))
+        << bare;
     EXPECT_TRUE(Has(bare, "</ol></div></div></div>\"")) << bare;
 
     box->Corners().rounded = TRUE;
-    for (int k = 1; k <= 4; ++k) box->Corners().radii[k] = 30;
-    for (int& m : box->Frame().margin) m = 5;
+    for (int k = 1; k <= 4; ++k)
+        box->Corners().radii[k] = 30;
+    for (int& m : box->Frame().margin)
+        m = 5;
     box->Frame().backgroundOn = TRUE;
     box->Frame().backColour = RGB(0x10, 0x20, 0x30);
     box->Frame().transparency = 25;
     box->Frame().borderStyle = u"Dashed";
     box->Frame().border[2] = 3;
     const std::string styled = Html([&](kv::TextOutput& o) { kv::WriteTextboxHtml(o, *box, 2, context); });
-    EXPECT_TRUE(Has(styled, "padding-left:15px; padding-right:15px; padding-top:15px; padding-bottom:15px")) << styled;
-    EXPECT_TRUE(Has(styled, "; background-color:#102030; opacity:0.75;filter:alpha(opacity=75); border:dashed #000000;; "
-                            "border-top-width:3px; border-radius: 30px 30px 30px 30px'></div>")) << styled;
+    EXPECT_TRUE(Has(styled, "padding-left:15px; padding-right:15px; padding-top:15px; padding-bottom:15px"))
+        << styled;
+    EXPECT_TRUE(Has(
+        styled, "; background-color:#102030; opacity:0.75;filter:alpha(opacity=75); border:dashed #000000;; "
+                "border-top-width:3px; border-radius: 30px 30px 30px 30px'></div>"))
+        << styled;
 }
 
 TEST_F(Writers, TextBoxLinksByNumberAndGlossaryByName) {
@@ -82,9 +93,12 @@ TEST_F(Writers, TextBoxLinksByNumberAndGlossaryByName) {
     ASSERT_TRUE(box->InsertLink(u"learn", 9, 1, term->GetId(), u"", FALSE, FALSE, FALSE, 100, 250, u"Tip"));
     ASSERT_TRUE(box->InsertLink(u"go", 0, 1, target->GetId(), u"", TRUE, FALSE, FALSE, 900, 400, u"Next"));
     const std::string html = Html([&](kv::TextOutput& o) { kv::WriteTextboxHtml(o, *box, 1, context); });
-    EXPECT_TRUE(Has(html, "<a title=\\\"Next\\\" href='#' onclick='ksv.popup(\\\"1_2\\\",400,680);return false;'>go</a>"))
+    EXPECT_TRUE(Has(
+        html, "<a title=\\\"Next\\\" href='#' onclick='ksv.popup(\\\"1_2\\\",400,680);return false;'>go</a>"))
         << html;
-    EXPECT_TRUE(Has(html, "class='glossaryLink' onclick='ksv.glossary(\\\"Photosynthesis\\\");return false;'>")) << html;
+    EXPECT_TRUE(
+        Has(html, "class='glossaryLink' onclick='ksv.glossary(\\\"Photosynthesis\\\");return false;'>"))
+        << html;
     EXPECT_FALSE(Has(html, "[0002#")) << html;
     EXPECT_FALSE(Has(html, "#0003]")) << html;
 }
@@ -95,19 +109,21 @@ TEST_F(Writers, FadeCommandsStartWhenTheirRecordsSay) {
     effects.records[1] = {7, 2, 2.0f, 0.5f};
     CString list;
     kv::AppendTextboxFadeScript(list, effects, 3);
-    EXPECT_EQ(list.ToUtf8(),
-              "\"ksv.KB('fade', {'container':'textbox03','src':'textbox03','type':'fade in', 'seconds':2, 'accelType':0, "
-              "'bounce':0, 'oe':null, 'click':false,'delay':1});\" +\n"
-              "\"ksv.KB('fade', {'container':'textbox03','src':'textbox03','type':'fade out', 'seconds':2, 'accelType':2, "
-              "'bounce':0, 'oe':null, 'click':false,'delay':3.5});\"");
+    EXPECT_EQ(
+        list.ToUtf8(),
+        "\"ksv.KB('fade', {'container':'textbox03','src':'textbox03','type':'fade in', 'seconds':2, 'accelType':0, "
+        "'bounce':0, 'oe':null, 'click':false,'delay':1});\" +\n"
+        "\"ksv.KB('fade', {'container':'textbox03','src':'textbox03','type':'fade out', 'seconds':2, 'accelType':2, "
+        "'bounce':0, 'oe':null, 'click':false,'delay':3.5});\"");
     kv::TextEffects second;
     second.records[1] = {6, 0, 1.0f, 0.0f};
     second.playInSequence = FALSE;
     second.clickStarts = TRUE;
     CString other = u"\"x\"";
     kv::AppendTextboxFadeScript(other, second, 1);
-    EXPECT_EQ(other.ToUtf8(), "\"x\", \"ksv.KB('fade', {'container':'textbox01','src':'textbox01','type':'fade in', "
-                              "'seconds':1, 'accelType':0, 'bounce':0, 'oe':null, 'click':true,'delay':0});\"");
+    EXPECT_EQ(other.ToUtf8(),
+              "\"x\", \"ksv.KB('fade', {'container':'textbox01','src':'textbox01','type':'fade in', "
+              "'seconds':1, 'accelType':0, 'bounce':0, 'oe':null, 'click':true,'delay':0});\"");
     CString none;
     kv::AppendTextboxFadeScript(none, kv::TextEffects{}, 1);
     EXPECT_EQ(none, u"");
@@ -118,7 +134,9 @@ TEST_F(Writers, SpeechBubbleTailTakesRoom) {
     bubble->SetSpeechBubble(TRUE, 6);
     const std::string html = Html([&](kv::TextOutput& o) { kv::WriteTextbox2Html(o, *bubble, 1, context); });
     EXPECT_TRUE(Has(html, "left:100px; top:120px; overflow: visible;")) << html;
-    EXPECT_TRUE(Has(html, "width:200px; height:80px; overflow:auto ; box-shadow:2px 2px 4px #888; border-radius")) << html;
+    EXPECT_TRUE(
+        Has(html, "width:200px; height:80px; overflow:auto ; box-shadow:2px 2px 4px #888; border-radius"))
+        << html;
 }
 
 TEST_F(Writers, Textbox2LinkCodesBecomeRunTimeCalls) {
@@ -135,34 +153,51 @@ TEST_F(Writers, Textbox2LinkCodesBecomeRunTimeCalls) {
         u"<ul style=\"padding:0pt;list-style-type:disc;\">\r\n<li style=\"margin-left:0pt;\"><span style=\"color:#FF0000;\">i</span></li>\r\n</ul>",
         target->GetId(), term->GetId());
     const std::string html = kv::RewriteTextbox2Markup(body, context).ToUtf8();
-    EXPECT_TRUE(Has(html, "<a title=\\\"Pop &quot;up&quot;\\\" href=\\\"#\\\" onclick=\\'ksv.popup(\\\"1_2\\\",1008,300);return "
-                          "false;\\'>a<\\/a>")) << html;
-    EXPECT_TRUE(Has(html, "class=\\'glossaryLink\\' onclick=\\'ksv.glossary(\\\"Big \\\\&quot;word\\\\&quot;\\\");return "
-                          "false;\\'><span style=\\\"color:#112233;\\\">g<\\/span>")) << html;
-    EXPECT_TRUE(Has(html, "<a target=\\\"_blank\\\" title=\\\"Site\\\" href=\\\"alert.example/?a=1&amp;b=2\\\">w<\\/a>")) << html;
-    EXPECT_TRUE(Has(html, "<a title=\\\"Run\\\" href=\\\"#\\\" onclick=\\'alert(&quot;x&quot;); return false;\\'>j<\\/a>")) << html;
+    EXPECT_TRUE(Has(
+        html,
+        "<a title=\\\"Pop &quot;up&quot;\\\" href=\\\"#\\\" onclick=\\'ksv.popup(\\\"1_2\\\",1008,300);return "
+        "false;\\'>a<\\/a>"))
+        << html;
+    EXPECT_TRUE(Has(
+        html, "class=\\'glossaryLink\\' onclick=\\'ksv.glossary(\\\"Big \\\\&quot;word\\\\&quot;\\\");return "
+              "false;\\'><span style=\\\"color:#112233;\\\">g<\\/span>"))
+        << html;
+    EXPECT_TRUE(Has(
+        html, "<a target=\\\"_blank\\\" title=\\\"Site\\\" href=\\\"alert.example/?a=1&amp;b=2\\\">w<\\/a>"))
+        << html;
+    EXPECT_TRUE(
+        Has(html,
+            "<a title=\\\"Run\\\" href=\\\"#\\\" onclick=\\'alert(&quot;x&quot;); return false;\\'>j<\\/a>"))
+        << html;
     EXPECT_TRUE(Has(html, "<a href=\\\"#^X0;1;1;9999;gone\\\">m<\\/a>")) << html;
-    EXPECT_TRUE(Has(html, "<\\/p>\" + \r\n\"<ul style=\\\"list-style-type:disc;\\\">\" + \r\n\"<li style=\\\"color:#FF0000;margin-left:0pt;\\\">"))
+    EXPECT_TRUE(Has(
+        html,
+        "<\\/p>\" + \r\n\"<ul style=\\\"list-style-type:disc;\\\">\" + \r\n\"<li style=\\\"color:#FF0000;margin-left:0pt;\\\">"))
         << html;
 }
 
 TEST_F(Writers, TablesWithHeadersBordersAndSummaries) {
-    auto* first = Place(screen, new CComponentTable(nullptr, 2, 2, 2, 1, 4, RGB(255, 255, 255), u"It's \"ours\"", 3, TRUE,
-                                                    RGB(1, 2, 3), FALSE, RGB(9, 9, 9), RGB(8, 8, 8)),
+    auto* first = Place(screen,
+                        new CComponentTable(nullptr, 2, 2, 2, 1, 4, RGB(255, 255, 255), u"It's \"ours\"", 3,
+                                            TRUE, RGB(1, 2, 3), FALSE, RGB(9, 9, 9), RGB(8, 8, 8)),
                         CRect(10, 20, 210, 120));
     first->SetCellText(u"a", 0, 0);
     const std::string html = Html([&](kv::TextOutput& o) { kv::WriteTableHtml(o, *first, 1, context); });
-    EXPECT_EQ(html, "\"<table class='table1' style='left:10px; top:20px;' summary='Its &quot;ours&quot;'><tr>"
-                    "<th scope='row' style='width:100px; height:50px; vertical-align: top;'><p style='text-align:left;'>a</p></th>"
-                    "<th scope='col' style='width:100px; height:50px; vertical-align: top;'></th></tr><tr>"
-                    "<th scope='row' style='width:100px; height:50px; vertical-align: top;'></th>"
-                    "<td style='width:100px; height:50px; vertical-align: top; '></td></tr></table>\"");
+    EXPECT_EQ(
+        html,
+        "\"<table class='table1' style='left:10px; top:20px;' summary='Its &quot;ours&quot;'><tr>"
+        "<th scope='row' style='width:100px; height:50px; vertical-align: top;'><p style='text-align:left;'>a</p></th>"
+        "<th scope='col' style='width:100px; height:50px; vertical-align: top;'></th></tr><tr>"
+        "<th scope='row' style='width:100px; height:50px; vertical-align: top;'></th>"
+        "<td style='width:100px; height:50px; vertical-align: top; '></td></tr></table>\"");
     CString rules;
     kv::AppendTableCssRules(rules, *first, 1);
-    EXPECT_EQ(rules.ToUtf8(), "\"ksv.addTableRule('.table1', 'position: absolute; border-collapse: collapse; border:2px solid "
-                              "#090909; background-color: #FFFFFF;', 0)\",\"ksv.addTableRule('.table1 th', 'background-color: "
-                              "#010203; border:2px solid #090909; padding:4px;', 1)\",\"ksv.addTableRule('.table1 td', "
-                              "'border:1px solid #080808; padding:4px;', 2)\"");
+    EXPECT_EQ(
+        rules.ToUtf8(),
+        "\"ksv.addTableRule('.table1', 'position: absolute; border-collapse: collapse; border:2px solid "
+        "#090909; background-color: #FFFFFF;', 0)\",\"ksv.addTableRule('.table1 th', 'background-color: "
+        "#010203; border:2px solid #090909; padding:4px;', 1)\",\"ksv.addTableRule('.table1 td', "
+        "'border:1px solid #080808; padding:4px;', 2)\"");
     auto* second = Place(screen, new CComponentTable(nullptr, 1, 1, 1, 1, 3, 0, u"", 0, FALSE, 0, TRUE, 0, 0),
                          CRect(0, 0, 50, 50));
     EXPECT_TRUE(Has(Html([&](kv::TextOutput& o) { kv::WriteTableHtml(o, *second, 2, context); }),
@@ -183,17 +218,20 @@ TEST_F(Writers, PicturesByTheirPresentation) {
     image->SetKenBurnsRect(1, CRect(0, 0, 50, 25));
     image->KenBurns(1).Scale = 1.0f;
     std::string html = Html([&](kv::TextOutput& o) { kv::WriteImageHtml(o, *image, 1, context); });
-    EXPECT_EQ(html, "\"<div id='kb1' style='position:absolute; left:10px; top:10px; width:100px; height:50px;'>"
-                    "<img id='kb1img' src='images/seaview.png' alt='' title='a&#39;b&#60;c&#62;d&#34;e&f' "
-                    "style='position:absolute; left:0px; top:0px; width:100%; height:100%; margin:0;'></div>\"");
+    EXPECT_EQ(html,
+              "\"<div id='kb1' style='position:absolute; left:10px; top:10px; width:100px; height:50px;'>"
+              "<img id='kb1img' src='images/seaview.png' alt='' title='a&#39;b&#60;c&#62;d&#34;e&f' "
+              "style='position:absolute; left:0px; top:0px; width:100%; height:100%; margin:0;'></div>\"");
     CString script;
     kv::WriteImageScript(script, *image, 1);
-    EXPECT_EQ(script.ToUtf8(), "\"ksv.KB('size', {'container':'kb1','src':'kb1img','type':'zoom in','w':200,'h':100,'cx':25, "
-                               "'cy':12,'seconds':6, 'accelType':0, 'bounce':0, 'oe':null, 'click':false, 'delay':8});\"");
+    EXPECT_EQ(script.ToUtf8(),
+              "\"ksv.KB('size', {'container':'kb1','src':'kb1img','type':'zoom in','w':200,'h':100,'cx':25, "
+              "'cy':12,'seconds':6, 'accelType':0, 'bounce':0, 'oe':null, 'click':false, 'delay':8});\"");
     // Links: a popup with width before height, a script with its semicolon, a web link in a new window.
     image->SetLink(1, target->GetId(), u"", TRUE, FALSE, FALSE, 300, 400, u"T");
     html = Html([&](kv::TextOutput& o) { kv::WriteImageHtml(o, *image, 1, context); });
-    EXPECT_TRUE(Has(html, "<a href='#' onclick='parent.ksv.popup(\\\"1_2\\\",300,400);return false;'><img")) << html;
+    EXPECT_TRUE(Has(html, "<a href='#' onclick='parent.ksv.popup(\\\"1_2\\\",300,400);return false;'><img"))
+        << html;
     image->SetLink(0, -1, u"go(1); x()", FALSE, TRUE, FALSE, 0, 0, u"");
     EXPECT_TRUE(Has(Html([&](kv::TextOutput& o) { kv::WriteImageHtml(o, *image, 1, context); }),
                     "<a href='#' onclick='go(1); x() return false;'>"));
@@ -240,11 +278,14 @@ TEST_F(Writers, PicturesByTheirPresentation) {
         empty->m_bFlipTextFirst = textFirst;
         html = Html([&](kv::TextOutput& o) { kv::WriteImageHtml(o, *empty, 4, context); });
         EXPECT_FALSE(Has(html, "<img")) << html;
-        EXPECT_TRUE(Has(html, "<div id='kb4img' style='position:absolute; left:0%; top:0px; width:40px; height:30px;")) << html;
+        EXPECT_TRUE(Has(
+            html, "<div id='kb4img' style='position:absolute; left:0%; top:0px; width:40px; height:30px;"))
+            << html;
         EXPECT_TRUE(Has(html, "<div id='kb4txt'")) << html;
         CString turn;
         kv::WriteImageScript(turn, *empty, 4);
-        EXPECT_EQ(turn.ToUtf8(), textFirst ? "\"ksv.transform.flip('kb4txt');\"" : "\"ksv.transform.flip('kb4img');\"");
+        EXPECT_EQ(turn.ToUtf8(),
+                  textFirst ? "\"ksv.transform.flip('kb4txt');\"" : "\"ksv.transform.flip('kb4img');\"");
     }
 }
 
@@ -253,19 +294,21 @@ TEST_F(Writers, OtherObjects) {
     rect->SetFilled(TRUE);
     rect->SetFillColour(RGB(0xAA, 0xBB, 0xCC));
     rect->SetOutlined(FALSE);
-    EXPECT_EQ(Html([&](kv::TextOutput& o) { kv::WriteRectangleHtml(o, *rect); }),
-              "\"<div style='position:absolute; left:1px; top:2px; width:10px; height:20px; overflow:auto ; "
-              "background-color:#AABBCC'></div>\" + \n"
-              "\"<div style='position:absolute; left:1px; top:2px; width:10px; height:20px; overflow:auto '></div>\"");
+    EXPECT_EQ(
+        Html([&](kv::TextOutput& o) { kv::WriteRectangleHtml(o, *rect); }),
+        "\"<div style='position:absolute; left:1px; top:2px; width:10px; height:20px; overflow:auto ; "
+        "background-color:#AABBCC'></div>\" + \n"
+        "\"<div style='position:absolute; left:1px; top:2px; width:10px; height:20px; overflow:auto '></div>\"");
     rect->SetOutlined(TRUE);
     rect->SetLineWidth(0);
     EXPECT_FALSE(Has(Html([&](kv::TextOutput& o) { kv::WriteRectangleHtml(o, *rect); }), "border"));
 
     auto* player = Place(screen, new CComponentYouTube(nullptr), CRect(5, 6, 305, 206));
     player->m_strEmbedCode = u"<iframe width=\"560\" height=\"315\" src=\"//video.example/e\"></iframe>";
-    EXPECT_EQ(Html([&](kv::TextOutput& o) { kv::WriteYouTubeHtml(o, *player); }),
-              "\"<div style=\\'position:absolute; left:5px; top:6px;\\'><iframe width=\\'300\\' height=\\'200\\' "
-              "src=\\'https://video.example/e\\'><\\/iframe><\\/div>\"");
+    EXPECT_EQ(
+        Html([&](kv::TextOutput& o) { kv::WriteYouTubeHtml(o, *player); }),
+        "\"<div style=\\'position:absolute; left:5px; top:6px;\\'><iframe width=\\'300\\' height=\\'200\\' "
+        "src=\\'https://video.example/e\\'><\\/iframe><\\/div>\"");
     player->m_strEmbedCode = u"<object width=\"1\" data=\"x\"><embed src=\"http://v.example/\\x\"></object>";
     EXPECT_EQ(Html([&](kv::TextOutput& o) { kv::WriteYouTubeHtml(o, *player); }),
               "\"<div style=\\'position:absolute; left:5px; top:6px;\\'><object width=\\'1\\' data=\\'x\\'>"
@@ -275,9 +318,11 @@ TEST_F(Writers, OtherObjects) {
     html5->SetActivityFile(u"/any/where/game.html");
     html5->SetFolder(u"game1");
     const std::string activity = Html([&](kv::TextOutput& o) { kv::WriteHtml5ActivityHtml(o, *html5); });
-    EXPECT_TRUE(Has(activity,
-                    "media/html5activities/game1/game.html\\\" style=\\\"position:absolute; left:7px; top:8px; width:50px; "
-                    "height:50px;")) << activity;
+    EXPECT_TRUE(Has(
+        activity,
+        "media/html5activities/game1/game.html\\\" style=\\\"position:absolute; left:7px; top:8px; width:50px; "
+        "height:50px;"))
+        << activity;
 
     // A play button without a stop partner leaves the number for the next sound.
     auto* play = Place(screen, new CComponentAudio(nullptr), CRect(0, 0, 40, 40));
@@ -330,7 +375,8 @@ TEST_F(Writers, PrintButtonFromTheCourseSettings) {
         course.doc.PrinterFriendly = c.printerFriendly;
         course.doc.Buttons[kv::kBtnPrint].Use = c.captionOn;
         course.doc.Buttons[kv::kBtnPrint].Label = c.caption;
-        const std::string piece = Html([&](kv::TextOutput& o) { kv::WritePrintButtonHtml(o, *button, page); });
+        const std::string piece =
+            Html([&](kv::TextOutput& o) { kv::WritePrintButtonHtml(o, *button, page); });
         EXPECT_EQ(Evaluated(piece), c.html) << piece;
     }
     EXPECT_TRUE(boxes.Texts().empty());
@@ -343,11 +389,12 @@ TEST_F(Writers, CommentsBoxFromItsValues) {
     box->m_crBackground = RGB(0xF0, 0xE0, 0x0D);
     box->m_nPosts = 25;
     const std::string piece = Html([&](kv::TextOutput& o) { kv::WriteCommentsHtml(o, *box); });
-    EXPECT_EQ(Evaluated(piece),
-              "<div class=\"kv-comments\" style=\"position:absolute; left:10px; top:70px; width:300px; height:400px; "
-              "background-color:#F0E00D;\"><div class=\"fb-comments\" "
-              "data-href=\"https://example.org/a%20b?x=1&amp;y=%22%3E%3Cscript%3Ex%3C/script%3E\" data-numposts=\"25\" "
-              "data-width=\"280\"></div></div>")
+    EXPECT_EQ(
+        Evaluated(piece),
+        "<div class=\"kv-comments\" style=\"position:absolute; left:10px; top:70px; width:300px; height:400px; "
+        "background-color:#F0E00D;\"><div class=\"fb-comments\" "
+        "data-href=\"https://example.org/a%20b?x=1&amp;y=%22%3E%3Cscript%3Ex%3C/script%3E\" data-numposts=\"25\" "
+        "data-width=\"280\"></div></div>")
         << piece;
     EXPECT_TRUE(boxes.Texts().empty());
 }
@@ -360,15 +407,18 @@ TEST_F(Writers, AMissingButtonOrCommentsTemplateIsReportedAndWritesNothing) {
         const char* className;
         std::function<void(kv::TextOutput&)> write;
     } cases[] = {
-        {"print_button.txt", "CComponentButton", [&](kv::TextOutput& o) { kv::WritePrintButtonHtml(o, *button, page); }},
-        {"fb_comments.txt", "CComponentFacebookComments", [&](kv::TextOutput& o) { kv::WriteCommentsHtml(o, *box); }},
+        {"print_button.txt", "CComponentButton",
+         [&](kv::TextOutput& o) { kv::WritePrintButtonHtml(o, *button, page); }},
+        {"fb_comments.txt", "CComponentFacebookComments",
+         [&](kv::TextOutput& o) { kv::WriteCommentsHtml(o, *box); }},
     };
     for (const auto& c : cases) {
         install.Remove(std::string("source/PlaceHolderText/") + c.file);
         kv::MessageBoxRecorder reports;
         EXPECT_EQ(Html(c.write), "") << c.file;
         ASSERT_EQ(reports.Texts().size(), 1u) << c.file;
-        EXPECT_EQ(reports.Texts()[0], CString(u"FATAL Error: ") + CString(c.className) + u": Could not open file\n" +
+        EXPECT_EQ(reports.Texts()[0], CString(u"FATAL Error: ") + CString(c.className) +
+                                          u": Could not open file\n" +
                                           kv::SnippetTemplatePath(CString(c.file)));
     }
 }
@@ -386,7 +436,8 @@ TEST(SnippetLiterals, PlainHtmlAndLiteralTemplatesBothBecomeSoundLiterals) {
         {u"", u"\"\""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(kv::SnippetLiterals(c.snippet).ToUtf8(), CString(c.literals).ToUtf8()) << CString(c.snippet).ToUtf8();
+        EXPECT_EQ(kv::SnippetLiterals(c.snippet).ToUtf8(), CString(c.literals).ToUtf8())
+            << CString(c.snippet).ToUtf8();
     }
 }
 

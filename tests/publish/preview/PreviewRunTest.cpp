@@ -98,8 +98,10 @@ TEST(PublishPreview, WritesTheScreenAndTheBackgroundWithTheScreensMediaAndOpensT
     auto* a2 = kvtest::Place(h.screen, new CComponentAudio(), CRect(50, 10, 80, 40));
     a2->SetSoundFile(CString(song));
     for (int i = 0; i < 2; ++i) {
-        auto* topic = kvtest::Place(h.screen, new CComponentSmallTopic(), CRect(10 + 60 * i, 100, 60 + 60 * i, 150));
-        topic->SetImageFile(CString(media.Write("t" + std::to_string(i) + ".png", kvtest::SmallPng(0x3060c0 + i))));
+        auto* topic =
+            kvtest::Place(h.screen, new CComponentSmallTopic(), CRect(10 + 60 * i, 100, 60 + 60 * i, 150));
+        topic->SetImageFile(
+            CString(media.Write("t" + std::to_string(i) + ".png", kvtest::SmallPng(0x3060c0 + i))));
     }
     CMetaMPage* other = h.course.Add("2", 2, FixtureCourse::List::Main, "Second");
     h.course.FillTree();
@@ -108,11 +110,12 @@ TEST(PublishPreview, WritesTheScreenAndTheBackgroundWithTheScreensMediaAndOpensT
     const std::string out = h.Folder();
     const std::set<std::string> files = FilesBelow(out);
     EXPECT_EQ(PageFiles(out), (std::set<std::string>{"content/safety_" + h.screen->PublishId.ToUtf8() + ".js",
-                                                    "content/safety_bg.js"}))
+                                                     "content/safety_bg.js"}))
         << "only the screen and the background, not " << other->PublishId.ToUtf8();
     EXPECT_EQ(ReadFile(out + "/content/media/talk.wma"), "wma bytes");
-    EXPECT_EQ(ReadFile(out + "/content/media/talk.wax"),
-              "\xEF\xBB\xBF<ASX version = \"3.0\">\n    <Entry>\n   <Ref href = \"talk.wma\" />\n    </Entry>\n</ASX>\n");
+    EXPECT_EQ(
+        ReadFile(out + "/content/media/talk.wax"),
+        "\xEF\xBB\xBF<ASX version = \"3.0\">\n    <Entry>\n   <Ref href = \"talk.wma\" />\n    </Entry>\n</ASX>\n");
     EXPECT_EQ(ReadFile(out + "/content/media/song.wax"), "wax bytes");
     EXPECT_EQ(ReadFile(out + "/content/media/song.wma"), "its wma");
     EXPECT_TRUE(files.count("content/images/m0.png"));
@@ -128,7 +131,8 @@ TEST(PublishPreview, WritesTheScreenAndTheBackgroundWithTheScreensMediaAndOpensT
     EXPECT_EQ(page.find("<~"), std::string::npos);
     EXPECT_EQ(page.find(":::"), std::string::npos);
     const CString title = u"Preview: Safety & Health";
-    EXPECT_EQ(h.windows.calls, (std::vector<CString>{u"close " + title, u"open " + title, u"raise " + title}));
+    EXPECT_EQ(h.windows.calls,
+              (std::vector<CString>{u"close " + title, u"open " + title, u"raise " + title}));
     EXPECT_EQ(h.windows.pages.at(0), CString(out + "/content/preview.HTA"));
     EXPECT_EQ(h.windows.bases.at(0), CString(out + "/content"));
 }
@@ -152,15 +156,17 @@ TEST(PublishPreview, AnIncompleteQuestionShowsItsMessageAndTouchesNothing) {
     // Complete, the same screen publishes its own page file.
     tf->SetValid(TRUE, FALSE);
     h.Preview(question);
-    EXPECT_EQ(PageFiles(h.Folder()), (std::set<std::string>{"content/safety_" + question->PublishId.ToUtf8() + ".js",
-                                                           "content/safety_bg.js"}));
+    EXPECT_EQ(PageFiles(h.Folder()),
+              (std::set<std::string>{"content/safety_" + question->PublishId.ToUtf8() + ".js",
+                                     "content/safety_bg.js"}));
     EXPECT_FALSE(std::filesystem::exists(h.Folder() + "/earlier.txt")) << "the folder is emptied first";
 }
 
 TEST(PublishPreview, AFailedStepIsToldAndThePreviewStillOpens) {
     PreviewHarness h;
     h.course.doc.CourseName = u"";
-    const std::vector<CString> texts = h.Preview(h.screen, [](const CString& name) { return name == u"CreateKsvCss" ? 0 : 1; });
+    const std::vector<CString> texts =
+        h.Preview(h.screen, [](const CString& name) { return name == u"CreateKsvCss" ? 0 : 1; });
     EXPECT_EQ(texts, std::vector<CString>{CString(u"Fail while publishing.\nError occurs at CreateKsvCss.")});
     // The later status steps are skipped, the internationalisation step too; the page still comes.
     EXPECT_EQ(std::count(h.steps.begin(), h.steps.end(), CString(u"BuildPagesJS")), 0);

@@ -5,8 +5,8 @@
 #include "platform/rtf/RichEditModel.h"
 #include "publish/pages/PageObjectWriters.h"
 #include "publish/pages/ScreenPageFile.h"
-#include "publish/questions/PageFileWriters.h"
 #include "publish/pages/StoryMaker.h"
+#include "publish/questions/PageFileWriters.h"
 #include "questions/ComponentQuestion.h"
 
 #include <gtest/gtest.h>

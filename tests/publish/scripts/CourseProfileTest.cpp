@@ -1,6 +1,5 @@
 // The publisher's profile is the course's own: the provider over the document's profile, what an
 // engine made without a profile takes from it, and kvcourse publishing a saved course with one.
-#include "shell/ProgramInfo.h"
 #include "document/KestrovaDoc.h"
 #include "platform/base/MessageBox.h"
 #include "publish/engine/CourseProfileProvider.h"
@@ -8,6 +7,7 @@
 #include "publish/fixture/FixtureCourse.h"
 #include "publish/scripts/ScriptNode.h"
 #include "settings/profile/InternationalProfileFromXML.h"
+#include "shell/ProgramInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +17,9 @@ struct Entry {
     const char* key;
 };
 
-InternationalProfileItemFromXML& AddItem(InternationalProfileFromXML& profile, const char* base, const char* variable,
-                                         const CString& text, int limit, std::vector<Entry> files) {
+InternationalProfileItemFromXML& AddItem(InternationalProfileFromXML& profile, const char* base,
+                                         const char* variable, const CString& text, int limit,
+                                         std::vector<Entry> files) {
     auto item = std::make_unique<InternationalProfileItemFromXML>(CString(base), TRUE, limit, FALSE);
     item->SetVariable(CString(variable));
     item->SetText(text);
@@ -36,7 +37,8 @@ InternationalProfileItemFromXML& AddItem(InternationalProfileFromXML& profile, c
 void GiveProfile(CKestrovaDoc& doc) {
     auto profile = std::make_shared<InternationalProfileFromXML>();
     profile->SetVersion(kv::GetProgramVersion());
-    AddItem(*profile, "ksvPrefs.str", "outlineassessment", u"Final \"test\"", 0, {{"outline.htm.txt", "<~outlineassessment~>"}});
+    AddItem(*profile, "ksvPrefs.str", "outlineassessment", u"Final \"test\"", 0,
+            {{"outline.htm.txt", "<~outlineassessment~>"}});
     AddItem(*profile, "ksvPrefs.str", "welcome", u"Hello\r\nthere", 0,
             {{"index.htm", "<~welcome~>"}, {"search.htm.txt", "<~searchbutton~>"}});
     AddItem(*profile, "ksvPrefs.msg", "cut", u"abcdefghijkl", 10, {});
@@ -75,16 +77,18 @@ TEST(CourseProfile, AnEngineTakesTheCoursesOwnProfile) {
 
     ASSERT_EQ(engine.BuildTargetDirectoryAndSubDirectories(CString(c.OutputFolder()), FALSE), 1);
     ASSERT_TRUE(engine.WriteInternationalisationVariables());
-    EXPECT_EQ(kvtest::ReadFile(c.OutputFolder() + "/content/scripts/internationalisation.js"),
-              "\xEF\xBB\xBFksvPrefs.str = {};\nksvPrefs.str.outlineassessment = \"Final \\\"test\\\"\";\n"
-              "ksvPrefs.str.welcome = \"Hello\\nthere\";\nksvPrefs.msg = {};\nksvPrefs.msg.cut = \"abcdefghij\";\n");
+    EXPECT_EQ(
+        kvtest::ReadFile(c.OutputFolder() + "/content/scripts/internationalisation.js"),
+        "\xEF\xBB\xBFksvPrefs.str = {};\nksvPrefs.str.outlineassessment = \"Final \\\"test\\\"\";\n"
+        "ksvPrefs.str.welcome = \"Hello\\nthere\";\nksvPrefs.msg = {};\nksvPrefs.msg.cut = \"abcdefghij\";\n");
 }
 
 #ifdef KV_KVCOURSE
 TEST(CourseProfile, KvcoursePublishesTheSavedCoursesProfile) {
     kvtest::ScopedHome home;
     kvtest::FixtureInstall install;
-    install.Write("source/PlaceHolderText/search.htm.txt", "<button><~searchbutton~></button>\n<~details~>\n");
+    install.Write("source/PlaceHolderText/search.htm.txt",
+                  "<button><~searchbutton~></button>\n<~details~>\n");
     kvtest::FixtureCourse c;
     CMetaMPage* menu = c.Add("1", 0, kvtest::FixtureCourse::List::Main, "Menu");
     menu->MainMenu = 1;
@@ -99,15 +103,19 @@ TEST(CourseProfile, KvcoursePublishesTheSavedCoursesProfile) {
         ASSERT_TRUE(c.doc.SaveCourseFile(CString(course)));
     }
     const std::string out = c.OutputFolder("published");
-    const auto [code, said] = kvtest::RunCommand("ASAN_OPTIONS=detect_leaks=0 KV_PROGRAM_FOLDER='" + install.Root() + "/' '" KV_KVCOURSE
-                                      "' publish '" + course + "' standalone '" + out + "' 2>&1");
+    const auto [code, said] =
+        kvtest::RunCommand("ASAN_OPTIONS=detect_leaks=0 KV_PROGRAM_FOLDER='" + install.Root() +
+                           "/' '" KV_KVCOURSE "' publish '" + course + "' standalone '" + out + "' 2>&1");
     ASSERT_EQ(code, 0) << said;
-    EXPECT_NE(kvtest::ReadFile(out + "/content/scripts/internationalisation.js").find("ksvPrefs.msg.cut = \"abcdefghij\";"),
+    EXPECT_NE(kvtest::ReadFile(out + "/content/scripts/internationalisation.js")
+                  .find("ksvPrefs.msg.cut = \"abcdefghij\";"),
               std::string::npos);
     EXPECT_NE(kvtest::ReadFile(out + "/index.htm").find("<body>Hello\\\\nthere</body>"), std::string::npos)
         << kvtest::ReadFile(out + "/index.htm");
-    EXPECT_NE(kvtest::ReadFile(out + "/content/search.htm").find("<button>Hello\\nthere</button>"), std::string::npos);
-    EXPECT_NE(kvtest::ReadFile(out + "/content/outline.htm").find("\"Final \\\"test\\\"\", \"javascript:fMenu();\""),
+    EXPECT_NE(kvtest::ReadFile(out + "/content/search.htm").find("<button>Hello\\nthere</button>"),
+              std::string::npos);
+    EXPECT_NE(kvtest::ReadFile(out + "/content/outline.htm")
+                  .find("\"Final \\\"test\\\"\", \"javascript:fMenu();\""),
               std::string::npos)
         << kvtest::ReadFile(out + "/content/outline.htm");
 }

@@ -1,8 +1,8 @@
 // The custom feedback lines: items per question kind, the sound rules, branching and the preview.
+#include "publish/scripts/CustomFeedback.h"
 #include "document/KestrovaDoc.h"
 #include "publish/engine/PublishFile.h"
 #include "publish/fixture/FixtureCourse.h"
-#include "publish/scripts/CustomFeedback.h"
 #include "publish/scripts/ScriptNode.h"
 #include "questions/quiz/ComponentMCBranching.h"
 #include "questions/quiz/ComponentMultipleChoice.h"
@@ -17,8 +17,8 @@ CString Feedback(const CKestrovaDoc& doc, bool preview = false, CMetaMPage* scre
     return out.Text();
 }
 
-CMetaMPage* QuestionScreen(kvtest::FixtureCourse& course, const char* key, const char* id, CComponentBase* question,
-                           int type = 3) {
+CMetaMPage* QuestionScreen(kvtest::FixtureCourse& course, const char* key, const char* id,
+                           CComponentBase* question, int type = 3) {
     CMetaMPage* screen = course.Add(key, type);
     screen->SetPublishId(CString(id));
     screen->Components.AddTail(question);
@@ -57,12 +57,13 @@ TEST(CustomFeedback, ItemsPerQuestionKind) {
 
     EXPECT_EQ(Feedback(course.doc).ToUtf8(),
               CString(u"/* custom feedback for specific questions */\n"
-              u"ksvFdbck[\"1_1q\"] = [\"A\", \"B\", \"C\", \"D\", \"E\", \"wrong &lt;b&gt;\"];\n"
-              u"ksvFdbck.audio[\"1_1q\"] = [\"a.mp3\", \"\", \"\", \"\", \"\"];\n"
-              u"ksvFdbck[\"2_1q\"] = [\"No \\\"really\\\"\", \"Yes<br>indeed\"];\n"
-              u"ksvFdbck.audio[\"2_1q\"] = [\"ksv_waf.mp3\", \"\"];\n"
-              u"ksvFdbck[\"3_1q\"] = [\"Pick one\", \"Pick one\"];\n"
-              u"ksvFdbck.audio[\"3_1q\"] = [\"\",\"\"];\n").ToUtf8());
+                      u"ksvFdbck[\"1_1q\"] = [\"A\", \"B\", \"C\", \"D\", \"E\", \"wrong &lt;b&gt;\"];\n"
+                      u"ksvFdbck.audio[\"1_1q\"] = [\"a.mp3\", \"\", \"\", \"\", \"\"];\n"
+                      u"ksvFdbck[\"2_1q\"] = [\"No \\\"really\\\"\", \"Yes<br>indeed\"];\n"
+                      u"ksvFdbck.audio[\"2_1q\"] = [\"ksv_waf.mp3\", \"\"];\n"
+                      u"ksvFdbck[\"3_1q\"] = [\"Pick one\", \"Pick one\"];\n"
+                      u"ksvFdbck.audio[\"3_1q\"] = [\"\",\"\"];\n")
+                  .ToUtf8());
 }
 
 TEST(CustomFeedback, APreviewWritesOneScreenOnly) {
@@ -121,15 +122,18 @@ TEST(CustomFeedback, RichTextFeedbackGoesThroughTheConverter) {
     KV_REQUIRE_NODE();
     kvtest::FixtureCourse course;
     auto* q = new CComponentTrueFalse();
-    q->SetWrongFeedback(u"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 Say {\\b \"no\"}\\par </script>\\par}");
+    q->SetWrongFeedback(
+        u"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 Say {\\b \"no\"}\\par </script>\\par}");
     q->SetCorrectFeedback(u"plain <i>");
     QuestionScreen(course, "1", "1_1q", q);
     const CString script = u"var ksvFdbck = {}; ksvFdbck.audio = {};\n" + Feedback(course.doc);
     ASSERT_EQ(kvtest::NodeCheckError(script), "") << script.ToUtf8();
     const auto values = kvtest::NodeValues(script, {"ksvFdbck['1_1q'][0]", "ksvFdbck['1_1q'][1]"});
     ASSERT_EQ(values.size(), 2u) << (values.empty() ? "" : values[0]);
-    EXPECT_EQ(values[0], "<span style='text-align:left; margin-left:0px;'>Say <span style='font-size: 12pt; "
-                         "font-family:Arial; color: #000000; font-weight:bold; '>\"no\"<br></span>&lt;/script&gt;</span>")
+    EXPECT_EQ(
+        values[0],
+        "<span style='text-align:left; margin-left:0px;'>Say <span style='font-size: 12pt; "
+        "font-family:Arial; color: #000000; font-weight:bold; '>\"no\"<br></span>&lt;/script&gt;</span>")
         << values[0];
     EXPECT_EQ(values[1], "plain &lt;i&gt;");
 }

@@ -1,5 +1,6 @@
 // The preferences script: a new course byte for byte, the options that change its lines, hostile
 // settings in node, the branching pushes against the trees, and the run step's file.
+#include "publish/scripts/PrefsScript.h"
 #include "document/KestrovaDoc.h"
 #include "objects/pictures/ComponentTopicImage.h"
 #include "objects/text/ComponentTopicLabel.h"
@@ -7,7 +8,6 @@
 #include "publish/engine/PublishFile.h"
 #include "publish/fixture/FixtureCourse.h"
 #include "publish/scripts/BranchingTrees.h"
-#include "publish/scripts/PrefsScript.h"
 #include "publish/scripts/ScriptNode.h"
 #include "questions/ComponentRemediation.h"
 #include "questions/quiz/ComponentMCBranching.h"
@@ -51,15 +51,20 @@ std::string Golden(const std::string& name) {
 // Compares with the golden file; KV_UPDATE_GOLDEN=1 rewrites it.
 void ExpectGolden(const CString& text, const std::string& name) {
     const std::string path = std::string(KV_TEST_SOURCE_DIR) + "/publish/scripts/golden/" + name;
-    if (const char* update = std::getenv("KV_UPDATE_GOLDEN"); update != nullptr && std::string(update) == "1") {
+    if (const char* update = std::getenv("KV_UPDATE_GOLDEN");
+        update != nullptr && std::string(update) == "1") {
         std::ofstream(path, std::ios::binary) << text.ToUtf8();
     }
     EXPECT_EQ(text.ToUtf8(), Golden(name)) << name;
 }
 
-bool HasLine(const CString& text, const CString& line) { return (u"\n" + text).Find(u"\n" + line + u"\n") >= 0; }
+bool HasLine(const CString& text, const CString& line) {
+    return (u"\n" + text).Find(u"\n" + line + u"\n") >= 0;
+}
 
-CMetaMPage* MenuScreen(kvtest::FixtureCourse& course) { return course.Add("1", 0, kvtest::FixtureCourse::List::Main, "Menu"); }
+CMetaMPage* MenuScreen(kvtest::FixtureCourse& course) {
+    return course.Add("1", 0, kvtest::FixtureCourse::List::Main, "Menu");
+}
 
 void AddTopic(CKestrovaDoc& doc, const char* name, const char* banner, const char* assessable) {
     doc.ImportTopics.AddTail(new CTopic(u"1", CString(name), CString(banner), u"", CString(assessable)));
@@ -127,7 +132,9 @@ TEST(PrefsScript, EveryOptionChangedByteForByte) {
     PrefsRun run = StandaloneRun();
     run.mode = 1;
     run.assessmentIds = u"\"2_1a\"";
-    run.customFeedback = [](kv::TextOutput& out) { out.WriteString(u"/* custom feedback for specific questions */\n"); };
+    run.customFeedback = [](kv::TextOutput& out) {
+        out.WriteString(u"/* custom feedback for specific questions */\n");
+    };
     ExpectGolden(Prefs(doc, run), "changed_course_prefs.js");
 }
 
@@ -142,7 +149,8 @@ TEST(PrefsScript, OptionsGiveTheirLines) {
     const std::vector<LineCase> cases = {
         {"topic pictures at 0 and 2 with 4 topics",
          [](kvtest::FixtureCourse& c, PrefsRun&) {
-             for (const char* t : {"A", "B", "C", "D"}) AddTopic(c.doc, t, "b", "TRUE");
+             for (const char* t : {"A", "B", "C", "D"})
+                 AddTopic(c.doc, t, "b", "TRUE");
              CMetaMPage* menu = MenuScreen(c);
              TopicPicture(menu, 2, u"Third");
              TopicPicture(menu, 0, u"First");
@@ -165,9 +173,10 @@ TEST(PrefsScript, OptionsGiveTheirLines) {
              TopicPicture(menu, 5, u"Unlinked labels give nothing");
          },
          {u"ksvPrefs.topicLabels = [\"Linked\", \"\", \"\", \"\", \"\", \"Unlinked labels give nothing\"];"}},
-        {"LMS mode", [](kvtest::FixtureCourse&, PrefsRun& r) { r.mode = 3; },
-         {u"ksvPrefs.table = \"\";", u"ksvPrefs.LMS = true;", u"ksvObj.projectType = \"scorm\";", u"!ksvPrefs.table2",
-          u"!ksvObj.background"}},
+        {"LMS mode",
+         [](kvtest::FixtureCourse&, PrefsRun& r) { r.mode = 3; },
+         {u"ksvPrefs.table = \"\";", u"ksvPrefs.LMS = true;", u"ksvObj.projectType = \"scorm\";",
+          u"!ksvPrefs.table2", u"!ksvObj.background"}},
         {"LAN mode encodes the connection text",
          [](kvtest::FixtureCourse& c, PrefsRun& r) {
              r.mode = 1;
@@ -178,8 +187,8 @@ TEST(PrefsScript, OptionsGiveTheirLines) {
              c.doc.LANDbSundry = u"S";
          },
          // "P;D;S" with the key "ab": 80+97, 59+98, 68+97, 59+98, 83+97.
-         {u"ksvPrefs.localDB = true;", u"ksvObj.background = \"177-157-165-157-180-\";", u"ksvPrefs.table = \"Table1\";",
-          u"ksvPrefs.table2 = \"Table2\";"}},
+         {u"ksvPrefs.localDB = true;", u"ksvObj.background = \"177-157-165-157-180-\";",
+          u"ksvPrefs.table = \"Table1\";", u"ksvPrefs.table2 = \"Table2\";"}},
         {"Standalone never carries the connection text",
          [](kvtest::FixtureCourse& c, PrefsRun&) { c.doc.LANDbPassword = u"secret"; },
          {u"ksvObj.background = \"\";"}},
@@ -190,31 +199,62 @@ TEST(PrefsScript, OptionsGiveTheirLines) {
              c.doc.UseASP = 1;
          },
          {u"ksvObj.projectType = \"vorlani\";", u"ksvObj.projectSuf = \".htm\";"}},
-        {"PHP server scripts", [](kvtest::FixtureCourse& c, PrefsRun& r) { r.mode = 2; c.doc.UseASP = 0; },
+        {"PHP server scripts",
+         [](kvtest::FixtureCourse& c, PrefsRun& r) {
+             r.mode = 2;
+             c.doc.UseASP = 0;
+         },
          {u"ksvObj.projectSuf = \".php\";", u"ksvPrefs.table = \"Table1\";", u"ksvPrefs.webDB = true;"}},
         {"tracking address without scheme or slash",
-         [](kvtest::FixtureCourse& c, PrefsRun& r) { r.mode = 5; c.doc.TrackingURL = u"example.org/app"; },
+         [](kvtest::FixtureCourse& c, PrefsRun& r) {
+             r.mode = 5;
+             c.doc.TrackingURL = u"example.org/app";
+         },
          {u"ksvPrefs.appURL =\"http://example.org/app/tracking/\";", u"ksvObj.projectType = \"app\";"}},
         {"tracking address with a secure scheme in capitals",
-         [](kvtest::FixtureCourse& c, PrefsRun& r) { r.mode = 6; c.doc.TrackingURL = u"HTTPS://example.org/"; },
+         [](kvtest::FixtureCourse& c, PrefsRun& r) {
+             r.mode = 6;
+             c.doc.TrackingURL = u"HTTPS://example.org/";
+         },
          {u"ksvPrefs.appURL =\"HTTPS://example.org/tracking/\";"}},
         {"tracking address with another scheme",
-         [](kvtest::FixtureCourse& c, PrefsRun& r) { r.mode = 5; c.doc.TrackingURL = u"ftp://example.org"; },
+         [](kvtest::FixtureCourse& c, PrefsRun& r) {
+             r.mode = 5;
+             c.doc.TrackingURL = u"ftp://example.org";
+         },
          {u"ksvPrefs.appURL =\"http://ftp://example.org/tracking/\";"}},
-        {"Next hidden", [](kvtest::FixtureCourse& c, PrefsRun&) { c.doc.Buttons[kv::kBtnNext].Use = 0; },
+        {"Next hidden",
+         [](kvtest::FixtureCourse& c, PrefsRun&) { c.doc.Buttons[kv::kBtnNext].Use = 0; },
          {u"ksvPrefs.nextVisible = false;", u"ksvPrefs.nextTime = 6;"}},
-        {"768 x 1024 window", [](kvtest::FixtureCourse&, PrefsRun& r) { r.pageWidth = 768; r.pageHeight = 1024; },
+        {"768 x 1024 window",
+         [](kvtest::FixtureCourse&, PrefsRun& r) {
+             r.pageWidth = 768;
+             r.pageHeight = 1024;
+         },
          {u"ksvPrefs.winSize = [768, 1024];", u"ksvPrefs.orientation = \"portrait\";"}},
-        {"toggle type 7", [](kvtest::FixtureCourse& c, PrefsRun&) { c.doc.McToggleType = 7; }, {u"ksvPrefs.useMCToggleBtn = 0;"}},
-        {"no expiry", [](kvtest::FixtureCourse&, PrefsRun&) {},
+        {"toggle type 7",
+         [](kvtest::FixtureCourse& c, PrefsRun&) { c.doc.McToggleType = 7; },
+         {u"ksvPrefs.useMCToggleBtn = 0;"}},
+        {"no expiry",
+         [](kvtest::FixtureCourse&, PrefsRun&) {},
          {u"ksvPrefs.expiry.isSet   = false;", u"ksvPrefs.expiry.year  = 1970;"}},
-        {"no branching", [](kvtest::FixtureCourse&, PrefsRun&) {},
+        {"no branching",
+         [](kvtest::FixtureCourse&, PrefsRun&) {},
          {u"ksvPrefs.branching.activate = false;\nksvPrefs.branching.allkeys    = [];\nksvPrefs.checkBranching = function(lc) {"}},
-        {"a delay that is not a number", [](kvtest::FixtureCourse& c, PrefsRun&) { c.doc.DelayNextButton = 1; c.doc.NextButtonDelay = u"5; alert(1)"; },
+        {"a delay that is not a number",
+         [](kvtest::FixtureCourse& c, PrefsRun&) {
+             c.doc.DelayNextButton = 1;
+             c.doc.NextButtonDelay = u"5; alert(1)";
+         },
          {u"ksvPrefs.nextBtnDelay                     = 0;"}},
-        {"an empty exit value", [](kvtest::FixtureCourse& c, PrefsRun&) { c.doc.ScormExit12 = u""; },
+        {"an empty exit value",
+         [](kvtest::FixtureCourse& c, PrefsRun&) { c.doc.ScormExit12 = u""; },
          {u"ksvPrefs.cmiExit = \"suspend\";"}},
-        {"other exit values stay expressions", [](kvtest::FixtureCourse& c, PrefsRun&) { c.doc.SCORM12 = 0; c.doc.ScormExit2004 = u"\"\""; },
+        {"other exit values stay expressions",
+         [](kvtest::FixtureCourse& c, PrefsRun&) {
+             c.doc.SCORM12 = 0;
+             c.doc.ScormExit2004 = u"\"\"";
+         },
          {u"ksvPrefs.cmiExit = \"\";", u"ksvPrefs.LMSversion = 2004;"}},
     };
     for (const LineCase& c : cases) {
@@ -261,10 +301,11 @@ TEST(PrefsScript, HostileSettingsParseAndReadBackEqual) {
     const CString text = Prefs(doc, run);
     ASSERT_EQ(kvtest::NodeCheckError(text), "");
     const std::vector<std::string> values = kvtest::NodeValues(
-        text, {"ksvPrefs.courseCode", "ksvPrefs.courseAuthor", "ksvPrefs.labelName", "ksvPrefs.accessible.title",
-               "ksvPrefs.outline.label", "ksvPrefs.outline.font", "ksvPrefs.outline.weight", "ksvPrefs.search.label",
-               "ksvObj.lineColour", "ksvPrefs.table2", "ksvPrefs.glossaryLabel", "ksvPrefs.branching.allkeys[0][0]",
-               "ksvPrefs.branching.key.length", "ksvPrefs.checkBranching('x')", "ksvPrefs.courseDesc"});
+        text, {"ksvPrefs.courseCode", "ksvPrefs.courseAuthor", "ksvPrefs.labelName",
+               "ksvPrefs.accessible.title", "ksvPrefs.outline.label", "ksvPrefs.outline.font",
+               "ksvPrefs.outline.weight", "ksvPrefs.search.label", "ksvObj.lineColour", "ksvPrefs.table2",
+               "ksvPrefs.glossaryLabel", "ksvPrefs.branching.allkeys[0][0]", "ksvPrefs.branching.key.length",
+               "ksvPrefs.checkBranching('x')", "ksvPrefs.courseDesc"});
     ASSERT_EQ(values.size(), 15u) << (values.empty() ? "" : values[0]);
     for (size_t i = 0; i < 12; ++i) {
         EXPECT_EQ(values[i], hostile.ToUtf8()) << i;
@@ -286,7 +327,10 @@ TEST(PrefsScript, PushesMatchTheTreesOfTheKeysScript) {
         {"keywords only", {u"k1", u"", u"k3"}, {}, u"ksvPrefs.branching.key = [-1];"},
         {"two branching screens", {}, {12, 12}, u"ksvPrefs.branching.key = [-1,-1];"},
         {"keywords and a remediation screen", {u"k"}, {8}, u"ksvPrefs.branching.key = [-1,-1];"},
-        {"a branching screen without its question", {}, {-12, 8, 12}, u"ksvPrefs.branching.key = [-1,-1,-1];"},
+        {"a branching screen without its question",
+         {},
+         {-12, 8, 12},
+         u"ksvPrefs.branching.key = [-1,-1,-1];"},
     };
     for (const Case& c : cases) {
         kvtest::FixtureCourse course;

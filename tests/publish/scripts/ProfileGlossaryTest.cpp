@@ -64,7 +64,8 @@ TEST(InternationalisationScript, TextsAreCutThenEscaped) {
 TEST(InternationalisationScript, HostileTextsParseAndReadBack) {
     KV_REQUIRE_NODE();
     const CString hostile = u"a\"b'c\\d\r\ne\u2028f\u2029g</script>h\\";
-    const CString text = u"var ksvPrefs = {};\n" + Script({Item("ksvPrefs.str", "hostile", hostile), Item("T", "slash", u"ends\\")});
+    const CString text = u"var ksvPrefs = {};\n" +
+                         Script({Item("ksvPrefs.str", "hostile", hostile), Item("T", "slash", u"ends\\")});
     ASSERT_EQ(kvtest::NodeCheckError(text), "");
     const auto values = kvtest::NodeValues(text, {"ksvPrefs.str.hostile", "T.slash"});
     ASSERT_EQ(values.size(), 2u) << (values.empty() ? "" : values[0]);
@@ -90,8 +91,9 @@ TEST(GlossaryScript, EntriesHoldTheTermAndItsTexts) {
     course.Add("G2", 9, kvtest::FixtureCourse::List::Glossary, "Empty screen");
     kv::StringOutput out;
     kv::scripts::WriteGlossaryScript(doc, out);
-    EXPECT_EQ(out.Text(), u"var fontsize = \"14pt\";\nvar fontfamily = \"Verdana, Arial, Helvetica, sans-serif\";\n"
-                          u"ksvGlossary.push(\"C:\\\\path \\\"quoted\\\":::Firstline  \");\n");
+    EXPECT_EQ(out.Text(),
+              u"var fontsize = \"14pt\";\nvar fontfamily = \"Verdana, Arial, Helvetica, sans-serif\";\n"
+              u"ksvGlossary.push(\"C:\\\\path \\\"quoted\\\":::Firstline  \");\n");
 }
 
 TEST(GlossaryScript, HostileTermsAndFontsParseAndReadBack) {
@@ -123,7 +125,8 @@ TEST(ProfileAndGlossarySteps, WriteTheirFilesAndFailOnAFileError) {
     CPublish engine(&course.doc, CString(out), u"c", &course.tree, &profile);
     ASSERT_TRUE(engine.WriteInternationalisationVariables());
     ASSERT_TRUE(engine.WriteGlossaryItems());
-    EXPECT_EQ(kvtest::ReadFile(out + "/content/scripts/internationalisation.js"), "\xEF\xBB\xBF" "A = {};\nA.b = \"c\";\n");
+    EXPECT_EQ(kvtest::ReadFile(out + "/content/scripts/internationalisation.js"), "\xEF\xBB\xBF"
+                                                                                  "A = {};\nA.b = \"c\";\n");
     EXPECT_EQ(kvtest::ReadFile(out + "/content/glossary/glossary_items.js").substr(0, 3), "\xEF\xBB\xBF");
     CPublish broken(&course.doc, CString(out + "/missing"), u"c", &course.tree, &profile);
     EXPECT_FALSE(broken.WriteInternationalisationVariables());

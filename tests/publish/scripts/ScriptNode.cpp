@@ -10,7 +10,9 @@
 
 namespace kvtest {
 namespace {
-std::string Run(const std::string& command) { return RunCommand(command).second; }
+std::string Run(const std::string& command) {
+    return RunCommand(command).second;
+}
 
 std::string Unhex(const std::string& hex) {
     std::string out;
@@ -36,7 +38,9 @@ std::pair<int, std::string> RunCommand(const std::string& command) {
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
 
-bool HaveNode() { return std::system("node --version >/dev/null 2>&1") == 0; }
+bool HaveNode() {
+    return std::system("node --version >/dev/null 2>&1") == 0;
+}
 
 std::string NodeCheckError(const CString& script) {
     TempDir dir;

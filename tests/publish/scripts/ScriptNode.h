@@ -20,9 +20,9 @@ std::vector<std::string> NodeValues(const CString& script, const std::vector<std
 std::pair<int, std::string> RunCommand(const std::string& command);
 } // namespace kvtest
 
-#define KV_REQUIRE_NODE()                                                                                          \
-    do {                                                                                                           \
-        if (!kvtest::HaveNode()) {                                                                                 \
-            KV_REQUIRE_OR_SKIP("node is not installed");                                                           \
-        }                                                                                                          \
+#define KV_REQUIRE_NODE()                                                                                    \
+    do {                                                                                                     \
+        if (!kvtest::HaveNode()) {                                                                           \
+            KV_REQUIRE_OR_SKIP("node is not installed");                                                     \
+        }                                                                                                    \
     } while (0)

@@ -1,15 +1,15 @@
 // The outline and search pages: the node walk, the pg lines, the special item of the final
 // assessment, the profile texts, the steps' files, and the installed templates in node.
+#include "publish/scripts/TreePages.h"
 #include "document/KestrovaDoc.h"
-#include "support/ToolCheck.h"
 #include "platform/base/MessageBox.h"
 #include "publish/engine/Publish.h"
 #include "publish/engine/PublishFile.h"
 #include "publish/fixture/FixtureCourse.h"
 #include "publish/scripts/ScriptNode.h"
-#include "publish/scripts/TreePages.h"
 #include "questions/quiz/ComponentMCBranching.h"
 #include "questions/quiz/ComponentTrueFalse.h"
+#include "support/ToolCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -63,18 +63,20 @@ struct Course {
     }
     std::string Outline(bool finalAssessment = false, const std::vector<kv::ProfileItem>& profile = {}) {
         course.FillTree();
-        OutlinePageBuilder builder(&course.tree, u"course", course.doc.Charset, finalAssessment, course.doc, profile);
+        OutlinePageBuilder builder(&course.tree, u"course", course.doc.Charset, finalAssessment, course.doc,
+                                   profile);
         return builder.Build().ToUtf8();
     }
     std::string Search(bool finalAssessment = false, const std::vector<kv::ProfileItem>& profile = {}) {
         course.FillTree();
-        SearchPageBuilder builder(&course.tree, u"course", course.doc.Charset, finalAssessment, course.doc, profile);
+        SearchPageBuilder builder(&course.tree, u"course", course.doc.Charset, finalAssessment, course.doc,
+                                  profile);
         return builder.BuildSearchPage().ToUtf8();
     }
 };
 
-kv::ProfileItem Item(const char* variable, const CString& text, std::vector<std::pair<const char*, const char*>> files,
-                     int limit = 0) {
+kv::ProfileItem Item(const char* variable, const CString& text,
+                     std::vector<std::pair<const char*, const char*>> files, int limit = 0) {
     kv::ProfileItem item;
     item.baseVariable = u"ksvPrefs.str";
     item.variable = variable;
@@ -102,7 +104,8 @@ TEST(TreePages, PageListComesInChunksOfTen) {
         {0, u"\t\t\tpg.push();\n"},
         {1, u"\t\t\tpg.push(\"0\");\n"},
         {10, u"\t\t\tpg.push(\"0\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\",\"8\",\"9\");\n"},
-        {11, u"\t\t\tpg.push(\"0\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\",\"8\",\"9\");\n\t\t\tpg.push(\"10\");\n"},
+        {11,
+         u"\t\t\tpg.push(\"0\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\",\"8\",\"9\");\n\t\t\tpg.push(\"10\");\n"},
         {25, u"\t\t\tpg.push(\"0\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\",\"8\",\"9\");\n"
              u"\t\t\tpg.push(\"10\",\"11\",\"12\",\"13\",\"14\",\"15\",\"16\",\"17\",\"18\",\"19\");\n"
              u"\t\t\tpg.push(\"20\",\"21\",\"22\",\"23\",\"24\");\n"},
@@ -121,7 +124,8 @@ TEST(TreePages, TwentyFiveScreensGiveThreePgLinesAndMatchingLinks) {
     const std::string page = c.Outline();
     const std::string pg = page.substr(0, page.find("--\n"));
     EXPECT_EQ(std::count(pg.begin(), pg.end(), '\n'), 3) << pg;
-    EXPECT_NE(pg.find("\t\t\tpg.push(\"0_21\",\"0_22\",\"0_23\",\"0_24\",\"0_25\");\n"), std::string::npos) << pg;
+    EXPECT_NE(pg.find("\t\t\tpg.push(\"0_21\",\"0_22\",\"0_23\",\"0_24\",\"0_25\");\n"), std::string::npos)
+        << pg;
     // Node 25 opens entry 24, the last screen.
     EXPECT_NE(page.find("details.push([25, 0, \"D25\", \"javascript:fPage(pg[24]);\"]);"), std::string::npos);
 }
@@ -169,7 +173,8 @@ TEST(TreePages, LeftOutScreensAndTheirChildren) {
     const std::string search = c.Search();
     EXPECT_NE(search.find("pg.push(\"0_0\",\"0_4\",\"0_5\",0,\"0_7\");"), std::string::npos) << search;
     EXPECT_NE(search.find("\t\t\tdetails.push([\"Branch\"]);\n"), std::string::npos);
-    EXPECT_NE(search.find("\t\t\tdetails.push([\"After\", \"javascript:fPage(pg[4]);\"]);\n"), std::string::npos);
+    EXPECT_NE(search.find("\t\t\tdetails.push([\"After\", \"javascript:fPage(pg[4]);\"]);\n"),
+              std::string::npos);
     EXPECT_EQ(search.find("Result"), std::string::npos);
     EXPECT_EQ(search.find("popup"), std::string::npos);
 }
@@ -201,12 +206,16 @@ TEST(TreePages, FinalAssessmentSpecialItem) {
         const std::string search = c.Search(k.mode, profile);
         const std::string last = "Topic " + std::to_string(k.children);
         if (k.special) {
-            EXPECT_NE(outline.find("\t\t\tdetails.push([4, 1, \"" + last + "\"]);\n"
-                                   "\t\t\tdetails.push([5, 4, \"Take the \\\"test\\\"\", \"javascript:fMenu();\"]);\n"),
-                      std::string::npos)
+            EXPECT_NE(
+                outline.find(
+                    "\t\t\tdetails.push([4, 1, \"" + last +
+                    "\"]);\n"
+                    "\t\t\tdetails.push([5, 4, \"Take the \\\"test\\\"\", \"javascript:fMenu();\"]);\n"),
+                std::string::npos)
                 << outline;
             EXPECT_EQ(outline.find("Inside last"), std::string::npos);
-            EXPECT_NE(search.find("\t\t\tdetails.push([\"" + last + "\"]);\n"
+            EXPECT_NE(search.find("\t\t\tdetails.push([\"" + last +
+                                  "\"]);\n"
                                   "\t\t\tdetails.push([\"\", \"javascript:fMenu();\"]);\n"),
                       std::string::npos)
                 << search;
@@ -220,8 +229,10 @@ TEST(TreePages, FinalAssessmentSpecialItem) {
 
 TEST(TreePages, ProfileTextsForEachTemplate) {
     Course c;
-    c.install.Write("source/PlaceHolderText/outline.htm.txt", "<~fold~>|<~shared~>|<~title~>|<~outlinetitle~>|<~charset~>|<~prefix~>");
-    c.install.Write("source/PlaceHolderText/search.htm.txt", "<~fold~>|<~shared~>|<~title~>|<~searchtitle~>|<~close~>Search");
+    c.install.Write("source/PlaceHolderText/outline.htm.txt",
+                    "<~fold~>|<~shared~>|<~title~>|<~outlinetitle~>|<~charset~>|<~prefix~>");
+    c.install.Write("source/PlaceHolderText/search.htm.txt",
+                    "<~fold~>|<~shared~>|<~title~>|<~searchtitle~>|<~close~>Search");
     c.course.doc.OutlineLabel = u"Plan & \"map\"";
     c.course.doc.Charset = u"Western European (Windows) - [windows-1252]";
     const std::vector<kv::ProfileItem> profile = {
@@ -230,7 +241,8 @@ TEST(TreePages, ProfileTextsForEachTemplate) {
         Item("c", u"abcdefghi\"jk", {{"outline.htm.txt", "<~fold~>"}}, 10),
         Item("d", u"Find", {{"search.htm.txt", "<~title~>"}}),
     };
-    EXPECT_EQ(c.Outline(false, profile), "abcdefghi\\\"|First \\\"one\\\"|<~title~>|Plan &amp; &quot;map&quot;|windows-1252|course");
+    EXPECT_EQ(c.Outline(false, profile),
+              "abcdefghi\\\"|First \\\"one\\\"|<~title~>|Plan &amp; &quot;map&quot;|windows-1252|course");
     EXPECT_EQ(c.Search(false, profile), "<~fold~>|First \\\"one\\\"|Find|SEARCH|closeSearch");
     c.course.doc.Charset = u"no brackets";
     EXPECT_EQ(kv::scripts::CharsetOfSetting(c.course.doc.Charset), u"utf-8");
@@ -300,13 +312,15 @@ TEST(TreePages, InstalledPagesParseWithHostileTexts) {
         ASSERT_NE(close, std::string::npos);
         const std::string body = page.substr(open + 31, close - open - 31);
         EXPECT_EQ(body.find("</script"), std::string::npos);
-        const std::string script = "var window = {}; var parent = {postMessage: function () {}};"
-                                   "var ksvTree = {build: function () {}, flat: function () { return []; }};"
-                                   "var document = {addEventListener: function () {}, getElementById: function () {"
-                                   " return {focus: function () {}}; }};\n" +
-                                   body;
+        const std::string script =
+            "var window = {}; var parent = {postMessage: function () {}};"
+            "var ksvTree = {build: function () {}, flat: function () { return []; }};"
+            "var document = {addEventListener: function () {}, getElementById: function () {"
+            " return {focus: function () {}}; }};\n" +
+            body;
         EXPECT_EQ(kvtest::NodeCheckError(CString::FromUtf8(script)), "");
-        const std::vector<std::string> values = kvtest::NodeValues(CString::FromUtf8(script), {"details[0][0] === 1 ? details[0][2] : details[0][0]", "pg[1]"});
+        const std::vector<std::string> values = kvtest::NodeValues(
+            CString::FromUtf8(script), {"details[0][0] === 1 ? details[0][2] : details[0][0]", "pg[1]"});
         ASSERT_EQ(values.size(), 2U);
         EXPECT_EQ(values[0], hostile);
         EXPECT_EQ(values[1], "0_1");
@@ -359,20 +373,21 @@ TEST(TreePages, PublishedPagesRunUnderThePlayerInChromium) {
     std::string screens;
     for (CMetaMPage* s : {alpha, beta, quiz, gamma}) {
         screens += std::string(screens.empty() ? "" : ",") + "{\"id\":" + Json(s->GetPublishId()) +
-                   ",\"name\":" + Json(s->GetName()) + ",\"words\":[" + (s == gamma ? "\"gamma\"" : "") + "]}";
+                   ",\"name\":" + Json(s->GetName()) + ",\"words\":[" + (s == gamma ? "\"gamma\"" : "") +
+                   "]}";
     }
-    const std::string checks = "{\"screens\":[" + screens + "],\"nodes\":[\"Basics\",\"Alpha\"," + Json(beta->GetName()) +
-                               ",\"Quiz\",\"Gamma\"],\"outline\":{\"name\":" + Json(beta->GetName()) +
-                               ",\"id\":" + Json(beta->GetPublishId()) +
-                               "},\"search\":{\"words\":\"gam\",\"names\":[\"Gamma\"],\"id\":" +
-                               Json(gamma->GetPublishId()) + "}}";
+    const std::string checks =
+        "{\"screens\":[" + screens + "],\"nodes\":[\"Basics\",\"Alpha\"," + Json(beta->GetName()) +
+        ",\"Quiz\",\"Gamma\"],\"outline\":{\"name\":" + Json(beta->GetName()) +
+        ",\"id\":" + Json(beta->GetPublishId()) +
+        "},\"search\":{\"words\":\"gam\",\"names\":[\"Gamma\"],\"id\":" + Json(gamma->GetPublishId()) + "}}";
     std::string quoted;
     for (const char ch : checks) {
         quoted += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
     }
     const auto [status, report] =
-        kvtest::RunCommand("node '" KV_TEST_SOURCE_DIR "/publish/scripts/joint/run-tree-pages.js' '" + out + "' '" +
-                   c.course.OutputFolder("runnable") + "' '" + quoted + "' 2>&1");
+        kvtest::RunCommand("node '" KV_TEST_SOURCE_DIR "/publish/scripts/joint/run-tree-pages.js' '" + out +
+                           "' '" + c.course.OutputFolder("runnable") + "' '" + quoted + "' 2>&1");
     KV_REQUIRE_NOT_77(status, report);
     EXPECT_EQ(status, 0) << report << checks << "\n" << kvtest::ReadFile(out + "/content/outline.htm");
 }

@@ -191,6 +191,7 @@ TEST(AnswerTable, OnlyCompleteQuestionScreensOfTheMainListGetALine) {
     c.Add("G1", kv::pt_document, FixtureCourse::List::Glossary)->SetPublishId(u"9000_1");
     AddComplete(AddScreen(c, "4", kv::pt_question, "9000_1"), Blanks({u"x"}));
     AddComplete(AddScreen(c, "5", kv::pt_question, "5_1q"), new CComponentCompleteParagraph());
-    EXPECT_EQ(PagesScriptOf(c), u"var p = [];\np[0] = [];\np[0][0] = [\"A\",\"B\",\"5_1q\"];\nvar quest = {};\n");
+    EXPECT_EQ(PagesScriptOf(c),
+              u"var p = [];\np[0] = [];\np[0][0] = [\"A\",\"B\",\"5_1q\"];\nvar quest = {};\n");
 }
 } // namespace

@@ -1,7 +1,6 @@
 #include "TargetTestSupport.h"
 #include "platform/net/FtpsTestServer.h"
 
-#include "shell/Screenshot.h"
 #include "document/KestrovaDoc.h"
 #include "platform/base/MessageBox.h"
 #include "platform/gfx/Gdi.h"
@@ -11,6 +10,7 @@
 #include "publish/targets/AppPackage.h"
 #include "publish/targets/AppPictures.h"
 #include "publish/targets/UploadProgress.h"
+#include "shell/Screenshot.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +52,8 @@ std::pair<int, int> PngSize(const std::string& path) {
     return {static_cast<int>(image.GetWidth()), static_cast<int>(image.GetHeight())};
 }
 
-std::set<std::string> Expected(const std::vector<kv::targets::AppPicture>& table, bool portrait, bool secondShot) {
+std::set<std::string> Expected(const std::vector<kv::targets::AppPicture>& table, bool portrait,
+                               bool secondShot) {
     std::set<std::string> names;
     for (const auto& p : table) {
         if (p.source == kv::targets::PictureSource::Screenshot2 && !secondShot) {
@@ -113,21 +114,25 @@ TEST(AppPictures, SizesFollowTheTablesInBothOrientations) {
         EXPECT_TRUE(failures.empty()) << c.what << ": " << (failures.empty() ? "" : failures[0].ToUtf8());
         const bool second = c.screens > 1;
         EXPECT_EQ(kvtest::FilesBelow(out + "/IconSplash/Android"),
-                  c.android ? Expected(kv::targets::AndroidPictures(), c.portrait, second) : std::set<std::string>{})
+                  c.android ? Expected(kv::targets::AndroidPictures(), c.portrait, second)
+                            : std::set<std::string>{})
             << c.what;
         EXPECT_EQ(kvtest::FilesBelow(out + "/IconSplash/Apple"),
-                  c.ios ? Expected(kv::targets::ApplePictures(), c.portrait, second) : std::set<std::string>{})
+                  c.ios ? Expected(kv::targets::ApplePictures(), c.portrait, second)
+                        : std::set<std::string>{})
             << c.what;
         for (const auto* table : {&kv::targets::AndroidPictures(), &kv::targets::ApplePictures()}) {
-            const std::string folder = table == &kv::targets::AndroidPictures() ? "/IconSplash/Android/" : "/IconSplash/Apple/";
+            const std::string folder =
+                table == &kv::targets::AndroidPictures() ? "/IconSplash/Android/" : "/IconSplash/Apple/";
             for (const auto& p : *table) {
-                const std::string name = CString(c.portrait && p.portraitName != nullptr ? p.portraitName : p.name).ToUtf8();
+                const std::string name =
+                    CString(c.portrait && p.portraitName != nullptr ? p.portraitName : p.name).ToUtf8();
                 const std::string path = out + folder + name;
                 if (!std::filesystem::exists(path)) {
                     continue;
                 }
-                const std::pair<int, int> size = c.portrait ? std::pair{p.portraitWidth, p.portraitHeight}
-                                                            : std::pair{p.width, p.height};
+                const std::pair<int, int> size =
+                    c.portrait ? std::pair{p.portraitWidth, p.portraitHeight} : std::pair{p.width, p.height};
                 EXPECT_EQ(PngSize(path), size) << c.what << " " << name;
             }
         }
@@ -179,9 +184,12 @@ TEST(AppPackageNames, OnlyExactPackageNamesOfTheIdentifierAreOld) {
 
 // The hour is on the 24-hour clock, so packages of the morning and the afternoon never share a name.
 TEST(AppPackageNames, TheNameTakesTheHourOnTheTwentyFourHourClock) {
-    EXPECT_EQ(kv::targets::AppPackageName(u"ACME", CTime(2026, 12, 17, 15, 9, 8)), CString(u"ACME_20261217-150908.zip"));
-    EXPECT_EQ(kv::targets::AppPackageName(u"ACME", CTime(2026, 12, 17, 3, 9, 8)), CString(u"ACME_20261217-030908.zip"));
-    EXPECT_EQ(kv::targets::AppPackageName(u"ACME", CTime(2026, 12, 17, 0, 5, 9)), CString(u"ACME_20261217-000509.zip"));
+    EXPECT_EQ(kv::targets::AppPackageName(u"ACME", CTime(2026, 12, 17, 15, 9, 8)),
+              CString(u"ACME_20261217-150908.zip"));
+    EXPECT_EQ(kv::targets::AppPackageName(u"ACME", CTime(2026, 12, 17, 3, 9, 8)),
+              CString(u"ACME_20261217-030908.zip"));
+    EXPECT_EQ(kv::targets::AppPackageName(u"ACME", CTime(2026, 12, 17, 0, 5, 9)),
+              CString(u"ACME_20261217-000509.zip"));
 }
 
 namespace {
@@ -231,16 +239,19 @@ TEST(AppUpload, ThePackageArrivesByteEqualAndFailuresFailTheStep) {
     FtpsTestServer plain(FtpsTestServer::Mode::Plain, kUser, kPassword);
     KV_REQUIRE_FTP_SERVER(plain);
     FixtureInstall install;
-    kvtest::TargetSettingsScope settings(std::map<std::string, std::string>{
-        {"AppServer", tls.Host()}, {"AppServerUser", kUser}, {"AppServerCaFile", tls.CaFile()}, {"CustomerId", "ACME"}});
+    kvtest::TargetSettingsScope settings(std::map<std::string, std::string>{{"AppServer", tls.Host()},
+                                                                            {"AppServerUser", kUser},
+                                                                            {"AppServerCaFile", tls.CaFile()},
+                                                                            {"CustomerId", "ACME"}});
     settings.SetPassword(kPassword);
 
     FixtureCourse sent;
     sent.WriteProjectFile("images/m/big.png", kvtest::SmallPng(0x101010) + std::string(300000, 'x'));
     const AppRun ok = PublishApp(sent);
-    EXPECT_EQ(ok.final, CString(u"Publish has completed successfully to:\n\n" + CString(ok.base + "/project") +
-                                u"\n\nOur team is currently processing your app.  We will notify you by email once the "
-                                u"app is ready for testing."));
+    EXPECT_EQ(ok.final,
+              CString(u"Publish has completed successfully to:\n\n" + CString(ok.base + "/project") +
+                      u"\n\nOur team is currently processing your app.  We will notify you by email once the "
+                      u"app is ready for testing."));
     ASSERT_EQ(Packages(ok.base).size(), 1u) << ok.final.ToUtf8();
     const std::string package = Packages(ok.base)[0];
     EXPECT_TRUE(kv::targets::IsAppPackageName(CString(package), u"ACME")) << package;
@@ -262,8 +273,11 @@ TEST(AppUpload, ThePackageArrivesByteEqualAndFailuresFailTheStep) {
         {"no customer identifier", "CustomerId", "", u"customer identifier"},
     };
     for (const Failure& f : failures) {
-        kvtest::TargetSettingsScope scope(std::map<std::string, std::string>{
-            {"AppServer", tls.Host()}, {"AppServerUser", kUser}, {"AppServerCaFile", tls.CaFile()}, {"CustomerId", "ACME"}});
+        kvtest::TargetSettingsScope scope(
+            std::map<std::string, std::string>{{"AppServer", tls.Host()},
+                                               {"AppServerUser", kUser},
+                                               {"AppServerCaFile", tls.CaFile()},
+                                               {"CustomerId", "ACME"}});
         scope.SetPassword(f.entry.empty() ? f.value : kPassword);
         if (!f.entry.empty()) {
             scope.Set(f.entry, f.value);
@@ -285,11 +299,14 @@ TEST(AppUpload, AbortFromTheProgressWindowFailsTheStepAndDontSendSendsNothing) {
     FtpsTestServer tls(FtpsTestServer::Mode::Tls, kUser, kPassword);
     KV_REQUIRE_FTP_SERVER(tls);
     FixtureInstall install;
-    kvtest::TargetSettingsScope settings(std::map<std::string, std::string>{
-        {"AppServer", tls.Host()}, {"AppServerUser", kUser}, {"AppServerCaFile", tls.CaFile()}, {"CustomerId", "ACME"}});
+    kvtest::TargetSettingsScope settings(std::map<std::string, std::string>{{"AppServer", tls.Host()},
+                                                                            {"AppServerUser", kUser},
+                                                                            {"AppServerCaFile", tls.CaFile()},
+                                                                            {"CustomerId", "ACME"}});
     settings.SetPassword(kPassword);
 
-    kv::targets::SetUploadProgressFactory([]() -> kv::targets::UploadProgressWindow* { return new AbortingWindow; });
+    kv::targets::SetUploadProgressFactory(
+        []() -> kv::targets::UploadProgressWindow* { return new AbortingWindow; });
     FixtureCourse c;
     c.WriteProjectFile("Movies/noise.mp4", [] {
         std::string s(3 * 1024 * 1024, '\0');
@@ -318,7 +335,8 @@ TEST(AppUpload, AbortFromTheProgressWindowFailsTheStepAndDontSendSendsNothing) {
     std::ofstream(kept.OutputFolder("App Kept") + "/ACME_20200101-010101.zip") << "old";
     std::ofstream(kept.OutputFolder("App Kept") + "/ACME_notes.zip") << "mine";
     const AppRun notSent = PublishApp(kept, "App Kept");
-    EXPECT_EQ(notSent.final, CString(u"Publish has completed successfully to:\n\n" + CString(notSent.base + "/project")));
+    EXPECT_EQ(notSent.final,
+              CString(u"Publish has completed successfully to:\n\n" + CString(notSent.base + "/project")));
     EXPECT_TRUE(std::filesystem::is_empty(tls.Root()));
     const std::vector<std::string> zips = Packages(notSent.base);
     EXPECT_EQ(zips.size(), 2u);

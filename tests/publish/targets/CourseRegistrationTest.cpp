@@ -124,8 +124,9 @@ TEST(CourseRegistration, WhenItAppliesAndWhatAMissingDatabaseShows) {
     tracked.doc.SignIn = TRUE;
     tracked.doc.RecordData = TRUE;
     const RemoteRun run = PublishRemote(tracked, "Tracked");
-    const std::vector<CString> expected = {CString::Formatted(u"Unable to connect to %s/ksv.mdb", CString(run.base)),
-                                           CString(u"Fail while publishing.\nError occurs at UpdateMDB.")};
+    const std::vector<CString> expected = {
+        CString::Formatted(u"Unable to connect to %s/ksv.mdb", CString(run.base)),
+        CString(u"Fail while publishing.\nError occurs at UpdateMDB.")};
     EXPECT_EQ(run.boxes, expected);
     EXPECT_EQ(run.final.Find(u"Publish has completed successfully to:"), 0) << run.final.ToUtf8();
     EXPECT_FALSE(std::filesystem::exists(run.base + "/ksv.mdb"));

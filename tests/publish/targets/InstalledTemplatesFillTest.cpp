@@ -35,10 +35,12 @@ void Hostile(CKestrovaDoc& d) {
 
 TEST(InstalledTemplates, KvConfigFillsIntoValidPhpThatReadsBackTheValues) {
     KV_REQUIRE_TOOL("/usr/bin/php");
-    const CString templateText = InstalledOr("source/publishPhp/content/include/kvconfig.php", kvtest::kKvConfigPhpTemplate);
+    const CString templateText =
+        InstalledOr("source/publishPhp/content/include/kvconfig.php", kvtest::kKvConfigPhpTemplate);
     CKestrovaDoc d;
     Hostile(d);
-    const CString filled = kv::targets::FillPhpConfig(templateText, kv::targets::PhpConfigValues(d, {u"it's", u"\\"}));
+    const CString filled =
+        kv::targets::FillPhpConfig(templateText, kv::targets::PhpConfigValues(d, {u"it's", u"\\"}));
     EXPECT_EQ(filled.Find(u"{database_"), -1) << filled.ToUtf8();
     kvtest::TempDir dir;
     const std::string file = dir.Write("kvconfig.php", filled.ToUtf8());
@@ -60,12 +62,15 @@ TEST(InstalledTemplates, MetadataFillsIntoValidLom) {
     Hostile(d);
     kvtest::TempDir dir;
     for (bool scorm12 : {true, false}) {
-        const CString templateText =
-            scorm12 ? InstalledOr("source/PlaceHolderText/LMS/kv_metadata_12.txt", kvtest::kMetadata12Template)
-                    : InstalledOr("source/PlaceHolderText/LMS/kv_metadata_2004.txt", kvtest::kMetadata2004Template);
-        const CString filled = kv::targets::FillMetadata(templateText, kv::targets::MetadataValues(d, scorm12, u"2026-12-17"));
+        const CString templateText = scorm12 ? InstalledOr("source/PlaceHolderText/LMS/kv_metadata_12.txt",
+                                                           kvtest::kMetadata12Template)
+                                             : InstalledOr("source/PlaceHolderText/LMS/kv_metadata_2004.txt",
+                                                           kvtest::kMetadata2004Template);
+        const CString filled =
+            kv::targets::FillMetadata(templateText, kv::targets::MetadataValues(d, scorm12, u"2026-12-17"));
         EXPECT_EQ(filled.Find(u"[[~"), -1) << filled.ToUtf8();
-        const std::string file = dir.Write(scorm12 ? "kv_metadata_12.xml" : "kv_metadata_2004.xml", filled.ToUtf8());
+        const std::string file =
+            dir.Write(scorm12 ? "kv_metadata_12.xml" : "kv_metadata_2004.xml", filled.ToUtf8());
         std::vector<std::string> argv = {"/usr/bin/xmllint", "--noout", "--nonet"};
         if (scorm12) {
             argv.insert(argv.end(), {"--schema", schemas + "/imsmd_rootv1p2p1.xsd"});

@@ -39,7 +39,9 @@ LmsRun PublishLms(FixtureCourse& c, const std::string& name = "lms") {
     return run;
 }
 
-std::string Read(const std::string& path) { return kvtest::ReadFile(path); }
+std::string Read(const std::string& path) {
+    return kvtest::ReadFile(path);
+}
 
 // A schema that brings in the content-packaging, ADL and (optionally) extension schemas, so a
 // manifest's foreign attributes and elements are checked strictly.
@@ -47,24 +49,28 @@ std::string WrapperSchema(const kvtest::TempDir& dir, bool scorm12, bool sumTota
     const std::string schemas = kvtest::ScormSchemaFolder(scorm12 ? "scorm12edition" : "scorm20044thedition");
     std::string imports;
     if (scorm12) {
-        imports += "<xs:import namespace=\"http://www.imsproject.org/xsd/imscp_rootv1p1p2\" schemaLocation=\"" + schemas +
-                   "/imscp_rootv1p1p2.xsd\"/>\n";
-        imports += "<xs:import namespace=\"http://www.adlnet.org/xsd/adlcp_rootv1p2\" schemaLocation=\"" + schemas +
-                   "/adlcp_rootv1p2.xsd\"/>\n";
+        imports +=
+            "<xs:import namespace=\"http://www.imsproject.org/xsd/imscp_rootv1p1p2\" schemaLocation=\"" +
+            schemas + "/imscp_rootv1p1p2.xsd\"/>\n";
+        imports += "<xs:import namespace=\"http://www.adlnet.org/xsd/adlcp_rootv1p2\" schemaLocation=\"" +
+                   schemas + "/adlcp_rootv1p2.xsd\"/>\n";
     } else {
-        imports += "<xs:import namespace=\"http://www.imsglobal.org/xsd/imscp_v1p1\" schemaLocation=\"" + schemas +
-                   "/imscp_v1p1.xsd\"/>\n";
-        imports += "<xs:import namespace=\"http://www.adlnet.org/xsd/adlcp_v1p3\" schemaLocation=\"" + schemas +
-                   "/adlcp_v1p3.xsd\"/>\n";
+        imports += "<xs:import namespace=\"http://www.imsglobal.org/xsd/imscp_v1p1\" schemaLocation=\"" +
+                   schemas + "/imscp_v1p1.xsd\"/>\n";
+        imports += "<xs:import namespace=\"http://www.adlnet.org/xsd/adlcp_v1p3\" schemaLocation=\"" +
+                   schemas + "/adlcp_v1p3.xsd\"/>\n";
     }
     if (sumTotal) {
-        dir.Write("c2l.xsd",
-                  std::string("<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" targetNamespace=\"") + kSumTotalNs +
-                      "\" elementFormDefault=\"qualified\">\n"
-                      "<xs:element name=\"ItemDataExtra\"><xs:complexType><xs:sequence>"
-                      "<xs:any namespace=\"##targetNamespace\" processContents=\"lax\" minOccurs=\"1\" maxOccurs=\"unbounded\"/>"
-                      "</xs:sequence></xs:complexType></xs:element>\n</xs:schema>\n");
-        imports += std::string("<xs:import namespace=\"") + kSumTotalNs + "\" schemaLocation=\"" + (dir / "c2l.xsd") + "\"/>\n";
+        dir.Write(
+            "c2l.xsd",
+            std::string("<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" targetNamespace=\"") +
+                kSumTotalNs +
+                "\" elementFormDefault=\"qualified\">\n"
+                "<xs:element name=\"ItemDataExtra\"><xs:complexType><xs:sequence>"
+                "<xs:any namespace=\"##targetNamespace\" processContents=\"lax\" minOccurs=\"1\" maxOccurs=\"unbounded\"/>"
+                "</xs:sequence></xs:complexType></xs:element>\n</xs:schema>\n");
+        imports += std::string("<xs:import namespace=\"") + kSumTotalNs + "\" schemaLocation=\"" +
+                   (dir / "c2l.xsd") + "\"/>\n";
     }
     return dir.Write("wrapper.xsd", "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" "
                                     "targetNamespace=\"urn:kestrova:test:wrapper\">\n" +
@@ -79,12 +85,17 @@ TEST(LmsManifest, IdentifierAndTitleRules) {
         const char16_t* id;
     };
     const Case cases[] = {
-        {u"!!-- ..;", true, u"M"},          {u"!!-- ..;", false, u"ManifestID"}, {u"", true, u"M"},
-        {u"2024-Intro", true, u"M2024Intro"}, {u"Intro 101", false, u"Intro101"}, {u"\u00c9cole-1", true, u"cole1"},
+        {u"!!-- ..;", true, u"M"},
+        {u"!!-- ..;", false, u"ManifestID"},
+        {u"", true, u"M"},
+        {u"2024-Intro", true, u"M2024Intro"},
+        {u"Intro 101", false, u"Intro101"},
+        {u"\u00c9cole-1", true, u"cole1"},
         {u"_9a", false, u"M9a"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(kv::targets::ManifestIdentifier(c.code, c.scorm12), CString(c.id)) << CString(c.code).ToUtf8();
+        EXPECT_EQ(kv::targets::ManifestIdentifier(c.code, c.scorm12), CString(c.id))
+            << CString(c.code).ToUtf8();
     }
     kv::targets::ManifestInput in;
     in.identifier = u"M";
@@ -97,17 +108,24 @@ TEST(LmsManifest, IdentifierAndTitleRules) {
 
 TEST(LmsManifest, SharedFilesByFolderInNameOrder) {
     kvtest::TempDir out;
-    for (const char* f : {"content/ind.htm", "content/Ind.htm", "content/b.htm", "content/a.htm", "content/x.js",
-                          "content/images/z.png", "content/images/a.png", "content/images/slideshow/s.png",
-                          "content/media/m.mp3", "content/scripts/pics/mc/b.png", "content/scripts/ksv.js",
-                          "content/glossary/g.htm", "imscp_rootv1p1p2.xsd", "index.htm"}) {
+    for (const char* f :
+         {"content/ind.htm", "content/Ind.htm", "content/b.htm", "content/a.htm", "content/x.js",
+          "content/images/z.png", "content/images/a.png", "content/images/slideshow/s.png",
+          "content/media/m.mp3", "content/scripts/pics/mc/b.png", "content/scripts/ksv.js",
+          "content/glossary/g.htm", "imscp_rootv1p1p2.xsd", "index.htm"}) {
         out.Write(f, "x");
     }
     std::filesystem::create_directories(out / "content/images/questions/sub");
-    const std::vector<CString> expected = {u"content/Ind.htm", u"content/a.htm", u"content/b.htm",
-                                           u"content/images/a.png", u"content/images/z.png", u"content/media/m.mp3",
-                                           u"content/scripts/ksv.js", u"content/glossary/g.htm",
-                                           u"content/scripts/pics/mc/b.png", u"content/images/slideshow/s.png",
+    const std::vector<CString> expected = {u"content/Ind.htm",
+                                           u"content/a.htm",
+                                           u"content/b.htm",
+                                           u"content/images/a.png",
+                                           u"content/images/z.png",
+                                           u"content/media/m.mp3",
+                                           u"content/scripts/ksv.js",
+                                           u"content/glossary/g.htm",
+                                           u"content/scripts/pics/mc/b.png",
+                                           u"content/images/slideshow/s.png",
                                            u"content/x.js"};
     EXPECT_EQ(kv::targets::SharedFileHrefs(CString(out.path().string())), expected);
     kv::targets::ManifestInput in;
@@ -115,7 +133,8 @@ TEST(LmsManifest, SharedFilesByFolderInNameOrder) {
     in.sharedFiles = expected;
     const CString text = kv::targets::BuildManifestText(in);
     int count = 0;
-    for (int at = text.Find(u"\"content/ind.htm\""); at >= 0; at = text.Find(u"\"content/ind.htm\"", at + 1)) {
+    for (int at = text.Find(u"\"content/ind.htm\""); at >= 0;
+         at = text.Find(u"\"content/ind.htm\"", at + 1)) {
         ++count;
     }
     EXPECT_EQ(count, 1);
@@ -128,7 +147,8 @@ TEST(LmsManifest, EveryFixtureManifestPassesTheSchemas) {
     for (bool scorm12 : {true, false}) {
         for (bool sumTotal : {false, true}) {
             for (bool autoOpen : {false, true}) {
-                kvtest::TargetSettingsScope settings(std::map<std::string, std::string>{{"SumTotalNamespace", kSumTotalNs}});
+                kvtest::TargetSettingsScope settings(
+                    std::map<std::string, std::string>{{"SumTotalNamespace", kSumTotalNs}});
                 FixtureCourse c;
                 c.doc.SCORM12 = scorm12;
                 c.doc.LmsCompatibility = sumTotal ? u"SumTotal" : u"Default";
@@ -138,19 +158,23 @@ TEST(LmsManifest, EveryFixtureManifestPassesTheSchemas) {
                 c.doc.MetadataItemTitle = u"Item ]]> & <i>";
                 c.WriteProjectFile("images/m/pic.png", kvtest::SmallPng(0x112233));
                 const LmsRun run = PublishLms(c);
-                const std::string what = std::string(scorm12 ? "1.2" : "2004") + (sumTotal ? " sumtotal" : "") +
-                                         (autoOpen ? " auto-open" : "");
-                ASSERT_EQ(run.messages.back().Left(22), CString(u"Publish has completed ")) << what << run.messages.back().ToUtf8();
+                const std::string what = std::string(scorm12 ? "1.2" : "2004") +
+                                         (sumTotal ? " sumtotal" : "") + (autoOpen ? " auto-open" : "");
+                ASSERT_EQ(run.messages.back().Left(22), CString(u"Publish has completed "))
+                    << what << run.messages.back().ToUtf8();
                 kvtest::TempDir schemas;
                 const std::string manifest = run.folder + "/imsmanifest.xml";
-                const kvtest::ToolRun check = kvtest::RunTool(
-                    {"/usr/bin/xmllint", "--noout", "--nonet", "--schema", WrapperSchema(schemas, scorm12, sumTotal), manifest});
+                const kvtest::ToolRun check =
+                    kvtest::RunTool({"/usr/bin/xmllint", "--noout", "--nonet", "--schema",
+                                     WrapperSchema(schemas, scorm12, sumTotal), manifest});
                 EXPECT_EQ(check.status, 0) << what << "\n" << check.output << "\n" << Read(manifest);
                 const std::string text = Read(manifest);
                 EXPECT_EQ(text.find("c2lcp:ItemDataExtra") != std::string::npos, sumTotal) << what;
                 EXPECT_EQ(text.find("\n\n"), std::string::npos) << what;
                 EXPECT_NE(text.find("\xc3\xa9t\xc3\xa9"), std::string::npos) << what;
-                EXPECT_NE(text.find(autoOpen ? "href=\"content/ind.htm\">" : "href=\"index.htm\">"), std::string::npos) << what;
+                EXPECT_NE(text.find(autoOpen ? "href=\"content/ind.htm\">" : "href=\"index.htm\">"),
+                          std::string::npos)
+                    << what;
             }
         }
     }
@@ -163,12 +187,14 @@ TEST(LmsManifest, SumTotalWithoutANamespaceWarnsAndLeavesTheExtensionOut) {
     c.doc.LmsCompatibility = u"SumTotal";
     const LmsRun run = PublishLms(c);
     EXPECT_EQ(Read(run.folder + "/imsmanifest.xml").find("c2lcp"), std::string::npos);
-    EXPECT_NE(run.messages.back().Find(u"SumTotal extension was left out"), -1) << run.messages.back().ToUtf8();
+    EXPECT_NE(run.messages.back().Find(u"SumTotal extension was left out"), -1)
+        << run.messages.back().ToUtf8();
 }
 
 TEST(LmsCleanUp, AutoOpenRemovesPagesStyleSheetsAndBlankLinesButKeepsTheExtension) {
     FixtureInstall install;
-    kvtest::TargetSettingsScope settings(std::map<std::string, std::string>{{"SumTotalNamespace", kSumTotalNs}});
+    kvtest::TargetSettingsScope settings(
+        std::map<std::string, std::string>{{"SumTotalNamespace", kSumTotalNs}});
     FixtureCourse c;
     c.doc.LmsOpensNewWindow = TRUE;
     c.doc.LmsCompatibility = u"SumTotal";
@@ -182,8 +208,8 @@ TEST(LmsCleanUp, AutoOpenRemovesPagesStyleSheetsAndBlankLinesButKeepsTheExtensio
     engine.StepOverride = [&](const CString& name) {
         if (name == "CreateManifestXML") {
             for (const char* f : {"content/scripts/pics/Classical.css", "content/scripts/pics/extra.CSS",
-                                  "content/scripts/pics/ksv.ico", "content/scripts/pics/keep.png", "content/register.htm",
-                                  "content/signin.htm"}) {
+                                  "content/scripts/pics/ksv.ico", "content/scripts/pics/keep.png",
+                                  "content/register.htm", "content/signin.htm"}) {
                 std::ofstream(out + "/" + f) << "x";
             }
         }
@@ -233,11 +259,14 @@ TEST(LmsMetadata, KeywordPieces) {
     for (const Case& c : cases) {
         EXPECT_EQ(kv::targets::KeywordPieces(c.keywords), c.pieces) << CString(c.keywords).ToUtf8();
     }
-    EXPECT_EQ(kv::targets::KeywordElements(u"", true, u"en"),
-              CString(u"\t\t\t<keyword>\n\t\t\t\t<langstring><![CDATA[ key word ]]></langstring>\n\t\t\t</keyword>\n"));
-    EXPECT_EQ(kv::targets::KeywordElements(u"x]]>y", false, u"fr"),
-              CString(u"\t\t\t<keyword>\n\t\t\t\t<string language=\"fr\"><![CDATA[ x]]]]><![CDATA[>y ]]></string>\n"
-                      u"\t\t\t</keyword>\n"));
+    EXPECT_EQ(
+        kv::targets::KeywordElements(u"", true, u"en"),
+        CString(
+            u"\t\t\t<keyword>\n\t\t\t\t<langstring><![CDATA[ key word ]]></langstring>\n\t\t\t</keyword>\n"));
+    EXPECT_EQ(
+        kv::targets::KeywordElements(u"x]]>y", false, u"fr"),
+        CString(u"\t\t\t<keyword>\n\t\t\t\t<string language=\"fr\"><![CDATA[ x]]]]><![CDATA[>y ]]></string>\n"
+                u"\t\t\t</keyword>\n"));
 }
 
 TEST(LmsMetadata, ValuesDefaultsAndVocabularies) {
@@ -287,8 +316,8 @@ TEST(LmsMetadata, FixtureMetadataPassesTheLomSchemaAndAMissingTemplateFailsTheSt
     c.doc.MetadataKeywords = u"alpha; beta;;gamma ]]> delta";
     const LmsRun run = PublishLms(c);
     const std::string metadata = run.folder + "/kv_metadata.xml";
-    const kvtest::ToolRun check =
-        kvtest::RunTool({"/usr/bin/xmllint", "--noout", "--nonet", "--schema", schemas + "/imsmd_rootv1p2p1.xsd", metadata});
+    const kvtest::ToolRun check = kvtest::RunTool(
+        {"/usr/bin/xmllint", "--noout", "--nonet", "--schema", schemas + "/imsmd_rootv1p2p1.xsd", metadata});
     EXPECT_EQ(check.status, 0) << check.output << "\n" << Read(metadata);
     EXPECT_EQ(Read(metadata).find('\r'), std::string::npos);
 
@@ -297,7 +326,8 @@ TEST(LmsMetadata, FixtureMetadataPassesTheLomSchemaAndAMissingTemplateFailsTheSt
     const LmsRun failed = PublishLms(c2);
     ASSERT_GE(failed.messages.size(), 3u);
     EXPECT_EQ(failed.messages[0].Find(u"Error: Fail to open file "), 0);
-    EXPECT_EQ(failed.messages[1], CString(u"Fail while publishing.\nError occurs at CreateMetadataManifestXML."));
+    EXPECT_EQ(failed.messages[1],
+              CString(u"Fail while publishing.\nError occurs at CreateMetadataManifestXML."));
     EXPECT_EQ(failed.messages.back().Find(u"Failed to publish the project."), 0);
     EXPECT_FALSE(std::filesystem::exists(failed.folder + "/kv_metadata.xml"));
 }
@@ -336,8 +366,10 @@ TEST(LmsZip, AnArchiveThatCannotBeWrittenFailsTheRunNamingTheStep) {
     std::filesystem::create_directories(folder + ".zip/blocker"); // the archive's path is a folder
     const LmsRun run = PublishLms(c);
     ASSERT_GE(run.messages.size(), 2u);
-    EXPECT_EQ(run.messages[run.messages.size() - 2], CString(u"Fail while publishing.\nError occurs at CreateZipPackage."));
-    EXPECT_EQ(run.messages.back().Find(u"Failed to publish the project.\nCreateZipPackage: "), 0) << run.messages.back().ToUtf8();
+    EXPECT_EQ(run.messages[run.messages.size() - 2],
+              CString(u"Fail while publishing.\nError occurs at CreateZipPackage."));
+    EXPECT_EQ(run.messages.back().Find(u"Failed to publish the project.\nCreateZipPackage: "), 0)
+        << run.messages.back().ToUtf8();
 }
 
 // A file of the package that cannot be added fails the packaging with the archive's name, even
@@ -366,7 +398,10 @@ TEST(LessonExport, FolderNameChecksQuestionAndCopy) {
     };
     const Case refused[] = {
         {u"", u"Cannot publish.\nPlease first enter a Vorlani folder name on the management setting tab"},
-        {u"../escape", nullptr}, {u"a/b", nullptr}, {u"..", nullptr}, {u"a\\b", nullptr},
+        {u"../escape", nullptr},
+        {u"a/b", nullptr},
+        {u"..", nullptr},
+        {u"a\\b", nullptr},
     };
     for (const Case& c : refused) {
         kv::MessageBoxRecorder boxes;
@@ -385,7 +420,8 @@ TEST(LessonExport, FolderNameChecksQuestionAndCopy) {
     {
         kv::MessageBoxRecorder boxes;
         EXPECT_TRUE(kv::targets::ExportVorlaniLesson(CString(lms), CString(web), u"Lesson"));
-        EXPECT_EQ(boxes.Texts(), std::vector<CString>{CString(u"Publish has completed successfully to:\n\n" + CString(dir / "Lesson"))});
+        EXPECT_EQ(boxes.Texts(), std::vector<CString>{CString(u"Publish has completed successfully to:\n\n" +
+                                                              CString(dir / "Lesson"))});
     }
     EXPECT_EQ(Read(dir / "Lesson/index.html"), "start");
     EXPECT_EQ(Read(dir / "Lesson/include/kvdb.asp"), "<% %>");

@@ -27,13 +27,16 @@ std::string Golden(const std::string& name) {
 // Compares with the golden file; KV_UPDATE_GOLDEN=1 rewrites it instead.
 void ExpectGolden(const std::string& name, const std::string& actual) {
     const std::string path = std::string(KV_TEST_SOURCE_DIR) + "/publish/targets/golden/" + name;
-    if (const char* update = std::getenv("KV_UPDATE_GOLDEN"); update != nullptr && std::string(update) == "1") {
+    if (const char* update = std::getenv("KV_UPDATE_GOLDEN");
+        update != nullptr && std::string(update) == "1") {
         std::ofstream(path, std::ios::binary | std::ios::trunc) << actual;
     }
     EXPECT_EQ(actual, Golden(name)) << name;
 }
 
-kv::targets::ServerTexts Texts() { return {u"Sign-in failed: it's \"busy\"", u"Can't register \\ now"}; }
+kv::targets::ServerTexts Texts() {
+    return {u"Sign-in failed: it's \"busy\"", u"Can't register \\ now"};
+}
 
 void Tricky(CKestrovaDoc& d) {
     d.CourseName = u"O'Brien's \"Q&A\" <1> \\ \u00e9t\u00e9";
@@ -91,8 +94,9 @@ TEST(ServerConfig, PhpConfigurationGoldenAndAcceptedByPhp) {
         const kvtest::ToolRun show = kvtest::RunTool({"/usr/bin/php", dir / "show.php"});
         ASSERT_EQ(show.status, 0) << show.output;
         const std::string expected =
-            standard ? R"([null,"db.example","p'a\"ss\\w0rd'); system('x","C\"1'\nx","OBriens Q&A <1>  \u00e9t\u00e9",true,false])"
-                     : R"(["mysqli:\/\/kv:p'w\\x@db.example\/courses",null,null,"C\"1'\nx","OBriens Q&A <1>  \u00e9t\u00e9",null,false])";
+            standard
+                ? R"([null,"db.example","p'a\"ss\\w0rd'); system('x","C\"1'\nx","OBriens Q&A <1>  \u00e9t\u00e9",true,false])"
+                : R"(["mysqli:\/\/kv:p'w\\x@db.example\/courses",null,null,"C\"1'\nx","OBriens Q&A <1>  \u00e9t\u00e9",null,false])";
         EXPECT_EQ(show.output, expected);
     }
 }
@@ -115,7 +119,8 @@ TEST(ServerConfig, AspConfigurationGolden) {
     const Case cases[] = {
         {"kv_config_dsn.asp", true, u"\\\\server\\share", u"KvCourses;", u""},
         {"kv_config_provider.asp", false, u"C:\\data\\kv.mdb", u"Provider=Example.Provider.1", u""},
-        {"kv_config_provider_doubled.asp", false, u"C:\\\\data\\\\kv.mdb", u"Provider=Example.Provider.1;", u"Mode=Read"},
+        {"kv_config_provider_doubled.asp", false, u"C:\\\\data\\\\kv.mdb", u"Provider=Example.Provider.1;",
+         u"Mode=Read"},
     };
     for (const Case& c : cases) {
         CKestrovaDoc d;
@@ -131,13 +136,16 @@ TEST(ServerConfig, AspConfigurationGolden) {
             d.WebASPDbSundry = c.sundry;
         }
         d.WebDbTable3Name = u"Ta\"ble3";
-        ExpectGolden(c.golden, kv::targets::FillPlaceholders(kv::targets::WithLfOnly(CString(kvtest::kConfigAspTemplate)),
-                                                             kv::targets::AspConfigValues(d, Texts()))
+        ExpectGolden(c.golden, kv::targets::FillPlaceholders(
+                                   kv::targets::WithLfOnly(CString(kvtest::kConfigAspTemplate)),
+                                   kv::targets::AspConfigValues(d, Texts()))
                                    .ToUtf8());
     }
     // Both spellings of the data source give the same doubled path.
-    EXPECT_NE(Golden("kv_config_provider.asp").find("Const KV_DB_PATH = \"C:\\\\data\\\\kv.mdb;\""), std::string::npos);
-    EXPECT_NE(Golden("kv_config_provider_doubled.asp").find("Const KV_DB_PATH = \"C:\\\\data\\\\kv.mdb;\""), std::string::npos);
+    EXPECT_NE(Golden("kv_config_provider.asp").find("Const KV_DB_PATH = \"C:\\\\data\\\\kv.mdb;\""),
+              std::string::npos);
+    EXPECT_NE(Golden("kv_config_provider_doubled.asp").find("Const KV_DB_PATH = \"C:\\\\data\\\\kv.mdb;\""),
+              std::string::npos);
 }
 
 TEST(ServerConfig, PayPalConfigurationGolden) {
@@ -155,8 +163,9 @@ TEST(ServerConfig, PayPalConfigurationGolden) {
     d.UseWebDbASPDSN = FALSE;
     d.WebASPDbDataSource = u"C:\\data\\kv.mdb";
     d.WebASPDbProvider = u"Provider=\"Example\"";
-    ExpectGolden("ksv_ipn_config.asp", kv::targets::FillPlaceholders(kv::targets::WithLfOnly(CString(kvtest::kPayPalConfigAspTemplate)),
-                                                                     kv::targets::PayPalConfigValues(d))
+    ExpectGolden("ksv_ipn_config.asp", kv::targets::FillPlaceholders(
+                                           kv::targets::WithLfOnly(CString(kvtest::kPayPalConfigAspTemplate)),
+                                           kv::targets::PayPalConfigValues(d))
                                            .ToUtf8());
     EXPECT_TRUE(kv::targets::PayPalWarnings(d).empty());
     d.PayPalUseSSL = FALSE;
@@ -168,8 +177,8 @@ TEST(ServerConfig, PayPalConfigurationGolden) {
 namespace {
 // Problems our ASP lint finds in the file, empty when it passes.
 std::string AspLintProblems(const std::string& file) {
-    const kvtest::ToolRun run =
-        kvtest::RunTool({"/usr/bin/node", std::string(KV_TEST_SOURCE_DIR) + "/runtime/lms/asp-lint.js", file});
+    const kvtest::ToolRun run = kvtest::RunTool(
+        {"/usr/bin/node", std::string(KV_TEST_SOURCE_DIR) + "/runtime/lms/asp-lint.js", file});
     return run.status == 0 ? std::string() : run.output + " (status " + std::to_string(run.status) + ")";
 }
 } // namespace
@@ -203,9 +212,12 @@ TEST(ServerConfig, AspConstStringsRefuseWhatWouldBreakThePage) {
         std::filesystem::create_directories(dir / "ksv_ipn");
         const std::string config = dir / "content/include/kv_config.asp";
         const std::string ipn = dir / "ksv_ipn/ksv_ipn_config.asp";
-        auto expectRefused = [&](BOOL written, const CString& error, const std::string& file, const char16_t* setting) {
+        auto expectRefused = [&](BOOL written, const CString& error, const std::string& file,
+                                 const char16_t* setting) {
             EXPECT_FALSE(written);
-            EXPECT_EQ(error.ToUtf8(), (CString(u"The setting \"") + setting + u"\" cannot hold " + c.problem + u" in an ASP course.").ToUtf8());
+            EXPECT_EQ(error.ToUtf8(), (CString(u"The setting \"") + setting + u"\" cannot hold " + c.problem +
+                                       u" in an ASP course.")
+                                          .ToUtf8());
             EXPECT_FALSE(std::filesystem::exists(file));
         };
         auto expectWritten = [&](BOOL written, const CString& error, const std::string& file) {
@@ -218,13 +230,15 @@ TEST(ServerConfig, AspConstStringsRefuseWhatWouldBreakThePage) {
         CString error;
         BOOL written = kv::targets::CreateConfigAsp(d, Texts(), kv::targets::AspConfigTarget::WebDatabase,
                                                     CString(dir.path().string()), u"", error);
-        c.problem ? expectRefused(written, error, config, u"Course name") : expectWritten(written, error, config);
+        c.problem ? expectRefused(written, error, config, u"Course name")
+                  : expectWritten(written, error, config);
 
         d.CourseName = u"Course";
         d.PayPalSubject = value;
         error = u"";
         written = kv::targets::CreatePayPalConfigAsp(d, CString(dir.path().string()), error);
-        c.problem ? expectRefused(written, error, ipn, u"E-mail subject") : expectWritten(written, error, ipn);
+        c.problem ? expectRefused(written, error, ipn, u"E-mail subject")
+                  : expectWritten(written, error, ipn);
 
         d.PayPalSubject = u"Welcome";
         d.PayPalDefaultEmail = u"Dear learner,\r\n" + value + u"\r\n";
@@ -236,12 +250,16 @@ TEST(ServerConfig, AspConstStringsRefuseWhatWouldBreakThePage) {
     d.UseWebDbASPDSN = FALSE;
     d.WebASPDbSundry = u"Mode=Read\nx";
     CString error;
-    EXPECT_FALSE(kv::targets::CreateConfigAsp(d, Texts(), kv::targets::AspConfigTarget::WebDatabase, u"/nonexistent", u"", error));
-    EXPECT_EQ(error.ToUtf8(), "The setting \"Database parameters\" cannot hold a line break in an ASP course.");
+    EXPECT_FALSE(kv::targets::CreateConfigAsp(d, Texts(), kv::targets::AspConfigTarget::WebDatabase,
+                                              u"/nonexistent", u"", error));
+    EXPECT_EQ(error.ToUtf8(),
+              "The setting \"Database parameters\" cannot hold a line break in an ASP course.");
     d.UseWebDbASPDSN = TRUE;
     d.WebASPDbPassword = u"pw%>";
-    EXPECT_FALSE(kv::targets::CreateConfigAsp(d, Texts(), kv::targets::AspConfigTarget::WebDatabase, u"/nonexistent", u"", error));
-    EXPECT_EQ(error.ToUtf8(), "The setting \"Database password\" cannot hold the characters %> in an ASP course.");
+    EXPECT_FALSE(kv::targets::CreateConfigAsp(d, Texts(), kv::targets::AspConfigTarget::WebDatabase,
+                                              u"/nonexistent", u"", error));
+    EXPECT_EQ(error.ToUtf8(),
+              "The setting \"Database password\" cannot hold the characters %> in an ASP course.");
 }
 
 TEST(ServerConfig, AspValueAConstCannotHoldFailsThePublish) {
@@ -257,7 +275,8 @@ TEST(ServerConfig, AspValueAConstCannotHoldFailsThePublish) {
     const std::vector<CString> shown = boxes.Texts();
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown[0], CString(u"Fail while publishing.\nError occurs at CreateConfigAsp."));
-    EXPECT_NE(text.Find(u"The setting \"Course name\" cannot hold the characters %> in an ASP course."), -1) << text.ToUtf8();
+    EXPECT_NE(text.Find(u"The setting \"Course name\" cannot hold the characters %> in an ASP course."), -1)
+        << text.ToUtf8();
     EXPECT_FALSE(std::filesystem::exists(out + "/content/include/kv_config.asp"));
 }
 
@@ -272,10 +291,18 @@ TEST(ServerConfig, RunsWriteTheirFilesWithTheirMarksAndWarnings) {
         engine.StepOverride = [](const CString& name) { return name == "CreateAppZipFile" ? 1 : -1; };
         CString text;
         switch (kind) {
-        case 0: engine.PublishWebDatabase(); break;
-        case 1: text = engine.PublishApp(FALSE, FALSE, FALSE); break;
-        case 2: text = engine.PublishApp(FALSE, TRUE, FALSE); break;
-        case 3: engine.PublishLanDatabase(); break;
+        case 0:
+            engine.PublishWebDatabase();
+            break;
+        case 1:
+            text = engine.PublishApp(FALSE, FALSE, FALSE);
+            break;
+        case 2:
+            text = engine.PublishApp(FALSE, TRUE, FALSE);
+            break;
+        case 3:
+            engine.PublishLanDatabase();
+            break;
         }
         std::vector<CString> shown = boxes.Texts();
         if (!text.IsEmpty()) {

@@ -14,7 +14,7 @@
 
 namespace kvtest {
 struct ToolRun {
-    int status = -1; // exit status; -1 when it could not be started
+    int status = -1;    // exit status; -1 when it could not be started
     std::string output; // standard output and error
 };
 ToolRun RunTool(const std::vector<std::string>& argv);
@@ -40,5 +40,5 @@ private:
 } // namespace kvtest
 
 #define KV_REQUIRE_TOOL(path) KV_REQUIRE_OR_SKIP(kvtest::MissingTool(path))
-#define KV_REQUIRE_SCHEMAS(folder) \
+#define KV_REQUIRE_SCHEMAS(folder)                                                                           \
     KV_REQUIRE_OR_SKIP((folder).empty() ? "SCORM schemas missing: run npm ci --prefix tests/runtime" : "")

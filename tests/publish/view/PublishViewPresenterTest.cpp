@@ -1,8 +1,8 @@
+#include "publish/view/PublishViewPresenter.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/MessageBox.h"
 #include "publish/engine/Publish.h"
 #include "publish/fixture/FixtureCourse.h"
-#include "publish/view/PublishViewPresenter.h"
 #include "publish/view/PublishViewTexts.h"
 #include "support/TempDir.h"
 
@@ -74,8 +74,8 @@ TEST(PublishViewPresenter, WarnsWhenQuestionsAreFewerThanTheCourseAsks) {
         int count;
         bool warned;
     };
-    for (const Case& k : {Case{10, 2, 4, true}, Case{10, 3, 4, false}, Case{5, 0, 4, true}, Case{4, 0, 4, false},
-                          Case{0, 0, 0, false}}) {
+    for (const Case& k : {Case{10, 2, 4, true}, Case{10, 3, 4, false}, Case{5, 0, 4, true},
+                          Case{4, 0, 4, false}, Case{0, 0, 0, false}}) {
         FixtureCourse c;
         AddScreens(c, k.content, k.questions);
         c.doc.ContentScreenCount = k.count;
@@ -116,15 +116,19 @@ TEST(PublishViewPresenter, ChoosesTheDefaultOrTheCustomLocation) {
     c.Add("1");
     c.doc.SetPathName(CString(dir.path() / "Courses" / "Safety.ksv"));
     const CString courses(dir.path() / "Courses");
-    EXPECT_EQ(kv::ChooseOutputFolder(c.doc, PublishTarget::Standalone), courses + u"/Safety Published files/Standalone");
-    EXPECT_EQ(kv::ChooseOutputFolder(c.doc, PublishTarget::Lan), courses + u"/Safety Published files/Lan-based database");
-    EXPECT_EQ(kv::ChooseOutputFolder(c.doc, PublishTarget::App), courses + u"/Safety Published files/App Source/project");
+    EXPECT_EQ(kv::ChooseOutputFolder(c.doc, PublishTarget::Standalone),
+              courses + u"/Safety Published files/Standalone");
+    EXPECT_EQ(kv::ChooseOutputFolder(c.doc, PublishTarget::Lan),
+              courses + u"/Safety Published files/Lan-based database");
+    EXPECT_EQ(kv::ChooseOutputFolder(c.doc, PublishTarget::App),
+              courses + u"/Safety Published files/App Source/project");
 
     // A custom location that exists; a flag of 0 with an empty folder still takes the default.
     std::filesystem::create_directories(dir.path() / "Out");
     c.doc.StandaloneUseDefaultFolder = 0;
     c.doc.StandalonePublishFolder = CString(dir.path() / "Out") + u"/";
-    EXPECT_EQ(kv::ChooseOutputFolder(c.doc, PublishTarget::Standalone), CString(dir.path() / "Out") + u"/Standalone");
+    EXPECT_EQ(kv::ChooseOutputFolder(c.doc, PublishTarget::Standalone),
+              CString(dir.path() / "Out") + u"/Standalone");
     c.doc.LmsUseDefaultFolder = 0;
     EXPECT_EQ(kv::ChooseOutputFolder(c.doc, PublishTarget::Lms), courses + u"/Safety Published files/LMS");
 
@@ -220,7 +224,8 @@ TEST(PublishViewPresenter, AppChecksComeBeforeAnythingElse) {
         const char16_t* code;
         bool runs;
     };
-    for (const Case& k : {Case{u"Safety", u"  ", false}, Case{u" ", u"S1", false}, Case{u" Safety ", u" S1 ", true}}) {
+    for (const Case& k :
+         {Case{u"Safety", u"  ", false}, Case{u" ", u"S1", false}, Case{u" Safety ", u" S1 ", true}}) {
         c.doc.TrackingURL = u" https://lms.example/track ";
         c.doc.CourseName = k.name;
         c.doc.CourseCode = k.code;
@@ -230,7 +235,8 @@ TEST(PublishViewPresenter, AppChecksComeBeforeAnythingElse) {
         EXPECT_EQ(h.runs.size() - before, k.runs ? 1u : 0u);
         EXPECT_EQ(c.doc.TrackingURL, CString(u"https://lms.example/track"));
         if (!k.runs) {
-            EXPECT_EQ(boxes.Texts(), std::vector<CString>{CString(kv::publish_view_text::kAppNeedsNameAndCode)});
+            EXPECT_EQ(boxes.Texts(),
+                      std::vector<CString>{CString(kv::publish_view_text::kAppNeedsNameAndCode)});
         } else {
             EXPECT_EQ(c.doc.CourseName, CString(u"Safety"));
             EXPECT_EQ(c.doc.CourseCode, CString(u"S1"));

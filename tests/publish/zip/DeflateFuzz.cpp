@@ -52,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* raw, std::size_t rawSi
     std::size_t got = back.size() - z.avail_out;
     bool usedAll = z.avail_in == 0;
     inflateEnd(&z);
-    if (rc != Z_STREAM_END || !usedAll || got != size || (size != 0 && std::memcmp(back.data(), data, size) != 0)) {
+    if (rc != Z_STREAM_END || !usedAll || got != size ||
+        (size != 0 && std::memcmp(back.data(), data, size) != 0)) {
         std::abort();
     }
     // Never more than the stored-block bound.

@@ -83,7 +83,8 @@ TEST(DeflateOutput, EveryLevelGivesTheFrozenBytes) {
 TEST(DeflateOutput, ReusedOutputHoldsOnlyTheLastResult) {
     std::vector<std::string> inputs = Inputs();
     // Longest first, so that every later output lands in a buffer holding more bytes than it.
-    std::sort(inputs.begin(), inputs.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    std::sort(inputs.begin(), inputs.end(),
+              [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
     kv::Deflater coder;
     kv::DeflateOutput out;
     for (const auto& s : inputs) {

@@ -26,9 +26,30 @@ std::string RandomBytes(std::size_t n, unsigned seed) {
 
 // Text with the statistics of markup: words from a small vocabulary, tags and line breaks.
 std::string MarkupText(std::size_t n, unsigned seed) {
-    static const char* words[] = {"<div class=\"page\">", "</div>", "<p>", "</p>", "course", "screen", "the",
-                                  "question", "answer", "function", "var ", "return", "{", "}", "\n", "  ",
-                                  "ksv.updatePage(", ");", "color: #336699;", "learner", "score", "=", "\"", " "};
+    static const char* words[] = {"<div class=\"page\">",
+                                  "</div>",
+                                  "<p>",
+                                  "</p>",
+                                  "course",
+                                  "screen",
+                                  "the",
+                                  "question",
+                                  "answer",
+                                  "function",
+                                  "var ",
+                                  "return",
+                                  "{",
+                                  "}",
+                                  "\n",
+                                  "  ",
+                                  "ksv.updatePage(",
+                                  ");",
+                                  "color: #336699;",
+                                  "learner",
+                                  "score",
+                                  "=",
+                                  "\"",
+                                  " "};
     std::mt19937 rng(seed);
     std::string s;
     while (s.size() < n) {
@@ -90,7 +111,8 @@ TEST(Deflate, RoundTripsThroughZlibAtEveryLevel) {
         {"markup 400000", MarkupText(400000, 6)},
         {"random 70000", RandomBytes(70000, 7)},
         {"one byte repeated", std::string(100000, 'A')},
-        {"two bytes alternating", [] {
+        {"two bytes alternating",
+         [] {
              std::string s;
              for (int i = 0; i < 50000; ++i) {
                  s += (i & 1) ? 'b' : 'a';
@@ -141,7 +163,8 @@ TEST(Deflate, OneRepeatedByteIsLiteralsThenLongestMatchesAtDistanceOne) {
 // Incompressible input is sent in stored blocks whose length fits 16 bits, each at most the
 // 32767 items of the literal buffer; the whole stays within 5 bytes per block and the final 2.
 TEST(Deflate, IncompressibleInputIsStoredWithLengthAndComplement) {
-    for (std::size_t n : {std::size_t{1000}, std::size_t{32768}, std::size_t{1} << 20, std::size_t{1000000}}) {
+    for (std::size_t n :
+         {std::size_t{1000}, std::size_t{32768}, std::size_t{1} << 20, std::size_t{1000000}}) {
         SCOPED_TRACE(n);
         std::string data = RandomBytes(n, static_cast<unsigned>(n));
         kv::DeflateOutput out = Deflate(data);
@@ -297,7 +320,8 @@ TEST(Deflate, ReusedStateGivesEachInputTheBytesOfANewOne) {
             for (const std::string& input : inputs) {
                 PieceIo io{&input, piece, nullptr, 0, {}};
                 if (!state) {
-                    state = std::make_unique<kv::ZipCompressorState>(level, PieceIo::Read, PieceIo::Flush, &io);
+                    state =
+                        std::make_unique<kv::ZipCompressorState>(level, PieceIo::Read, PieceIo::Flush, &io);
                 } else {
                     state->Reset(level, PieceIo::Read, PieceIo::Flush, &io);
                 }

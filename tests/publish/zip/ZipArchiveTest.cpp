@@ -32,7 +32,8 @@ struct CourseArchive {
             std::string entry = f.path;
             std::replace(entry.begin(), entry.end(), '/', '\\');
             std::string source = (dir.path() / "course" / f.path).string();
-            EXPECT_EQ(ZipAddFile(zip, CString::FromUtf8(entry).c_str(), CString::FromUtf8(source).c_str(), 0, ZIP_KIND_FILENAME),
+            EXPECT_EQ(ZipAddFile(zip, CString::FromUtf8(entry).c_str(), CString::FromUtf8(source).c_str(), 0,
+                                 ZIP_KIND_FILENAME),
                       ZIP_OK)
                 << f.path;
         }
@@ -60,7 +61,8 @@ TEST(ZipArchive, CourseFolderPassesPythonZipfile) {
         "    print('%s|%d|%d|%d' % (i.filename, i.compress_type, i.flag_bits, i.file_size))\n";
     kvtest::TempDir scripts;
     std::string py = scripts.Write("check.py", script);
-    kvtest::CommandResult r = kvtest::RunCommand("python3 " + kvtest::Quote(py) + " " + kvtest::Quote(a.zipPath));
+    kvtest::CommandResult r =
+        kvtest::RunCommand("python3 " + kvtest::Quote(py) + " " + kvtest::Quote(a.zipPath));
     ASSERT_EQ(r.status, 0) << r.output;
     std::istringstream lines(r.output);
     std::string line;
@@ -73,8 +75,9 @@ TEST(ZipArchive, CourseFolderPassesPythonZipfile) {
     ASSERT_EQ(seen.size(), a.files.size());
     for (const auto& f : a.files) {
         bool utf8 = std::any_of(f.path.begin(), f.path.end(), [](char c) { return (c & 0x80) != 0; });
-        std::string expected = std::string(f.stored ? "0|" : "8|") + std::to_string((f.stored ? 0 : 2) | (utf8 ? 0x800 : 0)) +
-                               "|" + std::to_string(f.bytes.size());
+        std::string expected = std::string(f.stored ? "0|" : "8|") +
+                               std::to_string((f.stored ? 0 : 2) | (utf8 ? 0x800 : 0)) + "|" +
+                               std::to_string(f.bytes.size());
         EXPECT_EQ(seen[f.path], expected) << f.path;
     }
 }
@@ -88,7 +91,8 @@ TEST(ZipArchive, ZipinfoShowsTheMethodOfEachEntry) {
     std::map<std::string, std::string> method;
     while (std::getline(lines, line)) {
         for (const auto& f : a.files) {
-            if (line.size() > f.path.size() && line.compare(line.size() - f.path.size(), f.path.size(), f.path) == 0 &&
+            if (line.size() > f.path.size() &&
+                line.compare(line.size() - f.path.size(), f.path.size(), f.path) == 0 &&
                 line[line.size() - f.path.size() - 1] == ' ') {
                 std::istringstream fields(line);
                 std::string field;

@@ -6,10 +6,11 @@
 
 namespace kvtest {
 namespace {
-const char* const kWords[] = {"course",  "screen",   "learner", "question", "answer",  "feedback", "correct",
-                              "module",  "lesson",   "topic",   "select",   "the",     "a",        "to",
-                              "and",     "of",       "your",    "click",    "next",    "back",     "score",
-                              "attempt", "complete", "review",  "summary",  "glossary", "safety",  "procedure"};
+const char* const kWords[] = {"course",  "screen",   "learner", "question", "answer",   "feedback",
+                              "correct", "module",   "lesson",  "topic",    "select",   "the",
+                              "a",       "to",       "and",     "of",       "your",     "click",
+                              "next",    "back",     "score",   "attempt",  "complete", "review",
+                              "summary", "glossary", "safety",  "procedure"};
 
 std::string Sentence(std::mt19937& rng, int words) {
     std::string s;
@@ -46,8 +47,8 @@ std::string Page(std::mt19937& rng, int number) {
         unsigned top = rng() % 600;
         unsigned width = 100 + rng() % 400;
         unsigned height = 20 + rng() % 200;
-        Put(s, "  <div id=\"obj", i, "\" class=\"textbox\" style=\"position:absolute; left:", left, "px; top:", top,
-            "px; width:", width, "px; height:", height, "px; z-index:", i + 1, ";\">\n");
+        Put(s, "  <div id=\"obj", i, "\" class=\"textbox\" style=\"position:absolute; left:", left,
+            "px; top:", top, "px; width:", width, "px; height:", height, "px; z-index:", i + 1, ";\">\n");
         unsigned color = 100000 + rng() % 899999;
         Put(s, "    <p style=\"font-family:Arial; font-size:14px; color:#", color, ";\">",
             Sentence(rng, 6 + static_cast<int>(rng() % 20)), "</p>\n  </div>\n");
@@ -65,7 +66,8 @@ std::string Script(std::mt19937& rng) {
         unsigned object = rng() % 30;
         unsigned score = rng() % 10;
         Put(s, "ksv.", word, i, " = function (page, state) {\n  if (!state || state.attempts > ", attempts,
-            ") {\n    return ksv.gotoNewPage(page + ", page, ");\n  }\n  var el = document.getElementById(\"obj", object,
+            ") {\n    return ksv.gotoNewPage(page + ", page,
+            ");\n  }\n  var el = document.getElementById(\"obj", object,
             "\");\n  el.style.display = \"block\";\n  ksv.score += ", score, ";\n  return true;\n};\n");
     }
     return s;
@@ -93,7 +95,8 @@ std::string RandomBytes(std::mt19937& rng, std::size_t n) {
 }
 
 std::string Be32(std::uint32_t v) {
-    return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8), static_cast<char>(v)};
+    return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+            static_cast<char>(v)};
 }
 
 // Signature, IHDR and IDAT chunks around compressed-looking data.

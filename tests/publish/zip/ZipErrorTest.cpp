@@ -36,7 +36,8 @@ std::string CheckedNames(const std::string& archive) {
     EXPECT_EQ(u.status, 0) << u.output;
     kvtest::CommandResult p = kvtest::RunCommand(
         "python3 -c \"import sys, zipfile; z = zipfile.ZipFile(sys.argv[1]); assert z.testzip() is None; "
-        "print(' '.join(z.namelist()))\" " + kvtest::Quote(path));
+        "print(' '.join(z.namelist()))\" " +
+        kvtest::Quote(path));
     EXPECT_EQ(p.status, 0) << p.output;
     return p.output;
 }
@@ -114,8 +115,12 @@ TEST(ZipErrors, SourceThatCannotBeOpenedLeavesNoBytes) {
     ASSERT_NE(zip, nullptr);
     EXPECT_EQ(AddMemory(zip, u"first.txt", "first"), ZIP_OK);
     const std::size_t before = out.size();
-    EXPECT_EQ(ZipAddFile(zip, u"missing.txt", CString::FromUtf8(dir / "missing.txt").c_str(), 0, ZIP_KIND_FILENAME), ZIP_ERR_FILE);
-    EXPECT_EQ(ZipAddFile(zip, u"folder", CString::FromUtf8(dir.path().string()).c_str(), 0, ZIP_KIND_FILENAME), ZIP_ERR_FILE);
+    EXPECT_EQ(
+        ZipAddFile(zip, u"missing.txt", CString::FromUtf8(dir / "missing.txt").c_str(), 0, ZIP_KIND_FILENAME),
+        ZIP_ERR_FILE);
+    EXPECT_EQ(
+        ZipAddFile(zip, u"folder", CString::FromUtf8(dir.path().string()).c_str(), 0, ZIP_KIND_FILENAME),
+        ZIP_ERR_FILE);
     EXPECT_EQ(out.size(), before);
     EXPECT_EQ(AddMemory(zip, u"second.txt", "second"), ZIP_OK);
     EXPECT_EQ(CloseZipArchive(zip), ZIP_OK);
@@ -172,10 +177,12 @@ TEST(ZipErrors, UnreadableSourceFailsItsEntry) {
         ZipHandle* zip = CreateZipArchive(&out, 64, ZIP_KIND_MEMORY);
         ASSERT_NE(zip, nullptr);
         EXPECT_EQ(AddMemory(zip, u"before.txt", "before"), ZIP_OK);
-        EXPECT_EQ(ZipAddFile(zip, name, &source, static_cast<DWORD>(body.size()), ZIP_KIND_HANDLE), ZIP_ERR_READ);
+        EXPECT_EQ(ZipAddFile(zip, name, &source, static_cast<DWORD>(body.size()), ZIP_KIND_HANDLE),
+                  ZIP_ERR_READ);
         EXPECT_EQ(AddMemory(zip, u"after.txt", "after"), ZIP_OK);
         EXPECT_EQ(CloseZipArchive(zip), ZIP_OK);
-        // Nothing of the failed entry stays: the archive is the one made without it (same clock second aside).
+        // Nothing of the failed entry stays: the archive is the one made without it (same clock second
+        // aside).
         EXPECT_EQ(out.size(), reference.size());
         EXPECT_EQ(CheckedNames({out.begin(), out.end()}), "before.txt after.txt\n");
     }
@@ -239,7 +246,8 @@ TEST(ZipErrors, CompressionStopsWhenTheOutputFails) {
     ZipHandle* zip = CreateZipArchive(&pipe, 0, ZIP_KIND_HANDLE);
     ASSERT_NE(zip, nullptr);
     pipe.failWritesAt = 10000;
-    EXPECT_EQ(ZipAddFile(zip, u"big.html", &source, static_cast<DWORD>(body.size()), ZIP_KIND_HANDLE), ZIP_ERR_WRITE);
+    EXPECT_EQ(ZipAddFile(zip, u"big.html", &source, static_cast<DWORD>(body.size()), ZIP_KIND_HANDLE),
+              ZIP_ERR_WRITE);
     EXPECT_LT(source.GetPosition(), body.size() / 4);
     EXPECT_NE(CloseZipArchive(zip), ZIP_OK);
 }
@@ -252,8 +260,10 @@ TEST(ZipErrors, NamesAreNeverMatchedInAnotherCase) {
     const CString target = CString::FromUtf8(dir / "course.zip");
     ZipHandle* zip = CreateZipArchive(target.c_str(), 0, ZIP_KIND_FILENAME);
     ASSERT_NE(zip, nullptr);
-    EXPECT_EQ(ZipAddFile(zip, u"a.txt", CString::FromUtf8(dir / "a.txt").c_str(), 0, ZIP_KIND_FILENAME), ZIP_ERR_FILE);
-    EXPECT_EQ(ZipAddFile(zip, u"A.txt", CString::FromUtf8(dir / "A.txt").c_str(), 0, ZIP_KIND_FILENAME), ZIP_OK);
+    EXPECT_EQ(ZipAddFile(zip, u"a.txt", CString::FromUtf8(dir / "a.txt").c_str(), 0, ZIP_KIND_FILENAME),
+              ZIP_ERR_FILE);
+    EXPECT_EQ(ZipAddFile(zip, u"A.txt", CString::FromUtf8(dir / "A.txt").c_str(), 0, ZIP_KIND_FILENAME),
+              ZIP_OK);
     EXPECT_EQ(CloseZipArchive(zip), ZIP_OK);
     EXPECT_EQ(kvtest::ReadBytes(dir / "Course.zip"), "an older archive");
     EXPECT_EQ(CheckedNames(kvtest::ReadBytes(dir / "course.zip")), "A.txt\n");
@@ -278,7 +288,8 @@ TEST(ZipErrors, MoreThan65535EntriesAreRefused) {
     kvtest::TempDir dir;
     std::string path = dir.Write("many.zip", a);
     kvtest::CommandResult p = kvtest::RunCommand(
-        "python3 -c \"import sys, zipfile; z = zipfile.ZipFile(sys.argv[1]); print(len(z.infolist()))\" " + kvtest::Quote(path));
+        "python3 -c \"import sys, zipfile; z = zipfile.ZipFile(sys.argv[1]); print(len(z.infolist()))\" " +
+        kvtest::Quote(path));
     EXPECT_EQ(p.output, "65535\n");
 }
 
@@ -293,7 +304,8 @@ TEST(ZipErrors, SourceOf4GiBIsRefusedBeforeAnythingIsWritten) {
     std::vector<BYTE> out;
     ZipHandle* zip = CreateZipArchive(&out, 64, ZIP_KIND_MEMORY);
     ASSERT_NE(zip, nullptr);
-    EXPECT_EQ(ZipAddFile(zip, u"huge.bin", CString::FromUtf8(path).c_str(), 0, ZIP_KIND_FILENAME), ZIP_ERR_LIMITS);
+    EXPECT_EQ(ZipAddFile(zip, u"huge.bin", CString::FromUtf8(path).c_str(), 0, ZIP_KIND_FILENAME),
+              ZIP_ERR_LIMITS);
     EXPECT_TRUE(out.empty());
     EXPECT_EQ(AddMemory(zip, u"small.txt", "small"), ZIP_OK);
     EXPECT_EQ(CloseZipArchive(zip), ZIP_OK);

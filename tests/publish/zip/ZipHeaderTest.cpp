@@ -11,26 +11,31 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <sys/stat.h>
 #include <thread>
 
 namespace {
 
-constexpr std::int64_t kNow = 1700000000;  // 2023-11-14 22:13:20 UTC
+constexpr std::int64_t kNow = 1700000000;      // 2023-11-14 22:13:20 UTC
 constexpr std::int64_t kFileTime = 1500000000; // 2017-07-14 02:40:00 UTC
 
-std::string Le16(unsigned v) { return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)}; }
-std::string Le32(std::uint32_t v) { return Le16(v & 0xFFFF) + Le16(v >> 16); }
+std::string Le16(unsigned v) {
+    return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)};
+}
+std::string Le32(std::uint32_t v) {
+    return Le16(v & 0xFFFF) + Le16(v >> 16);
+}
 
 // DOS time (low half) and date (high half) of the local time at t.
 std::uint32_t DosDateTime(std::int64_t t) {
     std::time_t tt = static_cast<std::time_t>(t);
     std::tm tm{};
     localtime_r(&tt, &tm);
-    std::uint32_t date = static_cast<std::uint32_t>(((tm.tm_year + 1900 - 1980) << 9) | ((tm.tm_mon + 1) << 5) | tm.tm_mday);
+    std::uint32_t date =
+        static_cast<std::uint32_t>(((tm.tm_year + 1900 - 1980) << 9) | ((tm.tm_mon + 1) << 5) | tm.tm_mday);
     std::uint32_t time = static_cast<std::uint32_t>((tm.tm_hour << 11) | (tm.tm_min << 5) | (tm.tm_sec / 2));
     return (date << 16) | time;
 }
@@ -62,7 +67,8 @@ TEST(ZipHeaders, EmptyArchiveIsTheEndRecordAlone) {
 TEST(ZipHeaders, DeflatedEntryFromMemoryByteByByte) {
     kv::ManualClock clock(kNow * 1000);
     const std::string text = "<html><body><p>Screen one, screen one, screen one.</p></body></html>\n";
-    std::string a = MemoryArchive([&](ZipHandle* zip) { EXPECT_EQ(AddMemory(zip, u"page.html", text), ZIP_OK); });
+    std::string a =
+        MemoryArchive([&](ZipHandle* zip) { EXPECT_EQ(AddMemory(zip, u"page.html", text), ZIP_OK); });
     kvtest::ParsedZip z = kvtest::ParseZip(a);
     ASSERT_TRUE(z.ok) << z.error;
     ASSERT_EQ(z.central.size(), 1u);
@@ -70,15 +76,17 @@ TEST(ZipHeaders, DeflatedEntryFromMemoryByteByByte) {
     const std::uint32_t dos = DosDateTime(kNow);
     const std::string times = Le32(static_cast<std::uint32_t>(kNow));
 
-    std::string local = std::string("PK\x03\x04", 4) + Le16(20) + Le16(2) + Le16(8) + Le32(dos) + Le32(kvtest::ZlibCrc(text)) +
-                        Le32(e.compressedSize) + Le32(static_cast<std::uint32_t>(text.size())) + Le16(9) + Le16(17) +
-                        "page.html" + "UT" + Le16(13) + "\x07" + times + times + times;
+    std::string local = std::string("PK\x03\x04", 4) + Le16(20) + Le16(2) + Le16(8) + Le32(dos) +
+                        Le32(kvtest::ZlibCrc(text)) + Le32(e.compressedSize) +
+                        Le32(static_cast<std::uint32_t>(text.size())) + Le16(9) + Le16(17) + "page.html" +
+                        "UT" + Le16(13) + "\x07" + times + times + times;
     EXPECT_EQ(a.substr(0, local.size()), local);
 
-    std::string central = std::string("PK\x01\x02", 4) + Le16(0x0B17) + Le16(20) + Le16(2) + Le16(8) + Le32(dos) +
-                          Le32(kvtest::ZlibCrc(text)) + Le32(e.compressedSize) + Le32(static_cast<std::uint32_t>(text.size())) +
-                          Le16(9) + Le16(9) + Le16(0) + Le16(0) + Le16(0) + Le32(0x80000000) + Le32(0) + "page.html" + "UT" +
-                          Le16(5) + "\x07" + times;
+    std::string central = std::string("PK\x01\x02", 4) + Le16(0x0B17) + Le16(20) + Le16(2) + Le16(8) +
+                          Le32(dos) + Le32(kvtest::ZlibCrc(text)) + Le32(e.compressedSize) +
+                          Le32(static_cast<std::uint32_t>(text.size())) + Le16(9) + Le16(9) + Le16(0) +
+                          Le16(0) + Le16(0) + Le32(0x80000000) + Le32(0) + "page.html" + "UT" + Le16(5) +
+                          "\x07" + times;
     EXPECT_EQ(a.substr(z.directoryOffset, central.size()), central);
     EXPECT_EQ(z.directoryOffset, local.size() + e.compressedSize);
 
@@ -99,13 +107,20 @@ TEST(ZipHeaders, MethodFollowsTheExtensionAndBackslashesBecomeSlashes) {
         bool stored;
     };
     const Case cases[] = {
-        {u"Data.ZIP", "Data.ZIP", true},       {u"movie.gz", "movie.gz", true},
-        {u"old.Z", "old.Z", true},             {u"a.zoo", "a.zoo", true},
-        {u"b.ARC", "b.ARC", true},             {u"c.lzh", "c.lzh", true},
-        {u"d.arj", "d.arj", true},             {u"e.TGZ", "e.TGZ", true},
-        {u"old.z", "old.z", true},             {u"page.html", "page.html", false},
-        {u"README", "README", false},          {u"ends.", "ends.", false},
-        {u"notes.zip.txt", "notes.zip.txt", false}, {u"pack.zip\\inner", "pack.zip/inner", false},
+        {u"Data.ZIP", "Data.ZIP", true},
+        {u"movie.gz", "movie.gz", true},
+        {u"old.Z", "old.Z", true},
+        {u"a.zoo", "a.zoo", true},
+        {u"b.ARC", "b.ARC", true},
+        {u"c.lzh", "c.lzh", true},
+        {u"d.arj", "d.arj", true},
+        {u"e.TGZ", "e.TGZ", true},
+        {u"old.z", "old.z", true},
+        {u"page.html", "page.html", false},
+        {u"README", "README", false},
+        {u"ends.", "ends.", false},
+        {u"notes.zip.txt", "notes.zip.txt", false},
+        {u"pack.zip\\inner", "pack.zip/inner", false},
         {u"content\\scripts\\a.js", "content/scripts/a.js", false},
     };
     const std::string data(3000, 'k');
@@ -191,8 +206,8 @@ TEST(ZipHeaders, DiskFilesGiveTheirAttributesAndTimes) {
     }
     std::string a = MemoryArchive([&](ZipHandle* zip) {
         for (const Case& c : cases) {
-            EXPECT_EQ(ZipAddFile(zip, CString::FromUtf8(c.name).c_str(), CString::FromUtf8(dir / c.name).c_str(), 0,
-                                 ZIP_KIND_FILENAME),
+            EXPECT_EQ(ZipAddFile(zip, CString::FromUtf8(c.name).c_str(),
+                                 CString::FromUtf8(dir / c.name).c_str(), 0, ZIP_KIND_FILENAME),
                       ZIP_OK);
         }
     });
@@ -208,7 +223,8 @@ TEST(ZipHeaders, DiskFilesGiveTheirAttributesAndTimes) {
         EXPECT_EQ(e.local.date, e.date);
         EXPECT_EQ(e.extra, "UT" + Le16(5) + "\x07" + Le32(static_cast<std::uint32_t>(kFileTime)));
         ASSERT_EQ(e.local.extra.size(), 17u);
-        EXPECT_EQ(e.local.extra.substr(0, 9), "UT" + Le16(13) + "\x07" + Le32(static_cast<std::uint32_t>(kFileTime)));
+        EXPECT_EQ(e.local.extra.substr(0, 9),
+                  "UT" + Le16(13) + "\x07" + Le32(static_cast<std::uint32_t>(kFileTime)));
         bool ok = false;
         EXPECT_EQ(kvtest::EntryData(a, e, &ok), cases[i].bytes);
     }
@@ -218,7 +234,8 @@ TEST(ZipHeaders, EmptyFileIsDeflatedToTwoBytes) {
     kvtest::TempDir dir;
     std::string path = dir.Write("empty.txt", "");
     std::string a = MemoryArchive([&](ZipHandle* zip) {
-        EXPECT_EQ(ZipAddFile(zip, u"empty.txt", CString::FromUtf8(path).c_str(), 0, ZIP_KIND_FILENAME), ZIP_OK);
+        EXPECT_EQ(ZipAddFile(zip, u"empty.txt", CString::FromUtf8(path).c_str(), 0, ZIP_KIND_FILENAME),
+                  ZIP_OK);
     });
     kvtest::ParsedZip z = kvtest::ParseZip(a);
     ASSERT_TRUE(z.ok) << z.error;
@@ -277,7 +294,8 @@ TEST(ZipHeaders, NonSeekableOutputGetsDataDescriptors) {
         EXPECT_EQ(e.local.uncompressedSize, size); // the announced size
         EXPECT_EQ(e.local.compressedSize, e.method == 0 ? size : 0u);
         std::size_t d = e.local.dataOffset + e.compressedSize;
-        std::string descriptor = std::string("PK\x07\x08", 4) + Le32(e.crc) + Le32(e.compressedSize) + Le32(e.uncompressedSize);
+        std::string descriptor =
+            std::string("PK\x07\x08", 4) + Le32(e.crc) + Le32(e.compressedSize) + Le32(e.uncompressedSize);
         EXPECT_EQ(a.substr(d, 16), descriptor);
         if (sources[i]) {
             EXPECT_EQ(e.crc, kvtest::ZlibCrc(*sources[i]));
@@ -337,7 +355,9 @@ TEST(ZipHeaders, SourceLongerThanAnnounced) {
     const std::string twenty = "01234567890123456789";
     {
         kvtest::ScriptedFile source(true, twenty);
-        std::string a = MemoryArchive([&](ZipHandle* zip) { EXPECT_EQ(ZipAddFile(zip, u"x.zip", &source, 10, ZIP_KIND_HANDLE), ZIP_OK); });
+        std::string a = MemoryArchive([&](ZipHandle* zip) {
+            EXPECT_EQ(ZipAddFile(zip, u"x.zip", &source, 10, ZIP_KIND_HANDLE), ZIP_OK);
+        });
         kvtest::ParsedZip z = kvtest::ParseZip(a);
         ASSERT_TRUE(z.ok) << z.error;
         EXPECT_EQ(z.central.at(0).compressedSize, 20u);

@@ -9,10 +9,13 @@
 namespace kvtest {
 
 std::uint16_t Le16(const std::string& b, std::size_t at) {
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(b[at]) | (static_cast<unsigned char>(b[at + 1]) << 8));
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(b[at]) |
+                                      (static_cast<unsigned char>(b[at + 1]) << 8));
 }
 
-std::uint32_t Le32(const std::string& b, std::size_t at) { return Le16(b, at) | (std::uint32_t{Le16(b, at + 2)} << 16); }
+std::uint32_t Le32(const std::string& b, std::size_t at) {
+    return Le16(b, at) | (std::uint32_t{Le16(b, at + 2)} << 16);
+}
 
 ParsedZip ParseZip(const std::string& a) {
     ParsedZip z;
@@ -109,7 +112,8 @@ std::string EntryData(const std::string& a, const ZipCentralHeader& e, bool* ok)
 }
 
 std::uint32_t ZlibCrc(const std::string& data) {
-    return static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(data.size())));
+    return static_cast<std::uint32_t>(
+        crc32(0, reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(data.size())));
 }
 
 CommandResult RunCommand(const std::string& command) {

@@ -53,9 +53,10 @@ std::string Quote(const std::string& path);
 // An in-memory file that can refuse to seek (as a pipe does) and fail writes or reads on request.
 class ScriptedFile : public CMemFile {
 public:
-    explicit ScriptedFile(bool seekable, std::string bytes = std::string()) : CMemFile(std::move(bytes)), m_seekable(seekable) {}
+    explicit ScriptedFile(bool seekable, std::string bytes = std::string())
+        : CMemFile(std::move(bytes)), m_seekable(seekable) {}
     bool failWrites = false;
-    std::size_t failWritesAt = static_cast<std::size_t>(-1); // writes stop there (what fits is written)
+    std::size_t failWritesAt = static_cast<std::size_t>(-1);   // writes stop there (what fits is written)
     std::size_t failReadsAfter = static_cast<std::size_t>(-1); // bytes delivered before reads fail
     UINT Read(void* buffer, UINT count) override;
     void Write(const void* buffer, UINT count) override;

@@ -45,7 +45,8 @@ TEST(ZipTimes, UnixAndDosTimesAtTheEdgesOfTheirRanges) {
     };
     const Case cases[] = {
         // 2017-07-14 02:40:00
-        {"in range", 1500000000, 1500000000, (((2017u - 1980) << 9 | 7 << 5 | 14) << 16) | (2 << 11 | 40 << 5)},
+        {"in range", 1500000000, 1500000000,
+         (((2017u - 1980) << 9 | 7 << 5 | 14) << 16) | (2 << 11 | 40 << 5)},
         // 1960-01-01 12:34:56: Unix time moves to 1 January 1970, same time of day; DOS to 1980
         {"before 1970", -315573904, 45296, (1u << 5 | 1) << 16},
         // 1975-05-05 05:05:05: DOS dates begin in 1980
@@ -53,7 +54,8 @@ TEST(ZipTimes, UnixAndDosTimesAtTheEdgesOfTheirRanges) {
         // 2040-06-01 08:00:00: Unix time moves to 31 December 2037, same time of day
         {"after 2037", 2222150400, 2145859200, (((2040u - 1980) << 9 | 6 << 5 | 1) << 16) | (8 << 11)},
         // odd seconds round down to two-second steps
-        {"odd second", 1500000001, 1500000001, (((2017u - 1980) << 9 | 7 << 5 | 14) << 16) | (2 << 11 | 40 << 5)},
+        {"odd second", 1500000001, 1500000001,
+         (((2017u - 1980) << 9 | 7 << 5 | 14) << 16) | (2 << 11 | 40 << 5)},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(kv::ZipUnixTime(c.t), c.unix) << c.what;
@@ -64,7 +66,7 @@ TEST(ZipTimes, UnixAndDosTimesAtTheEdgesOfTheirRanges) {
 // The Unix time is the moment itself also while daylight saving time is in force.
 TEST(ZipTimes, UnixTimeIgnoresDaylightSaving) {
     InZone berlin("CET-1CEST,M3.5.0,M10.5.0/3"); // a rule, so no time-zone data is needed
-    const std::int64_t summer = 1500000000; // 2017-07-14 04:40:00 in Berlin (CEST)
+    const std::int64_t summer = 1500000000;      // 2017-07-14 04:40:00 in Berlin (CEST)
     EXPECT_EQ(kv::ZipUnixTime(summer), 1500000000u);
     EXPECT_EQ(kv::ZipDosDateTime(summer), (((2017u - 1980) << 9 | 7 << 5 | 14) << 16) | (4 << 11 | 40 << 5));
 }

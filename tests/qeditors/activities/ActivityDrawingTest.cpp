@@ -19,7 +19,9 @@ namespace act = kv::qeditors::act;
 using kvtest::ActivityPanelTest;
 
 namespace {
-bool IsRed(COLORREF c) { return kvtest::IsNear(c, RGB(255, 0, 0), 60); }
+bool IsRed(COLORREF c) {
+    return kvtest::IsNear(c, RGB(255, 0, 0), 60);
+}
 } // namespace
 
 TEST_F(ActivityPanelTest, ThePlaceholderIsThePagesCogWheelCrossedInRedWhileInvalid) {

@@ -17,7 +17,9 @@
 namespace kvtest {
 namespace {
 CWnd* g_activityCanvas = nullptr;
-CWnd* ActivityCanvas(CScrollViewEx*) { return g_activityCanvas; }
+CWnd* ActivityCanvas(CScrollViewEx*) {
+    return g_activityCanvas;
+}
 } // namespace
 
 bool IsNear(COLORREF actual, COLORREF expected, int tolerance) {
@@ -26,7 +28,9 @@ bool IsNear(COLORREF actual, COLORREF expected, int tolerance) {
            std::abs(GetBValue(actual) - GetBValue(expected)) <= tolerance;
 }
 
-void ActivityEditor::UpdateScreenTreeItem(kv::ComponentScreen*, BOOL valid) { treeValid.push_back(valid != FALSE); }
+void ActivityEditor::UpdateScreenTreeItem(kv::ComponentScreen*, BOOL valid) {
+    treeValid.push_back(valid != FALSE);
+}
 
 void ActivityPanelTest::SetUp() {
     ArtworkGuiTest::SetUp();
@@ -34,7 +38,8 @@ void ActivityPanelTest::SetUp() {
         return;
     }
     kv::SetCoursePageSize(1008, 680);
-    ASSERT_TRUE(frame.CreateEx(0, nullptr, u"Activity panels", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1060, 740), nullptr, 0));
+    ASSERT_TRUE(frame.CreateEx(0, nullptr, u"Activity panels", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1060, 740),
+                               nullptr, 0));
     frame.ShowWindow(SW_SHOW);
     g_activityCanvas = &frame;
     kv::qeditors::RegisterActivityPanels(&ActivityCanvas);
@@ -84,7 +89,9 @@ void ActivityPanelTest::Click(CWnd& panel, int id) {
     Pump();
 }
 
-bool ActivityPanelTest::Enabled(CWnd& panel, int id) { return panel.GetDlgItem(id)->IsWindowEnabled() != FALSE; }
+bool ActivityPanelTest::Enabled(CWnd& panel, int id) {
+    return panel.GetDlgItem(id)->IsWindowEnabled() != FALSE;
+}
 
 COLORREF ActivityPanelTest::Pixel(CWnd& window, CPoint point) {
     window.Invalidate(TRUE);

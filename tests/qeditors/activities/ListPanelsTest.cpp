@@ -5,9 +5,9 @@
 #include "editor/EditorFixture.h"
 #include "platform/base/PtrList.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/WindowCapture.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ModalDriver.h"
+#include "platform/ui/WindowCapture.h"
 #include "qeditors/activities/ActivityIds.h"
 #include "qeditors/activities/CrosswordWindow.h"
 #include "qeditors/activities/HangmanWindow.h"
@@ -177,7 +177,8 @@ TEST_F(ActivityPanelTest, TheWordSearchKeepsUpperCaseWordsAndNeedsTen) {
     auto* words = Add<CComponentWordsearch>();
     auto* panel = PanelOf<CWordsearchWindow>(words);
     ASSERT_NE(panel, nullptr);
-    const char16_t* bank[] = {u"apple", u"pear", u"plum", u"grape", u"lemon", u"lime", u"kiwi", u"mango", u"melon"};
+    const char16_t* bank[] = {u"apple", u"pear", u"plum",  u"grape", u"lemon",
+                              u"lime",  u"kiwi", u"mango", u"melon"};
     int row = 0;
     for (const char16_t* word : bank) {
         Fill(*panel, row, {word});
@@ -207,7 +208,8 @@ TEST_F(ActivityPanelTest, TheQuizAnswerIsADropDownOfFourLettersAndTypedLettersAr
     EXPECT_EQ(choices.GetHead(), CString(u"A"));
     EXPECT_EQ(choices.GetTail(), CString(u"D"));
 
-    const std::pair<const char16_t*, const char16_t*> typed[] = {{u" c ", u"C"}, {u"x", u"A"}, {u"AB", u"A"}, {u"", u""}};
+    const std::pair<const char16_t*, const char16_t*> typed[] = {
+        {u" c ", u"C"}, {u"x", u"A"}, {u"AB", u"A"}, {u"", u""}};
     for (const auto& [in, out] : typed) {
         Fill(*panel, 0, {u"Which?", u"one", u"two", u"three", u"", u"B"});
         panel->List().EndCellEdit(0, 6, in);

@@ -27,8 +27,8 @@ TEST_F(ActivityPanelTest, ThePuzzlesStartIncompleteWithTheirOwnDefaults) {
     EXPECT_EQ(sliderPanel->GetDlgItem(act::IDC_OPTION_1611), nullptr);
     EXPECT_EQ(jigsawPanel->GetDlgItemText(act::IDC_TITLE), CString(u"Jigsaw Puzzle"));
     EXPECT_EQ(sliderPanel->GetDlgItemText(act::IDC_TITLE), CString(u"Slider Puzzle"));
-    for (CPicturePuzzleWindow* p : {static_cast<CPicturePuzzleWindow*>(jigsawPanel),
-                                    static_cast<CPicturePuzzleWindow*>(sliderPanel)}) {
+    for (CPicturePuzzleWindow* p :
+         {static_cast<CPicturePuzzleWindow*>(jigsawPanel), static_cast<CPicturePuzzleWindow*>(sliderPanel)}) {
         EXPECT_EQ(p->GetDlgItemText(act::IDC_STATUS), CString(u"Incomplete"));
         EXPECT_EQ(p->IsDlgButtonChecked(act::IDC_SOUND), static_cast<UINT>(BST_CHECKED));
         for (int id : {act::IDC_ACROSS_SPIN, act::IDC_DOWN_SPIN}) {

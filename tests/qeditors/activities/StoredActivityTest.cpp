@@ -4,11 +4,11 @@
 
 #include "../../questions/quiz/QuizFixtures.h"
 #include "objects/FileVersions.h"
+#include "platform/ui/Wnd.h"
 #include "qeditors/activities/ActivityIds.h"
 #include "qeditors/activities/CrosswordWindow.h"
 #include "questions/activities/ActivityKinds.h"
 #include "questions/activities/ComponentCrossword.h"
-#include "platform/ui/Wnd.h"
 
 namespace act = kv::qeditors::act;
 using kv::qeditors::ListRow;

@@ -59,12 +59,13 @@ std::map<std::string, std::string> ParseRecords(const std::string& bytes) {
 TEST(ActivityDataFiles, CrosswordRecordsKeepTheListNumbersAndTheirGaps) {
     kvtest::TempDir dir;
     CComponentCrossword crossword(nullptr);
-    crossword.SetListRows({{u"12", u"A tree", u"Maple"}, {u"2", u"Salt & pepper = 100%", u"seasoning"},
-                           {u"3", u"", u""}, {u"4", u"Two \"lines\"\n<b>", u"Owl"}});
-    EXPECT_EQ(WriteAndRead(crossword, dir),
-              kBom + "&word11=MAPLE&\n&clue11=A tree&\n"
-                     "&word1=SEASONING&\n&clue1=Salt %26 pepper %3D 100%25&\n"
-                     "&word3=OWL&\n&clue3=Two \"lines\"%0A<b>&\n");
+    crossword.SetListRows({{u"12", u"A tree", u"Maple"},
+                           {u"2", u"Salt & pepper = 100%", u"seasoning"},
+                           {u"3", u"", u""},
+                           {u"4", u"Two \"lines\"\n<b>", u"Owl"}});
+    EXPECT_EQ(WriteAndRead(crossword, dir), kBom + "&word11=MAPLE&\n&clue11=A tree&\n"
+                                                   "&word1=SEASONING&\n&clue1=Salt %26 pepper %3D 100%25&\n"
+                                                   "&word3=OWL&\n&clue3=Two \"lines\"%0A<b>&\n");
     const auto records = ParseRecords(WriteAndRead(crossword, dir));
     EXPECT_EQ(records.size(), 6u);
     EXPECT_EQ(records.at("clue1"), "Salt & pepper = 100%");
@@ -93,9 +94,10 @@ TEST(ActivityDataFiles, HangmanXmlLinesAndTheirEscapes) {
     hangman.SetTitle(u"Cats & \"dogs\" <3");
     hangman.SetListRows({{u"1", u"Say \"meow\" & <purr>", u"Cat"}});
     const std::string bytes = WriteAndRead(hangman, dir);
-    EXPECT_EQ(bytes, kBom + "<ex exTitle=\"Cats &amp; &quot;dogs&quot; &lt;3\">\n"
-                            "<item tries=\"11\" word=\"cat\" hint=\"Say &quot;meow&quot; &amp; &lt;purr&gt;\"/>\n"
-                            "</ex>");
+    EXPECT_EQ(bytes,
+              kBom + "<ex exTitle=\"Cats &amp; &quot;dogs&quot; &lt;3\">\n"
+                     "<item tries=\"11\" word=\"cat\" hint=\"Say &quot;meow&quot; &amp; &lt;purr&gt;\"/>\n"
+                     "</ex>");
     kv::XmlDocument doc;
     ASSERT_TRUE(doc.LoadXml(bytes.substr(kBom.size())));
     EXPECT_EQ(doc.GetRoot().GetAttribute(u"exTitle"), u"Cats & \"dogs\" <3");
@@ -153,14 +155,16 @@ TEST(ActivityDataFiles, MemoryXmlFromWhatTheLastStoreLeft) {
                                                 "\t\t<front>media/activities/front_grey.jpg</front>\n"
                                                 "\t\t<cardH>0</cardH>\n\t\t<cardW>0</cardW>\n"
                                                 "\t</customize>\n\t<cards>\n\t</cards>\n</memory>\n");
-    memory.SetPictures({u"/p/Images/Activities/DogPhoto_Memory_3_1_1.jpg", u"/p/Images/Activities/A&B_Memory_3_1_2.jpg"});
+    memory.SetPictures(
+        {u"/p/Images/Activities/DogPhoto_Memory_3_1_1.jpg", u"/p/Images/Activities/A&B_Memory_3_1_2.jpg"});
     const std::string bytes = WriteAndRead(memory, dir);
     EXPECT_NE(bytes.find("\t<cards>\n\t\t<card>media/activities/dogphoto_memory_3_1_1.jpg</card>\n"
                          "\t\t<card>media/activities/a&amp;b_memory_3_1_2.jpg</card>\n\t</cards>\n"),
               std::string::npos);
     kv::XmlDocument doc;
     ASSERT_TRUE(doc.LoadXml(bytes.substr(kBom.size())));
-    EXPECT_EQ(doc.GetRoot().SelectSingleNode(u"cards/card[2]").GetText(), u"media/activities/a&b_memory_3_1_2.jpg");
+    EXPECT_EQ(doc.GetRoot().SelectSingleNode(u"cards/card[2]").GetText(),
+              u"media/activities/a&b_memory_3_1_2.jpg");
 }
 
 TEST(ActivityDataFiles, ADataFileThatCannotBeWrittenIsReported) {
@@ -168,7 +172,9 @@ TEST(ActivityDataFiles, ADataFileThatCannotBeWrittenIsReported) {
     CComponentWordsearch search(nullptr);
     EXPECT_FALSE(search.WriteDataFile(u"/nonexistent/kv/content/media/activities/c1_wordsearch.txt"));
     ASSERT_EQ(boxes.Texts().size(), 1u);
-    EXPECT_EQ(boxes.Texts()[0], u"Unable to write activity data file: /nonexistent/kv/content/media/activities/c1_wordsearch.txt");
+    EXPECT_EQ(
+        boxes.Texts()[0],
+        u"Unable to write activity data file: /nonexistent/kv/content/media/activities/c1_wordsearch.txt");
 }
 
 TEST(ActivityDataFiles, RecordValuesAndXmlTextAreEscapedForTheirFormat) {

@@ -56,11 +56,12 @@ TEST(ActivityKvcourse, DumpsTheFieldsOfEveryActivityKind) {
         course.mainScreens.push_back(screen);
     }
     int exitCode = 0;
-    const std::string output = RunKvcourseDump(dir.Write("activities.ksv", kvtest::WriteLegacyCourse(course)), exitCode);
+    const std::string output =
+        RunKvcourseDump(dir.Write("activities.ksv", kvtest::WriteLegacyCourse(course)), exitCode);
     ASSERT_EQ(exitCode, 0) << output;
-    const char* classes[] = {"CComponentCrossword", "CComponentHangman", "CComponentWordsearch",
-                             "CComponentTicTacKnow", "CComponentMemory", "CComponentJigsaw",
-                             "CComponentSlider", "CComponentFlashQuestion"};
+    const char* classes[] = {"CComponentCrossword",  "CComponentHangman",      "CComponentWordsearch",
+                             "CComponentTicTacKnow", "CComponentMemory",       "CComponentJigsaw",
+                             "CComponentSlider",     "CComponentFlashQuestion"};
     int index = 0;
     for (const kvtest::RecordCase& c : kvtest::RecordCases()) {
         const std::string expected = "  object: 1 " + std::string(classes[index++]) + "\n    type code: " +

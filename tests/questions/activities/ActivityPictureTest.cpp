@@ -5,7 +5,6 @@
 
 #include "../../shell/ShellFixtures.h"
 
-#include "shell/ImageFiles.h"
 #include "objects/ComponentTypes.h"
 #include "platform/base/MessageBox.h"
 #include "platform/image/CxImage.h"
@@ -14,6 +13,7 @@
 #include "questions/activities/ComponentJigsaw.h"
 #include "questions/activities/ComponentMemory.h"
 #include "questions/activities/ComponentSlider.h"
+#include "shell/ImageFiles.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -81,13 +81,15 @@ TEST(ActivityFitRule, ScalesByTheSmallerOfTheHeightAndTheWidthLimit) {
         int width, height, available, fittedWidth, fittedHeight;
     };
     const Case cases[] = {
-        {2008, 400, 556, 1004, 200}, {2400, 1000, 556, 1003, 418}, {800, 500, 556, 800, 500},
-        {1200, 800, 506, 758, 505},  {100, 80, 506, 100, 80},      {1004, 556, 556, 1004, 556},
+        {2008, 400, 556, 1004, 200}, {2400, 1000, 556, 1003, 418},
+        {800, 500, 556, 800, 500},   {1200, 800, 506, 758, 505},
+        {100, 80, 506, 100, 80},     {1004, 556, 556, 1004, 556},
         {3000, 3000, 556, 555, 555}, {0, 0, 556, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
-        EXPECT_EQ(kv::FitActivityPicture(c.width, c.height, c.available), CSize(c.fittedWidth, c.fittedHeight));
+        EXPECT_EQ(kv::FitActivityPicture(c.width, c.height, c.available),
+                  CSize(c.fittedWidth, c.fittedHeight));
     }
 }
 
@@ -195,7 +197,8 @@ TEST_F(PictureCourse, ACourseSavedUnderAnotherNameKeepsItsCopyNames) {
     kvtest::Store(slider, Course());
     const std::string record = kvtest::Store(slider, CString::FromUtf8(m_dir / "Copy.ksv"));
     EXPECT_NE(record.find(RecordBytes().Str(u"SunsetBeach_Sliding_2.jpg").Bytes()), std::string::npos);
-    EXPECT_EQ(slider.GetPicture(), CString::FromUtf8(m_dir / "Copy/Images/Activities/SunsetBeach_Sliding_2.jpg"));
+    EXPECT_EQ(slider.GetPicture(),
+              CString::FromUtf8(m_dir / "Copy/Images/Activities/SunsetBeach_Sliding_2.jpg"));
     EXPECT_EQ(SizeOf(m_dir / "Copy/Images/Activities/Resized/SunsetBeach_Sliding_2.jpg"), CSize(300, 200));
 }
 
@@ -206,8 +209,8 @@ TEST_F(PictureCourse, MemoryCardsBecomeSquaresOnBlackAndTheBackTakesTheCardSize)
     memory.SetInstruction(u"Find the pairs");
     memory.SetTileColour(2);
     memory.SetBackground(Picture("Sky.jpg", 1200, 800));
-    memory.SetPictures({Picture("Cat.png", 100, 80), Picture("Dog Photo.png", 100, 80), Picture("Emu.jpg", 90, 120),
-                        Picture("Fox.jpg", 500, 400)});
+    memory.SetPictures({Picture("Cat.png", 100, 80), Picture("Dog Photo.png", 100, 80),
+                        Picture("Emu.jpg", 90, 120), Picture("Fox.jpg", 500, 400)});
     const std::string record = kvtest::Store(memory, Course());
     EXPECT_EQ(memory.GetCardSize(), 251);
     EXPECT_EQ(SizeOf(Project("Images/Activities/DogPhoto_Memory_3_1_2.jpg")), CSize(100, 80));
@@ -290,11 +293,19 @@ TEST_F(PictureCourse, APictureThatCannotBeReadKeepsItsPathAndIsReported) {
 TEST_F(PictureCourse, StoredNamesThatLeaveThePictureFolderAreRefused) {
     for (const char16_t* name : {u"../../outside.jpg", u"sub/dir.jpg", u".."}) {
         const std::string record = RecordBytes()
-                                       .U32(34).Rect(0, 0, 1008, 680)
-                                       .Flag(false).Flag(true).Str(u"").Str(name).Flag(true).U32(3).U32(3)
+                                       .U32(34)
+                                       .Rect(0, 0, 1008, 680)
+                                       .Flag(false)
+                                       .Flag(true)
+                                       .Str(u"")
+                                       .Str(name)
+                                       .Flag(true)
+                                       .U32(3)
+                                       .U32(3)
                                        .Bytes();
         auto loaded = kvtest::Load(record, kv::kCourseFileVersion, Course());
-        EXPECT_TRUE(dynamic_cast<CComponentSlider&>(*loaded).GetPicture().IsEmpty()) << CString(name).ToUtf8();
+        EXPECT_TRUE(dynamic_cast<CComponentSlider&>(*loaded).GetPicture().IsEmpty())
+            << CString(name).ToUtf8();
     }
 }
 
@@ -306,7 +317,8 @@ TEST_F(PictureCourse, KeepPathsLeavesThePictureWhereItWas) {
     jigsaw.SetKeepPaths(TRUE);
     kvtest::Store(jigsaw, Course());
     EXPECT_EQ(jigsaw.GetPicture(), file);
-    EXPECT_EQ(jigsaw.GetPublishedPicture(), CString::FromUtf8(Project("Images/Activities/SunsetBeach_Jigsaw_.jpg")));
+    EXPECT_EQ(jigsaw.GetPublishedPicture(),
+              CString::FromUtf8(Project("Images/Activities/SunsetBeach_Jigsaw_.jpg")));
 }
 
 TEST_F(PictureCourse, TheFlashMovieIsCopiedOnceUnderItsStrippedLowerCaseName) {

@@ -2,7 +2,6 @@
 // stored again byte for byte, the page rectangle, the defaults and copies.
 #include "ActivityFixtures.h"
 
-#include "shell/CoursePage.h"
 #include "objects/ComponentFactory.h"
 #include "objects/ComponentTypes.h"
 #include "platform/base/ArchiveException.h"
@@ -14,6 +13,7 @@
 #include "questions/activities/ComponentSlider.h"
 #include "questions/activities/ComponentTicTacKnow.h"
 #include "questions/activities/ComponentWordsearch.h"
+#include "shell/CoursePage.h"
 
 #include <gtest/gtest.h>
 
@@ -57,8 +57,17 @@ TEST_F(ActivityRecords, ACutRecordOrARowCountTheFileCannotHoldFailsTheLoad) {
                                   kvtest::ScratchCourseFile()),
                      CArchiveException);
     }
-    const std::string huge = RecordBytes().U32(29).Rect(0, 0, 1008, 680).U32(0x7FFFFFFF).U32(3).Flag(true)
-                                 .Flag(true).Str(u"Solve").Flag(false).Flag(true).Bytes();
+    const std::string huge = RecordBytes()
+                                 .U32(29)
+                                 .Rect(0, 0, 1008, 680)
+                                 .U32(0x7FFFFFFF)
+                                 .U32(3)
+                                 .Flag(true)
+                                 .Flag(true)
+                                 .Str(u"Solve")
+                                 .Flag(false)
+                                 .Flag(true)
+                                 .Bytes();
     EXPECT_THROW(kvtest::Load(huge, kv::kCourseFileVersion, kvtest::ScratchCourseFile()), CArchiveException);
 }
 
@@ -67,7 +76,8 @@ TEST_F(ActivityRecords, NewObjectsStartWithTheirDefaults) {
         {kv::kCrossword, "row count: 0\nminutes: 3\ntimer: 1\nsolve button: 1\nsolve label: Solve\n"
                          "sound effects: 0\nrestart button: 1\n"},
         {kv::kHangman, "row count: 0\ntitle: \nnext button: 0\nclue button: 0\nsound effects: 0\n"},
-        {kv::kWordsearch, "row count: 0\nminutes: 10\ntimer: 1\nscoring: 1\nsound effects: 0\nrestart button: 1\n"},
+        {kv::kWordsearch,
+         "row count: 0\nminutes: 10\ntimer: 1\nscoring: 1\nsound effects: 0\nrestart button: 1\n"},
         {kv::kTicTacKnow, "row count: 0\nrestart button: 1\nsound effects: 0\n"},
         {kv::kMemory, "picture count: 0\nbackground as entered: \nsound effects: 0\ninstruction shown: 1\n"
                       "columns: 4\ntile colour: 0\ninstruction: \nbackground: \n"},
@@ -125,8 +135,9 @@ TEST_F(ActivityRecords, AFlashQuestionCopyKeepsItsMovieAndFlagAndTakesTheDefault
     std::unique_ptr<CComponentBase> same(question.Clone(TRUE));
     EXPECT_EQ(beside->GetRect(), CRect(36, 92, 336, 292));
     EXPECT_EQ(same->GetRect(), CRect(100, 100, 400, 300));
-    EXPECT_EQ(kvtest::Dump(*beside), "window mode: window\nFlashVars: \nbackground: #ffffff\nFlash version: 8\n"
-                                     "SWF file: /media/quiz.swf\nnon-assessable: 1\n");
+    EXPECT_EQ(kvtest::Dump(*beside),
+              "window mode: window\nFlashVars: \nbackground: #ffffff\nFlash version: 8\n"
+              "SWF file: /media/quiz.swf\nnon-assessable: 1\n");
     EXPECT_TRUE(dynamic_cast<CComponentFlashQuestion&>(*beside).IsValid());
 }
 

@@ -31,8 +31,8 @@ const char* const kAreaLine = "<~left~>,<~top~>,<~width~>,<~height~>\r\n";
 class SnippetFolder : public testing::Test {
 protected:
     SnippetFolder() : m_app(m_dir.path().string()) {
-        for (const char* name : {"crossword", "hangman", "Wordsearch", "TicTacKnow", "memory", "memory2", "jigsaw",
-                                 "jigsaw2", "sliding", "sliding2"}) {
+        for (const char* name : {"crossword", "hangman", "Wordsearch", "TicTacKnow", "memory", "memory2",
+                                 "jigsaw", "jigsaw2", "sliding", "sliding2"}) {
             m_dir.Write(std::string("source/PlaceHolderText/Media/activities/") + name + ".txt",
                         std::string(name) + "\r\n" + kAreaLine + Placeholders());
         }
@@ -95,14 +95,16 @@ TEST_F(SnippetFolder, WordGamesFillTheirTemplates) {
     search.SetMinutes(7);
     search.SetScoring(FALSE);
     const std::string words = Snippet(search);
-    EXPECT_TRUE(StartsWith(words, "Wordsearch\n20,70,500,530\ntimer=off mins=7 data=c12_wordsearch sfx=off "));
+    EXPECT_TRUE(
+        StartsWith(words, "Wordsearch\n20,70,500,530\ntimer=off mins=7 data=c12_wordsearch sfx=off "));
     EXPECT_NE(words.find("res=on clue=<~clue~> score=off "), std::string::npos);
 
     CComponentTicTacKnow quiz(nullptr);
     quiz.SetRestartButton(FALSE);
     const std::string tic = Snippet(quiz);
     EXPECT_TRUE(StartsWith(tic, "TicTacKnow\n20,70,500,530\n"));
-    EXPECT_NE(tic.find("data=c12_tictacknow sfx=off button=<~button~> label=<~label~> res=off "), std::string::npos);
+    EXPECT_NE(tic.find("data=c12_tictacknow sfx=off button=<~button~> label=<~label~> res=off "),
+              std::string::npos);
 }
 
 TEST_F(SnippetFolder, TheMemoryTakesItsAreaFromItsOwnHeadingAndEscapesItsInstruction) {
@@ -216,7 +218,8 @@ TEST(InstalledActivityTemplates, TakeExactlyThePlaceholdersTheirKindsFill) {
         {"Media/activities/memory.txt", with({"data", "sfx", "inst"})},
         {"Media/activities/memory2.txt", with({"data", "sfx", "inst"})},
         {"Media/activities/jigsaw.txt", with({"data", "sfx", "clue", "prev", "vres", "hres", "inst", "num"})},
-        {"Media/activities/jigsaw2.txt", with({"data", "sfx", "clue", "prev", "vres", "hres", "inst", "num"})},
+        {"Media/activities/jigsaw2.txt",
+         with({"data", "sfx", "clue", "prev", "vres", "hres", "inst", "num"})},
         {"Media/activities/sliding.txt", with({"data", "sfx", "prev", "vres", "hres", "inst", "num"})},
         {"Media/activities/sliding2.txt", with({"data", "sfx", "prev", "vres", "hres", "inst", "num"})},
         {"questions/question_flash.txt", with({"src", "bgColour", "ver", "vars", "wmode"})},
@@ -227,7 +230,8 @@ TEST(InstalledActivityTemplates, TakeExactlyThePlaceholdersTheirKindsFill) {
         const std::string text = kvtest::InstalledTemplate(file);
         ASSERT_FALSE(text.empty());
         std::set<std::string> found;
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it) {
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder);
+             it != std::sregex_iterator(); ++it) {
             found.insert((*it)[1].str());
         }
         EXPECT_EQ(found, expected);

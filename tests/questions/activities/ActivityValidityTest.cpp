@@ -28,12 +28,23 @@ TEST(CrosswordValidity, TheFirstRowWithAProblemDecidesAndNamesIt) {
         {"empty rows only", {{u"1", u"", u""}, {u"2", u"", u""}}, FALSE, u""},
         {"one good row", {{u"1", u"", u""}, good}, TRUE, u""},
         {"fourteen letters", {{u"1", u"Long", u"ABCDEFGHIJKLMN"}}, TRUE, u""},
-        {"fifteen letters", {good, {u"2", u"Long", u"ABCDEFGHIJKLMNO"}}, FALSE, u"Answer 2: \"ABCDEFGHIJKLMNO\" is too long"},
+        {"fifteen letters",
+         {good, {u"2", u"Long", u"ABCDEFGHIJKLMNO"}},
+         FALSE,
+         u"Answer 2: \"ABCDEFGHIJKLMNO\" is too long"},
         {"letters beyond ASCII", {{u"1", u"Summer", u"\u00c9t\u00e9"}}, TRUE, u""},
-        {"a hyphen", {{u"3", u"Dessert", u"ice-cream"}}, FALSE, u"Answer 3: \"ice-cream\" contains non-alphabetic characters"},
-        {"a space", {{u"4", u"Place", u"New York"}}, FALSE, u"Answer 4: \"New York\" contains non-alphabetic characters"},
+        {"a hyphen",
+         {{u"3", u"Dessert", u"ice-cream"}},
+         FALSE,
+         u"Answer 3: \"ice-cream\" contains non-alphabetic characters"},
+        {"a space",
+         {{u"4", u"Place", u"New York"}},
+         FALSE,
+         u"Answer 4: \"New York\" contains non-alphabetic characters"},
         {"an answer without a clue", {{u"2", u"", u"Oak"}}, FALSE, u"Answer 2: clue is empty"},
-        {"a clue without an answer", {good, {u"3", u"A bird", u""}, {u"4", u"x", u"ABCDEFGHIJKLMNOP"}}, FALSE,
+        {"a clue without an answer",
+         {good, {u"3", u"A bird", u""}, {u"4", u"x", u"ABCDEFGHIJKLMNOP"}},
+         FALSE,
          u"Clue 3: answer is empty"},
     };
     for (const Case& c : cases) {
@@ -69,8 +80,14 @@ TEST(HangmanValidity, HintsAreNeededOnlyWithTheClueButton) {
     };
     const Case cases[] = {
         {"no rows", {}, FALSE, FALSE},
-        {"a word without a hint, no Clue button", {{u"1", u"Big cat", u"Tiger"}, {u"2", u"", u"Owl"}}, FALSE, TRUE},
-        {"a word without a hint, Clue button", {{u"1", u"Big cat", u"Tiger"}, {u"2", u"", u"Owl"}}, TRUE, FALSE},
+        {"a word without a hint, no Clue button",
+         {{u"1", u"Big cat", u"Tiger"}, {u"2", u"", u"Owl"}},
+         FALSE,
+         TRUE},
+        {"a word without a hint, Clue button",
+         {{u"1", u"Big cat", u"Tiger"}, {u"2", u"", u"Owl"}},
+         TRUE,
+         FALSE},
         {"every word with a hint, Clue button", {{u"1", u"Big cat", u"Tiger"}}, TRUE, TRUE},
         {"fifteen letters", {{u"1", u"", u"ABCDEFGHIJKLMNO"}}, FALSE, FALSE},
         {"a digit", {{u"1", u"", u"R2D2"}}, FALSE, FALSE},
@@ -90,7 +107,8 @@ TEST(HangmanValidity, HintsAreNeededOnlyWithTheClueButton) {
 std::vector<kv::WordsearchRow> Words(int count, const char16_t* extra = nullptr) {
     std::vector<kv::WordsearchRow> rows;
     for (int i = 0; i < count; ++i) {
-        rows.push_back({CString::Formatted(u"%d", i + 1), CString(u"Word") + CString(static_cast<char16_t>(u'a' + i))});
+        rows.push_back(
+            {CString::Formatted(u"%d", i + 1), CString(u"Word") + CString(static_cast<char16_t>(u'a' + i))});
     }
     if (extra != nullptr) {
         rows.push_back({u"50", extra});
@@ -127,7 +145,8 @@ TEST(WordsearchValidity, TenShortLetterWordsAreNeeded) {
 std::vector<kv::TicTacKnowRow> Questions(int count, const kv::TicTacKnowRow* extra = nullptr) {
     std::vector<kv::TicTacKnowRow> rows;
     for (int i = 0; i < count; ++i) {
-        rows.push_back({CString::Formatted(u"%d", i + 1), u"Capital?", u"Paris", u"Rome", u"Oslo", u"", u"C"});
+        rows.push_back(
+            {CString::Formatted(u"%d", i + 1), u"Capital?", u"Paris", u"Rome", u"Oslo", u"", u"C"});
     }
     if (extra != nullptr) {
         rows.push_back(*extra);
@@ -221,7 +240,8 @@ TEST(PuzzleValidity, AnInstructionShownNeedsItsTextAndAPictureIsNeeded) {
             puzzle->SetInstruction(c.text);
             puzzle->SetPicture(c.picture);
             puzzle->UpdateData(FALSE);
-            EXPECT_EQ(puzzle->IsValid(), c.valid) << CString(c.text).ToUtf8() << " " << CString(c.picture).ToUtf8();
+            EXPECT_EQ(puzzle->IsValid(), c.valid)
+                << CString(c.text).ToUtf8() << " " << CString(c.picture).ToUtf8();
         }
     }
     EXPECT_TRUE(CComponentPicturePuzzle::IsPuzzlePictureFile(u"/p/a.JPEG"));

@@ -122,13 +122,20 @@ TEST_F(ChoiceQuestions, RecordsOfEveryVersionLoadAndStoreAgainWithTheDefaultsKep
             if (code == kv::kTrueFalse) {
                 RecordBytes cut;
                 cut.Str(kRtfQuestion).Str(u"Apple").Str(u"").Str(u"").Str(u"").Str(u"");
-                const size_t optionsEnd = RecordBytes().Str(kRtfQuestion).Str(u"Apple").Str(u"").Str(u"Pear")
-                                              .Str(u"Stone").Str(u"").Bytes().size();
+                const size_t optionsEnd = RecordBytes()
+                                              .Str(kRtfQuestion)
+                                              .Str(u"Apple")
+                                              .Str(u"")
+                                              .Str(u"Pear")
+                                              .Str(u"Stone")
+                                              .Str(u"")
+                                              .Bytes()
+                                              .size();
                 again = again.substr(0, 20) + cut.Bytes() + again.substr(20 + optionsEnd);
                 // The true/false form of a new record is the kind's own TRUE.
                 if (version < 10000023) {
-                    const size_t at = 20 + cut.Bytes().size() + 5 * 4 + RecordBytes().Str(u"Right!")
-                                                                             .Str(u"Wrong!").Bytes().size() + 4;
+                    const size_t at = 20 + cut.Bytes().size() + 5 * 4 +
+                                      RecordBytes().Str(u"Right!").Str(u"Wrong!").Bytes().size() + 4;
                     again[at] = 1;
                 }
             }
@@ -139,8 +146,8 @@ TEST_F(ChoiceQuestions, RecordsOfEveryVersionLoadAndStoreAgainWithTheDefaultsKep
 
 TEST_F(ChoiceQuestions, ARecordCutShortEndsTheLoad) {
     const std::string full = ChoiceRecord(kv::kMultipleChoice, kv::kCourseFileVersion, {});
-    EXPECT_ANY_THROW(kvtest::Load(full.substr(0, full.size() - 3), kv::kCourseFileVersion,
-                                  kvtest::ScratchCourseFile()));
+    EXPECT_ANY_THROW(
+        kvtest::Load(full.substr(0, full.size() - 3), kv::kCourseFileVersion, kvtest::ScratchCourseFile()));
 }
 
 struct ValidityCase {
@@ -160,12 +167,21 @@ TEST_F(ChoiceQuestions, Validity) {
         {"five options, none correct", u"Q", {u"a", u"b", u"c", u"d", u"e"}, {0, 0, 0, 0, 0}, FALSE, FALSE},
         {"no question text", u"", {u"a", u"b", u"", u"", u""}, {1, 0, 0, 0, 0}, FALSE, FALSE},
         {"a question of empty RTF", rtfEmpty, {u"a", u"b", u"", u"", u""}, {1, 0, 0, 0, 0}, FALSE, FALSE},
-        {"an option of empty RTF marked correct", u"Q", {u"a", u"{\\rtf1 \\par}", u"", u"", u""},
-         {0, 1, 0, 0, 0}, FALSE, FALSE},
+        {"an option of empty RTF marked correct",
+         u"Q",
+         {u"a", u"{\\rtf1 \\par}", u"", u"", u""},
+         {0, 1, 0, 0, 0},
+         FALSE,
+         FALSE},
         {"no option has text", u"Q", {u"", u"", u"", u"", u""}, {0, 0, 0, 0, 0}, FALSE, FALSE},
         {"TRUE correct, FALSE not", u"Q", {u"TRUE", u"FALSE", u"", u"", u""}, {1, 0, 0, 0, 0}, TRUE, TRUE},
         {"B correct, its text empty", u"Q", {u"TRUE", u"", u"", u"", u""}, {0, 1, 0, 0, 0}, FALSE, FALSE},
-        {"only a third option correct", u"Q", {u"TRUE", u"FALSE", u"x", u"", u""}, {0, 0, 1, 0, 0}, TRUE, FALSE},
+        {"only a third option correct",
+         u"Q",
+         {u"TRUE", u"FALSE", u"x", u"", u""},
+         {0, 0, 1, 0, 0},
+         TRUE,
+         FALSE},
         {"a flag of 2 counts", u"Q", {u"TRUE", u"FALSE", u"", u"", u""}, {2, 0, 0, 0, 0}, TRUE, TRUE},
     };
     for (const auto& c : cases) {
@@ -273,6 +289,7 @@ TEST_F(ChoiceQuestions, CopiesKeepEveryStoredValue) {
     std::unique_ptr<CComponentBase> copy(object->Clone(FALSE));
     EXPECT_EQ(copy->GetRect(), object->GetRect());
     EXPECT_EQ(kvtest::Dump(*copy), kvtest::Dump(*object));
-    EXPECT_EQ(kvtest::Store(*copy, kvtest::ScratchCourseFile()), kvtest::Store(*object, kvtest::ScratchCourseFile()));
+    EXPECT_EQ(kvtest::Store(*copy, kvtest::ScratchCourseFile()),
+              kvtest::Store(*object, kvtest::ScratchCourseFile()));
 }
 } // namespace

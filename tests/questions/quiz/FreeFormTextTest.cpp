@@ -3,12 +3,12 @@
 #include "QuizFixtures.h"
 #include "ScriptCheck.h"
 
-#include "shell/ProgramInfo.h"
 #include "objects/ComponentScreen.h"
 #include "objects/ComponentTypes.h"
 #include "platform/base/MessageBox.h"
 #include "questions/quiz/ComponentFreeFormText.h"
 #include "questions/quiz/FreeFormIds.h"
+#include "shell/ProgramInfo.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -168,7 +168,7 @@ TEST_F(FreeFormText, ThePageSnippetPlacesItsPartsByTheScreensPanels) {
     const std::string s = html.ToUtf8();
     EXPECT_EQ(s.find("<~"), std::string::npos) << s;
     EXPECT_NE(s.find("left:10px; top:260px; width:980px; height:300px;"), std::string::npos) << s;
-    EXPECT_NE(s.find("height:233px;"), std::string::npos) << s; // 300 - (47 + 20)
+    EXPECT_NE(s.find("height:233px;"), std::string::npos) << s;           // 300 - (47 + 20)
     EXPECT_NE(s.find("top:10px; width:1008px;"), std::string::npos) << s; // the bar's bottom less its height
     EXPECT_NE(s.find("Reflection &lt;1&gt;"), std::string::npos) << s;
     EXPECT_NE(s.find("<p>Explain.</p>"), std::string::npos) << s;

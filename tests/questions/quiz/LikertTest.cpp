@@ -50,7 +50,8 @@ TEST_F(Likert, RecordsOfEveryVersion) {
         EXPECT_EQ(q->m_bNonAssessable != 0, version >= 10000048);
         EXPECT_EQ(q->m_bCorrectSoundOn != 0, version >= 10000071);
         if (version >= 10000071) {
-            EXPECT_EQ(kvtest::Store(*q, kvtest::ScratchCourseFile()).substr(20), LikertRecord(version).substr(20));
+            EXPECT_EQ(kvtest::Store(*q, kvtest::ScratchCourseFile()).substr(20),
+                      LikertRecord(version).substr(20));
         }
     }
 }

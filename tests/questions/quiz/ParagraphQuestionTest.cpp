@@ -61,10 +61,11 @@ protected:
 
 TEST_F(ParagraphQuestions, RecordsOfEveryVersionLoadAndStoreAgainWithTheDefaultsKept) {
     for (int code : {kv::kCompleteParagraph, kv::kFillBlanks, kv::kDropdown}) {
-        for (int version : {10000047, 10000048, 10000061, 10000062, 10000063, 10000070, 10000071,
-                            kv::kCourseFileVersion}) {
+        for (int version :
+             {10000047, 10000048, 10000061, 10000062, 10000063, 10000070, 10000071, kv::kCourseFileVersion}) {
             SCOPED_TRACE(testing::Message() << "code " << code << " version " << version);
-            auto object = kvtest::Load(ParagraphRecord(code, version, {}), version, kvtest::ScratchCourseFile());
+            auto object =
+                kvtest::Load(ParagraphRecord(code, version, {}), version, kvtest::ScratchCourseFile());
             auto* q = dynamic_cast<CComponentParagraphQuestion*>(object.get());
             ASSERT_NE(q, nullptr);
             EXPECT_EQ(q->GetRect(), CRect(0, 0, 1008, 680));
@@ -105,7 +106,11 @@ TEST_F(ParagraphQuestions, Validity) {
     const CString eleven = u"**** **** **** **** **** **** **** **** **** **** ****";
     const SlotCase cases[] = {
         {"three markers, three words", u"a **** b **** c ****", {u"x", u"y", u"z"}, TRUE, TRUE, TRUE},
-        {"three markers, words 1, 2 and 5", u"a **** b **** c ****", {u"x", u"y", u"", u"", u"z"}, FALSE, FALSE,
+        {"three markers, words 1, 2 and 5",
+         u"a **** b **** c ****",
+         {u"x", u"y", u"", u"", u"z"},
+         FALSE,
+         FALSE,
          FALSE},
         {"two answers in one word", u"a ****", {u"cat;kitten"}, TRUE, TRUE, TRUE},
         {"no markers", u"no blanks here", {u"x"}, FALSE, FALSE, FALSE},
@@ -113,7 +118,11 @@ TEST_F(ParagraphQuestions, Validity) {
         {"five asterisks and two words", u"a *****", {u"x", u"y"}, FALSE, FALSE, FALSE},
         {"eight asterisks and two words", u"a ********", {u"x", u"y"}, TRUE, TRUE, TRUE},
         {"markers in RTF", u"{\\rtf1\\ansi a **** b\\par}", {u"x"}, TRUE, TRUE, TRUE},
-        {"eleven markers", eleven, {u"a", u"b", u"c", u"d", u"e", u"f", u"g", u"h", u"i", u"j"}, FALSE, FALSE,
+        {"eleven markers",
+         eleven,
+         {u"a", u"b", u"c", u"d", u"e", u"f", u"g", u"h", u"i", u"j"},
+         FALSE,
+         FALSE,
          FALSE},
         {"a repeated option", u"a **** b ****", {u"x;y", u"Rome;Paris;Rome"}, TRUE, TRUE, FALSE},
         {"the same option in two cases", u"a **** b ****", {u"x;y", u"Rome;rome"}, TRUE, TRUE, TRUE},
@@ -209,8 +218,8 @@ TEST_F(ParagraphQuestions, AGeneratorCountAboveTenIsClamped) {
     kv::ScriptedRandom random;
     CString text;
     for (int i = 0; i < 30; ++i) {
-        text += CString(static_cast<char16_t>(u'a' + i % 26), 3 + i % 4) + CString(static_cast<char16_t>(u'A' + i / 26)) +
-                u" ";
+        text += CString(static_cast<char16_t>(u'a' + i % 26), 3 + i % 4) +
+                CString(static_cast<char16_t>(u'A' + i / 26)) + u" ";
     }
     CComponentDropdown q;
     q.SetQuestionText(text);

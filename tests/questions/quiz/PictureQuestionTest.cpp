@@ -224,15 +224,16 @@ TEST_F(PictureQuestions, PartIdentificationOldRecords) {
     EXPECT_TRUE(q->m_bNonAssessable);
 
     // 10000063 on: a bare name joins the project folder; a name with a path is refused.
-    auto c = kvtest::Load(RecordBytes()
-                              .U32(kv::kPartIdentification)
-                              .Rect(0, 0, 10, 10)
-                              .Str(u"Find it")
-                              .Str(u"../../etc/pic.png")
-                              .Raw(v62.Bytes().substr(RecordBytes().U32(4).Rect(0, 0, 10, 10).Str(u"Find it")
-                                                          .Str(u"/old/pic.png").Bytes().size()))
-                              .Bytes(),
-                          10000063, kvtest::ScratchCourseFile());
+    auto c = kvtest::Load(
+        RecordBytes()
+            .U32(kv::kPartIdentification)
+            .Rect(0, 0, 10, 10)
+            .Str(u"Find it")
+            .Str(u"../../etc/pic.png")
+            .Raw(v62.Bytes().substr(
+                RecordBytes().U32(4).Rect(0, 0, 10, 10).Str(u"Find it").Str(u"/old/pic.png").Bytes().size()))
+            .Bytes(),
+        10000063, kvtest::ScratchCourseFile());
     q = dynamic_cast<CComponentPartIdentification*>(c.get());
     ASSERT_NE(q, nullptr);
     EXPECT_TRUE(q->GetImageFile().IsEmpty());

@@ -1,7 +1,7 @@
 #include "QuizFixtures.h"
 
-#include "objects/FieldDump.h"
 #include "objects/ComponentFactory.h"
+#include "objects/FieldDump.h"
 #include "platform/base/Archive.h"
 #include "platform/base/File.h"
 #include "questions/quiz/QuizQuestionKinds.h"

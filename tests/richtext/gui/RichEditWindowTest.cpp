@@ -1,17 +1,17 @@
 // The rich edit controls as windows: typing, keys and mouse, the clipboard, the cell menu, the
 // owner's click routing, and the light form on a canvas.
 #include "richtext/RichEditCtrlEx.h"
-#include "support/ToolCheck.h"
 #include "richtext/RichTextMessages.h"
 #include "richtext/TableRichEditCtrl.h"
+#include "support/ToolCheck.h"
 
 #include "objects/text/ComponentTable.h"
 #include "objects/text/ComponentTextbox.h"
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/Gdi.h"
-#include "platform/ui/InputSimulation.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/InputSimulation.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/WindowCapture.h"
@@ -64,8 +64,8 @@ protected:
             return;
         }
         CRichEditCtrl::SetCaretBlinking(false);
-        ASSERT_TRUE(frame.CreateEx(0, nullptr, u"Rich text", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 500, 400),
-                                   nullptr, 0));
+        ASSERT_TRUE(frame.CreateEx(0, nullptr, u"Rich text", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                   CRect(0, 0, 500, 400), nullptr, 0));
     }
     void TearDown() override {
         if (!IsSkipped()) {
@@ -98,7 +98,8 @@ TEST_F(RichEditWindow, TypingSelectingBoldAndUndo) {
     EXPECT_EQ(edit.Model().GetText().ToUtf8(), "Hello world");
     const CPoint caret = edit.PosFromChar(11);
     kvtest::Pump();
-    EXPECT_EQ(kv::ui::GetWindowPixel(&edit, CPoint(caret.x, caret.y + 4)), RGB(0, 0, 0)) << "the caret is drawn";
+    EXPECT_EQ(kv::ui::GetWindowPixel(&edit, CPoint(caret.x, caret.y + 4)), RGB(0, 0, 0))
+        << "the caret is drawn";
     kvtest::Screenshot(&edit, "richedit-caret");
 
     kv::ui::SimulateKey(&edit, VK_LEFT, kControl | kShift);
@@ -176,7 +177,8 @@ TEST_F(RichEditWindow, CopyAndPasteKeepHiddenMarkupAndFormats) {
     CTableRichEditCtrl source;
     Make(source, frame, &box);
     source.SetAllText("go there now");
-    ASSERT_TRUE(source.InsertLink("there", 3, 0, -1, "http://example.org", FALSE, FALSE, FALSE, 100, 250, ""));
+    ASSERT_TRUE(
+        source.InsertLink("there", 3, 0, -1, "http://example.org", FALSE, FALSE, FALSE, 100, 250, ""));
     source.ToggleLink();
     source.SetSel(0, 2);
     source.OnBold();
@@ -209,7 +211,9 @@ TEST_F(RichEditWindow, RichTextFromAnotherProgramPastesFormatted) {
     ASSERT_EQ(std::system(("xclip -selection clipboard -t text/rtf -i '" + file + "'").c_str()), 0);
     CRichEditCtrlEx edit;
     Make(edit, frame, &box);
-    ASSERT_TRUE(kvtest::WaitFor([] { return IsClipboardFormatAvailable(RegisterClipboardFormat(kv::ui::kRichTextFormatName)) != FALSE; }));
+    ASSERT_TRUE(kvtest::WaitFor([] {
+        return IsClipboardFormatAvailable(RegisterClipboardFormat(kv::ui::kRichTextFormatName)) != FALSE;
+    }));
     edit.OnPasteText();
     ASSERT_EQ(edit.Model().GetText().ToUtf8(), "plain bold slanted");
     EXPECT_FALSE(edit.Model().GetStory().CharFormatAt(0).bold);
@@ -249,10 +253,12 @@ TEST_F(RichEditWindow, CellClicksAndTheCellMenu) {
     const struct {
         UINT command;
         UINT message;
-    } commands[] = {{rt::ID_CELL_CUT_TABLE, rt::kCutTableMessage},   {rt::ID_CELL_COPY_TABLE, rt::kCopyTableMessage},
+    } commands[] = {{rt::ID_CELL_CUT_TABLE, rt::kCutTableMessage},
+                    {rt::ID_CELL_COPY_TABLE, rt::kCopyTableMessage},
                     {rt::ID_CELL_BRING_TO_TOP, rt::kBringTableToTopMessage},
                     {rt::ID_CELL_SEND_TO_BACK, rt::kSendTableToBackMessage},
-                    {rt::ID_CELL_UPDATE_TABLE, rt::kUpdateTableMessage}, {rt::ID_CELL_DELETE_LINK, rt::kDeleteLinkMessage}};
+                    {rt::ID_CELL_UPDATE_TABLE, rt::kUpdateTableMessage},
+                    {rt::ID_CELL_DELETE_LINK, rt::kDeleteLinkMessage}};
     for (const auto& c : commands) {
         table.messages.clear();
         cell.SendMessage(WM_COMMAND, c.command, 0);
@@ -283,14 +289,16 @@ TEST_F(RichEditWindow, CellClicksAndTheCellMenu) {
     EXPECT_EQ(driven.shown, 1);
     EXPECT_TRUE(driven.underlineFound);
     EXPECT_EQ(table.messages, std::vector<UINT>{rt::kSelectObjectMessage});
-    EXPECT_TRUE(cell.Model().GetStory().CharFormatAt(1).underline) << "the underline command reached the cell";
+    EXPECT_TRUE(cell.Model().GetStory().CharFormatAt(1).underline)
+        << "the underline command reached the cell";
 }
 
 TEST_F(RichEditWindow, RightClicksByOwner) {
     Recorder panel;
     ASSERT_TRUE(panel.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 480, 380), &frame, 8));
     int menus = 0;
-    kv::ui::SetPopupMenuDriver([](CMenu&, void* ctx) -> UINT { return ++*static_cast<int*>(ctx), 0; }, &menus);
+    kv::ui::SetPopupMenuDriver([](CMenu&, void* ctx) -> UINT { return ++*static_cast<int*>(ctx), 0; },
+                               &menus);
 
     CComponentMultipleChoice choice;
     CRichEditCtrlEx option;
@@ -384,8 +392,8 @@ TEST_F(RichEditWindow, DialogTemplatesMakeTheControl) {
          "RichEdit20W"},
         {kv::ui::DlgItemKind::DefPushButton, IDOK, "OK", 107, 52, 50, 14},
     };
-    const kv::ui::DlgTemplate t{"Panel", DS_MODALFRAME | WS_POPUP | WS_CAPTION, 0, 0, 0, 164, 72, "MS Sans Serif", 8,
-                                items, 2};
+    const kv::ui::DlgTemplate t{
+        "Panel", DS_MODALFRAME | WS_POPUP | WS_CAPTION, 0, 0, 0, 164, 72, "MS Sans Serif", 8, items, 2};
     CDialog dlg;
     ASSERT_TRUE(dlg.InitModalIndirect(t, &frame));
     CString typed;
@@ -438,7 +446,8 @@ TEST_F(RichEditWindow, MessagesTheProgramSends) {
     EDITSTREAM es;
     es.dwCookie = reinterpret_cast<DWORD_PTR>(&out);
     es.pfnCallback = [](DWORD_PTR cookie, LPBYTE buf, LONG cb, LONG* pcb) -> DWORD {
-        reinterpret_cast<Buffer*>(cookie)->bytes.append(reinterpret_cast<const char*>(buf), static_cast<size_t>(cb));
+        reinterpret_cast<Buffer*>(cookie)->bytes.append(reinterpret_cast<const char*>(buf),
+                                                        static_cast<size_t>(cb));
         *pcb = cb;
         return 0;
     };
@@ -540,8 +549,9 @@ TEST_F(RichEditWindow, TheViewFollowsTheCaret) {
 TEST_F(RichEditWindow, LightOnTheCanvasWhileNotEnabled) {
     TestCanvas canvas;
     ASSERT_TRUE(canvas.Create(nullptr, u"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 480, 380), &frame, 1));
-    Recorder editWindow;  // stands for the text box's edit window
-    ASSERT_TRUE(editWindow.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(40, 40, 340, 200), &canvas, 5));
+    Recorder editWindow; // stands for the text box's edit window
+    ASSERT_TRUE(
+        editWindow.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(40, 40, 340, 200), &canvas, 5));
     CRichEditCtrlEx edit;
     ASSERT_TRUE(edit.CreateEx(CRect(0, 0, 300, 160), &editWindow, 6, &box));
     EXPECT_TRUE(CCanvasView::IsLightWindow(&edit));
@@ -560,10 +570,11 @@ TEST_F(RichEditWindow, LightOnTheCanvasWhileNotEnabled) {
     kvtest::Screenshot(&canvas, "richedit-light");
 
     kv::ui::SimulateClick(&canvas, CPoint(60, 60));
-    EXPECT_EQ(editWindow.messages, std::vector<UINT>{WM_LBUTTONDOWN}) << "a disabled control hands the click on";
+    EXPECT_EQ(editWindow.messages, std::vector<UINT>{WM_LBUTTONDOWN})
+        << "a disabled control hands the click on";
 
     editWindow.messages.clear();
-    edit.EnableWindow(TRUE);  // the canvas enables the selected object's text
+    edit.EnableWindow(TRUE); // the canvas enables the selected object's text
     kv::ui::SimulateClick(&canvas, CPoint(60, 60));
     EXPECT_EQ(editWindow.messages, std::vector<UINT>{rt::kSelectObjectMessage});
     EXPECT_EQ(CWnd::GetFocus(), &edit);

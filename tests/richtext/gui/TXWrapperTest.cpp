@@ -1,17 +1,17 @@
 // The rich-text control host as a window: its windows and ids, the events it passes on, and the
 // content operations on a box of known height.
-#include "richtext/RichTextMessages.h"
 #include "richtext/TXWrapper.h"
+#include "richtext/RichTextMessages.h"
 
-#include "platform/ui/Controls.h"
-#include "platform/ui/Dialog.h"
 #include "platform/gfx/Gdi.h"
 #include "platform/gfx/SysColors.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/InputSimulation.h"
-#include "platform/ui/WindowCapture.h"
 #include "platform/ui/ModalDriver.h"
-#include "richtext/HostDialogs.h"
+#include "platform/ui/WindowCapture.h"
 #include "platform/ui/desktop/Clipboard.h"
+#include "richtext/HostDialogs.h"
 #include "support/ui/GuiTest.h"
 
 namespace {
@@ -42,8 +42,8 @@ protected:
             return;
         }
         CRichEditCtrl::SetCaretBlinking(false);
-        ASSERT_TRUE(frame.CreateEx(0, nullptr, u"Host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 500, 400),
-                                   nullptr, 0));
+        ASSERT_TRUE(frame.CreateEx(0, nullptr, u"Host", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                   CRect(0, 0, 500, 400), nullptr, 0));
         ASSERT_TRUE(box.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(20, 20, 420, 320), &frame, 3));
         ASSERT_TRUE(host.CreateWrapper(&box, CRect(10, 10, 310, 210), WS_VISIBLE));
         ASSERT_TRUE(host.CreateRuler(CRect(0, 0, 300, 0), WS_VISIBLE));

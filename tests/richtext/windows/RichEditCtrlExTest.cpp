@@ -19,7 +19,7 @@ TEST(RichEditCtrlEx, WorksWithoutAWindow) {
     CRichEditCtrlEx edit;
     edit.Model().SetMeasurer(&measurer);
     edit.Model().SetViewSize(100, 32);
-    edit.SetRTF("");  // empty: nothing changes
+    edit.SetRTF(""); // empty: nothing changes
     edit.AppendText("aaaa; bbbb cccc dddd eeee", 0);
     const CString rtf = edit.GetRTF();
     EXPECT_EQ(rtf.Left(5).ToUtf8(), "{\\rtf");
@@ -49,10 +49,10 @@ TEST(RichEditCtrlEx, WorksWithoutAWindow) {
 TEST(RichEditCtrlEx, MalformedAndHugeClipboardRtfPastesWhatItCan) {
     MemoryClipboard clip;
     const std::string cases[] = {
-        "{\\rtf1\\ansi{\\b bold",                      // truncated
-        "{\\rtf1 " + std::string(100000, '{') + "x",   // deep nesting
-        "{\\rtf1\\bin999999999 abc}",                  // \bin beyond the data
-        "{\\rtf1\\fs999999999\\li-2147483648 text}",   // numbers out of range
+        "{\\rtf1\\ansi{\\b bold",                    // truncated
+        "{\\rtf1 " + std::string(100000, '{') + "x", // deep nesting
+        "{\\rtf1\\bin999999999 abc}",                // \bin beyond the data
+        "{\\rtf1\\fs999999999\\li-2147483648 text}", // numbers out of range
         "not rtf at all",
     };
     for (const std::string& c : cases) {

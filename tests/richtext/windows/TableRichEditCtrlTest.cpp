@@ -7,7 +7,9 @@
 
 namespace {
 
-std::string Text(CTableRichEditCtrl& c) { return c.Model().GetText().ToUtf8(); }
+std::string Text(CTableRichEditCtrl& c) {
+    return c.Model().GetText().ToUtf8();
+}
 
 bool Hidden(CTableRichEditCtrl& c, int a, int b) {
     for (int i = a; i < b; ++i) {
@@ -19,12 +21,14 @@ bool Hidden(CTableRichEditCtrl& c, int a, int b) {
 }
 
 void AddRecord(CTableRichEditCtrl& c, int number, const char* text = "x", int position = -1) {
-    c.Links().push_back(std::make_unique<CURLLink>(CString(text), number, position, 0, -1, CString("http://a"), FALSE,
-                                                   FALSE, FALSE, 100, 250, CString()));
+    c.Links().push_back(std::make_unique<CURLLink>(CString(text), number, position, 0, -1,
+                                                   CString("http://a"), FALSE, FALSE, FALSE, 100, 250,
+                                                   CString()));
 }
 
 void Insert(CTableRichEditCtrl& c, const CString& text, int start) {
-    ASSERT_TRUE(c.InsertLink(text, start, 0, -1, "http://example.org", FALSE, FALSE, FALSE, 300, 400, "Title"));
+    ASSERT_TRUE(
+        c.InsertLink(text, start, 0, -1, "http://example.org", FALSE, FALSE, FALSE, 300, 400, "Title"));
     c.ToggleLink();
 }
 
@@ -88,7 +92,7 @@ TEST(TableRichEditCtrl, DeletingAndRepairingLinks) {
     EXPECT_EQ(Text(emptied), "ab");
     EXPECT_EQ(emptied.GetLinkCount(), 0);
 
-    CTableRichEditCtrl shown;  // the same with markers that were never hidden
+    CTableRichEditCtrl shown; // the same with markers that were never hidden
     shown.SetAllText("a[0005##0005]b");
     AddRecord(shown, 5, "gone");
     shown.ExportLinks();
@@ -118,7 +122,7 @@ TEST(TableRichEditCtrl, ImportingRecords) {
     CTableRichEditCtrl cell;
     cell.SetAllText("[0002#one#0002] two");
     AddRecord(cell, 2, "one");
-    AddRecord(cell, 4, "two");  // no markup for record 4
+    AddRecord(cell, 4, "two"); // no markup for record 4
     cell.ImportLinks(FALSE);
     ASSERT_EQ(cell.GetLinkCount(), 1);
     EXPECT_NE(cell.FindLink(2), nullptr);
@@ -141,8 +145,8 @@ TEST(TableRichEditCtrl, ImportingRecords) {
 TEST(TableRichEditCtrl, PublisherQueries) {
     CTableRichEditCtrl cell;
     cell.SetAllText("x");
-    cell.Links().push_back(std::make_unique<CURLLink>(CString("x"), 3, 0, 1, 42, CString(), TRUE, FALSE, TRUE, 300,
-                                                      400, CString("Tip")));
+    cell.Links().push_back(std::make_unique<CURLLink>(CString("x"), 3, 0, 1, 42, CString(), TRUE, FALSE, TRUE,
+                                                      300, 400, CString("Tip")));
     EXPECT_TRUE(cell.IsScreenLink(3));
     EXPECT_TRUE(cell.IsPopupLink(3));
     EXPECT_EQ(cell.GetLinkValue6(3), TRUE);
@@ -165,8 +169,8 @@ TEST(TableRichEditCtrl, PublisherQueries) {
 }
 
 TEST(TableRichEditCtrl, EditsATableCellInPlace) {
-    CComponentTable table(nullptr, 1, 2, 1, 1, 1, RGB(255, 255, 255), CString(), 0, FALSE, RGB(255, 255, 255), FALSE,
-                          0, 0);
+    CComponentTable table(nullptr, 1, 2, 1, 1, 1, RGB(255, 255, 255), CString(), 0, FALSE, RGB(255, 255, 255),
+                          FALSE, 0, 0);
     CTableCell* cellData = table.GetCell(0, 1);
     ASSERT_NE(cellData, nullptr);
     CTableRichEditCtrl cell;

@@ -1,7 +1,7 @@
 // The profile file: its records, the reader's rules, the writer's exact layout and the installed
 // profiles.
-#include "shell/ProgramInfo.h"
 #include "settings/profile/InternationalProfileXMLHandler.h"
+#include "shell/ProgramInfo.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -12,7 +12,8 @@ namespace {
 // A reader of <r><t>text</t>...</r> that keeps the text of every t element.
 class TextHandler : public SAXContentHandlerImpl {
 public:
-    void startElement(const CString&, const CString& local, const CString&, const kv::SaxAttributes&) override {
+    void startElement(const CString&, const CString& local, const CString&,
+                      const kv::SaxAttributes&) override {
         m_bCollectText = FALSE;
         PushElement(local.CompareNoCase("t") == 0 ? 1 : 0, local.CompareNoCase("t") == 0);
     }
@@ -35,7 +36,8 @@ kv::SaxAttributes Attributes(std::initializer_list<std::pair<const char*, const 
 } // namespace
 
 TEST(GetSAXAttributeValue, FindsTheFirstExactNameElseTheDefault) {
-    kv::SaxAttributes a = Attributes({{"Type", "upper"}, {"type", "first"}, {"type", "second"}, {"left", ""}});
+    kv::SaxAttributes a =
+        Attributes({{"Type", "upper"}, {"type", "first"}, {"type", "second"}, {"left", ""}});
     EXPECT_EQ(GetSAXAttributeValue(a, "type", "dflt"), "first");
     EXPECT_EQ(GetSAXAttributeValue(a, "Type", "dflt"), "upper");
     EXPECT_EQ(GetSAXAttributeValue(a, "TYPE", "dflt"), "dflt");
@@ -59,7 +61,8 @@ TEST(SAXContentHandlerImpl, CollectsOnlyFlaggedTextAcrossChunks) {
         kv::SaxReader reader;
         reader.putContentHandler(&h);
         reader.SetChunkSize(chunk);
-        ASSERT_TRUE(reader.parseBytes("<r>\n  dropped <t>a\\</t> <t>\\nb &amp; <![CDATA[c]]></t><x>gone</x></r>"));
+        ASSERT_TRUE(
+            reader.parseBytes("<r>\n  dropped <t>a\\</t> <t>\\nb &amp; <![CDATA[c]]></t><x>gone</x></r>"));
         ASSERT_EQ(h.texts.size(), 2u);
         EXPECT_EQ(h.texts[0], "a\\");
         EXPECT_EQ(h.texts[1], "\r\nb & c");
@@ -88,7 +91,8 @@ TEST(SAXContentHandlerImpl, TextInManySmallPiecesIsCollectedInLinearTime) {
     };
     kvtest::TempDir dir;
     {
-        const CString path = CString::FromUtf8(dir.Write("refs.xml", "<r><t>" + repeat("&#92;n", 100000) + "</t></r>"));
+        const CString path =
+            CString::FromUtf8(dir.Write("refs.xml", "<r><t>" + repeat("&#92;n", 100000) + "</t></r>"));
         TextHandler h;
         const auto start = std::chrono::steady_clock::now();
         ASSERT_TRUE(RunSAXRead(path, h));
@@ -101,8 +105,9 @@ TEST(SAXContentHandlerImpl, TextInManySmallPiecesIsCollectedInLinearTime) {
     {
         // The same pieces through an entity used many times (the parser's own cost per reference
         // is what takes the time here, so this one is not timed).
-        const CString path = CString::FromUtf8(dir.Write(
-            "entity.xml", "<!DOCTYPE r [<!ENTITY p \"&#92;n\">]><r><t>a\\" + repeat("&p;", 20000) + "</t></r>"));
+        const CString path =
+            CString::FromUtf8(dir.Write("entity.xml", "<!DOCTYPE r [<!ENTITY p \"&#92;n\">]><r><t>a\\" +
+                                                          repeat("&p;", 20000) + "</t></r>"));
         TextHandler h;
         ASSERT_TRUE(RunSAXRead(path, h));
         ASSERT_EQ(h.texts.size(), 1u);

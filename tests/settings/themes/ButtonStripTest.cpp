@@ -2,11 +2,11 @@
 // theme's pictures: the navigation bar with its buttons and captions, and the sundry buttons.
 // The pictures are drawn with rsvg-convert; the committed references are
 // tests/settings/themes/reference/<theme>-buttons.png (KV_UPDATE_REFERENCES=1 rewrites them).
-#include "settings/themes/ThemeButtonSets.h"
-#include "support/ToolCheck.h"
-#include "settings/themes/ThemeFolders.h"
 #include "platform/base/TextNumbers.h"
 #include "platform/image/CxImage.h"
+#include "settings/themes/ThemeButtonSets.h"
+#include "settings/themes/ThemeFolders.h"
+#include "support/ToolCheck.h"
 
 #include "support/TempDir.h"
 
@@ -20,14 +20,17 @@
 #include <sstream>
 
 namespace {
-CString Installed() { return CString(KV_DATA_DIR) + "/Themes"; }
+CString Installed() {
+    return CString(KV_DATA_DIR) + "/Themes";
+}
 
 std::string Base64(const std::string& bytes) {
     static const char* digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     std::string out;
     size_t i = 0;
     for (; i + 2 < bytes.size(); i += 3) {
-        unsigned v = (unsigned char)bytes[i] << 16 | (unsigned char)bytes[i + 1] << 8 | (unsigned char)bytes[i + 2];
+        unsigned v =
+            (unsigned char)bytes[i] << 16 | (unsigned char)bytes[i + 1] << 8 | (unsigned char)bytes[i + 2];
         out += {digits[v >> 18], digits[(v >> 12) & 63], digits[(v >> 6) & 63], digits[v & 63]};
     }
     if (i + 1 == bytes.size()) {
@@ -46,8 +49,8 @@ std::pair<unsigned, unsigned> PngSize(const std::string& bytes) {
         return {0, 0};
     }
     auto be = [&](size_t at) {
-        return (unsigned char)bytes[at] << 24 | (unsigned char)bytes[at + 1] << 16 | (unsigned char)bytes[at + 2] << 8 |
-               (unsigned char)bytes[at + 3];
+        return (unsigned char)bytes[at] << 24 | (unsigned char)bytes[at + 1] << 16 |
+               (unsigned char)bytes[at + 2] << 8 | (unsigned char)bytes[at + 3];
     };
     return {static_cast<unsigned>(be(16)), static_cast<unsigned>(be(20))};
 }
@@ -92,18 +95,18 @@ std::string Picture(const std::string& file, int x, int y, int w, int h) {
     std::string png = kvtest::ReadBytes(file);
     auto [pw, ph] = PngSize(png);
     std::ostringstream s;
-    s << "<svg x='" << x << "' y='" << y << "' width='" << w << "' height='" << h << "' viewBox='0 0 " << pw << ' '
-      << ph / 3 << "' preserveAspectRatio='none' overflow='hidden'><image width='" << pw << "' height='" << ph
-      << "' href='data:image/png;base64," << Base64(png) << "'/></svg>";
+    s << "<svg x='" << x << "' y='" << y << "' width='" << w << "' height='" << h << "' viewBox='0 0 " << pw
+      << ' ' << ph / 3 << "' preserveAspectRatio='none' overflow='hidden'><image width='" << pw
+      << "' height='" << ph << "' href='data:image/png;base64," << Base64(png) << "'/></svg>";
     return s.str();
 }
 
 std::string Caption(const ButtonFontFromXML& f, const CString& label, int x, int y, int w) {
     std::ostringstream s;
     s << "<text x='" << x + w / 2 + f.m_nXOffset << "' y='" << y + f.m_nYOffset + kv::LeadingInt(f.m_strSize)
-      << "' text-anchor='middle' font-family='" << Escape(f.m_strName) << "' font-size='" << Escape(f.m_strSize)
-      << "' font-weight='" << Escape(f.m_strWeight) << "' fill='" << Hex(f.m_crNormal) << "'>" << Escape(label)
-      << "</text>";
+      << "' text-anchor='middle' font-family='" << Escape(f.m_strName) << "' font-size='"
+      << Escape(f.m_strSize) << "' font-weight='" << Escape(f.m_strWeight) << "' fill='" << Hex(f.m_crNormal)
+      << "'>" << Escape(label) << "</text>";
     return s.str();
 }
 } // namespace
@@ -142,7 +145,8 @@ TEST(ButtonStrip, EachThemeDrawsItsRegularStripFromTheLoadedRecords) {
                 continue;
             }
             int y = b->m_nTop - barTop;
-            svg << Picture(buttons + "nav_" + b->m_strType.ToUtf8() + ".png", b->m_nLeft, y, b->m_nWidth, b->m_nHeight)
+            svg << Picture(buttons + "nav_" + b->m_strType.ToUtf8() + ".png", b->m_nLeft, y, b->m_nWidth,
+                           b->m_nHeight)
                 << Caption(navFont, b->m_strLabel, b->m_nLeft, y, b->m_nWidth);
         }
         const ButtonFontFromXML& sundryFont = s.SundryButtonSet->m_fonts[ButtonsFromXML::kSundryFont];
@@ -151,7 +155,8 @@ TEST(ButtonStrip, EachThemeDrawsItsRegularStripFromTheLoadedRecords) {
             const ButtonFromXML* b = s.SundryButtonSet->FindButton(kind);
             ASSERT_TRUE(b) << kind;
             int y = barHeight + (60 - b->m_nHeight) / 2;
-            svg << Picture(buttons + "btn_" + b->m_strType.ToUtf8() + ".png", x, y, b->m_nWidth, b->m_nHeight);
+            svg << Picture(buttons + "btn_" + b->m_strType.ToUtf8() + ".png", x, y, b->m_nWidth,
+                           b->m_nHeight);
             if (kind == kButtonDone || kind == kButtonPrint) {
                 svg << Caption(sundryFont, b->m_strLabel, x, y, b->m_nWidth);
             }
@@ -166,7 +171,8 @@ TEST(ButtonStrip, EachThemeDrawsItsRegularStripFromTheLoadedRecords) {
         std::string drawn = kvtest::ReadBytes(pngPath);
         EXPECT_EQ(PngSize(drawn), std::make_pair(unsigned(width), unsigned(height))) << name;
 
-        std::string reference = std::string(KV_TEST_SOURCE_DIR) + "/settings/themes/reference/" + name + ".png";
+        std::string reference =
+            std::string(KV_TEST_SOURCE_DIR) + "/settings/themes/reference/" + name + ".png";
         if (const char* update = std::getenv("KV_UPDATE_REFERENCES"); update && std::string(update) == "1") {
             std::filesystem::create_directories(std::filesystem::path(reference).parent_path());
             std::ofstream(reference, std::ios::binary) << drawn;
@@ -176,6 +182,7 @@ TEST(ButtonStrip, EachThemeDrawsItsRegularStripFromTheLoadedRecords) {
         // more (a wrong picture, caption, colour or place) changes far more pixels than this.
         const int differing = DifferingPixels(reference, pngPath, 48);
         EXPECT_GE(differing, 0) << reference;
-        EXPECT_LE(differing, width * height / 500) << name << ": " << differing << " pixels differ from " << reference;
+        EXPECT_LE(differing, width * height / 500)
+            << name << ": " << differing << " pixels differ from " << reference;
     }
 }

@@ -70,7 +70,7 @@ TEST(ButtonsXML, ButtonEdgeCases) {
     EXPECT_EQ(next->m_nLeft, 900);
     EXPECT_EQ(next->m_nHeight, 40);
     EXPECT_EQ(next->m_strLabel, "Next\\npage"); // attribute values are not collected text
-    EXPECT_EQ(next, set->m_buttons[0].get());    // the first of two
+    EXPECT_EQ(next, set->m_buttons[0].get());   // the first of two
 
     struct Case {
         size_t index;
@@ -98,8 +98,8 @@ TEST(ButtonsXML, ButtonEdgeCases) {
 }
 
 TEST(ButtonsXML, KindNamesAreMatchedWithoutCase) {
-    const char* names[] = {"next", "back", "quit", "menu", "glossary", "outline", "help",
-                           "shrink", "grow", "done", "play", "stop", "print", "search"};
+    const char* names[] = {"next",   "back", "quit", "menu", "glossary", "outline", "help",
+                           "shrink", "grow", "done", "play", "stop",     "print",   "search"};
     for (int k = 0; k < 14; ++k) {
         CString upper = names[k];
         upper.MakeUpper();
@@ -112,7 +112,8 @@ TEST(ButtonsXML, KindNamesAreMatchedWithoutCase) {
 
 TEST(ButtonsXML, ElementsOutsideTheRootChangeNothing) {
     EXPECT_FALSE(Read("<theme><font><name>x</name></font><button type='next'/></theme>"));
-    std::unique_ptr<ButtonsFromXML> set = Read("<theme><button/><buttons><button type='menu'/></buttons></theme>");
+    std::unique_ptr<ButtonsFromXML> set =
+        Read("<theme><button/><buttons><button type='menu'/></buttons></theme>");
     ASSERT_TRUE(set);
     ASSERT_EQ(set->m_buttons.size(), 1u);
     EXPECT_EQ(set->m_buttons[0]->m_nType, kButtonMenu);

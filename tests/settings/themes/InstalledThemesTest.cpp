@@ -9,7 +9,9 @@
 #include <filesystem>
 
 namespace {
-CString Installed() { return CString(KV_DATA_DIR) + "/Themes"; }
+CString Installed() {
+    return CString(KV_DATA_DIR) + "/Themes";
+}
 } // namespace
 
 TEST(InstalledThemes, EveryThemeLoadsAtEverySizeWithAllFourteenButtons) {
@@ -57,8 +59,10 @@ TEST(InstalledThemes, SundryControlsHoldAllFourControlsForEverySize) {
         for (int size = 0; size < 3; ++size) {
             for (int orientation = 0; orientation < 2; ++orientation) {
                 for (int layout = 0; layout < 2; ++layout) {
-                    EXPECT_GT(c->Get(size, orientation, kFieldWidth, layout), 0) << type << size << orientation;
-                    EXPECT_GT(c->Get(size, orientation, kFieldHeight, layout), 0) << type << size << orientation;
+                    EXPECT_GT(c->Get(size, orientation, kFieldWidth, layout), 0)
+                        << type << size << orientation;
+                    EXPECT_GT(c->Get(size, orientation, kFieldHeight, layout), 0)
+                        << type << size << orientation;
                 }
             }
         }
@@ -67,17 +71,19 @@ TEST(InstalledThemes, SundryControlsHoldAllFourControlsForEverySize) {
 }
 
 TEST(InstalledThemes, EveryThemeHoldsThePicturesItsUsersOpen) {
-    std::vector<std::string> files = {"description.txt", "screendump.jpg", "top.png", "nav.png", "bg.jpg",
-                                      "timer.png", "kv_text.png", "topic_complete.jpg", "qpan_line1.png",
-                                      "qpan_line2.png", "qpan_line3.png"};
-    const char* nav[] = {"next", "back", "quit", "menu", "glossary", "outline", "help", "shrink", "grow", "search"};
+    std::vector<std::string> files = {
+        "description.txt", "screendump.jpg", "top.png",       "nav.png",
+        "bg.jpg",          "timer.png",      "kv_text.png",   "topic_complete.jpg",
+        "qpan_line1.png",  "qpan_line2.png", "qpan_line3.png"};
+    const char* nav[] = {"next",    "back", "quit",   "menu", "glossary",
+                         "outline", "help", "shrink", "grow", "search"};
     const char* sundry[] = {"done", "play", "stop", "print"};
-    const char* labelled[] = {"nav_next", "nav_next01", "nav_next02", "nav_next03", "nav_next04", "nav_back",
-                              "nav_back01", "nav_back02", "nav_back03", "nav_back04", "nav_menu", "nav_menu01",
-                              "nav_menu02", "nav_quit", "nav_quit01", "nav_quit02", "nav_quit03", "nav_quit04",
-                              "btn_done", "btn_done01", "btn_done02", "btn_done03", "btn_done04", "btn_done05",
-                              "btn_play", "btn_play01", "btn_play02", "btn_stop", "btn_stop01", "btn_stop02",
-                              "btn_popup"};
+    const char* labelled[] = {
+        "nav_next",   "nav_next01", "nav_next02", "nav_next03", "nav_next04", "nav_back",   "nav_back01",
+        "nav_back02", "nav_back03", "nav_back04", "nav_menu",   "nav_menu01", "nav_menu02", "nav_quit",
+        "nav_quit01", "nav_quit02", "nav_quit03", "nav_quit04", "btn_done",   "btn_done01", "btn_done02",
+        "btn_done03", "btn_done04", "btn_done05", "btn_play",   "btn_play01", "btn_play02", "btn_stop",
+        "btn_stop01", "btn_stop02", "btn_popup"};
     for (const char* size : kv::kButtonSizeNames) {
         for (const char* b : nav) {
             files.push_back(std::string("buttons/") + size + "/nav_" + b + ".png");

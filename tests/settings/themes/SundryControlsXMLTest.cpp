@@ -42,13 +42,18 @@ TEST(SundryControlsXML, FillsGeometryBySizeOrientationAndLayout) {
     struct Case {
         int size, orientation, field, layout, value;
     } cases[] = {
-        {0, 0, kFieldLeft, 0, 1},       {0, 0, kFieldTop, 0, 2},       {0, 0, kFieldWidth, 0, 3},
-        {0, 0, kFieldHeight, 0, 4},     {0, 0, kFieldFontHeight, 0, 11},
-        {0, 0, kFieldLeft, 1, 5},       {0, 0, kFieldHeight, 1, 8},
+        {0, 0, kFieldLeft, 0, 1},
+        {0, 0, kFieldTop, 0, 2},
+        {0, 0, kFieldWidth, 0, 3},
+        {0, 0, kFieldHeight, 0, 4},
+        {0, 0, kFieldFontHeight, 0, 11},
+        {0, 0, kFieldLeft, 1, 5},
+        {0, 0, kFieldHeight, 1, 8},
         {0, 0, kFieldFontHeight, 1, 0}, // fontheight "0" keeps what was stored
         {0, 1, kFieldLeft, 0, 13},      // "Medium" keeps the size: small vertical, overwriting 9
-        {1, 0, kFieldLeft, 0, 21},      {1, 0, kFieldFontHeight, 0, 12},
-        {2, 0, kFieldLeft, 0, 31},      // configuration without size: regular
+        {1, 0, kFieldLeft, 0, 21},
+        {1, 0, kFieldFontHeight, 0, 12},
+        {2, 0, kFieldLeft, 0, 31}, // configuration without size: regular
         {1, 1, kFieldLeft, 0, 0},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,5 @@
-#include "settings/themes/ThemeButtonSets.h"
 #include "settings/themes/ThemeFolders.h"
+#include "settings/themes/ThemeButtonSets.h"
 
 #include "support/TempDir.h"
 
@@ -13,7 +13,8 @@
 
 namespace {
 std::string ButtonsXml(const std::string& theme, const std::string& size) {
-    return "<buttons><font type='nav'><name>" + theme + " " + size + "</name></font>"
+    return "<buttons><font type='nav'><name>" + theme + " " + size +
+           "</name></font>"
            "<button type='next' left='1'/></buttons>";
 }
 
@@ -22,7 +23,8 @@ std::string ButtonsXml(const std::string& theme, const std::string& size) {
 struct ThemesTree {
     ThemesTree() {
         for (const char* size : {"small", "medium", "regular"}) {
-            dir.Write("Themes/Classical/buttons/" + std::string(size) + "/buttons.xml", ButtonsXml("Classical", size));
+            dir.Write("Themes/Classical/buttons/" + std::string(size) + "/buttons.xml",
+                      ButtonsXml("Classical", size));
         }
         dir.Write("Themes/Classical/Classical.css", ":::bodyfontsize default: 12px\n");
         dir.Write("Themes/Second/Second.css", ":::bodyfontsize default: 10px\n");
@@ -37,7 +39,9 @@ struct ThemesTree {
     kvtest::TempDir dir;
 };
 
-CString NavFace(const kv::ThemeButtonSettings& s) { return s.NavButtonSet ? s.NavButtonSet->GetFontFamily(0) : "none"; }
+CString NavFace(const kv::ThemeButtonSettings& s) {
+    return s.NavButtonSet ? s.NavButtonSet->GetFontFamily(0) : "none";
+}
 CString SundryFace(const kv::ThemeButtonSettings& s) {
     return s.SundryButtonSet ? s.SundryButtonSet->GetFontFamily(0) : "none";
 }
@@ -102,8 +106,8 @@ TEST(ThemeFolders, ThemeNamesThatAreNotPlainNeverBecomePaths) {
     ThemesTree tree;
     tree.dir.Write("evil/buttons/regular/buttons.xml", ButtonsXml("evil", "regular"));
     tree.dir.Write("evil/evil.css", "");
-    for (const char* name : {"../evil", "Classical/../Classical", "..\\evil", "..", ".", "", "Clas\nsical",
-                             "/abs"}) {
+    for (const char* name :
+         {"../evil", "Classical/../Classical", "..\\evil", "..", ".", "", "Clas\nsical", "/abs"}) {
         EXPECT_EQ(kv::GetThemeFolder(tree.Themes(), name), "") << name;
         EXPECT_EQ(kv::GetThemeFilePath(tree.Themes(), name, "top.png"), "") << name;
         EXPECT_EQ(kv::GetThemeStyleSheetPath(tree.Themes(), name), "") << name;
@@ -136,7 +140,7 @@ TEST(ThemeFolders, UnreadableSetsAreReportedAndKeepTheSundrySet) {
     CString path = tree.Themes() + "/Classical/buttons/medium/buttons.xml";
     ASSERT_EQ(r.messages.size(), 2u);
     EXPECT_EQ(r.messages[0], "Unable to read file '" + path + "'.\n\nTheme is incomplete or damaged.");
-    EXPECT_EQ(NavFace(s), "none");                 // freed and not replaced
+    EXPECT_EQ(NavFace(s), "none");                // freed and not replaced
     EXPECT_EQ(SundryFace(s), "Classical medium"); // kept
 
     tree.dir.Write("Themes/Second/buttons/regular/buttons.xml", "<buttons><font>");

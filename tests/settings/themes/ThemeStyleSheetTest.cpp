@@ -44,10 +44,10 @@ TEST(ThemeStyleSheet, SizeRules) {
         {"18px", 36, 0.8, false, true, true, "15"}, // 14 x 0.8 + 4 = 15.2
         {"5px", 12, 1.0, true, true, true, "7"},
         {"14pt", 12, 1.0, true, true, true, "14"},
-        {"16", 12, 1.5, true, true, true, "22"},    // body without a unit: px rule
-        {"16", 36, 1.5, false, true, false, ""},    // banner without a unit: unchanged
+        {"16", 12, 1.5, true, true, true, "22"}, // body without a unit: px rule
+        {"16", 36, 1.5, false, true, false, ""}, // banner without a unit: unchanged
         {"150%", 36, 1.0, false, true, true, "54"},
-        {"5px", 36, 1.0, true, false, true, "5"},   // top bar: no minimum
+        {"5px", 36, 1.0, true, false, true, "5"}, // top bar: no minimum
         {"abc", 12, 1.0, true, true, true, "7"},
         {"99999999999px", 12, 100.0, true, true, true, "2147483647"},
     };
@@ -63,17 +63,18 @@ TEST(ThemeStyleSheet, SizeRules) {
 
 TEST(ThemeStyleSheet, FullScanSetsFontsBackgroundAndTheFixedSizes) {
     kvtest::TempDir dir;
-    std::string css = dir.Write("T/T.css", "\xEF\xBB\xBF:::bodyfontfamily default: Verdana, Geneva, sans-serif\r\n"
-                                           "body {\r\n"
-                                           ":::coursenamefontfamily default: Georgia\n"
-                                           ":::BODYFONTSIZE default: 120%\n"
-                                           ":::bannerfontsize default: 18px\n"
-                                           ":::footerfontsize default: 16\n"
-                                           ":::bodyfontweight default: bold\n"
-                                           ":::footerfontcolor default: #0000FF\n"
-                                           ":::bodybackground default: #F0E8D0\n"
-                                           ":::coursenamefontsize default: 99px\n"
-                                           "}\n");
+    std::string css =
+        dir.Write("T/T.css", "\xEF\xBB\xBF:::bodyfontfamily default: Verdana, Geneva, sans-serif\r\n"
+                             "body {\r\n"
+                             ":::coursenamefontfamily default: Georgia\n"
+                             ":::BODYFONTSIZE default: 120%\n"
+                             ":::bannerfontsize default: 18px\n"
+                             ":::footerfontsize default: 16\n"
+                             ":::bodyfontweight default: bold\n"
+                             ":::footerfontcolor default: #0000FF\n"
+                             ":::bodybackground default: #F0E8D0\n"
+                             ":::coursenamefontsize default: 99px\n"
+                             "}\n");
     kv::ThemeFontSettings s;
     s.FontFamily[1] = "kept";
     s.FontSizePoints[5] = "footer";

@@ -1,12 +1,12 @@
 // The General page without a window: its texts and flags, the metadata panel and the course-size
 // change with services that record what the program is asked to do.
+#include "settingsview/presenters/GeneralPresenter.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
 #include "objects/pictures/ComponentBackgroundImage.h"
 #include "platform/base/MessageBox.h"
 #include "settingsview/presenters/CourseSizeChange.h"
-#include "settingsview/presenters/GeneralPresenter.h"
 #include "settingsview/presenters/MetadataPresenter.h"
 #include "shell/CoursePage.h"
 
@@ -53,8 +53,8 @@ public:
         return true;
     }
     void CanvasResized(int ow, int oh, int nw, int nh) override {
-        calls.push_back("canvas " + std::to_string(ow) + "x" + std::to_string(oh) + " to " + std::to_string(nw) + "x" +
-                        std::to_string(nh));
+        calls.push_back("canvas " + std::to_string(ow) + "x" + std::to_string(oh) + " to " +
+                        std::to_string(nw) + "x" + std::to_string(nh));
     }
     void RefreshThemes() override { calls.push_back("themes"); }
     void RepositionThemeButtons() override { calls.push_back("buttons"); }
@@ -84,7 +84,8 @@ TEST_F(GeneralTest, TextsStoreOnlyARealChangeAndANewNameRedrawsTheCourseNamePict
     const auto nameParts = [&] {
         int n = 0;
         for (POSITION p = doc.BackgroundScreen->Components.GetHeadPosition(); p;) {
-            auto* part = dynamic_cast<CComponentBackgroundImage*>(doc.BackgroundScreen->Components.GetNext(p));
+            auto* part =
+                dynamic_cast<CComponentBackgroundImage*>(doc.BackgroundScreen->Components.GetNext(p));
             n += part != nullptr && part->GetPartNumber() == CComponentBackgroundImage::kCourseName;
         }
         return n;
@@ -103,7 +104,8 @@ TEST_F(GeneralTest, TextsStoreOnlyARealChangeAndANewNameRedrawsTheCourseNamePict
     EXPECT_EQ(doc.CourseCode, CString(u"FS-1"));
 
     // Every click of a flag box marks the course modified, changed or not.
-    for (int box : {GeneralPresenter::kShowName, GeneralPresenter::kShowNameOnTopBar, GeneralPresenter::kShowDate}) {
+    for (int box :
+         {GeneralPresenter::kShowName, GeneralPresenter::kShowNameOnTopBar, GeneralPresenter::kShowDate}) {
         doc.SetModifiedFlag(FALSE);
         page.Click(box, true);
         EXPECT_TRUE(doc.IsModified()) << box;
@@ -171,8 +173,8 @@ TEST_F(GeneralTest, APortraitPhoneSizeCarriesThroughTheProgramInOrder) {
     EXPECT_EQ(doc.NavButtonSize, 0);
     EXPECT_EQ(doc.SundryButtonSize, 0);
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(services.calls, (std::vector<std::string>{"dialog", "canvas 1008x680 to 320x460", "themes", "buttons",
-                                                        "optimise", "thumbnails"}));
+    EXPECT_EQ(services.calls, (std::vector<std::string>{"dialog", "canvas 1008x680 to 320x460", "themes",
+                                                        "buttons", "optimise", "thumbnails"}));
 }
 
 TEST_F(GeneralTest, DevicesDecideTheProgressBarAndTheQuitButton) {
@@ -235,6 +237,6 @@ TEST_F(GeneralTest, DecliningOrCancellingChangesNothing) {
     services.h = 600;
     services.name = u"Netbook";
     ASSERT_TRUE(ChangeCourseSize(doc, services));
-    EXPECT_EQ(services.calls, (std::vector<std::string>{"dialog", "canvas 1008x680 to 1024x600", "themes", "buttons",
-                                                        "thumbnails"}));
+    EXPECT_EQ(services.calls, (std::vector<std::string>{"dialog", "canvas 1008x680 to 1024x600", "themes",
+                                                        "buttons", "thumbnails"}));
 }

@@ -38,7 +38,8 @@ struct LookThemes {
         dir.Write("Themes/Plain/Plain.css", ":::bodybackground default: #102030\n");
         for (const char* size : {"small", "regular"}) {
             fs::create_directories(themes / "Plain/buttons" / size);
-            fs::copy(themes / "Classical/buttons" / size / "buttons.xml", themes / "Plain/buttons" / size / "buttons.xml");
+            fs::copy(themes / "Classical/buttons" / size / "buttons.xml",
+                     themes / "Plain/buttons" / size / "buttons.xml");
         }
     }
     CString Folder() const { return CString::FromUtf8(dir / "Themes"); }
@@ -82,7 +83,8 @@ TEST(LookListSearch, EqualEntryFirstThenTheFirstThatBeginsWithTheText) {
     struct Case {
         const char16_t* text;
         int row;
-    } cases[] = {{u"Blue", 1}, {u"blue", 1}, {u"Blue S", 0}, {u"harb", 2}, {u"10", 4}, {u"1", 3}, {u"101", -1}, {u"", -1}};
+    } cases[] = {{u"Blue", 1}, {u"blue", 1}, {u"Blue S", 0}, {u"harb", 2},
+                 {u"10", 4},   {u"1", 3},    {u"101", -1},   {u"", -1}};
     for (const Case& c : cases) {
         EXPECT_EQ(FindListText(rows, CString(c.text)), c.row) << CString(c.text).ToUtf8();
     }
@@ -90,7 +92,8 @@ TEST(LookListSearch, EqualEntryFirstThenTheFirstThatBeginsWithTheText) {
 
 TEST_F(LookTest, ThemesPageStartsWithTheFirstThemeAndLoadsTheInterfaceControls) {
     auto page = MakeThemesPage();
-    EXPECT_EQ(page->Themes(), (std::vector<CString>{u"Blue", u"Blue Sky", u"Classical", u"Harbour", u"Plain"}));
+    EXPECT_EQ(page->Themes(),
+              (std::vector<CString>{u"Blue", u"Blue Sky", u"Classical", u"Harbour", u"Plain"}));
     EXPECT_EQ(page->ElementThemes().size(), 5u);
     EXPECT_EQ(doc.Theme, CString(u"Blue"));
     EXPECT_EQ(page->View(ThemesPresenter::kThemeList).selection, 0);
@@ -150,7 +153,8 @@ TEST_F(LookTest, MixAndMatchKeepsPerElementThemesThroughAThemeSwitch) {
     EXPECT_EQ(doc.TopBarTheme, CString(u"Harbour"));
     page->ChooseTheme(Row(*page, u"Plain"));
     EXPECT_EQ(doc.TopBarTheme, CString(u"Harbour")) << "an element of its own keeps it";
-    EXPECT_EQ(doc.NavigationBarTheme, CString(u"Plain")) << "an element that followed the old theme follows the new";
+    EXPECT_EQ(doc.NavigationBarTheme, CString(u"Plain"))
+        << "an element that followed the old theme follows the new";
     EXPECT_EQ(page->View(ThemesPresenter::kTopBar).text, CString(u"Harbour"));
 
     page->Click(ThemesPresenter::kSame, true);
@@ -180,7 +184,8 @@ TEST_F(LookTest, StoredThemeBlueSelectsBlueNotBlueSkyAndAnUnknownThemeSelectsNot
     page->LoadFromDocument(false);
     doc.Theme = u"Blue";
     page->LoadFromDocument(false);
-    EXPECT_EQ(page->Themes()[static_cast<size_t>(page->View(ThemesPresenter::kThemeList).selection)], CString(u"Blue"));
+    EXPECT_EQ(page->Themes()[static_cast<size_t>(page->View(ThemesPresenter::kThemeList).selection)],
+              CString(u"Blue"));
     EXPECT_EQ(page->PreviewName(), CString(u"Blue"));
     doc.Theme = u"Gone";
     page->LoadFromDocument(false);
@@ -195,8 +200,10 @@ TEST_F(LookTest, AThemesFolderWithoutSundryControlsEndsTheProgramWithTheMessage)
     CString said;
     page.themesIncomplete = [&said](const CString& m) { said = m; };
     page.SetDefaults();
-    EXPECT_EQ(said, CString(u"Kestrova 'Themes' folder is incomplete:\n   - file 'sundry_controls.xml' is missing.\n\n"
-                            u"Unable to continue."));
+    EXPECT_EQ(
+        said,
+        CString(u"Kestrova 'Themes' folder is incomplete:\n   - file 'sundry_controls.xml' is missing.\n\n"
+                u"Unable to continue."));
 }
 
 TEST_F(LookTest, SetButtonSizesReloadsTheSetsAtTheNewSizesAndMarksTheCourse) {
@@ -306,8 +313,9 @@ TEST_F(LookTest, VisibleBoxAndSwipeBoxByButton) {
         bool enabled;
         bool swipe;
     } cases[] = {
-        {kv::kBtnShrink, false, false, false}, {kv::kBtnGrow, false, false, false}, {kv::kBtnDone, true, false, false},
-        {kv::kBtnPlay, true, false, false},    {kv::kBtnQuit, true, true, false},   {kv::kBtnBack, true, true, true},
+        {kv::kBtnShrink, false, false, false}, {kv::kBtnGrow, false, false, false},
+        {kv::kBtnDone, true, false, false},    {kv::kBtnPlay, true, false, false},
+        {kv::kBtnQuit, true, true, false},     {kv::kBtnBack, true, true, true},
         {kv::kBtnMenu, true, true, true},      {kv::kBtnSearch, true, true, false},
     };
     for (const Case& c : cases) {
@@ -545,7 +553,8 @@ TEST_F(LookTest, ProgressBarDialogCopiesTheHorizontalOptionIntoThePreviousOne) {
 // Fonts.
 namespace {
 std::unique_ptr<FontPagePresenter> FontPage(CKestrovaDoc& doc, int kind) {
-    auto page = std::make_unique<FontPagePresenter>(doc, std::vector<CString>{u"Arial", u"Courier New", u"Verdana"});
+    auto page =
+        std::make_unique<FontPagePresenter>(doc, std::vector<CString>{u"Arial", u"Courier New", u"Verdana"});
     page->SetPageType(kind);
     page->SetDefaults();
     doc.SetModifiedFlag(FALSE);
@@ -616,7 +625,8 @@ TEST_F(LookTest, FontPagesByKind) {
     auto name = FontPage(doc, kFontCourseName);
     EXPECT_FALSE(name->Shows(FontPagePresenter::kFamily));
     EXPECT_TRUE(name->Shows(FontPagePresenter::kColour));
-    EXPECT_EQ(name->View(FontPagePresenter::kNote).text, CString(u"Note:  changing the theme may also change this font."));
+    EXPECT_EQ(name->View(FontPagePresenter::kNote).text,
+              CString(u"Note:  changing the theme may also change this font."));
     CString said;
     name->showMessage = [&](const CString& m) { said = m; };
     EXPECT_FALSE(name->SetPageType(9));
@@ -629,7 +639,8 @@ TEST_F(LookTest, FontPagesByKind) {
 }
 
 TEST_F(LookTest, AFaceTheListLacksShowsTheInstalledFaceStandingInForItAndStaysStored) {
-    auto page = std::make_unique<FontPagePresenter>(doc, std::vector<CString>{u"DejaVu Sans", u"Liberation Sans"});
+    auto page =
+        std::make_unique<FontPagePresenter>(doc, std::vector<CString>{u"DejaVu Sans", u"Liberation Sans"});
     page->resolveFace = [](const CString& face) {
         return face == CString(u"Arial") ? CString(u"Liberation Sans") : face;
     };

@@ -31,8 +31,7 @@ protected:
     }
     void TearDown() override { SetPublishViewRelabel(nullptr); }
     // Sets a page up as the Settings view does, then forgets that set-up marked anything.
-    template <typename P>
-    std::unique_ptr<P> Make() {
+    template <typename P> std::unique_ptr<P> Make() {
         auto page = std::make_unique<P>(doc);
         page->SetDefaults();
         doc.SetModifiedFlag(FALSE);
@@ -82,8 +81,9 @@ TEST_F(ManagementTest, ResumeFollowsRecordDataAndALinearCourseEndingInTheAssessm
 
 TEST_F(ManagementTest, SignInEnablesItsFieldsAndEachLabelFollowsItsOwnField) {
     auto page = Make<Mg>();
-    for (int control : {Mg::kMaySelfRegister, Mg::kUseName, Mg::kUseID, Mg::kUsePassword, Mg::kNameLabel,
-                        Mg::kIDLabel, Mg::kPasswordLabel, Mg::kTypeHeading, Mg::kLabelHeading, Mg::kSignInFields}) {
+    for (int control :
+         {Mg::kMaySelfRegister, Mg::kUseName, Mg::kUseID, Mg::kUsePassword, Mg::kNameLabel, Mg::kIDLabel,
+          Mg::kPasswordLabel, Mg::kTypeHeading, Mg::kLabelHeading, Mg::kSignInFields}) {
         EXPECT_FALSE(page->View(control).enabled) << control;
     }
     page->Click(Mg::kSignIn, true);
@@ -240,10 +240,12 @@ TEST_F(ManagementTest, SwitchingTheServerTechnologyShowsOneSetAndKeepsBothSetsVa
     EXPECT_EQ(doc.UseASP, 0);
     EXPECT_TRUE(Modified());
     EXPECT_EQ(relabelled, 1);
-    for (int control : {Web::kDSN, Web::kTable3, Web::kPayPal, Web::kEmailSettings, Web::kTracking, Web::kTable2ASP}) {
+    for (int control :
+         {Web::kDSN, Web::kTable3, Web::kPayPal, Web::kEmailSettings, Web::kTracking, Web::kTable2ASP}) {
         EXPECT_TRUE(page->Hidden(control)) << control;
     }
-    for (int control : {Web::kDbType, Web::kServer, Web::kPersistent, Web::kConnectionString, Web::kTable2PHP}) {
+    for (int control :
+         {Web::kDbType, Web::kServer, Web::kPersistent, Web::kConnectionString, Web::kTable2PHP}) {
         EXPECT_FALSE(page->Hidden(control)) << control;
     }
     EXPECT_EQ(page->View(Web::kConnection1).text, CString(u"Standard parameters"));
@@ -300,7 +302,7 @@ TEST_F(ManagementTest, TheDbTypeListPairsEachRowWithItsDriverAndTypedTextFindsIt
         {u"Oracle", 19, u"Oracle", u"oracle"},
         {u"mysql", 14, u"mysql", u"mysql"},
         {u"postgresql 8", 27, u"postgresql 8", u"postgre8"},
-        {u"zzz", -1, u"zzz", u"postgre8"},  // no row: the driver chosen before stays
+        {u"zzz", -1, u"zzz", u"postgre8"}, // no row: the driver chosen before stays
         {u"Sybase", 29, u"Sybase", u"sybase"},
         {u"", -1, u"", u""},
     };
@@ -321,7 +323,7 @@ TEST_F(ManagementTest, LoadingRepairsOnlyTheSqlServerAdoRowsOldDriverAndReadsThe
         int row;
     } cases[] = {
         {u"Microsoft SQL Server - ADO", u"ado_mysql", u"ado_mssql", 6},
-        {u"Microsoft SQL Server", u"ado_mysql", u"ado_mysql", 6},  // not exactly the row's text
+        {u"Microsoft SQL Server", u"ado_mysql", u"ado_mysql", 6}, // not exactly the row's text
         {u"MySQL", u"mysql", u"mysql", 14},
         {u"Oracel 8/9", u"oci8", u"oci8", 21},
         {u"Something else", u"custom", u"custom", -1},
@@ -371,9 +373,9 @@ TEST_F(ManagementTest, ALessonCourseHidesTheScormSetAndTheVersionKeepsBothExitVa
     doc.LmsVorlani = 1;
     Lms page(doc);
     page.LoadFromDocument();
-    for (int control : {Lms::kSCORMText, Lms::kSCORMHeading, Lms::kVersion12, Lms::kVersion2004, Lms::kCreateZip,
-                        Lms::kCompatibilityLabel, Lms::kCompatibility, Lms::kNewWindow, Lms::kLockPassed,
-                        Lms::kSetExit}) {
+    for (int control :
+         {Lms::kSCORMText, Lms::kSCORMHeading, Lms::kVersion12, Lms::kVersion2004, Lms::kCreateZip,
+          Lms::kCompatibilityLabel, Lms::kCompatibility, Lms::kNewWindow, Lms::kLockPassed, Lms::kSetExit}) {
         EXPECT_TRUE(page.Hidden(control)) << control;
     }
     for (int control : {Lms::kVorlaniText, Lms::kFolderLabel, Lms::kFolder}) {
@@ -472,7 +474,7 @@ TEST_F(ManagementTest, PasswordsShowOnlyInTheirOwnBoxes) {
     };
     struct Shown {
         FormPresenter* page;
-        std::vector<OwnBox> own;  // the password boxes and what each may show
+        std::vector<OwnBox> own; // the password boxes and what each may show
     };
     Lan lanPage(doc);
     Web webPage(doc);
@@ -496,7 +498,8 @@ TEST_F(ManagementTest, PasswordsShowOnlyInTheirOwnBoxes) {
                         allowed = allowed || (box.control == control && box.password == secret);
                     }
                     // EXPECT_TRUE, not EXPECT_EQ: a failure must not print the password.
-                    EXPECT_TRUE(text.Find(secret) < 0 || allowed) << "control " << control << ", ASP " << useAsp;
+                    EXPECT_TRUE(text.Find(secret) < 0 || allowed)
+                        << "control " << control << ", ASP " << useAsp;
                 }
             }
         }

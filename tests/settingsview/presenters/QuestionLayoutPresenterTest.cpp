@@ -45,7 +45,8 @@ TEST_F(QuestionLayout, DefaultStoresTheCourseThemeAndEveryChangeMarksTheCourse) 
     struct Step {
         int control;
         bool checked;
-    } steps[] = {{P::kColour, true}, {P::kImage, true}, {P::kTheme, true}, {P::kTiled, false}, {P::kBorder, false}};
+    } steps[] = {
+        {P::kColour, true}, {P::kImage, true}, {P::kTheme, true}, {P::kTiled, false}, {P::kBorder, false}};
     for (const Step& s : steps) {
         doc.SetModifiedFlag(FALSE);
         top.Click(s.control, s.checked);
@@ -70,8 +71,8 @@ TEST_F(QuestionLayout, QBarOffRemovesTheBarFromQuestionScreensAndDisablesItsBack
     using P = BackgroundPresenter;
     const kv::FiveTexts choices{u"A", u"B"};
     const kv::FiveFlags correct{TRUE};
-    CMetaMPage* screen =
-        kv::AddMultipleChoiceScreen(doc, u"Q", u"1", nullptr, u"Which?", choices, correct, u"Yes", u"No", FALSE);
+    CMetaMPage* screen = kv::AddMultipleChoiceScreen(doc, u"Q", u"1", nullptr, u"Which?", choices, correct,
+                                                     u"Yes", u"No", FALSE);
     ASSERT_EQ(Parts(*screen, 20).size(), 1u);
     doc.QBarStyle = u"Blue";
     doc.QBarUseBgColor = 0;

@@ -94,7 +94,8 @@ TEST_F(PresenterTest, GraphicsEnableRulesFollowTheLibraryBorderPrioritiseAndKenB
     EXPECT_FALSE(doc.AutoGenerateGraphics);
     EXPECT_FALSE(doc.KenBurnsRandom);
     EXPECT_FALSE(page.View(G::kKenBurns).checked);
-    for (int c : {G::kColorPhotos, G::kClipArt, G::kKenBurns, G::kSetPriorities, G::kZoomIn, G::kKenBurnsInterval}) {
+    for (int c :
+         {G::kColorPhotos, G::kClipArt, G::kKenBurns, G::kSetPriorities, G::kZoomIn, G::kKenBurnsInterval}) {
         EXPECT_FALSE(page.View(c).enabled) << c;
     }
     page.Click(G::kAutoGenerate, true);
@@ -197,15 +198,60 @@ TEST_F(PresenterTest, EveryStoredChangeMarksTheCourseModified) {
         std::function<void(CKestrovaDoc&)> change;
     };
     const Case cases[] = {
-        {"language", [](CKestrovaDoc& d) { AccessibilityPresenter p(d); p.SetDefaults(); p.TypeText(AccessibilityPresenter::kLanguage, u"fr"); }},
-        {"title", [](CKestrovaDoc& d) { AccessibilityPresenter p(d); p.SetDefaults(); p.TypeText(AccessibilityPresenter::kTitle, u"T"); }},
-        {"thickness", [](CKestrovaDoc& d) { AccessibilityPresenter p(d); p.SetDefaults(); p.ChooseThickness(7); }},
-        {"colour", [](CKestrovaDoc& d) { AccessibilityPresenter p(d); p.SetDefaults(); p.ChooseColour(RGB(1, 2, 3)); }},
-        {"highlights", [](CKestrovaDoc& d) { AccessibilityPresenter p(d); p.SetDefaults(); p.Click(AccessibilityPresenter::kHighlights, true); }},
-        {"expiry box", [](CKestrovaDoc& d) { ConstructionPresenter p(d); p.SetDefaults(); p.Click(ConstructionPresenter::kSetExpiry, true); }},
-        {"expiry message", [](CKestrovaDoc& d) { ConstructionPresenter p(d); p.SetDefaults(); p.LeaveExpiryMessage(u"Gone"); }},
-        {"start screen", [](CKestrovaDoc& d) { ConstructionPresenter p(d); p.SetDefaults(); p.Click(ConstructionPresenter::kNoStartScreen, false); }},
-        {"graphics type", [](CKestrovaDoc& d) { GraphicsPresenter p(d); p.SetDefaults(); p.Click(GraphicsPresenter::kClipArt, true); }},
+        {"language",
+         [](CKestrovaDoc& d) {
+             AccessibilityPresenter p(d);
+             p.SetDefaults();
+             p.TypeText(AccessibilityPresenter::kLanguage, u"fr");
+         }},
+        {"title",
+         [](CKestrovaDoc& d) {
+             AccessibilityPresenter p(d);
+             p.SetDefaults();
+             p.TypeText(AccessibilityPresenter::kTitle, u"T");
+         }},
+        {"thickness",
+         [](CKestrovaDoc& d) {
+             AccessibilityPresenter p(d);
+             p.SetDefaults();
+             p.ChooseThickness(7);
+         }},
+        {"colour",
+         [](CKestrovaDoc& d) {
+             AccessibilityPresenter p(d);
+             p.SetDefaults();
+             p.ChooseColour(RGB(1, 2, 3));
+         }},
+        {"highlights",
+         [](CKestrovaDoc& d) {
+             AccessibilityPresenter p(d);
+             p.SetDefaults();
+             p.Click(AccessibilityPresenter::kHighlights, true);
+         }},
+        {"expiry box",
+         [](CKestrovaDoc& d) {
+             ConstructionPresenter p(d);
+             p.SetDefaults();
+             p.Click(ConstructionPresenter::kSetExpiry, true);
+         }},
+        {"expiry message",
+         [](CKestrovaDoc& d) {
+             ConstructionPresenter p(d);
+             p.SetDefaults();
+             p.LeaveExpiryMessage(u"Gone");
+         }},
+        {"start screen",
+         [](CKestrovaDoc& d) {
+             ConstructionPresenter p(d);
+             p.SetDefaults();
+             p.Click(ConstructionPresenter::kNoStartScreen, false);
+         }},
+        {"graphics type",
+         [](CKestrovaDoc& d) {
+             GraphicsPresenter p(d);
+             p.SetDefaults();
+             p.Click(GraphicsPresenter::kClipArt, true);
+         }},
     };
     for (const Case& c : cases) {
         CKestrovaDoc d;
@@ -231,7 +277,7 @@ TEST_F(PresenterTest, EveryStoredChangeMarksTheCourseModified) {
 }
 
 TEST_F(PresenterTest, ConstructionExpiryDateInThePastPutsThePickerBackToNowAndStoresNothing) {
-    kv::ManualClock clock(1'800'000'000'000);  // 2027-01-15
+    kv::ManualClock clock(1'800'000'000'000); // 2027-01-15
     ConstructionPresenter page(doc);
     doc.ExpiryDate = CTime(0);
     page.SetDefaults();
@@ -347,10 +393,11 @@ TEST_F(PresenterTest, AssessmentOffDisablesAllButThePassMarkAndPrintAndKeepsTheE
     EXPECT_TRUE(doc.PresentRandomQuestions) << "the page's default for the first course";
     EXPECT_TRUE(doc.IncEvalBtn4Assessment);
     EXPECT_FALSE(page.View(A::kEvaluate).checked) << "shown off while the assessment is off";
-    for (int control : {A::kShowAnswer, A::kFeedback, A::kAttempts, A::kTimeLimit, A::kShowTimer, A::kEachSeconds,
-                        A::kPool, A::kPoolCount, A::kEvaluate, A::kEvaluateHelp, A::kRandomQuestions,
-                        A::kRandomOptions, A::kDisableNext, A::kDisableBack, A::kDisableMenu, A::kSecondsUnit,
-                        A::kQuestionsUnit, A::kEditFeedback, A::kAutoAfterEvaluate}) {
+    for (int control :
+         {A::kShowAnswer, A::kFeedback, A::kAttempts, A::kTimeLimit, A::kShowTimer, A::kEachSeconds, A::kPool,
+          A::kPoolCount, A::kEvaluate, A::kEvaluateHelp, A::kRandomQuestions, A::kRandomOptions,
+          A::kDisableNext, A::kDisableBack, A::kDisableMenu, A::kSecondsUnit, A::kQuestionsUnit,
+          A::kEditFeedback, A::kAutoAfterEvaluate}) {
         EXPECT_FALSE(page.View(control).enabled) << control;
     }
     for (int control : {A::kPassMark, A::kPassMarkValue, A::kPercentUnit, A::kPrinterFriendly}) {

@@ -1,12 +1,12 @@
 // Feeds outside bytes to the shell helpers that read them: PNG text chunks of cached thumbnails,
 // pasted embed snippets, comma lists, command lines, style-sheet directive lines and numbers.
+#include "platform/base/CodePage.h"
 #include "shell/IFrameSize.h"
 #include "shell/Numbers.h"
 #include "shell/Processes.h"
 #include "shell/TextLists.h"
 #include "shell/ThemeCss.h"
 #include "shell/ThumbnailCache.h"
-#include "platform/base/CodePage.h"
 
 #include <cstddef>
 #include <cstdint>

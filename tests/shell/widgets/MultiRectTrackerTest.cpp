@@ -8,7 +8,9 @@
 namespace {
 
 constexpr UINT kEscape = 0x1B;
-CComponentBase* Obj(int n) { return reinterpret_cast<CComponentBase*>(static_cast<std::uintptr_t>(0x100 * n)); }
+CComponentBase* Obj(int n) {
+    return reinterpret_cast<CComponentBase*>(static_cast<std::uintptr_t>(0x100 * n));
+}
 
 class Group : public CMultiRectTracker {
 public:
@@ -141,7 +143,8 @@ TEST_F(GroupDrag, MovesEveryMemberBySameOffsetKeepingSizes) {
     script.Move(28, 24);
     script.Up(30, 25);
     EXPECT_TRUE(g.DragGroup(wnd, CPoint(20, 20), nullptr));
-    EXPECT_EQ(g.Rects(), (std::vector<CRect>{CRect(20, 15, 70, 45), CRect(110, 15, 160, 45), CRect(210, 55, 240, 95)}));
+    EXPECT_EQ(g.Rects(),
+              (std::vector<CRect>{CRect(20, 15, 70, 45), CRect(110, 15, 160, 45), CRect(210, 55, 240, 95)}));
     // Outlines of the three followed the drag and are gone at the end.
     ASSERT_GE(script.overlays.size(), 2u);
     EXPECT_EQ(script.overlays[0].size(), 3u);

@@ -32,7 +32,7 @@ TEST(SplitterModel, DragIsClampedAndApplied) {
     EXPECT_EQ(m.DragTo(CPoint(950, 100)), 800); // C.right - minimum of the right pane
     EXPECT_EQ(m.GhostBar(), CRect(799, 0, 802, 700));
     EXPECT_EQ(m.First(), CRect(0, 0, 300, 700)); // nothing moves before the release
-    EXPECT_TRUE(m.EndDrag(CPoint(990, 100)));     // a vertical drag: the parent hears of it
+    EXPECT_TRUE(m.EndDrag(CPoint(990, 100)));    // a vertical drag: the parent hears of it
     EXPECT_EQ(m.First(), CRect(0, 0, 799, 700));
     EXPECT_EQ(m.Second(), CRect(802, 0, 1000, 700));
     EXPECT_EQ(m.LeftWidth(), 799);

@@ -68,9 +68,13 @@ void GuiTest::TearDown() {
     kv::ui::ClearDialogHandlers();
 }
 
-void Pump() { kv::ui::PumpEvents(); }
+void Pump() {
+    kv::ui::PumpEvents();
+}
 
-bool WaitForImpl(bool (*fn)(void*), void* ctx, int timeoutMs) { return kv::ui::PumpUntil(fn, ctx, timeoutMs); }
+bool WaitForImpl(bool (*fn)(void*), void* ctx, int timeoutMs) {
+    return kv::ui::PumpUntil(fn, ctx, timeoutMs);
+}
 
 std::string Screenshot(CWnd* w, const std::string& name) {
     std::filesystem::path dir(KV_SCREENSHOT_DIR);

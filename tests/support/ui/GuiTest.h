@@ -12,7 +12,9 @@
 #include <string>
 
 // Texts in test messages.
-inline void PrintTo(const CString& text, std::ostream* out) { *out << '"' << text.ToUtf8() << '"'; }
+inline void PrintTo(const CString& text, std::ostream* out) {
+    *out << '"' << text.ToUtf8() << '"';
+}
 
 namespace kvtest {
 class GuiTest : public ::testing::Test {

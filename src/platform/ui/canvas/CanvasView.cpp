@@ -82,9 +82,15 @@ public:
     }
 };
 
-CanvasWidget* CanvasOf(wxWindow* w) { return dynamic_cast<CanvasWidget*>(w); }
-LightWidget* LightOf(wxWindow* w) { return dynamic_cast<LightWidget*>(w); }
-LightWidget* LightOf(HWND h) { return IsWindow(h) ? LightOf(h->native) : nullptr; }
+CanvasWidget* CanvasOf(wxWindow* w) {
+    return dynamic_cast<CanvasWidget*>(w);
+}
+LightWidget* LightOf(wxWindow* w) {
+    return dynamic_cast<LightWidget*>(w);
+}
+LightWidget* LightOf(HWND h) {
+    return IsWindow(h) ? LightOf(h->native) : nullptr;
+}
 
 // Children of a canvas that are not of a registered class, and every child of a light window,
 // are light.
@@ -102,7 +108,9 @@ wxWindow* HostedNative(HWND, wxWindow* parent, const CREATESTRUCT& cs) {
     return nullptr;
 }
 
-HWND PeerOf(LightWidget* w) { return w ? PeerOfNative(w) : nullptr; }
+HWND PeerOf(LightWidget* w) {
+    return w ? PeerOfNative(w) : nullptr;
+}
 
 void ShowTipOf(CanvasWidget* canvas, LightWidget* w) {
     if (canvas->hover == w) {
@@ -155,11 +163,13 @@ bool RouteLightInput(MSG& m) {
 
 struct Registrar {
     Registrar() {
-        RegisterWindowClass(CString(kCanvasClass),
-                            [](const CREATESTRUCT&) -> std::unique_ptr<WindowClass> { return std::make_unique<CanvasClass>(); });
-        RegisterWindowClass(CString(kNativeChildClass), [](const CREATESTRUCT&) -> std::unique_ptr<WindowClass> {
-            return std::make_unique<NativeChildClass>();
+        RegisterWindowClass(CString(kCanvasClass), [](const CREATESTRUCT&) -> std::unique_ptr<WindowClass> {
+            return std::make_unique<CanvasClass>();
         });
+        RegisterWindowClass(CString(kNativeChildClass),
+                            [](const CREATESTRUCT&) -> std::unique_ptr<WindowClass> {
+                                return std::make_unique<NativeChildClass>();
+                            });
     }
 } g_registrar;
 
@@ -225,7 +235,9 @@ void PaintOver(CCanvasView* view, cairo_t* cr, wxDC* dc, const CRect& update) {
 
 } // namespace kv::ui
 
-CCanvasView::CCanvasView() { kv::ui::InstallLightRouting(); }
+CCanvasView::CCanvasView() {
+    kv::ui::InstallLightRouting();
+}
 
 CCanvasView::~CCanvasView() = default;
 
@@ -237,7 +249,9 @@ BOOL CCanvasView::PreCreateWindow(CREATESTRUCT& cs) {
     return TRUE;
 }
 
-BOOL CCanvasView::IsLightWindow(const CWnd* pWnd) { return pWnd && kv::ui::LightOf(pWnd->m_hWnd) != nullptr; }
+BOOL CCanvasView::IsLightWindow(const CWnd* pWnd) {
+    return pWnd && kv::ui::LightOf(pWnd->m_hWnd) != nullptr;
+}
 
 std::vector<CWnd*> CCanvasView::GetLightWindows() const {
     std::vector<CWnd*> out;
@@ -298,7 +312,9 @@ BOOL CCanvasView::OnPreparePrinting(CPrintInfo* pInfo) {
     return kv::ui::DoPreparePrinting(pInfo);
 }
 
-void CCanvasView::OnPrint(CDC* pDC, CPrintInfo*) { OnDraw(pDC); }
+void CCanvasView::OnPrint(CDC* pDC, CPrintInfo*) {
+    OnDraw(pDC);
+}
 
 void CCanvasView::OnFilePrint() {
     CDocument* doc = GetDocument();

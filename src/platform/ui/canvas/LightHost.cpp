@@ -8,10 +8,13 @@
 namespace kv::ui {
 
 namespace {
-wxRect ToWxRect(const CRect& r) { return wxRect(r.left, r.top, r.Width(), r.Height()); }
+wxRect ToWxRect(const CRect& r) {
+    return wxRect(r.left, r.top, r.Width(), r.Height());
+}
 } // namespace
 
-LightHost::LightHost(wxWindow* native, std::function<CPoint()> scroll) : m_native(native), m_scroll(std::move(scroll)) {}
+LightHost::LightHost(wxWindow* native, std::function<CPoint()> scroll)
+    : m_native(native), m_scroll(std::move(scroll)) {}
 
 namespace {
 void Orphan(LightWidget* w, std::vector<LightWidget*>& seen);
@@ -37,7 +40,9 @@ CRect LightHost::ToClient(const CRect& document) const {
     return r;
 }
 
-CRect LightHost::ClientRect(const LightWidget* w) const { return ToClient(m_layer.Rect(w)); }
+CRect LightHost::ClientRect(const LightWidget* w) const {
+    return ToClient(m_layer.Rect(w));
+}
 
 LightWidget* LightHost::HitTest(CPoint client) const {
     const CPoint s = ScrollPosition();
@@ -71,7 +76,9 @@ void LightHost::Update() {
     }
 }
 
-LightWidget* LightHost::TakeFocusRequest() { return std::exchange(m_focusRequest, nullptr); }
+LightWidget* LightHost::TakeFocusRequest() {
+    return std::exchange(m_focusRequest, nullptr);
+}
 
 void LightHost::Attach(LightWidget* w, const CRect& client) {
     m_widgets.push_back(w);
@@ -114,7 +121,9 @@ void Orphan(LightWidget* w, std::vector<LightWidget*>& seen) {
 }
 } // namespace
 
-void LightWidget::Orphaned() { m_host = nullptr; }
+void LightWidget::Orphaned() {
+    m_host = nullptr;
+}
 
 LightWidget::LightWidget(LightHost& host, const CRect& client) : m_host(&host) {
     m_isShown = false;
@@ -231,7 +240,9 @@ void LightWidget::Update() {
     }
 }
 
-void LightWidget::Raise() { PlaceBelow(nullptr); }
+void LightWidget::Raise() {
+    PlaceBelow(nullptr);
+}
 
 void LightWidget::Lower() {
     if (m_lightParent) {
@@ -304,7 +315,9 @@ void LightWidget::DoEnable(bool enable) {
 
 // Positions are the toolkit's: in the parent's client coordinates (the canvas's for a window on
 // the canvas, the light parent's for a nested one).
-CPoint LightWidget::PositionInParent() const { return m_lightParent ? m_rect.TopLeft() : ClientRect().TopLeft(); }
+CPoint LightWidget::PositionInParent() const {
+    return m_lightParent ? m_rect.TopLeft() : ClientRect().TopLeft();
+}
 
 void LightWidget::DoGetPosition(int* x, int* y) const {
     const CPoint r = PositionInParent();
@@ -326,7 +339,9 @@ void LightWidget::DoGetSize(int* width, int* height) const {
     }
 }
 
-void LightWidget::DoGetClientSize(int* width, int* height) const { DoGetSize(width, height); }
+void LightWidget::DoGetClientSize(int* width, int* height) const {
+    DoGetSize(width, height);
+}
 
 void LightWidget::DoSetSize(int x, int y, int width, int height, int sizeFlags) {
     const CRect r = ClientRect();

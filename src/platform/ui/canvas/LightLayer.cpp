@@ -45,7 +45,9 @@ void LightLayer::Remove(Key key) {
     }
 }
 
-bool LightLayer::Contains(Key key) const { return IndexOf(key) >= 0; }
+bool LightLayer::Contains(Key key) const {
+    return IndexOf(key) >= 0;
+}
 
 void LightLayer::SetRect(Key key, const CRect& rect) {
     if (Entry* e = Find(key)) {

@@ -56,7 +56,7 @@ private:
     int IndexOf(Key key) const;
     // Brings the positions of the entries from the given one up to date.
     void Reindex(std::size_t from);
-    std::vector<Entry> m_entries; // bottom first
+    std::vector<Entry> m_entries;                     // bottom first
     std::unordered_map<Key, std::size_t> m_positions; // where each key stands in m_entries
 };
 

@@ -122,7 +122,9 @@ bool ReadKind(ClipboardKind kind, const CString& name, ClipboardContent& into) {
 
 } // namespace
 
-bool ClipboardContent::IsEmpty() const { return !text && !rtf && !picture && !files && custom.empty(); }
+bool ClipboardContent::IsEmpty() const {
+    return !text && !rtf && !picture && !files && custom.empty();
+}
 
 ClipboardKind KindOfFormat(UINT format, CString* customName) {
     switch (format) {
@@ -351,7 +353,8 @@ std::vector<BYTE> BmpFileFromDib(const std::vector<BYTE>& dib) {
     if (dib.size() < 40) {
         return out;
     }
-    const std::uint32_t headerSize = dib[0] | (dib[1] << 8) | (dib[2] << 16) | (static_cast<std::uint32_t>(dib[3]) << 24);
+    const std::uint32_t headerSize =
+        dib[0] | (dib[1] << 8) | (dib[2] << 16) | (static_cast<std::uint32_t>(dib[3]) << 24);
     if (headerSize < 40 || headerSize > dib.size()) {
         return out;
     }

@@ -22,7 +22,6 @@
 #include <string>
 #include <vector>
 
-
 constexpr UINT CF_TEXT = 1;
 constexpr UINT CF_BITMAP = 2;
 constexpr UINT CF_METAFILEPICT = 3;

@@ -15,7 +15,9 @@ namespace {
 const char* const kRtfTargets[] = {"text/rtf", "application/rtf", "text/richtext"};
 const char* const kPictureTargets[] = {"image/bmp", "image/jpeg", "image/gif", "image/tiff"};
 
-wxDataFormat CustomFormat(const CString& name) { return wxDataFormat(ToWx(name)); }
+wxDataFormat CustomFormat(const CString& name) {
+    return wxDataFormat(ToWx(name));
+}
 
 kv::gfx::BitmapPixels PixelsOf(const wxImage& image) {
     kv::gfx::BitmapPixels p;
@@ -233,6 +235,8 @@ public:
 
 } // namespace
 
-std::shared_ptr<ClipboardBackend> MakeDesktopClipboard() { return std::make_shared<DesktopClipboard>(); }
+std::shared_ptr<ClipboardBackend> MakeDesktopClipboard() {
+    return std::make_shared<DesktopClipboard>();
+}
 
 } // namespace kv::ui

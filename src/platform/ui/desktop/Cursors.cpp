@@ -22,18 +22,30 @@ constexpr UINT kDropAfterId = 2;
 
 wxStockCursor StockOf(UINT id) {
     switch (id) {
-    case IDC_IBEAM: return wxCURSOR_IBEAM;
-    case IDC_WAIT: return wxCURSOR_WAIT;
-    case IDC_CROSS: return wxCURSOR_CROSS;
-    case IDC_SIZENWSE: return wxCURSOR_SIZENWSE;
-    case IDC_SIZENESW: return wxCURSOR_SIZENESW;
-    case IDC_SIZEWE: return wxCURSOR_SIZEWE;
-    case IDC_SIZENS: return wxCURSOR_SIZENS;
-    case IDC_SIZEALL: return wxCURSOR_SIZING;
-    case IDC_NO: return wxCURSOR_NO_ENTRY;
-    case IDC_HAND: return wxCURSOR_HAND;
-    case IDC_APPSTARTING: return wxCURSOR_ARROWWAIT;
-    default: return wxCURSOR_ARROW;
+    case IDC_IBEAM:
+        return wxCURSOR_IBEAM;
+    case IDC_WAIT:
+        return wxCURSOR_WAIT;
+    case IDC_CROSS:
+        return wxCURSOR_CROSS;
+    case IDC_SIZENWSE:
+        return wxCURSOR_SIZENWSE;
+    case IDC_SIZENESW:
+        return wxCURSOR_SIZENESW;
+    case IDC_SIZEWE:
+        return wxCURSOR_SIZEWE;
+    case IDC_SIZENS:
+        return wxCURSOR_SIZENS;
+    case IDC_SIZEALL:
+        return wxCURSOR_SIZING;
+    case IDC_NO:
+        return wxCURSOR_NO_ENTRY;
+    case IDC_HAND:
+        return wxCURSOR_HAND;
+    case IDC_APPSTARTING:
+        return wxCURSOR_ARROWWAIT;
+    default:
+        return wxCURSOR_ARROW;
     }
 }
 
@@ -131,17 +143,25 @@ HCURSOR LoadStandardCursor(UINT id) {
     return slot.get();
 }
 
-void RegisterCursorResource(UINT id, HCURSOR cursor) { Resources()[id] = cursor; }
+void RegisterCursorResource(UINT id, HCURSOR cursor) {
+    Resources()[id] = cursor;
+}
 
 HCURSOR LoadCursorResource(UINT id) {
     auto it = Resources().find(id);
     return it == Resources().end() ? nullptr : it->second;
 }
 
-HCURSOR DropIntoCursor() { return MakeDropCursor(kDropIntoId); }
-HCURSOR DropAfterCursor() { return MakeDropCursor(kDropAfterId); }
+HCURSOR DropIntoCursor() {
+    return MakeDropCursor(kDropIntoId);
+}
+HCURSOR DropAfterCursor() {
+    return MakeDropCursor(kDropAfterId);
+}
 
-UINT CursorId(HCURSOR cursor) { return cursor ? cursor->id : 0; }
+UINT CursorId(HCURSOR cursor) {
+    return cursor ? cursor->id : 0;
+}
 
 } // namespace kv::ui
 
@@ -157,4 +177,6 @@ HCURSOR SetCursor(HCURSOR hCursor) {
     return old;
 }
 
-HCURSOR GetCursor() { return kv::ui::g_current; }
+HCURSOR GetCursor() {
+    return kv::ui::g_current;
+}

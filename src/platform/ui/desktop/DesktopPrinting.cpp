@@ -78,12 +78,16 @@ void JobFinished(GtkPrintJob*, gpointer data, const GError* err) {
 
 } // namespace
 
-std::vector<CString> EnumeratePrinters() { return Enumerate().names; }
+std::vector<CString> EnumeratePrinters() {
+    return Enumerate().names;
+}
 
-CString DefaultPrinterName() { return Enumerate().defaultName; }
+CString DefaultPrinterName() {
+    return Enumerate().defaultName;
+}
 
-bool SendPdfToPrinter(const CString& printer, const CString& pdfPath, const DEVMODE& mode, const CString& jobName,
-                      CString& error, const CString& outputFile) {
+bool SendPdfToPrinter(const CString& printer, const CString& pdfPath, const DEVMODE& mode,
+                      const CString& jobName, CString& error, const CString& outputFile) {
     error.Empty();
     if (!HaveDesktop()) {
         error = "There is no desktop to print on.";
@@ -98,8 +102,9 @@ bool SendPdfToPrinter(const CString& printer, const CString& pdfPath, const DEVM
     gtk_print_settings_set_printer(settings, gtk_printer_get_name(f.printer));
     gtk_print_settings_set_n_copies(settings, mode.dmCopies > 0 ? mode.dmCopies : 1);
     gtk_print_settings_set_collate(settings, mode.dmCollate == DMCOLLATE_TRUE);
-    gtk_print_settings_set_orientation(
-        settings, mode.dmOrientation == DMORIENT_LANDSCAPE ? GTK_PAGE_ORIENTATION_LANDSCAPE : GTK_PAGE_ORIENTATION_PORTRAIT);
+    gtk_print_settings_set_orientation(settings, mode.dmOrientation == DMORIENT_LANDSCAPE
+                                                     ? GTK_PAGE_ORIENTATION_LANDSCAPE
+                                                     : GTK_PAGE_ORIENTATION_PORTRAIT);
     if (!outputFile.IsEmpty()) {
         gchar* uri = g_filename_to_uri(outputFile.ToUtf8().c_str(), nullptr, nullptr);
         if (uri) {

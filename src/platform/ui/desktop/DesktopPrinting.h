@@ -16,7 +16,7 @@ CString DefaultPrinterName();
 // Sends a PDF file to the named printer with the device mode's copies, collation, paper and
 // orientation, and waits until the print system has taken the job. A printer that writes files
 // writes outputFile. False, with the print system's message in error, on failure.
-bool SendPdfToPrinter(const CString& printer, const CString& pdfPath, const DEVMODE& mode, const CString& jobName,
-                      CString& error, const CString& outputFile = CString());
+bool SendPdfToPrinter(const CString& printer, const CString& pdfPath, const DEVMODE& mode,
+                      const CString& jobName, CString& error, const CString& outputFile = CString());
 
 } // namespace kv::ui

@@ -30,7 +30,9 @@ HDROP NewDrop(const std::vector<CString>& files, CPoint point, BOOL inClient) {
     return d;
 }
 
-bool IsDrop(HDROP h) { return h && LiveDrops().count(h) != 0; }
+bool IsDrop(HDROP h) {
+    return h && LiveDrops().count(h) != 0;
+}
 
 std::map<HWND, COleDropTarget*>& Targets() {
     static std::map<HWND, COleDropTarget*> m;
@@ -92,10 +94,10 @@ class DesktopDrop : public wxDropTarget {
 public:
     explicit DesktopDrop(HWND h) : wxDropTarget(new wxFileDataObject), m_h(h), m_serial(h->serial) {}
 
-    wxDragResult OnEnter(wxCoord x, wxCoord y, wxDragResult def) override {
-        return Judge(x, y, def, true);
+    wxDragResult OnEnter(wxCoord x, wxCoord y, wxDragResult def) override { return Judge(x, y, def, true); }
+    wxDragResult OnDragOver(wxCoord x, wxCoord y, wxDragResult def) override {
+        return Judge(x, y, def, false);
     }
-    wxDragResult OnDragOver(wxCoord x, wxCoord y, wxDragResult def) override { return Judge(x, y, def, false); }
     void OnLeave() override {
         if (COleDropTarget* t = Target()) {
             t->OnDragLeave(CWnd::FromHandle(m_h));
@@ -154,7 +156,8 @@ void Attach(HWND h) {
 }
 
 void DetachIfUnused(HWND h) {
-    if (IsWindow(h) && h->native && h->native->GetHandle() && !Targets().count(h) && !FileAcceptors().count(h)) {
+    if (IsWindow(h) && h->native && h->native->GetHandle() && !Targets().count(h) &&
+        !FileAcceptors().count(h)) {
         h->native->SetDropTarget(nullptr);
     }
 }
@@ -230,7 +233,9 @@ BOOL COleDataObject::AttachClipboard() {
     return TRUE;
 }
 
-void COleDataObject::Release() { m_impl = std::make_unique<Impl>(); }
+void COleDataObject::Release() {
+    m_impl = std::make_unique<Impl>();
+}
 
 BOOL COleDataObject::IsDataAvailable(UINT cfFormat) const {
     if (m_impl->clipboard) {
@@ -269,11 +274,15 @@ void COleDataObject::SetFiles(std::vector<CString> files, CPoint) {
     m_impl->offered = true;
 }
 
-void COleDataObject::SetFilesOnOffer() { m_impl->offered = true; }
+void COleDataObject::SetFilesOnOffer() {
+    m_impl->offered = true;
+}
 
 COleDropTarget::COleDropTarget() = default;
 
-COleDropTarget::~COleDropTarget() { Revoke(); }
+COleDropTarget::~COleDropTarget() {
+    Revoke();
+}
 
 BOOL COleDropTarget::Register(CWnd* pWnd) {
     HWND h = pWnd ? pWnd->m_hWnd : nullptr;
@@ -299,12 +308,20 @@ void COleDropTarget::Revoke() {
     m_hWnd = nullptr;
 }
 
-CWnd* COleDropTarget::GetWindow() const { return IsWindow(m_hWnd) ? CWnd::FromHandle(m_hWnd) : nullptr; }
+CWnd* COleDropTarget::GetWindow() const {
+    return IsWindow(m_hWnd) ? CWnd::FromHandle(m_hWnd) : nullptr;
+}
 
-DROPEFFECT COleDropTarget::OnDragEnter(CWnd*, COleDataObject*, DWORD, CPoint) { return DROPEFFECT_NONE; }
-DROPEFFECT COleDropTarget::OnDragOver(CWnd*, COleDataObject*, DWORD, CPoint) { return DROPEFFECT_NONE; }
+DROPEFFECT COleDropTarget::OnDragEnter(CWnd*, COleDataObject*, DWORD, CPoint) {
+    return DROPEFFECT_NONE;
+}
+DROPEFFECT COleDropTarget::OnDragOver(CWnd*, COleDataObject*, DWORD, CPoint) {
+    return DROPEFFECT_NONE;
+}
 void COleDropTarget::OnDragLeave(CWnd*) {}
-BOOL COleDropTarget::OnDrop(CWnd*, COleDataObject*, DROPEFFECT, CPoint) { return FALSE; }
+BOOL COleDropTarget::OnDrop(CWnd*, COleDataObject*, DROPEFFECT, CPoint) {
+    return FALSE;
+}
 
 namespace kv::ui {
 

@@ -83,5 +83,6 @@ namespace kv::ui {
 // A drop of files onto a window, as the desktop delivers it: through the window's drop target
 // (enter, over, drop) or, for a window that accepts files, as WM_DROPFILES. FALSE when the window
 // takes no drops or refuses this one.
-BOOL DeliverFileDrop(CWnd* pWnd, const std::vector<CString>& files, CPoint point, DWORD keyState = MK_LBUTTON);
+BOOL DeliverFileDrop(CWnd* pWnd, const std::vector<CString>& files, CPoint point,
+                     DWORD keyState = MK_LBUTTON);
 } // namespace kv::ui

@@ -115,7 +115,9 @@ bool DragImage::Move(CPoint point) {
     return true;
 }
 
-bool DragImage::Leave(CWnd*) { return Show(false); }
+bool DragImage::Leave(CWnd*) {
+    return Show(false);
+}
 
 bool DragImage::Show(bool show) {
     DragState& s = Drag();
@@ -139,13 +141,21 @@ void DragImage::End() {
     s.bitmap = wxBitmap();
 }
 
-bool DragImage::IsDragging() { return Drag().dragging; }
-bool DragImage::IsShown() { return Drag().dragging && Drag().shown; }
-CPoint DragImage::ScreenPosition() { return Drag().screen; }
+bool DragImage::IsDragging() {
+    return Drag().dragging;
+}
+bool DragImage::IsShown() {
+    return Drag().dragging && Drag().shown;
+}
+CPoint DragImage::ScreenPosition() {
+    return Drag().screen;
+}
 
 void InstallDragPictureService() {
     static const DragPictureService service{
-        [](const kv::gfx::BitmapPixels& picture, CPoint hotSpot) { return DragImage::Begin(picture, hotSpot); },
+        [](const kv::gfx::BitmapPixels& picture, CPoint hotSpot) {
+            return DragImage::Begin(picture, hotSpot);
+        },
         [](CWnd* lock, CPoint point) { return DragImage::Enter(lock, point); },
         [](CPoint point) { return DragImage::Move(point); },
         [](CWnd* lock) { return DragImage::Leave(lock); },

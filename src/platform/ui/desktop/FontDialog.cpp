@@ -13,8 +13,12 @@ IMPLEMENT_DYNAMIC(CFontDialog, CCommonDialog)
 
 namespace {
 // Screen fonts: lfHeight is minus the character height in pixels at 96 dots per inch.
-int TenthsOfHeight(LONG height) { return height == 0 ? 100 : static_cast<int>(std::lround(std::abs(height) * 720.0 / 96.0)); }
-LONG HeightOfTenths(int tenths) { return -static_cast<LONG>(std::lround(tenths * 96.0 / 720.0)); }
+int TenthsOfHeight(LONG height) {
+    return height == 0 ? 100 : static_cast<int>(std::lround(std::abs(height) * 720.0 / 96.0));
+}
+LONG HeightOfTenths(int tenths) {
+    return -static_cast<LONG>(std::lround(tenths * 96.0 / 720.0));
+}
 
 void SetFace(LOGFONT& lf, const CString& face) {
     std::memset(lf.lfFaceName, 0, sizeof(lf.lfFaceName));
@@ -23,7 +27,8 @@ void SetFace(LOGFONT& lf, const CString& face) {
 }
 } // namespace
 
-CFontDialog::CFontDialog(const LOGFONT* lplfInitial, DWORD dwFlags, CDC*, CWnd* pParentWnd) : CCommonDialog(pParentWnd) {
+CFontDialog::CFontDialog(const LOGFONT* lplfInitial, DWORD dwFlags, CDC*, CWnd* pParentWnd)
+    : CCommonDialog(pParentWnd) {
     m_cf.Flags = dwFlags;
     m_cf.lpLogFont = &m_lf;
     if (lplfInitial) {

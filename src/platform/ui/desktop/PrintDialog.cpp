@@ -35,8 +35,9 @@ const DlgItem kPrintItems[] = {
     {DlgItemKind::DefPushButton, IDOK, "OK", 116, 104, 50, 14},
     {DlgItemKind::PushButton, IDCANCEL, "Cancel", 170, 104, 50, 14},
 };
-const kv::ui::DlgTemplate kPrintTemplate{"Print", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 0, 227, 124,
-                                         "MS Sans Serif", 8, kPrintItems, sizeof(kPrintItems) / sizeof(kPrintItems[0])};
+const kv::ui::DlgTemplate kPrintTemplate{
+    "Print",     DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 0, 227, 124, "MS Sans Serif", 8,
+    kPrintItems, sizeof(kPrintItems) / sizeof(kPrintItems[0])};
 
 const DlgItem kSetupItems[] = {
     {DlgItemKind::LText, IDC_STATIC, "&Printer:", 7, 9, 40, 8},
@@ -49,15 +50,19 @@ const DlgItem kSetupItems[] = {
     {DlgItemKind::DefPushButton, IDOK, "OK", 116, 90, 50, 14},
     {DlgItemKind::PushButton, IDCANCEL, "Cancel", 170, 90, 50, 14},
 };
-const kv::ui::DlgTemplate kSetupTemplate{"Print Setup", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 0, 227,
-                                         110, "MS Sans Serif", 8, kSetupItems, sizeof(kSetupItems) / sizeof(kSetupItems[0])};
+const kv::ui::DlgTemplate kSetupTemplate{
+    "Print Setup", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 0, 227, 110, "MS Sans Serif", 8,
+    kSetupItems,   sizeof(kSetupItems) / sizeof(kSetupItems[0])};
 
 struct Paper {
     short code;
     const char* name;
 };
-const Paper kPapers[] = {{DMPAPER_A4, "A4"}, {DMPAPER_LETTER, "Letter"}, {DMPAPER_LEGAL, "Legal"},
-                         {DMPAPER_A3, "A3"}, {DMPAPER_A5, "A5"}};
+const Paper kPapers[] = {{DMPAPER_A4, "A4"},
+                         {DMPAPER_LETTER, "Letter"},
+                         {DMPAPER_LEGAL, "Legal"},
+                         {DMPAPER_A3, "A3"},
+                         {DMPAPER_A5, "A5"}};
 
 // Pages drawn into a spool file that goes to the printer when the document ends.
 class SpoolDC : public CPdfDC {
@@ -75,7 +80,8 @@ public:
         }
         CString error;
         if (!kv::ui::SendPdfToPrinter(m_printer, m_spool, m_mode, m_docName, error)) {
-            AfxMessageBox(CString("The document could not be printed.\n\n") + error, MB_OK | MB_ICONEXCLAMATION);
+            AfxMessageBox(CString("The document could not be printed.\n\n") + error,
+                          MB_OK | MB_ICONEXCLAMATION);
             return -1;
         }
         return 1;
@@ -88,7 +94,9 @@ private:
     CString m_docName;
 };
 
-CComboBox* Combo(CWnd* dlg, int id) { return static_cast<CComboBox*>(dlg->GetDlgItem(id)); }
+CComboBox* Combo(CWnd* dlg, int id) {
+    return static_cast<CComboBox*>(dlg->GetDlgItem(id));
+}
 
 } // namespace
 
@@ -158,7 +166,8 @@ BOOL CPrintDialog::OnInitDialog() {
     }
     if (GetDlgItem(IDC_PRINT_PORTRAIT)) {
         CheckRadioButton(IDC_PRINT_PORTRAIT, IDC_PRINT_LANDSCAPE,
-                         m_devMode.dmOrientation == DMORIENT_LANDSCAPE ? IDC_PRINT_LANDSCAPE : IDC_PRINT_PORTRAIT);
+                         m_devMode.dmOrientation == DMORIENT_LANDSCAPE ? IDC_PRINT_LANDSCAPE
+                                                                       : IDC_PRINT_PORTRAIT);
     }
     if (GetDlgItem(IDC_PRINT_ALL)) {
         int range = IDC_PRINT_ALL;
@@ -181,8 +190,9 @@ BOOL CPrintDialog::OnInitDialog() {
         }
     }
     if (GetDlgItem(IDC_PRINT_COPIES)) {
-        SetDlgItemInt(IDC_PRINT_COPIES, std::max<int>(1, (m_pd.Flags & PD_USEDEVMODECOPIES) ? m_devMode.dmCopies : m_pd.nCopies),
-                      FALSE);
+        SetDlgItemInt(
+            IDC_PRINT_COPIES,
+            std::max<int>(1, (m_pd.Flags & PD_USEDEVMODECOPIES) ? m_devMode.dmCopies : m_pd.nCopies), FALSE);
     }
     if (GetDlgItem(IDC_PRINT_COLLATE)) {
         CheckDlgButton(IDC_PRINT_COLLATE, (PrintCollate() || m_devMode.dmCollate == DMCOLLATE_TRUE) ? 1 : 0);
@@ -205,8 +215,9 @@ void CPrintDialog::OnOK() {
     }
     if (GetDlgItem(IDC_PRINT_PORTRAIT)) {
         m_devMode.dmOrientation =
-            GetCheckedRadioButton(IDC_PRINT_PORTRAIT, IDC_PRINT_LANDSCAPE) == IDC_PRINT_LANDSCAPE ? DMORIENT_LANDSCAPE
-                                                                                                  : DMORIENT_PORTRAIT;
+            GetCheckedRadioButton(IDC_PRINT_PORTRAIT, IDC_PRINT_LANDSCAPE) == IDC_PRINT_LANDSCAPE
+                ? DMORIENT_LANDSCAPE
+                : DMORIENT_PORTRAIT;
     }
     if (GetDlgItem(IDC_PRINT_ALL)) {
         const int range = GetCheckedRadioButton(IDC_PRINT_ALL, IDC_PRINT_CURRENT);
@@ -236,7 +247,8 @@ void CPrintDialog::OnOK() {
         BOOL ok = FALSE;
         const UINT copies = GetDlgItemInt(IDC_PRINT_COPIES, &ok, FALSE);
         if (!ok || copies < 1 || copies > 9999) {
-            AfxMessageBox(CString("Enter a number of copies between 1 and 9999."), MB_OK | MB_ICONEXCLAMATION);
+            AfxMessageBox(CString("Enter a number of copies between 1 and 9999."),
+                          MB_OK | MB_ICONEXCLAMATION);
             return;
         }
         m_pd.nCopies = static_cast<WORD>(copies);

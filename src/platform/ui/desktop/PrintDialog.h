@@ -22,9 +22,9 @@ constexpr int IDC_PRINT_FROM = 1152;
 constexpr int IDC_PRINT_TO = 1153;
 constexpr int IDC_PRINT_COPIES = 1154;
 constexpr int IDC_PRINT_COLLATE = 1041;
-constexpr int IDC_PRINT_PRINTER = 1139;   // the printer list
-constexpr int IDC_PRINT_PAPER = 1137;     // setup: the paper list
-constexpr int IDC_PRINT_PORTRAIT = 1066;  // setup: orientation
+constexpr int IDC_PRINT_PRINTER = 1139;  // the printer list
+constexpr int IDC_PRINT_PAPER = 1137;    // setup: the paper list
+constexpr int IDC_PRINT_PORTRAIT = 1066; // setup: orientation
 constexpr int IDC_PRINT_LANDSCAPE = 1067;
 
 class CPrintDialog : public CCommonDialog {
@@ -35,7 +35,8 @@ public:
     static const char16_t* const kPdfPrinter;
 
     explicit CPrintDialog(BOOL bPrintSetupOnly,
-                          DWORD dwFlags = PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS | PD_HIDEPRINTTOFILE | PD_NOSELECTION,
+                          DWORD dwFlags = PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS |
+                                          PD_HIDEPRINTTOFILE | PD_NOSELECTION,
                           CWnd* pParentWnd = nullptr);
     ~CPrintDialog() override;
 

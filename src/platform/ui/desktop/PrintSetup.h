@@ -79,6 +79,7 @@ constexpr int kPrintResolution = 300;
 bool PaperSizePoints(short paper, double& widthPt, double& heightPt);
 // A PDF printer DC for the device mode (its paper and orientation), writing path at EndDoc;
 // null when the paper is unknown or the surface cannot be made.
-std::unique_ptr<CPdfDC> CreatePdfPrinterDC(const CString& path, const DEVMODE& mode, int dpi = kPrintResolution);
+std::unique_ptr<CPdfDC> CreatePdfPrinterDC(const CString& path, const DEVMODE& mode,
+                                           int dpi = kPrintResolution);
 
 } // namespace kv::ui

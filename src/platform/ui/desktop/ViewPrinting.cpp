@@ -11,7 +11,9 @@ CPrintInfo::CPrintInfo() {
     SetMaxPage(0xFFFF);
 }
 
-CPrintInfo::~CPrintInfo() { delete m_pPD; }
+CPrintInfo::~CPrintInfo() {
+    delete m_pPD;
+}
 
 namespace kv::ui {
 

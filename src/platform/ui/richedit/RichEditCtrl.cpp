@@ -1,9 +1,9 @@
 #include "platform/ui/richedit/RichEditCtrl.h"
 
 #include "platform/gfx/Gdi.h"
+#include "platform/rtf/EditingRules.h"
 #include "platform/ui/NativePeer.h"
 #include "platform/ui/desktop/Clipboard.h"
-#include "platform/rtf/EditingRules.h"
 
 #include <cairo.h>
 
@@ -30,8 +30,10 @@ bool IsUserEdit(UINT message) {
     case WM_CLEAR:
     case WM_UNDO:
     case EM_UNDO:
-    case EM_REDO: return true;
-    default: return false;
+    case EM_REDO:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -44,7 +46,9 @@ struct UserEdit {
 };
 } // namespace
 
-void CRichEditCtrl::SetCaretBlinking(bool on) { g_blinking = on; }
+void CRichEditCtrl::SetCaretBlinking(bool on) {
+    g_blinking = on;
+}
 
 // Turns the model's notifications into the control's: EN_CHANGE and EN_SELCHANGE to the parent.
 class CRichEditCtrl::Listener : public kv::rtf::RichEditListener {
@@ -77,9 +81,13 @@ namespace {
 
 using namespace kv::rtf::editing;
 
-CRichEditCtrl* ControlOf(HWND h) { return IsWindow(h) ? dynamic_cast<CRichEditCtrl*>(h->wnd) : nullptr; }
+CRichEditCtrl* ControlOf(HWND h) {
+    return IsWindow(h) ? dynamic_cast<CRichEditCtrl*>(h->wnd) : nullptr;
+}
 
-bool KeyDown(int vk) { return GetKeyState(vk) < 0; }
+bool KeyDown(int vk) {
+    return GetKeyState(vk) < 0;
+}
 
 class RichEditClass : public WindowClass {
 public:
@@ -92,7 +100,7 @@ public:
             if (text.IsEmpty()) {
                 c->Model().SetWindowText(CString());
             } else {
-                c->Model().SetRTF(text);  // RTF, or else plain text
+                c->Model().SetRTF(text); // RTF, or else plain text
             }
             c->ContentChanged();
             return true;
@@ -142,7 +150,8 @@ public:
             return false;
         }
         case WM_GETDLGCODE:
-            result = DLGC_WANTARROWS | DLGC_WANTCHARS | DLGC_HASSETSEL | ((h->style & ES_WANTRETURN) ? DLGC_WANTALLKEYS : 0);
+            result = DLGC_WANTARROWS | DLGC_WANTCHARS | DLGC_HASSETSEL |
+                     ((h->style & ES_WANTRETURN) ? DLGC_WANTALLKEYS : 0);
             return true;
         case WM_SETFOCUS:
             c->SetCaretShown(true);
@@ -190,13 +199,26 @@ public:
         }
         case WM_VSCROLL:
             switch (LOWORD(static_cast<DWORD>(wParam))) {
-            case SB_LINEUP: c->LineScroll(-1); break;
-            case SB_LINEDOWN: c->LineScroll(1); break;
-            case SB_PAGEUP: c->LineScroll(-PageLines(c)); break;
-            case SB_PAGEDOWN: c->LineScroll(PageLines(c)); break;
-            case SB_TOP: c->LineScroll(-m.GetLineCount()); break;
-            case SB_BOTTOM: c->LineScroll(m.GetLineCount()); break;
-            default: break;
+            case SB_LINEUP:
+                c->LineScroll(-1);
+                break;
+            case SB_LINEDOWN:
+                c->LineScroll(1);
+                break;
+            case SB_PAGEUP:
+                c->LineScroll(-PageLines(c));
+                break;
+            case SB_PAGEDOWN:
+                c->LineScroll(PageLines(c));
+                break;
+            case SB_TOP:
+                c->LineScroll(-m.GetLineCount());
+                break;
+            case SB_BOTTOM:
+                c->LineScroll(m.GetLineCount());
+                break;
+            default:
+                break;
             }
             return true;
         case WM_KEYDOWN:
@@ -205,14 +227,28 @@ public:
         case WM_CHAR:
             OnChar(c, static_cast<char16_t>(wParam));
             return true;
-        case WM_CUT: c->Cut(); return true;
-        case WM_COPY: c->Copy(); return true;
-        case WM_PASTE: c->Paste(); return true;
-        case WM_CLEAR: c->Clear(); return true;
+        case WM_CUT:
+            c->Cut();
+            return true;
+        case WM_COPY:
+            c->Copy();
+            return true;
+        case WM_PASTE:
+            c->Paste();
+            return true;
+        case WM_CLEAR:
+            c->Clear();
+            return true;
         case WM_UNDO:
-        case EM_UNDO: result = c->Undo(); return true;
-        case EM_REDO: result = c->Redo(); return true;
-        case EM_CANUNDO: result = c->CanUndo(); return true;
+        case EM_UNDO:
+            result = c->Undo();
+            return true;
+        case EM_REDO:
+            result = c->Redo();
+            return true;
+        case EM_CANUNDO:
+            result = c->CanUndo();
+            return true;
         case EM_GETSEL:
         case EM_EXGETSEL: {
             const CHARRANGE cr = m.GetSel();
@@ -251,7 +287,8 @@ public:
         case EM_SETCHARFORMAT:
             if (lParam) {
                 const auto& cf = *reinterpret_cast<const CHARFORMAT2*>(lParam);
-                result = (wParam & SCF_SELECTION) ? c->SetSelectionCharFormat(cf) : m.SetCharFormat(static_cast<UINT>(wParam), cf);
+                result = (wParam & SCF_SELECTION) ? c->SetSelectionCharFormat(cf)
+                                                  : m.SetCharFormat(static_cast<UINT>(wParam), cf);
                 c->ContentChanged();
             }
             return true;
@@ -282,7 +319,8 @@ public:
             }
             return true;
         case EM_FINDTEXTEX:
-            result = lParam ? m.FindText(static_cast<DWORD>(wParam), reinterpret_cast<FINDTEXTEX*>(lParam)) : -1;
+            result =
+                lParam ? m.FindText(static_cast<DWORD>(wParam), reinterpret_cast<FINDTEXTEX*>(lParam)) : -1;
             return true;
         case EM_SETEVENTMASK:
             result = m.SetEventMask(static_cast<DWORD>(lParam));
@@ -373,12 +411,24 @@ private:
         case VK_RIGHT:
             to = ctrl ? NextWord(m, active) : (!shift && a != b ? b : NextCharacter(m, active));
             break;
-        case VK_UP: to = VerticalMove(m, active, -1); break;
-        case VK_DOWN: to = VerticalMove(m, active, 1); break;
-        case VK_PRIOR: to = VerticalMove(m, active, -PageLines(c)); break;
-        case VK_NEXT: to = VerticalMove(m, active, PageLines(c)); break;
-        case VK_HOME: to = ctrl ? 0 : LineStart(m, active); break;
-        case VK_END: to = ctrl ? CaretStop(m, m.GetTextLength(), -1) : LineEnd(m, active); break;
+        case VK_UP:
+            to = VerticalMove(m, active, -1);
+            break;
+        case VK_DOWN:
+            to = VerticalMove(m, active, 1);
+            break;
+        case VK_PRIOR:
+            to = VerticalMove(m, active, -PageLines(c));
+            break;
+        case VK_NEXT:
+            to = VerticalMove(m, active, PageLines(c));
+            break;
+        case VK_HOME:
+            to = ctrl ? 0 : LineStart(m, active);
+            break;
+        case VK_END:
+            to = ctrl ? CaretStop(m, m.GetTextLength(), -1) : LineEnd(m, active);
+            break;
         case VK_BACK:
             if (!ctrl) {
                 Backspace(m);
@@ -396,22 +446,51 @@ private:
             c->Anchor() = m.GetSel().cpMin;
             return;
         case VK_INSERT:
-            if (ctrl) c->Copy();
-            if (shift) c->Paste(), Edited(c);
+            if (ctrl)
+                c->Copy();
+            if (shift)
+                c->Paste(), Edited(c);
             return;
         default:
             if (ctrl) {
                 switch (vk) {
-                case 'A': c->Anchor() = 0; c->SetSel(0, -1); return;
-                case 'C': c->Copy(); return;
-                case 'X': c->Cut(); Edited(c); return;
-                case 'V': c->Paste(); Edited(c); return;
-                case 'Z': c->Undo(); Edited(c); return;
-                case 'Y': c->Redo(); Edited(c); return;
-                case 'B': ToggleCharEffect(m, CFE_BOLD); Edited(c); return;
-                case 'I': ToggleCharEffect(m, CFE_ITALIC); Edited(c); return;
-                case 'U': ToggleCharEffect(m, CFE_UNDERLINE); Edited(c); return;
-                default: return;
+                case 'A':
+                    c->Anchor() = 0;
+                    c->SetSel(0, -1);
+                    return;
+                case 'C':
+                    c->Copy();
+                    return;
+                case 'X':
+                    c->Cut();
+                    Edited(c);
+                    return;
+                case 'V':
+                    c->Paste();
+                    Edited(c);
+                    return;
+                case 'Z':
+                    c->Undo();
+                    Edited(c);
+                    return;
+                case 'Y':
+                    c->Redo();
+                    Edited(c);
+                    return;
+                case 'B':
+                    ToggleCharEffect(m, CFE_BOLD);
+                    Edited(c);
+                    return;
+                case 'I':
+                    ToggleCharEffect(m, CFE_ITALIC);
+                    Edited(c);
+                    return;
+                case 'U':
+                    ToggleCharEffect(m, CFE_UNDERLINE);
+                    Edited(c);
+                    return;
+                default:
+                    return;
                 }
             }
             return;
@@ -424,7 +503,7 @@ private:
 
     static void OnChar(CRichEditCtrl* c, char16_t ch) {
         if (KeyDown(VK_CONTROL) && !KeyDown(VK_MENU)) {
-            return;  // commands, not text
+            return; // commands, not text
         }
         const DWORD style = c->GetStyle();
         if (ch == u'\r' || ch == u'\n') {
@@ -473,7 +552,9 @@ struct Registrar {
     }
 };
 
-void EnsureRichEditClass() { static Registrar registrar; }
+void EnsureRichEditClass() {
+    static Registrar registrar;
+}
 
 // Dialog templates may name the class before any control object exists.
 [[maybe_unused]] const bool g_registered = (EnsureRichEditClass(), true);
@@ -484,7 +565,8 @@ void EnsureRichEditClass() { static Registrar registrar; }
 // ---- CRichEditCtrl ----
 
 CRichEditCtrl::CRichEditCtrl()
-    : m_own(std::make_unique<kv::rtf::RichEditModel>()), m_model(m_own.get()), m_listener(std::make_unique<Listener>(*this)) {
+    : m_own(std::make_unique<kv::rtf::RichEditModel>()), m_model(m_own.get()),
+      m_listener(std::make_unique<Listener>(*this)) {
     kv::ui::EnsureRichEditClass();
     m_model->SetListener(m_listener.get());
 }
@@ -533,8 +615,10 @@ CRect CRichEditCtrl::TextRect() const {
     if (GetStyle() & WS_VSCROLL) {
         r.right -= kScrollBarWidth;
     }
-    if (r.right < r.left) r.right = r.left;
-    if (r.bottom < r.top) r.bottom = r.top;
+    if (r.right < r.left)
+        r.right = r.left;
+    if (r.bottom < r.top)
+        r.bottom = r.top;
     return r;
 }
 
@@ -578,7 +662,8 @@ CRect CRichEditCtrl::CaretRect() const {
     const auto& l = m_model->GetLayout();
     int height = 16;
     if (l.LineCount() > 0) {
-        height = std::max(1, l.Lines()[static_cast<size_t>(l.LineOf(static_cast<int>(active)))].height / kv::rtf::kTwipsPerPixel);
+        height = std::max(1, l.Lines()[static_cast<size_t>(l.LineOf(static_cast<int>(active)))].height /
+                                 kv::rtf::kTwipsPerPixel);
     }
     return CRect(t.left + p.x, t.top + p.y, t.left + p.x + 1, t.top + p.y + height);
 }
@@ -742,7 +827,7 @@ void CRichEditCtrl::Cut() {
         return;
     }
     Copy();
-    kv::rtf::editing::Backspace(*m_model);  // the selection, table marks kept
+    kv::rtf::editing::Backspace(*m_model); // the selection, table marks kept
     m_anchor = m_model->GetSel().cpMin;
     ContentChanged();
 }
@@ -760,7 +845,7 @@ void CRichEditCtrl::Paste() {
     }
     const CHARRANGE sel = m_model->GetSel();
     if (sel.cpMax > sel.cpMin) {
-        kv::rtf::editing::Backspace(*m_model);  // the selection goes first, table marks kept
+        kv::rtf::editing::Backspace(*m_model); // the selection goes first, table marks kept
     }
     if (rich) {
         // Outside RTF goes through the tolerant reader; what it cannot read is left out.

@@ -25,8 +25,8 @@ constexpr UINT EM_HIDESELECTION = WM_USER + 63;
 constexpr UINT EM_SETBKGNDCOLOR = WM_USER + 67;
 constexpr UINT EM_SETCHARFORMAT = WM_USER + 68;
 constexpr UINT EM_SETPARAFORMAT = WM_USER + 71;
-constexpr UINT EM_STREAMIN = WM_USER + 73;   // 0x449
-constexpr UINT EM_STREAMOUT = WM_USER + 74;  // 0x44A
+constexpr UINT EM_STREAMIN = WM_USER + 73;  // 0x449
+constexpr UINT EM_STREAMOUT = WM_USER + 74; // 0x44A
 constexpr UINT EM_FINDTEXTEX = WM_USER + 79;
 constexpr UINT EM_REDO = WM_USER + 84;
 
@@ -40,7 +40,7 @@ struct SELCHANGE {
 };
 
 // The name of the window class.
-extern const char16_t* const kRichEditClass;  // "RichEdit20W"
+extern const char16_t* const kRichEditClass; // "RichEdit20W"
 
 class CRichEditCtrl : public CWnd {
     DECLARE_DYNAMIC(CRichEditCtrl)
@@ -72,7 +72,9 @@ public:
     void HideSelection(BOOL bHide, BOOL bPerm);
     long FindText(DWORD flags, FINDTEXTEX* find) const { return m_model->FindText(flags, find); }
     long StreamIn(int format, EDITSTREAM& es);
-    long StreamOut(int format, EDITSTREAM& es) const { return m_model->StreamOut(static_cast<UINT>(format), es); }
+    long StreamOut(int format, EDITSTREAM& es) const {
+        return m_model->StreamOut(static_cast<UINT>(format), es);
+    }
 
     // Formats
     DWORD GetSelectionCharFormat(CHARFORMAT2& cf) const { return m_model->GetSelectionCharFormat(cf); }

@@ -30,12 +30,14 @@ void GhostBar::MoveTo(const CRect& client) {
         return;
     }
     if (!m_impl->bar) {
-        m_impl->bar = new wxWindow(m_impl->host, wxID_ANY, wxPoint(client.left, client.top),
-                                   wxSize(std::max<int>(client.Width(), 1), std::max<int>(client.Height(), 1)), wxBORDER_NONE);
+        m_impl->bar = new wxWindow(
+            m_impl->host, wxID_ANY, wxPoint(client.left, client.top),
+            wxSize(std::max<int>(client.Width(), 1), std::max<int>(client.Height(), 1)), wxBORDER_NONE);
         // The system's face colour, darkened so that it shows over panes of that colour too.
         m_impl->bar->SetBackgroundColour(wxColour(128, 128, 128));
     }
-    m_impl->bar->SetSize(client.left, client.top, std::max<int>(client.Width(), 1), std::max<int>(client.Height(), 1));
+    m_impl->bar->SetSize(client.left, client.top, std::max<int>(client.Width(), 1),
+                         std::max<int>(client.Height(), 1));
     m_impl->bar->Show();
     m_impl->bar->Raise();
     m_impl->bar->Update();
@@ -49,6 +51,8 @@ void GhostBar::Hide() {
     m_rect.SetRectEmpty();
 }
 
-bool GhostBar::IsShown() const { return m_impl->bar && m_impl->bar->IsShown(); }
+bool GhostBar::IsShown() const {
+    return m_impl->bar && m_impl->bar->IsShown();
+}
 
 } // namespace kv::ui

@@ -37,7 +37,8 @@ int AddInputFilter(int priority, InputFilter filter) {
     std::vector<Entry>& f = Filters();
     const int id = g_nextId++;
     f.push_back({id, priority, std::move(filter)});
-    std::stable_sort(f.begin(), f.end(), [](const Entry& a, const Entry& b) { return a.priority < b.priority; });
+    std::stable_sort(f.begin(), f.end(),
+                     [](const Entry& a, const Entry& b) { return a.priority < b.priority; });
     SetInputHook(RunFilters);
     return id;
 }

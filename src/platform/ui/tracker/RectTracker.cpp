@@ -28,26 +28,38 @@ struct HandlePlace {
 };
 
 const HandlePlace kPlaces[8] = {
-    {Edge::Near, Edge::Near, 0, 0, 0, 0, 1, 3},  // top left
-    {Edge::Far, Edge::Near, 0, 0, -1, 0, 0, 2},  // top right
-    {Edge::Far, Edge::Far, 0, 0, -1, -1, 3, 1},  // bottom right
-    {Edge::Near, Edge::Far, 0, 0, 0, -1, 2, 0},  // bottom left
-    {Edge::Near, Edge::Near, 1, 0, 0, 0, 4, 6},  // top
-    {Edge::Far, Edge::Near, 0, 1, -1, 0, 7, 5},  // right
-    {Edge::Near, Edge::Far, 1, 0, 0, -1, 6, 4},  // bottom
-    {Edge::Near, Edge::Near, 0, 1, 0, 0, 5, 7},  // left
+    {Edge::Near, Edge::Near, 0, 0, 0, 0, 1, 3}, // top left
+    {Edge::Far, Edge::Near, 0, 0, -1, 0, 0, 2}, // top right
+    {Edge::Far, Edge::Far, 0, 0, -1, -1, 3, 1}, // bottom right
+    {Edge::Near, Edge::Far, 0, 0, 0, -1, 2, 0}, // bottom left
+    {Edge::Near, Edge::Near, 1, 0, 0, 0, 4, 6}, // top
+    {Edge::Far, Edge::Near, 0, 1, -1, 0, 7, 5}, // right
+    {Edge::Near, Edge::Far, 1, 0, 0, -1, 6, 4}, // bottom
+    {Edge::Near, Edge::Near, 0, 1, 0, 0, 5, 7}, // left
 };
 
-LONG* EdgeX(CRect& r, Edge e) { return e == Edge::Near ? &r.left : &r.right; }
-LONG* EdgeY(CRect& r, Edge e) { return e == Edge::Near ? &r.top : &r.bottom; }
-LONG EdgeXOf(const CRect& r, Edge e) { return e == Edge::Near ? r.left : r.right; }
-LONG EdgeYOf(const CRect& r, Edge e) { return e == Edge::Near ? r.top : r.bottom; }
+LONG* EdgeX(CRect& r, Edge e) {
+    return e == Edge::Near ? &r.left : &r.right;
+}
+LONG* EdgeY(CRect& r, Edge e) {
+    return e == Edge::Near ? &r.top : &r.bottom;
+}
+LONG EdgeXOf(const CRect& r, Edge e) {
+    return e == Edge::Near ? r.left : r.right;
+}
+LONG EdgeYOf(const CRect& r, Edge e) {
+    return e == Edge::Near ? r.top : r.bottom;
+}
 
-bool IsHandle(int h) { return h >= 0 && h < 8; }
+bool IsHandle(int h) {
+    return h >= 0 && h < 8;
+}
 
 } // namespace
 
-CRectTracker::CRectTracker() { Construct(); }
+CRectTracker::CRectTracker() {
+    Construct();
+}
 
 CRectTracker::CRectTracker(LPCRECT lpSrcRect, UINT nStyle) {
     Construct();

@@ -14,7 +14,8 @@ namespace {
 
 class LoopTrackSession : public TrackSession {
 public:
-    LoopTrackSession(CWnd* wnd, CWnd* clipTo) : m_wnd(wnd), m_hwnd(wnd->m_hWnd), m_serial(wnd->m_hWnd->serial) {
+    LoopTrackSession(CWnd* wnd, CWnd* clipTo)
+        : m_wnd(wnd), m_hwnd(wnd->m_hWnd), m_serial(wnd->m_hWnd->serial) {
         m_wnd->SetCapture();
         // Stale paint must not disturb the outlines.
         m_wnd->UpdateWindow();

@@ -22,9 +22,9 @@ namespace kv::ui {
 struct OverlayShape {
     enum class Kind { Frame, Line };
     Kind kind = Kind::Frame;
-    CRect rect;        // Frame: the outer edge
+    CRect rect;         // Frame: the outer edge
     CSize border{1, 1}; // Frame: thickness of the vertical and horizontal sides
-    CPoint from;       // Line: end points
+    CPoint from;        // Line: end points
     CPoint to;
 
     static OverlayShape Frame(const CRect& r, CSize b = CSize(1, 1));
@@ -40,8 +40,8 @@ void DrawOverlayShapes(CDC& dc, const std::vector<OverlayShape>& shapes);
 struct TrackEvent {
     enum class Type { MouseMove, LButtonUp, RButtonDown, KeyDown };
     Type type = Type::MouseMove;
-    CPoint point;  // mouse events: client coordinates of the tracked window
-    UINT key = 0;  // KeyDown: the virtual key
+    CPoint point;   // mouse events: client coordinates of the tracked window
+    UINT key = 0;   // KeyDown: the virtual key
     UINT flags = 0; // mouse events: MK_* flags
 };
 

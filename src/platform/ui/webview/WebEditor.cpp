@@ -11,7 +11,9 @@ namespace {
 CString g_unavailableForTesting;
 } // namespace
 
-void WebEditor::SetUnavailableForTesting(const CString& why) { g_unavailableForTesting = why; }
+void WebEditor::SetUnavailableForTesting(const CString& why) {
+    g_unavailableForTesting = why;
+}
 
 void WebEditor::Preload() {
     if (g_unavailableForTesting.IsEmpty()) {
@@ -31,8 +33,8 @@ bool WebEditor::CanStart(CString& whyNot) {
     return true;
 }
 
-std::unique_ptr<WebEditor> WebEditor::Create(CWnd& window, const CRect& rect, const CString& html, bool editable,
-                                             WebEditorListener* listener, CString& whyNot) {
+std::unique_ptr<WebEditor> WebEditor::Create(CWnd& window, const CRect& rect, const CString& html,
+                                             bool editable, WebEditorListener* listener, CString& whyNot) {
     if (!CanStart(whyNot)) {
         return nullptr;
     }
@@ -45,8 +47,8 @@ std::unique_ptr<WebEditor> WebEditor::Create(CWnd& window, const CRect& rect, co
     std::unique_ptr<WebEditor> made(new WebEditor);
     made->m_listener = listener;
     made->m_html = html;
-    made->m_editor = f->editCreate(parent, rect.left, rect.top, rect.Width(), rect.Height(), html.ToUtf8().c_str(),
-                                   editable ? 1 : 0, &WebEditor::Notify, made.get());
+    made->m_editor = f->editCreate(parent, rect.left, rect.top, rect.Width(), rect.Height(),
+                                   html.ToUtf8().c_str(), editable ? 1 : 0, &WebEditor::Notify, made.get());
     if (made->m_editor == nullptr) {
         whyNot = u"the web view (WebKitGTK) could not be made";
         return nullptr;
@@ -87,16 +89,22 @@ void WebEditor::Place(const CRect& rect) {
     WebViewModule()->editPlace(m_editor, rect.left, rect.top, rect.Width(), rect.Height());
 }
 
-void WebEditor::Show(bool show) { WebViewModule()->editShow(m_editor, show ? 1 : 0); }
+void WebEditor::Show(bool show) {
+    WebViewModule()->editShow(m_editor, show ? 1 : 0);
+}
 
-bool WebEditor::IsLoaded() const { return WebViewModule()->editLoaded(m_editor) != 0; }
+bool WebEditor::IsLoaded() const {
+    return WebViewModule()->editLoaded(m_editor) != 0;
+}
 
 void WebEditor::SetHtml(const CString& html) {
     m_html = html;
     WebViewModule()->editSetHtml(m_editor, html.ToUtf8().c_str());
 }
 
-void WebEditor::SetEditable(bool editable) { WebViewModule()->editSetEditable(m_editor, editable ? 1 : 0); }
+void WebEditor::SetEditable(bool editable) {
+    WebViewModule()->editSetEditable(m_editor, editable ? 1 : 0);
+}
 
 void WebEditor::Command(const char* command, const CString& value) {
     WebViewModule()->editCommand(m_editor, command, value.ToUtf8().c_str());
@@ -113,5 +121,7 @@ bool WebEditor::Evaluate(const CString& script, CString& value) {
     return true;
 }
 
-void WebEditor::Focus() { WebViewModule()->editFocus(m_editor); }
+void WebEditor::Focus() {
+    WebViewModule()->editFocus(m_editor);
+}
 } // namespace kv::ui

@@ -33,8 +33,8 @@ public:
     static void Preload();
     // Tests: no web view starts while why is not empty, and CanStart gives it as the reason.
     static void SetUnavailableForTesting(const CString& why);
-    static std::unique_ptr<WebEditor> Create(CWnd& window, const CRect& rect, const CString& html, bool editable,
-                                             WebEditorListener* listener, CString& whyNot);
+    static std::unique_ptr<WebEditor> Create(CWnd& window, const CRect& rect, const CString& html,
+                                             bool editable, WebEditorListener* listener, CString& whyNot);
     ~WebEditor();
     WebEditor(const WebEditor&) = delete;
     WebEditor& operator=(const WebEditor&) = delete;

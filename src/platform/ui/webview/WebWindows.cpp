@@ -21,9 +21,11 @@ namespace {
 std::string WebViewModulePath() {
     const CString program = PathWithoutSeparator(GetProgramFolder());
     const CString prefix = PathFolder(PathFolder(program));
-    const CString installed = PathJoin(prefix, CString(KV_WEBVIEW_MODULE_LIBDIR) + u"/kestrova/libkv_webview.so");
-    for (const CString& candidate : {PathJoin(program, u"libkv_webview.so"), installed,
-                                     CString(KV_WEBVIEW_MODULE_INSTALLED), CString(KV_WEBVIEW_MODULE_BUILT)}) {
+    const CString installed =
+        PathJoin(prefix, CString(KV_WEBVIEW_MODULE_LIBDIR) + u"/kestrova/libkv_webview.so");
+    for (const CString& candidate :
+         {PathJoin(program, u"libkv_webview.so"), installed, CString(KV_WEBVIEW_MODULE_INSTALLED),
+          CString(KV_WEBVIEW_MODULE_BUILT)}) {
         if (IsExistingFile(candidate)) {
             return candidate.ToUtf8();
         }
@@ -57,15 +59,19 @@ const char* StartWebView(const WebViewFunctions& f) {
 }
 
 LazyLibrary<WebViewFunctions>& WebViewLibrary() {
-    static LazyLibrary<WebViewFunctions> library("the web view (preview window, HTML text boxes)", {WebViewModulePath()}, BindWebView,
-                                                 StartWebView);
+    static LazyLibrary<WebViewFunctions> library("the web view (preview window, HTML text boxes)",
+                                                 {WebViewModulePath()}, BindWebView, StartWebView);
     return library;
 }
 
-std::string Utf8(const CString& text) { return text.ToUtf8(); }
+std::string Utf8(const CString& text) {
+    return text.ToUtf8();
+}
 } // namespace
 
-const WebViewFunctions* WebViewModule() { return WebViewLibrary().Get(); }
+const WebViewFunctions* WebViewModule() {
+    return WebViewLibrary().Get();
+}
 
 void PreloadWebViewLibraries() {
     static std::once_flag once;
@@ -78,7 +84,9 @@ void PreloadWebViewLibraries() {
     });
 }
 
-CString WebViewModuleError() { return WebViewLibrary().Error(); }
+CString WebViewModuleError() {
+    return WebViewLibrary().Error();
+}
 
 BOOL OpenWebWindow(const CString& title, const CString& pageFile, const CString& baseFolder, BOOL maximised) {
     const WebViewFunctions* f = WebViewLibrary().Get();
@@ -115,5 +123,7 @@ BOOL CaptureWebWindow(const CString& title, const CString& pngPath) {
     return f != nullptr && f->capture(Utf8(title).c_str(), Utf8(pngPath).c_str()) ? TRUE : FALSE;
 }
 
-CString WebWindowsUnavailable() { return WebViewLibrary().Error(); }
+CString WebWindowsUnavailable() {
+    return WebViewLibrary().Error();
+}
 } // namespace kv::ui

@@ -8,7 +8,8 @@
 namespace kv::ui {
 // Opens a window of that title showing the UTF-8 page file; its relative addresses resolve in
 // baseFolder. Maximised unless told otherwise. FALSE when no window could be made.
-BOOL OpenWebWindow(const CString& title, const CString& pageFile, const CString& baseFolder, BOOL maximised = TRUE);
+BOOL OpenWebWindow(const CString& title, const CString& pageFile, const CString& baseFolder,
+                   BOOL maximised = TRUE);
 // Closes the window of that title at once (every web window for an empty title); FALSE when
 // there is none.
 BOOL CloseWebWindow(const CString& title);

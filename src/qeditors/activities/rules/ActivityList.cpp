@@ -14,7 +14,8 @@ template <class Row, class ToRow> std::vector<Row> RowsOfList(const ListRows& ro
     return out;
 }
 
-template <class Row, class ToCells> ListRows ListOfRecords(const std::vector<Row>& records, int columns, ToCells toCells) {
+template <class Row, class ToCells>
+ListRows ListOfRecords(const std::vector<Row>& records, int columns, ToCells toCells) {
     ListRows rows;
     for (const Row& record : records) {
         rows.push_back(toCells(record));
@@ -22,16 +23,23 @@ template <class Row, class ToCells> ListRows ListOfRecords(const std::vector<Row
     return PadListRows(std::move(rows), columns);
 }
 
-kv::CrosswordRow CrosswordRowOf(const ListRow& c) { return {CellOf(c, 0), CellOf(c, 2), CellOf(c, 1)}; }
-kv::HangmanRow HangmanRowOf(const ListRow& c) { return {CellOf(c, 0), CellOf(c, 2), CellOf(c, 1)}; }
-kv::WordsearchRow WordsearchRowOf(const ListRow& c) { return {CellOf(c, 0), CellOf(c, 1)}; }
+kv::CrosswordRow CrosswordRowOf(const ListRow& c) {
+    return {CellOf(c, 0), CellOf(c, 2), CellOf(c, 1)};
+}
+kv::HangmanRow HangmanRowOf(const ListRow& c) {
+    return {CellOf(c, 0), CellOf(c, 2), CellOf(c, 1)};
+}
+kv::WordsearchRow WordsearchRowOf(const ListRow& c) {
+    return {CellOf(c, 0), CellOf(c, 1)};
+}
 kv::TicTacKnowRow TicTacKnowRowOf(const ListRow& c) {
     return {CellOf(c, 0), CellOf(c, 1), CellOf(c, 2), CellOf(c, 3), CellOf(c, 4), CellOf(c, 5), CellOf(c, 6)};
 }
 } // namespace
 
 CString CellOf(const ListRow& row, int column) {
-    return column >= 0 && column < static_cast<int>(row.size()) ? row[static_cast<size_t>(column)] : CString();
+    return column >= 0 && column < static_cast<int>(row.size()) ? row[static_cast<size_t>(column)]
+                                                                : CString();
 }
 
 ListRows PadListRows(ListRows filled, int columns) {
@@ -46,10 +54,14 @@ ListRows PadListRows(ListRows filled, int columns) {
     return filled;
 }
 
-CString StatusText(BOOL valid) { return valid ? CString(u"Valid") : CString(u"Incomplete"); }
+CString StatusText(BOOL valid) {
+    return valid ? CString(u"Valid") : CString(u"Incomplete");
+}
 
 ListRows CrosswordListRows(const std::vector<kv::CrosswordRow>& records) {
-    return ListOfRecords(records, 3, [](const kv::CrosswordRow& r) { return ListRow{r.number, r.answer, r.clue}; });
+    return ListOfRecords(records, 3, [](const kv::CrosswordRow& r) {
+        return ListRow{r.number, r.answer, r.clue};
+    });
 }
 
 std::vector<kv::CrosswordRow> CrosswordRowsOf(const ListRows& rows) {
@@ -69,7 +81,9 @@ BOOL CheckCrosswordList(const ListRows& rows, CString* reason) {
 }
 
 ListRows HangmanListRows(const std::vector<kv::HangmanRow>& records) {
-    return ListOfRecords(records, 3, [](const kv::HangmanRow& r) { return ListRow{r.number, r.word, r.hint}; });
+    return ListOfRecords(records, 3, [](const kv::HangmanRow& r) {
+        return ListRow{r.number, r.word, r.hint};
+    });
 }
 
 std::vector<kv::HangmanRow> HangmanRecords(const ListRows& rows) {
@@ -86,8 +100,8 @@ ListRows WordsearchListRows(const std::vector<kv::WordsearchRow>& records) {
 }
 
 std::vector<kv::WordsearchRow> WordsearchRecords(const ListRows& rows) {
-    return kv::KeptRows(RowsOfList<kv::WordsearchRow>(rows, &WordsearchRowOf), &CComponentWordsearch::AcceptsRow,
-                        [](kv::WordsearchRow& r) { r.word.MakeUpper(); });
+    return kv::KeptRows(RowsOfList<kv::WordsearchRow>(rows, &WordsearchRowOf),
+                        &CComponentWordsearch::AcceptsRow, [](kv::WordsearchRow& r) { r.word.MakeUpper(); });
 }
 
 BOOL CheckWordsearchList(const ListRows& rows) {
@@ -101,8 +115,8 @@ ListRows TicTacKnowListRows(const std::vector<kv::TicTacKnowRow>& records) {
 }
 
 std::vector<kv::TicTacKnowRow> TicTacKnowRecords(const ListRows& rows) {
-    return kv::KeptRows(RowsOfList<kv::TicTacKnowRow>(rows, &TicTacKnowRowOf), &CComponentTicTacKnow::AcceptsRow,
-                        [](kv::TicTacKnowRow&) {});
+    return kv::KeptRows(RowsOfList<kv::TicTacKnowRow>(rows, &TicTacKnowRowOf),
+                        &CComponentTicTacKnow::AcceptsRow, [](kv::TicTacKnowRow&) {});
 }
 
 BOOL CheckTicTacKnowList(const ListRows& rows) {

@@ -7,7 +7,8 @@
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const CString text = kv::editor::DecodeCsvBytes(std::string_view(reinterpret_cast<const char*>(data), size));
+    const CString text =
+        kv::editor::DecodeCsvBytes(std::string_view(reinterpret_cast<const char*>(data), size));
     const auto entries = kv::editor::ReadCsvQuestions(text);
     for (const auto& e : entries) {
         if (e.isQuestion == !e.message.IsEmpty()) {

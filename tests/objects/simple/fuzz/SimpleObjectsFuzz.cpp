@@ -1,9 +1,9 @@
 // Opens arbitrary bytes as a course file with the real page-object kinds, so that the records of
 // the button, link, shapes, line, media, video and comments kinds are read from damaged data. The
 // open either succeeds or reports a damaged file; nothing may crash, leak or read out of bounds.
-#include "shell/CoursePage.h"
 #include "document/KestrovaDoc.h"
 #include "platform/base/MessageBox.h"
+#include "shell/CoursePage.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -73,7 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         MarkedText(m);
         kv::LinkList records;
         int next = 0;
-        const int added = kv::PasteLinkRecords(m, 0, m.GetTextLength(), bytes, kv::TextLinkRecords{&records, &next});
+        const int added =
+            kv::PasteLinkRecords(m, 0, m.GetTextLength(), bytes, kv::TextLinkRecords{&records, &next});
         CheckRecords(m, records, added);
         if (added > 2) {
             std::abort();
@@ -92,7 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         m.ReplaceSelWithRTF(CString::FromUtf8(bytes), TRUE);
         kv::LinkList records;
         int next = 0;
-        const int added = kv::PasteCodedLinks(m, 5, m.GetTextLength(), bytes, kv::TextLinkRecords{&records, &next});
+        const int added =
+            kv::PasteCodedLinks(m, 5, m.GetTextLength(), bytes, kv::TextLinkRecords{&records, &next});
         CheckRecords(m, records, added);
         CheckRewritten(kv::MarkedLinksAsCodes(bytes, CopiedRecords()), bytes);
     }

@@ -1,7 +1,6 @@
 // Reads arbitrary bytes as the record of a text kind, then as the text that follows it, reads
-// the texts and stores the result again. Reading either succeeds or reports a damaged file; nothing may crash,
-// leak or read out of bounds.
-#include "shell/CoursePage.h"
+// the texts and stores the result again. Reading either succeeds or reports a damaged file; nothing may
+// crash, leak or read out of bounds.
 #include "objects/ComponentBase.h"
 #include "objects/ComponentRoles.h"
 #include "objects/FileVersions.h"
@@ -14,6 +13,7 @@
 #include "platform/base/Archive.h"
 #include "platform/base/File.h"
 #include "platform/base/MessageBox.h"
+#include "shell/CoursePage.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -12,8 +12,9 @@ TEST(PdfViewTest, TheBarsTakeTheirPlaceAndTheRestFitsThePage) {
     view.SetViewRect(5, 5, 380, 380);
     ASSERT_TRUE(view.Load(kSquare));
     EXPECT_EQ(view.PageCount(), 1);
-    EXPECT_EQ(view.PageArea(), CRect(5, 5 + kv::media::PdfView::kToolbarHeight, 385 - kv::media::PdfView::kScrollbarWidth,
-                                     385 - kv::media::PdfView::kScrollbarWidth));
+    EXPECT_EQ(view.PageArea(),
+              CRect(5, 5 + kv::media::PdfView::kToolbarHeight, 385 - kv::media::PdfView::kScrollbarWidth,
+                    385 - kv::media::PdfView::kScrollbarWidth));
     view.ShowToolbar(false);
     view.ShowScrollbars(false);
     view.Fit();

@@ -1,11 +1,11 @@
 // Feeds arbitrary bytes to the RTF reader in both modes and checks the model it builds, what the
 // writer makes of it and its layout; the control reads them as its own stored form, at once and
 // on first use, to the same story.
-#include "platform/rtf/RtfReader.h"
-#include "platform/rtf/RtfWriter.h"
 #include "platform/rtf/HtmlWriter.h"
 #include "platform/rtf/Layout.h"
 #include "platform/rtf/RichTextControl.h"
+#include "platform/rtf/RtfReader.h"
+#include "platform/rtf/RtfWriter.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -54,8 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 });
             }
             if (wrote != read) {
-                std::fprintf(stderr, "fields lost or changed on rewrite: %zu written, %zu read back\n", wrote.size(),
-                             read.size());
+                std::fprintf(stderr, "fields lost or changed on rewrite: %zu written, %zu read back\n",
+                             wrote.size(), read.size());
                 std::abort();
             }
         }
@@ -79,7 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     now.Load(native, kv::rtf::RichTextControl::kFormatNative, false);
     kv::rtf::RichTextControl later;
     later.SetContent(CString(units), false);
-    if (later.IsReadPending() && later.GetContent(kv::rtf::RichTextControl::kFormatNative, false) != CString(units)) {
+    if (later.IsReadPending() &&
+        later.GetContent(kv::rtf::RichTextControl::kFormatNative, false) != CString(units)) {
         std::fprintf(stderr, "unread content is not stored as it came\n");
         std::abort();
     }

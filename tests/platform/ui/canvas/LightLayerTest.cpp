@@ -80,8 +80,6 @@ TEST_F(Layer, OverlappingListsShownWindowsBottomToTop) {
     EXPECT_TRUE(layer.Rect(B).IsRectNull());
 }
 
-
-
 // Each window keeps its own rectangle and state through every change of order and removal, among
 // as many windows as a large course puts on the canvas.
 TEST(LightLayerMany, EveryWindowKeepsItsRectangleThroughOrderChangesAndRemovals) {

@@ -43,8 +43,8 @@ TEST_F(ClipboardApi, AvailabilityFollowsTheContent) {
         bool afterText;
         bool afterPicture;
     } cases[] = {
-        {CF_TEXT, true, false},         {CF_UNICODETEXT, true, false}, {CF_DIB, false, true},
-        {CF_BITMAP, false, true},       {CF_HDROP, false, false},      {CF_ENHMETAFILE, false, false},
+        {CF_TEXT, true, false},          {CF_UNICODETEXT, true, false}, {CF_DIB, false, true},
+        {CF_BITMAP, false, true},        {CF_HDROP, false, false},      {CF_ENHMETAFILE, false, false},
         {CF_METAFILEPICT, false, false}, {0x1234, false, false},
     };
     ASSERT_TRUE(kv::ui::SetClipboardText("hello"));

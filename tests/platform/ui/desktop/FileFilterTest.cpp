@@ -27,8 +27,8 @@ TEST(FileFilter, MatchesWithoutRegardToCase) {
         const char* name;
         bool match;
     } cases[] = {
-        {"/home/a/Photo.PNG", true}, {"b.jpg", true},   {"c.Jpg", true},
-        {"d.gif", false},            {"png", false},    {"/x.png/readme", false},
+        {"/home/a/Photo.PNG", true}, {"b.jpg", true}, {"c.Jpg", true}, {"d.gif", false}, {"png", false},
+        {"/x.png/readme", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(kv::ui::MatchesFileFilter(f, c.name), c.match) << c.name;

@@ -53,7 +53,8 @@ struct RenderedPage {
     }
 };
 
-inline std::unique_ptr<RenderedPage> RenderPdfPage(const std::string& pdf, int page, int dpi, const std::string& outBase) {
+inline std::unique_ptr<RenderedPage> RenderPdfPage(const std::string& pdf, int page, int dpi,
+                                                   const std::string& outBase) {
     RunCommand("pdftoppm -png -r " + std::to_string(dpi) + " -f " + std::to_string(page) + " -l " +
                std::to_string(page) + " -singlefile '" + pdf + "' '" + outBase + "'");
     auto r = std::make_unique<RenderedPage>();

@@ -9,13 +9,15 @@ namespace {
 
 constexpr UINT kEscape = 0x1B;
 // The canvas's tracker of a resizable object: handles outside, hatched border, dotted line.
-constexpr UINT kCanvasStyle = CRectTracker::resizeOutside | CRectTracker::hatchedBorder | CRectTracker::dottedLine;
+constexpr UINT kCanvasStyle =
+    CRectTracker::resizeOutside | CRectTracker::hatchedBorder | CRectTracker::dottedLine;
 
-template <class T = CRectTracker>
-T Make(CRect r, UINT style) {
+template <class T = CRectTracker> T Make(CRect r, UINT style) {
     return T(&r, style);
 }
-CRectTracker CanvasTracker() { return Make(CRect(100, 100, 200, 150), kCanvasStyle); }
+CRectTracker CanvasTracker() {
+    return Make(CRect(100, 100, 200, 150), kCanvasStyle);
+}
 
 TEST(RectTrackerGeometry, DefaultsAndTrueRect) {
     CRectTracker t;
@@ -36,11 +38,10 @@ TEST(RectTrackerGeometry, HandleMaskGrowsWithTheRectangle) {
         CRect rect;
         UINT mask;
     } cases[] = {
-        {CRect(0, 0, 16, 16), 0x0F},  // 16 - 12 = 4: no side handles
-        {CRect(0, 0, 17, 16), 0x5F},  // top and bottom
-        {CRect(0, 0, 16, 17), 0xAF},  // left and right
-        {CRect(0, 0, 100, 60), 0xFF},
-        {CRect(100, 60, 0, 0), 0xFF}, // inverted rectangles count by their size
+        {CRect(0, 0, 16, 16), 0x0F},                                // 16 - 12 = 4: no side handles
+        {CRect(0, 0, 17, 16), 0x5F},                                // top and bottom
+        {CRect(0, 0, 16, 17), 0xAF},                                // left and right
+        {CRect(0, 0, 100, 60), 0xFF}, {CRect(100, 60, 0, 0), 0xFF}, // inverted rectangles count by their size
     };
     for (const Case& c : cases) {
         CRectTracker t(&c.rect, kCanvasStyle);
@@ -54,20 +55,26 @@ TEST(RectTrackerGeometry, HitTestFindsHandlesBorderAndMiddle) {
         CPoint p;
         int hit;
     } cases[] = {
-        {{97, 97}, CRectTracker::hitTopLeft},     {{202, 97}, CRectTracker::hitTopRight},
-        {{202, 152}, CRectTracker::hitBottomRight}, {{97, 152}, CRectTracker::hitBottomLeft},
-        {{150, 97}, CRectTracker::hitTop},         {{202, 125}, CRectTracker::hitRight},
-        {{150, 152}, CRectTracker::hitBottom},     {{97, 125}, CRectTracker::hitLeft},
+        {{97, 97}, CRectTracker::hitTopLeft},
+        {{202, 97}, CRectTracker::hitTopRight},
+        {{202, 152}, CRectTracker::hitBottomRight},
+        {{97, 152}, CRectTracker::hitBottomLeft},
+        {{150, 97}, CRectTracker::hitTop},
+        {{202, 125}, CRectTracker::hitRight},
+        {{150, 152}, CRectTracker::hitBottom},
+        {{97, 125}, CRectTracker::hitLeft},
         {{150, 125}, CRectTracker::hitMiddle},
         {{120, 97}, CRectTracker::hitMiddle}, // on the hatched border between handles: a move
-        {{95, 95}, CRectTracker::hitNothing},      {{204, 154}, CRectTracker::hitNothing},
+        {{95, 95}, CRectTracker::hitNothing},
+        {{204, 154}, CRectTracker::hitNothing},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(t.HitTest(c.p), c.hit) << c.p.x << "," << c.p.y;
     }
 
     // Without resize styles the whole true rectangle moves.
-    CRectTracker moveOnly = Make(CRect(100, 100, 200, 150), CRectTracker::hatchedBorder | CRectTracker::dottedLine);
+    CRectTracker moveOnly =
+        Make(CRect(100, 100, 200, 150), CRectTracker::hatchedBorder | CRectTracker::dottedLine);
     EXPECT_EQ(moveOnly.HitTest(CPoint(97, 97)), CRectTracker::hitMiddle);
     // Outside handles without a hatched border: the gap between handles is not part of it.
     CRectTracker outside = Make(CRect(100, 100, 200, 150), CRectTracker::resizeOutside);
@@ -104,12 +111,13 @@ TEST(RectTrackerDraw, OutlineHandlesAndHatchStayInTheTrueRect) {
     CRect trueRect;
     t.GetTrueRect(&trueRect);
     EXPECT_EQ(c.Ink(), trueRect);
-    EXPECT_EQ(c.Px(16, 16), RGB(0, 0, 0));    // top-left handle
+    EXPECT_EQ(c.Px(16, 16), RGB(0, 0, 0));       // top-left handle
     EXPECT_EQ(c.Px(40, 35), RGB(255, 255, 255)); // inside stays clear without hatchInside
 
     kvtest::Canvas h(120, 100);
-    CRectTracker hatched = Make(CRect(20, 20, 60, 50),
-                         CRectTracker::dottedLine | CRectTracker::hatchedBorder | CRectTracker::hatchInside);
+    CRectTracker hatched =
+        Make(CRect(20, 20, 60, 50),
+             CRectTracker::dottedLine | CRectTracker::hatchedBorder | CRectTracker::hatchInside);
     hatched.Draw(&h.dc);
     int dark = 0;
     for (int y = 22; y < 48; ++y) {

@@ -20,7 +20,9 @@ struct TrackScript {
 
     void Move(int x, int y) { events.push_back({kv::ui::TrackEvent::Type::MouseMove, CPoint(x, y), 0, 0}); }
     void Up(int x, int y) { events.push_back({kv::ui::TrackEvent::Type::LButtonUp, CPoint(x, y), 0, 0}); }
-    void RightDown(int x, int y) { events.push_back({kv::ui::TrackEvent::Type::RButtonDown, CPoint(x, y), 0, 0}); }
+    void RightDown(int x, int y) {
+        events.push_back({kv::ui::TrackEvent::Type::RButtonDown, CPoint(x, y), 0, 0});
+    }
     void Key(UINT vk) { events.push_back({kv::ui::TrackEvent::Type::KeyDown, CPoint(), vk, 0}); }
 };
 
@@ -35,7 +37,9 @@ public:
         m_script.events.pop_front();
         return true;
     }
-    void SetOverlay(std::vector<kv::ui::OverlayShape> shapes) override { m_script.overlays.push_back(std::move(shapes)); }
+    void SetOverlay(std::vector<kv::ui::OverlayShape> shapes) override {
+        m_script.overlays.push_back(std::move(shapes));
+    }
 
 private:
     TrackScript& m_script;
@@ -45,14 +49,15 @@ private:
 class ScopedTrackScript {
 public:
     explicit ScopedTrackScript(TrackScript& s) {
-        m_old = kv::ui::SetTrackSessionFactory([&s](CWnd* wnd, CWnd*) -> std::unique_ptr<kv::ui::TrackSession> {
-            if (s.refuse) {
-                return nullptr;
-            }
-            ++s.sessions;
-            s.windows.push_back(wnd);
-            return std::make_unique<ScriptedTrackSession>(s);
-        });
+        m_old =
+            kv::ui::SetTrackSessionFactory([&s](CWnd* wnd, CWnd*) -> std::unique_ptr<kv::ui::TrackSession> {
+                if (s.refuse) {
+                    return nullptr;
+                }
+                ++s.sessions;
+                s.windows.push_back(wnd);
+                return std::make_unique<ScriptedTrackSession>(s);
+            });
     }
     ~ScopedTrackScript() { kv::ui::SetTrackSessionFactory(std::move(m_old)); }
 

@@ -44,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return true;
     };
     FuzzLinks links;
-    for (kv::RichHtmlForm form : {kv::RichHtmlForm::Span, kv::RichHtmlForm::TextBox, kv::RichHtmlForm::TableCell}) {
+    for (kv::RichHtmlForm form :
+         {kv::RichHtmlForm::Span, kv::RichHtmlForm::TextBox, kv::RichHtmlForm::TableCell}) {
         kv::RichHtml(story, lines, form, settings, &links);
     }
     kv::PageContext context;

@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     kv::targets::FillPhpConfig(templateText, kv::targets::PhpConfigValues(doc, texts));
     kv::targets::FillPlaceholders(templateText, kv::targets::AspConfigValues(doc, texts));
     kv::targets::FillPlaceholders(templateText, kv::targets::PayPalConfigValues(doc));
-    kv::targets::FillMetadata(templateText, kv::targets::MetadataValues(doc, values.size() % 3 == 0, u"2026-01-01"));
+    kv::targets::FillMetadata(templateText,
+                              kv::targets::MetadataValues(doc, values.size() % 3 == 0, u"2026-01-01"));
     if (kv::targets::KeywordPieces(value).size() > 10) {
         std::abort();
     }

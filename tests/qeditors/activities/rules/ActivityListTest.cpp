@@ -56,9 +56,8 @@ TEST(ActivityListRows, ANewListHasFiftyNumberedEmptyRowsAndRecordsComeFirst) {
     EXPECT_FALSE(kv::qeditors::CheckCrosswordList(empty, nullptr));
     EXPECT_FALSE(kv::qeditors::CheckCrosswordList({}, nullptr));
 
-    const std::vector<kv::CrosswordRow> records{{u"1", u"Red fruit", u"APPLE"},
-                                                {u"2", u"Yellow fruit", u"BANANA"},
-                                                {u"5", u"Stone fruit", u"PLUM"}};
+    const std::vector<kv::CrosswordRow> records{
+        {u"1", u"Red fruit", u"APPLE"}, {u"2", u"Yellow fruit", u"BANANA"}, {u"5", u"Stone fruit", u"PLUM"}};
     const ListRows shown = kv::qeditors::CrosswordListRows(records);
     ASSERT_EQ(shown.size(), 50u);
     EXPECT_EQ(shown[0], (ListRow{u"1", u"APPLE", u"Red fruit"}));
@@ -99,12 +98,14 @@ TEST(ActivityListRows, TheCrosswordChecksAnswersAndClues) {
 }
 
 TEST(ActivityListRows, TheFirstFaultyCrosswordRowGivesTheReasonAndRecordsKeepTheirNumbers) {
-    const ListRows rows = List(3, {{u"pear", u"Green fruit"}, {u"", u"Orphan clue"}, {}, {}, {Letters(15), u"long"}});
+    const ListRows rows =
+        List(3, {{u"pear", u"Green fruit"}, {u"", u"Orphan clue"}, {}, {}, {Letters(15), u"long"}});
     CString reason;
     EXPECT_FALSE(kv::qeditors::CheckCrosswordList(rows, &reason));
     EXPECT_EQ(reason, CString(u"Clue 2: answer is empty"));
 
-    const ListRows gaps = List(3, {{u"apple", u"Red fruit"}, {u"Banana", u"Yellow"}, {}, {}, {u"plum", u"Stone"}});
+    const ListRows gaps =
+        List(3, {{u"apple", u"Red fruit"}, {u"Banana", u"Yellow"}, {}, {}, {u"plum", u"Stone"}});
     EXPECT_TRUE(kv::qeditors::CheckCrosswordList(gaps, &reason));
     const std::vector<kv::CrosswordRow> records = kv::qeditors::CrosswordRecords(gaps);
     ASSERT_EQ(records.size(), 3u);
@@ -140,7 +141,8 @@ TEST(ActivityListRows, TheHangmanChecksWordsAndHintsByTheClueOption) {
         EXPECT_EQ(kv::qeditors::CheckHangmanList(rows, c.clue), c.valid) << c.what;
         EXPECT_EQ(kv::qeditors::HangmanRecords(rows).size(), c.records) << c.what;
     }
-    const std::vector<kv::HangmanRow> records = kv::qeditors::HangmanRecords(List(3, {{u"Apple", u"A Red Fruit"}}));
+    const std::vector<kv::HangmanRow> records =
+        kv::qeditors::HangmanRecords(List(3, {{u"Apple", u"A Red Fruit"}}));
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].word, CString(u"apple"));
     EXPECT_EQ(records[0].hint, CString(u"A Red Fruit"));
@@ -214,8 +216,14 @@ TEST(ActivityListRows, TheQuizChecksOptionsAndTheAnswer) {
 }
 
 TEST(ActivityListRows, TheMemoryGameTakesItsPictureKindsAndFillsWholeRows) {
-    const ListRows rows = List(2, {{u"/p/a.PNG"}, {u"/p/b.gif"}, {u"/p/c.bmp"}, {u"/p/nodot"}, {}, {u"/p/d.jpeg"},
-                                   {u"/p/e.wmf"}, {u"/p/f.jpg"}});
+    const ListRows rows = List(2, {{u"/p/a.PNG"},
+                                   {u"/p/b.gif"},
+                                   {u"/p/c.bmp"},
+                                   {u"/p/nodot"},
+                                   {},
+                                   {u"/p/d.jpeg"},
+                                   {u"/p/e.wmf"},
+                                   {u"/p/f.jpg"}});
     EXPECT_EQ(kv::qeditors::MemoryPictures(rows),
               (std::vector<CString>{u"/p/a.PNG", u"/p/d.jpeg", u"/p/e.wmf", u"/p/f.jpg"}));
     EXPECT_EQ(kv::qeditors::MemoryListRows({u"/p/a.png"})[0], (ListRow{u"1", u"/p/a.png"}));
@@ -224,7 +232,8 @@ TEST(ActivityListRows, TheMemoryGameTakesItsPictureKindsAndFillsWholeRows) {
     struct Case {
         int pictures, columns;
         BOOL valid;
-    } cases[] = {{6, 4, TRUE}, {5, 4, FALSE}, {2, 4, TRUE}, {1, 1, TRUE}, {3, 5, FALSE}, {0, 4, FALSE}, {2, 0, FALSE}};
+    } cases[] = {{6, 4, TRUE},  {5, 4, FALSE}, {2, 4, TRUE}, {1, 1, TRUE},
+                 {3, 5, FALSE}, {0, 4, FALSE}, {2, 0, FALSE}};
     for (const Case& c : cases) {
         EXPECT_EQ(CComponentMemory::CheckState(FALSE, u"", c.pictures, c.columns), c.valid)
             << c.pictures << " pictures, " << c.columns << " columns";

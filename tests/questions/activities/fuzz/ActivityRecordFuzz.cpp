@@ -42,9 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         activity->GetDataFileText();
     }
     if (auto* activity = dynamic_cast<CComponentActivity*>(object.get())) {
-        CString text = u"<~left~><~top~><~width~><~height~><~timer~><~mins~><~data~><~sfx~><~button~><~label~>"
-                       u"<~res~><~clue~><~score~><~inst~><~prev~><~vres~><~hres~><~num~><~src~><~bgColour~>"
-                       u"<~ver~><~vars~><~wmode~>";
+        CString text =
+            u"<~left~><~top~><~width~><~height~><~timer~><~mins~><~data~><~sfx~><~button~><~label~>"
+            u"<~res~><~clue~><~score~><~inst~><~prev~><~vres~><~hres~><~num~><~src~><~bgColour~>"
+            u"<~ver~><~vars~><~wmode~>";
         activity->ReplacePlaceholders(text);
     }
     kv::TextFieldDump dump;

@@ -57,11 +57,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 2) {
         return 0;
     }
-    constexpr int kKinds[] = {kv::kCompleteParagraph, kv::kFillBlanks, kv::kMatchPairs, kv::kMultipleChoice,
-                              kv::kPartIdentification, kv::kFreeFormText, kv::kLikert, kv::kTrueFalse,
-                              kv::kDropdown, kv::kMCBranching};
-    constexpr int kVersions[] = {10000021, 10000022, 10000024, 10000025, 10000026, 10000028, 10000047,
-                                 10000048, 10000062, 10000063, 10000071, 10000086};
+    constexpr int kKinds[] = {
+        kv::kCompleteParagraph,  kv::kFillBlanks,   kv::kMatchPairs, kv::kMultipleChoice,
+        kv::kPartIdentification, kv::kFreeFormText, kv::kLikert,     kv::kTrueFalse,
+        kv::kDropdown,           kv::kMCBranching};
+    constexpr int kVersions[] = {10000021, 10000022, 10000024, 10000025, 10000026, 10000028,
+                                 10000047, 10000048, 10000062, 10000063, 10000071, 10000086};
     const int code = kKinds[data[0] % std::size(kKinds)];
     const int version = kVersions[data[1] % std::size(kVersions)];
     std::unique_ptr<CComponentBase> object(kv::CreateComponent(code, nullptr));

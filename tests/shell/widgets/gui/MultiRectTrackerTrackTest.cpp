@@ -23,9 +23,10 @@ protected:
         if (IsSkipped()) {
             return;
         }
-        ASSERT_TRUE(frame.CreateEx(0, nullptr, u"Group", WS_OVERLAPPEDWINDOW, CRect(0, 0, 500, 400), nullptr, 0));
-        ASSERT_TRUE(canvas.Create(nullptr, u"", WS_CHILD | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL, CRect(0, 0, 480, 360),
-                                  &frame, 1));
+        ASSERT_TRUE(
+            frame.CreateEx(0, nullptr, u"Group", WS_OVERLAPPEDWINDOW, CRect(0, 0, 500, 400), nullptr, 0));
+        ASSERT_TRUE(canvas.Create(nullptr, u"", WS_CHILD | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL,
+                                  CRect(0, 0, 480, 360), &frame, 1));
         canvas.SetScrollSizes(MM_TEXT, CSize(1000, 800));
         frame.ShowWindow(SW_SHOW);
         kvtest::Pump();

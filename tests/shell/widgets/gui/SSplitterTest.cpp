@@ -42,7 +42,8 @@ protected:
             return;
         }
         kv::SetProfileRegistryKey("Dunmarle", "Kestrova 8");
-        ASSERT_TRUE(parent.CreateEx(0, nullptr, u"Splitter", WS_OVERLAPPEDWINDOW, CRect(0, 0, 820, 640), nullptr, 0));
+        ASSERT_TRUE(
+            parent.CreateEx(0, nullptr, u"Splitter", WS_OVERLAPPEDWINDOW, CRect(0, 0, 820, 640), nullptr, 0));
         parent.ShowWindow(SW_SHOW);
     }
     void TearDown() override {
@@ -61,8 +62,8 @@ protected:
         panes.push_back(std::unique_ptr<CWnd>(second));
         auto* s = new CSSplitter;
         splitters.push_back(std::unique_ptr<CSSplitter>(s));
-        EXPECT_TRUE(s->Create(WS_CHILD | WS_VISIBLE | split, &parent, first, second, kSplitterId, CRect(0, 0, 800, 600),
-                              min1, min2));
+        EXPECT_TRUE(s->Create(WS_CHILD | WS_VISIBLE | split, &parent, first, second, kSplitterId,
+                              CRect(0, 0, 800, 600), min1, min2));
         kvtest::Pump();
         return s;
     }

@@ -42,14 +42,15 @@ __attribute__((visibility("default"))) int kv_webview_available() {
 }
 
 // Opens a frame of that title showing the page; addresses in it resolve against baseUrl.
-__attribute__((visibility("default"))) int kv_webview_open(const char* title, const char* html, const char* baseUrl,
-                                                           int maximised) {
+__attribute__((visibility("default"))) int kv_webview_open(const char* title, const char* html,
+                                                           const char* baseUrl, int maximised) {
     if (!wxWebView::IsBackendAvailable(wxWebViewBackendDefault)) {
         return 0;
     }
-    auto* frame = new wxFrame(nullptr, wxID_ANY, wxString::FromUTF8(title), wxDefaultPosition, wxSize(1040, 760));
-    wxWebView* view = wxWebView::New(frame, wxID_ANY, wxWebViewDefaultURLStr, wxDefaultPosition, wxDefaultSize,
-                                     wxWebViewBackendDefault);
+    auto* frame =
+        new wxFrame(nullptr, wxID_ANY, wxString::FromUTF8(title), wxDefaultPosition, wxSize(1040, 760));
+    wxWebView* view = wxWebView::New(frame, wxID_ANY, wxWebViewDefaultURLStr, wxDefaultPosition,
+                                     wxDefaultSize, wxWebViewBackendDefault);
     if (view == nullptr) {
         frame->Destroy();
         return 0;
@@ -165,7 +166,7 @@ struct Editor {
     EditorNotify notify = nullptr;
     void* context = nullptr;
     bool loaded = false;
-    bool answering = false;  // the page's messages reach the notify function
+    bool answering = false; // the page's messages reach the notify function
     std::string html;
     bool editable = false;
 };
@@ -212,8 +213,8 @@ extern "C" {
 // An editor page in the window (a wxWindow) at the rectangle of its client area; null when no
 // web view can be made there.
 __attribute__((visibility("default"))) void* kv_webedit_create(void* parent, int x, int y, int w, int h,
-                                                                const char* html, int editable, EditorNotify notify,
-                                                                void* context) {
+                                                               const char* html, int editable,
+                                                               EditorNotify notify, void* context) {
     if (parent == nullptr || !wxWebView::IsBackendAvailable(wxWebViewBackendDefault)) {
         return nullptr;
     }
@@ -289,18 +290,21 @@ __attribute__((visibility("default"))) void kv_webedit_set_editable(void* editor
     auto* e = static_cast<Editor*>(editor);
     e->editable = editable != 0;
     if (e->loaded) {
-        RunScript(*e, e->editable ? "document.body.contentEditable='true';" : "document.body.contentEditable='false';");
+        RunScript(*e, e->editable ? "document.body.contentEditable='true';"
+                                  : "document.body.contentEditable='false';");
     }
 }
 
 // An editing command of the page (execCommand) with its value; the changed markup follows as an
 // "html" message.
-__attribute__((visibility("default"))) void kv_webedit_command(void* editor, const char* command, const char* value) {
+__attribute__((visibility("default"))) void kv_webedit_command(void* editor, const char* command,
+                                                               const char* value) {
     auto* e = static_cast<Editor*>(editor);
     if (!e->loaded) {
         return;
     }
-    RunScript(*e, wxString::FromUTF8("kvCommand(" + ScriptString(command) + "," + ScriptString(value) + ");"));
+    RunScript(*e,
+              wxString::FromUTF8("kvCommand(" + ScriptString(command) + "," + ScriptString(value) + ");"));
 }
 
 // The value of a script run at once, as malloc'd UTF-8 (kv_webedit_free); null when it fails.
@@ -313,7 +317,9 @@ __attribute__((visibility("default"))) char* kv_webedit_eval(void* editor, const
     return strdup(output.ToStdString(wxConvUTF8).c_str());
 }
 
-__attribute__((visibility("default"))) void kv_webedit_free(char* text) { free(text); }
+__attribute__((visibility("default"))) void kv_webedit_free(char* text) {
+    free(text);
+}
 
 // Gives the page the keyboard.
 __attribute__((visibility("default"))) void kv_webedit_focus(void* editor) {

@@ -17,8 +17,8 @@
 #include <vector>
 
 namespace {
-constexpr UINT kOwnedCommand = 4101;   // handled by the owner only
-constexpr UINT kGreyedCommand = 4102;  // greyed by the owner
+constexpr UINT kOwnedCommand = 4101;  // handled by the owner only
+constexpr UINT kGreyedCommand = 4102; // greyed by the owner
 constexpr UINT kSubCommand = 4103;
 
 class Owner : public CWnd {
@@ -100,14 +100,16 @@ protected:
         if (IsSkipped()) {
             return;
         }
-        ASSERT_TRUE(frame.CreateEx(0, nullptr, u"Frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 500, 400), nullptr, 0));
+        ASSERT_TRUE(
+            frame.CreateEx(0, nullptr, u"Frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 500, 400), nullptr, 0));
         ASSERT_TRUE(bar.CreateMenu());
         ASSERT_TRUE(file.CreatePopupMenu());
         file.AppendMenu(MF_STRING, 4001, u"Exit");
         bar.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(file.m_hMenu), u"File");
         ASSERT_TRUE(frame.SetMenu(&bar));
         ASSERT_TRUE(canvas.Create(nullptr, u"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 480, 300), &frame, 1));
-        ASSERT_TRUE(owner.CreateEx(0, nullptr, u"", WS_CHILD | WS_VISIBLE, CRect(40, 40, 240, 200), &canvas, 2));
+        ASSERT_TRUE(
+            owner.CreateEx(0, nullptr, u"", WS_CHILD | WS_VISIBLE, CRect(40, 40, 240, 200), &canvas, 2));
         frame.ShowWindow(SW_SHOW);
         kvtest::Pump();
         kv::ui::SetUnattended(false);
@@ -172,9 +174,10 @@ TEST_F(CanvasPopupMenuTest, ADismissedMenuRunsNothingAndTheFramesOwnMenusStillUp
     EXPECT_EQ(frame.initialised, 0);
 
     // The menu bar's popups are the frame's again once the context menu is gone.
-    wxMenuEvent open(wxEVT_MENU_OPEN, 0, kv::ui::NativeOf(&frame)->IsTopLevel()
-                                            ? static_cast<wxFrame*>(kv::ui::NativeOf(&frame))->GetMenuBar()->GetMenu(0)
-                                            : nullptr);
+    wxMenuEvent open(wxEVT_MENU_OPEN, 0,
+                     kv::ui::NativeOf(&frame)->IsTopLevel()
+                         ? static_cast<wxFrame*>(kv::ui::NativeOf(&frame))->GetMenuBar()->GetMenu(0)
+                         : nullptr);
     kv::ui::NativeOf(&frame)->GetEventHandler()->ProcessEvent(open);
     EXPECT_EQ(frame.initialised, 1);
 }

@@ -45,7 +45,8 @@ protected:
         if (IsSkipped()) {
             return;
         }
-        ASSERT_TRUE(frame.CreateEx(0, nullptr, u"Print", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300), nullptr, 0));
+        ASSERT_TRUE(
+            frame.CreateEx(0, nullptr, u"Print", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300), nullptr, 0));
         ASSERT_TRUE(view.Create(nullptr, u"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 380, 280), &frame, 1));
     }
     void TearDown() override {

@@ -97,9 +97,15 @@ public:
 struct Shade {
     int r, g, b;
 };
-Shade ShadeOf(COLORREF c) { return {GetRValue(c), GetGValue(c), GetBValue(c)}; }
-bool IsBlue(COLORREF c) { return ShadeOf(c).b > 150 && ShadeOf(c).r < 80; }
-bool IsRed(COLORREF c) { return ShadeOf(c).r > 150 && ShadeOf(c).b < 80; }
+Shade ShadeOf(COLORREF c) {
+    return {GetRValue(c), GetGValue(c), GetBValue(c)};
+}
+bool IsBlue(COLORREF c) {
+    return ShadeOf(c).b > 150 && ShadeOf(c).r < 80;
+}
+bool IsRed(COLORREF c) {
+    return ShadeOf(c).r > 150 && ShadeOf(c).b < 80;
+}
 
 class CanvasViewTest : public kvtest::GuiTest {
 protected:
@@ -109,11 +115,14 @@ protected:
             return;
         }
         g_clicks.clear();
-        ASSERT_TRUE(frame.CreateEx(0, nullptr, u"Canvas", WS_OVERLAPPEDWINDOW, CRect(0, 0, 640, 460), nullptr, 0));
-        ASSERT_TRUE(canvas.Create(nullptr, u"ScrollView", WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 400), &frame, 1));
+        ASSERT_TRUE(
+            frame.CreateEx(0, nullptr, u"Canvas", WS_OVERLAPPEDWINDOW, CRect(0, 0, 640, 460), nullptr, 0));
+        ASSERT_TRUE(
+            canvas.Create(nullptr, u"ScrollView", WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 400), &frame, 1));
         canvas.SetScrollSizes(MM_TEXT, CSize(600, 400));
         for (Piece* p : {&opaque, &picture, &text}) {
-            ASSERT_TRUE(p->CreateEx(p == &picture ? WS_EX_TRANSPARENT : 0, nullptr, u"", WS_CHILD, CRect(), &canvas, 1));
+            ASSERT_TRUE(p->CreateEx(p == &picture ? WS_EX_TRANSPARENT : 0, nullptr, u"", WS_CHILD, CRect(),
+                                    &canvas, 1));
         }
         opaque.SetWindowPos(&CWnd::wndTop, 50, 50, 200, 150, SWP_SHOWWINDOW);
         picture.SetWindowPos(&CWnd::wndTop, 150, 100, 200, 150, SWP_SHOWWINDOW);
@@ -182,7 +191,8 @@ TEST_F(CanvasViewTest, BringWindowToTopChangesThePictureAndTheHit) {
 
 TEST_F(CanvasViewTest, NativeChildrenLieAboveTheLightOnes) {
     CWnd native;
-    ASSERT_TRUE(native.CreateEx(0, kv::ui::kNativeChildClass, u"", WS_CHILD | WS_VISIBLE, CRect(60, 60, 100, 100), &canvas, 7));
+    ASSERT_TRUE(native.CreateEx(0, kv::ui::kNativeChildClass, u"", WS_CHILD | WS_VISIBLE,
+                                CRect(60, 60, 100, 100), &canvas, 7));
     kvtest::Pump();
     EXPECT_FALSE(CCanvasView::IsLightWindow(&native));
     EXPECT_EQ(canvas.GetLightWindows().size(), 3u);
@@ -263,7 +273,8 @@ TEST_F(CanvasViewTest, MemoryRenderingGivesTheScreenPixels) {
             const BYTE* p = px.bgra.data() + (static_cast<size_t>(y) * px.width + x) * 4;
             const std::uint32_t s = row[x];
             const int d = std::abs(p[2] - static_cast<int>((s >> 16) & 0xFF)) +
-                          std::abs(p[1] - static_cast<int>((s >> 8) & 0xFF)) + std::abs(p[0] - static_cast<int>(s & 0xFF));
+                          std::abs(p[1] - static_cast<int>((s >> 8) & 0xFF)) +
+                          std::abs(p[0] - static_cast<int>(s & 0xFF));
             differing += d > 60;
         }
     }

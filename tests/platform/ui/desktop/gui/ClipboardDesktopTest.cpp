@@ -14,7 +14,9 @@
 
 namespace {
 
-bool HaveXclip() { return std::system("command -v xclip >/dev/null 2>&1") == 0; }
+bool HaveXclip() {
+    return std::system("command -v xclip >/dev/null 2>&1") == 0;
+}
 
 // Runs a command on a thread while this thread serves the clipboard; its output.
 std::string RunServing(const std::string& command) {
@@ -82,8 +84,8 @@ void PngPutThereByAnotherProgramIsAPicture(kvtest::TempDir& dir) {
     ASSERT_TRUE(kv::ui::GetClipboardPicture(p));
     ASSERT_EQ(p.width, 4);
     ASSERT_EQ(p.height, 3);
-    EXPECT_EQ(p.bgra[0], 0);    // blue of the top-left pixel
-    EXPECT_EQ(p.bgra[2], 255);  // red
+    EXPECT_EQ(p.bgra[0], 0);   // blue of the top-left pixel
+    EXPECT_EQ(p.bgra[2], 255); // red
     const size_t last = (2 * 4 + 3) * 4;
     EXPECT_EQ(p.bgra[last], 255); // the blue pixel at (3, 2)
     EXPECT_EQ(p.bgra[last + 2], 0);
@@ -120,7 +122,8 @@ void TextAndRichTextRoundTrip() {
 }
 
 void FileListsAndPictures(kvtest::TempDir& dir) {
-    const std::vector<CString> files = {CString::FromUtf8(dir / "a picture.png"), CString::FromUtf8(dir / "b.mp3")};
+    const std::vector<CString> files = {CString::FromUtf8(dir / "a picture.png"),
+                                        CString::FromUtf8(dir / "b.mp3")};
     ASSERT_TRUE(kv::ui::SetClipboardFiles(files));
     EXPECT_TRUE(IsClipboardFormatAvailable(CF_HDROP));
     std::vector<CString> back;

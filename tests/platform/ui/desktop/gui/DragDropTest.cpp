@@ -80,7 +80,8 @@ protected:
         if (IsSkipped()) {
             return;
         }
-        ASSERT_TRUE(frame.CreateEx(0, nullptr, u"Drop", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200), nullptr, 0));
+        ASSERT_TRUE(
+            frame.CreateEx(0, nullptr, u"Drop", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200), nullptr, 0));
         ASSERT_TRUE(window.Create(nullptr, u"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 280, 180), &frame, 1));
         frame.ShowWindow(SW_SHOW);
     }

@@ -12,7 +12,8 @@ protected:
         if (IsSkipped()) {
             return;
         }
-        ASSERT_TRUE(frame.CreateEx(0, nullptr, u"Tree", WS_OVERLAPPEDWINDOW, CRect(50, 40, 350, 240), nullptr, 0));
+        ASSERT_TRUE(
+            frame.CreateEx(0, nullptr, u"Tree", WS_OVERLAPPEDWINDOW, CRect(50, 40, 350, 240), nullptr, 0));
         frame.ShowWindow(SW_SHOW);
         kvtest::Pump();
     }

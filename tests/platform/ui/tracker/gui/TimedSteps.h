@@ -10,7 +10,9 @@
 namespace kvtest {
 class TimedSteps : public wxTimer {
 public:
-    explicit TimedSteps(std::vector<std::function<void()>> steps) : m_steps(std::move(steps)) { StartOnce(10); }
+    explicit TimedSteps(std::vector<std::function<void()>> steps) : m_steps(std::move(steps)) {
+        StartOnce(10);
+    }
     void Notify() override {
         if (m_next < m_steps.size()) {
             m_steps[m_next++]();

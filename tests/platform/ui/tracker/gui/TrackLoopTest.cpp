@@ -10,12 +10,12 @@
 #include "platform/ui/tracker/gui/TimedSteps.h"
 #include "support/ui/GuiTest.h"
 
-
 #include <functional>
 
 namespace {
 
-constexpr UINT kCanvasStyle = CRectTracker::resizeOutside | CRectTracker::hatchedBorder | CRectTracker::dottedLine;
+constexpr UINT kCanvasStyle =
+    CRectTracker::resizeOutside | CRectTracker::hatchedBorder | CRectTracker::dottedLine;
 
 class WhiteCanvas : public CCanvasView {
 public:
@@ -35,7 +35,8 @@ protected:
         if (IsSkipped()) {
             return;
         }
-        ASSERT_TRUE(frame.CreateEx(0, nullptr, u"Tracker", WS_OVERLAPPEDWINDOW, CRect(0, 0, 500, 400), nullptr, 0));
+        ASSERT_TRUE(
+            frame.CreateEx(0, nullptr, u"Tracker", WS_OVERLAPPEDWINDOW, CRect(0, 0, 500, 400), nullptr, 0));
         ASSERT_TRUE(canvas.Create(nullptr, u"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 480, 360), &frame, 1));
         frame.ShowWindow(SW_SHOW);
         kvtest::Pump();
@@ -58,18 +59,18 @@ TEST_F(TrackLoopTest, TrackReturnsAfterTheButtonUpWithTheMovedRectangle) {
     CRectTracker t(&start, kCanvasStyle);
     bool sawOutline = false;
     int outlineInk = 0;
-    Script script({[&] { Move(160, 130); },
-            [&] { Move(170, 140); },
-            [&] {
-                // While dragging, the outline is an overlay drawn over the canvas.
-                sawOutline = !kv::ui::GetWindowOverlay(canvas.m_hWnd).empty();
-                kvtest::Screenshot(&canvas, "tracker_dragging");
-                // The left side of the outline: (120, 115) grown by the hatched border of 3.
-                for (int y = 120; y < 160; ++y) {
-                    outlineInk += kv::ui::GetWindowPixel(&canvas, CPoint(118, y)) != RGB(255, 255, 255);
-                }
-            },
-            [&] { Up(170, 140); }});
+    Script script({[&] { Move(160, 130); }, [&] { Move(170, 140); },
+                   [&] {
+                       // While dragging, the outline is an overlay drawn over the canvas.
+                       sawOutline = !kv::ui::GetWindowOverlay(canvas.m_hWnd).empty();
+                       kvtest::Screenshot(&canvas, "tracker_dragging");
+                       // The left side of the outline: (120, 115) grown by the hatched border of 3.
+                       for (int y = 120; y < 160; ++y) {
+                           outlineInk +=
+                               kv::ui::GetWindowPixel(&canvas, CPoint(118, y)) != RGB(255, 255, 255);
+                       }
+                   },
+                   [&] { Up(170, 140); }});
     EXPECT_TRUE(t.Track(&canvas, CPoint(150, 125)));
     EXPECT_EQ(t.m_rect, CRect(120, 115, 220, 165));
     EXPECT_TRUE(sawOutline);
@@ -84,7 +85,8 @@ TEST_F(TrackLoopTest, TrackReturnsAfterTheButtonUpWithTheMovedRectangle) {
 TEST_F(TrackLoopTest, EscapeReturnsFalseAndKeepsTheRectangle) {
     CRect start(100, 100, 200, 150);
     CRectTracker t(&start, kCanvasStyle);
-    Script script({[&] { Move(160, 130); }, [&] { kv::ui::SimulateKey(&canvas, VK_ESCAPE); }, [&] { Up(170, 140); }});
+    Script script(
+        {[&] { Move(160, 130); }, [&] { kv::ui::SimulateKey(&canvas, VK_ESCAPE); }, [&] { Up(170, 140); }});
     EXPECT_FALSE(t.Track(&canvas, CPoint(150, 125)));
     EXPECT_EQ(t.m_rect, CRect(100, 100, 200, 150));
     EXPECT_EQ(CWnd::GetCapture(), nullptr);
