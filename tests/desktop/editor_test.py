@@ -1,5 +1,6 @@
 """The editor under a person's mouse and keys: context menus, commands after a click on the canvas,
-Escape in a text, panels that take the focus and the shortcuts, and the save prompt after a move."""
+the menus' letters and Escape in a text, panels that take the focus and the shortcuts, and the save
+prompt after a move."""
 
 import os
 import sys
@@ -49,6 +50,14 @@ class EditorTest(unittest.TestCase):
             # Escape ends the text editing: what is typed next does not go into the text.
             authoring.enter_text(d, main, authoring.TEXT_RIGHT)
             d.type("abc")
+            # While the text is edited the menus open by their letters: Insert > New Screen...
+            d.key("alt+i")
+            d.wait_idle()
+            d.key("Return")
+            d.wait_window("^Template$")
+            d.key("Escape")
+            d.wait_no_window("^Template$")
+            d.wait_idle()
             d.key("Escape")
             d.wait_idle()
             d.type("xyz")

@@ -175,7 +175,10 @@ void PopDispatch(DispatchContext* ctx) {
 }
 
 void RequestNativeDefault(HWND h, UINT message) {
-    if (g_dispatch && g_dispatch->h == h && g_dispatch->message == message) {
+    // The window the input went to, or the one pre-translation gave it to (a text box's control
+    // behind its edit window): the toolkit's default (a menu's mnemonic) then runs for the key.
+    if (g_dispatch && g_dispatch->message == message &&
+        (g_dispatch->h == h || (g_dispatch->translating != nullptr && g_dispatch->translating->hwnd == h))) {
         g_dispatch->nativeDefault = true;
     }
 }

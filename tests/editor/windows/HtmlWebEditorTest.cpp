@@ -1,9 +1,11 @@
 // The HTML text box's window with its web view: the HTML edited as it shows while the box is
 // selected (typing, the menu's and the Format toolbar's formatting, links, pasted and copied
-// HTML), scripts of the markup never run, and every change reaches the box.
+// HTML), scripts of the markup never run, every change reaches the box, and the keys pressed in
+// the page reach its editing and the program's shortcuts.
 #include "editor/view/FormatTargets.h"
 #include "editor/windows/HtmlEditorFixture.h"
 #include "platform/ui/InputSimulation.h"
+#include "platform/ui/NativePeer.h"
 #include "platform/ui/desktop/Clipboard.h"
 #include "platform/ui/webview/WebEditor.h"
 #include "support/ToolCheck.h"
@@ -140,4 +142,51 @@ TEST_F(HtmlWebEditorTest, TheHtmlIsEditedAsItShowsAndEveryChangeReachesTheBox) {
     EXPECT_TRUE(screen->Components.Find(box) == nullptr);
 }
 
+} // namespace kvtest
+
+namespace kvtest {
+// A key pressed in the page, as the toolkit hands it to the page's widget.
+bool PressInPage(CWndHTMLEditor& window, int key, bool ctrl = false, bool shift = false) {
+    const wxWindowList& children = kv::ui::NativeOf(&window)->GetChildren();
+    if (children.empty()) {
+        return false;
+    }
+    wxWindow* page = children.back();
+    wxKeyEvent ev(wxEVT_KEY_DOWN);
+    ev.m_keyCode = key;
+    ev.SetControlDown(ctrl);
+    ev.SetShiftDown(shift);
+    ev.SetEventObject(page);
+    return page->GetEventHandler()->ProcessEvent(ev);
+}
+
+TEST_F(HtmlWebEditorTest, TheEditingShortcutsAndEscapeWorkFromThePage) {
+    CString why;
+    KV_REQUIRE_OR_SKIP(kv::ui::WebEditor::CanStart(why) ? std::string() : why.ToUtf8());
+    CWndHTMLEditor* window = AddBox(u"<p>word</p>");
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->GetWebEditor(), nullptr) << window->GetWebViewUnavailable().ToUtf8();
+    ASSERT_TRUE(WaitFor([&] { return window->GetWebEditor()->IsLoaded(); }));
+    kv::ui::SimulateClick(Canvas(), CPoint(630, 180));
+    ASSERT_TRUE(WaitFor([&] { return Evaluate(*window, u"document.body.isContentEditable") == u"true"; }));
+    Evaluate(*window, u"document.body.focus();document.execCommand('selectAll')");
+
+    // The page has no key of its own for underline, undo and redo: they become its commands.
+    EXPECT_TRUE(PressInPage(*window, 'U', true));
+    ASSERT_TRUE(WaitFor([&] { return HtmlHas(u"<u>word</u>"); })) << box->GetHtml().ToUtf8();
+    PressInPage(*window, 'Z', true);
+    ASSERT_TRUE(WaitFor([&] { return !HtmlHas(u"<u>"); })) << box->GetHtml().ToUtf8();
+    PressInPage(*window, 'Y', true);
+    ASSERT_TRUE(WaitFor([&] { return HtmlHas(u"<u>word</u>"); })) << box->GetHtml().ToUtf8();
+    PressInPage(*window, 'Z', true);
+    PressInPage(*window, 'Z', true, true);
+    ASSERT_TRUE(WaitFor([&] { return HtmlHas(u"<u>word</u>"); })) << "Ctrl+Shift+Z redoes";
+
+    // Its own editing keys stay with it; Escape goes to the window and ends the editing: the
+    // canvas takes the keyboard.
+    EXPECT_FALSE(PressInPage(*window, 'B', true));
+    EXPECT_FALSE(PressInPage(*window, 'q'));
+    EXPECT_TRUE(PressInPage(*window, WXK_ESCAPE));
+    EXPECT_EQ(CWnd::GetFocus(), static_cast<CWnd*>(Canvas()));
+}
 } // namespace kvtest

@@ -1,7 +1,10 @@
 #include "platform/ui/webview/WebEditor.h"
 
+#include "platform/ui/Messages.h"
 #include "platform/ui/NativePeer.h"
 #include "platform/ui/webview/WebViewModule.h"
+
+#include <wx/window.h>
 
 #include <cstdio>
 #include <cstring>
@@ -9,6 +12,56 @@
 namespace kv::ui {
 namespace {
 CString g_unavailableForTesting;
+
+// Keys the page edits with itself: typing, moving and selecting, and the shortcuts its editing
+// has (select all, bold, italic, cut, copy, paste).
+bool PageTakesKey(UINT vk, bool ctrl, bool alt) {
+    if (alt) {
+        return false;
+    }
+    if (!ctrl) {
+        return vk != VK_ESCAPE && !(vk >= VK_F1 && vk < VK_F1 + 24);
+    }
+    switch (vk) {
+    case 'A':
+    case 'B':
+    case 'C':
+    case 'I':
+    case 'V':
+    case 'X':
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+    case VK_HOME:
+    case VK_END:
+    case VK_BACK:
+    case VK_DELETE:
+    case VK_INSERT:
+    case VK_CONTROL:
+    case VK_SHIFT:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The page's command for an editing shortcut the page has no key for.
+const char* PageCommandOfKey(UINT vk, bool ctrl, bool shift, bool alt) {
+    if (!ctrl || alt) {
+        return nullptr;
+    }
+    switch (vk) {
+    case 'U':
+        return shift ? nullptr : "underline";
+    case 'Z':
+        return shift ? "redo" : "undo";
+    case 'Y':
+        return shift ? nullptr : "redo";
+    default:
+        return nullptr;
+    }
+}
 } // namespace
 
 void WebEditor::SetUnavailableForTesting(const CString& why) {
@@ -53,7 +106,44 @@ std::unique_ptr<WebEditor> WebEditor::Create(CWnd& window, const CRect& rect, co
         whyNot = u"the web view (WebKitGTK) could not be made";
         return nullptr;
     }
+    made->TakeKeys(window.m_hWnd);
     return made;
+}
+
+// The page's keys reach the program as its window's own would: the menus' shortcuts (Ctrl+S
+// saves), Escape and the function keys go through the window's key handling; the editing keys stay
+// with the page, and the editing shortcuts it has no key for become its commands.
+void WebEditor::TakeKeys(HWND host) {
+    auto* view = static_cast<wxWindow*>(WebViewModule()->editWindow(m_editor));
+    if (view == nullptr || host == nullptr) {
+        return;
+    }
+    const std::uint64_t serial = host->serial;
+    view->Bind(wxEVT_KEY_DOWN, [this, host, serial](wxKeyEvent& ev) {
+        ev.Skip();
+        const UINT vk = KeyToVirtualKey(ev);
+        const bool ctrl = ev.RawControlDown();
+        const bool alt = ev.AltDown();
+        if (vk == 0 || !IsLive(host, serial)) {
+            return;
+        }
+        NoteModifiers(ev.ShiftDown(), ctrl, alt);
+        if (const char* command = PageCommandOfKey(vk, ctrl, ev.ShiftDown(), alt)) {
+            Command(command);
+            ev.Skip(false);
+            return;
+        }
+        if (PageTakesKey(vk, ctrl, alt)) {
+            return;
+        }
+        // The page has the keyboard, so its window has the focus (the page takes it without telling).
+        if (GetFocusHandle() != host) {
+            FocusChanged(host, false);
+        }
+        const UINT message = (alt && !ctrl) || vk == VK_F10 ? WM_SYSKEYDOWN : WM_KEYDOWN;
+        const LPARAM flags = static_cast<LPARAM>(1 | (static_cast<DWORD>(alt ? KF_ALTDOWN : 0) << 16));
+        ev.Skip(DispatchInput(host, message, vk, flags));
+    });
 }
 
 WebEditor::~WebEditor() {

@@ -5,6 +5,7 @@
 
 #include "platform/base/CString.h"
 #include "platform/base/Geometry.h"
+#include "platform/ui/Handles.h"
 
 #include <memory>
 
@@ -56,6 +57,7 @@ public:
 private:
     WebEditor() = default;
     static void Notify(void* context, const char* kind, const char* data);
+    void TakeKeys(HWND host);
 
     void* m_editor = nullptr;
     WebEditorListener* m_listener = nullptr;

@@ -26,6 +26,7 @@ struct WebViewFunctions {
     char* (*editEval)(void*, const char*) = nullptr;
     void (*editFree)(char*) = nullptr;
     void (*editFocus)(void*) = nullptr;
+    void* (*editWindow)(void*) = nullptr; // the page's widget (a wxWindow)
 };
 
 // The module's functions once it opened and has a web view backend; null otherwise.

@@ -52,6 +52,7 @@ void BindWebView(LibraryBinder& b, WebViewFunctions& f) {
     b.Bind(f.editEval, "kv_webedit_eval");
     b.Bind(f.editFree, "kv_webedit_free");
     b.Bind(f.editFocus, "kv_webedit_focus");
+    b.Bind(f.editWindow, "kv_webedit_window");
 }
 
 const char* StartWebView(const WebViewFunctions& f) {

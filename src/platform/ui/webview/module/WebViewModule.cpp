@@ -325,4 +325,9 @@ __attribute__((visibility("default"))) void kv_webedit_free(char* text) {
 __attribute__((visibility("default"))) void kv_webedit_focus(void* editor) {
     static_cast<Editor*>(editor)->view->SetFocus();
 }
+
+// The page's widget, for its owner's key handling.
+__attribute__((visibility("default"))) void* kv_webedit_window(void* editor) {
+    return static_cast<Editor*>(editor)->view;
+}
 }
