@@ -237,7 +237,7 @@ void ZipCompressorState::FillWindow() {
     }
 }
 
-void ZipCompressorState::RefillIfShort() {
+void ZipCompressorState::Refill() {
     while (m_lookahead < kMinLookahead && !m_eofile) {
         FillWindow();
     }
@@ -278,7 +278,7 @@ unsigned ZipCompressorState::LongestMatch(std::uint64_t chain) {
     unsigned matchStart = m_matchStart;
     const std::uint64_t scanStart = Load64(scan);
     // Short best: measures one candidate outright; true ends the search.
-    auto measure = [&](unsigned candidate) {
+    auto measure = [&](unsigned candidate) __attribute__((always_inline)) {
         const BYTE* match = window + candidate;
         const std::uint64_t x = Load64(match) ^ scanStart;
         const unsigned len =

@@ -162,7 +162,13 @@ private:
     // Gives up m_base for an input that did not fit there: clears the tables and moves what was
     // read to the window's start, as a new state would hold it.
     void MoveInputToStart();
-    void RefillIfShort();
+    // Inlined: the match loop calls it at every position, and it rarely has anything to do.
+    void RefillIfShort() {
+        if (m_lookahead < kMinLookahead && !m_eofile) [[unlikely]] {
+            Refill();
+        }
+    }
+    void Refill();
     unsigned LongestMatch(std::uint64_t chain);
     // Keeps the search's best start and returns its length.
     unsigned EndSearch(unsigned matchStart, unsigned bestLen);
