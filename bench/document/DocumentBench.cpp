@@ -4,7 +4,8 @@
 // "distinct", where they show 2,000 different files. Each is saved (first save), saved again
 // unchanged, loaded and saved, saved as a program just started would, saved in place (wall time too),
 // and saved as a new course into a new folder, beside a "cp -r" of the course file and its project
-// folder (their ratio printed; "by copy" where the save copied the file it had just written); the pictures
+// folder (their ratio printed; "by copy" where the save copied the file it had just written), and opened and
+// saved as a new course unchanged ("by copy" where it was copied, its ratio to the same cp -r); the pictures
 // each save decoded and encoded follow, the file's size after each save, how many texts the load and the save
 // after it read, and the fresh pages the load touched. Usage: document_bench [plain|shared|distinct]... (all
 // three when none is named). With KV_BENCH_KEEP set, each course's folder is kept (and named) for comparing
@@ -273,6 +274,25 @@ bool Run(const char* name, Pictures pictures) {
     const int cpResult = std::system(copy.c_str());
     const double cp = WallSeconds(cpStart);
 
+    // Opened and saved as a new course unchanged: the file is compared with what storing the
+    // course writes, and copied with its project folder when they agree. A file that no store
+    // writes, left in the project folder, says whether it was.
+    const CString marker = u"/Images/bench marker.txt";
+    kv::WriteFileAtomic(folder + u"/bench" + marker, "marker");
+    CKestrovaDoc opened;
+    if (!opened.OpenCourseFile(path)) {
+        std::fprintf(stderr, "load failed\n");
+        return false;
+    }
+    kv::CreateDirectoryPath(folder + u"/opened");
+    const auto openedStart = std::chrono::steady_clock::now();
+    double openedSaveAs = 0;
+    if (!TimedSave(opened, folder + u"/opened/copy.ksv", openedSaveAs)) {
+        return false;
+    }
+    const double openedSaveAsWall = WallSeconds(openedStart);
+    const bool openedByCopy = kv::IsExistingFile(folder + u"/opened/copy" + marker);
+
     kv::FileStatus status;
     kv::GetFileStatus(path, status);
     std::printf("%s: %d screens x %d objects, file %lld bytes, %d screens loaded, %d messages\n", name,
@@ -287,6 +307,9 @@ bool Run(const char* name, Pictures pictures) {
         "folder %.3f s wall%s; save as / cp -r %.2f\n",
         byCopy ? " (by copy)" : "", saveAs, saveAsWall, cp, cpResult == 0 ? "" : " (failed)",
         cp > 0 ? saveAsWall / cp : 0.0);
+    std::printf("  open, then save as into a new folder%s %.3f s CPU, %.3f s wall; save as / cp -r %.2f\n",
+                openedByCopy ? " (by copy)" : "", openedSaveAs, openedSaveAsWall,
+                cp > 0 ? openedSaveAsWall / cp : 0.0);
     std::printf("  pages the load touched first: %ld (4 KB each)\n", loadFaults);
     std::printf("  pictures decoded/encoded by each save: %s\n", g_pictureWork.c_str());
     std::printf("  texts read after loading and saving: %s\n", g_textsRead.c_str());

@@ -279,13 +279,24 @@ BOOL CKestrovaDoc::OpenCourseFile(const CString& path) {
     constexpr std::uint64_t kCourseFileReadLimit = std::uint64_t{1} << 30;
     // Read through a buffer rather than whole: a large course's bytes would be as many new pages.
     kv::ReadOnlyFile file;
+    kv::FileStamp before;
+    const bool stamped = kv::GetFileStamp(path, before) != FALSE;
     if (!file.OpenToRead(path) || file.GetLength() > kCourseFileReadLimit) {
         CString text;
         text.Format(u"The course file\n%s\ncannot be opened.", path);
         AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
-    return OpenCourseFrom(file, path);
+    if (!OpenCourseFrom(file, path)) {
+        return FALSE;
+    }
+    // A file that did not change while it was read, and a course that loading left unchanged, may
+    // be what storing the course writes (a save elsewhere asks).
+    kv::FileStamp after;
+    if (stamped && !IsModified() && kv::GetFileStamp(path, after) && after == before) {
+        m_fileRead = FileOnDisk{path, before};
+    }
+    return TRUE;
 }
 
 BOOL CKestrovaDoc::OpenCourseBytes(std::string bytes, const CString& path) {
@@ -446,6 +457,19 @@ void CKestrovaDoc::AfterCourseLoaded(const CString& path) {
     views.UpdateAllViews();
 }
 
+void CKestrovaDoc::StoreInto(CMemFile& file, const CString& path) {
+    file.SetLength(0);
+    file.SeekToBegin();
+    file.SetFilePath(path);
+    kv::FileStatus previous;
+    if (kv::GetFileStatus(path, previous) && previous.size > 0) {
+        file.Reserve(static_cast<size_t>(previous.size + previous.size / 8 + 65536));
+    }
+    CArchive ar(&file, CArchive::store);
+    Serialize(ar);
+    ar.Close();
+}
+
 BOOL CKestrovaDoc::SaveCourseFile(const CString& path) {
     // A name the file system refuses or a read-only place stops the save before anything is made.
     CString refusal = kv::DescribeTooLongSaveName(path);
@@ -468,23 +492,18 @@ BOOL CKestrovaDoc::SaveCourseFile(const CString& path) {
     case CopyOutcome::NotTried:
         break;
     }
+    // A store moves the objects' media into the new place as it goes: a store that fails may
+    // leave the course as neither file holds it.
+    m_fileOnDisk = FileOnDisk{};
+    m_fileRead = FileOnDisk{};
     // Whatever the save adds under the project folder goes again if it fails.
     const kv::SaveLeftovers leftovers(kv::ProjectFolderOf(path));
     // The course is written into one buffer the size of its last save, with room to grow. The
     // buffer is kept for the next save of the thread: its memory is in use already, so a save of a
     // large course does not fault in fresh pages for every byte.
     thread_local CMemFile file;
-    file.SetLength(0);
-    file.SeekToBegin();
-    file.SetFilePath(path);
-    kv::FileStatus previous;
-    if (kv::GetFileStatus(path, previous) && previous.size > 0) {
-        file.Reserve(static_cast<size_t>(previous.size + previous.size / 8 + 65536));
-    }
     try {
-        CArchive ar(&file, CArchive::store);
-        Serialize(ar);
-        ar.Close();
+        StoreInto(file, path);
     } catch (kv::CourseFileError& e) {
         CString text;
         if (e.GetReason() == kv::CourseFileError::PasswordNotProtected) {

@@ -4,6 +4,7 @@
 #include "document/CourseFileCopy.h"
 
 #include "document/CourseMedia.h"
+#include "document/CourseProfile.h"
 #include "document/KestrovaDoc.h"
 #include "document/SaveLeftovers.h"
 #include "objects/MediaNames.h"
@@ -11,12 +12,14 @@
 #include "platform/base/FileBytes.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"
+#include "platform/base/ReadOnlyFile.h"
 #include "platform/base/SystemError.h"
 #include "platform/base/TreeCopy.h"
 
 #include <string.h>
 
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -66,8 +69,53 @@ bool CKestrovaDoc::IsFileOnDiskCurrent() const {
            kv::GetFileStamp(m_fileOnDisk.path, now) && now == m_fileOnDisk.stamp;
 }
 
+bool CKestrovaDoc::ConfirmFileReadStoresAlike() {
+    const FileOnDisk read = m_fileRead;
+    m_fileRead = FileOnDisk{};
+    if (read.path.IsEmpty() || IsModified() || read.path != GetPathName()) {
+        return false;
+    }
+    constexpr std::uint64_t kMostCompared = std::uint64_t{1} << 30;
+    kv::ReadOnlyFile onDisk;
+    std::string bytes;
+    kv::FileStamp now;
+    if (!onDisk.OpenToRead(read.path, kMostCompared) || !onDisk.ReadRest(bytes) ||
+        !kv::GetFileStamp(read.path, now) || !(now == read.stamp) ||
+        kv::CourseBytesNameFolder(bytes, kv::PathFolder(read.path))) {
+        return false;
+    }
+    // Stored as a save in place stores it, into memory; the profile, which a store writes beside
+    // the course, is compared rather than written. What the store would tell the author (a copy it
+    // could not make) makes the course one to store.
+    const int fileVersion = FileVersion;
+    std::shared_ptr<InternationalProfileFromXML> profile = std::move(ProfileEntries);
+    bool alike = false;
+    {
+        kv::MessageBoxRecorder quiet;
+        try {
+            CMemFile stored;
+            stored.Reserve(bytes.size() + 65536);
+            StoreInto(stored, read.path);
+            alike = stored.Bytes() == bytes && quiet.Requests().empty() && !IsModified();
+        } catch (CException&) {
+        }
+        ProfileEntries = std::move(profile);
+        if (alike && ProfileEntries) {
+            alike = kv::WritesCourseProfile(*this,
+                                            kv::PathJoin(kv::ProjectFolderOf(read.path), u"kv_profile.xml"));
+        }
+        alike = alike && quiet.Requests().empty();
+    }
+    if (!alike) {
+        FileVersion = fileVersion;
+        return false;
+    }
+    m_fileOnDisk = read;
+    return true;
+}
+
 CKestrovaDoc::CopyOutcome CKestrovaDoc::SaveCourseFileByCopy(const CString& path) {
-    if (!IsFileOnDiskCurrent()) {
+    if (!IsFileOnDiskCurrent() && !ConfirmFileReadStoresAlike()) {
         return CopyOutcome::NotTried;
     }
     const CString from = m_fileOnDisk.path;

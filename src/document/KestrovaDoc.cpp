@@ -50,6 +50,7 @@ void CKestrovaDoc::DeleteOwnedContents() {
 
 void CKestrovaDoc::DeleteContents() {
     m_fileOnDisk = FileOnDisk{};
+    m_fileRead = FileOnDisk{};
     DeleteAllScreens();
     DeleteAllPopupScreens();
     DeleteAllGlossaryScreens();

@@ -18,6 +18,7 @@
 
 class CArchive;
 class CFile;
+class CMemFile;
 class CComponentBase;
 class CComponentQuestion;
 class ButtonsFromXML;
@@ -221,6 +222,12 @@ private:
     // NotTried when the course must be stored (nothing is left of the attempt); Failed after a
     // message.
     CopyOutcome SaveCourseFileByCopy(const CString& path);
+    // Whether storing the course, unchanged since it was opened, writes exactly the file it was
+    // opened from (its project folder's profile too), the file still as it was read: then that
+    // file is the one on disk for a save elsewhere (m_fileOnDisk). Asked once per opening.
+    bool ConfirmFileReadStoresAlike();
+    // Serializes the course as storing it to path does, into file.
+    void StoreInto(CMemFile& file, const CString& path);
 
     // The author's defaults over the built-in values while ksv.ini switches them on.
     void ReadNewCourseDefaults();
@@ -266,4 +273,7 @@ private:
         kv::FileStamp stamp;
     };
     FileOnDisk m_fileOnDisk;
+    // The course file as it was opened, while no save has written it and storing the course has
+    // not been compared with it (no path: none).
+    FileOnDisk m_fileRead;
 };

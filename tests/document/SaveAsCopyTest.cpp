@@ -26,6 +26,14 @@
 namespace fs = std::filesystem;
 
 namespace {
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    fs::create_directories(fs::path(path).parent_path());
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+}
+
 CString WritePhoto(const std::string& path, int seed) {
     fs::create_directories(fs::path(path).parent_path());
     CxImage picture(64, 48, 24);
@@ -125,8 +133,123 @@ TEST(SaveAsCopy, AnUnchangedCourseIsWrittenElsewhereAsStoringWritesIt) {
     EXPECT_EQ(reopened.CourseName, CString(u"Copied course"));
     ASSERT_EQ(reopened.Screens.GetCount(), doc.Screens.GetCount());
     EXPECT_EQ(reopened.Screens.GetHead()->Components.GetCount(), 6);
-    // A course opened is stored again: what an earlier writer put in its file may differ.
+    // A course opened is compared with its file at its first save elsewhere, not before.
     EXPECT_FALSE(reopened.IsFileOnDiskCurrent());
+}
+
+// A file no store writes, in the project folder: found beside a save elsewhere only when the
+// folder was copied.
+const char* const kMarker = "Images/not written by a store.txt";
+
+bool HasMarker(const std::string& courseFile) {
+    return fs::exists(fs::path(courseFile).replace_extension() / kMarker);
+}
+
+std::map<std::string, std::string> WithoutMarker(std::map<std::string, std::string> tree) {
+    tree.erase(kMarker);
+    return tree;
+}
+
+TEST(SaveAsCopy, AnOpenedCourseSavedElsewhereUnchangedIsCopied) {
+    kvtest::ScopedHome home;
+    kvtest::TempDir dir;
+    kv::MessageBoxRecorder boxes;
+    const std::string file = dir / "Course.ksv";
+    {
+        CKestrovaDoc writer;
+        MakeCourse(writer, dir);
+        ASSERT_TRUE(writer.SaveCourseFile(CString(file.c_str())));
+    }
+    WriteBytes((dir.path() / "Course" / kMarker).string(), "notes");
+    const auto before = kvtest::TreeOf(dir / "Course");
+    const std::string fileBefore = kvtest::ReadBytes(file);
+
+    CKestrovaDoc doc;
+    ASSERT_TRUE(doc.OpenCourseFile(CString(file.c_str())));
+    ASSERT_FALSE(doc.IsModified());
+    const std::string copied = dir / "elsewhere/Copied.ksv";
+    fs::create_directories(dir / "elsewhere");
+    ASSERT_TRUE(doc.SaveCourseFile(CString(copied.c_str())));
+    EXPECT_TRUE(HasMarker(copied));
+    EXPECT_TRUE(doc.IsFileOnDiskCurrent());
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.GetPathName(), CString(copied.c_str()));
+    // Comparing the course with its file wrote nothing beside it.
+    EXPECT_EQ(kvtest::TreeOf(dir / "Course"), before);
+    EXPECT_EQ(kvtest::ReadBytes(file), fileBefore);
+    const auto fromCopy = WithoutMarker(SavedTree(copied));
+    EXPECT_EQ(fromCopy, StoredTree(doc, dir / "Stored.ksv"));
+    EXPECT_TRUE(boxes.Texts().empty());
+}
+
+TEST(SaveAsCopy, AnOpenedCourseThatStoresOtherwiseOrChangedIsStored) {
+    const struct {
+        const char* name;
+        // Changes the file before it is opened, or the course after.
+        std::function<void(const std::string& file)> beforeOpening;
+        std::function<void(CKestrovaDoc& doc)> afterOpening;
+    } cases[] = {
+        {"the file ends where an earlier writer's did (no later settings)",
+         [](const std::string& file) {
+             const std::string bytes = kvtest::ReadBytes(file);
+             WriteBytes(file, bytes.substr(0, bytes.size() - 8));
+         },
+         nullptr},
+        {"the course's name in the 8-bit string form of older writers",
+         [](const std::string& file) {
+             const std::u16string name = u"Copied course";
+             std::string wide = std::string("\xFF\xFE\xFF") + static_cast<char>(name.size());
+             wide.append(reinterpret_cast<const char*>(name.data()), name.size() * 2);
+             std::string bytes = kvtest::ReadBytes(file);
+             const size_t at = bytes.find(wide);
+             ASSERT_NE(at, std::string::npos);
+             bytes.replace(at, wide.size(), static_cast<char>(name.size()) + std::string("Copied course"));
+             WriteBytes(file, bytes);
+         },
+         nullptr},
+        {"the course changed after opening", nullptr,
+         [](CKestrovaDoc& doc) {
+             doc.NextScreenId = 4321;
+             doc.SetModifiedFlag(TRUE);
+         }},
+        {"the file was replaced after opening", nullptr,
+         [](CKestrovaDoc& doc) {
+             const std::string path = doc.GetPathName().ToUtf8();
+             const std::string bytes = kvtest::ReadBytes(path);
+             fs::remove(path);
+             WriteBytes(path, bytes);
+         }},
+    };
+    for (const auto& c : cases) {
+        kvtest::ScopedHome home;
+        kvtest::TempDir dir;
+        kv::MessageBoxRecorder boxes;
+        const std::string file = dir / "Course.ksv";
+        {
+            CKestrovaDoc writer;
+            MakeCourse(writer, dir);
+            ASSERT_TRUE(writer.SaveCourseFile(CString(file.c_str()))) << c.name;
+        }
+        if (c.beforeOpening) {
+            c.beforeOpening(file);
+        }
+        WriteBytes((dir.path() / "Course" / kMarker).string(), "notes");
+        CKestrovaDoc doc;
+        ASSERT_TRUE(doc.OpenCourseFile(CString(file.c_str()))) << c.name;
+        ASSERT_FALSE(doc.IsModified()) << c.name;
+        if (c.afterOpening) {
+            c.afterOpening(doc);
+        }
+        const std::string target = dir / "elsewhere/Saved.ksv";
+        fs::create_directories(dir / "elsewhere");
+        ASSERT_TRUE(doc.SaveCourseFile(CString(target.c_str()))) << c.name;
+        EXPECT_FALSE(HasMarker(target)) << c.name;
+        EXPECT_EQ(SavedTree(target), StoredTree(doc, dir / "Stored.ksv")) << c.name;
+        CKestrovaDoc reopened;
+        ASSERT_TRUE(reopened.OpenCourseFile(CString(target.c_str()))) << c.name;
+        EXPECT_EQ(reopened.NextScreenId, doc.NextScreenId) << c.name;
+        EXPECT_EQ(reopened.CourseName, CString(u"Copied course")) << c.name;
+    }
 }
 
 TEST(SaveAsCopy, ACourseOrFileThatChangedIsStoredAgain) {
