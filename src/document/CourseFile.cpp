@@ -490,6 +490,7 @@ BOOL CKestrovaDoc::SaveCourseFile(const CString& path) {
     case CopyOutcome::Failed:
         return FALSE;
     case CopyOutcome::NotTried:
+    case CopyOutcome::StoreOverCopies:
         break;
     }
     // A store moves the objects' media into the new place as it goes: a store that fails may

@@ -173,6 +173,27 @@ CKestrovaDoc::CopyOutcome CKestrovaDoc::SaveCourseFileByCopy(const CString& path
         leftovers.RemoveAdded();
         return CopyOutcome::NotTried;
     }
+    // The objects take their media from the new project folder, as storing the course there leaves
+    // them: the course is stored there into memory, every copy that store makes found made (the
+    // ledger knows the copies above). Should that store write anything but the file copied, or
+    // have anything to tell, the course is stored there as usual, over the copies.
+    m_fileOnDisk = FileOnDisk{};
+    bool alike = false;
+    {
+        kv::MessageBoxRecorder quiet;
+        try {
+            CMemFile stored;
+            StoreInto(stored, path);
+            std::string bytes;
+            kv::FileStamp now;
+            alike = quiet.Requests().empty() && kv::ReadFileBytes(path, bytes, stored.Bytes().size() + 1) &&
+                    bytes == stored.Bytes() && kv::GetFileStamp(path, now) && now == written;
+        } catch (CException&) {
+        }
+    }
+    if (!alike) {
+        return CopyOutcome::StoreOverCopies;
+    }
     m_fileOnDisk = FileOnDisk{path, written};
     return CopyOutcome::Copied;
 }

@@ -216,11 +216,12 @@ private:
     static constexpr int kCourseReadBuffer = 64 * 1024;
     // Opens a course from a file read from its start, as OpenCourseFile describes.
     BOOL OpenCourseFrom(CFile& file, const CString& path);
-    enum class CopyOutcome { NotTried, Copied, Failed };
+    enum class CopyOutcome { NotTried, Copied, StoreOverCopies, Failed };
     // The save to path as copies of the course file on disk and its project folder, when the
-    // course is that file's (IsFileOnDiskCurrent) and the copies are what storing it would write.
-    // NotTried when the course must be stored (nothing is left of the attempt); Failed after a
-    // message.
+    // course is that file's (IsFileOnDiskCurrent) and the copies are what storing it would write;
+    // after the copies the course is moved to them as storing it there would move it. NotTried
+    // when the course must be stored (nothing is left of the attempt); StoreOverCopies when it
+    // must be stored over the copies made; Failed after a message.
     CopyOutcome SaveCourseFileByCopy(const CString& path);
     // Whether storing the course, unchanged since it was opened, writes exactly the file it was
     // opened from (its project folder's profile too), the file still as it was read: then that

@@ -21,7 +21,9 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -313,6 +315,74 @@ TEST(SaveAsCopy, ACourseOrFileThatChangedIsStoredAgain) {
         if (!c.everySetting) { // passwords are sealed anew by every store
             EXPECT_EQ(SavedTree(target), StoredTree(doc, dir / "Stored.ksv")) << c.name;
         }
+    }
+}
+
+// Every picture of the course: its file, which must exist inside the project folder.
+std::vector<std::string> PictureFiles(CKestrovaDoc& doc) {
+    std::vector<std::string> files;
+    for (POSITION s = doc.Screens.GetHeadPosition(); s != nullptr;) {
+        CMetaMPage* screen = doc.Screens.GetNext(s);
+        for (POSITION c = screen->Components.GetHeadPosition(); c != nullptr;) {
+            if (auto* picture = dynamic_cast<CComponentImage*>(screen->Components.GetNext(c))) {
+                files.push_back(picture->GetImageFile().ToUtf8());
+            }
+        }
+    }
+    return files;
+}
+
+TEST(SaveAsCopy, ACopiedCourseNeedsNothingOfTheCourseItWasCopiedFrom) {
+    for (const bool opened : {false, true}) {
+        kvtest::ScopedHome home;
+        kvtest::TempDir dir;
+        kv::MessageBoxRecorder boxes;
+        const std::string first = dir / "First.ksv";
+        auto writer = std::make_unique<CKestrovaDoc>();
+        MakeCourse(*writer, dir);
+        ASSERT_TRUE(writer->SaveCourseFile(CString(first.c_str())));
+        WriteBytes((dir.path() / "First" / kMarker).string(), "notes");
+        std::unique_ptr<CKestrovaDoc> doc = std::move(writer);
+        if (opened) {
+            doc.reset();
+            doc = std::make_unique<CKestrovaDoc>();
+            ASSERT_TRUE(doc->OpenCourseFile(CString(first.c_str())));
+        }
+        const std::string copied = dir / "elsewhere/Copied.ksv";
+        fs::create_directories(dir / "elsewhere");
+        ASSERT_TRUE(doc->SaveCourseFile(CString(copied.c_str()))) << opened;
+        ASSERT_TRUE(HasMarker(copied)) << opened;
+        // The objects show the new project folder's copies, as after storing the course there.
+        const std::string project = (dir.path() / "elsewhere/Copied/").string();
+        const std::vector<std::string> pictures = PictureFiles(*doc);
+        ASSERT_EQ(pictures.size(), 4u);
+        for (const std::string& file : pictures) {
+            EXPECT_EQ(file.compare(0, project.size(), project), 0) << file;
+        }
+
+        // The old course goes; the new one, changed and saved, still has all of its media.
+        fs::remove(first);
+        fs::remove_all(dir / "First");
+        CComponentBase* moved = doc->Screens.GetHead()->Components.GetTail();
+        moved->SetPosition(CRect(320, 120, 400, 170), TRUE);
+        doc->SetModifiedFlag(TRUE);
+        ASSERT_TRUE(doc->SaveCourseFile(CString(copied.c_str()))) << opened;
+        EXPECT_TRUE(boxes.Texts().empty()) << opened;
+        for (const std::string& file : PictureFiles(*doc)) {
+            EXPECT_TRUE(fs::is_regular_file(file)) << file;
+        }
+        const auto saved = WithoutMarker(SavedTree(copied));
+        EXPECT_EQ(saved, StoredTree(*doc, dir / "Stored.ksv")) << opened;
+
+        CKestrovaDoc reopened;
+        ASSERT_TRUE(reopened.OpenCourseFile(CString(copied.c_str())));
+        const std::vector<std::string> again = PictureFiles(reopened);
+        ASSERT_EQ(again.size(), 4u);
+        for (const std::string& file : again) {
+            EXPECT_TRUE(fs::is_regular_file(file)) << file;
+            EXPECT_EQ(file.compare(0, project.size(), project), 0) << file;
+        }
+        EXPECT_TRUE(boxes.Texts().empty()) << opened;
     }
 }
 

@@ -64,6 +64,7 @@ void CopyLedger::NoteCopy(const FileStamp& target, const FileStamp& source, cons
 
 void CopyLedger::NoteDuplicate(const FileStamp& copy, const FileStamp& original) {
     std::lock_guard<std::mutex> lock(m_mutex);
+    m_duplicates[KeyOf(copy)] = DuplicateEntry{copy, original};
     const auto made = m_copies.find(KeyOf(original));
     if (made != m_copies.end() && made->second.target == original) {
         CopyEntry entry = made->second;
@@ -77,8 +78,15 @@ void CopyLedger::NoteDuplicate(const FileStamp& copy, const FileStamp& original)
     }
 }
 
+bool CopyLedger::HoldsBytesOf(const FileStamp& copy, const FileStamp& original) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_duplicates.find(KeyOf(copy));
+    return it != m_duplicates.end() && it->second.copy == copy && it->second.original == original;
+}
+
 void CopyLedger::Clear() {
     std::lock_guard<std::mutex> lock(m_mutex);
+    m_duplicates.clear();
     m_sizes.clear();
     m_copies.clear();
 }

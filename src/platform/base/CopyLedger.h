@@ -33,6 +33,9 @@ public:
     // copy was made as a byte copy of original: what the ledger knows of original at that stamp
     // (how it was written, its pixel size) it knows of copy too.
     void NoteDuplicate(const FileStamp& copy, const FileStamp& original);
+    // True when copy was noted as a byte copy of original (NoteDuplicate) and neither has changed
+    // since: copy holds original's bytes.
+    bool HoldsBytesOf(const FileStamp& copy, const FileStamp& original) const;
     void Clear();
 
 private:
@@ -60,6 +63,11 @@ private:
     mutable std::mutex m_mutex;
     std::unordered_map<FileKey, SizeEntry, FileKeyHash> m_sizes;
     std::unordered_map<FileKey, CopyEntry, FileKeyHash> m_copies;
+    struct DuplicateEntry {
+        FileStamp copy;
+        FileStamp original;
+    };
+    std::unordered_map<FileKey, DuplicateEntry, FileKeyHash> m_duplicates;
 };
 
 // The process's ledger.

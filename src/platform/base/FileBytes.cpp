@@ -1,5 +1,6 @@
 #include "platform/base/FileBytes.h"
 
+#include "platform/base/CopyLedger.h"
 #include "platform/base/FileOps.h"
 
 #include "platform/base/Path.h"
@@ -248,6 +249,20 @@ BOOL CopyFileAtomic(const CString& source, const CString& target, const AtomicCo
         ::close(in);
         SetLastSystemError(ERROR_INVALID_DATA);
         return FALSE;
+    }
+    // A target this process made as a byte copy of the source, neither changed since, holds the
+    // bytes a copy would write.
+    struct stat there {};
+    if (::stat(target.ToUtf8().c_str(), &there) == 0 &&
+        GetCopyLedger().HoldsBytesOf(FileStampFromStat(there), FileStampFromStat(st))) {
+        ::close(in);
+        if (how.written != nullptr) {
+            *how.written = FileStampFromStat(there);
+        }
+        if (how.read != nullptr) {
+            *how.read = FileStampFromStat(st);
+        }
+        return TRUE;
     }
     const BOOL ok = FileBytesWriteBeside(target, how.newMode, how.sync, how.written,
                                          [&](int out) { return kv::CopyWholeFile(in, out); });

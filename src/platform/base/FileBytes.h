@@ -34,8 +34,9 @@ std::string TemporaryNameBeside(const std::string& name, const std::string& tag)
 BOOL WriteFileAtomic(const CString& path, std::string_view bytes, unsigned newMode = 0666, bool sync = false,
                      FileStamp* written = nullptr);
 // Copies the bytes of the regular file source to target the way WriteFileAtomic writes them (the
-// copy is a new file, modified now; an existing target keeps its permissions). read, when given,
-// gets the stamp of the source as it was opened for the copy.
+// copy is a new file, modified now; an existing target keeps its permissions). A target that the
+// copy ledger knows as a byte copy of source, neither changed since, is left as it is. read, when
+// given, gets the stamp of the source as it was opened for the copy.
 BOOL CopyFileAtomic(const CString& source, const CString& target, FileStamp* read = nullptr);
 
 struct AtomicCopy {

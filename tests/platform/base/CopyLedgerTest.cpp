@@ -94,3 +94,27 @@ TEST(CopyLedger, AByteCopyIsKnownAsItsOriginalWas) {
     EXPECT_FALSE(ledger.Holds(stranger, source, u"picture 2 border 1"));
     EXPECT_FALSE(ledger.KnownPictureSize(stranger, size));
 }
+
+TEST(CopyLedger, AByteCopyIsLeftAsItIsByTheNextCopyWhileBothAreUnchanged) {
+    kvtest::TempDir dir;
+    const CString source(dir.Write("a/sound.mp3", "sound").c_str());
+    const CString target((dir / "b/sound.mp3").c_str());
+    std::filesystem::create_directories(dir / "b");
+    kv::FileStamp read;
+    kv::FileStamp written;
+    kv::AtomicCopy how;
+    how.read = &read;
+    how.written = &written;
+    ASSERT_TRUE(kv::CopyFileAtomic(source, target, how));
+    kv::GetCopyLedger().NoteDuplicate(written, read);
+    kv::FileStamp again;
+    how.written = &again;
+    ASSERT_TRUE(kv::CopyFileAtomic(source, target, how));
+    EXPECT_EQ(again, written);
+    // A source changed since is copied again.
+    kv::WriteFileAtomic(source, "other sound");
+    ASSERT_TRUE(kv::CopyFileAtomic(source, target, how));
+    EXPECT_NE(again.inode, written.inode);
+    EXPECT_EQ(kvtest::ReadBytes(target.ToUtf8()), "other sound");
+    kv::GetCopyLedger().Clear();
+}
