@@ -457,7 +457,8 @@ void CKestrovaDoc::AfterCourseLoaded(const CString& path) {
     views.UpdateAllViews();
 }
 
-void CKestrovaDoc::StoreInto(CMemFile& file, const CString& path) {
+const std::string& CKestrovaDoc::StoreIntoMemory(const CString& path) {
+    thread_local CMemFile file;
     file.SetLength(0);
     file.SeekToBegin();
     file.SetFilePath(path);
@@ -468,6 +469,7 @@ void CKestrovaDoc::StoreInto(CMemFile& file, const CString& path) {
     CArchive ar(&file, CArchive::store);
     Serialize(ar);
     ar.Close();
+    return file.Bytes();
 }
 
 BOOL CKestrovaDoc::SaveCourseFile(const CString& path) {
@@ -499,12 +501,10 @@ BOOL CKestrovaDoc::SaveCourseFile(const CString& path) {
     m_fileRead = FileOnDisk{};
     // Whatever the save adds under the project folder goes again if it fails.
     const kv::SaveLeftovers leftovers(kv::ProjectFolderOf(path));
-    // The course is written into one buffer the size of its last save, with room to grow. The
-    // buffer is kept for the next save of the thread: its memory is in use already, so a save of a
-    // large course does not fault in fresh pages for every byte.
-    thread_local CMemFile file;
+    // The course is written into one buffer the size of its last save, with room to grow.
+    const std::string* bytes = nullptr;
     try {
-        StoreInto(file, path);
+        bytes = &StoreIntoMemory(path);
     } catch (kv::CourseFileError& e) {
         CString text;
         if (e.GetReason() == kv::CourseFileError::PasswordNotProtected) {
@@ -532,7 +532,7 @@ BOOL CKestrovaDoc::SaveCourseFile(const CString& path) {
     // A new course file is its owner's only (it can hold passwords); it reaches the disk before it
     // takes the old file's name.
     kv::FileStamp written;
-    if (!kv::WriteFileAtomic(path, file.Bytes(), 0600, true, &written)) {
+    if (!kv::WriteFileAtomic(path, *bytes, 0600, true, &written)) {
         CString text;
         text.Format(u"The course could not be saved to\n%s\n%s", path,
                     kv::GetSystemErrorText(kv::GetLastSystemError()));
@@ -542,8 +542,8 @@ BOOL CKestrovaDoc::SaveCourseFile(const CString& path) {
     }
     // A file that names its own place (a full path into its project folder) says something else
     // elsewhere: it is not copied.
-    m_fileOnDisk = kv::CourseBytesNameFolder(file.Bytes(), kv::PathFolder(path)) ? FileOnDisk{}
-                                                                                 : FileOnDisk{path, written};
+    m_fileOnDisk =
+        kv::CourseBytesNameFolder(*bytes, kv::PathFolder(path)) ? FileOnDisk{} : FileOnDisk{path, written};
     SetPathName(path);
     SetModifiedFlag(FALSE);
     return TRUE;

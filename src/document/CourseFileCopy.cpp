@@ -12,14 +12,12 @@
 #include "platform/base/FileBytes.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"
-#include "platform/base/ReadOnlyFile.h"
 #include "platform/base/SystemError.h"
 #include "platform/base/TreeCopy.h"
 
 #include <string.h>
 
 #include <climits>
-#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -75,13 +73,8 @@ bool CKestrovaDoc::ConfirmFileReadStoresAlike() {
     if (read.path.IsEmpty() || IsModified() || read.path != GetPathName()) {
         return false;
     }
-    constexpr std::uint64_t kMostCompared = std::uint64_t{1} << 30;
-    kv::ReadOnlyFile onDisk;
-    std::string bytes;
     kv::FileStamp now;
-    if (!onDisk.OpenToRead(read.path, kMostCompared) || !onDisk.ReadRest(bytes) ||
-        !kv::GetFileStamp(read.path, now) || !(now == read.stamp) ||
-        kv::CourseBytesNameFolder(bytes, kv::PathFolder(read.path))) {
+    if (!kv::GetFileStamp(read.path, now) || !(now == read.stamp)) {
         return false;
     }
     // Stored as a save in place stores it, into memory; the profile, which a store writes beside
@@ -93,10 +86,11 @@ bool CKestrovaDoc::ConfirmFileReadStoresAlike() {
     {
         kv::MessageBoxRecorder quiet;
         try {
-            CMemFile stored;
-            stored.Reserve(bytes.size() + 65536);
-            StoreInto(stored, read.path);
-            alike = stored.Bytes() == bytes && quiet.Requests().empty() && !IsModified();
+            const std::string& stored = StoreIntoMemory(read.path);
+            kv::FileStamp compared;
+            alike = quiet.Requests().empty() && !IsModified() &&
+                    kv::FileHoldsBytes(read.path, stored, &compared) && compared == read.stamp &&
+                    !kv::CourseBytesNameFolder(stored, kv::PathFolder(read.path));
         } catch (CException&) {
         }
         ProfileEntries = std::move(profile);
@@ -115,10 +109,12 @@ bool CKestrovaDoc::ConfirmFileReadStoresAlike() {
 }
 
 CKestrovaDoc::CopyOutcome CKestrovaDoc::SaveCourseFileByCopy(const CString& path) {
-    if (!IsFileOnDiskCurrent() && !ConfirmFileReadStoresAlike()) {
+    // The file this session wrote, or else the file the course was opened from.
+    const bool ownFile = IsFileOnDiskCurrent();
+    const CString from = ownFile ? m_fileOnDisk.path : m_fileRead.path;
+    if (from.IsEmpty() || IsModified()) {
         return CopyOutcome::NotTried;
     }
-    const CString from = m_fileOnDisk.path;
     const CString fromProject = kv::ProjectFolderOf(from);
     const CString toProject = kv::ProjectFolderOf(path);
     // The copies are what storing writes only into a folder apart from the project folder read.
@@ -126,6 +122,9 @@ CKestrovaDoc::CopyOutcome CKestrovaDoc::SaveCourseFileByCopy(const CString& path
     const std::string realTo = RealPathOf(toProject);
     if (realFrom.empty() || realTo.empty() || !kv::IsExistingFolder(fromProject) ||
         IsSameOrInside(realFrom, realTo) || IsSameOrInside(realTo, realFrom)) {
+        return CopyOutcome::NotTried;
+    }
+    if (!ownFile && !ConfirmFileReadStoresAlike()) {
         return CopyOutcome::NotTried;
     }
     const kv::SaveLeftovers leftovers(toProject);
@@ -182,12 +181,9 @@ CKestrovaDoc::CopyOutcome CKestrovaDoc::SaveCourseFileByCopy(const CString& path
     {
         kv::MessageBoxRecorder quiet;
         try {
-            CMemFile stored;
-            StoreInto(stored, path);
-            std::string bytes;
+            const std::string& stored = StoreIntoMemory(path);
             kv::FileStamp now;
-            alike = quiet.Requests().empty() && kv::ReadFileBytes(path, bytes, stored.Bytes().size() + 1) &&
-                    bytes == stored.Bytes() && kv::GetFileStamp(path, now) && now == written;
+            alike = quiet.Requests().empty() && kv::FileHoldsBytes(path, stored, &now) && now == written;
         } catch (CException&) {
         }
     }

@@ -18,7 +18,6 @@
 
 class CArchive;
 class CFile;
-class CMemFile;
 class CComponentBase;
 class CComponentQuestion;
 class ButtonsFromXML;
@@ -227,8 +226,10 @@ private:
     // opened from (its project folder's profile too), the file still as it was read: then that
     // file is the one on disk for a save elsewhere (m_fileOnDisk). Asked once per opening.
     bool ConfirmFileReadStoresAlike();
-    // Serializes the course as storing it to path does, into file.
-    void StoreInto(CMemFile& file, const CString& path);
+    // Serializes the course as storing it to path does, into the thread's store buffer: the
+    // bytes, kept until the thread's next store (the buffer's memory stays in use between saves,
+    // so that a large course's store faults in no fresh pages).
+    const std::string& StoreIntoMemory(const CString& path);
 
     // The author's defaults over the built-in values while ksv.ini switches them on.
     void ReadNewCourseDefaults();

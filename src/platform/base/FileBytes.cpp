@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <optional>
 #include <random>
 #include <vector>
@@ -231,6 +232,36 @@ BOOL FileBytesWriteBeside(const CString& path, unsigned newMode, bool sync, File
 BOOL WriteFileAtomic(const CString& path, std::string_view bytes, unsigned newMode, bool sync,
                      FileStamp* written) {
     return FileBytesWriteBeside(path, newMode, sync, written, [&](int fd) { return WriteAll(fd, bytes); });
+}
+
+bool FileHoldsBytes(const CString& path, std::string_view bytes, FileStamp* stamp) {
+    struct stat st {};
+    const int in = OpenRegularFileToRead(path.ToUtf8(), st);
+    if (in < 0) {
+        return false;
+    }
+    bool same = static_cast<std::uint64_t>(st.st_size) == bytes.size();
+    constexpr size_t kPiece = 256 * 1024;
+    thread_local std::vector<char> piece(kPiece);
+    size_t at = 0;
+    while (same) {
+        const ssize_t got = ::read(in, piece.data(), kPiece);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            same = got == 0 && at == bytes.size();
+            break;
+        }
+        const size_t n = static_cast<size_t>(got);
+        same = n <= bytes.size() - at && std::memcmp(piece.data(), bytes.data() + at, n) == 0;
+        at += n;
+    }
+    ::close(in);
+    if (same && stamp != nullptr) {
+        *stamp = FileStampFromStat(st);
+    }
+    return same;
 }
 
 BOOL CopyFileAtomic(const CString& source, const CString& target, FileStamp* read) {

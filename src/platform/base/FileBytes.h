@@ -50,4 +50,8 @@ struct AtomicCopy {
 };
 // CopyFileAtomic with the choices above.
 BOOL CopyFileAtomic(const CString& source, const CString& target, const AtomicCopy& how);
+
+// Whether the regular file at path holds exactly bytes, read in pieces. stamp, when given, gets
+// the file's stamp as it was opened.
+bool FileHoldsBytes(const CString& path, std::string_view bytes, FileStamp* stamp = nullptr);
 } // namespace kv

@@ -141,3 +141,38 @@ TEST(CopyFileAtomic, CopiesOnlyTheVersionOfTheSourceAskedForAndStampsTheCopy) {
     EXPECT_TRUE(written == now);
     EXPECT_EQ(kvtest::ReadBytes(to.ToUtf8()), "other bytes");
 }
+
+TEST(FileHoldsBytes, OnlyTheSameBytesOfARegularFileAreHeld) {
+    kvtest::TempDir dir;
+    // More than one piece of the comparison, with every byte value.
+    std::string big(600000, '\0');
+    for (size_t i = 0; i < big.size(); ++i) {
+        big[i] = static_cast<char>(i * 13 % 256);
+    }
+    const CString file(dir.Write("course.ksv", big).c_str());
+    fs::create_directory(dir / "folder.ksv");
+    std::string changed = big;
+    changed[500000] ^= 1;
+    const struct {
+        const char* name;
+        CString path;
+        std::string bytes;
+        bool held;
+    } cases[] = {
+        {"the same bytes", file, big, true},
+        {"one byte changed", file, changed, false},
+        {"one byte fewer", file, big.substr(0, big.size() - 1), false},
+        {"one byte more", file, big + "x", false},
+        {"no file", CString::FromUtf8(dir / "missing.ksv"), big, false},
+        {"a folder", CString::FromUtf8(dir / "folder.ksv"), "", false},
+    };
+    for (const auto& c : cases) {
+        kv::FileStamp stamp;
+        EXPECT_EQ(kv::FileHoldsBytes(c.path, c.bytes, &stamp), c.held) << c.name;
+    }
+    kv::FileStamp stamp;
+    kv::FileStamp now;
+    ASSERT_TRUE(kv::FileHoldsBytes(file, big, &stamp));
+    ASSERT_TRUE(kv::GetFileStamp(file, now));
+    EXPECT_TRUE(stamp == now);
+}
