@@ -484,6 +484,11 @@ BOOL CKestrovaDoc::SaveCourseFile(const CString& path) {
         AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
+    // Whatever the save adds goes again if it fails: under the project folder, and a course file
+    // copied where there was none.
+    const kv::SaveLeftovers added(kv::ProjectFolderOf(path));
+    const bool fileExisted = kv::IsExistingFile(path);
+    bool overCopies = false;
     switch (SaveCourseFileByCopy(path)) {
     case CopyOutcome::Copied:
         SetPathName(path);
@@ -491,16 +496,22 @@ BOOL CKestrovaDoc::SaveCourseFile(const CString& path) {
         return TRUE;
     case CopyOutcome::Failed:
         return FALSE;
-    case CopyOutcome::NotTried:
     case CopyOutcome::StoreOverCopies:
+        overCopies = true;
+        break;
+    case CopyOutcome::NotTried:
         break;
     }
+    const auto removeAdded = [&] {
+        added.RemoveAdded();
+        if (overCopies && !fileExisted) {
+            ::DeleteFile(path);
+        }
+    };
     // A store moves the objects' media into the new place as it goes: a store that fails may
     // leave the course as neither file holds it.
     m_fileOnDisk = FileOnDisk{};
     m_fileRead = FileOnDisk{};
-    // Whatever the save adds under the project folder goes again if it fails.
-    const kv::SaveLeftovers leftovers(kv::ProjectFolderOf(path));
     // The course is written into one buffer the size of its last save, with room to grow.
     const std::string* bytes = nullptr;
     try {
@@ -516,17 +527,17 @@ BOOL CKestrovaDoc::SaveCourseFile(const CString& path) {
         } else {
             text.Format(u"The course could not be saved to\n%s", path);
         }
-        leftovers.RemoveAdded();
+        removeAdded();
         AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     } catch (CException&) {
         CString text;
         text.Format(u"The course could not be saved to\n%s", path);
-        leftovers.RemoveAdded();
+        removeAdded();
         AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     } catch (...) {
-        leftovers.RemoveAdded();
+        removeAdded();
         throw;
     }
     // A new course file is its owner's only (it can hold passwords); it reaches the disk before it
@@ -536,7 +547,7 @@ BOOL CKestrovaDoc::SaveCourseFile(const CString& path) {
         CString text;
         text.Format(u"The course could not be saved to\n%s\n%s", path,
                     kv::GetSystemErrorText(kv::GetLastSystemError()));
-        leftovers.RemoveAdded();
+        removeAdded();
         AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }

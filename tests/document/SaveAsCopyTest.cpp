@@ -386,6 +386,30 @@ TEST(SaveAsCopy, ACopiedCourseNeedsNothingOfTheCourseItWasCopiedFrom) {
     }
 }
 
+TEST(SaveAsCopy, ACopyThatTheStoreWouldNotLeaveAsItIsIsStoredOver) {
+    // A picture gone from the project folder: the store into memory after the copies misses it,
+    // and the course is stored at the new place as usual, which tells of it once.
+    kvtest::ScopedHome home;
+    kvtest::TempDir dir;
+    kv::MessageBoxRecorder boxes;
+    CKestrovaDoc doc;
+    MakeCourse(doc, dir);
+    const std::string file = dir / "Course.ksv";
+    ASSERT_TRUE(doc.SaveCourseFile(CString(file.c_str())));
+    ASSERT_TRUE(fs::remove(dir / "Course/Images/own.jpg"));
+    const std::string target = dir / "elsewhere/Saved.ksv";
+    fs::create_directories(dir / "elsewhere");
+    ASSERT_TRUE(doc.SaveCourseFile(CString(target.c_str())));
+    const auto texts = boxes.Texts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_GE(texts[0].Find(u"own.jpg"), 0) << texts[0].ToUtf8();
+    boxes.Clear();
+    // The course file is the one storing writes (the copies of the rest stay beside it).
+    const std::string saved = kvtest::ReadBytes(target);
+    EXPECT_TRUE(saved == StoredTree(doc, dir / "Stored.ksv")[""]);
+    EXPECT_EQ(boxes.Texts().size(), 1u);
+}
+
 TEST(SaveAsCopy, ACopyThatFindsNoRoomFailsWithTheReasonAndLeavesNothing) {
     // No file may grow past the limit, as on a full disk: the course file (larger) or also a
     // picture copy (a limit below the picture's size).
