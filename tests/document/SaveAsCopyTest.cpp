@@ -152,17 +152,21 @@ std::map<std::string, std::string> WithoutMarker(std::map<std::string, std::stri
     return tree;
 }
 
+// The course saved as dir/Course.ksv by another document, the marker in its project folder.
+std::string SavedWithMarker(const kvtest::TempDir& dir) {
+    const std::string file = dir / "Course.ksv";
+    CKestrovaDoc writer;
+    MakeCourse(writer, dir);
+    EXPECT_TRUE(writer.SaveCourseFile(CString(file.c_str())));
+    WriteBytes((dir.path() / "Course" / kMarker).string(), "notes");
+    return file;
+}
+
 TEST(SaveAsCopy, AnOpenedCourseSavedElsewhereUnchangedIsCopied) {
     kvtest::ScopedHome home;
     kvtest::TempDir dir;
     kv::MessageBoxRecorder boxes;
-    const std::string file = dir / "Course.ksv";
-    {
-        CKestrovaDoc writer;
-        MakeCourse(writer, dir);
-        ASSERT_TRUE(writer.SaveCourseFile(CString(file.c_str())));
-    }
-    WriteBytes((dir.path() / "Course" / kMarker).string(), "notes");
+    const std::string file = SavedWithMarker(dir);
     const auto before = kvtest::TreeOf(dir / "Course");
     const std::string fileBefore = kvtest::ReadBytes(file);
 
@@ -226,16 +230,10 @@ TEST(SaveAsCopy, AnOpenedCourseThatStoresOtherwiseOrChangedIsStored) {
         kvtest::ScopedHome home;
         kvtest::TempDir dir;
         kv::MessageBoxRecorder boxes;
-        const std::string file = dir / "Course.ksv";
-        {
-            CKestrovaDoc writer;
-            MakeCourse(writer, dir);
-            ASSERT_TRUE(writer.SaveCourseFile(CString(file.c_str()))) << c.name;
-        }
+        const std::string file = SavedWithMarker(dir);
         if (c.beforeOpening) {
             c.beforeOpening(file);
         }
-        WriteBytes((dir.path() / "Course" / kMarker).string(), "notes");
         CKestrovaDoc doc;
         ASSERT_TRUE(doc.OpenCourseFile(CString(file.c_str()))) << c.name;
         ASSERT_FALSE(doc.IsModified()) << c.name;
