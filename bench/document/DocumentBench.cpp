@@ -5,7 +5,8 @@
 // unchanged, loaded and saved, saved as a program just started would, saved in place (wall time too),
 // and saved as a new course into a new folder, beside a "cp -r" of the course file and its project
 // folder (their ratio printed; "by copy" where the save copied the file it had just written), and opened and
-// saved as a new course unchanged ("by copy" where it was copied, its ratio to the same cp -r); the pictures
+// saved as a new course unchanged ("by copy" where it was copied, its ratio to the same cp -r), and opened,
+// marked changed and saved as a new course (stored, for comparison); the pictures
 // each save decoded and encoded follow, the file's size after each save, how many texts the load and the save
 // after it read, and the fresh pages the load touched. Usage: document_bench [plain|shared|distinct]... (all
 // three when none is named). With KV_BENCH_KEEP set, each course's folder is kept (and named) for comparing
@@ -292,6 +293,20 @@ bool Run(const char* name, Pictures pictures) {
     }
     const double openedSaveAsWall = WallSeconds(openedStart);
     const bool openedByCopy = kv::IsExistingFile(folder + u"/opened/copy" + marker);
+    // The same course stored there: opened, marked changed, saved as a new course.
+    CKestrovaDoc changed;
+    if (!changed.OpenCourseFile(path)) {
+        std::fprintf(stderr, "load failed\n");
+        return false;
+    }
+    changed.SetModifiedFlag(TRUE);
+    kv::CreateDirectoryPath(folder + u"/stored");
+    const auto storedStart = std::chrono::steady_clock::now();
+    double storedSaveAs = 0;
+    if (!TimedSave(changed, folder + u"/stored/copy.ksv", storedSaveAs)) {
+        return false;
+    }
+    const double storedSaveAsWall = WallSeconds(storedStart);
 
     kv::FileStatus status;
     kv::GetFileStatus(path, status);
@@ -310,6 +325,9 @@ bool Run(const char* name, Pictures pictures) {
     std::printf("  open, then save as into a new folder%s %.3f s CPU, %.3f s wall; save as / cp -r %.2f\n",
                 openedByCopy ? " (by copy)" : "", openedSaveAs, openedSaveAsWall,
                 cp > 0 ? openedSaveAsWall / cp : 0.0);
+    std::printf("  open, mark changed, then save as into a new folder (stored) %.3f s CPU, %.3f s wall; "
+                "save as / cp -r %.2f\n",
+                storedSaveAs, storedSaveAsWall, cp > 0 ? storedSaveAsWall / cp : 0.0);
     std::printf("  pages the load touched first: %ld (4 KB each)\n", loadFaults);
     std::printf("  pictures decoded/encoded by each save: %s\n", g_pictureWork.c_str());
     std::printf("  texts read after loading and saving: %s\n", g_textsRead.c_str());
