@@ -9,6 +9,7 @@
 #include "document/SaveLeftovers.h"
 #include "objects/MediaNames.h"
 #include "platform/base/CopyLedger.h"
+#include "platform/base/Exception.h"
 #include "platform/base/FileBytes.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"
@@ -19,7 +20,9 @@
 
 #include <climits>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 // The path with its folder's links and relative parts resolved (the last name kept as it is);
