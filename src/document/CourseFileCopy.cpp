@@ -4,7 +4,6 @@
 #include "document/CourseFileCopy.h"
 
 #include "document/CourseMedia.h"
-#include "document/CourseProfile.h"
 #include "document/KestrovaDoc.h"
 #include "document/SaveLeftovers.h"
 #include "objects/MediaNames.h"
@@ -20,9 +19,7 @@
 
 #include <climits>
 #include <cstdlib>
-#include <memory>
 #include <string>
-#include <utility>
 
 namespace {
 // The path with its folder's links and relative parts resolved (the last name kept as it is);
@@ -70,54 +67,15 @@ bool CKestrovaDoc::IsFileOnDiskCurrent() const {
            kv::GetFileStamp(m_fileOnDisk.path, now) && now == m_fileOnDisk.stamp;
 }
 
-bool CKestrovaDoc::ConfirmFileReadStoresAlike() {
-    const FileOnDisk read = m_fileRead;
-    m_fileRead = FileOnDisk{};
-    if (read.path.IsEmpty() || IsModified() || read.path != GetPathName()) {
-        return false;
-    }
-    kv::FileStamp now;
-    if (!kv::GetFileStamp(read.path, now) || !(now == read.stamp)) {
-        return false;
-    }
-    // Stored as a save in place stores it, into memory; the profile, which a store writes beside
-    // the course, is compared rather than written. What the store would tell the author (a copy it
-    // could not make) makes the course one to store.
-    const int fileVersion = FileVersion;
-    std::shared_ptr<InternationalProfileFromXML> profile = std::move(ProfileEntries);
-    bool alike = false;
-    {
-        kv::MessageBoxRecorder quiet;
-        try {
-            const std::string& stored = StoreIntoMemory(read.path);
-            kv::FileStamp compared;
-            alike = quiet.Requests().empty() && !IsModified() &&
-                    kv::FileHoldsBytes(read.path, stored, &compared) && compared == read.stamp &&
-                    !kv::CourseBytesNameFolder(stored, kv::PathFolder(read.path));
-        } catch (CException&) {
-        }
-        ProfileEntries = std::move(profile);
-        if (alike && ProfileEntries) {
-            alike = kv::WritesCourseProfile(*this,
-                                            kv::PathJoin(kv::ProjectFolderOf(read.path), u"kv_profile.xml"));
-        }
-        alike = alike && quiet.Requests().empty();
-    }
-    if (!alike) {
-        FileVersion = fileVersion;
-        return false;
-    }
-    m_fileOnDisk = read;
-    return true;
-}
-
 CKestrovaDoc::CopyOutcome CKestrovaDoc::SaveCourseFileByCopy(const CString& path) {
-    // The file this session wrote, or else the file the course was opened from.
-    const bool ownFile = IsFileOnDiskCurrent();
-    const CString from = ownFile ? m_fileOnDisk.path : m_fileRead.path;
-    if (from.IsEmpty() || IsModified()) {
+    // The file this session wrote, or else the file the course was opened from, as it was read.
+    const FileOnDisk source = IsFileOnDiskCurrent() ? m_fileOnDisk : m_fileRead;
+    kv::FileStamp now;
+    if (source.path.IsEmpty() || IsModified() || source.path != GetPathName() ||
+        !kv::GetFileStamp(source.path, now) || !(now == source.stamp)) {
         return CopyOutcome::NotTried;
     }
+    const CString& from = source.path;
     const CString fromProject = kv::ProjectFolderOf(from);
     const CString toProject = kv::ProjectFolderOf(path);
     // The copies are what storing writes only into a folder apart from the project folder read.
@@ -125,9 +83,6 @@ CKestrovaDoc::CopyOutcome CKestrovaDoc::SaveCourseFileByCopy(const CString& path
     const std::string realTo = RealPathOf(toProject);
     if (realFrom.empty() || realTo.empty() || !kv::IsExistingFolder(fromProject) ||
         IsSameOrInside(realFrom, realTo) || IsSameOrInside(realTo, realFrom)) {
-        return CopyOutcome::NotTried;
-    }
-    if (!ownFile && !ConfirmFileReadStoresAlike()) {
         return CopyOutcome::NotTried;
     }
     const kv::SaveLeftovers leftovers(toProject);
@@ -160,11 +115,11 @@ CKestrovaDoc::CopyOutcome CKestrovaDoc::SaveCourseFileByCopy(const CString& path
         return CopyOutcome::NotTried;
     }
     // A new course file is its owner's only and reaches the disk before it takes its name, as a
-    // stored one does; it is copied only as the file this course was written to.
+    // stored one does; it is copied only as the file this course was written to or read from.
     kv::AtomicCopy copy;
     copy.newMode = 0600;
     copy.sync = true;
-    copy.expected = &m_fileOnDisk.stamp;
+    copy.expected = &source.stamp;
     kv::FileStamp written;
     copy.written = &written;
     if (!kv::CopyFileAtomic(from, path, copy)) {
@@ -177,21 +132,33 @@ CKestrovaDoc::CopyOutcome CKestrovaDoc::SaveCourseFileByCopy(const CString& path
     }
     // The objects take their media from the new project folder, as storing the course there leaves
     // them: the course is stored there into memory, every copy that store makes found made (the
-    // ledger knows the copies above). Should that store write anything but the file copied, or
-    // have anything to tell, the course is stored there as usual, over the copies.
+    // ledger knows the copies above). A store that has anything to tell is made again, over the
+    // copies, to tell it; one that writes other bytes than the file copied (a file of an earlier
+    // writer) writes them over it, and the save is that store.
     m_fileOnDisk = FileOnDisk{};
-    bool alike = false;
+    m_fileRead = FileOnDisk{};
+    const std::string* stored = nullptr;
     {
         kv::MessageBoxRecorder quiet;
         try {
-            const std::string& stored = StoreIntoMemory(path);
-            kv::FileStamp now;
-            alike = quiet.Requests().empty() && kv::FileHoldsBytes(path, stored, &now) && now == written;
+            stored = &StoreIntoMemory(path);
         } catch (CException&) {
+            stored = nullptr;
+        }
+        if (!quiet.Requests().empty()) {
+            stored = nullptr;
         }
     }
-    if (!alike) {
+    if (stored == nullptr) {
         return CopyOutcome::StoreOverCopies;
+    }
+    if (!kv::FileHoldsBytes(path, *stored, &now) || !(now == written)) {
+        if (!kv::WriteFileAtomic(path, *stored, 0600, true, &written)) {
+            return CopyOutcome::StoreOverCopies;
+        }
+        if (kv::CourseBytesNameFolder(*stored, kv::PathFolder(path))) {
+            return CopyOutcome::Copied;
+        }
     }
     m_fileOnDisk = FileOnDisk{path, written};
     return CopyOutcome::Copied;

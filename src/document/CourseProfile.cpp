@@ -1,9 +1,6 @@
 #include "document/CourseProfile.h"
 
 #include "document/KestrovaDoc.h"
-#include "platform/base/FileBytes.h"
-#include "platform/base/FileOps.h"
-#include "platform/base/FolderOps.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"
 #include "settings/profile/InternationalProfileFromXML.h"
@@ -53,23 +50,6 @@ BOOL WriteCourseProfile(const CKestrovaDoc& doc, const CString& path) {
         return FALSE;
     }
     return TRUE;
-}
-
-bool WritesCourseProfile(const CKestrovaDoc& doc, const CString& path) {
-    std::string there;
-    if (!doc.ProfileEntries || !ReadFileBytes(path, there)) {
-        return false;
-    }
-    const CString scratch = CreateTempFolder(GetTempFolder(), u"kv-profile-");
-    if (scratch.IsEmpty()) {
-        return false;
-    }
-    const CString written = PathJoin(scratch, u"kv_profile.xml");
-    std::string bytes;
-    const bool alike = doc.ProfileEntries->WriteInternationalProfileXml(written) &&
-                       ReadFileBytes(written, bytes) && bytes == there;
-    RemoveFolderTree(scratch);
-    return alike;
 }
 
 bool GetCourseProfileItems(const CKestrovaDoc& doc, std::vector<ProfileItemText>& items) {

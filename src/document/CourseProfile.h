@@ -24,9 +24,6 @@ BOOL LoadCourseProfile(CKestrovaDoc& doc, const CString& path, bool* extensionFa
 // Writes the course's profile at path (a temporary file renamed over the old one); a failure
 // shows "Unable to write International Profile sundry text to\n<path>" and keeps the old file.
 BOOL WriteCourseProfile(const CKestrovaDoc& doc, const CString& path);
-// Whether the file at path holds exactly what WriteCourseProfile writes for the course; nothing
-// is shown and path is not written.
-bool WritesCourseProfile(const CKestrovaDoc& doc, const CString& path);
 // The items of the course's profile, in order; false when the course has none.
 bool GetCourseProfileItems(const CKestrovaDoc& doc, std::vector<ProfileItemText>& items);
 

@@ -217,15 +217,12 @@ private:
     BOOL OpenCourseFrom(CFile& file, const CString& path);
     enum class CopyOutcome { NotTried, Copied, StoreOverCopies, Failed };
     // The save to path as copies of the course file on disk and its project folder, when the
-    // course is that file's (IsFileOnDiskCurrent) and the copies are what storing it would write;
-    // after the copies the course is moved to them as storing it there would move it. NotTried
+    // course is unchanged since that file was written or read (IsFileOnDiskCurrent, m_fileRead);
+    // then the course is stored there into memory, which moves its objects to the copies as any
+    // store would, and the file copied stays only if that store writes exactly its bytes. NotTried
     // when the course must be stored (nothing is left of the attempt); StoreOverCopies when it
     // must be stored over the copies made; Failed after a message.
     CopyOutcome SaveCourseFileByCopy(const CString& path);
-    // Whether storing the course, unchanged since it was opened, writes exactly the file it was
-    // opened from (its project folder's profile too), the file still as it was read: then that
-    // file is the one on disk for a save elsewhere (m_fileOnDisk). Asked once per opening.
-    bool ConfirmFileReadStoresAlike();
     // Serializes the course as storing it to path does, into the thread's store buffer: the
     // bytes, kept until the thread's next store (the buffer's memory stays in use between saves,
     // so that a large course's store faults in no fresh pages).
@@ -275,7 +272,6 @@ private:
         kv::FileStamp stamp;
     };
     FileOnDisk m_fileOnDisk;
-    // The course file as it was opened, while no save has written it and storing the course has
-    // not been compared with it (no path: none).
+    // The course file as it was opened, until the course is saved (no path: none).
     FileOnDisk m_fileRead;
 };

@@ -189,19 +189,22 @@ TEST(SaveAsCopy, AnOpenedCourseSavedElsewhereUnchangedIsCopied) {
 }
 
 TEST(SaveAsCopy, AnOpenedCourseThatStoresOtherwiseOrChangedIsStored) {
+    // A file of an earlier writer is copied with its project folder and then written over by the
+    // course as stored there; a course or file that changed is stored alone.
     const struct {
         const char* name;
+        bool folderCopied;
         // Changes the file before it is opened, or the course after.
         std::function<void(const std::string& file)> beforeOpening;
         std::function<void(CKestrovaDoc& doc)> afterOpening;
     } cases[] = {
-        {"the file ends where an earlier writer's did (no later settings)",
+        {"the file ends where an earlier writer's did (no later settings)", true,
          [](const std::string& file) {
              const std::string bytes = kvtest::ReadBytes(file);
              WriteBytes(file, bytes.substr(0, bytes.size() - 8));
          },
          nullptr},
-        {"the course's name in the 8-bit string form of older writers",
+        {"the course's name in the 8-bit string form of older writers", true,
          [](const std::string& file) {
              const std::u16string name = u"Copied course";
              std::string wide = std::string("\xFF\xFE\xFF") + static_cast<char>(name.size());
@@ -213,12 +216,12 @@ TEST(SaveAsCopy, AnOpenedCourseThatStoresOtherwiseOrChangedIsStored) {
              WriteBytes(file, bytes);
          },
          nullptr},
-        {"the course changed after opening", nullptr,
+        {"the course changed after opening", false, nullptr,
          [](CKestrovaDoc& doc) {
              doc.NextScreenId = 4321;
              doc.SetModifiedFlag(TRUE);
          }},
-        {"the file was replaced after opening", nullptr,
+        {"the file was replaced after opening", false, nullptr,
          [](CKestrovaDoc& doc) {
              const std::string path = doc.GetPathName().ToUtf8();
              const std::string bytes = kvtest::ReadBytes(path);
@@ -243,8 +246,9 @@ TEST(SaveAsCopy, AnOpenedCourseThatStoresOtherwiseOrChangedIsStored) {
         const std::string target = dir / "elsewhere/Saved.ksv";
         fs::create_directories(dir / "elsewhere");
         ASSERT_TRUE(doc.SaveCourseFile(CString(target.c_str()))) << c.name;
-        EXPECT_FALSE(HasMarker(target)) << c.name;
-        EXPECT_EQ(SavedTree(target), StoredTree(doc, dir / "Stored.ksv")) << c.name;
+        EXPECT_EQ(HasMarker(target), c.folderCopied) << c.name;
+        EXPECT_EQ(WithoutMarker(SavedTree(target)), StoredTree(doc, dir / "Stored.ksv")) << c.name;
+        EXPECT_TRUE(boxes.Texts().empty()) << c.name;
         CKestrovaDoc reopened;
         ASSERT_TRUE(reopened.OpenCourseFile(CString(target.c_str()))) << c.name;
         EXPECT_EQ(reopened.NextScreenId, doc.NextScreenId) << c.name;
