@@ -367,13 +367,16 @@ unsigned ZipCompressorState::EndSearch(unsigned matchStart, unsigned bestLen) {
 }
 
 std::uint64_t ZipCompressorState::Compress() {
-    return m_level <= 3 ? CompressGreedy() : CompressLazy();
+    if (m_level <= 3) {
+        return CompressGreedy();
+    }
+    return m_prefetch ? CompressLazy<true>() : CompressLazy<false>();
 }
 
-void ZipCompressorState::InsertRange(unsigned from, unsigned last) {
-    if (m_prefetch) {
+template <bool Prefetch> void ZipCompressorState::InsertRange(unsigned from, unsigned last) {
+    if constexpr (Prefetch) {
         for (unsigned pos = from; pos <= last; ++pos) {
-            InsertString(pos);
+            InsertString<true>(pos);
         }
         return;
     }
@@ -393,15 +396,15 @@ void ZipCompressorState::InsertRange(unsigned from, unsigned last) {
 
 // A match is emitted only when the match at the next position is not longer. The last two
 // positions are not searched: whatever a search found there would be cut to fewer than three bytes.
-std::uint64_t ZipCompressorState::CompressLazy() {
+template <bool Prefetch> std::uint64_t ZipCompressorState::CompressLazy() {
     std::uint64_t hashChain = 0;
     unsigned matchLength = kMinMatch - 1;
     bool matchAvailable = false;
     while (m_lookahead != 0) {
         unsigned hashHead = 0;
         if (m_lookahead >= static_cast<unsigned>(kMinMatch)) {
-            hashChain = InsertString(m_strStart);
-            PrefetchNextCandidate(m_strStart + 1);
+            hashChain = InsertString<Prefetch>(m_strStart);
+            PrefetchNextCandidate<Prefetch>(m_strStart + 1);
             hashHead = Link1(hashChain);
         }
         m_prevLength = matchLength;
@@ -426,7 +429,7 @@ std::uint64_t ZipCompressorState::CompressLazy() {
             unsigned maxInsert = m_strStart + m_lookahead - kMinMatch;
             bool flush = TallyMatch(m_strStart - 1 - prevMatch, m_prevLength - kMinMatch);
             m_lookahead -= m_prevLength - 1;
-            InsertRange(m_strStart + 1, std::min(m_strStart + m_prevLength - 2, maxInsert));
+            InsertRange<Prefetch>(m_strStart + 1, std::min(m_strStart + m_prevLength - 2, maxInsert));
             m_strStart += m_prevLength - 1;
             matchAvailable = false;
             matchLength = kMinMatch - 1;

@@ -172,7 +172,9 @@ private:
     unsigned LongestMatch(std::uint64_t chain);
     // Keeps the search's best start and returns its length.
     unsigned EndSearch(unsigned matchStart, unsigned bestLen);
-    std::uint64_t CompressLazy();
+    // Prefetch: whether the input fills the window (m_prefetch), fixed per input so that the
+    // loop tests no flag per position.
+    template <bool Prefetch> std::uint64_t CompressLazy();
     std::uint64_t CompressGreedy();
     void UpdateHash(BYTE c) { m_insH = ((m_insH << kHashShift) ^ c) & kHashMask; }
     // The hash of the three bytes at p, as three updates of the rolling hash leave it.
@@ -181,10 +183,13 @@ private:
     }
     // Inserts pos into its hash chain; returns the chain as it was (its first four positions).
     std::uint64_t InsertString(unsigned pos) {
+        return m_prefetch ? InsertString<true>(pos) : InsertString<false>(pos);
+    }
+    template <bool Prefetch> std::uint64_t InsertString(unsigned pos) {
         // The entry an insert a few positions on will read: on input that matches little, the
         // inserts' loads from the table would otherwise wait one after another.
         constexpr unsigned kAhead = 8;
-        if (m_prefetch) {
+        if constexpr (Prefetch) {
             __builtin_prefetch(&m_head[HashAt(m_window + pos + kAhead)]);
         }
         UpdateHash(m_window[pos + kMinMatch - 1]);
@@ -194,10 +199,10 @@ private:
         return chain;
     }
     // Inserts the positions from to last, in order.
-    void InsertRange(unsigned from, unsigned last);
+    template <bool Prefetch> void InsertRange(unsigned from, unsigned last);
     // The window bytes of the first candidate of the search at pos, as far as the chain is known.
-    void PrefetchNextCandidate(unsigned pos) const {
-        if (m_prefetch) {
+    template <bool Prefetch> void PrefetchNextCandidate(unsigned pos) const {
+        if constexpr (Prefetch) {
             __builtin_prefetch(m_window + Link1(m_head[HashAt(m_window + pos)]));
         }
     }
