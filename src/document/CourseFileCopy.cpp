@@ -142,7 +142,8 @@ CKestrovaDoc::CopyOutcome CKestrovaDoc::SaveCourseFileByCopy(const CString& path
         kv::MessageBoxRecorder quiet;
         try {
             stored = &StoreIntoMemory(path);
-        } catch (CException&) {
+        } catch (...) {
+            // Told, or given up with what was added, by the store made again.
             stored = nullptr;
         }
         if (!quiet.Requests().empty()) {
