@@ -489,7 +489,7 @@ BOOL CKestrovaDoc::SaveCourseFile(const CString& path) {
     const kv::SaveLeftovers added(kv::ProjectFolderOf(path));
     const bool fileExisted = kv::IsExistingFile(path);
     bool overCopies = false;
-    switch (SaveCourseFileByCopy(path)) {
+    switch (SaveCourseFileByCopy(path, added)) {
     case CopyOutcome::Copied:
         SetPathName(path);
         SetModifiedFlag(FALSE);

@@ -67,9 +67,11 @@ bool CKestrovaDoc::IsFileOnDiskCurrent() const {
            kv::GetFileStamp(m_fileOnDisk.path, now) && now == m_fileOnDisk.stamp;
 }
 
-CKestrovaDoc::CopyOutcome CKestrovaDoc::SaveCourseFileByCopy(const CString& path) {
-    // The file this session wrote, or else the file the course was opened from, as it was read.
-    const FileOnDisk source = IsFileOnDiskCurrent() ? m_fileOnDisk : m_fileRead;
+CKestrovaDoc::CopyOutcome CKestrovaDoc::SaveCourseFileByCopy(const CString& path,
+                                                             const kv::SaveLeftovers& leftovers) {
+    // The file this session wrote, or else the file the course was opened from, as it was read
+    // (a save clears the second, an opening the first).
+    const FileOnDisk source = m_fileOnDisk.path.IsEmpty() ? m_fileRead : m_fileOnDisk;
     kv::FileStamp now;
     if (source.path.IsEmpty() || IsModified() || source.path != GetPathName() ||
         !kv::GetFileStamp(source.path, now) || !(now == source.stamp)) {
@@ -85,7 +87,6 @@ CKestrovaDoc::CopyOutcome CKestrovaDoc::SaveCourseFileByCopy(const CString& path
         IsSameOrInside(realFrom, realTo) || IsSameOrInside(realTo, realFrom)) {
         return CopyOutcome::NotTried;
     }
-    const kv::SaveLeftovers leftovers(toProject);
     auto outOfRoom = [&](const CString& file, DWORD error) {
         leftovers.RemoveAdded();
         CString text;

@@ -27,6 +27,7 @@ class InternationalProfileFromXML;
 namespace kv {
 class FieldStream;
 class PasswordVault;
+class SaveLeftovers;
 enum class ScreenRun { Main, Popups, Glossary, Background };
 } // namespace kv
 
@@ -221,8 +222,9 @@ private:
     // then the course is stored there into memory, which moves its objects to the copies as any
     // store would, and the file copied stays only if that store writes exactly its bytes. NotTried
     // when the course must be stored (nothing is left of the attempt); StoreOverCopies when it
-    // must be stored over the copies made; Failed after a message.
-    CopyOutcome SaveCourseFileByCopy(const CString& path);
+    // must be stored over the copies made; Failed after a message. leftovers: what was under the
+    // new project folder before the save, removed again when the attempt fails.
+    CopyOutcome SaveCourseFileByCopy(const CString& path, const kv::SaveLeftovers& leftovers);
     // Serializes the course as storing it to path does, into the thread's store buffer: the
     // bytes, kept until the thread's next store (the buffer's memory stays in use between saves,
     // so that a large course's store faults in no fresh pages).
