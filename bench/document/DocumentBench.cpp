@@ -280,33 +280,36 @@ bool Run(const char* name, Pictures pictures) {
     // writes, left in the project folder, says whether it was.
     const CString marker = u"/Images/bench marker.txt";
     kv::WriteFileAtomic(folder + u"/bench" + marker, "marker");
-    CKestrovaDoc opened;
-    if (!opened.OpenCourseFile(path)) {
-        std::fprintf(stderr, "load failed\n");
-        return false;
-    }
-    kv::CreateDirectoryPath(folder + u"/opened");
-    const auto openedStart = std::chrono::steady_clock::now();
+    // Opened (and marked changed when asked) and saved as a new course into folder/sub.
+    auto openAndSaveAs = [&](const CString& sub, bool markChanged, double& cpu, double& wall) {
+        CKestrovaDoc doc;
+        if (!doc.OpenCourseFile(path)) {
+            std::fprintf(stderr, "load failed\n");
+            return false;
+        }
+        if (markChanged) {
+            doc.SetModifiedFlag(TRUE);
+        }
+        kv::CreateDirectoryPath(folder + u"/" + sub);
+        const auto start = std::chrono::steady_clock::now();
+        if (!TimedSave(doc, folder + u"/" + sub + u"/copy.ksv", cpu)) {
+            return false;
+        }
+        wall = WallSeconds(start);
+        return true;
+    };
     double openedSaveAs = 0;
-    if (!TimedSave(opened, folder + u"/opened/copy.ksv", openedSaveAs)) {
+    double openedSaveAsWall = 0;
+    if (!openAndSaveAs(u"opened", false, openedSaveAs, openedSaveAsWall)) {
         return false;
     }
-    const double openedSaveAsWall = WallSeconds(openedStart);
     const bool openedByCopy = kv::IsExistingFile(folder + u"/opened/copy" + marker);
-    // The same course stored there: opened, marked changed, saved as a new course.
-    CKestrovaDoc changed;
-    if (!changed.OpenCourseFile(path)) {
-        std::fprintf(stderr, "load failed\n");
-        return false;
-    }
-    changed.SetModifiedFlag(TRUE);
-    kv::CreateDirectoryPath(folder + u"/stored");
-    const auto storedStart = std::chrono::steady_clock::now();
+    // The same course stored there.
     double storedSaveAs = 0;
-    if (!TimedSave(changed, folder + u"/stored/copy.ksv", storedSaveAs)) {
+    double storedSaveAsWall = 0;
+    if (!openAndSaveAs(u"stored", true, storedSaveAs, storedSaveAsWall)) {
         return false;
     }
-    const double storedSaveAsWall = WallSeconds(storedStart);
 
     kv::FileStatus status;
     kv::GetFileStatus(path, status);
