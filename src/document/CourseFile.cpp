@@ -28,7 +28,9 @@
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace kv {
 [[noreturn]] void ThrowPasswordProtectionError(int field) {
@@ -472,6 +474,22 @@ const std::string& CKestrovaDoc::StoreIntoMemory(const CString& path) {
     return file.Bytes();
 }
 
+bool CKestrovaDoc::ReturnMediaAfterFailedSave(const CString& previous, const CString& path) {
+    const CString from = kv::ProjectFolderOf(previous);
+    const CString to = kv::ProjectFolderOf(path);
+    std::error_code ec;
+    if (previous.IsEmpty() || from == to || std::filesystem::equivalent(from.ToUtf8(), to.ToUtf8(), ec)) {
+        return false;
+    }
+    kv::MessageBoxRecorder quiet;
+    try {
+        StoreIntoMemory(previous);
+    } catch (...) {
+        return false;
+    }
+    return quiet.Requests().empty();
+}
+
 BOOL CKestrovaDoc::SaveCourseFile(const CString& path) {
     // A name the file system refuses or a read-only place stops the save before anything is made.
     CString refusal = kv::DescribeTooLongSaveName(path);
@@ -502,8 +520,11 @@ BOOL CKestrovaDoc::SaveCourseFile(const CString& path) {
     case CopyOutcome::NotTried:
         break;
     }
+    const CString previous = GetPathName();
     const auto removeAdded = [&] {
-        added.RemoveAdded();
+        if (ReturnMediaAfterFailedSave(previous, path)) {
+            added.RemoveAdded();
+        }
         if (overCopies && !fileExisted) {
             ::DeleteFile(path);
         }

@@ -229,6 +229,12 @@ private:
     // bytes, kept until the thread's next store (the buffer's memory stays in use between saves,
     // so that a large course's store faults in no fresh pages).
     const std::string& StoreIntoMemory(const CString& path);
+    // After a store to path that failed: the objects, which that store moved onto the media it
+    // copied under path's project folder, go back to the course file they came from (a store into
+    // memory there). True when those copies may go: the objects show none of them (the store
+    // there had nothing to tell); false for a first save, a save into the same project folder, or
+    // a store back that missed a file, where the objects keep the copies they show.
+    bool ReturnMediaAfterFailedSave(const CString& previous, const CString& path);
 
     // The author's defaults over the built-in values while ksv.ini switches them on.
     void ReadNewCourseDefaults();

@@ -4,6 +4,7 @@
 #include "platform/base/FileOps.h"
 #include "platform/base/Path.h"
 #include "platform/base/UserFolders.h"
+#include "platform/image/CxImage.h"
 #include "shell/ProgramInfo.h"
 #include "support/TempDir.h"
 
@@ -38,6 +39,19 @@ void EnsureDefaultSounds() {
 
 CMetaMPage* NewScreen(int id, const char* name, const char* key, int type) {
     return new CMetaMPage(id, name, u"banner", u"source.doc", 1, key, type, -1);
+}
+
+CString WritePhoto(const std::string& path, int seed) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    CxImage picture(64, 48, 24);
+    for (long y = 0; y < 48; ++y) {
+        for (long x = 0; x < 64; ++x) {
+            picture.SetPixelColor(x, y, RGB((x + seed) % 256, (y * 3) % 256, (x + y + seed) % 256));
+        }
+    }
+    const CString file = CString::FromUtf8(path);
+    picture.Save(file, CXIMAGE_FORMAT_JPG);
+    return file;
 }
 
 void FillEveryStoredSetting(CKestrovaDoc& doc, const std::string& mediaFolder) {
@@ -967,7 +981,20 @@ int InChild(const std::function<int()>& body) {
 
 bool FullDiskPast(std::size_t bytes) {
     ::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{static_cast<rlim_t>(bytes), static_cast<rlim_t>(bytes)};
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) != 0) {
+        return false;
+    }
+    limit.rlim_cur = static_cast<rlim_t>(bytes);
+    return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
+bool DiskRoomAgain() {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) != 0) {
+        return false;
+    }
+    limit.rlim_cur = limit.rlim_max;
     return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
 }
 

@@ -23,6 +23,8 @@ std::string DiffSettings(const CourseSettings& a, const CourseSettings& b);
 // The differences between the screens of two courses ("" when none).
 std::string DiffScreens(const CKestrovaDoc& a, const CKestrovaDoc& b);
 CMetaMPage* NewScreen(int id, const char* name, const char* key, int type = 2);
+// A small photo (JPEG, 64 x 48) at path, its pixels set from seed; the path.
+CString WritePhoto(const std::string& path, int seed);
 
 // Runs body in a child process; the child's exit status is the test's result (1000 + the signal
 // that ended it).
@@ -30,6 +32,8 @@ int InChild(const std::function<int()>& body);
 // From now on no file of this process may grow past bytes: the writes of a larger save fail as
 // they would on a full disk. False when the limit cannot be set.
 bool FullDiskPast(std::size_t bytes);
+// Lifts that limit again.
+bool DiskRoomAgain();
 // Every file and folder under the folder, with the bytes of each file ("/" for a folder).
 std::map<std::string, std::string> TreeOf(const std::filesystem::path& folder);
 } // namespace kvtest
