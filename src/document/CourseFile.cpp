@@ -502,8 +502,8 @@ BOOL CKestrovaDoc::SaveCourseFile(const CString& path) {
         AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
-    // Whatever the save adds goes again if it fails: under the project folder, and a course file
-    // copied where there was none.
+    // Whatever the save adds goes again if it fails: a course file copied where there was none, and
+    // what it added under the project folder once the objects show none of it.
     const kv::SaveLeftovers added(kv::ProjectFolderOf(path));
     const bool fileExisted = kv::IsExistingFile(path);
     bool overCopies = false;

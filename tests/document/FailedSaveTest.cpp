@@ -32,8 +32,8 @@ void MakeCourse(CKestrovaDoc& doc, const kvtest::TempDir& dir) {
     doc.EnableAutoBackup = 0;
     auto* screen = kvtest::NewScreen(900, "Pictures", "P");
     for (int i = 0; i < 3; ++i) {
-        screen->AddComponent(NewPicture(kvtest::WritePhoto(dir / ("media/photo" + std::to_string(i) + ".jpg"), i),
-                                        100 * i));
+        screen->AddComponent(
+            NewPicture(kvtest::WritePhoto(dir / ("media/photo" + std::to_string(i) + ".jpg"), i), 100 * i));
     }
     doc.AddScreen(screen, nullptr, FALSE, FALSE);
 }
@@ -65,7 +65,8 @@ TEST(FailedSave, EveryPictureStaysOnAFileThatExists) {
     // The course file is larger than the limit, every picture copy smaller: the store copies the
     // pictures, then the course file cannot be written.
     enum class Save { ElsewhereAfterASave, FirstOfANewCourse, InPlaceWithANewPicture };
-    for (const Save how : {Save::ElsewhereAfterASave, Save::FirstOfANewCourse, Save::InPlaceWithANewPicture}) {
+    for (const Save how :
+         {Save::ElsewhereAfterASave, Save::FirstOfANewCourse, Save::InPlaceWithANewPicture}) {
         kvtest::ScopedHome home;
         kvtest::TempDir dir;
         const int result = kvtest::InChild([&]() -> int {
@@ -83,7 +84,8 @@ TEST(FailedSave, EveryPictureStaysOnAFileThatExists) {
                 limit = static_cast<size_t>(fs::file_size(first)) - 1;
             }
             if (how == Save::InPlaceWithANewPicture) {
-                doc.Screens.GetHead()->AddComponent(NewPicture(kvtest::WritePhoto(dir / "media/new.jpg", 7), 400));
+                doc.Screens.GetHead()->AddComponent(
+                    NewPicture(kvtest::WritePhoto(dir / "media/new.jpg", 7), 400));
                 ++pictures;
             }
             doc.SetModifiedFlag(TRUE);
