@@ -474,16 +474,16 @@ const std::string& CKestrovaDoc::StoreIntoMemory(const CString& path) {
     return file.Bytes();
 }
 
-bool CKestrovaDoc::ReturnMediaAfterFailedSave(const CString& previous, const CString& path) {
-    const CString from = kv::ProjectFolderOf(previous);
-    const CString to = kv::ProjectFolderOf(path);
+bool CKestrovaDoc::ReturnObjectsToCourse(const CString& course, const CString& storedAt) {
+    const CString own = kv::ProjectFolderOf(course);
+    const CString other = kv::ProjectFolderOf(storedAt);
     std::error_code ec;
-    if (previous.IsEmpty() || from == to || std::filesystem::equivalent(from.ToUtf8(), to.ToUtf8(), ec)) {
+    if (course.IsEmpty() || own == other || std::filesystem::equivalent(own.ToUtf8(), other.ToUtf8(), ec)) {
         return false;
     }
     kv::MessageBoxRecorder quiet;
     try {
-        StoreIntoMemory(previous);
+        StoreIntoMemory(course);
     } catch (...) {
         return false;
     }
@@ -522,7 +522,7 @@ BOOL CKestrovaDoc::SaveCourseFile(const CString& path) {
     }
     const CString previous = GetPathName();
     const auto removeAdded = [&] {
-        if (ReturnMediaAfterFailedSave(previous, path)) {
+        if (ReturnObjectsToCourse(previous, path)) {
             added.RemoveAdded();
         }
         if (overCopies && !fileExisted) {

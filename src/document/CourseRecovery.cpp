@@ -26,6 +26,10 @@ CString CKestrovaDoc::SaveRecoveryCopy(const CString& fallbackFolder) {
     path.Format(u"%s/%s recovery %s.ksv", folder, name, stamp);
     const BOOL modified = IsModified();
     const BOOL saved = SaveCourseFile(path);
+    // The course goes on from its own file's media, not the copy's.
+    if (saved) {
+        ReturnObjectsToCourse(coursePath, path);
+    }
     SetPathName(coursePath);
     SetModifiedFlag(modified);
     return saved ? path : CString();

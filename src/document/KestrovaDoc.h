@@ -229,12 +229,13 @@ private:
     // bytes, kept until the thread's next store (the buffer's memory stays in use between saves,
     // so that a large course's store faults in no fresh pages).
     const std::string& StoreIntoMemory(const CString& path);
-    // After a store to path that failed: the objects, which that store moved onto the media it
-    // copied under path's project folder, go back to the course file they came from (a store into
-    // memory there). True when those copies may go: the objects show none of them (the store
-    // there had nothing to tell); false for a first save, a save into the same project folder, or
-    // a store back that missed a file, where the objects keep the copies they show.
-    bool ReturnMediaAfterFailedSave(const CString& previous, const CString& path);
+    // After a store to storedAt that did not make it the course's file (it failed, or made a
+    // recovery copy): the objects, which that store moved onto the media it copied under its
+    // project folder, go back to the course file's own (a store into memory there). True when the
+    // objects show none of storedAt's copies: course is another project folder's, and the store
+    // there had nothing to tell. False for a course without a file or with the same project
+    // folder, or a store back that missed a file: the objects keep the copies they show.
+    bool ReturnObjectsToCourse(const CString& course, const CString& storedAt);
 
     // The author's defaults over the built-in values while ksv.ini switches them on.
     void ReadNewCourseDefaults();

@@ -1,5 +1,6 @@
-// A save that fails after its store copied media into the project folder leaves every object on a
-// file that exists: the course saved again, or elsewhere, has all of its pictures.
+// A store that does not make its place the course's (a save that fails after copying media into
+// the project folder, a recovery copy) leaves every object on a file that exists, its own course's
+// where it has one: the course saved again, or elsewhere, has all of its pictures.
 #include "CourseFixtures.h"
 
 #include "document/KestrovaDoc.h"
@@ -131,5 +132,32 @@ TEST(FailedSave, EveryPictureStaysOnAFileThatExists) {
         });
         EXPECT_EQ(result, 0) << static_cast<int>(how);
     }
+}
+TEST(FailedSave, ARecoveryCopyLeavesTheCourseOnItsOwnMedia) {
+    kvtest::ScopedHome home;
+    kvtest::TempDir dir;
+    kv::MessageBoxRecorder boxes;
+    CKestrovaDoc doc;
+    MakeCourse(doc, dir);
+    const std::string course = dir / "Lesson.ksv";
+    ASSERT_TRUE(doc.SaveCourseFile(CString::FromUtf8(course)));
+    doc.Screens.GetHead()->AddComponent(NewPicture(kvtest::WritePhoto(dir / "media/new.jpg", 7), 400));
+    doc.SetModifiedFlag(TRUE);
+    const CString copy = doc.SaveRecoveryCopy(CString(dir / "fallback"));
+    ASSERT_FALSE(copy.IsEmpty());
+    EXPECT_EQ(doc.GetPathName(), CString::FromUtf8(course));
+    EXPECT_TRUE(doc.IsModified());
+    const std::string own = (dir.path() / "Lesson/").string();
+    for (const std::string& file : PictureFiles(doc)) {
+        EXPECT_EQ(file.compare(0, own.size(), own), 0) << file;
+    }
+    // The recovery copy may go: the course saves with every picture.
+    fs::remove(copy.ToUtf8());
+    fs::remove_all(fs::path(copy.ToUtf8()).replace_extension());
+    ASSERT_TRUE(doc.SaveCourse());
+    CKestrovaDoc reopened;
+    ASSERT_TRUE(reopened.OpenCourseFile(CString::FromUtf8(course)));
+    EXPECT_EQ(PicturesFound(reopened, 4), 4);
+    EXPECT_TRUE(boxes.Texts().empty());
 }
 } // namespace
