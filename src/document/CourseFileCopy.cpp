@@ -20,6 +20,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <future>
 #include <mutex>
 #include <string>
 
@@ -134,29 +135,37 @@ CKestrovaDoc::CopyOutcome CKestrovaDoc::SaveCourseFileByCopy(const CString& path
     copy.expected = &source.stamp;
     kv::FileStamp written;
     copy.written = &written;
-    if (!kv::CopyFileAtomic(from, path, copy)) {
-        const DWORD error = kv::GetLastSystemError();
-        if (kv::IsNoRoomError(error)) {
-            return outOfRoom(path, error);
+    struct FileCopied {
+        bool done;
+        DWORD error;
+    };
+    std::future<FileCopied> fileCopy = std::async(std::launch::async, [&] {
+        const bool done = kv::CopyFileAtomic(from, path, copy) != FALSE;
+        return FileCopied{done, done ? DWORD{0} : kv::GetLastSystemError()};
+    });
+    // The objects take their media from the new project folder, as storing the course there leaves
+    // them. After a file this session stored, each path moves to the copy made of its file (found
+    // while the course file is copied); a course whose move finds a path the copies do not answer
+    // for is stored. Otherwise the course is stored there into memory, every copy that store makes
+    // found made (the ledger knows the copies above). A store that has anything to tell is made
+    // again, over the copies, to tell it; one that writes other bytes than the file copied (a file
+    // of an earlier writer) writes them over it, and the save is that store.
+    kv::ProjectFolderMove move(fromProject, toProject, made);
+    const bool movable = storedHere && kv::HandCourseMedia(*this, move);
+    const FileCopied copied = fileCopy.get();
+    if (!copied.done) {
+        if (kv::IsNoRoomError(copied.error)) {
+            return outOfRoom(path, copied.error);
         }
         leftovers.RemoveAdded();
         return CopyOutcome::NotTried;
     }
-    // The objects take their media from the new project folder, as storing the course there leaves
-    // them. After a file this session stored, each path moves to the copy made of its file; a
-    // course whose move finds a path the copies do not answer for is stored. Otherwise the course
-    // is stored there into memory, every copy that store makes found made (the ledger knows the
-    // copies above). A store that has anything to tell is made again, over the copies, to tell
-    // it; one that writes other bytes than the file copied (a file of an earlier writer) writes
-    // them over it, and the save is that store.
     m_fileOnDisk = FileOnDisk{};
     m_fileRead = FileOnDisk{};
-    if (storedHere) {
-        kv::ProjectFolderMove move(fromProject, toProject, made);
-        if (kv::MoveCourseProjectFolder(*this, move)) {
-            m_fileOnDisk = FileOnDisk{path, written};
-            return CopyOutcome::Copied;
-        }
+    if (movable) {
+        kv::MoveCourseMedia(*this, move);
+        m_fileOnDisk = FileOnDisk{path, written};
+        return CopyOutcome::Copied;
     }
     const std::string* stored = nullptr;
     {

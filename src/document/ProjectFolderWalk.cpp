@@ -46,25 +46,27 @@ void MoveScreen(CMetaMPage& screen, kv::ProjectFolderMove& move) {
 } // namespace
 
 namespace kv {
-bool MoveCourseProjectFolder(CKestrovaDoc& doc, ProjectFolderMove& move) {
+bool HandCourseMedia(CKestrovaDoc& doc, ProjectFolderMove& move) {
     // The profile file is written anew by every store.
     if (doc.ProfileEntries) {
         move.Refuse();
     }
     MoveSettingsMedia(doc, move);
     for (CScreenList* list : {&doc.Screens, &doc.PopupScreens, &doc.GlossaryScreens}) {
-        for (POSITION s = list->GetHeadPosition(); s != nullptr;) {
+        for (POSITION s = list->GetHeadPosition(); s != nullptr && !move.Refused();) {
             MoveScreen(*list->GetNext(s), move);
         }
     }
     if (doc.BackgroundScreen != nullptr) {
         MoveScreen(*doc.BackgroundScreen, move);
     }
-    if (!move.Apply()) {
-        return false;
+    return !move.Refused();
+}
+
+void MoveCourseMedia(CKestrovaDoc& doc, ProjectFolderMove& move) {
+    if (move.Apply()) {
+        doc.TopicPictureCounter = 0;
+        doc.FileVersion = kCourseFileVersion;
     }
-    doc.TopicPictureCounter = 0;
-    doc.FileVersion = kCourseFileVersion;
-    return true;
 }
 } // namespace kv

@@ -6,8 +6,9 @@
 class CKestrovaDoc;
 
 namespace kv {
-// Hands the settings' media and every object's to the move, in the order a store copies them,
-// and leaves the course as storing it at the move's new place would: true when the move was
-// made, false (the course unchanged) when it was refused.
-bool MoveCourseProjectFolder(CKestrovaDoc& doc, ProjectFolderMove& move);
+// Hands the settings' media and every object's to the move: false when it was refused.
+bool HandCourseMedia(CKestrovaDoc& doc, ProjectFolderMove& move);
+// Makes a move that was not refused, leaving the course as storing it at the move's new place
+// would.
+void MoveCourseMedia(CKestrovaDoc& doc, ProjectFolderMove& move);
 } // namespace kv

@@ -10,29 +10,32 @@ void ProjectFolderMove::Media(CString& path) {
     if (path.IsEmpty() || m_refused) {
         return;
     }
-    if (path.GetLength() <= m_from.GetLength() || path.Left(m_from.GetLength()) != m_from) {
-        m_refused = true;
-        return;
-    }
-    CString moved = m_to + path.Mid(m_from.GetLength());
-    auto [at, added] = m_checked.try_emplace(moved, false);
+    auto [at, added] = m_moved.try_emplace(path);
     if (added) {
+        const std::u16string& old = path.str();
+        const std::u16string& from = m_from.str();
         FileStamp stamp;
-        at->second = GetFileStamp(moved, stamp) && m_made.count(KeyOf(stamp)) != 0;
+        if (old.size() > from.size() && old.compare(0, from.size(), from) == 0) {
+            CString moved =
+                m_to + CString(old.data() + from.size(), static_cast<int>(old.size() - from.size()));
+            if (GetFileStamp(moved, stamp) && m_made.count(KeyOf(stamp)) != 0) {
+                at->second = std::move(moved);
+            }
+        }
     }
-    if (!at->second) {
+    if (at->second.IsEmpty()) {
         m_refused = true;
         return;
     }
-    m_moves.emplace_back(&path, std::move(moved));
+    m_moves.emplace_back(&path, &at->second);
 }
 
 bool ProjectFolderMove::Apply() {
     if (m_refused) {
         return false;
     }
-    for (auto& [path, moved] : m_moves) {
-        *path = std::move(moved);
+    for (const auto& [path, moved] : m_moves) {
+        *path = *moved;
     }
     m_moves.clear();
     return true;

@@ -38,8 +38,9 @@ private:
     CString m_from; // the old project folder and a separator
     CString m_to;
     const MadeFiles& m_made;
-    std::unordered_map<CString, bool> m_checked; // new path: made by the copy
-    std::vector<std::pair<CString*, CString>> m_moves;
+    // Each old path met: the same place in the new folder, "" when the copy did not make it.
+    std::unordered_map<CString, CString> m_moved;
+    std::vector<std::pair<CString*, const CString*>> m_moves;
     bool m_refused = false;
 };
 } // namespace kv
