@@ -683,4 +683,32 @@ TEST(SaveAsCopy, ACourseSavedByCopyWithEveryKindIsWholeOnceTheOldCourseIsGone) {
     ASSERT_TRUE(reopened.SaveCourseFile(CString(dir / "again/Again.ksv")));
     EXPECT_TRUE(boxes.Texts().empty()) << boxes.Texts()[0].ToUtf8();
 }
+
+TEST(SaveAsCopy, AFileTheLastStoreCouldNotCopyInIsCopiedInByTheStoreAtTheNewPlace) {
+    // The sound was missing when the course was saved: the object kept its own path, outside the
+    // project folder. Found again, it is copied in when the course is saved elsewhere.
+    kvtest::ScopedHome home;
+    kvtest::TempDir dir;
+    kv::MessageBoxRecorder boxes;
+    kvtest::FakeViews views;
+    CKestrovaDoc doc;
+    MakeCourse(doc, dir);
+    auto* audio = new CComponentAudio();
+    audio->SetPlayButton(1);
+    const std::string sound = dir / "media/late.mp3";
+    audio->SetSoundFile(CString(sound.c_str()));
+    doc.Screens.GetHead()->AddComponent(audio);
+    ASSERT_TRUE(doc.SaveCourseFile(CString(dir / "Course.ksv")));
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    ASSERT_TRUE(doc.IsFileOnDiskCurrent());
+    boxes.Clear();
+    WriteBytes(sound, "sound");
+    fs::create_directories(dir / "elsewhere");
+    views.progress.clear();
+    ASSERT_TRUE(doc.SaveCourseFile(CString(dir / "elsewhere/Saved.ksv")));
+    EXPECT_TRUE(StoredScreens(views));
+    EXPECT_TRUE(boxes.Texts().empty()) << boxes.Texts()[0].ToUtf8();
+    EXPECT_EQ(audio->GetAudioFile(), CString(dir / "elsewhere/Saved/Sounds/late.mp3"));
+    EXPECT_EQ(kvtest::ReadBytes(dir / "elsewhere/Saved/Sounds/late.mp3"), "sound");
+}
 } // namespace
