@@ -3,6 +3,7 @@
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "objects/ComponentBase.h"
+#include "questions/ComponentQuestion.h"
 
 namespace {
 // The settings that name media, each under the condition on which SerializeSettings copies it.
@@ -32,7 +33,7 @@ void MoveSettingsMedia(CKestrovaDoc& doc, kv::ProjectFolderMove& move) {
                            &doc.AudioTryAgainFile, &doc.AssessmentAudioCorrectFile,
                            &doc.AssessmentAudioWrongFile, &doc.AssessmentAudioTryAgainFile}) {
         // The panel's text stays as it is.
-        if (*sound != u"Browse/record...") {
+        if (*sound != kv::kBrowseRecord) {
             move.Media(*sound);
         }
     }
