@@ -593,7 +593,7 @@ bool StoredScreens(const kvtest::FakeViews& views) {
     return false;
 }
 
-TEST(SaveAsCopy, EveryKindsMediaMovesToTheCopiesAsAStoreThereLeavesIt) {
+TEST(SaveAsCopy, TheMediaOfEveryKindMoveToTheCopiesAsAStoreThereLeavesThem) {
     kvtest::ScopedHome home;
     kvtest::TempDir dir;
     kv::MessageBoxRecorder boxes;
