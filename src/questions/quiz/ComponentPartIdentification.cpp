@@ -247,7 +247,7 @@ void CComponentPartIdentification::DumpFields(kv::FieldDump& out) {
 
 void CComponentPartIdentification::MoveProjectFolder(kv::ProjectFolderMove& move) {
     CComponentQuizQuestion::MoveProjectFolder(move);
-    if (m_strImageFile.IsEmpty() || m_bKeepPaths) {
+    if (m_strImageFile.IsEmpty()) {
         return;
     }
     // A picture reduced to fit is reduced again from its reduced copy.
@@ -255,6 +255,8 @@ void CComponentPartIdentification::MoveProjectFolder(kv::ProjectFolderMove& move
         move.Refuse();
         return;
     }
-    move.Media(m_strImageFile);
+    if (!m_bKeepPaths) {
+        move.Media(m_strImageFile);
+    }
     move.Media(m_strStoredCopy);
 }
