@@ -5,6 +5,7 @@
 
 #include "document/CourseMedia.h"
 #include "document/KestrovaDoc.h"
+#include "document/ProjectFolderWalk.h"
 #include "document/SaveLeftovers.h"
 #include "objects/MediaNames.h"
 #include "platform/base/CopyLedger.h"
@@ -19,6 +20,8 @@
 
 #include <climits>
 #include <cstdlib>
+#include <future>
+#include <mutex>
 #include <string>
 
 namespace {
@@ -72,6 +75,9 @@ CKestrovaDoc::CopyOutcome CKestrovaDoc::SaveCourseFileByCopy(const CString& path
     // The file this session wrote, or else the file the course was opened from, as it was read
     // (a save clears the second, an opening the first).
     const FileOnDisk source = m_fileOnDisk.path.IsEmpty() ? m_fileRead : m_fileOnDisk;
+    // A file this session stored holds the store's own bytes: only the objects' media paths differ
+    // from a store at the new place.
+    const bool storedHere = !m_fileOnDisk.path.IsEmpty();
     kv::FileStamp now;
     if (source.path.IsEmpty() || IsModified() || source.path != GetPathName() ||
         !kv::GetFileStamp(source.path, now) || !(now == source.stamp)) {
@@ -102,8 +108,14 @@ CKestrovaDoc::CopyOutcome CKestrovaDoc::SaveCourseFileByCopy(const CString& path
     }
     kv::CopyLedger& ledger = kv::GetCopyLedger();
     kv::TreeCopy how;
-    how.copied = [&ledger](const kv::FileStamp& read, const kv::FileStamp& written) {
+    std::mutex madeLock;
+    kv::ProjectFolderMove::MadeFiles made;
+    how.copied = [&](const kv::FileStamp& read, const kv::FileStamp& written) {
         ledger.NoteDuplicate(written, read);
+        if (storedHere) {
+            const std::lock_guard<std::mutex> lock(madeLock);
+            made.insert(kv::ProjectFolderMove::KeyOf(written));
+        }
     };
     kv::TreeCopyFailure failure;
     if (!kv::CopyTreeInParallel(fromProject, toProject, how, &failure)) {
@@ -123,21 +135,38 @@ CKestrovaDoc::CopyOutcome CKestrovaDoc::SaveCourseFileByCopy(const CString& path
     copy.expected = &source.stamp;
     kv::FileStamp written;
     copy.written = &written;
-    if (!kv::CopyFileAtomic(from, path, copy)) {
-        const DWORD error = kv::GetLastSystemError();
-        if (kv::IsNoRoomError(error)) {
-            return outOfRoom(path, error);
+    struct FileCopied {
+        bool done;
+        DWORD error;
+    };
+    std::future<FileCopied> fileCopy = std::async(std::launch::async, [&] {
+        const bool done = kv::CopyFileAtomic(from, path, copy) != FALSE;
+        return FileCopied{done, done ? DWORD{0} : kv::GetLastSystemError()};
+    });
+    // The objects take their media from the new project folder, as storing the course there leaves
+    // them. After a file this session stored, each path moves to the copy made of its file (found
+    // while the course file is copied); a course whose move finds a path the copies do not answer
+    // for is stored. Otherwise the course is stored there into memory, every copy that store makes
+    // found made (the ledger knows the copies above). A store that has anything to tell is made
+    // again, over the copies, to tell it; one that writes other bytes than the file copied (a file
+    // of an earlier writer) writes them over it, and the save is that store.
+    kv::ProjectFolderMove move(fromProject, toProject, made);
+    const bool movable = storedHere && kv::HandCourseMedia(*this, move);
+    const FileCopied copied = fileCopy.get();
+    if (!copied.done) {
+        if (kv::IsNoRoomError(copied.error)) {
+            return outOfRoom(path, copied.error);
         }
         leftovers.RemoveAdded();
         return CopyOutcome::NotTried;
     }
-    // The objects take their media from the new project folder, as storing the course there leaves
-    // them: the course is stored there into memory, every copy that store makes found made (the
-    // ledger knows the copies above). A store that has anything to tell is made again, over the
-    // copies, to tell it; one that writes other bytes than the file copied (a file of an earlier
-    // writer) writes them over it, and the save is that store.
     m_fileOnDisk = FileOnDisk{};
     m_fileRead = FileOnDisk{};
+    if (movable) {
+        kv::MoveCourseMedia(*this, move);
+        m_fileOnDisk = FileOnDisk{path, written};
+        return CopyOutcome::Copied;
+    }
     const std::string* stored = nullptr;
     {
         kv::MessageBoxRecorder quiet;

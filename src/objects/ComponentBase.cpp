@@ -29,6 +29,8 @@ void CComponentBase::SerializeComponent(CArchive& /*ar*/) {}
 
 void CComponentBase::DumpFields(kv::FieldDump& /*out*/) {}
 
+void CComponentBase::MoveProjectFolder(kv::ProjectFolderMove& /*move*/) {}
+
 BOOL CComponentBase::SaveToFile(const CString& path) {
     // Stored in memory first and written under a temporary name renamed over the target: a store
     // that fails, however it fails, leaves no part of a file behind.

@@ -14,6 +14,7 @@ class CScrollViewEx;
 namespace kv {
 class ComponentScreen;
 class FieldDump;
+class ProjectFolderMove;
 } // namespace kv
 
 class CComponentBase : public CObject {
@@ -40,6 +41,10 @@ public:
 
     // Writes the kind's stored fields, in stored order, after the frame (tools/kvcourse).
     virtual void DumpFields(kv::FieldDump& out);
+
+    // Hands each media path that storing the course copies into its project folder, and then
+    // takes, to the move of that folder (a kind that holds none has nothing to hand).
+    virtual void MoveProjectFolder(kv::ProjectFolderMove& move);
 
     // Writes this object alone into a new file (an existing one is truncated); FALSE, with nothing
     // written, when the file cannot be created.

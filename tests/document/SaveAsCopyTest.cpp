@@ -2,15 +2,28 @@
 // its project folder: what it writes is what storing the course writes, and a course that changed,
 // or a file that changed behind it, is stored again.
 #include "CourseFixtures.h"
+#include "Fakes.h"
 
 #include "document/KestrovaDoc.h"
+#include "document/PageTypes.h"
 #include "document/kinds/AllKinds.h"
+#include "objects/media/ComponentAudio.h"
+#include "objects/media/ComponentFlashVideo.h"
+#include "objects/media/ComponentHTML5.h"
+#include "objects/media/ComponentPDF.h"
+#include "objects/media/ComponentSilverlight.h"
+#include "objects/media/ComponentSlideshow.h"
+#include "objects/pictures/ComponentBackgroundImage.h"
 #include "objects/pictures/ComponentImage.h"
+#include "objects/pictures/ComponentTopicImage.h"
 #include "objects/text/ComponentTable.h"
 #include "objects/text/ComponentTextbox2.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/MessageBox.h"
 #include "platform/image/CxImage.h"
+#include "questions/activities/ComponentFlashQuestion.h"
+#include "questions/quiz/ComponentMultipleChoice.h"
+#include "questions/quiz/ComponentPartIdentification.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -445,5 +458,257 @@ TEST(SaveAsCopy, ACopyThatFindsNoRoomFailsWithTheReasonAndLeavesNothing) {
         });
         EXPECT_EQ(result, 0) << pictureFails;
     }
+}
+// The course of MakeCourse with an object of every kind that takes media paths from its project
+// folder, settings that name media, and a popup screen: each named file made under dir/media.
+void MakeEveryMediaKindCourse(CKestrovaDoc& doc, const kvtest::TempDir& dir) {
+    MakeCourse(doc, dir);
+    const auto media = [&](const std::string& name, const std::string& bytes = "bytes") {
+        WriteBytes(dir / ("media/" + name), bytes);
+        return CString(dir / ("media/" + name));
+    };
+    doc.UseCustomBackground = TRUE;
+    doc.BgImage = WritePhoto(dir / "media/course background.jpg", 4);
+    doc.LogoImage = WritePhoto(dir / "media/logo.jpg", 5);
+    doc.Buttons[0].Use = TRUE;
+    doc.Buttons[0].UseThemeImage = FALSE;
+    doc.Buttons[0].Image = WritePhoto(dir / "media/next.jpg", 6);
+    doc.AudioCorrectFile = media("well done.mp3");
+
+    auto* screen = kvtest::NewScreen(901, "Media", "M");
+    auto* chart = NewPicture(WritePhoto(dir / "media/chart.jpg", 7), 0, false);
+    chart->SetChartWorkbookPath(media("figures.xlsx"));
+    screen->AddComponent(chart);
+    auto* background = new CComponentBackgroundImage();
+    background->SetPart(CComponentBackgroundImage::kBackground);
+    background->SetPosition(CRect(0, 0, 200, 100), TRUE);
+    background->SetImageFile(WritePhoto(dir / "media/screen background.jpg", 8));
+    screen->AddComponent(background);
+    auto* topic = new CComponentTopicImage();
+    topic->SetTopicNumber(3);
+    topic->SetPosition(CRect(0, 200, 120, 280), TRUE);
+    topic->SetImageFile(WritePhoto(dir / "media/topic.jpg", 9));
+    screen->AddComponent(topic);
+    auto* audio = new CComponentAudio();
+    audio->SetPlayButton(1);
+    audio->SetSoundFile(media("narration.mp3"));
+    screen->AddComponent(audio);
+    auto* video = new CComponentFlashVideo();
+    video->UpdatePreview(media("clip.mp4"), FALSE);
+    video->SetPoster(WritePhoto(dir / "media/poster.jpg", 10));
+    screen->AddComponent(video);
+    auto* pdf = new CComponentPDF();
+    pdf->SetDocumentFile(media("handout.pdf", "%PDF-1.4"));
+    screen->AddComponent(pdf);
+    auto* silverlight = new CComponentSilverlight();
+    silverlight->SetSource(media("player.xap"));
+    screen->AddComponent(silverlight);
+    auto* html = new CComponentHTML5();
+    html->SetActivityFile(media("activity/index.html", "<html></html>"));
+    media("activity/script.js");
+    html->SetFolder(u"activity");
+    html->SetImportFolder(true);
+    screen->AddComponent(html);
+    auto* slides = new CComponentSlideshow();
+    slides->SetRect(CRect(0, 300, 320, 540));
+    slides->SetSlides({SlideRecord{WritePhoto(dir / "media/slide one.jpg", 11), u"One", u"", 0},
+                       SlideRecord{WritePhoto(dir / "media/slide two.jpg", 12), u"Two", u"", 0}});
+    screen->AddComponent(slides);
+    doc.AddScreen(screen, nullptr, FALSE, FALSE);
+
+    auto* questions = kvtest::NewScreen(902, "Questions", "Q", kv::pt_question);
+    auto* choice = new CComponentMultipleChoice();
+    choice->SetOptionSound(0, TRUE, media("option a.mp3"));
+    choice->m_strCorrectSound = media("right.wav");
+    choice->m_strWrongSound = media("wrong.wav");
+    questions->AddComponent(choice);
+    auto* parts = new CComponentPartIdentification();
+    parts->SetImageFile(WritePhoto(dir / "media/parts.jpg", 13));
+    questions->AddComponent(parts);
+    doc.AddScreen(questions, nullptr, FALSE, FALSE);
+    auto* flash = kvtest::NewScreen(903, "Flash", "F", kv::pt_question);
+    auto* movie = new CComponentFlashQuestion();
+    movie->SetSWFFile(media("game.swf", "FWS"));
+    flash->AddComponent(movie);
+    doc.AddScreen(flash, nullptr, FALSE, FALSE);
+}
+
+// The names whose bytes differ between two trees ("" when none).
+std::string TreeDifference(const std::map<std::string, std::string>& a,
+                           const std::map<std::string, std::string>& b) {
+    std::string names;
+    for (const auto& [name, bytes] : a) {
+        if (b.count(name) == 0 || b.at(name) != bytes) {
+            names += " " + (name.empty() ? std::string("(course file)") : name);
+        }
+    }
+    for (const auto& [name, bytes] : b) {
+        names += a.count(name) == 0 ? " " + name : "";
+    }
+    return names;
+}
+
+// Every media path the course holds, its folder's path cut to "~": the settings' and the objects'
+// of the kinds above that a store moves in memory only (a picture held decoded, a copy's path).
+std::vector<std::string> HeldPaths(CKestrovaDoc& doc, const std::string& folder) {
+    std::vector<CString> paths = {doc.BgImage, doc.LogoImage, doc.Buttons[0].Image, doc.AudioCorrectFile,
+                                  doc.DefaultAudioCorrect};
+    for (POSITION s = doc.Screens.GetHeadPosition(); s != nullptr;) {
+        CMetaMPage* screen = doc.Screens.GetNext(s);
+        for (POSITION c = screen->Components.GetHeadPosition(); c != nullptr;) {
+            CComponentBase* object = screen->Components.GetNext(c);
+            if (auto* picture = dynamic_cast<CComponentImage*>(object)) {
+                paths.insert(paths.end(), {picture->GetImageFile(), picture->GetChartWorkbookPath()});
+            } else if (auto* topic = dynamic_cast<CComponentTopicImage*>(object)) {
+                paths.insert(paths.end(), {topic->GetImageFile(), topic->GetTilePath()});
+            } else if (auto* parts = dynamic_cast<CComponentPartIdentification*>(object)) {
+                paths.insert(paths.end(), {parts->GetImageFile(), parts->GetStoredImageCopy()});
+            } else if (auto* choice = dynamic_cast<CComponentMultipleChoice*>(object)) {
+                paths.insert(paths.end(), {choice->GetOptionSound(0), choice->m_strCorrectSound});
+            } else if (auto* slides = dynamic_cast<CComponentSlideshow*>(object)) {
+                for (const SlideRecord& slide : slides->GetSlides()) {
+                    paths.push_back(slide.image);
+                }
+            }
+        }
+    }
+    std::vector<std::string> held;
+    for (const CString& path : paths) {
+        std::string text = path.ToUtf8();
+        if (text.compare(0, folder.size(), folder) == 0) {
+            text = "~" + text.substr(folder.size());
+        }
+        held.push_back(text);
+    }
+    return held;
+}
+
+// Whether a save stored the course (the screens' progress shows it) rather than moving its media.
+bool StoredScreens(const kvtest::FakeViews& views) {
+    for (const CString& text : views.progress) {
+        if (text.Find(u"Saving screen") == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(SaveAsCopy, TheMediaOfEveryKindMoveToTheCopiesAsAStoreThereLeavesThem) {
+    kvtest::ScopedHome home;
+    kvtest::TempDir dir;
+    kv::MessageBoxRecorder boxes;
+    kvtest::FakeViews views;
+    // The course saved, then saved elsewhere by copy with its old place gone; and its twin, saved
+    // and then stored at a place of the same name.
+    const auto saveElsewhere = [&](CKestrovaDoc& doc, const std::string& name, bool byCopy) {
+        const std::string first = dir / (name + "/First.ksv");
+        fs::create_directories(dir / (name + "/elsewhere"));
+        EXPECT_TRUE(doc.SaveCourseFile(CString(first.c_str()))) << name;
+        views.progress.clear();
+        doc.SetModifiedFlag(byCopy ? FALSE : TRUE);
+        EXPECT_TRUE(doc.SaveCourseFile(CString((dir / (name + "/elsewhere/Copied.ksv")).c_str()))) << name;
+        EXPECT_EQ(StoredScreens(views), !byCopy) << name;
+        EXPECT_TRUE(boxes.Texts().empty()) << name;
+        fs::remove(first);
+        fs::remove_all(dir / (name + "/First"));
+    };
+    CKestrovaDoc moved;
+    MakeEveryMediaKindCourse(moved, dir);
+    saveElsewhere(moved, "moved", true);
+    CKestrovaDoc stored;
+    MakeEveryMediaKindCourse(stored, dir);
+    saveElsewhere(stored, "stored", false);
+    const auto copiedTree = SavedTree(dir / "moved/elsewhere/Copied.ksv");
+    EXPECT_GT(copiedTree.size(), 40u);
+    EXPECT_EQ(TreeDifference(copiedTree, SavedTree(dir / "stored/elsewhere/Copied.ksv")), "");
+    const std::vector<std::string> held = HeldPaths(moved, dir / "moved/elsewhere");
+    EXPECT_EQ(held, HeldPaths(stored, dir / "stored/elsewhere"));
+    // Each in the new place, as storing there leaves it.
+    for (const std::string& path : held) {
+        EXPECT_TRUE(path.empty() || path.rfind("~/Copied/", 0) == 0) << path;
+    }
+
+    // Each stored again at a third place: a path left in the old place would miss its file there.
+    moved.SetModifiedFlag(TRUE);
+    stored.SetModifiedFlag(TRUE);
+    fs::create_directories(dir / "third/moved");
+    fs::create_directories(dir / "third/stored");
+    ASSERT_TRUE(moved.SaveCourseFile(CString(dir / "third/moved/Third.ksv")));
+    ASSERT_TRUE(stored.SaveCourseFile(CString(dir / "third/stored/Third.ksv")));
+    EXPECT_TRUE(boxes.Texts().empty()) << boxes.Texts()[0].ToUtf8();
+    EXPECT_EQ(
+        TreeDifference(SavedTree(dir / "third/moved/Third.ksv"), SavedTree(dir / "third/stored/Third.ksv")),
+        "");
+}
+
+TEST(SaveAsCopy, ACourseSavedByCopyWithEveryKindIsWholeOnceTheOldCourseIsGone) {
+    kvtest::ScopedHome home;
+    kvtest::TempDir dir;
+    kv::MessageBoxRecorder boxes;
+    kvtest::FakeViews views;
+    CKestrovaDoc doc;
+    MakeEveryMediaKindCourse(doc, dir);
+    const std::string first = dir / "First.ksv";
+    ASSERT_TRUE(doc.SaveCourseFile(CString(first.c_str())));
+    const std::string copied = dir / "elsewhere/Copied.ksv";
+    fs::create_directories(dir / "elsewhere");
+    views.progress.clear();
+    ASSERT_TRUE(doc.SaveCourseFile(CString(copied.c_str())));
+    ASSERT_FALSE(StoredScreens(views));
+    const auto copiedTree = SavedTree(copied);
+
+    fs::remove(first);
+    fs::remove_all(dir / "First");
+    CComponentBase* edited = doc.Screens.GetHead()->Components.GetTail();
+    edited->SetPosition(CRect(320, 120, 400, 170), TRUE);
+    doc.SetModifiedFlag(TRUE);
+    ASSERT_TRUE(doc.SaveCourseFile(CString(copied.c_str())));
+    EXPECT_TRUE(boxes.Texts().empty()) << boxes.Texts()[0].ToUtf8();
+    // Only the course file and the edited picture's resized copy changed.
+    auto savedTree = SavedTree(copied);
+    EXPECT_EQ(savedTree.size(), copiedTree.size());
+    size_t changed = 0;
+    for (const auto& [name, bytes] : savedTree) {
+        changed += copiedTree.count(name) == 0 || copiedTree.at(name) != bytes ? 1 : 0;
+    }
+    EXPECT_LE(changed, 2u);
+
+    CKestrovaDoc reopened;
+    ASSERT_TRUE(reopened.OpenCourseFile(CString(copied.c_str())));
+    EXPECT_TRUE(boxes.Texts().empty()) << boxes.Texts()[0].ToUtf8();
+    EXPECT_EQ(reopened.Screens.GetCount(), doc.Screens.GetCount());
+    // Stored elsewhere, it finds every file it reads.
+    reopened.SetModifiedFlag(TRUE);
+    fs::create_directories(dir / "again");
+    ASSERT_TRUE(reopened.SaveCourseFile(CString(dir / "again/Again.ksv")));
+    EXPECT_TRUE(boxes.Texts().empty()) << boxes.Texts()[0].ToUtf8();
+}
+
+TEST(SaveAsCopy, AFileTheLastStoreCouldNotCopyInIsCopiedInByTheStoreAtTheNewPlace) {
+    // The sound was missing when the course was saved: the object kept its own path, outside the
+    // project folder. Found again, it is copied in when the course is saved elsewhere.
+    kvtest::ScopedHome home;
+    kvtest::TempDir dir;
+    kv::MessageBoxRecorder boxes;
+    kvtest::FakeViews views;
+    CKestrovaDoc doc;
+    MakeCourse(doc, dir);
+    auto* audio = new CComponentAudio();
+    audio->SetPlayButton(1);
+    const std::string sound = dir / "media/late.mp3";
+    audio->SetSoundFile(CString(sound.c_str()));
+    doc.Screens.GetHead()->AddComponent(audio);
+    ASSERT_TRUE(doc.SaveCourseFile(CString(dir / "Course.ksv")));
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    ASSERT_TRUE(doc.IsFileOnDiskCurrent());
+    boxes.Clear();
+    WriteBytes(sound, "sound");
+    fs::create_directories(dir / "elsewhere");
+    views.progress.clear();
+    ASSERT_TRUE(doc.SaveCourseFile(CString(dir / "elsewhere/Saved.ksv")));
+    EXPECT_TRUE(StoredScreens(views));
+    EXPECT_TRUE(boxes.Texts().empty()) << boxes.Texts()[0].ToUtf8();
+    EXPECT_EQ(audio->GetAudioFile(), CString(dir / "elsewhere/Saved/Sounds/late.mp3"));
+    EXPECT_EQ(kvtest::ReadBytes(dir / "elsewhere/Saved/Sounds/late.mp3"), "sound");
 }
 } // namespace

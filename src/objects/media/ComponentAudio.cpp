@@ -4,6 +4,7 @@
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
 #include "objects/MediaNames.h"
+#include "objects/ProjectFolderMove.h"
 #include "objects/SnippetTemplate.h"
 #include "objects/media/MediaFiles.h"
 #include "objects/media/SnippetText.h"
@@ -194,4 +195,10 @@ void CComponentAudio::GenerateHTML(int number, CString& out) {
         text.Replace(u"<~mp3loop~>", m_bLoop == 1 ? u"loop" : u"");
     }
     out = text;
+}
+
+void CComponentAudio::MoveProjectFolder(kv::ProjectFolderMove& move) {
+    if (!m_bKeepPaths) {
+        move.Media(m_strSoundFile);
+    }
 }

@@ -44,6 +44,7 @@ public:
     CComponentBase* Clone(BOOL samePosition) override;
     void SerializeComponent(CArchive& ar) override;
     void DumpFields(kv::FieldDump& out) override;
+    void MoveProjectFolder(kv::ProjectFolderMove& move) override;
 
     // The sound snippet with the page's running media number; nothing without a sound file.
     void GenerateHTML(int number, CString& out);

@@ -3,6 +3,7 @@
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
 #include "objects/MediaNames.h"
+#include "objects/ProjectFolderMove.h"
 #include "objects/SnippetTemplate.h"
 #include "objects/media/ImageCopies.h"
 #include "objects/media/MediaFiles.h"
@@ -145,4 +146,11 @@ void CComponentFlashVideo::GenerateHTML(CString& out) {
     const unsigned num = static_cast<unsigned>(m_rect.left) | (static_cast<unsigned>(m_rect.top) << 16);
     text.Replace(u"<~num~>", CString::Formatted(u"%u", num));
     out = text;
+}
+
+void CComponentFlashVideo::MoveProjectFolder(kv::ProjectFolderMove& move) {
+    CComponentVideo::MoveProjectFolder(move);
+    if (!m_bKeepPaths) {
+        move.Media(m_strPoster);
+    }
 }

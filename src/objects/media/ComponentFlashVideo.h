@@ -12,6 +12,7 @@ public:
     CComponentBase* Clone(BOOL samePosition) override;
     void SerializeComponent(CArchive& ar) override;
     void DumpFields(kv::FieldDump& out) override;
+    void MoveProjectFolder(kv::ProjectFolderMove& move) override;
 
     void SetPoster(const CString& path) { m_strPoster = path; }
     const CString& GetPoster() const { return m_strPoster; }

@@ -4,6 +4,7 @@
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
 #include "objects/MediaNames.h"
+#include "objects/ProjectFolderMove.h"
 #include "objects/media/PackageCopy.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Clock.h"
@@ -137,4 +138,13 @@ void CComponentHTML5::DumpFields(kv::FieldDump& out) {
     out.Field("width", m_nWidth);
     out.Field("height", m_nHeight);
     out.Flag("import folder", m_bImportFolder);
+}
+
+void CComponentHTML5::MoveProjectFolder(kv::ProjectFolderMove& move) {
+    // A store names a package the object has none of.
+    if (m_strFolder.IsEmpty()) {
+        move.Refuse();
+    } else if (!m_bKeepPaths) {
+        move.Media(m_strActivityFile);
+    }
 }

@@ -36,6 +36,7 @@ public:
     CComponentBase* Clone(BOOL samePosition) override;
     void SerializeComponent(CArchive& ar) override;
     void DumpFields(kv::FieldDump& out) override;
+    void MoveProjectFolder(kv::ProjectFolderMove& move) override;
 
 private:
     // "<start page's title>_<milliseconds>_<screen's outline key>", made a single safe name.

@@ -3,6 +3,7 @@
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
 #include "objects/MediaNames.h"
+#include "objects/ProjectFolderMove.h"
 #include "objects/SnippetTemplate.h"
 #include "objects/media/MediaFiles.h"
 #include "objects/media/SnippetText.h"
@@ -115,4 +116,10 @@ void CComponentSilverlight::GenerateHTML(CString& out) {
     text.Replace(u"<~allowpopup~>", kv::media::TrueFalse(m_bAllowPopup != 0));
     text.Replace(u"<~initparams~>", kv::XmlEscapeAttribute(params));
     out = text;
+}
+
+void CComponentSilverlight::MoveProjectFolder(kv::ProjectFolderMove& move) {
+    if (!m_bKeepPaths) {
+        move.Media(m_strSource);
+    }
 }

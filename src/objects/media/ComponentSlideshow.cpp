@@ -4,6 +4,7 @@
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
 #include "objects/MediaNames.h"
+#include "objects/ProjectFolderMove.h"
 #include "objects/SnippetTemplate.h"
 #include "objects/media/ImageCopies.h"
 #include "objects/media/MediaFiles.h"
@@ -266,4 +267,12 @@ void CComponentSlideshow::WriteSlideshowsJson(CString& out) {
     text.AppendFormat(u"\"conHeight\":%d\n", m_rect.Height());
     text += u"}],\n";
     out = text;
+}
+
+void CComponentSlideshow::MoveProjectFolder(kv::ProjectFolderMove& move) {
+    if (!m_bKeepPaths) {
+        for (SlideRecord& slide : m_slides) {
+            move.Media(slide.image);
+        }
+    }
 }

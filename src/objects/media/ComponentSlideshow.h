@@ -34,6 +34,7 @@ public:
     CComponentBase* Clone(BOOL samePosition) override;
     void SerializeComponent(CArchive& ar) override;
     void DumpFields(kv::FieldDump& out) override;
+    void MoveProjectFolder(kv::ProjectFolderMove& move) override;
 
     // "ss" followed by the owning screen's outline key ("ss" without a screen).
     CString GetSlideshowId() const;

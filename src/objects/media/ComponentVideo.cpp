@@ -3,6 +3,7 @@
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
 #include "objects/MediaNames.h"
+#include "objects/ProjectFolderMove.h"
 #include "objects/SnippetTemplate.h"
 #include "objects/media/FlashHeaderReader.h"
 #include "objects/media/MediaFiles.h"
@@ -262,4 +263,10 @@ void CComponentVideo::GenerateHTML(CString& out) {
     text.Replace(u"<~navpanes~>", kv::media::OneZero(m_bNavPanes == 1));
     text.Replace(u"<~title~>", kv::XmlEscapeAttribute(m_strTitle));
     out = text;
+}
+
+void CComponentVideo::MoveProjectFolder(kv::ProjectFolderMove& move) {
+    if (!m_bKeepPaths) {
+        move.Media(m_strFileName);
+    }
 }

@@ -27,6 +27,7 @@ public:
     CComponentBase* Clone(BOOL samePosition) override;
     void SerializeComponent(CArchive& ar) override;
     void DumpFields(kv::FieldDump& out) override;
+    void MoveProjectFolder(kv::ProjectFolderMove& move) override;
 
     // The media file becomes path; with resize and no edit window the rectangle takes the
     // proportions of the medium (a square PDF 280 wide, a Flash movie its frame) and the size of

@@ -4,6 +4,7 @@
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
 #include "objects/MediaNames.h"
+#include "objects/ProjectFolderMove.h"
 #include "objects/pictures/ButtonCaption.h"
 #include "objects/pictures/PartPainting.h"
 #include "objects/pictures/PictureCopies.h"
@@ -357,5 +358,11 @@ void CComponentBackgroundImage::DumpFields(kv::FieldDump& out) {
         out.Field("themeFile", m_strThemeFile);
     } else {
         out.Field("file", m_strImageFile.IsEmpty() ? CString() : kv::FileNameOf(m_strImageFile));
+    }
+}
+
+void CComponentBackgroundImage::MoveProjectFolder(kv::ProjectFolderMove& move) {
+    if (!m_bFromTheme && !m_bKeepPaths) {
+        move.Media(m_strImageFile);
     }
 }

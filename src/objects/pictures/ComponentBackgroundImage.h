@@ -84,6 +84,7 @@ public:
     CComponentBase* Clone(BOOL) override { return nullptr; }
     void SerializeComponent(CArchive& ar) override;
     void DumpFields(kv::FieldDump& out) override;
+    void MoveProjectFolder(kv::ProjectFolderMove& move) override;
 
 private:
     void PlaceRect(const RECT& rect);

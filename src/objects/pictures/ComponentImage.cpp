@@ -3,6 +3,7 @@
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
 #include "objects/MediaNames.h"
+#include "objects/ProjectFolderMove.h"
 #include "objects/pictures/DecodedPictures.h"
 #include "objects/pictures/PictureBorder.h"
 #include "objects/pictures/PictureCopies.h"
@@ -745,5 +746,12 @@ void CComponentImage::DumpFields(kv::FieldDump& out) {
 void CComponentImage::ShowProperties() {
     if (m_pWindow && m_pWindow->GetWindow()) {
         m_pWindow->ShowWindowProperties();
+    }
+}
+
+void CComponentImage::MoveProjectFolder(kv::ProjectFolderMove& move) {
+    if (!m_bKeepPaths) {
+        move.Media(m_strImageFile);
+        move.Media(m_strChartWorkbook);
     }
 }

@@ -3,6 +3,7 @@
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
 #include "objects/MediaNames.h"
+#include "objects/ProjectFolderMove.h"
 #include "objects/pictures/PictureCopies.h"
 #include "objects/pictures/PictureCourse.h"
 #include "platform/base/Archive.h"
@@ -136,3 +137,6 @@ void CComponentSmallTopic::SetImageFile(const CString& path) {
     m_display.Reset(m_picture.MakeBitmap());
     m_window.SetBitmap(m_display.Get());
 }
+
+// The screen writer has no record for the topic buttons: a store leaves their paths.
+void CComponentTopicButton::MoveProjectFolder(kv::ProjectFolderMove& /*move*/) {}

@@ -3,6 +3,7 @@
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
 #include "objects/MediaNames.h"
+#include "objects/ProjectFolderMove.h"
 #include "objects/SnippetTemplate.h"
 #include "objects/pictures/PictureCopies.h"
 #include "objects/pictures/PictureGeometry.h"
@@ -377,4 +378,20 @@ void CComponentTopicTCImage::DumpFields(kv::FieldDump& out) {
     out.Field("statusFile", m_strStatusFile);
     out.Field("targetScreen", m_nTargetScreen);
     out.Field("topicNumber", m_nTopicNumber);
+}
+
+void CComponentTopicImage::MoveProjectFolder(kv::ProjectFolderMove& move) {
+    if (m_strImageFile.IsEmpty()) {
+        return;
+    }
+    // A picture read back from its tile is copied anew out of the tile by a store elsewhere, one
+    // not loaded is read by it.
+    if (!m_picture.IsValid() || kv::IsSameFile(m_strImageFile, m_strTilePath)) {
+        move.Refuse();
+        return;
+    }
+    if (m_nThumbnailIndex == -1 && !m_bKeepPaths) {
+        move.Media(m_strImageFile);
+    }
+    move.Media(m_strTilePath);
 }

@@ -64,6 +64,7 @@ public:
     CComponentBase* Clone(BOOL samePosition) override;
     void SerializeComponent(CArchive& ar) override;
     void DumpFields(kv::FieldDump& out) override;
+    void MoveProjectFolder(kv::ProjectFolderMove& move) override;
 
 protected:
     // The topic buttons' constructor: their type code picks their window.

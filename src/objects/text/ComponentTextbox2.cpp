@@ -3,6 +3,7 @@
 #include "objects/ComponentScreen.h"
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
+#include "objects/ProjectFolderMove.h"
 #include "objects/text/TextFormatting.h"
 #include "objects/text/TextboxLinkCodes.h"
 #include "objects/textframe/SpeechBubbleGeometry.h"
@@ -395,5 +396,19 @@ void CComponentTextbox2::DumpFields(kv::FieldDump& out) {
 void CComponentTextbox2::ShowProperties() {
     if (m_pWindow && m_pWindow->GetWindow()) {
         m_pWindow->ShowWindowProperties();
+    }
+}
+
+void CComponentTextbox2::MoveProjectFolder(kv::ProjectFolderMove& move) {
+    // The pictures of the text are exported by a store, not moved.
+    for (int id = m_control.NextObject(kv::rtf::RichTextControl::kPictureKind, 0); id != 0;
+         id = m_control.NextObject(kv::rtf::RichTextControl::kPictureKind, id)) {
+        m_control.SetCurrentObjectId(id);
+        const bool named = !m_control.GetObjectFileName().IsEmpty();
+        m_control.SetCurrentObjectId(0);
+        if (named) {
+            move.Refuse();
+            return;
+        }
     }
 }

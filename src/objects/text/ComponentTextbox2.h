@@ -40,6 +40,7 @@ public:
     CComponentBase* Clone(BOOL samePosition) override;
     void SerializeComponent(CArchive& ar) override;
     void DumpFields(kv::FieldDump& out) override;
+    void MoveProjectFolder(kv::ProjectFolderMove& move) override;
 
     // TextControlRole: the window's two text windows are enabled and disabled together. The
     // control is no rich edit: it fills no slot and the spell check reads it on its own

@@ -4,6 +4,7 @@
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
 #include "objects/MediaNames.h"
+#include "objects/ProjectFolderMove.h"
 #include "objects/SnippetTemplate.h"
 #include "objects/pictures/PictureCopies.h"
 #include "objects/simple/SnippetText.h"
@@ -160,4 +161,8 @@ void CComponentFlashQuestion::ReplacePlaceholders(CString& text) {
     text.Replace(u"<~ver~>", CString::Formatted(u"%u", static_cast<unsigned int>(m_nFlashVersion)));
     text.Replace(u"<~vars~>", kv::HtmlEscapeAttribute(m_strFlashVars));
     text.Replace(u"<~wmode~>", kv::HtmlEscapeAttribute(m_strWindowMode));
+}
+
+void CComponentFlashQuestion::MoveProjectFolder(kv::ProjectFolderMove& move) {
+    move.Media(m_strSWFFile);
 }

@@ -49,6 +49,7 @@ public:
     CComponentBase* Clone(BOOL samePosition) override;
     void SerializeComponent(CArchive& ar) override;
     void DumpFields(kv::FieldDump& out) override;
+    void MoveProjectFolder(kv::ProjectFolderMove& move) override;
 
     // Without the screen's framed box (compose style 27) the template stays as it was read.
     void ReplacePlaceholders(CString& text) override;

@@ -3,6 +3,7 @@
 #include "objects/ComponentScreen.h"
 #include "objects/ComponentTypes.h"
 #include "objects/MediaNames.h"
+#include "objects/ProjectFolderMove.h"
 #include "objects/pictures/PictureCopies.h"
 #include "platform/base/Path.h"
 #include "platform/image/CxImage.h"
@@ -307,4 +308,16 @@ CString CComponentMemory::GetDataFileText() {
                                    kv::EscapeXml(kv::LowerFileName(card)));
     }
     return text + u"\t</cards>\n</memory>\n";
+}
+
+// The copies' names are made from the pictures' and the screen's: a store makes them again.
+void CComponentMemory::MoveProjectFolder(kv::ProjectFolderMove& move) {
+    bool pictures =
+        !m_strBackground.IsEmpty() || !m_strPublishedBackground.IsEmpty() || !m_publishedCards.empty();
+    for (const CString& picture : m_pictures) {
+        pictures = pictures || !picture.IsEmpty();
+    }
+    if (pictures) {
+        move.Refuse();
+    }
 }

@@ -63,6 +63,7 @@ public:
     CComponentBase* Clone(BOOL samePosition) override;
     void SerializeComponent(CArchive& ar) override;
     void DumpFields(kv::FieldDump& out) override;
+    void MoveProjectFolder(kv::ProjectFolderMove& move) override;
     void ReplacePlaceholders(CString& text) override;
 
     CString GetDataFileSuffix() const override { return u"_memory.xml"; }

@@ -3,6 +3,7 @@
 #include "objects/ComponentScreen.h"
 #include "objects/FieldDump.h"
 #include "objects/MediaNames.h"
+#include "objects/ProjectFolderMove.h"
 #include "platform/base/Path.h"
 #include "platform/image/CxImage.h"
 #include "questions/activities/ActivityPictures.h"
@@ -138,4 +139,11 @@ void CComponentPicturePuzzle::ReplacePlaceholders(CString& text) {
     text.Replace(u"<~hres~>", CString::Formatted(u"%d", m_nPiecesAcross));
     text.Replace(u"<~inst~>", kv::EncodeInstruction(m_bInstruction ? m_strInstruction : CString()));
     text.Replace(u"<~num~>", UsesSecondLayout() ? u"2" : u"");
+}
+
+// The copy's name is made from the picture's and the screen's: a store makes it again.
+void CComponentPicturePuzzle::MoveProjectFolder(kv::ProjectFolderMove& move) {
+    if (!m_strPicture.IsEmpty() || !m_strPublishedPicture.IsEmpty()) {
+        move.Refuse();
+    }
 }

@@ -35,6 +35,7 @@ public:
     void UpdateData(BOOL fromPanel) override;
     void SerializeComponent(CArchive& ar) override;
     void DumpFields(kv::FieldDump& out) override;
+    void MoveProjectFolder(kv::ProjectFolderMove& move) override;
     void ReplacePlaceholders(CString& text) override;
 
     // Copies the picture, fitted, into Images/Activities and (alsoResized) Images/Activities/Resized

@@ -2,6 +2,7 @@
 
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
+#include "objects/ProjectFolderMove.h"
 #include "objects/simple/SnippetText.h"
 #include "platform/base/Archive.h"
 #include "questions/quiz/QuestionText.h"
@@ -152,3 +153,6 @@ void CComponentMCBranching::DumpFields(kv::FieldDump& out) {
         out.Field(name.c_str(), m_strBranches[i]);
     }
 }
+
+// The record holds no feedback sounds: a store leaves them.
+void CComponentMCBranching::MoveProjectFolder(kv::ProjectFolderMove& /*move*/) {}

@@ -3,6 +3,7 @@
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
 #include "objects/MediaNames.h"
+#include "objects/ProjectFolderMove.h"
 #include "platform/base/Archive.h"
 #include "questions/quiz/QuestionText.h"
 
@@ -115,5 +116,18 @@ void CComponentMultipleChoice::DumpFields(kv::FieldDump& out) {
     }
     for (int i = 0; i < kv::kChoiceOptions; ++i) {
         out.Field(kFeedback[i], m_strOptionFeedback[i]);
+    }
+}
+
+void CComponentMultipleChoice::MoveProjectFolder(kv::ProjectFolderMove& move) {
+    CComponentQuizQuestion::MoveProjectFolder(move);
+    if (m_bKeepPaths) {
+        return;
+    }
+    for (CString& sound : m_strOptionSound) {
+        if (sound == kv::kBrowseRecord) {
+            move.Refuse();
+        }
+        move.Media(sound);
     }
 }

@@ -32,6 +32,7 @@ public:
     CComponentBase* Clone(BOOL samePosition) override;
     void SerializeComponent(CArchive& ar) override;
     void DumpFields(kv::FieldDump& out) override;
+    void MoveProjectFolder(kv::ProjectFolderMove& move) override;
 
 private:
     BOOL m_bFeedbackPerOption = FALSE;

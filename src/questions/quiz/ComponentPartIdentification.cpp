@@ -3,6 +3,7 @@
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
 #include "objects/MediaNames.h"
+#include "objects/ProjectFolderMove.h"
 #include "objects/pictures/PictureCopies.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Path.h"
@@ -242,4 +243,20 @@ void CComponentPartIdentification::DumpFields(kv::FieldDump& out) {
     out.Colour("highlight colour", m_crHighlight);
     out.Flag("non-assessable", m_bNonAssessable != 0);
     DumpSoundSettings(out);
+}
+
+void CComponentPartIdentification::MoveProjectFolder(kv::ProjectFolderMove& move) {
+    CComponentQuizQuestion::MoveProjectFolder(move);
+    if (m_strImageFile.IsEmpty()) {
+        return;
+    }
+    // A picture reduced to fit is reduced again from its reduced copy.
+    if (m_bReduceToFit) {
+        move.Refuse();
+        return;
+    }
+    if (!m_bKeepPaths) {
+        move.Media(m_strImageFile);
+    }
+    move.Media(m_strStoredCopy);
 }

@@ -2,6 +2,7 @@
 
 #include "objects/FieldDump.h"
 #include "objects/MediaNames.h"
+#include "objects/ProjectFolderMove.h"
 #include "platform/base/Archive.h"
 
 namespace kv {
@@ -54,4 +55,17 @@ void CComponentQuizQuestion::DumpSoundSettings(kv::FieldDump& out) const {
     out.Flag("wrong sound uses default", m_bWrongUseDefault != 0);
     out.Flag("wrong sound on", m_bWrongSoundOn != 0);
     out.Field("wrong sound", kv::FileNameOf(m_strWrongSound));
+}
+
+void CComponentQuizQuestion::MoveProjectFolder(kv::ProjectFolderMove& move) {
+    if (m_bKeepPaths) {
+        return;
+    }
+    for (CString* sound : {&m_strCorrectSound, &m_strWrongSound}) {
+        // A store empties the panel's text.
+        if (*sound == kv::kBrowseRecord) {
+            move.Refuse();
+        }
+        move.Media(*sound);
+    }
 }

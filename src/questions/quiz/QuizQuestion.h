@@ -25,6 +25,7 @@ public:
     // the members are the data, and UpdateData(FALSE) validates them as the panel would (SetValid,
     // notify FALSE), so a loaded or built question carries its flag without ever having had a panel.
     void UpdateData(BOOL fromPanel) override;
+    void MoveProjectFolder(kv::ProjectFolderMove& move) override;
     // The validity rule of the kind's panel: TRUE for "Valid", FALSE for "Incomplete".
     virtual BOOL CheckComplete() = 0;
 

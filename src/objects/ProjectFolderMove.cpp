@@ -1,0 +1,43 @@
+#include "objects/ProjectFolderMove.h"
+
+#include "platform/base/Path.h"
+
+namespace kv {
+ProjectFolderMove::ProjectFolderMove(const CString& from, const CString& to, const MadeFiles& made)
+    : m_from(PathWithSeparator(from)), m_to(PathWithSeparator(to)), m_made(made) {}
+
+void ProjectFolderMove::Media(CString& path) {
+    if (path.IsEmpty() || m_refused) {
+        return;
+    }
+    auto [at, added] = m_moved.try_emplace(path);
+    if (added) {
+        const std::u16string& old = path.str();
+        const std::u16string& from = m_from.str();
+        FileStamp stamp;
+        if (old.size() > from.size() && old.compare(0, from.size(), from) == 0) {
+            CString moved =
+                m_to + CString(old.data() + from.size(), static_cast<int>(old.size() - from.size()));
+            if (GetFileStamp(moved, stamp) && m_made.count(KeyOf(stamp)) != 0) {
+                at->second = std::move(moved);
+            }
+        }
+    }
+    if (at->second.IsEmpty()) {
+        m_refused = true;
+        return;
+    }
+    m_moves.emplace_back(&path, &at->second);
+}
+
+bool ProjectFolderMove::Apply() {
+    if (m_refused) {
+        return false;
+    }
+    for (const auto& [path, moved] : m_moves) {
+        *path = *moved;
+    }
+    m_moves.clear();
+    return true;
+}
+} // namespace kv

@@ -1,0 +1,46 @@
+// A course's project folder copied to a new place: the objects' media paths move with it, as
+// storing the course there would leave them, without the course being stored again.
+#pragma once
+
+#include "platform/base/CString.h"
+#include "platform/base/FileOps.h"
+
+#include <cstdint>
+#include <set>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace kv {
+class ProjectFolderMove {
+public:
+    // The files the copy made, by device and inode.
+    using MadeFiles = std::set<std::pair<std::uint64_t, std::uint64_t>>;
+    static std::pair<std::uint64_t, std::uint64_t> KeyOf(const FileStamp& stamp) {
+        return {stamp.device, stamp.inode};
+    }
+
+    ProjectFolderMove(const CString& from, const CString& to, const MadeFiles& made);
+
+    // A path a store copies into the project folder and then takes: one inside the old folder
+    // becomes the same place in the new one, a file the copy made. An empty path stays; any other
+    // (outside the old folder, its copy not made) is one the store would copy again: the move
+    // is refused.
+    void Media(CString& path);
+    // The object holds what a store would change otherwise than by moving its paths.
+    void Refuse() { m_refused = true; }
+    bool Refused() const { return m_refused; }
+
+    // Sets every path taken; nothing is changed when the move was refused.
+    bool Apply();
+
+private:
+    CString m_from; // the old project folder and a separator
+    CString m_to;
+    const MadeFiles& m_made;
+    // Each old path met: the same place in the new folder, "" when the copy did not make it.
+    std::unordered_map<CString, CString> m_moved;
+    std::vector<std::pair<CString*, const CString*>> m_moves;
+    bool m_refused = false;
+};
+} // namespace kv
