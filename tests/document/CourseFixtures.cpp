@@ -1,6 +1,7 @@
 #include "CourseFixtures.h"
 
 #include "TestKinds.h"
+#include "objects/pictures/ComponentImage.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/Path.h"
 #include "platform/base/UserFolders.h"
@@ -52,6 +53,27 @@ CString WritePhoto(const std::string& path, int seed) {
     const CString file = CString::FromUtf8(path);
     picture.Save(file, CXIMAGE_FORMAT_JPG);
     return file;
+}
+
+CComponentImage* NewPicture(const CString& file, int x, bool border) {
+    auto* picture = new CComponentImage();
+    picture->SetPosition(CRect(x, 100, x + 60, 140), TRUE);
+    picture->SetImageFile(file);
+    picture->SetBorder(border ? TRUE : FALSE);
+    return picture;
+}
+
+std::vector<std::string> PictureFiles(CKestrovaDoc& doc) {
+    std::vector<std::string> files;
+    for (POSITION s = doc.Screens.GetHeadPosition(); s != nullptr;) {
+        CMetaMPage* screen = doc.Screens.GetNext(s);
+        for (POSITION c = screen->Components.GetHeadPosition(); c != nullptr;) {
+            if (auto* picture = dynamic_cast<CComponentImage*>(screen->Components.GetNext(c))) {
+                files.push_back(picture->GetImageFile().ToUtf8());
+            }
+        }
+    }
+    return files;
 }
 
 void FillEveryStoredSetting(CKestrovaDoc& doc, const std::string& mediaFolder) {

@@ -9,6 +9,9 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
+
+class CComponentImage;
 
 namespace kvtest {
 // The built-in feedback sounds in the program folder, which every save copies.
@@ -25,6 +28,10 @@ std::string DiffScreens(const CKestrovaDoc& a, const CKestrovaDoc& b);
 CMetaMPage* NewScreen(int id, const char* name, const char* key, int type = 2);
 // A small photo (JPEG, 64 x 48) at path, its pixels set from seed; the path.
 CString WritePhoto(const std::string& path, int seed);
+// A picture object of the file at x, with a border when asked.
+CComponentImage* NewPicture(const CString& file, int x, bool border = false);
+// The file of every picture object on the course's screens, in screen order.
+std::vector<std::string> PictureFiles(CKestrovaDoc& doc);
 
 // Runs body in a child process; the child's exit status is the test's result (1000 + the signal
 // that ended it).

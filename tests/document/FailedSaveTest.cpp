@@ -18,12 +18,8 @@
 namespace fs = std::filesystem;
 
 namespace {
-CComponentImage* NewPicture(const CString& file, int x) {
-    auto* picture = new CComponentImage();
-    picture->SetPosition(CRect(x, 100, x + 60, 140), TRUE);
-    picture->SetImageFile(file);
-    return picture;
-}
+using kvtest::NewPicture;
+using kvtest::PictureFiles;
 
 // A screen of pictures taken from files outside any project folder.
 void MakeCourse(CKestrovaDoc& doc, const kvtest::TempDir& dir) {
@@ -37,19 +33,6 @@ void MakeCourse(CKestrovaDoc& doc, const kvtest::TempDir& dir) {
             NewPicture(kvtest::WritePhoto(dir / ("media/photo" + std::to_string(i) + ".jpg"), i), 100 * i));
     }
     doc.AddScreen(screen, nullptr, FALSE, FALSE);
-}
-
-std::vector<std::string> PictureFiles(CKestrovaDoc& doc) {
-    std::vector<std::string> files;
-    for (POSITION s = doc.Screens.GetHeadPosition(); s != nullptr;) {
-        CMetaMPage* screen = doc.Screens.GetNext(s);
-        for (POSITION c = screen->Components.GetHeadPosition(); c != nullptr;) {
-            if (auto* picture = dynamic_cast<CComponentImage*>(screen->Components.GetNext(c))) {
-                files.push_back(picture->GetImageFile().ToUtf8());
-            }
-        }
-    }
-    return files;
 }
 
 // How many of the course's pictures exist, the count when every one does.

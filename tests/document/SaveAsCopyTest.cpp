@@ -20,7 +20,6 @@
 #include "objects/text/ComponentTextbox2.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/MessageBox.h"
-#include "platform/image/CxImage.h"
 #include "questions/activities/ComponentFlashQuestion.h"
 #include "questions/quiz/ComponentMultipleChoice.h"
 #include "questions/quiz/ComponentPartIdentification.h"
@@ -49,25 +48,9 @@ void WriteBytes(const std::string& path, const std::string& bytes) {
     std::fclose(f);
 }
 
-CString WritePhoto(const std::string& path, int seed) {
-    fs::create_directories(fs::path(path).parent_path());
-    CxImage picture(64, 48, 24);
-    for (long y = 0; y < 48; ++y) {
-        for (long x = 0; x < 64; ++x) {
-            picture.SetPixelColor(x, y, RGB((x + seed) % 256, (y * 3) % 256, (x + y + seed) % 256));
-        }
-    }
-    picture.Save(CString(path.c_str()), CXIMAGE_FORMAT_JPG);
-    return CString(path.c_str());
-}
-
-CComponentImage* NewPicture(const CString& file, int x, bool border) {
-    auto* picture = new CComponentImage();
-    picture->SetPosition(CRect(x, 100, x + 60, 140), TRUE);
-    picture->SetImageFile(file);
-    picture->SetBorder(border ? TRUE : FALSE);
-    return picture;
-}
+using kvtest::NewPicture;
+using kvtest::PictureFiles;
+using kvtest::WritePhoto;
 
 // A text box, a table and pictures: one shown twice, one with a border (written anew rather than
 // copied), one of its own. With everySetting, every setting is changed too, among them settings
@@ -331,20 +314,6 @@ TEST(SaveAsCopy, ACourseOrFileThatChangedIsStoredAgain) {
             EXPECT_EQ(SavedTree(target), StoredTree(doc, dir / "Stored.ksv")) << c.name;
         }
     }
-}
-
-// Every picture of the course: its file, which must exist inside the project folder.
-std::vector<std::string> PictureFiles(CKestrovaDoc& doc) {
-    std::vector<std::string> files;
-    for (POSITION s = doc.Screens.GetHeadPosition(); s != nullptr;) {
-        CMetaMPage* screen = doc.Screens.GetNext(s);
-        for (POSITION c = screen->Components.GetHeadPosition(); c != nullptr;) {
-            if (auto* picture = dynamic_cast<CComponentImage*>(screen->Components.GetNext(c))) {
-                files.push_back(picture->GetImageFile().ToUtf8());
-            }
-        }
-    }
-    return files;
 }
 
 TEST(SaveAsCopy, ACopiedCourseNeedsNothingOfTheCourseItWasCopiedFrom) {
