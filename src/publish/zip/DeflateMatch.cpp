@@ -396,63 +396,108 @@ template <bool Prefetch> void ZipCompressorState::InsertRange(unsigned from, uns
 
 // A match is emitted only when the match at the next position is not longer. The last two
 // positions are not searched: whatever a search found there would be cut to fewer than three bytes.
+//
+// The loop keeps the position, the lookahead, the match lengths and the hash in locals: the state's
+// members live in memory, and as members every position would wait on their stores. They are
+// written back for whatever reads them: m_strStart at every position (the tallies may read it),
+// the rest before a search or a refill.
 template <bool Prefetch> std::uint64_t ZipCompressorState::CompressLazy() {
+    const BYTE* const window = m_window;
+    std::uint64_t* const head = m_head;
+    std::uint64_t* const links = m_links;
+    const unsigned base = m_base;
+    const unsigned maxLazyMatch = m_maxLazyMatch;
+    unsigned strStart = m_strStart;
+    unsigned lookahead = m_lookahead;
+    unsigned matchStart = m_matchStart;
+    unsigned h = m_insH;
+    auto insert = [&](unsigned pos) {
+        if constexpr (Prefetch) {
+            constexpr unsigned kAhead = 8; // as InsertString
+            __builtin_prefetch(&head[HashAt(window + pos + kAhead)]);
+        }
+        h = ((h << kHashShift) ^ window[pos + kMinMatch - 1]) & kHashMask;
+        const std::uint64_t chain = head[h];
+        links[pos & kWMask] = chain;
+        head[h] = (chain << 16) | pos;
+        return chain;
+    };
     std::uint64_t hashChain = 0;
     unsigned matchLength = kMinMatch - 1;
     bool matchAvailable = false;
-    while (m_lookahead != 0) {
+    while (lookahead != 0) {
+        m_strStart = strStart;
         unsigned hashHead = 0;
-        if (m_lookahead >= static_cast<unsigned>(kMinMatch)) {
-            hashChain = InsertString<Prefetch>(m_strStart);
-            PrefetchNextCandidate<Prefetch>(m_strStart + 1);
+        if (lookahead >= static_cast<unsigned>(kMinMatch)) {
+            hashChain = insert(strStart);
+            PrefetchNextCandidate<Prefetch>(strStart + 1);
             hashHead = Link1(hashChain);
         }
-        m_prevLength = matchLength;
-        unsigned prevMatch = m_matchStart;
+        const unsigned prevLength = matchLength;
+        const unsigned prevMatch = matchStart;
         matchLength = kMinMatch - 1;
 
-        if (hashHead > m_base && m_prevLength < m_maxLazyMatch && m_strStart - hashHead <= kMaxDist) {
-            if (m_niceMatch > m_lookahead) {
-                m_niceMatch = m_lookahead;
+        if (hashHead > base && prevLength < maxLazyMatch && strStart - hashHead <= kMaxDist) {
+            if (m_niceMatch > lookahead) {
+                m_niceMatch = lookahead;
             }
+            m_prevLength = prevLength;
+            m_matchStart = matchStart;
             matchLength = LongestMatch(hashChain);
-            if (matchLength > m_lookahead) {
-                matchLength = m_lookahead;
+            matchStart = m_matchStart;
+            if (matchLength > lookahead) {
+                matchLength = lookahead;
             }
             // A three-byte match far back costs more than three literals.
-            if (matchLength == static_cast<unsigned>(kMinMatch) && m_strStart - m_matchStart > kTooFar) {
+            if (matchLength == static_cast<unsigned>(kMinMatch) && strStart - matchStart > kTooFar) {
                 matchLength = kMinMatch - 1;
             }
         }
 
-        if (m_prevLength >= static_cast<unsigned>(kMinMatch) && matchLength <= m_prevLength) {
-            unsigned maxInsert = m_strStart + m_lookahead - kMinMatch;
-            bool flush = TallyMatch(m_strStart - 1 - prevMatch, m_prevLength - kMinMatch);
-            m_lookahead -= m_prevLength - 1;
-            InsertRange<Prefetch>(m_strStart + 1, std::min(m_strStart + m_prevLength - 2, maxInsert));
-            m_strStart += m_prevLength - 1;
+        if (prevLength >= static_cast<unsigned>(kMinMatch) && matchLength <= prevLength) {
+            const unsigned maxInsert = strStart + lookahead - kMinMatch;
+            const bool flush = TallyMatch(strStart - 1 - prevMatch, prevLength - kMinMatch);
+            lookahead -= prevLength - 1;
+            const unsigned last = std::min(strStart + prevLength - 2, maxInsert);
+            for (unsigned pos = strStart + 1; pos <= last; ++pos) {
+                insert(pos);
+            }
+            strStart += prevLength - 1;
             matchAvailable = false;
             matchLength = kMinMatch - 1;
             if (flush) {
+                m_strStart = strStart;
                 FlushBlockAtCurrent(false);
-                m_blockStart = static_cast<long>(m_strStart);
+                m_blockStart = static_cast<long>(strStart);
             }
         } else if (matchAvailable) {
-            if (TallyLiteral(m_window[m_strStart - 1])) {
+            if (TallyLiteral(window[strStart - 1])) {
                 FlushBlockAtCurrent(false);
-                m_blockStart = static_cast<long>(m_strStart);
+                m_blockStart = static_cast<long>(strStart);
             }
-            ++m_strStart;
-            --m_lookahead;
+            ++strStart;
+            --lookahead;
         } else {
             matchAvailable = true;
-            ++m_strStart;
-            --m_lookahead;
+            ++strStart;
+            --lookahead;
         }
-        RefillIfShort();
+        if (lookahead < kMinLookahead && !m_eofile) [[unlikely]] {
+            m_strStart = strStart;
+            m_lookahead = lookahead;
+            m_matchStart = matchStart;
+            Refill();
+            strStart = m_strStart;
+            lookahead = m_lookahead;
+            matchStart = m_matchStart;
+        }
     }
+    m_strStart = strStart;
+    m_lookahead = 0;
+    m_matchStart = matchStart;
+    m_insH = h;
     if (matchAvailable) {
-        TallyLiteral(m_window[m_strStart - 1]);
+        TallyLiteral(window[strStart - 1]);
     }
     return FlushBlockAtCurrent(true);
 }

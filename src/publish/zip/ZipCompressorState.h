@@ -93,7 +93,7 @@ private:
         m_lastLit = n + 1;
         return TallyEnd(n + 1);
     }
-    bool TallyMatch(unsigned dist, unsigned lc) {
+    [[gnu::always_inline]] bool TallyMatch(unsigned dist, unsigned lc) {
         const unsigned n = m_lastLit;
         m_lBuf[n] = static_cast<BYTE>(lc);
         --dist;
