@@ -373,27 +373,6 @@ std::uint64_t ZipCompressorState::Compress() {
     return m_prefetch ? CompressLazy<true>() : CompressLazy<false>();
 }
 
-template <bool Prefetch> void ZipCompressorState::InsertRange(unsigned from, unsigned last) {
-    if constexpr (Prefetch) {
-        for (unsigned pos = from; pos <= last; ++pos) {
-            InsertString<true>(pos);
-        }
-        return;
-    }
-    // The same inserts with the hash and the tables in registers.
-    const BYTE* const window = m_window;
-    std::uint64_t* const head = m_head;
-    std::uint64_t* const links = m_links;
-    unsigned h = m_insH;
-    for (unsigned pos = from; pos <= last; ++pos) {
-        h = ((h << kHashShift) ^ window[pos + kMinMatch - 1]) & kHashMask;
-        const std::uint64_t chain = head[h];
-        links[pos & kWMask] = chain;
-        head[h] = (chain << 16) | pos;
-    }
-    m_insH = h;
-}
-
 // A match is emitted only when the match at the next position is not longer. The last two
 // positions are not searched: whatever a search found there would be cut to fewer than three bytes.
 //
@@ -413,8 +392,7 @@ template <bool Prefetch> std::uint64_t ZipCompressorState::CompressLazy() {
     unsigned h = m_insH;
     auto insert = [&](unsigned pos) {
         if constexpr (Prefetch) {
-            constexpr unsigned kAhead = 8; // as InsertString
-            __builtin_prefetch(&head[HashAt(window + pos + kAhead)]);
+            __builtin_prefetch(&head[HashAt(window + pos + kInsertAhead)]);
         }
         h = ((h << kHashShift) ^ window[pos + kMinMatch - 1]) & kHashMask;
         const std::uint64_t chain = head[h];

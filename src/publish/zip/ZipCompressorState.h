@@ -185,12 +185,12 @@ private:
     std::uint64_t InsertString(unsigned pos) {
         return m_prefetch ? InsertString<true>(pos) : InsertString<false>(pos);
     }
+    // An insert prefetches the head entry the insert this many positions on will read: on input
+    // that matches little, the inserts' loads from the table would otherwise wait one after another.
+    static constexpr unsigned kInsertAhead = 8;
     template <bool Prefetch> std::uint64_t InsertString(unsigned pos) {
-        // The entry an insert a few positions on will read: on input that matches little, the
-        // inserts' loads from the table would otherwise wait one after another.
-        constexpr unsigned kAhead = 8;
         if constexpr (Prefetch) {
-            __builtin_prefetch(&m_head[HashAt(m_window + pos + kAhead)]);
+            __builtin_prefetch(&m_head[HashAt(m_window + pos + kInsertAhead)]);
         }
         UpdateHash(m_window[pos + kMinMatch - 1]);
         const std::uint64_t chain = m_head[m_insH];
@@ -198,8 +198,6 @@ private:
         m_head[m_insH] = (chain << 16) | pos;
         return chain;
     }
-    // Inserts the positions from to last, in order.
-    template <bool Prefetch> void InsertRange(unsigned from, unsigned last);
     // The window bytes of the first candidate of the search at pos, as far as the chain is known.
     template <bool Prefetch> void PrefetchNextCandidate(unsigned pos) const {
         if constexpr (Prefetch) {
