@@ -344,12 +344,31 @@ unsigned ZipCompressorState::LongestMatch(std::uint64_t chain) {
         }
         return false;
     };
+    // The lanes of a chain entry decrease while they are above the limit, so a group whose last
+    // lane is above it lies wholly inside the window; with more than four candidates left, the
+    // walk then ends in the group only after its last candidate, when the next one is at or below
+    // the limit.
+    auto wholeGroup = [&](unsigned c3) { return c3 > limit && chainLength > 4; };
     for (;;) {
         const unsigned c0 = Link1(chain);
         const unsigned c1 = Link2(chain);
         const unsigned c2 = Link3(chain);
         const unsigned c3 = Link4(chain);
         const std::uint64_t following = links[c3 & kWMask];
+        if (wholeGroup(c3)) {
+            // Most groups hold no candidate that could win: one test for all four.
+            auto loses = [&](unsigned c) {
+                return static_cast<unsigned>(Load64(window + c + bestLen - 7) != scanEnd);
+            };
+            if ((loses(c0) & loses(c1) & loses(c2) & loses(c3)) != 0) [[likely]] {
+                chainLength -= 4;
+                if (Link1(following) <= limit) {
+                    return EndSearch(matchStart, bestLen);
+                }
+                chain = following;
+                continue;
+            }
+        }
         if (examine(c0) || ends(c1) || examine(c1) || ends(c2) || examine(c2) || ends(c3) || examine(c3) ||
             ends(Link1(following))) {
             return EndSearch(matchStart, bestLen);
