@@ -260,6 +260,10 @@ void ZipCompressorState::Refill() {
 // only win when its first bestLen + 1 bytes equal the scan's, so its first eight bytes and the
 // eight that end there are compared first and most losers are dropped after two loads.
 unsigned ZipCompressorState::LongestMatch(std::uint64_t chain) {
+    return SearchChain(chain);
+}
+
+unsigned ZipCompressorState::SearchChain(std::uint64_t chain) {
     unsigned chainLength = m_maxChainLength;
     const BYTE* const window = m_window;
     const std::uint64_t* const links = m_links;
@@ -440,7 +444,7 @@ template <bool Prefetch> std::uint64_t ZipCompressorState::CompressLazy() {
             }
             m_prevLength = prevLength;
             m_matchStart = matchStart;
-            matchLength = LongestMatch(hashChain);
+            matchLength = Prefetch ? LongestMatch(hashChain) : SearchChain(hashChain);
             matchStart = m_matchStart;
             if (matchLength > lookahead) {
                 matchLength = lookahead;
