@@ -405,24 +405,13 @@ std::uint64_t ZipCompressorState::Compress() {
 // the rest before a search or a refill.
 template <bool Prefetch> std::uint64_t ZipCompressorState::CompressLazy() {
     const BYTE* const window = m_window;
-    std::uint64_t* const head = m_head;
-    std::uint64_t* const links = m_links;
     const unsigned base = m_base;
     const unsigned maxLazyMatch = m_maxLazyMatch;
     unsigned strStart = m_strStart;
     unsigned lookahead = m_lookahead;
     unsigned matchStart = m_matchStart;
     unsigned h = m_insH;
-    auto insert = [&](unsigned pos) {
-        if constexpr (Prefetch) {
-            __builtin_prefetch(&head[HashAt(window + pos + kInsertAhead)]);
-        }
-        h = ((h << kHashShift) ^ window[pos + kMinMatch - 1]) & kHashMask;
-        const std::uint64_t chain = head[h];
-        links[pos & kWMask] = chain;
-        head[h] = (chain << 16) | pos;
-        return chain;
-    };
+    auto insert = [&](unsigned pos) { return InsertString<Prefetch>(pos, h); };
     std::uint64_t hashChain = 0;
     unsigned matchLength = kMinMatch - 1;
     bool matchAvailable = false;

@@ -192,13 +192,17 @@ private:
     // that matches little, the inserts' loads from the table would otherwise wait one after another.
     static constexpr unsigned kInsertAhead = 8;
     template <bool Prefetch> std::uint64_t InsertString(unsigned pos) {
+        return InsertString<Prefetch>(pos, m_insH);
+    }
+    // The same with the rolling hash in hash, which a loop may keep in a register.
+    template <bool Prefetch> std::uint64_t InsertString(unsigned pos, unsigned& hash) {
         if constexpr (Prefetch) {
             __builtin_prefetch(&m_head[HashAt(m_window + pos + kInsertAhead)]);
         }
-        UpdateHash(m_window[pos + kMinMatch - 1]);
-        const std::uint64_t chain = m_head[m_insH];
+        hash = ((hash << kHashShift) ^ m_window[pos + kMinMatch - 1]) & kHashMask;
+        const std::uint64_t chain = m_head[hash];
         m_links[pos & kWMask] = chain;
-        m_head[m_insH] = (chain << 16) | pos;
+        m_head[hash] = (chain << 16) | pos;
         return chain;
     }
     // The window bytes of the first candidate of the search at pos, as far as the chain is known.
