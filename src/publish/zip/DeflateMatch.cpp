@@ -260,6 +260,10 @@ void ZipCompressorState::Refill() {
 // only win when its first bestLen + 1 bytes equal the scan's, so its first eight bytes and the
 // eight that end there are compared first and most losers are dropped after two loads.
 unsigned ZipCompressorState::LongestMatch(std::uint64_t chain) {
+    return SearchChain(chain);
+}
+
+unsigned ZipCompressorState::SearchChain(std::uint64_t chain) {
     unsigned chainLength = m_maxChainLength;
     const BYTE* const window = m_window;
     const std::uint64_t* const links = m_links;
@@ -344,12 +348,31 @@ unsigned ZipCompressorState::LongestMatch(std::uint64_t chain) {
         }
         return false;
     };
+    // The lanes of a chain entry decrease while they are above the limit, so a group whose last
+    // lane is above it lies wholly inside the window; with more than four candidates left, the
+    // walk then ends in the group only after its last candidate, when the next one is at or below
+    // the limit.
+    auto wholeGroup = [&](unsigned c3) { return c3 > limit && chainLength > 4; };
     for (;;) {
         const unsigned c0 = Link1(chain);
         const unsigned c1 = Link2(chain);
         const unsigned c2 = Link3(chain);
         const unsigned c3 = Link4(chain);
         const std::uint64_t following = links[c3 & kWMask];
+        if (wholeGroup(c3)) {
+            // Most groups hold no candidate that could win: one test for all four.
+            auto loses = [&](unsigned c) {
+                return static_cast<unsigned>(Load64(window + c + bestLen - 7) != scanEnd);
+            };
+            if ((loses(c0) & loses(c1) & loses(c2) & loses(c3)) != 0) [[likely]] {
+                chainLength -= 4;
+                if (Link1(following) <= limit) {
+                    return EndSearch(matchStart, bestLen);
+                }
+                chain = following;
+                continue;
+            }
+        }
         if (examine(c0) || ends(c1) || examine(c1) || ends(c2) || examine(c2) || ends(c3) || examine(c3) ||
             ends(Link1(following))) {
             return EndSearch(matchStart, bestLen);
@@ -373,86 +396,98 @@ std::uint64_t ZipCompressorState::Compress() {
     return m_prefetch ? CompressLazy<true>() : CompressLazy<false>();
 }
 
-template <bool Prefetch> void ZipCompressorState::InsertRange(unsigned from, unsigned last) {
-    if constexpr (Prefetch) {
-        for (unsigned pos = from; pos <= last; ++pos) {
-            InsertString<true>(pos);
-        }
-        return;
-    }
-    // The same inserts with the hash and the tables in registers.
-    const BYTE* const window = m_window;
-    std::uint64_t* const head = m_head;
-    std::uint64_t* const links = m_links;
-    unsigned h = m_insH;
-    for (unsigned pos = from; pos <= last; ++pos) {
-        h = ((h << kHashShift) ^ window[pos + kMinMatch - 1]) & kHashMask;
-        const std::uint64_t chain = head[h];
-        links[pos & kWMask] = chain;
-        head[h] = (chain << 16) | pos;
-    }
-    m_insH = h;
-}
-
 // A match is emitted only when the match at the next position is not longer. The last two
 // positions are not searched: whatever a search found there would be cut to fewer than three bytes.
+//
+// The loop keeps the position, the lookahead, the match lengths and the hash in locals: the state's
+// members live in memory, and as members every position would wait on their stores. They are
+// written back for whatever reads them: m_strStart at every position (the tallies may read it),
+// the rest before a search or a refill.
 template <bool Prefetch> std::uint64_t ZipCompressorState::CompressLazy() {
+    const BYTE* const window = m_window;
+    const unsigned base = m_base;
+    const unsigned maxLazyMatch = m_maxLazyMatch;
+    unsigned strStart = m_strStart;
+    unsigned lookahead = m_lookahead;
+    unsigned matchStart = m_matchStart;
+    unsigned h = m_insH;
+    auto insert = [&](unsigned pos) { return InsertString<Prefetch>(pos, h); };
     std::uint64_t hashChain = 0;
     unsigned matchLength = kMinMatch - 1;
     bool matchAvailable = false;
-    while (m_lookahead != 0) {
+    while (lookahead != 0) {
+        m_strStart = strStart;
         unsigned hashHead = 0;
-        if (m_lookahead >= static_cast<unsigned>(kMinMatch)) {
-            hashChain = InsertString<Prefetch>(m_strStart);
-            PrefetchNextCandidate<Prefetch>(m_strStart + 1);
+        if (lookahead >= static_cast<unsigned>(kMinMatch)) {
+            hashChain = insert(strStart);
+            PrefetchNextCandidate<Prefetch>(strStart + 1);
             hashHead = Link1(hashChain);
         }
-        m_prevLength = matchLength;
-        unsigned prevMatch = m_matchStart;
+        const unsigned prevLength = matchLength;
+        const unsigned prevMatch = matchStart;
         matchLength = kMinMatch - 1;
 
-        if (hashHead > m_base && m_prevLength < m_maxLazyMatch && m_strStart - hashHead <= kMaxDist) {
-            if (m_niceMatch > m_lookahead) {
-                m_niceMatch = m_lookahead;
+        if (hashHead > base && prevLength < maxLazyMatch && strStart - hashHead <= kMaxDist) {
+            if (m_niceMatch > lookahead) {
+                m_niceMatch = lookahead;
             }
-            matchLength = LongestMatch(hashChain);
-            if (matchLength > m_lookahead) {
-                matchLength = m_lookahead;
+            m_prevLength = prevLength;
+            m_matchStart = matchStart;
+            matchLength = Prefetch ? LongestMatch(hashChain) : SearchChain(hashChain);
+            matchStart = m_matchStart;
+            if (matchLength > lookahead) {
+                matchLength = lookahead;
             }
             // A three-byte match far back costs more than three literals.
-            if (matchLength == static_cast<unsigned>(kMinMatch) && m_strStart - m_matchStart > kTooFar) {
+            if (matchLength == static_cast<unsigned>(kMinMatch) && strStart - matchStart > kTooFar) {
                 matchLength = kMinMatch - 1;
             }
         }
 
-        if (m_prevLength >= static_cast<unsigned>(kMinMatch) && matchLength <= m_prevLength) {
-            unsigned maxInsert = m_strStart + m_lookahead - kMinMatch;
-            bool flush = TallyMatch(m_strStart - 1 - prevMatch, m_prevLength - kMinMatch);
-            m_lookahead -= m_prevLength - 1;
-            InsertRange<Prefetch>(m_strStart + 1, std::min(m_strStart + m_prevLength - 2, maxInsert));
-            m_strStart += m_prevLength - 1;
+        if (prevLength >= static_cast<unsigned>(kMinMatch) && matchLength <= prevLength) {
+            const unsigned maxInsert = strStart + lookahead - kMinMatch;
+            const bool flush = TallyMatch(strStart - 1 - prevMatch, prevLength - kMinMatch);
+            lookahead -= prevLength - 1;
+            const unsigned last = std::min(strStart + prevLength - 2, maxInsert);
+            for (unsigned pos = strStart + 1; pos <= last; ++pos) {
+                insert(pos);
+            }
+            strStart += prevLength - 1;
             matchAvailable = false;
             matchLength = kMinMatch - 1;
             if (flush) {
+                m_strStart = strStart;
                 FlushBlockAtCurrent(false);
-                m_blockStart = static_cast<long>(m_strStart);
+                m_blockStart = static_cast<long>(strStart);
             }
         } else if (matchAvailable) {
-            if (TallyLiteral(m_window[m_strStart - 1])) {
+            if (TallyLiteral(window[strStart - 1])) {
                 FlushBlockAtCurrent(false);
-                m_blockStart = static_cast<long>(m_strStart);
+                m_blockStart = static_cast<long>(strStart);
             }
-            ++m_strStart;
-            --m_lookahead;
+            ++strStart;
+            --lookahead;
         } else {
             matchAvailable = true;
-            ++m_strStart;
-            --m_lookahead;
+            ++strStart;
+            --lookahead;
         }
-        RefillIfShort();
+        if (lookahead < kMinLookahead && !m_eofile) [[unlikely]] {
+            m_strStart = strStart;
+            m_lookahead = lookahead;
+            m_matchStart = matchStart;
+            Refill();
+            strStart = m_strStart;
+            lookahead = m_lookahead;
+            matchStart = m_matchStart;
+        }
     }
+    m_strStart = strStart;
+    m_lookahead = 0;
+    m_matchStart = matchStart;
+    m_insH = h;
     if (matchAvailable) {
-        TallyLiteral(m_window[m_strStart - 1]);
+        TallyLiteral(window[strStart - 1]);
     }
     return FlushBlockAtCurrent(true);
 }

@@ -93,7 +93,7 @@ private:
         m_lastLit = n + 1;
         return TallyEnd(n + 1);
     }
-    bool TallyMatch(unsigned dist, unsigned lc) {
+    [[gnu::always_inline]] bool TallyMatch(unsigned dist, unsigned lc) {
         const unsigned n = m_lastLit;
         m_lBuf[n] = static_cast<BYTE>(lc);
         --dist;
@@ -169,7 +169,10 @@ private:
         }
     }
     void Refill();
-    unsigned LongestMatch(std::uint64_t chain);
+    [[gnu::noinline]] unsigned LongestMatch(std::uint64_t chain);
+    // LongestMatch's body, inlined into the loop for inputs shorter than the window: their
+    // searches are short, and the call's cost counts.
+    [[gnu::always_inline]] unsigned SearchChain(std::uint64_t chain);
     // Keeps the search's best start and returns its length.
     unsigned EndSearch(unsigned matchStart, unsigned bestLen);
     // Prefetch: whether the input fills the window (m_prefetch), fixed per input so that the
@@ -185,21 +188,23 @@ private:
     std::uint64_t InsertString(unsigned pos) {
         return m_prefetch ? InsertString<true>(pos) : InsertString<false>(pos);
     }
+    // An insert prefetches the head entry the insert this many positions on will read: on input
+    // that matches little, the inserts' loads from the table would otherwise wait one after another.
+    static constexpr unsigned kInsertAhead = 8;
     template <bool Prefetch> std::uint64_t InsertString(unsigned pos) {
-        // The entry an insert a few positions on will read: on input that matches little, the
-        // inserts' loads from the table would otherwise wait one after another.
-        constexpr unsigned kAhead = 8;
+        return InsertString<Prefetch>(pos, m_insH);
+    }
+    // The same with the rolling hash in hash, which a loop may keep in a register.
+    template <bool Prefetch> std::uint64_t InsertString(unsigned pos, unsigned& hash) {
         if constexpr (Prefetch) {
-            __builtin_prefetch(&m_head[HashAt(m_window + pos + kAhead)]);
+            __builtin_prefetch(&m_head[HashAt(m_window + pos + kInsertAhead)]);
         }
-        UpdateHash(m_window[pos + kMinMatch - 1]);
-        const std::uint64_t chain = m_head[m_insH];
+        hash = ((hash << kHashShift) ^ m_window[pos + kMinMatch - 1]) & kHashMask;
+        const std::uint64_t chain = m_head[hash];
         m_links[pos & kWMask] = chain;
-        m_head[m_insH] = (chain << 16) | pos;
+        m_head[hash] = (chain << 16) | pos;
         return chain;
     }
-    // Inserts the positions from to last, in order.
-    template <bool Prefetch> void InsertRange(unsigned from, unsigned last);
     // The window bytes of the first candidate of the search at pos, as far as the chain is known.
     template <bool Prefetch> void PrefetchNextCandidate(unsigned pos) const {
         if constexpr (Prefetch) {
