@@ -474,6 +474,17 @@ const std::string& CKestrovaDoc::StoreIntoMemory(const CString& path) {
     return file.Bytes();
 }
 
+const std::string* CKestrovaDoc::StoreIntoMemoryQuietly(const CString& path) {
+    kv::MessageBoxRecorder quiet;
+    const std::string* bytes = nullptr;
+    try {
+        bytes = &StoreIntoMemory(path);
+    } catch (...) {
+        return nullptr;
+    }
+    return quiet.Requests().empty() ? bytes : nullptr;
+}
+
 bool CKestrovaDoc::ReturnObjectsToCourse(const CString& course, const CString& storedAt) {
     const CString own = kv::ProjectFolderOf(course);
     const CString other = kv::ProjectFolderOf(storedAt);
@@ -481,13 +492,7 @@ bool CKestrovaDoc::ReturnObjectsToCourse(const CString& course, const CString& s
     if (course.IsEmpty() || own == other || std::filesystem::equivalent(own.ToUtf8(), other.ToUtf8(), ec)) {
         return false;
     }
-    kv::MessageBoxRecorder quiet;
-    try {
-        StoreIntoMemory(course);
-    } catch (...) {
-        return false;
-    }
-    return quiet.Requests().empty();
+    return StoreIntoMemoryQuietly(course) != nullptr;
 }
 
 BOOL CKestrovaDoc::SaveCourseFile(const CString& path) {

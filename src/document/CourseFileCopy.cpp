@@ -9,7 +9,6 @@
 #include "document/SaveLeftovers.h"
 #include "objects/MediaNames.h"
 #include "platform/base/CopyLedger.h"
-#include "platform/base/Exception.h"
 #include "platform/base/FileBytes.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"
@@ -167,19 +166,9 @@ CKestrovaDoc::CopyOutcome CKestrovaDoc::SaveCourseFileByCopy(const CString& path
         m_fileOnDisk = FileOnDisk{path, written};
         return CopyOutcome::Copied;
     }
-    const std::string* stored = nullptr;
-    {
-        kv::MessageBoxRecorder quiet;
-        try {
-            stored = &StoreIntoMemory(path);
-        } catch (...) {
-            // Told, or given up with what was added, by the store made again.
-            stored = nullptr;
-        }
-        if (!quiet.Requests().empty()) {
-            stored = nullptr;
-        }
-    }
+    // What that store tells or throws is told, or given up with what was added, by the store
+    // made again.
+    const std::string* stored = StoreIntoMemoryQuietly(path);
     if (stored == nullptr) {
         return CopyOutcome::StoreOverCopies;
     }

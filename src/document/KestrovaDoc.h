@@ -218,17 +218,21 @@ private:
     BOOL OpenCourseFrom(CFile& file, const CString& path);
     enum class CopyOutcome { NotTried, Copied, StoreOverCopies, Failed };
     // The save to path as copies of the course file on disk and its project folder, when the
-    // course is unchanged since that file was written or read (IsFileOnDiskCurrent, m_fileRead);
-    // then the course is stored there into memory, which moves its objects to the copies as any
-    // store would, and the file copied stays only if that store writes exactly its bytes. NotTried
-    // when the course must be stored (nothing is left of the attempt); StoreOverCopies when it
-    // must be stored over the copies made; Failed after a message. leftovers: what was under the
-    // new project folder before the save, removed again when the attempt fails.
+    // course is unchanged since that file was written or read (IsFileOnDiskCurrent, m_fileRead).
+    // The objects then take the copies' media as any store would leave them: after a file this
+    // session stored, by moving their paths (kv::ProjectFolderMove); otherwise, or when the move is
+    // refused, by storing the course there into memory, and the file copied stays only if that
+    // store writes exactly its bytes. NotTried when the course must be stored (nothing is left of
+    // the attempt); StoreOverCopies when it must be stored over the copies made; Failed after a
+    // message. leftovers: what was under the new project folder before the save, removed again
+    // when the attempt fails.
     CopyOutcome SaveCourseFileByCopy(const CString& path, const kv::SaveLeftovers& leftovers);
     // Serializes the course as storing it to path does, into the thread's store buffer: the
     // bytes, kept until the thread's next store (the buffer's memory stays in use between saves,
     // so that a large course's store faults in no fresh pages).
     const std::string& StoreIntoMemory(const CString& path);
+    // The same with no message shown: nullptr when the store had anything to tell or threw.
+    const std::string* StoreIntoMemoryQuietly(const CString& path);
     // After a store to storedAt that did not make it the course's file (it failed, or made a
     // recovery copy): the objects, which that store moved onto the media it copied under its
     // project folder, go back to the course file's own (a store into memory there). True when the
