@@ -37,6 +37,13 @@ function screenIds(folder) {
   return ids.filter((id) => id !== 'bg');
 }
 
+// The screen's activities started: their players and data load after the screen is shown. One
+// that never starts is left to the checks, which then say what the screen shows.
+async function activitiesStarted(frame) {
+  await frame.waitForFunction(() => [...document.querySelectorAll('#main .kv-activity[data-player]')]
+    .every((box) => box.hasAttribute('data-started')), null, { timeout: 5000 }).catch(() => {});
+}
+
 // Whether the screen shown in the frame is what want names: every text of want.texts in its
 // text, want.count elements (1 when not given) matching want.selector, and a loaded picture
 // want.picture (a file name) when given.
@@ -59,6 +66,7 @@ runCheck(root, 'the published course shows every screen asked for', async ({ bro
     const seen = {};
     for (const id of ids) {
       await showScreen(frame, id);
+      await activitiesStarted(frame);
       seen[id] = (await frame.innerText('#main')).replace(/\s+/g, ' ');
       for (let i = 0; i < wanted.length; ++i) {
         found[i] = found[i] || await matches(frame, wanted[i]);
