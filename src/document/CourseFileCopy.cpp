@@ -105,6 +105,38 @@ CKestrovaDoc::CopyOutcome CKestrovaDoc::SaveCourseFileByCopy(const CString& path
         leftovers.RemoveAdded();
         return CopyOutcome::NotTried;
     }
+    // A new course file is its owner's only and reaches the disk before it takes its name, as a
+    // stored one does; it is copied only as the file this course was written to or read from. It is
+    // copied and synced while the project folder is copied, and takes its name only once that copy
+    // is whole.
+    std::promise<bool> folderCopied;
+    kv::AtomicCopy copy;
+    copy.newMode = 0600;
+    copy.sync = true;
+    copy.expected = &source.stamp;
+    kv::FileStamp written;
+    copy.written = &written;
+    copy.beforeNaming = [whole = folderCopied.get_future().share()] { return whole.get(); };
+    struct FileCopied {
+        bool done;
+        DWORD error;
+    };
+    std::future<FileCopied> fileCopy = std::async(std::launch::async, [&] {
+        const bool done = kv::CopyFileAtomic(from, path, copy) != FALSE;
+        return FileCopied{done, done ? DWORD{0} : kv::GetLastSystemError()};
+    });
+    // Answered on every way out, before the copy's future is waited for.
+    struct Answer {
+        std::promise<bool>& promise;
+        bool given = false;
+        void Give(bool whole) {
+            if (!given) {
+                given = true;
+                promise.set_value(whole);
+            }
+        }
+        ~Answer() { Give(false); }
+    } answer{folderCopied};
     kv::CopyLedger& ledger = kv::GetCopyLedger();
     kv::TreeCopy how;
     std::mutex madeLock;
@@ -117,7 +149,10 @@ CKestrovaDoc::CopyOutcome CKestrovaDoc::SaveCourseFileByCopy(const CString& path
         }
     };
     kv::TreeCopyFailure failure;
-    if (!kv::CopyTreeInParallel(fromProject, toProject, how, &failure)) {
+    const bool folderWhole = kv::CopyTreeInParallel(fromProject, toProject, how, &failure);
+    answer.Give(folderWhole);
+    if (!folderWhole) {
+        fileCopy.wait();
         // A copy that found no room says so; any other failure leaves the save to storing the
         // course, which reports what it cannot read as it always has.
         if (failure.writing) {
@@ -126,22 +161,6 @@ CKestrovaDoc::CopyOutcome CKestrovaDoc::SaveCourseFileByCopy(const CString& path
         leftovers.RemoveAdded();
         return CopyOutcome::NotTried;
     }
-    // A new course file is its owner's only and reaches the disk before it takes its name, as a
-    // stored one does; it is copied only as the file this course was written to or read from.
-    kv::AtomicCopy copy;
-    copy.newMode = 0600;
-    copy.sync = true;
-    copy.expected = &source.stamp;
-    kv::FileStamp written;
-    copy.written = &written;
-    struct FileCopied {
-        bool done;
-        DWORD error;
-    };
-    std::future<FileCopied> fileCopy = std::async(std::launch::async, [&] {
-        const bool done = kv::CopyFileAtomic(from, path, copy) != FALSE;
-        return FileCopied{done, done ? DWORD{0} : kv::GetLastSystemError()};
-    });
     // The objects take their media from the new project folder, as storing the course there leaves
     // them. After a file this session stored, each path moves to the copy made of its file (found
     // while the course file is copied); a course whose move finds a path the copies do not answer

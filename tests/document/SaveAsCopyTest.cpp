@@ -395,9 +395,12 @@ TEST(SaveAsCopy, ACopyThatTheStoreWouldNotLeaveAsItIsIsStoredOver) {
 }
 
 TEST(SaveAsCopy, ACopyThatFindsNoRoomFailsWithTheReasonAndLeavesNothing) {
-    // No file may grow past the limit, as on a full disk: the course file (larger) or also a
-    // picture copy (a limit below the picture's size).
-    for (const bool pictureFails : {false, true}) {
+    // No file may grow past the limit, as on a full disk: the course file (larger than the
+    // pictures), a picture copy (a limit below the picture's size), or a file of the project folder
+    // larger than the course file, whose copy fails once the course file is copied whole; there a
+    // course file of that name was saved before and must stay as it was.
+    enum class Past { CourseFile, Picture, FolderFileAfterTheCourseFile };
+    for (const Past past : {Past::CourseFile, Past::Picture, Past::FolderFileAfterTheCourseFile}) {
         kvtest::ScopedHome home;
         kvtest::TempDir dir;
         const int result = kvtest::InChild([&]() -> int {
@@ -408,9 +411,16 @@ TEST(SaveAsCopy, ACopyThatFindsNoRoomFailsWithTheReasonAndLeavesNothing) {
             if (!doc.SaveCourseFile(CString(file.c_str()))) {
                 return 2;
             }
+            std::size_t limit = fs::file_size(file) - 1;
+            if (past == Past::Picture) {
+                limit = fs::file_size(dir / "Course/Images/own.jpg") / 2;
+            } else if (past == Past::FolderFileAfterTheCourseFile) {
+                limit = fs::file_size(file) + 1;
+                WriteBytes(dir / "Course/Images/large notes.txt", std::string(2 * limit, 'n'));
+                WriteBytes(dir / "New.ksv", "the course saved here before");
+            }
             const auto before = kvtest::TreeOf(dir.path());
-            if (!kvtest::FullDiskPast(pictureFails ? fs::file_size(dir / "Course/Images/own.jpg") / 2
-                                                   : fs::file_size(file) - 1)) {
+            if (!kvtest::FullDiskPast(limit)) {
                 return 3;
             }
             if (doc.SaveCourseFile(CString((dir / "New.ksv").c_str()))) {
@@ -425,7 +435,7 @@ TEST(SaveAsCopy, ACopyThatFindsNoRoomFailsWithTheReasonAndLeavesNothing) {
             }
             return kvtest::TreeOf(dir.path()) == before ? 0 : 7;
         });
-        EXPECT_EQ(result, 0) << pictureFails;
+        EXPECT_EQ(result, 0) << static_cast<int>(past);
     }
 }
 // The course of MakeCourse with an object of every kind that takes media paths from its project

@@ -14,21 +14,27 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <random>
 #include <vector>
 
 namespace kv {
 namespace {
-bool WriteAll(int fd, std::string_view bytes) {
+// With startWriteback, in pieces each started on its way to the disk (see CopyRemainingBytes).
+bool WriteAll(int fd, std::string_view bytes, bool startWriteback) {
+    const size_t piece = startWriteback ? kWritebackPiece : bytes.size();
     size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
+        const ssize_t w = ::write(fd, bytes.data() + done, std::min(piece, bytes.size() - done));
         if (w < 0) {
             if (errno == EINTR) {
                 continue;
             }
             return false;
+        }
+        if (startWriteback) {
+            StartWriteback(fd, static_cast<std::int64_t>(done), w);
         }
         done += static_cast<size_t>(w);
     }
@@ -111,13 +117,22 @@ private:
     int m_fd;
 };
 
+// Whether a complete file may take its name (errno ECANCELED when not).
+bool MayName(const std::function<bool()>* mayName) {
+    if (mayName == nullptr || (*mayName)()) {
+        return true;
+    }
+    errno = ECANCELED;
+    return false;
+}
+
 // A new file is written unnamed and linked under its name once complete: one change to the folder
 // instead of a temporary name and a rename, and nothing of it is left if the write stops. Nothing
 // when the folder's file system keeps no unnamed files: the caller writes the other way.
 template <class Fill>
 std::optional<BOOL> WriteNewUnnamed(const std::string& folder, const std::string& target,
                                     const std::string& name, unsigned newMode, bool sync, FileStamp* written,
-                                    Fill& fill) {
+                                    const std::function<bool()>* mayName, Fill& fill) {
     if (!CanLinkUnnamedFiles()) {
         return std::nullopt;
     }
@@ -126,7 +141,7 @@ std::optional<BOOL> WriteNewUnnamed(const std::string& folder, const std::string
         return std::nullopt; // the other way says why it fails, if it does
     }
     WrittenStamp stamp(fd, written);
-    bool ok = fill(fd) && (!sync || ::fsync(fd) == 0);
+    bool ok = fill(fd) && (!sync || ::fsync(fd) == 0) && MayName(mayName);
     int err = ok ? 0 : errno;
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
     std::string linked; // the name the file was linked under
@@ -173,7 +188,8 @@ std::optional<BOOL> WriteNewUnnamed(const std::string& folder, const std::string
 }
 
 template <class Fill>
-BOOL FileBytesWriteBeside(const CString& path, unsigned newMode, bool sync, FileStamp* written, Fill&& fill) {
+BOOL FileBytesWriteBeside(const CString& path, unsigned newMode, bool sync, FileStamp* written,
+                          const std::function<bool()>* mayName, Fill&& fill) {
     const std::string target = path.ToUtf8();
     const size_t slash = target.find_last_of('/');
     const std::string folder =
@@ -187,7 +203,7 @@ BOOL FileBytesWriteBeside(const CString& path, unsigned newMode, bool sync, File
     const bool replacing = ::stat(target.c_str(), &st) == 0;
     if (!replacing) {
         if (const std::optional<BOOL> done =
-                WriteNewUnnamed(folder, target, name, newMode, sync, written, fill)) {
+                WriteNewUnnamed(folder, target, name, newMode, sync, written, mayName, fill)) {
             return *done;
         }
     }
@@ -206,8 +222,8 @@ BOOL FileBytesWriteBeside(const CString& path, unsigned newMode, bool sync, File
         return kv::FailFromErrno(EEXIST);
     }
     WrittenStamp stamp(fd, written);
-    bool ok =
-        fill(fd) && (!replacing || ::fchmod(fd, st.st_mode & 07777) == 0) && (!sync || ::fsync(fd) == 0);
+    bool ok = fill(fd) && (!replacing || ::fchmod(fd, st.st_mode & 07777) == 0) &&
+              (!sync || ::fsync(fd) == 0) && MayName(mayName);
     int err = ok ? 0 : errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
@@ -231,7 +247,8 @@ BOOL FileBytesWriteBeside(const CString& path, unsigned newMode, bool sync, File
 
 BOOL WriteFileAtomic(const CString& path, std::string_view bytes, unsigned newMode, bool sync,
                      FileStamp* written) {
-    return FileBytesWriteBeside(path, newMode, sync, written, [&](int fd) { return WriteAll(fd, bytes); });
+    return FileBytesWriteBeside(path, newMode, sync, written, nullptr,
+                                [&](int fd) { return WriteAll(fd, bytes, sync); });
 }
 
 bool FileHoldsBytes(const CString& path, std::string_view bytes, FileStamp* stamp) {
@@ -296,7 +313,8 @@ BOOL CopyFileAtomic(const CString& source, const CString& target, const AtomicCo
         return TRUE;
     }
     const BOOL ok = FileBytesWriteBeside(target, how.newMode, how.sync, how.written,
-                                         [&](int out) { return kv::CopyWholeFile(in, out); });
+                                         how.beforeNaming ? &how.beforeNaming : nullptr,
+                                         [&](int out) { return kv::CopyWholeFile(in, out, how.sync); });
     ::close(in);
     if (!ok) {
         return FALSE; // the write set the error

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,9 @@ struct AtomicCopy {
     const FileStamp* expected = nullptr;
     FileStamp* read = nullptr;    // the source's stamp as it was opened
     FileStamp* written = nullptr; // the copy's, as WriteFileAtomic's
+    // When set, asked once the copy is complete (and synced), before it takes the target's name:
+    // false discards it, and the copy fails with the target as it was.
+    std::function<bool()> beforeNaming;
 };
 // CopyFileAtomic with the choices above.
 BOOL CopyFileAtomic(const CString& source, const CString& target, const AtomicCopy& how);

@@ -285,21 +285,29 @@ int OpenRegularFileToRead(const std::string& path, struct stat& status) {
     return fd;
 }
 
-bool CopyWholeFile(int in, int out) {
+void StartWriteback(int fd, std::int64_t offset, std::int64_t len) {
+    ::sync_file_range(fd, offset, len, SYNC_FILE_RANGE_WRITE);
+}
+
+bool CopyWholeFile(int in, int out, bool startWriteback) {
     // Where the file system can, the copy shares the file's blocks (a reflink): nothing is copied
     // until one of them is written.
     if (::ioctl(out, FICLONE, in) == 0) {
         return ::lseek(in, 0, SEEK_END) >= 0 && ::lseek(out, 0, SEEK_END) >= 0;
     }
-    return CopyRemainingBytes(in, out);
+    return CopyRemainingBytes(in, out, startWriteback);
 }
 
-bool CopyRemainingBytes(int in, int out) {
+bool CopyRemainingBytes(int in, int out, bool startWriteback) {
     bool kernel = true;
     std::int64_t copied = 0;
+    const size_t piece = startWriteback ? kWritebackPiece : size_t{1} << 30;
     while (kernel) {
-        const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, size_t{1} << 30, 0);
+        const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, piece, 0);
         if (n > 0) {
+            if (startWriteback) {
+                StartWriteback(out, ::lseek(out, 0, SEEK_CUR) - n, n);
+            }
             copied += n;
             continue;
         }

@@ -6,6 +6,7 @@
 #include "platform/base/CString.h"
 #include "platform/base/SystemError.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -99,10 +100,17 @@ CString CreateTempFolder(const CString& folder, const CString& prefix);
 // descriptor, or -1 with the system error set (a folder or anything but a regular file refused).
 int OpenRegularFileToRead(const std::string& path, struct stat& status);
 // Copies what is left of in to out: the kernel copies when it can, read and write do the rest.
-bool CopyRemainingBytes(int in, int out);
+// With startWriteback, out's bytes start on their way to the disk as they are copied, for a copy
+// synced next (its sync then waits for far less).
+bool CopyRemainingBytes(int in, int out, bool startWriteback = false);
 // Copies the whole of in (open at its start) into the empty out: the file system shares the
 // blocks where it can (a reflink), the kernel copies them otherwise, read and write do the rest.
-bool CopyWholeFile(int in, int out);
+bool CopyWholeFile(int in, int out, bool startWriteback = false);
+// Starts writing len bytes of fd at offset to the disk without waiting (a hint: the sync after it
+// reports any failure).
+void StartWriteback(int fd, std::int64_t offset, std::int64_t len);
+// The piece a copy or write to be synced is made in, each started on its way to the disk.
+constexpr std::size_t kWritebackPiece = std::size_t{2} << 20;
 
 CString GetCurrentFolder();
 BOOL SetCurrentFolder(const CString& path);
