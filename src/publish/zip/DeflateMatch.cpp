@@ -263,12 +263,12 @@ unsigned ZipCompressorState::LongestMatch(std::uint64_t chain) {
     return SearchChain(chain);
 }
 
+// The window and the links are used as members, not through local pointers: their offsets from
+// this fold into each load, and no register is spent on them.
 unsigned ZipCompressorState::SearchChain(std::uint64_t chain) {
     unsigned chainLength = m_maxChainLength;
-    const BYTE* const window = m_window;
-    const std::uint64_t* const links = m_links;
     const unsigned strStart = m_strStart;
-    const BYTE* scan = window + strStart;
+    const BYTE* scan = m_window + strStart;
     unsigned bestLen = m_prevLength;
     const unsigned niceMatch = m_niceMatch;
     const unsigned limit = strStart - m_base > kMaxDist ? strStart - kMaxDist : m_base;
@@ -283,7 +283,7 @@ unsigned ZipCompressorState::SearchChain(std::uint64_t chain) {
     const std::uint64_t scanStart = Load64(scan);
     // Short best: measures one candidate outright; true ends the search.
     auto measure = [&](unsigned candidate) __attribute__((always_inline)) {
-        const BYTE* match = window + candidate;
+        const BYTE* match = m_window + candidate;
         const std::uint64_t x = Load64(match) ^ scanStart;
         const unsigned len =
             x != 0 ? static_cast<unsigned>(std::countr_zero(x)) >> 3
@@ -301,26 +301,26 @@ unsigned ZipCompressorState::SearchChain(std::uint64_t chain) {
         const unsigned c1 = Link2(chain);
         const unsigned c2 = Link3(chain);
         const unsigned c3 = Link4(chain);
-        const std::uint64_t following = links[c3 & kWMask];
+        const std::uint64_t following = m_links[c3 & kWMask];
         if (measure(c0) || ends(c1)) {
             return EndSearch(matchStart, bestLen);
         }
         if (bestLen >= 8) {
-            chain = links[c0 & kWMask];
+            chain = m_links[c0 & kWMask];
             break;
         }
         if (measure(c1) || ends(c2)) {
             return EndSearch(matchStart, bestLen);
         }
         if (bestLen >= 8) {
-            chain = links[c1 & kWMask];
+            chain = m_links[c1 & kWMask];
             break;
         }
         if (measure(c2) || ends(c3)) {
             return EndSearch(matchStart, bestLen);
         }
         if (bestLen >= 8) {
-            chain = links[c2 & kWMask];
+            chain = m_links[c2 & kWMask];
             break;
         }
         if (measure(c3) || ends(Link1(following))) {
@@ -332,7 +332,7 @@ unsigned ZipCompressorState::SearchChain(std::uint64_t chain) {
     std::uint64_t scanEnd = Load64(scan + bestLen - 7);
     // Examines one candidate; true ends the search.
     auto examine = [&](unsigned candidate) {
-        const BYTE* match = window + candidate;
+        const BYTE* match = m_window + candidate;
         if (Load64(match + bestLen - 7) != scanEnd || Load64(match) != scanStart) [[likely]] {
             return false;
         }
@@ -358,11 +358,11 @@ unsigned ZipCompressorState::SearchChain(std::uint64_t chain) {
         const unsigned c1 = Link2(chain);
         const unsigned c2 = Link3(chain);
         const unsigned c3 = Link4(chain);
-        const std::uint64_t following = links[c3 & kWMask];
+        const std::uint64_t following = m_links[c3 & kWMask];
         if (wholeGroup(c3)) {
             // Most groups hold no candidate that could win: one test for all four.
             auto loses = [&](unsigned c) {
-                return static_cast<unsigned>(Load64(window + c + bestLen - 7) != scanEnd);
+                return static_cast<unsigned>(Load64(m_window + c + bestLen - 7) != scanEnd);
             };
             if ((loses(c0) & loses(c1) & loses(c2) & loses(c3)) != 0) [[likely]] {
                 chainLength -= 4;
@@ -404,7 +404,6 @@ std::uint64_t ZipCompressorState::Compress() {
 // written back for whatever reads them: m_strStart at every position (the tallies may read it),
 // the rest before a search or a refill.
 template <bool Prefetch> std::uint64_t ZipCompressorState::CompressLazy() {
-    const BYTE* const window = m_window;
     const unsigned base = m_base;
     const unsigned maxLazyMatch = m_maxLazyMatch;
     unsigned strStart = m_strStart;
@@ -461,7 +460,7 @@ template <bool Prefetch> std::uint64_t ZipCompressorState::CompressLazy() {
                 m_blockStart = static_cast<long>(strStart);
             }
         } else if (matchAvailable) {
-            if (TallyLiteral(window[strStart - 1])) {
+            if (TallyLiteral(m_window[strStart - 1])) {
                 FlushBlockAtCurrent(false);
                 m_blockStart = static_cast<long>(strStart);
             }
@@ -487,7 +486,7 @@ template <bool Prefetch> std::uint64_t ZipCompressorState::CompressLazy() {
     m_matchStart = matchStart;
     m_insH = h;
     if (matchAvailable) {
-        TallyLiteral(window[strStart - 1]);
+        TallyLiteral(m_window[strStart - 1]);
     }
     return FlushBlockAtCurrent(true);
 }
