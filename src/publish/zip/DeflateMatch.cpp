@@ -360,11 +360,13 @@ unsigned ZipCompressorState::SearchChain(std::uint64_t chain) {
         const unsigned c3 = Link4(chain);
         const std::uint64_t following = m_links[c3 & kWMask];
         if (wholeGroup(c3)) {
-            // Most groups hold no candidate that could win: one test for all four.
-            auto loses = [&](unsigned c) {
-                return static_cast<unsigned>(Load64(m_window + c + bestLen - 7) != scanEnd);
-            };
-            if ((loses(c0) & loses(c1) & loses(c2) & loses(c3)) != 0) [[likely]] {
+            // Most groups hold no candidate that could win: one test for all four, on the least
+            // of their differences from the scan's end (kept in one register).
+            const BYTE* const ends8 = m_window + bestLen - 7;
+            auto differs = [&](unsigned c) { return Load64(ends8 + c) ^ scanEnd; };
+            const std::uint64_t least =
+                std::min(std::min(differs(c0), differs(c1)), std::min(differs(c2), differs(c3)));
+            if (least != 0) [[likely]] {
                 chainLength -= 4;
                 if (Link1(following) <= limit) {
                     return EndSearch(matchStart, bestLen);
