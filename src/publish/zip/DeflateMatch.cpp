@@ -414,8 +414,9 @@ template <bool Prefetch> std::uint64_t ZipCompressorState::CompressLazy() {
     unsigned h = m_insH;
     auto insert = [&](unsigned pos) { return InsertString<Prefetch>(pos, h); };
     std::uint64_t hashChain = 0;
-    unsigned matchLength = kMinMatch - 1;
-    bool matchAvailable = false;
+    // 0 right after a match was emitted and at the start, when the position before holds no
+    // literal to emit: the flag of a match available lives in the length.
+    unsigned matchLength = 0;
     while (lookahead != 0) {
         m_strStart = strStart;
         unsigned hashHead = 0;
@@ -432,7 +433,7 @@ template <bool Prefetch> std::uint64_t ZipCompressorState::CompressLazy() {
             if (m_niceMatch > lookahead) {
                 m_niceMatch = lookahead;
             }
-            m_prevLength = prevLength;
+            m_prevLength = std::max(prevLength, static_cast<unsigned>(kMinMatch - 1));
             m_matchStart = matchStart;
             matchLength = Prefetch ? LongestMatch(hashChain) : SearchChain(hashChain);
             matchStart = m_matchStart;
@@ -454,14 +455,13 @@ template <bool Prefetch> std::uint64_t ZipCompressorState::CompressLazy() {
                 insert(pos);
             }
             strStart += prevLength - 1;
-            matchAvailable = false;
-            matchLength = kMinMatch - 1;
+            matchLength = 0;
             if (flush) {
                 m_strStart = strStart;
                 FlushBlockAtCurrent(false);
                 m_blockStart = static_cast<long>(strStart);
             }
-        } else if (matchAvailable) {
+        } else if (prevLength != 0) {
             if (TallyLiteral(m_window[strStart - 1])) {
                 FlushBlockAtCurrent(false);
                 m_blockStart = static_cast<long>(strStart);
@@ -469,7 +469,6 @@ template <bool Prefetch> std::uint64_t ZipCompressorState::CompressLazy() {
             ++strStart;
             --lookahead;
         } else {
-            matchAvailable = true;
             ++strStart;
             --lookahead;
         }
@@ -487,7 +486,7 @@ template <bool Prefetch> std::uint64_t ZipCompressorState::CompressLazy() {
     m_lookahead = 0;
     m_matchStart = matchStart;
     m_insH = h;
-    if (matchAvailable) {
+    if (matchLength != 0) {
         TallyLiteral(m_window[strStart - 1]);
     }
     return FlushBlockAtCurrent(true);
