@@ -256,9 +256,11 @@ void ZipCompressorState::Refill() {
 // walk is laid out for that.
 //
 // While the best is shorter than eight bytes each candidate's prefix is measured outright from one
-// eight-byte comparison and the best kept without a branch. From eight bytes on, a candidate can
-// only win when its first bestLen + 1 bytes equal the scan's, so its first eight bytes and the
-// eight that end there are compared first and most losers are dropped after two loads.
+// eight-byte comparison and the best kept without a branch; a measure is exact at any length, so
+// the walk finishes its group of four that way even when the best reaches eight bytes in it. From
+// eight bytes on, a candidate can only win when its first bestLen + 1 bytes equal the scan's, so
+// its first eight bytes and the eight that end there are compared first and most losers are
+// dropped after two loads.
 unsigned ZipCompressorState::LongestMatch(std::uint64_t chain) {
     return SearchChain(chain);
 }
@@ -305,23 +307,11 @@ unsigned ZipCompressorState::SearchChain(std::uint64_t chain) {
         if (measure(c0) || ends(c1)) {
             return EndSearch(matchStart, bestLen);
         }
-        if (bestLen >= 8) {
-            chain = m_links[c0 & kWMask];
-            break;
-        }
         if (measure(c1) || ends(c2)) {
             return EndSearch(matchStart, bestLen);
         }
-        if (bestLen >= 8) {
-            chain = m_links[c1 & kWMask];
-            break;
-        }
         if (measure(c2) || ends(c3)) {
             return EndSearch(matchStart, bestLen);
-        }
-        if (bestLen >= 8) {
-            chain = m_links[c2 & kWMask];
-            break;
         }
         if (measure(c3) || ends(Link1(following))) {
             return EndSearch(matchStart, bestLen);
