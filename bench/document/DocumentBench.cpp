@@ -3,9 +3,10 @@
 // Courses: "plain"; "shared", where 4 objects a screen (2,000 in all) show one picture file;
 // "distinct", where they show 2,000 different files. Each is saved (first save), saved again
 // unchanged, loaded and saved, saved as a program just started would, saved in place (wall time too),
-// and saved as a new course into a new folder, beside a "cp -r" of the course file and its project
-// folder (their ratio printed; "by copy" where the save copied the file it had just written), and opened and
-// saved as a new course unchanged ("by copy" where it was copied, its ratio to the same cp -r), and opened,
+// and saved as a new course into a new folder, in turns with a "cp -r" of the course file and its project
+// folder (their ratio printed; "by copy" where the save copied the file it had just written); those two
+// are medians of five rounds. Then it is opened and saved as a new course unchanged ("by copy" where it
+// was copied, its ratio to the same cp -r), and opened,
 // marked changed and saved as a new course (stored, for comparison); the pictures
 // each save decoded and encoded follow, the file's size after each save, how many texts the load and the save
 // after it read, and the fresh pages the load touched. Usage: document_bench [plain|shared|distinct]... (all
@@ -31,6 +32,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -204,6 +206,14 @@ double WallSeconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
+// Figures of a few milliseconds that swing with the disk: the median of this many rounds.
+constexpr int kRounds = 5;
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
 // The built-in feedback sounds that every save copies, where an installed program has them.
 void EnsureDefaultSounds() {
     const CString folder = kv::PathJoin(kv::GetAppFolder(), u"source/publish/content/media/default_audio");
@@ -253,27 +263,48 @@ bool Run(const char* name, Pictures pictures) {
     if (!TimedSave(loaded, path, freshSave)) {
         return false;
     }
-    const auto inPlaceStart = std::chrono::steady_clock::now();
-    double inPlace = 0;
-    if (!TimedSave(loaded, path, inPlace)) {
-        return false;
+    std::vector<double> inPlaceCpu;
+    std::vector<double> inPlaceWalls;
+    for (int round = 0; round < kRounds; ++round) {
+        const auto start = std::chrono::steady_clock::now();
+        double cpu = 0;
+        if (!TimedSave(loaded, path, cpu)) {
+            return false;
+        }
+        inPlaceWalls.push_back(WallSeconds(start));
+        inPlaceCpu.push_back(cpu);
     }
-    const double inPlaceWall = WallSeconds(inPlaceStart);
+    const double inPlace = Median(inPlaceCpu);
+    const double inPlaceWall = Median(inPlaceWalls);
     // Save As into a new, empty folder, beside "cp -r" of the course file and its project folder
-    // into another one.
-    kv::CreateDirectoryPath(folder + u"/as");
-    kv::CreateDirectoryPath(folder + u"/cp");
-    const bool byCopy = loaded.IsFileOnDiskCurrent();
-    const auto wallStart = std::chrono::steady_clock::now();
-    if (!TimedSave(loaded, folder + u"/as/copy.ksv", saveAs)) {
-        return false;
+    // into another one, in turns. Each Save As starts from the course the last one wrote.
+    bool byCopy = true;
+    int cpResult = 0;
+    std::vector<double> saveAsCpu;
+    std::vector<double> saveAsWalls;
+    std::vector<double> cpWalls;
+    for (int round = 0; round < kRounds; ++round) {
+        const CString as = folder + u"/as" + CString::FromUtf8(std::to_string(round));
+        const CString cpTarget = folder + u"/cp" + CString::FromUtf8(std::to_string(round));
+        kv::CreateDirectoryPath(as);
+        kv::CreateDirectoryPath(cpTarget);
+        byCopy = byCopy && loaded.IsFileOnDiskCurrent();
+        const auto wallStart = std::chrono::steady_clock::now();
+        double cpu = 0;
+        if (!TimedSave(loaded, as + u"/copy.ksv", cpu)) {
+            return false;
+        }
+        saveAsWalls.push_back(WallSeconds(wallStart));
+        saveAsCpu.push_back(cpu);
+        const std::string copy = "cp -r '" + path.ToUtf8() + "' '" + (folder + u"/bench").ToUtf8() + "' '" +
+                                 cpTarget.ToUtf8() + "/'";
+        const auto cpStart = std::chrono::steady_clock::now();
+        cpResult |= std::system(copy.c_str());
+        cpWalls.push_back(WallSeconds(cpStart));
     }
-    const double saveAsWall = WallSeconds(wallStart);
-    const std::string copy = "cp -r '" + path.ToUtf8() + "' '" + (folder + u"/bench").ToUtf8() + "' '" +
-                             (folder + u"/cp").ToUtf8() + "/'";
-    const auto cpStart = std::chrono::steady_clock::now();
-    const int cpResult = std::system(copy.c_str());
-    const double cp = WallSeconds(cpStart);
+    saveAs = Median(saveAsCpu);
+    const double saveAsWall = Median(saveAsWalls);
+    const double cp = Median(cpWalls);
 
     // Opened and saved as a new course unchanged: the file is compared with what storing the
     // course writes, and copied with its project folder when they agree. A file that no store
@@ -319,11 +350,11 @@ bool Run(const char* name, Pictures pictures) {
     std::printf(
         "  first save %.3f s, save %.3f s, load %.3f s, save after load %.3f s, after a restart %.3f s (CPU)\n",
         firstSave, save, load, loadedSave, freshSave);
-    std::printf("  save in place %.3f s CPU, %.3f s wall\n", inPlace, inPlaceWall);
+    std::printf("  save in place %.3f s CPU, %.3f s wall (medians of %d)\n", inPlace, inPlaceWall, kRounds);
     std::printf(
         "  save as into a new folder%s %.3f s CPU, %.3f s wall; cp -r of the course file and its project "
-        "folder %.3f s wall%s; save as / cp -r %.2f\n",
-        byCopy ? " (by copy)" : "", saveAs, saveAsWall, cp, cpResult == 0 ? "" : " (failed)",
+        "folder %.3f s wall%s (medians of %d, in turns); save as / cp -r %.2f\n",
+        byCopy ? " (by copy)" : "", saveAs, saveAsWall, cp, cpResult == 0 ? "" : " (failed)", kRounds,
         cp > 0 ? saveAsWall / cp : 0.0);
     std::printf("  open, then save as into a new folder%s %.3f s CPU, %.3f s wall; save as / cp -r %.2f\n",
                 openedByCopy ? " (by copy)" : "", openedSaveAs, openedSaveAsWall,
