@@ -302,11 +302,13 @@ bool CopyRemainingBytes(int in, int out, bool startWriteback) {
     bool kernel = true;
     std::int64_t copied = 0;
     const size_t piece = startWriteback ? kWritebackPiece : size_t{1} << 30;
+    // Where out's bytes start: each piece follows the last, so the offset is asked once.
+    const std::int64_t outStart = startWriteback ? ::lseek(out, 0, SEEK_CUR) : 0;
     while (kernel) {
         const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, piece, 0);
         if (n > 0) {
-            if (startWriteback) {
-                StartWriteback(out, ::lseek(out, 0, SEEK_CUR) - n, n);
+            if (startWriteback && outStart >= 0) {
+                StartWriteback(out, outStart + copied, n);
             }
             copied += n;
             continue;
