@@ -281,7 +281,10 @@ private:
         int slideNumber = 0;
     };
 
+    // A part that cannot be read stops the import: error and the stop's reason say why.
     Part* Load(const std::string& path, CString& error);
+    // Why the import stopped: the first part that could not be read, else the limits.
+    CString StopReason() const;
     const PptxTheme* Theme(const std::string& path);
     const Template* Master(const std::string& path, bool notes);
     const Template* Layout(const std::string& path);
@@ -324,7 +327,8 @@ private:
     std::string m_error;
     int m_shapeCount = 0;
     int m_paragraphCount = 0;
-    bool m_tooLarge = false;
+    bool m_tooLarge = false; // the import stops
+    CString m_readFailure;   // why the first part that could not be read failed
 };
 
 std::string PptxBuilder::Part::Related(const char* typeEnd) const {
@@ -335,6 +339,12 @@ std::string PptxBuilder::Part::Related(const char* typeEnd) const {
         }
     }
     return {};
+}
+
+CString PptxBuilder::StopReason() const {
+    return m_readFailure.IsEmpty()
+               ? CString(u"the presentation holds more shapes or text than can be imported")
+               : m_readFailure;
 }
 
 PptxBuilder::Part* PptxBuilder::Load(const std::string& path, CString& error) {
@@ -350,6 +360,9 @@ PptxBuilder::Part* PptxBuilder::Load(const std::string& path, CString& error) {
     std::string bytes;
     if (!m_zip.Read(path, bytes, error)) {
         m_tooLarge = true;
+        if (m_readFailure.IsEmpty()) {
+            m_readFailure = error;
+        }
         return nullptr;
     }
     auto part = std::make_unique<Part>();
@@ -1139,7 +1152,7 @@ bool PptxBuilder::Run(CString& error) {
     if (presentation == nullptr) {
         error =
             m_tooLarge
-                ? readError
+                ? StopReason()
                 : CString(
                       u"the file is not a PowerPoint presentation (ppt/presentation.xml is missing or damaged)");
         return false;
@@ -1170,10 +1183,12 @@ bool PptxBuilder::Run(CString& error) {
     }
     if (firstMaster != nullptr) {
         m_defaultStyle = ListStyle(PptxChild(root, "defaultTextStyle"), Context{nullptr, firstMaster, 0});
-        if (!ReadShapes(*firstMaster->part, Context{nullptr, firstMaster, 0}, m_deck.masterShapes)) {
-            error = u"the presentation holds more shapes or text than can be imported";
-            return false;
-        }
+        ReadShapes(*firstMaster->part, Context{nullptr, firstMaster, 0}, m_deck.masterShapes);
+    }
+    // A master that could not be read, or whose shapes exceed the limits.
+    if (m_tooLarge) {
+        error = StopReason();
+        return false;
     }
     const xmlNode* list = PptxChild(root, "sldIdLst");
     for (const xmlNode* s = list != nullptr ? list->children : nullptr; s != nullptr; s = s->next) {
@@ -1190,7 +1205,7 @@ bool PptxBuilder::Run(CString& error) {
         }
         Part* slidePart = Load(rel->second.second, readError);
         if (slidePart == nullptr) {
-            error = m_tooLarge ? readError : CString(u"a slide of the presentation is missing or damaged");
+            error = m_tooLarge ? StopReason() : CString(u"a slide of the presentation is missing or damaged");
             return false;
         }
         DeckSlide slide;
@@ -1215,7 +1230,7 @@ bool PptxBuilder::Run(CString& error) {
             ReadShapes(*notes, notesCtx, slide.notesShapes);
         }
         if (m_tooLarge) {
-            error = u"the presentation holds more shapes or text than can be imported";
+            error = StopReason();
             return false;
         }
         m_deck.slides.push_back(std::move(slide));

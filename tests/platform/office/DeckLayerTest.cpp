@@ -227,6 +227,46 @@ TEST(DeckLayer, DamagedPackagesAreRefusedWithTheirReason) {
         DeckPackage({{"ppt/presentation.xml", withSlide}, {"ppt/_rels/presentation.xml.rels", climbing}}),
         deck, error));
     EXPECT_NE(error.ToUtf8().find("slide"), std::string::npos) << error.ToUtf8();
+    // A master whose part is damaged stops the import with its reason, also where a slide after it
+    // is missing, and where there is no slide at all.
+    const std::string withMaster =
+        "<p:presentation xmlns:p=\"http://schemas.openxmlformats.org/presentationml/2006/main\" "
+        "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+        "<p:sldMasterIdLst><p:sldMasterId id=\"2147483648\" r:id=\"rId1\"/></p:sldMasterIdLst>"
+        "<p:sldSz cx=\"9144000\" cy=\"6858000\"/>";
+    const std::string masterRelations =
+        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+        "<Relationship Id=\"rId1\" Type=\"x/slideMaster\" Target=\"slideMasters/slideMaster1.xml\"/>"
+        "<Relationship Id=\"rId2\" Type=\"x/slide\" Target=\"slides/slide1.xml\"/></Relationships>";
+    const std::string masterName = "ppt/slideMasters/slideMaster1.xml";
+    std::string master =
+        "<p:sldMaster xmlns:p=\"http://schemas.openxmlformats.org/presentationml/2006/main\">";
+    for (int i = 0; i < 200; ++i) {
+        master += "<p:cSld name=\"" + std::to_string(i * 7919) + "\"/>";
+    }
+    master += "</p:sldMaster>";
+    for (const char* slides : {"<p:sldIdLst><p:sldId id=\"256\" r:id=\"rId2\"/></p:sldIdLst>", ""}) {
+        std::string package =
+            DeckPackage({{"ppt/presentation.xml", withMaster + slides + "</p:presentation>"},
+                         {"ppt/_rels/presentation.xml.rels", masterRelations},
+                         {masterName, master}});
+        // One byte of the master's packed data changed: its local header names it first.
+        const std::size_t name = package.find(masterName);
+        ASSERT_NE(name, std::string::npos);
+        auto le16 = [&](std::size_t at) {
+            return static_cast<std::size_t>(static_cast<unsigned char>(package[at])) |
+                   static_cast<std::size_t>(static_cast<unsigned char>(package[at + 1])) << 8;
+        };
+        const std::size_t header = name - 30;
+        const std::size_t data = name + le16(header + 26) + le16(header + 28);
+        const std::size_t packed = le16(header + 18);
+        ASSERT_GT(packed, 8u);
+        package[data + packed / 2] = static_cast<char>(package[data + packed / 2] ^ 0x5A);
+        DeckDocument unread;
+        error.Empty();
+        EXPECT_FALSE(ReadPptxBytes(package, unread, error)) << slides;
+        EXPECT_NE(error.ToUtf8().find(masterName), std::string::npos) << error.ToUtf8();
+    }
     // Too many slides for the limits.
     DeckLimits limits;
     limits.maxSlides = 2;
