@@ -50,6 +50,12 @@ bool IsValidUtf8Text(std::string_view s) {
 }
 
 namespace {
+CsvEntry MessageEntry(const CString& text) {
+    CsvEntry entry;
+    entry.message = text;
+    return entry;
+}
+
 const char16_t* CsvShortMessage(CsvQuestionKind kind) {
     switch (kind) {
     case CsvQuestionKind::CompleteParagraph:
@@ -132,11 +138,11 @@ std::optional<CsvEntry> CsvQuestionLines::Take(CString line) {
             return std::nullopt;
         }
         m_toldInvalid = true;
-        return CsvEntry{.message = u"Invalid data in CSV file."};
+        return MessageEntry(u"Invalid data in CSV file.");
     }
     const bool choice = kind == CsvQuestionKind::MultipleChoice || kind == CsvQuestionKind::TrueFalse;
     if (count < (choice ? 6 : 5)) {
-        return CsvEntry{.message = CsvShortMessage(kind)};
+        return MessageEntry(CsvShortMessage(kind));
     }
     f.resize(kCsvMaxFields + 1);
     CsvEntry entry;

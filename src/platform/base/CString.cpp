@@ -83,9 +83,9 @@ template <class F> void MapCodePoints(std::u16string& s, F f) {
         U16_NEXT(s.data(), i, s.size(), c);
         UChar32 m = f(c);
         if (U16_LENGTH(m) == static_cast<int32_t>(i - start)) {
+            // Same length as the code point it replaces: it always fits.
             size_t k = start;
-            UBool err = false;
-            U16_APPEND(s.data(), k, s.size(), m, err);
+            U16_APPEND_UNSAFE(s.data(), k, m);
         }
     }
 }
@@ -96,6 +96,7 @@ bool InSet(char16_t c, std::u16string_view set) {
 
 } // namespace
 
+CString::CString(const char16_t* s) : m_s(s ? s : u"") {}
 CString::CString(const char* utf8) : m_s(utf8 ? kv::Utf8ToUtf16(utf8) : std::u16string()) {}
 CString::CString(const std::string& utf8) : m_s(kv::Utf8ToUtf16(utf8)) {}
 
@@ -353,11 +354,14 @@ int CString::Compare(const CString& o) const {
     return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
 
+CString& CString::MakeFolded() {
+    MapCodePoints(m_s, [](UChar32 c) { return u_foldCase(c, U_FOLD_CASE_DEFAULT); });
+    return *this;
+}
+
 int CString::CompareNoCase(const CString& o) const {
     CString a(*this), b(o);
-    MapCodePoints(a.m_s, [](UChar32 c) { return u_foldCase(c, U_FOLD_CASE_DEFAULT); });
-    MapCodePoints(b.m_s, [](UChar32 c) { return u_foldCase(c, U_FOLD_CASE_DEFAULT); });
-    return a.Compare(b);
+    return a.MakeFolded().Compare(b.MakeFolded());
 }
 
 int CString::CompareNoCaseAscii(const CString& o) const {

@@ -23,7 +23,8 @@ template <class T> Arg MakeArg(const T& v);
 class CString {
 public:
     CString() = default;
-    CString(const char16_t* s) : m_s(s ? s : u"") {}
+    // Out of line: inlined with a literal, gcc 12 warns of reads past it on paths never taken.
+    CString(const char16_t* s);
     CString(const char16_t* s, int n) : m_s(s, static_cast<size_t>(n < 0 ? 0 : n)) {}
     CString(std::u16string s) : m_s(std::move(s)) {}
     CString(std::u16string_view s) : m_s(s) {}
@@ -88,6 +89,8 @@ public:
     CString& MakeLower();
     CString& MakeUpper();
     CString& MakeReverse();
+    // Case-folded code point by code point, as CompareNoCase compares; the length never changes.
+    CString& MakeFolded();
     // Only the letters A to Z / a to z change.
     CString& MakeLowerAscii();
     CString& MakeUpperAscii();

@@ -2,9 +2,6 @@
 
 #include "platform/base/CodePage.h"
 
-#include <unicode/uchar.h>
-#include <unicode/utf16.h>
-
 namespace kv {
 namespace {
 constexpr char16_t kMarker[] = u"\\:";
@@ -48,21 +45,9 @@ bool Entry(const CString& line, std::u16string_view& key, std::u16string_view& v
     return !key.empty();
 }
 
-// The name case-folded code point by code point, as CString::CompareNoCase compares.
+// The name case-folded as CString::CompareNoCase compares.
 std::u16string FoldedName(std::u16string_view name) {
-    std::u16string s(name);
-    for (size_t i = 0; i < s.size();) {
-        const size_t start = i;
-        UChar32 c;
-        U16_NEXT(s.data(), i, s.size(), c);
-        const UChar32 folded = u_foldCase(c, U_FOLD_CASE_DEFAULT);
-        if (U16_LENGTH(folded) == static_cast<int32_t>(i - start)) {
-            size_t k = start;
-            UBool error = false;
-            U16_APPEND(s.data(), k, s.size(), folded, error);
-        }
-    }
-    return s;
+    return CString(name).MakeFolded().str();
 }
 
 bool ValidUtf8(std::string_view bytes) {

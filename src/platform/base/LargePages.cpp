@@ -46,8 +46,13 @@ std::optional<std::string> TunablesWithLargePages(const char* current) {
     if (value.find(kLargePages) != std::string::npos) {
         return std::nullopt;
     }
-    const std::string wanted = std::string(kLargePages) + "=1";
-    return value.empty() ? wanted : value + ":" + wanted;
+    std::string tunables = value;
+    if (!tunables.empty()) {
+        tunables += ':';
+    }
+    tunables += kLargePages;
+    tunables += "=1";
+    return tunables;
 }
 
 void UseLargeMemoryPages(char** argv) {

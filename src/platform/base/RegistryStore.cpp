@@ -151,7 +151,7 @@ std::vector<CString> SplitKeyPath(const CString& path) {
             end = s.size();
         }
         if (end > start) {
-            parts.emplace_back(s.substr(start, end - start));
+            parts.emplace_back(std::u16string_view(s).substr(start, end - start));
         }
         start = end + 1;
     }

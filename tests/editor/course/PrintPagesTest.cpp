@@ -96,7 +96,6 @@ TEST_F(PrintPagesTest, ThePictureFitsThePageAtTheWholeScaleOrInsideTheMargins) {
     for (const Case& c : cases) {
         const PrintPlacement p = PlacePrintedScreen(c.screen, c.wp, c.hp, CSize(1008, 680));
         EXPECT_EQ(p.picture, c.picture) << c.wp << "x" << c.hp;
-        EXPECT_GE(p.picture.Width(), 0);
         EXPECT_LE(p.picture.right, c.wp);
         EXPECT_LE(p.picture.bottom, c.hp);
         EXPECT_EQ(p.caption, CPoint(p.picture.left, p.picture.bottom));

@@ -81,7 +81,15 @@ TEST(MyTXWrapper, OperationsWithoutAWindow) {
     MyTXWrapper copy;
     ASSERT_TRUE(copy.LoadFromString(native, 8, false));
     EXPECT_EQ(copy.GetTextLength(), host.GetTextLength());
-    EXPECT_GE(host.UndoCount(), 0);
+    // Without a window the control still keeps its undo steps.
+    const int steps = host.UndoCount();
+    host.SetText("Second line.");
+    ASSERT_GT(host.UndoCount(), steps);
+    host.Undo();
+    EXPECT_EQ(host.UndoCount(), steps);
+    CString undone;
+    host.ExtractBody(undone);
+    EXPECT_NE(undone.Find(u"First line."), -1);
 }
 
 } // namespace
