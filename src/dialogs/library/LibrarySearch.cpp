@@ -1,5 +1,7 @@
 #include "dialogs/library/LibrarySearch.h"
 
+#include "document/CourseSettings.h"
+
 #include "platform/xml/XPathLiteral.h"
 #include "shell/CharacterTests.h"
 
@@ -8,28 +10,6 @@
 
 namespace kv {
 namespace {
-const char16_t* const kLibraryCategoryTexts[] = {u"Abstracts & Backgrounds",
-                                                 u"Agriculture & Industry",
-                                                 u"Architecture",
-                                                 u"Business, Commerce & Trade",
-                                                 u"Education",
-                                                 u"Food & Beverages",
-                                                 u"Health & Safety",
-                                                 u"Holiday & Special Occasions",
-                                                 u"House & Home",
-                                                 u"Lifestyles & Cultures",
-                                                 u"Nature",
-                                                 u"People",
-                                                 u"Religion, Myth & Fantasy",
-                                                 u"Science & Technology",
-                                                 u"Signs & Symbols",
-                                                 u"Social Issues & Government",
-                                                 u"Sports & Leisure",
-                                                 u"Transportation",
-                                                 u"Travel & Tourism",
-                                                 u"Wildlife & Animals",
-                                                 u"All"};
-
 CString LibraryRemoveChars(CString text, const char16_t* chars) {
     for (const char16_t* c = chars; *c != 0; ++c) {
         const char16_t one[2] = {*c, 0};
@@ -57,8 +37,11 @@ CString LibraryChildText(const XmlNode& node, const char16_t* name) {
 } // namespace
 
 const std::vector<CString>& LibraryCategoryNames() {
-    static const std::vector<CString> names(std::begin(kLibraryCategoryTexts),
-                                            std::end(kLibraryCategoryTexts));
+    static const std::vector<CString> names = [] {
+        std::vector<CString> all = BuiltInGraphicsCategories();
+        all.push_back(u"All");
+        return all;
+    }();
     return names;
 }
 

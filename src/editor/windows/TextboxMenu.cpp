@@ -146,4 +146,16 @@ void PruneTextboxMenu(CMenu& popup, bool topicLabel) {
         popup.EnableMenuItem(ID_TB_COPY_TEXTBOX, MF_BYCOMMAND | MF_GRAYED);
     }
 }
+CEditWindow::Kind TextboxWindowKind() {
+    CEditWindow::Kind kind;
+    kind.forwarded = CEditWindow::kForwardAll;
+    kind.rightButton = CEditWindow::RightButton::Menu;
+    kind.menu = kTextboxMenu;
+    kind.commands = {ID_TB_CUT_TEXTBOX,   ID_TB_COPY_TEXTBOX,  0,
+                     ID_TB_BRING_TO_TOP,  ID_TB_BRING_FORWARD, ID_TB_SEND_TO_BACK,
+                     ID_TB_SEND_BACKWARD, ID_TB_PROPERTIES};
+    kind.moveResize = CEditWindow::Placement::Size;
+    kind.properties = CEditWindow::Placement::Size;
+    return kind;
+}
 } // namespace kv::editor

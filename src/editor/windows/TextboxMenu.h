@@ -2,6 +2,7 @@
 // program's own text box removes from it.
 #pragma once
 
+#include "editor/windows/EditWindow.h"
 #include "platform/base/Types.h"
 
 class CMenu;
@@ -53,4 +54,8 @@ void RegisterTextboxMenu();
 // the "Numbering format" submenu of "List", the ruler, edit-link and numbering-control items. For a
 // topic label the Cut and Copy Textbox items are greyed.
 void PruneTextboxMenu(CMenu& popup, bool topicLabel);
+
+// The edit window kind of both text boxes: everything forwarded, menu 213 on the right button
+// with its cut, copy, layer and properties commands, moved and sized by its frame.
+CEditWindow::Kind TextboxWindowKind();
 } // namespace kv::editor

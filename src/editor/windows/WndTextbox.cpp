@@ -16,19 +16,6 @@
 #include "shell/CoursePage.h"
 
 namespace {
-CEditWindow::Kind TextboxKind() {
-    CEditWindow::Kind kind;
-    kind.forwarded = CEditWindow::kForwardAll;
-    kind.rightButton = CEditWindow::RightButton::Menu;
-    kind.menu = kv::editor::kTextboxMenu;
-    kind.commands = {
-        kv::editor::ID_TB_CUT_TEXTBOX,   kv::editor::ID_TB_COPY_TEXTBOX,  0,
-        kv::editor::ID_TB_BRING_TO_TOP,  kv::editor::ID_TB_BRING_FORWARD, kv::editor::ID_TB_SEND_TO_BACK,
-        kv::editor::ID_TB_SEND_BACKWARD, kv::editor::ID_TB_PROPERTIES};
-    kind.moveResize = CEditWindow::Placement::Size;
-    kind.properties = CEditWindow::Placement::Size;
-    return kind;
-}
 
 // The plain text of the edit, each line followed by "\n".
 CString LinesOf(CRichEditCtrlEx& edit) {
@@ -68,7 +55,7 @@ ON_MESSAGE(0x13A2, &CWndTextbox::OnSelectFromEdit)
 END_MESSAGE_MAP()
 
 CWndTextbox::CWndTextbox(CComponentBase* object)
-    : CObjectEditWindow<kv::TextboxWindow>(object, TextboxKind()) {
+    : CObjectEditWindow<kv::TextboxWindow>(object, kv::editor::TextboxWindowKind()) {
     kv::editor::RegisterTextboxMenu();
 }
 

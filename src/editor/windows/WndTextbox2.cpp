@@ -19,22 +19,6 @@
 namespace rt = kv::richtext;
 namespace tf = kv::textframe;
 
-namespace {
-CEditWindow::Kind Textbox2Kind() {
-    CEditWindow::Kind kind;
-    kind.forwarded = CEditWindow::kForwardAll;
-    kind.rightButton = CEditWindow::RightButton::Menu;
-    kind.menu = kv::editor::kTextboxMenu;
-    kind.commands = {
-        kv::editor::ID_TB_CUT_TEXTBOX,   kv::editor::ID_TB_COPY_TEXTBOX,  0,
-        kv::editor::ID_TB_BRING_TO_TOP,  kv::editor::ID_TB_BRING_FORWARD, kv::editor::ID_TB_SEND_TO_BACK,
-        kv::editor::ID_TB_SEND_BACKWARD, kv::editor::ID_TB_PROPERTIES};
-    kind.moveResize = CEditWindow::Placement::Size;
-    kind.properties = CEditWindow::Placement::Size;
-    return kind;
-}
-} // namespace
-
 BEGIN_MESSAGE_MAP(CWndTextbox2, CEditWindow)
 ON_WM_PAINT()
 ON_WM_SIZE()
@@ -43,7 +27,7 @@ ON_MESSAGE(0x13A2, &CWndTextbox2::OnSelectFromHost)
 END_MESSAGE_MAP()
 
 CWndTextbox2::CWndTextbox2(CComponentBase* object)
-    : CObjectEditWindow<kv::Textbox2Window>(object, Textbox2Kind()),
+    : CObjectEditWindow<kv::Textbox2Window>(object, kv::editor::TextboxWindowKind()),
       m_host(dynamic_cast<CComponentTextbox2*>(object) != nullptr
                  ? &dynamic_cast<CComponentTextbox2*>(object)->GetControl()
                  : nullptr) {

@@ -1,6 +1,7 @@
 // The second text box window's commands: menu 213 as this kind shows it, character and paragraph
 // formats, lists, the clipboard, links, tables, pictures, the speech bubble shape and the format
 // dialog, and the content entry points of the object, the builders and the importer.
+#include "editor/windows/TextEffectsDialog.h"
 #include "editor/windows/TextboxFrameEdit.h"
 #include "editor/windows/TextboxMenu.h"
 #include "editor/windows/WndTextbox2.h"
@@ -8,7 +9,6 @@
 #include "dialogs/graphics/DlgGraphicFromFile.h"
 #include "dialogs/graphics/DlgGraphicFromLibrary.h"
 #include "dialogs/graphics/DlgSpeechBubbleShape.h"
-#include "dialogs/kenburnsdlg/DlgKenBurnsEffect.h"
 #include "dialogs/links/DlgAddLink.h"
 #include "dialogs/textbox/DlgInsertTableTX.h"
 #include "document/MetaMPage.h"
@@ -847,30 +847,7 @@ void CWndTextbox2::OnFormatTextbox() {
 
 void CWndTextbox2::OnKenBurnsEffect() {
     CComponentTextbox2* box = Box();
-    if (box == nullptr) {
-        return;
+    if (box != nullptr && kv::EditTextEffects(box->Effects())) {
+        ApplyFade();
     }
-    kv::TextEffects& effects = box->Effects();
-    CDlgKenBurnsEffect dlg;
-    for (size_t i = 0; i < 4; ++i) {
-        dlg.m_effects[i].Effect = static_cast<int>(effects.records[i].kind);
-        dlg.m_effects[i].Acceleration = static_cast<int>(effects.records[i].acceleration);
-        dlg.m_effects[i].Duration = effects.records[i].seconds;
-        dlg.m_effects[i].Delay = effects.records[i].delay;
-    }
-    dlg.m_bPlayInSequence = effects.playInSequence;
-    dlg.m_bClickStarts = effects.clickStarts;
-    dlg.m_bNoPicture = TRUE;
-    if (dlg.DoModal() != IDOK) {
-        return;
-    }
-    for (size_t i = 0; i < 4; ++i) {
-        effects.records[i].kind = static_cast<unsigned int>(dlg.m_effects[i].Effect);
-        effects.records[i].acceleration = static_cast<unsigned int>(dlg.m_effects[i].Acceleration);
-        effects.records[i].seconds = dlg.m_effects[i].Duration;
-        effects.records[i].delay = dlg.m_effects[i].Delay;
-    }
-    effects.playInSequence = dlg.m_bPlayInSequence;
-    effects.clickStarts = dlg.m_bClickStarts;
-    ApplyFade();
 }

@@ -1,9 +1,9 @@
 // The text box window's commands: its popup menu, the formatting the Edit view and the builders
 // call, links, layers and the format, font, properties and Ken Burns dialogs.
+#include "editor/windows/TextEffectsDialog.h"
 #include "editor/windows/TextboxMenu.h"
 #include "editor/windows/WndTextbox.h"
 
-#include "dialogs/kenburnsdlg/DlgKenBurnsEffect.h"
 #include "editor/view/EditFrmVw.h"
 #include "editor/view/ScrollViewEx.h"
 #include "editor/windows/LinkInsertion.h"
@@ -303,30 +303,7 @@ void CWndTextbox::OnFont() {
 
 void CWndTextbox::OnKenBurnsEffect() {
     CComponentTextbox* box = Box();
-    if (box == nullptr) {
-        return;
+    if (box != nullptr && kv::EditTextEffects(box->Effects())) {
+        ApplyFade();
     }
-    kv::TextEffects& effects = box->Effects();
-    CDlgKenBurnsEffect dlg;
-    for (size_t i = 0; i < 4; ++i) {
-        dlg.m_effects[i].Effect = static_cast<int>(effects.records[i].kind);
-        dlg.m_effects[i].Acceleration = static_cast<int>(effects.records[i].acceleration);
-        dlg.m_effects[i].Duration = effects.records[i].seconds;
-        dlg.m_effects[i].Delay = effects.records[i].delay;
-    }
-    dlg.m_bPlayInSequence = effects.playInSequence;
-    dlg.m_bClickStarts = effects.clickStarts;
-    dlg.m_bNoPicture = TRUE;
-    if (dlg.DoModal() != IDOK) {
-        return;
-    }
-    for (size_t i = 0; i < 4; ++i) {
-        effects.records[i].kind = static_cast<unsigned int>(dlg.m_effects[i].Effect);
-        effects.records[i].acceleration = static_cast<unsigned int>(dlg.m_effects[i].Acceleration);
-        effects.records[i].seconds = dlg.m_effects[i].Duration;
-        effects.records[i].delay = dlg.m_effects[i].Delay;
-    }
-    effects.playInSequence = dlg.m_bPlayInSequence;
-    effects.clickStarts = dlg.m_bClickStarts;
-    ApplyFade();
 }

@@ -7,8 +7,14 @@
 
 IMPLEMENT_DYNAMIC(CComponentChoiceQuestion, CComponentQuizQuestion)
 
-CComponentChoiceQuestion::CComponentChoiceQuestion(int typeCode, CScrollViewEx* parentView)
-    : CComponentQuizQuestion(typeCode, parentView) {}
+CComponentChoiceQuestion::CComponentChoiceQuestion(int typeCode, CScrollViewEx* parentView, int usedOptions)
+    : CComponentQuizQuestion(typeCode, parentView), m_usedOptions(usedOptions) {}
+
+void CComponentChoiceQuestion::EmptyUnusedOptions() {
+    for (int i = m_usedOptions; i < kv::kChoiceOptions; ++i) {
+        m_strOptions[i].Empty();
+    }
+}
 
 void CComponentChoiceQuestion::GetChoices(CString** texts, BOOL** correct, BOOL rtf) {
     UpdateData(TRUE);
@@ -22,6 +28,7 @@ void CComponentChoiceQuestion::StoreChoices(const CString* texts, const BOOL* co
         m_strOptions[i] = texts[i];
         m_bCorrect[i] = correct[i];
     }
+    EmptyUnusedOptions();
 }
 
 void CComponentChoiceQuestion::SetChoices(const CString* texts, const BOOL* correct) {
@@ -87,6 +94,7 @@ void CComponentChoiceQuestion::LoadChoiceFields(CArchive& ar) {
     for (CString& option : m_strOptions) {
         ar >> option;
     }
+    EmptyUnusedOptions();
     for (BOOL& correct : m_bCorrect) {
         correct = kv::LoadFlag(ar);
     }

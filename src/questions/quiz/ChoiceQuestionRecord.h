@@ -17,7 +17,8 @@ public:
     virtual void GetChoices(CString** texts, BOOL** correct, BOOL rtf);
     void SetChoices(const CString* texts, const BOOL* correct);
     // The panel's side: the options and flags as stored, and storing them without the exchange
-    // with the panel that GetChoices and SetChoices run.
+    // with the panel that GetChoices and SetChoices run. Options the kind does not use are
+    // stored empty.
     const CString& GetStoredOption(int option) const { return m_strOptions[option]; }
     BOOL GetStoredCorrect(int option) const { return m_bCorrect[option]; }
     void StoreChoices(const CString* texts, const BOOL* correct);
@@ -39,7 +40,8 @@ public:
     CString GetAnswerCodes();
 
 protected:
-    CComponentChoiceQuestion(int typeCode, CScrollViewEx* parentView);
+    // usedOptions: how many of the five options the kind has; the others are always empty.
+    CComponentChoiceQuestion(int typeCode, CScrollViewEx* parentView, int usedOptions = kv::kChoiceOptions);
 
     // Fields 1 to 23 (the sounds are copied into the project as they are written).
     void StoreChoiceFields(CArchive& ar);
@@ -57,4 +59,8 @@ protected:
     BOOL m_bCorrect[kv::kChoiceOptions] = {};
     BOOL m_bOneAnswer = FALSE;
     BOOL m_bTrueFalse = FALSE;
+
+private:
+    void EmptyUnusedOptions();
+    const int m_usedOptions;
 };

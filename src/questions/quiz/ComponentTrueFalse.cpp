@@ -15,15 +15,8 @@ IMPLEMENT_DYNAMIC(CComponentTrueFalse, CComponentChoiceQuestion)
 CComponentTrueFalse::CComponentTrueFalse() : CComponentTrueFalse(nullptr) {}
 
 CComponentTrueFalse::CComponentTrueFalse(CScrollViewEx* parentView)
-    : CComponentChoiceQuestion(kv::kTrueFalse, parentView) {
+    : CComponentChoiceQuestion(kv::kTrueFalse, parentView, kAnswers) {
     m_bTrueFalse = TRUE;
-}
-
-void CComponentTrueFalse::GetChoices(CString** texts, BOOL** correct, BOOL rtf) {
-    CComponentChoiceQuestion::GetChoices(texts, correct, rtf);
-    for (int i = kAnswers; i < kv::kChoiceOptions; ++i) {
-        m_strOptions[i].Empty();
-    }
 }
 
 BOOL CComponentTrueFalse::CheckComplete() {
@@ -67,9 +60,7 @@ CComponentBase* CComponentTrueFalse::Clone(BOOL /*samePosition*/) {
 
 void CComponentTrueFalse::SerializeComponent(CArchive& ar) {
     if (ar.IsStoring()) {
-        CString* texts = nullptr;
-        BOOL* correct = nullptr;
-        GetChoices(&texts, &correct, TRUE); // empties options C to E
+        UpdateData(TRUE);
         StoreFrame(ar);
         StoreChoiceFields(ar);
         EndStore();

@@ -1,6 +1,6 @@
 // CComponentTrueFalse (type 30): a statement and two answers (A and B) of which one is correct,
 // with feedback for a right and a wrong answer. Options C to E exist only for the record's shape
-// and are emptied whenever the options are read.
+// and are always empty.
 #pragma once
 
 #include "questions/ChoiceQuestion.h"
@@ -16,7 +16,6 @@ public:
     void SetStatement(const CString& text) { m_strQuestion = text; }
     const CString& GetStatement() const { return m_strQuestion; }
 
-    void GetChoices(CString** texts, BOOL** correct, BOOL rtf) override;
     BOOL CheckComplete() override;
 
     // kv::TrueFalseRole
