@@ -92,6 +92,23 @@ void ItemViewClass::SendContextMenu(HWND h, CPoint pt) {
     Send(h, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(h), MAKELPARAM(screen.x, screen.y));
 }
 
+UINT ItemViewClass::OutsideClient(HWND h, CPoint pt, const OutsideFlags& flags) {
+    const wxSize client = h->native ? h->native->GetClientSize() : wxSize(0, 0);
+    if (pt.y < 0) {
+        return flags.above;
+    }
+    if (pt.y >= client.y) {
+        return flags.below;
+    }
+    if (pt.x < 0) {
+        return flags.toLeft;
+    }
+    if (pt.x >= client.x) {
+        return flags.toRight;
+    }
+    return 0;
+}
+
 bool ItemViewClass::DefProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     result = 0;
     switch (message) {

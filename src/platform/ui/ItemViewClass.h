@@ -51,6 +51,12 @@ protected:
     static void ReleaseOwnCapture(HWND h);
     // Sends WM_CONTEXTMENU for the client point pt.
     static void SendContextMenu(HWND h, CPoint pt);
+    // The hit-test flags of a point outside the client area, in the view's own values.
+    struct OutsideFlags {
+        UINT above, below, toLeft, toRight;
+    };
+    // The flag of where pt lies outside h's client area, or 0 when it lies inside.
+    static UINT OutsideClient(HWND h, CPoint pt, const OutsideFlags& flags);
 
     virtual void Paint(HWND h) = 0;
     virtual bool OnMouse(HWND h, UINT message, WPARAM wParam, LPARAM lParam) = 0;

@@ -241,55 +241,49 @@ CRect ListViewClass::ColumnHeaderRect(HWND h, int col) const {
 }
 
 int ListViewClass::HitTest(HWND h, CPoint pt, UINT* flags, int* subItem) const {
-    UINT f = LVHT_NOWHERE;
     int hit = -1;
     int sub = 0;
-    wxSize client = h->native ? h->native->GetClientSize() : wxSize(0, 0);
-    if (pt.y < 0) {
-        f = LVHT_ABOVE;
-    } else if (pt.y >= client.y) {
-        f = LVHT_BELOW;
-    } else if (pt.x < 0) {
-        f = LVHT_TOLEFT;
-    } else if (pt.x >= client.x) {
-        f = LVHT_TORIGHT;
-    } else if (RowView(h)) {
-        int header = HeaderHeight(h);
-        if (pt.y >= header) {
-            int row = topRow + (pt.y - header) / std::max(RowHeight(h), 1);
-            if (row >= 0 && row < static_cast<int>(items.size())) {
-                CRect bounds = ItemRect(h, row, LVIR_BOUNDS);
-                if (pt.x >= bounds.left && pt.x < bounds.right) {
-                    hit = row;
-                    CRect icon = ItemRect(h, row, LVIR_ICON);
-                    if (pt.x < icon.left) {
-                        f = LVHT_ONITEMSTATEICON;
-                    } else if (pt.x < icon.right) {
-                        f = LVHT_ONITEMICON;
-                    } else {
-                        f = LVHT_ONITEMLABEL;
-                    }
-                    int x = pt.x - bounds.left;
-                    for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
-                        if (x < ColumnLeft(c + 1)) {
-                            sub = c;
-                            break;
+    UINT f = OutsideClient(h, pt, {LVHT_ABOVE, LVHT_BELOW, LVHT_TOLEFT, LVHT_TORIGHT});
+    if (f == 0) {
+        f = LVHT_NOWHERE;
+        if (RowView(h)) {
+            int header = HeaderHeight(h);
+            if (pt.y >= header) {
+                int row = topRow + (pt.y - header) / std::max(RowHeight(h), 1);
+                if (row >= 0 && row < static_cast<int>(items.size())) {
+                    CRect bounds = ItemRect(h, row, LVIR_BOUNDS);
+                    if (pt.x >= bounds.left && pt.x < bounds.right) {
+                        hit = row;
+                        CRect icon = ItemRect(h, row, LVIR_ICON);
+                        if (pt.x < icon.left) {
+                            f = LVHT_ONITEMSTATEICON;
+                        } else if (pt.x < icon.right) {
+                            f = LVHT_ONITEMICON;
+                        } else {
+                            f = LVHT_ONITEMLABEL;
+                        }
+                        int x = pt.x - bounds.left;
+                        for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
+                            if (x < ColumnLeft(c + 1)) {
+                                sub = c;
+                                break;
+                            }
                         }
                     }
                 }
             }
-        }
-    } else {
-        for (int i = static_cast<int>(items.size()) - 1; i >= 0; --i) {
-            if (ItemRect(h, i, LVIR_ICON).PtInRect(pt)) {
-                hit = i;
-                f = LVHT_ONITEMICON;
-                break;
-            }
-            if (ItemRect(h, i, LVIR_LABEL).PtInRect(pt)) {
-                hit = i;
-                f = LVHT_ONITEMLABEL;
-                break;
+        } else {
+            for (int i = static_cast<int>(items.size()) - 1; i >= 0; --i) {
+                if (ItemRect(h, i, LVIR_ICON).PtInRect(pt)) {
+                    hit = i;
+                    f = LVHT_ONITEMICON;
+                    break;
+                }
+                if (ItemRect(h, i, LVIR_LABEL).PtInRect(pt)) {
+                    hit = i;
+                    f = LVHT_ONITEMLABEL;
+                    break;
+                }
             }
         }
     }

@@ -371,18 +371,10 @@ int TreeViewClass::LabelWidth(HWND h, _TREEITEM* item) {
 }
 
 _TREEITEM* TreeViewClass::HitTest(HWND h, CPoint pt, UINT* flags) {
-    UINT f = TVHT_NOWHERE;
     _TREEITEM* hit = nullptr;
-    wxSize client = h->native ? h->native->GetClientSize() : wxSize(0, 0);
-    if (pt.y < 0) {
-        f = TVHT_ABOVE;
-    } else if (pt.y >= client.y) {
-        f = TVHT_BELOW;
-    } else if (pt.x < 0) {
-        f = TVHT_TOLEFT;
-    } else if (pt.x >= client.x) {
-        f = TVHT_TORIGHT;
-    } else {
+    UINT f = OutsideClient(h, pt, {TVHT_ABOVE, TVHT_BELOW, TVHT_TOLEFT, TVHT_TORIGHT});
+    if (f == 0) {
+        f = TVHT_NOWHERE;
         int row = topRow + pt.y / std::max(RowHeight(h), 1);
         const auto& rows = Rows(h);
         if (row >= 0 && row < static_cast<int>(rows.size())) {
