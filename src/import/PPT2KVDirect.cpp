@@ -24,6 +24,7 @@
 
 namespace {
 constexpr const char16_t* kDeckFailed = u"The document %s could not be imported:\n\n%s";
+constexpr const char16_t* kNoSlideScreen = u"no screen could be made for slide %d";
 constexpr const char16_t* kDeckProgress = u"Slide %d of %d imported (LibreOffice: %.1f s)";
 
 BOOL g_deckDirectAvailable = TRUE;
@@ -113,6 +114,7 @@ CMetaMPage* CPPT2KVDirect::ImportPresentation(const CString& path, CMetaMPage* a
     m_pAnchor = anchor;
     m_pCurrentScreen = nullptr;
     m_pShownScreen = nullptr;
+    m_bFailed = FALSE;
     DeckApplication application;
     std::unique_ptr<DeckPresentation> deck;
     std::vector<std::unique_ptr<CComponentBase>> masterObjects;
@@ -120,6 +122,7 @@ CMetaMPage* CPPT2KVDirect::ImportPresentation(const CString& path, CMetaMPage* a
         CString error;
         deck = application.Open(path, error);
         if (!deck) {
+            m_bFailed = TRUE;
             AfxMessageBox(CString::Formatted(kDeckFailed, path, error));
             return nullptr;
         }
@@ -147,6 +150,9 @@ CMetaMPage* CPPT2KVDirect::ImportPresentation(const CString& path, CMetaMPage* a
             m_nShapeSlide = slide.number;
             m_pCurrentScreen = CreateSlideScreen(slide.number, FALSE);
             if (m_pCurrentScreen == nullptr) {
+                m_bFailed = TRUE;
+                AfxMessageBox(
+                    CString::Formatted(kDeckFailed, path, CString::Formatted(kNoSlideScreen, slide.number)));
                 break;
             }
             if (asImages) {
@@ -201,6 +207,9 @@ CMetaMPage* CPPT2KVDirect::ImportPresentation(const CString& path, CMetaMPage* a
                 m_pCurrentScreen = CreateSlideScreen(slide.number, TRUE);
                 if (m_pCurrentScreen == nullptr) {
                     delete notes;
+                    m_bFailed = TRUE;
+                    AfxMessageBox(CString::Formatted(kDeckFailed, path,
+                                                     CString::Formatted(kNoSlideScreen, slide.number)));
                     break;
                 }
                 AddToCurrent(notes);
@@ -209,6 +218,7 @@ CMetaMPage* CPPT2KVDirect::ImportPresentation(const CString& path, CMetaMPage* a
             }
         }
     } catch (const std::exception& e) {
+        m_bFailed = TRUE;
         AfxMessageBox(CString::Formatted(kDeckFailed, path, CString::FromUtf8(e.what())));
     }
     m_pDeck = nullptr;

@@ -62,6 +62,8 @@ public:
     // or null when none was made. A deck that cannot be read is named in a message; the screens
     // made until then stay. The deck is closed and LibreOffice ended on every path.
     CMetaMPage* ImportPresentation(const CString& path, CMetaMPage* anchor);
+    // TRUE when the last import could not read the deck (the reason has been shown).
+    BOOL Failed() const { return m_bFailed; }
 
     CComponentBase* AddTextShape(const kv::office::DeckShape& shape);
     CComponentBase* AddNotesText(int slideNumber, const kv::office::DeckShape& shape);
@@ -107,4 +109,5 @@ private:
     void FillCell(CComponentTextbox2& box, int table, int row, int column, const kv::office::DeckText& text);
 
     CMetaMPage* m_pShownScreen = nullptr;
+    BOOL m_bFailed = FALSE;
 };

@@ -27,6 +27,8 @@
 namespace {
 constexpr const char16_t* kMissingLibrary = u"Failed to find images in the following path:\n\n%s\n%s\n%s\n%s";
 constexpr const char16_t* kSkippedDocuments = u"These documents were not imported:\n\n%s";
+constexpr const char16_t* kNotRead =
+    u" (not a Word or PowerPoint document: .doc, .docx, .rtf, .txt, .ppt and .pptx are read)";
 constexpr const char16_t* kUnplacedPictures =
     u"Pictures of the documents that could not be placed (%d):\n\n%s";
 
@@ -187,6 +189,7 @@ BOOL CSourceDocImporter::Import(CTypedPtrList<CPtrList, CTopic*>& topics, BOOL c
     // One LibreOffice draws for every deck of the run, started when the first drawing is asked.
     kv::office::DeckDrawingSession drawing;
     BOOL result = TRUE;
+    BOOL deckFailed = FALSE;
     int index = 0;
     const int count = static_cast<int>(topics.GetCount());
     for (POSITION pos = topics.GetHeadPosition(); pos != nullptr && result; ++index) {
@@ -225,16 +228,16 @@ BOOL CSourceDocImporter::Import(CTypedPtrList<CPtrList, CTopic*>& topics, BOOL c
         const CString ending = ImporterEnding(source);
         if (kv::office::WordApplication::IsWordDocument(source)) {
             if (!ImporterFileExists(source)) {
-                if (!topicScreens) {
-                    m_skipped.push_back(source + u" (the file cannot be found)");
-                }
+                m_skipped.push_back(source + u" (the file cannot be found)");
                 continue;
             }
             result = ReadWordDocument(source, topicScreen);
         } else if (ending == u"ppt" || ending == u"pptx") {
-            ImportDeck(source, topicScreen);
+            if (!ImportDeck(source, topicScreen)) {
+                deckFailed = TRUE;
+            }
         } else {
-            m_skipped.push_back(source + u" (not a Word or PowerPoint document)");
+            m_skipped.push_back(source + kNotRead);
         }
     }
     EndWord();
@@ -253,7 +256,8 @@ BOOL CSourceDocImporter::Import(CTypedPtrList<CPtrList, CTopic*>& topics, BOOL c
         AfxMessageBox(
             CString::Formatted(kUnplacedPictures, static_cast<int>(m_unplacedPictures.size()), list));
     }
-    if (!result) {
+    // The run completes only when every document was read.
+    if (!result || deckFailed || !m_skipped.empty()) {
         return FALSE;
     }
     MakeFinalPerformanceScreens();
@@ -365,20 +369,22 @@ void CSourceDocImporter::MakeFinalPerformanceScreens() {
     kv::import::RedrawCanvas();
 }
 
-void CSourceDocImporter::ImportDeck(const CString& path, CMetaMPage* topicScreen) {
+BOOL CSourceDocImporter::ImportDeck(const CString& path, CMetaMPage* topicScreen) {
     if (m_pCurrentScreen != nullptr) {
         LeaveCurrent();
         kv::import::RedrawCanvas();
     }
     kv::import::DeckImporters* decks = kv::import::GetDeckImporters();
     if (decks == nullptr) {
-        return; // the topic keeps its topic screen
+        return TRUE; // the topic keeps its topic screen
     }
     CMetaMPage* after = m_bInsertAfterCurrent ? nullptr : topicScreen;
-    if (CMetaMPage* last =
-            decks->ImportDeck(*m_pDoc, path, after, m_bInsertAfterCurrent, m_strInsertOutline)) {
-        m_pCurrentScreen = last;
+    const kv::import::DeckImported imported =
+        decks->ImportDeck(*m_pDoc, path, after, m_bInsertAfterCurrent, m_strInsertOutline);
+    if (imported.last != nullptr) {
+        m_pCurrentScreen = imported.last;
     }
+    return imported.read;
 }
 
 void CSourceDocImporter::AddGlossaryEntry(const CString& term, const CString& description) {

@@ -51,7 +51,8 @@ public:
     CSourceDocImporter& operator=(const CSourceDocImporter&) = delete;
 
     void SetInsertPoint(BOOL insertAfter, const CString& outline);
-    // TRUE when the run reached its end (also for an empty list); FALSE when it stopped early.
+    // TRUE when the run reached its end having read every document (also for an empty list);
+    // FALSE when it stopped early or a document could not be read (each named in a message).
     BOOL Import(CTypedPtrList<CPtrList, CTopic*>& topics, BOOL createMainMenu, BOOL topicScreens,
                 const CString& baseOutline);
     int GetGlossaryEntryCount() const { return static_cast<int>(m_glossaryEntries.size()); }
@@ -174,7 +175,8 @@ private:
     void MakeObjectivesScreen(const CTopic& topic);
     void CompleteObjectivesScreen();
     void MakeFinalPerformanceScreens();
-    void ImportDeck(const CString& path, CMetaMPage* topicScreen);
+    // FALSE when the deck could not be read.
+    BOOL ImportDeck(const CString& path, CMetaMPage* topicScreen);
     void LeaveCurrent();
     void EndWord();
 

@@ -436,9 +436,10 @@ TEST_F(DeckImportTest, ADamagedDeckIsNamedAndLeavesTheCourseAsItWas) {
 namespace {
 class DeckImportExtractor : public kv::import::DeckImporters {
 public:
-    CMetaMPage* ImportDeck(CKestrovaDoc&, const CString& path, CMetaMPage*, BOOL, const CString&) override {
+    kv::import::DeckImported ImportDeck(CKestrovaDoc&, const CString& path, CMetaMPage*, BOOL,
+                                        const CString&) override {
         decks.push_back(path.ToUtf8());
-        return nullptr;
+        return {};
     }
     std::vector<std::string> decks;
 };

@@ -188,6 +188,7 @@ TEST_F(KvcourseImportTest, AFileThatCannotBeReadIsNamedWithWhatIsWrongAndNothing
         {"folder.docx", "folder.docx is not a file"},
         {"entity-wide.docx", "the document's text declares a document type (a DTD with entities)"},
         {"entity-small.docx", "the document's text declares a document type (a DTD with entities)"},
+        {"damaged-truncated.pptx", "the presentation is damaged and cannot be read"},
     };
     for (const auto& c : cases) {
         const kvtest::CommandRun run = Import(folder + "/" + c.file);
@@ -198,9 +199,19 @@ TEST_F(KvcourseImportTest, AFileThatCannotBeReadIsNamedWithWhatIsWrongAndNothing
         EXPECT_EQ(run.output.find("Import document(s) completed"), std::string::npos) << c.file;
         EXPECT_FALSE(std::filesystem::exists(course)) << c.file;
     }
-    const kvtest::CommandRun deck = Import(folder + "/damaged-truncated.pptx");
-    EXPECT_NE(deck.output.find("the presentation is damaged and cannot be read"), std::string::npos)
-        << deck.output;
+    // Formats the importer does not read are named with the ones it does.
+    for (const char* name : {"report.odt", "talk.odp"}) {
+        const std::string path = dir / name;
+        std::filesystem::copy_file(folder + "/damaged-truncated.pptx", path);
+        const kvtest::CommandRun run = Import(path);
+        EXPECT_EQ(run.exitCode, 1) << name << "\n" << run.output;
+        EXPECT_NE(run.output.find(path + " (not a Word or PowerPoint document: .doc, .docx, .rtf, .txt, .ppt "
+                                         "and .pptx are read)"),
+                  std::string::npos)
+            << run.output;
+        EXPECT_EQ(run.output.find("Import document(s) completed"), std::string::npos) << name;
+        EXPECT_FALSE(std::filesystem::exists(course)) << name;
+    }
 }
 
 TEST_F(KvcourseImportTest, ADocumentWhoseNameIsNotUtf8OpensByItsBytes) {
