@@ -56,16 +56,24 @@ std::vector<DumpedObject> ObjectsOfScreen(const std::string& dump, const std::st
     }
     return out;
 }
-} // namespace
 
-TEST(KvcourseDeckImport, ShapesComeInAloneWithTheirTextAndTheSlidesOrder) {
-    std::string why;
-    const std::string& decks = kvtest::DeckFixtures(&why);
-    KV_REQUIRE_OR_SKIP(why);
-    KV_REQUIRE_OR_SKIP(kv::office::LibreOfficeService::FindProgram().IsEmpty() ? "soffice is not installed"
-                                                                               : "");
+// The deck fixtures and LibreOffice, a home and a folder of the test's own.
+class KvcourseDeckImport : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string why;
+        decks = kvtest::DeckFixtures(&why);
+        KV_REQUIRE_OR_SKIP(why);
+        KV_REQUIRE_OR_SKIP(
+            kv::office::LibreOfficeService::FindProgram().IsEmpty() ? "soffice is not installed" : "");
+    }
+    std::string decks;
     kvtest::ScopedHome home;
     kvtest::TempDir dir;
+};
+} // namespace
+
+TEST_F(KvcourseDeckImport, ShapesComeInAloneWithTheirTextAndTheSlidesOrder) {
     const std::string course = dir / "shapes.ksv";
     const kvtest::CommandRun imported =
         RunKvcourseCommand("import '" + course + "' '" + decks + "/shapes.pptx'");
@@ -115,14 +123,7 @@ TEST(KvcourseDeckImport, ShapesComeInAloneWithTheirTextAndTheSlidesOrder) {
 
 // A deck whose name is not UTF-8 with a picture that does not decode: the picture is left out and
 // named, every picture object of the course has its file.
-TEST(KvcourseDeckImport, NoPictureObjectIsLeftWithoutItsFile) {
-    std::string why;
-    const std::string& decks = kvtest::DeckFixtures(&why);
-    KV_REQUIRE_OR_SKIP(why);
-    KV_REQUIRE_OR_SKIP(kv::office::LibreOfficeService::FindProgram().IsEmpty() ? "soffice is not installed"
-                                                                               : "");
-    kvtest::ScopedHome home;
-    kvtest::TempDir dir;
+TEST_F(KvcourseDeckImport, NoPictureObjectIsLeftWithoutItsFile) {
     const std::string deck = dir / "caf\xe9 media.pptx";
     std::filesystem::copy_file(decks + "/bad-media.pptx", deck);
     const std::string course = dir / "media.ksv";
