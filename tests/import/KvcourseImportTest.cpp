@@ -1,5 +1,6 @@
 // The import as the author runs it, without a window: kvcourse import on the documents of
 // make-import-cases.py, checked through kvcourse dump.
+#include "platform/image/CxImage.h"
 #include "platform/office/OfficeFixtures.h"
 #include "platform/office/ZipReader.h"
 #include "support/RunCommand.h"
@@ -75,7 +76,7 @@ int EmptyTextboxes(const std::string& dump) {
 // The distinct source pictures the dump's picture objects show.
 std::set<std::string> SourcePictures(const std::string& dump) {
     std::set<std::string> files;
-    const std::regex file(R"(\n    file: ([^\n]*_src_\d+\.jpg)\n)");
+    const std::regex file(R"(\n    file: ([^\n]*_src_\d+\.(jpg|png))\n)");
     for (auto it = std::sregex_iterator(dump.begin(), dump.end(), file); it != std::sregex_iterator(); ++it) {
         files.insert((*it)[1]);
     }
@@ -142,6 +143,24 @@ TEST_F(KvcourseImportTest, EveryPictureOfTheDocumentIsPlacedAndNoPlaceholderOrEm
             EXPECT_EQ(EmptyTextboxes(dump), 0) << name;
         }
     }
+}
+
+TEST_F(KvcourseImportTest, ATransparentPictureKeepsItsTransparency) {
+    const kvtest::CommandRun imported = Import(folder + "/transparent.docx");
+    ASSERT_EQ(imported.exitCode, 0) << imported.output;
+    const std::set<std::string> files = SourcePictures(Dump());
+    ASSERT_EQ(files.size(), 1u);
+    const std::string file = *files.begin();
+    EXPECT_EQ(std::filesystem::path(file).extension(), ".png");
+    CxImage picture(CString((dir / "imported/Images/") + file), CXIMAGE_FORMAT_PNG);
+    ASSERT_TRUE(picture.IsValid()) << file;
+    ASSERT_TRUE(picture.AlphaIsValid()) << file;
+    const long y = static_cast<long>(picture.GetHeight()) / 2;
+    const RGBQUAD left = picture.GetPixelColor(2, y, true);
+    const RGBQUAD right = picture.GetPixelColor(static_cast<long>(picture.GetWidth()) - 3, y, true);
+    EXPECT_EQ(left.rgbReserved, 255);
+    EXPECT_GT(left.rgbRed, 150);
+    EXPECT_EQ(right.rgbReserved, 0);
 }
 
 TEST_F(KvcourseImportTest, APictureThatCannotBeReadIsNamedAsNotPlaced) {
