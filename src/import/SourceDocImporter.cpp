@@ -13,6 +13,7 @@
 #include "objects/ComponentTypes.h"
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/ComponentTextbox2.h"
+#include "platform/base/FileBytes.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"
 #include "platform/office/DeckDrawingService.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 
 namespace {
@@ -84,6 +86,29 @@ void ImporterAppend(CComponentBase* box, const CString& text, const CString& fac
     }
 }
 
+// The run's seed from what it imports: the bytes of each topic's document (its name when it cannot
+// be read) and the topic's name, so the same documents give the same course.
+unsigned ImporterSeed(CTypedPtrList<CPtrList, CTopic*>& topics) {
+    std::uint32_t hash = 2166136261u; // FNV-1a
+    auto add = [&hash](const std::string& bytes) {
+        for (const char c : bytes) {
+            hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+        }
+        hash = (hash ^ 0xFFu) * 16777619u;
+    };
+    for (POSITION pos = topics.GetHeadPosition(); pos != nullptr;) {
+        const CTopic* topic = topics.GetNext(pos);
+        std::string bytes;
+        const CString source = topic->GetSourceDocument();
+        if (source.IsEmpty() || !kv::ReadFileBytes(source, bytes)) {
+            bytes = kv::PathFileName(source).ToUtf8();
+        }
+        add(bytes);
+        add(topic->GetTopicName().ToUtf8());
+    }
+    return hash;
+}
+
 bool ImporterIsTextbox(CComponentBase* c) {
     return c != nullptr && (c->GetType() == kv::kTextbox || c->GetType() == kv::kTextbox2);
 }
@@ -144,8 +169,7 @@ BOOL CSourceDocImporter::Import(CTypedPtrList<CPtrList, CTopic*>& topics, BOOL c
     m_skipped.clear();
     m_unplacedPictures.clear();
     if (!m_seeded) {
-        std::random_device device;
-        m_random.seed(device());
+        m_random.seed(ImporterSeed(topics));
         m_seeded = true;
     }
 

@@ -110,7 +110,8 @@ public:
     void AddGlossaryEntry(const CString& term, const CString& description);
     void MakeGlossaryScreens();
 
-    // Seeds the run's generator (tests); otherwise it is seeded from the system at Import.
+    // Seeds the run's generator (tests); otherwise Import seeds it from the documents it imports,
+    // so the same documents with the same settings give the same course.
     void SetRandomSeed(unsigned seed) {
         m_seeded = true;
         m_random.seed(seed);

@@ -145,6 +145,25 @@ TEST_F(KvcourseImportTest, EveryPictureOfTheDocumentIsPlacedAndNoPlaceholderOrEm
     }
 }
 
+// The same document with the same settings gives the same course: its screens' layouts are drawn
+// from the document, not from the moment.
+TEST_F(KvcourseImportTest, TheSameDocumentGivesTheSameCourseEveryTime) {
+    std::string first;
+    for (int run = 0; run < 10; ++run) {
+        std::filesystem::remove_all(dir / "imported");
+        std::filesystem::remove(course);
+        const kvtest::CommandRun imported = Import(folder + "/table-merged.docx");
+        ASSERT_EQ(imported.exitCode, 0) << imported.output;
+        const std::string dump = Dump();
+        ASSERT_NE(dump.find("screen: "), std::string::npos);
+        if (run == 0) {
+            first = dump;
+        } else {
+            ASSERT_EQ(dump, first) << "run " << run;
+        }
+    }
+}
+
 TEST_F(KvcourseImportTest, ATransparentPictureKeepsItsTransparency) {
     const kvtest::CommandRun imported = Import(folder + "/transparent.docx");
     ASSERT_EQ(imported.exitCode, 0) << imported.output;
