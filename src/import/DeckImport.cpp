@@ -5,27 +5,31 @@
 #include "import/PPT2KVPage.h"
 
 namespace kv::import {
-CMetaMPage* ExtractorDeckImporters::ImportDeck(CKestrovaDoc& doc, const CString& path, CMetaMPage* after,
-                                               BOOL insertAfter, const CString& insertOutline) {
+DeckImported ExtractorDeckImporters::ImportDeck(CKestrovaDoc& doc, const CString& path, CMetaMPage* after,
+                                                BOOL insertAfter, const CString& insertOutline) {
     CPPT2KVPage importer(&doc);
-    if (!insertAfter) {
-        return importer.ImportAfterScreen(path, after);
-    }
-    return importer.ImportWithBaseName(path, insertOutline);
+    DeckImported imported;
+    imported.last = insertAfter ? importer.ImportWithBaseName(path, insertOutline)
+                                : importer.ImportAfterScreen(path, after);
+    imported.read = !importer.Failed();
+    return imported;
 }
 
-CMetaMPage* DirectDeckImporters::ImportDeck(CKestrovaDoc& doc, const CString& path, CMetaMPage* after,
-                                            BOOL insertAfter, const CString& insertOutline) {
+DeckImported DirectDeckImporters::ImportDeck(CKestrovaDoc& doc, const CString& path, CMetaMPage* after,
+                                             BOOL insertAfter, const CString& insertOutline) {
     if (!CPPT2KVDirect::IsDirectImportAvailable()) {
         return m_extractor != nullptr ? m_extractor->ImportDeck(doc, path, after, insertAfter, insertOutline)
-                                      : nullptr;
+                                      : DeckImported{};
     }
     CMetaMPage* anchor = after;
     if (anchor == nullptr && insertAfter) {
         anchor = kv::builders::CurrentScreen();
     }
     CPPT2KVDirect importer(&doc);
-    return importer.ImportPresentation(path, anchor);
+    DeckImported imported;
+    imported.last = importer.ImportPresentation(path, anchor);
+    imported.read = !importer.Failed();
+    return imported;
 }
 
 DirectDeckImporters& TheDirectDeckImporters() {

@@ -10,15 +10,15 @@ namespace kv::import {
 // (ImportWithBaseName).
 class ExtractorDeckImporters : public DeckImporters {
 public:
-    CMetaMPage* ImportDeck(CKestrovaDoc& doc, const CString& path, CMetaMPage* after, BOOL insertAfter,
-                           const CString& insertOutline) override;
+    DeckImported ImportDeck(CKestrovaDoc& doc, const CString& path, CMetaMPage* after, BOOL insertAfter,
+                            const CString& insertOutline) override;
 };
 
 class DirectDeckImporters : public DeckImporters {
 public:
     explicit DirectDeckImporters(DeckImporters* extractor = nullptr) : m_extractor(extractor) {}
-    CMetaMPage* ImportDeck(CKestrovaDoc& doc, const CString& path, CMetaMPage* after, BOOL insertAfter,
-                           const CString& insertOutline) override;
+    DeckImported ImportDeck(CKestrovaDoc& doc, const CString& path, CMetaMPage* after, BOOL insertAfter,
+                            const CString& insertOutline) override;
 
 private:
     DeckImporters* m_extractor;

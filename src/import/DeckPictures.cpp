@@ -21,8 +21,15 @@ CComponentBase* CPPT2KVDirect::AddPictureShape(const kv::office::DeckShape& shap
     kv::office::TransferBuffer& buffer = kv::office::TheTransferBuffer();
     buffer.Clear();
     CString error;
-    if (m_pDeck != nullptr && m_pDeck->CopyShape(m_nShapeSlide, shape, s, buffer, error)) {
-        SaveClipboardPicture(path);
+    if (m_pDeck == nullptr) {
+        error = u"no deck is open";
+    } else if (m_pDeck->CopyShape(m_nShapeSlide, shape, s, buffer, error) && !SaveClipboardPicture(path)) {
+        error = u"its picture cannot be written";
+    }
+    buffer.Clear();
+    if (!error.IsEmpty()) {
+        LeaveOut(CString::Formatted(u"shape \"%s\"", shape.name), error);
+        return nullptr;
     }
     auto* picture = new CComponentImage(kv::builders::Canvas());
     const int left = static_cast<int>(s * shape.left);
@@ -56,16 +63,20 @@ CString DeckAlternativeText(const kv::office::DeckText& text) {
     return out;
 }
 
-void CPPT2KVDirect::SaveClipboardPicture(const CString& path) {
+void CPPT2KVDirect::LeaveOut(const CString& what, const CString& why) {
+    m_leftOut.push_back(CString::Formatted(u"Slide %d: %s (%s)", m_nShapeSlide, what, why));
+}
+
+BOOL CPPT2KVDirect::SaveClipboardPicture(const CString& path) {
     kv::office::TransferBuffer& buffer = kv::office::TheTransferBuffer();
+    bool saved = false;
     if (!buffer.picture.empty()) {
         CxImage image;
-        if (image.Decode(reinterpret_cast<const BYTE*>(buffer.picture.data()), buffer.picture.size()) &&
-            image.IsValid()) {
-            image.Save(path, CXIMAGE_FORMAT_PNG);
-        }
+        saved = image.Decode(reinterpret_cast<const BYTE*>(buffer.picture.data()), buffer.picture.size()) &&
+                image.IsValid() && image.Save(path, CXIMAGE_FORMAT_PNG) && kv::GetImageFileSize(path).cx > 0;
     }
     buffer.Clear();
+    return saved ? TRUE : FALSE;
 }
 
 CComponentBase* CPPT2KVDirect::AddLineShape(const kv::office::DeckShape& shape) {
@@ -91,8 +102,14 @@ CComponentBase* CPPT2KVDirect::AddSlideImage(const kv::office::DeckSlide& slide)
     const int width = static_cast<int>(m_fDeckWidth);
     const int height = static_cast<int>(m_fDeckHeight);
     CString error;
-    if (m_pDeck != nullptr) {
-        m_pDeck->ExportSlide(slide.number, path, width, height, error);
+    // Without an open deck a picture already at the path is taken.
+    if ((m_pDeck == nullptr || m_pDeck->ExportSlide(slide.number, path, width, height, error)) &&
+        kv::GetImageFileSize(path).cx <= 0) {
+        error = u"its picture cannot be read";
+    }
+    if (!error.IsEmpty()) {
+        LeaveOut(u"the slide's picture", error);
+        return nullptr;
     }
     auto* picture = new CComponentImage(kv::builders::Canvas());
     picture->SetPosition(SlidePictureRect(*m_pDoc, kv::GetImageFileSize(path)), TRUE);

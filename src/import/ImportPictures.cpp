@@ -29,9 +29,11 @@ void CSourceDocImporter::PasteSourcePicture(int position) {
         const int number = m_nSourcePictureNumber;
         bool kept = false;
         if (image.Decode(reinterpret_cast<const BYTE*>(buffer.picture.data()), buffer.picture.size())) {
-            const CString file =
-                CString::Formatted(u"%s_src_%d.jpg", m_strDocumentName, m_nSourcePictureNumber++);
-            if (image.Save(m_strTempFolder + file, CXIMAGE_FORMAT_JPG)) {
+            // A picture with transparent parts stays PNG, which keeps them; others become JPEG.
+            const bool transparent = image.IsTransparent();
+            const CString file = CString::Formatted(transparent ? u"%s_src_%d.png" : u"%s_src_%d.jpg",
+                                                    m_strDocumentName, m_nSourcePictureNumber++);
+            if (image.Save(m_strTempFolder + file, transparent ? CXIMAGE_FORMAT_PNG : CXIMAGE_FORMAT_JPG)) {
                 m_sourcePictures.emplace_back(position, file);
                 kept = true;
             }

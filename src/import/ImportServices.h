@@ -64,13 +64,17 @@ public:
                             const kv::office::WordDocument& doc) = 0;
 };
 
+struct DeckImported {
+    CMetaMPage* last = nullptr; // the last screen made, or null
+    BOOL read = TRUE;           // FALSE: the deck could not be read (the reason has been shown)
+};
+
 class DeckImporters {
 public:
     virtual ~DeckImporters() = default;
-    // Imports the deck after the screen (null: by the insert outline or at the end); the last
-    // screen made, or null.
-    virtual CMetaMPage* ImportDeck(CKestrovaDoc& doc, const CString& path, CMetaMPage* after,
-                                   BOOL insertAfter, const CString& insertOutline) = 0;
+    // Imports the deck after the screen (null: by the insert outline or at the end).
+    virtual DeckImported ImportDeck(CKestrovaDoc& doc, const CString& path, CMetaMPage* after,
+                                    BOOL insertAfter, const CString& insertOutline) = 0;
 };
 
 class ExtractorWait {

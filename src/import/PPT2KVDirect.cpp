@@ -24,9 +24,30 @@
 
 namespace {
 constexpr const char16_t* kDeckFailed = u"The document %s could not be imported:\n\n%s";
+constexpr const char16_t* kShapesLeftOut =
+    u"Shapes of the document %s that could not be drawn were left out (%d):\n\n%s";
+constexpr const char16_t* kNoSlideScreen = u"no screen could be made for slide %d";
 constexpr const char16_t* kDeckProgress = u"Slide %d of %d imported (LibreOffice: %.1f s)";
 
 BOOL g_deckDirectAvailable = TRUE;
+
+// The deck's name as part of the names of the files made from it: without the characters file
+// names leave out, and with '_' for each byte of a name that is not UTF-8 (an unpaired surrogate).
+CString DeckFileNamePart(CString name) {
+    kv::StripSpecialChars(name);
+    std::u16string text = name.str();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        const bool high = c >= 0xD800 && c <= 0xDBFF;
+        const bool paired = high && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
+        if (paired) {
+            ++i;
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            text[i] = u'_';
+        }
+    }
+    return CString(text);
+}
 
 bool DeckBecomesPicture(int type) {
     return type == kv::office::kDeckPicture || type == kv::office::kDeckAutoShape ||
@@ -61,7 +82,7 @@ CString CPPT2KVDirect::GetPictureFolder(const CString& path) {
     name += m_pDoc->ImportPowerpointAsImages ? u"_slides" : u"_images";
     // Only the name made from the deck is cleaned; the folder is always one of its own below the
     // program's temporary folder, which itself is never emptied.
-    kv::StripSpecialChars(name);
+    name = DeckFileNamePart(name);
     if (name == u"_images" || name == u"_slides") {
         name = u"deck" + name;
     }
@@ -113,13 +134,17 @@ CMetaMPage* CPPT2KVDirect::ImportPresentation(const CString& path, CMetaMPage* a
     m_pAnchor = anchor;
     m_pCurrentScreen = nullptr;
     m_pShownScreen = nullptr;
+    m_bFailed = FALSE;
     DeckApplication application;
     std::unique_ptr<DeckPresentation> deck;
-    std::vector<std::unique_ptr<CComponentBase>> masterObjects;
+    // Each master's pictures, built at the first slide on it that shows them.
+    std::vector<std::vector<std::unique_ptr<CComponentBase>>> masterObjects;
+    std::vector<bool> masterBuilt;
     try {
         CString error;
         deck = application.Open(path, error);
         if (!deck) {
+            m_bFailed = TRUE;
             AfxMessageBox(CString::Formatted(kDeckFailed, path, error));
             return nullptr;
         }
@@ -129,15 +154,12 @@ CMetaMPage* CPPT2KVDirect::ImportPresentation(const CString& path, CMetaMPage* a
         m_fDeckWidth = static_cast<float>(static_cast<int>(d.width));
         m_fDeckHeight = static_cast<float>(static_cast<int>(d.height));
         kv::GetFileNameFromPath(path, m_strDeckName, FALSE);
-        kv::StripSpecialChars(m_strDeckName);
+        m_strDeckName = DeckFileNamePart(m_strDeckName);
         m_strPictureFolder = GetPictureFolder(path);
         const BOOL asImages = m_pDoc->ImportPowerpointAsImages;
-        m_nShapeSlide = 0;
-        for (const DeckShape& shape : d.masterShapes) {
-            if (DeckBecomesPicture(shape.type)) {
-                masterObjects.emplace_back(AddPictureShape(shape));
-            }
-        }
+        m_leftOut.clear();
+        masterObjects.resize(d.masters.size());
+        masterBuilt.assign(d.masters.size(), false);
         const float s = kv::GetMaxScale();
         int dx = 0;
         int dy = 0;
@@ -147,6 +169,9 @@ CMetaMPage* CPPT2KVDirect::ImportPresentation(const CString& path, CMetaMPage* a
             m_nShapeSlide = slide.number;
             m_pCurrentScreen = CreateSlideScreen(slide.number, FALSE);
             if (m_pCurrentScreen == nullptr) {
+                m_bFailed = TRUE;
+                AfxMessageBox(
+                    CString::Formatted(kDeckFailed, path, CString::Formatted(kNoSlideScreen, slide.number)));
                 break;
             }
             if (asImages) {
@@ -154,8 +179,21 @@ CMetaMPage* CPPT2KVDirect::ImportPresentation(const CString& path, CMetaMPage* a
             } else {
                 // A slide or layout that hides its master's shapes ("hide background graphics")
                 // gets none of them.
-                if (slide.displayMasterShapes) {
-                    for (const auto& master : masterObjects) {
+                if (slide.displayMasterShapes && slide.master >= 0 &&
+                    slide.master < static_cast<int>(d.masters.size())) {
+                    const auto m = static_cast<std::size_t>(slide.master);
+                    if (!masterBuilt[m]) {
+                        masterBuilt[m] = true;
+                        for (const DeckShape& shape : d.masters[m]) {
+                            if (!DeckBecomesPicture(shape.type)) {
+                                continue;
+                            }
+                            if (CComponentBase* picture = AddPictureShape(shape)) {
+                                masterObjects[m].emplace_back(picture);
+                            }
+                        }
+                    }
+                    for (const auto& master : masterObjects[m]) {
                         AddToCurrent(master->Clone(TRUE));
                     }
                 }
@@ -201,6 +239,9 @@ CMetaMPage* CPPT2KVDirect::ImportPresentation(const CString& path, CMetaMPage* a
                 m_pCurrentScreen = CreateSlideScreen(slide.number, TRUE);
                 if (m_pCurrentScreen == nullptr) {
                     delete notes;
+                    m_bFailed = TRUE;
+                    AfxMessageBox(CString::Formatted(kDeckFailed, path,
+                                                     CString::Formatted(kNoSlideScreen, slide.number)));
                     break;
                 }
                 AddToCurrent(notes);
@@ -209,9 +250,17 @@ CMetaMPage* CPPT2KVDirect::ImportPresentation(const CString& path, CMetaMPage* a
             }
         }
     } catch (const std::exception& e) {
+        m_bFailed = TRUE;
         AfxMessageBox(CString::Formatted(kDeckFailed, path, CString::FromUtf8(e.what())));
     }
     m_pDeck = nullptr;
+    if (!m_bFailed && !m_leftOut.empty()) {
+        CString list;
+        for (const CString& what : m_leftOut) {
+            list += what + u"\n";
+        }
+        AfxMessageBox(CString::Formatted(kShapesLeftOut, path, static_cast<int>(m_leftOut.size()), list));
+    }
     if (deck) {
         m_dConverterSeconds = deck->ConverterSeconds();
         deck->Close();

@@ -62,15 +62,22 @@ public:
     // or null when none was made. A deck that cannot be read is named in a message; the screens
     // made until then stay. The deck is closed and LibreOffice ended on every path.
     CMetaMPage* ImportPresentation(const CString& path, CMetaMPage* anchor);
+    // TRUE when the last import could not read the deck (the reason has been shown).
+    BOOL Failed() const { return m_bFailed; }
 
     CComponentBase* AddTextShape(const kv::office::DeckShape& shape);
     CComponentBase* AddNotesText(int slideNumber, const kv::office::DeckShape& shape);
     CComponentBase* AddTableShape(const kv::office::DeckShape& shape);
+    // Null, with the shape named among the left-out ones, when its picture cannot be drawn or written.
     CComponentBase* AddPictureShape(const kv::office::DeckShape& shape);
-    // Writes the transfer buffer's picture to the path as PNG; nothing when it holds none.
-    void SaveClipboardPicture(const CString& path);
+    // Writes the transfer buffer's picture to the path as PNG; FALSE when it holds none or the
+    // file cannot be written.
+    BOOL SaveClipboardPicture(const CString& path);
     CComponentBase* AddLineShape(const kv::office::DeckShape& shape);
     CComponentBase* AddSlideImage(const kv::office::DeckSlide& slide);
+    // "Slide N: shape "name" (why)" for each shape of the last import left out; a deck that was
+    // read names them in one message at its end.
+    const std::vector<CString>& LeftOutShapes() const { return m_leftOut; }
     CMetaMPage* CreateSlideScreen(int slideNumber, BOOL notes);
     // The move that centres a slide of that size (points) on the page at the scale: each
     // (page side - slide side x scale) / 2, truncated toward zero.
@@ -88,7 +95,7 @@ public:
     CString m_strPictureFolder; // ends without a separator
     int m_nPictureCounter = 0;
     CString m_strDeckName;
-    // The open deck and the slide whose shapes are being built (0: the master's).
+    // The open deck and the slide whose shapes are being built.
     kv::office::DeckPresentation* m_pDeck = nullptr;
     int m_nShapeSlide = 0;
     float m_fDeckWidth = 720;
@@ -106,5 +113,9 @@ private:
     void ApplyBullets(CComponentTextbox2& box, const kv::office::DeckParagraph& para);
     void FillCell(CComponentTextbox2& box, int table, int row, int column, const kv::office::DeckText& text);
 
+    void LeaveOut(const CString& what, const CString& why);
+
     CMetaMPage* m_pShownScreen = nullptr;
+    BOOL m_bFailed = FALSE;
+    std::vector<CString> m_leftOut;
 };

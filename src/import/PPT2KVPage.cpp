@@ -168,6 +168,7 @@ void CPPT2KVPage::StartRun(CMetaMPage* anchor, BOOL fromBase, const CString& bas
 
 CMetaMPage* CPPT2KVPage::Import(const CString& path, CMetaMPage* anchor, BOOL fromBase,
                                 const CString& baseName) {
+    m_bFailed = TRUE;
     const CString result = RunSlideExtractor(path);
     if (result.IsEmpty()) {
         return nullptr;
@@ -187,6 +188,7 @@ CMetaMPage* CPPT2KVPage::Import(const CString& path, CMetaMPage* anchor, BOOL fr
         StartRun(anchor, fromBase, baseName);
         if (!BuildScreensFromTaggedDocument(kv::AnsiToString(bytes))) {
             AfxMessageBox(CString::Formatted(kExtractorCannotRead, result, path));
+            return m_screens.empty() ? nullptr : m_screens.back();
         }
         break;
     }
@@ -201,6 +203,7 @@ CMetaMPage* CPPT2KVPage::Import(const CString& path, CMetaMPage* anchor, BOOL fr
         break;
     }
     }
+    m_bFailed = FALSE;
     return m_screens.empty() ? nullptr : m_screens.back();
 }
 

@@ -35,6 +35,8 @@ public:
     CMetaMPage* ImportAfterScreen(const CString& path, CMetaMPage* anchor);
     // The new screens are labelled base + 1, base + 2, ... (Intro_4: Intro_5, Intro_6, ...).
     CMetaMPage* ImportWithBaseName(const CString& path, const CString& baseName);
+    // TRUE when the last import could not read the deck (the reason has been shown).
+    BOOL Failed() const { return m_bFailed; }
 
     // The course's mode: slide images win over the fast import.
     Mode GetMode() const;
@@ -81,6 +83,7 @@ public:
     CKestrovaDoc* m_pDoc;
     CMetaMPage* m_pAnchor = nullptr;
     std::vector<CMetaMPage*> m_screens;
+    BOOL m_bFailed = FALSE;
     int m_bNumberedFromBase = 0;
     CString m_strBaseName;
     std::map<int, CString> m_slideImages;

@@ -13,6 +13,7 @@
 #include "objects/ComponentTypes.h"
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/ComponentTextbox2.h"
+#include "platform/base/FileBytes.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"
 #include "platform/office/DeckDrawingService.h"
@@ -22,11 +23,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 
 namespace {
 constexpr const char16_t* kMissingLibrary = u"Failed to find images in the following path:\n\n%s\n%s\n%s\n%s";
 constexpr const char16_t* kSkippedDocuments = u"These documents were not imported:\n\n%s";
+constexpr const char16_t* kNotRead =
+    u" (not a Word or PowerPoint document: .doc, .docx, .rtf, .txt, .ppt and .pptx are read)";
 constexpr const char16_t* kUnplacedPictures =
     u"Pictures of the documents that could not be placed (%d):\n\n%s";
 
@@ -80,6 +84,29 @@ void ImporterAppend(CComponentBase* box, const CString& text, const CString& fac
         }
         control.SetSelectedText(text);
     }
+}
+
+// The run's seed from what it imports: the bytes of each topic's document (its name when it cannot
+// be read) and the topic's name, so the same documents give the same course.
+unsigned ImporterSeed(CTypedPtrList<CPtrList, CTopic*>& topics) {
+    std::uint32_t hash = 2166136261u; // FNV-1a
+    auto add = [&hash](const std::string& bytes) {
+        for (const char c : bytes) {
+            hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+        }
+        hash = (hash ^ 0xFFu) * 16777619u;
+    };
+    for (POSITION pos = topics.GetHeadPosition(); pos != nullptr;) {
+        const CTopic* topic = topics.GetNext(pos);
+        std::string bytes;
+        const CString source = topic->GetSourceDocument();
+        if (source.IsEmpty() || !kv::ReadFileBytes(source, bytes)) {
+            bytes = kv::PathFileName(source).ToUtf8();
+        }
+        add(bytes);
+        add(topic->GetTopicName().ToUtf8());
+    }
+    return hash;
 }
 
 bool ImporterIsTextbox(CComponentBase* c) {
@@ -142,8 +169,7 @@ BOOL CSourceDocImporter::Import(CTypedPtrList<CPtrList, CTopic*>& topics, BOOL c
     m_skipped.clear();
     m_unplacedPictures.clear();
     if (!m_seeded) {
-        std::random_device device;
-        m_random.seed(device());
+        m_random.seed(ImporterSeed(topics));
         m_seeded = true;
     }
 
@@ -187,6 +213,7 @@ BOOL CSourceDocImporter::Import(CTypedPtrList<CPtrList, CTopic*>& topics, BOOL c
     // One LibreOffice draws for every deck of the run, started when the first drawing is asked.
     kv::office::DeckDrawingSession drawing;
     BOOL result = TRUE;
+    BOOL deckFailed = FALSE;
     int index = 0;
     const int count = static_cast<int>(topics.GetCount());
     for (POSITION pos = topics.GetHeadPosition(); pos != nullptr && result; ++index) {
@@ -225,16 +252,16 @@ BOOL CSourceDocImporter::Import(CTypedPtrList<CPtrList, CTopic*>& topics, BOOL c
         const CString ending = ImporterEnding(source);
         if (kv::office::WordApplication::IsWordDocument(source)) {
             if (!ImporterFileExists(source)) {
-                if (!topicScreens) {
-                    m_skipped.push_back(source + u" (the file cannot be found)");
-                }
+                m_skipped.push_back(source + u" (the file cannot be found)");
                 continue;
             }
             result = ReadWordDocument(source, topicScreen);
         } else if (ending == u"ppt" || ending == u"pptx") {
-            ImportDeck(source, topicScreen);
+            if (!ImportDeck(source, topicScreen)) {
+                deckFailed = TRUE;
+            }
         } else {
-            m_skipped.push_back(source + u" (not a Word or PowerPoint document)");
+            m_skipped.push_back(source + kNotRead);
         }
     }
     EndWord();
@@ -253,7 +280,8 @@ BOOL CSourceDocImporter::Import(CTypedPtrList<CPtrList, CTopic*>& topics, BOOL c
         AfxMessageBox(
             CString::Formatted(kUnplacedPictures, static_cast<int>(m_unplacedPictures.size()), list));
     }
-    if (!result) {
+    // The run completes only when every document was read.
+    if (!result || deckFailed || !m_skipped.empty()) {
         return FALSE;
     }
     MakeFinalPerformanceScreens();
@@ -365,20 +393,22 @@ void CSourceDocImporter::MakeFinalPerformanceScreens() {
     kv::import::RedrawCanvas();
 }
 
-void CSourceDocImporter::ImportDeck(const CString& path, CMetaMPage* topicScreen) {
+BOOL CSourceDocImporter::ImportDeck(const CString& path, CMetaMPage* topicScreen) {
     if (m_pCurrentScreen != nullptr) {
         LeaveCurrent();
         kv::import::RedrawCanvas();
     }
     kv::import::DeckImporters* decks = kv::import::GetDeckImporters();
     if (decks == nullptr) {
-        return; // the topic keeps its topic screen
+        return TRUE; // the topic keeps its topic screen
     }
     CMetaMPage* after = m_bInsertAfterCurrent ? nullptr : topicScreen;
-    if (CMetaMPage* last =
-            decks->ImportDeck(*m_pDoc, path, after, m_bInsertAfterCurrent, m_strInsertOutline)) {
-        m_pCurrentScreen = last;
+    const kv::import::DeckImported imported =
+        decks->ImportDeck(*m_pDoc, path, after, m_bInsertAfterCurrent, m_strInsertOutline);
+    if (imported.last != nullptr) {
+        m_pCurrentScreen = imported.last;
     }
+    return imported.read;
 }
 
 void CSourceDocImporter::AddGlossaryEntry(const CString& term, const CString& description) {

@@ -51,7 +51,8 @@ public:
     CSourceDocImporter& operator=(const CSourceDocImporter&) = delete;
 
     void SetInsertPoint(BOOL insertAfter, const CString& outline);
-    // TRUE when the run reached its end (also for an empty list); FALSE when it stopped early.
+    // TRUE when the run reached its end having read every document (also for an empty list);
+    // FALSE when it stopped early or a document could not be read (each named in a message).
     BOOL Import(CTypedPtrList<CPtrList, CTopic*>& topics, BOOL createMainMenu, BOOL topicScreens,
                 const CString& baseOutline);
     int GetGlossaryEntryCount() const { return static_cast<int>(m_glossaryEntries.size()); }
@@ -109,7 +110,8 @@ public:
     void AddGlossaryEntry(const CString& term, const CString& description);
     void MakeGlossaryScreens();
 
-    // Seeds the run's generator (tests); otherwise it is seeded from the system at Import.
+    // Seeds the run's generator (tests); otherwise Import seeds it from the documents it imports,
+    // so the same documents with the same settings give the same course.
     void SetRandomSeed(unsigned seed) {
         m_seeded = true;
         m_random.seed(seed);
@@ -174,7 +176,8 @@ private:
     void MakeObjectivesScreen(const CTopic& topic);
     void CompleteObjectivesScreen();
     void MakeFinalPerformanceScreens();
-    void ImportDeck(const CString& path, CMetaMPage* topicScreen);
+    // FALSE when the deck could not be read.
+    BOOL ImportDeck(const CString& path, CMetaMPage* topicScreen);
     void LeaveCurrent();
     void EndWord();
 

@@ -239,17 +239,18 @@ TEST_F(DeckImportTest, SlideTextKeepsItsFormatBulletsAndAlignment) {
         EXPECT_EQ(NumberingFormatFromBulletStyle(style), format) << style;
     }
 
-    // An empty placeholder gives an empty box; a shape without a text frame becomes a picture;
-    // notes that are only the slide number give nothing.
+    // An empty placeholder gives an empty box; a shape without a text frame becomes a picture
+    // (left out and named here, with no deck to draw it from); notes that are only the slide
+    // number give nothing.
     DeckShape empty = DeckImportTextShape({});
     empty.type = kDeckPlaceholder;
     std::unique_ptr<CComponentBase> emptyBox(importer.AddTextShape(empty));
     ASSERT_NE(emptyBox, nullptr);
     EXPECT_EQ(emptyBox->GetType(), kv::kTextbox2);
     empty.hasTextFrame = false;
-    std::unique_ptr<CComponentBase> picture(importer.AddTextShape(empty));
-    ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(picture->GetType(), kv::kImage);
+    EXPECT_EQ(importer.AddTextShape(empty), nullptr);
+    ASSERT_EQ(importer.LeftOutShapes().size(), 1u);
+    EXPECT_NE(importer.LeftOutShapes()[0].Find(u"no deck is open"), -1);
     DeckShape seven = DeckImportTextShape({DeckImportParagraph({u"7"})});
     EXPECT_EQ(importer.AddNotesText(7, seven), nullptr);
     std::unique_ptr<CComponentBase> onEight(importer.AddNotesText(8, seven));
@@ -422,23 +423,86 @@ TEST_F(DeckImportTest, ADamagedDeckIsNamedAndLeavesTheCourseAsItWas) {
     EXPECT_NE(Messages()[0].find("The document " + bad + " could not be imported"), std::string::npos);
     EXPECT_EQ(importer.ImportPresentation(CString(program / "missing.pptx"), nullptr), nullptr);
     EXPECT_EQ(Messages().size(), 2u);
-    // A deck without slides: no screen, but the master's picture was made.
+    // A deck without slides: no screen and no picture of its master.
     const std::string empty = Deck("empty.pptx");
     KV_REQUIRE_OR_SKIP(empty.empty() ? "make-deck.py (python3) failed" : "");
     CPPT2KVDirect emptyImporter(&doc);
     EXPECT_EQ(emptyImporter.ImportPresentation(CString(empty), nullptr), nullptr);
+    EXPECT_FALSE(emptyImporter.Failed());
     EXPECT_TRUE(ScreenList().empty());
     EXPECT_EQ(Messages().size(), 2u);
-    EXPECT_EQ(emptyImporter.m_nPictureCounter, 1);
-    EXPECT_TRUE(std::filesystem::exists((emptyImporter.m_strPictureFolder + u"/empty_Image_1.png").ToUtf8()));
+    EXPECT_EQ(emptyImporter.m_nPictureCounter, 0);
+}
+
+// Every picture object's file, and the colour at the middle of the first picture of a screen.
+COLORREF DeckImportFirstPictureColour(CMetaMPage* screen) {
+    for (POSITION pos = screen->Components.GetHeadPosition(); pos != nullptr;) {
+        if (auto* picture = dynamic_cast<CComponentImage*>(screen->Components.GetNext(pos))) {
+            CxImage image;
+            if (!image.Load(picture->GetImageFile(), CXIMAGE_FORMAT_PNG)) {
+                return CLR_INVALID;
+            }
+            const RGBQUAD c = image.GetPixelColor(image.GetWidth() / 2, image.GetHeight() / 2);
+            return RGB(c.rgbRed, c.rgbGreen, c.rgbBlue);
+        }
+    }
+    return CLR_INVALID;
+}
+
+bool DeckImportNear(COLORREF a, COLORREF b) {
+    return a != CLR_INVALID && std::abs(GetRValue(a) - GetRValue(b)) <= 24 &&
+           std::abs(GetGValue(a) - GetGValue(b)) <= 24 && std::abs(GetBValue(a) - GetBValue(b)) <= 24;
+}
+
+TEST_F(DeckImportTest, EachSlideGetsTheShapesOfItsOwnMaster) {
+    DECK_FIXTURE(path, "two-masters.pptx");
+    CPPT2KVDirect importer(&doc);
+    importer.ImportPresentation(CString(path), nullptr);
+    EXPECT_FALSE(importer.Failed());
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    ASSERT_EQ(importer.m_screens.size(), 3u);
+    // Band and logo from the slide's master, then the title.
+    for (CMetaMPage* screen : importer.m_screens) {
+        EXPECT_EQ(TypeCodes(*screen), (std::vector<int>{kv::kImage, kv::kImage, kv::kTextbox2}))
+            << screen->GetName().ToUtf8();
+    }
+    EXPECT_TRUE(DeckImportNear(DeckImportFirstPictureColour(importer.m_screens[0]), RGB(128, 0, 128)));
+    EXPECT_TRUE(DeckImportNear(DeckImportFirstPictureColour(importer.m_screens[1]), RGB(0, 160, 0)));
+    EXPECT_TRUE(DeckImportNear(DeckImportFirstPictureColour(importer.m_screens[2]), RGB(128, 0, 128)));
+}
+
+TEST_F(DeckImportTest, AShapeThatCannotBeDrawnIsLeftOutAndNamed) {
+    DECK_FIXTURE(path, "bad-media.pptx");
+    CPPT2KVDirect importer(&doc);
+    importer.ImportPresentation(CString(path), nullptr);
+    EXPECT_FALSE(importer.Failed());
+    ASSERT_EQ(importer.m_screens.size(), 1u);
+    int pictures = 0;
+    for (CComponentBase* c : Objects(importer.m_screens[0])) {
+        if (auto* picture = dynamic_cast<CComponentImage*>(c)) {
+            ++pictures;
+            EXPECT_GT(kv::GetImageFileSize(picture->GetImageFile()).cx, 0)
+                << picture->GetImageFile().ToUtf8();
+        }
+    }
+    EXPECT_EQ(pictures, 2); // the master's logo and the good picture
+    ASSERT_EQ(importer.LeftOutShapes().size(), 1u);
+    EXPECT_EQ(importer.LeftOutShapes()[0].ToUtf8(),
+              "Slide 1: shape \"Broken Picture\" (the picture does not decode)");
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_NE(
+        Messages()[0].find("could not be drawn were left out (1):\n\nSlide 1: shape \"Broken Picture\""),
+        std::string::npos)
+        << Messages()[0];
 }
 
 namespace {
 class DeckImportExtractor : public kv::import::DeckImporters {
 public:
-    CMetaMPage* ImportDeck(CKestrovaDoc&, const CString& path, CMetaMPage*, BOOL, const CString&) override {
+    kv::import::DeckImported ImportDeck(CKestrovaDoc&, const CString& path, CMetaMPage*, BOOL,
+                                        const CString&) override {
         decks.push_back(path.ToUtf8());
-        return nullptr;
+        return {};
     }
     std::vector<std::string> decks;
 };

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -55,16 +56,24 @@ std::vector<DumpedObject> ObjectsOfScreen(const std::string& dump, const std::st
     }
     return out;
 }
-} // namespace
 
-TEST(KvcourseDeckImport, ShapesComeInAloneWithTheirTextAndTheSlidesOrder) {
-    std::string why;
-    const std::string& decks = kvtest::DeckFixtures(&why);
-    KV_REQUIRE_OR_SKIP(why);
-    KV_REQUIRE_OR_SKIP(kv::office::LibreOfficeService::FindProgram().IsEmpty() ? "soffice is not installed"
-                                                                               : "");
+// The deck fixtures and LibreOffice, a home and a folder of the test's own.
+class KvcourseDeckImport : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string why;
+        decks = kvtest::DeckFixtures(&why);
+        KV_REQUIRE_OR_SKIP(why);
+        KV_REQUIRE_OR_SKIP(
+            kv::office::LibreOfficeService::FindProgram().IsEmpty() ? "soffice is not installed" : "");
+    }
+    std::string decks;
     kvtest::ScopedHome home;
     kvtest::TempDir dir;
+};
+} // namespace
+
+TEST_F(KvcourseDeckImport, ShapesComeInAloneWithTheirTextAndTheSlidesOrder) {
     const std::string course = dir / "shapes.ksv";
     const kvtest::CommandRun imported =
         RunKvcourseCommand("import '" + course + "' '" + decks + "/shapes.pptx'");
@@ -110,5 +119,32 @@ TEST(KvcourseDeckImport, ShapesComeInAloneWithTheirTextAndTheSlidesOrder) {
     EXPECT_EQ(four[1].kind, "CComponentTextbox2");
     EXPECT_NE(four[1].text.find("North"), std::string::npos) << four[1].text;
     EXPECT_NE(four[1].text.find("West"), std::string::npos) << four[1].text;
+}
+
+// A deck whose name is not UTF-8 with a picture that does not decode: the picture is left out and
+// named, every picture object of the course has its file.
+TEST_F(KvcourseDeckImport, NoPictureObjectIsLeftWithoutItsFile) {
+    const std::string deck = dir / "caf\xe9 media.pptx";
+    std::filesystem::copy_file(decks + "/bad-media.pptx", deck);
+    const std::string course = dir / "media.ksv";
+    const kvtest::CommandRun imported = RunKvcourseCommand("import '" + course + "' '" + deck + "'");
+    ASSERT_EQ(imported.exitCode, 0) << imported.output;
+    EXPECT_NE(
+        imported.output.find("could not be drawn were left out (1):\n\nSlide 1: shape \"Broken Picture\" "
+                             "(the picture does not decode)"),
+        std::string::npos)
+        << imported.output;
+    const kvtest::CommandRun dumped = RunKvcourseCommand("dump '" + course + "'");
+    ASSERT_EQ(dumped.exitCode, 0) << dumped.output;
+    const std::vector<DumpedObject> slide = ObjectsOfScreen(dumped.output, "Slide 1");
+    int pictures = 0;
+    for (const DumpedObject& object : slide) {
+        if (object.kind == "CComponentImage") {
+            ++pictures;
+            EXPECT_TRUE(std::filesystem::is_regular_file(dir / ("media/Images/" + object.file)))
+                << object.file;
+        }
+    }
+    EXPECT_EQ(pictures, 2) << dumped.output; // the master's logo and the good picture
 }
 #endif

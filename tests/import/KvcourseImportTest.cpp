@@ -1,5 +1,6 @@
 // The import as the author runs it, without a window: kvcourse import on the documents of
 // make-import-cases.py, checked through kvcourse dump.
+#include "platform/image/CxImage.h"
 #include "platform/office/OfficeFixtures.h"
 #include "platform/office/ZipReader.h"
 #include "support/RunCommand.h"
@@ -75,7 +76,7 @@ int EmptyTextboxes(const std::string& dump) {
 // The distinct source pictures the dump's picture objects show.
 std::set<std::string> SourcePictures(const std::string& dump) {
     std::set<std::string> files;
-    const std::regex file(R"(\n    file: ([^\n]*_src_\d+\.jpg)\n)");
+    const std::regex file(R"(\n    file: ([^\n]*_src_\d+\.(jpg|png))\n)");
     for (auto it = std::sregex_iterator(dump.begin(), dump.end(), file); it != std::sregex_iterator(); ++it) {
         files.insert((*it)[1]);
     }
@@ -144,6 +145,43 @@ TEST_F(KvcourseImportTest, EveryPictureOfTheDocumentIsPlacedAndNoPlaceholderOrEm
     }
 }
 
+// The same document with the same settings gives the same course: its screens' layouts are drawn
+// from the document, not from the moment.
+TEST_F(KvcourseImportTest, TheSameDocumentGivesTheSameCourseEveryTime) {
+    std::string first;
+    for (int run = 0; run < 10; ++run) {
+        std::filesystem::remove_all(dir / "imported");
+        std::filesystem::remove(course);
+        const kvtest::CommandRun imported = Import(folder + "/table-merged.docx");
+        ASSERT_EQ(imported.exitCode, 0) << imported.output;
+        const std::string dump = Dump();
+        ASSERT_NE(dump.find("screen: "), std::string::npos);
+        if (run == 0) {
+            first = dump;
+        } else {
+            ASSERT_EQ(dump, first) << "run " << run;
+        }
+    }
+}
+
+TEST_F(KvcourseImportTest, ATransparentPictureKeepsItsTransparency) {
+    const kvtest::CommandRun imported = Import(folder + "/transparent.docx");
+    ASSERT_EQ(imported.exitCode, 0) << imported.output;
+    const std::set<std::string> files = SourcePictures(Dump());
+    ASSERT_EQ(files.size(), 1u);
+    const std::string file = *files.begin();
+    EXPECT_EQ(std::filesystem::path(file).extension(), ".png");
+    CxImage picture(CString((dir / "imported/Images/") + file), CXIMAGE_FORMAT_PNG);
+    ASSERT_TRUE(picture.IsValid()) << file;
+    ASSERT_TRUE(picture.AlphaIsValid()) << file;
+    const long y = static_cast<long>(picture.GetHeight()) / 2;
+    const RGBQUAD left = picture.GetPixelColor(2, y, true);
+    const RGBQUAD right = picture.GetPixelColor(static_cast<long>(picture.GetWidth()) - 3, y, true);
+    EXPECT_EQ(left.rgbReserved, 255);
+    EXPECT_GT(left.rgbRed, 150);
+    EXPECT_EQ(right.rgbReserved, 0);
+}
+
 TEST_F(KvcourseImportTest, APictureThatCannotBeReadIsNamedAsNotPlaced) {
     const kvtest::CommandRun run = Import(folder + "/broken-picture.docx");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -188,6 +226,7 @@ TEST_F(KvcourseImportTest, AFileThatCannotBeReadIsNamedWithWhatIsWrongAndNothing
         {"folder.docx", "folder.docx is not a file"},
         {"entity-wide.docx", "the document's text declares a document type (a DTD with entities)"},
         {"entity-small.docx", "the document's text declares a document type (a DTD with entities)"},
+        {"damaged-truncated.pptx", "the presentation is damaged and cannot be read"},
     };
     for (const auto& c : cases) {
         const kvtest::CommandRun run = Import(folder + "/" + c.file);
@@ -198,9 +237,19 @@ TEST_F(KvcourseImportTest, AFileThatCannotBeReadIsNamedWithWhatIsWrongAndNothing
         EXPECT_EQ(run.output.find("Import document(s) completed"), std::string::npos) << c.file;
         EXPECT_FALSE(std::filesystem::exists(course)) << c.file;
     }
-    const kvtest::CommandRun deck = Import(folder + "/damaged-truncated.pptx");
-    EXPECT_NE(deck.output.find("the presentation is damaged and cannot be read"), std::string::npos)
-        << deck.output;
+    // Formats the importer does not read are named with the ones it does.
+    for (const char* name : {"report.odt", "talk.odp"}) {
+        const std::string path = dir / name;
+        std::filesystem::copy_file(folder + "/damaged-truncated.pptx", path);
+        const kvtest::CommandRun run = Import(path);
+        EXPECT_EQ(run.exitCode, 1) << name << "\n" << run.output;
+        EXPECT_NE(run.output.find(path + " (not a Word or PowerPoint document: .doc, .docx, .rtf, .txt, .ppt "
+                                         "and .pptx are read)"),
+                  std::string::npos)
+            << run.output;
+        EXPECT_EQ(run.output.find("Import document(s) completed"), std::string::npos) << name;
+        EXPECT_FALSE(std::filesystem::exists(course)) << name;
+    }
 }
 
 TEST_F(KvcourseImportTest, ADocumentWhoseNameIsNotUtf8OpensByItsBytes) {

@@ -17,10 +17,12 @@ class RecordingDecks : public kv::import::DeckImporters {
 public:
     RecordingDecks() : m_previous(kv::import::SetDeckImporters(this)) {}
     ~RecordingDecks() override { kv::import::SetDeckImporters(m_previous); }
-    CMetaMPage* ImportDeck(CKestrovaDoc&, const CString& path, CMetaMPage* after, BOOL,
-                           const CString&) override {
+    kv::import::DeckImported ImportDeck(CKestrovaDoc&, const CString& path, CMetaMPage* after, BOOL,
+                                        const CString&) override {
         decks.push_back(path.ToUtf8() + (after != nullptr ? " after " + after->GetName().ToUtf8() : ""));
-        return nullptr;
+        kv::import::DeckImported imported;
+        imported.read = path.Find(u"unreadable") < 0;
+        return imported;
     }
     std::vector<std::string> decks;
 
@@ -89,14 +91,46 @@ TEST_F(ImportTest, ALinearImportNumbersScreensWithoutTopicsAndNamesWhatItSkipped
     doc.CreateFinalFeedbackScreen = 0;
     doc.ForceNewPage = 1;
     RecordingDecks decks;
-    ASSERT_TRUE(
-        ImportTopics({one, "/nonexistent/missing.docx", "/tmp/notes.pdf", "/tmp/Slides.PPTX"}, FALSE));
+    ASSERT_TRUE(ImportTopics({one, "/tmp/Slides.PPTX"}, FALSE));
     EXPECT_EQ(ScreenList(),
               (std::vector<std::string>{"Topic 1 heading... (1)", "Topic 1 second part... (2)"}));
-    ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_NE(Messages()[0].find("/nonexistent/missing.docx (the file cannot be found)"), std::string::npos);
-    EXPECT_NE(Messages()[0].find("/tmp/notes.pdf (not a Word or PowerPoint document)"), std::string::npos);
+    EXPECT_TRUE(Messages().empty());
     EXPECT_EQ(decks.decks, (std::vector<std::string>{"/tmp/Slides.PPTX"}));
+}
+
+// A run with a document it could not read does not complete: the others are still imported and
+// every one left out is named.
+TEST_F(ImportTest, ARunWithADocumentItCouldNotReadDoesNotComplete) {
+    IMPORT_FIXTURE(one, "topic1.docx");
+    doc.ForceNewPage = 1;
+    struct Case {
+        std::vector<std::string> documents;
+        std::vector<std::string> named; // in the one message of the run
+    };
+    const Case cases[] = {
+        {{one, "/nonexistent/missing.docx", "/tmp/notes.pdf", "/tmp/Slides.PPTX"},
+         {"/nonexistent/missing.docx (the file cannot be found)",
+          "/tmp/notes.pdf (not a Word or PowerPoint document: .doc, .docx, .rtf, .txt, .ppt and .pptx are "
+          "read)"}},
+        {{one, "/tmp/report.odt"}, {"/tmp/report.odt (not a Word or PowerPoint document"}},
+        {{"/tmp/talk.odp", one}, {"/tmp/talk.odp (not a Word or PowerPoint document"}},
+        {{one, "/tmp/unreadable.pptx"}, {}}, // the deck importer named it
+    };
+    RecordingDecks decks;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.documents.back());
+        const std::size_t before = Messages().size();
+        const std::size_t screens = ScreenList().size();
+        EXPECT_FALSE(ImportTopics(c.documents, FALSE));
+        EXPECT_GT(ScreenList().size(), screens); // the Word document was still read
+        ASSERT_EQ(Messages().size(), before + (c.named.empty() ? 0u : 1u));
+        for (const std::string& name : c.named) {
+            EXPECT_NE(Messages().back().find(name), std::string::npos) << Messages().back();
+        }
+    }
+    for (const std::string& s : ScreenList()) {
+        EXPECT_EQ(s.find("Final Performance"), std::string::npos);
+    }
 }
 
 TEST_F(ImportTest, ADeckTopicWithoutDeckImportersKeepsItsTopicScreen) {
@@ -141,7 +175,8 @@ TEST_F(ImportTest, TheLibraryCheckRefusesAnEmptyLibraryBeforeAnythingIsMade) {
     messages.Clear();
     doc.TemplateType = 15;
     doc.CreateFinalFeedbackScreen = 0;
-    EXPECT_TRUE(ImportTopics({"/tmp/a.pdf"}, TRUE));
+    IMPORT_FIXTURE(one, "topic1.docx");
+    EXPECT_TRUE(ImportTopics({one}, TRUE));
 }
 
 TEST_F(ImportTest, AnEmptyTopicListEndsTheRunWithNothingMade) {

@@ -61,11 +61,21 @@ bool DeckPresentation::EnsureOpen(CString& error) {
     return true;
 }
 
+int DeckPresentation::MasterOf(const DeckShape& shape) const {
+    for (std::size_t m = 0; m < m_deck.masters.size(); ++m) {
+        const std::vector<DeckShape>& shapes = m_deck.masters[m];
+        if (!shapes.empty() && &shape >= shapes.data() && &shape < shapes.data() + shapes.size()) {
+            return static_cast<int>(m);
+        }
+    }
+    return -1;
+}
+
 bool DeckPresentation::IsMasterShape(int slideNumber, const DeckShape& shape) const {
     auto within = [&shape](const std::vector<DeckShape>& shapes) {
         return !shapes.empty() && &shape >= shapes.data() && &shape < shapes.data() + shapes.size();
     };
-    if (slideNumber == 0 || within(m_deck.masterShapes)) {
+    if (slideNumber == 0 || MasterOf(shape) >= 0) {
         return true;
     }
     return slideNumber >= 1 && slideNumber <= static_cast<int>(m_deck.slides.size()) &&
@@ -115,10 +125,11 @@ bool DeckPresentation::CopyShape(int slideNumber, const DeckShape& shape, float 
         const bool onMaster = IsMasterShape(slideNumber, shape);
         int page = slideNumber;
         if (page == 0) {
-            // A master shape from the first slide that shows the master's shapes.
+            // A master shape from the first slide on its master that shows the master's shapes.
+            const int master = MasterOf(shape);
             page = 1;
             for (const DeckSlide& s : m_deck.slides) {
-                if (s.displayMasterShapes) {
+                if (s.displayMasterShapes && (master < 0 || s.master == master)) {
                     page = s.number;
                     break;
                 }

@@ -43,6 +43,8 @@ public:
 private:
     bool EnsureOpen(CString& error);
     bool IsMasterShape(int slideNumber, const DeckShape& shape) const;
+    // The index of the master holding the shape, -1 when it is on none.
+    int MasterOf(const DeckShape& shape) const;
 
     DeckDocument m_deck;
     DeckDrawingService& m_drawing;

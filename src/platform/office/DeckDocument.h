@@ -129,7 +129,8 @@ struct DeckShape {
 };
 
 struct DeckSlide {
-    int number = 0; // 1-based
+    int number = 0;  // 1-based
+    int master = -1; // the index of its master in the deck's masters, -1 for none
     std::vector<DeckShape> layoutShapes;
     std::vector<DeckShape> shapes;
     std::vector<DeckShape> notesShapes;
@@ -144,7 +145,7 @@ struct DeckDocument {
     CString sourcePath; // the author's file
     float width = 720;  // slide size in points
     float height = 540;
-    std::vector<DeckShape> masterShapes;
+    std::vector<std::vector<DeckShape>> masters; // the shapes of each slide master in use
     std::vector<DeckSlide> slides;
 };
 

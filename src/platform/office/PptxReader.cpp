@@ -287,6 +287,8 @@ private:
     CString StopReason() const;
     const PptxTheme* Theme(const std::string& path);
     const Template* Master(const std::string& path, bool notes);
+    // The index in the deck's masters of a slide master, its shapes read at its first use; -1 for none.
+    int MasterIndex(const Template* master);
     const Template* Layout(const std::string& path);
     void IndexPlaceholders(Template& t);
     bool ReadShapes(const Part& part, const Context& ctx, std::vector<DeckShape>& out);
@@ -321,6 +323,7 @@ private:
     std::map<std::string, std::unique_ptr<Part>> m_parts;
     std::map<std::string, std::unique_ptr<PptxTheme>> m_themes;
     std::map<std::string, std::unique_ptr<Template>> m_templates;
+    std::vector<const Template*> m_masters; // in the order of the deck's masters
     PptxListStyle m_defaultStyle;
     std::string m_tableStylesPath;
     PptxXml m_builtInTableStyles;
@@ -1169,21 +1172,23 @@ bool PptxBuilder::Run(CString& error) {
     m_tableStylesPath = presentation->Related("/tableStyles");
     // The presentation's default text style is the weakest of the list styles.
     m_defaultStyle = ListStyle(PptxChild(root, "defaultTextStyle"), Context{});
-    // The first master and its shapes.
+    // The masters and their shapes; the first gives the default style its theme.
     const Template* firstMaster = nullptr;
     if (const xmlNode* masters = PptxChild(root, "sldMasterIdLst")) {
-        for (const xmlNode* m = masters->children; m != nullptr && firstMaster == nullptr; m = m->next) {
+        for (const xmlNode* m = masters->children; m != nullptr && !m_tooLarge; m = m->next) {
             if (PptxIs(m, "sldMasterId")) {
                 const auto rel = presentation->relations.find(PptxRelationId(m));
                 if (rel != presentation->relations.end()) {
-                    firstMaster = Master(rel->second.second, false);
+                    const Template* master = Master(rel->second.second, false);
+                    if (firstMaster == nullptr && master != nullptr) {
+                        firstMaster = master;
+                        m_defaultStyle =
+                            ListStyle(PptxChild(root, "defaultTextStyle"), Context{nullptr, firstMaster, 0});
+                    }
+                    MasterIndex(master);
                 }
             }
         }
-    }
-    if (firstMaster != nullptr) {
-        m_defaultStyle = ListStyle(PptxChild(root, "defaultTextStyle"), Context{nullptr, firstMaster, 0});
-        ReadShapes(*firstMaster->part, Context{nullptr, firstMaster, 0}, m_deck.masterShapes);
     }
     // A master that could not be read, or whose shapes exceed the limits.
     if (m_tooLarge) {
@@ -1214,6 +1219,7 @@ bool PptxBuilder::Run(CString& error) {
         ctx.slideNumber = slide.number;
         ctx.layout = Layout(slidePart->Related("/slideLayout"));
         ctx.master = ctx.layout != nullptr ? ctx.layout->master : firstMaster;
+        slide.master = MasterIndex(ctx.master);
         if (ctx.layout != nullptr) {
             Context layoutCtx{nullptr, ctx.master, slide.number};
             layoutCtx.layout = ctx.layout;
@@ -1236,6 +1242,19 @@ bool PptxBuilder::Run(CString& error) {
         m_deck.slides.push_back(std::move(slide));
     }
     return true;
+}
+
+int PptxBuilder::MasterIndex(const Template* master) {
+    if (master == nullptr) {
+        return -1;
+    }
+    const auto known = std::find(m_masters.begin(), m_masters.end(), master);
+    if (known != m_masters.end()) {
+        return static_cast<int>(known - m_masters.begin());
+    }
+    m_masters.push_back(master);
+    ReadShapes(*master->part, Context{nullptr, master, 0}, m_deck.masters.emplace_back());
+    return static_cast<int>(m_masters.size()) - 1;
 }
 
 bool PptxReadFrom(ZipReader& zip, DeckDocument& deck, CString& error, const DeckLimits& limits) {

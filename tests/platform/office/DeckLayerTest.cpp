@@ -82,10 +82,12 @@ TEST(DeckLayer, TheFixtureDeckReadsWithPowerPointsValues) {
     EXPECT_EQ(deck.height, 540);
     ASSERT_EQ(deck.slides.size(), 3u);
     // The master: its picture first, then its placeholders.
-    ASSERT_GE(deck.masterShapes.size(), 2u);
-    EXPECT_EQ(deck.masterShapes[0].type, kDeckPicture);
-    EXPECT_FALSE(deck.masterShapes[0].pictureBytes.empty());
-    EXPECT_EQ(deck.masterShapes[1].type, kDeckPlaceholder);
+    ASSERT_EQ(deck.masters.size(), 1u);
+    const std::vector<DeckShape>& master = deck.masters[0];
+    ASSERT_GE(master.size(), 2u);
+    EXPECT_EQ(master[0].type, kDeckPicture);
+    EXPECT_FALSE(master[0].pictureBytes.empty());
+    EXPECT_EQ(master[1].type, kDeckPlaceholder);
 
     const DeckSlide& one = deck.slides[0];
     // The layout's placeholders are no pictures; the slide's shapes come in z-order.
@@ -448,7 +450,7 @@ TEST(DeckLayer, SlidesAndLayoutsThatHideTheMastersShapesSaySo) {
     CString error;
     auto opened = application.Open(CString(kvtest::DeckFixtures() + "/looks.pptx"), error);
     ASSERT_TRUE(opened) << error.ToUtf8();
-    const DeckShape* band = ShapeNamed(opened->Deck().masterShapes, u"Master Band");
+    const DeckShape* band = ShapeNamed(opened->Deck().masters.at(0), u"Master Band");
     ASSERT_NE(band, nullptr);
     TransferBuffer buffer;
     ASSERT_TRUE(opened->CopyShape(0, *band, 1.0f, buffer, error)) << error.ToUtf8();
