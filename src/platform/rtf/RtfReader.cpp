@@ -17,6 +17,9 @@ using namespace std::string_view_literals;
 
 constexpr int kMaxDepth = 4096;
 constexpr int kMaxTableDepth = 16;
+// What the writer makes of the deepest field stays within kMaxDepth: the document's group, two a
+// field, and at most three more inside the innermost (its data, or a run, a picture and its file).
+static_assert(1 + 2 * kMaxFieldNesting + 3 < kMaxDepth);
 
 enum class Dest {
     Text,
@@ -101,6 +104,7 @@ struct FieldContext {
     int id = 0;
     std::u16string data[2];
     bool continued = false; // the rest of the field before it, after a table mark
+    bool tooDeep = false;   // nested beyond kMaxFieldNesting: its result is text only
 };
 
 struct State {
@@ -914,7 +918,7 @@ void Reader::CloseAllRows() {
 }
 
 void Reader::FieldFinished(FieldContext& fc) {
-    if (!m_opt.fields || fc.resultStart < 0) {
+    if (!m_opt.fields || fc.resultStart < 0 || fc.tooDeep) {
         return;
     }
     int end = m_b.Length();
@@ -1191,7 +1195,8 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
     if (w == u"field"sv) {
         if (s.dest == Dest::Text) {
             dest(Dest::FieldGroup);
-            m_fields.emplace_back();
+            const bool tooDeep = m_fields.size() >= static_cast<size_t>(kMaxFieldNesting);
+            m_fields.emplace_back().tooDeep = tooDeep;
         } else {
             dest(Dest::Skip);
         }
