@@ -10,6 +10,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev python3 zip unzip
   # bench/platform/image compares with ImageMagick through its library (benchmark only)
   libmagickcore-dev
+  # bench/platform/rtf compares its whole-process read with unrtf's (benchmark only)
+  unrtf
   # node: question tests check generated scripts (node --check); published-course tests run on it
   nodejs
   xclip

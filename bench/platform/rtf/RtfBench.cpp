@@ -1,7 +1,8 @@
 // Reads, lays out and writes a 100-page rich text document and prints the times; then, as whole
 // processes on the same file, its reading beside unrtf's reading to text, and its reading with
-// HTML out beside unrtf's default HTML out, as ratios of CPU time, when unrtf is installed.
-// Usage: bench_rtf, or bench_rtf --read FILE [--html] (one process's read, for the ratios).
+// HTML out beside unrtf's default HTML out, as ratios of CPU and wall time, when unrtf is installed.
+// Usage: taskset -c 0,1 bench_rtf, or bench_rtf --read FILE [--html] (one process's read, for the
+// ratios).
 #include "platform/rtf/HtmlWriter.h"
 #include "platform/rtf/Layout.h"
 #include "platform/rtf/RichEditModel.h"
@@ -15,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -87,9 +89,13 @@ std::string Document() {
     return r;
 }
 
-// User and system CPU seconds of one run of argv (its output to /dev/null); negative when it
-// cannot run or fails.
-double ProcessCpuSeconds(const std::vector<std::string>& args) {
+struct ProcessTimes {
+    double cpu = -1; // user and system seconds; negative when it cannot run or fails
+    double wall = -1;
+};
+
+// One run of argv, its output to /dev/null.
+ProcessTimes RunProcess(const std::vector<std::string>& args) {
     std::vector<char*> argv;
     for (const std::string& a : args) {
         argv.push_back(const_cast<char*>(a.c_str()));
@@ -100,31 +106,27 @@ double ProcessCpuSeconds(const std::vector<std::string>& args) {
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
+    const auto start = Clock::now();
     const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
-        return -1;
+        return {};
     }
     int status = 0;
     struct rusage usage {};
     if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        return -1;
+        return {};
     }
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    ProcessTimes t;
+    t.wall = Ms(start, Clock::now()) / 1000;
+    t.cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return t;
 }
 
-// The least CPU time of five runs.
-double BestCpuSeconds(const std::vector<std::string>& args) {
-    double best = -1;
-    for (int i = 0; i < 5; ++i) {
-        const double t = ProcessCpuSeconds(args);
-        if (t < 0) {
-            return -1;
-        }
-        best = best < 0 || t < best ? t : best;
-    }
-    return best;
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
 }
 
 int ReadOnce(const char* path, bool html) {
@@ -140,6 +142,8 @@ int ReadOnce(const char* path, bool html) {
     return s.Length() > 0 ? 0 : 1;
 }
 
+// The four processes run in turns, five rounds, so that a change of the machine's speed falls on
+// each alike; each figure is the median of its five.
 void CompareWithUnrtf(const std::string& self, const std::string& rtf) {
     char path[] = "/tmp/kv-rtf-bench-XXXXXX";
     const int fd = mkstemp(path);
@@ -148,21 +152,35 @@ void CompareWithUnrtf(const std::string& self, const std::string& rtf) {
         return;
     }
     close(fd);
-    const double unrtf = BestCpuSeconds({"unrtf", path});
-    const double unrtfText = BestCpuSeconds({"unrtf", "--text", path});
-    const double ours = BestCpuSeconds({self, "--read", path});
-    const double oursHtml = BestCpuSeconds({self, "--read", path, "--html"});
+    const std::vector<std::vector<std::string>> runs = {
+        {"unrtf", "--text", path}, {self, "--read", path}, {"unrtf", path}, {self, "--read", path, "--html"}};
+    std::vector<std::vector<double>> cpu(runs.size()), wall(runs.size());
+    bool failed = false;
+    for (int round = 0; round < 5 && !failed; ++round) {
+        for (size_t k = 0; k < runs.size(); ++k) {
+            const ProcessTimes t = RunProcess(runs[k]);
+            failed = failed || t.cpu < 0;
+            cpu[k].push_back(t.cpu);
+            wall[k].push_back(t.wall);
+        }
+    }
     unlink(path);
-    if (unrtf < 0 || unrtfText < 0) {
+    if (failed) {
         std::printf("unrtf: not installed or failed, no ratio\n");
         return;
     }
+    double c[4], w[4];
+    for (size_t k = 0; k < runs.size(); ++k) {
+        c[k] = Median(cpu[k]) * 1000;
+        w[k] = Median(wall[k]) * 1000;
+    }
     std::printf(
-        "whole process CPU, best of 5: unrtf %.1f ms (HTML), %.1f ms (--text); our read %.1f ms, our read "
-        "and HTML %.1f ms\n",
-        unrtf * 1000, unrtfText * 1000, ours * 1000, oursHtml * 1000);
-    std::printf("unrtf --text / our read %.2f; unrtf (HTML) / our read and HTML %.2f\n", unrtfText / ours,
-                unrtf / oursHtml);
+        "whole process, medians of 5 in turns, CPU (wall) ms: unrtf --text %.1f (%.1f), our read %.1f "
+        "(%.1f); unrtf HTML %.1f (%.1f), our read and HTML %.1f (%.1f)\n",
+        c[0], w[0], c[1], w[1], c[2], w[2], c[3], w[3]);
+    std::printf(
+        "unrtf --text / our read %.2f (wall %.2f); unrtf (HTML) / our read and HTML %.2f (wall %.2f)\n",
+        c[0] / c[1], w[0] / w[1], c[2] / c[3], w[2] / w[3]);
 }
 
 } // namespace

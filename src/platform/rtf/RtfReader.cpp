@@ -4,10 +4,12 @@
 #include "platform/rtf/SymbolFonts.h"
 
 #include <algorithm>
+#include <array>
+#include <cassert>
 #include <climits>
+#include <cstdint>
 #include <map>
 #include <optional>
-#include <unordered_set>
 
 namespace kv::rtf {
 
@@ -17,6 +19,9 @@ using namespace std::string_view_literals;
 
 constexpr int kMaxDepth = 4096;
 constexpr int kMaxTableDepth = 16;
+// What the writer makes of the deepest field stays within kMaxDepth: the document's group, two a
+// field, and at most three more inside the innermost (its data, or a run, a picture and its file).
+static_assert(1 + 2 * kMaxFieldNesting + 3 < kMaxDepth);
 
 enum class Dest {
     Text,
@@ -101,6 +106,7 @@ struct FieldContext {
     int id = 0;
     std::u16string data[2];
     bool continued = false; // the rest of the field before it, after a table mark
+    bool tooDeep = false;   // nested beyond kMaxFieldNesting: its result is text only
 };
 
 struct State {
@@ -123,6 +129,158 @@ struct CellDef {
     int side = -1; // the border being described: 0 left, 1 top, 2 right, 3 bottom
 };
 
+class Reader;
+
+// Where a control word acts.
+enum class WordScope : uint8_t {
+    Destination, // opens a destination, in whatever destination it is read, before the rules below
+    Style,       // a style definition's number and base
+    FontTable,
+    ColorTable,
+    Pn,
+    ListLevel,
+    List,
+    ListOverride,
+    Pict,
+    Body,    // text and the row properties of nested tables: document and table words
+    Content, // text only: characters, paragraph and character formats
+    None,
+};
+
+WordScope ScopeOf(Dest d) {
+    switch (d) {
+    case Dest::FontEntry:
+    case Dest::FontTable:
+        return WordScope::FontTable;
+    case Dest::ColorTable:
+        return WordScope::ColorTable;
+    case Dest::Pn:
+    case Dest::PnTextBefore:
+    case Dest::PnTextAfter:
+        return WordScope::Pn;
+    case Dest::ListLevel:
+    case Dest::LevelText:
+        return WordScope::ListLevel;
+    case Dest::List:
+        return WordScope::List;
+    case Dest::ListOverride:
+        return WordScope::ListOverride;
+    case Dest::Pict:
+        return WordScope::Pict;
+    case Dest::NestTableProps:
+        return WordScope::Body;
+    case Dest::Text:
+    case Dest::FieldInst:
+    case Dest::FieldData0:
+    case Dest::FieldData1:
+    case Dest::PictFile:
+        return WordScope::Content;
+    default:
+        return WordScope::None;
+    }
+}
+
+// Whether a word of scope `rule` acts in a destination of scope `in`.
+bool ActsIn(WordScope rule, WordScope in) {
+    return rule == in || (rule == WordScope::Body && in == WordScope::Content);
+}
+
+// A control word as read, with its parameter's rules.
+struct RtfWord {
+    std::u16string_view name;
+    bool has = false; // a parameter was given
+    int v = 0;        // the parameter, 0 when none
+    bool star = false;
+    bool On() const { return !has || v != 0; } // toggles: no parameter or non-zero is on
+    int Or(int absent) const { return has ? v : absent; }
+};
+
+// A \uN parameter as a UTF-16 unit; none for a value out of its range.
+std::optional<char16_t> UnicodeUnit(int v) {
+    if (v < -32768 || v > 65535) {
+        return std::nullopt;
+    }
+    return static_cast<char16_t>(v < 0 ? v + 65536 : v);
+}
+
+struct WordRule {
+    std::u16string_view word;
+    WordScope scope;
+    void (*handle)(Reader& r, State& s, const RtfWord& w);
+    bool (*when)(const Reader& r, const State& s) = nullptr; // a destination's condition
+};
+
+// The rules of one word.
+struct WordRuleSpan {
+    const WordRule* begin = nullptr;
+    const WordRule* end = nullptr;
+    const WordRule* In(WordScope scope) const {
+        for (const WordRule* r = begin; r != end; ++r) {
+            if (ActsIn(r->scope, scope)) {
+                return r;
+            }
+        }
+        return nullptr;
+    }
+};
+
+// The rules of one word, found by an open-addressing hash over the words.
+class WordRules {
+public:
+    explicit WordRules(std::vector<WordRule> rules) : m_rules(std::move(rules)) {
+        std::stable_sort(m_rules.begin(), m_rules.end(),
+                         [](const WordRule& a, const WordRule& b) { return a.word < b.word; });
+        for (size_t i = 0; i < m_rules.size();) {
+            size_t end = i;
+            while (end < m_rules.size() && m_rules[end].word == m_rules[i].word) {
+                ++end;
+            }
+            for (size_t a = i; a < end; ++a) {
+                for (size_t b = a + 1; b < end; ++b) {
+                    // one rule a word in each destination
+                    assert(!ActsIn(m_rules[a].scope, m_rules[b].scope) &&
+                           !ActsIn(m_rules[b].scope, m_rules[a].scope));
+                }
+            }
+            size_t slot = Hash(m_rules[i].word);
+            while (m_slots[slot].end != 0) {
+                slot = (slot + 1) & kMask;
+            }
+            m_slots[slot] = Slot{m_rules[i].word, static_cast<uint16_t>(i), static_cast<uint16_t>(end)};
+            i = end;
+        }
+    }
+
+    WordRuleSpan Find(std::u16string_view word) const {
+        for (size_t slot = Hash(word);; slot = (slot + 1) & kMask) {
+            const Slot& s = m_slots[slot];
+            if (s.end == 0) {
+                return {};
+            }
+            if (s.word == word) {
+                return {m_rules.data() + s.begin, m_rules.data() + s.end};
+            }
+        }
+    }
+
+private:
+    static constexpr size_t kSize = 1024; // a power of two, four times the words and more
+    static constexpr size_t kMask = kSize - 1;
+    static size_t Hash(std::u16string_view w) {
+        uint32_t h = 2166136261u;
+        for (char16_t c : w) {
+            h = (h ^ c) * 16777619u;
+        }
+        return (h ^ (h >> 15)) & kMask;
+    }
+    struct Slot {
+        std::u16string_view word;
+        uint16_t begin = 0, end = 0;
+    };
+    std::vector<WordRule> m_rules;
+    std::array<Slot, kSize> m_slots{};
+};
+
 class Reader {
 public:
     Reader(std::u16string_view in, bool bytes, Story& out, const RtfReadOptions& o)
@@ -135,8 +293,33 @@ private:
     bool AtEnd() const { return m_pos >= m_in.size(); }
     char16_t Peek() const { return m_in[m_pos]; }
     char16_t Get() { return m_in[m_pos++]; }
+    // A character that stands for itself in the text: no group, control, line end or code page byte.
+    bool IsPlain(char16_t c) const {
+        return c != '{' && c != '}' && c != '\\' && c != '\r' && c != '\n' && !(m_bytes && c >= 0x80);
+    }
 
     void ControlWord(std::u16string_view word, bool hasParam, int param);
+    // Control words: their table and what their handlers share
+    static const WordRules& Rules();
+    static WordRules MakeRules();
+    void KeepWord(State& s, const RtfWord& w, const WordRuleSpan& rules);
+    Dest Parent() const; // the destination of the group around the current one
+    void Symbol(char16_t c);
+    void BreakInText(const State& s);
+    void ResetParagraph(State& s);
+    void ResetCharacters(State& s);
+    void FontFamily(BYTE family);
+    void ColorPart(int& part, int v);
+    void PnNumbered();
+    TableRow& DefRow();
+    TableCell& DefCell();
+    void NewRowDef(const State& s);
+    void CellDefEnd(int right);
+    void CellBorder(int side);
+    void DefCellBorder(int width);
+    static void Underline(Reader& r, State& s, const RtfWord& w);
+    static void BackColor(Reader& r, State& s, const RtfWord& w);
+    static void RowBorder(Reader& r, State& s, const RtfWord& w);
     void ControlSymbol(char16_t c);
     void Text(char16_t c);
     void Byte(unsigned char b);
@@ -404,6 +587,15 @@ void Reader::Run() {
         } else {
             if (m_skipChars > 0) {
                 --m_skipChars;
+                continue;
+            }
+            if (S().dest == Dest::Text && m_pending.empty() && IsPlain(c)) {
+                // the text up to the next group, control or line end goes in at once
+                const size_t start = m_pos - 1;
+                while (!AtEnd() && IsPlain(Peek())) {
+                    ++m_pos;
+                }
+                Emit(m_in.substr(start, m_pos - start));
                 continue;
             }
             Text(c);
@@ -914,7 +1106,7 @@ void Reader::CloseAllRows() {
 }
 
 void Reader::FieldFinished(FieldContext& fc) {
-    if (!m_opt.fields || fc.resultStart < 0) {
+    if (!m_opt.fields || fc.resultStart < 0 || fc.tooDeep) {
         return;
     }
     int end = m_b.Length();
@@ -1092,189 +1284,179 @@ void Reader::ControlSymbol(char16_t c) {
     }
 }
 
-void Reader::ControlWord(std::u16string_view w, bool has, int v) {
+void Reader::ControlWord(std::u16string_view name, bool has, int v) {
     FlushBytes();
     State& s = S();
-    const bool star = s.starNext;
+    const RtfWord w{name, has, v, s.starNext};
     s.starNext = false;
-    const int p1 = has ? v : 1; // toggles: no parameter or non-zero means on
-    const bool on = p1 != 0;
-
+    const WordRuleSpan rules = Rules().Find(name);
     // Style definitions and the defaults keep their words to apply them where they are used.
     if (s.dest == Dest::StyleEntry || s.dest == Dest::DefChp || s.dest == Dest::DefPap) {
-        if (s.dest == Dest::StyleEntry && (w == u"s"sv || w == u"cs"sv || w == u"ds"sv || w == u"ts"sv)) {
-            m_styleNumber = w == u"s"sv ? v : v + (w == u"cs"sv ? 100000 : 200000);
-        } else if (s.dest == Dest::StyleEntry && w == u"sbasedon"sv) {
-            m_style.base = v;
-        } else if (star) {
-            s.dest = Dest::Skip; // an ignorable destination inside the definition
-        } else {
-            std::vector<KeptWord>& words = s.dest == Dest::StyleEntry ? m_style.words
-                                           : s.dest == Dest::DefChp   ? m_defChp
-                                                                      : m_defPap;
-            if (words.size() < 256) {
-                words.push_back(KeptWord{std::u16string(w), has, v});
-            }
-        }
+        KeepWord(s, w, rules);
         return;
     }
+    if (const WordRule* d = rules.In(WordScope::Destination); d && (!d->when || d->when(*this, s))) {
+        d->handle(*this, s, w);
+        return;
+    }
+    if (w.star) {
+        s.dest = Dest::Skip; // an unknown destination marked as ignorable
+        return;
+    }
+    if (const WordRule* r = rules.In(ScopeOf(s.dest))) {
+        r->handle(*this, s, w);
+    }
+}
 
-    // Destinations first
-    auto dest = [&](Dest d) { s.dest = d; };
-    if (w == u"fonttbl"sv) {
-        dest(Dest::FontTable);
-        return;
-    }
-    if (w == u"stylesheet"sv) {
-        dest(Dest::Stylesheet);
-        return;
-    }
-    if (w == u"defchp"sv) {
-        dest(Dest::DefChp);
-        m_defChp.clear();
-        return;
-    }
-    if (w == u"defpap"sv) {
-        dest(Dest::DefPap);
-        m_defPap.clear();
-        return;
-    }
-    if (w == u"colortbl"sv) {
-        dest(Dest::ColorTable);
-        m_colors.clear();
-        return;
-    }
-    if (w == u"listtable"sv) {
-        dest(Dest::ListTable);
-        return;
-    }
-    if (w == u"listoverridetable"sv) {
-        dest(Dest::ListOverrideTable);
-        return;
-    }
-    if (w == u"list"sv && s.dest == Dest::Skip && m_st.size() >= 2 &&
-        m_st[m_st.size() - 2].dest == Dest::ListTable) {
-        dest(Dest::List);
-        m_list = ListDef{};
-        return;
-    }
-    if (w == u"listlevel"sv && m_st.size() >= 2 && m_st[m_st.size() - 2].dest == Dest::List) {
-        dest(Dest::ListLevel);
-        m_level = ListLevel{};
-        return;
-    }
-    if (w == u"leveltext"sv && m_st.size() >= 2 && m_st[m_st.size() - 2].dest == Dest::ListLevel) {
-        dest(Dest::LevelText);
-        m_level.text.clear();
-        return;
-    }
-    if (w == u"listoverride"sv && m_st.size() >= 2 && m_st[m_st.size() - 2].dest == Dest::ListOverrideTable) {
-        dest(Dest::ListOverride);
-        m_overrideList = m_overrideLs = 0;
-        return;
-    }
-    if (w == u"pn"sv && (s.dest == Dest::Text || s.dest == Dest::Skip)) {
-        dest(Dest::Pn);
-        m_pn = PnState{};
-        return;
-    }
-    if (s.dest == Dest::Pn) {
-        if (w == u"pntxtb"sv) {
-            dest(Dest::PnTextBefore);
-            return;
-        }
-        if (w == u"pntxta"sv) {
-            dest(Dest::PnTextAfter);
+void Reader::KeepWord(State& s, const RtfWord& w, const WordRuleSpan& rules) {
+    if (s.dest == Dest::StyleEntry) {
+        if (const WordRule* r = rules.In(WordScope::Style)) {
+            r->handle(*this, s, w);
             return;
         }
     }
-    if (w == u"field"sv) {
-        if (s.dest == Dest::Text) {
-            dest(Dest::FieldGroup);
-            m_fields.emplace_back();
-        } else {
-            dest(Dest::Skip);
-        }
+    if (w.star) {
+        s.dest = Dest::Skip; // an ignorable destination inside the definition
         return;
     }
-    if (w == u"fldinst"sv) {
-        dest(m_st.size() >= 2 && m_st[m_st.size() - 2].dest == Dest::FieldGroup ? Dest::FieldInst
-                                                                                : Dest::Skip);
-        return;
+    std::vector<KeptWord>& words = s.dest == Dest::StyleEntry ? m_style.words
+                                   : s.dest == Dest::DefChp   ? m_defChp
+                                                              : m_defPap;
+    if (words.size() < 256) {
+        words.push_back(KeptWord{std::u16string(w.name), w.has, w.v});
     }
-    if (w == u"fldrslt"sv) {
-        if (m_st.size() >= 2 && m_st[m_st.size() - 2].dest == Dest::FieldGroup && !m_fields.empty()) {
-            dest(Dest::Text);
-            m_fields.back().resultStart = m_b.Length();
-        } else {
-            dest(Dest::Skip);
-        }
-        return;
+}
+
+Dest Reader::Parent() const {
+    return m_st.size() >= 2 ? m_st[m_st.size() - 2].dest : Dest::Skip;
+}
+
+void Reader::BreakInText(const State& s) {
+    if (s.dest == Dest::Text) {
+        BreakParagraph();
     }
-    if (w == u"kvfield"sv && s.dest == Dest::FieldInst) {
-        if (!m_fields.empty()) {
-            m_fields.back().kind = 0;
-        }
-        return;
+}
+
+void Reader::ResetParagraph(State& s) {
+    s.pf = ParaFormat{};
+    s.inTable = false;
+    s.itap = 0;
+    s.listOverride = 0;
+    s.listLevel = 0;
+    s.ownListId = -1;
+    s.nextTab = TabAlign::Left;
+    ApplyWords(m_defPap);
+}
+
+void Reader::ResetCharacters(State& s) {
+    s.cf = PlainFormat();
+    s.font = m_defaultFont;
+    ApplyWords(m_defChp);
+}
+
+void Reader::FontFamily(BYTE family) {
+    FontEntry& e = m_fonts[m_fontNumber];
+    e.family = static_cast<BYTE>((e.family & 0x0F) | family);
+}
+
+void Reader::ColorPart(int& part, int v) {
+    part = std::clamp(v, 0, 255);
+    m_colorSet = true;
+}
+
+void Reader::PnNumbered() {
+    if (m_pn.numbering == 0 || m_pn.numbering == PFN_BULLET) {
+        m_pn.numbering = PFN_ARABIC;
     }
-    if (w == u"kvfcont"sv && s.dest == Dest::FieldInst) {
-        if (!m_fields.empty()) {
-            m_fields.back().continued = true;
-        }
-        return;
+}
+
+void Reader::NewRowDef(const State& s) {
+    m_defDepth = std::clamp(std::max(1, s.inTable ? s.itap : 1), 1, kMaxTableDepth);
+    if (s.dest == Dest::NestTableProps) {
+        m_defDepth = std::clamp(std::max(2, s.itap), 1, kMaxTableDepth);
     }
-    if (w == u"kvkind"sv && s.dest == Dest::FieldInst) {
-        if (!m_fields.empty()) {
-            m_fields.back().kind = std::max(0, v);
-        }
-        return;
+    m_rowDefs[static_cast<size_t>(m_defDepth - 1)] = TableRow{};
+    m_cellDefs[static_cast<size_t>(m_defDepth - 1)] = CellDef{};
+    m_borderTarget = -1;
+}
+
+void Reader::CellDefEnd(int right) {
+    TableRow& row = DefRow();
+    CellDef& cell = m_cellDefs[static_cast<size_t>(std::clamp(m_defDepth, 1, kMaxTableDepth) - 1)];
+    cell.cell.right = Clamp(right, -kMaxPosition, kMaxPosition) - row.left;
+    if (row.cells.size() < 256) {
+        row.cells.push_back(cell.cell);
     }
-    if (w == u"kvfid"sv && s.dest == Dest::FieldInst) {
-        if (!m_fields.empty()) {
-            m_fields.back().id = v;
-        }
-        return;
+    cell = CellDef{};
+    m_borderTarget = -1;
+}
+
+void Reader::Underline(Reader&, State& s, const RtfWord& w) {
+    s.cf.underline = w.On();
+}
+
+void Reader::BackColor(Reader& r, State& s, const RtfWord& w) {
+    auto c = r.Color(w.v);
+    s.cf.autoBackColor = !c.has_value();
+    s.cf.backColor = c.value_or(RGB(255, 255, 255));
+}
+
+void Reader::RowBorder(Reader& r, State&, const RtfWord&) {
+    r.m_borderTarget = 4; // the row's or the paragraph's border: not kept
+}
+
+// Indents are held to +-10 million twips (about 7 km), so their sums cannot overflow.
+int Indent(long long t) {
+    constexpr long long kMaxIndent = 10'000'000;
+    return static_cast<int>(std::clamp(t, -kMaxIndent, kMaxIndent));
+}
+
+void AddTab(State& s, int v, TabAlign align) {
+    const int at = Clamp(v, 0, kMaxPosition);
+    if (s.pf.tabs.size() < MAX_TAB_STOPS && at > 0) {
+        s.pf.AddTab(at, align);
     }
-    if (w == u"kvdataa"sv && s.dest == Dest::FieldInst) {
-        dest(Dest::FieldData0);
-        return;
+    s.nextTab = TabAlign::Left;
+}
+
+void Reader::Symbol(char16_t c) {
+    if (c < 0x80) {
+        Text(c);
+    } else {
+        EmitChar(c);
     }
-    if (w == u"kvdatab"sv && s.dest == Dest::FieldInst) {
-        dest(Dest::FieldData1);
-        return;
+}
+
+TableRow& Reader::DefRow() {
+    return m_rowDefs[static_cast<size_t>(std::clamp(m_defDepth, 1, kMaxTableDepth) - 1)];
+}
+
+TableCell& Reader::DefCell() {
+    return m_cellDefs[static_cast<size_t>(std::clamp(m_defDepth, 1, kMaxTableDepth) - 1)].cell;
+}
+
+void Reader::CellBorder(int side) {
+    m_borderTarget = side;
+    DefCell().border[side] = 15;
+}
+
+void Reader::DefCellBorder(int width) {
+    if (m_borderTarget >= 0 && m_borderTarget < 4) {
+        DefCell().border[m_borderTarget] = width;
     }
-    if (w == u"pict"sv) {
-        if (s.dest == Dest::Text) {
-            dest(Dest::Pict);
-            m_pict = Picture{};
-            m_pictHex.clear();
-            m_pictIsBinary = false;
-            m_picw = m_pich = m_picwGoal = m_pichGoal = 0;
-        } else {
-            dest(Dest::Skip);
-        }
-        return;
-    }
-    if (w == u"kvpicfile"sv && s.dest == Dest::Skip && m_st.size() >= 2 &&
-        m_st[m_st.size() - 2].dest == Dest::Pict) {
-        dest(Dest::PictFile);
-        return;
-    }
-    if (w == u"shppict"sv) {
-        return; // holds the picture proper; its \pict is read
-    }
-    if (w == u"object"sv) {
-        dest(s.dest == Dest::Text ? Dest::Object : Dest::Skip);
-        return;
-    }
-    if (w == u"result"sv && m_st.size() >= 2 && m_st[m_st.size() - 2].dest == Dest::Object) {
-        dest(Dest::Text);
-        return;
-    }
-    if (w == u"nesttableprops"sv) {
-        dest(s.dest == Dest::Text ? Dest::NestTableProps : Dest::Skip);
-        return;
-    }
+}
+
+const WordRules& Reader::Rules() {
+    static const WordRules table = MakeRules();
+    return table;
+}
+
+WordRules Reader::MakeRules() {
+    using R = Reader;
+    using S = State;
+    using W = RtfWord;
+    using enum WordScope;
+    // Destinations whose content is not read.
     static const char16_t* const kSkipped[] = {u"info",
                                                u"pntext",
                                                u"listtext",
@@ -1354,715 +1536,484 @@ void Reader::ControlWord(std::u16string_view w, bool has, int v) {
                                                u"creatim",
                                                u"revtim",
                                                u"printim"};
-    // looked up in a set made once: comparing the word with every entry costs half the reading
-    static const std::unordered_set<std::u16string_view> kSkippedSet(std::begin(kSkipped),
-                                                                     std::end(kSkipped));
-    if (kSkippedSet.count(w) != 0) {
-        dest(Dest::Skip);
-        return;
-    }
-    if (star) {
-        // an unknown destination marked as ignorable
-        static const char16_t* const kKnownStarred[] = {u"kvtblid", u"kvdistl"};
-        (void)kKnownStarred;
-        dest(Dest::Skip);
-        return;
-    }
+    auto inFieldInst = [](const R&, const S& s) { return s.dest == Dest::FieldInst; };
+    std::vector<WordRule> rules = {
+        // Destinations
+        {u"fonttbl", Destination, [](R&, S& s, const W&) { s.dest = Dest::FontTable; }},
+        {u"stylesheet", Destination, [](R&, S& s, const W&) { s.dest = Dest::Stylesheet; }},
+        {u"defchp", Destination,
+         [](R& r, S& s, const W&) {
+             s.dest = Dest::DefChp;
+             r.m_defChp.clear();
+         }},
+        {u"defpap", Destination,
+         [](R& r, S& s, const W&) {
+             s.dest = Dest::DefPap;
+             r.m_defPap.clear();
+         }},
+        {u"colortbl", Destination,
+         [](R& r, S& s, const W&) {
+             s.dest = Dest::ColorTable;
+             r.m_colors.clear();
+         }},
+        {u"listtable", Destination, [](R&, S& s, const W&) { s.dest = Dest::ListTable; }},
+        {u"listoverridetable", Destination, [](R&, S& s, const W&) { s.dest = Dest::ListOverrideTable; }},
+        {u"list", Destination,
+         [](R& r, S& s, const W&) {
+             s.dest = Dest::List;
+             r.m_list = ListDef{};
+         },
+         [](const R& r, const S& s) { return s.dest == Dest::Skip && r.Parent() == Dest::ListTable; }},
+        {u"listlevel", Destination,
+         [](R& r, S& s, const W&) {
+             s.dest = Dest::ListLevel;
+             r.m_level = {};
+         },
+         [](const R& r, const S&) { return r.Parent() == Dest::List; }},
+        {u"leveltext", Destination,
+         [](R& r, S& s, const W&) {
+             s.dest = Dest::LevelText;
+             r.m_level.text.clear();
+         },
+         [](const R& r, const S&) { return r.Parent() == Dest::ListLevel; }},
+        {u"listoverride", Destination,
+         [](R& r, S& s, const W&) {
+             s.dest = Dest::ListOverride;
+             r.m_overrideList = r.m_overrideLs = 0;
+         },
+         [](const R& r, const S&) { return r.Parent() == Dest::ListOverrideTable; }},
+        {u"pn", Destination,
+         [](R& r, S& s, const W&) {
+             s.dest = Dest::Pn;
+             r.m_pn = PnState{};
+         },
+         [](const R&, const S& s) { return s.dest == Dest::Text || s.dest == Dest::Skip; }},
+        {u"pntxtb", Destination, [](R&, S& s, const W&) { s.dest = Dest::PnTextBefore; },
+         [](const R&, const S& s) { return s.dest == Dest::Pn; }},
+        {u"pntxta", Destination, [](R&, S& s, const W&) { s.dest = Dest::PnTextAfter; },
+         [](const R&, const S& s) { return s.dest == Dest::Pn; }},
+        {u"field", Destination,
+         [](R& r, S& s, const W&) {
+             if (s.dest != Dest::Text) {
+                 s.dest = Dest::Skip;
+                 return;
+             }
+             s.dest = Dest::FieldGroup;
+             const bool tooDeep = r.m_fields.size() >= static_cast<size_t>(kMaxFieldNesting);
+             r.m_fields.emplace_back().tooDeep = tooDeep;
+         }},
+        {u"fldinst", Destination,
+         [](R& r, S& s, const W&) { s.dest = r.Parent() == Dest::FieldGroup ? Dest::FieldInst : Dest::Skip; }},
+        {u"fldrslt", Destination,
+         [](R& r, S& s, const W&) {
+             if (r.Parent() != Dest::FieldGroup || r.m_fields.empty()) {
+                 s.dest = Dest::Skip;
+                 return;
+             }
+             s.dest = Dest::Text;
+             r.m_fields.back().resultStart = r.m_b.Length();
+         }},
+        // our own fields: their kind, id and data inside the instruction
+        {u"kvfield", Destination,
+         [](R& r, S&, const W&) {
+             if (!r.m_fields.empty()) {
+                 r.m_fields.back().kind = 0;
+             }
+         },
+         inFieldInst},
+        {u"kvfcont", Destination,
+         [](R& r, S&, const W&) {
+             if (!r.m_fields.empty()) {
+                 r.m_fields.back().continued = true;
+             }
+         },
+         inFieldInst},
+        {u"kvkind", Destination,
+         [](R& r, S&, const W& w) {
+             if (!r.m_fields.empty()) {
+                 r.m_fields.back().kind = std::max(0, w.v);
+             }
+         },
+         inFieldInst},
+        {u"kvfid", Destination,
+         [](R& r, S&, const W& w) {
+             if (!r.m_fields.empty()) {
+                 r.m_fields.back().id = w.v;
+             }
+         },
+         inFieldInst},
+        {u"kvdataa", Destination, [](R&, S& s, const W&) { s.dest = Dest::FieldData0; }, inFieldInst},
+        {u"kvdatab", Destination, [](R&, S& s, const W&) { s.dest = Dest::FieldData1; }, inFieldInst},
+        {u"pict", Destination,
+         [](R& r, S& s, const W&) {
+             if (s.dest != Dest::Text) {
+                 s.dest = Dest::Skip;
+                 return;
+             }
+             s.dest = Dest::Pict;
+             r.m_pict = Picture{};
+             r.m_pictHex.clear();
+             r.m_pictIsBinary = false;
+             r.m_picw = r.m_pich = r.m_picwGoal = r.m_pichGoal = 0;
+         }},
+        {u"kvpicfile", Destination, [](R&, S& s, const W&) { s.dest = Dest::PictFile; },
+         [](const R& r, const S& s) { return s.dest == Dest::Skip && r.Parent() == Dest::Pict; }},
+        {u"shppict", Destination, [](R&, S&, const W&) {}}, // holds the picture proper; its \pict is read
+        {u"object", Destination,
+         [](R&, S& s, const W&) { s.dest = s.dest == Dest::Text ? Dest::Object : Dest::Skip; }},
+        {u"result", Destination, [](R&, S& s, const W&) { s.dest = Dest::Text; },
+         [](const R& r, const S&) { return r.Parent() == Dest::Object; }},
+        {u"nesttableprops", Destination,
+         [](R&, S& s, const W&) { s.dest = s.dest == Dest::Text ? Dest::NestTableProps : Dest::Skip; }},
 
-    // Destination-specific words
-    switch (s.dest) {
-    case Dest::FontEntry:
-    case Dest::FontTable:
-        if (w == u"u"sv) {
-            if (v >= -32768 && v <= 65535) {
-                m_fontName += static_cast<char16_t>(v < 0 ? v + 65536 : v);
-                m_skipChars = s.uc;
-            }
-        } else if (w == u"f"sv) {
-            m_fontNumber = v;
-            m_fontName.clear();
-            m_fonts[v];
-        } else if (w == u"fcharset"sv) {
-            m_fonts[m_fontNumber].charset = v;
-        } else if (w == u"fprq"sv) {
-            FontEntry& e = m_fonts[m_fontNumber];
-            e.family = static_cast<BYTE>((e.family & 0xF0) | (v & 0x0F));
-        } else if (w == u"fnil"sv || w == u"froman"sv || w == u"fswiss"sv || w == u"fmodern"sv ||
-                   w == u"fscript"sv || w == u"fdecor"sv || w == u"ftech"sv || w == u"fbidi"sv) {
-            static const std::pair<const char16_t*, BYTE> fam[] = {{u"froman", 0x10},
-                                                                   {u"fswiss", 0x20},
-                                                                   {u"fmodern", 0x30},
-                                                                   {u"fscript", 0x40},
-                                                                   {u"fdecor", 0x50}};
-            for (auto& f : fam) {
-                if (w == f.first) {
-                    FontEntry& e = m_fonts[m_fontNumber];
-                    e.family = static_cast<BYTE>((e.family & 0x0F) | f.second);
-                }
-            }
-        }
-        return;
-    case Dest::ColorTable:
-        if (w == u"red"sv) {
-            m_red = std::clamp(v, 0, 255);
-            m_colorSet = true;
-        } else if (w == u"green"sv) {
-            m_green = std::clamp(v, 0, 255);
-            m_colorSet = true;
-        } else if (w == u"blue"sv) {
-            m_blue = std::clamp(v, 0, 255);
-            m_colorSet = true;
-        }
-        return;
-    case Dest::Pn:
-    case Dest::PnTextBefore:
-    case Dest::PnTextAfter:
-        if (w == u"pnlvlblt"sv) {
-            m_pn.numbering = PFN_BULLET;
-        } else if (w == u"pnlvlbody"sv || w == u"pnlvl"sv) {
-            if (m_pn.numbering == 0 || m_pn.numbering == PFN_BULLET)
-                m_pn.numbering = PFN_ARABIC;
-            if (w == u"pnlvl"sv && has)
-                m_pn.level = Clamp(v, 1, 9) - 1;
-        } else if (w == u"u"sv && (s.dest == Dest::PnTextBefore || s.dest == Dest::PnTextAfter)) {
-            if (v >= -32768 && v <= 65535) {
-                (s.dest == Dest::PnTextBefore ? m_pn.before : m_pn.after) +=
-                    static_cast<char16_t>(v < 0 ? v + 65536 : v);
-                m_skipChars = s.uc;
-            }
-        } else if (w == u"pnlvlcont"sv) {
-            m_pn.cont = true;
-        } else if (w == u"pndec"sv) {
-            m_pn.numbering = PFN_ARABIC;
-        } else if (w == u"pnucltr"sv) {
-            m_pn.numbering = PFN_UCLETTER;
-        } else if (w == u"pnlcltr"sv) {
-            m_pn.numbering = PFN_LCLETTER;
-        } else if (w == u"pnucrm"sv) {
-            m_pn.numbering = PFN_UCROMAN;
-        } else if (w == u"pnlcrm"sv) {
-            m_pn.numbering = PFN_LCROMAN;
-        } else if (w == u"pnstart"sv) {
-            m_pn.start = Clamp(v, 0, kMaxCount);
-        } else if (w == u"pnindent"sv) {
-            m_pn.indent = Clamp(v, 0, kMaxCount);
-        } else if (w == u"pnf"sv) {
-            m_pn.font = v;
-            SetFont(v);
-        }
-        return;
-    case Dest::ListLevel:
-    case Dest::LevelText:
-        if (w == u"levelnfc"sv || w == u"levelnfcn"sv) {
-            m_level.nfc = v;
-        } else if (w == u"levelstartat"sv) {
-            m_level.start = Clamp(v, 0, kMaxCount);
-        } else if (w == u"fi"sv) {
-            m_level.fi = Clamp(v, -kMaxPosition, kMaxPosition);
-        } else if (w == u"li"sv) {
-            m_level.li = Clamp(v, -kMaxPosition, kMaxPosition);
-        } else if (w == u"f"sv) {
-            m_level.font = v;
-            SetFont(v);
-        } else if (w == u"u"sv && s.dest == Dest::LevelText) {
-            if (v >= -32768 && v <= 65535) {
-                m_level.text += static_cast<char16_t>(v < 0 ? v + 65536 : v);
-                m_skipChars = s.uc;
-            }
-        }
-        return;
-    case Dest::List:
-        if (w == u"listid"sv) {
-            m_list.id = v;
-        }
-        return;
-    case Dest::ListOverride:
-        if (w == u"listid"sv) {
-            m_overrideList = v;
-        } else if (w == u"ls"sv) {
-            m_overrideLs = v;
-        }
-        return;
-    case Dest::Pict:
-        if (w == u"picw"sv) {
-            m_picw = Clamp(v, 0, kMaxTwips);
-        } else if (w == u"pich"sv) {
-            m_pich = Clamp(v, 0, kMaxTwips);
-        } else if (w == u"picwgoal"sv) {
-            m_picwGoal = Clamp(v, 0, kMaxTwips);
-        } else if (w == u"pichgoal"sv) {
-            m_pichGoal = Clamp(v, 0, kMaxTwips);
-        } else if (w == u"picscalex"sv) {
-            m_pict.scaleX = Clamp(v, 1, 10000);
-        } else if (w == u"picscaley"sv) {
-            m_pict.scaleY = Clamp(v, 1, 10000);
-        } else if (w == u"pngblip"sv) {
-            m_pict.dataType = "png";
-        } else if (w == u"jpegblip"sv) {
-            m_pict.dataType = "jpeg";
-        } else if (w == u"emfblip"sv) {
-            m_pict.dataType = "emf";
-        } else if (w == u"wmetafile"sv) {
-            m_pict.dataType = "wmf";
-        } else if (w == u"dibitmap"sv) {
-            m_pict.dataType = "dib";
-        } else if (w == u"wbitmap"sv) {
-            m_pict.dataType = "bmp";
-        } else if (w == u"kvpicid"sv) {
-            m_pict.id = v;
-        } else if (w == u"kvdistl"sv) {
-            m_pict.distance[0] = Clamp(v, 0, kMaxTwips);
-        } else if (w == u"kvdistt"sv) {
-            m_pict.distance[1] = Clamp(v, 0, kMaxTwips);
-        } else if (w == u"kvdistr"sv) {
-            m_pict.distance[2] = Clamp(v, 0, kMaxTwips);
-        } else if (w == u"kvdistb"sv) {
-            m_pict.distance[3] = Clamp(v, 0, kMaxTwips);
-        } else if (w == u"kvplacea"sv) {
-            m_pict.placement[0] = v;
-        } else if (w == u"kvplaceb"sv) {
-            m_pict.placement[1] = v;
-        } else if (w == u"kvplacec"sv) {
-            m_pict.placement[2] = v;
-        } else if (w == u"kvplaced"sv) {
-            m_pict.placement[3] = v;
-        }
-        return;
-    case Dest::Text:
-    case Dest::NestTableProps:
-    case Dest::FieldInst:
-    case Dest::FieldData0:
-    case Dest::FieldData1:
-    case Dest::PictFile:
-        break;
-    default:
-        return;
-    }
+        // Style definitions
+        {u"s", Style, [](R& r, S&, const W& w) { r.m_styleNumber = w.v; }},
+        {u"cs", Style, [](R& r, S&, const W& w) { r.m_styleNumber = w.v + 100000; }},
+        {u"ds", Style, [](R& r, S&, const W& w) { r.m_styleNumber = w.v + 200000; }},
+        {u"ts", Style, [](R& r, S&, const W& w) { r.m_styleNumber = w.v + 200000; }},
+        {u"sbasedon", Style, [](R& r, S&, const W& w) { r.m_style.base = w.v; }},
+        // Font table
+        {u"u", FontTable,
+         [](R& r, S& s, const W& w) {
+             if (auto c = UnicodeUnit(w.v)) {
+                 r.m_fontName += *c;
+                 r.m_skipChars = s.uc;
+             }
+         }},
+        {u"f", FontTable,
+         [](R& r, S&, const W& w) {
+             r.m_fontNumber = w.v;
+             r.m_fontName.clear();
+             r.m_fonts[w.v];
+         }},
+        {u"fcharset", FontTable, [](R& r, S&, const W& w) { r.m_fonts[r.m_fontNumber].charset = w.v; }},
+        {u"fprq", FontTable,
+         [](R& r, S&, const W& w) {
+             FontEntry& e = r.m_fonts[r.m_fontNumber];
+             e.family = static_cast<BYTE>((e.family & 0xF0) | (w.v & 0x0F));
+         }},
+        {u"froman", FontTable, [](R& r, S&, const W&) { r.FontFamily(0x10); }},
+        {u"fswiss", FontTable, [](R& r, S&, const W&) { r.FontFamily(0x20); }},
+        {u"fmodern", FontTable, [](R& r, S&, const W&) { r.FontFamily(0x30); }},
+        {u"fscript", FontTable, [](R& r, S&, const W&) { r.FontFamily(0x40); }},
+        {u"fdecor", FontTable, [](R& r, S&, const W&) { r.FontFamily(0x50); }},
 
-    // Document
-    if (w == u"rtf"sv || w == u"ansi"sv) {
-        if (w == u"ansi"sv)
-            m_docCodePage = 1252;
-        return;
-    }
-    if (w == u"ansicpg"sv) {
-        if (v > 0)
-            m_docCodePage = v;
-        return;
-    }
-    if (w == u"mac"sv) {
-        m_docCodePage = 10000;
-        return;
-    }
-    if (w == u"pc"sv) {
-        m_docCodePage = 437;
-        return;
-    }
-    if (w == u"pca"sv) {
-        m_docCodePage = 850;
-        return;
-    }
-    if (w == u"deff"sv) {
-        m_defaultFont = v;
-        return;
-    }
-    if (w == u"uc"sv) {
-        s.uc = std::clamp(v, 0, 10);
-        return;
-    }
+        // Colour table
+        {u"red", ColorTable, [](R& r, S&, const W& w) { r.ColorPart(r.m_red, w.v); }},
+        {u"green", ColorTable, [](R& r, S&, const W& w) { r.ColorPart(r.m_green, w.v); }},
+        {u"blue", ColorTable, [](R& r, S&, const W& w) { r.ColorPart(r.m_blue, w.v); }},
 
-    // Characters
-    auto text = [&](char16_t c) {
-        if (c < 0x80) {
-            Text(c);
-        } else {
-            EmitChar(c);
-        }
+        // Old-style paragraph numbering (\pn)
+        {u"pnlvlblt", Pn, [](R& r, S&, const W&) { r.m_pn.numbering = PFN_BULLET; }},
+        {u"pnlvlbody", Pn, [](R& r, S&, const W&) { r.PnNumbered(); }},
+        {u"pnlvl", Pn,
+         [](R& r, S&, const W& w) {
+             r.PnNumbered();
+             if (w.has) {
+                 r.m_pn.level = Clamp(w.v, 1, 9) - 1;
+             }
+         }},
+        {u"u", Pn,
+         [](R& r, S& s, const W& w) {
+             if (s.dest == Dest::Pn) {
+                 return;
+             }
+             if (auto c = UnicodeUnit(w.v)) {
+                 (s.dest == Dest::PnTextBefore ? r.m_pn.before : r.m_pn.after) += *c;
+                 r.m_skipChars = s.uc;
+             }
+         }},
+        {u"pnlvlcont", Pn, [](R& r, S&, const W&) { r.m_pn.cont = true; }},
+        {u"pndec", Pn, [](R& r, S&, const W&) { r.m_pn.numbering = PFN_ARABIC; }},
+        {u"pnucltr", Pn, [](R& r, S&, const W&) { r.m_pn.numbering = PFN_UCLETTER; }},
+        {u"pnlcltr", Pn, [](R& r, S&, const W&) { r.m_pn.numbering = PFN_LCLETTER; }},
+        {u"pnucrm", Pn, [](R& r, S&, const W&) { r.m_pn.numbering = PFN_UCROMAN; }},
+        {u"pnlcrm", Pn, [](R& r, S&, const W&) { r.m_pn.numbering = PFN_LCROMAN; }},
+        {u"pnstart", Pn, [](R& r, S&, const W& w) { r.m_pn.start = Clamp(w.v, 0, kMaxCount); }},
+        {u"pnindent", Pn, [](R& r, S&, const W& w) { r.m_pn.indent = Clamp(w.v, 0, kMaxCount); }},
+        {u"pnf", Pn,
+         [](R& r, S&, const W& w) {
+             r.m_pn.font = w.v;
+             r.SetFont(w.v);
+         }},
+
+        // List levels
+        {u"levelnfc", ListLevel, [](R& r, S&, const W& w) { r.m_level.nfc = w.v; }},
+        {u"levelnfcn", ListLevel, [](R& r, S&, const W& w) { r.m_level.nfc = w.v; }},
+        {u"levelstartat", ListLevel, [](R& r, S&, const W& w) { r.m_level.start = Clamp(w.v, 0, kMaxCount); }},
+        {u"fi", ListLevel,
+         [](R& r, S&, const W& w) { r.m_level.fi = Clamp(w.v, -kMaxPosition, kMaxPosition); }},
+        {u"li", ListLevel,
+         [](R& r, S&, const W& w) { r.m_level.li = Clamp(w.v, -kMaxPosition, kMaxPosition); }},
+        {u"f", ListLevel,
+         [](R& r, S&, const W& w) {
+             r.m_level.font = w.v;
+             r.SetFont(w.v);
+         }},
+        {u"u", ListLevel,
+         [](R& r, S& s, const W& w) {
+             if (s.dest != Dest::LevelText) {
+                 return;
+             }
+             if (auto c = UnicodeUnit(w.v)) {
+                 r.m_level.text += *c;
+                 r.m_skipChars = s.uc;
+             }
+         }},
+        // Lists and their overrides
+        {u"listid", List, [](R& r, S&, const W& w) { r.m_list.id = w.v; }},
+        {u"listid", ListOverride, [](R& r, S&, const W& w) { r.m_overrideList = w.v; }},
+        {u"ls", ListOverride, [](R& r, S&, const W& w) { r.m_overrideLs = w.v; }},
+
+        // Pictures
+        {u"picw", Pict, [](R& r, S&, const W& w) { r.m_picw = Clamp(w.v, 0, kMaxTwips); }},
+        {u"pich", Pict, [](R& r, S&, const W& w) { r.m_pich = Clamp(w.v, 0, kMaxTwips); }},
+        {u"picwgoal", Pict, [](R& r, S&, const W& w) { r.m_picwGoal = Clamp(w.v, 0, kMaxTwips); }},
+        {u"pichgoal", Pict, [](R& r, S&, const W& w) { r.m_pichGoal = Clamp(w.v, 0, kMaxTwips); }},
+        {u"picscalex", Pict, [](R& r, S&, const W& w) { r.m_pict.scaleX = Clamp(w.v, 1, 10000); }},
+        {u"picscaley", Pict, [](R& r, S&, const W& w) { r.m_pict.scaleY = Clamp(w.v, 1, 10000); }},
+        {u"pngblip", Pict, [](R& r, S&, const W&) { r.m_pict.dataType = "png"; }},
+        {u"jpegblip", Pict, [](R& r, S&, const W&) { r.m_pict.dataType = "jpeg"; }},
+        {u"emfblip", Pict, [](R& r, S&, const W&) { r.m_pict.dataType = "emf"; }},
+        {u"wmetafile", Pict, [](R& r, S&, const W&) { r.m_pict.dataType = "wmf"; }},
+        {u"dibitmap", Pict, [](R& r, S&, const W&) { r.m_pict.dataType = "dib"; }},
+        {u"wbitmap", Pict, [](R& r, S&, const W&) { r.m_pict.dataType = "bmp"; }},
+        {u"kvpicid", Pict, [](R& r, S&, const W& w) { r.m_pict.id = w.v; }},
+        {u"kvdistl", Pict, [](R& r, S&, const W& w) { r.m_pict.distance[0] = Clamp(w.v, 0, kMaxTwips); }},
+        {u"kvdistt", Pict, [](R& r, S&, const W& w) { r.m_pict.distance[1] = Clamp(w.v, 0, kMaxTwips); }},
+        {u"kvdistr", Pict, [](R& r, S&, const W& w) { r.m_pict.distance[2] = Clamp(w.v, 0, kMaxTwips); }},
+        {u"kvdistb", Pict, [](R& r, S&, const W& w) { r.m_pict.distance[3] = Clamp(w.v, 0, kMaxTwips); }},
+        {u"kvplacea", Pict, [](R& r, S&, const W& w) { r.m_pict.placement[0] = w.v; }},
+        {u"kvplaceb", Pict, [](R& r, S&, const W& w) { r.m_pict.placement[1] = w.v; }},
+        {u"kvplacec", Pict, [](R& r, S&, const W& w) { r.m_pict.placement[2] = w.v; }},
+        {u"kvplaced", Pict, [](R& r, S&, const W& w) { r.m_pict.placement[3] = w.v; }},
+
+        // Document
+        {u"rtf", Body, [](R&, S&, const W&) {}},
+        {u"ansi", Body, [](R& r, S&, const W&) { r.m_docCodePage = 1252; }},
+        {u"ansicpg", Body,
+         [](R& r, S&, const W& w) {
+             if (w.v > 0) {
+                 r.m_docCodePage = w.v;
+             }
+         }},
+        {u"mac", Body, [](R& r, S&, const W&) { r.m_docCodePage = 10000; }},
+        {u"pc", Body, [](R& r, S&, const W&) { r.m_docCodePage = 437; }},
+        {u"pca", Body, [](R& r, S&, const W&) { r.m_docCodePage = 850; }},
+        {u"deff", Body, [](R& r, S&, const W& w) { r.m_defaultFont = w.v; }},
+        {u"uc", Body, [](R&, S& s, const W& w) { s.uc = std::clamp(w.v, 0, 10); }},
+
+        // Characters
+        {u"u", Content,
+         [](R& r, S& s, const W& w) {
+             if (auto c = UnicodeUnit(w.v)) {
+                 r.EmitChar(*c);
+                 r.m_skipChars = s.uc;
+             } // else no such character: its fallback stands for it
+         }},
+        {u"par", Content,
+         [](R& r, S& s, const W&) {
+             if (s.dest == Dest::Text) {
+                 r.EndParagraph(kParaMark);
+             }
+         }},
+        {u"page", Content, [](R& r, S& s, const W&) { r.BreakInText(s); }},
+        {u"sect", Content, [](R& r, S& s, const W&) { r.BreakInText(s); }},
+        {u"column", Content, [](R& r, S& s, const W&) { r.BreakInText(s); }},
+        {u"chftn", Content,
+         [](R& r, S& s, const W&) {
+             if (s.dest == Dest::Text) {
+                 const std::string n = std::to_string(++r.m_footnotes);
+                 r.Emit(std::u16string(n.begin(), n.end()));
+             }
+         }},
+        {u"tab", Content, [](R& r, S&, const W&) { r.Symbol(u'\t'); }},
+        {u"line", Content, [](R& r, S&, const W&) { r.EmitChar(kLineBreak); }},
+        {u"emdash", Content, [](R& r, S&, const W&) { r.Symbol(0x2014); }},
+        {u"endash", Content, [](R& r, S&, const W&) { r.Symbol(0x2013); }},
+        {u"bullet", Content, [](R& r, S&, const W&) { r.Symbol(0x2022); }},
+        {u"lquote", Content, [](R& r, S&, const W&) { r.Symbol(0x2018); }},
+        {u"rquote", Content, [](R& r, S&, const W&) { r.Symbol(0x2019); }},
+        {u"ldblquote", Content, [](R& r, S&, const W&) { r.Symbol(0x201C); }},
+        {u"rdblquote", Content, [](R& r, S&, const W&) { r.Symbol(0x201D); }},
+        {u"emspace", Content, [](R& r, S&, const W&) { r.Symbol(0x2003); }},
+        {u"enspace", Content, [](R& r, S&, const W&) { r.Symbol(0x2002); }},
+        {u"qmspace", Content, [](R& r, S&, const W&) { r.Symbol(0x2005); }},
+        {u"zwj", Content, [](R& r, S&, const W&) { r.Symbol(0x200D); }},
+        {u"zwnj", Content, [](R& r, S&, const W&) { r.Symbol(0x200C); }},
+        {u"ltrmark", Content, [](R& r, S&, const W&) { r.Symbol(0x200E); }},
+        {u"rtlmark", Content, [](R& r, S&, const W&) { r.Symbol(0x200F); }},
+        {u"cell", Content,
+         [](R& r, S& s, const W&) {
+             if (s.dest == Dest::Text) {
+                 r.EndCell(1);
+             }
+         }},
+        {u"nestcell", Content,
+         [](R& r, S& s, const W&) {
+             if (s.dest == Dest::Text) {
+                 r.EndCell(std::max(2, s.itap));
+             }
+         }},
+        {u"row", Body,
+         [](R& r, S& s, const W&) {
+             if (s.dest == Dest::Text || s.dest == Dest::NestTableProps) {
+                 r.EndRow(1);
+             }
+         }},
+        {u"nestrow", Body, [](R& r, S& s, const W&) { r.EndRow(std::max(2, s.itap)); }},
+
+        // Table definitions
+        {u"trowd", Body, [](R& r, S& s, const W&) { r.NewRowDef(s); }},
+        {u"trgaph", Body, [](R& r, S&, const W& w) { r.DefRow().gap = Clamp(w.v, 0, kMaxTwips); }},
+        {u"trleft", Body,
+         [](R& r, S&, const W& w) { r.DefRow().left = Clamp(w.v, -kMaxPosition, kMaxPosition); }},
+        {u"trrh", Body, [](R& r, S&, const W& w) { r.DefRow().height = Clamp(w.v, -kMaxTwips, kMaxTwips); }},
+        {u"trhdr", Body, [](R& r, S&, const W&) { r.DefRow().header = true; }},
+        {u"kvtblid", Body, [](R& r, S&, const W& w) { r.DefRow().tableId = w.v; }},
+        {u"kvtblflags", Body, [](R& r, S&, const W& w) { r.DefRow().flags = w.v; }},
+        {u"cellx", Body, [](R& r, S&, const W& w) { r.CellDefEnd(w.v); }},
+        {u"clcbpat", Body,
+         [](R& r, S&, const W& w) {
+             if (auto c = r.Color(w.v)) {
+                 r.DefCell().autoBack = false;
+                 r.DefCell().back = *c;
+             }
+         }},
+        {u"clmgf", Body, [](R& r, S&, const W&) { r.DefCell().hMerge = TableCell::Merge::Start; }},
+        {u"clmrg", Body, [](R& r, S&, const W&) { r.DefCell().hMerge = TableCell::Merge::Continue; }},
+        {u"clvmgf", Body, [](R& r, S&, const W&) { r.DefCell().vMerge = TableCell::Merge::Start; }},
+        {u"clvmrg", Body, [](R& r, S&, const W&) { r.DefCell().vMerge = TableCell::Merge::Continue; }},
+        {u"clvertalc", Body, [](R& r, S&, const W&) { r.DefCell().vAlign = 1; }},
+        {u"clvertalb", Body, [](R& r, S&, const W&) { r.DefCell().vAlign = 2; }},
+        {u"clbrdrl", Body, [](R& r, S&, const W&) { r.CellBorder(0); }},
+        {u"clbrdrt", Body, [](R& r, S&, const W&) { r.CellBorder(1); }},
+        {u"clbrdrr", Body, [](R& r, S&, const W&) { r.CellBorder(2); }},
+        {u"clbrdrb", Body, [](R& r, S&, const W&) { r.CellBorder(3); }},
+        {u"trbrdrl", Body, RowBorder},
+        {u"trbrdrt", Body, RowBorder},
+        {u"trbrdrr", Body, RowBorder},
+        {u"trbrdrb", Body, RowBorder},
+        {u"trbrdrh", Body, RowBorder},
+        {u"trbrdrv", Body, RowBorder},
+        {u"brdrt", Body, RowBorder},
+        {u"brdrb", Body, RowBorder},
+        {u"brdrl", Body, RowBorder},
+        {u"brdrr", Body, RowBorder},
+        {u"box", Body, RowBorder},
+        {u"brdrw", Body, [](R& r, S&, const W& w) { r.DefCellBorder(std::clamp(w.v, 0, 1500)); }},
+        {u"brdrnone", Body, [](R& r, S&, const W&) { r.DefCellBorder(0); }},
+        {u"brdrnil", Body, [](R& r, S&, const W&) { r.DefCellBorder(0); }},
+        {u"brdrcf", Body,
+         [](R& r, S&, const W& w) {
+             if (r.m_borderTarget >= 0 && r.m_borderTarget < 4) {
+                 if (auto c = r.Color(w.v)) {
+                     r.DefCell().borderColor = *c;
+                 }
+             }
+         }},
+
+        // Paragraph formats
+        {u"pard", Content, [](R& r, S& s, const W&) { r.ResetParagraph(s); }},
+        {u"s", Content, [](R& r, S&, const W& w) { r.ApplyStyle(w.v, 0); }},
+        {u"ql", Content, [](R&, S& s, const W&) { s.pf.align = PFA_LEFT; }},
+        {u"qr", Content, [](R&, S& s, const W&) { s.pf.align = PFA_RIGHT; }},
+        {u"qc", Content, [](R&, S& s, const W&) { s.pf.align = PFA_CENTER; }},
+        {u"qj", Content, [](R&, S& s, const W&) { s.pf.align = PFA_JUSTIFY; }},
+        {u"qd", Content, [](R&, S& s, const W&) { s.pf.align = PFA_JUSTIFY; }},
+        {u"li", Content,
+         [](R&, S& s, const W& w) {
+             const long long fi = -static_cast<long long>(s.pf.offset);
+             s.pf.startIndent = Indent(static_cast<long long>(w.v) + fi);
+         }},
+        {u"fi", Content,
+         [](R&, S& s, const W& w) {
+             const long long li = static_cast<long long>(s.pf.startIndent) + s.pf.offset;
+             const int first = Indent(w.v);
+             s.pf.offset = -first;
+             s.pf.startIndent = Indent(li + first);
+         }},
+        {u"ri", Content, [](R&, S& s, const W& w) { s.pf.rightIndent = Indent(w.v); }},
+        {u"sb", Content, [](R&, S& s, const W& w) { s.pf.spaceBefore = Clamp(w.v, 0, kMaxTwips); }},
+        {u"sa", Content, [](R&, S& s, const W& w) { s.pf.spaceAfter = Clamp(w.v, 0, kMaxTwips); }},
+        {u"sl", Content, [](R&, S& s, const W& w) { s.pf.lineSpacing = Clamp(w.v, -kMaxTwips, kMaxTwips); }},
+        {u"slmult", Content, [](R&, S& s, const W& w) { s.pf.lineSpacingMultiple = w.v != 0; }},
+        {u"tqr", Content, [](R&, S& s, const W&) { s.nextTab = TabAlign::Right; }},
+        {u"tqc", Content, [](R&, S& s, const W&) { s.nextTab = TabAlign::Center; }},
+        {u"tqdec", Content, [](R&, S& s, const W&) { s.nextTab = TabAlign::Decimal; }},
+        {u"tx", Content, [](R&, S& s, const W& w) { AddTab(s, w.v, s.nextTab); }},
+        {u"tb", Content, [](R&, S& s, const W& w) { AddTab(s, w.v, TabAlign::Left); }},
+        {u"rtlpar", Content, [](R&, S& s, const W&) { s.pf.rtl = true; }},
+        {u"ltrpar", Content, [](R&, S& s, const W&) { s.pf.rtl = false; }},
+        {u"intbl", Content,
+         [](R&, S& s, const W&) {
+             s.inTable = true;
+             if (s.itap == 0) {
+                 s.itap = 1;
+             }
+         }},
+        {u"itap", Content,
+         [](R&, S& s, const W& w) {
+             s.itap = std::clamp(w.v, 0, kMaxTableDepth);
+             s.inTable = s.itap > 0;
+         }},
+        {u"ls", Content, [](R&, S& s, const W& w) { s.listOverride = w.v; }},
+        {u"kvlistid", Content, [](R&, S& s, const W& w) { s.ownListId = std::max(0, w.v); }},
+        {u"kvlistlvl", Content, [](R&, S& s, const W& w) { s.listLevel = Clamp(w.v, 0, 8); }},
+        {u"ilvl", Content, [](R&, S& s, const W& w) { s.listLevel = std::clamp(w.v, 0, 8); }},
+        {u"kvlistflags", Content, [](R&, S& s, const W& w) { s.pf.listFlags = w.v; }},
+        {u"kvlistrestart", Content, [](R&, S& s, const W& w) { s.pf.numberingRestart = w.v != 0; }},
+        {u"kvnumstyle", Content, [](R&, S& s, const W& w) { s.pf.numberingStyle = static_cast<WORD>(w.v); }},
+        {u"kvnumkind", Content,
+         [](R&, S& s, const W& w) { s.pf.numbering = static_cast<WORD>(Clamp(w.v, 0, PFN_UCROMAN)); }},
+
+        // Character formats
+        {u"plain", Content, [](R& r, S& s, const W&) { r.ResetCharacters(s); }},
+        {u"cs", Content, [](R& r, S&, const W& w) { r.ApplyStyle(w.v + 100000, 0); }},
+        {u"b", Content, [](R&, S& s, const W& w) { s.cf.bold = w.On(); }},
+        {u"i", Content, [](R&, S& s, const W& w) { s.cf.italic = w.On(); }},
+        {u"ul", Content, Underline},
+        {u"uld", Content, Underline},
+        {u"uldash", Content, Underline},
+        {u"uldashd", Content, Underline},
+        {u"uldashdd", Content, Underline},
+        {u"uldb", Content, Underline},
+        {u"ulth", Content, Underline},
+        {u"ulw", Content, Underline},
+        {u"ulwave", Content, Underline},
+        {u"ulnone", Content, [](R&, S& s, const W&) { s.cf.underline = false; }},
+        {u"strike", Content, [](R&, S& s, const W& w) { s.cf.strike = w.On(); }},
+        {u"striked", Content, [](R&, S& s, const W& w) { s.cf.strike = w.On(); }},
+        {u"v", Content, [](R&, S& s, const W& w) { s.cf.hidden = w.On(); }},
+        {u"protect", Content, [](R&, S& s, const W& w) { s.cf.protect = w.On(); }},
+        {u"f", Content, [](R& r, S&, const W& w) { r.SetFont(w.v); }},
+        {u"fs", Content, [](R&, S& s, const W& w) { s.cf.size = std::clamp(w.Or(24), 2, 3276) * 10; }},
+        {u"kvfstw", Content, [](R&, S& s, const W& w) { s.cf.size = std::clamp(w.v, 1, 32760); }},
+        {u"kvuptw", Content, [](R&, S& s, const W& w) { s.cf.offset = std::clamp(w.v, -32760, 32760); }},
+        {u"fprq", Content,
+         [](R&, S& s, const W& w) {
+             s.cf.pitchAndFamily = static_cast<BYTE>((s.cf.pitchAndFamily & 0xF0) | (w.v & 0x0F));
+         }},
+        {u"up", Content, [](R&, S& s, const W& w) { s.cf.offset = Clamp(w.Or(6), -3276, 3276) * 10; }},
+        {u"dn", Content, [](R&, S& s, const W& w) { s.cf.offset = -Clamp(w.Or(6), -3276, 3276) * 10; }},
+        {u"super", Content, [](R&, S& s, const W&) { s.cf.script = Script::Super; }},
+        {u"sub", Content, [](R&, S& s, const W&) { s.cf.script = Script::Sub; }},
+        {u"nosupersub", Content, [](R&, S& s, const W&) { s.cf.script = Script::None; }},
+        {u"cf", Content,
+         [](R& r, S& s, const W& w) {
+             auto c = r.Color(w.v);
+             s.cf.autoColor = !c.has_value();
+             s.cf.color = c.value_or(0);
+         }},
+        {u"cb", Content, BackColor},
+        {u"highlight", Content, BackColor},
+        {u"chcbpat", Content, BackColor},
+        {u"kvlink", Content, [](R&, S& s, const W& w) { s.cf.link = w.On(); }},
     };
-    if (w == u"u"sv) {
-        if (s.dest == Dest::NestTableProps) {
-            return;
-        }
-        if (v < -32768 || v > 65535) {
-            return; // no such character: its fallback stands for it
-        }
-        EmitChar(static_cast<char16_t>(v < 0 ? v + 65536 : v));
-        m_skipChars = s.uc;
-        return;
+    for (const char16_t* word : kSkipped) {
+        rules.push_back({word, Destination, [](R&, S& s, const W&) { s.dest = Dest::Skip; }});
     }
-    if (s.dest == Dest::NestTableProps) {
-        // only the row definition and the row end are read here
-    } else {
-        if (w == u"par"sv) {
-            if (s.dest == Dest::Text) {
-                EndParagraph(kParaMark);
-            }
-            return;
-        }
-        if (w == u"page"sv || w == u"sect"sv || w == u"column"sv) {
-            if (s.dest == Dest::Text) {
-                BreakParagraph();
-            }
-            return;
-        }
-        if (w == u"chftn"sv) {
-            if (s.dest == Dest::Text) {
-                const std::string n = std::to_string(++m_footnotes);
-                Emit(std::u16string(n.begin(), n.end()));
-            }
-            return;
-        }
-        if (w == u"tab"sv) {
-            text(u'\t');
-            return;
-        }
-        if (w == u"line"sv) {
-            EmitChar(kLineBreak);
-            return;
-        }
-        if (w == u"emdash"sv) {
-            text(0x2014);
-            return;
-        }
-        if (w == u"endash"sv) {
-            text(0x2013);
-            return;
-        }
-        if (w == u"bullet"sv) {
-            text(0x2022);
-            return;
-        }
-        if (w == u"lquote"sv) {
-            text(0x2018);
-            return;
-        }
-        if (w == u"rquote"sv) {
-            text(0x2019);
-            return;
-        }
-        if (w == u"ldblquote"sv) {
-            text(0x201C);
-            return;
-        }
-        if (w == u"rdblquote"sv) {
-            text(0x201D);
-            return;
-        }
-        if (w == u"emspace"sv) {
-            text(0x2003);
-            return;
-        }
-        if (w == u"enspace"sv) {
-            text(0x2002);
-            return;
-        }
-        if (w == u"qmspace"sv) {
-            text(0x2005);
-            return;
-        }
-        if (w == u"zwj"sv) {
-            text(0x200D);
-            return;
-        }
-        if (w == u"zwnj"sv) {
-            text(0x200C);
-            return;
-        }
-        if (w == u"ltrmark"sv) {
-            text(0x200E);
-            return;
-        }
-        if (w == u"rtlmark"sv) {
-            text(0x200F);
-            return;
-        }
-        if (w == u"cell"sv) {
-            if (s.dest == Dest::Text)
-                EndCell(1);
-            return;
-        }
-        if (w == u"nestcell"sv) {
-            if (s.dest == Dest::Text)
-                EndCell(std::max(2, s.itap));
-            return;
-        }
-    }
-    if (w == u"row"sv) {
-        if (s.dest == Dest::Text || s.dest == Dest::NestTableProps)
-            EndRow(1);
-        return;
-    }
-    if (w == u"nestrow"sv) {
-        EndRow(std::max(2, s.itap));
-        return;
-    }
-
-    // Table definitions
-    TableRow& row = m_rowDefs[static_cast<size_t>(std::clamp(m_defDepth, 1, kMaxTableDepth) - 1)];
-    CellDef& cell = m_cellDefs[static_cast<size_t>(std::clamp(m_defDepth, 1, kMaxTableDepth) - 1)];
-    if (w == u"trowd"sv) {
-        m_defDepth = std::clamp(std::max(1, s.inTable ? s.itap : 1), 1, kMaxTableDepth);
-        if (s.dest == Dest::NestTableProps) {
-            m_defDepth = std::clamp(std::max(2, s.itap), 1, kMaxTableDepth);
-        }
-        TableRow& r = m_rowDefs[static_cast<size_t>(m_defDepth - 1)];
-        r = TableRow{};
-        m_cellDefs[static_cast<size_t>(m_defDepth - 1)] = CellDef{};
-        m_borderTarget = -1;
-        return;
-    }
-    if (w == u"trgaph"sv) {
-        row.gap = Clamp(v, 0, kMaxTwips);
-        return;
-    }
-    if (w == u"trleft"sv) {
-        row.left = Clamp(v, -kMaxPosition, kMaxPosition);
-        return;
-    }
-    if (w == u"trrh"sv) {
-        row.height = Clamp(v, -kMaxTwips, kMaxTwips);
-        return;
-    }
-    if (w == u"trhdr"sv) {
-        row.header = true;
-        return;
-    }
-    if (w == u"kvtblid"sv) {
-        row.tableId = v;
-        return;
-    }
-    if (w == u"kvtblflags"sv) {
-        row.flags = v;
-        return;
-    }
-    if (w == u"cellx"sv) {
-        cell.cell.right = Clamp(v, -kMaxPosition, kMaxPosition) - row.left;
-        if (row.cells.size() < 256) {
-            row.cells.push_back(cell.cell);
-        }
-        cell = CellDef{};
-        m_borderTarget = -1;
-        return;
-    }
-    if (w == u"clcbpat"sv) {
-        if (auto c = Color(v)) {
-            cell.cell.autoBack = false;
-            cell.cell.back = *c;
-        }
-        return;
-    }
-    if (w == u"clmgf"sv) {
-        cell.cell.hMerge = TableCell::Merge::Start;
-        return;
-    }
-    if (w == u"clmrg"sv) {
-        cell.cell.hMerge = TableCell::Merge::Continue;
-        return;
-    }
-    if (w == u"clvmgf"sv) {
-        cell.cell.vMerge = TableCell::Merge::Start;
-        return;
-    }
-    if (w == u"clvmrg"sv) {
-        cell.cell.vMerge = TableCell::Merge::Continue;
-        return;
-    }
-    if (w == u"clvertalc"sv) {
-        cell.cell.vAlign = 1;
-        return;
-    }
-    if (w == u"clvertalb"sv) {
-        cell.cell.vAlign = 2;
-        return;
-    }
-    if (w == u"clbrdrl"sv) {
-        m_borderTarget = 0;
-        cell.cell.border[0] = 15;
-        return;
-    }
-    if (w == u"clbrdrt"sv) {
-        m_borderTarget = 1;
-        cell.cell.border[1] = 15;
-        return;
-    }
-    if (w == u"clbrdrr"sv) {
-        m_borderTarget = 2;
-        cell.cell.border[2] = 15;
-        return;
-    }
-    if (w == u"clbrdrb"sv) {
-        m_borderTarget = 3;
-        cell.cell.border[3] = 15;
-        return;
-    }
-    if (w == u"trbrdrl"sv || w == u"trbrdrt"sv || w == u"trbrdrr"sv || w == u"trbrdrb"sv ||
-        w == u"trbrdrh"sv || w == u"trbrdrv"sv || w == u"brdrt"sv || w == u"brdrb"sv || w == u"brdrl"sv ||
-        w == u"brdrr"sv || w == u"box"sv) {
-        m_borderTarget = 4;
-        return;
-    }
-    if (w == u"brdrw"sv) {
-        if (m_borderTarget >= 0 && m_borderTarget < 4) {
-            cell.cell.border[m_borderTarget] = std::clamp(v, 0, 1500);
-        }
-        return;
-    }
-    if (w == u"brdrnone"sv || w == u"brdrnil"sv) {
-        if (m_borderTarget >= 0 && m_borderTarget < 4) {
-            cell.cell.border[m_borderTarget] = 0;
-        }
-        return;
-    }
-    if (w == u"brdrcf"sv) {
-        if (m_borderTarget >= 0 && m_borderTarget < 4) {
-            if (auto c = Color(v)) {
-                cell.cell.borderColor = *c;
-            }
-        }
-        return;
-    }
-    if (s.dest == Dest::NestTableProps) {
-        return;
-    }
-
-    // Paragraph formats
-    ParaFormat& pf = s.pf;
-    if (w == u"pard"sv) {
-        pf = ParaFormat{};
-        s.inTable = false;
-        s.itap = 0;
-        s.listOverride = 0;
-        s.listLevel = 0;
-        s.ownListId = -1;
-        s.nextTab = TabAlign::Left;
-        ApplyWords(m_defPap);
-        return;
-    }
-    if (w == u"s"sv) {
-        ApplyStyle(v, 0);
-        return;
-    }
-    if (w == u"ql"sv) {
-        pf.align = PFA_LEFT;
-        return;
-    }
-    if (w == u"qr"sv) {
-        pf.align = PFA_RIGHT;
-        return;
-    }
-    if (w == u"qc"sv) {
-        pf.align = PFA_CENTER;
-        return;
-    }
-    if (w == u"qj"sv || w == u"qd"sv) {
-        pf.align = PFA_JUSTIFY;
-        return;
-    }
-    // Indents are held to +-10 million twips (about 7 km), so their sums cannot overflow.
-    static constexpr long long kMaxIndent = 10'000'000;
-    auto indent = [](long long t) { return static_cast<int>(std::clamp(t, -kMaxIndent, kMaxIndent)); };
-    if (w == u"li"sv) {
-        const long long fi = -static_cast<long long>(pf.offset);
-        pf.startIndent = indent(static_cast<long long>(v) + fi);
-        return;
-    }
-    if (w == u"fi"sv) {
-        const long long li = static_cast<long long>(pf.startIndent) + pf.offset;
-        const int first = indent(v);
-        pf.offset = -first;
-        pf.startIndent = indent(li + first);
-        return;
-    }
-    if (w == u"ri"sv) {
-        pf.rightIndent = indent(v);
-        return;
-    }
-    if (w == u"sb"sv) {
-        pf.spaceBefore = Clamp(v, 0, kMaxTwips);
-        return;
-    }
-    if (w == u"sa"sv) {
-        pf.spaceAfter = Clamp(v, 0, kMaxTwips);
-        return;
-    }
-    if (w == u"sl"sv) {
-        pf.lineSpacing = Clamp(v, -kMaxTwips, kMaxTwips);
-        return;
-    }
-    if (w == u"slmult"sv) {
-        pf.lineSpacingMultiple = v != 0;
-        return;
-    }
-    if (w == u"tqr"sv) {
-        s.nextTab = TabAlign::Right;
-        return;
-    }
-    if (w == u"tqc"sv) {
-        s.nextTab = TabAlign::Center;
-        return;
-    }
-    if (w == u"tqdec"sv) {
-        s.nextTab = TabAlign::Decimal;
-        return;
-    }
-    if (w == u"tx"sv || w == u"tb"sv) {
-        const int at = Clamp(v, 0, kMaxPosition);
-        if (pf.tabs.size() < MAX_TAB_STOPS && at > 0) {
-            pf.AddTab(at, w == u"tx"sv ? s.nextTab : TabAlign::Left);
-        }
-        s.nextTab = TabAlign::Left;
-        return;
-    }
-    if (w == u"rtlpar"sv) {
-        pf.rtl = true;
-        return;
-    }
-    if (w == u"ltrpar"sv) {
-        pf.rtl = false;
-        return;
-    }
-    if (w == u"intbl"sv) {
-        s.inTable = true;
-        if (s.itap == 0)
-            s.itap = 1;
-        return;
-    }
-    if (w == u"itap"sv) {
-        s.itap = std::clamp(v, 0, kMaxTableDepth);
-        s.inTable = s.itap > 0;
-        return;
-    }
-    if (w == u"ls"sv) {
-        s.listOverride = v;
-        return;
-    }
-    if (w == u"kvlistid"sv) {
-        s.ownListId = std::max(0, v);
-        return;
-    }
-    if (w == u"kvlistlvl"sv) {
-        s.listLevel = Clamp(v, 0, 8);
-        return;
-    }
-    if (w == u"ilvl"sv) {
-        s.listLevel = std::clamp(v, 0, 8);
-        return;
-    }
-    if (w == u"kvlistflags"sv) {
-        pf.listFlags = v;
-        return;
-    }
-    if (w == u"kvlistrestart"sv) {
-        pf.numberingRestart = v != 0;
-        return;
-    }
-    if (w == u"kvnumstyle"sv) {
-        pf.numberingStyle = static_cast<WORD>(v);
-        return;
-    }
-    if (w == u"kvnumkind"sv) {
-        pf.numbering = static_cast<WORD>(Clamp(v, 0, PFN_UCROMAN));
-        return;
-    }
-
-    // Character formats
-    CharFormat& cf = s.cf;
-    if (w == u"plain"sv) {
-        CharFormat p = PlainFormat();
-        cf = p;
-        s.font = m_defaultFont;
-        ApplyWords(m_defChp);
-        return;
-    }
-    if (w == u"cs"sv) {
-        ApplyStyle(v + 100000, 0);
-        return;
-    }
-    if (w == u"b"sv) {
-        cf.bold = on;
-        return;
-    }
-    if (w == u"i"sv) {
-        cf.italic = on;
-        return;
-    }
-    if (w == u"ul"sv || w == u"uld"sv || w == u"uldash"sv || w == u"uldashd"sv || w == u"uldashdd"sv ||
-        w == u"uldb"sv || w == u"ulth"sv || w == u"ulw"sv || w == u"ulwave"sv) {
-        cf.underline = on;
-        return;
-    }
-    if (w == u"ulnone"sv) {
-        cf.underline = false;
-        return;
-    }
-    if (w == u"strike"sv || w == u"striked"sv) {
-        cf.strike = on;
-        return;
-    }
-    if (w == u"v"sv) {
-        cf.hidden = on;
-        return;
-    }
-    if (w == u"protect"sv) {
-        cf.protect = on;
-        return;
-    }
-    if (w == u"f"sv) {
-        SetFont(v);
-        return;
-    }
-    if (w == u"fs"sv) {
-        cf.size = std::clamp(has ? v : 24, 2, 3276) * 10;
-        return;
-    }
-    if (w == u"kvfstw"sv) {
-        cf.size = std::clamp(v, 1, 32760);
-        return;
-    }
-    if (w == u"kvuptw"sv) {
-        cf.offset = std::clamp(v, -32760, 32760);
-        return;
-    }
-    if (w == u"fprq"sv) {
-        cf.pitchAndFamily = static_cast<BYTE>((cf.pitchAndFamily & 0xF0) | (v & 0x0F));
-        return;
-    }
-    if (w == u"up"sv) {
-        cf.offset = Clamp(has ? v : 6, -3276, 3276) * 10;
-        return;
-    }
-    if (w == u"dn"sv) {
-        cf.offset = -Clamp(has ? v : 6, -3276, 3276) * 10;
-        return;
-    }
-    if (w == u"super"sv) {
-        cf.script = Script::Super;
-        return;
-    }
-    if (w == u"sub"sv) {
-        cf.script = Script::Sub;
-        return;
-    }
-    if (w == u"nosupersub"sv) {
-        cf.script = Script::None;
-        return;
-    }
-    if (w == u"cf"sv) {
-        auto c = Color(v);
-        cf.autoColor = !c.has_value();
-        cf.color = c.value_or(0);
-        return;
-    }
-    if (w == u"cb"sv || w == u"highlight"sv || w == u"chcbpat"sv) {
-        auto c = Color(v);
-        cf.autoBackColor = !c.has_value();
-        cf.backColor = c.value_or(RGB(255, 255, 255));
-        return;
-    }
-    if (w == u"kvlink"sv) {
-        cf.link = on;
-        return;
-    }
+    return WordRules(std::move(rules));
 }
 
 } // namespace

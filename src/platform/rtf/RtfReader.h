@@ -7,6 +7,11 @@
 
 namespace kv::rtf {
 
+// Fields nested deeper than this are read as their result text only, the same for every kind, so
+// that what the writer makes of the deepest field (two groups a field, its data a few groups deeper)
+// reads back whole.
+constexpr int kMaxFieldNesting = 2000;
+
 struct RtfReadOptions {
     bool keepHidden = true; // false: hidden text is dropped
     bool tables = false;    // true: table rows and cells; false: every cell becomes a paragraph

@@ -272,6 +272,33 @@ TEST(RtfWriter, FieldsOverParagraphsAndNestedFieldsSurviveARewrite) {
     }
 }
 
+// Links nested to the reader's limit and beyond it keep every datum through a write and a read;
+// those beyond the limit are read as text only, on the first read as on the second.
+TEST(RtfWriter, DeeplyNestedLinksKeepTheirData) {
+    for (int depth : {kMaxFieldNesting, kMaxFieldNesting + 1, 2047}) {
+        SCOPED_TRACE(depth);
+        std::string rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}";
+        for (int i = 0; i < depth; ++i) {
+            rtf += "{\\field{\\*\\fldinst HYPERLINK \"u\"}{\\fldrslt ";
+        }
+        rtf += "text";
+        for (int i = 0; i < depth; ++i) {
+            rtf += "}}";
+        }
+        rtf += "}";
+        Story first, second;
+        ASSERT_TRUE(ReadRtf(rtf, first, rtftest::ControlOptions()));
+        ASSERT_EQ(first.Fields().size(), static_cast<size_t>(kMaxFieldNesting));
+        for (const Field& f : first.Fields()) {
+            ASSERT_EQ(f.data[0], CString("u"));
+            ASSERT_EQ(f.data[1], CString("u"));
+        }
+        ASSERT_TRUE(ReadRtf(WriteRtf(first), second, rtftest::ControlOptions()));
+        EXPECT_EQ(second.Text(), first.Text());
+        EXPECT_EQ(SortedFields(second.Fields()), SortedFields(first.Fields()));
+    }
+}
+
 // A field over a cell end, a row end or into a table from the text before it is written in parts,
 // closed before each table mark and opened after it, and read back as the one field it was.
 TEST(RtfWriter, FieldsSpanningCellAndRowEndsSurviveARewrite) {
