@@ -9,8 +9,9 @@ TEST := build/test
 deps:
 	@bash scripts/install-deps.sh
 
+# The build that ships: gcc, warnings as errors; `make test` builds it too.
 build-release: deps
-	cmake -S . -B $(RELEASE) $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_TESTS=OFF -DKV_UNITY=ON
+	CC=gcc CXX=g++ cmake -S . -B $(RELEASE) $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_TESTS=OFF -DKV_UNITY=ON -DKV_WERROR=ON
 	cmake --build $(RELEASE) -j $(JOBS)
 
 run: build-release
@@ -24,7 +25,7 @@ build-test: deps
 	  -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DKV_SANITIZE=ON -DKV_FUZZ=ON -DKV_UNITY=ON -DKV_WERROR=ON
 	cmake --build $(TEST) -j $(JOBS)
 
-test: build-test
+test: build-test build-release
 	cd $(TEST) && ctest -j $(JOBS) --output-on-failure --timeout 900
 
 bench: deps

@@ -185,7 +185,11 @@ public:
     void EndParagraph(char16_t mark, const CharFormat& f, const ParaFormat& pf);
     // Removes a paragraph mark at the very end; its format becomes the last paragraph's.
     bool DropFinalMark();
-    void AddAnchor(int pos, ObjectData data) { m_s.m_anchors.push_back({pos, std::move(data)}); }
+    void AddAnchor(int pos, ObjectData data) {
+        Anchor& anchor = m_s.m_anchors.emplace_back();
+        anchor.pos = pos;
+        anchor.data = std::move(data);
+    }
     Anchor* FindAnchor(int pos) { return m_s.AnchorAt(pos); }
     void AddField(Field f) { m_s.m_fields.push_back(std::move(f)); }
     // The field that f continues: one added before with its kind, id and data that ends where f

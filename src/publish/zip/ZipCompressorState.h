@@ -172,7 +172,7 @@ private:
     [[gnu::noinline]] unsigned LongestMatch(std::uint64_t chain);
     // LongestMatch's body, inlined into the loop for inputs shorter than the window: their
     // searches are short, and the call's cost counts.
-    [[gnu::always_inline]] unsigned SearchChain(std::uint64_t chain);
+    [[gnu::always_inline]] inline unsigned SearchChain(std::uint64_t chain);
     // Keeps the search's best start and returns its length.
     unsigned EndSearch(unsigned matchStart, unsigned bestLen);
     // Prefetch: whether the input fills the window (m_prefetch), fixed per input so that the
