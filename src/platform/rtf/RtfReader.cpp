@@ -923,9 +923,9 @@ bool ReadRtf(std::string_view bytes, Story& out, const RtfReadOptions& options) 
     if (!LooksLikeRtf(bytes)) {
         return false;
     }
-    std::u16string units(bytes.size(), u'\0');
-    std::transform(bytes.begin(), bytes.end(), units.begin(),
-                   [](char c) { return static_cast<char16_t>(static_cast<unsigned char>(c)); });
+    // each byte widened as it is copied, in one pass
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::u16string units(b, b + bytes.size());
     Story s;
     s.SetDefaultCharFormat(out.DefaultCharFormat());
     Reader r(units, true, s, options);
