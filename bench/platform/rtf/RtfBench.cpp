@@ -3,6 +3,7 @@
 // HTML out beside unrtf's default HTML out, as ratios of CPU and wall time, when unrtf is installed.
 // Usage: taskset -c 0,1 bench_rtf, or bench_rtf --read FILE [--html] (one process's read, for the
 // ratios).
+#include "platform/base/FileBytes.h"
 #include "platform/rtf/HtmlWriter.h"
 #include "platform/rtf/Layout.h"
 #include "platform/rtf/RichEditModel.h"
@@ -20,8 +21,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -129,12 +128,14 @@ double Median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+// Reads the file as the program reads one: its bytes at once (kv::ReadFileBytes), then the RTF.
 int ReadOnce(const char* path, bool html) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
+    std::string bytes;
+    if (!kv::ReadFileBytes(CString(path), bytes)) {
+        return 1;
+    }
     Story s;
-    ReadRtf(bytes.str(), s, RtfReadOptions{});
+    ReadRtf(bytes, s, RtfReadOptions{});
     if (html) {
         const std::string h = WriteHtml(s);
         std::fwrite(h.data(), 1, h.size(), stdout);

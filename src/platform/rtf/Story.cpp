@@ -317,25 +317,27 @@ void Story::Clear() {
 }
 
 void Story::Normalize() {
-    // Runs: drop empty ones, merge equal neighbours.
-    std::vector<Run> out;
-    out.reserve(m_runs.size());
+    // Runs: drop empty ones, merge equal neighbours; in place, the kept ones moved forward.
     const int len = Length();
+    size_t kept = 0;
     for (size_t i = 0; i < m_runs.size(); ++i) {
         int s = m_runs[i].start;
         int e = i + 1 < m_runs.size() ? m_runs[i + 1].start : len;
         if (e <= s || s >= len) {
             continue;
         }
-        if (!out.empty() && out.back().format == m_runs[i].format) {
+        if (kept > 0 && m_runs[kept - 1].format == m_runs[i].format) {
             continue;
         }
-        out.push_back(m_runs[i]);
+        if (kept != i) {
+            m_runs[kept] = std::move(m_runs[i]);
+        }
+        ++kept;
     }
-    if (!out.empty()) {
-        out.front().start = 0;
+    m_runs.resize(kept);
+    if (!m_runs.empty()) {
+        m_runs.front().start = 0;
     }
-    m_runs = std::move(out);
     // Row starts and row ends close empty structural paragraphs of no format of their own.
     for (size_t i = 0; i < m_marks.size(); ++i) {
         char16_t c = m_text[static_cast<size_t>(m_marks[i])];

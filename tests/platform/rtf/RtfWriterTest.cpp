@@ -177,10 +177,12 @@ Story TableStory() {
 } // namespace
 
 namespace {
-// Fields in the order of their ranges (a reader adds an outer field after the ones inside it).
+// Fields in the order of their ranges (a reader adds an outer field after the ones inside it), then
+// of the rest, so that fields over one range compare whatever order they came in.
 std::vector<Field> SortedFields(std::vector<Field> fields) {
     std::sort(fields.begin(), fields.end(), [](const Field& x, const Field& y) {
-        return std::tie(x.start, x.end) < std::tie(y.start, y.end);
+        return std::tie(x.start, x.end, x.kind, x.id, x.data[0], x.data[1], x.instruction) <
+               std::tie(y.start, y.end, y.kind, y.id, y.data[0], y.data[1], y.instruction);
     });
     return fields;
 }

@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 for (kv::rtf::Field& f : *list) {
                     f.instruction = CString();
                 }
-                // Nested fields over one text share start, end, id and kind: their data order them too.
+                // in a total order: fields of one range, kind and id may differ in their data
                 std::sort(list->begin(), list->end(), [](const kv::rtf::Field& x, const kv::rtf::Field& y) {
                     return std::tie(x.start, x.end, x.id, x.kind, x.data[0], x.data[1]) <
                            std::tie(y.start, y.end, y.id, y.kind, y.data[0], y.data[1]);
