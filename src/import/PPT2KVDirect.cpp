@@ -20,12 +20,14 @@
 #include "shell/ProgramInfo.h"
 #include "shell/Scaling.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace {
 constexpr const char16_t* kDeckFailed = u"The document %s could not be imported:\n\n%s";
 constexpr const char16_t* kShapesLeftOut =
     u"Shapes of the document %s that could not be drawn were left out (%d):\n\n%s";
+constexpr std::size_t kLeftOutNamed = 20;
 constexpr const char16_t* kNoSlideScreen = u"no screen could be made for slide %d";
 constexpr const char16_t* kDeckProgress = u"Slide %d of %d imported (LibreOffice: %.1f s)";
 
@@ -255,9 +257,14 @@ CMetaMPage* CPPT2KVDirect::ImportPresentation(const CString& path, CMetaMPage* a
     }
     m_pDeck = nullptr;
     if (!m_bFailed && !m_leftOut.empty()) {
+        // A deck that LibreOffice cannot draw at all may leave out thousands: the first are named.
         CString list;
-        for (const CString& what : m_leftOut) {
-            list += what + u"\n";
+        const std::size_t named = std::min<std::size_t>(m_leftOut.size(), kLeftOutNamed);
+        for (std::size_t i = 0; i < named; ++i) {
+            list += m_leftOut[i] + u"\n";
+        }
+        if (named < m_leftOut.size()) {
+            list += CString::Formatted(u"and %d more\n", static_cast<int>(m_leftOut.size() - named));
         }
         AfxMessageBox(CString::Formatted(kShapesLeftOut, path, static_cast<int>(m_leftOut.size()), list));
     }

@@ -318,6 +318,49 @@ TEST_F(PageBuildersTest, ATableInAControlBoxKeepsEveryCellTextWithOrWithoutTheSo
     }
 }
 
+// With the source document's fonts a table is pasted as a table: its cells, their shading and
+// borders, and the runs' character styles.
+TEST_F(PageBuildersTest, WithTheSourceFontsATableComesInAsATableWithItsFormatting) {
+    IMPORT_FIXTURE(path, "styledtable.docx");
+    doc.KeepClassicTextboxes = 0;
+    doc.UseSourceDocumentFonts = 1;
+    ASSERT_TRUE(ImportTopics({path}, FALSE));
+    kv::rtf::RichTextControl* control = nullptr;
+    long at = -1;
+    for (POSITION pos = doc.Screens.GetHeadPosition(); pos != nullptr && control == nullptr;) {
+        for (CComponentBase* c : doc.Screens.GetNext(pos)->ComponentsOfType(kv::kTextbox2)) {
+            auto* box = dynamic_cast<CComponentTextbox2*>(c);
+            if (box != nullptr && (at = box->GetControl().Find(u"S R1C1", 0, 0)) >= 0) {
+                control = &box->GetControl();
+                break;
+            }
+        }
+    }
+    ASSERT_NE(control, nullptr);
+    const int id = control->TableAtPosition(at);
+    ASSERT_GT(id, 0) << "the cells came in as lines";
+    for (int r = 1; r <= 3; ++r) {
+        for (int c = 1; c <= 2; ++c) {
+            const CString text = control->GetCellText(id, r, c);
+            EXPECT_NE(text.Find(CString::Formatted(u"S R%dC%d", r, c)), -1)
+                << r << "," << c << ": " << text.ToUtf8();
+        }
+    }
+    EXPECT_EQ(control->GetCellAttribute(id, 1, 1, 4), static_cast<int>(RGB(255, 255, 0)));
+    EXPECT_EQ(control->GetCellAttribute(id, 1, 2, 4), static_cast<int>(RGB(255, 255, 255)));
+    EXPECT_EQ(control->GetCellAttribute(id, 3, 1, 8), 3); // its own 3-point bottom border
+    const long keyword = control->Find(u"Keyword", 0, 0);
+    ASSERT_GE(keyword, 0);
+    control->SetFormatSelection(true);
+    control->SetSelStart(keyword);
+    control->SetSelLength(7);
+    EXPECT_EQ(control->GetBold(), 1);
+    EXPECT_EQ(control->GetItalic(), 1);
+    control->SetSelStart(control->Find(u"S R2C2", 0, 0));
+    control->SetSelLength(6);
+    EXPECT_EQ(control->GetBold(), 0);
+}
+
 TEST_F(PageBuildersTest, TheFirstTableOfADocumentGetsItsOwnScreen) {
     IMPORT_FIXTURE(path, "firsttable.docx");
     doc.TemplateType = 1;

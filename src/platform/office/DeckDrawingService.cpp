@@ -69,9 +69,11 @@ bool DeckDrawingService::Start(CString& error) {
     const std::string folder = m_folder.ToUtf8() + "/";
     const std::string pipe = "kvdeck" + std::to_string(getpid()) + "_" +
                              std::filesystem::u8path(m_folder.ToUtf8()).filename().string();
+    const CString shared = m_profile.Acquire();
+    const std::string profile = shared.IsEmpty() ? folder + "profile" : shared.ToUtf8();
     std::string first;
-    if (!m_process.Spawn({python.ToUtf8(), folder + "deck_bridge.py", soffice.ToUtf8(), folder + "profile",
-                          pipe, std::to_string(m_timeLimit)}) ||
+    if (!m_process.Spawn({python.ToUtf8(), folder + "deck_bridge.py", soffice.ToUtf8(), profile, pipe,
+                          std::to_string(m_timeLimit)}) ||
         !m_process.ReadLine(first, m_timeLimit) || first != "READY") {
         m_startError = first == "NOUNO" ? u"the LibreOffice bridge for Python (python3-uno) is not installed"
                                         : u"LibreOffice, which draws the slides, did not start";
@@ -90,7 +92,9 @@ bool DeckDrawingService::Request(const std::string& line, CString& error) {
     if (!m_process.Send(line, reply)) {
         // A LibreOffice that went away or hangs is ended and not started again for this deck (the
         // rest of its pictures fail at once); the next deck starts a new one.
-        error = u"LibreOffice, which draws the slides, does not answer";
+        error = CString::Formatted(u"LibreOffice, which draws the slides, stopped answering and was ended "
+                                   u"(a drawing may take at most %d seconds)",
+                                   m_timeLimit);
         m_process.End();
         m_startError = error;
         m_failedDeck = m_openDeck;
@@ -192,6 +196,7 @@ void DeckDrawingService::End() {
     m_openDeck.Empty();
     m_failedDeck.Empty();
     m_process.End();
+    m_profile.Release();
     m_folder.Empty();
     m_startError.Empty();
 }

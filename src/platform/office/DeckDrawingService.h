@@ -2,11 +2,14 @@
 // process, started on the first drawing asked of it and kept for every deck and picture after,
 // until End. A shape is drawn alone on a transparent background (PNG with alpha), a slide whole.
 // While a DeckDrawingSession lives (an import run), every deck layer opened in the process draws
-// through the session's one service.
+// through the session's one service. LibreOffice runs on the user's shared profile and under the
+// bounds of office_bridge.py (memory, processor time); one that passes them is ended and each
+// request after says why.
 #pragma once
 
 #include "platform/base/CString.h"
 #include "platform/office/HelperProcess.h"
+#include "platform/office/OfficeProfile.h"
 
 namespace kv::office {
 struct DeckShape;
@@ -46,6 +49,7 @@ private:
 
     int m_timeLimit;
     HelperProcess m_process;
+    SharedOfficeProfile m_profile;
     CString m_folder;
     CString m_openDeck;
     CString m_startError; // a start that failed is not tried again for every picture

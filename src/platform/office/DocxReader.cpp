@@ -9,9 +9,11 @@
 #include <libxml/tree.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 
@@ -157,10 +159,87 @@ DocxParaProps DocxReadParaProps(const xmlNode* pPr) {
     return p;
 }
 
+// The run properties a style or a run sets; unset ones leave what lies under them.
+struct DocxRunProps {
+    int bold = -1;
+    int italic = -1;
+    int underline = -1;
+    float pointSize = 0;
+    CString face;
+    bool hasColour = false;
+    COLORREF colour = 0;
+
+    void ApplyTo(WordRun& run) const {
+        run.bold = bold >= 0 ? bold == 1 : run.bold;
+        run.italic = italic >= 0 ? italic == 1 : run.italic;
+        run.underline = underline >= 0 ? underline == 1 : run.underline;
+        run.pointSize = pointSize > 0 ? pointSize : run.pointSize;
+        run.face = !face.IsEmpty() ? face : run.face;
+        run.colour = hasColour ? colour : run.colour;
+    }
+};
+
+// A six-digit hex colour ("auto" and others: none).
+bool DocxHexColour(const std::string& hex, COLORREF& colour) {
+    if (hex.size() != 6 || hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
+        return false;
+    }
+    const unsigned long rgb = std::strtoul(hex.c_str(), nullptr, 16);
+    colour = RGB((rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff);
+    return true;
+}
+
+DocxRunProps DocxReadRunProps(const xmlNode* rPr) {
+    DocxRunProps p;
+    if (rPr == nullptr) {
+        return p;
+    }
+    auto toggle = [rPr](const char* name) {
+        return DocxChild(rPr, name) ? (DocxToggle(rPr, name) ? 1 : 0) : -1;
+    };
+    p.bold = toggle("b");
+    p.italic = toggle("i");
+    p.underline = toggle("u");
+    if (const xmlNode* sz = DocxChild(rPr, "sz")) {
+        const double half = DocxNumber(DocxVal(sz), 0);
+        if (half >= 2 && half <= 3276) {
+            p.pointSize = static_cast<float>(half / 2);
+        }
+    }
+    if (const std::string face = DocxAttr(DocxChild(rPr, "rFonts"), "ascii"); !face.empty()) {
+        p.face = CString::FromUtf8(face);
+    }
+    p.hasColour = DocxHexColour(DocxVal(DocxChild(rPr, "color")), p.colour);
+    return p;
+}
+
+// Border widths in twips (0: none, -1: not given) of w:tblBorders or w:tcBorders, in the order of
+// WordBorders.
+void DocxReadBorders(const xmlNode* borders, int (&out)[kBorderCount]) {
+    static const char* const names[kBorderCount][2] = {{"top", "top"},         {"left", "start"},
+                                                       {"bottom", "bottom"},   {"right", "end"},
+                                                       {"insideH", "insideH"}, {"insideV", "insideV"}};
+    for (int i = 0; i < kBorderCount; ++i) {
+        const xmlNode* b = DocxChild(borders, names[i][0]);
+        if (b == nullptr) {
+            b = DocxChild(borders, names[i][1]);
+        }
+        if (b == nullptr) {
+            continue;
+        }
+        const std::string kind = DocxVal(b);
+        // w:sz is in eighths of a point.
+        out[i] = kind == "nil" || kind == "none"
+                     ? 0
+                     : std::clamp(static_cast<int>(DocxNumber(DocxAttr(b, "sz"), 4) * 20 / 8), 1, 1500);
+    }
+}
+
 struct DocxStyle {
     CString name;
     std::string basedOn;
     DocxParaProps para;
+    DocxRunProps run;
 };
 
 class DocxBuilder {
@@ -182,12 +261,17 @@ private:
     void Picture(const xmlNode* drawingOrPict, WordParagraph& para, bool floating);
     void Append(WordParagraph& para, const WordRun& format, const CString& text);
     DocxParaProps Resolve(const DocxParaProps& own, const std::string& styleId) const;
+    // The run format of a run of the paragraph style with its own character style (either empty).
+    WordRun StyleRunFormat(const std::string& paraStyleId, const std::string& charStyleId) const;
     int ListType(const DocxParaProps& props) const;
 
     ZipReader& m_zip;
     WordDocument& m_doc;
     const WordLimits& m_limits;
     std::map<std::string, DocxStyle> m_styles;
+    std::map<std::string, DocxStyle> m_charStyles;
+    std::map<std::string, std::array<int, kBorderCount>> m_tableStyleBorders;
+    std::string m_paraStyleOfRuns; // the style of the paragraph whose runs are being read
     std::string m_defaultParaStyle;
     std::map<std::string, std::string> m_numToAbstract;
     std::map<std::string, std::map<int, std::string>> m_abstractFormats;
@@ -257,7 +341,25 @@ bool DocxBuilder::ReadStyles(CString& error) {
             }
             continue;
         }
-        if (!DocxIsW(s, "style") || DocxAttr(s, "type") != "paragraph") {
+        if (!DocxIsW(s, "style")) {
+            continue;
+        }
+        const std::string type = DocxAttr(s, "type");
+        if (type == "table") {
+            int borders[kBorderCount] = {-1, -1, -1, -1, -1, -1};
+            DocxReadBorders(DocxChild(DocxChild(s, "tblPr"), "tblBorders"), borders);
+            std::array<int, kBorderCount>& kept = m_tableStyleBorders[DocxAttr(s, "styleId")];
+            std::copy(std::begin(borders), std::end(borders), kept.begin());
+            continue;
+        }
+        if (type == "character") {
+            DocxStyle style;
+            style.basedOn = DocxVal(DocxChild(s, "basedOn"));
+            style.run = DocxReadRunProps(DocxChild(s, "rPr"));
+            m_charStyles[DocxAttr(s, "styleId")] = style;
+            continue;
+        }
+        if (type != "paragraph") {
             continue;
         }
         DocxStyle style;
@@ -268,6 +370,7 @@ bool DocxBuilder::ReadStyles(CString& error) {
         }
         style.basedOn = DocxVal(DocxChild(s, "basedOn"));
         style.para = DocxReadParaProps(DocxChild(s, "pPr"));
+        style.run = DocxReadRunProps(DocxChild(s, "rPr"));
         if (DocxAttr(s, "default") == "1" || DocxAttr(s, "default") == "true") {
             m_defaultParaStyle = id;
         }
@@ -313,6 +416,29 @@ void DocxBuilder::ReadRelations() {
             m_relations[DocxAttr(n, "Id")] = DocxAttr(n, "Target");
         }
     }
+}
+
+WordRun DocxBuilder::StyleRunFormat(const std::string& paraStyleId, const std::string& charStyleId) const {
+    // Each chain from its base up, the paragraph style's under the character style's.
+    auto chain = [](const std::map<std::string, DocxStyle>& styles, std::string id) {
+        std::vector<const DocxRunProps*> props;
+        for (int depth = 0; depth < 16 && !id.empty(); ++depth) {
+            const auto it = styles.find(id);
+            if (it == styles.end()) {
+                break;
+            }
+            props.push_back(&it->second.run);
+            id = it->second.basedOn;
+        }
+        return props;
+    };
+    WordRun format;
+    for (const auto& props : {chain(m_styles, paraStyleId), chain(m_charStyles, charStyleId)}) {
+        for (auto it = props.rbegin(); it != props.rend(); ++it) {
+            (*it)->ApplyTo(format);
+        }
+    }
+    return format;
 }
 
 DocxParaProps DocxBuilder::Resolve(const DocxParaProps& own, const std::string& styleId) const {
@@ -382,6 +508,13 @@ void DocxBuilder::Table(const xmlNode* tbl) {
     table.firstParagraph = m_doc.ParagraphCount();
     table.start = m_position;
     const int index = static_cast<int>(m_doc.tables.size());
+    // The table's borders: its style's, then its own over them.
+    const xmlNode* tblPr = DocxChild(tbl, "tblPr");
+    if (const auto st = m_tableStyleBorders.find(DocxVal(DocxChild(tblPr, "tblStyle")));
+        st != m_tableStyleBorders.end()) {
+        std::copy(st->second.begin(), st->second.end(), table.borders);
+    }
+    DocxReadBorders(DocxChild(tblPr, "tblBorders"), table.borders);
     std::vector<double> grid;
     if (const xmlNode* g = DocxChild(tbl, "tblGrid")) {
         for (const xmlNode* c = g->children; c != nullptr; c = c->next) {
@@ -414,6 +547,11 @@ void DocxBuilder::Table(const xmlNode* tbl) {
             }
             if (cell.width <= 0 && row.size() < grid.size()) {
                 cell.width = static_cast<float>(grid[row.size()]);
+            }
+            cell.hasShading = DocxHexColour(DocxAttr(DocxChild(tcPr, "shd"), "fill"), cell.shading);
+            DocxReadBorders(DocxChild(tcPr, "tcBorders"), cell.borders);
+            if (const xmlNode* merge = DocxChild(tcPr, "vMerge")) {
+                cell.verticalMerge = DocxVal(merge) == "restart" ? kMergeFirst : kMergeContinued;
             }
             // The cell's paragraphs; the last one ends the cell. Nested tables flatten into it.
             std::vector<const xmlNode*> paras;
@@ -492,6 +630,7 @@ void DocxBuilder::Paragraph(const xmlNode* p, int table, bool cellEnd) {
     para.alignment = props.alignment < 0 ? kAlignLeft : props.alignment;
     para.leftIndent = props.indentTwips < 0 ? 0.0f : static_cast<float>(props.indentTwips / 20.0);
     para.listType = ListType(props);
+    m_paraStyleOfRuns = style != m_styles.end() ? effectiveId : std::string();
     bool inInstruction = false;
     Runs(p, para, inInstruction);
     WordRun mark;
@@ -538,26 +677,10 @@ void DocxBuilder::Append(WordParagraph& para, const WordRun& format, const CStri
 }
 
 void DocxBuilder::Run(const xmlNode* r, WordParagraph& para, bool& inInstruction) {
-    WordRun format;
-    if (const xmlNode* rPr = DocxChild(r, "rPr")) {
-        format.bold = DocxToggle(rPr, "b");
-        format.italic = DocxToggle(rPr, "i");
-        format.underline = DocxToggle(rPr, "u");
-        if (const xmlNode* sz = DocxChild(rPr, "sz")) {
-            const double half = DocxNumber(DocxVal(sz), 0);
-            if (half >= 2 && half <= 3276) {
-                format.pointSize = static_cast<float>(half / 2);
-            }
-        }
-        if (const std::string face = DocxAttr(DocxChild(rPr, "rFonts"), "ascii"); !face.empty()) {
-            format.face = CString::FromUtf8(face);
-        }
-        const std::string colour = DocxVal(DocxChild(rPr, "color"));
-        if (colour.size() == 6 && colour.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos) {
-            const unsigned long rgb = std::strtoul(colour.c_str(), nullptr, 16);
-            format.colour = RGB((rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff);
-        }
-    }
+    // The paragraph style's format, the run's character style over it, the run's own over both.
+    const xmlNode* rPr = DocxChild(r, "rPr");
+    WordRun format = StyleRunFormat(m_paraStyleOfRuns, DocxVal(DocxChild(rPr, "rStyle")));
+    DocxReadRunProps(rPr).ApplyTo(format);
     for (const xmlNode* c = r->children; c != nullptr; c = c->next) {
         if (DocxIsW(c, "fldChar")) {
             const std::string type = DocxAttr(c, "fldCharType");

@@ -196,83 +196,169 @@ int WordDocRtfIndex(std::vector<CString>& list, const CString& value) {
 }
 } // namespace
 
-CString RangeAsRtf(const WordDocument& doc, int start, int end) {
-    std::vector<CString> faces{doc.defaultFace};
-    std::vector<COLORREF> colours{0};
-    CString body;
-    for (int index : doc.ParagraphsOfRange(start, end)) {
-        const WordParagraph& p = doc.paragraphs[static_cast<std::size_t>(index)];
-        body += u"\\pard";
-        body += p.alignment == kAlignCentre    ? u"\\qc"
-                : p.alignment == kAlignRight   ? u"\\qr"
-                : p.alignment == kAlignJustify ? u"\\qj"
-                                               : u"\\ql";
-        int indent = static_cast<int>(std::lround(p.leftIndent * 20));
-        if (p.listType != kListNone && indent == 0) {
-            indent = 720;
+namespace {
+// The rich text of one document range: its font and colour tables filled as runs and cells ask.
+class WordDocRtf {
+public:
+    explicit WordDocRtf(const WordDocument& doc) : m_doc(doc), m_faces{doc.defaultFace}, m_colours{0} {}
+
+    // The paragraph's part in [start, end); in a table, marked as in it (the cell's end is written
+    // by the table).
+    void Paragraph(const WordParagraph& p, int start, int end, bool inTable);
+    void Table(const WordTable& table);
+    CString Document() const;
+
+private:
+    int Colour(COLORREF c) {
+        const auto it = std::find(m_colours.begin(), m_colours.end(), c);
+        if (it != m_colours.end()) {
+            return static_cast<int>(it - m_colours.begin());
         }
-        if (indent != 0) {
-            body += CString::Formatted(u"\\li%d", indent);
-        }
-        if (p.listType == kListBullet) {
-            body += u"\\fi-360{\\pntext\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf0\\pnindent360{\\pntxtb\\'b7}}";
-        } else if (p.listType != kListNone) {
-            body += u"\\fi-360{\\*\\pn\\pnlvlbody\\pndec\\pnstart1\\pnindent360{\\pntxta.}}";
-        }
-        body += u" ";
-        int offset = p.start;
-        for (const WordRun& run : p.runs) {
-            const int runStart = offset;
-            const int runEnd = offset + run.text.GetLength();
-            offset = runEnd;
-            const int from = std::max(start, runStart);
-            const int to = std::min(end, runEnd);
-            if (from >= to) {
-                continue;
-            }
-            const int face = WordDocRtfIndex(faces, run.face.IsEmpty() ? doc.defaultFace : run.face);
-            int colour = 0;
-            const auto cit = std::find(colours.begin(), colours.end(), run.colour);
-            if (cit == colours.end()) {
-                colours.push_back(run.colour);
-                colour = static_cast<int>(colours.size()) - 1;
-            } else {
-                colour = static_cast<int>(cit - colours.begin());
-            }
-            const float size = run.pointSize > 0 ? run.pointSize : doc.defaultPointSize;
-            body += CString::Formatted(u"{\\f%d\\fs%d\\cf%d", face, static_cast<int>(std::lround(size * 2)),
-                                       colour);
-            if (run.bold) {
-                body += u"\\b";
-            }
-            if (run.italic) {
-                body += u"\\i";
-            }
-            if (run.underline) {
-                body += u"\\ul";
-            }
-            body += u" ";
-            WordDocRtfText(body, run.text.Mid(from - runStart, to - from));
-            body += u"}";
-        }
-        if (p.end <= end) {
-            body += u"\\par\n";
-        }
+        m_colours.push_back(c);
+        return static_cast<int>(m_colours.size()) - 1;
     }
+
+    const WordDocument& m_doc;
+    std::vector<CString> m_faces;
+    std::vector<COLORREF> m_colours;
+    CString m_body;
+};
+
+void WordDocRtf::Paragraph(const WordParagraph& p, int start, int end, bool inTable) {
+    m_body += inTable ? u"\\pard\\intbl" : u"\\pard";
+    m_body += p.alignment == kAlignCentre    ? u"\\qc"
+              : p.alignment == kAlignRight   ? u"\\qr"
+              : p.alignment == kAlignJustify ? u"\\qj"
+                                             : u"\\ql";
+    int indent = static_cast<int>(std::lround(p.leftIndent * 20));
+    if (p.listType != kListNone && indent == 0) {
+        indent = 720;
+    }
+    if (indent != 0) {
+        m_body += CString::Formatted(u"\\li%d", indent);
+    }
+    if (p.listType == kListBullet) {
+        m_body += u"\\fi-360{\\pntext\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf0\\pnindent360{\\pntxtb\\'b7}}";
+    } else if (p.listType != kListNone) {
+        m_body += u"\\fi-360{\\*\\pn\\pnlvlbody\\pndec\\pnstart1\\pnindent360{\\pntxta.}}";
+    }
+    m_body += u" ";
+    int offset = p.start;
+    for (const WordRun& run : p.runs) {
+        const int runStart = offset;
+        const int runEnd = offset + run.text.GetLength();
+        offset = runEnd;
+        const int from = std::max(start, runStart);
+        const int to = std::min(end, runEnd);
+        if (from >= to) {
+            continue;
+        }
+        const int face = WordDocRtfIndex(m_faces, run.face.IsEmpty() ? m_doc.defaultFace : run.face);
+        const float size = run.pointSize > 0 ? run.pointSize : m_doc.defaultPointSize;
+        m_body += CString::Formatted(u"{\\f%d\\fs%d\\cf%d", face, static_cast<int>(std::lround(size * 2)),
+                                     Colour(run.colour));
+        if (run.bold) {
+            m_body += u"\\b";
+        }
+        if (run.italic) {
+            m_body += u"\\i";
+        }
+        if (run.underline) {
+            m_body += u"\\ul";
+        }
+        m_body += u" ";
+        WordDocRtfText(m_body, run.text.Mid(from - runStart, to - from));
+        m_body += u"}";
+    }
+    if (!inTable && p.end <= end) {
+        m_body += u"\\par\n";
+    }
+}
+
+void WordDocRtf::Table(const WordTable& table) {
+    static const char16_t* const sides[4] = {u"t", u"l", u"b", u"r"};
+    const std::size_t rows = table.rows.size();
+    for (std::size_t r = 0; r < rows; ++r) {
+        const std::vector<WordCell>& row = table.rows[r];
+        m_body += u"\\trowd\\trgaph108";
+        int right = 0;
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            const WordCell& cell = row[c];
+            if (cell.verticalMerge == kMergeFirst) {
+                m_body += u"\\clvmgf";
+            } else if (cell.verticalMerge == kMergeContinued) {
+                m_body += u"\\clvmrg";
+            }
+            // A side the cell does not give takes the table's outer or inside border.
+            const int fromTable[4] = {
+                table.borders[r == 0 ? kBorderTop : kBorderInsideH],
+                table.borders[c == 0 ? kBorderLeft : kBorderInsideV],
+                table.borders[r + 1 == rows ? kBorderBottom : kBorderInsideH],
+                table.borders[c + 1 == row.size() ? kBorderRight : kBorderInsideV],
+            };
+            for (int side = 0; side < 4; ++side) {
+                const int width = cell.borders[side] >= 0 ? cell.borders[side] : fromTable[side];
+                if (width > 0) {
+                    m_body += CString::Formatted(u"\\clbrdr%s\\brdrs\\brdrw%d", sides[side], width);
+                }
+            }
+            if (cell.hasShading) {
+                m_body += CString::Formatted(u"\\clcbpat%d", Colour(cell.shading));
+            }
+            right += std::max(1, static_cast<int>(std::lround(cell.width * 20)));
+            m_body += CString::Formatted(u"\\cellx%d", right);
+        }
+        m_body += u"\n";
+        for (const WordCell& cell : row) {
+            for (int i = cell.firstParagraph; i <= cell.lastParagraph; ++i) {
+                const WordParagraph& p = m_doc.paragraphs[static_cast<std::size_t>(i)];
+                Paragraph(p, p.start, p.end, true);
+                m_body += i < cell.lastParagraph ? u"\\par " : u"\\cell ";
+            }
+        }
+        m_body += u"\\row\n";
+    }
+    m_body += u"\\pard\n";
+}
+
+CString WordDocRtf::Document() const {
     CString out = u"{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl";
-    for (std::size_t i = 0; i < faces.size(); ++i) {
+    for (std::size_t i = 0; i < m_faces.size(); ++i) {
         out += CString::Formatted(u"{\\f%d\\fnil ", static_cast<int>(i));
-        WordDocRtfText(out, faces[i]);
+        WordDocRtfText(out, m_faces[i]);
         out += u";}";
     }
     out += u"}{\\colortbl";
-    for (COLORREF c : colours) {
+    for (COLORREF c : m_colours) {
         out += CString::Formatted(u"\\red%d\\green%d\\blue%d;", static_cast<int>(c & 0xff),
                                   static_cast<int>((c >> 8) & 0xff), static_cast<int>((c >> 16) & 0xff));
     }
     out += u"}\n";
-    out += body;
+    out += m_body;
     out += u"}";
     return out;
+}
+} // namespace
+
+CString RangeAsRtf(const WordDocument& doc, int start, int end) {
+    WordDocRtf rtf(doc);
+    const std::vector<int> indexes = doc.ParagraphsOfRange(start, end);
+    for (std::size_t k = 0; k < indexes.size(); ++k) {
+        const WordParagraph& p = doc.paragraphs[static_cast<std::size_t>(indexes[k])];
+        const WordTable* table = p.table >= 0 && p.table < static_cast<int>(doc.tables.size())
+                                     ? &doc.tables[static_cast<std::size_t>(p.table)]
+                                     : nullptr;
+        // A table the range holds whole is written as a table, its paragraphs within it.
+        if (table != nullptr && indexes[k] == table->firstParagraph && table->start >= start &&
+            table->end <= end) {
+            rtf.Table(*table);
+            while (k + 1 < indexes.size() && indexes[k + 1] <= table->lastParagraph) {
+                ++k;
+            }
+            continue;
+        }
+        rtf.Paragraph(p, start, end, false);
+    }
+    return rtf.Document();
 }
 } // namespace kv::office

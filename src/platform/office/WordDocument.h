@@ -45,12 +45,28 @@ struct WordParagraph {
     int table = -1; // index of its table, -1 outside tables
 };
 
+// Borders: widths in twips, 0 none, -1 not given (a cell's then come from its table's).
+enum WordBorders {
+    kBorderTop = 0,
+    kBorderLeft,
+    kBorderBottom,
+    kBorderRight,
+    kBorderInsideH, // a table's between rows
+    kBorderInsideV, // a table's between columns
+    kBorderCount
+};
+enum WordMerge { kMergeNone = 0, kMergeFirst = 1, kMergeContinued = 2 };
+
 struct WordCell {
     int firstParagraph = 0; // 0-based indexes into the paragraphs
     int lastParagraph = 0;
     float width = 0;  // points
     float height = 0; // points; estimated from its lines and font when the file gives none
     int heightRule = 0;
+    bool hasShading = false;
+    COLORREF shading = 0;
+    int borders[kBorderCount] = {-1, -1, -1, -1, -1, -1}; // top, left, bottom, right given
+    int verticalMerge = kMergeNone;
 };
 
 struct WordTable {
@@ -58,6 +74,7 @@ struct WordTable {
     int end = 0;
     int firstParagraph = 0;
     int lastParagraph = 0;
+    int borders[kBorderCount] = {-1, -1, -1, -1, -1, -1};
     std::vector<std::vector<WordCell>> rows;
     int ColumnCount() const;
     // The cell at a row and column, 1-based as Word counts; null outside the table.
@@ -99,7 +116,8 @@ public:
 std::vector<CString> SplitSentences(const CString& text);
 
 // The rich text of [start, end): the runs' faces, sizes, bold, italic, underline and colours,
-// paragraph alignment, indents and bullets, as RTF.
+// paragraph alignment, indents and bullets, as RTF. A table the range holds whole is a table,
+// with its cells' widths, borders, shading and vertical merges.
 CString RangeAsRtf(const WordDocument& doc, int start, int end);
 
 // The display name of a style of the file: Word's built-in names stored in lower case ("heading

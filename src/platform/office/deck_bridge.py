@@ -23,7 +23,7 @@ except ImportError:
     sys.stdout.flush()
     sys.exit(3)
 
-from office_bridge import end_office, file_url, prop, reply, start_office, unescape
+from office_bridge import end_office, file_url, office_ended, prop, reply, start_office, unescape
 
 # A shape found by its box alone lies within this distance (1/100 mm, summed over the four sides).
 NEAR_ENOUGH = 300
@@ -34,9 +34,10 @@ class Failure(Exception):
 
 
 class Drawing:
-    def __init__(self, desktop, ctx):
+    def __init__(self, desktop, ctx, office):
         self.desktop = desktop
         self.ctx = ctx
+        self.office = office
         self.doc = None
         self.pages = {}
         self.exporter = None
@@ -128,6 +129,11 @@ class Drawing:
         for line in sys.stdin:
             fields = [unescape(f) for f in line.rstrip("\n").split("\t")]
             answer = ["ERR", "the request cannot be read"]
+            ended = office_ended(self.office)
+            if ended is not None:
+                # Every request after LibreOffice ended says why.
+                reply(["ERR", ended])
+                continue
             try:
                 if fields[0] == "OPEN" and len(fields) == 2:
                     self.open(fields[1])
@@ -148,9 +154,10 @@ class Drawing:
             except Failure as e:
                 answer = ["ERR", str(e)]
             except Exception as e:
-                answer = ["ERR", getattr(e, "Message", "") or str(e) or type(e).__name__]
+                answer = ["ERR", office_ended(self.office) or getattr(e, "Message", "") or str(e) or type(e).__name__]
             reply(answer)
-        self.close()
+        if office_ended(self.office) is None:
+            self.close()
 
 
 def main():
@@ -161,8 +168,9 @@ def main():
     office, ctx = started
     desktop = ctx.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop", ctx)
     reply(["READY"])
-    Drawing(desktop, ctx).serve()
-    end_office(desktop, office)
+    drawing = Drawing(desktop, ctx, office)
+    drawing.serve()
+    end_office(desktop, office, office_ended(office) is None)
     return 0
 
 

@@ -1,8 +1,11 @@
 # What the helper scripts of the office layer (deck_bridge.py, calc_bridge.py) share: the escaping
 # of their tab-separated request and reply lines, UNO property values and file URLs, and starting
-# soffice with a private profile and connecting to it. Written beside each helper in its session
-# folder; imported once the helper knows the UNO bridge is there.
+# soffice with a private profile under bounds of memory and processor time and connecting to it.
+# Written beside each helper in its session folder; imported once the helper knows the UNO bridge
+# is there.
 import os
+import resource
+import signal
 import subprocess
 import sys
 import time
@@ -47,6 +50,37 @@ def file_url(path):
     return uno.systemPathToFileUrl(os.path.abspath(path))
 
 
+def bound(name, default):
+    """A bound from the environment (KV_OFFICE_MEMORY_MB, KV_OFFICE_CPU_SECONDS), else the default."""
+    try:
+        value = int(os.environ.get(name, ""))
+    except ValueError:
+        return default
+    return value if value > 0 else default
+
+
+# soffice's address space and processor time: past the first its allocations fail and it ends, past
+# the second the system ends it.
+MEMORY_MB = bound("KV_OFFICE_MEMORY_MB", 2048)
+CPU_SECONDS = bound("KV_OFFICE_CPU_SECONDS", 600)
+
+
+def set_bounds():
+    memory = MEMORY_MB * 1024 * 1024
+    resource.setrlimit(resource.RLIMIT_AS, (memory, memory))
+    resource.setrlimit(resource.RLIMIT_CPU, (CPU_SECONDS, CPU_SECONDS + 5))
+
+
+def office_ended(office):
+    """Why soffice is no longer running, or None while it runs."""
+    code = office.poll()
+    if code is None:
+        return None
+    if code in (-signal.SIGXCPU, -signal.SIGKILL):
+        return "LibreOffice passed its bound of %d seconds of processor time and was ended" % CPU_SECONDS
+    return "LibreOffice ended (code %d), as it does when it passes its bound of %d MB of memory" % (code, MEMORY_MB)
+
+
 def start_office(program, profile, pipe, seconds, headless):
     """soffice started and connected: (process, component context), or None after NOSTART."""
     args = [program, "-env:UserInstallation=" + file_url(profile), "--accept=pipe,name=%s;urp;" % pipe,
@@ -55,7 +89,7 @@ def start_office(program, profile, pipe, seconds, headless):
         args += ["--headless", "--invisible"]
     try:
         office = subprocess.Popen(args, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                  stderr=subprocess.DEVNULL)
+                                  stderr=subprocess.DEVNULL, preexec_fn=set_bounds)
     except OSError:
         reply(["NOSTART"])
         return None

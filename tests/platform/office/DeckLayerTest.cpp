@@ -3,7 +3,9 @@
 #include "platform/image/CxImage.h"
 #include "platform/office/DeckApplication.h"
 #include "platform/office/DeckColours.h"
+#include "platform/office/DeckDrawingService.h"
 #include "platform/office/DeckReaders.h"
+#include "platform/office/HelperProcess.h"
 #include "platform/office/LibreOfficeService.h"
 #include "platform/office/OfficeFixtures.h"
 #include "support/TempDir.h"
@@ -15,6 +17,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 using namespace kv::office;
 
@@ -561,4 +565,66 @@ TEST(DeckLayer, ABrokenTableStylesPartLeavesTheDeckReadable) {
     // The default style is still known; the deck's own is gone with its part.
     EXPECT_EQ(tables.at(0).table.rows.at(0).at(0).fill.colour, RGB(0x4F, 0x81, 0xBD));
     EXPECT_FALSE(tables.at(1).table.rows.at(0).at(0).fill.visible);
+}
+
+// LibreOffice runs under its bounds of memory and processor time: a stand-in program records the
+// limits it was started with (and starts no office, which is reported).
+TEST(DeckLayer, LibreOfficeIsStartedUnderItsMemoryAndTimeBounds) {
+    KV_REQUIRE_OR_SKIP(HelperProcess::FindPython().IsEmpty() ? "python3 is not installed" : "");
+    kvtest::ScopedHome home;
+    kvtest::TempDir dir;
+    const std::string limits = dir / "limits.txt";
+    const std::string program = dir / "soffice";
+    {
+        std::ofstream script(program);
+        script << "#!/bin/sh\ncat /proc/self/limits > '" << limits << "'\nexit 1\n";
+    }
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    const std::string deck = dir / "deck.pptx";
+    std::ofstream(deck) << "stand-in";
+    setenv("KV_SOFFICE", program.c_str(), 1);
+    for (const char* memory : {"", "700"}) {
+        SCOPED_TRACE(memory);
+        setenv("KV_OFFICE_MEMORY_MB", memory, 1);
+        std::filesystem::remove(limits);
+        DeckDrawingService drawing(20);
+        CString error;
+        EXPECT_FALSE(drawing.Open(CString(deck), error));
+        EXPECT_EQ(error.ToUtf8(), "LibreOffice, which draws the slides, did not start");
+        std::ifstream in(limits);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const long long bytes = (memory[0] != '\0' ? 700LL : 2048LL) * 1024 * 1024;
+        EXPECT_NE(text.find("Max address space         " + std::to_string(bytes) + " "), std::string::npos)
+            << text;
+        EXPECT_NE(text.find("Max cpu time              600 "), std::string::npos) << text;
+    }
+    unsetenv("KV_OFFICE_MEMORY_MB");
+    unsetenv("KV_SOFFICE");
+}
+
+// The profile LibreOffice runs on is the user's one, kept between runs; a second LibreOffice
+// while it is in use runs on a profile of its own.
+TEST(DeckLayer, LibreOfficeRunsOnTheUsersOneProfileKeptBetweenRuns) {
+    std::string why;
+    kvtest::DeckFixtures(&why);
+    KV_REQUIRE_OR_SKIP(why);
+    KV_REQUIRE_OR_SKIP(LibreOfficeService::FindProgram().IsEmpty() ? "soffice is not installed" : "");
+    kvtest::ScopedHome home;
+    const std::filesystem::path shared = home.dir().path() / ".cache/kestrova/office-profile";
+    const CString deck(kvtest::DeckFixtures() + "/deck.pptx");
+    CString error;
+    {
+        DeckDrawingService first;
+        ASSERT_TRUE(first.Open(deck, error)) << error.ToUtf8();
+        EXPECT_TRUE(std::filesystem::is_directory(shared / "user"));
+        DeckDrawingService second;
+        ASSERT_TRUE(second.Open(deck, error)) << error.ToUtf8();
+        EXPECT_TRUE(std::filesystem::is_directory(second.ScratchPath(u"profile").ToUtf8()));
+        first.End();
+        second.End();
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(shared / "user"));
+    DeckDrawingService again;
+    ASSERT_TRUE(again.Open(deck, error)) << error.ToUtf8();
+    EXPECT_FALSE(std::filesystem::exists(again.ScratchPath(u"profile").ToUtf8()));
 }
