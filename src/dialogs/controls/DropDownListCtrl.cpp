@@ -20,6 +20,7 @@ const CString kFalse(u"false");
 BEGIN_MESSAGE_MAP(CDropDownListCtrl, CListCtrl)
 ON_WM_LBUTTONDOWN()
 ON_WM_KEYDOWN()
+ON_WM_GETDLGCODE()
 ON_WM_VSCROLL()
 ON_WM_DESTROY()
 ON_NOTIFY_REFLECT(LVN_ENDLABELEDIT, &CDropDownListCtrl::OnEndLabelEdit)
@@ -145,17 +146,40 @@ void CDropDownListCtrl::OnLButtonDown(UINT nFlags, CPoint point) {
     }
 }
 
-void CDropDownListCtrl::ShowInPlaceEdit(int row, int column) {
-    CRect rect;
-    if (!GetCellRect(row, column, rect)) {
-        return;
+BOOL CDropDownListCtrl::GetEditRect(int row, int column, CRect& rect) {
+    if (row < 0 || row >= GetItemCount() || !EnsureVisible(row, FALSE) || !GetCellRect(row, column, rect)) {
+        return FALSE;
     }
     if (IsBrowseColumn(column)) {
         rect.right -= 12;
     }
-    DWORD style = m_editStyle;
     if (IsMultiLineRow(row)) {
         rect.bottom = rect.top + 3 * rect.Height();
+    }
+    return TRUE;
+}
+
+BOOL CDropDownListCtrl::NextTextCell(int& row, int& column, int step) const {
+    auto* self = const_cast<CDropDownListCtrl*>(this);
+    const int columns = self->GetHeaderCtrl()->GetItemCount();
+    const int rows = GetItemCount();
+    for (int cell = row * columns + column + step; cell >= 0 && cell < rows * columns; cell += step) {
+        if (IsTextColumn(cell % columns)) {
+            row = cell / columns;
+            column = cell % columns;
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+void CDropDownListCtrl::ShowInPlaceEdit(int row, int column) {
+    CRect rect;
+    if (!GetEditRect(row, column, rect)) {
+        return;
+    }
+    DWORD style = m_editStyle;
+    if (IsMultiLineRow(row)) {
         style |= ES_MULTILINE | ES_WANTRETURN;
     }
     if (!m_edit) {
@@ -238,10 +262,32 @@ void CDropDownListCtrl::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBa
     CListCtrl::OnVScroll(nSBCode, nPos, pScrollBar);
 }
 
-void CDropDownListCtrl::OnKeyDown(UINT nChar, UINT, UINT) {
+// The list keeps Return: it opens the focused row's first text cell, as F2 does, instead of
+// pressing the dialog's default button.
+UINT CDropDownListCtrl::OnGetDlgCode() {
+    UINT code = CListCtrl::OnGetDlgCode();
+    const MSG* msg = GetCurrentMessage();
+    const auto* key = msg ? reinterpret_cast<const MSG*>(msg->lParam) : nullptr;
+    if (key && key->message == WM_KEYDOWN && key->wParam == VK_RETURN) {
+        code |= DLGC_WANTMESSAGE;
+    }
+    return code;
+}
+
+void CDropDownListCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     if (nChar == VK_DELETE && m_deleteAndRenumber) {
         DeleteAndRenumber();
+        return;
     }
+    if (nChar == VK_RETURN || nChar == VK_F2) {
+        int row = GetNextItem(-1, LVNI_FOCUSED);
+        int column = -1;
+        if (row >= 0 && NextTextCell(row, column, 1)) {
+            ShowInPlaceEdit(row, column);
+        }
+        return;
+    }
+    CListCtrl::OnKeyDown(nChar, nRepCnt, nFlags);
 }
 
 void CDropDownListCtrl::DeleteAndRenumber() {

@@ -40,6 +40,14 @@ public:
     BOOL GetCellRect(int row, int column, CRect& rect);
 
     void ShowInPlaceEdit(int row, int column);
+    // Where the edit of a cell goes, the list scrolled to show it; FALSE when the cell is not there.
+    BOOL GetEditRect(int row, int column, CRect& rect);
+    // Cells typed into: neither read-only, a combo nor a check.
+    BOOL IsTextColumn(int column) const {
+        return !IsReadOnlyColumn(column) && !IsComboColumn(column) && !IsCheckColumn(column);
+    }
+    // The text cell after (step 1) or before (-1) the cell in reading order; FALSE at either end.
+    BOOL NextTextCell(int& row, int& column, int step) const;
     void ShowInPlaceCombo(int row, int column, const CStringList& choices);
     void ShowInPlaceBrowseButton(int row, int column);
 
@@ -62,6 +70,7 @@ public:
 protected:
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg UINT OnGetDlgCode();
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg void OnEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnBeginLabelEdit(NMHDR* pNMHDR, LRESULT* pResult);

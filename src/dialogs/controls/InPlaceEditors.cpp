@@ -70,12 +70,46 @@ BOOL CInPlaceEdit::PreTranslateMessage(MSG* pMsg) {
             m_list->SetFocus();
             return TRUE;
         }
+        // As in a grid, Return goes down to the next row and Tab on to the next cell (Shift+Tab
+        // back); the focus stays in the list.
         if (pMsg->wParam == VK_RETURN && !(GetStyle() & ES_MULTILINE)) {
-            m_list->SetFocus();
+            if (!MoveTo(m_row + 1, m_column)) {
+                m_list->SetFocus();
+            }
             return TRUE;
+        }
+        if (pMsg->wParam == VK_TAB && GetKeyState(VK_CONTROL) >= 0) {
+            int row = m_row;
+            int column = m_column;
+            if (m_list->NextTextCell(row, column, GetKeyState(VK_SHIFT) < 0 ? -1 : 1) &&
+                MoveTo(row, column)) {
+                return TRUE;
+            }
         }
     }
     return CEdit::PreTranslateMessage(pMsg);
+}
+
+BOOL CInPlaceEdit::MoveTo(int row, int column) {
+    CRect rect;
+    if (!m_hWnd || m_ended || row < 0 || row >= m_list->GetItemCount()) {
+        return FALSE;
+    }
+    CString text;
+    GetWindowText(text);
+    m_list->EndCellEdit(m_row, m_column, text);
+    m_list->NotifyListChanged();
+    if (!m_hWnd || m_ended || !m_list->GetEditRect(row, column, rect)) {
+        return FALSE;
+    }
+    m_row = row;
+    m_column = column;
+    m_initialText = m_list->GetItemText(row, column);
+    m_cancelled = FALSE;
+    MoveWindow(&rect);
+    SetWindowText(m_initialText);
+    SetSel(0, -1);
+    return TRUE;
 }
 
 void CInPlaceEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {

@@ -25,6 +25,9 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
+    // Return and Tab: the text goes to its cell and the edit, keeping the focus, moves over the
+    // cell the key leads to; FALSE when there is no such cell.
+    BOOL MoveTo(int row, int column);
     afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
     afx_msg void OnClose();

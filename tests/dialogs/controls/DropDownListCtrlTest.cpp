@@ -127,16 +127,73 @@ TEST_F(DropDownListTest, TextCellEditEndsWithTheCellSetThenBothMessages) {
     EXPECT_EQ(host.heard, (std::vector<std::string>{"edited 300 1,1 swift", "changed"}));
     EXPECT_TRUE(list->m_modified);
 
-    // Escape puts back what the cell held when the editor opened, and still reports both.
+    // Return moved the editor down to the next row, which it shows. Escape puts back what the
+    // cell held when the editor came to it, and still reports both.
     host.heard.clear();
-    Click(2, 1);
-    edit = OpenEdit();
-    ASSERT_NE(edit, nullptr);
+    ASSERT_EQ(OpenEdit(), edit);
+    edit->GetWindowText(shown);
+    EXPECT_EQ(shown, CString(u"wren"));
     edit->SetWindowText(u"scrapped");
     kv::ui::SimulateKey(edit, VK_ESCAPE);
     kvtest::Pump();
     EXPECT_EQ(list->GetItemText(2, 1), CString(u"wren"));
     EXPECT_EQ(host.heard, (std::vector<std::string>{"edited 300 2,1 wren", "changed"}));
+}
+
+TEST_F(DropDownListTest, ReturnAndTabMoveTheEditorThroughTheTextCellsKeepingTheFocus) {
+    list->SetComboColumn(2, FALSE); // columns 1 and 2 take text, 3 is a check
+    struct Step {
+        UINT key;
+        UINT modifiers;
+        const char16_t* typed;
+        int row, column; // where the editor is after the key
+    } steps[] = {
+        {VK_TAB, 0, u"kite", 0, 2},          // on to the next cell of the row
+        {VK_TAB, 0, u"Up", 1, 1},            // past the check cell to the next row's first text cell
+        {VK_TAB, kv::ui::kShift, u"", 0, 2}, // back
+        {VK_RETURN, 0, u"Left", 1, 2},       // down the column
+        {VK_RETURN, 0, u"Right", 2, 2},
+    };
+    Click(0, 1);
+    CEdit* edit = OpenEdit();
+    ASSERT_NE(edit, nullptr);
+    for (const Step& step : steps) {
+        if (*step.typed) {
+            edit->SetWindowText(step.typed);
+        }
+        kv::ui::SimulateKey(edit, step.key, step.modifiers);
+        kvtest::Pump();
+        ASSERT_EQ(OpenEdit(), edit) << step.row << "," << step.column;
+        CString shown;
+        edit->GetWindowText(shown);
+        EXPECT_EQ(shown, list->GetItemText(step.row, step.column)) << step.row << "," << step.column;
+        CRect cell, box;
+        ASSERT_TRUE(list->GetCellRect(step.row, step.column, cell));
+        edit->GetWindowRect(&box);
+        list->ScreenToClient(&box);
+        EXPECT_EQ(box.TopLeft(), cell.TopLeft()) << step.row << "," << step.column;
+    }
+    EXPECT_EQ(list->GetItemText(0, 1), CString(u"kite"));
+    EXPECT_EQ(list->GetItemText(0, 2), CString(u"Left"));
+    EXPECT_EQ(list->GetItemText(1, 1), CString(u"lark"));
+    EXPECT_EQ(list->GetItemText(1, 2), CString(u"Right"));
+    EXPECT_EQ(list->GetItemText(0, 3), CString(u"TRUE")); // Tab never toggles a check cell
+
+    // Return on the last row ends the edit in the list; Return there opens the focused row's first
+    // text cell again.
+    edit->SetWindowText(u"Last");
+    kv::ui::SimulateKey(edit, VK_RETURN);
+    kvtest::Pump();
+    EXPECT_EQ(list->GetItemText(2, 2), CString(u"Last"));
+    EXPECT_EQ(CWnd::GetFocus(), list.get());
+    list->SetItemState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    kv::ui::SimulateKey(list.get(), VK_RETURN);
+    kvtest::Pump();
+    edit = OpenEdit();
+    ASSERT_NE(edit, nullptr);
+    CString shown;
+    edit->GetWindowText(shown);
+    EXPECT_EQ(shown, CString(u"lark"));
 }
 
 TEST_F(DropDownListTest, ComboAsksForChoicesThenReportsTheChangeAndTheEnd) {

@@ -2,6 +2,7 @@
 
 #include "platform/gfx/Gdi.h"
 #include "platform/rtf/EditingRules.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/NativePeer.h"
 #include "platform/ui/desktop/Clipboard.h"
 
@@ -153,6 +154,9 @@ public:
             result = DLGC_WANTARROWS | DLGC_WANTCHARS | DLGC_HASSETSEL |
                      ((h->style & ES_WANTRETURN) ? DLGC_WANTALLKEYS : 0);
             return true;
+        case WM_ENABLE:
+            c->Invalidate(FALSE);
+            return false;
         case WM_SETFOCUS:
             c->SetCaretShown(true);
             if (g_blinking) {
@@ -605,6 +609,15 @@ BOOL CRichEditCtrl::CreateEx(DWORD dwExStyle, DWORD dwStyle, const RECT& rect, C
     return TRUE;
 }
 
+void CRichEditCtrl::PreSubclassWindow() {
+    CWnd::PreSubclassWindow();
+    if (GetStyle() & ES_READONLY) {
+        m_model->SetReadOnly(TRUE);
+    }
+    const CRect r = TextRect();
+    m_model->SetViewSize(r.Width(), r.Height());
+}
+
 CRect CRichEditCtrl::TextRect() const {
     CRect client(0, 0, 0, 0);
     if (IsWindow(m_hWnd)) {
@@ -673,17 +686,32 @@ void CRichEditCtrl::PaintInto(void* cairo, const CRect& client, bool focused) {
     cairo_save(cr);
     cairo_rectangle(cr, client.left, client.top, client.Width(), client.Height());
     cairo_clip(cr);
-    cairo_set_source_rgb(cr, GetRValue(m_background) / 255.0, GetGValue(m_background) / 255.0,
-                         GetBValue(m_background) / 255.0);
+    // A disabled box of a dialog takes the theme's insensitive entry colours, its text in one grey.
+    // Boxes elsewhere (page text on the canvas, disabled while not edited) keep their colours.
+    const bool looksEnabled = IsWindowEnabled() != FALSE || dynamic_cast<CDialog*>(GetParent()) == nullptr;
+    const kv::ui::EntryColours disabled =
+        looksEnabled ? kv::ui::EntryColours{} : kv::ui::TextEntryColours(false);
+    const COLORREF back = looksEnabled ? m_background : disabled.background;
+    cairo_set_source_rgb(cr, GetRValue(back) / 255.0, GetGValue(back) / 255.0, GetBValue(back) / 255.0);
     cairo_paint(cr);
     const CRect t = TextRect();
     const bool wasHidden = m_model->IsSelectionHidden();
-    const bool hide = wasHidden || (!focused && !(GetStyle() & ES_NOHIDESEL));
+    const bool hide = wasHidden || !looksEnabled || (!focused && !(GetStyle() & ES_NOHIDESEL));
     m_model->HideSelection(hide);
     cairo_save(cr);
     cairo_rectangle(cr, t.left, t.top, t.Width(), t.Height());
     cairo_clip(cr);
-    m_model->Draw(cr, t.left, t.top);
+    if (looksEnabled) {
+        m_model->Draw(cr, t.left, t.top);
+    } else {
+        cairo_push_group(cr);
+        m_model->Draw(cr, t.left, t.top);
+        cairo_pattern_t* text = cairo_pop_group(cr);
+        cairo_set_source_rgb(cr, GetRValue(disabled.text) / 255.0, GetGValue(disabled.text) / 255.0,
+                             GetBValue(disabled.text) / 255.0);
+        cairo_mask(cr, text);
+        cairo_pattern_destroy(text);
+    }
     cairo_restore(cr);
     m_model->HideSelection(wasHidden);
     const CHARRANGE sel = m_model->GetSel();
