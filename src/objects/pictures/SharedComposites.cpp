@@ -30,7 +30,8 @@ std::shared_ptr<SharedComposite> Compose(const CompositeKey& key) {
     if (!key.text.IsEmpty()) {
         const long at = static_cast<long>(25 * key.scale);
         made->picture.DrawStringEx(
-            at, at, CaptionText(key.text, u"Arial", CaptionFontHeight(key.points), 400, key.charset, DT_LEFT));
+            at, at,
+            CaptionText(key.text, u"Arial", CaptionFontHeight(key.points), 400, key.charset, DT_LEFT));
     }
     made->bitmap = made->picture.MakeBitmap();
     ++g_composed;
