@@ -7,6 +7,9 @@
 #include <cairo.h>
 
 #include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
 
 namespace kv::app {
 CString ArtworkFileName(UINT bitmapId) {
@@ -22,14 +25,14 @@ CString ArtworkFileName(UINT bitmapId) {
     return it == files.end() ? CString() : CString(it->second);
 }
 
-HBITMAP LoadPngBitmap(const CString& path) {
+namespace {
+bool ReadPngPixels(const CString& path, kv::gfx::BitmapPixels& px) {
     cairo_surface_t* surface = cairo_image_surface_create_from_png(path.ToUtf8().c_str());
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);
-        return nullptr;
+        return false;
     }
     cairo_surface_flush(surface);
-    kv::gfx::BitmapPixels px;
     px.width = cairo_image_surface_get_width(surface);
     px.height = cairo_image_surface_get_height(surface);
     px.hasAlpha = cairo_image_surface_get_format(surface) == CAIRO_FORMAT_ARGB32;
@@ -55,21 +58,41 @@ HBITMAP LoadPngBitmap(const CString& path) {
         }
     }
     cairo_surface_destroy(surface);
-    return kv::gfx::CreateBitmapFromPixels(px);
+    return true;
+}
+} // namespace
+
+HBITMAP LoadPngBitmap(const CString& path) {
+    kv::gfx::BitmapPixels px;
+    return ReadPngPixels(path, px) ? kv::gfx::CreateBitmapFromPixels(px) : nullptr;
 }
 
 void InstallArtworkLoader(const CString& dataFolder) {
     CString folder = dataFolder + CString("art/");
     CString bitmaps = dataFolder + CString("bitmaps/");
-    kv::gfx::SetBitmapResourceLoader([folder, bitmaps](UINT id) -> HBITMAP {
-        CString name = ArtworkFileName(id);
-        if (!name.IsEmpty()) {
-            return LoadPngBitmap(folder + name);
+    // Each picture is read from its file once; every load makes a bitmap of its own from it.
+    auto pictures = std::make_shared<std::map<UINT, std::optional<kv::gfx::BitmapPixels>>>();
+    auto mutex = std::make_shared<std::mutex>();
+    kv::gfx::SetBitmapResourceLoader([folder, bitmaps, pictures, mutex](UINT id) -> HBITMAP {
+        std::lock_guard lock(*mutex);
+        auto found = pictures->find(id);
+        if (found == pictures->end()) {
+            CString path = ArtworkFileName(id);
+            if (!path.IsEmpty()) {
+                path = folder + path;
+            } else {
+                // The pictures of the controls and dialogs: bitmaps/<id>.png.
+                path.Format("%u.png", id);
+                path = bitmaps + path;
+            }
+            kv::gfx::BitmapPixels px;
+            std::optional<kv::gfx::BitmapPixels> read;
+            if (kv::IsRegularFile(path) && ReadPngPixels(path, px)) {
+                read = std::move(px);
+            }
+            found = pictures->emplace(id, std::move(read)).first;
         }
-        // The pictures of the controls and dialogs: bitmaps/<id>.png.
-        CString file;
-        file.Format("%u.png", id);
-        return kv::IsRegularFile(bitmaps + file) ? LoadPngBitmap(bitmaps + file) : nullptr;
+        return found->second ? kv::gfx::CreateBitmapFromPixels(*found->second) : nullptr;
     });
 }
 } // namespace kv::app

@@ -5,16 +5,26 @@
 #include "platform/gfx/Gdi.h"
 #include "platform/ui/Paint.h"
 
+#include <map>
+
 BEGIN_MESSAGE_MAP(CImageStatic, CStatic)
 ON_WM_PAINT()
 END_MESSAGE_MAP()
 
-CImageStatic::CImageStatic() {
-    m_kenBurns.LoadBitmap(IDB_KENBURNS_BADGE);
-    m_mask.LoadBitmap(IDB_BADGE_MASK);
-    m_flipCard.LoadBitmap(IDB_FLIPCARD_BADGE);
-    m_magnifier.LoadBitmap(IDB_MAGNIFIER_BADGE);
+namespace {
+// The badge pictures, shared by every image static: each is loaded on its first use and kept for
+// the program's run (a picture that did not load is tried again at the next use).
+HBITMAP SharedBadge(UINT id) {
+    static auto* loaded = new std::map<UINT, HBITMAP>; // never freed: painted until the last window goes
+    HBITMAP& bitmap = (*loaded)[id];
+    if (bitmap == nullptr) {
+        bitmap = kv::gfx::LoadBitmapResource(id);
+    }
+    return bitmap;
 }
+} // namespace
+
+CImageStatic::CImageStatic() = default;
 
 void CImageStatic::SetStretch(BOOL stretch) {
     m_stretch = stretch;
@@ -69,25 +79,27 @@ void CImageStatic::OnPaint() {
     }
     source.SelectObject(old);
     if (m_kenBurnsBadge) {
-        DrawBadge(dc, client, m_kenBurns);
+        DrawBadge(dc, client, IDB_KENBURNS_BADGE);
     } else if (m_flipCardBadge) {
-        DrawBadge(dc, client, m_flipCard);
+        DrawBadge(dc, client, IDB_FLIPCARD_BADGE);
     } else if (m_magnifierBadge) {
-        DrawBadge(dc, client, m_magnifier);
+        DrawBadge(dc, client, IDB_MAGNIFIER_BADGE);
     }
 }
 
-void CImageStatic::DrawBadge(CDC& dc, const CRect& client, CBitmap& badge) {
-    if (!badge.GetSafeHandle() || !m_mask.GetSafeHandle()) {
+void CImageStatic::DrawBadge(CDC& dc, const CRect& client, UINT badgeId) {
+    CBitmap* badge = CBitmap::FromHandle(SharedBadge(badgeId));
+    CBitmap* mask = CBitmap::FromHandle(SharedBadge(IDB_BADGE_MASK));
+    if (badge == nullptr || mask == nullptr) {
         return;
     }
     CDC source;
     source.CreateCompatibleDC(&dc);
     const int x = client.right - kBadgeSize;
     const int y = client.bottom - kBadgeSize;
-    CBitmap* old = source.SelectObject(&m_mask);
+    CBitmap* old = source.SelectObject(mask);
     dc.BitBlt(x, y, kBadgeSize, kBadgeSize, &source, 0, 0, MERGEPAINT);
-    source.SelectObject(&badge);
+    source.SelectObject(badge);
     dc.BitBlt(x, y, kBadgeSize, kBadgeSize, &source, 0, 0, SRCAND);
     source.SelectObject(old);
 }

@@ -1,5 +1,6 @@
 // A static control that paints a bitmap it does not own: stretched, tiled, transparent (white
-// shows through) or with its aspect kept, with at most one corner badge.
+// shows through) or with its aspect kept, with at most one corner badge (the badge pictures are
+// loaded once and shared by every image static).
 #pragma once
 
 #include "platform/gfx/CGdiObject.h"
@@ -29,12 +30,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void DrawBadge(CDC& dc, const CRect& client, CBitmap& badge);
+    void DrawBadge(CDC& dc, const CRect& client, UINT badgeId);
     BOOL m_stretch = TRUE;
     HBITMAP m_picture = nullptr;
-    CBitmap m_empty;
-    CBitmap m_kenBurns;
-    CBitmap m_mask;
-    CBitmap m_flipCard;
-    CBitmap m_magnifier;
 };

@@ -8,6 +8,7 @@
 #include "objects/pictures/PictureCopies.h"
 #include "objects/pictures/PictureCourse.h"
 #include "objects/pictures/PictureGeometry.h"
+#include "objects/pictures/SharedComposites.h"
 #include "platform/base/Archive.h"
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/Gdi.h"
@@ -61,26 +62,28 @@ int CComponentComposeImage::PlaceholderPoints(float scale) {
 }
 
 void CComponentComposeImage::RenderComposite(COLORREF fill, BOOL frame, const CString& text) {
-    const int w = kv::RectWidth(m_rect);
-    const int h = kv::RectHeight(m_rect);
-    CxImage picture;
-    if (!kv::MakeFilledPicture(picture, w, h, fill, frame != FALSE, 0)) {
+    kv::CompositeKey key;
+    key.width = kv::RectWidth(m_rect);
+    key.height = kv::RectHeight(m_rect);
+    key.fill = fill;
+    key.frame = frame != FALSE;
+    key.text = text;
+    key.scale = kv::GetMaxScale();
+    key.points = PlaceholderPoints(key.scale);
+    key.charset = text.IsEmpty() ? 0 : kv::CaptionCharset(238);
+    std::shared_ptr<const kv::SharedComposite> composite = kv::ComposeShared(key);
+    if (!composite) {
         return;
     }
-    if (!text.IsEmpty()) {
-        const float s = kv::GetMaxScale();
-        const long at = static_cast<long>(25 * s);
-        picture.DrawStringEx(at, at,
-                             kv::CaptionText(text, u"Arial", kv::CaptionFontHeight(PlaceholderPoints(s)), 400,
-                                             kv::CaptionCharset(238), DT_LEFT));
-    }
-    m_picture = picture;
-    m_display.Reset(m_picture.MakeBitmap());
+    m_picture.Destroy();
+    m_composite = composite;
+    m_display.Share(composite, composite->bitmap);
     m_window.SetBitmap(m_display.Get());
     m_strImageFile.Empty();
 }
 
 void CComponentComposeImage::SetDisplayBitmap(HBITMAP bitmap) {
+    m_composite.reset();
     m_display.Reset(bitmap);
     m_window.SetBitmap(m_display.Get());
     m_strImageFile.Empty();
@@ -161,6 +164,7 @@ void CComponentComposeImage::SetImageFile(const CString& path) {
         m_strImageFile = previous;
         return;
     }
+    m_composite.reset();
     m_picture = picture;
     m_display.Reset(bitmap);
     m_window.SetBitmap(m_display.Get());
@@ -221,7 +225,11 @@ CComponentBase* CComponentComposeImage::Clone(BOOL samePosition) {
     copy->m_fAspectRatio = m_fAspectRatio;
     PlaceCopy(copy, samePosition);
     copy->SetImageFile(m_strImageFile);
-    if (m_picture.IsValid()) {
+    if (m_composite) {
+        copy->m_composite = m_composite;
+        copy->m_display.Share(m_composite, m_composite->bitmap);
+        copy->m_window.SetBitmap(copy->m_display.Get());
+    } else if (m_picture.IsValid()) {
         copy->m_picture = m_picture;
         copy->SetDisplayBitmap(m_picture.MakeBitmap());
     }

@@ -7,6 +7,7 @@
 #include "objects/ComponentRoles.h"
 #include "objects/pictures/PictureDisplay.h"
 #include "objects/pictures/PictureWindow.h"
+#include "objects/pictures/SharedComposites.h"
 #include "platform/image/CxImage.h"
 
 class CComponentComposeImage : public CComponentBase, public kv::NumberedPartRole {
@@ -50,7 +51,7 @@ public:
     float m_fAspectRatio = 1.0f;
     BOOL m_bFromTheme = FALSE;
     CString m_strThemeFile;
-    const CxImage& GetPicture() const { return m_picture; }
+    const CxImage& GetPicture() const { return m_composite ? m_composite->picture : m_picture; }
     HBITMAP GetDisplayBitmap() const { return m_display.Get(); }
 
     void SetPosition(const RECT& rect, BOOL repaint) override;
@@ -68,6 +69,7 @@ private:
     bool TilePicture(CxImage& picture, int width, int height) const;
 
     CxImage m_picture;
+    std::shared_ptr<const kv::SharedComposite> m_composite; // a placeholder picture, shared
     CString m_strImageFile;
     kv::DisplayBitmap m_display;
     kv::BitmapWindowHost m_window; // after the bitmap: destroyed first

@@ -10,9 +10,16 @@
 
 namespace kv {
 void DisplayBitmap::Reset(HBITMAP bitmap) {
-    if (m_bitmap != nullptr && m_bitmap != bitmap) {
+    if (m_bitmap != nullptr && m_bitmap != bitmap && !m_owner) {
         ::DeleteObject(m_bitmap);
     }
+    m_owner.reset();
+    m_bitmap = bitmap;
+}
+
+void DisplayBitmap::Share(std::shared_ptr<const void> owner, HBITMAP bitmap) {
+    Reset();
+    m_owner = std::move(owner);
     m_bitmap = bitmap;
 }
 

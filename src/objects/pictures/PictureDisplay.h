@@ -7,6 +7,8 @@
 #include "platform/gfx/GdiTypes.h"
 #include "platform/image/CxImage.h"
 
+#include <memory>
+
 class CDC;
 
 namespace kv {
@@ -19,6 +21,8 @@ public:
     DisplayBitmap& operator=(const DisplayBitmap&) = delete;
 
     void Reset(HBITMAP bitmap = nullptr);
+    // Shows a bitmap that owner keeps alive (held until replaced), not freed here.
+    void Share(std::shared_ptr<const void> owner, HBITMAP bitmap);
     HBITMAP Get() const { return m_bitmap; }
     explicit operator bool() const { return m_bitmap != nullptr; }
     // The bitmap's size, (0, 0) without one.
@@ -26,6 +30,7 @@ public:
 
 private:
     HBITMAP m_bitmap = nullptr;
+    std::shared_ptr<const void> m_owner;
 };
 
 // Paints the bitmap stretched into the rectangle; nothing without a bitmap.

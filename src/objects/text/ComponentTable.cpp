@@ -70,7 +70,7 @@ constexpr int kInlineTextVersion = 1000004;
 CComponentTable::CComponentTable(CScrollViewEx* canvas) : CComponentBase(kv::kTable), m_parentView(canvas) {
     m_rect = CRect(0, 0, 484, 300);
     BuildCells();
-    MakeWindow(canvas);
+    MakeWindow();
 }
 
 CComponentTable::CComponentTable(CScrollViewEx* canvas, int rows, int columns, int tableBorder,
@@ -89,22 +89,30 @@ CComponentTable::CComponentTable(CScrollViewEx* canvas, int rows, int columns, i
     }
     m_rect = CRect(0, 0, 484, 300);
     BuildCells();
-    MakeWindow(canvas);
+    MakeWindow();
 }
 
 CComponentTable::~CComponentTable() {
     m_pWindow.reset();
 }
 
-void CComponentTable::MakeWindow(CScrollViewEx* canvas) {
+void CComponentTable::MakeWindow() {
     std::unique_ptr<kv::ObjectWindow> made = kv::MakeObjectWindow(kv::kTable, this);
     if (auto* window = dynamic_cast<kv::TableWindow*>(made.get())) {
         made.release();
-        m_pWindow.reset(window);
-        if (canvas != nullptr && m_pWindow->CreateObjectWindow(canvas, m_rect, false)) {
-            m_pWindow->RebuildCells(m_splitterPositions);
-        }
+        m_pWindow.reset(window); // its system window and cells are made when first needed
     }
+}
+
+bool CComponentTable::EnsureWindow() {
+    if (m_pWindow == nullptr) {
+        return false;
+    }
+    if (m_pWindow->GetWindow() == nullptr && m_parentView != nullptr &&
+        m_pWindow->CreateObjectWindow(m_parentView, m_rect, false)) {
+        m_pWindow->RebuildCells(m_splitterPositions);
+    }
+    return m_pWindow->GetWindow() != nullptr;
 }
 
 void CComponentTable::SetPosition(const RECT& rect, BOOL repaint) {
@@ -115,7 +123,7 @@ void CComponentTable::SetPosition(const RECT& rect, BOOL repaint) {
 }
 
 void CComponentTable::Show() {
-    if (m_pWindow && m_pWindow->GetWindow()) {
+    if (EnsureWindow()) {
         m_pWindow->ShowObjectWindow(TRUE);
     }
 }
@@ -127,7 +135,7 @@ void CComponentTable::Hide() {
 }
 
 CWnd* CComponentTable::GetWnd() {
-    return m_pWindow ? m_pWindow->GetWindow() : nullptr;
+    return EnsureWindow() ? m_pWindow->GetWindow() : nullptr;
 }
 
 void CComponentTable::EnableTextEditing(BOOL enable) {

@@ -84,6 +84,9 @@ public:
     void Show() override;
     void Hide() override;
     CWnd* GetWnd() override;
+    // The edit window (its system window exists once the table has been shown or its window
+    // asked for), or nullptr without one.
+    kv::TableWindow* GetObjectWindow() const { return m_pWindow.get(); }
     kv::TableWindow* GetTableWindow() const { return m_pWindow.get(); }
 
     void EnableTextEditing(BOOL enable) override;
@@ -160,7 +163,10 @@ private:
     void ApplyDefaultFont(kv::rtf::RichEditModel& edit) const;
     void LoadCellTexts(CArchive& ar);
     void LoadOldCellFiles();
-    void MakeWindow(CScrollViewEx* canvas);
+    void MakeWindow();
+    // Makes the system window and its cells when there are none yet: a table gets them when it is
+    // first shown or asked for its window, not when its course is read. True when there is one.
+    bool EnsureWindow();
 
     CString m_projectFolder;
     std::vector<int> m_splitterPositions;

@@ -30,11 +30,18 @@ CComponentTextbox2::CComponentTextbox2(CScrollViewEx* canvas)
     std::unique_ptr<kv::ObjectWindow> made = kv::MakeObjectWindow(kv::kTextbox2, this);
     if (auto* window = dynamic_cast<kv::Textbox2Window*>(made.get())) {
         made.release();
-        m_pWindow.reset(window);
-        if (canvas != nullptr) {
-            m_pWindow->CreateObjectWindow(canvas, m_rect, false);
-        }
+        m_pWindow.reset(window); // its system window is made when first needed (EnsureWindow)
     }
+}
+
+bool CComponentTextbox2::EnsureWindow() {
+    if (m_pWindow == nullptr) {
+        return false;
+    }
+    if (m_pWindow->GetWindow() == nullptr && m_parentView != nullptr) {
+        m_pWindow->CreateObjectWindow(m_parentView, m_rect, false);
+    }
+    return m_pWindow->GetWindow() != nullptr;
 }
 
 CComponentTextbox2::~CComponentTextbox2() {
@@ -57,7 +64,7 @@ void CComponentTextbox2::SetPosition(const RECT& rect, BOOL repaint) {
 }
 
 void CComponentTextbox2::Show() {
-    if (m_pWindow && m_pWindow->GetWindow()) {
+    if (EnsureWindow()) {
         m_pWindow->ShowObjectWindow(TRUE);
     }
 }
@@ -69,7 +76,7 @@ void CComponentTextbox2::Hide() {
 }
 
 CWnd* CComponentTextbox2::GetWnd() {
-    return m_pWindow ? m_pWindow->GetWindow() : nullptr;
+    return EnsureWindow() ? m_pWindow->GetWindow() : nullptr;
 }
 
 void CComponentTextbox2::EnableTextEditing(BOOL enable) {
@@ -394,7 +401,7 @@ void CComponentTextbox2::DumpFields(kv::FieldDump& out) {
 }
 
 void CComponentTextbox2::ShowProperties() {
-    if (m_pWindow && m_pWindow->GetWindow()) {
+    if (EnsureWindow()) {
         m_pWindow->ShowWindowProperties();
     }
 }

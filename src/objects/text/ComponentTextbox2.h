@@ -31,7 +31,8 @@ public:
     void Hide() override;
     CWnd* GetWnd() override;
     void SetPosition(const RECT& rect, BOOL repaint) override;
-    // The edit window on the canvas (it shows this object's control), or nullptr without one.
+    // The edit window on the canvas (it shows this object's control), or nullptr without one; its
+    // system window exists once the object has been shown or its window asked for.
     kv::ObjectWindow* GetObjectWindow() const { return m_pWindow.get(); }
     // Frame, bubble tail and text as the edit window's preview shows them.
     void Draw(CDC* dc) override;
@@ -119,6 +120,9 @@ public:
 
 private:
     void SerializeClassicRecord(CArchive& ar);
+    // Makes the system window on the canvas when there is none yet: an object gets it when it is
+    // first shown or asked for it, not when its course is read. True when there is one.
+    bool EnsureWindow();
 
     kv::LinkList m_links;
     CString m_fontFace;

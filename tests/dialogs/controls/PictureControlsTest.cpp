@@ -10,7 +10,9 @@
 #include "support/TempDir.h"
 #include "support/ui/GuiTest.h"
 
+#include <array>
 #include <chrono>
+#include <map>
 #include <thread>
 
 namespace {
@@ -75,8 +77,11 @@ TEST_F(PictureControlsTest, ImageStaticKeepsTheAspectWithoutStretch) {
     }
 }
 
-TEST_F(PictureControlsTest, OnlyTheFirstBadgeIsDrawn) {
+// The badge pictures are loaded once for the program's run, however many image statics show them.
+TEST_F(PictureControlsTest, OnlyTheFirstBadgeIsDrawnFromPicturesLoadedOnce) {
+    static std::map<UINT, int> loads;
     kv::gfx::SetBitmapResourceLoader([](UINT id) -> HBITMAP {
+        ++loads[id];
         switch (id) {
         case IDB_KENBURNS_BADGE:
             return Solid(kBadgeSize, kBadgeSize, RGB(0, 0, 255));
@@ -90,20 +95,30 @@ TEST_F(PictureControlsTest, OnlyTheFirstBadgeIsDrawn) {
     });
     CBitmap picture;
     picture.Attach(kv::gdi::ToObj(Solid(50, 50, kRed)));
-    CImageStatic image;
-    ASSERT_TRUE(image.Create(u"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 150), &host, 5));
-    image.SetImage(picture);
-    image.m_kenBurnsBadge = TRUE;
-    image.m_flipCardBadge = TRUE;
-    image.Invalidate();
-    kvtest::Pump();
-    EXPECT_EQ(kv::ui::GetWindowPixel(&image, CPoint(195, 145)), RGB(0, 0, 255));
-    EXPECT_EQ(kv::ui::GetWindowPixel(&image, CPoint(50, 20)), kRed);
-    image.m_kenBurnsBadge = FALSE;
-    image.Invalidate();
-    kvtest::Pump();
-    EXPECT_EQ(kv::ui::GetWindowPixel(&image, CPoint(195, 145)), RGB(0, 255, 0));
-    image.DestroyWindow();
+    std::array<CImageStatic, 3> images;
+    for (size_t i = 0; i < images.size(); ++i) {
+        CImageStatic& image = images[i];
+        ASSERT_TRUE(
+            image.Create(u"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 150), &host, 5 + static_cast<int>(i)));
+        image.SetImage(picture);
+        image.m_kenBurnsBadge = TRUE;
+        image.m_flipCardBadge = TRUE;
+        image.Invalidate();
+        kvtest::Pump();
+        EXPECT_EQ(kv::ui::GetWindowPixel(&image, CPoint(195, 145)), RGB(0, 0, 255));
+        EXPECT_EQ(kv::ui::GetWindowPixel(&image, CPoint(50, 20)), kRed);
+        image.m_kenBurnsBadge = FALSE;
+        image.Invalidate();
+        kvtest::Pump();
+        EXPECT_EQ(kv::ui::GetWindowPixel(&image, CPoint(195, 145)), RGB(0, 255, 0));
+    }
+    for (UINT id : {IDB_KENBURNS_BADGE, IDB_BADGE_MASK, IDB_FLIPCARD_BADGE}) {
+        EXPECT_EQ(loads[id], 1) << "badge " << id;
+    }
+    EXPECT_EQ(loads[IDB_MAGNIFIER_BADGE], 0) << "a badge never shown is never loaded";
+    for (CImageStatic& image : images) {
+        image.DestroyWindow();
+    }
 }
 
 TEST_F(PictureControlsTest, AspectTrackerKeepsTheRatioOrOnlyMoves) {

@@ -5,13 +5,18 @@
 #include "objects/pictures/ComponentComposeImage.h"
 #include "objects/pictures/ComponentImage.h"
 #include "objects/pictures/ComponentMagnifier.h"
+#include "objects/pictures/SharedComposites.h"
 #include "platform/base/Archive.h"
 #include "platform/base/File.h"
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/CGdiObject.h"
+#include "platform/gfx/Gdi.h"
 #include "shell/ProgramInfo.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 namespace {
 using kvtest::TempDir;
@@ -263,6 +268,54 @@ TEST(ComposeImage, PlaceholderTextGrowsWithThePageAndStartsAtItsOffset) {
         EXPECT_LE(at - ink.top, pixels);
         EXPECT_TRUE(bar.GetImageFile().IsEmpty());
     }
+}
+
+// The same furniture on every screen is composed once and shared; another size, text or fill is
+// a picture of its own, and a part given a file of its own keeps it alone.
+TEST(ComposeImage, PartsOfOneStyleAndSizeShareOnePicture) {
+    auto makePanel = [](const CRect& at, const CString& text) {
+        auto panel = std::make_unique<CComponentComposeImage>();
+        panel->SetStyle(CComponentComposeImage::kTopPanel);
+        panel->SetPosition(at, TRUE);
+        panel->RenderComposite(RGB(255, 255, 255), TRUE, text);
+        return panel;
+    };
+    const long before = kv::ComposedPictureCount();
+    std::vector<std::unique_ptr<CComponentComposeImage>> panels;
+    for (int i = 0; i < 200; ++i) {
+        panels.push_back(makePanel(CRect(10, 100, 610, 400), u"Top panel"));
+    }
+    EXPECT_EQ(kv::ComposedPictureCount() - before, 1);
+    EXPECT_EQ(panels.front()->GetDisplayBitmap(), panels.back()->GetDisplayBitmap());
+    EXPECT_TRUE(IsDark(panels.back()->GetPicture(), 0, 0)); // the frame
+    std::unique_ptr<CComponentBase> copy(panels.front()->Clone(TRUE));
+    EXPECT_EQ(static_cast<CComponentComposeImage*>(copy.get())->GetDisplayBitmap(),
+              panels.front()->GetDisplayBitmap());
+    EXPECT_EQ(kv::ComposedPictureCount() - before, 1);
+
+    auto taller = makePanel(CRect(10, 100, 610, 420), u"Top panel");
+    auto otherText = makePanel(CRect(10, 100, 610, 400), u"Bottom panel");
+    EXPECT_EQ(kv::ComposedPictureCount() - before, 3);
+    EXPECT_NE(taller->GetDisplayBitmap(), panels.front()->GetDisplayBitmap());
+    EXPECT_NE(otherText->GetDisplayBitmap(), panels.front()->GetDisplayBitmap());
+    EXPECT_EQ(CSize(taller->GetPicture().GetWidth(), taller->GetPicture().GetHeight()), CSize(600, 320));
+
+    // One part's own picture leaves the others' shared one as it was.
+    HBITMAP shared = panels.front()->GetDisplayBitmap();
+    kv::gfx::BitmapPixels px;
+    px.width = 4;
+    px.height = 4;
+    px.bgra.assign(64, 0);
+    panels.front()->SetDisplayBitmap(kv::gfx::CreateBitmapFromPixels(px));
+    EXPECT_EQ(panels.back()->GetDisplayBitmap(), shared);
+    BITMAP bm{};
+    EXPECT_NE(::GetObject(kv::gdi::ToObj(shared), sizeof bm, &bm), 0);
+    EXPECT_EQ(bm.bmWidth, 600);
+    // Once the last part lets it go, the next such part composes it again.
+    panels.clear();
+    copy.reset();
+    auto again = makePanel(CRect(10, 100, 610, 400), u"Top panel");
+    EXPECT_EQ(kv::ComposedPictureCount() - before, 4);
 }
 
 TEST(ComposeImage, TiledPanelsCoverTheWholeRectangle) {

@@ -1,0 +1,129 @@
+// A course opened in the program: the windows of its text boxes and tables are made when their
+// screen is first shown, not when the course is read, and the course saves the same either way.
+#include "ShellFixture.h"
+
+#include "document/MetaMPage.h"
+#include "document/PageTypes.h"
+#include "document/ui/KestrovaDocument.h"
+#include "editor/pane/DragDropListCtrl.h"
+#include "editor/pane/LeftPane.h"
+#include "editor/pane/PaneIds.h"
+#include "editor/view/EditFrmVw.h"
+#include "objects/text/ComponentTable.h"
+#include "objects/text/ComponentTextbox.h"
+#include "objects/text/ComponentTextbox2.h"
+#include "objects/text/TableWindow.h"
+#include "objects/text/Textbox2Window.h"
+
+#include <filesystem>
+
+namespace kvtest {
+namespace {
+constexpr int kScreens = 6;
+
+bool HasWindow(CComponentBase* object) {
+    if (auto* text = dynamic_cast<CComponentTextbox2*>(object)) {
+        return text->GetObjectWindow() != nullptr && text->GetObjectWindow()->GetWindow() != nullptr;
+    }
+    if (auto* table = dynamic_cast<CComponentTable*>(object)) {
+        return table->GetObjectWindow() != nullptr && table->GetObjectWindow()->GetWindow() != nullptr;
+    }
+    return false;
+}
+
+// The text boxes and tables of a screen, and how many of them have their window.
+std::pair<int, int> Windowed(CMetaMPage* screen) {
+    int objects = 0;
+    int windowed = 0;
+    for (POSITION pos = screen->Components.GetHeadPosition(); pos != nullptr;) {
+        CComponentBase* c = screen->Components.GetNext(pos);
+        if (dynamic_cast<CComponentTextbox2*>(c) != nullptr || dynamic_cast<CComponentTable*>(c) != nullptr) {
+            ++objects;
+            windowed += HasWindow(c) ? 1 : 0;
+        }
+    }
+    return {objects, windowed};
+}
+
+std::string WriteCourse(const std::filesystem::path& folder) {
+    const std::string path = (folder / "Windows.ksv").string();
+    CKestrovaDoc course;
+    EXPECT_TRUE(course.OnNewDocument());
+    CMetaMPage* after = nullptr;
+    for (int i = 1; i <= kScreens; ++i) {
+        CString key;
+        key.Format(u"%d", i);
+        auto* screen = new CMetaMPage(i, u"Screen " + key, u"", u"", 0, key, kv::pt_document, -1);
+        course.AddScreen(screen, after, FALSE, FALSE);
+        after = screen;
+        auto* text = new CComponentTextbox(nullptr);
+        text->SetPosition(CRect(40, 20, 600, 90), FALSE);
+        text->GetEdit().SetWindowText(u"Text of Screen " + key);
+        screen->Components.AddTail(text);
+        auto* table = new CComponentTable(nullptr, 2, 2, 1, 1, 1, RGB(255, 255, 255), u"", 0, FALSE,
+                                          RGB(255, 255, 255), FALSE, 0, 0);
+        table->SetPosition(CRect(40, 200, 500, 400), FALSE);
+        table->SetCellText(u"Cell of Screen " + key, 0, 0);
+        screen->Components.AddTail(table);
+    }
+    EXPECT_TRUE(course.SaveCourseFile(CString(path.c_str())));
+    return path;
+}
+} // namespace
+
+TEST_F(ShellTest, ObjectsGetTheirWindowsWhenTheirScreenIsFirstShown) {
+    const std::string path = WriteCourse(m_program->path());
+    ASSERT_TRUE(Start({path}));
+    m_app->OnWindowsEdit();
+    Pump();
+    CEditFrmVw* ev = m_app->m_pEditView;
+    CKestrovaDoc& course = m_app->GetCourseDocument()->Course();
+    CMetaMPage* shown = ev->GetCurrentScreen();
+    ASSERT_NE(shown, nullptr);
+    int screens = 0;
+    for (POSITION pos = course.Screens.GetHeadPosition(); pos != nullptr;) {
+        CMetaMPage* screen = course.Screens.GetNext(pos);
+        const auto [objects, windowed] = Windowed(screen);
+        if (objects == 0) {
+            continue;
+        }
+        ++screens;
+        EXPECT_EQ(objects, 2) << screen->GetName().ToUtf8();
+        EXPECT_EQ(windowed, screen == shown ? objects : 0) << screen->GetName().ToUtf8();
+    }
+    EXPECT_EQ(screens, kScreens);
+
+    // A thumbnail chosen shows its screen, whose objects now have their windows.
+    CDragDropListCtrl* list = ev->PaneOps()->ThumbList();
+    const int current = ev->PaneOps()->FindThumbIndex(shown);
+    const int next = current + 1 < list->GetItemCount() ? current + 1 : current - 1;
+    CMetaMPage* chosen = list->ScreenAt(next);
+    ASSERT_NE(chosen, nullptr);
+    ASSERT_EQ(Windowed(chosen).second, 0);
+    list->SetItemState(next, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    ASSERT_EQ(ev->GetCurrentScreen(), chosen);
+    EXPECT_EQ(Windowed(chosen).second, 2);
+
+    // Saved, the screens never shown keep their texts.
+    const std::string copy = (m_program->path() / "Saved.ksv").string();
+    ASSERT_TRUE(m_app->GetCourseDocument()->OnSaveDocument(CString(copy.c_str()).GetString()));
+    CKestrovaDoc saved;
+    ASSERT_TRUE(saved.OpenCourseFile(CString(copy.c_str())));
+    int texts = 0;
+    for (POSITION pos = saved.Screens.GetHeadPosition(); pos != nullptr;) {
+        CMetaMPage* screen = saved.Screens.GetNext(pos);
+        for (POSITION at = screen->Components.GetHeadPosition(); at != nullptr;) {
+            CComponentBase* c = screen->Components.GetNext(at);
+            if (auto* table = dynamic_cast<CComponentTable*>(c)) {
+                ASSERT_NE(table->GetCell(0, 0), nullptr);
+                EXPECT_NE(table->GetCell(0, 0)->Edit().GetText().Find(u"Cell of " + screen->GetName()), -1);
+                ++texts;
+            } else if (auto* text = dynamic_cast<CComponentTextbox2*>(c)) {
+                EXPECT_NE(text->GetRtf().Find(u"Text of " + screen->GetName()), -1);
+                ++texts;
+            }
+        }
+    }
+    EXPECT_EQ(texts, 2 * kScreens);
+}
+} // namespace kvtest
