@@ -442,13 +442,19 @@ protected:
     }
 
     void CheckControls(const std::filesystem::path& folder, const char* options) {
-        const std::string script = std::string(KV_DATA_DIR) + "/../tests/runtime/published/controls.js";
+        RunPublishedCheck("controls.js", folder, options);
+    }
+
+    // Runs tests/runtime/published/<script> on the published folder; its report is printed.
+    void RunPublishedCheck(const char* name, const std::filesystem::path& folder, const char* options) {
+        const std::string script = std::string(KV_DATA_DIR) + "/../tests/runtime/published/" + name;
         const auto [status, report] =
             RunCommand("node '" + script + "' '" + folder.string() + "' '" +
                        (m_home->dir().path() / "browser").string() + "' " + options + " 2>&1");
         KV_REQUIRE_OR_SKIP(status == 127 ? "node is missing" : "");
         KV_REQUIRE_NOT_77(status, report);
         EXPECT_EQ(status, 0) << report;
+        std::printf("%s", report.c_str());
     }
 };
 
@@ -497,6 +503,18 @@ TEST_F(CommandCourseTest, EveryControlOfACourseMadeByTheCommandsIsOnTopAtTheSmal
     ASSERT_TRUE(Start());
     const std::filesystem::path published = PublishEveryKind(u"Classical", CSize(800, 600), true);
     CheckControls(published, "done=9 size=800x600");
+}
+
+// Back, Next, Quit and Print, shown and focused, read at 4.5:1 or more against their button
+// pictures in each shipped theme (the figures are printed).
+TEST_F(CommandCourseTest, EveryNavigationCaptionContrastsWithItsButtonInClassical) {
+    ASSERT_TRUE(Start());
+    RunPublishedCheck("nav-contrast.js", PublishEveryKind(u"Classical"), "");
+}
+
+TEST_F(CommandCourseTest, EveryNavigationCaptionContrastsWithItsButtonInHarbour) {
+    ASSERT_TRUE(Start());
+    RunPublishedCheck("nav-contrast.js", PublishEveryKind(u"Harbour"), "");
 }
 
 TEST_F(CommandCourseTest, EveryControlOfACourseMadeByTheCommandsIsOnTopInHarbour) {
