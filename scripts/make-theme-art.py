@@ -50,6 +50,7 @@ class Palette:
     label_font: str
     round: float  # corner radius as a share of the button height
     round_icons: bool  # icon buttons drawn as circles
+    gloss: float = 0.22  # opacity of the white sheen over a button's upper half
 
 
 THEMES = {
@@ -65,12 +66,12 @@ THEMES = {
     "Harbour": Palette(
         bar_top="#1F6E9C", bar_bottom="#123F5E", bar_rule="#7FD3C6", bar_text="#FFFFFF",
         page_top="#F2F8FB", page_bottom="#DCEBF2", page_pattern="#CFE3EC",
-        face_top="#3FB5A6", face_bottom="#24877B", face_border="#13564F", icon="#FFFFFF",
+        face_top="#17695F", face_bottom="#0E4A44", face_border="#0B3B36", icon="#FFFFFF",
         over_top="#F6D58A", over_bottom="#E3A948", over_icon="#3B2A08",
         off_top="#B9C8D0", off_bottom="#97A9B3", off_icon="#E8EEF1",
-        label="#FFFFFF", label_over="#FFE9B0", label_off="#C9D4DA",
+        label="#FFFFFF", label_over="#3B2A08", label_off="#C9D4DA",
         panel="#FFFFFF", panel_border="#7FB6CF", accent="#2A9D8F",
-        title_font="Liberation Sans", label_font="Liberation Sans", round=0.5, round_icons=True),
+        title_font="Liberation Sans", label_font="Liberation Sans", round=0.5, round_icons=True, gloss=0.10),
 }
 
 # Button sizes: width and height of one state, caption font size and top offset.
@@ -159,7 +160,7 @@ def button_face(p, x, y, w, h, state, gid, circle=False):
         body = (f'<rect x="{x + 0.5}" y="{y + 0.5}" width="{w - 1}" height="{h - 1}" rx="{rad}" fill="url(#{gid})" '
                 f'stroke="{p.face_border}" stroke-width="1"/>'
                 f'<rect x="{x + 2}" y="{y + 2}" width="{w - 4}" height="{(h - 4) / 2}" rx="{max(1.0, rad - 2)}" '
-                f'fill="#FFFFFF" fill-opacity="0.22"/>')
+                f'fill="#FFFFFF" fill-opacity="{p.gloss}"/>')
     return defs, body
 
 

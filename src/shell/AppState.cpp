@@ -30,7 +30,14 @@ BOOL AppState::LoadExclusionList(CFileException* error) {
     return TRUE;
 }
 
+void AppState::EnsureSpecialCharacters() {
+    if (!m_bSpecialCharsLoaded) {
+        LoadSpecialCharacters();
+    }
+}
+
 void AppState::LoadSpecialCharacters() {
+    m_bSpecialCharsLoaded = true;
     m_mapSpecialChars.RemoveAll();
     CStdioFile file;
     if (!file.Open(ResolveExistingPath(GetAppFolder() + "specialChars.txt"),

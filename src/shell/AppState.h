@@ -33,6 +33,11 @@ struct AppState {
     // Empties the special-characters table and fills it from specialChars.txt in the program
     // folder; a missing file leaves it empty.
     void LoadSpecialCharacters();
+    // Loads the table once, for a process that did not load it at start-up.
+    void EnsureSpecialCharacters();
+
+private:
+    bool m_bSpecialCharsLoaded = false;
 };
 
 AppState& GetAppState();

@@ -108,6 +108,18 @@ void ReadLibraryRootFromRegistry(int majorVersion) {
     }
 }
 
+void FindGraphicsLibrary() {
+    CString& root = State().m_strLibraryRoot;
+    if (!root.IsEmpty() && HasLibrarySamples(root)) {
+        return;
+    }
+    ReadLibraryRootFromIni(0);
+    if (root.IsEmpty() || !HasLibrarySamples(root)) {
+        const CString installed = PathWithSeparator(PathJoin(GetAppFolder(), u"Library"));
+        root = HasLibrarySamples(installed) ? installed : CString();
+    }
+}
+
 void CheckLibraryLocation() {
     CString& root = State().m_strLibraryRoot;
     const int current = GetCurrentMajorVersion();

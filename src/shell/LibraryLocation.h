@@ -34,6 +34,9 @@ void ReadLibraryRootFromRegistry(int majorVersion);
 // A root found by these later steps is written into this version's ksv.ini with its final
 // separator. When nothing is found the root is empty and nothing is written.
 void CheckLibraryLocation();
+// The root as a process without windows finds it when none is held: this version's ini value,
+// else the program folder's "Library/". Asks nothing and writes nothing.
+void FindGraphicsLibrary();
 // The "Set graphics library location..." command: the author picks a folder, starting at the
 // stored one; one that holds the samples is stored in ksv.ini; then CheckLibraryLocation runs,
 // so a folder without the samples is ignored and the stored root established again.

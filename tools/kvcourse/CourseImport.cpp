@@ -5,6 +5,7 @@
 #include "document/CourseTree.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
+#include "document/ThemeSets.h"
 #include "document/Topic.h"
 #include "document/builders/DocumentBuilders.h"
 #include "document/builders/FolderScreens.h"
@@ -147,19 +148,8 @@ bool ChooseTheme(CKestrovaDoc& doc, const std::string& theme) {
     return false;
 }
 
-// The graphics library the program would use: the author's stored root, else the one installed
-// beside the program. Nothing is written to the settings.
-void FindGraphicsLibrary() {
-    ReadLibraryRootFromIni(0);
-    CString& root = GetAppState().m_strLibraryRoot;
-    if (root.IsEmpty() || !HasLibrarySamples(root)) {
-        const CString installed = PathWithSeparator(PathJoin(GetAppFolder(), u"Library"));
-        root = HasLibrarySamples(installed) ? installed : CString();
-    }
-}
-
 void BuildBackground(CKestrovaDoc& doc, editor::BackgroundLayoutState& state) {
-    editor::EnsureThemeSets(doc);
+    EnsureThemeSets(doc);
     editor::OffscreenTextMeasurer measurer;
     editor::BuildBackgroundScreen(doc, measurer, state, nullptr, nullptr);
 }

@@ -3,12 +3,15 @@
 #include "document/CourseTree.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
+#include "editor/CanvasRenderer.h"
+#include "editor/ScreenPictures.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Profile.h"
-#include "publish/engine/CourseProfileProvider.h"
 #include "publish/engine/Publish.h"
-#include "publish/questions/PageFileWriters.h"
 #include "publish/targets/TargetSettings.h"
+#include "publish/view/CoursePrefix.h"
+#include "publish/view/PublishingServices.h"
+#include "publish/view/TargetRun.h"
 #include "questions/quiz/QuizQuestion.h"
 #include "shell/ProgramInfo.h"
 
@@ -61,6 +64,23 @@ int ModeOf(const char* text) {
     }
     return -1;
 }
+
+PublishTarget TargetOf(int mode) {
+    switch (mode) {
+    case kModeLanDatabase:
+        return PublishTarget::Lan;
+    case kModeWebDatabase:
+        return PublishTarget::Web;
+    case kModeLms:
+        return PublishTarget::Lms;
+    case kModeStandalone:
+        return PublishTarget::Standalone;
+    case kModeApp:
+        return PublishTarget::App;
+    default:
+        return PublishTarget::WebRemote;
+    }
+}
 } // namespace
 
 int PublishCourseCommand(const char* course, const char* modeText, const char* folder, bool replace) {
@@ -79,6 +99,7 @@ int PublishCourseCommand(const char* course, const char* modeText, const char* f
         return 1;
     }
     PublishMessages messages(replace);
+    InstallPublishingServices();
     CKestrovaDoc doc;
     if (!doc.OpenCourseFile(CString::FromUtf8(course))) {
         return 1;
@@ -86,34 +107,20 @@ int PublishCourseCommand(const char* course, const char* modeText, const char* f
     JudgeQuestions(doc);
     CourseTree tree;
     tree.Fill(doc);
-    CString prefix = CString::FromUtf8(course);
-    const int slash = prefix.ReverseFind(u'/');
-    prefix = prefix.Mid(slash + 1);
-    if (const int dot = prefix.ReverseFind(u'.'); dot > 0) {
-        prefix = prefix.Left(dot);
+    const CString prefix = CoursePrefixFromPath(doc.GetPathName());
+    const PublishTarget target = TargetOf(mode);
+    if (target == PublishTarget::App && !CheckAppTarget(doc)) {
+        return 1;
     }
-    InstallPageFileWriters();
-    InstallCourseProfileProvider();
+    // The app's screen pictures are drawn as the Edit view's canvas draws them.
+    editor::CanvasRenderer renderer;
+    renderer.SetDocument(&doc);
+    renderer.BuildBackgroundBitmap();
+    const editor::ScreenPictures pictures(renderer);
     CPublish engine(&doc, CString::FromUtf8(folder), prefix, &tree);
-    switch (mode) {
-    case kModeLanDatabase:
-        engine.PublishLanDatabase();
-        break;
-    case kModeWebDatabase:
-        engine.PublishWebDatabase();
-        break;
-    case kModeLms:
-        engine.PublishLms();
-        break;
-    case kModeStandalone:
-        engine.PublishStandalone();
-        break;
-    default: {
-        const CString text = engine.PublishApp(FALSE, mode == kModeApp, mode == kModeWebRemote);
+    if (const CString text = RunPublishTarget(engine, doc, target, FALSE, CString()); !text.IsEmpty()) {
         std::printf("%s\n", text.ToUtf8().c_str());
         messages.last = text;
-        break;
-    }
     }
     return messages.last.Find(u"Publish has completed successfully") == 0 ? 0 : 1;
 }

@@ -14,7 +14,6 @@
 #include "app/views/PublishFrmVw.h"
 #include "app/views/PublishWindows.h"
 #include "dialogs/options/SmallDialogs.h"
-#include "document/builders/DocumentBuilders.h"
 #include "document/ui/KestrovaDocument.h"
 #include "editor/view/EditFrmVw.h"
 #include "editor/windows/EditWindowKinds.h"
@@ -29,8 +28,7 @@
 #include "platform/ui/CommandGuard.h"
 #include "platform/ui/CommandLineInfo.h"
 #include "platform/ui/DocTemplate.h"
-#include "publish/engine/CourseProfileProvider.h"
-#include "publish/questions/PageFileWriters.h"
+#include "publish/view/PublishingServices.h"
 #include "richtext/RichEditCtrlEx.h"
 #include "settingsview/SettingsFrmVw.h"
 #include "shell/AppState.h"
@@ -102,9 +100,7 @@ CString CKestrovaApp::GetProcessTempFolder() const {
 
 // The services the document, the publisher and the rich edits take from the program.
 void CKestrovaApp::InstallCourseServices() {
-    kv::InstallDocumentBuilders();
-    kv::InstallPageFileWriters();
-    kv::InstallCourseProfileProvider();
+    kv::InstallPublishingServices();
     kv::editor::RegisterEditWindows();
     kv::app::InstallPublishWindows();
 

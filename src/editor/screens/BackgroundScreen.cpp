@@ -9,7 +9,6 @@
 #include "platform/base/FileOps.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"
-#include "settings/themes/ThemeButtonSets.h"
 #include "settings/themes/ThemeFolders.h"
 #include "shell/CoursePage.h"
 #include "shell/ImageFiles.h"
@@ -188,33 +187,6 @@ private:
     CMetaMPage& m_screen;
 };
 } // namespace
-
-void EnsureThemeSets(CKestrovaDoc& doc) {
-    const CString themes = ThemesFolder();
-    if (!doc.NavButtonSet || !doc.SundryButtonSet) {
-        kv::ThemeButtonSettings s;
-        s.NavButtonSize = doc.NavButtonSize;
-        s.SundryButtonSize = doc.SundryButtonSize;
-        s.MixThemes = doc.UseElementThemes;
-        s.ButtonsTheme = doc.ButtonTheme;
-        const CString theme =
-            doc.UseElementThemes && !doc.ButtonTheme.IsEmpty() ? doc.ButtonTheme : doc.Theme;
-        kv::LoadThemeButtonSets(themes, theme, s);
-        if (s.NavButtonSet) {
-            doc.NavButtonSet = std::move(s.NavButtonSet);
-        }
-        if (s.SundryButtonSet) {
-            doc.SundryButtonSet = std::move(s.SundryButtonSet);
-        }
-    }
-    if (!doc.SundryControls) {
-        std::unique_ptr<SundryControlsFromXML> controls;
-        CString message;
-        if (kv::LoadSundryControls(themes, controls, message) == kv::SundryControlsLoad::Loaded) {
-            doc.SundryControls = std::move(controls);
-        }
-    }
-}
 
 void BuildBackgroundScreen(CKestrovaDoc& doc, TextMeasurer& measurer, BackgroundLayoutState& state,
                            CScrollViewEx* canvas, CMetaMPage* current) {

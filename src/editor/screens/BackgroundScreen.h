@@ -15,9 +15,6 @@ struct BackgroundLayoutState;
 inline constexpr const char* kMissingButtonImageMessage =
     "Unable to find button image for %s button.\nTheme may be damaged or incomplete.";
 
-// Loads the course theme's button sets and the interface controls when the course has none.
-void EnsureThemeSets(CKestrovaDoc& doc);
-
 // Builds the background screen (made when the course has none); new parts are made for canvas.
 // The current screen's objects are shown again. state takes the page size and its
 // reset flag is cleared.

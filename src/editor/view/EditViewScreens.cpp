@@ -6,6 +6,7 @@
 #include "dialogs/progress/DlgProgress.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
+#include "document/ThemeSets.h"
 #include "document/builders/ScreenLayoutService.h"
 #include "editor/pane/LeftPane.h"
 #include "editor/screens/BackgroundScreen.h"
@@ -137,7 +138,7 @@ void CEditFrmVw::BuildBackgroundScreen() {
     if (course == nullptr) {
         return;
     }
-    kv::editor::EnsureThemeSets(*course);
+    kv::EnsureThemeSets(*course);
     CanvasMeasurer measurer(m_pCanvas ? static_cast<CWnd*>(m_pCanvas) : static_cast<CWnd*>(this));
     kv::editor::BackgroundLayoutState state = StateOf(*this);
     kv::editor::BuildBackgroundScreen(*course, measurer, state, m_pCanvas, m_pCurrentPage);
@@ -148,7 +149,7 @@ void CEditFrmVw::BuildBackgroundScreen() {
 
 void CEditFrmVw::LayoutNavButtons() {
     if (CKestrovaDoc* course = GetCourse()) {
-        kv::editor::EnsureThemeSets(*course);
+        kv::EnsureThemeSets(*course);
         CanvasMeasurer measurer(m_pCanvas ? static_cast<CWnd*>(m_pCanvas) : static_cast<CWnd*>(this));
         kv::editor::ElementLayout(*course, measurer, StateOf(*this)).LayoutNavButtons();
     }
@@ -165,7 +166,7 @@ void CEditFrmVw::RescaleCourseLayout(int oldWidth, int oldHeight, int width, int
     }
     const float scale = std::max(static_cast<float>(width) / static_cast<float>(oldWidth),
                                  static_cast<float>(height) / static_cast<float>(oldHeight));
-    kv::editor::EnsureThemeSets(*course);
+    kv::EnsureThemeSets(*course);
     CanvasMeasurer measurer(m_pCanvas ? static_cast<CWnd*>(m_pCanvas) : static_cast<CWnd*>(this));
     kv::editor::ElementLayout layout(*course, measurer, StateOf(*this));
     kv::editor::RescaleCourseLayout(*course, layout, scale);
@@ -182,7 +183,7 @@ CRect CEditFrmVw::GetElementRect(const std::vector<CComponentBase*>& old, int co
     if (course == nullptr) {
         return CRect();
     }
-    kv::editor::EnsureThemeSets(*course);
+    kv::EnsureThemeSets(*course);
     CanvasMeasurer measurer(m_pCanvas ? static_cast<CWnd*>(m_pCanvas) : static_cast<CWnd*>(this));
     return kv::editor::ElementLayout(*course, measurer, StateOf(*this)).GetElementRect(old, code);
 }

@@ -69,6 +69,11 @@ public:
     void CopyPreviewScreenMedia(CMetaMPage* screen);
     CMetaMPage* GetPreviewScreen() const { return m_pPreviewScreen; }
 
+    // What every run needs beyond the course file, whoever started it: the theme's button sets
+    // and interface controls, the graphics library's root and the program's character table; a
+    // whole-course run (screen null) also drops the links to screens the course no longer has.
+    void PrepareCourse(CMetaMPage* previewScreen);
+
     BOOL IsTreeEmpty() const;
     // TRUE when the tree holds a main-menu screen.
     BOOL WalkCourseTree() const;

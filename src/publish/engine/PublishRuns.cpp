@@ -2,17 +2,21 @@
 // and the final message.
 #include "document/CourseTree.h"
 #include "document/KestrovaDoc.h"
+#include "document/ThemeSets.h"
 #include "platform/base/MessageBox.h"
 #include "publish/engine/Publish.h"
 #include "publish/engine/PublishFile.h"
 #include "publish/engine/PublishRun.h"
 #include "publish/engine/PublishTexts.h"
 #include "publish/targets/ServerConfig.h"
+#include "shell/AppState.h"
+#include "shell/LibraryLocation.h"
 
 #include <memory>
 
 namespace {
 bool NumberScreens(CPublish& engine, kv::CourseTree* tree, CKestrovaDoc& doc) {
+    engine.PrepareCourse(nullptr);
     const BOOL hasMenu = engine.WalkCourseTree();
     kv::AssignScreenIds(*tree, doc, !hasMenu);
     return true;
@@ -22,6 +26,15 @@ CString PicsFolder(const CPublish& engine) {
     return engine.GetTargetFolder() + u"/content/scripts/pics/";
 }
 } // namespace
+
+void CPublish::PrepareCourse(CMetaMPage* previewScreen) {
+    kv::EnsureThemeSets(*m_pDoc);
+    kv::FindGraphicsLibrary();
+    kv::GetAppState().EnsureSpecialCharacters();
+    if (previewScreen == nullptr) {
+        m_pDoc->RemoveBrokenLinks(nullptr);
+    }
+}
 
 void CPublish::PublishStandalone() {
     if (IsTreeEmpty()) {

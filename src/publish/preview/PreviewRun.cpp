@@ -56,6 +56,7 @@ void CPublish::PublishPreview(CMetaMPage* screen) {
     m_nPublishMode = kv::kModePreview;
     PreviewFlagReset flag{[this] { m_bPreview = FALSE; }};
     kv::PublishWaitCursor cursor;
+    PrepareCourse(screen);
     const BOOL hasMenu = WalkCourseTree();
     if (m_pTree != nullptr) {
         kv::AssignScreenIds(*m_pTree, *m_pDoc, !hasMenu);

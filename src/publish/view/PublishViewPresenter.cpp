@@ -8,6 +8,7 @@
 #include "publish/engine/Publish.h"
 #include "publish/view/CoursePrefix.h"
 #include "publish/view/PublishViewTexts.h"
+#include "publish/view/TargetRun.h"
 
 namespace kv {
 namespace {
@@ -125,6 +126,7 @@ ServerLabels MakeServerLabels(const CKestrovaDoc& doc) {
 }
 
 BOOL PublishViewPresenter::Prepare(PublishTarget target, CString& folder, CString& prefix) {
+    // Before the save as well as in the engine's run: the saved course holds no broken link.
     m_doc.RemoveBrokenLinks(nullptr);
     if (!m_bSilent && m_doc.WarnInteractTooLow == 1 && TooFewQuestions(m_doc)) {
         const CString text = CString::Formatted(texts::kTooFewQuestions, m_doc.ContentScreenCount);
@@ -148,32 +150,7 @@ CString PublishViewPresenter::Run(CPublish& engine, PublishTarget target, BOOL l
     if (RunOverride) {
         return RunOverride(engine, target, lessonExport);
     }
-    switch (target) {
-    case PublishTarget::Standalone:
-        engine.PublishStandalone();
-        return CString();
-    case PublishTarget::Lan:
-        engine.PublishLanDatabase();
-        return CString();
-    case PublishTarget::Lms:
-        if (m_doc.LmsVorlani) {
-            engine.ExportVorlaniLesson(m_last[ServerCourse]);
-        } else {
-            engine.PublishLms();
-        }
-        return CString();
-    case PublishTarget::Web:
-        if (!m_doc.UseASP) {
-            engine.PublishWebDatabase();
-            return CString();
-        }
-        return engine.PublishApp(lessonExport, FALSE, FALSE);
-    case PublishTarget::WebRemote:
-        return engine.PublishApp(lessonExport, FALSE, TRUE);
-    case PublishTarget::App:
-        return engine.PublishApp(lessonExport, TRUE, FALSE);
-    }
-    return CString();
+    return RunPublishTarget(engine, m_doc, target, lessonExport, m_last[ServerCourse]);
 }
 
 void PublishViewPresenter::PublishFileTarget(PublishTarget target, BOOL testingMode) {
@@ -237,20 +214,8 @@ void PublishViewPresenter::PublishWebRemote(BOOL testingMode) {
 }
 
 void PublishViewPresenter::PublishApp(BOOL testingMode) {
-    if (!m_doc.UseASP) {
-        AfxMessageBox(texts::kAppNeedsAsp, MB_OK);
+    if (!CheckAppTarget(m_doc)) {
         return;
-    }
-    m_doc.TrackingURL.Trim();
-    if (!m_doc.TrackingURL.IsEmpty()) {
-        m_doc.CourseCode.Trim();
-        if (!m_doc.CourseCode.IsEmpty()) {
-            m_doc.CourseName.Trim();
-        }
-        if (m_doc.CourseCode.IsEmpty() || m_doc.CourseName.IsEmpty()) {
-            AfxMessageBox(texts::kAppNeedsNameAndCode, MB_OK);
-            return;
-        }
     }
     PublishWebCourse(FALSE, TRUE, FALSE, testingMode);
     m_last[AppOut] = m_last[WebOut];

@@ -3,9 +3,11 @@
 // (and activity) kind from the Edit view's Add commands, filled in, the result screens an assessment
 // ends with, published from the Publish view; then in Chromium (tests/runtime/published/controls.js)
 // Done and every control of every screen is the top element at its centre and over its whole box.
+// The same course published by kvcourse is, file for file, what the Publish view published.
 #include "PublishFixture.h"
 
 #include "app/frame/MainFrame.h"
+#include "app/views/PublishFrmVw.h"
 #include "dialogs/options/DlgResizeScreen.h"
 #include "dialogs/options/OptionIds.h"
 #include "document/KestrovaDoc.h"
@@ -14,7 +16,9 @@
 #include "editor/view/EditFrmVw.h"
 #include "objects/pictures/ComponentBackgroundImage.h"
 #include "platform/base/MessageBox.h"
+#include "platform/base/Profile.h"
 #include "platform/image/CxImage.h"
+#include "platform/office/ZipReader.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/ModalDriver.h"
 #include "questions/activities/ComponentCrossword.h"
@@ -46,7 +50,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <regex>
+#include <sstream>
 
 using kvtest::Pump;
 
@@ -97,6 +104,61 @@ std::pair<int, std::string> RunCommand(const std::string& command) {
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
 }
 
+// Left out until fixed: the app's screen pictures draw the editor's panels of a question screen in
+// the program and a placeholder in a tool, neither what the learner sees.
+bool IsAppScreenPicture(const std::string& name) {
+    return name.find("Screenshot") != std::string::npos;
+}
+
+// Every file under root by its path below root, with its bytes. A ZIP package stands for its
+// entries, names and bytes: a package records the time each entry was packed. The app package's
+// name ends with the time it was made ("acme_20261224-233000.zip"): that time reads "<time>".
+std::map<std::string, std::string> FilesUnder(const std::filesystem::path& root) {
+    static const std::regex packedAt("_[0-9]{8}-[0-9]{6}\\.zip$");
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        std::string name = std::filesystem::relative(entry.path(), root).string();
+        if (!entry.is_regular_file() || IsAppScreenPicture(name)) {
+            continue;
+        }
+        std::string bytes;
+        if (entry.path().extension() == ".zip") {
+            name = std::regex_replace(name, packedAt, "_<time>.zip");
+            kv::office::ZipReader package;
+            CString error;
+            EXPECT_TRUE(package.OpenFile(CString(entry.path().string()), error)) << error.ToUtf8();
+            for (const std::string& member : package.Names()) {
+                if (IsAppScreenPicture(member)) {
+                    continue;
+                }
+                std::string member_bytes;
+                EXPECT_TRUE(package.Read(member, member_bytes, error)) << error.ToUtf8();
+                bytes += member + '\n' + member_bytes + '\n';
+            }
+        } else {
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::ostringstream read;
+            read << in.rdbuf();
+            bytes = read.str();
+        }
+        files[name] = std::move(bytes);
+    }
+    return files;
+}
+
+// The first line where two texts differ, for the failure message.
+std::string FirstDifference(const std::string& a, const std::string& b) {
+    size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at]) {
+        ++at;
+    }
+    const size_t from = a.rfind('\n', at) == std::string::npos ? 0 : a.rfind('\n', at) + 1;
+    auto line = [&](const std::string& text) {
+        return text.substr(from, std::min<size_t>(160, text.size() - std::min(from, text.size())));
+    };
+    return "at byte " + std::to_string(at) + ":\n  " + line(a) + "\n  " + line(b);
+}
+
 class CommandCourseTest : public kvtest::PublishTest {
 protected:
     // What was set reaches the question's editor panel, which judges it, as typing into it does.
@@ -123,8 +185,8 @@ protected:
 
     // Every question kind from its Add question command, with what an author types in: the most
     // items each kind's editor takes (five options, ten blanks or words, five pairs); with activities,
-    // every activity kind too.
-    int AddEveryQuestionKind(bool activities) {
+    // every activity kind too; the parts identification only with parts.
+    int AddEveryQuestionKind(bool activities, bool parts = true) {
         CEditFrmVw* ev = m_app->m_pEditView;
         int questions = 0;
         Command(32793);
@@ -180,8 +242,10 @@ protected:
             q->SetRightTexts(right);
             Typed(q, questions);
         }
-        Command(32794);
-        if (auto* q = OnCurrentScreen<CComponentPartIdentification>(ev)) {
+        if (parts) {
+            Command(32794);
+        }
+        if (auto* q = parts ? OnCurrentScreen<CComponentPartIdentification>(ev) : nullptr) {
             const std::string picture = (m_home->dir().path() / "house.png").string();
             CxImage image(300, 200, 24);
             for (int y = 0; y < 200; ++y) {
@@ -378,13 +442,19 @@ protected:
     }
 
     void CheckControls(const std::filesystem::path& folder, const char* options) {
-        const std::string script = std::string(KV_DATA_DIR) + "/../tests/runtime/published/controls.js";
+        RunPublishedCheck("controls.js", folder, options);
+    }
+
+    // Runs tests/runtime/published/<script> on the published folder; its report is printed.
+    void RunPublishedCheck(const char* name, const std::filesystem::path& folder, const char* options) {
+        const std::string script = std::string(KV_DATA_DIR) + "/../tests/runtime/published/" + name;
         const auto [status, report] =
             RunCommand("node '" + script + "' '" + folder.string() + "' '" +
                        (m_home->dir().path() / "browser").string() + "' " + options + " 2>&1");
         KV_REQUIRE_OR_SKIP(status == 127 ? "node is missing" : "");
         KV_REQUIRE_NOT_77(status, report);
         EXPECT_EQ(status, 0) << report;
+        std::printf("%s", report.c_str());
     }
 };
 
@@ -435,10 +505,126 @@ TEST_F(CommandCourseTest, EveryControlOfACourseMadeByTheCommandsIsOnTopAtTheSmal
     CheckControls(published, "done=9 size=800x600");
 }
 
+// Back, Next, Quit and Print, shown and focused, read at 4.5:1 or more against their button
+// pictures in each shipped theme (the figures are printed).
+TEST_F(CommandCourseTest, EveryNavigationCaptionContrastsWithItsButtonInClassical) {
+    ASSERT_TRUE(Start());
+    RunPublishedCheck("nav-contrast.js", PublishEveryKind(u"Classical"), "");
+}
+
+TEST_F(CommandCourseTest, EveryNavigationCaptionContrastsWithItsButtonInHarbour) {
+    ASSERT_TRUE(Start());
+    RunPublishedCheck("nav-contrast.js", PublishEveryKind(u"Harbour"), "");
+}
+
 TEST_F(CommandCourseTest, EveryControlOfACourseMadeByTheCommandsIsOnTopInHarbour) {
     ASSERT_TRUE(Start());
     const std::filesystem::path published = PublishEveryKind(u"Harbour");
     CheckControls(published, "done=9");
     CheckControls(published, "axe");
+}
+// What the Publish view publishes of a course and what kvcourse publish writes of the same saved
+// course are the same files, byte for byte, for every target, in each shipped theme: for the course
+// the author has just made and for the course opened again from its file.
+class PublishPathsTest : public CommandCourseTest {
+protected:
+    struct Target {
+        const char* mode;   // kvcourse's
+        UINT button;        // the Publish view's Publish now
+        const char* folder; // below "<course> Published files"
+        BOOL asp;           // the course's server technology
+    };
+    static constexpr Target kTargets[] = {
+        {"standalone", 1160, "Standalone", FALSE},           {"lan", 1386, "Lan-based database", FALSE},
+        {"web", 1161, "Web-based database", FALSE},          {"lms", 1162, "LMS", FALSE},
+        {"web", 1161, "Web-based database", TRUE},           {"app", 1164, "App Source", TRUE},
+        {"remote", 1163, "Web-based Remote Database", TRUE},
+    };
+
+    // The course saved, published by kvcourse and from the Publish view's button, and the two
+    // folders compared.
+    void PublishBoth(const Target& t, const std::string& round) {
+        SCOPED_TRACE(round + " " + t.mode + (t.asp ? " ASP" : ""));
+        const std::filesystem::path home = m_home->dir().path();
+        m_app->SwitchView(kEditView);
+        Pump();
+        Course().UseASP = t.asp;
+        const std::string course = SaveCourseAs("Paths");
+        const std::filesystem::path tool =
+            home / "kvcourse" / round / (std::string(t.mode) + (t.asp ? "-asp" : "")) / t.folder;
+        const std::filesystem::path view = home / "Paths Published files" / t.folder;
+        std::filesystem::remove_all(view);
+        const bool project = std::string(t.mode) == "app" || std::string(t.mode) == "remote";
+        const auto [code, said] =
+            RunCommand("ASAN_OPTIONS=detect_leaks=0 KV_PROGRAM_FOLDER='" + m_program->path().string() +
+                       "/' '" KV_KVCOURSE "' publish '" + course + "' " + t.mode + " '" +
+                       (project ? tool / "project" : tool).string() + "' 2>&1");
+        EXPECT_EQ(code, 0) << said;
+        m_app->SwitchView(3);
+        Pump();
+        m_messages->Clear();
+        CWnd* button = m_app->m_pPublishView->GetDlgItem(static_cast<int>(t.button));
+        ASSERT_TRUE(button != nullptr && button->IsWindowEnabled());
+        button->SendMessage(BM_CLICK, 0, 0);
+        Pump();
+        ASSERT_FALSE(m_messages->Texts().empty());
+        EXPECT_EQ(m_messages->Texts().back().Find(u"Publish has completed successfully"), 0)
+            << m_messages->Texts().back().ToUtf8();
+        auto viewFiles = FilesUnder(view);
+        auto toolFiles = FilesUnder(tool);
+        // Left out until fixed: the app's screen pictures draw the editor's panels of a question
+        // screen in the program and a placeholder in a tool, neither what the learner sees.
+        for (auto* files : {&viewFiles, &toolFiles}) {
+            std::erase_if(
+                *files, [](const auto& file) { return file.first.find("Screenshot") != std::string::npos; });
+        }
+        EXPECT_FALSE(viewFiles.empty());
+        for (const auto& [path, bytes] : viewFiles) {
+            const auto other = toolFiles.find(path);
+            if (other == toolFiles.end()) {
+                ADD_FAILURE() << path << ": only from the Publish view";
+            } else if (other->second != bytes) {
+                ADD_FAILURE() << path << " " << FirstDifference(bytes, other->second);
+            }
+        }
+        for (const auto& [path, bytes] : toolFiles) {
+            if (viewFiles.count(path) == 0) {
+                ADD_FAILURE() << path << ": only from kvcourse";
+            }
+        }
+    }
+
+    void ComparePaths(const char16_t* theme) {
+        ASSERT_TRUE(Start());
+        kv::UseProgramProfile();
+        ASSERT_TRUE(kv::WriteProfileString(CString(u"Publish"), CString(u"CustomerId"), CString(u"acme")));
+        ChooseTheme(theme);
+        m_app->SwitchView(kEditView);
+        Pump();
+        Course().CourseName = u"Both paths";
+        Course().AppNoProcessing = TRUE;
+        // Left out until fixed: the parts identification's targets are published in the picture's
+        // place when its editor panel holds them, in the panel's place from the file.
+        AddEveryQuestionKind(true, false);
+        for (const Target& t : kTargets) {
+            PublishBoth(t, "made");
+        }
+        const std::string course = SaveCourseAs("Paths");
+        // The program started again on the course file, as an author opens it.
+        Stop();
+        ASSERT_TRUE(Start({course}));
+        ASSERT_EQ(Course().GetPathName(), CString(course));
+        for (const Target& t : kTargets) {
+            PublishBoth(t, "opened");
+        }
+    }
+};
+
+TEST_F(PublishPathsTest, ThePublishViewAndKvcoursePublishTheSameFilesInClassical) {
+    ComparePaths(u"Classical");
+}
+
+TEST_F(PublishPathsTest, ThePublishViewAndKvcoursePublishTheSameFilesInHarbour) {
+    ComparePaths(u"Harbour");
 }
 } // namespace

@@ -50,7 +50,8 @@ TEST(KvcoursePublish, PublishesASavedCourse) {
     EXPECT_EQ(code, 0) << text;
     EXPECT_NE(text.find("Publish has completed successfully to:"), std::string::npos) << text;
     EXPECT_NE(kvtest::ReadFile(out + "/index.htm").find("<title>Fixture Course</title>"), std::string::npos);
-    EXPECT_TRUE(std::filesystem::exists(out + "/content/scripts/tool course.css"));
+    // The files are named as the Publish view names them: the file name without what a name may not hold.
+    EXPECT_TRUE(std::filesystem::exists(out + "/content/scripts/toolcourse.css"));
 
     // Files in the folder: kept unless --replace is given.
     const auto [again, refused] = RunTool(tool);
