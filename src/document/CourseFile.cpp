@@ -9,12 +9,14 @@
 #include "document/KestrovaDoc.h"
 #include "document/PageTypes.h"
 #include "document/PasswordVault.h"
+#include "document/ProjectFolderWalk.h"
 #include "document/SaveLeftovers.h"
 #include "document/SaveNames.h"
 #include "objects/ComponentBase.h"
 #include "objects/ComponentRoles.h"
 #include "objects/ComponentTypes.h"
 #include "objects/CourseContext.h"
+#include "objects/FailedCopies.h"
 #include "objects/MediaNames.h"
 #include "platform/base/Archive.h"
 #include "platform/base/DataProtection.h"
@@ -31,6 +33,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace kv {
 [[noreturn]] void ThrowPasswordProtectionError(int field) {
@@ -292,6 +295,7 @@ BOOL CKestrovaDoc::OpenCourseFile(const CString& path) {
     if (!OpenCourseFrom(file, path)) {
         return FALSE;
     }
+    m_fileKnown = stamped ? FileOnDisk{path, before} : FileOnDisk{};
     // A file that did not change while it was read, and a course that loading left unchanged, may
     // be what storing the course writes (a save elsewhere asks).
     kv::FileStamp after;
@@ -359,50 +363,68 @@ BOOL CKestrovaDoc::OpenCourseFrom(CFile& file, const CString& path) {
     }
 
     // The Edit view lets go of the screens of the course it showed before they are replaced.
+    // The course shown stays whole in the staging document until the new one is in place, and
+    // comes back when anything after the exchange fails.
+    const CString previousPath = GetPathName();
+    const BOOL previousModified = IsModified();
     kv::DocumentViews& views = kv::GetDocumentViews();
     if (views.HasEditView()) {
         views.ClearCanvasSelection();
         views.SetCanvasPageSize(kv::GetCoursePageWidth(), kv::GetCoursePageHeight());
         views.SetCurrentScreen(nullptr);
     }
-    AdoptCourse(*loaded);
+    ExchangeCourse(*loaded);
+    loaded->LoadRetry = FALSE;
+    try {
+        SetPathName(path);
+        // Only what loading itself changed is a change to save: a background screen built for a
+        // file without one, old media objects left out.
+        const bool changedByLoading = m_bBuildBackground || !m_droppedMediaScreens.empty();
+        AfterCourseLoaded(path);
+        SetModifiedFlag(changedByLoading ? TRUE : FALSE);
+    } catch (...) {
+        ExchangeCourse(*loaded);
+        SetPathName(previousPath);
+        SetModifiedFlag(previousModified);
+        kv::SetCoursePageSize(pageWidth, pageHeight);
+        try {
+            if (views.HasEditView()) {
+                views.SetCanvasPageSize(pageWidth, pageHeight);
+            }
+            views.UpdateAllViews();
+        } catch (...) {
+            // The course is back; its windows show it at their next paint.
+        }
+        throw;
+    }
     loaded.reset();
-    SetPathName(path);
-    // Only what loading itself changed is a change to save: a background screen built for a file
-    // without one, old media objects left out.
-    const bool changedByLoading = m_bBuildBackground || !m_droppedMediaScreens.empty();
-    AfterCourseLoaded(path);
-    SetModifiedFlag(changedByLoading ? TRUE : FALSE);
     return TRUE;
 }
 
-void CKestrovaDoc::AdoptCourse(CKestrovaDoc& loaded) {
-    DeleteContents();
-    static_cast<CourseSettings&>(*this) = static_cast<const CourseSettings&>(loaded);
-    FileVersion = loaded.FileVersion;
-    HasScreens = loaded.HasScreens;
-    LoadRetry = FALSE;
-    auto move = [](CScreenList& to, CScreenList& from) {
-        while (!from.IsEmpty()) {
-            to.AddTail(from.RemoveHead());
-        }
-    };
-    move(Screens, loaded.Screens);
-    move(PopupScreens, loaded.PopupScreens);
-    move(GlossaryScreens, loaded.GlossaryScreens);
-    while (!loaded.ImportTopics.IsEmpty()) {
-        ImportTopics.AddTail(loaded.ImportTopics.RemoveHead());
-    }
-    BackgroundScreen = loaded.BackgroundScreen;
-    loaded.BackgroundScreen = nullptr;
-    AssessmentFolderScreen = loaded.AssessmentFolderScreen;
-    PopupsFolderScreen = loaded.PopupsFolderScreen;
-    GlossaryFolderScreen = loaded.GlossaryFolderScreen;
-    loaded.AssessmentFolderScreen = loaded.PopupsFolderScreen = loaded.GlossaryFolderScreen = nullptr;
-    std::swap(m_passwords, loaded.m_passwords);
-    m_bBuildBackground = loaded.m_bBuildBackground;
-    m_missingRtfs = loaded.m_missingRtfs;
-    m_droppedMediaScreens = loaded.m_droppedMediaScreens;
+void CKestrovaDoc::ExchangeCourse(CKestrovaDoc& other) noexcept {
+    std::swap(static_cast<CourseSettings&>(*this), static_cast<CourseSettings&>(other));
+    std::swap(FileVersion, other.FileVersion);
+    std::swap(HasScreens, other.HasScreens);
+    std::swap(LoadRetry, other.LoadRetry);
+    Screens.Swap(other.Screens);
+    PopupScreens.Swap(other.PopupScreens);
+    GlossaryScreens.Swap(other.GlossaryScreens);
+    ImportTopics.Swap(other.ImportTopics);
+    std::swap(BackgroundScreen, other.BackgroundScreen);
+    std::swap(AssessmentFolderScreen, other.AssessmentFolderScreen);
+    std::swap(PopupsFolderScreen, other.PopupsFolderScreen);
+    std::swap(GlossaryFolderScreen, other.GlossaryFolderScreen);
+    std::swap(FinalPerformanceFolderScreen, other.FinalPerformanceFolderScreen);
+    std::swap(m_passwords, other.m_passwords);
+    std::swap(m_bBuildBackground, other.m_bBuildBackground);
+    m_missingRtfs.swap(other.m_missingRtfs);
+    m_droppedMediaScreens.swap(other.m_droppedMediaScreens);
+    std::swap(m_fileOnDisk.path, other.m_fileOnDisk.path);
+    std::swap(m_fileOnDisk.stamp, other.m_fileOnDisk.stamp);
+    std::swap(m_fileRead.path, other.m_fileRead.path);
+    std::swap(m_fileRead.stamp, other.m_fileRead.stamp);
+    std::swap(m_fileKnown.path, other.m_fileKnown.path);
+    std::swap(m_fileKnown.stamp, other.m_fileKnown.stamp);
 }
 
 void CKestrovaDoc::AfterCourseLoaded(const CString& path) {
@@ -485,6 +507,20 @@ const std::string* CKestrovaDoc::StoreIntoMemoryQuietly(const CString& path) {
     return quiet.Requests().empty() ? bytes : nullptr;
 }
 
+bool CKestrovaDoc::IsKnownFileOnDisk(const CString& path) const {
+    if (m_fileKnown.path.IsEmpty() || m_fileKnown.path != path) {
+        return true;
+    }
+    // A save replaces the file (another inode, as this program's saves do) or rewrites it to
+    // another size; a link made to it or its time set, as backups and copies do, is no save.
+    kv::FileStamp now;
+    if (!kv::GetFileStamp(path, now)) {
+        return true;
+    }
+    const kv::FileStamp& known = m_fileKnown.stamp;
+    return now.device == known.device && now.inode == known.inode && now.size == known.size;
+}
+
 bool CKestrovaDoc::ReturnObjectsToCourse(const CString& course, const CString& storedAt) {
     const CString own = kv::ProjectFolderOf(course);
     const CString other = kv::ProjectFolderOf(storedAt);
@@ -507,6 +543,7 @@ BOOL CKestrovaDoc::SaveCourseFile(const CString& path) {
         AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
+    kv::FindMediaOfMovedFolder(*this, path);
     // Whatever the save adds goes again if it fails: a course file copied where there was none, and
     // what it added under the project folder once the objects show none of it.
     const kv::SaveLeftovers added(kv::ProjectFolderOf(path));
@@ -516,6 +553,11 @@ BOOL CKestrovaDoc::SaveCourseFile(const CString& path) {
     case CopyOutcome::Copied:
         SetPathName(path);
         SetModifiedFlag(FALSE);
+        if (!kv::GetFileStamp(path, m_fileKnown.stamp)) {
+            m_fileKnown = FileOnDisk{};
+        } else {
+            m_fileKnown.path = path;
+        }
         return TRUE;
     case CopyOutcome::Failed:
         return FALSE;
@@ -538,10 +580,14 @@ BOOL CKestrovaDoc::SaveCourseFile(const CString& path) {
     // leave the course as neither file holds it.
     m_fileOnDisk = FileOnDisk{};
     m_fileRead = FileOnDisk{};
-    // The course is written into one buffer the size of its last save, with room to grow.
+    // The course is written into one buffer the size of its last save, with room to grow. Media
+    // that cannot be copied do not stop the save: they are named once it is written.
     const std::string* bytes = nullptr;
+    std::vector<CString> notCopied;
     try {
+        kv::FailedCopies failed;
         bytes = &StoreIntoMemory(path);
+        notCopied = failed.Files();
     } catch (kv::CourseFileError& e) {
         CString text;
         if (e.GetReason() == kv::CourseFileError::PasswordNotProtected) {
@@ -583,5 +629,17 @@ BOOL CKestrovaDoc::SaveCourseFile(const CString& path) {
         kv::CourseBytesNameFolder(*bytes, kv::PathFolder(path)) ? FileOnDisk{} : FileOnDisk{path, written};
     SetPathName(path);
     SetModifiedFlag(FALSE);
+    m_fileKnown = FileOnDisk{path, written};
+    if (!notCopied.empty()) {
+        CString names;
+        for (const CString& name : notCopied) {
+            names += u"\n" + name;
+        }
+        AfxMessageBox(
+            CString::Formatted(u"The course was saved to\n%s\nbut %d file(s) could not be copied into "
+                               u"its project folder and are missing from it:%s",
+                               path, static_cast<int>(notCopied.size()), names),
+            MB_OK | MB_ICONEXCLAMATION);
+    }
     return TRUE;
 }

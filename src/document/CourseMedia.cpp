@@ -1,4 +1,5 @@
 #include "document/CourseMedia.h"
+#include "objects/FailedCopies.h"
 
 #include "objects/MediaNames.h"
 #include "platform/base/FileOps.h"
@@ -20,12 +21,6 @@ bool CopyInto(const CString& source, const CString& target) {
     CreateDirectoryPath(PathFolder(target));
     // The source is a name stored in the course: found in any case.
     return ::CopyFile(ResolveExistingPath(source), target, FALSE) != FALSE;
-}
-
-void ShowCopyFailure(const CString& source, const CString& target) {
-    CString message;
-    message.Format(u"Failed to copy file from %s\nto %s", source, target);
-    AfxMessageBox(message);
 }
 
 CString StrippedName(const CString& path) {
@@ -159,7 +154,7 @@ CString CopyBackgroundAudio(const CString& projectFolder, const CString& source)
     }
     target = PathLowerFileName(target);
     if (!CopyInto(source, target)) {
-        ShowCopyFailure(source, target);
+        ReportFailedCopy(source, target);
         return source;
     }
     return target;
@@ -177,7 +172,7 @@ void CopyFeedbackSound(const CString& writtenFile, CString& soundPath, CString& 
     if (soundPath.CompareNoCase(target) != 0) {
         target = PathLowerFileName(target);
         if (!CopyInto(soundPath, target)) {
-            ShowCopyFailure(soundPath, target);
+            ReportFailedCopy(soundPath, target);
             fileName = FileNameOf(target);
             return;
         }

@@ -24,13 +24,13 @@ CString CopyToResized(const CString& projectFolder, const CString& source);
 // CopyToResized for a source the caller has checked is not empty.
 CString CopyToResizedUnchecked(const CString& projectFolder, const CString& source);
 // The background sound: project + "/Sounds/" + the stripped name, prefixed by "kv_bg_audio_"
-// unless it holds it; lower-cased when it differs from the source. A failed copy shows
-// "Failed to copy file from %s\nto %s".
+// unless it holds it; lower-cased when it differs from the source. A failed copy is
+// reported (kv::ReportFailedCopy).
 CString CopyBackgroundAudio(const CString& projectFolder, const CString& source);
 // A feedback sound: for a written file with the extension "bin" (the defaults file) the folder
 // "Sounds" beside it, otherwise the project folder's "Questions/Audio"; the stripped name,
-// lower-cased when copied. Nothing for an empty path or "Browse/record...". A failed copy shows
-// "Failed to copy file from %s\nto %s". soundPath becomes the target after a successful copy;
+// lower-cased when copied. Nothing for an empty path or "Browse/record...". A failed copy is
+// reported (kv::ReportFailedCopy). soundPath becomes the target after a successful copy;
 // fileName receives the target's file name.
 void CopyFeedbackSound(const CString& writtenFile, CString& soundPath, CString& fileName);
 

@@ -25,12 +25,19 @@ CString CKestrovaDoc::SaveRecoveryCopy(const CString& fallbackFolder) {
     CString path;
     path.Format(u"%s/%s recovery %s.ksv", folder, name, stamp);
     const BOOL modified = IsModified();
-    const BOOL saved = SaveCourseFile(path);
+    const FileOnDisk known = m_fileKnown;
+    BOOL saved = FALSE;
+    try {
+        saved = SaveCourseFile(path);
+    } catch (...) {
+        // Out of memory again: no copy (the file is written whole or not at all).
+    }
     // The course goes on from its own file's media, not the copy's.
     if (saved) {
         ReturnObjectsToCourse(coursePath, path);
     }
     SetPathName(coursePath);
     SetModifiedFlag(modified);
+    m_fileKnown = known;
     return saved ? path : CString();
 }

@@ -51,9 +51,34 @@ CString CleanCourseSavePath(const CString& chosen) {
 
 BOOL CKestrovaDoc::SaveCourse() {
     const CString path = GetPathName();
-    const DWORD attributes = path.IsEmpty() ? INVALID_FILE_ATTRIBUTES : ::GetFileAttributes(path);
-    if (attributes == INVALID_FILE_ATTRIBUTES || !kv::DescribeReadOnlySaveTarget(path).IsEmpty()) {
+    if (path.IsEmpty()) {
         return SaveDocumentAs(CString(), TRUE);
+    }
+    // The author is told why the save asks for a place.
+    const CString readOnly = kv::DescribeReadOnlySaveTarget(path);
+    if (::GetFileAttributes(path) == INVALID_FILE_ATTRIBUTES || !readOnly.IsEmpty()) {
+        CString text;
+        if (readOnly.IsEmpty()) {
+            text.Format(
+                u"The course file\n%s\nis no longer there (it or its folder may have been moved, renamed "
+                u"or deleted). Choose where to save the course.",
+                path);
+        } else {
+            text.Format(u"The course cannot be saved to\n%s\n%s\nChoose another place or name to save it.",
+                        path, readOnly);
+        }
+        AfxMessageBox(text, MB_OK | MB_ICONINFORMATION);
+        return SaveDocumentAs(CString(), TRUE);
+    }
+    if (!IsKnownFileOnDisk(path)) {
+        CString text;
+        text.Format(u"The course file\n%s\nhas been changed by another program since it was opened or saved "
+                    u"here (another author may have saved it). Saving replaces those changes.\n\nSave all "
+                    u"the same?",
+                    path);
+        if (AfxMessageBox(text, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES) {
+            return FALSE;
+        }
     }
     return SaveDocumentAs(path, TRUE);
 }
@@ -79,13 +104,22 @@ BOOL CKestrovaDoc::SaveDocumentAs(const CString& givenPath, BOOL replace) {
             AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
             return FALSE;
         }
-    } else if (EnableAutoBackup == 1) {
-        BackupProject(givenPath);
+    }
+    // A backup that fails is told after the save, which goes on without it.
+    CString backupFailure;
+    CString backupTarget;
+    if (!givenPath.IsEmpty() && EnableAutoBackup == 1) {
+        backupFailure = MakeBackup(givenPath, backupTarget);
     }
     const CString previousPath = GetPathName();
+    const FileOnDisk known = m_fileKnown;
     // The save writes beside the target and renames, so a failed save leaves any file that was
     // at the path as it was: there is nothing half-written to remove.
-    if (!SaveCourseFile(path)) {
+    const BOOL saved = SaveCourseFile(path);
+    if (!backupFailure.IsEmpty()) {
+        ReportBackupFailure(givenPath, backupTarget, backupFailure, saved != FALSE);
+    }
+    if (!saved) {
         return FALSE;
     }
     if (replace) {
@@ -94,6 +128,7 @@ BOOL CKestrovaDoc::SaveDocumentAs(const CString& givenPath, BOOL replace) {
         }
     } else {
         SetPathName(previousPath);
+        m_fileKnown = known;
     }
     return TRUE;
 }

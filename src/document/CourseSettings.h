@@ -12,6 +12,7 @@
 #include "platform/base/Time.h"
 
 #include <array>
+#include <type_traits>
 #include <vector>
 
 namespace kv {
@@ -65,6 +66,11 @@ public:
         }
         return *this;
     }
+    SettingsStringList(SettingsStringList&& o) noexcept : CStringList() { Swap(o); }
+    SettingsStringList& operator=(SettingsStringList&& o) noexcept {
+        Swap(o);
+        return *this;
+    }
     bool operator==(const SettingsStringList& o) const;
 };
 
@@ -90,6 +96,8 @@ public:
     CourseSettings();
     CourseSettings(const CourseSettings&) = default;
     CourseSettings& operator=(const CourseSettings&) = default;
+    CourseSettings(CourseSettings&&) = default;
+    CourseSettings& operator=(CourseSettings&&) = default;
     bool operator==(const CourseSettings&) const = default;
 
     // Every member takes its built-in value.
@@ -503,3 +511,6 @@ public:
     CRect QuestionTimerRect;                         // written by the Edit view
     int TopicPictureCounter = 0; // set to 0 at every store and load; topic buttons count on it
 };
+// A course's settings are exchanged without a failure halfway.
+static_assert(std::is_nothrow_move_constructible_v<CourseSettings> &&
+              std::is_nothrow_move_assignable_v<CourseSettings>);

@@ -66,6 +66,7 @@ void CKestrovaDoc::DeleteContents() {
 
 BOOL CKestrovaDoc::OnNewDocument() {
     m_strPathName.Empty();
+    m_fileKnown = FileOnDisk{};
     m_bModified = FALSE;
 
     // Every member, those the defaults files leave alone included, takes its built-in value.

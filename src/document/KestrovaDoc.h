@@ -105,11 +105,12 @@ public:
     // course never saved, in fallbackFolder); the course keeps its path and unsaved state. The
     // copy's path, or "" when it could not be saved.
     CString SaveRecoveryCopy(const CString& fallbackFolder);
-    // Copies the course file and its project folder into a new backup folder, after pruning;
-    // a failure is reported in a message box and gives FALSE.
+    // Copies the course file and its project folder into a new backup folder, then prunes; a
+    // failure is reported in a message box and gives FALSE, and leaves no partial backup.
     BOOL BackupProject(const CString& path);
-    // While LimitBackups is 1, removes the oldest backups of the course in the folder so that
-    // BackupLimit - 1 remain; nothing but backup folders of this course is ever touched.
+    // While LimitBackups is 1, removes the oldest whole backups of the course in the folder so that
+    // BackupLimit remain; nothing but backup folders of this course is ever touched, and a folder
+    // without its course file is neither removed nor counted.
     void PruneBackups(const CString& backupsFolder, const CString& courseName);
     // "%d%02d%02d-%02d%02d%02d" of the file's last modification in local time; FALSE when the file
     // cannot be found.
@@ -241,6 +242,13 @@ private:
     // folder, or a store back that missed a file: the objects keep the copies they show.
     bool ReturnObjectsToCourse(const CString& course, const CString& storedAt);
 
+    // The backup of BackupProject: "" when made, else what failed; target receives the backup's
+    // folder once it is known. Partial backups of earlier saves are removed first.
+    CString MakeBackup(const CString& path, CString& target);
+    // "The backup of the course ... could not be made", with "The course is saved all the same."
+    // when it was.
+    static void ReportBackupFailure(const CString& path, const CString& target, const CString& failure,
+                                    bool saved);
     // The author's defaults over the built-in values while ksv.ini switches them on.
     void ReadNewCourseDefaults();
     void StoreCourse(CArchive& ar);
@@ -264,8 +272,8 @@ private:
     void LoadLibraryItemComponents(CArchive& ar, CMetaMPage* page, unsigned int count);
     // Points each link to a screen, on every screen of the course, at the screen its stored name names.
     void ResolveScreenLinks();
-    // Moves a loaded course from the staging document into this one.
-    void AdoptCourse(CKestrovaDoc& loaded);
+    // Exchanges the course with the one in other (a staging document); allocates nothing.
+    void ExchangeCourse(CKestrovaDoc& other) noexcept;
     void AfterCourseLoaded(const CString& path);
     void DeleteOwnedContents();
 
@@ -287,4 +295,10 @@ private:
     FileOnDisk m_fileOnDisk;
     // The course file as it was opened, until the course is saved (no path: none).
     FileOnDisk m_fileRead;
+    // The course file at the course's path as this document last read or wrote it, for as long
+    // as the course has that path: a save asks before it replaces a file written since by
+    // another program (no path: none known).
+    FileOnDisk m_fileKnown;
+    // The file at path is the one known (or none is known for path).
+    bool IsKnownFileOnDisk(const CString& path) const;
 };

@@ -3,6 +3,8 @@
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "objects/ComponentBase.h"
+#include "objects/MediaNames.h"
+#include "platform/base/FileOps.h"
 #include "questions/ComponentQuestion.h"
 
 namespace {
@@ -69,5 +71,20 @@ void MoveCourseMedia(CKestrovaDoc& doc, ProjectFolderMove& move) {
         doc.TopicPictureCounter = 0;
         doc.FileVersion = kCourseFileVersion;
     }
+}
+
+void FindMediaOfMovedFolder(CKestrovaDoc& doc, const CString& path) {
+    const CString previous = doc.GetPathName();
+    if (previous.IsEmpty()) {
+        return;
+    }
+    const CString from = ProjectFolderOf(previous);
+    const CString to = ProjectFolderOf(path);
+    if (from == to || IsExistingFolder(from) || !IsExistingFolder(to)) {
+        return;
+    }
+    ProjectFolderMove move(from, to, ProjectFolderMove::Moved{});
+    HandCourseMedia(doc, move);
+    move.Apply();
 }
 } // namespace kv

@@ -11,4 +11,8 @@ bool HandCourseMedia(CKestrovaDoc& doc, ProjectFolderMove& move);
 // Makes a move that was not refused, leaving the course as storing it at the move's new place
 // would.
 void MoveCourseMedia(CKestrovaDoc& doc, ProjectFolderMove& move);
+// Before a save to path: when the course's project folder is gone and path's is there (a folder
+// renamed while the course was open), the media missing at the old place are taken from the
+// same places in the new one.
+void FindMediaOfMovedFolder(CKestrovaDoc& doc, const CString& path);
 } // namespace kv

@@ -6,6 +6,13 @@ namespace kv {
 ProjectFolderMove::ProjectFolderMove(const CString& from, const CString& to, const MadeFiles& made)
     : m_from(PathWithSeparator(from)), m_to(PathWithSeparator(to)), m_made(made) {}
 
+namespace {
+const ProjectFolderMove::MadeFiles kNoneMade;
+} // namespace
+
+ProjectFolderMove::ProjectFolderMove(const CString& from, const CString& to, Moved)
+    : m_from(PathWithSeparator(from)), m_to(PathWithSeparator(to)), m_made(kNoneMade), m_folderMoved(true) {}
+
 void ProjectFolderMove::Media(CString& path) {
     if (path.IsEmpty() || m_refused) {
         return;
@@ -18,13 +25,14 @@ void ProjectFolderMove::Media(CString& path) {
         if (old.size() > from.size() && old.compare(0, from.size(), from) == 0) {
             CString moved =
                 m_to + CString(old.data() + from.size(), static_cast<int>(old.size() - from.size()));
-            if (GetFileStamp(moved, stamp) && m_made.count(KeyOf(stamp)) != 0) {
+            if (m_folderMoved ? !GetFileStamp(path, stamp) && GetFileStamp(moved, stamp)
+                              : GetFileStamp(moved, stamp) && m_made.count(KeyOf(stamp)) != 0) {
                 at->second = std::move(moved);
             }
         }
     }
     if (at->second.IsEmpty()) {
-        m_refused = true;
+        m_refused = !m_folderMoved;
         return;
     }
     m_moves.emplace_back(&path, &at->second);

@@ -21,6 +21,11 @@ public:
     }
 
     ProjectFolderMove(const CString& from, const CString& to, const MadeFiles& made);
+    // The project folder itself went from one place to the other (its folder renamed while the
+    // course was open): a path inside the old folder, its file gone, takes the same place in the
+    // new one where the file is; every other path stays, and nothing is refused.
+    struct Moved {};
+    ProjectFolderMove(const CString& from, const CString& to, Moved);
 
     // A path a store copies into the project folder and then takes: one inside the old folder
     // becomes the same place in the new one, a file the copy made. An empty path stays; any other
@@ -28,7 +33,7 @@ public:
     // is refused.
     void Media(CString& path);
     // The object holds what a store would change otherwise than by moving its paths.
-    void Refuse() { m_refused = true; }
+    void Refuse() { m_refused = !m_folderMoved; }
     bool Refused() const { return m_refused; }
 
     // Sets every path taken; nothing is changed when the move was refused.
@@ -42,5 +47,6 @@ private:
     std::unordered_map<CString, CString> m_moved;
     std::vector<std::pair<CString*, const CString*>> m_moves;
     bool m_refused = false;
+    bool m_folderMoved = false;
 };
 } // namespace kv

@@ -91,7 +91,7 @@ TXWrapper::~TXWrapper() {
     if (IsWindow(m_text.m_hWnd)) {
         m_text.DestroyWindow();
     }
-    m_text.AttachModel(nullptr);
+    m_text.DetachModel();
 }
 
 BOOL TXWrapper::CreateWrapper(CWnd* parent, const RECT& rect, DWORD style) {

@@ -7,7 +7,7 @@ IMPLEMENT_DYNAMIC(CTableRichEditCtrl, CRichEditCtrlEx)
 CTableRichEditCtrl::CTableRichEditCtrl() = default;
 
 CTableRichEditCtrl::~CTableRichEditCtrl() {
-    AttachModel(nullptr);
+    DetachModel();
     m_ownLinks.clear();
 }
 

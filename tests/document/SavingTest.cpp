@@ -140,10 +140,11 @@ TEST(CourseSaving, CancelledDialogChangesNothing) {
     EXPECT_TRUE(fs::is_empty(dir.path()));
 }
 
-TEST(CourseSaving, AReadOnlyOrMissingCourseFileOpensSaveAs) {
+TEST(CourseSaving, AReadOnlyOrMissingCourseFileOpensSaveAsAndSaysWhy) {
     kvtest::EnsureDefaultSounds();
     kvtest::TempDir dir;
     FakeHost host;
+    kv::MessageBoxRecorder messages;
     CKestrovaDoc doc;
     doc.OnNewDocument();
     const CString first(dir / "first.ksv");
@@ -159,13 +160,24 @@ TEST(CourseSaving, AReadOnlyOrMissingCourseFileOpensSaveAs) {
     EXPECT_EQ(kvtest::ReadBytes(first.ToUtf8()), before);
     EXPECT_EQ(doc.GetPathName(), CString(dir / "second.ksv"));
     EXPECT_FALSE(fs::exists(dir.path() / "first Backups")); // Save As makes no backup
+    EXPECT_EQ(messages.Texts(),
+              std::vector<CString>{u"The course cannot be saved to\n" + first + u"\n'" + first +
+                                   u"' is read-only.\nChoose another place or name to save it."});
 
     // The file was removed behind the course's back: Save As again, nothing is made.
+    messages.Clear();
     fs::remove(dir.path() / "second.ksv");
     EXPECT_FALSE(doc.SaveCourse());
     EXPECT_EQ(host.offered.size(), 2u);
     EXPECT_FALSE(fs::exists(dir.path() / "second.ksv"));
+    EXPECT_EQ(messages.Texts(),
+              std::vector<CString>{u"The course file\n" + CString(dir / "second.ksv") +
+                                   u"\nis no longer there (it or its folder may have been moved, renamed or "
+                                   u"deleted). Choose where to save the course."});
 }
+
+using kvtest::FullDiskPast;
+using kvtest::InChild;
 
 // Seven backups of the course, a folder of notes, a backup of another course and a link.
 struct BackupFixture {
@@ -304,6 +316,45 @@ TEST(AutoBackup, AFailedBackupIsReportedAndTheSaveGoesOn) {
     EXPECT_EQ(reopened.NextScreenId, 5);
 }
 
+// A backup that finds no room (a file past the limit of the disk) goes whole, pushes none of the
+// backups kept out, and the save that fits is made; a partial backup an earlier save left goes too.
+TEST(AutoBackup, ABackupWithoutRoomLeavesNothingAndTheSaveThatFitsIsMade) {
+    kvtest::EnsureDefaultSounds();
+    BackupFixture f;
+    const int result = InChild([&]() -> int {
+        kv::MessageBoxRecorder messages;
+        CKestrovaDoc doc;
+        doc.OnNewDocument();
+        if (!doc.SaveCourseFile(f.course)) {
+            return 2;
+        }
+        const std::string course = kvtest::ReadBytes(f.course.ToUtf8());
+        f.dir.Write("Safety/Images/large.png", std::string(course.size() * 4 + 65536, 'x'));
+        f.dir.Write("Safety Backups/.Safety 20131008-000000.partial/Safety/Images/cut.png", "cut short");
+        const std::vector<std::string> before = f.Names();
+        if (!FullDiskPast(course.size() * 2 + 4096)) {
+            return 7;
+        }
+        doc.NextScreenId = 9;
+        if (!doc.SaveCourse()) {
+            return 3;
+        }
+        const std::vector<CString> texts = messages.Texts();
+        if (texts.size() != 1 || texts[0].Find(u"The backup of the course\n" + f.course) != 0 ||
+            texts[0].Find(u"The course is saved all the same.") == -1) {
+            return 4;
+        }
+        std::vector<std::string> expected = before;
+        expected.erase(std::find(expected.begin(), expected.end(), ".Safety 20131008-000000.partial"));
+        if (f.Names() != expected) {
+            return 5;
+        }
+        CKestrovaDoc reopened;
+        return reopened.OpenCourseFile(f.course) && reopened.NextScreenId == 9 ? 0 : 6;
+    });
+    EXPECT_EQ(result, 0);
+}
+
 // The backup copy steps its progress once per folder of the project (a linked folder is not
 // copied and takes no step) and once for the course file, then closes it.
 TEST(AutoBackup, TheCopyStepsItsProgressPerFolderAndForTheCourseFile) {
@@ -355,8 +406,6 @@ TEST(AutoBackup, TheCopyStepsItsProgressPerFolderAndForTheCourseFile) {
     }
 }
 
-using kvtest::FullDiskPast;
-using kvtest::InChild;
 using kvtest::TreeOf;
 
 // Screens enough to make the course file larger than its last save.

@@ -4,14 +4,13 @@
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "platform/base/FileOps.h"
+#include "platform/base/ReadOnlyFile.h"
 #include "platform/base/TextNumbers.h"
 #include "platform/ui/CommonDialogs.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/WindowStyles.h"
 #include "shell/Vocabularies.h"
-
-#include <fstream>
 
 namespace {
 using kv::ui::DlgItem;
@@ -73,12 +72,10 @@ void LibraryTickAll(CDropDownListCtrl& list, BOOL on, CWnd* okButton) {
     }
 }
 
+// Only a regular file is opened: a FIFO or device named by the author never blocks the dialog.
 bool LibraryIsReadable(const CString& path) {
-    if (path.IsEmpty() || !kv::IsExistingFile(path)) {
-        return false;
-    }
-    std::ifstream in(path.ToUtf8(), std::ios::binary);
-    return static_cast<bool>(in);
+    kv::ReadOnlyFile file;
+    return !path.IsEmpty() && file.OpenToRead(path);
 }
 } // namespace
 

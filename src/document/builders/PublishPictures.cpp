@@ -1,5 +1,7 @@
 #include "document/builders/PublishPictures.h"
 
+#include <vector>
+
 #include "document/CoursePictures.h"
 #include "document/KestrovaDoc.h"
 #include "document/builders/PanelPlaceholders.h"
@@ -44,19 +46,22 @@ CString ThemeButtonPicture(const CKestrovaDoc& doc, const CString& file, int siz
 
 // The button rule: the theme's picture copied, or the author's state pictures composed.
 void WriteButtonPicture(const CKestrovaDoc& doc, const NavButton& record, const CString& prefix,
-                        int sizeIndex, int buttonIndex, int mixOperation, const CString& target) {
+                        int sizeIndex, int buttonIndex, int mixOperation, const CString& target,
+                        std::vector<CString>& missing) {
     const CString file = prefix + kv::GetNavButtonName(buttonIndex) + u".png";
     if (record.UseThemeImage) {
         const CString source = ThemeButtonPicture(doc, file, sizeIndex);
-        if (!source.IsEmpty() && ::GetFileAttributes(source) != INVALID_FILE_ATTRIBUTES) {
-            ::CopyFile(source, target, FALSE);
+        if (!source.IsEmpty() && ::GetFileAttributes(source) != INVALID_FILE_ATTRIBUTES &&
+            !::CopyFile(source, target, FALSE)) {
+            missing.push_back(target);
         }
         return;
     }
     CxImage picture;
-    if (ComposeThreeStatePicture(record.Image, record.ImageOver, record.ImageInactive, mixOperation,
-                                 picture)) {
-        picture.Save(target, CXIMAGE_FORMAT_PNG);
+    if (!ComposeThreeStatePicture(record.Image, record.ImageOver, record.ImageInactive, mixOperation,
+                                  picture) ||
+        !picture.Save(target, CXIMAGE_FORMAT_PNG)) {
+        missing.push_back(target);
     }
 }
 
@@ -70,7 +75,8 @@ struct PanelLine {
     bool resample;
 };
 
-void WritePanelLine(const CKestrovaDoc& doc, const PanelLine& line, const CString& folder) {
+void WritePanelLine(const CKestrovaDoc& doc, const PanelLine& line, const CString& folder,
+                    std::vector<CString>& missing) {
     if (!line.only) {
         return;
     }
@@ -85,6 +91,7 @@ void WritePanelLine(const CKestrovaDoc& doc, const PanelLine& line, const CStrin
         }
         CxImage picture;
         if (!picture.Load(source, CXIMAGE_FORMAT_PNG)) {
+            missing.push_back(target);
             return;
         }
         if (line.resample) {
@@ -92,13 +99,16 @@ void WritePanelLine(const CKestrovaDoc& doc, const PanelLine& line, const CStrin
             picture.Resample2(static_cast<long>(picture.GetWidth() * k),
                               static_cast<long>(picture.GetHeight() * k), IM_LANCZOS, OM_REPEAT);
         }
-        picture.Save(target, CXIMAGE_FORMAT_PNG);
+        if (!picture.Save(target, CXIMAGE_FORMAT_PNG)) {
+            missing.push_back(target);
+        }
         return;
     }
     if (line.ownPicture) {
         CxImage picture;
-        if (LoadPicture(picture, *line.ownFile, CXIMAGE_FORMAT_PNG)) {
-            picture.Save(target, CXIMAGE_FORMAT_PNG);
+        if (!LoadPicture(picture, *line.ownFile, CXIMAGE_FORMAT_PNG) ||
+            !picture.Save(target, CXIMAGE_FORMAT_PNG)) {
+            missing.push_back(target);
         }
     }
 }
@@ -179,8 +189,9 @@ CSize PublishedButtonPictureSize(const CKestrovaDoc& doc, int buttonIndex) {
     return CSize(cell.cx, 3 * cell.cy);
 }
 
-void SaveButtonsForPublish(const CKestrovaDoc& doc, const CString& folder) {
+std::vector<CString> SaveButtonsForPublish(const CKestrovaDoc& doc, const CString& folder) {
     const CString pics = PicturesFolder(folder);
+    std::vector<CString> missing;
     if (doc.BackgroundScreen != nullptr) {
         for (POSITION pos = doc.BackgroundScreen->Components.GetHeadPosition(); pos != nullptr;) {
             CComponentBase* c = doc.BackgroundScreen->Components.GetNext(pos);
@@ -197,17 +208,19 @@ void SaveButtonsForPublish(const CKestrovaDoc& doc, const CString& folder) {
                 continue;
             }
             WriteButtonPicture(doc, doc.Buttons[static_cast<size_t>(i)], u"nav_", doc.NavButtonSize, i,
-                               OpSrcCopy, pics + u"nav_" + kv::GetNavButtonName(i) + u".png");
+                               OpSrcCopy, pics + u"nav_" + kv::GetNavButtonName(i) + u".png", missing);
         }
     }
     for (int i = kv::kBtnDone; i <= kv::kBtnPrint; ++i) {
         WriteButtonPicture(doc, doc.Buttons[static_cast<size_t>(i)], u"btn_", doc.SundryButtonSize, i,
-                           OpSrcBlend, pics + u"btn_" + kv::GetNavButtonName(i) + u".png");
+                           OpSrcBlend, pics + u"btn_" + kv::GetNavButtonName(i) + u".png", missing);
     }
+    return missing;
 }
 
-void SaveQuestionComposeComponentsForPublish(const CKestrovaDoc& doc, const CString& folder) {
+std::vector<CString> SaveQuestionComposeComponentsForPublish(const CKestrovaDoc& doc, const CString& folder) {
     const CString pics = PicturesFolder(folder);
+    std::vector<CString> missing;
     const PanelLine lines[] = {
         {doc.ShowQBar, doc.QBarUseBgColor, &doc.QBarStyle, doc.QBarUseBgImage, &doc.QBarBgImage,
          u"qpan_line1.png", true},
@@ -217,21 +230,23 @@ void SaveQuestionComposeComponentsForPublish(const CKestrovaDoc& doc, const CStr
          &doc.BottomPanelBgImage, u"qpan_line3.png", false},
     };
     for (const PanelLine& line : lines) {
-        WritePanelLine(doc, line, pics);
+        WritePanelLine(doc, line, pics, missing);
     }
+    return missing;
 }
 
-void SaveBackgroundForPublish(CKestrovaDoc& doc, const CString& folder) {
+std::vector<CString> SaveBackgroundForPublish(CKestrovaDoc& doc, const CString& folder) {
     const CString pics = PicturesFolder(folder);
     const CoursePictureScope course(doc);
     ScreenLayoutService& layout = GetScreenLayoutService();
-    CxImage page;
-    if (layout.RenderBackground(doc, false, true, page)) {
-        page.Save(pics + u"bg.jpg", CXIMAGE_FORMAT_JPG);
+    std::vector<CString> missing;
+    for (const bool popup : {false, true}) {
+        const CString target = pics + (popup ? u"bg_pop.jpg" : u"bg.jpg");
+        CxImage picture;
+        if (layout.RenderBackground(doc, popup, true, picture) && !picture.Save(target, CXIMAGE_FORMAT_JPG)) {
+            missing.push_back(target);
+        }
     }
-    CxImage popup;
-    if (layout.RenderBackground(doc, true, true, popup)) {
-        popup.Save(pics + u"bg_pop.jpg", CXIMAGE_FORMAT_JPG);
-    }
+    return missing;
 }
 } // namespace kv

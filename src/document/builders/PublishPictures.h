@@ -1,10 +1,13 @@
 // The three picture steps of every publish run: the button pictures, the question-panel line
 // pictures and the background pictures, written into the published course's pictures folder.
-// They report nothing: a picture that cannot be found, loaded or written is left out.
+// A picture the theme lacks is left out; one that cannot be written, or an author's own picture
+// that does not load, is left out too and its target returned, for the run to tell the author.
 #pragma once
 
 #include "platform/base/CString.h"
 #include "platform/base/Geometry.h"
+
+#include <vector>
 
 class CKestrovaDoc;
 class CxImage;
@@ -13,15 +16,15 @@ namespace kv {
 // nav_<name>.png for each navigation button on the background screen (none for the search part
 // code 30), then btn_done, btn_play, btn_stop and btn_print.png in every case: the theme's picture
 // copied, or the author's three state pictures composed into one.
-void SaveButtonsForPublish(const CKestrovaDoc& doc, const CString& folder);
+std::vector<CString> SaveButtonsForPublish(const CKestrovaDoc& doc, const CString& folder);
 // qpan_line1.png (only with the question bar), qpan_line2.png and qpan_line3.png from the theme
 // named by each panel's style or from the author's own pictures. A theme without the picture
 // deletes an earlier run's copy.
-void SaveQuestionComposeComponentsForPublish(const CKestrovaDoc& doc, const CString& folder);
+std::vector<CString> SaveQuestionComposeComponentsForPublish(const CKestrovaDoc& doc, const CString& folder);
 // bg.jpg and bg_pop.jpg: the background screen as the published page and the popup page show it,
 // drawn with the course's own settings. The parts the page writes itself (the buttons, the course
 // title, the progress bar, the timer...) are left out.
-void SaveBackgroundForPublish(CKestrovaDoc& doc, const CString& folder);
+std::vector<CString> SaveBackgroundForPublish(CKestrovaDoc& doc, const CString& folder);
 
 // The size of the three-state picture SaveButtonsForPublish writes for the button (record index
 // 0 to 13): the theme's picture, or the author's composed; (0, 0) when there is none.

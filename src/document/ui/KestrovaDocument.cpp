@@ -2,6 +2,7 @@
 
 #include "document/checks/AccessibilityReport.h"
 #include "document/checks/SpellCheck.h"
+#include "platform/base/MessageBox.h"
 #include "platform/ui/CommandIds.h"
 #include "platform/ui/CommonDialogs.h"
 #include "platform/ui/WinApp.h"
@@ -35,6 +36,8 @@ BOOL CKestrovaDocument::OnNewDocument() {
         return FALSE;
     }
     m_course->SetPathName(CString());
+    m_inUse.Release();
+    m_heldElsewhere.Empty();
     CDocument::SetModifiedFlag(m_course->IsModified());
     return TRUE;
 }
@@ -46,7 +49,24 @@ BOOL CKestrovaDocument::OnOpenDocument(LPCTSTR lpszPathName) {
     }
     m_course->SetPathName(path);
     CDocument::SetModifiedFlag(m_course->IsModified());
+    HoldCourseFile(path);
     return TRUE;
+}
+
+void CKestrovaDocument::HoldCourseFile(const CString& path) {
+    if (m_inUse.HeldPath() == path || m_heldElsewhere == path) {
+        return;
+    }
+    m_heldElsewhere.Empty();
+    if (m_inUse.Hold(path) == kv::FileInUse::Outcome::HeldElsewhere) {
+        m_heldElsewhere = path;
+        CString text;
+        text.Format(u"The course\n%s\nis open in another instance of the program. When both save it, one "
+                    u"author's changes replace the other's; a save here asks first when the file was saved "
+                    u"elsewhere.",
+                    path);
+        AfxMessageBox(text, MB_OK | MB_ICONWARNING);
+    }
 }
 
 BOOL CKestrovaDocument::OnSaveDocument(LPCTSTR lpszPathName) {
@@ -120,6 +140,7 @@ bool CKestrovaDocument::AskSavePath(const CString& name, CString& chosen) {
 
 void CKestrovaDocument::PathTaken(const CString& path) {
     SetPathName(path, TRUE);
+    HoldCourseFile(path);
 }
 
 void CKestrovaDocument::OnToolsSpellCheckProject() {

@@ -6,6 +6,7 @@
 
 #include "document/CourseSaving.h"
 #include "document/KestrovaDoc.h"
+#include "platform/base/FileInUse.h"
 #include "platform/ui/Document.h"
 
 #include <memory>
@@ -50,7 +51,12 @@ private:
     // After a save through the course: the framework's flag follows the course's.
     BOOL AfterCourseSave(BOOL saved);
 
+    // Takes the course file as this program's; tells the author when another program has it.
+    void HoldCourseFile(const CString& path);
+
     std::unique_ptr<CKestrovaDoc> m_course;
+    kv::FileInUse m_inUse;
+    CString m_heldElsewhere; // the course file another program held when this one took it (told once)
     kv::CourseFileHost* m_previousHost = nullptr;
 };
 

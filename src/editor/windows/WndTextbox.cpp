@@ -64,7 +64,7 @@ CWndTextbox::~CWndTextbox() {
     if (m_edit.m_hWnd) {
         m_edit.DestroyWindow();
     }
-    m_edit.AttachModel(nullptr);
+    m_edit.DetachModel();
 }
 
 CComponentTextbox* CWndTextbox::Box() const {

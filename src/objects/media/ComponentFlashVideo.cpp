@@ -1,4 +1,5 @@
 #include "objects/media/ComponentFlashVideo.h"
+#include "objects/FailedCopies.h"
 
 #include "objects/ComponentTypes.h"
 #include "objects/FieldDump.h"
@@ -51,7 +52,7 @@ CString CComponentFlashVideo::StorePosterImage(CArchive& ar) {
                 kv::media::SaveImageIfChanged(poster, target, format);
     }
     if (!saved) {
-        AfxMessageBox(CString::Formatted(u"Failed to copy file from %s\nto %s", m_strPoster, target));
+        kv::ReportFailedCopy(m_strPoster, target);
         return name;
     }
     const CxImage fitted = kv::media::ResampledCopy(poster, m_rect.Width(), m_rect.Height());

@@ -1,4 +1,5 @@
 #include "objects/media/ComponentHTML5.h"
+#include "objects/FailedCopies.h"
 
 #include "objects/ComponentScreen.h"
 #include "objects/ComponentTypes.h"
@@ -104,8 +105,7 @@ void CComponentHTML5::SerializeComponent(CArchive& ar) {
             const CString target = PathJoin(package, name);
             if (!kv::media::CopyFileWhenChanged(m_strActivityFile, package)) {
                 // The object keeps the author's page, so the next store tries again.
-                AfxMessageBox(
-                    CString::Formatted(u"Failed to copy file from %s\nto %s", m_strActivityFile, target));
+                kv::ReportFailedCopy(m_strActivityFile, target);
             } else if (!m_bKeepPaths) {
                 m_strActivityFile = target;
             }

@@ -1,4 +1,5 @@
 #include "objects/media/ComponentSlideshow.h"
+#include "objects/FailedCopies.h"
 
 #include "objects/ComponentScreen.h"
 #include "objects/ComponentTypes.h"
@@ -144,7 +145,7 @@ int CComponentSlideshow::StoreSlideImage(CString& path, const CString& folder, b
         if (!kv::media::IsSameFile(path, target)) {
             kv::CreateDirectoryPath(folder);
             if (!CopyFile(path, target, FALSE)) {
-                AfxMessageBox(CString::Formatted(u"Failed to copy file from %s\nto %s", path, target));
+                kv::ReportFailedCopy(path, target);
             }
         }
     } else {

@@ -1,4 +1,5 @@
 #include "objects/media/MediaFiles.h"
+#include "objects/FailedCopies.h"
 
 #include "objects/MediaNames.h"
 #include "platform/base/FileBytes.h"
@@ -38,7 +39,7 @@ MediaCopy CopyMediaInto(const CString& source, const CString& folder) {
     CreateDirectoryPath(folder);
     if (!CopyFile(source, result.target, FALSE)) {
         result.copied = false;
-        AfxMessageBox(CString::Formatted(u"Failed to copy file from %s\nto %s", source, result.target));
+        ReportFailedCopy(source, result.target);
     }
     return result;
 }

@@ -121,12 +121,6 @@ void EnsureFolderOf(const CString& path) {
     }
 }
 
-void ReportFailedCopy(const CString& from, const CString& to) {
-    CString message;
-    message.Format(u"Failed to copy file from %s\nto %s", from, to);
-    AfxMessageBox(message);
-}
-
 bool SavePictureCopy(const CxImage& picture, const CString& source, bool unchanged, const CString& target,
                      DWORD format) {
     if (!picture.IsValid()) {

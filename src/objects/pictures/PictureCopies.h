@@ -4,6 +4,7 @@
 // rewrite a file with itself.
 #pragma once
 
+#include "objects/FailedCopies.h"
 #include "platform/base/CString.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/Geometry.h"
@@ -34,8 +35,6 @@ void MakeWhiteTransparent(CxImage& picture);
 bool IsSameFile(const CString& a, const CString& b);
 // Creates the folder that holds path and every missing parent.
 void EnsureFolderOf(const CString& path);
-// Shows "Failed to copy file from %s\nto %s".
-void ReportFailedCopy(const CString& from, const CString& to);
 
 // Writes the picture loaded from source to target in the format. When the target is the source
 // itself and unchanged is true (the pixels are the file's), nothing is written. False when the

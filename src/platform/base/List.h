@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <type_traits>
+#include <utility>
 
 struct KvPosition;
 using POSITION = KvPosition*;
@@ -60,6 +61,13 @@ public:
         for (POSITION p = other->GetHeadPosition(); p;) {
             AddTail(other->GetNext(p));
         }
+    }
+
+    // Exchanges the elements of two lists; allocates nothing.
+    void Swap(CList& other) noexcept {
+        std::swap(m_head, other.m_head);
+        std::swap(m_tail, other.m_tail);
+        std::swap(m_count, other.m_count);
     }
 
     void RemoveAll() {

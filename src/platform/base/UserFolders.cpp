@@ -47,31 +47,35 @@ CString GetUserConfigFolder() {
     return XdgFolder("XDG_CONFIG_HOME", ".config");
 }
 
+CString DocumentsFolderInUserDirs(std::string_view text, const CString& home) {
+    const std::string_view key = "XDG_DOCUMENTS_DIR=\"";
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        const std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        if (!line.starts_with(key) || line.size() < key.size() + 1 || line.back() != '"') {
+            continue;
+        }
+        std::string value(line.substr(key.size(), line.size() - key.size() - 1));
+        if (value.compare(0, 5, "$HOME") == 0) {
+            value = home.ToUtf8() + value.substr(5);
+        }
+        return value.empty() || value[0] != '/' ? CString() : CString::FromUtf8(value);
+    }
+    return CString();
+}
+
 namespace {
-// XDG_DOCUMENTS_DIR="$HOME/Documents" in user-dirs.dirs; "" without one.
+// XDG_DOCUMENTS_DIR of user-dirs.dirs; "" without one.
 CString DocumentsDirFromUserDirs() {
     std::string text;
     if (!ReadFileBytes(PathJoin(GetUserConfigFolder(), u"user-dirs.dirs"), text)) {
         return CString();
     }
-    const std::string key = "XDG_DOCUMENTS_DIR=\"";
-    for (size_t start = 0; start < text.size();) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) {
-            end = text.size();
-        }
-        const std::string line = text.substr(start, end - start);
-        start = end + 1;
-        if (line.compare(0, key.size(), key) != 0 || line.size() < key.size() + 1 || line.back() != '"') {
-            continue;
-        }
-        std::string value = line.substr(key.size(), line.size() - key.size() - 1);
-        if (value.compare(0, 5, "$HOME") == 0) {
-            value = Home().ToUtf8() + value.substr(5);
-        }
-        return value.empty() || value[0] != '/' ? CString() : CString::FromUtf8(value);
-    }
-    return CString();
+    return DocumentsFolderInUserDirs(text, Home());
 }
 } // namespace
 

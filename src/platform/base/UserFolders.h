@@ -5,6 +5,7 @@
 #include "platform/base/CString.h"
 
 #include <string>
+#include <string_view>
 
 namespace kv {
 // $XDG_DATA_HOME, else $HOME/.local/share (no final separator). Stands for the per-user
@@ -15,6 +16,9 @@ CString GetUserConfigFolder();
 // The user's documents folder: XDG_DOCUMENTS_DIR of user-dirs.dirs in the configuration folder,
 // else $HOME/Documents, else $HOME; only a folder that exists is answered.
 CString GetUserDocumentsFolder();
+// The XDG_DOCUMENTS_DIR="..." line of a user-dirs.dirs text, "$HOME" at its start taken for home;
+// "" without one or for a value that is no absolute path.
+CString DocumentsFolderInUserDirs(std::string_view text, const CString& home);
 // The folder under the configuration folder where the platform layer keeps its own per-user
 // files (the registry store, the data-protection key): GetUserConfigFolder() + "/kestrova".
 CString GetPlatformConfigFolder();

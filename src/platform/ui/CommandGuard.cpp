@@ -53,12 +53,12 @@ void LeaveGuard() {
 }
 
 void ReportGuardedFailure() {
-    const CString what = DescribeCurrentException();
     if (t_reporting) {
         return; // a failure while one is reported (its message box's own messages) is not told twice
     }
     t_reporting = true;
     try {
+        const CString what = DescribeCurrentException();
         if (g_hooks.failed) {
             g_hooks.failed(what, t_modifiedBefore);
         } else {

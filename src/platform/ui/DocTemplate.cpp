@@ -229,7 +229,22 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bAddT
         CWaitCursor wait;
         BOOL wasModified = doc->IsModified();
         doc->SetModifiedFlag(FALSE);
-        if (!doc->OnOpenDocument(lpszPathName)) {
+        BOOL opened = FALSE;
+        try {
+            opened = doc->OnOpenDocument(lpszPathName);
+        } catch (...) {
+            // A document that threw kept its contents (or put them back): its flag comes back too.
+            if (created) {
+                try {
+                    frame->DestroyWindow();
+                } catch (...) {
+                }
+            } else {
+                doc->SetModifiedFlag(wasModified);
+            }
+            throw;
+        }
+        if (!opened) {
             if (created) {
                 frame->DestroyWindow();
             } else if (!doc->IsModified()) {

@@ -10,6 +10,8 @@
 #include "platform/ui/WinApp.h"
 
 #include <algorithm>
+#include <array>
+#include <new>
 #include <unordered_map>
 #include <vector>
 
@@ -48,6 +50,26 @@ struct MessageScope {
 
 DispatchContext* g_dispatch = nullptr;
 
+// Widgets without a parent to delete them that could not be listed for deletion for want of
+// memory: listed with the next widget that can be, so that nothing leaks for good.
+std::array<wxWindow*, 64> g_unlisted{};
+size_t g_unlistedCount = 0;
+
+// Lists the widget for the toolkit to delete when idle; allocates, but never throws.
+void ScheduleDeletion(wxWindow* w) {
+    try {
+        for (; g_unlistedCount > 0; --g_unlistedCount) {
+            wxTheApp->ScheduleForDestruction(g_unlisted[g_unlistedCount - 1]);
+        }
+        wxTheApp->ScheduleForDestruction(w);
+    } catch (const std::bad_alloc&) {
+        // A widget with a parent goes with it; one without waits for the next listing.
+        if (w->GetParent() == nullptr && g_unlistedCount < g_unlisted.size()) {
+            g_unlisted[g_unlistedCount++] = w;
+        }
+    }
+}
+
 // Removes the widget without running any more of our handlers for it.
 void ReleaseNative(HWND h) {
     wxWindow* w = h->native;
@@ -60,7 +82,12 @@ void ReleaseNative(HWND h) {
         w->ReleaseMouse();
     }
     if (w->IsTopLevel()) {
-        w->Destroy(); // the toolkit deletes top-level windows when idle
+        try {
+            w->Destroy(); // the toolkit deletes top-level windows when idle
+        } catch (const std::bad_alloc&) {
+            w->Hide();
+            ScheduleDeletion(w);
+        }
         return;
     }
     // A child may be destroyed from inside one of its own event handlers: hide it now and let
@@ -71,7 +98,7 @@ void ReleaseNative(HWND h) {
         return;
     }
     w->Hide();
-    wxTheApp->ScheduleForDestruction(w);
+    ScheduleDeletion(w);
 }
 
 void Detach(HWND h) {
@@ -300,17 +327,26 @@ void DestroyPeer(HWND h) {
     Send(h, WM_DESTROY);
     // Children (and owned top-level windows) go next, each with its own messages, in the order
     // they were made.
+    // Nothing here allocates: a window may be destroyed while a failed allocation unwinds.
     ++g_destructionSteps;
-    std::vector<std::pair<std::uint64_t, HWND>> dependents;
-    dependents.reserve(h->dependents.size());
+    std::uint64_t newest = 0;
     for (HWND d : h->dependents) {
-        dependents.emplace_back(d->serial, d);
+        newest = std::max(newest, d->serial);
     }
-    std::sort(dependents.begin(), dependents.end());
-    for (const auto& [s, d] : dependents) {
-        if (IsLive(d, s)) {
-            DestroyPeer(d);
+    for (;;) {
+        if (!IsLive(h, serial)) {
+            return;
         }
+        HWND next = nullptr;
+        for (HWND d : h->dependents) {
+            if (!d->destroying && d->serial <= newest && (next == nullptr || d->serial < next->serial)) {
+                next = d;
+            }
+        }
+        if (next == nullptr) {
+            break;
+        }
+        DestroyPeer(next);
     }
     if (!IsLive(h, serial)) {
         return;

@@ -291,6 +291,10 @@ BOOL XmlDocument::Load(const CString& path) {
 BOOL XmlDocument::LoadXml(std::string_view bytes) {
     Free();
     m_error.Empty();
+    if (xmldetail::HasTooManyAttributes(bytes)) {
+        m_error = "an element holds more attributes than the document's size allows";
+        return FALSE;
+    }
     xmldetail::XmlErrorCapture capture;
     m_doc = xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr, kLoadOptions);
     if (m_doc == nullptr || xmlDocGetRootElement(m_doc) == nullptr) {

@@ -101,6 +101,8 @@ public:
 
     // Steps that later writers fill; until then they succeed and write nothing.
     BOOL SaveButtonsForPublish(const CString& folder);
+    // Names each picture a picture step could not write among the warnings.
+    void WarnPicturesNotWritten(const std::vector<CString>& missing);
     BOOL SaveQuestionComposeComponentsForPublish(const CString& folder);
     BOOL SaveBackgroundForPublish(const CString& folder);
     BOOL CreateKvConfigFile();

@@ -18,6 +18,8 @@ inline constexpr const char16_t* kWarnings = u"\n\nWarnings:";
 inline constexpr const char16_t* kNotDeleted =
     u"The file %s could not be deleted, so the folder was not emptied.";
 inline constexpr const char16_t* kMissingInstalled = u"These installed run-time files are missing:\n%s";
+inline constexpr const char16_t* kPictureNotWritten =
+    u"The picture %s could not be written: the published course shows none in its place.";
 inline constexpr const char16_t* kLeftOut =
     u"Files left out because their names hold spaces or special characters: %s";
 inline constexpr const char16_t* kNotRegular =

@@ -3,6 +3,7 @@
 // author is told which.
 #include "ShellFixture.h"
 
+#include "document/DocumentViews.h"
 #include "document/KestrovaDoc.h"
 #include "document/ui/KestrovaDocument.h"
 #include "platform/base/FileOps.h"
@@ -71,5 +72,92 @@ TEST_F(ShellTest, ACommandOutOfMemoryLeavesTheProgramRunningAndSavesARecoveryCop
     // The course keeps its own file and its unsaved state.
     EXPECT_EQ(course.GetPathName(), path);
     EXPECT_TRUE(course.IsModified());
+    Stop();
+}
+
+namespace {
+// The windows' part of an open that runs out of memory: before the course shown is replaced, or
+// after the new one has taken its place.
+class ViewsOutOfMemory : public kv::ChainedDocumentViews {
+public:
+    enum class When { BeforeExchange, AfterExchange };
+    explicit ViewsOutOfMemory(When when) : m_when(when) { previous = kv::SetDocumentViews(this); }
+    ~ViewsOutOfMemory() override { kv::SetDocumentViews(previous); }
+    ViewsOutOfMemory(const ViewsOutOfMemory&) = delete;
+    ViewsOutOfMemory& operator=(const ViewsOutOfMemory&) = delete;
+    bool HasEditView() override {
+        if (m_when == When::BeforeExchange) {
+            throw std::bad_alloc();
+        }
+        return ChainedDocumentViews::HasEditView();
+    }
+    void RefreshThemes(BOOL redraw) override {
+        if (m_when == When::AfterExchange) {
+            throw std::bad_alloc();
+        }
+        ChainedDocumentViews::RefreshThemes(redraw);
+    }
+
+private:
+    When m_when;
+};
+
+class OpenCommand : public CCmdTarget {
+public:
+    CWinApp* app = nullptr;
+    CString path;
+    void OnRun() { app->OpenDocumentFile(path); }
+
+protected:
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(OpenCommand, CCmdTarget)
+ON_COMMAND(100, &OpenCommand::OnRun)
+END_MESSAGE_MAP()
+} // namespace
+
+TEST_F(ShellTest, AnOpenOutOfMemoryKeepsTheChangedCourseItsFileAndItsUnsavedState) {
+    ASSERT_TRUE(Start());
+    CKestrovaDocument* document = m_app->GetCourseDocument();
+    CKestrovaDoc& course = document->Course();
+    kvtest::TempDir dir;
+    const CString large = CString::FromUtf8(dir / "large.ksv");
+    const CString small = CString::FromUtf8(dir / "small.ksv");
+    course.MetadataItemTitle = u"Large";
+    ASSERT_TRUE(course.SaveCourseFile(large));
+    course.MetadataItemTitle = u"Small";
+    ASSERT_TRUE(document->OnSaveDocument(small));
+    document->SetPathName(small, FALSE);
+
+    for (const auto when : {ViewsOutOfMemory::When::BeforeExchange, ViewsOutOfMemory::When::AfterExchange}) {
+        SCOPED_TRACE(when == ViewsOutOfMemory::When::BeforeExchange ? "before" : "after");
+        course.MetadataItemTitle = u"Small, changed";
+        document->SetModifiedFlag(TRUE);
+        m_messages->Clear();
+        m_messages->Answer(IDNO); // "Save changes?"
+        {
+            ViewsOutOfMemory failing(when);
+            OpenCommand open;
+            open.app = m_app.get();
+            open.path = large;
+            EXPECT_TRUE(open.OnCmdMsg(100, CN_COMMAND, nullptr, nullptr));
+        }
+        EXPECT_EQ(course.MetadataItemTitle, CString(u"Small, changed"));
+        EXPECT_EQ(course.GetPathName(), small);
+        EXPECT_EQ(document->GetPathName(), small);
+        EXPECT_TRUE(course.IsModified());
+        EXPECT_TRUE(document->IsModified());
+        ASSERT_EQ(m_messages->Texts().size(), 2u);
+        EXPECT_EQ(
+            m_messages->Texts()[1].Find(u"The command could not be completed: not enough memory; the course "
+                                        u"may have changed. A recovery copy was saved as"),
+            0);
+    }
+    // The course opens when memory allows.
+    m_messages->Answer(IDNO);
+    EXPECT_NE(m_app->OpenDocumentFile(large), nullptr);
+    EXPECT_EQ(course.MetadataItemTitle, CString(u"Large"));
+    EXPECT_FALSE(document->IsModified());
     Stop();
 }

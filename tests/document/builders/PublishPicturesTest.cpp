@@ -200,6 +200,34 @@ TEST_F(PublishPictures, BackgroundInBothForms) {
     EXPECT_FALSE(kv::BackgroundPartLeftOut(0, false, false));
 }
 
+// Pictures that cannot be written (a folder in the way) and an author's button picture that does
+// not load are returned, each once, for the run to tell; the others are written.
+TEST_F(PublishPictures, PicturesThatCannotBeWrittenAreNamed) {
+    kv::SetScreenLayoutService(nullptr);
+    doc.CreateDefaultBackgroundScreen();
+    for (const char* blocked : {"btn_done.png", "bg_pop.jpg", "qpan_line2.png"}) {
+        std::filesystem::create_directories(pics + "/" + blocked);
+    }
+    NavButton& print = doc.Buttons[kv::kBtnPrint];
+    print.UseThemeImage = FALSE;
+    print.Image = CString(program / "own/gone.png");
+    doc.TopPanelUseBgColor = FALSE;
+    doc.TopPanelUseBgImage = TRUE;
+    WritePicture(program / "own/panel.png", 20, 4, RGB(1, 2, 3));
+    doc.TopPanelBgImage = CString(program / "own/panel.png");
+    const CString folder(pics);
+    const std::string slash = pics + "/";
+    EXPECT_EQ(kv::SaveButtonsForPublish(doc, folder),
+              (std::vector<CString>{CString(slash + "btn_done.png"), CString(slash + "btn_print.png")}));
+    EXPECT_EQ(kv::SaveQuestionComposeComponentsForPublish(doc, folder),
+              std::vector<CString>{CString(slash + "qpan_line2.png")});
+    EXPECT_EQ(kv::SaveBackgroundForPublish(doc, folder), std::vector<CString>{CString(slash + "bg_pop.jpg")});
+    const std::set<std::string> written = FilesIn(pics);
+    for (const char* file : {"btn_play.png", "btn_stop.png", "bg.jpg"}) {
+        EXPECT_EQ(written.count(file), 1u) << file;
+    }
+}
+
 // The page writes the course title itself: the published backgrounds carry no second copy, neither
 // the course's name nor the placeholder of an unnamed course, while the editor's form of the same
 // background shows the course's name in the part.

@@ -164,3 +164,48 @@ TEST(XmlDocument, RefusesDocumentsThatExpandBeyondTheBoundsAndReadsOnlyFiles) {
     EXPECT_FALSE(file.Load(CString::FromUtf8(dir.Write("long.xml", "<r>0123456789</r>"))));
     EXPECT_NE(file.GetLastError().Find("larger than 10 bytes"), -1) << file.GetLastError().ToUtf8();
 }
+
+namespace {
+std::string ElementWithAttributes(int count, const char* name = "e") {
+    std::string xml = std::string("<") + name;
+    for (int i = 0; i < count; ++i) {
+        xml += " a" + std::to_string(i) + "=\"v'>\"";
+    }
+    return xml + "/>";
+}
+} // namespace
+
+// The parser compares each attribute with those before it in its element: an element of tens of
+// thousands of attributes is refused before it is parsed, while many elements of many attributes,
+// and one of thousands, are read.
+TEST(XmlDocument, AttributesAreReadInWorkLinearInTheDocument) {
+    const struct {
+        const char* what;
+        std::string xml;
+        bool loads;
+    } cases[] = {
+        {"one element of 30,000", ElementWithAttributes(30000), false},
+        {"one element of 4,000", ElementWithAttributes(4000), true},
+        {"20,000 elements of 20",
+         [] {
+             std::string xml = "<r>";
+             for (int i = 0; i < 20000; ++i) {
+                 xml += ElementWithAttributes(20);
+             }
+             return xml + "</r>";
+         }(),
+         true},
+        {"30,000 in a comment and a CDATA section",
+         "<r><!-- " + ElementWithAttributes(30000) + " --><![CDATA[" + ElementWithAttributes(30000) +
+             "]]></r>",
+         true},
+    };
+    for (const auto& c : cases) {
+        kv::XmlDocument doc;
+        EXPECT_EQ(doc.LoadXml(c.xml) != FALSE, c.loads) << c.what;
+        if (!c.loads) {
+            EXPECT_EQ(doc.GetLastError(), "an element holds more attributes than the document's size allows")
+                << c.what;
+        }
+    }
+}

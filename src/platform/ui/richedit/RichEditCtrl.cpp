@@ -593,6 +593,13 @@ void CRichEditCtrl::AttachModel(kv::rtf::RichEditModel* model) {
     ContentChanged();
 }
 
+void CRichEditCtrl::DetachModel() noexcept {
+    m_model->SetListener(nullptr);
+    m_model = m_own.get();
+    m_model->SetListener(m_listener.get());
+    m_anchor = 0;
+}
+
 BOOL CRichEditCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
     return CreateEx(0, dwStyle, rect, pParentWnd, nID);
 }

@@ -59,6 +59,9 @@ public:
     kv::rtf::RichEditModel& Model() { return *m_model; }
     const kv::rtf::RichEditModel& Model() const { return *m_model; }
     void AttachModel(kv::rtf::RichEditModel* model);
+    // Lets go of an attached model for good, with no notice, layout or paint: for the owner's
+    // destructor, which must not allocate.
+    void DetachModel() noexcept;
 
     // Content
     long GetTextLength() const { return m_model->GetTextLength(); }
