@@ -211,7 +211,9 @@ void CKestrovaDoc::LoadCourse(CArchive& ar) {
         delete BackgroundScreen;
         BackgroundScreen = background.RemoveHead();
     }
-    LoadLaterFields(ar);
+    const bool laterFieldsAsStored = LoadLaterFields(ar);
+    m_readAsStored =
+        FileVersion == kv::kCourseFileVersion && laterFieldsAsStored && ar.OtherStringFormsRead() == 0;
     ResolveScreenLinks();
 }
 
@@ -219,15 +221,19 @@ void CKestrovaDoc::LoadCourse(CArchive& ar) {
 // reader of that version, which stops there, still opens the file: a u32 count, then that many
 // u32 values in the order below. A reader takes those it knows and skips the others; a file
 // that ends at the background record has none.
+namespace {
+constexpr unsigned int kLaterFieldsStored = 1;
+} // namespace
+
 void CKestrovaDoc::StoreLaterFields(CArchive& ar) {
-    ar << 1u << AutoProgressAfterFeedback;
+    ar << kLaterFieldsStored << AutoProgressAfterFeedback;
 }
 
-void CKestrovaDoc::LoadLaterFields(CArchive& ar) {
+bool CKestrovaDoc::LoadLaterFields(CArchive& ar) {
     unsigned char head[4] = {};
     const UINT got = ar.Read(head, 4);
     if (got == 0) {
-        return;
+        return false;
     }
     if (got != 4) {
         kv::ThrowCourseFileError(kv::CourseFileError::Damaged, static_cast<int>(got), ar.GetFilePath());
@@ -245,6 +251,8 @@ void CKestrovaDoc::LoadLaterFields(CArchive& ar) {
             AutoProgressAfterFeedback = value != 0 ? TRUE : FALSE;
         }
     }
+    char after = 0;
+    return count == kLaterFieldsStored && ar.Read(&after, 1) == 0;
 }
 
 void CKestrovaDoc::ResolveScreenLinks() {
@@ -293,10 +301,13 @@ BOOL CKestrovaDoc::OpenCourseFile(const CString& path) {
         return FALSE;
     }
     // A file that did not change while it was read, and a course that loading left unchanged, may
-    // be what storing the course writes (a save elsewhere asks).
+    // be what storing the course writes (a save elsewhere asks). It is, but for the places of its
+    // media, when it was read as a store writes it and names no place beside itself (as a store
+    // made, see SaveCourseFile).
     kv::FileStamp after;
     if (stamped && !IsModified() && kv::GetFileStamp(path, after) && after == before) {
-        m_fileRead = FileOnDisk{path, before};
+        const bool asStored = m_readAsStored && !kv::CourseFileNamesFolder(file, kv::PathFolder(path));
+        m_fileRead = FileOnDisk{path, before, asStored};
     }
     return TRUE;
 }
@@ -401,6 +412,7 @@ void CKestrovaDoc::AdoptCourse(CKestrovaDoc& loaded) {
     loaded.AssessmentFolderScreen = loaded.PopupsFolderScreen = loaded.GlossaryFolderScreen = nullptr;
     std::swap(m_passwords, loaded.m_passwords);
     m_bBuildBackground = loaded.m_bBuildBackground;
+    m_readAsStored = loaded.m_readAsStored;
     m_missingRtfs = loaded.m_missingRtfs;
     m_droppedMediaScreens = loaded.m_droppedMediaScreens;
 }
