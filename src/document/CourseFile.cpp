@@ -214,7 +214,9 @@ void CKestrovaDoc::LoadCourse(CArchive& ar) {
         delete BackgroundScreen;
         BackgroundScreen = background.RemoveHead();
     }
-    LoadLaterFields(ar);
+    const bool laterFieldsAsStored = LoadLaterFields(ar);
+    m_readAsStored =
+        FileVersion == kv::kCourseFileVersion && laterFieldsAsStored && ar.OtherStringFormsRead() == 0;
     ResolveScreenLinks();
 }
 
@@ -222,15 +224,19 @@ void CKestrovaDoc::LoadCourse(CArchive& ar) {
 // reader of that version, which stops there, still opens the file: a u32 count, then that many
 // u32 values in the order below. A reader takes those it knows and skips the others; a file
 // that ends at the background record has none.
+namespace {
+constexpr unsigned int kLaterFieldsStored = 1;
+} // namespace
+
 void CKestrovaDoc::StoreLaterFields(CArchive& ar) {
-    ar << 1u << AutoProgressAfterFeedback;
+    ar << kLaterFieldsStored << AutoProgressAfterFeedback;
 }
 
-void CKestrovaDoc::LoadLaterFields(CArchive& ar) {
+bool CKestrovaDoc::LoadLaterFields(CArchive& ar) {
     unsigned char head[4] = {};
     const UINT got = ar.Read(head, 4);
     if (got == 0) {
-        return;
+        return false;
     }
     if (got != 4) {
         kv::ThrowCourseFileError(kv::CourseFileError::Damaged, static_cast<int>(got), ar.GetFilePath());
@@ -248,6 +254,8 @@ void CKestrovaDoc::LoadLaterFields(CArchive& ar) {
             AutoProgressAfterFeedback = value != 0 ? TRUE : FALSE;
         }
     }
+    char after = 0;
+    return count == kLaterFieldsStored && ar.Read(&after, 1) == 0;
 }
 
 void CKestrovaDoc::ResolveScreenLinks() {
@@ -297,10 +305,13 @@ BOOL CKestrovaDoc::OpenCourseFile(const CString& path) {
     }
     m_fileKnown = stamped ? FileOnDisk{path, before} : FileOnDisk{};
     // A file that did not change while it was read, and a course that loading left unchanged, may
-    // be what storing the course writes (a save elsewhere asks).
+    // be what storing the course writes (a save elsewhere asks). It is, but for the places of its
+    // media, when it was read as a store writes it and names no place beside itself (as a store
+    // made, see SaveCourseFile).
     kv::FileStamp after;
     if (stamped && !IsModified() && kv::GetFileStamp(path, after) && after == before) {
-        m_fileRead = FileOnDisk{path, before};
+        const bool asStored = m_readAsStored && !kv::CourseFileNamesFolder(file, kv::PathFolder(path));
+        m_fileRead = FileOnDisk{path, before, asStored};
     }
     return TRUE;
 }
@@ -417,14 +428,12 @@ void CKestrovaDoc::ExchangeCourse(CKestrovaDoc& other) noexcept {
     std::swap(FinalPerformanceFolderScreen, other.FinalPerformanceFolderScreen);
     std::swap(m_passwords, other.m_passwords);
     std::swap(m_bBuildBackground, other.m_bBuildBackground);
+    std::swap(m_readAsStored, other.m_readAsStored);
     m_missingRtfs.swap(other.m_missingRtfs);
     m_droppedMediaScreens.swap(other.m_droppedMediaScreens);
-    std::swap(m_fileOnDisk.path, other.m_fileOnDisk.path);
-    std::swap(m_fileOnDisk.stamp, other.m_fileOnDisk.stamp);
-    std::swap(m_fileRead.path, other.m_fileRead.path);
-    std::swap(m_fileRead.stamp, other.m_fileRead.stamp);
-    std::swap(m_fileKnown.path, other.m_fileKnown.path);
-    std::swap(m_fileKnown.stamp, other.m_fileKnown.stamp);
+    std::swap(m_fileOnDisk, other.m_fileOnDisk);
+    std::swap(m_fileRead, other.m_fileRead);
+    std::swap(m_fileKnown, other.m_fileKnown);
 }
 
 void CKestrovaDoc::AfterCourseLoaded(const CString& path) {

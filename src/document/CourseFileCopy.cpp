@@ -9,6 +9,7 @@
 #include "document/SaveLeftovers.h"
 #include "objects/MediaNames.h"
 #include "platform/base/CopyLedger.h"
+#include "platform/base/Exception.h"
 #include "platform/base/FileBytes.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"
@@ -17,8 +18,10 @@
 
 #include <string.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <future>
 #include <mutex>
 #include <string>
@@ -45,21 +48,62 @@ bool IsSameOrInside(const std::string& inner, const std::string& outer) {
 }
 } // namespace
 
-namespace kv {
-bool CourseBytesNameFolder(std::string_view bytes, const CString& folder) {
-    const CString place = PathWithSeparator(folder);
+namespace {
+// What names the folder in a course file's bytes (see CourseBytesNameFolder): its path, cut before
+// its first character outside ASCII, in UTF-16 and in ASCII; none when any path may name it.
+struct FolderNames {
+    explicit FolderNames(const CString& folder) {
+        const CString place = kv::PathWithSeparator(folder);
+        for (int i = 0; i < place.GetLength() && place[i] < 0x80; ++i) {
+            ascii += static_cast<char>(place[i]);
+            utf16 += static_cast<char>(place[i]);
+            utf16 += '\0';
+        }
+    }
+    // "/" or a name without a folder: any path may be in it.
+    bool AnyPath() const { return ascii.size() < 2; }
+    bool In(std::string_view bytes) const {
+        return ::memmem(bytes.data(), bytes.size(), utf16.data(), utf16.size()) != nullptr ||
+               ::memmem(bytes.data(), bytes.size(), ascii.data(), ascii.size()) != nullptr;
+    }
     std::string ascii;
     std::string utf16;
-    for (int i = 0; i < place.GetLength() && place[i] < 0x80; ++i) {
-        ascii += static_cast<char>(place[i]);
-        utf16 += static_cast<char>(place[i]);
-        utf16 += '\0';
+};
+} // namespace
+
+namespace kv {
+bool CourseBytesNameFolder(std::string_view bytes, const CString& folder) {
+    const FolderNames names(folder);
+    return names.AnyPath() || names.In(bytes);
+}
+
+bool CourseFileNamesFolder(CFile& file, const CString& folder) {
+    const FolderNames names(folder);
+    if (names.AnyPath()) {
+        return true;
     }
-    if (ascii.size() < 2) {
-        return true; // "/" or a name without a folder: any path may be in it
+    // Each piece starts with the end of the one before, so that no name is cut between two.
+    constexpr size_t kPiece = 1 << 20;
+    const size_t kept = names.utf16.size() - 1;
+    std::string piece(kept + kPiece, '\0');
+    size_t held = 0;
+    try {
+        file.Seek(0, CFile::begin);
+        for (;;) {
+            const UINT got = file.Read(piece.data() + held, static_cast<UINT>(kPiece));
+            if (names.In(std::string_view(piece.data(), held + got))) {
+                return true;
+            }
+            if (got == 0) {
+                return false;
+            }
+            const size_t end = held + got;
+            held = std::min(kept, end);
+            std::memmove(piece.data(), piece.data() + end - held, held);
+        }
+    } catch (CException&) {
+        return true;
     }
-    return ::memmem(bytes.data(), bytes.size(), utf16.data(), utf16.size()) != nullptr ||
-           ::memmem(bytes.data(), bytes.size(), ascii.data(), ascii.size()) != nullptr;
 }
 } // namespace kv
 
@@ -74,9 +118,9 @@ CKestrovaDoc::CopyOutcome CKestrovaDoc::SaveCourseFileByCopy(const CString& path
     // The file this session wrote, or else the file the course was opened from, as it was read
     // (a save clears the second, an opening the first).
     const FileOnDisk source = m_fileOnDisk.path.IsEmpty() ? m_fileRead : m_fileOnDisk;
-    // A file this session stored holds the store's own bytes: only the objects' media paths differ
-    // from a store at the new place.
-    const bool storedHere = !m_fileOnDisk.path.IsEmpty();
+    // A file this session stored, or one read as a store writes it, holds the store's own bytes:
+    // only the objects' media paths differ from a store at the new place.
+    const bool asStored = source.asStored;
     kv::FileStamp now;
     if (source.path.IsEmpty() || IsModified() || source.path != GetPathName() ||
         !kv::GetFileStamp(source.path, now) || !(now == source.stamp)) {
@@ -143,7 +187,7 @@ CKestrovaDoc::CopyOutcome CKestrovaDoc::SaveCourseFileByCopy(const CString& path
     kv::ProjectFolderMove::MadeFiles made;
     how.copied = [&](const kv::FileStamp& read, const kv::FileStamp& written) {
         ledger.NoteDuplicate(written, read);
-        if (storedHere) {
+        if (asStored) {
             const std::lock_guard<std::mutex> lock(madeLock);
             made.insert(kv::ProjectFolderMove::KeyOf(written));
         }
@@ -162,14 +206,14 @@ CKestrovaDoc::CopyOutcome CKestrovaDoc::SaveCourseFileByCopy(const CString& path
         return CopyOutcome::NotTried;
     }
     // The objects take their media from the new project folder, as storing the course there leaves
-    // them. After a file this session stored, each path moves to the copy made of its file (found
-    // while the course file is copied); a course whose move finds a path the copies do not answer
-    // for is stored. Otherwise the course is stored there into memory, every copy that store makes
+    // them. After a file that holds the store's bytes, each path moves to the copy made of its file
+    // (found while the course file is copied); a course whose move finds a path the copies do not
+    // answer for is stored. Otherwise the course is stored there into memory, every copy that store makes
     // found made (the ledger knows the copies above). A store that has anything to tell is made
     // again, over the copies, to tell it; one that writes other bytes than the file copied (a file
     // of an earlier writer) writes them over it, and the save is that store.
     kv::ProjectFolderMove move(fromProject, toProject, made);
-    const bool movable = storedHere && kv::HandCourseMedia(*this, move);
+    const bool movable = asStored && kv::HandCourseMedia(*this, move);
     const FileCopied copied = fileCopy.get();
     if (!copied.done) {
         if (kv::IsNoRoomError(copied.error)) {

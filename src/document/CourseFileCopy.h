@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/base/CString.h"
+#include "platform/base/File.h"
 
 #include <string_view>
 
@@ -10,4 +11,6 @@ namespace kv {
 // folder's path (cut before its first character outside ASCII, which some texts escape) in UTF-16
 // or in ASCII. Such a file, stored elsewhere, would name another place.
 bool CourseBytesNameFolder(std::string_view bytes, const CString& folder);
+// The same for the bytes of a file, read from its start in pieces; true also when a read fails.
+bool CourseFileNamesFolder(CFile& file, const CString& folder);
 } // namespace kv

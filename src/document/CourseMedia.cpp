@@ -160,6 +160,19 @@ CString CopyBackgroundAudio(const CString& projectFolder, const CString& source)
     return target;
 }
 
+namespace {
+// Where a feedback sound is copied in folder: its stripped name, lower-cased unless the sound is
+// already there.
+CString FeedbackSoundTarget(const CString& folder, const CString& soundPath) {
+    const CString target = PathJoin(folder, StrippedName(soundPath));
+    return soundPath.CompareNoCase(target) == 0 ? target : PathLowerFileName(target);
+}
+} // namespace
+
+CString FeedbackSoundCopy(const CString& projectFolder, const CString& soundPath) {
+    return FeedbackSoundTarget(PathJoin(projectFolder, u"Questions/Audio"), soundPath);
+}
+
 void CopyFeedbackSound(const CString& writtenFile, CString& soundPath, CString& fileName) {
     if (soundPath.IsEmpty() || soundPath == u"Browse/record...") {
         fileName.Empty();
@@ -168,9 +181,8 @@ void CopyFeedbackSound(const CString& writtenFile, CString& soundPath, CString& 
     const bool defaultsFile = LowerExtension(FileNameOf(writtenFile)) == u"bin";
     const CString folder = defaultsFile ? PathJoin(PathFolder(writtenFile), u"Sounds")
                                         : PathJoin(ProjectFolderOf(writtenFile), u"Questions/Audio");
-    CString target = PathJoin(folder, StrippedName(soundPath));
+    const CString target = FeedbackSoundTarget(folder, soundPath);
     if (soundPath.CompareNoCase(target) != 0) {
-        target = PathLowerFileName(target);
         if (!CopyInto(soundPath, target)) {
             ReportFailedCopy(soundPath, target);
             fileName = FileNameOf(target);

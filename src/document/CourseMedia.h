@@ -33,6 +33,8 @@ CString CopyBackgroundAudio(const CString& projectFolder, const CString& source)
 // reported (kv::ReportFailedCopy). soundPath becomes the target after a successful copy;
 // fileName receives the target's file name.
 void CopyFeedbackSound(const CString& writtenFile, CString& soundPath, CString& fileName);
+// Where storing a course into projectFolder copies a feedback sound (its Questions/Audio).
+CString FeedbackSoundCopy(const CString& projectFolder, const CString& soundPath);
 
 // The project folder and its sub-folders, created with every missing parent. A folder that cannot
 // be made shows the system's error text and the folder (unless report is false), and false is

@@ -220,13 +220,14 @@ private:
     enum class CopyOutcome { NotTried, Copied, StoreOverCopies, Failed };
     // The save to path as copies of the course file on disk and its project folder, when the
     // course is unchanged since that file was written or read (IsFileOnDiskCurrent, m_fileRead).
-    // The objects then take the copies' media as any store would leave them: after a file this
-    // session stored, by moving their paths (kv::ProjectFolderMove); otherwise, or when the move is
-    // refused, by storing the course there into memory, and the file copied stays only if that
-    // store writes exactly its bytes. NotTried when the course must be stored (nothing is left of
-    // the attempt); StoreOverCopies when it must be stored over the copies made; Failed after a
-    // message. leftovers: what was under the new project folder before the save, removed again
-    // when the attempt fails.
+    // The objects then take the copies' media as any store would leave them: after a file that
+    // holds what storing writes (one this session stored, or one read as a store writes it), by
+    // moving their paths (kv::ProjectFolderMove); otherwise, or when the move is refused, by
+    // storing the course there into memory, and the file copied stays only if that store writes
+    // exactly its bytes. NotTried when the course must be stored (nothing is left of the attempt);
+    // StoreOverCopies when it must be stored over the copies made; Failed after a message.
+    // leftovers: what was under the new project folder before the save, removed again when the
+    // attempt fails.
     CopyOutcome SaveCourseFileByCopy(const CString& path, const kv::SaveLeftovers& leftovers);
     // Serializes the course as storing it to path does, into the thread's store buffer: the
     // bytes, kept until the thread's next store (the buffer's memory stays in use between saves,
@@ -255,7 +256,8 @@ private:
     void LoadCourse(CArchive& ar);
     // The settings stored behind the background record (see CourseFile.cpp).
     void StoreLaterFields(CArchive& ar);
-    void LoadLaterFields(CArchive& ar);
+    // True when the fields read are those StoreLaterFields writes and nothing follows them.
+    bool LoadLaterFields(CArchive& ar);
     void SerializeSettings(kv::FieldStream& f, const CString& projectFolder);
     void SerializeButtonTable(kv::FieldStream& f, const CString& projectFolder);
     void SerializeFeedbackSounds(kv::FieldStream& f, const CString& archivePath,
@@ -286,11 +288,17 @@ private:
     // Screens whose old media objects (type 17) were dropped while loading, each once.
     std::vector<std::pair<const CMetaMPage*, CString>> m_droppedMediaScreens;
     std::unique_ptr<kv::PasswordVault> m_passwords;
+    // The last load read a file of this writer's layout in the forms its store writes: the
+    // current version, the later fields it stores and nothing after them, every string in the
+    // store's form. Storing the course loaded writes that file again.
+    bool m_readAsStored = false;
     // The course file as this document last wrote it, while a save elsewhere may copy it (no
     // path: none).
     struct FileOnDisk {
         CString path;
         kv::FileStamp stamp;
+        // The file holds what storing the course writes, but for the places of its media.
+        bool asStored = true;
     };
     FileOnDisk m_fileOnDisk;
     // The course file as it was opened, until the course is saved (no path: none).

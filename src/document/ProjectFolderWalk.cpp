@@ -1,5 +1,6 @@
 #include "document/ProjectFolderWalk.h"
 
+#include "document/CourseMedia.h"
 #include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "objects/ComponentBase.h"
@@ -29,6 +30,7 @@ void MoveSettingsMedia(CKestrovaDoc& doc, kv::ProjectFolderMove& move) {
           &doc.AppSplashFile, &doc.AppScreenshot1, &doc.AppScreenshot2}) {
         move.Media(*picture);
     }
+    // The built-in sounds a loaded course names are copied in by every store.
     for (CString* sound : {&doc.DefaultAudioCorrect, &doc.DefaultAudioWrong, &doc.DefaultAudioTryAgain,
                            &doc.DefaultAssessmentAudioCorrect, &doc.DefaultAssessmentAudioWrong,
                            &doc.DefaultAssessmentAudioTryAgain, &doc.AudioCorrectFile, &doc.AudioWrongFile,
@@ -36,7 +38,7 @@ void MoveSettingsMedia(CKestrovaDoc& doc, kv::ProjectFolderMove& move) {
                            &doc.AssessmentAudioWrongFile, &doc.AssessmentAudioTryAgainFile}) {
         // The panel's text stays as it is.
         if (*sound != kv::kBrowseRecord) {
-            move.Media(*sound);
+            move.MediaCopiedTo(*sound, kv::FeedbackSoundCopy(move.From(), *sound));
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "objects/ProjectFolderMove.h"
 
+#include "platform/base/FileBytes.h"
 #include "platform/base/Path.h"
 
 namespace kv {
@@ -33,6 +34,32 @@ void ProjectFolderMove::Media(CString& path) {
     }
     if (at->second.IsEmpty()) {
         m_refused = !m_folderMoved;
+        return;
+    }
+    m_moves.emplace_back(&path, &at->second);
+}
+
+void ProjectFolderMove::MediaCopiedTo(CString& path, const CString& copy) {
+    const std::u16string& from = m_from.str();
+    const auto inOld = [&](const CString& p) {
+        return p.GetLength() > m_from.GetLength() && p.str().compare(0, from.size(), from) == 0;
+    };
+    if (path.IsEmpty() || m_refused || inOld(path) || !inOld(copy)) {
+        Media(path);
+        return;
+    }
+    auto [at, added] = m_copiedIn.try_emplace({path, copy});
+    if (added) {
+        const CString moved = m_to + copy.Mid(m_from.GetLength());
+        std::string bytes;
+        FileStamp stamp;
+        if (ReadFileBytes(ResolveExistingPath(path), bytes) && FileHoldsBytes(moved, bytes, &stamp) &&
+            m_made.count(KeyOf(stamp)) != 0) {
+            at->second = moved;
+        }
+    }
+    if (at->second.IsEmpty()) {
+        m_refused = true;
         return;
     }
     m_moves.emplace_back(&path, &at->second);

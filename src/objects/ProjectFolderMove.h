@@ -6,6 +6,7 @@
 #include "platform/base/FileOps.h"
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <unordered_map>
 #include <utility>
@@ -32,6 +33,12 @@ public:
     // (outside the old folder, its copy not made) is one the store would copy again: the move
     // is refused.
     void Media(CString& path);
+    // A path outside the old folder that a store copies to copy, a place in the old folder, and
+    // then takes: it becomes copy's place in the new folder when the copy made there holds the
+    // same bytes as its file. Any other path goes to Media.
+    void MediaCopiedTo(CString& path, const CString& copy);
+    // The old project folder.
+    const CString& From() const { return m_from; }
     // The object holds what a store would change otherwise than by moving its paths.
     void Refuse() { m_refused = !m_folderMoved; }
     bool Refused() const { return m_refused; }
@@ -45,6 +52,9 @@ private:
     const MadeFiles& m_made;
     // Each old path met: the same place in the new folder, "" when the copy did not make it.
     std::unordered_map<CString, CString> m_moved;
+    // Each copy met by MediaCopiedTo, by the path and the copy's place: its place in the new folder
+    // ("" when not made).
+    std::map<std::pair<CString, CString>, CString> m_copiedIn;
     std::vector<std::pair<CString*, const CString*>> m_moves;
     bool m_refused = false;
     bool m_folderMoved = false;

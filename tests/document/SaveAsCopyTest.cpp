@@ -7,6 +7,7 @@
 #include "document/KestrovaDoc.h"
 #include "document/PageTypes.h"
 #include "document/kinds/AllKinds.h"
+#include "objects/ComponentTypes.h"
 #include "objects/media/ComponentAudio.h"
 #include "objects/media/ComponentFlashVideo.h"
 #include "objects/media/ComponentHTML5.h"
@@ -23,6 +24,7 @@
 #include "questions/activities/ComponentFlashQuestion.h"
 #include "questions/quiz/ComponentMultipleChoice.h"
 #include "questions/quiz/ComponentPartIdentification.h"
+#include "shell/CoursePage.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +102,26 @@ std::map<std::string, std::string> StoredTree(CKestrovaDoc& doc, const std::stri
     return SavedTree(courseFile);
 }
 
+// Whether a save stored the course (the screens' progress shows it) rather than moving its media.
+bool StoredScreens(const kvtest::FakeViews& views) {
+    for (const CString& text : views.progress) {
+        if (text.Find(u"Saving screen") == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// How many times the course of MakeCourse was stored, into memory or into a file: each store
+// saves its screen "Pictures" once.
+int Stores(const kvtest::FakeViews& views) {
+    int stores = 0;
+    for (const CString& text : views.progress) {
+        stores += text == CString(u"Saving screen: Pictures") ? 1 : 0;
+    }
+    return stores;
+}
+
 TEST(SaveAsCopy, AnUnchangedCourseIsWrittenElsewhereAsStoringWritesIt) {
     kvtest::ScopedHome home;
     kvtest::TempDir dir;
@@ -162,6 +184,7 @@ TEST(SaveAsCopy, AnOpenedCourseSavedElsewhereUnchangedIsCopied) {
     kvtest::ScopedHome home;
     kvtest::TempDir dir;
     kv::MessageBoxRecorder boxes;
+    kvtest::FakeViews views;
     const std::string file = SavedWithMarker(dir);
     const auto before = kvtest::TreeOf(dir / "Course");
     const std::string fileBefore = kvtest::ReadBytes(file);
@@ -171,7 +194,11 @@ TEST(SaveAsCopy, AnOpenedCourseSavedElsewhereUnchangedIsCopied) {
     ASSERT_FALSE(doc.IsModified());
     const std::string copied = dir / "elsewhere/Copied.ksv";
     fs::create_directories(dir / "elsewhere");
+    views.progress.clear();
     ASSERT_TRUE(doc.SaveCourseFile(CString(copied.c_str())));
+    // Copies of the file and its folder, the objects' paths moved: nothing stored, not even into
+    // memory.
+    EXPECT_EQ(Stores(views), 0);
     EXPECT_TRUE(HasMarker(copied));
     EXPECT_TRUE(doc.IsFileOnDiskCurrent());
     EXPECT_FALSE(doc.IsModified());
@@ -229,6 +256,7 @@ TEST(SaveAsCopy, AnOpenedCourseThatStoresOtherwiseOrChangedIsStored) {
         kvtest::ScopedHome home;
         kvtest::TempDir dir;
         kv::MessageBoxRecorder boxes;
+        kvtest::FakeViews views;
         const std::string file = SavedWithMarker(dir);
         if (c.beforeOpening) {
             c.beforeOpening(file);
@@ -241,7 +269,10 @@ TEST(SaveAsCopy, AnOpenedCourseThatStoresOtherwiseOrChangedIsStored) {
         }
         const std::string target = dir / "elsewhere/Saved.ksv";
         fs::create_directories(dir / "elsewhere");
+        views.progress.clear();
         ASSERT_TRUE(doc.SaveCourseFile(CString(target.c_str()))) << c.name;
+        // Stored once: at the new place, or into memory over the copies.
+        EXPECT_EQ(Stores(views), 1) << c.name;
         EXPECT_EQ(HasMarker(target), c.folderCopied) << c.name;
         EXPECT_EQ(WithoutMarker(SavedTree(target)), StoredTree(doc, dir / "Stored.ksv")) << c.name;
         EXPECT_TRUE(boxes.Texts().empty()) << c.name;
@@ -456,6 +487,7 @@ void MakeEveryMediaKindCourse(CKestrovaDoc& doc, const kvtest::TempDir& dir) {
 
     auto* screen = kvtest::NewScreen(901, "Media", "M");
     auto* chart = NewPicture(WritePhoto(dir / "media/chart.jpg", 7), 0, false);
+    chart->m_bChartPicture = TRUE; // as the editor sets it beside the workbook
     chart->SetChartWorkbookPath(media("figures.xlsx"));
     screen->AddComponent(chart);
     auto* background = new CComponentBackgroundImage();
@@ -562,16 +594,6 @@ std::vector<std::string> HeldPaths(CKestrovaDoc& doc, const std::string& folder)
     return held;
 }
 
-// Whether a save stored the course (the screens' progress shows it) rather than moving its media.
-bool StoredScreens(const kvtest::FakeViews& views) {
-    for (const CString& text : views.progress) {
-        if (text.Find(u"Saving screen") == 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
 TEST(SaveAsCopy, TheMediaOfEveryKindMoveToTheCopiesAsAStoreThereLeavesThem) {
     kvtest::ScopedHome home;
     kvtest::TempDir dir;
@@ -618,6 +640,150 @@ TEST(SaveAsCopy, TheMediaOfEveryKindMoveToTheCopiesAsAStoreThereLeavesThem) {
     EXPECT_EQ(
         TreeDifference(SavedTree(dir / "third/moved/Third.ksv"), SavedTree(dir / "third/stored/Third.ksv")),
         "");
+}
+
+TEST(SaveAsCopy, AnOpenedCourseOfEveryKindSavedElsewhereIsLeftAsStoringItThereLeavesIt) {
+    // Opened from the file another document saved and saved elsewhere unchanged, beside its twin
+    // opened, marked changed and stored there. The file does not keep a topic picture's own
+    // file, only its tile, which a store elsewhere copies anew: with one, the course is stored
+    // into memory once (then none is, the built-in feedback sounds it names included).
+    for (const bool topicPicture : {true, false}) {
+        kvtest::ScopedHome home;
+        kvtest::TempDir dir;
+        kv::MessageBoxRecorder boxes;
+        kvtest::FakeViews views;
+        const std::string file = dir / "First.ksv";
+        {
+            CKestrovaDoc writer;
+            MakeEveryMediaKindCourse(writer, dir);
+            if (!topicPicture) {
+                for (POSITION s = writer.Screens.GetHeadPosition(); s != nullptr;) {
+                    CMetaMPage* screen = writer.Screens.GetNext(s);
+                    for (CComponentBase* topic : screen->ComponentsOfType(kv::kTopicImage)) {
+                        screen->RemoveComponent(topic, FALSE, TRUE);
+                    }
+                }
+            }
+            ASSERT_TRUE(writer.SaveCourseFile(CString(file.c_str())));
+        }
+        const auto saveElsewhere = [&](CKestrovaDoc& doc, const std::string& name, bool changed) {
+            EXPECT_TRUE(doc.OpenCourseFile(CString(file.c_str()))) << name;
+            doc.SetModifiedFlag(changed ? TRUE : FALSE);
+            fs::create_directories(dir / (name + "/elsewhere"));
+            views.progress.clear();
+            EXPECT_TRUE(doc.SaveCourseFile(CString(dir / (name + "/elsewhere/Copied.ksv")))) << name;
+            EXPECT_TRUE(boxes.Texts().empty()) << name;
+            return Stores(views);
+        };
+        CKestrovaDoc opened;
+        EXPECT_EQ(saveElsewhere(opened, "opened", false), topicPicture ? 1 : 0);
+        CKestrovaDoc stored;
+        EXPECT_EQ(saveElsewhere(stored, "stored", true), 1);
+        const auto first = kvtest::TreeOf(dir / "First");
+        fs::remove(file);
+        fs::remove_all(dir / "First");
+        // What the store wrote, and beside it only what the copy of the first folder brought (the
+        // topic picture's own copy).
+        const auto openedTree = SavedTree(dir / "opened/elsewhere/Copied.ksv");
+        const auto storedTree = SavedTree(dir / "stored/elsewhere/Copied.ksv");
+        EXPECT_GT(storedTree.size(), 40u);
+        for (const auto& [name, bytes] : openedTree) {
+            EXPECT_TRUE(storedTree.count(name) != 0 ? storedTree.at(name) == bytes : first.count(name) != 0)
+                << name << " " << topicPicture;
+        }
+        for (const auto& [name, bytes] : storedTree) {
+            EXPECT_EQ(openedTree.count(name), 1u) << name << " " << topicPicture;
+        }
+        const std::vector<std::string> held = HeldPaths(opened, dir / "opened/elsewhere");
+        std::vector<std::string> expected = HeldPaths(stored, dir / "stored/elsewhere");
+        if (!topicPicture) {
+            // The copy of the part-identification picture a store made this session.
+            expected.back().clear();
+        }
+        EXPECT_EQ(held, expected) << topicPicture;
+        for (const std::string& path : held) {
+            EXPECT_TRUE(path.empty() || path.rfind("~/Copied/", 0) == 0) << path;
+        }
+        // Stored again at a third place, the two write the same.
+        opened.SetModifiedFlag(TRUE);
+        stored.SetModifiedFlag(TRUE);
+        fs::create_directories(dir / "third/opened");
+        fs::create_directories(dir / "third/stored");
+        ASSERT_TRUE(opened.SaveCourseFile(CString(dir / "third/opened/Third.ksv")));
+        ASSERT_TRUE(stored.SaveCourseFile(CString(dir / "third/stored/Third.ksv")));
+        EXPECT_TRUE(boxes.Texts().empty());
+        EXPECT_EQ(TreeDifference(SavedTree(dir / "third/opened/Third.ksv"),
+                                 SavedTree(dir / "third/stored/Third.ksv")),
+                  "")
+            << topicPicture;
+    }
+}
+
+// A text box whose text holds a picture and a character outside ASCII.
+CComponentTextbox2* NewTextWithPicture(const kvtest::TempDir& dir) {
+    std::string hex;
+    for (const unsigned char c : kvtest::ReadBytes(WritePhoto(dir / "media/inline.jpg", 21).ToUtf8())) {
+        hex += "0123456789abcdef"[c >> 4];
+        hex += "0123456789abcdef"[c & 15];
+    }
+    auto* box = new CComponentTextbox2(nullptr);
+    box->SetDefaultFont(u"Arial", 12, 0);
+    box->SetContent(
+        CString::FromUtf8("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\pard\\f0\\fs24 A picture: "
+                          "{\\pict\\jpegblip\\picw64\\pich48 " +
+                          hex + "} in a caf\\'e9.\\par}"));
+    box->SetPosition(CRect(0, 100, 300, 280), TRUE);
+    return box;
+}
+
+// Reads the text of every text box and table cell on the main screens, as showing them does.
+void ReadEveryText(CKestrovaDoc& doc) {
+    for (POSITION s = doc.Screens.GetHeadPosition(); s != nullptr;) {
+        CMetaMPage* screen = doc.Screens.GetNext(s);
+        for (POSITION c = screen->Components.GetHeadPosition(); c != nullptr;) {
+            CComponentBase* object = screen->Components.GetNext(c);
+            if (auto* box = dynamic_cast<CComponentTextbox2*>(object)) {
+                EXPECT_FALSE(box->GetControl().GetText().IsEmpty());
+            } else if (auto* table = dynamic_cast<CComponentTable*>(object)) {
+                for (const auto& cell : table->GetCells()) {
+                    (void)cell->Edit().GetText();
+                }
+            }
+        }
+    }
+}
+
+TEST(SaveAsCopy, ACourseOpenedAndSavedInPlaceUnchangedWritesWhatItRead) {
+    // A course the program wrote, with an object of every kind that takes media, every stored
+    // setting (passwords among them) and a text holding a picture: opened and saved in place with
+    // no change, its texts left unread or read as showing them reads them, it writes its file and
+    // its project folder again byte for byte.
+    for (const bool readTexts : {false, true}) {
+        kvtest::ScopedHome home;
+        kvtest::TempDir dir;
+        kv::MessageBoxRecorder boxes;
+        const std::string file = dir / "Course.ksv";
+        {
+            CKestrovaDoc writer;
+            MakeEveryMediaKindCourse(writer, dir);
+            kvtest::FillEveryStoredSetting(writer, dir / "media");
+            // The size of the page its objects were placed on.
+            writer.CourseWidth = kv::GetCoursePageWidth();
+            writer.CourseHeight = kv::GetCoursePageHeight();
+            writer.Screens.GetHead()->AddComponent(NewTextWithPicture(dir));
+            ASSERT_TRUE(writer.SaveCourseFile(CString(file.c_str())));
+        }
+        const auto written = SavedTree(file);
+        CKestrovaDoc doc;
+        ASSERT_TRUE(doc.OpenCourseFile(CString(file.c_str())));
+        ASSERT_FALSE(doc.IsModified());
+        if (readTexts) {
+            ReadEveryText(doc);
+        }
+        ASSERT_TRUE(doc.SaveCourseFile(CString(file.c_str())));
+        EXPECT_EQ(TreeDifference(written, SavedTree(file)), "") << readTexts;
+        EXPECT_TRUE(boxes.Texts().empty()) << readTexts;
+    }
 }
 
 TEST(SaveAsCopy, ACourseSavedByCopyWithEveryKindIsWholeOnceTheOldCourseIsGone) {

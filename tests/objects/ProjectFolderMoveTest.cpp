@@ -62,3 +62,45 @@ TEST(ProjectFolderMove, OnlyPathsToFilesTheCopyMadeAreMovedAndARefusedMoveChange
     }
 }
 } // namespace
+
+namespace {
+TEST(ProjectFolderMove, AFileFromOutsideMovesToTheCopyOfItsCopyInTheOldFolderWhenThatHoldsItsBytes) {
+    // A built-in sound a store copies into the project folder: the copy the folder's copy made
+    // answers for it only when it holds the same bytes.
+    kvtest::TempDir dir;
+    const auto write = [&](const char* name, const char* bytes) {
+        fs::create_directories((dir.path() / name).parent_path());
+        std::ofstream(dir / name) << bytes;
+    };
+    write("builtin/ding.mp3", "ding");
+    write("new/Audio/ding.mp3", "ding");
+    write("new/Audio/other.mp3", "other");
+    write("new/Audio/before.mp3", "ding");
+    kv::ProjectFolderMove::MadeFiles made;
+    for (const char* name : {"new/Audio/ding.mp3", "new/Audio/other.mp3"}) {
+        kv::FileStamp stamp;
+        ASSERT_TRUE(kv::GetFileStamp(CString(dir / name), stamp));
+        made.insert(kv::ProjectFolderMove::KeyOf(stamp));
+    }
+    const struct {
+        const char* name;
+        const char* copy; // below dir
+        bool moved;
+    } cases[] = {
+        {"the copy made holds its bytes", "old/Audio/ding.mp3", true},
+        {"the copy made holds other bytes", "old/Audio/other.mp3", false},
+        {"the copy was not made by the folder's copy", "old/Audio/before.mp3", false},
+        {"no copy there", "old/Audio/none.mp3", false},
+        {"a copy outside the old folder", "elsewhere/ding.mp3", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CString sound(dir / "builtin/ding.mp3");
+        kv::ProjectFolderMove move(CString(dir / "old"), CString(dir / "new"), made);
+        move.MediaCopiedTo(sound, CString(dir / c.copy));
+        EXPECT_EQ(move.Apply(), c.moved);
+        const std::string movedTo = dir / ("new" + std::string(c.copy).substr(3));
+        EXPECT_EQ(sound, c.moved ? CString(movedTo.c_str()) : CString(dir / "builtin/ding.mp3"));
+    }
+}
+} // namespace

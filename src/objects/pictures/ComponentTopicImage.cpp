@@ -248,11 +248,14 @@ void CComponentTopicImage::SerializeComponent(CArchive& ar) {
     }
     ar >> m_nTargetScreen >> m_nTopicNumber;
     m_strImageFile = kv::JoinBareName(media, u"Images/KV", tileName);
+    m_strTilePath.Empty();
     m_display.Reset();
     m_window.SetBitmap(m_display.Get());
     m_picture.Destroy();
     if (m_nThumbnailIndex == -1 && !m_strImageFile.IsEmpty() &&
         kv::LoadPictureFile(m_picture, m_strImageFile)) {
+        // The picture read is the tile the store wrote.
+        m_strTilePath = m_strImageFile;
         m_display.Reset(m_picture.MakeBitmap());
         m_window.SetBitmap(m_display.Get());
     }

@@ -282,12 +282,13 @@ void CArchive::WriteString(const CString& s) {
 CString CArchive::ReadStringValue() {
     size_t charSize = 1;
     std::uint64_t length = 0;
-    [&] {
+    // Whether the length has the form WriteString gives it (the shortest that holds it).
+    const bool writersForm = [&] {
         std::uint8_t b = 0;
         Get(b);
         if (b < 0xFF) {
             length = b;
-            return;
+            return true;
         }
         std::uint16_t w = 0;
         Get(w);
@@ -296,22 +297,26 @@ CString CArchive::ReadStringValue() {
             Get(b);
             if (b < 0xFF) {
                 length = b;
-                return;
+                return true;
             }
             Get(w);
         }
         if (w < 0xFFFF) {
             length = w;
-            return;
+            return w >= 0xFF && w < 0xFFFE;
         }
         std::uint32_t d = 0;
         Get(d);
         if (d < 0xFFFFFFFFu) {
             length = d;
-            return;
+            return d >= 0xFFFE;
         }
         Get(length);
+        return false;
     }();
+    if (charSize != 2 || !writersForm) {
+        ++m_otherStringForms;
+    }
     // The text arrives in pieces, so that a damaged length cannot claim more memory than the
     // data really holds before the end of the data is found.
     constexpr size_t kPiece = 1 << 16;

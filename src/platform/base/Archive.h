@@ -97,6 +97,9 @@ public:
     // 8-bit form without the 0xFF 0xFFFE marker, converted from the ANSI code page.
     void WriteString(const CString& s);
     CString ReadStringValue();
+    // The strings read so far in another form than WriteString's (8-bit, or a longer length
+    // field than it writes): bytes that a store would not write again as they are.
+    std::uint64_t OtherStringFormsRead() const { return m_otherStringForms; }
 
     // The archive's file path ("" when the file has none).
     CString GetFilePath() const;
@@ -128,6 +131,7 @@ private:
     size_t m_pos = 0; // next byte of the buffer to read or write
     size_t m_end = 0; // loading: bytes held in the buffer
     bool m_closed = false;
+    std::uint64_t m_otherStringForms = 0;
 };
 
 inline CArchive& operator<<(CArchive& ar, const CRect& r) {

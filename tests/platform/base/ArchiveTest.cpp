@@ -70,6 +70,7 @@ TEST(Archive, StringFormsAreByteExact) {
             ar >> loaded;
             char extra;
             EXPECT_EQ(ar.Read(&extra, 1), 0u);
+            EXPECT_EQ(ar.OtherStringFormsRead(), 0u);
         });
         EXPECT_EQ(loaded, c.value);
     }
@@ -87,6 +88,29 @@ TEST(Archive, LegacyEightBitStringsReadFromTheAnsiCodePage) {
     EXPECT_EQ(s, CString(u'z', 255));
     Load(Bytes({0x00}), [&](CArchive& ar) { ar >> s; });
     EXPECT_TRUE(s.IsEmpty());
+}
+
+TEST(Archive, StringsReadInAnotherFormThanTheWritersAreCounted) {
+    // Each form a reader takes but WriteString never writes: 8-bit, or UTF-16 with a length field
+    // longer than its length needs.
+    const std::pair<const char*, std::string> others[] = {
+        {"8-bit", Bytes({0x02, 'o', 'k'})},
+        {"8-bit, long length", Bytes({0xFF, 0x02, 0x00, 'o', 'k'})},
+        {"UTF-16, 2-byte length of 2", Bytes({0xFF, 0xFE, 0xFF, 0xFF, 0x02, 0x00, 'o', 0, 'k', 0})},
+        {"UTF-16, 4-byte length of 2",
+         Bytes({0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0x02, 0x00, 0x00, 0x00, 'o', 0, 'k', 0})},
+    };
+    for (const auto& [name, bytes] : others) {
+        SCOPED_TRACE(name);
+        Load(bytes + Store([](CArchive& ar) { ar << CString(u"ok"); }), [&](CArchive& ar) {
+            CString first;
+            CString second;
+            ar >> first >> second;
+            EXPECT_EQ(first, CString(u"ok"));
+            EXPECT_EQ(second, CString(u"ok"));
+            EXPECT_EQ(ar.OtherStringFormsRead(), 1u);
+        });
+    }
 }
 
 TEST(Archive, CountFormsAreByteExact) {
