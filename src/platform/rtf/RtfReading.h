@@ -146,8 +146,6 @@ enum class WordScope : uint8_t {
     None,
 };
 
-
-
 // A control word as read, with its parameter's rules.
 struct RtfWord {
     std::u16string_view name;
@@ -158,7 +156,7 @@ struct RtfWord {
     int Or(int absent) const { return has ? v : absent; }
 };
 
-
+// What a control word does in destinations of one scope.
 struct WordRule {
     std::u16string_view word;
     WordScope scope;
@@ -173,7 +171,7 @@ struct WordRuleSpan {
     const WordRule* In(WordScope scope) const; // the rule acting in destinations of that scope
 };
 
-// The rules of one word, found by an open-addressing hash over the words.
+// Every word's rules, a word found by an open-addressing hash over the words.
 class WordRules {
 public:
     explicit WordRules(std::vector<WordRule> rules);
