@@ -34,7 +34,8 @@ void EnsureThemeSets(CKestrovaDoc& doc) {
         s.SundryButtonSize = doc.SundryButtonSize;
         s.MixThemes = doc.UseElementThemes;
         s.ButtonsTheme = doc.ButtonTheme;
-        const CString theme = doc.UseElementThemes && !doc.ButtonTheme.IsEmpty() ? doc.ButtonTheme : doc.Theme;
+        const CString theme =
+            doc.UseElementThemes && !doc.ButtonTheme.IsEmpty() ? doc.ButtonTheme : doc.Theme;
         if (LoadThemeButtonSets(themes, theme, s).usedFallback) {
             doc.UseElementThemes = s.MixThemes;
             doc.ButtonTheme = s.ButtonsTheme;

@@ -2,6 +2,7 @@
 // and the final message.
 #include "document/CourseTree.h"
 #include "document/KestrovaDoc.h"
+#include "document/MetaMPage.h"
 #include "document/ThemeSets.h"
 #include "platform/base/MessageBox.h"
 #include "publish/engine/Publish.h"
@@ -9,6 +10,7 @@
 #include "publish/engine/PublishRun.h"
 #include "publish/engine/PublishTexts.h"
 #include "publish/targets/ServerConfig.h"
+#include "questions/quiz/ComponentFreeFormText.h"
 #include "shell/AppState.h"
 #include "shell/LibraryLocation.h"
 
@@ -22,6 +24,23 @@ bool NumberScreens(CPublish& engine, kv::CourseTree* tree, CKestrovaDoc& doc) {
     return true;
 }
 
+// The names of the screens whose free-text question asks for its responses to be e-mailed.
+CString EmailedResponseScreens(const CKestrovaDoc& doc) {
+    CString names;
+    for (POSITION pos = doc.Screens.GetHeadPosition(); pos != nullptr;) {
+        const CMetaMPage* screen = doc.Screens.GetNext(pos);
+        for (POSITION at = screen->Components.GetHeadPosition(); at != nullptr;) {
+            const auto* question =
+                dynamic_cast<const CComponentFreeFormText*>(screen->Components.GetNext(at));
+            if (question != nullptr && question->m_bEmailResponse) {
+                names += (names.IsEmpty() ? u"\"" : u", \"") + screen->GetName() + u"\"";
+                break;
+            }
+        }
+    }
+    return names;
+}
+
 CString PicsFolder(const CPublish& engine) {
     return engine.GetTargetFolder() + u"/content/scripts/pics/";
 }
@@ -33,6 +52,14 @@ void CPublish::PrepareCourse(CMetaMPage* previewScreen) {
     kv::GetAppState().EnsureSpecialCharacters();
     if (previewScreen == nullptr) {
         m_pDoc->RemoveBrokenLinks(nullptr);
+    }
+    // Only the web-database, app and remote courses run on a server that sends mail.
+    const bool server = m_nPublishMode == kv::kModeWebDatabase || m_nPublishMode == kv::kModeApp ||
+                        m_nPublishMode == kv::kModeWebRemote;
+    if (previewScreen == nullptr && !server) {
+        if (const CString names = EmailedResponseScreens(*m_pDoc); !names.IsEmpty()) {
+            Warnings.push_back(CString::Formatted(kv::publish_text::kEmailNeedsServer, names));
+        }
     }
 }
 

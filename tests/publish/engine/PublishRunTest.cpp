@@ -1,6 +1,7 @@
 #include "platform/base/MessageBox.h"
 #include "publish/engine/Publish.h"
 #include "publish/fixture/FixtureCourse.h"
+#include "questions/quiz/ComponentFreeFormText.h"
 
 #include <gtest/gtest.h>
 
@@ -421,6 +422,37 @@ TEST(PublishRun, ScreensAreNumberedAndWarningsListed) {
     EXPECT_NE(r.messages[0].Find(u"My Pic.png"), -1);
     EXPECT_NE(r.messages[0].Find(u"\"Gone\""), -1);
     EXPECT_EQ(c.doc.Theme, CString(u"Gone"));
+}
+
+// A free-text question set to e-mail its responses: a course without a server says once, naming
+// the screens, that they are not e-mailed; a web-database course says nothing of it.
+TEST(PublishRun, EmailedResponsesNeedAServer) {
+    FixtureInstall install;
+    const CString said = u"\"Email response\" is set on the free-text question of \"Essay\", \"Summary\"";
+    for (const RunKind run : {RunKind::Standalone, RunKind::Lan, RunKind::Lms, RunKind::Web}) {
+        SCOPED_TRACE(RunName(run));
+        FixtureCourse c;
+        c.Add("1");
+        for (const auto& [key, name] : {std::pair{"2", "Essay"}, std::pair{"3", "Summary"}}) {
+            auto* question = new CComponentFreeFormText();
+            question->m_bEmailResponse = TRUE;
+            c.Add(key, 3, FixtureCourse::List::Main, name)->Components.AddTail(question);
+        }
+        auto* quiet = new CComponentFreeFormText();
+        c.Add("4", 3, FixtureCourse::List::Main, "Quiet")->Components.AddTail(quiet);
+        c.FillTree();
+        const Result r = Publish(c, run);
+        ASSERT_FALSE(r.messages.empty());
+        const CString& text = r.messages.back();
+        const int at = text.Find(said);
+        if (run == RunKind::Web) {
+            EXPECT_EQ(text.Find(u"Email response"), -1) << text.ToUtf8();
+        } else {
+            EXPECT_NE(at, -1) << text.ToUtf8();
+            EXPECT_EQ(text.Find(u"Email response", at + said.GetLength()), -1) << text.ToUtf8();
+            EXPECT_EQ(text.Find(u"Quiet"), -1) << text.ToUtf8();
+        }
+    }
 }
 
 TEST(PublishRun, AnEmptyPrefixBecomesCourse) {

@@ -282,6 +282,7 @@ TEST(PublishedObjects, TheServerCourseCarriesTheDatabaseErrorTexts) {
         FixtureCourse c;
         c.Add("1", kv::pt_document, FixtureCourse::List::Main, "one");
         ASSERT_FALSE(c.doc.ProfileEntries);
+        c.doc.UseASP = FALSE; // a PHP server course, as the Publish view publishes it
         c.doc.SignIn = TRUE;
         std::string said;
         const std::string out = SaveAndPublish(c, "server", "web", said);

@@ -55,7 +55,8 @@ TEST(KvcoursePages, ASavedCoursePublishesItsPageFiles) {
     }
     std::sort(pages.begin(), pages.end());
     ASSERT_EQ(pages.size(), 4u) << said; // three screens and the background
-    EXPECT_EQ(pages.back(), "pages course_bg.js");
+    // Named as the Publish view names them: the course file name without its space.
+    EXPECT_EQ(pages.back(), "pagescourse_bg.js");
     std::string all;
     for (const std::string& name : pages) {
         const PageRead page = ReadPage(out + "/content/" + name);

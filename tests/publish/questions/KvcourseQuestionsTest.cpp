@@ -54,15 +54,16 @@ TEST(KvcourseQuestions, ASavedCoursePublishesItsQuestionScreens) {
         kvtest::Run(std::string("ASAN_OPTIONS=detect_leaks=0 KV_PROGRAM_FOLDER='") + install.Root() +
                     "/' '" KV_KVCOURSE "' publish '" + course + "' standalone '" + out + "' 2>&1");
     ASSERT_EQ(code, 0) << said;
-    // The page files are the scripts directly in content, named after the course prefix.
+    // The page files are the scripts directly in content, named after the course prefix (the file
+    // name without its space, as the Publish view names them).
     std::vector<std::string> pages;
     for (const std::string& file : FilesBelow(out + "/content")) {
-        if (file.rfind("quiz course_", 0) == 0) {
+        if (file.rfind("quizcourse_", 0) == 0) {
             pages.push_back(file);
         }
     }
     ASSERT_EQ(pages.size(), 3u) << said; // two question screens and the background
-    EXPECT_EQ(pages.back(), "quiz course_bg.js");
+    EXPECT_EQ(pages.back(), "quizcourse_bg.js");
     const PageRead first = ReadPage(out + "/content/" + pages[0]);
     EXPECT_EQ(first.check, 0);
     EXPECT_TRUE(Has(first.contents, "id=\"mcOption1\"")) << first.contents;
