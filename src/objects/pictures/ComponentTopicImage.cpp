@@ -8,6 +8,7 @@
 #include "objects/pictures/PictureCopies.h"
 #include "objects/pictures/PictureGeometry.h"
 #include "platform/base/Archive.h"
+#include "platform/base/FileOps.h"
 #include "platform/base/Path.h"
 #include "shell/AppState.h"
 #include "shell/ImageFiles.h"
@@ -213,6 +214,14 @@ void CComponentTopicImage::GenerateHTML(CString& out) {
     }
     kv::ReplaceTopicPlaceholders(out, m_rect.left, m_rect.top, kv::RectWidth(m_rect), kv::RectHeight(m_rect),
                                  m_nTopicNumber);
+    // A topic without a picture links by its label (the player writes it) to no missing picture file.
+    if (m_nThumbnailIndex == -1 && (m_strImageFile.IsEmpty() || !kv::IsExistingFile(m_strImageFile))) {
+        const int img = out.Find(u"<img ");
+        const int end = img >= 0 ? out.Find(u'>', img) : -1;
+        if (end > img) {
+            out = out.Left(img) + out.Mid(end + 1);
+        }
+    }
 }
 
 void CComponentTopicImage::SerializeComponent(CArchive& ar) {

@@ -149,6 +149,13 @@ void Generate_lanjs::Write(TextOutput& out, const CString&, int mode, const CStr
     }
 }
 
+// The learner's sign-in and records: only in a course that signs in or records.
+void Generate_credentialsjs::Write(TextOutput& out, const CString&, int, const CString&) {
+    if (m_pDoc->SignIn == 1 || m_pDoc->RecordData == 1) {
+        out.WriteString(u"<script type=\"text/javascript\" src=\"scripts/ksv_credentials.js\"></script>\n");
+    }
+}
+
 void Generate_viewport::Write(TextOutput& out, const CString&, int, const CString&) {
     const CString& preset = m_pDoc->DeviceName;
     if (preset.Left(4) != "iPad" && preset.Left(6) != "iPhone") {

@@ -37,6 +37,7 @@ KV_TOKEN_WRITER(titlefontweight)
 KV_TOKEN_WRITER(emulation)
 KV_TOKEN_WRITER(ajaxjs)
 KV_TOKEN_WRITER(lanjs)
+KV_TOKEN_WRITER(credentialsjs)
 KV_TOKEN_WRITER(bg_audio)
 KV_TOKEN_WRITER(skipunder)
 KV_TOKEN_WRITER(skipover)
@@ -149,6 +150,7 @@ KV_TOKEN_WRITER(appsplashorient)
     X(emulation)                \
     X(ajaxjs)                   \
     X(lanjs)                    \
+    X(credentialsjs)            \
     X(bg_audio)                 \
     X(skipunder)                \
     X(skipover)                 \

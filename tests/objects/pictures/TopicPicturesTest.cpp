@@ -161,6 +161,21 @@ TEST(TopicSnippets, PlaceholdersAreFilledAndTheStatusPictureSitsUpAndLeft) {
     EXPECT_EQ(html, u"status:92,183,40,30,0,,1\n");
 }
 
+// A topic whose tile picture is missing (none chosen, or its file gone) links by its label alone,
+// so the published menu asks for no missing picture file.
+TEST(TopicSnippets, ATopicWithoutItsPictureWritesNoPicture) {
+    Templates templates;
+    templates.dir.Write(
+        "source/PlaceHolderText/mainmenu_image.txt",
+        "<div><a data-topic=\"<~num~>\"><img src=\"images/kv<~num~>.png\" alt=\"\"></a></div>");
+    CComponentTopicImage topic;
+    topic.SetPosition(CRect(100, 200, 300, 345), TRUE);
+    topic.SetTopicNumber(2);
+    CString html;
+    topic.GenerateHTML(html);
+    EXPECT_EQ(html, u"<div><a data-topic=\"2\"></a></div>");
+}
+
 TEST(TopicSnippets, AMissingTemplateNamesTheKindAndLeavesTheOutput) {
     TempDir empty;
     kv::SetAppFolder(CString(empty.path().string().c_str()));

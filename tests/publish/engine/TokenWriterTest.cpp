@@ -172,6 +172,16 @@ TEST(TokenWriters, HeadEdgeCases) {
     EXPECT_EQ(Gen(d, "lanjs", 2), "");
     EXPECT_EQ(Gen(d, "ajaxjs", 2),
               "<script type=\"text/javascript\" src=\"scripts/ksv_ajax.js\"></script>\n");
+    // The sign-in script only where the course signs in or records.
+    const char* credentials =
+        "<script type=\"text/javascript\" src=\"scripts/ksv_credentials.js\"></script>\n";
+    EXPECT_EQ(Gen(d, "credentialsjs", 2), "");
+    d.SignIn = TRUE;
+    EXPECT_EQ(Gen(d, "credentialsjs", 2), credentials);
+    d.SignIn = FALSE;
+    d.RecordData = TRUE;
+    EXPECT_EQ(Gen(d, "credentialsjs", 1), credentials);
+    d.RecordData = FALSE;
     d.Encoded = TRUE;
     EXPECT_EQ(Gen(d, "lanjs", 1), "<script type=\"text/javascript\" src=\"scripts/ksv_loc.js\"></script>\n");
     EXPECT_EQ(Gen(d, "scripts", 3).find("ksv_scorm.js") != std::string::npos, true);

@@ -31,7 +31,8 @@ before(async () => {
     'shrink', 'grow'].map((k, i) => [k, { label: '', rect: [40 + i * 76, 622, 72, 52] }])) });
   course('progress', 'linear', { prefs: { 'ksvPrefs.autoProgress': true, 'ksvPrefs.autoProgressOnDoneTest': true } });
   course('resume', 'linear', { prefs: { 'ksvPrefs.allowResume': true } });
-  course('serverResume', 'linear', { prefs: { 'ksvPrefs.allowResume': true, 'ksvPrefs.webDB': true } });
+  // A server course resumes for its recorded learners, so it carries the learner's script.
+  course('serverResume', 'linear', { credentials: true, prefs: { 'ksvPrefs.allowResume': true, 'ksvPrefs.webDB': true } });
   course('auto', 'linear', { prefs: { 'ksvPrefs.autoLaunch': true, 'ksvPrefs.nextVisible': false, 'ksvPrefs.nextTime': 1,
     'ksvPrefs.indexDisplay': [1, 0, 1, 0, 0] } });
 });

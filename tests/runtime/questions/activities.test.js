@@ -241,18 +241,19 @@ test('the records decode percent-encoded values and the region is named by the d
     assert.equal(await p.textContent('#tttQuestion'), '2 + 2 & more=?');
     await open(p, '1_1a');
     assert.equal(await p.getAttribute('.kv-activity', 'aria-label'), 'Fruit & more');
-    // The title stands over the game; the picture gains a stroke with each miss.
+    // The title stands over the game; the gallows stand before any miss (five strokes) and the
+    // figure's six strokes come with the misses, all of them with the last of the eleven tries.
     assert.equal(await p.textContent('.kv-activity-title'), 'Fruit & more');
     assert.ok(await p.isVisible('.kv-activity-title'));
     const picture = await p.locator('.kv-hangman-picture').boundingBox();
     assert.ok(picture && picture.width >= 60 && picture.height >= 80, JSON.stringify(picture));
     const strokes = () => p.$$eval('.kv-hangman-picture > *', (l) => l.filter((e) => getComputedStyle(e).visibility === 'visible').length);
-    assert.equal(await strokes(), 0);
+    assert.equal(await strokes(), 5);
     await press(p, 'Q', false);
-    assert.equal(await strokes(), 1);
+    assert.equal(await strokes(), 6);
     assert.equal(await p.getAttribute('.kv-hangman-picture', 'aria-label'), 'Hangman, tries left: 10');
     for (const c of 'XZJV') await press(p, c, false);
-    assert.equal(await strokes(), 5);
+    assert.equal(await strokes(), 5 + Math.ceil(5 * 6 / 11));
     await press(p, 'Clue', false);
     assert.equal(await p.textContent('.kv-activity-status'), 'A small fruit');
   });

@@ -31,12 +31,14 @@ var ksvScorm = (function () {
     var v12 = {
       status: 'cmi.core.lesson_status', entry: 'cmi.core.entry', location: 'cmi.core.lesson_location',
       exit: 'cmi.core.exit', sessionTime: 'cmi.core.session_time', raw: 'cmi.core.score.raw',
-      min: 'cmi.core.score.min', max: 'cmi.core.score.max', suspend: 'cmi.suspend_data'
+      min: 'cmi.core.score.min', max: 'cmi.core.score.max', suspend: 'cmi.suspend_data',
+      learner: 'cmi.core.student_name'
     };
     var v2004 = {
       success: 'cmi.success_status', completion: 'cmi.completion_status', entry: 'cmi.entry',
       location: 'cmi.location', exit: 'cmi.exit', sessionTime: 'cmi.session_time', raw: 'cmi.score.raw',
-      min: 'cmi.score.min', max: 'cmi.score.max', scaled: 'cmi.score.scaled', suspend: 'cmi.suspend_data'
+      min: 'cmi.score.min', max: 'cmi.score.max', scaled: 'cmi.score.scaled', suspend: 'cmi.suspend_data',
+      learner: 'cmi.learner_name'
     };
     return (is2004() ? v2004 : v12)[name];
   }
@@ -346,6 +348,8 @@ var ksvScorm = (function () {
     commit: commit,
     finish: finish,
     quit: quit,
-    sessionTime: sessionTime
+    sessionTime: sessionTime,
+    // The learner's name as the LMS keeps it ("Last, First"), or ''.
+    learnerName: function () { return getValue(el('learner')); }
   };
 })();

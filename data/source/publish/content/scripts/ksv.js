@@ -184,22 +184,33 @@
   }
   K.focusableScrollers = focusableScrollers;
 
-  // Reading order: row 0's first entry, each screen followed by the screens grouped under it
-  // (every entry of the table whose first id is that screen).
+  // Reading order: row 0's first entry, each screen followed (depth first) by the screens grouped
+  // under it (every entry whose first id is that screen). An entry holding result screens (fps)
+  // begins with the first screen as a marker: its screens go where the table names the assessment
+  // folder (id ending in "f"), else before the screen closing the entry, else at the end.
+  var fps = {};
+  (P.fps || []).forEach(function (id) { fps[id] = true; });
+  K.isResultScreen = function (id) {
+    return !!fps[id];
+  };
   K.buildOrder = function () {
     var p = window.p || [];
     var children = {};
+    var finals = [];
     var i, j;
     for (i = 0; i < p.length; i++) {
-      if (!p[i]) {
-        continue;
-      }
-      for (j = 0; j < p[i].length; j++) {
+      for (j = 0; p[i] && j < p[i].length; j++) {
         var e = p[i][j];
         if (!e || !e.length || (i === 0 && j === 0)) {
           continue;
         }
-        (children[e[0]] = children[e[0]] || []).push({ row: i, ids: e.slice(1) });
+        var ids = e.slice(1);
+        var entry = { row: i, ids: ids };
+        if (ids.some(function (id) { return fps[id]; })) {
+          finals.push(entry);
+        } else {
+          (children[e[0]] = children[e[0]] || []).push(entry);
+        }
       }
     }
     var order = [];
@@ -209,23 +220,36 @@
         return;
       }
       seen[id] = true;
-      order.push(id);
+      order.push(/f$/.test(id) ? '' : id);
       if (row) {
         K.topicOf[id] = row;
       }
-      var groups = children[id] || [];
-      for (var g = 0; g < groups.length; g++) {
-        for (var k = 0; k < groups[g].ids.length; k++) {
-          add(groups[g].ids[k], groups[g].row || row);
+      (children[id] || []).forEach(function (g) {
+        g.ids.forEach(function (c) { add(c, g.row || row); });
+      });
+    }
+    ((p[0] && p[0][0]) || []).forEach(function (id) { add(id, 0); });
+    var closing = null;
+    var placed = [];
+    finals.forEach(function (f) {
+      var last = f.ids[f.ids.length - 1];
+      var own = f.ids.length > 1 && !fps[last] && seen[last] ? f.ids.slice(0, -1) : f.ids;
+      closing = closing || (own !== f.ids ? last : null);
+      own.forEach(function (id) {
+        if (!seen[id]) {
+          seen[id] = true;
+          placed.push(id);
+          if (f.row) {
+            K.topicOf[id] = f.row;
+          }
         }
-      }
-    }
-    var top = (p[0] && p[0][0]) || [];
-    for (i = 0; i < top.length; i++) {
-      add(top[i], 0);
-    }
-    K.order = order;
-    return order;
+      });
+    });
+    var at = order.indexOf('');
+    at = at >= 0 ? at : closing !== null ? order.indexOf(closing) : order.length;
+    Array.prototype.splice.apply(order, [at, 0].concat(placed));
+    K.order = order.filter(function (id) { return id !== ''; });
+    return K.order;
   };
 
   K.indexOf = function (id) {
@@ -350,6 +374,7 @@
   }
 
   K.start = function () {
+    K.courseTitle = document.title;
     K.buildOrder();
     K.loadScript(K.pageFile('bg'), null, null);
     if (!window.FB) {

@@ -178,7 +178,7 @@
   // Topics of a menu course: row t of the path table (t from 1) lists the menu and the topic's
   // screens; topic labels and banner names are indexed from 0.
   K.topicScreens = function (t) {
-    return K.order.filter(function (id) { return K.topicOf[id] === t; });
+    return K.order.filter(function (id) { return K.topicOf[id] === t && !(K.isResultScreen && K.isResultScreen(id)); });
   };
   K.topicCount = function () {
     var n = 0;

@@ -1,5 +1,5 @@
 /* Keyboard use of the player: Space activates the button-like links, the skip link moves focus
-   past the navigation, and arrow keys step through the course when nothing else takes them. */
+   past the navigation, arrow keys step through the course, each screen shown is announced. */
 (function (K) {
   'use strict';
 
@@ -48,7 +48,35 @@
     }
   });
 
+  // A screen shown names the page and the main region, and a polite live region says it; the focus
+  // stays where it was.
+  function liveRegion() {
+    var live = document.getElementById('ksvScreenLive');
+    if (!live) {
+      live = document.createElement('div');
+      live.id = 'ksvScreenLive';
+      live.className = 'ksvHiddenText';
+      live.setAttribute('role', 'status');
+      live.setAttribute('aria-live', 'polite');
+      (document.getElementById('ksvHeader') || document.body).appendChild(live);
+    }
+    return live;
+  }
+  K.on('page', function (o) {
+    var name = String(o.pagename || '').replace(/\s+/g, ' ').trim();
+    var course = K.courseTitle || '';
+    document.title = name && course ? name + ' - ' + course : name || course;
+    var main = document.getElementById('main');
+    if (main && name) {
+      main.setAttribute('aria-label', name);
+    } else if (main) {
+      main.removeAttribute('aria-label');
+    }
+    liveRegion().textContent = name;
+  });
+
   K.on('ready', function () {
+    liveRegion();
     var main = document.getElementById('main');
     if (main && !main.getAttribute('role')) {
       main.setAttribute('role', 'main');

@@ -35,7 +35,9 @@
   }
   Q.shuffle = shuffle;
 
-  // ---- Assessments: the path-table entries that hold an assessment document (ksvPrefs.fps).
+  // ---- Assessments: an entry of the path table holding result screens (ksvPrefs.fps) and questions.
+  // Result screens without questions beside them score the course: its last topic's (or the linear
+  // course's) questions when that is the assessment, else every assessable one (id ending in "q").
   var fpsSet = {};
   (P.fps || []).forEach(function (id) { fpsSet[id] = true; });
   var groups = [];      // { questions: [...presented ids], finals: [...fps ids after them] }
@@ -43,7 +45,13 @@
   function isQuestionId(id) {
     return window.quest && Object.prototype.hasOwnProperty.call(window.quest, id);
   }
-  function findGroups() {
+  function courseGroup(order, finals) {
+    var q = order.filter(function (id) { return /q$/.test(id) && isQuestionId(id); });
+    var t = Math.max.apply(null, [0].concat(q.map(function (id) { return K.topicOf[id] || 0; })));
+    q = q.filter(function (id) { return !P.assessment || !t || K.topicOf[id] === t; });
+    return { questions: q, finals: finals, all: q.slice(), scoredOnly: !P.assessment };
+  }
+  function findGroups(order) {
     groups = [];
     groupOf = {};
     var p = window.p || [];
@@ -74,12 +82,21 @@
         e.forEach(function (id) { groupOf[id] = g; });
       }
     }
+    var alone = (order || []).filter(function (id) { return fpsSet[id] && !groupOf[id]; });
+    if (alone.length) {
+      var c = courseGroup(order, alone);
+      groups.push(c);
+      c.all.concat(alone).forEach(function (id) { groupOf[id] = groupOf[id] || c; });
+    }
   }
   var keptOrders = {};  // first question id -> presented ids, from a resumed session
   // Random order and pool: the group's question screens change places in the reading order.
   function arrange(order) {
-    findGroups();
+    findGroups(order);
     groups.forEach(function (g) {
+      if (g.scoredOnly) {
+        return;
+      }
       var slots = [];
       order.forEach(function (id, k) {
         if (g.all.indexOf(id) >= 0) {
@@ -120,7 +137,7 @@
   }
   Q.inAssessment = function (id) {
     var g = groupOf[id];
-    return !!(g && g.questions.indexOf(id) >= 0);
+    return !!(g && !g.scoredOnly && g.questions.indexOf(id) >= 0);
   };
   Q.score = function (g) {
     var correct = 0;
@@ -170,40 +187,39 @@
     decideReviews();
     groups.forEach(function (g) { recordScore(g, true); });
   };
-  // Result screens after the questions: result, pass, fail. With a pass mark only the pass or
-  // the fail screen is shown, without one only the result screen.
+  // Result screens: result, pass, fail; or pass, fail; or one. With a pass mark only the pass or
+  // the fail one shows, without one the first.
   function finalAllowed(id) {
     var g = groupOf[id];
-    if (!g || g.finals.indexOf(id) < 0 || g.finals.length < 3) {
-      return true;
-    }
+    var k = g ? g.finals.indexOf(id) : -1;
+    var n = k < 0 ? 0 : g.finals.length;
     var mark = Number(P.assessPassMark) || 0;
-    var k = g.finals.indexOf(id);
-    if (!mark) {
-      return k === 0;
-    }
-    return k === (Q.score(g).score >= mark ? 1 : 2);
+    return n < 2 || k === (n === 3 && !mark ? 0 : n - 2 + (Q.score(g).score >= mark ? 0 : 1));
   }
+  // Fills the placeholders of a result screen; a value the course lacks is left blank.
   function fillResult(id) {
-    var g = groupOf[id];
-    if (!g || g.finals.indexOf(id) < 0) {
+    if (!fpsSet[id]) {
       return;
     }
-    recordScore(g);
-    var s = Q.score(g);
+    var g = groupOf[id];
+    var s = Q.score(g || { questions: [] });
+    if (g) {
+      recordScore(g);
+    }
     var title = document.getElementById('coursetitle');
     var values = {
       date: new Date().toLocaleDateString(),
-      name: K.learnerName || P.learnerName || '',
-      coursename: (title && title.textContent) || document.title || '',
+      name: K.learnerName || (window.ksvObj || {}).ksvname || (window.ksvScorm ? ksvScorm.learnerName() : '') ||
+        P.learnerName || '',
+      coursename: P.courseName || (title && title.textContent.replace(/^\s+|\s+$/g, '')) || K.courseTitle || '',
       judgedquestions: s.judged, totalquestions: s.total, totalcorrect: s.correct, totalscore: s.score,
       passmark: Number(P.assessPassMark) || 0
     };
     var walker = document.createTreeWalker(document.getElementById('main'), NodeFilter.SHOW_TEXT, null);
     for (var n = walker.nextNode(); n; n = walker.nextNode()) {
       if (n.nodeValue.indexOf('{') >= 0) {
-        n.nodeValue = n.nodeValue.replace(/\{(date|name|coursename|judgedquestions|totalquestions|totalcorrect|totalscore|passmark)\}/g,
-          function (m, key) { return String(values[key]); });
+        n.nodeValue = n.nodeValue.replace(/\{(date|name|coursename|judgedquestions|totalquestions|totalcorrect|totalscore|passmark)\}/gi,
+          function (m, key) { return String(values[key.toLowerCase()]); });
       }
     }
   }
@@ -562,7 +578,7 @@
   }
   function timeForPage(id) {
     var g = groupOf[id];
-    if (!g || !P.assessTimeLimit) {
+    if (!g || g.scoredOnly || !P.assessTimeLimit) {
       clearInterval(timer.id);
       return;
     }

@@ -1,10 +1,11 @@
 /* Hangman: guess each word of the data file letter by letter, with the tries it allows; the
    letters are buttons, the word and the tries left are read out in the status line. The title
-   stands over the game, and the gallows picture gains a stroke with each miss. */
+   stands over the game; the gallows stand from the start and the figure gains strokes with the misses. */
 (function (K) {
   'use strict';
   var SVG = 'http://www.w3.org/2000/svg';
-  // The strokes of the picture, in the order the misses draw them: the gallows, then the figure.
+  // The strokes of the picture: the gallows (always shown), then the figure in the order the misses draw it.
+  var GALLOWS = 5;
   var STROKES = [
     ['line', { x1: 10, y1: 150, x2: 110, y2: 150 }], ['line', { x1: 30, y1: 150, x2: 30, y2: 10 }],
     ['line', { x1: 30, y1: 10, x2: 90, y2: 10 }], ['line', { x1: 30, y1: 35, x2: 55, y2: 10 }],
@@ -29,9 +30,11 @@
     });
     return svg;
   }
-  // As many strokes shown as the share of the tries used asks for; the last with the last try.
+  // The gallows and as many strokes of the figure as the share of the tries used asks for; the last
+  // with the last try.
   function draw(svg, used, tries, left) {
-    var shown = left <= 0 ? STROKES.length : Math.floor(used * STROKES.length / Math.max(tries, 1));
+    var figure = STROKES.length - GALLOWS;
+    var shown = GALLOWS + (left <= 0 ? figure : Math.ceil(used * figure / Math.max(tries, 1)));
     Array.prototype.forEach.call(svg.childNodes, function (el, i) {
       el.style.visibility = i < shown ? 'visible' : 'hidden';
     });
