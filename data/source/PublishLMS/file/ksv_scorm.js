@@ -54,7 +54,7 @@ var ksvScorm = (function () {
         if (!win.parent || win.parent === win || tries >= MAX_PARENTS) {
           return null;
         }
-      } catch (e) {
+      } catch {
         return null;
       }
       tries += 1;
@@ -69,7 +69,7 @@ var ksvScorm = (function () {
     try {
       openers.push(window.opener);
       openers.push(window.top.opener);
-    } catch (e) {
+    } catch {
       // an opener of another origin: not ours to search
     }
     for (var i = 0; !found && i < openers.length; i += 1) {
@@ -87,7 +87,7 @@ var ksvScorm = (function () {
     try {
       var fn = is2004() ? name2004 : name12;
       return String(arg === undefined ? api[fn]('') : api[fn](arg));
-    } catch (e) {
+    } catch {
       return '';
     }
   }
@@ -99,7 +99,7 @@ var ksvScorm = (function () {
     try {
       var v = is2004() ? api.GetValue(name) : api.LMSGetValue(name);
       return v === null || v === undefined ? '' : String(v);
-    } catch (e) {
+    } catch {
       return '';
     }
   }
@@ -111,7 +111,7 @@ var ksvScorm = (function () {
     try {
       var r = is2004() ? api.SetValue(name, String(value)) : api.LMSSetValue(name, String(value));
       return String(r) === 'true';
-    } catch (e) {
+    } catch {
       return false;
     }
   }
@@ -320,7 +320,7 @@ var ksvScorm = (function () {
     if (prefs().opensNew && typeof window !== 'undefined') {
       try {
         window.close();
-      } catch (e) {
+      } catch {
         // a window that script may not close stays open
       }
     }

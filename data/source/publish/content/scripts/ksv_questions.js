@@ -320,7 +320,7 @@
       if (started && started.catch) {
         started.catch(function () {});
       }
-    } catch (e) {
+    } catch {
       // no audio in this browser
     }
   };
@@ -1250,7 +1250,6 @@
   window.ftObj = function (el, num, rec, lim, ev, whole, caseSen, mem, prnt, qnum) {
     var id = pageId();
     var root = all('.kv-question-ft')[0];
-    var self = this;
     if (!el || !root) {
       return;
     }
@@ -1261,7 +1260,7 @@
     if (mem) {
       try {
         el.value = window.sessionStorage.getItem(store) || '';
-      } catch (e) {
+      } catch {
         // storage refused (file:// in some browsers)
       }
     }
@@ -1291,7 +1290,7 @@
       if (mem) {
         try {
           window.sessionStorage.setItem(store, el.value);
-        } catch (e) {
+        } catch {
           // storage refused
         }
       }
@@ -1400,7 +1399,7 @@
         var key = part.slice(0, eq).trim();
         try {
           out[key] = decodeURIComponent(part.slice(eq + 1));
-        } catch (e) {
+        } catch {
           out[key] = part.slice(eq + 1);
         }
       }
