@@ -20,8 +20,8 @@ function filesUnder(folder, extension) {
   return found.sort();
 }
 
-// Classic browser scripts share their globals across files, so the rules are those that find
-// faults within one file: no check of undefined or unused names.
+// Classic browser scripts share their globals across files: those the run-time shares are listed
+// once (globals.js), and a top-level declaration is such a global, not a local left unused.
 async function lintJavaScript() {
   const { ESLint } = require('eslint');
   const js = require('@eslint/js');
@@ -32,9 +32,18 @@ async function lintJavaScript() {
     overrideConfig: [
       {
         files: ['**/*.js'],
-        languageOptions: { ecmaVersion: 2022, sourceType: 'script', globals: { ...globals.browser } },
+        languageOptions: {
+          ecmaVersion: 2022,
+          sourceType: 'script',
+          globals: { ...globals.browser, ...require('./globals') },
+        },
         linterOptions: { reportUnusedDisableDirectives: 'error' },
-        rules: { ...js.configs.recommended.rules, 'no-undef': 'off', 'no-unused-vars': 'off' },
+        rules: {
+          ...js.configs.recommended.rules,
+          'no-undef': 'error',
+          'no-unused-vars': ['error', { vars: 'local' }],
+          'no-redeclare': ['error', { builtinGlobals: false }],
+        },
       },
     ],
   });

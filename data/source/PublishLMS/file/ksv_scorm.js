@@ -56,7 +56,7 @@ var ksvScorm = (function () {
         if (!win.parent || win.parent === win || tries >= MAX_PARENTS) {
           return null;
         }
-      } catch (e) {
+      } catch {
         return null;
       }
       tries += 1;
@@ -71,7 +71,7 @@ var ksvScorm = (function () {
     try {
       openers.push(window.opener);
       openers.push(window.top.opener);
-    } catch (e) {
+    } catch {
       // an opener of another origin: not ours to search
     }
     for (var i = 0; !found && i < openers.length; i += 1) {
@@ -89,7 +89,7 @@ var ksvScorm = (function () {
     try {
       var fn = is2004() ? name2004 : name12;
       return String(arg === undefined ? api[fn]('') : api[fn](arg));
-    } catch (e) {
+    } catch {
       return '';
     }
   }
@@ -101,7 +101,7 @@ var ksvScorm = (function () {
     try {
       var v = is2004() ? api.GetValue(name) : api.LMSGetValue(name);
       return v === null || v === undefined ? '' : String(v);
-    } catch (e) {
+    } catch {
       return '';
     }
   }
@@ -113,7 +113,7 @@ var ksvScorm = (function () {
     try {
       var r = is2004() ? api.SetValue(name, String(value)) : api.LMSSetValue(name, String(value));
       return String(r) === 'true';
-    } catch (e) {
+    } catch {
       return false;
     }
   }
@@ -322,7 +322,7 @@ var ksvScorm = (function () {
     if (prefs().opensNew && typeof window !== 'undefined') {
       try {
         window.close();
-      } catch (e) {
+      } catch {
         // a window that script may not close stays open
       }
     }

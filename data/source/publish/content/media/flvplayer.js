@@ -7,7 +7,7 @@
   function name(src) {
     try {
       return decodeURIComponent(String(src).split('/').pop());
-    } catch (e) {
+    } catch {
       return String(src).split('/').pop();
     }
   }

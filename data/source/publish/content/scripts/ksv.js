@@ -368,7 +368,7 @@
   if (window.parent !== window) {
     try {
       document.parent = window;
-    } catch (e) {
+    } catch {
       // read-only in this browser: the course then needs to be the top window
     }
   }

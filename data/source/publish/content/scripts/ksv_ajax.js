@@ -44,7 +44,7 @@ var ksvAjax = (function () {
   function token() {
     try {
       return window.sessionStorage.getItem(tokenKey()) || '';
-    } catch (e) {
+    } catch {
       return '';
     }
   }
@@ -52,7 +52,7 @@ var ksvAjax = (function () {
   function keepToken(value) {
     try {
       window.sessionStorage.setItem(tokenKey(), String(value));
-    } catch (e) {
+    } catch {
       // no session storage: the token lives as long as the page
     }
   }

@@ -22,7 +22,7 @@
       a.pause();
       try {
         a.currentTime = 0;
-      } catch (e) {
+      } catch {
         // not seekable yet
       }
     }
@@ -37,7 +37,7 @@
     for (var i = 0; i < list.length; i++) {
       try {
         list[i].pause();
-      } catch (e) {
+      } catch {
         // already gone
       }
     }

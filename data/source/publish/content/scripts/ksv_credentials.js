@@ -34,7 +34,7 @@ var ksvCredentials = (function () {
   function store() {
     try {
       return window.sessionStorage;
-    } catch (e) {
+    } catch {
       return null;
     }
   }
@@ -58,7 +58,7 @@ var ksvCredentials = (function () {
     try {
       var v = JSON.parse(s.getItem(storageKey()) || 'null');
       return v && typeof v === 'object' ? v : null;
-    } catch (e) {
+    } catch {
       return null;
     }
   }
@@ -244,7 +244,7 @@ var ksvCredentials = (function () {
     try {
       var v = s ? JSON.parse(s.getItem(pendingKey()) || '[]') : [];
       return Array.isArray(v) ? v : [];
-    } catch (e) {
+    } catch {
       return [];
     }
   }

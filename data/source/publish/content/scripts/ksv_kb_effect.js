@@ -95,7 +95,7 @@
   }
 
   var KINDS = {
-    fade: function (c, img, con) {
+    fade: function (c, img) {
       var fadeIn = c.type !== 'fade out';
       img.style.opacity = fadeIn ? '0' : '1';
       whenDue(c, img, function () {

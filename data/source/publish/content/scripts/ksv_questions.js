@@ -336,7 +336,7 @@
       if (started && started.catch) {
         started.catch(function () {});
       }
-    } catch (e) {
+    } catch {
       // no audio in this browser
     }
   };
@@ -1266,7 +1266,6 @@
   window.ftObj = function (el, num, rec, lim, ev, whole, caseSen, mem, prnt, qnum) {
     var id = pageId();
     var root = all('.kv-question-ft')[0];
-    var self = this;
     if (!el || !root) {
       return;
     }
@@ -1277,7 +1276,7 @@
     if (mem) {
       try {
         el.value = window.sessionStorage.getItem(store) || '';
-      } catch (e) {
+      } catch {
         // storage refused (file:// in some browsers)
       }
     }
@@ -1307,7 +1306,7 @@
       if (mem) {
         try {
           window.sessionStorage.setItem(store, el.value);
-        } catch (e) {
+        } catch {
           // storage refused
         }
       }
@@ -1416,7 +1415,7 @@
         var key = part.slice(0, eq).trim();
         try {
           out[key] = decodeURIComponent(part.slice(eq + 1));
-        } catch (e) {
+        } catch {
           out[key] = part.slice(eq + 1);
         }
       }

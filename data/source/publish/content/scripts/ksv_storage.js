@@ -12,14 +12,14 @@
     try {
       var v = JSON.parse(window.localStorage.getItem(key) || 'null');
       return v && typeof v === 'object' ? v : {};
-    } catch (e) {
+    } catch {
       return {};
     }
   }
   function write(v) {
     try {
       window.localStorage.setItem(key, JSON.stringify(v));
-    } catch (e) {
+    } catch {
       // storage refused (private mode, quota): the course runs without it
     }
   }

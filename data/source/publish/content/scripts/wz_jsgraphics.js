@@ -129,7 +129,7 @@
     var full = String(selector).split(',').map(function (part) { return scope + part.trim(); }).join(', ');
     try {
       s.insertRule(full + ' { ' + rule + ' }', s.cssRules.length);
-    } catch (e) {
+    } catch {
       if (window.console) {
         console.error('Table rule not understood: ' + selector);
       }

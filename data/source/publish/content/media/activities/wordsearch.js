@@ -6,7 +6,7 @@
     var words = String(K.activityRecords(data).words || '').split('|').map(function (w) {
       try {
         return decodeURIComponent(w).toUpperCase().replace(/\s+/g, '');
-      } catch (e) {
+      } catch {
         return w.toUpperCase();
       }
     }).filter(Boolean);
