@@ -9,8 +9,10 @@
 #include <pango/pangocairo.h>
 
 #include <cmath>
+#include <list>
 #include <map>
 #include <mutex>
+#include <unordered_map>
 
 using kv::gfx::DcOps;
 
@@ -212,6 +214,98 @@ void SetText(PangoLayout* layout, const FontSpec& f, const PreparedText& t) {
     pango_attr_list_unref(attrs);
 }
 
+// How a text is laid out: the text in a font, on one line or wrapped or shortened into a box.
+struct LayoutKey {
+    const FontSpec* font = nullptr; // resolved fonts live as long as the process
+    std::string utf8;
+    std::vector<std::pair<int, int>> underlines;
+    bool single = true;
+    int wrap = -1; // a PangoWrapMode, -1 for none
+    int width = -1;
+    int ellipsize = PANGO_ELLIPSIZE_NONE;
+    int height = 0;
+    bool operator==(const LayoutKey&) const = default;
+};
+
+struct LayoutKeyHash {
+    size_t operator()(const LayoutKey& k) const {
+        size_t h = std::hash<std::string>()(k.utf8);
+        for (size_t v :
+             {reinterpret_cast<size_t>(k.font), static_cast<size_t>(k.single),
+              static_cast<size_t>(k.wrap + 1), static_cast<size_t>(k.width + 1),
+              static_cast<size_t>(k.ellipsize), static_cast<size_t>(k.height), k.underlines.size()}) {
+            h = h * 31 + v;
+        }
+        return h;
+    }
+};
+
+// The texts laid out last, per thread: thumbnails, likenesses and control faces draw and measure
+// the same texts again and again. Layouts are made on the measuring context, which lays out as
+// every target does (no hinting, the same resolution).
+class LayoutCache {
+public:
+    ~LayoutCache() {
+        for (auto& [key, layout] : m_order) {
+            g_object_unref(layout);
+        }
+    }
+    // The layout of the key (borrowed: valid until the next call).
+    PangoLayout* Get(const LayoutKey& key, const FontSpec& f, const PreparedText& text);
+
+private:
+    static constexpr size_t kKept = 1024;
+    std::list<std::pair<LayoutKey, PangoLayout*>> m_order; // most recent first
+    std::unordered_map<LayoutKey, decltype(m_order)::iterator, LayoutKeyHash> m_index;
+};
+
+PangoLayout* LayoutCache::Get(const LayoutKey& key, const FontSpec& f, const PreparedText& text) {
+    if (auto found = m_index.find(key); found != m_index.end()) {
+        m_order.splice(m_order.begin(), m_order, found->second);
+        return found->second->second;
+    }
+    PangoLayout* layout = NewLayout(MeasureCairo(), f);
+    pango_layout_set_single_paragraph_mode(layout, key.single ? TRUE : FALSE);
+    SetText(layout, f, text);
+    if (key.wrap >= 0) {
+        pango_layout_set_width(layout, key.width * PANGO_SCALE);
+        pango_layout_set_wrap(layout, static_cast<PangoWrapMode>(key.wrap));
+    }
+    if (key.ellipsize != PANGO_ELLIPSIZE_NONE) {
+        pango_layout_set_width(layout, key.width * PANGO_SCALE);
+        pango_layout_set_ellipsize(layout, static_cast<PangoEllipsizeMode>(key.ellipsize));
+        if (key.height != 0) {
+            pango_layout_set_height(layout, key.height);
+        }
+    }
+    m_order.emplace_front(key, layout);
+    m_index.emplace(key, m_order.begin());
+    if (m_order.size() > kKept) {
+        m_index.erase(m_order.back().first);
+        g_object_unref(m_order.back().second);
+        m_order.pop_back();
+    }
+    return layout;
+}
+
+LayoutCache& Layouts() {
+    thread_local LayoutCache cache;
+    return cache;
+}
+
+// The layout of a text in a box (borrowed: valid until the next layout is asked for).
+PangoLayout* CachedLayout(LayoutKey key, const FontSpec& f, const PreparedText& text) {
+    key.font = &f;
+    key.utf8 = text.utf8;
+    key.underlines = text.underlines;
+    return Layouts().Get(key, f, text);
+}
+
+// The single-line layout of a text (borrowed, as above).
+PangoLayout* LineLayout(const FontSpec& f, const PreparedText& text) {
+    return CachedLayout(LayoutKey{}, f, text);
+}
+
 double LineWidth(PangoLayoutLine* line) {
     PangoRectangle logical;
     pango_layout_line_get_extents(line, nullptr, &logical);
@@ -239,11 +333,7 @@ CSize CDC::GetTextExtent(LPCTSTR text, int count) const {
     kv::gfx::DcTarget dummy(kv::gfx::DcTarget::Type::Memory);
     DcOps ops{const_cast<CDC&>(*this), *m_state, t ? *t : dummy};
     const FontSpec& f = FontOf(*m_state, std::fabs(ops.ScaleY()));
-    PangoLayout* layout = NewLayout(MeasureCairo(), f);
-    pango_layout_set_single_paragraph_mode(layout, TRUE);
-    SetText(layout, f, Prepare(text, count, true, true));
-    double w = LayoutWidth(layout);
-    g_object_unref(layout);
+    double w = LayoutWidth(LineLayout(f, Prepare(text, count, true, true)));
     double sx = std::fabs(ops.ScaleX()), sy = std::fabs(ops.ScaleY());
     return {static_cast<int>(std::lround(Ceil(w) / sx)),
             static_cast<int>(std::lround((f.m.ascent + f.m.descent) / sy))};
@@ -320,9 +410,14 @@ BOOL CDC::ExtTextOut(int x, int y, UINT options, const RECT* r, const CString& t
             cairo_clip(cr);
         }
     }
-    PangoLayout* layout = NewLayout(cr, f);
-    pango_layout_set_single_paragraph_mode(layout, TRUE);
-    SetText(layout, f, Prepare(text.GetString(), text.GetLength(), true, true));
+    PangoLayout* layout = nullptr;
+    if (dx) {
+        layout = NewLayout(cr, f);
+        pango_layout_set_single_paragraph_mode(layout, TRUE);
+        SetText(layout, f, Prepare(text.GetString(), text.GetLength(), true, true));
+    } else {
+        layout = LineLayout(f, Prepare(text.GetString(), text.GetLength(), true, true));
+    }
     double w = Ceil(LayoutWidth(layout));
     if (dx) {
         w = 0;
@@ -351,8 +446,8 @@ BOOL CDC::ExtTextOut(int x, int y, UINT options, const RECT* r, const CString& t
             pango_cairo_show_layout_line(cr, pango_layout_get_line_readonly(layout, 0));
             cx += dx[i] * sx;
         }
+        g_object_unref(layout);
     }
-    g_object_unref(layout);
     ops.EndOp(cr);
     if (updateCp) {
         double adv = h == TA_RIGHT ? -w : h == TA_CENTER ? 0 : w;
@@ -386,22 +481,21 @@ int CDC::DrawText(LPCTSTR text, int count, RECT* r, UINT format) {
     PreparedText prepared = Prepare(text, count, format & DT_NOPREFIX, format & DT_HIDEPREFIX);
 
     cairo_t* cr = calc || !m_target ? MeasureCairo() : m_target->cr;
-    PangoLayout* layout = NewLayout(cr, f);
-    pango_layout_set_single_paragraph_mode(layout, single ? TRUE : FALSE);
-    SetText(layout, f, prepared);
+    LayoutKey how;
+    how.single = single;
     bool wrap = (format & DT_WORDBREAK) && !single;
     if (wrap) {
-        pango_layout_set_width(layout, std::max(1, box.Width()) * PANGO_SCALE);
-        pango_layout_set_wrap(layout, (format & DT_EDITCONTROL) ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
+        how.width = std::max(1, box.Width());
+        how.wrap = (format & DT_EDITCONTROL) ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD;
     }
     if ((format & (DT_END_ELLIPSIS | DT_PATH_ELLIPSIS | DT_WORD_ELLIPSIS)) && !calc) {
-        pango_layout_set_width(layout, std::max(1, box.Width()) * PANGO_SCALE);
-        pango_layout_set_ellipsize(layout, (format & DT_PATH_ELLIPSIS) ? PANGO_ELLIPSIZE_MIDDLE
-                                                                       : PANGO_ELLIPSIZE_END);
+        how.width = std::max(1, box.Width());
+        how.ellipsize = (format & DT_PATH_ELLIPSIS) ? PANGO_ELLIPSIZE_MIDDLE : PANGO_ELLIPSIZE_END;
         if (wrap && lineHeight > 0) {
-            pango_layout_set_height(layout, -std::max(1, box.Height() / lineHeight));
+            how.height = -std::max(1, box.Height() / lineHeight);
         }
     }
+    PangoLayout* layout = CachedLayout(std::move(how), f, prepared);
     int lines = pango_layout_get_line_count(layout);
     if (prepared.utf8.empty()) {
         lines = 0;
@@ -433,7 +527,6 @@ int CDC::DrawText(LPCTSTR text, int count, RECT* r, UINT format) {
         DPtoLP(&br);
         r->right = br.x;
         r->bottom = sy < 0 ? r->top - std::abs(br.y - r->top) : br.y;
-        g_object_unref(layout);
         return result;
     }
     ops.BeginOp(cr);
@@ -461,7 +554,6 @@ int CDC::DrawText(LPCTSTR text, int count, RECT* r, UINT format) {
         pango_cairo_show_layout_line(cr, line);
     }
     ops.EndOp(cr);
-    g_object_unref(layout);
     (void)sx;
     return result;
 }

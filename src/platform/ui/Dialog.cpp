@@ -187,7 +187,15 @@ CRect DlgItemPixelRect(const DlgTemplate& t, const DlgItem& item) {
     if (!EnsureToolkit()) {
         return CRect();
     }
-    const wxSize base = DialogBaseUnits(MakeDialogFont(t.fontFace, t.fontSize));
+    // Likenesses of panels place every item through here: the units of a template's font are
+    // looked up without making the font again.
+    static std::map<std::pair<std::string, int>, wxSize> units;
+    const std::pair<std::string, int> font(t.fontFace != nullptr ? t.fontFace : "", t.fontSize);
+    auto known = units.find(font);
+    if (known == units.end()) {
+        known = units.emplace(font, DialogBaseUnits(MakeDialogFont(t.fontFace, t.fontSize))).first;
+    }
+    const wxSize base = known->second;
     const int x = MulDiv(item.x, base.x, 4);
     const int y = MulDiv(item.y, base.y, 8);
     return CRect(x, y, x + MulDiv(item.cx, base.x, 4), y + MulDiv(item.cy, base.y, 8));

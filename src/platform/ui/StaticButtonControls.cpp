@@ -1,6 +1,7 @@
 // The STATIC and BUTTON window classes: drawn by the layer, with the toolkit's look for the
 // button faces, check boxes and radio buttons.
 #include "platform/gfx/Gdi.h"
+#include "platform/ui/CheckMarks.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/NativePeer.h"
 
@@ -544,7 +545,8 @@ public:
             }
             return;
         }
-        wxSize box = IsRadio(k) ? wxSize(13, 13) : wxRendererNative::Get().GetCheckBoxSize(w);
+        static const wxSize checkBoxSize = wxRendererNative::Get().GetCheckBoxSize(w); // the theme's
+        wxSize box = IsRadio(k) ? wxSize(13, 13) : checkBoxSize;
         box.x = std::min(box.x, std::max(size.y, 10));
         box.y = std::min(box.y, std::max(size.y, 10));
         bool leftText = (h->style & BS_LEFTTEXT) || (h->style & BS_RIGHT) == BS_RIGHT;
@@ -558,11 +560,7 @@ public:
         if (pushed) {
             flags |= wxCONTROL_PRESSED;
         }
-        if (IsRadio(k)) {
-            wxRendererNative::Get().DrawRadioBitmap(w, dc, wxRect(bx, by, box.x, box.y), flags);
-        } else {
-            wxRendererNative::Get().DrawCheckBox(w, dc, wxRect(bx, by, box.x, box.y), flags);
-        }
+        DrawCheckMark(w, dc, wxRect(bx, by, box.x, box.y), IsRadio(k), flags, back);
         CRect text = leftText ? CRect(0, 0, bx - 4, size.y) : CRect(box.x + 4, 0, size.x, size.y);
         UINT format = tf::VCenter | ((h->style & BS_MULTILINE) ? tf::WordBreak : tf::SingleLine);
         if (leftText) {

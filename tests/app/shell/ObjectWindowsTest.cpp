@@ -9,6 +9,7 @@
 #include "editor/pane/LeftPane.h"
 #include "editor/pane/PaneIds.h"
 #include "editor/view/EditFrmVw.h"
+#include "editor/view/ScrollViewEx.h"
 #include "objects/text/ComponentTable.h"
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/ComponentTextbox2.h"
@@ -103,6 +104,24 @@ TEST_F(ShellTest, ObjectsGetTheirWindowsWhenTheirScreenIsFirstShown) {
     list->SetItemState(next, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     ASSERT_EQ(ev->GetCurrentScreen(), chosen);
     EXPECT_EQ(Windowed(chosen).second, 2);
+    // The windows made late stand where their objects are and show.
+    for (POSITION pos = chosen->Components.GetHeadPosition(); pos != nullptr;) {
+        CComponentBase* c = chosen->Components.GetNext(pos);
+        CWnd* window = nullptr;
+        if (auto* table = dynamic_cast<CComponentTable*>(c)) {
+            window = table->GetObjectWindow()->GetWindow();
+        } else if (auto* text = dynamic_cast<CComponentTextbox2*>(c)) {
+            window = text->GetObjectWindow()->GetWindow();
+        }
+        if (window == nullptr) {
+            continue;
+        }
+        EXPECT_TRUE(window->IsWindowVisible());
+        CRect at;
+        window->GetWindowRect(&at);
+        ev->GetCanvas()->ScreenToClient(&at);
+        EXPECT_EQ(at.Size(), c->GetRect().Size());
+    }
 
     // Saved, the screens never shown keep their texts.
     const std::string copy = (m_program->path() / "Saved.ksv").string();

@@ -3,6 +3,7 @@
 // pictures, the feature pack's button colours and cursor, and the colour button's palette.
 #include "platform/base/StringTable.h"
 #include "platform/gfx/Gdi.h"
+#include "platform/ui/CheckMarks.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FeatureButtons.h"
 #include "platform/ui/InputSimulation.h"
@@ -12,6 +13,7 @@
 #include "support/ui/GuiTest.h"
 
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -249,4 +251,47 @@ TEST_F(ButtonsAndTipsTest, APushButtonShowsWhenItHasTheKeyboardFocus) {
     EXPECT_NE(ring(ok), without);
     cancel.SetFocus();
     EXPECT_EQ(ring(ok), without);
+}
+
+// Check boxes and radio buttons of one state show the same mark, which the toolkit draws once.
+TEST_F(ButtonsAndTipsTest, CheckMarksOfOneStateAreDrawnOnceAndShowTheirState) {
+    constexpr int kEach = 3;
+    std::vector<std::unique_ptr<CButton>> checks;
+    std::vector<std::unique_ptr<CButton>> radios;
+    for (int i = 0; i < kEach; ++i) {
+        checks.push_back(std::make_unique<CButton>());
+        ASSERT_TRUE(checks.back()->Create(u"Check", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX,
+                                          CRect(10, 10 + 24 * i, 150, 30 + 24 * i), &host, 400 + i));
+        radios.push_back(std::make_unique<CButton>());
+        ASSERT_TRUE(radios.back()->Create(u"Radio", WS_CHILD | WS_VISIBLE | BS_RADIOBUTTON,
+                                          CRect(200, 10 + 24 * i, 340, 30 + 24 * i), &host, 410 + i));
+    }
+    // Pixels across the mark (the first 14 columns): along its middle row and column.
+    auto mark = [](CButton& button) {
+        std::vector<COLORREF> pixels;
+        for (int x = 1; x < 14; x += 2) {
+            pixels.push_back(kv::ui::GetWindowPixel(&button, CPoint(x, 10)));
+        }
+        for (int y = 4; y < 17; y += 3) {
+            pixels.push_back(kv::ui::GetWindowPixel(&button, CPoint(6, y)));
+        }
+        return pixels;
+    };
+    const long before = kv::ui::CheckMarksDrawn();
+    const std::vector<COLORREF> check = mark(*checks[0]);
+    const std::vector<COLORREF> radio = mark(*radios[0]);
+    EXPECT_NE(check, radio);
+    for (int i = 1; i < kEach; ++i) {
+        EXPECT_EQ(mark(*checks[static_cast<size_t>(i)]), check) << i;
+        EXPECT_EQ(mark(*radios[static_cast<size_t>(i)]), radio) << i;
+    }
+    EXPECT_LE(kv::ui::CheckMarksDrawn() - before, 2);
+    // A checked box shows another mark, drawn for its state.
+    checks[1]->SetCheck(BST_CHECKED);
+    radios[1]->SetCheck(BST_CHECKED);
+    const long unchecked = kv::ui::CheckMarksDrawn();
+    EXPECT_NE(mark(*checks[1]), check);
+    EXPECT_NE(mark(*radios[1]), radio);
+    EXPECT_EQ(mark(*checks[2]), check);
+    EXPECT_LE(kv::ui::CheckMarksDrawn() - unchecked, 2);
 }
