@@ -37,6 +37,9 @@ public:
     virtual void MakeGlossaryScreen(const CString& term, const CString& description) = 0;
     // A line on how far a long step has come (the slides of a deck, LibreOffice's time).
     virtual void ShowProgress(const CString& /*text*/) {}
+    // At the end of an import (whether it completed or not): the canvas shows the current screen's
+    // objects and no other's.
+    virtual void ShowOnlyCurrent(CKestrovaDoc& /*doc*/, CMetaMPage* /*current*/) {}
 };
 
 // One body paragraph as Word reading hands it on.

@@ -1,5 +1,6 @@
 #include "import/LeaveImportedScreen.h"
 
+#include "document/KestrovaDoc.h"
 #include "document/MetaMPage.h"
 #include "objects/ComponentBase.h"
 #include "objects/ComponentRoles.h"
@@ -22,5 +23,19 @@ int RemoveEmptyTextboxes(CMetaMPage* screen) {
 void LeaveImportedScreen(CMetaMPage* screen) {
     RemoveEmptyTextboxes(screen);
     screen->HideComponents();
+}
+
+void HideOtherScreens(CKestrovaDoc& doc, const CMetaMPage* kept) {
+    for (CScreenList* list : {&doc.Screens, &doc.PopupScreens, &doc.GlossaryScreens}) {
+        for (POSITION pos = list->GetHeadPosition(); pos != nullptr;) {
+            CMetaMPage* screen = list->GetNext(pos);
+            if (screen == kept) {
+                continue;
+            }
+            for (POSITION at = screen->Components.GetHeadPosition(); at != nullptr;) {
+                screen->Components.GetNext(at)->Hide();
+            }
+        }
+    }
 }
 } // namespace kv::import

@@ -160,6 +160,18 @@ void CSourceDocImporter::LeaveCurrent() {
 
 BOOL CSourceDocImporter::Import(CTypedPtrList<CPtrList, CTopic*>& topics, BOOL createMainMenu,
                                 BOOL topicScreens, const CString& baseOutline) {
+    const BOOL completed = Run(topics, createMainMenu, topicScreens, baseOutline);
+    // Screens the run made may still show objects (filled after they were left): only the one
+    // it ended on stays shown.
+    if (kv::import::ImportEditView* view = kv::import::GetImportEditView();
+        view != nullptr && m_pCurrentScreen != nullptr) {
+        view->ShowOnlyCurrent(*m_pDoc, m_pCurrentScreen);
+    }
+    return completed;
+}
+
+BOOL CSourceDocImporter::Run(CTypedPtrList<CPtrList, CTopic*>& topics, BOOL createMainMenu, BOOL topicScreens,
+                             const CString& baseOutline) {
     CKestrovaDoc& doc = *m_pDoc;
     m_bKenBurnsOn = doc.KenBurnsRandom;
     m_nKenBurnsInterval = doc.KenBurnsEvery;

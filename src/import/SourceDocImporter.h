@@ -167,6 +167,8 @@ public:
     std::unique_ptr<kv::office::WordApplication> m_word;
 
 private:
+    BOOL Run(CTypedPtrList<CPtrList, CTopic*>& topics, BOOL createMainMenu, BOOL topicScreens,
+             const CString& baseOutline);
     // Reads one Word document; FALSE ends the run (the reason has been shown).
     BOOL ReadWordDocument(const CString& path, CMetaMPage* topicScreen);
     BOOL WalkParagraphs(const kv::office::WordDocument& doc);

@@ -56,6 +56,13 @@ public:
             v->SetCurrentPage(screen);
         }
     }
+    void ShowOnlyCurrent(CKestrovaDoc& doc, CMetaMPage* current) override {
+        kv::import::HideOtherScreens(doc, current);
+        if (CEditFrmVw* v = CEditFrmVw::Instance(); v != nullptr && current != nullptr) {
+            v->SetCurrentPage(current);
+        }
+        RedrawCanvas();
+    }
     void RefreshQuestionLayout(CMetaMPage* screen) override { screen->SetThumbDirty(TRUE); }
     void AddPopupsOnlyFolder() override {
         if (CEditFrmVw* v = CEditFrmVw::Instance()) {

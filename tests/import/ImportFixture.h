@@ -35,6 +35,8 @@ public:
     }
 
     void ShowProgress(const CString& text) override { progress.push_back(text.ToUtf8()); }
+    void ShowOnlyCurrent(CKestrovaDoc&, CMetaMPage* screen) override { shownOnly.push_back(screen); }
+    std::vector<CMetaMPage*> shownOnly;
     std::vector<CMetaMPage*> added;
     std::vector<std::string> progress;
     std::vector<std::string> glossary;

@@ -131,6 +131,9 @@ TEST_F(ImportTest, ARunWithADocumentItCouldNotReadDoesNotComplete) {
     for (const std::string& s : ScreenList()) {
         EXPECT_EQ(s.find("Final Performance"), std::string::npos);
     }
+    // Each run, though it did not complete, leaves only the screen it ended on shown.
+    ASSERT_EQ(view.shownOnly.size(), std::size(cases));
+    EXPECT_EQ(view.shownOnly.back(), doc.Screens.GetTail());
 }
 
 TEST_F(ImportTest, ADeckTopicWithoutDeckImportersKeepsItsTopicScreen) {

@@ -4,10 +4,14 @@
 
 #include "app/frame/MainFrame.h"
 #include "document/KestrovaDoc.h"
+#include "document/MetaMPage.h"
 #include "document/ui/KestrovaDocument.h"
 #include "editor/view/DocumentImporters.h"
+#include "editor/view/EditFrmVw.h"
+#include "editor/view/ScrollViewEx.h"
 #include "importview/ImportFrmVw.h"
 #include "importview/ImportIds.h"
+#include "objects/ComponentBase.h"
 #include "platform/office/OfficeFixtures.h"
 #include "platform/ui/Messages.h"
 #include "support/ToolCheck.h"
@@ -28,6 +32,13 @@ protected:
     bool Enabled(int id) const { return View()->GetDlgItem(id)->IsWindowEnabled() != FALSE; }
     void ShowImport() {
         m_app->SwitchView(1);
+        Pump();
+    }
+    // The source document typed in and the field left.
+    void EnterSource(const std::string& path) {
+        View()->SetDlgItemText(IDC_IMPORT_SOURCE, CString(path));
+        View()->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_IMPORT_SOURCE, EN_KILLFOCUS),
+                            reinterpret_cast<LPARAM>(View()->GetDlgItem(IDC_IMPORT_SOURCE)->m_hWnd));
         Pump();
     }
 };
@@ -58,10 +69,7 @@ TEST_F(ImportViewTest, AWordDocumentImportsEndToEndAndTheViewStaysLocked) {
     ShowImport();
     Course().TemplateType = 15;
     Course().AutoGenerateGraphics = 0;
-    View()->SetDlgItemText(IDC_IMPORT_SOURCE, CString(folder + "/topic1.docx"));
-    View()->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_IMPORT_SOURCE, EN_KILLFOCUS),
-                        reinterpret_cast<LPARAM>(View()->GetDlgItem(IDC_IMPORT_SOURCE)->m_hWnd));
-    Pump();
+    EnterSource(folder + "/topic1.docx");
     ASSERT_EQ(Course().SourceDocument, CString(folder + "/topic1.docx"));
     const int before = static_cast<int>(Course().Screens.GetCount());
     m_messages->Answer(IDYES);
@@ -81,4 +89,48 @@ TEST_F(ImportViewTest, AWordDocumentImportsEndToEndAndTheViewStaysLocked) {
         m_app->SwitchView(2);
         Pump();
     }
+}
+
+// After an import the canvas shows the current screen's objects alone: every window of another
+// screen's text box or table is hidden.
+TEST_F(ImportViewTest, AfterAnImportOnlyTheCurrentScreensObjectsAreShown) {
+    std::string why;
+    const std::string folder = WordFixtures(&why);
+    KV_REQUIRE_OR_SKIP(folder.empty() ? why : std::string());
+    ASSERT_TRUE(Start());
+    ShowImport();
+    Course().TemplateType = 10;
+    Course().AutoGenerateGraphics = 0;
+    Course().KeepClassicTextboxes = 0;
+    Course().UseSourceDocumentFonts = 1;
+    EnterSource(folder + "/layer.docx");
+    m_messages->Answer(IDYES);
+    Click(IDC_IMPORT_NOW);
+    ASSERT_NE(m_messages->Texts().back().Find(u"completed"), -1);
+    m_app->SwitchView(2);
+    Pump();
+    CEditFrmVw* edit = CEditFrmVw::Instance();
+    ASSERT_NE(edit, nullptr);
+    ASSERT_NE(edit->GetCurrentPage(), nullptr);
+    // What the canvas draws is the current screen's.
+    ASSERT_NE(edit->GetCanvas(), nullptr);
+    for (CComponentBase* object : edit->GetCanvas()->GetShownComponents()) {
+        EXPECT_NE(edit->GetCurrentPage()->Components.Find(object), nullptr);
+    }
+
+    int windows = 0;
+    for (POSITION pos = Course().Screens.GetHeadPosition(); pos != nullptr;) {
+        CMetaMPage* screen = Course().Screens.GetNext(pos);
+        for (POSITION at = screen->Components.GetHeadPosition(); at != nullptr;) {
+            CComponentBase* object = screen->Components.GetNext(at);
+            if (object->GetWnd() == nullptr || object->GetWnd()->m_hWnd == nullptr) {
+                continue;
+            }
+            ++windows;
+            if (screen != edit->GetCurrentPage()) {
+                EXPECT_FALSE(object->GetWnd()->IsWindowVisible()) << screen->GetName().ToUtf8();
+            }
+        }
+    }
+    EXPECT_GT(windows, 0);
 }

@@ -15,6 +15,7 @@
 #include "editor/view/ScrollViewEx.h"
 #include "objects/ComponentBase.h"
 #include "platform/base/InvalidArgException.h"
+#include "platform/base/MessageBox.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/MessageMap.h"
 #include "platform/ui/Messages.h"
@@ -30,6 +31,9 @@ using namespace kv::editor;
 
 namespace {
 constexpr DWORD kFormStyle = WS_CHILD | DS_SETFONT;
+constexpr const char16_t* kImportNewDocumentLater =
+    u"\"Import new document...\" is available once the course has been built from its documents: "
+    u"use \"Import document(s) now\" in the Import view first.";
 const kv::ui::DlgItem kNoItems[] = {
     {kv::ui::DlgItemKind::LText, IDC_STATIC, "", 0, 0, 1, 1, 0, 0, nullptr, WS_VISIBLE},
 };
@@ -413,6 +417,9 @@ void CEditFrmVw::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
         CKestrovaDoc* course = GetCourse();
         if (course && !course->ImportAllowed) {
             OnImportNewDocument();
+        } else if (course) {
+            // Greyed in the menus until then: the key says why.
+            AfxMessageBox(CString(kImportNewDocumentLater), MB_OK | MB_ICONINFORMATION);
         }
     }
     CFormView::OnKeyDown(nChar, nRepCnt, nFlags);

@@ -248,15 +248,24 @@ TEST_F(EditViewTest, KeysOfTheViewWithoutCtrlOpenHelpAndImportOnlyWhenAllowed) {
         {VK_F6, 0, FALSE, 0, true},
         {VK_F6, 0, TRUE, 0, false}, // the Import view may still build the course
     };
+    kv::MessageBoxRecorder messages;
     for (const Case& c : cases) {
         status.helps = 0;
         view->m_commandLog.clear();
+        messages.Clear();
         Course().ImportAllowed = c.importAllowed;
         kv::ui::SimulateKey(view, c.key, c.modifiers);
         EXPECT_EQ(status.helps, c.helps) << c.key;
         const bool imported = std::find(view->m_commandLog.begin(), view->m_commandLog.end(),
                                         "OnImportNewDocument") != view->m_commandLog.end();
         EXPECT_EQ(imported, c.imported) << c.key;
+        // F6 before the Import view built the course says why nothing happens.
+        const bool told = c.key == VK_F6 && c.importAllowed;
+        ASSERT_EQ(messages.Texts().size(), told ? 1u : 0u) << c.key;
+        if (told) {
+            EXPECT_NE(messages.Texts()[0].Find(u"use \"Import document(s) now\" in the Import view first"),
+                      -1);
+        }
     }
 }
 
