@@ -7,6 +7,7 @@
 // --per-screen: every list brought up to date after each screen, as the import did before.
 #include "document/kinds/AllKinds.h"
 #include "document/ui/KestrovaDocument.h"
+#include "editor/BenchUsage.h"
 #include "editor/view/CsvImportOverView.h"
 #include "editor/view/EditFrmVw.h"
 #include "editor/windows/EditWindowKinds.h"
@@ -29,23 +30,8 @@
 extern char** environ;
 
 namespace {
-double CpuSeconds() {
-    rusage use{};
-    getrusage(RUSAGE_SELF, &use);
-    return static_cast<double>(use.ru_utime.tv_sec + use.ru_stime.tv_sec) +
-           static_cast<double>(use.ru_utime.tv_usec + use.ru_stime.tv_usec) / 1e6;
-}
-
-long PeakKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) {
-            return std::atol(line.c_str() + 6);
-        }
-    }
-    return 0;
-}
+using kvbench::CpuSeconds;
+using kvbench::PeakKiB;
 
 std::string QuestionLines(int count) {
     const char* const kinds[] = {
@@ -134,8 +120,8 @@ int main(int argc, char** argv) {
         return RunOne(std::atoi(argv[1]), perScreen);
     }
     for (const char* size : {"25", "200", "400"}) {
-        char* args[] = {argv[0], const_cast<char*>(size), const_cast<char*>(perScreen ? "--per-screen" : nullptr),
-                        nullptr};
+        char* args[] = {argv[0], const_cast<char*>(size),
+                        const_cast<char*>(perScreen ? "--per-screen" : nullptr), nullptr};
         pid_t child = 0;
         int status = 0;
         if (posix_spawn(&child, argv[0], nullptr, nullptr, args, environ) != 0 ||
