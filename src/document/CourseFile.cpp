@@ -10,6 +10,7 @@
 #include "document/PageTypes.h"
 #include "document/PasswordVault.h"
 #include "document/ProjectFolderWalk.h"
+#include "document/SaveDebris.h"
 #include "document/SaveLeftovers.h"
 #include "document/SaveNames.h"
 #include "objects/ComponentBase.h"
@@ -288,6 +289,7 @@ BOOL CKestrovaDoc::OpenCourseFile(const CString& path) {
         return FALSE;
     }
 
+    kv::RemoveSaveDebris(path);
     // The largest course file read: far beyond any course, short of exhausting memory.
     constexpr std::uint64_t kCourseFileReadLimit = std::uint64_t{1} << 30;
     // Read through a buffer rather than whole: a large course's bytes would be as many new pages.
@@ -552,10 +554,13 @@ BOOL CKestrovaDoc::SaveCourseFile(const CString& path) {
         AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
+    kv::RemoveSaveDebris(path);
     kv::FindMediaOfMovedFolder(*this, path);
     // Whatever the save adds goes again if it fails: a course file copied where there was none, and
-    // what it added under the project folder once the objects show none of it.
+    // what it added under the project folder once the objects show none of it. A project folder
+    // made new is marked while the save runs, so that one cut short is known for debris later.
     const kv::SaveLeftovers added(kv::ProjectFolderOf(path));
+    const kv::UnfinishedSave unfinished(path);
     const bool fileExisted = kv::IsExistingFile(path);
     bool overCopies = false;
     switch (SaveCourseFileByCopy(path, added)) {

@@ -6,6 +6,8 @@
 #include "document/AutoBackup.h"
 #include "document/CourseSaving.h"
 #include "document/KestrovaDoc.h"
+#include "document/MetaMPage.h"
+#include "objects/pictures/ComponentImage.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Time.h"
@@ -454,6 +456,47 @@ TEST(CourseSaving, AFailedWriteLeavesThePreviousFileAndNothingNew) {
             return 8;
         }
         return TreeOf(dir.path()) == tree ? 0 : 9;
+    });
+    EXPECT_EQ(result, 0);
+}
+
+// Save As of a changed course with pictures where nothing fits: one message, and nothing of the
+// new place is left.
+TEST(CourseSaving, ASaveAsThatFindsNoRoomSaysSoOnceAndLeavesNoFolder) {
+    kvtest::EnsureDefaultSounds();
+    kvtest::TempDir dir;
+    const int result = InChild([&]() -> int {
+        kv::MessageBoxRecorder messages;
+        CKestrovaDoc doc;
+        doc.OnNewDocument();
+        doc.EnableAutoBackup = 0;
+        auto* screen = kvtest::NewScreen(900, "Pictures", "P");
+        for (int i = 0; i < 6; ++i) {
+            screen->AddComponent(kvtest::NewPicture(
+                kvtest::WritePhoto(dir / ("media/photo" + std::to_string(i) + ".jpg"), i + 1), 10 * i));
+        }
+        doc.AddScreen(screen, nullptr, FALSE, FALSE);
+        const CString first(dir / "First.ksv");
+        if (!doc.SaveCourseFile(first)) {
+            return 2;
+        }
+        const std::string before = kvtest::ReadBytes(first.ToUtf8());
+        doc.NextScreenId = 77;
+        doc.SetModifiedFlag(TRUE);
+        if (!FullDiskPast(64)) {
+            return 7;
+        }
+        if (doc.SaveDocumentAs(CString(dir / "Second.ksv"), TRUE)) {
+            return 3;
+        }
+        if (messages.Texts().size() != 1 ||
+            messages.Texts()[0].Find(u"The course could not be saved to") != 0) {
+            return 4;
+        }
+        if (fs::exists(dir.path() / "Second") || fs::exists(dir.path() / "Second.ksv")) {
+            return 5;
+        }
+        return kvtest::ReadBytes(first.ToUtf8()) == before && doc.GetPathName() == first ? 0 : 6;
     });
     EXPECT_EQ(result, 0);
 }

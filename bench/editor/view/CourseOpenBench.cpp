@@ -19,6 +19,7 @@
 #include "document/PageTypes.h"
 #include "document/kinds/AllKinds.h"
 #include "document/ui/KestrovaDocument.h"
+#include "editor/BenchUsage.h"
 #include "editor/pane/DragDropListCtrl.h"
 #include "editor/pane/LeftPane.h"
 #include "editor/pane/PaneIds.h"
@@ -63,23 +64,8 @@ double Since(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-double CpuSeconds() {
-    rusage use{};
-    getrusage(RUSAGE_SELF, &use);
-    return static_cast<double>(use.ru_utime.tv_sec + use.ru_stime.tv_sec) +
-           static_cast<double>(use.ru_utime.tv_usec + use.ru_stime.tv_usec) / 1e6;
-}
-
-long PeakKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) {
-            return std::atol(line.c_str() + 6);
-        }
-    }
-    return 0;
-}
+using kvbench::CpuSeconds;
+using kvbench::PeakKiB;
 
 // The kinds an author places besides questions and activities.
 std::vector<int> PageObjectKinds() {

@@ -53,7 +53,14 @@ void CsvImportPresenter::Import() {
     if (!m_view.ChooseCsvFile(path)) {
         return;
     }
+    int imported = 0;
+    bool beyondLimit = false;
     const CsvFileReport report = ReadCsvQuestionFile(path, [&](const CsvQuestion& question) {
+        if (imported == kCsvQuestionLimit) {
+            beyondLimit = true;
+            return false;
+        }
+        ++imported;
         CString id;
         if (!m_view.NewScreenId(id)) {
             return false;
@@ -64,8 +71,17 @@ void CsvImportPresenter::Import() {
         }
         return true;
     });
+    if (imported > 0) {
+        m_view.FinishImport();
+    }
     if (!report.failure.IsEmpty()) {
         m_view.Warn(report.failure);
+    }
+    if (beyondLimit) {
+        m_view.Warn(
+            CString::Formatted(u"The file\n%s\nholds more than %d questions, the most one import takes: the "
+                               u"first %d were imported.",
+                               path, kCsvQuestionLimit, kCsvQuestionLimit));
     }
     if (const CString problems = CsvProblemsText(report); !problems.IsEmpty()) {
         m_view.Warn(problems);

@@ -15,10 +15,16 @@ public:
     // A message box with an exclamation mark.
     virtual void Warn(const CString& message) = 0;
     virtual void RefreshThumbs() = 0;
+    // After the last screen of an import: the lists of screens, their numbers and the menu links
+    // are brought up to date once for all the screens inserted.
+    virtual void FinishImport() = 0;
 
 protected:
     ~CsvImportView() = default;
 };
+
+// The most questions one import takes: a file that holds more imports these and says so.
+constexpr int kCsvQuestionLimit = 1000;
 
 // The screen of one question after `after`, with the outline id; null when the builder makes none.
 CMetaMPage* BuildCsvQuestionScreen(CKestrovaDoc& course, const CsvQuestion& question, const CString& id,

@@ -223,7 +223,10 @@ public:
     // The new screen leaves the old one, goes into the panes and onto the canvas; its first object
     // of selectType (-1 none) becomes the canvas's selection. The question flow also draws its
     // thumbnail and updates the sub-menu links.
-    void ShowInsertedScreen(CMetaMPage* screen, int selectType, bool questionFlow);
+    // With updateLists false the thumbnail labels, screen numbers, page lists and menu links are
+    // left for UpdateScreenLists, after the last of several insertions.
+    void ShowInsertedScreen(CMetaMPage* screen, int selectType, bool questionFlow, bool updateLists = true);
+    void UpdateScreenLists(bool questionFlow);
     void AddCrossword();
     void AddWordsearch();
     void AddTicTacKnow();

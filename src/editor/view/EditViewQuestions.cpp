@@ -58,14 +58,16 @@ void AddActivity(CEditFrmVw& view, int typeCode, const CString& name) {
 }
 } // namespace
 
-void CEditFrmVw::ShowInsertedScreen(CMetaMPage* screen, int selectType, bool questionFlow) {
+void CEditFrmVw::ShowInsertedScreen(CMetaMPage* screen, int selectType, bool questionFlow, bool updateLists) {
     if (m_pCurrentPage != nullptr) {
         UpdateThumb(m_pCurrentPage);
         m_pCurrentPage->HideComponents();
         ClearCanvasSelection();
     }
     AddScreenToPanes(screen);
-    LabelThumbs();
+    if (updateLists) {
+        LabelThumbs();
+    }
     screen->ShowComponents();
     if (selectType >= 0 && m_pCanvas != nullptr) {
         for (CComponentBase* c : screen->ComponentsOfType(selectType)) {
@@ -73,14 +75,25 @@ void CEditFrmVw::ShowInsertedScreen(CMetaMPage* screen, int selectType, bool que
             break;
         }
     }
-    NumberScreens();
-    RebuildPageLists();
+    if (updateLists) {
+        NumberScreens();
+        RebuildPageLists();
+    }
     if (questionFlow) {
         UpdateCurrentThumb();
     }
     if (CKestrovaDoc* course = GetCourse()) {
         course->SetModifiedFlag(TRUE);
     }
+    if (questionFlow && updateLists) {
+        UpdateMenuLinks();
+    }
+}
+
+void CEditFrmVw::UpdateScreenLists(bool questionFlow) {
+    LabelThumbs();
+    NumberScreens();
+    RebuildPageLists();
     if (questionFlow) {
         UpdateMenuLinks();
     }

@@ -38,10 +38,14 @@ int MessageBoxDefaultButton(UINT type) {
     return index < buttons.size() ? buttons[index] : buttons.front();
 }
 
-int HeadlessMessageBox::Show(const MessageBoxRequest& request) {
+void LogMessageBox(const MessageBoxRequest& request) {
     const std::string caption =
         request.caption.IsEmpty() ? std::string("Kestrova") : request.caption.ToUtf8();
     std::fprintf(stderr, "%s: %s\n", caption.c_str(), request.text.ToUtf8().c_str());
+}
+
+int HeadlessMessageBox::Show(const MessageBoxRequest& request) {
+    LogMessageBox(request);
     return MessageBoxDefaultButton(request.type);
 }
 

@@ -70,7 +70,10 @@ public:
 std::vector<int> MessageBoxButtons(UINT type);
 int MessageBoxDefaultButton(UINT type);
 
-// Writes "caption: text" to standard error and answers the default button.
+// Writes "caption: text" of a message to standard error, the program's log of what it told.
+void LogMessageBox(const MessageBoxRequest& request);
+
+// Logs the message and answers the default button.
 class HeadlessMessageBox : public MessageBoxService {
 public:
     int Show(const MessageBoxRequest& request) override;

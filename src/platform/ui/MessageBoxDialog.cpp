@@ -256,6 +256,7 @@ int MessageBoxDialogService::Show(const MessageBoxRequest& request) {
     if (!EnsureToolkit()) {
         return HeadlessMessageBox().Show(request);
     }
+    LogMessageBox(request);
     MessageBoxDialog dlg(request);
     INT_PTR result = dlg.DoModal();
     if (result <= 0) {

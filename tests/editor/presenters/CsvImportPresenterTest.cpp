@@ -21,10 +21,12 @@ public:
     }
     void Warn(const CString& message) override { warnings.push_back(message); }
     void RefreshThumbs() override { ++refreshes; }
+    void FinishImport() override { finished.push_back(inserted.size()); }
 
     std::string path;
     std::vector<CString> warnings;
     int refreshes = 0;
+    std::vector<size_t> finished; // the screens inserted at each end of an import
 };
 
 class CsvImportTest : public kvtest::BuilderTest {
@@ -71,6 +73,7 @@ TEST_F(CsvImportTest, EachLineBuildsItsScreenAfterTheLastOneBuiltAndOneMessageNa
               std::vector<CString>{
                   CString(u"One line of the file gave no question:\nLine 3: Invalid data in CSV file.")});
     EXPECT_EQ(view.refreshes, 1);
+    EXPECT_EQ(view.finished, std::vector<size_t>{5u});
 }
 
 TEST_F(CsvImportTest, NothingIsBuiltWhenTheDialogIsCancelledTheFileIsMissingOrNoIdIsLeft) {
@@ -92,4 +95,19 @@ TEST_F(CsvImportTest, NothingIsBuiltWhenTheDialogIsCancelledTheFileIsMissingOrNo
     EXPECT_TRUE(view.inserted.empty());
     EXPECT_TRUE(view.warnings.empty());
     EXPECT_EQ(kvtest::MainScreenNames(doc), std::vector<std::string>{"Shown"});
+}
+
+TEST_F(CsvImportTest, AFileOfMoreQuestionsThanOneImportTakesImportsTheFirstAndSaysSo) {
+    std::string lines;
+    for (int i = 0; i <= kv::editor::kCsvQuestionLimit; ++i) {
+        lines += "TF,Say,Yes,No,Question " + std::to_string(i) + ",A,True,False\n";
+    }
+    view.path = program.Write("many.csv", lines);
+    view.idsLeft = kv::editor::kCsvQuestionLimit + 10;
+    CsvImportPresenter(doc, view).Import();
+    EXPECT_EQ(view.inserted.size(), static_cast<size_t>(kv::editor::kCsvQuestionLimit));
+    EXPECT_EQ(view.finished, std::vector<size_t>{static_cast<size_t>(kv::editor::kCsvQuestionLimit)});
+    EXPECT_EQ(view.warnings, std::vector<CString>{u"The file\n" + CString::FromUtf8(view.path) +
+                                                  u"\nholds more than 1000 questions, the most one import "
+                                                  u"takes: the first 1000 were imported."});
 }
