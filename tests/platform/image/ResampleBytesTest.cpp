@@ -120,11 +120,12 @@ CxImage Picture(const Case& c) {
 
 TEST(Resample, EveryFilterWritesTheBytesOfThePlainLoops) {
     for (const Case& c : kCases) {
-        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " to " << c.newWidth << "x"
-                                        << c.newHeight << " method " << c.method << " alpha " << c.alpha
-                                        << " no averaging " << c.disableAveraging);
+        SCOPED_TRACE(testing::Message()
+                     << c.width << "x" << c.height << " to " << c.newWidth << "x" << c.newHeight << " method "
+                     << c.method << " alpha " << c.alpha << " no averaging " << c.disableAveraging);
         CxImage out;
-        ASSERT_TRUE(Picture(c).Resample2(c.newWidth, c.newHeight, c.method, OM_REPEAT, &out, c.disableAveraging));
+        ASSERT_TRUE(
+            Picture(c).Resample2(c.newWidth, c.newHeight, c.method, OM_REPEAT, &out, c.disableAveraging));
         std::uint64_t hash = 1469598103934665603ull;
         for (const std::uint8_t b : out.Raw().pixels) {
             hash = (hash ^ b) * 1099511628211ull;
