@@ -5,14 +5,17 @@
 // unchanged, loaded and saved, saved as a program just started would, saved in place (wall time too),
 // and saved as a new course into a new folder, in turns with a "cp -r" of the course file and its project
 // folder (their ratio printed; "by copy" where the save copied the file it had just written); those two
-// are medians of five rounds. Then it is opened and saved as a new course unchanged ("by copy" where it
-// was copied, its ratio to the same cp -r), and opened,
-// marked changed and saved as a new course (stored, for comparison); the pictures
+// are medians of five rounds. Then, five rounds in turns with a cp -r each, it is opened and saved as a
+// new course unchanged ("by copy" where it was copied, with the screens those saves stored, into memory
+// too: none when the copy was all), and opened, marked changed and saved as a new course (stored, for
+// comparison); the pictures
 // each save decoded and encoded follow, the file's size after each save, how many texts the load and the save
 // after it read, and the fresh pages the load touched. Usage: document_bench [plain|shared|distinct]... (all
 // three when none is named). With KV_BENCH_KEEP set, each course's folder is kept (and named) for comparing
 // what two builds wrote. Like the program, the bench asks for large heap pages where the system gives them on
-// request; GLIBC_TUNABLES=glibc.malloc.hugetlb=0 measures without them.
+// request; GLIBC_TUNABLES=glibc.malloc.hugetlb=0 measures without them. Run it on two cores:
+// taskset -c 0,1 build/bench/bench/document/document_bench.
+#include "document/DocumentViews.h"
 #include "document/KestrovaDoc.h"
 #include "objects/pictures/ComponentImage.h"
 #include "objects/text/ComponentTable.h"
@@ -38,6 +41,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -158,6 +162,30 @@ void BuildCourse(CKestrovaDoc& doc, Pictures pictures, const CString& sources) {
     }
 }
 
+// Screens stored so far, into a file or into memory: the progress each store shows.
+long g_storedScreens = 0;
+
+class CountingProgress : public kv::ProgressDialog {
+public:
+    void SetStatus(const CString& text) override {
+        g_storedScreens += text.Find(u"Saving screen") == 0 ? 1 : 0;
+    }
+    void StepIt() override {}
+    void Close() override {}
+};
+
+class CountingViews : public kv::DocumentViews {
+public:
+    CountingViews() : m_previous(kv::SetDocumentViews(this)) {}
+    ~CountingViews() override { kv::SetDocumentViews(m_previous); }
+    std::unique_ptr<kv::ProgressDialog> OpenProgress(int) override {
+        return std::make_unique<CountingProgress>();
+    }
+
+private:
+    kv::DocumentViews* m_previous;
+};
+
 // The pictures each save decoded and encoded, in the order of the saves.
 std::string g_pictureWork;
 std::string g_textsRead;
@@ -227,6 +255,7 @@ void EnsureDefaultSounds() {
 
 bool Run(const char* name, Pictures pictures) {
     QuietBoxes quiet;
+    CountingViews views;
     kv::SetMessageBoxService(&quiet);
     const CString folder = kv::CreateTempFolder(kv::GetTempFolder(), u"kv-bench-");
     const CString sources = folder + u"/sources";
@@ -306,9 +335,9 @@ bool Run(const char* name, Pictures pictures) {
     const double saveAsWall = Median(saveAsWalls);
     const double cp = Median(cpWalls);
 
-    // Opened and saved as a new course unchanged: the file is compared with what storing the
-    // course writes, and copied with its project folder when they agree. A file that no store
-    // writes, left in the project folder, says whether it was.
+    // Opened and saved as a new course unchanged: a file read as a store writes it is copied with
+    // its project folder. A file that no store writes, left in the project folder, says whether
+    // it was; the screens the saves stored (into memory too), whether the course was stored.
     const CString marker = u"/Images/bench marker.txt";
     kv::WriteFileAtomic(folder + u"/bench" + marker, "marker");
     // Opened (and marked changed when asked) and saved as a new course into folder/sub.
@@ -329,18 +358,40 @@ bool Run(const char* name, Pictures pictures) {
         wall = WallSeconds(start);
         return true;
     };
-    double openedSaveAs = 0;
-    double openedSaveAsWall = 0;
-    if (!openAndSaveAs(u"opened", false, openedSaveAs, openedSaveAsWall)) {
-        return false;
+    // Both, each beside a cp -r of the course, in turns.
+    std::vector<double> openedCpu, openedWalls, storedCpu, storedWalls, cpOpenedWalls;
+    bool openedByCopy = true;
+    long openedStores = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        const CString n = CString::FromUtf8(std::to_string(round));
+        double cpu = 0;
+        double wall = 0;
+        const long storesBefore = g_storedScreens;
+        if (!openAndSaveAs(u"opened" + n, false, cpu, wall)) {
+            return false;
+        }
+        openedStores += g_storedScreens - storesBefore;
+        openedCpu.push_back(cpu);
+        openedWalls.push_back(wall);
+        openedByCopy = openedByCopy && kv::IsExistingFile(folder + u"/opened" + n + u"/copy" + marker);
+        const CString cpTarget = folder + u"/cpo" + n;
+        kv::CreateDirectoryPath(cpTarget);
+        const std::string copy = "cp -r '" + path.ToUtf8() + "' '" + (folder + u"/bench").ToUtf8() + "' '" +
+                                 cpTarget.ToUtf8() + "/'";
+        const auto cpStart = std::chrono::steady_clock::now();
+        cpResult |= std::system(copy.c_str());
+        cpOpenedWalls.push_back(WallSeconds(cpStart));
+        if (!openAndSaveAs(u"stored" + n, true, cpu, wall)) {
+            return false;
+        }
+        storedCpu.push_back(cpu);
+        storedWalls.push_back(wall);
     }
-    const bool openedByCopy = kv::IsExistingFile(folder + u"/opened/copy" + marker);
-    // The same course stored there.
-    double storedSaveAs = 0;
-    double storedSaveAsWall = 0;
-    if (!openAndSaveAs(u"stored", true, storedSaveAs, storedSaveAsWall)) {
-        return false;
-    }
+    const double openedSaveAs = Median(openedCpu);
+    const double openedSaveAsWall = Median(openedWalls);
+    const double storedSaveAs = Median(storedCpu);
+    const double storedSaveAsWall = Median(storedWalls);
+    const double cpOpened = Median(cpOpenedWalls);
 
     kv::FileStatus status;
     kv::GetFileStatus(path, status);
@@ -356,12 +407,13 @@ bool Run(const char* name, Pictures pictures) {
         "folder %.3f s wall%s (medians of %d, in turns); save as / cp -r %.2f\n",
         byCopy ? " (by copy)" : "", saveAs, saveAsWall, cp, cpResult == 0 ? "" : " (failed)", kRounds,
         cp > 0 ? saveAsWall / cp : 0.0);
-    std::printf("  open, then save as into a new folder%s %.3f s CPU, %.3f s wall; save as / cp -r %.2f\n",
-                openedByCopy ? " (by copy)" : "", openedSaveAs, openedSaveAsWall,
-                cp > 0 ? openedSaveAsWall / cp : 0.0);
+    std::printf("  open, then save as into a new folder%s %.3f s CPU, %.3f s wall, %ld screens stored in %d "
+                "rounds; cp -r %.3f s wall; save as / cp -r %.2f (medians of %d, in turns)\n",
+                openedByCopy ? " (by copy)" : "", openedSaveAs, openedSaveAsWall, openedStores, kRounds,
+                cpOpened, cpOpened > 0 ? openedSaveAsWall / cpOpened : 0.0, kRounds);
     std::printf("  open, mark changed, then save as into a new folder (stored) %.3f s CPU, %.3f s wall; "
                 "save as / cp -r %.2f\n",
-                storedSaveAs, storedSaveAsWall, cp > 0 ? storedSaveAsWall / cp : 0.0);
+                storedSaveAs, storedSaveAsWall, cpOpened > 0 ? storedSaveAsWall / cpOpened : 0.0);
     std::printf("  pages the load touched first: %ld (4 KB each)\n", loadFaults);
     std::printf("  pictures decoded/encoded by each save: %s\n", g_pictureWork.c_str());
     std::printf("  texts read after loading and saving: %s\n", g_textsRead.c_str());

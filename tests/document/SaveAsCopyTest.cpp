@@ -4,6 +4,7 @@
 #include "CourseFixtures.h"
 #include "Fakes.h"
 
+#include "document/CourseFileCopy.h"
 #include "document/KestrovaDoc.h"
 #include "document/PageTypes.h"
 #include "document/kinds/AllKinds.h"
@@ -155,6 +156,36 @@ TEST(SaveAsCopy, AnUnchangedCourseIsWrittenElsewhereAsStoringWritesIt) {
     EXPECT_EQ(reopened.Screens.GetHead()->Components.GetCount(), 6);
     // A course opened is compared with its file at its first save elsewhere, not before.
     EXPECT_FALSE(reopened.IsFileOnDiskCurrent());
+}
+
+TEST(SaveAsCopy, AFileIsFoundToNameItsFolderWhereverTheNameStandsInIt) {
+    // Read in pieces of a megabyte: a name across two pieces, at the start or at the end is found,
+    // in UTF-16 as in ASCII; a folder's name cut short or another folder is not.
+    const std::string folder = "/courses/Physics";
+    std::string utf16;
+    for (const char c : folder + "/") {
+        utf16 += c;
+        utf16 += '\0';
+    }
+    const std::string filler(1 << 20, 'x');
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool names;
+    } cases[] = {
+        {"UTF-16 across two pieces", filler.substr(5) + utf16 + "tail", true},
+        {"ASCII across two pieces", filler.substr(3) + folder + "/Images/a.jpg", true},
+        {"at the start", utf16 + filler, true},
+        {"at the very end", filler + filler + folder + "/", true},
+        {"the folder without its separator", filler + folder + "s", false},
+        {"another folder", filler + "/courses/Chemistry/", false},
+        {"nothing", std::string(), false},
+    };
+    for (const auto& c : cases) {
+        CMemFile file(c.bytes);
+        EXPECT_EQ(kv::CourseFileNamesFolder(file, CString(folder.c_str())), c.names) << c.name;
+        EXPECT_EQ(kv::CourseBytesNameFolder(c.bytes, CString(folder.c_str())), c.names) << c.name;
+    }
 }
 
 // A file no store writes, in the project folder: found beside a save elsewhere only when the

@@ -4,8 +4,9 @@
 // milliseconds of each side, the ratio (ours / ImageMagick's) and how far the two outputs differ.
 //
 // Our reductions average the area each new pixel covers whatever the filter (ImageMagick's Box
-// filter is that algorithm); without averaging, our kernels keep their support while ImageMagick's
-// widen with the reduction, so those rows compare different work and are marked.
+// filter is that algorithm, and so is its -scale, ScaleImage, timed beside it); without averaging, our
+// kernels keep their support while ImageMagick's widen with the reduction, so those rows compare different
+// work and are marked.
 #include "platform/image/CxImage.h"
 
 #include <magick/MagickCore.h>
@@ -50,6 +51,7 @@ struct Filter {
     FilterTypes filter;
     const char* lobes; // ImageMagick's filter:lobes, or null
     bool sameAlgorithm;
+    bool scale = false; // ImageMagick's ScaleImage (-scale, its own area average) for ResizeImage
 };
 
 double Median(std::vector<double> v) {
@@ -78,7 +80,9 @@ void Run(const char* what, CxImage& src, long w, long h, const Filter* filters, 
             ours.push_back(Ms(std::chrono::steady_clock::now() - t0));
             ExceptionInfo* e = AcquireExceptionInfo();
             auto t1 = std::chrono::steady_clock::now();
-            Image* r = ResizeImage(im, static_cast<size_t>(w), static_cast<size_t>(h), flt.filter, 1.0, e);
+            Image* r = flt.scale ? ScaleImage(im, static_cast<size_t>(w), static_cast<size_t>(h), e)
+                                 : ResizeImage(im, static_cast<size_t>(w), static_cast<size_t>(h), flt.filter,
+                                               1.0, e);
             theirs.push_back(Ms(std::chrono::steady_clock::now() - t1));
             if (r) {
                 ExportImagePixels(r, 0, 0, static_cast<size_t>(w), static_cast<size_t>(h), "BGR", CharPixel,
@@ -105,6 +109,7 @@ int main() {
     SetMagickResourceLimit(ThreadResource, 1);
     const Filter reduce[] = {
         {"area average", IM_BILINEAR, false, "Box", BoxFilter, nullptr, true},
+        {"area average", IM_BILINEAR, false, "-scale (ScaleImage)", BoxFilter, nullptr, true, true},
         {"nearest", IM_NEAREST_NEIGHBOUR, false, "Point", PointFilter, nullptr, true},
         {"bilinear, no averaging", IM_BILINEAR, true, "Triangle", TriangleFilter, nullptr, false},
         {"bicubic, no averaging", IM_BICUBIC, true, "Catrom", CatromFilter, nullptr, false},

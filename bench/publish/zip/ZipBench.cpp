@@ -1,13 +1,14 @@
 // Our deflate coder and ZIP writer against zlib level 8 and `zip -8 -r`, like for like and
-// interleaved in one run:
-//   zip_bench [CORPUS] [seconds per file, default 0.02]
+// interleaved in one run, on two cores:
+//   taskset -c 0,1 zip_bench [CORPUS] [seconds per file, default 0.02]
 // CORPUS is a folder made by make-corpus.py (classes text, binary, compressed, random, small);
 // without it only the generated course is measured. Per class it prints the median over files of
 // the time ratio zlib/ours (above 1: ours is faster), the throughput of both, the size ratio
 // ours/zlib and, for files under 4 KB, the cost per file; then, over all files, the total time of
 // zlib over ours. Ours reuses one coder for every file, as the ZIP writer does for every entry of
-// an archive; zlib is timed both with a fresh stream per file and with one stream reset per file. Then the
-// whole folder is archived by both writers and every entry both deflated is compared byte for byte.
+// an archive; zlib is timed both with a fresh stream per file and with one stream reset per file; each
+// file's time is the median of at least five rounds in turns. Then the whole folder is archived by both
+// writers, five times in turns (medians), and every entry both deflated is compared byte for byte.
 #include "publish/zip/Deflate.h"
 #include "publish/zip/ZipArchive.h"
 
@@ -74,9 +75,21 @@ private:
 };
 
 struct FileResult {
-    double ours = 1e30, zlibFresh = 1e30, zlibReused = 1e30; // best seconds of one run
+    double ours = 0, zlibFresh = 0, zlibReused = 0; // median seconds of one run
     std::size_t oursSize = 0, zlibSize = 0;
 };
+
+// Rounds each coder is timed at least, in turns; the median of them counts.
+constexpr int kRounds = 5;
+
+double Median(std::vector<double> v) {
+    if (v.empty()) {
+        return 0;
+    }
+    std::sort(v.begin(), v.end());
+    std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
 
 template <class F> double Seconds(F&& f) {
     auto t0 = Clock::now();
@@ -92,36 +105,33 @@ FileResult Measure(kv::Deflater& ours, ZlibCoder& zlib, const std::string& in, d
     const BYTE* data = reinterpret_cast<const BYTE*>(in.data());
     kv::DeflateOutput out; // reused, as zlib's output buffer is
     auto start = Clock::now();
-    int rounds = 0;
+    std::vector<double> oursTimes, freshTimes, reusedTimes;
     do {
-        r.ours = std::min(r.ours, Seconds([&] {
-                                      for (int i = 0; i < batch; ++i) {
-                                          ours.Deflate(data, in.size(), 8, out);
-                                          r.oursSize = out.data.size();
-                                      }
-                                  }) / batch);
-        r.zlibFresh = std::min(r.zlibFresh, Seconds([&] {
-                                                for (int i = 0; i < batch; ++i) {
-                                                    r.zlibSize = zlib.Fresh(in);
-                                                }
-                                            }) / batch);
-        r.zlibReused = std::min(r.zlibReused, Seconds([&] {
-                                                  for (int i = 0; i < batch; ++i) {
-                                                      zlib.Reused(in);
-                                                  }
-                                              }) / batch);
-        ++rounds;
-    } while (rounds < 3 || std::chrono::duration<double>(Clock::now() - start).count() < budget);
+        oursTimes.push_back(Seconds([&] {
+                                for (int i = 0; i < batch; ++i) {
+                                    ours.Deflate(data, in.size(), 8, out);
+                                    r.oursSize = out.data.size();
+                                }
+                            }) /
+                            batch);
+        freshTimes.push_back(Seconds([&] {
+                                 for (int i = 0; i < batch; ++i) {
+                                     r.zlibSize = zlib.Fresh(in);
+                                 }
+                             }) /
+                             batch);
+        reusedTimes.push_back(Seconds([&] {
+                                  for (int i = 0; i < batch; ++i) {
+                                      zlib.Reused(in);
+                                  }
+                              }) /
+                              batch);
+    } while (oursTimes.size() < kRounds ||
+             std::chrono::duration<double>(Clock::now() - start).count() < budget);
+    r.ours = Median(oursTimes);
+    r.zlibFresh = Median(freshTimes);
+    r.zlibReused = Median(reusedTimes);
     return r;
-}
-
-double Median(std::vector<double> v) {
-    if (v.empty()) {
-        return 0;
-    }
-    std::sort(v.begin(), v.end());
-    std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 struct ClassTotals {
@@ -299,28 +309,36 @@ int main(int argc, char** argv) {
     }
     std::string oursZip = (root / "ours.zip").string();
     std::string infoZip = (root / "zip8.zip").string();
-    double oursSeconds = Seconds([&] {
-        ZipHandle* zip = CreateZipArchive(CString::FromUtf8(oursZip).c_str(), 0, ZIP_KIND_FILENAME);
-        for (const auto& in : inputs) {
-            ZipAddFile(zip, CString::FromUtf8(in.path).c_str(),
-                       CString::FromUtf8((folder / in.path).string()).c_str(), 0, ZIP_KIND_FILENAME);
-        }
-        CloseZipArchive(zip);
-    });
+    // In turns, kRounds times each; the medians count.
+    std::vector<double> oursTimes, zipTimes;
     int rc = 0;
+    for (int round = 0; round < kRounds && rc == 0; ++round) {
+        fs::remove(oursZip);
+        fs::remove(infoZip);
+        oursTimes.push_back(Seconds([&] {
+            ZipHandle* zip = CreateZipArchive(CString::FromUtf8(oursZip).c_str(), 0, ZIP_KIND_FILENAME);
+            for (const auto& in : inputs) {
+                ZipAddFile(zip, CString::FromUtf8(in.path).c_str(),
+                           CString::FromUtf8((folder / in.path).string()).c_str(), 0, ZIP_KIND_FILENAME);
+            }
+            CloseZipArchive(zip);
+        }));
+        zipTimes.push_back(Seconds([&] {
+            std::string cmd = "cd '" + folder.string() + "' && zip -8 -r -q '" + infoZip + "' .";
+            rc = std::system(cmd.c_str());
+        }));
+    }
+    const double oursSeconds = Median(oursTimes);
+    const double zipSeconds = Median(zipTimes);
     bool entriesOk = false;
-    double zipSeconds = Seconds([&] {
-        std::string cmd = "cd '" + folder.string() + "' && zip -8 -r -q '" + infoZip + "' .";
-        rc = std::system(cmd.c_str());
-    });
     if (rc == 0) {
         entriesOk = CompareEntries(oursZip, infoZip);
         double a = static_cast<double>(fs::file_size(oursZip));
         double b = static_cast<double>(fs::file_size(infoZip));
         std::printf(
-            "\nwhole folder (%zu files): ours %.0f bytes in %.3f s, zip -8 -r %.0f bytes in %.3f s; time ratio "
-            "zip/ours %.3f, size ratio %.4f\n",
-            inputs.size(), a, oursSeconds, b, zipSeconds, zipSeconds / oursSeconds, a / b);
+            "\nwhole folder (%zu files): ours %.0f bytes in %.3f s, zip -8 -r %.0f bytes in %.3f s (medians of %d, "
+            "in turns); time ratio zip/ours %.3f, size ratio %.4f\n",
+            inputs.size(), a, oursSeconds, b, zipSeconds, kRounds, zipSeconds / oursSeconds, a / b);
     } else {
         std::printf("\nzip -8 -r failed (%d)\n", rc);
     }

@@ -3,6 +3,10 @@
 // alpha channel the colours are weighted by alpha.
 #include "platform/image/CxImage.h"
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -85,6 +89,73 @@ Taps MakeTaps(int n, int m, int method, bool averaging) {
     return taps;
 }
 
+// The taps of every new pixel in one run: those of pixel x are first[x] ... first[x + 1] - 1.
+struct FlatTaps {
+    explicit FlatTaps(const Taps& taps) {
+        first.reserve(taps.size() + 1);
+        first.push_back(0);
+        for (const auto& t : taps) {
+            for (const Tap& tap : t) {
+                index.push_back(tap.index);
+                weight.push_back(tap.weight);
+            }
+            first.push_back(static_cast<int>(index.size()));
+        }
+    }
+    std::vector<int> first;
+    std::vector<int> index;
+    std::vector<double> weight;
+};
+
+#if defined(__x86_64__)
+// One row of a 24-bit picture filtered horizontally with AVX2: the three channels of a pixel in one
+// register, each multiplied and added in the order and with the rounding of the plain loop (no fused
+// multiply-add), so the floats are the same.
+__attribute__((target("avx2"))) void FilterRowAvx2(const std::uint8_t* row, const FlatTaps& taps,
+                                                   size_t width, float* out) {
+    const int* first = taps.first.data();
+    const int* index = taps.index.data();
+    const double* weight = taps.weight.data();
+    for (size_t x = 0; x < width; ++x) {
+        __m256d acc = _mm256_setzero_pd();
+        for (int k = first[x]; k < first[x + 1]; ++k) {
+            const std::uint8_t* p = row + static_cast<size_t>(index[k]) * 3;
+            const __m128i bytes = _mm_setr_epi32(p[0], p[1], p[2], 0);
+            acc = _mm256_add_pd(acc, _mm256_mul_pd(_mm256_cvtepi32_pd(bytes), _mm256_set1_pd(weight[k])));
+        }
+        alignas(16) float f[4];
+        _mm_store_ps(f, _mm256_cvtpd_ps(acc));
+        out[x * 3] = f[0];
+        out[x * 3 + 1] = f[1];
+        out[x * 3 + 2] = f[2];
+    }
+}
+
+// acc[i] += row[i] * w for n values, four at a time, with the plain loop's rounding.
+__attribute__((target("avx2"))) void AddWeightedRowAvx2(double* acc, const float* row, double w, size_t n) {
+    const __m256d weight = _mm256_set1_pd(w);
+    size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const __m256d values = _mm256_cvtps_pd(_mm_loadu_ps(row + i));
+        _mm256_storeu_pd(acc + i, _mm256_add_pd(_mm256_loadu_pd(acc + i), _mm256_mul_pd(values, weight)));
+    }
+    for (; i < n; ++i) {
+        acc[i] += row[i] * w;
+    }
+}
+
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#else
+void FilterRowAvx2(const std::uint8_t*, const FlatTaps&, size_t, float*) {}
+void AddWeightedRowAvx2(double*, const float*, double, size_t) {}
+bool HasAvx2() {
+    return false;
+}
+#endif
+
 // Rounds half away from zero (as lround) into 0 ... 255, without the library call.
 inline std::uint8_t Clamp8(double v) {
     if (!(v > 0)) {
@@ -128,21 +199,30 @@ private:
     void Filter(int y, float* out) const {
         const std::uint8_t* row = &m_s.pixels[static_cast<size_t>(y) * m_s.width * 3];
         const std::uint8_t* arow = CH == 4 ? &m_s.alpha[static_cast<size_t>(y) * m_s.width] : nullptr;
+        if (CH == 3 && HasAvx2()) {
+            // The same floats, three channels at a time.
+            FilterRowAvx2(row, m_tx, m_width, out);
+            return;
+        }
+        const int* first = m_tx.first.data();
+        const int* index = m_tx.index.data();
+        const double* weight = m_tx.weight.data();
         for (size_t x = 0; x < m_width; ++x) {
             double acc[CH] = {};
-            for (const Tap& t : m_tx[x]) {
-                const std::uint8_t* p = row + static_cast<size_t>(t.index) * 3;
+            for (int k = first[x]; k < first[x + 1]; ++k) {
+                const std::uint8_t* p = row + static_cast<size_t>(index[k]) * 3;
+                const double w = weight[k];
                 if constexpr (CH == 4) {
-                    double a = arow[t.index] * t.weight;
-                    double cw = m_premultiply ? a : t.weight;
+                    double a = arow[index[k]] * w;
+                    double cw = m_premultiply ? a : w;
                     acc[0] += p[0] * cw;
                     acc[1] += p[1] * cw;
                     acc[2] += p[2] * cw;
                     acc[3] += a;
                 } else {
-                    acc[0] += p[0] * t.weight;
-                    acc[1] += p[1] * t.weight;
-                    acc[2] += p[2] * t.weight;
+                    acc[0] += p[0] * w;
+                    acc[1] += p[1] * w;
+                    acc[2] += p[2] * w;
                 }
             }
             for (int c = 0; c < CH; ++c) {
@@ -152,7 +232,7 @@ private:
     }
 
     const kv::image::Raster& m_s;
-    const Taps& m_tx;
+    const FlatTaps m_tx;
     bool m_premultiply;
     size_t m_width;
     std::vector<float> m_rows;
@@ -173,6 +253,10 @@ void ResampleChannels(const kv::image::Raster& s, const Taps& tx, const Taps& ty
         for (const Tap& t : ty[static_cast<size_t>(y)]) {
             const float* m = rows.Row(t.index);
             const double w = t.weight;
+            if (HasAvx2()) {
+                AddWeightedRowAvx2(acc.data(), m, w, n);
+                continue;
+            }
             for (size_t i = 0; i < n; ++i) {
                 acc[i] += m[i] * w;
             }
