@@ -28,12 +28,12 @@ CString Quoted(const CString& text) {
 }
 
 CString Line(int id, const CString& kind, const CString& text, const CRect& r, bool enabled, bool focus,
-            const CString& top) {
+             const CString& top) {
     CString line;
     line.Format(u"{\"id\":%d,\"class\":%s,\"text\":%s,\"x\":%d,\"y\":%d,\"width\":%d,\"height\":%d,"
                 u"\"enabled\":%s,\"focus\":%s,\"top\":%s}",
-                id, static_cast<LPCTSTR>(Quoted(kind)), static_cast<LPCTSTR>(Quoted(text.Left(200))), r.left, r.top,
-                r.Width(), r.Height(), enabled ? u"true" : u"false", focus ? u"true" : u"false",
+                id, static_cast<LPCTSTR>(Quoted(kind)), static_cast<LPCTSTR>(Quoted(text.Left(200))), r.left,
+                r.top, r.Width(), r.Height(), enabled ? u"true" : u"false", focus ? u"true" : u"false",
                 static_cast<LPCTSTR>(Quoted(top)));
     return line;
 }
