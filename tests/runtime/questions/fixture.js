@@ -29,10 +29,10 @@ function noLf(text) {
 function html(text) {
   return text.replace(/\\/g, '\\\\').replace(/"/g, '\\"');
 }
-function panels(values) {
+function panels(values, box = BOX) {
   const out = { ...values };
   for (const part of ['tp', 'bp']) {
-    const [l, t, w, h] = BOX[part];
+    const [l, t, w, h] = box[part];
     Object.assign(out, { ['left_' + part]: l, ['top_' + part]: t, ['width_' + part]: w, ['height_' + part]: h });
   }
   return out;
@@ -42,13 +42,14 @@ function qbar(name) {
   return fill(noLf(template('questions/qbar.txt')),
     { left_qb: l, top_qb: t + h - QBAR_HEIGHT, width_qb: w, questionlogotitle: name });
 }
-function doneButton(label = 'Done') {
-  const [l, t, w, h] = BOX.done;
+function doneButton(label = 'Done', box = BOX) {
+  const [l, t, w, h] = box.done;
   return fill(noLf(template('questions/done_btn.txt')),
     { left_done: l, top_done: t, width_done: w, height_done: h, donebtnlabel: label, donelook: '' });
 }
-function common(name, values) {
-  return panels({ qbar: qbar(name), donebtn: doneButton(), ...values });
+// box: the question's panel and Done boxes (BOX unless the question gives its own).
+function common(name, values, box = BOX) {
+  return panels({ qbar: qbar(name), donebtn: doneButton('Done', box), ...values }, box);
 }
 function optionChunks(file, texts) {
   return texts.map((t, i) => fill(template(file), { num: i, optiontext: html(t) })).join('');
@@ -118,14 +119,15 @@ const kinds = {
     const chunk = (file, key, pair, side) => (pair[side] || pair[side + 'Image'] ?
       fill(template(file), { num: pair.k, [key]: html(pair[side] || ''), image: image(pair[side + 'Image']) }) : '');
     const pairs = q.pairs.map((p, k) => ({ ...p, k }));
-    const [l, t, w, h] = BOX.bp;
+    const box = { ...BOX, ...q.box };
+    const [l, t, w, h] = box.bp;
     return {
       contents: fill(template('questions/question_mp.txt'), common(q.name, {
         options: pairs.map((p) => chunk('questions/question_mp_option.txt', 'optiontext', p, 'left')).join(''),
         targets: pairs.map((p) => chunk('questions/question_mp_target.txt', 'targettext', p, 'right')).join(''),
         zoom: fill(noLf(template('questions/question_mp_zoom.txt')), { left: l + w / 2 - 93, top: t + h / 2 - 93 }),
         stem: html(q.stem),
-      })),
+      }, box)),
       scripts: ['mpObj.question(true)'],
     };
   },
