@@ -238,6 +238,7 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bAddT
                 try {
                     frame->DestroyWindow();
                 } catch (...) {
+                    // The open's own failure is the one reported.
                 }
             } else {
                 doc->SetModifiedFlag(wasModified);
