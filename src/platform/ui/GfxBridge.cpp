@@ -12,6 +12,8 @@
 #include <cairo.h>
 #include <gtk/gtk.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace kv::ui {
@@ -198,8 +200,9 @@ void SetWidgetColours(wxWindow* w, const wxColour& background, const wxColour& t
                          }),
                          nullptr);
     }
-    // A provider on a widget's own style context reaches only that widget.
-    std::string css = "* { ";
+    // A provider on a widget's own style context reaches only that widget. A disabled widget keeps
+    // the theme's insensitive look.
+    std::string css = "*:not(:disabled) { ";
     if (background.IsOk()) {
         css += "background-image: none; background-color: " +
                std::string(background.GetAsString(wxC2S_CSS_SYNTAX).utf8_string()) + "; ";
@@ -210,6 +213,33 @@ void SetWidgetColours(wxWindow* w, const wxColour& background, const wxColour& t
     css += "}";
     gtk_css_provider_load_from_data(provider, css.c_str(), -1, nullptr);
     gtk_widget_queue_draw(widget);
+}
+
+EntryColours TextEntryColours(bool enabled) {
+    static GtkWidget* entries[2] = {};
+    GtkWidget*& entry = entries[enabled ? 1 : 0];
+    if (entry == nullptr) {
+        entry = gtk_entry_new();
+        g_object_ref_sink(entry);
+        gtk_widget_set_sensitive(entry, enabled);
+    }
+    GtkStyleContext* context = gtk_widget_get_style_context(entry);
+    const GtkStateFlags state = gtk_style_context_get_state(context);
+    GdkRGBA text{};
+    gtk_style_context_get_color(context, state, &text);
+    GdkRGBA* back = nullptr;
+    gtk_style_context_get(context, state, GTK_STYLE_PROPERTY_BACKGROUND_COLOR, &back, nullptr);
+    auto byte = [](double v) { return static_cast<BYTE>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+    EntryColours colours;
+    colours.text = RGB(byte(text.red), byte(text.green), byte(text.blue));
+    colours.background = GetSysColor(COLOR_WINDOW);
+    if (back != nullptr) {
+        if (back->alpha > 0) {
+            colours.background = RGB(byte(back->red), byte(back->green), byte(back->blue));
+        }
+        gdk_rgba_free(back);
+    }
+    return colours;
 }
 
 std::vector<CString> InstalledFontFaces() {

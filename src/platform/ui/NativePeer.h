@@ -117,6 +117,11 @@ wxWindow* ChildParentOf(HWND h);
 wxWindow* PopupHostOf(HWND h);
 // The child windows of h in window order (creation order).
 std::vector<HWND> ChildrenOf(HWND h);
+// Presses on the disabled controls of a top-level window take the keys from the field that had
+// them (DisabledClick.cpp).
+void WatchDisabledClicks(wxWindow* top);
+// Every live window, in no particular order.
+std::vector<HWND> AllWindows();
 bool IsTopLevel(HWND h);
 // Keeps a top-level window without a sizing frame at its current size.
 void ApplyFixedSize(HWND h);
@@ -284,6 +289,12 @@ struct ControlColours {
 ControlColours QueryControlColours(HWND h, UINT kind, wxDC* dc, COLORREF defaultText, COLORREF defaultBack);
 // Colours of a widget drawn by the toolkit (text entries); wxNullColour restores its theme's.
 void SetWidgetColours(wxWindow* w, const wxColour& background, const wxColour& text);
+// The colours the desktop theme draws a text entry with, enabled or insensitive.
+struct EntryColours {
+    COLORREF text;
+    COLORREF background;
+};
+EntryColours TextEntryColours(bool enabled);
 // The face names of the installed fonts, sorted, each once.
 std::vector<CString> InstalledFontFaces();
 // A bitmap of the drawing layer as the toolkit's bitmap (with its transparency).

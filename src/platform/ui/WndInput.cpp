@@ -601,6 +601,7 @@ void BindStandardEvents(HWND h) {
         w->Bind(wxEVT_PAINT, [h, serial](wxPaintEvent& ev) { OnPaint(h, serial, ev); });
     }
     if (w->IsTopLevel()) {
+        WatchDisabledClicks(w);
         w->Bind(wxEVT_CLOSE_WINDOW, [h, serial](wxCloseEvent& ev) {
             if (!IsLive(h, serial)) {
                 ev.Skip();

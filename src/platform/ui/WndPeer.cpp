@@ -559,6 +559,15 @@ LRESULT GenericDefProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
+std::vector<HWND> AllWindows() {
+    std::vector<HWND> all;
+    all.reserve(Live().size());
+    for (const auto& entry : Live()) {
+        all.push_back(entry.first);
+    }
+    return all;
+}
+
 int LiveWindowCount() {
     return static_cast<int>(Live().size());
 }

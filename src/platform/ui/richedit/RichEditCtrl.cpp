@@ -153,6 +153,9 @@ public:
             result = DLGC_WANTARROWS | DLGC_WANTCHARS | DLGC_HASSETSEL |
                      ((h->style & ES_WANTRETURN) ? DLGC_WANTALLKEYS : 0);
             return true;
+        case WM_ENABLE:
+            c->Invalidate(FALSE);
+            return false;
         case WM_SETFOCUS:
             c->SetCaretShown(true);
             if (g_blinking) {
@@ -673,22 +676,35 @@ void CRichEditCtrl::PaintInto(void* cairo, const CRect& client, bool focused) {
     cairo_save(cr);
     cairo_rectangle(cr, client.left, client.top, client.Width(), client.Height());
     cairo_clip(cr);
-    cairo_set_source_rgb(cr, GetRValue(m_background) / 255.0, GetGValue(m_background) / 255.0,
-                         GetBValue(m_background) / 255.0);
+    // Disabled, the box takes the theme's insensitive entry colours: its text in one grey.
+    const bool enabled = IsWindowEnabled() != FALSE;
+    const kv::ui::EntryColours disabled = enabled ? kv::ui::EntryColours{} : kv::ui::TextEntryColours(false);
+    const COLORREF back = enabled ? m_background : disabled.background;
+    cairo_set_source_rgb(cr, GetRValue(back) / 255.0, GetGValue(back) / 255.0, GetBValue(back) / 255.0);
     cairo_paint(cr);
     const CRect t = TextRect();
     const bool wasHidden = m_model->IsSelectionHidden();
-    const bool hide = wasHidden || (!focused && !(GetStyle() & ES_NOHIDESEL));
+    const bool hide = wasHidden || !enabled || (!focused && !(GetStyle() & ES_NOHIDESEL));
     m_model->HideSelection(hide);
     cairo_save(cr);
     cairo_rectangle(cr, t.left, t.top, t.Width(), t.Height());
     cairo_clip(cr);
-    m_model->Draw(cr, t.left, t.top);
+    if (enabled) {
+        m_model->Draw(cr, t.left, t.top);
+    } else {
+        cairo_push_group(cr);
+        m_model->Draw(cr, t.left, t.top);
+        cairo_pattern_t* text = cairo_pop_group(cr);
+        cairo_set_source_rgb(cr, GetRValue(disabled.text) / 255.0, GetGValue(disabled.text) / 255.0,
+                             GetBValue(disabled.text) / 255.0);
+        cairo_mask(cr, text);
+        cairo_pattern_destroy(text);
+    }
     cairo_restore(cr);
     m_model->HideSelection(wasHidden);
     const CHARRANGE sel = m_model->GetSel();
     const auto& l = m_model->GetLayout();
-    if (focused && m_caretShown && sel.cpMin == sel.cpMax && IsWindowEnabled()) {
+    if (focused && m_caretShown && sel.cpMin == sel.cpMax && enabled) {
         const CRect caret = CaretRect();
         cairo_set_source_rgb(cr, 0, 0, 0);
         cairo_rectangle(cr, caret.left, caret.top, caret.Width(), caret.Height());
