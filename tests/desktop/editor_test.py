@@ -81,11 +81,7 @@ class EditorTest(unittest.TestCase):
             x, y = main.at(*PICTURE)
             d.click(x, y)
             d.wait_idle()
-            d.move(x, y)
-            d._xdotool("mousedown", "1")
-            for step in range(1, 9):
-                d.move(x + 5 * step, y + 4 * step)
-            d._xdotool("mouseup", "1")
+            d.drag((x, y), [(x + 5 * step, y + 4 * step) for step in range(1, 9)])
             wait_until("the title to mark the change", lambda: d.find_window(r"^moved\.ksv\* - Kestrova$"))
             d.key("alt+F4")
             box = wait_until("the save prompt", lambda: authoring.message_box(d, main))

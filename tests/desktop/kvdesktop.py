@@ -15,6 +15,11 @@ Usage (a test of tests/desktop, registered with kv_desktop_test in CMakeLists.tx
         d.hold_key("x", lambda: ...)          # key repeat: held down until the program shows it
         d.dump(path)                          # "kvcourse dump" of a saved course (KV_KVCOURSE)
         shot = d.screenshot(); shot.pixel(x, y)
+        box = d.control(id=1281)              # a control where the program reports it (KV_LAYOUT_REPORT)
+        d.click(*box.center())
+
+Controls are found from the layout the program itself reports (id, window class, text, screen
+rectangle, enabled, focus), so a theme or font that moves them does not break a test.
 
 Input goes through the XTEST extension (xdotool), so it takes the path of a real keyboard and mouse:
 the X server, GTK's focus and key handling, its input method, then the program. Waits poll the
@@ -22,6 +27,7 @@ program's state (windows, files, pixels) in short steps; nothing sleeps longer t
 A test whose tools are missing exits 77 (a skip), except under CI=true, where it fails.
 """
 
+import json
 import os
 import re
 import shutil
@@ -78,6 +84,35 @@ class Window:
         return f"Window({self.id}, {self.name!r}, {self.x},{self.y} {self.width}x{self.height})"
 
 
+class Control:
+    """A window of the program as it reports it: id, cls (its class), text, x, y, width, height,
+    enabled, focus and top (the title of its top-level window)."""
+
+    def __init__(self, fields):
+        self.id, self.cls, self.text = fields["id"], fields["class"], fields["text"]
+        self.x, self.y, self.width, self.height = fields["x"], fields["y"], fields["width"], fields["height"]
+        self.enabled, self.focus, self.top = fields["enabled"], fields["focus"], fields["top"]
+
+    def center(self):
+        return self.x + self.width // 2, self.y + self.height // 2
+
+    def at(self, dx, dy):
+        return self.x + dx, self.y + dy
+
+    def matches(self, match):
+        for key, want in match.items():
+            have = getattr(self, key)
+            if isinstance(want, str) and key in ("text", "cls", "top"):
+                if not re.search(want, have):
+                    return False
+            elif have != want:
+                return False
+        return True
+
+    def __repr__(self):
+        return f"Control({self.id}, {self.cls}, {self.text!r}, {self.x},{self.y} {self.width}x{self.height})"
+
+
 class Screenshot:
     def __init__(self, ppm):
         m = re.match(rb"P6((?:\s|#[^\n]*\n)+\d+){3}\s", ppm)
@@ -124,6 +159,7 @@ class Desktop:
         self.home = os.path.join(self.work, "home")
         os.makedirs(self.home)
         self.log_path = os.path.join(self.work, "program.log")
+        self.layout_path = os.path.join(self.work, "layout.jsonl")
 
     # The display.
 
@@ -145,6 +181,7 @@ class Desktop:
             "DISPLAY": ":" + number, "HOME": self.home, "XDG_CONFIG_HOME": os.path.join(self.home, ".config"),
             "XDG_RUNTIME_DIR": self.work, "GTK_IM_MODULE": self.input_method, "NO_AT_BRIDGE": "1",
             "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8", "ASAN_OPTIONS": "detect_leaks=0",
+            "KV_LAYOUT_REPORT": self.layout_path,
         })
         wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -288,6 +325,31 @@ class Desktop:
 
         wait_until("the screen to settle", settled, timeout)
 
+    # The program's own layout.
+
+    def program_layout(self):
+        """The program's shown windows, as it reports them now: [Control]."""
+        try:
+            os.remove(self.layout_path)
+        except FileNotFoundError:
+            pass
+        with open(self.layout_path + ".request", "w"):
+            pass
+        wait_until("the program's layout", lambda: self._alive() and os.path.exists(self.layout_path))
+        with open(self.layout_path, encoding="utf-8") as f:
+            return [Control(json.loads(line)) for line in f if line.strip()]
+
+    def controls(self, **match):
+        """The shown controls whose fields match (text, cls and top as regular expressions)."""
+        return [c for c in self.program_layout() if c.matches(match)]
+
+    def control(self, **match):
+        """Waits until a shown control matches and returns the first one."""
+        return wait_until("a control %r" % match, lambda: next(iter(self.controls(**match)), None))
+
+    def focused(self):
+        return next((c for c in self.program_layout() if c.focus), None)
+
     # Input.
 
     def key(self, *keys):
@@ -331,6 +393,14 @@ class Desktop:
 
     def double_click(self, x, y):
         self.click(x, y, repeat=2)
+
+    def drag(self, start, points):
+        """Presses the left button at start, moves through points and lets go at the last one."""
+        self.move(*start)
+        self._xdotool("mousedown", "1")
+        for x, y in points:
+            self.move(x, y)
+        self._xdotool("mouseup", "1")
 
     # What the program shows and saves.
 

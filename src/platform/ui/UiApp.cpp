@@ -1,6 +1,7 @@
 #include "platform/ui/UiApp.h"
 
 #include "platform/ui/CommandGuard.h"
+#include "platform/ui/LayoutReport.h"
 #include "platform/ui/NativePeer.h"
 #include "platform/ui/WinApp.h"
 
@@ -64,6 +65,7 @@ void IdleUpdate() {
 int RunMainLoop() {
     g_exitCode = 0;
     g_mainLoopRunning = true;
+    StartLayoutReport();
     wxTheApp->OnRun();
     g_mainLoopRunning = false;
     return g_exitCode;
