@@ -216,11 +216,52 @@ UINT FromWxId(int id) {
     return it == CommandIds().end() ? 0 : it->second;
 }
 
+// A frame's popup is brought up to date (WM_INITMENUPOPUP) as the toolkit is about to place it,
+// so that items it adds (recent files) are counted in the menu's size; the toolkit's open event
+// comes once the menu is placed, and a menu that grew then opened scrolled, its last items hidden.
+namespace {
+std::set<const wxMenu*>& PreparedOnShow() {
+    static std::set<const wxMenu*> prepared;
+    return prepared;
+}
+
+void InitFramePopup(HWND frame, HMENU menu) {
+    UINT index = 0;
+    if (IsMenu(frame->menu ? frame->menu->m_hMenu : nullptr)) {
+        const auto& top = frame->menu->m_hMenu->items;
+        for (size_t i = 0; i < top.size(); ++i) {
+            if (top[i].sub == menu) {
+                index = static_cast<UINT>(i);
+            }
+        }
+    }
+    Send(frame, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(CMenu::FromHandle(menu)),
+         MAKELPARAM(index, FALSE));
+}
+
+void OnPopupShow(GtkWidget*, gpointer data) {
+    auto* menu = static_cast<wxMenu*>(data);
+    HMENU h = MenuOfWidget(menu);
+    const wxMenu* top = menu;
+    while (top->GetParent() != nullptr) {
+        top = top->GetParent();
+    }
+    wxMenuBar* bar = top->GetMenuBar();
+    HWND frame = bar != nullptr ? PeerOfNative(bar->GetFrame()) : nullptr;
+    if (h == nullptr || !IsWindow(frame) || g_tracked != nullptr) {
+        return; // context menus are brought up to date by their owner
+    }
+    PreparedOnShow().insert(menu);
+    InitFramePopup(frame, h);
+}
+} // namespace
+
 wxMenu* RealizePopup(HMENU h) {
     auto* menu = new wxMenu;
     h->shownMenu = menu;
     ByWidget()[menu] = h;
     FillPopup(h, menu);
+    g_signal_connect(menu->m_menu, "show", G_CALLBACK(OnPopupShow), menu);
     return menu;
 }
 
@@ -362,17 +403,9 @@ void BindFrameMenus(HWND h) {
             }
             return;
         }
-        UINT index = 0;
-        if (IsMenu(h->menu ? h->menu->m_hMenu : nullptr)) {
-            const auto& top = h->menu->m_hMenu->items;
-            for (size_t i = 0; i < top.size(); ++i) {
-                if (top[i].sub == menu) {
-                    index = static_cast<UINT>(i);
-                }
-            }
+        if (PreparedOnShow().erase(ev.GetMenu()) == 0) {
+            InitFramePopup(h, menu);
         }
-        Send(h, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(CMenu::FromHandle(menu)),
-             MAKELPARAM(index, FALSE));
     });
 }
 } // namespace
