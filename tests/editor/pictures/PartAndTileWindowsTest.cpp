@@ -319,8 +319,10 @@ TEST_F(PartAndTileWindowsTest, ASmallTileFitsItsOwnPictureIntoThirtyEightPixels)
         Pump();
         auto* window = dynamic_cast<CWndSmallTopic*>(tile->GetWnd());
         ASSERT_NE(window, nullptr);
-        window->UpdateWindow();
-        Pump();
+        // The size is known once the tile has painted, which the toolkit does when it draws next.
+        window->Invalidate(FALSE);
+        ASSERT_TRUE(WaitFor([&] { return window->GetDrawnSize() != CSize(0, 0); }, 20000))
+            << "the tile painted";
         EXPECT_EQ(window->GetDrawnSize(), c.drawn);
         CBitmap preview;
         PreviewInto(*window, preview, CSize(300, 42), CRect(0, 0, 300, 42));
