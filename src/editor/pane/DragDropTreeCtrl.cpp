@@ -288,7 +288,10 @@ void CDragDropTreeCtrl::OnRButtonDown(UINT nFlags, CPoint point) {
     if (hit == nullptr) {
         return;
     }
+    // The item is chosen as a click chooses it, its screen shown before its menu opens.
+    m_bChoosingByMouse = TRUE;
     SelectItem(hit);
+    m_bChoosingByMouse = FALSE;
     m_hHover = hit;
     CTreeCtrl::OnRButtonDown(nFlags, point);
     CMetaMPage* screen = ScreenOf(hit);

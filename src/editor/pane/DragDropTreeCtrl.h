@@ -28,6 +28,8 @@ public:
     // Shows the model: every item again, expanded where it was, the current item selected.
     void Rebuild();
     BOOL IsRebuilding() const { return m_bRebuilding; }
+    // TRUE while a right-click selects its item: the author's choice, as a click is.
+    BOOL IsChoosingByMouse() const { return m_bChoosingByMouse; }
     HTREEITEM ItemOf(const kv::CourseTree::Item* item) const;
     kv::CourseTree::Item* ModelOf(HTREEITEM item) const;
     CMetaMPage* ScreenOf(HTREEITEM item) const;
@@ -73,6 +75,7 @@ private:
     HTREEITEM m_hDragged = nullptr;
     HTREEITEM m_hHover = nullptr;
     BOOL m_bRebuilding = FALSE;
+    BOOL m_bChoosingByMouse = FALSE;
     std::map<HTREEITEM, kv::CourseTree::Item*> m_model;
     std::map<const kv::CourseTree::Item*, HTREEITEM> m_items;
 };

@@ -200,7 +200,7 @@ void CPropPageTree::OnSelChanged(NMHDR* pNMHDR, LRESULT* pResult) {
     CourseTree::Item* chosen = m_tree.ModelOf(nm->itemNew.hItem);
     CMetaMPage* next = chosen != nullptr ? chosen->screen : nullptr;
     CMetaMPage* current = host.CurrentScreen();
-    if (nm->action == 0 && nm->ptDrag.x == 0 && nm->ptDrag.y == 0) {
+    if (nm->action == 0 && nm->ptDrag.x == 0 && nm->ptDrag.y == 0 && !m_tree.IsChoosingByMouse()) {
         // Selected by the program: the screen is let go; the code that selected the item shows it.
         if (CanvasRenderer* renderer = host.Renderer()) {
             renderer->Shown().clear();

@@ -19,6 +19,7 @@
 #include "objects/simple/ComponentShape.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/InputSimulation.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/desktop/DragImage.h"
@@ -301,6 +302,38 @@ TEST_F(PaneTest, ChoosingAThumbnailMakesItsScreenCurrentAndSelectsItsTreeItem) {
     EXPECT_EQ(host.current->GetName(), u"a");
     EXPECT_EQ(pane->m_nThumbIndex, 0);
     EXPECT_EQ(host.log.back(), "show a");
+}
+
+TEST_F(PaneTest, ARightClickOnATreeItemShowsItsScreenBeforeItsMenu) {
+    Add("1", pt_document, List::Main, "a");
+    Add("2", pt_document, List::Main, "b");
+    OpenCourse();
+    pane->Sheet()->SetActivePage(kv::editor::kCourseTreePage);
+    CRect label;
+    pane->TreeCtrl()->GetItemRect(ItemNamed("a"), &label, TRUE);
+    kv::ui::SimulateClick(pane->TreeCtrl(), label.CenterPoint());
+    ASSERT_NE(host.current, nullptr);
+    // What the canvas shows while the menu is open.
+    struct Seen {
+        CString shown;
+        kvtest::PaneHost* host;
+    } seen{CString(), &host};
+    kv::ui::SetPopupMenuDriver(
+        [](CMenu&, void* context) -> UINT {
+            auto* s = static_cast<Seen*>(context);
+            s->shown = s->host->current != nullptr ? s->host->current->GetName() : CString(u"(none)");
+            return 0;
+        },
+        &seen);
+    pane->TreeCtrl()->GetItemRect(ItemNamed("b"), &label, TRUE);
+    kv::ui::SimulateMouse(pane->TreeCtrl(), WM_RBUTTONDOWN, label.CenterPoint());
+    kv::ui::SimulateMouse(pane->TreeCtrl(), WM_RBUTTONUP, label.CenterPoint());
+    kvtest::Pump();
+    kv::ui::SetPopupMenuDriver(nullptr, nullptr);
+    EXPECT_EQ(seen.shown, CString(u"b"));
+    ASSERT_NE(host.current, nullptr);
+    EXPECT_EQ(host.current->GetName(), u"b");
+    EXPECT_EQ(host.log.back(), "show b");
 }
 
 TEST_F(PaneTest, SpecialFoldersAreAddedOnce) {
