@@ -25,19 +25,28 @@ float PageScale() {
     return kv::GetAppState().m_fPageScale;
 }
 
-// Appends the object on top of the screen, marks the thumbnail and shows the screen again.
-void AppendAndRefresh(CMetaMPage* screen, CComponentBase* object) {
-    if (builders::AddToScreen(screen, object)) {
-        screen->SetThumbDirty(1);
+// Puts the object on top of the screen; the course has changed (an empty new object too) and the
+// screen's thumbnail is to be drawn again.
+bool AddAsChange(CKestrovaDoc& doc, CMetaMPage* screen, CComponentBase* object) {
+    if (!builders::AddToScreen(screen, object)) {
+        return false;
+    }
+    screen->SetThumbDirty(1);
+    doc.SetModifiedFlag(TRUE);
+    return true;
+}
+
+// Appends the object on top of the screen and shows the screen again.
+void AppendAndRefresh(CKestrovaDoc& doc, CMetaMPage* screen, CComponentBase* object) {
+    if (AddAsChange(doc, screen, object)) {
         screen->ShowComponents();
     }
 }
 
-void FinishTextbox(CMetaMPage* screen, CComponentBase* box) {
-    if (!builders::AddToScreen(screen, box)) {
+void FinishTextbox(CKestrovaDoc& doc, CMetaMPage* screen, CComponentBase* box) {
+    if (!AddAsChange(doc, screen, box)) {
         return;
     }
-    screen->SetThumbDirty(1);
     builders::CaretToStart(box);
     screen->BringToTop(box);
     screen->ShowComponents();
@@ -50,10 +59,10 @@ void InsertStandardTextbox(CKestrovaDoc& doc, bool classic) {
     }
     builders::ScrollCanvasToOrigin();
     CComponentBase* box = builders::MakeTextbox(doc, DefaultInsertRect(), true, classic);
-    FinishTextbox(screen, box);
+    FinishTextbox(doc, screen, box);
 }
 
-template <class Shape> void InsertShape(const CRect& rect) {
+template <class Shape> void InsertShape(CKestrovaDoc& doc, const CRect& rect) {
     CMetaMPage* screen = builders::CurrentScreen();
     if (screen == nullptr) {
         return;
@@ -61,7 +70,7 @@ template <class Shape> void InsertShape(const CRect& rect) {
     builders::ScrollCanvasToOrigin();
     auto* shape = new Shape(builders::Canvas());
     shape->SetPosition(rect, TRUE);
-    AppendAndRefresh(screen, shape);
+    AppendAndRefresh(doc, screen, shape);
 }
 
 CComponentTable* NewTable(CKestrovaDoc& doc, int rows, int columns, const TableSettings& s,
@@ -85,7 +94,7 @@ CRect DefaultInsertRect() {
     return CRect(m, t, m + static_cast<int>(s * 484), t + static_cast<int>(s * 300));
 }
 
-void InsertImageComponent(CKestrovaDoc& /*doc*/, const CString& file, const CString& altText, int sizeClass,
+void InsertImageComponent(CKestrovaDoc& doc, const CString& file, const CString& altText, int sizeClass,
                           const CString& titleText, BOOL border, int borderStyle, const CPoint* dropPoint) {
     CMetaMPage* screen = builders::CurrentScreen();
     if (screen == nullptr) {
@@ -129,7 +138,7 @@ void InsertImageComponent(CKestrovaDoc& /*doc*/, const CString& file, const CStr
     const int cy = (2 * y + H) / 2;
     picture->SetPosition(
         CRect(cx - fitted.cx / 2, cy - fitted.cy / 2, cx + fitted.cx / 2, cy + fitted.cy / 2), TRUE);
-    AppendAndRefresh(screen, picture);
+    AppendAndRefresh(doc, screen, picture);
 }
 
 void InsertClassicTextbox(CKestrovaDoc& doc) {
@@ -158,7 +167,7 @@ void InsertSpeechBubble(CKestrovaDoc& doc, int shape) {
     box->Frame().backColour = RGB(255, 255, 255);
     box->Frame().backgroundOn = TRUE;
     builders::PutText(box, builders::kPlaceholderText);
-    FinishTextbox(screen, box);
+    FinishTextbox(doc, screen, box);
 }
 
 CComponentBase* InsertTextbox2Component(CKestrovaDoc& doc, int rows, int columns, const CPoint& topLeft) {
@@ -175,10 +184,9 @@ CComponentBase* InsertTextbox2Component(CKestrovaDoc& doc, int rows, int columns
     box->SetDefaultFont(builders::MainFontFace(doc), size, builders::MainFontColour(doc));
     box->SetRtfFile(builders::TextFileName(builders::TakeTextFileNumber(doc)));
     box->GetControl().InsertTable(rows, columns, -1, 10);
-    if (!builders::AddToScreen(screen, box)) {
+    if (!AddAsChange(doc, screen, box)) {
         return nullptr;
     }
-    screen->SetThumbDirty(1);
     box->GetControl().SetSelStart(0);
     screen->ShowComponents();
     return box;
@@ -194,18 +202,18 @@ void InsertHTMLEditorComponent(CKestrovaDoc& doc) {
     box->SetFileName(builders::TextFileName(builders::TakeTextFileNumber(doc)));
     box->SetHtml(CComponentHTMLEditor::kNewText);
     box->SetPosition(DefaultInsertRect(), TRUE);
-    AppendAndRefresh(screen, box);
+    AppendAndRefresh(doc, screen, box);
 }
 
-void AddRectangle(CKestrovaDoc& /*doc*/, const CRect& rect) {
-    InsertShape<CComponentRectangle>(rect);
+void AddRectangle(CKestrovaDoc& doc, const CRect& rect) {
+    InsertShape<CComponentRectangle>(doc, rect);
 }
 
-void AddEllipse(CKestrovaDoc& /*doc*/, const CRect& rect) {
-    InsertShape<CComponentEllipse>(rect);
+void AddEllipse(CKestrovaDoc& doc, const CRect& rect) {
+    InsertShape<CComponentEllipse>(doc, rect);
 }
 
-void AddLine(CKestrovaDoc& /*doc*/, const CPoint& start, const CPoint& end) {
+void AddLine(CKestrovaDoc& doc, const CPoint& start, const CPoint& end) {
     CMetaMPage* screen = builders::CurrentScreen();
     if (screen == nullptr) {
         return;
@@ -213,7 +221,7 @@ void AddLine(CKestrovaDoc& /*doc*/, const CPoint& start, const CPoint& end) {
     builders::ScrollCanvasToOrigin();
     auto* line = new CComponentLine(builders::Canvas());
     line->SetPoints(start, end, TRUE);
-    AppendAndRefresh(screen, line);
+    AppendAndRefresh(doc, screen, line);
 }
 
 void InsertTable(CKestrovaDoc& doc, int rows, int columns, const TableSettings& settings) {
@@ -222,7 +230,7 @@ void InsertTable(CKestrovaDoc& doc, int rows, int columns, const TableSettings& 
         return;
     }
     builders::ScrollCanvasToOrigin();
-    AppendAndRefresh(screen, NewTable(doc, rows, columns, settings, DefaultInsertRect()));
+    AppendAndRefresh(doc, screen, NewTable(doc, rows, columns, settings, DefaultInsertRect()));
 }
 
 void InsertTableAt(CKestrovaDoc& doc, int rows, int columns, const CRect& rect) {
@@ -231,7 +239,7 @@ void InsertTableAt(CKestrovaDoc& doc, int rows, int columns, const CRect& rect) 
         return;
     }
     builders::ScrollCanvasToOrigin();
-    AppendAndRefresh(screen, NewTable(doc, rows, columns, TableSettings(), rect));
+    AppendAndRefresh(doc, screen, NewTable(doc, rows, columns, TableSettings(), rect));
 }
 
 CComponentBase* MakeDefaultTable(CKestrovaDoc& doc, int rows, int columns, const CRect& rect) {

@@ -1,4 +1,5 @@
-// Default page objects: their rectangles, kinds and defaults, and nothing without a screen.
+// Default page objects: their rectangles, kinds and defaults, the change they make to the course,
+// and nothing without a screen.
 #include "document/builders/BuilderFixture.h"
 
 #include "document/builders/DocumentBuilders.h"
@@ -103,11 +104,15 @@ TEST_F(DefaultObjects, EachBuilderPutsItsKindOnTopOfTheCurrentScreen) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         views.current = nullptr;
+        doc.SetModifiedFlag(FALSE);
         const int before = doc.NextTextboxNumber;
         c.build();
         EXPECT_EQ(doc.NextTextboxNumber, before) << "nothing without a current screen";
+        EXPECT_FALSE(doc.IsModified());
         CMetaMPage* screen = ShowNewScreen();
+        doc.SetModifiedFlag(FALSE);
         c.build();
+        EXPECT_TRUE(doc.IsModified()) << "a new object, empty as it is, changes the course";
         ASSERT_EQ(screen->Components.GetCount(), 1);
         EXPECT_EQ(screen->Components.GetTail()->GetType(), c.type);
         EXPECT_EQ(screen->Components.GetTail()->GetRect(), c.rect);
