@@ -416,6 +416,36 @@ TEST_F(RichEditWindow, DialogTemplatesMakeTheControl) {
     EXPECT_FALSE(BoldAt(typed, 8));
 }
 
+TEST_F(RichEditWindow, ADisabledBoxOfADialogLooksDisabled) {
+    static const kv::ui::DlgItem items[] = {
+        {kv::ui::DlgItemKind::Control, 1201, "", 7, 7, 150, 40, ES_MULTILINE, WS_EX_STATICEDGE,
+         "RichEdit20W"},
+        {kv::ui::DlgItemKind::DefPushButton, IDOK, "OK", 107, 52, 50, 14},
+    };
+    const kv::ui::DlgTemplate t{
+        "Panel", DS_MODALFRAME | WS_POPUP | WS_CAPTION, 0, 0, 0, 164, 72, "MS Sans Serif", 8, items, 2};
+    CDialog dlg;
+    ASSERT_TRUE(dlg.InitModalIndirect(t, &frame));
+    const COLORREF window = GetSysColor(COLOR_WINDOW);
+    COLORREF enabled = 0;
+    COLORREF disabled = 0;
+    kv::ui::QueueDialogHandler([&](CDialog& d) {
+        CWnd* field = d.GetDlgItem(1201);
+        ASSERT_NE(field, nullptr);
+        CRect r;
+        field->GetClientRect(&r);
+        const CPoint inside(r.right - 20, r.bottom - 5);
+        enabled = kv::ui::GetWindowPixel(field, inside);
+        field->EnableWindow(FALSE);
+        disabled = kv::ui::GetWindowPixel(field, inside);
+        d.EndDialog(IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(enabled, window);
+    EXPECT_NE(disabled, window) << "the theme's insensitive background";
+    // Text on a page, disabled while it is not edited, keeps its colours (LightOnTheCanvasWhileNotEnabled).
+}
+
 TEST_F(RichEditWindow, MessagesTheProgramSends) {
     CRichEditCtrlEx edit;
     Make(edit, frame, &box);

@@ -2,6 +2,7 @@
 
 #include "platform/gfx/Gdi.h"
 #include "platform/rtf/EditingRules.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/NativePeer.h"
 #include "platform/ui/desktop/Clipboard.h"
 
@@ -676,20 +677,22 @@ void CRichEditCtrl::PaintInto(void* cairo, const CRect& client, bool focused) {
     cairo_save(cr);
     cairo_rectangle(cr, client.left, client.top, client.Width(), client.Height());
     cairo_clip(cr);
-    // Disabled, the box takes the theme's insensitive entry colours: its text in one grey.
-    const bool enabled = IsWindowEnabled() != FALSE;
-    const kv::ui::EntryColours disabled = enabled ? kv::ui::EntryColours{} : kv::ui::TextEntryColours(false);
-    const COLORREF back = enabled ? m_background : disabled.background;
+    // A disabled box of a dialog takes the theme's insensitive entry colours, its text in one grey.
+    // Boxes elsewhere (page text on the canvas, disabled while not edited) keep their colours.
+    const bool looksEnabled = IsWindowEnabled() != FALSE || dynamic_cast<CDialog*>(GetParent()) == nullptr;
+    const kv::ui::EntryColours disabled =
+        looksEnabled ? kv::ui::EntryColours{} : kv::ui::TextEntryColours(false);
+    const COLORREF back = looksEnabled ? m_background : disabled.background;
     cairo_set_source_rgb(cr, GetRValue(back) / 255.0, GetGValue(back) / 255.0, GetBValue(back) / 255.0);
     cairo_paint(cr);
     const CRect t = TextRect();
     const bool wasHidden = m_model->IsSelectionHidden();
-    const bool hide = wasHidden || !enabled || (!focused && !(GetStyle() & ES_NOHIDESEL));
+    const bool hide = wasHidden || !looksEnabled || (!focused && !(GetStyle() & ES_NOHIDESEL));
     m_model->HideSelection(hide);
     cairo_save(cr);
     cairo_rectangle(cr, t.left, t.top, t.Width(), t.Height());
     cairo_clip(cr);
-    if (enabled) {
+    if (looksEnabled) {
         m_model->Draw(cr, t.left, t.top);
     } else {
         cairo_push_group(cr);
@@ -704,7 +707,7 @@ void CRichEditCtrl::PaintInto(void* cairo, const CRect& client, bool focused) {
     m_model->HideSelection(wasHidden);
     const CHARRANGE sel = m_model->GetSel();
     const auto& l = m_model->GetLayout();
-    if (focused && m_caretShown && sel.cpMin == sel.cpMax && enabled) {
+    if (focused && m_caretShown && sel.cpMin == sel.cpMax && IsWindowEnabled()) {
         const CRect caret = CaretRect();
         cairo_set_source_rgb(cr, 0, 0, 0);
         cairo_rectangle(cr, caret.left, caret.top, caret.Width(), caret.Height());
