@@ -416,6 +416,32 @@ TEST_F(RichEditWindow, DialogTemplatesMakeTheControl) {
     EXPECT_FALSE(BoldAt(typed, 8));
 }
 
+TEST_F(RichEditWindow, ABoxOfADialogTemplateWrapsAtItsWidth) {
+    static const kv::ui::DlgItem items[] = {
+        {kv::ui::DlgItemKind::Control, 1201, "", 7, 7, 80, 40, ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL, 0,
+         "RichEdit20W"},
+        {kv::ui::DlgItemKind::DefPushButton, IDOK, "OK", 107, 52, 50, 14},
+    };
+    const kv::ui::DlgTemplate t{
+        "Panel", DS_MODALFRAME | WS_POPUP | WS_CAPTION, 0, 0, 0, 164, 72, "MS Sans Serif", 8, items, 2};
+    CDialog dlg;
+    ASSERT_TRUE(dlg.InitModalIndirect(t, &frame));
+    int lines = 0;
+    int width = 0;
+    kv::ui::QueueDialogHandler([&](CDialog& d) {
+        CRichEditCtrlEx field;
+        ASSERT_TRUE(field.SubclassDlgItem(1201, &d));
+        field.SetAllText("No, the correct answer is now shown, and the box wraps it to its width.");
+        lines = field.Model().GetLineCount();
+        width = field.Model().GetViewSize().cx;
+        field.UnsubclassWindow();
+        d.EndDialog(IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_GT(width, 0);
+    EXPECT_GT(lines, 1) << "the text wraps instead of running past the right edge";
+}
+
 TEST_F(RichEditWindow, ADisabledBoxOfADialogLooksDisabled) {
     static const kv::ui::DlgItem items[] = {
         {kv::ui::DlgItemKind::Control, 1201, "", 7, 7, 150, 40, ES_MULTILINE, WS_EX_STATICEDGE,

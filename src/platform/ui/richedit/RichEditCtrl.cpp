@@ -609,6 +609,15 @@ BOOL CRichEditCtrl::CreateEx(DWORD dwExStyle, DWORD dwStyle, const RECT& rect, C
     return TRUE;
 }
 
+void CRichEditCtrl::PreSubclassWindow() {
+    CWnd::PreSubclassWindow();
+    if (GetStyle() & ES_READONLY) {
+        m_model->SetReadOnly(TRUE);
+    }
+    const CRect r = TextRect();
+    m_model->SetViewSize(r.Width(), r.Height());
+}
+
 CRect CRichEditCtrl::TextRect() const {
     CRect client(0, 0, 0, 0);
     if (IsWindow(m_hWnd)) {

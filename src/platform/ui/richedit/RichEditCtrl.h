@@ -132,6 +132,9 @@ public:
     bool& Dragging() { return m_dragging; }
 
 protected:
+    // A control of a dialog template comes to this object after its first size: the model takes
+    // the window's width (to wrap at) and read-only state here.
+    void PreSubclassWindow() override;
     // A copy of [start, end) is about to go onto the clipboard: derived controls may add formats.
     virtual void AddCopiedFormats(kv::ui::ClipboardContent& /*content*/, long /*start*/, long /*end*/) {}
     // Rich text from the clipboard now stands at [start, end).
