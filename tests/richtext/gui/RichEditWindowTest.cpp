@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 
 namespace {
 
@@ -80,6 +81,23 @@ protected:
         edit.EnableWindow(TRUE);
         edit.SetFocus();
         kvtest::Pump();
+    }
+    // A question panel's field: runs inPanel inside a modal dialog whose template holds a
+    // "RichEdit20W" item 1201 of the style and width (dialog units) and an OK button.
+    void InPanel(DWORD style, DWORD exStyle, short width, const std::function<void(CDialog&)>& inPanel) {
+        const kv::ui::DlgItem items[] = {
+            {kv::ui::DlgItemKind::Control, 1201, "", 7, 7, width, 40, style, exStyle, "RichEdit20W"},
+            {kv::ui::DlgItemKind::DefPushButton, IDOK, "OK", 107, 52, 50, 14},
+        };
+        const kv::ui::DlgTemplate t{
+            "Panel", DS_MODALFRAME | WS_POPUP | WS_CAPTION, 0, 0, 0, 164, 72, "MS Sans Serif", 8, items, 2};
+        CDialog dlg;
+        ASSERT_TRUE(dlg.InitModalIndirect(t, &frame));
+        kv::ui::QueueDialogHandler([&](CDialog& d) {
+            inPanel(d);
+            d.EndDialog(IDOK);
+        });
+        EXPECT_EQ(dlg.DoModal(), IDOK);
     }
     CWnd frame;
     CComponentTextbox box{nullptr};
@@ -387,18 +405,9 @@ TEST_F(RichEditWindow, DirectionFromTheCourseAndPlainDrawing) {
 // A question panel's field: a "RichEdit20W" item of a dialog template, a native control that a
 // CRichEditCtrlEx takes over.
 TEST_F(RichEditWindow, DialogTemplatesMakeTheControl) {
-    static const kv::ui::DlgItem items[] = {
-        {kv::ui::DlgItemKind::Control, 1201, "", 7, 7, 150, 40, ES_MULTILINE | ES_WANTRETURN | WS_VSCROLL, 0,
-         "RichEdit20W"},
-        {kv::ui::DlgItemKind::DefPushButton, IDOK, "OK", 107, 52, 50, 14},
-    };
-    const kv::ui::DlgTemplate t{
-        "Panel", DS_MODALFRAME | WS_POPUP | WS_CAPTION, 0, 0, 0, 164, 72, "MS Sans Serif", 8, items, 2};
-    CDialog dlg;
-    ASSERT_TRUE(dlg.InitModalIndirect(t, &frame));
     CString typed;
     bool light = true;
-    kv::ui::QueueDialogHandler([&](CDialog& d) {
+    InPanel(ES_MULTILINE | ES_WANTRETURN | WS_VSCROLL, 0, 150, [&](CDialog& d) {
         CRichEditCtrlEx field;
         ASSERT_TRUE(field.SubclassDlgItem(1201, &d));
         light = CCanvasView::IsLightWindow(&field) != FALSE;
@@ -408,54 +417,32 @@ TEST_F(RichEditWindow, DialogTemplatesMakeTheControl) {
         field.OnBold();
         typed = field.GetRTF();
         field.UnsubclassWindow();
-        d.EndDialog(IDOK);
     });
-    EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_FALSE(light) << "native in a dialog";
     EXPECT_TRUE(BoldAt(typed, 2));
     EXPECT_FALSE(BoldAt(typed, 8));
 }
 
 TEST_F(RichEditWindow, ABoxOfADialogTemplateWrapsAtItsWidth) {
-    static const kv::ui::DlgItem items[] = {
-        {kv::ui::DlgItemKind::Control, 1201, "", 7, 7, 80, 40, ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL, 0,
-         "RichEdit20W"},
-        {kv::ui::DlgItemKind::DefPushButton, IDOK, "OK", 107, 52, 50, 14},
-    };
-    const kv::ui::DlgTemplate t{
-        "Panel", DS_MODALFRAME | WS_POPUP | WS_CAPTION, 0, 0, 0, 164, 72, "MS Sans Serif", 8, items, 2};
-    CDialog dlg;
-    ASSERT_TRUE(dlg.InitModalIndirect(t, &frame));
     int lines = 0;
     int width = 0;
-    kv::ui::QueueDialogHandler([&](CDialog& d) {
+    InPanel(ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL, 0, 80, [&](CDialog& d) {
         CRichEditCtrlEx field;
         ASSERT_TRUE(field.SubclassDlgItem(1201, &d));
         field.SetAllText("No, the correct answer is now shown, and the box wraps it to its width.");
         lines = field.Model().GetLineCount();
         width = field.Model().GetViewSize().cx;
         field.UnsubclassWindow();
-        d.EndDialog(IDOK);
     });
-    EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_GT(width, 0);
     EXPECT_GT(lines, 1) << "the text wraps instead of running past the right edge";
 }
 
 TEST_F(RichEditWindow, ADisabledBoxOfADialogLooksDisabled) {
-    static const kv::ui::DlgItem items[] = {
-        {kv::ui::DlgItemKind::Control, 1201, "", 7, 7, 150, 40, ES_MULTILINE, WS_EX_STATICEDGE,
-         "RichEdit20W"},
-        {kv::ui::DlgItemKind::DefPushButton, IDOK, "OK", 107, 52, 50, 14},
-    };
-    const kv::ui::DlgTemplate t{
-        "Panel", DS_MODALFRAME | WS_POPUP | WS_CAPTION, 0, 0, 0, 164, 72, "MS Sans Serif", 8, items, 2};
-    CDialog dlg;
-    ASSERT_TRUE(dlg.InitModalIndirect(t, &frame));
     const COLORREF window = GetSysColor(COLOR_WINDOW);
     COLORREF enabled = 0;
     COLORREF disabled = 0;
-    kv::ui::QueueDialogHandler([&](CDialog& d) {
+    InPanel(ES_MULTILINE, WS_EX_STATICEDGE, 150, [&](CDialog& d) {
         CWnd* field = d.GetDlgItem(1201);
         ASSERT_NE(field, nullptr);
         CRect r;
@@ -464,9 +451,7 @@ TEST_F(RichEditWindow, ADisabledBoxOfADialogLooksDisabled) {
         enabled = kv::ui::GetWindowPixel(field, inside);
         field->EnableWindow(FALSE);
         disabled = kv::ui::GetWindowPixel(field, inside);
-        d.EndDialog(IDOK);
     });
-    EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(enabled, window);
     EXPECT_NE(disabled, window) << "the theme's insensitive background";
     // Text on a page, disabled while it is not edited, keeps its colours (LightOnTheCanvasWhileNotEnabled).
