@@ -1,5 +1,6 @@
-"""Steps of the program's own windows for desktop tests: where its buttons are and how a person
-reaches its views. Points are relative to the main window's client area (Desktop.start())."""
+"""Steps of the program's own windows for desktop tests: how a person reaches its views and adds
+screens and objects, by the buttons where the program reports them, and the points of a new
+screen's objects, relative to the main window's client area (Desktop.start())."""
 
 import os
 import re
@@ -7,21 +8,28 @@ import re
 import kvdesktop
 from kvdesktop import wait_until
 
-EDIT_STEP = (334, 22)            # the "3 Edit" step button
-ADD_SCREEN = (70, 823)           # "Add screen" below the canvas; its menu's first item:
-NEW_SCREEN_ITEM = (82, 777)      # "New screen..."
 # The default template's two text boxes on a new screen (picture top left, text right, text below).
 TEXT_RIGHT = (926, 261)
 TEXT_RIGHT_BOX = (652, 150, 516, 280)  # that box and a margin around it (x, y, width, height)
 TEXT_BELOW = (599, 551)
 TEXT_BELOW_FIRST_LINE = (560, 459, 500, 22)  # the first line of that box, right of its placeholder text
 THUMBNAILS = [(67, 132), (67, 240), (67, 348)]  # the left pane's screens, first to third
-ADD_TABLE = (477, 823)           # "Add table"; its menu's "Add to screen":
-TABLE_TO_SCREEN_ITEM = (483, 763)
 FIRST_CELL = (360, 173)          # a new table's first cell (it is placed at the page's top left)
-ADD_QUESTION = (217, 823)        # "Add question"; its menu's "Multiple choice":
-MULTIPLE_CHOICE_ITEM = (215, 678)
+ADD_QUESTION = (217, 823)        # "Add question" below the canvas
 OPTION_A = (599, 271)            # the multiple-choice panel's "Option A:" field
+
+
+def toolbar_button(d, text):
+    """A toolbar button where the program reports it (its text: "Edit", "Add question" ...)."""
+    return d.control(cls="^CMFCToolBarButton$", text="^%s$" % text)
+
+
+def choose_from_button_menu(d, button, keys):
+    """Opens the menu of a toolbar button and takes an item by the arrow keys and Return."""
+    d.click(*toolbar_button(d, button).center())
+    d.wait_idle()
+    d.key(*keys, "Return")
+    d.wait_idle()
 
 
 def message_box(d, main):
@@ -33,24 +41,17 @@ def message_box(d, main):
 
 
 def open_edit_view(d, main):
-    d.click(*main.at(*EDIT_STEP))
-    d.wait_idle()
-
-
-def choose_with_dialog(d, main, button, item, dialog):
-    """Clicks a button, the item of the menu it opens, and OK (Return) in the dialog that follows."""
-    d.click(*main.at(*button))
-    d.wait_idle()
-    d.click(*main.at(*item))
-    d.wait_window(dialog)
-    d.key("Return")
-    d.wait_no_window(dialog)
+    d.click(*toolbar_button(d, "Edit").center())
     d.wait_idle()
 
 
 def add_screen(d, main):
     """Adds a screen of the first template through Add screen > New screen... and the Template dialog."""
-    choose_with_dialog(d, main, ADD_SCREEN, NEW_SCREEN_ITEM, "^Template$")
+    choose_from_button_menu(d, "Add screen", ["Down"])
+    d.wait_window("^Template$")
+    d.key("Return")
+    d.wait_no_window("^Template$")
+    d.wait_idle()
 
 
 def enter_text(d, main, point):
@@ -62,16 +63,18 @@ def enter_text(d, main, point):
 
 
 def add_table(d, main):
-    """Adds a table of the Insert Table dialog's default size to the screen shown."""
-    choose_with_dialog(d, main, ADD_TABLE, TABLE_TO_SCREEN_ITEM, "^Insert Table$")
+    """Adds a table of the Insert Table dialog's default size to the screen shown (Add table > Add to
+    screen)."""
+    choose_from_button_menu(d, "Add table", ["Down", "Down"])
+    d.wait_window("^Insert Table$")
+    d.key("Return")
+    d.wait_no_window("^Insert Table$")
+    d.wait_idle()
 
 
 def add_multiple_choice(d, main):
-    """Adds a multiple-choice screen; its panel is shown."""
-    d.click(*main.at(*ADD_QUESTION))
-    d.wait_idle()
-    d.click(*main.at(*MULTIPLE_CHOICE_ITEM))
-    d.wait_idle()
+    """Adds a multiple-choice screen (the fourth item of Add question); its panel is shown."""
+    choose_from_button_menu(d, "Add question", ["Down"] * 4)
 
 
 def save_as(d, name):

@@ -11,14 +11,20 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import authoring  # noqa: E402
 from kvdesktop import Desktop, wait_until  # noqa: E402
 
-# Points of the main window's client area: the Settings view's "Course name" field, then on a new
-# screen of the first template.
-COURSE_NAME = (488, 109)
-PICTURE = (435, 299)              # the image placeholder, top left
-BESIDE_THE_PAGE = (1241, 450)     # the canvas's area right of the page
-ADD_QUESTION = (203, 823)         # "Add question" below the canvas; its menu's "Multiple choice":
-MULTIPLE_CHOICE_ITEM = (215, 677)
-CORRECT_FEEDBACK = (322, 582)     # the multiple-choice panel's "Correct answer feedback" box
+# Controls where the program reports them: the Settings view's "Course name" field, the multiple-
+# choice panel's "Correct answer feedback" box.
+COURSE_NAME, CORRECT_FEEDBACK = 2102, 1281
+
+
+def picture(d):
+    """The image placeholder of a new screen of the first template."""
+    return d.control(cls="^CStatic$", text="^picture$").center()
+
+
+def beside_the_page(d):
+    """A point of the canvas right of the page."""
+    canvas = d.control(cls="^CScrollViewEx$")
+    return canvas.x + canvas.width - 30, canvas.y + canvas.height // 2
 
 
 class EditorTest(unittest.TestCase):
@@ -30,7 +36,7 @@ class EditorTest(unittest.TestCase):
 
             # A right-click on the picture shows its menu where the mouse is; its last item,
             # "Properties...", opens the element's properties.
-            d.click(*main.at(*PICTURE), button=3)
+            d.click(*picture(d), button=3)
             d.wait_idle()
             d.key("Up", "Return")
             d.wait_window("^Element Properties$")
@@ -38,11 +44,9 @@ class EditorTest(unittest.TestCase):
             d.wait_no_window("^Element Properties$")
 
             # After a click on the canvas, Add screen > "New screen..." still opens the template list.
-            d.click(*main.at(*PICTURE))
+            d.click(*picture(d))
             d.wait_idle()
-            d.click(*main.at(*authoring.ADD_SCREEN))
-            d.wait_idle()
-            d.click(*main.at(*authoring.NEW_SCREEN_ITEM))
+            authoring.choose_from_button_menu(d, "Add screen", ["Down"])
             d.wait_window("^Template$")
             d.key("Escape")
             d.wait_no_window("^Template$")
@@ -64,7 +68,7 @@ class EditorTest(unittest.TestCase):
             # So does a click beside the page.
             authoring.enter_text(d, main, authoring.TEXT_BELOW)
             d.type("def")
-            d.click(*main.at(*BESIDE_THE_PAGE))
+            d.click(*beside_the_page(d))
             d.wait_idle()
             d.type("uvw")
             course = os.path.join(d.work, "moved.ksv")
@@ -78,7 +82,7 @@ class EditorTest(unittest.TestCase):
                 saved = f.read()
 
             # A picture dragged by the mouse makes closing ask to save; No leaves the file alone.
-            x, y = main.at(*PICTURE)
+            x, y = picture(d)
             d.click(x, y)
             d.wait_idle()
             d.drag((x, y), [(x + 5 * step, y + 4 * step) for step in range(1, 9)])
@@ -97,7 +101,7 @@ class EditorTest(unittest.TestCase):
             course = os.path.join(d.work, "question.ksv")
             authoring.save_as(d, course)
             # A course name typed in the Settings view is a change: the title marks it.
-            d.click(*main.at(*COURSE_NAME))
+            d.click(*d.control(id=COURSE_NAME).center())
             d.type("Named")
             wait_until("the title to mark the change", lambda: d.find_window(r"^question\.ksv\* - Kestrova$"))
             authoring.open_edit_view(d, main)
@@ -108,13 +112,10 @@ class EditorTest(unittest.TestCase):
             d.wait_file(course, since=since)
             wait_until("the title to show it saved", lambda: d.find_window(r"^question\.ksv - Kestrova$"))
             self.assertIn("Named", d.dump(course))
-            d.click(*main.at(*ADD_QUESTION))
-            d.wait_idle()
-            d.click(*main.at(*MULTIPLE_CHOICE_ITEM))
-            d.wait_idle()
+            authoring.add_multiple_choice(d, main)
             since = os.stat(course).st_mtime_ns
 
-            d.click(*main.at(*CORRECT_FEEDBACK))
+            d.click(*d.control(id=CORRECT_FEEDBACK).center())
             d.wait_idle()
             d.key("End")
             d.type(" Well done")

@@ -17,21 +17,12 @@ from kvdesktop import Desktop, wait_until  # noqa: E402
 OPTION_D_FEEDBACK, CORRECT_FEEDBACK, WRONG_FEEDBACK, OPTION_A = 2032, 1281, 1282, 1210
 
 
-def toolbar_button(d, text):
-    return d.control(cls="^CMFCToolBarButton$", text="^%s$" % text)
-
-
 def open_edit_view(d):
-    d.click(*toolbar_button(d, "Edit").center())
+    d.click(*authoring.toolbar_button(d, "Edit").center())
     d.wait_idle()
 
 
-def choose_from_button_menu(d, button, keys):
-    """Opens the menu of a button below the canvas and takes an item by the arrow keys."""
-    d.click(*toolbar_button(d, button).center())
-    d.wait_idle()
-    d.key(*keys, "Return")
-    d.wait_idle()
+choose_from_button_menu = authoring.choose_from_button_menu
 
 
 def activity_grid(d):
