@@ -124,10 +124,7 @@ public:
     void OnToolsCheckAccessibility();
     void OnShowAllSearchWords();
     void OnSaveScreenToLibrary();
-    void OnSaveLibraryItem() {
-        Record("OnSaveLibraryItem");
-        OnSaveScreenToLibrary();
-    }
+    void OnSaveLibraryItem() { OnSaveScreenToLibrary(); }
     // The content-library commands (EditViewLibrary.cpp).
     void SaveToLibrary();
     void RemoveCanvasTracker();
@@ -338,9 +335,6 @@ public:
     // outline (Line Color), until the next of the two commands.
     BOOL m_bColourTargetFill = TRUE;
 
-    // The commands that reached the view, newest last, with their arguments (a trace the shell's
-    // routing tests read).
-    std::vector<std::string> m_commandLog;
     int m_nMainMenuRefreshes = 0;
     int m_nBackgroundBuilds = 0;
 
@@ -355,10 +349,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void Record(const char* name) { m_commandLog.emplace_back(name); }
-    void Record(const char* name, UINT argument) {
-        m_commandLog.push_back(std::string(name) + " " + std::to_string(argument));
-    }
     void CreatePanes();
     void AlignOnCanvas(int mode);
     // Ctrl+F1 .. Ctrl+F12: a layout screen after the current one.

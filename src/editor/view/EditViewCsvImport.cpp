@@ -27,7 +27,6 @@ public:
 } // namespace
 
 void CEditFrmVw::OnImportCsvQuestions() {
-    Record("OnImportCsvQuestions");
     CKestrovaDoc* course = GetCourse();
     if (course == nullptr) {
         return;
