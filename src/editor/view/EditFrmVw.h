@@ -157,7 +157,7 @@ public:
     kv::editor::LeftPane* PaneOps();
 
     // Operations of the left pane, the background and main-menu screens, insertions, media,
-    // pictures and the preview. Until those are built they change nothing.
+    // pictures and the preview.
     CTreeCtrl* GetCourseTree();
     CListCtrl* GetThumbList();
     void RefreshThumbList();
@@ -250,10 +250,13 @@ public:
     void AddFinalPerformanceScreens();
     void AddPopupsOnlyFolder();
     void AddGlossaryFolder();
-    // Branching setup (33379 and the canvas's 33380) and the overview of all branches (33382).
+    // The branching commands under the names of the command table: DatabaseBranching2 is the
+    // branching setup (33379), DatabaseBranching the overview of all branches (33382).
     void DatabaseBranching();
     void DatabaseBranching2();
+    // Opens the editor of the screens' branch assignments (also the canvas's 33380).
     void OnBranchingSetup();
+    // Opens the read-only overview of the branches of each tree.
     void OnShowAllBranches();
     // Appends the screens that can be assigned to branches, with copies of their assignments, from
     // start (null: the first top-level item) and its following siblings, each before its children.
