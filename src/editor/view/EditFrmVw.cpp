@@ -256,7 +256,6 @@ void CEditFrmVw::SetPaneVisible(BOOL visible) {
 // The internal clipboard.
 
 void CEditFrmVw::CopyComponent(CComponentBase* object, BOOL clearFirst) {
-    Record("CopyComponent");
     if (clearFirst) {
         ClearClipboard();
     }

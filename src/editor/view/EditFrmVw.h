@@ -124,10 +124,7 @@ public:
     void OnToolsCheckAccessibility();
     void OnShowAllSearchWords();
     void OnSaveScreenToLibrary();
-    void OnSaveLibraryItem() {
-        Record("OnSaveLibraryItem");
-        OnSaveScreenToLibrary();
-    }
+    void OnSaveLibraryItem() { OnSaveScreenToLibrary(); }
     // The content-library commands (EditViewLibrary.cpp).
     void SaveToLibrary();
     void RemoveCanvasTracker();
@@ -160,7 +157,7 @@ public:
     kv::editor::LeftPane* PaneOps();
 
     // Operations of the left pane, the background and main-menu screens, insertions, media,
-    // pictures and the preview. Until those are built they change nothing.
+    // pictures and the preview.
     CTreeCtrl* GetCourseTree();
     CListCtrl* GetThumbList();
     void RefreshThumbList();
@@ -256,10 +253,13 @@ public:
     void AddFinalPerformanceScreens();
     void AddPopupsOnlyFolder();
     void AddGlossaryFolder();
-    // Branching setup (33379 and the canvas's 33380) and the overview of all branches (33382).
+    // The branching commands under the names of the command table: DatabaseBranching2 is the
+    // branching setup (33379), DatabaseBranching the overview of all branches (33382).
     void DatabaseBranching();
     void DatabaseBranching2();
+    // Opens the editor of the screens' branch assignments (also the canvas's 33380).
     void OnBranchingSetup();
+    // Opens the read-only overview of the branches of each tree.
     void OnShowAllBranches();
     // Appends the screens that can be assigned to branches, with copies of their assignments, from
     // start (null: the first top-level item) and its following siblings, each before its children.
@@ -341,9 +341,6 @@ public:
     // outline (Line Color), until the next of the two commands.
     BOOL m_bColourTargetFill = TRUE;
 
-    // The commands that reached the view, newest last, with their arguments (a trace the shell's
-    // routing tests read).
-    std::vector<std::string> m_commandLog;
     int m_nMainMenuRefreshes = 0;
     int m_nBackgroundBuilds = 0;
 
@@ -358,10 +355,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void Record(const char* name) { m_commandLog.emplace_back(name); }
-    void Record(const char* name, UINT argument) {
-        m_commandLog.push_back(std::string(name) + " " + std::to_string(argument));
-    }
     void CreatePanes();
     void AlignOnCanvas(int mode);
     // Ctrl+F1 .. Ctrl+F12: a layout screen after the current one.

@@ -108,90 +108,70 @@ void InstallQuestionFormatTarget() {
 using kv::editor::FormatCommand;
 
 void CEditFrmVw::SetFontName(const CString& face) {
-    Record("SetFontName");
     kv::editor::FormatArgs args;
     args.face = face;
     kv::editor::Format(*this, FormatCommand::FontName, args);
 }
 
 void CEditFrmVw::SetFontSize(int points) {
-    Record("SetFontSize", static_cast<UINT>(points));
     kv::editor::FormatArgs args;
     args.points = points;
     kv::editor::Format(*this, FormatCommand::FontSize, args);
 }
 
 void CEditFrmVw::OnBold() {
-    Record("OnBold");
     kv::editor::Format(*this, FormatCommand::Bold);
 }
 void CEditFrmVw::OnItalic() {
-    Record("OnItalic");
     kv::editor::Format(*this, FormatCommand::Italic);
 }
 void CEditFrmVw::OnUnderline() {
-    Record("OnUnderline");
     kv::editor::Format(*this, FormatCommand::Underline);
 }
 void CEditFrmVw::OnStrikeout() {
-    Record("OnStrikeout");
     kv::editor::Format(*this, FormatCommand::Strikeout);
 }
 void CEditFrmVw::OnBulleting() {
-    Record("OnBulleting");
     kv::editor::Format(*this, FormatCommand::Bullets);
 }
 void CEditFrmVw::OnNumbering() {
-    Record("OnNumbering");
     kv::editor::Format(*this, FormatCommand::Numbering);
 }
 void CEditFrmVw::OnNumberingArabic() {
-    Record("OnNumberingArabic");
     kv::editor::Format(*this, FormatCommand::NumberingArabic);
 }
 void CEditFrmVw::OnNumberingUpperLetter() {
-    Record("OnNumberingUpperLetter");
     kv::editor::Format(*this, FormatCommand::NumberingUpperLetter);
 }
 void CEditFrmVw::OnNumberingLowerLetter() {
-    Record("OnNumberingLowerLetter");
     kv::editor::Format(*this, FormatCommand::NumberingLowerLetter);
 }
 void CEditFrmVw::OnNumberingUpperRoman() {
-    Record("OnNumberingUpperRoman");
     kv::editor::Format(*this, FormatCommand::NumberingUpperRoman);
 }
 void CEditFrmVw::OnNumberingLowerRoman() {
-    Record("OnNumberingLowerRoman");
     kv::editor::Format(*this, FormatCommand::NumberingLowerRoman);
 }
 void CEditFrmVw::OnAlignLeft() {
-    Record("OnAlignLeft");
     kv::editor::Format(*this, FormatCommand::AlignLeft);
 }
 void CEditFrmVw::OnCentre() {
-    Record("OnCentre");
     kv::editor::Format(*this, FormatCommand::AlignCenter);
 }
 void CEditFrmVw::OnAlignRight() {
-    Record("OnAlignRight");
     kv::editor::Format(*this, FormatCommand::AlignRight);
 }
 void CEditFrmVw::OnJustify() {
-    Record("OnJustify");
     kv::editor::Format(*this, FormatCommand::Justify);
 }
 void CEditFrmVw::OnIncreaseIndent() {
-    Record("OnIncreaseIndent");
     kv::editor::Format(*this, FormatCommand::IncreaseIndent);
 }
 void CEditFrmVw::OnDecreaseIndent() {
-    Record("OnDecreaseIndent");
     kv::editor::Format(*this, FormatCommand::DecreaseIndent);
 }
 
 void CEditFrmVw::ApplyTextColour(COLORREF colour) {
-    Record("ApplyTextColour", colour);
     CComponentBase* object = GetSelectedComponent();
     if (!object) {
         return;

@@ -23,35 +23,30 @@ CKestrovaDocument* CourseOf(CEditFrmVw& view) {
 
 // The spell checks and the accessibility report are the document's.
 void CEditFrmVw::OnToolsSpellCheckProject() {
-    Record("OnToolsSpellCheckProject");
     if (CKestrovaDocument* doc = CourseOf(*this)) {
         doc->OnToolsSpellCheckProject();
     }
 }
 
 void CEditFrmVw::OnToolsSpellCheckThisPage() {
-    Record("OnToolsSpellCheckThisPage");
     if (CKestrovaDocument* doc = CourseOf(*this)) {
         doc->OnToolsSpellCheckThisPage();
     }
 }
 
 void CEditFrmVw::OnToolsCheckAccessibility() {
-    Record("OnToolsCheckAccessibility");
     if (CKestrovaDocument* doc = CourseOf(*this)) {
         doc->OnToolsAccessibilityReport();
     }
 }
 
 void CEditFrmVw::EditRemediation() {
-    Record("EditRemediation");
     if (m_pCurrentPage != nullptr && m_pCurrentPage->GetType() == kv::pt_remediation) {
         PaneOps()->TreePage().EditRemediation(m_pCurrentPage);
     }
 }
 
 void CEditFrmVw::SetSpellingLanguage(UINT commandId) {
-    Record("SetDocOption", commandId);
     if (CKestrovaDoc* course = GetCourse()) {
         course->SpellLanguage = static_cast<int>(commandId);
     }
@@ -110,19 +105,16 @@ void CEditFrmVw::MeasureTextInCourseFont(const CString& text, CRect& rect, int f
 
 // The drawing tools arm the canvas.
 void CEditFrmVw::OnRectangle() {
-    Record("OnRectangle");
     if (m_pCanvas) {
         m_pCanvas->SetRectangleTool();
     }
 }
 void CEditFrmVw::OnLine() {
-    Record("OnLine");
     if (m_pCanvas) {
         m_pCanvas->SetLineTool();
     }
 }
 void CEditFrmVw::OnCircle() {
-    Record("OnCircle");
     if (m_pCanvas) {
         m_pCanvas->SetEllipseTool();
     }

@@ -43,7 +43,6 @@ std::vector<CComponentBase*> ObjectsToCopy(CScrollViewEx& canvas) {
 } // namespace
 
 void CEditFrmVw::OnCopyObjects() {
-    Record("OnCopyObjects");
     if (!m_pCanvas) {
         return;
     }
@@ -60,7 +59,6 @@ void CEditFrmVw::OnCopyObjects() {
 }
 
 void CEditFrmVw::OnCutObjects() {
-    Record("OnCutObjects");
     if (!m_pCanvas) {
         return;
     }
@@ -82,7 +80,6 @@ void CEditFrmVw::OnCutObjects() {
 }
 
 void CEditFrmVw::OnPasteObjects() {
-    Record("OnPasteObjects");
     CKestrovaDoc* course = GetCourse();
     CMetaMPage* screen = m_pCurrentPage;
     if (course == nullptr || screen == nullptr) {
@@ -138,7 +135,6 @@ void CEditFrmVw::OnPasteObjects() {
 }
 
 void CEditFrmVw::OnPaste() {
-    Record("OnPaste");
     PasteChartPicture(0, CString());
 }
 
@@ -172,43 +168,34 @@ void CEditFrmVw::PasteChartPicture(int flag, const CString& name) {
 }
 
 void CEditFrmVw::OnAlignLefts() {
-    Record("OnAlignLefts");
     AlignOnCanvas(0);
 }
 void CEditFrmVw::OnAlignCenters() {
-    Record("OnAlignCenters");
     AlignOnCanvas(1);
 }
 void CEditFrmVw::OnAlignRights() {
-    Record("OnAlignRights");
     AlignOnCanvas(2);
 }
 void CEditFrmVw::OnAlignTops() {
-    Record("OnAlignTops");
     AlignOnCanvas(3);
 }
 void CEditFrmVw::OnAlignMiddles() {
-    Record("OnAlignMiddles");
     AlignOnCanvas(4);
 }
 void CEditFrmVw::OnAlignBottoms() {
-    Record("OnAlignBottoms");
     AlignOnCanvas(5);
 }
 void CEditFrmVw::OnCenterVertical() {
-    Record("OnCenterVertical");
     if (m_pCanvas) {
         m_pCanvas->CentreSelection(true);
     }
 }
 void CEditFrmVw::OnCenterHorizontal() {
-    Record("OnCenterHorizontal");
     if (m_pCanvas) {
         m_pCanvas->CentreSelection(false);
     }
 }
 void CEditFrmVw::OnCenterBoth() {
-    Record("OnCenterBoth");
     if (m_pCanvas) {
         m_pCanvas->CentreSelection(true);
         m_pCanvas->CentreSelection(false);

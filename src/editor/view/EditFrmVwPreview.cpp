@@ -10,7 +10,6 @@
 #include "publish/view/CoursePrefix.h"
 
 void CEditFrmVw::OnPreview() {
-    Record("OnPreview");
     CMetaMPage* screen = GetCurrentScreen();
     CKestrovaDoc* doc = GetCourse();
     if (screen == nullptr || doc == nullptr) {

@@ -28,12 +28,10 @@ bool BranchOffered(CKestrovaDoc& course, CMetaMPage* screen, bool allowQuestions
 } // namespace
 
 void CEditFrmVw::DatabaseBranching() {
-    Record("DatabaseBranching");
     OnShowAllBranches();
 }
 
 void CEditFrmVw::DatabaseBranching2() {
-    Record("DatabaseBranching2");
     OnBranchingSetup();
 }
 

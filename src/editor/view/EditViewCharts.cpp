@@ -15,7 +15,6 @@
 #include "shell/Scaling.h"
 
 void CEditFrmVw::OnAddExcelChart() {
-    Record("OnAddExcelChart");
     CDlgInsertExcelChart dlg;
     if (dlg.DoModal() != IDOK) {
         return;

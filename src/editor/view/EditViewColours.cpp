@@ -44,19 +44,16 @@ template <class Change> void WithCanvasAtOrigin(CScrollViewEx* canvas, Change ch
 } // namespace
 
 void CEditFrmVw::OnFillColor() {
-    Record("OnFillColor");
     m_bColourTargetFill = TRUE;
     new CColourPopup(ColourPopupAnchor(kRectangleItem), RGB(255, 0, 0), this, u"No Fill", u"More Colors");
 }
 
 void CEditFrmVw::OnLineColor() {
-    Record("OnLineColor");
     m_bColourTargetFill = FALSE;
     new CColourPopup(ColourPopupAnchor(kLineItem), RGB(255, 0, 0), this, u"No Line", u"More Colors");
 }
 
 void CEditFrmVw::OnLineStyle() {
-    Record("OnLineStyle");
     new CLineStylePopup(ColourPopupAnchor(kRectangleItem), 1, this);
 }
 

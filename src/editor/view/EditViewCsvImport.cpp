@@ -24,7 +24,6 @@ void CsvImportOverView::Warn(const CString& message) {
 } // namespace kv::editor
 
 void CEditFrmVw::OnImportCsvQuestions() {
-    Record("OnImportCsvQuestions");
     CKestrovaDoc* course = GetCourse();
     if (course == nullptr) {
         return;

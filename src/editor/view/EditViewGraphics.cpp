@@ -250,41 +250,33 @@ template <void (kv::editor::PicturePresenter::*command)()> void RunPictureComman
 } // namespace
 
 void CEditFrmVw::OnAddGraphicFromFile() {
-    Record("OnAddGraphicFromFile");
     RunPictureCommand<&kv::editor::PicturePresenter::AddFromFile>(*this);
 }
 
 void CEditFrmVw::OnAddGraphicFromLibrary() {
-    Record("OnAddGraphicFromLibrary");
     RunPictureCommand<&kv::editor::PicturePresenter::AddFromLibrary>(*this);
 }
 
 void CEditFrmVw::OnReplaceGraphicFromFile() {
-    Record("OnReplaceGraphicFromFile");
     RunPictureCommand<&kv::editor::PicturePresenter::ReplaceFromFile>(*this);
 }
 
 void CEditFrmVw::OnReplaceGraphicFromLibrary() {
-    Record("OnReplaceGraphicFromLibrary");
     RunPictureCommand<&kv::editor::PicturePresenter::ReplaceFromLibrary>(*this);
 }
 
 void CEditFrmVw::OnReplaceAltTitleText() {
-    Record("OnReplaceAltTitleText");
     RunPictureCommand<&kv::editor::PicturePresenter::ReplaceAltTitle>(*this);
 }
 
 void CEditFrmVw::OnKeywords() {
-    Record("OnKeywords");
     RunPictureCommand<&kv::editor::PicturePresenter::Keywords>(*this);
 }
 
 void CEditFrmVw::OnFlipcard() {
-    Record("OnFlipcard");
     RunPictureCommand<&kv::editor::PicturePresenter::Flipcard>(*this);
 }
 
 void CEditFrmVw::OnKenBurnsEffect() {
-    Record("OnKenBurnsEffect");
     RunPictureCommand<&kv::editor::PicturePresenter::KenBurns>(*this);
 }

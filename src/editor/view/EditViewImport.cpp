@@ -53,7 +53,6 @@ void DeleteTopics(CTypedPtrList<CPtrList, CTopic*>& topics) {
 } // namespace
 
 void CEditFrmVw::OnImportNewDocument() {
-    Record("OnImportNewDocument");
     CKestrovaDoc* course = GetCourse();
     if (course == nullptr) {
         return;

@@ -152,24 +152,19 @@ BOOL CEditFrmVw::GetNewScreenId(const CString& /*currentId*/, CString& newId) {
 }
 
 void CEditFrmVw::OnNewScreen() {
-    Record("OnNewScreen");
     PaneOps()->OnNewScreen();
 }
 void CEditFrmVw::AddPopupsOnlyFolder() {
-    Record("AddPopupsOnlyFolder");
     PaneOps()->AddPopupsOnlyFolder();
 }
 void CEditFrmVw::AddGlossaryFolder() {
-    Record("AddGlossaryFolder");
     PaneOps()->AddGlossaryFolder();
 }
 void CEditFrmVw::AddFinalPerformanceScreens() {
-    Record("AddFinalPerformanceScreens");
     PaneOps()->AddFinalPerformanceScreens();
 }
 
 void CEditFrmVw::OnAddText() {
-    Record("OnAddText");
     CKestrovaDoc* course = GetCourse();
     if (course == nullptr || m_pCurrentPage == nullptr) {
         return;
@@ -182,7 +177,6 @@ void CEditFrmVw::OnAddText() {
 }
 
 void CEditFrmVw::OnInsertHtmlTextbox() {
-    Record("OnInsertHtmlTextbox");
     if (GetCourse() != nullptr && m_pCurrentPage != nullptr) {
         kv::InsertHTMLEditorComponent(*GetCourse());
     }

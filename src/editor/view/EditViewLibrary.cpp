@@ -60,7 +60,6 @@ void CEditFrmVw::CollectScreens(std::vector<LibraryScreenRecord>& out, const kv:
 }
 
 void CEditFrmVw::SaveToLibrary() {
-    Record("SaveToLibrary");
     CKestrovaDoc* course = GetCourse();
     if (course == nullptr) {
         return;
@@ -97,7 +96,6 @@ void CEditFrmVw::SaveToLibrary() {
 }
 
 void CEditFrmVw::InsertFromLibrary() {
-    Record("InsertFromLibrary");
     CKestrovaDoc* course = GetCourse();
     if (course == nullptr) {
         return;

@@ -13,21 +13,18 @@ LinkCommandTarget* LinkCommandsOf(CComponentBase* object) {
 } // namespace kv::editor
 
 void CEditFrmVw::OnLinkInsert() {
-    Record("OnLinkInsert");
     if (kv::editor::LinkCommandTarget* target = kv::editor::LinkCommandsOf(GetSelectedComponent())) {
         target->OnInsertLink();
     }
 }
 
 void CEditFrmVw::OnLinkEdit() {
-    Record("OnLinkEdit");
     if (kv::editor::LinkCommandTarget* target = kv::editor::LinkCommandsOf(GetSelectedComponent())) {
         target->OnEditLink();
     }
 }
 
 void CEditFrmVw::OnLinkDelete() {
-    Record("OnLinkDelete");
     if (kv::editor::LinkCommandTarget* target = kv::editor::LinkCommandsOf(GetSelectedComponent())) {
         target->OnDeleteLink();
     }

@@ -116,14 +116,11 @@ private:
 };
 } // namespace
 
-// The trace names this handler last, after the insertion's own entry.
 void CEditFrmVw::OnAddHTML5Activity() {
     AddMedia(kHTML5Command);
-    Record("OnAddHTML5Activity");
 }
 
 void CEditFrmVw::AddMedia(UINT kind) {
-    Record("AddMedia", kind);
     if (m_pCurrentPage == nullptr) {
         return;
     }

@@ -21,24 +21,20 @@ kv::editor::EditMenuContext MenuContext(const CEditFrmVw& view, const CKestrovaD
 } // namespace
 
 void CEditFrmVw::OnAddScreens() {
-    Record("OnAddScreens");
     kv::editor::EditMenuContext context = MenuContext(*this, GetCourse());
     context.canAddScreen = CanAddScreenAtSelection();
     kv::editor::ShowEditMenu(this, kv::editor::IDR_ADD_SCREENS_MENU, context);
 }
 
 void CEditFrmVw::OnAddQuestion() {
-    Record("OnAddQuestion");
     kv::editor::ShowEditMenu(this, kv::editor::IDR_QUESTIONS_MENU, MenuContext(*this, GetCourse()));
 }
 
 void CEditFrmVw::OnAddActivity() {
-    Record("OnAddActivity");
     kv::editor::ShowEditMenu(this, kv::editor::IDR_ACTIVITIES_MENU, MenuContext(*this, GetCourse()));
 }
 
 void CEditFrmVw::OnAddTableButton() {
-    Record("OnAddTableButton");
     if (m_pCurrentPage == nullptr) {
         return;
     }
@@ -46,7 +42,6 @@ void CEditFrmVw::OnAddTableButton() {
 }
 
 void CEditFrmVw::OnAddMediaButton() {
-    Record("OnAddMediaButton");
     if (m_pCurrentPage == nullptr) {
         return;
     }
@@ -54,17 +49,14 @@ void CEditFrmVw::OnAddMediaButton() {
 }
 
 void CEditFrmVw::OnEditGraphic() {
-    Record("OnEditGraphic");
     kv::editor::ShowEditMenu(this, kv::editor::IDR_GRAPHIC_MENU, MenuContext(*this, GetCourse()));
 }
 
 void CEditFrmVw::OnAddLinkButton() {
-    Record("OnAddLinkButton");
     kv::editor::ShowEditMenu(this, kv::editor::IDR_LINKS_MENU, MenuContext(*this, GetCourse()));
 }
 
 void CEditFrmVw::OnAddSpeechBubble() {
-    Record("OnAddSpeechBubble");
     CDlgSpeechBubbleShape dlg(this);
     if (dlg.DoModal() == IDOK) {
         AddSpeechBubble(dlg.m_nShape);
@@ -72,7 +64,6 @@ void CEditFrmVw::OnAddSpeechBubble() {
 }
 
 void CEditFrmVw::AddSpeechBubble(int shape) {
-    Record("AddSpeechBubble", static_cast<UINT>(shape));
     if (CKestrovaDoc* course = GetCourse(); course != nullptr && m_pCurrentPage != nullptr) {
         kv::InsertSpeechBubble(*course, shape);
     }

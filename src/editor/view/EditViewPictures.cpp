@@ -101,8 +101,6 @@ bool CEditFrmVw::EnsureScreenForInsertion() {
 }
 
 void CEditFrmVw::PasteImage(int x, int y, int flag, const CString& name) {
-    m_commandLog.push_back("PasteImage " + std::to_string(x) + " " + std::to_string(y) + " " +
-                           std::to_string(flag));
     CKestrovaDoc* course = GetCourse();
     if (course == nullptr || m_pCanvas == nullptr) {
         return;
@@ -189,7 +187,6 @@ DWORD CEditFrmVw::OnDragOver(COleDataObject* data, DWORD, CPoint) {
 }
 
 BOOL CEditFrmVw::OnDrop(COleDataObject* data, DWORD, CPoint point) {
-    Record("OnDrop");
     if (!EnsureScreenForInsertion()) {
         return FALSE;
     }
@@ -197,7 +194,6 @@ BOOL CEditFrmVw::OnDrop(COleDataObject* data, DWORD, CPoint point) {
 }
 
 void CEditFrmVw::DropFiles(COleDataObject* data, DWORD, CPoint point) {
-    m_commandLog.push_back("DropFiles " + std::to_string(point.x) + " " + std::to_string(point.y));
     if (!EnsureScreenForInsertion()) {
         return;
     }

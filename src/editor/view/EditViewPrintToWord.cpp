@@ -80,7 +80,6 @@ private:
 } // namespace
 
 void CEditFrmVw::PrintToWord() {
-    Record("PrintToWord");
     if (GetCourse() == nullptr || m_pCanvas == nullptr) {
         return;
     }

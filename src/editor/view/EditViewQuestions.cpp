@@ -1,5 +1,5 @@
 // The question, activity, branching-question and remediation insertions of the Edit view: the
-// screens are QuestionPresenter's; the view asks, shows the new screen and keeps the trace.
+// screens are QuestionPresenter's; the view asks, and shows the new screen.
 #include "editor/view/EditFrmVw.h"
 #include "editor/view/ViewScreenInsertion.h"
 
@@ -100,91 +100,72 @@ void CEditFrmVw::UpdateScreenLists(bool questionFlow) {
 }
 
 void CEditFrmVw::OnInsertCompleteParagraph() {
-    Record("OnInsertCompleteParagraph");
     AddQuestion(*this, QuestionKind::CompleteParagraph);
 }
 
 void CEditFrmVw::OnFillInTheBlanks() {
-    Record("OnFillInTheBlanks");
     AddQuestion(*this, QuestionKind::FillBlanks);
 }
 
 void CEditFrmVw::OnMatchThePairs() {
-    Record("OnMatchThePairs");
     AddQuestion(*this, QuestionKind::MatchPairs);
 }
 
 void CEditFrmVw::OnMultipleChoice() {
-    Record("OnMultipleChoice");
     AddQuestion(*this, QuestionKind::MultipleChoice);
 }
 
 void CEditFrmVw::OnInsertTrueFalse() {
-    Record("OnInsertTrueFalse");
     AddQuestion(*this, QuestionKind::TrueFalse);
 }
 
 void CEditFrmVw::OnInsertPartsIdentification() {
-    Record("OnInsertPartsIdentification");
     AddQuestion(*this, QuestionKind::PartsIdentification);
 }
 
 void CEditFrmVw::OnInsertFreeFormText() {
-    Record("OnInsertFreeFormText");
     AddQuestion(*this, QuestionKind::FreeFormText);
 }
 
 void CEditFrmVw::OnInsertFlashQuestion() {
-    Record("OnInsertFlashQuestion");
     AddQuestion(*this, QuestionKind::Flash);
 }
 
 void CEditFrmVw::OnInsertLikertQuestion() {
-    Record("OnInsertLikertQuestion");
     AddQuestion(*this, QuestionKind::Likert);
 }
 
 void CEditFrmVw::AddDropdownQuestion() {
-    Record("AddDropdownQuestion");
     AddQuestion(*this, QuestionKind::Dropdown);
 }
 
 void CEditFrmVw::OnAddBranchingQuestion() {
-    Record("OnAddBranchingQuestion");
     AddQuestion(*this, QuestionKind::Branching);
 }
 
 void CEditFrmVw::AddCrossword() {
-    Record("AddCrossword");
     AddActivity(*this, kv::kCrossword, u"Crossword puzzle");
 }
 void CEditFrmVw::AddWordsearch() {
-    Record("AddWordsearch");
     AddActivity(*this, kv::kWordsearch, u"Wordsearch game");
 }
 void CEditFrmVw::AddTicTacKnow() {
-    Record("AddTicTacKnow");
     AddActivity(*this, kv::kTicTacKnow, u"TicTacKnow game");
 }
 void CEditFrmVw::AddJigsaw() {
-    Record("AddJigsaw");
     AddActivity(*this, kv::kJigsaw, u"Jigsaw puzzle");
 }
 void CEditFrmVw::AddSlider() {
-    Record("AddSlider");
     AddActivity(*this, kv::kSlider, u"Slider puzzle");
 }
 void CEditFrmVw::AddHangman() {
-    Record("AddHangman");
     AddActivity(*this, kv::kHangman, u"Hangman game");
 }
 void CEditFrmVw::AddMemory() {
-    Record("AddMemory");
     AddActivity(*this, kv::kMemory, u"Memory game");
 }
 
 void CEditFrmVw::OnAddRemediation() {
-    Record("OnAddRemediation");
     if (CKestrovaDoc* course = GetCourse()) {
         QuestionOverView host(*this);
         kv::editor::QuestionPresenter(*course, host).AddRemediation();

@@ -27,7 +27,6 @@ bool CEditFrmVw::SelectionTakesNumbering() const {
 }
 
 void CEditFrmVw::OnTableAddToTextbox() {
-    Record("OnTableAddToTextbox");
     if (kv::editor::SelectionCommandTarget* target =
             kv::editor::SelectionCommandsOf(GetSelectedComponent())) {
         target->InsertTableAtCaret();
@@ -35,7 +34,6 @@ void CEditFrmVw::OnTableAddToTextbox() {
 }
 
 void CEditFrmVw::OnTableProperties() {
-    Record("OnTableProperties");
     if (kv::editor::SelectionCommandTarget* target =
             kv::editor::SelectionCommandsOf(GetSelectedComponent())) {
         target->FormatTable();
@@ -43,7 +41,6 @@ void CEditFrmVw::OnTableProperties() {
 }
 
 void CEditFrmVw::OnTableDelete() {
-    Record("OnTableDelete");
     if (kv::editor::SelectionCommandTarget* target =
             kv::editor::SelectionCommandsOf(GetSelectedComponent())) {
         target->DeleteTableAtCaret();
@@ -53,7 +50,6 @@ void CEditFrmVw::OnTableDelete() {
 // The picture is drawn as the canvas draws the screen; nothing is inserted. A name the picture
 // cannot be saved under, or a failed save, is said.
 void CEditFrmVw::OnCaptureScreenshot() {
-    Record("OnCaptureScreenshot");
     if (m_pCurrentPage == nullptr) {
         return;
     }

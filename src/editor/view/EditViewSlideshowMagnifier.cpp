@@ -60,7 +60,6 @@ CString NewMagnifierName(const CComponentMagnifier& lens, const CString& picture
 } // namespace
 
 void CEditFrmVw::AddSlideshow() {
-    Record("AddSlideshow");
     CMetaMPage* screen = m_pCurrentPage;
     if (screen == nullptr) {
         return;
@@ -89,7 +88,6 @@ void CEditFrmVw::AddSlideshow() {
 }
 
 void CEditFrmVw::OnMagnifier() {
-    Record("OnMagnifier");
     CMetaMPage* screen = m_pCurrentPage;
     auto* picture = m_pCanvas ? dynamic_cast<CComponentImage*>(m_pCanvas->GetSelectedComponent()) : nullptr;
     if (picture == nullptr) {

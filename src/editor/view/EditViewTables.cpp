@@ -42,7 +42,6 @@ public:
 } // namespace
 
 void CEditFrmVw::OnTableAddToScreen() {
-    Record("OnTableAddToScreen");
     CKestrovaDoc* course = GetCourse();
     if (course == nullptr) {
         return;

@@ -8,7 +8,6 @@
 #include "editor/view/DlgSearchWords.h"
 
 void CEditFrmVw::OnSearchAndReplace() {
-    Record("OnSearchAndReplace");
     CKestrovaDoc* course = GetCourse();
     if (course == nullptr) {
         return;
@@ -18,7 +17,6 @@ void CEditFrmVw::OnSearchAndReplace() {
 }
 
 void CEditFrmVw::OnSearchWords() {
-    Record("OnSearchWords");
     if (m_pCurrentPage == nullptr) {
         return;
     }
@@ -36,7 +34,6 @@ void CEditFrmVw::OnSearchWords() {
 }
 
 void CEditFrmVw::OnShowAllSearchWords() {
-    Record("OnShowAllSearchWords");
     CDlgShowAllSearchWords dialog(this);
     dialog.m_pDoc = GetCourse();
     dialog.DoModal();

@@ -1,6 +1,7 @@
-// The main frame's command table at work: every entry reaches its handler, forwards reach the
-// Edit view whichever step is shown, update rules decide what may run (menus and accelerators),
+// The main frame's command table at work: every entry reaches its handler, each forward changes
+// what its Edit view command changes, update rules decide what may run (menus and accelerators),
 // and closing leaves composition mode before the save question.
+#include "CommandEffects.h"
 #include "ShellFixture.h"
 
 #include "app/commands/CommandTable.h"
@@ -8,15 +9,22 @@
 #include "app/frame/MainFrame.h"
 #include "app/frame/ScreenRecorder.h"
 #include "app/frame/ShellIds.h"
+#include "dialogs/media/DlgImportMedia.h"
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
 #include "document/ui/KestrovaDocument.h"
 #include "editor/view/EditFrmVw.h"
+#include "editor/view/ScrollViewEx.h"
+#include "objects/pictures/ComponentImage.h"
 #include "objects/simple/ComponentLine.h"
+#include "objects/simple/ComponentShape.h"
+#include "objects/text/ComponentTextbox2.h"
 #include "platform/base/Registry.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/InputSimulation.h"
 #include "platform/ui/MessageMap.h"
+#include "platform/ui/ModalDriver.h"
+#include "richtext/core/RichEditCommands.h"
 
 #include <filesystem>
 #include <fstream>
@@ -42,9 +50,6 @@ bool FrameHasEntry(CMainFrame* frame, UINT id, int code) {
            info.pTarget == frame;
 }
 
-std::string LastCommand(CEditFrmVw* ev) {
-    return ev->m_commandLog.empty() ? std::string() : ev->m_commandLog.back();
-}
 } // namespace
 
 TEST_F(ShellTest, EveryEntryOfTheCommandTableHasItsHandlerOrNamedTarget) {
@@ -83,12 +88,172 @@ TEST_F(ShellTest, EveryEntryOfTheCommandTableHasItsHandlerOrNamedTarget) {
     }
 }
 
-TEST_F(ShellTest, ForwardsReachTheEditViewHandlerWithTheirArgument) {
+namespace {
+// What a forward runs on: a fresh document screen with a second text box (its text selected)
+// and a rectangle; the canvas commands run on both objects selected together.
+enum class Given {
+    SelectedText,   // the text box selected
+    IndentedText,   // the same, its text indented
+    CentredText,    // the same, its text centred
+    SelectedImage,  // a picture selected instead
+    Remediation,    // the screen a remediation screen
+    ColoursOnLines, // the colour pop-up's replies set the outline
+};
+struct Forward {
+    UINT id;
+    Given setup;
+    const char* effect; // a dialog that needs an answer is cancelled
+};
+const Forward* FindForward(UINT id) {
+    static const Forward forwards[] = {
+        {33298, Given::SelectedText, "dialog \"Print to Word document\""}, // PrintToWord
+        {57636, Given::SelectedText, "dialog \"Find\""},                   // OnSearchAndReplace
+        {32896, Given::SelectedText, "dialog \"Template\""},               // OnNewScreen
+        {32897, Given::SelectedText, "dialog \"Import new document\""},    // OnImportNewDocument
+        {32898, Given::SelectedText,
+         "screens 1; current screen \"Complete Paragraph\"; selection; modified"}, // OnInsertCompleteParagraph
+        {32899, Given::SelectedText,
+         "screens 1; current screen \"Fill in Blanks\"; selection; modified"}, // OnFillInTheBlanks
+        {32900, Given::SelectedText,
+         "screens 1; current screen \"Match Pairs\"; selection; modified"}, // OnMatchThePairs
+        {32901, Given::SelectedText,
+         "screens 1; current screen \"Multiple Choice\"; selection; modified"}, // OnMultipleChoice
+        {33002, Given::SelectedText,
+         "screens 1; current screen \"True False\"; selection; modified"}, // OnInsertTrueFalse
+        {32902, Given::SelectedText,
+         "screens 1; current screen \"Parts Identification\"; selection; modified"}, // OnInsertPartsIdentification
+        {32985, Given::SelectedText,
+         "screens 1; current screen \"Free form text question\"; selection; modified"}, // OnInsertFreeFormText
+        {32994, Given::SelectedText,
+         "screens 1; current screen \"Flash question\"; selection; modified"}, // OnInsertFlashQuestion
+        {33024, Given::SelectedText,
+         "screens 1; current screen \"Likert question\"; selection; modified"}, // OnInsertLikertQuestion
+        {33300, Given::SelectedText,
+         "screens 1; current screen \"Dropdown\"; selection; modified"},        // AddDropdownQuestion
+        {33060, Given::SelectedText, "dialog \"Insert content from library\""}, // InsertFromLibrary
+        {33112, Given::SelectedText,
+         "screens 1; current screen \"Crossword puzzle\"; selection; modified"}, // AddCrossword
+        {33140, Given::SelectedText,
+         "screens 1; current screen \"Hangman game\"; selection; modified"}, // AddHangman
+        {33132, Given::SelectedText,
+         "screens 1; current screen \"Jigsaw puzzle\"; selection; modified"}, // AddJigsaw
+        {33145, Given::SelectedText,
+         "screens 1; current screen \"Memory game\"; selection; modified"}, // AddMemory
+        {33136, Given::SelectedText,
+         "screens 1; current screen \"Slider puzzle\"; selection; modified"}, // AddSlider
+        {33126, Given::SelectedText,
+         "screens 1; current screen \"TicTacKnow game\"; selection; modified"}, // AddTicTacKnow
+        {33124, Given::SelectedText,
+         "screens 1; current screen \"Wordsearch game\"; selection; modified"},  // AddWordsearch
+        {33346, Given::SelectedText, "dialog \"Add SlideShow\""},                // AddSlideshow
+        {32903, Given::SelectedText, "menu \"Add to textbox\""},                 // OnAddTableButton
+        {32949, Given::SelectedText, "dialog \"Add media\""},                    // AddMedia
+        {32950, Given::SelectedText, "dialog \"Add media\""},                    // AddMedia
+        {33010, Given::SelectedText, "dialog \"Add YouTube\""},                  // AddMedia
+        {33361, Given::SelectedText, "dialog \"Add Facebook Comments\""},        // AddMedia
+        {33367, Given::SelectedText, "dialog \"Add HTML5 Activity\""},           // OnAddHTML5Activity
+        {32951, Given::SelectedText, "dialog \"Add Flash\""},                    // AddMedia
+        {33019, Given::SelectedText, "dialog \"Add Flash Video\""},              // AddMedia
+        {32952, Given::SelectedText, "dialog \"Add animated GIF\""},             // AddMedia
+        {32953, Given::SelectedText, "dialog \"Add PDF\""},                      // AddMedia
+        {32954, Given::SelectedText, "dialog \"Narration recorder\""},           // AddMedia
+        {33149, Given::SelectedText, "dialog \"Add Silverlight\""},              // AddMedia
+        {33348, Given::SelectedText, "dialog \"Add SlideShow\""},                // AddSlideshow
+        {33342, Given::SelectedText, "dialog \"Insert Microsoft Excel chart\""}, // OnAddExcelChart
+        {32905, Given::SelectedText, "menu \"Insert\""},                         // OnAddLinkButton
+        {32906, Given::SelectedText, "dialog \"Add graphic from file\""},        // OnAddGraphicFromFile
+        {32907, Given::SelectedText, "dialog \"Add graphic from library\""},     // OnAddGraphicFromLibrary
+        {32908, Given::SelectedImage, "dialog \"Replace graphic from file\""},   // OnReplaceGraphicFromFile
+        {32909, Given::SelectedImage,
+         "dialog \"Replace graphic from library\""},                  // OnReplaceGraphicFromLibrary
+        {32910, Given::SelectedImage, "dialog \"Alt/Title text\""},   // OnReplaceAltTitleText
+        {33079, Given::SelectedImage, "dialog \"Ken Burns Effect\""}, // OnKenBurnsEffect
+        {33150, Given::SelectedImage, "dialog \"Flipcard\""},         // OnFlipcard
+        {33371, Given::SelectedImage, "dialog \"Add Magnifier\""},    // OnMagnifier
+        {33375, Given::SelectedText, "dialog \"Search words\""},      // OnSearchWords
+        {32927, Given::SelectedText,
+         "screens 5; current screen \"Message\"; selection; modified"}, // AddFinalPerformanceScreens
+        {33008, Given::SelectedText,
+         "current screen \"Popups Only\"; selection; modified"}, // AddPopupsOnlyFolder
+        {33050, Given::SelectedText, "current screen \"Glossary\"; selection; modified"}, // AddGlossaryFolder
+        {33061, Given::SelectedText, "dialog \"Save to library\""},                       // SaveToLibrary
+        {33387, Given::SelectedText, "dialog \"Capture screenshot\""}, // OnCaptureScreenshot
+        {32947, Given::SelectedText,
+         "message \"Spell checking is done\"; selection"},                  // OnToolsSpellCheckProject
+        {32948, Given::SelectedText, "message \"Spell checking is done\""}, // OnToolsSpellCheckThisPage
+        {32958, Given::SelectedText, "language 32958"},                     // SetDocOption
+        {32959, Given::SelectedText, "language 32959"},                     // SetDocOption
+        {32960, Given::SelectedText, "language 32960"},                     // SetDocOption
+        {33017, Given::Remediation, "dialog \"Remediation\""},              // EditRemediation
+        {33282, Given::SelectedText,
+         "message \"Accessibility is OFF (see Settings > Accessibility).\""}, // OnToolsCheckAccessibility
+        {33381, Given::SelectedText, "dialog \"Show all search words\""},     // OnShowAllSearchWords
+        {33379, Given::SelectedText, "dialog \"Branching\""},                 // DatabaseBranching2
+        {33382, Given::SelectedText, "dialog \"Show all branches\""},         // DatabaseBranching
+        {33384, Given::SelectedText,
+         "screens 1; current screen \"Branching Question - 1\"; selection; modified"}, // OnAddBranchingQuestion
+        {33386, Given::SelectedText, "dialog \"Remediation\""},                        // OnAddRemediation
+        {32915, Given::SelectedText, "preview"},                                       // OnPreview
+        {1194, Given::SelectedText, "menu \"New screen...\""},                         // OnAddScreens
+        {1195, Given::SelectedText, "menu \"Complete the paragraph\""},                // OnAddQuestion
+        {32782, Given::SelectedText, "menu \"Crossword puzzle\""},                     // OnAddActivity
+        {32783, Given::SelectedText, "menu \"Add to textbox\""},                       // OnAddTableButton
+        {32784, Given::SelectedText, "objects 1; selection; modified"},                // OnAddText
+        {32785, Given::SelectedText, "menu \"Audio\""},                                // OnAddMediaButton
+        {32786, Given::SelectedText, "menu \"Add graphic from file...\""},             // OnEditGraphic
+        {32787, Given::SelectedText, "menu \"Insert\""},                               // OnAddLinkButton
+        {32788, Given::SelectedImage, "dialog \"Keywords\""},                          // OnKeywords
+        {32789, Given::SelectedText, "preview"},                                       // OnPreview
+        {32819, Given::SelectedText, "text format; modified"},                         // OnItalic
+        {32821, Given::SelectedText, "text format; modified"},                         // OnUnderline
+        {32829, Given::SelectedText, "text format; modified"},                         // OnBold
+        {32837, Given::ColoursOnLines, "colour pop-up; colours fill"},                 // OnFillColor
+        {32838, Given::SelectedText, "colour pop-up; colours line"},                   // OnLineColor
+        {32839, Given::SelectedText, "line-style pop-up"},                             // OnLineStyle
+        {32886, Given::SelectedText, "text format; modified"},                         // OnBulleting
+        {32904, Given::SelectedText, "menu \"Audio\""},                                // OnAddMediaButton
+        {32992, Given::SelectedText, "text format; modified"},                         // OnNumbering
+        {33028, Given::IndentedText, "text format; modified"},                         // OnDecreaseIndent
+        {33029, Given::SelectedText, "text format; modified"},                         // OnIncreaseIndent
+        {33034, Given::CentredText, "text format; modified"},                          // OnAlignLeft
+        {33035, Given::SelectedText, "text format; modified"},                         // OnCentre
+        {33037, Given::SelectedText, "text format; modified"},                         // OnAlignRight
+        {33044, Given::SelectedText, "text format; modified"},                         // OnJustify
+        {33213, Given::SelectedText, "text format; modified"},                 // OnNumberingLowerRoman
+        {33251, Given::SelectedText, "objects moved"},                         // OnAlignLefts
+        {33252, Given::SelectedText, "objects moved"},                         // OnAlignRights
+        {33253, Given::SelectedText, "objects moved"},                         // OnAlignTops
+        {33254, Given::SelectedText, "objects moved"},                         // OnAlignBottoms
+        {33256, Given::SelectedText, "objects moved"},                         // OnAlignCenters
+        {33257, Given::SelectedText, "objects moved"},                         // OnAlignMiddles
+        {33258, Given::SelectedText, "objects moved; selection"},              // OnCenterVertical
+        {33259, Given::SelectedText, "objects moved; selection"},              // OnCenterHorizontal
+        {33260, Given::SelectedText, "objects moved; selection"},              // OnCenterBoth
+        {33335, Given::SelectedText, "dialog \"Select speech bubble shape\""}, // OnAddSpeechBubble
+        {33385, Given::SelectedText, "dialog \"Capture screenshot\""},         // OnCaptureScreenshot
+        {33059, Given::SelectedText, "save dialog \"Library Files (*.kvl) |*.kvl||\""}, // OnSaveLibraryItem
+        {33072, Given::SelectedText, "text format; modified"},                          // OnStrikeout
+        {33209, Given::SelectedText, "text format; modified"},                          // OnNumberingArabic
+        {33210, Given::SelectedText, "text format; modified"}, // OnNumberingUpperLetter
+        {33211, Given::SelectedText, "text format; modified"}, // OnNumberingLowerLetter
+        {33212, Given::SelectedText, "text format; modified"}, // OnNumberingUpperRoman
+    };
+    for (const Forward& f : forwards) {
+        if (f.id == id) {
+            return &f;
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
+TEST_F(ShellTest, EveryForwardChangesWhatItsEditViewHandlerChanges) {
     ASSERT_TRUE(Start());
     CEditFrmVw* ev = m_app->m_pEditView;
     ASSERT_NE(ev, nullptr);
-    auto screen = MakeScreen(kv::pt_document);
-    ev->SetCurrentScreen(screen.get());
+    m_app->SwitchView(2);
+    Pump();
+    kvtest::CommandEffects effects(*ev, *m_messages);
     for (const CommandEntry& e : CommandTable()) {
         if (e.route != Route::EditView && e.route != Route::Canvas) {
             continue;
@@ -96,21 +261,79 @@ TEST_F(ShellTest, ForwardsReachTheEditViewHandlerWithTheirArgument) {
         if (std::string(e.handler) == "RebuildMainMenu") {
             continue;
         }
-        ev->m_commandLog.clear();
-        Frame()->OnCmdMsg(e.id, CN_COMMAND, nullptr, nullptr);
-        std::string want = e.handler;
-        if (e.argument >= 0) {
-            want += " " + std::to_string(e.argument);
+        const Forward* forward = FindForward(e.id);
+        const Given setup = forward ? forward->setup : Given::SelectedText;
+        CMetaMPage* screen =
+            AddCurrentScreen(setup == Given::Remediation ? kv::pt_remediation : kv::pt_document);
+        auto* box = new CComponentTextbox2(ev->GetCanvas());
+        box->SetPosition(CRect(100, 100, 400, 200), TRUE);
+        screen->AddComponent(box);
+        auto* shape = new CComponentRectangle(ev->GetCanvas());
+        shape->SetPosition(CRect(300, 300, 380, 360), TRUE);
+        screen->AddComponent(shape);
+        auto* picture = new CComponentImage(ev->GetCanvas());
+        picture->SetPosition(CRect(500, 100, 600, 200), TRUE);
+        if (setup == Given::SelectedImage) {
+            screen->AddComponent(picture);
         }
-        EXPECT_EQ(LastCommand(ev), want) << e.id;
+        screen->ShowComponents();
+        kv::richtext::SetAllText(box->GetControl(), u"One two three");
+        box->GetControl().SetSel(0, -1);
+        if (setup == Given::IndentedText) {
+            box->IncreaseIndent();
+        } else if (setup == Given::CentredText) {
+            box->AlignCenter();
+        }
+        ev->m_bColourTargetFill = setup == Given::ColoursOnLines ? FALSE : TRUE;
+        if (e.route == Route::Canvas) {
+            ev->SelectComponent(nullptr);
+            ev->GetCanvas()->AddToMultiSelection(box, box->GetRect());
+            ev->GetCanvas()->AddToMultiSelection(shape, shape->GetRect());
+        } else {
+            ev->SelectComponent(setup == Given::SelectedImage ? static_cast<CComponentBase*>(picture) : box);
+        }
+        Pump();
+        effects.Begin();
+        Frame()->OnCmdMsg(e.id, CN_COMMAND, nullptr, nullptr);
+        Pump();
+        EXPECT_EQ(effects.End(), forward ? std::string(forward->effect) : std::string("?"))
+            << "{" << e.id << ", \"" << e.handler << "\"}";
+        ev->SelectComponent(nullptr);
+        if (ev->GetCanvas() != nullptr) {
+            ev->GetCanvas()->RemoveTracker(TRUE);
+        }
+        if (setup != Given::SelectedImage) {
+            delete picture;
+        }
     }
-    // Alignment needs a current screen; the other canvas commands do not.
+    // Alignment and the screenshot need a current screen.
     ev->SetCurrentScreen(nullptr);
-    ev->m_commandLog.clear();
-    Frame()->OnCmdMsg(33251, CN_COMMAND, nullptr, nullptr);
-    EXPECT_TRUE(ev->m_commandLog.empty());
-    Frame()->OnCmdMsg(33387, CN_COMMAND, nullptr, nullptr);
-    EXPECT_EQ(LastCommand(ev), "OnCaptureScreenshot");
+    for (UINT id : {33251u, 33387u}) {
+        effects.Begin();
+        Frame()->OnCmdMsg(id, CN_COMMAND, nullptr, nullptr);
+        EXPECT_EQ(effects.End(), "") << id;
+    }
+}
+
+TEST_F(ShellTest, AudioAndVideoOpenTheMediaDialogForTheirKind) {
+    ASSERT_TRUE(Start());
+    CEditFrmVw* ev = m_app->m_pEditView;
+    auto screen = MakeScreen(kv::pt_document);
+    ev->SetCurrentScreen(screen.get());
+    for (const auto& [id, prompt] :
+         {std::pair{32949u, u"Select the audio file"}, std::pair{32950u, u"Select the video file"}}) {
+        CString asked;
+        kv::ui::QueueDialogHandler([&asked](CDialog& d) {
+            if (auto* media = dynamic_cast<CDlgImportMedia*>(&d)) {
+                asked = media->m_strPrompt;
+            }
+            d.EndDialog(IDCANCEL);
+        });
+        Frame()->OnCmdMsg(id, CN_COMMAND, nullptr, nullptr);
+        kv::ui::ClearDialogHandlers();
+        EXPECT_EQ(asked, CString(prompt)) << id;
+    }
+    ev->SetCurrentScreen(nullptr);
 }
 
 TEST_F(ShellTest, CtrlCWithTheSettingsViewCurrentCopiesTheEditViewSelection) {
@@ -129,7 +352,6 @@ TEST_F(ShellTest, CtrlCWithTheSettingsViewCurrentCopiesTheEditViewSelection) {
     ASSERT_NE(ev->GetClipboardItem(0), nullptr);
     EXPECT_NE(ev->GetClipboardItem(0), &line);
     EXPECT_EQ(ev->GetClipboardItem(0)->GetType(), line.GetType());
-    EXPECT_EQ(LastCommand(ev), "CopyComponent");
     ev->SelectComponent(nullptr);
     ev->ClearClipboard();
     ev->SetCurrentScreen(nullptr);
@@ -153,21 +375,22 @@ TEST_F(ShellTest, ADisabledCommandDoesNotRunFromItsAccelerator) {
     ev->SetCurrentScreen(screen.get());
     m_app->SwitchView(0);
     Pump();
-    ev->m_commandLog.clear();
+    kvtest::CommandEffects effects(*ev, *m_messages);
+    effects.Begin();
     kv::ui::SimulateKey(Frame(), VK_F12); // Preview needs the Edit step
     kv::ui::SimulateKey(Frame(), VK_F1, kv::ui::kControl | kv::ui::kAlt);
     Pump();
-    EXPECT_TRUE(ev->m_commandLog.empty());
+    EXPECT_EQ(effects.End(), "");
     m_app->SwitchView(2);
     Pump();
-    ev->PreviewRunOverride = [](CPublish&, CMetaMPage*) {}; // the route only, no preview window
+    effects.Begin();
     kv::ui::SimulateKey(Frame(), VK_F12);
     Pump();
-    ev->PreviewRunOverride = nullptr;
-    EXPECT_EQ(LastCommand(ev), "OnPreview");
+    EXPECT_EQ(effects.End(), "preview");
+    effects.Begin();
     kv::ui::SimulateKey(Frame(), VK_F1, kv::ui::kControl | kv::ui::kAlt);
     Pump();
-    EXPECT_EQ(LastCommand(ev), "OnInsertCompleteParagraph");
+    EXPECT_EQ(effects.End(), FindForward(32898)->effect); // Insert > Complete the paragraph
     ev->SetCurrentScreen(nullptr);
 }
 

@@ -1,6 +1,7 @@
 // The Edit view's keys in the running program: Ctrl+Alt+F1..F10 insert one question each, Ctrl+F10
 // reaches the view (a layout screen) instead of the menu bar, and the spelling language chosen
 // shows its check mark.
+#include "CommandEffects.h"
 #include "ShellFixture.h"
 
 #include "app/frame/MainFrame.h"
@@ -12,14 +13,10 @@
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/InputSimulation.h"
 
-#include <algorithm>
+#include <set>
 
 namespace kvtest {
 namespace {
-int Count(const std::vector<std::string>& log, const std::string& name) {
-    return static_cast<int>(std::count(log.begin(), log.end(), name));
-}
-
 // A screen of the course made the Edit view's current screen, in a linear or a menu course.
 CMetaMPage* MakeCurrent(CEditFrmVw* ev, CKestrovaDoc& course, int type, BOOL menuCourse) {
     course.MultipleTopicCourse = menuCourse;
@@ -36,17 +33,23 @@ TEST_F(ShellTest, CtrlAltFunctionKeysInsertOneQuestionEachFromTheCanvas) {
     m_app->SwitchView(2);
     Pump();
     ASSERT_NE(ev->GetCanvas(), nullptr);
-    const char* inserts[] = {"OnInsertCompleteParagraph", "OnFillInTheBlanks",
-                             "OnMatchThePairs",           "OnMultipleChoice",
-                             "OnInsertTrueFalse",         "OnInsertPartsIdentification",
-                             "OnInsertFreeFormText",      "OnInsertFlashQuestion",
-                             "OnInsertLikertQuestion",    "AddDropdownQuestion"};
+    // Each key does what its Insert menu item does, and no two keys do the same.
+    const UINT inserts[] = {32898, 32899, 32900, 32901, 33002, 32902, 32985, 32994, 33024, 33300};
+    CommandEffects effects(*ev, *m_messages);
+    std::set<std::string> seen;
     for (UINT i = 0; i < 10; ++i) {
-        ev->m_commandLog.clear();
+        ev->SelectComponent(nullptr);
+        effects.Begin();
         kv::ui::SimulateKey(ev->GetCanvas(), VK_F1 + i, kv::ui::kControl | kv::ui::kAlt);
         Pump();
-        EXPECT_EQ(Count(ev->m_commandLog, inserts[i]), 1) << i;
-        EXPECT_EQ(ev->m_commandLog.size(), 1u) << i;
+        const std::string byKey = effects.End();
+        ev->SelectComponent(nullptr);
+        effects.Begin();
+        Frame()->OnCmdMsg(inserts[i], CN_COMMAND, nullptr, nullptr);
+        Pump();
+        EXPECT_EQ(byKey, effects.End()) << i;
+        EXPECT_FALSE(byKey.empty()) << i;
+        EXPECT_TRUE(seen.insert(byKey).second) << i << ": " << byKey;
     }
 }
 

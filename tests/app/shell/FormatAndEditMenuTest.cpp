@@ -20,6 +20,7 @@
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/desktop/Clipboard.h"
+#include "richtext/core/RichEditCommands.h"
 
 #include <map>
 
@@ -247,17 +248,26 @@ TEST_F(FormatAndEditMenuTest, TheSecondTextBoxIsOfferedTheNumberingStylesAndEach
     EXPECT_EQ(itemsFor(box), 0);
     EXPECT_EQ(itemsFor(box2), 5);
 
-    // The Edit view's own table and the frame's forwards agree on every style.
-    const std::pair<UINT, const char*> styles[] = {
-        {33209, "OnNumberingArabic"},      {33210, "OnNumberingUpperLetter"},
-        {33211, "OnNumberingLowerLetter"}, {33212, "OnNumberingUpperRoman"},
-        {33213, "OnNumberingLowerRoman"},
+    // The Edit view's own table numbers the text in the style; the frame's forward of the same
+    // command takes the numbering off again.
+    const std::pair<UINT, WORD> styles[] = {
+        {33209, PFN_ARABIC},  {33210, PFN_UCLETTER}, {33211, PFN_LCLETTER},
+        {33212, PFN_UCROMAN}, {33213, PFN_LCROMAN},
     };
-    for (const auto& [id, handler] : styles) {
-        ev->m_commandLog.clear();
+    Select(box2);
+    kv::richtext::SetAllText(box2->GetControl(), u"One");
+    const auto numberingOf = [box2] {
+        box2->GetControl().SetSel(0, -1);
+        PARAFORMAT2 pf;
+        box2->GetControl().GetParaFormat(pf);
+        return pf.wNumberingStyle == PFNS_NONUMBER ? WORD(0) : pf.wNumbering;
+    };
+    for (const auto& [id, style] : styles) {
+        ASSERT_EQ(numberingOf(), 0) << id;
         ev->SendMessage(WM_COMMAND, id, 0);
+        EXPECT_EQ(numberingOf(), style) << id;
         frame->OnCmdMsg(id, CN_COMMAND, nullptr, nullptr);
-        EXPECT_EQ(ev->m_commandLog, (std::vector<std::string>{handler, handler})) << id;
+        EXPECT_EQ(numberingOf(), 0) << id;
     }
 }
 } // namespace kvtest

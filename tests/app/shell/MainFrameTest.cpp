@@ -6,7 +6,10 @@
 #include "app/frame/MainFrame.h"
 #include "app/frame/ShellIds.h"
 #include "app/frame/ShellResources.h"
+#include "document/MetaMPage.h"
+#include "document/PageTypes.h"
 #include "editor/view/EditFrmVw.h"
+#include "objects/text/ComponentTextbox2.h"
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/Gdi.h"
 #include "platform/gfx/SysColors.h"
@@ -17,6 +20,7 @@
 #include "platform/ui/Paint.h"
 #include "platform/ui/Toolkit.h"
 #include "platform/ui/WindowStyles.h"
+#include "richtext/core/RichEditCommands.h"
 #include "settingsview/SettingsFrmVw.h"
 #include "shell/widgets/WindowHelpers.h"
 
@@ -72,11 +76,21 @@ TEST_F(ShellTest, ASizeTypedInTheFontSizeBoxAppliesOnReturn) {
     ASSERT_NE(size, nullptr);
     auto* view = CEditFrmVw::Instance();
     ASSERT_NE(view, nullptr);
+    CMetaMPage* screen = AddCurrentScreen(kv::pt_document);
+    auto* box = new CComponentTextbox2(view->GetCanvas());
+    box->SetPosition(CRect(100, 100, 400, 200), TRUE);
+    screen->AddComponent(box);
+    kv::richtext::SetAllText(box->GetControl(), u"Sized");
+    box->GetControl().SetSel(0, -1);
+    view->SelectComponent(box);
     size->GetComboBox()->SetFocus();
     size->SetText(u"28");
-    view->m_commandLog.clear();
     kv::ui::SimulateKey(size->GetComboBox(), VK_RETURN);
-    EXPECT_EQ(view->m_commandLog, std::vector<std::string>{"SetFontSize 28"});
+    CHARFORMAT2 format;
+    box->GetControl().GetSelectionCharFormat(format);
+    EXPECT_EQ(format.yHeight, 28 * 20) << "twips";
+    view->SelectComponent(nullptr);
+    view->SetCurrentScreen(nullptr);
 }
 
 TEST_F(ShellTest, TheNumberingPopupOpensEmptyWithoutANumberableSelection) {

@@ -1,6 +1,10 @@
 #include "ShellFixture.h"
 
 #include "app/frame/MainFrame.h"
+#include "document/KestrovaDoc.h"
+#include "document/MetaMPage.h"
+#include "document/ui/KestrovaDocument.h"
+#include "editor/view/EditFrmVw.h"
 #include "platform/base/Registry.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/InputSimulation.h"
@@ -85,6 +89,15 @@ void ShellTest::Stop() {
 
 CMainFrame* ShellTest::Frame() const {
     return m_app ? m_app->GetMainFrame() : nullptr;
+}
+
+CMetaMPage* ShellTest::AddCurrentScreen(int type) {
+    CKestrovaDoc& course = m_app->GetCourseDocument()->Course();
+    auto* screen = new CMetaMPage(course.NextScreenId++, u"Screen", u"", u"", 0, u"1", type, -1);
+    course.AddScreen(screen, nullptr, FALSE, FALSE);
+    m_app->m_pEditView->FillCourseTree();
+    m_app->m_pEditView->SetCurrentScreen(screen);
+    return screen;
 }
 
 void ShellTest::PressCtrl(char key) {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+class CMetaMPage;
+
 namespace kvtest {
 class ShellTest : public GuiTest {
 protected:
@@ -23,6 +25,8 @@ protected:
     CMainFrame* Frame() const;
     // Sends a key to the focused window of the frame as the user would type it.
     void PressCtrl(char key);
+    // A screen of the kind added to the course and made the Edit view's current screen.
+    CMetaMPage* AddCurrentScreen(int type);
 
     std::unique_ptr<ScopedHome> m_home;
     std::unique_ptr<TempDir> m_program;

@@ -209,7 +209,6 @@ TEST_F(BranchingCommandsTest, ShowAllBranchesListsTheContentScreensOfTheSelected
     });
     view->DatabaseBranching();
     EXPECT_EQ(rows, (std::vector<std::string>{"Page A: A; E"}));
-    EXPECT_EQ(view->m_commandLog.back(), "DatabaseBranching");
 }
 
 TEST_F(BranchingCommandsTest, TheHelpButtonShowsItsPictureAndExplainsTheDatabaseBranches) {

@@ -2,6 +2,7 @@
 // the prefix test, the text measure and the forwards that keep state.
 #include "editor/gui/EditViewFixture.h"
 
+#include "dialogs/options/SmallDialogs.h"
 #include "document/MetaMPage.h"
 #include "document/PageTypes.h"
 #include "editor/pane/PropertySheetView.h"
@@ -251,14 +252,17 @@ TEST_F(EditViewTest, KeysOfTheViewWithoutCtrlOpenHelpAndImportOnlyWhenAllowed) {
     kv::MessageBoxRecorder messages;
     for (const Case& c : cases) {
         status.helps = 0;
-        view->m_commandLog.clear();
         messages.Clear();
+        bool imported = false;
+        kv::ui::QueueDialogHandler([&imported](CDialog& d) {
+            imported = dynamic_cast<CDlgImportNewDocument*>(&d) != nullptr;
+            d.EndDialog(IDCANCEL);
+        });
         Course().ImportAllowed = c.importAllowed;
         kv::ui::SimulateKey(view, c.key, c.modifiers);
+        kv::ui::ClearDialogHandlers();
         EXPECT_EQ(status.helps, c.helps) << c.key;
-        const bool imported = std::find(view->m_commandLog.begin(), view->m_commandLog.end(),
-                                        "OnImportNewDocument") != view->m_commandLog.end();
-        EXPECT_EQ(imported, c.imported) << c.key;
+        EXPECT_EQ(imported, c.imported) << c.key << ": the import dialog";
         // F6 before the Import view built the course says why nothing happens.
         const bool told = c.key == VK_F6 && c.importAllowed;
         ASSERT_EQ(messages.Texts().size(), told ? 1u : 0u) << c.key;
@@ -323,34 +327,53 @@ TEST_F(EditViewTest, AToolbarMenuSendsTheChosenItemToTheView) {
     view->FillCourseTree(); // the question and activity commands rebuild the lists from the tree
     auto* picture = new CComponentImage(Canvas());
     screen->Components.AddTail(picture);
+    // What the chosen item does: a new screen of the kind, or a dialog of its own. The link
+    // commands need the object's window (their dialogs are the link command tests'): here the
+    // chosen item only has to be one the view handles.
     const struct {
         std::function<void(CEditFrmVw&)> open;
         CComponentBase* selected;
         UINT command;
         const char* first;
-        const char* handled;
+        const char* opens;
     } cases[] = {
         {[](CEditFrmVw& v) { v.OnAddQuestion(); }, nullptr, 32790, "Complete the paragraph",
-         "OnInsertCompleteParagraph"},
-        {[](CEditFrmVw& v) { v.OnAddActivity(); }, nullptr, 33114, "Crossword puzzle", "AddCrossword"},
-        {[](CEditFrmVw& v) { v.OnAddTableButton(); }, nullptr, 33227, "Add to textbox", "OnTableAddToScreen"},
-        {[](CEditFrmVw& v) { v.OnAddMediaButton(); }, nullptr, 32949, "Audio", "AddMedia 32949"},
+         "screen \"Complete Paragraph\""},
+        {[](CEditFrmVw& v) { v.OnAddActivity(); }, nullptr, 33114, "Crossword puzzle",
+         "screen \"Crossword puzzle\""},
+        {[](CEditFrmVw& v) { v.OnAddTableButton(); }, nullptr, 33227, "Add to textbox",
+         "dialog \"Insert Table\""},
+        {[](CEditFrmVw& v) { v.OnAddMediaButton(); }, nullptr, 32949, "Audio", "dialog \"Add media\""},
         {[](CEditFrmVw& v) { v.OnEditGraphic(); }, nullptr, 32796, "Add graphic from file...",
-         "OnAddGraphicFromFile"},
-        {[](CEditFrmVw& v) { v.OnAddLinkButton(); }, picture, 33231, "Insert", "OnLinkInsert"},
+         "dialog \"Add graphic from file\""},
+        {[](CEditFrmVw& v) { v.OnAddLinkButton(); }, picture, 33231, "Insert", ""},
     };
     for (const auto& c : cases) {
         MenuAnswer answer{c.command, {}};
         kv::ui::SetPopupMenuDriver(&AnswerMenu, &answer);
         view->SelectComponent(c.selected);
-        view->m_commandLog.clear();
+        kv::ui::ClearShownDialogCaptions();
+        std::string opened;
+        kv::ui::QueueCommonDialogHandler([&opened](kv::ui::CommonDialogRequest& request) {
+            opened = "file dialog \"" + request.title.ToUtf8() + "\"";
+            return false;
+        });
+        CMetaMPage* current = view->GetCurrentScreen();
         c.open(*view);
         Pump();
+        kv::ui::ClearDialogHandlers();
         kv::ui::SetPopupMenuDriver(nullptr, nullptr);
-        EXPECT_EQ(answer.firstItems, std::vector<std::string>{c.first}) << c.handled;
-        EXPECT_NE(std::find(view->m_commandLog.begin(), view->m_commandLog.end(), c.handled),
-                  view->m_commandLog.end())
-            << c.handled;
+        if (view->GetCurrentScreen() != current && view->GetCurrentScreen() != nullptr) {
+            opened = "screen \"" + view->GetCurrentScreen()->Name.ToUtf8() + "\"";
+            view->SetCurrentScreen(current);
+        }
+        for (const CString& caption : kv::ui::ShownDialogCaptions()) {
+            opened += (opened.empty() ? "" : "; ") + ("dialog \"" + caption.ToUtf8() + "\"");
+        }
+        EXPECT_EQ(answer.firstItems, std::vector<std::string>{c.first}) << c.command;
+        EXPECT_EQ(opened, c.opens) << c.command;
+        AFX_CMDHANDLERINFO info;
+        EXPECT_TRUE(view->OnCmdMsg(c.command, CN_COMMAND, nullptr, &info)) << c.command;
     }
     view->SelectComponent(nullptr);
 }

@@ -6,8 +6,7 @@
 #include "objects/simple/ComponentLine.h"
 #include "objects/simple/ComponentShape.h"
 #include "objects/text/ComponentTextbox.h"
-
-#include <algorithm>
+#include "richtext/core/RichEditCommands.h"
 
 namespace kvtest {
 namespace {
@@ -73,15 +72,18 @@ TEST_F(ColourRepliesTest, ALineTakesEitherColourAndTextTakesBlackForTheDefaultBo
     auto* box = AddOnScreen<CComponentTextbox>(CRect(100, 500, 400, 600));
     screen->ShowComponents();
     view->SelectComponent(box);
-    view->m_commandLog.clear();
-    Reply(kColourReply, kBlue, 1);
-    EXPECT_NE(std::find(view->m_commandLog.begin(), view->m_commandLog.end(), "ApplyTextColour 0"),
-              view->m_commandLog.end());
-    view->m_commandLog.clear();
+    kv::richtext::SetAllText(box->GetEdit(), u"Coloured");
+    const auto textColour = [box] {
+        box->GetEdit().SetSel(0, -1);
+        CHARFORMAT2 cf;
+        box->GetEdit().GetSelectionCharFormat(cf);
+        return cf.crTextColor;
+    };
+    textColour();
     Reply(kColourReply, kBlue, 0);
-    EXPECT_NE(std::find(view->m_commandLog.begin(), view->m_commandLog.end(),
-                        "ApplyTextColour " + std::to_string(kBlue)),
-              view->m_commandLog.end());
+    EXPECT_EQ(textColour(), kBlue);
+    Reply(kColourReply, kBlue, 1);
+    EXPECT_EQ(textColour(), RGB(0, 0, 0)) << "the default box gives black text";
     // A width does nothing to a text box; nothing selected, nothing happens.
     Reply(kWidthReply, 7, 0);
     view->SelectComponent(nullptr);

@@ -175,10 +175,11 @@ TEST_F(EditViewPaneTest, TheEditMenusCopyAndPasteAndTheCanvasKeysStillReachTheOb
     CEditFrmVw* view = OpenEditView();
     ASSERT_NE(view, nullptr);
     CComponentRectangle* rectangle = SelectedRectangle(view);
-    const auto pastes = [view] {
-        return std::count(view->m_commandLog.begin(), view->m_commandLog.end(), "OnPasteObjects");
-    };
-    // The menu, with the thumbnails focused: the object is copied, the paste reaches the view.
+    CMetaMPage* screen = view->GetCurrentScreen();
+    ASSERT_NE(screen, nullptr);
+    const auto objects = screen->Components.GetCount();
+    const auto pastes = [screen, objects] { return screen->Components.GetCount() - objects; };
+    // The menu, with the thumbnails focused: the object is copied, the paste adds a copy to the screen.
     view->GetLeftPane()->SetActivePage(kv::editor::kThumbnailPage);
     view->PaneOps()->ThumbList()->SetFocus();
     Frame()->SendMessage(WM_COMMAND, ID_EDIT_COPY);

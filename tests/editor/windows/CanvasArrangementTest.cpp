@@ -205,11 +205,15 @@ TEST_F(PasteTest, PasteFromTheSystemClipboardFallsBackToTenOutsideThePage) {
     pixels.bgra.assign(16, 200);
     clipboard->content.picture = pixels;
     kv::ui::SimulateMouse(Canvas(), WM_MOUSEMOVE, CPoint(1200, 300));
-    view->m_commandLog.clear();
+    const auto objects = screen->Components.GetCount();
     view->OnPaste();
     kv::ui::SetClipboardBackend(previous);
-    ASSERT_FALSE(view->m_commandLog.empty());
-    EXPECT_EQ(view->m_commandLog.back(), "PasteImage 10 300 0");
+    ASSERT_EQ(screen->Components.GetCount(), objects + 1);
+    auto* picture = dynamic_cast<CComponentImage*>(screen->Components.GetTail());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->GetRect().TopLeft(), CPoint(10, 300));
+    EXPECT_FALSE(picture->m_bChartPicture);
+    EXPECT_EQ(view->GetSelectedComponent(), picture);
 }
 } // namespace
 } // namespace kvtest
