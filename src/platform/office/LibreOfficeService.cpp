@@ -2,6 +2,7 @@
 
 #include "platform/base/ChildProcess.h"
 #include "platform/base/Path.h"
+#include "platform/base/UrlEncoding.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -76,20 +77,8 @@ int RunWithTimeLimit(const std::vector<CString>& args, int timeLimitSeconds) {
 }
 
 namespace {
-// A file URL of a local path, every byte outside the unreserved set and '/' percent-encoded.
 std::string OfficeFileUrl(const std::string& path) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out = "file://";
-    for (unsigned char c : path) {
-        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
+    return "file://" + PercentEncodePath(path);
 }
 } // namespace
 

@@ -73,6 +73,20 @@ void Escape(std::string& out, std::u16string_view t, bool attribute, bool& lastS
     }
 }
 
+// What an attribute keeps of a text: tab and line break as blanks, other control characters
+// dropped.
+std::u16string AttributeText(std::u16string_view t) {
+    std::u16string out;
+    for (char16_t c : t) {
+        if (c == u'\t' || c == kLineBreak) {
+            out += u' ';
+        } else if (c >= 0x20) {
+            out += c;
+        }
+    }
+    return out;
+}
+
 class Html {
 public:
     Html(const Story& s, const HtmlOptions& o) : m_s(s), m_o(o) {}
@@ -87,6 +101,7 @@ private:
     std::string SpanStyle(const CharFormat& f) const;
     std::string ParaStyle(const ParaFormat& pf, bool item) const;
     void CloseList();
+    std::string Padding() const { return m_o.listsInTextColour ? "" : "padding:0pt;"; }
 
     const Story& m_s;
     HtmlOptions m_o;
@@ -95,6 +110,8 @@ private:
     std::pair<int, int> m_listOf{0, 0}; // list id and level of the open list
     Layout m_numbers;
     std::vector<int> m_numberOf;
+    std::string m_firstColour; // "color:#RRGGBB;" of the first text run written since cleared
+    bool m_plainLink = false;  // in a plain link whose underline is still to drop
 };
 
 std::string Html::SpanStyle(const CharFormat& f) const {
@@ -163,11 +180,21 @@ void Html::Runs(int a, int b) {
             for (const Field& f : m_s.Fields()) {
                 if (f.start == pos && f.end <= b && (f.kind == 1 || f.kind == 2)) {
                     open = &f;
-                    std::string href;
-                    CString target = f.kind == 2 ? "#" + f.data[0] : f.data[0];
-                    bool dummy = false;
-                    Escape(href, std::u16string_view(target.str()), true, dummy);
-                    m_out += "<a href=\"" + href + "\">";
+                    const CString target = f.kind == 2 ? "#" + f.data[0] : f.data[0];
+                    const std::u16string_view t(target.str());
+                    std::string attributes;
+                    m_plainLink = false;
+                    if (m_o.linkAttributes && !t.empty() && t[0] == u'#') {
+                        attributes = m_o.linkAttributes(AttributeText(t.substr(1)), m_plainLink);
+                    }
+                    if (attributes.empty()) {
+                        m_plainLink = false;
+                        bool dummy = false;
+                        attributes = "href=\"";
+                        Escape(attributes, t, true, dummy);
+                        attributes += "\"";
+                    }
+                    m_out += "<a " + attributes + ">";
                     break;
                 }
             }
@@ -209,7 +236,20 @@ void Html::Runs(int a, int b) {
             std::string text;
             Escape(text, m_s.Slice(pos, end), false, lastSpace);
             if (!text.empty()) {
-                m_out += "<span style=\"" + SpanStyle(f) + "\">" + text + "</span>";
+                std::string style = SpanStyle(f);
+                if (m_firstColour.empty()) {
+                    const size_t at = style.find("color:");
+                    m_firstColour = style.substr(at, 14);
+                }
+                if (m_plainLink && open) {
+                    static const std::string underline = "text-decoration:underline ;";
+                    const size_t at = style.find(underline);
+                    if (at != std::string::npos) {
+                        style.erase(at, underline.size());
+                        m_plainLink = false;
+                    }
+                }
+                m_out += "<span style=\"" + style + "\">" + text + "</span>";
             }
         }
         pos = end;
@@ -241,8 +281,14 @@ void Html::Paragraph(int a, int b, const ParaFormat& pf, bool inList) {
         std::string style = ParaStyle(pf, true);
         if ((pf.numberingStyle & 0x0F00) == PFNS_NONUMBER)
             style += "list-style-type:none;";
-        m_out += "<li style=\"" + style + "\">";
+        const std::string kept = std::exchange(m_out, std::string());
+        m_firstColour.clear();
         Runs(a, b);
+        const std::string runs = std::exchange(m_out, kept);
+        if (m_o.listsInTextColour) {
+            style.insert(0, m_firstColour);
+        }
+        m_out += "<li style=\"" + style + "\">" + runs;
         if (empty)
             m_out += "&nbsp;";
         m_out += "</li>\r\n";
@@ -408,13 +454,13 @@ void Html::Blocks(int& pos) {
             (kind > 1 && m_numberOf[static_cast<size_t>(para)] == pf.numberingStart && pf.numberingRestart)) {
             CloseList();
             if (kind == 1) {
-                m_out +=
-                    "<ul style=\"margin-top:0pt;margin-bottom:0pt;padding:0pt;list-style-type:disc;\">\r\n";
+                m_out += "<ul style=\"margin-top:0pt;margin-bottom:0pt;" + Padding() +
+                         "list-style-type:disc;\">\r\n";
             } else if (kind > 1) {
                 static const char* types[] = {"decimal",     "decimal",     "decimal",    "lower-alpha",
                                               "upper-alpha", "lower-roman", "upper-roman"};
-                m_out += "<ol style=\"margin-top:0pt;margin-bottom:0pt;padding:0pt;list-style-type:" +
-                         std::string(types[std::min<int>(kind, 6)]) + ";\" start=\"" +
+                m_out += "<ol style=\"margin-top:0pt;margin-bottom:0pt;" + Padding() +
+                         "list-style-type:" + std::string(types[std::min<int>(kind, 6)]) + ";\" start=\"" +
                          std::to_string(std::max(1, m_numberOf[static_cast<size_t>(para)])) + "\">\r\n";
             }
             m_listKind = kind;

@@ -3,7 +3,6 @@
 #include "document/MetaMPage.h"
 #include "objects/text/ComponentTextbox.h"
 #include "objects/text/ComponentTextbox2.h"
-#include "platform/base/CodePage.h"
 #include "platform/base/FileBytes.h"
 #include "platform/base/FileOps.h"
 #include "platform/base/Path.h"
@@ -115,48 +114,6 @@ private:
     const PageContext& m_c;
 };
 
-CString HtmlUnescape(const CString& text) {
-    CString out;
-    for (int i = 0; i < text.GetLength(); ++i) {
-        if (text[i] != u'&') {
-            out += text[i];
-            continue;
-        }
-        const int semi = text.Find(u';', i);
-        if (semi < 0 || semi - i > 10) {
-            out += text[i];
-            continue;
-        }
-        const CString name = text.Mid(i + 1, semi - i - 1);
-        char32_t c = 0;
-        if (name == u"amp")
-            c = u'&';
-        else if (name == u"lt")
-            c = u'<';
-        else if (name == u"gt")
-            c = u'>';
-        else if (name == u"quot")
-            c = u'"';
-        else if (name == u"nbsp")
-            c = 0xA0;
-        else if (name.GetLength() > 1 && name[0] == u'#')
-            c = static_cast<char32_t>(LeadingInt(name.Mid(1)));
-        if (c == 0) {
-            out += text[i];
-            continue;
-        }
-        if (c > 0xFFFF) {
-            c -= 0x10000;
-            out += static_cast<char16_t>(0xD800 + (c >> 10));
-            out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
-        } else {
-            out += static_cast<char16_t>(c);
-        }
-        i = semi;
-    }
-    return out;
-}
-
 // Undoes the backslash and quote escaping the control's link code keeps the script in.
 CString UnescapeLinkScript(const CString& code) {
     CString out;
@@ -246,13 +203,6 @@ CString RewriteLink(const CString& code, const PageContext& c, bool& glossary) {
            u"\");return false;'";
 }
 
-void DeleteFirstAfter(CString& text, const CString& what, int from) {
-    const int at = text.Find(what, from);
-    if (at >= 0) {
-        text.Delete(at, what.GetLength());
-    }
-}
-
 CString PictureExtension(const rtf::Picture& p) {
     CString ext;
     const int dot = p.fileName.ReverseFind(u'.');
@@ -308,45 +258,8 @@ void WriteTextboxHtml(TextOutput& out, CComponentTextbox& box, int number, PageC
     WriteFrame(out, fr, number, false, RichHtml(story, lines, RichHtmlForm::TextBox, context.rich, &links));
 }
 
-CString RewriteTextbox2Markup(const CString& body, const PageContext& context) {
-    CString html = body;
-    // Links: href="#<code>" up to its closing quote.
-    for (int from = 0;;) {
-        const int at = html.Find(u"href=\"#", from);
-        if (at < 0) {
-            break;
-        }
-        const int close = html.Find(u'"', at + 7);
-        if (close < 0) {
-            break;
-        }
-        bool glossary = false;
-        const CString replacement =
-            RewriteLink(HtmlUnescape(html.Mid(at + 7, close - at - 7)), context, glossary);
-        if (replacement.IsEmpty()) {
-            from = close + 1;
-            continue;
-        }
-        html = html.Left(at) + replacement + html.Mid(close + 1);
-        from = at + replacement.GetLength();
-        if (glossary) {
-            DeleteFirstAfter(html, u"text-decoration:underline ;", from);
-        }
-    }
-    // Lists: no zero padding; bullets and numbers in the text's colour.
-    for (const char16_t* open : {u"<ul ", u"<ol "}) {
-        for (int at = html.Find(open); at >= 0; at = html.Find(open, at + 1)) {
-            DeleteFirstAfter(html, u"padding:0pt;", at);
-        }
-    }
-    for (int at = html.Find(u"<li "); at >= 0; at = html.Find(u"<li ", at + 1)) {
-        const int end = html.Find(u"</li>", at);
-        const int colour = html.Find(u"color:", at);
-        const int style = html.Find(u"style=\"", at);
-        if (end >= 0 && colour >= 0 && style >= 0 && colour < end && style < end) {
-            html.Insert(style + 7, html.Mid(colour, 14));
-        }
-    }
+namespace {
+CString Textbox2Literal(const CString& html) {
     // Each line its own literal.
     CString out;
     int start = 0;
@@ -360,6 +273,22 @@ CString RewriteTextbox2Markup(const CString& body, const PageContext& context) {
         start = crlf + 2;
     }
     return out;
+}
+
+rtf::HtmlOptions Textbox2HtmlOptions(const PageContext& context) {
+    rtf::HtmlOptions options;
+    options.relativePictures = true;
+    options.listsInTextColour = true;
+    options.linkAttributes = [&context](std::u16string_view code, bool& plain) {
+        return RewriteLink(CString(std::u16string(code)), context, plain).ToUtf8();
+    };
+    return options;
+}
+
+} // namespace
+
+CString Textbox2Markup(const rtf::Story& story, const PageContext& context) {
+    return Textbox2Literal(CString::FromUtf8(rtf::WriteHtmlBody(story, Textbox2HtmlOptions(context))));
 }
 
 void WriteTextbox2Html(TextOutput& out, CComponentTextbox2& box, int number, PageContext& context) {
@@ -396,10 +325,7 @@ void WriteTextbox2Html(TextOutput& out, CComponentTextbox2& box, int number, Pag
         const CString stem = box.GetPage() != nullptr ? box.GetPage()->GetOutlineKey() : CString(u"page");
         ExportPictures(story, CString::Formatted(u"tb%s_%d", stem, number), context);
     }
-    rtf::HtmlOptions options;
-    options.relativePictures = true;
-    const CString html = AnsiToString(rtf::WriteHtmlBody(story, options));
-    WriteFrame(out, fr, number, true, RewriteTextbox2Markup(html, context));
+    WriteFrame(out, fr, number, true, Textbox2Markup(story, context));
 }
 
 void AppendTextboxFadeScript(CString& list, const TextEffects& effects, int number) {

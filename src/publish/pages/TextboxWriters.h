@@ -2,6 +2,7 @@
 // the speech-bubble description.
 #pragma once
 
+#include "platform/rtf/Story.h"
 #include "publish/pages/PageContext.h"
 
 class CComponentTextbox;
@@ -15,6 +16,7 @@ void WriteTextbox2Html(TextOutput& out, CComponentTextbox2& box, int number, Pag
 void AppendTextboxFadeScript(CString& list, const TextEffects& effects, int number);
 // The bubble's entry of the page's "speechbubbles" list.
 CString GetSpeechBubbleDescription(CComponentTextbox2& box, int number);
-// The Textbox2 body markup with its link codes, lists and lines made ready for the page.
-CString RewriteTextbox2Markup(const CString& body, const PageContext& context);
+// The Textbox2 story as the page's script literal: its link codes as run-time calls, its lists in
+// the text's colour, each line its own string.
+CString Textbox2Markup(const rtf::Story& story, const PageContext& context);
 } // namespace kv

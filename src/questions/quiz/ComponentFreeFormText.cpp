@@ -29,16 +29,10 @@ CString QuotedKeyword(const CString& keyword, const CString& key) {
     return u"\"" + kv::JsStringEscapeForAttribute(kv::EncodeWithKey(keyword, key)) + u"\"";
 }
 
-// Text in the markup of a template's string literal: escaped for HTML (quotes included), then the
-// backslashes and line ends that would still end or change the string.
+// Text in the markup of a template's string literal: escaped for HTML (quotes included), then for
+// the string.
 CString TextInLiteral(const CString& text) {
-    CString html = kv::HtmlEscapeAttribute(text);
-    html.Replace(u"\\", u"\\\\");
-    html.Replace(u"\n", u"\\n");
-    html.Replace(u"\r", u"\\r");
-    html.Replace(CString(u"\u2028"), CString(u"\\u2028"));
-    html.Replace(CString(u"\u2029"), CString(u"\\u2029"));
-    return html;
+    return kv::JsStringEscape(kv::HtmlEscapeAttribute(text));
 }
 
 CString Number(int value) {

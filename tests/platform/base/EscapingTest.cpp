@@ -81,6 +81,20 @@ TEST(Escaping, EachFormWritesTheHardCasesAsItsReaderNeeds) {
     }
 }
 
+// A local path keeps its slashes; its other bytes are encoded as they stand, UTF-8 or not.
+TEST(Escaping, PathBytesForFileAddresses) {
+    const struct {
+        std::string in, out;
+    } cases[] = {
+        {"/tmp/a b/c~d_e-f.odp", "/tmp/a%20b/c~d_e-f.odp"},
+        {"/h/\xC3\xA9#?%", "/h/%C3%A9%23%3F%25"},
+        {std::string("/\xFF\0:", 4), "/%FF%00%3A"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PercentEncodePath(c.in), c.out) << c.in;
+    }
+}
+
 // Text decoded from broken UTF-8 comes out of every escaper as well-formed UTF-8.
 TEST(Escaping, TextFromInvalidUtf8StaysWellFormed) {
     const CString broken = CString::FromUtf8("\xC3(\xFF\xED\xA0\x80<\"\xE2\x80");

@@ -493,3 +493,74 @@ TEST(HtmlWriter, ListsOpenAgainForEachLevelWithTheirNumbers) {
     }
     EXPECT_EQ(starts, (std::vector<std::string>{"1", "1", "2"})) << html;
 }
+
+// The options a page asks for: links given other attributes, lists in the text's colour.
+TEST(HtmlWriter, LinkAndListOptions) {
+    Story s;
+    CharFormat red;
+    red.autoColor = false;
+    red.color = RGB(255, 0, 0);
+    CharFormat underlined = red;
+    underlined.underline = true;
+    s.Insert(0, u"go\rplain\ritem", red);
+    s.SetCharFormat(0, 2, underlined);
+    s.Fields().push_back(Field{1, 2, 0, 2, {u"^Xcode\tx\x01", u""}, u""});
+    ParaFormat bullet;
+    bullet.numbering = PFN_BULLET;
+    s.SetParaFormat(2, bullet);
+    const std::string link = "<span style=\"font-family:'Arial';font-size:12pt;color:#FF0000;";
+    struct Case {
+        const char* name;
+        bool lists;
+        std::string attributes; // what the link writer gives, "-" for no writer
+        bool plain;
+        std::vector<std::string> has;
+        std::vector<std::string> hasNot;
+    } cases[] = {
+        {"none",
+         false,
+         "-",
+         false,
+         {"<a href=\"#^Xcode x\">" + link + "text-decoration:underline ;\">go</span></a>",
+          "<ul style=\"margin-top:0pt;margin-bottom:0pt;padding:0pt;list-style-type:disc;\">",
+          "<li style=\"margin-left:0pt;"},
+         {}},
+        {"kept", false, "", false, {"<a href=\"#^Xcode x\">"}, {}},
+        {"rewritten",
+         false,
+         "onclick='f(\"\xC3\xA9\")'",
+         false,
+         {"<a onclick='f(\"\xC3\xA9\")'>" + link + "text-decoration:underline ;\">go</span></a>"},
+         {"href"}},
+        {"plain", false, "class='g'", true, {"<a class='g'>" + link + "\">go</span></a>"}, {"underline"}},
+        {"lists",
+         true,
+         "-",
+         false,
+         {"<ul style=\"margin-top:0pt;margin-bottom:0pt;list-style-type:disc;\">",
+          "<li style=\"color:#FF0000;margin-left:0pt;"},
+         {"padding"}},
+    };
+    for (const Case& c : cases) {
+        HtmlOptions options;
+        options.listsInTextColour = c.lists;
+        std::u16string seen;
+        if (c.attributes != "-") {
+            options.linkAttributes = [&](std::u16string_view code, bool& plain) {
+                seen = code;
+                plain = c.plain;
+                return c.attributes;
+            };
+        }
+        const std::string html = WriteHtmlBody(s, options);
+        for (const std::string& part : c.has) {
+            EXPECT_NE(html.find(part), std::string::npos) << c.name << ": " << part << "\n" << html;
+        }
+        for (const std::string& part : c.hasNot) {
+            EXPECT_EQ(html.find(part), std::string::npos) << c.name << ": " << part << "\n" << html;
+        }
+        if (c.attributes != "-") {
+            EXPECT_EQ(seen, u"^Xcode x") << c.name << ": the code as its attribute held it";
+        }
+    }
+}

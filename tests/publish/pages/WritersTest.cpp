@@ -144,35 +144,50 @@ TEST_F(Writers, Textbox2LinkCodesBecomeRunTimeCalls) {
     CMetaMPage* term = course.Add("G1", 2, FixtureCourse::List::Glossary, "Big \"word\"");
     target->SetPublishId(u"1_2");
     term->SetPublishId(u"9000_1");
-    const CString body = CString::Formatted(
-        u"<p><a href=\"#^X1;2000;300;%d;Pop &quot;up&quot;\">a</a>"
-        u"<a href=\"#^X0;1;1;%d;\"><span style=\"color:#112233;text-decoration:underline ;\">g</span></a>"
-        u"<a href=\"#^Ualert.example/?a=1&amp;b=2^TSite\">w</a>"
-        u"<a href=\"#^Jalert(\\&quot;x\\&quot;)^TRun\">j</a>"
-        u"<a href=\"#^X0;1;1;9999;gone\">m</a></p>\r\n"
-        u"<ul style=\"padding:0pt;list-style-type:disc;\">\r\n<li style=\"margin-left:0pt;\"><span style=\"color:#FF0000;\">i</span></li>\r\n</ul>",
-        target->GetId(), term->GetId());
-    const std::string html = kv::RewriteTextbox2Markup(body, context).ToUtf8();
+    kv::rtf::Story story;
+    kv::rtf::CharFormat red;
+    red.autoColor = false;
+    red.color = RGB(255, 0, 0);
+    kv::rtf::CharFormat underlined = red;
+    underlined.color = RGB(0x11, 0x22, 0x33);
+    underlined.underline = true;
+    story.Insert(0, u"agwjm\ri", red);
+    story.SetCharFormat(1, 2, underlined);
+    const CString codes[] = {
+        CString::Formatted(u"^X1;2000;300;%d;Pop \"up\"", target->GetId()),
+        CString::Formatted(u"^X0;1;1;%d;", term->GetId()),
+        u"^Ualert.example/?a=1&b=2^TSite",
+        u"^Jalert(\\\"x\\\")^TRun",
+        u"^X0;1;1;9999;gone",
+    };
+    for (int k = 0; k < 5; ++k) {
+        story.Fields().push_back(kv::rtf::Field{k + 1, 2, k, k + 1, {codes[k], CString()}, CString()});
+    }
+    kv::rtf::ParaFormat bullet;
+    bullet.numbering = PFN_BULLET;
+    story.SetParaFormat(1, bullet);
+    const std::string html = kv::Textbox2Markup(story, context).ToUtf8();
     EXPECT_TRUE(Has(
         html,
         "<a title=\\\"Pop &quot;up&quot;\\\" href=\\\"#\\\" onclick=\\'ksv.popup(\\\"1_2\\\",1008,300);return "
-        "false;\\'>a<\\/a>"))
-        << html;
-    EXPECT_TRUE(Has(
-        html, "class=\\'glossaryLink\\' onclick=\\'ksv.glossary(\\\"Big \\\\&quot;word\\\\&quot;\\\");return "
-              "false;\\'><span style=\\\"color:#112233;\\\">g<\\/span>"))
-        << html;
-    EXPECT_TRUE(Has(
-        html, "<a target=\\\"_blank\\\" title=\\\"Site\\\" href=\\\"alert.example/?a=1&amp;b=2\\\">w<\\/a>"))
+        "false;\\'><span style="))
         << html;
     EXPECT_TRUE(
         Has(html,
-            "<a title=\\\"Run\\\" href=\\\"#\\\" onclick=\\'alert(&quot;x&quot;); return false;\\'>j<\\/a>"))
+            "class=\\'glossaryLink\\' onclick=\\'ksv.glossary(\\\"Big \\\\&quot;word\\\\&quot;\\\");return "
+            "false;\\'><span style=\\\"font-family:\\'Arial\\';font-size:12pt;color:#112233;\\\">g<\\/span>"))
         << html;
-    EXPECT_TRUE(Has(html, "<a href=\\\"#^X0;1;1;9999;gone\\\">m<\\/a>")) << html;
+    EXPECT_TRUE(Has(
+        html, "<a target=\\\"_blank\\\" title=\\\"Site\\\" href=\\\"alert.example/?a=1&amp;b=2\\\"><span"))
+        << html;
+    EXPECT_TRUE(Has(
+        html, "<a title=\\\"Run\\\" href=\\\"#\\\" onclick=\\'alert(&quot;x&quot;); return false;\\'><span"))
+        << html;
+    EXPECT_TRUE(Has(html, "<a href=\\\"#^X0;1;1;9999;gone\\\"><span")) << html;
     EXPECT_TRUE(Has(
         html,
-        "<\\/p>\" + \r\n\"<ul style=\\\"list-style-type:disc;\\\">\" + \r\n\"<li style=\\\"color:#FF0000;margin-left:0pt;\\\">"))
+        "<\\/p>\" + \r\n\"<ul style=\\\"margin-top:0pt;margin-bottom:0pt;list-style-type:disc;\\\">\" + \r\n\"<li "
+        "style=\\\"color:#FF0000;margin-left:0pt;"))
         << html;
 }
 

@@ -175,6 +175,11 @@ TEST_F(FreeFormText, ThePageSnippetPlacesItsPartsByTheScreensPanels) {
     EXPECT_NE(s.find("left:680px"), std::string::npos) << s;
     EXPECT_TRUE(boxes.Texts().empty());
 
+    // A label stands in a string literal of the markup: nothing in it ends the string or the tag.
+    page.doneButtonLabel = u"D\"o\\n\te\r\n\u2028<";
+    q.GenerateHTML(page, html);
+    EXPECT_NE(html.Find(u"D&quot;o\\\\n\\te\\r\\n\\u2028&lt;"), -1) << html.ToUtf8();
+
     // Without a bottom panel the question template stays as it was read.
     screen.parts.erase(23);
     q.GenerateHTML(page, html);

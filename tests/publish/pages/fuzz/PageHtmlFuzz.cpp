@@ -50,6 +50,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     kv::PageContext context;
     context.rich = settings;
-    kv::RewriteTextbox2Markup(CString::FromUtf8(bytes), context);
+    kv::Textbox2Markup(story, context);
     return 0;
 }
