@@ -382,7 +382,7 @@ void Writer::ListTables() {
             if (pf.numbering == PFN_BULLET) {
                 std::u16string bullet(pf.bulletText.str());
                 if (bullet.empty()) {
-                    bullet = u"\u2022";
+                    bullet.assign(1, u'\u2022');
                 }
                 count(bullet.size());
                 for (char16_t c : bullet) {
