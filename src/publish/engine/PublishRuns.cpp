@@ -53,10 +53,9 @@ void CPublish::PrepareCourse(CMetaMPage* previewScreen) {
     if (previewScreen == nullptr) {
         m_pDoc->RemoveBrokenLinks(nullptr);
     }
-    // Only the web-database, app and remote courses run on a server that sends mail.
-    const bool server = m_nPublishMode == kv::kModeWebDatabase || m_nPublishMode == kv::kModeApp ||
-                        m_nPublishMode == kv::kModeWebRemote;
-    if (previewScreen == nullptr && !server) {
+    // Only the web-database course on a PHP server sends mail; the ASP, app and remote servers do not.
+    const bool mails = m_nPublishMode == kv::kModeWebDatabase && !m_pDoc->UseASP;
+    if (previewScreen == nullptr && !mails) {
         if (const CString names = EmailedResponseScreens(*m_pDoc); !names.IsEmpty()) {
             Warnings.push_back(CString::Formatted(kv::publish_text::kEmailNeedsServer, names));
         }

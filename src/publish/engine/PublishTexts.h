@@ -28,5 +28,5 @@ inline constexpr const char16_t* kThemeMissing =
     u"The theme \"%s\" is not installed; this course was published with the theme Classical.";
 inline constexpr const char16_t* kEmailNeedsServer =
     u"\"Email response\" is set on the free-text question of %s, but a course of this kind has no server to "
-    u"send e-mail from: those responses are not e-mailed. A web-based database course e-mails them.";
+    u"send e-mail from: those responses are not e-mailed. A web-based database course on a PHP server e-mails them.";
 } // namespace kv::publish_text

@@ -425,13 +425,21 @@ TEST(PublishRun, ScreensAreNumberedAndWarningsListed) {
 }
 
 // A free-text question set to e-mail its responses: a course without a server says once, naming
-// the screens, that they are not e-mailed; a web-database course says nothing of it.
+// the screens, that they are not e-mailed; only a web-database course on a PHP server says nothing of it.
 TEST(PublishRun, EmailedResponsesNeedAServer) {
     FixtureInstall install;
     const CString said = u"\"Email response\" is set on the free-text question of \"Essay\", \"Summary\"";
-    for (const RunKind run : {RunKind::Standalone, RunKind::Lan, RunKind::Lms, RunKind::Web}) {
-        SCOPED_TRACE(RunName(run));
+    const struct {
+        RunKind run;
+        bool asp;
+        bool mails;
+    } cases[] = {{RunKind::Standalone, false, false}, {RunKind::Lan, false, false},
+                 {RunKind::Lms, false, false},        {RunKind::App, true, false},
+                 {RunKind::Web, true, false},         {RunKind::Web, false, true}};
+    for (const auto& [run, asp, mails] : cases) {
+        SCOPED_TRACE(std::string(RunName(run)) + (asp ? " (ASP)" : ""));
         FixtureCourse c;
+        c.doc.UseASP = asp ? 1 : 0;
         c.Add("1");
         for (const auto& [key, name] : {std::pair{"2", "Essay"}, std::pair{"3", "Summary"}}) {
             auto* question = new CComponentFreeFormText();
@@ -442,10 +450,11 @@ TEST(PublishRun, EmailedResponsesNeedAServer) {
         c.Add("4", 3, FixtureCourse::List::Main, "Quiet")->Components.AddTail(quiet);
         c.FillTree();
         const Result r = Publish(c, run);
-        ASSERT_FALSE(r.messages.empty());
-        const CString& text = r.messages.back();
+        // The app path returns its final message instead of showing it.
+        ASSERT_TRUE(run == RunKind::App || !r.messages.empty());
+        const CString& text = run == RunKind::App ? r.returned : r.messages.back();
         const int at = text.Find(said);
-        if (run == RunKind::Web) {
+        if (mails) {
             EXPECT_EQ(text.Find(u"Email response"), -1) << text.ToUtf8();
         } else {
             EXPECT_NE(at, -1) << text.ToUtf8();
