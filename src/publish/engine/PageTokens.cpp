@@ -149,9 +149,11 @@ void Generate_lanjs::Write(TextOutput& out, const CString&, int mode, const CStr
     }
 }
 
-// The learner's sign-in and records: only in a course that signs in or records.
-void Generate_credentialsjs::Write(TextOutput& out, const CString&, int, const CString&) {
-    if (m_pDoc->SignIn == 1 || m_pDoc->RecordData == 1) {
+// The learner's sign-in, records and e-mailed answers: only in a course that signs in, records, or
+// e-mails from its PHP server (mode 2).
+void Generate_credentialsjs::Write(TextOutput& out, const CString&, int mode, const CString&) {
+    const bool mails = mode == 2 && !m_pDoc->UseASP && m_pDoc->UseSendEmail == 1;
+    if (m_pDoc->SignIn == 1 || m_pDoc->RecordData == 1 || mails) {
         out.WriteString(u"<script type=\"text/javascript\" src=\"scripts/ksv_credentials.js\"></script>\n");
     }
 }

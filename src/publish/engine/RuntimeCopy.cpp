@@ -154,6 +154,7 @@ BOOL CPublish::CopySourceFiles2Target(BOOL lessonExport) {
                    {u"kvdb.php", u"kvinc.php", u"common.php", u"session.php", u".htaccess"});
         copy.File(inc + u"/writeData.php", content + u"/include/writedata.php");
         copy.File(inc + u"/recordText.php", content + u"/include/recordtext.php");
+        copy.File(inc + u"/emailText.php", content + u"/include/emailtext.php");
         if (d.SignIn) {
             copy.File(inc + u"/checksignin.php", content + u"/include/checksignin.php");
             if (d.MaySelfRegister) {

@@ -25,6 +25,9 @@ CString AspEscaped(const CString& value) {
 CString Required(BOOL signIn, BOOL field) {
     return signIn && field ? u"~required~" : u"";
 }
+CString Trimmed(CString value) {
+    return value.Trim();
+}
 CString Decimal(int value) {
     return CString::Formatted(u"%d", value);
 }
@@ -48,6 +51,7 @@ Replacements PhpConfigValues(const CourseSettings& c, const ServerTexts& texts) 
         {u"{pwd_required}", YesNoWord(c.UseSignInPassword)},
         {u"{course_code}", PhpStringLiteral(c.CourseCode)},
         {u"{course_name}", PhpStringLiteral(CleanCourseName(c.CourseName))},
+        {u"{email_to}", c.UseSendEmail ? PhpStringLiteral(Trimmed(c.EmailAddress)) : CString(u"NULL")},
         {u"{DBERRORSIGNIN}", PhpStringLiteral(texts.dbErrorSignIn)},
         {u"{DBERRORREGISTER}", PhpStringLiteral(texts.dbErrorRegister)},
     };

@@ -182,6 +182,14 @@ TEST(TokenWriters, HeadEdgeCases) {
     d.RecordData = TRUE;
     EXPECT_EQ(Gen(d, "credentialsjs", 1), credentials);
     d.RecordData = FALSE;
+    // and where the PHP server e-mails answers.
+    d.UseSendEmail = TRUE;
+    EXPECT_EQ(Gen(d, "credentialsjs", 2), "") << "the ASP server";
+    d.UseASP = FALSE;
+    EXPECT_EQ(Gen(d, "credentialsjs", 2), credentials);
+    EXPECT_EQ(Gen(d, "credentialsjs", 4), "");
+    d.UseASP = TRUE;
+    d.UseSendEmail = FALSE;
     d.Encoded = TRUE;
     EXPECT_EQ(Gen(d, "lanjs", 1), "<script type=\"text/javascript\" src=\"scripts/ksv_loc.js\"></script>\n");
     EXPECT_EQ(Gen(d, "scripts", 3).find("ksv_scorm.js") != std::string::npos, true);

@@ -9,6 +9,7 @@
 #include "publish/pages/PageFixture.h"
 #include "publish/preview/PreviewWindow.h"
 #include "publish/questions/PageFileWriters.h"
+#include "questions/quiz/ComponentFreeFormText.h"
 #include "questions/quiz/ComponentMultipleChoice.h"
 #include "shell/ProgramInfo.h"
 #include "support/TempDir.h"
@@ -166,19 +167,8 @@ TEST(PublishedCourse, TheLmsCourseReportsPassedWithItsScore) {
     }
 }
 
-// The PHP-published course (web database, sign-in with self-registration, records kept) against a
-// private MariaDB server made for the settings the course was published with, its tables made from
-// the schema the course carries: a learner registers through the course's pages and is recorded,
-// with the course's result. server: "php" (php -S) or "apache" (Debian's Apache with mod_php, which
-// must also refuse the course's configuration and connection files).
-void CheckPhpCourse(const std::string& server) {
-    ScopedHome home;
-    FixtureCourse c;
-    BuildAssessmentCourse(c);
-    const int port = FreePort();
-    ASSERT_GT(port, 0);
-    // A password holding each quote and a backslash, as the server configuration must carry it.
-    const std::string password = "kv" + std::to_string(std::random_device{}()) + "'\"\\";
+// The settings of a PHP course (sign-in with self-registration, records kept) on MariaDB at the port.
+void PhpCourse(FixtureCourse& c, int port, const std::string& password) {
     c.doc.CourseCode = u"FS-101";
     c.doc.UseASP = FALSE;
     c.doc.SignIn = TRUE;
@@ -190,12 +180,35 @@ void CheckPhpCourse(const std::string& server) {
     c.doc.WebPHPDatabase = u"kvtest";
     c.doc.WebPHPUserID = u"kvcourse";
     c.doc.WebPHPPassword = CString::FromUtf8(password);
+}
+
+// A password holding each quote and a backslash, as the server configuration must carry it.
+std::string TrickyPassword() {
+    return "kv" + std::to_string(std::random_device{}()) + "'\"\\";
+}
+
+std::string ShellQuoted(const std::string& text) {
+    return "'" + std::regex_replace(text, std::regex("'"), "'\\''") + "'";
+}
+
+// The PHP-published course (web database, sign-in with self-registration, records kept) against a
+// private MariaDB server made for the settings the course was published with, its tables made from
+// the schema the course carries: a learner registers through the course's pages and is recorded,
+// with the course's result. server: "php" (php -S) or "apache" (Debian's Apache with mod_php, which
+// must also refuse the course's configuration and connection files).
+void CheckPhpCourse(const std::string& server) {
+    ScopedHome home;
+    FixtureCourse c;
+    BuildAssessmentCourse(c);
+    const int port = FreePort();
+    ASSERT_GT(port, 0);
+    const std::string password = TrickyPassword();
+    PhpCourse(c, port, password);
     std::string said;
     const std::string out = SaveAndPublish(c, "tracked", "web", said);
     ASSERT_FALSE(out.empty()) << said;
-    const std::string quoted = "'" + std::regex_replace(password, std::regex("'"), "'\\''") + "'";
     KV_BROWSER_CHECK("php.js", "'" + out + "' '" + c.OutputFolder("browser") + "' " + std::to_string(port) +
-                                   " " + quoted + " " + server);
+                                   " " + ShellQuoted(password) + " " + server);
 }
 
 TEST(PublishedCourse, ThePhpCourseRecordsALearnerInMariaDb) {
@@ -206,5 +219,37 @@ TEST(PublishedCourse, ThePhpCourseRecordsALearnerInMariaDb) {
 TEST(PublishedCourse, ThePhpCourseUnderApacheRecordsALearnerAndServesNoConfiguration) {
     KV_REQUIRE_NODE();
     CheckPhpCourse("apache");
+}
+
+// A free-text question that e-mails its answers, in the PHP course with "Enable emailing of
+// notifications" on and off: on, the learner's answer goes to the configured address alone (the
+// checks in php-email.js); off, nothing is sent.
+TEST(PublishedCourse, ThePhpCourseEmailsAFreeTextAnswerToTheConfiguredAddressOnlyWhenSendingIsOn) {
+    KV_REQUIRE_NODE();
+    ScopedHome home;
+    for (const BOOL send : {TRUE, FALSE}) {
+        SCOPED_TRACE(send ? "sending on" : "sending off");
+        FixtureCourse c;
+        AddNavigationButtons(c);
+        QuestionSettings(c);
+        c.Add("1", kv::pt_document, FixtureCourse::List::Main, "welcome");
+        auto* q = new CComponentFreeFormText();
+        q->SetInstruction(u"Why does a fire need air?");
+        q->m_bEmailResponse = TRUE;
+        Questions(c.Add("2", kv::pt_question, FixtureCourse::List::Main, "ft"), q, 22);
+        const int port = FreePort();
+        ASSERT_GT(port, 0);
+        const std::string password = TrickyPassword();
+        PhpCourse(c, port, password);
+        c.doc.CourseName = u"E-mailed answers";
+        c.doc.UseSendEmail = send;
+        c.doc.EmailAddress = u" tutor@example.org ";
+        std::string said;
+        const std::string out = SaveAndPublish(c, send ? "emailed" : "unmailed", "web", said);
+        ASSERT_FALSE(out.empty()) << said;
+        KV_BROWSER_CHECK("php-email.js", "'" + out + "' '" + c.OutputFolder("browser") + "' " +
+                                             std::to_string(port) + " " + ShellQuoted(password) +
+                                             (send ? " on" : " off") + " tutor@example.org");
+    }
 }
 } // namespace

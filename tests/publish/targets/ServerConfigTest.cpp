@@ -108,6 +108,29 @@ TEST(ServerConfig, PhpReplacesOnlyTheFirstPlaceholderOfALine) {
     EXPECT_EQ(filled, CString(u"x {table2} 'Table1' 'Table1'\nlast 'Table2'\n"));
 }
 
+// The server's e-mail address is written only when the course e-mails, as one PHP literal.
+TEST(ServerConfig, PhpEmailAddressOnlyWhenSendingIsOn) {
+    struct Case {
+        BOOL send;
+        const char16_t* address;
+        const char16_t* literal;
+    };
+    const Case cases[] = {
+        {FALSE, u"tutor@example.org", u"NULL"},
+        {TRUE, u" tutor@example.org\t", u"'tutor@example.org'"},
+        {TRUE, u"o'brien@example.org', 'x", u"'o\\'brien@example.org\\', \\'x'"},
+    };
+    for (const Case& c : cases) {
+        CKestrovaDoc d;
+        d.UseSendEmail = c.send;
+        d.EmailAddress = c.address;
+        const CString filled = kv::targets::FillPhpConfig(u"$kvConfig['emailTo'] = {email_to};",
+                                                          kv::targets::PhpConfigValues(d, Texts()));
+        EXPECT_EQ(filled, u"$kvConfig['emailTo'] = " + CString(c.literal) + u";\n")
+            << CString(c.address).ToUtf8();
+    }
+}
+
 TEST(ServerConfig, AspConfigurationGolden) {
     struct Case {
         const char* golden;

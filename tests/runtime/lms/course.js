@@ -103,7 +103,7 @@ function layOutCourse(root, mode, prefs, config) {
     const php = path.join(DATA, 'publishPhp', 'content');
     const inc = path.join(content, 'include');
     for (const [from, to] of [['kvdb.php', 'kvdb.php'], ['kvinc.php', 'kvinc.php'], ['writeData.php', 'writedata.php'],
-      ['recordText.php', 'recordtext.php'], ['common.php', 'common.php'], ['checksignin.php', 'checksignin.php'],
+      ['recordText.php', 'recordtext.php'], ['emailText.php', 'emailtext.php'], ['common.php', 'common.php'], ['checksignin.php', 'checksignin.php'],
       ['checkregister.php', 'checkregister.php'], ['session.php', 'session.php'], ['.htaccess', '.htaccess']]) {
       copy(path.join(php, 'include', from), path.join(inc, to));
     }

@@ -96,7 +96,7 @@ main(async () => {
       database_DSN: null, database_type: 'mysql', database_host: '127.0.0.1:' + db.port, database_user: db.user,
       database_password: db.password, database_database: db.database, database_persistent: 'false',
       table1: 'Table1', table2: 'Table2', name_required: 'true', id_required: 'true', pwd_required: 'true',
-      course_code: "FS-101 'basic'", course_name: 'Fire safety', DBERRORSIGNIN: 'No database for sign-in',
+      course_code: "FS-101 'basic'", course_name: 'Fire safety', email_to: null, DBERRORSIGNIN: 'No database for sign-in',
       DBERRORREGISTER: 'No database for registration',
     });
     php = await startPhp(root);

@@ -123,10 +123,12 @@ async function startMariaDb(dir, given = {}) {
   return { port, socket, user: 'kvcourse', password, database: 'kvtest', sql, close: () => stop(child) };
 }
 
-// php -S on 127.0.0.1 over a folder.
-async function startPhp(root) {
+// php -S on 127.0.0.1 over a folder; ini: settings given with -d (name: value).
+async function startPhp(root, ini = {}) {
   const port = await freePort();
-  const child = spawn(which('php'), ['-S', '127.0.0.1:' + port, '-t', root], { stdio: ['ignore', 'ignore', 'pipe'] });
+  const settings = Object.entries(ini).flatMap(([k, v]) => ['-d', k + '=' + v]);
+  const child = spawn(which('php'), settings.concat(['-S', '127.0.0.1:' + port, '-t', root]),
+    { stdio: ['ignore', 'ignore', 'pipe'] });
   let log = '';
   // php -S writes its start line ("Development Server (http://...) started") once it listens.
   await whenReady(child, 'php -S', (settle, cleanup) => {

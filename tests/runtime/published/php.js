@@ -12,7 +12,7 @@ const path = require('path');
 const { launchBrowser, openCourse } = require('../lib/harness');
 const { requireMore } = require('../lms/support');
 const { startMariaDb, startPhp, startApache, missingServerTools, missingApacheTools } = require('../lms/servers');
-const { screensByName, runnable, answer, showScreen, judge, check } = require('./support');
+const { screensByName, runnable, answer, showScreen, judge, register, serverCheck } = require('./support');
 
 const [published, work, port, password, serverKind] = process.argv.slice(2);
 const apache = serverKind === 'apache';
@@ -38,79 +38,45 @@ async function deniedFiles(origin) {
   return faults;
 }
 
-async function main() {
+serverCheck('the learner and the result are in Table1', async (failures, keep) => {
   const ids = screensByName(published);
   const root = runnable(published, work);
-  const failures = [];
-  const db = await startMariaDb(path.join(work, 'db'), { port: Number(port), password });
-  let php = null;
-  let browser = null;
-  try {
-    const setup = fs.readFileSync(path.join(root, 'database-setup.txt'), 'utf8');
-    if (!setup.includes('content/include/kvconfig.php') || !setup.includes('content/include/tables-mariadb.sql')) {
-      failures.push('database-setup.txt names neither the connection settings nor the schema:\n' + setup);
-    }
-    db.sql(fs.readFileSync(path.join(root, 'content', 'include', 'tables-mariadb.sql'), 'utf8'), 'kvtest');
-    php = apache ? await startApache(root, path.join(work, 'apache')) : await startPhp(root);
-    if (apache) {
-      failures.push(...await deniedFiles(php.origin));
-    }
-    browser = await launchBrowser();
-    const s = await openCourse(browser, { mode: 'http', server: { base: php.origin + '/content/' }, page: 'ind.htm' });
-    try {
-      const page = s.page;
-      // The course sends a learner who has not signed in to its sign-in page; registering leads back.
-      await page.waitForURL(/signin\.htm$/);
-      await page.click('#ksvOtherLink a');
-      await page.waitForURL(/register\.htm$/);
-      await page.waitForSelector('#pwd2');
-      for (const [id, v] of Object.entries({ name: "O'Brien", id: '7', pwd: 'tr0ub4dor', pwd2: 'tr0ub4dor' })) {
-        await page.fill('#' + id, v);
-      }
-      await page.click('#ksvSubmit');
-      await page.waitForURL(/ind\.htm$/);
-      await page.waitForFunction(() => window.ksv && ksv.current);
-      // Each screen shown is the learner's bookmark, before any result is recorded.
-      await showScreen(page, ids.q1);
-      const bookmark = () => db.sql("SELECT CONCAT(Bookmark, '|', Status) FROM Table1 WHERE LearnerName = 'O''Brien'", 'kvtest').trim();
-      const marked = ids.q1 + '|';
-      for (const until = Date.now() + 10000; bookmark() !== marked && Date.now() < until;) {
-        await page.waitForTimeout(200);
-      }
-      if (bookmark() !== marked) {
-        failures.push('before any answer the row holds ' + JSON.stringify(bookmark()) + ', not ' + JSON.stringify(marked));
-      }
-      await judge(page, ids.q1, '#mcOption1');
-      await answer(page, ids.q2, '#mcOption1');
-      const rows = () => db.sql("SELECT CourseCode, LearnerName, LearnerID, Score, Status FROM Table1", 'kvtest')
-        .split('\n').filter(Boolean);
-      const want = "FS-101\tO'Brien\t7\t100\tpassed";
-      const end = Date.now() + 10000;
-      while (rows().join('|') !== want && Date.now() < end) {
-        await page.waitForTimeout(200);
-      }
-      if (rows().join('|') !== want) {
-        failures.push('Table1 holds ' + JSON.stringify(rows()) + ', not ' + JSON.stringify([want]) + '\n' + php.log());
-      }
-      s.check('the PHP course');
-    } finally {
-      await s.close();
-    }
-  } catch (e) {
-    failures.push(String(e && e.stack || e) + (php ? '\n' + php.log() : ''));
-  } finally {
-    if (browser) {
-      await browser.close();
-    }
-    if (php) {
-      await php.close();
-    }
-    await db.close();
+  const db = keep(await startMariaDb(path.join(work, 'db'), { port: Number(port), password }));
+  const setup = fs.readFileSync(path.join(root, 'database-setup.txt'), 'utf8');
+  if (!setup.includes('content/include/kvconfig.php') || !setup.includes('content/include/tables-mariadb.sql')) {
+    failures.push('database-setup.txt names neither the connection settings nor the schema:\n' + setup);
   }
-  check(failures, 'the learner and the result are in Table1');
-}
-
-main().catch((e) => {
-  process.stdout.write(String(e && e.stack || e) + '\n');
-  process.exit(1);
+  db.sql(fs.readFileSync(path.join(root, 'content', 'include', 'tables-mariadb.sql'), 'utf8'), 'kvtest');
+  const php = keep(apache ? await startApache(root, path.join(work, 'apache')) : await startPhp(root));
+  if (apache) {
+    failures.push(...await deniedFiles(php.origin));
+  }
+  const browser = keep(await launchBrowser());
+  const s = keep(await openCourse(browser, { mode: 'http', server: { base: php.origin + '/content/' }, page: 'ind.htm' }));
+  const page = s.page;
+  // The course sends a learner who has not signed in to its sign-in page; registering leads back.
+  await register(page, { name: "O'Brien", id: '7', pwd: 'tr0ub4dor', pwd2: 'tr0ub4dor' });
+  // Each screen shown is the learner's bookmark, before any result is recorded.
+  await showScreen(page, ids.q1);
+  const bookmark = () => db.sql("SELECT CONCAT(Bookmark, '|', Status) FROM Table1 WHERE LearnerName = 'O''Brien'", 'kvtest').trim();
+  const marked = ids.q1 + '|';
+  for (const until = Date.now() + 10000; bookmark() !== marked && Date.now() < until;) {
+    await page.waitForTimeout(200);
+  }
+  if (bookmark() !== marked) {
+    failures.push('before any answer the row holds ' + JSON.stringify(bookmark()) + ', not ' + JSON.stringify(marked));
+  }
+  await judge(page, ids.q1, '#mcOption1');
+  await answer(page, ids.q2, '#mcOption1');
+  const rows = () => db.sql("SELECT CourseCode, LearnerName, LearnerID, Score, Status FROM Table1", 'kvtest')
+    .split('\n').filter(Boolean);
+  const want = "FS-101\tO'Brien\t7\t100\tpassed";
+  const end = Date.now() + 10000;
+  while (rows().join('|') !== want && Date.now() < end) {
+    await page.waitForTimeout(200);
+  }
+  if (rows().join('|') !== want) {
+    failures.push('Table1 holds ' + JSON.stringify(rows()) + ', not ' + JSON.stringify([want]) + '\n' + php.log());
+  }
+  s.check('the PHP course');
 });

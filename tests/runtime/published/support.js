@@ -59,12 +59,54 @@ async function answer(page, id, option) {
   await judge(page, id, option);
 }
 
+// From a course page that sends the learner to sign in: registers through the course's pages and
+// waits for the course to start again.
+async function register(page, who) {
+  await page.waitForURL(/signin\.htm$/);
+  await page.click('#ksvOtherLink a');
+  await page.waitForURL(/register\.htm$/);
+  await page.waitForSelector('#pwd2');
+  for (const [id, v] of Object.entries(who)) {
+    await page.fill('#' + id, v);
+  }
+  await page.click('#ksvSubmit');
+  await page.waitForURL(/ind\.htm$/);
+  await page.waitForFunction(() => window.ksv && ksv.current);
+}
+
 function check(failures, what) {
   if (failures.length) {
     process.stdout.write(failures.join('\n') + '\n');
     process.exit(1);
   }
   process.stdout.write(what + '\n');
+}
+
+// A check's run against the course's own server: body(failures, keep) starts what it needs and
+// gives each peer or browser to keep, which closes them when the run ends, the last first; an
+// error is a failure, with the logs of the peers that keep one. Reports as check does.
+function serverCheck(what, body) {
+  const run = async () => {
+    const failures = [];
+    const peers = [];
+    try {
+      await body(failures, (peer) => {
+        peers.push(peer);
+        return peer;
+      });
+    } catch (e) {
+      failures.push(String(e && e.stack || e) + peers.filter((p) => p.log).map((p) => '\n' + p.log()).join(''));
+    } finally {
+      for (const peer of peers.reverse()) {
+        await peer.close();
+      }
+    }
+    check(failures, what);
+  };
+  run().catch((e) => {
+    process.stdout.write(String(e && e.stack || e) + '\n');
+    process.exit(1);
+  });
 }
 
 // A check's run: one Chromium and a server of the folder root; body({ browser, server, failures })
@@ -94,4 +136,4 @@ function runCheck(root, what, body, launch = {}) {
   });
 }
 
-module.exports = { screensByName, runnable, shows, showScreen, judge, answer, check, runCheck };
+module.exports = { screensByName, runnable, shows, showScreen, judge, answer, register, check, runCheck, serverCheck };

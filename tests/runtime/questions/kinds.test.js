@@ -185,13 +185,15 @@ test('free text: keywords, number to match, whole words and case decide the verd
     await p.fill('#optionFT', 'Waterfalls and photosynthesis');
     assert.equal(await p.evaluate(() => ksv.quiz.current.evaluate().correct), false);
     assert.equal(await p.getAttribute('#optionFT', 'maxlength'), '500');
-    // A closed answer is stored through the tracking run-time when the question stores responses.
-    await p.evaluate(() => { window.ksvCredentials = { recordText: (...a) => { window.recorded = a; } }; });
+    // A closed answer goes to the tracking run-time, to be stored (the question stores responses),
+    // not e-mailed (it e-mails none).
+    await p.evaluate(() => { window.ksvCredentials = { freeText: (...a) => { window.recorded = a; } }; });
     await p.click('#ksvDone');
     await p.click('#ksvFeedbackOk');
     await p.click('#ksvDone');
     await p.click('#ksvFeedbackOk');
-    assert.deepEqual(await p.evaluate(() => window.recorded), ['ab', 'How do plants feed?', 'Waterfalls and photosynthesis']);
+    assert.deepEqual(await p.evaluate(() => window.recorded),
+                     ['ab', 'How do plants feed?', 'Waterfalls and photosynthesis', true, false]);
   });
 });
 

@@ -108,10 +108,16 @@ var ksvAjax = (function () {
     return send('session', {});
   }
 
+  // Whether the course's server e-mails free-text answers: the PHP server does.
+  function mails() {
+    return json();
+  }
+
   // Posts the fields; resolves to the reply ({ ok: true, ... } or { ok: false, message }), never
-  // rejects. Sign-in and registration first take the token of this page's session.
+  // rejects. Sign-in, registration and e-mail first take the token of this page's session, which
+  // a course without sign-in has not had yet.
   function post(script, fields) {
-    if (json() && (script === 'checksignin' || script === 'checkregister')) {
+    if (json() && (script === 'checksignin' || script === 'checkregister' || script === 'emailtext')) {
       return session().then(function (s) {
         return s.ok ? send(script, fields) : s;
       });
@@ -121,6 +127,7 @@ var ksvAjax = (function () {
 
   return {
     address: address,
+    mails: mails,
     post: post,
     session: session
   };

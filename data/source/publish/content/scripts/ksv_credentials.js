@@ -260,7 +260,8 @@ var ksvCredentials = (function () {
     }
   }
 
-  function showNotice(message) {
+  // The notice of a refused request, led by what was lost: an e-mail or a result.
+  function showNotice(message, script) {
     var box = document.getElementById('ksvRecordNotice');
     if (!box) {
       box = document.createElement('div');
@@ -282,8 +283,9 @@ var ksvCredentials = (function () {
       box.appendChild(retry);
       document.body.appendChild(box);
     }
-    document.getElementById('ksvRecordNoticeText').textContent =
-      text('notrecorded', 'Your result was not recorded.') + (message ? ' ' + message : '');
+    var lead = script === 'emailtext' ? text('notemailed', 'Your answer was not e-mailed.')
+                                      : text('notrecorded', 'Your result was not recorded.');
+    document.getElementById('ksvRecordNoticeText').textContent = lead + (message ? ' ' + message : '');
     box.hidden = false;
   }
 
@@ -313,7 +315,7 @@ var ksvCredentials = (function () {
         }
         return ksvAjax.post(item.script, item.fields).then(function (reply) {
           if (!reply.ok) {
-            showNotice(reply.message);
+            showNotice(reply.message, item.script);
             return reply;
           }
           keepPending(pending().filter(function (x) {
@@ -327,13 +329,14 @@ var ksvCredentials = (function () {
     return sending;
   }
 
-  // Records through the server, after what still waits; resolves to this record's outcome.
-  function deliver(script, fields) {
-    var l = load();
+  // Records through the server, after what still waits; resolves to this record's outcome. A
+  // record of anyone waits for the learner who is not signed in too.
+  function deliver(script, fields, anyone) {
+    var l = load() || (anyone ? { name: '', id: '' } : null);
     if (!l) {
       return ksvAjax.post(script, fields).then(function (reply) {
         if (!reply.ok) {
-          showNotice(reply.message);
+          showNotice(reply.message, script);
         }
         return reply;
       });
@@ -379,6 +382,23 @@ var ksvCredentials = (function () {
     return deliver('recordtext', { qid: questionId, question: question, answer: answer });
   }
 
+  // E-mails the answer to the course's address through the course's server, which alone holds the
+  // address; only a server that sends mail is asked.
+  function emailText(questionId, question, answer) {
+    if (!prefs().sendEmail || typeof ksvAjax === 'undefined' || !ksvAjax.mails || !ksvAjax.mails()) {
+      return Promise.resolve({ ok: true, skipped: true });
+    }
+    return deliver('emailtext', { qid: questionId, question: question, answer: answer }, true);
+  }
+
+  // A closed free-text answer: recorded when the question stores responses (store), e-mailed when
+  // it e-mails them (email); resolves to both outcomes.
+  function freeText(questionId, question, answer, store, email) {
+    var skipped = Promise.resolve({ ok: true, skipped: true });
+    return Promise.all([store ? recordText(questionId, question, answer) : skipped,
+                        email ? emailText(questionId, question, answer) : skipped]);
+  }
+
   return {
     text: text,
     coursePrefix: coursePrefix,
@@ -387,6 +407,8 @@ var ksvCredentials = (function () {
     recordData: recordData,
     recordBookmark: recordBookmark,
     recordText: recordText,
+    emailText: emailText,
+    freeText: freeText,
     flush: flush,
     pending: pending,
     save: save,

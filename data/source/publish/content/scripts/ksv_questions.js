@@ -1310,12 +1310,13 @@
           // storage refused
         }
       }
-      // Stored through the tracking run-time, which does nothing unless the course records.
-      if (rec && window.ksvCredentials && ksvCredentials.recordText) {
+      // Stored and e-mailed by the tracking run-time, as the question and the course ask.
+      if (window.ksvCredentials && ksvCredentials.freeText) {
         var stem = byId('ksvStem');
-        ksvCredentials.recordText(qnum || id, stem ? stem.textContent : '', el.value);
+        ksvCredentials.freeText(qnum || id, stem ? stem.textContent : '', el.value, rec, self.email);
       }
     };
+    var self = this;
     this.q = q;
   };
 

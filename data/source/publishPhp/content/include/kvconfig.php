@@ -23,6 +23,8 @@ $kvConfig['idRequired'] = {id_required};
 $kvConfig['pwdRequired'] = {pwd_required};
 $kvConfig['courseCode'] = {course_code};
 $kvConfig['courseName'] = {course_name};
+// The address that free-text answers are e-mailed to, or NULL: the course e-mails none.
+$kvConfig['emailTo'] = {email_to};
 // The public addresses of the course's pages when they differ from this server's own (a proxy in
 // front of it), for example array('https://courses.example.org').
 $kvConfig['origins'] = array();
