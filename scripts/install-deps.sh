@@ -14,6 +14,8 @@ packages=(
   unrtf
   # node: question tests check generated scripts (node --check); published-course tests run on it
   nodejs
+  # the published run-time's scripts and style sheets, minified at build time
+  esbuild
   xclip
   # the rich-text engine's check against the office suite (soffice), and its corpus script
   libreoffice-writer-nogui python3-docx

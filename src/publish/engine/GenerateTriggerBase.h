@@ -31,7 +31,7 @@ private:
 };
 
 namespace kv {
-// The 109 token writers under their lower-case token names.
+// The 110 token writers under their lower-case token names.
 std::map<CString, std::unique_ptr<GenerateTriggerBase>> MakeTokenWriters(CKestrovaDoc* document);
 // The token names in registration order.
 const std::vector<const char*>& TokenNames();

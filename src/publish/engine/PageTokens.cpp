@@ -18,6 +18,15 @@
 using kv::TextOutput;
 
 namespace {
+const char16_t* const kAjaxScript =
+    u"<script type=\"text/javascript\" src=\"scripts/ksv_ajax.js\"></script>\n";
+const char16_t* const kLanScript = u"<script type=\"text/javascript\" src=\"scripts/ksv_loc.js\"></script>\n";
+
+// A course that signs in or records loads the sign-in script and its transport.
+bool UsesCredentials(const CKestrovaDoc& doc) {
+    return doc.SignIn == 1 || doc.RecordData == 1;
+}
+
 CString FacebookAppId(const CKestrovaDoc& doc) {
     for (const CScreenList* list : {&doc.Screens, &doc.PopupScreens, &doc.GlossaryScreens}) {
         for (POSITION pos = list->GetHeadPosition(); pos != nullptr;) {
@@ -136,25 +145,36 @@ void Generate_emulation::Write(TextOutput& out, const CString&, int, const CStri
     }
 }
 
+// The transport of sign-in and records: the server's (ajaxjs) or the LAN's local one (lanjs). The
+// sign-in pages always load one; the player page loads it with the sign-in script (credentialsjs).
+// The clear LAN script in every case: no browser runs an encoded one.
 void Generate_ajaxjs::Write(TextOutput& out, const CString&, int mode, const CString&) {
     if (mode != 1) {
-        out.WriteString(u"<script type=\"text/javascript\" src=\"scripts/ksv_ajax.js\"></script>\n");
+        out.WriteString(kAjaxScript);
     }
 }
 
 void Generate_lanjs::Write(TextOutput& out, const CString&, int mode, const CString&) {
-    // The clear script in every case: no browser runs an encoded one.
     if (mode == 1) {
-        out.WriteString(u"<script type=\"text/javascript\" src=\"scripts/ksv_loc.js\"></script>\n");
+        out.WriteString(kLanScript);
     }
 }
 
-// The learner's sign-in, records and e-mailed answers: only in a course that signs in, records, or
-// e-mails from its PHP server (mode 2).
+// The learner's sign-in, records and e-mailed answers, after their transport: only in a course that
+// signs in, records, or e-mails from its PHP server (mode 2).
 void Generate_credentialsjs::Write(TextOutput& out, const CString&, int mode, const CString&) {
     const bool mails = mode == 2 && !m_pDoc->UseASP && m_pDoc->UseSendEmail == 1;
-    if (m_pDoc->SignIn == 1 || m_pDoc->RecordData == 1 || mails) {
-        out.WriteString(u"<script type=\"text/javascript\" src=\"scripts/ksv_credentials.js\"></script>\n");
+    if (!UsesCredentials(*m_pDoc) && !mails) {
+        return;
+    }
+    out.WriteString(mode == 1 ? kLanScript : kAjaxScript);
+    out.WriteString(u"<script type=\"text/javascript\" src=\"scripts/ksv_credentials.js\"></script>\n");
+}
+
+// The results for the LMS or the course's server: only where one of them takes them.
+void Generate_trackingjs::Write(TextOutput& out, const CString&, int mode, const CString&) {
+    if (mode == 3 || UsesCredentials(*m_pDoc)) {
+        out.WriteString(u"<script type=\"text/javascript\" src=\"scripts/ksv_tracking.js\"></script>\n");
     }
 }
 

@@ -38,6 +38,7 @@ KV_TOKEN_WRITER(emulation)
 KV_TOKEN_WRITER(ajaxjs)
 KV_TOKEN_WRITER(lanjs)
 KV_TOKEN_WRITER(credentialsjs)
+KV_TOKEN_WRITER(trackingjs)
 KV_TOKEN_WRITER(bg_audio)
 KV_TOKEN_WRITER(skipunder)
 KV_TOKEN_WRITER(skipover)
@@ -151,6 +152,7 @@ KV_TOKEN_WRITER(appsplashorient)
     X(ajaxjs)                   \
     X(lanjs)                    \
     X(credentialsjs)            \
+    X(trackingjs)               \
     X(bg_audio)                 \
     X(skipunder)                \
     X(skipover)                 \

@@ -15,8 +15,10 @@ void PublishTest::SetUp() {
     const std::filesystem::path data(KV_DATA_DIR);
     const auto options =
         std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing;
-    // The shell fixture links the installed themes in already.
-    std::filesystem::copy(data / "source", m_program->path() / "source", options);
+    // The shell fixture links the installed themes in already; the run-time is the build's, as it
+    // ships.
+    std::filesystem::copy(std::filesystem::path(KV_BUILT_DATA_DIR) / "source", m_program->path() / "source",
+                          options);
     std::filesystem::copy_file(data / "stripchars.txt", m_program->path() / "stripchars.txt",
                                std::filesystem::copy_options::overwrite_existing);
 }

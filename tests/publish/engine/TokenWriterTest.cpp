@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 using kvtest::FixtureCourse;
@@ -167,20 +168,41 @@ TEST(TokenWriters, HeadEdgeCases) {
         d.Charset = setting;
         EXPECT_EQ(Gen(d, "charset"), meta) << CString(setting).ToUtf8();
     }
-    EXPECT_EQ(Gen(d, "lanjs", 1), "<script type=\"text/javascript\" src=\"scripts/ksv_loc.js\"></script>\n");
+    // The sign-in pages load the transport of their mode: the server's or the LAN's local one.
+    const char* ajax = "<script type=\"text/javascript\" src=\"scripts/ksv_ajax.js\"></script>\n";
+    const char* lan = "<script type=\"text/javascript\" src=\"scripts/ksv_loc.js\"></script>\n";
+    EXPECT_EQ(Gen(d, "lanjs", 1), lan);
     EXPECT_EQ(Gen(d, "ajaxjs", 1), "");
     EXPECT_EQ(Gen(d, "lanjs", 2), "");
-    EXPECT_EQ(Gen(d, "ajaxjs", 2),
-              "<script type=\"text/javascript\" src=\"scripts/ksv_ajax.js\"></script>\n");
-    // The sign-in script only where the course signs in or records.
-    const char* credentials =
-        "<script type=\"text/javascript\" src=\"scripts/ksv_credentials.js\"></script>\n";
-    EXPECT_EQ(Gen(d, "credentialsjs", 2), "");
-    d.SignIn = TRUE;
-    EXPECT_EQ(Gen(d, "credentialsjs", 2), credentials);
+    EXPECT_EQ(Gen(d, "ajaxjs", 2), ajax);
+    // The player page loads the optional scripts only in the courses that use them: sign-in and
+    // records with their transport, the results for the LMS or the course's server.
+    const std::map<char, std::string> tags = {
+        {'a', ajax},
+        {'l', lan},
+        {'c', "<script type=\"text/javascript\" src=\"scripts/ksv_credentials.js\"></script>\n"},
+        {'t', "<script type=\"text/javascript\" src=\"scripts/ksv_tracking.js\"></script>\n"}};
+    const struct {
+        int mode;
+        BOOL signIn, record;
+        const char* loaded; // credentialsjs then trackingjs: a ajax, l loc, c credentials, t tracking
+    } optional[] = {
+        {4, FALSE, FALSE, ""},   {0, FALSE, FALSE, ""},   {1, FALSE, FALSE, ""},   {2, FALSE, FALSE, ""},
+        {5, FALSE, FALSE, ""},   {6, FALSE, FALSE, ""},   {3, FALSE, FALSE, "t"},  {1, TRUE, FALSE, "lct"},
+        {1, FALSE, TRUE, "lct"}, {2, TRUE, FALSE, "act"}, {2, FALSE, TRUE, "act"}, {5, TRUE, TRUE, "act"},
+        {6, TRUE, FALSE, "act"}, {3, TRUE, FALSE, "act"}, {4, FALSE, TRUE, "act"},
+    };
+    for (const auto& o : optional) {
+        d.SignIn = o.signIn;
+        d.RecordData = o.record;
+        std::string want;
+        for (const char* letter = o.loaded; *letter != 0; ++letter) {
+            want += tags.at(*letter);
+        }
+        EXPECT_EQ(Gen(d, "credentialsjs", o.mode) + Gen(d, "trackingjs", o.mode), want)
+            << "mode " << o.mode << " sign-in " << o.signIn << " record " << o.record;
+    }
     d.SignIn = FALSE;
-    d.RecordData = TRUE;
-    EXPECT_EQ(Gen(d, "credentialsjs", 1), credentials);
     d.RecordData = FALSE;
     // and where the PHP server e-mails answers.
     d.UseSendEmail = TRUE;
@@ -191,7 +213,7 @@ TEST(TokenWriters, HeadEdgeCases) {
     d.UseASP = TRUE;
     d.UseSendEmail = FALSE;
     d.Encoded = TRUE;
-    EXPECT_EQ(Gen(d, "lanjs", 1), "<script type=\"text/javascript\" src=\"scripts/ksv_loc.js\"></script>\n");
+    EXPECT_EQ(Gen(d, "lanjs", 1), lan);
     EXPECT_EQ(Gen(d, "scripts", 3).find("ksv_scorm.js") != std::string::npos, true);
     EXPECT_EQ(Gen(d, "scripts", 4).find("ksv_scorm.js"), std::string::npos);
     const std::pair<const char16_t*, const char*> viewports[] = {

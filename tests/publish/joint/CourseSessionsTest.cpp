@@ -213,8 +213,10 @@ TEST(LmsManifest, ListsEveryFileOfThePackage) {
         size_t pageFiles = 0;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(out)) {
             const std::string path = std::filesystem::relative(entry.path(), out).generic_string();
+            // The schemas' own files (.xsd, and the .dtd files of SCORM 2004's) are not the course's.
+            const std::string extension = entry.path().extension().string();
             if (!entry.is_regular_file() || path == "imsmanifest.xml" || path == "kv_metadata.xml" ||
-                entry.path().extension() == ".xsd") {
+                extension == ".xsd" || extension == ".dtd") {
                 continue;
             }
             pageFiles += std::regex_match(path, std::regex("content/kinds_.*\\.js")) ? 1 : 0;

@@ -283,9 +283,9 @@ std::string SaveAndPublish(FixtureCourse& c, const std::string& name, const std:
     }
     const std::string out = c.OutputFolder(name + "-" + mode);
     // The tool lays text out with pango, whose font caches live as long as the process.
-    const auto [code, text] =
-        Run("ASAN_OPTIONS=detect_leaks=0 KV_PROGRAM_FOLDER='" KV_DATA_DIR "/' '" KV_KVCOURSE "' publish '" +
-            course + "' " + mode + " '" + out + "' 2>&1");
+    const auto [code, text] = Run("ASAN_OPTIONS=detect_leaks=0 KV_PROGRAM_FOLDER='" KV_BUILT_DATA_DIR
+                                  "/' '" KV_KVCOURSE "' publish '" +
+                                  course + "' " + mode + " '" + out + "' 2>&1");
     said = text;
     return code == 0 ? out : std::string();
 }

@@ -137,7 +137,7 @@ TEST(PublishedCourse, ThePreviewOfAQuestionIsItsPublishedPage) {
     PreviewWindows windows;
     const std::string preview = c.OutputFolder("preview");
     {
-        ProgramFolder program(KV_DATA_DIR "/");
+        ProgramFolder program(KV_BUILT_DATA_DIR "/");
         kv::MessageBoxRecorder boxes;
         kv::InstallPageFileWriters();
         c.FillTree();

@@ -216,15 +216,17 @@ TEST(PublishedOrder, ImportedCoursesWalkInTheirOrderWithTheResultScreenAtTheEnd)
     for (const auto& course : courses) {
         SCOPED_TRACE(course.name);
         const std::string ksv = c.OutputFolder(std::string(course.name) + ".ksv");
-        const CommandRun imported = RunCommand("ASAN_OPTIONS=detect_leaks=0 KV_PROGRAM_FOLDER='" KV_DATA_DIR
-                                               "/' '" KV_KVCOURSE "' import " +
-                                               Quoted(ksv) + " " + course.documents + " 2>/dev/null");
+        const CommandRun imported =
+            RunCommand("ASAN_OPTIONS=detect_leaks=0 KV_PROGRAM_FOLDER='" KV_BUILT_DATA_DIR "/' '" KV_KVCOURSE
+                       "' import " +
+                       Quoted(ksv) + " " + course.documents + " 2>/dev/null");
         ASSERT_EQ(imported.exitCode, 0) << imported.output;
         const Imported screens = ImportedScreens(imported.output);
         const std::string out = c.OutputFolder(std::string(course.name) + "-standalone");
-        const CommandRun published = RunCommand("ASAN_OPTIONS=detect_leaks=0 KV_PROGRAM_FOLDER='" KV_DATA_DIR
-                                                "/' '" KV_KVCOURSE "' publish " +
-                                                Quoted(ksv) + " standalone " + Quoted(out) + " 2>&1");
+        const CommandRun published =
+            RunCommand("ASAN_OPTIONS=detect_leaks=0 KV_PROGRAM_FOLDER='" KV_BUILT_DATA_DIR "/' '" KV_KVCOURSE
+                       "' publish " +
+                       Quoted(ksv) + " standalone " + Quoted(out) + " 2>&1");
         ASSERT_EQ(published.exitCode, 0) << published.output;
         for (const bool right : {true, false}) {
             KV_BROWSER_CHECK("walk.js", Quoted(out) + " " + Quoted(c.OutputFolder("browser")) + " " +

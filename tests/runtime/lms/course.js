@@ -5,6 +5,7 @@
 const fs = require('fs');
 const path = require('path');
 const { DATA } = require('./support');
+const { RUNTIME } = require('../lib/runtime-folder');
 
 const PREFIX = 'course';
 
@@ -79,7 +80,7 @@ function prefsScript(mode, prefs) {
 // kvconfig.php values (php only).
 function layOutCourse(root, mode, prefs, config) {
   const content = path.join(root, 'content');
-  const pub = path.join(DATA, 'publish', 'content');
+  const pub = path.join(RUNTIME, 'publish', 'content');
   const fixture = path.join(__dirname, 'fixture', 'course');
   fs.mkdirSync(path.join(content, 'scripts'), { recursive: true });
   copy(path.join(DATA, 'publish', 'ksv.ico'), path.join(content, 'scripts', 'pics', 'ksv.ico'));

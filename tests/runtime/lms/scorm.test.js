@@ -5,7 +5,8 @@ const assert = require('assert');
 const fs = require('fs');
 const path = require('path');
 const { suiteBrowser, openCourse, inEachMode, courseServer, closeSuite } = require('../lib/harness');
-const { DATA, tempDir, runCases, main } = require('./support');
+const { tempDir, runCases, main } = require('./support');
+const { RUNTIME } = require('../lib/runtime-folder');
 
 const NAMES = {
   12: { init: 'LMSInitialize', get: 'LMSGetValue', set: 'LMSSetValue', commit: 'LMSCommit', end: 'LMSFinish' },
@@ -25,7 +26,7 @@ function layOut() {
   for (const f of ['index.htm', 'sco.js']) {
     fs.copyFileSync(path.join(fixture, 'sco', f), path.join(root, 'sco', f));
   }
-  fs.copyFileSync(path.join(DATA, 'PublishLMS', 'file', 'ksv_scorm.js'), path.join(root, 'sco', 'ksv_scorm.js'));
+  fs.copyFileSync(path.join(RUNTIME, 'PublishLMS', 'file', 'ksv_scorm.js'), path.join(root, 'sco', 'ksv_scorm.js'));
   return root;
 }
 

@@ -4,7 +4,7 @@
 'use strict';
 const fs = require('fs');
 const path = require('path');
-const { describe, writeCourse, encodeAnswer, PREFIX, SOURCE } = require('../fixture/course');
+const { describe, writeCourse, encodeAnswer, PREFIX, SOURCE, RUNTIME } = require('../fixture/course');
 const { textbox } = require('../fixture/screens');
 
 const TEMPLATES = path.join(SOURCE, 'PlaceHolderText');
@@ -210,7 +210,7 @@ function keywordLine(id, keywords) {
 
 // The installed activity players, which the run-time copy puts in media/activities.
 function playerFiles() {
-  const dir = path.join(SOURCE, 'publish', 'content', 'media', 'activities');
+  const dir = path.join(RUNTIME, 'publish', 'content', 'media', 'activities');
   return Object.fromEntries(fs.readdirSync(dir).filter((f) => /\.js$/.test(f))
     .map((f) => ['media/activities/' + f, path.join(dir, f)]));
 }
