@@ -34,6 +34,8 @@ public:
     void OnInitialUpdate() override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
     void OnDraw(CDC* pDC) override;
+    // The trackers and the drawing tools' feedback, over the objects' windows.
+    void DrawOverWindows(CDC* pDC) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     // The canvas lives as long as its window.
     void PostNcDestroy() override;

@@ -163,7 +163,18 @@ BOOL CScrollViewEx::AddToMultiSelection(CComponentBase* object, const CRect& cli
     return TRUE;
 }
 
-// Painting of the selection, over the objects.
+// Painting of the selection, over the objects and their windows.
+
+void CScrollViewEx::DrawOverWindows(CDC* pDC) {
+    if (pDC == nullptr) {
+        return;
+    }
+    // Scrolled as OnDraw's DC is.
+    const int saved = pDC->SaveDC();
+    OnPrepareDC(pDC);
+    DrawOverlays(pDC);
+    pDC->RestoreDC(saved);
+}
 
 void CScrollViewEx::DrawOverlays(CDC* dc) {
     const CPoint scroll = GetScrollPosition();
