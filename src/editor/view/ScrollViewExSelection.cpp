@@ -163,6 +163,17 @@ BOOL CScrollViewEx::AddToMultiSelection(CComponentBase* object, const CRect& cli
     return TRUE;
 }
 
+void CScrollViewEx::SelectGroup(const std::vector<CComponentBase*>& objects) {
+    RemoveTracker(TRUE);
+    m_pSelected = nullptr;
+    for (CComponentBase* object : objects) {
+        if (object != nullptr) {
+            AddToMultiSelection(object, ClientRectOf(*object));
+        }
+    }
+    DrawTrackersNow();
+}
+
 // Painting of the selection, over the objects and their windows.
 
 void CScrollViewEx::DrawOverWindows(CDC* pDC) {
