@@ -226,9 +226,6 @@ void CanvasRenderer::DrawComponents(CDC* dc) {
             object->Draw(dc);
         }
     }
-    if (!m_renderMode) {
-        DrawOverlays(dc);
-    }
 }
 
 void CanvasRenderer::DrawPageComponents(CMetaMPage* screen, CDC* dc, int withoutButtons, int withoutBars) {

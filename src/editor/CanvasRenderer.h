@@ -83,9 +83,8 @@ public:
     bool InRenderMode() const { return m_renderMode; }
 
 protected:
-    // Window layer hooks: repaint an object's edit window now; draw trackers and tool feedback.
+    // Window layer hook: repaint an object's edit window now.
     virtual bool RepaintWindow(CComponentBase& /*object*/) { return false; }
-    virtual void DrawOverlays(CDC* /*dc*/) {}
     // Called when building the cached bitmap clears the selection.
     virtual void ClearSelection() {}
 

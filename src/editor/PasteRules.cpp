@@ -3,6 +3,8 @@
 #include "document/PageTypes.h"
 #include "objects/ComponentTypes.h"
 
+#include <algorithm>
+
 namespace kv::editor {
 PasteRule PasteRuleOf(int typeCode) {
     switch (typeCode) {
@@ -51,11 +53,51 @@ PasteRule PasteRuleOf(int typeCode) {
     }
 }
 
-bool PastesInPlace(PasteRule rule, int clipboardCount) {
-    if (rule == PasteRule::CloneOwnPlace || rule == PasteRule::Question) {
-        return false;
+bool PastesShifted(PasteRule rule) {
+    return rule == PasteRule::Clone || rule == PasteRule::TextFile || rule == PasteRule::CellFiles;
+}
+
+namespace {
+// The rectangle moved back inside the page; one larger than the page keeps its top-left inside.
+CRect KeptInside(CRect r, const CSize& page) {
+    r.OffsetRect(std::min(0, page.cx - r.right), std::min(0, page.cy - r.bottom));
+    r.OffsetRect(std::max(0, -r.left), std::max(0, -r.top));
+    return r;
+}
+
+bool StandsAt(const std::vector<CRect>& taken, const CPoint& corner) {
+    return std::any_of(taken.begin(), taken.end(), [&](const CRect& t) { return t.TopLeft() == corner; });
+}
+} // namespace
+
+CSize PasteShift(const CRect& copied, const CSize& page, const std::vector<CRect>& taken) {
+    CRect r = copied;
+    r.NormalizeRect();
+    const CPoint from = r.TopLeft();
+    // Each try moves further; against the page's corner the place repeats, so the tries are bounded.
+    for (std::size_t tries = 0; tries <= taken.size(); ++tries) {
+        r = KeptInside(CRect(r.left + kPasteOffset, r.top + kPasteOffset, r.right + kPasteOffset,
+                             r.bottom + kPasteOffset),
+                       page);
+        if (!StandsAt(taken, r.TopLeft())) {
+            break;
+        }
     }
-    return clipboardCount > 1;
+    return CSize(r.left - from.x, r.top - from.y);
+}
+
+CRect BoundsOf(const std::vector<CRect>& rects) {
+    if (rects.empty()) {
+        return CRect();
+    }
+    CRect bounds = rects.front();
+    bounds.NormalizeRect();
+    for (CRect r : rects) {
+        r.NormalizeRect();
+        bounds = CRect(std::min(bounds.left, r.left), std::min(bounds.top, r.top),
+                       std::max(bounds.right, r.right), std::max(bounds.bottom, r.bottom));
+    }
+    return bounds;
 }
 
 bool TakesPastedQuestion(int screenType, int objectCount) {

@@ -2,6 +2,10 @@
 // screens take a pasted question.
 #pragma once
 
+#include "platform/base/Geometry.h"
+
+#include <vector>
+
 namespace kv::editor {
 enum class PasteRule {
     NotPasted,     // buttons, links, magnifiers, true/false questions and the other kinds
@@ -14,8 +18,20 @@ enum class PasteRule {
 
 PasteRule PasteRuleOf(int typeCode);
 
-// Whether the clone keeps the copied rectangle (several items) or takes its kind's offset.
-bool PastesInPlace(PasteRule rule, int clipboardCount);
+// Whether the copy goes beside what was copied (PasteShift); activities and questions take their
+// kind's own place.
+bool PastesShifted(PasteRule rule);
+
+// How far right and down a pasted copy lands from what was copied.
+inline constexpr int kPasteOffset = 10;
+
+// Where pasted objects whose bounds are copied go, as an offset to add to each: kPasteOffset right
+// and down, again while an object of the screen (taken) already stands at that top-left corner,
+// kept inside the page (page.cx by page.cy) as far as the bounds fit.
+CSize PasteShift(const CRect& copied, const CSize& page, const std::vector<CRect>& taken);
+
+// The smallest rectangle holding every (normalised) rectangle, empty ones included; empty for none.
+CRect BoundsOf(const std::vector<CRect>& rects);
 
 // A question goes onto an empty content, question or branching-question screen only.
 bool TakesPastedQuestion(int screenType, int objectCount);

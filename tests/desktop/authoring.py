@@ -1,6 +1,6 @@
 """Steps of the program's own windows for desktop tests: how a person reaches its views and adds
-screens and objects, by the buttons where the program reports them, and the points of a new
-screen's objects, relative to the main window's client area (Desktop.start())."""
+screens and objects, and where its controls and a screen's objects are, all found from the layout
+the program reports (screen coordinates)."""
 
 import os
 import re
@@ -8,15 +8,58 @@ import re
 import kvdesktop
 from kvdesktop import wait_until
 
-# The default template's two text boxes on a new screen (picture top left, text right, text below).
-TEXT_RIGHT = (926, 261)
-TEXT_RIGHT_BOX = (652, 150, 516, 280)  # that box and a margin around it (x, y, width, height)
-TEXT_BELOW = (599, 551)
-TEXT_BELOW_FIRST_LINE = (560, 459, 500, 22)  # the first line of that box, right of its placeholder text
-THUMBNAILS = [(67, 132), (67, 240), (67, 348)]  # the left pane's screens, first to third
-FIRST_CELL = (360, 173)          # a new table's first cell (it is placed at the page's top left)
-ADD_QUESTION = (217, 823)        # "Add question" below the canvas
-OPTION_A = (599, 271)            # the multiple-choice panel's "Option A:" field
+THUMBNAIL_LIST = 1206  # the left pane's list of screens
+OPTION_A = 1210        # the multiple-choice panel's "Option A:" field
+# A thumbnail's place in that list: the first one's centre and the step to the next one down.
+THUMBNAIL_FIRST, THUMBNAIL_STEP = (62, 37), 108
+
+
+def main_window_controls(d, **match):
+    return [c for c in d.controls(**match) if c.top.endswith("- Kestrova")]
+
+
+def text_boxes(d):
+    """The shown screen's text boxes (their rich edits), top to bottom, then left to right."""
+    return sorted(main_window_controls(d, cls="^CRichEditCtrl$"), key=lambda c: (c.y, c.x))
+
+
+def text_right(d):
+    """The default template's text box right of the picture placeholder."""
+    boxes = wait_until("the screen's text boxes", lambda: text_boxes(d) if len(text_boxes(d)) >= 2 else None)
+    top = min(b.y for b in boxes)
+    return max((b for b in boxes if b.y == top), key=lambda b: b.x)
+
+
+def text_below(d):
+    """The default template's text box below the picture."""
+    boxes = wait_until("the screen's text boxes", lambda: text_boxes(d) if len(text_boxes(d)) >= 2 else None)
+    return max(boxes, key=lambda b: b.y)
+
+
+def around(control, margin=(16, 8)):
+    """The control's rectangle and a margin around it (x, y, width, height)."""
+    return (control.x - margin[0], control.y - margin[1], control.width + 2 * margin[0],
+            control.height + 2 * margin[1])
+
+
+def first_line(box):
+    """The first line of a text box, right of its placeholder text (x, y, width, height)."""
+    return (box.x + box.width // 3, box.y, box.width // 2, 22)
+
+
+def thumbnail(d, index):
+    """The centre of the left pane's thumbnail of a screen (0: the first)."""
+    pane = d.control(id=THUMBNAIL_LIST)
+    return pane.x + THUMBNAIL_FIRST[0], pane.y + THUMBNAIL_FIRST[1] + index * THUMBNAIL_STEP
+
+
+def first_cell(table):
+    """A point in the first cell of a two-column table's box."""
+    return table.x + table.width // 4, table.y + table.height // 4
+
+
+def option_a(d):
+    return d.control(id=OPTION_A).center()
 
 
 def toolbar_button(d, text):
@@ -54,22 +97,25 @@ def add_screen(d, main):
     d.wait_idle()
 
 
-def enter_text(d, main, point):
+def enter_text(d, point):
     """Puts the caret into the text box at point. A box clicked while another is being edited is
     only selected by the first click; the second one enters it."""
     for _ in range(2):
-        d.click(*main.at(*point))
+        d.click(*point)
         d.wait_idle()
 
 
 def add_table(d, main):
     """Adds a table of the Insert Table dialog's default size to the screen shown (Add table > Add to
-    screen)."""
+    screen) and returns its box."""
+    before = {(c.x, c.y, c.width, c.height) for c in text_boxes(d)}
     choose_from_button_menu(d, "Add table", ["Down", "Down"])
     d.wait_window("^Insert Table$")
     d.key("Return")
     d.wait_no_window("^Insert Table$")
     d.wait_idle()
+    return wait_until("the table's box", lambda: next(
+        (c for c in text_boxes(d) if (c.x, c.y, c.width, c.height) not in before), None))
 
 
 def add_multiple_choice(d, main):

@@ -52,7 +52,7 @@ class EditorTest(unittest.TestCase):
             d.wait_no_window("^Template$")
 
             # Escape ends the text editing: what is typed next does not go into the text.
-            authoring.enter_text(d, main, authoring.TEXT_RIGHT)
+            authoring.enter_text(d, authoring.text_right(d).center())
             d.type("abc")
             # While the text is edited the menus open by their letters: Insert > New Screen...
             d.key("alt+i")
@@ -66,7 +66,7 @@ class EditorTest(unittest.TestCase):
             d.wait_idle()
             d.type("xyz")
             # So does a click beside the page.
-            authoring.enter_text(d, main, authoring.TEXT_BELOW)
+            authoring.enter_text(d, authoring.text_below(d).center())
             d.type("def")
             d.click(*beside_the_page(d))
             d.wait_idle()

@@ -89,9 +89,9 @@ class NewAuthorTest(unittest.TestCase):
             authoring.open_edit_view(d, main)
             for _ in range(3):
                 authoring.add_screen(d, main)
-            d.click(*main.at(*authoring.THUMBNAILS[0]))
+            d.click(*authoring.thumbnail(d, 0))
             d.wait_idle()
-            authoring.enter_text(d, main, authoring.TEXT_RIGHT)
+            authoring.enter_text(d, authoring.text_right(d).center())
             d.key("ctrl+a")
             d.type(HEADING)
             d.key("shift+Home", "ctrl+b", "End", "Return", "ctrl+b")
@@ -114,7 +114,7 @@ class NewAuthorTest(unittest.TestCase):
             d.wait_idle()
 
             # A fill-in-the-blanks question: a text with a blank and its word.
-            d.click(*main.at(*authoring.ADD_QUESTION))
+            d.click(*authoring.toolbar_button(d, "Add question").center())
             d.wait_idle()
             d.click(*main.at(*FILL_IN_BLANKS_ITEM))
             d.wait_idle()
@@ -146,9 +146,9 @@ class NewAuthorTest(unittest.TestCase):
             self.assertEqual(len(re.findall(r"^screen: main ", dump, re.M)), 6, dump)
 
             # A text typed after the save is a change the title marks; publishing saves it first.
-            d.click(*main.at(*authoring.THUMBNAILS[0]))
+            d.click(*authoring.thumbnail(d, 0))
             d.wait_idle()
-            authoring.enter_text(d, main, authoring.TEXT_BELOW)
+            authoring.enter_text(d, authoring.text_below(d).center())
             d.key("ctrl+a")
             d.type(LATER)
             d.key("Escape")

@@ -79,23 +79,23 @@ class TypingTest(unittest.TestCase):
             main = d.start()
             authoring.open_edit_view(d, main)
             authoring.add_screen(d, main)
-            authoring.enter_text(d, main, authoring.TEXT_RIGHT)
+            right = authoring.text_right(d)
+            authoring.enter_text(d, right.center())
             type_with_altgr(d)
-            box = authoring.TEXT_RIGHT_BOX
-            composed_with_preedit(self, d, (main.x + box[0], main.y + box[1], box[2], box[3]), "!")
-            authoring.enter_text(d, main, authoring.TEXT_BELOW)
+            composed_with_preedit(self, d, authoring.around(right), "!")
+            below = authoring.text_below(d)
+            authoring.enter_text(d, below.center())
             type_with_compose(d)
             # Key repeat: x held down until a run of x has appeared.
-            line = authoring.TEXT_BELOW_FIRST_LINE
-            line = (main.x + line[0], main.y + line[1], line[2], line[3])
+            line = authoring.first_line(below)
             before = d.screenshot()
             d.hold_key("x", lambda: d.changed_pixels(before, line) > 400, "repeated x to appear")
             # Add table's items are greyed while a text box is edited: a click on the screen's
             # thumbnail ends the editing.
-            d.click(*main.at(*authoring.THUMBNAILS[0]))
+            d.click(*authoring.thumbnail(d, 0))
             d.wait_idle()
-            authoring.add_table(d, main)
-            authoring.enter_text(d, main, authoring.FIRST_CELL)
+            table = authoring.add_table(d, main)
+            authoring.enter_text(d, authoring.first_cell(table))
             type_with_altgr(d)
             # Tab goes on to the next cell, Shift+Tab back: "2" lands in the second cell, then
             # "1" at the end of the first.
@@ -105,13 +105,13 @@ class TypingTest(unittest.TestCase):
             d.type("1")
             # Add question is greyed while a table cell is edited: a click on the screen's
             # thumbnail ends the editing.
-            d.click(*main.at(*authoring.THUMBNAILS[0]))
+            d.click(*authoring.thumbnail(d, 0))
             d.wait_idle()
             authoring.add_multiple_choice(d, main)
-            authoring.enter_text(d, main, authoring.OPTION_A)
+            authoring.enter_text(d, authoring.option_a(d))
             type_with_compose(d)
             # Ctrl+S is not taken while a question panel has the focus: the thumbnail takes it.
-            d.click(*main.at(*authoring.THUMBNAILS[1]))
+            d.click(*authoring.thumbnail(d, 1))
             d.wait_idle()
             dump = d.dump(authoring.save_as(d, "typed.ksv"))
 

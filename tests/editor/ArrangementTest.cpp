@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 using namespace kv::editor;
@@ -68,10 +69,48 @@ TEST(PasteRules, EachKindIsPastedByItsRule) {
     for (const Case& c : cases) {
         EXPECT_EQ(PasteRuleOf(c.type), c.rule) << c.type;
     }
-    EXPECT_FALSE(PastesInPlace(PasteRule::Clone, 1));
-    EXPECT_TRUE(PastesInPlace(PasteRule::Clone, 2));
-    EXPECT_FALSE(PastesInPlace(PasteRule::CloneOwnPlace, 3));
-    EXPECT_FALSE(PastesInPlace(PasteRule::Question, 3));
+    EXPECT_TRUE(PastesShifted(PasteRule::Clone));
+    EXPECT_TRUE(PastesShifted(PasteRule::TextFile));
+    EXPECT_TRUE(PastesShifted(PasteRule::CellFiles));
+    EXPECT_FALSE(PastesShifted(PasteRule::CloneOwnPlace));
+    EXPECT_FALSE(PastesShifted(PasteRule::Question));
+}
+
+TEST(PasteRules, APasteGoesBesideTheCopiedObjectsAndStaysOnThePage) {
+    const CSize page(1008, 680);
+    struct Case {
+        const char* what;
+        CRect copied;
+        std::vector<CRect> taken;
+        CSize shift;
+    };
+    const Case cases[] = {
+        {"beside the original", CRect(100, 100, 200, 150), {CRect(100, 100, 200, 150)}, CSize(10, 10)},
+        {"past an earlier paste",
+         CRect(100, 100, 200, 150),
+         {CRect(100, 100, 200, 150), CRect(110, 110, 210, 160), CRect(120, 120, 220, 170)},
+         CSize(30, 30)},
+        {"a paste of the same size elsewhere is no obstacle",
+         CRect(100, 100, 200, 150),
+         {CRect(0, 0, 100, 50), CRect(111, 110, 211, 160)},
+         CSize(10, 10)},
+        {"at the right edge: down only", CRect(908, 100, 1008, 150), {}, CSize(0, 10)},
+        {"at the bottom edge: right only", CRect(100, 630, 200, 680), {}, CSize(10, 0)},
+        {"wider than the page: its left side on the page", CRect(-5, 10, 2000, 60), {}, CSize(5, 10)},
+        {"in the full corner it stays",
+         CRect(908, 580, 1008, 680),
+         {CRect(908, 580, 1008, 680)},
+         CSize(0, 0)},
+        {"an inverted rectangle as its normal form", CRect(200, 150, 100, 100), {}, CSize(10, 10)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PasteShift(c.copied, page, c.taken), c.shift) << c.what;
+    }
+}
+
+TEST(PasteRules, TheBoundsOfAGroupHoldLinesWithoutHeight) {
+    EXPECT_EQ(BoundsOf({}), CRect());
+    EXPECT_EQ(BoundsOf({CRect(50, 40, 10, 40), CRect(20, 60, 30, 90)}), CRect(10, 40, 50, 90));
 }
 
 TEST(PasteRules, AQuestionNeedsAnEmptyContentOrQuestionScreen) {

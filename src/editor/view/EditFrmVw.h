@@ -143,6 +143,8 @@ public:
     void OnCutObjects();
     void OnCopyObjects();
     void OnPasteObjects();
+    // Runs an insertion command and selects the object it added to the current screen, if any.
+    void SelectAdded(const std::function<void()>& insert);
 
     // Questions of the update rules about the left pane (filled with the course tree).
     bool CanInsertScreen() const;
@@ -366,6 +368,8 @@ private:
     bool EnsureScreenForInsertion();
     // A point of the view's client area in page coordinates of the canvas (its scroll added).
     CPoint DropPointOnPage(CPoint viewPoint);
+    // Where the clipboard's objects that go beside what was copied are pasted on the screen.
+    CSize PasteShiftOnScreen(const CMetaMPage& screen) const;
 
     BOOL m_bFirstTime = TRUE;
     CTypedPtrArray<CPtrArray, CComponentBase*> m_clipboard;

@@ -1,5 +1,6 @@
 // Cut, copy and paste of page objects through the internal clipboard, paste from the system
-// clipboard, and the alignment and centring commands, which the canvas carries out.
+// clipboard, the selection of what a paste or an insertion added, and the alignment and centring
+// commands, which the canvas carries out.
 #include "editor/view/EditFrmVw.h"
 
 #include "document/KestrovaDoc.h"
@@ -14,7 +15,9 @@
 #include "platform/base/MessageBox.h"
 #include "platform/ui/desktop/Clipboard.h"
 #include "platform/ui/desktop/DragDrop.h"
+#include "shell/CoursePage.h"
 
+#include <set>
 #include <vector>
 
 namespace {
@@ -86,11 +89,13 @@ void CEditFrmVw::OnPasteObjects() {
         return;
     }
     const int count = GetClipboardCount();
+    const CSize shift = PasteShiftOnScreen(*screen);
     const CPoint scroll = m_pCanvas && m_pCanvas->m_hWnd ? m_pCanvas->GetScrollPosition() : CPoint(0, 0);
     if (m_pCanvas && m_pCanvas->m_hWnd) {
         m_pCanvas->ScrollToPosition(CPoint(0, 0));
     }
     bool refused = false;
+    std::vector<CComponentBase*> placed;
     bool pasted = false;
     for (int i = 0; i < count; ++i) {
         CComponentBase* item = GetClipboardItem(i);
@@ -109,9 +114,15 @@ void CEditFrmVw::OnPasteObjects() {
             AfxMessageBox(kv::editor::kQuestionNeedsEmptyScreen, MB_OK);
             continue;
         }
-        CComponentBase* copy = item->Clone(kv::editor::PastesInPlace(rule, count) ? TRUE : FALSE);
+        const bool shifted = kv::editor::PastesShifted(rule);
+        CComponentBase* copy = item->Clone(shifted ? TRUE : FALSE);
         if (copy == nullptr) {
             continue;
+        }
+        if (shifted) {
+            CRect r = item->GetRect();
+            r.OffsetRect(shift);
+            copy->SetPosition(r, TRUE);
         }
         GiveOwnTextFiles(*course, *copy);
         if (!screen->AddComponent(copy)) {
@@ -122,15 +133,68 @@ void CEditFrmVw::OnPasteObjects() {
             screen->SetType(kv::editor::ScreenTypeForPastedQuestion(copy->GetType()));
             course->AddQuestionPanelPlaceholders(screen, copy->GetType());
         }
+        if (shifted) {
+            placed.push_back(copy);
+        }
         pasted = true;
     }
     if (pasted) {
         screen->SetThumbDirty(TRUE);
+        course->SetModifiedFlag(TRUE);
         screen->ShowComponents();
     }
     if (m_pCanvas && m_pCanvas->m_hWnd) {
         m_pCanvas->ScrollToPosition(scroll);
         m_pCanvas->Invalidate(TRUE);
+    }
+    // What was pasted is selected, to be moved at once.
+    if (placed.size() == 1) {
+        SelectComponent(placed.front());
+    } else if (!placed.empty() && m_pCanvas) {
+        m_pCanvas->SelectGroup(placed);
+    }
+}
+
+CSize CEditFrmVw::PasteShiftOnScreen(const CMetaMPage& screen) const {
+    // The bounds of what is copied; a line's rectangle may have no height.
+    std::vector<CRect> items;
+    for (int i = 0; i < GetClipboardCount(); ++i) {
+        CComponentBase* item = GetClipboardItem(i);
+        if (item != nullptr && kv::editor::PastesShifted(kv::editor::PasteRuleOf(item->GetType()))) {
+            items.push_back(item->GetRect());
+        }
+    }
+    const CRect copied = kv::editor::BoundsOf(items);
+    std::vector<CRect> taken;
+    for (POSITION pos = screen.Components.GetHeadPosition(); pos != nullptr;) {
+        if (CComponentBase* object = screen.Components.GetNext(pos)) {
+            taken.push_back(object->GetRect());
+        }
+    }
+    return kv::editor::PasteShift(copied, CSize(kv::GetCoursePageWidth(), kv::GetCoursePageHeight()), taken);
+}
+
+void CEditFrmVw::SelectAdded(const std::function<void()>& insert) {
+    CMetaMPage* screen = m_pCurrentPage;
+    std::set<CComponentBase*> before;
+    if (screen != nullptr) {
+        for (POSITION pos = screen->Components.GetHeadPosition(); pos != nullptr;) {
+            before.insert(screen->Components.GetNext(pos));
+        }
+    }
+    insert();
+    if (screen == nullptr || screen != m_pCurrentPage) {
+        return;
+    }
+    CComponentBase* added = nullptr;
+    for (POSITION pos = screen->Components.GetHeadPosition(); pos != nullptr;) {
+        CComponentBase* object = screen->Components.GetNext(pos);
+        if (object != nullptr && before.count(object) == 0) {
+            added = object;
+        }
+    }
+    if (added != nullptr) {
+        SelectComponent(added);
     }
 }
 

@@ -250,11 +250,11 @@ template <void (kv::editor::PicturePresenter::*command)()> void RunPictureComman
 } // namespace
 
 void CEditFrmVw::OnAddGraphicFromFile() {
-    RunPictureCommand<&kv::editor::PicturePresenter::AddFromFile>(*this);
+    SelectAdded([this] { RunPictureCommand<&kv::editor::PicturePresenter::AddFromFile>(*this); });
 }
 
 void CEditFrmVw::OnAddGraphicFromLibrary() {
-    RunPictureCommand<&kv::editor::PicturePresenter::AddFromLibrary>(*this);
+    SelectAdded([this] { RunPictureCommand<&kv::editor::PicturePresenter::AddFromLibrary>(*this); });
 }
 
 void CEditFrmVw::OnReplaceGraphicFromFile() {

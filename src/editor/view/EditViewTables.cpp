@@ -47,5 +47,5 @@ void CEditFrmVw::OnTableAddToScreen() {
         return;
     }
     TableDialogs dialogs;
-    kv::editor::TablePresenter(*course, dialogs).AddToScreen(m_pCurrentPage);
+    SelectAdded([&] { kv::editor::TablePresenter(*course, dialogs).AddToScreen(m_pCurrentPage); });
 }

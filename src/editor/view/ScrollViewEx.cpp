@@ -36,7 +36,6 @@ protected:
         window->UpdateWindow();
         return true;
     }
-    void DrawOverlays(CDC* dc) override { m_canvas.DrawOverlays(dc); }
     void ClearSelection() override { m_canvas.ClearSelection(); }
 
 private:

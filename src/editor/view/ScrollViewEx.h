@@ -34,6 +34,8 @@ public:
     void OnInitialUpdate() override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
     void OnDraw(CDC* pDC) override;
+    // The trackers and the drawing tools' feedback, over the objects' windows.
+    void DrawOverWindows(CDC* pDC) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     // The canvas lives as long as its window.
     void PostNcDestroy() override;
@@ -76,6 +78,8 @@ public:
     CMultiRectTracker& GetMultiTracker() { return m_multiTracker; }
     // Adds an object to the multi-selection unless it is there already; FALSE then.
     BOOL AddToMultiSelection(CComponentBase* object, const CRect& clientRect);
+    // Makes the objects the selected group (a tracker around each).
+    void SelectGroup(const std::vector<CComponentBase*>& objects);
     void OffsetMultiSelection(int dx, int dy);
     CAspectKeeperRectTracker* GetTracker() const { return m_pTracker.get(); }
     CLineTracker* GetLineTracker() const { return m_pLineTracker.get(); }

@@ -163,7 +163,29 @@ BOOL CScrollViewEx::AddToMultiSelection(CComponentBase* object, const CRect& cli
     return TRUE;
 }
 
-// Painting of the selection, over the objects.
+void CScrollViewEx::SelectGroup(const std::vector<CComponentBase*>& objects) {
+    RemoveTracker(TRUE);
+    m_pSelected = nullptr;
+    for (CComponentBase* object : objects) {
+        if (object != nullptr) {
+            AddToMultiSelection(object, ClientRectOf(*object));
+        }
+    }
+    DrawTrackersNow();
+}
+
+// Painting of the selection, over the objects and their windows.
+
+void CScrollViewEx::DrawOverWindows(CDC* pDC) {
+    if (pDC == nullptr) {
+        return;
+    }
+    // Scrolled as OnDraw's DC is.
+    const int saved = pDC->SaveDC();
+    OnPrepareDC(pDC);
+    DrawOverlays(pDC);
+    pDC->RestoreDC(saved);
+}
 
 void CScrollViewEx::DrawOverlays(CDC* dc) {
     const CPoint scroll = GetScrollPosition();

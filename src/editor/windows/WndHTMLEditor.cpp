@@ -182,8 +182,11 @@ BOOL CWndHTMLEditor::CreateObjectWindow(CScrollViewEx* parent, const RECT& rect,
                       1)) {
             return FALSE;
         }
-        // Editing starts when the box is selected.
-        m_web = kv::ui::WebEditor::Create(*this, EditorRect(), m_html, false, this, m_whyMarkup);
+        // Editing starts when the box is selected. The page lies inside the frame, as EditorRect
+        // gives it once the page is there.
+        CRect page = EditorRect();
+        page.DeflateRect(1, 1);
+        m_web = kv::ui::WebEditor::Create(*this, page, m_html, false, this, m_whyMarkup);
         if (m_web) {
             return TRUE;
         }

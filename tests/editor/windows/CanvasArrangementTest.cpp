@@ -6,7 +6,6 @@
 #include "editor/CanvasMenuRules.h"
 #include "editor/windows/ShapeWindows.h"
 #include "objects/ComponentTypes.h"
-#include "objects/InsertPoint.h"
 #include "objects/pictures/ComponentImage.h"
 #include "objects/pictures/ComponentMagnifier.h"
 #include "objects/simple/ComponentButton.h"
@@ -177,23 +176,35 @@ TEST_F(PasteTest, PastedTextBoxesTakeTheNextTextFilesAndSomeKindsAreNeverPasted)
     ASSERT_TRUE(last && previous);
     EXPECT_EQ(previous->GetRtfFile(), CString::Formatted(u"tb%d.rtf", n));
     EXPECT_EQ(last->GetRtfFile(), CString::Formatted(u"tb%d.rtf", n + 1));
-    EXPECT_EQ(previous->GetRect(), first->GetRect()) << "several keep their layout";
+    EXPECT_EQ(previous->GetRect(), CRect(20, 20, 210, 110))
+        << "several keep their layout, beside the originals";
+    EXPECT_EQ(last->GetRect(), CRect(20, 210, 210, 310));
     EXPECT_TRUE(boxes.Texts().empty());
 }
 
-TEST_F(PasteTest, ASinglePastedObjectTakesItsKindsInsertPointAndSeveralKeepTheirLayout) {
+TEST_F(PasteTest, APasteGoesBesideWhatWasCopiedSelectedAndSeveralKeepTheirLayout) {
     auto* shape = AddOnScreen<CComponentRectangle>(CRect(500, 400, 620, 470));
     auto* other = AddOnScreen<CComponentRectangle>(CRect(650, 420, 700, 500));
     CopyAll({shape});
     view->OnPasteObjects();
-    const CPoint at = kv::DefaultInsertPoint();
-    EXPECT_EQ(screen->Components.GetTail()->GetRect(), CRect(at.x, at.y, at.x + 120, at.y + 70));
+    CComponentBase* copy = screen->Components.GetTail();
+    EXPECT_EQ(copy->GetRect(), CRect(510, 410, 630, 480));
+    EXPECT_EQ(Canvas()->GetSelectedComponent(), copy) << "the copy is selected, to be moved at once";
+    EXPECT_TRUE(Course().IsModified());
 
+    // The group steps past the first copy, which stands where its own offset would put it.
     CopyAll({shape, other});
     view->OnPasteObjects();
     POSITION pos = screen->Components.GetTailPosition();
-    EXPECT_EQ(screen->Components.GetPrev(pos)->GetRect(), other->GetRect());
-    EXPECT_EQ(screen->Components.GetPrev(pos)->GetRect(), shape->GetRect());
+    CComponentBase* otherCopy = screen->Components.GetPrev(pos);
+    CComponentBase* shapeCopy = screen->Components.GetPrev(pos);
+    EXPECT_EQ(otherCopy->GetRect(), CRect(670, 440, 720, 520));
+    EXPECT_EQ(shapeCopy->GetRect(), CRect(520, 420, 640, 490));
+    EXPECT_EQ(Canvas()->GetSelectedComponent(), nullptr);
+    CMultiRectTracker& group = Canvas()->GetMultiTracker();
+    ASSERT_EQ(group.GetCount(), 2);
+    EXPECT_EQ(group.GetAt(0)->m_pObject, shapeCopy);
+    EXPECT_EQ(group.GetAt(1)->m_pObject, otherCopy);
 }
 
 TEST_F(PasteTest, PasteFromTheSystemClipboardFallsBackToTenOutsideThePage) {

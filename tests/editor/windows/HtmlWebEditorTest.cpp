@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <functional>
+#include <vector>
 
 // WebKitGTK's threads make the leak checker's stop-the-world scan crash at exit, so this program
 // runs without it; the window's markup view is leak-checked in editor_windows_tests.
@@ -188,5 +189,46 @@ TEST_F(HtmlWebEditorTest, TheEditingShortcutsAndEscapeWorkFromThePage) {
     EXPECT_FALSE(PressInPage(*window, 'q'));
     EXPECT_TRUE(PressInPage(*window, WXK_ESCAPE));
     EXPECT_EQ(CWnd::GetFocus(), static_cast<CWnd*>(Canvas()));
+}
+// Where the canvas's native children show, in the canvas's client coordinates.
+std::vector<CRect> ShownNativeChildren(CWnd& canvas) {
+    std::vector<CRect> shown;
+    for (wxWindow* child : kv::ui::NativeOf(&canvas)->GetChildren()) {
+        if (child->IsShown()) {
+            const wxRect r = child->GetRect();
+            shown.emplace_back(r.x, r.y, r.x + r.width, r.y + r.height);
+        }
+    }
+    return shown;
+}
+
+TEST_F(HtmlWebEditorTest, TheBoxsWebViewStandsWhereTheBoxIsAndNowhereElse) {
+    CString why;
+    KV_REQUIRE_OR_SKIP(kv::ui::WebEditor::CanStart(why) ? std::string() : why.ToUtf8());
+    const std::vector<CRect> before = ShownNativeChildren(*Canvas());
+    CWndHTMLEditor* window = AddBox(u"<p>One</p>");
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->GetWebEditor(), nullptr) << window->GetWebViewUnavailable().ToUtf8();
+    ASSERT_TRUE(WaitFor([&] { return window->GetWebEditor()->IsLoaded(); }));
+    std::vector<CRect> expected = before;
+    expected.push_back(CRect(500, 100, 760, 260));
+    EXPECT_EQ(ShownNativeChildren(*Canvas()), expected) << "one window more, at the box";
+    auto* page = static_cast<wxWindow*>(nullptr);
+    for (wxWindow* child : kv::ui::NativeOf(window)->GetChildren()) {
+        page = child;
+    }
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetRect(), wxRect(1, 1, 258, 158)) << "the page inside the box's frame";
+    EXPECT_TRUE(page->IsShown());
+
+    box->SetPosition(CRect(300, 200, 500, 300), TRUE);
+    Pump();
+    expected.back() = CRect(300, 200, 500, 300);
+    EXPECT_EQ(ShownNativeChildren(*Canvas()), expected);
+    EXPECT_EQ(page->GetRect(), wxRect(1, 1, 198, 98));
+
+    screen->HideComponents();
+    Pump();
+    EXPECT_EQ(ShownNativeChildren(*Canvas()), before);
 }
 } // namespace kvtest

@@ -216,7 +216,8 @@ void PaintLight(LightWidget* w, cairo_t* cr, wxDC* dc, const CRect& update) {
     }
 }
 
-// The light windows and the tracker outlines over what the canvas drew.
+// The light windows, what the view draws over them and the tracker outlines, over what the canvas
+// drew.
 void PaintOver(CCanvasView* view, cairo_t* cr, wxDC* dc, const CRect& update) {
     CRect client;
     view->GetClientRect(&client);
@@ -227,6 +228,7 @@ void PaintOver(CCanvasView* view, cairo_t* cr, wxDC* dc, const CRect& update) {
     }
     CDC overlay;
     overlay.AttachCairo(cr, client.Width(), client.Height());
+    view->DrawOverWindows(&overlay);
     DrawWindowOverlay(view->m_hWnd, overlay);
     overlay.DetachCairo();
 }

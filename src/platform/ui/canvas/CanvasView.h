@@ -3,12 +3,11 @@
 // Every child window of the canvas made with a plain window class (not a control, dialog or
 // other registered class) is light: the canvas keeps its rectangle and z-order, paints it after
 // its own OnDraw (bottom to top, clipped to the window, with nothing erased, so transparent
-// windows show what lies beneath), and hands it mouse input by hit test (topmost first; the
-// window holding the capture gets everything) and key input while it has the focus. Light
-// windows have the messages, timers, focus, capture and geometry of any window, so a CWnd does
-// not know which kind it is. Children made with a registered class (the rich-text control, a
-// question editor panel, a PDF view, kv::ui::kNativeChildClass) stay native and lie above the
-// light ones.
+// windows show what lies beneath), then DrawOverWindows (selection handles), and hands it mouse input by hit
+// test (topmost first; the window holding the capture gets everything) and key input while it has the focus.
+// Light windows have the messages, timers, focus, capture and geometry of any window, so a CWnd does not know
+// which kind it is. Children made with a registered class (the rich-text control, a question editor panel, a
+// PDF view, kv::ui::kNativeChildClass) stay native and lie above the light ones.
 #pragma once
 
 #include "platform/ui/View.h"
@@ -50,9 +49,12 @@ public:
     // The light window (at any depth) under a client point, or null.
     CWnd* LightWindowFromPoint(CPoint client) const;
 
-    // Paints the client area as the screen shows it (OnDraw, the light windows, the tracker
-    // outlines) into pDC, whose origin is the client area's top-left corner.
+    // Paints the client area as the screen shows it (OnDraw, the light windows, DrawOverWindows,
+    // the tracker outlines) into pDC, whose origin is the client area's top-left corner.
     void RenderClient(CDC* pDC);
+
+    // Draws over the light windows (client coordinates, the viewport at the client's origin).
+    virtual void DrawOverWindows(CDC* /*pDC*/) {}
 
 protected:
     afx_msg void OnPaint();
