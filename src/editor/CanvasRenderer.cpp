@@ -7,11 +7,13 @@
 #include "objects/ComponentBase.h"
 #include "objects/FieldDump.h"
 #include "objects/simple/ComponentLine.h"
+#include "questions/ComponentPanel.h"
 #include "shell/CoursePage.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace kv::editor {
 namespace {
@@ -233,14 +235,41 @@ void CanvasRenderer::DrawPageComponents(CMetaMPage* screen, CDC* dc, int without
         return;
     }
     CourseWhileDrawing course(m_doc);
+    std::vector<CComponentBase*> drawn;
     for (POSITION pos = screen->Components.GetHeadPosition(); pos != nullptr;) {
         CComponentBase* object = screen->Components.GetNext(pos);
         if (object != nullptr && DrawnInPageRender(*object, withoutButtons, withoutBars)) {
-            if (ShownBeforeDrawing(object->GetType())) {
-                ShowForDrawing(*object, screen == m_current);
+            drawn.push_back(object);
+        }
+    }
+    // A rendering leaves out what question panels above a panel cover of it: the ten panels of a
+    // screen are drawn as one.
+    std::vector<std::optional<CRect>> covers(drawn.size());
+    for (std::size_t i = 0; m_renderMode && i < drawn.size(); ++i) {
+        RECT area{};
+        if (kv::OpaquePanelArea(*drawn[i], area)) {
+            covers[i] = CRect(area);
+        }
+    }
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        CComponentBase* object = drawn[i];
+        if (ShownBeforeDrawing(object->GetType())) {
+            ShowForDrawing(*object, screen == m_current);
+        }
+        if (!covers[i]) {
+            object->Draw(dc);
+            continue;
+        }
+        const int saved = dc->SaveDC();
+        for (std::size_t above = i + 1; above < drawn.size(); ++above) {
+            if (covers[above]) {
+                dc->ExcludeClipRect(&*covers[above]);
             }
+        }
+        if (dc->RectVisible(&*covers[i])) {
             object->Draw(dc);
         }
+        dc->RestoreDC(saved);
     }
 }
 

@@ -16,8 +16,8 @@ using kv::ui::DlgItemKind;
 
 class LikenessPainter {
 public:
-    LikenessPainter(CDC& dc, const kv::ui::DlgTemplate& t, const PanelContent& content, CPoint origin)
-        : m_dc(dc), m_template(t), m_content(content), m_origin(origin) {
+    LikenessPainter(CDC& dc, const kv::ui::DlgTemplate& t, const PanelContent& content, const CRect& area)
+        : m_dc(dc), m_template(t), m_content(content), m_origin(area.TopLeft()), m_reachRight(area.right) {
         const int dpi = dc.GetDeviceCaps(LOGPIXELSY);
         m_titleFont.CreateFont(-MulDiv(18, dpi, 72), 0, 0, 0, 600, 0, 0, 0, 0, 0, 0, 0, 0, u"Arial");
         m_labelFont.CreateFont(-MulDiv(t.fontSize > 0 ? t.fontSize : 8, dpi, 72), 0, 0, 0, FW_NORMAL, 0, 0, 0,
@@ -31,6 +31,12 @@ public:
         }
         CRect r = kv::ui::DlgItemPixelRect(m_template, item);
         r.OffsetRect(m_origin);
+        // What other panels cover is not drawn; a label's text may run on to the right and a
+        // group box's caption stands above its frame.
+        const CRect reach(r.left, r.top - 8, std::max(r.right, m_reachRight), r.bottom);
+        if (!m_dc.RectVisible(&reach)) {
+            return;
+        }
         switch (item.kind) {
         case DlgItemKind::LText:
         case DlgItemKind::CText:
@@ -132,6 +138,7 @@ private:
     const kv::ui::DlgTemplate& m_template;
     const PanelContent& m_content;
     CPoint m_origin;
+    int m_reachRight;
     CFont m_titleFont;
     CFont m_labelFont;
 };
@@ -153,7 +160,7 @@ bool DrawPanelLikeness(CDC& dc, const RECT& rect, UINT templateId, const PanelCo
     CBrush* oldBrush = dc.SelectObject(&white);
     const COLORREF oldColour = dc.SetTextColor(RGB(0, 0, 0));
     {
-        LikenessPainter painter(dc, *t, content, area.TopLeft());
+        LikenessPainter painter(dc, *t, content, area);
         for (std::size_t i = 0; i < t->count; ++i) {
             painter.Item(t->items[i]);
         }

@@ -199,15 +199,18 @@ int CPartsIdentificationWindow::GetImageHeight() {
 
 // ---- targets ----
 
+// The boxes as stored and published: unscrolled and on the picture, whether or not the control
+// has been painted since they were set.
 void CPartsIdentificationWindow::SyncTargetRects() {
     m_pictureWnd.ApplyScrollOffset();
+    m_pictureWnd.KeepLabelsOnPicture();
 }
 
 void CPartsIdentificationWindow::GetTargetRect(RECT& out, int index) {
     if (index < 0 || index >= kTargets) {
         return;
     }
-    m_pictureWnd.ApplyScrollOffset();
+    SyncTargetRects();
     const CRect* area = PictureArea();
     PublishedPicture picture;
     picture.reduceToFit = m_bReduceToFit != FALSE;
@@ -297,7 +300,7 @@ void CPartsIdentificationWindow::Validate() {
     }
     SetStatus(true);
     m_nTargetCount = SelectedTargetCount();
-    m_pictureWnd.ApplyScrollOffset();
+    SyncTargetRects();
     auto* owner = dynamic_cast<CComponentPartIdentification*>(m_pOwner);
     for (int i = 0; i < m_nTargetCount; ++i) {
         const RECT box = *m_pictureWnd.GetLabelRect(i);

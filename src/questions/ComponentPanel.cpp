@@ -1,5 +1,8 @@
 #include "questions/ComponentPanel.h"
 
+#include "questions/ComponentActivity.h"
+#include "questions/ComponentQuestion.h"
+
 #include "objects/ComponentBase.h"
 #include "objects/ComponentTypes.h"
 #include "objects/ObjectPainting.h"
@@ -64,13 +67,27 @@ std::unique_ptr<ComponentPanel> MakeComponentPanel(int typeCode, CComponentBase*
     return maker ? maker(owner) : nullptr;
 }
 
+namespace {
+RECT PanelAreaOf(const CComponentBase& object) {
+    const CRect& r = object.GetRect();
+    return RECT{r.left, r.top, std::max<LONG>(r.left + 1, kv::GetCoursePageWidth()),
+                std::max<LONG>(r.top + 1, kv::GetCoursePageHeight())};
+}
+} // namespace
+
 void PaintQuestionPlaceholder(CDC* dc, const CComponentBase& object) {
     if (dc == nullptr) {
         return;
     }
-    const CRect& r = object.GetRect();
-    const RECT area{r.left, r.top, std::max<LONG>(r.left + 1, kv::GetCoursePageWidth()),
-                    std::max<LONG>(r.top + 1, kv::GetCoursePageHeight())};
-    PaintPlaceholder(*dc, area, ComponentKindLabel(object.GetType()));
+    PaintPlaceholder(*dc, PanelAreaOf(object), ComponentKindLabel(object.GetType()));
+}
+
+bool OpaquePanelArea(const CComponentBase& object, RECT& out) {
+    if (dynamic_cast<const CComponentQuestion*>(&object) == nullptr &&
+        dynamic_cast<const CComponentActivity*>(&object) == nullptr) {
+        return false;
+    }
+    out = PanelAreaOf(object);
+    return true;
 }
 } // namespace kv

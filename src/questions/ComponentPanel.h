@@ -68,4 +68,7 @@ bool PaintPanelLikeness(CDC* dc, const RECT& rect, const CComponentBase& object,
 // What a question or activity without a panel shows: a placeholder naming its kind, from the
 // object's top left to the page's bottom right, where its panel would stand.
 void PaintQuestionPlaceholder(CDC* dc, const CComponentBase& object);
+// Where a question's or activity's drawing (its likeness or its placeholder) paints every pixel:
+// from its top left to the page's bottom right. False for other objects.
+bool OpaquePanelArea(const CComponentBase& object, RECT& out);
 } // namespace kv

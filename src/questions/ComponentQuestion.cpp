@@ -91,21 +91,33 @@ CWnd* CComponentQuestion::GetWnd() {
     return m_pPanel ? m_pPanel->GetPanelWindow() : nullptr;
 }
 
+namespace {
+long g_panelWindowsMade = 0;
+} // namespace
+
 BOOL CComponentQuestion::CreateWnd() {
     if (m_pPanel) {
         return TRUE;
     }
-    // The panel is the object's while its window is made: a report during the creation redraws
-    // the thumbnail, whose Draw must find it rather than make another.
+    // The panel is the object's while its window is made. A panel filled from the object changes
+    // nothing the tree or the thumbnail show: only a change of validity is reported meanwhile.
+    m_bMakingPanel = true;
     m_pPanel = kv::MakeComponentPanel(m_nType, this);
     if (!m_pPanel || !m_pPanel->CreatePanel(m_pParentView, kv::QuestionPanelResource(m_nType))) {
         m_pPanel.reset();
+        m_bMakingPanel = false;
         return FALSE;
     }
+    ++g_panelWindowsMade;
     m_pPanel->MovePanel(m_rect);
     SetQuestionFont(m_strFontFace, m_nFontSize);
     UpdateData(FALSE);
+    m_bMakingPanel = false;
     return TRUE;
+}
+
+long CComponentQuestion::PanelWindowsMade() {
+    return g_panelWindowsMade;
 }
 
 void CComponentQuestion::DestroyWnd() {
@@ -138,8 +150,9 @@ void CComponentQuestion::DrawPreview(CDC* dc) {
 
 void CComponentQuestion::SetValid(BOOL valid, BOOL notify) {
     // Stored first: the tree and the thumbnail read the screen's state when they refresh.
+    const bool changed = (valid != FALSE) != (m_bValid != FALSE);
     m_bValid = valid;
-    if (notify) {
+    if (notify && (changed || !m_bMakingPanel)) {
         if (kv::EditorServices* editor = kv::GetEditorServices()) {
             editor->UpdateScreenTreeItem(m_pPage, valid);
             editor->UpdateThumb(m_pPage);

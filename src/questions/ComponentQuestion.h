@@ -41,6 +41,8 @@ public:
 
     // Makes the panel when there is none; FALSE when it cannot be made.
     BOOL CreateWnd();
+    // How many panel windows this process has made (tests see what work a switch did).
+    static long PanelWindowsMade();
     // Pushes the values into the panel once more, then deletes it.
     virtual void DestroyWnd();
     void DrawPreview(CDC* dc);
@@ -98,6 +100,7 @@ protected:
     int m_nFontSize = 0;
     BOOL m_bValid = FALSE;
     BOOL m_bBranchingMark = FALSE;
+    bool m_bMakingPanel = false;
     CScrollViewEx* m_pParentView;
     std::unique_ptr<kv::ComponentPanel> m_pPanel;
 };

@@ -151,6 +151,28 @@ TEST_F(PartsPanelTest, TargetsArePublishedAtThePanelsScaleAndThePictureAtTheSize
     EXPECT_EQ(q->GetImageWidth(), 0);
 }
 
+// A target the question stores off the picture is published on it, with no paint of the panel in
+// between: publishing never depends on the panel having been drawn.
+TEST_F(PartsPanelTest, AStoredTargetOffThePictureIsPublishedOnItWithoutAPaint) {
+    AddPictureArea(CRect(0, 0, 750, 500));
+    CComponentPartIdentification* q = AddParts();
+    q->SetImageFile(PartsPicture(dir / "house.png", 300, 200));
+    q->SetReduceToFit(TRUE);
+    CPartsIdentificationWindow* panel = ShowParts(q);
+    ASSERT_NE(panel, nullptr);
+    const int offset = panel->PictureControl().m_rcPicture.left;
+    ASSERT_GT(offset, 100); // centred in the control
+    q->SetTargetCount(1);
+    q->SetTargetRect(1, 0, 7, 2, 0);
+    q->UpdateData(FALSE);
+    RECT r{};
+    q->GetTargetRect(r, 0);
+    EXPECT_EQ(CRect(r), CRect(0, 0, 6, 2));
+    // What the panel hands back to the question lies on the picture too.
+    q->UpdateData(TRUE);
+    EXPECT_EQ(CRect(q->GetStoredTargetRect(0)), CRect(offset, 0, offset + 6, 2));
+}
+
 TEST_F(PartsPanelTest, OnlyTheReduceToFitBoxHasATooltip) {
     CComponentPartIdentification* q = AddParts();
     CPartsIdentificationWindow* panel = ShowParts(q);

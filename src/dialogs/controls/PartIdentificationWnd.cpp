@@ -175,16 +175,30 @@ void CPartIdentificationWnd::OnPaint() {
 }
 
 void CPartIdentificationWnd::LayoutLabels(CDC* pDC) {
+    KeepLabelsOnPicture();
     for (int i = 0; i < m_nLabels && i < kLabelBoxes; ++i) {
-        auto& tracker = m_pTrackers[static_cast<size_t>(i)];
-        if (!tracker) {
-            continue;
+        if (auto& tracker = m_pTrackers[static_cast<size_t>(i)]) {
+            tracker->Draw(pDC);
         }
-        CRect& box = m_rcLabels[static_cast<size_t>(i)];
-        if (m_hBitmap && KeepBoxOnPicture(box, m_rcPicture, m_nScrollX, m_nScrollY)) {
+    }
+}
+
+void CPartIdentificationWnd::KeepLabelsOnPicture() {
+    if (!m_hBitmap) {
+        return;
+    }
+    CRect client;
+    if (m_hWnd) {
+        GetClientRect(&client);
+    } else {
+        client = CRect(0, 0, m_rcCreate.Width(), m_rcCreate.Height());
+    }
+    const CRect picture = PlacePicture(BitmapSize(), client);
+    for (int i = 0; i < m_nLabels && i < kLabelBoxes; ++i) {
+        if (KeepBoxOnPicture(m_rcLabels[static_cast<size_t>(i)], picture, m_nScrollX, m_nScrollY) &&
+            m_pTrackers[static_cast<size_t>(i)]) {
             RenewTracker(i);
         }
-        m_pTrackers[static_cast<size_t>(i)]->Draw(pDC);
     }
 }
 

@@ -32,6 +32,8 @@ public:
     int GetFittedHeight(int left, int top, int right, int bottom) const;
     void ScrollContent(int dx, int dy);
     void ApplyScrollOffset();
+    // Moves each box in use that left the picture back onto it, as the next paint would.
+    void KeepLabelsOnPicture();
     CRectTracker* GetTracker(int i) const { return m_pTrackers[static_cast<size_t>(i)].get(); }
 
     static constexpr UINT kTrackerStyle =

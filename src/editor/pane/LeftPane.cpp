@@ -31,6 +31,8 @@
 
 namespace kv::editor {
 namespace {
+long g_smallPicturesRendered = 0;
+
 // Draws a picture into a bitmap of the given size, stretched to fill it.
 void ScaleInto(CBitmap& picture, CBitmap& out, CSize size) {
     CDC source;
@@ -207,9 +209,22 @@ void LeftPane::AddScreenToPanes(CMetaMPage* screen) {
 
 void LeftPane::UpdateScreenTreeItem(CMetaMPage* screen, BOOL complete) {
     (void)complete;
-    // The tree draws every item's icon from its screen's state.
-    if (screen != nullptr && m_tree.Find(screen) != nullptr) {
+    // An item's icon is drawn from its own screen's state alone: the item takes it again.
+    CourseTree::Item* item = screen != nullptr ? m_tree.Find(screen) : nullptr;
+    if (item == nullptr) {
+        return;
+    }
+    CDragDropTreeCtrl* tree = TreeCtrl();
+    HTREEITEM h = tree != nullptr ? tree->ItemOf(item) : nullptr;
+    if (h == nullptr) {
         SyncTree();
+        return;
+    }
+    const int icon = ScreenTreeIcon(screen);
+    int image = -1;
+    int selected = -1;
+    if (!tree->GetItemImage(h, image, selected) || image != icon || selected != icon) {
+        tree->SetItemImage(h, icon, icon);
     }
 }
 
@@ -610,6 +625,7 @@ BOOL LeftPane::RenderPictures(CMetaMPage* screen, CBitmap& small, CBitmap& large
 }
 
 BOOL LeftPane::RenderSmallPicture(CMetaMPage* screen, CBitmap& small) {
+    ++g_smallPicturesRendered;
     CanvasRenderer* renderer = m_host.Renderer();
     return renderer != nullptr && renderer->RenderThumbnail(screen, small);
 }
@@ -828,7 +844,10 @@ void LeftPane::ReplaceThumbImages(int position, CBitmap& small, CBitmap& large) 
         images->Replace(item.iImage, &small, nullptr);
     }
     m_thumbsPage->m_largeImages.Replace(item.iImage, &large, nullptr);
-    list->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    CRect bounds;
+    if (list->GetItemRect(position, &bounds, LVIR_BOUNDS)) {
+        list->InvalidateRect(&bounds, FALSE);
+    }
 }
 
 void LeftPane::UpdateCurrentThumb() {
@@ -847,14 +866,25 @@ void LeftPane::UpdateThumb(CMetaMPage* screen) {
         return;
     }
     const int position = FindThumbIndex(screen);
-    if (position < 0) {
+    const int image = ImageAt(position);
+    if (image < 0 || static_cast<std::size_t>(image) >= m_thumbPending.size()) {
         return;
     }
-    CBitmap small;
-    CBitmap large;
-    if (RenderPictures(screen, small, large)) {
-        ReplaceThumbImages(position, small, large);
+    // Drawn again when next painted (or asked for): however often a change of the screen reports
+    // itself before then, its thumbnail is drawn once.
+    m_thumbPending[static_cast<std::size_t>(image)] = true;
+    if (static_cast<std::size_t>(image) < m_largePending.size()) {
+        m_largePending[static_cast<std::size_t>(image)] = false;
     }
+    CDragDropListCtrl* list = ThumbList();
+    CRect item;
+    if (list->GetItemRect(position, &item, LVIR_BOUNDS)) {
+        list->InvalidateRect(&item, FALSE);
+    }
+}
+
+long LeftPane::ThumbnailsRendered() {
+    return g_smallPicturesRendered;
 }
 
 CImageList* LeftPane::GetThumbImageList(int kind) {

@@ -101,8 +101,13 @@ public:
     void DeleteThumbItem(int position);
     int FindThumbIndex(CMetaMPage* screen);
     int SelectThumbByCaption(const CString& text);
+    // Draws the thumbnail of what the canvas shows now.
     void UpdateCurrentThumb();
+    // The screen's thumbnail is drawn again at the list's next paint: once, however often asked
+    // before.
     void UpdateThumb(CMetaMPage* screen);
+    // How many thumbnails this process has drawn (tests see what work a change did).
+    static long ThumbnailsRendered();
     // A thumbnail is drawn when first seen and kept until its screen changes: these draw the ones
     // of list items first to last, or of one image, that are not drawn yet.
     void RenderSeenThumbs(int first, int last);

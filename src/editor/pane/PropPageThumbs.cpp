@@ -164,7 +164,8 @@ void CPropPageThumbs::OnThumbChanged(NMHDR* pNMHDR, LRESULT* pResult) {
     CMetaMPage* current = host.CurrentScreen();
     if (current != nullptr) {
         if (current->IsThumbDirty()) {
-            m_pane->UpdateCurrentThumb();
+            // Drawn with whatever else the switch changes of it, once, at the list's next paint.
+            m_pane->UpdateThumb(current);
             current->SetThumbDirty(FALSE);
         }
         if (current->GetType() == kv::pt_background) {

@@ -252,5 +252,48 @@ TEST_F(EveryKindTest, EveryQuestionAndActivityDrawsItsPanelFromTheObjectWithoutM
     }
     EXPECT_EQ(tested, 18);
 }
+// A thumbnail of question panels stacked one over another, a shape over them all, is the picture
+// of every object drawn in turn over the page, pixel for pixel: what a rendering leaves out of the
+// panels beneath nobody could see.
+TEST_F(EveryKindTest, AThumbnailOfStackedPanelsIsThePictureOfEveryObjectDrawnInTurn) {
+    while (!screen->Components.IsEmpty()) {
+        delete screen->Components.RemoveHead();
+    }
+    rectangle = nullptr;
+    line = nullptr;
+    const int kinds[] = {kv::kMultipleChoice, kv::kTrueFalse, kv::kMatchPairs, kv::kLikert, kv::kHangman};
+    int n = 0;
+    for (const int type : kinds) {
+        CComponentBase* question = kv::CreateComponent(type, Canvas());
+        ASSERT_NE(question, nullptr) << type;
+        question->SetPosition(CRect(40 + n * 60, 60 + n * 40, 500 + n * 60, 400 + n * 40), FALSE);
+        screen->Components.AddTail(question);
+        ++n;
+    }
+    auto* shape = new CComponentRectangle(Canvas());
+    shape->SetPosition(CRect(600, 20, 900, 200), FALSE);
+    shape->SetFilled(TRUE);
+    shape->SetFillColour(kShapeFill);
+    screen->Components.AddTail(shape);
+
+    CBitmap thumb;
+    ASSERT_TRUE(Canvas()->RenderThumbnail2(screen, thumb));
+    const CSize size = SizeOf(thumb);
+    DrawTarget page(1008, 680);
+    page.dc.FillSolidRect(0, 0, 1008, 680, RGB(255, 255, 255));
+    for (POSITION pos = screen->Components.GetHeadPosition(); pos != nullptr;) {
+        screen->Components.GetNext(pos)->Draw(&page.dc);
+    }
+    DrawTarget expected(size.cx, size.cy);
+    expected.dc.FillSolidRect(0, 0, size.cx, size.cy, RGB(255, 255, 255));
+    expected.dc.StretchBlt(0, 0, size.cx, size.cy, &page.dc, 0, 0, 1008, 680, SRCCOPY);
+    int differing = 0;
+    for (int y = 0; y < size.cy; ++y) {
+        for (int x = 0; x < size.cx; ++x) {
+            differing += Pixel(thumb, x, y) != Pixel(expected.bitmap, x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
 } // namespace
 } // namespace kvtest

@@ -470,13 +470,28 @@ TEST_F(PaneTest, ThumbnailsAreDrawnWhenTheyComeIntoViewAndKeptUntilTheirScreenCh
     const COLORREF last = ThumbPixel(*pane, kScreens - 1, CPoint(50, 33));
     EXPECT_GT(GetRValue(last), 180);
 
-    // A change of the screen redraws its thumbnail.
+    // A change of the screen redraws its thumbnail at the list's next paint, once, however often
+    // the change reported itself.
     auto* shape = static_cast<CComponentRectangle*>(screens.back()->Components.GetHead());
     shape->SetFillColour(RGB(30, 200, 30));
-    pane->UpdateThumb(screens.back());
+    const long rendered = kv::editor::LeftPane::ThumbnailsRendered();
+    for (int i = 0; i < 20; ++i) {
+        pane->UpdateThumb(screens.back());
+    }
+    EXPECT_EQ(kv::editor::LeftPane::ThumbnailsRendered(), rendered);
+    EXPECT_FALSE(pane->IsThumbDrawn(kScreens - 1));
+    list->UpdateWindow();
+    ASSERT_TRUE(pane->IsThumbDrawn(kScreens - 1));
+    EXPECT_EQ(kv::editor::LeftPane::ThumbnailsRendered(), rendered + 1);
     const COLORREF changed = ThumbPixel(*pane, kScreens - 1, CPoint(50, 33));
     EXPECT_GT(GetGValue(changed), 150);
     EXPECT_LT(GetRValue(changed), 100);
+    // A thumbnail out of view is drawn when it comes into view.
+    pane->UpdateThumb(screens.back());
+    list->EnsureVisible(0, FALSE);
+    list->UpdateWindow();
+    EXPECT_FALSE(pane->IsThumbDrawn(kScreens - 1));
+    EXPECT_EQ(kv::editor::LeftPane::ThumbnailsRendered(), rendered + 1);
 }
 
 TEST_F(PaneTest, AThumbnailSeenDrawsItsSmallPictureAloneAndLeavesTheCanvasAlone) {

@@ -25,6 +25,7 @@
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/Toolkit.h"
 #include "platform/ui/desktop/Clipboard.h"
+#include "questions/quiz/ComponentMultipleChoice.h"
 #include "richtext/RichEditCtrlEx.h"
 
 #include <algorithm>
@@ -315,4 +316,55 @@ TEST_F(EditViewPaneTest, TheThumbnailsOfAQuietProgramAreNotPaintedAgain) {
     const std::uint64_t painted = kv::ui::ListPaintCount(*list);
     kvtest::WaitFor([] { return false; }, 1000);
     EXPECT_EQ(kv::ui::ListPaintCount(*list), painted);
+}
+
+// A click on the thumbnail of a screen of ten questions makes their panels once; the thumbnails
+// the switch changed are drawn at the list's next paint, each once, and a switch back makes none.
+TEST_F(EditViewPaneTest, ASwitchMakesEachPanelOnceAndDrawsEachThumbnailAtMostOnce) {
+    CEditFrmVw* view = OpenEditView();
+    ASSERT_NE(view, nullptr);
+    CKestrovaDoc* course = view->GetCourse();
+    POSITION at = course->Screens.GetHeadPosition();
+    course->Screens.GetNext(at);
+    CMetaMPage* second = course->Screens.GetAt(at);
+    constexpr int kQuestions = 10;
+    for (int i = 0; i < kQuestions; ++i) {
+        auto* q = new CComponentMultipleChoice();
+        q->SetPage(second);
+        q->SetQuestionText(u"Is this question " + CString::FromUtf8(std::to_string(i)) + u" true?");
+        q->SetPosition(CRect(40 + i * 20, 100 + i * 20, 500 + i * 20, 400 + i * 20), FALSE);
+        second->Components.AddTail(q);
+    }
+    view->GetLeftPane()->SetActivePage(kv::editor::kThumbnailPage);
+    CDragDropListCtrl* list = view->PaneOps()->ThumbList();
+    ASSERT_NE(list, nullptr);
+    list->UpdateWindow();
+    ASSERT_TRUE(kvtest::WaitFor([&] { return view->PaneOps()->IsThumbDrawn(1); }));
+
+    auto choose = [&](int from, int to) {
+        list->SetItemState(from, 0, LVIS_SELECTED | LVIS_FOCUSED);
+        list->SetItemState(to, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    };
+    long made = CComponentQuestion::PanelWindowsMade();
+    long rendered = kv::editor::LeftPane::ThumbnailsRendered();
+    choose(0, 1);
+    ASSERT_EQ(view->GetCurrentScreen(), second);
+    EXPECT_EQ(CComponentQuestion::PanelWindowsMade() - made, kQuestions);
+    // Nothing is drawn from inside the switch; the next paint draws at most the two screens'.
+    EXPECT_EQ(kv::editor::LeftPane::ThumbnailsRendered(), rendered);
+    list->UpdateWindow();
+    kvtest::Pump();
+    EXPECT_LE(kv::editor::LeftPane::ThumbnailsRendered() - rendered, 2);
+    EXPECT_TRUE(view->PaneOps()->IsThumbDrawn(1));
+
+    made = CComponentQuestion::PanelWindowsMade();
+    rendered = kv::editor::LeftPane::ThumbnailsRendered();
+    choose(1, 0);
+    list->UpdateWindow();
+    kvtest::Pump();
+    EXPECT_EQ(CComponentQuestion::PanelWindowsMade(), made);
+    for (POSITION pos = second->Components.GetHeadPosition(); pos != nullptr;) {
+        EXPECT_EQ(static_cast<CComponentQuestion*>(second->Components.GetNext(pos))->GetPanel(), nullptr);
+    }
+    EXPECT_LE(kv::editor::LeftPane::ThumbnailsRendered() - rendered, 2);
 }
