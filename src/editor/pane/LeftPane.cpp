@@ -130,6 +130,18 @@ void LeftPane::SyncTree() {
     PublishPlace();
 }
 
+void LeftPane::SyncTreeWith(CourseTree::Item* added) {
+    CDragDropTreeCtrl* tree = TreeCtrl();
+    if (tree == nullptr || (added != nullptr && !tree->ShowNewItem(*added))) {
+        SyncTree();
+        return;
+    }
+    m_treePage->m_bDeleting = TRUE;
+    tree->SelectCurrent();
+    m_treePage->m_bDeleting = FALSE;
+    PublishPlace();
+}
+
 // ---- Filling and insertion ----
 
 void LeftPane::ClearCourseTree() {
@@ -161,7 +173,7 @@ void LeftPane::AddScreenToPanes(CMetaMPage* screen) {
     }
     CourseTree::Item* item = PlaceNewScreen(m_tree, m_pCurrentItem, screen);
     SetCurrentItem(item);
-    SyncTree();
+    SyncTreeWith(item);
     if (!IsFolderLikeType(screen->GetType()) && ThumbList() != nullptr) {
         CDragDropListCtrl& list = *ThumbList();
         CBitmap small;
@@ -190,7 +202,6 @@ void LeftPane::AddScreenToPanes(CMetaMPage* screen) {
         caption.Format(u"%d", at + 1);
         const int inserted = list.InsertItem(LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM, at, caption, 0, 0, image,
                                              reinterpret_cast<LPARAM>(screen));
-        m_thumbsPage->RefreshList();
         m_treePage->m_bDeleting = TRUE;
         list.SetItemState(inserted, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
         m_treePage->m_bDeleting = FALSE;
@@ -202,14 +213,16 @@ void LeftPane::AddScreenToPanes(CMetaMPage* screen) {
         }
     }
     m_host.SetCurrentScreen(screen);
-    SyncTree();
+    SyncTreeWith(nullptr);
 }
 
 void LeftPane::UpdateScreenTreeItem(CMetaMPage* screen, BOOL complete) {
     (void)complete;
-    // The tree draws every item's icon from its screen's state.
-    if (screen != nullptr && m_tree.Find(screen) != nullptr) {
-        SyncTree();
+    // The item's icon shows its screen's state.
+    CourseTree::Item* item = GetTreeItemOfScreen(screen);
+    CDragDropTreeCtrl* tree = TreeCtrl();
+    if (item != nullptr && tree != nullptr) {
+        tree->RefreshIcon(*item);
     }
 }
 
@@ -448,6 +461,9 @@ CString LeftPane::NextChildId(CourseTree::Item* item) {
 }
 
 CourseTree::Item* LeftPane::GetTreeItemOfScreen(CMetaMPage* screen) {
+    if (screen != nullptr && m_pCurrentItem != nullptr && m_pCurrentItem->screen == screen) {
+        return m_pCurrentItem;
+    }
     return m_tree.Find(screen);
 }
 
@@ -773,6 +789,10 @@ int LeftPane::FindThumbIndex(CMetaMPage* screen) {
     CDragDropListCtrl* list = ThumbList();
     if (screen == nullptr || list == nullptr) {
         return -1;
+    }
+    if (m_nThumbIndex >= 0 && m_nThumbIndex < list->GetItemCount() &&
+        list->ScreenAt(m_nThumbIndex) == screen) {
+        return m_nThumbIndex;
     }
     for (int i = 0; i < list->GetItemCount(); ++i) {
         if (list->ScreenAt(i) == screen) {
