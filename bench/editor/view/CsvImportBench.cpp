@@ -46,7 +46,11 @@ public:
     }
     void Warn(const CString& message) override { std::fprintf(stderr, "%s\n", message.ToUtf8().c_str()); }
     void ShowInsertedScreen(CMetaMPage* screen, int selectType) override {
-        View().ShowInsertedScreen(screen, selectType, true, m_perScreen);
+        if (m_perScreen) {
+            View().ShowInsertedScreen(screen, selectType, true, true);
+        } else {
+            CsvImportOverView::ShowInsertedScreen(screen, selectType);
+        }
     }
     void FinishImport() override {
         if (!m_perScreen) {

@@ -7,6 +7,7 @@
 #include "editor/pane/LeftPane.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/ModalDriver.h"
+#include "platform/ui/NativePeer.h"
 #include "platform/ui/TreeViewClass.h"
 #include "support/TempDir.h"
 
@@ -40,13 +41,15 @@ std::string ReadFromSecondLine(const std::string& path) {
 } // namespace
 
 // The course tree measures a label when an item is new to it: a tree rebuilt for each imported
-// question measures every label again, in step with the course's size.
+// question measures every label again, in step with the course's size. A question panel's widgets
+// left for the toolkit's next idle pass make each later panel slower to make and to delete.
 TEST_F(EditViewTest, EachImportedQuestionCostsTheTreeTheSameWhateverTheCourseSize) {
     kvtest::TempDir dir;
     view->FillCourseTree();
     view->PaneOps()->SetCurrentItem(view->PaneOps()->Tree().Find(screen));
     kv::ui::TreeViewClass* tree = kv::ui::TreeViewOf(view->GetCourseTree()->m_hWnd);
     ASSERT_NE(tree, nullptr);
+    wxWindow* canvas = Canvas()->m_hWnd->native;
     auto measuredFor = [&](int questions) {
         const int before = tree->labelMeasurements;
         ImportFile(*view,
@@ -55,12 +58,14 @@ TEST_F(EditViewTest, EachImportedQuestionCostsTheTreeTheSameWhateverTheCourseSiz
     };
     const int screensBefore = Course().Screens.GetCount();
     const int ten = measuredFor(10);
+    const size_t widgetsAfterTen = canvas->GetChildren().GetCount();
     const int forty = measuredFor(40);
     EXPECT_EQ(Course().Screens.GetCount(), screensBefore + 50);
     EXPECT_GT(ten, 0);
     // Four times the questions, after ten more screens: at most about four times the work (the
     // lists over all screens are brought up to date once at the end of each import).
     EXPECT_LE(forty, 5 * ten) << "10 questions: " << ten << " labels, 40: " << forty;
+    EXPECT_EQ(canvas->GetChildren().GetCount(), widgetsAfterTen);
 }
 
 #ifdef KV_KVCOURSE
