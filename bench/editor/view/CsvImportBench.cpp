@@ -8,6 +8,7 @@
 #include "document/kinds/AllKinds.h"
 #include "document/ui/KestrovaDocument.h"
 #include "editor/BenchUsage.h"
+#include "editor/gui/CsvQuestionLines.h"
 #include "editor/view/CsvImportOverView.h"
 #include "editor/view/EditFrmVw.h"
 #include "editor/windows/EditWindowKinds.h"
@@ -33,21 +34,6 @@ namespace {
 using kvbench::CpuSeconds;
 using kvbench::PeakKiB;
 
-std::string QuestionLines(int count) {
-    const char* const kinds[] = {
-        "MC,Which one?,Yes,No,1,B,red,green,blue\n",
-        "TF,Say,Yes,No,The sky is blue,A,True,False\n",
-        "CP,Drag,Good,Bad,The **** sat on the ****,cat,mat\n",
-        "DD,Pick,Good,Bad,The **** sat,cat\n",
-        "FB,Fill,Good,Bad,The **** sat,cat\n",
-    };
-    std::string lines;
-    for (int i = 0; i < count; ++i) {
-        lines += kinds[i % 5];
-    }
-    return lines;
-}
-
 // The import's view with the file given; perScreen brings every list up to date after each screen,
 // as the import did before it left them for the last.
 class BenchImportView : public kv::editor::CsvImportOverView {
@@ -60,7 +46,11 @@ public:
     }
     void Warn(const CString& message) override { std::fprintf(stderr, "%s\n", message.ToUtf8().c_str()); }
     void ShowInsertedScreen(CMetaMPage* screen, int selectType) override {
-        View().ShowInsertedScreen(screen, selectType, true, m_perScreen);
+        if (m_perScreen) {
+            View().ShowInsertedScreen(screen, selectType, true, true);
+        } else {
+            CsvImportOverView::ShowInsertedScreen(screen, selectType);
+        }
     }
     void FinishImport() override {
         if (!m_perScreen) {
@@ -85,7 +75,7 @@ int RunOne(int questions, bool perScreen) {
         std::filesystem::temp_directory_path() / ("kv-csv-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     const std::filesystem::path csv = dir / "questions.csv";
-    std::ofstream(csv) << QuestionLines(questions);
+    std::ofstream(csv) << kvtest::CsvQuestionLines(questions);
 
     CWnd frame;
     frame.CreateEx(0, nullptr, u"Bench", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1300, 800), nullptr, 0);

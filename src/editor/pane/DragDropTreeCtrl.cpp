@@ -69,14 +69,64 @@ void PasteScreenOfPane(LeftPane* pane) {
 CDragDropTreeCtrl::CDragDropTreeCtrl() = default;
 CDragDropTreeCtrl::~CDragDropTreeCtrl() = default;
 
-void CDragDropTreeCtrl::InsertBranch(const CourseTree::Item& item, HTREEITEM parent) {
+void CDragDropTreeCtrl::InsertBranch(const CourseTree::Item& item, HTREEITEM parent, HTREEITEM after) {
     const int icon = ScreenTreeIcon(item.screen);
     HTREEITEM h = InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, item.screen->GetName(),
-                             icon, icon, 0, 0, reinterpret_cast<LPARAM>(item.screen), parent, TVI_LAST);
+                             icon, icon, 0, 0, reinterpret_cast<LPARAM>(item.screen), parent, after);
     m_model[h] = const_cast<CourseTree::Item*>(&item);
     m_items[&item] = h;
     for (const auto& child : item.children) {
-        InsertBranch(*child, h);
+        InsertBranch(*child, h, TVI_LAST);
+    }
+}
+
+bool CDragDropTreeCtrl::ShowNewItem(const CourseTree::Item& item) {
+    if (m_pane == nullptr || m_hWnd == nullptr) {
+        return true;
+    }
+    HTREEITEM parent = TVI_ROOT;
+    if (item.parent != nullptr && (parent = ItemOf(item.parent)) == nullptr) {
+        return false;
+    }
+    HTREEITEM after = TVI_FIRST;
+    if (const int index = m_pane->Tree().IndexOf(&item); index > 0) {
+        after = ItemOf(m_pane->Tree().SiblingsOf(&item)[static_cast<size_t>(index) - 1].get());
+        if (after == nullptr) {
+            return false;
+        }
+    }
+    m_bRebuilding = TRUE;
+    InsertBranch(item, parent, after);
+    // A folder that gets its first item opens, as a rebuild opens it.
+    if (item.parent != nullptr && item.parent->children.size() == 1) {
+        Expand(parent, TVE_EXPAND);
+    }
+    m_bRebuilding = FALSE;
+    return true;
+}
+
+bool CDragDropTreeCtrl::RefreshIcon(const CourseTree::Item& item) {
+    HTREEITEM h = ItemOf(&item);
+    if (h == nullptr) {
+        return false;
+    }
+    const int icon = ScreenTreeIcon(item.screen);
+    int image = -1;
+    int selected = -1;
+    if (!GetItemImage(h, image, selected) || image != icon || selected != icon) {
+        SetItemImage(h, icon, icon);
+    }
+    return true;
+}
+
+void CDragDropTreeCtrl::SelectCurrent() {
+    if (m_pane == nullptr || m_hWnd == nullptr) {
+        return;
+    }
+    if (HTREEITEM current = ItemOf(m_pane->m_pCurrentItem)) {
+        m_bRebuilding = TRUE;
+        SelectItem(current);
+        m_bRebuilding = FALSE;
     }
 }
 
@@ -96,7 +146,7 @@ void CDragDropTreeCtrl::Rebuild() {
     m_model.clear();
     m_items.clear();
     for (const auto& root : m_pane->Tree().Roots()) {
-        InsertBranch(*root, TVI_ROOT);
+        InsertBranch(*root, TVI_ROOT, TVI_LAST);
     }
     for (const auto& [item, h] : m_items) {
         if (!item->children.empty() && collapsed.count(item->screen) == 0) {

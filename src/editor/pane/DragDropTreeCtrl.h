@@ -28,6 +28,13 @@ public:
     // Shows the model: every item again, expanded where it was, the current item selected.
     void Rebuild();
     BOOL IsRebuilding() const { return m_bRebuilding; }
+    // Shows an item new in the model (with its branch) at its place, the other items untouched;
+    // false when its parent or the sibling before it is not shown (Rebuild shows it then).
+    bool ShowNewItem(const kv::CourseTree::Item& item);
+    // The item's icon set again from its screen's state when it changed; false when the item is not shown.
+    bool RefreshIcon(const kv::CourseTree::Item& item);
+    // Selects the pane's current item, as Rebuild does.
+    void SelectCurrent();
     // TRUE while a right-click selects its item: the author's choice, as a click is.
     BOOL IsChoosingByMouse() const { return m_bChoosingByMouse; }
     HTREEITEM ItemOf(const kv::CourseTree::Item* item) const;
@@ -68,7 +75,7 @@ private:
     bool InIntoZone(HTREEITEM item, CPoint point) const;
     void EndDrag();
     void AfterMove(HTREEITEM draggedScreenItem);
-    void InsertBranch(const kv::CourseTree::Item& item, HTREEITEM parent);
+    void InsertBranch(const kv::CourseTree::Item& item, HTREEITEM parent, HTREEITEM after);
 
     kv::editor::LeftPane* m_pane = nullptr;
     kv::editor::PaneItemDrag m_drag;

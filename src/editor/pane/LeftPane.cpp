@@ -132,6 +132,18 @@ void LeftPane::SyncTree() {
     PublishPlace();
 }
 
+void LeftPane::SyncTreeWith(CourseTree::Item* added) {
+    CDragDropTreeCtrl* tree = TreeCtrl();
+    if (tree == nullptr || (added != nullptr && !tree->ShowNewItem(*added))) {
+        SyncTree();
+        return;
+    }
+    m_treePage->m_bDeleting = TRUE;
+    tree->SelectCurrent();
+    m_treePage->m_bDeleting = FALSE;
+    PublishPlace();
+}
+
 // ---- Filling and insertion ----
 
 void LeftPane::ClearCourseTree() {
@@ -163,7 +175,7 @@ void LeftPane::AddScreenToPanes(CMetaMPage* screen) {
     }
     CourseTree::Item* item = PlaceNewScreen(m_tree, m_pCurrentItem, screen);
     SetCurrentItem(item);
-    SyncTree();
+    SyncTreeWith(item);
     if (!IsFolderLikeType(screen->GetType()) && ThumbList() != nullptr) {
         CDragDropListCtrl& list = *ThumbList();
         CBitmap small;
@@ -192,7 +204,6 @@ void LeftPane::AddScreenToPanes(CMetaMPage* screen) {
         caption.Format(u"%d", at + 1);
         const int inserted = list.InsertItem(LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM, at, caption, 0, 0, image,
                                              reinterpret_cast<LPARAM>(screen));
-        m_thumbsPage->RefreshList();
         m_treePage->m_bDeleting = TRUE;
         list.SetItemState(inserted, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
         m_treePage->m_bDeleting = FALSE;
@@ -204,27 +215,19 @@ void LeftPane::AddScreenToPanes(CMetaMPage* screen) {
         }
     }
     m_host.SetCurrentScreen(screen);
-    SyncTree();
+    SyncTreeWith(nullptr);
 }
 
 void LeftPane::UpdateScreenTreeItem(CMetaMPage* screen, BOOL complete) {
     (void)complete;
     // An item's icon is drawn from its own screen's state alone: the item takes it again.
     CourseTree::Item* item = screen != nullptr ? m_tree.Find(screen) : nullptr;
-    if (item == nullptr) {
-        return;
-    }
     CDragDropTreeCtrl* tree = TreeCtrl();
-    HTREEITEM h = tree != nullptr ? tree->ItemOf(item) : nullptr;
-    if (h == nullptr) {
-        SyncTree();
+    if (item == nullptr || tree == nullptr) {
         return;
     }
-    const int icon = ScreenTreeIcon(screen);
-    int image = -1;
-    int selected = -1;
-    if (!tree->GetItemImage(h, image, selected) || image != icon || selected != icon) {
-        tree->SetItemImage(h, icon, icon);
+    if (!tree->RefreshIcon(*item)) {
+        SyncTree();
     }
 }
 
@@ -463,6 +466,9 @@ CString LeftPane::NextChildId(CourseTree::Item* item) {
 }
 
 CourseTree::Item* LeftPane::GetTreeItemOfScreen(CMetaMPage* screen) {
+    if (screen != nullptr && m_pCurrentItem != nullptr && m_pCurrentItem->screen == screen) {
+        return m_pCurrentItem;
+    }
     return m_tree.Find(screen);
 }
 
@@ -789,6 +795,10 @@ int LeftPane::FindThumbIndex(CMetaMPage* screen) {
     CDragDropListCtrl* list = ThumbList();
     if (screen == nullptr || list == nullptr) {
         return -1;
+    }
+    if (m_nThumbIndex >= 0 && m_nThumbIndex < list->GetItemCount() &&
+        list->ScreenAt(m_nThumbIndex) == screen) {
+        return m_nThumbIndex;
     }
     for (int i = 0; i < list->GetItemCount(); ++i) {
         if (list->ScreenAt(i) == screen) {

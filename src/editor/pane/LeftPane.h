@@ -58,6 +58,8 @@ public:
     std::unique_ptr<CPropPageThumbs> ReleaseThumbsPage();
     // Shows the tree model in the tree control (after every change of the model).
     void SyncTree();
+    // As SyncTree, with only the item added (null: none) put into the tree control.
+    void SyncTreeWith(CourseTree::Item* added);
 
     // Filling and insertion.
     void FillCourseTree();

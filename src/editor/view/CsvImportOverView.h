@@ -4,6 +4,7 @@
 
 #include "editor/presenters/CsvImportPresenter.h"
 #include "editor/view/ViewScreenInsertion.h"
+#include "platform/ui/Toolkit.h"
 
 namespace kv::editor {
 class CsvImportOverView : public ViewScreenInsertion<CsvImportView> {
@@ -12,10 +13,12 @@ public:
     bool ChooseCsvFile(CString& path) override;
     void Warn(const CString& message) override;
     void RefreshThumbs() override { View().RefreshThumbList(); }
-    // Each screen is shown and its thumbnail drawn as it comes; the lists over all screens wait
-    // for the last, so that an import takes time in step with its questions.
+    // Each screen is shown and its thumbnail drawn as it comes, the windows of the one before
+    // deleted; the lists over all screens wait for the last, so that an import takes time in step
+    // with its questions.
     void ShowInsertedScreen(CMetaMPage* screen, int selectType) override {
         View().ShowInsertedScreen(screen, selectType, true, false);
+        kv::ui::DeleteClosedWindows();
     }
     void FinishImport() override { View().UpdateScreenLists(true); }
 };

@@ -17,6 +17,10 @@ void PumpEvents();
 // and queued messages wait for the next pass of the event loop. For windows that are updated
 // while the caller works without running a loop (progress windows).
 void PaintPendingWindows();
+// Deletes now the closed windows the toolkit deletes at its next idle pass: for a command that
+// closes many windows before it returns to the event loop, each of them costing more to delete
+// the more wait.
+void DeleteClosedWindows();
 // Runs the idle pass of the application: toolbars and status bars update their buttons.
 void RunIdle();
 // Runs the event loop until the predicate holds or the time (milliseconds) runs out;

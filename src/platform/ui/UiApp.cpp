@@ -3,6 +3,7 @@
 #include "platform/ui/CommandGuard.h"
 #include "platform/ui/LayoutReport.h"
 #include "platform/ui/NativePeer.h"
+#include "platform/ui/Toolkit.h"
 #include "platform/ui/WinApp.h"
 
 #include <wx/evtloop.h>
@@ -35,6 +36,7 @@ public:
     void OnUnhandledException() override {
         kv::ui::RunGuarded([]() -> bool { throw; }, false);
     }
+    void DeleteClosedWindows() { DeletePendingObjects(); }
 
 private:
     void OnIdleEvent(wxIdleEvent& ev) {
@@ -54,6 +56,12 @@ private:
 
 wxApp* CreateToolkitApp() {
     return new ToolkitApp;
+}
+
+void DeleteClosedWindows() {
+    if (auto* app = dynamic_cast<ToolkitApp*>(wxTheApp)) {
+        app->DeleteClosedWindows();
+    }
 }
 
 void IdleUpdate() {
